@@ -1,0 +1,32 @@
+// The one place where stored encodings meet the UTF-8 text held inside.
+// Stored text (data files, binary name fields, RTF, DXF) is GBK (code page 936);
+// readers accept UTF-8 as well.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace enc {
+
+// UTF-8 -> GBK. Characters GBK cannot hold become '?'.
+std::string Utf8ToGbk(std::string_view utf8);
+
+// GBK -> UTF-8. Bytes that are not GBK become U+FFFD.
+std::string GbkToUtf8(std::string_view gbk);
+
+// True when the bytes form well-formed UTF-8 (ASCII included).
+bool IsValidUtf8(std::string_view bytes);
+
+// Stored text of unknown origin: taken as UTF-8 when it is well-formed UTF-8, as GBK otherwise.
+std::string StoredToUtf8(std::string_view stored);
+
+// The longest prefix of at most maxBytes bytes that does not split a UTF-8 character.
+std::string_view Utf8Prefix(std::string_view utf8, size_t maxBytes);
+
+// The longest prefix of at most maxBytes bytes that does not split a GBK character.
+std::string_view GbkPrefix(std::string_view gbk, size_t maxBytes);
+
+// Unicode code points of UTF-8 text (malformed bytes give U+FFFD).
+std::u32string Utf8ToCodePoints(std::string_view utf8);
+
+}  // namespace enc

@@ -1,0 +1,35 @@
+// Paths: '/' separates, folders end with '/'. Backslashes from stored names or
+// older settings are taken as separators. Fixed file names (fonts, help, tables,
+// templates) are looked up in their folder without regard to letter case.
+#pragma once
+
+#include "mfc/cstring.h"
+
+namespace paths {
+
+// Backslashes become '/'.
+CString Normalize(const char* path);
+
+// The folder with exactly one trailing '/' (empty stays empty).
+CString AsFolder(const char* folder);
+
+// folder + name, with one '/' between.
+CString Join(const char* folder, const char* name);
+
+// The path of `name` in `folder` matched without regard to ASCII letter case;
+// folder + name when nothing matches.
+CString FindNoCase(const char* folder, const char* name);
+
+// True when the name is a bare file name: no folder part, not "." or "..".
+bool IsBareName(const char* name);
+
+bool FileExists(const char* path);
+bool FolderExists(const char* path);
+
+// The folder of the running program, ending in '/'.
+CString ExeFolder();
+
+// The per-user temporary folder, ending in '/'.
+CString TempFolder();
+
+}  // namespace paths

@@ -1,0 +1,130 @@
+#include "mfc/encoding.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+
+namespace enc {
+namespace {
+
+// Windows code page 936: glibc's "CP936" is GBK plus 0x80 = euro sign, as old files have it.
+constexpr const char* kGbkName = "CP936";
+
+size_t utf8_seq_len(unsigned char c) {
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) return 2;
+  if (c >= 0xE0 && c <= 0xEF) return 3;
+  if (c >= 0xF0 && c <= 0xF4) return 4;
+  return 0;
+}
+
+// Length of a well-formed UTF-8 sequence at s[i], 0 when malformed.
+size_t utf8_valid_at(std::string_view s, size_t i) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  size_t n = utf8_seq_len(c);
+  if (n == 0 || i + n > s.size()) return 0;
+  for (size_t k = 1; k < n; ++k)
+    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+  unsigned char c1 = static_cast<unsigned char>(s[i + 1 < s.size() ? i + 1 : i]);
+  if (n == 3 && c == 0xE0 && c1 < 0xA0) return 0;  // overlong
+  if (n == 3 && c == 0xED && c1 >= 0xA0) return 0;  // surrogates
+  if (n == 4 && c == 0xF0 && c1 < 0x90) return 0;
+  if (n == 4 && c == 0xF4 && c1 >= 0x90) return 0;
+  return n;
+}
+
+std::string convert(std::string_view in, const char* to, const char* from, const char* bad, size_t badStep) {
+  std::string out;
+  if (in.empty()) return out;
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
+  out.reserve(in.size() * 2);
+  char* src = const_cast<char*>(in.data());
+  size_t srcLeft = in.size();
+  char buf[4096];
+  while (srcLeft > 0) {
+    char* dst = buf;
+    size_t dstLeft = sizeof buf;
+    size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    out.append(buf, static_cast<size_t>(dst - buf));
+    if (r == static_cast<size_t>(-1)) {
+      if (errno == E2BIG) continue;
+      // An unconvertible or broken character: mark it and step over it.
+      out += bad;
+      size_t step = badStep;
+      if (badStep == 0) {  // source is UTF-8: skip one whole character
+        size_t n = utf8_valid_at(std::string_view(src, srcLeft), 0);
+        step = n ? n : 1;
+      } else if (srcLeft >= 2 && static_cast<unsigned char>(*src) >= 0x81) {
+        step = 2;
+        unsigned char t = static_cast<unsigned char>(src[1]);
+        if (t < 0x40) step = 1;  // a lone lead byte: keep the next byte
+      } else {
+        step = 1;
+      }
+      if (step > srcLeft) step = srcLeft;
+      src += step;
+      srcLeft -= step;
+    }
+  }
+  iconv_close(cd);
+  return out;
+}
+
+}  // namespace
+
+std::string Utf8ToGbk(std::string_view utf8) { return convert(utf8, kGbkName, "UTF-8", "?", 0); }
+
+std::string GbkToUtf8(std::string_view gbk) { return convert(gbk, "UTF-8", kGbkName, "\xEF\xBF\xBD", 1); }
+
+bool IsValidUtf8(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    size_t n = utf8_valid_at(s, i);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+std::string StoredToUtf8(std::string_view stored) {
+  if (IsValidUtf8(stored)) return std::string(stored);
+  return GbkToUtf8(stored);
+}
+
+std::string_view Utf8Prefix(std::string_view s, size_t maxBytes) {
+  if (s.size() <= maxBytes) return s;
+  size_t end = maxBytes;
+  while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
+  return s.substr(0, end);
+}
+
+std::string_view GbkPrefix(std::string_view s, size_t maxBytes) {
+  if (s.size() <= maxBytes) return s;
+  size_t i = 0;
+  while (i < maxBytes) {
+    size_t n = static_cast<unsigned char>(s[i]) >= 0x81 ? 2 : 1;
+    if (i + n > maxBytes) break;
+    i += n;
+  }
+  return s.substr(0, i);
+}
+
+std::u32string Utf8ToCodePoints(std::string_view s) {
+  std::u32string out;
+  for (size_t i = 0; i < s.size();) {
+    size_t n = utf8_valid_at(s, i);
+    if (n == 0) {
+      out += U'\uFFFD';
+      ++i;
+      continue;
+    }
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    char32_t cp = n == 1 ? c : (n == 2 ? (c & 0x1F) : (n == 3 ? (c & 0x0F) : (c & 0x07)));
+    for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    out += cp;
+    i += n;
+  }
+  return out;
+}
+
+}  // namespace enc

@@ -1,0 +1,82 @@
+#include "mfc/paths.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+
+namespace paths {
+
+CString Normalize(const char* path) {
+  CString s(path);
+  s.Replace('\\', '/');
+  return s;
+}
+
+CString AsFolder(const char* folder) {
+  CString s = Normalize(folder);
+  if (s.IsEmpty()) return s;
+  s.TrimRight('/');
+  if (s.IsEmpty()) return CString("/");
+  return s + '/';
+}
+
+CString Join(const char* folder, const char* name) {
+  CString f = AsFolder(folder);
+  CString n = Normalize(name);
+  n.TrimLeft('/');
+  return f + n;
+}
+
+CString FindNoCase(const char* folder, const char* name) {
+  CString f = AsFolder(folder);
+  CString direct = f + Normalize(name);
+  if (FileExists(direct)) return direct;
+  DIR* d = opendir(f.IsEmpty() ? "." : f.GetString());
+  if (!d) return direct;
+  CString found;
+  while (dirent* e = readdir(d)) {
+    if (CString(e->d_name).CompareNoCase(name) == 0) {
+      found = f + e->d_name;
+      break;
+    }
+  }
+  closedir(d);
+  return found.IsEmpty() ? direct : found;
+}
+
+bool IsBareName(const char* name) {
+  if (!name || !*name) return false;
+  CString s(name);
+  if (s == "." || s == "..") return false;
+  return s.FindOneOf("/\\") < 0 && !(s.GetLength() >= 2 && s[1] == ':');
+}
+
+bool FileExists(const char* path) {
+  struct stat st;
+  return path && stat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool FolderExists(const char* path) {
+  struct stat st;
+  return path && stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+CString ExeFolder() {
+  char buf[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return CString("./");
+  buf[n] = '\0';
+  CString s(buf);
+  int p = s.ReverseFind('/');
+  return p < 0 ? CString("./") : s.Left(p + 1);
+}
+
+CString TempFolder() {
+  const char* t = std::getenv("TMPDIR");
+  return AsFolder(t && *t ? t : "/tmp");
+}
+
+}  // namespace paths
