@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "mfc/encoding.h"
+
+namespace {
+// "软土" in GBK
+const std::string kGbkRuanTu = "\xC8\xED\xCD\xC1";
+}
+
+TEST(Encoding, GbkRoundTrip) {
+  const std::string utf8 = "软土地基 Fenbed_V40, γ=18";
+  std::string gbk = enc::Utf8ToGbk(utf8);
+  EXPECT_NE(gbk, utf8);
+  EXPECT_EQ(gbk.substr(0, 4), kGbkRuanTu);
+  EXPECT_EQ(enc::GbkToUtf8(gbk), utf8);
+}
+
+TEST(Encoding, StoredTextAcceptsBothEncodings) {
+  EXPECT_EQ(enc::StoredToUtf8(kGbkRuanTu), "软土");
+  EXPECT_EQ(enc::StoredToUtf8("软土"), "软土");
+  EXPECT_EQ(enc::StoredToUtf8("plain,1.5"), "plain,1.5");
+}
+
+TEST(Encoding, UnmappableAndBrokenInputDoNotStop) {
+  // An emoji has no GBK form; the rest of the text survives.
+  EXPECT_EQ(enc::Utf8ToGbk("a\xF0\x9F\x98\x80z"), "a?z");
+  // A lone GBK lead byte at the end of a field.
+  std::string broken = kGbkRuanTu + "\xC8";
+  std::string out = enc::GbkToUtf8(broken);
+  EXPECT_EQ(out.substr(0, 6), "软土");
+  EXPECT_TRUE(enc::IsValidUtf8(out));
+}
+
+TEST(Encoding, PrefixesNeverSplitACharacter) {
+  struct Case { std::string text; size_t max; std::string utf8Prefix; };
+  const Case cases[] = {
+      {"软土", 4, "软"}, {"软土", 3, "软"}, {"软土", 2, ""}, {"ab软", 3, "ab"}, {"ab", 10, "ab"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(enc::Utf8Prefix(c.text, c.max), c.utf8Prefix) << c.text << " " << c.max;
+  EXPECT_EQ(enc::GbkPrefix(kGbkRuanTu, 3), kGbkRuanTu.substr(0, 2));
+  EXPECT_EQ(enc::GbkPrefix("a" + kGbkRuanTu, 2), "a");
+}
+
+TEST(Encoding, CodePoints) {
+  EXPECT_EQ(enc::Utf8ToCodePoints("a软"), std::u32string(U"a软"));
+}

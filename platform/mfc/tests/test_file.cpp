@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "mfc/file.h"
+#include "mfc/paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    char tmpl[] = "/tmp/mfc_test_XXXXXX";
+    path = mkdtemp(tmpl);
+  }
+  ~TempDir() { fs::remove_all(path); }
+  std::string file(const char* name) const { return (path / name).string(); }
+};
+
+std::string read_all(const std::string& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+size_t count_files(const fs::path& dir) {
+  return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+}
+
+}  // namespace
+
+TEST(CFile, CreateReplacesTargetOnlyOnClose) {
+  TempDir d;
+  const std::string target = d.file("a.bin");
+  { std::ofstream(target) << "old"; }
+  CFile f;
+  ASSERT_TRUE(f.Open(target.c_str(), CFile::modeCreate | CFile::modeWrite));
+  f.Write("new data", 8);
+  EXPECT_EQ(read_all(target), "old");  // still the old file while writing
+  EXPECT_TRUE(f.Close());
+  EXPECT_EQ(read_all(target), "new data");
+  EXPECT_EQ(count_files(d.path), 1u);
+}
+
+TEST(CFile, AbortKeepsTheOldFile) {
+  TempDir d;
+  const std::string target = d.file("a.bin");
+  { std::ofstream(target) << "old"; }
+  {
+    CFile f(target.c_str(), CFile::modeCreate | CFile::modeWrite);
+    f.Write("half", 4);
+    f.Abort();
+  }
+  EXPECT_EQ(read_all(target), "old");
+  EXPECT_EQ(count_files(d.path), 1u);
+}
+
+TEST(CFile, OpenInMissingFolderFails) {
+  CFile f;
+  EXPECT_FALSE(f.Open("/nonexistent_dir_xyz/a.bin", CFile::modeCreate | CFile::modeWrite));
+  EXPECT_FALSE(f.Open("/nonexistent_dir_xyz/a.bin", CFile::modeRead));
+}
+
+TEST(CSaveFile, CommitAndDiscard) {
+  TempDir d;
+  const std::string target = d.file("item.dat");
+  {
+    CSaveFile s;
+    FILE* fp = s.Open(target.c_str(), "w");
+    ASSERT_NE(fp, nullptr);
+    std::fputs("Fenbed_V40\n", fp);
+    EXPECT_TRUE(s.Commit());
+  }
+  EXPECT_EQ(read_all(target), "Fenbed_V40\n");
+  {
+    CSaveFile s;
+    FILE* fp = s.Open(target.c_str(), "w");
+    std::fputs("broken", fp);
+    // no Commit: an error path
+  }
+  EXPECT_EQ(read_all(target), "Fenbed_V40\n");
+  EXPECT_EQ(count_files(d.path), 1u);
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::owner_read, fs::perms::owner_read);
+}
+
+TEST(CArchive, ScalarsAndStringsInClassLibraryLayout) {
+  TempDir d;
+  const std::string target = d.file("a.arc");
+  {
+    CFile f(target.c_str(), CFile::modeCreate | CFile::modeWrite);
+    CArchive ar(&f, CArchive::store);
+    ar << 1.0f << -2 << static_cast<WORD>(0x1234) << static_cast<BYTE>(7) << CString("软土") << 2.5;
+    ar.WriteCount(3);
+    ar.WriteCount(70000);
+    ar << CString(std::string(300, 'x'));
+    ar.Close();
+    ASSERT_TRUE(f.Close());
+  }
+  const std::string bytes = read_all(target);
+  const std::string head("\x00\x00\x80\x3F" "\xFE\xFF\xFF\xFF" "\x34\x12" "\x07" "\x04\xC8\xED\xCD\xC1", 16);
+  EXPECT_EQ(bytes.substr(0, 16), head);
+  // count 3 as a word, 70000 escaped; then a 300-byte string with its 0xFF + word prefix
+  EXPECT_EQ(bytes.substr(24, 2), std::string("\x03\x00", 2));
+  EXPECT_EQ(bytes.substr(26, 6), std::string("\xFF\xFF\x70\x11\x01\x00", 6));
+  EXPECT_EQ(bytes.substr(32, 3), std::string("\xFF\x2C\x01", 3));
+
+  CFile f(target.c_str(), CFile::modeRead);
+  CArchive ar(&f, CArchive::load);
+  float a; int b; WORD c; BYTE e; CString s; double g; CString big;
+  ar >> a >> b >> c >> e >> s >> g;
+  DWORD n1 = ar.ReadCount(), n2 = ar.ReadCount();
+  ar >> big;
+  EXPECT_FALSE(ar.IsError());
+  EXPECT_EQ(a, 1.0f); EXPECT_EQ(b, -2); EXPECT_EQ(c, 0x1234); EXPECT_EQ(e, 7);
+  EXPECT_EQ(s, "软土"); EXPECT_EQ(g, 2.5); EXPECT_EQ(n1, 3u); EXPECT_EQ(n2, 70000u);
+  EXPECT_EQ(big.GetLength(), 300);
+}
+
+TEST(CArchive, ShortReadSetsErrorAndYieldsZero) {
+  TempDir d;
+  const std::string target = d.file("short.arc");
+  { std::ofstream(target, std::ios::binary) << std::string("\x01\x02", 2); }
+  CFile f(target.c_str(), CFile::modeRead);
+  CArchive ar(&f, CArchive::load);
+  int v = 99;
+  ar >> v;
+  EXPECT_TRUE(ar.IsError());
+  EXPECT_EQ(v, 0x0201);
+  CString s("keep");
+  ar >> s;  // nothing left: the string is empty, the error stays
+  EXPECT_TRUE(ar.IsError());
+}
+
+TEST(CStdioFile, ReadsGbkAndUtf8LinesAndCrLf) {
+  TempDir d;
+  const std::string target = d.file("t.txt");
+  { std::ofstream(target, std::ios::binary) << "\xC8\xED\xCD\xC1\r\n软土\nlast"; }
+  CStdioFile f(target.c_str(), CFile::modeRead);
+  CString a, b, c, e;
+  ASSERT_TRUE(f.ReadString(a));
+  ASSERT_TRUE(f.ReadString(b));
+  ASSERT_TRUE(f.ReadString(c));
+  EXPECT_FALSE(f.ReadString(e));
+  EXPECT_EQ(a, "软土");
+  EXPECT_EQ(b, "软土");
+  EXPECT_EQ(c, "last");
+}
+
+TEST(Paths, FolderJoinAndCaseInsensitiveLookup) {
+  TempDir d;
+  { std::ofstream(d.file("HZTXT.SHX")) << "x"; }
+  EXPECT_EQ(paths::AsFolder("c:\\temp\\"), "c:/temp/");
+  EXPECT_EQ(paths::AsFolder("/work//"), "/work/");
+  EXPECT_EQ(paths::Join("/work", "\\Template\\a.dat"), "/work/Template/a.dat");
+  EXPECT_EQ(paths::FindNoCase(d.path.c_str(), "hztxt.shx"), paths::Join(d.path.c_str(), "HZTXT.SHX"));
+  EXPECT_EQ(paths::FindNoCase(d.path.c_str(), "none.shx"), paths::Join(d.path.c_str(), "none.shx"));
+  struct Case { const char* name; bool bare; };
+  for (Case c : {Case{"a.dxf", true}, Case{"../a.dxf", false}, Case{"/etc/passwd", false}, Case{"..", false},
+                 Case{"sub\\a.dxf", false}, Case{"c:a.dxf", false}, Case{"", false}})
+    EXPECT_EQ(paths::IsBareName(c.name), c.bare) << c.name;
+}
