@@ -1,13 +1,16 @@
-# suite_add_tests(<prefix> LIBS <libs...> [DIR <dir>])
+# suite_add_tests(<prefix> LIBS <libs...> [DIR <dir>] [DATA <fixture dir>])
 # Every tests/*.cpp file of a component becomes one GoogleTest program, so a
 # broken test file only takes its own program down.
 function(suite_add_tests prefix)
   if(NOT SUITE_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "DIR" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;DATA" "LIBS;SOURCES" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  endif()
+  if(NOT ARG_DATA)
+    set(ARG_DATA ${ARG_DIR}/data)
   endif()
   file(GLOB test_sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   foreach(src ${test_sources})
@@ -16,7 +19,7 @@ function(suite_add_tests prefix)
     add_executable(${target} ${src} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     target_compile_definitions(${target} PRIVATE
-      SUITE_TEST_DATA="${ARG_DIR}/data/"
+      SUITE_TEST_DATA="${ARG_DATA}/"
       SUITE_SYSTEM_PYTHON="/usr/bin/python3")
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_TEST_OUTPUT_DIRECTORY})
     gtest_discover_tests(${target}

@@ -1,0 +1,100 @@
+// CJsBaseData: the base of every calculation item's data object. It holds what
+// the module framework knows of an item: its kind, title and name, the file it
+// came from, and the list of its results (up to 30 entries of caption, drawing,
+// report and field file, each a bare name in the work folder).
+//
+// An item file is: the identifier line (SetBiaoShi), the item's own lines, and
+// the base block written by SaveData(FILE*), which is the file's last part:
+//   ##JsBaseData,1,<result count>
+//   ##Name <item name>
+//   ##Title <item title>
+//   ##ChaXun,<caption>,<drawing>,<report>[,<field file>]    one line per result
+// Every line of the block begins with "##", so the items' own readers pass over
+// it as comment lines; the framework finds "##Name" and "##ChaXun" lines by
+// their keyword. Texts are stored in GBK; a comma in a caption is stored as "，".
+#pragma once
+
+#include <cstdio>
+
+#include "mfc/cstring.h"
+
+class CJsBaseData {
+ public:
+  static constexpr int kMaxResults = 30;
+  static constexpr int kMaxExcerpts = 30;
+
+  CJsBaseData() = default;
+  CJsBaseData(const CJsBaseData&) = default;
+  CJsBaseData& operator=(const CJsBaseData&) = default;
+  virtual ~CJsBaseData();
+
+  // Virtual operations in slot order (derived items add theirs after these).
+  // The base's path forms read and write a file that holds only the base block.
+  virtual int LoadData(char* path);
+  virtual int SaveData(char* path);
+  // Stores the result base name; 1.
+  virtual int SetFileName(CString name);
+  // 1 when the item holds reinforcement bars of an older grade table; the base has none.
+  virtual int Is_HNT_GangJin();
+
+  // Identifier line: the tag alone on the first line (a tag may carry its own
+  // suffix, "DTQ_ZL_V10,4.1"). CheckBiaoShi reads one line and returns 1 when it
+  // is the tag, or the tag followed by ',' or a blank; otherwise it reports the
+  // file as foreign (level 201) and returns 0.
+  int SetBiaoShi(FILE* fp, const char* tag);
+  int CheckBiaoShi(FILE* fp, const char* tag);
+
+  // The base block at the current position. LoadData reads exactly what SaveData
+  // wrote; a missing, cut or damaged block is reported (level 201) and leaves the
+  // object as it was. Result names that are not bare names are refused on reading
+  // (the entry keeps its caption, the name becomes empty).
+  int SaveData(FILE* fp);
+  int LoadData(FILE* fp);
+  // Blocks of older files read the same way.
+  int LoadData_Before20110730(FILE* fp) { return LoadData(fp); }
+
+  // Records the path the item was read from or written to.
+  int SetFileName_(const char* path);
+  const CString& GetFileName() const { return m_strFileName; }
+
+  // Result list. Names are bare names in the work folder; an empty name is allowed.
+  // AddResult refuses a 31st entry and a name with a folder part (0, nothing changed).
+  int AddResult(const char* caption, const char* dxf, const char* rtf, const char* chg = "");
+  // Sets entry i (0..29) without changing the count, so an entry can be kept
+  // beyond the count; 0 for a bad index or name.
+  int SetResult(int i, const char* caption, const char* dxf, const char* rtf, const char* chg = "");
+  int SetResultNum(int n);  // clamped to 0..30
+  void ClearResults();
+  int GetResultNum() const { return m_nResultNum; }
+  CString GetResultTitle(int i) const;
+  CString GetDxfFileName(int i) const;
+  CString GetRtfFileName(int i) const;
+  CString GetChgFileName(int i) const;
+
+  // Deletes the drawing, report and field files of the counted entries from the
+  // work folder. Only bare names are deleted; missing files are ignored. 1.
+  int Remove_Result_Files();
+
+  // Report excerpts: pairs of texts where an excerpt of the calculation book
+  // begins and ends. Set by the items' constructors, not stored in the file.
+  int AddExcerpt(const char* begin, const char* end);
+  void ClearExcerpts() { m_nExcerptNum = 0; }
+
+ public:
+  CString m_strKindTitle;  // kind of item, e.g. "行业标准和其他方法"
+  CString m_strKindTag;    // short tag of the kind, e.g. "TD"
+  CString m_strTitle;      // item title printed in the report heading
+  CString m_strName;       // item name: the "##Name" line
+  CString m_strBaseName;   // base of the result file names (SetFileName)
+  CString m_strFileName;   // path of the item file (SetFileName_)
+
+  int m_nResultNum = 0;
+  CString m_strResultTitle[kMaxResults];
+  CString m_strResultDxf[kMaxResults];
+  CString m_strResultRtf[kMaxResults];
+  CString m_strResultChg[kMaxResults];
+
+  int m_nExcerptNum = 0;
+  CString m_strExcerptBegin[kMaxExcerpts];
+  CString m_strExcerptEnd[kMaxExcerpts];
+};

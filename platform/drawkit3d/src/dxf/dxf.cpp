@@ -1,0 +1,442 @@
+#include "drawkit3d/dxf.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "drawkit3d/shx.h"
+#include "dxf_affine.h"
+#include "mfc/encoding.h"
+#include "mfc/file.h"
+#include "mfc/paths.h"
+
+namespace {
+
+// Inserts nested deeper than this are taken as a block that contains itself.
+constexpr int kMaxBlockDepth = 16;
+
+bool SameName(const CString& a, const char* b) { return a.CompareNoCase(b ? b : "") == 0; }
+
+struct BuiltinLType {
+  const char* name;
+  const char* desc;
+  std::vector<float> elements;
+};
+
+// The common line types, so a drawing can use them without a ".lin" file.
+const std::vector<BuiltinLType>& BuiltinLTypes() {
+  static const std::vector<BuiltinLType> kTypes = {
+      {"DASHED", "__ __ __ __ __", {0.5f, -0.25f}},
+      {"DASHED2", "_ _ _ _ _ _ _", {0.25f, -0.125f}},
+      {"DASHEDX2", "____  ____  ____", {1.0f, -0.5f}},
+      {"HIDDEN", "__ __ __ __ __", {0.25f, -0.125f}},
+      {"HIDDEN2", "_ _ _ _ _ _ _", {0.125f, -0.0625f}},
+      {"HIDDENX2", "____ ____ ____", {0.5f, -0.25f}},
+      {"CENTER", "____ _ ____ _ ____", {1.25f, -0.25f, 0.25f, -0.25f}},
+      {"CENTER2", "___ _ ___ _ ___", {0.75f, -0.125f, 0.125f, -0.125f}},
+      {"CENTERX2", "________  __  ________", {2.5f, -0.5f, 0.5f, -0.5f}},
+      {"DASHDOT", "__ . __ . __ .", {0.5f, -0.25f, 0.0f, -0.25f}},
+      {"DASHDOT2", "_._._._._._.", {0.25f, -0.125f, 0.0f, -0.125f}},
+      {"DASHDOTX2", "____  .  ____  .", {1.0f, -0.5f, 0.0f, -0.5f}},
+      {"DOT", ". . . . . . .", {0.0f, -0.25f}},
+      {"DOT2", "........", {0.0f, -0.125f}},
+      {"DOTX2", ".  .  .  .", {0.0f, -0.5f}},
+  };
+  return kTypes;
+}
+
+float PatternLength(const std::vector<float>& el) {
+  float s = 0;
+  for (float e : el) s += std::fabs(e);
+  return s;
+}
+
+// Reads "*NAME,description" + "A,e1,e2,..." from a .lin file.
+bool ReadLinFile(const char* path, const char* name, CString& desc, std::vector<float>& elements) {
+  FILE* f = std::fopen(path, "rb");
+  if (!f) return false;
+  char line[1024];
+  bool inTarget = false, found = false;
+  while (std::fgets(line, sizeof line, f)) {
+    CString s(line);
+    s.Trim();
+    if (s.IsEmpty() || s[0] == ';') continue;
+    if (s[0] == '*') {
+      if (inTarget) break;
+      int comma = s.Find(',');
+      CString n = comma < 0 ? s.Mid(1) : s.Mid(1, comma - 1);
+      n.Trim();
+      if (SameName(n, name)) {
+        inTarget = true;
+        desc = comma < 0 ? CString() : s.Mid(comma + 1);
+        desc = enc::StoredToUtf8(desc.str());
+      }
+      continue;
+    }
+    if (inTarget && (s[0] == 'A' || s[0] == 'a')) {
+      if (s.Find('[') >= 0) break;  // complex line types are not supported
+      int pos = 0;
+      CString tok = s.Tokenize(",", pos);  // the alignment letter
+      while (pos >= 0) {
+        tok = s.Tokenize(",", pos);
+        if (pos < 0 && tok.IsEmpty()) break;
+        tok.Trim();
+        if (!tok.IsEmpty()) elements.push_back(static_cast<float>(std::atof(tok)));
+      }
+      found = true;
+      break;
+    }
+  }
+  std::fclose(f);
+  return found;
+}
+
+}  // namespace
+
+int DxfColorFromText(const char* text) {
+  if (!text || !*text) return DXF_BYLAYER;
+  CString s(text);
+  s.Trim();
+  if (s.CompareNoCase("BYLAYER") == 0) return DXF_BYLAYER;
+  if (s.CompareNoCase("BYBLOCK") == 0) return DXF_BYBLOCK;
+  char* end = nullptr;
+  long v = std::strtol(s, &end, 10);
+  if (end != s.GetString() && *end == '\0') return (v >= 0 && v <= 256) ? static_cast<int>(v) : DXF_BYLAYER;
+  static const char* kNames[] = {"red", "yellow", "green", "cyan", "blue", "magenta", "white"};
+  for (int i = 0; i < 7; ++i)
+    if (s.CompareNoCase(kNames[i]) == 0) return i + 1;
+  return DXF_BYLAYER;
+}
+
+DXF::DXF() { ResetTables(); }
+
+DXF::~DXF() {
+  ClearAllEntity();
+  ClearBlocks();
+}
+
+void DXF::ResetTables() {
+  m_aLayer.clear();
+  m_aLType.clear();
+  m_aStyle.clear();
+  m_aLayer.push_back(DxfLayer{"0", 7, "CONTINUOUS", 0});
+  m_aLType.push_back(DxfLType{"CONTINUOUS", "Solid line", 0, {}});
+  DxfStyle st;
+  st.name = "STANDARD";
+  m_aStyle.push_back(st);
+}
+
+void DXF::ClearBlocks() { m_aBlock.clear(); }
+
+int DXF::New_MemDxf() {
+  ClearAllEntity();
+  ClearBlocks();
+  ResetTables();
+  m_bTablesWritten = 0;
+  m_bClosed = 0;
+  return 1;
+}
+
+int DXF::Open_MemDxf() { return New_MemDxf(); }
+
+int DXF::Write_Tables() {
+  m_bTablesWritten = 1;
+  return 1;
+}
+
+int DXF::Close() {
+  m_bClosed = 1;
+  return 1;
+}
+
+void DXF::ClearAllEntity() {
+  DxfEntity* e = m_pHead;
+  while (e) {
+    DxfEntity* next = e->m_pNext;
+    delete e;
+    e = next;
+  }
+  m_pHead = m_pTail = nullptr;
+  m_nCount = 0;
+}
+
+// --- tables ------------------------------------------------------------------
+
+DxfLayer* DXF::FindLayer(const char* name) {
+  for (DxfLayer& l : m_aLayer)
+    if (SameName(l.name, name)) return &l;
+  return nullptr;
+}
+
+const DxfLayer* DXF::FindLayer(const char* name) const { return const_cast<DXF*>(this)->FindLayer(name); }
+
+DxfLType* DXF::FindLType(const char* name) {
+  for (DxfLType& l : m_aLType)
+    if (SameName(l.name, name)) return &l;
+  return nullptr;
+}
+
+DxfStyle* DXF::FindStyle(const char* name) {
+  for (DxfStyle& s : m_aStyle)
+    if (SameName(s.name, name)) return &s;
+  return nullptr;
+}
+
+const DxfStyle* DXF::FindStyle(const char* name) const { return const_cast<DXF*>(this)->FindStyle(name); }
+
+DxfBlock* DXF::FindBlock(const char* name) {
+  for (auto& b : m_aBlock)
+    if (SameName(b->m_strName, name)) return b.get();
+  return nullptr;
+}
+
+const DxfBlock* DXF::FindBlock(const char* name) const { return const_cast<DXF*>(this)->FindBlock(name); }
+
+DxfBlock* DXF::Add_Block(const char* name, float baseX, float baseY) {
+  if (!name || !*name) return nullptr;
+  DxfBlock* b = FindBlock(name);
+  if (b) {
+    b->Clear();
+  } else {
+    m_aBlock.push_back(std::make_unique<DxfBlock>());
+    b = m_aBlock.back().get();
+    b->m_strName = name;
+  }
+  b->m_fBaseX = baseX;
+  b->m_fBaseY = baseY;
+  return b;
+}
+
+int DXF::Add_Layer(const char* name, int color, const char* ltype) {
+  if (!name || !*name) return 0;
+  DxfLayer* l = FindLayer(name);
+  if (!l) {
+    m_aLayer.push_back(DxfLayer{name, 7, "CONTINUOUS", 0});
+    l = &m_aLayer.back();
+  }
+  l->color = (color == 0 || color == DXF_BYLAYER) ? 7 : color;
+  l->ltype = (ltype && *ltype) ? ltype : "CONTINUOUS";
+  if (!FindLType(l->ltype)) Add_LType(nullptr, l->ltype);
+  if (!FindLType(l->ltype)) l->ltype = "CONTINUOUS";
+  return 1;
+}
+
+int DXF::Add_LType(const char* name, const char* desc, int count, float patternLength, const float* elements,
+                   float scale) {
+  if (!name || !*name || count < 0 || (count > 0 && !elements)) return 0;
+  DxfLType lt;
+  lt.name = name;
+  lt.description = desc ? desc : "";
+  for (int i = 0; i < count; ++i) lt.elements.push_back(elements[i] * scale);
+  lt.patternLength = PatternLength(lt.elements);
+  if (lt.patternLength <= 0) lt.patternLength = patternLength * scale;
+  if (DxfLType* old = FindLType(name))
+    *old = lt;
+  else
+    m_aLType.push_back(lt);
+  return 1;
+}
+
+int DXF::Add_LType(const char* linFile, const char* name) {
+  if (!name || !*name) return 0;
+  if (SameName("CONTINUOUS", name)) return 1;
+  CString desc;
+  std::vector<float> el;
+  bool ok = false;
+  if (linFile && *linFile) {
+    CString path = paths::Normalize(linFile);
+    if (!paths::FileExists(path)) {
+      int slash = path.ReverseFind('/');
+      path = paths::FindNoCase(path.Left(slash + 1), path.Mid(slash + 1));
+    }
+    ok = ReadLinFile(path, name, desc, el);
+  }
+  if (!ok) {
+    for (const BuiltinLType& b : BuiltinLTypes())
+      if (SameName(b.name, name)) {
+        desc = b.desc;
+        el = b.elements;
+        ok = true;
+      }
+  }
+  if (!ok) return 0;
+  CString upper(name);
+  upper.MakeUpper();
+  return Add_LType(upper, desc, static_cast<int>(el.size()), 0, el.data(), 1.0f);
+}
+
+int DXF::Add_STyle(const char* name, const char* font, const char* bigFont, float height, float widthFactor) {
+  if (!name || !*name) return 0;
+  DxfStyle* s = FindStyle(name);
+  if (!s) {
+    m_aStyle.emplace_back();
+    s = &m_aStyle.back();
+    s->name = name;
+  }
+  s->font = (font && *font) ? font : "txt";
+  s->bigFont = bigFont ? bigFont : "";
+  s->height = height;
+  s->widthFactor = widthFactor > 0 ? widthFactor : 1.0f;
+  return 1;
+}
+
+// --- entities ------------------------------------------------------------------
+
+void DXF::AppendEntity(DxfEntity* e) {
+  if (!e) return;
+  e->m_pNext = nullptr;
+  if (m_pTail)
+    m_pTail->m_pNext = e;
+  else
+    m_pHead = e;
+  m_pTail = e;
+  ++m_nCount;
+  OnAppend(e);
+}
+
+int DXF::Write_Text(float x, float y, float z, float height, float angle, const char* text, const char* style,
+                    const char* layer, const char* color, const char* ltype) {
+  auto* t = new DxfText;
+  t->m_fX = x;
+  t->m_fY = y;
+  t->m_fZ = z;
+  t->m_fHeight = height;
+  t->m_fAngle = angle;
+  t->m_strText = text ? text : "";
+  t->m_strStyle = (style && *style) ? style : "STANDARD";
+  if (const DxfStyle* st = FindStyle(t->m_strStyle)) t->m_fWidthFactor = st->widthFactor;
+  t->m_strLayer = (layer && *layer) ? layer : "0";
+  if (!FindLayer(t->m_strLayer)) Add_Layer(t->m_strLayer, 7, "CONTINUOUS");
+  t->m_nColor = DxfColorFromText(color);
+  t->m_strLType = (ltype && CString(ltype).CompareNoCase("BYLAYER") != 0) ? ltype : "";
+  AppendEntity(t);
+  return 1;
+}
+
+DxfText* DXF::FindText(const char* text, DxfText* after) {
+  DxfEntity* e = after ? after->m_pNext : m_pHead;
+  for (; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    auto* t = static_cast<DxfText*>(e);
+    if (!text || t->m_strText == text) return t;
+  }
+  return nullptr;
+}
+
+DxfText* DXF::FindTextAt(float x, float y, float tol, const char* layerPart) {
+  for (DxfEntity* e = m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    if (layerPart && *layerPart && e->m_strLayer.Find(layerPart) < 0) continue;
+    auto* t = static_cast<DxfText*>(e);
+    CFRect b = t->GetBox();
+    if (x >= b.left - tol && x <= b.right + tol && y >= b.top - tol && y <= b.bottom + tol) return t;
+  }
+  return nullptr;
+}
+
+int DXF::SetTextColor(const char* text, int color) {
+  int n = 0;
+  for (DxfText* t = FindText(text); t; t = FindText(text, t)) {
+    t->m_nColor = color;
+    ++n;
+  }
+  return n;
+}
+
+// --- measures ------------------------------------------------------------------
+
+bool DXF::AddEntityExtent(const DxfEntity* e, const DxfAffine& t, CFRect& r, int depth) const {
+  if (e->m_nType == DXF_INSERT) {
+    const auto* in = static_cast<const DxfInsert*>(e);
+    const DxfBlock* b = FindBlock(in->m_strBlock);
+    if (!b || depth >= kMaxBlockDepth) return false;
+    DxfAffine place = t * DxfAffine::Placement(in->m_fX, in->m_fY, in->m_fAngle, in->m_fSX, in->m_fSY) *
+                      DxfAffine::Translation(-b->m_fBaseX, -b->m_fBaseY, -b->m_fBaseZ);
+    bool any = false;
+    AddBlockExtent(*b, place, r, any, depth + 1);
+    return any;
+  }
+  if (t.IsIdentity()) return e->AddExtent(r);
+  DxfEntity* c = e->Clone();
+  DxfTransformEntity(c, t);
+  bool any = c->AddExtent(r);
+  delete c;
+  return any;
+}
+
+bool DXF::AddBlockExtent(const DxfBlock& b, const DxfAffine& t, CFRect& r, bool& any, int depth) const {
+  for (const DxfEntity* e = b.m_pHead; e; e = e->m_pNext)
+    if (AddEntityExtent(e, t, r, depth)) any = true;
+  return any;
+}
+
+int DXF::GetFRect(CFRect& r) const {
+  CFRect acc(FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX);
+  bool any = false;
+  const DxfAffine id;
+  for (const DxfEntity* e = m_pHead; e; e = e->m_pNext)
+    if (AddEntityExtent(e, id, acc, 0)) any = true;
+  if (!any) {
+    r = CFRect();
+    return 0;
+  }
+  r = acc;
+  return 1;
+}
+
+CFRect DXF::GetFRect() const {
+  CFRect r;
+  GetFRect(r);
+  return r;
+}
+
+float DXF::GetTextWidth(const char* text, float height, float widthFactor, void*) const {
+  return CShx::TextWidth(text, height, widthFactor);
+}
+
+// --- insertion -------------------------------------------------------------------
+
+void DXF::CopyTablesFrom(const DXF& other) {
+  for (const DxfLType& lt : other.m_aLType)
+    if (!FindLType(lt.name)) m_aLType.push_back(lt);
+  for (const DxfLayer& l : other.m_aLayer)
+    if (!FindLayer(l.name)) m_aLayer.push_back(l);
+  for (const DxfStyle& s : other.m_aStyle)
+    if (!FindStyle(s.name)) m_aStyle.push_back(s);
+  for (const auto& b : other.m_aBlock) {
+    if (FindBlock(b->m_strName)) continue;
+    DxfBlock* nb = Add_Block(b->m_strName, b->m_fBaseX, b->m_fBaseY);
+    nb->m_fBaseZ = b->m_fBaseZ;
+    for (const DxfEntity* e = b->m_pHead; e; e = e->m_pNext) nb->Append(e->Clone());
+  }
+}
+
+int DXF::InsertTransformed(const DXF* other, const DxfAffine& t) {
+  if (!other) return 0;
+  if (other != this) CopyTablesFrom(*other);
+  const bool move = !t.IsIdentity();
+  // Stop at the old tail, so a drawing inserted into itself is copied once.
+  const DxfEntity* last = other->m_pTail;
+  for (const DxfEntity* e = other->m_pHead; e; e = e->m_pNext) {
+    DxfEntity* c = e->Clone();
+    if (move) DxfTransformEntity(c, t);
+    AppendEntity(c);
+    if (e == last) break;
+  }
+  return 1;
+}
+
+int DXF::InsertDxf(const DXF* other, float x, float y, float angle, float sx, float sy) {
+  return InsertTransformed(other, DxfAffine::Placement(x, y, angle, sx, sy));
+}
+
+int DXF::InsertDxf(const DXF* other, const float* base, const float* matrix, const float*) {
+  DxfAffine t;
+  if (matrix)
+    for (int i = 0; i < 9; ++i) t.m[i] = matrix[i];
+  if (base)
+    for (int i = 0; i < 3; ++i) t.t[i] = base[i];
+  return InsertTransformed(other, t);
+}

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
+#include "mfc/encoding.h"
+#include "mfc/paths.h"
+
+namespace {
+
+std::string fixture(const char* name) { return std::string(SUITE_TEST_DATA) + name; }
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void spit(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+// Every line fgets_skip_comment hands out, in order.
+std::vector<std::string> read_all(FILE* fp, int size, const char* mark = kCommentMark) {
+  std::vector<std::string> lines;
+  std::vector<char> buf(static_cast<size_t>(size));
+  while (fgets_skip_comment(buf.data(), size, fp, mark)) lines.push_back(buf.data());
+  return lines;
+}
+
+class WorkFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/dk_core_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = std::string(tmpl) + "/";
+    G_strWorkPath = dir_.c_str();
+    JS_ERROR_CODE = 0;
+    JS_OpenFileNum = 0;
+    ClearMessageLog();
+  }
+  void TearDown() override {
+    std::string cmd = "rm -rf '" + dir_ + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    G_strWorkPath = "";
+  }
+  std::string dir_;
+};
+
+TEST(FgetsSkipComment, GbkCrlfAndUtf8FilesReadTheSame) {
+  FILE* gbk = std::fopen(fixture("core_item_gbk.dat").c_str(), "rb");
+  FILE* utf8 = std::fopen(fixture("core_item_utf8.dat").c_str(), "rb");
+  ASSERT_TRUE(gbk && utf8);
+  auto a = read_all(gbk, 290);
+  auto b = read_all(utf8, 290);
+  std::fclose(gbk);
+  std::fclose(utf8);
+  const std::vector<std::string> want = {"TestItem_V10\n", "5.500000,3,淤泥质黏土,\n", "2, 12.250000\n"};
+  EXPECT_EQ(a, want);
+  EXPECT_EQ(b, want);
+}
+
+TEST(FgetsSkipComment, ExplicitMarkKeepsHashLines) {
+  char path[] = "/tmp/dk_mark_XXXXXX";
+  int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  spit(path, "; 注释\n###TuCeng\n1,2,3\n;\n");
+  FILE* fp = std::fopen(path, "r");
+  auto lines = read_all(fp, 290, ";");
+  std::fclose(fp);
+  std::remove(path);
+  EXPECT_EQ(lines, (std::vector<std::string>{"###TuCeng\n", "1,2,3\n"}));
+}
+
+TEST(FgetsSkipComment, LongLinesAreCutWholeAndTheRestConsumed) {
+  char path[] = "/tmp/dk_long_XXXXXX";
+  int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  std::string chinese;
+  for (int k = 0; k < 500; ++k) chinese += "土";
+  // GBK: 2 bytes a character on disk, 3 in UTF-8; the last line has no line end.
+  spit(path, enc::Utf8ToGbk(chinese) + "\r\n" + std::string(600, 'x') + "\nlast");
+  FILE* fp = std::fopen(path, "rb");
+  auto lines = read_all(fp, 290);
+  std::fclose(fp);
+  std::remove(path);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].size(), 289u);  // 96 whole characters and "\n" fill the 289 bytes
+  EXPECT_TRUE(enc::IsValidUtf8(lines[0]));
+  EXPECT_EQ(lines[0].back(), '\n');
+  EXPECT_EQ(lines[1], std::string(288, 'x') + "\n");
+  EXPECT_EQ(lines[2], "last");
+}
+
+TEST_F(WorkFolder, OpenFileResolvesBareNamesAndCountsOpens) {
+  spit(dir_ + "&ZQ_0001.DAT", "1\n");
+  FILE* fp = open_file_no_comment("&zq_0001.dat", "rt");
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(JS_OpenFileNum, 1);
+  std::fclose(fp);
+  --JS_OpenFileNum;
+  EXPECT_TRUE(if_file_exist("&ZQ_0001.dat"));
+
+  EXPECT_EQ(open_file_no_comment("missing.dat", "rt"), nullptr);
+  EXPECT_EQ(JS_ERROR_CODE, 0);
+  EXPECT_TRUE(MessageLog().empty());
+
+  EXPECT_EQ(open_file("missing.dat", "rt"), nullptr);
+  EXPECT_EQ(JS_ERROR_CODE, JS_ERROR_OPEN_FILE);
+  ASSERT_EQ(MessageLog().size(), 1u);
+  EXPECT_NE(MessageLog()[0].text.Find("文件打不开"), -1);
+  EXPECT_NE(MessageLog()[0].text.Find("missing.dat"), -1);
+  EXPECT_EQ(JS_OpenFileNum, 0);
+}
+
+TEST_F(WorkFolder, WritingThroughOpenFileReplacesTheFileAtClose) {
+  spit(dir_ + "grid.dat", "old\n");
+  FILE* fp = open_file("grid.dat", "wt");
+  ASSERT_NE(fp, nullptr);
+  fprintf_stored(fp, "%s,%d\n", "孔隙水压力", 3);
+  std::fflush(fp);
+  EXPECT_EQ(slurp(dir_ + "grid.dat"), "old\n");  // nothing lost while the new one is written
+  EXPECT_EQ(std::fclose(fp), 0);
+  EXPECT_EQ(slurp(dir_ + "grid.dat"), enc::Utf8ToGbk("孔隙水压力,3\n"));
+
+  // A folder that cannot take the file: the open fails and the error is told.
+  EXPECT_EQ(open_file((dir_ + "no/such/folder/x.dat").c_str(), "wt"), nullptr);
+  EXPECT_EQ(JS_ERROR_CODE, JS_ERROR_OPEN_FILE);
+}
+
+TEST_F(WorkFolder, CopyInWorkPath) {
+  spit(dir_ + "Fenbed.PRJ", "project");
+  spit(dir_ + "Fenbed.BAK", "backup");
+  EXPECT_EQ(CopyFile_InWorkPath("Missing.PRJ", "Fenbed.BAK"), 0);
+  EXPECT_EQ(slurp(dir_ + "Fenbed.BAK"), "backup");
+  EXPECT_EQ(CopyFile_InWorkPath("Fenbed.PRJ", "Fenbed.BAK"), 1);
+  EXPECT_EQ(slurp(dir_ + "Fenbed.BAK"), "project");
+}
+
+TEST_F(WorkFolder, MakeDirectoryCreatesParents) {
+  std::string deep = dir_ + "a/b\\c/";
+  EXPECT_NE(MakeDirectory(deep.c_str()), 0);
+  EXPECT_TRUE(paths::FolderExists((dir_ + "a/b/c").c_str()));
+  EXPECT_NE(MakeMutDir((dir_ + "a/b").c_str()), 0);  // already there
+  spit(dir_ + "file", "x");
+  EXPECT_EQ(MakeDirectory((dir_ + "file/sub").c_str()), 0);
+  EXPECT_EQ(MakeDirectory(""), 0);
+}
+
+TEST_F(WorkFolder, FindBiaoShiLeavesTheFileAtTheMarkerLine) {
+  spit(dir_ + "slope.dat", enc::Utf8ToGbk("##坡线数据\n1,2\n##土层数据\n3,4\n"));
+  FILE* fp = std::fopen((dir_ + "slope.dat").c_str(), "rb");
+  char buf[290];
+  ASSERT_EQ(Find_BiaoShi(fp, "##土层数据", 0, 999999999), 1);
+  ASSERT_TRUE(fgets_skip_comment(buf, sizeof buf, fp, nullptr));
+  EXPECT_STREQ(buf, "##土层数据\n");
+  const long at = std::ftell(fp);
+  EXPECT_EQ(Find_BiaoShi(fp, "##坡线数据", 0, 999999999), 0);  // searches on from where the file stands
+  EXPECT_EQ(std::ftell(fp), at);
+  std::fclose(fp);
+}
+
+TEST(ConfirmFileExt, AddsOnlyAMissingExtension) {
+  struct Case {
+    const char* path;
+    const char* ext;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"/w/wall", "dxf", "/w/wall.dxf"},     {"/w/wall.DXF", "dxf", "/w/wall.DXF"},
+      {"/w/wall.v2", ".lsg", "/w/wall.v2.lsg"}, {"/w/wall.lsg", "lsg", "/w/wall.lsg"},
+  };
+  for (const Case& c : cases) {
+    CString p(c.path);
+    ConfirmFileExt(p, c.ext);
+    EXPECT_EQ(p, c.want) << c.path;
+  }
+}
+
+}  // namespace
+
+TEST(OpenFile, TextWritesAreStoredAsGbk) {
+  char tmpl[] = "/tmp/dk_gbk_XXXXXX";
+  std::string dir = mkdtemp(tmpl);
+  std::string path = dir + "/out.txt";
+  FILE* fp = open_file(path.c_str(), "wt");
+  ASSERT_NE(fp, nullptr);
+  // A character split between two writes, and a text already in GBK.
+  std::fputs("软", fp);
+  std::fflush(fp);
+  std::fputc('\xE5', fp);
+  std::fflush(fp);
+  std::fputs("\x9C\x9F,", fp);
+  fprintf_stored(fp, "%s\n", "地基");
+  std::fclose(fp);
+  --JS_OpenFileNum;
+  EXPECT_EQ(slurp(path), "\xC8\xED\xCD\xC1,\xB5\xD8\xBB\xF9\n");
+  FILE* bin = open_file(path.c_str(), "wb");
+  std::fputs("软", bin);
+  std::fclose(bin);
+  --JS_OpenFileNum;
+  EXPECT_EQ(slurp(path), "软");
+  std::remove(path.c_str());
+  rmdir(dir.c_str());
+}
