@@ -1,0 +1,28 @@
+// Drawings as Windows metafiles for the calculation book (private to the
+// report writer).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class DXF;
+
+struct WmfPicture {
+  std::vector<std::uint8_t> data;  // the metafile: header and records, no placeable header
+  float widthMm = 0;                // size on the page
+  float heightMm = 0;
+  int extX = 0;  // logical extent of the picture
+  int extY = 0;
+};
+
+// The drawing's entities fitted into boxW × boxH mm, keeping the drawing's
+// proportions. False (and no picture) when the drawing has nothing to show.
+bool BuildDxfWmf(const DXF& dxf, float boxW, float boxH, WmfPicture& out);
+
+// A framed empty picture of boxW × boxH mm with a one-line caption (UTF-8),
+// standing for a drawing that could not be read.
+WmfPicture BuildFrameWmf(float boxW, float boxH, const std::string& caption);
+
+// Windows RGB value of an AutoCAD colour number, for a white page (7 is black).
+std::uint32_t WmfAciColor(int aci);

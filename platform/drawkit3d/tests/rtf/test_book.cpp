@@ -1,0 +1,238 @@
+// A calculation book written with CRTF is RTF that a word processor reads
+// back with the same lines; drawings go in as metafile pictures.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/dxf.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/rtf.h"
+#include "drawkit3d/varscript.h"
+#include "mfc/encoding.h"
+#include "mfc/paths.h"
+
+namespace {
+
+const char kSoffice[] = "/usr/bin/soffice";
+
+// Fixtures of the drawing library sit in tests/data/, beside the area folders.
+std::string Fixture(const char* name) {
+  std::string here = __FILE__;
+  return here.substr(0, here.rfind('/')) + "/../data/" + name;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+class BookTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/rtf-book-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    m_dir = std::string(tmpl) + "/";
+  }
+  void TearDown() override { std::system(("rm -rf '" + m_dir + "'").c_str()); }
+
+  // Converts a book to plain text with LibreOffice; empty when that fails.
+  std::string ConvertToText(const std::string& rtf) {
+    std::string profile = "file:///tmp/lo-rtf-" + std::to_string(getpid());
+    std::string cmd = std::string(kSoffice) + " --headless -env:UserInstallation=" + profile +
+                      " --convert-to txt:Text --outdir '" + m_dir + "' '" + rtf + "' >/dev/null 2>&1";
+    int rc = std::system(cmd.c_str());
+    std::system(("rm -rf /tmp/lo-rtf-" + std::to_string(getpid())).c_str());
+    if (rc != 0) return "";
+    std::string txt = rtf.substr(0, rtf.size() - 4) + ".txt";
+    std::string text = enc::StoredToUtf8(ReadFile(txt));
+    // The text export keeps runs of blanks by pairing each with a narrow space.
+    for (size_t at; (at = text.find("\xE2\x80\x86")) != std::string::npos;) text.erase(at, 3);
+    return text;
+  }
+
+  std::string m_dir;
+};
+
+// Checks of the metafile inside a picture group: a header whose size and
+// record sizes add up, and the closing record last.
+void CheckMetafile(const std::string& hex) {
+  std::vector<unsigned char> b;
+  for (size_t i = 0; i + 1 < hex.size();) {
+    if (!std::isxdigit(static_cast<unsigned char>(hex[i]))) {
+      ++i;
+      continue;
+    }
+    b.push_back(static_cast<unsigned char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    i += 2;
+  }
+  ASSERT_GE(b.size(), 24u);
+  auto word = [&](size_t at) { return static_cast<unsigned>(b[at] | (b[at + 1] << 8)); };
+  EXPECT_EQ(word(0), 1u);
+  EXPECT_EQ(word(2), 9u);
+  EXPECT_EQ(word(4), 0x300u);
+  unsigned total = word(6) | (word(8) << 16);
+  EXPECT_EQ(total * 2, b.size());
+  size_t at = 18, records = 0;
+  unsigned last = 0xFFFF;
+  bool sawText = false;
+  while (at + 6 <= b.size()) {
+    unsigned size = word(at) | (word(at + 2) << 16);
+    last = word(at + 4);
+    if (last == 0x0521) sawText = true;
+    ASSERT_GE(size, 3u);
+    at += size * 2;
+    ++records;
+  }
+  EXPECT_EQ(at, b.size());
+  EXPECT_EQ(last, 0u);
+  EXPECT_GT(records, 8u);
+  EXPECT_TRUE(sawText);
+}
+
+TEST_F(BookTest, WordProcessorReadsTheSameLines) {
+  std::string sketch = Fixture("rtf_sketch.dxf");
+  std::string path = m_dir + "book.rtf";
+  {
+    CRTF rtf;
+    ASSERT_EQ(rtf.Open(path.c_str()), 1);
+    rtf.Push_ENV();
+    rtf.SetCurTextStyle(2, 30, 9, 1, 0, 0);
+    rtf.InsertText("%s验算\n\n", "重力式挡墙");
+    rtf.Pop_ENV();
+    rtf.SetCurTextStyle(0, 21, 1, 0, 0, 0);
+    rtf.InsertText("计算项目：%s\n", "Test 1");
+    rtf.InsertText("  (%d)上部纵筋：As=%.0fmm^2~ ρ=%.2f%% > ρ`min~=%.2f%%\n", 1, 1256.0, 0.85, 0.20);
+    rtf.InsertText("     %s", "");
+    rtf.InsertFormula("greek(x)`b=greek(b)`1/(1+f`y/(E`s*greek(e)`cu))=0.5500");
+    rtf.InsertText("    ");
+    rtf.InsertFormula("i=sqr(I`x/A)=sqr(3.0/4.0)=0.9*mm");
+    rtf.SetCurLeftMargin(4);
+    rtf.InsertText("K`y~ = 1.20 \x01" "06不满足~ 结束\n");
+    rtf.InsertText("抗滑稳定 \x01" "02满足\n");
+    rtf.SetCurLeftMargin(0);
+    CRtfTable table;
+    table.rows = {{"土层号", "厚度(m)", "重度(kN/m^3~)"}, {"1", "2.500", "18.0"}, {"2", "3.000", "19.5"}};
+    table.widths = {1, 1, 2};
+    EXPECT_EQ(rtf.InsertTable(table, 2, 120, 1, 1, 1), 1);
+    rtf.InsertText("\n[ 简图 ]\n");
+    EXPECT_EQ(rtf.InsertDXF(sketch.c_str(), 120, 100), 1);
+    rtf.InsertText("\n缺图：");
+    EXPECT_EQ(rtf.InsertDXF((m_dir + "missing.dxf").c_str(), 50, 50), 0);
+    rtf.InsertText("\n最后一行 {braces} \\ back\\slash\n");
+    EXPECT_EQ(rtf.Close(), 1);
+  }
+
+  std::string rtf = ReadFile(path);
+  ASSERT_EQ(rtf.compare(0, 5, "{\\rtf"), 0);
+  EXPECT_NE(rtf.find("\\ansicpg936"), std::string::npos);
+  EXPECT_NE(rtf.find("\\fcharset134 " + std::string("\\'cb\\'ce\\'cc\\'e5")), std::string::npos);  // 宋体
+  int depth = 0;
+  for (size_t i = 0; i < rtf.size(); ++i) {
+    if (rtf[i] == '\\') {
+      ++i;
+      continue;
+    }
+    depth += rtf[i] == '{' ? 1 : rtf[i] == '}' ? -1 : 0;
+    ASSERT_GE(depth, 0);
+  }
+  EXPECT_EQ(depth, 0);
+  size_t pict = rtf.find("\\wmetafile8");
+  ASSERT_NE(pict, std::string::npos);
+  size_t hexStart = rtf.find('\n', pict) + 1;
+  CheckMetafile(rtf.substr(hexStart, rtf.find('}', hexStart) - hexStart));
+  EXPECT_NE(rtf.find("\\wmetafile8", pict + 1), std::string::npos);  // the stand-in frame of the missing file
+  // Runs in red (the failed verdict) and blue (the satisfied one).
+  auto colourUse = [&](const std::string& entry) {
+    size_t table = rtf.find("{\\colortbl;");
+    size_t at = rtf.find(entry, table);
+    if (table == std::string::npos || at == std::string::npos) return std::string::npos;
+    auto first = rtf.begin() + static_cast<long>(table);
+    int index = static_cast<int>(std::count(first, rtf.begin() + static_cast<long>(at), ';'));
+    return rtf.find("\\cf" + std::to_string(index) + " ");
+  };
+  EXPECT_NE(colourUse("\\red255\\green0\\blue0;"), std::string::npos);
+  EXPECT_NE(colourUse("\\red0\\green0\\blue255;"), std::string::npos);
+  EXPECT_NE(rtf.find("\\sub "), std::string::npos);
+  EXPECT_NE(rtf.find("\\super "), std::string::npos);
+
+  if (access(kSoffice, X_OK) != 0) GTEST_SKIP() << "LibreOffice is not installed; the book was not read back";
+  std::string text = ConvertToText(path);
+  ASSERT_FALSE(text.empty()) << "LibreOffice could not convert the book";
+  const char* lines[] = {
+      "重力式挡墙验算",
+      "计算项目：Test 1",
+      "  (1)上部纵筋：As=1256mm2 ρ=0.85% > ρmin=0.20%",
+      "     ξb=β1/(1+fy/(Esεcu))=0.5500",
+      "    i=√(Ix/A)=√(3.0/4.0)=0.9mm",
+      "Ky = 1.20 不满足 结束",
+      "抗滑稳定 满足",
+      "土层号",
+      "重度(kN/m3)",
+      "19.5",
+      "[ 简图 ]",
+      "缺图：",
+      "最后一行 {braces} \\ back\\slash",
+  };
+  for (const char* line : lines) EXPECT_NE(text.find(line), std::string::npos) << line << "\n--- text:\n" << text;
+}
+
+TEST_F(BookTest, TextFileWithScriptBlocksIsTakenIn) {
+  // A plain-text book as calculations write it, with a drawing beside it.
+  std::string dxf = ReadFile(Fixture("rtf_sketch.dxf"));
+  ASSERT_FALSE(dxf.empty());
+  {
+    std::ofstream(m_dir + "jt.dxf", std::ios::binary) << dxf;
+  }
+  std::string book = m_dir + "book.txt";
+  std::FILE* fp = std::fopen(book.c_str(), "wb");
+  ASSERT_NE(fp, nullptr);
+  std::fputs(enc::Utf8ToGbk("计算书 50%\n").c_str(), fp);
+  VarnothScript(fp, "InsertDxf=jt.dxf");
+  VarnothScript_Text(fp, "抗倾覆满足", 16711680, 1.0f);
+  VarnothScript(fp, "InsertDxf=../../etc/passwd");
+  std::fclose(fp);
+
+  CString saved = G_strWorkPath;
+  G_strWorkPath = m_dir.c_str();
+  CRTF rtf;
+  ASSERT_EQ(rtf.Open((m_dir + "out.rtf").c_str()), 1);
+  EXPECT_EQ(rtf.TransInTextFile(book.c_str()), 1);
+  EXPECT_EQ(rtf.TransInTextFile((m_dir + "none.txt").c_str()), 0);
+  std::string body = rtf.GetRtfText();
+  G_strWorkPath = saved;
+  EXPECT_NE(body.find("50%"), std::string::npos);
+  EXPECT_NE(body.find("\\wmetafile8"), std::string::npos);
+  EXPECT_EQ(body.find("\\wmetafile8", body.find("\\wmetafile8") + 1), std::string::npos);  // one drawing only
+  EXPECT_NE(body.find("\\red0\\green0\\blue255;"), std::string::npos);                       // the blue line
+  EXPECT_NE(body.find("InsertDxf=../../etc/passwd"), std::string::npos);  // left as text, not opened
+  EXPECT_EQ(rtf.Close(), 1);
+}
+
+TEST_F(BookTest, FailedOpenAndCloseAreReported) {
+  CRTF rtf;
+  EXPECT_EQ(rtf.InsertText("x"), 0);
+  EXPECT_EQ(rtf.Close(), 0);
+  EXPECT_EQ(rtf.Open((m_dir + "no/such/folder/book.rtf").c_str()), 0);
+  EXPECT_FALSE(rtf.IsOpen());
+  // An unfinished book leaves an older file of that name as it was.
+  std::string path = m_dir + "old.rtf";
+  std::ofstream(path) << "old";
+  {
+    CRTF second;
+    ASSERT_EQ(second.Open(path.c_str()), 1);
+    second.InsertText("new");
+    EXPECT_EQ(ReadFile(path), "old");
+  }
+  EXPECT_EQ(ReadFile(path).compare(0, 5, "{\\rtf"), 0);  // the destructor finished it
+}
+
+}  // namespace
