@@ -22,11 +22,7 @@ namespace {
 
 const char kSoffice[] = "/usr/bin/soffice";
 
-// Fixtures of the drawing library sit in tests/data/, beside the area folders.
-std::string Fixture(const char* name) {
-  std::string here = __FILE__;
-  return here.substr(0, here.rfind('/')) + "/../data/" + name;
-}
+std::string Fixture(const char* name) { return std::string(SUITE_TEST_DATA) + name; }
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
