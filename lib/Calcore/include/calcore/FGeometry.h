@@ -4,6 +4,7 @@
 
 #include "calcore/FCoor.h"
 #include "calcore/FPoint.h"
+#include "calcore/FPointList.h"
 #include "calcore/FRegion.h"
 #include "calcore/FShape.h"
 #include "calcore/FShoot.h"
