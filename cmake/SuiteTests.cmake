@@ -18,6 +18,7 @@ function(suite_add_tests prefix)
     set(target ${prefix}_${stem})
     add_executable(${target} ${src} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/testsupport)
     target_compile_definitions(${target} PRIVATE
       SUITE_TEST_DATA="${ARG_DATA}/"
       SUITE_SYSTEM_PYTHON="/usr/bin/python3")

@@ -12,6 +12,7 @@
 
 #include "calcore/FGeometry.h"
 #include "mfc/file.h"
+#include "suite/test_support.h"
 
 namespace fs = std::filesystem;
 
@@ -34,14 +35,9 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    char tmpl[] = "/tmp/fgeom_archive_XXXXXX";
-    path = mkdtemp(tmpl);
-  }
-  ~TempDir() { fs::remove_all(path); }
-  std::string file(const char* name) const { return (path / name).string(); }
+struct TempDir : suite_test::TempDir {
+  TempDir() : suite_test::TempDir("fgeom_archive") {}
+  std::string file(const char* name) const { return File(name); }
 };
 
 template <class T>

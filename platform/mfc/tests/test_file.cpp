@@ -6,25 +6,19 @@
 
 #include "mfc/file.h"
 #include "mfc/paths.h"
+#include "suite/test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    char tmpl[] = "/tmp/mfc_test_XXXXXX";
-    path = mkdtemp(tmpl);
-  }
-  ~TempDir() { fs::remove_all(path); }
-  std::string file(const char* name) const { return (path / name).string(); }
-};
+using suite_test::ReadFile;
 
-std::string read_all(const std::string& p) {
-  std::ifstream f(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), {});
-}
+struct TempDir : suite_test::TempDir {
+  TempDir() : suite_test::TempDir("mfc_test"), path(Path()) {}
+  fs::path path;
+  std::string file(const char* name) const { return File(name); }
+};
 
 size_t count_files(const fs::path& dir) {
   return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
@@ -39,9 +33,9 @@ TEST(CFile, CreateReplacesTargetOnlyOnClose) {
   CFile f;
   ASSERT_TRUE(f.Open(target.c_str(), CFile::modeCreate | CFile::modeWrite));
   f.Write("new data", 8);
-  EXPECT_EQ(read_all(target), "old");  // still the old file while writing
+  EXPECT_EQ(ReadFile(target), "old");  // still the old file while writing
   EXPECT_TRUE(f.Close());
-  EXPECT_EQ(read_all(target), "new data");
+  EXPECT_EQ(ReadFile(target), "new data");
   EXPECT_EQ(count_files(d.path), 1u);
 }
 
@@ -54,7 +48,7 @@ TEST(CFile, AbortKeepsTheOldFile) {
     f.Write("half", 4);
     f.Abort();
   }
-  EXPECT_EQ(read_all(target), "old");
+  EXPECT_EQ(ReadFile(target), "old");
   EXPECT_EQ(count_files(d.path), 1u);
 }
 
@@ -74,14 +68,14 @@ TEST(CSaveFile, CommitAndDiscard) {
     std::fputs("Fenbed_V40\n", fp);
     EXPECT_TRUE(s.Commit());
   }
-  EXPECT_EQ(read_all(target), "Fenbed_V40\n");
+  EXPECT_EQ(ReadFile(target), "Fenbed_V40\n");
   {
     CSaveFile s;
     FILE* fp = s.Open(target.c_str(), "w");
     std::fputs("broken", fp);
     // no Commit: an error path
   }
-  EXPECT_EQ(read_all(target), "Fenbed_V40\n");
+  EXPECT_EQ(ReadFile(target), "Fenbed_V40\n");
   EXPECT_EQ(count_files(d.path), 1u);
   EXPECT_EQ(fs::status(target).permissions() & fs::perms::owner_read, fs::perms::owner_read);
 }
@@ -99,7 +93,7 @@ TEST(CArchive, ScalarsAndStringsInClassLibraryLayout) {
     ar.Close();
     ASSERT_TRUE(f.Close());
   }
-  const std::string bytes = read_all(target);
+  const std::string bytes = ReadFile(target);
   const std::string head("\x00\x00\x80\x3F" "\xFE\xFF\xFF\xFF" "\x34\x12" "\x07" "\x04\xC8\xED\xCD\xC1", 16);
   EXPECT_EQ(bytes.substr(0, 16), head);
   // count 3 as a word, 70000 escaped; then a 300-byte string with its 0xFF + word prefix

@@ -15,22 +15,14 @@
 #include "drawkit3d/textfile.h"
 #include "mfc/encoding.h"
 #include "mfc/paths.h"
+#include "suite/test_support.h"
 
 namespace {
 
 std::string fixture(const char* name) { return std::string(SUITE_TEST_DATA) + name; }
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void spit(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
+using suite_test::ReadFile;
+using suite_test::WriteFile;
 
 // A small item written the way the item classes write theirs: identifier line,
 // own lines read back with fgets_skip_comment/vsscanf, then the base block.
@@ -131,7 +123,7 @@ TEST_F(ItemFiles, WrittenItemReadsBackUnchangedAndIsStoredInGbk) {
   ASSERT_EQ(item.SaveData(out.data()), 1);
   EXPECT_EQ(JS_OpenFileNum, 0);
 
-  const std::string bytes = slurp(out);
+  const std::string bytes = ReadFile(out);
   EXPECT_NE(bytes.find(enc::Utf8ToGbk("##Name 软土路基 1\n")), std::string::npos);
   EXPECT_NE(bytes.find(enc::Utf8ToGbk("5.500000,3,淤泥质黏土,\n")), std::string::npos);
   EXPECT_FALSE(enc::IsValidUtf8(bytes));
@@ -177,10 +169,10 @@ TEST_F(ItemFiles, DamagedFilesAreToldAndLeaveThePreviousItem) {
     std::string bytes;
     const char* message;
   };
-  const std::string good = slurp(fixture("core_item_gbk.dat"));
+  const std::string good = ReadFile(fixture("core_item_gbk.dat"));
   const Case cases[] = {
-      {"truncated", slurp(fixture("core_item_truncated.dat")), "数据文件不完整"},
-      {"foreign", slurp(fixture("core_foreign.bin")), "文件标识错误"},
+      {"truncated", ReadFile(fixture("core_item_truncated.dat")), "数据文件不完整"},
+      {"foreign", ReadFile(fixture("core_foreign.bin")), "文件标识错误"},
       {"other_kind", "TestItem_V100\r\n" + good.substr(good.find('\n') + 1), "文件标识错误"},
       {"empty", "", "文件标识错误"},
       {"no_block", good.substr(0, good.find("##JsBaseData")), "数据文件不完整"},
@@ -189,7 +181,7 @@ TEST_F(ItemFiles, DamagedFilesAreToldAndLeaveThePreviousItem) {
     SCOPED_TRACE(c.name);
     ClearMessageLog();
     std::string file = path("bad.dat");
-    spit(file, c.bytes);
+    WriteFile(file, c.bytes);
     TestItem item;
     item.m_strName = "原有项目";
     item.AddResult("原有结果", "old.DXF", "old.RTF");
@@ -301,11 +293,11 @@ TEST(BaseBlock, PathNamesAreRefusedWhenSetAndWhenRead) {
 TEST_F(ItemFiles, RemoveResultFilesDeletesOnlyTheListedFilesInTheWorkFolder) {
   const std::string outsideName = "dk_outside_" + std::to_string(getpid()) + ".DXF";
   const std::string outside = dir_ + "../" + outsideName;
-  spit(outside, "keep");
-  spit(path("a_JT.DXF"), "x");
-  spit(path("a.RTF"), "x");
-  spit(path("a_1.cst"), "x");      // found without regard to letter case
-  spit(path("uncounted.DXF"), "x");
+  WriteFile(outside, "keep");
+  WriteFile(path("a_JT.DXF"), "x");
+  WriteFile(path("a.RTF"), "x");
+  WriteFile(path("a_1.cst"), "x");      // found without regard to letter case
+  WriteFile(path("uncounted.DXF"), "x");
   CJsBaseData data;
   data.AddResult("计算简图", "a_JT.DXF", "a.RTF", "a_1.CST");
   data.AddResult("缺少的", "missing.DXF", "a.RTF");

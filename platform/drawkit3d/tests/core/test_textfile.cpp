@@ -14,22 +14,14 @@
 #include "drawkit3d/textfile.h"
 #include "mfc/encoding.h"
 #include "mfc/paths.h"
+#include "suite/test_support.h"
 
 namespace {
 
 std::string fixture(const char* name) { return std::string(SUITE_TEST_DATA) + name; }
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void spit(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
+using suite_test::ReadFile;
+using suite_test::WriteFile;
 
 // Every line fgets_skip_comment hands out, in order.
 std::vector<std::string> read_all(FILE* fp, int size, const char* mark = kCommentMark) {
@@ -76,7 +68,7 @@ TEST(FgetsSkipComment, ExplicitMarkKeepsHashLines) {
   int fd = mkstemp(path);
   ASSERT_GE(fd, 0);
   close(fd);
-  spit(path, "; 注释\n###TuCeng\n1,2,3\n;\n");
+  WriteFile(path, "; 注释\n###TuCeng\n1,2,3\n;\n");
   FILE* fp = std::fopen(path, "r");
   auto lines = read_all(fp, 290, ";");
   std::fclose(fp);
@@ -92,7 +84,7 @@ TEST(FgetsSkipComment, LongLinesAreCutWholeAndTheRestConsumed) {
   std::string chinese;
   for (int k = 0; k < 500; ++k) chinese += "土";
   // GBK: 2 bytes a character on disk, 3 in UTF-8; the last line has no line end.
-  spit(path, enc::Utf8ToGbk(chinese) + "\r\n" + std::string(600, 'x') + "\nlast");
+  WriteFile(path, enc::Utf8ToGbk(chinese) + "\r\n" + std::string(600, 'x') + "\nlast");
   FILE* fp = std::fopen(path, "rb");
   auto lines = read_all(fp, 290);
   std::fclose(fp);
@@ -106,7 +98,7 @@ TEST(FgetsSkipComment, LongLinesAreCutWholeAndTheRestConsumed) {
 }
 
 TEST_F(WorkFolder, OpenFileResolvesBareNamesAndCountsOpens) {
-  spit(dir_ + "&ZQ_0001.DAT", "1\n");
+  WriteFile(dir_ + "&ZQ_0001.DAT", "1\n");
   FILE* fp = open_file_no_comment("&zq_0001.dat", "rt");
   ASSERT_NE(fp, nullptr);
   EXPECT_EQ(JS_OpenFileNum, 1);
@@ -127,14 +119,14 @@ TEST_F(WorkFolder, OpenFileResolvesBareNamesAndCountsOpens) {
 }
 
 TEST_F(WorkFolder, WritingThroughOpenFileReplacesTheFileAtClose) {
-  spit(dir_ + "grid.dat", "old\n");
+  WriteFile(dir_ + "grid.dat", "old\n");
   FILE* fp = open_file("grid.dat", "wt");
   ASSERT_NE(fp, nullptr);
   fprintf_stored(fp, "%s,%d\n", "孔隙水压力", 3);
   std::fflush(fp);
-  EXPECT_EQ(slurp(dir_ + "grid.dat"), "old\n");  // nothing lost while the new one is written
+  EXPECT_EQ(ReadFile(dir_ + "grid.dat"), "old\n");  // nothing lost while the new one is written
   EXPECT_EQ(std::fclose(fp), 0);
-  EXPECT_EQ(slurp(dir_ + "grid.dat"), enc::Utf8ToGbk("孔隙水压力,3\n"));
+  EXPECT_EQ(ReadFile(dir_ + "grid.dat"), enc::Utf8ToGbk("孔隙水压力,3\n"));
 
   // A folder that cannot take the file: the open fails and the error is told.
   EXPECT_EQ(open_file((dir_ + "no/such/folder/x.dat").c_str(), "wt"), nullptr);
@@ -142,12 +134,12 @@ TEST_F(WorkFolder, WritingThroughOpenFileReplacesTheFileAtClose) {
 }
 
 TEST_F(WorkFolder, CopyInWorkPath) {
-  spit(dir_ + "Fenbed.PRJ", "project");
-  spit(dir_ + "Fenbed.BAK", "backup");
+  WriteFile(dir_ + "Fenbed.PRJ", "project");
+  WriteFile(dir_ + "Fenbed.BAK", "backup");
   EXPECT_EQ(CopyFile_InWorkPath("Missing.PRJ", "Fenbed.BAK"), 0);
-  EXPECT_EQ(slurp(dir_ + "Fenbed.BAK"), "backup");
+  EXPECT_EQ(ReadFile(dir_ + "Fenbed.BAK"), "backup");
   EXPECT_EQ(CopyFile_InWorkPath("Fenbed.PRJ", "Fenbed.BAK"), 1);
-  EXPECT_EQ(slurp(dir_ + "Fenbed.BAK"), "project");
+  EXPECT_EQ(ReadFile(dir_ + "Fenbed.BAK"), "project");
 }
 
 TEST_F(WorkFolder, MakeDirectoryCreatesParents) {
@@ -155,13 +147,13 @@ TEST_F(WorkFolder, MakeDirectoryCreatesParents) {
   EXPECT_NE(MakeDirectory(deep.c_str()), 0);
   EXPECT_TRUE(paths::FolderExists((dir_ + "a/b/c").c_str()));
   EXPECT_NE(MakeMutDir((dir_ + "a/b").c_str()), 0);  // already there
-  spit(dir_ + "file", "x");
+  WriteFile(dir_ + "file", "x");
   EXPECT_EQ(MakeDirectory((dir_ + "file/sub").c_str()), 0);
   EXPECT_EQ(MakeDirectory(""), 0);
 }
 
 TEST_F(WorkFolder, FindBiaoShiLeavesTheFileAtTheMarkerLine) {
-  spit(dir_ + "slope.dat", enc::Utf8ToGbk("##坡线数据\n1,2\n##土层数据\n3,4\n"));
+  WriteFile(dir_ + "slope.dat", enc::Utf8ToGbk("##坡线数据\n1,2\n##土层数据\n3,4\n"));
   FILE* fp = std::fopen((dir_ + "slope.dat").c_str(), "rb");
   char buf[290];
   ASSERT_EQ(Find_BiaoShi(fp, "##土层数据", 0, 999999999), 1);
@@ -207,12 +199,12 @@ TEST(OpenFile, TextWritesAreStoredAsGbk) {
   fprintf_stored(fp, "%s\n", "地基");
   std::fclose(fp);
   --JS_OpenFileNum;
-  EXPECT_EQ(slurp(path), "\xC8\xED\xCD\xC1,\xB5\xD8\xBB\xF9\n");
+  EXPECT_EQ(ReadFile(path), "\xC8\xED\xCD\xC1,\xB5\xD8\xBB\xF9\n");
   FILE* bin = open_file(path.c_str(), "wb");
   std::fputs("软", bin);
   std::fclose(bin);
   --JS_OpenFileNum;
-  EXPECT_EQ(slurp(path), "软");
+  EXPECT_EQ(ReadFile(path), "软");
   std::remove(path.c_str());
   rmdir(dir.c_str());
 }

@@ -14,6 +14,7 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "mfc/paths.h"
+#include "suite/test_support.h"
 
 namespace {
 
@@ -33,12 +34,7 @@ std::string WriteFile(const std::string& name, const std::string& text) {
   return path;
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
+using suite_test::ReadFile;
 
 // Runs the system python (the one with ezdxf) on a script; its standard output.
 std::string RunPython(const std::string& script, const std::string& arg) {

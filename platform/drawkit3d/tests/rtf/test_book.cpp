@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "suite/test_support.h"
 #include "drawkit3d/dxf.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
@@ -24,12 +25,7 @@ const char kSoffice[] = "/usr/bin/soffice";
 
 std::string Fixture(const char* name) { return std::string(SUITE_TEST_DATA) + name; }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using suite_test::ReadFile;
 
 class BookTest : public ::testing::Test {
  protected:
