@@ -1,0 +1,179 @@
+// Reinforcement chosen so that the crack width stays below a limit: bar
+// diameters and spacings of a slab, the enlargement factor of the computed
+// areas of a beam or column section, or the smallest steel area per bar
+// diameter of any other member.
+#pragma once
+
+#include "calcore/CrossRecords.h"
+#include "calcore/LieFen.h"
+#include "codebook/gangjin.h"
+#include "mfc/collections.h"
+
+// The beam and column section documents and calculators belong to the section
+// design of the library; until it is built, these declarations carry what the
+// crack-controlled search uses of them. The calculators' own operations answer
+// 0 (nothing designed) here.
+class CLiangJMData {
+ public:
+  CLiangJMData() = default;
+  CLiangJMData(const CLiangJMData&) = default;
+  CLiangJMData& operator=(const CLiangJMData&) = default;
+  virtual ~CLiangJMData() = default;
+
+  float m_fWLim = 0.3f;       // crack-width limit, mm
+  float m_fPJXiShu = 1.0f;    // factor on the computed areas before bars are chosen
+  int m_nShape = 0;           // 0 rectangle, 1 to 4 flanged
+  float m_fB = 0;
+  float m_fH = 0;
+  float m_fBfShang = 0;       // upper flange width and thickness
+  float m_fHfShang = 0;
+  float m_fBfXia = 0;         // lower flange width and thickness
+  float m_fHfXia = 0;
+  float m_fM = 0;             // design moment; its sign says which face is in tension
+};
+
+class CLiangJMResult {
+ public:
+  CLiangJMResult() = default;
+  CLiangJMResult(const CLiangJMResult&) = default;
+  CLiangJMResult& operator=(const CLiangJMResult&) = default;
+  virtual ~CLiangJMResult() = default;
+
+  float m_fWmax = 0;              // crack width of the chosen bars, mm
+  CLiangJMData* m_pData = nullptr;
+  float m_fAsShang = 0;           // computed areas of the upper and lower faces, before the factor
+  float m_fAsXia = 0;
+};
+
+class CLiangJMJiSuan {
+ public:
+  CLiangJMJiSuan() = default;
+  virtual ~CLiangJMJiSuan() = default;
+  // Crack width of the current bars into the result.
+  virtual int JiSuan_LieFeng() { return 0; }
+  // Areas (times the data's factor) and bars; 1 on success.
+  virtual int JiSuan_MianJi_XuanJin() { return 0; }
+
+  CLiangJMData* m_pData = nullptr;
+  CLiangJMResult* m_pResult = nullptr;
+};
+
+class CZhuJMData {
+ public:
+  CZhuJMData() = default;
+  CZhuJMData(const CZhuJMData&) = default;
+  CZhuJMData& operator=(const CZhuJMData&) = default;
+  virtual ~CZhuJMData() = default;
+
+  float m_fWLim = 0.3f;
+  float m_fPJXiShu = 1.0f;
+  int m_nShape = 0;           // 0 rectangle, 1 I-section
+  float m_fB = 0;
+  float m_fH = 0;
+  float m_fBfShang = 0;
+  float m_fHfShang = 0;
+  float m_fBfXia = 0;
+  float m_fHfXia = 0;
+  float m_fM1 = 0;            // moments about the two axes
+  float m_fM2 = 0;
+};
+
+class CZhuJMResult {
+ public:
+  CZhuJMResult() = default;
+  CZhuJMResult(const CZhuJMResult&) = default;
+  CZhuJMResult& operator=(const CZhuJMResult&) = default;
+  virtual ~CZhuJMResult() = default;
+
+  float m_fWmax = 0;
+  CZhuJMData* m_pData = nullptr;
+  float m_fAs[4] = {0, 0, 0, 0};  // computed face areas, before the factor
+};
+
+class CZhuJMJiSuan {
+ public:
+  CZhuJMJiSuan() = default;
+  virtual ~CZhuJMJiSuan() = default;
+  virtual int JiSuan_LieFeng() { return 0; }
+  virtual int JiSuan_MianJi_XuanJin() { return 0; }
+
+  CZhuJMData* m_pData = nullptr;
+  CZhuJMResult* m_pResult = nullptr;
+};
+
+// Results of LieFengPeiJin and its four searches: 1 the given reinforcement
+// meets the limit; 2 reinforcement meeting it was found and applied; 0 the
+// limit is not met and no search was made (or, for another member, the
+// per-diameter results are in the lists); -1 the search failed; -2 the member
+// kind does not fit.
+class CJiSuan_LieFengPeiJin {
+ public:
+  CJiSuan_LieFengPeiJin();
+  virtual ~CJiSuan_LieFengPeiJin();
+  // The section calculators the beam and column searches run; a caller's own
+  // section design replaces them.
+  virtual CLiangJMJiSuan* NewLiangJiSuan();
+  virtual CZhuJMJiSuan* NewZhuJiSuan();
+
+  int LieFengPeiJin();
+  int LieFengPeiJin_Liang();
+  int LieFengPeiJin_Ban();
+  int LieFengPeiJin_Zhu();
+  int LieFengPeiJin_Other();
+
+  int SetLieFengPeiJin_Other(float N, float M, int loadKind, const cross_lf& record, int barKind);
+  int GetLieFengPeiJin_Other(int diameter, float& area, float& width);
+
+  int m_bDesign;             // 0 only checks, nonzero also searches
+  int m_nMemberKind;         // 0 beam, 1 slab, 2 column, 3 other
+  float m_fTolerance;        // bisection width at which the beam and column searches stop
+  CLiangJMData* m_pLiangData;
+  CZhuJMData* m_pZhuData;
+  float m_fH;
+  float m_fB;
+  float m_fC;
+  int m_nConcrete;
+  float m_fL0;
+  float m_fAs;               // a_s
+  float m_fAsC;              // a_s'
+  int m_bCrane;
+  int m_bRepeated;
+  float m_fN;
+  float m_fM;
+  int m_nLoadKind;
+  int m_nBarKind;
+  char m_szTrial[52];        // the slab's starting bars
+  float m_fWLim;
+  float m_fAreq;             // the slab's area from the strength design, mm2/m
+  int m_nDMin;
+  int m_nDMax;
+  int m_nSMin;
+  int m_nSMax;
+  float m_fAmax;             // negative: derived by the calculation
+  float m_fW;                // computed crack width
+  float m_fArea;             // area of the current designation
+  char m_szResult[52];
+  CLiangJMResult* m_pLiangResult;
+  CZhuJMResult* m_pZhuResult;
+  CJsLieFen m_LieFen;
+  CGangJin m_GangJin;
+  cross_lf m_Cross;
+  int m_nBarGrade;
+  CArray<int, int> m_aDiam;
+  CArray<float, float> m_aArea;
+  CArray<float, float> m_aW;
+
+  // The diameter `step` places away from `diameter` in the grade's list; 0 when
+  // there is none.
+  int Change_GJDiam(int diameter, int barGrade, int step);
+  // Bar spacing (mm, a multiple of 10) that gives area A with bars of diameter d.
+  static int SpacingForArea(float A, int d);
+
+ private:
+  void prepare_slab();
+  // Checks the designation as it stands; true when it meets the limit.
+  bool check_slab();
+  void set_bars(int d, int spacing);
+  bool check_passes(float w) const;
+  int search_factor(bool column);
+};

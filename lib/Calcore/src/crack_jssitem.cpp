@@ -1,0 +1,3 @@
+#include "calcore/JssItem.h"
+
+int g_nJssItem = 1;
