@@ -96,6 +96,7 @@ class DxfParser {
   DXF& m_d;
   GroupReader m_r;
   bool m_utf8 = false;
+  bool m_ansiCodePage = false;  // $DWGCODEPAGE is ANSI_936: texts are GBK, never guessed
   bool m_numberError = false;
   Record m_vertexRec;
 };
@@ -131,7 +132,9 @@ CString DxfParser::Text(std::string_view v) const {
       break;
     }
   if (plain) return CString(v);
-  std::string s = m_utf8 && enc::IsValidUtf8(v) ? std::string(v) : enc::StoredToUtf8(v);
+  std::string s = m_utf8 && enc::IsValidUtf8(v) ? std::string(v)
+                  : (!m_utf8 && m_ansiCodePage) ? enc::GbkToUtf8(v)
+                                                : enc::StoredToUtf8(v);
   std::string out;
   out.reserve(s.size());
   for (size_t i = 0; i < s.size(); ++i) {
@@ -216,6 +219,10 @@ bool DxfParser::Header() {
     if (var == "$ACADVER" && code == 1) {
       std::string_view ver = TrimView(v);
       if (ver.size() >= 6 && ver.substr(0, 2) == "AC" && ver.compare("AC1021") >= 0) m_utf8 = true;
+    }
+    if (var == "$DWGCODEPAGE" && code == 3) {
+      CString page(TrimView(v));
+      m_ansiCodePage = page.CompareNoCase("ANSI_936") == 0;
     }
   }
   return false;

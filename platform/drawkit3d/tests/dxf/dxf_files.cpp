@@ -192,6 +192,8 @@ TEST(DxfFiles, OwnFileReadsBackWithTheSameEntitiesAndTables) {
   CBase_SGT c;
   DrawSample(c);
   c.Write_Text(1234.5f, -77.25f, 6.5f, 200, 30, "1.234", "STANDARD", "XS", "BYLAYER", "BYLAYER");
+  // GBK bytes of "图A" (CD BC 41) also form valid UTF-8: the declared code page decides.
+  c.Write_Text(0, 500, 0, 200, 0, "图A", "HZ", "XS", "BYLAYER", "BYLAYER");
   c.Draw_DoNut(0, 0, 0, 100);
   const std::string path = TempDir() + "roundtrip.dxf";
   ASSERT_EQ(c.Write_MemDxf_To_File(path.c_str()), 1);
@@ -211,6 +213,7 @@ TEST(DxfFiles, OwnFileReadsBackWithTheSameEntitiesAndTables) {
   DxfText* label = d.FindTextAt(1234.6f, -77.0f, 1.0f, "XS");
   ASSERT_NE(label, nullptr);
   EXPECT_FLOAT_EQ(label->m_fZ, 6.5f);
+  EXPECT_NE(d.FindText("图A", nullptr), nullptr);
 }
 
 TEST(DxfFiles, NewerFileWithLightweightPolylineAndChineseTextReads) {
