@@ -1,0 +1,416 @@
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <map>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "host.h"
+#include "mfc/encoding.h"
+#include "mfc/gui/app.h"
+#include "mfc/gui/dialog.h"
+
+namespace {
+
+CWinApp*& TheApp() {
+  static CWinApp* app = nullptr;
+  return app;
+}
+
+// ---- profile files -------------------------------------------------------
+
+bool SameName(const std::string& a, const std::string& b) {
+  return CString(a).CompareNoCase(b.c_str()) == 0;
+}
+
+std::string Trim(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return std::string();
+  size_t e = s.find_last_not_of(" \t\r\n");
+  return s.substr(b, e - b + 1);
+}
+
+struct ProfileLine {
+  std::string text;     // the line as held inside (UTF-8)
+  std::string section;  // for "[...]" lines
+  std::string key;      // for "key=value" lines
+  bool isSection = false, isKey = false;
+};
+
+std::vector<ProfileLine> ReadProfile(const char* file) {
+  std::vector<ProfileLine> lines;
+  FILE* f = file ? std::fopen(file, "rb") : nullptr;
+  if (!f) return lines;
+  std::string all;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) all.append(buf, n);
+  std::fclose(f);
+  if (all.compare(0, 3, "\xEF\xBB\xBF") == 0) all.erase(0, 3);
+  size_t start = 0;
+  while (start < all.size()) {
+    size_t nl = all.find('\n', start);
+    std::string raw = all.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    start = nl == std::string::npos ? all.size() : nl + 1;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    ProfileLine l;
+    l.text = enc::StoredToUtf8(raw);
+    std::string t = Trim(l.text);
+    if (!t.empty() && t[0] == '[') {
+      size_t close = t.find(']');
+      l.isSection = true;
+      l.section = Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+    } else if (!t.empty() && t[0] != ';') {
+      size_t eq = t.find('=');
+      if (eq != std::string::npos) {
+        l.isKey = true;
+        l.key = Trim(t.substr(0, eq));
+      }
+    }
+    lines.push_back(std::move(l));
+  }
+  return lines;
+}
+
+std::string ValueOf(const ProfileLine& l) {
+  std::string t = Trim(l.text);
+  std::string v = Trim(t.substr(t.find('=') + 1));
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+  return v;
+}
+
+// Index of the section line, or -1.
+int FindSection(const std::vector<ProfileLine>& lines, const std::string& section) {
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].isSection && SameName(lines[i].section, section)) return static_cast<int>(i);
+  return -1;
+}
+
+int SectionEnd(const std::vector<ProfileLine>& lines, int sec) {
+  size_t i = static_cast<size_t>(sec) + 1;
+  while (i < lines.size() && !lines[i].isSection) ++i;
+  return static_cast<int>(i);
+}
+
+bool Lookup(const char* file, const char* section, const char* key, std::string& out) {
+  std::vector<ProfileLine> lines = ReadProfile(file);
+  int sec = FindSection(lines, section ? section : "");
+  if (sec < 0) return false;
+  int end = SectionEnd(lines, sec);
+  for (int i = sec + 1; i < end; ++i)
+    if (lines[i].isKey && SameName(lines[i].key, key ? key : "")) {
+      out = ValueOf(lines[i]);
+      return true;
+    }
+  return false;
+}
+
+bool WriteProfileLines(const char* file, const std::vector<ProfileLine>& lines) {
+  std::string out;
+  for (const ProfileLine& l : lines) {
+    out += enc::Utf8ToGbk(l.text);
+    out += "\r\n";
+  }
+  std::string tmp = std::string(file) + ".tmp~";
+  FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+  ok = std::fclose(f) == 0 && ok;
+  if (!ok || std::rename(tmp.c_str(), file) != 0) {
+    std::remove(tmp.c_str());
+    return false;
+  }
+  return true;
+}
+
+// ---- instance locks ------------------------------------------------------
+
+std::map<std::string, int>& HeldLocks() {
+  static std::map<std::string, int> m;
+  return m;
+}
+
+CString RuntimeFolder() {
+  const char* xdg = std::getenv("XDG_RUNTIME_DIR");
+  if (xdg && *xdg && paths::FolderExists(xdg)) return paths::AsFolder(xdg);
+  CString dir;
+  dir.Format("/tmp/%u/", static_cast<unsigned>(getuid()));
+  mkdir(dir.Left(dir.GetLength() - 1), 0700);
+  return dir;
+}
+
+}  // namespace
+
+// ---- profile functions ---------------------------------------------------
+
+CString GetPrivateProfileString(const char* section, const char* key, const char* def, const char* file) {
+  std::string v;
+  if (Lookup(file, section, key, v)) return CString(v);
+  return CString(def ? def : "");
+}
+
+DWORD GetPrivateProfileString(const char* section, const char* key, const char* def, char* out, DWORD size,
+                              const char* file) {
+  if (!out || size == 0) return 0;
+  CString v = GetPrivateProfileString(section, key, def, file);
+  std::string_view cut = enc::Utf8Prefix(v.str(), size - 1);
+  std::copy(cut.begin(), cut.end(), out);
+  out[cut.size()] = '\0';
+  return static_cast<DWORD>(cut.size());
+}
+
+UINT GetPrivateProfileInt(const char* section, const char* key, int def, const char* file) {
+  std::string v;
+  if (!Lookup(file, section, key, v)) return static_cast<UINT>(def);
+  return static_cast<UINT>(std::strtol(v.c_str(), nullptr, 10));
+}
+
+BOOL WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file) {
+  if (!section || !file || !*file) return FALSE;
+  std::vector<ProfileLine> lines = ReadProfile(file);
+  int sec = FindSection(lines, section);
+  if (!key) {
+    if (sec < 0) return TRUE;
+    lines.erase(lines.begin() + sec, lines.begin() + SectionEnd(lines, sec));
+    return WriteProfileLines(file, lines);
+  }
+  ProfileLine kl;
+  kl.isKey = true;
+  kl.key = key;
+  kl.text = std::string(key) + "=" + (value ? value : "");
+  if (sec < 0) {
+    if (!value) return TRUE;
+    if (!lines.empty() && !Trim(lines.back().text).empty()) lines.push_back(ProfileLine());
+    ProfileLine sl;
+    sl.isSection = true;
+    sl.section = section;
+    sl.text = std::string("[") + section + "]";
+    lines.push_back(sl);
+    lines.push_back(kl);
+    return WriteProfileLines(file, lines);
+  }
+  int end = SectionEnd(lines, sec);
+  int lastKey = sec;
+  for (int i = sec + 1; i < end; ++i) {
+    if (!lines[i].isKey) continue;
+    lastKey = i;
+    if (SameName(lines[i].key, key)) {
+      if (value) lines[i] = kl;
+      else lines.erase(lines.begin() + i);
+      return WriteProfileLines(file, lines);
+    }
+  }
+  if (!value) return TRUE;
+  lines.insert(lines.begin() + lastKey + 1, kl);
+  return WriteProfileLines(file, lines);
+}
+
+// ---- CWinApp -------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+  ON_COMMAND(ID_FILE_NEW, OnFileNew)
+  ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+  ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
+  ON_COMMAND(ID_APP_EXIT, OnAppExit)
+END_MESSAGE_MAP()
+
+CWinApp::CWinApp(const char* appName) {
+  if (appName) m_pszAppName = appName;
+  TheApp() = this;
+}
+
+CWinApp::~CWinApp() {
+  for (CDocTemplate* t : m_templates) delete t;
+  m_templates.clear();
+  if (TheApp() == this) TheApp() = nullptr;
+}
+
+int CWinApp::Run() {
+  if (QCoreApplication::instance()) QCoreApplication::exec();
+  return ExitInstance();
+}
+
+CString CWinApp::GetProfilePath() const {
+  if (!m_pszProfileName.IsEmpty()) return m_pszProfileName;
+  CString dir;
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg && *xdg) dir = paths::AsFolder(xdg);
+  else dir = paths::AsFolder(paths::Join(std::getenv("HOME") ? std::getenv("HOME") : "/tmp", ".config"));
+  if (!paths::FolderExists(dir)) mkdir(dir.Left(dir.GetLength() - 1), 0700);
+  CString name = m_pszAppName.IsEmpty() ? (m_pszExeName.IsEmpty() ? CString("app") : m_pszExeName) : m_pszAppName;
+  return dir + name + ".ini";
+}
+
+CString CWinApp::GetProfileString(const char* section, const char* key, const char* def) {
+  return ::GetPrivateProfileString(section, key, def, GetProfilePath());
+}
+
+UINT CWinApp::GetProfileInt(const char* section, const char* key, int def) {
+  return ::GetPrivateProfileInt(section, key, def, GetProfilePath());
+}
+
+BOOL CWinApp::WriteProfileString(const char* section, const char* key, const char* value) {
+  return ::WritePrivateProfileString(section, key, value, GetProfilePath());
+}
+
+BOOL CWinApp::WriteProfileInt(const char* section, const char* key, int value) {
+  CString s;
+  s.Format("%d", value);
+  return WriteProfileString(section, key, s);
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* tmpl) {
+  if (tmpl) m_templates.push_back(tmpl);
+}
+
+POSITION CWinApp::GetFirstDocTemplatePosition() const {
+  return m_templates.empty() ? nullptr : reinterpret_cast<POSITION>(static_cast<std::uintptr_t>(1));
+}
+
+CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& pos) const {
+  size_t i = static_cast<size_t>(reinterpret_cast<std::uintptr_t>(pos)) - 1;
+  CDocTemplate* t = i < m_templates.size() ? m_templates[i] : nullptr;
+  pos = i + 1 < m_templates.size() ? reinterpret_cast<POSITION>(static_cast<std::uintptr_t>(i + 2)) : nullptr;
+  return t;
+}
+
+BOOL CWinApp::SaveAllModified() {
+  for (CDocTemplate* t : m_templates)
+    if (!t->SaveAllModified()) return FALSE;
+  return TRUE;
+}
+
+void CWinApp::CloseAllDocuments(BOOL endSession) {
+  for (CDocTemplate* t : m_templates) t->CloseAllDocuments(endSession);
+}
+
+CDocument* CWinApp::OpenDocumentFile(const char* path) {
+  return m_templates.empty() ? nullptr : m_templates.front()->OpenDocumentFile(path);
+}
+
+void CWinApp::OnFileNew() {
+  if (!m_templates.empty()) m_templates.front()->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen() {
+  CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST);
+  if (dlg.DoModal() == IDOK) OpenDocumentFile(dlg.GetPathName());
+}
+
+void CWinApp::OnAppExit() {
+  if (m_pMainWnd) m_pMainWnd->SendMessage(WM_CLOSE);
+}
+
+CWinApp* AfxGetApp() { return TheApp(); }
+CWnd* AfxGetMainWnd() { return TheApp() ? TheApp()->m_pMainWnd : nullptr; }
+const char* AfxGetAppName() { return TheApp() ? TheApp()->m_pszAppName.GetString() : ""; }
+
+BOOL AfxWinInit(int argc, char** argv) {
+  static int s_argc = 0;
+  static std::vector<char*> s_argv;
+  if (!QCoreApplication::instance()) {
+    s_argc = argc;
+    s_argv.assign(argv, argv + argc);
+    s_argv.push_back(nullptr);
+    new QApplication(s_argc, s_argv.data());
+  }
+  CWinApp* app = AfxGetApp();
+  if (!app) return FALSE;
+  CString exe = argc > 0 && argv[0] ? paths::Normalize(argv[0]) : CString();
+  int slash = exe.ReverseFind('/');
+  if (slash >= 0) exe = exe.Mid(slash + 1);
+  int dot = exe.ReverseFind('.');
+  if (dot > 0) exe = exe.Left(dot);
+  app->m_pszExeName = exe;
+  if (app->m_pszAppName.IsEmpty()) app->m_pszAppName = exe;
+  CString cmd;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) cmd += ' ';
+    cmd += argv[i];
+  }
+  app->m_lpCmdLine = cmd;
+  return TRUE;
+}
+
+int AfxWinMain(int argc, char** argv) {
+  if (!AfxWinInit(argc, argv)) return -1;
+  CWinApp* app = AfxGetApp();
+  if (!app->InitInstance()) return app->ExitInstance();
+  return app->Run();
+}
+
+// ---- single instance -----------------------------------------------------
+
+CString AfxInstanceLockPath(const char* windowClass) {
+  CString name;
+  for (const char* p = windowClass ? windowClass : ""; *p; ++p) {
+    char c = *p;
+    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+    name += ok ? c : '_';
+  }
+  if (name.IsEmpty()) name = "_";
+  return RuntimeFolder() + name + ".lock";
+}
+
+BOOL AfxIsInstanceRunning(const char* windowClass) {
+  CString path = AfxInstanceLockPath(windowClass);
+  int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return FALSE;
+  bool held = flock(fd, LOCK_EX | LOCK_NB) != 0;
+  if (!held) flock(fd, LOCK_UN);
+  close(fd);
+  return held;
+}
+
+BOOL AfxAcquireInstance(const char* windowClass) {
+  CString path = AfxInstanceLockPath(windowClass);
+  int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return FALSE;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return FALSE;
+  }
+  HeldLocks()[path.str()] = fd;
+  return TRUE;
+}
+
+void AfxReleaseInstance(const char* windowClass) {
+  auto& held = HeldLocks();
+  auto it = held.find(AfxInstanceLockPath(windowClass).str());
+  if (it == held.end()) return;
+  flock(it->second, LOCK_UN);
+  close(it->second);
+  held.erase(it);
+}
+
+// ---- shell services ------------------------------------------------------
+
+DWORD GetTickCount() {
+  using namespace std::chrono;
+  return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+INT_PTR ShellExecute(CWnd*, const char*, const char* file, const char*, const char* dir, int) {
+  CString path = paths::Normalize(file ? file : "");
+  if (dir && *dir && !path.IsEmpty() && path[0] != '/') path = paths::Join(paths::Normalize(dir), path);
+  if (path.Find("://") > 0) return QDesktopServices::openUrl(QUrl(QStr(path))) ? 42 : 31;
+  if (!paths::FileExists(path) && !paths::FolderExists(path)) return 2;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QStr(path))) ? 42 : 31;
+}
+
+BOOL OpenHelpFile(const char* path) {
+  INT_PTR r = ShellExecute(nullptr, "open", path);
+  if (r == 2) {
+    CString msg;
+    msg.Format("找不到文件：%s", path ? path : "");
+    AfxMessageBox(msg, MB_OK | MB_ICONEXCLAMATION);
+  }
+  return r > 32;
+}

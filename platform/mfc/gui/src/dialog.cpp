@@ -1,0 +1,1353 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cmath>
+#include <cstdlib>
+
+#include "host.h"
+#include "mfc/gui/app.h"
+#include "mfc/gui/dialog.h"
+#include "mfc/encoding.h"
+
+namespace {
+
+ModalHook& Hook() {
+  static ModalHook h;
+  return h;
+}
+
+void Notify(QWidget* w, int code) {
+  if (CWnd* c = CWnd::FromHandle(w)) {
+    CallGuard guard;
+    c->NotifyParent(code);
+  }
+}
+
+class DialogHost : public Host<QDialog> {
+ public:
+  using Host<QDialog>::Host;
+  void accept() override {
+    if (auto* d = dynamic_cast<CDialog*>(CWnd::FromHandle(this))) {
+      CallGuard guard;
+      d->OnOK();
+    }
+  }
+  void reject() override {
+    if (auto* d = dynamic_cast<CDialog*>(CWnd::FromHandle(this))) {
+      CallGuard guard;
+      d->OnCancel();
+    }
+  }
+};
+
+class TabBar : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+  int minWidth = 30;
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    QSize s = QTabBar::tabSizeHint(index);
+    s.setWidth(std::max(s.width(), minWidth));
+    return s;
+  }
+};
+
+std::unique_ptr<CWnd> MakeControl(const CControlDesc& d, CWnd* owner, QWidget* host) {
+  std::unique_ptr<CWnd> wnd;
+  QWidget* w = nullptr;
+  QString text = QStr(d.text);
+  switch (d.kind) {
+    case CtlKind::Static: {
+      auto* l = new QLabel(text, host);
+      if (d.style & SS_CENTER) l->setAlignment(Qt::AlignCenter);
+      else if (d.style & SS_RIGHT) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      w = l;
+      wnd = std::make_unique<CStatic>();
+      break;
+    }
+    case CtlKind::Edit: {
+      if (d.style & ES_MULTILINE) {
+        auto* e = new QPlainTextEdit(text, host);
+        e->setReadOnly(d.style & ES_READONLY);
+        QObject::connect(e, &QPlainTextEdit::textChanged, e, [e]() { Notify(e, EN_CHANGE); });
+        w = e;
+      } else {
+        auto* e = new QLineEdit(text, host);
+        e->setReadOnly(d.style & ES_READONLY);
+        if (d.style & ES_PASSWORD) e->setEchoMode(QLineEdit::Password);
+        if (d.style & ES_RIGHT) e->setAlignment(Qt::AlignRight);
+        else if (d.style & ES_CENTER) e->setAlignment(Qt::AlignCenter);
+        QObject::connect(e, &QLineEdit::textChanged, e, [e]() { Notify(e, EN_CHANGE); });
+        QObject::connect(e, &QLineEdit::editingFinished, e, [e]() { Notify(e, EN_KILLFOCUS); });
+        w = e;
+      }
+      wnd = std::make_unique<CEdit>();
+      break;
+    }
+    case CtlKind::Button:
+    case CtlKind::Check:
+    case CtlKind::Radio: {
+      QAbstractButton* b;
+      if (d.kind == CtlKind::Button) {
+        auto* p = new QPushButton(text, host);
+        p->setAutoDefault(false);
+        if (d.id == IDOK) p->setDefault(true);
+        b = p;
+      } else if (d.kind == CtlKind::Check) {
+        b = new QCheckBox(text, host);
+      } else {
+        b = new QRadioButton(text, host);
+        b->setAutoExclusive(false);  // groups are kept by the layout's radio runs
+      }
+      QObject::connect(b, &QAbstractButton::clicked, b, [b]() { Notify(b, BN_CLICKED); });
+      w = b;
+      wnd = std::make_unique<CButton>();
+      break;
+    }
+    case CtlKind::GroupBox:
+      w = new QGroupBox(text, host);
+      wnd = std::make_unique<CButton>();
+      break;
+    case CtlKind::Combo:
+    case CtlKind::ComboList: {
+      auto* c = new QComboBox(host);
+      c->setEditable(d.kind == CtlKind::Combo);
+      for (const CString& s : d.items) c->addItem(QStr(s));
+      c->setCurrentIndex(-1);
+      QObject::connect(c, QOverload<int>::of(&QComboBox::activated), c, [c](int) { Notify(c, CBN_SELCHANGE); });
+      if (c->isEditable())
+        QObject::connect(c, &QComboBox::editTextChanged, c, [c](const QString&) { Notify(c, CBN_EDITCHANGE); });
+      w = c;
+      wnd = std::make_unique<CComboBox>();
+      break;
+    }
+    case CtlKind::ListBox: {
+      auto* l = new QListWidget(host);
+      if (d.style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) l->setSelectionMode(QAbstractItemView::MultiSelection);
+      for (const CString& s : d.items) l->addItem(QStr(s));
+      QObject::connect(l, &QListWidget::itemSelectionChanged, l, [l]() { Notify(l, LBN_SELCHANGE); });
+      QObject::connect(l, &QListWidget::itemDoubleClicked, l, [l](QListWidgetItem*) { Notify(l, LBN_DBLCLK); });
+      w = l;
+      wnd = std::make_unique<CListBox>();
+      break;
+    }
+    case CtlKind::Tab: {
+      auto* t = new TabBar(host);
+      t->setExpanding(false);
+      QObject::connect(t, &QTabBar::currentChanged, t, [t](int) {
+        if (CWnd* c = CWnd::FromHandle(t)) {
+          CallGuard guard;
+          c->NotifyParentEx(TCN_SELCHANGE);
+        }
+      });
+      w = t;
+      wnd = std::make_unique<CTabCtrl>();
+      break;
+    }
+    case CtlKind::Progress:
+      w = new QProgressBar(host);
+      static_cast<QProgressBar*>(w)->setRange(0, 100);
+      static_cast<QProgressBar*>(w)->setValue(0);
+      wnd = std::make_unique<CProgressCtrl>();
+      break;
+    case CtlKind::Frame: {
+      w = new QWidget(host);
+      auto* lay = new QVBoxLayout(w);
+      lay->setContentsMargins(0, 0, 0, 0);
+      wnd = std::make_unique<CStatic>();
+      break;
+    }
+    case CtlKind::Custom:
+      return nullptr;
+  }
+  if (d.minWidth > 0) w->setMinimumWidth(d.minWidth);
+  if (d.style & WS_DISABLED) w->setEnabled(false);
+  CWndAccess::AttachHost(wnd.get(), w, false);
+  CWndAccess::SetId(wnd.get(), d.id);
+  CWndAccess::SetStyle(wnd.get(), d.style);
+  CWndAccess::SetParent(wnd.get(), owner);
+  return wnd;
+}
+
+// Makes the described controls in `host` as items of `owner`.
+void BuildControls(CWnd* owner, QWidget* host, const CDialogLayout& layout) {
+  QGridLayout* grid = nullptr;
+  if (!layout.absolute) {
+    grid = new QGridLayout(host);
+    grid->setContentsMargins(layout.margin, layout.margin, layout.margin, layout.margin);
+    grid->setSpacing(layout.spacing);
+  }
+  for (const CControlDesc& d : layout.controls) {
+    QWidget* w = nullptr;
+    if (d.kind == CtlKind::Custom) {
+      if (!d.factory) continue;
+      CWnd* made = d.factory(owner, host);
+      if (!made || !made->m_hWnd) continue;
+      w = made->m_hWnd;
+      if (w->parentWidget() != host) w->setParent(host);
+    } else {
+      std::unique_ptr<CWnd> ctl = MakeControl(d, owner, host);
+      if (!ctl) continue;
+      w = ctl->m_hWnd;
+      CWndAccess::Adopt(owner, std::move(ctl));
+    }
+    if (grid) {
+      grid->addWidget(w, d.row, d.col, d.rowSpan, d.colSpan);
+      if (d.stretch) grid->setColumnStretch(d.col, 1);
+    } else {
+      w->setGeometry(d.rect.left, d.rect.top, d.rect.Width(), d.rect.Height());
+    }
+  }
+  if (layout.size.cx > 0 && layout.size.cy > 0) host->resize(layout.size.cx, layout.size.cy);
+}
+
+std::vector<CWnd*> RadioGroup(CWnd* dlg, int firstId) {
+  std::vector<CWnd*> group;
+  const auto& kids = dlg->GetChildren();
+  size_t i = 0;
+  while (i < kids.size() && kids[i]->GetDlgCtrlID() != static_cast<UINT>(firstId)) ++i;
+  for (size_t k = i; k < kids.size(); ++k) {
+    if (!qobject_cast<QRadioButton*>(kids[k]->m_hWnd)) break;
+    if (k > i && (kids[k]->GetStyle() & WS_GROUP)) break;
+    group.push_back(kids[k]);
+  }
+  return group;
+}
+
+bool ParseLong(const CString& text, long& out) {
+  CString s = text;
+  s.Trim();
+  if (s.IsEmpty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  long v = std::strtol(s.GetString(), &end, 10);
+  if (errno || !end || *end) return false;
+  out = v;
+  return true;
+}
+
+bool ParseDouble(const CString& text, double& out) {
+  CString s = text;
+  s.Trim();
+  if (s.IsEmpty()) return false;
+  char* end = nullptr;
+  double v = std::strtod(s.GetString(), &end);
+  if (!end || *end || !std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+template <class T>
+void ExchangeInt(CDataExchange* dx, int id, T& value, T lo, T hi, const char* fmt) {
+  if (dx->Failed()) return;
+  CWnd* c = dx->PrepareEditCtrl(id);
+  if (!c) return;
+  if (dx->m_bSaveAndValidate) {
+    long v = 0;
+    if (!ParseLong(c->GetWindowText(), v) || v < static_cast<long>(lo) || v > static_cast<long>(hi)) {
+      AfxMessageBox("请输入一个整数。", MB_OK | MB_ICONEXCLAMATION);
+      dx->Fail();
+      return;
+    }
+    T old = value;
+    dx->OnFailRestore([&value, old]() { value = old; });
+    value = static_cast<T>(v);
+  } else {
+    CString s;
+    s.Format(fmt, value);
+    c->SetWindowText(s);
+  }
+}
+
+template <class T>
+void ExchangeFloat(CDataExchange* dx, int id, T& value, const char* fmt) {
+  if (dx->Failed()) return;
+  CWnd* c = dx->PrepareEditCtrl(id);
+  if (!c) return;
+  if (dx->m_bSaveAndValidate) {
+    double v = 0;
+    if (!ParseDouble(c->GetWindowText(), v)) {
+      AfxMessageBox("请输入一个数。", MB_OK | MB_ICONEXCLAMATION);
+      dx->Fail();
+      return;
+    }
+    T old = value;
+    dx->OnFailRestore([&value, old]() { value = old; });
+    value = static_cast<T>(v);
+  } else {
+    CString s;
+    s.Format(fmt, static_cast<double>(value));
+    c->SetWindowText(s);
+  }
+}
+
+}  // namespace
+
+
+// ---- layout --------------------------------------------------------------
+
+CControlDesc& CDialogLayout::Add(CtlKind kind, UINT id, const char* text, DWORD style, int colSpan) {
+  CControlDesc d;
+  d.kind = kind;
+  d.id = id;
+  d.text = text ? text : "";
+  d.style = style;
+  d.row = m_row;
+  d.col = m_col;
+  d.colSpan = std::max(colSpan, 1);
+  m_col += d.colSpan;
+  controls.push_back(std::move(d));
+  return controls.back();
+}
+
+CDialogLayout& CDialogLayout::OkCancel(const char* ok, const char* cancel) {
+  if (m_col) NextRow();
+  Button(IDOK, ok);
+  Button(IDCANCEL, cancel);
+  return NextRow();
+}
+
+CControlDesc& CDialogLayout::Place(CtlKind kind, UINT id, const char* text, const CRect& rect, DWORD style) {
+  absolute = true;
+  CControlDesc& d = Add(kind, id, text, style);
+  d.rect = rect;
+  return d;
+}
+
+CRect CDialogLayout::Dlu(int x, int y, int cx, int cy) {
+  auto h = [](int v) { return static_cast<LONG>(std::lround(v * 7.0 / 4.0)); };
+  auto v = [](int u) { return static_cast<LONG>(std::lround(u * 15.0 / 8.0)); };
+  return CRect(h(x), v(y), h(x + cx), v(y + cy));
+}
+
+// ---- controls ------------------------------------------------------------
+
+int CButton::GetCheck() const {
+  if (auto* c = qobject_cast<QCheckBox*>(m_hWnd))
+    return c->checkState() == Qt::PartiallyChecked ? BST_INDETERMINATE : c->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+  auto* b = qobject_cast<QAbstractButton*>(m_hWnd);
+  return b && b->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+}
+
+void CButton::SetCheck(int check) {
+  if (auto* c = qobject_cast<QCheckBox*>(m_hWnd)) {
+    c->setCheckState(check == BST_INDETERMINATE ? Qt::PartiallyChecked : check ? Qt::Checked : Qt::Unchecked);
+  } else if (auto* b = qobject_cast<QAbstractButton*>(m_hWnd)) {
+    b->setCheckable(true);
+    b->setChecked(check != 0);
+  }
+}
+
+void CButton::Click() {
+  auto* b = qobject_cast<QAbstractButton*>(m_hWnd);
+  if (!b || !b->isEnabled()) return;
+  if (qobject_cast<QRadioButton*>(b) && m_pParent) {
+    // A radio click checks it and clears the rest of its group.
+    const auto& kids = m_pParent->GetChildren();
+    size_t start = 0;
+    for (size_t i = 0; i < kids.size(); ++i) {
+      bool radio = qobject_cast<QRadioButton*>(kids[i]->m_hWnd) != nullptr;
+      bool prevRadio = i > 0 && qobject_cast<QRadioButton*>(kids[i - 1]->m_hWnd) != nullptr;
+      if (radio && (!prevRadio || (kids[i]->GetStyle() & WS_GROUP))) start = i;
+      if (kids[i] == this) {
+        for (CWnd* r : RadioGroup(m_pParent, static_cast<int>(kids[start]->GetDlgCtrlID())))
+          static_cast<QAbstractButton*>(r->m_hWnd)->setChecked(false);
+        break;
+      }
+    }
+  }
+  b->click();
+}
+
+void CEdit::SetSel(int start, int end, BOOL) {
+  if (auto* e = qobject_cast<QLineEdit*>(m_hWnd)) {
+    if (start == 0 && end == -1) e->selectAll();
+    else if (start < 0) e->deselect();
+    else e->setSelection(start, (end < 0 ? static_cast<int>(e->text().size()) : end) - start);
+  }
+}
+
+void CEdit::GetSel(int& start, int& end) const {
+  start = end = 0;
+  if (auto* e = qobject_cast<QLineEdit*>(m_hWnd)) {
+    start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+    end = e->hasSelectedText() ? e->selectionEnd() : start;
+  }
+}
+
+void CEdit::ReplaceSel(const char* text, BOOL) {
+  if (auto* e = qobject_cast<QLineEdit*>(m_hWnd)) e->insert(QStr(text));
+  else if (auto* p = qobject_cast<QPlainTextEdit*>(m_hWnd)) p->insertPlainText(QStr(text));
+}
+
+BOOL CEdit::SetReadOnly(BOOL ro) {
+  if (auto* e = qobject_cast<QLineEdit*>(m_hWnd)) e->setReadOnly(ro);
+  else if (auto* p = qobject_cast<QPlainTextEdit*>(m_hWnd)) p->setReadOnly(ro);
+  else return FALSE;
+  return TRUE;
+}
+
+void CEdit::SetLimitText(int maxChars) {
+  if (auto* e = qobject_cast<QLineEdit*>(m_hWnd)) e->setMaxLength(maxChars > 0 ? maxChars : 32767);
+}
+
+int CEdit::GetLineCount() const {
+  if (auto* p = qobject_cast<QPlainTextEdit*>(m_hWnd)) return p->document()->blockCount();
+  return m_hWnd ? 1 : 0;
+}
+
+#define COMBO(c) auto* c = qobject_cast<QComboBox*>(m_hWnd)
+
+int CComboBox::AddString(const char* text) {
+  COMBO(c);
+  if (!c) return CB_ERR;
+  QSignalBlocker b(c);
+  if (m_dwStyle & CBS_SORT) {
+    QString t = QStr(text);
+    int i = 0;
+    while (i < c->count() && QString::compare(c->itemText(i), t, Qt::CaseInsensitive) <= 0) ++i;
+    c->insertItem(i, t);
+    return i;
+  }
+  c->addItem(QStr(text));
+  return c->count() - 1;
+}
+
+int CComboBox::InsertString(int index, const char* text) {
+  COMBO(c);
+  if (!c || index > c->count()) return CB_ERR;
+  QSignalBlocker b(c);
+  if (index < 0) index = c->count();
+  int cur = c->currentIndex();
+  c->insertItem(index, QStr(text));
+  if (cur < 0) c->setCurrentIndex(-1);
+  return index;
+}
+
+int CComboBox::DeleteString(int index) {
+  COMBO(c);
+  if (!c || index < 0 || index >= c->count()) return CB_ERR;
+  QSignalBlocker b(c);
+  c->removeItem(index);
+  return c->count();
+}
+
+void CComboBox::ResetContent() {
+  COMBO(c);
+  if (!c) return;
+  QSignalBlocker b(c);
+  c->clear();
+}
+
+int CComboBox::GetCount() const {
+  COMBO(c);
+  return c ? c->count() : 0;
+}
+
+int CComboBox::GetCurSel() const {
+  COMBO(c);
+  return c ? c->currentIndex() : CB_ERR;
+}
+
+int CComboBox::SetCurSel(int index) {
+  COMBO(c);
+  if (!c) return CB_ERR;
+  QSignalBlocker b(c);
+  if (index < 0 || index >= c->count()) {
+    c->setCurrentIndex(-1);
+    return CB_ERR;
+  }
+  c->setCurrentIndex(index);
+  return index;
+}
+
+void CComboBox::GetLBText(int index, CString& text) const {
+  COMBO(c);
+  text = c && index >= 0 && index < c->count() ? CStr(c->itemText(index)) : CString();
+}
+
+int CComboBox::GetLBTextLen(int index) const {
+  COMBO(c);
+  if (!c || index < 0 || index >= c->count()) return CB_ERR;
+  return GetLBText(index).GetLength();
+}
+
+int CComboBox::SetItemData(int index, DWORD_PTR data) {
+  COMBO(c);
+  if (!c || index < 0 || index >= c->count()) return CB_ERR;
+  c->setItemData(index, QVariant::fromValue<qulonglong>(data));
+  return 0;
+}
+
+DWORD_PTR CComboBox::GetItemData(int index) const {
+  COMBO(c);
+  if (!c || index < 0 || index >= c->count()) return static_cast<DWORD_PTR>(CB_ERR);
+  return static_cast<DWORD_PTR>(c->itemData(index).toULongLong());
+}
+
+int CComboBox::FindString(int startAfter, const char* prefix) const {
+  COMBO(c);
+  if (!c) return CB_ERR;
+  QString p = QStr(prefix);
+  int n = c->count();
+  for (int k = 1; k <= n; ++k) {
+    int i = (startAfter + k + n) % n;
+    if (startAfter < 0) i = k - 1;
+    if (c->itemText(i).startsWith(p, Qt::CaseInsensitive)) return i;
+  }
+  return CB_ERR;
+}
+
+int CComboBox::FindStringExact(int startAfter, const char* text) const {
+  COMBO(c);
+  if (!c) return CB_ERR;
+  QString t = QStr(text);
+  int n = c->count();
+  for (int k = 1; k <= n; ++k) {
+    int i = startAfter < 0 ? k - 1 : (startAfter + k) % n;
+    if (QString::compare(c->itemText(i), t, Qt::CaseInsensitive) == 0) return i;
+  }
+  return CB_ERR;
+}
+
+int CComboBox::SelectString(int startAfter, const char* prefix) {
+  int i = FindString(startAfter, prefix);
+  if (i != CB_ERR) SetCurSel(i);
+  return i;
+}
+
+void CComboBox::UserSelect(int index) {
+  SetCurSel(index);
+  CallGuard guard;
+  NotifyParent(CBN_SELCHANGE);
+}
+
+#define LIST(l) auto* l = qobject_cast<QListWidget*>(m_hWnd)
+
+int CListBox::AddString(const char* text) {
+  LIST(l);
+  if (!l) return LB_ERR;
+  QSignalBlocker b(l);
+  if (m_dwStyle & LBS_SORT) {
+    QString t = QStr(text);
+    int i = 0;
+    while (i < l->count() && QString::compare(l->item(i)->text(), t, Qt::CaseInsensitive) <= 0) ++i;
+    l->insertItem(i, t);
+    return i;
+  }
+  l->addItem(QStr(text));
+  return l->count() - 1;
+}
+
+int CListBox::InsertString(int index, const char* text) {
+  LIST(l);
+  if (!l || index > l->count()) return LB_ERR;
+  QSignalBlocker b(l);
+  if (index < 0) index = l->count();
+  l->insertItem(index, QStr(text));
+  return index;
+}
+
+int CListBox::DeleteString(int index) {
+  LIST(l);
+  if (!l || index < 0 || index >= l->count()) return LB_ERR;
+  QSignalBlocker b(l);
+  delete l->takeItem(index);
+  return l->count();
+}
+
+void CListBox::ResetContent() {
+  LIST(l);
+  if (!l) return;
+  QSignalBlocker b(l);
+  l->clear();
+}
+
+int CListBox::GetCount() const {
+  LIST(l);
+  return l ? l->count() : 0;
+}
+
+int CListBox::GetCurSel() const {
+  LIST(l);
+  if (!l) return LB_ERR;
+  if (l->selectionMode() == QAbstractItemView::MultiSelection) return l->currentRow();
+  QList<QListWidgetItem*> sel = l->selectedItems();
+  return sel.isEmpty() ? LB_ERR : l->row(sel.first());
+}
+
+int CListBox::SetCurSel(int index) {
+  LIST(l);
+  if (!l) return LB_ERR;
+  QSignalBlocker b(l);
+  l->clearSelection();
+  if (index < 0 || index >= l->count()) {
+    l->setCurrentRow(-1, QItemSelectionModel::Clear);
+    return index == -1 ? LB_ERR : LB_ERR;
+  }
+  l->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+  return index;
+}
+
+void CListBox::GetText(int index, CString& text) const {
+  LIST(l);
+  text = l && index >= 0 && index < l->count() ? CStr(l->item(index)->text()) : CString();
+}
+
+int CListBox::GetTextLen(int index) const {
+  LIST(l);
+  if (!l || index < 0 || index >= l->count()) return LB_ERR;
+  return GetText(index).GetLength();
+}
+
+int CListBox::SetItemData(int index, DWORD_PTR data) {
+  LIST(l);
+  if (!l || index < 0 || index >= l->count()) return LB_ERR;
+  l->item(index)->setData(Qt::UserRole, QVariant::fromValue<qulonglong>(data));
+  return 0;
+}
+
+DWORD_PTR CListBox::GetItemData(int index) const {
+  LIST(l);
+  if (!l || index < 0 || index >= l->count()) return static_cast<DWORD_PTR>(LB_ERR);
+  return static_cast<DWORD_PTR>(l->item(index)->data(Qt::UserRole).toULongLong());
+}
+
+int CListBox::GetSel(int index) const {
+  LIST(l);
+  if (!l || index < 0 || index >= l->count()) return LB_ERR;
+  return l->item(index)->isSelected() ? 1 : 0;
+}
+
+int CListBox::SetSel(int index, BOOL select) {
+  LIST(l);
+  if (!l || index >= l->count()) return LB_ERR;
+  QSignalBlocker b(l);
+  if (index < 0) {
+    for (int i = 0; i < l->count(); ++i) l->item(i)->setSelected(select != 0);
+  } else {
+    l->item(index)->setSelected(select != 0);
+  }
+  return 0;
+}
+
+int CListBox::GetSelCount() const {
+  LIST(l);
+  return l ? static_cast<int>(l->selectedItems().size()) : LB_ERR;
+}
+
+int CListBox::GetSelItems(int maxItems, int* out) const {
+  LIST(l);
+  if (!l || !out) return LB_ERR;
+  int n = 0;
+  for (int i = 0; i < l->count() && n < maxItems; ++i)
+    if (l->item(i)->isSelected()) out[n++] = i;
+  return n;
+}
+
+int CListBox::FindString(int startAfter, const char* prefix) const {
+  LIST(l);
+  if (!l) return LB_ERR;
+  QString p = QStr(prefix);
+  int n = l->count();
+  for (int k = 1; k <= n; ++k) {
+    int i = startAfter < 0 ? k - 1 : (startAfter + k) % n;
+    if (l->item(i)->text().startsWith(p, Qt::CaseInsensitive)) return i;
+  }
+  return LB_ERR;
+}
+
+int CListBox::SetTopIndex(int index) {
+  LIST(l);
+  if (!l || index < 0 || index >= l->count()) return LB_ERR;
+  l->scrollToItem(l->item(index), QAbstractItemView::PositionAtTop);
+  return 0;
+}
+
+void CListBox::UserSelect(int index) {
+  LIST(l);
+  if (!l) return;
+  if (l->selectionMode() == QAbstractItemView::MultiSelection) SetSel(index, !GetSel(index));
+  else SetCurSel(index);
+  CallGuard guard;
+  NotifyParent(LBN_SELCHANGE);
+}
+
+void CListBox::UserDoubleClick(int index) {
+  SetCurSel(index);
+  CallGuard guard;
+  NotifyParent(LBN_DBLCLK);
+}
+
+#define TABS(t) auto* t = dynamic_cast<TabBar*>(m_hWnd)
+
+int CTabCtrl::InsertItem(int index, const char* caption) {
+  TABS(t);
+  if (!t) return -1;
+  QSignalBlocker b(t);
+  return t->insertTab(index < 0 ? t->count() : index, QStr(caption));
+}
+
+int CTabCtrl::GetItemCount() const {
+  TABS(t);
+  return t ? t->count() : 0;
+}
+
+int CTabCtrl::GetCurSel() const {
+  TABS(t);
+  return t ? t->currentIndex() : -1;
+}
+
+int CTabCtrl::SetCurSel(int index) {
+  TABS(t);
+  if (!t) return -1;
+  int old = t->currentIndex();
+  if (index < 0 || index >= t->count()) return -1;
+  QSignalBlocker b(t);
+  t->setCurrentIndex(index);
+  return old;
+}
+
+BOOL CTabCtrl::DeleteItem(int index) {
+  TABS(t);
+  if (!t || index < 0 || index >= t->count()) return FALSE;
+  QSignalBlocker b(t);
+  t->removeTab(index);
+  return TRUE;
+}
+
+BOOL CTabCtrl::DeleteAllItems() {
+  TABS(t);
+  if (!t) return FALSE;
+  QSignalBlocker b(t);
+  while (t->count()) t->removeTab(0);
+  return TRUE;
+}
+
+CString CTabCtrl::GetItemText(int index) const {
+  TABS(t);
+  return t && index >= 0 && index < t->count() ? CStr(t->tabText(index)) : CString();
+}
+
+BOOL CTabCtrl::GetItemRect(int index, CRect* rect) const {
+  TABS(t);
+  if (!t || !rect || index < 0 || index >= t->count()) return FALSE;
+  QRect r = t->tabRect(index);
+  *rect = CRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+  return TRUE;
+}
+
+int CTabCtrl::SetMinTabWidth(int width) {
+  TABS(t);
+  if (!t) return 0;
+  int old = t->minWidth;
+  t->minWidth = width < 0 ? 30 : width;
+  t->updateGeometry();
+  return old;
+}
+
+void CTabCtrl::UserSelect(int index) {
+  TABS(t);
+  if (!t || index < 0 || index >= t->count()) return;
+  CallGuard guard;
+  if (NotifyParentEx(TCN_SELCHANGING)) return;  // a nonzero answer keeps the tab
+  QSignalBlocker b(t);
+  t->setCurrentIndex(index);
+  NotifyParentEx(TCN_SELCHANGE);
+}
+
+void CProgressCtrl::SetRange32(int lower, int upper) {
+  if (auto* p = qobject_cast<QProgressBar*>(m_hWnd)) p->setRange(lower, upper);
+}
+
+int CProgressCtrl::SetPos(int pos) {
+  auto* p = qobject_cast<QProgressBar*>(m_hWnd);
+  if (!p) return 0;
+  int old = p->value();
+  p->setValue(std::clamp(pos, p->minimum(), p->maximum()));
+  return old;
+}
+
+int CProgressCtrl::GetPos() const {
+  auto* p = qobject_cast<QProgressBar*>(m_hWnd);
+  return p ? p->value() : 0;
+}
+
+int CProgressCtrl::SetStep(int step) {
+  int old = m_step;
+  m_step = step;
+  return old;
+}
+
+int CProgressCtrl::StepIt() {
+  auto* p = qobject_cast<QProgressBar*>(m_hWnd);
+  if (!p) return 0;
+  int old = p->value();
+  int next = old + m_step;
+  // The bar wraps to its start when a step passes the end, as the class library's does.
+  if (next > p->maximum()) next = p->minimum() + (next - p->maximum());
+  p->setValue(std::clamp(next, p->minimum(), p->maximum()));
+  return old;
+}
+
+// ---- data exchange -------------------------------------------------------
+
+CWnd* CDataExchange::PrepareCtrl(int id) {
+  m_idLastControl = static_cast<UINT>(id);
+  m_bEditLastControl = false;
+  CWnd* c = m_pDlgWnd ? m_pDlgWnd->GetDlgItem(id) : nullptr;
+  if (!c) {
+    std::fprintf(stderr, "data exchange: no control %d\n", id);
+    Fail();
+  }
+  return c;
+}
+
+CWnd* CDataExchange::PrepareEditCtrl(int id) {
+  CWnd* c = PrepareCtrl(id);
+  m_bEditLastControl = true;
+  return c;
+}
+
+void CDataExchange::Fail() {
+  if (m_failed) return;
+  m_failed = true;
+  if (!m_bSaveAndValidate) return;
+  if (CWnd* c = m_pDlgWnd ? m_pDlgWnd->GetDlgItem(static_cast<int>(m_idLastControl)) : nullptr) {
+    c->SetFocus();
+    if (m_bEditLastControl)
+      if (auto* e = dynamic_cast<CEdit*>(c)) e->SetSel(0, -1);
+  }
+}
+
+void CDataExchange::RestoreAll() {
+  for (auto it = m_restore.rbegin(); it != m_restore.rend(); ++it) (*it)();
+  m_restore.clear();
+}
+
+void DDX_Text(CDataExchange* dx, int id, int& v) { ExchangeInt<int>(dx, id, v, INT32_MIN, INT32_MAX, "%d"); }
+void DDX_Text(CDataExchange* dx, int id, UINT& v) { ExchangeInt<UINT>(dx, id, v, 0u, UINT32_MAX, "%u"); }
+void DDX_Text(CDataExchange* dx, int id, long& v) { ExchangeInt<long>(dx, id, v, LONG_MIN, LONG_MAX, "%ld"); }
+void DDX_Text(CDataExchange* dx, int id, float& v) { ExchangeFloat<float>(dx, id, v, "%.6g"); }
+void DDX_Text(CDataExchange* dx, int id, double& v) { ExchangeFloat<double>(dx, id, v, "%.15g"); }
+
+void DDX_Text(CDataExchange* dx, int id, CString& v) {
+  if (dx->Failed()) return;
+  CWnd* c = dx->PrepareEditCtrl(id);
+  if (!c) return;
+  if (dx->m_bSaveAndValidate) {
+    CString old = v;
+    dx->OnFailRestore([&v, old]() { v = old; });
+    c->GetWindowText(v);
+  } else {
+    c->SetWindowText(v);
+  }
+}
+
+void DDX_Check(CDataExchange* dx, int id, int& v) {
+  if (dx->Failed()) return;
+  CWnd* c = dx->PrepareCtrl(id);
+  if (!c) return;
+  if (dx->m_bSaveAndValidate) {
+    int old = v;
+    dx->OnFailRestore([&v, old]() { v = old; });
+    v = static_cast<int>(dx->m_pDlgWnd->IsDlgButtonChecked(id));
+  } else {
+    dx->m_pDlgWnd->CheckDlgButton(id, static_cast<UINT>(v));
+  }
+}
+
+void DDX_Radio(CDataExchange* dx, int firstId, int& v) {
+  if (dx->Failed()) return;
+  if (!dx->PrepareCtrl(firstId)) return;
+  std::vector<CWnd*> group = RadioGroup(dx->m_pDlgWnd, firstId);
+  if (dx->m_bSaveAndValidate) {
+    int old = v;
+    dx->OnFailRestore([&v, old]() { v = old; });
+    v = -1;
+    for (size_t i = 0; i < group.size(); ++i)
+      if (static_cast<QAbstractButton*>(group[i]->m_hWnd)->isChecked()) v = static_cast<int>(i);
+  } else {
+    for (size_t i = 0; i < group.size(); ++i)
+      static_cast<QAbstractButton*>(group[i]->m_hWnd)->setChecked(static_cast<int>(i) == v);
+  }
+}
+
+void DDX_CBIndex(CDataExchange* dx, int id, int& index) {
+  if (dx->Failed()) return;
+  auto* c = dynamic_cast<CComboBox*>(dx->PrepareCtrl(id));
+  if (!c) return;
+  if (dx->m_bSaveAndValidate) {
+    int old = index;
+    dx->OnFailRestore([&index, old]() { index = old; });
+    index = c->GetCurSel();
+  } else {
+    c->SetCurSel(index);
+  }
+}
+
+void DDX_CBString(CDataExchange* dx, int id, CString& v) {
+  if (dx->Failed()) return;
+  auto* c = dynamic_cast<CComboBox*>(dx->PrepareCtrl(id));
+  if (!c) return;
+  auto* q = qobject_cast<QComboBox*>(c->m_hWnd);
+  if (dx->m_bSaveAndValidate) {
+    CString old = v;
+    dx->OnFailRestore([&v, old]() { v = old; });
+    v = CStr(q->currentText());
+  } else if (q->isEditable()) {
+    QSignalBlocker b(q);
+    q->setEditText(QStr(v));
+  } else {
+    // A list selects the first entry that starts with the text; no match keeps the selection.
+    int i = c->FindString(-1, v);
+    if (i != CB_ERR) c->SetCurSel(i);
+  }
+}
+
+void DDX_LBIndex(CDataExchange* dx, int id, int& index) {
+  if (dx->Failed()) return;
+  auto* c = dynamic_cast<CListBox*>(dx->PrepareCtrl(id));
+  if (!c) return;
+  if (dx->m_bSaveAndValidate) {
+    int old = index;
+    dx->OnFailRestore([&index, old]() { index = old; });
+    index = c->GetCurSel();
+  } else {
+    c->SetCurSel(index);
+  }
+}
+
+void DDX_LBString(CDataExchange* dx, int id, CString& v) {
+  if (dx->Failed()) return;
+  auto* c = dynamic_cast<CListBox*>(dx->PrepareCtrl(id));
+  if (!c) return;
+  if (dx->m_bSaveAndValidate) {
+    CString old = v;
+    dx->OnFailRestore([&v, old]() { v = old; });
+    int i = c->GetCurSel();
+    v = i >= 0 ? c->GetText(i) : CString();
+  } else {
+    int i = c->FindString(-1, v);
+    if (i != LB_ERR) c->SetCurSel(i);
+  }
+}
+
+void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
+  if (dx->Failed() || control.m_hWnd) return;
+  if (!control.SubclassDlgItem(static_cast<UINT>(id), dx->m_pDlgWnd)) {
+    dx->PrepareCtrl(id);
+  }
+}
+
+void DDV_MinMaxInt(CDataExchange* dx, int value, int minVal, int maxVal) {
+  if (dx->Failed() || !dx->m_bSaveAndValidate) return;
+  if (value < minVal || value > maxVal) {
+    CString msg;
+    msg.Format("请输入一个在 %d 和 %d 之间的整数。", minVal, maxVal);
+    AfxMessageBox(msg, MB_OK | MB_ICONEXCLAMATION);
+    dx->Fail();
+  }
+}
+
+void DDV_MinMaxUInt(CDataExchange* dx, UINT value, UINT minVal, UINT maxVal) {
+  if (dx->Failed() || !dx->m_bSaveAndValidate) return;
+  if (value < minVal || value > maxVal) {
+    CString msg;
+    msg.Format("请输入一个在 %u 和 %u 之间的整数。", minVal, maxVal);
+    AfxMessageBox(msg, MB_OK | MB_ICONEXCLAMATION);
+    dx->Fail();
+  }
+}
+
+void DDV_MinMaxFloat(CDataExchange* dx, float const& value, float minVal, float maxVal) {
+  DDV_MinMaxDouble(dx, value, minVal, maxVal);
+}
+
+void DDV_MinMaxDouble(CDataExchange* dx, double const& value, double minVal, double maxVal) {
+  if (dx->Failed() || !dx->m_bSaveAndValidate) return;
+  if (value < minVal || value > maxVal) {
+    CString msg;
+    msg.Format("请输入一个在 %g 和 %g 之间的数。", minVal, maxVal);
+    AfxMessageBox(msg, MB_OK | MB_ICONEXCLAMATION);
+    dx->Fail();
+  }
+}
+
+void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars) {
+  if (dx->Failed() || !dx->m_bSaveAndValidate) return;
+  if (static_cast<int>(enc::Utf8ToCodePoints(value.str()).size()) > maxChars) {
+    CString msg;
+    msg.Format("最多输入 %d 个字符。", maxChars);
+    AfxMessageBox(msg, MB_OK | MB_ICONEXCLAMATION);
+    dx->Fail();
+  }
+}
+
+// ---- CDialog -------------------------------------------------------------
+
+CDialog::~CDialog() { m_owned.clear(); }
+
+BOOL CDialog::BuildWindow(CWnd* parent, bool modal) {
+  CDialogLayout layout;
+  BuildLayout(layout);
+  QWidget* parentWidget = nullptr;
+  CWnd* owner = parent ? parent : m_pParentWnd;
+  if (!owner && AfxGetApp()) owner = AfxGetApp()->m_pMainWnd;
+  if (owner && owner->m_hWnd) parentWidget = layout.child ? CWndAccess::Container(owner) : owner->m_hWnd->window();
+  QWidget* host;
+  if (layout.child && parentWidget) {
+    host = new Host<QWidget>(kHostPaint | kHostInput, parentWidget);
+    SetParentWnd(owner);
+  } else {
+    auto* d = new DialogHost(kHostPaint | kHostInput, parentWidget);
+    d->setModal(modal);
+    host = d;
+  }
+  AttachHost(host, true);
+  if (!layout.caption.IsEmpty()) host->setWindowTitle(QStr(layout.caption));
+  BuildControls(this, host, layout);
+  if (layout.child) {
+    if (layout.size.cx > 0) host->resize(layout.size.cx, layout.size.cy);
+    else host->adjustSize();
+  }
+  return TRUE;
+}
+
+INT_PTR CDialog::DoModal() {
+  if (m_hWnd) return -1;
+  m_bModal = true;
+  m_ended = false;
+  m_nModalResult = -1;
+  BuildWindow(nullptr, true);
+  OnInitDialog();
+  if (!m_ended) {
+    if (const ModalHook& hook = GetModalHook()) {
+      ModalHook keep = hook;  // the hook may replace itself while it runs
+      int r = keep(*this);
+      if (!m_ended) {
+        m_ended = true;
+        m_nModalResult = r;
+      }
+    } else if (auto* d = qobject_cast<QDialog*>(m_hWnd)) {
+      d->exec();
+    }
+  }
+  int result = m_nModalResult;
+  DestroyWindow();
+  m_bModal = false;
+  return result;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent) {
+  if (m_hWnd) return FALSE;
+  if (templateId) m_nIDHelp = templateId;
+  if (parent) m_pParentWnd = parent;
+  m_bModal = false;
+  m_ended = false;
+  BuildWindow(parent, false);
+  OnInitDialog();
+  if (m_hWnd && !qobject_cast<QDialog*>(m_hWnd)) m_hWnd->show();
+  return m_hWnd != nullptr;
+}
+
+void CDialog::EndDialog(int result) {
+  m_ended = true;
+  m_nModalResult = result;
+  if (!m_hWnd) return;
+  if (m_bModal) {
+    if (!GetModalHook())
+      if (auto* d = qobject_cast<QDialog*>(m_hWnd)) d->done(result);
+  } else {
+    m_hWnd->hide();
+  }
+}
+
+BOOL CDialog::OnInitDialog() {
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CDialog::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+BOOL CDialog::UpdateData(BOOL save) {
+  CDataExchange dx(this, save);
+  DoDataExchange(&dx);
+  if (dx.Failed()) {
+    dx.RestoreAll();
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CDialog::ClickButton(UINT id) {
+  auto* b = dynamic_cast<CButton*>(GetDlgItem(static_cast<int>(id)));
+  if (b && b->IsWindowEnabled()) {
+    b->Click();
+    return TRUE;
+  }
+  if (!b && (id == IDOK || id == IDCANCEL)) {
+    // A dialog without the button still answers its keys (Enter, Esc).
+    CallGuard guard;
+    SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+void CDialog::GotoDlgCtrl(CWnd* ctl) {
+  if (ctl) ctl->SetFocus();
+}
+
+void CDialog::SetDefID(UINT id) {
+  for (CWnd* c : m_children)
+    if (auto* p = qobject_cast<QPushButton*>(c->m_hWnd)) p->setDefault(c->GetDlgCtrlID() == id);
+}
+
+BOOL CDialog::OnCmdMsg(UINT id, int code, void* extra) {
+  if (CCmdTarget::OnCmdMsg(id, code, extra)) return TRUE;
+  if (code == CN_COMMAND && (id == IDOK || id == IDCANCEL)) {
+    if (extra == AfxCommandProbe()) return TRUE;
+    if (extra) return FALSE;
+    if (id == IDOK) OnOK();
+    else OnCancel();
+    return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL CDialog::DestroyWindow() {
+  BOOL r = CWnd::DestroyWindow();
+  m_owned.clear();
+  return r;
+}
+
+// ---- CDialogBar ----------------------------------------------------------
+
+BOOL CDialogBar::Create(CWnd* parentFrame, const CDialogLayout& layout, UINT style, UINT id) {
+  auto* frame = dynamic_cast<CFrameWnd*>(parentFrame);
+  if (m_hWnd || !frame) return FALSE;
+  auto* host = new Host<QWidget>(kHostPaint, CWndAccess::Container(frame));
+  AttachHost(host, true);
+  m_nID = id;
+  m_dwStyle = style;
+  m_dwBarStyle = style;
+  SetParentWnd(frame);
+  CDialogLayout l = layout;
+  if (!l.absolute) l.margin = std::min(l.margin, 4);
+  BuildControls(this, host, l);
+  if (l.absolute && l.size.cy > 0) host->setFixedHeight(l.size.cy);
+  frame->AddControlBar(this, !(style & CBRS_BOTTOM));
+  host->show();
+  return TRUE;
+}
+
+BOOL CDialogBar::OnCommand(WPARAM wp, LPARAM lp) {
+  CWnd* p = GetParent();
+  return p ? p->OnCommand(wp, lp) : FALSE;
+}
+
+BOOL CDialogBar::OnNotify(WPARAM wp, LPARAM lp, LRESULT* result) {
+  CWnd* p = GetParent();
+  return p ? p->OnNotify(wp, lp, result) : FALSE;
+}
+
+void CDialogBar::OnUpdateCmdUI(CFrameWnd* target, BOOL) {
+  std::vector<CWnd*> kids = m_children;
+  for (CWnd* c : kids) {
+    UINT id = c->GetDlgCtrlID();
+    if (id == 0 || id == IDC_STATIC) continue;
+    CCmdUI ui;
+    ui.m_nID = id;
+    if (!ui.DoUpdate(target, FALSE)) continue;
+    if (ui.m_enableChanged) c->EnableWindow(ui.m_enabled);
+    if (ui.m_checkChanged)
+      if (auto* b = dynamic_cast<CButton*>(c)) b->SetCheck(ui.m_check);
+    if (ui.m_textChanged) c->SetWindowText(ui.m_text);
+  }
+}
+
+// ---- hooks and message boxes --------------------------------------------
+
+ModalHook SetModalHook(ModalHook hook) {
+  ModalHook old = std::move(Hook());
+  Hook() = std::move(hook);
+  return old;
+}
+
+const ModalHook& GetModalHook() { return Hook(); }
+
+void InstallGuiMessageBoxes() {
+  SetMessageBoxHandler([](const CString& text, const CString& caption, UINT type) -> int {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(caption.IsEmpty() ? QStr(AfxGetAppName()) : QStr(caption));
+    box.setText(QStr(text));
+    switch (type & 0xF0) {
+      case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+      case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+      case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+      case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+      default: break;
+    }
+    struct B { int id; const char* text; QMessageBox::ButtonRole role; };
+    static const std::vector<B> kinds[] = {
+        {{IDOK, "确定", QMessageBox::AcceptRole}},
+        {{IDOK, "确定", QMessageBox::AcceptRole}, {IDCANCEL, "取消", QMessageBox::RejectRole}},
+        {{IDABORT, "中止", QMessageBox::RejectRole}, {IDRETRY, "重试", QMessageBox::AcceptRole},
+         {IDIGNORE, "忽略", QMessageBox::AcceptRole}},
+        {{IDYES, "是", QMessageBox::YesRole}, {IDNO, "否", QMessageBox::NoRole},
+         {IDCANCEL, "取消", QMessageBox::RejectRole}},
+        {{IDYES, "是", QMessageBox::YesRole}, {IDNO, "否", QMessageBox::NoRole}},
+        {{IDRETRY, "重试", QMessageBox::AcceptRole}, {IDCANCEL, "取消", QMessageBox::RejectRole}},
+    };
+    UINT kind = type & MB_TYPEMASK;
+    if (kind > 5) kind = 0;
+    std::vector<std::pair<QAbstractButton*, int>> buttons;
+    int def = DefaultMessageBoxAnswer(type);
+    for (const B& b : kinds[kind]) {
+      QPushButton* p = box.addButton(QString::fromUtf8(b.text), b.role);
+      p->setObjectName(QStringLiteral("id%1").arg(b.id));
+      buttons.emplace_back(p, b.id);
+      if (b.id == def) box.setDefaultButton(p);
+    }
+    // Closing the box answers what its Esc key would: Cancel where there is one, else its only or "No" button.
+    int escape = kind == 0 ? IDOK : kind == 4 ? IDNO : kind == 2 ? IDABORT : IDCANCEL;
+    for (auto& [b, id] : buttons)
+      if (id == escape) box.setEscapeButton(b);
+    box.exec();
+    for (auto& [b, id] : buttons)
+      if (box.clickedButton() == b) return id;
+    return escape;
+  });
+}
+
+// ---- common dialogs ------------------------------------------------------
+
+CFileDialog::CFileDialog(BOOL openDialog, const char* defExt, const char* fileName, DWORD flags, const char* filter,
+                         CWnd* parent)
+    : CDialog(0, parent), m_bOpen(openDialog), m_defExt(defExt), m_filter(filter) {
+  m_ofn.Flags = flags;
+  if (fileName) m_path = paths::Normalize(fileName);
+}
+
+CString CFileDialog::QtFilter(const char* filter) {
+  CString f = filter ? filter : "";
+  std::vector<CString> parts;
+  int start = 0;
+  while (start < f.GetLength()) {
+    int bar = f.Find('|', start);
+    if (bar < 0) bar = f.GetLength();
+    parts.push_back(f.Mid(start, bar - start));
+    start = bar + 1;
+  }
+  QStringList out;
+  for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+    if (parts[i].IsEmpty()) break;
+    QStringList pats;
+    for (const QString& p : QStr(parts[i + 1]).split(';', Qt::SkipEmptyParts)) {
+      QString t = p.trimmed();
+      pats << t;
+      if (t.toUpper() != t) pats << t.toUpper();
+    }
+    out << QStringLiteral("%1 (%2)").arg(QStr(parts[i]), pats.join(' '));
+  }
+  return CStr(out.join(QStringLiteral(";;")));
+}
+
+INT_PTR CFileDialog::DoModal() {
+  if (const ModalHook& hook = GetModalHook()) {
+    ModalHook keep = hook;
+    int r = keep(*this);
+    if (r != IDOK) return IDCANCEL;
+    return m_path.IsEmpty() ? IDCANCEL : IDOK;
+  }
+  QWidget* parent = m_pParentWnd && m_pParentWnd->m_hWnd ? m_pParentWnd->m_hWnd->window()
+                    : AfxGetMainWnd() && AfxGetMainWnd()->m_hWnd ? AfxGetMainWnd()->m_hWnd : nullptr;
+  QFileDialog dlg(parent, QStr(m_ofn.lpstrTitle));
+  dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+  dlg.setAcceptMode(m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dlg.setFileMode(m_bOpen ? ((m_ofn.Flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile : QFileDialog::AnyFile)
+                          : QFileDialog::AnyFile);
+  if (!m_bOpen && !(m_ofn.Flags & OFN_OVERWRITEPROMPT)) dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+  CString qf = QtFilter(m_filter);
+  if (!qf.IsEmpty()) {
+    QStringList filters = QStr(qf).split(QStringLiteral(";;"));
+    dlg.setNameFilters(filters);
+    int idx = m_ofn.nFilterIndex - 1;
+    if (idx >= 0 && idx < filters.size()) dlg.selectNameFilter(filters[idx]);
+  }
+  if (!m_defExt.IsEmpty()) dlg.setDefaultSuffix(QStr(m_defExt));
+  if (!m_ofn.lpstrInitialDir.IsEmpty()) dlg.setDirectory(QStr(paths::Normalize(m_ofn.lpstrInitialDir)));
+  if (!m_path.IsEmpty()) dlg.selectFile(QStr(m_path));
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return IDCANCEL;
+  m_path = CStr(dlg.selectedFiles().first());
+  return IDOK;
+}
+
+CString CFileDialog::GetFileName() const {
+  int slash = m_path.ReverseFind('/');
+  return slash >= 0 ? m_path.Mid(slash + 1) : m_path;
+}
+
+CString CFileDialog::GetFileExt() const {
+  CString name = GetFileName();
+  int dot = name.ReverseFind('.');
+  return dot >= 0 ? name.Mid(dot + 1) : CString();
+}
+
+CString CFileDialog::GetFileTitle() const {
+  CString name = GetFileName();
+  int dot = name.ReverseFind('.');
+  return dot >= 0 ? name.Left(dot) : name;
+}
+
+CString CFileDialog::GetFolderPath() const {
+  int slash = m_path.ReverseFind('/');
+  return slash >= 0 ? m_path.Left(slash + 1) : CString();
+}
+
+CFolderDialog::CFolderDialog(const char* title, const char* initialFolder, CWnd* parent)
+    : CDialog(0, parent), m_title(title) {
+  if (initialFolder && *initialFolder) SetFolderPath(initialFolder);
+}
+
+INT_PTR CFolderDialog::DoModal() {
+  if (const ModalHook& hook = GetModalHook()) {
+    ModalHook keep = hook;
+    int r = keep(*this);
+    return r == IDOK && !m_folder.IsEmpty() ? IDOK : IDCANCEL;
+  }
+  QWidget* parent = m_pParentWnd && m_pParentWnd->m_hWnd ? m_pParentWnd->m_hWnd->window() : nullptr;
+  QString dir = QFileDialog::getExistingDirectory(parent, QStr(m_title), QStr(m_folder),
+                                                  QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+  if (dir.isEmpty()) return IDCANCEL;
+  SetFolderPath(CStr(dir));
+  return IDOK;
+}

@@ -1,0 +1,73 @@
+// Inside the window layer: the widgets that hand their events to a CWnd, and the
+// link that tells a CWnd its widget is gone.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QWidget>
+#include <utility>
+
+#include "mfc/gui/wnd.h"
+
+inline QString QStr(const char* utf8) { return QString::fromUtf8(utf8 ? utf8 : ""); }
+inline CString CStr(const QString& s) { return CString(s.toUtf8().toStdString()); }
+
+// Calls from Qt into handler code are counted, so that a window destroyed while
+// Qt is still inside one of its events is deleted later rather than under Qt's feet.
+struct CallGuard {
+  static int& Depth() { static int d = 0; return d; }
+  CallGuard() { ++Depth(); }
+  ~CallGuard() { --Depth(); }
+  CallGuard(const CallGuard&) = delete;
+  CallGuard& operator=(const CallGuard&) = delete;
+};
+
+class CWndLink : public QObject {
+ public:
+  CWndLink(QObject* parent, CWnd* owner) : QObject(parent), m_owner(owner) {}
+  ~CWndLink() override;
+  CWnd* m_owner;
+};
+
+enum HostFlags { kHostPaint = 1, kHostClose = 2, kHostInput = 4 };
+
+struct CWndAccess {
+  static bool HandleEvent(CWnd* w, QWidget* widget, QEvent* e, int flags);
+  static void Gone(CWnd* w) { w->WidgetGone(); }
+  static QObject* Link(CWnd* w) { return w->m_link; }
+  static void SetParent(CWnd* child, CWnd* parent) { child->SetParentWnd(parent); }
+  static CWnd* Adopt(CWnd* parent, std::unique_ptr<CWnd> child) { return parent->Adopt(std::move(child)); }
+  static void AttachHost(CWnd* w, QWidget* host, bool own) { w->AttachHost(host, own); }
+  static void SetId(CWnd* w, UINT id) { w->m_nID = id; }
+  static void SetStyle(CWnd* w, DWORD s) { w->m_dwStyle = s; }
+  static QWidget* Container(const CWnd* w) { return w->ChildContainer(); }
+  static QWidget*& Body(CFrameWnd* f) { return f->m_body; }
+  static void ChildActivated(CMDIFrameWnd* f, CMDIChildWnd* c) { f->ChildActivated(c); }
+  static CCreateContext*& Context(CFrameWnd* f) { return f->m_pContext; }
+  static std::vector<std::unique_ptr<CWnd>>& Owned(CWnd* w) { return w->m_owned; }
+};
+
+template <class Base>
+class Host : public Base {
+ public:
+  template <class... A>
+  explicit Host(int flags, A&&... a) : Base(std::forward<A>(a)...), m_flags(flags) {}
+
+ protected:
+  bool event(QEvent* e) override {
+    CWnd* w = CWnd::FromHandle(this);
+    if (w) {
+      CallGuard guard;
+      if (CWndAccess::HandleEvent(w, this, e, m_flags)) return true;
+    }
+    return Base::event(e);
+  }
+  int m_flags;
+};
+
+// The extra pointer that makes OnCmdMsg only report whether a command handler exists.
+void* AfxCommandProbe();
+
+class QFont;
+class CFont;
+QFont MakeQFont(const CFont& f);

@@ -1,0 +1,272 @@
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
+#include <vector>
+
+#include "gui_test_main.h"
+#include "mfc/gui/app.h"
+#include "mfc/gui/dialog.h"
+
+namespace {
+
+enum { IDC_COUNT = 1001, IDC_RATIO, IDC_KIND, IDC_NAME, IDC_R1, IDC_R2, IDC_R3, IDC_CHECK };
+
+class CLoadDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  int m_count = 5;
+  float m_ratio = 0.5f;
+  int m_kind = 1;
+  CString m_name = "旧名";
+  int m_radio = 2;
+  int m_check = 1;
+  std::vector<int> selChanges;
+  int nameChanges = 0;
+
+  void BuildLayout(CDialogLayout& l) override {
+    l.caption = "荷载";
+    l.Static("层数").Edit(IDC_COUNT).NextRow();
+    l.Static("比例").Edit(IDC_RATIO).NextRow();
+    l.Static("类型").ComboList(IDC_KIND, {"砂土", "黏土", "淤泥"}).NextRow();
+    l.Static("名称").Edit(IDC_NAME).NextRow();
+    l.Radio(IDC_R1, "一", true).Radio(IDC_R2, "二").Radio(IDC_R3, "三").Check(IDC_CHECK, "选").NextRow();
+    l.OkCancel();
+  }
+  void DoDataExchange(CDataExchange* dx) override {
+    DDX_Text(dx, IDC_COUNT, m_count);
+    DDV_MinMaxInt(dx, m_count, 1, 100);
+    DDX_Text(dx, IDC_RATIO, m_ratio);
+    DDV_MinMaxFloat(dx, m_ratio, 0.0f, 1.0f);
+    DDX_CBIndex(dx, IDC_KIND, m_kind);
+    DDX_Text(dx, IDC_NAME, m_name);
+    DDX_Radio(dx, IDC_R1, m_radio);
+    DDX_Check(dx, IDC_CHECK, m_check);
+  }
+  void OnKindChange() {
+    auto* c = static_cast<CComboBox*>(GetDlgItem(IDC_KIND));
+    selChanges.push_back(c->GetCurSel());
+  }
+  void OnNameChange() { ++nameChanges; }
+};
+
+BEGIN_MESSAGE_MAP(CLoadDlg, CDialog)
+  ON_CBN_SELCHANGE(IDC_KIND, OnKindChange)
+  ON_EN_CHANGE(IDC_NAME, OnNameChange)
+END_MESSAGE_MAP()
+
+struct Scripted {
+  std::vector<CString> texts;
+  int answer = IDOK;
+  MessageBoxHandler old;
+  Scripted() {
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      texts.push_back(t);
+      return answer;
+    });
+  }
+  ~Scripted() { SetMessageBoxHandler(old); }
+};
+
+struct HookScope {
+  ModalHook old;
+  explicit HookScope(ModalHook h) { old = SetModalHook(std::move(h)); }
+  ~HookScope() { SetModalHook(old); }
+};
+
+TEST(Dialog, ModalHookSeesInitialisedControlsAndRefusedInputChangesNothing) {
+  Scripted boxes;
+  CLoadDlg dlg;
+  bool ran = false;
+  HookScope hook([&](CDialog& d) -> int {
+    ran = true;
+    EXPECT_EQ(d.GetWindowText(), "荷载");
+    CString s;
+    d.GetDlgItemText(IDC_COUNT, s);
+    EXPECT_EQ(s, "5");
+    d.GetDlgItemText(IDC_RATIO, s);
+    EXPECT_EQ(s, "0.5");
+    EXPECT_EQ(d.IsDlgButtonChecked(IDC_R3), 1u);
+    EXPECT_EQ(d.IsDlgButtonChecked(IDC_R1), 0u);
+
+    struct Case { const char* count; const char* ratio; const char* message; };
+    const Case refused[] = {
+        {"200", "0.3", "请输入一个在 1 和 100 之间的整数。"},
+        {"abc", "0.3", "请输入一个整数。"},
+        {"7", "1.5", "请输入一个在 0 和 1 之间的数。"},
+        {"7", "", "请输入一个数。"},
+    };
+    d.SetDlgItemText(IDC_NAME, "新名");
+    for (const Case& c : refused) {
+      boxes.texts.clear();
+      d.SetDlgItemText(IDC_COUNT, c.count);
+      d.SetDlgItemText(IDC_RATIO, c.ratio);
+      EXPECT_TRUE(d.ClickButton(IDOK));
+      EXPECT_FALSE(d.IsEnded()) << c.count << " / " << c.ratio;
+      EXPECT_EQ(boxes.texts.size(), 1u);
+      if (!boxes.texts.empty()) {
+        EXPECT_EQ(boxes.texts[0], c.message);
+      }
+      auto& me = static_cast<CLoadDlg&>(d);
+      EXPECT_EQ(me.m_count, 5) << "value kept";
+      EXPECT_FLOAT_EQ(me.m_ratio, 0.5f);
+      EXPECT_EQ(me.m_name, "旧名") << "members set before the refusal are put back";
+    }
+    d.SetDlgItemText(IDC_COUNT, " 42 ");
+    d.SetDlgItemText(IDC_RATIO, "0.25");
+    static_cast<CButton*>(d.GetDlgItem(IDC_R1))->Click();
+    d.CheckDlgButton(IDC_CHECK, 0);
+    d.ClickButton(IDOK);
+    EXPECT_TRUE(d.IsEnded());
+    return IDCANCEL;  // the dialog already ended: its own result counts
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(dlg.m_count, 42);
+  EXPECT_FLOAT_EQ(dlg.m_ratio, 0.25f);
+  EXPECT_EQ(dlg.m_name, "新名");
+  EXPECT_EQ(dlg.m_radio, 0);
+  EXPECT_EQ(dlg.m_check, 0);
+  EXPECT_EQ(dlg.m_hWnd, nullptr) << "the window is gone after DoModal";
+  EXPECT_GE(dlg.nameChanges, 1);
+}
+
+TEST(Dialog, HookResultEndsAnUnendedDialogAndCancelKeepsMembers) {
+  CLoadDlg dlg;
+  HookScope hook([](CDialog& d) -> int {
+    d.SetDlgItemText(IDC_COUNT, "77");
+    return IDCANCEL;
+  });
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(dlg.m_count, 5);
+}
+
+TEST(Dialog, ComboNotifiesUserSelectionsOnly) {
+  CLoadDlg dlg;
+  HookScope hook([](CDialog& d) -> int {
+    auto& me = static_cast<CLoadDlg&>(d);
+    auto* c = dynamic_cast<CComboBox*>(d.GetDlgItem(IDC_KIND));
+    EXPECT_NE(c, nullptr);
+    EXPECT_EQ(c->GetCount(), 3);
+    EXPECT_EQ(c->GetCurSel(), 1) << "DDX_CBIndex set it";
+    EXPECT_TRUE(me.selChanges.empty()) << "programmatic selection is silent";
+    c->UserSelect(2);
+    EXPECT_EQ(me.selChanges, std::vector<int>{2});
+    EXPECT_EQ(c->SetCurSel(5), CB_ERR);
+    EXPECT_EQ(c->GetCurSel(), -1);
+    EXPECT_EQ(c->InsertString(0, "岩石"), 0);
+    c->SetItemData(0, 99);
+    EXPECT_EQ(c->GetItemData(0), 99u);
+    EXPECT_EQ(c->GetLBText(0), "岩石");
+    EXPECT_EQ(c->DeleteString(3), 3);
+    EXPECT_EQ(c->FindStringExact(-1, "黏土"), 2);
+    c->UserSelect(0);
+    EXPECT_EQ(me.selChanges.back(), 0);
+    d.ClickButton(IDOK);
+    return IDOK;
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.m_kind, 0);
+}
+
+TEST(MessageBoxes, ScriptedHandlerAnswersNo) {
+  Scripted boxes;
+  boxes.answer = IDNO;
+  EXPECT_EQ(AfxMessageBox("是否真要删除 项目 1?", MB_YESNO), IDNO);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "是否真要删除 项目 1?");
+}
+
+TEST(MessageBoxes, GuiHandlerMapsTheClickedButton) {
+  MessageBoxHandler old = SetMessageBoxHandler(nullptr);
+  InstallGuiMessageBoxes();
+  QString seenText;
+  // Press "否" on the box once it runs; a second timer closes anything left so the test cannot hang.
+  QTimer::singleShot(0, [&]() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    seenText = box->text();
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == QString::fromUtf8("否")) b->click();
+  });
+  QTimer::singleShot(3000, []() {
+    if (QWidget* w = QApplication::activeModalWidget()) w->close();
+  });
+  int r = AfxMessageBox("保存修改吗?", MB_YESNOCANCEL);
+  SetMessageBoxHandler(old);
+  EXPECT_EQ(r, IDNO);
+  EXPECT_EQ(seenText, QString::fromUtf8("保存修改吗?"));
+}
+
+TEST(CommonDialogs, FileAndFolderDialogsGoThroughTheHook) {
+  EXPECT_EQ(CFileDialog::QtFilter("AutoCAD R12/LT2 DXF (*.dxf)|*.dxf||"), "AutoCAD R12/LT2 DXF (*.dxf) (*.dxf *.DXF)");
+  EXPECT_EQ(CFileDialog::QtFilter("A|*.a;*.b|All|*.*||"), "A (*.a *.A *.b *.B);;All (*.*)");
+
+  CString sawFilter, sawDir;
+  HookScope hook([&](CDialog& d) -> int {
+    if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+      sawFilter = f->GetFilter();
+      sawDir = f->m_ofn.lpstrInitialDir;
+      f->SetPathName("D:\\work\\图\\a.DXF");
+      return IDOK;
+    }
+    if (auto* b = dynamic_cast<CFolderDialog*>(&d)) {
+      b->SetFolderPath("/tmp/项目");
+      return IDOK;
+    }
+    return IDCANCEL;
+  });
+  CFileDialog fd(TRUE, "dxf", nullptr, OFN_HIDEREADONLY, "AutoCAD R12/LT2 DXF (*.dxf)|*.dxf||");
+  fd.m_ofn.lpstrInitialDir = "/work/";
+  ASSERT_EQ(fd.DoModal(), IDOK);
+  EXPECT_EQ(sawFilter, "AutoCAD R12/LT2 DXF (*.dxf)|*.dxf||");
+  EXPECT_EQ(sawDir, "/work/");
+  EXPECT_EQ(fd.GetPathName(), "D:/work/图/a.DXF");
+  EXPECT_EQ(fd.GetFileName(), "a.DXF");
+  EXPECT_EQ(fd.GetFileTitle(), "a");
+  EXPECT_EQ(fd.GetFileExt(), "DXF");
+  EXPECT_EQ(fd.GetFolderPath(), "D:/work/图/");
+
+  CFolderDialog folder("选择文件夹");
+  ASSERT_EQ(folder.DoModal(), IDOK);
+  EXPECT_EQ(folder.GetFolderPath(), "/tmp/项目/");
+}
+
+// A modeless child page with a tab control: selection changes by the user reach the parent.
+class CPageHost : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  std::vector<int> changes;
+  CEnTabCtrl m_tab;
+  void BuildLayout(CDialogLayout& l) override { l.Add(CtlKind::Tab, 2001); }
+  void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, 2001, m_tab); }
+  void OnTabChange(NMHDR* nm, LRESULT* result) {
+    changes.push_back(m_tab.GetCurSel());
+    *result = 0;
+    EXPECT_EQ(nm->idFrom, 2001u);
+  }
+};
+
+BEGIN_MESSAGE_MAP(CPageHost, CDialog)
+  ON_NOTIFY(TCN_SELCHANGE, 2001, OnTabChange)
+END_MESSAGE_MAP()
+
+TEST(Dialog, TabControlBoundByDdxNotifiesSelectionChanges) {
+  CPageHost dlg;
+  ASSERT_TRUE(dlg.Create(0u, nullptr));
+  ASSERT_NE(dlg.m_tab.m_hWnd, nullptr) << "DDX_Control bound the member";
+  EXPECT_EQ(dlg.GetDlgItem(2001), &dlg.m_tab);
+  dlg.m_tab.InsertItem(0, "地基");
+  dlg.m_tab.InsertItem(1, "路堤");
+  dlg.m_tab.InsertItem(2, "处理");
+  dlg.m_tab.SetMinTabWidth(30);
+  EXPECT_EQ(dlg.m_tab.GetItemCount(), 3);
+  EXPECT_EQ(dlg.m_tab.SetCurSel(1), 0);
+  EXPECT_TRUE(dlg.changes.empty());
+  dlg.m_tab.UserSelect(2);
+  EXPECT_EQ(dlg.changes, std::vector<int>{2});
+  EXPECT_EQ(dlg.m_tab.GetItemText(1), "路堤");
+  dlg.DestroyWindow();
+  EXPECT_EQ(dlg.m_tab.m_hWnd, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,394 @@
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "gui_test_main.h"
+#include "mfc/gui/afxgui.h"
+
+namespace {
+
+std::vector<std::string> g_log;
+CWnd* g_focusFrame = nullptr;
+const UINT WM_TEST_USER = WM_USER + 5;
+const UINT g_regMsg = RegisterWindowMessage("mfcgui-test-message");
+
+enum { ID_A = 40100, ID_B, ID_C, ID_D, ID_E, ID_NONE, IDC_ITEMS = 32833, IDC_CONTENT = 32832 };
+
+class CTestApp : public CWinApp {
+  DECLARE_MESSAGE_MAP()
+ public:
+  CTestApp() : CWinApp("MfcGuiTest") {}
+  void OnA() { g_log.push_back("app"); }
+  void OnE() { g_log.push_back("app"); }
+};
+BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
+  ON_COMMAND(ID_A, OnA)
+  ON_COMMAND(ID_E, OnE)
+END_MESSAGE_MAP()
+
+CTestApp theApp;
+
+class CMainFrame : public CMDIFrameWnd {
+  DECLARE_MESSAGE_MAP()
+ public:
+  CToolBar m_tools;
+  CStatusBar m_status;
+  int timerTicks = 0;
+  LRESULT lastUser = 0;
+  int regCalls = 0;
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override {
+    CMDIFrameWnd::PreCreateWindow(cs);
+    cs.lpszClass = "VR_MFCGUI_TEST_MAINWND";
+    return TRUE;
+  }
+  int OnCreate(LPCREATESTRUCT cs) override {
+    if (CMDIFrameWnd::OnCreate(cs) == -1) return -1;
+    static const UINT buttons[] = {ID_E, ID_SEPARATOR, ID_NONE, ID_D};
+    if (!m_tools.Create(this) || !m_tools.SetButtons(buttons, 4)) return -1;
+    static const UINT panes[] = {ID_SEPARATOR, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+    if (!m_status.Create(this) || !m_status.SetIndicators(panes, 3)) return -1;
+    m_status.SetPaneInfo(1, 0, SBPS_NORMAL, 80);
+    return 0;
+  }
+  void OnA() { g_log.push_back("main"); }
+  void OnD() { g_log.push_back("main"); }
+  void OnUpdateD(CCmdUI* ui) { ui->Enable(FALSE); ui->SetText("不可用"); }
+  LRESULT OnUser(WPARAM wp, LPARAM lp) { lastUser = static_cast<LRESULT>(wp) + lp; return lastUser; }
+  LRESULT OnReg(WPARAM, LPARAM) { return ++regCalls; }
+  void OnTimer(UINT_PTR id) override { if (id == 1) ++timerTicks; }
+};
+BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
+  ON_COMMAND(ID_A, OnA)
+  ON_COMMAND(ID_B, OnA)
+  ON_COMMAND(ID_C, OnA)
+  ON_COMMAND(ID_D, OnD)
+  ON_UPDATE_COMMAND_UI(ID_D, OnUpdateD)
+  ON_MESSAGE(WM_TEST_USER, OnUser)
+  ON_REGISTERED_MESSAGE(g_regMsg, OnReg)
+  ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+class CTestDoc : public CDocument {
+  DECLARE_MESSAGE_MAP()
+ public:
+  void OnA() { g_log.push_back("doc"); }
+  void OnAdd() { g_log.push_back("doc-add"); }
+  void OnItem() { g_log.push_back("doc-item"); }
+  void OnUpdateCalc(CCmdUI* ui) { ui->Enable(FALSE); }
+};
+BEGIN_MESSAGE_MAP(CTestDoc, CDocument)
+  ON_COMMAND(ID_A, OnA)
+  ON_COMMAND(ID_B, OnA)
+  ON_COMMAND(1002, OnAdd)
+  ON_CBN_SELCHANGE(IDC_ITEMS, OnItem)
+  ON_UPDATE_COMMAND_UI(1005, OnUpdateCalc)
+END_MESSAGE_MAP()
+
+class CDrawView : public CView {
+ public:
+  void OnDraw(CDC* dc) override {
+    CRect r;
+    GetClientRect(&r);
+    dc->FillSolidRect(r, RGB(255, 255, 255));
+    CPen pen(PS_SOLID, 2, RGB(0, 0, 255));
+    CPen* old = dc->SelectObject(&pen);
+    dc->MoveTo(10, 10);
+    dc->LineTo(300, 200);
+    dc->Arc(50, 50, 250, 250, 250, 150, 50, 150);
+    dc->SelectObject(old);
+    CFont font;
+    font.CreatePointFont(200, "宋体");
+    CFont* oldFont = dc->SelectObject(&font);
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(RGB(200, 0, 0));
+    dc->TextOut(20, 220, "软土地基 中文");
+    dc->SelectObject(oldFont);
+  }
+};
+
+class CTextView : public CView {
+  DECLARE_MESSAGE_MAP()
+ public:
+  void OnA() { g_log.push_back("view"); }
+  void OnDraw(CDC* dc) override {
+    CRect r;
+    GetClientRect(&r);
+    dc->FillSolidRect(r, RGB(240, 240, 200));
+    dc->TextOut(10, 10, "计算书");
+  }
+};
+BEGIN_MESSAGE_MAP(CTextView, CView)
+  ON_COMMAND(ID_A, OnA)
+END_MESSAGE_MAP()
+
+class CChildFrame : public CMDIChildWnd {
+  DECLARE_MESSAGE_MAP()
+ public:
+  CSplitterWnd m_split;
+  CDialogBar m_bar;
+  BOOL OnCreateClient(LPCREATESTRUCT, CCreateContext* ctx) override {
+    if (!m_split.CreateStatic(this, 1, 2)) return FALSE;
+    if (!m_split.CreateView(0, 0, ctx->m_pNewViewClass, CSize(380, 50), ctx)) return FALSE;
+    if (!m_split.CreateView(0, 1, RUNTIME_CLASS(CTextView), CSize(0, 0), ctx)) return FALSE;
+    SetActiveView(static_cast<CView*>(m_split.GetPane(0, 1)));
+    return TRUE;
+  }
+  int OnCreate(LPCREATESTRUCT cs) override {
+    if (CMDIChildWnd::OnCreate(cs) == -1) return -1;
+    CDialogLayout l;
+    CControlDesc& items = l.Add(CtlKind::ComboList, IDC_ITEMS);
+    items.items = {"01  项目(&ZQ_0001.DAT)", "02  项目(&ZQ_0002.DAT)"};
+    items.stretch = true;
+    l.Button(1002, "增").Button(1003, "删").Button(1005, "算");
+    l.Add(CtlKind::ComboList, IDC_CONTENT).stretch = true;
+    return m_bar.Create(this, l, CBRS_TOP, 116) ? 0 : -1;
+  }
+  void OnC() { g_log.push_back("child"); }
+  void OnSetFocus(CWnd* old) override {
+    CMDIChildWnd::OnSetFocus(old);
+    g_focusFrame = this;
+  }
+};
+BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
+  ON_COMMAND(ID_A, OnC)
+  ON_COMMAND(ID_B, OnC)
+  ON_COMMAND(ID_C, OnC)
+END_MESSAGE_MAP()
+
+void Pump(int ms = 0) {
+  QElapsedTimer t;
+  t.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  } while (t.elapsed() < ms);
+}
+
+class FrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!tmpl) {
+      tmpl = new CMultiDocTemplate(114, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CChildFrame), RUNTIME_CLASS(CDrawView));
+      tmpl->SetDocString("\n项目\n");
+      theApp.AddDocTemplate(tmpl);
+    }
+    frame = new CMainFrame;
+    frame->SetMenuTable({{"文件(&F)", {{"打开工程", ID_A}, {}, {"退出(&X)", ID_APP_EXIT}}},
+                         {"显示控制(&D)", {{"工具栏(&T)", ID_VIEW_TOOLBAR}, {"状态栏(&S)", ID_VIEW_STATUS_BAR}}}});
+    ASSERT_TRUE(frame->LoadFrame(113));
+    theApp.m_pMainWnd = frame;
+    frame->SetWindowText("Varnoth软土地基(/tmp/)");
+    frame->ShowWindow(SW_SHOW);
+    frame->MoveWindow(0, 0, 1000, 700);
+    g_log.clear();
+  }
+  void TearDown() override {
+    auto old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDNO; });
+    theApp.CloseAllDocuments(FALSE);
+    if (theApp.m_pMainWnd) theApp.m_pMainWnd->DestroyWindow();
+    SetMessageBoxHandler(old);
+    Pump();
+  }
+  static CMultiDocTemplate* tmpl;
+  CMainFrame* frame = nullptr;
+};
+CMultiDocTemplate* FrameTest::tmpl = nullptr;
+
+TEST_F(FrameTest, CommandsRouteViewDocumentChildMainApplication) {
+  CDocument* doc = tmpl->OpenDocumentFile(nullptr);
+  ASSERT_NE(doc, nullptr);
+  struct Case { UINT id; const char* handler; };
+  const Case cases[] = {{ID_A, "view"}, {ID_B, "doc"}, {ID_C, "child"}, {ID_D, "main"}, {ID_E, "app"}};
+  for (const Case& c : cases) {
+    g_log.clear();
+    EXPECT_TRUE(frame->SendMessage(WM_COMMAND, c.id, 0)) << c.id;
+    EXPECT_EQ(g_log, std::vector<std::string>{c.handler}) << c.id;
+  }
+  g_log.clear();
+  EXPECT_FALSE(frame->SendMessage(WM_COMMAND, ID_NONE, 0));
+  EXPECT_TRUE(g_log.empty());
+
+  // The dialog bar's controls travel the child frame's route to the document.
+  auto* child = frame->MDIGetActive();
+  ASSERT_NE(child, nullptr);
+  auto* cf = static_cast<CChildFrame*>(child);
+  static_cast<CButton*>(cf->m_bar.GetDlgItem(1002))->Click();
+  static_cast<CComboBox*>(cf->m_bar.GetDlgItem(IDC_ITEMS))->UserSelect(1);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"doc-add", "doc-item"}));
+}
+
+TEST_F(FrameTest, UpdateCommandUiReachesToolbarMenuAndDialogBar) {
+  CCmdUI ui;
+  ui.m_nID = ID_D;
+  EXPECT_TRUE(ui.DoUpdate(frame, TRUE));
+  EXPECT_FALSE(ui.m_enabled);
+  EXPECT_EQ(ui.m_text, "不可用");
+  struct Case { UINT id; bool enabled; };
+  for (Case c : {Case{ID_E, true}, Case{ID_NONE, false}}) {
+    CCmdUI u;
+    u.m_nID = c.id;
+    EXPECT_FALSE(u.DoUpdate(frame, TRUE));
+    EXPECT_EQ(u.m_enabled, c.enabled) << c.id;
+  }
+  frame->UpdateCommandUI();
+  EXPECT_TRUE(frame->m_tools.GetButtonAction(ID_E)->isEnabled());
+  EXPECT_FALSE(frame->m_tools.GetButtonAction(ID_NONE)->isEnabled()) << "no handler on the route";
+  EXPECT_FALSE(frame->m_tools.GetButtonAction(ID_D)->isEnabled());
+
+  CCmdUI bar;
+  bar.m_nID = ID_VIEW_TOOLBAR;
+  EXPECT_TRUE(bar.DoUpdate(frame, TRUE));
+  EXPECT_EQ(bar.m_check, 1);
+  frame->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR, 0);
+  EXPECT_TRUE(frame->m_tools.m_hWnd->isHidden());
+  ASSERT_NE(frame->FindMenuAction(ID_A), nullptr);
+  frame->FindMenuAction(ID_A)->trigger();
+  EXPECT_EQ(g_log, std::vector<std::string>{"main"});
+
+  tmpl->OpenDocumentFile(nullptr);
+  auto* cf = static_cast<CChildFrame*>(frame->MDIGetActive());
+  cf->UpdateCommandUI();
+  EXPECT_FALSE(cf->m_bar.GetDlgItem(1005)->IsWindowEnabled());
+  EXPECT_TRUE(cf->m_bar.GetDlgItem(1002)->IsWindowEnabled());
+}
+
+TEST_F(FrameTest, SendIsSynchronousPostWaitsForTheLoopTimersTick) {
+  EXPECT_EQ(frame->SendMessage(WM_TEST_USER, 7, 8), 15);
+  frame->lastUser = 0;
+  EXPECT_TRUE(frame->PostMessage(WM_TEST_USER, 1, 2));
+  EXPECT_EQ(frame->lastUser, 0) << "posted, not yet run";
+  Pump();
+  EXPECT_EQ(frame->lastUser, 3);
+  EXPECT_EQ(RegisterWindowMessage("mfcgui-test-message"), g_regMsg);
+  EXPECT_GE(g_regMsg, 0xC000u);
+  EXPECT_EQ(frame->SendMessage(g_regMsg), 1);
+
+  EXPECT_EQ(frame->SetTimer(1, 5, nullptr), 1u);
+  QElapsedTimer t;
+  t.start();
+  while (frame->timerTicks < 2 && t.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_GE(frame->timerTicks, 2);
+  EXPECT_TRUE(frame->KillTimer(1));
+  int ticks = frame->timerTicks;
+  Pump(30);
+  EXPECT_EQ(frame->timerTicks, ticks);
+  EXPECT_FALSE(frame->KillTimer(1));
+}
+
+TEST_F(FrameTest, ChildFrameHoldsDialogBarOverAStaticSplitter) {
+  CDocument* doc1 = tmpl->OpenDocumentFile(nullptr);
+  ASSERT_NE(doc1, nullptr);
+  auto* child1 = static_cast<CChildFrame*>(frame->MDIGetActive());
+  ASSERT_NE(child1, nullptr);
+  EXPECT_EQ(child1->GetActiveDocument(), doc1);
+  EXPECT_NE(dynamic_cast<CDrawView*>(child1->m_split.GetPane(0, 0)), nullptr);
+  EXPECT_NE(dynamic_cast<CTextView*>(child1->m_split.GetPane(0, 1)), nullptr);
+  EXPECT_EQ(child1->GetActiveView(), child1->m_split.GetPane(0, 1));
+  EXPECT_EQ(doc1->GetViews().size(), 2u);
+  EXPECT_EQ(child1->m_split.GetPane(0, 0)->GetParentFrame(), child1);
+
+  frame->m_hWnd->resize(1200, 800);
+  child1->m_hWnd->resize(900, 500);
+  Pump(50);
+  int cur = 0, min = 0;
+  child1->m_split.GetColumnInfo(0, cur, min);
+  EXPECT_EQ(cur, 380);
+  CRect bar, pane;
+  child1->m_bar.GetWindowRect(&bar);
+  child1->m_split.GetWindowRect(&pane);
+  EXPECT_LE(bar.bottom, pane.top) << "the dialog bar sits on top";
+  child1->m_hWnd->resize(700, 500);
+  Pump(20);
+  child1->m_split.GetColumnInfo(0, cur, min);
+  EXPECT_EQ(cur, 380) << "the drawing pane keeps its width; the report pane takes the change";
+
+  CDocument* doc2 = tmpl->OpenDocumentFile(nullptr);
+  auto* child2 = static_cast<CChildFrame*>(frame->MDIGetActive());
+  EXPECT_NE(child1, child2);
+  EXPECT_EQ(child2->GetActiveDocument(), doc2);
+  EXPECT_EQ(g_focusFrame, child2);
+  frame->MDIActivate(child1);
+  EXPECT_EQ(g_focusFrame, child1);
+  EXPECT_EQ(frame->GetMDIChildren().size(), 2u);
+
+  // Closing the last frame of a modified document asks first; "否" closes it unsaved.
+  doc1->SetModifiedFlag();
+  CString question = "是否保存对 " + doc1->GetTitle() + " 的修改?";
+  EXPECT_EQ(doc1->GetTitle().Left(6), "项目");
+  std::vector<CString> asked;
+  auto old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    asked.push_back(t);
+    return IDNO;
+  });
+  child1->SendMessage(WM_CLOSE);
+  SetMessageBoxHandler(old);
+  Pump();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], question);
+  EXPECT_EQ(tmpl->GetDocuments().size(), 1u);
+  EXPECT_EQ(frame->GetMDIChildren().size(), 1u);
+
+  tmpl->CloseAllDocuments(FALSE);
+  Pump();
+  EXPECT_TRUE(tmpl->GetDocuments().empty());
+  EXPECT_TRUE(frame->GetMDIChildren().empty());
+}
+
+QImage Glyph(const char* text) {
+  QImage img(48, 48, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  {
+    CDC dc(&img);
+    CFont f;
+    f.CreateFont(-32, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, "宋体");
+    dc.SelectObject(&f);
+    dc.SetBkMode(TRANSPARENT);
+    dc.TextOut(4, 4, text);
+  }
+  return img;
+}
+
+TEST_F(FrameTest, ChineseTextIsDrawnAndTheWindowPictureSaved) {
+  QImage zhong = Glyph("中"), wen = Glyph("文");
+  EXPECT_NE(zhong, wen) << "a CJK font draws different glyphs";
+  EXPECT_NE(zhong, Glyph("")) << "the glyph is not empty";
+
+  tmpl->OpenDocumentFile(nullptr);
+  auto* child = static_cast<CChildFrame*>(frame->MDIGetActive());
+  child->MDIMaximize();
+  Pump(50);
+  QImage shot = frame->m_hWnd->grab().toImage();
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_TRUE(shot.save(QStringLiteral("mfcgui_frame.png")));
+}
+
+TEST(Drawing, NotXorPenDrawnTwiceRestoresTheImage) {
+  QImage img(40, 40, QImage::Format_RGB32);
+  img.fill(QColor(10, 200, 30));
+  QImage before = img.copy();
+  {
+    CDC dc(&img);
+    CPen pen(PS_SOLID, 3, RGB(255, 0, 0));
+    dc.SelectObject(&pen);
+    dc.SelectObject(CBrush::Null());
+    dc.SetROP2(R2_NOTXORPEN);
+    dc.Rectangle(5, 5, 30, 30);
+  }
+  EXPECT_NE(img, before);
+  {
+    CDC dc(&img);
+    CPen pen(PS_SOLID, 3, RGB(255, 0, 0));
+    dc.SelectObject(&pen);
+    dc.SelectObject(CBrush::Null());
+    dc.SetROP2(R2_NOTXORPEN);
+    dc.Rectangle(5, 5, 30, 30);
+  }
+  EXPECT_EQ(img, before);
+}
+
+}  // namespace
