@@ -1,0 +1,72 @@
+// The report view's book: reading a calculation book into a document,
+// expanding its report-script blocks, saving and printing.
+//
+// Choices:
+// - Script blocks are found by their start and end marks in the document's
+//   text, letter case ignored (the marks are then read as the shared block
+//   reader spells them); the end mark is looked for after the start mark, so a
+//   stray end mark before a block does not stop the expansion.
+// - Every block is looked at once: a block that is not understood, one whose
+//   inner text is longer than 999 characters, and an "InsertDxf=" naming
+//   anything but a bare file name are left as text and the search goes on
+//   after them. A refused name is told through tell_error (level 101). At most
+//   10000 blocks are looked at.
+// - "InsertDxf=<name>": the name is looked up in the work folder without regard
+//   to letter case; the drawing becomes a picture on white whose longer side is
+//   80 mm (the drawing's extents widened by a twentieth on every side). A
+//   drawing that cannot be read becomes a framed placeholder with its name.
+// - "TextStyle=": colour (a Windows RGB value) and factor are read from the
+//   21-character field; the text takes the colour, no bold, italic or
+//   underline, and the height at the block times the factor, truncated to whole
+//   twips. A factor that is not above 0 or is 100 or more counts as 1.
+// - Saving writes whole files to a temporary name and renames them.
+#pragma once
+
+#include <QImage>
+#include <QTextDocument>
+#include <functional>
+
+#include "drawkit3d/dxf.h"
+#include "mfc/cstring.h"
+
+class QPrinter;
+
+// Reads a report file: RTF when its first five bytes are "{\rtf" (whatever
+// the extension), else plain text (GBK or UTF-8) in the report font. 0 when
+// the file cannot be read: the document is then left as it was. isRtf, when
+// given, tells which reader was used.
+int LoadReportFile(const CString& path, QTextDocument* doc, int* isRtf = nullptr);
+
+struct ReportExpandStats {
+  int pictures = 0;  // InsertDxf blocks replaced by pictures
+  int styled = 0;    // TextStyle blocks replaced by styled text
+  int skipped = 0;   // blocks left as text (not understood, too long or refused)
+  int refused = 0;   // of those, InsertDxf names with a folder part
+};
+
+// Called for every drawing block put into the book, in order (the report view
+// shows it in the drawing view); a file that could not be read comes with an
+// empty drawing. The drawing is only valid during the call.
+using ReportDrawingHook = std::function<void(const CString& path, const DXF& dxf)>;
+
+// Replaces the report-script blocks of the document. Returns the number of
+// blocks replaced.
+int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExpandStats* stats = nullptr,
+                        const ReportDrawingHook& onDrawing = ReportDrawingHook());
+
+// A drawing as a report picture: white background, the extents widened by a
+// twentieth on every side; size is the display size in pixels (96 per inch,
+// longer side 80 mm, the other at least 4 pixels); the image itself is drawn
+// at twice that size. A drawing with nothing to show gives a null image.
+QImage ReportDxfPicture(const DXF& dxf, QSizeF* size = nullptr);
+
+// Writes the document as RTF (code page 936) / as GBK text with every line.
+// 1 on success, 0 when the file cannot be written (an existing file is kept).
+int SaveReportRtf(const QTextDocument& doc, const CString& path);
+int SaveReportText(const QTextDocument& doc, const CString& path);
+
+// Prints the document with the given margins on every side (1440 twips =
+// 25.4 mm by default; they become the printer's page margins). Returns the
+// number of pages printed, 0 when the printer cannot be started. The document
+// itself is not changed (a copy is laid out for the page).
+int PrintDocument(const QTextDocument& doc, QPrinter& printer, double marginMm = 25.4);

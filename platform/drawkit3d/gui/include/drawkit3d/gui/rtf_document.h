@@ -1,0 +1,64 @@
+// Calculation books as Qt rich-text documents: RTF and plain text in, RTF and
+// plain text out.
+//
+// Reading RTF (what the report writer CRTF writes, and ordinary files of word
+// processors):
+// - groups and control words; \ansicpg, font charsets (134 GB2312 and the 936
+//   code page read as GBK, 0 as Windows-1252, 2 Symbol as Greek letters),
+//   \'hh bytes, \uN with \ucN skipping (a control word or \'hh counts as one
+//   skipped character);
+// - font and colour tables, \fs, \b \i \ul \strike, \cf, \highlight,
+//   \sub \super \nosupersub (\up \dn too), \plain;
+// - \par \line \tab \page and the usual special characters; \pard \li \ri
+//   \fi \sb \sa \ql \qc \qr \qj;
+// - tables: \trowd \cellx \intbl \cell \row become a QTextTable (columns from
+//   the widest row, widths from the \cellx boundaries of the first row);
+// - pictures: \pngblip, \jpegblip, \dibitmap, \wmetafile (played by the
+//   metafile player); any other picture, or one that cannot be decoded, becomes
+//   a framed placeholder of the picture's size;
+// - {\* ...} groups and the document's side parts (style sheet, info, headers,
+//   footers, list tables, ...) are skipped; fields show their result.
+// Damaged input never crashes: group nesting deeper than 200 is skipped,
+// stray closing braces are ignored, truncated hex loses its last half byte,
+// \bin lengths are held to the data that is there.
+//
+// Images live in the document's resources under names of the form
+// "dkimg:<n>"; the writer takes them from there.
+#pragma once
+
+#include <QByteArray>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QTextDocument>
+
+// The report font: "宋体" (character set 134) at 10 pt, with CJK fallbacks that
+// exist on this system.
+QFont ReportDefaultFont();
+
+// Replaces the document's content by the RTF. 1 when the input was complete
+// RTF; 0 when it was damaged or truncated (the document holds what could be
+// read) or is not RTF at all (the document then holds it as plain text).
+int RtfToDocument(const QByteArray& rtf, QTextDocument* doc);
+
+// Replaces the document's content by plain text: UTF-8 when the bytes are
+// well-formed UTF-8, GBK otherwise (a UTF-8 byte-order mark is dropped); all in
+// the report font. Line ends "\r\n", "\n" and "\r" all end a paragraph.
+int TextToDocument(const QByteArray& bytes, QTextDocument* doc);
+
+// Adds an image to the document's resources under a fresh "dkimg:<n>" name
+// and returns the name.
+QString AddDocumentImage(QTextDocument* doc, const QImage& image);
+
+// The document as RTF in code page 936: font and colour tables, sizes, bold,
+// italic, underline, strike-out, colours, sub- and superscripts, paragraph
+// alignment and indents, tables, and pictures as \pngblip. Non-ASCII text is
+// written as \uN followed by its GBK bytes (\uc2), so readers without Unicode
+// support still see the Chinese text.
+QByteArray DocumentToRtf(const QTextDocument& doc);
+
+// The document as plain text in GBK: every paragraph (the last one too) with
+// "\r\n"; a last empty paragraph adds nothing. Pictures are left out, line
+// breaks inside a paragraph become "\r\n", table cells are separated by tabs
+// and rows end lines.
+QByteArray DocumentToText(const QTextDocument& doc);

@@ -1,0 +1,243 @@
+#include "drawkit3d/gui/report_book.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QUrl>
+#include <QVariant>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/gui/dxf_render.h"
+#include "drawkit3d/gui/rtf_document.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/varscript.h"
+#include "mfc/file.h"
+#include "mfc/paths.h"
+
+namespace {
+
+constexpr int kMaxBlocks = 10000;
+constexpr int kMaxInner = 999;
+constexpr double kPixelsPerMm = 96.0 / 25.4;
+
+bool ReadWhole(const CString& path, QByteArray& out) {
+  FILE* fp = std::fopen(path, "rb");
+  if (!fp) return false;
+  char buf[65536];
+  size_t n;
+  out.clear();
+  while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) out.append(buf, static_cast<int>(n));
+  bool ok = !std::ferror(fp);
+  std::fclose(fp);
+  return ok;
+}
+
+int WriteWhole(const CString& path, const QByteArray& bytes) {
+  CSaveFile file;
+  FILE* fp = file.Open(path, "wb");
+  if (!fp) return 0;
+  bool ok = std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), fp) == static_cast<size_t>(bytes.size());
+  if (!ok) return 0;
+  return file.Commit() ? 1 : 0;
+}
+
+QImage Placeholder(QSizeF size, const QString& caption) {
+  QImage img(QSize(static_cast<int>(size.width() * 2), static_cast<int>(size.height() * 2)),
+             QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setPen(QPen(QColor(128, 128, 128), 2));
+  p.drawRect(QRect(1, 1, img.width() - 3, img.height() - 3));
+  QFont f;
+  f.setPixelSize(std::max(10, img.height() / 12));
+  p.setFont(f);
+  p.drawText(img.rect(), Qt::AlignCenter, caption);
+  return img;
+}
+
+// Inserts an image at the cursor with its display size.
+void InsertPicture(QTextCursor& cur, const QImage& img, QSizeF size) {
+  QTextImageFormat f;
+  f.setName(AddDocumentImage(cur.document(), img));
+  f.setWidth(size.width());
+  f.setHeight(size.height());
+  cur.insertImage(f);
+}
+
+}  // namespace
+
+int LoadReportFile(const CString& path, QTextDocument* doc, int* isRtf) {
+  QByteArray bytes;
+  if (!doc || !ReadWhole(path, bytes)) return 0;
+  bool rtf = bytes.startsWith("{\\rtf");
+  if (isRtf) *isRtf = rtf ? 1 : 0;
+  if (rtf)
+    RtfToDocument(bytes, doc);
+  else
+    TextToDocument(bytes, doc);
+  return 1;
+}
+
+QImage ReportDxfPicture(const DXF& dxf, QSizeF* size) {
+  CFRect r;
+  if (!DxfShowAllRect(dxf, r)) return QImage();
+  double x1 = r.left, x2 = r.right, y1 = r.top, y2 = r.bottom;
+  x1 -= (x2 - x1) / 20;
+  x2 += (x2 - x1) / 20;
+  y1 -= (y2 - y1) / 20;
+  y2 += (y2 - y1) / 20;
+  double w = std::max(x2 - x1, 0.00001), h = std::max(y2 - y1, 0.00001);
+  double longer = 80.0 * kPixelsPerMm;
+  double dw = w > h ? longer : std::max(4.0, longer * w / h);
+  double dh = w > h ? std::max(4.0, longer * h / w) : longer;
+  QSize px(static_cast<int>(std::ceil(dw * 2)), static_cast<int>(std::ceil(dh * 2)));
+  QImage img(px, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  DxfRenderOptions o;
+  o.background = Qt::white;
+  o.fillBackground = false;
+  o.margin = 0;
+  // The world rectangle is centred, so a drawing of no height sits in the middle.
+  RenderDxf(dxf, p, CFRect(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                           static_cast<float>(y2)),
+            QRectF(0, 0, px.width(), px.height()), o);
+  p.end();
+  if (size) *size = QSizeF(dw, dh);
+  return img;
+}
+
+int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExpandStats* stats,
+                        const ReportDrawingHook& onDrawing) {
+  if (!doc) return 0;
+  ReportExpandStats local;
+  ReportExpandStats& st = stats ? *stats : local;
+  st = ReportExpandStats();
+  const QString begin = QString::fromLatin1(kVarnothScriptBegin);
+  const QString end = QString::fromLatin1(kVarnothScriptEnd);
+  CString folder = paths::AsFolder(paths::Normalize(workFolder));
+  int pos = 0, replaced = 0;
+  for (int n = 0; n < kMaxBlocks; ++n) {
+    QTextCursor b = doc->find(begin, pos);
+    if (b.isNull()) break;
+    QTextCursor e = doc->find(end, b.selectionEnd());
+    if (e.isNull()) break;
+    QTextCursor block(doc);
+    block.setPosition(b.selectionStart());
+    block.setPosition(e.selectionEnd(), QTextCursor::KeepAnchor);
+    QTextCursor innerCur(doc);
+    innerCur.setPosition(b.selectionEnd());
+    innerCur.setPosition(e.selectionStart(), QTextCursor::KeepAnchor);
+    QString inner = innerCur.selectedText();
+    inner.replace(QChar(0x2029), QChar('\n')).replace(QChar(0x2028), QChar('\n'));
+    inner.remove(QChar(0xFFFC));
+    pos = e.selectionEnd();
+    if (inner.size() > kMaxInner) {
+      ++st.skipped;
+      continue;
+    }
+    std::string text = std::string(kVarnothScriptBegin) + inner.toStdString() + kVarnothScriptEnd;
+    std::vector<ReportScriptRun> runs;
+    VarnothScript_Parse(text.c_str(), runs);
+    const ReportScriptRun* run = nullptr;
+    for (const ReportScriptRun& r : runs)
+      if (r.kind != ReportScriptRun::kText) run = &r;
+    if (!run || run->kind == ReportScriptRun::kUnknown) {
+      ++st.skipped;
+      if (inner.startsWith(QLatin1String("InsertDxf="))) {
+        ++st.refused;
+        CString name = inner.mid(10).trimmed().toStdString();
+        tell_error1(101, "报告中的图形文件名含有路径，不予插入：%s", name.GetString());
+      }
+      continue;
+    }
+    QTextCharFormat at;
+    {
+      QTextCursor c(doc);
+      c.setPosition(b.selectionStart() + 1);
+      at = c.charFormat();
+    }
+    if (run->kind == ReportScriptRun::kDxf) {
+      CString path = paths::FindNoCase(folder, run->text);
+      DXF dxf;
+      QSizeF size;
+      QImage img;
+      if (dxf.Read_FileDxf_To_Mem(path)) img = ReportDxfPicture(dxf, &size);
+      if (img.isNull()) {
+        size = QSizeF(80 * kPixelsPerMm, 40 * kPixelsPerMm);
+        img = Placeholder(size, QString::fromUtf8(run->text.GetString()));
+      }
+      if (onDrawing) onDrawing(path, dxf);
+      block.removeSelectedText();
+      InsertPicture(block, img, size);
+      pos = block.position();
+      ++st.pictures;
+    } else {
+      float factor = run->factor > 0 && run->factor < 100 ? run->factor : 1.0f;
+      double pt = at.fontPointSize() > 0 ? at.fontPointSize() : doc->defaultFont().pointSizeF();
+      if (!(pt > 0)) pt = 10.0;
+      int twips = static_cast<int>(pt * 20.0 * factor);
+      QTextCharFormat f = at;
+      f.setFontPointSize(std::max(1, twips) / 20.0);
+      f.setFontWeight(QFont::Normal);
+      f.setFontItalic(false);
+      f.setFontUnderline(false);
+      f.setFontStrikeOut(false);
+      COLORREF c = run->colour;
+      f.setForeground(QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+      block.removeSelectedText();
+      QString styled = QString::fromUtf8(run->text.GetString());
+      styled.replace(QChar('\n'), QChar::LineSeparator);
+      block.insertText(styled, f);
+      pos = block.position();
+      ++st.styled;
+    }
+    ++replaced;
+  }
+  return replaced;
+}
+
+int SaveReportRtf(const QTextDocument& doc, const CString& path) { return WriteWhole(path, DocumentToRtf(doc)); }
+
+int SaveReportText(const QTextDocument& doc, const CString& path) { return WriteWhole(path, DocumentToText(doc)); }
+
+int PrintDocument(const QTextDocument& doc, QPrinter& printer, double marginMm) {
+  if (!(marginMm >= 0)) marginMm = 25.4;
+  printer.setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter);
+  std::unique_ptr<QTextDocument> copy(doc.clone());
+  // The copy has the content; the pictures live in the original's resources.
+  for (QTextBlock b = copy->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      QTextCharFormat f = it.fragment().charFormat();
+      if (!f.isImageFormat()) continue;
+      QUrl url(f.toImageFormat().name());
+      copy->addResource(QTextDocument::ImageResource, url, doc.resource(QTextDocument::ImageResource, url));
+    }
+  QPainter p;
+  if (!p.begin(&printer)) return 0;
+  copy->documentLayout()->setPaintDevice(&printer);
+  QRectF body = printer.pageLayout().paintRectPixels(printer.resolution());
+  QSizeF page(body.width(), body.height());
+  QTextFrameFormat ff = copy->rootFrame()->frameFormat();
+  ff.setMargin(0);
+  copy->rootFrame()->setFrameFormat(ff);
+  copy->setPageSize(page);
+  int pages = std::max(1, copy->pageCount());
+  for (int i = 0; i < pages; ++i) {
+    if (i > 0 && !printer.newPage()) break;
+    p.save();
+    p.translate(0, -i * page.height());
+    copy->drawContents(&p, QRectF(0, i * page.height(), page.width(), page.height()));
+    p.restore();
+  }
+  p.end();
+  return pages;
+}

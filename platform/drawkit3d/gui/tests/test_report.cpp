@@ -1,0 +1,206 @@
+// The report view's book: reading, script blocks, saving and printing.
+#include <QFile>
+#include <QPrinter>
+#include <QTextCursor>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "drawkit3d/gui/report_book.h"
+#include "drawkit3d/gui/rtf_document.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/varscript.h"
+#include "gui_test_env.h"
+#include "mfc/encoding.h"
+
+using dkgui_test::CountImages;
+using dkgui_test::Fixture;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+QTextCharFormat FormatOf(QTextDocument& doc, const QString& text) {
+  QTextCursor c = doc.find(text);
+  if (c.isNull()) return QTextCharFormat();
+  QTextCursor at(&doc);
+  at.setPosition(c.selectionEnd());
+  return at.charFormat();
+}
+
+std::string Block(const std::string& inner) { return std::string(kVarnothScriptBegin) + inner + kVarnothScriptEnd; }
+
+class ReportBookTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/dkgui-report-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    m_dir = std::string(tmpl) + "/";
+    ClearMessageLog();
+  }
+  void TearDown() override { std::system(("rm -rf '" + m_dir + "'").c_str()); }
+  std::string m_dir;
+};
+
+// The fixture (GBK text): three drawing blocks (one named in other letter
+// case), a red double-height line, an unknown block before them and a drawing
+// named with a folder part between them.
+TEST_F(ReportBookTest, TextBookBlocksBecomePicturesAndStyledText) {
+  QTextDocument doc;
+  int isRtf = -1;
+  ASSERT_EQ(LoadReportFile(Fixture("report_book.txt").c_str(), &doc, &isRtf), 1);
+  EXPECT_EQ(isRtf, 0);
+  EXPECT_EQ(FormatOf(doc, QString::fromUtf8("软土")).fontFamilies().toStringList().value(0), QString::fromUtf8("宋体"));
+
+  ReportExpandStats st;
+  int drawings = 0;
+  int n = ExpandReportScripts(&doc, SUITE_TEST_DATA, &st, [&](const CString&, const DXF& dxf) {
+    ++drawings;
+    EXPECT_GT(dxf.GetEntityCount(), 0);
+  });
+  EXPECT_EQ(n, 4);
+  EXPECT_EQ(st.pictures, 3);
+  EXPECT_EQ(st.styled, 1);
+  EXPECT_EQ(st.skipped, 2);
+  EXPECT_EQ(st.refused, 1);
+  EXPECT_EQ(drawings, 3);
+  EXPECT_EQ(CountImages(doc), 3);
+
+  QString text = doc.toPlainText();
+  EXPECT_FALSE(text.contains(QLatin1String("InsertDxf=dk_redgreen"), Qt::CaseInsensitive));
+  EXPECT_FALSE(text.contains(QLatin1String("TextStyle=")));
+  EXPECT_TRUE(text.contains(QString::fromStdString(Block("Unknown=1"))));
+  EXPECT_TRUE(text.contains(QString::fromStdString(Block("InsertDxf=../x.dxf"))));
+  EXPECT_TRUE(text.contains(QString::fromUtf8("结论：沉降 s=0.35 m")));
+
+  QTextCharFormat styled = FormatOf(doc, QString::fromUtf8("稳定验算不满足要求"));
+  EXPECT_EQ(styled.foreground().color(), QColor(255, 0, 0));
+  EXPECT_DOUBLE_EQ(styled.fontPointSize(), 20.0);
+  EXPECT_DOUBLE_EQ(FormatOf(doc, QString::fromUtf8("结论")).fontPointSize(), 10.0);
+
+  bool told = false;
+  for (const JsMessage& m : MessageLog()) told |= m.text.Find("../x.dxf") >= 0;
+  EXPECT_TRUE(told);
+
+  // Saved as RTF and read again: the pictures and the red double height stay.
+  std::string rtf = m_dir + "book.rtf";
+  ASSERT_EQ(SaveReportRtf(doc, rtf.c_str()), 1);
+  QTextDocument again;
+  ASSERT_EQ(LoadReportFile(rtf.c_str(), &again, &isRtf), 1);
+  EXPECT_EQ(isRtf, 1);
+  EXPECT_EQ(CountImages(again), 3);
+  QTextCharFormat red = FormatOf(again, QString::fromUtf8("稳定验算不满足要求"));
+  EXPECT_EQ(red.foreground().color(), QColor(255, 0, 0));
+  EXPECT_DOUBLE_EQ(red.fontPointSize(), 20.0);
+
+  // Saved as text: every line, the last one too.
+  std::string txt = m_dir + "book.txt";
+  ASSERT_EQ(SaveReportText(again, txt.c_str()), 1);
+  std::string saved = enc::GbkToUtf8(ReadFile(txt));
+  const std::string last = "\r\n结论：沉降 s=0.35 m\r\n";
+  ASSERT_GT(saved.size(), last.size());
+  EXPECT_EQ(saved.substr(saved.size() - last.size()), last);
+  EXPECT_NE(saved.find("稳定验算不满足要求\r\n"), std::string::npos);
+}
+
+TEST_F(ReportBookTest, FirstBytesDecideTheReader) {
+  std::string path = m_dir + "REPORT.TXT";
+  WriteFile(path, "{\\rtf1\\ansi {\\b bold} text}");
+  QTextDocument doc;
+  int isRtf = -1;
+  ASSERT_EQ(LoadReportFile(path.c_str(), &doc, &isRtf), 1);
+  EXPECT_EQ(isRtf, 1);
+  EXPECT_EQ(doc.toPlainText(), QStringLiteral("bold text"));
+
+  WriteFile(path, " {\\rtf1 not at the start}");
+  ASSERT_EQ(LoadReportFile(path.c_str(), &doc, &isRtf), 1);
+  EXPECT_EQ(isRtf, 0);
+  EXPECT_EQ(doc.toPlainText(), QStringLiteral(" {\\rtf1 not at the start}"));
+
+  EXPECT_EQ(LoadReportFile((m_dir + "missing.rtf").c_str(), &doc, &isRtf), 0);
+  EXPECT_EQ(doc.toPlainText(), QStringLiteral(" {\\rtf1 not at the start}"));
+}
+
+TEST_F(ReportBookTest, BlocksAreLookedAtOnceAndAtMostTenThousand) {
+  // Blocks not understood do not hold up the ones after them...
+  std::string text = "a" + Block("Foo") + "b" + Block(VarnothScript_StyleInner("blue", 0xFF0000, 1.5).str()) + "c" +
+                     Block("InsertDxf=sub/x.dxf") + Block("InsertDxf=C:\\x.dxf") + Block("InsertDxf=..") +
+                     Block("InsertDxf=" + std::string(1000, 'x')) + Block("unclosed");
+  text += kVarnothScriptBegin;
+  QTextDocument doc;
+  TextToDocument(QByteArray::fromStdString(text), &doc);
+  ReportExpandStats st;
+  EXPECT_EQ(ExpandReportScripts(&doc, m_dir.c_str(), &st), 1);
+  EXPECT_EQ(st.styled, 1);
+  EXPECT_EQ(st.skipped, 6);
+  EXPECT_EQ(st.refused, 3);  // the overlong name is skipped without a message
+  QTextCharFormat blue = FormatOf(doc, QStringLiteral("blue"));
+  EXPECT_EQ(blue.foreground().color(), QColor(0, 0, 255));
+  EXPECT_DOUBLE_EQ(blue.fontPointSize(), 15.0);
+
+  // ...but the search ends after 10000 blocks.
+  std::string many;
+  for (int i = 0; i < 10000; ++i) many += Block("x") + "\n";  // as the writer puts them, one a line
+  many += Block(VarnothScript_StyleInner("late", 255, 1).str());
+  TextToDocument(QByteArray::fromStdString(many), &doc);
+  EXPECT_EQ(ExpandReportScripts(&doc, m_dir.c_str(), &st), 0);
+  EXPECT_EQ(st.skipped, 10000);
+  EXPECT_TRUE(doc.toPlainText().contains(QLatin1String("TextStyle=")));
+}
+
+TEST_F(ReportBookTest, DrawingPicturesHaveTheirSize) {
+  DXF flat;
+  flat.New_MemDxf();
+  auto* l = new DxfLine;
+  l->m_fX2 = 100;
+  flat.AppendEntity(l);
+  QSizeF size;
+  QImage img = ReportDxfPicture(flat, &size);
+  ASSERT_FALSE(img.isNull());
+  EXPECT_NEAR(size.width(), 80 * 96 / 25.4, 0.01);
+  EXPECT_DOUBLE_EQ(size.height(), 4.0);
+  DXF empty;
+  empty.New_MemDxf();
+  EXPECT_TRUE(ReportDxfPicture(empty).isNull());
+
+  // A drawing that cannot be read leaves a framed placeholder in the book.
+  QTextDocument doc;
+  TextToDocument(QByteArray::fromStdString(Block("InsertDxf=missing.dxf")), &doc);
+  ReportExpandStats st;
+  EXPECT_EQ(ExpandReportScripts(&doc, m_dir.c_str(), &st), 1);
+  EXPECT_EQ(CountImages(doc), 1);
+}
+
+TEST_F(ReportBookTest, PrintsToPdfWithMargins) {
+  QTextDocument doc;
+  std::string text;
+  for (int i = 0; i < 120; ++i) text += "第" + std::to_string(i + 1) + "行 计算结果\n";
+  text += Block("InsertDxf=dk_redgreen.dxf");
+  TextToDocument(QByteArray::fromStdString(text), &doc);
+  ExpandReportScripts(&doc, SUITE_TEST_DATA);
+  QPrinter printer(QPrinter::ScreenResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  std::string pdf = m_dir + "book.pdf";
+  printer.setOutputFileName(QString::fromStdString(pdf));
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  int pages = PrintDocument(doc, printer);
+  EXPECT_GE(pages, 3);
+  EXPECT_LE(pages, 6);
+  EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Millimeter).left(), 25.4);
+  std::string bytes = ReadFile(pdf);
+  ASSERT_GT(bytes.size(), 1000u);
+  EXPECT_EQ(bytes.compare(0, 5, "%PDF-"), 0);
+  EXPECT_EQ(doc.toPlainText().count(QString::fromUtf8("计算结果")), 120);
+}
+
+}  // namespace

@@ -1,0 +1,315 @@
+// Calculation books in RTF read into documents and written back so that a
+// word processor reads the same lines.
+#include <unistd.h>
+
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "drawkit3d/gui/rtf_document.h"
+#include "drawkit3d/gui/wmf_player.h"
+#include "drawkit3d/rtf.h"
+#include "gui_test_env.h"
+#include "mfc/encoding.h"
+
+using dkgui_test::CountImages;
+using dkgui_test::Fixture;
+
+namespace {
+
+const char kSoffice[] = "/usr/bin/soffice";
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+QTextTable* FirstTable(const QTextDocument& doc) {
+  for (QTextFrame* f : doc.rootFrame()->childFrames())
+    if (auto* t = qobject_cast<QTextTable*>(f)) return t;
+  return nullptr;
+}
+
+QString CellText(QTextTable* t, int r, int c) {
+  QTextTableCell cell = t->cellAt(r, c);
+  QTextCursor a = cell.firstCursorPosition();
+  a.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+  return a.selectedText();
+}
+
+// The character format of the last character of the first occurrence of text.
+QTextCharFormat FormatOf(QTextDocument& doc, const QString& text) {
+  QTextCursor c = doc.find(text);
+  if (c.isNull()) return QTextCharFormat();
+  QTextCursor at(&doc);
+  at.setPosition(c.selectionEnd());
+  return at.charFormat();
+}
+
+QStringList BlockTexts(const QTextDocument& doc) {
+  QStringList out;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) out << b.text();
+  return out;
+}
+
+QImage FirstImage(const QTextDocument& doc) {
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().isImageFormat())
+        return doc.resource(QTextDocument::ImageResource, QUrl(it.fragment().charFormat().toImageFormat().name()))
+            .value<QImage>();
+  return QImage();
+}
+
+class RtfDocumentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/dkgui-rtf-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    m_dir = std::string(tmpl) + "/";
+  }
+  void TearDown() override { std::system(("rm -rf '" + m_dir + "'").c_str()); }
+
+  // A book as the calculations write it.
+  QByteArray WriteBook() {
+    std::string path = m_dir + "book.rtf";
+    CRTF rtf;
+    EXPECT_EQ(rtf.Open(path.c_str()), 1);
+    rtf.Push_ENV();
+    rtf.SetCurTextStyle(1, 30, 9, 1, 0, 0);
+    rtf.InsertText("软土地基计算书\n");
+    rtf.Pop_ENV();
+    rtf.SetCurTextStyle(0, 21, 0, 0, 0, 0);
+    rtf.InsertText("一、地基土层参数如下表：\n");
+    rtf.InsertText("配筋 As=1256mm^2~ ρ`min~=0.20%%\n");
+    CRtfTable table;
+    table.rows = {{"土层号", "厚度(m)", "重度"}, {"1", "2.500", "18.0"}, {"2", "3.000", "19.5"}};
+    EXPECT_EQ(rtf.InsertTable(table, 2, 120, 1, 1, 1), 1);
+    rtf.InsertText("二、计算简图\n");
+    EXPECT_EQ(rtf.InsertDXF(Fixture("dk_redgreen.dxf").c_str(), 100, 80), 1);
+    rtf.InsertText("\n结论：满足要求\n");
+    EXPECT_EQ(rtf.Close(), 1);
+    std::string bytes = ReadFile(path);
+    return QByteArray(bytes.data(), static_cast<int>(bytes.size()));
+  }
+
+  // LibreOffice's plain text of an RTF file; empty when the conversion fails.
+  std::string ConvertToText(const std::string& rtfPath) {
+    std::string profile = "file:///tmp/lo-dkgui-" + std::to_string(getpid());
+    std::string cmd = std::string(kSoffice) + " --headless -env:UserInstallation=" + profile +
+                      " --convert-to txt:Text --outdir '" + m_dir + "' '" + rtfPath + "' >/dev/null 2>&1";
+    int rc = std::system(cmd.c_str());
+    std::system(("rm -rf /tmp/lo-dkgui-" + std::to_string(getpid())).c_str());
+    if (rc != 0) return "";
+    std::string text = enc::StoredToUtf8(ReadFile(rtfPath.substr(0, rtfPath.size() - 4) + ".txt"));
+    for (size_t at; (at = text.find("\xE2\x80\x86")) != std::string::npos;) text.erase(at, 3);
+    return text;
+  }
+
+  void ExpectBookContent(QTextDocument& doc) {
+    QString text = doc.toPlainText();
+    for (const char* line : {"软土地基计算书", "一、地基土层参数如下表：", "As=1256mm2 ρmin=0.20%", "二、计算简图",
+                             "结论：满足要求"})
+      EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n--- text:\n" << text.toStdString();
+    QTextTable* t = FirstTable(doc);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->rows(), 3);
+    EXPECT_EQ(t->columns(), 3);
+    EXPECT_EQ(CellText(t, 0, 1), QString::fromUtf8("厚度(m)"));
+    EXPECT_EQ(CellText(t, 2, 2), QStringLiteral("19.5"));
+    EXPECT_EQ(CountImages(doc), 1);
+    EXPECT_EQ(FormatOf(doc, QStringLiteral("mm2")).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(FormatOf(doc, QStringLiteral("min")).verticalAlignment(), QTextCharFormat::AlignSubScript);
+    QTextCharFormat head = FormatOf(doc, QString::fromUtf8("软土"));
+    EXPECT_GE(head.fontWeight(), QFont::Bold);
+    EXPECT_DOUBLE_EQ(head.fontPointSize(), 15.0);
+    EXPECT_EQ(head.foreground().color(), QColor(0, 0, 128));
+  }
+
+  std::string m_dir;
+};
+
+TEST_F(RtfDocumentTest, BookOfTheReportWriterReadsBack) {
+  QByteArray rtf = WriteBook();
+  QTextDocument doc;
+  EXPECT_EQ(RtfToDocument(rtf, &doc), 1);
+  ExpectBookContent(doc);
+  // The drawing's metafile was played: its red line and green circle are there.
+  QImage img = FirstImage(doc);
+  ASSERT_FALSE(img.isNull());
+  int red = 0, green = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      QColor c = img.pixelColor(x, y);
+      red += c.red() > 200 && c.green() < 90 && c.blue() < 90;
+      green += c.green() > 120 && c.red() < 90 && c.blue() < 90;
+    }
+  EXPECT_GT(red, 30);
+  EXPECT_GT(green, 30);
+}
+
+TEST_F(RtfDocumentTest, WrittenDocumentReadsBackAndLibreOfficeSeesTheLines) {
+  QTextDocument doc;
+  RtfToDocument(WriteBook(), &doc);
+  QByteArray out = DocumentToRtf(doc);
+  EXPECT_TRUE(out.startsWith("{\\rtf1\\ansi\\ansicpg936"));
+  EXPECT_TRUE(out.contains("\\pngblip"));
+  EXPECT_TRUE(out.contains("\\trowd"));
+  for (char c : out) ASSERT_GE(static_cast<unsigned char>(c), 0x0a);  // 7-bit text with escapes only
+  for (char c : out) ASSERT_LT(static_cast<unsigned char>(c), 0x80);
+
+  QTextDocument again;
+  EXPECT_EQ(RtfToDocument(out, &again), 1);
+  ExpectBookContent(again);
+  std::string text = enc::GbkToUtf8(DocumentToText(again).toStdString());
+  EXPECT_NE(text.find("\r\n土层号\t厚度(m)\t重度\r\n1\t2.500\t18.0\r\n"), std::string::npos) << text;
+  const std::string last = "\r\n结论：满足要求\r\n";
+  EXPECT_TRUE(text.size() > last.size() && text.compare(text.size() - last.size(), last.size(), last) == 0) << text;
+
+  if (access(kSoffice, X_OK) != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  std::string path = m_dir + "written.rtf";
+  {
+    std::ofstream f(path, std::ios::binary);
+    f.write(out.constData(), out.size());
+  }
+  text = ConvertToText(path);
+  ASSERT_FALSE(text.empty()) << "LibreOffice could not convert the document";
+  for (const char* line : {"软土地基计算书", "一、地基土层参数如下表：", "配筋 As=1256mm2 ρmin=0.20%", "厚度(m)",
+                           "19.5", "二、计算简图", "结论：满足要求"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n--- text:\n" << text;
+}
+
+TEST(RtfDocumentReader, EncodingsOfOtherWriters) {
+  // GBK bytes in a charset-134 font, \u with its fallback skipped (\uc1),
+  // Windows-1252 in a charset-0 font, Symbol letters, escapes and specials.
+  QByteArray rtf =
+      "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}"
+      "{\\f1\\froman\\fcharset0 Times New Roman;}{\\f2\\ftech\\fcharset2 Symbol;}}"
+      "{\\colortbl;\\red255\\green0\\blue0;}"
+      "{\\*\\generator Other 1.0;}{\\info{\\title t}}"
+      "\\pard\\qc\\f0\\fs28 \\'d6\\'d0\\'ce\\'c4\\par"
+      "\\pard\\uc1 \\u27700?\\u-30010?{\\f1 caf\\'e9 \\{x\\}}{\\f2 a}b\\tab c\\line d\\par"
+      "{\\cf1\\b red}\\~end\\par"
+      "{\\upr{ansi form}{\\*\\ud{\\u23435?}}}}";
+  QTextDocument doc;
+  EXPECT_EQ(RtfToDocument(rtf, &doc), 1);
+  QStringList blocks = BlockTexts(doc);
+  ASSERT_GE(blocks.size(), 3);
+  EXPECT_EQ(blocks[0], QString::fromUtf8("中文"));
+  EXPECT_EQ(blocks[1], QString::fromUtf8("水\u8ac6café {x}αb\tc\u2028d"));
+  EXPECT_EQ(blocks[2], QString::fromUtf8("red\u00a0end"));
+  ASSERT_GE(blocks.size(), 4);
+  EXPECT_EQ(blocks[3], QString::fromUtf8("宋"));  // the Unicode form of the pair only
+  EXPECT_EQ(doc.begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  QTextCharFormat red = FormatOf(doc, QStringLiteral("red"));
+  EXPECT_EQ(red.foreground().color(), QColor(255, 0, 0));
+  EXPECT_GE(red.fontWeight(), QFont::Bold);
+  EXPECT_EQ(FormatOf(doc, QString::fromUtf8("中")).fontFamilies().toStringList().value(0), QString::fromUtf8("宋体"));
+}
+
+TEST(RtfDocumentReader, DamagedInputGivesADocument) {
+  QByteArray good =
+      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard first\\par"
+      "{\\pict\\pngblip\\picwgoal600\\pichgoal300 89504e470d0a1a0a0000}second\\par}";
+  QByteArray deep = "{\\rtf1 start";
+  for (int i = 0; i < 100000; ++i) deep += '{';
+  deep += "lost";
+  struct Case {
+    const char* name;
+    QByteArray data;
+    const char* kept;
+    int complete;  // what RtfToDocument answers
+  } cases[] = {
+      {"truncated mid-picture", good.left(good.indexOf("0d0a") + 3), "first", 0},
+      {"truncated after a backslash", QByteArray("{\\rtf1 some text\\"), "some text", 0},
+      {"truncated \\' escape", QByteArray("{\\rtf1 abc\\'c"), "abc", 0},
+      {"unbalanced closing braces", QByteArray("{\\rtf1 one}}}} two"), "one", 0},
+      {"unbalanced opening braces", QByteArray("{\\rtf1 {{{ inner"), "inner", 0},
+      {"deep nesting", deep, "start", 0},
+      {"huge \\bin", QByteArray("{\\rtf1 before{\\pict\\wmetafile8\\bin2147483647 xx}after}"), "before", 0},
+      {"huge numbers", QByteArray("{\\rtf1\\uc99999999999\\fs-99999999999 \\u99999999999 text\\cellx99999999}"), "", 1},
+      {"cells without rows", QByteArray("{\\rtf1\\intbl a\\cell b\\cell\\cell\\row\\row\\row c}"), "c", 1},
+      {"bad metafile", QByteArray("{\\rtf1 x{\\pict\\wmetafile8\\picw100\\pich100 0100090000}y}"), "x", 1},
+  };
+  for (const Case& c : cases) {
+    QTextDocument doc;
+    EXPECT_EQ(RtfToDocument(c.data, &doc), c.complete) << c.name;
+    EXPECT_TRUE(doc.toPlainText().contains(QString::fromUtf8(c.kept))) << c.name << ": " << doc.toPlainText().toStdString();
+  }
+  // A picture that cannot be decoded still stands in the text, as a framed box.
+  QTextDocument doc;
+  RtfToDocument("{\\rtf1 x{\\pict\\emfblip\\picwgoal1500\\pichgoal900 0102}y}", &doc);
+  EXPECT_EQ(CountImages(doc), 1);
+  QImage box = FirstImage(doc);
+  ASSERT_FALSE(box.isNull());
+  EXPECT_EQ(box.size(), QSize(100, 60));
+  EXPECT_NE(box.pixelColor(0, 30), QColor(Qt::white));
+}
+
+// A metafile as other writers make them: a placeable header, a window whose
+// y runs up the page, filled shapes, an arc and text.
+TEST(WmfPlayer, PlaysShapesOfOtherWriters) {
+  std::vector<std::uint16_t> w;
+  auto rec = [&](std::uint16_t func, std::vector<std::uint16_t> params) {
+    std::uint32_t size = 3 + static_cast<std::uint32_t>(params.size());
+    w.push_back(static_cast<std::uint16_t>(size));
+    w.push_back(static_cast<std::uint16_t>(size >> 16));
+    w.push_back(func);
+    w.insert(w.end(), params.begin(), params.end());
+  };
+  auto s = [](int v) { return static_cast<std::uint16_t>(static_cast<std::int16_t>(v)); };
+  rec(0x020B, {s(1000), 0});          // window origin (0, 1000)
+  rec(0x020C, {s(-1000), s(1000)});   // extent 1000 × -1000: y up
+  rec(0x02FA, {0, 0, 0, 0x00FF, 0});  // pen red       -> slot 0
+  rec(0x02FC, {0, 0xFF00, 0, 0});     // brush green   -> slot 1
+  rec(0x00F7, {0x300, 0});            // a palette takes slot 2
+  rec(0x02FC, {0, 0, 0x00FF, 0});     // brush blue    -> slot 3
+  rec(0x012D, {0});
+  rec(0x012D, {1});
+  rec(0x0418, {s(100), s(400), s(300), s(200)});  // ellipse (200..400, 100..300)
+  rec(0x012D, {3});
+  rec(0x041B, {s(700), s(900), s(900), s(700)});  // rectangle (700..900, 700..900)
+  rec(0x0214, {s(500), s(100)});
+  rec(0x0213, {s(500), s(900)});                  // red line along y = 500
+  rec(0x0000, {});
+  std::vector<std::uint16_t> all = {1, 9, 0x300, 0, 0, 4, 8, 0, 0};
+  std::uint32_t total = 9 + static_cast<std::uint32_t>(w.size());
+  all[3] = static_cast<std::uint16_t>(total), all[4] = static_cast<std::uint16_t>(total >> 16);
+  all.insert(all.end(), w.begin(), w.end());
+  QByteArray data;
+  for (std::uint16_t v : all) data += static_cast<char>(v & 0xFF), data += static_cast<char>(v >> 8);
+  ASSERT_EQ(WmfLogicalSize(data), QSize(1000, 1000));
+  QImage img = WmfToImage(data, QSize(100, 100));
+  ASSERT_EQ(img.size(), QSize(100, 100));
+  // y up: logical (x, y) lands at image (x / 10, (1000 - y) / 10).
+  EXPECT_TRUE(dkgui_test::HasColourNear(img, QPointF(30, 80), Qt::green, 0));
+  EXPECT_TRUE(dkgui_test::HasColourNear(img, QPointF(80, 20), Qt::blue, 0));
+  EXPECT_TRUE(dkgui_test::HasColourNear(img, QPointF(50, 50), Qt::red, 1));
+  EXPECT_TRUE(dkgui_test::HasColourNear(img, QPointF(30, 20), Qt::white, 0));
+  // Damaged: cut inside a record, or not a metafile at all.
+  EXPECT_FALSE(WmfToImage(data.left(45), QSize(10, 10)).isNull());
+  EXPECT_TRUE(WmfToImage(QByteArray("not a metafile"), QSize(10, 10)).isNull());
+}
+
+TEST(ReportPlainText, GbkOrUtf8AndEveryLineWritten) {
+  QTextDocument doc;
+  std::string gbk = enc::Utf8ToGbk("第一行\r\n第二行\r\n最后一行");
+  TextToDocument(QByteArray(gbk.data(), static_cast<int>(gbk.size())), &doc);
+  EXPECT_EQ(doc.toPlainText(), QString::fromUtf8("第一行\n第二行\n最后一行"));
+  QTextDocument utf;
+  TextToDocument(QByteArray("\xEF\xBB\xBF" "甲\n乙\n"), &utf);
+  EXPECT_EQ(utf.toPlainText(), QString::fromUtf8("甲\n乙\n"));
+
+  QByteArray text = DocumentToText(doc);
+  EXPECT_EQ(enc::GbkToUtf8(text.toStdString()), "第一行\r\n第二行\r\n最后一行\r\n");
+  EXPECT_EQ(enc::GbkToUtf8(DocumentToText(utf).toStdString()), "甲\r\n乙\r\n");
+}
+
+}  // namespace
