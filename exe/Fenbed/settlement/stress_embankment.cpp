@@ -1,0 +1,294 @@
+// Additional stress of an item's embankment: the fill load diagram along the
+// base, surcharges (direct or spread through the fill), rigid-pile zones that
+// carry their load to the pile tips, and the vacuum preloading load.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "drawkit3d/numerics.h"
+#include "items/SoftSoilData.h"
+#include "settlement/AdditionalStress.h"
+#include "settlement/SoilColumn.h"
+
+namespace {
+
+constexpr float kPi = 3.1415927f;
+constexpr float kSame = 0.00001f;    // one abscissa; least width of a load strip
+constexpr float kBeside = 0.001f;    // load sampled this far inside a breakpoint interval
+constexpr float kSurface = 0.001f;   // depths up to this take the surface load itself
+constexpr float kEdge = 0.0001f;     // a surcharge edge this close to x carries half
+constexpr float kWaterWeight = 10.0f;
+
+// Left toe of the embankment that the loads are measured from.
+float LeftToe(CSoftSoilData* item) { return item->IsWidening() ? item->m_fLeftOffset : 0.0f; }
+
+int SurchargeCount(const CSoftSoilData* item) { return std::clamp(item->m_nSurchargeCount, 0, kMaxSurcharges); }
+
+// The fill load added between two fill heights (kPa), from the item's
+// height/load table; while that table is not prepared, from the fill column.
+float LoadIncrementBetweenHeights(CSoftSoilData* item, float h1, float h2) {
+  float dq = 0;
+  const int n = std::clamp(item->m_nWorkCount, 0, kWorkTableSize);
+  if (n > 0)
+    dq = liner_inter(item->m_fFillLevels, item->m_fFillWeights, n, h2) -
+         liner_inter(item->m_fFillLevels, item->m_fFillWeights, n, h1);
+  else
+    dq = item->FillLoadAtHeight(h2) - item->FillLoadAtHeight(h1);
+  return dq < 0 ? 0 : dq;
+}
+
+float SpreadAngle(const TreatmentZoneRec* zone) {
+  if (zone->m_nKind != kZoneRigidPile) return 0;
+  return static_cast<const RigidPileZoneRec*>(zone)->m_fSpreadAngle;
+}
+
+}  // namespace
+
+void CAdditionalStress::FillBreakpoints(CSoftSoilData* item) { item->CollectLoadBreakpoints(m_aBreakpoints); }
+
+float CAdditionalStress::EmbankmentLoadAt(CSoftSoilData* item, float x) {
+  const int step = std::fabs(x - LeftToe(item)) < kSame ? 1 : 0;
+  const float h = item->OutlineHeightAt(x, step);
+  CSoilColumn fill;
+  item->BuildFillColumnAt(x, &fill);
+  float q = fill.get_soil_grav(-h, 1);
+  const float hw = -item->m_fWaterDepth;
+  if (hw > 0) q -= kWaterWeight * std::min(hw, h);  // uplift of water standing on the ground
+  return q;
+}
+
+float CAdditionalStress::SurfaceLoadAt(CSoftSoilData* item, float x) {
+  float q = EmbankmentLoadAt(item, x);
+  const float shoulder = item->SlopeWidth() + LeftToe(item);
+  for (int i = 0; i < SurchargeCount(item); i++) {
+    const SurchargeRec& s = item->m_aSurcharges[i];
+    if (!s.m_bSettlement || s.m_fWidth < kSame) continue;
+    const float e1 = shoulder + s.m_fOffset, e2 = e1 + s.m_fWidth;
+    if (x - e1 > kEdge && x - e2 < -kEdge) q += s.m_fValue;
+    else if (std::fabs(x - e1) <= kEdge || std::fabs(x - e2) <= kEdge) q += s.m_fValue / 2;
+  }
+  return q;
+}
+
+float CAdditionalStress::EmbankmentAdditionalStress(CSoftSoilData* item, float z, float x) {
+  if (z <= kSurface) return SurfaceLoadAt(item, x);
+  FillBreakpoints(item);
+  float sigma = 0;
+  for (size_t i = 0; i + 1 < m_aBreakpoints.size(); i++) {
+    const float a = m_aBreakpoints[i], b = m_aBreakpoints[i + 1];
+    const float q1 = EmbankmentLoadAt(item, a + kBeside), q2 = EmbankmentLoadAt(item, b - kBeside);
+    sigma += TrapezoidStripStress(q1, q2, b - a, z, x - a);
+  }
+
+  const float x0 = LeftToe(item);
+  const int n = SurchargeCount(item);
+  if (!item->m_nSurchargeStress) {
+    const float s = item->SlopeWidth() + x0;
+    for (int i = 0; i < n; i++) {
+      const SurchargeRec& r = item->m_aSurcharges[i];
+      if (r.m_bSettlement && r.m_fWidth >= 0)
+        sigma += TrapezoidStripStress(r.m_fValue, r.m_fValue, r.m_fWidth, z, x - (s + r.m_fOffset));
+    }
+    return sigma;
+  }
+
+  // Surcharges spread through the fill (virtual triangle-rhombus method): the
+  // fill triangle above the crest corners is taken out of the surcharge and
+  // the rest is spread over the whole base.
+  float F = 0;
+  for (int i = 0; i < n; i++) {
+    const SurchargeRec& r = item->m_aSurcharges[i];
+    if (r.m_bSettlement && r.m_fWidth >= 0) F += r.m_fWidth * r.m_fValue;
+  }
+  const float Ho = item->m_fEmbHeight;
+  float gama = LoadIncrementBetweenHeights(item, 0, Ho);
+  if (Ho > 0.000001f) gama /= Ho;
+  const float b = item->m_fTopWidth / 2;
+  const float m = std::max(item->m_fSlope, 0.00001f);
+  float Fr = F - gama * b * b / m;
+  if (Fr < 0) {
+    Fr = F;
+    gama = 0;
+  }
+  const float W = item->BaseWidth(), H = item->m_fEmbHeight;
+  const float c = W / 2 + x0;
+  const float p1 = gama * b / m;
+  sigma += TrapezoidStripStress(0, p1, b, z, x - (c - b)) + TrapezoidStripStress(p1, 0, b, z, x - c);
+  const float theta = std::atan(m);
+  const float h = b / m + H;
+  const float p2 = 2 * Fr / ((std::sin(2 * theta) + 2 * theta) * h);
+  sigma += TrapezoidStripStress(0, p2, W / 2, z, x - x0) + TrapezoidStripStress(p2, 0, W / 2, z, x - c);
+  return sigma;
+}
+
+float CAdditionalStress::LoadStressBetween(CSoftSoilData* item, float xa, float xb, float z, float x) {
+  if (std::fabs(xb - xa) < kSame) return 0;
+  FillBreakpoints(item);
+  float sigma = 0;
+  for (size_t i = 0; i + 1 < m_aBreakpoints.size(); i++) {
+    if (m_aBreakpoints[i] >= xb) break;
+    if (m_aBreakpoints[i + 1] < xa) continue;
+    const float s = std::max(m_aBreakpoints[i], xa), e = std::min(m_aBreakpoints[i + 1], xb);
+    const float q1 = EmbankmentLoadAt(item, s + kBeside), q2 = EmbankmentLoadAt(item, e - kBeside);
+    if (z <= kSurface) {
+      if (x >= s && x <= e) return sigma + q1 + (e - s > kSame ? (x - s) * (q2 - q1) / (e - s) : 0);
+    } else {
+      sigma += TrapezoidStripStress(q1, q2, e - s, z, x - s);
+    }
+  }
+  return sigma;
+}
+
+float CAdditionalStress::SpreadZoneStress(CSoftSoilData* item, const TreatmentZoneRec* zone, float xa, float xb,
+                                          float z, float x) {
+  if (!zone || std::fabs(xb - xa) < kSame) return 0;
+  FillBreakpoints(item);
+  float P = 0;  // fill load on the zone, kN/m
+  for (size_t i = 0; i + 1 < m_aBreakpoints.size(); i++) {
+    if (m_aBreakpoints[i] >= xb) break;
+    if (m_aBreakpoints[i + 1] < xa) continue;
+    const float s = std::max(m_aBreakpoints[i], xa), e = std::min(m_aBreakpoints[i + 1], xb);
+    P += (EmbankmentLoadAt(item, s + kBeside) + EmbankmentLoadAt(item, e - kBeside)) / 2 * (e - s);
+  }
+  const float L = zone->m_fLength;
+  const float l = std::tan(SpreadAngle(zone) * kPi / 180) * L;
+  const float qTop = P / (xb - xa), qBot = P / (xb - xa + 2 * l);
+  if (z <= L) {
+    if (x < xa || x > xb) return 0;
+    return L > 0 ? qTop + (qBot - qTop) * z / L : qTop;
+  }
+  return TrapezoidStripStress(qBot, qBot, xb - xa + 2 * l, z - L, x - xa + l);
+}
+
+float CAdditionalStress::ZonedAdditionalStress(CSoftSoilData* item, float z, float x, int partOption) {
+  FillBreakpoints(item);
+  if (m_aBreakpoints.empty()) return 0;
+  TreatmentZoneRec* zones[kMaxPileZoneList] = {};
+  int count = 0;
+  float xs = 0;
+  if (partOption == 0) item->CSoftSoilData::GetPileZones(zones, count, xs);
+  else item->GetPileZones(zones, count, xs);
+  float T = 0;
+  for (int k = 0; k < count; k++) T += zones[k]->m_fWidth;
+  const float xFirst = m_aBreakpoints.front(), xLast = m_aBreakpoints.back();
+
+  float sigma = 0;
+  if (xFirst < xs) sigma += LoadStressBetween(item, xFirst, xs, z, x);
+  if (xs + T < xLast) sigma += LoadStressBetween(item, xs + T, xLast, z, x);
+  if (xs + T > xFirst && xs < xLast) {
+    float a = xs;
+    for (int k = 0; k < count; k++) {
+      const TreatmentZoneRec* zone = zones[k];
+      const float b = a + zone->m_fWidth;
+      const bool spread = zone->m_nKind == kZoneRigidPile && zone->m_nReserved == 0 && item->m_bRigidCap == 1;
+      sigma += spread ? SpreadZoneStress(item, zone, a, b, z, x) : LoadStressBetween(item, a, b, z, x);
+      a = b;
+    }
+  }
+  return sigma;
+}
+
+float CAdditionalStress::ComputeAdditionalStress(CSoftSoilData* item, float z, float x) {
+  std::unique_ptr<CSoftSoilData> copy;
+  if (item->m_nBasePressure == 1) {
+    copy.reset(item->MakeCalcCopy());
+    if (copy) {
+      EqualiseFillUnitWeights(copy.get());
+      item = copy.get();
+    }
+  }
+  if (!item->m_bRigidPiles || item->m_bRigidCap != 1) return EmbankmentAdditionalStress(item, z, x);
+  return ZonedAdditionalStress(item, z, x, 0);
+}
+
+float CAdditionalStress::VacuumLoadStressAt(CSoftSoilData* item, float z, float x, int) {
+  if (!item->m_bVacuum) return 0;
+  float q = item->m_Vacuum.m_fPressure;
+  if (item->m_Vacuum.m_bSurcharge) q += item->m_Vacuum.m_fSurchargeQ;
+  if (item->IsSimpleSubgrade()) {
+    float l = 0, r = 0, h = 0;
+    item->GetTreatmentExtent(l, r, h);
+    return item->m_aDrainZones[0].m_fLength > kEdge ? UniformStripStress(q, r - l, z, x - l) : 0;
+  }
+  const int n = item->IsWidening() ? std::clamp(item->m_nDrainZones, 0, kMaxTreatmentZones) : 1;
+  float sigma = 0, start = item->m_fDrainStartX;
+  for (int k = 0; k < n; k++) {
+    const DrainZoneRec& zone = item->m_aDrainZones[k];
+    if (zone.m_fLength > kEdge) sigma += UniformStripStress(q, zone.m_fWidth, z, x - start);
+    start += zone.m_fWidth;
+  }
+  return sigma;
+}
+
+int CAdditionalStress::IntegrateEmbankmentLoad(CSoftSoilData* item, float* loadArea, float* heightArea) {
+  FillBreakpoints(item);
+  float load = 0, area = 0;
+  for (size_t i = 0; i + 1 < m_aBreakpoints.size(); i++) {
+    const float a = m_aBreakpoints[i] + kSame, b = m_aBreakpoints[i + 1] - kSame;
+    const float dx = m_aBreakpoints[i + 1] - m_aBreakpoints[i];
+    load += (EmbankmentLoadAt(item, a) + EmbankmentLoadAt(item, b)) / 2 * dx;
+    area += (item->OutlineHeightAt(a, 0) + item->OutlineHeightAt(b, 0)) / 2 * dx;
+  }
+  *loadArea = load;
+  *heightArea = area;
+  return 1;
+}
+
+int CAdditionalStress::AverageBaseLoad(CSoftSoilData* item, float* q) {
+  float load = 0, area = 0;
+  IntegrateEmbankmentLoad(item, &load, &area);
+  for (int i = 0; i < SurchargeCount(item); i++) {
+    const SurchargeRec& r = item->m_aSurcharges[i];
+    if (r.m_bSettlement && r.m_fWidth >= 0) load += r.m_fWidth * r.m_fValue;
+  }
+  float width = item->BaseWidth();
+  if (item->m_bRigidPiles) {
+    float x1 = 0, x2 = 0, h = 0;
+    item->GetTreatmentExtent(x1, x2, h);
+    width = x2 - x1;
+  }
+  *q = width > kSame ? load / width : 0;
+  return 1;
+}
+
+int CAdditionalStress::EqualiseFillUnitWeights(CSoftSoilData* item) {
+  float load = 0, area = 0;
+  IntegrateEmbankmentLoad(item, &load, &area);
+  const float gama = load / std::max(area, kSame);
+  for (int i = 0; i < std::clamp(item->m_nEmbLayerCount, 0, kMaxSoilLayers); i++)
+    item->m_aEmbLayers[i].m_Sample.m_fGama = gama;
+  item->m_fCushionGamma = gama;
+  item->m_fBermGamma = gama;
+  item->m_fFlyAshGamma = gama;
+  item->m_FoamLayer.m_fGama = gama;
+  return 1;
+}
+
+// ---- the forms the item code calls ------------------------------------------------
+
+float ComputeAdditionalStress(CSoftSoilData* item, float z, float x) {
+  CAdditionalStress s;
+  return s.ComputeAdditionalStress(item, z, x);
+}
+
+int StressDiagramArea(CSoftSoilData* item, float& out) {
+  CAdditionalStress s;
+  s.AverageBaseLoad(item, &out);
+  float x1 = 0, x2 = 0, h = 0;
+  float width = item->BaseWidth();
+  if (item->m_bRigidPiles) {
+    item->GetTreatmentExtent(x1, x2, h);
+    width = x2 - x1;
+  }
+  return width > kSame ? 1 : 0;
+}
+
+float StripLoadStress(CSoftSoilData* item, const TreatmentZoneRec* zone, float a, float b, float z, float x) {
+  CAdditionalStress s;
+  return s.SpreadZoneStress(item, zone, a, b, z, x);
+}
+
+int IntegrateStressDiagrams(CSoftSoilData* item, float& load, float& area) {
+  CAdditionalStress s;
+  return s.IntegrateEmbankmentLoad(item, &load, &area);
+}

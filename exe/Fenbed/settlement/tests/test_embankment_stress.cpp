@@ -1,0 +1,161 @@
+// Stresses of an item's embankment against numerical integration of the
+// Boussinesq line-load kernel over its load diagram:
+//   sigma(x, z) = integral of q(s) * 2 z^3 / (pi ((x - s)^2 + z^2)^2) ds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "../../items/tests/plain_item.h"
+#include "items/SoftSoilData.h"
+#include "settlement/AdditionalStress.h"
+
+namespace {
+
+// Load of the default section (H 18.7, B 24.5, m 1.5) of unit weight gama, kPa.
+double SectionLoad(double s, double gama) {
+  const double H = 18.7, B = 24.5, m = 1.5, W = 2 * H * m + B;
+  if (s <= 0 || s >= W) return 0;
+  return gama * std::min({H, s / m, (W - s) / m});
+}
+
+double Integrated(double x, double z, double gama, double a = 0, double b = 80.6) {
+  const int n = 16000;  // Simpson steps
+  const double h = (b - a) / n;
+  double sum = 0;
+  for (int i = 0; i <= n; i++) {
+    const double s = a + i * h, d = (x - s) * (x - s) + z * z;
+    const double f = SectionLoad(s, gama) * 2 * z * z * z / (M_PI * d * d);
+    sum += f * (i == 0 || i == n ? 1 : i % 2 ? 4 : 2);
+  }
+  return sum * h / 3;
+}
+
+class EmbankmentStress : public ::testing::Test {
+ protected:
+  void SetUp() override { MakePlain(item, 20); }
+  CSoftSoilData item;
+  CAdditionalStress stress;
+};
+
+TEST_F(EmbankmentStress, TrapezoidalFillMatchesIntegratedKernel) {
+  const float points[][2] = {{40, 5}, {40, 20}, {10, 3}, {0, 5}, {-10, 10}, {70, 30}, {28.05f, 1}};
+  for (const auto& p : points)
+    EXPECT_NEAR(stress.EmbankmentAdditionalStress(&item, p[1], p[0]), Integrated(p[0], p[1], 20), 0.1)
+        << "x " << p[0] << " z " << p[1];
+  // At the surface the load itself.
+  EXPECT_NEAR(stress.ComputeAdditionalStress(&item, 0, 40), 374, 0.01);
+  EXPECT_NEAR(ComputeAdditionalStress(&item, 0.0005f, 14.025f), 187, 0.05);
+}
+
+TEST_F(EmbankmentStress, WaterOnTheGroundLightensTheFill) {
+  item.m_fEmbHeight = 3;
+  item.m_aEmbLayers[0].m_fThick = 3;
+  item.m_fWaterDepth = -1;
+  EXPECT_NEAR(stress.EmbankmentLoadAt(&item, 12), 60 - 10, 1e-3);
+  item.m_fWaterDepth = -5;  // above the embankment top
+  EXPECT_NEAR(stress.EmbankmentLoadAt(&item, 12), 60 - 30, 1e-3);
+}
+
+TEST_F(EmbankmentStress, SurchargeIsAUniformStripOnTheCrest) {
+  const float without = stress.EmbankmentAdditionalStress(&item, 6, 33);
+  item.m_nSurchargeCount = 1;
+  SurchargeRec& s = item.m_aSurcharges[0];
+  s.m_fOffset = 2, s.m_fWidth = 4, s.m_fValue = 30, s.m_bSettlement = 1;
+  const float e1 = 28.05f + 2;
+  EXPECT_NEAR(stress.EmbankmentAdditionalStress(&item, 6, 33) - without,
+              CAdditionalStress::UniformStripStress(30, 4, 6, 33 - e1), 1e-3);
+  EXPECT_NEAR(stress.SurfaceLoadAt(&item, e1) - 374, 15, 1e-2);       // half on an edge
+  EXPECT_NEAR(stress.SurfaceLoadAt(&item, e1 + 1) - 374, 30, 1e-2);
+  EXPECT_NEAR(stress.SurfaceLoadAt(&item, e1 + 4.00005f) - 374, 15, 1e-2);
+  EXPECT_NEAR(stress.SurfaceLoadAt(&item, e1 + 5) - 374, 0, 1e-2);
+  s.m_bSettlement = 0;
+  EXPECT_NEAR(stress.EmbankmentAdditionalStress(&item, 6, 33), without, 1e-4);
+}
+
+TEST_F(EmbankmentStress, IntegralsOverTheBase) {
+  float load = 0, area = 0;
+  ASSERT_EQ(IntegrateStressDiagrams(&item, load, area), 1);
+  const float A = 18.7f * (24.5f + 80.6f) / 2;
+  EXPECT_NEAR(area, A, 0.05);
+  EXPECT_NEAR(load, 20 * A, 1.0);
+  float q = 0;
+  EXPECT_EQ(StressDiagramArea(&item, q), 1);
+  EXPECT_NEAR(q, 20 * A / 80.6f, 0.02);
+}
+
+TEST_F(EmbankmentStress, AverageUnitWeightKeepsTheLoad) {
+  item.m_nEmbLayerCount = 2;
+  item.m_aEmbLayers[0].m_fThick = 10;
+  item.m_aEmbLayers[1] = item.m_aEmbLayers[0];
+  item.m_aEmbLayers[0].m_Sample.m_fGama = 18;
+  item.m_aEmbLayers[1].m_Sample.m_fGama = 22;
+  float load = 0, area = 0;
+  stress.IntegrateEmbankmentLoad(&item, &load, &area);
+  const float sigma = stress.ComputeAdditionalStress(&item, 10, 40);
+
+  std::unique_ptr<CSoftSoilData> copy(item.MakeCalcCopy());
+  ASSERT_TRUE(copy);
+  stress.EqualiseFillUnitWeights(copy.get());
+  EXPECT_NEAR(copy->m_aEmbLayers[0].m_Sample.m_fGama, load / area, 1e-4);
+  EXPECT_FLOAT_EQ(copy->m_aEmbLayers[1].m_Sample.m_fGama, copy->m_aEmbLayers[0].m_Sample.m_fGama);
+  float load2 = 0, area2 = 0;
+  stress.IntegrateEmbankmentLoad(copy.get(), &load2, &area2);
+  EXPECT_NEAR(load2, load, load * 1e-4);
+
+  item.m_nBasePressure = 1;  // the item itself is not changed by the averaged calculation
+  EXPECT_NE(stress.ComputeAdditionalStress(&item, 10, 40), sigma);
+  EXPECT_FLOAT_EQ(item.m_aEmbLayers[0].m_Sample.m_fGama, 18);
+
+  MakePlain(item, 20);  // one material: nothing changes
+  stress.EqualiseFillUnitWeights(&item);
+  EXPECT_NEAR(item.m_aEmbLayers[0].m_Sample.m_fGama, 20, 1e-3);
+}
+
+TEST_F(EmbankmentStress, RigidPileZoneCarriesItsLoadToThePileTips) {
+  RigidPileZoneRec zone;
+  zone.m_fLength = 10;
+  zone.m_fSpreadAngle = 30;
+  const float xa = 20, xb = 60;
+  double P = 0;  // load on the zone
+  for (int i = 0; i < 40000; i++) P += SectionLoad(xa + (i + 0.5) * 0.001, 20) * 0.001;
+  const float l = 10 * std::tan(30 * 3.1415927f / 180);
+  const double qBot = P / (xb - xa + 2 * l), qTop = P / (xb - xa);
+  EXPECT_NEAR(stress.SpreadZoneStress(&item, &zone, xa, xb, 0.0005f, 40), qTop, qTop * 1e-3);
+  EXPECT_NEAR(stress.SpreadZoneStress(&item, &zone, xa, xb, 10, 40), qBot, qBot * 1e-3);
+  EXPECT_EQ(stress.SpreadZoneStress(&item, &zone, xa, xb, 5, 61), 0);
+  // Just below the tips a uniform strip of the widened block.
+  EXPECT_NEAR(stress.SpreadZoneStress(&item, &zone, xa, xb, 10.01f, 40), qBot, qBot * 2e-3);
+  EXPECT_NEAR(StripLoadStress(&item, &zone, xa, xb, 25, 40),
+              CAdditionalStress::UniformStripStress(static_cast<float>(qBot), xb - xa + 2 * l, 15, 40 - xa + l),
+              0.01);
+}
+
+TEST_F(EmbankmentStress, RigidCapUsesTheZonedDiagram) {
+  item.m_bRigidPiles = 1;
+  item.m_nRigidZones = 1;
+  item.m_aRigidZones[0].m_fLength = 12;
+  item.m_aRigidZones[0].m_fSpreadAngle = 0;
+  const float plain = stress.EmbankmentAdditionalStress(&item, 20, 40);
+  EXPECT_NEAR(stress.ComputeAdditionalStress(&item, 20, 40), plain, 1e-3);  // no cap: ordinary strips
+  item.m_bRigidCap = 1;
+  // The whole base on one zone, spread at 0 degrees: the average base load below the tips.
+  float q = 0;
+  StressDiagramArea(&item, q);
+  EXPECT_NEAR(stress.ComputeAdditionalStress(&item, 20, 40), CAdditionalStress::UniformStripStress(q, 80.6f, 8, 40),
+              0.05);
+}
+
+TEST_F(EmbankmentStress, VacuumOverTheTreatedWidth) {
+  EXPECT_EQ(stress.VacuumLoadStressAt(&item, 2, 40, 0), 0);
+  item.m_bVacuum = 1;
+  item.m_bDrains = 1;
+  item.m_nDrainZones = 1;
+  item.m_aDrainZones[0].m_fLength = 15;
+  item.m_Vacuum.m_fPressure = 80;
+  item.m_Vacuum.m_bSurcharge = 0;
+  EXPECT_NEAR(stress.VacuumLoadStressAt(&item, 2, 40, 0), 80, 0.1);
+  EXPECT_NEAR(stress.VacuumLoadStressAt(&item, 0.01f, 0, 0), 40, 0.1);
+}
+
+}  // namespace
