@@ -286,6 +286,11 @@ class CSoftSoilData : public CJsBaseData {
   int BermSplitAt(float x, float& h1, float& hb);
   float BermWeight();
 
+  // ---- sketch ----------------------------------------------------------------
+  // Water-level symbol at (x, y), mm: the value "%.3f" centred above it when
+  // the text height exceeds 0.001, and three shortening lines below. 1.
+  int DrawWaterLevelMark(CBase_SGT* canvas, float x, float y, float value, float textHeight);
+
   // ---- soil columns and stresses --------------------------------------------
   void FillLayerProperties(int i, float x, SoilLayerRec* rec, CFenbedTuCeng* layer);
   void GetLayerPropertiesAt(int i, float x, SoilPropertyRec* out, CFenbedTuCeng* layer);
@@ -493,6 +498,13 @@ class CSoftSoilData : public CJsBaseData {
 
 // Writes "计算时间： %s 星期%s\n" with the local time. 1.
 int WriteCalcTime(FILE* fp);
+
+// Compression curve of a soil layer with its lower-left corner at (ox, oy), mm:
+// type 0 e-p, 1 e-lgp (logarithmic pressure axis from 10 kPa), 2 Es-p, 3 av-p
+// (for 2 and 3 the values are interval values and the last one is not
+// plotted). 1; 0 without a canvas or with fewer than two points.
+int DrawCompressionCurve(float ox, float oy, CBase_SGT* canvas, int type, const float* pressures,
+                         const float* values, int count);
 
 // ---- the item at a fill height --------------------------------------------------
 // copy (made with MakeCalcCopy from item) becomes the item when the fill has

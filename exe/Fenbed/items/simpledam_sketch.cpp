@@ -4,29 +4,9 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
-#include "drawkit3d/shx.h"
 #include "items/SimpleDamData.h"
 
 namespace {
-
-// Water-level mark: the value above the level (when a text height is given)
-// and three shortening lines below it.
-void DrawWaterLevelMark(CBase_SGT* canvas, float x, float y, float value, float textHeight) {
-  if (textHeight > 0.001f) {
-    CString text;
-    text.Format("%.3f", value);
-    canvas->Push_ENV();
-    canvas->SetCurColor("4");
-    const float w = CShx::TextWidth(text, textHeight, 0.75f);
-    canvas->Draw_Text(x - w / 2, y + 200, textHeight, 0, text);
-    canvas->Pop_ENV();
-  }
-  const float halfLength[3] = {1000, 500, 200};
-  for (int i = 0; i < 3; ++i) {
-    const float yy = y - 300.0f * (i + 1);
-    canvas->Draw_Line(x - halfLength[i], yy, x + halfLength[i], yy);
-  }
-}
 
 // Three marks under a phreatic segment that starts at (sx, sy), in mm.
 void DrawSegmentMarks(CBase_SGT* canvas, float sx, float sy, float dx, float dy) {

@@ -74,7 +74,14 @@ TEST(ComplexSubgradeGeometry, SketchDrawsThePit) {
   item.DrawSketch(&pit);
   // One wide polyline over the three pit sides, from (-5, 0) down to (-24.6, 0).
   EXPECT_EQ(pit.GetEntityCount(), plain.GetEntityCount() + 1);
-  const CFRect r = pit.GetFRect();
+  // The rest of the sketch reaches further; the pit is the polyline of width 200.
+  const DxfPolyline* pline = nullptr;
+  for (DxfEntity* e = pit.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_POLYLINE && static_cast<DxfPolyline*>(e)->m_aVertex[0].startWidth == 200)
+      pline = static_cast<DxfPolyline*>(e);
+  ASSERT_NE(pline, nullptr);
+  CFRect r;
+  pline->AddExtent(r);
   EXPECT_NEAR(std::min(r.left, r.right), -24600.0f - 100.0f, 150.0f);
   EXPECT_NEAR(std::min(r.top, r.bottom), -3800.0f - 100.0f, 150.0f);
   EXPECT_EQ(pit.GetEnvDepth(), 0);
