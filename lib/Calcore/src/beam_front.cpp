@@ -40,6 +40,9 @@ PJ_BEAM::PJ_BEAM()
     m_pOld.reset(new PJ_BEAM_OLD);
   else if (m_nEdition == 2002)
     m_p2002.reset(new PJ_BEAM_2002);
+  if (m_nEdition == 2010) m_p2010.reset(new PJ_BEAM_2010);
+  if (m_nEdition == 96) m_pSG.reset(new PJ_BEAM_SG);
+  if (m_nEdition == 2008) m_pSG2008.reset(new PJ_BEAM_SG2008);
 }
 
 PJ_BEAM::~PJ_BEAM() = default;
@@ -50,6 +53,8 @@ int PJ_BEAM::Dispatch(bool hasObject89, bool hasObject2002) const {
     return 0;
   }
   if ((m_nEdition == 89 && hasObject89) || (m_nEdition == 2002 && hasObject2002)) return m_nEdition;
+  if (m_nEdition == 2010 && m_p2010) return 2010;
+  if ((m_nEdition == 96 && m_pSG) || (m_nEdition == 2008 && m_pSG2008)) return m_nEdition;
   AfxMessageBox(kNotAvailable, MB_OK);
   return 0;
 }
@@ -127,21 +132,45 @@ void PJ_BEAM::CopyResult_2002(PJ_BEAM_2002* p) {
   m_fVc = p->m_fVcSlab;
 }
 
-// The hydraulic and 2010 objects are not built by this library yet; their
-// pointers stay null and these copies have nothing to do.
-void PJ_BEAM::CopyResult_SG(PJ_BEAM_SG*) {}
-void PJ_BEAM::CopyResult_SG2008(PJ_BEAM_SG2008*) {}
-void PJ_BEAM::CopyResult_2010(PJ_BEAM_2010*) {}
+void PJ_BEAM::CopyResult_SG(PJ_BEAM_SG* p) {
+  if (!p) return;
+  CopyCommon(*p, p->Asv);
+  m_fGamaD = p->m_fGamaD;
+  m_fPsi = p->m_fPsi;
+}
+
+void PJ_BEAM::CopyResult_SG2008(PJ_BEAM_SG2008* p) {
+  if (!p) return;
+  CopyCommon(*p, p->Asv);
+  m_fSG2008A = p->m_fSG2008A;
+  m_fK = p->m_fK;
+}
+void PJ_BEAM::CopyResult_2010(PJ_BEAM_2010* p) {
+  if (!p) return;
+  CopyCommon(*p, p->Asv);
+  m_fAlpha1 = p->alpha1;
+  m_fBeta1 = p->beta1;
+  m_fBetaC = p->beta_c;
+  m_fEpsCu = p->eps_cu;
+  m_fVc = p->Vc_kN;
+}
 
 void PJ_BEAM::IniRect(int nConcrete, int nBarGrade, int nStirrupGrade, int nSeismicGrade, int as, int as1,
                       BEAM_TYPE nBeamType, int bAlwaysCal, int bMinPJ) {
   if (m_pOld) m_pOld->Ini(nConcrete, nBarGrade, nStirrupGrade, nSeismicGrade, as, as1, nBeamType);
+  if (m_pSG) m_pSG->Ini(nConcrete, nBarGrade, nStirrupGrade, nSeismicGrade, as, as1, nBeamType, bAlwaysCal, bMinPJ);
+  if (m_pSG2008)
+    m_pSG2008->Ini(nConcrete, nBarGrade, nStirrupGrade, nSeismicGrade, as, as1, nBeamType, bAlwaysCal, bMinPJ);
   if (m_p2002) m_p2002->Ini(nConcrete, nBarGrade, nStirrupGrade, nSeismicGrade, as, as1, nBeamType, bAlwaysCal, bMinPJ);
+  if (m_p2010) m_p2010->Ini(nConcrete, nBarGrade, nStirrupGrade, nSeismicGrade, as, as1, nBeamType, bAlwaysCal, bMinPJ);
 }
 
 void PJ_BEAM::ReIniRect() {
   if (m_pOld) m_pOld->Re_Ini();
+  if (m_pSG) m_pSG->Re_Ini();
+  if (m_pSG2008) m_pSG2008->Re_Ini();
   if (m_p2002) m_p2002->Re_Ini();
+  if (m_p2010) m_p2010->Re_Ini();
 }
 
 void PJ_BEAM::Ini(int nConcrete, int nBarGrade, int nStirrupGrade, int nSeismicGrade, int as, int as1,
@@ -151,9 +180,21 @@ void PJ_BEAM::Ini(int nConcrete, int nBarGrade, int nStirrupGrade, int nSeismicG
       m_pOld->Ini(nConcrete, nBarGrade, nStirrupGrade, nSeismicGrade, as, as1, nBeamType);
       CopyResult_OLD(m_pOld.get());
       break;
+    case 96:
+      m_pSG->Ini(nConcrete, nBarGrade, nStirrupGrade, nSeismicGrade, as, as1, nBeamType, bAlwaysCal, bMinPJ);
+      CopyResult_SG(m_pSG.get());
+      break;
+    case 2008:
+      m_pSG2008->Ini(nConcrete, nBarGrade, nStirrupGrade, nSeismicGrade, as, as1, nBeamType, bAlwaysCal, bMinPJ);
+      CopyResult_SG2008(m_pSG2008.get());
+      break;
     case 2002:
       m_p2002->Ini(nConcrete, nBarGrade, nStirrupGrade, nSeismicGrade, as, as1, nBeamType, bAlwaysCal, bMinPJ);
       CopyResult_2002(m_p2002.get());
+      break;
+    case 2010:
+      m_p2010->Ini(nConcrete, nBarGrade, nStirrupGrade, nSeismicGrade, as, as1, nBeamType, bAlwaysCal, bMinPJ);
+      CopyResult_2010(m_p2010.get());
       break;
   }
 }
@@ -164,25 +205,52 @@ void PJ_BEAM::Re_Ini() {
       m_pOld->Re_Ini();
       CopyResult_OLD(m_pOld.get());
       break;
+    case 96:
+      m_pSG->Re_Ini();
+      CopyResult_SG(m_pSG.get());
+      break;
+    case 2008:
+      m_pSG2008->Re_Ini();
+      CopyResult_SG2008(m_pSG2008.get());
+      break;
     case 2002:
       m_p2002->Re_Ini();
       CopyResult_2002(m_p2002.get());
       break;
+    case 2010:
+      m_p2010->Re_Ini();
+      CopyResult_2010(m_p2010.get());
+      break;
   }
 }
 
-void PJ_BEAM::set_value(float M, float V, float T, float b, float h, int bSpan, float zeta, int bKangZhen, int,
-                        float l0) {
+void PJ_BEAM::set_value(float M, float V, float T, float b, float h, int bSpan, float zeta, int bKangZhen,
+                        int nGrade, float l0) {
   switch (Dispatch(bool(m_pOld), bool(m_p2002))) {
     case 89:
       m_pOld->set_value(M, V, T, b, h, bSpan, zeta, bKangZhen);
       m_pOld->m_fL0 = l0;
       CopyResult_OLD(m_pOld.get());
       break;
+    case 96:
+      m_pSG->set_value(M, V, T, b, h, bSpan, zeta, bKangZhen);
+      m_pSG->m_fL0 = l0;
+      CopyResult_SG(m_pSG.get());
+      break;
+    case 2008:
+      m_pSG2008->set_value(M, V, T, b, h, bSpan, zeta, bKangZhen, nGrade);
+      m_pSG2008->m_fL0 = l0;
+      CopyResult_SG2008(m_pSG2008.get());
+      break;
     case 2002:
       m_p2002->set_value(M, V, T, b, h, bSpan, zeta, bKangZhen);
       m_p2002->m_fL0 = l0;
       CopyResult_2002(m_p2002.get());
+      break;
+    case 2010:
+      m_p2010->set_value(M, V, T, b, h, bSpan, zeta, bKangZhen);
+      m_p2010->m_fL0 = l0;
+      CopyResult_2010(m_p2010.get());
       break;
   }
 }
@@ -198,6 +266,18 @@ void PJ_BEAM::set_value(float M, float V, float T, float b, float h, int bSpan, 
         m_p2002->name();                               \
         CopyResult_2002(m_p2002.get());                \
         break;                                         \
+      case 96:                                         \
+        m_pSG->name();                                 \
+        CopyResult_SG(m_pSG.get());                    \
+        break;                                         \
+      case 2008:                                       \
+        m_pSG2008->name();                             \
+        CopyResult_SG2008(m_pSG2008.get());            \
+        break;                                         \
+      case 2010:                                       \
+        m_p2010->name();                               \
+        CopyResult_2010(m_p2010.get());                \
+        break;                                         \
     }                                                  \
   }
 
@@ -210,7 +290,10 @@ PJ_BEAM_FORWARD(Sheer_Twist)
 int PJ_BEAM::if_CJCX() {
   switch (Dispatch(bool(m_pOld), bool(m_p2002))) {
     case 89: return m_pOld->if_CJCX();
+    case 96: return m_pSG->if_CJCX();
+    case 2008: return m_pSG2008->if_CJCX();
     case 2002: return m_p2002->if_CJCX();
+    case 2010: return m_p2010->if_CJCX();
   }
   return 0;
 }
@@ -218,14 +301,20 @@ int PJ_BEAM::if_CJCX() {
 void PJ_BEAM::Out_CJCX(FILE* f) {
   switch (Dispatch(bool(m_pOld), bool(m_p2002))) {
     case 89: m_pOld->Out_CJCX(f); break;
+    case 96: m_pSG->Out_CJCX(f); break;
+    case 2008: m_pSG2008->Out_CJCX(f); break;
     case 2002: m_p2002->Out_CJCX(f); break;
+    case 2010: m_p2010->Out_CJCX(f); break;
   }
 }
 
 int PJ_BEAM::if_GZPJ() {
   switch (Dispatch(bool(m_pOld), bool(m_p2002))) {
     case 89: return m_pOld->if_GZPJ();
+    case 96: return m_pSG->if_GZPJ();
+    case 2008: return m_pSG2008->if_GZPJ();
     case 2002: return m_p2002->if_GZPJ();
+    case 2010: return m_p2010->if_GZPJ();
   }
   return 0;
 }
@@ -233,7 +322,10 @@ int PJ_BEAM::if_GZPJ() {
 void PJ_BEAM::Out_GZPJ(FILE* f) {
   switch (Dispatch(bool(m_pOld), bool(m_p2002))) {
     case 89: m_pOld->Out_GZPJ(f); break;
+    case 96: m_pSG->Out_GZPJ(f); break;
+    case 2008: m_pSG2008->Out_GZPJ(f); break;
     case 2002: m_p2002->Out_GZPJ(f); break;
+    case 2010: m_p2010->Out_GZPJ(f); break;
   }
 }
 
@@ -247,6 +339,9 @@ PJ_BEAM_I::PJ_BEAM_I()
     m_pOld.reset(new PJ_BEAM_I_OLD);
   else if (m_nEdition == 2002)
     m_p2002.reset(new PJ_BEAM_I_2002);
+  if (m_nEdition == 96) m_pSG.reset(new PJ_BEAM_I_SG);
+  if (m_nEdition == 2008) m_pSG2008.reset(new PJ_BEAM_I_SG2008);
+  if (m_nEdition == 2010) m_p2010.reset(new PJ_BEAM_I_2010);
   else if (!IsKnownEdition(m_nEdition))
     ReportBadEdition();
 }
@@ -257,6 +352,9 @@ PJ_BEAM_I::~PJ_BEAM_I() {
 
 PJ_BEAM_I_OLD* PJ_BEAM_I::FlangedObject() const {
   if (m_pOld) return m_pOld.get();
+  if (m_pSG) return m_pSG.get();
+  if (m_pSG2008) return m_pSG2008.get();
+  if (m_p2010) return m_p2010.get();
   return m_p2002.get();
 }
 
@@ -291,9 +389,29 @@ void PJ_BEAM_I::CopyResult_2002(PJ_BEAM_I_2002* p) {
   CopyStressBlock(*p);
 }
 
-void PJ_BEAM_I::CopyResult_SG(PJ_BEAM_I_SG*) {}
-void PJ_BEAM_I::CopyResult_SG2008(PJ_BEAM_I_SG2008*) {}
-void PJ_BEAM_I::CopyResult_2010(PJ_BEAM_I_2010*) {}
+void PJ_BEAM_I::CopyResult_SG(PJ_BEAM_I_SG* p) {
+  if (!p) return;
+  CopyCommon(*p, p->Asv);
+  CopyFlanged(*p);
+  m_fGamaD = p->m_fGamaD;
+  m_fPsi = p->m_fPsi;
+}
+
+void PJ_BEAM_I::CopyResult_SG2008(PJ_BEAM_I_SG2008* p) {
+  if (!p) return;
+  CopyCommon(*p, p->Asv);
+  CopyFlanged(*p);
+  m_fK = p->m_fK;
+}
+void PJ_BEAM_I::CopyResult_2010(PJ_BEAM_I_2010* p) {
+  if (!p) return;
+  CopyCommon(*p, p->Asv);
+  CopyFlanged(*p);
+  m_fAlpha1 = p->alpha1;
+  m_fBeta1 = p->beta1;
+  m_fBetaC = p->beta_c;
+  m_fEpsCu = p->eps_cu;
+}
 
 void PJ_BEAM_I::Ini(int nConcrete, int nBarGrade, int nStirrupGrade, int nSeismicGrade, int as, int as1,
                     BEAM_TYPE nBeamType, int bAlwaysCal, int bMinPJ) {
@@ -305,6 +423,15 @@ void PJ_BEAM_I::Ini(int nConcrete, int nBarGrade, int nStirrupGrade, int nSeismi
   if (e == 89) {
     m_pOld->Ini(nConcrete, nBarGrade, nStirrupGrade, nSeismicGrade, as, as1, nBeamType);
     CopyResult_OLD(m_pOld.get());
+  } else if (e == 2010) {
+    m_p2010->Ini(nConcrete, nBarGrade, nStirrupGrade, nSeismicGrade, as, as1, nBeamType, bAlwaysCal, bMinPJ);
+    CopyResult_2010(m_p2010.get());
+  } else if (e == 96) {
+    m_pSG->Ini(nConcrete, nBarGrade, nStirrupGrade, nSeismicGrade, as, as1, nBeamType, bAlwaysCal, bMinPJ);
+    CopyResult_SG(m_pSG.get());
+  } else if (e == 2008) {
+    m_pSG2008->Ini(nConcrete, nBarGrade, nStirrupGrade, nSeismicGrade, as, as1, nBeamType, bAlwaysCal, bMinPJ);
+    CopyResult_SG2008(m_pSG2008.get());
   } else {
     m_p2002->Ini(nConcrete, nBarGrade, nStirrupGrade, nSeismicGrade, as, as1, nBeamType, bAlwaysCal, bMinPJ);
     CopyResult_2002(m_p2002.get());
@@ -318,6 +445,15 @@ void PJ_BEAM_I::Re_Ini() {
   if (e == 89) {
     m_pOld->Re_Ini();
     CopyResult_OLD(m_pOld.get());
+  } else if (e == 2010) {
+    m_p2010->Re_Ini();
+    CopyResult_2010(m_p2010.get());
+  } else if (e == 96) {
+    m_pSG->Re_Ini();
+    CopyResult_SG(m_pSG.get());
+  } else if (e == 2008) {
+    m_pSG2008->Re_Ini();
+    CopyResult_SG2008(m_pSG2008.get());
   } else {
     m_p2002->Re_Ini();
     CopyResult_2002(m_p2002.get());
@@ -325,17 +461,33 @@ void PJ_BEAM_I::Re_Ini() {
 }
 
 void PJ_BEAM_I::set_value(float M, float V, float T, float b, float h, float bf, float hf, float bf1, float hf1,
-                          int bSpan, float zeta, int bKangZhen, int, float l0) {
+                          int bSpan, float zeta, int bKangZhen, int nGrade, float l0) {
   switch (Dispatch(bool(m_pOld), bool(m_p2002))) {
     case 89:
       m_pOld->set_value(M, V, T, b, h, bf, hf, bf1, hf1, bSpan, zeta, bKangZhen);
       m_pOld->m_fL0 = l0;
       CopyResult_OLD(m_pOld.get());
       break;
+    case 96:
+      m_pSG->set_value(M, V, T, b, h, bf, hf, bf1, hf1, bSpan, zeta, bKangZhen);
+      m_pSG->m_fL0 = l0;
+      CopyResult_SG(m_pSG.get());
+      break;
+    case 2008:
+      m_pSG2008->set_value(M, V, T, b, h, bf, hf, bf1, hf1, bSpan, zeta, bKangZhen,
+                           nGrade > 0 ? static_cast<unsigned>(nGrade) : 0u);
+      m_pSG2008->m_fL0 = l0;
+      CopyResult_SG2008(m_pSG2008.get());
+      break;
     case 2002:
       m_p2002->set_value(M, V, T, b, h, bf, hf, bf1, hf1, bSpan, zeta, bKangZhen);
       m_p2002->m_fL0 = l0;
       CopyResult_2002(m_p2002.get());
+      break;
+    case 2010:
+      m_p2010->set_value(M, V, T, b, h, bf, hf, bf1, hf1, bSpan, zeta, bKangZhen);
+      m_p2010->m_fL0 = l0;
+      CopyResult_2010(m_p2010.get());
       break;
   }
 }
@@ -350,6 +502,18 @@ void PJ_BEAM_I::set_value(float M, float V, float T, float b, float h, float bf,
       case 2002:                                       \
         m_p2002->name();                               \
         CopyResult_2002(m_p2002.get());                \
+        break;                                         \
+      case 96:                                         \
+        m_pSG->name();                                 \
+        CopyResult_SG(m_pSG.get());                    \
+        break;                                         \
+      case 2008:                                       \
+        m_pSG2008->name();                             \
+        CopyResult_SG2008(m_pSG2008.get());            \
+        break;                                         \
+      case 2010:                                       \
+        m_p2010->name();                               \
+        CopyResult_2010(m_p2010.get());                \
         break;                                         \
     }                                                  \
   }
@@ -385,6 +549,9 @@ LCHZLJS::LCHZLJS()
     m_pOld.reset(new LCHZLJS_OLD);
   else if (m_nEdition == 2002)
     m_p2002.reset(new LCHZLJS_2002);
+  if (m_nEdition == 96) m_pSG.reset(new LCHZLJS_SG);
+  if (m_nEdition == 2008) m_pSG2008.reset(new LCHZLJS_SG2008);
+  if (m_nEdition == 2010) m_p2010.reset(new LCHZLJS_2010);
   else if (!IsKnownEdition(m_nEdition))
     ReportBadEdition();
 }
@@ -395,6 +562,9 @@ LCHZLJS::~LCHZLJS() {
 
 LCHZLJS_OLD* LCHZLJS::CheckObject() const {
   if (m_pOld) return m_pOld.get();
+  if (m_pSG) return m_pSG.get();
+  if (m_pSG2008) return m_pSG2008.get();
+  if (m_p2010) return m_p2010.get();
   return m_p2002.get();
 }
 
@@ -420,9 +590,33 @@ void LCHZLJS::CopyResult_2002(LCHZLJS_2002* p) {
   CopyStressBlock(*p);
 }
 
-void LCHZLJS::CopyResult_SG(LCHZLJS_SG*) {}
-void LCHZLJS::CopyResult_SG2008(LCHZLJS_SG2008*) {}
-void LCHZLJS::CopyResult_2010(LCHZLJS_2010*) {}
+void LCHZLJS::CopyResult_SG(LCHZLJS_SG* p) {
+  if (!p) return;
+  CopyCommon(*p, p->Asv);
+  CopyFlanged(*p);
+  CopyCheck(*p);
+  m_fGamaD = p->m_fGamaD;
+  m_fPsi = p->m_fPsi;
+}
+
+void LCHZLJS::CopyResult_SG2008(LCHZLJS_SG2008* p) {
+  if (!p) return;
+  CopyCommon(*p, p->Asv);
+  CopyFlanged(*p);
+  CopyCheck(*p);
+  m_fSG2008A = p->m_fSG2008A;
+  m_fK = p->m_fK;
+}
+void LCHZLJS::CopyResult_2010(LCHZLJS_2010* p) {
+  if (!p) return;
+  CopyCommon(*p, p->Asv);
+  CopyFlanged(*p);
+  CopyCheck(*p);
+  m_fAlpha1 = p->alpha1;
+  m_fBeta1 = p->beta1;
+  m_fBetaC = p->beta_c;
+  m_fEpsCu = p->eps_cu;
+}
 
 void LCHZLJS::Ini(LCZL_STRUCT* p) {
   if (!p) return;
@@ -431,9 +625,21 @@ void LCHZLJS::Ini(LCZL_STRUCT* p) {
       m_pOld->Ini(p);
       CopyResult_OLD(m_pOld.get());
       break;
+    case 96:
+      m_pSG->Ini(p);
+      CopyResult_SG(m_pSG.get());
+      break;
+    case 2008:
+      m_pSG2008->Ini(p);
+      CopyResult_SG2008(m_pSG2008.get());
+      break;
     case 2002:
       m_p2002->Ini(p);
       CopyResult_2002(m_p2002.get());
+      break;
+    case 2010:
+      m_p2010->Ini(p);
+      CopyResult_2010(m_p2010.get());
       break;
   }
 }
@@ -448,6 +654,18 @@ void LCHZLJS::Ini(LCZL_STRUCT* p) {
       case 2002:                                       \
         m_p2002->name();                               \
         CopyResult_2002(m_p2002.get());                \
+        break;                                         \
+      case 96:                                         \
+        m_pSG->name();                                 \
+        CopyResult_SG(m_pSG.get());                    \
+        break;                                         \
+      case 2008:                                       \
+        m_pSG2008->name();                             \
+        CopyResult_SG2008(m_pSG2008.get());            \
+        break;                                         \
+      case 2010:                                       \
+        m_p2010->name();                               \
+        CopyResult_2010(m_p2010.get());                \
         break;                                         \
     }                                                  \
   }

@@ -170,23 +170,6 @@ TEST(BeamFrontEnd, AnUnknownEditionIsReportedAndDesignsNothing) {
   EXPECT_EQ(boxes.Count(kBad), 4);
 }
 
-TEST(BeamFrontEnd, EditionsNotBuiltHereAreReportedNotCrashed) {
-  for (int edition : {96, 2008, 2010}) {
-    Edition ed(edition);
-    Boxes boxes;
-    LCHZLJS fe;
-    Design(fe);
-    fe.Sheer_Twist();
-    LCZL_STRUCT r;
-    fe.Ini(&r);
-    fe.Bent_Jx();
-    EXPECT_EQ(fe.if_GZPJ(), 0);
-    EXPECT_EQ(boxes.Count(kBad), 0) << edition;
-    EXPECT_EQ(boxes.texts.size(), 8u) << edition;
-    EXPECT_EQ(fe.m_fAs, 0) << edition;
-  }
-}
-
 TEST(BeamFrontEnd, AnEditionChangeAfterConstructionIsSafe) {
   Boxes boxes;
   float As1989;

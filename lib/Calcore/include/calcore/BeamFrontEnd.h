@@ -11,9 +11,8 @@
 //
 // The edition is fixed at construction: a later change of G_guifan does not
 // reach these objects (they would be built for another code), and a front
-// end never calls an object it did not create. Editions 89 and 2002 are
-// designed here; 96, 2008 and 2010 are answered with a message and designed
-// by nothing; any other value is "规范版本错误!".
+// end never calls an object it did not create. Editions 89, 96, 2002, 2008
+// and 2010 are designed here; any other value is "规范版本错误!".
 //
 // Callers compile this declaration: the order and widths of the fields and
 // the order of the virtual operations are shared with them.
@@ -23,6 +22,8 @@
 
 #include "calcore/BeamCheck.h"
 #include "calcore/BeamFlanged.h"
+#include "calcore/BeamHydro.h"
+#include "calcore/Beam2010.h"
 
 class PJ_BEAM_SG;
 class PJ_BEAM_SG2008;
@@ -140,10 +141,10 @@ class PJ_BEAM : public PJ_VARS {
 
  protected:
   BeamEditionPtr<PJ_BEAM_OLD> m_pOld;
-  PJ_BEAM_SG* m_pSG;  // the hydraulic and 2010 objects are not built here: always null
+  BeamEditionPtr<PJ_BEAM_SG> m_pSG;
   BeamEditionPtr<PJ_BEAM_2002> m_p2002;
-  PJ_BEAM_SG2008* m_pSG2008;
-  PJ_BEAM_2010* m_p2010;
+  BeamEditionPtr<PJ_BEAM_SG2008> m_pSG2008;
+  BeamEditionPtr<PJ_BEAM_2010> m_p2010;
   // The edition read from G_guifan at construction; every operation follows it.
   int m_nEdition;
 
@@ -211,10 +212,10 @@ class PJ_BEAM_I : public PJ_BEAM {
 
  protected:
   BeamEditionPtr<PJ_BEAM_I_OLD> m_pOld;
-  PJ_BEAM_I_SG* m_pSG;
+  BeamEditionPtr<PJ_BEAM_I_SG> m_pSG;
   BeamEditionPtr<PJ_BEAM_I_2002> m_p2002;
-  PJ_BEAM_I_SG2008* m_pSG2008;
-  PJ_BEAM_I_2010* m_p2010;
+  BeamEditionPtr<PJ_BEAM_I_SG2008> m_pSG2008;
+  BeamEditionPtr<PJ_BEAM_I_2010> m_p2010;
 
   void CopyFlanged(const PJ_BEAM_I_OLD& o);
   // The flanged object of the front end's edition, 0 when it has none.
@@ -264,10 +265,10 @@ class LCHZLJS : public PJ_BEAM_I {
 
  protected:
   BeamEditionPtr<LCHZLJS_OLD> m_pOld;
-  LCHZLJS_SG* m_pSG;
+  BeamEditionPtr<LCHZLJS_SG> m_pSG;
   BeamEditionPtr<LCHZLJS_2002> m_p2002;
-  LCHZLJS_SG2008* m_pSG2008;
-  LCHZLJS_2010* m_p2010;
+  BeamEditionPtr<LCHZLJS_SG2008> m_pSG2008;
+  BeamEditionPtr<LCHZLJS_2010> m_p2010;
 
   void CopyCheck(const LCHZLJS_OLD& o);
   LCHZLJS_OLD* CheckObject() const;
