@@ -1,0 +1,67 @@
+#include "fenbed_module.h"
+
+#include "items/ComplexDamData.h"
+#include "items/ComplexSubgradeData.h"
+#include "items/SimpleDamData.h"
+#include "items/SoftSoilData.h"
+
+namespace {
+
+template <class T>
+std::shared_ptr<CItemTypeOpsOf<T>>& OpsOf() {
+  static auto ops = std::make_shared<CItemTypeOpsOf<T>>();
+  return ops;
+}
+
+}  // namespace
+
+CSoftSoilData& FenbedSimpleSubgrade() { return OpsOf<CSoftSoilData>()->Object(); }
+CComplexSubgradeData& FenbedComplexSubgrade() { return OpsOf<CComplexSubgradeData>()->Object(); }
+CSimpleDamData& FenbedSimpleDam() { return OpsOf<CSimpleDamData>()->Object(); }
+CComplexDamData& FenbedComplexDam() { return OpsOf<CComplexDamData>()->Object(); }
+
+CModuleSettings& FenbedSettings() {
+  static CModuleSettings s = [] {
+    CModuleSettings m;
+    m.programName = "Fenbed";
+    m.itemPrefix = "ZQ";
+    m.mainWndClass = "VR_QK40_FENBED_MAINWND";
+    m.frameTitle = "Varnoth软土地基(%s)";
+    m.productTitle = "Varnoth岩土工程系列软件--";
+    m.programTitle = "软土地基路堤设计";
+    m.version = "6.5";
+    m.helpFile = "Fenbed.chm";
+    m.projectFile = "Fenbed.PRJ";
+    m.backupFile = "Fenbed.BAK";
+    m.projectHeader = "Varnoth Fenbed Project v1.0";
+    m.templateIndex = "Fenbed.MB";
+    m.templateHeader = "Varnoth Fenbed MoBan v1.0";
+    m.templateFile = "Fenbed_%04d.DAT";
+    m.defaultProjectName = "****工程软土路基设计";
+    m.defaultProjectNumber = "990001";
+    m.frameResource = 113;
+    m.docString = 114;
+    m.cmdOpenProject = 32818;
+    m.cmdSelectItems = 32826;
+    m.cmdSaveData = 32843;
+    m.cmdCalcInfo = 32831;
+    m.cmdTableTips = 32845;
+    // The back-analysis window is not built yet: its command stays greyed.
+    m.extraCommands.push_back({32849, "用反算法预测沉降或固结度", nullptr});
+    m.typeCount = 5;
+    m.types = {
+        {"简单软土地基路基设计", 32814, 1, OpsOf<CSoftSoilData>()},
+        {"复杂软土地基路基设计", 32816, 2, OpsOf<CComplexSubgradeData>()},
+        {"简单软土地基堤坝设计", 32817, 3, OpsOf<CSimpleDamData>()},
+        {"复杂软土地基堤坝设计", 32835, 4, OpsOf<CComplexDamData>()},
+        // The widening item's data class is not built yet.
+        {"既有软土路堤拓宽设计", 32836, 5, std::make_shared<CItemTypeOpsMissing>()},
+    };
+    return m;
+  }();
+  return s;
+}
+
+CFenbedApp::CFenbedApp() : CModuleApp("Fenbed") { SetModuleSettings(&FenbedSettings()); }
+
+CFenbedApp theApp;

@@ -1,0 +1,25 @@
+// Fenbed's settings for the module-program framework and its application object.
+#pragma once
+
+#include "framework/framework.h"
+
+class CSoftSoilData;
+class CComplexSubgradeData;
+class CSimpleDamData;
+class CComplexDamData;
+
+// The settings (installed when the application object is made).
+CModuleSettings& FenbedSettings();
+
+// The global data objects of the item types that have a data class.
+CSoftSoilData& FenbedSimpleSubgrade();
+CComplexSubgradeData& FenbedComplexSubgrade();
+CSimpleDamData& FenbedSimpleDam();
+CComplexDamData& FenbedComplexDam();
+
+class CFenbedApp : public CModuleApp {
+ public:
+  CFenbedApp();
+};
+
+extern CFenbedApp theApp;

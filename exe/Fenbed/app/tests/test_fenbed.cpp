@@ -1,0 +1,246 @@
+// Fenbed as a module program: its project file, its shipped example project, a
+// second start, and the main frame on the example.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QWidget>
+#include <cstring>
+#include <filesystem>
+
+#include "../fenbed_module.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+#include "items/ComplexDamData.h"
+#include "items/ComplexSubgradeData.h"
+#include "items/SimpleDamData.h"
+#include "items/SoftSoilData.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+std::string Examples() {
+  return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Fenbed/").lexically_normal().string();
+}
+
+void Pump(int ms = 0) {
+  QElapsedTimer t;
+  t.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  } while (t.elapsed() < ms);
+}
+
+int32_t IntAt(const std::string& b, size_t at) {
+  int32_t v;
+  std::memcpy(&v, b.data() + at, 4);
+  return v;
+}
+
+class Fenbed : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(t);
+      return static_cast<int>(IDOK);
+    });
+  }
+  void TearDown() override { SetMessageBoxHandler(old); }
+  std::vector<CString> boxes;
+  MessageBoxHandler old;
+};
+
+TEST_F(Fenbed, ProjectFileHasTheExactLayout) {
+  TempDir dir("fenbed_prj");
+  G_strWorkPath = dir.Folder().c_str();
+  CProjectData p;
+  p.SetSelected(4, 1);
+  p.SetSelected(0, 1);
+  EXPECT_EQ(p.AddItem(4), 1);
+  EXPECT_EQ(p.AddItem(0), 2);
+  ASSERT_EQ(p.Save(), 1);
+  std::string b = ReadFile(dir.File("Fenbed.PRJ"));
+  ASSERT_EQ(b.size(), 20604u);
+  EXPECT_EQ(std::string(b.c_str()), "Varnoth Fenbed Project v1.0");
+  EXPECT_EQ(b.substr(27, 23), std::string(23, '\0'));
+  EXPECT_EQ(IntAt(b, 50 + 4 * 4), 1);       // selected[4]
+  EXPECT_EQ(IntAt(b, 50 + 4 * 1), 0);
+  EXPECT_EQ(IntAt(b, 250 + 4 * 4), 1);      // count[4]
+  EXPECT_EQ(IntAt(b, 450 + 4 * 400), 1);    // number[4][0]
+  EXPECT_EQ(IntAt(b, 450), 2);              // number[0][0]
+  EXPECT_EQ(IntAt(b, 20450), 5);
+  // "简单软土地基路基设计" is 20 GBK bytes, then NULs to 30; the fifth name ends the file.
+  EXPECT_EQ(b.substr(20454, 4), std::string("\xBC\xF2\xB5\xA5", 4));
+  EXPECT_EQ(b.substr(20474, 10), std::string(10, '\0'));
+  EXPECT_EQ(b.substr(20454 + 4 * 30, 4), std::string("\xBC\xC8\xD3\xD0", 4)) << "既有";
+}
+
+// The shipped example: one default item of every type that has a data class.
+struct ExampleItem {
+  int type;
+  std::function<int(const char* path)> save;
+  std::function<int(const char* path)> load;
+};
+
+std::vector<ExampleItem> ExampleItems() {
+  static CSoftSoilData a;
+  static CComplexSubgradeData b;
+  static CSimpleDamData c;
+  static CComplexDamData d;
+  auto named = [](CJsBaseData& x, int type) {
+    x.m_strName = FenbedSettings().types[type].name + " 1";
+    x.ClearResults();
+  };
+  named(a, 0), named(b, 1), named(c, 2), named(d, 3);
+  return {{0, [](const char* p) { return a.SaveFile(p); }, [](const char* p) { CSoftSoilData x; return x.LoadFile(p); }},
+          {1, [](const char* p) { return b.SaveFile(p); }, [](const char* p) { CComplexSubgradeData x; return x.LoadFile(p); }},
+          {2, [](const char* p) { return c.SaveFile(p); }, [](const char* p) { CSimpleDamData x; return x.LoadFile(p); }},
+          {3, [](const char* p) { return d.SaveFile(p); }, [](const char* p) { CComplexDamData x; return x.LoadFile(p); }}};
+}
+
+// FENBED_WRITE_EXAMPLES=1 writes the example project into the source tree first.
+TEST_F(Fenbed, ShippedExampleProjectReads) {
+  std::string folder = Examples();
+  if (getenv("FENBED_WRITE_EXAMPLES")) {
+    std::filesystem::create_directories(folder);
+    G_strWorkPath = folder.c_str();
+    CProjectInfo info;
+    info.m_strName = "示例工程软土路基设计";
+    info.m_strNumber = "990001";
+    info.m_strTime = "2026年1月1日 08:00:00";
+    info.m_nStandard = 2;
+    ASSERT_EQ(info.Write(folder.c_str()), 1);
+    CProjectData p;
+    for (const ExampleItem& e : ExampleItems()) {
+      p.SetSelected(e.type, 1);
+      int n = p.AddItem(e.type);
+      ASSERT_EQ(e.save((folder + FenbedSettings().ItemFileName(n).GetString()).c_str()), 1);
+    }
+    unlink((folder + "Fenbed.PRJ").c_str());
+    ASSERT_EQ(p.Save(), 1);
+    unlink((folder + "Fenbed.BAK").c_str());
+  }
+  ASSERT_TRUE(paths::FolderExists(folder.c_str())) << folder;
+  G_strWorkPath = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());
+  CProjectData p;
+  ASSERT_EQ(p.Load(), 1);
+  CProjectInfo info;
+  ASSERT_EQ(info.Read(G_strWorkPath), 1);
+  EXPECT_EQ(info.m_nStandard, 2);
+  for (const ExampleItem& e : ExampleItems()) {
+    ASSERT_EQ(p.Count(e.type), 1) << e.type;
+    CString file = FenbedSettings().ItemFileName(p.Number(e.type, 0));
+    EXPECT_EQ(e.load(G_strWorkPath + file), 1) << file.GetString();
+    CString name;
+    EXPECT_EQ(ReadItemName(file, name), 1);
+    EXPECT_EQ(name, FenbedSettings().types[e.type].name + " 1");
+  }
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Fenbed, SecondStartWithTheLockHeldEndsAtOnce) {
+  CString exe = paths::ExeFolder() + "../bin/Fenbed";
+  ASSERT_TRUE(paths::FileExists(exe)) << exe.GetString();
+  ASSERT_TRUE(AfxAcquireInstance("VR_QK40_FENBED_MAINWND"));
+  TempDir work("fenbed_second");
+  QElapsedTimer t;
+  t.start();
+  pid_t pid = fork();
+  if (pid == 0) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    execl(exe, exe, work.Path().c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = -1;
+  while (waitpid(pid, &status, WNOHANG) == 0 && t.elapsed() < 10000) usleep(20000);
+  if (t.elapsed() >= 10000) kill(pid, SIGKILL), waitpid(pid, &status, 0);
+  AfxReleaseInstance("VR_QK40_FENBED_MAINWND");
+  EXPECT_LT(t.elapsed(), 10000) << "it did not wait for a dialog";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_FALSE(paths::FileExists((work.Folder() + "Fenbed.PRJ").c_str())) << "nothing written";
+}
+
+TEST_F(Fenbed, MainFrameOnTheExampleProject) {
+  TempDir work("fenbed_work"), cfg("fenbed_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  theApp.SetProfilePath((cfg.Folder() + "Fenbed.ini").c_str());
+  SetModalHook([](CDialog& d) {
+    if (d.GetTemplateId() != CCalcItemsDlg::IDD) return static_cast<int>(IDCANCEL);
+    auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
+    EXPECT_EQ(list->GetCount(), 5);
+    EXPECT_GT(list->GetSel(0), 0) << "the project's types are chosen";
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  theApp.m_lpCmdLine = work.Path().c_str();
+  ASSERT_TRUE(theApp.InitInstance());
+  CMainFrame* f = GetMainFrame();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->GetWindowText(), CString("Varnoth软土地基(") + work.Folder().c_str() + ")");
+  std::vector<CBbDoc*> docs;
+  for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments()) docs.push_back(dynamic_cast<CBbDoc*>(d));
+  ASSERT_EQ(docs.size(), 4u);
+  CComboBox* items = docs[2]->ItemCombo();
+  ASSERT_EQ(items->GetCount(), 1);
+  EXPECT_EQ(items->GetLBText(0), "01  简单软土地基堤坝设计 1(&ZQ_0003.DAT)");
+
+  // The design dialogs are not built yet: calculating says so and leaves the item file alone.
+  std::string before = ReadFile(work.File("&ZQ_0001.DAT"));
+  auto* frame = static_cast<CSplitterFrame*>(docs[0]->GetFrames().front());
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].Find("简单软土地基路基设计"), -1);
+  EXPECT_EQ(ReadFile(work.File("&ZQ_0001.DAT")), before);
+
+  CBbView* report = CurrentReportView();
+  ASSERT_NE(report, nullptr);
+  std::string book = std::string("软土地基计算书\r\n") + std::string(76, '=') + "\r\n%%%[VarnothScript%%%InsertDxf=sketch.dxf%%%VarnothScript]%%%\r\n";
+  suite_test::WriteFile(work.File("book.txt"), book);
+  CBase_SGT* sketch = NewMemDxf();
+  sketch->Write_Text(0, 0, 0, 2000, 0, "简图");
+  sketch->Draw_Line(0, 0, 28050, 18700, 0);
+  sketch->Write_MemDxf_To_File(work.File("sketch.dxf").c_str());
+  delete sketch;
+  report->OpenReportFile(work.File("book.txt").c_str());
+  report->ExpandScriptBlocks();
+  f->MoveWindow(0, 0, 1280, 800);
+  f->MDIGetActive()->MDIMaximize();
+  Pump(150);
+  QImage shot = f->m_hWnd->grab().toImage();
+  ASSERT_FALSE(shot.isNull());
+  // Into the build tree, beside the test program.
+  EXPECT_TRUE(shot.save(QString::fromUtf8((paths::ExeFolder() + "fenbed_main_frame.png").GetString())));
+
+  SetModalHook(nullptr);
+  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
+  f->SendMessage(WM_CLOSE);
+  Pump();
+  theApp.m_pMainWnd = nullptr;
+  AfxReleaseInstance("VR_QK40_FENBED_MAINWND");
+  EXPECT_EQ(GetPrivateProfileString("CurWorkSeting", "CurWorkPath", "", (cfg.Folder() + "Fenbed.ini").c_str()),
+            CString(work.Folder().c_str()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/fenbed-app-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,73 @@
+// The item document: one per item type of the project, shown in an item child
+// frame (drawing view left, report view right, the item dialog bar on top).
+// It lists the type's items, the result contents of the chosen item, and adds,
+// deletes and calculates items.
+#pragma once
+
+#include <memory>
+
+#include "framework/itemfile.h"
+#include "mfc/gui/afxgui.h"
+
+class QTextDocument;
+class CBase_SGT;
+class CBbView;
+class CCxView;
+
+enum : UINT {
+  IDD_ITEM_BAR = 116,
+  IDC_ITEM_COMBO = 32833,
+  IDC_CONTENT_COMBO = 32832,
+  ID_ITEM_ADD = 1002,
+  ID_ITEM_DELETE = 1003,
+  ID_ITEM_CALC = 1005,
+};
+
+class CBbDoc : public CDocument {
+  DECLARE_MESSAGE_MAP()
+ public:
+  CBbDoc();
+  ~CBbDoc() override;
+
+  BOOL OnNewDocument() override;
+
+  // The report shown by the report view.
+  QTextDocument* Report() const { return m_report.get(); }
+  // Format of the last report read (1 RTF, 0 text); reports are stored as RTF.
+  int m_bRTF = 1;
+
+  // The drawing shown by the drawing view (owned; null when none).
+  CBase_SGT* m_pDrawing = nullptr;
+  void ClearDrawing();
+  // A new drawing read from the file; an unreadable file gives an empty drawing.
+  void ReadDrawing(const char* path);
+
+  int m_nItemType = 0;
+  CQueryEntries m_query;
+  int m_nContentPos = 0;
+
+  void FillItemCombo(int selectLast);
+  // Hands the item at the list's selection to the main frame. 1 when the
+  // type's design dialog ran; 0 with no item, or when nothing was done.
+  int CalcCurrentItem(int newItem);
+  void ShowQueryEntry();
+  // The item query drawing of the mark under the mouse (drawing view).
+  int QueryItemDrawing(CBase_SGT* canvas, float x, float y, float value);
+  // The document's title: the item type's name.
+  void SetTypeTitle();
+
+  void OnAddItem();
+  void OnDeleteItem();
+  void OnCalcItem();
+  void OnSelChangeContent();
+  void OnSelChangeItem();
+
+  // The controls of the document's dialog bar and its two views.
+  CComboBox* ItemCombo() const;
+  CComboBox* ContentCombo() const;
+  CBbView* ReportView() const;
+  CCxView* DrawView() const;
+
+ private:
+  std::unique_ptr<QTextDocument> m_report;
+};

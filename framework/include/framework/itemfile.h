@@ -1,0 +1,37 @@
+// The two kinds of lines the framework reads from an item file, and the
+// clean-up of a deleted item's results.
+//
+// Choices:
+// - Names of result files must be bare names in the work folder. A "##ChaXun"
+//   line naming a file with a folder part (or "..") keeps its title but loses
+//   that name, and the refusal is told in the message window.
+// - A deleted item's result files (every file of the work folder whose name
+//   begins with the item's base name and "_": reports, drawings, stage copies;
+//   all result names the item classes make have that form) are removed, so a
+//   later item that reuses the number does not show them. The item file itself
+//   is kept.
+#pragma once
+
+#include "mfc/cstring.h"
+
+struct CQueryEntries {
+  static constexpr int kMax = 50;
+  static constexpr int kTitleBytes = 99;
+  static constexpr int kNameBytes = 59;
+  int count = 0;
+  CString title[kMax];
+  CString dxf[kMax];
+  CString rtf[kMax];
+};
+
+// The item's name: the text of the first "##Name" line from its eighth
+// character, without the line break. Empty when the file or the line is
+// missing. 1 when the line was found.
+int ReadItemName(const char* fileName, CString& name);
+// Up to 50 "##ChaXun" lines in file order; titles keep at most 99 bytes and
+// names 59 (never splitting a character). 0 when the file cannot be opened.
+int ReadQueryEntries(const char* fileName, CQueryEntries& out);
+// True for a bare file name (no folder part, not "." or ".."); empty is allowed.
+bool IsSafeResultName(const char* name);
+// Removes the results of the item with this base name ("&ZQ_0007"); the number of files removed.
+int RemoveItemResults(const char* baseName);

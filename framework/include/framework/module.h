@@ -1,0 +1,116 @@
+// What one module program sets for the shared framework: its texts, file names,
+// command numbers and item-type table. The framework reads every such value from
+// the one settings object the program installs before the application starts.
+//
+// Choices:
+// - Each row of the item-type table carries the operations on the type's global
+//   data object (load, save, result names, defaults) and its design dialog. A
+//   type whose data class or design dialog is not built yet has none; the main
+//   frame then says so and changes nothing.
+// - Templates and the help file sit in the program folder; file names here are
+//   names inside that folder or the work folder, joined by plain concatenation.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "drawkit3d/jsbasedata.h"
+#include "mfc/gui/afxgui.h"
+
+class CBase_SGT;
+
+// The operations the framework needs on an item type's global data object.
+class CItemTypeOps {
+ public:
+  virtual ~CItemTypeOps() = default;
+  // The type's one data object for the whole run; null when the program has no
+  // data class for the type yet.
+  virtual CJsBaseData* Data() = 0;
+  // The item file readers and writers of the data class (1 on success).
+  virtual int LoadFile(const char* path) = 0;
+  virtual int SaveFile(const char* path) = 0;
+  // Fills the data object's result list for an item base name ("&ZQ_0007").
+  virtual int SetResultFiles(const char* baseName) = 0;
+  // The data object becomes a default-constructed one (the built-in example).
+  virtual void ResetToDefault() = 0;
+  // Run before every dispatch of the type (the widening item clears its
+  // stability-result flag here).
+  virtual void BeforeDispatch() {}
+
+  // The design dialog, run modally on the data object; it returns the dialog's
+  // result. Empty while the program's dialog for the type is not built.
+  std::function<int(CJsBaseData& data, CWnd* owner)> designDialog;
+};
+
+// Operations for an item class T that has LoadFile, SaveFile and SetResultFiles.
+template <class T>
+class CItemTypeOpsOf : public CItemTypeOps {
+ public:
+  CJsBaseData* Data() override { return &m_data; }
+  T& Object() { return m_data; }
+  int LoadFile(const char* path) override { return m_data.LoadFile(path); }
+  int SaveFile(const char* path) override { return m_data.SaveFile(path); }
+  int SetResultFiles(const char* baseName) override { return m_data.SetResultFiles(baseName); }
+  void ResetToDefault() override { m_data = T(); }
+
+ private:
+  T m_data;
+};
+
+// A type whose data class is not built yet: nothing to load or save.
+class CItemTypeOpsMissing : public CItemTypeOps {
+ public:
+  CJsBaseData* Data() override { return nullptr; }
+  int LoadFile(const char*) override { return 0; }
+  int SaveFile(const char*) override { return 0; }
+  int SetResultFiles(const char*) override { return 0; }
+  void ResetToDefault() override {}
+};
+
+struct CItemTypeRow {
+  CString name;       // shown in lists and stored (first 30 GBK bytes) in the project file
+  UINT command = 0;   // the dispatch command the item document sends to the main frame
+  int code = 0;       // the type code handed to the main frame with the current item
+  std::shared_ptr<CItemTypeOps> ops;
+};
+
+struct CModuleSettings {
+  CString programName;        // "Fenbed": profile and data-folder names
+  CString itemPrefix;         // "ZQ": item files "&ZQ_%04d.DAT"
+  CString mainWndClass;       // single-instance lock and window class
+  CString frameTitle;         // one "%s" for the work path
+  CString productTitle;       // put before the main frame's title and the about box's title
+  CString programTitle;       // the about box's program title
+  CString version;            // the about box's version text
+  CString helpFile;           // in the program folder
+  CString projectFile, backupFile, projectHeader;
+  CString templateIndex, templateHeader, templateFile;  // templateFile has one "%04d"
+  CString defaultProjectName, defaultProjectNumber;
+  UINT frameResource = 113, docString = 114;
+  UINT cmdOpenProject = 32818, cmdSelectItems = 32826, cmdSaveData = 32843, cmdCalcInfo = 32831,
+       cmdTableTips = 32845;
+  // Module commands of the main frame beyond the framework's (Fenbed's back-analysis).
+  struct ExtraCommand {
+    UINT id;
+    CString menuText;
+    std::function<void(CWnd* frame)> run;
+  };
+  std::vector<ExtraCommand> extraCommands;
+  // Draws the query preview of a result-drawing mark (the item's slip circle)
+  // into the canvas: item type, the stage copy file, mark x, y and value.
+  std::function<int(CBase_SGT& canvas, int type, const char* file, float x, float y, float value)> drawItemQuery;
+  // The rows offered are the first typeCount; later rows exist but are never offered.
+  int typeCount = 0;
+  std::vector<CItemTypeRow> types;
+
+  // "&ZQ_%04d" for an item number; with the ".DAT" extension for its file.
+  CString ItemBaseName(int number) const;
+  CString ItemFileName(int number) const;
+  const CItemTypeRow* Row(int type) const;
+};
+
+// The program installs its settings before the application object starts (the
+// object must live for the whole run).
+void SetModuleSettings(CModuleSettings* settings);
+CModuleSettings& Module();

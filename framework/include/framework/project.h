@@ -1,0 +1,112 @@
+// The project of a work folder: the binary project file (which item types the
+// project uses and the numbers of its items) and the project information
+// "GCXX.BOX" shared with the suite shell and the other module programs.
+//
+// Project file (little-endian, no gaps): a 50-byte header that holds the
+// module's header text NUL-padded; int32 selected[50]; int32 count[50]; int32
+// number[50][100] type-major; int32 T = the module's type count; T fields of 30
+// bytes with the GBK type names (NUL-padded). Readers use the first 20450 bytes.
+//
+// Choices:
+// - A file that is cut short, or whose counts or numbers are out of range or
+//   repeated, is not taken as a project: it is reported ("文件内容错误 !") and the
+//   record keeps what it held. The first save then replaces it, after copying it
+//   to the backup.
+// - A folder that cannot be created, and a "GCXX.BOX" that cannot be written,
+//   are told to the user.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "mfc/gui/afxgui.h"
+
+class CProjectData {
+ public:
+  static constexpr int kTypes = 50;
+  static constexpr int kItemsPerType = 100;
+  static constexpr int kMaxNumber = 5000;
+  static constexpr int kHeaderSize = 50;
+  static constexpr int kRecordSize = 20450;  // header and the three arrays
+  static constexpr int kNameField = 30;
+
+  CProjectData() { Reset(); }
+  // Empty: nothing selected, no items, not modified.
+  void Reset();
+
+  // Reads the module's project file in the work folder. 1 when read; 0 when it
+  // is missing, foreign or damaged (the record then stays as it was).
+  int Load();
+  // Writes the project file when modified, after copying it to the backup. 1
+  // when written or nothing was modified; 0 when the file cannot be written.
+  int Save();
+  // A new item of the type: its number, or 0 when the type holds 100 items or
+  // all 5000 numbers are taken (then nothing changes).
+  int AddItem(int type);
+  // Removes the item at pos of the type's list; 1 when removed.
+  int RemoveItem(int type, int pos);
+  // The smallest number no item of any type has, 0 when none is free; marks the record modified.
+  int NewItemNumber();
+
+  int Count(int type) const { return Valid(type) ? m_count[type] : 0; }
+  int Number(int type, int pos) const;
+  int IsSelected(int type) const { return Valid(type) ? m_selected[type] : 0; }
+  void SetSelected(int type, int on);
+
+  // The bytes Save writes (tests and other readers).
+  std::string Serialize() const;
+  // Takes a file's bytes; 1 when they are a project of this module.
+  int Parse(const std::string& bytes);
+
+  int m_bModified = 0;
+  int32_t m_selected[kTypes];
+  int32_t m_count[kTypes];
+  int32_t m_number[kTypes][kItemsPerType];
+
+ private:
+  static bool Valid(int type) { return type >= 0 && type < kTypes; }
+};
+
+class CProjectInfo {
+ public:
+  CProjectInfo() { SetDefaults(); }
+  // The module's default name and number, the design time of now, work path "c:/temp/", standard 0.
+  void SetDefaults();
+
+  // "GCXX.BOX" of a folder: name, number, design time and standard. Reading a
+  // missing file gives the defaults (the work path is kept) and returns 0.
+  int Read(const char* folder);
+  // 1 when written; 0 (and the file as it was) when it cannot be.
+  int Write(const char* folder) const;
+
+  CString m_strName;
+  CString m_strNumber;
+  CString m_strTime;
+  CString m_strWorkPath;
+  int m_nStandard = 0;  // 0 "工民建标准", 1 "铁路标准", 2 "公路标准"
+};
+
+// Lets the user choose the work folder and edit its project information; on OK
+// the folder is created when missing and "GCXX.BOX" written there. The caller's
+// record receives the dialog's working record in either case. Nonzero on OK.
+int ChooseWorkPath(CWnd* owner, CProjectInfo& info);
+
+// The dialog itself (controls: path 1088 with a browse button, name 1032,
+// number 1033, design time 1034, standard 1102 hidden).
+class CWorkPathDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDD = 122 };
+  explicit CWorkPathDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+  void BuildLayout(CDialogLayout& layout) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnPathChange();
+  void OnBrowse();
+  void ShowInfo();
+
+  CProjectInfo m_info;
+  CString m_strInitialFolder;
+};
+
+extern CProjectData g_project;

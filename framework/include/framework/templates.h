@@ -1,0 +1,78 @@
+// The template library: example items kept in the folder "Template" of the
+// program folder, shared by all projects. An index file records the template
+// numbers of each item type; each template is an item file of its type.
+//
+// Index file (little-endian): a 50-byte header holding the module's text
+// NUL-padded; int32 count[50]; int32 number[50][100] type-major.
+//
+// Choices:
+// - A file that is cut short or holds counts or numbers out of range is not
+//   taken (reported; the record keeps what it had).
+// - Reading uses the per-user template folder when it holds an index, else the
+//   program's. Writing goes to the program's folder when it can be written,
+//   else to the per-user folder, which first receives a copy of the shipped
+//   index and templates so nothing shipped is lost.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "mfc/gui/afxgui.h"
+
+class CTemplateLibrary {
+ public:
+  static constexpr int kTypes = 50;
+  static constexpr int kPerType = 100;
+  static constexpr int kMaxNumber = 5000;
+  static constexpr int kHeaderSize = 50;
+  static constexpr int kFileSize = 20250;
+
+  CTemplateLibrary() { Reset(); }
+  void Reset();
+  int Load();
+  int Save();
+  int Add(int type);
+  int Remove(int type, int pos);
+  int NewNumber() const;
+  int Count(int type) const { return type >= 0 && type < kTypes ? m_count[type] : 0; }
+  int Number(int type, int pos) const;
+
+  std::string Serialize() const;
+  // 1 taken, 0 foreign, -1 ours but damaged.
+  int Parse(const std::string& bytes);
+
+  // Where templates are read from and written to (each ending in '/').
+  static CString ReadFolder();
+  static CString WriteFolder();
+  // Path of the template file of a number, in the read folder.
+  static CString TemplatePath(int number);
+  // Tests (and programs with other places) set the two folders; empty restores the defaults.
+  static void SetFolders(const char* programFolder, const char* userFolder);
+
+  int32_t m_count[kTypes];
+  int32_t m_number[kTypes][kPerType];
+};
+
+extern CTemplateLibrary g_templates;
+
+// "新增项目选用模板：" — built-in default, previous example, or a stored template.
+class CTemplateChoiceDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDD = 226, IDC_LIST = 1025, IDC_DELETE = 3 };
+  explicit CTemplateChoiceDlg(int type, CWnd* parent = nullptr) : CDialog(IDD, parent), m_nType(type) {}
+  void BuildLayout(CDialogLayout& layout) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override {}  // the choice must be made
+  void OnDelete();
+  void OnSelChange();
+  void OnDblClk() { OnOK(); }
+  void FillList(int select);
+
+  int m_nType;
+  int m_nChosen = -1;
+};
+
+// Template name: the "##Name" text of a template file (empty when missing).
+CString TemplateName(int number);

@@ -1,0 +1,216 @@
+#include "framework/bbdoc.h"
+
+#include <QTextDocument>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "framework/mainframe.h"
+#include "framework/module.h"
+#include "framework/project.h"
+#include "framework/splitterframe.h"
+#include "framework/views.h"
+#include "mfc/paths.h"
+
+BEGIN_MESSAGE_MAP(CBbDoc, CDocument)
+  ON_COMMAND(ID_ITEM_ADD, OnAddItem)
+  ON_COMMAND(ID_ITEM_DELETE, OnDeleteItem)
+  ON_COMMAND(ID_ITEM_CALC, OnCalcItem)
+  ON_CBN_SELCHANGE(IDC_CONTENT_COMBO, OnSelChangeContent)
+  ON_CBN_SELCHANGE(IDC_ITEM_COMBO, OnSelChangeItem)
+END_MESSAGE_MAP()
+
+CBbDoc::CBbDoc() : m_report(std::make_unique<QTextDocument>()) {}
+
+CBbDoc::~CBbDoc() { ClearDrawing(); }
+
+BOOL CBbDoc::OnNewDocument() { return CDocument::OnNewDocument(); }
+
+void CBbDoc::ClearDrawing() {
+  delete m_pDrawing;
+  m_pDrawing = nullptr;
+}
+
+void CBbDoc::ReadDrawing(const char* path) {
+  ClearDrawing();
+  m_pDrawing = NewMemDxf();
+  m_pDrawing->Open_MemDxf();
+  m_pDrawing->Read_FileDxf_To_Mem(path);
+}
+
+void CBbDoc::SetTypeTitle() {
+  const CItemTypeRow* row = Module().Row(m_nItemType);
+  // A bare name: the title only, not a file of the recent list.
+  SetPathName(row ? row->name : CString(""), FALSE);
+}
+
+namespace {
+CSplitterFrame* FrameOf(const CBbDoc* doc) {
+  for (CFrameWnd* f : doc->GetFrames())
+    if (auto* s = dynamic_cast<CSplitterFrame*>(f)) return s;
+  return nullptr;
+}
+}  // namespace
+
+CComboBox* CBbDoc::ItemCombo() const {
+  CSplitterFrame* f = FrameOf(this);
+  return f ? static_cast<CComboBox*>(f->m_wndBar.GetDlgItem(IDC_ITEM_COMBO)) : nullptr;
+}
+
+CComboBox* CBbDoc::ContentCombo() const {
+  CSplitterFrame* f = FrameOf(this);
+  return f ? static_cast<CComboBox*>(f->m_wndBar.GetDlgItem(IDC_CONTENT_COMBO)) : nullptr;
+}
+
+CBbView* CBbDoc::ReportView() const {
+  for (CView* v : GetViews())
+    if (auto* r = dynamic_cast<CBbView*>(v)) return r;
+  return nullptr;
+}
+
+CCxView* CBbDoc::DrawView() const {
+  for (CView* v : GetViews())
+    if (auto* d = dynamic_cast<CCxView*>(v)) return d;
+  return nullptr;
+}
+
+void CBbDoc::FillItemCombo(int selectLast) {
+  const CModuleSettings& m = Module();
+  m_query.count = 0;
+  CComboBox* items = ItemCombo();
+  if (!items) return;
+  int remembered = items->GetCurSel();
+  if (remembered < 0) remembered = 0;
+  items->ResetContent();
+  int n = g_project.Count(m_nItemType);
+  for (int i = 0; i < n; ++i) {
+    int number = g_project.Number(m_nItemType, i);
+    CString file = m.ItemFileName(number);
+    CString name;
+    ReadItemName(file, name);
+    if (i == remembered) ReadQueryEntries(file, m_query);
+    CString entry;
+    entry.Format("%02d  %s(%s)", i + 1, (const char*)name, (const char*)file);
+    items->AddString(entry);
+  }
+  items->SetCurSel(remembered < items->GetCount() ? remembered : -1);
+  if (selectLast) items->SetCurSel(items->GetCount() > 0 ? items->GetCount() - 1 : 0);
+
+  CComboBox* content = ContentCombo();
+  if (!content) return;
+  int sel = content->GetCurSel();
+  content->ResetContent();
+  for (int i = 0; i < m_query.count; ++i) content->AddString(m_query.title[i]);
+  if (content->GetCount() > 0) {
+    if (sel < 0) sel = 0;
+    content->SetCurSel(std::min(sel, content->GetCount() - 1));
+  }
+}
+
+int CBbDoc::CalcCurrentItem(int newItem) {
+  const CModuleSettings& m = Module();
+  CComboBox* items = ItemCombo();
+  int pos = items ? items->GetCurSel() : -1;
+  if (pos < 0 || pos >= g_project.Count(m_nItemType) || (items && pos >= items->GetCount())) {
+    AfxMessageBox("请先点“增”按钮增加一个项目，再点计算。", MB_OK);
+    return 0;
+  }
+  const CItemTypeRow* row = m.Row(m_nItemType);
+  CMainFrame* frame = GetMainFrame();
+  if (!row || !frame) return 0;
+  int number = g_project.Number(m_nItemType, pos);
+  frame->m_strItemTitle.Format("%s %d", (const char*)row->name, pos + 1);
+  frame->m_strItemBase = m.ItemBaseName(number);
+  frame->m_nItemCode = row->code;
+  frame->m_bNewItem = newItem;
+  // No template choice for a type that cannot be designed yet: the dispatch only says so.
+  if (newItem && CMainFrame::CanDispatch(m_nItemType)) frame->ApplyTemplate(m_nItemType);
+  frame->m_nLastDispatch = 0;
+  frame->SendMessage(WM_COMMAND, row->command);
+  return frame->m_nLastDispatch;
+}
+
+void CBbDoc::OnAddItem() {
+  if (CCxView* d = DrawView()) d->ClearDrawing();
+  if (CBbView* r = ReportView()) r->ClearReport();
+  int number = g_project.AddItem(m_nItemType);
+  if (!number) return;
+  FillItemCombo(TRUE);
+  if (!CalcCurrentItem(TRUE)) {
+    // Nothing was made for the item (no design dialog, or its file could not
+    // be written): take the number back rather than list an item without a file.
+    int pos = g_project.Count(m_nItemType) - 1;
+    if (pos >= 0 && g_project.Number(m_nItemType, pos) == number) g_project.RemoveItem(m_nItemType, pos);
+  }
+  FillItemCombo(TRUE);
+  SetTypeTitle();
+}
+
+void CBbDoc::OnDeleteItem() {
+  CComboBox* items = ItemCombo();
+  int pos = items ? items->GetCurSel() : -1;
+  if (pos < 0 || pos >= g_project.Count(m_nItemType)) return;
+  CString q;
+  q.Format("是否真要删除 %s?", (const char*)items->GetLBText(pos));
+  if (AfxMessageBox(q, MB_YESNO) != IDYES) return;
+  if (CCxView* d = DrawView()) d->ClearDrawing();
+  if (CBbView* r = ReportView()) r->ClearReport();
+  int number = g_project.Number(m_nItemType, pos);
+  g_project.RemoveItem(m_nItemType, pos);
+  // The number is free again: the next item to take it must not find these results.
+  RemoveItemResults(Module().ItemBaseName(number));
+  FillItemCombo(FALSE);
+  SetTypeTitle();
+}
+
+void CBbDoc::OnCalcItem() {
+  if (IsJsxxVisible()) tell_error(-8899, "");
+  if (CCxView* d = DrawView()) d->ClearDrawing();
+  if (CBbView* r = ReportView()) r->ClearReport();
+  CalcCurrentItem(FALSE);
+  FillItemCombo(FALSE);
+  SetTypeTitle();
+}
+
+void CBbDoc::OnSelChangeItem() {
+  FillItemCombo(FALSE);
+  ShowQueryEntry();
+}
+
+void CBbDoc::OnSelChangeContent() {
+  if (CComboBox* c = ContentCombo()) m_nContentPos = c->GetCurSel();
+  ShowQueryEntry();
+}
+
+void CBbDoc::ShowQueryEntry() {
+  if (m_query.count <= 0) return;
+  int pos = m_nContentPos;
+  if (pos > m_query.count - 1) pos = m_query.count - 1;
+  if (pos > 29) pos = 29;
+  if (pos < 0) pos = 0;
+  if (CComboBox* c = ContentCombo()) c->SetCurSel(pos);
+  if (CCxView* d = CurrentDrawView() ? CurrentDrawView() : DrawView()) {
+    if (m_query.dxf[pos].IsEmpty())
+      d->ClearDrawing();
+    else
+      d->ShowDxfFile(paths::FindNoCase(G_strWorkPath, m_query.dxf[pos]));
+  }
+  if (CBbView* r = CurrentReportView() ? CurrentReportView() : ReportView()) {
+    if (!m_query.rtf[pos].IsEmpty()) r->OpenReportFile(paths::FindNoCase(G_strWorkPath, m_query.rtf[pos]));
+  }
+  SetTypeTitle();
+}
+
+int CBbDoc::QueryItemDrawing(CBase_SGT* canvas, float x, float y, float value) {
+  const CModuleSettings& m = Module();
+  CComboBox* items = ItemCombo();
+  if (!canvas || !items || items->GetCount() == 0 || !m.drawItemQuery) return 0;
+  int pos = std::clamp(items->GetCurSel(), 0, items->GetCount() - 1);
+  int number = g_project.Number(m_nItemType, pos);
+  if (!number) return 0;
+  CComboBox* content = ContentCombo();
+  int stage = content ? std::max(0, content->GetCurSel()) : 0;
+  CString name;
+  name.Format("%s_%d.DAT", (const char*)m.ItemBaseName(number), stage);
+  return m.drawItemQuery(*canvas, m_nItemType, paths::FindNoCase(G_strWorkPath, name), x, y, value);
+}

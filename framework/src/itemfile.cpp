@@ -1,0 +1,113 @@
+#include "framework/itemfile.h"
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
+#include "mfc/encoding.h"
+#include "mfc/paths.h"
+
+namespace {
+
+constexpr int kLineBytes = 290;
+
+FILE* OpenItem(const char* fileName) { return open_file_no_comment(fileName, "rb"); }
+
+void CloseItem(FILE* fp) {
+  fclose(fp);
+  --JS_OpenFileNum;
+}
+
+CString WithoutLineBreak(const char* line) {
+  CString s(line);
+  s.TrimRight("\r\n");
+  return s;
+}
+
+bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
+  if (s.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (tolower(static_cast<unsigned char>(s[i])) != tolower(static_cast<unsigned char>(prefix[i]))) return false;
+  return true;
+}
+
+}  // namespace
+
+int ReadItemName(const char* fileName, CString& name) {
+  name.Empty();
+  FILE* fp = OpenItem(fileName);
+  if (!fp) return 0;
+  char buf[kLineBytes + 8];
+  int found = 0;
+  while (fgets_skip_comment(buf, kLineBytes + 1, fp, nullptr)) {
+    if (!strstr(buf, "##Name")) continue;
+    CString line = WithoutLineBreak(buf);
+    // "##Name" and one separator come before the name.
+    int at = line.Find("##Name");
+    name = line.GetLength() > at + 7 ? line.Mid(at + 7) : CString();
+    found = 1;
+    break;
+  }
+  CloseItem(fp);
+  return found;
+}
+
+bool IsSafeResultName(const char* name) {
+  if (!name || !*name) return true;
+  return paths::IsBareName(name) && strchr(name, '\\') == nullptr && strchr(name, ':') == nullptr;
+}
+
+int ReadQueryEntries(const char* fileName, CQueryEntries& out) {
+  out.count = 0;
+  FILE* fp = OpenItem(fileName);
+  if (!fp) return 0;
+  char buf[kLineBytes + 8];
+  while (out.count < CQueryEntries::kMax && fgets_skip_comment(buf, kLineBytes + 1, fp, nullptr)) {
+    if (!strstr(buf, "##ChaXun")) continue;
+    CString line = WithoutLineBreak(buf);
+    char title[CQueryEntries::kTitleBytes + 1] = "";
+    char dxf[CQueryEntries::kNameBytes + 1] = "";
+    char rtf[CQueryEntries::kNameBytes + 1] = "";
+    vsscanf(line, "%*,%99s,%59s,%59s", title, dxf, rtf);
+    int i = out.count++;
+    out.title[i] = title;
+    out.dxf[i] = dxf;
+    out.rtf[i] = rtf;
+    for (CString* n : {&out.dxf[i], &out.rtf[i]}) {
+      n->Trim();
+      if (!IsSafeResultName(*n)) {
+        tell_error1(201, "结果文件名不能带有路径, 不予采用: %s", (const char*)*n);
+        n->Empty();
+      }
+    }
+  }
+  CloseItem(fp);
+  return 1;
+}
+
+int RemoveItemResults(const char* baseName) {
+  // Only names that begin with the item's base name: a damaged "##ChaXun" line
+  // must not make us delete another item's files or the project file.
+  std::set<std::string> names;
+  CString folder = G_strWorkPath;
+  std::string prefix = std::string(baseName) + "_";
+  if (DIR* d = opendir(folder.IsEmpty() ? "." : (const char*)folder)) {
+    while (dirent* e = readdir(d)) {
+      std::string n = e->d_name;
+      if (StartsWithNoCase(n, prefix)) names.insert(n);
+    }
+    closedir(d);
+  }
+  int removed = 0;
+  for (const std::string& n : names) {
+    CString path = folder + n.c_str();
+    if (paths::FileExists(path) && unlink(path) == 0) ++removed;
+  }
+  return removed;
+}

@@ -1,0 +1,305 @@
+#include "framework/mainframe.h"
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "framework/bbdoc.h"
+#include "framework/moduleapp.h"
+#include "framework/querylist.h"
+#include "framework/templates.h"
+#include "framework/views.h"
+#include "mfc/paths.h"
+
+namespace {
+CMainFrame* g_mainFrame = nullptr;
+// Never holds results: handing it to ShowItemDrawing only hides the query window.
+CJsBaseData g_emptyData;
+}  // namespace
+
+CMainFrame* GetMainFrame() { return g_mainFrame; }
+
+BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
+  ON_COMMAND(ID_HELP_BRIEF, OnHelp)
+  ON_WM_CREATE()
+  ON_WM_CLOSE()
+  ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+CMainFrame::CMainFrame() { g_mainFrame = this; }
+
+CMainFrame::~CMainFrame() {
+  if (g_mainFrame == this) g_mainFrame = nullptr;
+}
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
+  if (!CMDIFrameWnd::PreCreateWindow(cs)) return FALSE;
+  const CModuleSettings& m = Module();
+  cs.lpszClass = m.mainWndClass;
+  m_strTitle = m.productTitle + m.programTitle;
+  return TRUE;
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
+  if (CMDIFrameWnd::OnCreate(cs) == -1) return -1;
+  const CModuleSettings& m = Module();
+  SetTimer(1, 180000, nullptr);
+  std::vector<UINT> buttons = {ID_APP_EXIT, ID_SEPARATOR, m.cmdOpenProject, m.cmdSelectItems, ID_SEPARATOR,
+                               ID_SHOW_ZOOMOUT, ID_SHOW_ZOOMIN, ID_SHOW_MOVE, ID_SHOW_ALL, ID_SHOW_AGAIN,
+                               ID_SHOW_RECT, ID_SHOW_PRE};
+  if (!m.extraCommands.empty()) buttons.push_back(ID_SEPARATOR);
+  for (const auto& c : m.extraCommands) buttons.push_back(c.id);
+  if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(), ID_VIEW_TOOLBAR) ||
+      !m_wndToolBar.SetButtons(buttons.data(), static_cast<int>(buttons.size())))
+    return -1;
+  struct Tip { UINT id; const char* text; };
+  const Tip tips[] = {{ID_APP_EXIT, "退出"},           {m.cmdOpenProject, "打开工程"},
+                      {m.cmdSelectItems, "计算内容"},   {ID_SHOW_ZOOMOUT, "缩小"},
+                      {ID_SHOW_ZOOMIN, "放大"},        {ID_SHOW_MOVE, "移动"},
+                      {ID_SHOW_ALL, "全图"},           {ID_SHOW_AGAIN, "重画"},
+                      {ID_SHOW_RECT, "窗口放大"},       {ID_SHOW_PRE, "前一视图"}};
+  for (const Tip& t : tips) {
+    m_wndToolBar.SetButtonText(t.id, t.text);
+    m_wndToolBar.SetButtonTip(t.id, t.text);
+  }
+  for (const auto& c : m.extraCommands) {
+    m_wndToolBar.SetButtonText(c.id, c.menuText);
+    m_wndToolBar.SetButtonTip(c.id, c.menuText);
+  }
+  m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC |
+                           CBRS_GRIPPER);
+  static const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+  if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(indicators, 3)) return -1;
+  // Pane 1 shows the report caret's line.
+  m_wndStatusBar.SetPaneInfo(1, 0, SBPS_NORMAL, 80);
+  m_wndStatusBar.SetPaneInfo(2, 0, SBPS_NORMAL, 120);
+  ShowControlBar(&m_wndToolBar, TRUE, FALSE);
+  return 0;
+}
+
+void CMainFrame::OnTimer(UINT_PTR) {}
+
+int CMainFrame::TypeOfCommand(UINT id) {
+  const CModuleSettings& m = Module();
+  for (int t = 0; t < m.typeCount && t < static_cast<int>(m.types.size()); ++t)
+    if (m.types[t].command == id) return t;
+  return -1;
+}
+
+BOOL CMainFrame::OnCmdMsg(UINT id, int code, void* extra) {
+  const CModuleSettings& m = Module();
+  if (code == CN_COMMAND) {
+    if (id == m.cmdOpenProject) return OnOpenProject(), TRUE;
+    if (id == m.cmdSelectItems) {
+      if (m_bProjectOpen) OnSelectCalcItems();
+      return TRUE;
+    }
+    if (id == m.cmdSaveData) return OnSaveData(), TRUE;
+    if (id == m.cmdCalcInfo) return OnShowCalcInfo(), TRUE;
+    if (id == m.cmdTableTips) return OnToggleTableTips(), TRUE;
+    int t = TypeOfCommand(id);
+    if (t >= 0) {
+      m_nLastDispatch = DispatchItem(t);
+      return TRUE;
+    }
+    for (const auto& c : m.extraCommands)
+      if (c.id == id) {
+        if (c.run) c.run(this);
+        return TRUE;
+      }
+  } else if (code == CN_UPDATE_COMMAND_UI && extra) {
+    auto* ui = static_cast<CCmdUI*>(extra);
+    if (id == m.cmdSelectItems) return ui->Enable(m_bProjectOpen), TRUE;
+    if (id == m.cmdSaveData) return ui->Enable(g_project.m_bModified), TRUE;
+    if (id == m.cmdTableTips) return ui->SetCheck(G_Disp_TableTip != 0), TRUE;
+    if (id == m.cmdOpenProject || id == m.cmdCalcInfo || TypeOfCommand(id) >= 0) return ui->Enable(TRUE), TRUE;
+    for (const auto& c : m.extraCommands)
+      if (c.id == id) return ui->Enable(c.run != nullptr), TRUE;
+  }
+  return CMDIFrameWnd::OnCmdMsg(id, code, extra);
+}
+
+void CMainFrame::OnOpenProject() {
+  CWinApp* app = AfxGetApp();
+  if (!m_firstOpen) {
+    if (app) app->SaveAllModified();
+    SaveProjectIfOpen();
+  }
+  m_firstOpen = false;
+  if (!ChooseWorkPath(this, m_info)) return;
+  CString path = paths::Normalize(m_info.m_strWorkPath);
+  if (!path.IsEmpty() && path[path.GetLength() - 1] != '/') path += '/';
+  G_strWorkPath = path;
+  CString title;
+  title.Format(Module().frameTitle, (const char*)G_strWorkPath);
+  SetWindowText(title);
+  g_project.Reset();
+  g_project.Load();
+  m_bProjectOpen = 1;
+  OnSelectCalcItems();
+}
+
+void CMainFrame::OnSelectCalcItems() {
+  const CModuleSettings& m = Module();
+  CCalcItemsDlg dlg(this);
+  for (int i = 0; i < 50; ++i) dlg.m_flags[i] = g_project.IsSelected(i);
+  if (dlg.DoModal() != IDOK) return;
+  int types = std::min<int>(m.typeCount, static_cast<int>(m.types.size()));
+  for (int i = 0; i < types; ++i) g_project.SetSelected(i, dlg.m_flags[i]);
+  CWinApp* app = AfxGetApp();
+  if (!app) return;
+  app->SaveAllModified();
+  for (CDocTemplate* t : app->GetDocTemplates()) t->CloseAllDocuments(FALSE);
+  CDocTemplate* tmpl = app->GetDocTemplates().empty() ? nullptr : app->GetDocTemplates().front();
+  if (!tmpl) return;
+  for (int i = 0; i < types; ++i) {
+    if (!g_project.IsSelected(i)) continue;
+    auto* doc = dynamic_cast<CBbDoc*>(tmpl->OpenDocumentFile(nullptr));
+    if (!doc) continue;
+    doc->m_nItemType = i;
+    doc->SetTypeTitle();
+    doc->FillItemCombo(FALSE);
+  }
+  SendMessage(WM_COMMAND, ID_WINDOW_CASCADE);
+}
+
+void CMainFrame::OnSaveData() { SaveProjectIfOpen(); }
+
+int CMainFrame::SaveProjectIfOpen() {
+  if (!m_bProjectOpen) return 1;
+  if (g_project.Save()) return 1;
+  AfxMessageBox(CString("工程文件不能写入 : ") + G_strWorkPath + Module().projectFile, MB_OK | MB_ICONWARNING);
+  return 0;
+}
+
+void CMainFrame::OnShowCalcInfo() { tell_error(0, " "); }
+
+void CMainFrame::OnToggleTableTips() { G_Disp_TableTip = !G_Disp_TableTip; }
+
+void CMainFrame::OnHelp() { ShellExecute(this, "open", paths::FindNoCase(G_strExePath, Module().helpFile)); }
+
+void CMainFrame::ShowMainToolBar() { ShowControlBar(&m_wndToolBar, TRUE, FALSE); }
+
+bool CMainFrame::CanDispatch(int type) {
+  const CItemTypeRow* row = Module().Row(type);
+  return row && row->ops && row->ops->Data() && row->ops->designDialog;
+}
+
+int CMainFrame::DispatchItem(int type) {
+  const CItemTypeRow* row = Module().Row(type);
+  ShowItemDrawing(&g_emptyData);
+  if (!CanDispatch(type)) {
+    AfxMessageBox(CString("“") + (row ? row->name : CString("")) + "”的设计对话框尚未提供，不能计算。",
+                  MB_OK | MB_ICONINFORMATION);
+    return 0;
+  }
+  CItemTypeOps& ops = *row->ops;
+  CJsBaseData& data = *ops.Data();
+  ops.BeforeDispatch();
+  // One spelling on disk: an existing file whatever its letter case, else ".DAT".
+  CString path = paths::FindNoCase(G_strWorkPath, m_strItemBase + ".DAT");
+  if (!m_bNewItem) {
+    if (paths::FileExists(path)) {
+      // The reader has said what is wrong; saving now would overwrite the file it refused.
+      ops.SetResultFiles(m_strItemBase);
+      if (!ops.LoadFile(path)) return 0;
+    } else {
+      // An item whose file went missing starts from the type's defaults, not from the previous item.
+      ops.ResetToDefault();
+    }
+  }
+  data.m_strName = m_strItemTitle;
+  ops.SetResultFiles(m_strItemBase);
+  row->ops->designDialog(data, this);
+  ops.SetResultFiles(m_strItemBase);
+  if (!ops.SaveFile(path)) {
+    AfxMessageBox(CString("项目文件不能写入 : ") + path, MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  return 1;
+}
+
+void CMainFrame::OnClose() {
+  if (m_bProjectOpen) {
+    CWinApp* app = AfxGetApp();
+    if (app) {
+      app->SaveAllModified();
+      app->WriteProfileString("CurWorkSeting", "CurWorkPath", G_strWorkPath);
+      app->WriteProfileInt("CurWorkSeting", "DispTableTip", G_Disp_TableTip);
+    }
+    SaveProjectIfOpen();
+  }
+  CMDIFrameWnd::OnClose();
+}
+
+// ---- templates ---------------------------------------------------------------
+
+int CMainFrame::ApplyTemplate(int type) {
+  const CItemTypeRow* row = Module().Row(type);
+  g_templates.Load();
+  CTemplateChoiceDlg dlg(type, this);
+  if (dlg.DoModal() != IDOK) return 0;
+  int p = dlg.m_nChosen;
+  if (row && row->ops && row->ops->Data()) {
+    if (p == 0) {
+      row->ops->ResetToDefault();
+    } else if (p >= 2) {
+      int number = g_templates.Number(type, p - 2);
+      CString file = CTemplateLibrary::TemplatePath(number);
+      row->ops->BeforeDispatch();
+      if (paths::FileExists(file)) row->ops->LoadFile(file);
+    }
+  }
+  if (!g_templates.Save()) AfxMessageBox("不能保存模板 !", MB_OK | MB_ICONWARNING);
+  return 1;
+}
+
+int CMainFrame::AddToTemplateLibrary(int type) {
+  const CItemTypeRow* row = Module().Row(type);
+  if (AfxMessageBox("是否要将当前的数据存入模板库 ?", MB_YESNO) != IDYES) return 0;
+  g_templates.Load();
+  if (!row || !row->ops || !row->ops->Data()) {
+    AfxMessageBox("不能保存模板 !");
+    return 0;
+  }
+  int number = g_templates.Add(type);
+  if (!number) {
+    AfxMessageBox("不能保存模板 !");
+    return 0;
+  }
+  CString name;
+  name.Format(Module().templateFile, number);
+  CString file = CTemplateLibrary::WriteFolder() + name;
+  if (!row->ops->SaveFile(file) || !g_templates.Save()) {
+    AfxMessageBox("不能保存模板 !");
+    g_templates.Load();
+    return 0;
+  }
+  AfxMessageBox(CString("保存模板成功，此例题对应的模板名字为：\n     ") + row->ops->Data()->m_strName);
+  return 1;
+}
+
+// ---- item-type selection -----------------------------------------------------
+
+void CCalcItemsDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "工程计算内容";
+  l.At(0, 0).Add(CtlKind::ListBox, IDC_LIST, "", LBS_MULTIPLESEL, 2).minWidth = 320;
+  l.NextRow();
+  l.OkCancel();
+}
+
+BOOL CCalcItemsDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  const CModuleSettings& m = Module();
+  auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
+  int types = std::min<int>(m.typeCount, static_cast<int>(m.types.size()));
+  for (int i = 0; i < types; ++i) {
+    list->AddString(m.types[i].name);
+    if (m_flags[i]) list->SetSel(i, TRUE);
+  }
+  return TRUE;
+}
+
+void CCalcItemsDlg::OnOK() {
+  auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
+  for (int i = 0; i < 50; ++i) m_flags[i] = (list && i < list->GetCount() && list->GetSel(i) > 0) ? 1 : 0;
+  EndDialog(IDOK);
+}

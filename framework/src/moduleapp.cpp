@@ -1,0 +1,133 @@
+#include "framework/moduleapp.h"
+
+#include "codebook/material.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/shx.h"
+#include "framework/bbdoc.h"
+#include "framework/mainframe.h"
+#include "framework/module.h"
+#include "framework/project.h"
+#include "framework/splitterframe.h"
+#include "framework/views.h"
+#include "mfc/paths.h"
+
+BEGIN_MESSAGE_MAP(CModuleApp, CWinApp)
+  ON_COMMAND(ID_FILE_NEW, OnFileNew)
+  ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+  ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
+  ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+END_MESSAGE_MAP()
+
+CMenuTable MainFrameMenu() {
+  const CModuleSettings& m = Module();
+  return {
+      {"文件(&F)", {{"打开工程", m.cmdOpenProject}, {}, {"退出(&X)", ID_APP_EXIT}}},
+      {"显示控制(&D)", {{"工具栏(&T)", ID_VIEW_TOOLBAR}, {"状态栏(&S)", ID_VIEW_STATUS_BAR}}},
+      {"帮助", {{"版本信息", ID_APP_ABOUT}, {"简要说明", ID_HELP_BRIEF}}},
+  };
+}
+
+CMenuTable ItemDocumentMenu() {
+  const CModuleSettings& m = Module();
+  CMenuItem project("工程操作[&E]", {{"增加项目", ID_ITEM_ADD}, {"删除当前项目", ID_ITEM_DELETE},
+                                     {"当前项目计算", ID_ITEM_CALC}});
+  for (const auto& c : m.extraCommands) project.items.push_back(CMenuItem(c.menuText, c.id));
+  return {
+      {"控制(&C)",
+       {{"打开工程", m.cmdOpenProject}, {"保存数据", m.cmdSaveData}, {}, {"打印(&P)...\tCtrl+P", ID_FILE_PRINT},
+        {"打印设置(&R)...", ID_FILE_PRINT_SETUP}, {}, {"退出(&X)", ID_APP_EXIT}}},
+      project,
+      {"图形查询[&G]",
+       {{"设置字符高度", ID_CHAR_HEIGHT}, {"读入DXF文件", ID_DXF_READ}, {"显示简图存为DXF文件", ID_DXF_SAVE},
+        {"显示图形拷贝到剪贴板上", ID_EDIT_COPY}}},
+      {"文字编辑[&T]",
+       {{"恢复\tCtrl+Z", ID_EDIT_UNDO}, {"剪切\tCtrl+X", ID_EDIT_CUT}, {"拷贝\tCtrl+C", ID_EDIT_COPY},
+        {"粘贴\tCtrl+V", ID_EDIT_PASTE}, {"删除选择的文字", ID_EDIT_CLEAR}, {"全选", ID_EDIT_SELECT_ALL}, {},
+        {"跳到指定行", ID_GOTO_LINE}, {}, {"读入RTF文件", ID_READ_RTF}, {"保存RTF文件", ID_SAVE_RTF},
+        {"更名保存RTF文件", ID_SAVE_RTF_AS}, {"保存文件为文本文件", ID_SAVE_TEXT}}},
+      {"显示控制[&D]",
+       {{"层叠窗口(&C)", ID_WINDOW_CASCADE}, {"水平平铺窗口(&T)", ID_WINDOW_TILE_HORZ},
+        {"竖向平铺窗口(&T)", ID_WINDOW_TILE_VERT}, {"自动排列图标(&A)", ID_WINDOW_ARRANGE}, {},
+        {"工具栏(&T)", ID_VIEW_TOOLBAR}, {"状态栏(&S)", ID_VIEW_STATUS_BAR}, {},
+        {"显示计算信息窗口", m.cmdCalcInfo}, {"显示表格输入提示信息", m.cmdTableTips}}},
+      {"帮助", {{"版本信息", ID_APP_ABOUT}, {"简要说明", ID_HELP_BRIEF}}},
+  };
+}
+
+BOOL CModuleApp::InitInstance() {
+  const CModuleSettings& m = Module();
+  // The whole command-line text is the work path; only an empty one takes the profile's.
+  CString path = m_lpCmdLine;
+  m_bCmdLinePath = 1;
+  if (path.IsEmpty()) {
+    m_bCmdLinePath = 0;
+    path = GetProfileString("CurWorkSeting", "CurWorkPath", "");
+  }
+  path = paths::Normalize(path);
+  if (!path.IsEmpty() && path[path.GetLength() - 1] != '/') path += '/';
+  G_strWorkPath = path;
+  G_Disp_TableTip = static_cast<int>(GetProfileInt("CurWorkSeting", "DispTableTip", 1));
+  G_strExePath = paths::ExeFolder();
+  G_ShapeFont.SetTxtFont(G_strExePath, "TXT.SHX");
+  G_ShapeFont.SetHzFont(G_strExePath, "HZTXT.SHX");
+  G_HightText = 1.0f;
+  AfxEnableControlContainer();
+
+  // One instance per module: a running main frame holds the lock of its class.
+  if (AfxIsInstanceRunning(m.mainWndClass)) return FALSE;
+
+  Enable3dControls();
+  LoadStdProfileSettings(4);
+  m_pDocTemplate = new CMultiDocTemplate(m.docString, RUNTIME_CLASS(CBbDoc), RUNTIME_CLASS(CSplitterFrame),
+                                         RUNTIME_CLASS(CCxView));
+  m_pDocTemplate->SetDocString(CString("\n") + m.programName + "\n");
+  m_pDocTemplate->SetMenuTable(ItemDocumentMenu());
+  AddDocTemplate(m_pDocTemplate);
+
+  auto* frame = new CMainFrame;
+  frame->SetMenuTable(MainFrameMenu());
+  frame->SetAccelerators({{"Ctrl+P", ID_FILE_PRINT},
+                          {"Ctrl+Z", ID_EDIT_UNDO},
+                          {"Ctrl+X", ID_EDIT_CUT},
+                          {"Ctrl+C", ID_EDIT_COPY},
+                          {"Ctrl+V", ID_EDIT_PASTE},
+                          {"F6", ID_NEXT_PANE},
+                          {"Shift+F6", ID_PREV_PANE}});
+  if (!frame->LoadFrame(m.frameResource)) return FALSE;
+  m_pMainWnd = frame;
+  frame->ShowWindow(m_nCmdShow);
+  frame->MoveWindow(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  frame->UpdateWindow();
+
+  if (m_bCmdLinePath) {
+    CString title;
+    title.Format(m.frameTitle, (const char*)G_strWorkPath);
+    frame->SetWindowText(title);
+    g_project.Load();
+    frame->m_bProjectOpen = 1;
+    frame->SendMessage(WM_COMMAND, m.cmdSelectItems);
+  } else {
+    frame->SendMessage(WM_COMMAND, m.cmdOpenProject);
+  }
+  return TRUE;
+}
+
+void CModuleApp::OnAppAbout() {
+  CAboutDlg dlg;
+  dlg.DoModal();
+}
+
+void CAboutDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "版本信息";
+  l.At(0, 0).Static("", 1152);
+  l.NextRow().Static("版本:", 1153);
+  l.NextRow().Button(IDOK, "确定");
+}
+
+BOOL CAboutDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  const CModuleSettings& m = Module();
+  SetDlgItemText(1152, m.productTitle + m.programTitle);
+  SetDlgItemText(1153, CString("版本:") + m.version);
+  return TRUE;
+}

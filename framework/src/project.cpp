@@ -1,0 +1,350 @@
+#include "framework/project.h"
+
+#include <cstring>
+#include <ctime>
+#include <set>
+#include <vector>
+#include <unistd.h>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
+#include "framework/module.h"
+#include "mfc/encoding.h"
+#include "mfc/paths.h"
+
+CProjectData g_project;
+
+namespace {
+
+void PutInt(std::string& out, int32_t v) {
+  uint32_t u = static_cast<uint32_t>(v);
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
+}
+
+int32_t GetInt(const std::string& in, size_t at) {
+  uint32_t u = 0;
+  for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+  return static_cast<int32_t>(u);
+}
+
+// Whole file by a bare name in the work folder; false when it cannot be opened.
+bool ReadWorkFile(const char* name, std::string& bytes) {
+  FILE* fp = open_file_no_comment(name, "rb");
+  if (!fp) return false;
+  char buf[8192];
+  size_t n;
+  bytes.clear();
+  while ((n = fread(buf, 1, sizeof buf, fp)) > 0) bytes.append(buf, n);
+  fclose(fp);
+  --JS_OpenFileNum;
+  return true;
+}
+
+}  // namespace
+
+void CProjectData::Reset() {
+  m_bModified = 0;
+  std::memset(m_selected, 0, sizeof m_selected);
+  std::memset(m_count, 0, sizeof m_count);
+  std::memset(m_number, 0, sizeof m_number);
+}
+
+int CProjectData::Number(int type, int pos) const {
+  if (!Valid(type) || pos < 0 || pos >= m_count[type]) return 0;
+  return m_number[type][pos];
+}
+
+void CProjectData::SetSelected(int type, int on) {
+  if (!Valid(type)) return;
+  int v = on ? 1 : 0;
+  if (m_selected[type] != v) {
+    m_selected[type] = v;
+    m_bModified = 1;
+  }
+}
+
+std::string CProjectData::Serialize() const {
+  const CModuleSettings& m = Module();
+  std::string out(kHeaderSize, '\0');
+  std::memcpy(out.data(), m.projectHeader.GetString(),
+              std::min<size_t>(kHeaderSize - 1, static_cast<size_t>(m.projectHeader.GetLength())));
+  for (int i = 0; i < kTypes; ++i) PutInt(out, m_selected[i]);
+  for (int i = 0; i < kTypes; ++i) PutInt(out, m_count[i]);
+  for (int t = 0; t < kTypes; ++t)
+    for (int j = 0; j < kItemsPerType; ++j) PutInt(out, m_number[t][j]);
+  int types = std::min<int>(m.typeCount, static_cast<int>(m.types.size()));
+  PutInt(out, types);
+  for (int t = 0; t < types; ++t) {
+    std::string gbk = enc::Utf8ToGbk(m.types[t].name.str());
+    std::string field(enc::GbkPrefix(gbk, kNameField));
+    field.resize(kNameField, '\0');
+    out += field;
+  }
+  return out;
+}
+
+int CProjectData::Parse(const std::string& bytes) {
+  const CModuleSettings& m = Module();
+  if (bytes.size() < static_cast<size_t>(kHeaderSize)) return 0;
+  std::string header(bytes.data(), kHeaderSize);
+  if (m.projectHeader.IsEmpty() || header.find(m.projectHeader.str()) == std::string::npos) return 0;
+  if (bytes.size() < static_cast<size_t>(kRecordSize)) return -1;
+  CProjectData r;
+  std::set<int32_t> seen;
+  for (int i = 0; i < kTypes; ++i) r.m_selected[i] = GetInt(bytes, kHeaderSize + 4 * i) ? 1 : 0;
+  for (int i = 0; i < kTypes; ++i) {
+    int32_t c = GetInt(bytes, 250 + 4 * i);
+    if (c < 0 || c > kItemsPerType) return -1;
+    r.m_count[i] = c;
+  }
+  for (int t = 0; t < kTypes; ++t)
+    for (int j = 0; j < kItemsPerType; ++j) {
+      int32_t n = GetInt(bytes, 450 + 4 * (t * kItemsPerType + j));
+      if (j >= r.m_count[t]) continue;  // unused entries are zero by definition
+      if (n < 1 || n > kMaxNumber || !seen.insert(n).second) return -1;
+      r.m_number[t][j] = n;
+    }
+  *this = r;
+  m_bModified = 0;
+  return 1;
+}
+
+int CProjectData::Load() {
+  const CModuleSettings& m = Module();
+  std::string bytes;
+  if (!ReadWorkFile(m.projectFile, bytes)) return 0;
+  int r = Parse(bytes);
+  if (r < 0) {
+    // The header says it is ours but the rest is cut or damaged: say so, and keep the record.
+    AfxMessageBox(CString("文件内容错误 !\n") + G_strWorkPath + m.projectFile, MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  return r;
+}
+
+int CProjectData::Save() {
+  if (!m_bModified) return 1;
+  const CModuleSettings& m = Module();
+  CopyFile_InWorkPath(m.projectFile, m.backupFile);
+  FILE* fp = open_file_no_comment(m.projectFile, "wb");
+  if (!fp) return 0;
+  std::string bytes = Serialize();
+  bool ok = fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
+  ok = (fclose(fp) == 0) && ok;
+  --JS_OpenFileNum;
+  if (!ok) return 0;
+  m_bModified = 0;
+  return 1;
+}
+
+int CProjectData::NewItemNumber() {
+  m_bModified = 1;
+  std::vector<bool> used(kMaxNumber + 1, false);
+  for (int t = 0; t < kTypes; ++t)
+    for (int j = 0; j < kItemsPerType; ++j)
+      if (m_number[t][j] > 0 && m_number[t][j] <= kMaxNumber) used[m_number[t][j]] = true;
+  for (int n = 1; n <= kMaxNumber; ++n)
+    if (!used[n]) return n;
+  return 0;
+}
+
+int CProjectData::AddItem(int type) {
+  if (!Valid(type) || m_count[type] >= kItemsPerType) return 0;
+  int n = NewItemNumber();
+  if (n == 0) return 0;
+  m_number[type][m_count[type]++] = n;
+  return n;
+}
+
+int CProjectData::RemoveItem(int type, int pos) {
+  if (!Valid(type) || m_count[type] == 0 || pos < 0 || pos >= m_count[type]) return 0;
+  for (int j = pos; j + 1 < m_count[type]; ++j) m_number[type][j] = m_number[type][j + 1];
+  m_number[type][--m_count[type]] = 0;
+  m_bModified = 1;
+  return 1;
+}
+
+// ---- project information --------------------------------------------------
+
+void CProjectInfo::SetDefaults() {
+  const CModuleSettings& m = Module();
+  m_strName = m.defaultProjectName;
+  m_strNumber = m.defaultProjectNumber;
+  time_t now = time(nullptr);
+  struct tm lt;
+  localtime_r(&now, &lt);
+  int yy = lt.tm_year % 100;
+  int year = yy < 90 ? yy + 2000 : yy;
+  char clock[16];
+  strftime(clock, sizeof clock, "%H:%M:%S", &lt);
+  m_strTime.Format("%d年%d月%d日 %s", year, lt.tm_mon + 1, lt.tm_mday, clock);
+  m_strWorkPath = "c:/temp/";
+  m_nStandard = 0;
+}
+
+int CProjectInfo::Read(const char* folder) {
+  CString dir = paths::AsFolder(paths::Normalize(folder));
+  CString path = paths::FindNoCase(dir, "GCXX.BOX");
+  FILE* fp = fopen(path, "rb");
+  if (!fp) {
+    CString keep = m_strWorkPath;
+    SetDefaults();
+    m_strWorkPath = keep;
+    return 0;
+  }
+  CString lines[4];
+  char buf[300];
+  for (int i = 0; i < 4; ++i) {
+    if (!fgets_skip_comment(buf, 291, fp, nullptr)) break;
+    CString s(buf);
+    s.TrimRight("\r\n");
+    lines[i] = s;
+  }
+  fclose(fp);
+  m_strName = lines[0];
+  m_strNumber = lines[1];
+  m_strTime = lines[2];
+  CString std = lines[3];
+  std.Trim();
+  int v = std.IsEmpty() ? 0 : atoi(std);
+  m_nStandard = v < 0 ? 0 : (v > 2 ? 2 : v);
+  return 1;
+}
+
+int CProjectInfo::Write(const char* folder) const {
+  CString dir = paths::AsFolder(paths::Normalize(folder));
+  CString path = paths::FindNoCase(dir, "GCXX.BOX");
+  CSaveFile out;
+  FILE* fp = out.Open(path, "wb");
+  if (!fp) return 0;
+  CString text;
+  text.Format("%s\n%s\n%s\n%d\n", (const char*)m_strName, (const char*)m_strNumber, (const char*)m_strTime,
+              m_nStandard);
+  std::string gbk = enc::Utf8ToGbk(text.str());
+  fwrite(gbk.data(), 1, gbk.size(), fp);
+  return out.Commit() ? 1 : 0;
+}
+
+// ---- work-path dialog --------------------------------------------------------
+
+namespace {
+enum : UINT { IDC_PATH = 1088, IDC_NAME = 1032, IDC_NUMBER = 1033, IDC_TIME = 1034, IDC_STANDARD = 1102,
+              IDC_BROWSE = 1089 };
+constexpr int kMaxField = 256;
+
+CString Limited(const CString& s) { return CString(enc::Utf8Prefix(s.str(), kMaxField)); }
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CWorkPathDlg, CDialog)
+  ON_EN_CHANGE(IDC_PATH, OnPathChange)
+  ON_BN_CLICKED(IDC_BROWSE, OnBrowse)
+END_MESSAGE_MAP()
+
+void CWorkPathDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "指定工作路径";
+  l.At(0, 0).Static("工作路径");
+  l.Add(CtlKind::Edit, IDC_PATH).stretch = true;
+  l.Button(IDC_BROWSE, "浏览...");
+  l.NextRow().Static("工程名称");
+  l.Add(CtlKind::Edit, IDC_NAME, "", 0, 2).minWidth = 320;
+  l.NextRow().Static("工程编号");
+  l.Add(CtlKind::Edit, IDC_NUMBER, "", 0, 2);
+  l.NextRow().Static("设计时间");
+  l.Add(CtlKind::Edit, IDC_TIME, "", 0, 2);
+  l.NextRow().Static("稳定设计执行标准：");
+  l.Add(CtlKind::ComboList, IDC_STANDARD, "", 0, 2).items = {"工民建标准", "铁路标准", "公路标准"};
+  l.NextRow();
+  l.OkCancel("确  认", "取  消");
+}
+
+void CWorkPathDlg::ShowInfo() {
+  SetDlgItemText(IDC_NAME, m_info.m_strName);
+  SetDlgItemText(IDC_TIME, m_info.m_strTime);
+  SetDlgItemText(IDC_NUMBER, m_info.m_strNumber);
+  if (auto* c = static_cast<CComboBox*>(GetDlgItem(IDC_STANDARD))) c->SetCurSel(m_info.m_nStandard);
+}
+
+BOOL CWorkPathDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  // The standard is kept in the file but not offered here.
+  if (CWnd* std = GetDlgItem(IDC_STANDARD)) {
+    std->ShowWindow(SW_HIDE);
+    std->EnableWindow(FALSE);
+  }
+  ShowInfo();
+  // Setting the folder reads its project information, as choosing it would.
+  SetDlgItemText(IDC_PATH, m_strInitialFolder);
+  return TRUE;
+}
+
+void CWorkPathDlg::OnPathChange() {
+  CString path;
+  GetDlgItemText(IDC_PATH, path);
+  path = paths::Normalize(Limited(path));
+  if (path.IsEmpty()) return;
+  if (path[path.GetLength() - 1] != '/') path += '/';
+  m_info.m_strWorkPath = path;
+  m_info.Read(path);
+  ShowInfo();
+}
+
+void CWorkPathDlg::OnBrowse() {
+  CString path;
+  GetDlgItemText(IDC_PATH, path);
+  CFolderDialog dlg("指定工作路径", path, this);
+  if (dlg.DoModal() == IDOK) SetDlgItemText(IDC_PATH, dlg.GetFolderPath());
+}
+
+void CWorkPathDlg::OnOK() {
+  CString name, time, number, path;
+  GetDlgItemText(IDC_NAME, name);
+  GetDlgItemText(IDC_TIME, time);
+  GetDlgItemText(IDC_NUMBER, number);
+  GetDlgItemText(IDC_PATH, path);
+  path = paths::Normalize(Limited(path));
+  path.Trim();
+  if (path.IsEmpty()) {
+    AfxMessageBox("请指定工作路径 !");
+    return;
+  }
+  if (!paths::FolderExists(path) && !MakeDirectory(path)) {
+    // Without the folder there is no project to open: stay in the dialog.
+    AfxMessageBox(CString("不能建立工作路径 : ") + path, MB_OK | MB_ICONWARNING);
+    return;
+  }
+  path = paths::AsFolder(path);
+  m_info.m_strName = Limited(name);
+  m_info.m_strTime = Limited(time);
+  m_info.m_strNumber = Limited(number);
+  m_info.m_strWorkPath = path;
+  if (auto* c = static_cast<CComboBox*>(GetDlgItem(IDC_STANDARD))) {
+    int sel = c->GetCurSel();
+    m_info.m_nStandard = sel < 0 ? 0 : sel;
+  }
+  if (!m_info.Write(path))
+    AfxMessageBox(CString("工程信息文件不能写入 : ") + path + "GCXX.BOX", MB_OK | MB_ICONWARNING);
+  EndDialog(IDOK);
+}
+
+namespace {
+CProjectInfo& WorkingInfo() {
+  static CProjectInfo info;
+  return info;
+}
+}  // namespace
+
+int ChooseWorkPath(CWnd* owner, CProjectInfo& info) {
+  CWorkPathDlg dlg(owner);
+  dlg.m_info = WorkingInfo();
+  if (G_strWorkPath.IsEmpty()) {
+    // No project yet: start in the process's current folder.
+    char cwd[4096];
+    dlg.m_strInitialFolder = getcwd(cwd, sizeof cwd) ? paths::AsFolder(cwd) : CString();
+  } else {
+    dlg.m_strInitialFolder = G_strWorkPath;
+  }
+  INT_PTR r = dlg.DoModal();
+  WorkingInfo() = dlg.m_info;
+  info = dlg.m_info;
+  return r == IDOK;
+}

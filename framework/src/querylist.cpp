@@ -1,0 +1,80 @@
+#include "framework/querylist.h"
+
+#include "drawkit3d/globals.h"
+#include "framework/views.h"
+#include "mfc/paths.h"
+
+namespace {
+CQueryListDlg* g_window = nullptr;
+int g_created = 0;
+
+void ShowDrawing(const CString& name) {
+  CCxView* v = CurrentDrawView();
+  if (!v) return;
+  if (name.IsEmpty())
+    v->ClearDrawing();
+  else
+    v->ShowDxfFile(paths::FindNoCase(G_strWorkPath, name));
+}
+}  // namespace
+
+CQueryListDlg* QueryListWindow() { return g_created ? g_window : nullptr; }
+
+BEGIN_MESSAGE_MAP(CQueryListDlg, CDialog)
+  ON_LBN_DBLCLK(IDC_LIST, OnDblClkList)
+END_MESSAGE_MAP()
+
+void CQueryListDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "选择查询内容";
+  l.absolute = true;
+  l.size = CSize(CDialogLayout::Dlu(0, 0, 86, 157).Width(), CDialogLayout::Dlu(0, 0, 86, 157).Height());
+  l.Place(CtlKind::ListBox, IDC_LIST, "", CDialogLayout::Dlu(0, 0, 86, 157));
+}
+
+void CQueryListDlg::FillList() {
+  auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
+  if (!list) return;
+  list->ResetContent();
+  if (!m_pData) return;
+  for (int i = 0; i < m_pData->GetResultNum(); ++i) list->AddString(m_pData->GetResultTitle(i));
+}
+
+int CQueryListDlg::ShowChosen() {
+  auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
+  int sel = list ? list->GetCurSel() : -1;
+  if (sel < 0 || !m_pData || sel >= m_pData->GetResultNum()) return 0;
+  m_nChosen = sel;
+  ShowDrawing(m_pData->GetDxfFileName(sel));
+  return 1;
+}
+
+void CQueryListDlg::OnOK() {
+  if (ShowChosen()) ShowWindow(SW_HIDE);
+}
+
+void CQueryListDlg::OnDblClkList() { ShowChosen(); }
+
+int ShowItemDrawing(CJsBaseData* data) {
+  if (!data) return 0;
+  if (g_created && g_window) g_window->ShowWindow(SW_HIDE);
+  int n = data->GetResultNum();
+  if (n <= 0) return 0;
+  if (n == 1) {
+    ShowDrawing(data->GetDxfFileName(0));
+    return 1;
+  }
+  if (!g_created) {
+    // Lives for the rest of the run; the window keeps its place between uses.
+    g_window = new CQueryListDlg;
+    if (!g_window->Create(CQueryListDlg::IDD, AfxGetMainWnd())) {
+      delete g_window;
+      g_window = nullptr;
+      return 0;
+    }
+    g_created = 1;
+  }
+  g_window->m_pData = data;
+  g_window->FillList();
+  g_window->ShowWindow(SW_SHOWNORMAL);
+  return 1;
+}

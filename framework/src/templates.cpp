@@ -1,0 +1,245 @@
+#include "framework/templates.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
+#include "framework/itemfile.h"
+#include "framework/module.h"
+#include "mfc/paths.h"
+
+CTemplateLibrary g_templates;
+
+namespace {
+
+CString g_programFolder, g_userFolder;
+
+void PutInt(std::string& out, int32_t v) {
+  uint32_t u = static_cast<uint32_t>(v);
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
+}
+
+int32_t GetInt(const std::string& in, size_t at) {
+  uint32_t u = 0;
+  for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+  return static_cast<int32_t>(u);
+}
+
+CString ProgramTemplates() {
+  return g_programFolder.IsEmpty() ? G_strExePath + "Template/" : g_programFolder;
+}
+
+CString UserTemplates() {
+  if (!g_userFolder.IsEmpty()) return g_userFolder;
+  const char* data = getenv("XDG_DATA_HOME");
+  CString base = data && *data ? CString(data) : CString(getenv("HOME") ? getenv("HOME") : "/tmp") + "/.local/share";
+  CString prog = Module().programName.IsEmpty() ? CString("module") : Module().programName;
+  return paths::AsFolder(base) + "GeoSuite/" + prog + "/Template/";
+}
+
+bool HasIndex(const CString& folder) {
+  return paths::FileExists(paths::FindNoCase(folder, Module().templateIndex));
+}
+
+// True when a file can be made in the folder (made here when missing, one level as the platform does).
+bool Writable(const CString& folder) {
+  if (!paths::FolderExists(folder)) mkdir(folder, 0755);
+  return paths::FolderExists(folder) && access(folder, W_OK) == 0;
+}
+
+CString TemplateFileName(int number) {
+  CString name;
+  name.Format(Module().templateFile, number);
+  return name;
+}
+
+}  // namespace
+
+void CTemplateLibrary::SetFolders(const char* programFolder, const char* userFolder) {
+  g_programFolder = programFolder && *programFolder ? paths::AsFolder(programFolder) : CString();
+  g_userFolder = userFolder && *userFolder ? paths::AsFolder(userFolder) : CString();
+}
+
+CString CTemplateLibrary::ReadFolder() {
+  CString user = UserTemplates();
+  return HasIndex(user) ? user : ProgramTemplates();
+}
+
+CString CTemplateLibrary::WriteFolder() {
+  CString user = UserTemplates();
+  if (HasIndex(user)) return user;
+  CString prog = ProgramTemplates();
+  if (Writable(prog)) return prog;
+  // The program folder is read-only: carry what it ships over to the user's folder.
+  std::error_code ec;
+  std::filesystem::create_directories(user.str(), ec);
+  if (paths::FolderExists(prog)) {
+    for (const auto& e : std::filesystem::directory_iterator(prog.str(), ec))
+      if (e.is_regular_file()) std::filesystem::copy_file(e.path(), user.str() + e.path().filename().string(),
+                                                          std::filesystem::copy_options::skip_existing, ec);
+  }
+  return user;
+}
+
+CString CTemplateLibrary::TemplatePath(int number) {
+  return paths::FindNoCase(ReadFolder(), TemplateFileName(number));
+}
+
+void CTemplateLibrary::Reset() {
+  std::memset(m_count, 0, sizeof m_count);
+  std::memset(m_number, 0, sizeof m_number);
+}
+
+int CTemplateLibrary::Number(int type, int pos) const {
+  if (type < 0 || type >= kTypes || pos < 0 || pos >= m_count[type]) return 0;
+  return m_number[type][pos];
+}
+
+std::string CTemplateLibrary::Serialize() const {
+  const CString& h = Module().templateHeader;
+  std::string out(kHeaderSize, '\0');
+  std::memcpy(out.data(), h.GetString(), std::min<size_t>(kHeaderSize - 1, static_cast<size_t>(h.GetLength())));
+  for (int i = 0; i < kTypes; ++i) PutInt(out, m_count[i]);
+  for (int t = 0; t < kTypes; ++t)
+    for (int j = 0; j < kPerType; ++j) PutInt(out, m_number[t][j]);
+  return out;
+}
+
+int CTemplateLibrary::Parse(const std::string& bytes) {
+  const CString& h = Module().templateHeader;
+  if (bytes.size() < static_cast<size_t>(kHeaderSize) || h.IsEmpty()) return 0;
+  if (std::string(bytes.data(), kHeaderSize).find(h.str()) == std::string::npos) return 0;
+  if (bytes.size() < static_cast<size_t>(kFileSize)) return -1;
+  CTemplateLibrary r;
+  std::set<int32_t> seen;
+  for (int i = 0; i < kTypes; ++i) {
+    int32_t c = GetInt(bytes, kHeaderSize + 4 * i);
+    if (c < 0 || c > kPerType) return -1;
+    r.m_count[i] = c;
+  }
+  for (int t = 0; t < kTypes; ++t)
+    for (int j = 0; j < r.m_count[t]; ++j) {
+      int32_t n = GetInt(bytes, 250 + 4 * (t * kPerType + j));
+      if (n < 1 || n > kMaxNumber || !seen.insert(n).second) return -1;
+      r.m_number[t][j] = n;
+    }
+  *this = r;
+  return 1;
+}
+
+int CTemplateLibrary::Load() {
+  CString path = paths::FindNoCase(ReadFolder(), Module().templateIndex);
+  FILE* fp = fopen(path, "rb");
+  if (!fp) return 0;
+  std::string bytes;
+  char buf[8192];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, fp)) > 0) bytes.append(buf, n);
+  fclose(fp);
+  int r = Parse(bytes);
+  if (r < 0) {
+    AfxMessageBox(CString("文件内容错误 !\n") + path, MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  return r;
+}
+
+int CTemplateLibrary::Save() {
+  CString path = paths::FindNoCase(WriteFolder(), Module().templateIndex);
+  CSaveFile out;
+  FILE* fp = out.Open(path, "wb");
+  if (!fp) return 0;
+  std::string bytes = Serialize();
+  fwrite(bytes.data(), 1, bytes.size(), fp);
+  return out.Commit() ? 1 : 0;
+}
+
+int CTemplateLibrary::NewNumber() const {
+  std::set<int32_t> used;
+  for (int t = 0; t < kTypes; ++t)
+    for (int j = 0; j < kPerType; ++j)
+      if (m_number[t][j] > 0) used.insert(m_number[t][j]);
+  for (int n = 1; n <= kMaxNumber; ++n)
+    if (!used.count(n)) return n;
+  return 0;
+}
+
+int CTemplateLibrary::Add(int type) {
+  if (type < 0 || type >= kTypes || m_count[type] >= kPerType) return 0;
+  int n = NewNumber();
+  if (!n) return 0;
+  m_number[type][m_count[type]++] = n;
+  return n;
+}
+
+int CTemplateLibrary::Remove(int type, int pos) {
+  if (type < 0 || type >= kTypes || m_count[type] == 0 || pos < 0 || pos >= m_count[type]) return 0;
+  for (int j = pos; j + 1 < m_count[type]; ++j) m_number[type][j] = m_number[type][j + 1];
+  m_number[type][--m_count[type]] = 0;
+  return 1;
+}
+
+CString TemplateName(int number) {
+  CString name;
+  // The name reader resolves bare names in the work folder; a template has a full path.
+  ReadItemName(CTemplateLibrary::TemplatePath(number), name);
+  return name;
+}
+
+// ---- choice dialog ---------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CTemplateChoiceDlg, CDialog)
+  ON_BN_CLICKED(IDC_DELETE, OnDelete)
+  ON_LBN_SELCHANGE(IDC_LIST, OnSelChange)
+  ON_LBN_DBLCLK(IDC_LIST, OnDblClk)
+END_MESSAGE_MAP()
+
+void CTemplateChoiceDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "新增项目选用模板：";
+  l.At(0, 0).Add(CtlKind::ListBox, IDC_LIST, "", 0, 2).minWidth = 360;
+  l.NextRow().Button(IDOK, "确   认").Button(IDC_DELETE, "删    除");
+}
+
+void CTemplateChoiceDlg::FillList(int select) {
+  auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
+  if (!list) return;
+  list->ResetContent();
+  list->AddString("系统默认例题");
+  list->AddString("前一个例题");
+  for (int j = 0; j < g_templates.Count(m_nType); ++j) list->AddString(TemplateName(g_templates.Number(m_nType, j)));
+  if (select >= list->GetCount()) select = list->GetCount() - 1;
+  list->SetCurSel(select);
+  OnSelChange();
+}
+
+BOOL CTemplateChoiceDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  FillList(0);
+  return TRUE;
+}
+
+void CTemplateChoiceDlg::OnSelChange() {
+  auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
+  if (CWnd* del = GetDlgItem(IDC_DELETE)) del->EnableWindow(list && list->GetCurSel() >= 2);
+}
+
+void CTemplateChoiceDlg::OnOK() {
+  auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
+  m_nChosen = list ? list->GetCurSel() : -1;
+  EndDialog(IDOK);
+}
+
+void CTemplateChoiceDlg::OnDelete() {
+  auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
+  int sel = list ? list->GetCurSel() : -1;
+  if (sel < 2) return;
+  CString q = "是否真要从模板库中将: " + list->GetText(sel) + " 删除 ?";
+  if (AfxMessageBox(q, MB_YESNO) != IDYES) return;
+  g_templates.Remove(m_nType, sel - 2);
+  FillList(sel);
+}

@@ -1,0 +1,377 @@
+#include "framework/views.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/gui/report_book.h"
+#include "drawkit3d/gui/rtf_document.h"
+#include "framework/bbdoc.h"
+#include "framework/mainframe.h"
+#include "framework/moduleapp.h"
+#include "mfc/paths.h"
+
+namespace {
+CCxView* g_drawView = nullptr;
+CBbView* g_reportView = nullptr;
+}  // namespace
+
+CCxView* CurrentDrawView() { return g_drawView; }
+CBbView* CurrentReportView() { return g_reportView; }
+void SetCurrentViews(CCxView* draw, CBbView* report) {
+  g_drawView = draw;
+  g_reportView = report;
+}
+
+// ---- drawing view --------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CCxView, CDtView)
+  ON_COMMAND(ID_DXF_SAVE, OnSaveDxf)
+  ON_COMMAND(ID_CHAR_HEIGHT, OnCharHeight)
+  ON_COMMAND(ID_DXF_READ, OnReadDxf)
+  ON_COMMAND(ID_VIEW_CLEAR, OnClearView)
+  ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+END_MESSAGE_MAP()
+
+CCxView::CCxView() { g_drawView = this; }
+
+CCxView::~CCxView() {
+  delete m_pOverlay;
+  if (g_drawView == this) g_drawView = nullptr;
+}
+
+CBbDoc* CCxView::GetDoc() const { return dynamic_cast<CBbDoc*>(GetDocument()); }
+
+void CCxView::ShowDxfFile(const char* path) {
+  CBbDoc* doc = GetDoc();
+  if (!doc) return;
+  delete m_pOverlay;
+  m_pOverlay = nullptr;
+  doc->ReadDrawing(path);
+  OnShowAll();
+  Invalidate();
+}
+
+void CCxView::ClearDrawing() {
+  delete m_pOverlay;
+  m_pOverlay = nullptr;
+  if (CBbDoc* doc = GetDoc()) doc->ClearDrawing();
+  Invalidate();
+}
+
+int CCxView::GetDrawExtent(float& xmin, float& ymin, float& xmax, float& ymax) {
+  CBbDoc* doc = GetDoc();
+  if (!doc || !doc->m_pDrawing) return 0;
+  CFRect r;
+  if (!doc->m_pDrawing->GetFRect(r)) return 0;
+  xmin = r.left;
+  ymin = r.top;
+  xmax = r.right;
+  ymax = r.bottom;
+  return 1;
+}
+
+void CCxView::OnDraw(CDC* dc) {
+  if (!dc) return;
+  dc->SetBkColor(0x000000);
+  CBbDoc* doc = GetDoc();
+  if (doc && doc->m_pDrawing) DrawDxf(dc, doc->m_pDrawing);
+  if (m_pOverlay) {
+    int old = dc->SetROP2(R2_XORPEN);
+    DrawDxf(dc, m_pOverlay);
+    dc->SetROP2(old);
+  }
+  m_pShowDxf = nullptr;  // the document's drawing is painted above
+  CDtView::OnDraw(dc);
+}
+
+void CCxView::OnInitialUpdate() {
+  CDtView::OnInitialUpdate();
+  OnShowAll();
+  Invalidate();
+}
+
+void CCxView::OnRButtonDown(UINT flags, CPoint point) { RButtonDown(flags, point); }
+
+void CCxView::OnMouseMove(UINT flags, CPoint point) {
+  bool hadOverlay = m_pOverlay != nullptr;
+  delete m_pOverlay;
+  m_pOverlay = nullptr;
+  CBbDoc* doc = GetDoc();
+  if (doc && doc->m_pDrawing) {
+    float x = 0, y = 0;
+    m_Coor.DPtoFP(point, x, y);
+    float tol = static_cast<float>(m_Coor.DPtoFP(8) / 2);
+    if (DxfText* mark = doc->m_pDrawing->FindTextAt(x, y, tol, "XS")) {
+      CBase_SGT* canvas = NewMemDxf();
+      if (doc->QueryItemDrawing(canvas, mark->m_fX / 1000, mark->m_fY / 1000, mark->m_fZ))
+        m_pOverlay = canvas;
+      else
+        delete canvas;
+    }
+  }
+  if (hadOverlay || m_pOverlay) Invalidate();
+  CDtView::OnMouseMove(flags, point);
+}
+
+int CCxView::CopyDrawingToClipboard() {
+  CBbDoc* doc = GetDoc();
+  if (!doc || !doc->m_pDrawing) return 0;
+  QImage picture = ReportDxfPicture(*doc->m_pDrawing);
+  if (picture.isNull()) return 0;
+  QGuiApplication::clipboard()->setImage(picture);
+  return 1;
+}
+
+void CCxView::OnBeginPrinting(CDC* dc, CPrintInfo*) { BeginPrintScale(dc); }
+
+void CCxView::OnEndPrinting(CDC*, CPrintInfo*) { EndPrintScale(); }
+
+void CCxView::OnEndPrintPreview(CDC*, CPrintInfo*, CPoint, CView*) {
+  if (CMainFrame* f = GetMainFrame()) f->ShowMainToolBar();
+}
+
+void CCxView::OnSaveDxf() {
+  CFileDialog dlg(FALSE, "DXF", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "AutoCAD交换文件(*.DXF)|*.DXF||",
+                  this);
+  if (dlg.DoModal() != IDOK) return;
+  CBbDoc* doc = GetDoc();
+  if (!doc || !doc->m_pDrawing) return;
+  if (!doc->m_pDrawing->Write_MemDxf_To_File(dlg.GetPathName()))
+    AfxMessageBox(CString("文件不能写入 : ") + dlg.GetPathName(), MB_OK | MB_ICONWARNING);
+}
+
+void CCxView::OnCharHeight() {
+  CTextScaleDlg dlg(this);
+  dlg.m_fRatio = G_RatioText;
+  if (dlg.DoModal() != IDOK) return;
+  G_RatioText = dlg.m_fRatio;
+  Invalidate();
+}
+
+void CCxView::OnReadDxf() {
+  CFileDialog dlg(TRUE, "DXF", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "AutoCAD交换文件(*.DXF)|*.DXF||",
+                  this);
+  if (dlg.DoModal() == IDOK) ShowDxfFile(dlg.GetPathName());
+}
+
+void CTextScaleDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "文字显示比例";
+  l.At(0, 0).Static("文字显示比例").Edit(IDC_RATIO);
+  l.NextRow();
+  l.OkCancel();
+}
+
+void CTextScaleDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Text(dx, IDC_RATIO, m_fRatio);
+  DDV_MinMaxFloat(dx, m_fRatio, 0.0001f, 100000.0f);
+}
+
+// ---- report view ------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CBbView, CView)
+  ON_COMMAND(ID_GOTO_LINE, OnGotoLine)
+  ON_COMMAND(ID_SAVE_TEXT, OnSaveAsText)
+  ON_COMMAND(ID_READ_RTF, OnReadRtf)
+  ON_COMMAND(ID_VIEW_CLEAR, OnClearView)
+  ON_COMMAND(ID_SAVE_RTF, OnSaveRtf)
+  ON_COMMAND(ID_SAVE_RTF_AS, OnSaveRtfAs)
+  ON_COMMAND_RANGE(ID_SHOW_ZOOMOUT, ID_SHOW_PRE, OnForwardZoom)
+  ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+  ON_COMMAND(ID_EDIT_UNDO, OnEditUndo)
+  ON_COMMAND(ID_EDIT_CUT, OnEditCut)
+  ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+  ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
+  ON_COMMAND(ID_EDIT_CLEAR, OnEditClear)
+  ON_COMMAND(ID_EDIT_SELECT_ALL, OnEditSelectAll)
+END_MESSAGE_MAP()
+
+void CBbView::OnEditUndo() { if (m_edit) m_edit->undo(); }
+void CBbView::OnEditCut() { if (m_edit) m_edit->cut(); }
+void CBbView::OnEditCopy() { if (m_edit) m_edit->copy(); }
+void CBbView::OnEditPaste() { if (m_edit) m_edit->paste(); }
+void CBbView::OnEditClear() { if (m_edit) m_edit->textCursor().removeSelectedText(); }
+void CBbView::OnEditSelectAll() { if (m_edit) m_edit->selectAll(); }
+
+CBbView::CBbView() { g_reportView = this; }
+
+CBbView::~CBbView() {
+  if (g_reportView == this) g_reportView = nullptr;
+}
+
+CBbDoc* CBbView::GetDoc() const { return dynamic_cast<CBbDoc*>(GetDocument()); }
+
+int CBbView::OnCreate(LPCREATESTRUCT cs) {
+  if (CView::OnCreate(cs) == -1) return -1;
+  if (!m_hWnd) return -1;
+  auto* layout = new QVBoxLayout(m_hWnd);
+  layout->setContentsMargins(0, 0, 0, 0);
+  m_edit = new QTextEdit(m_hWnd);
+  m_edit->setAcceptDrops(false);
+  m_edit->setLineWrapMode(QTextEdit::NoWrap);
+  layout->addWidget(m_edit);
+  if (CBbDoc* doc = GetDoc()) {
+    doc->Report()->setDefaultFont(ReportDefaultFont());
+    m_edit->setDocument(doc->Report());
+  }
+  QObject::connect(m_edit, &QTextEdit::cursorPositionChanged, m_edit, [this] { ShowLineIndicator(); });
+  m_edit->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(m_edit, &QWidget::customContextMenuRequested, m_edit, [this](const QPoint& p) {
+    CMenu menu;
+    CMenuTable table = ItemDocumentMenu();
+    if (table.size() < 4) return;
+    menu.LoadMenu({table[3]});
+    QPoint g = m_edit->mapToGlobal(p);
+    if (CMenu* sub = menu.GetSubMenu(0)) sub->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, g.x(), g.y(), this);
+  });
+  return 0;
+}
+
+void CBbView::OnInitialUpdate() {
+  CView::OnInitialUpdate();
+  if (m_edit && GetDoc() && m_edit->document() != GetDoc()->Report()) m_edit->setDocument(GetDoc()->Report());
+}
+
+int CBbView::OpenReportFile(const char* path) {
+  CBbDoc* doc = GetDoc();
+  if (!doc || !path || !*path) return 0;
+  int isRtf = 1;
+  if (!LoadReportFile(path, doc->Report(), &isRtf)) return 0;
+  doc->m_bRTF = isRtf;
+  doc->Report()->setModified(false);
+  doc->SetPathName(path, FALSE);
+  if (m_edit) m_edit->moveCursor(QTextCursor::Start);
+  return 1;
+}
+
+int CBbView::SaveReportFile(const char* path) {
+  CBbDoc* doc = GetDoc();
+  if (!doc || !path || !*path) return 0;
+  doc->SetPathName(path, FALSE);
+  if (!SaveReportRtf(*doc->Report(), path)) {
+    AfxMessageBox(CString("文件不能写入 : ") + path, MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  doc->Report()->setModified(false);
+  return 1;
+}
+
+int CBbView::ExpandScriptBlocks() {
+  CBbDoc* doc = GetDoc();
+  if (!doc) return 0;
+  ReportExpandStats stats;
+  int n = ExpandReportScripts(doc->Report(), G_strWorkPath, &stats, [](const CString& path, const DXF&) {
+    // The drawing view shows each picture's drawing, the clipboard holds the last one.
+    if (CCxView* v = CurrentDrawView()) {
+      v->ShowDxfFile(path);
+      v->CopyDrawingToClipboard();
+    }
+  });
+  if (m_edit) m_edit->moveCursor(QTextCursor::Start);
+  return n;
+}
+
+void CBbView::ClearReport() {
+  CBbDoc* doc = GetDoc();
+  if (!doc) return;
+  doc->Report()->clear();
+  doc->Report()->setModified(false);
+}
+
+int CBbView::SaveAsText(const char* path) {
+  CBbDoc* doc = GetDoc();
+  if (!doc) return 0;
+  return SaveReportText(*doc->Report(), path);
+}
+
+int CBbView::CaretLine() const { return m_edit ? m_edit->textCursor().blockNumber() + 1 : 0; }
+
+void CBbView::GotoLine(int n) {
+  CBbDoc* doc = GetDoc();
+  if (!doc || !m_edit) return;
+  QTextBlock block = doc->Report()->findBlockByNumber(std::max(0, n - 1));
+  if (!block.isValid()) block = doc->Report()->lastBlock();
+  QRectF r = doc->Report()->documentLayout()->blockBoundingRect(block);
+  m_edit->verticalScrollBar()->setValue(static_cast<int>(r.top()));
+  QTextCursor c(block);
+  m_edit->setTextCursor(c);
+  m_edit->verticalScrollBar()->setValue(static_cast<int>(r.top()));
+  ShowLineIndicator();
+}
+
+void CBbView::ShowLineIndicator() {
+  CMainFrame* f = GetMainFrame();
+  if (!f || !f->m_wndStatusBar.GetSafeHwnd()) return;
+  CString s;
+  s.Format("Line: %d", CaretLine());
+  f->m_wndStatusBar.SetPaneText(1, s);
+}
+
+void CBbView::OnGotoLine() {
+  CGotoLineDlg dlg(this);
+  if (dlg.DoModal() == IDOK) GotoLine(dlg.m_nLine);
+  ShowLineIndicator();
+}
+
+void CBbView::OnSaveAsText() {
+  CFileDialog dlg(FALSE, "TXT", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                  "文本文件(*.TXT)|*.TXT|所有文件(*.*)|*.*||", this);
+  if (dlg.DoModal() != IDOK) return;
+  if (!SaveAsText(dlg.GetPathName()))
+    AfxMessageBox(CString("文件不能写入 : ") + dlg.GetPathName(), MB_OK | MB_ICONWARNING);
+}
+
+void CBbView::OnReadRtf() {
+  CFileDialog dlg(TRUE, "RTF", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                  "RTF文件(*.RTF)|*.RTF|文本文件(*.TXT)|*.TXT|所有文件(*.*)|*.*||", this);
+  if (dlg.DoModal() != IDOK) return;
+  if (!OpenReportFile(dlg.GetPathName()))
+    AfxMessageBox(CString("文件打不开 : ") + dlg.GetPathName(), MB_OK | MB_ICONWARNING);
+}
+
+void CBbView::OnSaveRtf() {
+  CBbDoc* doc = GetDoc();
+  if (!doc) return;
+  // The title-only path of a fresh document (the type's name) is no file.
+  CString path = doc->GetPathName();
+  if (path.Find('/') >= 0)
+    SaveReportFile(path);
+  else
+    OnSaveRtfAs();
+}
+
+void CBbView::OnSaveRtfAs() {
+  CFileDialog dlg(FALSE, "RTF", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "RTF文件(*.RTF)|*.RTF||", this);
+  if (dlg.DoModal() == IDOK) SaveReportFile(dlg.GetPathName());
+}
+
+void CBbView::OnForwardZoom(UINT id) {
+  if (CCxView* v = CurrentDrawView()) v->SendMessage(WM_COMMAND, id);
+}
+
+void CBbView::OnFilePrint() {
+  CBbDoc* doc = GetDoc();
+  if (!doc) return;
+  QPrinter printer;
+  QPrintDialog dlg(&printer, m_hWnd);
+  if (dlg.exec() != QDialog::Accepted) return;
+  PrintDocument(*doc->Report(), printer);
+}
+
+void CGotoLineDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "指定行号";
+  l.At(0, 0).Static("行号").Edit(IDC_LINE);
+  l.NextRow();
+  l.OkCancel();
+}
+
+void CGotoLineDlg::DoDataExchange(CDataExchange* dx) { DDX_Text(dx, IDC_LINE, m_nLine); }

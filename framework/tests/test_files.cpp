@@ -1,0 +1,252 @@
+// The framework's files: project file, project information, item-file lines and the template library.
+#include <cstring>
+
+#include "drawkit3d/messages.h"
+#include "fw_test.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+using suite_test::WriteFile;
+
+class WorkFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.Ok());
+    G_strWorkPath = dir.Folder().c_str();
+    boxes.clear();
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(t);
+      return IDOK;
+    });
+  }
+  void TearDown() override { SetMessageBoxHandler(old); }
+  TempDir dir{"fw_files"};
+  std::vector<CString> boxes;
+  MessageBoxHandler old;
+};
+
+int32_t IntAt(const std::string& b, size_t at) {
+  int32_t v;
+  std::memcpy(&v, b.data() + at, 4);
+  return v;
+}
+
+TEST_F(WorkFolder, ProjectFileLayoutAndBackup) {
+  CProjectData p;
+  p.SetSelected(1, 1);
+  EXPECT_EQ(p.AddItem(1), 1);
+  EXPECT_EQ(p.AddItem(0), 2);
+  EXPECT_EQ(p.AddItem(1), 3);
+  ASSERT_EQ(p.Save(), 1);
+  std::string b = ReadFile(dir.File("Testmod.PRJ"));
+  // 50 header, 3 x int32 arrays, the type count and 30 bytes for each of the two offered names.
+  ASSERT_EQ(b.size(), 20454u + 2 * 30);
+  EXPECT_EQ(b.substr(0, 28), std::string("Varnoth Testmod Project v1.0"));
+  EXPECT_EQ(b.substr(28, 22), std::string(22, '\0'));
+  EXPECT_EQ(IntAt(b, 50 + 4 * 1), 1);
+  EXPECT_EQ(IntAt(b, 250 + 4 * 1), 2);
+  EXPECT_EQ(IntAt(b, 250 + 4 * 0), 1);
+  EXPECT_EQ(IntAt(b, 450 + 4 * (100 * 1 + 0)), 1);
+  EXPECT_EQ(IntAt(b, 450 + 4 * (100 * 1 + 1)), 3);
+  EXPECT_EQ(IntAt(b, 450 + 4 * 0), 2);
+  EXPECT_EQ(IntAt(b, 20450), 2);
+  EXPECT_EQ(b.substr(20454, 10), std::string("\xB5\xDA\xD2\xBB\xC0\xE0\xCF\xEE\xC4\xBF", 10)) << "GBK 第一类项目";
+  EXPECT_FALSE(suite_test::ReadFile(dir.File("Testmod.BAK")).size());
+
+  // A second save keeps the previous file as the backup; an unmodified record writes nothing.
+  p.RemoveItem(1, 0);
+  ASSERT_EQ(p.Save(), 1);
+  EXPECT_EQ(ReadFile(dir.File("Testmod.BAK")), b);
+  std::string second = ReadFile(dir.File("Testmod.PRJ"));
+  unlink(dir.File("Testmod.BAK").c_str());
+  CProjectData q;
+  ASSERT_EQ(q.Load(), 1);
+  EXPECT_EQ(q.Count(1), 1);
+  EXPECT_EQ(q.Number(1, 0), 3);
+  EXPECT_EQ(q.Save(), 1);
+  EXPECT_FALSE(paths::FileExists(dir.File("Testmod.BAK").c_str())) << "nothing modified, nothing written";
+  EXPECT_EQ(ReadFile(dir.File("Testmod.PRJ")), second);
+}
+
+TEST_F(WorkFolder, ItemNumbersSmallestFreeAcrossTypesAtMostHundredPerType) {
+  CProjectData p;
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(p.AddItem(0), i + 1);
+  EXPECT_EQ(p.AddItem(0), 0) << "a type holds 100 items";
+  EXPECT_EQ(p.Count(0), 100);
+  EXPECT_EQ(p.AddItem(1), 101) << "other types still grow";
+  ASSERT_EQ(p.RemoveItem(0, 0), 1);  // number 1
+  EXPECT_EQ(p.Number(0, 0), 2) << "later entries move forward";
+  EXPECT_EQ(p.AddItem(1), 1) << "the smallest free number comes back";
+  EXPECT_EQ(p.RemoveItem(2, 0), 0);
+  // All 5000 numbers taken.
+  CProjectData full;
+  for (int t = 0; t < 50; ++t)
+    for (int j = 0; j < 100; ++j) ASSERT_GT(full.AddItem(t), 0);
+  ASSERT_EQ(full.RemoveItem(7, 3), 1);
+  EXPECT_EQ(full.AddItem(7), 704);
+  EXPECT_EQ(full.AddItem(8), 0);
+}
+
+TEST_F(WorkFolder, ShortForeignOrDamagedProjectFilesAreRefused) {
+  CProjectData good;
+  good.SetSelected(0, 1);
+  good.AddItem(0);
+  std::string bytes = good.Serialize();
+  auto patch = [&](size_t at, int32_t v) {
+    std::string b = bytes;
+    std::memcpy(b.data() + at, &v, 4);
+    return b;
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool reported;
+  };
+  std::string other = bytes;
+  std::memcpy(other.data(), "Varnoth Fenbed Project v1.0\0", 28);
+  const Case cases[] = {
+      {"cut in the number table", bytes.substr(0, 20000), true},
+      {"header only", bytes.substr(0, 50), true},
+      {"shorter than a header", bytes.substr(0, 20), false},
+      {"another module's project", other, false},
+      {"count above 100", patch(250, 101), true},
+      {"number above 5000", patch(450, 5001), true},
+      {"number repeated", patch(250 + 4, 1) .replace(450 + 400, 4, std::string("\x01\0\0\0", 4)), true},
+  };
+  for (const Case& c : cases) {
+    WriteFile(dir.File("Testmod.PRJ"), c.bytes);
+    boxes.clear();
+    CProjectData p;
+    p.AddItem(3);
+    EXPECT_EQ(p.Load(), 0) << c.what;
+    EXPECT_EQ(p.Count(3), 1) << c.what << ": the record keeps what it held";
+    EXPECT_EQ(p.Count(0), 0) << c.what;
+    EXPECT_EQ(boxes.size(), c.reported ? 1u : 0u) << c.what;
+  }
+  WriteFile(dir.File("Testmod.PRJ"), bytes);
+  CProjectData p;
+  EXPECT_EQ(p.Load(), 1);
+  EXPECT_EQ(p.Count(0), 1);
+}
+
+TEST_F(WorkFolder, ProjectInformationFile) {
+  struct Case { const char* line4; int standard; };
+  for (Case c : {Case{"7", 2}, Case{"-3", 0}, Case{"", 0}, Case{"1", 1}}) {
+    WriteFile(dir.File("gcxx.box"), std::string("\xB9\xA4\xB3\xCC\r\nNo.5\r\n2026\r\n") + c.line4 + "\r\n");
+    CProjectInfo info;
+    ASSERT_EQ(info.Read(dir.Folder().c_str()), 1);
+    EXPECT_EQ(info.m_strName, "工程") << "GBK read, line break dropped";
+    EXPECT_EQ(info.m_strNumber, "No.5");
+    EXPECT_EQ(info.m_nStandard, c.standard) << c.line4;
+  }
+  unlink(dir.File("gcxx.box").c_str());
+  CProjectInfo info;
+  info.m_strName = "旧";
+  info.m_strWorkPath = "/x/";
+  EXPECT_EQ(info.Read(dir.Folder().c_str()), 0);
+  EXPECT_EQ(info.m_strName, "****工程测试");
+  EXPECT_EQ(info.m_strNumber, "990001");
+  EXPECT_EQ(info.m_strWorkPath, "/x/");
+
+  info.m_strName = "新工程";
+  info.m_nStandard = 2;
+  ASSERT_EQ(info.Write(dir.Folder().c_str()), 1);
+  EXPECT_EQ(ReadFile(dir.File("GCXX.BOX")).substr(0, 7), std::string("\xD0\xC2\xB9\xA4\xB3\xCC\n", 7));
+  // A folder that is a file cannot hold it.
+  WriteFile(dir.File("plain"), "x");
+  EXPECT_EQ(info.Write(dir.File("plain").c_str()), 0);
+}
+
+TEST_F(WorkFolder, ItemNameAndQueryLines) {
+  std::string text = "PLAIN_V10\n7\n##JsBaseData,1,2\n##Name Kc\r\n##Name second\n";
+  std::string longTitle;
+  for (int i = 0; i < 60; ++i) longTitle += "\xC8\xED";  // 软 x 60 = 120 GBK bytes, 180 UTF-8 bytes
+  text += "##ChaXun," + longTitle + ",a.dxf,a.rtf\n";
+  text += "##ChaXun,outside,../x.dxf,/etc/passwd\n";
+  for (int i = 0; i < 60; ++i) text += "##ChaXun,t" + std::to_string(i) + ",d" + std::to_string(i) + ".dxf,\n";
+  WriteFile(dir.File("&ZQ_0001.DAT"), text);
+  CString name;
+  EXPECT_EQ(ReadItemName("&zq_0001.dat", name), 1);
+  EXPECT_EQ(name, "Kc");
+  CQueryEntries q;
+  ClearMessageLog();
+  ASSERT_EQ(ReadQueryEntries("&ZQ_0001.DAT", q), 1);
+  EXPECT_EQ(q.count, 50);
+  EXPECT_EQ(q.title[0].GetLength(), 99) << "33 whole characters of 3 UTF-8 bytes";
+  EXPECT_EQ(q.dxf[0], "a.dxf");
+  EXPECT_EQ(q.title[1], "outside");
+  EXPECT_EQ(q.dxf[1], "") << "a name with a folder part is refused";
+  EXPECT_EQ(q.rtf[1], "");
+  EXPECT_EQ(MessageLog().size(), 2u);
+  EXPECT_EQ(q.title[49], "t47");
+  EXPECT_EQ(ReadItemName("&ZQ_0099.DAT", name), 0);
+  EXPECT_EQ(name, "");
+}
+
+TEST_F(WorkFolder, DeletedItemResultsGoOthersStay) {
+  for (const char* f : {"&ZQ_0003_T.RTF", "&zq_0003_w.dxf", "&ZQ_0003_1.DAT", "&ZQ_0003.DAT", "&ZQ_00031_T.RTF",
+                        "&ZQ_0030_T.RTF", "Testmod.PRJ"})
+    WriteFile(dir.File(f), "x");
+  EXPECT_EQ(RemoveItemResults("&ZQ_0003"), 3);
+  for (const char* f : {"&ZQ_0003_T.RTF", "&zq_0003_w.dxf", "&ZQ_0003_1.DAT"})
+    EXPECT_FALSE(paths::FileExists(dir.File(f).c_str())) << f;
+  for (const char* f : {"&ZQ_0003.DAT", "&ZQ_00031_T.RTF", "&ZQ_0030_T.RTF", "Testmod.PRJ"})
+    EXPECT_TRUE(paths::FileExists(dir.File(f).c_str())) << f;
+}
+
+class Templates : public WorkFolder {
+ protected:
+  void SetUp() override {
+    WorkFolder::SetUp();
+    CTemplateLibrary::SetFolders(prog.Folder().c_str(), (user.Folder() + "Template/").c_str());
+  }
+  void TearDown() override {
+    CTemplateLibrary::SetFolders(nullptr, nullptr);
+    WorkFolder::TearDown();
+  }
+  TempDir prog{"fw_prog"}, user{"fw_user"};
+};
+
+TEST_F(Templates, NumbersIndexFileAndShortReads) {
+  CTemplateLibrary lib;
+  EXPECT_EQ(lib.Load(), 0) << "no index yet";
+  EXPECT_EQ(lib.Add(0), 1);
+  EXPECT_EQ(lib.Add(1), 2);
+  ASSERT_EQ(lib.Remove(0, 0), 1);
+  EXPECT_EQ(lib.Add(1), 1) << "a freed number is reused";
+  ASSERT_EQ(lib.Save(), 1);
+  std::string b = ReadFile(prog.File("Testmod.MB"));
+  ASSERT_EQ(b.size(), 20250u);
+  EXPECT_EQ(b.substr(0, 26), std::string("Varnoth Testmod MoBan v1.0"));
+  EXPECT_EQ(IntAt(b, 50 + 4), 2);
+  EXPECT_EQ(IntAt(b, 250 + 400), 2);
+  EXPECT_EQ(IntAt(b, 250 + 404), 1);
+  for (int i = 0; i < 100; ++i) lib.Add(5);
+  EXPECT_EQ(lib.Add(5), 0);
+
+  WriteFile(prog.File("Testmod.MB"), b.substr(0, 1000));
+  CTemplateLibrary cut;
+  cut.Add(9);
+  EXPECT_EQ(cut.Load(), 0);
+  EXPECT_EQ(cut.Count(9), 1) << "kept what it had";
+  EXPECT_EQ(boxes.size(), 1u);
+}
+
+TEST_F(Templates, ReadOnlyProgramFolderWritesToTheUserFolder) {
+  // The program's template folder sits under a plain file: it cannot be made or written.
+  WriteFile(prog.File("blocked"), "x");
+  CTemplateLibrary::SetFolders((prog.Folder() + "blocked/Template/").c_str(),
+                               (user.Folder() + "Template/").c_str());
+  CTemplateLibrary lib;
+  lib.Add(0);
+  ASSERT_EQ(lib.Save(), 1);
+  EXPECT_TRUE(paths::FileExists((user.Folder() + "Template/Testmod.MB").c_str()));
+  EXPECT_EQ(CTemplateLibrary::ReadFolder(), CString((user.Folder() + "Template/").c_str()));
+  CTemplateLibrary again;
+  EXPECT_EQ(again.Load(), 1);
+  EXPECT_EQ(again.Count(0), 1);
+}
+
+}  // namespace

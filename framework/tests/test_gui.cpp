@@ -1,0 +1,446 @@
+// The framework's windows: start-up, the item road through the main frame, the report and drawing views.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFragment>
+#include <QWidget>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/messages.h"
+#include "fw_test.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+using suite_test::WriteFile;
+
+CModuleApp theApp("Testmod");
+
+std::string Data(const char* name) { return ReadFile(std::string(SUITE_TEST_DATA) + name); }
+
+// Runs a dialog's OK after the given scripting.
+std::function<int(CDialog&)> OkAfter(std::function<void(CDialog&)> script) {
+  return [script](CDialog& d) {
+    if (script) script(d);
+    d.ClickButton(IDOK);
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  };
+}
+
+class AppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(work.Ok());
+    theApp.SetProfilePath((cfg.Folder() + "Testmod.ini").c_str());
+    CTemplateLibrary::SetFolders((prog.Folder() + "Template/").c_str(), (prog.Folder() + "user/").c_str());
+    DialogAnswers().clear();
+    DialogsSeen().clear();
+    boxes.clear();
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT type) {
+      boxes.push_back(t);
+      return (type & MB_TYPEMASK) == MB_YESNO ? static_cast<int>(IDYES) : static_cast<int>(IDOK);
+    });
+    g_project.Reset();
+    G_strWorkPath = "";
+    for (int t = 0; t < 3; ++t) {
+      PlainOps(t)->ResetToDefault();
+      PlainOps(t)->designDialog = nullptr;
+    }
+  }
+  void TearDown() override {
+    SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
+    for (CDocTemplate* t : theApp.GetDocTemplates()) t->CloseAllDocuments(FALSE);
+    if (theApp.m_pMainWnd) theApp.m_pMainWnd->DestroyWindow();
+    theApp.m_pMainWnd = nullptr;
+    Pump();
+    AfxReleaseInstance(TestSettings().mainWndClass);
+    SetMessageBoxHandler(old);
+    CTemplateLibrary::SetFolders(nullptr, nullptr);
+  }
+  CMainFrame* Start(const std::string& cmdLine) {
+    theApp.m_lpCmdLine = cmdLine.c_str();
+    if (!theApp.InitInstance()) return nullptr;
+    return GetMainFrame();
+  }
+  // Opens the work folder with the given item types chosen.
+  CMainFrame* StartWithTypes(std::vector<int> types) {
+    DialogAnswers()[CCalcItemsDlg::IDD] = OkAfter([types](CDialog& d) {
+      auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
+      for (int t : types) list->SetSel(t, TRUE);
+    });
+    return Start(work.Path());
+  }
+  std::vector<CBbDoc*> Docs() {
+    std::vector<CBbDoc*> out;
+    for (CDocTemplate* t : theApp.GetDocTemplates())
+      for (CDocument* d : t->GetDocuments()) out.push_back(dynamic_cast<CBbDoc*>(d));
+    return out;
+  }
+  std::vector<CString> Items(CBbDoc* doc) {
+    std::vector<CString> out;
+    CComboBox* c = doc->ItemCombo();
+    for (int i = 0; c && i < c->GetCount(); ++i) out.push_back(c->GetLBText(i));
+    return out;
+  }
+  static void ClickBar(CBbDoc* doc, UINT id) {
+    CFrameWnd* f = doc->GetFrames().front();
+    static_cast<CButton*>(static_cast<CSplitterFrame*>(f)->m_wndBar.GetDlgItem(id))->Click();
+  }
+  // A design dialog that edits the item and writes its results.
+  void UseDesignDialog(int type) {
+    PlainOps(type)->designDialog = [this](CJsBaseData& d, CWnd*) {
+      static_cast<CPlainItem&>(d).m_nValue = 42;
+      ++designRuns;
+      WriteFile(work.Folder() + d.GetDxfFileName(0).GetString(), Data("sketch.dxf"));
+      WriteFile(work.Folder() + d.GetRtfFileName(0).GetString(), "计算书\r\n");
+      return static_cast<int>(IDOK);
+    };
+    DialogAnswers()[CTemplateChoiceDlg::IDD] = OkAfter(nullptr);  // the built-in example
+  }
+
+  TempDir work{"fw_work"}, cfg{"fw_cfg"}, prog{"fw_prog"};
+  std::vector<CString> boxes;
+  MessageBoxHandler old;
+  int designRuns = 0;
+};
+
+TEST_F(AppTest, StartWithWorkPathReadsTheProjectAndAsksForItemTypes) {
+  CProjectData p;
+  G_strWorkPath = work.Folder().c_str();
+  p.SetSelected(1, 1);
+  p.AddItem(1);
+  ASSERT_EQ(p.Save(), 1);
+  WriteFile(work.File("&ZQ_0001.DAT"), "PLAIN_V10\n3\n##JsBaseData,1,0\n##Name 填土路堤\n");
+  int flagsSeen = -1;
+  DialogAnswers()[CCalcItemsDlg::IDD] = OkAfter([&](CDialog& d) {
+    auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
+    EXPECT_EQ(list->GetCount(), 2) << "only the offered rows";
+    flagsSeen = list->GetSel(1) > 0;
+  });
+  CMainFrame* f = Start(work.Path());  // no trailing '/'
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(DialogsSeen(), std::vector<UINT>{CCalcItemsDlg::IDD}) << "the item selection, not the work-path dialog";
+  EXPECT_EQ(flagsSeen, 1);
+  EXPECT_EQ(G_strWorkPath, CString(work.Folder().c_str()));
+  EXPECT_EQ(f->GetWindowText(), CString("测试模块(") + work.Folder().c_str() + ")");
+  EXPECT_EQ(f->m_bProjectOpen, 1);
+  std::vector<CBbDoc*> docs = Docs();
+  ASSERT_EQ(docs.size(), 1u);
+  EXPECT_EQ(docs[0]->m_nItemType, 1);
+  EXPECT_EQ(docs[0]->GetTitle(), "第二类项目");
+  EXPECT_EQ(Items(docs[0]), std::vector<CString>{"01  填土路堤(&ZQ_0001.DAT)"});
+
+  // A second start while this one runs ends at once, making nothing.
+  theApp.m_lpCmdLine = work.Path().c_str();
+  DialogsSeen().clear();
+  EXPECT_FALSE(theApp.InitInstance());
+  EXPECT_EQ(theApp.m_pMainWnd, f);
+  EXPECT_TRUE(DialogsSeen().empty());
+
+  // Closing writes the profile.
+  f->SendMessage(WM_CLOSE);
+  theApp.m_pMainWnd = nullptr;
+  Pump();
+  EXPECT_EQ(GetPrivateProfileString("CurWorkSeting", "CurWorkPath", "", (cfg.Folder() + "Testmod.ini").c_str()),
+            CString(work.Folder().c_str()));
+}
+
+TEST_F(AppTest, StartWithoutWorkPathOpensTheWorkPathDialog) {
+  CString shown;
+  DialogAnswers()[CWorkPathDlg::IDD] = [&](CDialog& d) {
+    d.GetDlgItemText(1088, shown);
+    return static_cast<int>(IDCANCEL);
+  };
+  CMainFrame* f = Start("");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(DialogsSeen(), std::vector<UINT>{CWorkPathDlg::IDD});
+  char cwd[4096];
+  ASSERT_TRUE(getcwd(cwd, sizeof cwd));
+  EXPECT_EQ(shown, paths::AsFolder(cwd)) << "starts in the current folder";
+  EXPECT_EQ(f->m_bProjectOpen, 0);
+  EXPECT_TRUE(Docs().empty());
+  CCmdUI ui;
+  ui.m_nID = TestSettings().cmdSelectItems;
+  ui.DoUpdate(f, TRUE);
+  EXPECT_FALSE(ui.m_enabled);
+
+  // Choosing a folder that does not exist creates it and writes its project information.
+  std::string fresh = work.Folder() + "a/b";
+  DialogAnswers()[CWorkPathDlg::IDD] = OkAfter([&](CDialog& d) {
+    d.SetDlgItemText(1088, fresh.c_str());
+    d.SetDlgItemText(1032, "新工程");
+  });
+  DialogAnswers()[CCalcItemsDlg::IDD] = OkAfter(nullptr);
+  f->SendMessage(WM_COMMAND, TestSettings().cmdOpenProject);
+  EXPECT_EQ(G_strWorkPath, CString((fresh + "/").c_str()));
+  EXPECT_EQ(ReadFile(fresh + "/GCXX.BOX").substr(0, 7), std::string("\xD0\xC2\xB9\xA4\xB3\xCC\n", 7));
+  EXPECT_EQ(f->m_bProjectOpen, 1);
+}
+
+TEST_F(AppTest, ItemsAddedDeletedAndNumbered) {
+  UseDesignDialog(0);
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbDoc* doc = Docs().at(0);
+  for (int i = 0; i < 3; ++i) ClickBar(doc, ID_ITEM_ADD);
+  EXPECT_EQ(designRuns, 3);
+  EXPECT_EQ(Items(doc), (std::vector<CString>{"01  第一类项目 1(&ZQ_0001.DAT)", "02  第一类项目 2(&ZQ_0002.DAT)",
+                                              "03  第一类项目 3(&ZQ_0003.DAT)"}));
+  std::string file = ReadFile(work.File("&ZQ_0002.DAT"));
+  EXPECT_NE(file.find("\n42\n"), std::string::npos) << "the dialog's edit is saved";
+  EXPECT_NE(file.find("##ChaXun,\xBC\xC6\xCB\xE3\xCA\xE9,&ZQ_0002_T.DXF,&ZQ_0002_T.RTF"), std::string::npos);
+  EXPECT_EQ(doc->m_query.count, 2);
+  EXPECT_TRUE(g_project.m_bModified);
+
+  // Delete the second: numbers stay, positions close up, its results go.
+  doc->ItemCombo()->UserSelect(1);
+  ClickBar(doc, ID_ITEM_DELETE);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "是否真要删除 02  第一类项目 2(&ZQ_0002.DAT)?");
+  EXPECT_EQ(Items(doc), (std::vector<CString>{"01  第一类项目 1(&ZQ_0001.DAT)", "02  第一类项目 3(&ZQ_0003.DAT)"}));
+  EXPECT_FALSE(paths::FileExists(work.File("&ZQ_0002_T.RTF").c_str()));
+  EXPECT_FALSE(paths::FileExists(work.File("&ZQ_0002_T.DXF").c_str()));
+  EXPECT_TRUE(paths::FileExists(work.File("&ZQ_0003_T.RTF").c_str()));
+
+  // The freed number is taken by a new item of a dialog that writes no results: none of the old ones show up.
+  PlainOps(0)->designDialog = [](CJsBaseData&, CWnd*) { return static_cast<int>(IDCANCEL); };
+  ClickBar(doc, ID_ITEM_ADD);
+  EXPECT_EQ(Items(doc).back(), "03  第一类项目 3(&ZQ_0002.DAT)");
+  EXPECT_FALSE(paths::FileExists(work.File("&ZQ_0002_T.DXF").c_str()));
+
+  // Saving the project writes what the list shows.
+  f->SendMessage(WM_COMMAND, TestSettings().cmdSaveData);
+  CProjectData back;
+  ASSERT_EQ(back.Load(), 1);
+  EXPECT_EQ(back.Count(0), 3);
+  EXPECT_EQ(back.Number(0, 2), 2);
+}
+
+TEST_F(AppTest, TemplatesStoredChosenAndDeleted) {
+  UseDesignDialog(0);
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbDoc* doc = Docs().at(0);
+  ClickBar(doc, ID_ITEM_ADD);  // the dialog leaves the value 42
+  ASSERT_EQ(f->AddToTemplateLibrary(0), 1);
+  EXPECT_EQ(boxes.back(), "保存模板成功，此例题对应的模板名字为：\n     第一类项目 1");
+  ASSERT_TRUE(paths::FileExists((prog.Folder() + "Template/Testmod_0001.DAT").c_str()));
+  ASSERT_EQ(f->AddToTemplateLibrary(0), 1);  // a second template, number 2
+
+  // A new item starts from the first stored template, chosen after deleting the second one.
+  int seen = 0;
+  PlainOps(0)->designDialog = [&](CJsBaseData& d, CWnd*) {
+    seen = static_cast<CPlainItem&>(d).m_nValue;
+    return static_cast<int>(IDOK);
+  };
+  PlainOps(0)->Object().m_nValue = 5;
+  std::vector<CString> listed;
+  DialogAnswers()[CTemplateChoiceDlg::IDD] = OkAfter([&](CDialog& d) {
+    auto* list = static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
+    for (int i = 0; i < list->GetCount(); ++i) listed.push_back(list->GetText(i));
+    EXPECT_FALSE(d.GetDlgItem(CTemplateChoiceDlg::IDC_DELETE)->IsWindowEnabled());
+    list->UserSelect(3);
+    EXPECT_TRUE(d.GetDlgItem(CTemplateChoiceDlg::IDC_DELETE)->IsWindowEnabled());
+    d.ClickButton(CTemplateChoiceDlg::IDC_DELETE);
+    EXPECT_EQ(list->GetCount(), 3);
+    list->UserSelect(2);
+  });
+  ClickBar(doc, ID_ITEM_ADD);
+  EXPECT_EQ(listed, (std::vector<CString>{"系统默认例题", "前一个例题", "第一类项目 1", "第一类项目 1"}));
+  EXPECT_EQ(seen, 42) << "read from the template";
+  CTemplateLibrary lib;
+  ASSERT_EQ(lib.Load(), 1);
+  EXPECT_EQ(lib.Count(0), 1) << "the deletion made in the dialog is stored";
+  EXPECT_EQ(lib.Number(0, 0), 1);
+}
+
+TEST_F(AppTest, DispatchRefusesWhatItCannotDo) {
+  CMainFrame* f = StartWithTypes({0, 1});
+  ASSERT_NE(f, nullptr);
+  std::vector<CBbDoc*> docs = Docs();
+  ASSERT_EQ(docs.size(), 2u);
+
+  // Calculate with no item.
+  boxes.clear();
+  ClickBar(docs[0], ID_ITEM_CALC);
+  EXPECT_EQ(boxes, std::vector<CString>{"请先点“增”按钮增加一个项目，再点计算。"});
+
+  // A type without its design dialog says so and leaves no item behind.
+  boxes.clear();
+  DialogAnswers()[CTemplateChoiceDlg::IDD] = OkAfter(nullptr);
+  ClickBar(docs[1], ID_ITEM_ADD);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].Find("第二类项目"), -1);
+  EXPECT_TRUE(Items(docs[1]).empty());
+  EXPECT_EQ(g_project.Count(1), 0);
+  EXPECT_FALSE(paths::FileExists(work.File("&ZQ_0001.DAT").c_str()));
+
+  // An item file its reader refuses is not overwritten.
+  UseDesignDialog(0);
+  ClickBar(docs[0], ID_ITEM_ADD);
+  ASSERT_EQ(designRuns, 1);
+  std::string foreign = "SOMETHING_ELSE_V99\n1\n##Name x\n";
+  WriteFile(work.File("&ZQ_0001.DAT"), foreign);
+  boxes.clear();
+  docs[0]->FillItemCombo(FALSE);
+  ClickBar(docs[0], ID_ITEM_CALC);
+  EXPECT_EQ(designRuns, 1) << "no dialog on a refused file";
+  EXPECT_EQ(ReadFile(work.File("&ZQ_0001.DAT")), foreign);
+  EXPECT_FALSE(boxes.empty());
+
+  // A missing item file starts from the defaults, not from the previous item.
+  unlink(work.File("&ZQ_0001.DAT").c_str());
+  PlainOps(0)->Object().m_nValue = 99;
+  int seen = 0;
+  PlainOps(0)->designDialog = [&](CJsBaseData& d, CWnd*) {
+    seen = static_cast<CPlainItem&>(d).m_nValue;
+    return static_cast<int>(IDOK);
+  };
+  ClickBar(docs[0], ID_ITEM_CALC);
+  EXPECT_EQ(seen, 7);
+}
+
+// Counts the pictures of a document and finds the fragment holding a text.
+int Pictures(const QTextDocument& doc) {
+  int n = 0;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().isImageFormat()) ++n;
+  return n;
+}
+QTextCharFormat FormatOf(const QTextDocument& doc, const QString& text) {
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().text().contains(text)) return it.fragment().charFormat();
+  return QTextCharFormat();
+}
+
+TEST_F(AppTest, ReportViewExpandsPicturesAndStyledTextAndSaves) {
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbView* view = CurrentReportView();
+  CCxView* draw = CurrentDrawView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(draw, nullptr);
+  WriteFile(work.File("report.txt"), Data("report_three.txt"));
+  for (const char* n : {"a.dxf", "b.dxf", "C.DXF"}) WriteFile(work.File(n), Data("sketch.dxf"));
+  WriteFile(work.File("outside.dxf"), Data("flat.dxf"));
+  ASSERT_EQ(view->OpenReportFile(work.File("report.txt").c_str()), 1);
+  EXPECT_EQ(view->GetDoc()->m_bRTF, 0);
+  const QTextDocument& doc = *view->GetDoc()->Report();
+  QTextCharFormat plain = FormatOf(doc, QStringLiteral("第一图后"));
+  ClearMessageLog();
+  EXPECT_EQ(view->ExpandScriptBlocks(), 4);
+  bool told = false;
+  for (const JsMessage& m : MessageLog()) told = told || m.text.Find("outside.dxf") >= 0;
+  EXPECT_TRUE(told) << "the refusal is told";
+  EXPECT_EQ(Pictures(doc), 3);
+  QTextCharFormat red = FormatOf(doc, QStringLiteral("不满足！"));
+  EXPECT_EQ(red.foreground().color(), QColor(255, 0, 0));
+  EXPECT_NEAR(red.fontPointSize(), 2 * plain.font().pointSizeF(), 0.1);
+  EXPECT_TRUE(doc.toPlainText().contains("Unknown=whatever")) << "an unknown block stays as text";
+  EXPECT_TRUE(doc.toPlainText().contains("../outside.dxf")) << "a name outside the work folder is refused";
+  EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("最后一行没有换行")));
+  ASSERT_NE(draw->GetDoc()->m_pDrawing, nullptr) << "the drawing view shows the last picture's drawing";
+  EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+
+  ASSERT_EQ(view->SaveReportFile(work.File("report.rtf").c_str()), 1);
+  EXPECT_EQ(ReadFile(work.File("report.rtf")).substr(0, 5), "{\\rtf");
+  view->ClearReport();
+  ASSERT_EQ(view->OpenReportFile(work.File("report.rtf").c_str()), 1);
+  EXPECT_EQ(view->GetDoc()->m_bRTF, 1);
+  EXPECT_EQ(Pictures(doc), 3);
+  ASSERT_EQ(view->SaveAsText(work.File("out.txt").c_str()), 1);
+  std::string text = ReadFile(work.File("out.txt"));
+  EXPECT_NE(text.find("\xD7\xEE\xBA\xF3\xD2\xBB\xD0\xD0\xC3\xBB\xD3\xD0\xBB\xBB\xD0\xD0"), std::string::npos)
+      << "the last line is written too";
+  EXPECT_EQ(view->OpenReportFile(work.File("missing.rtf").c_str()), 0);
+  EXPECT_EQ(Pictures(doc), 3) << "an unreadable report leaves the view";
+
+  view->GotoLine(3);
+  EXPECT_EQ(view->CaretLine(), 3);
+  EXPECT_EQ(f->m_wndStatusBar.GetPaneText(1), "Line: 3");
+}
+
+TEST_F(AppTest, DrawingViewShowsAFileAndPreviewsQueryMarks) {
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CCxView* draw = CurrentDrawView();
+  ASSERT_NE(draw, nullptr);
+  g_project.AddItem(0);
+  Docs()[0]->FillItemCombo(TRUE);
+  float got[3] = {0, 0, 0};
+  TestSettings().drawItemQuery = [&](CBase_SGT& canvas, int, const char*, float x, float y, float v) {
+    got[0] = x, got[1] = y, got[2] = v;
+    canvas.Write_Text(x * 1000, y * 1000, 0, 500, 0, "R");
+    return 1;
+  };
+  f->MoveWindow(0, 0, 1200, 800);
+  f->MDIGetActive()->MDIMaximize();
+  Pump(50);
+  draw->ShowDxfFile((std::string(SUITE_TEST_DATA) + "sketch.dxf").c_str());
+  float x1, y1, x2, y2;
+  ASSERT_EQ(draw->GetDrawExtent(x1, y1, x2, y2), 1);
+  EXPECT_NEAR(x2 - x1, 80600, 1);
+  CPoint mark = draw->m_Coor.FPtoDP(40000 + 300, 9000 + 300);
+  draw->OnMouseMove(0, mark);
+  ASSERT_NE(draw->m_pOverlay, nullptr);
+  EXPECT_FLOAT_EQ(got[0], 40.0f);
+  EXPECT_FLOAT_EQ(got[1], 9.0f);
+  EXPECT_FLOAT_EQ(got[2], 35000.0f);
+  draw->OnMouseMove(0, CPoint(2, 2));
+  EXPECT_EQ(draw->m_pOverlay, nullptr) << "moving off the mark removes the preview";
+  TestSettings().drawItemQuery = nullptr;
+
+  // A flat drawing goes to the clipboard without trouble.
+  draw->ShowDxfFile((std::string(SUITE_TEST_DATA) + "flat.dxf").c_str());
+  EXPECT_EQ(draw->CopyDrawingToClipboard(), 1);
+  draw->ClearDrawing();
+  EXPECT_EQ(draw->CopyDrawingToClipboard(), 0);
+}
+
+TEST_F(AppTest, ResultQueryWindowListsSeveralShowsOne) {
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  G_strWorkPath = work.Folder().c_str();
+  WriteFile(work.File("one.dxf"), Data("sketch.dxf"));
+  CJsBaseData data;
+  data.AddResult("图一", "one.dxf", "");
+  EXPECT_EQ(ShowItemDrawing(&data), 1);
+  EXPECT_EQ(QueryListWindow(), nullptr) << "a single drawing needs no list";
+  EXPECT_NE(CurrentDrawView()->GetDoc()->m_pDrawing, nullptr);
+  data.AddResult("图二", "flat.dxf", "");
+  WriteFile(work.File("flat.dxf"), Data("flat.dxf"));
+  EXPECT_EQ(ShowItemDrawing(&data), 1);
+  ASSERT_NE(QueryListWindow(), nullptr);
+  EXPECT_TRUE(QueryListWindow()->IsWindowVisible());
+  static_cast<CListBox*>(QueryListWindow()->GetDlgItem(CQueryListDlg::IDC_LIST))->UserDoubleClick(1);
+  EXPECT_TRUE(QueryListWindow()->IsWindowVisible());
+  CJsBaseData empty;
+  EXPECT_EQ(ShowItemDrawing(&empty), 0);
+  EXPECT_FALSE(QueryListWindow()->IsWindowVisible());
+  EXPECT_EQ(ShowItemDrawing(nullptr), 0);
+}
+
+TEST_F(AppTest, ScreenshotOfTheMainFrameWithAChildFrame) {
+  G_strWorkPath = work.Folder().c_str();
+  UseDesignDialog(0);
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  ClickBar(Docs()[0], ID_ITEM_ADD);
+  CBbDoc* doc = Docs()[0];
+  doc->ItemCombo()->UserSelect(0);
+  f->MoveWindow(0, 0, 1200, 800);
+  f->MDIGetActive()->MDIMaximize();
+  Pump(100);
+  QImage shot = f->m_hWnd->grab().toImage();
+  ASSERT_FALSE(shot.isNull());
+  // Into the build tree, beside the test program.
+  EXPECT_TRUE(shot.save(QString::fromUtf8((paths::ExeFolder() + "framework_main_frame.png").GetString())));
+}
+
+}  // namespace
