@@ -41,6 +41,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,10 @@ class CRTF {
   // page), listFlag 1 makes the first row a title row when the table gives no
   // headerRows; borders 0 draws no rules; markup 0 takes cell texts literally.
   int InsertTable(const CRtfTable& table, int indent, int width, int listFlag = 0, int borders = 1, int markup = 1);
-  // Input-grid form, kept for the grid classes; without them nothing is written and 0 returned.
+  // An input grid, copied through the exporter the grid library registers
+  // (SetRtfGridExporter): its cell texts, title row first, as a table written
+  // like the one above with markup flag3. flag2 is kept for the callers.
+  // 0 when no book is open, no exporter is registered or the grid gives nothing.
   int InsertTable(CTableWnd* grid, int indent, int width, int listFlag, int flag2, int flag3);
 
   // The drawing file (R12 DXF) as a picture fitted into width × height mm.
@@ -159,6 +163,11 @@ class CRTF {
   std::vector<COLORREF> m_colours;
   float m_margins[4] = {25.0f, 25.0f, 20.0f, 20.0f};
 };
+
+// Fills a report table from an input grid (rebuilt from its data first); 1 when it did.
+// The grid library registers it, as this library cannot reach the grid classes.
+using RtfGridExporter = std::function<int(CTableWnd*, CRtfTable&)>;
+void SetRtfGridExporter(RtfGridExporter exporter);
 
 std::vector<RtfMarkupRun> RtfParseMarkup(const std::string& utf8);
 // A formula as runs (no colours, no paragraph ends).

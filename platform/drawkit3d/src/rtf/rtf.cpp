@@ -368,10 +368,21 @@ int CRTF::InsertTable(const CRtfTable& table, int indent, int width, int listFla
   return 1;
 }
 
+namespace {
+RtfGridExporter& GridExporter() {
+  static RtfGridExporter exporter;
+  return exporter;
+}
+}  // namespace
+
+void SetRtfGridExporter(RtfGridExporter exporter) { GridExporter() = std::move(exporter); }
+
 int CRTF::InsertTable(CTableWnd* grid, int indent, int width, int listFlag, int flag2, int flag3) {
-  // The input grids are not part of this library yet; their copy goes through
-  // the table model above once they are.
-  return 0;
+  (void)flag2;
+  if (!m_open || !grid || !GridExporter()) return 0;
+  CRtfTable table;
+  if (!GridExporter()(grid, table)) return 0;
+  return InsertTable(table, indent, width, listFlag, 1, flag3);
 }
 
 int CRTF::InsertDXF(const char* path, float width, float height) {

@@ -1,0 +1,159 @@
+// The cell-list grid: the table declares its cells once, in ReSetCellData,
+// each bound by pointer to a variable of the caller; the grid formats, parses,
+// checks limits and writes the variables itself (see etcell.h for the rules).
+//
+// Choices:
+// - ReSetCellData runs on creation, on UpdateTable (and InitialAllData), and
+//   after a change of a cell with a kind-4 reaction. That rebuild waits until
+//   the change is complete: the value is stored, AfterDataChange has run and
+//   the messages have been sent; only then are the cells built again, so no
+//   edit is lost and no cell is used after it was rebuilt.
+// - After a stored change: AfterDataChange (row, column), then the table-wide
+//   reactions in the order they were added, then the cell's own (a message
+//   already sent by a table-wide reaction with the same numbers is not sent
+//   twice), then a pending rebuild. A refused value sends nothing.
+// - Table state (SetTableState): 1 lets the cells' own states decide; any
+//   other value makes every cell read-only.
+// - The row count is what the table sets (SetHangNum / m_nHangNum); cells
+//   added beyond it raise it, so a form that only adds cells needs no count.
+// - A grid works without a window too: ReSetCellData, the texts, OutPutTable
+//   and CRTF::InsertTable all run on a grid object that was never created.
+// - Cancelling DoInput puts every bound variable back as it was.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "drawkit3d/gui/etcell.h"
+#include "drawkit3d/gui/tablewnd.h"
+
+class CEasyTableWnd : public CTableWnd {
+ public:
+  CEasyTableWnd();
+  ~CEasyTableWnd() override;
+
+  int OnCreate(LPCREATESTRUCT cs) override;
+
+  // ---- the grid interface answered from the cell list ---------------------
+  void InitialAllData() override;
+  int UseCombo(int hang, int lie) override;
+  int CanEdit(int hang, int lie) override;
+  int IsCheck(int hang, int lie) override;
+  void SetCheck(int hang, int lie, int check) override;
+  int IsButton(int hang, int lie) override;
+  int GetButtonID(int hang, int lie) override;
+  int GetCheckImage(int hang, int lie) override;
+  int GetCheckValue(int hang, int lie) override;
+  CString GetHangLieString(int hang, int lie) override;
+  CString GetHangLieTiShi(int hang, int lie) override;
+  int GetHangLieTiShi_Bmp(int hang, int lie) override;
+  CString GetHangLieSelectList(int hang, int lie) override;
+  void DealChangeData(int hang, int lie, CString str) override;
+  int GetComboCurSel(int hang, int lie) override;
+  COLORREF GetHangLieTextColor(int hang, int lie) override;
+  COLORREF GetHangLieBkColor(int hang, int lie) override;
+  int GetTitleLineNumber() override;
+  void UpdateTable() override;
+  CComboBox* GetComboPtr(int hang, int lie) override;
+  CString GetComboText(int hang, int lie, int index) override;
+  void DrawACell(CDC* pDC, int hang, int lie) override;
+
+  // ---- behind the grid interface -------------------------------------------
+  // Builds the cell list; the base keeps the cells it has and answers 1.
+  virtual int ReSetCellData();
+  // After the value of (hang, lie) changed; the base does nothing.
+  virtual void AfterDataChange(int hang, int lie);
+
+  // ---- building ------------------------------------------------------------
+  void ClearEasyTable();
+  // rows: initial row count; flags 0; positions: x of the column borders from
+  // 0, ended by -1; titles: one caption per column ("\n" breaks lines) or null.
+  void IniEasyTable(int rows, int flags, const int* positions, const char* const* titles);
+  // Turns column widths (first element 0, ended by -1) into border positions, in place.
+  static void LieWid2LiePos(int* list);
+
+  CETCell* AddText(int hang, int lie, const char* fmt, ...) __attribute__((format(printf, 4, 5)));
+  // count 0: a plain integer; count n > 0: a drop-down of n texts, or of n
+  // pictures (bitmap ids) when texts is null; valueTexts: the numbers stored.
+  CETCell* AddInt(int hang, int lie, int* value, int count = 0, ETTexts texts = nullptr, const int* pictures = nullptr,
+                  ETTexts valueTexts = nullptr, int reserved = 0);
+  CETCell* AddFloat(int hang, int lie, float* value, const char* fmt = "%.3f", int reserved1 = 0,
+                    ETTexts reserved2 = nullptr, int reserved3 = 0);
+  CETCell* AddCheck(int hang, int lie, int* value, ETTexts texts = nullptr);
+  // capacity: bytes the buffer holds, terminator included (0: kEtDefaultCharCapacity).
+  CETCell* AddChar(int hang, int lie, char* buffer, int capacity = 0, ETTexts reserved2 = nullptr, int reserved3 = 0);
+  CETCell* AddCString(int hang, int lie, CString* value, int reserved1 = 0, ETTexts reserved2 = nullptr,
+                      int reserved3 = 0);
+  // A reaction of every value cell.
+  void AddReact(int kind, int a = 0, int b = 0, int c = 0);
+  // Column order of the printed copies, ended by -1.
+  void ReSetLieXu(const int* order);
+  void SetTableState(int state);
+  int GetTableState() const { return m_nTableState; }
+
+  CETCell* GetCell(int hang, int lie) const;
+  int GetCellCount() const { return static_cast<int>(m_cells.size()); }
+  // The caption of column lie in the title row.
+  CString GetTitle(int lie) const;
+  BOOL HasTitleRow() const { return m_bHasTitle; }
+
+  // Runs the table as a modal input box titled title with OK and Cancel; 1
+  // when confirmed, 0 otherwise (the bound values are then put back).
+  // The other arguments are kept for the callers (1, 1, 0).
+  int DoInput(const char* title, int flag1 = 1, int flag2 = 1, int flag3 = 0);
+
+ protected:
+  CETCell* AddCell(std::unique_ptr<CETCell> cell);
+  std::vector<std::unique_ptr<CETCell>> m_cells;
+  std::vector<ETReact> m_tableReacts;
+  std::vector<CString> m_titles;
+  bool m_bHasTitle = false;
+  int m_nTableState = 1;
+  CTabCombo* m_pCombo = nullptr;  // the drop-down of the cells, made with the window
+
+ private:
+  void ApplyReacts(const std::vector<ETReact>& table, const std::vector<ETReact>& cell, int hang, int lie,
+                   double value);
+  void Rebuild();
+};
+
+// A two-column form (caption, value) run by DoInput; the caller adds its rows.
+class CEasyInput : public CEasyTableWnd {
+ public:
+  CEasyInput(int captionWidth = 100, int valueWidth = 100);
+  int ReSetCellData() override { return 1; }
+};
+
+// The dialog DoInput runs; a modal hook sees it and finds the grid here.
+class CEasyInputDlg : public CDialog {
+ public:
+  CEasyInputDlg(CEasyTableWnd* table, const char* title);
+  void BuildLayout(CDialogLayout& layout) override;
+  BOOL OnInitDialog() override;
+  BOOL DestroyWindow() override;
+  CEasyTableWnd* GetTable() const { return m_pTable; }
+  enum : UINT { IDC_TABLE = 1000 };
+
+ private:
+  CEasyTableWnd* m_pTable;
+  CString m_strTitle;
+};
+
+// A picture selector: n bitmaps laid out in a number of columns; a click
+// chooses one, stores its 0-based index and sends 0x1611 (wParam the index,
+// lParam the grid) and 0x1610 to the parent.
+class CEasyBmpSel : public CEasyTableWnd {
+ public:
+  void SetData(int* value, const int* bitmaps, int count, int columns);
+  int ReSetCellData() override;
+  void DrawACell(CDC* pDC, int hang, int lie) override;
+  void OnLButtonDown(UINT flags, CPoint p) override;
+  int CanEdit(int, int) override { return 0; }
+  // Chooses entry index as a click would; 1 when it is one of the entries.
+  int Choose(int index);
+
+ private:
+  int* m_pValue = nullptr;
+  std::vector<int> m_bitmaps;
+  int m_nColumns = 1;
+};

@@ -1,0 +1,510 @@
+// The input grids driven as an engineer drives them: clicks on cells, keys in
+// the edit box, choices in the drop-down, cell buttons; and their printed copies.
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextDocument>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "drawkit3d/gui/easytable.h"
+#include "drawkit3d/gui/rtf_document.h"
+#include "drawkit3d/rtf.h"
+#include "gui_test_env.h"
+#include "mfc/encoding.h"
+
+namespace {
+
+struct Message {
+  UINT msg;
+  WPARAM wp;
+  LPARAM lp;
+};
+
+// A page: records the grid messages and refreshes its grids on 0x1601, as the pages do.
+class PageWnd : public CWnd {
+ public:
+  std::vector<Message> got;
+  std::vector<CTableWnd*> grids;
+  LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override {
+    if (message >= 0x1600 && message < 0x1700) {
+      got.push_back({message, wp, lp});
+      if (message == WM_TABLE_REFRESH)
+        for (CTableWnd* g : grids) g->UpdateTable();
+      return 0;
+    }
+    return CWnd::WindowProc(message, wp, lp);
+  }
+  int Count(UINT message) const {
+    int n = 0;
+    for (const Message& m : got) n += m.msg == message;
+    return n;
+  }
+};
+
+struct Item {
+  int layers = 3;
+  float depth = 1.5f;
+  int method = 0;
+  float surcharge = 10.0f;
+  int stability = 0;  // a code from the value texts
+  int drained = 0;
+  float pile = 0.5f;
+};
+
+const char* const kMethods[] = {"e-p曲线法", "e-lgp曲线法", "压缩模量法"};
+const char* const kStability[] = {"Φ=0法", "改进总强度法", "总应力法", "有效固结应力法", "简化Bishop法", "Janbu法"};
+const char* const kStabilityCodes[] = {"0", "1", "2", "3", "5", "6"};
+const char* const kYesNo[] = {"否", "是"};
+
+enum Row { kLayers = 1, kDepth, kMethod, kStab, kDrained, kNotUsed, kPile, kSurcharge };
+
+// Rows as a soft-soil table builds them: the surcharge row only for method 1.
+class ItemTable : public CEasyTableWnd {
+ public:
+  Item* item = nullptr;
+  int builds = 0;
+  int ReSetCellData() override {
+    ++builds;
+    ClearEasyTable();
+    int pos[] = {0, 110, 230, -1};
+    const char* titles[] = {"参数", "数值"};
+    IniEasyTable(8, 0, pos, titles);
+    AddReact(5, WM_TABLE_CHANGED, 0, 0);
+    AddText(kLayers, 1, "土层数");
+    CETCell* c = AddInt(kLayers, 2, &item->layers);
+    c->SetLimit(1, 5);
+    c->AddReact(5, WM_TABLE_REFRESH, 1, 0);
+    AddText(kDepth, 1, "深度(m)");
+    AddFloat(kDepth, 2, &item->depth, "%.3f")->SetLimit(0, 20);
+    AddText(kMethod, 1, "计算方法");
+    AddInt(kMethod, 2, &item->method, 3, kMethods)->AddReact(4);
+    AddText(kStab, 1, "稳定方法");
+    AddInt(kStab, 2, &item->stability, 6, kStability, nullptr, kStabilityCodes);
+    AddText(kDrained, 1, "底面排水");
+    c = AddCheck(kDrained, 2, &item->drained, kYesNo);
+    c->AddReact(8, kPile, 2, "V != 1 ? N : E");
+    AddText(kNotUsed, 1, "不用的值");
+    AddText(kNotUsed, 2, "---");
+    AddText(kPile, 1, "桩径(m)");
+    c = AddFloat(kPile, 2, &item->pile, "%.2f");
+    c->SetButton(1, 20141029);
+    c->SetState(item->drained ? 1 : 0);
+    int rows = kPile;
+    if (item->method == 1) {
+      AddText(kSurcharge, 1, "超载(kPa)");
+      AddFloat(kSurcharge, 2, &item->surcharge, "%.1f")->SetTiShi("超载\n按实际取值");
+      rows = kSurcharge;
+    }
+    SetHangNum(rows);
+    return 1;
+  }
+};
+
+class GridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+    page.m_hWnd->show();
+    table.item = &item;
+    ASSERT_TRUE(table.Create(CRect(10, 10, 250, 250), &page, 1004));
+    page.grids.push_back(&table);
+  }
+  void TearDown() override { page.DestroyWindow(); }
+
+  QPoint CellCentre(int hang, int lie) {
+    CRect rc = table.GetHangLieRect(hang, lie);
+    return QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+  }
+  // Successive clicks land apart, so that two on one cell are not taken as a double click.
+  void Click(int hang, int lie) {
+    QPoint p = CellCentre(hang, lie) + QPoint((++clicks % 2) ? -25 : 25, 0);
+    QTest::mouseClick(table.m_hWnd, Qt::LeftButton, {}, p);
+  }
+  int clicks = 0;
+  // Clicks the cell, types text over what the edit box shows and presses Enter.
+  void Type(int hang, int lie, const char* text) {
+    Click(hang, lie);
+    auto* edit = qobject_cast<QLineEdit*>(table.GetEditWidget());
+    ASSERT_NE(edit, nullptr) << "no edit box on " << hang << "," << lie;
+    QTest::keyClicks(edit, QString::fromUtf8(text));
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+  CComboBox* OpenCombo(int hang) {
+    Click(hang, 2);
+    return dynamic_cast<CComboBox*>(CWnd::FromHandle(table.GetEditWidget()));
+  }
+
+  Item item;
+  PageWnd page;
+  ItemTable table;
+};
+
+struct TypedCase {
+  int hang;
+  const char* text;
+  bool stored;
+};
+
+class TypedValues : public GridTest, public ::testing::WithParamInterface<TypedCase> {};
+
+// Typed text is parsed and checked by the cell; a refused text leaves the
+// value inside its limits and sends nothing.
+TEST_P(TypedValues, StoredOnlyWhenInsideTheLimits) {
+  const TypedCase& k = GetParam();
+  Item before = item;
+  Type(k.hang, 2, k.text);
+  EXPECT_FALSE(table.IsEditing());
+  if (k.hang == kLayers) {
+    EXPECT_EQ(item.layers, k.stored ? std::atoi(k.text) : before.layers);
+    EXPECT_GE(item.layers, 1);
+    EXPECT_LE(item.layers, 5);
+    EXPECT_EQ(page.Count(WM_TABLE_REFRESH), k.stored ? 1 : 0);
+  } else {
+    EXPECT_FLOAT_EQ(item.depth, k.stored ? std::strtof(k.text, nullptr) : before.depth);
+    EXPECT_GE(item.depth, 0.0f);
+    EXPECT_LE(item.depth, 20.0f);
+  }
+  EXPECT_EQ(page.Count(WM_TABLE_CHANGED), k.stored ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, TypedValues,
+                         ::testing::Values(TypedCase{kLayers, "4", true}, TypedCase{kLayers, "5", true},
+                                           TypedCase{kLayers, "6", false}, TypedCase{kLayers, "0", false},
+                                           TypedCase{kLayers, "2.5", false}, TypedCase{kLayers, "abc", false},
+                                           TypedCase{kDepth, "12.5", true}, TypedCase{kDepth, "20", true},
+                                           TypedCase{kDepth, "20.001", false}, TypedCase{kDepth, "-1", false},
+                                           TypedCase{kDepth, "1e3", false}, TypedCase{kDepth, "", false}));
+
+TEST_F(GridTest, CountChangeRefreshesThePageInsideTheCommitWithoutHarm) {
+  int builds = table.builds;
+  Type(kLayers, 2, "2");
+  EXPECT_EQ(item.layers, 2);
+  // The page rebuilt the grid on 0x1601 while the change was being handed on.
+  EXPECT_GT(table.builds, builds);
+  EXPECT_EQ(table.GetHangLieString(kLayers, 2), "2");
+  std::vector<Message> changes;
+  for (const Message& m : page.got)
+    if (m.msg != WM_TABLE_CURROW) changes.push_back(m);
+  // The table-wide 0x1610 first, then the cell's 0x1601 with its code.
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(changes[0].msg, WM_TABLE_CHANGED);
+  EXPECT_EQ(changes[1].msg, WM_TABLE_REFRESH);
+  EXPECT_EQ(changes[1].wp, 1u);
+}
+
+TEST_F(GridTest, DropDownStoresIndexAndKindFourRebuildsAfterTheChange) {
+  ASSERT_EQ(table.GetHangNum(), kPile);
+  CComboBox* combo = OpenCombo(kMethod);
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->GetCount(), 3);
+  EXPECT_EQ(combo->GetCurSel(), 0);
+  int builds = table.builds;
+  combo->UserSelect(1);
+  EXPECT_EQ(item.method, 1);
+  EXPECT_FALSE(table.IsEditing());
+  EXPECT_EQ(table.builds, builds + 1);
+  // The rebuilt cells show the row that method 1 adds, bound to the item.
+  EXPECT_EQ(table.GetHangNum(), kSurcharge);
+  EXPECT_EQ(table.GetHangLieString(kMethod, 2), "e-lgp曲线法");
+  Type(kSurcharge, 2, "25");
+  EXPECT_FLOAT_EQ(item.surcharge, 25.0f);
+  EXPECT_EQ(page.Count(WM_TABLE_CHANGED), 2);
+}
+
+TEST_F(GridTest, ValueTextsStoreTheCodeAndAStoredCodeSelectsItsEntry) {
+  CComboBox* combo = OpenCombo(kStab);
+  ASSERT_NE(combo, nullptr);
+  combo->UserSelect(4);
+  EXPECT_EQ(item.stability, 5);
+  item.stability = 6;
+  table.UpdateTable();
+  EXPECT_EQ(table.GetHangLieString(kStab, 2), "Janbu法");
+  item.stability = 4;  // no value text reads 4: the first entry is shown
+  EXPECT_EQ(table.GetHangLieString(kStab, 2), "Φ=0法");
+}
+
+TEST_F(GridTest, AnEditOpenDuringARefreshIsTakenIn) {
+  Click(kDepth, 2);
+  auto* edit = qobject_cast<QLineEdit*>(table.GetEditWidget());
+  ASSERT_NE(edit, nullptr);
+  QTest::keyClicks(edit, "3.75");
+  page.SendMessage(WM_TABLE_REFRESH, 0, 0);  // another grid of the page changed
+  EXPECT_FLOAT_EQ(item.depth, 3.75f);
+  EXPECT_FALSE(table.IsEditing());
+  EXPECT_EQ(table.GetHangLieString(kDepth, 2), "3.750");
+}
+
+TEST_F(GridTest, EscapeDropsTheEdit) {
+  Click(kDepth, 2);
+  auto* edit = qobject_cast<QLineEdit*>(table.GetEditWidget());
+  ASSERT_NE(edit, nullptr);
+  QTest::keyClicks(edit, "9");
+  QTest::keyClick(edit, Qt::Key_Escape);
+  EXPECT_FLOAT_EQ(item.depth, 1.5f);
+  EXPECT_EQ(page.Count(WM_TABLE_CHANGED), 0);
+}
+
+TEST_F(GridTest, ReadOnlyAndDisabledCellsRefuse) {
+  EXPECT_EQ(table.CanEdit(kNotUsed, 2), 0);
+  Click(kNotUsed, 2);
+  EXPECT_EQ(table.GetEditWidget(), nullptr);
+  table.DealChangeData(kNotUsed, 2, "5");
+  EXPECT_EQ(table.GetHangLieString(kNotUsed, 2), "---");
+  // The pile diameter is off while the bottom is not drained.
+  EXPECT_EQ(table.CanEdit(kPile, 2), 0);
+  table.DealChangeData(kPile, 2, "0.8");
+  EXPECT_FLOAT_EQ(item.pile, 0.5f);
+  // Locking the table refuses every cell.
+  table.SetTableState(2);
+  Click(kDepth, 2);
+  EXPECT_EQ(table.GetEditWidget(), nullptr);
+  table.DealChangeData(kDepth, 2, "2");
+  EXPECT_FLOAT_EQ(item.depth, 1.5f);
+  EXPECT_EQ(page.Count(WM_TABLE_CHANGED), 0);
+  table.SetTableState(1);
+  Type(kDepth, 2, "2");
+  EXPECT_FLOAT_EQ(item.depth, 2.0f);
+}
+
+TEST_F(GridTest, CheckClickTogglesAndKindEightSetsTheTargetState) {
+  Click(kDrained, 2);
+  EXPECT_EQ(item.drained, 1);
+  EXPECT_EQ(table.GetHangLieString(kDrained, 2), "是");
+  EXPECT_EQ(table.CanEdit(kPile, 2), 1);
+  Type(kPile, 2, "0.8");
+  EXPECT_FLOAT_EQ(item.pile, 0.8f);
+  Click(kDrained, 2);
+  EXPECT_EQ(item.drained, 0);
+  EXPECT_EQ(table.CanEdit(kPile, 2), 0);
+}
+
+TEST_F(GridTest, CellButtonSendsRowColumnAndCode) {
+  CRect rc = table.GetHangLieRect(kPile, 2);
+  QTest::mouseClick(table.m_hWnd, Qt::LeftButton, {}, QPoint(rc.right - 5, (rc.top + rc.bottom) / 2));
+  ASSERT_EQ(page.Count(WM_TABLE_BUTTON), 1);
+  const Message& m = page.got.back();
+  EXPECT_EQ(HIWORD(m.wp), kPile);
+  EXPECT_EQ(LOWORD(m.wp), 2);
+  EXPECT_EQ(m.lp, 20141029);
+}
+
+TEST_F(GridTest, CurrentRowChangesAreReported) {
+  Click(kDepth, 2);
+  Click(kDepth, 1);
+  Click(kLayers, 2);
+  std::vector<WPARAM> rows;
+  for (const Message& m : page.got)
+    if (m.msg == WM_TABLE_CURROW) {
+      rows.push_back(m.wp);
+      EXPECT_EQ(m.lp, reinterpret_cast<LPARAM>(&table));
+    }
+  EXPECT_EQ(rows, (std::vector<WPARAM>{kDepth, kLayers}));
+}
+
+// A row grid: the table formats, checks and stores its values itself.
+class LayerGrid : public CTableWnd {
+ public:
+  float thick[3] = {1.0f, 2.0f, 3.0f};
+  float es[3] = {4.0f, 0.0f, 6.0f};  // layer 2 has no modulus
+  std::vector<CString> changes;
+  void InitialAllData() override {
+    m_LieWidth = {40, 80, 80};
+    m_nTitleHeight = 1;
+    m_nHangHeight = 20;
+    m_nHangNum = 3;
+  }
+  CString GetHangLieString(int hang, int lie) override {
+    CString s;
+    if (hang < 1 || hang > m_nHangNum) return s;
+    if (lie == 1) s.Format("%d", hang);
+    else if (lie == 2) s.Format("%.2f", thick[hang - 1]);
+    else if (lie == 3) s = hang == 2 ? CString("---") : [&] { CString t; t.Format("%.1f", es[hang - 1]); return t; }();
+    return s;
+  }
+  void DealChangeData(int hang, int lie, CString str) override {
+    if (str == "---" || hang > m_nHangNum) return;
+    changes.push_back(str);
+    float v = static_cast<float>(std::atof(str));
+    if (v <= 0) return;
+    (lie == 2 ? thick : es)[hang - 1] = v;
+    GetParent()->SendMessage(WM_TABLE_CHANGED, 0, 0);
+  }
+};
+
+TEST(RowGrid, EditsArriveAsTextAndDashCellsNeverOpen) {
+  PageWnd page;
+  ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+  LayerGrid grid;
+  ASSERT_TRUE(grid.Create(CRect(0, 0, 200, 100), &page, 1006));
+  auto centre = [&](int h, int l) {
+    CRect rc = grid.GetHangLieRect(h, l);
+    return QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+  };
+  QTest::mouseClick(grid.m_hWnd, Qt::LeftButton, {}, centre(2, 3));
+  EXPECT_EQ(grid.GetEditWidget(), nullptr);
+  grid.OnChar('7', 1, 0);  // typing on the "---" cell opens nothing
+  EXPECT_EQ(grid.GetEditWidget(), nullptr);
+  QTest::mouseClick(grid.m_hWnd, Qt::LeftButton, {}, centre(3, 3));
+  auto* edit = qobject_cast<QLineEdit*>(grid.GetEditWidget());
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->text(), "6.0");
+  QTest::keyClicks(edit, "8.5");
+  QTest::keyClick(edit, Qt::Key_Tab);  // Tab takes it in as well
+  EXPECT_FLOAT_EQ(grid.es[2], 8.5f);
+  EXPECT_EQ(page.Count(WM_TABLE_CHANGED), 1);
+  // Leaving a cell unchanged hands nothing over.
+  grid.MoveEdit(1, 2);
+  grid.MoveEdit(1, 3);
+  EXPECT_EQ(grid.changes.size(), 1u);
+  page.DestroyWindow();
+}
+
+TEST(EtExpression, StatesByValue) {
+  EXPECT_EQ(EtEvalStateExpression("V != 2 ? N : E", 2), ETCELL_STATE_NORMAL);
+  EXPECT_EQ(EtEvalStateExpression("V != 2 ? N : E", 0), ETCELL_STATE_DISABLE);
+  EXPECT_EQ(EtEvalStateExpression("V>=1.5?R:E", 1.5), ETCELL_STATE_READONLY);
+  EXPECT_EQ(EtEvalStateExpression("V < 0 ? 0 : 1", -1), 0);
+  EXPECT_EQ(EtEvalStateExpression("X == 1 ? N : E", 1), -1);
+  EXPECT_EQ(EtEvalStateExpression("V == ? N : E", 1), -1);
+  EXPECT_TRUE(EtIsFloatFormat("%8.3f m"));
+  EXPECT_FALSE(EtIsFloatFormat("%s"));
+  EXPECT_FALSE(EtIsFloatFormat("%.3f %.3f"));
+}
+
+std::string ReadGbkFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return enc::StoredToUtf8(ss.str());
+}
+
+// A grid object without a window prints what its window would show.
+TEST(PrintedCopies, TextTableMatchesTheGoldenFile) {
+  Item item;
+  item.method = 1;
+  ItemTable table;
+  table.item = &item;
+  table.InitialAllData();
+  std::string path = testing::TempDir() + "grid_output.txt";
+  FILE* fp = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(fp, nullptr);
+  table.OutPutTable(fp, 5, 90, 1);
+  int order[] = {2, 1, -1};
+  table.ReSetLieXu(order);
+  table.OutPutTable(fp, 2, 40, 0);
+  std::fclose(fp);
+  std::string got = ReadGbkFile(path), want = ReadGbkFile(dkgui_test::Fixture("grid_output.txt"));
+  EXPECT_EQ(got, want) << got;
+}
+
+TEST(PrintedCopies, RtfInsertTableWritesTheGridCells) {
+  Item item;
+  item.depth = 7.25f;
+  ItemTable table;
+  table.item = &item;
+  std::string path = testing::TempDir() + "grid_table.rtf";
+  CRTF rtf;
+  ASSERT_EQ(rtf.Open(path.c_str()), 1);
+  EXPECT_EQ(rtf.InsertTable(&table, 0, 120, 1, 1, 1), 1);
+  std::string text = rtf.GetRtfText();
+  EXPECT_EQ(rtf.Close(), 1);
+  EXPECT_EQ(table.builds, 1);  // rebuilt from the item for the copy
+  QTextDocument doc;
+  ASSERT_EQ(RtfToDocument(QByteArray::fromStdString(text), &doc), 1);
+  QString plain = doc.toPlainText();
+  for (const char* want : {"参数", "数值", "土层数", "7.250", "e-p曲线法", "Φ=0法", "---", "0.50"})
+    EXPECT_TRUE(plain.contains(QString::fromUtf8(want))) << want << "\n" << plain.toStdString();
+}
+
+// The modal input box as a dialog hook answers it.
+TEST(InputBox, ConfirmKeepsTheTypedValueCancelPutsItBack) {
+  float fy = 270.0f;
+  int bars = 1;
+  auto run = [&](UINT button, const char* typed) {
+    CEasyInput input(170, 80);
+    input.AddText(1, 1, "锚杆钢筋根数");
+    input.AddInt(1, 2, &bars)->SetLimit(0, 1000);
+    input.AddText(2, 1, "钢筋强度fy(N/mm^2~)");
+    input.AddFloat(2, 2, &fy, "%.3f")->SetSelectList("270,300,360,435");
+    ModalHook old = SetModalHook([&](CDialog& d) {
+      auto* box = dynamic_cast<CEasyInputDlg*>(&d);
+      EXPECT_NE(box, nullptr);
+      if (!box) return IDCANCEL;
+      CEasyTableWnd* t = box->GetTable();
+      EXPECT_EQ(t->GetHangNum(), 2);
+      t->MoveEdit(2, 2);
+      auto* edit = qobject_cast<QLineEdit*>(t->GetEditWidget());
+      EXPECT_NE(edit, nullptr);
+      if (edit) {
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+      }
+      t->MoveEdit(1, 2);
+      if (auto* e = qobject_cast<QLineEdit*>(t->GetEditWidget())) QTest::keyClicks(e, "3");  // left open
+      d.ClickButton(button);
+      return IDCANCEL;
+    });
+    int r = input.DoInput("锚杆抗拉力计算", 1, 1, 0);
+    SetModalHook(old);
+    return r;
+  };
+  EXPECT_EQ(run(IDCANCEL, "360"), 0);
+  EXPECT_FLOAT_EQ(fy, 270.0f);
+  EXPECT_EQ(bars, 1);
+  EXPECT_EQ(run(IDOK, "360"), 1);
+  EXPECT_FLOAT_EQ(fy, 360.0f);
+  EXPECT_EQ(bars, 3);
+}
+
+// The grid drawn with Chinese captions; the picture is kept beside the test program.
+TEST(GridPicture, ChineseTextRenders) {
+  PageWnd page;
+  ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 320, 200), nullptr, 0));
+  Item item;
+  ItemTable table;
+  table.item = &item;
+  ASSERT_TRUE(table.Create(CRect(0, 0, 240, 200), &page, 1));
+  class Two : public CEasyTableWnd {
+   public:
+    int ReSetCellData() override {
+      ClearEasyTable();
+      int pos[] = {0, 40, 80, -1};
+      const char* titles[] = {"中", "文"};
+      IniEasyTable(1, 0, pos, titles);
+      AddText(1, 1, "中");
+      AddText(1, 2, "文");
+      return 1;
+    }
+  } two;
+  ASSERT_TRUE(two.Create(CRect(245, 0, 325, 60), &page, 2));
+  QImage shot = page.m_hWnd->grab().toImage();
+  std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "grid_artefacts";
+  std::filesystem::create_directories(dir);
+  EXPECT_TRUE(shot.save(QString::fromStdString((dir / "grid_chinese.png").string())));
+
+  QImage cells = two.m_hWnd->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  auto part = [&](int hang, int lie) {
+    CRect rc = two.GetHangLieRect(hang, lie);
+    return cells.copy(rc.left + 2, rc.top + 2, rc.Width() - 4, rc.Height() - 4);
+  };
+  auto inked = [](const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) n += qGray(img.pixel(x, y)) < 128;
+    return n;
+  };
+  QImage zhong = part(1, 1), wen = part(1, 2);
+  EXPECT_GT(inked(zhong), 5);
+  EXPECT_GT(inked(wen), 5);
+  EXPECT_NE(zhong, wen);
+  EXPECT_NE(part(0, 1), part(0, 2));
+  page.DestroyWindow();
+}
+
+}  // namespace
