@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -187,6 +188,7 @@ BEGIN_MESSAGE_MAP(CBbView, CView)
   ON_COMMAND(ID_SAVE_RTF_AS, OnSaveRtfAs)
   ON_COMMAND_RANGE(ID_SHOW_ZOOMOUT, ID_SHOW_PRE, OnForwardZoom)
   ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+  ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
   ON_COMMAND(ID_EDIT_UNDO, OnEditUndo)
   ON_COMMAND(ID_EDIT_CUT, OnEditCut)
   ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
@@ -365,6 +367,16 @@ void CBbView::OnFilePrint() {
   QPrintDialog dlg(&printer, m_hWnd);
   if (dlg.exec() != QDialog::Accepted) return;
   PrintDocument(*doc->Report(), printer);
+}
+
+void CBbView::OnFilePrintPreview() {
+  CBbDoc* doc = GetDoc();
+  if (!doc) return;
+  QPrinter printer;
+  QPrintPreviewDialog dlg(&printer, m_hWnd);
+  QTextDocument* report = doc->Report();
+  QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, [report](QPrinter* p) { PrintDocument(*report, *p); });
+  dlg.exec();
 }
 
 void CGotoLineDlg::BuildLayout(CDialogLayout& l) {

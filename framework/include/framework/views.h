@@ -106,6 +106,7 @@ class CBbView : public CView {
   void OnSaveRtfAs();
   void OnForwardZoom(UINT id);
   void OnFilePrint();
+  void OnFilePrintPreview();
   void ShowLineIndicator();
   void OnEditUndo();
   void OnEditCut();
