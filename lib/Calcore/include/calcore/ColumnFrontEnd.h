@@ -1,0 +1,402 @@
+// The column design front ends: the way the rest of the system designs
+// column and pile sections. A front end creates, when it is constructed, the
+// design object of the code edition that G_guifan names, forwards every
+// operation to it and copies the object's record, flags, messages and report
+// variables into its own fields, which callers read directly.
+//
+//   PJ_COLUMN          rectangular and circular sections, symmetric bars
+//   PJ_COLUMN_FDC      unequal bars on opposite faces
+//   PJ_COLUMN_I        I-sections (PJ_COLUMN_I_FDC: unequal bars)
+//   PJ_COLUMN_SPY      biaxial bending (PJ_COLUMN_SPY_FDC: unequal bars)
+//
+// The edition is fixed at construction: a later change of G_guifan does not
+// reach these objects, and a front end never calls an object it did not
+// create. Edition 89 is designed here. The 1996 and 2008 hydraulic editions
+// are wired in through the hydraulic hooks below; 2002 and 2010 are answered
+// with kColumnEditionMissing and designed by nothing; any other value is
+// "规范版本错误!". Front ends own their objects and are not copied.
+//
+// Callers compile this declaration: the order and widths of the fields and
+// the order of the virtual operations are shared with them.
+#pragma once
+
+#include <cstdio>
+
+#include "calcore/BeamFrontEnd.h"
+#include "calcore/Column.h"
+
+class PJ_COLUMN_SG;
+class PJ_COLUMN_SG2008;
+class PJ_COLUMN_2002;
+class PJ_COLUMN_2010;
+class PJ_COLUMN_FDC_SG;
+class PJ_COLUMN_FDC_SG2008;
+class PJ_COLUMN_FDC_2002;
+class PJ_COLUMN_FDC_2010;
+class PJ_COLUMN_I_SG;
+class PJ_COLUMN_I_SG2008;
+class PJ_COLUMN_I_2002;
+class PJ_COLUMN_I_2010;
+class PJ_COLUMN_I_FDC_SG;
+class PJ_COLUMN_I_FDC_SG2008;
+class PJ_COLUMN_I_FDC_2002;
+class PJ_COLUMN_I_FDC_2010;
+class PJ_COLUMN_SPY_SG;
+class PJ_COLUMN_SPY_SG2008;
+class PJ_COLUMN_SPY_2002;
+class PJ_COLUMN_SPY_2010;
+class PJ_COLUMN_SPY_FDC_SG;
+class PJ_COLUMN_SPY_FDC_SG2008;
+class PJ_COLUMN_SPY_FDC_2002;
+class PJ_COLUMN_SPY_FDC_2010;
+
+// Shown (message box) for an edition that the front end knows but for which
+// no design object is built in this library yet.
+extern const char* const kColumnEditionMissing;
+
+class PJ_COLUMN : public PJ_VARS {
+ public:
+  PJ_COLUMN();
+  PJ_COLUMN(const PJ_COLUMN&) = delete;
+  PJ_COLUMN& operator=(const PJ_COLUMN&) = delete;
+  virtual ~PJ_COLUMN();
+
+  // Grades, seismic grade, cover, the two switches, then three settings of a
+  // 2010 object (stored in it before its Ini).
+  virtual void Ini(int iConGrade, int iBarGrade, int iStirGrade, int iSeisGrade, int as, int bCalAlways, int bMinPJ,
+                   int set1, int set2, int set3);
+  virtual void Re_Ini();
+  // Forces (N, N*mm; tension positive), section, computation length, kind,
+  // seismic combination, hydraulic structure grade (2008 only).
+  virtual void set_value(float Mx, float Vx, float My, float Vy, float N, float b, float h, float l0,
+                         COLUMN_TYPE type, int bSeismic, int iStructGrade);
+  virtual void ZhouYaBi();
+  virtual void ZhouLaYa();
+  virtual void PianLaYa();
+  virtual void LaYaJian_x();
+  virtual void LaYaJian_y();
+  virtual int if_CJCX();
+  virtual void Out_CJCX(FILE* f);
+  virtual int if_GZPJ();
+  virtual void Out_GZPJ(FILE* f);
+  virtual void Out_Message(FILE* f);
+  // Biaxial shear (2002 and 2010 objects only).
+  virtual void LaYaJian_xy(float a, float b);
+
+ protected:
+  virtual void CopyResult_OLD(PJ_COLUMN_OLD* p);
+  virtual void CopyResult_2002(PJ_COLUMN_2002* p);
+  virtual void CopyResult_SG(PJ_COLUMN_SG* p);
+  virtual void CopyResult_SG2008(PJ_COLUMN_SG2008* p);
+  virtual void CopyResult_2010(PJ_COLUMN_2010* p);
+
+ public:
+  // Mirror of the PJ_COLUMN_OLD record, same names and order.
+  int bSeismic;
+  float Mx, Vx, My, Vy, N;
+  float Mx_in, Vx_in, My_in, Vy_in, N_in;
+  float b, h, l0, as;
+  int iConGrade, iBarGrade, iStirGrade, iSeisGrade;
+  COLUMN_TYPE type;
+  float Es, fc, fcm, ft, fy, fyv;
+  float xib, alpha_sb;
+  float n_max;
+  float rho_min, rho_max, rho_v_min, rho_min_axial, rho_min_side, rho_min_t;
+  float gamma_RE, gamma_RE_t, gamma_RE_v;
+  float As_all, As_x, As_y, Asv_x, Asv_y;
+  float n;
+  int flags[kColumnMsgCount];
+  char msg[kColumnMsgCount][kColumnMsgLen];
+
+  float ExtRes[6];            // first six members a 2002/2010 object adds
+  float gamma_d, psi_seis;    // 1996 hydraulic object
+  float StructGrade;          // 2008 hydraulic object: structure grade
+  float K;                    // 2008 hydraulic object: safety factor
+  int Set2010[3];             // the three 2010 settings
+
+ protected:
+  PJ_COLUMN_OLD* pOld;
+  PJ_COLUMN_SG* pSG;
+  PJ_COLUMN_2002* p2002;
+  PJ_COLUMN_SG2008* pSG2008;
+  PJ_COLUMN_2010* p2010;
+
+  // ---- non-virtual helpers (no slots, no fields) ----
+  // The edition of construction (G_guifan then).
+  int Edition() const { return m_nEdition; }
+  // The object of the construction edition seen as a column record, or null
+  // (the message box has then been shown).
+  PJ_COLUMN_OLD* Active();
+  // Common copy: stores, switches and the whole record.
+  void CopyCommon(PJ_COLUMN_OLD* p);
+  // Calls the copy operation of the construction edition.
+  void CopyBack();
+
+  // Hydraulic hooks (1996 and 2008), all in one source file of their own so
+  // that the hydraulic editions plug in without touching the rest. Until
+  // they do, they create nothing, answer null and show kColumnEditionMissing.
+  void Hydraulic_Create();
+  void Hydraulic_Destroy();
+  PJ_COLUMN_OLD* Hydraulic_Object();
+  void Hydraulic_Ini(int iConGrade, int iBarGrade, int iStirGrade, int iSeisGrade, int as, int bCalAlways,
+                     int bMinPJ);
+  void Hydraulic_SetValue(float Mx, float Vx, float My, float Vy, float N, float b, float h, float l0,
+                          COLUMN_TYPE type, int bSeismic, int iStructGrade);
+  void Hydraulic_ZhouYaBi();
+
+ private:
+  int m_nEdition;
+};
+
+// Which edition an operation of a front end may work in: the construction
+// edition when its object exists; otherwise the message box is shown and 0
+// returned. Shared by the variants.
+int ColumnEditionUsable(int edition, const void* object);
+
+class PJ_COLUMN_FDC : public PJ_COLUMN {
+ public:
+  PJ_COLUMN_FDC();
+  ~PJ_COLUMN_FDC() override;
+
+  // Arguments 6 and 7 are ignored: the object gets both switches 1.
+  void Ini(int iConGrade, int iBarGrade, int iStirGrade, int iSeisGrade, int as, int bCalAlways, int bMinPJ,
+           int set1, int set2, int set3) override;
+  void Re_Ini() override;
+  void set_value(float Mx, float Vx, float My, float Vy, float N, float b, float h, float l0, COLUMN_TYPE type,
+                 int bSeismic, int iStructGrade) override;
+  void ZhouYaBi() override;
+  void ZhouLaYa() override;
+  void PianLaYa() override;
+  void LaYaJian_x() override;
+  void LaYaJian_y() override;
+  int if_CJCX() override;
+  void Out_CJCX(FILE* f) override;
+  int if_GZPJ() override;
+  void Out_GZPJ(FILE* f) override;
+  void Out_Message(FILE* f) override;
+  void LaYaJian_xy(float a, float b) override;
+
+ protected:
+  virtual void CopyResult_OLD(PJ_COLUMN_FDC_OLD* p);
+  virtual void CopyResult_2002(PJ_COLUMN_FDC_2002* p);
+  virtual void CopyResult_SG(PJ_COLUMN_FDC_SG* p);
+  virtual void CopyResult_SG2008(PJ_COLUMN_FDC_SG2008* p);
+  virtual void CopyResult_2010(PJ_COLUMN_FDC_2010* p);
+  using PJ_COLUMN::CopyResult_OLD;
+  using PJ_COLUMN::CopyResult_2002;
+  using PJ_COLUMN::CopyResult_SG;
+  using PJ_COLUMN::CopyResult_SG2008;
+  using PJ_COLUMN::CopyResult_2010;
+
+ public:
+  int AllToX;
+  float AsC_x, AsC_y;
+
+ protected:
+  PJ_COLUMN_FDC_OLD* pFdcOld;
+  PJ_COLUMN_FDC_SG* pFdcSG;
+  PJ_COLUMN_FDC_2002* pFdc2002;
+  PJ_COLUMN_FDC_SG2008* pFdcSG2008;
+  PJ_COLUMN_FDC_2010* pFdc2010;
+
+  PJ_COLUMN_OLD* ActiveFdc();
+  void CopyBackFdc();
+};
+
+class PJ_COLUMN_I : public PJ_COLUMN {
+ public:
+  PJ_COLUMN_I();
+  ~PJ_COLUMN_I() override;
+
+  void Re_Ini() override;
+  void ZhouYaBi() override;
+  void ZhouLaYa() override;
+  void PianLaYa() override;
+  void LaYaJian_x() override;
+  void LaYaJian_y() override;
+  int if_CJCX() override;
+  void Out_CJCX(FILE* f) override;
+  int if_GZPJ() override;
+  void Out_GZPJ(FILE* f) override;
+  void Out_Message(FILE* f) override;
+
+  using PJ_COLUMN::Ini;
+  using PJ_COLUMN::set_value;
+  // Grades, seismic grade, cover, then the three 2010 settings.
+  virtual void Ini(int iConGrade, int iBarGrade, int iStirGrade, int iSeisGrade, int as, int set1, int set2,
+                   int set3);
+  virtual void set_value(float Mx, float Vx, float My, float Vy, float N, float b, float h, float bf_t, float hf_t,
+                         float bf_c, float hf_c, float l0, COLUMN_TYPE type, int bSeismic, int iStructGrade);
+
+ protected:
+  virtual void CopyResult_OLD(PJ_COLUMN_I_OLD* p);
+  virtual void CopyResult_2002(PJ_COLUMN_I_2002* p);
+  virtual void CopyResult_SG(PJ_COLUMN_I_SG* p);
+  virtual void CopyResult_SG2008(PJ_COLUMN_I_SG2008* p);
+  virtual void CopyResult_2010(PJ_COLUMN_I_2010* p);
+  using PJ_COLUMN::CopyResult_OLD;
+  using PJ_COLUMN::CopyResult_2002;
+  using PJ_COLUMN::CopyResult_SG;
+  using PJ_COLUMN::CopyResult_SG2008;
+  using PJ_COLUMN::CopyResult_2010;
+
+ public:
+  float bf_t, hf_t, bf_c, hf_c;
+
+ protected:
+  PJ_COLUMN_I_OLD* pIOld;
+  PJ_COLUMN_I_SG* pISG;
+  PJ_COLUMN_I_2002* pI2002;
+  PJ_COLUMN_I_SG2008* pISG2008;
+  PJ_COLUMN_I_2010* pI2010;
+
+  void CopyBackI();
+};
+
+class PJ_COLUMN_I_FDC : public PJ_COLUMN_I {
+ public:
+  PJ_COLUMN_I_FDC();
+  ~PJ_COLUMN_I_FDC() override;
+
+  using PJ_COLUMN_I::Ini;
+  using PJ_COLUMN_I::set_value;
+  void Ini(int iConGrade, int iBarGrade, int iStirGrade, int iSeisGrade, int as, int set1, int set2,
+           int set3) override;
+  void set_value(float Mx, float Vx, float My, float Vy, float N, float b, float h, float bf_t, float hf_t,
+                 float bf_c, float hf_c, float l0, COLUMN_TYPE type, int bSeismic, int iStructGrade) override;
+
+ protected:
+  virtual void CopyResult_OLD(PJ_COLUMN_I_FDC_OLD* p);
+  virtual void CopyResult_2002(PJ_COLUMN_I_FDC_2002* p);
+  virtual void CopyResult_SG(PJ_COLUMN_I_FDC_SG* p);
+  virtual void CopyResult_SG2008(PJ_COLUMN_I_FDC_SG2008* p);
+  virtual void CopyResult_2010(PJ_COLUMN_I_FDC_2010* p);
+  using PJ_COLUMN_I::CopyResult_OLD;
+  using PJ_COLUMN_I::CopyResult_2002;
+  using PJ_COLUMN_I::CopyResult_SG;
+  using PJ_COLUMN_I::CopyResult_SG2008;
+  using PJ_COLUMN_I::CopyResult_2010;
+
+ public:
+  float AsC_x;
+
+ protected:
+  PJ_COLUMN_I_FDC_OLD* pIFdcOld;
+  PJ_COLUMN_I_FDC_SG* pIFdcSG;
+  PJ_COLUMN_I_FDC_2002* pIFdc2002;
+  PJ_COLUMN_I_FDC_SG2008* pIFdcSG2008;
+  PJ_COLUMN_I_FDC_2010* pIFdc2010;
+
+ public:
+  void Re_Ini() override;
+  void ZhouYaBi() override;
+  void ZhouLaYa() override;
+  void PianLaYa() override;
+  void LaYaJian_x() override;
+  void LaYaJian_y() override;
+  int if_CJCX() override;
+  void Out_CJCX(FILE* f) override;
+  int if_GZPJ() override;
+  void Out_GZPJ(FILE* f) override;
+  void Out_Message(FILE* f) override;
+};
+
+class PJ_COLUMN_SPY : public PJ_COLUMN {
+ public:
+  PJ_COLUMN_SPY();
+  ~PJ_COLUMN_SPY() override;
+
+  void Re_Ini() override;
+  void set_value(float Mx, float Vx, float My, float Vy, float N, float b, float h, float l0, COLUMN_TYPE type,
+                 int bSeismic, int iStructGrade) override;
+  void ZhouYaBi() override;
+  void ZhouLaYa() override;
+  void PianLaYa() override;
+  void LaYaJian_x() override;
+  void LaYaJian_y() override;
+  int if_CJCX() override;
+  void Out_CJCX(FILE* f) override;
+  int if_GZPJ() override;
+  void Out_GZPJ(FILE* f) override;
+  void Out_Message(FILE* f) override;
+  void LaYaJian_xy(float a, float b) override;
+
+  using PJ_COLUMN::Ini;
+  virtual void Ini(int iConGrade, int iBarGrade, int iStirGrade, int iSeisGrade, int as, int set1, int set2,
+                   int set3);
+
+ protected:
+  virtual void CopyResult_OLD(PJ_COLUMN_SPY_OLD* p);
+  virtual void CopyResult_2002(PJ_COLUMN_SPY_2002* p);
+  virtual void CopyResult_SG(PJ_COLUMN_SPY_SG* p);
+  virtual void CopyResult_SG2008(PJ_COLUMN_SPY_SG2008* p);
+  virtual void CopyResult_2010(PJ_COLUMN_SPY_2010* p);
+  using PJ_COLUMN::CopyResult_OLD;
+  using PJ_COLUMN::CopyResult_2002;
+  using PJ_COLUMN::CopyResult_SG;
+  using PJ_COLUMN::CopyResult_SG2008;
+  using PJ_COLUMN::CopyResult_2010;
+
+  PJ_COLUMN_SPY_OLD* pSpyOld;
+  PJ_COLUMN_SPY_SG* pSpySG;
+  PJ_COLUMN_SPY_2002* pSpy2002;
+  PJ_COLUMN_SPY_SG2008* pSpySG2008;
+  PJ_COLUMN_SPY_2010* pSpy2010;
+
+ public:
+  int iCornerDia;
+  float AsCorner;
+  int bCornerBars;
+
+ protected:
+  void CopyBackSpy();
+};
+
+class PJ_COLUMN_SPY_FDC : public PJ_COLUMN_SPY {
+ public:
+  PJ_COLUMN_SPY_FDC();
+  ~PJ_COLUMN_SPY_FDC() override;
+
+  using PJ_COLUMN_SPY::Ini;
+  void Ini(int iConGrade, int iBarGrade, int iStirGrade, int iSeisGrade, int as, int set1, int set2,
+           int set3) override;
+
+ protected:
+  virtual void CopyResult_OLD(PJ_COLUMN_SPY_FDC_OLD* p);
+  virtual void CopyResult_2002(PJ_COLUMN_SPY_FDC_2002* p);
+  virtual void CopyResult_SG(PJ_COLUMN_SPY_FDC_SG* p);
+  virtual void CopyResult_Empty();
+  virtual void CopyResult_SG2008(PJ_COLUMN_SPY_FDC_SG2008* p);
+  virtual void CopyResult_2010(PJ_COLUMN_SPY_FDC_2010* p);
+  using PJ_COLUMN_SPY::CopyResult_OLD;
+  using PJ_COLUMN_SPY::CopyResult_2002;
+  using PJ_COLUMN_SPY::CopyResult_SG;
+  using PJ_COLUMN_SPY::CopyResult_SG2008;
+  using PJ_COLUMN_SPY::CopyResult_2010;
+
+ public:
+  float AsC_x, AsC_y;
+
+ protected:
+  PJ_COLUMN_SPY_FDC_OLD* pSpyFdcOld;
+  PJ_COLUMN_SPY_FDC_SG* pSpyFdcSG;
+  PJ_COLUMN_SPY_FDC_2002* pSpyFdc2002;
+  PJ_COLUMN_SPY_FDC_SG2008* pSpyFdcSG2008;
+  PJ_COLUMN_SPY_FDC_2010* pSpyFdc2010;
+
+ public:
+  void Re_Ini() override;
+  void set_value(float Mx, float Vx, float My, float Vy, float N, float b, float h, float l0, COLUMN_TYPE type,
+                 int bSeismic, int iStructGrade) override;
+  void ZhouYaBi() override;
+  void ZhouLaYa() override;
+  void PianLaYa() override;
+  void LaYaJian_x() override;
+  void LaYaJian_y() override;
+  int if_CJCX() override;
+  void Out_CJCX(FILE* f) override;
+  int if_GZPJ() override;
+  void Out_GZPJ(FILE* f) override;
+  void Out_Message(FILE* f) override;
+  void LaYaJian_xy(float a, float b) override;
+};

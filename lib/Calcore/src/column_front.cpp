@@ -1,0 +1,239 @@
+// The column front end PJ_COLUMN: picks the design object of the edition in
+// G_guifan at construction, forwards and copies the record back.
+#include <cstring>
+
+#include "calcore/ColumnFrontEnd.h"
+#include "drawkit3d/globals.h"
+#include "mfc/msgbox.h"
+
+const char* const kColumnEditionMissing = "该规范版本的柱配筋计算尚未提供!";
+
+namespace {
+const char* const kWrongEdition = "规范版本错误!";
+
+int KnownEdition(int e) { return e == 89 || e == 96 || e == 2002 || e == 2008 || e == 2010; }
+}  // namespace
+
+int ColumnEditionUsable(int edition, const void* object) {
+  if (object) return 1;
+  AfxMessageBox(KnownEdition(edition) ? kColumnEditionMissing : kWrongEdition);
+  return 0;
+}
+
+PJ_COLUMN::PJ_COLUMN()
+    : bSeismic(0), Mx(0), Vx(0), My(0), Vy(0), N(0), Mx_in(0), Vx_in(0), My_in(0), Vy_in(0), N_in(0), b(0), h(0),
+      l0(0), as(0), iConGrade(0), iBarGrade(0), iStirGrade(0), iSeisGrade(0), type(COLUMN_RECT), Es(0), fc(0),
+      fcm(0), ft(0), fy(0), fyv(0), xib(0), alpha_sb(0), n_max(0), rho_min(0), rho_max(0), rho_v_min(0),
+      rho_min_axial(0), rho_min_side(0), rho_min_t(0), gamma_RE(0), gamma_RE_t(0), gamma_RE_v(0), As_all(0),
+      As_x(0), As_y(0), Asv_x(0), Asv_y(0), n(0), flags{}, msg{}, ExtRes{}, gamma_d(0), psi_seis(0), StructGrade(0),
+      K(0), Set2010{}, pOld(nullptr), pSG(nullptr), p2002(nullptr), pSG2008(nullptr), p2010(nullptr),
+      m_nEdition(G_guifan) {
+  switch (m_nEdition) {
+    case 89: pOld = new PJ_COLUMN_OLD; break;
+    case 96:
+    case 2008: Hydraulic_Create(); break;
+    case 2002:
+    case 2010: AfxMessageBox(kColumnEditionMissing); break;
+    default: AfxMessageBox(kWrongEdition); break;
+  }
+}
+
+PJ_COLUMN::~PJ_COLUMN() {
+  delete pOld;
+  pOld = nullptr;
+  Hydraulic_Destroy();
+}
+
+PJ_COLUMN_OLD* PJ_COLUMN::Active() {
+  PJ_COLUMN_OLD* p = nullptr;
+  switch (m_nEdition) {
+    case 89: p = pOld; break;
+    case 96:
+    case 2008: p = Hydraulic_Object(); break;
+    default: break;
+  }
+  return ColumnEditionUsable(m_nEdition, p) ? p : nullptr;
+}
+
+void PJ_COLUMN::CopyCommon(PJ_COLUMN_OLD* p) {
+  m_vsWan = p->m_vsWan;
+  m_vsJianNiu = p->m_vsJianNiu;
+  m_bAlwaysCal = p->m_bAlwaysCal;
+  m_bMinPJ = p->m_bMinPJ;
+  bSeismic = p->bSeismic;
+  Mx = p->Mx;
+  Vx = p->Vx;
+  My = p->My;
+  Vy = p->Vy;
+  N = p->N;
+  Mx_in = p->Mx_in;
+  Vx_in = p->Vx_in;
+  My_in = p->My_in;
+  Vy_in = p->Vy_in;
+  N_in = p->N_in;
+  b = p->b;
+  h = p->h;
+  l0 = p->l0;
+  as = p->as;
+  iConGrade = p->iConGrade;
+  iBarGrade = p->iBarGrade;
+  iStirGrade = p->iStirGrade;
+  iSeisGrade = p->iSeisGrade;
+  type = p->type;
+  Es = p->Es;
+  fc = p->fc;
+  fcm = p->fcm;
+  ft = p->ft;
+  fy = p->fy;
+  fyv = p->fyv;
+  xib = p->xib;
+  alpha_sb = p->alpha_sb;
+  n_max = p->n_max;
+  rho_min = p->rho_min;
+  rho_max = p->rho_max;
+  rho_v_min = p->rho_v_min;
+  rho_min_axial = p->rho_min_axial;
+  rho_min_side = p->rho_min_side;
+  rho_min_t = p->rho_min_t;
+  gamma_RE = p->gamma_RE;
+  gamma_RE_t = p->gamma_RE_t;
+  gamma_RE_v = p->gamma_RE_v;
+  As_all = p->As_all;
+  As_x = p->As_x;
+  As_y = p->As_y;
+  Asv_x = p->Asv_x;
+  Asv_y = p->Asv_y;
+  n = p->n;
+  std::memcpy(flags, p->flags, sizeof flags);
+  std::memcpy(msg, p->msg, sizeof msg);
+}
+
+void PJ_COLUMN::CopyBack() {
+  switch (m_nEdition) {
+    case 89:
+      if (pOld) CopyResult_OLD(pOld);
+      break;
+    case 96:
+      if (pSG) CopyResult_SG(pSG);
+      break;
+    case 2008:
+      if (pSG2008) CopyResult_SG2008(pSG2008);
+      break;
+    case 2002:
+      if (p2002) CopyResult_2002(p2002);
+      break;
+    case 2010:
+      if (p2010) CopyResult_2010(p2010);
+      break;
+    default: break;
+  }
+}
+
+void PJ_COLUMN::CopyResult_OLD(PJ_COLUMN_OLD* p) { CopyCommon(p); }
+// No 2002 or 2010 object is built by this library yet; these stay empty.
+void PJ_COLUMN::CopyResult_2002(PJ_COLUMN_2002*) {}
+void PJ_COLUMN::CopyResult_2010(PJ_COLUMN_2010*) {}
+
+void PJ_COLUMN::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_, int bCalAlways,
+                    int bMinPJ, int, int, int) {
+  PJ_COLUMN_OLD* p = Active();
+  if (!p) return;
+  if (m_nEdition == 96 || m_nEdition == 2008)
+    Hydraulic_Ini(iConGrade_, iBarGrade_, iStirGrade_, iSeisGrade_, as_, bCalAlways, bMinPJ);
+  else
+    p->Ini(iConGrade_, iBarGrade_, iStirGrade_, iSeisGrade_, as_, bCalAlways, bMinPJ);
+  CopyBack();
+}
+
+void PJ_COLUMN::Re_Ini() {
+  PJ_COLUMN_OLD* p = Active();
+  if (!p) return;
+  p->Re_Ini();
+  CopyBack();
+}
+
+void PJ_COLUMN::set_value(float Mx_, float Vx_, float My_, float Vy_, float N_, float b_, float h_, float l0_,
+                          COLUMN_TYPE type_, int bSeismic_, int iStructGrade) {
+  PJ_COLUMN_OLD* p = Active();
+  if (!p) return;
+  if (m_nEdition == 89)
+    pOld->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
+  else
+    Hydraulic_SetValue(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_, iStructGrade);
+  CopyBack();
+}
+
+void PJ_COLUMN::ZhouYaBi() {
+  PJ_COLUMN_OLD* p = Active();
+  if (!p) return;
+  if (m_nEdition == 89)
+    pOld->ZhouYaBi();
+  else
+    Hydraulic_ZhouYaBi();
+  CopyBack();
+}
+
+void PJ_COLUMN::ZhouLaYa() {
+  if (PJ_COLUMN_OLD* p = Active()) {
+    p->ZhouLaYa();
+    CopyBack();
+  }
+}
+
+void PJ_COLUMN::PianLaYa() {
+  if (PJ_COLUMN_OLD* p = Active()) {
+    p->PianLaYa();
+    CopyBack();
+  }
+}
+
+void PJ_COLUMN::LaYaJian_x() {
+  if (PJ_COLUMN_OLD* p = Active()) {
+    p->LaYaJian_x();
+    CopyBack();
+  }
+}
+
+void PJ_COLUMN::LaYaJian_y() {
+  if (PJ_COLUMN_OLD* p = Active()) {
+    p->LaYaJian_y();
+    CopyBack();
+  }
+}
+
+int PJ_COLUMN::if_CJCX() {
+  PJ_COLUMN_OLD* p = Active();
+  return p ? p->if_CJCX() : 0;
+}
+
+int PJ_COLUMN::if_GZPJ() {
+  PJ_COLUMN_OLD* p = Active();
+  return p ? p->if_GZPJ() : 0;
+}
+
+void PJ_COLUMN::Out_CJCX(FILE* f) {
+  if (PJ_COLUMN_OLD* p = Active()) {
+    p->Out_CJCX(f);
+    CopyBack();
+  }
+}
+
+void PJ_COLUMN::Out_GZPJ(FILE* f) {
+  if (PJ_COLUMN_OLD* p = Active()) {
+    p->Out_GZPJ(f);
+    CopyBack();
+  }
+}
+
+void PJ_COLUMN::Out_Message(FILE* f) {
+  if (PJ_COLUMN_OLD* p = Active()) {
+    p->Out_Message(f);
+    CopyBack();
+  }
+}
+
+void PJ_COLUMN::LaYaJian_xy(float, float) {
+  if (!Active()) return;
+  // Biaxial shear belongs to the 2002 and 2010 objects, which never get here.
+  AfxMessageBox("不能计算 LaYaJian_xy()!");
+}

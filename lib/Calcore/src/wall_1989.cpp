@@ -1,0 +1,285 @@
+// Wall design by the 1989 code; also the design of both hydraulic editions.
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <string_view>
+
+#include "calcore/Wall.h"
+#include "codebook/codebook.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/varscript.h"
+#include "mfc/encoding.h"
+#include "wall_internal.h"
+
+namespace wall {
+
+float SearchArea(float start, const std::function<bool(float)>& ok) {
+  float As = start;
+  for (int k = 0;; ++k) {
+    if (k >= 1000) {
+      tell_error(201, "Can't Find value in PianLaYa!");
+      break;
+    }
+    if (GrowBisectStep(&As, ok(As) ? 1 : 0, 0.5f, k)) break;
+  }
+  return As;
+}
+
+}  // namespace wall
+
+PJ_WALL_OLD::PJ_WALL_OLD()
+    : bSeismic(0), M(0), V(0), N(0), M_in(0), V_in(0), N_in(0), bw(0), hw(0), as(0), hc(0), iConGrade(0),
+      iBarGrade(0), iStirGrade(0), iDistGrade(0), iSeisGrade(0), rho_w(0), hw0(0), iWallType(0), Es(0), fc(0),
+      fcm(0), ft(0), fy(0), fyv(0), fyw(0), xib(0), alpha_sb(0), n_max(0), rho_min(0), As_min(0), rho_max(0),
+      Asv_min(0), rho_sh_min(0), gamma_RE(1), gamma_RE2(1), gamma_RE_v(1), As(0), Asv(0), Ash(0), n(0), flags{},
+      msg{} {}
+
+PJ_WALL_OLD::~PJ_WALL_OLD() = default;
+PJ_WALL_SG::~PJ_WALL_SG() = default;
+
+void PJ_WALL_OLD::SetMsg(int k, const char* fmt, ...) {
+  if (k < 0 || k >= kWallMsgCount) return;
+  flags[k] = 1;
+  char buf[1024];
+  va_list args;
+  va_start(args, fmt);
+  vsnprintf(buf, sizeof buf, fmt, args);
+  va_end(args);
+  const std::string_view fit = enc::Utf8Prefix(buf, kWallMsgLen - 1);
+  memcpy(msg[k], fit.data(), fit.size());
+  msg[k][fit.size()] = '\0';
+}
+
+void PJ_WALL_OLD::ClearResults() {
+  As = Asv = Ash = n = 0;
+  for (int k = 0; k < kWallMsgCount; ++k) {
+    flags[k] = 0;
+    msg[k][0] = '\0';
+  }
+}
+
+int PJ_WALL_OLD::if_CJCX() { return flags[0] || flags[1] || flags[2]; }
+
+void PJ_WALL_OLD::Out_CJCX(FILE* f) {
+  for (int k = 0; k < 3; ++k) {
+    if (!flags[k]) continue;
+    char text[kWallMsgLen];
+    snprintf(text, sizeof text, "%s", msg[k]);
+    VarnothScript_Text(f, text, 255, 1.0f);
+  }
+}
+
+int PJ_WALL_OLD::if_GZPJ() { return flags[3] || flags[4]; }
+
+void PJ_WALL_OLD::Out_GZPJ(FILE* f) {
+  if (!f) return;
+  for (int k = 3; k < kWallMsgCount; ++k)
+    if (flags[k]) fprintf(f, "%s", msg[k]);
+}
+
+void PJ_WALL_OLD::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iDistGrade_, int iSeisGrade_) {
+  iSeisGrade = iSeisGrade_;
+  if (iSeisGrade < 0 || iSeisGrade > 4) {
+    tell_error(210, "配筋计算时抗震等级错 !");
+    iSeisGrade = 0;
+  }
+  gamma_RE = gamma_RE2 = gamma_RE_v = 1.0f;
+  iConGrade = iConGrade_;
+  iBarGrade = iBarGrade_;
+  iStirGrade = iStirGrade_;
+  iDistGrade = iDistGrade_;
+
+  Con_Prop con;
+  get_rc_property(iConGrade, &con);
+  fc = con.fc;
+  fcm = con.fcm;
+  ft = con.ft;
+  Rein_Prop bar, stir, dist;
+  get_rein_property(iBarGrade, &bar);
+  get_rein_property(iStirGrade, &stir);
+  get_rein_property(iDistGrade, &dist);
+  Es = bar.Es;
+  fy = bar.fy;
+  fyv = stir.fy;
+  fyw = dist.fy;
+
+  if (fc <= 0 || fcm <= 0) {
+    tell_error(201, "配筋计算时混凝土强度等级错误!");
+    fc = fcm = 10;
+  }
+  if (fy <= 0 || fyv <= 0) {
+    tell_error(210, "配筋计算时钢筋强度等级错误!");
+    fy = fyv = 310;
+  }
+  PJ_WALL_OLD::Re_Ini();
+}
+
+void PJ_WALL_OLD::Re_Ini() {
+  xib = 0.8f / (1 + fy / (0.0033f * Es));
+  alpha_sb = xib * (1 - 0.5f * xib);
+}
+
+void PJ_WALL_OLD::StoreValues(float M_in_, float V_in_, float N_in_, float bw_, float hw_, float rho_w_,
+                              float hc_, int iWallType_, int bSeismic_) {
+  bSeismic = iSeisGrade == 0 ? 0 : bSeismic_;
+  if (bSeismic) gamma_RE = gamma_RE2 = gamma_RE_v = 0.85f;
+  iWallType = iWallType_;
+  M_in = M_in_;
+  V_in = V_in_;
+  N_in = N_in_;
+  M = M_in * gamma_RE;
+  V = V_in * gamma_RE_v;
+  N = N_in * gamma_RE;
+  hc = hc_;
+  bw = bw_;
+  hw = hw_;
+  rho_w = rho_w_;
+  if (bw <= 0 || hw <= 0) {
+    tell_error(210, "配筋计算时截面宽高错误 ！");
+    bw = hw = 400;
+  }
+  as = hc / 2;
+  hw0 = hw - as;
+  ClearResults();
+}
+
+void PJ_WALL_OLD::set_value(float M_in_, float V_in_, float N_in_, float bw_, float hw_, float rho_w_, float hc_,
+                            int iWallType_, int bSeismic_) {
+  StoreValues(M_in_, V_in_, N_in_, bw_, hw_, rho_w_, hc_, iWallType_, bSeismic_);
+  default_min_PJ();
+  default_max_PJ();
+}
+
+namespace {
+
+struct Limits89 {
+  float rho_min[2];  // bottom region, other parts
+  float As_min;
+  float Asv_min[2];
+  float rho_sh_min[2];
+  float n_max;
+  float rho_max;
+};
+
+constexpr Limits89 kLimits89[5] = {
+    {{0, 0}, 226, {0.377f, 0.283f}, {0.002f, 0.0015f}, 0.95f, 0.04f},
+    {{0.015f, 0.012f}, 0, {1.005f, 0.67f}, {0.0025f, 0.0025f}, 0.7f, 0.05f},
+    {{0.012f, 0.01f}, 452, {0.67f, 0.503f}, {0.0025f, 0.002f}, 0.8f, 0.05f},
+    {{0.005f, 0.005f}, 308, {0.377f, 0.283f}, {0.002f, 0.0015f}, 0.9f, 0.05f},
+    {{0, 0}, 226, {0.377f, 0.283f}, {0.002f, 0.0015f}, 0.95f, 0.05f},
+};
+
+const Limits89& Row89(int grade) { return kLimits89[grade < 0 || grade > 4 ? 0 : grade]; }
+
+}  // namespace
+
+void PJ_WALL_OLD::default_min_PJ() {
+  const Limits89& r = Row89(iSeisGrade);
+  const int i = iWallType == WALL_BOTTOM ? 0 : 1;
+  rho_min = r.rho_min[i];
+  As_min = r.As_min;
+  Asv_min = r.Asv_min[i];
+  rho_sh_min = r.rho_sh_min[i];
+}
+
+void PJ_WALL_OLD::default_max_PJ() {
+  const Limits89& r = Row89(iSeisGrade);
+  rho_max = r.rho_max;
+  n_max = r.n_max;
+}
+
+void PJ_WALL_OLD::ZhouYaBi() {
+  if (N_in > 0) {
+    n = 0;
+    return;
+  }
+  n = std::fabs(N_in) / (bw * hw * fc);
+  if (n > n_max && iSeisGrade != 0) SetMsg(0, "轴压比超限 : N/(Afc)=%.3f > %.3f\n", n, n_max);
+}
+
+// The design axial force stays as set_value left it: the shear design must
+// see its sign whatever ran before.
+void PJ_WALL_OLD::PianLaYa() {
+  float Nw = wall::ShiftAway(N, 1);
+  const float e0 = std::fabs(M / Nw);
+  const float e = e0 + hw0 - hw / 2;
+  const float Asw = rho_w * bw * hw0;
+
+  if (Nw >= 0) {
+    As = wall::SearchArea(226, [&](float a) {
+      const float N0u = 2 * a * fy + Asw * fyw;
+      const float Mwu = a * fy * (hw0 - as) + Asw * fyw * (hw0 - as) / 2;
+      const float Nu = 1 / (1 / N0u + e0 / Mwu);
+      return Nu >= Nw;
+    });
+  } else {
+    Nw = std::fabs(Nw);
+    float x = (Nw + Asw * fyw) / (fcm * bw + 1.5f * Asw * fyw / hw0);
+    if (xib * hw0 > x) {
+      x = std::max(x, 0.001f);
+      const float Msw = (hw0 - 1.5f * x) * (hw0 - 1.5f * x) * bw * fyw * rho_w / 2;
+      const float Mc = fcm * bw * x * (hw0 - x / 2);
+      As = (Nw * e + Msw - Mc) / (fy * (hw0 - as));
+    } else {
+      As = wall::SearchArea(226, [&](float a) {
+        const float T1 = a * fy;
+        const float T2 = a * fy / (xib - 0.8f);
+        const float xs = (Nw * hw0 - 0.8f * hw0 * T2 - T1 * hw0) / (fcm * bw * hw0 - T2);
+        const float Nu = (a * fy * (hw0 - as) + fcm * bw * xs * (hw0 - xs / 2)) / e;
+        return Nu >= Nw;
+      });
+    }
+  }
+
+  const float Ac = bw * hc;
+  if (rho_min * Ac + 1 > As) {
+    SetMsg(3, "暗柱纵筋配筋率小于构造配筋率 Usx=%.3f%% < Usx_min=%.3f%%\n", 100 * As / Ac, 100 * rho_min);
+    As = rho_min * Ac;
+  }
+  if (As_min + 1 > As) {
+    SetMsg(4, "暗柱纵筋面积小于构造配筋面积 Usx=%.3f%% < Usx_min=%.3f%%\n", 100 * As / Ac, 100 * As_min / Ac);
+    As = As_min;
+  }
+  if (As > rho_max * Ac - 1) SetMsg(2, "暗柱纵筋超筋 Us=%.3f%% > Us_max=%.3f%%\n", 100 * As / Ac, 100 * rho_max);
+  Asv = Asv_min;
+}
+
+// Working moment and shear are local, so repeated calls give the same result.
+void PJ_WALL_OLD::LaYaJian() {
+  const float Mw = std::fabs(M);
+  const float Vw = std::fabs(V) + 1;
+
+  const float c = (bSeismic ? 0.2f : 0.25f) / gamma_RE_v;
+  const float limit = c * fc * bw * hw0;
+  if (std::fabs(V_in) > limit)
+    SetMsg(1, "抗剪截面不足 V=%.4f(kN) > %.4ffcbh0=%.4f(kN)\n", std::fabs(V_in) / 1000, c, limit / 1000);
+
+  float lambda = Mw / (Vw * hw0);
+  if (lambda < 1.5f) lambda = 1.5f;
+  if (lambda > 2.2f) lambda = 2.2f;
+
+  if (bSeismic) {
+    float Vc;
+    if (N > 0) {
+      Vc = std::max(0.0f, (0.04f * fc * bw * hw0 - 0.1f * N_in) / (lambda - 0.5f));
+    } else {
+      const float Nc = std::min(std::fabs(N_in), 0.2f * fc * bw * hw);
+      Vc = (0.04f * fc * bw * hw0 + 0.1f * Nc) / (lambda - 0.5f);
+    }
+    Ash = (Vw - Vc) / (0.8f * fyv * hw0);
+  } else {
+    float Vc;
+    if (N > 0) {
+      Vc = std::max(0.0f, (0.05f * fc * bw * hw0 - 0.13f * N) / (lambda - 0.5f));
+    } else {
+      const float Nc = std::min(std::fabs(N), 0.2f * fc * bw * hw);
+      Vc = (0.05f * fc * bw * hw0 + 0.13f * Nc) / (lambda - 0.5f);
+    }
+    Ash = (Vw - Vc) / (fyv * hw0);
+  }
+  if (rho_sh_min * bw > Ash) {
+    SetMsg(3, "抗剪分布筋构造配筋 Uv=%.2f%% < Uv_min=%.2f%%\n", 100 * Ash / bw, 100 * rho_sh_min);
+    Ash = rho_sh_min * bw;
+  }
+}

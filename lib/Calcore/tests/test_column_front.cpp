@@ -1,0 +1,185 @@
+// The column front ends: choice of the design object by G_guifan, results
+// copied back, editions without an object answered without a crash.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "calcore/ColumnFrontEnd.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "mfc/msgbox.h"
+
+namespace {
+
+constexpr float kN = 1e3f;
+constexpr float kNm = 1e6f;
+
+// Records the message boxes instead of showing them.
+class Boxes {
+ public:
+  Boxes() {
+    previous = SetMessageBoxHandler([this](const CString& text, const CString&, UINT) {
+      texts.emplace_back(static_cast<const char*>(text));
+      return IDOK;
+    });
+  }
+  ~Boxes() { SetMessageBoxHandler(previous); }
+  int Count(const char* text) const {
+    int k = 0;
+    for (const std::string& t : texts) k += t == text;
+    return k;
+  }
+  std::vector<std::string> texts;
+  MessageBoxHandler previous;
+};
+
+class ColumnFront : public ::testing::Test {
+ protected:
+  void SetUp() override { ClearMessageLog(); }
+  void TearDown() override { G_guifan = 89; }
+  Boxes boxes;
+};
+
+static_assert(!std::is_copy_constructible_v<PJ_COLUMN>, "a front end owns its design object");
+static_assert(!std::is_copy_assignable_v<PJ_COLUMN_FDC>, "a front end owns its design object");
+
+TEST_F(ColumnFront, Edition89DesignsAndCopiesTheRecord) {
+  G_guifan = 89;
+  PJ_COLUMN c;
+  c.Ini(30, 2, 1, 0, 40, 1, 1, 0, 0, 0);
+  c.set_value(300 * kNm, 0, 0, 400 * kN, -1000 * kN, 400, 600, 6000, COLUMN_RECT, 0, 7);
+  c.PianLaYa();
+  EXPECT_NEAR(c.As_x, 718, 3.6f);  // one face, hand-worked large eccentricity
+  EXPECT_NEAR(c.As_y, 480, 2.4f);  // side minimum
+  EXPECT_EQ(c.flags[4], 1);
+  EXPECT_NE(std::strstr(c.msg[4], "y向单边纵筋构造配筋"), nullptr);
+  EXPECT_FLOAT_EQ(c.rho_max, 0.05f);
+  EXPECT_EQ(c.if_GZPJ(), 1);
+  EXPECT_EQ(c.if_CJCX(), 0);
+  c.LaYaJian_y();
+  EXPECT_GT(c.Asv_y, 0.0f);
+  EXPECT_EQ(c.flags[4], 0);  // the shear clears the bending findings
+  EXPECT_TRUE(boxes.texts.empty());
+
+  // the axial design's report variables reach the front end's store
+  c.set_value(0, 0, 0, 0, -3000 * kN, 400, 400, 6000, COLUMN_RECT, 0, 0);
+  c.ZhouLaYa();
+  EXPECT_NEAR(c.As_all, 3071, 15);
+  EXPECT_STRNE(c.m_vsWan["Zhu.Wan.Fai"], "");
+}
+
+TEST_F(ColumnFront, EditionIsFixedAtConstruction) {
+  G_guifan = 89;
+  PJ_COLUMN c;
+  c.Ini(30, 2, 1, 0, 40, 1, 1, 0, 0, 0);  // materials are read under the edition in force
+  G_guifan = 2010;  // a later change reaches neither the object nor a missing one
+  c.set_value(0, 0, 0, 0, -3000 * kN, 400, 400, 6000, COLUMN_RECT, 0, 0);
+  c.ZhouLaYa();
+  EXPECT_NEAR(c.As_all, 3071, 15);
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST_F(ColumnFront, EditionsWithoutObjectAreReportedNotCrashed) {
+  for (int edition : {2002, 2010}) {
+    SCOPED_TRACE(edition);
+    G_guifan = edition;
+    boxes.texts.clear();
+    PJ_COLUMN c;
+    EXPECT_EQ(boxes.Count(kColumnEditionMissing), 1);
+    c.Ini(30, 2, 1, 0, 40, 1, 1, 0, 0, 0);
+    c.set_value(300 * kNm, 0, 0, 0, -1000 * kN, 400, 600, 6000, COLUMN_RECT, 0, 0);
+    c.PianLaYa();
+    c.LaYaJian_xy(1, 1);
+    EXPECT_EQ(c.if_CJCX(), 0);
+    EXPECT_EQ(c.if_GZPJ(), 0);
+    c.Out_Message(nullptr);
+    EXPECT_EQ(c.As_x, 0.0f);
+    EXPECT_EQ(boxes.Count("规范版本错误!"), 0);
+    EXPECT_GE(boxes.Count(kColumnEditionMissing), 6);
+  }
+}
+
+TEST_F(ColumnFront, HydraulicEditionsNeverCrash) {
+  // Designed or answered "not available", depending on what is wired in.
+  for (int edition : {96, 2008}) {
+    SCOPED_TRACE(edition);
+    G_guifan = edition;
+    PJ_COLUMN c;
+    c.Ini(30, 2, 1, 0, 40, 1, 1, 0, 0, 0);
+    c.set_value(300 * kNm, 0, 0, 100 * kN, -1000 * kN, 400, 600, 6000, COLUMN_RECT, 0, 2);
+    c.PianLaYa();
+    c.LaYaJian_y();
+    c.if_CJCX();
+    EXPECT_EQ(boxes.Count("规范版本错误!"), 0);
+  }
+}
+
+TEST_F(ColumnFront, UnknownEditionAndMissingBiaxialShear) {
+  G_guifan = 1999;
+  {
+    PJ_COLUMN c;
+    c.PianLaYa();
+    EXPECT_EQ(c.if_CJCX(), 0);
+    EXPECT_EQ(boxes.Count("规范版本错误!"), 3);
+  }
+  G_guifan = 89;
+  PJ_COLUMN c;
+  c.Ini(30, 2, 1, 0, 40, 1, 1, 0, 0, 0);
+  c.LaYaJian_xy(1, 1);
+  EXPECT_EQ(boxes.Count("不能计算 LaYaJian_xy()!"), 1);
+}
+
+TEST_F(ColumnFront, VariantsDesignWithTheirOwnObjects) {
+  G_guifan = 89;
+  PJ_COLUMN_FDC fdc;
+  // arguments 6 and 7 are not taken: minimums apply
+  fdc.Ini(30, 2, 1, 0, 40, 0, 0, 0, 0, 0);
+  EXPECT_FLOAT_EQ(fdc.rho_min_side, 0.002f);
+  fdc.set_value(300 * kNm, 0, 0, 0, -1000 * kN, 400, 600, 6000, COLUMN_RECT, 0, 0);
+  fdc.PianLaYa();
+  EXPECT_NEAR(fdc.As_x, 789, 4);
+  EXPECT_NEAR(fdc.AsC_x, 480, 2.4f);
+
+  PJ_COLUMN_SPY spy;
+  spy.Ini(30, 2, 1, 0, 40, 0, 0, 0);
+  spy.set_value(20 * kNm, 0, 10 * kNm, 0, 500 * kN, 400, 400, 4000, COLUMN_RECT, 0, 0);
+  spy.PianLaYa();
+  EXPECT_NEAR(spy.As_all, 2064, 10);
+
+  PJ_COLUMN_SPY_FDC spyFdc;
+  spyFdc.Ini(30, 2, 1, 1, 40, 0, 0, 0);
+  spyFdc.set_value(60 * kNm, 0, 40 * kNm, 0, -2600 * kN, 400, 400, 3000, COLUMN_RECT, 0, 0);
+  spyFdc.PianLaYa();
+  EXPECT_GT(spyFdc.AsC_x, spyFdc.As_x);
+
+  PJ_COLUMN_I isec;
+  isec.Ini(30, 2, 1, 0, 40, 0, 0, 0);
+  isec.set_value(300 * kNm, 0, 0, 0, -1000 * kN, 400, 600, 400, 100, 400, 100, 6000, COLUMN_RECT, 0, 0);
+  isec.PianLaYa();
+  EXPECT_NEAR(isec.As_x, 718, 3.6f);
+  EXPECT_FLOAT_EQ(isec.bf_c, 400);
+
+  PJ_COLUMN_I_FDC ifdc;
+  ifdc.Ini(30, 2, 1, 0, 40, 0, 0, 0);
+  ifdc.set_value(400 * kNm, 0, 0, 0, -800 * kN, 200, 800, 500, 120, 500, 120, 4000, COLUMN_RECT, 0, 0);
+  ifdc.PianLaYa();
+  EXPECT_GT(ifdc.As_x, ifdc.AsC_x);
+  EXPECT_GT(ifdc.AsC_x, 0.0f);
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST_F(ColumnFront, VariantsUnderMissingEditions) {
+  G_guifan = 2010;
+  PJ_COLUMN_SPY_FDC spyFdc;
+  PJ_COLUMN_I_FDC ifdc;
+  spyFdc.PianLaYa();
+  ifdc.PianLaYa();
+  EXPECT_EQ(spyFdc.if_GZPJ() + ifdc.if_CJCX(), 0);
+  EXPECT_EQ(boxes.Count("规范版本错误!"), 0);
+  EXPECT_GT(boxes.Count(kColumnEditionMissing), 0);
+}
+
+}  // namespace
