@@ -100,6 +100,10 @@ class CComplexDamData : public CSimpleDamData {
   int CollectBoundaryEdges(std::vector<int>& starts, std::vector<int>& ends) const;
   // Node and region tables of the input echo. 1.
   int WriteNodeReport(FILE* fp);
+  // The input echo of the dam calculation book: the simple-dam echo with the
+  // node and region tables in place of the layer table (nothing without a
+  // stream). 1.
+  int EchoGeneral(FILE* fp);
   int DrawGeometry(CBase_SGT* canvas);
   static int DrawRegion(float ox, float oy, CBase_SGT* canvas, const CComplexDamData* item, int index);
   // Index of the innermost region containing the point, -1 when none.

@@ -44,6 +44,8 @@ class CComplexSubgradeData : public CSoftSoilData {
   int ReadBoreholeSection(FILE* fp);
   // The pit's three sides as wide polyline steps from its embankment-side edge.
   int DrawBorrowPit(CBase_SGT* canvas);
+  // The input echo of the calculation book (nothing without a stream). 1.
+  int EchoInput(FILE* fp);
   // Horizontal extent of one pit side and the pit's outer top edge.
   float PitSideExtent() const { return m_fPitDepth * m_fPitSlope; }
   float PitOuterEdgeX() const { return m_fPitEdgeX - (2 * PitSideExtent() + m_fPitWidth); }
@@ -62,6 +64,9 @@ class CComplexSubgradeData : public CSoftSoilData {
   int LayerBottomPolyline(int k, float* xs, float* ys);
   void CopyOwn(const CComplexSubgradeData& other);
 };
+
+// Text of a calculation target (m_nCalcTarget) in the input echoes.
+const char* CalcTargetText(int target);
 
 // Identifier line of the "*.ZQE" file.
 inline constexpr const char* kComplexSubgradeTag = "RuanTie_V40";

@@ -99,6 +99,9 @@ class CSimpleDamData : public CComplexSubgradeData {
   // Keeps the first segment of each side; 1 when a list was shortened.
   int TruncateSegmentLists();
 
+  // The input echo of the dam calculation book (nothing without a stream). 1.
+  int EchoInput(FILE* fp);
+
   // The dam section of the dam files. Read: 1, 0 when the section is cut.
   int ReadDamSection(FILE* fp);
   int WriteDamSection(FILE* fp);
