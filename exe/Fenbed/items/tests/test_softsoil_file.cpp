@@ -418,3 +418,20 @@ TEST(SoftSoilFile, ResultListFollowsTheItem) {
   EXPECT_EQ(d.GetResultTitle(2), CString("地基土沉降完成度变化图"));
   EXPECT_EQ(d.GetDxfFileName(2), CString("&ZQ_0007_CJ2_JT.DXF"));
 }
+
+// A stage item is the item cut at a fill height and saved under its stage name;
+// it must read back and write the same bytes as any item file.
+TEST(SoftSoilFile, StageItemWritesReadsAndWritesTheSameBytes) {
+  TempDir dir("softsoil_stage");
+  CSoftSoilData item;
+  CSoftSoilData* copy = item.MakeCalcCopy();
+  ASSERT_NE(copy, nullptr);
+  ASSERT_EQ(MakeItemAtHeight(&item, copy, 9.0f, 0.5f), 1);
+  const std::string bytes = Saved(*copy, dir, "&ZQ_0001_1.DAT");
+  delete copy;
+
+  CSoftSoilData stage;
+  ASSERT_EQ(stage.LoadFile(dir.File("&ZQ_0001_1.DAT").c_str()), 1);
+  EXPECT_EQ(Saved(stage, dir, "&ZQ_0001_1b.DAT"), bytes);
+  EXPECT_NE(bytes, Saved(item, dir, "&ZQ_0001.DAT"));  // the cut item is not the item
+}
