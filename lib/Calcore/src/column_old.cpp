@@ -144,10 +144,14 @@ void PJ_COLUMN_OLD::set_value(float Mx_, float Vx_, float My_, float Vy_, float 
                               COLUMN_TYPE type_, int bSeismic_) {
   bSeismic = bSeismic_;
   if (iSeisGrade == 0) bSeismic = 0;
+  // A static case after a seismic one on the same object must not keep the
+  // seismic reductions.
   if (bSeismic) {
     gamma_RE = 0.8f;
     gamma_RE_t = 0.85f;
     gamma_RE_v = 0.85f;
+  } else {
+    gamma_RE = gamma_RE_t = gamma_RE_v = 1.0f;
   }
   type = type_;
   Mx_in = Mx_;

@@ -123,7 +123,9 @@ void PJ_WALL_OLD::Re_Ini() {
 void PJ_WALL_OLD::StoreValues(float M_in_, float V_in_, float N_in_, float bw_, float hw_, float rho_w_,
                               float hc_, int iWallType_, int bSeismic_) {
   bSeismic = iSeisGrade == 0 ? 0 : bSeismic_;
-  if (bSeismic) gamma_RE = gamma_RE2 = gamma_RE_v = 0.85f;
+  // Reset for a static case, so that a seismic case designed before on the
+  // same object leaves no reduction behind.
+  gamma_RE = gamma_RE2 = gamma_RE_v = bSeismic ? 0.85f : 1.0f;
   iWallType = iWallType_;
   M_in = M_in_;
   V_in = V_in_;
