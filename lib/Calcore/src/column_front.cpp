@@ -2,6 +2,7 @@
 // G_guifan at construction, forwards and copies the record back.
 #include <cstring>
 
+#include "calcore/Column2002.h"
 #include "calcore/ColumnFrontEnd.h"
 #include "drawkit3d/globals.h"
 #include "mfc/msgbox.h"
@@ -32,7 +33,7 @@ PJ_COLUMN::PJ_COLUMN()
     case 89: pOld = new PJ_COLUMN_OLD; break;
     case 96:
     case 2008: Hydraulic_Create(); break;
-    case 2002:
+    case 2002: p2002 = new PJ_COLUMN_2002; break;
     case 2010: AfxMessageBox(kColumnEditionMissing); break;
     default: AfxMessageBox(kWrongEdition); break;
   }
@@ -41,6 +42,8 @@ PJ_COLUMN::PJ_COLUMN()
 PJ_COLUMN::~PJ_COLUMN() {
   delete pOld;
   pOld = nullptr;
+  delete p2002;
+  p2002 = nullptr;
   Hydraulic_Destroy();
 }
 
@@ -48,6 +51,7 @@ PJ_COLUMN_OLD* PJ_COLUMN::Active() {
   PJ_COLUMN_OLD* p = nullptr;
   switch (m_nEdition) {
     case 89: p = pOld; break;
+    case 2002: p = p2002; break;
     case 96:
     case 2008: p = Hydraulic_Object(); break;
     default: break;
@@ -130,8 +134,16 @@ void PJ_COLUMN::CopyBack() {
 }
 
 void PJ_COLUMN::CopyResult_OLD(PJ_COLUMN_OLD* p) { CopyCommon(p); }
-// No 2002 or 2010 object is built by this library yet; these stay empty.
-void PJ_COLUMN::CopyResult_2002(PJ_COLUMN_2002*) {}
+void PJ_COLUMN::CopyResult_2002(PJ_COLUMN_2002* p) {
+  CopyCommon(p);
+  ExtRes[0] = p->m_fAlpha1;
+  ExtRes[1] = p->m_fBeta1;
+  ExtRes[2] = p->m_fBetaC;
+  ExtRes[3] = p->m_fEpsCu;
+  ExtRes[4] = p->m_fRouMinAll3;
+  ExtRes[5] = p->m_fRouMinLaN;
+}
+// No 2010 object is built by this library yet; this stays empty.
 void PJ_COLUMN::CopyResult_2010(PJ_COLUMN_2010*) {}
 
 void PJ_COLUMN::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_, int bCalAlways,
@@ -158,6 +170,8 @@ void PJ_COLUMN::set_value(float Mx_, float Vx_, float My_, float Vy_, float N_, 
   if (!p) return;
   if (m_nEdition == 89)
     pOld->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
+  else if (m_nEdition == 2002)
+    p2002->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
   else
     Hydraulic_SetValue(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_, iStructGrade);
   CopyBack();
@@ -168,6 +182,8 @@ void PJ_COLUMN::ZhouYaBi() {
   if (!p) return;
   if (m_nEdition == 89)
     pOld->ZhouYaBi();
+  else if (m_nEdition == 2002)
+    p2002->ZhouYaBi();
   else
     Hydraulic_ZhouYaBi();
   CopyBack();
@@ -232,8 +248,13 @@ void PJ_COLUMN::Out_Message(FILE* f) {
   }
 }
 
-void PJ_COLUMN::LaYaJian_xy(float, float) {
+void PJ_COLUMN::LaYaJian_xy(float a, float b_) {
   if (!Active()) return;
+  if (m_nEdition == 2002) {
+    p2002->LaYaJian_xy(a, b_);
+    CopyBack();
+    return;
+  }
   // Biaxial shear belongs to the 2002 and 2010 objects, which never get here.
   AfxMessageBox("不能计算 LaYaJian_xy()!");
 }

@@ -83,7 +83,7 @@ TEST_F(ColumnFront, EditionIsFixedAtConstruction) {
 }
 
 TEST_F(ColumnFront, EditionsWithoutObjectAreReportedNotCrashed) {
-  for (int edition : {2002, 2010}) {
+  for (int edition : {2010}) {
     SCOPED_TRACE(edition);
     G_guifan = edition;
     boxes.texts.clear();

@@ -11,9 +11,10 @@
 //
 // The edition is fixed at construction: a later change of G_guifan does not
 // reach these objects, and a front end never calls an object it did not
-// create. Edition 89 is designed here. The 1996 and 2008 hydraulic editions
-// are wired in through the hydraulic hooks below; 2002 and 2010 are answered
-// with kColumnEditionMissing and designed by nothing; any other value is
+// create. Editions 89 and (for PJ_COLUMN) 2002 are designed here. The 1996
+// and 2008 hydraulic editions are wired in through the hydraulic hooks below;
+// 2010, and 2002 in the variants, are answered with kColumnEditionMissing and
+// designed by nothing; any other value is
 // "规范版本错误!". Front ends own their objects and are not copied.
 //
 // Callers compile this declaration: the order and widths of the fields and
@@ -80,7 +81,8 @@ class PJ_COLUMN : public PJ_VARS {
   virtual int if_GZPJ();
   virtual void Out_GZPJ(FILE* f);
   virtual void Out_Message(FILE* f);
-  // Biaxial shear (2002 and 2010 objects only).
+  // Biaxial shear (2002 and 2010 objects only); a and b are the results of
+  // LaYaJian_x and LaYaJian_y.
   virtual void LaYaJian_xy(float a, float b);
 
  protected:
