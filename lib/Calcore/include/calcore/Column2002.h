@@ -69,3 +69,17 @@ class PJ_COLUMN_2002 : public PJ_COLUMN_OLD {
   CString m_strRouSvMin;
   CString m_strRouTlMin;
 };
+
+// Pile of a retaining structure: unless m_bAnZhuJian is 1 (column rules), the
+// shear is designed like that of a flexural member, without the axial force,
+// with the minimum stirrup ratio 0.24 ft/fyv. Results go to "JianNiu." in
+// m_vsJianNiu. Everything else is the column's.
+class PJ_PILE_2002 : public PJ_COLUMN_2002 {
+ public:
+  PJ_PILE_2002();
+  PJ_PILE_2002(const PJ_PILE_2002&) = default;
+  PJ_PILE_2002& operator=(const PJ_PILE_2002&) = default;
+
+  void Dan_LaYaJian(float b, float h, float l0, float V, float N, float* Asv, const char* label) override;
+  ~PJ_PILE_2002() override;
+};
