@@ -24,22 +24,7 @@ PJ_COLUMN_2002::~PJ_COLUMN_2002() = default;
 
 void PJ_COLUMN_2002::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_, int bCalAlways,
                          int bMinPJ) {
-  m_bAlwaysCal = bCalAlways;
-  m_bMinPJ = bMinPJ;
-  as = static_cast<float>(as_);
-  if (as <= 0) {
-    tell_error(201, "配筋计算时 as 错 !");
-    as = 35;
-  }
-  iSeisGrade = iSeisGrade_;
-  if (iSeisGrade < 0 || iSeisGrade > 4) {
-    tell_error(210, "配筋计算时抗震等级错 !");
-    iSeisGrade = 0;
-  }
-  gamma_RE = gamma_RE_t = gamma_RE_v = 1.0f;
-  iConGrade = iConGrade_;
-  iBarGrade = iBarGrade_;
-  iStirGrade = iStirGrade_;
+  StoreIniArguments(iConGrade_, iBarGrade_, iStirGrade_, iSeisGrade_, as_, bCalAlways, bMinPJ);
   Con_Prop con;
   get_rc_property(iConGrade, &con);
   fc = con.fc;

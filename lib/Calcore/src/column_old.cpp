@@ -65,8 +65,8 @@ void PJ_COLUMN_OLD::Out_GZPJ(FILE* f) {
 
 // ---------------------------------------------------------------- set-up
 
-void PJ_COLUMN_OLD::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_, int bCalAlways,
-                        int bMinPJ) {
+void PJ_COLUMN_OLD::StoreIniArguments(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_,
+                                      int bCalAlways, int bMinPJ) {
   m_bAlwaysCal = bCalAlways;
   m_bMinPJ = bMinPJ;
   as = static_cast<float>(as_);
@@ -83,6 +83,11 @@ void PJ_COLUMN_OLD::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSe
   iConGrade = iConGrade_;
   iBarGrade = iBarGrade_;
   iStirGrade = iStirGrade_;
+}
+
+void PJ_COLUMN_OLD::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_, int bCalAlways,
+                        int bMinPJ) {
+  StoreIniArguments(iConGrade_, iBarGrade_, iStirGrade_, iSeisGrade_, as_, bCalAlways, bMinPJ);
 
   Con_Prop con;
   get_rc_property(iConGrade, &con);

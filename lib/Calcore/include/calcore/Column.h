@@ -87,6 +87,11 @@ class PJ_COLUMN_OLD : public PJ_BASE {
  protected:
   // Sets flag k and formats its message slot (bounded to the slot).
   void SetMsg(int k, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+  // The checks every edition's Ini makes on its arguments before it reads its
+  // materials: switches, cover (35 when not positive), seismic grade (0 when
+  // outside 0..4), γRE back to 1, and the three grades.
+  void StoreIniArguments(int iConGrade, int iBarGrade, int iStirGrade, int iSeisGrade, int as, int bCalAlways,
+                         int bMinPJ);
 };
 
 // Circular-section equilibrium shared by the circular solvers of every
