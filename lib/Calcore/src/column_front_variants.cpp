@@ -5,6 +5,7 @@
 // "规范版本错误!").
 #include "calcore/ColumnFrontEnd.h"
 #include "calcore/ColumnHydro.h"
+#include "calcore/Column2002Asym.h"
 #include "drawkit3d/globals.h"
 #include "mfc/msgbox.h"
 
@@ -27,6 +28,8 @@ PJ_COLUMN_FDC::PJ_COLUMN_FDC()
     pFdcSG = new PJ_COLUMN_FDC_SG;
   else if (Edition() == 2008)
     pFdcSG2008 = new PJ_COLUMN_FDC_SG2008;
+  else if (Edition() == 2002)
+    pFdc2002 = new PJ_COLUMN_FDC_2002;
   else
     pFdcOld = NewVariant<PJ_COLUMN_FDC_OLD>(Edition());
 }
@@ -38,12 +41,15 @@ PJ_COLUMN_FDC::~PJ_COLUMN_FDC() {
   pFdcSG = nullptr;
   delete pFdcSG2008;
   pFdcSG2008 = nullptr;
+  delete pFdc2002;
+  pFdc2002 = nullptr;
 }
 
 PJ_COLUMN_OLD* PJ_COLUMN_FDC::ActiveFdc() {
   PJ_COLUMN_OLD* p = pFdcOld;
   if (Edition() == 96) p = pFdcSG;
   if (Edition() == 2008) p = pFdcSG2008;
+  if (Edition() == 2002) p = pFdc2002;
   return ColumnEditionUsable(Edition(), p) ? p : nullptr;
 }
 
@@ -51,6 +57,7 @@ void PJ_COLUMN_FDC::CopyBackFdc() {
   if (pFdcOld) CopyResult_OLD(pFdcOld);
   if (pFdcSG) CopyResult_SG(pFdcSG);
   if (pFdcSG2008) CopyResult_SG2008(pFdcSG2008);
+  if (pFdc2002) CopyResult_2002(pFdc2002);
 }
 
 void PJ_COLUMN_FDC::CopyResult_OLD(PJ_COLUMN_FDC_OLD* p) {
@@ -59,7 +66,12 @@ void PJ_COLUMN_FDC::CopyResult_OLD(PJ_COLUMN_FDC_OLD* p) {
   AsC_x = p->AsC_x;
   AsC_y = p->AsC_y;
 }
-void PJ_COLUMN_FDC::CopyResult_2002(PJ_COLUMN_FDC_2002*) {}
+void PJ_COLUMN_FDC::CopyResult_2002(PJ_COLUMN_FDC_2002* p) {
+  PJ_COLUMN::CopyResult_2002(p);
+  AllToX = p->m_bQuanBuX;
+  AsC_x = p->m_fAsX1;
+  AsC_y = p->m_fAsY1;
+}
 void PJ_COLUMN_FDC::CopyResult_SG(PJ_COLUMN_FDC_SG* p) {
   CopyCommon(p);
   gamma_d = p->gamma_d;
@@ -102,6 +114,9 @@ void PJ_COLUMN_FDC::set_value(float Mx_, float Vx_, float My_, float Vy_, float 
     pFdcSG2008->iStructGrade = iStructGrade;
     pFdcSG2008->rho_v_factor = m_fVarFactor;
     pFdcSG2008->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
+  } else if (pFdc2002) {
+    pFdc2002->m_fRouVXiShu = m_fVarFactor;
+    pFdc2002->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
   } else {
     pFdcOld->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
   }
@@ -114,6 +129,8 @@ void PJ_COLUMN_FDC::ZhouYaBi() {
     pFdcSG->ZhouYaBi();
   else if (pFdcSG2008)
     pFdcSG2008->ZhouYaBi();
+  else if (pFdc2002)
+    pFdc2002->ZhouYaBi();
   else
     pFdcOld->ZhouYaBi();
   CopyBackFdc();
@@ -388,13 +405,16 @@ T* Usable(int edition, T* p) {
 namespace {
 // The unequal-bar biaxial object of the construction edition, seen as a column record.
 PJ_COLUMN_OLD* SpyFdcObject(int edition, PJ_COLUMN_SPY_FDC_OLD* old, PJ_COLUMN_SPY_FDC_SG* sg,
-                            PJ_COLUMN_SPY_FDC_SG2008* sg08) {
+                            PJ_COLUMN_SPY_FDC_SG2008* sg08, PJ_COLUMN_SPY_FDC_2002* p02 = nullptr) {
+  if (edition == 2002) return p02;
   if (edition == 96) return sg;
   if (edition == 2008) return sg08;
   return old;
 }
 // The biaxial object of the construction edition, seen as a column record.
-PJ_COLUMN_OLD* SpyObject(int edition, PJ_COLUMN_SPY_OLD* old, PJ_COLUMN_SPY_SG* sg, PJ_COLUMN_SPY_SG2008* sg08) {
+PJ_COLUMN_OLD* SpyObject(int edition, PJ_COLUMN_SPY_OLD* old, PJ_COLUMN_SPY_SG* sg, PJ_COLUMN_SPY_SG2008* sg08,
+                         PJ_COLUMN_SPY_2002* p02 = nullptr) {
+  if (edition == 2002) return p02;
   if (edition == 96) return sg;
   if (edition == 2008) return sg08;
   return old;
@@ -408,6 +428,8 @@ PJ_COLUMN_SPY::PJ_COLUMN_SPY()
     pSpySG = new PJ_COLUMN_SPY_SG;
   else if (Edition() == 2008)
     pSpySG2008 = new PJ_COLUMN_SPY_SG2008;
+  else if (Edition() == 2002)
+    pSpy2002 = new PJ_COLUMN_SPY_2002;
   else
     pSpyOld = NewVariant<PJ_COLUMN_SPY_OLD>(Edition());
 }
@@ -419,16 +441,19 @@ PJ_COLUMN_SPY::~PJ_COLUMN_SPY() {
   pSpySG = nullptr;
   delete pSpySG2008;
   pSpySG2008 = nullptr;
+  delete pSpy2002;
+  pSpy2002 = nullptr;
 }
 
 void PJ_COLUMN_SPY::CopyBackSpy() {
   if (pSpyOld) CopyResult_OLD(pSpyOld);
   if (pSpySG) CopyResult_SG(pSpySG);
   if (pSpySG2008) CopyResult_SG2008(pSpySG2008);
+  if (pSpy2002) CopyResult_2002(pSpy2002);
 }
 
 void PJ_COLUMN_SPY::CopyResult_OLD(PJ_COLUMN_SPY_OLD* p) { CopyCommon(p); }
-void PJ_COLUMN_SPY::CopyResult_2002(PJ_COLUMN_SPY_2002*) {}
+void PJ_COLUMN_SPY::CopyResult_2002(PJ_COLUMN_SPY_2002* p) { PJ_COLUMN::CopyResult_2002(p); }
 void PJ_COLUMN_SPY::CopyResult_SG(PJ_COLUMN_SPY_SG* p) {
   CopyCommon(p);
   gamma_d = p->gamma_d;
@@ -442,7 +467,7 @@ void PJ_COLUMN_SPY::CopyResult_SG2008(PJ_COLUMN_SPY_SG2008* p) {
 void PJ_COLUMN_SPY::CopyResult_2010(PJ_COLUMN_SPY_2010*) {}
 
 void PJ_COLUMN_SPY::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_, int, int, int) {
-  PJ_COLUMN_OLD* p = Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008));
+  PJ_COLUMN_OLD* p = Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002));
   if (!p) return;
   p->Ini(iConGrade_, iBarGrade_, iStirGrade_, iSeisGrade_, as_, 1, 1);
   CopyBackSpy();
@@ -450,7 +475,7 @@ void PJ_COLUMN_SPY::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSe
 
 void PJ_COLUMN_SPY::set_value(float Mx_, float Vx_, float My_, float Vy_, float N_, float b_, float h_, float l0_,
                               COLUMN_TYPE type_, int bSeismic_, int iStructGrade) {
-  if (!Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008))) return;
+  if (!Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002))) return;
   // The corner-bar settings only reach the 2002, 2008 and 2010 objects.
   if (pSpySG) {
     pSpySG->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
@@ -461,6 +486,12 @@ void PJ_COLUMN_SPY::set_value(float Mx_, float Vx_, float My_, float Vy_, float 
     pSpySG2008->iStructGrade = iStructGrade;
     pSpySG2008->rho_v_factor = m_fVarFactor;
     pSpySG2008->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
+  } else if (pSpy2002) {
+    pSpy2002->m_fRouVXiShu = m_fVarFactor;
+    pSpy2002->m_fJiaoJinA = AsCorner;
+    pSpy2002->m_nJiaoJinD = iCornerDia;
+    pSpy2002->m_bCeJin = bCornerBars;
+    pSpy2002->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
   } else {
     pSpyOld->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
   }
@@ -468,37 +499,39 @@ void PJ_COLUMN_SPY::set_value(float Mx_, float Vx_, float My_, float Vy_, float 
 }
 
 void PJ_COLUMN_SPY::Re_Ini() {
-  PJ_COLUMN_OLD* p = Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008));
+  PJ_COLUMN_OLD* p = Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002));
   if (!p) return;
   p->Re_Ini();
   CopyBackSpy();
 }
 
 void PJ_COLUMN_SPY::ZhouYaBi() {
-  if (!Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008))) return;
+  if (!Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002))) return;
   if (pSpySG)
     pSpySG->ZhouYaBi();
   else if (pSpySG2008)
     pSpySG2008->ZhouYaBi();
+  else if (pSpy2002)
+    pSpy2002->ZhouYaBi();
   else
     pSpyOld->ZhouYaBi();
   CopyBackSpy();
 }
 
 void PJ_COLUMN_SPY::LaYaJian_xy(float, float) {
-  if (!Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008))) return;
+  if (!Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002))) return;
   AfxMessageBox("不能计算 LaYaJian_xy()!");
 }
 
-COLUMN_FORWARD(PJ_COLUMN_SPY, ZhouLaYa, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008)), CopyBackSpy())
-COLUMN_FORWARD(PJ_COLUMN_SPY, PianLaYa, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008)), CopyBackSpy())
-COLUMN_FORWARD(PJ_COLUMN_SPY, LaYaJian_x, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008)), CopyBackSpy())
-COLUMN_FORWARD(PJ_COLUMN_SPY, LaYaJian_y, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008)), CopyBackSpy())
-COLUMN_FORWARD_IF(PJ_COLUMN_SPY, if_CJCX, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008)))
-COLUMN_FORWARD_IF(PJ_COLUMN_SPY, if_GZPJ, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008)))
-COLUMN_FORWARD_OUT(PJ_COLUMN_SPY, Out_CJCX, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008)), CopyBackSpy())
-COLUMN_FORWARD_OUT(PJ_COLUMN_SPY, Out_GZPJ, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008)), CopyBackSpy())
-COLUMN_FORWARD_OUT(PJ_COLUMN_SPY, Out_Message, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008)), CopyBackSpy())
+COLUMN_FORWARD(PJ_COLUMN_SPY, ZhouLaYa, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002)), CopyBackSpy())
+COLUMN_FORWARD(PJ_COLUMN_SPY, PianLaYa, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002)), CopyBackSpy())
+COLUMN_FORWARD(PJ_COLUMN_SPY, LaYaJian_x, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002)), CopyBackSpy())
+COLUMN_FORWARD(PJ_COLUMN_SPY, LaYaJian_y, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002)), CopyBackSpy())
+COLUMN_FORWARD_IF(PJ_COLUMN_SPY, if_CJCX, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002)))
+COLUMN_FORWARD_IF(PJ_COLUMN_SPY, if_GZPJ, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002)))
+COLUMN_FORWARD_OUT(PJ_COLUMN_SPY, Out_CJCX, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002)), CopyBackSpy())
+COLUMN_FORWARD_OUT(PJ_COLUMN_SPY, Out_GZPJ, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002)), CopyBackSpy())
+COLUMN_FORWARD_OUT(PJ_COLUMN_SPY, Out_Message, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002)), CopyBackSpy())
 
 // ---------------------------------------------------------------- PJ_COLUMN_SPY_FDC
 
@@ -512,6 +545,8 @@ PJ_COLUMN_SPY_FDC::PJ_COLUMN_SPY_FDC()
     pSpyFdcSG = new PJ_COLUMN_SPY_FDC_SG;
   else if (Edition() == 2008)
     pSpyFdcSG2008 = new PJ_COLUMN_SPY_FDC_SG2008;
+  else if (Edition() == 2002)
+    pSpyFdc2002 = new PJ_COLUMN_SPY_FDC_2002;
   else
     pSpyFdcOld = NewVariant<PJ_COLUMN_SPY_FDC_OLD>(Edition());
 }
@@ -523,6 +558,8 @@ PJ_COLUMN_SPY_FDC::~PJ_COLUMN_SPY_FDC() {
   pSpyFdcSG = nullptr;
   delete pSpyFdcSG2008;
   pSpyFdcSG2008 = nullptr;
+  delete pSpyFdc2002;
+  pSpyFdc2002 = nullptr;
 }
 
 void PJ_COLUMN_SPY_FDC::CopyResult_OLD(PJ_COLUMN_SPY_FDC_OLD* p) {
@@ -530,7 +567,11 @@ void PJ_COLUMN_SPY_FDC::CopyResult_OLD(PJ_COLUMN_SPY_FDC_OLD* p) {
   AsC_x = p->AsC_x;
   AsC_y = p->AsC_y;
 }
-void PJ_COLUMN_SPY_FDC::CopyResult_2002(PJ_COLUMN_SPY_FDC_2002*) {}
+void PJ_COLUMN_SPY_FDC::CopyResult_2002(PJ_COLUMN_SPY_FDC_2002* p) {
+  PJ_COLUMN::CopyResult_2002(p);
+  AsC_x = p->m_fAsX1;
+  AsC_y = p->m_fAsY1;
+}
 void PJ_COLUMN_SPY_FDC::CopyResult_SG(PJ_COLUMN_SPY_FDC_SG* p) {
   CopyCommon(p);
   gamma_d = p->gamma_d;
@@ -551,11 +592,12 @@ void PJ_COLUMN_SPY_FDC::CopyResult_2010(PJ_COLUMN_SPY_FDC_2010*) {}
 #define SPY_FDC_COPY                                  \
   if (pSpyFdcOld) CopyResult_OLD(pSpyFdcOld);         \
   if (pSpyFdcSG) CopyResult_SG(pSpyFdcSG);            \
-  if (pSpyFdcSG2008) CopyResult_SG2008(pSpyFdcSG2008)
+  if (pSpyFdcSG2008) CopyResult_SG2008(pSpyFdcSG2008); \
+  if (pSpyFdc2002) CopyResult_2002(pSpyFdc2002)
 
 void PJ_COLUMN_SPY_FDC::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_, int, int,
                             int) {
-  PJ_COLUMN_OLD* p = Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008));
+  PJ_COLUMN_OLD* p = Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002));
   if (!p) return;
   p->Ini(iConGrade_, iBarGrade_, iStirGrade_, iSeisGrade_, as_, 1, 1);
   SPY_FDC_COPY;
@@ -563,7 +605,7 @@ void PJ_COLUMN_SPY_FDC::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int
 
 void PJ_COLUMN_SPY_FDC::set_value(float Mx_, float Vx_, float My_, float Vy_, float N_, float b_, float h_,
                                   float l0_, COLUMN_TYPE type_, int bSeismic_, int iStructGrade) {
-  if (!Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008))) return;
+  if (!Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002))) return;
   if (pSpyFdcSG) {
     pSpyFdcSG->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
   } else if (pSpyFdcSG2008) {
@@ -573,6 +615,12 @@ void PJ_COLUMN_SPY_FDC::set_value(float Mx_, float Vx_, float My_, float Vy_, fl
     pSpyFdcSG2008->iStructGrade = iStructGrade;
     pSpyFdcSG2008->rho_v_factor = m_fVarFactor;
     pSpyFdcSG2008->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
+  } else if (pSpyFdc2002) {
+    pSpyFdc2002->m_fRouVXiShu = m_fVarFactor;
+    pSpyFdc2002->m_fJiaoJinA = AsCorner;
+    pSpyFdc2002->m_nJiaoJinD = iCornerDia;
+    pSpyFdc2002->m_bCeJin = bCornerBars;
+    pSpyFdc2002->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
   } else {
     pSpyFdcOld->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
   }
@@ -580,34 +628,36 @@ void PJ_COLUMN_SPY_FDC::set_value(float Mx_, float Vx_, float My_, float Vy_, fl
 }
 
 void PJ_COLUMN_SPY_FDC::Re_Ini() {
-  PJ_COLUMN_OLD* p = Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008));
+  PJ_COLUMN_OLD* p = Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002));
   if (!p) return;
   p->Re_Ini();
   SPY_FDC_COPY;
 }
 
 void PJ_COLUMN_SPY_FDC::ZhouYaBi() {
-  if (!Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008))) return;
+  if (!Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002))) return;
   if (pSpyFdcSG)
     pSpyFdcSG->ZhouYaBi();
   else if (pSpyFdcSG2008)
     pSpyFdcSG2008->ZhouYaBi();
+  else if (pSpyFdc2002)
+    pSpyFdc2002->ZhouYaBi();
   else
     pSpyFdcOld->ZhouYaBi();
   SPY_FDC_COPY;
 }
 
 void PJ_COLUMN_SPY_FDC::LaYaJian_xy(float, float) {
-  if (!Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008))) return;
+  if (!Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002))) return;
   AfxMessageBox("不能计算 LaYaJian_xy()!");
 }
 
-COLUMN_FORWARD(PJ_COLUMN_SPY_FDC, ZhouLaYa, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008)), SPY_FDC_COPY)
-COLUMN_FORWARD(PJ_COLUMN_SPY_FDC, PianLaYa, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008)), SPY_FDC_COPY)
-COLUMN_FORWARD(PJ_COLUMN_SPY_FDC, LaYaJian_x, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008)), SPY_FDC_COPY)
-COLUMN_FORWARD(PJ_COLUMN_SPY_FDC, LaYaJian_y, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008)), SPY_FDC_COPY)
-COLUMN_FORWARD_IF(PJ_COLUMN_SPY_FDC, if_CJCX, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008)))
-COLUMN_FORWARD_IF(PJ_COLUMN_SPY_FDC, if_GZPJ, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008)))
-COLUMN_FORWARD_OUT(PJ_COLUMN_SPY_FDC, Out_CJCX, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008)), SPY_FDC_COPY)
-COLUMN_FORWARD_OUT(PJ_COLUMN_SPY_FDC, Out_GZPJ, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008)), SPY_FDC_COPY)
-COLUMN_FORWARD_OUT(PJ_COLUMN_SPY_FDC, Out_Message, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008)), SPY_FDC_COPY)
+COLUMN_FORWARD(PJ_COLUMN_SPY_FDC, ZhouLaYa, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002)), SPY_FDC_COPY)
+COLUMN_FORWARD(PJ_COLUMN_SPY_FDC, PianLaYa, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002)), SPY_FDC_COPY)
+COLUMN_FORWARD(PJ_COLUMN_SPY_FDC, LaYaJian_x, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002)), SPY_FDC_COPY)
+COLUMN_FORWARD(PJ_COLUMN_SPY_FDC, LaYaJian_y, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002)), SPY_FDC_COPY)
+COLUMN_FORWARD_IF(PJ_COLUMN_SPY_FDC, if_CJCX, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002)))
+COLUMN_FORWARD_IF(PJ_COLUMN_SPY_FDC, if_GZPJ, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002)))
+COLUMN_FORWARD_OUT(PJ_COLUMN_SPY_FDC, Out_CJCX, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002)), SPY_FDC_COPY)
+COLUMN_FORWARD_OUT(PJ_COLUMN_SPY_FDC, Out_GZPJ, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002)), SPY_FDC_COPY)
+COLUMN_FORWARD_OUT(PJ_COLUMN_SPY_FDC, Out_Message, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002)), SPY_FDC_COPY)
