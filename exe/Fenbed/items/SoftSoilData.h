@@ -23,8 +23,8 @@
 // softsoil_samples.cpp (layer statistics, sample checks),
 // softsoil_geometry*.cpp (section geometry), softsoil_columns*.cpp (soil
 // columns, stresses), softsoil_zones*.cpp (treatment zones),
-// softsoil_consolidation.cpp and softsoil_sketch.cpp (the item's entry points
-// of the consolidation and the sketch).
+// softsoil_consol_*.cpp and softsoil_consolidation.cpp (consolidation blocks,
+// degrees, staged loading, profile, strength gain), softsoil_sketch.cpp (sketch).
 #pragma once
 
 #include <cstdio>
@@ -37,6 +37,7 @@
 #include "mfc/cstring.h"
 
 class CBase_SGT;
+class CRTF;
 class CSoilColumn;
 struct SoilLayerRec;
 struct LayerConsolidationRec;
@@ -138,20 +139,36 @@ class CSoftSoilData : public CJsBaseData {
   // Fills the base's result list for an item base name. 1.
   virtual int SetResultFiles(const char* baseName);
   // (Is_HNT_GangJin is the base's.)
-  // Consolidation entry points; they answer from the consolidation context
-  // that the settlement calculation sets (SetCalcContext). t in months unless
-  // stated; z depth below ground, m.
-  virtual float SurchargeLoadAt(float t);
-  virtual float ConsolidationDegree(float z, float t);
-  virtual float ConsolidationDegreeByIncrements(float z, float t);
-  virtual float ConsolidationDegreeByLoadingRate(float z, float t);
-  virtual float NumericalConsolidationDegree(float x, float z, float t);
+  // Consolidation operations (the widening item overrides them). They answer
+  // from the consolidation context that the settlement calculation sets
+  // (SetCalcContext) and from the shared soil column G_CalcSoilColumn. t in s
+  // from the start of filling, x an abscissa, point a consolidation-profile
+  // point (block = point / points per block), verticalOnly 1 for the vertical
+  // degree alone, 0 for the combined vertical and radial degree.
+  // Degree of the surcharge preloading at point (multiplied by the preload
+  // load, and its width under load-increment definition 1, while
+  // m_bConsolSwitch is set).
+  virtual float SurchargeLoadAt(float x, float t, int point, int verticalOnly);
+  // Staged-loading degree by m_nStageCorrection (0 increments, else loading rate).
+  virtual float ConsolidationDegree(float x, float t, int point, int verticalOnly);
+  // Improved Terzaghi: each stage acts from the middle of its loading period.
+  virtual float ConsolidationDegreeByIncrements(float x, float t, int point, int verticalOnly);
+  // Improved Takagi: each stage is a linear ramp.
+  virtual float ConsolidationDegreeByLoadingRate(float x, float t, int point, int verticalOnly);
+  // Takagi's term of a ramp from T1 to T2 at t (days) for the point's block.
+  virtual float TakagiStageTerm(int point, float x, float T1, float T2, float t);
+  // The drains or granular piles act by the railway institute's rule (option 1).
   virtual int UsesDrainConsolidation();
   // Fills m_fFillLevels/m_fFillWeights/m_nWorkCount and the per-stage area and load. 1.
   virtual int PrepareStageLoads();
-  // t in seconds.
-  virtual float VacuumConsolidationDegree(float t, float x, int flag);
-  virtual float CombinedConsolidationDegree(float x, float z, float t);
+  // Fills the consolidation profile (m_nConsolTableCount; m_fConsolTable rows
+  // depth, Uv, Ut) for x at time t (s); keepVacuumMax keeps the total degree
+  // at least at the one reached at the end of the vacuum period. 1.
+  virtual float VacuumConsolidationDegree(float t, float x, int keepVacuumMax);
+  // Degree of the vacuum period at point, scaled by m_fConsolRatio[1] /
+  // m_fConsolRatio[0] (vacuum / full-load final settlement) when the full-load
+  // one exceeds 0.00001; at most 1.
+  virtual float CombinedConsolidationDegree(float x, float t, int point, int verticalOnly);
   virtual ~CSoftSoilData();
   // Cuts the stage fill heights so that they add up to H. 1.
   virtual int ClipStageHeights();
@@ -306,11 +323,80 @@ class CSoftSoilData : public CJsBaseData {
   float ActiveReplacementRatio();
 
   // ---- consolidation context (settlement calculation) ------------------------
+  // m_nCtxLayerCount is the number of consolidation blocks of the current
+  // point; the records are numbered by ConsolidationRecordIndex (Consolidation.h).
   int SetCalcContext(int pointCount, float* pointX, int layerCount, LayerConsolidationRec* records);
+  // Degree at elevation y (depth -y) under x from the profile: the total
+  // degree inside a treatment zone's strip and length, the vertical one elsewhere.
   float ConsolidationDegreeAtDepth(float x, float y);
+  // Strength-gain factor (>= 1) at x, elevation zneg, normal stress p.
   float StrengthConsolidationFactor(float x, float zneg, float p);
+  // Consolidation blocks (runs of soil between drainage boundaries) at x,
+  // depths m below ground. BlockRange: 1 when block n exists (outputs set),
+  // else 0 with the outputs untouched.
+  int CountConsolidationBlocks(float x);
+  int BlockRange(int n, float x, float& top, float& bottom, int& firstLayer, int& lastLayer, int& topDrained,
+                 int& bottomDrained);
+  // The drain or granular-pile zone whose strip holds x (granular wins), or null.
+  TreatmentZoneRec* DrainZoneAt(float x);
+  // Depth averages over [z1, z2] and values at z, over G_CalcSoilColumn. 1.
+  int AverageConsolidationCoefficients(float z1, float z2, float& cv, float& ch);
+  int AveragePermeabilities(float z1, float z2, float& kv, float& kh);
+  int ConsolidationCoefficientsAt(float z, float& cv, float& ch);
+  int PermeabilitiesAt(float z, float& kv, float& kh);
+  int IsInDrainageLayer(float z);
+  int LayerDepthRange(int n, float& top, float& bottom);
+  // Profile points per block (11 with the numerical method, else 2) and the
+  // depth of a profile point at x.
+  int ProfilePointsPerBlock() const { return m_nConsolMethod == 0 ? 11 : 2; }
+  float ProfilePointDepth(int point, float x);
+  // Single-load degrees of a block [z1, z2] and of profile points (t in s).
+  float VerticalDegreeOfBlock(float z1, float z2, float t, int topDrained, int bottomDrained, float x);
+  float LayeredTimeFactor(float Tv, float t, float z1, float z2);
+  float PartialDrainEquivalentLength(const TreatmentZoneRec* zone, float z1, float z2);
+  float PartialDrainVerticalDegree(const TreatmentZoneRec* zone, float z1, float z2, float t, int topDrained,
+                                   int bottomDrained, float x);
+  float RadialDegreeOfBlock(float x, float z1, float z2, float t);
+  float VacuumVerticalDegreeOfBlock(float z1, float z2, float dt, int topDrained, int bottomDrained, float x);
+  float VacuumRadialDegreeOfBlock(float x, float z1, float z2, float dt);
+  float VacuumVerticalDegreeAtPoint(int point, float x, float dt);
+  float VacuumRadialDegreeAtPoint(int point, float x, float dt);
+  float VacuumVerticalDegree(int point, float x, float t);
+  float VacuumRadialDegree(int point, float x, float t);
+  float NumericalDegreeAtTime(int point, float t, int borehole);
+  float NumericalDegreeAt(int point, float x, float t);
+  float VerticalDegreeAtPoint(int point, float x, float t);
+  float RadialDegreeAtPoint(int point, float x, float t);
+  // Takagi's alpha and beta (1/day) of a block. 1.
+  int TakagiAlphaBeta(float z1, float z2, int topDrained, int bottomDrained, float& alpha, float& beta, float x);
+  // Load increase (kPa) between fill heights h1 and h2 on the centre line; 0 when negative.
+  float LoadIncrementBetweenHeights(float h1, float h2);
+  // The surcharge-preloading profile (rows as VacuumConsolidationDegree). 1.
+  int FillSurchargeProfile(float t, float x);
+  float ProfileVerticalDegreeAt(float z);
+  float ProfileTotalDegreeAt(float z);
+  // Surcharge records considered in the settlement.
+  int CountActiveSurcharges2();
+  // Unit weight of the fill at the height of the surcharge stage, kN/m3.
+  float SurchargeFillUnitWeight();
   // Shifts the stored abscissas by dx (berm change). 1.
   int RaiseLevels(float dx);
+
+  // ---- pile-supported embankment (begin)
+  // Area-weighted average unit weight of the embankment fill (kN/m3); the fill
+  // values are restored afterwards. whole: the widening item's whole section.
+  float AverageFillUnitWeight(int whole);
+  // Load on one pile cap of rigid-pile zone `zone` (kN) under fill of unit
+  // weight gamma, with the arching test H >= 1.4 (S - b); its derivation goes
+  // into the report when one is given.
+  float PileCapLoad(float gamma, int zone, CRTF* report);
+  // Formula 5.8.8-3 at the arching factor aKp: its residual (residualOnly 1)
+  // or the pile-cap load (0, which also writes the terms).
+  float PileCapLoadEquation(float gamma, float aKp, int zone, int residualOnly, CRTF* report);
+  // The arching factor (at least 1) that balances formula 5.8.8-3, searched from
+  // [low, high]; 0 after a message when no factor of 1 or more balances it.
+  float SolveArchingFactor(float gamma, float low, float high, int zone);
+  // ---- pile-supported embankment (end)
 
   // ---- item state and calculation context -------------------------------------
   int m_nItemType;            // SoftSoilItemType
