@@ -1,0 +1,355 @@
+// Circular slip-surface stability of a soft-soil item.
+//
+// CSlipCircleBase is the per-circle machinery: the surface line and the
+// reinforcement layers of a cross-section, the clipping of a circle against
+// the surface line, the division of the clipped intervals into vertical slices
+// and the sums that give the safety factor K = resisting / sliding; and the
+// searches for the least factor (radius, grid of centres, moving rectangles,
+// refinement). Its per-slice physics are neutral virtual defaults, so a small
+// derived class can drive the machinery on hand cases.
+//
+// CSlipCircleCalc binds the machinery to one stage item: steps, surface line
+// and geogrids from the item, two soil-column tables for the slices, the
+// item's stability method (direct, or iterated for the simplified Bishop and
+// the Janbu methods), and the arc-end, seismic, outside-water and geogrid
+// contributions. The per-slice forces (SliceForces and the routines it
+// dispatches to, the slice data RefreshColumns/SliceWeights/BaseStrength) live
+// in stability/slice_*.cpp; the rest in stability/slip_*.cpp.
+//
+// Coordinates: x to the right, y upwards, m; forces kN per metre run. Drawing
+// is in mm: (x, y) lands at (dx + 1000 x, dy + 1000 y).
+//
+// Factors of 10000 or more are no factor: 10001 a circle without sliding
+// force, 10002 a circle through a rigid-pile zone; the searches start from
+// 10^10 (radius) and 10001 (grid). m_nSearchState says how the last search
+// ended, so that a cancelled search or one without any usable circle is never
+// reported as the most dangerous circle.
+#pragma once
+
+#include <cstdio>
+#include <initializer_list>
+
+#include "drawkit3d/frect.h"
+#include "items/SoftSoilData.h"
+#include "mfc/collections.h"
+
+class CBase_SGT;
+struct TreatmentZoneRec;
+
+// Process-wide stop flag of the stability searches: set by the design
+// dialogs' cancel command, cleared by their calculate command. The searches
+// only read it.
+extern int g_bStopStability;
+
+// Capacities of the fixed arrays of a slip-circle object.
+inline constexpr int kMaxSurfPts = 200;
+inline constexpr int kMaxReinf = 500;
+inline constexpr int kMaxTrials = 1000;
+// Per-slice seismic entries: one per slice of a circle, as many as the arrays hold.
+inline constexpr int kMaxSeisEntries = 500;
+inline constexpr int kMaxColumnRows = 100;
+
+// How the last search ended (m_nSearchState).
+enum SlipSearchState {
+  kSlipSearchFound = 0,      // a usable circle was found
+  kSlipSearchNone = 1,       // no circle gave a usable factor
+  kSlipSearchCancelled = 2,  // g_bStopStability stopped the search
+};
+
+// One slice's terms, kept for the passes of the Bishop iteration that do not
+// re-run the slice routines.
+struct SlipSliceTerm {
+  float fNumer = 0;      // resisting numerator
+  float fSliding = 0;    // sliding force
+  float fAlpha = 0;      // base inclination, rad
+  float fPhi = 0;        // friction angle, rad
+  float fComposite = 0;  // nonzero for a slice of two materials
+  float fNumer1 = 0;     // resisting numerator of part 1
+  float fNumer2 = 0;     // resisting numerator of part 2
+  float fPhi2 = 0;       // friction angle of part 2, rad
+};
+
+class CSlipCircleBase {
+ public:
+  CSlipCircleBase();
+  CSlipCircleBase(const CSlipCircleBase&) = delete;
+  CSlipCircleBase& operator=(const CSlipCircleBase&) = delete;
+  virtual ~CSlipCircleBase();
+
+  // ---- virtual operations, in their fixed order ----------------------------
+  // Cohesion over the vertical face at an arc end (x, from the centre's level up).
+  virtual float EndFaceResistance(float x, float yc);
+  // Sliding and resisting force of the slice [xLeft, xRight]. 1.
+  virtual int SliceForces(float xc, float yc, float R, float xLeft, float xRight, float width, float& sliding,
+                          float& resisting);
+  virtual int SeismicForce(float xc, float yc, float R, float& sliding, float& resisting);
+  // Force of layer i's part from its crossing P to its free end Q.
+  virtual float ReinforcementForce(int i, float xc, float yc, float R, float Px, float Py, float Qx, float Qy);
+  // Further breakpoints of the circle into m_aBreakX (InsertBreakpoint). 1.
+  virtual int AddBreakpoints(float xc, float yc, float R);
+  // The slices of the clipped interval [xa, xb]; 0 (outputs 0) when it holds none.
+  virtual int SumSlices(float xc, float yc, float R, float xa, float xb, float& sliding, float& resisting);
+  virtual int OuterWaterForce(float xc, float yc, float R, float& sliding, float& resisting);
+  // Safety factor of one circle.
+  virtual float CircleFactor(float xc, float yc, float R);
+  // Extent of the surface points first .. m_nSurfPts - skip - 1; 0 when none.
+  virtual int SearchBounds(int first, int skip, float& xmin, float& xmax, float& ymin, float& ymax);
+  // Moving-rectangle search; the least factor with its circle.
+  virtual float SearchRectangles(float& xc, float& yc, float& R);
+  virtual int IsCancelled();
+  // Centres whose circles cross this rectangle are not checked (empty: none).
+  virtual CFRect ExcludedZone();
+  virtual int IsReady();
+
+  // ---- the machinery ---------------------------------------------------------
+  // Elevation of the surface line at x; at a vertical step side 1 gives the
+  // upper-right value, side 0 the left one; 0 outside the line.
+  float SurfaceHeightAt(float x, int side);
+  // Inserts x keeping m_aBreakX ascending; 0 when a value within 0.00001 is there.
+  int InsertBreakpoint(float x);
+  // m_aBreakX = the surface abscissas, then AddBreakpoints. Number of breakpoints.
+  int RebuildBreakpoints(float xc, float yc, float R);
+  // The abscissa interval of the surface segment that bounds the sliding mass; 0 when none.
+  int ClipSegmentToCircle(float xc, float yc, float R, float x1, float y1, float x2, float y2, float& xa,
+                          float& xb);
+  // Sum of the layers' forces for the circle (m_afReinfForce per layer), or
+  // with draw set and a canvas the drawing of the layers (result 0).
+  float ReinforcementResistance(float xc, float yc, float R, int draw, float dx, float dy);
+  // Base angles of a slice, both in [-pi/2, pi/2].
+  void ArcAngleAt(float xLeft, float xRight, float xc, float R, float& theta1, float& theta2);
+  void ClearSliceTerms();
+  void ResetWeightSums();
+
+  // ---- searches ----------------------------------------------------------------
+  // Least factor over radii Rmax down to Rmin (and past the origin); flag 1
+  // when the largest radius tried was the best.
+  float SearchRadius(float xc, float yc, float Rmin, float Rmax, float& R, int& flag);
+  // Grid of centres over [X1, X2] x [Y1, Y2]; dirX/dirY -1, 0, +1 say on
+  // which edge the best centre lies.
+  float SearchOneRectangle(float X1, float Y1, float X2, float Y2, float& xc, float& yc, float& R, int& dirX,
+                           int& dirY);
+  // Finer grids around (xc, yc), each h/5 of the last.
+  float RefineCentre(float& xc, float& yc, float& R, int passes);
+  // The rectangle search of the base (SearchRectangles of non-widening items).
+  float SearchRectanglesFrom(float xmin, float xmax, float ymin, float ymax, float& xc, float& yc, float& R);
+
+  // ---- drawing -------------------------------------------------------------------
+  // One circle below the surface line; label != 0 adds the centre text, the
+  // radius text and the end verticals.
+  void DrawCircle(float dx, float dy, float xc, float yc, float R, int label);
+  // Recolours the numeric labels of m_pCanvas between m_fGridMinK and m_fGridMaxK.
+  void ColourFactorLabels();
+  // Circles every numeric label that is a local minimum among its neighbours.
+  void MarkMinimumLabels();
+  int IsLocalMinimumLabel(float x, float y, float value);
+  // Nearest other label in direction d (0 below, 1 right, 2 above, 3 left):
+  // 1 with its value, 0 when there is none.
+  int NearestLabel(float x, float y, int direction, float& nx, float& ny, float& value);
+
+  // ---- fields, in their fixed order ----------------------------------------------
+  CBase_SGT* m_pCanvas;
+  FILE* m_pReport;
+  CArray<float> m_aBreakX;
+  int m_nSlideDir;
+  float m_fSliceWidth;
+  float m_fGridStep;
+  float m_fRadiusStep;
+  float m_fGridMinK;
+  float m_fGridMaxK;
+  int m_nTrials;
+  float m_afTrialR[kMaxTrials];
+  float m_afTrialK[kMaxTrials];
+  int m_nSurfPts;
+  float m_afSurfX[kMaxSurfPts], m_afSurfY[kMaxSurfPts];
+  int m_nReinf;
+  float m_afReinfX1[kMaxReinf], m_afReinfY1[kMaxReinf], m_afReinfX2[kMaxReinf], m_afReinfY2[kMaxReinf];
+  float m_afReinfTmax[kMaxReinf];
+  float m_afReinfPull[kMaxReinf];
+  float m_afReinfForce[kMaxReinf];
+  float m_fSumW, m_fSumWy;
+  float m_fOutWaterH, m_fOutWaterV;
+  float m_fOutWaterMomH, m_fOutWaterMomV;
+  float m_fTotalSliding, m_fTotalResisting;
+  float m_fSoilSliding, m_fSoilResisting;
+  float m_fSeismicSliding, m_fSeismicResisting;
+  float m_fReinfResisting;
+  float m_fOutWaterSliding;
+  float m_fArcEndResistance;
+  int m_nSeisSlices;
+  float m_afSeisQ[kMaxSeisEntries], m_afSeisAmp[kMaxSeisEntries], m_afSeisLever[kMaxSeisEntries];
+  CArray<SlipSliceTerm*> m_aSliceTerms;  // owned
+  float m_fKs_Tem;
+  int m_nSliceTotal;
+  float* m_pInterShear;  // owned by the Janbu iteration; null outside it
+  int m_nSliceNo;
+  int m_nIterMode;       // 0 direct, 1 Bishop, 2 Janbu
+  // How the last search ended (SlipSearchState); searches set it, others leave it.
+  int m_nSearchState;
+  // Elements of m_pInterShear after the first (the slice count n).
+  int m_nInterShearCount;
+};
+
+class CSlipCircleCalc : public CSlipCircleBase {
+ public:
+  explicit CSlipCircleCalc(CSoftSoilData* item);
+  ~CSlipCircleCalc() override;
+
+  // ---- virtual operations -----------------------------------------------------------
+  float EndFaceResistance(float x, float yc) override;
+  int SliceForces(float xc, float yc, float R, float xLeft, float xRight, float width, float& sliding,
+                  float& resisting) override;
+  int SeismicForce(float xc, float yc, float R, float& sliding, float& resisting) override;
+  float ReinforcementForce(int i, float xc, float yc, float R, float Px, float Py, float Qx, float Qy) override;
+  int AddBreakpoints(float xc, float yc, float R) override;
+  int OuterWaterForce(float xc, float yc, float R, float& sliding, float& resisting) override;
+  float CircleFactor(float xc, float yc, float R) override;
+  int SearchBounds(int first, int skip, float& xmin, float& xmax, float& ymin, float& ymax) override;
+  float SearchRectangles(float& xc, float& yc, float& R) override;
+  int IsCancelled() override;
+  CFRect ExcludedZone() override;
+  // Fills both soil columns at abscissa x.
+  virtual int RefreshColumns(float x, float y);
+  // Ground-part weight Wo, fill-part weight Wl (load included), pore-water
+  // force Uw, free-water weight Ww, load Q and area A of the slice between the
+  // polar angles a1 and a2 (rad, 3pi/2 at the lowest point). 1.
+  virtual int SliceWeights(float xc, float yc, float R, float a1, float a2, float& Wo, float& Wl, float& Uw,
+                           float& Ww, float& Q, float& A);
+  // Cohesion c, friction angle phi (deg), growth coefficient mc, consolidated
+  // Cg and phig (deg), degree of consolidation U at the point (x, y). 1.
+  virtual int BaseStrength(float x, float y, float& c, float& phi, float& mc, float& Cg, float& phig, float& U);
+
+  // ---- set-up ------------------------------------------------------------------------
+  // m_nIterMode from the item's m_nStabMethod (5 Bishop, 6 Janbu, 0..4 direct).
+  void SelectIterationMode();
+  // Surface line and geogrid layers from the item.
+  void LoadGeometry(CSoftSoilData* item);
+
+  // ---- evaluation ------------------------------------------------------------------
+  // One evaluation of the circle by the current m_nIterMode.
+  float EvaluateCircle(float xc, float yc, float R);
+  // Entry (first clipped start) and exit (last clipped end) abscissas of the
+  // circle over the current breakpoints; 0 when the circle cuts nothing.
+  int EntryExitAbscissas(float xc, float yc, float R, float& xe, float& xx);
+  // Janbu iteration of one circle (m_nIterMode 2).
+  float JanbuCircleFactor(float xc, float yc, float R);
+  // One interslice-force pass over the circle into T and E (n + 1 each).
+  int ComputeInterSliceForces(float xc, float yc, float R, int n, float* T, float* E);
+  int InterSliceForcesOnInterval(float xc, float yc, float R, float xa, float xb, int n, float* T, float* E,
+                                 int& counter, FILE* report);
+
+  // ---- soil columns and slice data -----------------------------------------------------
+  // Integral of property 0..3 (γ, γsat, c, φ) of the chosen column from y = 0
+  // to z (a height for the upper column, lower 0; a depth for the lower, 1).
+  float ColumnIntegral(int lower, float z, int property);
+  // Row of the chosen column containing z (0 when z <= 0; the last beyond it).
+  int RowIndexAt(int lower, float z);
+  int ColumnRowAt(int lower, float z) { return RowIndexAt(lower, z); }
+  // The twelve slice values; 0 (strength values 0) when the base midpoint lies
+  // above the surface line.
+  int SliceData(float xc, float yc, float R, float a1, float a2, float& Wo, float& Wl, float& Uw, float& c,
+                float& phi, float& U, float& mc, float& Cg, float& phig, float& Ww, float& Q, float& A);
+  // Stores the next per-slice seismic entry (index m_nSeisSlices; the caller
+  // advances it on 1); 0 when the arrays are full, without item or R < eps.
+  int StoreSeismicSlice(float W, float x, float yG, float yc, float R);
+  float ShearDifference(int i);
+  float InclinedProduct(float a, float b, float c, float d);
+  int UsesSourceColumn();
+
+  // ---- report -------------------------------------------------------------------------
+  // Slice-table header of kind/variant unless it is the one last written. 1 when written.
+  int WriteSliceHeader(FILE* report, int kind, int variant);
+
+  // ---- slice routines (begin)
+  // Values of one slice as the common preamble of the slice routines leaves
+  // them: base end angles ta, tb (rad, from the downward vertical), base
+  // midpoint (xm, ym), base length l and inclination alpha (sign by the slide
+  // direction), the slice data (phi and phig in radians), the weights after
+  // the water adjustment (W, Wo, Wl) and the base elevations at the two edges.
+  struct SliceValues {
+    float ta = 0, tb = 0, xm = 0, ym = 0, l = 0, alpha = 0;
+    float Wo = 0, Wl = 0, Uw = 0, Ww = 0, Q = 0, A = 0;
+    float c = 0, phi = 0, U = 0, mc = 0, Cg = 0, phig = 0;
+    float W = 0, yba = 0, ybb = 0;
+  };
+  // Steps 1 to 5 of every slice routine: T and R cleared, the base geometry
+  // (edge angles from ArcAngleAt when arcAngles is set), the slice data, the
+  // water adjustment and the sliding force in T. 0 without an item or radius.
+  int SlicePreamble(float xc, float yc, float r, float xa, float xb, int arcAngles, SliceValues& v, float& T,
+                    float& R);
+  int HandToSliceResistance(const SliceValues& v, float xa, float b, float& T, float& R);
+  // Resisting force of a slice in untreated soil by the item's method, with its
+  // table row and (methods 5 and 6) its iteration term. Always 1.
+  int SliceResistance(float ym, float alpha, float l, float c, float W, float phi, float U, float mc, float Wo,
+                      float Wl, float Uw, float Ww, float Cg, float phig, float Q, float A, float xa, float b,
+                      float& T, float& R);
+  int OrdinarySliceForces(float xc, float yc, float r, float xa, float xb, float b, float& T, float& R);
+  int GranularZoneSliceForces(float xc, float yc, float r, float xa, float xb, float b, float& T, float& R);
+  int PileZoneSliceForces(float xc, float yc, float r, float xa, float xb, float b, float& T, float& R);
+  // The parameter lines of the first granular / cement-soil zone, once per
+  // object before the first row; 0 when the item lacks the treatment, else 1.
+  int WriteGranularZoneLine(FILE* fp);
+  int WriteCementZoneLine(FILE* fp);
+  // Area replacement ratio of a zone: pi d^2 / (2 sqrt3 s^2) for the triangular
+  // pattern (1), pi d^2 / (4 s^2) otherwise; 0 without spacing.
+  static float ZoneReplacementRatio(const TreatmentZoneRec& zone);
+  int FillUpperColumn(float x, float y);
+  int FillLowerColumn(float x, float y);
+  // Hydrostatic force on the segment (x1, y1)-(x2, y2) under the level hw (or
+  // the uniform head when head > -0.00001): Fx to the right, Fy downward, and
+  // its action point. 1.
+  int WaterForceOnSegment(float x1, float x2, float y1, float y2, float hw, float& Fx, float& Fy, float& xP,
+                          float& yP, float head);
+  // Effective vertical pressure of the fill between level y and the surface at x, kPa.
+  float FillPressureAbove(float x, float y);
+  // Effective self weight of the granular column at x between two levels, kPa (0 outside a granular zone).
+  float ColumnPressureBetween(float x, float top, float bottom);
+  // The item that supplies the ground column and the consolidation: the source
+  // item, or the stage item when none is set.
+  CSoftSoilData* SliceSource();
+  // Seismic entry of the current slice: 0 Qi, 1 amplification, 2 lever ratio;
+  // 0 when the slice has no entry.
+  float CurrentSeismic(int which) const;
+  // m_fKs_Tem, raised to 0.00001.
+  float TrialFactor() const;
+  void AppendSliceTerm(float numer, float T, float alpha, float phi, float composite, float part1, float part2,
+                       float phi2);
+  // The header of (kind, variant) when it changes, then the note (may be null).
+  void WriteSliceNote(int kind, int variant, const char* note);
+  // A slice-table row: the common values, then the further ones, by fmt.
+  void WriteSliceRow(const char* fmt, float xa, float A, float W, float Q, std::initializer_list<double> further);
+  void WriteSliceRowAlpha(const char* fmt, float xa, float A, float W, float Q, float alphaDeg,
+                          std::initializer_list<double> further);
+  void WriteSliceRowLead(const char* fmt, float xa, float A, float W, float Q, int withAlpha, float alphaDeg,
+                         std::initializer_list<double> further);
+  // Prints the n values by the conversions of fmt; the number of conversions.
+  // A count that differs from n adds 1 to s_nRowFormatFaults.
+  static int WriteRowValues(FILE* fp, const char* fmt, const double* v, int n);
+  static inline int s_nRowFormatFaults = 0;
+  int m_nSeisIndex = -1;        // index of the current slice's seismic entry, -1 for none
+  int m_nMAlphaFallbacks = 0;   // slices whose Bishop divisor vanished (total-stress value used)
+  // ---- slice routines (end)
+
+  // ---- fields, in their fixed order ----------------------------------------------------
+  CSoftSoilData* m_pItem;  // not owned
+  int m_nUpRows;
+  SoilPropertyRec m_aUpRows[kMaxColumnRows];
+  int m_nDownRows;
+  SoilPropertyRec m_aDownRows[kMaxColumnRows];
+  int m_nRowNo;
+  int m_nHeaderKind, m_nHeaderVariant;
+  int m_bFirstColumn;
+  int m_bAutoDir;
+  float m_fTime;
+  CSoftSoilData* m_pSourceItem;  // not owned
+};
+
+// The stability run of one stage item: the search by the item's target, its
+// drawing on canvas, and with a report stream the slice table and the result
+// lines of the most dangerous circle. 1 with the circle and its factor; 0 when
+// the search was cancelled or found no usable circle (the report says so and
+// the outputs stay 0).
+int ReportCriticalSlipSurface(CSoftSoilData* item, CSoftSoilData* sourceItem, float time, CBase_SGT* canvas,
+                              FILE* report, float& xc, float& yc, float& R, float& K);
+// The item's calculation sketch with the slip search range. 1.
+int DrawStabilitySketch(CSoftSoilData* item, CBase_SGT* canvas, float dx, float dy, int sketchArg);
+int DrawSlipSearchRange(CSoftSoilData* item, CBase_SGT* canvas, float dx, float dy);

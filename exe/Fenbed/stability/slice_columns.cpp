@@ -1,0 +1,401 @@
+// The slice data of the slip-circle calculation: the two soil columns under
+// the abscissa of interest, the weights, load, water and area of a slice, the
+// strength at a point of the slip surface, the water force on a surface
+// segment and the two column pressures of the granular-column slices.
+//
+// The upper column holds the fill of the stage item from the ground up, the
+// lower one the ground of the source item from the ground down. Heights above
+// the ground belong to the fill, depths below it to the ground; water weighs
+// 10 kN/m3.
+#include <algorithm>
+#include <cmath>
+
+#include "items/SimpleDamData.h"
+#include "items/SoftSoilData.h"
+#include "settlement/SoilColumn.h"
+#include "stability/SlipCircle.h"
+
+namespace {
+
+constexpr float kEps = 0.00001f;
+constexpr float kWater = 10.0f;
+
+// The dam's working-water state: whether it is filled to its working level,
+// and the two working levels.
+struct DamWater {
+  int filled = 0;
+  float left = 0, right = 0;
+};
+
+DamWater WorkingWater(CSoftSoilData* item) {
+  DamWater w;
+  if (item && item->IsDam()) {
+    if (auto* dam = dynamic_cast<CSimpleDamData*>(item)) {
+      w.filled = dam->m_bWorkingWater ? 1 : 0;
+      w.left = dam->m_fLeftWaterLevel;
+      w.right = dam->m_fRightWaterLevel;
+    }
+  }
+  return w;
+}
+
+// One layer of a built column into a row of the calculation's table.
+void CopyUpperRow(const SoilLayerRec& r, SoilPropertyRec& row) {
+  row.m_fThick = r.fThick;
+  row.m_fGama = r.fGama;
+  row.m_fGama1 = r.fGamaF + kWater;
+  row.m_fC = r.fC;
+  row.m_fFai = r.fFai;
+  row.m_fC1 = r.fC1;
+  row.m_fFai1 = r.fFai1;
+}
+
+void CopyLowerRow(const SoilLayerRec& r, SoilPropertyRec& row) {
+  row.m_fThick = r.fThick;
+  row.m_fGama = r.fGama;
+  row.m_fGama1 = r.fGamaF + kWater;
+  row.m_fC = r.fC;
+  row.m_fFai = r.fFai;
+  row.m_fValue[0] = r.fm;
+  row.m_fValue[1] = r.fFai_g;
+  row.m_fValue[2] = r.fC_g;
+  row.m_fValue[3] = r.fmm;
+}
+
+// Overlap length of [a, b] with [lo, hi].
+float Overlap(float a, float b, float lo, float hi) {
+  const float l = std::max(a, lo), h = std::min(b, hi);
+  return h > l ? h - l : 0;
+}
+
+}  // namespace
+
+CSoftSoilData* CSlipCircleCalc::SliceSource() { return m_pSourceItem ? m_pSourceItem : m_pItem; }
+
+int CSlipCircleCalc::RefreshColumns(float x, float y) {
+  FillUpperColumn(x, y);
+  if (!UsesSourceColumn()) {
+    FillLowerColumn(x, y);
+  } else if (m_bFirstColumn == 1) {
+    FillLowerColumn(x, y);
+    m_bFirstColumn = 0;
+  }
+  return 1;
+}
+
+int CSlipCircleCalc::FillUpperColumn(float x, float) {
+  m_nUpRows = 0;
+  if (!m_pItem) return 1;
+  CSoilColumn column;
+  m_pItem->BuildFillColumnAt(x, &column);
+  const int n = std::min(std::max(column.m_nCount, 0), kMaxColumnRows);
+  for (int i = 0; i < n; i++) CopyUpperRow(column[i], m_aUpRows[i]);
+  m_nUpRows = n;
+  column.Free();
+  return 1;
+}
+
+int CSlipCircleCalc::FillLowerColumn(float x, float) {
+  CSoftSoilData* src = SliceSource();
+  m_nDownRows = 0;
+  if (!src) return 1;
+  float at = x;
+  if (UsesSourceColumn()) {
+    // One column stands for the whole section: the one under the treatment
+    // whose consolidation the settlement calculation worked out.
+    at = src->CentreLineX();
+    if (src->m_bGranular) at = src->m_fGranularStartX + src->m_aGranularZones[0].m_fWidth / 2;
+    if (src->m_bDrains) at = src->m_fDrainStartX + src->m_aDrainZones[0].m_fWidth / 2;
+  }
+  CSoilColumn column;
+  src->BuildGroundColumnAt(at, &column);
+  // Brings the item's stored consolidation profiles to the stage time.
+  src->VacuumConsolidationDegree(m_fTime, at, 0);
+  const int n = std::min(std::max(column.m_nCount, 0), kMaxColumnRows);
+  for (int i = 0; i < n; i++) CopyLowerRow(column[i], m_aDownRows[i]);
+  m_nDownRows = n;
+  // The vane strength of the layer cut by a shallow treatment grows from the
+  // layer's own top, which lies above the treatment's bottom.
+  if ((src->m_nStabMethod == 0 || src->m_nStabMethod == 1) && n >= 2 && column[0].nLayer < 0)
+    m_aDownRows[1].m_fC += m_aDownRows[1].m_fValue[3] * src->m_fTreatedDepth;
+  column.Free();
+  return 1;
+}
+
+int CSlipCircleCalc::BaseStrength(float x, float y, float& c, float& phi, float& mc, float& Cg, float& phig,
+                                  float& U) {
+  RefreshColumns(x, y);
+  c = phi = mc = Cg = phig = U = 0;
+  if (!m_pItem) return 1;
+  const float hw = m_pItem->WaterLevel(x);
+  if (y > 0) {
+    if (m_nUpRows <= 0) return 1;
+    const SoilPropertyRec& row = m_aUpRows[ColumnRowAt(0, y)];
+    if (y - hw >= kEps) {
+      c = row.m_fC;
+      phi = row.m_fFai;
+    } else {
+      c = row.m_fC1;
+      phi = row.m_fFai1;
+    }
+    mc = row.m_fValue[0];
+    phig = row.m_fValue[1];
+    Cg = row.m_fValue[2];
+    U = 0;
+    return 1;
+  }
+  if (m_nDownRows <= 0) return 1;
+  const int k = ColumnRowAt(1, -y);
+  const SoilPropertyRec& row = m_aDownRows[k];
+  c = row.m_fC;
+  phi = row.m_fFai;
+  mc = row.m_fValue[0];
+  phig = row.m_fValue[1];
+  Cg = row.m_fValue[2];
+  CSoftSoilData* src = SliceSource();
+  U = src ? src->ConsolidationDegreeAtDepth(x, y) : 0;
+  if (src && (src->m_nStabMethod == 0 || src->m_nStabMethod == 1)) {
+    float zk = 0;
+    for (int i = 0; i < k; i++) zk -= m_aDownRows[i].m_fThick;
+    c += row.m_fValue[3] * (zk - y);
+  }
+  return 1;
+}
+
+int CSlipCircleCalc::SliceWeights(float xc, float yc, float R, float t1, float t2, float& Wo, float& Wl,
+                                  float& Uw, float& Ww, float& Q, float& A) {
+  Wo = Wl = Uw = Ww = Q = A = 0;
+  m_nSeisIndex = -1;
+  if (!m_pItem) return 1;
+  CSoftSoilData* item = m_pItem;
+  const DamWater dam = WorkingWater(item);
+  const bool isDam = item->IsDam();
+
+  float xA = xc + R * std::cos(t1), yA = yc + R * std::sin(t1);
+  float xB = xc + R * std::cos(t2), yB = yc + R * std::sin(t2);
+  // The slice's own top corners, and the height just right of its right edge
+  // (a vertical step of the surface there carries water against the slice).
+  // A widening item would raise these to its old embankment's surface where
+  // that is higher; the item model has no old-embankment surface yet.
+  const float hA = item->OutlineHeightAt(xA, 1), hB = item->OutlineHeightAt(xB, 0);
+  float hB2 = item->OutlineHeightAt(xB, 1);
+  if (hB2 < yB) hB2 = yB;
+
+  auto I = [this](float h, int t) { return h > 0 ? ColumnIntegral(0, h, t) : 0.0f; };
+  auto D = [this](float d, int t) { return d > 0 ? ColumnIntegral(1, d, t) : 0.0f; };
+
+  float q = 0, p = 0;
+  for (int e = 0; e < 2; e++) {
+    const float xe = e == 0 ? xA : xB, ye = e == 0 ? yA : yB, he = e == 0 ? hA : hB;
+    RefreshColumns(e == 0 ? xA + 0.0001f : xB - 0.0001f, ye);
+    const float hw = item->WaterLevel(xe);
+    if (ye >= 0) {
+      if (isDam && dam.filled) {
+        if (ye - hw < kEps) {
+          if (hw - he <= kEps) q += I(he, 0) - I(hw, 0) + I(hw, 1) - I(ye, 1);
+          else q += I(he, 1) - I(ye, 1);
+        } else {
+          q += I(he, 0) - I(ye, 0);
+        }
+      } else {
+        if (hw - he < kEps) {
+          if (hw - ye > kEps) q += I(he, 0) - I(hw, 0) + I(hw, 1) - I(ye, 1);
+          else q += I(he, 0) - I(ye, 0);
+        } else {
+          q += I(he, 1) - I(ye, 1);
+        }
+      }
+    } else {
+      if (isDam && dam.filled) {
+        if (hw > -kEps) {
+          if (hw - he <= kEps) q += I(he, 0) - I(hw, 0) + I(hw, 1);
+          else q += I(he, 1);
+        } else {
+          q += I(he, 0);
+        }
+        p += D(-ye, 1);
+      } else if (hw - ye > -kEps && hw < kEps) {
+        q += I(he, 0);
+        p += D(-hw, 0) + D(-ye, 1) - D(-hw, 1);
+      } else if (hw - ye > -kEps) {
+        if (hw - he >= kEps) q += I(he, 1);
+        else q += I(he, 0) - I(hw, 0) + I(hw, 1);
+        p += D(-ye, 1);
+      } else {
+        q += I(he, 0);
+        p += D(-ye, 0);
+      }
+      // An excavated surface: the ground above it is gone.
+      if (he < 0) p -= D(-he, 0);
+    }
+  }
+  Wo = (xB - xA) * p / 2;
+  Wl = (xB - xA) * q / 2;
+  A = (xB - xA) * (std::max(hA - yA, 0.0f) + std::max(hB - yB, 0.0f)) / 2;
+  const float xA0 = xA, xB0 = xB;
+
+  // Load. (The widening item's loads come from its new embankment, which the
+  // item model does not hold; the stage item carries them.)
+  CSoftSoilData* K = item;
+  const float e0 = K->SlopeWidth(), e1 = e0 + K->m_fTopWidth;
+  if (std::fabs(xA - e0) < 0.0001f) xA = e0;
+  if (std::fabs(xB - e1) < 0.0001f) xB = e1;
+  const float eR = e1 + K->SlopeWidthRight();
+  if (xA >= 0 && xA <= eR && xB >= 0 && xB <= eR) {
+    const int n = std::clamp(item->m_nSurchargeCount, 0, kMaxSurcharges);
+    for (int i = 0; i < n; i++) {
+      const SurchargeRec& s = item->m_aSurcharges[i];
+      if (!s.m_bStability) continue;
+      Q += Overlap(xA, xB, e0 + s.m_fOffset, e0 + s.m_fOffset + s.m_fWidth) * s.m_fValue;
+    }
+  }
+  if (K->m_bSurchargePreload && K->m_bPreloadActive) {
+    const float c0 = K->SlopeWidth() + item->m_fLeftOffset, c1 = c0 + K->m_fTopWidth;
+    if (std::fabs(xA - c0) < 0.0001f) xA = c0;
+    if (std::fabs(xB - c1) < 0.0001f) xB = c1;
+    if (c0 <= xA && xA <= c1 && c0 <= xB && xB <= c1) {
+      if (!item->IsWidening()) {
+        const float w = std::min(K->m_fPreloadWidth, K->m_fTopWidth);
+        const float s0 = c0 + (K->m_fTopWidth - K->m_fPreloadWidth) / 2;
+        Q += Overlap(xA, xB, s0, s0 + w) * K->m_fPreloadQ;
+      } else {
+        // The widening item's own first strip needs its preload offset and
+        // width, which the item model lacks; the second strip is K's.
+        const float s0 = c0 + K->m_fPreloadValue2;
+        Q += Overlap(xA, xB, s0, s0 + K->m_fPreloadWidth) * K->m_fPreloadQ;
+      }
+    }
+  }
+  Wl += Q;
+
+  // Weight sums for the seismic force of the circle.
+  const float xm = (xA0 + xB0) / 2, ym = (yA + yB) / 2, hm = (hA + hB) / 2;
+  const float W = Wo + Wl, yG = ym + (hm - ym) / 2;
+  m_fSumW += W;
+  m_fSumWy += W * yG;
+
+  // The slice's own seismic entry; its index is kept so that the slice routine
+  // reads back this slice's values and no other.
+  if (item->m_bQuake) {
+    const int at = m_nSeisSlices;
+    if (StoreSeismicSlice(W, xm, yG, yc, R)) {
+      m_nSeisIndex = at;
+      m_nSeisSlices += 1;
+    }
+  } else if (m_nSeisSlices >= 0 && m_nSeisSlices < kMaxSeisEntries) {
+    m_afSeisQ[m_nSeisSlices] = m_afSeisAmp[m_nSeisSlices] = m_afSeisLever[m_nSeisSlices] = 0;
+  }
+
+  float Fx = 0, Fy = 0, xP = 0, yP = 0;
+  if (!isDam) {
+    if (ym < 0 && item->m_fWaterDepth < -ym) Uw = (-ym - item->m_fWaterDepth) * (xB - xA) * kWater;
+  } else {
+    float hw = item->WaterLevel(xm);
+    const bool step = hw - hB2 > kEps && std::fabs(hB - hB2) > kEps;
+    if (hw - hm > kEps || step) {
+      bool force = false;
+      float head = -1;
+      if (item->m_nStabMethod == 3 || item->m_nStabMethod == 4) {
+        if (dam.filled) {
+          const float Hmax = std::max(dam.left, dam.right), Hmin = std::min(dam.left, dam.right);
+          if (std::fabs(hw - Hmax) <= kEps || step) {
+            force = true;
+            if (Hmin - hm > kEps) {
+              Ww = (xB - xA) * (hw - Hmin) * kWater;
+              head = hw - Hmin;
+            } else {
+              Ww = (xB - xA) * (hw - hm) * kWater;
+            }
+          }
+        }
+      } else {
+        Ww = (xB - xA) * (hw - hm) * kWater;
+        force = true;
+      }
+      if (force) {
+        WaterForceOnSegment(xA, xB, hA, hB, hw, Fx, Fy, xP, yP, head);
+        if (std::fabs(hB - hB2) > kEps) {
+          float Fx2 = 0, Fy2 = 0, xP2 = 0, yP2 = 0;
+          WaterForceOnSegment(xB, xB, hB, hB2, item->WaterLevel(xB), Fx2, Fy2, xP2, yP2, -1);
+          const float Fx1 = Fx, Fy1 = Fy;
+          Fx = Fx1 + Fx2;
+          Fy = Fy1 + Fy2;
+          if (std::fabs(Fx) > kEps) yP = yc + ((yP - yc) * Fx1 + (yP2 - yc) * Fx2) / Fx;
+          if (std::fabs(Fy) > kEps) xP = xc + ((xP - xc) * Fy1 + (xP2 - xc) * Fy2) / Fy;
+        }
+      }
+      // The free water above the surface is the slope's outside water; the
+      // base sees the pore pressure up to the surface.
+      hw = hm;
+    }
+    if (Ww < kEps) Ww = 0;
+    if (ym - hw < kEps) Uw = (hw - ym) * (xB - xA) * kWater;
+  }
+  m_fOutWaterH += Fx;
+  m_fOutWaterV += Fy;
+  m_fOutWaterMomH += (yP - yc) * Fx;
+  m_fOutWaterMomV += (xP - xc) * Fy;
+  return 1;
+}
+
+int CSlipCircleCalc::WaterForceOnSegment(float x1, float x2, float y1, float y2, float hw, float& Fx, float& Fy,
+                                         float& xP, float& yP, float head) {
+  Fx = Fy = xP = yP = 0;
+  const float L = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+  float p1 = kWater * (hw - y1), p2 = kWater * (hw - y2);
+  if (head > -kEps) p1 = p2 = kWater * head;
+  p1 = std::max(p1, 0.0f);
+  p2 = std::max(p2, 0.0f);
+  const float S = p1 + p2;
+  if (std::fabs(x2 - x1) > kEps) {
+    const float E = S * L / 2;
+    const float Dd = S > kEps ? L * (2 * p1 + p2) / (3 * S) : 0;
+    const float b = std::atan((y2 - y1) / (x2 - x1));
+    Fx = E * std::sin(b);
+    Fy = E * std::cos(b);
+    xP = x2 - Dd * std::cos(b);
+    yP = y2 - Dd * std::sin(b);
+  } else if (y1 - y2 < -kEps) {
+    if (hw > y1) {
+      const float t = std::min(hw, y2);
+      Fx = S * (t - y1) / 2;
+      xP = x1;
+      yP = S > kEps ? t - (t - y1) * (2 * p1 + p2) / (3 * S) : t;
+    }
+  } else if (hw > y2) {
+    const float t = std::min(hw, y1);
+    Fx = -S * (t - y2) / 2;
+    xP = x2;
+    yP = S > kEps ? t - (t - y2) * (2 * p2 + p1) / (3 * S) : t;
+  }
+  return 1;
+}
+
+float CSlipCircleCalc::FillPressureAbove(float x, float y) {
+  RefreshColumns(x, y);
+  if (!m_pItem) return 0;
+  const float hs = m_pItem->OutlineHeightAt(x, 0);
+  const float hw = m_pItem->WaterLevel(x);
+  auto I = [this](float h, int t) { return h > 0 ? ColumnIntegral(0, h, t) : 0.0f; };
+  if (m_pItem->IsDam() && WorkingWater(m_pItem).filled) {
+    if (y - hw >= kEps) return I(hs, 0) - I(y, 0);
+    if (hw - hs > kEps) return I(hs, 1) - I(y, 1) - kWater * (hs - y);
+    return I(hs, 0) - I(hw, 0) + I(hw, 1) - I(y, 1) - kWater * (hw - y);
+  }
+  if (hw - hs >= kEps) return I(hs, 1) - I(y, 1) - kWater * (hs - y);
+  if (hw - y > kEps) return I(hs, 0) - I(hw, 0) + I(hw, 1) - I(y, 1) - kWater * (hw - y);
+  return I(hs, 0) - I(y, 0);
+}
+
+float CSlipCircleCalc::ColumnPressureBetween(float x, float top, float bottom) {
+  if (!m_pItem) return 0;
+  const TreatmentZoneRec* zone = m_pItem->FindZoneAt(x, 1);
+  // Only granular columns have a column weight of their own; elsewhere there
+  // is no column to weigh.
+  if (!zone || zone->m_nKind != kZoneGranular) return 0;
+  const float gc = static_cast<const GranularZoneRec*>(zone)->m_fGamma;
+  float v = (top - bottom) * gc;
+  const float hw = m_pItem->WaterLevel(x);
+  if (bottom - hw < kEps) v -= top - hw < kEps ? kWater * (top - bottom) : kWater * (hw - bottom);
+  return v;
+}

@@ -1,0 +1,139 @@
+// Ordinary slices, and the preamble every slice routine starts with: the base
+// geometry, the slice data, the water adjustment of the weights and the
+// sliding force.
+//
+// The resisting force always sees the buoyant weights of the current water
+// level. The sliding force sees the total weight, except that the effective
+// stress methods use buoyant weights too: on dam items those of the lower
+// working level (methods 3 and 4), on other items those of the groundwater
+// (methods 3 to 6).
+#include <algorithm>
+#include <cmath>
+
+#include "items/SimpleDamData.h"
+#include "items/SoftSoilData.h"
+#include "stability/SlipCircle.h"
+
+namespace {
+
+constexpr float kEps = 0.00001f;
+constexpr float kPi = 3.1415927f;
+constexpr float kHalfPi = 1.5707964f;
+constexpr float kThreeHalfPi = 4.712389f;
+constexpr float kWater = 10.0f;
+
+float EdgeAngle(float x, float xc, float r) {
+  const float q = (x - xc) / r;
+  if (std::fabs(q) < 1 - kEps) return std::asin(q);
+  return x > xc ? kHalfPi : -kHalfPi;
+}
+
+}  // namespace
+
+int CSlipCircleCalc::SlicePreamble(float xc, float yc, float r, float xa, float xb, int arcAngles, SliceValues& v,
+                                   float& T, float& R) {
+  T = 0;
+  R = 0;
+  v = SliceValues();
+  if (!m_pItem || r < kEps) return 0;
+  CSoftSoilData* item = m_pItem;
+
+  if (arcAngles) {
+    ArcAngleAt(xa, xb, xc, r, v.ta, v.tb);
+  } else {
+    v.ta = EdgeAngle(xa, xc, r);
+    v.tb = EdgeAngle(xb, xc, r);
+  }
+  const float tm = (v.ta + v.tb) / 2;
+  v.ym = yc + r * std::sin(tm + kThreeHalfPi);
+  v.xm = xc + r * std::cos(tm + kThreeHalfPi);
+  v.l = r * (v.tb - v.ta);
+  v.alpha = m_nSlideDir == 1 ? -tm : tm;
+  v.yba = yc + r * std::sin(v.ta + kThreeHalfPi);
+  v.ybb = yc + r * std::sin(v.tb + kThreeHalfPi);
+
+  float phiDeg = 0, phigDeg = 0;
+  SliceData(xc, yc, r, v.ta + kThreeHalfPi, v.tb + kThreeHalfPi, v.Wo, v.Wl, v.Uw, v.c, phiDeg, v.U, v.mc, v.Cg,
+            phigDeg, v.Ww, v.Q, v.A);
+  v.phi = phiDeg * kPi / 180;
+  v.phig = phigDeg * kPi / 180;
+
+  const float sa = std::sin(v.alpha);
+  const int method = item->m_nStabMethod;
+  const float half = (xb - xa) / 2;
+  if (item->IsSimpleDam() || item->IsComplexDam()) {
+    int filled = 0;
+    float low = 0;
+    if (auto* dam = dynamic_cast<CSimpleDamData*>(item)) {
+      filled = dam->m_bWorkingWater ? 1 : 0;
+      low = std::min(dam->m_fLeftWaterLevel, dam->m_fRightWaterLevel);
+    }
+    float H1f = 0, H2f = 0, H1g = 0, H2g = 0;
+    for (int e = 0; e < 2; e++) {
+      const float x = e == 0 ? xa : xb;
+      const float ys = item->OutlineHeightAt(x, e == 0 ? 1 : 0);
+      const float yb = e == 0 ? v.yba : v.ybb;
+      float w1 = item->WaterLevel(x);
+      float w2 = filled ? low : w1;
+      if (w1 - ys > kEps) w1 = ys;
+      if (w2 - ys > kEps) w2 = ys;
+      auto aboveBase = [yb](float w) { return yb - w < kEps; };
+      if (yb >= kEps) {
+        if (aboveBase(w1)) {
+          H1f += w1 - yb;
+          if (aboveBase(w2)) H2f += w2 - yb;
+        }
+      } else if (w1 < kEps) {
+        if (aboveBase(w1)) {
+          H1g += w1 - yb;
+          if (aboveBase(w2)) H2g += w2 - yb;
+        }
+      } else {
+        H1f += w1;
+        H1g += -yb;
+        if (w2 < kEps) {
+          if (aboveBase(w2)) H2g += w2 - yb;
+        } else {
+          H2f += w2;
+          H2g += -yb;
+        }
+      }
+    }
+    H1f *= kWater * half;
+    H2f *= kWater * half;
+    H1g *= kWater * half;
+    H2g *= kWater * half;
+    if (method == 3 || method == 4) T += sa * (v.Wo - H2g + v.Wl - H2f);
+    else T += sa * (v.Wo + v.Wl);
+    v.W = v.Wo - H1g + v.Wl - H1f;
+    v.Wo -= H1g;
+    v.Wl -= H1f;
+  } else {
+    float Uw = ((item->WaterLevel(xa) - v.yba) + (item->WaterLevel(xb) - v.ybb)) * kWater * half;
+    if (Uw < kEps) Uw = 0;
+    if (method >= 3 && method <= 6) {
+      const float W1 = v.Wo + v.Wl - Uw;
+      if (method == 6 && item->IsRoadItem()) T += sa * (W1 + ShearDifference(m_nSliceNo));
+      else T += sa * W1;
+    } else {
+      T += sa * (v.Wo + v.Wl);
+      if (item->HasRoadGeogrid()) T += CurrentSeismic(0) * CurrentSeismic(1) * CurrentSeismic(2);
+    }
+    v.W = v.Wo + v.Wl - Uw;
+    v.Wo -= Uw;
+  }
+  return 1;
+}
+
+int CSlipCircleCalc::HandToSliceResistance(const SliceValues& v, float xa, float b, float& T, float& R) {
+  return SliceResistance(v.ym, v.alpha, v.l, v.c, v.W, v.phi, v.U, v.mc, v.Wo, v.Wl, v.Uw, v.Ww, v.Cg, v.phig, v.Q,
+                         v.A, xa, b, T, R);
+}
+
+int CSlipCircleCalc::OrdinarySliceForces(float xc, float yc, float r, float xa, float xb, float b, float& T,
+                                         float& R) {
+  SliceValues v;
+  if (!SlicePreamble(xc, yc, r, xa, xb, 0, v, T, R)) return 1;
+  HandToSliceResistance(v, xa, b, T, R);
+  return 1;
+}

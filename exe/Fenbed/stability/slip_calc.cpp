@@ -1,0 +1,544 @@
+// The slip-circle calculation of a soft-soil item: the item's geometry and
+// geogrids, the evaluation of one circle by the item's stability method
+// (directly or by the simplified Bishop iteration), and the arc-end, seismic,
+// outside-water and geogrid contributions.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "drawkit3d/geometry.h"
+#include "drawkit3d/messages.h"
+#include "items/SimpleDamData.h"
+#include "stability/SlipCircle.h"
+
+namespace {
+
+constexpr float kEps = 0.00001f;
+constexpr float kTwoPi = 6.2831855f;
+constexpr float kThreeHalfPi = 4.712389f;
+constexpr int kMaxPasses = 500;
+constexpr const char* kNoConvergence = "注意：迭代500次仍未达到1/100的精度 !";
+
+float QuakeCoefficient(const CSoftSoilData* item) {
+  const int k = std::clamp(item->m_nQuakeIntensity, 0, 4);
+  return item->m_fQuakeFactor * item->m_fQuakeImportance * item->m_fQuakeAh[k];
+}
+
+}  // namespace
+
+CSlipCircleCalc::CSlipCircleCalc(CSoftSoilData* item)
+    : m_pItem(item),
+      m_nUpRows(0),
+      m_nDownRows(0),
+      m_nRowNo(1),
+      m_nHeaderKind(-1),
+      m_nHeaderVariant(-1),
+      m_bFirstColumn(1),
+      m_bAutoDir(0),
+      m_fTime(0),
+      m_pSourceItem(nullptr) {
+  if (item) {
+    m_fSliceWidth = item->m_fSliceWidth;
+    m_fGridStep = item->m_fCentreStep;
+    m_fRadiusStep = item->m_fRadiusStep;
+    m_nSlideDir = 0;
+    if (item->IsWidening()) {
+      m_nSlideDir = item->m_nSlideDir;
+      m_bAutoDir = item->m_nSlideDir == 2 ? 1 : 0;
+    }
+    LoadGeometry(item);
+  }
+  SelectIterationMode();
+}
+
+CSlipCircleCalc::~CSlipCircleCalc() = default;
+
+void CSlipCircleCalc::SelectIterationMode() {
+  if (!m_pItem) return;
+  const int m = m_pItem->m_nStabMethod;
+  if (m == 5) {
+    m_nIterMode = 1;
+  } else if (m == 6) {
+    m_nIterMode = 2;
+  } else if (m >= 0 && m <= 4) {
+    m_nIterMode = 0;
+  }
+}
+
+void CSlipCircleCalc::LoadGeometry(CSoftSoilData* item) {
+  float px[kMaxOutlinePoints] = {}, py[kMaxOutlinePoints] = {};
+  // The widening item's old-embankment-only switch belongs to its own class;
+  // without it the widened section (mode 2) is the surface of a widening item.
+  const int mode = item->IsWidening() ? 2 : 0;
+  int n = item->GetOutlinePoints(px, py, mode);
+  n = std::clamp(n, 0, kMaxSurfPts - 2);
+  if (n > 0) {
+    for (int i = 0; i < n; i++) {
+      m_afSurfX[i + 1] = px[i];
+      m_afSurfY[i + 1] = py[i];
+    }
+    m_afSurfX[0] = -1000;
+    m_afSurfY[0] = py[0];
+    m_afSurfX[n + 1] = px[n - 1] + 1000;
+    m_afSurfY[n + 1] = py[n - 1];
+    m_nSurfPts = n + 2;
+  }
+
+  m_nReinf = 0;
+  if (item->m_bGeogrid) {
+    const int count = std::clamp(item->m_nGeogridCount, 0, kMaxGeogrids);
+    for (int i = 0; i < count && m_nReinf < kMaxReinf; i++) {
+      const float y = item->m_fGridLevel[i];
+      float x1 = 0, x2 = 0;
+      if (!item->OutlineCrossingsAt(y, x1, x2, 0)) continue;
+      if (item->m_nGridExtent[i] == 2) {
+        x1 = std::max(x1, item->m_fGridStart[i]);
+        x2 = std::min(x2, item->m_fGridEnd[i]);
+      } else if (item->m_nGridExtent[i] == 1) {
+        x2 = std::min(x2, x1 + item->m_fGridWidth[i]);
+      }
+      const int k = m_nReinf++;
+      m_afReinfX1[k] = x1;
+      m_afReinfY1[k] = y;
+      m_afReinfX2[k] = x2;
+      m_afReinfY2[k] = y;
+      m_afReinfTmax[k] = item->m_fGridForce[i];
+      m_afReinfPull[k] = item->m_fGridBond[i];
+    }
+  }
+}
+
+// ---- one circle --------------------------------------------------------------------
+
+float CSlipCircleCalc::CircleFactor(float xc, float yc, float R) {
+  m_nSliceTotal = 0;
+  m_fKs_Tem = 0;
+  if (m_nIterMode == 2) return JanbuCircleFactor(xc, yc, R);
+  if (m_nIterMode != 1 || !m_pItem) return EvaluateCircle(xc, yc, R);
+
+  // Simplified Bishop: start from the ordinary total-stress factor, then
+  // iterate on the cached slice terms alone; the report pass comes last.
+  FILE* report = m_pReport;
+  m_pReport = nullptr;
+  const int method = m_pItem->m_nStabMethod;
+  m_nIterMode = 0;
+  m_pItem->m_nStabMethod = 2;
+  m_fKs_Tem = EvaluateCircle(xc, yc, R);
+  m_nIterMode = 1;
+  m_pItem->m_nStabMethod = method;
+  float K = m_fKs_Tem;
+  bool converged = false;
+  for (int pass = 0; pass < kMaxPasses; pass++) {
+    K = EvaluateCircle(xc, yc, R);
+    const float change = std::fabs(K - m_fKs_Tem);
+    m_fKs_Tem = K;
+    if (0.01f * K > change) {
+      converged = true;
+      break;
+    }
+  }
+  m_pReport = report;
+  // The report pass is one more full step at the last trial factor (the
+  // slice routines rebuild their terms for it, and a term may take another
+  // form at that factor than at the start). Without a report the same full
+  // step is taken, so a search finds the factor that the book then prints.
+  ClearSliceTerms();
+  K = EvaluateCircle(xc, yc, R);
+  if (!converged) tell_error(0, kNoConvergence);
+  return K;
+}
+
+int CSlipCircleCalc::EntryExitAbscissas(float xc, float yc, float R, float& xe, float& xx) {
+  const int n = m_aBreakX.GetSize();
+  int found = 0;
+  for (int i = 0; i + 1 < n; i++) {
+    float xa = 0, xb = 0;
+    const float xp = m_aBreakX[i], xq = m_aBreakX[i + 1];
+    if (ClipSegmentToCircle(xc, yc, R, xp, SurfaceHeightAt(xp, 1), xq, SurfaceHeightAt(xq, 0), xa, xb)) {
+      xe = xa;
+      found = 1;
+      break;
+    }
+  }
+  if (!found) return 0;
+  for (int i = n - 2; i >= 0; i--) {
+    float xa = 0, xb = 0;
+    const float xp = m_aBreakX[i], xq = m_aBreakX[i + 1];
+    if (ClipSegmentToCircle(xc, yc, R, xp, SurfaceHeightAt(xp, 1), xq, SurfaceHeightAt(xq, 0), xa, xb)) {
+      xx = xb;
+      break;
+    }
+  }
+  return 1;
+}
+
+float CSlipCircleCalc::EvaluateCircle(float xc, float yc, float R) {
+  m_nSliceTotal = 0;
+  if (!m_pItem) return CSlipCircleBase::CircleFactor(xc, yc, R);
+  CSoftSoilData* item = m_pItem;
+  CSoftSoilData* source = m_pSourceItem ? m_pSourceItem : m_pItem;
+  float S = 0, T = 0;
+
+  if (m_nIterMode == 1 && !m_pReport && m_aSliceTerms.GetSize() > 0) {
+    // Cached path of the Bishop iteration: only the trial factor changes.
+    if (m_fKs_Tem < kEps) m_fKs_Tem = kEps;
+    const auto mOf = [&](float alpha, float phi) {
+      float m = std::cos(alpha) + std::sin(alpha) * std::tan(phi) / m_fKs_Tem;
+      if (std::fabs(m) < kEps) m = kEps;
+      return m;
+    };
+    const bool granular = source->m_bGranular != 0;
+    const bool piles = source->m_bCementSoil != 0 || source->m_bRigidPiles != 0;
+    for (int i = 0; i < m_aSliceTerms.GetSize(); i++) {
+      const SlipSliceTerm& t = *m_aSliceTerms[i];
+      if (t.fComposite != 0 && granular) {
+        T += t.fNumer1 / mOf(t.fAlpha, t.fPhi) + t.fNumer2 / mOf(t.fAlpha, t.fPhi2);
+      } else if (t.fComposite != 0 && piles) {
+        float ca = std::cos(t.fAlpha);
+        if (std::fabs(ca) < kEps) ca = kEps;
+        T += t.fNumer1 / mOf(t.fAlpha, t.fPhi) + t.fNumer2 / ca;
+      } else {
+        T += t.fNumer / mOf(t.fAlpha, t.fPhi);
+      }
+      S += t.fSliding;
+    }
+    m_nSliceTotal = m_aSliceTerms.GetSize();
+    m_fSoilSliding = S;
+    m_fSoilResisting = T;
+    T += m_fReinfResisting;
+    float a = 0, b = 0;
+    SeismicForce(xc, yc, R, a, b);
+    m_fSeismicSliding = a;
+    m_fSeismicResisting = b;
+    S += a;
+    T += b;
+    a = b = 0;
+    OuterWaterForce(xc, yc, R, a, b);
+    m_fOutWaterSliding = a;
+    S += a;
+    T += b;
+    m_fTotalSliding = S;
+    m_fTotalResisting = T;
+    if (T < 0) T = 0;
+    const float K = S >= kEps ? T / S : 10001.0f;
+    return std::clamp(K, 0.0f, 10001.0f);
+  }
+
+  ClearSliceTerms();
+  const int nb = RebuildBreakpoints(xc, yc, R);
+
+  // A circle through a rigid-pile zone is not checked.
+  if (!item->IsRoadItem()) {
+    const CFRect zone = ExcludedZone();
+    float xe = 0, xx = 0;
+    if (zone.Width() > kEps && zone.Height() > kEps && nb >= 2 && EntryExitAbscissas(xc, yc, R, xe, xx)) {
+      const float a1 = get_line_angle(xc, yc, xe, SurfaceHeightAt(xe, 1));
+      float a2 = get_line_angle(xc, yc, xx, SurfaceHeightAt(xx, 1));
+      if (a1 > a2) a2 += kTwoPi;
+      TreatmentZoneRec* zones[kMaxPileZoneList] = {};
+      int count = 0;
+      float start = 0;
+      source->GetPileZones(zones, count, start);
+      for (int k = 0; k < std::min(count, kMaxPileZoneList); k++) {
+        const TreatmentZoneRec* z = zones[k];
+        if (!z || z->m_nKind != kZoneRigidPile || z->m_fLength <= kEps) continue;
+        float x1 = 0, x2 = 0, h = 0;
+        source->GetZoneExtent(z, x1, x2, h);
+        const float xs[4] = {x1, x2, x2, x1}, ys[4] = {h, h, -z->m_fLength, -z->m_fLength};
+        if (_JH_TestCrossRegon_Arc_TuPolygon(4, xs, ys, xc, yc, R, a1, a2, kEps)) {
+          m_fTotalSliding = -10000000.0f;
+          m_fTotalResisting = 10000000.0f;
+          return 10002.0f;
+        }
+      }
+    }
+  }
+
+  m_fOutWaterH = m_fOutWaterV = m_fOutWaterMomH = m_fOutWaterMomV = 0;
+  m_fSumW = m_fSumWy = 0;
+  if (m_nSlideDir == 2 && item->m_nStabTarget == 2) m_nSlideDir = 0;
+  if (nb >= 2 && m_bAutoDir && item->m_nStabTarget != 2) {
+    float xe = 0, xx = 0;
+    if (EntryExitAbscissas(xc, yc, R, xe, xx))
+      m_nSlideDir = SurfaceHeightAt(xe, 1) >= SurfaceHeightAt(xx, 1) ? 1 : 0;
+  }
+
+  m_nSliceNo = 0;
+  m_nSeisSlices = 0;
+  for (int i = 0; i + 1 < m_aBreakX.GetSize(); i++) {
+    const float xp = m_aBreakX[i], xq = m_aBreakX[i + 1];
+    float xa = 0, xb = 0;
+    if (!ClipSegmentToCircle(xc, yc, R, xp, SurfaceHeightAt(xp, 1), xq, SurfaceHeightAt(xq, 0), xa, xb)) continue;
+    m_fArcEndResistance = 0;
+    if (xa <= xc - R + kEps) {
+      xa = xc - R;
+      m_fArcEndResistance = EndFaceResistance(xc - R, yc);
+      if (m_nIterMode == 0) T += m_fArcEndResistance;
+    }
+    if (xb >= xc + R - kEps) {
+      xb = xc + R;
+      m_fArcEndResistance = EndFaceResistance(xc + R, yc);
+      if (m_nIterMode == 0) T += m_fArcEndResistance;
+    }
+    float s = 0, t = 0;
+    SumSlices(xc, yc, R, xa, xb, s, t);
+    S += s;
+    T += t;
+  }
+
+  m_fSoilSliding = S;
+  m_fSoilResisting = T;
+  m_fReinfResisting = ReinforcementResistance(xc, yc, R, 0, 0, 0);
+  const bool roadGrid = item->HasRoadGeogrid() != 0;
+  if (roadGrid) {
+    const int n = std::clamp(item->m_nGeogridCount, 0, std::min(m_nReinf, kMaxReinf));
+    for (int i = 0; i < n; i++) T += m_afReinfForce[i];
+  } else {
+    T += m_fReinfResisting;
+  }
+  float a = 0, b = 0;
+  SeismicForce(xc, yc, R, a, b);
+  m_fSeismicSliding = a;
+  m_fSeismicResisting = b;
+  if (!roadGrid) {
+    S += a;
+    T += b;
+  }
+  a = b = 0;
+  OuterWaterForce(xc, yc, R, a, b);
+  m_fOutWaterSliding = a;
+  S += a;
+  T += b;
+  m_fTotalSliding = S;
+  m_fTotalResisting = T;
+
+  float K = T / std::max(S, kEps);
+  if (T < kEps) K = 0;
+  if (S <= kEps) K = 10001.0f;
+  if (m_fTotalSliding < -kEps && m_bAutoDir) {
+    // The mass slides the other way: evaluate once more in that direction.
+    m_bAutoDir = 0;
+    m_nSlideDir = m_nSlideDir == 0 ? 1 : 0;
+    K = EvaluateCircle(xc, yc, R);
+    m_bAutoDir = 1;
+  }
+  return K;
+}
+
+// ---- contributions --------------------------------------------------------------
+
+float CSlipCircleCalc::EndFaceResistance(float x, float yc) {
+  RefreshColumns(x, yc);
+  const float s = SurfaceHeightAt(x, 1);
+  if (yc > s) return 0;
+  if (yc >= 0) return ColumnIntegral(0, s, 2) - ColumnIntegral(0, yc, 2);
+  return ColumnIntegral(0, s, 2) + ColumnIntegral(1, -yc, 2);
+}
+
+int CSlipCircleCalc::SeismicForce(float, float yc, float R, float& sliding, float& resisting) {
+  sliding = resisting = 0;
+  if (!m_pItem || !m_pItem->m_bQuake) return 1;
+  const float F = QuakeCoefficient(m_pItem) * m_fSumW;
+  if (std::fabs(m_fSumW) > 0.00001f && R > kEps) {
+    const float a = std::max(yc - m_fSumWy / m_fSumW, 0.0f);
+    sliding = F * a / R;
+  }
+  return 1;
+}
+
+int CSlipCircleCalc::OuterWaterForce(float, float, float R, float& sliding, float& resisting) {
+  sliding = resisting = 0;
+  const auto* dam = m_pItem && m_pItem->IsDam() ? dynamic_cast<const CSimpleDamData*>(m_pItem) : nullptr;
+  if (!dam || !dam->m_bHydrostatic || R < kEps) return 0;
+  if (std::fabs(m_fOutWaterH) > kEps) sliding += m_fOutWaterMomH / R;
+  if (std::fabs(m_fOutWaterV) > kEps) sliding += m_fOutWaterMomV / R;
+  return 1;
+}
+
+float CSlipCircleCalc::ReinforcementForce(int i, float xc, float yc, float, float Px, float Py, float Qx,
+                                          float Qy) {
+  if (i < 0 || i >= kMaxReinf) return 0;
+  const float L = get_dist(m_afReinfX1[i], m_afReinfY1[i], m_afReinfX2[i], m_afReinfY2[i]);
+  float h = get_dist(Px, Py, Qx, Qy);
+  // The shorter anchorage of the two sides of the slip surface holds the layer.
+  h = std::min(h, L - h);
+  const float t = h < kEps ? 0.0f : m_afReinfPull[i] * h;
+  float force = std::min(m_afReinfTmax[i], 2 * t);
+  const int method = m_pItem ? m_pItem->m_nGeogridMethod : 0;
+  if (method == 1) {
+    force *= std::cos(-get_line_angle(Px, Py, Qx, Qy) + (get_line_angle(xc, yc, Px, Py) - kThreeHalfPi));
+    if (force < 0) force = 0;
+  }
+  return force;
+}
+
+int CSlipCircleCalc::AddBreakpoints(float xc, float yc, float R) {
+  if (!m_pItem) return 1;
+  std::vector<float> list;
+  m_pItem->CollectSliceBreakpoints(list, xc, yc, R);
+  for (float x : list) InsertBreakpoint(x);
+  return 1;
+}
+
+int CSlipCircleCalc::SearchBounds(int first, int skip, float& xmin, float& xmax, float& ymin, float& ymax) {
+  if (!m_pItem || !m_pItem->IsWidening()) return CSlipCircleBase::SearchBounds(first, skip, xmin, xmax, ymin, ymax);
+  // Negative abscissas of a widening section count from the start of the old
+  // embankment (the new embankment's own start belongs to the widening class).
+  const float floorX = m_pItem->m_fLeftOffset;
+  const int last = std::min(m_nSurfPts, kMaxSurfPts) - skip - 1;
+  int used = 0;
+  for (int i = std::max(first, 0); i <= last; i++) {
+    const float x = m_afSurfX[i] < 0 ? floorX : m_afSurfX[i], y = m_afSurfY[i];
+    if (used++ == 0) {
+      xmin = xmax = x;
+      ymin = ymax = y;
+    } else {
+      xmin = std::min(xmin, x);
+      xmax = std::max(xmax, x);
+      ymin = std::min(ymin, y);
+      ymax = std::max(ymax, y);
+    }
+  }
+  if (used == 0) return 0;
+  if (xmax - xmin < 2) {
+    xmin -= 1;
+    xmax += 1;
+  }
+  return 1;
+}
+
+float CSlipCircleCalc::SearchRectangles(float& xc, float& yc, float& R) {
+  if (!m_pItem || !m_pItem->IsWidening()) return CSlipCircleBase::SearchRectangles(xc, yc, R);
+  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+  if (!SearchBounds(1, 1, xmin, xmax, ymin, ymax)) {
+    m_nSearchState = kSlipSearchNone;
+    return 0;
+  }
+  if (xmax < ymax) xmax = ymax;
+  const int setting = m_pItem->m_nSlideDir;
+  if (xmax - xmin > 2 * ymax) {
+    if (setting == 0) xmax = xmin + 2 * ymax;
+    if (setting == 1) xmin = xmax - 2 * ymax;
+  }
+  const float K = SearchRectanglesFrom(xmin, xmax, ymin, ymax, xc, yc, R);
+  if (m_nSearchState == kSlipSearchFound && m_bAutoDir) {
+    // The direction belongs to the best circle, not to the last one tried.
+    FILE* report = m_pReport;
+    m_pReport = nullptr;
+    CircleFactor(xc, yc, R);
+    m_pReport = report;
+  }
+  return K;
+}
+
+int CSlipCircleCalc::IsCancelled() { return g_bStopStability != 0; }
+
+CFRect CSlipCircleCalc::ExcludedZone() {
+  CSoftSoilData* source = m_pSourceItem ? m_pSourceItem : m_pItem;
+  if (!source) return CFRect();
+  if (!source->IsWidening() && !source->m_bRigidPiles) return CFRect();
+  TreatmentZoneRec* zones[kMaxPileZoneList] = {};
+  int count = 0;
+  float start = 0;
+  source->GetPileZones(zones, count, start);
+  for (int k = 0; k < std::min(count, kMaxPileZoneList); k++) {
+    const TreatmentZoneRec* z = zones[k];
+    if (!z || z->m_nKind != kZoneRigidPile || z->m_fLength <= kEps) continue;
+    float x1 = 0, x2 = 0, h = 0;
+    source->GetZoneExtent(z, x1, x2, h);
+    return CFRect(x1, -z->m_fLength, x2, h);
+  }
+  return CFRect();
+}
+
+// ---- soil columns and slice data --------------------------------------------------
+
+namespace {
+
+float RowProperty(const SoilPropertyRec& r, int property) {
+  switch (property) {
+    case 0: return r.m_fGama;
+    case 1: return r.m_fGama1;
+    case 2: return r.m_fC;
+    case 3: return r.m_fFai;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+float CSlipCircleCalc::ColumnIntegral(int lower, float z, int property) {
+  if (z <= 0) return 0;
+  const SoilPropertyRec* rows = lower ? m_aDownRows : m_aUpRows;
+  const int n = std::clamp(lower ? m_nDownRows : m_nUpRows, 0, kMaxColumnRows);
+  float sum = 0, start = 0;
+  for (int k = 0; k < n; k++) {
+    if (std::fabs(z - start) < kEps) break;
+    // The last row reaches on without end.
+    const float thick = k == n - 1 ? 10000.0f : rows[k].m_fThick;
+    const float v = RowProperty(rows[k], property);
+    if (z < start + thick) {
+      sum += v * (z - start);
+      break;
+    }
+    sum += v * thick;
+    start += thick;
+  }
+  return sum;
+}
+
+int CSlipCircleCalc::RowIndexAt(int lower, float z) {
+  if (z <= 0) return 0;
+  const SoilPropertyRec* rows = lower ? m_aDownRows : m_aUpRows;
+  const int n = std::clamp(lower ? m_nDownRows : m_nUpRows, 0, kMaxColumnRows);
+  if (n <= 0) return 0;
+  float start = 0;
+  for (int k = 0; k < n - 1; k++) {
+    const float end = start + rows[k].m_fThick;
+    if (z < end - kEps) return k;
+    start = end;
+  }
+  return n - 1;
+}
+
+int CSlipCircleCalc::SliceData(float xc, float yc, float R, float a1, float a2, float& Wo, float& Wl, float& Uw,
+                               float& c, float& phi, float& U, float& mc, float& Cg, float& phig, float& Ww,
+                               float& Q, float& A) {
+  Wo = Wl = Uw = c = phi = U = mc = Cg = phig = Ww = Q = A = 0;
+  SliceWeights(xc, yc, R, a1, a2, Wo, Wl, Uw, Ww, Q, A);
+  const float am = (a1 + a2) / 2;
+  const float x = xc + R * std::cos(am), y = yc + R * std::sin(am);
+  if (SurfaceHeightAt(x, 1) < y) return 0;
+  BaseStrength(x, y, c, phi, mc, Cg, phig, U);
+  if (m_pItem && m_pItem->UsesConsolidationStrength() && !m_pItem->m_bStabConsolidation) U = 1;
+  return 1;
+}
+
+int CSlipCircleCalc::StoreSeismicSlice(float W, float x, float yG, float yc, float R) {
+  // Bounded by the arrays, not by a smaller count: every slice of a circle
+  // keeps its own entry, so no slice silently loses its seismic term.
+  if (m_nSeisSlices < 0 || m_nSeisSlices >= kMaxSeisEntries || !m_pItem || R < kEps) return 0;
+  const int i = m_nSeisSlices;
+  m_afSeisQ[i] = QuakeCoefficient(m_pItem) * W;
+  const float H = m_pItem->m_fEmbHeight;
+  float amp = 1;
+  if (H >= 20.00001f) amp = std::max(1.0f, (m_pItem->OutlineHeightAt(x, 0) - 20) * 0.6f / (H - 20) + 1);
+  m_afSeisAmp[i] = amp;
+  m_afSeisLever[i] = std::fabs(yG - yc) / R;
+  return 1;
+}
+
+float CSlipCircleCalc::ShearDifference(int i) {
+  if (i < 1 || !m_pInterShear || i > m_nInterShearCount) return 0;
+  return m_pInterShear[i] - m_pInterShear[i - 1];
+}
+
+float CSlipCircleCalc::InclinedProduct(float a, float b, float c, float d) {
+  float v = a * b * c;
+  if (m_pItem && m_pItem->IsRoadItem()) v *= std::cos(d);
+  return v;
+}
+
+int CSlipCircleCalc::UsesSourceColumn() {
+  return m_pSourceItem && m_pSourceItem->m_nCtxPointCount == 1 && !m_pSourceItem->IsWidening() ? 1 : 0;
+}

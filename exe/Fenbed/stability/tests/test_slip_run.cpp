@@ -1,0 +1,340 @@
+// The stability run on real items: every method and target of the default
+// subgrade, the report section and the result drawing, the Janbu iteration,
+// and the runs that must not report a circle (cancelled, nothing found).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/messages.h"
+#include "items/SimpleDamData.h"
+#include "items/SoftSoilData.h"
+#include "stability/SlipCircle.h"
+#include "suite/test_support.h"
+
+namespace {
+
+std::string ReadAll(FILE* fp) {
+  std::string s;
+  std::rewind(fp);
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) s.append(buf, n);
+  return s;
+}
+
+// The default subgrade with steps coarse enough for a test.
+void Coarse(CSoftSoilData& d) {
+  d.m_fCentreStep = 4;
+  d.m_fRadiusStep = 4;
+  d.m_fSliceWidth = 2;
+  d.m_bStabConsolidation = 0;
+}
+
+// A dry homogeneous embankment on one ground layer.
+void DryHomogeneous(CSoftSoilData& d) {
+  d.m_nEmbLayerCount = 1;
+  d.m_aEmbLayers[0].m_fThick = d.m_fEmbHeight;
+  CFenbedTuCengSample& f = d.m_aEmbLayers[0].m_Sample;
+  f.m_fGama = f.m_fGama1 = 19;
+  f.m_fC = f.m_fC1 = 15;
+  f.m_fFai = f.m_fFai1 = 25;
+  d.m_nGroundLayerCount = 1;
+  d.m_aGroundLayers[0].m_fBoreThick[0] = 40;
+  CFenbedTuCengSample& g = d.m_aGroundLayers[0].m_Sample;
+  g.m_fGama = g.m_fGama1 = 19;
+  g.m_fC = g.m_fC1 = 15;
+  g.m_fFai = g.m_fFai1 = 25;
+  d.m_fWaterDepth = 1000;
+  d.m_nSurchargeCount = 0;
+  d.m_bSurchargePreload = 0;
+  d.m_bQuake = 0;
+  d.m_bStabConsolidation = 0;
+}
+
+bool LogHas(const char* text) {
+  for (const auto& m : MessageLog())
+    if (std::string(m.text).find(text) != std::string::npos) return true;
+  return false;
+}
+
+struct RunResult {
+  int ok = 0;
+  float xc = 0, yc = 0, R = 0, K = 0;
+  std::string report;
+};
+
+RunResult RunStability(CSoftSoilData& d, CBase_SGT* canvas) {
+  RunResult r;
+  FILE* fp = std::tmpfile();
+  r.ok = ReportCriticalSlipSurface(&d, &d, 0, canvas, fp, r.xc, r.yc, r.R, r.K);
+  r.report = ReadAll(fp);
+  std::fclose(fp);
+  return r;
+}
+
+TEST(SlipRun, DefaultSubgradeRunsEveryMethodAndTarget) {
+  for (int target = 0; target <= 3; target++) {
+    for (int method = 0; method <= 6; method++) {
+      SCOPED_TRACE(testing::Message() << "target " << target << " method " << method);
+      CSoftSoilData d;
+      Coarse(d);
+      d.m_nStabTarget = target;
+      d.m_nStabMethod = method;
+      if (target == 1) d.m_fMinX = 20, d.m_fMaxX = 36, d.m_fMinY = 22, d.m_fMaxY = 34;
+      if (method == 6 && target == 0) d.m_fCentreStep = 8;  // Janbu iterates every trial circle
+      CBase_SGT canvas;
+      canvas.New_MemDxf();
+      const RunResult r = RunStability(d, &canvas);
+      ASSERT_EQ(r.ok, 1);
+      EXPECT_GT(r.K, 0.1f);
+      EXPECT_LT(r.K, 10000.0f);
+      EXPECT_EQ(d.m_nStabMethod, method) << "the item's method is restored";
+      char line[96];
+      std::snprintf(line, sizeof line, "滑动安全系数       = %.3f\n", r.K);
+      EXPECT_NE(r.report.find(line), std::string::npos) << r.report;
+      EXPECT_EQ(r.report.find("   最不利滑动面:\n") != std::string::npos, target != 2);
+      EXPECT_NE(r.report.find("  土条 起始x"), std::string::npos) << "the slice table";
+      if (target > 1) continue;
+
+      // The least factor over the grid is the factor reported; its label at
+      // the centre carries the radius. The marks survive the DXF file.
+      suite_test::TempDir dir("slip_run");
+      const std::string path = dir.File("result.dxf");
+      ASSERT_EQ(canvas.Write_MemDxf_To_File(path.c_str()), 1);
+      CBase_SGT back;
+      ASSERT_EQ(back.Read_FileDxf_To_Mem(path.c_str()), 1);
+      float least = 1e9f;
+      for (DxfEntity* e = back.m_pHead; e; e = e->m_pNext) {
+        float v = 0;
+        if (e->m_nType == DXF_TEXT && e->m_strLayer.Find("XS") >= 0 &&
+            static_cast<DxfText*>(e)->GetNumber(v))
+          least = std::min(least, v);
+      }
+      EXPECT_NEAR(least, r.K, 0.0006);
+      DxfText* mark = back.FindTextAt(1000 * r.xc, 1000 * r.yc, 1, "XS");
+      ASSERT_NE(mark, nullptr);
+      std::snprintf(line, sizeof line, "%.3f", r.K);
+      EXPECT_EQ(std::string(mark->m_strText), line);
+      EXPECT_NEAR(mark->m_fZ, r.R, 1e-3);
+    }
+  }
+}
+
+TEST(SlipRun, CancelledSearchIsReportedAsCancelledNotAsACircle) {
+  CSoftSoilData d;
+  Coarse(d);
+  d.m_nStabTarget = 0;
+  d.m_nStabMethod = 2;
+  g_bStopStability = 1;
+  const RunResult r = RunStability(d, nullptr);
+  EXPECT_EQ(g_bStopStability, 1) << "the search only reads the flag";
+  g_bStopStability = 0;
+  EXPECT_EQ(r.ok, 0);
+  EXPECT_FLOAT_EQ(r.K, 0);
+  EXPECT_EQ(r.report.find("最不利滑动面"), std::string::npos);
+  EXPECT_EQ(r.report.find("滑动安全系数"), std::string::npos);
+  EXPECT_NE(r.report.find("中止"), std::string::npos) << r.report;
+}
+
+TEST(SlipRun, AGivenCircleThatCutsNothingHasNoFactorToReport) {
+  CSoftSoilData d;
+  d.m_nStabTarget = 2;
+  d.m_nStabMethod = 2;
+  d.m_fCentreX = 40, d.m_fCentreY = 60, d.m_fRadius = 5;
+  ClearMessageLog();
+  const RunResult r = RunStability(d, nullptr);
+  EXPECT_EQ(r.ok, 0);
+  EXPECT_EQ(r.report.find("滑动安全系数"), std::string::npos);
+  EXPECT_NE(r.report.find("未找到有效的滑动圆弧"), std::string::npos) << r.report;
+  EXPECT_TRUE(LogHas("未找到有效的滑动圆弧"));
+}
+
+TEST(SlipRun, JanbuConvergesOnADryHomogeneousEmbankment) {
+  float K[7] = {};
+  for (int method : {2, 5, 6}) {
+    CSoftSoilData d;
+    DryHomogeneous(d);
+    d.m_nStabMethod = method;
+    d.m_nStabTarget = 2;
+    d.m_fCentreX = 20, d.m_fCentreY = 30, d.m_fRadius = 32;
+    ClearMessageLog();
+    CSlipCircleCalc c(&d);
+    K[method] = c.CircleFactor(d.m_fCentreX, d.m_fCentreY, d.m_fRadius);
+    EXPECT_FALSE(LogHas("迭代500次")) << method;
+    EXPECT_EQ(c.m_pInterShear, nullptr);
+  }
+  EXPECT_GT(K[6], 0.3f);
+  EXPECT_LT(K[6], 10000.0f);
+  // The three methods agree within the spread usual for a circle of a homogeneous slope.
+  EXPECT_NEAR(K[6], K[5], 0.2f * K[5]);
+  EXPECT_NEAR(K[5], K[2], 0.2f * K[2]);
+}
+
+TEST(SlipRun, EverySliceKeepsItsOwnSeismicEntryBeyondAHundredSlices) {
+  CSoftSoilData d;
+  DryHomogeneous(d);
+  d.m_nStabMethod = 2;
+  d.m_bQuake = 1;
+  d.m_fSliceWidth = 0.2f;
+  CSlipCircleCalc c(&d);
+  const float K = c.CircleFactor(20, 30, 32);
+  EXPECT_LT(K, 10000.0f);
+  ASSERT_GT(c.m_nSliceTotal, 100);
+  EXPECT_EQ(c.m_nSeisSlices, std::min(c.m_nSliceTotal, kMaxSeisEntries));
+  EXPECT_GT(c.m_fSeismicSliding, 0);
+
+  // The store refuses, rather than overruns, once the arrays are full.
+  c.m_nSeisSlices = kMaxSeisEntries;
+  EXPECT_EQ(c.StoreSeismicSlice(10, 30, 5, 30, 32), 0);
+}
+
+TEST(SlipRun, RoadItemWithGeogridsUsesOrdinarySlicesAndKeepsItsMethod) {
+  float K[2] = {};
+  for (int i = 0; i < 2; i++) {
+    CSoftSoilData d;
+    DryHomogeneous(d);
+    d.m_bGeogrid = 1;
+    d.m_nGeogridCount = 2;
+    d.m_fGridLevel[0] = 1, d.m_fGridLevel[1] = 3;
+    d.m_nGridExtent[0] = d.m_nGridExtent[1] = 0;
+    d.m_fGridForce[0] = d.m_fGridForce[1] = 50;
+    d.m_fGridBond[0] = d.m_fGridBond[1] = 10;
+    d.m_nStabMethod = i == 0 ? 5 : 2;
+    d.m_nStabTarget = 2;
+    d.m_fCentreX = 20, d.m_fCentreY = 30, d.m_fRadius = 32;
+    ASSERT_EQ(d.HasRoadGeogrid(), 1);
+    const RunResult r = RunStability(d, nullptr);
+    ASSERT_EQ(r.ok, 1);
+    K[i] = r.K;
+    EXPECT_EQ(d.m_nStabMethod, i == 0 ? 5 : 2);
+    EXPECT_NE(r.report.find("筋带的抗滑力"), std::string::npos);
+  }
+  EXPECT_FLOAT_EQ(K[0], K[1]);
+}
+
+TEST(SlipRun, AGeogridHoldsByTheShorterAnchorageAtMostItsAllowableForce) {
+  CSoftSoilData d;
+  d.m_nGeogridMethod = 0;
+  CSlipCircleCalc c(&d);
+  c.m_nReinf = 1;
+  c.m_afReinfX1[0] = 0, c.m_afReinfY1[0] = 2, c.m_afReinfX2[0] = 20, c.m_afReinfY2[0] = 2;
+  c.m_afReinfPull[0] = 10;
+  c.m_afReinfTmax[0] = 1000;
+  // Crossing at x 3: the anchorages are 3 and 17 m; the shorter holds, on both faces.
+  EXPECT_FLOAT_EQ(c.ReinforcementForce(0, 0, 10, 10, 3, 2, 20, 2), 60);
+  EXPECT_FLOAT_EQ(c.ReinforcementForce(0, 0, 10, 10, 3, 2, 0, 2), 60);
+  c.m_afReinfTmax[0] = 45;
+  EXPECT_FLOAT_EQ(c.ReinforcementForce(0, 0, 10, 10, 3, 2, 20, 2), 45);
+}
+
+TEST(SlipRun, SliceHeaderIsWrittenOncePerKindAndVariant) {
+  CSoftSoilData d;
+  d.m_nStrengthFormula = 1;
+  CSlipCircleCalc c(&d);
+  FILE* fp = std::tmpfile();
+  EXPECT_EQ(c.WriteSliceHeader(fp, 3, 0), 1);
+  EXPECT_EQ(c.WriteSliceHeader(fp, 3, 0), 0);
+  EXPECT_EQ(c.WriteSliceHeader(nullptr, 0, 0), 0);
+  EXPECT_EQ(c.WriteSliceHeader(fp, 5, 0), 1) << "kind 5 has no lines but still counts";
+  EXPECT_EQ(c.WriteSliceHeader(fp, 0, 0), 1);
+  const std::string s = ReadAll(fp);
+  std::fclose(fp);
+  EXPECT_NE(s.find("CiLi    σiliCos\n"), std::string::npos);
+  EXPECT_NE(s.find("(度)           (kN)   (kN)  (kN)   tanΦqi            αitanΦgi\n"), std::string::npos);
+  EXPECT_NE(s.find("  " + std::string(186, '-') + "\n"), std::string::npos);
+  EXPECT_NE(s.find("  " + std::string(77, '-') + "\n"), std::string::npos);
+  EXPECT_EQ(s.find("  土条"), s.rfind("  土条 起始x  土条面   土条自")) << "one kind-3 header";
+}
+
+TEST(SlipRun, ACircleThroughRigidPilesIsNotChecked) {
+  CSoftSoilData d;
+  DryHomogeneous(d);
+  d.m_nRoadKind = 0;
+  d.m_bRigidPiles = 1;
+  d.m_nRigidZones = 1;
+  d.m_aRigidZones[0].m_fLength = 15;
+  d.m_nStabMethod = 2;
+  d.m_nStabTarget = 2;
+  d.m_fCentreX = 40, d.m_fCentreY = 30, d.m_fRadius = 40;  // its lowest point lies 10 m down, among the piles
+  const RunResult r = RunStability(d, nullptr);
+  EXPECT_FLOAT_EQ(r.K, 10002);
+  EXPECT_NE(r.report.find("      滑动圆弧滑过管桩处理区域\n      不作稳定性验算，不输出安全系数\n"), std::string::npos);
+  EXPECT_EQ(r.report.find("滑动安全系数"), std::string::npos);
+
+  // A circle through the fill alone, above the pile heads, is checked.
+  d.m_fCentreX = 0, d.m_fCentreY = 30, d.m_fRadius = 29;
+  CSlipCircleCalc c(&d);
+  EXPECT_LT(c.CircleFactor(d.m_fCentreX, d.m_fCentreY, d.m_fRadius), 10000);
+}
+
+TEST(SlipRun, SketchShowsTheSearchRangeOfEachTarget) {
+  for (int target = 0; target <= 3; target++) {
+    SCOPED_TRACE(target);
+    CSoftSoilData d;
+    d.m_nStabTarget = target;
+    CBase_SGT bare, full;
+    bare.New_MemDxf();
+    full.New_MemDxf();
+    d.DrawSketch(&bare);
+    EXPECT_EQ(DrawStabilitySketch(&d, &full, 0, 0, 0), 1);
+    const int added = full.GetEntityCount() - bare.GetEntityCount();
+    if (target == 0) {
+      EXPECT_EQ(added, 0) << "no geogrids, nothing to add";
+    } else {
+      EXPECT_GT(added, 0);
+    }
+    if (target >= 2) {
+      char text[64];
+      std::snprintf(text, sizeof text, "(%.3f,%.3f)", d.m_fCentreX, d.m_fCentreY);
+      EXPECT_NE(full.FindText(text), nullptr);
+    }
+  }
+}
+
+TEST(SlipRun, DamWithWorkingWaterAddsTheOutsideWater) {
+  CSimpleDamData d;
+  d.m_bWorkingWater = 1;
+  d.m_bHydrostatic = 1;
+  d.m_nStabMethod = 2;
+  d.m_nStabTarget = 2;
+  d.m_bStabConsolidation = 0;
+  d.m_fCentreX = 5, d.m_fCentreY = 25, d.m_fRadius = 28;
+  const RunResult r = RunStability(d, nullptr);
+  ASSERT_EQ(r.ok, 1);
+  EXPECT_LT(r.K, 10000);
+  CSlipCircleCalc c(&d);
+  c.CircleFactor(d.m_fCentreX, d.m_fCentreY, d.m_fRadius);
+  EXPECT_EQ(std::fabs(c.m_fOutWaterSliding) > 0.00001f,
+            r.report.find("坡外静水作用下滑力") != std::string::npos);
+  d.m_bHydrostatic = 0;
+  CSlipCircleCalc dry(&d);
+  dry.CircleFactor(d.m_fCentreX, d.m_fCentreY, d.m_fRadius);
+  EXPECT_FLOAT_EQ(dry.m_fOutWaterSliding, 0);
+}
+
+TEST(SlipRun, TheStopFlagHoldsForEveryItemTypeAndEpsLoadsAreRebuiltAfterwards) {
+  CSoftSoilData d;
+  d.m_nItemType = kItemWidening;
+  g_bStopStability = 1;
+  {
+    CSlipCircleCalc c(&d);
+    EXPECT_EQ(c.IsCancelled(), 1) << "a widening search stops too";
+  }
+  EXPECT_EQ(g_bStopStability, 1);
+  g_bStopStability = 0;
+
+  CSoftSoilData e;
+  e.m_bEps = 1;
+  e.m_nStabMethod = 2;
+  e.m_nStabTarget = 2;
+  const RunResult r = RunStability(e, nullptr);
+  EXPECT_EQ(r.ok, 1);
+  EXPECT_EQ(e.m_bRebuildLoads, 1);
+  EXPECT_GT(e.m_aLoads.GetSize(), 0);
+}
+
+}  // namespace
