@@ -18,6 +18,7 @@
 #include <cstdio>
 
 #include "items/SoftSoilData.h"
+#include "settlement/StressDiagram.h"
 
 class CBase_SGT;
 class CComplexSubgradeData;
@@ -91,6 +92,98 @@ class CSettlementCalc {
   int ConsolidationDegreeAt(float x, float t, int flag);
   int LoadPointColumn(CSoftSoilData* copy);
   int CopyConsolidationTables(CSoftSoilData* copy);
+
+  // ---- settlement at a point (begin)
+  // Settlement of the ground under x for copy (the item at one fill height and
+  // time t, seconds): every layer cut into sublayers down to the compression
+  // depth; each sublayer goes into the stress diagram, and with a stream the
+  // layer table into the book. m_pItem is the full-height item the copy was
+  // cut from. 1; the vacuum form gives 0 (both results 0) without vacuum preloading.
+  int WriteSettlementTable(CSoftSoilData* copy, float x, float& now, float& final, float t, FILE* fp);
+  int WriteSettlementTable2(CSoftSoilData* copy, float x, float& now, float& final, float t, FILE* fp);
+  // Instant settlement now (m) and at the end (finalSd); vacuum 1 takes the
+  // vacuum load as the load now. 0 and no lines by the empirical method.
+  float InstantSettlement(CSoftSoilData* copy, float& finalSd, FILE* fp, int vacuum);
+  // The railway factor Cd at H/B and the highway factor F of the copy's section.
+  float InstantFactorCd(CSoftSoilData* copy);
+  float InstantFactorFOfItem(CSoftSoilData* copy);
+  // F for ground depth H, slope width a, half crest width c and Poisson's ratio mu. 1.
+  static int InstantFactorF(float H, float a, float c, float mu, float& F);
+  // Secondary settlement of a sublayer of ground layer k by time t (s) and at
+  // the end of the reference period (finalSs, left alone by the empirical method).
+  float SublayerSecondarySettlement(CSoftSoilData* copy, int k, float p0, float h, float& finalSs, float t);
+  // Sublayer compression with the composite modulus Esc (kPa) of columns and soil.
+  float CompositeModulusSettlement(CSoftSoilData* copy, int k, float z, float p0, float p1, float h, float& Esc);
+  int UsesCompositeModulus(CSoftSoilData* copy, float z);
+  int IsInPileShaft(CSoftSoilData* copy, float z);
+  // Compression of the pile-reinforced ground over the pile length L under the
+  // pile-top load P (kPa); writes its derivation with a stream.
+  float PileShaftSettlement(CSoftSoilData* copy, float P, float L, FILE* fp);
+  // The two header lines of the layer table of this kind; 0 without a stream or
+  // when the table in progress already has this kind.
+  int WriteLayerTableHeader(CSoftSoilData* copy, int kind, FILE* fp);
+  // The settlement coefficients psi of GB 50007 table 5.3.5 at the equivalent
+  // modulus Es (MPa): psi1 for p0 >= fak, psi2 for p0 <= 0.75 fak. Shown only.
+  static void EmpiricalCoefficients(float Es, float& psi1, float& psi2);
+
+  CStressDiagram m_StressDiagram;               // sublayers of the last point (second list: vacuum end)
+  float m_fSumPrimary = 0;                      // of the last point, m
+  float m_fSumSecondary = 0;
+  float m_fSumInstant = 0;
+  int m_nLayerTableKind = -1;                   // kind of the layer table being written, -1 none
+  const TreatmentZoneRec* m_pCurrentZone = nullptr;  // zone of the current calculation point
+  // ---- settlement at a point (end)
+
+  // ---- lightweight-embankment checks (begin)
+  // The lightweight-embankment section of the book: kind 0 EPS (vertical
+  // stress on the top EPS layer, then sliding), 1 cast foamed light soil
+  // (sliding). 1; nothing is written without a stream.
+  int WriteEpsChecks(int kind, FILE* fp);
+  // Vertical stress under the wheel load on the top EPS layer against the
+  // allowed strength: 1 satisfied, 0 not. The verdict goes to fp when given.
+  int CheckVerticalStress(FILE* fp);
+  // Sliding of the embankment on its base, Fs = W mu / E against 1.5: 1 when
+  // it holds (also without lateral pressure), else 0.
+  int CheckSliding(int kind, FILE* fp);
+  // The section number of the lightweight-embankment section by the
+  // calculation target: "(六)" for 0, "(五)" for 1, "" for 2 and 3; other
+  // targets leave out untouched. out holds at least 16 bytes.
+  void SectionNumber(char* out);
+  // ---- lightweight-embankment checks (end)
+
+  // ---- stage settlement sections (begin)
+  // Sections (一) and (二) of the book: the centre settlement at every load
+  // stage (the embankment raised by its settlement when the item compensates),
+  // at the pavement time, at the end of the reference period and at the end,
+  // and the settlement basins across the section with their drawings. 1.
+  int WriteStageSettlement(FILE* fp);
+  int WritePostConstructionSettlement(FILE* fp);
+  // Settlements at the 29 section points for fill height h raised by dh at t
+  // (s): table and fill-area increment into fp, basin curve onto canvas; the
+  // points are kept by the cross-section mode (1 pavement, 2 reference end and
+  // final). 1.
+  int WriteCrossSectionSettlement(float h, float dh, float t, CBase_SGT* canvas, FILE* fp);
+  // The basin of the residual (kind 0) or final (kind 1) settlements kept by
+  // the last mode-2 run; 0 without a canvas or before any run.
+  int WriteCrossSectionAt(int kind, float h, float dh, CBase_SGT* canvas, FILE* fp);
+  // Puts the surcharge preloading on copy when t (s) lies in its period; 0 for dams.
+  int AddSurchargePreloading(CSoftSoilData* copy, float t);
+
+  // Sections (三) and (四): fill height and settlement, and fill height and
+  // degree of consolidation at the output point, against time. 1.
+  int WriteFillTimeSettlementCurve(FILE* fp);
+  int WriteFillTimeConsolidationCurve(FILE* fp);
+  // The drawing of the degree of consolidation of the ground points at the
+  // item's given time; writes no book lines. 1.
+  int WriteConsolidationAtTime(FILE* fp);
+  // Design fill height and compensation height at t months. 1.
+  int FillHeightAtTime(float t, float& h, float& dh);
+  // The times (months) of the fill-time curves: the vacuum period, every
+  // stage and pause, and the post-construction period. The count.
+  int BuildCurveTimes(std::vector<float>& times);
+  // Appends a + k (b - a) / n for k = 1..n, or b alone when b - a <= 0.00001. 1.
+  static int AppendDivisionPoints(int n, float a, float b, std::vector<float>& list);
+  // ---- stage settlement sections (end)
 
   // ---- state -------------------------------------------------------------------
   CSoftSoilData* m_pItem = nullptr;             // the item, or the calculation copy while a driver runs
