@@ -12,13 +12,15 @@ namespace {
 constexpr float kPi = 3.1415927f;
 const char* const kT = "InsertText";
 
-void Heading(const char* fmt) {
-  G_vsNewJss.AddVar("LAYA", kT, fmt, 2, G_nJssSection);
+void Heading(int major, const char* fmt) {
+  G_vsNewJss.AddVar("LAYA", kT, fmt, major, G_nJssSection);
   ++G_nJssSection;
 }
 }  // namespace
 
-void PJ_COLUMN_2002::PianLaYa() {
+void PJ_COLUMN_2002::PianLaYa() { PianLaYa_Drive(2, m_fRouMinAll3, m_fRouMinLaN, 0); }
+
+void PJ_COLUMN_2002::PianLaYa_Drive(int major, float rhoAll3, float rhoLaN, int ed2010) {
   Ini_CJCX();
   m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", "受压构件竖向压边构造配筋", "%d", 0);
   m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_X", "受压构件水平向压边构造配筋", "%d", 0);
@@ -33,21 +35,23 @@ void PJ_COLUMN_2002::PianLaYa() {
     A = kPi * b * b;
     const float M = std::sqrt(Mx * Mx + My * My);
     if (M != 0) {
-      Heading(tens ? "%d.%d 偏拉计算" : "%d.%d 偏压计算");
+      Heading(major, tens ? "%d.%d 偏拉计算" : "%d.%d 偏压计算");
       Round_PianLaYa(b, l0, M, N, &As_all);
     } else {
-      Heading(tens ? "%d.%d 轴拉计算" : "%d.%d 轴压计算");
+      Heading(major, tens ? "%d.%d 轴拉计算" : "%d.%d 轴压计算");
       float a0 = 0;
       Dan_ZhouLaYa(b, h, l0, N, &a0);
       As_all = std::max(As_all, a0);
     }
-    const float rho = N >= 0 ? rho_min : m_fRouMinAll3;
+    // 2010 counts a zero force as compression here.
+    const int roundTens = ed2010 ? N > 0 : N >= 0;
+    const float rho = roundTens ? rho_min : rhoAll3;
     if (rho * A > As_all - 1) {
       SetMsg(3, "全部纵筋构造配筋:  Us=%.3f%%   <   Us_min=%.3f%%\n", As_all / A * 100, rho * 100);
       G_vsNewJss.AddVar("LAYA", kT, "　  A`s~=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`s~=%.0fmm^2~", As_all, rho, A,
                         rho * A, rho * A);
       As_all = rho * A;
-      m_vsWan.SetVar("Zhu.Wan.bGouZao_All", N >= 0 ? "全部受拉构造配筋" : "全部受压构造配筋", "%d", 1);
+      m_vsWan.SetVar("Zhu.Wan.bGouZao_All", roundTens ? "全部受拉构造配筋" : "全部受压构造配筋", "%d", 1);
     } else {
       G_vsNewJss.AddVar("LAYA", kT, "　  A`s~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", As_all, rho, A, rho * A);
     }
@@ -59,17 +63,17 @@ void PJ_COLUMN_2002::PianLaYa() {
     float Asx = 0, Asy = 0;
     auto shareLines = [&](float ex, float ey, float wx, float wy) {
       G_vsNewJss.AddVar("LAYA", kT, "　  偏压计算配筋: x方向A`sx~=%.0fmm^2~", ex);
-      G_vsNewJss.AddVar("LAYA", kT, "　             : y方向A`sy~=%.0fmm^2~", ey);
+      G_vsNewJss.AddVar("LAYA", kT, ed2010 ? "　              : y方向A`sy~=%.0fmm^2~" : "　             : y方向A`sy~=%.0fmm^2~", ey);
       G_vsNewJss.AddVar("LAYA", kT, "　  轴压计算配筋: x方向A`sx~=%.0fmm^2~", wx);
-      G_vsNewJss.AddVar("LAYA", kT, "　             : y方向A`sy~=%.0fmm^2~", wy);
+      G_vsNewJss.AddVar("LAYA", kT, ed2010 ? "　              : y方向A`sy~=%.0fmm^2~" : "　             : y方向A`sy~=%.0fmm^2~", wy);
       G_vsNewJss.AddVar("LAYA", kT, "　  计算配筋结果: x方向A`sx~=%.0fmm^2~", Asx);
-      G_vsNewJss.AddVar("LAYA", kT, "　               y方向A`sy~=%.0fmm^2~", Asy);
+      G_vsNewJss.AddVar("LAYA", kT, ed2010 ? "　                y方向A`sy~=%.0fmm^2~" : "　               y方向A`sy~=%.0fmm^2~", Asy);
     };
     if (hasX && !hasY) {
       float e = 0, As0 = 0;
-      Heading(tens ? "%d.%d 偏拉计算" : "%d.%d 偏压计算");
+      Heading(major, tens ? "%d.%d 偏拉计算" : "%d.%d 偏压计算");
       Dan_PianLaYa(b, h, l0, Mx, N, &e);
-      Heading(tens ? "%d.%d 轴拉验算" : "%d.%d 轴压验算");
+      Heading(major, tens ? "%d.%d 轴拉验算" : "%d.%d 轴压验算");
       Dan_ZhouLaYa(h, b, l0, N, &As0);
       const float wx = As0 * beta / 2, wy = As0 * (1 - beta) / 2;
       Asx = std::max(e, wx);
@@ -77,22 +81,22 @@ void PJ_COLUMN_2002::PianLaYa() {
       shareLines(e, 0, wx, wy);
     } else if (hasY && !hasX) {
       float e = 0, As0 = 0;
-      Heading(tens ? "%d.%d 偏拉计算" : "%d.%d 偏压计算");
+      Heading(major, tens ? "%d.%d 偏拉计算" : "%d.%d 偏压计算");
       Dan_PianLaYa(h, b, l0, My, N, &e);
-      Heading(tens ? "%d.%d 轴拉计算" : "%d.%d 轴压计算");
+      Heading(major, tens ? "%d.%d 轴拉计算" : "%d.%d 轴压计算");
       Dan_ZhouLaYa(b, h, l0, N, &As0);
       const float wx = As0 * beta / 2, wy = As0 * (1 - beta) / 2;
       Asx = wx;
       Asy = std::max(e, wy);
       shareLines(0, e, wx, wy);
     } else if (hasX && hasY) {
-      Heading("%d.%d h方向偏压计算");
+      Heading(major, "%d.%d h方向偏压计算");
       Dan_PianLaYa(b, h, l0, Mx, N, &Asx);
-      Heading("%d.%d b方向偏压计算");
+      Heading(major, "%d.%d b方向偏压计算");
       Dan_PianLaYa(h, b, l0, My, N, &Asy);
     } else {
       float As1 = 0, As2 = 0;
-      Heading(tens ? "%d.%d 轴拉计算" : "%d.%d 轴压计算");
+      Heading(major, tens ? "%d.%d 轴拉计算" : "%d.%d 轴压计算");
       Dan_ZhouLaYa(h, b, l0, N, &As1);
       const int rec = G_vsNewJss.IsNewJSS();
       G_vsNewJss.Disable();
@@ -105,7 +109,7 @@ void PJ_COLUMN_2002::PianLaYa() {
     G_vsNewJss.AddVar("LAYA", kT, "　  ");
     G_vsNewJss.AddVar("LAYA", kT, "　  最终配筋面积: ");
 
-    const float r1 = tens ? m_fRouMinLaN : rho_min_side;
+    const float r1 = tens ? rhoLaN : rho_min_side;
     const char* capX = tens ? "受拉构件竖向构造配筋" : "受压构件竖向构造配筋";
     const char* capY = tens ? "受拉构件水平向构造配筋" : "受压构件水平向构造配筋";
     if (r1 * A > Asx) {
@@ -130,7 +134,7 @@ void PJ_COLUMN_2002::PianLaYa() {
     }
     if (!tens || iSeisGrade != 0) {
       float As = 2 * Asx + 2 * Asy;
-      const float rho = tens ? rho_min : m_fRouMinAll3;
+      const float rho = tens ? rho_min : rhoAll3;
       if (rho * A + 0.01f > As) {
         SetMsg(5, "全部纵筋构造配筋:  Us=%.3f%%   <   Us_min=%.3f%%\n", As / A * 100, rho * 100);
         G_vsNewJss.AddVar("LAYA", kT,

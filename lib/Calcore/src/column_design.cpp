@@ -150,6 +150,7 @@ void PJ_COLUMN_OLD::Dan_LaYaJian(float bw, float hd, float l0_, float V, float /
 }
 
 void PJ_COLUMN_OLD::ZhouLaYa() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   Ini_CJCX();
   const float A = type == COLUMN_ROUND ? kPi * b * b : b * h;
   float A_s = 0;
@@ -163,6 +164,7 @@ void PJ_COLUMN_OLD::ZhouLaYa() {
 }
 
 void PJ_COLUMN_OLD::PianLaYa() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   Ini_CJCX();
   if (type == COLUMN_RECT) {
     const float A = b * h;
@@ -257,6 +259,7 @@ void PJ_COLUMN_OLD::PianLaYa() {
 }
 
 void PJ_COLUMN_OLD::LaYaJian_x() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   if (type == COLUMN_RECT) {
     Dan_LaYaJian(h, b, l0, Vx, N, &Asv_x, "X向");
   } else {
@@ -266,6 +269,7 @@ void PJ_COLUMN_OLD::LaYaJian_x() {
 }
 
 void PJ_COLUMN_OLD::LaYaJian_y() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   if (type == COLUMN_RECT) {
     Dan_LaYaJian(b, h, l0, Vy, N, &Asv_y, "Y向");
   } else {

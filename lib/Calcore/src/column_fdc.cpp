@@ -95,6 +95,7 @@ void PJ_COLUMN_FDC_OLD::Dan_PianLaYa_FDC(float b_, float h_, float l0_, float M,
 }
 
 void PJ_COLUMN_FDC_OLD::PianLaYa() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   Ini_CJCX();
   As_x = As_y = AsC_x = AsC_y = 0;
   const float A = b * h;

@@ -3,8 +3,10 @@
 #include <cstring>
 
 #include "calcore/Column2002.h"
+#include "calcore/Column2010.h"
 #include "calcore/ColumnFrontEnd.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "mfc/msgbox.h"
 
 const char* const kColumnEditionMissing = "该规范版本的柱配筋计算尚未提供!";
@@ -34,7 +36,7 @@ PJ_COLUMN::PJ_COLUMN()
     case 96:
     case 2008: Hydraulic_Create(); break;
     case 2002: p2002 = new PJ_COLUMN_2002; break;
-    case 2010: AfxMessageBox(kColumnEditionMissing); break;
+    case 2010: p2010 = new PJ_COLUMN_2010; break;
     default: AfxMessageBox(kWrongEdition); break;
   }
 }
@@ -44,6 +46,8 @@ PJ_COLUMN::~PJ_COLUMN() {
   pOld = nullptr;
   delete p2002;
   p2002 = nullptr;
+  delete p2010;
+  p2010 = nullptr;
   Hydraulic_Destroy();
 }
 
@@ -52,6 +56,7 @@ PJ_COLUMN_OLD* PJ_COLUMN::Active() {
   switch (m_nEdition) {
     case 89: p = pOld; break;
     case 2002: p = p2002; break;
+    case 2010: p = p2010; break;
     case 96:
     case 2008: p = Hydraulic_Object(); break;
     default: break;
@@ -143,13 +148,28 @@ void PJ_COLUMN::CopyResult_2002(PJ_COLUMN_2002* p) {
   ExtRes[4] = p->m_fRouMinAll3;
   ExtRes[5] = p->m_fRouMinLaN;
 }
-// No 2010 object is built by this library yet; this stays empty.
-void PJ_COLUMN::CopyResult_2010(PJ_COLUMN_2010*) {}
+void PJ_COLUMN::CopyResult_2010(PJ_COLUMN_2010* p) {
+  CopyCommon(p);
+  ExtRes[0] = p->m_fAlpha1_2010;
+  ExtRes[1] = p->m_fBeta1_2010;
+  ExtRes[2] = p->m_fBetaC2010;
+  ExtRes[3] = p->m_fEpsCu_2010;
+  ExtRes[4] = p->m_fRouMinAll3_2010;
+  ExtRes[5] = p->m_fRouMinLaN_2010;
+  Set2010[0] = p->m_nJieGouTiXi2010;
+  Set2010[1] = p->m_nZhuWeiZhi2010;
+  Set2010[2] = p->m_bKuangJiaZhu2010;
+}
 
 void PJ_COLUMN::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_, int bCalAlways,
-                    int bMinPJ, int, int, int) {
+                    int bMinPJ, int set1, int set2, int set3) {
   PJ_COLUMN_OLD* p = Active();
   if (!p) return;
+  if (m_nEdition == 2010) {
+    p2010->m_nJieGouTiXi2010 = set1;
+    p2010->m_nZhuWeiZhi2010 = set2;
+    p2010->m_bKuangJiaZhu2010 = set3;
+  }
   if (m_nEdition == 96 || m_nEdition == 2008)
     Hydraulic_Ini(iConGrade_, iBarGrade_, iStirGrade_, iSeisGrade_, as_, bCalAlways, bMinPJ);
   else
@@ -164,14 +184,43 @@ void PJ_COLUMN::Re_Ini() {
   CopyBack();
 }
 
+// Without a length the slenderness is unknown: the load case is refused here
+// for every edition (some objects would assume a length), and the design
+// operations do nothing until a load case with a length.
+int PJ_COLUMN::RefuseWithoutLength(float Mx_, float Vx_, float My_, float Vy_, float N_, float b_, float h_,
+                                   float l0_, COLUMN_TYPE type_) {
+  if (l0_ > 0) return 0;
+  tell_error(210, "柱计算长度错误 !");
+  Mx_in = Mx_;
+  Vx_in = Vx_;
+  My_in = My_;
+  Vy_in = Vy_;
+  N_in = N_;
+  b = b_;
+  h = h_;
+  l0 = l0_;
+  type = type_;
+  Mx = Vx = My = Vy = N = 0;
+  n = 0;
+  As_all = As_x = As_y = Asv_x = Asv_y = 0;
+  for (int k = 0; k < kColumnMsgCount; ++k) {
+    flags[k] = 0;
+    msg[k][0] = 0;
+  }
+  return 1;
+}
+
 void PJ_COLUMN::set_value(float Mx_, float Vx_, float My_, float Vy_, float N_, float b_, float h_, float l0_,
                           COLUMN_TYPE type_, int bSeismic_, int iStructGrade) {
   PJ_COLUMN_OLD* p = Active();
   if (!p) return;
+  if (RefuseWithoutLength(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_)) return;
   if (m_nEdition == 89)
     pOld->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
   else if (m_nEdition == 2002)
     p2002->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
+  else if (m_nEdition == 2010)
+    p2010->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
   else
     Hydraulic_SetValue(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_, iStructGrade);
   CopyBack();
@@ -180,10 +229,13 @@ void PJ_COLUMN::set_value(float Mx_, float Vx_, float My_, float Vy_, float N_, 
 void PJ_COLUMN::ZhouYaBi() {
   PJ_COLUMN_OLD* p = Active();
   if (!p) return;
+  if (!LengthGiven()) return;
   if (m_nEdition == 89)
     pOld->ZhouYaBi();
   else if (m_nEdition == 2002)
     p2002->ZhouYaBi();
+  else if (m_nEdition == 2010)
+    p2010->ZhouYaBi();
   else
     Hydraulic_ZhouYaBi();
   CopyBack();
@@ -191,6 +243,7 @@ void PJ_COLUMN::ZhouYaBi() {
 
 void PJ_COLUMN::ZhouLaYa() {
   if (PJ_COLUMN_OLD* p = Active()) {
+    if (!LengthGiven()) return;
     p->ZhouLaYa();
     CopyBack();
   }
@@ -198,6 +251,7 @@ void PJ_COLUMN::ZhouLaYa() {
 
 void PJ_COLUMN::PianLaYa() {
   if (PJ_COLUMN_OLD* p = Active()) {
+    if (!LengthGiven()) return;
     p->PianLaYa();
     CopyBack();
   }
@@ -205,6 +259,7 @@ void PJ_COLUMN::PianLaYa() {
 
 void PJ_COLUMN::LaYaJian_x() {
   if (PJ_COLUMN_OLD* p = Active()) {
+    if (!LengthGiven()) return;
     p->LaYaJian_x();
     CopyBack();
   }
@@ -212,6 +267,7 @@ void PJ_COLUMN::LaYaJian_x() {
 
 void PJ_COLUMN::LaYaJian_y() {
   if (PJ_COLUMN_OLD* p = Active()) {
+    if (!LengthGiven()) return;
     p->LaYaJian_y();
     CopyBack();
   }
@@ -251,7 +307,14 @@ void PJ_COLUMN::Out_Message(FILE* f) {
 void PJ_COLUMN::LaYaJian_xy(float a, float b_) {
   if (!Active()) return;
   if (m_nEdition == 2002) {
+    if (!LengthGiven()) return;
     p2002->LaYaJian_xy(a, b_);
+    CopyBack();
+    return;
+  }
+  if (m_nEdition == 2010) {
+    if (!LengthGiven()) return;
+    p2010->LaYaJian_xy(a, b_);
     CopyBack();
     return;
   }

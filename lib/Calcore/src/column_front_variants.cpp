@@ -6,6 +6,7 @@
 #include "calcore/ColumnFrontEnd.h"
 #include "calcore/ColumnHydro.h"
 #include "calcore/Column2002Asym.h"
+#include "calcore/Column2002I.h"
 #include "drawkit3d/globals.h"
 #include "mfc/msgbox.h"
 
@@ -108,6 +109,7 @@ void PJ_COLUMN_FDC::Re_Ini() {
 void PJ_COLUMN_FDC::set_value(float Mx_, float Vx_, float My_, float Vy_, float N_, float b_, float h_, float l0_,
                               COLUMN_TYPE type_, int bSeismic_, int iStructGrade) {
   if (!ActiveFdc()) return;
+  if (RefuseWithoutLength(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_)) return;
   if (pFdcSG) {
     pFdcSG->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
   } else if (pFdcSG2008) {
@@ -139,6 +141,7 @@ void PJ_COLUMN_FDC::ZhouYaBi() {
 #define COLUMN_FORWARD(Cls, Op, Get, Copy) \
   void Cls::Op() {                         \
     if (PJ_COLUMN_OLD* p = Get) {          \
+      if (!LengthGiven()) return;          \
       p->Op();                             \
       Copy;                                \
     }                                      \
@@ -175,9 +178,11 @@ void PJ_COLUMN_FDC::LaYaJian_xy(float, float) {
 
 namespace {
 // The I-section object of the construction edition, seen as a column record.
-PJ_COLUMN_OLD* IObject(int edition, PJ_COLUMN_I_OLD* old, PJ_COLUMN_I_SG* sg, PJ_COLUMN_I_SG2008* sg08) {
+PJ_COLUMN_OLD* IObject(int edition, PJ_COLUMN_I_OLD* old, PJ_COLUMN_I_SG* sg, PJ_COLUMN_I_SG2008* sg08,
+                       PJ_COLUMN_I_2002* p02 = nullptr) {
   PJ_COLUMN_OLD* p = edition == 96 ? static_cast<PJ_COLUMN_OLD*>(sg)
                                    : (edition == 2008 ? static_cast<PJ_COLUMN_OLD*>(sg08) : old);
+  if (edition == 2002) p = p02;
   return ColumnEditionUsable(edition, p) ? p : nullptr;
 }
 }  // namespace
@@ -189,6 +194,8 @@ PJ_COLUMN_I::PJ_COLUMN_I()
     pISG = new PJ_COLUMN_I_SG;
   else if (Edition() == 2008)
     pISG2008 = new PJ_COLUMN_I_SG2008;
+  else if (Edition() == 2002)
+    pI2002 = new PJ_COLUMN_I_2002;
   else
     pIOld = NewVariant<PJ_COLUMN_I_OLD>(Edition());
 }
@@ -200,12 +207,15 @@ PJ_COLUMN_I::~PJ_COLUMN_I() {
   pISG = nullptr;
   delete pISG2008;
   pISG2008 = nullptr;
+  delete pI2002;
+  pI2002 = nullptr;
 }
 
 void PJ_COLUMN_I::CopyBackI() {
   if (pIOld) CopyResult_OLD(pIOld);
   if (pISG) CopyResult_SG(pISG);
   if (pISG2008) CopyResult_SG2008(pISG2008);
+  if (pI2002) CopyResult_2002(pI2002);
 }
 
 void PJ_COLUMN_I::CopyResult_OLD(PJ_COLUMN_I_OLD* p) {
@@ -215,7 +225,13 @@ void PJ_COLUMN_I::CopyResult_OLD(PJ_COLUMN_I_OLD* p) {
   bf_c = p->bf_c;
   hf_c = p->hf_c;
 }
-void PJ_COLUMN_I::CopyResult_2002(PJ_COLUMN_I_2002*) {}
+void PJ_COLUMN_I::CopyResult_2002(PJ_COLUMN_I_2002* p) {
+  PJ_COLUMN::CopyResult_2002(p);
+  bf_t = p->m_fBfLa;
+  hf_t = p->m_fHfLa;
+  bf_c = p->m_fBfYa;
+  hf_c = p->m_fHfYa;
+}
 void PJ_COLUMN_I::CopyResult_SG(PJ_COLUMN_I_SG* p) {
   CopyCommon(p);
   gamma_d = p->gamma_d;
@@ -237,7 +253,7 @@ void PJ_COLUMN_I::CopyResult_SG2008(PJ_COLUMN_I_SG2008* p) {
 void PJ_COLUMN_I::CopyResult_2010(PJ_COLUMN_I_2010*) {}
 
 void PJ_COLUMN_I::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_, int, int, int) {
-  PJ_COLUMN_OLD* p = IObject(Edition(), pIOld, pISG, pISG2008);
+  PJ_COLUMN_OLD* p = IObject(Edition(), pIOld, pISG, pISG2008, pI2002);
   if (!p) return;
   p->Ini(iConGrade_, iBarGrade_, iStirGrade_, iSeisGrade_, as_, 1, 1);
   CopyBackI();
@@ -246,13 +262,17 @@ void PJ_COLUMN_I::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeis
 void PJ_COLUMN_I::set_value(float Mx_, float Vx_, float My_, float Vy_, float N_, float b_, float h_, float bf_t_,
                             float hf_t_, float bf_c_, float hf_c_, float l0_, COLUMN_TYPE type_, int bSeismic_,
                             int iStructGrade) {
-  if (!IObject(Edition(), pIOld, pISG, pISG2008)) return;
+  if (!IObject(Edition(), pIOld, pISG, pISG2008, pI2002)) return;
+  if (RefuseWithoutLength(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_)) return;
   if (pISG) {
     pISG->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, bf_t_, hf_t_, bf_c_, hf_c_, l0_, type_, bSeismic_);
   } else if (pISG2008) {
     pISG2008->iStructGrade = iStructGrade;
     pISG2008->rho_v_factor = m_fVarFactor;
     pISG2008->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, bf_t_, hf_t_, bf_c_, hf_c_, l0_, type_, bSeismic_);
+  } else if (pI2002) {
+    pI2002->m_fRouVXiShu = m_fVarFactor;
+    pI2002->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, bf_t_, hf_t_, bf_c_, hf_c_, l0_, type_, bSeismic_);
   } else {
     pIOld->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, bf_t_, hf_t_, bf_c_, hf_c_, l0_, type_, bSeismic_);
   }
@@ -260,34 +280,36 @@ void PJ_COLUMN_I::set_value(float Mx_, float Vx_, float My_, float Vy_, float N_
 }
 
 void PJ_COLUMN_I::Re_Ini() {
-  PJ_COLUMN_OLD* p = IObject(Edition(), pIOld, pISG, pISG2008);
+  PJ_COLUMN_OLD* p = IObject(Edition(), pIOld, pISG, pISG2008, pI2002);
   if (!p) return;
   p->Re_Ini();
   CopyBackI();
 }
 
 void PJ_COLUMN_I::ZhouYaBi() {
-  PJ_COLUMN_OLD* p = IObject(Edition(), pIOld, pISG, pISG2008);
+  PJ_COLUMN_OLD* p = IObject(Edition(), pIOld, pISG, pISG2008, pI2002);
   if (!p) return;
   p->Ini_CJCX();
   if (pISG)
     pISG->ZhouYaBi();
   else if (pISG2008)
     pISG2008->ZhouYaBi();
+  else if (pI2002)
+    pI2002->ZhouYaBi();
   else
     pIOld->ZhouYaBi();
   CopyBackI();
 }
 
-COLUMN_FORWARD(PJ_COLUMN_I, ZhouLaYa, IObject(Edition(), pIOld, pISG, pISG2008), CopyBackI())
-COLUMN_FORWARD(PJ_COLUMN_I, PianLaYa, IObject(Edition(), pIOld, pISG, pISG2008), CopyBackI())
-COLUMN_FORWARD(PJ_COLUMN_I, LaYaJian_x, IObject(Edition(), pIOld, pISG, pISG2008), CopyBackI())
-COLUMN_FORWARD(PJ_COLUMN_I, LaYaJian_y, IObject(Edition(), pIOld, pISG, pISG2008), CopyBackI())
-COLUMN_FORWARD_IF(PJ_COLUMN_I, if_CJCX, IObject(Edition(), pIOld, pISG, pISG2008))
-COLUMN_FORWARD_IF(PJ_COLUMN_I, if_GZPJ, IObject(Edition(), pIOld, pISG, pISG2008))
-COLUMN_FORWARD_OUT(PJ_COLUMN_I, Out_CJCX, IObject(Edition(), pIOld, pISG, pISG2008), CopyBackI())
-COLUMN_FORWARD_OUT(PJ_COLUMN_I, Out_GZPJ, IObject(Edition(), pIOld, pISG, pISG2008), CopyBackI())
-COLUMN_FORWARD_OUT(PJ_COLUMN_I, Out_Message, IObject(Edition(), pIOld, pISG, pISG2008), CopyBackI())
+COLUMN_FORWARD(PJ_COLUMN_I, ZhouLaYa, IObject(Edition(), pIOld, pISG, pISG2008, pI2002), CopyBackI())
+COLUMN_FORWARD(PJ_COLUMN_I, PianLaYa, IObject(Edition(), pIOld, pISG, pISG2008, pI2002), CopyBackI())
+COLUMN_FORWARD(PJ_COLUMN_I, LaYaJian_x, IObject(Edition(), pIOld, pISG, pISG2008, pI2002), CopyBackI())
+COLUMN_FORWARD(PJ_COLUMN_I, LaYaJian_y, IObject(Edition(), pIOld, pISG, pISG2008, pI2002), CopyBackI())
+COLUMN_FORWARD_IF(PJ_COLUMN_I, if_CJCX, IObject(Edition(), pIOld, pISG, pISG2008, pI2002))
+COLUMN_FORWARD_IF(PJ_COLUMN_I, if_GZPJ, IObject(Edition(), pIOld, pISG, pISG2008, pI2002))
+COLUMN_FORWARD_OUT(PJ_COLUMN_I, Out_CJCX, IObject(Edition(), pIOld, pISG, pISG2008, pI2002), CopyBackI())
+COLUMN_FORWARD_OUT(PJ_COLUMN_I, Out_GZPJ, IObject(Edition(), pIOld, pISG, pISG2008, pI2002), CopyBackI())
+COLUMN_FORWARD_OUT(PJ_COLUMN_I, Out_Message, IObject(Edition(), pIOld, pISG, pISG2008, pI2002), CopyBackI())
 
 // ---------------------------------------------------------------- PJ_COLUMN_I_FDC
 
@@ -297,6 +319,8 @@ PJ_COLUMN_I_FDC::PJ_COLUMN_I_FDC()
     pIFdcSG = new PJ_COLUMN_I_FDC_SG;
   else if (Edition() == 2008)
     pIFdcSG2008 = new PJ_COLUMN_I_FDC_SG2008;
+  else if (Edition() == 2002)
+    pIFdc2002 = new PJ_COLUMN_I_FDC_2002;
   else
     pIFdcOld = NewVariant<PJ_COLUMN_I_FDC_OLD>(Edition());
 }
@@ -308,13 +332,18 @@ PJ_COLUMN_I_FDC::~PJ_COLUMN_I_FDC() {
   pIFdcSG = nullptr;
   delete pIFdcSG2008;
   pIFdcSG2008 = nullptr;
+  delete pIFdc2002;
+  pIFdc2002 = nullptr;
 }
 
 void PJ_COLUMN_I_FDC::CopyResult_OLD(PJ_COLUMN_I_FDC_OLD* p) {
   PJ_COLUMN_I::CopyResult_OLD(static_cast<PJ_COLUMN_I_OLD*>(p));
   AsC_x = p->AsC_x;
 }
-void PJ_COLUMN_I_FDC::CopyResult_2002(PJ_COLUMN_I_FDC_2002*) {}
+void PJ_COLUMN_I_FDC::CopyResult_2002(PJ_COLUMN_I_FDC_2002* p) {
+  PJ_COLUMN_I::CopyResult_2002(static_cast<PJ_COLUMN_I_2002*>(p));
+  AsC_x = p->m_fAsX1;
+}
 void PJ_COLUMN_I_FDC::CopyResult_SG(PJ_COLUMN_I_FDC_SG* p) {
   PJ_COLUMN_I::CopyResult_SG(static_cast<PJ_COLUMN_I_SG*>(p));
   AsC_x = p->AsC_x;
@@ -328,9 +357,10 @@ void PJ_COLUMN_I_FDC::CopyResult_2010(PJ_COLUMN_I_FDC_2010*) {}
 namespace {
 // The unequal-bar I-section object of the construction edition, seen as a column record.
 PJ_COLUMN_OLD* IFdcObject(int edition, PJ_COLUMN_I_FDC_OLD* old, PJ_COLUMN_I_FDC_SG* sg,
-                          PJ_COLUMN_I_FDC_SG2008* sg08) {
+                          PJ_COLUMN_I_FDC_SG2008* sg08, PJ_COLUMN_I_FDC_2002* p02 = nullptr) {
   PJ_COLUMN_OLD* p = edition == 96 ? static_cast<PJ_COLUMN_OLD*>(sg)
                                    : (edition == 2008 ? static_cast<PJ_COLUMN_OLD*>(sg08) : old);
+  if (edition == 2002) p = p02;
   return ColumnEditionUsable(edition, p) ? p : nullptr;
 }
 }  // namespace
@@ -338,11 +368,12 @@ PJ_COLUMN_OLD* IFdcObject(int edition, PJ_COLUMN_I_FDC_OLD* old, PJ_COLUMN_I_FDC
 #define I_FDC_COPY                                \
   if (pIFdcOld) CopyResult_OLD(pIFdcOld);         \
   if (pIFdcSG) CopyResult_SG(pIFdcSG);            \
-  if (pIFdcSG2008) CopyResult_SG2008(pIFdcSG2008)
+  if (pIFdcSG2008) CopyResult_SG2008(pIFdcSG2008); \
+  if (pIFdc2002) CopyResult_2002(pIFdc2002)
 
 void PJ_COLUMN_I_FDC::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_, int, int,
                           int) {
-  PJ_COLUMN_OLD* p = IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008);
+  PJ_COLUMN_OLD* p = IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002);
   if (!p) return;
   p->Ini(iConGrade_, iBarGrade_, iStirGrade_, iSeisGrade_, as_, 1, 1);
   I_FDC_COPY;
@@ -351,13 +382,17 @@ void PJ_COLUMN_I_FDC::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int i
 void PJ_COLUMN_I_FDC::set_value(float Mx_, float Vx_, float My_, float Vy_, float N_, float b_, float h_,
                                 float bf_t_, float hf_t_, float bf_c_, float hf_c_, float l0_, COLUMN_TYPE type_,
                                 int bSeismic_, int iStructGrade) {
-  if (!IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008)) return;
+  if (!IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002)) return;
+  if (RefuseWithoutLength(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_)) return;
   if (pIFdcSG) {
     pIFdcSG->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, bf_t_, hf_t_, bf_c_, hf_c_, l0_, type_, bSeismic_);
   } else if (pIFdcSG2008) {
     pIFdcSG2008->iStructGrade = iStructGrade;
     pIFdcSG2008->rho_v_factor = m_fVarFactor;
     pIFdcSG2008->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, bf_t_, hf_t_, bf_c_, hf_c_, l0_, type_, bSeismic_);
+  } else if (pIFdc2002) {
+    pIFdc2002->m_fRouVXiShu = m_fVarFactor;
+    pIFdc2002->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, bf_t_, hf_t_, bf_c_, hf_c_, l0_, type_, bSeismic_);
   } else {
     pIFdcOld->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, bf_t_, hf_t_, bf_c_, hf_c_, l0_, type_, bSeismic_);
   }
@@ -365,34 +400,36 @@ void PJ_COLUMN_I_FDC::set_value(float Mx_, float Vx_, float My_, float Vy_, floa
 }
 
 void PJ_COLUMN_I_FDC::Re_Ini() {
-  PJ_COLUMN_OLD* p = IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008);
+  PJ_COLUMN_OLD* p = IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002);
   if (!p) return;
   p->Re_Ini();
   I_FDC_COPY;
 }
 
 void PJ_COLUMN_I_FDC::ZhouYaBi() {
-  PJ_COLUMN_OLD* p = IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008);
+  PJ_COLUMN_OLD* p = IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002);
   if (!p) return;
   p->Ini_CJCX();
   if (pIFdcSG)
     pIFdcSG->ZhouYaBi();
   else if (pIFdcSG2008)
     pIFdcSG2008->ZhouYaBi();
+  else if (pIFdc2002)
+    pIFdc2002->ZhouYaBi();
   else
     pIFdcOld->ZhouYaBi();
   I_FDC_COPY;
 }
 
-COLUMN_FORWARD(PJ_COLUMN_I_FDC, ZhouLaYa, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008), I_FDC_COPY)
-COLUMN_FORWARD(PJ_COLUMN_I_FDC, PianLaYa, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008), I_FDC_COPY)
-COLUMN_FORWARD(PJ_COLUMN_I_FDC, LaYaJian_x, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008), I_FDC_COPY)
-COLUMN_FORWARD(PJ_COLUMN_I_FDC, LaYaJian_y, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008), I_FDC_COPY)
-COLUMN_FORWARD_IF(PJ_COLUMN_I_FDC, if_CJCX, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008))
-COLUMN_FORWARD_IF(PJ_COLUMN_I_FDC, if_GZPJ, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008))
-COLUMN_FORWARD_OUT(PJ_COLUMN_I_FDC, Out_CJCX, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008), I_FDC_COPY)
-COLUMN_FORWARD_OUT(PJ_COLUMN_I_FDC, Out_GZPJ, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008), I_FDC_COPY)
-COLUMN_FORWARD_OUT(PJ_COLUMN_I_FDC, Out_Message, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008), I_FDC_COPY)
+COLUMN_FORWARD(PJ_COLUMN_I_FDC, ZhouLaYa, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002), I_FDC_COPY)
+COLUMN_FORWARD(PJ_COLUMN_I_FDC, PianLaYa, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002), I_FDC_COPY)
+COLUMN_FORWARD(PJ_COLUMN_I_FDC, LaYaJian_x, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002), I_FDC_COPY)
+COLUMN_FORWARD(PJ_COLUMN_I_FDC, LaYaJian_y, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002), I_FDC_COPY)
+COLUMN_FORWARD_IF(PJ_COLUMN_I_FDC, if_CJCX, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002))
+COLUMN_FORWARD_IF(PJ_COLUMN_I_FDC, if_GZPJ, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002))
+COLUMN_FORWARD_OUT(PJ_COLUMN_I_FDC, Out_CJCX, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002), I_FDC_COPY)
+COLUMN_FORWARD_OUT(PJ_COLUMN_I_FDC, Out_GZPJ, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002), I_FDC_COPY)
+COLUMN_FORWARD_OUT(PJ_COLUMN_I_FDC, Out_Message, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002), I_FDC_COPY)
 
 // ---------------------------------------------------------------- PJ_COLUMN_SPY
 
@@ -476,6 +513,7 @@ void PJ_COLUMN_SPY::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSe
 void PJ_COLUMN_SPY::set_value(float Mx_, float Vx_, float My_, float Vy_, float N_, float b_, float h_, float l0_,
                               COLUMN_TYPE type_, int bSeismic_, int iStructGrade) {
   if (!Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002))) return;
+  if (RefuseWithoutLength(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_)) return;
   // The corner-bar settings only reach the 2002, 2008 and 2010 objects.
   if (pSpySG) {
     pSpySG->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
@@ -606,6 +644,7 @@ void PJ_COLUMN_SPY_FDC::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int
 void PJ_COLUMN_SPY_FDC::set_value(float Mx_, float Vx_, float My_, float Vy_, float N_, float b_, float h_,
                                   float l0_, COLUMN_TYPE type_, int bSeismic_, int iStructGrade) {
   if (!Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002))) return;
+  if (RefuseWithoutLength(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_)) return;
   if (pSpyFdcSG) {
     pSpyFdcSG->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
   } else if (pSpyFdcSG2008) {

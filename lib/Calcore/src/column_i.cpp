@@ -36,6 +36,7 @@ void PJ_COLUMN_I_OLD::set_value(float Mx_, float Vx_, float My_, float Vy_, floa
   hf_c = hf_c_;
   // The base's set-up with the I-section ratio in place of the rectangle's.
   PJ_COLUMN_OLD::set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
+  if (!(l0 > 0)) return;  // refused by the base: nothing to set up
   ZhouYaBi();
   if (bSeismic) {
     gamma_RE = n < 0.15f ? 0.75f : 0.8f;
@@ -181,6 +182,7 @@ void PJ_COLUMN_I_OLD::Dan_PianLaYa(float b_, float h_, float l0_, float M, float
 }
 
 void PJ_COLUMN_I_OLD::PianLaYa() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   Ini_CJCX();
   const float A = SectionArea();
   float T = 0, F = 0;

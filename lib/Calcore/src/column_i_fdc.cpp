@@ -229,6 +229,7 @@ void PJ_COLUMN_I_FDC_OLD::Dan_PianLaYa_I_FDC(float b_, float h_, float l0_, floa
 }
 
 void PJ_COLUMN_I_FDC_OLD::PianLaYa() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   Ini_CJCX();
   const float A = SectionArea();
   As_x = AsC_x = 0;

@@ -167,11 +167,6 @@ void PJ_COLUMN_OLD::set_value(float Mx_, float Vx_, float My_, float Vy_, float 
   b = b_;
   h = h_;
   l0 = l0_;
-  if (l0 <= 0) {
-    tell_error(210, "柱计算长度错误 !");
-    // The record is in mm: a fallback of 3 would remove all slenderness.
-    l0 = 3000;
-  }
   // The section is checked before the ratio is formed from it: a zero
   // section would otherwise divide by zero in ZhouYaBi.
   if (type == COLUMN_RECT) {
@@ -192,6 +187,17 @@ void PJ_COLUMN_OLD::set_value(float Mx_, float Vx_, float My_, float Vy_, float 
       tell_error(210, "柱配筋时 as 错误 !");
       as = 0;
     }
+  }
+  if (!(l0 > 0)) {
+    // The other input errors are reported first. Without a length the slenderness is unknown and any assumed length
+    // would be a guess: the load case is refused, nothing is designed until
+    // a set_value with a length, and the design operations do nothing.
+    tell_error(210, "柱计算长度错误 !");
+    Mx = Vx = My = Vy = N = 0;
+    n = 0;
+    As_all = As_x = As_y = Asv_x = Asv_y = 0;
+    Ini_CJCX();
+    return;
   }
   ZhouYaBi();
   if (bSeismic) gamma_RE = n < 0.15f ? 0.75f : 0.8f;

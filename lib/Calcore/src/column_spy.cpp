@@ -220,6 +220,7 @@ void PJ_COLUMN_SPY_OLD::CheckBiaxialLimits(float* AsCx, float* AsCy) {
 }
 
 void PJ_COLUMN_SPY_OLD::PianLaYa() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   Ini_CJCX();
   if (std::fabs(Mx) < 1) Mx = 1;
   if (std::fabs(My) < 1) My = 1;
@@ -330,6 +331,7 @@ void PJ_COLUMN_SPY_FDC_OLD::Shuang_PianLaYa_FDC() {
 }
 
 void PJ_COLUMN_SPY_FDC_OLD::PianLaYa() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   Ini_CJCX();
   if (std::fabs(Mx) < 1) Mx = 1;
   if (std::fabs(My) < 1) My = 1;

@@ -254,8 +254,12 @@ TEST_F(Column89, BadInputIsReportedAndReplaced) {
   EXPECT_TRUE(Logged("柱配筋时截面尺寸错误 !"));
   EXPECT_TRUE(Logged("柱计算长度错误 !"));
   EXPECT_FLOAT_EQ(c.b, 500);
-  // the fallback length is in mm like the record
-  EXPECT_FLOAT_EQ(c.l0, 3000);
+  // no length: the load case is refused and nothing is designed for it
+  c.PianLaYa();
+  c.LaYaJian_y();
+  EXPECT_FLOAT_EQ(c.l0, 0);
+  EXPECT_EQ(c.As_x + c.As_y + c.As_all + c.Asv_y, 0);
+  EXPECT_EQ(c.if_GZPJ(), 0);
 }
 
 TEST_F(Column89, MessageWritersOrderAndGroups) {

@@ -82,24 +82,17 @@ TEST_F(ColumnFront, EditionIsFixedAtConstruction) {
   EXPECT_TRUE(boxes.texts.empty());
 }
 
-TEST_F(ColumnFront, EditionsWithoutObjectAreReportedNotCrashed) {
-  for (int edition : {2010}) {
-    SCOPED_TRACE(edition);
-    G_guifan = edition;
-    boxes.texts.clear();
-    PJ_COLUMN c;
-    EXPECT_EQ(boxes.Count(kColumnEditionMissing), 1);
-    c.Ini(30, 2, 1, 0, 40, 1, 1, 0, 0, 0);
-    c.set_value(300 * kNm, 0, 0, 0, -1000 * kN, 400, 600, 6000, COLUMN_RECT, 0, 0);
-    c.PianLaYa();
-    c.LaYaJian_xy(1, 1);
-    EXPECT_EQ(c.if_CJCX(), 0);
-    EXPECT_EQ(c.if_GZPJ(), 0);
-    c.Out_Message(nullptr);
-    EXPECT_EQ(c.As_x, 0.0f);
-    EXPECT_EQ(boxes.Count("规范版本错误!"), 0);
-    EXPECT_GE(boxes.Count(kColumnEditionMissing), 6);
-  }
+TEST_F(ColumnFront, Edition2010IsDesigned) {
+  G_guifan = 2010;
+  boxes.texts.clear();
+  PJ_COLUMN c;
+  c.Ini(30, 2, 1, 0, 40, 1, 1, 0, 0, 0);
+  c.set_value(300 * kNm, 0, 0, 0, -1000 * kN, 400, 600, 6000, COLUMN_RECT, 0, 0);
+  c.PianLaYa();
+  c.Out_Message(nullptr);
+  EXPECT_GT(c.As_x, 0.0f);
+  EXPECT_EQ(boxes.Count(kColumnEditionMissing), 0);
+  EXPECT_EQ(boxes.Count("规范版本错误!"), 0);
 }
 
 TEST_F(ColumnFront, HydraulicEditionsNeverCrash) {

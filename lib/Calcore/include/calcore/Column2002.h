@@ -68,6 +68,14 @@ class PJ_COLUMN_2002 : public PJ_COLUMN_OLD {
   CString m_strRouVJiaMi;
   CString m_strRouSvMin;
   CString m_strRouTlMin;
+
+ protected:
+  // The eccentric driver, shared with the 2010 edition (no slot, no field):
+  // the first number of its headings, the whole-section minimum of a member
+  // in compression and the one-side minimum of a member in tension; ed2010
+  // takes that edition's zero-force rule of the round section and its line
+  // spacing.
+  void PianLaYa_Drive(int major, float rhoAll3, float rhoLaN, int ed2010);
 };
 
 // Pile of a retaining structure: unless m_bAnZhuJian is 1 (column rules), the

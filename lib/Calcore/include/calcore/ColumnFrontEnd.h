@@ -11,10 +11,10 @@
 //
 // The edition is fixed at construction: a later change of G_guifan does not
 // reach these objects, and a front end never calls an object it did not
-// create. Editions 89 and (for PJ_COLUMN) 2002 are designed here. The 1996
-// and 2008 hydraulic editions are wired in through the hydraulic hooks below;
-// 2010, and 2002 in the variants, are answered with kColumnEditionMissing and
-// designed by nothing; any other value is
+// create. Editions 89 and (for PJ_COLUMN) 2002 and 2010 are designed here. The
+// 1996 and 2008 hydraulic editions are wired in through the hydraulic hooks
+// below; an edition whose variant object is not built yet is answered with
+// kColumnEditionMissing and designed by nothing; any other value is
 // "规范版本错误!". Front ends own their objects and are not copied.
 //
 // Callers compile this declaration: the order and widths of the fields and
@@ -133,6 +133,13 @@ class PJ_COLUMN : public PJ_VARS {
   void CopyCommon(PJ_COLUMN_OLD* p);
   // Calls the copy operation of the construction edition.
   void CopyBack();
+  // 0 after a set_value without a length (refused): the design operations
+  // then do nothing until a load case with a length.
+  int LengthGiven() const { return l0 > 0; }
+  // For a load case without a length (l0 <= 0): says so, mirrors the input
+  // with zero results and returns 1; the caller then forwards nothing.
+  int RefuseWithoutLength(float Mx, float Vx, float My, float Vy, float N, float b, float h, float l0,
+                          COLUMN_TYPE type);
 
   // Hydraulic hooks (1996 and 2008), all in one source file of their own so
   // that the hydraulic editions plug in without touching the rest. Until
@@ -401,4 +408,112 @@ class PJ_COLUMN_SPY_FDC : public PJ_COLUMN_SPY {
   void Out_GZPJ(FILE* f) override;
   void Out_Message(FILE* f) override;
   void LaYaJian_xy(float a, float b) override;
+};
+
+// ---------------------------------------------------------------- torsion
+
+class PJ_COLUMN_TWIST_2002;
+class PJ_COLUMN_TWIST_2010;
+class PJ_COLUMN_TWIST_FDC_2002;
+class PJ_COLUMN_TWIST_FDC_2010;
+// No torsion objects exist for the 1989 and hydraulic editions; these names
+// only give the copy slots of those editions their own types.
+class PJ_COLUMN_TWIST_OLD;
+class PJ_COLUMN_TWIST_SG;
+class PJ_COLUMN_TWIST_SG2008;
+
+// Column with torsion (2002; 2010 answers kColumnEditionMissing, every other
+// edition "规范版本错误!"). The operations inherited from PJ_COLUMN_SPY act on
+// the biaxial object of the base; the torsion ones on the torsion object.
+// Order: Ini -> set_value (ten floats) -> PianLaYaJianNiu -> read the record
+// and NiuRes (one torsion stirrup leg per spacing, all torsion longitudinal
+// bars).
+class PJ_COLUMN_TWIST : public PJ_COLUMN_SPY {
+ public:
+  PJ_COLUMN_TWIST();
+  ~PJ_COLUMN_TWIST() override;
+
+  using PJ_COLUMN_SPY::Ini;
+  using PJ_COLUMN_SPY::set_value;
+  void Ini(int iConGrade, int iBarGrade, int iStirGrade, int iSeisGrade, int as, int set1, int set2,
+           int set3) override;
+  void Re_Ini() override;
+  void ZhouYaBi() override;
+  int if_CJCX() override;
+  void Out_CJCX(FILE* f) override;
+  int if_GZPJ() override;
+  void Out_GZPJ(FILE* f) override;
+  void Out_Message(FILE* f) override;
+  // Forces, torque T, section, length, zeta, the torsion detailing switch,
+  // kind, seismic combination; the last int is not used.
+  virtual void set_value(float Mx, float Vx, float My, float Vy, float N, float T, float b, float h, float l0,
+                         float zeta, int bGouZaoYaoQiu, COLUMN_TYPE type, int bSeismic, int iUnused);
+  virtual void PianLaYaJianNiu();
+
+ protected:
+  virtual void CopyResult_OLD(PJ_COLUMN_TWIST_OLD* p);
+  virtual void CopyResult_2002(PJ_COLUMN_TWIST_2002* p);
+  virtual void CopyResult_SG(PJ_COLUMN_TWIST_SG* p);
+  virtual void CopyResult_SG2008(PJ_COLUMN_TWIST_SG2008* p);
+  virtual void CopyResult_2010(PJ_COLUMN_TWIST_2010* p);
+  using PJ_COLUMN_SPY::CopyResult_OLD;
+  using PJ_COLUMN_SPY::CopyResult_2002;
+  using PJ_COLUMN_SPY::CopyResult_SG;
+  using PJ_COLUMN_SPY::CopyResult_SG2008;
+  using PJ_COLUMN_SPY::CopyResult_2010;
+
+ public:
+  float NiuRes[2];  // m_fAst1, m_fAstl of the torsion object
+
+ protected:
+  PJ_COLUMN_TWIST_2002* pTwist2002;
+  PJ_COLUMN_TWIST_2010* pTwist2010;
+
+  // The torsion object, or null after telling why there is none.
+  PJ_COLUMN_TWIST_2002* Twist();
+};
+
+// Column with torsion and unequal bars (rectangles only); AsC_x, AsC_y hold
+// the compressed faces.
+class PJ_COLUMN_TWIST_FDC : public PJ_COLUMN_SPY_FDC {
+ public:
+  PJ_COLUMN_TWIST_FDC();
+  ~PJ_COLUMN_TWIST_FDC() override;
+
+  using PJ_COLUMN_SPY_FDC::Ini;
+  using PJ_COLUMN_SPY_FDC::set_value;
+  void Ini(int iConGrade, int iBarGrade, int iStirGrade, int iSeisGrade, int as, int set1, int set2,
+           int set3) override;
+  void Re_Ini() override;
+  void ZhouYaBi() override;
+  int if_CJCX() override;
+  void Out_CJCX(FILE* f) override;
+  int if_GZPJ() override;
+  void Out_GZPJ(FILE* f) override;
+  void Out_Message(FILE* f) override;
+  // As PJ_COLUMN_TWIST::set_value; AsC_x and AsC_y are 0 until the design.
+  virtual void set_value(float Mx, float Vx, float My, float Vy, float N, float T, float b, float h, float l0,
+                         float zeta, int bGouZaoYaoQiu, COLUMN_TYPE type, int bSeismic, int iUnused);
+  virtual void PianLaYaJianNiu();
+
+ protected:
+  virtual void CopyResult_OLD(PJ_COLUMN_TWIST_OLD* p);
+  virtual void CopyResult_2002(PJ_COLUMN_TWIST_FDC_2002* p);
+  virtual void CopyResult_SG(PJ_COLUMN_TWIST_SG* p);
+  virtual void CopyResult_SG2008(PJ_COLUMN_TWIST_SG2008* p);
+  virtual void CopyResult_2010(PJ_COLUMN_TWIST_FDC_2010* p);
+  using PJ_COLUMN_SPY_FDC::CopyResult_OLD;
+  using PJ_COLUMN_SPY_FDC::CopyResult_2002;
+  using PJ_COLUMN_SPY_FDC::CopyResult_SG;
+  using PJ_COLUMN_SPY_FDC::CopyResult_SG2008;
+  using PJ_COLUMN_SPY_FDC::CopyResult_2010;
+
+ public:
+  float NiuRes[2];
+
+ protected:
+  PJ_COLUMN_TWIST_FDC_2002* pTwistFdc2002;
+  PJ_COLUMN_TWIST_FDC_2010* pTwistFdc2010;
+
+  PJ_COLUMN_TWIST_FDC_2002* Twist();
 };

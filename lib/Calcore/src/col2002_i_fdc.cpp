@@ -1,0 +1,256 @@
+// The 2002 I section with unequal bars: the driver that combines the
+// eccentric and axial designs with the face and whole-section ratios, the
+// set-up of the eccentric design and its large eccentric compression.
+#include <algorithm>
+#include <cmath>
+
+#include "calcore/Column2002I.h"
+#include "col2002_i_book.h"
+#include "drawkit3d/messages.h"
+
+using namespace col2002i;
+
+PJ_COLUMN_I_FDC_2002::PJ_COLUMN_I_FDC_2002() : m_fAsX1(0) {}
+PJ_COLUMN_I_FDC_2002::~PJ_COLUMN_I_FDC_2002() = default;
+
+namespace col2002i {
+float CompressionFloor(const PJ_COLUMN_I_FDC_2002& c, const ISection& s, float As) {
+  const float r = c.rho_min_side, lim = r * s.A;
+  if (lim > As) {
+    IBT("　  受压边构造配筋为ρ`min~'A=%.4f×%.0f=%.0fmm^2~ > A`s~'=%0.fmm^2~, 取A`s~'=%.0fmm^2~", r, s.A, lim, As, lim);
+    return lim;
+  }
+  return As;
+}
+}  // namespace col2002i
+
+void PJ_COLUMN_I_FDC_2002::Dan_PianLaYa(float b_, float h_, float l0_, float M_, float N_, float* pAs, float* pAs1) {
+  const ISection s(*this, b_, h_);
+  const float h = s.h, h0 = s.h0, as = s.as, bfc = s.bfc, hfc = s.hfc, b = s.b, A = s.A;
+  const float a1 = s.a1, a1fc = s.a1fc, xib = s.xib, L = h0 - as;
+  const int seis = s.seis;
+  int k = 1;
+  const float M = std::fabs(M_);
+  const float Nd = N_ >= 0 ? N_ + 1 : N_ - 1;
+  const float e0 = M / std::fabs(Nd);
+  float As = 0, As1 = 0;
+
+  if (Nd >= 0) {
+    FdcTension(*this, s, k, Nd, e0, &As, &As1);
+  } else {
+    const float N = std::fabs(Nd);
+    const float shownN = seis ? N / 1000 : N / s.gYa / 1000;
+    XibLines(s, k++);
+    IBT("　  (%d)计算偏心距增大系数", k++);
+    IBF("e`0=M/N=%.2f/%.2f=%.4f*m=%.1f*mm", M * 1e-6f / s.gYa, N * 1e-3f / s.gYa, e0 / 1000, e0);
+    IBT("　  计算截面回转半径i: ");
+    const float i = std::sqrt(s.I / A);
+    IBF("i=sqr(I`x/A)=sqr(%.0f/%.0f)=%.1f*mm", s.I, A, i);
+    const float ea = h / 30 > 20 ? h / 30 : 20.0f;
+    IBF("e`a=str(max{20, h/30})=%.1f*mm", ea);
+    const float ei = e0 + ea;
+    IBF("e`i=e`0+e`a=%.1f+%.1f=%.1f*mm", e0, ea, ei);
+    float eta = Eta(s, l0_, ei, i, N_in);
+    if (m_bZhuang) eta = 1;
+    const float e = eta * ei + h / 2 - as, e1 = eta * ei - h / 2 + as;
+    IBF("e=greek(h)*e`i+h/2-a`s=%.4f**%.1f+%.0f/%.0f-%.0f=%.1f*mm", eta, ei, h, 2.0, as, e);
+    IBF("e'=greek(h)*e`i-h/2+a`s=%.4f**%.1f-%.0f/%.0f+%.0f=%.1f*mm", eta, ei, h, 2.0, as, e1);
+    IBT("　  (%d)计算配筋", k++);
+
+    if (eta * ei >= 0.3f * h0) {
+      IBF("greek(h)*e`i=%.4f**%.1f=%.1f*mm > 0.3*h`0=%.1f**%.0f=%.1f*mm", eta, ei, eta * ei, 0.3, h0, 0.3f * h0);
+      IBT("　  按照大偏心受压构件计算, 取相对受压区高度ξ为ξ`b~=%.4f, 根据《混凝土规范》7.3.5: ", xib);
+      const float xb = xib * h0;
+      const float Ff = a1fc * (bfc - b) * hfc, Mf = Ff * (h0 - hfc / 2);
+      float xi = 0, x = 0;
+      auto xiFromAlpha = [&](float als, const char* failure) {
+        float D = 1 - 2 * als;
+        if (D < 0) {
+          tell_error(0, failure);
+          D = 0;
+        }
+        float r = 1 - std::sqrt(D);
+        if (r < 0) r = 0;
+        IBF("greek(x)=1-sqr(1-2*greek(a)`s)=%.0f-sqr(%.0f-%.0f**%.4f)=%.4f", 1.0, 1.0, 2.0, als, r);
+        return r;
+      };
+      auto as1Lines = [&](float v) {
+        IBT("　  对受压钢筋合力点取矩可计算出A`s1~: ");
+        IBF(seis ? "A`str(s1)=(N*greek(g)`RE*e')/(f`y*(h`0-mark(a,s,')))=(%.2f**10^3**%.0f)/(%.1f**(%.0f-%.0f))=%.0f*mm^2"
+                 : "A`str(s1)=(N*e')/(f`y*(h`0-mark(a,s,')))=(%.2f**10^3**%.0f)/(%.1f**(%.0f-%.0f))=%.0f*mm^2",
+            shownN, e1, fy, h0, as, v);
+      };
+      if (xb <= hfc) {
+        IBT("　  x=ξ`b~×h`0~=%.4f×%.0f=%.1fmm ≤ h`f~'=%.0fmm, 受压区位于受压侧翼缘中, 按照宽度为b`f~'的矩形截面计算", xib, h0,
+            xb, hfc);
+        As1 = (N * e - a1fc * bfc * h0 * h0 * xib * (1 - 0.5f * xib)) / (L * fy);
+        IBF(seis ? "mark(A,s,')=(N*greek(g)`RE*e-greek(a)`1*f`c*mark(b,f,')*mark(h,0,2)*greek(x)`b*(1-greek(x)`b/2))/(mark(f,y,')*(h`0-mark(a,s,')))"
+                 : "mark(A,s,')=(N*e-greek(a)`1*f`c*mark(b,f,')*mark(h,0,2)*greek(x)`b*(1-greek(x)`b/2))/(mark(f,y,')*(h`0-mark(a,s,')))");
+        IBF("=(%.2f**10^3**%.0f-%.2f**%.1f**%.0f**%.0f^2**%.4f**(%.0f-%.4f/%.0f))/(%.1f**(%.0f-%.0f))=%.0f*mm^2", shownN, e,
+            a1, fc, bfc, h0, xib, 1.0, xib, 2.0, fy, h0, as, As1);
+        As1 = CompressionFloor(*this, s, As1);
+        const float als = (N * e - As1 * fy * L) / (a1fc * bfc * h0 * h0);
+        IBT("　  计算截面抵抗矩系数α`s~: ");
+        IBF("greek(a)`s=(N*e-mark(f,y,')*mark(A,s,')*(h`0-mark(a,s,')))/(greek(a)`1*f`c*mark(b,f,')*mark(h,0,2))=(%.2f**10^3**%.0f-%.1f**%.0f**(%.0f-%.0f))/(%.2f**%.1f**%.0f**%.0f^2)=%.4f",
+            shownN, e, fy, As1, h0, as, a1, fc, bfc, h0, als);
+        IBT("　  重新计算相对受压区高度ξ: ");
+        xi = xiFromAlpha(als, "I形非对称配筋大偏心受压异常(方程无解) 1!");
+        x = xi * h0;
+        As = (a1fc * bfc * x + As1 * fy - N) / fy;
+        auto asLine = [&] {
+          IBF(seis ? "A`s=(greek(a)`1*f`c*mark(b,f,')*x-N*greek(g)`RE)/f`y+mark(f,y,')/f`y*mark(A,s,')"
+                   : "A`s=(greek(a)`1*f`c*mark(b,f,')*x-N)/f`y+mark(f,y,')/f`y*mark(A,s,')");
+          IBF("=(%.2f**%.1f**%.0f**%.1f-%.2f**10^3)/%.1f+%.1f/%.1f**%.0f=%.0f*mm^2", a1, fc, bfc, x, N / 1000, fy, fy, fy,
+              As1, As);
+        };
+        if (x <= 2 * as) {
+          IBF("x=greek(x)*h`0=%.4f**%.0f=%.1f*mm ≤ 2*mark(a,s,')=%.0f**%.0f=%.0f*mm", xi, h0, x, 2.0, as, 2 * as);
+          asLine();
+          const float a2 = N * e1 / (fy * L);
+          as1Lines(a2);
+          IBT("　  A`s~=max{A`s~, A`s1~}=max{%.0f, %.0f}=%.0fmm^2~", As, a2, std::max(As, a2));
+          As = std::max(As, a2);
+        } else {
+          IBF("x=greek(x)*h`0=%.4f**%.0f=%.1f*mm > 2*mark(a,s,')=%.0f**%.0f=%.0f*mm", xi, h0, x, 2.0, as, 2 * as);
+          asLine();
+        }
+      } else {
+        IBT("　  x=ξ`b~×h`0~=%.4f×%.0f=%.1fmm > h`f~'=%.0fmm, 临界受压区超出受压侧翼缘, 此时的受压钢筋: ", xib, h0, xb, hfc);
+        As1 = (N * e - Mf - a1fc * b * h0 * h0 * xib * (1 - 0.5f * xib)) / (L * fy);
+        IBF(seis ? "mark(A,s,')=(N*greek(g)`RE*e-greek(a)`1*f`c*brace([,],(mark(b,f,')-b)*mark(h,f,')*(h`0-mark(h,f,')/2)+b*mark(h,0,2)*greek(x)`b*(1-greek(x)`b/2)))/(mark(f,y,')*(h`0-mark(a,s,')))"
+                 : "mark(A,s,')=(N*e-greek(a)`1*f`c*brace([,],(mark(b,f,')-b)*mark(h,f,')*(h`0-mark(h,f,')/2)+b*mark(h,0,2)*greek(x)`b*(1-greek(x)`b/2)))/(mark(f,y,')*(h`0-mark(a,s,')))");
+        IBF("=(%.2f**10^3**%.0f-%.2f**%.1f**brace([,],(%.0f-%.0f)**%.0f**(%.0f-%.0f/%.0f)+%.0f**%.0f^2**%.4f**(%.0f-%.4f/%.0f)))/(%.1f**(%.0f-%.0f))",
+            shownN, e, a1, fc, bfc, b, hfc, h0, hfc, 2.0, b, h0, xib, 1.0, xib, 2.0, fy, h0, as);
+        IBF("=%.0f*mm^2", As1);
+        As1 = CompressionFloor(*this, s, As1);
+        float als = (N * e - As1 * fy * L) / (a1fc * bfc * h0 * h0);
+        IBT("　  计算截面抵抗矩系数α`s~: ");
+        IBF("greek(a)`s=(N*e-mark(f,y,')*mark(A,s,')*(h`0-mark(a,s,')))/(greek(a)`1*f`c*mark(b,f,')*mark(h,0,2))=(%.2f**10^3**%.0f-%.1f**%.0f**(%.0f-%.0f))/(%.2f**%.1f**%.0f**%.0f^2)=%.4f",
+            shownN, e, fy, As1, h0, as, a1, fc, bfc, h0, als);
+        IBT("　  则相对受压区高度ξ: ");
+        xi = xiFromAlpha(als, "I形非对称配筋大偏心受压异常(方程无解) 3!");
+        x = xi * h0;
+        if (x > hfc) {
+          // A zone deeper than the flange works on the web width below the
+          // flange: its depth follows from the web's moment equation (the
+          // flange width would make it too shallow and the far bars too few).
+          als = (N * e - Mf - As1 * fy * L) / (a1fc * b * h0 * h0);
+          IBT("　  x=ξh`0~=%.1fmm > h`f~'=%.0fmm, 按受压区进入腹板重新计算α`s~: ", x, hfc);
+          IBF("greek(a)`s=(N*e-greek(a)`1*f`c*(mark(b,f,')-b)*mark(h,f,')*(h`0-mark(h,f,')/2)-mark(f,y,')*mark(A,s,')*(h`0-mark(a,s,')))/(greek(a)`1*f`c*b*mark(h,0,2))=%.4f",
+              als);
+          xi = xiFromAlpha(als, "I形非对称配筋大偏心受压异常(方程无解) 3!");
+          x = xi * h0;
+        }
+        if (x <= hfc) {
+          As = (As1 * fy + a1fc * bfc * x - N) / fy;
+          IBT("　  此时x=ξh`0~=%.4f*%.0f=%.1fmm ≤ h`f~'=%.0fmm", xi, h0, x, hfc);
+          IBF(seis ? "A`s=(greek(a)`1*f`c*mark(b,f,')*x-N*greek(g)`RE)/f`y+mark(f,y,')/f`y*mark(A,s,')"
+                   : "A`s=(greek(a)`1*f`c*mark(b,f,')*x-N)/f`y+mark(f,y,')/f`y*mark(A,s,')");
+          IBF("=(%.2f**%.1f**%.0f**%.1f-%.2f**10^3)/%.1f+%.1f/%.1f**%.0f=%.0f*mm^2", a1, fc, bfc, x, N / 1000, fy, fy,
+              fy, As1, As);
+        } else {
+          As = (As1 * fy + a1fc * b * x + Ff - N) / fy;
+          IBT("　  此时x=ξh`0~=%.4f*%.0f=%.1fmm > h`f~'=%.0fmm", xi, h0, x, hfc);
+          IBF(seis ? "A`s=(greek(a)`1*f`c*b*x+greek(a)`1*f`c*(mark(b,f,')-b)*mark(h,f,')-N*greek(g)`RE)/f`y+mark(f,y,')/f`y*mark(A,s,')"
+                   : "A`s=(greek(a)`1*f`c*b*x+greek(a)`1*f`c*(mark(b,f,')-b)*mark(h,f,')-N)/f`y+mark(f,y,')/f`y*mark(A,s,')");
+          IBF("=(%.2f**%.1f**%.0f**%.1f+%.2f**%.1f**(%.0f-%.0f)**%.0f-%.2f**10^3)/%.1f+%.1f/%.1f**%.0f=%.0f*mm^2", a1, fc,
+              b, x, a1, fc, bfc, b, hfc, N / 1000, fy, fy, fy, As1, As);
+        }
+        const float a2 = N * e1 / (fy * L);
+        as1Lines(a2);
+        IBT("　  A`s~=max{A`s~, A`s1~}=max{%.0f, %.0f}=%.0fmm^2~", As, a2, std::max(As, a2));
+        As = std::max(As, a2);
+      }
+      m_vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "大偏心受压");
+      m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "大偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f < ξ`b~=%.3f。", x, xi, xib);
+    } else {
+      FdcSmallCompression(*this, s, k, N, e, e0, ea, eta, ei, &As, &As1);
+    }
+  }
+  *pAs = std::max(As, 0.0f);
+  *pAs1 = std::max(As1, 0.0f);
+}
+
+void PJ_COLUMN_I_FDC_2002::PianLaYa() {
+  Ini_CJCX();
+  m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", "受压构件竖向压边构造配筋", "%d", 0);
+  m_vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", "受拉构件竖向拉边构造配筋", "%d", 0);
+  m_vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 0);
+  m_vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 0);
+  const int tens = N > 0;
+  const float A = AreaI();
+  float Ae = 0, Ae1 = 0, Az = 0;
+  auto heading = [](const char* fmt) {
+    IBT(fmt, 2, G_nJssSection);
+    ++G_nJssSection;
+  };
+  if (Mx != 0) {
+    heading(tens ? "%d.%d 偏拉计算" : "%d.%d 偏压计算");
+    Dan_PianLaYa(b, h, l0, Mx, N, &Ae, &Ae1);
+    heading(tens ? "%d.%d 轴拉计算" : "%d.%d 轴压计算");
+    Dan_ZhouLaYa(b, h, l0, N, &Az);
+    const float D = Ae + Ae1 < Az ? Az - Ae - Ae1 : 0.0f;
+    As_x = Ae + D / 2;
+    m_fAsX1 = Ae1 + D / 2;
+    IBT("　  偏压计算配筋: x方向A`sx~=%.0fmm^2~, A`sx~'=%.0fmm^2~", Ae, Ae1);
+    IBT("　  轴压计算配筋: x方向A`sx~=%.0fmm^2~, A`sx~'=%.0fmm^2~", Az / 2, Az / 2);
+    IBT("　  计算配筋结果: A`s~=%.0fmm^2~, A`s~'=%.0fmm^2~", As_x, m_fAsX1);
+  } else {
+    heading(tens ? "%d.%d 轴拉计算" : "%d.%d 轴压计算");
+    Dan_ZhouLaYa(b, h, l0, N, &Az);
+    As_x = m_fAsX1 = std::max(0.0f, Az / 2);
+    IBT("　  按照轴压计算的配筋: x方向A`sx~=%.0fmm^2~, A`sx~'=%.0fmm^2~", As_x, m_fAsX1);
+  }
+  IBT("　  ");
+  IBT("　  最终配筋面积: ");
+  // N = 0 takes the tension minimums (the eccentric design treats it as tension).
+  const int laMin = N >= 0;
+  const float rLa = laMin ? m_fRouMinLaN : rho_min_t;
+  const char* capLa = laMin ? "受拉构件竖向拉边构造配筋" : "受压构件竖向拉边构造配筋";
+  const char* capYa = laMin ? "受拉构件竖向压边构造配筋" : "受压构件竖向压边构造配筋";
+  if (A * rLa > As_x) {
+    SetMsg(3, "受拉边纵筋小于构造配筋 Us=%.3f%% < Us_min=%.3f%%\n", 100 * As_x / A, 100 * rLa);
+    IBT("　  x方向受拉边: A`sx~=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sx~=%.0fmm^2~", As_x, rLa, A, rLa * A,
+        rLa * A);
+    As_x = rLa * A;
+    m_vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", capLa, "%d", 1);
+  } else {
+    IBT(laMin ? "　  x方向受拉边: A`sx~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~"
+              : "　  x方向单边: A`sx~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~",
+        As_x, rLa, A, rLa * A);
+  }
+  const float rYa = rho_min_side;
+  if (A * rYa > m_fAsX1) {
+    SetMsg(4, "受压边纵筋小于构造配筋 Us=%.3f%% < Us_min=%.3f%%\n", 100 * m_fAsX1 / A, 100 * rYa);
+    IBT("　  x方向受压边: A`sx~'=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sx~'=%.0fmm^2~", m_fAsX1, rYa, A, rYa * A,
+        rYa * A);
+    m_fAsX1 = rYa * A;
+    m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", capYa, "%d", 1);
+  } else {
+    IBT("　  x方向受压边: A`sx~'=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", m_fAsX1, rYa, A, rYa * A);
+  }
+  float T = As_x + m_fAsX1;
+  const float rAll = laMin ? rho_min : m_fRouMinAll3;
+  const int allApplies = laMin ? iSeisGrade != 0 : 1;
+  if (allApplies && A * rAll > T) {
+    SetMsg(3, "全部纵筋小于构造配筋 Us=%.3f%% < Us_min=%.3f%%\n", 100 * T / A, 100 * rAll);
+    IBT("　  全截面: A`s~=A`sx~+A`sx~'=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`s~=%.0fmm^2~", T, rAll, A, rAll * A,
+        rAll * A);
+    // Half of the whole-section minimum each, but no face below the minimum
+    // of its own side just applied.
+    const float half = rAll * A / 2;
+    As_x = std::max(As_x, half);
+    m_fAsX1 = std::max(m_fAsX1, half);
+    m_vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
+    m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", capYa, "%d", 0);
+    m_vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", capLa, "%d", 0);
+  } else {
+    IBT("　  全截面: A`s~=A`sx~+A`sx~'=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", T, m_fRouMinAll3, A, m_fRouMinAll3 * A);
+  }
+  T = As_x + m_fAsX1;
+  if (A * rho_max < T) {
+    SetMsg(2, "全部纵筋超筋：Us=%.3f%% > Us_max=%.3f%%\n", 100 * T / A, 100 * rho_max);
+    IBT("　  A`s~=%.0fmm^2~ > ρ`max~×A=%.2f×%.2f=%.0fmm^2~, \x01" "06超筋!", T, rho_max, A, rho_max * A);
+    m_vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 1);
+  }
+}
