@@ -1,0 +1,100 @@
+// The shared parts of the soft-soil input tables: bindings, the deferred
+// rebuild and the limit rule.
+#include "tables/InputTables.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+const WideningTableHooks* g_hooks = nullptr;
+
+// The whole text as one number (blanks around it allowed).
+bool ReadWholeNumber(const CString& text, double& v) {
+  const char* s = text.GetString();
+  char* end = nullptr;
+  v = std::strtod(s, &end);
+  if (end == s) return false;
+  while (*end == ' ' || *end == '\t') ++end;
+  return *end == '\0' && std::isfinite(v);
+}
+
+}  // namespace
+
+int UsesEmpiricalSettlement(CSoftSoilData* item) {
+  return *TotalSettlementMethodOf(item) == 0 || item->m_bVacuum || item->m_bRigidPiles || item->IsWidening() ? 1 : 0;
+}
+
+int HasPileTreatment(const CSoftSoilData* item) {
+  return item->m_bGranular || item->m_bCementSoil || item->m_bRigidPiles ? 1 : 0;
+}
+
+const WideningTableHooks* SetWideningTableHooks(const WideningTableHooks* hooks) {
+  const WideningTableHooks* old = g_hooks;
+  g_hooks = hooks;
+  return old;
+}
+
+const WideningTableHooks* GetWideningTableHooks() { return g_hooks; }
+
+int WideningActiveIndex(CSoftSoilData* item) {
+  if (!item || !item->IsWidening() || !g_hooks || !g_hooks->activeEmbankment) return 0;
+  return g_hooks->activeEmbankment(item);
+}
+
+int WideningTreatmentMode(CSoftSoilData* item) {
+  if (!item || !item->IsWidening() || !g_hooks || !g_hooks->treatmentMode) return 0;
+  return g_hooks->treatmentMode(item);
+}
+
+CSoftSoilData* TableDataObject(CSoftSoilData* item, TableBinding rule) {
+  if (!item || rule == kBindItem || !item->IsWidening() || !g_hooks || !g_hooks->newEmbankment) return item;
+  if (WideningActiveIndex(item) == 0) return item;
+  if (rule == kBindActiveRebuilt && g_hooks->constructionForm && g_hooks->constructionForm(item) != 0) return item;
+  CSoftSoilData* other = g_hooks->newEmbankment(item);
+  return other ? other : item;
+}
+
+// ---- the cell-list base -------------------------------------------------------------
+
+void CInputEasyTable::UpdateTable() {
+  if (m_nCommitDepth > 0) {
+    m_bRebuildPending = true;
+    return;
+  }
+  CEasyTableWnd::UpdateTable();
+}
+
+void CInputEasyTable::DealChangeData(int hang, int lie, CString str) {
+  CETCell* c = GetCell(hang, lie);
+  double v = 0;
+  if (c && c->HasLimit() && !c->IsDropDown() && ReadWholeNumber(str, v)) {
+    const double lo = c->GetLow(), hi = c->GetHigh();
+    if (c->GetType() == ETCELL_TYPE_INT && v == std::floor(v)) {
+      if (v < lo) str.Format("%.0f", std::ceil(lo));
+      else if (v > hi) str.Format("%.0f", std::floor(hi));
+    } else if (c->GetType() == ETCELL_TYPE_FLOAT) {
+      // %.9g gives back exactly the float limit.
+      if (v < lo) str.Format("%.9g", lo);
+      else if (v > hi) str.Format("%.9g", hi);
+    }
+  }
+  CEasyTableWnd::DealChangeData(hang, lie, str);
+}
+
+// ---- the row-grid base ----------------------------------------------------------------
+
+void CInputRowTable::UpdateTable() {
+  if (m_nCommitDepth > 0) {
+    m_bRebuildPending = true;
+    return;
+  }
+  CTableWnd::UpdateTable();
+}
+
+CInputRowTable::CommitScope::~CommitScope() {
+  if (--m_t->m_nCommitDepth == 0 && m_t->m_bRebuildPending) {
+    m_t->m_bRebuildPending = false;
+    m_t->UpdateTable();
+  }
+}
