@@ -203,7 +203,11 @@ void PJ_COLUMN_SPY_2002::Shuang_PianLaYa() {
     const float e0x = std::fabs(My) / (n + 1), e0y = std::fabs(Mx) / (n + 1);
     const float ax = std::fabs(Mx) / ((h - 2 * as) * fy), ay = std::fabs(My) / ((b - 2 * as) * fy);
     const float fy300 = fy > 300 ? 300.0f : fy;
-    float Asx = 0, Asy = 0, Mux = 0, Muy = 0, kk = 0, Nu0 = 0, Nu = 0;
+    // Without a real axial force the tension formula holds for any bars;
+    // the section is then checked for biaxial bending, the formula's limit
+    // as N vanishes.
+    const int bending = n <= 1;
+    float Asx = 0, Asy = 0, Mux = 0, Muy = 0, kk = 0, Nu0 = 0, Nu = 0, mb = 0;
     auto trial = [&](float Ast) {
       Asx = ax / (ax + ay) * Ast / 2;
       Asy = ay / (ax + ay) * Ast / 2;
@@ -212,7 +216,8 @@ void PJ_COLUMN_SPY_2002::Shuang_PianLaYa() {
       kk = std::sqrt((e0y / Mux) * (e0y / Mux) + (e0x / Muy) * (e0x / Muy));
       Nu0 = Ast * fy300;
       Nu = 1 / (1 / Nu0 + kk);
-      return Nu > n - 1;
+      mb = std::sqrt((Mx / Mux) * (Mx / Mux) + (My / Muy) * (My / Muy));
+      return Nu > n - 1 && (!bending || mb <= 1);
     };
     float Ast = rho_min * bh;
     int met = 0;
@@ -241,6 +246,11 @@ void PJ_COLUMN_SPY_2002::Shuang_PianLaYa() {
     BF("e`o/M`u=sqr((e`ox/M`ux)^2+(e`oy/M`uy)^2)=sqr((%.1f/%.0f)^2+(%.1f/%.0f)^2)=%.10f*str(/N)", e0x, Mux, e0y, Muy,
        kk);
     BF("N=%.3f*kN<(1/(1/N`uo+e`o/M`u))=(1/(1/%.0f+%.10f))=%.3f*kN", N / 1000, Nu0, kk, Nu / 1000);
+    if (bending) {
+      BT("　  轴力近似为零, 按双向受弯验算: ");
+      BF("sqr((M`x/M`ux)^2+(M`y/M`uy)^2)=sqr((%.0f/%.0f)^2+(%.0f/%.0f)^2)=%.3f<=1", std::fabs(Mx), Mux, std::fabs(My),
+         Muy, mb);
+    }
     if (met)
       BT("　  结论: 满足!");
     else

@@ -7,6 +7,7 @@
 #include "calcore/ColumnHydro.h"
 #include "calcore/Column2002Asym.h"
 #include "calcore/Column2002I.h"
+#include "calcore/Column2010Asym.h"
 #include "drawkit3d/globals.h"
 #include "mfc/msgbox.h"
 
@@ -31,6 +32,8 @@ PJ_COLUMN_FDC::PJ_COLUMN_FDC()
     pFdcSG2008 = new PJ_COLUMN_FDC_SG2008;
   else if (Edition() == 2002)
     pFdc2002 = new PJ_COLUMN_FDC_2002;
+  else if (Edition() == 2010)
+    pFdc2010 = new PJ_COLUMN_FDC_2010;
   else
     pFdcOld = NewVariant<PJ_COLUMN_FDC_OLD>(Edition());
 }
@@ -44,6 +47,8 @@ PJ_COLUMN_FDC::~PJ_COLUMN_FDC() {
   pFdcSG2008 = nullptr;
   delete pFdc2002;
   pFdc2002 = nullptr;
+  delete pFdc2010;
+  pFdc2010 = nullptr;
 }
 
 PJ_COLUMN_OLD* PJ_COLUMN_FDC::ActiveFdc() {
@@ -51,6 +56,7 @@ PJ_COLUMN_OLD* PJ_COLUMN_FDC::ActiveFdc() {
   if (Edition() == 96) p = pFdcSG;
   if (Edition() == 2008) p = pFdcSG2008;
   if (Edition() == 2002) p = pFdc2002;
+  if (Edition() == 2010) p = pFdc2010;
   return ColumnEditionUsable(Edition(), p) ? p : nullptr;
 }
 
@@ -59,6 +65,7 @@ void PJ_COLUMN_FDC::CopyBackFdc() {
   if (pFdcSG) CopyResult_SG(pFdcSG);
   if (pFdcSG2008) CopyResult_SG2008(pFdcSG2008);
   if (pFdc2002) CopyResult_2002(pFdc2002);
+  if (pFdc2010) CopyResult_2010(pFdc2010);
 }
 
 void PJ_COLUMN_FDC::CopyResult_OLD(PJ_COLUMN_FDC_OLD* p) {
@@ -89,12 +96,22 @@ void PJ_COLUMN_FDC::CopyResult_SG2008(PJ_COLUMN_FDC_SG2008* p) {
   AsC_x = p->AsC_x;
   AsC_y = p->AsC_y;
 }
-void PJ_COLUMN_FDC::CopyResult_2010(PJ_COLUMN_FDC_2010*) {}
+void PJ_COLUMN_FDC::CopyResult_2010(PJ_COLUMN_FDC_2010* p) {
+  PJ_COLUMN::CopyResult_2010(p);
+  AllToX = p->m_bQuanBuX;
+  AsC_x = p->m_fAsX1;
+  AsC_y = p->m_fAsY1;
+}
 
-void PJ_COLUMN_FDC::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_, int, int, int,
-                        int, int) {
+void PJ_COLUMN_FDC::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_, int, int,
+                        int set1, int set2, int set3) {
   PJ_COLUMN_OLD* p = ActiveFdc();
   if (!p) return;
+  if (pFdc2010) {
+    pFdc2010->m_nJieGouTiXi2010 = set1;
+    pFdc2010->m_nZhuWeiZhi2010 = set2;
+    pFdc2010->m_bKuangJiaZhu2010 = set3;
+  }
   p->Ini(iConGrade_, iBarGrade_, iStirGrade_, iSeisGrade_, as_, 1, 1);
   CopyBackFdc();
 }
@@ -119,6 +136,9 @@ void PJ_COLUMN_FDC::set_value(float Mx_, float Vx_, float My_, float Vy_, float 
   } else if (pFdc2002) {
     pFdc2002->m_fRouVXiShu = m_fVarFactor;
     pFdc2002->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
+  } else if (pFdc2010) {
+    pFdc2010->m_fRouVXiShu2010 = m_fVarFactor;
+    pFdc2010->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
   } else {
     pFdcOld->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
   }
@@ -133,6 +153,8 @@ void PJ_COLUMN_FDC::ZhouYaBi() {
     pFdcSG2008->ZhouYaBi();
   else if (pFdc2002)
     pFdc2002->ZhouYaBi();
+  else if (pFdc2010)
+    pFdc2010->ZhouYaBi();
   else
     pFdcOld->ZhouYaBi();
   CopyBackFdc();
@@ -442,16 +464,19 @@ T* Usable(int edition, T* p) {
 namespace {
 // The unequal-bar biaxial object of the construction edition, seen as a column record.
 PJ_COLUMN_OLD* SpyFdcObject(int edition, PJ_COLUMN_SPY_FDC_OLD* old, PJ_COLUMN_SPY_FDC_SG* sg,
-                            PJ_COLUMN_SPY_FDC_SG2008* sg08, PJ_COLUMN_SPY_FDC_2002* p02 = nullptr) {
+                            PJ_COLUMN_SPY_FDC_SG2008* sg08, PJ_COLUMN_SPY_FDC_2002* p02 = nullptr,
+                            PJ_COLUMN_SPY_FDC_2010* p10 = nullptr) {
   if (edition == 2002) return p02;
+  if (edition == 2010) return p10;
   if (edition == 96) return sg;
   if (edition == 2008) return sg08;
   return old;
 }
 // The biaxial object of the construction edition, seen as a column record.
 PJ_COLUMN_OLD* SpyObject(int edition, PJ_COLUMN_SPY_OLD* old, PJ_COLUMN_SPY_SG* sg, PJ_COLUMN_SPY_SG2008* sg08,
-                         PJ_COLUMN_SPY_2002* p02 = nullptr) {
+                         PJ_COLUMN_SPY_2002* p02 = nullptr, PJ_COLUMN_SPY_2010* p10 = nullptr) {
   if (edition == 2002) return p02;
+  if (edition == 2010) return p10;
   if (edition == 96) return sg;
   if (edition == 2008) return sg08;
   return old;
@@ -467,6 +492,8 @@ PJ_COLUMN_SPY::PJ_COLUMN_SPY()
     pSpySG2008 = new PJ_COLUMN_SPY_SG2008;
   else if (Edition() == 2002)
     pSpy2002 = new PJ_COLUMN_SPY_2002;
+  else if (Edition() == 2010)
+    pSpy2010 = new PJ_COLUMN_SPY_2010;
   else
     pSpyOld = NewVariant<PJ_COLUMN_SPY_OLD>(Edition());
 }
@@ -480,6 +507,8 @@ PJ_COLUMN_SPY::~PJ_COLUMN_SPY() {
   pSpySG2008 = nullptr;
   delete pSpy2002;
   pSpy2002 = nullptr;
+  delete pSpy2010;
+  pSpy2010 = nullptr;
 }
 
 void PJ_COLUMN_SPY::CopyBackSpy() {
@@ -487,6 +516,7 @@ void PJ_COLUMN_SPY::CopyBackSpy() {
   if (pSpySG) CopyResult_SG(pSpySG);
   if (pSpySG2008) CopyResult_SG2008(pSpySG2008);
   if (pSpy2002) CopyResult_2002(pSpy2002);
+  if (pSpy2010) CopyResult_2010(pSpy2010);
 }
 
 void PJ_COLUMN_SPY::CopyResult_OLD(PJ_COLUMN_SPY_OLD* p) { CopyCommon(p); }
@@ -501,18 +531,24 @@ void PJ_COLUMN_SPY::CopyResult_SG2008(PJ_COLUMN_SPY_SG2008* p) {
   StructGrade = static_cast<float>(p->iStructGrade);
   K = p->K;
 }
-void PJ_COLUMN_SPY::CopyResult_2010(PJ_COLUMN_SPY_2010*) {}
+void PJ_COLUMN_SPY::CopyResult_2010(PJ_COLUMN_SPY_2010* p) { PJ_COLUMN::CopyResult_2010(p); }
 
-void PJ_COLUMN_SPY::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_, int, int, int) {
-  PJ_COLUMN_OLD* p = Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002));
+void PJ_COLUMN_SPY::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_, int set1,
+                        int set2, int set3) {
+  PJ_COLUMN_OLD* p = Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002, pSpy2010));
   if (!p) return;
+  if (pSpy2010) {
+    pSpy2010->m_nJieGouTiXi2010 = set1;
+    pSpy2010->m_nZhuWeiZhi2010 = set2;
+    pSpy2010->m_bKuangJiaZhu2010 = set3;
+  }
   p->Ini(iConGrade_, iBarGrade_, iStirGrade_, iSeisGrade_, as_, 1, 1);
   CopyBackSpy();
 }
 
 void PJ_COLUMN_SPY::set_value(float Mx_, float Vx_, float My_, float Vy_, float N_, float b_, float h_, float l0_,
                               COLUMN_TYPE type_, int bSeismic_, int iStructGrade) {
-  if (!Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002))) return;
+  if (!Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002, pSpy2010))) return;
   if (RefuseWithoutLength(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_)) return;
   // The corner-bar settings only reach the 2002, 2008 and 2010 objects.
   if (pSpySG) {
@@ -530,6 +566,12 @@ void PJ_COLUMN_SPY::set_value(float Mx_, float Vx_, float My_, float Vy_, float 
     pSpy2002->m_nJiaoJinD = iCornerDia;
     pSpy2002->m_bCeJin = bCornerBars;
     pSpy2002->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
+  } else if (pSpy2010) {
+    pSpy2010->m_fRouVXiShu2010 = m_fVarFactor;
+    pSpy2010->m_fJiaoJinA = AsCorner;
+    pSpy2010->m_nJiaoJinD = iCornerDia;
+    pSpy2010->m_bCeJin = bCornerBars;
+    pSpy2010->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
   } else {
     pSpyOld->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
   }
@@ -537,39 +579,41 @@ void PJ_COLUMN_SPY::set_value(float Mx_, float Vx_, float My_, float Vy_, float 
 }
 
 void PJ_COLUMN_SPY::Re_Ini() {
-  PJ_COLUMN_OLD* p = Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002));
+  PJ_COLUMN_OLD* p = Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002, pSpy2010));
   if (!p) return;
   p->Re_Ini();
   CopyBackSpy();
 }
 
 void PJ_COLUMN_SPY::ZhouYaBi() {
-  if (!Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002))) return;
+  if (!Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002, pSpy2010))) return;
   if (pSpySG)
     pSpySG->ZhouYaBi();
   else if (pSpySG2008)
     pSpySG2008->ZhouYaBi();
   else if (pSpy2002)
     pSpy2002->ZhouYaBi();
+  else if (pSpy2010)
+    pSpy2010->ZhouYaBi();
   else
     pSpyOld->ZhouYaBi();
   CopyBackSpy();
 }
 
 void PJ_COLUMN_SPY::LaYaJian_xy(float, float) {
-  if (!Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002))) return;
+  if (!Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002, pSpy2010))) return;
   AfxMessageBox("不能计算 LaYaJian_xy()!");
 }
 
-COLUMN_FORWARD(PJ_COLUMN_SPY, ZhouLaYa, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002)), CopyBackSpy())
-COLUMN_FORWARD(PJ_COLUMN_SPY, PianLaYa, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002)), CopyBackSpy())
-COLUMN_FORWARD(PJ_COLUMN_SPY, LaYaJian_x, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002)), CopyBackSpy())
-COLUMN_FORWARD(PJ_COLUMN_SPY, LaYaJian_y, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002)), CopyBackSpy())
-COLUMN_FORWARD_IF(PJ_COLUMN_SPY, if_CJCX, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002)))
-COLUMN_FORWARD_IF(PJ_COLUMN_SPY, if_GZPJ, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002)))
-COLUMN_FORWARD_OUT(PJ_COLUMN_SPY, Out_CJCX, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002)), CopyBackSpy())
-COLUMN_FORWARD_OUT(PJ_COLUMN_SPY, Out_GZPJ, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002)), CopyBackSpy())
-COLUMN_FORWARD_OUT(PJ_COLUMN_SPY, Out_Message, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002)), CopyBackSpy())
+COLUMN_FORWARD(PJ_COLUMN_SPY, ZhouLaYa, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002, pSpy2010)), CopyBackSpy())
+COLUMN_FORWARD(PJ_COLUMN_SPY, PianLaYa, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002, pSpy2010)), CopyBackSpy())
+COLUMN_FORWARD(PJ_COLUMN_SPY, LaYaJian_x, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002, pSpy2010)), CopyBackSpy())
+COLUMN_FORWARD(PJ_COLUMN_SPY, LaYaJian_y, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002, pSpy2010)), CopyBackSpy())
+COLUMN_FORWARD_IF(PJ_COLUMN_SPY, if_CJCX, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002, pSpy2010)))
+COLUMN_FORWARD_IF(PJ_COLUMN_SPY, if_GZPJ, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002, pSpy2010)))
+COLUMN_FORWARD_OUT(PJ_COLUMN_SPY, Out_CJCX, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002, pSpy2010)), CopyBackSpy())
+COLUMN_FORWARD_OUT(PJ_COLUMN_SPY, Out_GZPJ, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002, pSpy2010)), CopyBackSpy())
+COLUMN_FORWARD_OUT(PJ_COLUMN_SPY, Out_Message, Usable(Edition(), SpyObject(Edition(), pSpyOld, pSpySG, pSpySG2008, pSpy2002, pSpy2010)), CopyBackSpy())
 
 // ---------------------------------------------------------------- PJ_COLUMN_SPY_FDC
 
@@ -585,6 +629,8 @@ PJ_COLUMN_SPY_FDC::PJ_COLUMN_SPY_FDC()
     pSpyFdcSG2008 = new PJ_COLUMN_SPY_FDC_SG2008;
   else if (Edition() == 2002)
     pSpyFdc2002 = new PJ_COLUMN_SPY_FDC_2002;
+  else if (Edition() == 2010)
+    pSpyFdc2010 = new PJ_COLUMN_SPY_FDC_2010;
   else
     pSpyFdcOld = NewVariant<PJ_COLUMN_SPY_FDC_OLD>(Edition());
 }
@@ -598,6 +644,8 @@ PJ_COLUMN_SPY_FDC::~PJ_COLUMN_SPY_FDC() {
   pSpyFdcSG2008 = nullptr;
   delete pSpyFdc2002;
   pSpyFdc2002 = nullptr;
+  delete pSpyFdc2010;
+  pSpyFdc2010 = nullptr;
 }
 
 void PJ_COLUMN_SPY_FDC::CopyResult_OLD(PJ_COLUMN_SPY_FDC_OLD* p) {
@@ -625,25 +673,35 @@ void PJ_COLUMN_SPY_FDC::CopyResult_SG2008(PJ_COLUMN_SPY_FDC_SG2008* p) {
   AsC_x = p->AsC_x;
   AsC_y = p->AsC_y;
 }
-void PJ_COLUMN_SPY_FDC::CopyResult_2010(PJ_COLUMN_SPY_FDC_2010*) {}
+void PJ_COLUMN_SPY_FDC::CopyResult_2010(PJ_COLUMN_SPY_FDC_2010* p) {
+  PJ_COLUMN::CopyResult_2010(p);
+  AsC_x = p->m_fAsX1;
+  AsC_y = p->m_fAsY1;
+}
 
 #define SPY_FDC_COPY                                  \
   if (pSpyFdcOld) CopyResult_OLD(pSpyFdcOld);         \
   if (pSpyFdcSG) CopyResult_SG(pSpyFdcSG);            \
   if (pSpyFdcSG2008) CopyResult_SG2008(pSpyFdcSG2008); \
-  if (pSpyFdc2002) CopyResult_2002(pSpyFdc2002)
+  if (pSpyFdc2002) CopyResult_2002(pSpyFdc2002);     \
+  if (pSpyFdc2010) CopyResult_2010(pSpyFdc2010)
 
-void PJ_COLUMN_SPY_FDC::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_, int, int,
-                            int) {
-  PJ_COLUMN_OLD* p = Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002));
+void PJ_COLUMN_SPY_FDC::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_, int set1,
+                            int set2, int set3) {
+  PJ_COLUMN_OLD* p = Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002, pSpyFdc2010));
   if (!p) return;
+  if (pSpyFdc2010) {
+    pSpyFdc2010->m_nJieGouTiXi2010 = set1;
+    pSpyFdc2010->m_nZhuWeiZhi2010 = set2;
+    pSpyFdc2010->m_bKuangJiaZhu2010 = set3;
+  }
   p->Ini(iConGrade_, iBarGrade_, iStirGrade_, iSeisGrade_, as_, 1, 1);
   SPY_FDC_COPY;
 }
 
 void PJ_COLUMN_SPY_FDC::set_value(float Mx_, float Vx_, float My_, float Vy_, float N_, float b_, float h_,
                                   float l0_, COLUMN_TYPE type_, int bSeismic_, int iStructGrade) {
-  if (!Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002))) return;
+  if (!Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002, pSpyFdc2010))) return;
   if (RefuseWithoutLength(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_)) return;
   if (pSpyFdcSG) {
     pSpyFdcSG->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
@@ -660,6 +718,12 @@ void PJ_COLUMN_SPY_FDC::set_value(float Mx_, float Vx_, float My_, float Vy_, fl
     pSpyFdc2002->m_nJiaoJinD = iCornerDia;
     pSpyFdc2002->m_bCeJin = bCornerBars;
     pSpyFdc2002->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
+  } else if (pSpyFdc2010) {
+    pSpyFdc2010->m_fRouVXiShu2010 = m_fVarFactor;
+    pSpyFdc2010->m_fJiaoJinA = AsCorner;
+    pSpyFdc2010->m_nJiaoJinD = iCornerDia;
+    pSpyFdc2010->m_bCeJin = bCornerBars;
+    pSpyFdc2010->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
   } else {
     pSpyFdcOld->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
   }
@@ -667,36 +731,38 @@ void PJ_COLUMN_SPY_FDC::set_value(float Mx_, float Vx_, float My_, float Vy_, fl
 }
 
 void PJ_COLUMN_SPY_FDC::Re_Ini() {
-  PJ_COLUMN_OLD* p = Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002));
+  PJ_COLUMN_OLD* p = Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002, pSpyFdc2010));
   if (!p) return;
   p->Re_Ini();
   SPY_FDC_COPY;
 }
 
 void PJ_COLUMN_SPY_FDC::ZhouYaBi() {
-  if (!Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002))) return;
+  if (!Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002, pSpyFdc2010))) return;
   if (pSpyFdcSG)
     pSpyFdcSG->ZhouYaBi();
   else if (pSpyFdcSG2008)
     pSpyFdcSG2008->ZhouYaBi();
   else if (pSpyFdc2002)
     pSpyFdc2002->ZhouYaBi();
+  else if (pSpyFdc2010)
+    pSpyFdc2010->ZhouYaBi();
   else
     pSpyFdcOld->ZhouYaBi();
   SPY_FDC_COPY;
 }
 
 void PJ_COLUMN_SPY_FDC::LaYaJian_xy(float, float) {
-  if (!Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002))) return;
+  if (!Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002, pSpyFdc2010))) return;
   AfxMessageBox("不能计算 LaYaJian_xy()!");
 }
 
-COLUMN_FORWARD(PJ_COLUMN_SPY_FDC, ZhouLaYa, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002)), SPY_FDC_COPY)
-COLUMN_FORWARD(PJ_COLUMN_SPY_FDC, PianLaYa, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002)), SPY_FDC_COPY)
-COLUMN_FORWARD(PJ_COLUMN_SPY_FDC, LaYaJian_x, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002)), SPY_FDC_COPY)
-COLUMN_FORWARD(PJ_COLUMN_SPY_FDC, LaYaJian_y, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002)), SPY_FDC_COPY)
-COLUMN_FORWARD_IF(PJ_COLUMN_SPY_FDC, if_CJCX, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002)))
-COLUMN_FORWARD_IF(PJ_COLUMN_SPY_FDC, if_GZPJ, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002)))
-COLUMN_FORWARD_OUT(PJ_COLUMN_SPY_FDC, Out_CJCX, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002)), SPY_FDC_COPY)
-COLUMN_FORWARD_OUT(PJ_COLUMN_SPY_FDC, Out_GZPJ, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002)), SPY_FDC_COPY)
-COLUMN_FORWARD_OUT(PJ_COLUMN_SPY_FDC, Out_Message, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002)), SPY_FDC_COPY)
+COLUMN_FORWARD(PJ_COLUMN_SPY_FDC, ZhouLaYa, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002, pSpyFdc2010)), SPY_FDC_COPY)
+COLUMN_FORWARD(PJ_COLUMN_SPY_FDC, PianLaYa, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002, pSpyFdc2010)), SPY_FDC_COPY)
+COLUMN_FORWARD(PJ_COLUMN_SPY_FDC, LaYaJian_x, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002, pSpyFdc2010)), SPY_FDC_COPY)
+COLUMN_FORWARD(PJ_COLUMN_SPY_FDC, LaYaJian_y, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002, pSpyFdc2010)), SPY_FDC_COPY)
+COLUMN_FORWARD_IF(PJ_COLUMN_SPY_FDC, if_CJCX, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002, pSpyFdc2010)))
+COLUMN_FORWARD_IF(PJ_COLUMN_SPY_FDC, if_GZPJ, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002, pSpyFdc2010)))
+COLUMN_FORWARD_OUT(PJ_COLUMN_SPY_FDC, Out_CJCX, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002, pSpyFdc2010)), SPY_FDC_COPY)
+COLUMN_FORWARD_OUT(PJ_COLUMN_SPY_FDC, Out_GZPJ, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002, pSpyFdc2010)), SPY_FDC_COPY)
+COLUMN_FORWARD_OUT(PJ_COLUMN_SPY_FDC, Out_Message, Usable(Edition(), SpyFdcObject(Edition(), pSpyFdcOld, pSpyFdcSG, pSpyFdcSG2008, pSpyFdc2002, pSpyFdc2010)), SPY_FDC_COPY)
