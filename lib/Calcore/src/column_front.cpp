@@ -217,10 +217,13 @@ void PJ_COLUMN::set_value(float Mx_, float Vx_, float My_, float Vy_, float N_, 
   if (RefuseWithoutLength(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_)) return;
   if (m_nEdition == 89)
     pOld->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
-  else if (m_nEdition == 2002)
+  else if (m_nEdition == 2002) {
+    p2002->m_fRouVXiShu = m_fVarFactor;  // the stirrup-ratio factor of the caller's settings
     p2002->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
-  else if (m_nEdition == 2010)
+  } else if (m_nEdition == 2010) {
+    p2010->m_fRouVXiShu2010 = m_fVarFactor;
     p2010->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_);
+  }
   else
     Hydraulic_SetValue(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_, iStructGrade);
   CopyBack();
