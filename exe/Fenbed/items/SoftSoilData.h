@@ -40,7 +40,7 @@ class CBase_SGT;
 class CRTF;
 class CSoilColumn;
 struct SoilLayerRec;
-struct LayerConsolidationRec;
+struct ConsolidationBlockRecord;
 
 // Item types.
 enum SoftSoilItemType {
@@ -260,6 +260,10 @@ class CSoftSoilData : public CJsBaseData {
   int UsesFullLayerReport() const;
   // 1 when the stability method uses the consolidation strength (codes 1 and 3).
   int UsesConsolidationStrength() const { return m_nStabMethod == 1 || m_nStabMethod == 3; }
+  // 1 when the embankment is raised to make up for the settlement: the option
+  // is set and the item is a subgrade or widening item (dams never are).
+  // Defined with the settlement calculation (settlement/settle_calc.cpp).
+  int HasSubgradeOption() const;
 
   // ---- input checks ----------------------------------------------------------
   int CheckStages();
@@ -325,7 +329,7 @@ class CSoftSoilData : public CJsBaseData {
   // ---- consolidation context (settlement calculation) ------------------------
   // m_nCtxLayerCount is the number of consolidation blocks of the current
   // point; the records are numbered by ConsolidationRecordIndex (Consolidation.h).
-  int SetCalcContext(int pointCount, float* pointX, int layerCount, LayerConsolidationRec* records);
+  int SetCalcContext(int pointCount, float* pointX, int layerCount, ConsolidationBlockRecord* records);
   // Degree at elevation y (depth -y) under x from the profile: the total
   // degree inside a treatment zone's strip and length, the vertical one elsewhere.
   float ConsolidationDegreeAtDepth(float x, float y);
@@ -409,7 +413,7 @@ class CSoftSoilData : public CJsBaseData {
   int m_nCtxLayerCount;       // consolidation context (working, not owned)
   int m_nCtxPointCount;
   float* m_pCtxPointX;
-  LayerConsolidationRec* m_pCtxLayers;
+  ConsolidationBlockRecord* m_pCtxLayers;
   float m_fMakeUpSettlement;  // settlement s of an item-at-height copy (working)
   float m_fConsolRatio[2];    // ratio values of the combined degree (working)
   float m_fMsTheta, m_fMsV, m_fMsY;  // settlement-coefficient formula

@@ -24,16 +24,16 @@ int WriteCalculationBook(CSettlementCalc* calc, CSoftSoilData* item, const char*
   int ok = 0;
   switch (item->m_nItemType) {
     case kItemSimpleSubgrade:
-      ok = calc->CalculateSimpleSubgrade(item, fp);
+      ok = calc->WriteHeader(item, fp);
       break;
     case kItemComplexSubgrade:
-      ok = calc->CalculateComplexSubgrade(static_cast<CComplexSubgradeData*>(item), fp);
+      ok = calc->WriteHeader_ComplexSubgrade(static_cast<CComplexSubgradeData*>(item), fp);
       break;
     case kItemSimpleDam:
-      ok = calc->CalculateSimpleDam(static_cast<CSimpleDamData*>(item), fp);
+      ok = calc->WriteHeader_SimpleDam(static_cast<CSimpleDamData*>(item), fp);
       break;
     default:
-      ok = calc->CalculateComplexDam(static_cast<CComplexDamData*>(item), fp);
+      ok = calc->WriteHeader_ComplexDam(static_cast<CComplexDamData*>(item), fp);
       break;
   }
   // A calculation stopped by a check has written nothing; the previous book stays.

@@ -46,7 +46,7 @@ int CDamSettlementCalc::WriteFillingStability(FILE* fp) {
   const int stages = std::clamp(dam->m_nStageCount, 0, kMaxStages);
   const float end = stages > 0 ? dam->m_fStageTime[stages - 1][1] : 0.0f;
   const float height = dam->m_fEmbHeight;
-  const float settle = stages > 0 ? m_fStageSettlement[stages - 1] : 0.0f;
+  const float settle = stages > 0 ? m_fCompensation[stages - 1] : 0.0f;
 
   tell_error1(0, "堤坝注水到工作水位稳定计算");
   const float tf = end + dam->m_fFillMonths;

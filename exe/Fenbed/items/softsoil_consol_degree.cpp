@@ -285,7 +285,7 @@ float CSoftSoilData::NumericalDegreeAtTime(int point, float t, int borehole) {
   if (!m_pCtxLayers || point < 0) return 0;
   const int index = ConsolidationRecordIndex(borehole, point / kSolverNodes, m_nCtxPointCount);
   if (index < 0) return 0;
-  const LayerConsolidationRec& rec = m_pCtxLayers[index];
+  const ConsolidationBlockRecord& rec = m_pCtxLayers[index];
   const float* values = rec.m_pValues[point % kSolverNodes];
   const int months = rec.m_nMonths;
   if (!values || months <= 0 || t <= 0) return 0;

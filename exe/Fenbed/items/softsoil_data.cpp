@@ -316,8 +316,11 @@ CSoftSoilData* CSoftSoilData::MakeCalcCopy() {
   return copy;
 }
 
+// The total-settlement method is stored in m_bSecondary (1: the formula with
+// its secondary part); m_nConsolMethod is the consolidation-degree method and
+// must not switch the settlement formula.
 int CSoftSoilData::UsesFullLayerReport() const {
-  return m_nConsolMethod == 0 || m_bVacuum || m_bRigidPiles || IsWidening();
+  return m_bSecondary == 0 || m_bVacuum || m_bRigidPiles || IsWidening();
 }
 
 int CSoftSoilData::HasRoadGeogrid() {
@@ -328,7 +331,7 @@ int CSoftSoilData::IsEpsRoad() { return IsRoadItem() && m_bEps; }
 
 int CSoftSoilData::WideningCheckValues(float&, float&, int, int) { return 1; }
 
-int CSoftSoilData::SetCalcContext(int pointCount, float* pointX, int layerCount, LayerConsolidationRec* records) {
+int CSoftSoilData::SetCalcContext(int pointCount, float* pointX, int layerCount, ConsolidationBlockRecord* records) {
   m_nCtxPointCount = pointCount;
   m_pCtxPointX = pointX;
   m_nCtxLayerCount = layerCount;

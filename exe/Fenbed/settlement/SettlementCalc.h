@@ -1,21 +1,26 @@
-// The settlement and consolidation calculation of a soft-soil item, as the
-// report drivers and the echo writers of the item types call it.
+// The settlement calculation of a soft-soil item and its calculation book.
 //
-// The bodies of the calculation itself (the consolidation tables, the
-// settlement sections of the book, the stage-by-stage stability, the bearing
-// checks, the lightweight-fill checks) and of the shared echo writers come
-// with the settlement calculation. Here live only what the item types add on
-// top of it: the report drivers of the complex subgrade and of the two dam
-// items (subgradereport_*.cpp, damreport_*.cpp), the stability section of the
-// dam calculations and the book runner (damreport_*.cpp).
+// A calculate command constructs the calculation object of the item's type
+// and runs its driver with the item and the book stream: the driver checks
+// the item, works on a calculation copy of it (never on the dialog's item)
+// and writes the book: header and input echo, the settlement sections, the
+// stage stability, the bearing capacity and the lightweight-embankment
+// checks, as the item's calculation target asks. The object lives for one
+// driver call. The bearing checks also use an object without a driver: they
+// set m_pItem, call BuildConsolidationBlocks and then, per check point,
+// SetCalculationPoint, ConsolidationDegreeAt, CopySoilColumn and
+// CopyConsolidationProfile on their copy.
 //
-// A calculation object is created with new, its item pointer set before any
-// other call, and deleted after the report. A driver works on a calculation
-// copy of the item, holds it as m_pItem while it runs, and gives m_pItem back
-// to the item it was handed when it ends, on every path.
+// Where the bodies live (settlement/): settle_calc*.cpp (construction, the
+// drivers, the report body, the consolidation blocks and the point
+// operations), settle_point*.cpp (settlement at a point), settle_stage*.cpp
+// and settle_curves*.cpp (sections (一) to (四)), settle_stability.cpp and
+// settle_bearing.cpp (stage stability, bearing section), settle_eps.cpp
+// (lightweight-embankment checks); the dam stability in items/damreport_*.cpp.
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "items/SoftSoilData.h"
 #include "settlement/StressDiagram.h"
@@ -26,17 +31,24 @@ class CSimpleDamData;
 class CComplexDamData;
 class CFenbedTuCeng;
 
-// Ground layers of the consolidation records a calculation holds.
+// Consolidation-block records a calculation holds, shared by its bore holes
+// (ConsolidationRecordIndex in settlement/Consolidation.h numbers them).
 inline constexpr int kMaxConsolidationLayers = 250;
-// Result points of one layer in a numerical consolidation table.
+// Nodes of a block in the numerical consolidation curves.
 inline constexpr int kConsolidationPoints = 11;
+// Points of a settlement cross section.
+inline constexpr int kSectionPoints = 29;
 
-// Consolidation record of one ground layer at one calculation point.
-struct LayerConsolidationRec {
-  LayerConsolidationRec() = default;
-  LayerConsolidationRec(const LayerConsolidationRec&) = delete;
-  LayerConsolidationRec& operator=(const LayerConsolidationRec&) = delete;
-  ~LayerConsolidationRec() {
+// One consolidation block (a run of soil between drainage boundaries) of one
+// bore hole: its depths and, with the numerical solution, the monthly degrees
+// of consolidation of its 11 nodes.
+struct ConsolidationBlockRecord {
+  ConsolidationBlockRecord() = default;
+  ConsolidationBlockRecord(const ConsolidationBlockRecord&) = delete;
+  ConsolidationBlockRecord& operator=(const ConsolidationBlockRecord&) = delete;
+  ~ConsolidationBlockRecord() { Clear(); }
+  // Frees the curves; the month count becomes 0.
+  void Clear() {
     for (float*& p : m_pValues) {
       delete[] p;
       p = nullptr;
@@ -46,7 +58,7 @@ struct LayerConsolidationRec {
 
   float m_fTop = 0;     // depth below ground, m
   float m_fBottom = 0;  // m
-  int m_nMonths = 0;    // values in each buffer, one a month
+  int m_nMonths = 0;    // values in each curve, one a month
   float* m_pValues[kConsolidationPoints] = {};  // owned; null until allocated
 };
 
@@ -59,39 +71,62 @@ class CSettlementCalc {
 
   // ---- report drivers --------------------------------------------------------
   // Check the item, calculate on a copy of it and write the calculation book to
-  // fp (nothing is written without a stream; the calculation still runs). 1
-  // when the book was written; 0 when a check failed (its message shown), in
-  // which case nothing was written.
-  int CalculateSimpleSubgrade(CSoftSoilData* item, FILE* fp);
-  int CalculateComplexSubgrade(CComplexSubgradeData* item, FILE* fp);
-  int CalculateSimpleDam(CSimpleDamData* item, FILE* fp);
-  int CalculateComplexDam(CComplexDamData* item, FILE* fp);
+  // fp (a null stream computes without writing). 1 when the book was written;
+  // 0 when a check failed or the consolidation blocks could not be formed
+  // (the message shown): nothing was written then, and every copy made is
+  // deleted. The item keeps its data, except the bore-hole
+  // count that the one-bore-hole items set to 1 and the dams' slopes fitted
+  // to the design height.
+  int WriteHeader(CSoftSoilData* item, FILE* fp);
+  int WriteHeader_ComplexSubgrade(CComplexSubgradeData* item, FILE* fp);
+  int WriteHeader_SimpleDam(CSimpleDamData* item, FILE* fp);
+  int WriteHeader_ComplexDam(CComplexDamData* item, FILE* fp);
 
-  // ---- the calculation ---------------------------------------------------------
-  // The stage-by-stage stability section; 2 when it also wrote the stability
-  // at the application of the surcharges, else 1.
-  virtual int WriteStabilitySection(FILE* fp);
-  // Consolidation results of every borehole; 0 when a table cannot be allocated.
-  virtual int WriteBoreholeConsolidation();
-  // The lightweight-embankment checks: kind 0 EPS, 1 foamed light soil.
-  virtual int WriteLightweightChecks(int kind, FILE* fp);
-
-  // The settlement sections; without a stream it calculates without writing.
+  // Sections (一) to (四) and the given-time consolidation picture; a null
+  // stream computes them without writing (they feed the stability stages). 1.
   int WriteReportBody(FILE* fp);
-  // The composite-foundation bearing checks of the item at the end of the last stage.
-  int WriteBearingSection(FILE* fp);
-  // Stability of a stage item (time in seconds), drawn on canvas and written to
-  // fp; saves the stage item as "<work path><base name>_<stage>.dat". The
-  // safety factor.
-  float RunStageStability(int stage, CSoftSoilData* stageItem, float seconds, CBase_SGT* canvas, FILE* fp);
 
-  // Point operations: select the point at x, the consolidation state there at
-  // t seconds, the point's column as the copy's only borehole, and the
-  // consolidation tables into the copy. 1.
-  int LayerAtDepth(float x);
-  int ConsolidationDegreeAt(float x, float t, int flag);
-  int LoadPointColumn(CSoftSoilData* copy);
-  int CopyConsolidationTables(CSoftSoilData* copy);
+  // ---- the virtual operations, in their fixed order ------------------------------
+  // (WriteSettlementTable and WriteSettlementTable2 open the list; they are
+  // declared with the settlement at a point below.)
+  // Hook of CopySoilColumn before it fills the copy. 1.
+  virtual int PrepareCopy(CSoftSoilData* copy);
+  // The shared soil column (G_CalcSoilColumn) becomes the item's full column
+  // at x, and the treatment zone holding x the current zone. 1.
+  virtual int SetCalculationPoint(float x);
+  // Gives the item its calculation context and lets it fill its consolidation
+  // profile at x and t (s); flag: keep the vacuum maximum. 1.
+  virtual int ConsolidationDegreeAt(float x, float t, int flag);
+  // The copy's only bore hole becomes the shared soil column: each column
+  // entry's item layer (the shallow-treatment layer for entry -1), copied with
+  // its samples, at the entry's thickness. 1.
+  virtual int CopySoilColumn(CSoftSoilData* copy);
+  // The consolidation profile of m_pItem (count, depths, Uv, Ut) into copy. 1.
+  virtual int CopyConsolidationProfile(CSoftSoilData* copy);
+  // Section "(五) 稳定计算" ("稳定计算" for target 2): 1, or 2 when the
+  // stability at the application of the surcharges was checked too.
+  virtual int WriteStabilitySection(FILE* fp);
+  // As ConsolidationDegreeAt, with the surcharge-preloading degrees. 1.
+  virtual int SurchargeProfileAt(float x, float t);
+  // Fills the consolidation-block records of every bore hole of m_pItem. 1;
+  // 0 when a block has no months, when the blocks do not fit the records or
+  // when a numerical solution cannot be formed (reported; the records of that
+  // block are then cleared, so nothing unfilled is ever read).
+  virtual int BuildConsolidationBlocks();
+  // (WriteEpsChecks, CheckVerticalStress, CheckSliding follow, declared with
+  // the lightweight-embankment checks below.)
+  // Reserved slot. 1.
+  virtual int ReservedCheck(int arg);
+  // (SectionNumber closes the list, with the lightweight-embankment checks.)
+
+  // ---- stability and bearing sections ------------------------------------------
+  // The stability of a stage copy at t seconds, drawn on canvas and reported
+  // into fp; the copy is then saved as "<work path><base name>_<k>.dat" with
+  // its class's save operation. The safety factor (0 when none was found).
+  float RunStageStability(int k, CSoftSoilData* copy, float t, CBase_SGT* canvas, FILE* fp);
+  // The bearing-capacity section of the item at the end of its last stage,
+  // by its treatment (natural ground without one). 1.
+  int WriteBearingSection(FILE* fp);
 
   // ---- settlement at a point (begin)
   // Settlement of the ground under x for copy (the item at one fill height and
@@ -99,8 +134,8 @@ class CSettlementCalc {
   // depth; each sublayer goes into the stress diagram, and with a stream the
   // layer table into the book. m_pItem is the full-height item the copy was
   // cut from. 1; the vacuum form gives 0 (both results 0) without vacuum preloading.
-  int WriteSettlementTable(CSoftSoilData* copy, float x, float& now, float& final, float t, FILE* fp);
-  int WriteSettlementTable2(CSoftSoilData* copy, float x, float& now, float& final, float t, FILE* fp);
+  virtual int WriteSettlementTable(CSoftSoilData* copy, float x, float& now, float& final, float t, FILE* fp);
+  virtual int WriteSettlementTable2(CSoftSoilData* copy, float x, float& now, float& final, float t, FILE* fp);
   // Instant settlement now (m) and at the end (finalSd); vacuum 1 takes the
   // vacuum load as the load now. 0 and no lines by the empirical method.
   float InstantSettlement(CSoftSoilData* copy, float& finalSd, FILE* fp, int vacuum);
@@ -138,17 +173,17 @@ class CSettlementCalc {
   // The lightweight-embankment section of the book: kind 0 EPS (vertical
   // stress on the top EPS layer, then sliding), 1 cast foamed light soil
   // (sliding). 1; nothing is written without a stream.
-  int WriteEpsChecks(int kind, FILE* fp);
+  virtual int WriteEpsChecks(int kind, FILE* fp);
   // Vertical stress under the wheel load on the top EPS layer against the
   // allowed strength: 1 satisfied, 0 not. The verdict goes to fp when given.
-  int CheckVerticalStress(FILE* fp);
+  virtual int CheckVerticalStress(FILE* fp);
   // Sliding of the embankment on its base, Fs = W mu / E against 1.5: 1 when
   // it holds (also without lateral pressure), else 0.
-  int CheckSliding(int kind, FILE* fp);
+  virtual int CheckSliding(int kind, FILE* fp);
   // The section number of the lightweight-embankment section by the
   // calculation target: "(六)" for 0, "(五)" for 1, "" for 2 and 3; other
   // targets leave out untouched. out holds at least 16 bytes.
-  void SectionNumber(char* out);
+  virtual void SectionNumber(char* out);
   // ---- lightweight-embankment checks (end)
 
   // ---- stage settlement sections (begin)
@@ -186,9 +221,26 @@ class CSettlementCalc {
   // ---- stage settlement sections (end)
 
   // ---- state -------------------------------------------------------------------
-  CSoftSoilData* m_pItem = nullptr;             // the item, or the calculation copy while a driver runs
-  float m_fStageSettlement[kMaxStages] = {};    // settlement at the end of each load stage, m
-  LayerConsolidationRec m_aLayerConsol[kMaxConsolidationLayers];
+  char m_szMessage[500] = {};                   // text of the last coloured report line
+  int m_nBlockCount = 0;                        // consolidation blocks of the current bore hole
+  ConsolidationBlockRecord m_aBlocks[kMaxConsolidationLayers];
+  int m_nCrossSectionMode = 0;                  // 0 none, 1 pavement, 2 reference end (and final)
+  // The cross-section arrays of kSectionPoints floats (offsets from the centre
+  // line; settlements at the pavement time, at the end of the reference
+  // period, final); null until first use (SectionArray), freed with the object.
+  float* m_pSectionX = nullptr;
+  float* m_pSectionPavement = nullptr;
+  float* m_pSectionRefEnd = nullptr;
+  float* m_pSectionFinal = nullptr;
+  float m_fLastStageEnd = 0;                    // settlement at the end of the last computed stage, m
+  float m_fLastStageStart = 0;                  // at its start, m
+  float m_fVacuumEnd = 0;                       // at the end of the vacuum preloading, m
+  CSoftSoilData* m_pItem = nullptr;             // the calculation copy while a driver runs; not owned
+  float m_fCompensation[kMaxStages] = {};       // per stage, the fill added for the settlement at its end, m
+
+  // The cross-section array k (0 offsets, 1 pavement, 2 reference end, 3
+  // final), allocated zeroed on first use.
+  float* SectionArray(int k);
 };
 
 // The settlement calculation of the dam items: its stability section is the
@@ -196,22 +248,25 @@ class CSettlementCalc {
 // and, when they come later, the surcharges.
 class CDamSettlementCalc : public CSettlementCalc {
  public:
+  CDamSettlementCalc();
   int WriteStabilitySection(FILE* fp) override { return WriteFillingStability(fp); }
   // 1.
   int WriteFillingStability(FILE* fp);
 };
 
-class CComplexDamSettlementCalc : public CDamSettlementCalc {};
+class CComplexDamSettlementCalc : public CDamSettlementCalc {
+ public:
+  CComplexDamSettlementCalc();
+};
+
+// The complex subgrade is calculated with the same operations.
+class CComplexSubgradeSettlementCalc : public CSettlementCalc {};
 
 // Opens the item's calculation book (a bare name is taken in the work folder),
 // runs the driver of the item's type on it and closes it. 0 when the book
 // cannot be opened or written (reported) or the driver stopped on a check.
 int WriteCalculationBook(CSettlementCalc* calc, CSoftSoilData* item, const char* bookName);
 
-// ---- services of the calculation that the drivers call -------------------------
-// Prepares the copy for the staged stability runs (ground layers re-divided
-// for high-pressure consolidation); 0 when that would exceed 50 layers.
-int BuildStabilityItem(CSoftSoilData* item, CSoftSoilData* copy);
 // The text as a title above the drawing's extents.
 void DrawSketchTitle(CBase_SGT* drawing, const char* text);
 

@@ -257,10 +257,10 @@ int CFuHeDiJi::PreparePoint(float x) {
   const int last = std::min(d.m_nStageCount, kMaxStages) - 1;
   const float t = last >= 0 ? d.m_fStageTime[last][1] * kSecondsPerMonth : 0.0f;
   if (m_pSettlement) {
-    m_pSettlement->LayerAtDepth(x);
+    m_pSettlement->SetCalculationPoint(x);
     m_pSettlement->ConsolidationDegreeAt(x, t, 0);
-    m_pSettlement->LoadPointColumn(CalcItem());
-    m_pSettlement->CopyConsolidationTables(CalcItem());
+    m_pSettlement->CopySoilColumn(CalcItem());
+    m_pSettlement->CopyConsolidationProfile(CalcItem());
   }
   return 1;
 }
@@ -464,7 +464,7 @@ class ReportSettlement {
       m_check.m_pSettlement->m_pItem = m_check.m_pItem;
       m_owned = true;
     }
-    m_check.m_pSettlement->WriteBoreholeConsolidation();
+    m_check.m_pSettlement->BuildConsolidationBlocks();
   }
   ~ReportSettlement() {
     if (!m_owned) return;

@@ -4,6 +4,7 @@
 //
 // Also the row writer the slice routines share: each row is its format and its
 // values, so a format and its value list cannot drift apart unnoticed.
+#include "drawkit3d/textfile.h"
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -42,8 +43,8 @@ int CSlipCircleCalc::WriteRowValues(FILE* fp, const char* fmt, const double* v, 
     std::memcpy(conv, p, len);
     conv[len] = 0;
     const double value = used < n ? v[used] : 0.0;
-    if (*q == 'd') std::fprintf(fp, conv, static_cast<int>(value));
-    else std::fprintf(fp, conv, value);
+    if (*q == 'd') fprintf_stored(fp, conv, static_cast<int>(value));
+    else fprintf_stored(fp, conv, value);
     used++;
     p = q + 1;
   }
@@ -85,7 +86,7 @@ void CSlipCircleCalc::WriteSliceRowLead(const char* fmt, float xa, float A, floa
 void CSlipCircleCalc::WriteSliceNote(int kind, int variant, const char* note) {
   if (!m_pReport) return;
   WriteSliceHeader(m_pReport, kind, variant);
-  if (note) std::fputs(note, m_pReport);
+  if (note) fprintf_stored(m_pReport, "%s", note);
 }
 
 void CSlipCircleCalc::AppendSliceTerm(float numer, float T, float alpha, float phi, float composite, float part1,

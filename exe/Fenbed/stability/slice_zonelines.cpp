@@ -1,6 +1,7 @@
 // The parameter lines of the treated zones above the slice table: what the
 // composite strength of the granular and cement-soil zones is made of. Each
 // is written once per calculation object, before its first slice row.
+#include "drawkit3d/textfile.h"
 #include <cmath>
 #include <cstdio>
 
@@ -29,7 +30,7 @@ int CSlipCircleCalc::WriteGranularZoneLine(FILE* fp) {
   const GranularZoneRec& z = m_pItem->m_aGranularZones[0];
   const StressFactors f = FactorsOf(z);
   const float phic = z.m_fPhi * kPi / 180;
-  std::fprintf(fp, "\nη= %.3f μc=%.3f  μs=%.3f\tγc=%.3f(kN/m3) φc=%.3f(度)\n", f.eta, f.muc, f.mus, z.m_fGamma,
+  fprintf_stored(fp, "\nη= %.3f μc=%.3f  μs=%.3f\tγc=%.3f(kN/m3) φc=%.3f(度)\n", f.eta, f.muc, f.mus, z.m_fGamma,
                phic * 180 / kPi);
   return 1;
 }
@@ -39,6 +40,6 @@ int CSlipCircleCalc::WriteCementZoneLine(FILE* fp) {
   if (m_pItem->IsWidening() || m_nRowNo != 1 || !fp) return 1;
   const CementSoilZoneRec& z = m_pItem->m_aCementZones[0];
   const StressFactors f = FactorsOf(z);
-  std::fprintf(fp, "\nη= %.3f μc=%.3f  μs=%.3f  τc=%.3f(kPa)\n", f.eta, f.muc, f.mus, z.m_fShearStrength);
+  fprintf_stored(fp, "\nη= %.3f μc=%.3f  μs=%.3f  τc=%.3f(kPa)\n", f.eta, f.muc, f.mus, z.m_fShearStrength);
   return 1;
 }

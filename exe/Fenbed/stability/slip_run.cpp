@@ -5,6 +5,7 @@
 //
 // A search that was cancelled or found no usable circle is reported as such:
 // its start values (the default circle, 10^10, 10001) are not a result.
+#include "drawkit3d/textfile.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -25,33 +26,33 @@ const char* const kCancelledText = "   稳定计算已被中止，未完成滑�
 const char* const kNoCircleText = "   未找到有效的滑动圆弧（试算圆弧均无下滑力或均被排除），不输出安全系数\n";
 
 void WriteCircleLines(FILE* fp, CSoftSoilData* item, CSlipCircleCalc& D, float xc, float yc, float R, float K) {
-  std::fputs("\n", fp);
-  if (item->m_nStabTarget != 2) std::fputs("   最不利滑动面:\n", fp);
+  fprintf_stored(fp, "%s", "\n");
+  if (item->m_nStabTarget != 2) fprintf_stored(fp, "%s", "   最不利滑动面:\n");
   if (item->IsWidening())
-    std::fputs(D.m_nSlideDir == 0 ? "      滑动方向： 从右向左滑动\n" : "      滑动方向： 从左向右滑动\n", fp);
-  std::fprintf(fp, "      滑动圆心           = (%.6f,%.6f)(m)\n", xc, yc);
-  std::fprintf(fp, "      滑动半径           = %.6f(m)\n", R);
+    fprintf_stored(fp, "%s", D.m_nSlideDir == 0 ? "      滑动方向： 从右向左滑动\n" : "      滑动方向： 从左向右滑动\n");
+  fprintf_stored(fp, "      滑动圆心           = (%.6f,%.6f)(m)\n", xc, yc);
+  fprintf_stored(fp, "      滑动半径           = %.6f(m)\n", R);
   if (D.m_fTotalSliding + 10000000.0f < 0.00001f && std::fabs(K - 10002.0f) < 0.00001f) {
-    std::fputs("      滑动圆弧滑过管桩处理区域\n", fp);
-    std::fputs("      不作稳定性验算，不输出安全系数\n", fp);
+    fprintf_stored(fp, "%s", "      滑动圆弧滑过管桩处理区域\n");
+    fprintf_stored(fp, "%s", "      不作稳定性验算，不输出安全系数\n");
     return;
   }
-  std::fprintf(fp, "      滑动安全系数       = %.3f\n", K);
-  std::fprintf(fp, "      总的下滑力         = %.3f(kN)\n", D.m_fTotalSliding);
-  std::fprintf(fp, "      总的抗滑力         = %.3f(kN)\n", D.m_fTotalResisting);
-  std::fprintf(fp, "      土体部分下滑力     = %.3f(kN)\n", D.m_fSoilSliding);
-  std::fprintf(fp, "      土体部分抗滑力     = %.3f(kN)\n", D.m_fSoilResisting);
+  fprintf_stored(fp, "      滑动安全系数       = %.3f\n", K);
+  fprintf_stored(fp, "      总的下滑力         = %.3f(kN)\n", D.m_fTotalSliding);
+  fprintf_stored(fp, "      总的抗滑力         = %.3f(kN)\n", D.m_fTotalResisting);
+  fprintf_stored(fp, "      土体部分下滑力     = %.3f(kN)\n", D.m_fSoilSliding);
+  fprintf_stored(fp, "      土体部分抗滑力     = %.3f(kN)\n", D.m_fSoilResisting);
   if (item->HasRoadGeogrid()) {
     float sum = 0;
     const int n = std::clamp(item->m_nGeogridCount, 0, std::min(D.m_nReinf, kMaxReinf));
     for (int i = 0; i < n; i++) sum += D.m_afReinfForce[i];
-    std::fprintf(fp, "      筋带的抗滑力       = %.3f(kN)\n", sum);
+    fprintf_stored(fp, "      筋带的抗滑力       = %.3f(kN)\n", sum);
   } else {
-    std::fprintf(fp, "      筋带的抗滑力       = %.3f(kN)\n", D.m_fReinfResisting);
-    std::fprintf(fp, "      地震作用下滑力     = %.3f(kN)\n", D.m_fSeismicSliding);
+    fprintf_stored(fp, "      筋带的抗滑力       = %.3f(kN)\n", D.m_fReinfResisting);
+    fprintf_stored(fp, "      地震作用下滑力     = %.3f(kN)\n", D.m_fSeismicSliding);
   }
   if (std::fabs(D.m_fOutWaterSliding) > 0.00001f)
-    std::fprintf(fp, "      坡外静水作用下滑力 = %.3f(kN)\n", D.m_fOutWaterSliding);
+    fprintf_stored(fp, "      坡外静水作用下滑力 = %.3f(kN)\n", D.m_fOutWaterSliding);
 }
 
 }  // namespace
@@ -142,8 +143,8 @@ int ReportCriticalSlipSurface(CSoftSoilData* item, CSoftSoilData* sourceItem, fl
     const char* text = state == kSlipSearchCancelled ? kCancelledText : kNoCircleText;
     tell_error(0, text);
     if (report) {
-      std::fputs("\n", report);
-      std::fputs(text, report);
+      fprintf_stored(report, "%s", "\n");
+      fprintf_stored(report, "%s", text);
     }
   } else if (report) {
     CSlipCircleCalc D(item);

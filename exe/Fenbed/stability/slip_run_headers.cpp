@@ -1,5 +1,6 @@
 // The slice-table headers of the stability report: one header per kind of
 // slice routine and method variant, written before the first row of a table.
+#include "drawkit3d/textfile.h"
 #include <cstdio>
 
 #include "stability/SlipCircle.h"
@@ -69,7 +70,7 @@ int CSlipCircleCalc::WriteSliceHeader(FILE* report, int kind, int variant) {
   if (kind == m_nHeaderKind && variant == m_nHeaderVariant) return 0;
   m_nHeaderKind = kind;
   m_nHeaderVariant = variant;
-  std::fputs("\n", report);
+  fprintf_stored(report, "%s", "\n");
   const int roadGrid = m_pItem ? m_pItem->HasRoadGeogrid() : 0;
   for (const SliceHeader& h : kHeaders) {
     if (h.kind != kind || !Applies(h, roadGrid, variant)) continue;
@@ -77,16 +78,16 @@ int CSlipCircleCalc::WriteSliceHeader(FILE* report, int kind, int variant) {
       const int f = m_pItem ? m_pItem->m_nStrengthFormula : 0;
       const char* a = f == 0 ? "σilicosαi" : f == 1 ? "σiliCos" : "σili";
       const char* b = f == 0 ? "cosαi" : f == 1 ? "αi" : "";
-      std::fputs(h.lines[0], report);
-      std::fprintf(report, h.lines[1], a);
-      std::fprintf(report, h.lines[2], b);
+      fprintf_stored(report, "%s", h.lines[0]);
+      fprintf_stored(report, h.lines[1], a);
+      fprintf_stored(report, h.lines[2], b);
     } else {
       for (const char* line : h.lines)
-        if (line) std::fputs(line, report);
+        if (line) fprintf_stored(report, "%s", line);
     }
-    std::fputs("  ", report);
+    fprintf_stored(report, "%s", "  ");
     for (int i = 0; i < h.rule; i++) std::fputc('-', report);
-    std::fputs("\n", report);
+    fprintf_stored(report, "%s", "\n");
     break;
   }
   return 1;

@@ -1,14 +1,10 @@
 // The report drivers of the complex subgrade and of the two dam items, the
-// dams' stability section and the book runner.
-//
-// The settlement calculation itself is not part of this program: the members
-// of CSettlementCalc, its services and the shared echo writers are defined
-// below by a recording double that stands for the settlement calculation. It
-// notes every call in order and writes a marker line into the book where the
-// calculation would write its sections, so the tests see what the drivers
-// do around it.
+// dams' stability section and the book runner, on the real calculation: the
+// books are checked by their sections and echo lines in order, the stability
+// runs by the stage item files and drawings they leave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -17,6 +13,7 @@
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
@@ -24,108 +21,6 @@
 #include "mfc/encoding.h"
 #include "settlement/SettlementCalc.h"
 #include "suite/test_support.h"
-
-// ---- the double of the settlement calculation ----------------------------------
-
-namespace {
-
-struct StabilityRun {
-  int stage = 0;
-  float seconds = 0;
-  int workingWater = 0;
-  int surcharges = 0;
-  int preloadActive = 0;
-  float height = 0;
-};
-
-struct Double {
-  std::vector<std::string> calls;
-  std::vector<StabilityRun> runs;
-  std::vector<std::string> titles;
-  const CSoftSoilData* itemAtConsolidation = nullptr;
-  int relayerResult = 1;
-  int stageSectionResult = 1;
-
-  void Reset() { *this = Double(); }
-};
-Double g_double;
-
-void Note(const std::string& call, FILE* fp) {
-  g_double.calls.push_back(call);
-  if (fp) fprintf(fp, "[%s]\n", call.c_str());
-}
-
-}  // namespace
-
-CSettlementCalc::CSettlementCalc() = default;
-CSettlementCalc::~CSettlementCalc() = default;
-
-int CSettlementCalc::CalculateSimpleSubgrade(CSoftSoilData*, FILE* fp) {
-  Note("simple subgrade", fp);
-  return 1;
-}
-int CSettlementCalc::WriteStabilitySection(FILE* fp) {
-  Note("stage stability", fp);
-  return g_double.stageSectionResult;
-}
-int CSettlementCalc::WriteBoreholeConsolidation() {
-  g_double.itemAtConsolidation = m_pItem;
-  Note("consolidation", nullptr);
-  return 1;
-}
-int CSettlementCalc::WriteLightweightChecks(int kind, FILE* fp) {
-  Note("lightweight " + std::to_string(kind), fp);
-  return 1;
-}
-int CSettlementCalc::WriteReportBody(FILE* fp) {
-  Note(fp ? "settlement body" : "settlement body unwritten", fp);
-  return 1;
-}
-int CSettlementCalc::WriteBearingSection(FILE* fp) {
-  Note("bearing", fp);
-  return 1;
-}
-float CSettlementCalc::RunStageStability(int stage, CSoftSoilData* item, float seconds, CBase_SGT* canvas, FILE* fp) {
-  StabilityRun r;
-  r.stage = stage;
-  r.seconds = seconds;
-  if (auto* dam = dynamic_cast<CSimpleDamData*>(item)) r.workingWater = dam->m_bWorkingWater;
-  r.surcharges = item->m_nSurchargeCount;
-  r.preloadActive = item->m_bPreloadActive;
-  r.height = item->m_fEmbHeight;
-  g_double.runs.push_back(r);
-  if (canvas) {
-    canvas->MoveTo(0, 0);
-    canvas->LineTo(1000, 1000);
-  }
-  Note("stability run " + std::to_string(stage), fp);
-  return 1.5f;
-}
-int BuildStabilityItem(CSoftSoilData*, CSoftSoilData*) {
-  Note("relayer", nullptr);
-  return g_double.relayerResult;
-}
-void DrawSketchTitle(CBase_SGT*, const char* text) { g_double.titles.emplace_back(text); }
-int EchoLayerRow(const CFenbedTuCeng&, int number, FILE* fp, int damBody) {
-  if (fp) fprintf(fp, "[layer %d%s]\n", number, damBody ? " dam" : "");
-  return 1;
-}
-int EchoLayerSummary(const SurchargeRec&, FILE* fp, int number) {
-  if (fp) fprintf(fp, "[surcharge %d]\n", number);
-  return 1;
-}
-int EchoTreatments(CSoftSoilData*, FILE* fp, int boreholes) {
-  if (fp) fprintf(fp, "[treatments %d]\n", boreholes);
-  return 1;
-}
-int EchoFillMaterials(CSoftSoilData*, FILE* fp) {
-  if (fp) fprintf(fp, "[fill materials]\n");
-  return 1;
-}
-int EchoConsolidationParams(CSoftSoilData*, FILE* fp) {
-  if (fp) fprintf(fp, "[consolidation params]\n");
-  return 1;
-}
 
 // ---- fixtures ---------------------------------------------------------------------
 
@@ -137,7 +32,6 @@ class DriverTest : public ::testing::Test {
     ASSERT_TRUE(m_work.Ok());
     m_oldWork = G_strWorkPath;
     G_strWorkPath = m_work.Folder().c_str();
-    g_double.Reset();
     ClearMessageLog();
     JS_ERROR_CODE = 0;
   }
@@ -206,33 +100,63 @@ class DriverTest : public ::testing::Test {
     dam.SetResultFiles("&ZQ_0003");
   }
 
+  // 60 samples with different e-lgp curves would split the first ground
+  // layer into 60, more than the 50 a calculation takes.
+  static void SpoilRelayering(CSoftSoilData& d) {
+    d.m_nSettleMethod = 1;
+    CFenbedTuCeng& layer = d.m_aGroundLayers[0];
+    layer.m_aSamples.RemoveAll();
+    for (int i = 0; i < 60; ++i) {
+      CFenbedTuCengSample s = layer.m_Sample;
+      s.m_nBorehole = 1;
+      s.m_fDepth = layer.m_fBoreThick[0] * (i + 0.5f) / 60;
+      s.m_nPressureNum = 2;
+      s.m_fP[0] = 50, s.m_fP[1] = 100;
+      s.m_fe[0] = 1.0f + 0.02f * i, s.m_fe[1] = 0.9f + 0.02f * i;
+      layer.m_aSamples.Add(s);
+    }
+  }
+
+  std::vector<std::string> WorkFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_work.Path()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // Entities drawn in colour 5 in a drawing file.
+  static int Colour5(const std::string& path) {
+    DXF dxf;
+    if (!dxf.Read_FileDxf_To_Mem(path.c_str())) return -1;
+    int n = 0;
+    for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext) n += e->m_nColor == 5;
+    return n;
+  }
+
   suite_test::TempDir m_work{"damreport"};
   CString m_oldWork;
 };
 
 // ---- the dam drivers ----------------------------------------------------------------
 
-TEST_F(DriverTest, SimpleDamWritesTheBookAroundTheCalculation) {
+TEST_F(DriverTest, SimpleDamWritesItsBook) {
   CSimpleDamData dam;
   PrepareDam(dam);
   dam.m_nBoreholeCount = 3;
+  dam.m_bFoamSoil = 1;
   CDamSettlementCalc calc;
-  calc.m_pItem = &dam;
   std::string book;
-  ASSERT_EQ(Run([&](FILE* fp) { return calc.CalculateSimpleDam(&dam, fp); }, book), 1);
+  ASSERT_EQ(Run([&](FILE* fp) { return calc.WriteHeader_SimpleDam(&dam, fp); }, book), 1);
 
   EXPECT_EQ(dam.m_nBoreholeCount, 1);
-  // The calculation worked on a copy and is given its item back.
-  EXPECT_NE(g_double.itemAtConsolidation, nullptr);
-  EXPECT_NE(g_double.itemAtConsolidation, &dam);
-  EXPECT_EQ(calc.m_pItem, &dam);
-  const std::vector<std::string> order = {"relayer",         "consolidation",  "settlement body",
-                                          "stage stability", "stability run 8", "bearing"};
-  EXPECT_EQ(g_double.calls, order);
+  // The calculation worked on a copy it deleted; it is given its pointer back.
+  EXPECT_EQ(calc.m_pItem, nullptr);
+  EXPECT_FLOAT_EQ(dam.m_fEmbHeight, 18.7f);
 
   const auto lines = Lines(book);
   ASSERT_GE(lines.size(), 6u);
-  EXPECT_EQ(lines[0], "软土地基路堤设计计算书");
+  EXPECT_EQ(lines[0], "Varnoth软土地基路堤设计软件");
   EXPECT_EQ(lines[1], "计算项目： 坝1");
   EXPECT_EQ(lines[2].rfind("计算时间： ", 0), 0u);
   EXPECT_EQ(lines[3], std::string(76, '='));
@@ -242,42 +166,47 @@ TEST_F(DriverTest, SimpleDamWritesTheBookAroundTheCalculation) {
                         "    堤坝设计高度: 18.700(m)", "    竣工后经过 2.000 个月注水到工作水位",
                         "    堤坝左侧坡面线段数: 3", "      坡面线号", "          3      12.000      10.700",
                         "    堤坝右侧坡面线段数: 1", "    工后沉降基准期结束时间: 166(月)    荷载施加级数: 2",
-                        "    堤坝土层数: 3    超载个数: 1", "      层号    层厚度(m)   重度(kN/m3)", "[layer 1 dam]",
-                        "[layer 3 dam]", "      超载号", "[surcharge 1]", "  地基土层数: ", "[treatments 1]",
-                        "[fill materials]", "[consolidation params]", "[settlement body]", "[stage stability]",
+                        "    堤坝土层数: 3    超载个数: 1", "      层号    层厚度(m)   重度(kN/m3)", "       1 ",
+                        "       3 ", "      超载号", "       1 ", "  地基土层数: ", "(一) 各级加荷的沉降计算",
+                        "(二) ", "(三) 填土--时间--沉降曲线", "(四) 填土--时间--固结度曲线", "(五) 稳定计算",
+                        "(1)  第1级加荷", "(2)  第2级加荷",
                         "(3)  在16.0月堤坝注水到工作水位,堤坝设计高度18.700(m), 此时稳定结果",
-                        "[stability run 8]", "[bearing]"});
+                        "地基承载力计算"});
   EXPECT_EQ(Find(lines, "    钻孔数"), -1);
+  // The two stages and the filling, each with its stage item file; no
+  // lightweight-embankment section for a dam.
+  for (const char* f : {"&ZQ_0003_3.dat", "&ZQ_0003_4.dat", "&ZQ_0003_8.dat"}) EXPECT_TRUE(InWork(f)) << f;
+  EXPECT_EQ(book.find("现浇泡沫轻质土验算"), std::string::npos);
 }
 
-// The calculation target chooses the sections; the settlement body runs for
-// every target, written only for "all" and "settlement".
+// The calculation target chooses the sections; the settlement runs for every
+// target, written only for "all" and "settlement".
 TEST_F(DriverTest, CalculationTargetChoosesTheSections) {
   struct Case {
     int target;
-    std::vector<std::string> calls;
+    std::vector<std::string> present, absent;
     const char* text;
   };
   const std::vector<Case> cases = {
-      {0, {"settlement body", "stage stability", "stability run 8", "bearing"}, "计算沉降、承载力和稳定"},
-      {1, {"settlement body"}, "只计算沉降"},
-      {2, {"settlement body unwritten", "stage stability", "stability run 8"}, "只计算稳定"},
-      {3, {"settlement body unwritten", "bearing"}, "只计算承载力"},
+      {0, {"(一) 各级加荷", "(四) 填土", "(五) 稳定计算", "(3)  在16.0月堤坝注水", "地基承载力计算"}, {}, "计算沉降、承载力和稳定"},
+      {1, {"(一) 各级加荷", "(四) 填土"}, {"(五) 稳定计算", "稳定计算", "地基承载力计算", "(3)  在16.0月"}, "只计算沉降"},
+      {2, {"稳定计算", "(3)  在16.0月堤坝注水"}, {"(一) 各级加荷", "(五) 稳定计算", "地基承载力计算"}, "只计算稳定"},
+      {3, {"地基承载力计算"}, {"(一) 各级加荷", "稳定计算", "(3)  在16.0月"}, "只计算承载力"},
   };
   for (const auto& c : cases) {
-    g_double.Reset();
+    for (const auto& entry : std::filesystem::directory_iterator(m_work.Path())) std::filesystem::remove(entry);
     CSimpleDamData dam;
     PrepareDam(dam);
     dam.m_nCalcTarget = c.target;
     CDamSettlementCalc calc;
-    calc.m_pItem = &dam;
     std::string book;
-    ASSERT_EQ(Run([&](FILE* fp) { return calc.CalculateSimpleDam(&dam, fp); }, book), 1) << c.target;
-    std::vector<std::string> expected = {"relayer", "consolidation"};
-    expected.insert(expected.end(), c.calls.begin(), c.calls.end());
-    EXPECT_EQ(g_double.calls, expected) << c.target;
+    ASSERT_EQ(Run([&](FILE* fp) { return calc.WriteHeader_SimpleDam(&dam, fp); }, book), 1) << c.target;
+    const auto lines = Lines(book);
+    ExpectInOrder(lines, c.present);
+    for (const auto& a : c.absent) EXPECT_EQ(Find(lines, a), -1) << c.target << " " << a;
     EXPECT_NE(book.find(std::string("    计算目标: ") + c.text + "\n"), std::string::npos) << c.target;
-    EXPECT_EQ(book.find("[settlement body unwritten]"), std::string::npos);
+    // The stability stages carry the settlement also when it is not written.
+    EXPECT_EQ(InWork("&ZQ_0003_8.dat"), c.target == 0 || c.target == 2) << c.target;
   }
 }
 
@@ -286,15 +215,13 @@ TEST_F(DriverTest, ComplexDamChecksRegionsEchoesNodesAndReportsItsTime) {
   PrepareDam(dam);
   dam.m_nBoreholeCount = 1;
   CComplexDamSettlementCalc calc;
-  calc.m_pItem = &dam;
   std::string book;
-  ASSERT_EQ(Run([&](FILE* fp) { return calc.CalculateComplexDam(&dam, fp); }, book), 1);
+  ASSERT_EQ(Run([&](FILE* fp) { return calc.WriteHeader_ComplexDam(&dam, fp); }, book), 1);
   EXPECT_EQ(dam.m_nSurfNodeCount, 6);
   const auto lines = Lines(book);
   ExpectInOrder(lines, {"    堤坝土层数: 1    超载个数: 1", "    坡面节点数 6", "    附加节点数 4",
-                        "    不同土性区域数 3", "      超载号", "[surcharge 1]", "[treatments 1]", "[stage stability]",
-                        "(3)  在16.0月", "[bearing]"});
-  EXPECT_EQ(Find(lines, "[layer"), -1);
+                        "    不同土性区域数 3", "      超载号", "(一) 各级加荷", "(五) 稳定计算", "(3)  在16.0月",
+                        "地基承载力计算"});
   EXPECT_EQ(Find(lines, "      层号"), -1);
 
   bool timed = false;
@@ -310,31 +237,29 @@ TEST_F(DriverTest, FailedChecksStopBeforeTheBook) {
     const char* name;
     int item;  // 0 complex subgrade, 1 simple dam, 2 complex dam
     void (*spoil)(CSimpleDamData*, CComplexSubgradeData*);
-    int relayer;
     const char* message;
-    std::vector<std::string> calls;
   };
   const std::vector<Case> cases = {
       {"regions", 2, [](CSimpleDamData* d, CComplexSubgradeData*) { static_cast<CComplexDamData*>(d)->m_nRegionCount = 0; },
-       1, "有效地层分界线等于0!", {}},
+       "有效地层分界线等于0!"},
       {"boreholes", 0,
        [](CSimpleDamData*, CComplexSubgradeData* s) {
          s->m_fBoreholeX[1] = 50;
          s->m_fBoreholeX[2] = 30;
        },
-       1, "钻孔位置未按递增顺序交互", {}},
-      {"relayering", 1, [](CSimpleDamData*, CComplexSubgradeData*) {}, 0, "高压固结重新分层时土层总数超过最大值 50 !",
-       {"relayer"}},
+       "钻孔位置未按递增顺序交互"},
+      {"relayering", 1, [](CSimpleDamData* d, CComplexSubgradeData*) { SpoilRelayering(*d); },
+       "高压固结重新分层时土层总数超过最大值 50 !"},
+      {"relayering", 0, [](CSimpleDamData*, CComplexSubgradeData* s) { SpoilRelayering(*s); },
+       "高压固结重新分层时土层总数超过最大值 50 !"},
       {"stages", 1,
        [](CSimpleDamData* d, CComplexSubgradeData*) {
          d->m_fStageTime[1][0] = 20;
          d->m_fStageTime[1][1] = 18;
        },
-       1, "第2级荷载起始时间 > 终止时间", {}},
+       "第2级荷载起始时间 > 终止时间"},
   };
   for (const auto& c : cases) {
-    g_double.Reset();
-    g_double.relayerResult = c.relayer;
     ClearMessageLog();
     CComplexSubgradeData subgrade;
     CSimpleDamData simple;
@@ -348,19 +273,17 @@ TEST_F(DriverTest, FailedChecksStopBeforeTheBook) {
     std::string book;
     const int r = Run(
         [&](FILE* fp) {
-          if (c.item == 0) return calc.CalculateComplexSubgrade(&subgrade, fp);
-          if (c.item == 1) return calc.CalculateSimpleDam(&simple, fp);
-          return calc.CalculateComplexDam(&complex, fp);
+          if (c.item == 0) return calc.WriteHeader_ComplexSubgrade(&subgrade, fp);
+          if (c.item == 1) return calc.WriteHeader_SimpleDam(&simple, fp);
+          return calc.WriteHeader_ComplexDam(&complex, fp);
         },
         book);
     EXPECT_EQ(r, 0) << c.name;
     EXPECT_TRUE(Logged(c.message)) << c.name;
+    EXPECT_FALSE(Logged(c.item == 0 ? "计算钻孔：1固结度" : "计算固结度")) << c.name;
     EXPECT_EQ(book, "") << c.name;
     EXPECT_EQ(calc.m_pItem, item) << c.name;
-    if (c.name != std::string("stages")) {
-      EXPECT_EQ(g_double.calls, c.calls) << c.name;
-    }
-    EXPECT_EQ(g_double.itemAtConsolidation, nullptr) << c.name;
+    EXPECT_EQ(WorkFiles(), std::vector<std::string>{"book.txt"}) << c.name;
     EXPECT_FALSE(Logged("计算用时")) << c.name;
   }
 }
@@ -373,31 +296,31 @@ TEST_F(DriverTest, FailedChecksStopBeforeTheBook) {
 TEST_F(DriverTest, WaterStabilitiesFollowTheResultList) {
   struct Expected {
     int stage;
-    float months;
     int surcharges;
     const char* title;  // of the result entry the drawing goes to
   };
+  constexpr const char* kFilling = "堤坝注水到工作水位稳定计算";
+  constexpr const char* kSurcharge = "施加超载时刻稳定计算";
   struct Case {
     const char* name;
     float fillMonths, interval;
-    int stabAtSurcharge, stageSection, vacuum;
+    int stabAtSurcharge, vacuum;
     std::vector<Expected> runs;
     std::vector<std::string> headers;
   };
   const std::vector<Case> cases = {
-      {"filling only", 2, 6, 0, 1, 0, {{8, 16, 0, "堤坝工作水位稳定图"}}, {"(3)  在16.0月堤坝注水到工作水位"}},
-      {"filling before surcharges", 2, 6, 1, 1, 0,
-       {{8, 16, 0, "堤坝工作水位稳定图"}, {9, 20, 1, "施加超载时的稳定图"}},
+      {"filling only", 2, 6, 0, 0, {{8, 0, "堤坝工作水位稳定图"}}, {"(3)  在16.0月堤坝注水到工作水位"}},
+      {"filling before surcharges", 2, 6, 1, 0,
+       {{8, 0, "堤坝工作水位稳定图"}, {9, 1, "施加超载时的稳定图"}},
        {"(3)  在16.0月堤坝注水到工作水位", "(4)  第20.0月施加超载,路基设计高度18.700(m)"}},
-      {"surcharges before filling", 8, 6, 1, 2, 0, {{9, 22, 1, "堤坝工作水位稳定图"}},
-       {"(4)  在22.0月堤坝注水到工作水位"}},
-      {"vacuum preloading", 2, 6, 1, 1, 1,
-       {{8, 16, 0, "堤坝工作水位稳定图"}, {9, 20, 1, "施加超载时的稳定图"}},
+      // The surcharges come first: the ordinary section checks them as its (3).
+      {"surcharges before filling", 8, 6, 1, 0, {{9, 1, "堤坝工作水位稳定图"}},
+       {"(3)  第20.0月施加超载", "(4)  在22.0月堤坝注水到工作水位"}},
+      {"vacuum preloading", 2, 6, 1, 1,
+       {{8, 0, "堤坝工作水位稳定图"}, {9, 1, "施加超载时的稳定图"}},
        {"(3)  在16.0月堤坝注水到工作水位", "(4)  第20.0月施加超载"}},
   };
   for (const auto& c : cases) {
-    g_double.Reset();
-    g_double.stageSectionResult = c.stageSection;
     for (const auto& entry : std::filesystem::directory_iterator(m_work.Path())) std::filesystem::remove(entry);
     CSimpleDamData dam;
     PrepareDam(dam);
@@ -405,39 +328,45 @@ TEST_F(DriverTest, WaterStabilitiesFollowTheResultList) {
     dam.m_fSurchargeInterval = c.interval;
     dam.m_bStabAtSurcharge = c.stabAtSurcharge;
     dam.m_bVacuum = c.vacuum;
+    dam.m_bSurchargePreload = 1;
     dam.m_nPreloadStage = 2;
     dam.SetResultFiles("&ZQ_0003");
     CDamSettlementCalc calc;
     calc.m_pItem = &dam;
-    calc.m_fStageSettlement[1] = 0.5f;
+    calc.m_fCompensation[1] = 0.5f;
     std::string book;
     ASSERT_EQ(Run([&](FILE* fp) { return calc.WriteStabilitySection(fp); }, book), 1) << c.name;
 
-    ASSERT_EQ(g_double.runs.size(), c.runs.size()) << c.name;
-    for (size_t i = 0; i < c.runs.size(); ++i) {
-      const auto& got = g_double.runs[i];
-      EXPECT_EQ(got.stage, c.runs[i].stage) << c.name << i;
-      EXPECT_FLOAT_EQ(got.seconds, c.runs[i].months * 2592000.0f) << c.name << i;
-      EXPECT_EQ(got.workingWater, 1) << c.name << i;
-      EXPECT_EQ(got.surcharges, c.runs[i].surcharges) << c.name << i;
-      EXPECT_FLOAT_EQ(got.height, 18.7f + 0.5f) << c.name << i;
-      // The surcharge copy carries the preload of the last stage.
-      EXPECT_EQ(got.preloadActive, c.runs[i].surcharges && std::string(c.runs[i].title) == "施加超载时的稳定图")
-          << c.name << i;
+    for (const auto& run : c.runs) {
+      // The stage item: the dam at its full height and the settlement, with
+      // the surcharges only at their application.
+      const std::string file = "&ZQ_0003_" + std::to_string(run.stage) + ".dat";
+      ASSERT_TRUE(InWork(file)) << c.name << " " << file;
+      CSimpleDamData stage;
+      ASSERT_EQ(stage.LoadFile(m_work.File(file).c_str()), 1) << c.name << " " << file;
+      EXPECT_FLOAT_EQ(stage.m_fEmbHeight, 18.7f + 0.5f) << c.name << " " << file;
+      EXPECT_EQ(stage.m_nSurchargeCount, run.surcharges) << c.name << " " << file;
       int entry = -1;
       for (int e = 0; e < dam.GetResultNum(); ++e)
-        if (dam.GetResultTitle(e) == c.runs[i].title) entry = e;
+        if (dam.GetResultTitle(e) == run.title) entry = e;
       ASSERT_GE(entry, 0) << c.name;
-      EXPECT_TRUE(InWork(dam.GetDxfFileName(entry))) << c.name << " " << dam.GetDxfFileName(entry).GetString();
+      const std::string drawing = dam.GetDxfFileName(entry).GetString();
+      ASSERT_TRUE(InWork(drawing)) << c.name << " " << drawing;
+      // The drawing carries the title of its run (stored in the drawing's code page).
+      const std::string title = run.surcharges && std::string(run.title) != "堤坝工作水位稳定图" ? kSurcharge : kFilling;
+      const std::string bytes = suite_test::ReadFile(m_work.File(drawing));
+      EXPECT_NE(bytes.find(enc::Utf8ToGbk(title)), std::string::npos) << c.name << " " << drawing;
+      // Every water run draws the working water lines (colour 5), which the
+      // first stage's drawing has not.
+      EXPECT_GT(Colour5(m_work.File(drawing)), Colour5(m_work.File("&ZQ_0003_ZQ_WD_1.DXF"))) << c.name << " " << drawing;
+      // The preload of the last stage lies on the surcharge copy only.
+      EXPECT_EQ(bytes.find(enc::Utf8ToGbk("超载预压=")) != std::string::npos, title == std::string(kSurcharge))
+          << c.name << " " << drawing;
     }
-    // Nothing else of the list is written, the time curves least of all.
-    int drawings = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(m_work.Path()))
-      drawings += entry.path().extension() == ".DXF";
-    EXPECT_EQ(drawings, static_cast<int>(c.runs.size())) << c.name;
+    // No other water stability, and nothing of the time curves.
+    EXPECT_FALSE(InWork("&ZQ_0003_" + std::to_string(c.runs.back().stage + 1) + ".dat")) << c.name;
     EXPECT_FALSE(InWork("&ZQ_0003_CJ3_JT.DXF")) << c.name;
     ExpectInOrder(Lines(book), c.headers);
-    EXPECT_EQ(g_double.titles.front(), "堤坝注水到工作水位稳定计算") << c.name;
   }
 }
 
@@ -447,7 +376,7 @@ TEST_F(DriverTest, FillingHeaderShowsTheRaisedHeight) {
   dam.m_bRaiseForSettlement = 1;
   CDamSettlementCalc calc;
   calc.m_pItem = &dam;
-  calc.m_fStageSettlement[1] = 0.25f;
+  calc.m_fCompensation[1] = 0.25f;
   std::string book;
   ASSERT_EQ(Run([&](FILE* fp) { return calc.WriteStabilitySection(fp); }, book), 1);
   EXPECT_NE(book.find("(3)  在16.0月堤坝注水到工作水位,堤坝设计高度18.700(m)，计算高度18.950(m), 此时稳定结果\n"),
@@ -459,10 +388,9 @@ TEST_F(DriverTest, FillingHeaderShowsTheRaisedHeight) {
 TEST_F(DriverTest, ComplexSubgradeEchoAndLightweightChecks) {
   struct Case {
     int eps, foam;
-    const char* last;
+    const char* last;  // the last section title
   };
-  for (const Case& c : {Case{0, 0, "bearing"}, Case{1, 1, "lightweight 0"}, Case{0, 1, "lightweight 1"}}) {
-    g_double.Reset();
+  for (const Case& c : {Case{0, 0, "地基承载力计算"}, Case{1, 1, "(六) EPS路堤验算"}, Case{0, 1, "(六) 现浇泡沫轻质土验算"}}) {
     CComplexSubgradeData item;
     item.m_strName = "路基1";
     item.m_bBorrowPit = 1;
@@ -476,25 +404,29 @@ TEST_F(DriverTest, ComplexSubgradeEchoAndLightweightChecks) {
     item.m_bFoamSoil = c.foam;
     if (c.eps) item.BuildEpsStack();
     item.SetResultFiles("&ZQ_0002");
-    CSettlementCalc calc;
-    calc.m_pItem = &item;
+    CComplexSubgradeSettlementCalc calc;
     std::string book;
-    ASSERT_EQ(Run([&](FILE* fp) { return calc.CalculateComplexSubgrade(&item, fp); }, book), 1) << c.last;
-    EXPECT_EQ(g_double.calls.back(), c.last);
-    if (c.eps || c.foam) continue;
+    ASSERT_EQ(Run([&](FILE* fp) { return calc.WriteHeader_ComplexSubgrade(&item, fp); }, book), 1) << c.last;
     const auto lines = Lines(book);
+    int lastTitle = -1;
+    for (int i = 1; i < static_cast<int>(lines.size()); ++i)
+      if (lines[i - 1] == std::string(76, '=')) lastTitle = i;
+    ASSERT_GE(lastTitle, 0);
+    EXPECT_EQ(lines[lastTitle], c.last);
+    // The several bore holes stay: the consolidation is built for each.
+    EXPECT_TRUE(Logged("计算钻孔：5固结度"));
+    if (c.eps || c.foam) continue;
     EXPECT_EQ(lines[1], "计算项目： 路基1");
     ExpectInOrder(lines, {"%%%[VarnothScript%%%InsertDxf=&ZQ_0002_ZQ_JT.DXF%%%VarnothScript]%%%",
                           "    路堤设计高度: 18.700(m)", "    路堤边坡坡度: 1:1.500",
                           "    工后沉降基准期结束时间: 180(月)    荷载施加级数: 1",
                           // "是" takes two of the eleven places in the stored book.
                           "     1      0.000          6.000           18.700          是",
-                          "    路堤土层数: 1      超载个数: 0", "      层号        层厚度(m)", "[layer 1]",
+                          "    路堤土层数: 1      超载个数: 0", "      层号        层厚度(m)", "          1 ",
                           "  路堤边缘有取土坑", "    取土坑路基侧缘X坐标 -5.000(m)", "    取土坑坡度 (1:m) 1.000",
                           "    地基土层数: ", "    钻孔数: 5",
-                          "    钻孔位置(m):   0.000  20.000  40.000  60.000  80.000", "[treatments 5]",
-                          "[fill materials]", "[consolidation params]", "[settlement body]", "[stage stability]",
-                          "[bearing]"});
+                          "    钻孔位置(m):   0.000  20.000  40.000  60.000  80.000", "(一) 各级加荷",
+                          "(五) 稳定计算", "(1)  第1级加荷", "地基承载力计算"});
     EXPECT_EQ(Find(lines, "      超载号"), -1);
     EXPECT_EQ(Find(lines, "(2)"), -1);  // a plain calculation has no water stability
   }
@@ -506,22 +438,21 @@ TEST_F(DriverTest, BookRunnerReportsAnUnopenableBookAndKeepsThePreviousOne) {
   CSimpleDamData dam;
   PrepareDam(dam);
   CDamSettlementCalc calc;
-  calc.m_pItem = &dam;
 
   EXPECT_EQ(WriteCalculationBook(&calc, &dam, "no_such_folder/book.RTF"), 0);
   EXPECT_TRUE(Logged("计算书文件打不开"));
-  EXPECT_TRUE(g_double.calls.empty());
+  EXPECT_FALSE(Logged("计算固结度"));
 
   ASSERT_EQ(WriteCalculationBook(&calc, &dam, "&ZQ_0003_ZQ.RTF"), 1);
   const std::string written = suite_test::ReadFile(m_work.File("&ZQ_0003_ZQ.RTF"));
   EXPECT_NE(enc::GbkToUtf8(written).find("计算项目： 坝1"), std::string::npos);
+  const std::vector<std::string> files = WorkFiles();
 
-  g_double.relayerResult = 0;
+  SpoilRelayering(dam);
   EXPECT_EQ(WriteCalculationBook(&calc, &dam, "&ZQ_0003_ZQ.RTF"), 0);
   EXPECT_EQ(suite_test::ReadFile(m_work.File("&ZQ_0003_ZQ.RTF")), written);
-  int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(m_work.Path())) files += entry.is_regular_file();
-  EXPECT_EQ(files, 2);  // the book and the stability drawing of the first run; no temporary left
+  // Nothing new beside it, no temporary left.
+  EXPECT_EQ(WorkFiles(), files);
 }
 
 }  // namespace

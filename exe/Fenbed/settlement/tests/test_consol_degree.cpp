@@ -257,7 +257,7 @@ TEST_F(Consol, PartialDrainWithoutEquivalentLengthFallsBackToTheBlock) {
 TEST_F(Consol, NumericalDegreeReadsTheRecordsOfItsPoint) {
   Ground(d, {{10, 0, 3}});
   d.m_nConsolMethod = 0;
-  static LayerConsolidationRec recs[kMaxConsolidationLayers];
+  static ConsolidationBlockRecord recs[kMaxConsolidationLayers];
   float xs[2] = {0, 10};
   const int a = ConsolidationRecordIndex(0, 0, 2), b = ConsolidationRecordIndex(1, 0, 2);
   for (int r : {a, b}) {

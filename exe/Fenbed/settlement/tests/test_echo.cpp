@@ -153,7 +153,7 @@ TEST(InputEcho, LayerTableColumnsFollowDrainsAndSettlementFormula) {
     CSoftSoilData item;
     item.m_bDrains = c.drains;
     item.m_aDrainZones[0].m_nWellMode = c.wellMode;
-    item.m_nConsolMethod = c.formula;  // the item's switch of the total-settlement formula
+    item.m_bSecondary = c.formula;  // the item's switch of the total-settlement formula
     item.m_bVacuum = c.vacuum;
     const std::string book = SimpleEcho(item);
     EXPECT_EQ(c.permeability, Has(book, "竖向渗透系数 水平渗透系数")) << c.name;
@@ -165,7 +165,7 @@ TEST(InputEcho, LayerTableColumnsFollowDrainsAndSettlementFormula) {
 
   // The secondary values stand before the drainage column: Ca 0.03, primary end 0 months.
   CSoftSoilData item;
-  item.m_nConsolMethod = 1;
+  item.m_bSecondary = 1;
   item.m_aGroundLayers[1].m_fPrimaryEnd = 12.5f;
   const std::string book = SimpleEcho(item);
   EXPECT_TRUE(Has(book, "      15.00       15.00      0.03000     12.500      否\n")) << book;

@@ -11,16 +11,6 @@
 #include "mfc/encoding.h"
 #include "settlement/SettlementCalc.h"
 
-// ---- the test's own seam ---------------------------------------------------------
-// The settlement driver that defines the calculation object's construction and
-// its virtual sections is not part of this program yet; these stand for it.
-CSettlementCalc::CSettlementCalc() = default;
-CSettlementCalc::~CSettlementCalc() = default;
-int CSettlementCalc::WriteStabilitySection(FILE*) { return 0; }
-int CSettlementCalc::WriteBoreholeConsolidation() { return 0; }
-int CSettlementCalc::WriteLightweightChecks(int, FILE*) { return 0; }
-// ---- end of the seam -------------------------------------------------------------
-
 namespace {
 
 constexpr COLORREF kBlue = 0xFF0000;

@@ -12,14 +12,6 @@
 #include "mfc/encoding.h"
 #include "settlement/SettlementCalc.h"
 
-// ---- the test's own seam until the settlement driver exists ----------------------
-CSettlementCalc::CSettlementCalc() = default;
-CSettlementCalc::~CSettlementCalc() = default;
-int CSettlementCalc::WriteStabilitySection(FILE*) { return 0; }
-int CSettlementCalc::WriteBoreholeConsolidation() { return 0; }
-int CSettlementCalc::WriteLightweightChecks(int, FILE*) { return 0; }
-// ------------------------------------------------------------------------------------
-
 namespace {
 
 constexpr float kMonth = 2592000.0f;
@@ -84,7 +76,7 @@ void MakeItem(CSoftSoilData& d, std::initializer_list<float> layers) {
 // The item's total settlement by the formula S = Sd + Sc + Ss, or by the
 // empirical coefficient.
 void UseFormula(CSoftSoilData& d, bool formula) {
-  d.m_nConsolMethod = formula ? 1 : 0;
+  d.m_bSecondary = formula ? 1 : 0;
   d.m_bSecondary = formula ? 1 : 0;
   ASSERT_EQ(d.UsesFullLayerReport(), formula ? 0 : 1);
 }

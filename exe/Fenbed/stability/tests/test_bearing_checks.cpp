@@ -9,7 +9,7 @@
 #include "items/tests/plain_item.h"
 #include "settlement/AdditionalStress.h"
 #include "stability/FoundationBearing.h"
-#include "stability/tests/test_bearing_seam.h"
+#include "stability/tests/test_bearing_support.h"
 
 namespace {
 
@@ -200,16 +200,27 @@ TEST(BearingReport, VerdictsAreColouredByTheirOutcome) {
     std::unique_ptr<CFuHeDiJi> check(CreateBearingCheck(&d, &d));
     ASSERT_NE(dynamic_cast<CRigidPileBearing*>(check.get()), nullptr);
     ReportCapture book;
-    g_preparedPoints.clear();
     ASSERT_EQ(check->WriteBearingCapacity(book.fp()), 1);
+    // The check made its own settlement calculation and deleted it.
     EXPECT_EQ(check->m_pSettlement, nullptr);
     const std::string text = book.Text();
     EXPECT_NE(text.find("地基承载力计算"), std::string::npos);
     EXPECT_NE(text.find("2. 地基处理深度范围内土层的承载力验算"), std::string::npos);
     EXPECT_NE(text.find("3. 下卧土层承载力验算"), std::string::npos);
     EXPECT_NE(text.find(c.baseOk ? "p ≤ γRfa；此点承载力" : "p > γRfa；此点承载力"), std::string::npos);
-    // Every point was prepared through the settlement calculation, the given one included.
-    EXPECT_GT(g_preparedPoints.size(), check->m_aPoints.size());
+    // Every point is prepared through the settlement calculation it is given,
+    // the given point included; the creator keeps that calculation.
+    {
+      CRecordingSettlementCalc calc;
+      calc.m_pItem = &d;
+      check->m_pSettlement = &calc;
+      ReportCapture again;
+      ASSERT_EQ(check->WriteBearingCapacity(again.fp()), 1);
+      EXPECT_EQ(check->m_pSettlement, &calc);
+      EXPECT_GT(calc.m_aPoints.size(), check->m_aPoints.size());
+      EXPECT_EQ(again.Text(), book.Text());
+      check->m_pSettlement = nullptr;
+    }
 
     const std::vector<ReportScriptRun> styled = book.Styled();
     ASSERT_FALSE(styled.empty());

@@ -8,7 +8,7 @@
 
 #include "drawkit3d/rtf.h"
 #include "stability/FoundationBearing.h"
-#include "stability/tests/test_bearing_seam.h"
+#include "stability/tests/test_bearing_support.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "items/SimpleDamData.h"
+#include "mfc/encoding.h"
 #include "items/SoftSoilData.h"
 #include "stability/SlipCircle.h"
 
@@ -111,7 +112,9 @@ std::string ReadAll(FILE* fp) {
   char buf[4096];
   size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) s.append(buf, n);
-  return s;
+  // Books are stored in GBK: decoding them strictly catches a writer that
+  // forgot to convert its UTF-8 text.
+  return enc::GbkToUtf8(s);
 }
 
 int Count(const std::string& s, const std::string& what) {

@@ -11,6 +11,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/messages.h"
 #include "items/SimpleDamData.h"
+#include "mfc/encoding.h"
 #include "items/SoftSoilData.h"
 #include "stability/SlipCircle.h"
 #include "suite/test_support.h"
@@ -23,7 +24,9 @@ std::string ReadAll(FILE* fp) {
   char buf[4096];
   size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) s.append(buf, n);
-  return s;
+  // Books are stored in GBK: decoding them strictly catches a writer that
+  // forgot to convert its UTF-8 text.
+  return enc::GbkToUtf8(s);
 }
 
 // The default subgrade with steps coarse enough for a test.

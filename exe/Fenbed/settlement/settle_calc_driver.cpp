@@ -1,7 +1,8 @@
-// The report drivers of the complex subgrade and of the two dam items. The
-// dam drivers are the complex-subgrade driver with a few steps changed: the
-// slopes are fitted to the design height first, the complex dam's regions are
-// checked, the echo is the dam's, and the dam's stability section is its own.
+// The drivers of the calculation book, one per item type. They share one
+// sequence: check the item, make the calculation copy, re-layer it by its
+// consolidation samples, prepare it, build the consolidation blocks, write
+// the header and the echo, then the sections the calculation target asks for.
+// The item types differ only in the steps around it (DriverSteps).
 #include <chrono>
 #include <memory>
 #include <string>
@@ -10,24 +11,25 @@
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 #include "items/ComplexDamData.h"
+#include "settlement/InputEcho.h"
+#include "settlement/Relayering.h"
 #include "settlement/SettlementCalc.h"
 
 namespace {
 
-// First line of every calculation book.
-constexpr const char* kBookTitle = "软土地基路堤设计计算书";
-constexpr const char* kRelayerMessage = "高压固结重新分层时土层总数超过最大值 50 !";
+constexpr const char* kBookTitle = "Varnoth软土地基路堤设计软件";
 
-// What the item types do differently around the common sequence.
 struct DriverSteps {
   // The input echo of the calculation copy.
   int (*echo)(CSoftSoilData* copy, FILE* fp) = nullptr;
+  // Message when the re-layering would exceed 50 layers.
+  const char* relayerMessage = "高压固结重新分层时土层总数超过最大值 50 !";
   // The lightweight-embankment checks follow the sections.
   bool lightweight = false;
 };
 
-// Gives the calculation back the item it was handed, whichever way the driver
-// ends, so that it never keeps a pointer to a deleted copy.
+// Gives the calculation back the item pointer it had, whichever way the
+// driver ends, so that it never keeps a pointer to the deleted copy.
 class CurrentItem {
  public:
   explicit CurrentItem(CSettlementCalc* calc) : m_calc(calc), m_saved(calc->m_pItem) {}
@@ -40,16 +42,12 @@ class CurrentItem {
   CSoftSoilData* m_saved;
 };
 
-}  // namespace
-
-// The common sequence after the item's own checks; the calculation holds the
-// copy as its current item from the re-layering to the end.
-static int RunDriver(CSettlementCalc* calc, CSoftSoilData* item, FILE* fp, const DriverSteps& steps) {
+int RunDriver(CSettlementCalc* calc, CSoftSoilData* item, FILE* fp, const DriverSteps& steps) {
   if (!item->CheckInput()) return 0;
   std::unique_ptr<CSoftSoilData> copy(item->MakeCalcCopy());
   if (!copy) return 0;
-  if (!BuildStabilityItem(item, copy.get())) {
-    tell_error(201, kRelayerMessage);
+  if (!RelayerByConsolidationSamples(item, copy.get())) {
+    tell_error(201, steps.relayerMessage);
     return 0;
   }
   CurrentItem restore(calc);
@@ -59,7 +57,12 @@ static int RunDriver(CSettlementCalc* calc, CSoftSoilData* item, FILE* fp, const
   copy->PrepareStageLoads();
   if (!copy->CheckStages()) return 0;
 
-  calc->WriteBoreholeConsolidation();
+  // Every later section reads the block records; a block whose curves could
+  // not be formed stops the calculation rather than reporting no consolidation.
+  if (!calc->BuildConsolidationBlocks()) {
+    tell_error(201, "固结度计算失败, 计算终止 !");
+    return 0;
+  }
 
   if (fp) {
     fprintf_stored(fp, "%s\n", kBookTitle);
@@ -67,10 +70,10 @@ static int RunDriver(CSettlementCalc* calc, CSoftSoilData* item, FILE* fp, const
     WriteCalcTime(fp);
     fprintf_stored(fp, "%s\n", std::string(76, '=').c_str());
     fprintf_stored(fp, "原始条件:\n");
-    CString sketch;
-    sketch.Format("InsertDxf=%s", copy->GetDxfFileName(0).GetString());
-    VarnothScript(fp, sketch);
   }
+  CString sketch;
+  sketch.Format("InsertDxf=%s", copy->GetDxfFileName(0).GetString());
+  VarnothScript(fp, sketch);
   steps.echo(copy.get(), fp);
 
   const int target = copy->m_nCalcTarget;
@@ -80,14 +83,26 @@ static int RunDriver(CSettlementCalc* calc, CSoftSoilData* item, FILE* fp, const
 
   if (steps.lightweight) {
     if (copy->m_bEps)
-      calc->WriteLightweightChecks(0, fp);
+      calc->WriteEpsChecks(0, fp);
     else if (copy->m_bFoamSoil)
-      calc->WriteLightweightChecks(1, fp);
+      calc->WriteEpsChecks(1, fp);
   }
   return 1;
 }
 
-int CSettlementCalc::CalculateComplexSubgrade(CComplexSubgradeData* item, FILE* fp) {
+}  // namespace
+
+int CSettlementCalc::WriteHeader(CSoftSoilData* item, FILE* fp) {
+  if (!item) return 0;
+  item->m_nBoreholeCount = 1;
+  DriverSteps steps;
+  steps.echo = EchoSimpleSubgradeInput;
+  steps.relayerMessage = "高压固结 重新分层时土层总数超过最大值 50 !";
+  steps.lightweight = true;
+  return RunDriver(this, item, fp, steps);
+}
+
+int CSettlementCalc::WriteHeader_ComplexSubgrade(CComplexSubgradeData* item, FILE* fp) {
   if (!item) return 0;
   DriverSteps steps;
   steps.echo = [](CSoftSoilData* copy, FILE* f) { return static_cast<CComplexSubgradeData*>(copy)->EchoInput(f); };
@@ -95,9 +110,8 @@ int CSettlementCalc::CalculateComplexSubgrade(CComplexSubgradeData* item, FILE* 
   return RunDriver(this, item, fp, steps);
 }
 
-int CSettlementCalc::CalculateSimpleDam(CSimpleDamData* item, FILE* fp) {
+int CSettlementCalc::WriteHeader_SimpleDam(CSimpleDamData* item, FILE* fp) {
   if (!item) return 0;
-  // A dam works with one borehole.
   item->m_nBoreholeCount = 1;
   item->FitSlopesToHeight();
   DriverSteps steps;
@@ -105,7 +119,7 @@ int CSettlementCalc::CalculateSimpleDam(CSimpleDamData* item, FILE* fp) {
   return RunDriver(this, item, fp, steps);
 }
 
-int CSettlementCalc::CalculateComplexDam(CComplexDamData* item, FILE* fp) {
+int CSettlementCalc::WriteHeader_ComplexDam(CComplexDamData* item, FILE* fp) {
   if (!item) return 0;
   const auto start = std::chrono::steady_clock::now();
   item->FitSlopesToHeight();

@@ -1,8 +1,5 @@
-// The bearing tests' own seam, until the settlement driver exists: the members
-// of CSettlementCalc the checks call do nothing here but count the point
-// preparations (the tests keep the consolidation option off, where the checks
-// do not ask for the consolidation factor). Include this in one test file of a
-// program only.
+// What the bearing tests share: a settlement calculation that records the
+// points a check prepares, the report capture and the message texts.
 #pragma once
 
 #include <cstdio>
@@ -17,21 +14,16 @@
 #include "settlement/SettlementCalc.h"
 #include "suite/test_support.h"
 
-inline std::vector<float> g_preparedPoints;
-inline int g_settlementCalcs = 0;
-
-CSettlementCalc::CSettlementCalc() { ++g_settlementCalcs; }
-CSettlementCalc::~CSettlementCalc() = default;
-int CSettlementCalc::WriteStabilitySection(FILE*) { return 0; }
-int CSettlementCalc::WriteBoreholeConsolidation() { return 1; }
-int CSettlementCalc::WriteLightweightChecks(int, FILE*) { return 0; }
-int CSettlementCalc::LayerAtDepth(float x) {
-  g_preparedPoints.push_back(x);
-  return 1;
-}
-int CSettlementCalc::ConsolidationDegreeAt(float, float, int) { return 1; }
-int CSettlementCalc::LoadPointColumn(CSoftSoilData*) { return 1; }
-int CSettlementCalc::CopyConsolidationTables(CSoftSoilData*) { return 1; }
+// Records the calculation points a check prepares through the settlement
+// calculation it is given.
+class CRecordingSettlementCalc : public CSettlementCalc {
+ public:
+  int SetCalculationPoint(float x) override {
+    m_aPoints.push_back(x);
+    return CSettlementCalc::SetCalculationPoint(x);
+  }
+  std::vector<float> m_aPoints;
+};
 
 // What a check wrote to its report stream, as UTF-8.
 class ReportCapture {
