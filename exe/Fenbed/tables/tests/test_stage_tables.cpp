@@ -1,0 +1,202 @@
+// The stage tables: the reference period kept consistent with the last stage,
+// the stage count sizing the stage rows, the vacuum row and the widening layout.
+#include "items/ComplexDamData.h"
+#include "table_test_host.h"
+#include "tables/StageTables.h"
+
+using namespace tables_test;
+
+namespace {
+
+class StageTables : public TableTest {
+ protected:
+  void Make(CSoftSoilData* d) {
+    count.m_pData = rows.m_pData = d;
+    Place(count, 10, 100);
+    Place(rows, 120, 400);
+  }
+  CStageTable count;
+  CStageLoadTable rows;
+};
+
+}  // namespace
+
+// The default item: stages end at 14, the reference period ends at 180.
+TEST_F(StageTables, DefaultItem) {
+  CSoftSoilData item;
+  Make(&item);
+  EXPECT_EQ(count.GetHangNum(), 2);
+  EXPECT_EQ(Text(count, 1, 2), "166");
+  EXPECT_EQ(rows.GetHangNum(), 2);
+  EXPECT_EQ(Text(rows, 2, 3), "14.000");
+  EXPECT_FALSE(rows.CanEdit(1, 2)) << "the first stage starts at the start";
+  EXPECT_FALSE(rows.CanEdit(2, 4)) << "the last stage takes the rest of the height";
+  EXPECT_TRUE(rows.CanEdit(1, 4));
+}
+
+struct PeriodCase {
+  const char* name;
+  bool widening;
+  const char* typed;
+  int period;
+};
+
+class ReferencePeriod : public StageTables, public ::testing::WithParamInterface<PeriodCase> {};
+
+TEST_P(ReferencePeriod, IsBoundedAndMovesTheEnd) {
+  const PeriodCase& k = GetParam();
+  CSoftSoilData item;
+  if (k.widening) item.m_nItemType = kItemWidening;
+  Make(&item);
+  Type(count, 1, 2, k.typed);
+  EXPECT_EQ(item.m_nPostRefEnd, k.period) << k.name;
+  EXPECT_EQ(item.m_nRefPeriod, 14 + k.period) << k.name;
+  EXPECT_EQ(Text(count, 1, 2), std::to_string(k.period)) << k.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, ReferencePeriod,
+                         ::testing::Values(PeriodCase{"zero", false, "0", 1}, PeriodCase{"inside", false, "60", 60},
+                                           PeriodCase{"too long", false, "2000", 1200},
+                                           PeriodCase{"too long, widening", true, "2000", 1500}));
+
+TEST_F(StageTables, StageCountResizesTheStageRows) {
+  CSoftSoilData item;
+  Make(&item);
+  Type(count, 2, 2, "4");
+  EXPECT_EQ(item.m_nStageCount, 4);
+  EXPECT_EQ(rows.GetHangNum(), 4);
+  EXPECT_EQ(page.Count(WM_TABLE_REFRESH, 152), 1);
+  Type(count, 2, 2, "19");
+  EXPECT_EQ(item.m_nStageCount, kMaxStages);
+  EXPECT_EQ(rows.GetHangNum(), kMaxStages);
+  Type(count, 2, 2, "0");
+  EXPECT_EQ(item.m_nStageCount, 1);
+  EXPECT_EQ(rows.GetHangNum(), 1);
+}
+
+// The end of the reference period moves with the end of the last stage.
+TEST_F(StageTables, LastStageEndMovesTheReferenceEnd) {
+  CSoftSoilData item;
+  Make(&item);
+  Type(rows, 2, 3, "20.7");
+  EXPECT_EQ(item.m_nRefPeriod, 20 + 166);
+  EXPECT_EQ(item.m_nPostRefEnd, 166);
+}
+
+// A fill above the design height is cut; the last stage takes what is left.
+TEST_F(StageTables, FillIsClippedToTheDesignHeight) {
+  CSoftSoilData item;
+  item.m_fEmbHeight = 5.0f;
+  Make(&item);
+  Type(rows, 1, 4, "3.5");
+  EXPECT_FLOAT_EQ(item.m_fStageFill[1], 1.5f);
+  EXPECT_EQ(Text(rows, 2, 4), "1.500");
+}
+
+TEST_F(StageTables, VacuumPeriodComesFirst) {
+  CSoftSoilData item;
+  item.m_bVacuum = 1;
+  item.m_Vacuum.m_fDuration = 2.0f;
+  item.m_Vacuum.m_fInterval = 1.0f;
+  Make(&item);
+  ASSERT_EQ(rows.GetHangNum(), 3);
+  EXPECT_EQ(Text(rows, 1, 1), "1");
+  EXPECT_EQ(Text(rows, 1, 2), "-3.000");
+  EXPECT_EQ(Text(rows, 1, 3), "-1.000");
+  EXPECT_EQ(Text(rows, 1, 4), "真空预压");
+  EXPECT_FALSE(rows.CanEdit(1, 3));
+  EXPECT_EQ(Text(rows, 2, 1), "2");
+  EXPECT_FALSE(rows.CanEdit(2, 2));
+}
+
+TEST_F(StageTables, RaiseOptionOnlyWithCompensationAndPreloading) {
+  CSoftSoilData item;
+  item.m_bRaiseForSettlement = 1;
+  item.m_bSurchargePreload = 1;
+  Make(&item);
+  EXPECT_EQ(RowOf(count, "是否考虑最后一级加载引起的增高"), 3);
+  item.m_bSurchargePreload = 0;
+  count.UpdateTable();
+  EXPECT_EQ(count.GetHangNum(), 2);
+}
+
+// ---- widening layout -------------------------------------------------------------------------
+
+namespace {
+
+struct FakeWidening {
+  CComplexDamData own, added;
+  int form = 0, checks = 0;
+};
+FakeWidening* g_w = nullptr;
+
+const WideningTableHooks kHooks = {
+    [](CSoftSoilData*) { return 1; },
+    [](CSoftSoilData*) { return g_w->form; },
+    [](CSoftSoilData*) -> CSoftSoilData* { return &g_w->added; },
+    [](CSoftSoilData*) { return 0; },
+    nullptr,
+    nullptr,
+    nullptr,
+};
+const WideningStageHooks kStageHooks = {[](CSoftSoilData*) { return ++g_w->checks; }};
+
+}  // namespace
+
+class WideningStages : public StageTables {
+ protected:
+  void SetUp() override {
+    StageTables::SetUp();
+    w.own.m_nItemType = kItemWidening;
+    w.own.m_bVacuum = 1;
+    w.own.m_nStageStability[0] = w.own.m_nStageStability[1] = 1;
+    w.added.m_nStageCount = 3;
+    w.added.m_fStageTime[0][0] = 20.0f;
+    w.added.m_fStageTime[2][1] = 40.0f;
+    g_w = &w;
+    old = SetWideningTableHooks(&kHooks);
+    oldStage = SetWideningStageHooks(&kStageHooks);
+  }
+  void TearDown() override {
+    SetWideningTableHooks(old);
+    SetWideningStageHooks(oldStage);
+    g_w = nullptr;
+    StageTables::TearDown();
+  }
+  FakeWidening w;
+  const WideningTableHooks* old = nullptr;
+  const WideningStageHooks* oldStage = nullptr;
+};
+
+TEST_F(WideningStages, ExistingThenNewEmbankment) {
+  Make(&w.own);
+  EXPECT_GE(w.checks, 1) << "the widening item checks its stage heights first";
+  ASSERT_EQ(rows.GetHangNum(), 3 + 3);
+  EXPECT_EQ(Text(rows, 1, 1), "原-1");
+  EXPECT_EQ(Text(rows, 1, 5), "    否    ");
+  EXPECT_EQ(Text(rows, 2, 1), "原-2");
+  EXPECT_EQ(Text(rows, 4, 1), "新-1");
+  EXPECT_EQ(Text(rows, 6, 1), "新-3");
+  // The existing embankment's stages never take part in the stability check.
+  EXPECT_EQ(w.own.m_nStageStability[0], 0);
+  EXPECT_EQ(w.own.m_nStageStability[1], 0);
+  EXPECT_FALSE(rows.CanEdit(2, 5));
+  EXPECT_TRUE(rows.CanEdit(4, 5));
+  EXPECT_TRUE(rows.CanEdit(4, 2)) << "the new embankment's first start is free";
+  EXPECT_FALSE(rows.CanEdit(6, 4));
+
+  // Both counts, and the reference period counts from the new embankment's end.
+  EXPECT_EQ(RowOf(count, "新路堤荷载施加级数"), 3);
+  Type(count, 1, 2, "100");
+  EXPECT_EQ(w.own.m_nRefPeriod, 40 + 100);
+  Type(rows, 6, 3, "45");
+  EXPECT_EQ(w.own.m_nRefPeriod, 45 + 100);
+}
+
+TEST_F(WideningStages, NewEmbankmentOnSlopingGroundHasTheSimpleLayout) {
+  w.form = 1;
+  Make(&w.own);
+  EXPECT_EQ(Text(rows, 1, 1), "1");
+  EXPECT_EQ(Text(rows, 1, 5), "   否    ");
+  EXPECT_EQ(rows.GetHangNum(), 3);
+}
