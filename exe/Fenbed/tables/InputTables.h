@@ -105,6 +105,9 @@ FENBED_LIST(G_strConsolMethodShort, "微分方程数值解法", "规范平均固
 FENBED_LIST(G_strConsolMethod, "微分方程数值解法", "规范平均固结度法", "西南交大公式法");
 FENBED_LIST(G_strLoadIncrementMethod, "填土高*容重法", "填土面积*容重法");
 FENBED_LIST(G_strDrainEffect, "常规方法", "采用Orvane方法", "规范方法");
+FENBED_LIST(G_strLayoutForm, "正方形", "等边三角形");
+FENBED_LIST(G_strSearchMode, "自动搜索最危险滑裂面", "指定范围搜索最危险滑裂面", "给定圆心、半径计算安全系数",
+            "给定圆心计算安全系数");
 #undef FENBED_LIST
 
 // ---- item values with more than one reading -------------------------------------------
