@@ -1,5 +1,6 @@
 #include "fenbed_module.h"
 
+#include "dialogs/BackAnalysisDlg.h"
 #include "items/ComplexDamData.h"
 #include "items/ComplexSubgradeData.h"
 #include "items/SimpleDamData.h"
@@ -46,8 +47,7 @@ CModuleSettings& FenbedSettings() {
     m.cmdSaveData = 32843;
     m.cmdCalcInfo = 32831;
     m.cmdTableTips = 32845;
-    // The back-analysis window is not built yet: its command stays greyed.
-    m.extraCommands.push_back({32849, "用反算法预测沉降或固结度", nullptr});
+    m.extraCommands.push_back({32849, "用反算法预测沉降或固结度", [](CWnd* frame) { RunBackAnalysisWindow(frame); }});
     m.typeCount = 5;
     m.types = {
         {"简单软土地基路基设计", 32814, 1, OpsOf<CSoftSoilData>()},
