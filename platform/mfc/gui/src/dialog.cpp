@@ -32,6 +32,8 @@
 
 namespace {
 
+void CheckInRadioGroup(CWnd* radio);
+
 ModalHook& Hook() {
   static ModalHook h;
   return h;
@@ -121,7 +123,11 @@ std::unique_ptr<CWnd> MakeControl(const CControlDesc& d, CWnd* owner, QWidget* h
         b = new QRadioButton(text, host);
         b->setAutoExclusive(false);  // groups are kept by the layout's radio runs
       }
-      QObject::connect(b, &QAbstractButton::clicked, b, [b]() { Notify(b, BN_CLICKED); });
+      QObject::connect(b, &QAbstractButton::clicked, b, [b]() {
+        if (qobject_cast<QRadioButton*>(b))
+          if (CWnd* c = CWnd::FromHandle(b)) CheckInRadioGroup(c);
+        Notify(b, BN_CLICKED);
+      });
       w = b;
       wnd = std::make_unique<CButton>();
       break;
@@ -360,24 +366,36 @@ void CButton::SetCheck(int check) {
   }
 }
 
+namespace {
+
+// A radio that was clicked is checked and the rest of its group cleared, as a
+// dialog's auto radio buttons behave; a click on a checked radio keeps it checked.
+void CheckInRadioGroup(CWnd* radio) {
+  CWnd* parent = radio->GetParent();
+  if (!parent) return;
+  const auto& kids = parent->GetChildren();
+  size_t start = 0;
+  for (size_t i = 0; i < kids.size(); ++i) {
+    bool isRadio = qobject_cast<QRadioButton*>(kids[i]->m_hWnd) != nullptr;
+    bool prevRadio = i > 0 && qobject_cast<QRadioButton*>(kids[i - 1]->m_hWnd) != nullptr;
+    if (isRadio && (!prevRadio || (kids[i]->GetStyle() & WS_GROUP))) start = i;
+    if (kids[i] == radio) {
+      for (CWnd* r : RadioGroup(parent, static_cast<int>(kids[start]->GetDlgCtrlID())))
+        if (r != radio) static_cast<QAbstractButton*>(r->m_hWnd)->setChecked(false);
+      break;
+    }
+  }
+  static_cast<QAbstractButton*>(radio->m_hWnd)->setChecked(true);
+}
+
+}  // namespace
+
 void CButton::Click() {
   auto* b = qobject_cast<QAbstractButton*>(m_hWnd);
   if (!b || !b->isEnabled()) return;
-  if (qobject_cast<QRadioButton*>(b) && m_pParent) {
-    // A radio click checks it and clears the rest of its group.
-    const auto& kids = m_pParent->GetChildren();
-    size_t start = 0;
-    for (size_t i = 0; i < kids.size(); ++i) {
-      bool radio = qobject_cast<QRadioButton*>(kids[i]->m_hWnd) != nullptr;
-      bool prevRadio = i > 0 && qobject_cast<QRadioButton*>(kids[i - 1]->m_hWnd) != nullptr;
-      if (radio && (!prevRadio || (kids[i]->GetStyle() & WS_GROUP))) start = i;
-      if (kids[i] == this) {
-        for (CWnd* r : RadioGroup(m_pParent, static_cast<int>(kids[start]->GetDlgCtrlID())))
-          static_cast<QAbstractButton*>(r->m_hWnd)->setChecked(false);
-        break;
-      }
-    }
-  }
+  // A radio is unchecked first so that the click checks it; the clicked handler
+  // then clears the rest of its group.
+  if (qobject_cast<QRadioButton*>(b)) b->setChecked(false);
   b->click();
 }
 

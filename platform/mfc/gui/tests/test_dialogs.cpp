@@ -130,6 +130,25 @@ TEST(Dialog, ModalHookSeesInitialisedControlsAndRefusedInputChangesNothing) {
   EXPECT_GE(dlg.nameChanges, 1);
 }
 
+// A mouse click on a radio (the widget's own click, not the class's Click)
+// checks it and clears the rest of its group; clicking it again keeps it.
+TEST(Dialog, UserClicksOnRadiosKeepOneOfTheGroupChecked) {
+  CLoadDlg dlg;
+  HookScope hook([](CDialog& d) -> int {
+    auto widget = [&d](int id) { return static_cast<QAbstractButton*>(d.GetDlgItem(id)->m_hWnd); };
+    widget(IDC_R2)->click();
+    EXPECT_EQ(d.IsDlgButtonChecked(IDC_R2), 1u);
+    EXPECT_EQ(d.IsDlgButtonChecked(IDC_R1) + d.IsDlgButtonChecked(IDC_R3), 0u);
+    widget(IDC_R2)->click();
+    EXPECT_EQ(d.IsDlgButtonChecked(IDC_R2), 1u) << "a checked radio stays checked";
+    widget(IDC_R1)->click();
+    EXPECT_EQ(d.IsDlgButtonChecked(IDC_R1), 1u);
+    EXPECT_EQ(d.IsDlgButtonChecked(IDC_R2) + d.IsDlgButtonChecked(IDC_R3), 0u);
+    return IDCANCEL;
+  });
+  dlg.DoModal();
+}
+
 TEST(Dialog, HookResultEndsAnUnendedDialogAndCancelKeepsMembers) {
   CLoadDlg dlg;
   HookScope hook([](CDialog& d) -> int {
