@@ -1,6 +1,7 @@
 #include "fenbed_module.h"
 
 #include "dialogs/BackAnalysisDlg.h"
+#include "dialogs/ShearStrengthDlg.h"
 #include "items/ComplexDamData.h"
 #include "items/ComplexSubgradeData.h"
 #include "items/SimpleDamData.h"
@@ -63,5 +64,11 @@ CModuleSettings& FenbedSettings() {
 }
 
 CFenbedApp::CFenbedApp() : CModuleApp("Fenbed") { SetModuleSettings(&FenbedSettings()); }
+
+BOOL CFenbedApp::InitInstance() {
+  // The site-investigation import asks its strength choices in the program's dialogs.
+  InstallShearStrengthDialogs();
+  return CModuleApp::InitInstance();
+}
 
 CFenbedApp theApp;

@@ -20,6 +20,7 @@ CComplexDamData& FenbedComplexDam();
 class CFenbedApp : public CModuleApp {
  public:
   CFenbedApp();
+  BOOL InitInstance() override;
 };
 
 extern CFenbedApp theApp;
