@@ -192,6 +192,7 @@ int PJ_COLUMN_SPY_2002::SymmetricTrials(float* pAsx, float* pAsy, int bReport) {
 }
 
 void PJ_COLUMN_SPY_2002::Shuang_PianLaYa() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   Ini_CJCX();
   As_all = As_x = As_y = 0;
   const float bh = b * h;
@@ -273,6 +274,7 @@ void PJ_COLUMN_SPY_2002::Shuang_PianLaYa() {
 }
 
 void PJ_COLUMN_SPY_2002::PianLaYa() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   Ini_CJCX();
   m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", "受压构件竖向压边构造配筋", "%d", 0);
   m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_X", "受压构件水平向压边构造配筋", "%d", 0);

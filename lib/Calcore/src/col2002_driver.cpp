@@ -21,6 +21,7 @@ void Heading(int major, const char* fmt) {
 void PJ_COLUMN_2002::PianLaYa() { PianLaYa_Drive(2, m_fRouMinAll3, m_fRouMinLaN, 0); }
 
 void PJ_COLUMN_2002::PianLaYa_Drive(int major, float rhoAll3, float rhoLaN, int ed2010) {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   Ini_CJCX();
   m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", "受压构件竖向压边构造配筋", "%d", 0);
   m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_X", "受压构件水平向压边构造配筋", "%d", 0);
@@ -213,6 +214,7 @@ void PJ_COLUMN_2002::PianLaYa_Drive(int major, float rhoAll3, float rhoLaN, int 
 }
 
 void PJ_COLUMN_2002::LaYaJian_x() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   if (type == COLUMN_RECT) {
     Dan_LaYaJian(h, b, l0, Vx, N, &Asv_x, "X向");
     return;
@@ -232,6 +234,7 @@ void PJ_COLUMN_2002::LaYaJian_x() {
 }
 
 void PJ_COLUMN_2002::LaYaJian_y() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   if (type == COLUMN_RECT) {
     Dan_LaYaJian(b, h, l0, Vy, N, &Asv_y, "Y向");
     return;

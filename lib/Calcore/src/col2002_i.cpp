@@ -72,10 +72,6 @@ void PJ_COLUMN_I_2002::set_value(float Mx_, float Vx_, float My_, float Vy_, flo
   b = b_;
   h = h_;
   l0 = l0_;
-  if (!(l0 > 0)) {
-    tell_error(210, "柱计算长度错误 !");
-    l0 = 3000;  // mm: a length of 3 would switch off every slenderness effect
-  }
   // The section is corrected before the ratio check, which divides by it.
   if (type == COLUMN_RECT) {
     if (b < 0.00001f || h < 0.00001f) {
@@ -95,6 +91,17 @@ void PJ_COLUMN_I_2002::set_value(float Mx_, float Vx_, float My_, float Vy_, flo
       tell_error(210, "柱配筋时 as 错误 !");
       as = 0;
     }
+  }
+  if (!(l0 > 0)) {
+    // Without a length the slenderness is unknown and an assumed one would be
+    // a guess: the load case is refused (forces recorded, results 0) and the
+    // design operations do nothing until a load case with a length.
+    tell_error(210, "柱计算长度错误 !");
+    Mx = Vx = My = Vy = N = 0;
+    n = 0;
+    As_all = As_x = As_y = Asv_x = Asv_y = 0;
+    Ini_CJCX();
+    return;
   }
   // Only the ratio is wanted here (for the compression gamma_RE); its book
   // section belongs to the caller's own ZhouYaBi.
@@ -287,6 +294,7 @@ void PJ_COLUMN_I_2002::Dan_ZhouLaYa(float, float, float l0_, float N_, float* As
 }
 
 void PJ_COLUMN_I_2002::ZhouLaYa() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   Ini_CJCX();
   const float A = AreaI();
   float A_s = 0;
@@ -300,6 +308,7 @@ void PJ_COLUMN_I_2002::ZhouLaYa() {
 }
 
 void PJ_COLUMN_I_2002::PianLaYa() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   Ini_CJCX();
   m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", "受压构件竖向压边构造配筋", "%d", 0);
   m_vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", "受拉构件竖向拉边构造配筋", "%d", 0);
@@ -392,7 +401,10 @@ void PJ_COLUMN_I_2002::PianLaYa() {
 namespace col2002i {
 
 ISection::ISection(const PJ_COLUMN_I_2002& c, float b_, float h_)
-    : b(b_), h(h_), h0(h_ - c.as), as(c.as), bfc(c.m_fBfYa), hfc(c.m_fHfYa), bf(c.m_fBfLa), hf(c.m_fHfLa) {
+    : ISection(c, b_, h_, c.m_fBfYa, c.m_fHfYa, c.m_fBfLa, c.m_fHfLa) {}
+
+ISection::ISection(const PJ_COLUMN_2002& c, float b_, float h_, float bfc_, float hfc_, float bf_, float hf_)
+    : b(b_), h(h_), h0(h_ - c.as), as(c.as), bfc(bfc_), hfc(hfc_), bf(bf_), hf(hf_) {
   A = b * h + (bfc - b) * hfc + (bf - b) * hf;
   A1 = b * h + 2 * (bfc - b) * hfc;
   const float dc = h / 2 - hfc / 2, dt = h / 2 - hf / 2;
@@ -409,10 +421,17 @@ ISection::ISection(const PJ_COLUMN_I_2002& c, float b_, float h_)
   seis = c.bSeismic;
   gYa = c.gamma_RE;
   gLa = c.gamma_RE_t;
+  fy2 = fy;
+  ed2010 = 0;
 }
 
-void XibLines(const ISection& s, int k) {
-  IBT("　  (%d)计算相对界限受压区高度ξ`b~, 根据《混凝土规范》式7.1.4-1: ", k);
+void XibLines(const ISection& s, int k, int shortHead) {
+  if (!s.ed2010)
+    IBT("　  (%d)计算相对界限受压区高度ξ`b~, 根据《混凝土规范》式7.1.4-1: ", k);
+  else if (shortHead)
+    IBT("　  (%d)计算相对界限受压区高度ξ`b~《混凝土规范》式6.2.7-1", k);
+  else
+    IBT("　  (%d)计算相对界限受压区高度ξ`b~, 根据《混凝土规范》式6.2.7-1: ", k);
   IBF("greek(x)`b=greek(b)`1/(1+f`y/(E`s*greek(e)`cu))=%.2f/(%.0f+%.1f/(%.0f**%.4f))=%.4f", s.b1, 1.0, s.fy, s.Es,
       s.ecu, s.xib);
 }

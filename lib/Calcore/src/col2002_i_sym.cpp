@@ -1,7 +1,8 @@
-// The 2002 I section with equal bars on its two flanges under an axial force
-// and a moment over h: eccentric tension, large eccentric compression with
-// the zone in either flange or the web, small eccentric compression by two
-// closed-form trials and a search of the zone depth in the far flange.
+// The I section with equal bars on its two flanges under an axial force and
+// a moment over h, by the 2002 code and (s.ed2010) the 2010 code: eccentric
+// tension, large eccentric compression with the zone in either flange or the
+// web, small eccentric compression by two closed-form trials and a search of
+// the zone depth in the far flange.
 #include <algorithm>
 #include <cmath>
 
@@ -13,30 +14,42 @@ using namespace col2002i;
 
 void PJ_COLUMN_I_2002::Dan_PianLaYa(float b_, float h_, float l0_, float M_, float N_, float* As) {
   ClearFailure();
-  const ISection s(*this, b_, h_);
+  SymmetricDesign(*this, ISection(*this, b_, h_), l0_, M_, N_, As, [this](const char* why) { Fail(why); });
+}
+
+namespace col2002i {
+
+void SymmetricDesign(PJ_COLUMN_2002& c, const ISection& s, float l0_, float M_, float N_, float* As,
+                     const std::function<void(const char*)>& fail) {
+  const int ed10 = s.ed2010;
+  const float fc = s.fc, fyc = s.fy2;
   const float b = s.b, h = s.h, h0 = s.h0, as = s.as, bfc = s.bfc, hfc = s.hfc, bf = s.bf, hf = s.hf, A = s.A;
   const float a1 = s.a1, a1fc = s.a1fc, b1 = s.b1, xib = s.xib, L = h0 - as;
   const int seis = s.seis;
   int k = 1;
   const float M = std::fabs(M_);
-  const float Nd = N_ >= 0 ? N_ + 1 : N_ - 1;
+  // A zero force is designed as a small tension (and told so).
+  const float shift = ed10 ? 0.0001f : 1.0f;
+  const float Nd = N_ >= 0 ? N_ + shift : N_ - shift;
   const float e0 = M / std::fabs(Nd);
+  const int zeroN = ed10 ? std::fabs(Nd) <= 0.0001f : std::fabs(Nd) < 1.1f;
 
-  if (Nd >= 0) {
+  if (ed10 ? IsShouLa(Nd) : Nd >= 0) {
     const float N = Nd, half = h / 2 - as;
-    const float fy0 = fy;
+    float fy = s.fy;
     if (half >= e0) {
       IBT("　  (%d)计算配筋", k++);
       IBF("h`0=h-a`s=%.0f-%.0f=%.0f*mm", h, as, h0);
       IBF("e`0=M/N=%.2f/%.2f=%.4f*m=%.1f*mm<=h/2-a`s=%.0f/%.0f-%.0f=%.1f*mm", M * 1e-6f / s.gLa, N * 1e-3f / s.gLa,
           e0 / 1000, e0, h, 2.0, as, half);
-      if (N < 1.1f) IBT("　  （已对N进行非零处理!）");
+      if (zeroN) IBT("　  （已对N进行非零处理!）");
       IBT("　  按照小偏心受拉构件计算。");
-      m_vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "小偏拉");
-      m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "小偏心受拉，e`0~=%.0f < h/2-as=%.0fmm。", e0, half);
-      if (fy > 300) {
+      c.m_vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "小偏拉");
+      c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "小偏心受拉，e`0~=%.0f < h/2-as=%.0fmm。", e0, half);
+      // The 2010 code has no 300 N/mm2 cap in tension.
+      if (!ed10 && fy > 300) {
         IBT("　  f`y~=%.0fN/mm^2~ > 300N/mm^2~, 根据《混凝土规范》表4.2.3-1取f`y~=300N/mm^2~", fy);
-        m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap,
+        c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap,
                        "小偏心受拉，e`0~=%.0f < h/2-as=%.0fmm，fy=%.0f>300N/mm^2~，按fy=300N/mm^2~计算。", e0, half, fy);
         fy = 300;
       }
@@ -46,10 +59,10 @@ void PJ_COLUMN_I_2002::Dan_PianLaYa(float b_, float h_, float l0_, float M_, flo
       IBF("h`0=h-a`s=%.0f-%.0f=%.0f*mm", h, as, h0);
       IBF("e`0=M/N=%.2f/%.2f=%.4f*m=%.1f*mm > h/2-a`s=%.1f*mm", M * 1e-6f / s.gLa, N * 1e-3f / s.gLa, e0 / 1000, e0,
           half);
-      if (N < 1.1f) IBT("　  （已对N进行非零处理!）");
+      if (zeroN) IBT("　  （已对N进行非零处理!）");
       IBT("　  故按照大偏心受拉构件计算");
-      m_vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "大偏拉");
-      m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "大偏心受拉，e`0~=%.0fmm > h/2-as=%.0fmm。", e0, half);
+      c.m_vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "大偏拉");
+      c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "大偏心受拉，e`0~=%.0fmm > h/2-as=%.0fmm。", e0, half);
     }
     const float e1 = half + e0;
     const float A_s = N * e1 / (fy * L);
@@ -57,30 +70,39 @@ void PJ_COLUMN_I_2002::Dan_PianLaYa(float b_, float h_, float l0_, float M_, flo
     IBF(seis ? "A`s=(N*greek(g)`RE*e')/(f`y*(h`0-mark(a,s,')))=(%.2f**10^3**%.0f)/(%.1f**(%.0f-%.0f))=%.0f*mm^2"
              : "A`s=(N*e')/(f`y*(h`0-mark(a,s,')))=(%.2f**10^3**%.0f)/(%.1f**(%.0f-%.0f))=%.0f*mm^2",
         seis ? N / 1000 : N / s.gLa / 1000, e1, fy, h0, as, A_s);
-    fy = fy0;
     *As = std::max(A_s, 0.0f);
     return;
   }
 
-  // Eccentric compression.
-  const float N = std::fabs(Nd);
+  // Eccentric compression; the compression bars work at fy' (2010).
+  const float N = std::fabs(Nd), fy = fyc;
   const float shownN = seis ? N / 1000 : N / s.gYa / 1000;
   XibLines(s, k++);
-  IBT("　  (%d)计算偏心距增大系数", k++);
-  IBT("　  计算截面回转半径i: ");
-  const float i = std::sqrt(s.I / A);
-  IBF("i=sqr(I`x/A)=sqr(%.3f**10^10/%.0f)=%.1f*mm", s.I / 1e10f, A, i);
+  if (ed10) {
+    IBT("　  (%d)计算轴向压力作用点至钢筋合力点距离 e:", k++);
+  } else {
+    IBT("　  (%d)计算偏心距增大系数", k++);
+    IBT("　  计算截面回转半径i: ");
+    IBF("i=sqr(I`x/A)=sqr(%.3f**10^10/%.0f)=%.1f*mm", s.I / 1e10f, A, std::sqrt(s.I / A));
+  }
   IBF("h`0=h-a`s=%.0f-%.0f=%.0f*mm", h, as, h0);
   IBF("e`0=M/N=%.2f/%.2f=%.4f*m=%.1f*mm", M * 1e-6f / s.gYa, N * 1e-3f / s.gYa, e0 / 1000, e0);
-  if (N < 1.1f) IBT("　  （已对N进行非零处理!）");
+  if (zeroN) IBT("　  （已对N进行非零处理!）");
   const float ea = h / 30 > 20 ? h / 30 : 20.0f;
   IBF("e`a=str(max{20, h/30})=%.0f*mm", ea);
   const float ei = e0 + ea;
   IBF("e`i=e`0+e`a=%.1f+%.1f=%.1f*mm", e0, ea, ei);
-  float eta = Eta(s, l0_, ei, i, N_in);
-  if (m_bZhuang) eta = 1;
+  // The 2010 moments already hold the second-order effect.
+  float eta = 1;
+  if (!ed10) {
+    eta = Eta(s, l0_, ei, std::sqrt(s.I / A), c.N_in);
+    if (c.m_bZhuang) eta = 1;
+  }
   const float e = eta * ei + h / 2 - as;
-  IBF("e=greek(h)*e`i+h/2-a`s=%.4f**%.1f+%.0f/%.0f-%.0f=%.1f*mm", eta, ei, h, 2.0, as, e);
+  if (ed10)
+    IBF("e=e`i+h/2-a`s=%.1f+%.0f/%.0f-%.0f=%.1f*mm", ei, h, 2.0, as, e);
+  else
+    IBF("e=greek(h)*e`i+h/2-a`s=%.4f**%.1f+%.0f/%.0f-%.0f=%.1f*mm", eta, ei, h, 2.0, as, e);
   IBT("　  (%d)计算配筋", k++);
   IBT("　  首先假设受压区高度在受压侧翼缘: ");
 
@@ -117,12 +139,17 @@ void PJ_COLUMN_I_2002::Dan_PianLaYa(float b_, float h_, float l0_, float M_, flo
   float A_s = 0;
 
   if (xi <= xib) {
-    IBT("　  ξ=x/h`0~=%.1f/%.0f=%.4f < ξ`b~=%.4f, 故按照大偏心受压计算, 根据《混凝土规范》7.3.5: ", x, h0, xi, xib);
+    IBT(ed10 ? "　  ξ=x/h`0~=%.1f/%.0f=%.4f < ξ`b~=%.4f, 故按照大偏心受压计算, 根据《混凝土规范》6.2.18: "
+             : "　  ξ=x/h`0~=%.1f/%.0f=%.4f < ξ`b~=%.4f, 故按照大偏心受压计算, 根据《混凝土规范》7.3.5: ",
+        x, h0, xi, xib);
     if (x <= 2 * as) {
+      const float fy = s.fy;
       const float e1 = eta * ei - h / 2 + as, e2 = h / 2 - as - (e0 - ea);
       const float ep = std::max(e1, e2);
       A_s = N * ep / (L * fy);
-      IBT("　  e'=max{η(e`0~+e`a~)-h/2+a`s~', h/2-a`s~'-(e`0~-e`a~)}=max{%.1f, %.1f}=%.1fmm", e1, e2, ep);
+      IBT(ed10 ? "　  e'=max{(e`0~+e`a~)-h/2+a`s~', h/2-a`s~'-(e`0~-e`a~)}=max{%.1f, %.1f}=%.1fmm"
+               : "　  e'=max{η(e`0~+e`a~)-h/2+a`s~', h/2-a`s~'-(e`0~-e`a~)}=max{%.1f, %.1f}=%.1fmm",
+          e1, e2, ep);
       IBF(seis ? "A`s=mark(A,s,')=(N*greek(g)`RE*e')/(f`y*(h`0-mark(a,s,')))=(%.2f**10^3**%.0f)/(%.1f**(%.0f-%.0f))=%.0f*mm^2"
                : "A`s=mark(A,s,')=(N*e')/(f`y*(h`0-mark(a,s,')))=(%.2f**10^3**%.0f)/(%.1f**(%.0f-%.0f))=%.0f*mm^2",
           shownN, ep, fy, h0, as, A_s);
@@ -150,18 +177,20 @@ void PJ_COLUMN_I_2002::Dan_PianLaYa(float b_, float h_, float l0_, float M_, flo
           fc, bf, x, h, hf, hf, as, x, h, hf, 2.0, fy, h0, as);
       IBF("=%.0f*mm^2", A_s);
     }
-    m_vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "大偏心受压");
-    m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "大偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f < ξ`b~=%.3f。", x, x / h0, xib);
+    c.m_vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "大偏心受压");
+    c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "大偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f < ξ`b~=%.3f。", x, x / h0, xib);
     *As = std::max(A_s, 0.0f);
     return;
   }
 
   // Small eccentric compression.
-  IBT("　  ξ=x/h`0~=%.1f/%.0f=%.4f > ξ`b~=%.4f, 故按照小偏心受压计算, 根据《混凝土规范》7.3.5: ", x, h0, xi, xib);
+  IBT(ed10 ? "　  ξ=x/h`0~=%.1f/%.0f=%.4f > ξ`b~=%.4f, 故按照小偏心受压计算, 根据《混凝土规范》6.2.18: "
+           : "　  ξ=x/h`0~=%.1f/%.0f=%.4f > ξ`b~=%.4f, 故按照小偏心受压计算, 根据《混凝土规范》7.3.5: ",
+      x, h0, xi, xib);
   const float xb = xib * h0;
   if (xb <= 2 * as) {
     tell_error(301, "截面异常!");
-    Fail("截面异常!");
+    fail("截面异常!");
     return;
   }
   int done = 0;
@@ -171,7 +200,7 @@ void PJ_COLUMN_I_2002::Dan_PianLaYa(float b_, float h_, float l0_, float M_, flo
     const float xx = xi * h0;
     if (2 * as < xx && xx <= hfc) {
       A_s = (N * e - a1fc * bfc * h0 * h0 * xi * (1 - 0.5f * xi)) / (L * fy);
-      IBT("　  计算相对受压区高度ξ, 根据《混凝土规范》式7.3.4-8: ");
+      IBT(ed10 ? "　  计算相对受压区高度ξ, 根据《混凝土规范》式6.2.17-8: " : "　  计算相对受压区高度ξ, 根据《混凝土规范》式7.3.4-8: ");
       IBF(seis ? "greek(x)=(N*greek(g)`RE-greek(x)`b*greek(a)`1*f`c*mark(b,f,')*h`0)/((N*e-0.43*greek(a)`1*f`c*mark(b,f,')*mark(h,0,2))/((greek(b)`1-greek(x)`b)*(h`0-mark(a,s,')))+greek(a)`1*f`c*mark(b,f,')*h`0)+greek(x)`b"
                : "greek(x)=(N-greek(x)`b*greek(a)`1*f`c*b*h`0)/((N*e-0.43*greek(a)`1*f`c*b*mark(h, 0,2))/((greek(b)`1-greek(x)`b)*(h`0-mark(a,s,')))+greek(a)`1*f`c*b*h`0)+greek(x)`b");
       IBF("=(%.2f**10^3-%.4f**%.2f**%.1f**%.0f**%.0f)/((%.0f**%.1f-%.2f**%.2f**%.1f**%.0f**%.0f^2)/((%.2f-%.4f)**(%.0f-%.0f))+%.2f**%.1f**%.0f**%.0f)+%.4f=%.4f",
@@ -190,7 +219,7 @@ void PJ_COLUMN_I_2002::Dan_PianLaYa(float b_, float h_, float l0_, float M_, flo
     const float xx = xi * h0;
     if (hfc < xx && xx <= h - hf) {
       A_s = (N * e - a1fc * (b * h0 * h0 * xi * (1 - 0.5f * xi) + (bfc - b) * hfc * (h0 - hfc / 2))) / (L * fy);
-      IBT("　  计算相对受压区高度ξ, 根据《混凝土规范》式7.3.4-8:");
+      IBT(ed10 ? "　  计算相对受压区高度ξ, 根据《混凝土规范》式6.2.17-8:" : "　  计算相对受压区高度ξ, 根据《混凝土规范》式7.3.4-8:");
       IBF("greek(x)=greek(x)`b+(N*greek(g)`RE-greek(a)`1*f`c*(mark(b,f,')-b)*mark(h,f,')-greek(x)`b*greek(a)`1*f`c*b*h`0)/((N*greek(g)`RE*e-greek(a)`1*f`c*(mark(b,f,')-b)*h`f*(h`0-mark(h,f,')/2)-0.43*greek(a)`1*f`c*b*mark(h,0,2))/((greek(b)`1-greek(x)`b)*(h`0-mark(a,s,')))+greek(a)`1*f`c*b*h`0)");
       IBF("=%.4f+(%.2f**10^3-%.2f**%.1f**(%.0f-%.0f)**%.0f-%.4f**%.2f**%.1f**%.0f**%.0f)/((%.2f**10^3**%.0f-%.2f**%.1f**(%.0f-%.0f)**%.0f**(%.0f-%.0f/%.0f)-%.2f**%.2f**%.1f**%.0f**%.0f^2)/((%.1f-%.4f)**(%.0f-%.0f))+%.2f**%.1f**%.0f**%.0f)",
           xib, N / 1000, a1, fc, bfc, b, hfc, xib, a1, fc, b, h0, N / 1000, e, a1, fc, bfc, b, hfc, h0, hfc, 2.0, 0.43,
@@ -213,7 +242,8 @@ void PJ_COLUMN_I_2002::Dan_PianLaYa(float b_, float h_, float l0_, float M_, flo
       Ax = (N * e - a1fc * (b * h0 * h0 * xk * (1 - 0.5f * xk) + (bfc - b) * hfc * (h0 - hfc / 2) +
                             (bf - b) * t * (hf - as - t / 2))) /
            (L * fy);
-      const float sig = xx < h - 2 * as ? fy * (xk - b1) / (xib - b1) : -fy;
+      // Far bars: the code's linear stress, at most fy' in compression.
+      const float sig = xx < h - 2 * as ? s.fy * (xk - b1) / (xib - b1) : -fyc;
       const float Nu = a1fc * (b * h0 * xk + (bfc - b) * hfc + (bf - b) * t) + fy * Ax - sig * Ax;
       xiStop = xk;
       if (Nu > N) break;
@@ -222,7 +252,7 @@ void PJ_COLUMN_I_2002::Dan_PianLaYa(float b_, float h_, float l0_, float M_, flo
     if (h - hf < xLast && xLast <= h) {
       const float Ar = (N * (h / 2 - as - (e0 - ea)) -
                         fc * ((bfc - b) * hfc * (hfc / 2 - as) + b * h * (h / 2 - as) + (bf - b) * hf * (h - as - hf / 2))) /
-                       (L * fy);
+                       (L * s.fy);
       A_s = std::max(Ax, Ar);
       xi = xLast / h0;
       done = 1;
@@ -242,10 +272,12 @@ void PJ_COLUMN_I_2002::Dan_PianLaYa(float b_, float h_, float l0_, float M_, flo
     } else {
       tell_error(0, "工字形对称配筋小偏心受压异常(方程无解) !");
       IBT("　  \x01" "06工字形对称配筋小偏心受压异常（方程无解）!");
-      Fail("工字形对称配筋小偏心受压异常(方程无解) !");
+      fail("工字形对称配筋小偏心受压异常(方程无解) !");
     }
   }
-  m_vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "小偏心受压");
-  m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "小偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f > ξ`b~=%.3f。", xi * h0, xi, xib);
+  c.m_vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "小偏心受压");
+  c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "小偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f > ξ`b~=%.3f。", xi * h0, xi, xib);
   if (done) *As = std::max(A_s, 0.0f);
 }
+
+}  // namespace col2002i

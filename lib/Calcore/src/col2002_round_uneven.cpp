@@ -42,6 +42,7 @@ float Round_Fun_FJY(float As, float alpha, float t, float k, float r, float as, 
 }
 
 void PJ_COLUMN_FDC_2002::Round_PianLaYa_FJY() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   Ini_CJCX();
   Mx = std::fabs(Mx);
   m_vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 0);

@@ -121,10 +121,6 @@ void PJ_COLUMN_2002::set_value(float Mx_, float Vx_, float My_, float Vy_, float
   b = b_;
   h = h_;
   l0 = l0_;
-  if (!(l0 > 0)) {
-    tell_error(210, "柱计算长度错误 !");
-    l0 = 3000;  // mm: a length of 3 would silently switch off every slenderness effect
-  }
   // The section is corrected before the ratio check, which divides by it.
   if (type == COLUMN_RECT) {
     if (b < 0.00001f || h < 0.00001f) {
@@ -144,6 +140,17 @@ void PJ_COLUMN_2002::set_value(float Mx_, float Vx_, float My_, float Vy_, float
       tell_error(210, "柱配筋时 as 错误 !");
       as = 0;
     }
+  }
+  if (!(l0 > 0)) {
+    // Without a length the slenderness is unknown and an assumed one would be
+    // a guess: the load case is refused (forces recorded, results 0) and the
+    // design operations do nothing until a load case with a length.
+    tell_error(210, "柱计算长度错误 !");
+    Mx = Vx = My = Vy = N = 0;
+    n = 0;
+    As_all = As_x = As_y = Asv_x = Asv_y = 0;
+    Ini_CJCX();
+    return;
   }
   // Only the ratio is wanted here; its book section belongs to the caller's
   // own ZhouYaBi, so recording is held off for this call.
@@ -282,4 +289,7 @@ void PJ_COLUMN_2002::ZhouYaBi() {
   }
 }
 
-void PJ_COLUMN_2002::LaYaJian_xy(float a, float b_) { Shuang_LaYaJian(a, b_); }
+void PJ_COLUMN_2002::LaYaJian_xy(float a, float b_) {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
+  Shuang_LaYaJian(a, b_);
+}

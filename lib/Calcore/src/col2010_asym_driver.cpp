@@ -18,6 +18,7 @@ void Heading(const char* fmt) {
 }  // namespace
 
 void PJ_COLUMN_FDC_2010::PianLaYa() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   Ini_CJCX();
   m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", "受压构件竖向压边构造配筋", "%d", 0);
   m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_X", "受压构件水平向压边构造配筋", "%d", 0);

@@ -26,6 +26,7 @@ void PJ_COLUMN_SPY_FDC_2010::Dan_PianLaYa(float b_, float h_, float l0_, float M
 }
 
 void PJ_COLUMN_SPY_FDC_2010::Shuang_PianLaYa() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   Ini_CJCX();
   As_all = As_x = As_y = m_fAsX1 = m_fAsY1 = 0;
   if (IsShouLa(N)) {
@@ -161,6 +162,7 @@ void PJ_COLUMN_SPY_FDC_2010::Shuang_PianLaYa() {
 }
 
 void PJ_COLUMN_SPY_FDC_2010::PianLaYa() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   // Without axial force every capacity is 0 and any bars would pass the
   // reciprocal-load check: the section is designed for biaxial bending by the
   // symmetric rules, whose faces then serve both sides.

@@ -280,6 +280,7 @@ void PJ_COLUMN_2010::PianLaYa() {
 }
 
 void PJ_COLUMN_2010::LaYaJian_x() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   if (type == COLUMN_RECT) {
     Dan_LaYaJian(h, b, l0, Vx, N, &Asv_x, "X向");
     return;
@@ -293,6 +294,7 @@ void PJ_COLUMN_2010::LaYaJian_x() {
 }
 
 void PJ_COLUMN_2010::LaYaJian_y() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   if (type == COLUMN_RECT) {
     Dan_LaYaJian(b, h, l0, Vy, N, &Asv_y, "Y向");
     return;

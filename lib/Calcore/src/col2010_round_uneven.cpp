@@ -14,6 +14,7 @@ constexpr float kPi = 3.1415927f;
 }  // namespace
 
 void PJ_COLUMN_FDC_2010::Round_PianLaYa_FJY() {
+  if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   Ini_CJCX();
   Mx = std::fabs(Mx);
   m_vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 0);

@@ -1,13 +1,13 @@
 // The column front-end variants: unequal bars, I-sections, biaxial bending.
 // Each builds its base chain first, then its own object of the construction
-// edition; the 1989 objects and the hydraulic unequal-bar objects exist in
-// this library so far, the other editions answer kColumnEditionMissing (or
-// "规范版本错误!").
+// edition (1989, 2002, 2010 and the hydraulic unequal-bar objects); an
+// edition without its object answers kColumnEditionMissing (or "规范版本错误!").
 #include "calcore/ColumnFrontEnd.h"
 #include "calcore/ColumnHydro.h"
 #include "calcore/Column2002Asym.h"
 #include "calcore/Column2002I.h"
 #include "calcore/Column2010Asym.h"
+#include "calcore/Column2010I.h"
 #include "drawkit3d/globals.h"
 #include "mfc/msgbox.h"
 
@@ -201,10 +201,11 @@ void PJ_COLUMN_FDC::LaYaJian_xy(float, float) {
 namespace {
 // The I-section object of the construction edition, seen as a column record.
 PJ_COLUMN_OLD* IObject(int edition, PJ_COLUMN_I_OLD* old, PJ_COLUMN_I_SG* sg, PJ_COLUMN_I_SG2008* sg08,
-                       PJ_COLUMN_I_2002* p02 = nullptr) {
+                       PJ_COLUMN_I_2002* p02 = nullptr, PJ_COLUMN_I_2010* p10 = nullptr) {
   PJ_COLUMN_OLD* p = edition == 96 ? static_cast<PJ_COLUMN_OLD*>(sg)
                                    : (edition == 2008 ? static_cast<PJ_COLUMN_OLD*>(sg08) : old);
   if (edition == 2002) p = p02;
+  if (edition == 2010) p = p10;
   return ColumnEditionUsable(edition, p) ? p : nullptr;
 }
 }  // namespace
@@ -218,6 +219,8 @@ PJ_COLUMN_I::PJ_COLUMN_I()
     pISG2008 = new PJ_COLUMN_I_SG2008;
   else if (Edition() == 2002)
     pI2002 = new PJ_COLUMN_I_2002;
+  else if (Edition() == 2010)
+    pI2010 = new PJ_COLUMN_I_2010;
   else
     pIOld = NewVariant<PJ_COLUMN_I_OLD>(Edition());
 }
@@ -231,6 +234,8 @@ PJ_COLUMN_I::~PJ_COLUMN_I() {
   pISG2008 = nullptr;
   delete pI2002;
   pI2002 = nullptr;
+  delete pI2010;
+  pI2010 = nullptr;
 }
 
 void PJ_COLUMN_I::CopyBackI() {
@@ -238,6 +243,7 @@ void PJ_COLUMN_I::CopyBackI() {
   if (pISG) CopyResult_SG(pISG);
   if (pISG2008) CopyResult_SG2008(pISG2008);
   if (pI2002) CopyResult_2002(pI2002);
+  if (pI2010) CopyResult_2010(pI2010);
 }
 
 void PJ_COLUMN_I::CopyResult_OLD(PJ_COLUMN_I_OLD* p) {
@@ -272,11 +278,23 @@ void PJ_COLUMN_I::CopyResult_SG2008(PJ_COLUMN_I_SG2008* p) {
   bf_c = p->bf_c;
   hf_c = p->hf_c;
 }
-void PJ_COLUMN_I::CopyResult_2010(PJ_COLUMN_I_2010*) {}
+void PJ_COLUMN_I::CopyResult_2010(PJ_COLUMN_I_2010* p) {
+  PJ_COLUMN::CopyResult_2010(p);
+  bf_t = p->m_fBfLa;
+  hf_t = p->m_fHfLa;
+  bf_c = p->m_fBfYa;
+  hf_c = p->m_fHfYa;
+}
 
-void PJ_COLUMN_I::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_, int, int, int) {
-  PJ_COLUMN_OLD* p = IObject(Edition(), pIOld, pISG, pISG2008, pI2002);
+void PJ_COLUMN_I::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_, int set1, int set2,
+                     int set3) {
+  PJ_COLUMN_OLD* p = IObject(Edition(), pIOld, pISG, pISG2008, pI2002, pI2010);
   if (!p) return;
+  if (pI2010) {
+    pI2010->m_nJieGouTiXi2010 = set1;
+    pI2010->m_nZhuWeiZhi2010 = set2;
+    pI2010->m_bKuangJiaZhu2010 = set3;
+  }
   p->Ini(iConGrade_, iBarGrade_, iStirGrade_, iSeisGrade_, as_, 1, 1);
   CopyBackI();
 }
@@ -284,7 +302,7 @@ void PJ_COLUMN_I::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeis
 void PJ_COLUMN_I::set_value(float Mx_, float Vx_, float My_, float Vy_, float N_, float b_, float h_, float bf_t_,
                             float hf_t_, float bf_c_, float hf_c_, float l0_, COLUMN_TYPE type_, int bSeismic_,
                             int iStructGrade) {
-  if (!IObject(Edition(), pIOld, pISG, pISG2008, pI2002)) return;
+  if (!IObject(Edition(), pIOld, pISG, pISG2008, pI2002, pI2010)) return;
   if (RefuseWithoutLength(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_)) return;
   if (pISG) {
     pISG->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, bf_t_, hf_t_, bf_c_, hf_c_, l0_, type_, bSeismic_);
@@ -295,6 +313,9 @@ void PJ_COLUMN_I::set_value(float Mx_, float Vx_, float My_, float Vy_, float N_
   } else if (pI2002) {
     pI2002->m_fRouVXiShu = m_fVarFactor;
     pI2002->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, bf_t_, hf_t_, bf_c_, hf_c_, l0_, type_, bSeismic_);
+  } else if (pI2010) {
+    pI2010->m_fRouVXiShu2010 = m_fVarFactor;
+    pI2010->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, bf_t_, hf_t_, bf_c_, hf_c_, l0_, type_, bSeismic_);
   } else {
     pIOld->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, bf_t_, hf_t_, bf_c_, hf_c_, l0_, type_, bSeismic_);
   }
@@ -302,14 +323,14 @@ void PJ_COLUMN_I::set_value(float Mx_, float Vx_, float My_, float Vy_, float N_
 }
 
 void PJ_COLUMN_I::Re_Ini() {
-  PJ_COLUMN_OLD* p = IObject(Edition(), pIOld, pISG, pISG2008, pI2002);
+  PJ_COLUMN_OLD* p = IObject(Edition(), pIOld, pISG, pISG2008, pI2002, pI2010);
   if (!p) return;
   p->Re_Ini();
   CopyBackI();
 }
 
 void PJ_COLUMN_I::ZhouYaBi() {
-  PJ_COLUMN_OLD* p = IObject(Edition(), pIOld, pISG, pISG2008, pI2002);
+  PJ_COLUMN_OLD* p = IObject(Edition(), pIOld, pISG, pISG2008, pI2002, pI2010);
   if (!p) return;
   p->Ini_CJCX();
   if (pISG)
@@ -318,20 +339,22 @@ void PJ_COLUMN_I::ZhouYaBi() {
     pISG2008->ZhouYaBi();
   else if (pI2002)
     pI2002->ZhouYaBi();
+  else if (pI2010)
+    pI2010->ZhouYaBi();
   else
     pIOld->ZhouYaBi();
   CopyBackI();
 }
 
-COLUMN_FORWARD(PJ_COLUMN_I, ZhouLaYa, IObject(Edition(), pIOld, pISG, pISG2008, pI2002), CopyBackI())
-COLUMN_FORWARD(PJ_COLUMN_I, PianLaYa, IObject(Edition(), pIOld, pISG, pISG2008, pI2002), CopyBackI())
-COLUMN_FORWARD(PJ_COLUMN_I, LaYaJian_x, IObject(Edition(), pIOld, pISG, pISG2008, pI2002), CopyBackI())
-COLUMN_FORWARD(PJ_COLUMN_I, LaYaJian_y, IObject(Edition(), pIOld, pISG, pISG2008, pI2002), CopyBackI())
-COLUMN_FORWARD_IF(PJ_COLUMN_I, if_CJCX, IObject(Edition(), pIOld, pISG, pISG2008, pI2002))
-COLUMN_FORWARD_IF(PJ_COLUMN_I, if_GZPJ, IObject(Edition(), pIOld, pISG, pISG2008, pI2002))
-COLUMN_FORWARD_OUT(PJ_COLUMN_I, Out_CJCX, IObject(Edition(), pIOld, pISG, pISG2008, pI2002), CopyBackI())
-COLUMN_FORWARD_OUT(PJ_COLUMN_I, Out_GZPJ, IObject(Edition(), pIOld, pISG, pISG2008, pI2002), CopyBackI())
-COLUMN_FORWARD_OUT(PJ_COLUMN_I, Out_Message, IObject(Edition(), pIOld, pISG, pISG2008, pI2002), CopyBackI())
+COLUMN_FORWARD(PJ_COLUMN_I, ZhouLaYa, IObject(Edition(), pIOld, pISG, pISG2008, pI2002, pI2010), CopyBackI())
+COLUMN_FORWARD(PJ_COLUMN_I, PianLaYa, IObject(Edition(), pIOld, pISG, pISG2008, pI2002, pI2010), CopyBackI())
+COLUMN_FORWARD(PJ_COLUMN_I, LaYaJian_x, IObject(Edition(), pIOld, pISG, pISG2008, pI2002, pI2010), CopyBackI())
+COLUMN_FORWARD(PJ_COLUMN_I, LaYaJian_y, IObject(Edition(), pIOld, pISG, pISG2008, pI2002, pI2010), CopyBackI())
+COLUMN_FORWARD_IF(PJ_COLUMN_I, if_CJCX, IObject(Edition(), pIOld, pISG, pISG2008, pI2002, pI2010))
+COLUMN_FORWARD_IF(PJ_COLUMN_I, if_GZPJ, IObject(Edition(), pIOld, pISG, pISG2008, pI2002, pI2010))
+COLUMN_FORWARD_OUT(PJ_COLUMN_I, Out_CJCX, IObject(Edition(), pIOld, pISG, pISG2008, pI2002, pI2010), CopyBackI())
+COLUMN_FORWARD_OUT(PJ_COLUMN_I, Out_GZPJ, IObject(Edition(), pIOld, pISG, pISG2008, pI2002, pI2010), CopyBackI())
+COLUMN_FORWARD_OUT(PJ_COLUMN_I, Out_Message, IObject(Edition(), pIOld, pISG, pISG2008, pI2002, pI2010), CopyBackI())
 
 // ---------------------------------------------------------------- PJ_COLUMN_I_FDC
 
@@ -343,6 +366,8 @@ PJ_COLUMN_I_FDC::PJ_COLUMN_I_FDC()
     pIFdcSG2008 = new PJ_COLUMN_I_FDC_SG2008;
   else if (Edition() == 2002)
     pIFdc2002 = new PJ_COLUMN_I_FDC_2002;
+  else if (Edition() == 2010)
+    pIFdc2010 = new PJ_COLUMN_I_FDC_2010;
   else
     pIFdcOld = NewVariant<PJ_COLUMN_I_FDC_OLD>(Edition());
 }
@@ -356,6 +381,8 @@ PJ_COLUMN_I_FDC::~PJ_COLUMN_I_FDC() {
   pIFdcSG2008 = nullptr;
   delete pIFdc2002;
   pIFdc2002 = nullptr;
+  delete pIFdc2010;
+  pIFdc2010 = nullptr;
 }
 
 void PJ_COLUMN_I_FDC::CopyResult_OLD(PJ_COLUMN_I_FDC_OLD* p) {
@@ -374,15 +401,20 @@ void PJ_COLUMN_I_FDC::CopyResult_SG2008(PJ_COLUMN_I_FDC_SG2008* p) {
   PJ_COLUMN_I::CopyResult_SG2008(static_cast<PJ_COLUMN_I_SG2008*>(p));
   AsC_x = p->AsC_x;
 }
-void PJ_COLUMN_I_FDC::CopyResult_2010(PJ_COLUMN_I_FDC_2010*) {}
+void PJ_COLUMN_I_FDC::CopyResult_2010(PJ_COLUMN_I_FDC_2010* p) {
+  PJ_COLUMN_I::CopyResult_2010(static_cast<PJ_COLUMN_I_2010*>(p));
+  AsC_x = p->m_fAsX1;
+}
 
 namespace {
 // The unequal-bar I-section object of the construction edition, seen as a column record.
 PJ_COLUMN_OLD* IFdcObject(int edition, PJ_COLUMN_I_FDC_OLD* old, PJ_COLUMN_I_FDC_SG* sg,
-                          PJ_COLUMN_I_FDC_SG2008* sg08, PJ_COLUMN_I_FDC_2002* p02 = nullptr) {
+                          PJ_COLUMN_I_FDC_SG2008* sg08, PJ_COLUMN_I_FDC_2002* p02 = nullptr,
+                          PJ_COLUMN_I_FDC_2010* p10 = nullptr) {
   PJ_COLUMN_OLD* p = edition == 96 ? static_cast<PJ_COLUMN_OLD*>(sg)
                                    : (edition == 2008 ? static_cast<PJ_COLUMN_OLD*>(sg08) : old);
   if (edition == 2002) p = p02;
+  if (edition == 2010) p = p10;
   return ColumnEditionUsable(edition, p) ? p : nullptr;
 }
 }  // namespace
@@ -391,12 +423,18 @@ PJ_COLUMN_OLD* IFdcObject(int edition, PJ_COLUMN_I_FDC_OLD* old, PJ_COLUMN_I_FDC
   if (pIFdcOld) CopyResult_OLD(pIFdcOld);         \
   if (pIFdcSG) CopyResult_SG(pIFdcSG);            \
   if (pIFdcSG2008) CopyResult_SG2008(pIFdcSG2008); \
-  if (pIFdc2002) CopyResult_2002(pIFdc2002)
+  if (pIFdc2002) CopyResult_2002(pIFdc2002);        \
+  if (pIFdc2010) CopyResult_2010(pIFdc2010)
 
-void PJ_COLUMN_I_FDC::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_, int, int,
-                          int) {
-  PJ_COLUMN_OLD* p = IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002);
+void PJ_COLUMN_I_FDC::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_, int set1,
+                          int set2, int set3) {
+  PJ_COLUMN_OLD* p = IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002, pIFdc2010);
   if (!p) return;
+  if (pIFdc2010) {
+    pIFdc2010->m_nJieGouTiXi2010 = set1;
+    pIFdc2010->m_nZhuWeiZhi2010 = set2;
+    pIFdc2010->m_bKuangJiaZhu2010 = set3;
+  }
   p->Ini(iConGrade_, iBarGrade_, iStirGrade_, iSeisGrade_, as_, 1, 1);
   I_FDC_COPY;
 }
@@ -404,7 +442,7 @@ void PJ_COLUMN_I_FDC::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int i
 void PJ_COLUMN_I_FDC::set_value(float Mx_, float Vx_, float My_, float Vy_, float N_, float b_, float h_,
                                 float bf_t_, float hf_t_, float bf_c_, float hf_c_, float l0_, COLUMN_TYPE type_,
                                 int bSeismic_, int iStructGrade) {
-  if (!IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002)) return;
+  if (!IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002, pIFdc2010)) return;
   if (RefuseWithoutLength(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_)) return;
   if (pIFdcSG) {
     pIFdcSG->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, bf_t_, hf_t_, bf_c_, hf_c_, l0_, type_, bSeismic_);
@@ -415,6 +453,9 @@ void PJ_COLUMN_I_FDC::set_value(float Mx_, float Vx_, float My_, float Vy_, floa
   } else if (pIFdc2002) {
     pIFdc2002->m_fRouVXiShu = m_fVarFactor;
     pIFdc2002->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, bf_t_, hf_t_, bf_c_, hf_c_, l0_, type_, bSeismic_);
+  } else if (pIFdc2010) {
+    pIFdc2010->m_fRouVXiShu2010 = m_fVarFactor;
+    pIFdc2010->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, bf_t_, hf_t_, bf_c_, hf_c_, l0_, type_, bSeismic_);
   } else {
     pIFdcOld->set_value(Mx_, Vx_, My_, Vy_, N_, b_, h_, bf_t_, hf_t_, bf_c_, hf_c_, l0_, type_, bSeismic_);
   }
@@ -422,14 +463,14 @@ void PJ_COLUMN_I_FDC::set_value(float Mx_, float Vx_, float My_, float Vy_, floa
 }
 
 void PJ_COLUMN_I_FDC::Re_Ini() {
-  PJ_COLUMN_OLD* p = IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002);
+  PJ_COLUMN_OLD* p = IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002, pIFdc2010);
   if (!p) return;
   p->Re_Ini();
   I_FDC_COPY;
 }
 
 void PJ_COLUMN_I_FDC::ZhouYaBi() {
-  PJ_COLUMN_OLD* p = IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002);
+  PJ_COLUMN_OLD* p = IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002, pIFdc2010);
   if (!p) return;
   p->Ini_CJCX();
   if (pIFdcSG)
@@ -438,20 +479,22 @@ void PJ_COLUMN_I_FDC::ZhouYaBi() {
     pIFdcSG2008->ZhouYaBi();
   else if (pIFdc2002)
     pIFdc2002->ZhouYaBi();
+  else if (pIFdc2010)
+    pIFdc2010->ZhouYaBi();
   else
     pIFdcOld->ZhouYaBi();
   I_FDC_COPY;
 }
 
-COLUMN_FORWARD(PJ_COLUMN_I_FDC, ZhouLaYa, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002), I_FDC_COPY)
-COLUMN_FORWARD(PJ_COLUMN_I_FDC, PianLaYa, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002), I_FDC_COPY)
-COLUMN_FORWARD(PJ_COLUMN_I_FDC, LaYaJian_x, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002), I_FDC_COPY)
-COLUMN_FORWARD(PJ_COLUMN_I_FDC, LaYaJian_y, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002), I_FDC_COPY)
-COLUMN_FORWARD_IF(PJ_COLUMN_I_FDC, if_CJCX, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002))
-COLUMN_FORWARD_IF(PJ_COLUMN_I_FDC, if_GZPJ, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002))
-COLUMN_FORWARD_OUT(PJ_COLUMN_I_FDC, Out_CJCX, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002), I_FDC_COPY)
-COLUMN_FORWARD_OUT(PJ_COLUMN_I_FDC, Out_GZPJ, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002), I_FDC_COPY)
-COLUMN_FORWARD_OUT(PJ_COLUMN_I_FDC, Out_Message, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002), I_FDC_COPY)
+COLUMN_FORWARD(PJ_COLUMN_I_FDC, ZhouLaYa, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002, pIFdc2010), I_FDC_COPY)
+COLUMN_FORWARD(PJ_COLUMN_I_FDC, PianLaYa, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002, pIFdc2010), I_FDC_COPY)
+COLUMN_FORWARD(PJ_COLUMN_I_FDC, LaYaJian_x, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002, pIFdc2010), I_FDC_COPY)
+COLUMN_FORWARD(PJ_COLUMN_I_FDC, LaYaJian_y, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002, pIFdc2010), I_FDC_COPY)
+COLUMN_FORWARD_IF(PJ_COLUMN_I_FDC, if_CJCX, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002, pIFdc2010))
+COLUMN_FORWARD_IF(PJ_COLUMN_I_FDC, if_GZPJ, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002, pIFdc2010))
+COLUMN_FORWARD_OUT(PJ_COLUMN_I_FDC, Out_CJCX, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002, pIFdc2010), I_FDC_COPY)
+COLUMN_FORWARD_OUT(PJ_COLUMN_I_FDC, Out_GZPJ, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002, pIFdc2010), I_FDC_COPY)
+COLUMN_FORWARD_OUT(PJ_COLUMN_I_FDC, Out_Message, IFdcObject(Edition(), pIFdcOld, pIFdcSG, pIFdcSG2008, pIFdc2002, pIFdc2010), I_FDC_COPY)
 
 // ---------------------------------------------------------------- PJ_COLUMN_SPY
 

@@ -24,8 +24,8 @@ const float kLam[22] = {28,  35,  42,  48,  55,  62,  69,  76,  83,  90,  97,
 const float kPhi[22] = {1.0f,  0.98f, 0.95f, 0.92f, 0.87f, 0.81f, 0.75f, 0.7f,  0.65f, 0.6f,  0.56f,
                         0.52f, 0.48f, 0.44f, 0.4f,  0.36f, 0.32f, 0.29f, 0.26f, 0.23f, 0.21f, 0.19f};
 
-void SetValueI(PJ_COLUMN_OLD& c, float factor, float Mx, float Vx, float My, float Vy, float N, float b, float h,
-               float l0, COLUMN_TYPE type, const ISection& f) {
+int SetValueI(PJ_COLUMN_OLD& c, float factor, float Mx, float Vx, float My, float Vy, float N, float b, float h,
+              float l0, COLUMN_TYPE type, const ISection& f) {
   c.type = type;
   c.Mx_in = Mx;
   c.Vx_in = Vx;
@@ -35,10 +35,6 @@ void SetValueI(PJ_COLUMN_OLD& c, float factor, float Mx, float Vx, float My, flo
   c.b = b;
   c.h = h;
   c.l0 = l0;
-  if (c.l0 <= 0) {
-    tell_error(210, "柱计算长度错误 !");
-    c.l0 = 3000;  // the record is in mm: 3 m
-  }
   c.Mx = Mx * factor;
   c.Vx = Vx * factor;
   c.My = My * factor;
@@ -54,6 +50,7 @@ void SetValueI(PJ_COLUMN_OLD& c, float factor, float Mx, float Vx, float My, flo
     c.as = 0;
   }
   if (f.hf_c + f.hf_t > c.h) tell_error(310, "柱截面尺寸错误 !");
+  return hcol::RefuseWithoutLength(c);
 }
 
 void ZhouYaBiI(PJ_COLUMN_OLD& c, int edition, float rho_v_factor, const ISection& f) {
@@ -267,6 +264,7 @@ int PianLaYaI(PJ_COLUMN_OLD& c, int edition, float b, float h, float l0, float M
 // An unsolved small-eccentricity case is reported as a limit finding: the
 // areas that follow are only the axial and minimum ones.
 void DesignI(PJ_COLUMN_OLD& c, int edition, const ISection& f) {
+  if (!(c.l0 > 0)) return;  // load case refused by set_value (no length)
   CVarStore& vs = c.m_vsWan;
   c.Ini_CJCX();
   const float b = c.b, h = c.h, l0 = c.l0;
@@ -337,7 +335,8 @@ void PJ_COLUMN_I_SG::set_value(float Mx_, float Vx_, float My_, float Vy_, float
   bSeismic = iSeisGrade == 0 ? 0 : bSeismic_;
   gamma_d = 1.2f;
   psi_seis = bSeismic ? 0.85f : 1.0f;
-  SetValueI(*this, gamma_d * psi_seis, Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, {bf_t, hf_t, bf_c, hf_c});
+  if (!SetValueI(*this, gamma_d * psi_seis, Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, {bf_t, hf_t, bf_c, hf_c}))
+    return;
   ZhouYaBi();
   hcol::FinishSetValue(*this);
 }
@@ -375,7 +374,7 @@ void PJ_COLUMN_I_SG2008::set_value(float Mx_, float Vx_, float My_, float Vy_, f
     case 5: K = bSeismic ? 1.0f : 1.15f; break;
     default: K = 1.0f; break;
   }
-  SetValueI(*this, K, Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, {bf_t, hf_t, bf_c, hf_c});
+  if (!SetValueI(*this, K, Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, {bf_t, hf_t, bf_c, hf_c})) return;
   ZhouYaBi();
   hcol::FinishSetValue(*this);
 }

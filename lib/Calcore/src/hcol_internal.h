@@ -14,8 +14,11 @@ void SetMsg(PJ_COLUMN_OLD& c, int k, const char* fmt, ...) __attribute__((format
 // Set-up and the factored forces. factor multiplies every force.
 void Ini(PJ_COLUMN_OLD& c, int edition, int iConGrade, int iBarGrade, int iStirGrade, int iSeisGrade, int as);
 void DefaultMax(PJ_COLUMN_OLD& c);
-void StoreValues(PJ_COLUMN_OLD& c, float factor, float Mx, float Vx, float My, float Vy, float N, float b, float h,
-                 float l0, COLUMN_TYPE type);
+// Returns 0 when the load case is refused for want of a length.
+int StoreValues(PJ_COLUMN_OLD& c, float factor, float Mx, float Vx, float My, float Vy, float N, float b, float h,
+                float l0, COLUMN_TYPE type);
+// A length of 0 or less: message, forces and results 0; returns 0. Else 1.
+int RefuseWithoutLength(PJ_COLUMN_OLD& c);
 // Everything of set_value after the edition's ZhouYaBi.
 void FinishSetValue(PJ_COLUMN_OLD& c);
 void ZhouYaBi(PJ_COLUMN_OLD& c, int edition, float rho_v_factor);

@@ -73,8 +73,8 @@ void DefaultMax(PJ_COLUMN_OLD& c) {
   c.m_vsWan.SetVar("Zhu.Wan.rou_max_all", "全截面最大配筋率", "%.2f", c.rho_max);
 }
 
-void StoreValues(PJ_COLUMN_OLD& c, float factor, float Mx, float Vx, float My, float Vy, float N, float b, float h,
-                 float l0, COLUMN_TYPE type) {
+int StoreValues(PJ_COLUMN_OLD& c, float factor, float Mx, float Vx, float My, float Vy, float N, float b, float h,
+                float l0, COLUMN_TYPE type) {
   c.type = type;
   c.Mx_in = Mx;
   c.Vx_in = Vx;
@@ -84,10 +84,6 @@ void StoreValues(PJ_COLUMN_OLD& c, float factor, float Mx, float Vx, float My, f
   c.b = b;
   c.h = h;
   c.l0 = l0;
-  if (c.l0 <= 0) {
-    tell_error(210, "柱计算长度错误 !");
-    c.l0 = 3000;  // the record is in mm: 3 m
-  }
   c.Mx = Mx * factor;
   c.Vx = Vx * factor;
   c.My = My * factor;
@@ -113,6 +109,20 @@ void StoreValues(PJ_COLUMN_OLD& c, float factor, float Mx, float Vx, float My, f
       c.as = 0;
     }
   }
+  return RefuseWithoutLength(c);
+}
+
+int RefuseWithoutLength(PJ_COLUMN_OLD& c) {
+  if (c.l0 > 0) return 1;
+  // Without a length the slenderness is unknown and an assumed one would be
+  // a guess: the load case is refused (forces recorded, results 0) and the
+  // design operations do nothing until a load case with a length.
+  tell_error(210, "柱计算长度错误 !");
+  c.Mx = c.Vx = c.My = c.Vy = c.N = 0;
+  c.n = 0;
+  c.As_all = c.As_x = c.As_y = c.Asv_x = c.Asv_y = 0;
+  c.Ini_CJCX();
+  return 0;
 }
 
 void FinishSetValue(PJ_COLUMN_OLD& c) {
@@ -231,7 +241,7 @@ void PJ_COLUMN_SG::set_value(float Mx_, float Vx_, float My_, float Vy_, float N
   bSeismic = iSeisGrade == 0 ? 0 : bSeismic_;
   psi_seis = bSeismic ? 0.85f : 1.0f;
   gamma_d = 1.2f;
-  hcol::StoreValues(*this, psi_seis * gamma_d, Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_);
+  if (!hcol::StoreValues(*this, psi_seis * gamma_d, Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_)) return;
   ZhouYaBi();
   hcol::FinishSetValue(*this);
 }
@@ -284,7 +294,7 @@ void PJ_COLUMN_SG2008::set_value(float Mx_, float Vx_, float My_, float Vy_, flo
     case 5: K = bSeismic ? 1.0f : 1.15f; break;
     default: K = 1.0f; break;
   }
-  hcol::StoreValues(*this, K, Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_);
+  if (!hcol::StoreValues(*this, K, Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_)) return;
   ZhouYaBi();
   hcol::FinishSetValue(*this);
 }

@@ -40,6 +40,7 @@ void MaxCheck(PJ_COLUMN_OLD& c, float A, float T) {
 }  // namespace
 
 void PianLaYa(PJ_COLUMN_OLD& c, int edition) {
+  if (!(c.l0 > 0)) return;  // load case refused by set_value (no length)
   const bool e08 = edition == 2008;
   CVarStore& vs = c.m_vsWan;
   c.Ini_CJCX();

@@ -306,14 +306,16 @@ TEST_F(Col2002, StaticCaseAfterSeismicCaseAsFresh) {
   EXPECT_EQ(used.As_y, fresh.As_y);
 }
 
-// Bad input is reported and replaced; the section is fixed before the ratio.
+// A bad section is reported and replaced before the ratio; a missing length
+// is not replaced: the load case is refused.
 TEST_F(Col2002, BadSectionIsCorrectedBeforeTheRatio) {
   PJ_COLUMN_2002 o;
   o.Ini(30, 2, 1, 0, 40, 1, 1);
   o.set_value(0, 0, 0, 0, -1000 * kN, 0, 600, 0, COLUMN_RECT, 0);
   EXPECT_EQ(o.b, 500.0f);
   EXPECT_EQ(o.h, 500.0f);
-  EXPECT_EQ(o.l0, 3000.0f);
+  EXPECT_EQ(o.l0, 0.0f);
+  EXPECT_EQ(o.N, 0.0f);
   o.ZhouYaBi();
   EXPECT_NEAR(o.n, 1000e3f / (14.3f * 250000), 1e-4f);
 }

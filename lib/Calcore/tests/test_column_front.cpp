@@ -164,7 +164,9 @@ TEST_F(ColumnFront, VariantsDesignWithTheirOwnObjects) {
   EXPECT_TRUE(boxes.texts.empty());
 }
 
-TEST_F(ColumnFront, VariantsUnderMissingEditions) {
+// Both unequal-bar variants have their 2010 objects: a design call without a
+// load case answers quietly instead of reporting a missing edition.
+TEST_F(ColumnFront, UnequalBarVariantsHaveTheir2010Objects) {
   G_guifan = 2010;
   PJ_COLUMN_SPY_FDC spyFdc;
   PJ_COLUMN_I_FDC ifdc;
@@ -172,7 +174,7 @@ TEST_F(ColumnFront, VariantsUnderMissingEditions) {
   ifdc.PianLaYa();
   EXPECT_EQ(spyFdc.if_GZPJ() + ifdc.if_CJCX(), 0);
   EXPECT_EQ(boxes.Count("规范版本错误!"), 0);
-  EXPECT_GT(boxes.Count(kColumnEditionMissing), 0);
+  EXPECT_EQ(boxes.Count(kColumnEditionMissing), 0);
 }
 
 }  // namespace

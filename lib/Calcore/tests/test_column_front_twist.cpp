@@ -113,7 +113,7 @@ TEST_F(ColumnFrontTwist, EditionsWithoutATorsionObject) {
     int edition;
     const char* text;
   };
-  const Case cases[] = {{89, "规范版本错误!"}, {2010, kColumnEditionMissing}};
+  const Case cases[] = {{89, "规范版本错误!"}, {96, "规范版本错误!"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.edition);
     G_guifan = c.edition;

@@ -154,11 +154,14 @@ TEST(HydroColumnSetUp, BadInputIsReplacedAndReported) {
   EXPECT_FLOAT_EQ(s.as, 35);
   EXPECT_FLOAT_EQ(s.fc, 10);
   EXPECT_FLOAT_EQ(s.fy, 300);
-  // A zero computation length falls back to 3 m, in the record's mm.
+  // A zero computation length refuses the load case (no assumed length);
+  // the section is still reported and corrected.
   s.set_value(1e6f, 0, 0, 0, -1e5f, 0, 0, 0, COLUMN_RECT, 0);
   EXPECT_TRUE(Logged("柱计算长度错误 !"));
-  EXPECT_FLOAT_EQ(s.l0, 3000);
+  EXPECT_FLOAT_EQ(s.l0, 0);
   EXPECT_FLOAT_EQ(s.b, 500);
+  s.PianLaYa();
+  EXPECT_EQ(s.As_x + s.As_y + s.As_all, 0);
 }
 
 // ------------------------------------------------------------------ solvers

@@ -11,9 +11,9 @@
 //
 // The edition is fixed at construction: a later change of G_guifan does not
 // reach these objects, and a front end never calls an object it did not
-// create. Editions 89 and (for PJ_COLUMN) 2002 and 2010 are designed here. The
-// 1996 and 2008 hydraulic editions are wired in through the hydraulic hooks
-// below; an edition whose variant object is not built yet is answered with
+// create. Editions 89, 2002 and 2010 are designed here. The 1996 and 2008
+// hydraulic editions are wired in through the hydraulic hooks below; an
+// edition whose variant object does not exist is answered with
 // kColumnEditionMissing and designed by nothing; any other value is
 // "规范版本错误!". Front ends own their objects and are not copied.
 //
@@ -422,8 +422,8 @@ class PJ_COLUMN_TWIST_OLD;
 class PJ_COLUMN_TWIST_SG;
 class PJ_COLUMN_TWIST_SG2008;
 
-// Column with torsion (2002; 2010 answers kColumnEditionMissing, every other
-// edition "规范版本错误!"). The operations inherited from PJ_COLUMN_SPY act on
+// Column with torsion (2002 and 2010; every other edition, the hydraulic ones
+// included, answers "规范版本错误!"). The operations inherited from PJ_COLUMN_SPY act on
 // the biaxial object of the base; the torsion ones on the torsion object.
 // Order: Ini -> set_value (ten floats) -> PianLaYaJianNiu -> read the record
 // and NiuRes (one torsion stirrup leg per spacing, all torsion longitudinal
