@@ -138,46 +138,8 @@ void PJ_COLUMN_2010::set_value(float Mx_, float Vx_, float My_, float Vy_, float
   // Every case starts from the static factors, so a static case after a
   // seismic one is not designed with the seismic reductions.
   gamma_RE = gamma_RE_t = gamma_RE_v = 1.0f;
-  type = type_;
-  Mx_in = Mx_;
-  Vx_in = Vx_;
-  My_in = My_;
-  Vy_in = Vy_;
-  N_in = N_;
-  b = b_;
-  h = h_;
-  l0 = l0_;
-  // The section is corrected before the ratio check, which divides by it.
-  if (type == COLUMN_RECT) {
-    if (b < 0.00001f || h < 0.00001f) {
-      tell_error(210, "柱配筋时截面尺寸错误 !");
-      b = h = 500;
-    }
-    if (b - as <= 0.00001f || h - as <= 0.00001f) {
-      tell_error(210, "柱配筋时 as 错误 !");
-      as = 0;
-    }
-  } else {
-    if (b < 0.00001f) {
-      tell_error(210, "柱配筋时截面尺寸错误 !");
-      b = 500;
-    }
-    if (2 * b - as <= 0.00001f) {
-      tell_error(210, "柱配筋时 as 错误 !");
-      as = 0;
-    }
-  }
-  if (!(l0 > 0)) {
-    // Without a length the slenderness is unknown and an assumed one would be
-    // a guess: the load case is refused (forces recorded, results 0) and the
-    // design operations do nothing until a load case with a length.
-    tell_error(210, "柱计算长度错误 !");
-    Mx = Vx = My = Vy = N = 0;
-    n = 0;
-    As_all = As_x = As_y = Asv_x = Asv_y = 0;
-    Ini_CJCX();
-    return;
-  }
+  StoreLoadCase(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_);
+  if (RefuseWithoutLength()) return;
   // Only the ratio is wanted here; the book section is the caller's own
   // ZhouYaBi call.
   const int rec = G_vsNewJss.IsNewJSS();

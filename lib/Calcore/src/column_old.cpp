@@ -145,19 +145,8 @@ void PJ_COLUMN_OLD::default_max_PJ() {
   }
 }
 
-void PJ_COLUMN_OLD::set_value(float Mx_, float Vx_, float My_, float Vy_, float N_, float b_, float h_, float l0_,
-                              COLUMN_TYPE type_, int bSeismic_) {
-  bSeismic = bSeismic_;
-  if (iSeisGrade == 0) bSeismic = 0;
-  // A static case after a seismic one on the same object must not keep the
-  // seismic reductions.
-  if (bSeismic) {
-    gamma_RE = 0.8f;
-    gamma_RE_t = 0.85f;
-    gamma_RE_v = 0.85f;
-  } else {
-    gamma_RE = gamma_RE_t = gamma_RE_v = 1.0f;
-  }
+void PJ_COLUMN_OLD::StoreLoadCase(float Mx_, float Vx_, float My_, float Vy_, float N_, float b_, float h_,
+                                  float l0_, COLUMN_TYPE type_) {
   type = type_;
   Mx_in = Mx_;
   Vx_in = Vx_;
@@ -167,8 +156,6 @@ void PJ_COLUMN_OLD::set_value(float Mx_, float Vx_, float My_, float Vy_, float 
   b = b_;
   h = h_;
   l0 = l0_;
-  // The section is checked before the ratio is formed from it: a zero
-  // section would otherwise divide by zero in ZhouYaBi.
   if (type == COLUMN_RECT) {
     if (b < 0.00001f || h < 0.00001f) {
       tell_error(210, "柱配筋时截面尺寸错误 !");
@@ -188,17 +175,33 @@ void PJ_COLUMN_OLD::set_value(float Mx_, float Vx_, float My_, float Vy_, float 
       as = 0;
     }
   }
-  if (!(l0 > 0)) {
-    // The other input errors are reported first. Without a length the slenderness is unknown and any assumed length
-    // would be a guess: the load case is refused, nothing is designed until
-    // a set_value with a length, and the design operations do nothing.
-    tell_error(210, "柱计算长度错误 !");
-    Mx = Vx = My = Vy = N = 0;
-    n = 0;
-    As_all = As_x = As_y = Asv_x = Asv_y = 0;
-    Ini_CJCX();
-    return;
+}
+
+int PJ_COLUMN_OLD::RefuseWithoutLength() {
+  if (l0 > 0) return 0;
+  tell_error(210, "柱计算长度错误 !");
+  Mx = Vx = My = Vy = N = 0;
+  n = 0;
+  As_all = As_x = As_y = Asv_x = Asv_y = 0;
+  Ini_CJCX();
+  return 1;
+}
+
+void PJ_COLUMN_OLD::set_value(float Mx_, float Vx_, float My_, float Vy_, float N_, float b_, float h_, float l0_,
+                              COLUMN_TYPE type_, int bSeismic_) {
+  bSeismic = bSeismic_;
+  if (iSeisGrade == 0) bSeismic = 0;
+  // A static case after a seismic one on the same object must not keep the
+  // seismic reductions.
+  if (bSeismic) {
+    gamma_RE = 0.8f;
+    gamma_RE_t = 0.85f;
+    gamma_RE_v = 0.85f;
+  } else {
+    gamma_RE = gamma_RE_t = gamma_RE_v = 1.0f;
   }
+  StoreLoadCase(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_);
+  if (RefuseWithoutLength()) return;
   ZhouYaBi();
   if (bSeismic) gamma_RE = n < 0.15f ? 0.75f : 0.8f;
   Vx = Vx_in * gamma_RE_v;

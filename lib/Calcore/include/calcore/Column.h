@@ -92,6 +92,16 @@ class PJ_COLUMN_OLD : public PJ_BASE {
   // outside 0..4), γRE back to 1, and the three grades.
   void StoreIniArguments(int iConGrade, int iBarGrade, int iStirGrade, int iSeisGrade, int as, int bCalAlways,
                          int bMinPJ);
+  // The part of every edition's set_value that stores the load case as given
+  // and corrects a section or cover that cannot be designed (reported, 500 mm
+  // and a cover of 0 taken), before any ratio divides by them.
+  void StoreLoadCase(float Mx_, float Vx_, float My_, float Vy_, float N_, float b_, float h_, float l0_,
+                     COLUMN_TYPE type_);
+  // Without a length the slenderness is unknown and any assumed length would be
+  // a guess: the load case is refused (reported, forces recorded, results 0)
+  // and the design operations do nothing until a load case with a length.
+  // 1 when refused.
+  int RefuseWithoutLength();
 };
 
 // Circular-section equilibrium shared by the circular solvers of every
