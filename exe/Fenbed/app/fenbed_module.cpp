@@ -1,11 +1,18 @@
 #include "fenbed_module.h"
 
 #include "dialogs/BackAnalysisDlg.h"
+#include "dialogs/DamDialogs.h"
 #include "dialogs/ShearStrengthDlg.h"
+#include "dialogs/SubgradeDialogs.h"
+#include "dialogs/WideningDialog.h"
 #include "items/ComplexDamData.h"
 #include "items/ComplexSubgradeData.h"
 #include "items/SimpleDamData.h"
 #include "items/SoftSoilData.h"
+#include "items/WideningData.h"
+
+// The widening item's answers to the input tables (tables/widening_hooks.cpp).
+void InstallWideningTableHooks();
 
 namespace {
 
@@ -15,15 +22,29 @@ std::shared_ptr<CItemTypeOpsOf<T>>& OpsOf() {
   return ops;
 }
 
+// The widening item forgets its stability result before each dispatch.
+class CWideningItemOps : public CItemTypeOpsOf<CWideningData> {
+ public:
+  void BeforeDispatch() override { Object().m_bStabilityResult = 0; }
+};
+
+template <>
+std::shared_ptr<CItemTypeOpsOf<CWideningData>>& OpsOf<CWideningData>() {
+  static std::shared_ptr<CItemTypeOpsOf<CWideningData>> ops = std::make_shared<CWideningItemOps>();
+  return ops;
+}
+
 }  // namespace
 
 CSoftSoilData& FenbedSimpleSubgrade() { return OpsOf<CSoftSoilData>()->Object(); }
 CComplexSubgradeData& FenbedComplexSubgrade() { return OpsOf<CComplexSubgradeData>()->Object(); }
 CSimpleDamData& FenbedSimpleDam() { return OpsOf<CSimpleDamData>()->Object(); }
 CComplexDamData& FenbedComplexDam() { return OpsOf<CComplexDamData>()->Object(); }
+CWideningData& FenbedWidening() { return OpsOf<CWideningData>()->Object(); }
 
 CModuleSettings& FenbedSettings() {
   static CModuleSettings s = [] {
+    InstallWideningTableHooks();
     CModuleSettings m;
     m.programName = "Fenbed";
     m.itemPrefix = "ZQ";
@@ -55,8 +76,25 @@ CModuleSettings& FenbedSettings() {
         {"复杂软土地基路基设计", 32816, 2, OpsOf<CComplexSubgradeData>()},
         {"简单软土地基堤坝设计", 32817, 3, OpsOf<CSimpleDamData>()},
         {"复杂软土地基堤坝设计", 32835, 4, OpsOf<CComplexDamData>()},
-        // The widening item's data class is not built yet.
-        {"既有软土路堤拓宽设计", 32836, 5, std::make_shared<CItemTypeOpsMissing>()},
+        {"既有软土路堤拓宽设计", 32836, 5, OpsOf<CWideningData>()},
+    };
+    // The subgrade types' design dialogs.
+    OpsOf<CSoftSoilData>()->designDialog = [](CJsBaseData& d, CWnd* owner) {
+      return RunSimpleSubgradeDialog(static_cast<CSoftSoilData&>(d), owner);
+    };
+    OpsOf<CComplexSubgradeData>()->designDialog = [](CJsBaseData& d, CWnd* owner) {
+      return RunComplexSubgradeDialog(static_cast<CComplexSubgradeData&>(d), owner);
+    };
+    // The dam types' design dialogs.
+    OpsOf<CSimpleDamData>()->designDialog = [](CJsBaseData& d, CWnd* owner) {
+      return RunSimpleDamDialog(static_cast<CSimpleDamData&>(d), owner);
+    };
+    OpsOf<CComplexDamData>()->designDialog = [](CJsBaseData& d, CWnd* owner) {
+      return RunComplexDamDialog(static_cast<CComplexDamData&>(d), owner);
+    };
+    // The widening type's design dialog.
+    OpsOf<CWideningData>()->designDialog = [](CJsBaseData& d, CWnd* owner) {
+      return RunWideningDialog(static_cast<CWideningData&>(d), owner);
     };
     return m;
   }();

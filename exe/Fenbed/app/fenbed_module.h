@@ -7,6 +7,7 @@ class CSoftSoilData;
 class CComplexSubgradeData;
 class CSimpleDamData;
 class CComplexDamData;
+class CWideningData;
 
 // The settings (installed when the application object is made).
 CModuleSettings& FenbedSettings();
@@ -16,6 +17,7 @@ CSoftSoilData& FenbedSimpleSubgrade();
 CComplexSubgradeData& FenbedComplexSubgrade();
 CSimpleDamData& FenbedSimpleDam();
 CComplexDamData& FenbedComplexDam();
+CWideningData& FenbedWidening();
 
 class CFenbedApp : public CModuleApp {
  public:

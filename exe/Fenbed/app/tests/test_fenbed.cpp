@@ -173,7 +173,9 @@ TEST_F(Fenbed, MainFrameOnTheExampleProject) {
   TempDir work("fenbed_work"), cfg("fenbed_cfg");
   std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
   theApp.SetProfilePath((cfg.Folder() + "Fenbed.ini").c_str());
-  SetModalHook([](CDialog& d) {
+  std::vector<UINT> opened;
+  SetModalHook([&opened](CDialog& d) {
+    opened.push_back(d.GetTemplateId());
     if (d.GetTemplateId() != CCalcItemsDlg::IDD) return static_cast<int>(IDCANCEL);
     auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
     EXPECT_EQ(list->GetCount(), 5);
@@ -193,13 +195,13 @@ TEST_F(Fenbed, MainFrameOnTheExampleProject) {
   ASSERT_EQ(items->GetCount(), 1);
   EXPECT_EQ(items->GetLBText(0), "01  简单软土地基堤坝设计 1(&ZQ_0003.DAT)");
 
-  // The design dialogs are not built yet: calculating says so and leaves the item file alone.
-  std::string before = ReadFile(work.File("&ZQ_0001.DAT"));
+  // Calculating an item opens the design dialog of its type (here answered
+  // with cancel) without a message.
   auto* frame = static_cast<CSplitterFrame*>(docs[0]->GetFrames().front());
+  opened.clear();
   static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].Find("简单软土地基路基设计"), -1);
-  EXPECT_EQ(ReadFile(work.File("&ZQ_0001.DAT")), before);
+  EXPECT_EQ(opened, std::vector<UINT>{124u});
+  EXPECT_TRUE(boxes.empty());
 
   CBbView* report = CurrentReportView();
   ASSERT_NE(report, nullptr);

@@ -1,0 +1,485 @@
+// What the two dam design dialogs share: the layout, the menu, the pages on
+// the two tab controls, the live sketch and the item commands.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+#include <cstring>
+#include <memory>
+
+#include "dialogs/DamDialogs.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+#include "framework/mainframe.h"
+#include "framework/querylist.h"
+#include "framework/views.h"
+#include "items/SimpleDamData.h"
+#include "items/SoilImport.h"
+#include "mfc/encoding.h"
+#include "mfc/msgbox.h"
+#include "stability/SlipCircle.h"
+
+namespace {
+
+CRect Below(const CRect& r) {
+  return CRect(r.left, r.top + CDamDesignDlg::kMenuHeight, r.right, r.bottom + CDamDesignDlg::kMenuHeight);
+}
+CRect DluBelow(int x, int y, int cx, int cy) { return Below(CDialogLayout::Dlu(x, y, cx, cy)); }
+
+}  // namespace
+
+// ---- sketch window and page lists ------------------------------------------------
+
+void CDamSketchWnd::OnDraw(CDC* dc) {
+  CDxfWnd::OnDraw(dc);
+  if (m_overlay) m_overlay(dc);
+}
+
+int DamPageList::Add(CSoftSoilPage* page, const char* caption) {
+  if (m_nCount >= kMax) return 0;
+  const std::string_view text = enc::Utf8Prefix(caption ? caption : "", sizeof m_szCaption[0] - 1);
+  std::memset(m_szCaption[m_nCount], 0, sizeof m_szCaption[0]);
+  std::memcpy(m_szCaption[m_nCount], text.data(), text.size());
+  m_pPages[m_nCount++] = page;
+  return 1;
+}
+
+// ---- construction and layout -------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CDamDesignDlg, CDialog)
+ON_NOTIFY(TCN_SELCHANGE, CDamDesignDlg::IDC_TAB1, OnTabChange)
+ON_NOTIFY(TCN_SELCHANGE, CDamDesignDlg::IDC_TAB2, OnTabChange2)
+ON_MESSAGE(WM_SKETCH_CHANGED, OnValueChanged)
+ON_MESSAGE(WM_ITEMDATA_CHANGED, OnPageChanged)
+ON_COMMAND(CDamDesignDlg::IDC_READ, OnReadData)
+ON_COMMAND(CDamDesignDlg::IDC_SAVE, OnSaveData)
+ON_COMMAND(CDamDesignDlg::IDC_VIEW_DRAWING, OnViewDrawing)
+ON_COMMAND(CDamDesignDlg::IDC_VIEW_REPORT, OnViewReport)
+ON_COMMAND(CDamDesignDlg::IDC_CALC, OnCalculate)
+ON_COMMAND(CDamDesignDlg::ID_ADD_TEMPLATE, OnAddTemplate)
+ON_COMMAND(CDamDesignDlg::ID_MIRROR, OnMirror)
+ON_COMMAND(CDamDesignDlg::ID_SURVEY_IMPORT, OnSurveyImport)
+ON_COMMAND(CDamDesignDlg::IDC_RETURN, OnReturn)
+ON_CBN_SELCHANGE(CDamDesignDlg::IDC_TARGET, OnSelChangeTarget)
+END_MESSAGE_MAP()
+
+CDamDesignDlg::CDamDesignDlg(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {
+  for (int i = 0; i < 4; ++i) m_ParamPage[i].m_nMode = i;
+}
+
+CDamDesignDlg::~CDamDesignDlg() {
+  m_SketchWnd.SetDxf(nullptr);
+  delete m_pSketch;
+}
+
+BOOL CDamDesignDlg::DestroyWindow() {
+  m_SketchWnd.SetDxf(nullptr);
+  m_SketchWnd.m_overlay = nullptr;
+  BOOL r = CDialog::DestroyWindow();
+  m_pMenuBar = nullptr;  // went with the window
+  m_actions.clear();
+  return r;
+}
+
+void CDamDesignDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = Caption();
+  l.absolute = true;
+  const CRect all = CDialogLayout::Dlu(0, 0, 375, 298);
+  l.size = CSize(all.Width(), all.Height() + kMenuHeight);
+  l.Place(CtlKind::Static, IDC_STATIC, "说明", DluBelow(2, 2, 18, 10));
+  l.Place(CtlKind::Edit, IDC_DESCRIPTION, "", DluBelow(22, 0, 143, 13), ES_AUTOHSCROLL);
+  l.Place(CtlKind::Button, IDC_SKETCH, "Button1", DluBelow(0, 14, 165, 161), WS_DISABLED);
+  l.Place(CtlKind::Tab, IDC_TAB1, "", DluBelow(165, 0, 210, 175));
+  l.Place(CtlKind::Tab, IDC_TAB2, "", DluBelow(0, 177, 375, 106));
+  l.Place(CtlKind::Static, IDC_STATIC, "计算目标", DluBelow(2, 286, 34, 10));
+  l.Place(CtlKind::ComboList, IDC_TARGET, "", DluBelow(38, 284, 120, 13)).items = {
+      "计算沉降、承载力和稳定", "只计算沉降", "只计算稳定", "只计算承载力"};
+  l.Place(CtlKind::Button, IDC_CALC, "计算", DluBelow(250, 284, 55, 13));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", DluBelow(315, 284, 55, 13));
+  // Hidden buttons that carry the menu's command numbers.
+  l.Place(CtlKind::Button, IDC_READ, "读数据", DluBelow(170, 284, 1, 1));
+  l.Place(CtlKind::Button, IDC_SAVE, "存数据", DluBelow(172, 284, 1, 1));
+  l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查简图", DluBelow(174, 284, 1, 1));
+  l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查报表", DluBelow(176, 284, 1, 1));
+  l.Place(CtlKind::Button, IDC_PICTURE, "", DluBelow(178, 284, 1, 1), WS_DISABLED);
+  l.Place(CtlKind::Button, ID_PLOT_INSTANT, "", DluBelow(180, 284, 1, 1), WS_DISABLED);
+  l.Place(CtlKind::Button, ID_PLOT_STAGED, "", DluBelow(182, 284, 1, 1), WS_DISABLED);
+}
+
+void CDamDesignDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_TAB1, m_Tab);
+  DDX_Control(dx, IDC_TAB2, m_Tab2);
+  DDX_Text(dx, IDC_DESCRIPTION, m_strDescription);
+  DDX_Control(dx, IDC_PICTURE, m_PictureButton);
+  DDX_CBIndex(dx, IDC_TARGET, m_nCalcTarget);
+}
+
+void CDamDesignDlg::AddMenuItems(const std::vector<std::pair<const char*, UINT>>& items) {
+  if (!m_hWnd) return;
+  if (!m_pMenuBar) {
+    m_pMenuBar = new QMenuBar(m_hWnd);
+    m_pMenuBar->setGeometry(0, 0, m_hWnd->width(), kMenuHeight);
+  }
+  QMenu* popup = m_pMenuBar->addMenu(QString::fromUtf8("辅助功能"));
+  for (const auto& [text, id] : items) {
+    if (!text) {
+      popup->addSeparator();
+      continue;
+    }
+    QAction* a = popup->addAction(QString::fromUtf8(text));
+    a->setData(id);
+    const UINT cmd = id;
+    QObject::connect(a, &QAction::triggered, m_pMenuBar, [this, cmd]() { SendMessage(WM_COMMAND, MAKEWPARAM(cmd, 0), 0); });
+    m_actions.emplace_back(id, a);
+  }
+}
+
+void CDamDesignDlg::BuildMenu() {
+  AddMenuItems({{"读入数据文件", IDC_READ},
+                {"数据存盘到文件", IDC_SAVE},
+                {nullptr, 0},
+                {"查看计算图形结果", IDC_VIEW_DRAWING},
+                {"查看计算报表结果", IDC_VIEW_REPORT},
+                {nullptr, 0},
+                {"计算", IDC_CALC},
+                {nullptr, 0},
+                {"将此例题加入模板库", ID_ADD_TEMPLATE},
+                {"镜像原始数据", ID_MIRROR},
+                {"读入CORIX岩土数据", ID_SURVEY_IMPORT},
+                {nullptr, 0},
+                {"返回", IDC_RETURN}});
+}
+
+QAction* CDamDesignDlg::MenuAction(UINT id) const {
+  for (const auto& [i, a] : m_actions)
+    if (i == id) return a;
+  return nullptr;
+}
+
+BOOL CDamDesignDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  BuildMenu();
+  for (UINT id : std::initializer_list<UINT>{IDC_READ, IDC_SAVE, IDC_VIEW_DRAWING, IDC_VIEW_REPORT, IDC_PICTURE,
+                                             ID_PLOT_INSTANT, ID_PLOT_STAGED})
+    if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
+  CSimpleDamData* item = Item();
+  if (item) item->SetWaterLineStart();
+  CreateSketchWindow();
+  RedrawSketch();
+  m_Tab.SetMinTabWidth(10);
+  CreatePages();
+  BuildTreatmentTabs();
+  m_PictureButton.Invalidate();
+  if (item) {
+    m_strDescription = item->m_strName;
+    m_nCalcTarget = item->m_nCalcTarget;
+  }
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+// ---- pages ---------------------------------------------------------------------------
+
+void CDamDesignDlg::PlacePage(CTabCtrl& tab, CSoftSoilPage* page) {
+  if (!page || !page->m_hWnd || !tab.m_hWnd) return;
+  CRect r;
+  tab.GetWindowRect(&r);
+  ScreenToClient(&r);
+  page->MoveWindow(r.left + 2, r.top + 30, r.Width() - 4, r.Height() - 34, FALSE);
+  page->m_hWnd->raise();
+}
+
+void CDamDesignDlg::AddPage(CTabCtrl& tab, DamPageList& list, CSoftSoilPage* page, const char* caption) {
+  if (!page) return;
+  tab.InsertItem(tab.GetItemCount(), caption);
+  list.Add(page, caption);
+  PlacePage(tab, page);
+}
+
+namespace {
+
+void CreatePage(CSoftSoilPage& page, CSimpleDamData* item, CWnd* host) {
+  page.m_pItem = item;
+  page.m_pHost = host;
+  page.Create(host);
+  page.ShowWindow(SW_HIDE);
+}
+
+}  // namespace
+
+void CDamDesignDlg::CreatePages() {
+  CSimpleDamData* item = Item();
+  m_List1.Clear();
+  struct {
+    CSoftSoilPage* page;
+    const char* caption;
+  } first[] = {{&m_BasicPage, "基本"},     {&m_SlopePage, "坡线"},     {&m_WaterPage, "水位"},
+               {&m_SurchargePage, "超载"}, {&m_StagePage, "施工"},     {&m_ParamPage[0], "参数1"},
+               {&m_ParamPage[1], "参数2"}, {&m_ParamPage[2], "参数3"}, {&m_ParamPage[3], "参数4"}};
+  for (auto& p : first) CreatePage(*p.page, item, this);
+  for (auto& p : first) AddPage(m_Tab, m_List1, p.page, p.caption);
+  m_Tab.SetCurSel(0);
+  ShowSelectedPage(m_Tab, m_List1);
+  for (CSoftSoilPage* p :
+       {DamLayerPage(), GroundLayerPage(), static_cast<CSoftSoilPage*>(&m_ShallowPage), static_cast<CSoftSoilPage*>(&m_CushionPage),
+        static_cast<CSoftSoilPage*>(&m_FlyAshPage), static_cast<CSoftSoilPage*>(&m_BermPage),
+        static_cast<CSoftSoilPage*>(&m_ReinforcePage), static_cast<CSoftSoilPage*>(&m_PreloadPage),
+        static_cast<CSoftSoilPage*>(&m_DrainPage), static_cast<CSoftSoilPage*>(&m_GranularPage),
+        static_cast<CSoftSoilPage*>(&m_CementPage), static_cast<CSoftSoilPage*>(&m_RigidPage),
+        static_cast<CSoftSoilPage*>(&m_VacuumPage)})
+    CreatePage(*p, item, this);
+}
+
+void CDamDesignDlg::ShowSelectedPage(CTabCtrl& tab, DamPageList& list) {
+  const int sel = tab.GetCurSel();
+  for (int i = 0; i < list.m_nCount; ++i)
+    if (i != sel && list.m_pPages[i]) list.m_pPages[i]->ShowWindow(SW_HIDE);
+  if (sel >= 0 && sel < list.m_nCount && list.m_pPages[sel]) {
+    PlacePage(tab, list.m_pPages[sel]);
+    list.m_pPages[sel]->ShowWindow(SW_SHOW);
+    list.m_pPages[sel]->SetFocus();
+  }
+}
+
+void CDamDesignDlg::BuildTreatmentTabs() {
+  for (int i = 0; i < m_List2.m_nCount; ++i)
+    if (m_List2.m_pPages[i]) m_List2.m_pPages[i]->ShowWindow(SW_HIDE);
+  m_Tab2.DeleteAllItems();
+  m_List2.Clear();
+  AddPage(m_Tab2, m_List2, DamLayerPage(), "堤坝土层");
+  AddPage(m_Tab2, m_List2, GroundLayerPage(), "地基土层");
+  if (CSimpleDamData* item = Item()) {
+    const struct {
+      int on;
+      CSoftSoilPage* page;
+      const char* caption;
+    } measures[] = {{item->m_bShallow, &m_ShallowPage, "浅层处置"},
+                    {item->m_bCushion, &m_CushionPage, "砂垫层"},
+                    {item->m_bFlyAsh, &m_FlyAshPage, "粉煤灰"},
+                    {item->m_bBerm, &m_BermPage, "反压护道"},
+                    {item->m_bGeogrid, &m_ReinforcePage, "水平加筋"},
+                    {item->m_bSurchargePreload, &m_PreloadPage, "超载预压"},
+                    {item->m_bDrains, &m_DrainPage, "竖向排水体"},
+                    {item->m_bGranular, &m_GranularPage, "粒料桩"},
+                    {item->m_bCementSoil, &m_CementPage, "加固土桩"},
+                    {item->m_bRigidPiles, &m_RigidPage, "管桩"},
+                    {item->m_bVacuum, &m_VacuumPage, "真空预压"}};
+    for (const auto& m : measures)
+      if (m.on) AddPage(m_Tab2, m_List2, m.page, m.caption);
+  }
+  m_Tab2.SetCurSel(0);
+  ShowSelectedPage(m_Tab2, m_List2);
+}
+
+CSoftSoilPage* CDamDesignDlg::PageOf(const char* caption) {
+  const struct {
+    const char* caption;
+    CSoftSoilPage* page;
+  } pages[] = {{"基本", &m_BasicPage},         {"坡线", &m_SlopePage},        {"水位", &m_WaterPage},
+               {"超载", &m_SurchargePage},     {"施工", &m_StagePage},        {"参数1", &m_ParamPage[0]},
+               {"参数2", &m_ParamPage[1]},     {"参数3", &m_ParamPage[2]},    {"参数4", &m_ParamPage[3]},
+               {"堤坝土层", DamLayerPage()},   {"地基土层", GroundLayerPage()}, {"浅层处置", &m_ShallowPage},
+               {"砂垫层", &m_CushionPage},     {"粉煤灰", &m_FlyAshPage},     {"反压护道", &m_BermPage},
+               {"水平加筋", &m_ReinforcePage}, {"超载预压", &m_PreloadPage},  {"竖向排水体", &m_DrainPage},
+               {"粒料桩", &m_GranularPage},    {"加固土桩", &m_CementPage},   {"管桩", &m_RigidPage},
+               {"真空预压", &m_VacuumPage}};
+  for (const auto& p : pages)
+    if (std::strcmp(p.caption, caption) == 0) return p.page;
+  return nullptr;
+}
+
+void CDamDesignDlg::RefreshPage(const char* caption) {
+  CSoftSoilPage* page = PageOf(caption);
+  if (page && page->m_hWnd) page->Refresh();
+}
+
+void CDamDesignDlg::RefreshAllPages() {
+  // Every page, listed or not: a page the read switches on must show the new item too.
+  for (const char* c : {"基本", "坡线", "水位", "超载", "施工", "参数1", "参数2", "参数3", "参数4", "堤坝土层",
+                        "地基土层", "浅层处置", "砂垫层", "粉煤灰", "反压护道", "水平加筋", "超载预压", "竖向排水体",
+                        "粒料桩", "加固土桩", "管桩", "真空预压"})
+    RefreshPage(c);
+}
+
+// ---- sketch ------------------------------------------------------------------------------
+
+void CDamDesignDlg::CreateSketchWindow() {
+  // The window keeps the engineer's zoom and pan between repaints; RedrawSketch fits it.
+  m_SketchWnd.m_nMode = 1;
+  CreateDxfWnd(this, &m_SketchWnd, IDC_SKETCH, SW_SHOW);
+}
+
+void CDamDesignDlg::RedrawSketch() {
+  m_SketchWnd.SetDxf(nullptr);
+  delete m_pSketch;
+  m_pSketch = nullptr;
+  CSimpleDamData* item = Item();
+  if (!item) return;
+  auto canvas = std::make_unique<CBase_SGT>();
+  canvas->New_MemDxf();
+  canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  canvas->Write_Tables();
+  BeforeSketch();
+  DrawStabilitySketch(item, canvas.get(), 0, 0, 1);
+  m_pSketch = canvas.release();
+  m_SketchWnd.SetDxf(m_pSketch);
+  if (m_SketchWnd.m_hWnd) m_SketchWnd.All();
+}
+
+// ---- messages of the tabs and pages ----------------------------------------------------------
+
+void CDamDesignDlg::OnTabChange(NMHDR*, LRESULT* result) {
+  ShowSelectedPage(m_Tab, m_List1);
+  const int sel = m_Tab.GetCurSel();
+  if ((sel == kTabSlope || sel == kTabParam1 || sel == kTabParam2) && sel < m_List1.m_nCount && m_List1.m_pPages[sel])
+    m_List1.m_pPages[sel]->Refresh();
+  RedrawSketch();
+  m_PictureButton.Invalidate();
+  if (result) *result = 0;
+}
+
+void CDamDesignDlg::OnTabChange2(NMHDR*, LRESULT* result) {
+  OnSecondTabChanging();
+  ShowSelectedPage(m_Tab2, m_List2);
+  if (result) *result = 0;
+}
+
+LRESULT CDamDesignDlg::OnValueChanged(WPARAM, LPARAM) {
+  RedrawSketch();
+  return 0;
+}
+
+LRESULT CDamDesignDlg::OnPageChanged(WPARAM wp, LPARAM) {
+  CSimpleDamData* item = Item();
+  if (!item) return 0;
+  const WPARAM code = wp;
+  if (code == kPageCodeTreatment) BuildTreatmentTabs();
+  if (code == kPageCodeTreatment || code == 6) {
+    for (const char* c : {"基本", "堤坝土层", "施工", "坡线", "参数4"}) RefreshPage(c);
+    if (item->m_bDrains) RefreshPage("竖向排水体");
+  }
+  if (code == 151)
+    for (const char* c : {"地基土层", "浅层处置", "参数4"}) RefreshPage(c);
+  if (code == kPageCodeVacuum)
+    for (const char* c : {"真空预压", "施工"}) RefreshPage(c);
+  if (code == kPageCodeSlopeLine) RefreshPage("堤坝土层");
+  if (code == kPageCodeDrain) RefreshPage("竖向排水体");
+  if (code == kPageCodeShallow) RefreshPage("参数4");
+  item->SetWaterLineStart();
+  item->NormaliseWaterLine();
+  RefreshPage("水位");
+  m_PictureButton.Invalidate();
+  RedrawSketch();
+  return 0;
+}
+
+// ---- commands ------------------------------------------------------------------------------
+
+void CDamDesignDlg::OnReadData() {
+  CSimpleDamData* item = Item();
+  if (!item) return;
+  CString filter, name;
+  FileTypes(filter, name, true);
+  CFileDialog dlg(TRUE, nullptr, name, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, filter, this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return;
+  // The item keeps its own name and result files; only its input is replaced.
+  const CString base = item->m_strBaseName;
+  if (!LoadItem(dlg.GetPathName())) return;
+  item->SetWaterLineStart();
+  item->NormaliseWaterLine();
+  item->SetResultFiles(base);
+  m_strDescription = item->m_strName;
+  m_nCalcTarget = item->m_nCalcTarget;
+  UpdateData(FALSE);
+  RefreshAllPages();
+  BuildTreatmentTabs();
+  RedrawSketch();
+}
+
+void CDamDesignDlg::OnSaveData() {
+  CSimpleDamData* item = Item();
+  if (!item) return;
+  CString filter, name;
+  FileTypes(filter, name, true);
+  CFileDialog dlg(FALSE, nullptr, name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter, this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return;
+  if (!UpdateData(TRUE)) return;
+  item->m_strName = m_strDescription;
+  const CString base = item->m_strBaseName;
+  const CString path = dlg.GetPathName();
+  const int ok = item->SaveFile(path);
+  item->SetResultFiles(base);
+  if (!ok) AfxMessageBox(CString("文件不能写入 : ") + path, MB_OK | MB_ICONWARNING);
+}
+
+void CDamDesignDlg::OnViewDrawing() {
+  UpdateData(TRUE);
+  EndDialog(IDOK);
+  ShowItemDrawing(Item());
+}
+
+void CDamDesignDlg::OnViewReport() {
+  CSimpleDamData* item = Item();
+  if (!item) return;
+  const CString path = G_strWorkPath + item->GetRtfFileName(0);
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(path);
+}
+
+void CDamDesignDlg::OnAddTemplate() {
+  CSimpleDamData* item = Item();
+  if (!item || !UpdateData(TRUE)) return;
+  item->m_strName = m_strDescription;
+  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(TemplateType());
+}
+
+void CDamDesignDlg::OnMirror() {
+  std::unique_ptr<CSimpleDamData> mirrored(NewMirroredItem());
+  if (!mirrored) return;
+  CString filter, name;
+  FileTypes(filter, name, false);
+  CFileDialog dlg(FALSE, nullptr, name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter, this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return;
+  if (!UpdateData(TRUE)) return;
+  mirrored->m_strName = m_strDescription;
+  const CString path = dlg.GetPathName();
+  if (!mirrored->SaveFile(path)) AfxMessageBox(CString("文件不能写入 : ") + path, MB_OK | MB_ICONWARNING);
+}
+
+void CDamDesignDlg::OnSurveyImport() {
+  CSimpleDamData* item = Item();
+  if (!item) return;
+  m_SketchWnd.SetFocus();
+  if (ImportSurveySoilData(*item) != 1) return;
+  for (const char* c : {"参数1", "参数2", "参数3", "地基土层"}) RefreshPage(c);
+  RedrawSketch();
+}
+
+void CDamDesignDlg::OnSelChangeTarget() {
+  CSimpleDamData* item = Item();
+  if (!item || !UpdateData(TRUE)) return;
+  item->m_nCalcTarget = m_nCalcTarget;
+  for (const char* c : {"参数1", "参数2", "参数3"}) RefreshPage(c);
+}
+
+void CDamDesignDlg::OnReturn() {
+  g_bStopStability = 1;
+  if (m_bCalculating) {
+    m_nCloseAfterCalc = IDOK;
+    return;
+  }
+  if (!UpdateData(TRUE)) return;
+  if (CSimpleDamData* item = Item()) item->m_strName = m_strDescription;
+  EndDialog(IDOK);
+}
+
+void CDamDesignDlg::OnCancel() {
+  g_bStopStability = 1;
+  if (m_bCalculating) {
+    if (m_nCloseAfterCalc < 0) m_nCloseAfterCalc = IDCANCEL;
+    return;
+  }
+  EndDialog(IDCANCEL);
+}

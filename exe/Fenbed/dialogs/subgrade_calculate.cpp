@@ -1,0 +1,169 @@
+// The calculate command of the subgrade dialogs and the consolidation-plot
+// commands of the simple-subgrade dialog: the result files of the command,
+// the run on the GUI thread with the window answering, and the book and
+// drawing shown in the current views.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QTextDocument>
+#include <memory>
+
+#include "dialogs/SubgradeDialogs.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/gui/report_book.h"
+#include "drawkit3d/messages.h"
+#include "framework/views.h"
+#include "items/ComplexSubgradeData.h"
+#include "mfc/msgbox.h"
+#include "settlement/ConsolidationPlots.h"
+#include "settlement/SettlementCalc.h"
+#include "stability/SlipCircle.h"
+
+namespace {
+
+struct WaitCursor {
+  WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Between circles of a search: the queued events at most every 30 ms, so the
+// window repaints and 返回 / Esc reach the dialog without slowing the search.
+void PollEvents() {
+  static QElapsedTimer last;
+  if (last.isValid() && last.elapsed() < 30) return;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  last.start();
+}
+
+struct PollScope {
+  void (*old)() = g_pfnStabilityPoll;
+  PollScope() { g_pfnStabilityPoll = &PollEvents; }
+  ~PollScope() { g_pfnStabilityPoll = old; }
+  PollScope(const PollScope&) = delete;
+  PollScope& operator=(const PollScope&) = delete;
+};
+
+// The book as rich text with its pictures when no report view exists.
+void ExpandBookWithoutView(const CString& path) {
+  QTextDocument doc;
+  if (!LoadReportFile(path, &doc)) return;
+  ExpandReportScripts(&doc, G_strWorkPath);
+  SaveReportRtf(doc, path);
+}
+
+}  // namespace
+
+FILE* CSubgradeDesignDlg::PrepareResults(int mode, CSaveFile& book, CString& report) {
+  CSoftSoilData* item = m_pItem;
+  item->m_nConsolPlotMode = mode;
+  const CString base = item->m_strBaseName;
+  item->SetResultFiles(base);
+  // No result of an earlier run may survive a run that stops early.
+  item->Remove_Result_Files();
+  {
+    auto canvas = std::make_unique<CBase_SGT>();
+    canvas->New_MemDxf();
+    canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    canvas->Write_Tables();
+    item->DrawSketch(canvas.get());
+    const CString sketch = G_strWorkPath + item->GetDxfFileName(0);
+    if (!canvas->Write_MemDxf_To_File(sketch)) tell_error1(0, "计算简图文件写不出: %s", sketch.GetString());
+  }
+  report = G_strWorkPath + item->GetRtfFileName(0);
+  m_strLastReport = report;
+  FILE* fp = book.Open(report, "wt");
+  if (!fp) AfxMessageBox(CString("计算书文件不能建立 : ") + report, MB_OK | MB_ICONWARNING);
+  return fp;
+}
+
+void CSubgradeDesignDlg::ShowBook(CSaveFile& book, const CString& report) {
+  // What was written stays, also when a check stopped the calculation.
+  if (!book.Commit()) AfxMessageBox(CString("计算书文件写不出 : ") + report, MB_OK | MB_ICONWARNING);
+  if (CBbView* view = CurrentReportView()) {
+    view->OpenReportFile(report);
+    view->ExpandScriptBlocks();
+    if (!view->SaveReportFile(report)) AfxMessageBox(CString("计算书文件写不出 : ") + report, MB_OK | MB_ICONWARNING);
+  } else {
+    ExpandBookWithoutView(report);
+  }
+}
+
+void CSubgradeDesignDlg::OnCalculate() {
+  CSoftSoilData* item = m_pItem;
+  if (!item || m_bCalculating) return;
+  if (!UpdateData(TRUE)) return;
+  item->m_strName = m_strDescription;
+  WaitCursor wait;
+
+  CSaveFile book;
+  CString report;
+  FILE* fp = PrepareResults(0, book, report);
+  if (!fp) {
+    m_nLastCalcResult = 0;
+    return;
+  }
+  g_bStopStability = 0;
+  CWnd* button = GetDlgItem(IDC_CALC);
+  if (button) button->EnableWindow(FALSE);
+  m_bCalculating = true;
+  m_nCloseAfterCalc = -1;
+  SetBusy(true);
+  int r = 0;
+  {
+    PollScope poll;
+    r = RunCalculation(fp);
+  }
+  SetBusy(false);
+  m_bCalculating = false;
+  if (button) button->EnableWindow(TRUE);
+  ShowBook(book, report);
+  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + item->GetDxfFileName(0));
+  m_nLastCalcResult = r;
+
+  if (m_nCloseAfterCalc >= 0) {
+    // 返回 or Cancel was pressed while the calculation ran.
+    if (m_nCloseAfterCalc == IDOK) item->m_strName = m_strDescription;
+    EndDialog(m_nCloseAfterCalc);
+    return;
+  }
+  if (r == 1) EndDialog(0);
+}
+
+int CSimpleSubgradeDlg::RunCalculation(FILE* fp) {
+  CSettlementCalc calc;
+  return calc.WriteHeader(m_pItem, fp);
+}
+
+int CComplexSubgradeDlg::RunCalculation(FILE* fp) {
+  CComplexSubgradeData* item = ComplexItem();
+  if (!item) {
+    AfxMessageBox("计算对象不是复杂软土地基路基 !", MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  CComplexSubgradeSettlementCalc calc;
+  return calc.WriteHeader_ComplexSubgrade(item, fp);
+}
+
+void CSimpleSubgradeDlg::RunPlot(int mode) {
+  CSoftSoilData* item = m_pItem;
+  if (!item || m_bCalculating) return;
+  WaitCursor wait;
+  CSaveFile book;
+  CString report;
+  FILE* fp = PrepareResults(mode, book, report);
+  if (!fp) {
+    m_nLastCalcResult = 0;
+    return;
+  }
+  const int r = mode == 1 ? PlotConsolidationInstant(item, fp) : PlotConsolidationStaged(item, fp);
+  ShowBook(book, report);
+  m_nLastCalcResult = r;
+  // A plot that failed has said why; the dialog stays for the input to be corrected.
+  if (!r) return;
+  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + item->GetDxfFileName(1));
+  EndDialog(0);
+}

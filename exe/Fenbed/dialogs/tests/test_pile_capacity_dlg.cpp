@@ -1,0 +1,246 @@
+// The single-pile capacity calculator: the locating points of a zone, the
+// capacity it computes and what acceptance writes into the zone.
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "dialogs/DesignPages.h"
+#include "dialogs/PileCapacityDlg.h"
+#include "stability/FoundationBearing.h"
+#include "test_pages_host.h"
+
+using namespace pages_test;
+
+namespace {
+
+int Asked(const BoxScript& boxes, const std::string& what) {
+  return static_cast<int>(std::count(boxes.asked.begin(), boxes.asked.end(), what));
+}
+
+const char kAccept[] = "单桩承载力计算:是否接受计算结果？";
+
+// Rigid piles on an item whose ground layers differ between the boreholes.
+template <class Item>
+void RigidPiles(Item& item) {
+  item.m_bRigidPiles = 1;
+  item.m_nGroundLayerCount = 2;
+  for (int k = 0; k < kMaxBoreholes; ++k) {
+    item.m_aGroundLayers[0].m_fBoreThick[k] = 4.0f + 3.0f * float(k);
+    item.m_aGroundLayers[1].m_fBoreThick[k] = 30.0f;
+  }
+  LayerSideResistance(item.m_aGroundLayers[0]) = 20.0f;
+  LayerSideResistance(item.m_aGroundLayers[1]) = 60.0f;
+  LayerEndResistance(item.m_aGroundLayers[1]) = 900.0f;
+}
+
+float DirectCapacity(CSoftSoilData& item, int hole, int perHole) {
+  CRigidPileBearing b;
+  b.m_pItem = &item;
+  return b.PileCapacity(0, hole, perHole, nullptr) * PileResistanceFactor(item);
+}
+
+}  // namespace
+
+TEST(ZonePointRange, TakesThePointsInsideAroundOrBeforeTheZone) {
+  const float x[] = {0, 10, 20, 30};
+  struct Case {
+    float left, right;
+    int first, count;
+  } cases[] = {
+      {5, 25, 2, 2},          // inside
+      {12, 14, 2, 2},         // between two points
+      {-10, -5, 1, 1},        // left of every point
+      {10, 10.0005f, 2, 1},   // a point on the edge, within the tolerance
+      {-1, 31, 1, 4},         // all of them
+  };
+  for (const Case& c : cases) {
+    int first = -1, count = -1;
+    ZonePointRange(x, 4, c.left, c.right, first, count);
+    EXPECT_EQ(first, c.first) << c.left << ".." << c.right;
+    EXPECT_EQ(count, c.count) << c.left << ".." << c.right;
+  }
+  int first = 0, count = -1;
+  ZonePointRange(x, 4, 40, 50, first, count);
+  EXPECT_EQ(count, 0) << "a zone right of every point has no range";
+}
+
+TEST(RigidPileCapacityDlg, SimpleItemComputesOneCapacityAndAcceptanceStoresIt) {
+  CSoftSoilData item;
+  RigidPiles(item);
+  const float expected = DirectCapacity(item, 0, 0);
+  ASSERT_GT(expected, 0.0f);
+  item.m_aRigidZones[0].m_fRa = 1.0f;
+  BoxScript boxes;
+  boxes.last = IDYES;
+  CRigidPileCapacityDlg dlg(&item, 0);
+  HookScope hook([&](CDialog& d) -> int {
+    auto& p = dynamic_cast<CRigidPileCapacityDlg&>(d);
+    EXPECT_TRUE(Shown(*p.GetDlgItem(CRigidPileCapacityDlg::IDC_POINT1)));
+    EXPECT_FALSE(Shown(*p.GetDlgItem(CRigidPileCapacityDlg::IDC_POINT2)));
+    EXPECT_FLOAT_EQ(p.ChosenCapacity(), expected);
+    EXPECT_TRUE(Shot(p, "dialog_pile_capacity"));
+    p.ClickButton(IDCANCEL);
+    return IDCANCEL;
+  });
+  dlg.DoModal();
+  EXPECT_EQ(Asked(boxes, kAccept), 1);
+  EXPECT_FLOAT_EQ(item.m_aRigidZones[0].m_fRa, expected);
+}
+
+TEST(RigidPileCapacityDlg, RefusalRestoresTheDimensionsAndKeepsRa) {
+  CSoftSoilData item;
+  RigidPiles(item);
+  item.m_aRigidZones[0].m_fDiameter = 0.5f;
+  item.m_aRigidZones[0].m_fRa = 321.0f;
+  BoxScript boxes;
+  boxes.last = IDNO;
+  CRigidPileCapacityDlg dlg(&item, 0);
+  HookScope hook([&](CDialog& d) -> int {
+    auto& p = dynamic_cast<CRigidPileCapacityDlg&>(d);
+    p.m_FactorTable.m_fPileSize = 0.8f;  // typed, not calculated
+    p.ClickButton(IDCANCEL);
+    return IDCANCEL;
+  });
+  dlg.DoModal();
+  EXPECT_EQ(Asked(boxes, kAccept), 1);
+  EXPECT_FLOAT_EQ(item.m_aRigidZones[0].m_fDiameter, 0.5f);
+  EXPECT_FLOAT_EQ(item.m_aRigidZones[0].m_fRa, 321.0f);
+}
+
+TEST(RigidPileCapacityDlg, TheChosenPointOfTheRangeIsStored) {
+  CComplexSubgradeData item;
+  RigidPiles(item);
+  item.m_nBoreholeCount = 3;
+  item.m_fBoreholeX[0] = 0;
+  item.m_fBoreholeX[1] = 40;
+  item.m_fBoreholeX[2] = 1000;  // beyond the embankment base
+  const float second = DirectCapacity(item, 1, 1);
+  ASSERT_NE(second, DirectCapacity(item, 0, 1)) << "the fixture needs two different capacities";
+  BoxScript boxes;
+  boxes.last = IDYES;
+  CRigidPileCapacityDlg dlg(&item, 0);
+  HookScope hook([&](CDialog& d) -> int {
+    auto& p = dynamic_cast<CRigidPileCapacityDlg&>(d);
+    EXPECT_EQ(p.m_nFirstPoint, 1);
+    EXPECT_EQ(p.m_nPointCount, 2);
+    EXPECT_TRUE(Shown(*p.GetDlgItem(CRigidPileCapacityDlg::IDC_POINT2)));
+    EXPECT_FALSE(Shown(*p.GetDlgItem(CRigidPileCapacityDlg::IDC_POINT3)));
+    EXPECT_EQ(p.m_CapacityTable.GetHangNum(), 2);
+    static_cast<CButton*>(p.GetDlgItem(CRigidPileCapacityDlg::IDC_POINT2))->Click();
+    p.ClickButton(IDCANCEL);
+    return IDCANCEL;
+  });
+  dlg.DoModal();
+  EXPECT_FLOAT_EQ(item.m_aRigidZones[0].m_fRa, second);
+}
+
+TEST(RigidPileCapacityDlg, AZoneRightOfEveryPointOffersNothingToAccept) {
+  CComplexSubgradeData item;
+  RigidPiles(item);
+  // Both points lie left of the zone [0, B + 2Hm].
+  item.m_nBoreholeCount = 2;
+  item.m_fBoreholeX[0] = -50;
+  item.m_fBoreholeX[1] = -40;
+  item.m_aRigidZones[0].m_fRa = 77.0f;
+  BoxScript boxes;
+  boxes.last = IDYES;
+  CRigidPileCapacityDlg dlg(&item, 0);
+  int count = -1;
+  HookScope hook([&](CDialog& d) -> int {
+    count = dynamic_cast<CRigidPileCapacityDlg&>(d).m_nPointCount;
+    d.ClickButton(IDCANCEL);
+    return IDCANCEL;
+  });
+  dlg.DoModal();
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(Asked(boxes, kAccept), 0);
+  EXPECT_FLOAT_EQ(item.m_aRigidZones[0].m_fRa, 77.0f);
+}
+
+TEST(RigidPileCapacityDlg, CementSoilPilesAndTheCalculationBook) {
+  CSoftSoilData item;
+  item.m_bCementSoil = 1;
+  item.m_nGroundLayerCount = 1;
+  item.m_aGroundLayers[0].m_fBoreThick[0] = 40.0f;
+  LayerSideResistance(item.m_aGroundLayers[0]) = 15.0f;
+  const std::string path = std::string(::testing::TempDir()) + "pile_book.rtf";
+  std::remove(path.c_str());
+  BoxScript boxes;
+  boxes.last = IDYES;
+  CRigidPileCapacityDlg dlg(&item, 0);
+  dlg.m_bCementSoil = 1;
+  HookScope hook([&](CDialog& d) -> int {
+    if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+      EXPECT_EQ(std::string(f->GetDefExt()), ".rtf");
+      f->SetPathName(path.c_str());
+      return IDOK;
+    }
+    auto& p = dynamic_cast<CRigidPileCapacityDlg&>(d);
+    EXPECT_EQ(std::string(p.GetWindowText()), "加固土桩单桩竖向承载力计算");
+    p.ClickButton(CRigidPileCapacityDlg::IDC_VIEW);
+    p.ClickButton(IDCANCEL);
+    return IDCANCEL;
+  });
+  dlg.DoModal();
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("\\rtf1"), std::string::npos) << "the book is written";
+  CCementSoilPileBearing b;
+  b.m_pItem = &item;
+  EXPECT_FLOAT_EQ(item.m_aCementZones[0].m_fRa, b.PileCapacity(0, 0, 0, nullptr));
+}
+
+// The pile page's cell button opens the calculator on the zone of the row.
+TEST_F(PageTest, RigidPilePageOpensTheCalculatorAndTheZoneTakesTheResult) {
+  CSoftSoilData item;
+  RigidPiles(item);
+  item.m_aRigidZones[0].m_fRa = 1.0f;
+  CRigidPilePage page;
+  Open(page, &item);
+  BoxScript boxes;
+  boxes.last = IDYES;
+  int zone = -1;
+  HookScope hook([&](CDialog& d) -> int {
+    auto& p = dynamic_cast<CRigidPileCapacityDlg&>(d);
+    zone = p.m_nZone;
+    p.ClickButton(IDCANCEL);
+    return IDCANCEL;
+  });
+  host.Clear();
+  page.SendMessage(WM_MOVE_EDIT, CellWp(3, 2), kButtonRigidRa);
+  EXPECT_EQ(zone, 0);
+  EXPECT_FLOAT_EQ(item.m_aRigidZones[0].m_fRa, DirectCapacity(item, 0, 0));
+  EXPECT_EQ(page.m_Table.GetCurHang(), 3) << "the edit box goes back to the cell";
+}
+
+// Which item a widening zone belongs to: the new embankment while it is the
+// active one, except for cement-soil piles of a new embankment on sloping ground.
+TEST(RigidPileCapacityDlg, WideningZonesBelongToTheActiveEmbankment) {
+  Widening w;
+  WideningScope hooks(w);
+  w.active = 1;
+  struct Case {
+    int form, cementSoil;
+    bool fresh;
+  } cases[] = {{0, 0, true}, {0, 1, true}, {1, 0, true}, {1, 1, false}};
+  for (const Case& c : cases) {
+    w.form = c.form;
+    w.item.m_bCementSoil = w.fresh.m_bCementSoil = c.cementSoil;
+    w.item.m_bRigidPiles = w.fresh.m_bRigidPiles = !c.cementSoil;
+    BoxScript boxes;
+    boxes.last = IDNO;
+    CRigidPileCapacityDlg dlg(&w.item, 0);
+    dlg.m_bCementSoil = c.cementSoil;
+    CSoftSoilData* active = nullptr;
+    HookScope hook([&](CDialog& d) -> int {
+      active = dynamic_cast<CRigidPileCapacityDlg&>(d).m_pActive;
+      d.ClickButton(IDCANCEL);
+      return IDCANCEL;
+    });
+    dlg.DoModal();
+    EXPECT_EQ(active, c.fresh ? static_cast<CSoftSoilData*>(&w.fresh) : &w.item)
+        << "form " << c.form << " cement-soil " << c.cementSoil;
+  }
+}

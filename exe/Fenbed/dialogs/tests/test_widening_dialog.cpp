@@ -1,0 +1,184 @@
+// The widening design dialog: the two tabs and the texts that follow the
+// embankment being edited, and a calculation through the dialog that leaves
+// its book and drawings in the work folder.
+#include <QTextDocument>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "dialog_test_host.h"
+#include "dialogs/WideningDialog.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "framework/bbdoc.h"
+#include "framework/views.h"
+#include "items/WideningData.h"
+#include "mfc/paths.h"
+#include "stability/SlipCircle.h"
+
+using namespace dialogs_test;
+
+namespace {
+
+std::string WorkFolder() {
+  static std::string dir = [] {
+    char tmpl[] = "/tmp/fenbed-widendlg-XXXXXX";
+    const char* d = mkdtemp(tmpl);
+    return std::string(d ? d : "/tmp") + "/";
+  }();
+  return dir;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The report pane and the drawing pane of one item window, made once.
+struct Panes {
+  CBbDoc* doc = new CBbDoc;
+  CWnd holder;
+  CCxView* draw = new CCxView;
+  CBbView* report = new CBbView;
+  Panes() {
+    holder.Create(nullptr, "panes", 0, CRect(0, 0, 900, 500), nullptr, 0);
+    CCreateContext ctx;
+    ctx.m_pCurrentDoc = doc;
+    draw->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 500), &holder, 1, &ctx);
+    report->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(400, 0, 900, 500), &holder, 2, &ctx);
+    SetCurrentViews(draw, report);
+  }
+  static Panes& Get() {
+    static Panes* p = new Panes;  // lives as long as the program
+    return *p;
+  }
+};
+
+std::vector<std::string> TabTexts(CTabCtrl& tab) {
+  std::vector<std::string> out;
+  for (int i = 0; i < tab.GetItemCount(); ++i) out.push_back(tab.GetItemText(i).GetString());
+  return out;
+}
+
+bool Lists(CTabCtrl& tab, const char* caption) {
+  for (const std::string& t : TabTexts(tab))
+    if (t == caption) return true;
+  return false;
+}
+
+int RunDialog(CWideningData& item, const std::function<void(CWideningDlg&)>& body) {
+  HookScope hook([&](CDialog& d) -> int {
+    if (auto* dlg = dynamic_cast<CWideningDlg*>(&d)) {
+      body(*dlg);
+      return dlg->IsEnded() ? dlg->GetModalResult() : static_cast<int>(IDCANCEL);
+    }
+    return static_cast<int>(IDCANCEL);
+  });
+  return RunWideningDialog(item, nullptr);
+}
+
+class WideningDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Panes::Get();
+    G_strWorkPath = WorkFolder().c_str();
+    g_bStopStability = 0;
+  }
+};
+
+TEST_F(WideningDialogTest, TabsAndTextsFollowTheEditedEmbankment) {
+  CWideningData item;
+  item.SetResultFiles("&ZQ_0005");
+  RunDialog(item, [&](CWideningDlg& dlg) {
+    EXPECT_TRUE(Shot(dlg, "widening_dialog"));
+    EXPECT_EQ(TabTexts(dlg.m_Tab), (std::vector<std::string>{"基本", "坡线", "超载", "施工", "参数1", "参数2",
+                                                             "参数3", "参数4"}));
+    ASSERT_GE(dlg.m_Tab2.GetItemCount(), 3);
+    EXPECT_EQ(TabTexts(dlg.m_Tab2)[0], "控制");
+    EXPECT_EQ(TabTexts(dlg.m_Tab2)[1], "原路堤土");
+    EXPECT_TRUE(Lists(dlg.m_Tab2, "地基土"));
+    EXPECT_EQ(DlgText(dlg.m_BasicPage, CTreatmentPageBase::IDC_GROUP), "原路堤处理");
+    ASSERT_NE(dlg.m_pSketch, nullptr);
+    EXPECT_GT(dlg.m_pSketch->GetEntityCount(), 0);
+
+    // The new embankment chosen on "控制": its texts, its treatments, its material boxes.
+    item.m_nOutlineMode = 1;
+    item.m_NewEmbankment.m_bDrains = 1;
+    item.m_bDrains = 0;
+    dlg.SendMessage(WM_ITEMDATA_CHANGED, kPageCodeEmbankmentChoice, 0);
+    EXPECT_EQ(TabTexts(dlg.m_Tab2)[1], "新路堤土");
+    EXPECT_EQ(DlgText(dlg.m_BasicPage, CTreatmentPageBase::IDC_GROUP), "新路堤处理");
+    EXPECT_TRUE(Lists(dlg.m_Tab2, "竖向排水体"));
+    CWnd* eps = dlg.m_FillPage.GetDlgItem(CSpecialFillPageBase::IDC_EPS);
+    ASSERT_NE(eps, nullptr);
+    EXPECT_TRUE(Shown(*eps)) << "the EPS box is offered for the new embankment";
+
+    // Back to the old one: its own treatments, no material boxes.
+    item.m_nOutlineMode = 0;
+    dlg.SendMessage(WM_ITEMDATA_CHANGED, kPageCodeEmbankmentChoice, 0);
+    EXPECT_EQ(TabTexts(dlg.m_Tab2)[1], "原路堤土");
+    EXPECT_FALSE(Lists(dlg.m_Tab2, "竖向排水体"));
+    EXPECT_FALSE(Shown(*eps));
+
+    // A new embankment on sloping ground is named as the only one.
+    item.m_nBuildForm = 1;
+    item.m_nOutlineMode = 1;
+    dlg.SendMessage(WM_ITEMDATA_CHANGED, kPageCodeEmbankmentChoice, 0);
+    EXPECT_EQ(TabTexts(dlg.m_Tab2)[1], "路堤土");
+    EXPECT_EQ(DlgText(dlg.m_BasicPage, CTreatmentPageBase::IDC_GROUP), "路堤处理");
+    EXPECT_FALSE(Lists(dlg.m_Tab2, "竖向排水体")) << "the item's own treatments";
+    item.m_nBuildForm = 0;
+    item.m_nOutlineMode = 0;
+
+    // The embankment type decides the page at position 1.
+    dlg.m_Tab2.SetCurSel(1);
+    item.m_nEmbankmentType = 3;
+    dlg.SendMessage(WM_ITEMDATA_CHANGED, 1312, 0);
+    EXPECT_EQ(dlg.m_List2.m_pPages[1], &dlg.m_PolygonPage);
+    EXPECT_EQ(dlg.m_Tab2.GetCurSel(), 1) << "the selected treatment tab is kept";
+    item.m_nEmbankmentType = 0;
+    dlg.SendMessage(WM_ITEMDATA_CHANGED, 1312, 0);
+    EXPECT_EQ(dlg.m_List2.m_pPages[1], &dlg.m_FillPage);
+  });
+}
+
+TEST_F(WideningDialogTest, CalculatesWritesBookAndDrawingsAndShowsThem) {
+  CWideningData item;
+  item.m_strName = "拓宽1";
+  item.SetResultFiles("&ZQ_0005");
+  const int result = RunDialog(item, [&](CWideningDlg& dlg) {
+    dlg.SetDlgItemText(CDamDesignDlg::IDC_DESCRIPTION, "拓宽1改");
+    item.m_NewEmbankment.m_fTopWidth = 46.0f;  // the new crest, 45 before
+    dlg.SendMessage(WM_ITEMDATA_CHANGED, 1311, 0);
+    ClearMessageLog();
+    dlg.ClickButton(CDamDesignDlg::IDC_CALC);
+    std::string log;
+    for (const JsMessage& m : MessageLog()) log += std::string(m.text.GetString()) + "\n";
+    EXPECT_EQ(dlg.m_nLastCalcResult, 1) << "the calculation stopped on a check:\n" << log;
+    EXPECT_TRUE(dlg.IsEnded()) << "a successful calculation closes the dialog";
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "拓宽1改");
+
+  const std::string book = WorkFolder() + item.GetRtfFileName(0).GetString();
+  EXPECT_EQ(ReadAll(book).substr(0, 5), "{\\rtf");
+  const QString text = Panes::Get().report->GetDoc()->Report()->toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral("拓宽1改")));
+  EXPECT_TRUE(text.contains(QStringLiteral("46.000"))) << "the edited crest is echoed";
+  EXPECT_TRUE(text.contains(QStringLiteral("路堤"))) << "a road widening keeps its road words";
+  EXPECT_TRUE(text.contains(QStringLiteral("新路堤施工过程稳定计算"))) << "the stage stability is in the book";
+
+  const std::string sketch = WorkFolder() + item.GetDxfFileName(0).GetString();
+  EXPECT_TRUE(paths::FileExists(sketch.c_str()));
+  int drawn = 0;
+  for (int i = 0; i < item.GetResultNum(); ++i)
+    if (paths::FileExists((WorkFolder() + item.GetDxfFileName(i).GetString()).c_str())) ++drawn;
+  EXPECT_GE(drawn, 3);
+  ASSERT_NE(Panes::Get().draw->GetDoc()->m_pDrawing, nullptr);
+  EXPECT_GT(Panes::Get().draw->GetDoc()->m_pDrawing->GetEntityCount(), 0);
+}
+
+}  // namespace
