@@ -6,11 +6,20 @@
 #include "drawkit3d/textfile.h"
 #include "items/ComplexDamData.h"
 #include "mfc/file.h"
+#include "items/WideningData.h"
 #include "settlement/SettlementCalc.h"
+#include "settlement/WideningSettlement.h"
 
 int WriteCalculationBook(CSettlementCalc* calc, CSoftSoilData* item, const char* bookName) {
   if (!calc || !item || !bookName || !*bookName) return 0;
-  if (item->m_nItemType < kItemSimpleSubgrade || item->m_nItemType > kItemComplexDam) {
+  if (item->m_nItemType < kItemSimpleSubgrade || item->m_nItemType > kItemWidening) {
+    tell_error1(301, "此类项目没有计算书: %d", item->m_nItemType);
+    return 0;
+  }
+  // A widening item is calculated by its own pair of classes only.
+  auto* widening = dynamic_cast<CWideningData*>(item);
+  auto* wideningCalc = dynamic_cast<CWideningSettlementBase*>(calc);
+  if (item->m_nItemType == kItemWidening && (!widening || !wideningCalc)) {
     tell_error1(301, "此类项目没有计算书: %d", item->m_nItemType);
     return 0;
   }
@@ -32,8 +41,11 @@ int WriteCalculationBook(CSettlementCalc* calc, CSoftSoilData* item, const char*
     case kItemSimpleDam:
       ok = calc->WriteHeader_SimpleDam(static_cast<CSimpleDamData*>(item), fp);
       break;
-    default:
+    case kItemComplexDam:
       ok = calc->WriteHeader_ComplexDam(static_cast<CComplexDamData*>(item), fp);
+      break;
+    default:
+      ok = wideningCalc->Calculate(widening, fp);
       break;
   }
   // A calculation stopped by a check has written nothing; the previous book stays.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "items/SoftSoilData.h"
+#include "items/WideningData.h"
 #include "settlement/SoilColumn.h"
 
 namespace {
@@ -69,6 +70,12 @@ int MakeItemAtHeight(CSoftSoilData* item, CSoftSoilData* copy, float h, float s)
       break;
     case kItemComplexDam:
       ok = MakeItemAtHeight_ComplexDam(item, copy, h, s);
+      break;
+    case kItemWidening:
+      // The widening item cuts the embankment of its active part.
+      ok = copy->IsWidening()
+               ? MakeItemAtTime_Widening(static_cast<CWideningData*>(item), static_cast<CWideningData*>(copy), h, s)
+               : 0;
       break;
     default:
       ok = MakeItemAtHeight_SimpleSubgrade(item, copy, h, s);

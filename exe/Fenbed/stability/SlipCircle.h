@@ -34,12 +34,17 @@
 #include "mfc/collections.h"
 
 class CBase_SGT;
+class CWideningData;
 struct TreatmentZoneRec;
 
 // Process-wide stop flag of the stability searches: set by the design
 // dialogs' cancel command, cleared by their calculate command. The searches
 // only read it.
 extern int g_bStopStability;
+// Called by the searches between circles, before they read the stop flag, so
+// that a program can keep its windows answering (and its cancel command
+// reachable) while a search runs. Null: nothing is called.
+extern void (*g_pfnStabilityPoll)();
 
 // Capacities of the fixed arrays of a slip-circle object.
 inline constexpr int kMaxSurfPts = 200;
@@ -223,6 +228,8 @@ class CSlipCircleCalc : public CSlipCircleBase {
   void SelectIterationMode();
   // Surface line and geogrid layers from the item.
   void LoadGeometry(CSoftSoilData* item);
+  // The new embankment's geogrid layers of a widening item, after the item's own.
+  void AppendNewEmbankmentGrids(CWideningData* item);
 
   // ---- evaluation ------------------------------------------------------------------
   // One evaluation of the circle by the current m_nIterMode.
@@ -341,6 +348,9 @@ class CSlipCircleCalc : public CSlipCircleBase {
   int m_bAutoDir;
   float m_fTime;
   CSoftSoilData* m_pSourceItem;  // not owned
+  // Layers of m_afReinf* that belong to the item itself; those after them
+  // are the new embankment's of a widening item (their own direction rule).
+  int m_nOwnReinf = 0;
 };
 
 // The stability run of one stage item: the search by the item's target, its

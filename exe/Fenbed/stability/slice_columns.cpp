@@ -12,6 +12,7 @@
 
 #include "items/SimpleDamData.h"
 #include "items/SoftSoilData.h"
+#include "items/WideningData.h"
 #include "settlement/SoilColumn.h"
 #include "stability/SlipCircle.h"
 
@@ -175,10 +176,15 @@ int CSlipCircleCalc::SliceWeights(float xc, float yc, float R, float t1, float t
   float xB = xc + R * std::cos(t2), yB = yc + R * std::sin(t2);
   // The slice's own top corners, and the height just right of its right edge
   // (a vertical step of the surface there carries water against the slice).
-  // A widening item would raise these to its old embankment's surface where
-  // that is higher; the item model has no old-embankment surface yet.
-  const float hA = item->OutlineHeightAt(xA, 1), hB = item->OutlineHeightAt(xB, 0);
-  float hB2 = item->OutlineHeightAt(xB, 1);
+  // A widening item's slice stands on its old embankment where that is higher
+  // than the outline in use (the new embankment alone while it is built).
+  auto* widening = item->IsWidening() ? dynamic_cast<CWideningData*>(item) : nullptr;
+  auto height = [item, widening](float x, int side) {
+    const float h = item->OutlineHeightAt(x, side);
+    return widening ? std::max(h, widening->OldSurfaceElevation(x, side)) : h;
+  };
+  const float hA = height(xA, 1), hB = height(xB, 0);
+  float hB2 = height(xB, 1);
   if (hB2 < yB) hB2 = yB;
 
   auto I = [this](float h, int t) { return h > 0 ? ColumnIntegral(0, h, t) : 0.0f; };
@@ -234,35 +240,39 @@ int CSlipCircleCalc::SliceWeights(float xc, float yc, float R, float t1, float t
   A = (xB - xA) * (std::max(hA - yA, 0.0f) + std::max(hB - yB, 0.0f)) / 2;
   const float xA0 = xA, xB0 = xB;
 
-  // Load. (The widening item's loads come from its new embankment, which the
-  // item model does not hold; the stage item carries them.)
-  CSoftSoilData* K = item;
-  const float e0 = K->SlopeWidth(), e1 = e0 + K->m_fTopWidth;
+  // Load. A widening item is loaded on its new embankment K, measured from
+  // K's toe; once K is completed (active part 2) K's own surcharges act.
+  CSoftSoilData* K = widening ? static_cast<CSoftSoilData*>(&widening->m_NewEmbankment) : item;
+  const float k0 = widening ? widening->m_fNewStartX : 0.0f;
+  const float e0 = k0 + K->SlopeWidth(), e1 = e0 + K->m_fTopWidth;
   if (std::fabs(xA - e0) < 0.0001f) xA = e0;
   if (std::fabs(xB - e1) < 0.0001f) xB = e1;
   const float eR = e1 + K->SlopeWidthRight();
-  if (xA >= 0 && xA <= eR && xB >= 0 && xB <= eR) {
-    const int n = std::clamp(item->m_nSurchargeCount, 0, kMaxSurcharges);
+  const CSoftSoilData* loads = widening && widening->m_nActivePart == 2 ? K : item;
+  if (xA >= k0 && xA <= eR && xB >= k0 && xB <= eR) {
+    const int n = std::clamp(loads->m_nSurchargeCount, 0, kMaxSurcharges);
     for (int i = 0; i < n; i++) {
-      const SurchargeRec& s = item->m_aSurcharges[i];
+      const SurchargeRec& s = loads->m_aSurcharges[i];
       if (!s.m_bStability) continue;
       Q += Overlap(xA, xB, e0 + s.m_fOffset, e0 + s.m_fOffset + s.m_fWidth) * s.m_fValue;
     }
   }
   if (K->m_bSurchargePreload && K->m_bPreloadActive) {
-    const float c0 = K->SlopeWidth() + item->m_fLeftOffset, c1 = c0 + K->m_fTopWidth;
+    const float c0 = K->SlopeWidth() + (widening ? widening->m_fNewStartX : item->m_fLeftOffset);
+    const float c1 = c0 + K->m_fTopWidth;
     if (std::fabs(xA - c0) < 0.0001f) xA = c0;
     if (std::fabs(xB - c1) < 0.0001f) xB = c1;
     if (c0 <= xA && xA <= c1 && c0 <= xB && xB <= c1) {
-      if (!item->IsWidening()) {
+      if (!widening) {
         const float w = std::min(K->m_fPreloadWidth, K->m_fTopWidth);
         const float s0 = c0 + (K->m_fTopWidth - K->m_fPreloadWidth) / 2;
         Q += Overlap(xA, xB, s0, s0 + w) * K->m_fPreloadQ;
       } else {
-        // The widening item's own first strip needs its preload offset and
-        // width, which the item model lacks; the second strip is K's.
-        const float s0 = c0 + K->m_fPreloadValue2;
-        Q += Overlap(xA, xB, s0, s0 + K->m_fPreloadWidth) * K->m_fPreloadQ;
+        // Two strips: the left one placed by the widening item, the right one by K.
+        const float s1 = c0 + widening->m_fLeftPreloadStart;
+        Q += Overlap(xA, xB, s1, s1 + widening->m_fLeftPreloadWidth) * K->m_fPreloadQ;
+        const float s2 = c0 + K->m_fPreloadValue2;
+        Q += Overlap(xA, xB, s2, s2 + K->m_fPreloadWidth) * K->m_fPreloadQ;
       }
     }
   }

@@ -9,6 +9,7 @@
 #include "stability/SlipCircle.h"
 
 int g_bStopStability = 0;
+void (*g_pfnStabilityPoll)() = nullptr;
 
 namespace {
 

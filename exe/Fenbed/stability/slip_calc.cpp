@@ -9,6 +9,7 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "items/SimpleDamData.h"
+#include "items/WideningData.h"
 #include "stability/SlipCircle.h"
 
 namespace {
@@ -67,9 +68,10 @@ void CSlipCircleCalc::SelectIterationMode() {
 
 void CSlipCircleCalc::LoadGeometry(CSoftSoilData* item) {
   float px[kMaxOutlinePoints] = {}, py[kMaxOutlinePoints] = {};
-  // The widening item's old-embankment-only switch belongs to its own class;
-  // without it the widened section (mode 2) is the surface of a widening item.
-  const int mode = item->IsWidening() ? 2 : 0;
+  // A widening item shows the widened section (mode 2) unless it is asked to
+  // see its old embankment alone.
+  auto* widening = item->IsWidening() ? dynamic_cast<CWideningData*>(item) : nullptr;
+  const int mode = widening && !widening->m_bOldOnly ? 2 : 0;
   int n = item->GetOutlinePoints(px, py, mode);
   n = std::clamp(n, 0, kMaxSurfPts - 2);
   if (n > 0) {
@@ -104,6 +106,48 @@ void CSlipCircleCalc::LoadGeometry(CSoftSoilData* item) {
       m_afReinfY2[k] = y;
       m_afReinfTmax[k] = item->m_fGridForce[i];
       m_afReinfPull[k] = item->m_fGridBond[i];
+    }
+  }
+  m_nOwnReinf = m_nReinf;
+  if (mode == 2 && widening->m_NewEmbankment.m_bGeogrid) AppendNewEmbankmentGrids(widening);
+}
+
+void CSlipCircleCalc::AppendNewEmbankmentGrids(CWideningData* item) {
+  const CComplexDamData& N = item->m_NewEmbankment;
+  auto add = [this, &N](int i, float x1, float x2, float y) {
+    if (m_nReinf >= kMaxReinf) return;
+    const int k = m_nReinf++;
+    m_afReinfX1[k] = x1;
+    m_afReinfY1[k] = y;
+    m_afReinfX2[k] = x2;
+    m_afReinfY2[k] = y;
+    m_afReinfTmax[k] = N.m_fGridForce[i];
+    m_afReinfPull[k] = N.m_fGridBond[i];
+  };
+  const int count = std::clamp(N.m_nGeogridCount, 0, kMaxGeogrids);
+  for (int i = 0; i < count; i++) {
+    const float y = N.m_fGridLevel[i];
+    float x0 = 0, x1 = 0, x2 = 0, x3 = 0;
+    // The layer lies in the new fill: from the new outline's crossing to the
+    // old one's on each side where they differ.
+    const int inOld = item->OutlineCrossingsAt(y, x0, x1, 0);
+    if (!item->OutlineCrossingsAt(y, x2, x3, 1)) continue;
+    if (!inOld) x0 = x1 = x2;
+    switch (N.m_nGridExtent[i]) {
+      case 2: add(i, std::max(x2, N.m_fGridStart[i]), std::min(x3, N.m_fGridEnd[i]), y); break;
+      case 1: {
+        const float start = std::fabs(x2 - x0) < kEps ? x1 : x2;
+        add(i, start, std::min(x3, start + N.m_fGridWidth[i]), y);
+        break;
+      }
+      default:
+        if (!inOld) {
+          add(i, x2, x3, y);
+          break;
+        }
+        if (std::fabs(x2 - x0) > kEps) add(i, x2, x0, y);
+        if (std::fabs(x1 - x3) > kEps) add(i, x1, x3, y);
+        break;
     }
   }
 }
@@ -364,7 +408,10 @@ float CSlipCircleCalc::ReinforcementForce(int i, float xc, float yc, float, floa
   h = std::min(h, L - h);
   const float t = h < kEps ? 0.0f : m_afReinfPull[i] * h;
   float force = std::min(m_afReinfTmax[i], 2 * t);
-  const int method = m_pItem ? m_pItem->m_nGeogridMethod : 0;
+  int method = m_pItem ? m_pItem->m_nGeogridMethod : 0;
+  // The layers after the item's own are the new embankment's, laid by its rule.
+  if (m_pItem && m_pItem->IsWidening() && i >= m_nOwnReinf)
+    if (auto* widening = dynamic_cast<CWideningData*>(m_pItem)) method = widening->m_NewEmbankment.m_nGeogridMethod;
   if (method == 1) {
     force *= std::cos(-get_line_angle(Px, Py, Qx, Qy) + (get_line_angle(xc, yc, Px, Py) - kThreeHalfPi));
     if (force < 0) force = 0;
@@ -377,14 +424,31 @@ int CSlipCircleCalc::AddBreakpoints(float xc, float yc, float R) {
   std::vector<float> list;
   m_pItem->CollectSliceBreakpoints(list, xc, yc, R);
   for (float x : list) InsertBreakpoint(x);
+  auto* widening = m_pItem->IsWidening() ? dynamic_cast<CWideningData*>(m_pItem) : nullptr;
+  if (!widening || widening->m_nOutlineMode != 1) return 1;
+  // The new fill's layer boundaries meet both slope faces; a slice must not
+  // straddle the corner where the new layer leaves the old slope.
+  const CComplexDamData& N = widening->m_NewEmbankment;
+  const int layers = std::clamp(N.m_nEmbLayerCount, 0, kMaxSoilLayers);
+  float z = 0;
+  for (int k = 0; k < std::max(layers, 1); k++) {
+    if (k > 0) z += N.m_aEmbLayers[k - 1].m_fThick;
+    for (int part = 0; part < 2; part++) {
+      float xl = 0, xr = 0;
+      if (!widening->GetSlopeIntersections(z, xl, xr, part)) continue;
+      InsertBreakpoint(xl);
+      InsertBreakpoint(xr);
+    }
+  }
   return 1;
 }
 
 int CSlipCircleCalc::SearchBounds(int first, int skip, float& xmin, float& xmax, float& ymin, float& ymax) {
   if (!m_pItem || !m_pItem->IsWidening()) return CSlipCircleBase::SearchBounds(first, skip, xmin, xmax, ymin, ymax);
-  // Negative abscissas of a widening section count from the start of the old
-  // embankment (the new embankment's own start belongs to the widening class).
-  const float floorX = m_pItem->m_fLeftOffset;
+  // Negative abscissas of a widening section count from the leftmost toe of
+  // its two embankments.
+  float floorX = m_pItem->m_fLeftOffset;
+  if (auto* widening = dynamic_cast<CWideningData*>(m_pItem)) floorX = std::min(floorX, widening->m_fNewStartX);
   const int last = std::min(m_nSurfPts, kMaxSurfPts) - skip - 1;
   int used = 0;
   for (int i = std::max(first, 0); i <= last; i++) {
@@ -431,7 +495,10 @@ float CSlipCircleCalc::SearchRectangles(float& xc, float& yc, float& R) {
   return K;
 }
 
-int CSlipCircleCalc::IsCancelled() { return g_bStopStability != 0; }
+int CSlipCircleCalc::IsCancelled() {
+  if (g_pfnStabilityPoll) g_pfnStabilityPoll();
+  return g_bStopStability != 0;
+}
 
 CFRect CSlipCircleCalc::ExcludedZone() {
   CSoftSoilData* source = m_pSourceItem ? m_pSourceItem : m_pItem;

@@ -18,8 +18,10 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "items/ComplexDamData.h"
+#include "items/WideningData.h"
 #include "mfc/encoding.h"
 #include "settlement/SettlementCalc.h"
+#include "settlement/WideningSettlement.h"
 #include "suite/test_support.h"
 
 // ---- fixtures ---------------------------------------------------------------------
@@ -453,6 +455,22 @@ TEST_F(DriverTest, BookRunnerReportsAnUnopenableBookAndKeepsThePreviousOne) {
   EXPECT_EQ(suite_test::ReadFile(m_work.File("&ZQ_0003_ZQ.RTF")), written);
   // Nothing new beside it, no temporary left.
   EXPECT_EQ(WorkFiles(), files);
+}
+
+// A widening item's book comes from its own calculation classes; handed a plain
+// calculation it is refused before anything is written.
+TEST_F(DriverTest, BookRunnerCalculatesAWideningItemByItsOwnClasses) {
+  CWideningData widening;
+  widening.SetResultFiles("&ZQ_0005");
+  CSettlementCalc plain;
+  EXPECT_EQ(WriteCalculationBook(&plain, &widening, "&ZQ_0005_ZQ.RTF"), 0);
+  EXPECT_TRUE(Logged("此类项目没有计算书"));
+  EXPECT_FALSE(std::filesystem::exists(m_work.File("&ZQ_0005_ZQ.RTF")));
+
+  CWideningSettlementCalc calc;
+  ASSERT_EQ(WriteCalculationBook(&calc, &widening, "&ZQ_0005_ZQ.RTF"), 1);
+  const std::string book = enc::GbkToUtf8(suite_test::ReadFile(m_work.File("&ZQ_0005_ZQ.RTF")));
+  EXPECT_NE(book.find("(一)"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,287 @@
+// The widened section: ground line, outlines, section limits, level
+// intersections, slope closure, node numbering, fill and ground columns,
+// treatment zones and breakpoints.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <memory>
+#include <vector>
+
+#include "items/WideningData.h"
+#include "settlement/SoilColumn.h"
+
+namespace {
+
+std::unique_ptr<CWideningData> Built() {
+  auto w = std::make_unique<CWideningData>();
+  w->CacheSurfaceNodes();
+  return w;
+}
+
+void SetGround(CWideningData& w, std::initializer_list<std::pair<float, float>> segs) {
+  w.m_nGroundSegs = 0;
+  for (auto [dx, rise] : segs) {
+    w.m_GroundLine[w.m_nGroundSegs].dx = dx;
+    w.m_GroundLine[w.m_nGroundSegs++].dy = -rise;  // stored negated
+  }
+}
+
+}  // namespace
+
+TEST(WideningGround, ElevationAlongTheGroundLine) {
+  auto w = std::make_unique<CWideningData>();
+  for (float x : {-5.0f, 0.0f, 25.0f, 50.0f, 80.0f}) EXPECT_FLOAT_EQ(w->GroundElevationAt(x, 1), 0.0f) << x;
+  SetGround(*w, {{10, 2}, {10, 0}});
+  EXPECT_NEAR(w->GroundElevationAt(5, 1), 1.0f, 1e-5);
+  EXPECT_NEAR(w->GroundElevationAt(15, 0), 2.0f, 1e-5);
+  EXPECT_NEAR(w->GroundElevationAt(30, 0), 2.0f, 1e-5);
+  EXPECT_FLOAT_EQ(w->GroundElevationAt(-3, 1), 0.0f);
+  // A vertical step: the flag picks its upper or lower end.
+  SetGround(*w, {{10, 0}, {0, 3}, {10, 0}});
+  EXPECT_NEAR(w->GroundElevationAt(10, 1), 3.0f, 1e-5);
+  EXPECT_NEAR(w->GroundElevationAt(10, 0), 0.0f, 1e-5);
+  EXPECT_NEAR(w->GroundLineRise(), 3.0f, 1e-5);
+  EXPECT_NEAR(w->GroundLineLength(), 20.0f, 1e-5);
+}
+
+TEST(WideningOutline, DefaultOutlinesAndSectionLimits) {
+  auto w = Built();
+  float xs[kMaxOutlinePoints], ys[kMaxOutlinePoints];
+  const float oldPts[4][2] = {{0, 0}, {16, 18.7f}, {36, 18.7f}, {52, 0}};
+  const float newPts[4][2] = {{0, 0}, {16, 18.7f}, {61, 18.7f}, {77, 0}};
+  ASSERT_EQ(w->GetOutlinePoints(xs, ys, 0), 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(xs[i], oldPts[i][0], 1e-4) << i;
+    EXPECT_NEAR(ys[i], oldPts[i][1], 1e-4) << i;
+  }
+  ASSERT_EQ(w->GetOutlinePoints(xs, ys, 1), 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(xs[i], newPts[i][0], 1e-4) << i;
+    EXPECT_NEAR(ys[i], newPts[i][1], 1e-4) << i;
+  }
+  // Equal heights: the widened whole is the new outline.
+  EXPECT_EQ(w->GetOutlinePoints(xs, ys, 2), 4);
+  const float want[4] = {0, 0, 52, 77};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(w->m_fSectionX[i], want[i], 1e-4) << i;
+  EXPECT_NEAR(w->m_fSectionWidth, 77.0f, 1e-4);
+
+  float xl = 0, xr = 0;
+  ASSERT_EQ(w->OutlineCrossingsAt(9.35f, xl, xr, 0), 1);
+  EXPECT_NEAR(xl, 8.0f, 1e-3);
+  EXPECT_NEAR(xr, 44.0f, 1e-3);
+  ASSERT_EQ(w->OutlineCrossingsAt(18.7f, xl, xr, 1), 1);
+  EXPECT_NEAR(xl, 16.0f, 1e-3);
+  EXPECT_NEAR(xr, 61.0f, 1e-3);
+  // Without stored polygons there is nothing to intersect.
+  auto bare = std::make_unique<CWideningData>();
+  EXPECT_EQ(bare->OutlineCrossingsAt(9.35f, xl, xr, 0), 0);
+}
+
+TEST(WideningOutline, SectionLimitCases) {
+  struct Case {
+    float newStart, newCrest;
+    float a, b, c, d;
+  };
+  // Old embankment 0..52; the new one is 32 + crest wide.
+  const Case cases[] = {
+      {60, 10, 0, 0, 60, 102},   // wholly to the right
+      {-50, 10, -50, -8, 52, 52},  // wholly to the left
+      {20, 10, 0, 0, 52, 62},    // widening on the right
+      {-20, 10, -20, 0, 52, 52},   // widening on the left
+      {-10, 40, -10, 0, 52, 62},   // beyond on both sides
+      {2, -14, 0, 0, 52, 52},      // inside the old span
+  };
+  for (const Case& c : cases) {
+    auto w = std::make_unique<CWideningData>();
+    w->m_fNewStartX = c.newStart;
+    w->m_NewEmbankment.m_fTopWidth = c.newCrest;
+    float a, b, cc, d;
+    w->ComputeSectionLimits(a, b, cc, d);
+    EXPECT_NEAR(a, c.a, 1e-3) << c.newStart;
+    EXPECT_NEAR(b, c.b, 1e-3) << c.newStart;
+    EXPECT_NEAR(cc, c.c, 1e-3) << c.newStart;
+    EXPECT_NEAR(d, c.d, 1e-3) << c.newStart;
+  }
+  // Build form 1: the old embankment alone, no new polygon stored.
+  auto w = std::make_unique<CWideningData>();
+  w->m_nBuildForm = 1;
+  w->m_fNewStartX = 60;
+  float a, b, c, d;
+  w->ComputeSectionLimits(a, b, c, d);
+  EXPECT_FLOAT_EQ(a, 0);
+  EXPECT_FLOAT_EQ(b, 52);
+  EXPECT_FLOAT_EQ(c, 52);
+  EXPECT_FLOAT_EQ(d, 52);
+  EXPECT_EQ(w->m_NewEmbankment.m_nSurfNodeCount, 0);
+}
+
+TEST(WideningOutline, LowerNewCrestMergesWithTheOldEmbankment) {
+  auto w = std::make_unique<CWideningData>();
+  // New embankment 10 m high, right of the old one's left slope.
+  CComplexDamData& e = w->m_NewEmbankment;
+  e.m_fEmbHeight = 10.0f;
+  e.m_aLeftSlope[0].dy = e.m_aRightSlope[0].dy = 10.0f;
+  e.m_aLeftSlope[0].dx = e.m_aRightSlope[0].dx = 10.0f;
+  e.m_fTopWidth = 60.0f;
+  w->m_fNewStartX = 0;
+  w->CacheSurfaceNodes();
+  float xs[kMaxOutlinePoints], ys[kMaxOutlinePoints];
+  const int n = w->GetOutlinePoints(xs, ys, 2);
+  // The level 10 meets the old slopes at 8.556 and 43.444: new toe, (8.556,10),
+  // the old crest, (43.444,10), the new crest end and toe.
+  ASSERT_EQ(n, 7);
+  EXPECT_NEAR(xs[1], 16.0f * 10 / 18.7f, 1e-3);
+  EXPECT_NEAR(ys[2], 18.7f, 1e-4);
+  EXPECT_NEAR(xs[4], 52 - 16.0f * 10 / 18.7f, 1e-3);
+  EXPECT_NEAR(xs[5], 70.0f, 1e-4);
+  EXPECT_NEAR(xs[6], 80.0f, 1e-4);
+}
+
+TEST(WideningOutline, SlopesCloseOnTheDesignHeights) {
+  auto w = std::make_unique<CWideningData>();
+  w->m_nLeftSlopeCount = 2;
+  w->m_aLeftSlope[0].dy = 10.0f;
+  w->m_aLeftSlope[1].dy = 5.0f;
+  // Old embankment 0..62 on level ground; the new toe (70) and right toe (147)
+  // stand 1 m and 2 m up a rise of the ground.
+  w->m_fNewStartX = 70;
+  SetGround(*w, {{65, 0}, {10, 2}, {100, 0}});
+  EXPECT_EQ(w->FitSlopesToHeight(), 1);
+  EXPECT_NEAR(w->m_aLeftSlope[1].dy, 8.7f, 1e-5);
+  EXPECT_NEAR(w->m_aRightSlope[0].dy, 18.7f, 1e-5);
+  const float toe = w->OldSurfaceElevation(70, 0);
+  EXPECT_NEAR(toe, 1.0f, 1e-5);
+  EXPECT_NEAR(w->m_NewEmbankment.m_aLeftSlope[0].dy, 18.7f - toe, 1e-5);
+  EXPECT_NEAR(w->m_NewEmbankment.m_aRightSlope[0].dy, 18.7f - 2.0f, 1e-5);
+}
+
+TEST(WideningOutline, NewStoredPointsNumberedAgainstTheOldOnes) {
+  auto w = std::make_unique<CWideningData>();
+  w->m_nSurfNodeCount = 6;
+  for (int i = 0; i < 6; ++i) {
+    w->m_fSurfNodeX[i] = 10.0f * i;
+    w->m_fSurfNodeY[i] = 1.0f;
+  }
+  CComplexDamData& e = w->m_NewEmbankment;
+  e.m_nSurfNodeCount = 4;
+  const float pts[4][2] = {{30, 1}, {35, 2}, {50.00005f, 1}, {70, 0}};
+  for (int i = 0; i < 4; ++i) {
+    e.m_fSurfNodeX[i] = pts[i][0];
+    e.m_fSurfNodeY[i] = pts[i][1];
+  }
+  int numbers[kMaxSurfaceNodes];
+  EXPECT_EQ(w->MatchSlopePoints(numbers), 2);
+  EXPECT_EQ(numbers[0], -3);
+  EXPECT_EQ(numbers[1], -6);
+  EXPECT_EQ(numbers[2], -5);
+  EXPECT_EQ(numbers[3], -7);
+  float x, y;
+  ASSERT_EQ(w->NewRegionNodeXY(-7, &x, &y), 1);
+  EXPECT_FLOAT_EQ(x, 70);
+  ASSERT_EQ(w->NewRegionNodeXY(-2, &x, &y), 1);
+  EXPECT_FLOAT_EQ(x, 20);
+}
+
+TEST(WideningColumns, FillColumnTakesOldThenNewFill) {
+  auto w = Built();
+  struct Case {
+    float x;
+    bool oldOnly;
+    std::vector<float> thick;
+  };
+  const Case cases[] = {
+      {26, false, {18.0f, 0.7f}},  // both crests: the old fill only
+      {60, false, {18.0f, 0.7f}},  // new crest right of the old toe
+      {60, true, {}},              // the new embankment left out
+      {44, false, {9.35f, 18.0f - 9.35f, 0.7f}},  // old slope at half height, new fill above it
+  };
+  for (const Case& c : cases) {
+    w->m_bOldOnly = c.oldOnly ? 1 : 0;
+    w->DivideLayers(c.x);
+    ASSERT_EQ(w->m_nDivAbove, static_cast<int>(c.thick.size())) << c.x;
+    for (size_t i = 0; i < c.thick.size(); ++i) EXPECT_NEAR(w->m_aDivAbove[i].m_fThick, c.thick[i], 1e-3) << c.x;
+  }
+  // A layer ending less than 0.001 below the surface is dropped.
+  w->m_bOldOnly = 1;
+  w->m_aEmbLayers[0].m_fThick = 18.6995f;
+  w->m_aEmbLayers[1].m_fThick = 0.7f;
+  w->DivideLayers(26);
+  EXPECT_EQ(w->m_nDivAbove, 1);
+}
+
+TEST(WideningColumns, GroundColumnFollowsTheGroundLine) {
+  auto w = Built();
+  SetGround(*w, {{10, 2}, {100, 0}});
+  w->m_nGroundLayerCount = 2;
+  for (int b = 0; b < kMaxBoreholes; ++b) {
+    w->m_aGroundLayers[0].m_fBoreThick[b] = 3.0f;
+    w->m_aGroundLayers[1].m_fBoreThick[b] = 5.0f;
+  }
+  CSoilColumn column;
+  ASSERT_EQ(w->BuildGroundColumnAt(30, &column), 2);
+  EXPECT_NEAR(column.m_fTop, 2.0f, 1e-5);
+  EXPECT_NEAR(column[0].fThick, 3.0f, 1e-4);
+  EXPECT_NEAR(column[1].fThick, 5.0f, 1e-4);
+  float x[kMaxBoreholes], y[kMaxBoreholes];
+  ASSERT_EQ(w->GetLayerBottomsAtBoreholes(0, x, y), 5);
+  EXPECT_NEAR(y[0], -3.0f, 1e-5);  // borehole at -10, level ground
+  EXPECT_NEAR(y[1], -1.0f, 1e-5);  // borehole at 10, 2 m up
+}
+
+TEST(WideningZones, ZonesOfBothEmbankmentsWithTheGapBetween) {
+  auto w = std::make_unique<CWideningData>();
+  w->m_bGranular = 1;
+  w->m_fGranularStartX = 10;
+  w->m_nGranularZones = 2;
+  w->m_aGranularZones[0].m_fWidth = w->m_aGranularZones[1].m_fWidth = 5;
+  CComplexDamData& e = w->m_NewEmbankment;
+  e.m_bGranular = 1;
+  e.m_fGranularStartX = 25;
+  e.m_nGranularZones = 1;
+  e.m_aGranularZones[0].m_fWidth = 8;
+  TreatmentZoneRec* zones[kMaxPileZoneList] = {};
+  int count = 0;
+  float start = 0;
+  w->GetPileZones(zones, count, start);
+  EXPECT_EQ(count, 2);  // the new embankment only counts once it is being built
+  w->m_nActivePart = 1;
+  w->GetPileZones(zones, count, start);
+  ASSERT_EQ(count, 4);
+  EXPECT_FLOAT_EQ(start, 10);
+  EXPECT_EQ(zones[2], &w->m_GapZone);
+  EXPECT_FLOAT_EQ(zones[2]->m_fWidth, 5);
+  EXPECT_EQ(zones[2]->m_nKind, 0);
+  EXPECT_EQ(zones[3], &e.m_aGranularZones[0]);
+  float x1, x2, h;
+  w->GetTreatmentExtent(x1, x2, h);
+  EXPECT_FLOAT_EQ(x1, 10);
+  EXPECT_FLOAT_EQ(x2, 33);
+  auto none = std::make_unique<CWideningData>();
+  none->GetTreatmentExtent(x1, x2, h);
+  EXPECT_FLOAT_EQ(x2, 10000);
+}
+
+TEST(WideningBreakpoints, InsertKeepsOrderAndDistinctValues) {
+  std::vector<float> list = {1.0f, 2.0f, 3.000005f, 4.0f};
+  EXPECT_EQ(InsertBreakpoint(list, 3.0f), 0);
+  EXPECT_EQ(list.size(), 4u);
+  std::vector<float> many = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  EXPECT_EQ(InsertBreakpoint(many, 6.5f), 1);
+  EXPECT_EQ(InsertBreakpoint(many, 7.000001f), 0);
+  EXPECT_EQ(InsertBreakpoint(many, 12.0f), 1);
+  EXPECT_EQ(InsertBreakpoint(many, -1.0f), 1);
+  EXPECT_TRUE(std::is_sorted(many.begin(), many.end()));
+  EXPECT_EQ(many.size(), 13u);
+
+  auto w = Built();
+  std::vector<float> bp;
+  w->CollectLoadBreakpoints(bp);
+  for (float x : {0.0f, 16.0f, 36.0f, 52.0f, 61.0f, 77.0f})
+    EXPECT_TRUE(std::any_of(bp.begin(), bp.end(), [x](float v) { return std::fabs(v - x) < 1e-3; })) << x;
+  w->m_bOldOnly = 1;
+  w->CollectLoadBreakpoints(bp);
+  EXPECT_FALSE(std::any_of(bp.begin(), bp.end(), [](float v) { return std::fabs(v - 77) < 1e-3; }));
+}

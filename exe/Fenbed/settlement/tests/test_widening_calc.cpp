@@ -1,0 +1,269 @@
+// The widening calculation book of the default widening item: its sections,
+// its drawings, the key-point consolidation records and the stop flag.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "items/WideningData.h"
+#include "mfc/encoding.h"
+#include "settlement/Consolidation.h"
+#include "settlement/StressDiagram.h"
+#include "settlement/WideningSettlement.h"
+#include "stability/SlipCircle.h"
+#include "suite/test_support.h"
+#include "test_settle_driver_support.h"
+
+namespace {
+
+using driver_test::Lines;
+using driver_test::UnreadableDrawings;
+
+class WideningBook : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_work.Ok());
+    m_oldWork = G_strWorkPath;
+    G_strWorkPath = m_work.Folder().c_str();
+    ClearMessageLog();
+    JS_ERROR_CODE = 0;
+    g_bStopStability = 0;
+  }
+  void TearDown() override {
+    G_strWorkPath = m_oldWork;
+    g_bStopStability = 0;
+  }
+
+  // The calculate command's steps: result list, sketch, then the book. The
+  // book as UTF-8 ("" when the run failed).
+  std::string Calculate(CWideningData& item, int* result = nullptr) {
+    item.SetResultFiles("wd");
+    {
+      std::unique_ptr<CBase_SGT> sketch(CreateSketchDxf());
+      item.DrawSketch(sketch.get());
+      sketch->Write_MemDxf_To_File(G_strWorkPath + item.GetDxfFileName(0));
+    }
+    const std::string path = m_work.File("wd_ZQ.txt");
+    FILE* fp = std::fopen(path.c_str(), "w");
+    if (!fp) return "";
+    CWideningSettlementCalc calc;
+    const int ok = calc.Calculate(&item, fp);
+    std::fclose(fp);
+    if (result) *result = ok;
+    if (!ok) return "";
+    return enc::GbkToUtf8(suite_test::ReadFile(path));
+  }
+
+  bool InWork(const std::string& name) const { return std::filesystem::exists(m_work.File(name)); }
+
+  suite_test::TempDir m_work{"widening_calc"};
+  CString m_oldWork;
+};
+
+bool Has(const std::string& book, const char* text) { return book.find(text) != std::string::npos; }
+
+// A section title: a line after the rule of 76 "=" that contains text.
+bool HasSection(const std::string& book, const char* text) {
+  const auto lines = Lines(book);
+  for (size_t i = 1; i < lines.size(); ++i)
+    if (lines[i - 1] == std::string(76, '=') && lines[i].find(text) != std::string::npos) return true;
+  return false;
+}
+
+TEST_F(WideningBook, DefaultItemWritesTheWholeBook) {
+  CWideningData item;
+  int ok = 0;
+  const std::string book = Calculate(item, &ok);
+  ASSERT_EQ(ok, 1);
+  for (const char* title : {"(一) 各级加荷的沉降计算", "1) 原路堤施工过程沉降计算", "2) 新路堤施工过程沉降计算",
+                            "(三) 填土--时间--沉降曲线", "(四) 填土--时间--固结度曲线", "基准期结束时,地基沉降 =",
+                            "最终地基总沉降 =", "路基横断面各点的最终沉降(中线为原点)"})
+    EXPECT_TRUE(Has(book, title)) << title;
+  EXPECT_TRUE(Has(book, "(二) 新路堤路面")) << "post-construction section";
+  EXPECT_TRUE(HasSection(book, "地基承载力计算")) << "bearing section";
+  EXPECT_TRUE(HasSection(book, "稳定计算")) << "stability section";
+
+  // The trough tables have 29 rows; the centre row's last column is 0.
+  const auto lines = Lines(book);
+  size_t heading = 0;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].find("与路堤中心") != std::string::npos) heading = i;
+  ASSERT_GT(heading, 0u);
+  ASSERT_GT(lines.size(), heading + 2 + 29);
+  float X = 0, S = 0, d = 0, c = 1;
+  ASSERT_EQ(std::sscanf(lines[heading + 2 + 14].c_str(), "%f %f %f %f", &X, &S, &d, &c), 4);
+  EXPECT_FLOAT_EQ(c, 0.0f);
+  EXPECT_NEAR(X, 0.0f, 0.001f);
+
+  // Every drawing of the result list was written and ezdxf opens it.
+  std::vector<std::string> paths;
+  for (int i = 0; i < item.GetResultNum(); ++i) {
+    const std::string name = item.GetDxfFileName(i).GetString();
+    // The consolidation map at a given time is drawn only when asked for.
+    if (name.empty() || (i == 1 && !item.m_bConsolMap)) continue;
+    EXPECT_TRUE(InWork(name)) << i << " " << name;
+    if (InWork(name)) paths.push_back(m_work.File(name));
+  }
+  EXPECT_GE(paths.size(), 7u);
+  for (const std::string& bad : UnreadableDrawings(paths)) ADD_FAILURE() << bad;
+}
+
+// Asked for, the degree of consolidation of the ground at the given time is
+// drawn into the second result entry; every drawing the book inserts exists.
+TEST_F(WideningBook, ConsolidationMapIsDrawn) {
+  CWideningData item;
+  item.m_bConsolMap = 1;
+  const std::string book = Calculate(item);
+  ASSERT_FALSE(book.empty());
+  const std::string map = item.GetDxfFileName(1).GetString();
+  ASSERT_TRUE(InWork(map)) << map;
+  std::vector<std::string> paths{m_work.File(map)};
+  for (const std::string& name : driver_test::DrawingBlocks(book)) {
+    EXPECT_TRUE(InWork(name)) << name;
+    if (InWork(name)) paths.push_back(m_work.File(name));
+  }
+  for (const std::string& bad : UnreadableDrawings(paths)) ADD_FAILURE() << bad;
+}
+
+// A failed consolidation set-up stops the run with its message; nothing is written.
+TEST_F(WideningBook, KeyPointOverflowStopsTheRun) {
+  CWideningData item;
+  item.m_nGroundLayerCount = kMaxSoilLayers;
+  for (int i = 0; i < kMaxSoilLayers; ++i) {
+    item.m_aGroundLayers[i] = item.m_aGroundLayers[0];
+    item.m_aGroundLayers[i].m_fThick = item.m_aGroundLayers[i].m_fBoreThick[0] = 0.3f;
+    item.m_aGroundLayers[i].m_bDrainLayer = i % 2;
+  }
+  int ok = 1;
+  const std::string book = Calculate(item, &ok);
+  EXPECT_EQ(ok, 0);
+  EXPECT_TRUE(book.empty());
+  EXPECT_TRUE(driver_test::Logged("固结度计算失败"));
+}
+
+// Settlements along the fill-time table never decrease, and the table starts
+// at the new embankment's first stage.
+TEST_F(WideningBook, FillTimeSettlementNeverDecreases) {
+  CWideningData item;
+  const std::string book = Calculate(item);
+  ASSERT_FALSE(book.empty());
+  const auto lines = Lines(book);
+  size_t at = 0;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].find("设计填土高度  实际填土高度   当时沉降") != std::string::npos) at = i;
+  ASSERT_GT(at, 0u);
+  float previous = -1;
+  int rows = 0;
+  for (size_t i = at + 2; i < lines.size(); ++i) {
+    float t = 0, hd = 0, ha = 0, s = 0;
+    if (std::sscanf(lines[i].c_str(), "%f %f %f %f", &t, &hd, &ha, &s) != 4) break;
+    EXPECT_GE(s, previous) << lines[i];
+    previous = s;
+    ++rows;
+  }
+  EXPECT_GT(rows, 10);
+  EXPECT_GT(previous, 0.0f);
+}
+
+// The calculation target chooses the sections; the stage settlements are
+// computed for every target.
+TEST_F(WideningBook, TargetChoosesTheSections) {
+  struct Case {
+    int target;
+    bool settlement, stability, bearing;
+  };
+  for (const Case c : {Case{1, true, false, false}, Case{2, false, true, false}, Case{3, false, false, true}}) {
+    CWideningData item;
+    item.m_nCalcTarget = c.target;
+    const std::string book = Calculate(item);
+    ASSERT_FALSE(book.empty()) << c.target;
+    EXPECT_TRUE(Has(book, "原始条件:")) << c.target;
+    EXPECT_EQ(HasSection(book, "(一) 各级加荷的沉降计算"), c.settlement) << c.target;
+    EXPECT_EQ(HasSection(book, "(三) 填土--时间--沉降曲线"), c.settlement) << c.target;
+    EXPECT_EQ(HasSection(book, "地基承载力计算"), c.bearing) << c.target;
+    EXPECT_EQ(HasSection(book, "稳定计算"), c.stability) << c.target;
+  }
+}
+
+// Without a book everything is still computed (the stability needs the
+// stage settlements); the stage table holds the make-up of each stage end,
+// nothing when the item does not make up its settlement.
+TEST_F(WideningBook, NullReportComputesWithoutWriting) {
+  for (const int compensate : {0, 1}) {
+    CWideningData item;
+    item.m_bRaiseForSettlement = compensate;
+    item.SetResultFiles("wd");
+    CWideningSettlementCalc calc;
+    EXPECT_EQ(calc.Calculate(&item, nullptr), 1) << compensate;
+    EXPECT_EQ(calc.m_pItem, nullptr) << "no pointer to the deleted copy";
+    ASSERT_NE(calc.m_pBaseItem, nullptr);
+    const int n = item.m_NewEmbankment.m_nStageCount;
+    ASSERT_GT(n, 0);
+    if (compensate) {
+      EXPECT_GT(calc.m_fNewStage[n - 1], 0.0f);
+      EXPECT_GE(calc.m_fNewStage[n - 1], calc.m_fNewStage[0]);
+    } else {
+      EXPECT_EQ(calc.m_fNewStage[n - 1], 0.0f);
+    }
+    EXPECT_GT(calc.m_fLoadEnd, 0.0f) << compensate;
+  }
+}
+
+// With the stop flag set the run ends at once: no stage is iterated, no time
+// of the curves is computed, no stage is checked for stability.
+TEST_F(WideningBook, StopFlagEndsTheLoops) {
+  CWideningData item;
+  g_bStopStability = 1;
+  const std::string book = Calculate(item);
+  ASSERT_FALSE(book.empty());
+  EXPECT_FALSE(Has(book, "第1级加荷，从"));
+  const auto lines = Lines(book);
+  for (size_t i = 0; i + 2 < lines.size(); ++i) {
+    if (lines[i].find("设计填土高度  实际填土高度   当时沉降") == std::string::npos) continue;
+    float t = 0;
+    EXPECT_NE(std::sscanf(lines[i + 2].c_str(), "%f", &t), 1) << "a curve row after the stop";
+  }
+}
+
+// The key points share the 250 consolidation records without overlapping, and
+// a point whose blocks do not fit its share stops the run with a message.
+TEST_F(WideningBook, KeyPointRecordsStayWithinTheirShare) {
+  struct Case {
+    int keyPoints;
+    int alternatingLayers;  // soft and drainage layers in turn (0: the item's own)
+    int expected;
+  };
+  for (const Case c : {Case{30, 0, 1}, Case{30, 20, 0}, Case{2, 20, 1}}) {
+    CWideningData item;
+    if (c.alternatingLayers) {
+      item.m_nGroundLayerCount = c.alternatingLayers;
+      for (int i = 0; i < c.alternatingLayers; ++i) {
+        item.m_aGroundLayers[i] = item.m_aGroundLayers[0];
+        item.m_aGroundLayers[i].m_fThick = item.m_aGroundLayers[i].m_fBoreThick[0] = 1.0f;
+        item.m_aGroundLayers[i].m_bDrainLayer = i % 2;
+      }
+    }
+    item.m_nKeyPoints = c.keyPoints;
+    for (int i = 0; i < c.keyPoints; ++i) item.m_fKeyX[i] = 1.0f * i;
+    CWideningSettlementCalc calc;
+    calc.m_pItem = &item;
+    ClearMessageLog();
+    EXPECT_EQ(calc.ComputeKeyPointConsolidation(), c.expected) << c.keyPoints << " " << c.alternatingLayers;
+    EXPECT_LE(calc.m_nKeyStride * c.keyPoints, kMaxConsolidationLayers);
+    if (!c.expected) {
+      EXPECT_TRUE(driver_test::Logged("超过最大值"));
+    }
+    // Records beyond the points' shares stay untouched.
+    for (int r = calc.m_nKeyStride * c.keyPoints; r < kMaxConsolidationLayers; ++r)
+      EXPECT_EQ(calc.m_aBlocks[r].m_nMonths, 0) << r;
+    calc.m_pItem = nullptr;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The stage passes of the widening item's consolidation over the old and
+// the new embankment, read through the applied share of the load.
+#include <gtest/gtest.h>
+
+#include "items/WideningData.h"
+#include "settlement/Consolidation.h"
+
+namespace {
+
+// Old embankment: one stage 0..2 months to 40 kPa, completed (50 kPa) 3
+// months after its start. New embankment: one stage 10..12 months to 90 kPa,
+// completed at 100 kPa. The same loads at both key points.
+void SetLoads(CWideningData& d) {
+  d.m_nLoadIncrement = 0;
+  d.m_nKeyPoints = 2;
+  d.m_fKeyX[0] = 0;
+  d.m_fKeyX[1] = 10;
+  d.m_nStageCount = 1;
+  d.m_fStageTime[0][0] = 0;
+  d.m_fStageTime[0][1] = 2;
+  d.m_fSurchargeInterval = 3;
+  d.m_NewEmbankment.m_nStageCount = 1;
+  d.m_NewEmbankment.m_fStageTime[0][0] = 10;
+  d.m_NewEmbankment.m_fStageTime[0][1] = 12;
+  d.m_NewEmbankment.m_fSurchargeInterval = 1;
+  for (int p = 0; p < 2; ++p) {
+    d.m_fFinalArea[p] = 100;
+    d.m_fOldStageArea[0][p] = 40;
+    d.m_fOldStageArea[1][p] = 50;
+    d.m_fNewStageArea[0][p] = 90;
+    d.m_fNewStageArea[1][p] = 100;
+  }
+}
+
+TEST(WideningConsolidation, StageLoadRatioFollowsBothEmbankments) {
+  struct Case {
+    float months, x, ratio;
+    const char* what;
+  };
+  const Case cases[] = {
+      {1, 5, 0.2f, "half of the old stage"},
+      {2.5f, 5, 0.4f, "old stage complete, completion still ahead"},
+      {5, 5, 0.5f, "old embankment complete; the new one has not started"},
+      {11, 5, 0.7f, "the new stage starts from the old completed load"},
+      {11, 25, 0.7f, "beyond the last key point the last point's loads"},
+      {20, 5, 1.0f, "both complete"},
+  };
+  for (const Case& c : cases) {
+    CWideningData d;
+    SetLoads(d);
+    EXPECT_NEAR(d.StageLoadRatio(c.x, c.months * kConsolMonth), c.ratio, 1e-4f) << c.what;
+    EXPECT_EQ(d.m_nOutlineMode, 1) << c.what;
+    EXPECT_EQ(d.m_nActivePart, 1) << c.what;
+  }
+}
+
+// Between the old embankment's completion and the new embankment's start the
+// degree is the old embankment's alone, whatever the new stage list holds.
+TEST(WideningConsolidation, NewStagesAddNothingBeforeTheyStart) {
+  auto degree = [](float newStart, float months) {
+    CWideningData d;
+    SetLoads(d);
+    d.m_nConsolMethod = 1;  // the analytical degrees need no records
+    d.m_NewEmbankment.m_fStageTime[0][0] = newStart;
+    d.m_NewEmbankment.m_fStageTime[0][1] = newStart + 2;
+    d.SetCalcContext(1, d.m_fKeyX, d.CountConsolidationBlocks(5), nullptr);
+    return d.ConsolidationDegreeByIncrements(5, months * kConsolMonth, 0, 1);
+  };
+  const float early = degree(10, 5);
+  EXPECT_GT(early, 0.0f);
+  EXPECT_FLOAT_EQ(degree(50, 5), early);
+  EXPECT_GT(degree(10, 30), early) << "the new stage adds its consolidated load";
+  EXPECT_LE(degree(10, 300), 1.0f);
+}
+
+TEST(WideningConsolidation, KeyLoadTableIsClippedOnlyWhenAsked) {
+  CWideningData d;
+  SetLoads(d);
+  d.m_fFinalArea[1] = 200;
+  EXPECT_FLOAT_EQ(d.KeyLoadAt(-1, 5, 1), 150);
+  EXPECT_FLOAT_EQ(d.KeyLoadAt(-1, 30, 1), 200);
+  EXPECT_FLOAT_EQ(d.TotalKeyLoad(-5, 1), 100);
+  d.m_nKeyPoints = 0;
+  EXPECT_FLOAT_EQ(d.TotalKeyLoad(5, 1), 1e-6f) << "never a zero divisor";
+}
+
+}  // namespace

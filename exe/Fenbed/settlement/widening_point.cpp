@@ -1,0 +1,255 @@
+// Settlement of the widened ground at one abscissa and time: the vacuum, the
+// loaded and the surcharge-preloading state of the active embankment, the new
+// embankment adding what the old one caused.
+//
+// The sublayer walk itself is the soft-soil point settlement
+// (WriteSettlementTable, WriteSettlementTable2); each state here is that walk
+// on a copy of the cut item that carries the state's loads and consolidation.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "items/WideningData.h"
+#include "settlement/WideningSettlement.h"
+
+namespace {
+
+int StageCountOf(const CSoftSoilData& d) { return std::clamp(d.m_nStageCount, 0, kMaxStages); }
+
+float FirstStageStart(const CSoftSoilData& e) { return StageCountOf(e) > 0 ? e.m_fStageTime[0][0] : 0; }
+
+int Which(const CWideningData* d) { return d->m_nActivePart > 0 ? 1 : 0; }
+
+// The copy carries the new embankment's vacuum preloading and drains as its
+// own, so the vacuum load and its degree are the new embankment's.
+void TakeNewVacuum(CWideningData* copy) {
+  const CComplexDamData& n = copy->m_NewEmbankment;
+  copy->m_bVacuum = n.m_bVacuum;
+  copy->m_Vacuum = n.m_Vacuum;
+  if (n.m_bDrains) {
+    copy->m_bDrains = n.m_bDrains;
+    copy->m_fDrainStartX = n.m_fDrainStartX;
+    copy->m_nDrainZones = n.m_nDrainZones;
+    for (int k = 0; k < kMaxTreatmentZones; ++k) copy->m_aDrainZones[k] = n.m_aDrainZones[k];
+  }
+}
+
+// The stress diagram keeps what it held while recording is off.
+class DiagramGuard {
+ public:
+  DiagramGuard(CWideningSettlementBase& calc, bool keep) : m_calc(calc), m_keep(keep) {
+    if (m_keep) {
+      m_list.swap(calc.m_StressDiagram.m_aList);
+      m_list2 = CopyList(calc.m_StressDiagram.m_aList2);
+    }
+  }
+  ~DiagramGuard() {
+    if (!m_keep) return;
+    m_calc.m_StressDiagram.m_aList.swap(m_list);
+    m_calc.m_StressDiagram.m_aList2.swap(m_list2);
+  }
+  DiagramGuard(const DiagramGuard&) = delete;
+  DiagramGuard& operator=(const DiagramGuard&) = delete;
+
+ private:
+  using List = std::vector<std::unique_ptr<StressDiagramRec>>;
+  static List CopyList(const List& src) {
+    List out;
+    for (const auto& r : src) out.push_back(std::make_unique<StressDiagramRec>(*r));
+    return out;
+  }
+  CWideningSettlementBase& m_calc;
+  bool m_keep;
+  List m_list, m_list2;
+};
+
+// Consolidation of the calculation item for the copy's loads.
+void Consolidate(CWideningSettlementBase& calc, CWideningData* copy, float x, float t, int loadShare,
+                 bool surcharge = false) {
+  CWideningData* item = calc.Item();
+  const int part = item->m_nActivePart;
+  item->m_nActivePart = copy->m_nActivePart;
+  item->m_bConsolSwitch = loadShare;
+  calc.SetCalculationPoint(x);
+  if (surcharge)
+    calc.SurchargeProfileAt(x, t);
+  else
+    calc.ConsolidationDegreeAt(x, t, 0);
+  item->m_nActivePart = part;
+}
+
+}  // namespace
+
+int CWideningSettlementBase::SettlementByLayers(CWideningData* copy, float x, float& final, float& now, float t,
+                                                FILE* fp, int noConsolidation) {
+  final = now = 0;
+  if (!copy) return 0;
+  const int part = copy->m_nActivePart;
+  if (noConsolidation || copy->m_nStageReport) copy->m_nActivePart = 2;
+  if (noConsolidation) {
+    // Every sublayer fully consolidated.
+    copy->m_nConsolTableCount = 2;
+    copy->m_fConsolTable[0][0] = 0;
+    copy->m_fConsolTable[0][1] = 1e4f;
+    for (int r = 1; r < 3; ++r) copy->m_fConsolTable[r][0] = copy->m_fConsolTable[r][1] = 1;
+  }
+  {
+    DiagramGuard guard(*this, !m_bRecordDiagram);
+    WriteSettlementTable(copy, x, now, final, t, fp);
+  }
+  copy->m_nActivePart = part;
+  return 1;
+}
+
+int CWideningSettlementBase::VacuumSettlementByLayers(CWideningData* copy, float x, float& now, float& final, float t,
+                                                      FILE* fp, int flag) {
+  now = final = 0;
+  if (!copy) return 0;
+  const int which = Which(copy);
+  if (!copy->Embankment(which).m_bVacuum) return 0;
+  std::unique_ptr<CWideningData> v(CopyOf(copy));
+  if (!v) return 0;
+  v->m_nActivePart = copy->m_nActivePart;
+  if (which) TakeNewVacuum(v.get());
+  if (flag) {
+    v->m_nConsolTableCount = 2;
+    v->m_fConsolTable[0][0] = 0;
+    v->m_fConsolTable[0][1] = 1e4f;
+    for (int r = 1; r < 3; ++r) v->m_fConsolTable[r][0] = v->m_fConsolTable[r][1] = 1;
+  }
+  DiagramGuard guard(*this, !m_bRecordDiagram);
+  return WriteSettlementTable2(v.get(), x, now, final, t, fp);
+}
+
+int CWideningSettlementBase::SurchargeSettlementByLayers(CWideningData* copy, float x, float& now, float& final,
+                                                         float t, FILE* fp) {
+  now = final = 0;
+  if (!copy) return 0;
+  const int which = Which(copy);
+  const CSoftSoilData& e = copy->Embankment(which);
+  if (!e.m_bSurchargePreload) return 0;
+  // The surcharge's share: the loaded state with the preload strip on it less
+  // the same state without it.
+  std::unique_ptr<CWideningData> with(CopyOf(copy));
+  if (!with) return 0;
+  with->m_nActivePart = copy->m_nActivePart;
+  const int n = std::clamp(with->m_nSurchargeCount, 0, kMaxSurcharges);
+  SurchargeRec& r = with->m_aSurcharges[n];
+  const float crest = which ? copy->m_NewEmbankment.m_fTopWidth : copy->m_fTopWidth;
+  r.m_fWidth = std::min(e.m_fPreloadWidth, std::max(crest, 0.0f));
+  r.m_fOffset = (crest - r.m_fWidth) / 2;
+  r.m_fValue = r.m_fValue2 = e.m_fPreloadQ;
+  r.m_bSettlement = 1;
+  r.m_bStability = 0;
+  with->m_nSurchargeCount = n + 1;
+  float nowWith = 0, finalWith = 0, nowWithout = 0, finalWithout = 0;
+  {
+    DiagramGuard guard(*this, true);
+    WriteSettlementTable(with.get(), x, nowWith, finalWith, t, fp);
+    WriteSettlementTable(copy, x, nowWithout, finalWithout, t, nullptr);
+  }
+  now = std::max(nowWith - nowWithout, 0.0f);
+  final = std::max(finalWith - finalWithout, 0.0f);
+  return 1;
+}
+
+int CWideningSettlementBase::SettlementAt(CWideningData* copy, float x, float& now, float& final, float t, FILE* fp,
+                                          int vacuum) {
+  now = final = 0;
+  CWideningData* item = Item();
+  if (!copy || !item) return 0;
+  const int which = Which(copy);
+  CSoftSoilData& E = copy->Embankment(which);
+  const float t0 = FirstStageStart(E) * kWideningMonth;
+  const int recording = m_bRecordDiagram;
+  m_bRecordDiagram = 0;
+
+  // Vacuum part.
+  float SvNow = 0, SvFinal = 0;
+  if (E.m_bVacuum && vacuum) {
+    const float tv = std::min(t0 - E.m_Vacuum.m_fInterval * kWideningMonth, t);
+    std::unique_ptr<CWideningData> v(CopyOf(copy));
+    if (v) {
+      v->m_nActivePart = copy->m_nActivePart;
+      MakeItemAtTime_Widening(copy, v.get(), 0, 0);
+      v->m_nActivePart = copy->m_nActivePart;
+      Consolidate(*this, v.get(), x, tv - 1, 0);
+      CopySoilColumn(v.get());
+      CopyConsolidationProfile(v.get());
+      VacuumSettlementByLayers(v.get(), x, SvNow, SvFinal, tv, fp, 0);
+      if (which) {
+        v->m_nActivePart = 0;
+        float a = 0, b = 0;
+        SettlementAt(v.get(), x, a, b, tv, nullptr, vacuum);
+        SvNow += a;
+      }
+    }
+    now = SvNow;
+    final = SvFinal;
+  }
+
+  // Loaded part.
+  if (t >= t0) {
+    std::unique_ptr<CWideningData> l(CopyOf(copy));
+    if (l) {
+      l->m_nActivePart = copy->m_nActivePart;
+      m_bRecordDiagram = which ? 1 : recording;
+      Consolidate(*this, l.get(), x, t, 1);
+      CopySoilColumn(l.get());
+      CopyConsolidationProfile(l.get());
+      SettlementByLayers(l.get(), x, final, now, t, fp, 0);
+      m_bRecordDiagram = 0;
+    }
+  }
+
+  // Surcharge-preloading part: the settlement reached when the preload came off.
+  const int n = StageCountOf(E);
+  if (E.m_bSurchargePreload && n > 0 && t >= t0) {
+    const int k = std::clamp(E.m_nPreloadStage, 1, n);
+    const float ts = std::min((E.m_fStageTime[k - 1][1] + E.m_fPreloadTime) * kWideningMonth, t);
+    float sa = 0, fa = 0, sb = 0, fb = 0;
+    std::unique_ptr<CWideningData> a(CopyOf(copy));
+    if (a) {
+      a->m_nActivePart = copy->m_nActivePart;
+      a->Embankment(which).m_bSurchargePreload = 0;
+      Consolidate(*this, a.get(), x, ts, 1);
+      CopySoilColumn(a.get());
+      CopyConsolidationProfile(a.get());
+      SettlementByLayers(a.get(), x, fa, sa, ts, nullptr, 0);
+    }
+    std::unique_ptr<CWideningData> b(CopyOf(copy));
+    if (b) {
+      b->m_nActivePart = copy->m_nActivePart;
+      const float* table = which ? m_fNewStage : m_fOldStage;
+      const int idx = std::clamp(k - 1, 0, kMaxStages - 1);
+      MakeItemAtTime_Widening(copy, b.get(), E.m_fStageFill[idx], table[idx]);
+      b->m_nActivePart = copy->m_nActivePart;
+      Consolidate(*this, b.get(), x, ts, 1, true);
+      CopySoilColumn(b.get());
+      CopyConsolidationProfile(b.get());
+      SurchargeSettlementByLayers(b.get(), x, sb, fb, ts, nullptr);
+    }
+    if (sa + sb > now) now = sa + sb;
+  }
+
+  // The old embankment's preload has already settled the ground under the new one.
+  const int no = StageCountOf(*copy);
+  if (copy->m_nActivePart == 1 && copy->m_bSurchargePreload && no > 0) {
+    const int k = std::clamp(copy->m_nPreloadStage, 1, no);
+    const float to = (copy->m_fStageTime[k - 1][1] + copy->m_fPreloadTime) * kWideningMonth;
+    std::unique_ptr<CWideningData> o(CopyOf(copy));
+    if (o) {
+      o->m_nActivePart = 0;
+      float a = 0, b = 0;
+      SettlementAt(o.get(), x, a, b, to, nullptr, 0);
+      now = std::max(now, a);
+    }
+  }
+
+  now = std::max(now, SvNow);
+  final = std::max(final, now);
+  m_bRecordDiagram = 1;
+  item->m_bConsolSwitch = 1;
+  return 1;
+}
