@@ -13,10 +13,11 @@
 
 namespace {
 
-// The bound value a reaction expression reads (check and integer cells their
-// int, float cells their float).
+// The bound value a reaction expression reads (check cells and drop-downs
+// their stored int, other cells the number they show).
 double CellValue(const CETCell& c, const CString& text) {
   if (c.IsCheck()) return c.GetCheckValue();
+  if (c.IsDropDown()) return c.GetIntValue();
   return std::atof(text);
 }
 

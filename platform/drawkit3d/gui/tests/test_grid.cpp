@@ -84,7 +84,8 @@ class ItemTable : public CEasyTableWnd {
     AddText(kMethod, 1, "计算方法");
     AddInt(kMethod, 2, &item->method, 3, kMethods)->AddReact(4);
     AddText(kStab, 1, "稳定方法");
-    AddInt(kStab, 2, &item->stability, 6, kStability, nullptr, kStabilityCodes);
+    AddInt(kStab, 2, &item->stability, 6, kStability, nullptr, kStabilityCodes)
+        ->AddReact(8, kSurcharge, 2, "V == 5 ? E : N");
     AddText(kDrained, 1, "底面排水");
     c = AddCheck(kDrained, 2, &item->drained, kYesNo);
     c->AddReact(8, kPile, 2, "V != 1 ? N : E");
@@ -226,6 +227,15 @@ TEST_F(GridTest, ValueTextsStoreTheCodeAndAStoredCodeSelectsItsEntry) {
   EXPECT_EQ(table.GetHangLieString(kStab, 2), "Janbu法");
   item.stability = 4;  // no value text reads 4: the first entry is shown
   EXPECT_EQ(table.GetHangLieString(kStab, 2), "Φ=0法");
+}
+
+TEST_F(GridTest, AStateReactionReadsTheDropDownsStoredValue) {
+  OpenCombo(kMethod)->UserSelect(1);  // the surcharge row exists for method 1
+  ASSERT_EQ(table.GetHangNum(), kSurcharge);
+  OpenCombo(kStab)->UserSelect(4);  // stores code 5
+  EXPECT_EQ(table.CanEdit(kSurcharge, 2), 1);
+  OpenCombo(kStab)->UserSelect(5);  // stores code 6
+  EXPECT_EQ(table.CanEdit(kSurcharge, 2), 0);
 }
 
 TEST_F(GridTest, AnEditOpenDuringARefreshIsTakenIn) {

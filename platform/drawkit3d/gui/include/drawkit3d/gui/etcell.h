@@ -140,6 +140,8 @@ class CETCell {
   // The entry the bound value selects (drop-downs and check cells), clamped into the list.
   int GetEntryIndex() const;
   int GetCheckValue() const;
+  // The value an int cell holds (a drop-down's stored code, not its entry text).
+  int GetIntValue() const { return m_nType == ETCELL_TYPE_INT && m_pValue ? *static_cast<const int*>(m_pValue) : 0; }
 
   // The text the cell shows.
   CString GetText() const;
