@@ -96,7 +96,8 @@ int CWideningData::ClassifySide(int side, const float* P, const float*) {
 }
 
 void CWideningData::ClipLoadPair(int side, LoadStripRec& a, LoadStripRec& b, float xc) {
-  a.width = std::max(xc - a.x, 0.0f);
+  // A strip that ends before the toe keeps its own width on this side.
+  a.width = std::clamp(xc - a.x, 0.0f, std::max(a.width, 0.0f));
   b.width = std::max(b.width - std::fabs(b.x - xc), 0.0f);
   if (side == kLeftSide) std::swap(a.width, b.width);
 }

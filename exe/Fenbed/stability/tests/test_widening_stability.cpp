@@ -81,6 +81,13 @@ TEST(WideningSideLoads, ClipAtTheOldToe) {
   EXPECT_FLOAT_EQ(a.width, 12);  // over the old slope
   EXPECT_FLOAT_EQ(b.width, 8);   // beyond the toe
 
+  // A strip that ends before the toe rests on the old slope alone.
+  a.x = b.x = 30;
+  a.width = b.width = 10;
+  CWideningData::ClipLoadPair(0, a, b, 52);
+  EXPECT_FLOAT_EQ(a.width, 10);
+  EXPECT_FLOAT_EQ(b.width, 0);
+
   // Left side: the strip runs from outside to the old slope; the parts are exchanged.
   a.x = b.x = -60;
   a.width = b.width = 20;
@@ -143,6 +150,22 @@ TEST(WideningSideLoads, FoamedBlockWeighsAsTheNewFill) {
   d.LightweightFillLoads(W, P, 1, 1);
   EXPECT_FLOAT_EQ(W, 0);
   EXPECT_FLOAT_EQ(P, 0);
+}
+
+TEST(WideningSideLoads, EpsStripsAreSharedAtTheOldToe) {
+  CWideningData d;
+  d.CacheSurfaceNodes();
+  d.m_NewEmbankment.m_bEps = 1;
+  d.BuildEpsStack();
+  ASSERT_GT(d.m_aLoads.GetSize(), 0);
+  // Without wrapping soil and surcharges the two parts add up to the strips.
+  d.m_NewEmbankment.m_aEpsLayers[kEpsWrapSoil].m_fGama = 0;
+  const float whole = d.m_NewEmbankment.EpsStackLoad(0, 0, &d.m_aLoads, 0);
+  float W = 0, P = 0;
+  d.LightweightFillLoads(W, P, 0, 0);
+  EXPECT_GT(whole, 0);
+  EXPECT_NEAR(W + P, whole, 0.001f * whole) << W << " " << P;
+  EXPECT_GT(P, 0) << "the right widening reaches beyond the old toe";
 }
 
 TEST(WideningFoamedFill, OnlyOutsideTheOldBase) {
