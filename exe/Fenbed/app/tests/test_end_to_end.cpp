@@ -1,5 +1,5 @@
 // The program from the main frame to the calculation book: on the shipped
-// example project an item of each of the four item types is added, edited in
+// example project an item of each of the five item types is added, edited in
 // its design dialog and calculated; the item's child frame then shows its book
 // and its sketch, and the item file holds the edit.
 #include <gtest/gtest.h>
@@ -93,7 +93,7 @@ TEST(EndToEnd, EveryItemTypeIsDesignedCalculatedAndShown) {
   f->MoveWindow(0, 0, 1280, 800);
   std::vector<CBbDoc*> docs;
   for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments()) docs.push_back(dynamic_cast<CBbDoc*>(d));
-  ASSERT_EQ(docs.size(), 4u);
+  ASSERT_EQ(docs.size(), 5u);
 
   struct Case {
     int type;
@@ -103,7 +103,8 @@ TEST(EndToEnd, EveryItemTypeIsDesignedCalculatedAndShown) {
   const Case cases[] = {{0, "简单路基端到端", "路堤设计顶宽: 31.250(m)"},
                         {1, "复杂路基端到端", "路堤设计顶宽: 31.250(m)"},
                         {2, "简单堤坝端到端", "简单堤坝端到端"},
-                        {3, "复杂堤坝端到端", "复杂堤坝端到端"}};
+                        {3, "复杂堤坝端到端", "复杂堤坝端到端"},
+                        {4, "路堤拓宽端到端", "路堤拓宽端到端"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.description);
     CBbDoc* doc = docs[static_cast<size_t>(c.type)];
@@ -156,7 +157,7 @@ TEST(EndToEnd, EveryItemTypeIsDesignedCalculatedAndShown) {
     EXPECT_TRUE(shot.save(QString::fromUtf8((paths::ExeFolder() + "e2e_type" + CString(std::to_string(c.type).c_str()) +
                                              ".png").GetString())));
   }
-  EXPECT_EQ(designRuns, 4);
+  EXPECT_EQ(designRuns, 5);
   ASSERT_EQ(templateBoxes.size(), 2u);
   EXPECT_NE(templateBoxes[1].Find("简单路基端到端"), -1) << templateBoxes[1].GetString();
   EXPECT_TRUE(std::filesystem::exists(templates.File("Fenbed_0001.DAT")));

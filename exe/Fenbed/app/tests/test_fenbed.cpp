@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QTextDocument>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -16,10 +17,15 @@
 #include "../fenbed_module.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/gui/report_book.h"
 #include "items/ComplexDamData.h"
 #include "items/ComplexSubgradeData.h"
 #include "items/SimpleDamData.h"
 #include "items/SoftSoilData.h"
+#include "items/WideningData.h"
+#include "mfc/file.h"
+#include "settlement/SettlementCalc.h"
+#include "settlement/WideningSettlement.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -84,27 +90,71 @@ TEST_F(Fenbed, ProjectFileHasTheExactLayout) {
   EXPECT_EQ(b.substr(20454 + 4 * 30, 4), std::string("\xBC\xC8\xD3\xD0", 4)) << "既有";
 }
 
-// The shipped example: one default item of every type that has a data class.
+// The shipped example: one default item of every type, calculated as its
+// design dialog's calculate command does (sketch, book, drawings).
 struct ExampleItem {
   int type;
   std::function<int(const char* path)> save;
   std::function<int(const char* path)> load;
+  std::function<int(const CString& base)> calculate;
 };
+
+// The sketch and the calculation book of an item under its base name, the book
+// expanded to rich text with its pictures as the report view saves it.
+int CalculateExample(CSoftSoilData& item, const CString& base, const std::function<int(FILE*)>& run) {
+  item.m_strBaseName = base;
+  item.SetResultFiles(base);
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  canvas.Write_Tables();
+  item.DrawSketch(&canvas);
+  if (!canvas.Write_MemDxf_To_File(G_strWorkPath + item.GetDxfFileName(0))) return 0;
+  const CString report = G_strWorkPath + item.GetRtfFileName(0);
+  CSaveFile book;
+  FILE* fp = book.Open(report, "wt");
+  if (!fp || run(fp) != 1 || !book.Commit()) return 0;
+  QTextDocument doc;
+  if (!LoadReportFile(report, &doc)) return 0;
+  ExpandReportScripts(&doc, G_strWorkPath);
+  return SaveReportRtf(doc, report);
+}
 
 std::vector<ExampleItem> ExampleItems() {
   static CSoftSoilData a;
   static CComplexSubgradeData b;
   static CSimpleDamData c;
   static CComplexDamData d;
+  static CWideningData e;
   auto named = [](CJsBaseData& x, int type) {
     x.m_strName = FenbedSettings().types[type].name + " 1";
     x.ClearResults();
   };
-  named(a, 0), named(b, 1), named(c, 2), named(d, 3);
-  return {{0, [](const char* p) { return a.SaveFile(p); }, [](const char* p) { CSoftSoilData x; return x.LoadFile(p); }},
-          {1, [](const char* p) { return b.SaveFile(p); }, [](const char* p) { CComplexSubgradeData x; return x.LoadFile(p); }},
-          {2, [](const char* p) { return c.SaveFile(p); }, [](const char* p) { CSimpleDamData x; return x.LoadFile(p); }},
-          {3, [](const char* p) { return d.SaveFile(p); }, [](const char* p) { CComplexDamData x; return x.LoadFile(p); }}};
+  named(a, 0), named(b, 1), named(c, 2), named(d, 3), named(e, 4);
+  return {{0, [](const char* p) { return a.SaveFile(p); }, [](const char* p) { CSoftSoilData x; return x.LoadFile(p); },
+           [](const CString& base) {
+             return CalculateExample(a, base, [](FILE* fp) { return CSettlementCalc().WriteHeader(&a, fp); });
+           }},
+          {1, [](const char* p) { return b.SaveFile(p); }, [](const char* p) { CComplexSubgradeData x; return x.LoadFile(p); },
+           [](const CString& base) {
+             return CalculateExample(b, base, [](FILE* fp) {
+               return CComplexSubgradeSettlementCalc().WriteHeader_ComplexSubgrade(&b, fp);
+             });
+           }},
+          {2, [](const char* p) { return c.SaveFile(p); }, [](const char* p) { CSimpleDamData x; return x.LoadFile(p); },
+           [](const CString& base) {
+             return CalculateExample(c, base, [](FILE* fp) { return CDamSettlementCalc().WriteHeader_SimpleDam(&c, fp); });
+           }},
+          {3, [](const char* p) { return d.SaveFile(p); }, [](const char* p) { CComplexDamData x; return x.LoadFile(p); },
+           [](const CString& base) {
+             return CalculateExample(d, base, [](FILE* fp) {
+               return CComplexDamSettlementCalc().WriteHeader_ComplexDam(&d, fp);
+             });
+           }},
+          {4, [](const char* p) { return e.SaveFile(p); }, [](const char* p) { CWideningData x; return x.LoadFile(p); },
+           [](const CString& base) {
+             return CalculateExample(e, base, [](FILE* fp) { return CWideningSettlementCalc().Calculate(&e, fp); });
+           }}};
 }
 
 // FENBED_WRITE_EXAMPLES=1 writes the example project into the source tree first.
@@ -123,6 +173,7 @@ TEST_F(Fenbed, ShippedExampleProjectReads) {
     for (const ExampleItem& e : ExampleItems()) {
       p.SetSelected(e.type, 1);
       int n = p.AddItem(e.type);
+      ASSERT_EQ(e.calculate(FenbedSettings().ItemBaseName(n)), 1) << e.type;
       ASSERT_EQ(e.save((folder + FenbedSettings().ItemFileName(n).GetString()).c_str()), 1);
     }
     unlink((folder + "Fenbed.PRJ").c_str());
@@ -143,6 +194,9 @@ TEST_F(Fenbed, ShippedExampleProjectReads) {
     CString name;
     EXPECT_EQ(ReadItemName(file, name), 1);
     EXPECT_EQ(name, FenbedSettings().types[e.type].name + " 1");
+    // Shipped calculated: its book is rich text beside it.
+    const CString book = FenbedSettings().ItemBaseName(p.Number(e.type, 0)) + "_ZQ.RTF";
+    EXPECT_EQ(ReadFile(std::string(G_strWorkPath + book)).substr(0, 5), "{\\rtf") << book.GetString();
   }
   EXPECT_TRUE(boxes.empty());
 }
@@ -190,7 +244,7 @@ TEST_F(Fenbed, MainFrameOnTheExampleProject) {
   EXPECT_EQ(f->GetWindowText(), CString("Varnoth软土地基(") + work.Folder().c_str() + ")");
   std::vector<CBbDoc*> docs;
   for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments()) docs.push_back(dynamic_cast<CBbDoc*>(d));
-  ASSERT_EQ(docs.size(), 4u);
+  ASSERT_EQ(docs.size(), 5u);
   CComboBox* items = docs[2]->ItemCombo();
   ASSERT_EQ(items->GetCount(), 1);
   EXPECT_EQ(items->GetLBText(0), "01  简单软土地基堤坝设计 1(&ZQ_0003.DAT)");
