@@ -15,10 +15,13 @@
 namespace {
 constexpr float kPi = 3.1415927f;
 
+// The larger root of A·ξ² − B·ξ + C = 0, not below 0; a negative
+// discriminant is reported with the text failure (none when it is null) and
+// taken as 0.
 float Root(float A, float B, float C, const char* failure) {
   float D = B * B - 4 * A * C;
   if (D < 0) {
-    tell_error(0, failure);
+    if (failure) tell_error(0, failure);
     D = 0;
   }
   const float xi = (B + std::sqrt(D)) / (2 * A);
@@ -52,15 +55,29 @@ float SectionNu(const PJ_COLUMN_2010& c, float b, float h, float M, float N, flo
   const float e = ei + h / 2 - as;
   const float a1fc = c.m_fAlpha1_2010 * fc, b1 = c.m_fBeta1_2010;
   auto Fsw = [&](float xi) { return fy * Asw * (1 + (xi - b1) / (0.5f * b1 * w)); };
-  const float Nb = a1fc * b * h0 * xib + Fsw(xib);
   const float A = 0.5f * a1fc * b * h0 * h0 + fy * Asw * hs / (b1 * b1 * w * w);
   const float B = a1fc * b * h0 * h0 + fy * Asw * hs / (0.5f * b1 * w * w) - fy * Asw * e / (0.5f * b1 * w) -
                   a1fc * b * h0 * e;
   const float C = fy * Asw * hs / (w * w) + (1 - 2 / w) * fy * Asw * e - (h0 - as) * As1 * fy - 0.5f * fy * Asw * hs;
-  if (n <= Nb) {
-    const float xi = Root(A, B, C, "计算Nux,Nuy大偏心受压异常(方程无解) 1!");
-    float nu = a1fc * b * h0 * xi + Fsw(xi);
-    if (xi * h0 < 2 * as) {
+  // Large eccentricity takes the far bars yielding in tension (σs = fy),
+  // which holds only for ξ ≤ ξb (with equal faces: a capacity not above the
+  // balanced force Nb = α1·fc·b·h0·ξb + Fsw(ξb)). Which case applies is a
+  // property of the capacity sought, not of the applied force: bars that
+  // carry more than the load can put the depth beyond ξb while n is below
+  // Nb, and the large case would then count the far bars at fy where they
+  // are barely stressed (a capacity above the true one, a design short of
+  // its load). Beyond ξb the small case, with σs = fy·(ξ − β1)/(ξb − β1),
+  // gives the capacity; the two meet at ξ = ξb, where σs = fy. With unequal
+  // faces the bar forces do not cancel: N = α1·fc·b·h0·ξ + Fsw(ξ) +
+  // fy·(As1 − As), and the moment balance N·e = M about the far bars takes
+  // that force into C.
+  const float dF = fy * (As1 - As);
+  const float CL = C + dF * e;
+  const float xiL = Root(A, B, CL, nullptr);
+  float nu = a1fc * b * h0 * xiL + Fsw(xiL) + dF;
+  if (xiL <= xib) {
+    if (B * B - 4 * A * CL < 0) tell_error(0, "计算Nux,Nuy大偏心受压异常(方程无解) 1!");
+    if (xiL * h0 < 2 * as) {
       float e1 = ei - h / 2 + as;
       if (e1 < 0.00001f) e1 = 0.00001f;
       const float nu2 = ((h / 2 - as) * Asw * fy + (h0 - as) * As * fy) / e1;

@@ -30,19 +30,25 @@ void PJ_COLUMN_SPY_OLD::Dan_PianYa_Nu_FDC(float b_, float h_, float l0_, float M
   float eta = 1 + lh * lh * zeta1 * zeta2 / (1400 * ei / h0);
   if (lh <= 8) eta = 1;
   const float e = eta * ei + h_ / 2 - as;
-  const float Nb = ((xib - 0.8f) / (0.4f * w) + 1) * Fw + fcm * b_ * h0 * xib;
   const float a = Fw * hw / (0.64f * w * w) + 0.5f * fcm * b_ * h0 * h0;
-  float nu;
-  if (N_ <= Nb) {
-    const float B = Fw * hw / (0.4f * w * w) + fcm * b_ * h0 * h0 - Fw * e / (0.4f * w) - fcm * b_ * h0 * e;
-    const float c = Fw * hw / (w * w) + (1 - 2 / w) * Fw * e - (h0 - as) * C - 0.5f * Fw * hw;
-    float D = B * B - 4 * a * c;
-    if (D < 0) {
-      tell_error(0, "计算Nux,Nuy大偏心受压异常(方程无解) 1!");
-      D = 0;
-    }
-    const float xi = std::max(0.0f, (B + std::sqrt(D)) / (2 * a));
-    nu = ((xi - 0.8f) / (0.4f * w) + 1) * Fw + xi * fcm * b_ * h0;
+  // The large-eccentricity balance takes the far bars yielding in tension,
+  // true only for ξ ≤ ξb (with equal faces: a capacity not above the
+  // balanced force Nb = ((ξb − 0.8)/(0.4ω) + 1)·Fw + fcm·b·h0·ξb). The case is
+  // chosen by the capacity sought, not by the applied force: trial bars that
+  // carry more than the load can lift the capacity above Nb while N is below
+  // it, and the large case would then count the far bars at fy (a capacity
+  // above the true one). Beyond ξb the small case, with the far-bar stress
+  // fy·(ξ − 0.8)/(ξb − 0.8), applies; both agree at ξ = ξb.
+  const float BL = Fw * hw / (0.4f * w * w) + fcm * b_ * h0 * h0 - Fw * e / (0.4f * w) - fcm * b_ * h0 * e;
+  // Unequal faces: the bar forces C − T enter the force and, through N·e,
+  // the moment balance about the far bars.
+  const float cL = Fw * hw / (w * w) + (1 - 2 / w) * Fw * e - (h0 - as) * C - 0.5f * Fw * hw + (C - T) * e;
+  const float DL = BL * BL - 4 * a * cL;
+  const float xiL = std::max(0.0f, (BL + std::sqrt(std::max(DL, 0.0f))) / (2 * a));
+  float nu = ((xiL - 0.8f) / (0.4f * w) + 1) * Fw + xiL * fcm * b_ * h0 + C - T;
+  if (xiL <= xib) {
+    if (DL < 0) tell_error(0, "计算Nux,Nuy大偏心受压异常(方程无解) 1!");
+    const float xi = xiL;
     if (xi * h0 < 2 * as) {
       const float e1 = std::max(1e-5f, eta * ei - h_ / 2 + as);
       nu = std::min(nu, ((h_ / 2 - as) * Fw + (h0 - as) * T) / e1);

@@ -3,7 +3,8 @@
 // the circle under 2010 across its compressed-angle ranges, the symmetric
 // small-eccentricity depth of 2002 and 2010, and the biaxial designs of
 // 2002 and 2010 checked against a capacity computed here from the
-// section alone (not with the design object's own capacity routine).
+// section alone (not with the design object's own capacity routine), and
+// that routine itself, of 1989, 2002 and 2010, against the same capacity.
 //
 // A chosen state (depth, bars) gives the forces it carries; the design,
 // given those forces, must return the chosen bars (or, for biaxial bending,
@@ -180,16 +181,20 @@ struct Rules {
 };
 
 // Axial capacity at the eccentricity e0 of a b x h section (bending over h)
-// with As on each face normal to h, no web bars: the stress-block
-// equilibrium, the far-bar stress linear in the depth, solved by bisection
-// on ξ for N·e = M about the far bars.
-double UniaxialNu(const Rules& r, double b, double h, double as, double As, double e0) {
+// with As on the far face and As1 (As unless given) on the near face, no
+// web bars: the stress-block
+// equilibrium with the far-bar stress linear in the depth and bounded by the
+// yield stress on both sides, so the large and small eccentricities are one
+// law and no case has to be chosen; solved by bisection on ξ for N·e = M
+// about the far bars.
+double UniaxialNu(const Rules& r, double b, double h, double as, double As, double e0, double As1 = -1) {
+  if (As1 < 0) As1 = As;
   const double h0 = h - as, e = r.ei(e0, h, h0) + h / 2 - as;
   auto forces = [&](double xi, double* N, double* Mfar) {
     const double x = std::min(xi, h / h0) * h0;
     const double sigma = std::clamp(r.fy * (xi - r.beta1) / (r.xib - r.beta1), -r.fyc, r.fy);
-    *N = r.block * b * x + r.fyc * As - sigma * As;
-    *Mfar = r.block * b * x * (h0 - x / 2) + r.fyc * As * (h0 - as);
+    *N = r.block * b * x + r.fyc * As1 - sigma * As;
+    *Mfar = r.block * b * x * (h0 - x / 2) + r.fyc * As1 * (h0 - as);
   };
   double lo = 2 * as / h0, hi = 1.6;
   for (int i = 0; i < 200; ++i) {
@@ -208,36 +213,43 @@ double Reciprocal(double Nux, double Nuy, double Nu0) { return 1 / (1 / Nux + 1 
 struct BiaxialCase {
   double Mx, My, N;  // kN m, kN m, kN (compression)
 };
-// {250, 120, 1500} is left out: its bars carry 4.6 % less than the load by
-// this capacity (Nux 2.07e6 here against 2.13e6 by the design's own
-// routine, which lies between the values with and without ea); not yet
-// resolved whether the design's small-eccentricity capacity approximation
-// or an omitted ea is the cause.
-const BiaxialCase kBiaxial[] = {{80, 200, 2500}, {300, 300, 800}};
+// {250, 120, 1500}: N is below the balanced force of either direction, yet
+// the capacity of the designed bars lies above it (ξ > ξb), where the far
+// bars do not yield; a design that took the case of the capacity from the
+// applied force counted them at fy and fell 4.6 % short. {80, 200, 2500} and
+// {300, 300, 800} need about 5 % of bars: the maximum ratio is decided on
+// the total with the corner bars counted once.
+const BiaxialCase kBiaxial[] = {{80, 200, 2500}, {300, 300, 800}, {250, 120, 1500}};
 
 // 400 x 600, C30, HRB335, cover 40, l0 2 m (no amplification). As_x is each
-// face of width b, As_y each face of width h; the corner bars count in both.
+// face of width b, As_y each face of width h; given a corner bar (as the
+// front end does), the four corner bars belong to both faces that meet there.
 template <class T>
 void CheckBiaxial(T& o, const Rules& rules) {
   for (const BiaxialCase& c : kBiaxial) {
-    SCOPED_TRACE(c.N);
-    Boxes boxes;
-    o.Ini(30, 2, 1, 0, kCover, 1, 1);
-    o.set_value(static_cast<float>(c.Mx * 1e6), 0, static_cast<float>(c.My * 1e6), 0, static_cast<float>(-c.N * 1e3),
-                400, 600, 2000, COLUMN_RECT, 0);
-    o.PianLaYa();
-    const double N = c.N * 1e3;
-    const double Nux = UniaxialNu(rules, 400, 600, kCover, o.As_x, c.Mx * 1e6 / N);
-    const double Nuy = UniaxialNu(rules, 600, 400, kCover, o.As_y, c.My * 1e6 / N);
-    const double Ast = std::max(o.As_all, static_cast<float>(2 * (o.As_x + o.As_y) - 4 * 314));
-    // Above 3 % of bars the concrete area is taken net of the bars.
-    const double A = Ast > 0.03 * 240000 ? 240000 - Ast : 240000;
-    const double Nu0 = rules.axial * A + rules.fyc * Ast;
-    const double Nu = Reciprocal(Nux, Nuy, Nu0);
-    EXPECT_GE(Nu, 0.995 * N) << "As_x " << o.As_x << " As_y " << o.As_y << " Nux " << Nux << " Nuy " << Nuy;
-    // A design that carries the load many times over has not searched.
-    EXPECT_LE(Nu, 1.5 * N) << "As_x " << o.As_x << " As_y " << o.As_y;
-    EXPECT_TRUE(boxes.texts.empty());
+    for (float corner : {0.0f, 314.0f}) {
+      SCOPED_TRACE(std::to_string(c.N) + " corner bar " + std::to_string(corner));
+      Boxes boxes;
+      o.Ini(30, 2, 1, 0, kCover, 1, 1);
+      o.m_fJiaoJinA = corner;
+      o.set_value(static_cast<float>(c.Mx * 1e6), 0, static_cast<float>(c.My * 1e6), 0,
+                  static_cast<float>(-c.N * 1e3), 400, 600, 2000, COLUMN_RECT, 0);
+      o.PianLaYa();
+      const double N = c.N * 1e3, A = 240000;
+      const double Nux = UniaxialNu(rules, 400, 600, kCover, o.As_x, c.Mx * 1e6 / N);
+      const double Nuy = UniaxialNu(rules, 600, 400, kCover, o.As_y, c.My * 1e6 / N);
+      const double Ast = 2 * (o.As_x + o.As_y) - 4 * o.m_fJiaoJinA;
+      EXPECT_NEAR(o.As_all, Ast, 1);
+      // Above 3 % of bars the concrete area is taken net of the bars.
+      const double Nu0 = rules.axial * (Ast > 0.03 * A ? A - Ast : A) + rules.fyc * Ast;
+      const double Nu = Reciprocal(Nux, Nuy, Nu0);
+      EXPECT_GE(Nu, 0.995 * N) << "As_x " << o.As_x << " As_y " << o.As_y << " Nux " << Nux << " Nuy " << Nuy;
+      // A design that carries the load many times over has not searched.
+      EXPECT_LE(Nu, 1.5 * N) << "As_x " << o.As_x << " As_y " << o.As_y;
+      // Flag 2 (limit exceeded) exactly when the bars pass 5 % of the section.
+      EXPECT_EQ(o.flags[2] != 0, Ast > 0.05 * A - 1) << "ratio " << Ast / A;
+      EXPECT_TRUE(boxes.texts.empty());
+    }
   }
 }
 
@@ -255,5 +267,71 @@ TEST(BiaxialCapacity, Designs2010CarryTheLoad) {
   CheckBiaxial(o, r);
 }
 
+
+// The capacity of one direction (no side bars) of each edition against the
+// same independent law: a load below the balanced force with bars whose
+// capacity lies above it (ξ > ξb, far bars not yielding), one case wholly
+// large and one wholly small, and unequal faces in both cases (the bar
+// forces then enter the balance).
+struct CapacityRow {
+  double N, e0, As, As1;  // N, mm, far face mm², near face mm²
+};
+const CapacityRow kCapacityRows[] = {{1.5e6, 166.7, 1000, 1000}, {0.8e6, 400, 1500, 1500},
+                                     {3.0e6, 50, 1200, 1200},   {0.8e6, 400, 2500, 800},
+                                     {1.5e6, 166.7, 800, 2000}, {3.0e6, 50, 600, 1800}};
+
+template <class F>
+void CheckCapacities(const Rules& r, double as, F capacity) {
+  for (const CapacityRow& row : kCapacityRows) {
+    SCOPED_TRACE(std::to_string(row.N) + " As " + std::to_string(row.As) + " As1 " + std::to_string(row.As1));
+    const double expected = UniaxialNu(r, 400, 600, as, row.As, row.e0, row.As1);
+    const double Nu = capacity(static_cast<float>(row.N * row.e0), static_cast<float>(-row.N),
+                               static_cast<float>(row.As), static_cast<float>(row.As1));
+    EXPECT_NEAR(Nu, expected, 0.002 * expected);
+  }
+}
+
+TEST(BiaxialCapacity, CapacityOfOneDirection1989) {
+  Edition ed(89);
+  PJ_COLUMN_SPY_OLD o;
+  o.Ini(30, 2, 1, 0, kCover, 1, 1);
+  o.set_value(0, 0, 0, 0, -1.5e6f, 400, 600, 2000, COLUMN_RECT, 0);
+  const double h0 = 600 - o.as;
+  ASSERT_LT(1.5e6, o.fcm * 400 * h0 * o.xib);  // the first row's load is below the balanced force
+  Rules r{o.fcm, o.fc, o.fy, o.fy, o.xib, 0.8, [](double e0, double, double h0_) {
+            return e0 < 0.3 * h0_ ? e0 + 0.12 * (0.3 * h0_ - e0) : e0;
+          }};
+  CheckCapacities(r, o.as, [&](float M, float N, float As, float As1) {
+    float Nu = 0;
+    o.Dan_PianYa_Nu_FDC(400, 600, 2000, M, N, &Nu, As, As1, 0, 0);
+    return Nu;
+  });
+}
+
+TEST(BiaxialCapacity, CapacityOfOneDirection2002And2010) {
+  Rules r{14.3, 14.3, 300, 300, 0.55, 0.8, [](double e0, double h, double) { return e0 + std::max(20.0, h / 30); }};
+  {
+    Edition ed(2002);
+    PJ_COLUMN_SPY_FDC_2002 o;
+    o.Ini(30, 2, 1, 0, kCover, 1, 1);
+    o.set_value(0, 0, 0, 0, -1.5e6f, 400, 600, 2000, COLUMN_RECT, 0);
+    CheckCapacities(r, o.as, [&](float M, float N, float As, float As1) {
+      float Nu = 0;
+      o.GetNu_FDC(400, 600, 2000, M, N, &Nu, As, As1, 0, 0);
+      return Nu;
+    });
+  }
+  {
+    Edition ed(2010);
+    PJ_COLUMN_SPY_FDC_2010 o;
+    o.Ini(30, 2, 1, 0, kCover, 1, 1);
+    o.set_value(0, 0, 0, 0, -1.5e6f, 400, 600, 2000, COLUMN_RECT, 0);
+    CheckCapacities(r, o.as, [&](float M, float N, float As, float As1) {
+      float Nu = 0;
+      o.GetNu_FDC(400, 600, 2000, M, N, &Nu, As, As1, 0, 0);
+      return Nu;
+    });
+  }
+}
 
 }  // namespace
