@@ -247,6 +247,11 @@ class CWideningData : public CComplexDamData {
   float TotalKeyLoad(float x, int clip);
   // Interval between loading and completion of an embankment, months.
   float CompletionInterval(int which) { return Embankment(which).m_fSurchargeInterval; }
+  // Slot 8 with Takagi's alpha and beta of this item: the soft-soil ones with
+  // every thickness, diameter and drain-tip tolerance 0.001 instead of 0.01
+  // (items/widening_consol.cpp).
+  float TakagiStageTerm(int point, float x, float T1, float T2, float t) override;
+  int TakagiAlphaBeta(float z1, float z2, int topDrained, int bottomDrained, float& alpha, float& beta, float x);
   // ---- widencalc (end)
 
   // ---- widenstab (begin)

@@ -393,3 +393,69 @@ float CWideningData::VacuumConsolidationDegree(float t, float x, int keepVacuumM
   m_nOutlineMode = outline;
   return 1;
 }
+
+float CWideningData::TakagiStageTerm(int point, float x, float T1, float T2, float t) {
+  float top = 0, bottom = 0;
+  int f = 0, l = 0, tdr = 1, bdr = 1;
+  if (!BlockRange(point / ProfilePointsPerBlock(), x, top, bottom, f, l, tdr, bdr)) return 0;
+  float alpha = 0, beta = 0;
+  TakagiAlphaBeta(top, bottom, tdr, bdr, alpha, beta, x);
+  if (beta <= kLeast) return 0;
+  const double b = beta;
+  const double e = std::exp(-b * (t - T2)) - std::exp(-b * (t - T1));
+  return float((T2 - T1) - alpha / b * e);
+}
+
+int CWideningData::TakagiAlphaBeta(float z1, float z2, int topDrained, int bottomDrained, float& alpha, float& beta,
+                                   float x) {
+  // The widening's blocks are cut at both embankments' drain tips, which lie
+  // closer together than the soft-soil tolerance would tell apart.
+  constexpr float kTol = 0.001f;
+  constexpr float kPi2 = 9.869605f;
+  float cv = 0, ch = 0;
+  AverageConsolidationCoefficients(z1, z2, cv, ch);
+  cv /= 10000;
+  ch /= 10000;
+  float H = (z2 - z1) * 100;
+  if (topDrained && bottomDrained) H /= 2;
+  float bv = beta;
+  alpha = 8 / kPi2;
+  if (H > kTol) bv = kPi2 * cv / (4 * H * H);
+  beta = bv;
+  const TreatmentZoneRec* zone = nullptr;
+  if ((m_bDrains || m_bGranular) && m_nDrainEffect == 2) zone = DrainZoneAt(x);
+  if (zone) {
+    float dw = zone->m_fDiameter * 100;
+    if (m_bGranular) dw *= m_aGranularZones[0].m_fDrainFactor;
+    const float de = DrainEquivalentDiameter(zone->m_nPattern, zone->m_fSpacing) * 100;
+    float Fde2 = 0;
+    if (dw > kTol) {
+      float F = BarronFn(de / dw);
+      if (m_bDrains && m_aDrainZones[0].m_nWellMode == 1) {
+        const DrainZoneRec& d0 = m_aDrainZones[0];
+        float kv = 0, kh = 0;
+        AveragePermeabilities(z1, z2, kv, kh);
+        if (d0.m_fSmearPerm > kTiny && d0.m_fSmearRadius > kTiny)
+          F += (kh / d0.m_fSmearPerm - 1) * std::log(2 * d0.m_fSmearRadius * 100 / dw);
+        const float L = zone->m_fLength;
+        const float qw = 3.1415927f * dw * dw * d0.m_fDrainPerm / 4;
+        if (qw > 1e-12f) F += kPi2 * L * L * 1e4f * 0.25f * kh / qw;
+      }
+      Fde2 = F * de * de;
+    }
+    const float radial = Fde2 > 0.01f ? 8 * ch / Fde2 : 0;
+    const float L = zone->m_fLength;
+    if (L - z2 > -kTol) {
+      beta = bv + radial;
+    } else if (z1 - L > kTol) {
+      beta = bv;
+    } else if (std::fabs(z1 - L) < kTol) {
+      alpha = 8 / kPi2 * L / (L + (z2 - z1));
+      beta = radial > 0 ? radial : beta;
+    } else {
+      beta = bv;
+    }
+  }
+  beta *= 86400;
+  return 1;
+}

@@ -77,6 +77,13 @@ class CWideningSettlementBase : public CSettlementCalc {
   int VacuumSettlementByLayers(CWideningData* copy, float x, float& now, float& final, float t, FILE* fp, int flag);
   // The state under the active embankment's surcharge preloading; 0 without one.
   int SurchargeSettlementByLayers(CWideningData* copy, float x, float& now, float& final, float t, FILE* fp);
+  // The widening's own pile-zone rules of the layer walk (by TreatmentMode and
+  // the item's m_nTreatedZoneMethod): a column zone taken by the composite
+  // modulus, a zone whose shaft settles as one block, and that block's
+  // settlement under the pile-top load p0 over the pile length L (m).
+  int UsesPileZoneLayers(CWideningData* item, const TreatmentZoneRec* zone, float depth);
+  int UsesRigidPileZone(CWideningData* item, const TreatmentZoneRec* zone, float depth);
+  float PileZoneSettlement(CWideningData* item, const TreatmentZoneRec* zone, float p0, float L, FILE* fp);
 
   // ---- sections (一) and (二) -----------------------------------------------------------
   int WriteStageSettlement(FILE* fp);

@@ -128,7 +128,11 @@ int CWideningSettlementBase::Calculate(CWideningData* item, FILE* fp) {
   WriteHeaderLines(copy.get(), fp, true);
   const int target = copy->m_nCalcTarget;
   WriteSettlementSections(target == 0 || target == 1 ? fp : nullptr);
-  if (target == 0 || target == 2) WriteStabilitySection(fp);
+  if (target == 0 || target == 2) {
+    WriteStabilitySection(fp);
+    // The result files of the stability now exist for the result list.
+    item->m_bStabilityResult = copy->m_bStabilityResult = 1;
+  }
   WriteElapsed(start);
   return 1;
 }
@@ -170,7 +174,11 @@ int CWideningSettlementBase::CalculateLayeredModel(CWideningData* item, FILE* fp
     WriteSettlementSections(fp);
   else
     WriteStageSettlement(nullptr);
-  if (target == 0 || target == 2) WriteStabilitySection(fp);
+  if (target == 0 || target == 2) {
+    WriteStabilitySection(fp);
+    // The result files of the stability now exist for the result list.
+    item->m_bStabilityResult = copy->m_bStabilityResult = 1;
+  }
   if (target == 0 || target == 3) WriteBearingCapacity(fp);
   if (copy->m_NewEmbankment.m_bEps || copy->m_bEps)
     WriteEpsChecks(0, fp);

@@ -23,6 +23,7 @@ namespace {
 constexpr int kDivisions = 10;
 constexpr size_t kMaxTimes = 400;
 constexpr float kRowGap = 0.0005f;  // months; closer times are drawn but not listed
+constexpr float kSameTime = 1e-5f;  // months
 
 int StageCountOf(const CSoftSoilData& d) { return std::clamp(d.m_nStageCount, 0, kMaxStages); }
 
@@ -76,6 +77,48 @@ float SurchargeEnd(const CSoftSoilData& ne) {
   if (!ne.m_bSurchargePreload || n == 0) return -1;
   const int k = std::clamp(ne.m_nPreloadStage, 1, n) - 1;
   return ne.m_fStageTime[k][1] + ne.m_fPreloadTime;
+}
+
+// Surcharge period of the new embankment as the curve lists it: the stage
+// end is listed twice and the preload goes on at its second listing; it comes
+// off after the first listing of its end. Rows inside are shown with the
+// preload as fill of the surcharge's unit weight; preloaded marks them.
+void RaiseForSurcharge(CComplexDamData& ne, std::vector<CurveRow>& rows, std::vector<char>& preloaded) {
+  preloaded.assign(rows.size(), 0);
+  const float te = SurchargeEnd(ne);
+  if (te < 0) return;
+  const int n = StageCountOf(ne);
+  const float ts = ne.m_fStageTime[std::clamp(ne.m_nPreloadStage, 1, n) - 1][1];
+  const float w = ne.SurchargeFillUnitWeight();
+  const float extra = w > 0 ? ne.m_fPreloadQ / w : 0;
+  int startsSeen = 0;
+  bool on = false;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    CurveRow& r = rows[k];
+    if (std::fabs(r.t - ts) < kSameTime && ++startsSeen == 2) on = true;
+    if (!on) continue;
+    r.Hd += extra;
+    preloaded[k] = 1;
+    if (std::fabs(r.t - te) < kSameTime) break;
+  }
+}
+
+// The new embankment's crest preload as a surcharge record of the copy (the
+// record after its input ones), placed over the new crest.
+void AddNewCrestPreload(CWideningData* copy, const CComplexDamData& ne) {
+  const int n = std::clamp(copy->m_nSurchargeCount, 0, kMaxSurcharges - 1);
+  float left = 0;
+  for (int i = 0; i < std::clamp(ne.m_nLeftSlopeCount, 0, kMaxSlopeSegments); ++i) left += ne.m_aLeftSlope[i].dx;
+  const float width = std::min(ne.m_fPreloadWidth, ne.m_fTopWidth);
+  if (width < 0.00001f) return;
+  const float start = copy->m_fNewStartX + left + (ne.m_fTopWidth - width) / 2;
+  SurchargeRec& r = copy->m_aSurcharges[n];
+  r.m_fOffset = start - (copy->SlopeWidth() + copy->m_fLeftOffset);
+  r.m_fWidth = width;
+  r.m_fValue = r.m_fValue2 = ne.m_fPreloadQ;
+  r.m_bSettlement = 1;
+  r.m_bStability = 0;
+  copy->m_nSurchargeCount = n + 1;
 }
 
 }  // namespace
@@ -189,22 +232,31 @@ int CWideningSettlementBase::WriteFillTimeSettlementCurve(FILE* fp) {
   const int n = StageCountOf(ne);
   const float Tf = n > 0 ? ne.m_fStageTime[0][0] : 0;
   const VacuumRec& v = ne.m_Vacuum;
-  std::vector<CurveRow> rows;
+  std::vector<CurveRow> rows(times.size());
   for (size_t j = 0; j < times.size(); ++j) {
+    rows[j].t = times[j];
+    FillStateAtTime(rows[j].t, rows[j].Hd, rows[j].s);
+  }
+  std::vector<float> cutHeight(rows.size());
+  for (size_t j = 0; j < rows.size(); ++j) cutHeight[j] = rows[j].Hd;
+  std::vector<char> preloaded;
+  RaiseForSurcharge(ne, rows, preloaded);
+  size_t done = 0;
+  for (size_t j = 0; j < rows.size(); ++j, ++done) {
     if (g_bStopStability) break;
-    CurveRow r;
-    r.t = times[j];
-    FillStateAtTime(r.t, r.Hd, r.s);
+    CurveRow& r = rows[j];
     const bool vacuum = ne.m_bVacuum && r.t >= Tf - (v.m_fDuration + v.m_fInterval) && r.t < Tf;
-    std::unique_ptr<CWideningData> copy(CutCopy(r.Hd, r.s, 2));
+    // The preload loads the copy as a surcharge; the raised height is only shown.
+    std::unique_ptr<CWideningData> copy(CutCopy(cutHeight[j], r.s, 2));
     if (copy) {
+      if (preloaded[j]) AddNewCrestPreload(copy.get(), ne);
       item->m_nActivePart = 2;
       float fin = 0;
       SettlementAt(copy.get(), x, r.value, fin, r.t * kWideningMonth, nullptr, vacuum ? 1 : 0);
     }
-    if (!rows.empty()) r.value = std::max(r.value, rows.back().value);
-    rows.push_back(r);
+    if (j > 0) r.value = std::max(r.value, rows[j - 1].value);
   }
+  rows.resize(done);
   if (fp) {
     fprintf_stored(fp, "        时间(月)   设计填土高度  实际填土高度   当时沉降\n");
     fprintf_stored(fp, "                        (m)         (m)         (m)    \n");

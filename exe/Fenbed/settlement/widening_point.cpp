@@ -2,9 +2,9 @@
 // loaded and the surcharge-preloading state of the active embankment, the new
 // embankment adding what the old one caused.
 //
-// The sublayer walk itself is the soft-soil point settlement
-// (WriteSettlementTable, WriteSettlementTable2); each state here is that walk
-// on a copy of the cut item that carries the state's loads and consolidation.
+// The vacuum state is the soft-soil vacuum walk (WriteSettlementTable2); the
+// loaded and surcharge states are the widening's own walk (widening_layers.cpp),
+// each on a copy of the cut item that carries the state's loads and consolidation.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -81,27 +81,6 @@ void Consolidate(CWideningSettlementBase& calc, CWideningData* copy, float x, fl
 
 }  // namespace
 
-int CWideningSettlementBase::SettlementByLayers(CWideningData* copy, float x, float& final, float& now, float t,
-                                                FILE* fp, int noConsolidation) {
-  final = now = 0;
-  if (!copy) return 0;
-  const int part = copy->m_nActivePart;
-  if (noConsolidation || copy->m_nStageReport) copy->m_nActivePart = 2;
-  if (noConsolidation) {
-    // Every sublayer fully consolidated.
-    copy->m_nConsolTableCount = 2;
-    copy->m_fConsolTable[0][0] = 0;
-    copy->m_fConsolTable[0][1] = 1e4f;
-    for (int r = 1; r < 3; ++r) copy->m_fConsolTable[r][0] = copy->m_fConsolTable[r][1] = 1;
-  }
-  {
-    DiagramGuard guard(*this, !m_bRecordDiagram);
-    WriteSettlementTable(copy, x, now, final, t, fp);
-  }
-  copy->m_nActivePart = part;
-  return 1;
-}
-
 int CWideningSettlementBase::VacuumSettlementByLayers(CWideningData* copy, float x, float& now, float& final, float t,
                                                       FILE* fp, int flag) {
   now = final = 0;
@@ -120,38 +99,6 @@ int CWideningSettlementBase::VacuumSettlementByLayers(CWideningData* copy, float
   }
   DiagramGuard guard(*this, !m_bRecordDiagram);
   return WriteSettlementTable2(v.get(), x, now, final, t, fp);
-}
-
-int CWideningSettlementBase::SurchargeSettlementByLayers(CWideningData* copy, float x, float& now, float& final,
-                                                         float t, FILE* fp) {
-  now = final = 0;
-  if (!copy) return 0;
-  const int which = Which(copy);
-  const CSoftSoilData& e = copy->Embankment(which);
-  if (!e.m_bSurchargePreload) return 0;
-  // The surcharge's share: the loaded state with the preload strip on it less
-  // the same state without it.
-  std::unique_ptr<CWideningData> with(CopyOf(copy));
-  if (!with) return 0;
-  with->m_nActivePart = copy->m_nActivePart;
-  const int n = std::clamp(with->m_nSurchargeCount, 0, kMaxSurcharges);
-  SurchargeRec& r = with->m_aSurcharges[n];
-  const float crest = which ? copy->m_NewEmbankment.m_fTopWidth : copy->m_fTopWidth;
-  r.m_fWidth = std::min(e.m_fPreloadWidth, std::max(crest, 0.0f));
-  r.m_fOffset = (crest - r.m_fWidth) / 2;
-  r.m_fValue = r.m_fValue2 = e.m_fPreloadQ;
-  r.m_bSettlement = 1;
-  r.m_bStability = 0;
-  with->m_nSurchargeCount = n + 1;
-  float nowWith = 0, finalWith = 0, nowWithout = 0, finalWithout = 0;
-  {
-    DiagramGuard guard(*this, true);
-    WriteSettlementTable(with.get(), x, nowWith, finalWith, t, fp);
-    WriteSettlementTable(copy, x, nowWithout, finalWithout, t, nullptr);
-  }
-  now = std::max(nowWith - nowWithout, 0.0f);
-  final = std::max(finalWith - finalWithout, 0.0f);
-  return 1;
 }
 
 int CWideningSettlementBase::SettlementAt(CWideningData* copy, float x, float& now, float& final, float t, FILE* fp,

@@ -285,3 +285,59 @@ TEST(WideningBreakpoints, InsertKeepsOrderAndDistinctValues) {
   w->CollectLoadBreakpoints(bp);
   EXPECT_FALSE(std::any_of(bp.begin(), bp.end(), [](float v) { return std::fabs(v - 77) < 1e-3; }));
 }
+// The region division of the polygon types: cut at the sloping ground (the
+// fill above it, the ground below it), and the new embankment's regions seen
+// only while the new embankment is calculated.
+TEST(WideningColumns, RegionColumnStandsOnTheGroundAndSeesTheNewRegions) {
+  auto w = std::make_unique<CWideningData>();
+  w->m_nEmbankmentType = 3;
+  SetGround(*w, {{100, 3}});
+  w->CacheSurfaceNodes();
+  auto rectangle = [](CComplexDamData& d, DamRegionRec& reg, int first, float x1, float x2, float c) {
+    const float xy[4][2] = {{x1, -5}, {x2, -5}, {x2, 40}, {x1, 40}};
+    for (int k = 0; k < 4; ++k) {
+      d.m_aNodes[first - 1 + k].m_fX = xy[k][0];
+      d.m_aNodes[first - 1 + k].m_fY = xy[k][1];
+    }
+    reg = DamRegionRec();
+    for (int k = 0; k < 4; ++k) reg.m_aNodes[k] = first + k;
+    reg.m_nNodes = 4;
+    reg.m_fGama = 18;
+    reg.m_fC = c;
+  };
+  // The old fill everywhere; the new embankment's own region over x 55..100
+  // (its nodes numbered after the item's four).
+  w->m_nNodeCount = 4;
+  w->m_nRegionCount = 1;
+  rectangle(*w, w->m_aRegions[0], 1, -50, 150, 10);
+  CComplexDamData& e = w->m_NewEmbankment;
+  e.m_nNodeCount = 4;
+  e.m_nRegionCount = 1;
+  rectangle(e, e.m_aRegions[0], 1, 55, 100, 15);
+  for (int k = 0; k < 4; ++k) e.m_aRegions[0].m_aNodes[k] += 4;
+  ASSERT_EQ(e.m_aRegions[0].NodeCount(), 4);
+
+  const float x = 60, g = w->GroundElevationAt(x, 1);
+  ASSERT_NEAR(g, 1.8f, 1e-4);
+  struct Case {
+    int part, oldOnly;
+    float c;
+  } cases[] = {{1, 0, 15}, {1, 1, 10}};
+  for (const Case& c : cases) {
+    w->m_nActivePart = c.part;
+    w->m_bOldOnly = c.oldOnly;
+    w->m_nOutlineMode = c.part;
+    const float top = w->OutlineHeightAt(x, 0);
+    w->m_nOutlineMode = 0;
+    ASSERT_GT(top, g + 1);
+    ASSERT_EQ(w->BuildRegionColumn(x), 1);
+    float above = 0, below = 0;
+    for (int i = 0; i < w->m_nDivAbove; ++i) {
+      above += w->m_aDivAbove[i].m_fThick;
+      EXPECT_FLOAT_EQ(w->m_aDivAbove[i].m_fC, c.c) << c.oldOnly;
+    }
+    for (int i = 0; i < w->m_nDivBelow; ++i) below += w->m_aDivBelow[i].m_fThick;
+    EXPECT_NEAR(above, top - g, 1e-3) << c.oldOnly;
+    EXPECT_NEAR(below, g, 1e-3) << c.oldOnly;
+  }
+}

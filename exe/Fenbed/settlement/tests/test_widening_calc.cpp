@@ -171,6 +171,42 @@ TEST_F(WideningBook, FillTimeSettlementNeverDecreases) {
   EXPECT_GT(previous, 0.0f);
 }
 
+// The new embankment's surcharge preloading shows in section (三) as fill of
+// the surcharge's unit weight from the end of its stage to the end of the
+// preloading, and no longer after; the settlement meanwhile keeps rising.
+TEST_F(WideningBook, SurchargePeriodRaisesTheDesignHeight) {
+  CWideningData item;
+  CComplexDamData& e = item.m_NewEmbankment;
+  ASSERT_GE(e.m_nStageCount, 2);
+  e.m_bSurchargePreload = 1;
+  e.m_nPreloadStage = 1;
+  e.m_fPreloadTime = 3;
+  const float ts = e.m_fStageTime[0][1], te = ts + e.m_fPreloadTime;
+  ASSERT_LT(te, e.m_fStageTime[1][0]);
+  const float H = e.m_fStageFill[0], extra = e.m_fPreloadQ / e.SurchargeFillUnitWeight();
+  const std::string book = Calculate(item);
+  ASSERT_FALSE(book.empty());
+  const auto lines = Lines(book);
+  size_t at = 0;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].find("设计填土高度  实际填土高度   当时沉降") != std::string::npos) at = i;
+  ASSERT_GT(at, 0u);
+  int raised = 0, after = 0;
+  for (size_t i = at + 2; i < lines.size(); ++i) {
+    float t = 0, hd = 0, ha = 0, s = 0;
+    if (std::sscanf(lines[i].c_str(), "%f %f %f %f", &t, &hd, &ha, &s) != 4) break;
+    if (t > ts + 0.01f && t < te - 0.01f) {
+      EXPECT_NEAR(hd, H + extra, 0.002f) << lines[i];
+      ++raised;
+    } else if (t > te + 0.01f && t < e.m_fStageTime[1][0] - 0.01f) {
+      EXPECT_NEAR(hd, H, 0.002f) << lines[i];
+      ++after;
+    }
+  }
+  EXPECT_GT(raised, 0);
+  EXPECT_GT(after, 0);
+}
+
 // The calculation target chooses the sections; the stage settlements are
 // computed for every target.
 TEST_F(WideningBook, TargetChoosesTheSections) {
@@ -188,6 +224,7 @@ TEST_F(WideningBook, TargetChoosesTheSections) {
     EXPECT_EQ(HasSection(book, "(三) 填土--时间--沉降曲线"), c.settlement) << c.target;
     EXPECT_EQ(HasSection(book, "地基承载力计算"), c.bearing) << c.target;
     EXPECT_EQ(HasSection(book, "稳定计算"), c.stability) << c.target;
+    EXPECT_EQ(item.m_bStabilityResult, c.stability ? 1 : 0) << c.target;
   }
 }
 

@@ -2,6 +2,8 @@
 // the new embankment, read through the applied share of the load.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "items/WideningData.h"
 #include "settlement/Consolidation.h"
 
@@ -82,6 +84,34 @@ TEST(WideningConsolidation, KeyLoadTableIsClippedOnlyWhenAsked) {
   EXPECT_FLOAT_EQ(d.TotalKeyLoad(-5, 1), 100);
   d.m_nKeyPoints = 0;
   EXPECT_FLOAT_EQ(d.TotalKeyLoad(5, 1), 1e-6f) << "never a zero divisor";
+}
+
+}  // namespace
+
+namespace {
+
+// A block starting 5 mm below the drain tip: the soft-soil tolerance (10 mm)
+// takes it as starting at the tip, the widening's (1 mm) as below the drains.
+TEST(WideningTakagi, DrainTipToleranceIsOneMillimetre) {
+  CWideningData d;
+  d.m_bDrains = 1;
+  d.m_nDrainEffect = 2;
+  d.m_fDrainStartX = -1000;
+  d.m_nDrainZones = 1;
+  d.m_aDrainZones[0].m_fWidth = 5000;
+  d.m_aDrainZones[0].m_fLength = 10;
+  const float plain = 8 / 9.869605f;
+  struct Case {
+    float z1;
+    bool softSoilAtTip, wideningAtTip;
+  } cases[] = {{10.005f, true, false}, {10.0005f, true, true}, {10.5f, false, false}};
+  for (const Case& c : cases) {
+    float a0 = 0, b0 = 0, a1 = 0, b1 = 0;
+    d.CSoftSoilData::TakagiAlphaBeta(c.z1, c.z1 + 1, 1, 1, a0, b0, 0);
+    d.TakagiAlphaBeta(c.z1, c.z1 + 1, 1, 1, a1, b1, 0);
+    EXPECT_EQ(std::fabs(a0 - plain) > 1e-4f, c.softSoilAtTip) << c.z1;
+    EXPECT_EQ(std::fabs(a1 - plain) > 1e-4f, c.wideningAtTip) << c.z1;
+  }
 }
 
 }  // namespace

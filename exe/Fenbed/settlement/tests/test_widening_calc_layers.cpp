@@ -1,0 +1,150 @@
+// The widening's own layer walk: which treated ground counts as a pile zone
+// (by both embankments' treatments), the settlement of a pile shaft, and the
+// surcharge state measured as its share of the total stress.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "items/WideningData.h"
+#include "settlement/WideningSettlement.h"
+
+namespace {
+
+struct Treatments {
+  int granular0, cement0, rigid0, granular1, cement1, rigid1;
+};
+
+void Apply(CWideningData& d, const Treatments& t) {
+  d.m_bGranular = t.granular0;
+  d.m_bCementSoil = t.cement0;
+  d.m_bRigidPiles = t.rigid0;
+  d.m_NewEmbankment.m_bGranular = t.granular1;
+  d.m_NewEmbankment.m_bCementSoil = t.cement1;
+  d.m_NewEmbankment.m_bRigidPiles = t.rigid1;
+}
+
+TreatmentZoneRec Zone(int kind, float length) {
+  TreatmentZoneRec z;
+  z.m_nKind = kind;
+  z.m_fLength = length;
+  return z;
+}
+
+TEST(WideningPileZones, RulesFollowTreatmentModeAndMethod) {
+  struct Case {
+    Treatments t;
+    int method;  // m_nTreatedZoneMethod
+    int kind;
+    float depth;
+    int mode, pileLayers, rigid;
+  } cases[] = {
+      // Untreated: nothing is a pile zone.
+      {{0, 0, 0, 0, 0, 0}, 1, kZoneGranular, 1, 0, 0, 0},
+      // Granular under both: one kind, composite modulus or shaft by the method.
+      {{1, 0, 0, 1, 0, 0}, 1, kZoneGranular, 1, 1, 1, 0},
+      {{1, 0, 0, 1, 0, 0}, 2, kZoneGranular, 1, 1, 0, 1},
+      {{1, 0, 0, 1, 0, 0}, 0, kZoneGranular, 1, 1, 0, 0},
+      // Below the pile tip the ground is untreated.
+      {{1, 0, 0, 1, 0, 0}, 1, kZoneGranular, 12, 1, 0, 0},
+      {{1, 0, 0, 1, 0, 0}, 2, kZoneGranular, 12, 1, 0, 0},
+      // Cement-soil under the old, granular under the new: mixed (mode 2);
+      // only cement-soil zones take the composite modulus.
+      {{0, 1, 0, 1, 0, 0}, 0, kZoneCementSoil, 1, 2, 1, 0},
+      {{0, 1, 0, 1, 0, 0}, 0, kZoneGranular, 1, 2, 0, 0},
+      // Pipe piles: mode 2, the pipe-pile zone settles as a shaft whatever the method.
+      {{0, 0, 1, 0, 0, 0}, 0, kZoneRigidPile, 1, 2, 0, 1},
+      {{0, 0, 1, 1, 0, 0}, 1, kZoneGranular, 1, 2, 0, 0},
+      // A drain zone is never a pile zone.
+      {{1, 0, 0, 1, 0, 0}, 2, kZoneDrain, 1, 1, 0, 0},
+  };
+  CWideningSettlementCalc calc;
+  int i = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(i++);
+    CWideningData d;
+    Apply(d, c.t);
+    d.m_nTreatedZoneMethod = c.method;
+    const TreatmentZoneRec z = Zone(c.kind, 10);
+    EXPECT_EQ(d.TreatmentMode(), c.mode);
+    EXPECT_EQ(calc.UsesPileZoneLayers(&d, &z, c.depth), c.pileLayers);
+    EXPECT_EQ(calc.UsesRigidPileZone(&d, &z, c.depth), c.rigid);
+  }
+  CWideningData d;
+  Apply(d, {1, 0, 0, 1, 0, 0});
+  EXPECT_EQ(calc.UsesPileZoneLayers(&d, nullptr, 1), 0);
+  EXPECT_EQ(calc.UsesRigidPileZone(&d, nullptr, 1), 0);
+}
+
+TEST(WideningPileZones, ShaftSettlementByCompositeModulus) {
+  CWideningSettlementCalc calc;
+  CWideningData d;
+  d.m_bCementSoil = 1;
+  TreatmentZoneRec z = Zone(kZoneCementSoil, 8);
+  z.m_fPileModulus = 120;
+  const float p0 = 80, L = 8;
+  const float S = calc.PileZoneSettlement(&d, &z, p0, L, nullptr);
+  ASSERT_GT(S, 0);
+  // S = p0 L / (2 E0): E0 lies between the soil's and the pile's moduli.
+  const float E0 = p0 * L / (2 * S);
+  const float m = d.ReplacementRatio(&z);
+  EXPECT_LE(E0, m * z.m_fPileModulus * 1000 + (1 - m) * 1e6f);
+  EXPECT_GE(E0, m * z.m_fPileModulus * 1000);
+  // A stiffer pile settles less; pipe piles' shafts do not deform.
+  z.m_fPileModulus = 1200;
+  EXPECT_LT(calc.PileZoneSettlement(&d, &z, p0, L, nullptr), S);
+  const TreatmentZoneRec pipe = Zone(kZoneRigidPile, 8);
+  EXPECT_EQ(calc.PileZoneSettlement(&d, &pipe, p0, L, nullptr), 0);
+}
+
+class WideningSurchargeState : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_item.m_nActivePart = 1;
+    m_copy.reset(CWideningSettlementBase::CopyOf(&m_item));
+    ASSERT_TRUE(m_copy);
+    m_copy->m_nActivePart = 1;
+    m_copy->m_fCompressDepth = 0;
+    m_calc.m_pItem = m_copy.get();
+    m_calc.m_bRecordDiagram = 0;
+  }
+  float Surcharge(float x) {
+    float now = 0, final = 0;
+    m_calc.SurchargeSettlementByLayers(m_copy.get(), x, now, final, 1e9f, nullptr);
+    return final;
+  }
+  CWideningData m_item;
+  std::unique_ptr<CWideningData> m_copy;
+  CWideningSettlementCalc m_calc;
+};
+
+TEST_F(WideningSurchargeState, NothingWithoutPreloading) {
+  m_copy->m_NewEmbankment.m_bSurchargePreload = 0;
+  float now = 1, final = 1;
+  EXPECT_EQ(m_calc.SurchargeSettlementByLayers(m_copy.get(), m_copy->m_fNewStartX, now, final, 1e9f, nullptr), 0);
+  EXPECT_EQ(now, 0);
+  EXPECT_EQ(final, 0);
+}
+
+TEST_F(WideningSurchargeState, ShareGrowsWithTheLoadAndTheLeftStripCounts) {
+  CComplexDamData& e = m_copy->m_NewEmbankment;
+  e.m_bSurchargePreload = 1;
+  e.m_fPreloadWidth = 0;  // the crest strip off: only the left strip loads
+  e.m_fPreloadQ = 20;
+  const float x = m_copy->m_fNewStartX + 1;
+  m_copy->m_fLeftPreloadWidth = 0;
+  EXPECT_NEAR(Surcharge(x), 0, 1e-6);
+  m_copy->m_fLeftPreloadStart = x - 2;
+  m_copy->m_fLeftPreloadWidth = 4;
+  const float light = Surcharge(x);
+  EXPECT_GT(light, 0);
+  e.m_fPreloadQ = 60;
+  const float heavy = Surcharge(x);
+  EXPECT_GT(heavy, light);
+  // The share of the total compression, never the whole of it.
+  float now = 0, final = 0;
+  m_calc.SettlementByLayers(m_copy.get(), x, final, now, 1e9f, nullptr, 1);
+  EXPECT_GT(final, 0);
+  EXPECT_LE(now, final + 1e-6);
+}
+
+}  // namespace
