@@ -7,6 +7,7 @@
 
 #include "calcore/Column2010Asym.h"
 #include "calcore/VarStoreEx.h"
+#include "col_biaxial_trials.h"
 #include "drawkit3d/messages.h"
 
 #define BT(...) G_vsNewJss.AddVar("LAYA", "InsertText", __VA_ARGS__)
@@ -112,98 +113,8 @@ void PJ_COLUMN_SPY_FDC_2010::GetNu_FDC(float b_, float h_, float, float M, float
 
 
 int PJ_COLUMN_SPY_2010::SymmetricTrials(float* pAsx, float* pAsy, int bReport) {
-  const int major = Col2010_HeadingMajor();
-  const int rec = G_vsNewJss.IsNewJSS();
-  G_vsNewJss.Disable();
-  float Asx = 0, Asy = 0;
-  const float bh = b * h;
-  Dan_PianLaYa(b, h, l0, Mx, N, &Asx);
-  Dan_PianLaYa(h, b, l0, My, N, &Asy);
-  const float lim = rho_min_side * bh;
-  if (Asx < lim) Asx = lim;
-  if (Asy < lim) Asy = lim;
-  // Without minimum ratios a uniaxial area may be 0 or negative; doubling
-  // must start from a positive pair.
-  if (Asx < 1) Asx = 1;
-  if (Asy < 1) Asy = 1;
-  G_vsNewJss.NewJSS(rec);
-  if (bReport) {
-    BT("%d.%d 受压计算 \n", major, 2);
-    BT("　  双向偏心受压采用《混凝土规范》式6.2.21-3验算: \n");
-  }
-  const float Asx0 = Asx;
-  float loX = 0, loY = 0, hiX = 0, hiY = 0;
-  int found = 0, done = 0;
-  float Asj = m_fJiaoJinA;
-  for (int i = 0; i < 1000; ++i) {
-    float Nux = 0, Nuy = 0;
-    if (m_bCeJin) {
-      auto g = [](float v) { return v > 1 ? v : 1.0f; };
-      GetNu(b, h, l0, Mx, N, &Nux, g(Asx - Asj), g(Asy - Asj));
-      GetNu(h, b, l0, My, N, &Nuy, g(Asy - Asj), g(Asx - Asj));
-    } else {
-      GetNu(b, h, l0, Mx, N, &Nux, Asx, 0);
-      GetNu(h, b, l0, My, N, &Nuy, Asy, 0);
-    }
-    if (Asx + Asy < 4 * Asj) {
-      Asj = (Asx + Asy) / 4;
-      m_fJiaoJinA = Asj;
-      m_nJiaoJinD = static_cast<int>(std::sqrt(4 * Asj / kPi));
-    }
-    const float Ag = Asx + Asy - 2 * Asj;
-    float Nu0 = (bh - 2 * Ag) * fc + 2 * Ag * m_fFy2;
-    if (Nux < 0.00001f) Nux = 0.00001f;
-    if (Nuy < 0.00001f) Nuy = 0.00001f;
-    if (Nu0 < 0.00001f) Nu0 = 0.00001f;
-    const float Nu = 1 / (1 / Nux + 1 / Nuy - 1 / Nu0);
-    if (Nu > std::fabs(N) - 1) {
-      found = 1;
-      if ((Asx - loX) * 100 < Asx0) {
-        done = 1;
-        if (!bReport) break;
-        BT(m_bCeJin ? "　  （Nux及Nuy计算时，侧边纵筋按《混凝土规范》6.2.19条，参与计算）"
-                    : "　  （Nux及Nuy计算时，只考虑弯矩作用方向的对边纵筋，忽略侧边纵筋）");
-        if (i == 0) {
-          BT("　  经试算, 取每侧全部纵筋面积%s: A`sx~=%.0fmm^2~, A`sy~=%.0fmm^2~,", "", Asx, Asy);
-        } else {
-          CString f;
-          f.Format("(放大%.2f倍试算)", Asx / Asx0);
-          BT("　  经试算, 取每侧全部纵筋面积%s: A`sx~=%.0fmm^2~, A`sy~=%.0fmm^2~,", f.GetString(), Asx, Asy);
-        }
-        BT("　  四根角筋总面积近似按%.0fmm^2~", 4 * Asj);
-        BT("　  代入公式验算如下:");
-        BF("N=%.2f**10^3<(1/(1/N`ux+1/N`uy-1/N`uo))", std::fabs(N) / 1000);
-        BF("=(1/(1/%.0f+1/%.0f-1/%.0f))=%.2f**10^3", Nux, Nuy, Nu0, Nu / 1000);
-        BT("　  结论: 满足!");
-        break;
-      }
-      hiX = Asx;
-      hiY = Asy;
-      Asx = (loX + Asx) / 2;
-      Asy = (loY + Asy) / 2;
-    } else if (found) {
-      loX = Asx;
-      loY = Asy;
-      Asx = (Asx + hiX) / 2;
-      Asy = (Asy + hiY) / 2;
-    } else {
-      loX = Asx;
-      loY = Asy;
-      Asx *= 2;
-      Asy *= 2;
-    }
-  }
-  if (!found) tell_error(0, "矩形双偏压计算异常(方程无解) !");
-  if (!done && found) {
-    // Without convergence the last trial may be a failing one; the passing
-    // end of the bracket is the nearest safe pair.
-    Asx = hiX;
-    Asy = hiY;
-  }
-  if (!found && bReport) ReportUnmet("双向偏心受压计算无解, 配筋不满足!\n");
-  *pAsx = Asx;
-  *pAsy = Asy;
-  return found;
+  const BiaxialTrialEdition ed{Col2010_HeadingMajor(), "6.2.21-3", "6.2.19", m_fFy2};
+  return BiaxialSymmetricTrials(*this, ed, [this](const char* text) { ReportUnmet(text); }, pAsx, pAsy, bReport);
 }
 
 void PJ_COLUMN_SPY_2010::Shuang_PianLaYa() {
