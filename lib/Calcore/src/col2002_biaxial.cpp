@@ -12,23 +12,6 @@
 #define BT(...) G_vsNewJss.AddVar("LAYA", "InsertText", __VA_ARGS__)
 #define BF(...) G_vsNewJss.AddVar("LAYA", "InsertFormula", __VA_ARGS__)
 
-namespace {
-constexpr float kPi = 3.1415927f;
-
-// The larger root of A·ξ² − B·ξ + C = 0, not below 0; a negative
-// discriminant is reported with the text failure (none when it is null) and
-// taken as 0.
-float Root(float A, float B, float C, const char* failure) {
-  float D = B * B - 4 * A * C;
-  if (D < 0) {
-    if (failure) tell_error(0, failure);
-    D = 0;
-  }
-  const float xi = (B + std::sqrt(D)) / (2 * A);
-  return xi < 0 ? 0 : xi;
-}
-}  // namespace
-
 PJ_COLUMN_SPY_2002::PJ_COLUMN_SPY_2002() : m_nJiaoJinD(0), m_fJiaoJinA(0), m_bCeJin(0) {}
 
 PJ_COLUMN_SPY_2002::~PJ_COLUMN_SPY_2002() = default;
@@ -78,7 +61,7 @@ float SectionNu(const PJ_COLUMN_2002& c, float b, float h, float l0, float M, fl
   // that force into C.
   const float dF = fy * (As1 - As);
   const float CL = C + dF * e;
-  const float xiL = Root(A, B, CL, nullptr);
+  const float xiL = BiaxialRoot(A, B, CL, nullptr);
   float nu = a1fc * b * h0 * xiL + Fsw(xiL) + dF;
   if (xiL <= xib) {
     if (B * B - 4 * A * CL < 0) tell_error(0, "计算Nux,Nuy大偏心受压异常(方程无解) 1!");
@@ -93,12 +76,12 @@ float SectionNu(const PJ_COLUMN_2002& c, float b, float h, float l0, float M, fl
   const float s = xib - b1;
   const float B1 = B + As * fy * e / s;
   const float C1 = C + b1 * As * fy * e / s + As1 * fy * e;
-  const float xi = Root(A, B1, C1, "计算Nux,Nuy小偏心受压异常(方程无解) 1!");
+  const float xi = BiaxialRoot(A, B1, C1, "计算Nux,Nuy小偏心受压异常(方程无解) 1!");
   if (xi <= b1) return a1fc * b * h0 * xi + As1 * fy - As * fy * (xi - b1) / s + Fsw(xi);
   const float A2 = 0.5f * a1fc * b * h0 * h0;
   const float B2 = (h0 - e) * a1fc * b * h0 + As * fy * e / s;
   const float C2 = Asw * fy * e + b1 * As * fy * e / s + As1 * fy * e - 0.5f * fy * Asw * hs - (h0 - as) * As1 * fy;
-  const float xi2 = Root(A2, B2, C2, "计算Nux,Nuy小偏心受压异常(方程无解) 3!");
+  const float xi2 = BiaxialRoot(A2, B2, C2, "计算Nux,Nuy小偏心受压异常(方程无解) 3!");
   if (xi2 >= h / h0) return a1fc * b * h + As * fy + As1 * fy + Asw * fy;
   return a1fc * b * h0 * xi2 + As1 * fy + Asw * fy - As * fy * (xi2 - b1) / s;
 }
