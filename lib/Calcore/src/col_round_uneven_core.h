@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "calcore/Column.h"
 #include "calcore/Column2002Asym.h"
 #include "col_msg_setter.h"
 #include "drawkit3d/globals.h"
@@ -51,13 +52,19 @@ void UnevenBars(C& c, float alpha1, colsetup::MsgSetter<C> setMsg) {
   float As = rhoMin * A;
   for (int i = 0;; ++i) {
     Round_SetData_FJY(n, a1fc, c.fy, r, As, k);
-    const int before = JS_ERROR_CODE;
-    JS_ERROR_CODE = 0;
-    const float alpha = two_divide_equ(Round_ZhouLi_FJY, 0.0f, 2.0f);
-    if (JS_ERROR_CODE != 0) break;
-    JS_ERROR_CODE = before;
-    const float Nu = Round_Fun_FJY(As, alpha, t, k, r, c.as, eta, ei, a1fc, c.fy);
-    if (GrowBisectStep(&As, n <= Nu, 0.5f, i)) break;
+    float alpha = 0;
+    const int carried = Round_Alpha(Round_ZhouLi_FJY, &alpha);
+    // With no more compressed bars than tension bars, more bars lower the
+    // axial capacity of the arc model: a force it cannot carry now it never
+    // will, and the area tried is no design.
+    if (!carried && k <= 1) {
+      tell_error(201, "非均匀配筋圆形截面轴力超过截面承载力!");
+      colsetup::Message(c, setMsg, 2, "非均匀配筋圆形截面轴力超过截面承载力, 未计算配筋!\n");
+      c.As_x = c.m_fAsX1 = 0;
+      return;
+    }
+    const float Nu = carried ? Round_Fun_FJY(As, alpha, t, k, r, c.as, eta, ei, a1fc, c.fy) : 0.0f;
+    if (GrowBisectStep(&As, carried && n <= Nu, 0.5f, i)) break;
     if (i + 1 > 1000) {
       tell_error(201, "Can't Find value in Round_PianLaYa!");
       break;
