@@ -54,17 +54,19 @@ void UnevenBars(C& c, float alpha1, colsetup::MsgSetter<C> setMsg) {
     Round_SetData_FJY(n, a1fc, c.fy, r, As, k);
     float alpha = 0;
     const int carried = Round_Alpha(Round_ZhouLi_FJY, &alpha);
-    // With no more compressed bars than tension bars, more bars lower the
-    // axial capacity of the arc model: a force it cannot carry now it never
-    // will, and the area tried is no design.
-    if (!carried && k <= 1) {
+    // No compressed angle carries the force with these bars. With fewer
+    // compressed than tension bars more bars only lower the arc model's axial
+    // capacity; with more, they reach it only past the whole circle
+    // compressed, where the model no longer describes the section. Either
+    // way the area tried is no design, so none is given.
+    if (!carried) {
       tell_error(201, "非均匀配筋圆形截面轴力超过截面承载力!");
       colsetup::Message(c, setMsg, 2, "非均匀配筋圆形截面轴力超过截面承载力, 未计算配筋!\n");
       c.As_x = c.m_fAsX1 = 0;
       return;
     }
-    const float Nu = carried ? Round_Fun_FJY(As, alpha, t, k, r, c.as, eta, ei, a1fc, c.fy) : 0.0f;
-    if (GrowBisectStep(&As, carried && n <= Nu, 0.5f, i)) break;
+    const float Nu = Round_Fun_FJY(As, alpha, t, k, r, c.as, eta, ei, a1fc, c.fy);
+    if (GrowBisectStep(&As, n <= Nu, 0.5f, i)) break;
     if (i + 1 > 1000) {
       tell_error(201, "Can't Find value in Round_PianLaYa!");
       break;

@@ -332,6 +332,21 @@ TEST_F(Col2002Asym, RoundSectionWithUnevenBars) {
   EXPECT_EQ(t.As_x, 0.0f);
   EXPECT_EQ(t.if_CJCX(), 1) << "a refused design is not reported as a result";
   EXPECT_EQ(Logged("非均匀配筋圆形截面不能按受拉构件计算!"), 1);
+
+  // 16000 kN is beyond 2 fc A = 14376 kN, the most any compressed angle of
+  // the arc model carries: no bars are returned for it, whatever the ratio
+  // of compressed to tension bars, and the failure is reported.
+  for (float ratio : {0.2f, 1.5f}) {
+    SCOPED_TRACE(ratio);
+    ClearMessageLog();
+    PJ_COLUMN_FDC_2002 heavy;
+    heavy.Ini_fdc(30, 2, 1, 0, 50, 0.25f, ratio);
+    heavy.set_value(100 * kNm, 0, 0, 0, -16000 * kN, 400, 0, 6000, COLUMN_ROUND, 0);
+    heavy.Round_PianLaYa_FJY();
+    EXPECT_EQ(heavy.As_x, 0.0f);
+    EXPECT_EQ(heavy.flags[2], 1);
+    EXPECT_EQ(Logged("非均匀配筋圆形截面轴力超过截面承载力!"), 1);
+  }
 }
 
 // The front end builds the 2002 object and copies the near-face results.
