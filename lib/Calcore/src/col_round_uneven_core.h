@@ -56,9 +56,9 @@ void UnevenBars(C& c, float alpha1, colsetup::MsgSetter<C> setMsg) {
     const int carried = Round_Alpha(Round_ZhouLi_FJY, &alpha);
     // No compressed angle carries the force with these bars. With fewer
     // compressed than tension bars more bars only lower the arc model's axial
-    // capacity; with more, they reach it only past the whole circle
-    // compressed, where the model no longer describes the section. Either
-    // way the area tried is no design, so none is given.
+    // capacity; with more, a growing area first meets the force at an angle
+    // past the whole circle compressed, where the model no longer describes
+    // the section. Either way the area tried is no design, so none is given.
     if (!carried) {
       tell_error(201, "非均匀配筋圆形截面轴力超过截面承载力!");
       colsetup::Message(c, setMsg, 2, "非均匀配筋圆形截面轴力超过截面承载力, 未计算配筋!\n");
