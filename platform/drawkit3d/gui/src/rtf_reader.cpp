@@ -927,8 +927,9 @@ int RtfToDocument(const QByteArray& rtf, QTextDocument* doc, qint64 pictureBytes
 int TextToDocument(const QByteArray& bytes, QTextDocument* doc) {
   if (!doc) return 0;
   std::string_view raw(bytes.constData(), static_cast<size_t>(bytes.size()));
+  const enc::StoredEncoding encoding = enc::DecideStoredEncoding(raw);
   if (raw.substr(0, 3) == "\xEF\xBB\xBF") raw.remove_prefix(3);
-  QString text = QString::fromStdString(enc::StoredToUtf8(raw));
+  QString text = QString::fromStdString(enc::StoredToUtf8(raw, encoding));
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QChar('\r'), QChar('\n'));
   doc->clear();

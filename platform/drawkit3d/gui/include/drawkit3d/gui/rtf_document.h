@@ -46,8 +46,9 @@ QFont ReportDefaultFont();
 inline constexpr qint64 kMaxDocumentPictureBytes = 256ll << 20;
 int RtfToDocument(const QByteArray& rtf, QTextDocument* doc, qint64 pictureBytes = kMaxDocumentPictureBytes);
 
-// Replaces the document's content by plain text: UTF-8 when the bytes are
-// well-formed UTF-8, GBK otherwise (a UTF-8 byte-order mark is dropped); all in
+// Replaces the document's content by plain text: UTF-8 when the bytes begin
+// with a UTF-8 byte-order mark (dropped) or are UTF-8 and cannot be GBK, GBK
+// otherwise; all in
 // the report font. Line ends "\r\n", "\n" and "\r" all end a paragraph.
 int TextToDocument(const QByteArray& bytes, QTextDocument* doc);
 
