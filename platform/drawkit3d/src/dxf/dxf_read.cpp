@@ -110,8 +110,9 @@ class DxfParser {
 bool DxfParser::Float(std::string_view v, float& out) {
   v = TrimView(v);
   if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+  // "nan" and "inf" parse, but no drawing holds them: the file is damaged.
   auto r = std::from_chars(v.data(), v.data() + v.size(), out);
-  if (r.ec != std::errc() || r.ptr != v.data() + v.size()) {
+  if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(out)) {
     m_numberError = true;
     return false;
   }

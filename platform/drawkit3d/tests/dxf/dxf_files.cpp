@@ -305,6 +305,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"no_eof.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n1\n 20\n2\n"},
                       BadFile{"bad_number.dxf",
                               "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\nabc\n  0\nENDSEC\n  0\nEOF\n"},
+                      BadFile{"nan_bulge.dxf",
+                              "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\n0\n 90\n2\n 10\n0\n 20\n0\n 42\nnan\n"
+                              " 10\n1\n 20\n0\n  0\nENDSEC\n  0\nEOF\n"},
+                      BadFile{"infinite_coordinate.dxf",
+                              "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\ninf\n 20\n0\n 11\n1\n 21\n1\n"
+                              "  0\nENDSEC\n  0\nEOF\n"},
                       BadFile{"binary.dxf", std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0", 26)}),
     [](const ::testing::TestParamInfo<BadFile>& i) {
       std::string n = i.param.name;
