@@ -292,7 +292,9 @@ CArchive& CArchive::operator<<(const CString& s) {
 bool CArchive::Holds(unsigned long long count, unsigned long long bytesEach) {
   if (m_error) return false;
   if (count == 0 || !m_file) return true;
-  const long long len = m_file->GetLength(), pos = m_file->GetPosition();
+  // The length of a file being loaded stays; asking once spares a seek to its end per string.
+  if (m_length == kLengthUnknown || IsStoring()) m_length = m_file->GetLength();
+  const long long len = m_length, pos = m_file->GetPosition();
   if (len < 0 || pos < 0 || pos > len) return true;
   const unsigned long long left = static_cast<unsigned long long>(len - pos);
   if (bytesEach != 0 && count > left / bytesEach) {

@@ -150,9 +150,11 @@ class CArchive {
  private:
   CArchive& put(const void* p, UINT n) { Write(p, n); return *this; }
   CArchive& get(void* p, UINT n) { Read(p, n); return *this; }
+  static constexpr long long kLengthUnknown = -2;
   CFile* m_file;
   UINT m_mode;
   bool m_error = false;
+  long long m_length = kLengthUnknown;
 };
 
 // A C stream written to a temporary name and moved over the target by Commit();
