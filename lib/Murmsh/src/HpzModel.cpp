@@ -332,7 +332,9 @@ int HPZ::Check_date_error() {
   for (int j = 1; j < floor_num; ++j)
     if (floor_depth[j] > pit_depth || floor_depth[j] + top_elev < 0.00001f) tell_error(301, "楼层高度错误");
   if (JS_ERROR_CODE) return 0;
-  for (int i = 1; i < step_num; ++i)
+  // The first step is checked too: an over-dig below the pit bottom would put
+  // the springs of the first stage below the toe of the final pit.
+  for (int i = 0; i < step_num; ++i)
     if (step_depth[i] > pit_depth || step_depth[i] < 0) tell_error(301, "挖土深度错误");
   for (int i = 0; i < step_num - 1; ++i)
     if (step_depth[i] - top < kKeyMerge) tell_error(301, "挖土深度错误");
@@ -409,8 +411,8 @@ int HPZ::Form_beam_date(int i) {
 
 int HPZ::divide_beam(float x) {
   if (JS_ERROR_CODE) return 0;
-  if (key_num < 2 || x <= 0) {
-    tell_error(301, "内存不够");
+  if (key_num < 2 || !(x > 0)) {
+    tell_error(301, "单元长度错误 !");
     return 0;
   }
   auto count = [&](float len) {

@@ -80,7 +80,10 @@ int HPZ_ZM::Form_beam_date(int i) {
 
 int HPZ_ZM::divide_beam(float x) {
   if (JS_ERROR_CODE) return 0;
-  if (key_num < 2 || x <= 0) return 0;
+  if (key_num < 2 || !(x > 0)) {
+    tell_error(301, "单元长度错误 !");
+    return 0;
+  }
   auto pieces = [](float diff, float len) { return std::max(1, static_cast<int>(diff / len + 0.1f)); };
   auto count = [&](float len) {
     int n = 1;
