@@ -14,6 +14,7 @@ namespace murmsh_test {
 inline void one_layer(CLiMian_BaseShuJu& d, float gama, float fai, float c, float thick = 50.0f) {
   d.m_nSoilNum = 1;
   d.m_Soil[0] = CSoil_Layer{};
+  d.m_Soil[0].m_nType = 0;  // soil, not rock
   d.m_Soil[0].m_fThick = thick;
   d.m_Soil[0].m_fGama = gama;
   d.m_Soil[0].m_fFai = fai;
