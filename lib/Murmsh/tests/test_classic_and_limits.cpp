@@ -136,9 +136,8 @@ TEST(LimitResistance, NoLimitForAFrictionAngleOfNinetyDegrees) {
 TEST(PileAnchor, StepsConvergeUnderTheLimits) {
   CPile_ShuJu p = limit_pile();
   p.m_Soil[0].m_fC = 0;
-  p.m_Soil[0].m_fFai = 20;
   p.m_fDepth = 8.0f;
-  p.m_fQRCD = 6.0f;
+  p.m_fQRCD = 8.0f;
   p.m_nMaoNum = 1;
   p.m_MaoGan[0] = CMaoGan{};
   p.m_MaoGan[0].m_fDist = 2.0f;
@@ -149,11 +148,23 @@ TEST(PileAnchor, StepsConvergeUnderTheLimits) {
   ASSERT_EQ(h.SetData(&p), 1);
   h.elem_len = 0.2f;
   h.round_max = 100;
-  // Retained side only (Ka of phi 20): the soil springs carry the rest, up to their limits.
-  active_table(h, 18.0f, 0.49f, 14.0f);
   int scaled = 0;
   for (int step = 0; step < h.step_num; ++step) {
     SCOPED_TRACE(step);
+    // Each step brings its own net pressure: the first only the top 2.5 m
+    // (Ka of phi 30), the last the retained side down to the toe; the soil
+    // springs below the pit carry the rest, up to their limits.
+    if (step == 0) {
+      h.press_num = 3;
+      h.press_depth[0] = 0;
+      h.press_above[0] = h.press_below[0] = 0;
+      h.press_depth[1] = 2.5f;
+      h.press_above[1] = h.press_below[1] = -18.0f * 2.5f / 3.0f;
+      h.press_depth[2] = 4.0f;
+      h.press_above[2] = h.press_below[2] = 0;
+    } else {
+      active_table(h, 18.0f, 1.0f / 3.0f, 16.0f);
+    }
     ASSERT_EQ(h.calculate_ZM(step), 1);
     for (int n = 0; n < h.node_num; ++n) {
       const HPZ_NODE& nd = h.node[n];
@@ -162,6 +173,8 @@ TEST(PileAnchor, StepsConvergeUnderTheLimits) {
       EXPECT_LE(std::fabs(nd.react_below[0]), nd.limit_below * 1.0001f + 0.001f) << nd.depth;
       if (nd.limit_below > 0 && std::fabs(nd.react_below[0]) > 0.98f * nd.limit_below) ++scaled;
     }
+    // A pile that stands: displacements of centimetres, not metres.
+    EXPECT_LT(std::fabs(h.node[0].disp[0]), 200.0f);
   }
   EXPECT_GT(scaled, 0);
   // The anchor set after the first step holds the pile in the second.
