@@ -2,6 +2,7 @@
 // limited to what the soil can give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "murmsh_fixtures.h"
@@ -179,6 +180,28 @@ TEST(PileAnchor, StepsConvergeUnderTheLimits) {
   EXPECT_GT(scaled, 0);
   // The anchor set after the first step holds the pile in the second.
   EXPECT_GT(h.gived[0][0].force, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PileAnchor, ElementsTakeThePressureOfTheirOwnSideOfAJump) {
+  HPZ_ZM h;
+  h.press_num = 3;
+  const float depth[3] = {0, 6, 12}, above[3] = {-10, -10, -40}, below[3] = {-10, -40, -40};
+  std::copy(depth, depth + 3, h.press_depth);
+  std::copy(above, above + 3, h.press_above);
+  std::copy(below, below + 3, h.press_below);
+  h.front_num = 2;
+  h.front_depth[0] = 0;
+  h.front_depth[1] = 12;
+  h.front_above[0] = h.front_below[0] = h.front_above[1] = h.front_below[1] = 5;
+  double q1, q2;
+  h.Get_beam_load_all(5.5, 6.0, &q1, &q2, 1.0f);
+  EXPECT_DOUBLE_EQ(q2, -10.0 - 5.0);  // the element above ends with the value above the jump
+  h.Get_beam_load_all(6.0, 6.5, &q1, &q2, 1.0f);
+  EXPECT_DOUBLE_EQ(q1, -40.0 - 5.0);  // the element below starts with the value below it
 }
 
 }  // namespace
