@@ -237,3 +237,47 @@ TEST(Preparation, PileFootConditionRemovesFreedoms) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SpringCase {
+  int method;
+  const char* name;
+};
+
+class SoilSprings : public ::testing::TestWithParam<SpringCase> {};
+
+TEST_P(SoilSprings, CoefficientTimesTributaryAreaFromTheDigLevel) {
+  CWall_ShuJu w = hetenyi_wall();
+  w.m_nMethod = GetParam().method;
+  w.m_fDepth = 4.0f;
+  w.m_fQRCD = 6.0f;
+  w.m_Soil[0].m_fM = 8.0f;
+  w.m_Soil[0].m_fCValue = 6.0f;
+  w.m_Soil[0].m_fK = 12.0f;
+  HPZ h;
+  ASSERT_EQ(h.SetData(&w), 1);
+  h.normal_k = 2.0f;  // constant part, MN/m3: added by the m and C methods only
+  ASSERT_EQ(h.calculate_step(0), 1);
+  for (int n = 0; n < h.node_num; ++n) {
+    const HPZ_NODE& nd = h.node[n];
+    const float up = n > 0 ? nd.depth - h.node[n - 1].depth : 0.0f;
+    const float down = n + 1 < h.node_num ? h.node[n + 1].depth - nd.depth : 0.0f;
+    if (nd.depth < 4.0f - 1e-4f) {
+      EXPECT_FLOAT_EQ(nd.spring, 0.0f) << nd.depth;
+      continue;
+    }
+    const float area = (nd.depth > 4.0f + 1e-4f ? up : 0.0f) / 2 + down / 2;
+    const float z = nd.depth - 4.0f;
+    const float k = GetParam().method == 0   ? 8000 * z + 2000
+                    : GetParam().method == 1 ? 6000 * std::sqrt(z) + 2000
+                                             : 12000;
+    EXPECT_NEAR(nd.spring, k * area, 1e-3f * k * area + 1e-3f) << nd.depth;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, SoilSprings,
+                         ::testing::Values(SpringCase{0, "M"}, SpringCase{1, "C"}, SpringCase{2, "K"}),
+                         [](const ::testing::TestParamInfo<SpringCase>& i) { return std::string(i.param.name); });
+
+}  // namespace

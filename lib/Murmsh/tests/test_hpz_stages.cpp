@@ -123,6 +123,8 @@ TEST(Stages, SingleStepCarriesEveryAnchorAndRecordsItsForce) {
   p.m_MaoGan[0].m_fPreForce = 100.0f;
   HPZ h;
   ASSERT_EQ(h.SetData(&p), 1);
+  EXPECT_EQ(h.step_num, 1);  // the default single step digs to the pit depth at once
+  EXPECT_EQ(h.stage_num, 1);
   active_table(h, 18, kKa, 12.0f);
   ASSERT_EQ(h.calculate_DTQ(), 1);
   const Balance b = balance(h);
@@ -160,6 +162,49 @@ TEST(Stages, AnchorSpringActsOnTheSignedDisplacementSinceInstallation) {
               1e-3f * std::fabs(h.gived[0][0].force));
   const Balance b = balance(h);
   EXPECT_NEAR(b.soil + b.supports, 0.0, 1e-3 * std::fabs(b.supports));
+}
+
+TEST(Stages, AnchorDepthsAreIncrementsAndEachStepDigsBelowItsAnchor) {
+  CWall_ShuJu w;
+  one_layer(w, 18, 30, 0);
+  w.m_fDepth = 10.0f;
+  w.m_nMaoNum = 3;  // three default supports, 2.5 m apart, over-dig 0.5 m
+  w.m_nStoreyNum = 0;
+  HPZ h;
+  h.one_step = 0;
+  ASSERT_EQ(h.SetData(&w), 1);
+  const float depth[3] = {2.5f, 5.0f, 7.5f};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(h.anchor[i].depth, depth[i]);
+    EXPECT_FLOAT_EQ(h.step_depth[i], depth[i] + 0.5f);
+  }
+  EXPECT_FLOAT_EQ(h.step_depth[3], 10.0f);
+  EXPECT_EQ(h.stage_num, 4);
+}
+
+TEST(Stages, BasementFloorsHoldTheWallWhereItStood) {
+  CWall_ShuJu w = strutted_wall();
+  w.m_nMaoNum = 1;
+  w.m_nStoreyNum = 2;
+  w.m_fStorey[1] = 4.0f;  // floors at 9 m and 5 m
+  HPZ h;
+  h.one_step = 0;
+  ASSERT_EQ(h.SetData(&w), 1);
+  ASSERT_EQ(h.stage_num, 4);
+  EXPECT_FLOAT_EQ(h.floor_depth[1], 5.0f);
+  active_table(h, 18, kKa, 15.0f);
+  ASSERT_EQ(h.calculate_step(0), 1);
+  ASSERT_EQ(h.calculate_step(1), 1);
+  for (int stage = 2; stage < 4; ++stage) {
+    SCOPED_TRACE(stage);
+    const float held = h.gived[0][1].disp;  // lowest floor, at the pit bottom, as the stage before left it
+    ASSERT_EQ(h.calculate_step(stage), 1);
+    EXPECT_EQ(h.gived[0][1].state, 2);
+    EXPECT_NEAR(h.node[h.gived[0][1].node].disp[0], held * 1000.0f, 1e-4f);
+  }
+  // In the last stage both floors act and the strut is gone from the beam.
+  EXPECT_EQ(h.gived[0][2].state, 2);
+  for (int k = 0; k < h.key_num; ++k) EXPECT_NE(h.key_kind[k], 0);
 }
 
 TEST(Stages, ThirtyOneStagesKeepTheirTableColumnsInBounds) {
