@@ -68,6 +68,32 @@ TEST(ClassicMethod, AnchoredWallZeroPointForceAndEmbedment) {
   EXPECT_NEAR(D, 4.76f, 0.06f);
 }
 
+TEST(ClassicMethod, DiagramModeWritesTheSecondResultCase) {
+  CWall_ShuJu w = classic_wall(8.0f);
+  w.m_nMaoNum = 1;
+  w.m_MaoGan[0] = CMaoGan{};
+  w.m_MaoGan[0].m_fDist = 2.0f;
+  w.m_MaoGan[0].m_fSpace = 1.0f;
+  HPZ h;
+  h.one_step = 0;
+  ASSERT_EQ(h.SetData(&w), 1);
+  net_table(h, 8.0f, 30.0f);
+  ASSERT_EQ(h.calculate_step(0), 1);
+  ASSERT_EQ(h.calculate_step(1), 1);
+  ASSERT_EQ(h.Cal_classical_result(0), 1);
+  const float T = h.gived[1][0].force;
+  EXPECT_NEAR(T, 720.0 / 7.0, 1.0);
+  // Case 1: the shear jumps by the anchor force at the anchor, the moment
+  // vanishes at the top and the elastic case is left alone.
+  int a = 0;
+  for (int n = 1; n < h.node_num; ++n)
+    if (std::fabs(h.node[n].depth - 2.0f) < std::fabs(h.node[a].depth - 2.0f)) a = n;
+  EXPECT_NEAR(h.node[a].q_below[1] - h.node[a].q_above[1], T, 0.01f * T);
+  EXPECT_NEAR(h.node[0].m_above[1], 0.0f, 1e-3f);
+  EXPECT_NE(h.node[a].m_above[0], h.node[a].m_above[1]);
+  EXPECT_EQ(h.node[a].disp[1], 0.0f);
+}
+
 TEST(ClassicMethod, NoSlicesIsAFailureNotAResult) {
   CWall_ShuJu w = classic_wall(0.02f);
   w.m_fQRCD = 0.02f;

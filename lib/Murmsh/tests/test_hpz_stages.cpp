@@ -101,6 +101,17 @@ TEST(Stages, ThreeStepsWithAStrutAndAPrestressedAnchor) {
   // Per-support maxima in the exchange data: force per metre times the spacing.
   EXPECT_NEAR(w.m_MaoGan[1].m_fMaxForce[0], h.gived[0][1].force * 1.5f, 0.01f * w.m_MaoGan[1].m_fMaxForce[0]);
   EXPECT_GE(w.m_MaoGan[0].m_fMaxForce[0], h.gived[0][0].force * 3.0f - 0.01f);
+  // Pressure line of the last stage: the retained-side pressure above the dig
+  // level, the soil reaction below it, down to the toe.
+  ASSERT_GT(h.line_num, 2);
+  EXPECT_FLOAT_EQ(h.line[h.line_num - 1].depth, 15.0f);
+  for (int i = 0; i < h.line_num; ++i) {
+    const HPZ_LINE& L = h.line[i];
+    if (L.depth < h.dig_depth - 0.01f) {
+      EXPECT_NEAR(L.value_above[0], 18.0f * kKa * L.depth, 0.01f) << L.depth;
+    }
+  }
+  EXPECT_EQ(h.tuyali[0].count, h.line_num);
   // Soil pressure only at and below the dig level.
   for (int n = 0; n < h.node_num; ++n)
     if (h.node[n].depth < h.dig_depth - 0.01f) {
