@@ -1,0 +1,233 @@
+// The classic equivalent-beam method and the pile with soil resistance
+// limited to what the soil can give.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "murmsh_fixtures.h"
+
+using namespace murmsh_test;
+
+namespace {
+
+// Net pressure of sand gamma 18, phi 30 on a wall dug to H: active behind
+// (negative) and, below H, passive in front.
+void net_table(HPZ& h, float H, float zmax) {
+  const float gka = 18.0f / 3.0f, gkp = 18.0f * 3.0f;
+  h.press_num = 3;
+  h.press_depth[0] = 0;
+  h.press_above[0] = h.press_below[0] = 0;
+  h.press_depth[1] = H;
+  h.press_above[1] = h.press_below[1] = -gka * H;
+  h.press_depth[2] = zmax;
+  h.press_above[2] = h.press_below[2] = -gka * zmax + gkp * (zmax - H);
+}
+
+CWall_ShuJu classic_wall(float H) {
+  CWall_ShuJu w;
+  one_layer(w, 18, 30, 0);
+  w.m_fDepth = H;
+  w.m_fQRCD = 4.0f;
+  w.m_nMaoNum = 0;
+  w.m_nStoreyNum = 0;
+  return w;
+}
+
+TEST(ClassicMethod, FreeEarthCantileverEmbedment) {
+  CWall_ShuJu w = classic_wall(5.0f);
+  HPZ h;
+  ASSERT_EQ(h.SetData(&w), 1);
+  net_table(h, 5.0f, 30.0f);
+  float D = 0;
+  ASSERT_EQ(h.calculate_deep(D), 1);
+  // (H + D)^3 Ka = D^3 Kp: D = H r / (1 - r), r = (Ka / Kp)^(1/3) = 4.629 m.
+  const double r = std::cbrt(1.0 / 9.0);
+  EXPECT_NEAR(D, 5.0 * r / (1 - r), 0.05);
+  // Net pressure turns positive H Ka / (Kp - Ka) = 0.625 m below the dig level.
+  EXPECT_NEAR(h.classic_zero, 0.625f, 0.05f);
+}
+
+TEST(ClassicMethod, AnchoredWallZeroPointForceAndEmbedment) {
+  CWall_ShuJu w = classic_wall(8.0f);
+  w.m_nMaoNum = 1;
+  w.m_MaoGan[0] = CMaoGan{};
+  w.m_MaoGan[0].m_fDist = 2.0f;
+  w.m_MaoGan[0].m_fSpace = 1.0f;
+  w.m_fZhongYao = 1.0f / 1.2f;  // embedment from unfactored loads
+  HPZ h;
+  h.one_step = 0;
+  ASSERT_EQ(h.SetData(&w), 1);
+  net_table(h, 8.0f, 30.0f);
+  float D = 0;
+  ASSERT_EQ(h.calculate_deep(D), 1);
+  // Zero point H Ka / (Kp - Ka) = 1.0 m; T from moments about it: 720 / 7.
+  EXPECT_NEAR(h.classic_zero, 1.0f, 1e-4);
+  EXPECT_NEAR(h.gived[1][0].force, 720.0 / 7.0, 1.0);
+  // Zero moment of the beam with T held: 4.76 m below the dig level (by hand).
+  EXPECT_NEAR(D, 4.76f, 0.06f);
+}
+
+TEST(ClassicMethod, DiagramModeWritesTheSecondResultCase) {
+  CWall_ShuJu w = classic_wall(8.0f);
+  w.m_nMaoNum = 1;
+  w.m_MaoGan[0] = CMaoGan{};
+  w.m_MaoGan[0].m_fDist = 2.0f;
+  w.m_MaoGan[0].m_fSpace = 1.0f;
+  HPZ h;
+  h.one_step = 0;
+  ASSERT_EQ(h.SetData(&w), 1);
+  net_table(h, 8.0f, 30.0f);
+  ASSERT_EQ(h.calculate_step(0), 1);
+  ASSERT_EQ(h.calculate_step(1), 1);
+  ASSERT_EQ(h.Cal_classical_result(0), 1);
+  const float T = h.gived[1][0].force;
+  EXPECT_NEAR(T, 720.0 / 7.0, 1.0);
+  // Case 1: the shear jumps by the anchor force at the anchor, the moment
+  // vanishes at the top and the elastic case is left alone.
+  int a = 0;
+  for (int n = 1; n < h.node_num; ++n)
+    if (std::fabs(h.node[n].depth - 2.0f) < std::fabs(h.node[a].depth - 2.0f)) a = n;
+  EXPECT_NEAR(h.node[a].q_below[1] - h.node[a].q_above[1], T, 0.01f * T);
+  EXPECT_NEAR(h.node[0].m_above[1], 0.0f, 1e-3f);
+  EXPECT_NE(h.node[a].m_above[0], h.node[a].m_above[1]);
+  EXPECT_EQ(h.node[a].disp[1], 0.0f);
+}
+
+TEST(ClassicMethod, NoSlicesIsAFailureNotAResult) {
+  CWall_ShuJu w = classic_wall(0.02f);
+  w.m_fQRCD = 0.02f;
+  HPZ h;
+  ASSERT_EQ(h.SetData(&w), 1);
+  ClearMessageLog();
+  float D = -1;
+  EXPECT_EQ(h.calculate_deep(D), 0);
+  EXPECT_TRUE(logged("内存不够"));
+  EXPECT_FLOAT_EQ(D, -1);
+}
+
+// Pile in sand-clay gamma 18, phi 30, c 10, dug 5 m.
+CPile_ShuJu limit_pile() {
+  CPile_ShuJu p;
+  one_layer(p, 18, 30, 10);
+  p.m_bRect = 0;
+  p.m_nBottom = 0;
+  p.m_fDepth = 5.0f;
+  p.m_fQRCD = 6.0f;
+  p.m_nMaoNum = 0;
+  return p;
+}
+
+struct LimitCase {
+  int method, slope;
+  float angle, q;
+  float limit;  // kPa at sigma 54 (3 m below the dig level), by hand
+};
+
+class LimitResistance : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(LimitResistance, ThreeMetresBelowTheDigLevel) {
+  const LimitCase k = GetParam();
+  CPile_ShuJu p = limit_pile();
+  HPZ_ZM h;
+  ASSERT_EQ(h.SetData(&p), 1);
+  h.elem_len = 0.2f;
+  h.limit_method = k.method;
+  h.slope_flag = k.slope;
+  h.slope_angle = k.angle;
+  h.resist_q = k.q;
+  ASSERT_EQ(h.calculate_step(0), 1);
+  ASSERT_EQ(h.Form_point_reactmax(0, 0), 1);
+  int n = 0;
+  for (int i = 1; i < h.node_num; ++i)
+    if (std::fabs(h.node[i].depth - 8.0f) < std::fabs(h.node[n].depth - 8.0f)) n = i;
+  ASSERT_NEAR(h.node[n].depth, 8.0f, 1e-4);
+  EXPECT_NEAR(h.node[n].limit_below, k.limit, 0.002f * k.limit + 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formulas, LimitResistance,
+                         ::testing::Values(LimitCase{0, 0, 0, 0, 190.19f}, LimitCase{0, 1, 15, 0, 119.01f},
+                                           LimitCase{1, 0, 0, 10, 140.67f}, LimitCase{1, 1, 15, 10, 111.22f},
+                                           LimitCase{1, 1, 5, 10, 140.67f}));
+
+TEST(LimitResistance, NoLimitForAFrictionAngleOfNinetyDegrees) {
+  CPile_ShuJu p = limit_pile();
+  p.m_Soil[0].m_fFai = 90.0f;
+  HPZ_ZM h;
+  ASSERT_EQ(h.SetData(&p), 1);
+  ASSERT_EQ(h.calculate_step(0), 1);
+  ASSERT_EQ(h.Form_point_reactmax(0, 0), 1);
+  EXPECT_FLOAT_EQ(h.node[h.node_num - 5].limit_below, 1e20f);
+}
+
+TEST(PileAnchor, StepsConvergeUnderTheLimits) {
+  CPile_ShuJu p = limit_pile();
+  p.m_Soil[0].m_fC = 0;
+  p.m_fDepth = 8.0f;
+  p.m_fQRCD = 8.0f;
+  p.m_nMaoNum = 1;
+  p.m_MaoGan[0] = CMaoGan{};
+  p.m_MaoGan[0].m_fDist = 2.0f;
+  p.m_MaoGan[0].m_fSpace = 1.6f;
+  p.m_MaoGan[0].m_fPreForce = 0;
+  HPZ_ZM h;
+  h.one_step = 0;
+  ASSERT_EQ(h.SetData(&p), 1);
+  h.elem_len = 0.2f;
+  h.round_max = 100;
+  int scaled = 0;
+  for (int step = 0; step < h.step_num; ++step) {
+    SCOPED_TRACE(step);
+    // Each step brings its own net pressure: the first only the top 2.5 m
+    // (Ka of phi 30), the last the retained side down to the toe; the soil
+    // springs below the pit carry the rest, up to their limits.
+    if (step == 0) {
+      h.press_num = 3;
+      h.press_depth[0] = 0;
+      h.press_above[0] = h.press_below[0] = 0;
+      h.press_depth[1] = 2.5f;
+      h.press_above[1] = h.press_below[1] = -18.0f * 2.5f / 3.0f;
+      h.press_depth[2] = 4.0f;
+      h.press_above[2] = h.press_below[2] = 0;
+    } else {
+      active_table(h, 18.0f, 1.0f / 3.0f, 16.0f);
+    }
+    ASSERT_EQ(h.calculate_ZM(step), 1);
+    for (int n = 0; n < h.node_num; ++n) {
+      const HPZ_NODE& nd = h.node[n];
+      if (nd.depth < h.pit_depth + 0.001f) continue;
+      EXPECT_LE(std::fabs(nd.react[0]), nd.limit_above * 1.0001f + 0.001f) << nd.depth;
+      EXPECT_LE(std::fabs(nd.react_below[0]), nd.limit_below * 1.0001f + 0.001f) << nd.depth;
+      if (nd.limit_below > 0 && std::fabs(nd.react_below[0]) > 0.98f * nd.limit_below) ++scaled;
+    }
+    // A pile that stands: displacements of centimetres, not metres.
+    EXPECT_LT(std::fabs(h.node[0].disp[0]), 200.0f);
+  }
+  EXPECT_GT(scaled, 0);
+  // The anchor set after the first step holds the pile in the second.
+  EXPECT_GT(h.gived[0][0].force, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PileAnchor, ElementsTakeThePressureOfTheirOwnSideOfAJump) {
+  HPZ_ZM h;
+  h.press_num = 3;
+  const float depth[3] = {0, 6, 12}, above[3] = {-10, -10, -40}, below[3] = {-10, -40, -40};
+  std::copy(depth, depth + 3, h.press_depth);
+  std::copy(above, above + 3, h.press_above);
+  std::copy(below, below + 3, h.press_below);
+  h.front_num = 2;
+  h.front_depth[0] = 0;
+  h.front_depth[1] = 12;
+  h.front_above[0] = h.front_below[0] = h.front_above[1] = h.front_below[1] = 5;
+  double q1, q2;
+  h.Get_beam_load_all(5.5, 6.0, &q1, &q2, 1.0f);
+  EXPECT_DOUBLE_EQ(q2, -10.0 - 5.0);  // the element above ends with the value above the jump
+  h.Get_beam_load_all(6.0, 6.5, &q1, &q2, 1.0f);
+  EXPECT_DOUBLE_EQ(q1, -40.0 - 5.0);  // the element below starts with the value below it
+}
+
+}  // namespace
