@@ -73,6 +73,8 @@ class CDTQ_ZhongLi : public CDTQ_QiTiWall {
   MURUS_WALL_COPY(CDTQ_ZhongLi)
   int LoadData(FILE* fp) override;
   int SaveData(FILE* fp) override;
+  using CDTQ_Wall::LoadData;
+  using CDTQ_Wall::SaveData;
   const char* WriteTag() const override { return "DTQ_ZL_V10,4.1"; }
   const char* ReadTag() const override { return "DTQ_ZL_V10"; }
   void ReadOwn(murus::io::Reader& r) override;
@@ -102,6 +104,8 @@ class CDTQ_HengZhong : public CDTQ_QiTiWall {
   MURUS_WALL_COPY(CDTQ_HengZhong)
   int LoadData(FILE* fp) override;
   int SaveData(FILE* fp) override;
+  using CDTQ_Wall::LoadData;
+  using CDTQ_Wall::SaveData;
   const char* WriteTag() const override { return "DTQ_HZ_V10,4.1"; }
   const char* ReadTag() const override { return "DTQ_HZ_V10"; }
   void ReadOwn(murus::io::Reader& r) override;
@@ -234,6 +238,8 @@ class CDTQ_XuanBi : public CDTQ_Wall {
   MURUS_WALL_COPY(CDTQ_XuanBi)
   int LoadData(FILE* fp) override;
   int SaveData(FILE* fp) override;
+  using CDTQ_Wall::LoadData;
+  using CDTQ_Wall::SaveData;
   const char* WriteTag() const override { return "DTQ_XB_V10"; }
   const char* ReadTag() const override { return "DTQ_XB_V10"; }
   void ReadOwn(murus::io::Reader& r) override;
@@ -271,6 +277,8 @@ class CDTQ_FuBi : public CDTQ_Wall {
   MURUS_WALL_COPY(CDTQ_FuBi)
   int LoadData(FILE* fp) override;
   int SaveData(FILE* fp) override;
+  using CDTQ_Wall::LoadData;
+  using CDTQ_Wall::SaveData;
   const char* WriteTag() const override { return "DTQ_FB_V10"; }
   const char* ReadTag() const override { return "DTQ_FB_V10"; }
   void ReadOwn(murus::io::Reader& r) override;
@@ -365,6 +373,8 @@ class CDTQ_MaoGan : public CDTQ_Wall {
   MURUS_WALL_COPY(CDTQ_MaoGan)
   int LoadData(FILE* fp) override;
   int SaveData(FILE* fp) override;
+  using CDTQ_Wall::LoadData;
+  using CDTQ_Wall::SaveData;
   const char* WriteTag() const override { return "DTQ_MG_V10"; }
   const char* ReadTag() const override { return "DTQ_MG_V10"; }
   void ReadOwn(murus::io::Reader& r) override;
@@ -464,6 +474,8 @@ class CDTQ_ZhuangBan : public CDTQ_Wall {
   MURUS_WALL_COPY(CDTQ_ZhuangBan)
   int LoadData(FILE* fp) override;
   int SaveData(FILE* fp) override;
+  using CDTQ_Wall::LoadData;
+  using CDTQ_Wall::SaveData;
   const char* WriteTag() const override { return "DTQ_ZB_V20"; }
   const char* ReadTag() const override { return "DTQ_ZB_V20"; }
   int AcceptTag(const char* firstLine) const override;
