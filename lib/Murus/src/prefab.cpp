@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
@@ -143,10 +144,10 @@ int CDTQ_XuanBi_ZP::SetFileName(CString stem) {
 int CDTQ_XuanBi_ZP::Delete_Old_Result() {
   // Only the names this item's stem gives, in the work folder: names read from a
   // file are never trusted to say what may be deleted.
-  CDTQ_XuanBi_ZP names(*this);
+  std::unique_ptr<CDTQ_Wall> copy(NewCopy());
+  CDTQ_XuanBi_ZP& names = static_cast<CDTQ_XuanBi_ZP&>(*copy);
   const CString stem = m_strName;
   if (stem.IsEmpty() || !paths::IsBareName(stem)) return 1;
-  CDTQ_HeZaiZuHe all;
   for (int c = 0; c < 4; ++c) names.m_ZuHe[c].m_bJiSuan = 1;
   names.SetFileName(stem);
   for (int i = 0; i < names.GetResultNum(); ++i) {
