@@ -270,3 +270,29 @@ TEST(FoundationGeometry, SlabAndSteps) {
   steps.m_fMaoGanJuJiDing[1] = 9;
   EXPECT_EQ(steps.GetMaoGanXY(3, 1, ax, ay), 0);
 }
+
+TEST(PanelLifting, SelfWeightOnTwoLiftingPoints) {
+  CDTQ_XuanBi_ZP w;
+  const float g = 5.15f, q = 25 * 0.4f;
+  float Mp, Mn, Qp, Qn;
+  ASSERT_EQ(w.Cal_XuanTiaoBan(nullptr, 0, g, 0, 0, 0, Mp, Mn, Qp, Qn), 1);
+  // Overhanging beam: 1.25 over each lifting point, qL(a/2 - L/8) at mid-span.
+  EXPECT_NEAR(w.m_fDZ_M[0], 1.25f, 1e-3f);
+  EXPECT_NEAR(w.m_fDZ_M[5], -(q * g * (0.5f / 2 - g / 8)), 2e-2f);
+  EXPECT_NEAR(Qp, 25.75f - q * 0.5f, 1e-3f);
+  EXPECT_NEAR(Qn, 25.75f - q * 0.5f, 1e-3f);
+  w.m_fA2 = g / 2;
+  EXPECT_EQ(w.Cal_XuanTiaoBan(nullptr, 0, g, 0, 0, 0, Mp, Mn, Qp, Qn), 0);
+  EXPECT_FLOAT_EQ(Mp, 0);
+}
+
+TEST(PanelLifting, RibLoadLeavesTheFreeEndUnloaded) {
+  CDTQ_FuBi_ZP w;
+  float Mp, Mn, Qp, Qn;
+  const float a = 25 * w.m_fT1 / w.m_fBx;
+  ASSERT_EQ(w.Cal_XuanTiaoBan(nullptr, a, w.m_fHs - w.m_fHs2, w.m_fBd, w.m_fBz, w.m_fHz, Mp, Mn, Qp, Qn), 1);
+  EXPECT_GT(Mn, 0);
+  CDTQ_XuanBi_ZP l;
+  ASSERT_EQ(l.Cal_XuanTiaoBan(nullptr, 0, 0, 0, Mp, Mn, Qp, Qn), 1);
+  EXPECT_NEAR(Qp, 25 * 0.4f * 0.5f, 1e-3f);
+}

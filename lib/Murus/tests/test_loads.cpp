@@ -185,3 +185,50 @@ TEST(PassivePressure, WaterConservancyUsesTheReducedCoulombForm) {
   EXPECT_NEAR(E, 0.5f * 18 * 4 * w.Kp_Coulomb(30, 15) * a * b, 0.05f);
   EXPECT_FLOAT_EQ(p1, 0);
 }
+
+#include "murus/slope_sections.h"
+
+namespace {
+CDTQ_ZhongLi LevelSlope() {
+  CDTQ_ZhongLi m;
+  m.m_nPoXianNum = 1;
+  m.m_PoXian[0].m_fDx = 5, m.m_PoXian[0].m_fDy = 0;
+  return m;
+}
+}  // namespace
+
+TEST(SlopeSections, WedgeBetweenTwoLinesUnderALevelSlope) {
+  CDTQ_ZhongLi m = LevelSlope();
+  float A, Aw, xc, yc, xw, yw;
+  ASSERT_EQ(Get_AreaCenter_2LineSection_And_PoMianXian(&m, 0, 0, -5, 0, 0.78539816f, A, Aw, xc, yc, xw, yw), 1);
+  EXPECT_NEAR(A, 12.5f, 1e-3f);
+  EXPECT_NEAR(xc, 5.0f / 3, 1e-3f);
+  EXPECT_NEAR(yc, -5.0f / 3, 1e-3f);
+  EXPECT_EQ(Get_AreaCenter_2LineSection_And_PoMianXian(&m, 0, 0, -5, 3.0f, 3.1f, A, Aw, xc, yc, xw, yw), 0);
+  float x, y;
+  EXPECT_EQ(GetJiaoDian_LineSection_PoMianXian(&m, 0, -5, 3.1f, x, y), 0);
+  EXPECT_EQ(GetJiaoDian_LineSection_PoMianXian(&m, 0, -5, 0, x, y), 1);
+}
+
+TEST(SlopeSections, SurchargesCountAsSoilAndWaterSplitsTheWedge) {
+  CDTQ_ZhongLi m = LevelSlope();
+  m.m_PoXian[0].m_nTuZhuNum = 1;
+  m.m_PoXian[0].m_TuZhu[0].m_fJuLi = 1, m.m_PoXian[0].m_TuZhu[0].m_fB0 = 2, m.m_PoXian[0].m_TuZhu[0].m_fH0 = 1;
+  float A, Aw, xc, yc, xw, yw;
+  Get_AreaCenter_2LineSection_And_PoMianXian(&m, 0, 0, -5, 0, 0.78539816f, A, Aw, xc, yc, xw, yw);
+  EXPECT_NEAR(A, 14.5f, 1e-3f);
+  EXPECT_NEAR(xc * A, 12.5f * 5 / 3 + 2 * 2, 1e-2f);
+
+  CDTQ_ZhongLi loads = LevelSlope();
+  loads.m_nBiaoZhun = BZ_SHUILI, loads.m_nTuYaLiFangFa = 1, loads.m_fTianTu_Gama = 18;
+  loads.m_PoXian[0].m_nTuZhuNum = 1;
+  loads.m_PoXian[0].m_TuZhu[0].m_nLeiXing = 1, loads.m_PoXian[0].m_TuZhu[0].m_fP = 36;
+  Get_AreaCenter_2LineSection_And_PoMianXian(&loads, 0, 0, -5, 0, 0.78539816f, A, Aw, xc, yc, xw, yw);
+  EXPECT_NEAR(A, 14.5f, 1e-3f);
+
+  CDTQ_ZhongLi wet = LevelSlope();
+  wet.m_nHuanJing = 1;
+  wet.m_fShuiWei_Nei = -2;
+  ASSERT_EQ(Get_AreaCenter_2LineSection_And_PoMianXian(&wet, 0, 0, -5, 0, 0.78539816f, A, Aw, xc, yc, xw, yw), 1);
+  EXPECT_NEAR(Aw, 4.5f, 1e-3f);
+}

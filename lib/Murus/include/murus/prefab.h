@@ -41,6 +41,11 @@ class CDTQ_XuanBi_ZP : public CDTQ_Wall {
   float Get_H_QangZhi() const;
   float Get_H_QangZhong() const;
   float Get_Wtu_Hi(float depth, float& xc, float& yc) const;
+  // Lifting check of the panel along its height (results kept in m_fDZ_*) and along its length.
+  int Cal_XuanTiaoBan(CBase_SGT* canvas, float a, float b, float c, float d, float e, float& Mpos, float& Mneg,
+                      float& Qpos, float& Qneg);
+  int Cal_XuanTiaoBan(CBase_SGT* canvas, float a, float b, float c, float& Mpos, float& Mneg, float& Qpos,
+                      float& Qneg);
 
   float m_fY_ZhongDi = 0;
   float m_fDiaoZhuangTu_Y = 0;

@@ -1,0 +1,147 @@
+// Lifting check of the precast panel: a beam on the two lifting points with
+// overhangs, under its self-weight and (counterfort wall) the attached rib.
+// Moments kN*m and shears kN per metre of panel width; positive from the loads
+// on the part of the beam before the station.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "murus/prefab.h"
+
+namespace {
+constexpr float kEps = 0.00001f;
+
+std::vector<float> Stations(float L, std::initializer_list<float> extra) {
+  std::vector<float> raw;
+  float x = 0;
+  for (int i = 0; i <= 10; ++i, x += L / 10) raw.push_back(x);
+  raw.insert(raw.end(), extra.begin(), extra.end());
+  std::vector<float> out;
+  for (float v : raw) {
+    bool dup = false;
+    for (float u : out) dup = dup || std::fabs(u - v) < kEps;
+    if (!dup) out.push_back(v);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+struct Side {
+  float M, Q;
+};
+
+// Moment and shear left and right of x for a beam with supports s1, s2 and
+// reactions J, K, given the load moment and shear of [0, x].
+void LeftRight(float x, float s1, float s2, float J, float K, float Ml, float Ql, Side& left, Side& right) {
+  left = right = {Ml, Ql};
+  if (x < s1 - kEps) return;
+  const Side afterJ = {Ml - J * (x - s1), Ql - J};
+  if (std::fabs(x - s1) <= kEps) {
+    right = afterJ;
+    return;
+  }
+  left = right = afterJ;
+  if (x < s2 - kEps) return;
+  const Side afterK = {afterJ.M - K * (x - s2), afterJ.Q - K};
+  if (std::fabs(x - s2) <= kEps) {
+    right = afterK;
+    return;
+  }
+  left = right = afterK;
+}
+
+struct Extremes {
+  float minM = 0, maxM = 0, minQ = 0, maxQ = 0;
+  void Take(const Side& s) {
+    minM = std::fmin(minM, s.M), maxM = std::fmax(maxM, s.M);
+    minQ = std::fmin(minQ, s.Q), maxQ = std::fmax(maxQ, s.Q);
+    if (minM >= kEps) minM = 0;
+    if (maxM <= kEps) maxM = 0;
+    if (minQ >= kEps) minQ = 0;
+    if (maxQ <= kEps) maxQ = 0;
+  }
+};
+
+float PosOf(float a, float b) {
+  const float v = std::fmax(a, b);
+  return v > kEps ? v : 0;
+}
+float NegOf(float a, float b) {
+  const float v = std::fmin(a, b);
+  return v < -kEps ? -v : 0;
+}
+}  // namespace
+
+int CDTQ_XuanBi_ZP::Cal_XuanTiaoBan(CBase_SGT*, float a, float b, float c, float d, float e, float& Mpos, float& Mneg,
+                                    float& Qpos, float& Qneg) {
+  Mpos = Mneg = Qpos = Qneg = 0;
+  const float g = m_fHs + m_fHk, a2 = m_fA2, q = m_fGamaHNT * m_fT;
+  if (g - 2 * a2 < kEps) return 0;
+  const float s1 = a2, s2 = g - a2, G = g - e - b, w = q * g;
+  m_fDZ_X[0] = a2, m_fDZ_X[1] = g / 2, m_fDZ_X[2] = g - a2, m_fDZ_X[3] = 0;
+  for (float& v : m_fDZ_M) v = 0;
+  for (float& v : m_fDZ_Q) v = 0;
+  // Extra loads taken mirrored about the panel for the moments about its bottom.
+  const float total = w + a * d * e + a * c * G + a * (d - c) * G / 2;
+  const float J = (w * g / 2 + a * d * e * e / 2 + a * c * G * (G / 2 + e) + a * (d - c) * G / 2 * (G / 3 + e) -
+                   a2 * total) /
+                  (g - 2 * a2);
+  const float K = total - J;
+  Extremes ex;
+  float bestRight = 0;
+  for (float x : Stations(g, {a2, g - a2, b, g - e, g})) {
+    float Ml = q * x * x / 2, Ql = q * x;
+    if (x >= b - kEps) {
+      if (x < g - e - kEps) {
+        const float u = x - b;
+        Ml += a * c * u * u / 2 + (G > kEps ? a * (d - c) * u * u * u / (6 * G) : 0);
+        Ql += a * c * u + (G > kEps ? a * (d - c) * u * u / (2 * G) : 0);
+      } else {
+        Ml += a * c * G * (x - (b + G / 2)) + a * (d - c) * G / 2 * (x - (b + 2 * G / 3));
+        Ql += a * c * G + a * (d - c) * G / 2;
+        const float u = x - g + e;
+        Ml += a * d * u * u / 2;
+        Ql += a * d * u;
+      }
+    }
+    Side L, R;
+    LeftRight(x, s1, s2, J, K, Ml, Ql, L, R);
+    ex.Take(L);
+    ex.Take(R);
+    auto store = [&](int i) {
+      m_fDZ_M[i] = PosOf(L.M, R.M), m_fDZ_M[i + 4] = NegOf(L.M, R.M);
+      m_fDZ_Q[i] = PosOf(L.Q, R.Q), m_fDZ_Q[i + 4] = NegOf(L.Q, R.Q);
+    };
+    if (std::fabs(R.M) > std::fabs(bestRight) + kEps) {
+      bestRight = R.M;
+      m_fDZ_X[3] = x;
+      store(3);
+    }
+    for (int i = 0; i < 3; ++i)
+      if (std::fabs(x - m_fDZ_X[i]) <= kEps) store(i);
+  }
+  m_fDiaoZhuangTu_Y = 9.0f;
+  Mpos = ex.maxM, Mneg = -ex.minM, Qpos = ex.maxQ, Qneg = -ex.minQ;
+  return 1;
+}
+
+int CDTQ_XuanBi_ZP::Cal_XuanTiaoBan(CBase_SGT*, float a, float b, float c, float& Mpos, float& Mneg, float& Qpos,
+                                    float& Qneg) {
+  Mpos = Mneg = Qpos = Qneg = 0;
+  const float L = m_fBx, a1 = m_fA1, q = m_fGamaHNT * m_fT;
+  if (L - 2 * a1 < kEps) return 0;
+  const float s1 = a1, s2 = L - a1, x0 = L / 2 - b / 2, x1 = L / 2 + b / 2;
+  const float J = (q * L + b * a * c) / 2, K = J;
+  Extremes ex;
+  for (float x : Stations(L, {a1, L - a1, x0, x1, L})) {
+    float Ml = q * x * x / 2, Ql = q * x;
+    if (x >= x0 && x < x1) Ml += a * c * (x - x0) * (x - x0) / 2, Ql += a * c * (x - x0);
+    else if (x >= x1) Ml += a * c * b * (x - L / 2), Ql += a * c * b;
+    Side Lf, R;
+    LeftRight(x, s1, s2, J, K, Ml, Ql, Lf, R);
+    ex.Take(Lf);
+    ex.Take(R);
+  }
+  Mpos = ex.maxM, Mneg = -ex.minM, Qpos = ex.maxQ, Qneg = -ex.minQ;
+  return 1;
+}
