@@ -146,38 +146,7 @@ int CDTQ_Base::Check_TuSunDim(int& okBT1, int& okBT2, CString& text1, CString& t
   return 1;
 }
 
-int CDTQ_Base::Get_PoXian_ZTWD(float* x, float* y) {
-  // Ground line: 1000 m ahead of the wall top, the top, then the slope polyline.
-  float sx, sy;
-  GetPoXianStart(sx, sy);
-  float ox[40], oy[40];
-  const int n = GetQiangJiaoDian(ox, oy);
-  const float top = n > 1 ? ox[1] : 0;
-  int k = 0;
-  x[k] = -1000, y[k++] = 0;
-  x[k] = 0, y[k++] = 0;
-  x[k] = top + sx, y[k++] = sy;
-  float cx = sx, cy = sy;
-  for (int i = 0; i < m_nPoXianNum && k < 199; ++i) {
-    cx += m_PoXian[i].m_fDx, cy += m_PoXian[i].m_fDy;
-    x[k] = top + cx, y[k++] = cy;
-  }
-  x[k] = x[k - 1] + 1000, y[k] = y[k - 1], ++k;
-  return k;
-}
-
 int CDTQ_Base::Get_JinDai_ZTWD(float*, float*, float*, float*) { return 0; }
-int CDTQ_Base::Form_TuZhu_ZTWD(float, int& nDiJi, CSlipcalTuCeng*, int& nTuZhu, CSlipcalTuCeng*) {
-  // The soil columns belong to the overall-stability engine, which builds them.
-  nDiJi = 0;
-  nTuZhu = 0;
-  return 0;
-}
-int CDTQ_Base::Form_DiJiTu(float, int& n, CSlipcalTuCeng*) {
-  n = 0;
-  return 0;
-}
-
 float CDTQ_Base::Get_QiangTi_Gama(int submerged) { return submerged ? 14.5f : 24.5f; }
 
 namespace {

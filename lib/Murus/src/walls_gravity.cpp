@@ -116,47 +116,6 @@ int CDTQ_ZhongLi::GetQiangJiaoDian(float* x, float* y) {
   return k;
 }
 
-int CDTQ_ZhongLi::Get_PoXian_ZTWD(float* x, float* y) {
-  const float H = m_fH, nf = m_fMianPo, ns = m_bTaiJieMianPoTong ? m_fMianPo : m_fTaiJieMianPo;
-  int k = 0;
-  x[k] = -1000, y[k++] = -H;
-  if (!m_bTaiJie) {
-    x[k] = -H * nf, y[k++] = -H;
-  } else if (m_fB2 < 0.001f || m_fH2 < 0.001f) {
-    const float f = -(H - m_fH1) * nf;
-    x[k] = f - m_fB1 - ns * m_fH1, y[k++] = -H;
-    x[k] = f - m_fB1, y[k++] = -(H - m_fH1);
-    x[k] = f, y[k++] = -(H - m_fH1);
-  } else {
-    float px = -(H - m_fH1 - m_fH2) * nf - m_fB2 - ns * m_fH2 - m_fB1 - ns * m_fH1, py = -H;
-    x[k] = px, y[k++] = py;
-    const float d[4][2] = {{ns * m_fH1, m_fH1}, {m_fB1, 0}, {ns * m_fH2, m_fH2}, {m_fB2, 0}};
-    for (const auto& s : d) px += s[0], py += s[1], x[k] = px, y[k++] = py;
-  }
-  x[k] = 0, y[k++] = 0;
-  const float B0 = m_fB_Ding;
-  if (!m_bPoQiQiangBei && m_fPoQiShiJuLi > 0.0001f) x[k] = std::fmax(B0 - m_fPoQiShiJuLi, 0.001f), y[k++] = 0;
-  else x[k] = B0, y[k++] = 0;
-  if (m_bPoQiQiangBei && m_fPoQiShenDu > 0.0001f) {
-    x[k] = B0 + Get_X0Po(m_fPoQiShenDu);
-    y[k] = y[k - 1] - m_fPoQiShenDu;
-    ++k;
-  }
-  const int n = murus::io::Clamp(m_nPoXianNum, 0, kMaxPoXian);
-  for (int i = 0; i < n && k < 199; ++i) {
-    float dx = m_PoXian[i].m_fDx, dy = m_PoXian[i].m_fDy;
-    if (i == n - 1 && std::fabs(dx) > 1e-5f) {
-      const float ext = (dx > 0 ? 1000.0f : -1000.0f);
-      dy += dy / dx * ext;
-      dx += ext;
-    }
-    x[k] = x[k - 1] + dx, y[k] = y[k - 1] + dy;
-    ++k;
-  }
-  if (k < 200) x[k] = x[k - 1] + 1000, y[k] = y[k - 1], ++k;
-  return k;
-}
-
 void CDTQ_ZhongLi::WriteOwn(Writer& w) {
   w.Line("%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%d,%d,%f,%f,%f,%f\n", m_fH, m_fB_Ding, m_fB1, m_fH1, m_fMianPo, m_fBeiPo,
          m_fJiDiPoLv, m_fTuSun_BT1, m_fTuSun_BT, m_fTuSun_HT, m_bTaiJie, m_bTuSun, m_fB2, m_fH2, m_fB3, m_fH3);

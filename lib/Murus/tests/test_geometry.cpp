@@ -296,3 +296,55 @@ TEST(PanelLifting, RibLoadLeavesTheFreeEndUnloaded) {
   ASSERT_EQ(l.Cal_XuanTiaoBan(nullptr, 0, 0, 0, Mp, Mn, Qp, Qn), 1);
   EXPECT_NEAR(Qp, 25 * 0.4f * 0.5f, 1e-3f);
 }
+
+#include "murus/slipcal.h"
+
+TEST(StabilityGeometry, GroundLinesOfThePrestressedAnchorAndEmbeddedWalls) {
+  CDTQ_YuYingLi y;
+  float x[200], yy[200];
+  const int n = y.Get_PoXian_ZTWD(x, yy);
+  ASSERT_EQ(n, 7);
+  const float ex[7] = {-1000, -1.625f, 0, 0.66f, 3.66f, 1008.66f, 2008.66f};
+  const float ey[7] = {-6.5f, -6.5f, 0, 0, 2, 2, 2};
+  for (int i = 0; i < n; ++i) {
+    EXPECT_NEAR(x[i], ex[i], 2e-3f) << i;
+    EXPECT_NEAR(yy[i], ey[i], 2e-3f) << i;
+  }
+  CDTQ_XuanBi c;
+  c.m_bMaiShen = 1;
+  c.Get_PoXian_ZTWD(x, yy);
+  EXPECT_NEAR(x[0], -1000, 1e-3f);
+  EXPECT_NEAR(yy[0], -7.0f, 1e-4f);
+  EXPECT_NEAR(x[1], -0.7f, 1e-4f);
+  EXPECT_NEAR(yy[1], -7.0f, 1e-4f);
+  EXPECT_NEAR(x[2], 0, 1e-5f);
+  CDTQ_FuBi f;
+  f.m_bMaiShen = 1;
+  f.Get_PoXian_ZTWD(x, yy);
+  EXPECT_NEAR(x[1], 0, 1e-5f);
+  EXPECT_NEAR(yy[1], -7.0f, 1e-4f);
+  EXPECT_NEAR(yy[2], 0, 1e-5f);
+  CDTQ_ZhongLi g;
+  g.m_fPoQiShiJuLi = 0.3f;
+  g.Get_PoXian_ZTWD(x, yy);
+  EXPECT_NEAR(x[5], 0.36f, 1e-5f);  // after the toe, its step and (0, 0)
+  g.m_fPoQiShiJuLi = 0.7f;
+  g.Get_PoXian_ZTWD(x, yy);
+  EXPECT_NEAR(x[5], 0.001f, 1e-6f);
+}
+
+TEST(StabilityGeometry, SoilColumnThroughTheWallAndInFront) {
+  CDTQ_ZhongLi g;
+  CSlipcalTuCeng diji, col[20];
+  int nd = 0, nc = 0;
+  g.Form_TuZhu_ZTWD(0.3f, nd, &diji, nc, col);
+  EXPECT_EQ(nd, 1);
+  EXPECT_FLOAT_EQ(diji.m_fHou, 1000);
+  EXPECT_FLOAT_EQ(diji.m_fGama_Bao, 20);
+  ASSERT_EQ(nc, 1);
+  EXPECT_EQ(col[0].m_nLeiXing, 1);
+  EXPECT_FLOAT_EQ(col[0].m_fGama, 23);
+  EXPECT_NEAR(col[0].m_fHou, 6.5f + 0.3f * 0.2f + 1.925f * 0.2f, 0.01f);
+  g.Form_TuZhu_ZTWD(-5, nd, &diji, nc, col);
+  EXPECT_EQ(nc, 0);
+}

@@ -24,6 +24,7 @@ class CDTQ_XuanBi_ZP : public CDTQ_Wall {
   int SetFileName(CString name) override;
   int GetQiangJiaoDian(float* x, float* y) override;
   float Get_H_Qiang() override { return m_fH; }
+  int Get_PoXian_ZTWD(float* x, float* y) override;
   float Get_QiangTi_Gama(int submerged) override { return submerged ? m_fGamaHNT - 10 : m_fGamaHNT; }
   virtual int Draw_JianTu(CBase_SGT* canvas, float x0, float y0, float scale);
   virtual void Check_XieTiaoXing() {}

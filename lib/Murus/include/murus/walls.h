@@ -118,6 +118,7 @@ class CDTQ_HengZhong : public CDTQ_QiTiWall {
   int Get_TaiJieNum_HuiTu() const;
   int Get_Dian(int i, float& x, float& y);
   int IsDataValid() const;
+  int Get_PoXian_ZTWD(float* x, float* y) override;
   int Out_TiaoJian(FILE* fp);
 
   float m_fH = 9.6f, m_fH_Shang = 3.4f, m_fB_Ding = 0.66f, m_fTaiKuan = 1.5f;
@@ -155,6 +156,7 @@ class CDTQ_XieHeBan : public CDTQ_QiTiWall {
   int Get_TaiJieNum() const;
   int Get_Dian(int i, float& x, float& y);
   int IsDataValid() const;
+  int Get_PoXian_ZTWD(float* x, float* y) override;
   int Out_TiaoJian(FILE* fp);
 
   float m_fH = 10.0f, m_fH_Shang = 4.0f, m_fB_Ding = 1.0f, m_fXieHeBanChang = 2.5f;
@@ -191,6 +193,7 @@ class CDTQ_BanZhongLi : public CDTQ_Wall {
   float Get_X0Po(float d) override;
   float Get_QiangTi_Gama(int submerged) override { return submerged ? m_fGama_HNT - 10 : m_fGama_HNT; }
   int Get_TaiJieNum() const { return 1; }
+  int Get_PoXian_ZTWD(float* x, float* y) override;
   int Out_TiaoJian(FILE* fp);
 
   float m_fH = 6.5f, m_fB_Ding = 0.66f, m_fDL = 1.3f, m_fDH = 0.6f, m_fDH0 = 0.4f, m_fMianPo = 0.25f,
@@ -218,6 +221,7 @@ class CDTQ_YuYingLi : public CDTQ_QiTiWall {
   float Get_X0Po(float d) override;
   void Check_XieTiaoXing();
   int Get_TaiJieNum() const;
+  int Get_PoXian_ZTWD(float* x, float* y) override;
   int Out_TiaoJian(FILE* fp);
 
   float m_fH = 6.5f, m_fB_Ding = 0.66f, m_fB1 = 0.3f, m_fH1 = 0.5f, m_fMianPo = 0.25f, m_fBeiPo = 0.2f,
@@ -252,6 +256,7 @@ class CDTQ_XuanBi : public CDTQ_Wall {
   int GetSection(float* depth);
   float Get_Fai_GangJin(float);
   float Get_B(float depth, float& xb, float& xf);
+  int Get_PoXian_ZTWD(float* x, float* y) override;
   int Out_TiaoJian(FILE* fp);
 
   float m_fH = 8.5f, m_fB_Ding = 0.4f, m_fDL = 1.5f, m_fDH = 0.5f, m_fDH0 = 0.4f, m_fDL1 = 2.5f, m_fDH1 = 0.5f,
@@ -292,6 +297,7 @@ class CDTQ_FuBi : public CDTQ_Wall {
   int Get_H_T(float depth, float& h, float& bf);
   // Overhang of the face plate beyond the end counterforts that the calculation takes.
   float XuanTiao_JiSuan() const { return 0.41f * (m_fFuLeiJianJu - m_fFuLeiHou); }
+  int Get_PoXian_ZTWD(float* x, float* y) override;
   int Out_TiaoJian(FILE* fp);
 
   float m_fH = 8.5f, m_fB = 0.4f, m_fDL = 1.5f, m_fDH = 0.5f, m_fDH0 = 0.4f, m_fDL1 = 2.5f;
