@@ -218,3 +218,44 @@ TEST(PrefabModel, LoadGroupsAndImpactLoads) {
   p.m_fB1 = -5;
   EXPECT_FLOAT_EQ(p.Get_B_JiChu(), 0);
 }
+
+TEST(AnchorForces, TieRodIsTheLeastOfRodWedgeAndPlate) {
+  CDTQ_MaoDingBan w;
+  w.m_nPoXianNum = 1;
+  w.m_PoXian[0].m_fDx = 20, w.m_PoXian[0].m_fDy = 0;
+  w.m_fTianTu_Fai = 30, w.m_fTianTu_Gama = 18;
+  w.m_fGangJinZhiJing = 28, w.m_fFy = 310000;
+  w.m_fMaoGanJuDing[1] = 3, w.m_fMaoDingBanKuan[1] = 1, w.m_fMaoDingBanGao[1] = 1;
+  // Rod pi 0.026^2/4 310000 = 164.59; wedge 18 0.5 9 2.5 = 202.5; plate 18 18 3.5 = 1134.
+  EXPECT_NEAR(w.Get_JinDai_Ti(1, 0, 0, 0, 0), 164.59f, 0.05f);
+  w.m_fFy = 1e7f;
+  EXPECT_NEAR(w.Get_JinDai_Ti(1, 0, 0, 0, 0), 202.5f, 0.05f);
+  EXPECT_FLOAT_EQ(w.Get_JinDai_Ti(7, 0, 0, 0, 0), 0);
+}
+
+TEST(AnchorForces, AnchorNeverExceedsTheReducedBar) {
+  CDTQ_MaoGan a;
+  const float bar = 3.1415927f * 0.018f * 0.018f / 4 * a.m_fFy;
+  EXPECT_NEAR(a.Get_JinDai_Ti(0, 0, 0, 0, 100), bar, 1e-2f);
+  EXPECT_LT(a.Get_JinDai_Ti(0, 0, 0, 0, 0.01f), bar);
+}
+
+TEST(SlopeLineHeight, LevelStartStepsAndInterpolation) {
+  CDTQ_ZhongLi m;
+  m.m_nPoXianNum = 2;
+  m.m_PoXian[0].m_fDx = 0, m.m_PoXian[0].m_fDy = 2;
+  m.m_PoXian[1].m_fDx = 4, m.m_PoXian[1].m_fDy = 2;
+  EXPECT_FLOAT_EQ(m.Get_XsY(1, 0, 1, 1), 2);
+  EXPECT_FLOAT_EQ(m.Get_XsY(1, 0, 1, 0), 0);
+  EXPECT_FLOAT_EQ(m.Get_XsY(1, 0, 3, 0), 3);
+  EXPECT_FLOAT_EQ(m.Get_XsY(1, 0, -50, 0), 0);
+}
+
+TEST(InclinedBase, DepthsUnderTheCorners) {
+  CDTQ_FuBi f;
+  f.m_fJiDiPoLv = 0.1f;
+  float d[8];
+  EXPECT_EQ(f.GetDH_QingXie(d), 3);
+  EXPECT_NEAR(d[0], 0.15f, 1e-5f);  // face foot 1.5 m behind the toe
+  EXPECT_NEAR(d[2], 0.44f, 1e-5f);  // heel end 4.4 m behind it
+}

@@ -124,6 +124,9 @@ class CDTQ_Base : public CJsBaseData {
   // 1 when the water levels cannot be handled (shown in a message box).
   int Check_ShuiWei();
   int Check_PoXian_StartPt(float hUpper);
+  // Height of the slope line at x, the line starting level at (x0, y0); at a vertical step
+  // the height of its top for flag 1, of its foot otherwise.
+  float Get_XsY(float x0, float y0, float x, int flag);
   // Whether every text of the model can be stored (no commas); reports the first that cannot.
   int CheckTexts() const;
 

@@ -257,6 +257,8 @@ class CDTQ_XuanBi : public CDTQ_Wall {
   float Get_Fai_GangJin(float);
   float Get_B(float depth, float& xb, float& xf);
   int Get_PoXian_ZTWD(float* x, float* y) override;
+  // How far the inclined base lies below its front end under the corners (m).
+  int GetDH_QingXie(float* out);
   int Out_TiaoJian(FILE* fp);
 
   float m_fH = 8.5f, m_fB_Ding = 0.4f, m_fDL = 1.5f, m_fDH = 0.5f, m_fDH0 = 0.4f, m_fDL1 = 2.5f, m_fDH1 = 0.5f,
@@ -298,6 +300,7 @@ class CDTQ_FuBi : public CDTQ_Wall {
   // Overhang of the face plate beyond the end counterforts that the calculation takes.
   float XuanTiao_JiSuan() const { return 0.41f * (m_fFuLeiJianJu - m_fFuLeiHou); }
   int Get_PoXian_ZTWD(float* x, float* y) override;
+  int GetDH_QingXie(float* out);
   int Out_TiaoJian(FILE* fp);
 
   float m_fH = 8.5f, m_fB = 0.4f, m_fDL = 1.5f, m_fDH = 0.5f, m_fDH0 = 0.4f, m_fDL1 = 2.5f;
@@ -390,6 +393,10 @@ class CDTQ_MaoGan : public CDTQ_Wall {
   float Get_QiangTi_Gama(int submerged) override { return submerged ? 14.5f : 24.5f; }
   int Get_JinDai_ZTWD(float* x1, float* y1, float* x2, float* y2) override;
   int IsDataValid() const;
+  // Design pull of anchor i whose part beyond the slip surface runs from (x1, y1) to (x2, y2), kN.
+  float Get_JinDai_Ti(int i, float x1, float y1, float x2, float y2);
+  // Highway pull-out capacities: Pd[0], Pd[1] of the steel, Pd2 bar-grout, Pd3 grout-ground (kN).
+  void GetPd(int i, float* Pd, float& Pd2, float& Pd3, const float* px, const float* py);
   int Out_TiaoJian(FILE* fp);
 
   float m_fH = 8.5f, m_fBeiPo = 0, m_fLeiZhuKuan = 0.45f, m_fLeiZhuGao = 0.45f, m_fLeiZhuJianJu = 2.5f;
@@ -430,6 +437,8 @@ class CDTQ_MaoDingBan : public CDTQ_Wall {
   int Js_ZheJianXS(float fai, float h, float& psi1, float& psi2) const;
   // Coulomb passive coefficient of the face (inclination 1:m) against the soil.
   float Kp_Coulomb(float fai, float delta) const;
+  // Design pull of tie rod i: the least of the rod, the passive wedge and the plate bearing, kN.
+  float Get_JinDai_Ti(int i, float x1, float y1, float x2, float y2);
   int Out_TiaoJian(FILE* fp);
 
   float m_fH = 8.5f, m_fBeiPo = 0, m_fLeiZhuKuan = 0.45f, m_fLeiZhuGao = 0.45f, m_fLeiZhuJianJu = 2.5f;
