@@ -189,3 +189,29 @@ TEST(EchoDetails, DesignCodeAndDateLines) {
   EXPECT_NE(t.find("(JTG D62-2004)\n计算时间："), std::string::npos);
   EXPECT_NE(t.find(" 星期"), std::string::npos);
 }
+
+TEST(EchoDetails, InputDataEchoOfAnAntiSlideGravityWall) {
+  WorkFolder wf;
+  CDTQ_Base m;
+  m.m_nType = DTQ_KHZ_ZHONGLI;
+  m.m_nHuanJing = 3;
+  m.m_nLieDu = 2;
+  m.m_bFenCengTianTu = 1;
+  const std::string p = wf.File("yssj.txt");
+  FILE* fp = open_file(p.c_str(), "wt");
+  EXPECT_EQ(m.Out_YUANSHUJU(fp), 1);
+  std::fclose(fp);
+  --JS_OpenFileNum;
+  const std::string t = enc::GbkToUtf8(suite_test::ReadFile(p));
+  EXPECT_NE(t.find("    墙后填土内摩擦角: 35.000(度)\n"), std::string::npos);  // even with layered fill
+  const size_t friction = t.find("    地基土内摩擦角"), intensity = t.find("    地震烈度: 设计烈度7度"),
+               eccentric = t.find("    抗震基底容许偏心距: B/5"), adjust = t.find("    墙身地震力调整系数"),
+               buoyant = t.find("    墙后填土浮容重"), coefficient = t.find("    地基浮力系数");
+  ASSERT_NE(buoyant, std::string::npos);
+  EXPECT_LT(friction, intensity);
+  EXPECT_LT(intensity, eccentric);
+  EXPECT_LT(eccentric, adjust);
+  EXPECT_LT(adjust, buoyant);
+  EXPECT_LT(buoyant, coefficient);
+  EXPECT_NE(t.find("\n 坡线与滑坡推力:\n"), std::string::npos);
+}
