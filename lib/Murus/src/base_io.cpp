@@ -208,7 +208,7 @@ int CDTQ_Base::ReadCommon(Reader& r) {
 }
 
 int CDTQ_Base::SaveData(FILE* fp) {
-  if (!fp) return 0;
+  if (!fp || !CheckTexts()) return 0;
   Writer w(fp);
   Save_HZZH_GongLu();
   WriteCommon(w);

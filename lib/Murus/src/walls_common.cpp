@@ -52,7 +52,7 @@ int CDTQ_Wall::ReadFile(FILE* fp) {
 }
 
 int CDTQ_Wall::WriteFile(FILE* fp) {
-  if (!fp) return 0;
+  if (!fp || !CheckTexts()) return 0;
   Writer w(fp);
   w.Line("%s\n", WriteTag());
   WriteOwn(w);
