@@ -259,3 +259,20 @@ TEST(InclinedBase, DepthsUnderTheCorners) {
   EXPECT_NEAR(d[0], 0.15f, 1e-5f);  // face foot 1.5 m behind the toe
   EXPECT_NEAR(d[2], 0.44f, 1e-5f);  // heel end 4.4 m behind it
 }
+
+TEST(WaterParagraph, HeadsAboveTheReferencePointOnlyOnSubmergedSites) {
+  char buf[512] = {};
+  FILE* fp = fmemopen(buf, sizeof buf - 1, "w");
+  CDTQ_Base m;
+  EXPECT_EQ(m.OutJSS_SYL(fp, 0), 1);
+  std::fflush(fp);
+  EXPECT_STREQ(buf, "");
+  m.m_nHuanJing = 1;
+  m.m_fShuiWei_Wai = -2, m.m_fShuiWei_Nei = 3;
+  m.OutJSS_SYL(fp, 1);
+  std::fclose(fp);
+  const std::string t = buf;
+  EXPECT_NE(t.find("墙面坡侧：0.000        0.000"), std::string::npos) << t;
+  EXPECT_NE(t.find("墙背坡侧：2.000        20.000"), std::string::npos) << t;
+  EXPECT_EQ(m.OutJSS_SYL(nullptr, 0), 0);
+}
