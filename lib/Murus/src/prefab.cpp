@@ -261,7 +261,6 @@ float CDTQ_XuanBi_ZP::Get_Wtu_Hi(float depth, float& xc, float& yc) const {
   return 0;
 }
 
-int CDTQ_XuanBi_ZP::Draw_JianTu(CBase_SGT*, float, float, float) { return 1; }
 
 void CDTQ_XuanBi_ZP::WriteXuanBiBlock(Writer& w) {
   m_nChongJiNum = Clamp(m_nChongJiNum, 0, kMaxChongJi);

@@ -348,3 +348,50 @@ TEST(StabilityGeometry, SoilColumnThroughTheWallAndInFront) {
   g.Form_TuZhu_ZTWD(-5, nd, &diji, nc, col);
   EXPECT_EQ(nc, 0);
 }
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
+
+namespace {
+std::vector<std::string> Texts(CBase_SGT& c) {
+  std::vector<std::string> out;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) out.push_back(static_cast<DxfText*>(e)->m_strText.GetString());
+  return out;
+}
+bool Has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+}  // namespace
+
+TEST(PrefabDrawings, SketchHasThePlanOnlyBelowScale1001AndRestoresThePen) {
+  CDTQ_FuBi_ZP w;
+  w.m_fT1 = 0.45f;  // the rib thickness stands only in the plan
+  CBase_SGT withPlan, without;
+  withPlan.SetCurColor(5);
+  ASSERT_EQ(w.Draw_JianTu(&withPlan, 0, 0, 1000), 1);
+  w.Draw_JianTu(&without, 0, 0, 1001);
+  EXPECT_GT(withPlan.GetEntityCount(), without.GetEntityCount());
+  EXPECT_EQ(withPlan.m_nCurColor, 5);
+  EXPECT_EQ(withPlan.GetEnvDepth(), 0);
+  const auto t = Texts(withPlan);
+  EXPECT_TRUE(Has(t, "r = 19.00"));
+  EXPECT_TRUE(Has(t, "2.00")) << "the plan's length Bx";
+  EXPECT_TRUE(Has(t, "10.00kN"));
+  EXPECT_TRUE(Has(t, "0.45"));
+  EXPECT_FALSE(Has(Texts(without), "0.45"));
+}
+
+TEST(PrefabDrawings, ColumnsOfTheCalculatedCombinationOnly) {
+  CDTQ_XuanBi_ZP w;
+  w.m_PoXian[0].m_nTuZhuNum = 1;
+  w.m_PoXian[0].m_TuZhu[0].m_fH0 = 0.8f;
+  CBase_SGT all, caseV, caseIV;
+  w.Draw_TuZhu(&all, 0.4f, 0, 1000);
+  w.m_nCurZuHe = 2;
+  w.Draw_TuZhu_Out(&caseV, 0.4f, 0, 1000);
+  w.m_nCurZuHe = 1;
+  w.Draw_TuZhu_Out(&caseIV, 0.4f, 0, 1000);
+  EXPECT_EQ(caseV.GetEntityCount(), 1);      // the segment only
+  EXPECT_EQ(caseIV.GetEntityCount(), 4);     // the segment and one column
+  EXPECT_EQ(all.GetEntityCount(), 7);        // and the crowd column
+  EXPECT_FLOAT_EQ(w.m_PoXian[0].m_RenQun.m_fH0, 1.0f);  // drawing set no input
+}

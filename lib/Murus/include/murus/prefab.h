@@ -27,6 +27,9 @@ class CDTQ_XuanBi_ZP : public CDTQ_Wall {
   int Get_PoXian_ZTWD(float* x, float* y) override;
   float Get_QiangTi_Gama(int submerged) override { return submerged ? m_fGamaHNT - 10 : m_fGamaHNT; }
   virtual int Draw_JianTu(CBase_SGT* canvas, float x0, float y0, float scale);
+  virtual int Draw_LiMian(CBase_SGT* canvas, float x0, float y0, float scale);
+  virtual int Draw_PingMian(CBase_SGT* canvas, float x0, float y0, float scale);
+  virtual int Draw_DiaoZhuang(CBase_SGT* canvas, float x0, float y0, float scale);
   virtual void Check_XieTiaoXing() {}
   virtual int IsValidData() const;
 
@@ -42,6 +45,14 @@ class CDTQ_XuanBi_ZP : public CDTQ_Wall {
   float Get_H_QangZhi() const;
   float Get_H_QangZhong() const;
   float Get_Wtu_Hi(float depth, float& xc, float& yc) const;
+  // The first slope segment with its surcharge columns; (x0, y0) the panel's top back corner.
+  int Draw_TuZhu(CBase_SGT* canvas, float x0, float y0, float scale);
+  // The same, only the surcharges of the combination being calculated (m_nCurZuHe).
+  int Draw_TuZhu_Out(CBase_SGT* canvas, float x0, float y0, float scale);
+  int Draw_FangZhuangLanGan(CBase_SGT* canvas, float x0, float y0, float scale);
+  // 1 when the overall stability is not checked (nothing to draw), else 0.
+  int Draw_Slipcal_DTQ(CBase_SGT* canvas);
+  void SetCurDimStyle(CBase_SGT* canvas) const;
   // Lifting check of the panel along its height (results kept in m_fDZ_*) and along its length.
   int Cal_XuanTiaoBan(CBase_SGT* canvas, float a, float b, float c, float d, float e, float& Mpos, float& Mneg,
                       float& Qpos, float& Qneg);
@@ -76,6 +87,9 @@ class CDTQ_XuanBi_ZP : public CDTQ_Wall {
  protected:
   ResultNames Names() const override;
   virtual const char* Tag2() const { return "_XBZP"; }
+  // A distance in the model derived from the text height (m).
+  float TextH2() const;
+  int DrawColumns(CBase_SGT* canvas, float x0, float y0, float scale, bool onlyCase);
   // The cantilever block, shared by the counterfort wall's file.
   void ReadXuanBiBlock(murus::io::Reader& r);
   void WriteXuanBiBlock(murus::io::Writer& w);
@@ -93,6 +107,8 @@ class CDTQ_FuBi_ZP : public CDTQ_XuanBi_ZP {
   int SaveData(FILE* fp) override;
   using CDTQ_XuanBi_ZP::LoadData;
   using CDTQ_XuanBi_ZP::SaveData;
+  int Draw_LiMian(CBase_SGT* canvas, float x0, float y0, float scale) override;
+  int Draw_PingMian(CBase_SGT* canvas, float x0, float y0, float scale) override;
   int GetLeiBanJiaoDian(float* x, float* y) const;
   int GetLeiBanJiaoDian2(float* x, float* y) const;
   int Get_LeiBan_G(float& weight, float& xc, float& yc, float& volume) const;
