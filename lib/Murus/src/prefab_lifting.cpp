@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "drawkit3d/base_sgt.h"
 #include "murus/prefab.h"
 
 namespace {
@@ -62,6 +63,36 @@ struct Extremes {
   }
 };
 
+struct Station {
+  float x;
+  Side left, right;
+};
+
+// Moment or shear diagram of the stations, its base line at yBase (m), over [-L/2, L/2].
+void DrawDiagram(CBase_SGT* c, const std::vector<Station>& st, float L, float yBase, bool moment, const char* title) {
+  constexpr float P = 1.2f;
+  float peak = 0;
+  for (const Station& s : st)
+    peak = std::fmax(peak, std::fmax(std::fabs(moment ? s.left.M : s.left.Q), std::fabs(moment ? s.right.M : s.right.Q)));
+  const float scale = peak < kEps ? P : P / peak;
+  auto val = [&](const Side& sd) { return moment ? sd.M : sd.Q; };
+  auto X = [&](float x) { return (x - L / 2) * 1000; };
+  auto Y = [&](float v) { return (scale * v + yBase) * 1000; };
+  c->Draw_Line(X(0), yBase * 1000, X(L), yBase * 1000, 1.0f);
+  for (size_t i = 1; i < st.size(); ++i) {
+    const Station &a = st[i - 1], &b = st[i];
+    c->Draw_Line(X(b.x), Y(val(b.left)), X(b.x), Y(val(b.right)), 1.0f);
+    c->Draw_Line(X(a.x), Y(val(a.right)), X(b.x), Y(val(b.left)), 1.0f);
+    c->Draw_Text(X(b.x), Y(val(b.left)), 100, 0, CStringFormat("%.2f", val(b.left)));
+    c->Draw_Text(X(b.x), Y(val(b.right)), 100, 0, CStringFormat("%.2f", val(b.right)));
+  }
+  c->Draw_Text(-450, (yBase - P - 0.6f) * 1000, 300, 0, title);
+  c->Push_ENV();
+  c->SetCurColor(8);
+  c->Draw_Rect_LB(L * 1000, 2 * P * 1000, X(0), (yBase - P) * 1000, 0);
+  c->Pop_ENV();
+}
+
 float PosOf(float a, float b) {
   const float v = std::fmax(a, b);
   return v > kEps ? v : 0;
@@ -72,7 +103,7 @@ float NegOf(float a, float b) {
 }
 }  // namespace
 
-int CDTQ_XuanBi_ZP::Cal_XuanTiaoBan(CBase_SGT*, float a, float b, float c, float d, float e, float& Mpos, float& Mneg,
+int CDTQ_XuanBi_ZP::Cal_XuanTiaoBan(CBase_SGT* canvas, float a, float b, float c, float d, float e, float& Mpos, float& Mneg,
                                     float& Qpos, float& Qneg) {
   Mpos = Mneg = Qpos = Qneg = 0;
   const float g = m_fHs + m_fHk, a2 = m_fA2, q = m_fGamaHNT * m_fT;
@@ -89,6 +120,7 @@ int CDTQ_XuanBi_ZP::Cal_XuanTiaoBan(CBase_SGT*, float a, float b, float c, float
   const float K = total - J;
   Extremes ex;
   float bestRight = 0;
+  std::vector<Station> drawn;
   for (float x : Stations(g, {a2, g - a2, b, g - e, g})) {
     float Ml = q * x * x / 2, Ql = q * x;
     if (x >= b - kEps) {
@@ -108,6 +140,7 @@ int CDTQ_XuanBi_ZP::Cal_XuanTiaoBan(CBase_SGT*, float a, float b, float c, float
     LeftRight(x, s1, s2, J, K, Ml, Ql, L, R);
     ex.Take(L);
     ex.Take(R);
+    drawn.push_back({x, L, R});
     auto store = [&](int i) {
       m_fDZ_M[i] = PosOf(L.M, R.M), m_fDZ_M[i + 4] = NegOf(L.M, R.M);
       m_fDZ_Q[i] = PosOf(L.Q, R.Q), m_fDZ_Q[i + 4] = NegOf(L.Q, R.Q);
@@ -122,6 +155,22 @@ int CDTQ_XuanBi_ZP::Cal_XuanTiaoBan(CBase_SGT*, float a, float b, float c, float
   }
   m_fDiaoZhuangTu_Y = 9.0f;
   Mpos = ex.maxM, Mneg = -ex.minM, Qpos = ex.maxQ, Qneg = -ex.minQ;
+  if (canvas) {
+    const float t = m_fT;
+    canvas->Draw_Rect_LB(g * 1000, t * 1000, -g / 2 * 1000, -t / 2 * 1000, 0);
+    canvas->Draw_Text(-750, (d + t / 2) * 1000 + 150, 300, 0, "沿墙高方向");
+    canvas->Push_ENV();
+    canvas->SetCurColor(1);
+    for (float xl : {-g / 2 + a2, g / 2 - a2}) canvas->Draw_Line(xl * 1000, -t / 2 * 1000, xl * 1000, t / 2 * 1000, 1.0f);
+    canvas->Pop_ENV();
+    if (m_nType == DTQ_FUBI_ZP) {
+      const float rx[5] = {(b - g / 2) * 1000, (b - g / 2) * 1000, (g / 2 - e) * 1000, g / 2 * 1000, g / 2 * 1000};
+      const float ry[5] = {t / 2 * 1000, (t / 2 + c) * 1000, (t / 2 + d) * 1000, (t / 2 + d) * 1000, t / 2 * 1000};
+      canvas->Draw_Lines(5, rx, ry);
+    }
+    DrawDiagram(canvas, drawn, g, -1.5f * 1.2f, true, "弯矩图");
+    DrawDiagram(canvas, drawn, g, -4.5f * 1.2f, false, "剪力图");
+  }
   return 1;
 }
 

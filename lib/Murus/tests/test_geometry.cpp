@@ -395,3 +395,19 @@ TEST(PrefabDrawings, ColumnsOfTheCalculatedCombinationOnly) {
   EXPECT_EQ(all.GetEntityCount(), 7);        // and the crowd column
   EXPECT_FLOAT_EQ(w.m_PoXian[0].m_RenQun.m_fH0, 1.0f);  // drawing set no input
 }
+
+TEST(PrefabDrawings, LiftingDiagramsOnlyWhenThePanelCanBeLifted) {
+  CDTQ_FuBi_ZP w;
+  CBase_SGT c;
+  float Mp, Mn, Qp, Qn;
+  ASSERT_EQ(w.Cal_XuanTiaoBan(&c, 1, w.m_fHs - w.m_fHs2, w.m_fBd, w.m_fBz, w.m_fHz, Mp, Mn, Qp, Qn), 1);
+  const auto t = Texts(c);
+  EXPECT_TRUE(Has(t, "沿墙高方向"));
+  EXPECT_TRUE(Has(t, "弯矩图"));
+  EXPECT_TRUE(Has(t, "剪力图"));
+  EXPECT_EQ(c.GetEnvDepth(), 0);
+  CBase_SGT none;
+  w.m_fA2 = 5;
+  EXPECT_EQ(w.Cal_XuanTiaoBan(&none, 0, 0, 0, 0, 0, Mp, Mn, Qp, Qn), 0);
+  EXPECT_EQ(none.GetEntityCount(), 0);
+}
