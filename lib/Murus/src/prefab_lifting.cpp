@@ -174,7 +174,7 @@ int CDTQ_XuanBi_ZP::Cal_XuanTiaoBan(CBase_SGT* canvas, float a, float b, float c
   return 1;
 }
 
-int CDTQ_XuanBi_ZP::Cal_XuanTiaoBan(CBase_SGT*, float a, float b, float c, float& Mpos, float& Mneg, float& Qpos,
+int CDTQ_XuanBi_ZP::Cal_XuanTiaoBan(CBase_SGT* canvas, float a, float b, float c, float& Mpos, float& Mneg, float& Qpos,
                                     float& Qneg) {
   Mpos = Mneg = Qpos = Qneg = 0;
   const float L = m_fBx, a1 = m_fA1, q = m_fGamaHNT * m_fT;
@@ -182,6 +182,7 @@ int CDTQ_XuanBi_ZP::Cal_XuanTiaoBan(CBase_SGT*, float a, float b, float c, float
   const float s1 = a1, s2 = L - a1, x0 = L / 2 - b / 2, x1 = L / 2 + b / 2;
   const float J = (q * L + b * a * c) / 2, K = J;
   Extremes ex;
+  std::vector<Station> drawn;
   for (float x : Stations(L, {a1, L - a1, x0, x1, L})) {
     float Ml = q * x * x / 2, Ql = q * x;
     if (x >= x0 && x < x1) Ml += a * c * (x - x0) * (x - x0) / 2, Ql += a * c * (x - x0);
@@ -190,7 +191,22 @@ int CDTQ_XuanBi_ZP::Cal_XuanTiaoBan(CBase_SGT*, float a, float b, float c, float
     LeftRight(x, s1, s2, J, K, Ml, Ql, Lf, R);
     ex.Take(Lf);
     ex.Take(R);
+    drawn.push_back({x, Lf, R});
   }
   Mpos = ex.maxM, Mneg = -ex.minM, Qpos = ex.maxQ, Qneg = -ex.minQ;
+  if (canvas) {
+    // Below the height-form diagrams.
+    const float t = m_fT, dy = -(c + m_fDiaoZhuangTu_Y);
+    canvas->Draw_Rect_LB(L * 1000, t * 1000, -L / 2 * 1000, (dy - t / 2) * 1000, 0);
+    canvas->Draw_Text(-750, (dy + c + t / 2) * 1000 + 150, 300, 0, "沿面板纵向");
+    canvas->Push_ENV();
+    canvas->SetCurColor(1);
+    for (float xl : {-(L / 2 - a1), L / 2 - a1})
+      canvas->Draw_Line(xl * 1000, (dy - t / 2) * 1000, xl * 1000, (dy + t / 2) * 1000, 1.0f);
+    canvas->Pop_ENV();
+    if (m_nType == DTQ_FUBI_ZP) canvas->Draw_Rect_LB(b * 1000, c * 1000, -b / 2 * 1000, (dy + t / 2) * 1000, 0);
+    DrawDiagram(canvas, drawn, L, dy - 1.5f * 1.2f, true, "弯矩图");
+    DrawDiagram(canvas, drawn, L, dy - 4.5f * 1.2f, false, "剪力图");
+  }
   return 1;
 }

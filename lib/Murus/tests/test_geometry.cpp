@@ -411,3 +411,19 @@ TEST(PrefabDrawings, LiftingDiagramsOnlyWhenThePanelCanBeLifted) {
   EXPECT_EQ(w.Cal_XuanTiaoBan(&none, 0, 0, 0, 0, 0, Mp, Mn, Qp, Qn), 0);
   EXPECT_EQ(none.GetEntityCount(), 0);
 }
+
+TEST(PrefabDrawings, LengthFormStandsBelowTheHeightForm) {
+  CDTQ_FuBi_ZP w;
+  CBase_SGT c;
+  float Mp, Mn, Qp, Qn;
+  w.Cal_XuanTiaoBan(&c, 1, w.m_fHs - w.m_fHs2, w.m_fBd, w.m_fBz, w.m_fHz, Mp, Mn, Qp, Qn);
+  const int heightForm = c.GetEntityCount();
+  ASSERT_EQ(w.Cal_XuanTiaoBan(&c, 25, w.m_fT1, w.m_fBz, Mp, Mn, Qp, Qn), 1);
+  EXPECT_GT(c.GetEntityCount(), heightForm);
+  EXPECT_TRUE(Has(Texts(c), "沿面板纵向"));
+  float lowest = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == "沿面板纵向")
+      lowest = static_cast<DxfText*>(e)->m_fY;
+  EXPECT_LT(lowest, -6600);  // below the frame of the height-form shear diagram
+}
