@@ -41,6 +41,13 @@ int get_rc_property(int grade, Con_Prop* out) {
   return row ? 1 : 0;
 }
 
+int get_rc_property_edition(int edition, int grade, Con_Prop* out) {
+  if (!out) return 0;
+  const Con_Prop* row = FindConcrete(edition, grade);
+  *out = row ? *row : Con_Prop{};
+  return row ? 1 : 0;
+}
+
 int get_rein_property(int barGrade, Rein_Prop* out) {
   if (!out) return 0;
   const codebook::detail::RebarRow* row = FindRebar(G_guifan, barGrade);

@@ -279,6 +279,8 @@ void UseBuiltInTables() { FillBuiltIn(TheStore()); }
 
 namespace detail {
 
+const char* BuiltInTableText(const char* name) { return BuiltInText(name); }
+
 const Con_Prop* FindConcrete(int edition, int grade) {
   const EditionTables* t = Editions(edition);
   if (!t) return nullptr;

@@ -19,5 +19,7 @@ const Con_Prop* FindConcrete(int edition, int grade);
 const RebarRow* FindRebar(int edition, int code);
 int ConcreteCount(int edition);
 int LargestRebarCode(int edition);
+// The compiled-in text of a table file ("concrete_2010.csv"); null when there is none.
+const char* BuiltInTableText(const char* name);
 
 }  // namespace codebook::detail

@@ -57,6 +57,8 @@ struct Rein_Prop {
 // Fills *out with the concrete of `grade` under G_guifan and returns 1; for an
 // unknown grade (or a null record) returns 0 and leaves every field of *out 0.
 int get_rc_property(int grade, Con_Prop* out);
+// The same under a given edition, whatever G_guifan holds (for code-fixed tables).
+int get_rc_property_edition(int edition, int grade, Con_Prop* out);
 
 // The same for a bar grade code.
 int get_rein_property(int barGrade, Rein_Prop* out);

@@ -1,0 +1,132 @@
+#include "murus/wallio.h"
+
+#include <cstdarg>
+#include <cstring>
+
+#include "mfc/encoding.h"
+
+namespace murus::io {
+
+namespace {
+constexpr const char* kCommentMark = "##";
+constexpr const char* kBaseBlockMark = "##JsBaseData";
+
+// Conversions of a format, not counting literal percent signs and skipped fields.
+int CountConversions(const char* fmt) {
+  int n = 0;
+  for (const char* p = fmt; *p; ++p) {
+    if (*p != '%') continue;
+    if (p[1] == '%') {
+      ++p;
+      continue;
+    }
+    if (p[1] != '*') ++n;
+  }
+  return n;
+}
+
+int CountFields(const std::string& line) {
+  if (line.find_first_not_of(" \t") == std::string::npos) return 0;
+  int n = 1;
+  for (char c : line)
+    if (c == ',') ++n;
+  return n;
+}
+
+bool ReadRawLine(FILE* fp, std::string& out) {
+  out.clear();
+  int c;
+  bool any = false;
+  while ((c = std::fgetc(fp)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    out.push_back(static_cast<char>(c));
+  }
+  if (!out.empty() && out.back() == '\r') out.pop_back();
+  return any;
+}
+}  // namespace
+
+bool Reader::Next() {
+  m_line.clear();
+  m_bHave = false;
+  if (!m_fp || m_bAtEnd) return false;
+  std::string raw;
+  for (;;) {
+    long pos = std::ftell(m_fp);
+    if (!ReadRawLine(m_fp, raw)) {
+      m_bAtEnd = true;
+      return false;
+    }
+    if (raw.compare(0, std::strlen(kBaseBlockMark), kBaseBlockMark) == 0) {
+      // The base block belongs to the data-object base: leave it in place.
+      std::fseek(m_fp, pos, SEEK_SET);
+      m_bAtEnd = true;
+      return false;
+    }
+    ++m_nLine;
+    if (m_nLine == 1 && raw.compare(0, 3, "\xEF\xBB\xBF") == 0) raw.erase(0, 3);
+    if (raw.compare(0, std::strlen(kCommentMark), kCommentMark) == 0) continue;
+    m_line = enc::StoredToUtf8(raw);
+    m_bHave = true;
+    return true;
+  }
+}
+
+void Reader::Skip(int n) {
+  for (int i = 0; i < n; ++i) Next();
+}
+
+void Reader::MarkDamaged() {
+  if (!m_bDamaged) m_nDamagedLine = m_nLine;
+  m_bDamaged = true;
+}
+
+void Reader::CheckFields(const char* fmt, int stored) {
+  // A line of an older form simply ends early; a value that is there but cannot
+  // be read means the file is damaged.
+  const int wanted = CountConversions(fmt);
+  if (stored < wanted && stored < CountFields(m_line)) {
+    // A trailing empty field after the last comma is how the writers end some lines.
+    const size_t last = m_line.find_last_not_of(" \t");
+    if (!(stored == CountFields(m_line) - 1 && last != std::string::npos && m_line[last] == ',')) MarkDamaged();
+  }
+}
+
+void Writer::Line(const char* fmt, ...) {
+  if (!m_fp) {
+    m_bFailed = true;
+    return;
+  }
+  char small[1024];
+  va_list ap;
+  va_start(ap, fmt);
+  va_list copy;
+  va_copy(copy, ap);
+  int n = std::vsnprintf(small, sizeof small, fmt, ap);
+  va_end(ap);
+  std::string text;
+  if (n >= 0 && n < static_cast<int>(sizeof small)) {
+    text = small;
+  } else if (n >= 0) {
+    text.resize(static_cast<size_t>(n) + 1);
+    std::vsnprintf(text.data(), text.size(), fmt, copy);
+    text.resize(static_cast<size_t>(n));
+  } else {
+    m_bFailed = true;
+  }
+  va_end(copy);
+  if (std::fputs(text.c_str(), m_fp) < 0) m_bFailed = true;
+}
+
+bool IsStorableText(const char* text) {
+  if (!text) return true;
+  return std::strchr(text, ',') == nullptr &&
+         std::strchr(text, '\n') == nullptr && std::strchr(text, '\r') == nullptr;
+}
+
+const char* NameAt(const char* const* table, int count, int index) {
+  return (index >= 0 && index < count) ? table[index] : "";
+}
+
+}  // namespace murus::io

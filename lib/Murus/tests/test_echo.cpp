@@ -1,0 +1,217 @@
+// Input echo of a fixture model of every wall type against its golden text; the
+// echo leaves the model exactly as it was.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "drawkit3d/textfile.h"
+#include "mfc/encoding.h"
+#include "murus/prefab.h"
+#include "murus/walls.h"
+#include "wall_test_util.h"
+
+using namespace wall_test;
+
+namespace {
+// A model that walks the echo's branches: seismic and submerged site, layered
+// fill, loads on the slope, an added force and a foundation where the type has one.
+void Dress(CDTQ_Wall& w) {
+  w.m_nHuanJing = 3;
+  w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  w.m_bFenCengTianTu = 1;
+  w.m_nTuCengNum = 2;
+  w.m_TuCeng[1].m_fHou = 4;
+  w.m_TuCeng[1].m_fFai = 28;
+  w.m_fTianTu_C = 5;
+  w.m_fQiangDingBiaoGao = 100;
+  w.m_fShuiWei_Nei = 101;  // above the top: kept, with a warning
+  w.m_fShuiWei_Wai = 95;
+  w.m_PoXian[1].m_nTuZhuNum = 1;
+  w.m_nWaiLiNum = 1;
+  w.m_WaiLi[0].m_fP = 12;
+  w.m_WaiLi[0].m_bBeiDong = 1;
+  w.m_bZTWD = 1;
+  w.m_nZTWD_MuBiao = 1;
+  switch (w.m_nType) {
+    case 1: w.m_nJiChuLeiXing = 2; break;
+    case 2: w.m_nJiChuLeiXing = 3; break;
+    case 4: w.m_nTuYaLiFangFa = 2; break;
+    case 6: static_cast<CDTQ_FuBi&>(w).m_fFuLeiJianJu = 3.0f; break;
+    case 8: w.m_nTuYaLiFenBu = 1, w.m_nWaiLiFenBuNum = 1; break;
+    case 9: w.m_nTuYaLiFenBu = 1; break;
+    case 10: w.m_nJiChuLeiXing = 2; break;
+    case 12: w.m_nJiChuLeiXing = 1, w.m_bTuSun = 1; break;
+    default: break;
+  }
+}
+
+int Echo(CDTQ_Wall& w, FILE* fp) {
+  switch (w.m_nType) {
+    case 1: return static_cast<CDTQ_ZhongLi&>(w).Out_TiaoJian(fp);
+    case 2: return static_cast<CDTQ_HengZhong&>(w).Out_TiaoJian(fp);
+    case 3: return static_cast<CDTQ_JiaJinTu&>(w).Out_TiaoJian(fp);
+    case 4: return static_cast<CDTQ_BanZhongLi&>(w).Out_TiaoJian(fp);
+    case 5: return static_cast<CDTQ_XuanBi&>(w).Out_TiaoJian(fp);
+    case 6: return static_cast<CDTQ_FuBi&>(w).Out_TiaoJian(fp);
+    case 7: return static_cast<CDTQ_ZhuangBan&>(w).Out_TiaoJian(fp);
+    case 8: return static_cast<CDTQ_MaoGan&>(w).Out_TiaoJian(fp);
+    case 9: return static_cast<CDTQ_MaoDingBan&>(w).Out_TiaoJian(fp);
+    case 10: return static_cast<CDTQ_YuYingLi&>(w).Out_TiaoJian(fp);
+    case 12: return static_cast<CDTQ_XieHeBan&>(w).Out_TiaoJian(fp);
+    default: return w.Out_TiaoJian(fp);  // the prefabricated walls echo the common part
+  }
+}
+
+std::string EchoText(CDTQ_Wall& w, WorkFolder& wf) {
+  const std::string p = wf.File("echo.txt");
+  FILE* fp = open_file(p.c_str(), "wt");
+  EXPECT_NE(fp, nullptr);
+  EXPECT_EQ(Echo(w, fp), 1);
+  std::fclose(fp);
+  --JS_OpenFileNum;
+  return enc::GbkToUtf8(suite_test::ReadFile(p));
+}
+}  // namespace
+
+class WallEcho : public ::testing::TestWithParam<WallKind> {};
+
+TEST_P(WallEcho, MatchesTheGoldenTextAndLeavesTheModelAsItWas) {
+  WorkFolder wf;
+  auto w = GetParam().make();
+  Dress(*w);
+  std::string before = wf.File("before.dat"), after = wf.File("after.dat");
+  ASSERT_EQ(w->SaveData(P(before)), 1);
+  const std::string text = EchoText(*w, wf);
+  ASSERT_EQ(w->SaveData(P(after)), 1);
+  EXPECT_EQ(suite_test::ReadFile(before), suite_test::ReadFile(after));
+
+  const std::string golden = std::string(SUITE_TEST_DATA) + "echo_" + GetParam().name + ".txt";
+  if (std::getenv("MURUS_WRITE_GOLDEN")) suite_test::WriteFile(golden, text);
+  EXPECT_EQ(text, suite_test::ReadFile(golden)) << golden;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllWallTypes, WallEcho, ::testing::ValuesIn(AllKinds()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EchoDetails, DerivedValuesAreShownNotStored) {
+  WorkFolder wf;
+  CDTQ_FuBi f;
+  f.m_fFuLeiJianJu = 3.0f;
+  f.m_fFuLeiHou = 0.4f;
+  const std::string t = EchoText(f, wf);
+  EXPECT_NE(t.find("扶壁两端墙面板悬挑长度: 1.066(m)"), std::string::npos);
+  EXPECT_FLOAT_EQ(f.m_fXuanTiao, 2.5f);
+  EXPECT_FLOAT_EQ(f.XuanTiao_JiSuan(), 0.41f * 2.6f);
+
+  CDTQ_YuYingLi y;
+  y.m_nJiChuLeiXing = 2;
+  const std::string ty = EchoText(y, wf);
+  EXPECT_EQ(ty.find("墙底倾斜坡率"), std::string::npos);
+  EXPECT_FLOAT_EQ(y.m_fJiDiPoLv, 0.2f);
+
+  CDTQ_ZhongLi z;
+  z.m_bFenCengTianTu = 1;
+  z.m_fTianTu_Fai = 31;
+  z.m_TuCeng[0].m_fFai = 20;
+  const std::string tz = EchoText(z, wf);
+  EXPECT_NE(tz.find("     1    3.000   19.000     ---      31.000"), std::string::npos) << tz;
+  EXPECT_FLOAT_EQ(z.m_TuCeng[0].m_fFai, 20);
+  EXPECT_EQ(tz.find("墙后填土内摩擦角"), std::string::npos);
+}
+
+TEST(EchoDetails, SeismicSiteWithoutIntensityAndAtRestRows) {
+  WorkFolder wf;
+  CDTQ_ZhongLi z;
+  z.m_nHuanJing = 2;
+  z.m_nLieDu = 0;
+  z.m_nTuYaLiFangFa = 2;
+  z.m_nTuCengNum = 2;
+  z.m_TuCeng[0].m_nK0 = 2;
+  z.m_TuCeng[0].m_fK0 = 0.45f;
+  const std::string t = EchoText(z, wf);
+  EXPECT_NE(t.find("地震烈度: 不考虑地震"), std::string::npos);
+  EXPECT_EQ(t.find("水上地震角"), std::string::npos);
+  EXPECT_NE(t.find("     1       ---         0.450       直接交互\n     2       35.000        0.426       K0 = 1 - sin(φ')"),
+            std::string::npos)
+      << t;
+}
+
+TEST(EchoDetails, OutOfRangeIndicesPrintNothing) {
+  WorkFolder wf;
+  CDTQ_ZhongLi z;
+  z.m_nHuanJing = 9;
+  z.m_nDiJiTuLeiXing = -4;
+  const std::string t = EchoText(z, wf);
+  EXPECT_NE(t.find("    场地环境: \n"), std::string::npos);
+  EXPECT_NE(t.find("    地基土类型: \n"), std::string::npos);
+}
+
+TEST(EchoDetails, CombinationBlockClampsItsIndexAndSkipsOmittedItems) {
+  WorkFolder wf;
+  CDTQ_ZhongLi z;
+  z.m_nBiaoZhun = BZ_GONGLU;
+  z.m_ZuHe[0].m_fZuHeXiShu = 0.9f;
+  z.m_ZuHe[2].m_fZuHeXiShu = 0.7f;
+  z.m_nWaiLiNum = 1;
+  const std::string p = wf.File("zh.txt");
+  FILE* fp = open_file(p.c_str(), "wt");
+  z.OutLoadGroupTiaoJian(-3, fp);
+  z.OutLoadGroupTiaoJian(25, fp);
+  std::fclose(fp);
+  --JS_OpenFileNum;
+  const std::string t = enc::GbkToUtf8(suite_test::ReadFile(p));
+  EXPECT_NE(t.find("组合系数: 0.900"), std::string::npos);
+  EXPECT_NE(t.find("组合系数: 0.700"), std::string::npos);
+  // General site, gravity wall: items 2, 7, 8, 9 are left out; the added force follows as number 6.
+  EXPECT_NE(t.find("    2. 墙顶上的有效永久荷载 分项系数 = 1.000 √"), std::string::npos) << t;
+  EXPECT_NE(t.find("    6. 附加集中力1 分项系数 = 1.000 √"), std::string::npos) << t;
+  EXPECT_EQ(t.find("填土重力"), std::string::npos);
+}
+
+TEST(EchoDetails, DesignCodeAndDateLines) {
+  WorkFolder wf;
+  CDTQ_XuanBi x;
+  const std::string p = wf.File("gf.txt");
+  FILE* fp = open_file(p.c_str(), "wt");
+  int n = 0;
+  x.m_nBiaoZhun = BZ_TIELU;
+  x.OutGuiFan(fp, n);
+  x.m_nBiaoZhun = BZ_GONGLU;
+  x.OutGuiFan(fp, n);
+  x.m_nBiaoZhun = BZ_JIANZHU;
+  x.OutGuiFan(fp, n);
+  x.Out_Date(fp);
+  std::fclose(fp);
+  --JS_OpenFileNum;
+  const std::string t = enc::GbkToUtf8(suite_test::ReadFile(p));
+  EXPECT_NE(t.find("\n钢筋混凝土配筋计算依据：《混凝土结构设计规范》(GB 50010-2010)\n"), std::string::npos);
+  EXPECT_NE(t.find("(JTG D62-2004)\n计算时间："), std::string::npos);
+  EXPECT_NE(t.find(" 星期"), std::string::npos);
+}
+
+TEST(EchoDetails, InputDataEchoOfAnAntiSlideGravityWall) {
+  WorkFolder wf;
+  CDTQ_Base m;
+  m.m_nType = DTQ_KHZ_ZHONGLI;
+  m.m_nHuanJing = 3;
+  m.m_nLieDu = 2;
+  m.m_bFenCengTianTu = 1;
+  const std::string p = wf.File("yssj.txt");
+  FILE* fp = open_file(p.c_str(), "wt");
+  EXPECT_EQ(m.Out_YUANSHUJU(fp), 1);
+  std::fclose(fp);
+  --JS_OpenFileNum;
+  const std::string t = enc::GbkToUtf8(suite_test::ReadFile(p));
+  EXPECT_NE(t.find("    墙后填土内摩擦角: 35.000(度)\n"), std::string::npos);  // even with layered fill
+  const size_t friction = t.find("    地基土内摩擦角"), intensity = t.find("    地震烈度: 设计烈度7度"),
+               eccentric = t.find("    抗震基底容许偏心距: B/5"), adjust = t.find("    墙身地震力调整系数"),
+               buoyant = t.find("    墙后填土浮容重"), coefficient = t.find("    地基浮力系数");
+  ASSERT_NE(buoyant, std::string::npos);
+  EXPECT_LT(friction, intensity);
+  EXPECT_LT(intensity, eccentric);
+  EXPECT_LT(eccentric, adjust);
+  EXPECT_LT(adjust, buoyant);
+  EXPECT_LT(buoyant, coefficient);
+  EXPECT_NE(t.find("\n 坡线与滑坡推力:\n"), std::string::npos);
+}

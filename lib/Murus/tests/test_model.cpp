@@ -1,0 +1,278 @@
+// Queries of the base model, anchor bar sets, hint texts and the shear-key check.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "murus/anchorbars.h"
+#include "murus/prefab.h"
+#include "murus/walls.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+
+TEST(BaseModel, DefaultsAndPlaceholderOutline) {
+  CDTQ_Base b;
+  EXPECT_EQ(b.m_nType, 0);
+  EXPECT_FLOAT_EQ(b.Get_H_Qiang(), 2.0f);
+  float x[20], y[20];
+  EXPECT_EQ(b.GetQiangJiaoDian(x, y), 4);
+  EXPECT_EQ(b.m_nZuHeNum, 3);
+  EXPECT_EQ(b.m_ZuHe[0].m_nHeZaiNum, 9);
+  EXPECT_STREQ(b.m_ZuHe[7].m_strZuHeMing, "组合8");
+  EXPECT_STREQ(b.m_ZuHe[0].m_strHeZaiName[8], "地震作用力");
+  EXPECT_STREQ(b.m_WaiLi[2].m_strName[5], "附加集中力3");
+  EXPECT_FLOAT_EQ(b.m_PoXian[0].m_fDx, 3.0f);
+}
+
+struct OmitCase {
+  int type, env;
+  const char* omitted;  // one character per item 0..8: 'x' does not apply
+};
+
+class LoadItemOmission : public ::testing::TestWithParam<OmitCase> {};
+
+TEST_P(LoadItemOmission, FirstMatchingRule) {
+  CDTQ_Base b;
+  b.m_nType = GetParam().type;
+  b.m_nHuanJing = GetParam().env;
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(b.IsHeZaiLueGuo(i), GetParam().omitted[i] == 'x' ? 1 : 0) << i;
+  EXPECT_EQ(b.IsHeZaiLueGuo(-3), b.IsHeZaiLueGuo(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, LoadItemOmission,
+                         ::testing::Values(OmitCase{1, 0, ".x....xxx"}, OmitCase{7, 3, "xxxx..x.x"},
+                                           OmitCase{2, 1, "..xx....x"}, OmitCase{3, 2, ".xxx..xx."}));
+
+TEST(BaseModel, SwitchesOfStandardAndType) {
+  CDTQ_Base b;
+  for (int t : {4, 5, 6, 7, 8, 9, 12, 20, 21}) {
+    b.m_nType = t;
+    b.m_nBiaoZhun = 0;
+    EXPECT_EQ(b.Is_HNT_GangJin(), 1) << t;
+    b.m_nBiaoZhun = BZ_GONGLU;
+    EXPECT_EQ(b.Is_HNT_GangJin(), 0) << t;
+  }
+  b.m_nBiaoZhun = BZ_TIELU;
+  b.m_nTuYaLiFangFa = 1;
+  EXPECT_EQ(b.IsDuoPoJuBuChaoZai(), 0);
+  b.m_nBiaoZhun = BZ_SHUILI;
+  EXPECT_EQ(b.IsDuoPoJuBuChaoZai(), 1);
+  b.m_nHuanJing = 2;
+  b.m_fQiangDingBiaoGao = 20;
+  b.m_nLieDu = 3;
+  b.SetDiZhenShuiWei();
+  EXPECT_FLOAT_EQ(b.m_fShuiWei_Nei, -30);
+  EXPECT_EQ(b.m_nLieDu, 3);
+}
+
+TEST(BaseModel, CopiesShareNothing) {
+  CDTQ_ZhongLi a;
+  CDTQ_ZhongLi c = a;
+  c.m_PoXian[0].m_fDx = 9;
+  c.m_TuCeng[0].m_fFai = 9;
+  c.m_ZuHe[0].m_strZuHeMing = "改";
+  EXPECT_FLOAT_EQ(a.m_PoXian[0].m_fDx, 3.0f);
+  EXPECT_FLOAT_EQ(a.m_TuCeng[0].m_fFai, 35.0f);
+  EXPECT_STREQ(a.m_ZuHe[0].m_strZuHeMing, "组合1");
+}
+
+TEST(BaseModel, SlopeCoordinatesAndTrimming) {
+  CDTQ_ZhongLi m;
+  float x = -1, y = -1;
+  m.GetAbsCoord_Px(1, x, y);
+  EXPECT_FLOAT_EQ(x, 8);
+  EXPECT_FLOAT_EQ(y, 2);
+  x = y = -1;
+  m.GetAbsCoord_Px(2, x, y);
+  EXPECT_FLOAT_EQ(x, -1);
+  // A vertical line at x = 1 crosses the first segment 1 m from its start.
+  m.m_PoXian[0].m_fDx = 3, m.m_PoXian[0].m_fDy = 0;
+  m.m_PoXian[0].m_nTuZhuNum = 1;
+  m.m_PoXian[0].m_TuZhu[0].m_fJuLi = 0.5f, m.m_PoXian[0].m_TuZhu[0].m_fB0 = 1;
+  float xi, yi;
+  EXPECT_EQ(m.YanChangQiangBei(1, -5, 0, xi, yi), 1);
+  EXPECT_NEAR(xi, 1, 1e-5f);
+  EXPECT_NEAR(m.m_PoXian[0].m_fDx, 2, 1e-5f);
+  EXPECT_NEAR(m.m_PoXian[0].m_TuZhu[0].m_fJuLi, 0, 1e-5f);
+  EXPECT_NEAR(m.m_PoXian[0].m_TuZhu[0].m_fB0, 0.5f, 1e-5f);
+  EXPECT_EQ(m.m_nPoXianNum, 2);
+}
+
+TEST(BaseModel, BackOffsetsBelowTheTop) {
+  CDTQ_ZhongLi g;
+  EXPECT_FLOAT_EQ(g.Get_X0Po(0), 0);
+  EXPECT_NEAR(g.Get_X0Po(2), 0.4f, 1e-6f);
+  EXPECT_NEAR(g.Get_X0Po(20), 6.5f * 0.2f, 1e-6f);
+  CDTQ_HengZhong h;
+  EXPECT_NEAR(h.Get_X0Po(3.4f), 3.4f * 0.2f + 1.5f, 1e-5f);
+  EXPECT_NEAR(h.Get_X0Po(50), 3.4f * 0.2f + 1.5f + 6.2f * -0.2f, 1e-5f);
+}
+
+TEST(ShearKey, DimensionChecksAndFrictionlessFoundation) {
+  CDTQ_ZhongLi w;
+  w.m_bTuSun = 1;
+  w.m_fTuSun_BT1 = 0.9f, w.m_fTuSun_BT = 0.4f, w.m_fTuSun_HT = 0.5f;
+  int ok1, ok2;
+  CString t1, t2;
+  w.m_fDiJi_Fai = 30;
+  w.Check_TuSunDim(ok1, ok2, t1, t2);
+  EXPECT_EQ(ok1, 1);  // 0.5 tan 60 = 0.866
+  EXPECT_NE(std::string(t1.GetString()).find("满足要求"), std::string::npos);
+  EXPECT_EQ(ok2, 1);
+  w.m_nJiChuLeiXing = 3;  // replaced fill without friction
+  w.m_JcHuanTianTu.m_fFai = 0;
+  w.Check_TuSunDim(ok1, ok2, t1, t2);
+  EXPECT_EQ(ok2, 0);
+  EXPECT_EQ(std::string(t2.GetString()).find("inf"), std::string::npos);
+  EXPECT_NE(std::string(t2.GetString()).find("不满足要求"), std::string::npos);
+}
+
+TEST(AnchorBars, TextsDiametersAndAreas) {
+  CGangJin_GLHY g;
+  EXPECT_STREQ(g.GetString(), "1E20");
+  EXPECT_EQ(g.ResolveString(" 3E28 "), 1);
+  EXPECT_EQ(g.m_nNum, 3);
+  EXPECT_FLOAT_EQ(g.m_fD, 28);
+  EXPECT_EQ(g.ResolveString("3E27"), -1);
+  EXPECT_EQ(g.ResolveString("3D28"), -1);
+  EXPECT_EQ(g.m_nNum, 3);
+  g.m_nNum = 2, g.m_fD = 25;
+  EXPECT_NEAR(g.GetAs(), 981.75f, 0.01f);
+  CGangJin_GLHY s;
+  s.m_nType = MG_GANGJIAOXIAN, s.m_nDengJi = 2;
+  EXPECT_EQ(s.ResolveString("4s15.2"), 1);
+  EXPECT_NEAR(s.GetAs(), 560, 1e-3f);
+  EXPECT_STREQ(s.GetString(), "4s15.2");
+  float list[20];
+  EXPECT_EQ(CGangJin_GLHY::GetD(MG_GANGJIN, 7, list), 0);
+}
+
+TEST(AnchorBars, MaterialSwitchUsesTheTextsKeptForIt) {
+  CMaoGan_GLHY m;
+  m.m_nGangJinNum = 2;
+  m.m_strGangJin[1][0] = "3s12.7";
+  m.m_strGangJin[1][1] = "";
+  m.m_nMaoGanCaiLiao = 1;
+  m.SetMaoGanSteelData();
+  EXPECT_EQ(m.m_aGangJin[0].m_nType, MG_GANGJIAOXIAN);
+  EXPECT_FLOAT_EQ(m.m_aGangJin[0].m_fD, 12.7f);
+  EXPECT_EQ(m.m_aGangJin[1].m_nType, MG_GANGJIN);  // empty text: the set stays as it was
+}
+
+TEST(AnchorHints, TwoThousandTwoSetAtOtherEditionsAndPairedMembers) {
+  const CMaoGanTiShi& h = G_MaoGanTiShi;
+  EXPECT_EQ(h.m_strGangJinTanMo, h.m_strGangJiaoXianTanMo);
+  EXPECT_EQ(h.m_strGangJinTanMoList, h.m_strGangJiaoXianTanMoList);
+  const bool is2010 = std::string(h.m_strGangJinQiangDu.GetString()).find("GB 50010-2010") != std::string::npos;
+  EXPECT_EQ(is2010, G_guifan == 2010);
+  if (!is2010) {
+    EXPECT_NE(std::string(h.m_strGangJinQiangDu.GetString()).find("HRB 400(20MnSiV、20MnSiNb、20MnTi│"),
+              std::string::npos);
+    EXPECT_STREQ(h.m_strGangJinZhiJingList, "16,18,20,22,25,28,32,36,40");
+  }
+}
+
+TEST(AnchorLayers, DepthLookup) {
+  CJP_MaoGanTuCeng t;
+  EXPECT_EQ(t.Get_TuCeng_ID(1), -1);
+  t.m_nNum = 2;
+  t.m_fHou[0] = 2, t.m_fHou[1] = 3;
+  EXPECT_EQ(t.Get_TuCeng_ID(0), 0);
+  EXPECT_EQ(t.Get_TuCeng_ID(2), 0);
+  EXPECT_EQ(t.Get_TuCeng_ID(2.5f), 1);
+  EXPECT_EQ(t.Get_TuCeng_ID(500), 1);
+  EXPECT_EQ(t.Get_TuCeng_ID(1003), -1);
+  EXPECT_EQ(t.Get_TuCeng_ID(-1), 0);
+}
+
+TEST(ModelChecks, SlopeAngleWaterAndUpperWall) {
+  CDTQ_ZhongLi m;
+  m.m_nBiaoZhun = BZ_SHUILI;
+  m.m_nTuYaLiFangFa = 1;
+  m.m_PoXian[0].m_fDx = 1, m.m_PoXian[0].m_fDy = 1;  // 45 degrees
+  EXPECT_EQ(m.Check_PoJiao(), 0);
+  m.m_nTuYaLiFangFa = 0;
+  EXPECT_EQ(m.Check_PoJiao(), 1);
+  CDTQ_HengZhong h;
+  h.m_fH = 6, h.m_fH_Shang = 6;
+  ClearMessageLog();
+  EXPECT_EQ(h.IsDataValid(), 0);
+  ASSERT_EQ(MessageLog().size(), 2u);
+  EXPECT_STREQ(MessageLog()[0].text, "上墙高度必须小于墙总高;");
+}
+
+TEST(PrefabModel, LoadGroupsAndImpactLoads) {
+  CDTQ_XuanBi_ZP p;
+  EXPECT_EQ(p.m_ZuHe[0].m_nHeZaiNum, 4);
+  EXPECT_STREQ(p.m_ZuHe[2].m_strZuHeMing, "组合Ⅴ");
+  p.Init_LoadGroup(1);
+  EXPECT_EQ(p.m_ZuHe[0].m_nHeZaiNum, 6);
+  EXPECT_EQ(p.m_ZuHe[0].m_bCanYu[4] + p.m_ZuHe[0].m_bCanYu[5], 1);
+  p.m_ZuHe[2].m_nHeZaiNum = 3;
+  p.Init_LoadGroup(2);
+  EXPECT_EQ(p.m_ZuHe[0].m_nHeZaiNum, 6);
+  EXPECT_EQ(p.m_ZuHe[2].m_nHeZaiNum, 1);
+  p.m_fChongJiH[1] = 1.0f;
+  EXPECT_EQ(p.IsValidData(), 1);
+  p.m_fChongJiH[1] = 1.001f;
+  EXPECT_EQ(p.IsValidData(), 0);
+  p.m_fB1 = -5;
+  EXPECT_FLOAT_EQ(p.Get_B_JiChu(), 0);
+}
+
+TEST(AnchorForces, TieRodIsTheLeastOfRodWedgeAndPlate) {
+  CDTQ_MaoDingBan w;
+  w.m_nPoXianNum = 1;
+  w.m_PoXian[0].m_fDx = 20, w.m_PoXian[0].m_fDy = 0;
+  w.m_fTianTu_Fai = 30, w.m_fTianTu_Gama = 18;
+  w.m_fGangJinZhiJing = 28, w.m_fFy = 310000;
+  w.m_fMaoGanJuDing[1] = 3, w.m_fMaoDingBanKuan[1] = 1, w.m_fMaoDingBanGao[1] = 1;
+  // Rod pi 0.026^2/4 310000 = 164.59; wedge 18 0.5 9 2.5 = 202.5; plate 18 18 3.5 = 1134.
+  EXPECT_NEAR(w.Get_JinDai_Ti(1, 0, 0, 0, 0), 164.59f, 0.05f);
+  w.m_fFy = 1e7f;
+  EXPECT_NEAR(w.Get_JinDai_Ti(1, 0, 0, 0, 0), 202.5f, 0.05f);
+  EXPECT_FLOAT_EQ(w.Get_JinDai_Ti(7, 0, 0, 0, 0), 0);
+}
+
+TEST(AnchorForces, AnchorNeverExceedsTheReducedBar) {
+  CDTQ_MaoGan a;
+  const float bar = 3.1415927f * 0.018f * 0.018f / 4 * a.m_fFy;
+  EXPECT_NEAR(a.Get_JinDai_Ti(0, 0, 0, 0, 100), bar, 1e-2f);
+  EXPECT_LT(a.Get_JinDai_Ti(0, 0, 0, 0, 0.01f), bar);
+}
+
+TEST(SlopeLineHeight, LevelStartStepsAndInterpolation) {
+  CDTQ_ZhongLi m;
+  m.m_nPoXianNum = 2;
+  m.m_PoXian[0].m_fDx = 0, m.m_PoXian[0].m_fDy = 2;
+  m.m_PoXian[1].m_fDx = 4, m.m_PoXian[1].m_fDy = 2;
+  EXPECT_FLOAT_EQ(m.Get_XsY(1, 0, 1, 1), 2);
+  EXPECT_FLOAT_EQ(m.Get_XsY(1, 0, 1, 0), 0);
+  EXPECT_FLOAT_EQ(m.Get_XsY(1, 0, 3, 0), 3);
+  EXPECT_FLOAT_EQ(m.Get_XsY(1, 0, -50, 0), 0);
+}
+
+TEST(InclinedBase, DepthsUnderTheCorners) {
+  CDTQ_FuBi f;
+  f.m_fJiDiPoLv = 0.1f;
+  float d[8];
+  EXPECT_EQ(f.GetDH_QingXie(d), 3);
+  EXPECT_NEAR(d[0], 0.15f, 1e-5f);  // face foot 1.5 m behind the toe
+  EXPECT_NEAR(d[2], 0.44f, 1e-5f);  // heel end 4.4 m behind it
+}
+
+TEST(WaterParagraph, HeadsAboveTheReferencePointOnlyOnSubmergedSites) {
+  char buf[512] = {};
+  FILE* fp = fmemopen(buf, sizeof buf - 1, "w");
+  CDTQ_Base m;
+  EXPECT_EQ(m.OutJSS_SYL(fp, 0), 1);
+  std::fflush(fp);
+  EXPECT_STREQ(buf, "");
+  m.m_nHuanJing = 1;
+  m.m_fShuiWei_Wai = -2, m.m_fShuiWei_Nei = 3;
+  m.OutJSS_SYL(fp, 1);
+  std::fclose(fp);
+  const std::string t = buf;
+  EXPECT_NE(t.find("墙面坡侧：0.000        0.000"), std::string::npos) << t;
+  EXPECT_NE(t.find("墙背坡侧：2.000        20.000"), std::string::npos) << t;
+  EXPECT_EQ(m.OutJSS_SYL(nullptr, 0), 0);
+}

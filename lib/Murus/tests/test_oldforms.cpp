@@ -1,0 +1,441 @@
+// Older forms of the wall data files, damaged and oversized files. Each older
+// form is made from a file of the current form by the change that form had,
+// so the fixture shows exactly what differs.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "mfc/encoding.h"
+#include "mfc/msgbox.h"
+#include "murus/prefab.h"
+#include "murus/walls.h"
+#include "wall_test_util.h"
+
+using namespace wall_test;
+
+namespace {
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::stringstream ss(text);
+  std::string l;
+  while (std::getline(ss, l)) out.push_back(l);
+  return out;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const auto& l : lines) s += l + "\n";
+  return s;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> f;
+  std::stringstream ss(line);
+  std::string x;
+  while (std::getline(ss, x, ',')) f.push_back(x);
+  if (!line.empty() && line.back() == ',') f.push_back("");
+  return f;
+}
+
+std::string JoinFields(const std::vector<std::string>& f) {
+  std::string s;
+  for (size_t i = 0; i < f.size(); ++i) s += (i ? "," : "") + f[i];
+  return s;
+}
+
+// A saved model as lines (UTF-8), for editing into an older form.
+template <class W>
+std::vector<std::string> Saved(W& w, WorkFolder& wf) {
+  std::string p = wf.File("current.dat");
+  EXPECT_EQ(w.SaveData(P(p)), 1);
+  return Lines(enc::GbkToUtf8(suite_test::ReadFile(p)));
+}
+
+template <class W>
+int LoadLines(W& w, WorkFolder& wf, const std::vector<std::string>& lines) {
+  std::string p = wf.File("old.dat");
+  suite_test::WriteFile(p, enc::Utf8ToGbk(Join(lines)));
+  return w.LoadData(P(p));
+}
+
+// Index of the first line starting with a prefix, after `from`.
+int Find(const std::vector<std::string>& l, const std::string& prefix, int from = 0) {
+  for (int i = from; i < static_cast<int>(l.size()); ++i)
+    if (l[i].compare(0, prefix.size(), prefix) == 0) return i;
+  ADD_FAILURE() << "no line " << prefix;
+  return 0;
+}
+
+void DropLast(std::string& line, int n = 1) {
+  auto f = Fields(line);
+  f.resize(f.size() - n);
+  line = JoinFields(f);
+}
+
+void SetField(std::string& line, int i, const std::string& v) {
+  auto f = Fields(line);
+  f[i] = v;
+  line = JoinFields(f);
+}
+
+// Common line 1 of a gravity file is the line after the three own lines.
+constexpr int kZlCommon1 = 4;
+}  // namespace
+
+TEST(CommonBlockOldForms, LineOneWithoutVersionRaisesTheIntensity) {
+  WorkFolder wf;
+  CDTQ_ZhongLi w;
+  w.m_nLieDu = 2;
+  auto l = Saved(w, wf);
+  DropLast(l[kZlCommon1]);
+  CDTQ_ZhongLi r;
+  ASSERT_EQ(LoadLines(r, wf, l), 1);
+  EXPECT_EQ(r.m_nLieDu, 3);
+  EXPECT_EQ(r.m_DiZhen.m_nD, 2);
+  CDTQ_ZhongLi s;
+  s.m_nBiaoZhun = BZ_SHUILI;
+  w.m_nLieDu = 0;  // intensity 6 in a file counted from 0
+  l = Saved(w, wf);
+  DropLast(l[kZlCommon1]);
+  ASSERT_EQ(LoadLines(s, wf, l), 1);
+  EXPECT_EQ(s.m_nLieDu, 2);  // water conservancy has no intensity 6
+}
+
+TEST(CommonBlockOldForms, WaterAboveTheWallTopIsKeptAndSegmentLengthZeroReadsTen) {
+  WorkFolder wf;
+  CDTQ_ZhongLi w;
+  w.m_fQiangDingBiaoGao = 100;
+  w.m_fShuiWei_Nei = 120;
+  w.m_fFenDuanChang = 0;
+  auto l = Saved(w, wf);
+  CDTQ_ZhongLi r;
+  ASSERT_EQ(LoadLines(r, wf, l), 1);
+  EXPECT_FLOAT_EQ(r.m_fShuiWei_Nei, 120);
+  EXPECT_FLOAT_EQ(r.m_fFenDuanChang, 10);
+}
+
+TEST(CommonBlockOldForms, LineTwoWithoutItsLastValue) {
+  WorkFolder wf;
+  CDTQ_ZhongLi w;
+  w.m_fTianTu_Fai = 33;
+  w.m_fHengPo_Fai = 20;
+  w.m_PoXian[0].m_nTuZhuNum = 1;
+  w.m_PoXian[0].m_TuZhu[0].m_fH0 = 1.5f;
+  w.m_PoXian[0].m_TuZhu[0].m_nLeiXing = 2;
+  auto l = Saved(w, wf);
+  DropLast(l[kZlCommon1 + 1]);
+  CDTQ_ZhongLi r;
+  ASSERT_EQ(LoadLines(r, wf, l), 1);
+  EXPECT_FLOAT_EQ(r.m_PoXian[0].m_TuZhu[0].m_fQ, 28.5f);  // 1.5 m x 19 kN/m3
+  EXPECT_EQ(r.m_PoXian[0].m_TuZhu[0].m_nLeiXing, 0);
+  EXPECT_FLOAT_EQ(r.m_fHengPo_Fai, 33);
+  EXPECT_FLOAT_EQ(r.m_fFenDuanBiLi, 1.0f);
+}
+
+TEST(CommonBlockOldForms, ColumnLineWithoutVersionShiftsHighwayClasses) {
+  WorkFolder wf;
+  for (const auto& c : {std::pair<int, int>{9, 13}, {20, 15}, {5, 5}}) {
+    CDTQ_ZhongLi w;
+    w.m_PoXian[0].m_nTuZhuNum = 1;
+    auto l = Saved(w, wf);
+    const int seg = Find(l, "3.00000,2.00000,1,");
+    SetField(l[seg + 1], 4, std::to_string(c.first));
+    SetField(l[seg + 1], 6, "0");
+    CDTQ_ZhongLi r;
+    ASSERT_EQ(LoadLines(r, wf, l), 1);
+    EXPECT_EQ(r.m_PoXian[0].m_TuZhu[0].m_nGongLu, c.second) << c.first;
+  }
+}
+
+TEST(CommonBlockOldForms, SeismicBlockOfVersionFour) {
+  WorkFolder wf;
+  CDTQ_ZhongLi w;
+  w.m_DiZhen.m_fKh[0] = 0.1f, w.m_DiZhen.m_fKh[1] = 0.2f, w.m_DiZhen.m_fKh[2] = 0.4f, w.m_DiZhen.m_fKh[3] = 0.7f;
+  w.m_DiZhen.m_fKh[4] = 0.9f;
+  auto l = Saved(w, wf);
+  const int a = kZlCommon1 + 2;
+  SetField(l[a], 0, "0");
+  SetField(l[a], 9, " 4");
+  // Line B in the older order: the angles of 7..9 degrees, the spare, then that of 6 degrees.
+  l[a + 1] = "1.5,3,6,0,9,2.5,5,10,0,9";
+  CDTQ_ZhongLi r;
+  ASSERT_EQ(LoadLines(r, wf, l), 1);
+  const CDiZhenPara& d = r.m_DiZhen;
+  EXPECT_FLOAT_EQ(d.m_fKh[0], 0.05f);
+  EXPECT_FLOAT_EQ(d.m_fKh[1], 0.1f);
+  EXPECT_FLOAT_EQ(d.m_fKh[4], 0.7f);
+  EXPECT_FLOAT_EQ(d.m_fJiaoShang[0], 0);
+  EXPECT_FLOAT_EQ(d.m_fJiaoShang[1], 1.5f);
+  EXPECT_FLOAT_EQ(d.m_fJiaoXia[3], 10);
+  EXPECT_EQ(d.m_nD, 1);
+}
+
+TEST(CommonBlockOldForms, CombinationWithFourteenItemsKeepsTheFileInStep) {
+  WorkFolder wf;
+  CDTQ_ZhongLi w;
+  w.m_ZuHe[0].m_nHeZaiNum = 14;
+  w.m_fZhongYaoXing = 1.1f;
+  auto l = Saved(w, wf);
+  CDTQ_ZhongLi r;
+  ASSERT_EQ(LoadLines(r, wf, l), 1);
+  EXPECT_EQ(r.m_ZuHe[0].m_nHeZaiNum, 11);
+  EXPECT_STREQ(r.m_ZuHe[1].m_strZuHeMing, "组合2");
+  EXPECT_FLOAT_EQ(r.m_fZhongYaoXing, 1.1f);
+}
+
+TEST(CommonBlockOldForms, CountsBeyondTheModelAreClampedAndTheirRecordsPassedOver) {
+  WorkFolder wf;
+  CDTQ_ZhongLi w;
+  w.m_nZuHeNum = 20;
+  w.m_fZhongYaoXing = 1.1f;
+  w.m_bZTWD = 1;
+  auto l = Saved(w, wf);
+  // 33 combinations where the model holds 20: the extra 13 records follow.
+  const int c = Find(l, "20", Find(l, "Reserved"));
+  const int head = c + 1, per = 1 + 9;
+  std::vector<std::string> extra(l.begin() + head, l.begin() + head + 13 * per);
+  l[c] = "33";
+  l.insert(l.begin() + head + 20 * per, extra.begin(), extra.end());
+  CDTQ_ZhongLi r;
+  ASSERT_EQ(LoadLines(r, wf, l), 1);
+  EXPECT_EQ(r.m_nZuHeNum, 20);
+  EXPECT_FLOAT_EQ(r.m_fZhongYaoXing, 1.1f);
+  EXPECT_EQ(r.m_bZTWD, 1);
+}
+
+TEST(CommonBlockOldForms, WriterClampsLayersAndLoads) {
+  WorkFolder wf;
+  CDTQ_MaoGan w;
+  w.m_bFenCengTianTu = 1;
+  w.m_nTuCengNum = 8, w.m_nWaiLiNum = 7, w.m_nWaiLiFenBuNum = 9;
+  auto l = Saved(w, wf);
+  EXPECT_EQ(w.m_nTuCengNum, 5);
+  EXPECT_EQ(w.m_nWaiLiNum, 5);
+  EXPECT_EQ(w.m_nWaiLiFenBuNum, 5);
+  CDTQ_MaoGan r;
+  ASSERT_EQ(LoadLines(r, wf, l), 1);
+  EXPECT_EQ(r.m_nTuCengNum, 5);
+  EXPECT_EQ(r.m_nWaiLiFenBuNum, 5);
+}
+
+TEST(MasonryOldForms, OlderMaterialLineMapsGrades) {
+  WorkFolder wf;
+  CDTQ_ZhongLi w;
+  w.m_nShaJiang_GL = 1, w.m_nKuaiCai_GL = 3, w.m_bSheJiZhi = 1, w.m_nQiTiZhongLei = 2;
+  auto l = Saved(w, wf);
+  SetField(l[2], 15, "0");  // version B of the material line: older form
+  l[3] = "2.31,1.6,0.002";
+  CDTQ_ZhongLi r;
+  ASSERT_EQ(LoadLines(r, wf, l), 1);
+  EXPECT_EQ(r.m_nShaJiang_GL, 3);
+  EXPECT_EQ(r.m_nKuaiCai_GL, 7);
+  EXPECT_EQ(r.m_bSheJiZhi, 0);
+  SetField(l[2], 5, "12");
+  ASSERT_EQ(LoadLines(r, wf, l), 1);
+  EXPECT_EQ(r.m_nQiTiZhongLei, 7);
+}
+
+TEST(MasonryOldForms, SemiGravityGradesWithoutVersions) {
+  WorkFolder wf;
+  CDTQ_BanZhongLi w;
+  w.m_nHNTDengJi = 6, w.m_nGangJinJiBie = 3;
+  auto l = Saved(w, wf);
+  DropLast(l[2], 3);
+  l.erase(l.begin() + 3);  // the strength line came with the versions
+  CDTQ_BanZhongLi r;
+  ASSERT_EQ(LoadLines(r, wf, l), 1);
+  EXPECT_EQ(r.m_nHNTDengJi, 5);
+  EXPECT_EQ(r.m_nGangJinJiBie, 3);
+}
+
+TEST(ConcreteOldForms, CantileverGradesStoredFromZero) {
+  WorkFolder wf;
+  CDTQ_XuanBi w;
+  w.m_nZongJin = 1, w.m_nKangJian = 2, w.m_bLieFeng = 1;
+  auto l = Saved(w, wf);
+  DropLast(l[3], 2);
+  l.erase(l.begin() + 4);  // line 4 of the current form
+  CDTQ_XuanBi r;
+  ASSERT_EQ(LoadLines(r, wf, l), 1);
+  EXPECT_EQ(r.m_nZongJin, 2);
+  EXPECT_EQ(r.m_nKangJian, 3);
+  EXPECT_EQ(r.m_bLieFeng, 0);  // the crack setting keeps the model's
+}
+
+TEST(ReinforcedEarthOldForms, TwelveSegmentsAndNoRowLines) {
+  WorkFolder wf;
+  CDTQ_JiaJinTu w;
+  w.m_nFenDuanNum = 10;
+  for (int i = 0; i < 10; ++i) w.m_fFenDuanGao[i] = 0.8f, w.m_fFenDuanChang[i] = 5.0f + i;
+  w.m_nNeiBuFangFa = 1;
+  auto l = Saved(w, wf);
+  SetField(l[1], 0, "12");
+  const int seg = Find(l, "0.800000,5.000000");
+  l.insert(l.begin() + seg + 10, {"0.5,20", "0.5,21"});
+  CDTQ_JiaJinTu r;
+  ASSERT_EQ(LoadLines(r, wf, l), 1);
+  EXPECT_EQ(r.m_nFenDuanNum, 10);
+  EXPECT_FLOAT_EQ(r.m_fFenDuanChang[9], 14.0f);
+  EXPECT_EQ(r.m_nNeiBuFangFa, 1);  // the lines after the segments are still in step
+
+  auto m = Saved(w, wf);
+  DropLast(m[1]);
+  m.erase(m.begin() + 2, m.begin() + 3 + w.m_nJinDaiNum);  // no row-count line, no row depths
+  CDTQ_JiaJinTu s;
+  ASSERT_EQ(LoadLines(s, wf, m), 1);
+  EXPECT_FLOAT_EQ(s.m_fFenDuanChang[9], 14.0f);
+}
+
+TEST(ColumnWallOldForms, ThirtyAnchorsAndVersionTwo) {
+  WorkFolder wf;
+  CDTQ_MaoGan w;
+  w.m_nMaoGanNum = 25;
+  for (int i = 0; i < 25; ++i) w.m_fMaoGanJuDing[i] = 0.3f * i;
+  w.m_nHNT_LiZhu = 5;
+  auto l = Saved(w, wf);
+  SetField(l[2], 1, "30");
+  const int last = Find(l, "15.000000,7.200000");
+  l.insert(l.begin() + last + 1, 5, "15,9,4,6");
+  CDTQ_MaoGan r;
+  ASSERT_EQ(LoadLines(r, wf, l), 1);
+  EXPECT_EQ(r.m_nMaoGanNum, 25);
+  EXPECT_EQ(r.m_nHNT_LiZhu, 5);
+
+  auto m = Saved(w, wf);
+  const int rein = Find(m, "5,3,2,");
+  SetField(m[rein], 8, "2");
+  m.erase(m.begin() + rein + 1, m.begin() + rein + 4);
+  CDTQ_MaoGan s;
+  s.m_fK1 = 9;
+  ASSERT_EQ(LoadLines(s, wf, m), 1);
+  EXPECT_FLOAT_EQ(s.m_fK1, 9);  // no bond lines in that form
+}
+
+TEST(ColumnWallOldForms, PilePlateOlderIdentifierAndHighwayLayout) {
+  WorkFolder wf;
+  CDTQ_ZhuangBan w;
+  w.m_nPeiJinXingShi = 0;
+  auto l = Saved(w, wf);
+  l[0] = "DTQ_ZB_V10";
+  const int rein = Find(l, "0,3,3,2,");
+  DropLast(l[rein]);
+  l.erase(l.begin() + rein + 1, l.begin() + rein + 3);  // no embedded-soil block
+  CDTQ_ZhuangBan r;
+  ASSERT_EQ(LoadLines(r, wf, l), 1);
+  EXPECT_EQ(r.m_nZongJin_Zhuang, 4);
+  EXPECT_EQ(r.m_nGuJin_Zhuang, 3);
+  EXPECT_EQ(r.m_nPeiJinXingShi, 0);
+  CDTQ_ZhuangBan h;
+  h.m_nBiaoZhun = BZ_GONGLU;
+  ASSERT_EQ(LoadLines(h, wf, Saved(w, wf)), 1);
+  EXPECT_EQ(h.m_nPeiJinXingShi, 1);
+}
+
+TEST(ColumnWallOldForms, PilePlateUnknownIdentifierAsksNoMoreThanOnce) {
+  WorkFolder wf;
+  int boxes = 0;
+  auto prev = SetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+    ++boxes;
+    EXPECT_NE(std::string(text.GetString()).find("未知数据格式"), std::string::npos);
+    return IDOK;
+  });
+  CDTQ_ZhuangBan w;
+  auto l = Saved(w, wf);
+  l[0] = "DTQ_MG_V10";
+  EXPECT_EQ(LoadLines(w, wf, l), 0);
+  EXPECT_EQ(boxes, 1);
+  SetMessageBoxHandler(prev);
+}
+
+TEST(PrefabOldForms, MarkersMissingAndTextHeightInMillimetres) {
+  WorkFolder wf;
+  CDTQ_XuanBi_ZP w;
+  w.m_fTextH = 150;
+  w.m_fD_DiBan = 25;
+  auto l = Saved(w, wf);
+  const int line4 = 4;
+  EXPECT_EQ(l[line4].substr(l[line4].size() - 4), ",2,1");
+  EXPECT_NE(Find(l, "0.150000,"), 0);
+  DropLast(l[line4], 2);
+  l.erase(l.begin() + line4 + 1);
+  CDTQ_XuanBi_ZP r;
+  r.m_fD_DiBan = 18;
+  ASSERT_EQ(LoadLines(r, wf, l), 1);
+  EXPECT_EQ(r.m_nZongJin_GB, 4);
+  EXPECT_EQ(r.m_nGuJin, 3);
+  EXPECT_FLOAT_EQ(r.m_fD_DiBan, 18);
+  EXPECT_FLOAT_EQ(r.m_fTextH, 0.15f);
+}
+
+TEST(PrefabOldForms, OptionLineCarriesTheFirstTenValues) {
+  WorkFolder wf;
+  CDTQ_XuanBi_ZP w;
+  w.m_Option.m_fValue[0] = 1.4f;
+  w.m_Option.m_fValue[15] = 9;
+  auto l = Saved(w, wf);
+  CDTQ_XuanBi_ZP r;
+  ASSERT_EQ(LoadLines(r, wf, l), 1);
+  EXPECT_FLOAT_EQ(r.m_Option.m_fValue[0], 1.4f);
+  EXPECT_NEAR(r.m_Option.m_fValue[2], 1.0f / 6, 1e-6f);
+  EXPECT_FLOAT_EQ(r.m_Option.m_fValue[15], 1.1f);
+  CDTQ_FuBi_ZP f;
+  auto fl = Saved(f, wf);
+  EXPECT_EQ(fl[0], "DTQ_FBZP_V10");
+  EXPECT_EQ(LoadLines(r, wf, fl), 0);  // the cantilever reader refuses it
+}
+
+TEST(ReliefShelfIdentifier, OwnTagWrittenOldSharedTagReadOnlyAsReliefShelf) {
+  WorkFolder wf;
+  CDTQ_XieHeBan w;
+  w.m_fXieHeBanChang = 3.25f;
+  auto l = Saved(w, wf);
+  EXPECT_EQ(l[0], "DTQ_XHB_V10,4.1");
+  l[0] = "DTQ_HZ_V10,4.1";  // as older versions wrote it
+  CDTQ_XieHeBan r;
+  ASSERT_EQ(LoadLines(r, wf, l), 1);
+  EXPECT_FLOAT_EQ(r.m_fXieHeBanChang, 3.25f);
+  CDTQ_HengZhong h;
+  h.m_fTaiKuan = 1.75f;
+  EXPECT_EQ(LoadLines(h, wf, l), 0);
+  EXPECT_FLOAT_EQ(h.m_fTaiKuan, 1.75f);
+}
+
+TEST(DamagedFiles, UnreadableNumberShortFileAndWriteRefusals) {
+  WorkFolder wf;
+  CDTQ_ZhongLi w;
+  auto l = Saved(w, wf);
+  CDTQ_ZhongLi r;
+  r.m_fH = 7;
+  auto bad = l;
+  SetField(bad[1], 2, "abc");
+  EXPECT_EQ(LoadLines(r, wf, bad), 0);
+  EXPECT_FLOAT_EQ(r.m_fH, 7);
+  auto cut = l;
+  cut.resize(20);  // the base block is gone
+  EXPECT_EQ(LoadLines(r, wf, cut), 0);
+  EXPECT_FLOAT_EQ(r.m_fH, 7);
+  std::string none = wf.File("missing.dat");
+  EXPECT_EQ(r.LoadData(P(none)), 0);
+
+  w.m_ZuHe[0].m_strZuHeMing = "组合,一";
+  std::string p = wf.File("comma.dat");
+  EXPECT_EQ(w.SaveData(P(p)), 0);
+  EXPECT_FALSE(std::filesystem::exists(p));
+  w.m_ZuHe[0].m_strZuHeMing = "组合1";
+  std::string nodir = wf.File("no/such/folder/x.dat");
+  EXPECT_EQ(w.SaveData(P(nodir)), 0);
+}
+
+TEST(DamagedFiles, LongTextsReadBackWhole) {
+  WorkFolder wf;
+  CDTQ_MaoGan w;
+  std::string longName;
+  for (int i = 0; i < 120; ++i) longName += "荷载";
+  w.m_nWaiLiNum = 1;
+  w.m_WaiLi[0].m_strName[19] = longName.c_str();
+  std::string p = wf.File("long.dat");
+  ASSERT_EQ(w.SaveData(P(p)), 1);
+  CDTQ_MaoGan r;
+  ASSERT_EQ(r.LoadData(P(p)), 1);
+  EXPECT_EQ(std::string(r.m_WaiLi[0].m_strName[19].GetString()), longName);
+}

@@ -1,0 +1,203 @@
+// The safety-factor option file, and the load combinations of items that share
+// one work folder.
+#include <gtest/gtest.h>
+
+#include "drawkit3d/textfile.h"
+#include "murus/prefab.h"
+#include "murus/wallio.h"
+#include "murus/walls.h"
+#include "wall_test_util.h"
+
+using namespace wall_test;
+
+namespace {
+class ExeFolder {
+ public:
+  explicit ExeFolder(const std::string& f) : m_saved(G_strExePath) { G_strExePath = f.c_str(); }
+  ~ExeFolder() { G_strExePath = m_saved; }
+
+ private:
+  CString m_saved;
+};
+}  // namespace
+
+TEST(OptionFile, DefaultsRoundTripAndMissingFile) {
+  WorkFolder wf;
+  ExeFolder exe(wf.Folder());
+  CDTQ_Option o;
+  const float expected[22] = {1.3f, 1.5f, 0.25f, 0.3f, 1.1f, 1.2f, 0.4f, 1.5f, 1.0f, 1.0f, 1.0f,
+                              2.0f, 1.25f, 2.0f, 1.2f, 1.1f, 1.2f, 1.0f, 1.2f, 1.2f, 1.2f, 1.0f};
+  for (int i = 0; i < 22; ++i) EXPECT_FLOAT_EQ(o.m_fValue[i], expected[i]) << i;
+  EXPECT_EQ(o.LoadData(), 0);  // no file yet
+
+  for (int i = 0; i < 22; ++i) o.m_fValue[i] = 0.5f + 0.125f * i;
+  ASSERT_EQ(o.SaveData(), 1);
+  const std::string text = suite_test::ReadFile(wf.File("Holdfast.cfg"));
+  EXPECT_EQ(text.rfind("Varnoth HoldfastQiang Option File V1.0\n", 0), 0u);
+  CDTQ_Option r;
+  ASSERT_EQ(r.LoadData(), 1);
+  for (int i = 0; i < 22; ++i) EXPECT_FLOAT_EQ(r.m_fValue[i], 0.5f + 0.125f * i) << i;
+}
+
+TEST(OptionFile, HeaderSubstringShortLineAndDamage) {
+  WorkFolder wf;
+  ExeFolder exe(wf.Folder());
+  const std::string path = wf.File("Holdfast.cfg");
+  suite_test::WriteFile(path, "## Varnoth HoldfastQiang Option File V1.0 (site copy)\n2,2,2,2\n3,3,3,3,3,3\n4,4,4,4,4,4\n");
+  CDTQ_Option o;
+  ASSERT_EQ(o.LoadData(), 1);
+  EXPECT_FLOAT_EQ(o.m_fValue[3], 2);
+  EXPECT_FLOAT_EQ(o.m_fValue[4], 1.1f);  // not on the short line
+  EXPECT_FLOAT_EQ(o.m_fValue[10], 3);
+  EXPECT_FLOAT_EQ(o.m_fValue[21], 4);
+
+  suite_test::WriteFile(path, "\nVarnoth HoldfastQiang Option File V1.0\n1,1,1,1,1,1,1,1,1,1\n");
+  CDTQ_Option h;
+  EXPECT_EQ(h.LoadData(), 0);  // the header must stand on the first line
+  EXPECT_FLOAT_EQ(h.m_fValue[0], 1.3f);
+
+  suite_test::WriteFile(path, "Varnoth HoldfastQiang Option File V1.0\n1.4,x,1,1,1,1,1,1,1,1\n1,1,1,1,1,1\n1,1,1,1,1,1\n");
+  CDTQ_Option d;
+  EXPECT_EQ(d.LoadData(), 0);  // a value that is there but unreadable
+  EXPECT_FLOAT_EQ(d.m_fValue[0], 1.3f);
+}
+
+TEST(ItemCombinations, TwoItemsOfOneFolderKeepTheirOwn) {
+  WorkFolder wf;
+  CDTQ_ZhongLi a;
+  a.m_nBiaoZhun = BZ_GONGLU;
+  a.m_nZuHeNum = 4;
+  a.m_ZuHe[3].m_strZuHeMing = "公路组合A";
+  CDTQ_XuanBi b;
+  b.m_nZuHeNum = 2;
+  b.m_ZuHe[1].m_strZuHeMing = "组合B";
+  std::string pa = wf.File("A.dat"), pb = wf.File("B.dat");
+  ASSERT_EQ(a.SaveData(P(pa)), 1);
+  ASSERT_EQ(b.SaveData(P(pb)), 1);
+  // Each calculation keeps its combinations too; order them against each other.
+  a.Save_HZZH_GongLu();
+  b.Save_HZZH_GongLu();
+
+  CDTQ_XuanBi rb;
+  ASSERT_EQ(rb.LoadData(P(pb)), 1);
+  CDTQ_ZhongLi ra;
+  ra.m_nBiaoZhun = BZ_GONGLU;
+  ASSERT_EQ(ra.LoadData(P(pa)), 1);
+  EXPECT_EQ(ra.m_nZuHeNum, 4);
+  EXPECT_STREQ(ra.m_ZuHe[3].m_strZuHeMing, "公路组合A");
+  EXPECT_EQ(rb.m_nZuHeNum, 2);
+  EXPECT_STREQ(rb.m_ZuHe[1].m_strZuHeMing, "组合B");
+  EXPECT_FALSE(std::filesystem::exists(wf.File("glhzzh.tmp")));
+  EXPECT_FALSE(std::filesystem::exists(wf.File("lastbiaozhun.tmp")));
+}
+
+TEST(ItemCombinations, HighwayTableComesBackAfterAnotherStandardWithoutTouchingOtherItems) {
+  WorkFolder wf;
+  CDTQ_ZhongLi a;
+  a.m_nBiaoZhun = BZ_GONGLU;
+  a.m_nZuHeNum = 5;
+  a.m_ZuHe[4].m_strZuHeMing = "公路组合5";
+  std::string pa = wf.File("A.dat"), pb = wf.File("B.dat");
+  ASSERT_EQ(a.SaveData(P(pa)), 1);
+  // The user turns A to the general standard, saves, then edits its combinations.
+  a.m_nBiaoZhun = BZ_TONGYONG;
+  ASSERT_EQ(a.SaveData(P(pa)), 1);
+  a.m_nZuHeNum = 1;
+  a.m_ZuHe[4].m_strZuHeMing = "通用";
+  ASSERT_EQ(a.SaveData(P(pa)), 1);
+  // Another item saved in between, once highway, now general.
+  CDTQ_FuBi b;
+  b.m_nBiaoZhun = BZ_GONGLU;
+  b.m_nZuHeNum = 2;
+  ASSERT_EQ(b.SaveData(P(pb)), 1);
+  b.m_nBiaoZhun = BZ_TONGYONG;
+  ASSERT_EQ(b.SaveData(P(pb)), 1);
+
+  CDTQ_ZhongLi r;
+  r.m_nBiaoZhun = BZ_GONGLU;
+  ASSERT_EQ(r.LoadData(P(pa)), 1);
+  EXPECT_EQ(r.m_nZuHeNum, 5);
+  EXPECT_STREQ(r.m_ZuHe[4].m_strZuHeMing, "公路组合5");
+  CDTQ_ZhongLi g;
+  ASSERT_EQ(g.LoadData(P(pa)), 1);
+  EXPECT_EQ(g.m_nZuHeNum, 1);  // under the general standard its own table
+}
+
+TEST(ItemCombinations, OlderItemTakesTheFolderSideFileOnce) {
+  WorkFolder wf;
+  CDTQ_ZhongLi a;
+  a.m_nBiaoZhun = BZ_GONGLU;
+  std::string pa = wf.File("old.dat");
+  ASSERT_EQ(a.SaveData(P(pa)), 1);
+  // Cut the item's own block, as files of older versions end.
+  std::string text = suite_test::ReadFile(pa);
+  text = text.substr(0, text.find("HZZH_GongLu"));
+  suite_test::WriteFile(pa, text);
+  suite_test::WriteFile(wf.File("lastbiaozhun.tmp"), "0\n");
+  CDTQ_HeZaiZuHe z;
+  z.m_strZuHeMing = "旧组合";
+  z.m_nHeZaiNum = 1;
+  std::string side = wf.File("glhzzh.tmp");
+  FILE* fp = open_file(side.c_str(), "wt");
+  std::fprintf(fp, "公路荷载组合\n1\n");
+  murus::io::Writer w(fp);
+  z.SaveData(w);
+  std::fclose(fp);
+  --JS_OpenFileNum;
+  CDTQ_ZhongLi r;
+  r.m_nBiaoZhun = BZ_GONGLU;
+  ASSERT_EQ(r.LoadData(P(pa)), 1);
+  EXPECT_EQ(r.m_nZuHeNum, 1);
+  EXPECT_STREQ(r.m_ZuHe[0].m_strZuHeMing, "旧组合");
+  // Saved again, the item carries its own block and no longer looks at the folder.
+  ASSERT_EQ(r.SaveData(P(pa)), 1);
+  suite_test::WriteFile(side, "公路荷载组合\n0\n");
+  CDTQ_ZhongLi again;
+  again.m_nBiaoZhun = BZ_GONGLU;
+  ASSERT_EQ(again.LoadData(P(pa)), 1);
+  EXPECT_STREQ(again.m_ZuHe[0].m_strZuHeMing, "旧组合");
+}
+
+TEST(ResultNames, PerTypeEntriesAndHighwayTitles) {
+  CDTQ_ZhongLi z;
+  z.SetFileName("W1");
+  EXPECT_EQ(z.GetResultNum(), 9);
+  EXPECT_STREQ(z.GetResultTitle(3), "第3种情况的土压力");
+  EXPECT_STREQ(z.GetDxfFileName(3), "W1_ZL_TYL3.DXF");
+  EXPECT_STREQ(z.GetRtfFileName(3), "W1_ZL.RTF");
+  z.m_nBiaoZhun = BZ_GONGLU;
+  z.SetFileName("W1");
+  EXPECT_EQ(z.GetResultNum(), 4);
+  EXPECT_STREQ(z.GetResultTitle(2), "(2)组合2的土压力");
+  CDTQ_JiaJinTu j;
+  j.m_nBiaoZhun = BZ_GONGLU;
+  j.SetFileName("J");
+  EXPECT_EQ(j.GetResultNum(), 7);
+  EXPECT_STREQ(j.GetResultTitle(6), "(3)组合3稳定计算");
+  EXPECT_STREQ(j.GetDxfFileName(6), "J_JJT_WD3.DXF");
+  CDTQ_MaoGan m;
+  m.SetFileName("M");
+  EXPECT_STREQ(m.GetDxfFileName(1), "M_MG_JG1.DXF");
+  CDTQ_XuanBi_ZP p;
+  p.SetFileName("P");
+  EXPECT_EQ(p.GetResultNum(), 5);
+  EXPECT_STREQ(p.GetDxfFileName(3), "P_XBZP_TYL3.DXF");
+  for (int c = 0; c < 4; ++c) p.m_ZuHe[c].m_bJiSuan = 0;
+  p.SetFileName("P");
+  EXPECT_EQ(p.GetResultNum(), 1);
+}
+
+TEST(ResultNames, OldResultsDeletedOnlyByNamesOfTheItemStem) {
+  WorkFolder wf;
+  CDTQ_FuBi_ZP p;
+  p.SetFileName("P");
+  suite_test::WriteFile(wf.File("P_FBZP_TYL2.DXF"), "x");
+  suite_test::WriteFile(wf.File("P_FBZP.RTF"), "x");
+  suite_test::WriteFile(wf.File("keep.txt"), "x");
+  // A result list that names some other file must not get it deleted.
+  p.SetResult(1, "x", "keep.txt", "keep.txt");
+  p.Delete_Old_Result();
+  EXPECT_FALSE(std::filesystem::exists(wf.File("P_FBZP_TYL2.DXF")));
+  EXPECT_FALSE(std::filesystem::exists(wf.File("P_FBZP.RTF")));
+  EXPECT_TRUE(std::filesystem::exists(wf.File("keep.txt")));
+}
