@@ -90,6 +90,7 @@ std::unique_ptr<CFemModel> Mesh(int nf, int n) {
   const int kinds[3] = {0, 1, 2};
   auto fem = std::make_unique<CFemModel>(nf, kinds);
   const double h = 1.0 / n;
+  fem->m_dMinNodeDist = h / 10;  // the fine meshes are closer than the default spacing warning
   for (int j = 0; j <= n; ++j)
     for (int i = 0; i <= n; ++i) {
       auto* node = new CFemNode(static_cast<int8_t>(nf));
