@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "drawkit3d/dxf.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 
@@ -448,4 +449,35 @@ int CFemFun::to_one_block(FILE* fp, const char* path, int B, int blockSize, cons
     if (ok && std::fwrite(buf, sizeof(double), used, out) != used) ok = 0;
   }
   return std::fclose(out) == 0 && ok;
+}
+
+namespace {
+
+// Texts of one triangle of block b: entry (r, c) of column c at (x, y) = place(r, c).
+template <class Place>
+int StiffTexts(FILE* fp, int b, const double* buf, const int* blockEnd, const int* d, const int* top, Place place) {
+  const int base = d[blockEnd[b - 1]];
+  for (int c = blockEnd[b - 1] + 1; c <= blockEnd[b]; ++c)
+    for (int r = top[c]; r <= c; ++r) {
+      char t[64];
+      std::snprintf(t, sizeof t, "%.1f", buf[d[c] - (c - r) - base - 1]);
+      float x, y;
+      place(r, c, x, y);
+      if (!acad_text(fp, x, y, 0.1f, t)) return 0;
+    }
+  return 1;
+}
+
+}  // namespace
+
+int CFemFun::draw_stiff_sym(FILE* fp, int b, const double* buf, const int* blockEnd, const int* d, const int* top,
+                            const int*) {
+  return StiffTexts(fp, b, buf, blockEnd, d, top, [](int r, int c, float& x, float& y) { x = float(c), y = -float(r); });
+}
+
+int CFemFun::draw_stiff_not_sym(FILE* fp, int b, const double* bufU, const double* bufL, const int* blockEnd,
+                                const int* d, const int* top, const int*) {
+  // L(r, c) sits in column r at row c: it is drawn at column c, row r.
+  return StiffTexts(fp, b, bufU, blockEnd, d, top, [](int r, int c, float& x, float& y) { x = float(c), y = -float(r); }) &&
+         StiffTexts(fp, b, bufL, blockEnd, d, top, [](int r, int c, float& x, float& y) { x = float(r), y = -float(c); });
 }

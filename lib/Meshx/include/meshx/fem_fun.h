@@ -107,6 +107,13 @@ class CFemFun {
   int get_sub_struc_ui_muti_block(int m, const double* f, double* u);
 
   // ---- utility ----------------------------------------------------------------
+  // Writes every stored entry of block b into an open DXF file (inside its
+  // ENTITIES section) as a text "%.1f" of height 0.1 at (column, -row), one
+  // drawing unit per equation; the non-symmetric form writes both triangles.
+  int draw_stiff_sym(FILE* fp, int b, const double* buf, const int* blockEnd, const int* d, const int* top,
+                     const int* low);
+  int draw_stiff_not_sym(FILE* fp, int b, const double* bufU, const double* bufL, const int* blockEnd, const int* d,
+                         const int* top, const int* low);
   // Writes the used entries of every block one after another (the packed skyline).
   int to_one_block(FILE* fp, const char* path, int B, int blockSize, const int* blockEnd, const int* d,
                    double* buf);
