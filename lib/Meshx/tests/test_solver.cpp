@@ -288,3 +288,31 @@ TEST(Substructure, CondensedSystemGivesTheFullSolution) {
 }
 
 }  // namespace
+
+namespace {
+
+// Profiles with every kind of column next to each other (height 1, short,
+// long, reaching into earlier blocks) against the dense solution, in one
+// block and in many.
+TEST(SkylineSolver, IrregularProfilesMatchTheDenseSolution) {
+  for (unsigned seed : {1u, 2u, 3u}) {
+    const int N = 150;
+    std::mt19937 g(seed);
+    std::vector<int> h(N);
+    for (int c = 0; c < N; ++c) {
+      const int kind = static_cast<int>(g() % 4);
+      h[c] = std::min(c + 1, kind == 0 ? 1 : kind == 1 ? 2 + int(g() % 3) : kind == 2 ? 10 : 60);
+    }
+    Skyline s(N, h, seed + 10);
+    std::vector<double> x0(N);
+    for (int i = 0; i < N; ++i) x0[i] = std::sin(0.7 * i) + 2;
+    const auto f = s.times(x0);
+    int B = 0;
+    for (int bs : {100000, 1000}) {
+      const auto x = SolveBlocks(s, bs, f, &B);
+      for (int i = 0; i < N; ++i) ASSERT_NEAR(x[i], x0[i], 1e-11) << "seed " << seed << " block size " << bs;
+    }
+  }
+}
+
+}  // namespace
