@@ -1,0 +1,89 @@
+// The numerical toolkit of the engine: a symmetric skyline (profile) matrix
+// cut into blocks of bounded size, factorised K = Uᵀ·D·U block by block with
+// at most two blocks in memory, several right-hand sides solved together,
+// given values of unknowns, and static condensation of small dense matrices.
+//
+// Storage (equations 1..N, index arrays used 1-based with an entry 0):
+//   d(0..N)   diagonal addresses; column c holds rows top(c)..c, diagonal last,
+//             entry (r, c) at 1-based place d(c) - (c - r);
+//   e(0..B)   block ends; block b holds columns e(b-1)+1..e(b), and entry
+//             (r, c) at 1-based place d(c) - (c - r) - d(e(b-1)) of its buffer;
+//   top, low, first: top row per column, lowest row per block, first block
+//             that block b's factorisation reads.
+// A block file holds block b at byte (b-1)·blockSize·8, a full buffer each.
+// Right-hand sides: m vectors of N doubles one after another.
+#pragma once
+
+#include <cstdio>
+
+// How the last factorisation ended.
+enum FEM_SOLVE_STATUS {
+  FEM_SOLVE_NONE = 0,      // nothing solved yet
+  FEM_SOLVE_OK = 1,        // every pivot passed the relative test
+  FEM_SOLVE_SINGULAR = 2,  // a pivot vanished against its column: a mechanism or a missing restraint
+  FEM_SOLVE_FAILED = 3,    // the solution could not be carried out (memory, file, input)
+};
+
+class CFemFun {
+ public:
+  CFemFun() = default;
+  CFemFun(const CFemFun&) = default;
+  CFemFun& operator=(const CFemFun&) = default;
+  virtual ~CFemFun() = default;
+
+  // Called once per factorisation for the first small pivot; shows nothing here.
+  virtual int Out_ErrorU_Msg(int equation, double* pivots);
+  double GetKey() const { return 1.0; }
+
+  // ---- bookkeeping --------------------------------------------------------
+  int divide_block(int N, int blockSize, const int* d, int& B, int*& blockEnd);
+  int get_blk_free_assist_info(int B, int N, const int* blockEnd, const int* d, int*& top, int*& low,
+                               int*& first);
+  int if_in_this_blk(const int* eq, int count, int b, const int* blockEnd);
+  int sum_symmetri(int b, const double* ke, int a, const int* eq, double* buf, const int* blockEnd, const int* d,
+                   const int* top);
+
+  // ---- symmetric solution ---------------------------------------------------
+  int tri_symmetri(FILE* fp, int B, int N, int blockSize, const int* blockEnd, const int* d, const int* top,
+                   const int* low, const int* first, double* pivots, double* buf1, double* buf2);
+  int back_symmetri(FILE* fp, int B, int N, int blockSize, const int* blockEnd, const int* d, const int* top,
+                    const int* low, const int* first, double* pivots, int m, double* rhs, double* buf);
+  int tri_symmetri_one_block(double* a, int N, const int* blockEnd, const int* d, const int* top, double* pivots);
+  int back_symmetri_one_block(const double* a, int N, const int* blockEnd, const int* d, const int* top,
+                              const double* pivots, int m, double* rhs);
+  int gived_disp_symmetri(int b, int e, double value, double* buf, int N, const int* blockEnd, const int* d,
+                          const int* top, int m, double* rhs);
+
+  // ---- dense condensation (released beam ends) ------------------------------
+  // Condenses the listed positions out of the a×a matrix (and the m load
+  // vectors of a entries, when given); their rows and columns become zero.
+  int stiff_load_condense_nxn(int a, double* K, int m, double* f, int count, const int* list);
+  // Recovers the listed unknowns from the uncondensed K and f and the known rest of u.
+  int get_sub_struc_ui_nxn(int a, const double* K, int m, const double* f, int count, const int* list, double* u);
+
+  // ---- utility ----------------------------------------------------------------
+  // Writes the used entries of every block one after another (the packed skyline).
+  int to_one_block(FILE* fp, const char* path, int B, int blockSize, const int* blockEnd, const int* d,
+                   double* buf);
+
+  // Pivot tolerance: diagonals whose magnitude is below it are treated as
+  // zero (absolute, as stored entries go).
+  double m_dTolerance = 1e-10;
+  // A pivot whose magnitude falls below this fraction of its column's
+  // diagonal before reduction marks the matrix singular.
+  double m_dRelTolerance = 1e-10;
+
+  // Outcome of the last factorisation and the first failing equation (0 none).
+  FEM_SOLVE_STATUS GetSolveStatus() const { return m_nSolveStatus; }
+  int GetSingularEquation() const { return m_nSingularEquation; }
+
+ protected:
+  // Pivot test shared by both factorisations: records the first failure.
+  void CheckPivot(int c, double reduced, double original, double* pivots, int& warn);
+  // Reads/writes block b (1-based) of the file.
+  int ReadBlock(FILE* fp, int b, int blockSize, double* buf);
+  int WriteBlock(FILE* fp, int b, int blockSize, const double* buf);
+
+  FEM_SOLVE_STATUS m_nSolveStatus = FEM_SOLVE_NONE;
+  int m_nSingularEquation = 0;
+};

@@ -1,0 +1,2 @@
+#include "fem_internal.h"
+int FemBeamEndReleased(CFemElement*, int) { return 0; }

@@ -1,0 +1,377 @@
+#include "meshx/fem_fun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "drawkit3d/messages.h"
+#include "drawkit3d/numerics.h"
+
+namespace {
+
+// Dot product with four partial sums: the inner loop of the factorisation.
+inline double dot(const double* a, const double* b, int n) {
+  double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    s0 += a[i] * b[i];
+    s1 += a[i + 1] * b[i + 1];
+    s2 += a[i + 2] * b[i + 2];
+    s3 += a[i + 3] * b[i + 3];
+  }
+  for (; i < n; ++i) s0 += a[i] * b[i];
+  return (s0 + s1) + (s2 + s3);
+}
+
+// Column c of a block: rows top(c)..c, 0-based from the block's first place.
+struct BlockView {
+  double* buf;
+  const int* d;
+  const int* top;
+  int base;  // d(e(b-1))
+  double* col(int c) const { return buf + (d[c - 1] - base); }
+};
+
+}  // namespace
+
+int CFemFun::Out_ErrorU_Msg(int, double*) { return 0; }
+
+int CFemFun::ReadBlock(FILE* fp, int b, int blockSize, double* buf) {
+  const long long at = static_cast<long long>(b - 1) * blockSize * 8;
+  if (fseeko(fp, at, SEEK_SET) != 0) return 0;
+  return std::fread(buf, sizeof(double), blockSize, fp) == static_cast<size_t>(blockSize) ? 1 : 0;
+}
+
+int CFemFun::WriteBlock(FILE* fp, int b, int blockSize, const double* buf) {
+  const long long at = static_cast<long long>(b - 1) * blockSize * 8;
+  if (fseeko(fp, at, SEEK_SET) != 0) return 0;
+  return std::fwrite(buf, sizeof(double), blockSize, fp) == static_cast<size_t>(blockSize) ? 1 : 0;
+}
+
+// ---- bookkeeping -------------------------------------------------------------
+int CFemFun::divide_block(int N, int blockSize, const int* d, int& B, int*& blockEnd) {
+  std::vector<int> ends{0};
+  int s = 0;
+  for (int c = 1; c <= N; ++c)
+    if (d[c] - s > blockSize && c > 1) {
+      ends.push_back(c - 1);
+      s = d[c - 1];
+    }
+  ends.push_back(N);
+  if (N == 0) ends.resize(1);
+  B = static_cast<int>(ends.size()) - 1;
+  blockEnd = new (std::nothrow) int[B + 1];
+  if (!blockEnd) return 0;
+  std::copy(ends.begin(), ends.end(), blockEnd);
+  return 1;
+}
+
+int CFemFun::get_blk_free_assist_info(int B, int N, const int* blockEnd, const int* d, int*& top, int*& low,
+                                      int*& first) {
+  top = new (std::nothrow) int[N + 1];
+  low = new (std::nothrow) int[B + 1];
+  first = new (std::nothrow) int[B + 1];
+  if (!top || !low || !first) {
+    delete[] top, delete[] low, delete[] first;
+    top = low = first = nullptr;
+    return 0;
+  }
+  top[0] = 0, low[0] = 0, first[0] = 0;
+  for (int c = 1; c <= N; ++c) top[c] = c - (d[c] - d[c - 1]) + 1;
+  for (int b = 1; b <= B; ++b) {
+    int lo = blockEnd[b - 1] + 1;
+    for (int c = blockEnd[b - 1] + 1; c <= blockEnd[b]; ++c) lo = std::min(lo, top[c]);
+    low[b] = lo;
+    int j = 1;
+    while (j < b && !(blockEnd[j - 1] + 1 <= lo && lo <= blockEnd[j])) ++j;
+    first[b] = j;
+  }
+  return 1;
+}
+
+int CFemFun::if_in_this_blk(const int* eq, int count, int b, const int* blockEnd) {
+  for (int i = 0; i < count; ++i)
+    if (eq[i] > blockEnd[b - 1] && eq[i] <= blockEnd[b]) return 1;
+  return 0;
+}
+
+int CFemFun::sum_symmetri(int b, const double* ke, int a, const int* eq, double* buf, const int* blockEnd,
+                          const int* d, const int* top) {
+  const int c0 = blockEnd[b - 1], c1 = blockEnd[b], base = d[c0];
+  for (int j = 0; j < a; ++j) {
+    const int q = eq[j];
+    if (q <= c0 || q > c1) continue;
+    for (int i = 0; i < a; ++i) {
+      const int p = eq[i];
+      if (p <= 0 || p > q || p < top[q]) continue;
+      buf[d[q] - (q - p) - base - 1] += ke[static_cast<size_t>(i) * a + j];
+    }
+  }
+  return 1;
+}
+
+// ---- factorisation -----------------------------------------------------------------
+void CFemFun::CheckPivot(int c, double reduced, double original, double* pivots, int& warn) {
+  const bool tiny = std::fabs(reduced) < m_dTolerance;
+  const bool lost = std::fabs(reduced) <= m_dRelTolerance * std::fabs(original);
+  if ((tiny || lost) && m_nSolveStatus != FEM_SOLVE_SINGULAR) {
+    m_nSolveStatus = FEM_SOLVE_SINGULAR;
+    m_nSingularEquation = c;
+  }
+  if (tiny) {
+    if (warn) {
+      warn = 0;
+      Out_ErrorU_Msg(c, pivots);
+    }
+    pivots[c] = m_dTolerance;
+  } else {
+    pivots[c] = reduced;
+  }
+}
+
+namespace {
+
+// Reduces the columns c of block `cur` against the rows r in [r0, r1] held in
+// `src` (which may be cur itself): g(r,c) = k(r,c) - Σ g(s,r)·w(s,c), and
+// w(r,c) = g(r,c)/D(r). Four columns share each source column's loads.
+void reduce_against(const BlockView& cur, const BlockView& w, const BlockView& src, int c0, int c1, int r0, int r1,
+                    const double* D) {
+  const int* top = cur.top;
+  for (int c = c0; c <= c1; ++c) {
+    const int tc = top[c];
+    double* gc = cur.col(c);
+    double* wc = w.col(c);
+    const int rEnd = std::min(r1, c - 1);
+    for (int r = std::max(r0, tc); r <= rEnd; ++r) {
+      const int tr = top[r];
+      const int s0 = std::max(tr, tc);
+      const double* gr = src.col(r);
+      const double g = gc[r - tc] - dot(gr + (s0 - tr), wc + (s0 - tc), r - s0);
+      gc[r - tc] = g;
+      wc[r - tc] = g / D[r];
+    }
+  }
+}
+
+}  // namespace
+
+int CFemFun::tri_symmetri(FILE* fp, int B, int N, int blockSize, const int* blockEnd, const int* d, const int* top,
+                          const int* low, const int* first, double* pivots, double* buf1, double* buf2) {
+  int warn = 1;
+  m_nSolveStatus = FEM_SOLVE_OK;
+  m_nSingularEquation = 0;
+  tell_error(-2, "正在做三角阵分解....");
+  std::vector<double> wbuf(blockSize);
+  for (int b = 1; b <= B; ++b) {
+    tell_error1(0, "正在分解 : %d/%d块", b, B);
+    if (fp && !ReadBlock(fp, b, blockSize, buf1)) return 0;
+    const int c0 = blockEnd[b - 1] + 1, c1 = blockEnd[b];
+    const BlockView cur{buf1, d, top, d[c0 - 1]}, w{wbuf.data(), d, top, d[c0 - 1]};
+    std::vector<double> original(c1 - c0 + 1);
+    for (int c = c0; c <= c1; ++c) {
+      double& diag = cur.col(c)[c - top[c]];
+      if (std::fabs(diag) < m_dTolerance) diag = m_dTolerance;
+      diag *= GetKey();
+      original[c - c0] = diag;
+    }
+    for (int a = first[b]; a < b; ++a) {
+      if (fp && !ReadBlock(fp, a, blockSize, buf2)) return 0;
+      const BlockView src{buf2, d, top, d[blockEnd[a - 1]]};
+      reduce_against(cur, w, src, c0, c1, blockEnd[a - 1] + 1, blockEnd[a], pivots);
+    }
+    for (int c = c0; c <= c1; ++c) {
+      reduce_against(cur, w, cur, c, c, c0, c - 1, pivots);
+      const int tc = top[c];
+      double* gc = cur.col(c);
+      const double D = gc[c - tc] - dot(gc, w.col(c), c - tc);
+      gc[c - tc] = D;
+      CheckPivot(c, D, original[c - c0], pivots, warn);
+    }
+    if (fp && !WriteBlock(fp, b, blockSize, buf1)) return 0;
+  }
+  (void)N, (void)low;
+  return 1;
+}
+
+int CFemFun::tri_symmetri_one_block(double* a, int N, const int* blockEnd, const int* d, const int* top,
+                                    double* pivots) {
+  int B = 1, first[2] = {0, 1}, low[2] = {0, 1};
+  const int blockSize = std::max(d[N], 1);
+  (void)blockEnd;
+  const int ends[2] = {0, N};
+  // The one-block variant is the blocked one without a file; it stays silent.
+  int warn = 1;
+  m_nSolveStatus = FEM_SOLVE_OK;
+  m_nSingularEquation = 0;
+  std::vector<double> wbuf(blockSize);
+  const BlockView cur{a, d, top, 0}, w{wbuf.data(), d, top, 0};
+  for (int c = 1; c <= N; ++c) {
+    double& diag = cur.col(c)[c - top[c]];
+    if (std::fabs(diag) < m_dTolerance) diag = m_dTolerance;
+    diag *= GetKey();
+  }
+  for (int c = 1; c <= N; ++c) {
+    const double original = cur.col(c)[c - top[c]];
+    reduce_against(cur, w, cur, c, c, 1, c - 1, pivots);
+    const int tc = top[c];
+    double* gc = cur.col(c);
+    const double D = gc[c - tc] - dot(gc, w.col(c), c - tc);
+    gc[c - tc] = D;
+    CheckPivot(c, D, original, pivots, warn);
+  }
+  (void)B, (void)first, (void)low, (void)ends;
+  return 1;
+}
+
+// ---- substitution ----------------------------------------------------------------------
+namespace {
+
+void forward_column(const BlockView& v, int c, const double* D, int N, int m, double* rhs, std::vector<double>& z) {
+  const int tc = v.top[c];
+  const double* gc = v.col(c);
+  for (int k = 0; k < m; ++k) {
+    double* f = rhs + static_cast<size_t>(k) * N - 1;  // 1-based
+    double* zk = z.data() + static_cast<size_t>(k) * (N + 1);
+    f[c] -= dot(gc, zk + tc, c - tc);
+    zk[c] = f[c] / D[c];
+  }
+}
+
+void backward_column(const BlockView& v, int c, const double* D, int N, int m, double* rhs) {
+  const int tc = v.top[c];
+  const double* gc = v.col(c);
+  for (int k = 0; k < m; ++k) {
+    double* f = rhs + static_cast<size_t>(k) * N - 1;
+    f[c] /= D[c];
+    const double x = f[c];
+    for (int s = c - 1; s >= tc; --s) f[s] -= gc[s - tc] * x;
+  }
+}
+
+}  // namespace
+
+int CFemFun::back_symmetri(FILE* fp, int B, int N, int blockSize, const int* blockEnd, const int* d,
+                           const int* top, const int* low, const int* first, double* pivots, int m, double* rhs,
+                           double* buf) {
+  (void)low, (void)first;
+  std::vector<double> z(static_cast<size_t>(m) * (N + 1));
+  tell_error(-2, "正在做向量向前回代....");
+  for (int b = 1; b <= B; ++b) {
+    tell_error1(0, "正在回代 ->: %d/%d块", b, B);
+    if (fp && !ReadBlock(fp, b, blockSize, buf)) return 0;
+    const BlockView v{buf, d, top, d[blockEnd[b - 1]]};
+    for (int c = blockEnd[b - 1] + 1; c <= blockEnd[b]; ++c) forward_column(v, c, pivots, N, m, rhs, z);
+  }
+  tell_error(-2, "正在做向量向后回代....");
+  for (int b = B; b >= 1; --b) {
+    tell_error1(0, "正在回代 <- : %d/%d块", b, B);
+    // The last block is still in the buffer from the forward pass.
+    if (fp && b != B && !ReadBlock(fp, b, blockSize, buf)) return 0;
+    const BlockView v{buf, d, top, d[blockEnd[b - 1]]};
+    for (int c = blockEnd[b]; c > blockEnd[b - 1]; --c) backward_column(v, c, pivots, N, m, rhs);
+  }
+  return 1;
+}
+
+int CFemFun::back_symmetri_one_block(const double* a, int N, const int* blockEnd, const int* d, const int* top,
+                                     const double* pivots, int m, double* rhs) {
+  (void)blockEnd;
+  std::vector<double> z(static_cast<size_t>(m) * (N + 1));
+  const BlockView v{const_cast<double*>(a), d, top, 0};
+  for (int c = 1; c <= N; ++c) forward_column(v, c, pivots, N, m, rhs, z);
+  for (int c = N; c >= 1; --c) backward_column(v, c, pivots, N, m, rhs);
+  return 1;
+}
+
+int CFemFun::gived_disp_symmetri(int b, int e, double value, double* buf, int N, const int* blockEnd, const int* d,
+                                 const int* top, int m, double* rhs) {
+  if (e < 1) return 0;
+  const int c0 = blockEnd[b - 1] + 1, c1 = blockEnd[b];
+  const BlockView v{buf, d, top, d[c0 - 1]};
+  auto f = [&](int k, int r) -> double& { return rhs[static_cast<size_t>(k) * N + r - 1]; };
+  if (c0 <= e && e <= c1) {
+    double* ge = v.col(e);
+    for (int r = top[e]; r < e; ++r) {
+      for (int k = 0; k < m; ++k) f(k, r) -= value * ge[r - top[e]];
+      ge[r - top[e]] = 0;
+    }
+    ge[e - top[e]] = 1;
+    for (int k = 0; k < m; ++k) f(k, e) = value;
+  }
+  for (int c = std::max(e + 1, c0); c <= c1; ++c) {
+    if (top[c] > e) continue;
+    double& kec = v.col(c)[e - top[c]];
+    for (int k = 0; k < m; ++k) f(k, c) -= value * kec;
+    kec = 0;
+  }
+  return 1;
+}
+
+// ---- dense condensation ----------------------------------------------------------------
+int CFemFun::stiff_load_condense_nxn(int a, double* K, int m, double* f, int count, const int* list) {
+  auto at = [&](int i, int j) -> double& { return K[static_cast<size_t>(i) * a + j]; };
+  std::vector<char> done(a, 0);
+  for (int i = 0; i < count; ++i) {
+    const int r = list[i];
+    if (r < 0 || r >= a) return 0;
+    done[r] = 1;
+    const double krr = at(r, r);
+    if (std::fabs(krr) > m_dTolerance) {
+      for (int j = 0; j < a; ++j) {
+        if (done[j]) continue;
+        const double c = at(j, r);
+        for (int k = 0; k < a; ++k)
+          if (!done[k]) at(j, k) -= c * at(r, k) / krr;
+        if (f)
+          for (int v = 0; v < m; ++v) f[static_cast<size_t>(v) * a + j] -= c * f[static_cast<size_t>(v) * a + r] / krr;
+      }
+    }
+    for (int j = 0; j < a; ++j) at(r, j) = at(j, r) = 0;
+    if (f)
+      for (int v = 0; v < m; ++v) f[static_cast<size_t>(v) * a + r] = 0;
+  }
+  return 1;
+}
+
+int CFemFun::get_sub_struc_ui_nxn(int a, const double* K, int m, const double* f, int count, const int* list,
+                                  double* u) {
+  if (count <= 0) return 0;
+  std::vector<char> listed(a, 0);
+  for (int i = 0; i < count; ++i) {
+    if (list[i] < 0 || list[i] >= a) return 0;
+    listed[list[i]] = 1;
+  }
+  std::vector<double> A(static_cast<size_t>(count) * count), b(static_cast<size_t>(count) * m);
+  for (int i = 0; i < count; ++i)
+    for (int j = 0; j < count; ++j) A[static_cast<size_t>(i) * count + j] = K[static_cast<size_t>(list[i]) * a + list[j]];
+  for (int v = 0; v < m; ++v)
+    for (int i = 0; i < count; ++i) {
+      const int p = list[i];
+      double s = f[static_cast<size_t>(v) * a + p];
+      for (int k = 0; k < a; ++k)
+        if (!listed[k]) s -= K[static_cast<size_t>(p) * a + k] * u[static_cast<size_t>(v) * a + k];
+      b[static_cast<size_t>(v) * count + i] = s;
+    }
+  // gaussj takes the right-hand sides as columns of an n×m matrix.
+  std::vector<double> bm(static_cast<size_t>(count) * m);
+  for (int v = 0; v < m; ++v)
+    for (int i = 0; i < count; ++i) bm[static_cast<size_t>(i) * m + v] = b[static_cast<size_t>(v) * count + i];
+  if (!gaussj(A.data(), count, bm.data(), m)) return 0;
+  for (int v = 0; v < m; ++v)
+    for (int i = 0; i < count; ++i) u[static_cast<size_t>(v) * a + list[i]] = bm[static_cast<size_t>(i) * m + v];
+  return 1;
+}
+
+int CFemFun::to_one_block(FILE* fp, const char* path, int B, int blockSize, const int* blockEnd, const int* d,
+                          double* buf) {
+  FILE* out = std::fopen(path, "wb");
+  if (!out) return 0;
+  int ok = 1;
+  for (int b = 1; b <= B && ok; ++b) {
+    if (fp && !ReadBlock(fp, b, blockSize, buf)) ok = 0;
+    const size_t used = static_cast<size_t>(d[blockEnd[b]] - d[blockEnd[b - 1]]);
+    if (ok && std::fwrite(buf, sizeof(double), used, out) != used) ok = 0;
+  }
+  return std::fclose(out) == 0 && ok;
+}
