@@ -19,6 +19,10 @@ int ReadElementLoads(CFemElement& element, FILE* fp, LoadMaker make, const char*
   return 1;
 }
 
+void report_unplaced_load(const CFemElement* element, const char* what) {
+  tell_error1(1, "第%d号单元的%s不在单元上，未计入 !", element->m_nNumber, what);
+}
+
 double MaxAbsDisp(CFemElement& element) {
   std::vector<double> u(element.GetNumFreedom());
   element.GetGlobalDisp(u.data());

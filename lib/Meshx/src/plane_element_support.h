@@ -25,6 +25,19 @@ inline double MaxAbsF(double current, double v) {
   return std::fmax(current, std::fabs(static_cast<double>(static_cast<float>(v))));
 }
 
+template <class... T>
+int read_all(FILE* fp, T&... v) {
+  return (FemRead(fp, v) && ...);
+}
+template <class... T>
+int write_all(FILE* fp, const T&... v) {
+  return (FemWrite(fp, v) && ...);
+}
+
+// An equivalent load that the element cannot place is a modelling error the
+// engineer must see; it adds nothing to the solution. `what` names the load.
+void report_unplaced_load(const CFemElement* element, const char* what);
+
 // Node coordinates in node order.
 void NodeXYZ(const CFemElement& element, double* x, double* y, double* z);
 

@@ -12,23 +12,11 @@
 #include "plane_element_support.h"
 
 using meshx_detail::MaxAbsF;
+using meshx_detail::read_all;
+using meshx_detail::report_unplaced_load;
+using meshx_detail::write_all;
 
 namespace {
-
-template <class... T>
-int read_all(FILE* fp, T&... v) {
-  return (FemRead(fp, v) && ...);
-}
-template <class... T>
-int write_all(FILE* fp, const T&... v) {
-  return (FemWrite(fp, v) && ...);
-}
-
-// An equivalent load that the element cannot take is a modelling error the
-// engineer must see; it adds nothing to the solution.
-void report_unplaced_load(const CFemElement* element, const char* what) {
-  tell_error1(1, "第%d号单元的%s不在单元上，未计入 !", element->m_nNumber, what);
-}
 
 CFemEleLoad* make_tri3_load(int type) {
   switch (type) {
