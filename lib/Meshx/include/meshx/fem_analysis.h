@@ -30,6 +30,9 @@ class CFem3D : public CFemBase {
 class CFemH2D : public CFemBase {
  public:
   CFemH2D();
+  // The checks of every model, then: a distributed load on a foundation
+  // beam must cover the whole member (its closed form knows no other).
+  int CheckData() override;
   int SetNodeInElement() override;
   int LoadElement(int count, FILE* fp) override;
   int DealJiaoJie();

@@ -86,6 +86,17 @@ class CFemBase : public CFemFun {
   // Solution of one load case (1-based) at an equation (1-based); 0 outside.
   double GetSolution(int loadCase, int equation) const;
 
+  // While one lives, IfGuLiDian answers from the set of nodes the elements
+  // use instead of scanning every element for every node.
+  struct UsedNodesScope {
+    explicit UsedNodesScope(CFemBase& fem);
+    ~UsedNodesScope();
+    CFemBase& fem;
+    const std::unordered_set<const CFemNode*>* previous;
+    std::unordered_set<const CFemNode*> used;
+  };
+  const std::unordered_set<const CFemNode*>* m_pUsedNodes = nullptr;
+
   // ---- settings -------------------------------------------------------------------
   int m_nFreedom = 6;                        // degrees of freedom per node
   int m_nFreedomMap[6] = {0, 1, 2, 3, 4, 5};  // kind of each position
@@ -125,15 +136,6 @@ class CFemBase : public CFemFun {
   // The spacing warnings and their question; 0 when the user stops.
   int CheckNodeSpacing();
 
-  // While set, IfGuLiDian answers from it instead of scanning every element.
-  const std::unordered_set<const CFemNode*>* m_pUsedNodes = nullptr;
-  struct UsedNodesScope {
-    explicit UsedNodesScope(CFemBase& fem);
-    ~UsedNodesScope();
-    CFemBase& fem;
-    const std::unordered_set<const CFemNode*>* previous;
-    std::unordered_set<const CFemNode*> used;
-  };
 
  private:
   std::string m_strLastTempFile;

@@ -1,2 +1,0 @@
-#include "fem_internal.h"
-int FemBeamEndReleased(CFemElement*, int) { return 0; }

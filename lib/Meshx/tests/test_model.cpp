@@ -1,0 +1,320 @@
+// The analysis model: restraints, numbering, springs, couplings, given
+// displacements, reactions, combinations, singular models, input checks and
+// the block file of out-of-core solutions.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "drawkit3d/messages.h"
+#include "fem_test_util.h"
+#include "meshx/ele_beam2d.h"
+#include "meshx/ele_spring.h"
+#include "mfc/msgbox.h"
+
+namespace {
+
+const int kUx[1] = {FEM_UX};
+
+bool LogHas(const char* text) {
+  for (const JsMessage& m : MessageLog())
+    if (std::string(m.text.GetString()).find(text) != std::string::npos) return true;
+  return false;
+}
+
+TEST(Node, RestraintsOnlyGetStronger) {
+  CFemNode n(3);
+  EXPECT_EQ(n.AddYueShu(3, FEM_YUESHU_FIXED, 0), 0);
+  EXPECT_EQ(n.AddYueShu(0, FEM_YUESHU_SPRING, 500), 1);
+  EXPECT_EQ(n.IsZhiZuo(), 1);
+  EXPECT_EQ(n.AddYueShu(0, FEM_YUESHU_SPRING, 800), 0);
+  EXPECT_EQ(n.m_dYueShu[0], 500);
+  EXPECT_EQ(n.AddYueShu(0, FEM_YUESHU_FIXED, 0), 1);
+  EXPECT_EQ(n.AddYueShu(0, FEM_YUESHU_GIVEN, 0.01), 1);
+  EXPECT_EQ(n.AddYueShu(0, FEM_YUESHU_FIXED, 0), 0);
+  EXPECT_EQ(n.m_nYueShu[0], FEM_YUESHU_GIVEN);
+  EXPECT_EQ(n.m_dYueShu[0], 0.01);
+}
+
+TEST(Element, EquationsFollowTheModelMap) {
+  CEleBeamV2D beam;  // kinds 0, 1, 5
+  CFemNode a(3), b(3);
+  for (int p = 0; p < 3; ++p) a.m_nEquation[p] = p + 1, b.m_nEquation[p] = p + 4;
+  beam.m_aNode = {&a, &b};
+  int eq[6];
+  const int full[3] = {0, 1, 5}, plane[2] = {0, 1};
+  ASSERT_EQ(beam.Get_ijk_fr(eq, 3, full), 6);
+  EXPECT_EQ(std::vector<int>(eq, eq + 6), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  beam.Get_ijk_fr(eq, 2, plane);
+  EXPECT_EQ(std::vector<int>(eq, eq + 6), (std::vector<int>{1, 2, -1, 4, 5, -1}));
+}
+
+// A chain of bars along x with one freedom per node.
+struct BarChain {
+  CFemModel fem{1, kUx};
+  explicit BarChain(int bars, double k = 1000.0) {
+    for (int i = 0; i <= bars; ++i) AddNode(fem, i);
+    for (int i = 0; i < bars; ++i) fem.m_aElement.push_back(new TestBar(i + 1, i + 2, k));
+    fem.m_aNode[0]->AddYueShu(0, FEM_YUESHU_FIXED, 0);
+    EXPECT_TRUE(fem.SetNodeInElement());
+  }
+  void Load(int node, int c, double P) {
+    const double p[6] = {P, 0, 0, 0, 0, 0};
+    fem.m_aNode[node - 1]->AddLoad(c, p);
+  }
+  double U(int node) const { return fem.m_aNode[node - 1]->m_dDisp[0]; }
+};
+
+TEST(Model, BarOnSpringMovesByLoadOverStiffness) {
+  // u = P / (EA/L + k) = 30 / (1000 + 500)
+  BarChain c(1);
+  c.fem.m_aNode[1]->AddYueShu(0, FEM_YUESHU_SPRING, 500);
+  c.Load(2, 1, 30);
+  ASSERT_TRUE(c.fem.Calculate());
+  double f[1] = {1};
+  c.fem.Out_Disp(f);
+  EXPECT_NEAR(c.U(2), 0.02, 1e-14);
+  double r[1];
+  ASSERT_TRUE(c.fem.GetNodeZhiFanLi(2, r));  // the spring's share: -k·u
+  ASSERT_TRUE(c.fem.GetNodeZhiFanLi(1, r));
+  EXPECT_NEAR(r[0], -20.0, 1e-10);  // the fixed end takes EA/L·u
+}
+
+TEST(Model, CoupledNodeFollowsItsMasterAsARigidLink) {
+  // Node 3 is a slave of node 2 in Ux: the bar 1-2 carries the load put on node 3.
+  BarChain c(1);
+  AddNode(c.fem, 5.0);
+  auto* z = new CFemZhuCongGuanXi;
+  z->m_nMaster = 2, z->m_aSlave = {3}, z->m_nCount = 1;
+  c.fem.m_aZhuCong.push_back(z);
+  c.fem.m_aElement.push_back(new TestBar(3, 3, 0.0));  // keeps node 3 part of the model
+  c.fem.SetNodeInElement();
+  c.Load(3, 1, 10);
+  ASSERT_TRUE(c.fem.Calculate());
+  EXPECT_EQ(c.fem.m_aNode[2]->m_nEquation[0], c.fem.m_aNode[1]->m_nEquation[0]);
+  double f[1] = {1};
+  c.fem.Out_Disp(f);
+  EXPECT_NEAR(c.U(3), 0.01, 1e-14);
+  EXPECT_NEAR(c.U(2), 0.01, 1e-14);
+}
+
+TEST(Model, GivenDisplacementHoldsInEveryCase) {
+  BarChain c(3);
+  c.fem.m_nLoadCaseNum = 2;
+  c.fem.m_aNode[3]->AddYueShu(0, FEM_YUESHU_GIVEN, 0.02);
+  c.Load(2, 1, 5);
+  c.Load(3, 2, -7);
+  ASSERT_TRUE(c.fem.Calculate());
+  for (int k = 1; k <= 2; ++k) EXPECT_EQ(c.fem.GetSolution(k, c.fem.m_aNode[3]->m_nEquation[0]), 0.02);
+  // Case 2 alone: node 3 under -7 between a fixed end and a settled end.
+  double f[2] = {0, 1};
+  c.fem.Out_Disp(f);
+  EXPECT_NEAR(c.U(4), 0.02, 1e-15);
+  // k u2 - k(u3-u2)... solved by hand: u2 = (u3)/2 ; 2k u3 - k u2 - k·0.02 = -7
+  const double u3 = (-7.0 / 1000 + 0.02) * 2.0 / 3.0;
+  EXPECT_NEAR(c.U(3), u3, 1e-14);
+  EXPECT_NEAR(c.U(2), u3 / 2, 1e-14);
+}
+
+TEST(Model, CombinationIsTheSumOfFactoredCasesAndReactionsBalance) {
+  BarChain c(4);
+  c.fem.m_nLoadCaseNum = 3;
+  c.fem.m_aNode[4]->AddYueShu(0, FEM_YUESHU_SPRING, 250);
+  c.Load(3, 1, 10);
+  c.Load(5, 2, -4);
+  c.Load(2, 3, 6);
+  ASSERT_TRUE(c.fem.Calculate());
+  std::vector<std::vector<double>> each;
+  for (int k = 0; k < 3; ++k) {
+    double f[3] = {0, 0, 0};
+    f[k] = 1;
+    c.fem.Out_Disp(f);
+    std::vector<double> u;
+    for (int n = 1; n <= 5; ++n) u.push_back(c.U(n));
+    each.push_back(u);
+    // Every case: support reactions balance the applied loads.
+    double r1[1], r5[1];
+    c.fem.GetNodeZhiFanLi(1, r1);
+    c.fem.GetNodeZhiFanLi(5, r5);
+    const double applied[3] = {10, -4, 6};
+    EXPECT_NEAR(r1[0] + r5[0] + applied[k], 0.0, 1e-10) << "case " << k + 1;
+  }
+  double f[3] = {1.2, 0.5, -2.0};
+  c.fem.Out_Disp(f);
+  for (int n = 1; n <= 5; ++n)
+    EXPECT_NEAR(c.U(n), 1.2 * each[0][n - 1] + 0.5 * each[1][n - 1] - 2.0 * each[2][n - 1], 1e-15);
+}
+
+TEST(Model, MechanismIsReportedNotSolved) {
+  BarChain c(3);
+  c.fem.m_aNode[0]->m_nYueShu[0] = FEM_YUESHU_FREE;  // nothing holds the chain
+  c.Load(4, 1, 1);
+  ClearMessageLog();
+  EXPECT_EQ(c.fem.Calculate(), 0);
+  EXPECT_EQ(c.fem.GetSolveStatus(), FEM_SOLVE_SINGULAR);
+  EXPECT_GT(c.fem.GetSingularEquation(), 0);
+  EXPECT_FALSE(c.fem.m_bSolved);
+  EXPECT_TRUE(LogHas("结构总刚矩阵对角元"));
+  // Out of core alike.
+  BarChain big(600);
+  big.fem.m_aNode[0]->m_nYueShu[0] = FEM_YUESHU_FREE;
+  big.fem.m_nBlockSize = 1000;
+  EXPECT_EQ(big.fem.Calculate(), 0);
+  EXPECT_EQ(big.fem.GetSolveStatus(), FEM_SOLVE_SINGULAR);
+}
+
+TEST(Model, OneBlockAndManyBlocksAgreeAndLeaveNoFile) {
+  // A cantilever column of 300 frame beams: 903 equations, more than one block of 1000 entries.
+  auto build = [](CFemV2D& fem, int blockSize) {
+    fem.m_nBlockSize = blockSize;
+    for (int i = 0; i <= 300; ++i) AddNode(fem, 0, i * 0.1);
+    for (int i = 0; i < 300; ++i) {
+      auto* b = new CEleBeamV2D;
+      b->m_aNodeNumber = {i + 1, i + 2};
+      b->m_fA = 0.1, b->m_fI = 1e-3, b->m_fE = 2e8;
+      fem.m_aElement.push_back(b);
+    }
+    for (int p = 0; p < 3; ++p) fem.m_aNode[0]->AddYueShu(p, FEM_YUESHU_FIXED, 0);
+    const double P[6] = {1, -2, 0, 0, 0, 0};
+    fem.m_aNode[300]->AddLoad(1, P);
+    fem.SetNodeInElement();
+  };
+  CFemV2D one, many;
+  build(one, 100000);
+  build(many, 1000);
+  const auto before = std::distance(std::filesystem::directory_iterator(std::filesystem::temp_directory_path()),
+                                    std::filesystem::directory_iterator());
+  ASSERT_TRUE(one.Calculate());
+  ASSERT_TRUE(many.Calculate());
+  EXPECT_EQ(one.m_nBlock, 1);
+  EXPECT_GT(many.m_nBlock, 2);
+  EXPECT_EQ(many.DeleteTempFile(), 0);
+  const auto after = std::distance(std::filesystem::directory_iterator(std::filesystem::temp_directory_path()),
+                                   std::filesystem::directory_iterator());
+  EXPECT_EQ(after, before);
+  for (int e = 1; e <= one.m_nEquation; ++e) EXPECT_NEAR(many.GetSolution(1, e), one.GetSolution(1, e), 1e-12);
+  // Cantilever tip: PL³/3EI for the transverse load of 1 kN over 30 m.
+  double f[1] = {1};
+  one.Out_Disp(f);
+  // A chain of 300 elements is ill-conditioned (~L⁴/h⁴): compare to a relative 1e-5.
+  EXPECT_NEAR(one.m_aNode[300]->m_dDisp[0], 27000.0 / (3 * 2e5), 0.045e-5);
+  EXPECT_NEAR(one.m_aNode[300]->m_dDisp[1], -2.0 * 30 / 2e7, 1e-15);
+}
+
+TEST(Model, TwoSolutionsAtOnceUseTheirOwnBlockFiles) {
+  auto solve = [](double P, double* u) {
+    BarChain c(900);
+    c.fem.m_nBlockSize = 1000;
+    c.Load(901, 1, P);
+    if (c.fem.Calculate()) {
+      double f[1] = {1};
+      c.fem.Out_Disp(f);
+      *u = c.U(901);
+    }
+  };
+  double u1 = 0, u2 = 0;
+  std::thread a(solve, 1.0, &u1), b(solve, 2.0, &u2);
+  a.join();
+  b.join();
+  EXPECT_NEAR(u1, 0.9, 1e-9);
+  EXPECT_NEAR(u2, 1.8, 1e-9);
+}
+
+TEST(Model, TooSmallBlockIsRefused) {
+  BarChain c(1200);
+  c.fem.m_nBlockSize = 1000;
+  c.fem.m_bReorder = false;
+  ClearMessageLog();
+  EXPECT_EQ(c.fem.Calculate(), 0);
+  EXPECT_TRUE(LogHas("刚度块尺寸太小，分析结果有可能出错 !"));
+}
+
+struct CheckCase {
+  const char* name;
+  void (*spoil)(CFemModel&);
+  const char* message;
+};
+
+const CheckCase kChecks[] = {
+    {"freedoms", [](CFemModel& f) { f.m_nFreedom = 7; }, "错误：一个节点的自由度数必需在1~6之间，您设置为 7 !"},
+    {"block", [](CFemModel& f) { f.m_nBlockSize = 999; }, "错误：刚度块尺寸不能小于 1000，您设置为 999"},
+    {"angle", [](CFemModel& f) { f.m_aCoordinate.push_back(new CFemCoordinate(6.2832, 0, 0)); },
+     "错误：第1个相对坐标系的进动角 = 6.28320，不在-2π~2π之间"},
+    {"case", [](CFemModel& f) { f.m_aNode[1]->m_aLoad[0]->m_nLoadCase = 2; },
+     "错误：第2个节点的第1个荷载工况号=2，超出给定范围 1"},
+    {"master", [](CFemModel& f) {
+       auto* z = new CFemZhuCongGuanXi;
+       z->m_nMaster = 9;
+       f.m_aZhuCong.push_back(z);
+     }, "错误：第1个主从关系主节点=9，超出给定范围 2"},
+};
+
+class InputChecks : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(InputChecks, StopWithTheirMessage) {
+  BarChain c(1);
+  c.Load(2, 1, 1);
+  GetParam().spoil(c.fem);
+  ClearMessageLog();
+  EXPECT_EQ(c.fem.Calculate(), 0);
+  EXPECT_TRUE(LogHas(GetParam().message)) << GetParam().message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Model, InputChecks, ::testing::ValuesIn(kChecks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Model, AngleAtTheStoredLimitPasses) {
+  BarChain c(1);
+  c.fem.m_aCoordinate.push_back(new CFemCoordinate(6.283185492025146, 0, 0));
+  EXPECT_TRUE(c.fem.CheckData());
+}
+
+TEST(Model, CloseNodesAskAndNoStops) {
+  BarChain c(2);
+  c.fem.m_aNode[2]->m_dX = 1.005;  // 0.005 m from node 2
+  int asked = 0;
+  auto old = SetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+    ++asked;
+    EXPECT_NE(std::string(text.GetString()).find("节点2"), std::string::npos);
+    return IDNO;
+  });
+  EXPECT_EQ(c.fem.Calculate(), 0);
+  EXPECT_EQ(asked, 1);
+  SetMessageBoxHandler(old);
+}
+
+TEST(Model, CoordinateSystemsAreShared) {
+  CFemModel fem(1, kUx);
+  EXPECT_EQ(fem.AddOneCoordinate(0, 0, 0), 1);
+  EXPECT_EQ(fem.AddOneCoordinate(0, 0, 5e-8), 1);
+  EXPECT_EQ(fem.AddOneCoordinate(0.5, 0, 0), 2);
+}
+
+TEST(Model, ReorderingShrinksAScatteredProfile) {
+  // Nodes listed out of order along a chain: the node order gives a wide profile.
+  CFemModel fem(1, kUx);
+  const int n = 200;
+  for (int i = 0; i < n; ++i) AddNode(fem, i);
+  for (int i = 0; i + 1 < n; ++i) {
+    const int a = (i * 37) % n + 1, b = ((i + 1) * 37) % n + 1;
+    fem.m_aElement.push_back(new TestBar(a, b, 1.0));
+  }
+  fem.m_aNode[0]->AddYueShu(0, FEM_YUESHU_FIXED, 0);
+  fem.SetNodeInElement();
+  const double P[6] = {1, 0, 0, 0, 0, 0};
+  fem.m_aNode[5]->AddLoad(1, P);
+  fem.m_bReorder = false;
+  ASSERT_TRUE(fem.Calculate());
+  const int natural = fem.m_aDiag[fem.m_nEquation];
+  double f[1] = {1};
+  fem.Out_Disp(f);
+  std::vector<double> u;
+  for (CFemNode* node : fem.m_aNode) u.push_back(node->m_dDisp[0]);
+  fem.m_bReorder = true;
+  ASSERT_TRUE(fem.Calculate());
+  EXPECT_LT(fem.m_aDiag[fem.m_nEquation], natural / 10);
+  fem.Out_Disp(f);
+  for (size_t i = 0; i < u.size(); ++i) EXPECT_NEAR(fem.m_aNode[i]->m_dDisp[0], u[i], 1e-9);
+}
+
+}  // namespace
