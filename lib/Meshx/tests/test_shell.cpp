@@ -1,7 +1,7 @@
 // The eight-node thick shell: rigid-body modes of a curved shell, the exact
 // bending and membrane energies of a flat one, pressure along the normal,
 // membrane and bending patches solved by the engine (flat and tilted), and its
-// record.
+// record and its plan drawing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +13,7 @@
 #include "fem_test_util.h"
 #include "meshx/shell_element.h"
 #include "meshx/shell_quad8.h"
+#include "test_plane_draw_support.h"
 
 namespace {
 
@@ -283,6 +284,31 @@ TEST(ShellElement, RecordKeepsThicknessesNodesAndLoads) {
   back.SaveData(fp);
   std::fclose(fp);
   EXPECT_EQ(ReadBytes(a.path), ReadBytes(b.path));
+}
+
+TEST(ShellDraw, PlanOutlineThroughAllNodesAndPressureValue) {
+  CFemNode n[8];
+  CEleShellQua8Thick e;
+  const double xy[8][2] = {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {1, 0}, {2, 1}, {1, 2}, {0, 1}};
+  for (int i = 0; i < 8; ++i) {
+    n[i].m_dX = xy[i][0];
+    n[i].m_dY = xy[i][1];
+    e.m_aNode.push_back(&n[i]);
+  }
+  e.m_nNumber = 2;
+  auto* q = new CShellQua8Thick_MianLoad;
+  q->q = 8;
+  e.AddLoad(q);
+  float p[3] = {0.1f, 0.2f, 0};
+  auto s = canvas();
+  e.DrawDXF(0, s.get(), p);
+  Drawn d = drawn(*s);
+  EXPECT_EQ(d.lines.size(), 8u);
+  EXPECT_TRUE(has_line(d, 1000, 0, 2000, 0));
+  EXPECT_NE(d.text("(2)"), nullptr);
+  auto s2 = canvas();
+  e.DrawDXF(2, s2.get(), p);
+  EXPECT_NE(drawn(*s2).text("8.00"), nullptr);
 }
 
 }  // namespace
