@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "fem_test_util.h"
+#include "meshx/ele_beam2d.h"
 #include "meshx/winkler_beam.h"
 #include "test_plane_assembly.h"
 
@@ -104,6 +106,43 @@ TEST(WinklerBeamFormulation, ChainMatchesTheInfiniteBeam) {
   // And the deflection a quarter wave away: w0 * e^-x (cos x + sin x).
   const double x = kLambda * 4;
   EXPECT_NEAR(a.u[3 * (n / 2 + 2)], 9.260e-4 * std::exp(-x) * (std::cos(x) + std::sin(x)), 2e-7);
+}
+
+// The same infinite beam built as grillage members on their foundation in a
+// horizontal plane model: deflection and moment under the load.
+TEST(WinklerBeamModel, GrillageChainOnItsFoundationMatchesHetenyi) {
+  CFemH2D fem;
+  const int n = 30;
+  const double h = 2, P = 100;
+  for (int i = 0; i <= n; ++i) AddNode(fem, i * h, 0);
+  for (int e = 0; e < n; ++e) {
+    auto* b = new CEleBeamH2D;
+    b->m_aNodeNumber = {e + 1, e + 2};
+    b->m_nNumber = e + 1;
+    b->m_fE = kE;
+    b->m_fIy = kI;
+    b->m_fIt = kIt;
+    b->m_fG = kG;
+    b->m_fA = 0.5;
+    b->m_fK = kK;
+    b->m_fB = kB;
+    b->m_fMju = kNu;
+    fem.m_aElement.push_back(b);
+  }
+  const double load[6] = {P, 0, 0, 0, 0, 0};
+  fem.m_aNode[n / 2]->AddLoad(1, load);
+  ASSERT_TRUE(fem.SetNodeInElement());
+  ASSERT_TRUE(fem.Calculate());
+  double c[1] = {1};
+  fem.Out_Disp(c);
+  EXPECT_NEAR(std::fabs(fem.m_aNode[n / 2]->m_dDisp[0]), P * kLambda / (2 * kK * kB), 1e-8);
+  double f[3];
+  static_cast<CEleBeamH2D*>(fem.m_aElement[n / 2])->GetMidNeiLi(f, 0);
+  EXPECT_NEAR(std::fabs(f[2]), P / (4 * kLambda), 1e-3);
+  // A node two members away: w0 e^-x (cos x + sin x).
+  const double x = kLambda * 4;
+  EXPECT_NEAR(std::fabs(fem.m_aNode[n / 2 + 2]->m_dDisp[0]),
+              P * kLambda / (2 * kK * kB) * std::exp(-x) * (std::cos(x) + std::sin(x)), 1e-8);
 }
 
 }  // namespace
