@@ -431,4 +431,37 @@ TEST(PlateElementRecords, ForeignLoadsAreReportedWithTheClassMessage) {
   EXPECT_STREQ(log[1].text, "读入第9号CElePlateQua4Qua4的第1个荷载时类型错误 !");
 }
 
+// A whole plate model written to its file and read back: the same bytes and
+// the same solution.
+TEST(PlateModelFile, WrittenAndReadBackGivesTheSameBytesAndSolution) {
+  for (Plate kind : {Plate::Tri3, Plate::Quad4, Plate::Quad8}) {
+    PlateMesh pm = make_plate_mesh(kind, 2, 1, 0.2);
+    for (CFemNode* n : pm.fem->m_aNode)
+      if (n->m_dX == 0 || n->m_dX == 1)
+        for (int p = 0; p < 3; ++p) n->AddYueShu(p, FEM_YUESHU_FIXED, 0);
+    const double P[6] = {-3, 0, 0, 0, 0, 0};
+    pm.fem->m_aNode[pm.at(2, 2) - 1]->AddLoad(1, P);
+    TempPath a("plate_model_a.bin"), b("plate_model_b.bin");
+    FILE* fp = std::fopen(a.path.c_str(), "wb");
+    ASSERT_EQ(pm.fem->SaveData(fp), 1);
+    std::fclose(fp);
+    CFemModel back(3, kPlateKinds);
+    fp = std::fopen(a.path.c_str(), "rb");
+    ASSERT_EQ(back.LoadData(fp), 1) << plate_name(kind);
+    std::fclose(fp);
+    fp = std::fopen(b.path.c_str(), "wb");
+    ASSERT_EQ(back.SaveData(fp), 1);
+    std::fclose(fp);
+    EXPECT_EQ(ReadBytes(a.path), ReadBytes(b.path)) << plate_name(kind);
+    double c[1] = {1};
+    ASSERT_TRUE(pm.fem->SetNodeInElement() && pm.fem->Calculate());
+    pm.fem->Out_Disp(c);
+    ASSERT_TRUE(back.SetNodeInElement() && back.Calculate());
+    back.Out_Disp(c);
+    const int centre = pm.at(2, 2) - 1;
+    EXPECT_LT(pm.fem->m_aNode[centre]->m_dDisp[0], 0);
+    EXPECT_EQ(back.m_aNode[centre]->m_dDisp[0], pm.fem->m_aNode[centre]->m_dDisp[0]) << plate_name(kind);
+  }
+}
+
 }  // namespace
