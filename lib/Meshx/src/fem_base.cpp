@@ -99,7 +99,7 @@ int CFemBase::Form_Freedom_ID() {
         }
   }
   m_nEquation = N;
-  if (m_bReorder && N > 2) ReorderEquations(*this, N);
+  if (m_bReorder && N > 2 && !UseSparse()) ReorderEquations(*this, N);
   return N >= 0 ? 1 : 0;
 }
 
@@ -159,11 +159,12 @@ int CFemBase::Prepare() {
   m_aLow.assign(low, low + m_nBlock + 1);
   m_aFirst.assign(first, first + m_nBlock + 1);
   delete[] top, delete[] low, delete[] first;
+  m_bSparse = UseSparse();
   try {
     // One block holds exactly the skyline; several share the block size.
     const size_t bufSize = m_nBlock < 2 ? static_cast<size_t>(std::max(m_aDiag[N], 1)) : m_nBlockSize;
-    m_aBuf1.assign(bufSize, 0.0);
-    if (m_nBlock >= 2) m_aBuf2.assign(bufSize, 0.0);
+    if (!m_bSparse) m_aBuf1.assign(bufSize, 0.0);
+    if (m_nBlock >= 2 && !m_bSparse) m_aBuf2.assign(bufSize, 0.0);
     m_aPivot.assign(N + 1, 0.0);
     m_aLoad.assign(static_cast<size_t>(std::max(m_nLoadCaseNum, 1)) * N, 0.0);
   } catch (const std::bad_alloc&) {
@@ -255,6 +256,26 @@ void transpose_apply(double* g, const double* A, int n, double* scratch) {
 
 }  // namespace
 
+int CFemBase::ElementStiffness(CFemElement* el, int* eq, double* k, double* L, double* S) {
+  const int a = el->Get_ijk_fr(eq, m_nFreedom, m_nFreedomMap);
+  std::fill(k, k + a * a, 0.0);
+  el->GetEleStiff(k);
+  if (el->GetEleLamda(L)) congruent(k, L, a, S);
+  if (GetEleT(el, L)) congruent(k, L, a, S);
+  return a;
+}
+
+bool CFemBase::NodeSpring(CFemNode* node, double* s) {
+  const int n = m_nFreedom;
+  bool spring = false;
+  std::fill(s, s + n * n, 0.0);
+  for (int p = 0; p < n; ++p)
+    if (node->m_nYueShu[p] == FEM_YUESHU_SPRING) s[p * n + p] = node->m_dYueShu[p], spring = true;
+  double T[36], scratch[36];
+  if (spring && GetNodeT(node, T, n, m_nFreedomMap)) congruent(s, T, n, scratch);
+  return spring;
+}
+
 int CFemBase::Form_Stiff(FILE* fp) {
   tell_error(-2, "正在集成刚度矩阵....");
   const int M = std::max(1, Get_Max_EleFreedomNumber()), n = m_nFreedom;
@@ -267,23 +288,12 @@ int CFemBase::Form_Stiff(FILE* fp) {
     for (CFemElement* el : m_aElement) {
       const int a = el->Get_ijk_fr(eq.data(), n, m_nFreedomMap);
       if (!if_in_this_blk(eq.data(), a, b, m_aBlockEnd.data())) continue;
-      std::fill(k.begin(), k.begin() + a * a, 0.0);
-      el->GetEleStiff(k.data());
-      if (el->GetEleLamda(L.data())) congruent(k.data(), L.data(), a, S.data());
-      if (GetEleT(el, L.data())) congruent(k.data(), L.data(), a, S.data());
+      ElementStiffness(el, eq.data(), k.data(), L.data(), S.data());
       sum_symmetri(b, k.data(), a, eq.data(), m_aBuf1.data(), m_aBlockEnd.data(), d, m_aTop.data());
     }
     for (CFemNode* node : m_aNode) {
-      bool spring = false, here = false;
-      for (int p = 0; p < n; ++p) {
-        spring |= node->m_nYueShu[p] == FEM_YUESHU_SPRING;
-        here |= node->m_nEquation[p] > m_aBlockEnd[b - 1] && node->m_nEquation[p] <= m_aBlockEnd[b];
-      }
-      if (!spring || !here) continue;
-      double s[36] = {}, T[36], scratch[36];
-      for (int p = 0; p < n; ++p)
-        if (node->m_nYueShu[p] == FEM_YUESHU_SPRING) s[p * n + p] = node->m_dYueShu[p];
-      if (GetNodeT(node, T, n, m_nFreedomMap)) congruent(s, T, n, scratch);
+      double s[36];
+      if (!if_in_this_blk(node->m_nEquation, n, b, m_aBlockEnd.data()) || !NodeSpring(node, s)) continue;
       sum_symmetri(b, s, n, node->m_nEquation, m_aBuf1.data(), m_aBlockEnd.data(), d, m_aTop.data());
     }
     if (fp && !WriteBlock(fp, b, m_nBlockSize, m_aBuf1.data()))
@@ -417,7 +427,7 @@ int CFemBase::Calculate() {
     m_nSolveStatus = FEM_SOLVE_FAILED;
     return 0;
   }
-  const int ok = m_nBlock < 2 ? Solve_One_Block() : Solve_Muti_Block();
+  const int ok = m_bSparse ? Solve_Sparse() : m_nBlock < 2 ? Solve_One_Block() : Solve_Muti_Block();
   if (!ok) {
     m_nSolveStatus = FEM_SOLVE_FAILED;
     return 0;

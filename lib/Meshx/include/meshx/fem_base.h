@@ -109,6 +109,12 @@ class CFemBase : public CFemFun {
   // Order the equations by reverse Cuthill-McKee when that gives a smaller
   // profile than the node order.
   bool m_bReorder = true;
+  // Models of at least this many equations are solved by the sparse direct
+  // solver (same answers; much less fill than the skyline on large meshes)
+  // when the library was built with it. A solution then needs no block file.
+  int m_nSparseMin = 20000;
+  // Whether this build has the sparse direct solver.
+  static bool HaveSparseSolver();
 
   // ---- collections (owned) ------------------------------------------------------------
   std::vector<CFemCoordinate*> m_aCoordinate;
@@ -122,6 +128,7 @@ class CFemBase : public CFemFun {
   std::vector<int> m_aDiag, m_aBlockEnd, m_aTop, m_aLow, m_aFirst;
   std::vector<double> m_aBuf1, m_aBuf2, m_aPivot, m_aLoad;
   bool m_bSolved = false;
+  bool m_bSparse = false;  // the current solution went through the sparse solver
 
  protected:
   // Whether the file's element type ids are ones this analysis accepts and how
@@ -130,6 +137,13 @@ class CFemBase : public CFemFun {
   int LoadElementOf(int count, FILE* fp, const int* accepted, int nAccepted, const char* who);
   int SetNodeInElementOf(const char* who);
   void FreeSolution();
+  // The element's stiffness in the unknowns of its nodes (after its own and
+  // the nodes' transformations) and its equation numbers; the count.
+  int ElementStiffness(CFemElement* el, int* eq, double* k, double* L, double* S);
+  // The n×n spring matrix of a node in its unknowns; false without springs.
+  bool NodeSpring(CFemNode* node, double* s);
+  int Solve_Sparse();
+  bool UseSparse() const;
   void DeleteObjects();
   // The model file after its head check; objects go into the (empty) collections.
   int ReadModel(FILE* fp);

@@ -1,0 +1,187 @@
+// Model and result drawings: DXF files that ezdxf reads and audits clean,
+// load cases outside the stored ones refused, the model left as it was.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "drawkit3d/dxf_3d.h"
+#include "fem_test_util.h"
+#include "meshx/ele_beam2d.h"
+#include "meshx/ele_beam3d.h"
+#include "meshx/ele_spring.h"
+#include "meshx/fem_symbols.h"
+#include "suite/test_support.h"
+
+namespace {
+
+struct Audit {
+  int errors = -1;
+  std::map<std::string, int> counts;
+};
+
+Audit AuditDxf(const DXF& dxf) {
+  Audit a;
+  suite_test::TempDir dir("meshx_draw");
+  const std::string path = dir.File("d.dxf");
+  if (!dxf.Write_MemDxf_To_File(path.c_str())) return a;
+  const std::string cmd = std::string(SUITE_SYSTEM_PYTHON) + " " + SUITE_TEST_DATA + "dxf_audit.py " + path + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  char line[512];
+  while (p && std::fgets(line, sizeof line, p)) {
+    std::string s(line);
+    if (s.rfind("AUDIT ", 0) == 0) a.errors = std::stoi(s.substr(6));
+    else if (s.rfind("COUNT ", 0) == 0) {
+      const size_t sp = s.rfind(' ');
+      a.counts[s.substr(6, sp - 6)] = std::stoi(s.substr(sp + 1));
+    } else {
+      ADD_FAILURE() << "ezdxf: " << s;
+    }
+  }
+  if (p) pclose(p);
+  return a;
+}
+
+// A two-bay frame on a spring support with loads in two cases.
+void BuildFrame(CFemV2D& fem) {
+  fem.m_nLoadCaseNum = 2;
+  const double xy[5][2] = {{0, 0}, {0, 3}, {4, 3}, {8, 3}, {8, 0}};
+  for (auto& p : xy) AddNode(fem, p[0], p[1]);
+  for (int p = 0; p < 3; ++p) fem.m_aNode[0]->AddYueShu(p, FEM_YUESHU_FIXED, 0);
+  fem.m_aNode[4]->AddYueShu(0, FEM_YUESHU_FIXED, 0);
+  fem.m_aNode[4]->AddYueShu(1, FEM_YUESHU_FIXED, 0);
+  for (int i = 0; i < 4; ++i) {
+    auto* b = new CEleBeamV2D;
+    b->m_aNodeNumber = {i + 1, i + 2};
+    b->m_fA = 0.2, b->m_fI = 2e-3, b->m_fE = 3e7;
+    fem.m_aElement.push_back(b);
+  }
+  static_cast<CEleBeamV2D*>(fem.m_aElement[2])->m_bJiao[0] = 1;
+  auto* q = new CBeamV2D_FenBuLoad;
+  q->m_fQ1 = -10, q->m_fQ2 = -10, q->m_fLen = 4;
+  fem.m_aElement[1]->AddLoad(q);
+  auto* p = new CBeamV2D_JiZhongLoad;
+  p->m_nLoadCase = 2, p->m_fP = -30, p->m_fPos = 2;
+  fem.m_aElement[2]->AddLoad(p);
+  const double h[6] = {5, 0, 0, 0, 0, 0};
+  fem.m_aNode[1]->AddLoad(1, h);
+  auto* s = new CEleSpring2D;
+  s->m_aNodeNumber = {4};
+  s->m_fK = 2e3, s->m_fAngle = 1.5707963;
+  fem.m_aElement.push_back(s);
+  fem.SetNodeInElement();
+  fem.DealJiaoJie();
+}
+
+TEST(Drawings, FrameDrawingsAuditClean) {
+  CFemV2D fem;
+  BuildFrame(fem);
+  ASSERT_TRUE(fem.Calculate());
+  std::unique_ptr<CBase_SGT> d(NewMemDxf());
+  EXPECT_TRUE(fem.Draw_JianTu(d.get()));
+  EXPECT_TRUE(fem.Draw_HeZai(d.get()));
+  for (int c = 1; c <= 2; ++c) {
+    EXPECT_TRUE(fem.Draw_Disp(d.get(), c));
+    for (int kind : {5, 7, 8}) EXPECT_TRUE(fem.Draw_NeiLi(kind, d.get(), c));
+    EXPECT_TRUE(fem.Draw_ZhiFanLi(d.get(), c));
+  }
+  Audit a = AuditDxf(*d);
+  EXPECT_EQ(a.errors, 0);
+  EXPECT_GT(a.counts["LINE"], 50);
+  EXPECT_GT(a.counts["TEXT"], 10);
+}
+
+TEST(Drawings, GrillageAndSpaceFrameAuditClean) {
+  CFemH2D h;
+  for (int i = 0; i < 3; ++i) AddNode(h, i * 2.0, 0.5 * i);
+  for (int p = 0; p < 3; ++p) h.m_aNode[0]->AddYueShu(p, FEM_YUESHU_FIXED, 0);
+  h.m_aNode[2]->AddYueShu(0, FEM_YUESHU_SPRING, 1e3);
+  for (int i = 0; i < 2; ++i) {
+    auto* g = new CEleBeamH2D;
+    g->m_aNodeNumber = {i + 1, i + 2};
+    g->m_fIt = 1e-3, g->m_fIy = 2e-3, g->m_fE = 3e7, g->m_fG = 1.2e7;
+    auto* q = new CBeamH2D_FenBuLoad;
+    q->m_fQ1 = 2, q->m_fQ2 = 4, q->m_fLen = 1;
+    g->AddLoad(q);
+    h.m_aElement.push_back(g);
+  }
+  h.SetNodeInElement();
+  ASSERT_TRUE(h.Calculate());
+  std::unique_ptr<CBase_SGT> d(NewMemDxf());
+  h.Draw_JianTu(d.get()), h.Draw_HeZai(d.get()), h.Draw_Disp(d.get(), 1), h.Draw_ZhiFanLi(d.get(), 1);
+  for (int kind : {5, 6, 7}) h.Draw_NeiLi(kind, d.get(), 1);
+  Audit a = AuditDxf(*d);
+  EXPECT_EQ(a.errors, 0);
+  EXPECT_GT(a.counts["LINE"], 20);
+
+  CFem3D s;
+  AddNode(s, 0, 0, 0), AddNode(s, 0, 0, 3), AddNode(s, 4, 0, 3);
+  for (int p = 0; p < 6; ++p) s.m_aNode[0]->AddYueShu(p, FEM_YUESHU_FIXED, 0);
+  for (int p = 0; p < 3; ++p) s.m_aNode[2]->AddYueShu(p, FEM_YUESHU_FIXED, 0);
+  for (int i = 0; i < 2; ++i) {
+    auto* b = new CEleBeam3D;
+    b->m_aNodeNumber = {i + 1, i + 2};
+    b->m_fA = 0.1, b->m_fIt = 1e-3, b->m_fIy = 2e-3, b->m_fIz = 3e-3, b->m_fE = 2e8, b->m_fG = 8e7;
+    auto* c = new CBeam3D_JiZhongLoad;
+    c->m_fP[1] = 5, c->m_fP[2] = -3, c->m_fPos = 1;
+    auto* q = new CBeam3D_FenBuLoad;
+    q->m_fQ1[2] = -2, q->m_fQ2[2] = -2, q->m_fLen = 2;
+    b->AddLoad(c), b->AddLoad(q);
+    s.m_aElement.push_back(b);
+  }
+  const double f[6] = {1, 2, 0, 0, 0, 1};
+  s.m_aNode[1]->AddLoad(1, f);
+  s.SetNodeInElement();
+  ASSERT_TRUE(s.Calculate());
+  std::unique_ptr<CDXF_3D> d3(NewMem3DDxf());
+  s.Draw_JianTu(d3.get()), s.Draw_HeZai(d3.get()), s.Draw_Disp(d3.get(), 1), s.Draw_ZhiFanLi(d3.get(), 1);
+  for (int k = 0; k < 6; ++k) s.Draw_NeiLi(k, d3.get(), 1);
+  a = AuditDxf(*d3);
+  EXPECT_EQ(a.errors, 0);
+  EXPECT_GT(a.counts["LINE"], 20);
+}
+
+TEST(Drawings, ResultDrawingsLeaveTheModelAndRefuseUnknownCases) {
+  CFemV2D fem;
+  BuildFrame(fem);
+  ASSERT_TRUE(fem.Calculate());
+  double mine[2] = {1.0, 0.5};
+  fem.Out_Disp(mine);
+  std::vector<double> before;
+  for (CFemNode* n : fem.m_aNode) before.insert(before.end(), n->m_dDisp, n->m_dDisp + 3);
+  std::unique_ptr<CBase_SGT> d(NewMemDxf());
+  ASSERT_TRUE(fem.Draw_Disp(d.get(), 2));
+  ASSERT_TRUE(fem.Draw_NeiLi(7, d.get(), 1));
+  std::vector<double> after;
+  for (CFemNode* n : fem.m_aNode) after.insert(after.end(), n->m_dDisp, n->m_dDisp + 3);
+  EXPECT_EQ(after, before);
+  for (CFemElement* e : fem.m_aElement) EXPECT_EQ(e->m_pLoadFactor, mine);
+  const int count = d->GetEntityCount();
+  EXPECT_EQ(fem.Draw_Disp(d.get(), 3), 0);
+  EXPECT_EQ(fem.Draw_NeiLi(7, d.get(), 0), 0);
+  EXPECT_EQ(fem.Draw_ZhiFanLi(d.get(), 101), 0);
+  EXPECT_EQ(d->GetEntityCount(), count);
+  // The sketch and loads give the canvas back as they found it.
+  d->SetCurColor(3);
+  fem.Draw_JianTu(d.get());
+  fem.Draw_HeZai(d.get());
+  EXPECT_EQ(d->m_nCurColor, 3);
+  EXPECT_EQ(d->GetEnvDepth(), 0);
+}
+
+TEST(Symbols, EdgeCases) {
+  std::unique_ptr<CBase_SGT> d(NewMemDxf());
+  EXPECT_EQ(DrawYueShu(0, 0, d.get(), 0, 0, 1, 0), 1);
+  EXPECT_EQ(d->GetEntityCount(), 0);
+  const float xs[2] = {0, 0.1f}, ys[2] = {0, 0};
+  EXPECT_EQ(DrawXianLoad(d.get(), xs, ys, 1, 1, 1.57f, 1, 0.5f), 1);  // shorter than the spacing: two arrows
+  EXPECT_EQ(DrawXianLoad(d.get(), xs, ys, 0, 0, 1.57f, 1, 0.5f), 0);
+  EXPECT_EQ(DrawOne2DJiZhongLi(d.get(), 0, 0, 0, 0.0f, 1, 0.1f, 0), 0);
+  const int before = d->GetEntityCount();
+  DrawOne2DJiZhongLi(d.get(), 0, 0, 0, 1.0f, 0.0005f, 0.1f, 0);  // 0.5 mm: no arrow, no text
+  EXPECT_EQ(d->GetEntityCount(), before);
+  DrawOne2DJiZhongLi(d.get(), 0, 0, 1, 1.0f, 0.0005f, 0.1f, 0);  // a moment still draws
+  EXPECT_GT(d->GetEntityCount(), before);
+}
+
+}  // namespace
