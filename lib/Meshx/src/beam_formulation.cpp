@@ -79,7 +79,8 @@ void CBeamPuTong::stiff_vbeam_2d(double* k, const double* xs, const double* ys, 
 void CBeamPuTong::stiff_beam_3d(double* k, double L, double A, double It, double Iy, double Iz, double E, double G,
                                 double Fai) {
   double phy = 0, phz = 0;
-  if (std::fabs(Fai) > 1e-7) {
+  // Without an area there is no shear stiffness to deform: the factor alone does not count.
+  if (std::fabs(Fai) > 1e-7 && A > 1e-7) {
     phy = 12 * Fai * E * Iy / (G * A * L * L);
     phz = 12 * Fai * E * Iz / (G * A * L * L);
   }

@@ -132,29 +132,116 @@ void CFemFun::CheckPivot(int c, double reduced, double original, double* pivots,
 
 namespace {
 
-// Reduces the columns c of block `cur` against the rows r in [r0, r1] held in
-// `src` (which may be cur itself): g(r,c) = k(r,c) - Σ g(s,r)·w(s,c), and
-// w(r,c) = g(r,c)/D(r). Four columns share each source column's loads.
-void reduce_against(const BlockView& cur, const BlockView& w, const BlockView& src, int c0, int c1, int r0, int r1,
-                    const double* D) {
+// Four dot products of one source column with four target columns: the
+// source is loaded once for all four.
+inline void dot4(const double* a, const double* const* b, int n, double* out) {
+  double s0 = 0, s1 = 0, s2 = 0, s3 = 0, t0 = 0, t1 = 0, t2 = 0, t3 = 0;
+  int i = 0;
+  for (; i + 2 <= n; i += 2) {
+    const double x = a[i], y = a[i + 1];
+    s0 += x * b[0][i], t0 += y * b[0][i + 1];
+    s1 += x * b[1][i], t1 += y * b[1][i + 1];
+    s2 += x * b[2][i], t2 += y * b[2][i + 1];
+    s3 += x * b[3][i], t3 += y * b[3][i + 1];
+  }
+  for (; i < n; ++i) s0 += a[i] * b[0][i], s1 += a[i] * b[1][i], s2 += a[i] * b[2][i], s3 += a[i] * b[3][i];
+  out[0] = s0 + t0, out[1] = s1 + t1, out[2] = s2 + t2, out[3] = s3 + t3;
+}
+
+// Reduces column c against the rows r in [r0, min(r1, c-1)] whose columns
+// live in `src` (which may be cur itself): g(r,c) = k(r,c) - Σ g(s,r)·w(s,c),
+// w(r,c) = g(r,c)/D(r).
+void reduce_one(const BlockView& cur, const BlockView& w, const BlockView& src, int c, int r0, int r1,
+                const double* D) {
   const int* top = cur.top;
-  for (int c = c0; c <= c1; ++c) {
-    const int tc = top[c];
-    double* gc = cur.col(c);
-    double* wc = w.col(c);
-    const int rEnd = std::min(r1, c - 1);
-    for (int r = std::max(r0, tc); r <= rEnd; ++r) {
-      const int tr = top[r];
-      const int s0 = std::max(tr, tc);
-      const double* gr = src.col(r);
-      const double g = gc[r - tc] - dot(gr + (s0 - tr), wc + (s0 - tc), r - s0);
-      gc[r - tc] = g;
-      wc[r - tc] = g / D[r];
+  const int tc = top[c];
+  double* gc = cur.col(c);
+  double* wc = w.col(c);
+  const int rEnd = std::min(r1, c - 1);
+  for (int r = std::max(r0, tc); r <= rEnd; ++r) {
+    const int tr = top[r];
+    const int s0 = std::max(tr, tc);
+    const double g = gc[r - tc] - dot(src.col(r) + (s0 - tr), wc + (s0 - tc), r - s0);
+    gc[r - tc] = g;
+    wc[r - tc] = g / D[r];
+  }
+}
+
+// The same for the four columns c..c+3 against rows r1 < c: rows that all
+// four reach go through the fused kernel, the others one by one.
+void reduce_four(const BlockView& cur, const BlockView& w, const BlockView& src, int c, int r0, int r1,
+                 const double* D) {
+  const int* top = cur.top;
+  int tc[4], tmax = 0, tmin = 1 << 30;
+  double *gc[4], *wc[4];
+  for (int i = 0; i < 4; ++i) {
+    tc[i] = top[c + i], gc[i] = cur.col(c + i), wc[i] = w.col(c + i);
+    tmax = std::max(tmax, tc[i]), tmin = std::min(tmin, tc[i]);
+  }
+  for (int r = std::max(r0, tmin); r <= r1; ++r) {
+    const int tr = top[r];
+    const double* gr = src.col(r);
+    if (r < tmax) {  // not every column reaches this row
+      for (int i = 0; i < 4; ++i) {
+        if (r < tc[i]) continue;
+        const int s0 = std::max(tr, tc[i]);
+        const double g = gc[i][r - tc[i]] - dot(gr + (s0 - tr), wc[i] + (s0 - tc[i]), r - s0);
+        gc[i][r - tc[i]] = g;
+        wc[i][r - tc[i]] = g / D[r];
+      }
+      continue;
+    }
+    const int sb = std::max(tr, tmax);
+    const double* b[4];
+    for (int i = 0; i < 4; ++i) b[i] = wc[i] + (sb - tc[i]);
+    double sum[4];
+    dot4(gr + (sb - tr), b, r - sb, sum);
+    const double inv = 1.0 / D[r];
+    for (int i = 0; i < 4; ++i) {
+      const int s0 = std::max(tr, tc[i]);
+      if (s0 < sb) sum[i] += dot(gr + (s0 - tr), wc[i] + (s0 - tc[i]), sb - s0);
+      const double g = gc[i][r - tc[i]] - sum[i];
+      gc[i][r - tc[i]] = g;
+      wc[i][r - tc[i]] = g * inv;
     }
   }
 }
 
+// Columns c0..c1 against the finished rows [r0, r1] (r1 < c0).
+void reduce_against(const BlockView& cur, const BlockView& w, const BlockView& src, int c0, int c1, int r0, int r1,
+                    const double* D) {
+  int c = c0;
+  for (; c + 3 <= c1; c += 4) reduce_four(cur, w, src, c, r0, r1, D);
+  for (; c <= c1; ++c) reduce_one(cur, w, src, c, r0, r1, D);
+}
+
 }  // namespace
+
+template <class View, class Original>
+void CFemFun::FactorColumns(const View& cur, const View& w, int c0, int c1, int first, double* pivots,
+                            Original original, int& warn) {
+  const int* top = cur.top;
+  auto pivot = [&](int c) {
+    const int tc = top[c];
+    double* gc = cur.col(c);
+    const double D = gc[c - tc] - dot(gc, w.col(c), c - tc);
+    gc[c - tc] = D;
+    CheckPivot(c, D, original(c), pivots, warn);
+  };
+  int c = c0;
+  for (; c + 3 <= c1; c += 4) {
+    // The four columns against every finished row, then their own triangle.
+    if (c > first) reduce_four(cur, w, cur, c, first, c - 1, pivots);
+    for (int i = 0; i < 4; ++i) {
+      reduce_one(cur, w, cur, c + i, c, c + i - 1, pivots);
+      pivot(c + i);
+    }
+  }
+  for (; c <= c1; ++c) {
+    reduce_one(cur, w, cur, c, first, c - 1, pivots);
+    pivot(c);
+  }
+}
 
 int CFemFun::tri_symmetri(FILE* fp, int B, int N, int blockSize, const int* blockEnd, const int* d, const int* top,
                           const int* low, const int* first, double* pivots, double* buf1, double* buf2) {
@@ -180,14 +267,7 @@ int CFemFun::tri_symmetri(FILE* fp, int B, int N, int blockSize, const int* bloc
       const BlockView src{buf2, d, top, d[blockEnd[a - 1]]};
       reduce_against(cur, w, src, c0, c1, blockEnd[a - 1] + 1, blockEnd[a], pivots);
     }
-    for (int c = c0; c <= c1; ++c) {
-      reduce_against(cur, w, cur, c, c, c0, c - 1, pivots);
-      const int tc = top[c];
-      double* gc = cur.col(c);
-      const double D = gc[c - tc] - dot(gc, w.col(c), c - tc);
-      gc[c - tc] = D;
-      CheckPivot(c, D, original[c - c0], pivots, warn);
-    }
+    FactorColumns(cur, w, c0, c1, c0, pivots, [&](int c) { return original[c - c0]; }, warn);
     if (fp && !WriteBlock(fp, b, blockSize, buf1)) return 0;
   }
   (void)N, (void)low;
@@ -211,15 +291,9 @@ int CFemFun::tri_symmetri_one_block(double* a, int N, const int* blockEnd, const
     if (std::fabs(diag) < m_dTolerance) diag = m_dTolerance;
     diag *= GetKey();
   }
-  for (int c = 1; c <= N; ++c) {
-    const double original = cur.col(c)[c - top[c]];
-    reduce_against(cur, w, cur, c, c, 1, c - 1, pivots);
-    const int tc = top[c];
-    double* gc = cur.col(c);
-    const double D = gc[c - tc] - dot(gc, w.col(c), c - tc);
-    gc[c - tc] = D;
-    CheckPivot(c, D, original, pivots, warn);
-  }
+  std::vector<double> original(N + 1);
+  for (int c = 1; c <= N; ++c) original[c] = cur.col(c)[c - top[c]];
+  FactorColumns(cur, w, 1, N, 1, pivots, [&](int c) { return original[c]; }, warn);
   (void)B, (void)first, (void)low, (void)ends;
   return 1;
 }

@@ -187,7 +187,11 @@ TEST(Model, OneBlockAndManyBlocksAgreeAndLeaveNoFile) {
   EXPECT_EQ(one.m_nBlock, 1);
   EXPECT_GT(many.m_nBlock, 2);
   EXPECT_EQ(many.DeleteTempFile(), 0);  // the solution's block file is gone
-  for (int e = 1; e <= one.m_nEquation; ++e) EXPECT_NEAR(many.GetSolution(1, e), one.GetSolution(1, e), 1e-12);
+  // Equal to rounding; the slender column amplifies rounding by its condition (~1e9).
+  double umax = 0;
+  for (int e = 1; e <= one.m_nEquation; ++e) umax = std::max(umax, std::fabs(one.GetSolution(1, e)));
+  for (int e = 1; e <= one.m_nEquation; ++e)
+    EXPECT_NEAR(many.GetSolution(1, e), one.GetSolution(1, e), 1e-8 * umax);
   // Cantilever tip: PL³/3EI for the transverse load of 1 kN over 30 m.
   double f[1] = {1};
   one.Out_Disp(f);

@@ -80,6 +80,12 @@ class CFemFun {
  protected:
   // Pivot test shared by both factorisations: records the first failure.
   void CheckPivot(int c, double reduced, double original, double* pivots, int& warn);
+  // Factorises the columns c0..c1 of the block in the buffer against its own
+  // earlier rows from `first` on (earlier blocks already applied); view and
+  // scaled view are fem_fun.cpp's. Four columns at a time.
+  template <class View, class Original>
+  void FactorColumns(const View& cur, const View& w, int c0, int c1, int first, double* pivots, Original original,
+                     int& warn);
   // Reads/writes block b (1-based) of the file.
   int ReadBlock(FILE* fp, int b, int blockSize, double* buf);
   int WriteBlock(FILE* fp, int b, int blockSize, const double* buf);

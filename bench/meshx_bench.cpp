@@ -1,0 +1,222 @@
+// The finite-element solvers on regular meshes of about 10k, 50k and 200k
+// equations: the skyline in memory, the skyline out of core (block files),
+// the engine's sparse path, and CHOLMOD on the same matrices. At the end the
+// ratios of the times to CHOLMOD's are printed.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "meshx/fem_analysis.h"
+
+#if __has_include(<cholmod.h>)
+#include <cholmod.h>
+#define BENCH_HAVE_CHOLMOD 1
+#endif
+
+namespace {
+
+// Bilinear plane-stress quadrilateral (2x2 Gauss) on a square of side h,
+// E = 1e4 kPa, ν = 0.3, unit thickness: 8×8 stiffness, node order
+// counter-clockwise from the lower left, (u, v) per node.
+void PlaneQ4(double h, double* k) {
+  const double E = 1e4, nu = 0.3, c = E / (1 - nu * nu);
+  const double D[3][3] = {{c, c * nu, 0}, {c * nu, c, 0}, {0, 0, c * (1 - nu) / 2}};
+  const double xi[4] = {-1, 1, 1, -1}, et[4] = {-1, -1, 1, 1}, g = 1 / std::sqrt(3.0);
+  std::fill(k, k + 64, 0.0);
+  for (double a : {-g, g})
+    for (double b : {-g, g}) {
+      double B[3][8] = {};
+      for (int n = 0; n < 4; ++n) {
+        const double dx = xi[n] * (1 + b * et[n]) / 4 * 2 / h, dy = et[n] * (1 + a * xi[n]) / 4 * 2 / h;
+        B[0][2 * n] = dx, B[1][2 * n + 1] = dy, B[2][2 * n] = dy, B[2][2 * n + 1] = dx;
+      }
+      const double w = h * h / 4;
+      for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j) {
+          double s = 0;
+          for (int p = 0; p < 3; ++p)
+            for (int q = 0; q < 3; ++q) s += B[p][i] * D[p][q] * B[q][j];
+          k[i * 8 + j] += s * w;
+        }
+    }
+}
+
+// A mesh element with nf freedoms per node; the plate-like one has the graph
+// of a plate quadrilateral (w, θx, θy per node): the membrane matrix on the
+// rotations and a diffusion matrix on w.
+class MeshQuad : public CFemElement {
+ public:
+  MeshQuad(int nf, double h, const int* nodes) : m_nf(nf), m_h(h) {
+    m_nType = 9100;
+    m_aNodeNumber.assign(nodes, nodes + 4);
+  }
+  int LoadData(FILE*) override { return 0; }
+  int SaveData(FILE*) override { return 0; }
+  int GetNodeFreeNum() override { return m_nf; }
+  int GetNodeFreeMap(int* kinds) override {
+    for (int i = 0; i < m_nf; ++i) kinds[i] = i;
+    return 1;
+  }
+  int GetEleStiff(double* k) override {
+    double q[64];
+    PlaneQ4(m_h, q);
+    const int N = 4 * m_nf;
+    std::fill(k, k + N * N, 0.0);
+    const int off = m_nf == 3 ? 1 : 0;
+    for (int i = 0; i < 8; ++i)
+      for (int j = 0; j < 8; ++j) k[((i / 2) * m_nf + off + i % 2) * N + (j / 2) * m_nf + off + j % 2] = q[i * 8 + j];
+    if (m_nf == 3) {
+      const double lap[4][4] = {{4, -1, -2, -1}, {-1, 4, -1, -2}, {-2, -1, 4, -1}, {-1, -2, -1, 4}};
+      for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) k[(i * 3) * N + j * 3] = 1e3 * lap[i][j] / 6;
+    }
+    return 1;
+  }
+  int GetEleLamda(double*) override { return 0; }
+  int DrawDXF(int, DXF*, float*) override { return 1; }
+
+ private:
+  int m_nf;
+  double m_h;
+};
+
+// A square plate of n×n cells clamped along one side, loaded at the far corner.
+std::unique_ptr<CFemModel> Mesh(int nf, int n) {
+  const int kinds[3] = {0, 1, 2};
+  auto fem = std::make_unique<CFemModel>(nf, kinds);
+  const double h = 1.0 / n;
+  fem->m_dMinNodeDist = h / 10;  // the fine meshes are closer than the default spacing warning
+  for (int j = 0; j <= n; ++j)
+    for (int i = 0; i <= n; ++i) {
+      auto* node = new CFemNode(static_cast<int8_t>(nf));
+      node->m_dX = i * h, node->m_dY = j * h;
+      if (i == 0)
+        for (int p = 0; p < nf; ++p) node->AddYueShu(p, FEM_YUESHU_FIXED, 0);
+      fem->m_aNode.push_back(node);
+    }
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) {
+      const int a = j * (n + 1) + i + 1, nodes[4] = {a, a + 1, a + n + 2, a + n + 1};
+      fem->m_aElement.push_back(new MeshQuad(nf, h, nodes));
+    }
+  const double P[6] = {1, -1, 0.5, 0, 0, 0};
+  fem->m_aNode.back()->AddLoad(1, P);
+  fem->SetNodeInElement();
+  return fem;
+}
+
+// Cells per side for about 10k, 50k and 200k equations.
+int Cells(int nf, int size) {
+  static const int plane[3] = {70, 157, 315}, plate[3] = {57, 128, 257};
+  return (nf == 2 ? plane : plate)[size];
+}
+
+std::map<std::string, double> g_seconds;
+
+struct Report {
+  ~Report() {
+    if (g_seconds.empty()) return;
+    std::printf("\nTimes against CHOLMOD (ratio = time / CHOLMOD time):\n");
+    for (const char* mesh : {"plane", "plate"})
+      for (int s = 0; s < 3; ++s) {
+        const std::string key = std::string(mesh) + "/" + std::to_string(s);
+        auto ref = g_seconds.find(key + "/cholmod");
+        if (ref == g_seconds.end()) continue;
+        std::printf("  %s size %d:", mesh, s);
+        for (const char* mode : {"skyline", "outofcore", "sparse"}) {
+          auto t = g_seconds.find(key + "/" + mode);
+          if (t != g_seconds.end()) std::printf("  %s %.2f s (x%.1f)", mode, t->second, t->second / ref->second);
+        }
+        std::printf("  cholmod %.2f s\n", ref->second);
+      }
+  }
+} g_report;
+
+const char* kModes[] = {"skyline", "outofcore", "sparse", "cholmod"};
+
+#ifdef BENCH_HAVE_CHOLMOD
+// CHOLMOD on the model's matrix: assembly from the elements, analysis,
+// factorisation and solution.
+double SolveWithCholmod(CFemModel& fem) {
+  fem.m_nSparseMin = 1 << 30;
+  fem.Prepare();
+  const int N = fem.m_nEquation, nf = fem.m_nFreedom;
+  cholmod_common c;
+  cholmod_start(&c);
+  const auto t0 = std::chrono::steady_clock::now();
+  const size_t per = 4 * nf;
+  cholmod_triplet* T = cholmod_allocate_triplet(N, N, fem.m_aElement.size() * per * per, 1, CHOLMOD_REAL, &c);
+  std::vector<int> eq(per);
+  std::vector<double> k(per * per);
+  for (CFemElement* el : fem.m_aElement) {
+    el->Get_ijk_fr(eq.data(), nf, fem.m_nFreedomMap);
+    el->GetEleStiff(k.data());
+    for (size_t i = 0; i < per; ++i)
+      for (size_t j = 0; j < per; ++j)
+        if (eq[i] > 0 && eq[j] >= eq[i]) {
+          static_cast<int*>(T->i)[T->nnz] = eq[i] - 1;
+          static_cast<int*>(T->j)[T->nnz] = eq[j] - 1;
+          static_cast<double*>(T->x)[T->nnz++] = k[i * per + j];
+        }
+  }
+  cholmod_sparse* A = cholmod_triplet_to_sparse(T, T->nnz, &c);
+  cholmod_dense* B = cholmod_ones(N, 1, CHOLMOD_REAL, &c);
+  cholmod_factor* L = cholmod_analyze(A, &c);
+  cholmod_factorize(A, L, &c);
+  cholmod_dense* X = cholmod_solve(CHOLMOD_A, L, B, &c);
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  cholmod_free_dense(&X, &c), cholmod_free_dense(&B, &c), cholmod_free_factor(&L, &c);
+  cholmod_free_sparse(&A, &c), cholmod_free_triplet(&T, &c);
+  cholmod_finish(&c);
+  return s;
+}
+#endif
+
+// Args: freedoms per node (2 plane, 3 plate), size index, mode index.
+void BM_MeshxSolve(benchmark::State& state) {
+  const int nf = static_cast<int>(state.range(0)), size = static_cast<int>(state.range(1));
+  const int mode = static_cast<int>(state.range(2));
+  double last = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto fem = Mesh(nf, Cells(nf, size));
+    state.ResumeTiming();
+    if (mode == 3) {
+#ifdef BENCH_HAVE_CHOLMOD
+      state.PauseTiming();
+      last = SolveWithCholmod(*fem);
+      state.SetIterationTime(last);
+      state.ResumeTiming();
+#else
+      state.SkipWithError("built without CHOLMOD");
+#endif
+      continue;
+    }
+    fem->m_nSparseMin = mode == 2 ? 1 : 1 << 30;
+    // Out of core: blocks of the smallest allowed size that still holds a column.
+    fem->m_nBlockSize = mode == 1 ? 250000 : 1 << 30;
+    const auto t0 = std::chrono::steady_clock::now();
+    if (!fem->Calculate()) state.SkipWithError("not solved");
+    last = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    state.SetIterationTime(last);
+    state.counters["equations"] = fem->m_nEquation;
+    state.counters["blocks"] = fem->m_nBlock;
+    state.counters["profile"] = fem->m_aDiag.empty() ? 0 : fem->m_aDiag.back();
+  }
+  g_seconds[std::string(nf == 2 ? "plane" : "plate") + "/" + std::to_string(size) + "/" + kModes[mode]] = last;
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int nf : {2, 3})
+    for (int size : {0, 1, 2})
+      for (int mode : {0, 1, 2, 3}) b->Args({nf, size, mode});
+}
+
+}  // namespace
+
+BENCHMARK(BM_MeshxSolve)->Apply(Sizes)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

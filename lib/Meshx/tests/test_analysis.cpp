@@ -1,0 +1,128 @@
+// The analysis types: loose rotations restrained, node links checked,
+// crossing members questioned, partial loads on foundation beams refused.
+#include <gtest/gtest.h>
+
+#include "drawkit3d/messages.h"
+#include "fem_test_util.h"
+#include "meshx/ele_beam2d.h"
+#include "meshx/ele_beam3d.h"
+#include "meshx/ele_spring.h"
+#include "mfc/msgbox.h"
+
+namespace {
+
+bool LogHas(const char* text) {
+  for (const JsMessage& m : MessageLog())
+    if (std::string(m.text.GetString()).find(text) != std::string::npos) return true;
+  return false;
+}
+
+CEleBeamV2D* FrameBeam(CFemV2D& fem, int a, int b, int hingeA, int hingeB) {
+  auto* e = new CEleBeamV2D;
+  e->m_aNodeNumber = {a, b};
+  e->m_bJiao[0] = hingeA, e->m_bJiao[1] = hingeB;
+  e->m_fA = 0.1, e->m_fI = 1e-3, e->m_fE = 2e8;
+  fem.m_aElement.push_back(e);
+  return e;
+}
+
+TEST(AnalysisTypes, LooseRotationsAreFixed) {
+  CFemV2D fem;
+  for (int i = 0; i < 4; ++i) AddNode(fem, i, 0);
+  FrameBeam(fem, 1, 2, 0, 1);  // node 2 reached by a hinged end only
+  FrameBeam(fem, 3, 2, 0, 1);
+  FrameBeam(fem, 3, 4, 0, 0);
+  auto* s = new CEleSpring2D;
+  s->m_aNodeNumber = {4};
+  fem.m_aElement.push_back(s);
+  AddNode(fem, 9, 9);  // reached by no element
+  fem.m_aNode[0]->AddYueShu(2, FEM_YUESHU_GIVEN, 0.001);
+  fem.DealJiaoJie();
+  EXPECT_EQ(fem.m_aNode[0]->m_nYueShu[2], FEM_YUESHU_GIVEN);  // a given rotation stays
+  EXPECT_EQ(fem.m_aNode[1]->m_nYueShu[2], FEM_YUESHU_FIXED);
+  EXPECT_EQ(fem.m_aNode[2]->m_nYueShu[2], FEM_YUESHU_FREE);
+  EXPECT_EQ(fem.m_aNode[3]->m_nYueShu[2], FEM_YUESHU_FREE);
+  EXPECT_EQ(fem.m_aNode[4]->m_nYueShu[2], FEM_YUESHU_FIXED);
+  EXPECT_EQ(fem.m_aNode[1]->m_nYueShu[0], FEM_YUESHU_FREE);
+
+  // In the horizontal model a plate triangle holds its nodes' rotations.
+  struct Plate : TestBar {
+    Plate() { m_nType = FEM_PLATE_TRI3, m_aNodeNumber = {1, 2, 3}; }
+  };
+  CFemH2D h;
+  for (int i = 0; i < 4; ++i) AddNode(h, i, i % 2);
+  h.m_aElement.push_back(new Plate);
+  auto* g = new CEleBeamH2D;
+  g->m_aNodeNumber = {3, 4};
+  g->m_bJiao[0] = g->m_bJiao[1] = 1;
+  h.m_aElement.push_back(g);
+  h.DealJiaoJie();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(h.m_aNode[i]->m_nYueShu[1], FEM_YUESHU_FREE);
+  EXPECT_EQ(h.m_aNode[3]->m_nYueShu[1], FEM_YUESHU_FIXED);
+  EXPECT_EQ(h.m_aNode[3]->m_nYueShu[2], FEM_YUESHU_FIXED);
+  EXPECT_EQ(h.m_aNode[3]->m_nYueShu[0], FEM_YUESHU_FREE);
+}
+
+TEST(AnalysisTypes, NodeNumbersOutOfRangeAreReported) {
+  CFemV2D fem;
+  AddNode(fem, 0, 0), AddNode(fem, 1, 0);
+  FrameBeam(fem, 1, 3, 0, 0);
+  ClearMessageLog();
+  EXPECT_EQ(fem.SetNodeInElement(), 0);
+  EXPECT_TRUE(LogHas("CFemV2D::SetNodeInElement 时单元节点编号超界!"));
+}
+
+TEST(AnalysisTypes, CrossingSpaceMembersAreQuestioned) {
+  CFem3D fem;
+  // 25 crossing pairs: five members along x over five along y.
+  for (int i = 0; i < 5; ++i) {
+    AddNode(fem, -1, i, 0), AddNode(fem, 5, i, 0);
+    AddNode(fem, i, -1, 0), AddNode(fem, i, 5, 0);
+  }
+  for (int i = 0; i < 5; ++i)
+    for (int k : {0, 2}) {
+      auto* b = new CEleBeam3D;
+      b->m_aNodeNumber = {4 * i + k + 1, 4 * i + k + 2};
+      b->m_fA = 0.1, b->m_fIt = 1e-3, b->m_fIy = 1e-3, b->m_fIz = 1e-3, b->m_fE = 2e8, b->m_fG = 8e7;
+      fem.m_aElement.push_back(b);
+    }
+  fem.SetNodeInElement();
+  for (size_t i = 0; i < fem.m_aElement.size(); ++i) fem.m_aElement[i]->m_nNumber = static_cast<int>(i) + 1;
+  std::string shown;
+  auto old = SetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+    shown = text.GetString();
+    return IDNO;
+  });
+  EXPECT_EQ(fem.CheckData(), 0);
+  SetMessageBoxHandler(old);
+  EXPECT_NE(shown.find("两杆件相交而未在交点断开"), std::string::npos);
+  size_t lines = 0;
+  for (size_t at = shown.find("交点坐标"); at != std::string::npos; at = shown.find("交点坐标", at + 1)) ++lines;
+  EXPECT_EQ(lines, 19u);
+}
+
+TEST(AnalysisTypes, PartialLoadOnAFoundationBeamIsRefused) {
+  CFemH2D fem;
+  AddNode(fem, 0, 0), AddNode(fem, 4, 0);
+  auto* g = new CEleBeamH2D;
+  g->m_aNodeNumber = {1, 2};
+  g->m_fIt = 1e-3, g->m_fIy = 2e-3, g->m_fE = 3e7, g->m_fG = 1.2e7, g->m_fB = 1, g->m_fK = 2e4;
+  auto* q = new CBeamH2D_FenBuLoad;
+  q->m_fQ1 = q->m_fQ2 = 10, q->m_fPos = 0.5, q->m_fLen = 3.5;
+  g->AddLoad(q);
+  fem.m_aElement.push_back(g);
+  fem.SetNodeInElement();
+  ClearMessageLog();
+  EXPECT_EQ(fem.Calculate(), 0);
+  EXPECT_TRUE(LogHas("弹性地基梁，其上的分布荷载必须是满跨的"));
+  // The same load over the whole member passes the check.
+  q->m_fPos = 0, q->m_fLen = 4;
+  EXPECT_EQ(fem.CheckData(), 1);
+  // A product B·K below 1e-7 is no foundation: partial loads are fine.
+  g->m_fK = 1e-8;
+  q->m_fPos = 0.5, q->m_fLen = 1;
+  EXPECT_EQ(g->IsDiJiLiang(), 0);
+  EXPECT_EQ(fem.CheckData(), 1);
+}
+
+}  // namespace
