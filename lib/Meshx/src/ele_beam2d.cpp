@@ -595,6 +595,17 @@ int CEleBeamH2D::GetMidNeiLi(double* out, double x) {
   return 1;
 }
 
+int CEleBeamH2D::GetDiJiFanLi(double* out2) {
+  out2[0] = out2[1] = 0;
+  if (!IsDiJiLiang()) return 0;
+  double w0, w1;
+  GetMidWeiYi(&w0, 0, 1);
+  GetMidWeiYi(&w1, GetLength(), 1);
+  out2[0] = m_fK * m_fB * w0;
+  out2[1] = m_fK * m_fB * w1;
+  return 1;
+}
+
 int CEleBeamH2D::GetCurveWeiYi(int n, double* xs, double* w) {
   const double L = GetLength();
   for (int i = 0; i <= n; ++i) {

@@ -224,6 +224,26 @@ int CFemBase::GetNodeZhiFanLi(int number, double* out) {
   return 1;
 }
 
+int CFemBase::GetNodeWeiYi(int number, double* out) {
+  if (number < 1 || number > static_cast<int>(m_aNode.size())) return 0;
+  std::copy(m_aNode[number - 1]->m_dDisp, m_aNode[number - 1]->m_dDisp + m_nFreedom, out);
+  return 1;
+}
+
+int CFemBase::GetNodeWeiYiLocal(int number, double* out) {
+  if (!GetNodeWeiYi(number, out)) return 0;
+  const int n = m_nFreedom;
+  double R[36], u[6];
+  if (!GetNodeR(m_aNode[number - 1], R, n, m_nFreedomMap)) return 1;
+  std::copy(out, out + n, u);
+  for (int i = 0; i < n; ++i) {
+    double s = 0;
+    for (int j = 0; j < n; ++j) s += R[j * n + i] * u[j];
+    out[i] = s;
+  }
+  return 1;
+}
+
 int CFemBase::Disp_NodeWeiYi() {
   UsedNodesScope scope(*this);
   int k = 0;

@@ -218,6 +218,11 @@ int DrawOne2DXianLoad(CBase_SGT* dxf, const float* xs, const float* ys, float q1
   return 1;
 }
 
+int DrawOne2DXianLoadByLength(CBase_SGT* dxf, const float* xs, const float* ys, float q1, float q2, float start,
+                              float length, float dA, float scale, float spacing, float h) {
+  return DrawOne2DXianLoad(dxf, xs, ys, q1, q2, start, start + length, dA, scale, spacing, h);
+}
+
 int DrawOne3DXianLoad(int dir, float q1, float q2, float a1, float a2, CDXF_3D* dxf, float scale, float spacing,
                       float h) {
   auto t = Scratch(dxf);

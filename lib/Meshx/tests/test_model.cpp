@@ -392,3 +392,39 @@ TEST(Model, SparseSolverGivesTheSkylineAnswers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Model, NodeDisplacementsInRestraintAxes) {
+  // A bar along x whose free end has its axes turned by 30°: the local
+  // components are the global ones turned back.
+  const int kinds[2] = {FEM_UX, FEM_UY};
+  CFemModel fem(2, kinds);
+  AddNode(fem, 0), AddNode(fem, 1);
+  struct Bar2 : TestBar {
+    int GetNodeFreeNum() override { return 2; }
+    int GetNodeFreeMap(int* k) override { return k[0] = FEM_UX, k[1] = FEM_UY, 1; }
+    int GetEleStiff(double* k) override {
+      std::fill(k, k + 16, 0.0);
+      k[0] = k[10] = 1000, k[2] = k[8] = -1000, k[5] = k[15] = 10, k[7] = k[13] = -10;
+      return 1;
+    }
+  };
+  fem.m_aElement.push_back(new Bar2);
+  fem.m_aNode[0]->AddYueShu(0, FEM_YUESHU_FIXED, 0), fem.m_aNode[0]->AddYueShu(1, FEM_YUESHU_FIXED, 0);
+  fem.m_aNode[1]->m_nCoordinate = fem.AddOneCoordinate(M_PI / 6, 0, 0);
+  const double P[6] = {10, 1, 0, 0, 0, 0};
+  fem.m_aNode[1]->AddLoad(1, P);
+  fem.SetNodeInElement();
+  ASSERT_TRUE(fem.Calculate());
+  double f[1] = {1}, g[2], l[2];
+  fem.Out_Disp(f);
+  ASSERT_TRUE(fem.GetNodeWeiYi(2, g));
+  EXPECT_NEAR(g[0], 0.01, 1e-12);
+  EXPECT_NEAR(g[1], 0.1, 1e-12);
+  ASSERT_TRUE(fem.GetNodeWeiYiLocal(2, l));
+  EXPECT_NEAR(std::hypot(l[0], l[1]), std::hypot(g[0], g[1]), 1e-12);
+  EXPECT_FALSE(fem.GetNodeWeiYi(3, g));
+}
+
+}  // namespace

@@ -175,3 +175,66 @@ TEST(DenseCondensation, ReleasedRotationGivesZeroEndMoment) {
 }
 
 }  // namespace
+
+namespace {
+
+// A non-symmetric system with a symmetric profile, solved block by block
+// through the object's own block files and through open files.
+TEST(NonSymmetricSolver, BlocksSolveTheSystem) {
+  const int N = 120;
+  std::vector<int> h(N);
+  for (int c = 0; c < N; ++c) h[c] = std::min(c + 1, c < 90 ? 4 : c - 10);
+  std::vector<int> d(N + 1, 0), top(N + 1, 0);
+  for (int c = 1; c <= N; ++c) d[c] = d[c - 1] + h[c - 1], top[c] = c - h[c - 1] + 1;
+  std::mt19937 g(11);
+  std::uniform_real_distribution<double> u(-1, 1);
+  std::vector<double> A(N * N, 0.0);
+  for (int c = 1; c <= N; ++c)
+    for (int r = top[c]; r <= c; ++r) {
+      A[(r - 1) * N + c - 1] = r == c ? 3.0 * N : u(g);
+      A[(c - 1) * N + r - 1] = r == c ? 3.0 * N : u(g);
+    }
+  std::vector<double> x0(N), f(N, 0.0);
+  for (int i = 0; i < N; ++i) x0[i] = std::cos(0.3 * i);
+  for (int i = 0; i < N; ++i)
+    for (int j = 0; j < N; ++j) f[i] += A[i * N + j] * x0[j];
+  for (bool ownFiles : {true, false}) {
+    CFemFun fun;
+    const int bs = 1000;
+    int B = 0, *ends = nullptr, *tp = nullptr, *low = nullptr, *first = nullptr;
+    ASSERT_TRUE(fun.divide_block(N, bs, d.data(), B, ends));
+    ASSERT_TRUE(fun.get_blk_free_assist_info(B, N, ends, d.data(), tp, low, first));
+    ASSERT_GE(B, 2);
+    FILE* fu = ownFiles ? nullptr : std::tmpfile();
+    FILE* fl = ownFiles ? nullptr : std::tmpfile();
+    std::vector<double> U(bs), L(bs), U2(bs), L2(bs), piv(N + 1), x = f;
+    // Assemble the whole matrix as one element with the equations 1..N.
+    std::vector<int> eq(N);
+    for (int i = 0; i < N; ++i) eq[i] = i + 1;
+    for (int b = 1; b <= B; ++b) {
+      std::fill(U.begin(), U.end(), 0.0), std::fill(L.begin(), L.end(), 0.0);
+      fun.sum_not_symmetri(b, A.data(), N, eq.data(), U.data(), L.data(), ends, d.data(), tp);
+      if (ownFiles) {
+        ASSERT_EQ(fun.WriteStiffFile(U.data(), bs, 2 * b - 1), bs);
+        ASSERT_EQ(fun.WriteStiffFile(L.data(), bs, 2 * b), bs);
+      } else {
+        std::fseek(fu, long(b - 1) * bs * 8, SEEK_SET), std::fwrite(U.data(), 8, bs, fu);
+        std::fseek(fl, long(b - 1) * bs * 8, SEEK_SET), std::fwrite(L.data(), 8, bs, fl);
+      }
+    }
+    ASSERT_TRUE(fun.tri_not_symmetri(fu, fl, B, N, bs, ends, d.data(), tp, low, first, piv.data(), U.data(),
+                                     L.data(), U2.data(), L2.data()));
+    ASSERT_TRUE(fun.back_not_symmetri(fu, fl, B, N, bs, ends, d.data(), tp, piv.data(), 1, x.data(), U.data(),
+                                      L.data()));
+    for (int i = 0; i < N; ++i) EXPECT_NEAR(x[i], x0[i], 1e-12) << (ownFiles ? "own files" : "open files");
+    EXPECT_EQ(fun.GetSolveStatus(), FEM_SOLVE_OK);
+    if (fu) std::fclose(fu), std::fclose(fl);
+    delete[] ends, delete[] tp, delete[] low, delete[] first;
+  }
+  CFemFun fresh;
+  double buf[4];
+  EXPECT_EQ(fresh.ReadStiffFile(buf, 4, 3), 0);  // a missing file is no success
+  EXPECT_EQ(fresh.WriteStiffFile(buf, 4, 0), 0);
+}
+
+}  // namespace

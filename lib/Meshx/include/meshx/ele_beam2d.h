@@ -133,6 +133,9 @@ class CEleBeamH2D : public CFemElement {
   int GetMidWeiYi(double* out, double x, int flag);
   // (V, T, M) at x.
   int GetMidNeiLi(double* out, double x);
+  // Foundation reaction per unit length at node 1 and node 2, K·B·w (kN/m,
+  // positive against positive w); 0 and zeros for a beam without foundation.
+  int GetDiJiFanLi(double* out2);
   int GetCurveWeiYi(int n, double* xs, double* w);
   int GetCurveNeiLi(int kind, int n, CArray<float, float>& pos, CArray<float, float>& left,
                     CArray<float, float>& right);

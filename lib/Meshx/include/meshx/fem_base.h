@@ -79,6 +79,12 @@ class CFemBase : public CFemFun {
   // Support reaction of node `number` (1-based); 0 for a node without restraint.
   int GetNodeZhiFanLi(int number, double* out);
   int GetDianSElement(CFemNode* node, std::vector<CFemElement*>& out);
+  // The combined displacements of node `number` (1-based) after Out_Disp:
+  // global components (m, rad), n values; 0 for a number outside the model.
+  int GetNodeWeiYi(int number, double* out);
+  // The same in the node's relative axes (its restraint directions); the
+  // global values for a node without a relative coordinate system.
+  int GetNodeWeiYiLocal(int number, double* out);
   int Disp_NodeWeiYi();
   int Output_ID(FILE* fp);
   int Output_m(FILE* fp);

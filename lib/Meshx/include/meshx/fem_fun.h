@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // How the last factorisation ended.
 enum FEM_SOLVE_STATUS {
@@ -27,9 +28,13 @@ enum FEM_SOLVE_STATUS {
 class CFemFun {
  public:
   CFemFun() = default;
-  CFemFun(const CFemFun&) = default;
-  CFemFun& operator=(const CFemFun&) = default;
-  virtual ~CFemFun() = default;
+  // A copy shares the settings, not the block files.
+  CFemFun(const CFemFun& o) : m_dTolerance(o.m_dTolerance), m_dRelTolerance(o.m_dRelTolerance) {}
+  CFemFun& operator=(const CFemFun& o) {
+    m_dTolerance = o.m_dTolerance, m_dRelTolerance = o.m_dRelTolerance;
+    return *this;
+  }
+  virtual ~CFemFun();
 
   // Called once per factorisation for the first small pivot; shows nothing here.
   virtual int Out_ErrorU_Msg(int equation, double* pivots);
@@ -60,6 +65,27 @@ class CFemFun {
   int stiff_load_condense_nxn(int a, double* K, int m, double* f, int count, const int* list);
   // Recovers the listed unknowns from the uncondensed K and f and the known rest of u.
   int get_sub_struc_ui_nxn(int a, const double* K, int m, const double* f, int count, const int* list, double* u);
+
+  // ---- non-symmetric solution (A = L·U, L unit lower, U upper with the
+  // pivots D on its diagonal; L has the profile of U, L(r, c) stored in
+  // column r at row c) ---------------------------------------------------------
+  // Adds a full a×a element matrix: column ≥ row into the upper buffer, row ≥
+  // column into the lower one (diagonals into both).
+  int sum_not_symmetri(int b, const double* ke, int a, const int* eq, double* bufU, double* bufL,
+                       const int* blockEnd, const int* d, const int* top);
+  // With fileU/fileL null the blocks live in block files of this object
+  // (WriteStiffFile/ReadStiffFile numbers 2b-1 upper, 2b lower). A pivot below
+  // the tolerance is replaced by it and marks the matrix singular.
+  int tri_not_symmetri(FILE* fileU, FILE* fileL, int B, int N, int blockSize, const int* blockEnd, const int* d,
+                       const int* top, const int* low, const int* first, double* pivots, double* bufU,
+                       double* bufL, double* bufU2, double* bufL2);
+  int back_not_symmetri(FILE* fileU, FILE* fileL, int B, int N, int blockSize, const int* blockEnd, const int* d,
+                        const int* top, const double* pivots, int m, double* rhs, double* bufU, double* bufL);
+  // Block files of this object, numbered from 1, in a folder of its own in
+  // the system temp folder (removed with the object). Read: 1 when the whole
+  // count was read, 0 for a missing or short file; write: the count written.
+  int ReadStiffFile(double* buf, int count, int number);
+  int WriteStiffFile(const double* buf, int count, int number);
 
   // ---- utility ----------------------------------------------------------------
   // Writes the used entries of every block one after another (the packed skyline).
@@ -92,4 +118,8 @@ class CFemFun {
 
   FEM_SOLVE_STATUS m_nSolveStatus = FEM_SOLVE_NONE;
   int m_nSingularEquation = 0;
+
+ private:
+  std::string BlockFilePath(int number);
+  std::string m_strBlockDir;  // created on first use
 };

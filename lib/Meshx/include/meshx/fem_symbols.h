@@ -32,6 +32,9 @@ int DrawXianLoad(CBase_SGT* dxf, const float* xs, const float* ys, float q1, flo
 // Load from distance a1 to a2 along the line xs, ys (a1, a2 are distances from its first end).
 int DrawOne2DXianLoad(CBase_SGT* dxf, const float* xs, const float* ys, float q1, float q2, float a1, float a2,
                       float angleOffset, float scale, float spacing, float height);
+// The same load given by its start distance and its loaded length.
+int DrawOne2DXianLoadByLength(CBase_SGT* dxf, const float* xs, const float* ys, float q1, float q2, float start,
+                              float length, float angleOffset, float scale, float spacing, float height);
 int DrawOne3DXianLoad(int direction, float q1, float q2, float a1, float a2, CDXF_3D* dxf, float scale,
                       float spacing, float height);
 int DrawThree3DXianLoad(const float* xs, const float* ys, const float* zs, float roll, const float* q1,
