@@ -28,6 +28,7 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <vector>
 
 #include "drawkit3d/frect.h"
 #include "items/SoftSoilData.h"
@@ -192,6 +193,12 @@ class CSlipCircleBase {
   int m_nSearchState;
   // Elements of m_pInterShear after the first (the slice count n).
   int m_nInterShearCount;
+  // Right abscissa and width of every slice of the current Janbu pass (index =
+  // slice number), for the closure of the last boundary.
+  struct JanbuSliceStep {
+    float x = 0, b = 0;
+  };
+  std::vector<JanbuSliceStep> m_aJanbuSteps;
 };
 
 class CSlipCircleCalc : public CSlipCircleBase {
@@ -243,6 +250,8 @@ class CSlipCircleCalc : public CSlipCircleBase {
   int ComputeInterSliceForces(float xc, float yc, float R, int n, float* T, float* E);
   int InterSliceForcesOnInterval(float xc, float yc, float R, float xa, float xb, int n, float* T, float* E,
                                  int& counter, FILE* report);
+  // Brings the shear and normal forces of the last boundary to 0 (see there).
+  void CloseLastBoundary(int n, float* T, float* E);
 
   // ---- soil columns and slice data -----------------------------------------------------
   // Integral of property 0..3 (γ, γsat, c, φ) of the chosen column from y = 0
