@@ -360,6 +360,21 @@ class CSlipCircleCalc : public CSlipCircleBase {
   // Layers of m_afReinf* that belong to the item itself; those after them
   // are the new embankment's of a widening item (their own direction rule).
   int m_nOwnReinf = 0;
+
+  // ---- the consolidation profile of the slice source --------------------------------
+  // The lower column of an abscissa asks for the source item's profile there
+  // at m_fTime; the profile is formed only when a slice reads its degree (and
+  // once more at the end, so the item is left as a full evaluation leaves it).
+  void AskProfileAt(float at);
+  void FormAskedProfile();
+  // Whether the slice routines read the degree of consolidation that the base
+  // strength gives: not for a method that never reads it, not when it is
+  // replaced by 1.
+  int SliceReadsDegree();
+  float m_fProfileX = 0;
+  int m_bProfileAsked = 0, m_bProfileFormed = 0;
+  int m_bReadDegree = 1;        // BaseStrength forms and reads the degree
+  int m_nCompositeZones = -1;   // the item has column or pile zones (-1 not yet known)
 };
 
 // The stability run of one stage item: the search by the item's target, its

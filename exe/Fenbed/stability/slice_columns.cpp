@@ -110,8 +110,7 @@ int CSlipCircleCalc::FillLowerColumn(float x, float) {
   }
   CSoilColumn column;
   src->BuildGroundColumnAt(at, &column);
-  // Brings the item's stored consolidation profiles to the stage time.
-  src->VacuumConsolidationDegree(m_fTime, at, 0);
+  AskProfileAt(at);
   const int n = std::min(std::max(column.m_nCount, 0), kMaxColumnRows);
   for (int i = 0; i < n; i++) CopyLowerRow(column[i], m_aDownRows[i]);
   m_nDownRows = n;
@@ -121,6 +120,42 @@ int CSlipCircleCalc::FillLowerColumn(float x, float) {
     m_aDownRows[1].m_fC += m_aDownRows[1].m_fValue[3] * src->m_fTreatedDepth;
   column.Free();
   return 1;
+}
+
+void CSlipCircleCalc::AskProfileAt(float at) {
+  if (!m_bProfileAsked || !m_bProfileFormed || at != m_fProfileX) m_bProfileFormed = 0;
+  m_fProfileX = at;
+  m_bProfileAsked = 1;
+}
+
+// Brings the source item's stored consolidation profile to the stage time at
+// the abscissa last asked for; the item does not change during a run, so a
+// profile once formed there still holds.
+void CSlipCircleCalc::FormAskedProfile() {
+  CSoftSoilData* src = SliceSource();
+  if (!src || !m_bProfileAsked || m_bProfileFormed) return;
+  src->VacuumConsolidationDegree(m_fTime, m_fProfileX, 0);
+  m_bProfileFormed = 1;
+}
+
+int CSlipCircleCalc::SliceReadsDegree() {
+  if (!m_pItem) return 1;
+  if (m_pItem->UsesConsolidationStrength() && !m_pItem->m_bStabConsolidation) return 0;
+  const int method = m_pItem->m_nStabMethod;
+  if (method == 1 || method == 3 || method == 4) return 1;
+  // The column and pile slices read it under every method.
+  if (m_nCompositeZones < 0) {
+    TreatmentZoneRec* zones[kMaxPileZoneList] = {};
+    int count = 0;
+    float start = 0;
+    m_pItem->GetPileZones(zones, count, start);
+    m_nCompositeZones = 0;
+    for (int k = 0; k < count; k++) {
+      const int kind = zones[k] ? zones[k]->m_nKind : 0;
+      if (kind == kZoneGranular || kind == kZoneCementSoil || kind == kZoneRigidPile) m_nCompositeZones = 1;
+    }
+  }
+  return m_nCompositeZones;
 }
 
 int CSlipCircleCalc::BaseStrength(float x, float y, float& c, float& phi, float& mc, float& Cg, float& phig,
@@ -154,7 +189,10 @@ int CSlipCircleCalc::BaseStrength(float x, float y, float& c, float& phi, float&
   phig = row.m_fValue[1];
   Cg = row.m_fValue[2];
   CSoftSoilData* src = SliceSource();
-  U = src ? src->ConsolidationDegreeAtDepth(x, y) : 0;
+  if (src && m_bReadDegree) {
+    FormAskedProfile();
+    U = src->ConsolidationDegreeAtDepth(x, y);
+  }
   if (src && (src->m_nStabMethod == 0 || src->m_nStabMethod == 1)) {
     float zk = 0;
     for (int i = 0; i < k; i++) zk -= m_aDownRows[i].m_fThick;

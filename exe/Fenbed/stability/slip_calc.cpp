@@ -52,7 +52,7 @@ CSlipCircleCalc::CSlipCircleCalc(CSoftSoilData* item)
   SelectIterationMode();
 }
 
-CSlipCircleCalc::~CSlipCircleCalc() = default;
+CSlipCircleCalc::~CSlipCircleCalc() { FormAskedProfile(); }
 
 void CSlipCircleCalc::SelectIterationMode() {
   if (!m_pItem) return;
@@ -576,7 +576,9 @@ int CSlipCircleCalc::SliceData(float xc, float yc, float R, float a1, float a2, 
   const float am = (a1 + a2) / 2;
   const float x = xc + R * std::cos(am), y = yc + R * std::sin(am);
   if (SurfaceHeightAt(x, 1) < y) return 0;
+  m_bReadDegree = SliceReadsDegree();
   BaseStrength(x, y, c, phi, mc, Cg, phig, U);
+  m_bReadDegree = 1;
   if (m_pItem && m_pItem->UsesConsolidationStrength() && !m_pItem->m_bStabConsolidation) U = 1;
   return 1;
 }

@@ -108,7 +108,9 @@ int CSlipCircleCalc::InterSliceForcesOnInterval(float xc, float yc, float R, flo
     const float px = xc + R * std::cos(pa), py = yc + R * std::sin(pa);
     if (SurfaceHeightAt(px, 1) >= py) {
       float mc = 0, Cg = 0, phig = 0, Uc = 0;
+      m_bReadDegree = 0;  // the interslice forces need no degree
       BaseStrength(px, py, c, phiDeg, mc, Cg, phig, Uc);
+      m_bReadDegree = 1;
     }
     const float phi = phiDeg * kDegToRad;
 
