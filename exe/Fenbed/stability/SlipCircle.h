@@ -375,6 +375,40 @@ class CSlipCircleCalc : public CSlipCircleBase {
   int m_bProfileAsked = 0, m_bProfileFormed = 0;
   int m_bReadDegree = 1;        // BaseStrength forms and reads the degree
   int m_nCompositeZones = -1;   // the item has column or pile zones (-1 not yet known)
+
+  // ---- the soil columns of one evaluation -----------------------------------------
+  // A simple subgrade's columns change along the section only where a zone or
+  // the berm changes; while one circle is evaluated (the item does not change
+  // then) the rows of the last column stand for every abscissa with the same
+  // zone or berm split.
+  struct ColumnKey {
+    int valid = 0, split = 0;
+    const void* zone = nullptr;
+    float h1 = 0, hb = 0;
+    bool operator==(const ColumnKey& o) const {
+      return valid && o.valid && split == o.split && zone == o.zone && h1 == o.h1 && hb == o.hb;
+    }
+  };
+  class ColumnMemoScope {
+   public:
+    explicit ColumnMemoScope(CSlipCircleCalc& calc) : m_calc(calc), m_outer(calc.m_bColumnMemo) {
+      if (!m_outer) {
+        calc.m_bColumnMemo = 1;
+        calc.m_UpperKey = calc.m_LowerKey = ColumnKey();
+      }
+    }
+    ~ColumnMemoScope() {
+      if (!m_outer) m_calc.m_bColumnMemo = 0;
+    }
+    ColumnMemoScope(const ColumnMemoScope&) = delete;
+    ColumnMemoScope& operator=(const ColumnMemoScope&) = delete;
+
+   private:
+    CSlipCircleCalc& m_calc;
+    int m_outer;
+  };
+  int m_bColumnMemo = 0;
+  ColumnKey m_UpperKey, m_LowerKey;
 };
 
 // The stability run of one stage item: the search by the item's target, its

@@ -9,6 +9,7 @@
 // 10 kN/m3.
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "items/SimpleDamData.h"
 #include "items/SoftSoilData.h"
@@ -85,6 +86,13 @@ int CSlipCircleCalc::RefreshColumns(float x, float y) {
 }
 
 int CSlipCircleCalc::FillUpperColumn(float x, float) {
+  ColumnKey key;
+  if (m_bColumnMemo && m_pItem && typeid(*m_pItem) == typeid(CSoftSoilData)) {
+    key.valid = 1;
+    key.split = m_pItem->BermSplitAt(x, key.h1, key.hb);
+    if (key == m_UpperKey) return 1;
+  }
+  m_UpperKey = key;
   m_nUpRows = 0;
   if (!m_pItem) return 1;
   CSoilColumn column;
@@ -98,8 +106,11 @@ int CSlipCircleCalc::FillUpperColumn(float x, float) {
 
 int CSlipCircleCalc::FillLowerColumn(float x, float) {
   CSoftSoilData* src = SliceSource();
-  m_nDownRows = 0;
-  if (!src) return 1;
+  if (!src) {
+    m_nDownRows = 0;
+    m_LowerKey = ColumnKey();
+    return 1;
+  }
   float at = x;
   if (UsesSourceColumn()) {
     // One column stands for the whole section: the one under the treatment
@@ -108,6 +119,17 @@ int CSlipCircleCalc::FillLowerColumn(float x, float) {
     if (src->m_bGranular) at = src->m_fGranularStartX + src->m_aGranularZones[0].m_fWidth / 2;
     if (src->m_bDrains) at = src->m_fDrainStartX + src->m_aDrainZones[0].m_fWidth / 2;
   }
+  ColumnKey key;
+  if (m_bColumnMemo && typeid(*src) == typeid(CSoftSoilData)) {
+    key.valid = 1;
+    key.zone = src->FindZoneAt(at);
+    if (key == m_LowerKey) {
+      AskProfileAt(at);
+      return 1;
+    }
+  }
+  m_LowerKey = key;
+  m_nDownRows = 0;
   CSoilColumn column;
   src->BuildGroundColumnAt(at, &column);
   AskProfileAt(at);

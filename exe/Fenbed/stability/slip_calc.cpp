@@ -268,6 +268,7 @@ float CSlipCircleCalc::EvaluateCircle(float xc, float yc, float R) {
     return std::clamp(K, 0.0f, 10001.0f);
   }
 
+  ColumnMemoScope memo(*this);
   ClearSliceTerms();
   const int nb = RebuildBreakpoints(xc, yc, R);
 

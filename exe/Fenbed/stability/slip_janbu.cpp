@@ -62,6 +62,7 @@ float CSlipCircleCalc::JanbuCircleFactor(float xc, float yc, float R) {
 }
 
 int CSlipCircleCalc::ComputeInterSliceForces(float xc, float yc, float R, int n, float* T, float* E) {
+  ColumnMemoScope memo(*this);
   ResetWeightSums();
   RebuildBreakpoints(xc, yc, R);
   m_aJanbuSteps.assign(n + 1, JanbuSliceStep{});
