@@ -409,6 +409,53 @@ class CSlipCircleCalc : public CSlipCircleBase {
   };
   int m_bColumnMemo = 0;
   ColumnKey m_UpperKey, m_LowerKey;
+
+  // ---- the slices of one circle ----------------------------------------------------
+  // The iterated methods evaluate one circle many times over, and only their
+  // factor-dependent part changes between the passes: the weights and base
+  // strengths of its slices are kept, in slice order, while CircleFactor
+  // works on the circle. A pass that asks for a slice with the same inputs
+  // gets the kept values and the same effects on the circle's sums. Channel 0
+  // serves the evaluations, channel 1 the interslice passes.
+  struct SliceMemoEntry {
+    float in[6] = {};
+    int kind = 0;       // 0 weights, 1 base strength
+    float out[6] = {};
+    int result = 0;
+    // What the weights add to the circle's sums.
+    float W = 0, xm = 0, yG = 0, Fx = 0, Fy = 0, xP = 0, yP = 0;
+    int asks = 0;
+    float askAt[3] = {};
+  };
+  struct SliceMemoChannel {
+    std::vector<SliceMemoEntry> entries;
+    size_t next = 0;
+  };
+  class SliceMemoScope {
+   public:
+    explicit SliceMemoScope(CSlipCircleCalc& calc);
+    ~SliceMemoScope();
+    SliceMemoScope(const SliceMemoScope&) = delete;
+    SliceMemoScope& operator=(const SliceMemoScope&) = delete;
+
+   private:
+    CSlipCircleCalc& m_calc;
+    int m_outer;
+  };
+  // Starts the slice sequence of one pass on channel 0 or 1.
+  void StartSlicePass(int channel);
+  // The kept entry for these inputs, or null (then m_pSliceRecord is the entry
+  // to fill, or null when nothing is kept).
+  SliceMemoEntry* KeptSlice(int kind, std::initializer_list<float> in);
+  int BaseStrengthNow(float x, float y, float& c, float& phi, float& mc, float& Cg, float& phig, float& U);
+  int SliceWeightsNow(float xc, float yc, float R, float a1, float a2, float& Wo, float& Wl, float& Uw, float& Ww,
+                      float& Q, float& A);
+  void AddWeightSums(float W, float xm, float yG, float yc, float R);
+  void AddOuterWater(float Fx, float Fy, float xP, float yP, float xc, float yc);
+  int m_bSliceMemo = 0;
+  int m_nSliceChannel = 0;
+  SliceMemoChannel m_aSliceMemo[2];
+  SliceMemoEntry* m_pSliceRecord = nullptr;
 };
 
 // The stability run of one stage item: the search by the item's target, its

@@ -162,6 +162,7 @@ float CSlipCircleCalc::CircleFactor(float xc, float yc, float R) {
 
   // Simplified Bishop: start from the ordinary total-stress factor, then
   // iterate on the cached slice terms alone; the report pass comes last.
+  SliceMemoScope slices(*this);
   FILE* report = m_pReport;
   m_pReport = nullptr;
   const int method = m_pItem->m_nStabMethod;
@@ -269,6 +270,7 @@ float CSlipCircleCalc::EvaluateCircle(float xc, float yc, float R) {
   }
 
   ColumnMemoScope memo(*this);
+  StartSlicePass(0);
   ClearSliceTerms();
   const int nb = RebuildBreakpoints(xc, yc, R);
 

@@ -22,6 +22,7 @@ float Bounded(float v) { return std::fabs(v) < kEps ? kEps : v; }
 }  // namespace
 
 float CSlipCircleCalc::JanbuCircleFactor(float xc, float yc, float R) {
+  SliceMemoScope slices(*this);
   FILE* report = m_pReport;
   m_pReport = nullptr;
   const int method = m_pItem ? m_pItem->m_nStabMethod : 6;
@@ -63,6 +64,7 @@ float CSlipCircleCalc::JanbuCircleFactor(float xc, float yc, float R) {
 
 int CSlipCircleCalc::ComputeInterSliceForces(float xc, float yc, float R, int n, float* T, float* E) {
   ColumnMemoScope memo(*this);
+  StartSlicePass(1);
   ResetWeightSums();
   RebuildBreakpoints(xc, yc, R);
   m_aJanbuSteps.assign(n + 1, JanbuSliceStep{});
