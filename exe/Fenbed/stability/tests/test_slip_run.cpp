@@ -216,6 +216,32 @@ TEST(SlipRun, JanbuFactorDoesNotFollowTheSliceWidth) {
   EXPECT_NEAR(FixedCircleFactor(6, 0.05f), bishop, 0.05f * bishop);
 }
 
+// Bishop keeps the weights and strengths of a circle's slices across its
+// passes; its last pass must give the same factor and leave the same circle
+// sums (seismic entries, outside water) as a pass that works every slice out.
+TEST(SlipRun, BishopKeepsSlicesWithTheirSums) {
+  CSimpleDamData d;
+  d.m_nStabMethod = 5;
+  d.m_nStabTarget = 2;
+  d.m_bQuake = 1;
+  d.m_bHydrostatic = 1;
+  d.m_bWorkingWater = 1;
+  d.m_bStabConsolidation = 0;
+  const float xc = d.m_fCentreX, yc = d.m_fCentreY, R = d.m_fRadius;
+  CSlipCircleCalc kept(&d);
+  const float K = kept.CircleFactor(xc, yc, R);
+  ASSERT_FALSE(kept.m_aSliceMemo[0].entries.empty()) << "the slices were kept";
+  CSlipCircleCalc fresh(&d);
+  fresh.m_fKs_Tem = kept.m_fKs_Tem;
+  EXPECT_EQ(fresh.EvaluateCircle(xc, yc, R), K);
+  ASSERT_GT(kept.m_nSeisSlices, 0);
+  EXPECT_EQ(fresh.m_nSeisSlices, kept.m_nSeisSlices);
+  EXPECT_EQ(fresh.m_fTotalSliding, kept.m_fTotalSliding);
+  EXPECT_EQ(fresh.m_fSeismicSliding, kept.m_fSeismicSliding);
+  EXPECT_EQ(fresh.m_fOutWaterSliding, kept.m_fOutWaterSliding);
+  EXPECT_EQ(fresh.m_fSumW, kept.m_fSumW);
+}
+
 TEST(SlipRun, EverySliceKeepsItsOwnSeismicEntryBeyondAHundredSlices) {
   CSoftSoilData d;
   DryHomogeneous(d);
