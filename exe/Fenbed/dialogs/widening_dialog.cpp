@@ -87,7 +87,12 @@ BOOL CWideningDlg::OnInitDialog() {
   for (UINT id : std::initializer_list<UINT>{IDC_READ, IDC_SAVE, IDC_VIEW_DRAWING, IDC_VIEW_REPORT, IDC_PICTURE,
                                              ID_PLOT_INSTANT, ID_PLOT_STAGED})
     if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
-  if (m_pData) m_pData->SetWaterLineStart();
+  // The phreatic start is found on the cached outline, so the outline comes first;
+  // otherwise each opening derives it from the previous opening's outline.
+  if (m_pData) {
+    BeforeSketch();
+    m_pData->SetWaterLineStart();
+  }
   CreateSketchWindow();
   RedrawSketch();
   m_Tab.SetMinTabWidth(10);

@@ -55,6 +55,9 @@ enum SoftSoilItemType {
 inline constexpr int kMaxSurcharges = 5;
 inline constexpr int kMaxSoilLayers = 60;
 inline constexpr int kMaxStages = 18;
+// The last stage's fill is the rest of the height; a stored rest within this
+// many metres of the recomputed one (the float rounding of h - sum) is kept.
+inline constexpr float kStageRestTolerance = 1e-5f;
 inline constexpr int kMaxGeogrids = 20;
 inline constexpr int kWorkTableSize = 20;
 inline constexpr int kConsolTableSize = 300;

@@ -1,4 +1,5 @@
 // Input checks run before an item is calculated.
+#include <algorithm>
 #include <cmath>
 
 #include "drawkit3d/messages.h"
@@ -17,8 +18,10 @@ int CSoftSoilData::ClipStageHeights() {
       sum += m_fStageFill[i];
     }
   }
-  m_fStageFill[n - 1] = h - sum;
-  if (m_fStageFill[n - 1] < 0) m_fStageFill[n - 1] = 0;
+  // The last stage takes the rest; a stored rest that differs from it only by
+  // the rounding of the subtraction is kept, so that redoing the cut changes nothing.
+  const float rest = std::max(h - sum, 0.0f);
+  if (std::fabs(m_fStageFill[n - 1] - rest) > kStageRestTolerance) m_fStageFill[n - 1] = rest;
   return 1;
 }
 

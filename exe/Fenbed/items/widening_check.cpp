@@ -69,7 +69,8 @@ void ClipIncrements(CSoftSoilData& e) {
       sum += v;
     }
   }
-  e.m_fStageFill[n - 1] = std::max(H - sum, 0.0f);
+  const float rest = std::max(H - sum, 0.0f);
+  if (std::fabs(e.m_fStageFill[n - 1] - rest) > kStageRestTolerance) e.m_fStageFill[n - 1] = rest;
 }
 
 }  // namespace
