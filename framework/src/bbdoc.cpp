@@ -141,6 +141,10 @@ void CBbDoc::OnAddItem() {
     // be written): take the number back rather than list an item without a file.
     int pos = g_project.Count(m_nItemType) - 1;
     if (pos >= 0 && g_project.Number(m_nItemType, pos) == number) g_project.RemoveItem(m_nItemType, pos);
+  } else if (CMainFrame* frame = GetMainFrame()) {
+    // The item file is written; the project that names it follows at once, so
+    // a program stopped now neither loses the item nor leaves its file unnamed.
+    frame->SaveProjectIfOpen();
   }
   FillItemCombo(TRUE);
   SetTypeTitle();

@@ -194,7 +194,16 @@ TEST_F(AppTest, ItemsAddedDeletedAndNumbered) {
   EXPECT_NE(file.find("\n42\n"), std::string::npos) << "the dialog's edit is saved";
   EXPECT_NE(file.find("##ChaXun,\xBC\xC6\xCB\xE3\xCA\xE9,&ZQ_0002_T.DXF,&ZQ_0002_T.RTF"), std::string::npos);
   EXPECT_EQ(doc->m_query.count, 2);
-  EXPECT_TRUE(g_project.m_bModified);
+  // Each added item's file is written before the project file that names it,
+  // and the project is saved as soon as the item file is there.
+  EXPECT_FALSE(g_project.m_bModified);
+  {
+    CProjectData saved;
+    std::string bytes = ReadFile(work.File(TestSettings().projectFile.GetString()));
+    ASSERT_EQ(saved.Parse(bytes), 1);
+    EXPECT_EQ(saved.Count(0), 3);
+    EXPECT_EQ(saved.Number(0, 2), 3);
+  }
 
   // Delete the second: numbers stay, positions close up, its results go.
   doc->ItemCombo()->UserSelect(1);

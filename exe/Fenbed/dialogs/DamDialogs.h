@@ -206,7 +206,6 @@ class CDamDesignDlg : public CDialog {
   // Pages, tabs, description, target, "计算" and the menu off while the calculation runs.
   void LockInput(bool locked);
   // The book as rich text without a report view.
-  static void ExpandBookWithoutView(const CString& path);
 
   QMenuBar* m_pMenuBar = nullptr;
   std::vector<std::pair<UINT, QAction*>> m_actions;

@@ -21,8 +21,13 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/dxfwnd.h"
+#include <QTextDocument>
+
+#include "drawkit3d/gui/report_book.h"
 #include "framework/mainframe.h"
+#include "framework/resultstaging.h"
 #include "framework/views.h"
+#include "mfc/file.h"
 #include "items/SoftSoilData.h"
 #include "items/SoilImport.h"
 #include "mfc/encoding.h"
@@ -253,6 +258,30 @@ inline bool DeferClose(bool calculating, int& closeAfter, int result) {
   if (!calculating) return false;
   if (result == IDOK || closeAfter < 0) closeAfter = result;
   return true;
+}
+
+// The end of a run, whether it finished or a check stopped it: the book is
+// closed and its pictures expanded where it was written, the new set replaces
+// the item's previous results, and the book and the drawing are shown. The
+// book's path in the work folder. `amend` changes the closed book before its
+// pictures are put in (the dam wording).
+inline CString PublishResults(CResultStaging& results, CSaveFile& book, const CString& rtfName,
+                              const CString& dxfName, const std::function<void(const CString&)>& amend = {}) {
+  const CString written = G_strWorkPath + rtfName;
+  if (!book.Commit()) AfxMessageBox(CString("计算书文件写不出 : ") + written, MB_OK | MB_ICONWARNING);
+  if (amend) amend(written);
+  {
+    QTextDocument doc;
+    if (LoadReportFile(written, &doc)) {
+      ExpandReportScripts(&doc, G_strWorkPath);
+      if (!SaveReportRtf(doc, written)) AfxMessageBox(CString("计算书文件写不出 : ") + written, MB_OK | MB_ICONWARNING);
+    }
+  }
+  if (!results.Commit()) AfxMessageBox(CString("计算结果文件不能写入 : ") + G_strWorkPath, MB_OK | MB_ICONWARNING);
+  const CString report = G_strWorkPath + rtfName;
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(report);
+  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + dxfName);
+  return report;
 }
 
 }  // namespace design_dialog
