@@ -196,6 +196,8 @@ int CMainFrame::DispatchItem(int type) {
   ops.BeforeDispatch();
   // One spelling on disk: an existing file whatever its letter case, else ".DAT".
   CString path = paths::FindNoCase(G_strWorkPath, m_strItemBase + ".DAT");
+  // The title names a new item; an item read from its file keeps the name it has.
+  data.m_strName = m_strItemTitle;
   if (!m_bNewItem) {
     if (paths::FileExists(path)) {
       // The reader has said what is wrong; saving now would overwrite the file it refused.
@@ -204,9 +206,9 @@ int CMainFrame::DispatchItem(int type) {
     } else {
       // An item whose file went missing starts from the type's defaults, not from the previous item.
       ops.ResetToDefault();
+      data.m_strName = m_strItemTitle;
     }
   }
-  data.m_strName = m_strItemTitle;
   ops.SetResultFiles(m_strItemBase);
   row->ops->designDialog(data, this);
   ops.SetResultFiles(m_strItemBase);
