@@ -177,6 +177,8 @@ class CSoftSoilData : public CJsBaseData {
   virtual int ClipStageHeights();
   // Validates the item before a calculation; 0 after a message.
   virtual int CheckInput();
+  // The embankment height against the stage fills and the fill layers; 0 after a message.
+  int CheckHeightInputs();
   // Section geometry (heights m above ground, abscissas m).
   virtual float OutlineHeightAt(float x, int side);
   virtual int OutlineCrossingsAt(float y, float& xl, float& xr, int side, CBase_SGT* canvas = nullptr,

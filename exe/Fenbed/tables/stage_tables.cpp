@@ -181,6 +181,7 @@ int CStageLoadTable::ReSetCellData() {
 void CStageLoadTable::AfterDataChange(int, int) {
   CSoftSoilData* item = m_pData;
   if (!item) return;
-  CSoftSoilData* last = UsesWideningLayout(item) ? ConstructionOf(item) : item;
-  item->m_nRefPeriod = LastStageEnd(last) + item->m_nPostRefEnd;
+  // The same construction end as the stage-count grid: for every widening item
+  // it is the new embankment's, whichever layout shows the stages.
+  item->m_nRefPeriod = LastStageEnd(ConstructionOf(item)) + item->m_nPostRefEnd;
 }

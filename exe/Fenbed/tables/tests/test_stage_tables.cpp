@@ -201,4 +201,10 @@ TEST_F(WideningStages, NewEmbankmentOnSlopingGroundHasTheSimpleLayout) {
   EXPECT_EQ(Text(rows, 1, 1), "1");
   EXPECT_EQ(Text(rows, 1, 5), "   否    ");
   EXPECT_EQ(rows.GetHangNum(), 3);
+  // Both grids count the reference period from the end of the new embankment's
+  // loading, so an edit of a stage never moves its end before construction ends.
+  Type(count, 1, 2, "72");
+  EXPECT_EQ(w.own.m_nRefPeriod, 40 + 72);
+  Type(rows, 2, 3, "9");
+  EXPECT_EQ(w.own.m_nRefPeriod, 40 + 72);
 }
