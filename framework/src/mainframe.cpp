@@ -157,6 +157,8 @@ void CMainFrame::OnSelectCalcItems() {
     doc->m_nItemType = i;
     doc->SetTypeTitle();
     doc->FillItemCombo(FALSE);
+    // An item opens showing its book and its first drawing.
+    doc->ShowQueryEntry();
   }
   SendMessage(WM_COMMAND, ID_WINDOW_CASCADE);
 }
