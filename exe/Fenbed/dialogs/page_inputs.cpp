@@ -144,18 +144,14 @@ int CGroundLayerPageBase::CurrentLayer() {
 LRESULT CGroundLayerPageBase::OnCurrentRowChanged(WPARAM, LPARAM) {
   CWnd* button = GetDlgItem(IDC_SAMPLES);
   if (!button) return 0;
-  const int r = LayerGrid()->GetCurHang();
+  // The button names the layer of the current row; on a row that is no layer
+  // (none chosen yet, or the grid's extra first row) it names the first layer
+  // and waits for a layer row.
+  const int layer = CurrentLayer();
   CString text;
-  if (m_nRowOffset == 0) {
-    text.Format("第%d层物理参数", r);
-    button->SetWindowText(text);
-  } else if (r == 1) {
-    button->EnableWindow(FALSE);
-  } else {
-    button->EnableWindow(TRUE);
-    text.Format("第%d层物理参数", r - 1);
-    button->SetWindowText(text);
-  }
+  text.Format("第%d层物理参数", layer >= 0 ? layer + 1 : 1);
+  button->SetWindowText(text);
+  button->EnableWindow(layer >= 0);
   return 0;
 }
 
@@ -428,11 +424,12 @@ END_MESSAGE_MAP()
 CPolygonLayerPage::CPolygonLayerPage() : CSoftSoilPage(IDD) {}
 
 void CPolygonLayerPage::BuildLayout(CDialogLayout& l) {
-  PageFrame(l, 680, 300);
+  // The full width of the lower tab: the region grid with all its columns and the node grid with its kinds.
+  PageFrame(l, 1040, 300);
   Placeholder(l, IDC_COUNTS, CRect(10, 10, 420, 40));
   l.Place(CtlKind::Button, IDC_LEGEND, "图例", CRect(430, 10, 500, 36));
-  Placeholder(l, IDC_REGIONS, CRect(10, 50, 420, 290));
-  Placeholder(l, IDC_NODES, CRect(430, 50, 670, 290));
+  Placeholder(l, IDC_REGIONS, CRect(10, 50, 650, 290));
+  Placeholder(l, IDC_NODES, CRect(660, 50, 1036, 290));
 }
 
 BOOL CPolygonLayerPage::OnInitDialog() {
