@@ -73,8 +73,12 @@ BOOL CModuleApp::InitInstance() {
   G_HightText = 1.0f;
   AfxEnableControlContainer();
 
-  // One instance per module: a running main frame holds the lock of its class.
-  if (AfxIsInstanceRunning(m.mainWndClass)) return FALSE;
+  // One instance per module: a running main frame holds the lock of its class,
+  // and a second start brings that window to the front instead of opening another.
+  if (AfxIsInstanceRunning(m.mainWndClass)) {
+    AfxActivateRunningInstance(m.mainWndClass);
+    return FALSE;
+  }
 
   Enable3dControls();
   LoadStdProfileSettings(4);
