@@ -237,7 +237,8 @@ TEST_F(AppTest, TemplatesStoredChosenAndDeleted) {
   ClickBar(doc, ID_ITEM_ADD);  // the dialog leaves the value 42
   ASSERT_EQ(f->AddToTemplateLibrary(0), 1);
   EXPECT_EQ(boxes.back(), "保存模板成功，此例题对应的模板名字为：\n     第一类项目 1");
-  ASSERT_TRUE(paths::FileExists((prog.Folder() + "Template/Testmod_0001.DAT").c_str()));
+  ASSERT_TRUE(paths::FileExists((prog.Folder() + "user/Testmod_0001.DAT").c_str())) << "in the user's folder";
+  EXPECT_FALSE(paths::FileExists((prog.Folder() + "Template/Testmod_0001.DAT").c_str())) << "not beside the program";
   ASSERT_EQ(f->AddToTemplateLibrary(0), 1);  // a second template, number 2
 
   // A new item starts from the first stored template, chosen after deleting the second one.
