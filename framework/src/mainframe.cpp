@@ -176,7 +176,8 @@ void CMainFrame::OnShowCalcInfo() { tell_error(0, " "); }
 
 void CMainFrame::OnToggleTableTips() { G_Disp_TableTip = !G_Disp_TableTip; }
 
-void CMainFrame::OnHelp() { ShellExecute(this, "open", paths::FindNoCase(G_strExePath, Module().helpFile)); }
+// A help file that is not installed is said to be missing rather than nothing happening.
+void CMainFrame::OnHelp() { OpenHelpFile(paths::FindNoCase(G_strExePath, Module().helpFile)); }
 
 void CMainFrame::ShowMainToolBar() { ShowControlBar(&m_wndToolBar, TRUE, FALSE); }
 

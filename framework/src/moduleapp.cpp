@@ -1,5 +1,7 @@
 #include "framework/moduleapp.h"
 
+#include "drawkit3d/gui/msgwnd.h"
+
 #include "codebook/material.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/shx.h"
@@ -99,6 +101,9 @@ BOOL CModuleApp::InitInstance() {
                           {"Shift+F6", ID_PREV_PANE}});
   if (!frame->LoadFrame(m.frameResource)) return FALSE;
   m_pMainWnd = frame;
+  // The calculation-message window exists from the start (hidden), so the
+  // messages of every calculation are kept and "显示计算信息窗口" can show them.
+  GetJsMessageWnd(true);
   frame->ShowWindow(m_nCmdShow);
   frame->MoveWindow(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
   frame->UpdateWindow();

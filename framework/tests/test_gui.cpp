@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/msgwnd.h"
 #include "drawkit3d/messages.h"
 #include "fw_test.h"
 
@@ -266,6 +267,26 @@ TEST_F(AppTest, TemplatesStoredChosenAndDeleted) {
   ASSERT_EQ(lib.Load(), 1);
   EXPECT_EQ(lib.Count(0), 1) << "the deletion made in the dialog is stored";
   EXPECT_EQ(lib.Number(0, 0), 1);
+}
+
+// The help items act: the message window shows the calculation messages, and a
+// help file that is not installed is said to be missing.
+TEST_F(AppTest, HelpItemsShowTheMessagesAndTellAMissingHelpFile) {
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CJsMessageWnd* messages = GetJsMessageWnd(false);
+  ASSERT_NE(messages, nullptr) << "the program keeps a message window from the start";
+  tell_error(1, "第一条计算信息");
+  f->SendMessage(WM_COMMAND, TestSettings().cmdCalcInfo);
+  EXPECT_TRUE(messages->m_hWnd && messages->m_hWnd->isVisible());
+  ASSERT_GT(messages->GetLineCount(), 0);
+  EXPECT_EQ(messages->GetLineText(messages->GetLineCount() - 1), CString("第一条计算信息"));
+
+  boxes.clear();
+  f->SendMessage(WM_COMMAND, ID_HELP_BRIEF);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].Find(TestSettings().helpFile), -1) << boxes[0].GetString();
+  messages->OnClose();
 }
 
 TEST_F(AppTest, DispatchRefusesWhatItCannotDo) {
