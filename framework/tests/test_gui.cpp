@@ -427,6 +427,30 @@ TEST_F(AppTest, DrawingViewShowsAFileAndPreviewsQueryMarks) {
   EXPECT_EQ(draw->m_pOverlay, nullptr) << "moving off the mark removes the preview";
   TestSettings().drawItemQuery = nullptr;
 
+  // The whole drawing stays in view when the pane changes size (a splitter
+  // moved); a view the user zoomed is kept as it is.
+  {
+    auto fits = [&] {
+      CRect client;
+      draw->GetClientRect(&client);
+      const CPoint a = draw->m_Coor.FPtoDP(x1, y1), b = draw->m_Coor.FPtoDP(x2, y2);
+      const int w = std::abs(b.x - a.x), h = std::abs(b.y - a.y);
+      return w <= client.Width() && h <= client.Height() && (w > client.Width() * 0.8 || h > client.Height() * 0.8);
+    };
+    EXPECT_TRUE(fits());
+    CRect r;
+    draw->GetWindowRect(&r);
+    draw->GetParent()->ScreenToClient(&r);
+    draw->MoveWindow(r.left, r.top, r.Width() / 2, r.Height(), TRUE);
+    Pump(20);
+    EXPECT_TRUE(fits()) << "refitted to the narrower pane";
+    draw->ZoomAt(3.0, CPoint(10, 10));
+    const CDtCoor zoomed = draw->m_Coor;
+    draw->MoveWindow(r.left, r.top, r.Width(), r.Height(), TRUE);
+    Pump(20);
+    EXPECT_TRUE(draw->m_Coor == zoomed) << "the user's zoom is kept";
+  }
+
   // A flat drawing goes to the clipboard without trouble.
   draw->ShowDxfFile((std::string(SUITE_TEST_DATA) + "flat.dxf").c_str());
   EXPECT_EQ(draw->CopyDrawingToClipboard(), 1);

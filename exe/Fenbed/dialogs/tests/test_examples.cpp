@@ -4,6 +4,7 @@
 // ones (the calculation time of the book aside). With FENBED_WRITE_EXAMPLES=1
 // in the environment the test writes the fresh set over the shipped one
 // instead, which is how the examples are brought up to date deliberately.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -137,6 +138,37 @@ TEST_P(ShippedExample, RecalculatedItEqualsWhatIsShipped) {
     EXPECT_TRUE(a == b) << FirstDifference(a, b)
                         << "\n(to bring the examples up to date: FENBED_WRITE_EXAMPLES=1 and run this test)";
   }
+}
+
+// The fill-time-degree drawings read as degrees: the lower axis runs from 0 to
+// 1, every number in the drawing is a time, a height or a degree (none below 0).
+TEST(ShippedDrawings, ConsolidationDegreeAxisReadsFromZeroToOne) {
+  int drawings = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(Examples())) {
+    const std::string name = e.path().filename().string();
+    if (name.size() < 11 || name.compare(name.size() - 11, 11, "_CJ4_JT.DXF") != 0) continue;
+    SCOPED_TRACE(name);
+    ++drawings;
+    std::istringstream dxf(ReadAll(e.path().string()));
+    std::string line, previous;
+    std::vector<double> numbers;
+    bool inText = false;
+    while (std::getline(dxf, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line == "TEXT") inText = true;
+      if (inText && previous == "  1") {
+        char* end = nullptr;
+        const double v = std::strtod(line.c_str(), &end);
+        if (end != line.c_str() && *end == '\0') numbers.push_back(v);
+        inText = false;
+      }
+      previous = line;
+    }
+    ASSERT_FALSE(numbers.empty());
+    for (double v : numbers) EXPECT_GE(v, 0.0);
+    EXPECT_NE(std::find(numbers.begin(), numbers.end(), 1.0), numbers.end()) << "the degree axis ends at 1";
+  }
+  EXPECT_GE(drawings, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ShippedExample, ::testing::ValuesIn(kCases),
