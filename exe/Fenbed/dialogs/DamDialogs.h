@@ -30,6 +30,10 @@
 // - Picking a region keeps at most 300 nodes.
 #pragma once
 
+#include <memory>
+
+namespace design_dialog { class StretchLayout; }
+
 #include <vector>
 
 #include "dialogs/DesignPages.h"
@@ -114,6 +118,12 @@ class CDamDesignDlg : public CDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL DestroyWindow() override;
+  // Made larger (maximised), the dialog gives the room to its tab controls and their grids.
+  void OnSize(UINT type, int cx, int cy) override;
+  std::shared_ptr<design_dialog::StretchLayout> m_stretch;
+  // The size as laid out (pixels, menu included).
+  static constexpr int kDialogWidth = 1060;
+  static constexpr int kDialogHeight = 742 + kMenuHeight;
   BOOL OnCmdMsg(UINT id, int code, void* extra) override;
 
   void CreatePages();

@@ -30,6 +30,10 @@
 //   locating points keep their place relative to the embankment.
 #pragma once
 
+#include <memory>
+
+namespace design_dialog { class StretchLayout; }
+
 class CResultStaging;
 
 #include <cstdio>
@@ -98,6 +102,12 @@ class CSubgradeDesignDlg : public CDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL DestroyWindow() override;
+  // Made larger (maximised), the dialog gives the room to its tab controls and their grids.
+  void OnSize(UINT type, int cx, int cy) override;
+  std::shared_ptr<design_dialog::StretchLayout> m_stretch;
+  // The size as laid out (pixels, menu included).
+  static constexpr int kDialogWidth = 1060;
+  static constexpr int kDialogHeight = 742 + kMenuHeight;
 
   // ---- commands and notifications --------------------------------------------
   void OnReadData();

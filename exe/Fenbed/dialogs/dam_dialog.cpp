@@ -61,13 +61,19 @@ BOOL CDamDesignDlg::DestroyWindow() {
   return r;
 }
 
+void CDamDesignDlg::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  if (!m_stretch) m_stretch = std::make_shared<design_dialog::StretchLayout>();
+  m_stretch->Apply(*this, m_Tab, m_Tab2, cx, cy, CSize(kDialogWidth, kDialogHeight));
+}
+
 void CDamDesignDlg::BuildLayout(CDialogLayout& l) {
   // Pixels, as the subgrade dialogs: the pages are laid out for about 640 x 300
   // pixels and the polygon and treatment pages for the full width below, so
   // the tab controls are sized to hold them with every column and header.
   l.caption = Caption();
   l.absolute = true;
-  l.size = CSize(1060, 742 + kMenuHeight);
+  l.size = CSize(kDialogWidth, kDialogHeight);
   auto at = [](int x, int y, int cx, int cy) { return Below(CRect(x, y, x + cx, y + cy)); };
   l.Place(CtlKind::Static, IDC_STATIC, "说明", at(6, 8, 36, 20));
   l.Place(CtlKind::Edit, IDC_DESCRIPTION, "", at(44, 4, 360, 24), ES_AUTOHSCROLL);

@@ -211,15 +211,16 @@ END_MESSAGE_MAP()
 CSpecialFillPageBase::CSpecialFillPageBase(int variant) : CSoftSoilPage(IDD), m_nVariant(variant) {}
 
 void CSpecialFillPageBase::BuildLayout(CDialogLayout& l) {
-  PageFrame(l, 690, 300);
+  // The layer grid is wide enough for the dams' eight columns (the underwater strengths included).
+  PageFrame(l, 860, 300);
   Placeholder(l, IDC_COUNT, CRect(10, 10, 400, 60));
-  Placeholder(l, IDC_TABLE, CRect(10, 70, 520, 290));
-  l.Place(CtlKind::GroupBox, IDC_GROUP, "特殊路堤材料", CRect(530, 6, 684, 112));
-  l.Place(CtlKind::Check, IDC_FLYASH, "粉煤灰", CRect(540, 26, 680, 46));
-  l.Place(CtlKind::Check, IDC_EPS, "土工泡沫塑料", CRect(540, 52, 680, 72));
-  l.Place(CtlKind::Check, IDC_FOAM, "现浇泡沫轻质土", CRect(540, 78, 680, 98));
-  Placeholder(l, IDC_EPS_COUNT, CRect(530, 120, 684, 190));
-  Placeholder(l, IDC_PIT, CRect(530, 196, 684, 296));
+  Placeholder(l, IDC_TABLE, CRect(10, 70, 690, 290));
+  l.Place(CtlKind::GroupBox, IDC_GROUP, "特殊路堤材料", CRect(700, 6, 854, 112));
+  l.Place(CtlKind::Check, IDC_FLYASH, "粉煤灰", CRect(710, 26, 850, 46));
+  l.Place(CtlKind::Check, IDC_EPS, "土工泡沫塑料", CRect(710, 52, 850, 72));
+  l.Place(CtlKind::Check, IDC_FOAM, "现浇泡沫轻质土", CRect(710, 78, 850, 98));
+  Placeholder(l, IDC_EPS_COUNT, CRect(700, 120, 854, 190));
+  Placeholder(l, IDC_PIT, CRect(700, 196, 854, 296));
   l.Place(CtlKind::Button, IDC_RESET, "重置路堤土层", CRect(410, 10, 520, 36));
 }
 

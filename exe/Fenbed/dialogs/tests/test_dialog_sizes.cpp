@@ -1,7 +1,7 @@
 // The five design dialogs at their default size, on the shipped examples:
 // every control lies inside the dialog, a tab bar too narrow for its tabs
-// scrolls them, the layer buttons name a layer that exists, and maximising
-// gives the room to the grids. Screenshots go beside the test program
+// scrolls them, the layer buttons name a layer that exists; made larger, the
+// dialog gives the room to its tab controls and their grids. Screenshots go beside the test program
 // ("dialog_shots/<dialog>.png") to be looked at.
 #include <QAbstractButton>
 #include <QTabBar>
@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "dialog_test_host.h"
+#include "dialogs/DesignPages.h"
 #include "dialogs/DamDialogs.h"
 #include "dialogs/SubgradeDialogs.h"
 #include "dialogs/WideningDialog.h"
@@ -111,6 +112,55 @@ TEST_P(DesignDialogSize, EveryControlIsReachableAtTheDefaultSize) {
       EXPECT_EQ(text.find("第0层"), std::string::npos) << text;
     }
     EXPECT_TRUE(Shot(d, c.name));
+    d.ClickButton(1023);
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  EXPECT_EQ(c.run(*item), static_cast<int>(IDOK));
+  g_bStopStability = 0;
+}
+
+// The largest grid (in area, square pixels) of the pages shown over the lower tab control.
+int LargestLowerGrid(CDialog& d, int lowerTop) {
+  int widest = 0;
+  for (QWidget* page : d.m_hWnd->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!page->isVisible() || page->geometry().top() < lowerTop) continue;
+    CWnd* wnd = CWnd::FromHandle(page);
+    if (!dynamic_cast<CSoftSoilPage*>(wnd)) continue;
+    for (CWnd* c : wnd->GetChildren())
+      if (dynamic_cast<CTableWnd*>(c) && c->m_hWnd && c->m_hWnd->isVisible())
+        widest = std::max(widest, c->m_hWnd->width() * c->m_hWnd->height());
+  }
+  return widest;
+}
+
+TEST_P(DesignDialogSize, MaximisingGivesTheRoomToTheGrids) {
+  const Case& c = GetParam();
+  InstallWideningTableHooks();
+  BoxScript boxes;
+  std::unique_ptr<CSoftSoilData> item(c.make());
+  ASSERT_EQ(item->LoadFile((Examples() + c.file).c_str()), 1);
+  HookScope hook([&](CDialog& d) -> int {
+    QWidget* w = d.m_hWnd;
+    w->show();
+    QApplication::processEvents();
+    CWnd* ret = d.GetDlgItem(1023);
+    const QRect returnAt = ret->m_hWnd->geometry();
+    std::vector<CTabCtrl*> tabs;
+    for (CWnd* child : d.GetChildren())
+      if (auto* t = dynamic_cast<CTabCtrl*>(child)) tabs.push_back(t);
+    EXPECT_EQ(tabs.size(), 2u);
+    CTabCtrl* lower = tabs.back();
+    const QRect lowerAt = lower->m_hWnd->geometry();
+    lower->UserSelect(1);  // a layer page (the widening's first one holds only the embankment choice)
+    QApplication::processEvents();
+    const int before = LargestLowerGrid(d, lowerAt.top());
+
+    w->resize(w->width() + 400, w->height() + 250);
+    QApplication::processEvents();
+    EXPECT_EQ(lower->m_hWnd->width(), lowerAt.width() + 400);
+    EXPECT_EQ(lower->m_hWnd->height(), lowerAt.height() + 250);
+    EXPECT_EQ(ret->m_hWnd->geometry(), returnAt.translated(400, 250)) << "返回 stays in the corner";
+    EXPECT_GT(LargestLowerGrid(d, lowerAt.top()), before) << "the grids take the room";
     d.ClickButton(1023);
     return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
   });
