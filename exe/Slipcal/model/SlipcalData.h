@@ -1,0 +1,234 @@
+// CSlipcalData: one slope-stability item, everything that does not depend on
+// how the soil is described: options, slope surface with surcharges, water
+// lines, a given slip surface, reinforcement strips, search, solver and
+// anchor-design parameters. The three soil descriptions derive from it.
+//
+// Coordinates: x into the slope, y upwards, the slope surface starts at the
+// origin (the toe). Units: m, kPa, kN, degrees.
+#pragma once
+
+#include <cstdio>
+#include <vector>
+
+#include "drawkit3d/jsbasedata.h"
+#include "model/SlipcalRecords.h"
+
+// Six 32-bit values of a per-item result list.
+struct CWDJieGuo {
+  float v[6] = {};
+};
+
+// x of every crossing of a water line with the slope surface; rebuilt by Prepare.
+extern std::vector<float> g_ShuiMianJiaoDian;
+
+class CSlipcalData : public CJsBaseData {
+ public:
+  static constexpr int kMaxSegments = 100;  // slope, water and slip segments
+  static constexpr int kMaxJinDai = 100;
+  static constexpr int kTableSize = 120;
+  static constexpr int kMaxFenDuan = 102;  // anchorage parts: one per layer boundary of both tables, and the last
+
+  CSlipcalData();
+  CSlipcalData(const CSlipcalData&) = default;
+  CSlipcalData& operator=(const CSlipcalData&) = default;
+  ~CSlipcalData() override;
+
+  // ---- virtual operations ------------------------------------------------------
+  virtual int Prepare();
+  virtual void FreeCalcStorage();
+  virtual float GetTuCengXiShu(float x, float y);
+  virtual int Out_TuCeng(FILE* fp);
+  virtual int ApplyQiangDuLeiXing();
+  virtual int SetZuHeQiangDu(int on);
+  int IsSanDianYuanHu() const;
+
+  // ---- file block shared by the three kinds ---------------------------------
+  int LoadCommonData(FILE* fp);
+  int SaveCommonData(FILE* fp);
+
+  // ---- option tests ----------------------------------------------------------
+  int IsDiFang2013() const;
+  int IsDiFang98() const;
+  int IsDiFang13OrSL274() const;
+  int IsBaPoGuiFan() const;
+  int IsBaPoGuiFan2() const;
+  int IsBianPo2002OrPaiTu() const;
+  int IsJianZhuBianPo2013() const;
+  int UseKangBaAnQuanXiShu() const;
+  int UseZuHeQiangDu() const;
+  int NeedPorePressureField() const;
+  int NeedDrawdownWaterLine() const;
+  int UpdateOptionFlags();
+  int CheckOptions();
+  int SetWaiCeJingShuiYa();
+  float GetMaoGuXiShu() const;
+  // Name of the design code in the calculation book.
+  const char* GuiFanName() const;
+
+  // ---- geometry --------------------------------------------------------------
+  int GetPoMianPoints(float* xs, float* ys) const;   // count + 3 points with 300 m extensions
+  int GetShuiXianPoints(float* xs, float* ys) const;  // the selected water line, likewise
+  float Get_XsY(float x, int upper) const;
+  float Get_YsX(float y, int far) const;
+  float Get_ShuiWeiXian_Y(float x, int upper) const;
+  float GetMaxSurfaceY() const;
+  float GetCrestX() const;
+  int GetHuaMianPoint(int i, float* x, float* y) const;
+  int GetArcFromThreePoints(float* cx, float* cy, float* r) const;
+  // Writes the left-right mirror of the slope, water line and given slip
+  // surface into out (counts already copied); (ax, ay) the slope's extent.
+  int MirrorSlope(CSlipcalData* out, float ax, float ay) const;
+  // Distribution factor of the horizontal seismic acceleration at height h
+  // (m) of a slope H high: rectangle, inverted trapezoid or polygon.
+  float GetJiaSuDuXiShu(float h, float H) const;
+  // Horizontal seismic force (kN/m) on a weight W: importance c1, combined
+  // coefficient c2, distribution a, coefficient kh; aw the building-slope αw.
+  float GetDiZhenLi(float c1, float c2, float a, float kh, float W, float aw) const;
+  // Vertical acceleration coefficient of the highway seismic code by intensity.
+  float GetShuXiangXiShu() const;
+
+  // ---- echo ------------------------------------------------------------------
+  int Out_TiaoJian(FILE* fp);
+
+  // Clamps the counts into the tables.
+  void ClampCounts();
+
+ protected:
+  // Reads the identifier line and accepts the first tag it contains; 0 (after
+  // the message) when none.
+  static int CheckTag(FILE* fp, const char* const* tags, int n);
+  // The message of a foreign, damaged or oversized file.
+  static void ReportUnreadable();
+  static void ReportDamaged();
+  void OutJinDai(FILE* fp) const;
+  void OutJiSuanTiaoJian(FILE* fp) const;
+  void OutShuiMian(FILE* fp) const;
+  void AppendWaterCrossings(std::vector<float>& out) const;
+
+ public:
+  // ---- fields in declaration order ------------------------------------------
+  float m_fCalcAux = 0.0f;
+  float m_fSigma = 0.0f;
+  int m_nShuiXianSel = 0;
+  int m_nGuiFanBan[20] = {0, 1, 0, 0, 0, 1};
+  int m_nDataKind = 0;
+  int m_nGuiFan = 0;
+  int m_nGongQi = 0;
+  int m_nMuBiao = 0;
+  int m_nHuaMian = 0;
+  int m_bZheXianKeYong = 0;
+  int m_nLieDu = 0;
+  float m_fDZZongHe = 0.25f;
+  float m_fDZZhongYao = 1.0f;
+  int m_bDZZhiXin = 1;
+  float m_fDZXiShu[5] = {0.1f, 0.2f, 0.4f, 0.4f, 0.4f};
+  float m_fDZAlphaW[5] = {0.025f, 0.05f, 0.1f, 0.1f, 0.1f};
+  int m_nJiaSuDuFenBu = 0;
+  float m_fJiaSuDuDing = 2.0f;
+  float m_fJiaSuDuDi = 1.0f;
+  int m_bDZFaXiang = 0;
+  int m_bShuXiangDiZhen = 0;
+  int m_nShuXiangJiaSuDu = 0;
+  float m_fShuXiangYuHe = 0.5f;
+  int m_bZongYingLi = 1;
+  int m_bBuKaoLvShenTouLi = 0;
+  int m_nQiangDuLeiXing = 0;
+  int m_bShenTouKongXiShuiYa = 0;
+  int m_bWaiCeJingShuiYa = 0;
+  float m_fBiaoZhuBiLi = 1.0f;
+  float m_fMianJiXiShu = 1.0f;
+  float m_fJinDaiLiTiaoZheng = 1.0f;
+  int m_bShenTouZheJian = 0;
+  float m_fShenTouZheJian = 1.0f;
+  int m_nPoXianShu = 2;
+  CWDPoXian m_PoXian[kTableSize];
+  int m_bPrepared = 0;
+  int m_bKaoLvShui = 0;
+  float m_fPoWaiShuiWei = 3.0f;
+  int m_nShuiXianShu = 6;
+  float m_fShuiXianX0 = 0.0f, m_fShuiXianY0 = -0.5f;
+  CWDXianDuan m_ShuiXian[kTableSize];
+  int m_nShuiXianQianShu = 6;
+  float m_fShuiXianQianX0 = 0.0f, m_fShuiXianQianY0 = 1.5f;
+  CWDXianDuan m_ShuiXianQian[kTableSize];
+  int m_nHuaMianXianShu = 5;
+  float m_fHuaMianX0 = 0.0f, m_fHuaMianY0 = 0.0f;
+  CWDHuaMianXianDuan m_HuaMianXian[kTableSize];
+  int m_nJinDaiShu = 1;
+  int m_nJinDaiLeiXing = 1;
+  int m_bJinDaiFangXiang = 0;
+  CWDMaoGan m_JinDai[kTableSize];
+  int m_nYuanHuFangFa = 0;
+  int m_nZheXianFangFa = 1;
+  CWDDieDaiCanShu m_DieDai;
+  CWDZheXianSouSuo m_ZheXianSouSuo;
+  int m_nJanbuCan1 = 0, m_nJanbuCan2 = 0;
+  int m_nZheXianMuBiao = 1;
+  int m_bTuTiaoFanXiang = 0;
+  int m_nYuanHuMuBiao = 2;
+  int m_nSanDianZhuangTai[3] = {0, 0, 3};
+  float m_fSanDianX[3] = {}, m_fSanDianY[3] = {};
+  float m_fYuanXinX = 5.0f, m_fYuanXinY = 12.0f, m_fBanJing = 15.0f;
+  float m_fSouXMin = -5.0f, m_fSouYMin = 4.0f, m_fSouXMax = 5.0f, m_fSouYMax = 10.0f;
+  float m_fBanJingMin = 1.0f, m_fBanJingMax = 25.0f;
+  float m_fTuTiaoKuan = 1.0f;
+  float m_fYuanXinBuChang = 1.0f, m_fBanJingBuChang = 0.5f;
+  float m_fChuKouX0 = -5.0f, m_fChuKouX1 = 0.0f, m_fRuKouX0 = 10.0f, m_fRuKouX1 = 15.0f;
+  float m_fChuKouBuChang = 1.0f, m_fRuKouBuChang = 1.0f;
+  float m_fHuDiShang = 1000.0f, m_fHuDiXia = -1000.0f;
+  float m_fZuiXiaoShiGao = 1.0f;
+  int m_nZhiXianMuBiao = 0;
+  float m_fPoLieDianGao = 0.0f;
+  float m_fPoLieJiao = 30.0f;
+  float m_fYBuChang = 0.5f, m_fJiaoBuChang = 1.0f;
+  float m_fJiaoMin = 10.0f, m_fJiaoMax = 40.0f;
+  int m_nShengYuMuBiao = 0;
+  int m_nAnQuanFangFa = 0;
+  float m_fShengYuK = 1.0f;
+  int m_nKeDongBian = 1;
+  int m_nKeDongDianShu = 1;
+  float m_fHuTuTiaoKuan = 1.0f;
+  float m_fShengYuBuChang = 1.0f;
+  int m_bGaiBianC = 0;
+  float m_fCMax = 100.0f, m_fFaiMax = 50.0f;
+  int m_nBaoLiu0 = 0;
+  float m_fPoMianJiao = 0.0f;
+  float m_fChaoZaiDiZhenLi = 0.0f;
+  float m_fChaoZaiLiJu = 0.0f;
+  float m_fKo = 1.3f;
+  float m_fAnQuanXiShu = 0.0f;
+  float m_fK = 0.0f;
+  int m_nGangJinDengJi = 2;
+  float m_fGamma0 = 1.0f;
+  float m_fGammaQ = 1.3f;
+  float m_fXi1 = 1.0f;
+  float m_fXi2 = 0.69f;
+  float m_fKBa = 1.4f;
+  float m_fKb = 2.0f;
+  float m_fMaoGuBuChang = 0.5f;
+  float m_fMaoGanMaxChang = 15.0f;
+  float m_fMaoGanBaoLiu = 0.0f;
+  float m_fGouZaoChang = 4.0f;
+  int m_nMaoGanBaoLiu = 0;
+  int m_nGangJiaoXian = 0;
+  float m_fMaoSuoQiangDu = 1220.0f;
+  float m_fZiYouChaoChu = 0.0f;
+  std::vector<CWDJieGuo> m_JieGuoA, m_JieGuoB, m_JieGuoD;
+  CWDJieGuo m_JieGuoC[kTableSize];
+  float m_fJinDaiTouX[kTableSize] = {}, m_fJinDaiTouY[kTableSize] = {};
+  float m_fJinDaiWeiX[kTableSize] = {}, m_fJinDaiWeiY[kTableSize] = {};
+  float m_fFenDuanQiangDu[kMaxFenDuan] = {}, m_fFenDuanJuLi[kMaxFenDuan] = {};
+  float m_fJinDaiZuiDaLi[kTableSize] = {};
+  float m_fPeiJinMianJi[kTableSize] = {};
+  int m_bPaiTuChang = 0;
+  int m_nJanbuXianShi = -1;
+  int m_bZheXianYunXu = 1;
+  int m_nJanbuTiaoJianLi = 0;
+  int m_bJanbuJianHua = 0;
+};
+
+// Design strength of the bar steel of a grade (MPa) and its name; 0 and "" for
+// a grade the table does not hold. One table, so the book names the steel
+// whose strength the design used.
+float GangJinQiangDu(int grade);
+const char* GangJinMingCheng(int grade);
