@@ -5,6 +5,7 @@
 #include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
 #include "model/SlipcalData.h"
+#include "model/slope_file.h"
 
 std::vector<float> g_ShuiMianJiaoDian;
 
@@ -258,3 +259,15 @@ int CSlipcalData::CheckTag(FILE* fp, const char* const* tags, int n) {
 void CSlipcalData::ReportUnreadable() { AfxMessageBox("未知数据格式，不能读取！", MB_OK); }
 
 void CSlipcalData::ReportDamaged() { AfxMessageBox("数据文件不完整或已损坏，不能读取！", MB_OK); }
+
+namespace slipcal {
+
+int FileTooLarge(FILE* fp) {
+  const long here = ftell(fp);
+  if (fseek(fp, 0, SEEK_END) != 0) return 1;
+  const long size = ftell(fp);
+  fseek(fp, here, SEEK_SET);
+  return size > kMaxFileBytes ? 1 : 0;
+}
+
+}  // namespace slipcal
