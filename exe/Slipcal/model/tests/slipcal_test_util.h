@@ -44,4 +44,20 @@ int LoadFromString(D& d, const suite_test::TempDir& dir, const std::string& text
   return d.LoadData(path.data());
 }
 
+// "" when the texts are equal, else the first line where they differ.
+inline std::string FirstDifference(const std::string& a, const std::string& b) {
+  if (a == b) return "";
+  size_t line = 1, i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) {
+    if (a[i] == '\n') ++line;
+    ++i;
+  }
+  auto lineAt = [&](const std::string& s) {
+    const size_t begin = s.rfind('\n', i ? i - 1 : 0);
+    const size_t from = begin == std::string::npos || i == 0 ? 0 : begin + 1;
+    return s.substr(from, s.find('\n', from) - from);
+  };
+  return "line " + std::to_string(line) + ": [" + lineAt(a) + "] vs [" + lineAt(b) + "]";
+}
+
 }  // namespace slipcal_test
