@@ -7,8 +7,11 @@
 // origin (the toe). Units: m, kPa, kN, degrees.
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
+
+#include "drawkit3d/geometry.h"
 
 #include "drawkit3d/jsbasedata.h"
 #include "model/SlipcalRecords.h"
@@ -92,6 +95,17 @@ class CSlipcalData : public CJsBaseData {
 
   // Clamps the counts into the tables.
   void ClampCounts();
+
+  // A boundary the anchorage of a strip is cut at (m).
+  struct Boundary {
+    float x1, y1, x2, y2;
+  };
+  // Cuts strip `strip` (head and inner end in m_fJinDaiTou*/m_fJinDaiWei*) at
+  // the boundaries in the order given; every part takes the bond strength
+  // bondAt(x, y) of the soil at its middle. The parts go to m_fFenDuanJuLi
+  // (end distance from the head) and m_fFenDuanQiangDu; their count to parts.
+  template <class BondAt>
+  void SplitAnchorage(int strip, const std::vector<Boundary>& bounds, BondAt bondAt, int* parts);
 
  protected:
   // Reads the identifier line and accepts the first tag it contains; 0 (after
@@ -226,6 +240,38 @@ class CSlipcalData : public CJsBaseData {
   int m_nJanbuTiaoJianLi = 0;
   int m_bJanbuJianHua = 0;
 };
+
+template <class BondAt>
+void CSlipcalData::SplitAnchorage(int strip, const std::vector<Boundary>& bounds, BondAt bondAt, int* parts) {
+  const float hx = m_fJinDaiTouX[strip], hy = m_fJinDaiTouY[strip];
+  const float ex = m_fJinDaiWeiX[strip], ey = m_fJinDaiWeiY[strip];
+  const float len = std::hypot(ex - hx, ey - hy);
+  *parts = 0;
+  if (m_nJinDaiLeiXing == 0) {
+    m_fFenDuanJuLi[0] = len;
+    m_fFenDuanQiangDu[0] = m_JinDai[strip].m_fNianJieQiangDu;
+    *parts = 1;
+    return;
+  }
+  float start = 0.0f;
+  auto close = [&](float end) {
+    // One part per boundary and the last: the table holds every boundary of both stacks.
+    if (*parts >= kMaxFenDuan || len <= 0.0f) return;
+    const float t = 0.5f * (start + end) / len;
+    m_fFenDuanJuLi[*parts] = end;
+    m_fFenDuanQiangDu[*parts] = bondAt(hx + (ex - hx) * t, hy + (ey - hy) * t);
+    ++*parts;
+    start = end;
+  };
+  for (const Boundary& b : bounds) {
+    float x = 0.0f, y = 0.0f;
+    if (JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, b.x1, b.y1, b.x2, b.y2, x, y, 0.00001f) == 1) {
+      const float d = std::hypot(x - hx, y - hy);
+      if (d > start + 0.00001f && d < len - 0.00001f) close(d);
+    }
+  }
+  close(len);
+}
 
 // Design strength of the bar steel of a grade (MPa) and its name; 0 and "" for
 // a grade the table does not hold. One table, so the book names the steel

@@ -34,6 +34,9 @@ class CSlipcalData_DengHou : public CSlipcalData {
   // Slice weight and the surcharge forces on it (the surcharges are the calculation's).
   int GetTuTiaoZhong(float x1, float y1, float x2, float y2, float* weight, float* px, float* py);
 
+  // Cuts a strip's anchorage where it crosses layer boundaries.
+  void GetMaoGuFenDuan(int strip, int* parts);
+
   int LoadOwnBlock(FILE* fp);
   int SaveOwnBlock(FILE* fp);
 

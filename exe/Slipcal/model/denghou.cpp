@@ -130,3 +130,25 @@ int CSlipcalData_DengHou::Out_TuCengTable(FILE* fp, int upper) {
   fputs("     \n", fp);
   return 1;
 }
+
+void CSlipcalData_DengHou::GetMaoGuFenDuan(int strip, int* parts) {
+  std::vector<Boundary> bounds;
+  // Interfaces above the origin from the highest down, the origin level, then
+  // the bottoms of the lower layers from the top down: the order along a
+  // strip that descends from its head.
+  const int nu = std::clamp(m_nShangCengShu, 0, kMaxCeng), nl = std::clamp(m_nXiaCengShu, 0, kMaxCeng);
+  std::vector<float> tops;
+  float h = 0.0f;
+  for (int i = 0; i + 1 < nu; ++i) tops.push_back(h += m_ShangCeng[i].m_fHouDu);
+  for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+    const float x = Get_YsX(*it, 1);
+    bounds.push_back({x, *it, x + 1000.0f, *it});
+  }
+  bounds.push_back({Get_YsX(0.0f, 1), 0.0f, Get_YsX(0.0f, 1) + 1000.0f, 0.0f});
+  float b = 0.0f;
+  for (int i = 0; i < nl; ++i) {
+    b -= m_XiaCeng[i].m_fHouDu;
+    bounds.push_back({0.0f, b, 1000.0f, b});
+  }
+  SplitAnchorage(strip, bounds, [this](float, float y) { return GetNianJieQiangDu(y); }, parts);
+}

@@ -264,3 +264,19 @@ int CSlipcalData_QingXie::Out_TuCengTable(FILE* fp, int upper) {
   fputs("     \n", fp);
   return 1;
 }
+
+void CSlipcalData_QingXie::GetMaoGuFenDuan(int strip, int* parts) {
+  std::vector<Boundary> bounds;
+  auto along = [&](float x, float y, float angle) {
+    const float a = angle * kRad;
+    bounds.push_back({x, y, x + 1000.0f * std::cos(a), y - 1000.0f * std::sin(a)});
+  };
+  for (int i = std::clamp(m_nShangQingXieShu, 0, kMaxDef) - 1; i >= 0; --i) {
+    const CWDQingXieTuCeng& d = m_ShangQingXie[i];
+    along(Get_YsX(d.m_fDingWei, 1), d.m_fDingWei, d.m_fQingJiao);
+  }
+  bounds.push_back({0.0f, 0.0f, 1000.0f, 0.0f});
+  for (int i = 0; i < std::clamp(m_nXiaQingXieShu, 0, kMaxDef); ++i)
+    along(0.0f, -m_XiaQingXie[i].m_fDingWei, m_XiaQingXie[i].m_fQingJiao);
+  SplitAnchorage(strip, bounds, [this](float x, float y) { return GetNianJieQiangDu(x, y); }, parts);
+}

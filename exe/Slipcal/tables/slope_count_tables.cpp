@@ -66,7 +66,7 @@ int CTabPoMianXian::ReSetCellData() {
   const char* const titles[] = {"折线\n序号", "水平投影\n长(m)", "竖向投影\n长(m)", "坡线\n长(m)", "坡线仰角\n(度)", "超载\n个数"};
   const int n = std::clamp(m_pData->m_nPoXianShu, 0, CSlipcalData::kMaxSegments);
   IniEasyTable(n, 0, pos, titles);
-  m_nTitleHeight = 35;
+  SetTitleHeight(35);
   AddReact(5, kMsgSketchUpdate, 0);
   for (int i = 0; i < n; ++i) {
     CWDPoXian& s = m_pData->m_PoXian[i];

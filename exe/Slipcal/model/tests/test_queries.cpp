@@ -422,3 +422,66 @@ TEST(ComplexLayers, EditorExportLoadsItsModel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UniformLayers, AnchorageCrossingEveryBoundaryFitsItsPartTable) {
+  CSlipcalData_DengHou d;
+  d.m_nPoXianShu = 1;
+  d.m_PoXian[0].m_fDx = 1.0f;
+  d.m_PoXian[0].m_fDy = 60.0f;
+  d.m_nShangCengShu = d.m_nXiaCengShu = CSlipcalData_DengHou::kMaxCeng;
+  for (int i = 0; i < CSlipcalData_DengHou::kMaxCeng; ++i) {
+    d.m_ShangCeng[i].m_fHouDu = 1.0f;
+    d.m_ShangCeng[i].m_fNianJieQiangDu = 100.0f + i;
+    d.m_XiaCeng[i].m_fHouDu = 1.0f;
+    d.m_XiaCeng[i].m_fNianJieQiangDu = 200.0f + i;
+  }
+  // A steep strip from high on the face down through all 100 boundaries.
+  d.m_fJinDaiTouX[0] = 0.9f;
+  d.m_fJinDaiTouY[0] = 54.0f;
+  d.m_fJinDaiWeiX[0] = 30.0f;
+  d.m_fJinDaiWeiY[0] = -60.0f;
+  int parts = 0;
+  d.GetMaoGuFenDuan(0, &parts);
+  ASSERT_EQ(parts, 101);
+  EXPECT_FLOAT_EQ(d.m_fFenDuanQiangDu[0], 149.0f);  // the last upper layer holds the head
+  EXPECT_FLOAT_EQ(d.m_fFenDuanQiangDu[100], 249.0f);
+  for (int k = 1; k < parts; ++k) EXPECT_GT(d.m_fFenDuanJuLi[k], d.m_fFenDuanJuLi[k - 1]);
+  EXPECT_NEAR(d.m_fFenDuanJuLi[100], std::hypot(29.1f, 114.0f), 1e-3f);
+
+  // Geotextile: one part with the strip's own bond, whatever it crosses.
+  d.m_nJinDaiLeiXing = 0;
+  d.GetMaoGuFenDuan(0, &parts);
+  EXPECT_EQ(parts, 1);
+  EXPECT_FLOAT_EQ(d.m_fFenDuanQiangDu[0], d.m_JinDai[0].m_fNianJieQiangDu);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InclinedLayers, AnchorageOfAStripThroughEveryLineFitsItsPartTable) {
+  CSlipcalData_QingXie d;
+  d.m_nPoXianShu = 1;
+  d.m_PoXian[0].m_fDx = 1.0f;
+  d.m_PoXian[0].m_fDy = 60.0f;
+  d.m_nShangQingXieShu = d.m_nXiaQingXieShu = CSlipcalData_QingXie::kMaxDef;
+  for (int i = 0; i < CSlipcalData_QingXie::kMaxDef; ++i) {
+    d.m_ShangQingXie[i].m_fDingWei = 0.5f + i;
+    d.m_ShangQingXie[i].m_fQingJiao = 0.0f;
+    d.m_XiaQingXie[i].m_fDingWei = 1.0f + i;
+    d.m_XiaQingXie[i].m_fQingJiao = 0.0f;
+    d.m_XiaQingXie[i].m_fNianJieQiangDu = 300.0f + i;
+  }
+  d.m_fJinDaiTouX[0] = 0.9f;
+  d.m_fJinDaiTouY[0] = 54.0f;
+  d.m_fJinDaiWeiX[0] = 30.0f;
+  d.m_fJinDaiWeiY[0] = -60.0f;
+  int parts = 0;
+  d.GetMaoGuFenDuan(0, &parts);
+  ASSERT_EQ(parts, 102);  // 50 + 1 + 50 lines crossed
+  EXPECT_FLOAT_EQ(d.m_fFenDuanQiangDu[101], 349.0f);
+}
+
+}  // namespace
