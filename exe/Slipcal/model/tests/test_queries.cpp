@@ -3,7 +3,9 @@
 // column weights, inclined columns, complex regions, columns and the mirror.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <memory>
 #include <random>
 #include <string>
@@ -482,6 +484,54 @@ TEST(InclinedLayers, AnchorageOfAStripThroughEveryLineFitsItsPartTable) {
   d.GetMaoGuFenDuan(0, &parts);
   ASSERT_EQ(parts, 102);  // 50 + 1 + 50 lines crossed
   EXPECT_FLOAT_EQ(d.m_fFenDuanQiangDu[101], 349.0f);
+}
+
+}  // namespace
+
+namespace {
+
+std::string SeepageSection(int nodes) {
+  std::string s = std::to_string(nodes) + "\n";
+  for (int i = 1; i <= nodes; ++i) s += std::to_string(i) + "," + std::to_string(i) + ".5,-2.0\n";
+  s += "1\n4,7,3.5,0\n";
+  std::vector<int> v = {1, 2, 0, -1};
+  v.resize(300, 0);
+  for (int r = 0; r < 30; ++r) {
+    for (int k = 0; k < 10; ++k) s += (k ? "," : "") + std::to_string(v[r * 10 + k]);
+    s += r == 2 ? ",1,2\n" : "\n";
+  }
+  return s + "next\n";
+}
+
+TEST(ComplexLayers, SeepageSoilSectionGivesGeometryAndKeepsTheSoil) {
+  for (int nodes : {3, 250}) {
+    CSlipcalData_FuZa d;
+    d.m_TuCeng[0].m_fC = 44.0f;
+    FILE* fp = tmpfile();
+    const std::string text = SeepageSection(nodes);
+    fputs(text.c_str(), fp);
+    rewind(fp);
+    ASSERT_EQ(d.LoadTuCengJieKou(fp), 1) << nodes;
+    char rest[64] = {};
+    ASSERT_TRUE(fgets(rest, sizeof rest, fp));
+    EXPECT_STREQ(rest, "next\n");
+    fclose(fp);
+    EXPECT_EQ(d.m_nJieDianShu, std::min(nodes, CSlipcalData_FuZa::kMaxJieDian));
+    EXPECT_FLOAT_EQ(d.m_JieDian[2].m_fX, 3.5f);
+    EXPECT_EQ(d.m_nTuCengShu, 1);
+    EXPECT_EQ(d.m_TuCeng[0].m_nDingDianShu, 4);
+    EXPECT_EQ(d.m_TuCeng[0].m_nDingDian[3], -1);
+    EXPECT_FLOAT_EQ(d.m_TuCeng[0].m_fC, 44.0f);
+  }
+  // A section cut short changes nothing.
+  CSlipcalData_FuZa d;
+  FILE* fp = tmpfile();
+  const std::string text = SeepageSection(3);
+  fputs(text.substr(0, text.size() / 2).c_str(), fp);
+  rewind(fp);
+  EXPECT_EQ(d.LoadTuCengJieKou(fp), 0);
+  fclose(fp);
+  EXPECT_EQ(d.m_nJieDianShu, 7);
 }
 
 }  // namespace

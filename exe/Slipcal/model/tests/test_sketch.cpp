@@ -2,6 +2,7 @@
 // reads and audits cleanly, with the texts and elements their options ask for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "model/SlipcalDengHou.h"
 #include "model/SlipcalFuZa.h"
 #include "model/SlipcalQingXie.h"
@@ -106,6 +108,31 @@ TEST(SlopeSketch, VeryLongSegmentCostsABoundedDrawing) {
   CBase_SGT c;
   DrawPoMian(&d, &c, 0, 0);
   EXPECT_LT(c.GetEntityCount(), 20 * kMaxStrokesPerSegment);
+}
+
+int CountLines(const CBase_SGT& c, int colour) {
+  int n = 0;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE && e->m_nColor == colour) ++n;
+  return n;
+}
+
+TEST(SlopeSketch, DefaultProfileHatchAndLabelSizes) {
+  CSlipcalData_DengHou d;
+  d.m_PoXian[1].m_nChaoZaiShu = 0;
+  CBase_SGT c;
+  DrawPoMian(&d, &c, 0, 0);
+  // Two segments with a stroke every 300 units: 42 on the 12.806 m face, 33 on the crest.
+  EXPECT_EQ(CountLines(c, 7), 2 + 42 + 33);
+
+  CSlipcalData_FuZa f;
+  f.m_fBiaoZhuBiLi = 2.0f;
+  CBase_SGT r;
+  DrawQuYu(&f, &r, 0, 0, 0);
+  float largest = 0.0f;
+  for (const DxfEntity* e = r.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_CIRCLE && e->m_nColor == 1) largest = std::max(largest, static_cast<const DxfCircle*>(e)->m_fR);
+  EXPECT_FLOAT_EQ(largest, 600.0f);  // slope vertices: 300 units at label scale 1
 }
 
 }  // namespace
