@@ -78,6 +78,21 @@ class CSlipcalData : public CJsBaseData {
   float GetCrestX() const;
   int GetHuaMianPoint(int i, float* x, float* y) const;
   int GetArcFromThreePoints(float* cx, float* cy, float* r) const;
+  // Index of the slope segment over x (the last at a vertex or beyond).
+  int GetPoXianIndex(float x) const;
+  // Water head above (x, y), limited by the ground (m); 0 without water.
+  float GetShuiTou(float x, float y, int upper) const;
+  // Water force on a slice base from (x1, y1) to (x2, y2) (kN/m).
+  float GetShuiYaLi(float x1, float y1, float x2, float y2) const;
+  // Entry and exit of a circle on the slope surface, ordered by x; 0 when it has no exit.
+  int GetArcEntryExit(float cx, float cy, float r, float* x1, float* y1, float* x2, float* y2) const;
+  // Replaces the given slip surface by the circle cut into n chords of equal width.
+  int ArcToHuaMian(float cx, float cy, float r, int n);
+  // The temporary water line of the construction period: saved and replaced
+  // by the outside level, and put back.
+  int GetWaterLineData(int* n, float* x0, float* y0, CWDXianDuan* first);
+  int SetWaterLineData(int n, float x0, float y0, float dx, float dy, float ex0, float ey0, float ex1, float ey1,
+                       int index);
   // Writes the left-right mirror of the slope, water line and given slip
   // surface into out (counts already copied); (ax, ay) the slope's extent.
   int MirrorSlope(CSlipcalData* out, float ax, float ay) const;

@@ -535,3 +535,65 @@ TEST(ComplexLayers, SeepageSoilSectionGivesGeometryAndKeepsTheSoil) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SlopeGeometry, DefaultCircleEntersAtTheToeSideAndLeavesOnTheCrest) {
+  CSlipcalData_DengHou d;
+  float x1, y1, x2, y2;
+  ASSERT_EQ(d.GetArcEntryExit(5.0f, 12.0f, 15.0f, &x1, &y1, &x2, &y2), 1);
+  EXPECT_NEAR(x1, -4.0f, 1e-3f);
+  EXPECT_NEAR(y1, 0.0f, 1e-3f);
+  EXPECT_NEAR(x2, 5.0f + std::sqrt(209.0f), 1e-3f);
+  EXPECT_NEAR(y2, 8.0f, 1e-3f);
+  // A circle clear of the ground has neither.
+  EXPECT_EQ(d.GetArcEntryExit(5.0f, 40.0f, 5.0f, &x1, &y1, &x2, &y2), 0);
+}
+
+TEST(SlopeGeometry, CircleCutIntoChordsOfEqualWidth) {
+  CSlipcalData_DengHou d;
+  EXPECT_EQ(d.ArcToHuaMian(5.0f, 12.0f, 15.0f, 0), 0);
+  EXPECT_EQ(d.m_nHuaMianXianShu, 5);
+  ASSERT_EQ(d.ArcToHuaMian(5.0f, 12.0f, 15.0f, 4), 1);
+  ASSERT_EQ(d.m_nHuaMianXianShu, 4);
+  const float dy[] = {-2.669f, -0.081f, 2.455f, 8.295f};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(d.m_HuaMianXian[i].m_fDx, 5.8642f, 1e-3f);
+    EXPECT_NEAR(d.m_HuaMianXian[i].m_fDy, dy[i], 2e-3f);
+    EXPECT_EQ(d.m_HuaMianXian[i].m_bQiangDu, 0);
+  }
+  // Through the chords the surface ends where the circle leaves the crest.
+  float x, y;
+  d.GetHuaMianPoint(3, &x, &y);
+  EXPECT_NEAR(y, 8.0f, 1e-3f);
+}
+
+TEST(SlopeGeometry, SegmentIndexWaterHeadAndTheConstructionWaterLine) {
+  CSlipcalData_DengHou d;
+  EXPECT_EQ(d.GetPoXianIndex(-3.0f), 0);
+  EXPECT_EQ(d.GetPoXianIndex(5.0f), 0);
+  EXPECT_EQ(d.GetPoXianIndex(15.0f), 1);
+  EXPECT_EQ(d.GetPoXianIndex(10.0f), 1);  // at a vertex: the last
+  EXPECT_EQ(d.GetShuiTou(5.0f, -2.0f, 1), 0.0f);
+  d.m_bKaoLvShui = 1;
+  EXPECT_NEAR(d.GetShuiTou(5.0f, -2.0f, 1), 2.0f + 5.0f / 3.0f, 1e-4f);
+  EXPECT_NEAR(d.GetShuiYaLi(4.0f, -2.0f, 6.0f, -2.0f), (10.0f / 3.0f + 4.0f) * 10.0f, 1e-3f);
+
+  int n = 0;
+  float x0 = 0, y0 = 0;
+  CWDXianDuan first;
+  d.GetWaterLineData(&n, &x0, &y0, &first);  // steady seepage: nothing changes
+  EXPECT_EQ(d.m_nShuiXianShu, 6);
+  d.m_nGuiFan = 2;
+  d.m_nGongQi = 1;
+  d.GetWaterLineData(&n, &x0, &y0, &first);
+  EXPECT_EQ(d.m_nShuiXianShu, 1);
+  EXPECT_FLOAT_EQ(d.m_fShuiXianY0, d.m_fPoWaiShuiWei);
+  d.SetWaterLineData(n, x0, y0, first.m_fDx, first.m_fDy, first.m_fX0, first.m_fY0, first.m_fX1, first.m_fY1,
+                     first.m_nIndex);
+  EXPECT_EQ(d.m_nShuiXianShu, 6);
+  EXPECT_FLOAT_EQ(d.m_fShuiXianY0, -0.5f);
+  EXPECT_FLOAT_EQ(d.m_ShuiXian[0].m_fDx, 1.0f);
+}
+
+}  // namespace
