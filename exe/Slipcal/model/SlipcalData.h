@@ -44,6 +44,25 @@ class CSlipcalData : public CJsBaseData {
   virtual int ApplyQiangDuLeiXing();
   virtual int SetZuHeQiangDu(int on);
   int IsSanDianYuanHu() const;
+  // Splits the anchorage of a strip by soil; the base has no soil and leaves one part.
+  virtual void GetMaoGuFenDuan(int strip, int* parts);
+  // Pull-out resistance (kN) of a strip beyond a slip surface it crosses at (xc, yc).
+  virtual float GetMaoGuKangBaLi(int strip, float xc, float yc, float xe, float ye);
+
+  // ---- reinforcement -----------------------------------------------------------
+  // Head on the face and inner end of every strip.
+  void CalcJinDaiDuanDian();
+  // Anchorage perimeter per unit diameter: pi for bars and cables; geotextile enters a perimeter.
+  float GetZhouChangXiShu() const;
+  // Bond resistance (kN) of the stretch of the part that holds distance s from the head.
+  float GetMaoGuNianJieLi(int strip, float s, int parts) const;
+  // Force of a strip crossing a slip surface at (xc, yc), towards (xe, ye) (kN per m of slope).
+  float GetJinDaiLi(int strip, float xc, float yc, float xe, float ye);
+  int ValidateJinDai();
+  int CheckMaoGanShu();
+  // Required steel area of every strip (mm2) from the greatest force met.
+  int CalcPeiJinMianJi();
+  void Out_MaoGanSheJi(FILE* fp, int flag, float k) const;
 
   // ---- file block shared by the three kinds ---------------------------------
   int LoadCommonData(FILE* fp);

@@ -35,7 +35,7 @@ class CSlipcalData_DengHou : public CSlipcalData {
   int GetTuTiaoZhong(float x1, float y1, float x2, float y2, float* weight, float* px, float* py);
 
   // Cuts a strip's anchorage where it crosses layer boundaries.
-  void GetMaoGuFenDuan(int strip, int* parts);
+  void GetMaoGuFenDuan(int strip, int* parts) override;
 
   int LoadOwnBlock(FILE* fp);
   int SaveOwnBlock(FILE* fp);

@@ -37,7 +37,7 @@ class CSlipcalData_QingXie : public CSlipcalData {
   int GetTuTiaoZhong(float x1, float y1, float x2, float y2, float* weight, float* px, float* py);
 
   // Cuts a strip's anchorage where it crosses the layer lines.
-  void GetMaoGuFenDuan(int strip, int* parts);
+  void GetMaoGuFenDuan(int strip, int* parts) override;
 
   int LoadOwnBlock(FILE* fp);
   int SaveOwnBlock(FILE* fp);
