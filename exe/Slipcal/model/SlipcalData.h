@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "drawkit3d/geometry.h"
@@ -112,6 +113,31 @@ class CSlipcalData : public CJsBaseData {
   int GetWaterLineData(int* n, float* x0, float* y0, CWDXianDuan* first);
   int SetWaterLineData(int n, float x0, float y0, float dx, float dy, float ex0, float ey0, float ex1, float ey1,
                        int index);
+  // Surface vertices between two points of the surface (count; up to kMaxSegments + 3).
+  int GetSurfacePointsBetween(float x1, float y1, float x2, float y2, float* xs, float* ys) const;
+  // One crossing of the current water line with the surface (the last or the first); the count.
+  int GetShuiMianJiaoDian(float* x, float* y, int last) const;
+  // Where the outside water level meets the slope, at the crest side or the toe side.
+  int GetWaiShuiDian(float* x, float* y, int atCrest) const;
+
+  // ---- the seepage program's interface file ------------------------------------
+  // which[0..3]: slope line, soil, phreatic line, pore-pressure field.
+  int ReadSeepageInterfaceFile(const char* path, const int which[4]);
+  // The item's pore-pressure field file: work folder, item name, "_SLC.DAT";
+  // empty when the item name cannot name a file there.
+  CString PorePressureFieldPath() const;
+  // Stores the field that follows in src as the item's field file; 0 when it cannot be written.
+  int ConvertPorePressureField(FILE* src);
+  int ThinPointsToWaterLine(int n, float* xs, float* ys);
+  int ThinPoints20(int n, float* xs, float* ys, float xLimit);
+  int SetWaterLineFromPoints(int n, const float* xs, const float* ys);
+  // The soil section of the seepage interface file; kinds without regions read none.
+  virtual int LoadTuCengJieKou(FILE* fp);
+  // A copy of the whole item, of its own kind, and taking one over: readers
+  // work on a copy so that a file that fails leaves the item as it was.
+  virtual std::unique_ptr<CSlipcalData> Clone() const { return std::make_unique<CSlipcalData>(*this); }
+  virtual void TakeOver(const CSlipcalData& other) { *this = other; }
+
   // Writes the left-right mirror of the slope, water line and given slip
   // surface into out (counts already copied); (ax, ay) the slope's extent.
   int MirrorSlope(CSlipcalData* out, float ax, float ay) const;
@@ -151,7 +177,8 @@ class CSlipcalData : public CJsBaseData {
   void OutJinDai(FILE* fp) const;
   void OutJiSuanTiaoJian(FILE* fp) const;
   void OutShuiMian(FILE* fp) const;
-  void AppendWaterCrossings(std::vector<float>& out) const;
+  void AppendWaterCrossings(std::vector<float>& out, bool withDrawdown = true) const;
+  int ReadSeepageSections(FILE* fp, const int which[4]);
 
  public:
   // ---- fields in declaration order ------------------------------------------

@@ -17,6 +17,8 @@ class CSlipcalData_DengHou : public CSlipcalData {
   int LoadData(char* path) override;
   int SaveData(char* path) override;
   int SetFileName(CString name) override;
+  std::unique_ptr<CSlipcalData> Clone() const override { return std::make_unique<CSlipcalData_DengHou>(*this); }
+  void TakeOver(const CSlipcalData& other) override { *this = static_cast<const CSlipcalData_DengHou&>(other); }
   float GetTuCengXiShu(float x, float y) override;
   int Out_TuCeng(FILE* fp) override;
   int ApplyQiangDuLeiXing() override;

@@ -56,6 +56,8 @@ class CSlipcalData_FuZa : public CSlipcalData {
   int LoadData(char* path) override;
   int SaveData(char* path) override;
   int SetFileName(CString name) override;
+  std::unique_ptr<CSlipcalData> Clone() const override { return std::make_unique<CSlipcalData_FuZa>(*this); }
+  void TakeOver(const CSlipcalData& other) override { *this = static_cast<const CSlipcalData_FuZa&>(other); }
   int Is_HNT_GangJin() override { return 1; }
   int Prepare() override;
   void FreeCalcStorage() override;
@@ -67,7 +69,7 @@ class CSlipcalData_FuZa : public CSlipcalData {
   // The cross-section editor's export; 0 when it cannot be opened or is cut short.
   int ReadModelerFile(const char* path);
   // The soil section of the seepage interface file, after its marker line.
-  int LoadTuCengJieKou(FILE* fp);
+  int LoadTuCengJieKou(FILE* fp) override;
   // Writes the left-right mirror image of this data into target.
   int Assign(CSlipcalData_FuZa* target) const;
 

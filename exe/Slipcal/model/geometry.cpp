@@ -266,7 +266,7 @@ int CSlipcalData::MirrorSlope(CSlipcalData* out, float ax, float ay) const {
   return 1;
 }
 
-void CSlipcalData::AppendWaterCrossings(std::vector<float>& out) const {
+void CSlipcalData::AppendWaterCrossings(std::vector<float>& out, bool withDrawdown) const {
   float px[kMaxSegments + 3], py[kMaxSegments + 3];
   const int np = GetPoMianPoints(px, py);
   auto crossSurface = [&](float x1, float y1, float x2, float y2) {
@@ -283,7 +283,7 @@ void CSlipcalData::AppendWaterCrossings(std::vector<float>& out) const {
     else if (k == nw - 2) crossSurface(wx[nw - 2], wy[nw - 2], wx[nw - 2] + 10000.0f, wy[nw - 2]);
     else crossSurface(wx[k], wy[k], wx[k + 1], wy[k + 1]);
   }
-  if (NeedDrawdownWaterLine()) {
+  if (withDrawdown && NeedDrawdownWaterLine()) {
     CSlipcalData& self = const_cast<CSlipcalData&>(*this);
     self.m_nShuiXianSel = 1;
     const int nq = GetShuiXianPoints(wx, wy);
