@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,16 @@
 
 #include "drawkit3d/jsbasedata.h"
 #include "model/SlipcalRecords.h"
+
+// The slice-force record the slice methods work on; positions as GetPorePressure fills them.
+struct CWDTuTiaoLi {
+  float v[20] = {};
+};
+
+// The pore-pressure field at a point: selector 0 pressure (kPa), 1 and 2 the
+// horizontal and vertical quantities of the seepage force. Installed by the
+// calculation with the field it loaded; without one the field reads 0.
+extern std::function<float(int selector, float x, float y)> g_KongXiChang;
 
 // Six 32-bit values of a per-item result list.
 struct CWDJieGuo {
@@ -49,6 +60,18 @@ class CSlipcalData : public CJsBaseData {
   virtual void GetMaoGuFenDuan(int strip, int* parts);
   // Pull-out resistance (kN) of a strip beyond a slip surface it crosses at (xc, yc).
   virtual float GetMaoGuKangBaLi(int strip, float xc, float yc, float xe, float ye);
+
+  // Weight of the slice over the base (x1, y1)-(x2, y2) and the surcharge
+  // forces on it (kN/m); the base class has no soil.
+  virtual int GetTuTiaoZhong(float x1, float y1, float x2, float y2, float* weight, float* px, float* py);
+  // ---- slice loads ---------------------------------------------------------------
+  // Forces of one surcharge over the stretch [s1, s2] of its segment (length L), added to fx, fy.
+  int GetChaoZaiDuanLi(float L, const CWDChaoZai& q, float s1, float s2, float* fx, float* fy, float* lever) const;
+  // Surcharges standing on the ground above a slice, and their seismic force.
+  int GetChaoZaiLi(float x1, float y1, float x2, float y2, float* px, float* py, float* seismic);
+  int GetChangShenTouLi(float* force, float* angle, float x1, float y1, float x2, float y2, float w1, float w2) const;
+  // Every load of a slice into its record.
+  int GetPorePressure(float x1, float y1, float x2, float y2, CWDTuTiaoLi* rec);
 
   // ---- reinforcement -----------------------------------------------------------
   // Head on the face and inner end of every strip.

@@ -34,7 +34,7 @@ class CSlipcalData_DengHou : public CSlipcalData {
   float GetFai_At(float x, float y) const { return Column().GetFai_At(*this, x, y); }
   float GetNianJieQiangDu(float y) const;
   // Slice weight and the surcharge forces on it (the surcharges are the calculation's).
-  int GetTuTiaoZhong(float x1, float y1, float x2, float y2, float* weight, float* px, float* py);
+  int GetTuTiaoZhong(float x1, float y1, float x2, float y2, float* weight, float* px, float* py) override;
 
   // Cuts a strip's anchorage where it crosses layer boundaries.
   void GetMaoGuFenDuan(int strip, int* parts) override;

@@ -89,6 +89,7 @@ class CSlipcalData_FuZa : public CSlipcalData {
 
   // ---- soil column -----------------------------------------------------------
   int BuildTuZhu(float x);
+  int GetTuTiaoZhong(float x1, float y1, float x2, float y2, float* weight, float* px, float* py) override;
   int SetTuZhu(float x);
   slipcal::SoilColumn Column() const;
 

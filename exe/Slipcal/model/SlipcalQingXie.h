@@ -36,7 +36,7 @@ class CSlipcalData_QingXie : public CSlipcalData {
   float GetC_At(float x, float y);
   float GetFai_At(float x, float y);
   float GetNianJieQiangDu(float x, float y);
-  int GetTuTiaoZhong(float x1, float y1, float x2, float y2, float* weight, float* px, float* py);
+  int GetTuTiaoZhong(float x1, float y1, float x2, float y2, float* weight, float* px, float* py) override;
 
   // Cuts a strip's anchorage where it crosses the layer lines.
   void GetMaoGuFenDuan(int strip, int* parts) override;

@@ -84,8 +84,7 @@ float CSlipcalData_DengHou::GetNianJieQiangDu(float y) const {
 int CSlipcalData_DengHou::GetTuTiaoZhong(float x1, float y1, float x2, float y2, float* weight, float* px,
                                          float* py) {
   *weight = Column().SliceWeight(*this, x1, y1, x2, y2);
-  *px = 0.0f;
-  *py = 0.0f;
+  GetChaoZaiLi(x1, y1, x2, y2, px, py, &m_fChaoZaiDiZhenLi);
   return 1;
 }
 

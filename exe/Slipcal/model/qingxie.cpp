@@ -215,8 +215,7 @@ int CSlipcalData_QingXie::GetTuTiaoZhong(float x1, float y1, float x2, float y2,
   const float h2 = Get_XsY(x2, 0);
   if (h2 < 0.0f && y2 < h2) u -= c2.GetTuZhuZhong(*this, x2 - 0.0001f, h2 - 0.0001f, 0);
   *weight = (x2 - x1) * (l + u) / 2.0f;
-  *px = 0.0f;
-  *py = 0.0f;
+  GetChaoZaiLi(x1, y1, x2, y2, px, py, &m_fChaoZaiDiZhenLi);
   return 1;
 }
 

@@ -597,3 +597,69 @@ TEST(SlopeGeometry, SegmentIndexWaterHeadAndTheConstructionWaterLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SliceLoads, SurchargeOverTheSliceAndItsDirection) {
+  CSlipcalData_DengHou d;
+  float px, py, seismic;
+  // The default crest surcharge: 50 kPa from 12 to 18 m; a slice 13..15 carries 2 m of it.
+  d.GetChaoZaiLi(13.0f, 2.0f, 15.0f, 2.0f, &px, &py, &seismic);
+  EXPECT_NEAR(py, 100.0f, 1e-3f);
+  EXPECT_NEAR(px, 0.0f, 1e-3f);
+  EXPECT_EQ(seismic, 0.0f);
+  // Wider than its segment: cut to it; a width of 0 counts as 1 mm.
+  CWDChaoZai q;
+  q.m_fJuLi = 0.0f;
+  q.m_fKuanDu = 50.0f;
+  float fx = 0, fy = 0, lever = 0;
+  d.GetChaoZaiDuanLi(10.0f, q, 0.0f, 10.0f, &fx, &fy, &lever);
+  EXPECT_NEAR(fy, 500.0f, 1e-2f);
+  q.m_fKuanDu = 0.0f;
+  fy = 0;
+  d.GetChaoZaiDuanLi(10.0f, q, 0.0f, 10.0f, &fx, &fy, &lever);
+  EXPECT_NEAR(fy, 0.05f, 1e-4f);
+}
+
+TEST(SliceLoads, WaterOnTheBaseSeepageAndPorePressure) {
+  CSlipcalData_DengHou d;
+  d.m_bKaoLvShui = 1;
+  CWDTuTiaoLi rec;
+  d.GetPorePressure(4.0f, -2.0f, 6.0f, -2.0f, &rec);
+  EXPECT_NEAR(rec.v[1], 73.33f, 0.01f);                    // (3.333 + 4.0)/2 × 2 m × 10
+  EXPECT_NEAR(rec.v[3], 24.44f, 0.01f);                    // times the water line's fall over the base
+  EXPECT_NEAR(rec.v[4] / 3.14159265f * 180.0f, 18.43f, 0.01f);
+  EXPECT_NEAR(rec.v[7], 36.67f, 0.01f);                    // u = γw h at the base middle
+  EXPECT_EQ(rec.v[2], 0.0f);                               // no intensity, no seismic force
+  EXPECT_GT(rec.v[0], 0.0f);
+
+  // Without water: no water positions at all.
+  CSlipcalData_DengHou dry;
+  CWDTuTiaoLi r2;
+  dry.GetPorePressure(4.0f, -2.0f, 6.0f, -2.0f, &r2);
+  for (int k : {1, 3, 4, 7, 8, 9, 11, 12}) EXPECT_EQ(r2.v[k], 0.0f) << k;
+}
+
+TEST(SliceLoads, SeismicForceOfASliceAndItsVerticalShare) {
+  CSlipcalData_DengHou d;
+  d.m_nLieDu = 2;  // 8 degrees: kh 0.2
+  d.m_bShuXiangDiZhen = 1;
+  CWDTuTiaoLi rec;
+  d.GetPorePressure(4.0f, 1.0f, 6.0f, 0.5f, &rec);  // base falling towards the toe
+  EXPECT_NEAR(rec.v[2], 1.0f * 0.25f * 1.0f * 0.2f * rec.v[0], 1e-3f);
+  EXPECT_NEAR(rec.v[14], -rec.v[2] * 0.5f * 2.0f / 3.0f, 1e-3f);
+}
+
+TEST(ComplexLayers, SliceWeightFromTheColumnsAtItsSides) {
+  CSlipcalData_FuZa d;
+  d.Prepare();
+  g_TuCengColumnCache.Clear();
+  float w, px, py;
+  d.GetTuTiaoZhong(4.0f, -1.0f, 6.0f, -1.0f, &w, &px, &py);
+  // All regions weigh 18 kN/m3: the soil between the face and the base.
+  EXPECT_NEAR(w, 18.0f * 2.0f * (0.8f * 5.0f + 1.0f), 0.05f);
+  g_TuCengColumnCache.Clear();
+  d.FreeCalcStorage();
+}
+
+}  // namespace
