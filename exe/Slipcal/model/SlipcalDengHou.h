@@ -36,6 +36,12 @@ class CSlipcalData_DengHou : public CSlipcalData {
   // Slice weight and the surcharge forces on it (the surcharges are the calculation's).
   int GetTuTiaoZhong(float x1, float y1, float x2, float y2, float* weight, float* px, float* py) override;
 
+  // Slice-division abscissae where a circle or a straight slip segment crosses a
+  // layer boundary or the water line crosses one (appended, duplicates allowed).
+  int GetArcLayerIntersections(std::vector<float>& list, float x0, float y0, float r, float a0, float a1);
+  int GetLineLayerIntersections(std::vector<float>& list, float x1, float y1, float x2, float y2);
+  int AddWaterLayerIntersections(std::vector<float>& list);
+
   // Cuts a strip's anchorage where it crosses layer boundaries.
   void GetMaoGuFenDuan(int strip, int* parts) override;
 

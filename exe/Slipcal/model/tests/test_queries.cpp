@@ -663,3 +663,38 @@ TEST(ComplexLayers, SliceWeightFromTheColumnsAtItsSides) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UniformLayers, SlicesDivideWhereTheSlipSurfaceCrossesALayer) {
+  CSlipcalData_DengHou d;
+  d.m_nShangCengShu = 2;
+  d.m_ShangCeng[0].m_fHouDu = 3.0f;
+  std::vector<float> list;
+  d.GetArcLayerIntersections(list, 5.0f, 12.0f, 15.0f, 3.14159265f, 6.2831853f);
+  // Tops at 3 and 5 m (the second layer keeps its record's 2 m). The origin
+  // level at 5 + 9 (its other side lies on no ground above it), the tops at
+  // 5 + 12 and 5 + √176, and the tops meeting the face at 3.75 and 6.25.
+  const std::vector<float> arc = {14.0f, 17.0f, 5.0f + std::sqrt(176.0f), 3.75f, 6.25f};
+  ASSERT_EQ(list.size(), arc.size());
+  for (size_t i = 0; i < arc.size(); ++i) EXPECT_NEAR(list[i], arc[i], 1e-3f) << i;
+
+  list.clear();
+  d.GetLineLayerIntersections(list, -1.0f, -0.5f, 13.0f, 6.5f);
+  // A line of slope 1/2 from below the toe: the origin level at 0, the tops at 6 and 10, then the tops on the face.
+  const std::vector<float> line = {0.0f, 6.0f, 10.0f, 3.75f, 6.25f};
+  ASSERT_EQ(list.size(), line.size());
+  for (size_t i = 0; i < line.size(); ++i) EXPECT_NEAR(list[i], line[i], 1e-3f) << i;
+
+  std::vector<float> water;
+  EXPECT_EQ(d.AddWaterLayerIntersections(water), 0);
+  d.m_bKaoLvShui = 1;
+  d.m_fShuiXianY0 = -0.6f;  // no vertex of the line on a boundary
+  EXPECT_EQ(d.AddWaterLayerIntersections(water), 1);
+  // The water line rises through the origin level and the 3 m top; it never reaches 5 m or the -4 m interface.
+  ASSERT_EQ(water.size(), 2u);
+  EXPECT_NEAR(water[0], 1.2f, 1e-3f);   // -0.1 + 0.5 (x - 1) = 0
+  EXPECT_NEAR(water[1], 10.5f, 1e-3f);  // 2.9 + 0.2 (x - 10) = 3
+}
+
+}  // namespace
