@@ -87,6 +87,12 @@ class CSlipcalData_FuZa : public CSlipcalData {
   int GetTuCengDingMian(float x, float y, int region, float* top) const;
   int ValidateData();
 
+  // ---- slice-division points ------------------------------------------------------
+  int GetArcLayerIntersections(std::vector<float>& list, float x0, float y0, float r, float a0, float a1);
+  int GetLineLayerIntersections(std::vector<float>& list, float x1, float y1, float x2, float y2);
+  int AddWaterLayerIntersections(std::vector<float>& list);
+  int AddArcWaterLayerIntersections(std::vector<float>& list, float x0, float y0, float r);
+
   // ---- soil column -----------------------------------------------------------
   int BuildTuZhu(float x);
   int GetTuTiaoZhong(float x1, float y1, float x2, float y2, float* weight, float* px, float* py) override;
@@ -113,6 +119,10 @@ class CSlipcalData_FuZa : public CSlipcalData {
   bool Contains(int region, float x, float y, float* area) const;
   bool OnBoundary(int region, float x, float y) const;
   void BuildIndex();
+  // Crossings of the selected water line with the region edges inside the box (all when null).
+  void WaterEdgeCrossings(std::vector<float>& list, const CFRect* box);
+  template <class Edge>
+  void ForEachEdge(Edge edge) const;
   // Region index over a grid of cells: each cell lists the regions whose box meets it.
   std::vector<std::vector<int>> m_cells;
   int m_nCellX = 0, m_nCellY = 0;

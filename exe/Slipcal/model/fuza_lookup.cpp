@@ -137,6 +137,13 @@ int CSlipcalData_FuZa::Prepare() {
     if (m_TuCeng[i].m_rcWaiJie.right >= m_TuCeng[i].m_rcWaiJie.left) m_rcFanWei.UnionFRect(m_TuCeng[i].m_rcWaiJie);
   }
   BuildIndex();
+  // The crossings of the region edges with the water lines divide slices too.
+  AddWaterLayerIntersections(g_ShuiMianJiaoDian);
+  if (m_bKaoLvShui && NeedDrawdownWaterLine()) {
+    m_nShuiXianSel = 1;
+    AddWaterLayerIntersections(g_ShuiMianJiaoDian);
+    m_nShuiXianSel = 0;
+  }
   return 1;
 }
 

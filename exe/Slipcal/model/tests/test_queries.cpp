@@ -698,3 +698,39 @@ TEST(UniformLayers, SlicesDivideWhereTheSlipSurfaceCrossesALayer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ComplexLayers, SlicesDivideAtNodesEdgesAndWaterCrossings) {
+  CSlipcalData_FuZa d;
+  std::vector<float> arc;
+  d.GetArcLayerIntersections(arc, 5.0f, 12.0f, 15.0f, 3.14159265f, 6.2831853f);
+  // Nodes within 15 m of (5, 12): 3 (8, 2) and 5 (15, 3), 6 (25, 5) lies beyond.
+  EXPECT_NE(std::find(arc.begin(), arc.end(), 8.0f), arc.end());
+  EXPECT_NE(std::find(arc.begin(), arc.end(), 15.0f), arc.end());
+  EXPECT_EQ(std::find(arc.begin(), arc.end(), 25.0f), arc.end());
+  // Every edge crossing lies on the circle's lower half.
+  EXPECT_GT(arc.size(), 3u);
+  for (float x : arc) EXPECT_LE(std::fabs(x - 5.0f), 15.0f + 1e-3f);
+
+  std::vector<float> line;
+  d.GetLineLayerIntersections(line, -4.0f, 0.0f, 20.0f, 8.0f);
+  // Nodes on or below the slip line: 1, 2, 3, 4, 5 and 7; node 6 (25, 5) lies beyond its end but below.
+  EXPECT_GE(line.size(), 6u);
+
+  std::vector<float> water;
+  EXPECT_EQ(d.AddWaterLayerIntersections(water), 0);
+  d.m_bKaoLvShui = 1;
+  EXPECT_EQ(d.AddWaterLayerIntersections(water), 1);
+  EXPECT_FALSE(water.empty());
+  // Prepared, the crossings are collected once and filtered by the circle's span.
+  d.Prepare();
+  const size_t prepared = g_ShuiMianJiaoDian.size();
+  EXPECT_GE(prepared, water.size());
+  std::vector<float> small;
+  d.GetArcLayerIntersections(small, 40.0f, 12.0f, 1.0f, 3.14159265f, 6.2831853f);
+  EXPECT_TRUE(small.empty());
+  d.FreeCalcStorage();
+}
+
+}  // namespace
