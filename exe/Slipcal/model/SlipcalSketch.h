@@ -1,0 +1,35 @@
+// Calculation sketches of the three slope kinds on a drawing canvas: 1 m of
+// the model is 1000 drawing units, (dx, dy) is added to every point.
+#pragma once
+
+#include "drawkit3d/base_sgt.h"
+
+class CSlipcalData;
+class CSlipcalData_DengHou;
+class CSlipcalData_QingXie;
+class CSlipcalData_FuZa;
+
+// Strokes of one hatch or arrow row at most: a segment of any length costs a
+// bounded drawing.
+inline constexpr int kMaxStrokesPerSegment = 200;
+
+int DrawPoMian(CSlipcalData* d, CBase_SGT* c, float dx, float dy);
+int DrawShuiWeiFuHao(CBase_SGT* c, float x, float y, float level, float height);
+int DrawShuiXian(CSlipcalData* d, CBase_SGT* c, float dx, float dy);
+int DrawHuaMianXian(CSlipcalData* d, CBase_SGT* c, float dx, float dy);
+int DrawJinDai(CSlipcalData* d, CBase_SGT* c, float dx, float dy);
+int DrawTuCeng_DengHou(CSlipcalData_DengHou* d, CBase_SGT* c, float dx, float dy);
+int DrawTuCeng_QingXie(CSlipcalData_QingXie* d, CBase_SGT* c, float dx, float dy);
+int DrawTuCeng_FuZa(CSlipcalData_FuZa* d, CBase_SGT* c, float dx, float dy);
+int DrawQuYu(CSlipcalData_FuZa* d, CBase_SGT* c, float dx, float dy, int region);
+// The parts of a line that lie below the polyline (xs, ys) (drawing units).
+int DrawShuiPingXianInPo(float dx, float dy, CBase_SGT* c, int n, const float* xs, const float* ys, float x1, float x2,
+                         float y);
+int DrawXianInPo(float dx, float dy, CBase_SGT* c, int n, const float* xs, const float* ys, float x1, float y1,
+                 float x2, float y2);
+
+// The sketches. The search and anchor overlays belong to the calculation's
+// engines; without them the sketch shows the strips where the target has them.
+int Draw_JianTu_DengHou(CSlipcalData_DengHou* d, CBase_SGT* c, float dx, float dy);
+int Draw_JianTu_QingXie(CSlipcalData_QingXie* d, CBase_SGT* c, float dx, float dy);
+int Draw_JianTu_FuZa(CSlipcalData_FuZa* d, CBase_SGT* c, float dx, float dy);

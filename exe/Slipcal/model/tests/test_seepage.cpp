@@ -1,0 +1,144 @@
+// The seepage program's interface file: slope line, soil, phreatic line and
+// the pore-pressure field, each read when asked for; files that are foreign
+// or cut short leave the item as it was.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/globals.h"
+#include "model/SlipcalDengHou.h"
+#include "model/SlipcalFuZa.h"
+#include "slipcal_test_util.h"
+
+namespace {
+
+std::string Interface(int phreaticPieces, int pointsPerPiece) {
+  std::string s = "##Varnoth接口数据文件: 渗流 --> 边坡稳定\n";
+  s += "##坡线数据\n3,3.000000,2.500000\n2.000000,0.000000,0\n12.000000,6.000000,0\n8.000000,0.000000,0\n";
+  s += "##土层数据\n2\n1,-5.000000,-3.000000\n2,30.000000,-3.000000\n1\n3,0,0\n";
+  std::vector<int> v = {0, 1, 2};
+  v.resize(300, 0);
+  for (int r = 0; r < 30; ++r) {
+    for (int k = 0; k < 10; ++k) s += (k ? "," : "") + std::to_string(v[r * 10 + k]);
+    s += r == 2 ? ",1,2\n" : "\n";
+  }
+  s += "##浸润线\n" + std::to_string(phreaticPieces) + "\n";
+  for (int p = 0; p < std::min(phreaticPieces, 3); ++p) {
+    s += std::to_string(pointsPerPiece) + "\n";
+    for (int i = 0; i < pointsPerPiece; ++i) {
+      const float x = -2.0f + 0.1f * i + 30.0f * p;
+      s += std::to_string(x) + "," + std::to_string(2.5f + 0.01f * i) + "\n";
+    }
+  }
+  s += "##孔隙水压力场\nfield line 1\nfield line 2\n";
+  return s;
+}
+
+class SeepageInterface : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_saved = G_strWorkPath;
+    G_strWorkPath = CString(dir.Folder().c_str());
+  }
+  void TearDown() override { G_strWorkPath = m_saved; }
+  std::string Write(const std::string& text) {
+    const std::string path = dir.File("item.vrjq");
+    suite_test::WriteFile(path, text);
+    return path;
+  }
+  suite_test::TempDir dir{"slipcal_seep"};
+
+ private:
+  CString m_saved;
+};
+
+TEST_F(SeepageInterface, EverySectionReadsIntoTheItem) {
+  CSlipcalData_FuZa d;
+  d.m_strName = "S1";
+  d.m_bKaoLvShui = 1;
+  const int all[4] = {1, 1, 1, 1};
+  ASSERT_EQ(d.ReadSeepageInterfaceFile(Write(Interface(1, 250)).c_str(), all), 1);
+  EXPECT_EQ(d.m_nPoXianShu, 3);
+  EXPECT_FLOAT_EQ(d.m_fPoWaiShuiWei, 2.5f);
+  EXPECT_EQ(d.m_nJieDianShu, 2);
+  EXPECT_EQ(d.m_nTuCengShu, 1);
+  EXPECT_EQ(d.m_TuCeng[0].m_nDingDianShu, 3);
+  EXPECT_GE(d.m_nShuiXianShu, 1);
+  EXPECT_LE(d.m_nShuiXianShu, CSlipcalData::kMaxSegments);
+  EXPECT_EQ(d.m_bShenTouKongXiShuiYa, 1);
+  EXPECT_EQ(suite_test::ReadFile(dir.File("S1_SLC.DAT")), "field line 1\nfield line 2\n");
+}
+
+TEST_F(SeepageInterface, OnlyTheSectionsAskedForAreRead) {
+  CSlipcalData_DengHou d;
+  d.m_strName = "S2";
+  const int slopeOnly[4] = {1, 0, 0, 0};
+  ASSERT_EQ(d.ReadSeepageInterfaceFile(Write(Interface(1, 20)).c_str(), slopeOnly), 1);
+  EXPECT_EQ(d.m_nPoXianShu, 3);
+  EXPECT_EQ(d.m_nShuiXianShu, 6);
+  EXPECT_EQ(d.m_bShenTouKongXiShuiYa, 0);
+  const int fieldOnly[4] = {0, 0, 0, 1};
+  ASSERT_EQ(d.ReadSeepageInterfaceFile(Write(Interface(1, 20)).c_str(), fieldOnly), 1);
+  EXPECT_EQ(d.m_bShenTouKongXiShuiYa, 1);
+}
+
+TEST_F(SeepageInterface, ItemNameThatLeavesTheWorkFolderStoresNoFieldAndKeepsTheMethod) {
+  CSlipcalData_DengHou d;
+  d.m_strName = "../elsewhere";
+  const int fieldOnly[4] = {0, 0, 0, 1};
+  ASSERT_EQ(d.ReadSeepageInterfaceFile(Write(Interface(1, 20)).c_str(), fieldOnly), 1);
+  EXPECT_EQ(d.m_bShenTouKongXiShuiYa, 0);
+  EXPECT_TRUE(d.PorePressureFieldPath().IsEmpty());
+}
+
+TEST_F(SeepageInterface, ForeignOrCutFilesChangeNothing) {
+  const int all[4] = {1, 1, 1, 1};
+  CSlipcalData_DengHou d;
+  d.m_strName = "S3";
+  const std::string before = slipcal_test::SaveToString(d, dir, "before.wd1");
+  slipcal_test::MessageCapture messages;
+  std::string text = Interface(1, 20);
+  EXPECT_EQ(d.ReadSeepageInterfaceFile(Write("not an interface\n" + text).c_str(), all), 0);
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_EQ(messages.texts[0], "文件格式错误 !");
+  // A piece count far beyond the file: refused at its end, not looped on.
+  text.replace(text.find("##浸润线\n1\n"), 12, "##浸润线\n2000000000\n");
+  EXPECT_EQ(d.ReadSeepageInterfaceFile(Write(text).c_str(), all), 0);
+  EXPECT_EQ(messages.texts.size(), 2u);
+  EXPECT_EQ(slipcal_test::FirstDifference(slipcal_test::SaveToString(d, dir, "after.wd1"), before), "");
+}
+
+TEST_F(SeepageInterface, PhreaticPointsAreThinnedToAHundredSegments) {
+  CSlipcalData_DengHou d;
+  std::vector<float> xs(250), ys(250);
+  for (int i = 0; i < 250; ++i) {
+    xs[i] = 0.1f * i;
+    ys[i] = 1.0f;
+  }
+  ASSERT_EQ(d.ThinPointsToWaterLine(250, xs.data(), ys.data()), 1);
+  EXPECT_EQ(d.m_nShuiXianShu, 83);  // every third point, and the last
+  EXPECT_FLOAT_EQ(xs[82], 24.6f);
+  EXPECT_FLOAT_EQ(xs[83], 24.9f);
+  // No points keep the line.
+  EXPECT_EQ(d.ThinPointsToWaterLine(0, xs.data(), ys.data()), 0);
+  EXPECT_EQ(d.m_nShuiXianShu, 83);
+}
+
+TEST_F(SeepageInterface, SeveralPhreaticPiecesJoinAlongTheSlope) {
+  CSlipcalData_DengHou d;
+  const int phreatic[4] = {1, 0, 1, 0};
+  ASSERT_EQ(d.ReadSeepageInterfaceFile(Write(Interface(3, 40)).c_str(), phreatic), 1);
+  // Three pieces of at most 20 points each, the surface between them.
+  EXPECT_GE(d.m_nShuiXianShu, 20);
+  EXPECT_LE(d.m_nShuiXianShu, 100);
+  float x = d.m_fShuiXianX0;
+  for (int i = 0; i < d.m_nShuiXianShu; ++i) {
+    EXPECT_GE(d.m_ShuiXian[i].m_fDx, 0.0f) << i;
+    x += d.m_ShuiXian[i].m_fDx;
+  }
+  EXPECT_GT(x, 60.0f);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// Input grids of the slope geometry and of the table sizes: slope segments,
+// the start of a given slip surface, layer counts and complex-layer counts.
+// Each edits the slope data it is given in place.
+#pragma once
+
+#include "drawkit3d/gui/easytable.h"
+
+class CSlipcalData;
+
+// Grid messages of the slope pages.
+inline constexpr UINT kMsgTableUpdate = 0x1601;   // refresh every grid of the page
+inline constexpr UINT kMsgSketchUpdate = 0x1610;  // redraw the sketch
+
+// Common part of the slope grids: the data edited.
+class CSlopeTable : public CEasyTableWnd {
+ public:
+  CSlipcalData* m_pData = nullptr;
+
+ protected:
+  // Two-column label and value layout at the given column borders.
+  void LabelValueColumns(int labelWidth, int valueWidth, int rows);
+  // A tip for column 2 of rows 1..n, "无定义" for other rows.
+  CString RowTip(int hang, int lie, const char* const* tips, int n) const;
+};
+
+class CTabPoMianXianShu : public CSlopeTable {
+ public:
+  int ReSetCellData() override;
+  CString GetHangLieTiShi(int hang, int lie) override;
+};
+
+class CTabPoMianXian : public CSlopeTable {
+ public:
+  int ReSetCellData() override;
+  CString GetHangLieTiShi(int hang, int lie) override;
+};
+
+class CTabHuaMianXiaHuaLi : public CSlopeTable {
+ public:
+  int ReSetCellData() override;
+  CString GetHangLieTiShi(int hang, int lie) override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+class CTabTuCengShu : public CSlopeTable {
+ public:
+  int ReSetCellData() override;
+  CString GetHangLieTiShi(int hang, int lie) override;
+};
+
+class CTabTuCengShu_QingXie : public CSlopeTable {
+ public:
+  int ReSetCellData() override;
+  CString GetHangLieTiShi(int hang, int lie) override;
+};
+
+class CTabQuYuShu : public CSlopeTable {
+ public:
+  int ReSetCellData() override;
+  CString GetHangLieTiShi(int hang, int lie) override;
+};

@@ -1,0 +1,31 @@
+// The node and region grids of the complex-layer soil page.
+#pragma once
+
+#include <vector>
+
+#include "tables/SlopeCountTables.h"
+
+class CSlipcalData_FuZa;
+
+inline constexpr int kPickPointButton = 200;         // pick a node's coordinates in the sketch
+inline constexpr int kPickRegionButton = 20080325;   // pick a region's vertices in the sketch
+
+class CTabJieDian : public CSlopeTable {
+ public:
+  int ReSetCellData() override;
+};
+
+class CTabQuYu : public CSlopeTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  // Stores the comma-separated vertex list of row hang into its region; 1.
+  int ParseDingDian(int hang, const char* text);
+
+ private:
+  CSlipcalData_FuZa* FuZa() const;
+  // One vertex-list text per region row, as long as its list needs: 300
+  // vertices of up to four digits and a comma each would not fit a fixed line.
+  std::vector<CString> m_szDingDian;
+  int m_nListColumn = 0;
+};

@@ -1,0 +1,67 @@
+// The soil-layer grids of uniform and inclined data.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <string>
+
+#include "model/SlipcalDengHou.h"
+#include "model/SlipcalQingXie.h"
+#include "tables/SlopeLayerTables.h"
+
+namespace {
+
+std::string Text(CEasyTableWnd& t, int hang, int lie) { return std::string(t.GetHangLieString(hang, lie)); }
+
+class LayerTables : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "slipcal_layers";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) static QApplication app(argc, argv);
+  }
+};
+
+TEST_F(LayerTables, UniformRowsEditTheirTableAndShowWhatApplies) {
+  CSlipcalData_DengHou d;
+  CTabDengHouTuCengXia lower;
+  lower.m_pData = &d;
+  lower.ReSetCellData();
+  EXPECT_EQ(lower.GetHangNum(), 2);
+  EXPECT_EQ(Text(lower, 2, 2), "40.000");
+  EXPECT_EQ(Text(lower, 1, 4), "---");  // no water: no saturated weight
+  lower.DealChangeData(1, 2, "0");      // a layer needs a thickness
+  EXPECT_FLOAT_EQ(d.m_XiaCeng[0].m_fHouDu, 4.0f);
+  lower.DealChangeData(1, 2, "5.5");
+  EXPECT_FLOAT_EQ(d.m_XiaCeng[0].m_fHouDu, 5.5f);
+  lower.DealChangeData(2, 6, "十字板τ");
+  EXPECT_EQ(d.m_XiaCeng[1].m_nQiangDuLeiXing, 1);
+  EXPECT_EQ(Text(lower, 2, 7), "---");
+  EXPECT_EQ(Text(lower, 2, 11), "35.000");
+  EXPECT_EQ(Text(lower, 2, 15), "---");  // pore coefficient only in the construction period of a dam code
+
+  CTabDengHouTuCeng upper;
+  upper.m_pData = &d;
+  upper.ReSetCellData();
+  EXPECT_EQ(upper.GetHangNum(), 1);
+  EXPECT_EQ(Text(upper, 1, 2), "50.000");
+}
+
+TEST_F(LayerTables, CombinedStrengthAndInclinedColumns) {
+  CSlipcalData_QingXie d;
+  d.m_nGuiFan = 3;  // the second envelope applies
+  d.m_ShangQingXie[0].m_nZuHeQiangDu = 1;
+  CTabQingXieTuCeng t;
+  t.m_pData = &d;
+  t.ReSetCellData();
+  EXPECT_EQ(t.GetHangNum(), 3);
+  EXPECT_EQ(Text(t, 1, 2), "2.000");
+  EXPECT_EQ(Text(t, 1, 7), "组合强度");
+  EXPECT_EQ(Text(t, 1, 12), "10.000");  // c1
+  EXPECT_EQ(Text(t, 2, 12), "---");
+  EXPECT_EQ(Text(t, 1, 20), "2.000");   // the line's inclination
+  t.DealChangeData(2, 20, "-4");
+  EXPECT_FLOAT_EQ(d.m_ShangQingXie[1].m_fQingJiao, -4.0f);
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The options grid and the calculation-parameter grid: rows that follow the
+// options, values repaired so that ranges keep their order.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <string>
+
+#include "model/SlipcalDengHou.h"
+#include "model/SlipcalFuZa.h"
+#include "tables/SlopeOptionTables.h"
+
+namespace {
+
+std::string Text(CEasyTableWnd& t, int hang, int lie) { return std::string(t.GetHangLieString(hang, lie)); }
+
+// The row whose label is text, or 0.
+int RowOf(CEasyTableWnd& t, const char* text) {
+  for (int r = 1; r <= t.GetHangNum(); ++r)
+    if (Text(t, r, 1) == text) return r;
+  return 0;
+}
+
+class OptionTables : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "slipcal_options";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) static QApplication app(argc, argv);
+  }
+};
+
+TEST_F(OptionTables, AnchorDesignTurnsAPolylineStraightAndOffersTwoShapes) {
+  CSlipcalData_FuZa d;
+  d.m_nMuBiao = 2;
+  d.m_nHuaMian = 2;
+  CTabDiZhen up;
+  up.m_pData = &d;
+  up.ReSetCellData();
+  EXPECT_EQ(d.m_nHuaMian, 1);
+  EXPECT_NE(RowOf(up, "└ 安全系数K。"), 0);
+  CTabJiSuanCanShu low;
+  low.m_pData = &d;
+  low.ReSetCellData();
+  EXPECT_EQ(low.CurrentForm(), CTabJiSuanCanShu::kStraight);
+  EXPECT_EQ(Text(low, 1, 1), "直线稳定计算目标");
+
+  CSlipcalData_DengHou u;
+  CTabDiZhen uu;
+  uu.m_pData = &u;
+  uu.ReSetCellData();
+  EXPECT_EQ(RowOf(uu, "└ 安全系数K。"), 0);
+  uu.DealChangeData(RowOf(uu, "计算目标"), 2, "锚杆(索)设计");
+  EXPECT_EQ(u.m_nMuBiao, 0);  // two purposes only for uniform layers
+}
+
+TEST_F(OptionTables, SeismicRowsFollowTheIntensityAndTheCode) {
+  CSlipcalData_DengHou d;
+  CTabDiZhen t;
+  t.m_pData = &d;
+  t.ReSetCellData();
+  const int none = t.GetHangNum();
+  EXPECT_EQ(RowOf(t, "├ 地震作用综合影响系数"), 0);
+  d.m_nLieDu = 2;
+  t.ReSetCellData();
+  EXPECT_GT(t.GetHangNum(), none);
+  EXPECT_NE(RowOf(t, "├水平向地震系数"), 0);
+  EXPECT_EQ(Text(t, RowOf(t, "├水平向地震系数"), 2), "0.200");
+  d.m_nGuiFan = 5;
+  d.m_bShuXiangDiZhen = 1;
+  t.ReSetCellData();
+  EXPECT_NE(RowOf(t, "├ 综合水平地震系数αw"), 0);
+  EXPECT_EQ(RowOf(t, "├水平向地震系数"), 0);
+  EXPECT_EQ(RowOf(t, "└水平加速度系数分布"), 0);
+  const int vertical = RowOf(t, "├考虑竖向地震力");
+  EXPECT_EQ(t.GetCell(vertical, 2)->GetState(), 2);
+  t.DealChangeData(RowOf(t, "采用规范"), 2, "通用方法");
+  t.DealChangeData(RowOf(t, "采用规范"), 2, "建筑边坡工程技术规范(50330--2013)");
+  EXPECT_EQ(d.m_bShuXiangDiZhen, 0);
+}
+
+TEST_F(OptionTables, OlderEditionNamesItsCode) {
+  CSlipcalData_DengHou d;
+  d.m_nGuiFanBan[5] = 0;
+  d.m_nGuiFan = 5;
+  CTabDiZhen t;
+  t.m_pData = &d;
+  t.ReSetCellData();
+  EXPECT_EQ(Text(t, 1, 2), "建筑边坡工程技术规范(50330--2002)");
+  CSlipcalData_DengHou e;
+  e.m_nGuiFan = 5;
+  CTabDiZhen te;
+  te.m_pData = &e;
+  te.ReSetCellData();
+  EXPECT_EQ(Text(te, 1, 2), "建筑边坡工程技术规范(50330--2013)");
+}
+
+TEST_F(OptionTables, RangesKeepTheirOrder) {
+  CSlipcalData_DengHou d;
+  d.m_nYuanHuMuBiao = 4;
+  CTabJiSuanCanShu t;
+  t.m_pData = &d;
+  t.ReSetCellData();
+  t.DealChangeData(17, 2, "5");  // entry end below its start 10
+  EXPECT_FLOAT_EQ(d.m_fRuKouX1, 11.0f);
+  d.m_nHuaMian = 1;
+  t.ReSetCellData();
+  t.DealChangeData(7, 2, "8");  // largest 8 against smallest 10
+  EXPECT_FLOAT_EQ(d.m_fJiaoMax, 10.0f);
+  t.DealChangeData(7, 2, "40");
+  t.DealChangeData(6, 2, "50");  // smallest 50 against largest 40
+  EXPECT_FLOAT_EQ(d.m_fJiaoMin, 40.0f);
+  t.DealChangeData(3, 2, "90");  // beyond 85: refused (and "---" in target 0 anyway)
+  EXPECT_FLOAT_EQ(d.m_fPoLieJiao, 30.0f);
+}
+
+TEST_F(OptionTables, ResidualAndPolylineFormsShowOnlyWhatApplies) {
+  CSlipcalData_DengHou d;
+  d.m_nMuBiao = 1;
+  d.m_nShengYuMuBiao = 2;
+  d.m_bGaiBianC = 1;
+  CTabJiSuanCanShu t;
+  t.m_pData = &d;
+  t.ReSetCellData();
+  EXPECT_TRUE(t.CanEdit(9, 2));
+  EXPECT_EQ(Text(t, 10, 2), "---");
+
+  CSlipcalData_DengHou p;
+  p.m_nHuaMian = 2;
+  p.m_nZheXianFangFa = 2;  // simplified Bishop
+  CTabJiSuanCanShu tp;
+  tp.m_pData = &p;
+  tp.ReSetCellData();
+  EXPECT_EQ(Text(tp, 2, 2), "简化Bishop法");
+  EXPECT_EQ(Text(tp, 6, 2), "---");
+  EXPECT_EQ(Text(tp, 8, 2), "---");
+  tp.DealChangeData(2, 2, "摩根斯顿—普赖斯法");
+  EXPECT_EQ(p.m_nZheXianFangFa, 0);
+  tp.ReSetCellData();
+  EXPECT_EQ(Text(tp, 6, 2), "f(x) = 1");
+  tp.DealChangeData(6, 2, "f(x) = 半正弦曲线");
+  EXPECT_EQ(p.m_DieDai.m_nTiaoJianLi, 2);
+  EXPECT_EQ(tp.GetHangNum(), 21);
+}
+
+}  // namespace

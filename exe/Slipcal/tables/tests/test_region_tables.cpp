@@ -1,0 +1,86 @@
+// The node and region grids of complex-layer data.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <string>
+
+#include "model/SlipcalFuZa.h"
+#include "tables/SlopeRegionTables.h"
+
+namespace {
+
+std::string Text(CEasyTableWnd& t, int hang, int lie) { return std::string(t.GetHangLieString(hang, lie)); }
+
+class RegionTables : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "slipcal_regions";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) static QApplication app(argc, argv);
+  }
+};
+
+TEST_F(RegionTables, NodeRowsListTheSlopeVerticesFirst) {
+  CSlipcalData_FuZa d;
+  CTabJieDian t;
+  t.m_pData = &d;
+  t.ReSetCellData();
+  EXPECT_EQ(t.GetHangNum(), 3 + 7);
+  EXPECT_EQ(Text(t, 2, 2), "-1");
+  EXPECT_EQ(Text(t, 2, 3), "10.000");
+  EXPECT_FALSE(t.CanEdit(2, 3));
+  EXPECT_EQ(Text(t, 6, 5), "附加节点 3");
+  t.DealChangeData(6, 3, "8.5");
+  EXPECT_FLOAT_EQ(d.m_JieDian[2].m_fX, 8.5f);
+  EXPECT_EQ(t.GetCell(6, 3)->GetButtonCode(), kPickPointButton);
+}
+
+TEST_F(RegionTables, VertexListOfAnyLengthIsParsedAndBounded) {
+  CSlipcalData_FuZa d;
+  CTabQuYu t;
+  t.m_pData = &d;
+  t.ReSetCellData();
+  const int list = 15;  // with the bond column (bar anchors)
+  EXPECT_EQ(Text(t, 3, list), "0,3,-1,");
+  t.DealChangeData(3, list, "1, 2,3 9 -7");
+  EXPECT_EQ(d.m_TuCeng[2].m_nDingDianShu, 5);
+  EXPECT_EQ(d.m_TuCeng[2].m_nDingDian[3], 7);   // beyond the nodes: the last node
+  EXPECT_EQ(d.m_TuCeng[2].m_nDingDian[4], -2);  // beyond the slope line: its end
+  // 300 vertices of a long model, each with its comma, more than a fixed line holds.
+  d.m_nJieDianShu = 200;
+  d.m_TuCeng[0].m_nDingDianShu = 300;
+  for (int k = 0; k < 300; ++k) d.m_TuCeng[0].m_nDingDian[k] = k % 2 ? -2 : 100 + k % 100;
+  t.ReSetCellData();
+  const std::string shown = Text(t, 1, list);
+  EXPECT_GT(shown.size(), 1024u);
+  t.DealChangeData(1, list, (shown + "5,6,").c_str());
+  EXPECT_EQ(d.m_TuCeng[0].m_nDingDianShu, 300);
+  EXPECT_EQ(d.m_TuCeng[0].m_nDingDian[299], -2);
+  t.DealChangeData(2, list, "");
+  EXPECT_EQ(d.m_TuCeng[1].m_nDingDianShu, 1);
+  EXPECT_EQ(d.m_TuCeng[1].m_nDingDian[0], 0);
+}
+
+TEST_F(RegionTables, ColumnsFollowWaterBondKindAndModel) {
+  CSlipcalData_FuZa d;
+  d.m_nJinDaiLeiXing = 0;  // geotextile: no bond column
+  d.m_TuCeng[1].m_nQiangDuLeiXing = 1;
+  CTabQuYu t;
+  t.m_pData = &d;
+  t.ReSetCellData();
+  EXPECT_EQ(Text(t, 1, 3), "---");          // saturated weight without water
+  EXPECT_EQ(Text(t, 2, 5), "---");          // c of a vane region
+  EXPECT_EQ(Text(t, 2, 9), "35.000");       // its vane strength
+  EXPECT_EQ(Text(t, 1, 14), "0,7,1,2,3,");  // the list one column further left
+  d.m_nGuiFan = 3;                          // second strength model offered
+  d.m_TuCeng[0].m_nZuHeQiangDu = 1;
+  d.m_nJinDaiLeiXing = 1;
+  t.ReSetCellData();
+  EXPECT_EQ(Text(t, 1, 6), "组合强度");
+  EXPECT_EQ(Text(t, 1, 11), "10.000");  // c1
+  EXPECT_EQ(Text(t, 3, 11), "---");
+  EXPECT_EQ(Text(t, 1, 20), "0,7,1,2,3,");
+}
+
+}  // namespace

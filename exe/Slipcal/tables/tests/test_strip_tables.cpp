@@ -1,0 +1,93 @@
+// The reinforcement grids.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <string>
+
+#include "model/SlipcalDengHou.h"
+#include "tables/SlopeStripTables.h"
+
+namespace {
+
+std::string Text(CEasyTableWnd& t, int hang, int lie) { return std::string(t.GetHangLieString(hang, lie)); }
+
+class StripTables : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "slipcal_strips";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) static QApplication app(argc, argv);
+  }
+};
+
+TEST_F(StripTables, GeotextileAndAnchorColumns) {
+  CSlipcalData_DengHou d;
+  d.m_nJinDaiLeiXing = 0;
+  CTabJinDai t;
+  t.m_pData = &d;
+  t.ReSetCellData();
+  EXPECT_EQ(Text(t, 1, 9), "40.00");
+  EXPECT_EQ(Text(t, 1, 11), "0.00");
+  d.m_nJinDaiLeiXing = 1;
+  t.ReSetCellData();
+  EXPECT_EQ(Text(t, 1, 9), "---");
+  EXPECT_EQ(Text(t, 1, 11), "");
+  d.m_nHuaMian = 2;
+  t.ReSetCellData();
+  EXPECT_EQ(Text(t, 1, 10), "---");
+  // The total length stays at least the anchorage; the anchorage at most the total.
+  t.DealChangeData(1, 4, "5");
+  EXPECT_FLOAT_EQ(d.m_JinDai[0].m_fZongChang, 12.0f);
+  t.DealChangeData(1, 7, "13");
+  EXPECT_FLOAT_EQ(d.m_JinDai[0].m_fMaoGuChang, 6.0f);
+}
+
+TEST_F(StripTables, TypedValuesFollowIntoTheRowsBelowButNotTheHeight) {
+  CSlipcalData_DengHou d;
+  d.m_nJinDaiShu = 5;
+  CTabJinDai t;
+  t.m_pData = &d;
+  t.ReSetCellData();
+  t.DealChangeData(2, 3, "2.0");
+  t.DealChangeData(2, 2, "7.5");
+  EXPECT_FLOAT_EQ(d.m_JinDai[0].m_fJianJu, 1.0f);
+  for (int i = 1; i < 5; ++i) EXPECT_FLOAT_EQ(d.m_JinDai[i].m_fJianJu, 2.0f);
+  EXPECT_FLOAT_EQ(d.m_JinDai[2].m_fGaoDu, 3.0f);
+  t.m_bZiDongXiangDeng = 0;
+  t.DealChangeData(3, 5, "20");
+  EXPECT_FLOAT_EQ(d.m_JinDai[2].m_fQingJiao, 20.0f);
+  EXPECT_FLOAT_EQ(d.m_JinDai[3].m_fQingJiao, 15.0f);
+}
+
+TEST_F(StripTables, AnchorDesignFormTurnsGeotextileIntoBarsAndSpreadsTheFactor) {
+  CSlipcalData_DengHou d;
+  d.m_nJinDaiLeiXing = 0;
+  d.m_nMuBiao = 2;
+  d.m_nJinDaiShu = 3;
+  CTabJinDaiCanShu t;
+  t.m_pData = &d;
+  t.ReSetCellData();
+  EXPECT_EQ(d.m_nJinDaiLeiXing, 1);
+  EXPECT_EQ(Text(t, 1, 2), "锚杆");
+  EXPECT_EQ(Text(t, 3, 2), "HRB335");
+  t.DealChangeData(3, 2, "HPB235");
+  EXPECT_EQ(d.m_nGangJinDengJi, 1);
+  t.DealChangeData(1, 2, "锚索");
+  EXPECT_EQ(d.m_nJinDaiLeiXing, 2);
+  t.ReSetCellData();
+  EXPECT_EQ(Text(t, 3, 1), "锚索钢筋强度(MPa)");
+  t.DealChangeData(6, 2, "0.8");
+  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(d.m_JinDai[i].m_fLiTiaoZheng, 0.8f);
+
+  CSlipcalData_DengHou c;
+  c.m_nJinDaiShu = 2;
+  CTabJinDaiCanShu tc;
+  tc.m_pData = &c;
+  tc.ReSetCellData();
+  tc.DealChangeData(4, 2, "0.7");
+  EXPECT_FLOAT_EQ(c.m_JinDai[1].m_fLiTiaoZheng, 0.7f);
+  EXPECT_EQ(Text(tc, 3, 2), "---");  // a force direction only for geotextile
+}
+
+}  // namespace
