@@ -36,10 +36,7 @@ CString ProgramTemplates() {
 
 CString UserTemplates() {
   if (!g_userFolder.IsEmpty()) return g_userFolder;
-  const char* data = getenv("XDG_DATA_HOME");
-  CString base = data && *data ? CString(data) : CString(getenv("HOME") ? getenv("HOME") : "/tmp") + "/.local/share";
-  CString prog = Module().programName.IsEmpty() ? CString("module") : Module().programName;
-  return paths::AsFolder(base) + "GeoSuite/" + prog + "/Template/";
+  return paths::UserDataFolder(Module().programName) + "Template/";
 }
 
 bool HasIndex(const CString& folder) {

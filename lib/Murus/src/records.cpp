@@ -1,6 +1,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
@@ -8,6 +10,7 @@
 #include "murus/dtq_base.h"
 #include "murus/records.h"
 #include "murus/wallio.h"
+#include "mfc/paths.h"
 
 using murus::io::Clamp;
 using murus::io::Reader;
@@ -519,7 +522,14 @@ CDTQ_Option::CDTQ_Option() {
 }
 
 namespace {
-CString OptionPath() { return CString(G_strExePath) + "Holdfast.cfg"; }
+constexpr const char* kOptionFile = "Holdfast.cfg";
+// The program folder is read-only once installed: what the user sets is kept in
+// the user's data folder, and the program's copy only supplies the first values.
+CString UserOptionPath() { return paths::UserDataFolder("Murus") + kOptionFile; }
+CString OptionPath() {
+  CString user = UserOptionPath();
+  return paths::FileExists(user) ? user : paths::FindNoCase(G_strExePath, kOptionFile);
+}
 }  // namespace
 
 int CDTQ_Option::LoadData() {
@@ -551,7 +561,9 @@ int CDTQ_Option::LoadData() {
 }
 
 int CDTQ_Option::SaveData() const {
-  CString path = OptionPath();
+  CString path = UserOptionPath();
+  std::error_code ec;
+  std::filesystem::create_directories(paths::UserDataFolder("Murus").str(), ec);
   FILE* fp = open_file(path, "wt");
   if (!fp) return 0;
   Writer w(fp);

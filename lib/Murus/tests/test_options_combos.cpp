@@ -2,6 +2,9 @@
 // one work folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "drawkit3d/textfile.h"
 #include "murus/prefab.h"
 #include "murus/wallio.h"
@@ -11,13 +14,31 @@
 using namespace wall_test;
 
 namespace {
+// The program folder and the user's data folder of one test: the option file is
+// read from the user's copy when there is one, else from the program folder.
 class ExeFolder {
  public:
-  explicit ExeFolder(const std::string& f) : m_saved(G_strExePath) { G_strExePath = f.c_str(); }
-  ~ExeFolder() { G_strExePath = m_saved; }
+  explicit ExeFolder(const std::string& f) : m_saved(G_strExePath) {
+    G_strExePath = f.c_str();
+    const char* d = std::getenv("XDG_DATA_HOME");
+    m_hadData = d != nullptr;
+    if (d) m_savedData = d;
+    m_data = f + "userdata/";
+    setenv("XDG_DATA_HOME", m_data.c_str(), 1);
+  }
+  ~ExeFolder() {
+    G_strExePath = m_saved;
+    if (m_hadData)
+      setenv("XDG_DATA_HOME", m_savedData.c_str(), 1);
+    else
+      unsetenv("XDG_DATA_HOME");
+  }
+  std::string UserFile() const { return m_data + "GeoSuite/Murus/Holdfast.cfg"; }
 
  private:
   CString m_saved;
+  bool m_hadData = false;
+  std::string m_savedData, m_data;
 };
 }  // namespace
 
@@ -32,11 +53,29 @@ TEST(OptionFile, DefaultsRoundTripAndMissingFile) {
 
   for (int i = 0; i < 22; ++i) o.m_fValue[i] = 0.5f + 0.125f * i;
   ASSERT_EQ(o.SaveData(), 1);
-  const std::string text = suite_test::ReadFile(wf.File("Holdfast.cfg"));
+  EXPECT_FALSE(std::filesystem::exists(wf.File("Holdfast.cfg"))) << "nothing is written beside the program";
+  const std::string text = suite_test::ReadFile(exe.UserFile());
   EXPECT_EQ(text.rfind("Varnoth HoldfastQiang Option File V1.0\n", 0), 0u);
   CDTQ_Option r;
   ASSERT_EQ(r.LoadData(), 1);
   for (int i = 0; i < 22; ++i) EXPECT_FLOAT_EQ(r.m_fValue[i], 0.5f + 0.125f * i) << i;
+}
+
+TEST(OptionFile, TheUsersCopyIsReadBeforeTheProgramsOwn) {
+  WorkFolder wf;
+  ExeFolder exe(wf.Folder());
+  suite_test::WriteFile(wf.File("HOLDFAST.CFG"),
+                        "Varnoth HoldfastQiang Option File V1.0\n2,2,2,2,2,2,2,2,2,2\n2,2,2,2,2,2\n2,2,2,2,2,2\n");
+  CDTQ_Option shipped;
+  ASSERT_EQ(shipped.LoadData(), 1) << "the program's copy, found whatever its letter case";
+  EXPECT_FLOAT_EQ(shipped.m_fValue[0], 2);
+  shipped.m_fValue[0] = 3;
+  ASSERT_EQ(shipped.SaveData(), 1);
+  CDTQ_Option r;
+  ASSERT_EQ(r.LoadData(), 1);
+  EXPECT_FLOAT_EQ(r.m_fValue[0], 3);
+  EXPECT_NE(suite_test::ReadFile(wf.File("HOLDFAST.CFG")).find("2,2,2"), std::string::npos)
+      << "the program's copy is left as shipped";
 }
 
 TEST(OptionFile, HeaderSubstringShortLineAndDamage) {

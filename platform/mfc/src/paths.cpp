@@ -79,4 +79,16 @@ CString TempFolder() {
   return AsFolder(t && *t ? t : "/tmp");
 }
 
+CString UserDataFolder(const char* program) {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  CString base;
+  if (data && *data) {
+    base = AsFolder(data);
+  } else {
+    const char* home = std::getenv("HOME");
+    base = AsFolder(home && *home ? home : "/tmp") + ".local/share/";
+  }
+  return base + "GeoSuite/" + (program && *program ? program : "module") + "/";
+}
+
 }  // namespace paths

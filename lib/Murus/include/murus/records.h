@@ -304,7 +304,9 @@ class CDTQ_Option {
   static constexpr int kNum = 22;
   static constexpr const char* kHeader = "Varnoth HoldfastQiang Option File V1.0";
   CDTQ_Option();
-  // The option file "Holdfast.cfg" of the program folder G_strExePath.
+  // The option file "Holdfast.cfg": read from the user's data folder when the user
+  // has saved one, else from the program folder G_strExePath; saved to the user's
+  // data folder.
   int LoadData();
   int SaveData() const;
   // Values 1-10 as one line of an item file.

@@ -32,4 +32,10 @@ CString ExeFolder();
 // The per-user temporary folder, ending in '/'.
 CString TempFolder();
 
+// The per-user data folder of one program or library, ending in '/':
+// "<XDG data home>/GeoSuite/<program>/" (XDG_DATA_HOME, else ~/.local/share).
+// What a user changes goes here; the program folder is read-only once installed.
+// The folder is not created.
+CString UserDataFolder(const char* program);
+
 }  // namespace paths
