@@ -62,7 +62,7 @@ int CLiningLoads::ReadLines(FILE* fp) {
 CLiningCombination::CLiningCombination() {
   for (int k = 0; k < kLoadKindCount; ++k) {
     m_Loads[k].m_nKind = k;
-    m_Loads[k].m_fGamma = k <= 7 ? 1.0f : 1.2f;
+    m_Loads[k].m_fGamma = k <= 3 ? 1.05f : 1.2f;
   }
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ enum RunOutcome {
   kRunBadSegment = -2,    // a segment could not be formed (too short, bad index)
   kRunSingular = -3,      // the joint system has no unique solution
   kRunBadInput = -4,      // the shape's data were refused before the calculation
-  kRunNoEquilibrium = -5  // a free body whose loads do not balance
+  kRunNoEquilibrium = -5,  // a free body whose loads do not balance
+  kRunNotProvided = -6     // this section type is held and stored but not calculated
 };
 
 using Mat6 = double[36];
@@ -84,6 +86,8 @@ class CLiningSection {
  public:
   CLiningSection();
   virtual ~CLiningSection() = default;
+  // A copy of this shape with all its parameters (the item pointer included).
+  virtual std::unique_ptr<CLiningSection> Clone() const = 0;
 
   // Data file: the common parameter line and the shape's own lines. Reading
   // fills a copy and takes it only when every line is complete and valid; −1

@@ -28,10 +28,13 @@ int RunClosed(const CLiningSection& s, const std::vector<LiningMember>& chain, i
 }
 }  // namespace
 
+void AddRecordShapes(std::array<std::unique_ptr<CLiningSection>, 14>& s);
+
 std::array<std::unique_ptr<CLiningSection>, 14> MakeSectionShapes() {
   std::array<std::unique_ptr<CLiningSection>, 14> s;
   s[0] = std::make_unique<CLiningCircle>();
   s[13] = std::make_unique<CLiningRectangle>();
+  AddRecordShapes(s);
   return s;
 }
 

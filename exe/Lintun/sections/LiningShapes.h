@@ -15,6 +15,7 @@ std::array<std::unique_ptr<CLiningSection>, 14> MakeSectionShapes();
 // then crown arc) or, with loads symmetric about both axes, on a quarter.
 class CLiningCircle : public CLiningSection {
  public:
+  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningCircle>(*this); }
   float m_fRadius = 5.0f;      // m
   float m_fThickness = 1.0f;   // m
   float m_fResistK = 500.0f;   // MN/m3
@@ -38,6 +39,7 @@ class CLiningCircle : public CLiningSection {
 // doubly symmetric loads, on a quarter.
 class CLiningRectangle : public CLiningSection {
  public:
+  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningRectangle>(*this); }
   float m_fHalfWidth = 3.0f, m_fFloorThickness = 0.6f, m_fFloorResistK = 500.0f;
   float m_fWallHeight = 6.0f, m_fWallThickness = 0.6f, m_fWallResistK = 500.0f;
   float m_fRoofThickness = 0.6f, m_fRoofResistK = 500.0f;
@@ -50,6 +52,29 @@ class CLiningRectangle : public CLiningSection {
   int UseQuarterStructure() const;
   LiningRunResult m_Result;
   std::vector<LiningMember> Chain(bool quarter) const;
+
+ protected:
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
+};
+
+// A shape known by its stored parameters: the values of its data-file lines,
+// each line a layout of 'f' (real) and 'd' (integer) fields.
+class CLiningShapeRecord : public CLiningSection {
+ public:
+  CLiningShapeRecord(int type, std::vector<std::string> layout, std::vector<double> defaults, int checkLevel = 1);
+  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningShapeRecord>(*this); }
+  int WriteParamsReport(FILE* fp) const override;
+  int Calculate(FILE* report) override;
+  void GetExtent(CFRect& r) const override { r.SetRect(-1, 0, 1, 2); }
+  int IsOpenSection() const override;
+  int IsShapeSymmetric() const override;
+  int HasCrownArch() const override;
+  int HasNoOtherGrouting() const override { return m_nType == 1; }
+
+  int m_nType;
+  std::vector<std::string> m_layout;
+  std::vector<double> m_values;  // all fields in line order; integers stored exactly
 
  protected:
   int ReadOwn(FILE* fp) override;

@@ -129,3 +129,31 @@ TEST_F(BareItem, FreeRingUnderVerticalPressureMatchesTheClassicalMoments) {
     }
   }
 }
+
+// Square box B 3, H 6, t 0.6 under uniform pressure 100 kPa: each side is a
+// fixed-end beam (symmetry keeps the corners from turning).
+TEST_F(BareItem, SquareBoxUnderUniformPressureBendsLikeFixedEndBeams) {
+  item.m_Loads.m_fOtherGrout = item.m_Loads.m_fCrownGrout = 100;
+  CLiningRectangle& b = Box();
+  ASSERT_TRUE(b.UseQuarterStructure());
+  ASSERT_EQ(b.Calculate(book), kRunAgreed);
+  EXPECT_EQ(b.m_Result.trials, 2);
+  const double EI = 23000.0 * 1000 * 0.6 * 0.6 * 0.6 / 12, EA = 23000.0 * 1000 * 0.6;
+  const double vCentre = -(100.0 * std::pow(6.0, 4) / (384 * EI) + 300.0 * 6 / (2 * EA));
+  for (bool quarter : {true, false}) {
+    double B[18];
+    b.FormElasticSupportMatrix(0, B, 0, 1, 1, 1, 1);
+    const LiningRunResult r = b.RunChain(b.Chain(quarter), B, B, 0, true);
+    ASSERT_GE(r.outcome, 0) << quarter;
+    const int n = r.segments;
+    const double* centre = r.Node(0, 0);
+    const double* corner = r.Node(0, n);
+    EXPECT_LT(Rel(std::fabs(corner[kM]), 300.0), 1e-3);
+    EXPECT_LT(Rel(std::fabs(centre[kM]), 150.0), 1e-3);
+    EXPECT_LT(centre[kM] * corner[kM], 0);
+    EXPECT_LT(Rel(std::fabs(corner[kQ]), 300.0), 1e-3);
+    EXPECT_NEAR(centre[kN], -300.0, 0.3);
+    EXPECT_NEAR(r.Node(1, 0)[kN], -300.0, 0.3) << "the wall carries the floor's end shear";
+    EXPECT_LT(Rel(centre[kV], vCentre), 1e-3) << centre[kV] * 1000;
+  }
+}
