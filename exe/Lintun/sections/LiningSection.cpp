@@ -455,7 +455,7 @@ int CLiningSection::CheckResistance(const LiningRunResult& r, std::vector<int>& 
   const int n = r.segments, m = r.members;
   auto clamp = [](double v) { return std::clamp(v, -10000.0, 10000.0); };
   if (trace) {
-    fprintf(trace, "\n[ 抗力假设验证 ]\n假定抗力分布: \n");
+    fprintf_stored(trace, "\n[ 抗力假设验证 ]\n假定抗力分布: \n");
     for (int j = 0; j < m; ++j) {
       for (int k = 0; k <= n; ++k) {
         fprintf(trace, "%10d", flags[size_t(j * (n + 1) + k)]);
@@ -463,7 +463,7 @@ int CLiningSection::CheckResistance(const LiningRunResult& r, std::vector<int>& 
       }
       fprintf(trace, "\n");
     }
-    fprintf(trace, "\n法向位移(mm): \n");
+    fprintf_stored(trace, "\n法向位移(mm): \n");
   }
   int agreed = 1;
   const size_t last = size_t(m * (n + 1) - 1);
@@ -540,7 +540,7 @@ LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& member
   int agreed = 0;
   for (int trial = 0; trial < m_nIterMax; ++trial) {
     tell_error1(1, "第%d次迭代\n", trial + 1);
-    if (trace) fprintf(trace, "\n第%d次试算\n", trial + 1);
+    if (trace) fprintf_stored(trace, "\n第%d次试算\n", trial + 1);
     // Segment matrices and loads, member after member.
     for (int j = 0; j < m; ++j) {
       const LiningMember& mb = members[size_t(j)];
@@ -667,7 +667,7 @@ LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& member
       double big = 0;
       for (size_t p = 0; p < r.states.size() / 6; ++p) big = std::max(big, std::fabs(r.states[p * 6 + kV] - prev[p * 6 + kV]));
       r.change = big;
-      if (trace) fprintf(trace, "\n[ 法向位移验证 ]\n最大值(mm): \t\t%10.3f\n", std::min(big * 1000, 10000.0));
+      if (trace) fprintf_stored(trace, "\n[ 法向位移验证 ]\n最大值(mm): \t\t%10.3f\n", std::min(big * 1000, 10000.0));
     }
     prev = r.states;
     r.trials = trial + 1;
@@ -711,8 +711,8 @@ void CLiningSection::WriteFailure(FILE* fp, int outcome) {
 void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const LiningRunResult& r, int member) const {
   if (!fp) return;
   const int n = r.segments;
-  fprintf(fp, m.heading.c_str(), n);
-  fprintf(fp, "%4s %8s %10s %10s %10s %10s %10s %10s %10s\n", "序号", "厚度(m)", "轴力(kN)", "剪力(kN)", "弯矩(kN.m)",
+  fprintf_stored(fp, m.heading.c_str(), n);
+  fprintf_stored(fp, "%4s %8s %10s %10s %10s %10s %10s %10s %10s\n", "序号", "厚度(m)", "轴力(kN)", "剪力(kN)", "弯矩(kN.m)",
           "切向(mm)", "法向(mm)", "转角(度)", "抗力(kPa)");
   for (int i = 0; i <= n; ++i) {
     const double* y = r.Node(member, i);

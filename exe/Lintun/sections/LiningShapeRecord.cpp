@@ -132,8 +132,8 @@ void CLiningShapeRecord::WriteOwn(FILE* fp) const {
 
 int CLiningShapeRecord::WriteParamsReport(FILE* fp) const {
   if (!fp) return -1;
-  fprintf(fp, "\n[ 衬砌参数 ]\n\n");
-  fprintf(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
   return 0;
 }
 

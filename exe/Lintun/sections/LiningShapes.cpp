@@ -65,11 +65,11 @@ std::string CLiningCircle::CheckShape() const {
 
 int CLiningCircle::WriteParamsReport(FILE* fp) const {
   if (!fp) return -1;
-  fprintf(fp, "\n[ 衬砌参数 ]\n\n");
-  fprintf(fp, "    半径：              \t\t%10.3f(m)\n", m_fRadius);
-  fprintf(fp, "    衬砌厚度：          \t\t%10.3f(m)\n", m_fThickness);
-  fprintf(fp, "    围岩弹抗系数：      \t\t%10.3f(MN/m3)\n", m_fResistK);
-  fprintf(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    半径：              \t\t%10.3f(m)\n", m_fRadius);
+  fprintf_stored(fp, "    衬砌厚度：          \t\t%10.3f(m)\n", m_fThickness);
+  fprintf_stored(fp, "    围岩弹抗系数：      \t\t%10.3f(MN/m3)\n", m_fResistK);
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
   return 0;
 }
 
@@ -97,17 +97,18 @@ std::vector<LiningMember> CLiningCircle::Chain(bool quarter) const {
 int CLiningCircle::Calculate(FILE* report) {
   if (!report) return kRunNoStream;
   const bool quarter = UseQuarterStructure();
-  if (quarter) fprintf(report, "%s", kQuarterHint);
+  if (quarter) fprintf_stored(report, "%s", kQuarterHint);
   if (Segments() < 1) return kRunNoStream;
   if (!CheckShape().empty()) {
     WriteFailure(report, kRunBadInput);
     return kRunBadInput;
   }
   const int n = Segments();
-  // The ring starts with no resistance: under the usual inward loads most of
-  // it moves away from the rock, and a ring held by nothing is held by the
-  // chain's rigid-body pin until the rock takes over.
-  const int outcome = RunClosed(*this, Chain(quarter), 0, report, m_Result);
+  // The ring starts bedded all round, as every other shape does: a ring that
+  // started with no rock could not carry loads that do not balance (more on
+  // the crown than under the invert, self weight) and its first trial would
+  // have no solution.
+  const int outcome = RunClosed(*this, Chain(quarter), 1, report, m_Result);
   if (outcome < 0) return outcome;
   // Shear at the bottom centre vanishes by symmetry; keep it exact.
   m_Result.states[kQ] = 0.0;
@@ -174,16 +175,16 @@ std::string CLiningRectangle::CheckShape() const {
 
 int CLiningRectangle::WriteParamsReport(FILE* fp) const {
   if (!fp) return -1;
-  fprintf(fp, "\n[ 衬砌参数 ]\n\n");
-  fprintf(fp, "    底板半宽：          \t\t%10.3f(m)\n", m_fHalfWidth);
-  fprintf(fp, "    底板厚度：          \t\t%10.3f(m)\n", m_fFloorThickness);
-  fprintf(fp, "    侧墙高度：          \t\t%10.3f(m)\n", m_fWallHeight);
-  fprintf(fp, "    侧墙厚度：          \t\t%10.3f(m)\n", m_fWallThickness);
-  fprintf(fp, "    顶板厚度：          \t\t%10.3f(m)\n", m_fRoofThickness);
-  fprintf(fp, "    底板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fFloorResistK);
-  fprintf(fp, "    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fWallResistK);
-  fprintf(fp, "    顶板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fRoofResistK);
-  fprintf(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    底板半宽：          \t\t%10.3f(m)\n", m_fHalfWidth);
+  fprintf_stored(fp, "    底板厚度：          \t\t%10.3f(m)\n", m_fFloorThickness);
+  fprintf_stored(fp, "    侧墙高度：          \t\t%10.3f(m)\n", m_fWallHeight);
+  fprintf_stored(fp, "    侧墙厚度：          \t\t%10.3f(m)\n", m_fWallThickness);
+  fprintf_stored(fp, "    顶板厚度：          \t\t%10.3f(m)\n", m_fRoofThickness);
+  fprintf_stored(fp, "    底板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fFloorResistK);
+  fprintf_stored(fp, "    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fWallResistK);
+  fprintf_stored(fp, "    顶板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fRoofResistK);
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
   return 0;
 }
 
@@ -227,7 +228,7 @@ std::vector<LiningMember> CLiningRectangle::Chain(bool quarter) const {
 int CLiningRectangle::Calculate(FILE* report) {
   if (!report) return kRunNoStream;
   const bool quarter = UseQuarterStructure();
-  if (quarter) fprintf(report, "%s", kQuarterHint);
+  if (quarter) fprintf_stored(report, "%s", kQuarterHint);
   if (Segments() < 1) return kRunNoStream;
   if (!CheckShape().empty()) {
     WriteFailure(report, kRunBadInput);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "book_file.h"
 #include "item/LiningItem.h"
 #include "sections/LiningShapes.h"
 
@@ -14,16 +15,14 @@ namespace {
 // An item whose loads are all zero; each test adds the ones it means.
 struct BareItem : ::testing::Test {
   CLiningItem item;
-  FILE* book = nullptr;
+  BookFile book;
   void SetUp() override {
     CLiningLoads& L = item.m_Loads;
     L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = 0;
     L.m_fInnerHead = 0;
     L.m_fCrownGrout = 0;
     L.m_bSelfWeight = 0;
-    book = tmpfile();
   }
-  void TearDown() override { fclose(book); }
   CLiningCircle& Circle() { return *static_cast<CLiningCircle*>(item.GetSection(0)); }
   CLiningRectangle& Box() { return *static_cast<CLiningRectangle*>(item.GetSection(13)); }
 };
@@ -82,7 +81,9 @@ TEST_F(BareItem, RingUnderUniformPressureCarriesPRInCompressionWithoutMoment) {
   CLiningCircle& c = Circle();
   ASSERT_TRUE(c.UseQuarterStructure());
   ASSERT_EQ(c.Calculate(book), kRunAgreed);
-  EXPECT_EQ(c.m_Result.trials, 1);
+  // Bedded at first, the ring moves away from the rock everywhere; the second
+  // trial, free, agrees.
+  EXPECT_EQ(c.m_Result.trials, 2);
   const double v = -100.0 * 25 / (23000.0 * 1000 * 1);
   for (bool quarter : {true, false}) {
     double B[18];
