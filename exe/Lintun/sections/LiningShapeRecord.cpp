@@ -21,7 +21,6 @@ struct RecordKind {
 
 const std::vector<RecordKind>& RecordKinds() {
   static const std::vector<RecordKind> kinds = {
-      {1, {"fff", "fff", "dddff", "ff"}, {5, 60, 60, 0.9, 0.9, 0.6, 1, 0, 0, 500, 500, 500, 500}, 0},
       {2, {"d", "ffff", "fff", "ffff", "fff", "ddff"},
        {1, 3, 6, 0.6, 500, 6, 0.6, 500, 60, 0.6, 0.6, 500, 60, 0.6, 500, 0, 0, 500, 500}, 1},
       {3, {"fff", "fff", "ffff"}, {3, 0.6, 500, 6, 0.6, 500, 60, 0.6, 0.6, 500}, 1},

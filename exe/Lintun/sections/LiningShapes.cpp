@@ -33,6 +33,7 @@ void AddRecordShapes(std::array<std::unique_ptr<CLiningSection>, 14>& s);
 std::array<std::unique_ptr<CLiningSection>, 14> MakeSectionShapes() {
   std::array<std::unique_ptr<CLiningSection>, 14> s;
   s[0] = std::make_unique<CLiningCircle>();
+  s[1] = std::make_unique<CLiningArch>();
   s[13] = std::make_unique<CLiningRectangle>();
   AddRecordShapes(s);
   return s;

@@ -58,6 +58,48 @@ class CLiningRectangle : public CLiningSection {
   void WriteOwn(FILE* fp) const override;
 };
 
+// Section type 1 "拱形": a circular arch on two supports, computed on its left
+// half when shape and loads are symmetric, else whole.
+class CLiningArch : public CLiningSection {
+ public:
+  CLiningArch() { m_nCheckLevel = 0; }
+  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArch>(*this); }
+  int m_nSymmetric = 1;
+  float m_fRadius = 5.0f, m_fAngleLeft = 60.0f, m_fAngleRight = 60.0f;  // m, degrees
+  float m_fLeftFootThickness = 0.9f, m_fRightFootThickness = 0.9f, m_fCrownThickness = 0.6f;
+  int m_nLeftSupport = 0, m_nRightSupport = 0;  // 0 hinged, 1 fixed, 2 elastic
+  float m_fLeftSupportK = 500, m_fRightSupportK = 500;  // MN/m3
+  float m_fLeftResistK = 500, m_fRightResistK = 500;    // MN/m3
+
+  int WriteParamsReport(FILE* fp) const override;
+  int Calculate(FILE* report) override;
+  int CalculateWhole(FILE* report);
+  std::string CheckShape() const override;
+  int IsOpenSection() const override { return 1; }
+  int IsShapeSymmetric() const override { return m_nSymmetric ? 1 : 0; }
+  int HasNoOtherGrouting() const override { return 1; }
+  void GetExtent(CFRect& r) const override;
+  float GetHeight(int side) const override;
+  float GetHalfWidth(int side) const override;
+  // Right-side values in force: the left ones while the structure is symmetric.
+  float RightAngle() const { return m_nSymmetric ? m_fAngleLeft : m_fAngleRight; }
+  float RightFoot() const { return m_nSymmetric ? m_fLeftFootThickness : m_fRightFootThickness; }
+  float RightResistK() const { return m_nSymmetric ? m_fLeftResistK : m_fRightResistK; }
+  int RightSupport() const { return m_nSymmetric ? m_nLeftSupport : m_nRightSupport; }
+  float RightSupportK() const { return m_nSymmetric ? m_fLeftSupportK : m_fRightSupportK; }
+  // Boundary rows of the left (side 1) or right (side 0) support.
+  int FormSupportRows(double* B, int side) const;
+  std::vector<LiningMember> Chain(bool whole) const;
+  LiningRunResult m_Result;
+
+ protected:
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
+
+ private:
+  int Finish(FILE* report, const std::vector<LiningMember>& chain, int outcome);
+};
+
 // A shape known by its stored parameters: the values of its data-file lines,
 // each line a layout of 'f' (real) and 'd' (integer) fields.
 class CLiningShapeRecord : public CLiningSection {
