@@ -342,6 +342,40 @@ double CLiningSection::LateralRockPressure(double y, int side) const {
   return upper + (H - y) * (lower - upper) / H;
 }
 
+void CLiningSection::MemberPoint(const LiningMember& m, int n, double pos, double& x, double& y, double& nx,
+                                 double& ny) const {
+  const double h = m.ArcLength() / n;
+  switch (m.kind) {
+    case MemberKind::Floor:
+      x = m.x0 + m.length - pos * h, y = m.y0, nx = 0, ny = -1;
+      return;
+    case MemberKind::Roof:
+      x = m.x0 + pos * h, y = m.y0, nx = 0, ny = 1;
+      return;
+    case MemberKind::Wall:
+      y = m.direction ? m.y0 + pos * h : m.y0 + m.length - pos * h;
+      x = m.x0, nx = m.direction ? -1 : 1, ny = 0;
+      return;
+    case MemberKind::Arch: {
+      const double th = m.angle;
+      const double phi = m.direction ? th - pos * th / n : pos * th / n;
+      const double s = std::sin(phi), c = std::cos(phi);
+      y = m.radius * (c - std::cos(th)) + m.y0;
+      x = m.direction ? m.x0 + m.radius * (std::sin(th) - s) : m.x0 + m.radius * s;
+      nx = m.direction ? -s : s, ny = c;
+      return;
+    }
+    case MemberKind::Invert: {
+      const double phi = pos * double(m.angle) / n;
+      const double s = std::sin(phi), c = std::cos(phi);
+      y = m.radius * (1 - c) + m.y0;
+      x = GetHalfWidth(1) - m.radius * s;
+      nx = -s, ny = -c;
+      return;
+    }
+  }
+}
+
 void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t, double& qt, double& qn) const {
   const CLiningLoads& L = GetLoads();
   const double gamma = L.m_bSelfWeight ? L.m_fUnitWeight : 0.0;

@@ -123,6 +123,11 @@ class CLiningSection {
   // Support kinds of the input: 0 hinged, 1 fixed, 2 elastic.
   int SupportBoundary(int kind, double* B, float K, float width, float E, int reverse) const;
 
+  // The axis point of a member at local position pos (0..n segments) in
+  // section coordinates (x from the left edge of the extent, y from its
+  // bottom) and the outward normal there (towards the rock).
+  void MemberPoint(const LiningMember& m, int n, double pos, double& x, double& y, double& nx, double& ny) const;
+
   // Pressures at a point (before factoring).
   double VerticalRockPressure(double x, int top) const;
   double LateralRockPressure(double y, int side) const;

@@ -23,9 +23,7 @@ const std::vector<RecordKind>& RecordKinds() {
   static const std::vector<RecordKind> kinds = {
       {2, {"d", "ffff", "fff", "ffff", "fff", "ddff"},
        {1, 3, 6, 0.6, 500, 6, 0.6, 500, 60, 0.6, 0.6, 500, 60, 0.6, 500, 0, 0, 500, 500}, 1},
-      {3, {"fff", "fff", "ffff"}, {3, 0.6, 500, 6, 0.6, 500, 60, 0.6, 0.6, 500}, 1},
       {4, {"fff", "ff", "fff", "ffff"}, {3, 0.6, 500, 0.5, 500, 6, 0.6, 500, 60, 0.6, 0.6, 500}, 1},
-      {5, {"ffff", "fff", "ffff"}, {3, 10, 0.6, 500, 6, 0.6, 500, 60, 0.6, 0.6, 500}, 1},
       {6, {"fffffffff", "fff", "ffffffff"},
        {3, 10, 500, 3, 0.8, 500, 0.6, 0.6, 0.6, 6, 0.6, 500, 1.5, 500, 3, 30, 500, 0.6, 0.6, 0.6}, 1},
       {7, {"fffff", "fff", "ffff"}, {12.4, 9, 500, 2.2, 0.3, 1.65, 0.3, 500, 2.6, 45, 500, 0.3}, 1},
@@ -68,8 +66,8 @@ bool ParseLine(const char* line, const std::string& layout, double* out) {
 }  // namespace
 
 CLiningShapeRecord::CLiningShapeRecord(int type, std::vector<std::string> layout, std::vector<double> defaults,
-                                       int checkLevel)
-    : m_nType(type), m_layout(std::move(layout)), m_values(std::move(defaults)) {
+                                       int checkLevel, std::vector<std::string> labels)
+    : m_nType(type), m_layout(std::move(layout)), m_values(std::move(defaults)), m_labels(std::move(labels)) {
   m_nCheckLevel = checkLevel;
 }
 
@@ -94,25 +92,27 @@ int CLiningShapeRecord::ReadOwn(FILE* fp) {
     if (!fgets_skip_comment(buf, kLineSize, fp) || !ParseLine(buf, line, &v[at])) return -1;
     at += line.size();
   }
-  // Kinds and variants index name tables and boundary rows: refuse any other value.
+  if (!CheckValues(v).empty()) return -1;
+  m_values = v;
+  return 0;
+}
+
+std::string CLiningShapeRecord::CheckValues(const std::vector<double>& v) const {
+  // Kinds and variants index name tables and boundary rows: no other value.
   auto inRange = [&](size_t i, int lo, int hi) { return v[i] >= lo && v[i] <= hi; };
   switch (m_nType) {
-    case 1:
-      if (!inRange(6, 0, 1) || !inRange(7, 0, 2) || !inRange(8, 0, 2)) return -1;
-      break;
     case 2:
-      if (!inRange(0, 0, 1) || !inRange(15, 0, 2) || !inRange(16, 0, 2)) return -1;
+      if (!inRange(0, 0, 1) || !inRange(15, 0, 2) || !inRange(16, 0, 2)) return "支座类型或结构对称标志超出范围!";
       break;
     case 10:
     case 11:
-      if (!inRange(0, 0, 1) || !inRange(1, 0, 2) || !inRange(2, 0, 2)) return -1;
+      if (!inRange(0, 0, 1) || !inRange(1, 0, 2) || !inRange(2, 0, 2)) return "支座类型或结构对称标志超出范围!";
       break;
     case 12:
-      if (!inRange(0, 0, 2)) return -1;
+      if (!inRange(0, 0, 2)) return "渐变段类型超出范围!";
       break;
   }
-  m_values = v;
-  return 0;
+  return {};
 }
 
 void CLiningShapeRecord::WriteOwn(FILE* fp) const {
@@ -132,14 +132,156 @@ void CLiningShapeRecord::WriteOwn(FILE* fp) const {
 int CLiningShapeRecord::WriteParamsReport(FILE* fp) const {
   if (!fp) return -1;
   fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  for (size_t i = 0; i < m_labels.size() && i < m_values.size(); ++i) {
+    if (m_labels[i].empty()) continue;
+    // A label is "名称|unit"; the value is written in the unit's place.
+    const size_t bar = m_labels[i].find('|');
+    const std::string name = m_labels[i].substr(0, bar), unit = bar == std::string::npos ? "" : m_labels[i].substr(bar + 1);
+    fprintf_stored(fp, "    %s：\t\t%10.3f(%s)\n", name.c_str(), m_values[i], unit.c_str());
+  }
   fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
   return 0;
 }
 
 int CLiningShapeRecord::Calculate(FILE* report) {
   if (!report) return kRunNoStream;
-  WriteFailure(report, kRunNotProvided);
-  return kRunNotProvided;
+  const bool whole = !IsSymmetric();
+  m_Chain = Chain(whole);
+  if (m_Chain.empty()) {
+    WriteFailure(report, kRunNotProvided);
+    return kRunNotProvided;
+  }
+  if (Segments() < 1) return kRunNoStream;
+  if (!CheckShape().empty()) {
+    WriteFailure(report, kRunBadInput);
+    return kRunBadInput;
+  }
+  double Bs[18], Be[18];
+  if (IsOpenSection()) {
+    FormSupportRows(Bs, 1);
+    if (whole)
+      FormSupportRows(Be, 0);
+    else
+      FormElasticSupportMatrix(0, Be, 50000.0f, 1, 1, 1, 1);
+  } else {
+    FormElasticSupportMatrix(0, Bs, 50000.0f, 1, 1, 1, 1);
+    FormElasticSupportMatrix(0, Be, 50000.0f, 1, 1, 1, 1);
+  }
+  m_Result = RunChain(m_Chain, Bs, Be, 1, !IsOpenSection());
+  if (m_Result.outcome < 0) {
+    WriteFailure(report, m_Result.outcome);
+    return m_Result.outcome;
+  }
+  WriteConclusion(report, m_Result);
+  for (int j = 0; j < int(m_Chain.size()); ++j) WriteMemberTable(report, m_Chain[size_t(j)], m_Result, j);
+  return m_Result.outcome;
+}
+
+// ---------------------------------------------------------------- type 3
+
+namespace {
+const std::vector<std::string> kArchWallLayout = {"fff", "fff", "ffff"};
+constexpr float kDeg = kPi / 180.0f;
+
+LiningMember Straight(MemberKind kind, float L, float t, float k, double joint, const char* heading) {
+  LiningMember m;
+  m.kind = kind;
+  m.length = L;
+  m.t0 = m.t1 = t;
+  m.k = k;
+  m.joint = joint;
+  m.heading = heading;
+  return m;
+}
+
+LiningMember Curved(MemberKind kind, float R, float angle, float t0, float t1, float k, double joint,
+                    const char* heading) {
+  LiningMember m;
+  m.kind = kind;
+  m.radius = R;
+  m.angle = angle;
+  m.t0 = t0;
+  m.t1 = t1;
+  m.k = k;
+  m.joint = joint;
+  m.heading = heading;
+  return m;
+}
+
+bool Positive(const std::vector<double>& v, std::initializer_list<size_t> idx) {
+  for (size_t i : idx)
+    if (!(v[i] > 0)) return false;
+  return true;
+}
+bool NotNegative(const std::vector<double>& v, std::initializer_list<size_t> idx) {
+  for (size_t i : idx)
+    if (!(v[i] >= 0)) return false;
+  return true;
+}
+}  // namespace
+
+CLiningArchWall::CLiningArchWall()
+    : CLiningShapeRecord(3, kArchWallLayout, {3, 0.6, 500, 6, 0.6, 500, 60, 0.6, 0.6, 500}, 1,
+                         {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m",
+                          "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m",
+                          "顶拱围岩弹抗系数|MN/m3"}) {}
+
+float CLiningArchWall::CrownRadius() const { return V(0) / std::sin(V(6) * kDeg); }
+
+void CLiningArchWall::GetExtent(CFRect& r) const {
+  const float R = CrownRadius();
+  r.SetRect(-V(0), 0, V(0), V(3) + R - R * std::cos(V(6) * kDeg));
+}
+
+std::string CLiningArchWall::CheckValues(const std::vector<double>& v) const {
+  if (!Positive(v, {0, 1, 3, 4, 7, 8}) || !NotNegative(v, {2, 5, 9})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (!(v[6] > 0 && v[6] <= 90)) return "顶拱半中心角超出范围(0~90度)！";
+  return {};
+}
+
+std::vector<LiningMember> CLiningArchWall::Chain(bool) const {
+  LiningMember floor = Straight(MemberKind::Floor, V(0), V(1), V(2), 0, "\n底板(从中心向左等分%d段):\n\n");
+  LiningMember wall = Straight(MemberKind::Wall, V(3), V(4), V(5), kHalfPi, "\n侧墙(从底向上等分%d段):\n\n");
+  const float theta = V(6) * kDeg;
+  LiningMember arch = Curved(MemberKind::Arch, CrownRadius(), theta, V(7), V(8), V(9), kHalfPi - theta,
+                             "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  arch.y0 = V(3);
+  return {floor, wall, arch};
+}
+
+// ---------------------------------------------------------------- type 5
+
+CLiningInvertWall::CLiningInvertWall()
+    : CLiningShapeRecord(5, {"ffff", "fff", "ffff"}, {3, 10, 0.6, 500, 6, 0.6, 500, 60, 0.6, 0.6, 500}, 1,
+                         {"底拱半宽|m", "底拱半中心角|度", "底拱厚度|m", "底拱围岩弹抗系数|MN/m3", "侧墙高度|m",
+                          "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m",
+                          "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}) {}
+
+float CLiningInvertWall::InvertRadius() const { return V(0) / std::sin(V(1) * kDeg); }
+float CLiningInvertWall::InvertRise() const { return InvertRadius() * (1 - std::cos(V(1) * kDeg)); }
+float CLiningInvertWall::CrownRadius() const { return V(0) / std::sin(V(7) * kDeg); }
+
+void CLiningInvertWall::GetExtent(CFRect& r) const {
+  const float R = CrownRadius();
+  r.SetRect(-V(0), 0, V(0), InvertRise() + V(4) + R - R * std::cos(V(7) * kDeg));
+}
+
+std::string CLiningInvertWall::CheckValues(const std::vector<double>& v) const {
+  if (!Positive(v, {0, 2, 4, 5, 8, 9}) || !NotNegative(v, {3, 6, 10})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (!(v[1] > 0 && v[1] <= 90) || !(v[7] > 0 && v[7] <= 90)) return "底拱或顶拱半中心角超出范围(0~90度)！";
+  return {};
+}
+
+std::vector<LiningMember> CLiningInvertWall::Chain(bool) const {
+  const float beta = V(1) * kDeg, alpha = V(7) * kDeg;
+  LiningMember invert = Curved(MemberKind::Invert, InvertRadius(), beta, V(2), V(2), V(3), 0,
+                               "\n底拱(从中心向左等分%d段):\n\n");
+  LiningMember wall = Straight(MemberKind::Wall, V(4), V(5), V(6), kHalfPi - beta, "\n侧墙(从底向上等分%d段):\n\n");
+  wall.y0 = InvertRise();
+  LiningMember arch = Curved(MemberKind::Arch, CrownRadius(), alpha, V(8), V(9), V(10), kHalfPi - alpha,
+                             "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  arch.y0 = InvertRise() + V(4);
+  return {invert, wall, arch};
 }
 
 void AddRecordShapes(std::array<std::unique_ptr<CLiningSection>, 14>& s) {

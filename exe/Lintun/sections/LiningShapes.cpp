@@ -34,6 +34,8 @@ std::array<std::unique_ptr<CLiningSection>, 14> MakeSectionShapes() {
   std::array<std::unique_ptr<CLiningSection>, 14> s;
   s[0] = std::make_unique<CLiningCircle>();
   s[1] = std::make_unique<CLiningArch>();
+  s[3] = std::make_unique<CLiningArchWall>();
+  s[5] = std::make_unique<CLiningInvertWall>();
   s[13] = std::make_unique<CLiningRectangle>();
   AddRecordShapes(s);
   return s;

@@ -101,10 +101,12 @@ class CLiningArch : public CLiningSection {
 };
 
 // A shape known by its stored parameters: the values of its data-file lines,
-// each line a layout of 'f' (real) and 'd' (integer) fields.
+// each line a layout of 'f' (real) and 'd' (integer) fields. The shapes that
+// calculate from these values give their member chain.
 class CLiningShapeRecord : public CLiningSection {
  public:
-  CLiningShapeRecord(int type, std::vector<std::string> layout, std::vector<double> defaults, int checkLevel = 1);
+  CLiningShapeRecord(int type, std::vector<std::string> layout, std::vector<double> defaults, int checkLevel = 1,
+                     std::vector<std::string> labels = {});
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningShapeRecord>(*this); }
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
@@ -114,13 +116,61 @@ class CLiningShapeRecord : public CLiningSection {
   int HasCrownArch() const override;
   int HasNoOtherGrouting() const override { return m_nType == 1; }
 
+  // The chain of the left half (whole = false) or of the whole section; empty
+  // for a shape that is stored but not calculated.
+  virtual std::vector<LiningMember> Chain(bool whole) const {
+    (void)whole;
+    return {};
+  }
+  // Boundary rows of the left (side 1) or right (side 0) support of an open shape.
+  virtual int FormSupportRows(double* B, int side) const {
+    (void)side;
+    return FormElasticSupportMatrix(0, B, 50000.0f, 1, 1, 1, 1);
+  }
+  float V(size_t i) const { return float(m_values[i]); }
+  int I(size_t i) const { return int(m_values[i]); }
+
   int m_nType;
   std::vector<std::string> m_layout;
   std::vector<double> m_values;  // all fields in line order; integers stored exactly
+  std::vector<std::string> m_labels;  // report labels with units, one per value ("" leaves it out)
+  LiningRunResult m_Result;
+  std::vector<LiningMember> m_Chain;  // the chain of the last run
 
  protected:
   int ReadOwn(FILE* fp) override;
   void WriteOwn(FILE* fp) const override;
+  // Range checks of the values a file brings, beyond their count.
+  virtual std::string CheckValues(const std::vector<double>& v) const;
+  std::string CheckShape() const override { return CheckValues(m_values); }
+};
+
+// Section type 3 "圆拱直墙形": floor slab, walls and a circular crown arch.
+class CLiningArchWall : public CLiningShapeRecord {
+ public:
+  CLiningArchWall();
+  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWall>(*this); }
+  void GetExtent(CFRect& r) const override;
+  std::vector<LiningMember> Chain(bool whole) const override;
+  float CrownRadius() const;
+
+ protected:
+  std::string CheckValues(const std::vector<double>& v) const override;
+};
+
+// Section type 5 "圆拱直墙形(底拱)": an invert arch, walls and a crown arch.
+class CLiningInvertWall : public CLiningShapeRecord {
+ public:
+  CLiningInvertWall();
+  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningInvertWall>(*this); }
+  void GetExtent(CFRect& r) const override;
+  std::vector<LiningMember> Chain(bool whole) const override;
+  float InvertRadius() const;
+  float InvertRise() const;
+  float CrownRadius() const;
+
+ protected:
+  std::string CheckValues(const std::vector<double>& v) const override;
 };
 
 }  // namespace lining

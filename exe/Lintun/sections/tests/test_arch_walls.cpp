@@ -1,0 +1,87 @@
+// Arch-wall sections: geometry of the default shapes, the closed half in
+// equilibrium with its rock, and refusal of shapes that cannot be formed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "book_file.h"
+#include "item/LiningItem.h"
+#include "sections/LiningShapes.h"
+
+using namespace lining;
+
+namespace {
+
+// Vertical resultant (kN, upwards positive) of the rock reactions on a solved
+// half, by the trapezoid rule over the node reactions.
+double RockLift(const CLiningSection& s, const std::vector<LiningMember>& chain, const LiningRunResult& r) {
+  const int n = r.segments;
+  double lift = 0;
+  for (int j = 0; j < int(chain.size()); ++j) {
+    const LiningMember& m = chain[size_t(j)];
+    const double h = m.ArcLength() / n;
+    for (int i = 0; i <= n; ++i) {
+      double x, y, nx, ny;
+      s.MemberPoint(m, n, i, x, y, nx, ny);
+      const double* st = r.Node(j, i);
+      const double p = r.flags[size_t(j * (n + 1) + i)] ? 1000.0 * m.k * st[kV] : 0.0;
+      lift += (i == 0 || i == n ? 0.5 : 1.0) * h * p * -ny;
+    }
+  }
+  return lift;
+}
+
+}  // namespace
+
+TEST(LiningArchWalls, DefaultGeometry) {
+  CLiningArchWall three;
+  CFRect r;
+  three.GetExtent(r);
+  EXPECT_NEAR(three.CrownRadius(), 3.4641016, 1e-6);
+  EXPECT_NEAR(r.bottom, 7.7320509, 1e-5);
+  CLiningInvertWall five;
+  five.GetExtent(r);
+  EXPECT_NEAR(five.InvertRadius(), 17.27631, 1e-4);
+  EXPECT_NEAR(five.InvertRise(), 0.2624664, 1e-6);
+  EXPECT_NEAR(r.bottom, 7.9945173, 1e-5);
+}
+
+// Default loads on the default arch wall: 70·3 rock, 20·3 grouting, self
+// weight 24·0.6·(3 + 6 + R·θ), inner water 10·6·3 on the floor. The rock takes
+// all of it, the chain ends being horizontal on the axis.
+TEST(LiningArchWalls, DefaultArchWallIsCarriedByItsRockFor10And100Segments) {
+  const struct { int n; double tol; } cases[] = {{10, 0.05}, {100, 0.005}};
+  for (const auto& c : cases) {
+    CLiningItem item;
+    item.m_nSegments = c.n;
+    auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
+    BookFile book;
+    ASSERT_EQ(s.Calculate(book), kRunAgreed) << c.n;
+    const double load = 70 * 3 + 20 * 3 + 24 * 0.6 * (3 + 6 + s.CrownRadius() * kPi / 3) + 10 * 3 * 6;
+    EXPECT_NEAR(load, 631.84, 0.01);
+    EXPECT_NEAR(RockLift(s, s.m_Chain, s.m_Result) / load, 1.0, c.tol) << c.n;
+  }
+}
+
+TEST(LiningArchWalls, InvertArchWallIsCarriedByItsRock) {
+  CLiningItem item;
+  item.m_nSegments = 100;
+  item.m_Loads.m_fInnerHead = 0;
+  item.m_Loads.m_bSelfWeight = 0;
+  auto& s = *static_cast<CLiningInvertWall*>(item.GetSection(5));
+  BookFile book;
+  ASSERT_EQ(s.Calculate(book), kRunAgreed);
+  const double load = 70 * 3 + 20 * 3;
+  EXPECT_NEAR(RockLift(s, s.m_Chain, s.m_Result) / load, 1.0, 0.005);
+}
+
+TEST(LiningArchWalls, AShapeThatCannotBeFormedWritesNoResults) {
+  CLiningItem item;
+  auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
+  s.m_values[3] = 0;  // no wall
+  BookFile book;
+  EXPECT_EQ(s.Calculate(book), kRunBadInput);
+  const std::string text = book.Text();
+  EXPECT_NE(text.find("计算失败"), std::string::npos);
+  EXPECT_EQ(text.find("侧墙("), std::string::npos);
+}
