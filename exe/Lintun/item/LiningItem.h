@@ -62,6 +62,12 @@ class CLiningItem : public CJsBaseData {
   int SaveData(char* path) override;
   const std::string& LastFileError() const { return m_strFileError; }
 
+  // One calculation of the current section into the folder (ending in '/'):
+  // the book "<base>_HTL_JT.RTF" and the drawings "<base>_HTL_*.DXF". The
+  // section's outcome (a RunOutcome); the book and the drawings replace those
+  // of an earlier run only as a complete set, and the result list names them.
+  int Calculate(const std::string& folder, const std::string& base);
+
   int m_nSectionType = 3;
   int m_nSegments = 10;
   int m_bIntermediate = 1;

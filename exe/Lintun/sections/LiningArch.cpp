@@ -136,10 +136,12 @@ int CLiningArch::WriteParamsReport(FILE* fp) const {
 }
 
 int CLiningArch::Finish(FILE* report, const std::vector<LiningMember>& chain, int outcome) {
+  m_Chain.clear();
   if (outcome < 0) {
     WriteFailure(report, outcome);
     return outcome;
   }
+  m_Chain = chain;
   WriteConclusion(report, m_Result);
   for (int j = 0; j < int(chain.size()); ++j) WriteMemberTable(report, chain[size_t(j)], m_Result, j);
   auto supportBlock = [&](const char* forces, const char* moves, const double* y) {

@@ -97,6 +97,9 @@ class CLiningSection {
   virtual int WriteParamsReport(FILE* fp) const = 0;
   // One calculation for the item's current combination and pass; a RunOutcome.
   virtual int Calculate(FILE* report) = 0;
+  // The members of the shape's left half (or of the whole open shape), for
+  // the sketch; empty for a shape that is stored but not calculated.
+  virtual std::vector<LiningMember> GeometryChain() const { return {}; }
   // The shape's own validity; an empty text when the geometry can be computed.
   virtual std::string CheckShape() const { return {}; }
 
@@ -144,6 +147,14 @@ class CLiningSection {
   void WriteMemberTable(FILE* fp, const LiningMember& m, const LiningRunResult& r, int member) const;
   // Refuses a run that produced no states: one note, no tables.
   static void WriteFailure(FILE* fp, int outcome);
+
+  // The states of the last run and the chain they lie on (whole members, a
+  // quarter ring already mirrored onto its crown).
+  LiningRunResult m_Result;
+  std::vector<LiningMember> m_Chain;
+  // Whether the drawings mirror the chain about the vertical axis (the chain
+  // being the left half of the section).
+  bool DrawMirrored() const { return m_Result.members > 0 && IsSymmetric(); }
 
   CLiningItem* m_pItem = nullptr;
   float m_fE = 23000;

@@ -147,12 +147,14 @@ int CLiningShapeRecord::Calculate(FILE* report) {
   if (!report) return kRunNoStream;
   const bool whole = !IsSymmetric();
   m_Chain = Chain(whole);
+  m_Result = LiningRunResult{};
   if (m_Chain.empty()) {
     WriteFailure(report, kRunNotProvided);
     return kRunNotProvided;
   }
-  if (Segments() < 1) return kRunNoStream;
-  if (!CheckShape().empty()) {
+  if (Segments() < 1 || !CheckShape().empty()) {
+    m_Chain.clear();
+    if (Segments() < 1) return kRunNoStream;
     WriteFailure(report, kRunBadInput);
     return kRunBadInput;
   }
@@ -169,6 +171,7 @@ int CLiningShapeRecord::Calculate(FILE* report) {
   }
   m_Result = RunChain(m_Chain, Bs, Be, 1, !IsOpenSection());
   if (m_Result.outcome < 0) {
+    m_Chain.clear();
     WriteFailure(report, m_Result.outcome);
     return m_Result.outcome;
   }

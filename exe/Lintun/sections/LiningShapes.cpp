@@ -113,6 +113,7 @@ int CLiningCircle::Calculate(FILE* report) {
   // have no solution.
   const int outcome = RunClosed(*this, Chain(quarter), 1, report, m_Result);
   if (outcome < 0) return outcome;
+  m_Chain.clear();
   // Shear at the bottom centre vanishes by symmetry; keep it exact.
   m_Result.states[kQ] = 0.0;
   if (quarter) {
@@ -136,9 +137,9 @@ int CLiningCircle::Calculate(FILE* report) {
     m_Result.flags = flags;
     m_Result.members = 2;
   }
+  m_Chain = Chain(false);
   WriteConclusion(report, m_Result);
-  const auto chain = Chain(false);
-  for (int j = 0; j < 2; ++j) WriteMemberTable(report, chain[size_t(j)], m_Result, j);
+  for (int j = 0; j < 2; ++j) WriteMemberTable(report, m_Chain[size_t(j)], m_Result, j);
   return outcome;
 }
 
@@ -238,8 +239,10 @@ int CLiningRectangle::Calculate(FILE* report) {
     return kRunBadInput;
   }
   const auto chain = Chain(quarter);
+  m_Chain.clear();
   const int outcome = RunClosed(*this, chain, 1, report, m_Result);
   if (outcome < 0) return outcome;
+  m_Chain = chain;
   WriteConclusion(report, m_Result);
   for (int j = 0; j < int(chain.size()); ++j) WriteMemberTable(report, chain[size_t(j)], m_Result, j);
   return outcome;

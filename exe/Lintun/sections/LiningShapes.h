@@ -25,9 +25,8 @@ class CLiningCircle : public CLiningSection {
   std::string CheckShape() const override;
   void GetExtent(CFRect& r) const override { r.SetRect(-m_fRadius, 0, m_fRadius, 2 * m_fRadius); }
   int UseQuarterStructure() const;
-  // The solved states of the last run, 2(n + 1) nodes: invert then crown arc.
-  LiningRunResult m_Result;
   std::vector<LiningMember> Chain(bool quarter) const;
+  std::vector<LiningMember> GeometryChain() const override { return Chain(false); }
 
  protected:
   int ReadOwn(FILE* fp) override;
@@ -50,8 +49,8 @@ class CLiningRectangle : public CLiningSection {
   int HasCrownArch() const override { return 0; }
   void GetExtent(CFRect& r) const override { r.SetRect(-m_fHalfWidth, 0, m_fHalfWidth, m_fWallHeight); }
   int UseQuarterStructure() const;
-  LiningRunResult m_Result;
   std::vector<LiningMember> Chain(bool quarter) const;
+  std::vector<LiningMember> GeometryChain() const override { return Chain(false); }
 
  protected:
   int ReadOwn(FILE* fp) override;
@@ -90,7 +89,7 @@ class CLiningArch : public CLiningSection {
   // Boundary rows of the left (side 1) or right (side 0) support.
   int FormSupportRows(double* B, int side) const;
   std::vector<LiningMember> Chain(bool whole) const;
-  LiningRunResult m_Result;
+  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
 
  protected:
   int ReadOwn(FILE* fp) override;
@@ -127,6 +126,7 @@ class CLiningShapeRecord : public CLiningSection {
     (void)side;
     return FormElasticSupportMatrix(0, B, 50000.0f, 1, 1, 1, 1);
   }
+  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
   float V(size_t i) const { return float(m_values[i]); }
   int I(size_t i) const { return int(m_values[i]); }
 
@@ -134,8 +134,6 @@ class CLiningShapeRecord : public CLiningSection {
   std::vector<std::string> m_layout;
   std::vector<double> m_values;  // all fields in line order; integers stored exactly
   std::vector<std::string> m_labels;  // report labels with units, one per value ("" leaves it out)
-  LiningRunResult m_Result;
-  std::vector<LiningMember> m_Chain;  // the chain of the last run
 
  protected:
   int ReadOwn(FILE* fp) override;
