@@ -373,6 +373,14 @@ void CLiningSection::MemberPoint(const LiningMember& m, int n, double pos, doubl
       nx = -s, ny = -c;
       return;
     }
+    case MemberKind::Fillet: {
+      const double psi = pos * double(m.angle) / n;
+      const double s = std::sin(psi), c = std::cos(psi);
+      y = m.radius * (1 - c) + m.y0;
+      x = m.x0 + m.radius * (1 - s);
+      nx = -s, ny = -c;
+      return;
+    }
   }
 }
 
@@ -428,6 +436,20 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       top = 0;
       break;
     }
+    case MemberKind::Fillet: {
+      // The fillet's own position: its points lie between the wall foot and
+      // the floor end, not about the centre line, so the bottom pressure is
+      // the one under the fillet.
+      const double psi = pos * double(m.angle) / n;
+      s = std::sin(psi);
+      c = std::cos(psi);
+      y = m.radius * (1 - c) + m.y0;
+      V = VerticalRockPressure(m.x0 + m.radius * (1 - s), 0);
+      E = LateralRockPressure(y, 1);
+      G = L.m_fOtherGrout;
+      top = 0;  // bottom pressure and the grouting of the lower members take their own factors
+      break;
+    }
   }
   double win = L.m_fInnerHead > y ? kWaterUnitWeight * (L.m_fInnerHead - y) : 0.0;
   double wout = y < L.m_fOuterHead ? kWaterUnitWeight * L.m_fBeta * (L.m_fOuterHead - y) : 0.0;
@@ -455,6 +477,7 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       qn = s * (E * s) + c * (V * c + g) + G - win + wout;
       break;
     case MemberKind::Invert:
+    case MemberKind::Fillet:
       qt = (E * s) * c - (V * c - g) * s;
       qn = (E * s) * s + (V * c - g) * c + G - win + wout;
       break;

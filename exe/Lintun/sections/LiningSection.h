@@ -42,7 +42,7 @@ enum RunOutcome {
 using Mat6 = double[36];
 
 // Member kinds of a chain; each has its own load term.
-enum class MemberKind { Floor, Roof, Wall, Arch, Invert };
+enum class MemberKind { Floor, Roof, Wall, Arch, Invert, Fillet };
 
 // One member of a chain, cut into the item's segment count.
 struct LiningMember {
@@ -54,11 +54,13 @@ struct LiningMember {
   float k = 0;        // rock resistance coefficient, MN/m3
   float y0 = 0, x0 = 0;  // level of the start above the section bottom; horizontal offset
   int direction = 1;  // walls: 1 upwards on the left; arches: 1 from springing to crown
+  // Bottom fillets run from the floor end (x0 + radius from the left edge, level
+  // y0) up to the wall foot (x0, y0 + radius), turning a quarter circle.
   double joint = 0;   // rotation (rad) from the previous member's end frame into this one's
   std::string heading;  // result heading, with one %d for the segment count
 
-  double ArcLength() const { return kind == MemberKind::Arch || kind == MemberKind::Invert ? double(radius) * angle : length; }
-  bool IsCurved() const { return kind == MemberKind::Arch || kind == MemberKind::Invert; }
+  bool IsCurved() const { return kind == MemberKind::Arch || kind == MemberKind::Invert || kind == MemberKind::Fillet; }
+  double ArcLength() const { return IsCurved() ? double(radius) * angle : length; }
 };
 
 // Solved states of one run.

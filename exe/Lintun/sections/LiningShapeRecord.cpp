@@ -21,9 +21,6 @@ struct RecordKind {
 
 const std::vector<RecordKind>& RecordKinds() {
   static const std::vector<RecordKind> kinds = {
-      {2, {"d", "ffff", "fff", "ffff", "fff", "ddff"},
-       {1, 3, 6, 0.6, 500, 6, 0.6, 500, 60, 0.6, 0.6, 500, 60, 0.6, 500, 0, 0, 500, 500}, 1},
-      {4, {"fff", "ff", "fff", "ffff"}, {3, 0.6, 500, 0.5, 500, 6, 0.6, 500, 60, 0.6, 0.6, 500}, 1},
       {6, {"fffffffff", "fff", "ffffffff"},
        {3, 10, 500, 3, 0.8, 500, 0.6, 0.6, 0.6, 6, 0.6, 500, 1.5, 500, 3, 30, 500, 0.6, 0.6, 0.6}, 1},
       {7, {"fffff", "fff", "ffff"}, {12.4, 9, 500, 2.2, 0.3, 1.65, 0.3, 500, 2.6, 45, 500, 0.3}, 1},
@@ -250,6 +247,97 @@ std::vector<LiningMember> CLiningArchWall::Chain(bool) const {
                              "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
   arch.y0 = V(3);
   return {floor, wall, arch};
+}
+
+// ---------------------------------------------------------------- type 2
+
+CLiningOpenArchWall::CLiningOpenArchWall()
+    : CLiningShapeRecord(2, {"d", "ffff", "fff", "ffff", "fff", "ddff"},
+                         {1, 3, 6, 0.6, 500, 6, 0.6, 500, 60, 0.6, 0.6, 500, 60, 0.6, 500, 0, 0, 500, 500}, 1,
+                         {"", "半跨|m", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "", "", "",
+                          "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3", "", "", "",
+                          "", "", "支座弹抗系数|MN/m3", ""}) {}
+
+float CLiningOpenArchWall::CrownRadius() const { return V(1) / std::sin(V(8) * kDeg); }
+
+void CLiningOpenArchWall::GetExtent(CFRect& r) const {
+  const float R = CrownRadius();
+  r.SetRect(-V(1), 0, V(1), V(2) + R - R * std::cos(V(8) * kDeg));
+}
+
+std::string CLiningOpenArchWall::CheckValues(const std::vector<double>& v) const {
+  if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
+  if (!Positive(v, {1, 2, 3, 5, 6, 9, 10, 13}) || !NotNegative(v, {4, 7, 11, 14, 17, 18}))
+    return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (!(v[8] > 0 && v[8] <= 90) || !(v[12] > 0 && v[12] <= 90)) return "顶拱半中心角超出范围(0~90度)！";
+  return {};
+}
+
+int CLiningOpenArchWall::FormSupportRows(double* B, int side) const {
+  const bool left = side || IsShapeSymmetric();
+  return left ? SupportBoundary(I(15), B, V(17), V(3), m_fE, side ? 1 : 0)
+              : SupportBoundary(I(16), B, V(18), V(6), m_fE, 0);
+}
+
+std::vector<LiningMember> CLiningOpenArchWall::Chain(bool whole) const {
+  if (!IsShapeSymmetric()) return {};
+  const float theta = V(8) * kDeg;
+  LiningMember wall = Straight(MemberKind::Wall, V(2), V(3), V(4), 0, "\n侧墙(从底向上等分%d段):\n\n");
+  LiningMember arch = Curved(MemberKind::Arch, CrownRadius(), theta, V(9), V(10), V(11), kHalfPi - theta,
+                             "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  arch.y0 = V(2);
+  if (!whole) return {wall, arch};
+  wall.heading = "\n左侧墙(从底向上等分%d段):\n\n";
+  arch.heading = "\n左顶拱(从拱脚向拱顶等分%d段):\n\n";
+  LiningMember rightArch = arch;
+  rightArch.direction = 0;
+  rightArch.t0 = V(10);
+  rightArch.t1 = V(9);
+  rightArch.x0 = V(1);
+  rightArch.joint = 0;
+  rightArch.heading = "\n右顶拱(从拱顶向拱脚等分%d段):\n\n";
+  LiningMember rightWall = wall;
+  rightWall.direction = 0;
+  rightWall.x0 = 2 * V(1);
+  rightWall.joint = kHalfPi - theta;
+  rightWall.heading = "\n右侧墙(从上向下等分%d段):\n\n";
+  return {wall, arch, rightArch, rightWall};
+}
+
+// ---------------------------------------------------------------- type 4
+
+CLiningFilletWall::CLiningFilletWall()
+    : CLiningShapeRecord(4, {"fff", "ff", "fff", "ffff"}, {3, 0.6, 500, 0.5, 500, 6, 0.6, 500, 60, 0.6, 0.6, 500}, 1,
+                         {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "圆角半径|m", "圆角围岩弹抗系数|MN/m3",
+                          "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m",
+                          "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}) {}
+
+float CLiningFilletWall::CrownRadius() const { return (V(0) + V(3)) / std::sin(V(8) * kDeg); }
+
+void CLiningFilletWall::GetExtent(CFRect& r) const {
+  const float R = CrownRadius(), half = V(0) + V(3);
+  r.SetRect(-half, 0, half, V(3) + V(5) + R - R * std::cos(V(8) * kDeg));
+}
+
+std::string CLiningFilletWall::CheckValues(const std::vector<double>& v) const {
+  if (!Positive(v, {0, 1, 3, 5, 6, 9, 10}) || !NotNegative(v, {2, 4, 7, 11}))
+    return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (!(v[8] > 0 && v[8] <= 90)) return "顶拱半中心角超出范围(0~90度)！";
+  return {};
+}
+
+std::vector<LiningMember> CLiningFilletWall::Chain(bool) const {
+  LiningMember floor = Straight(MemberKind::Floor, V(0), V(1), V(2), 0, "\n底板(从中心向左等分%d段):\n\n");
+  floor.x0 = V(3);  // the floor ends where the fillet begins, r from the wall axis
+  LiningMember fillet = Curved(MemberKind::Fillet, V(3), float(kHalfPi), V(1), V(6), V(4), 0,
+                               "\n圆角(从下向上等分%d段):\n\n");
+  LiningMember wall = Straight(MemberKind::Wall, V(5), V(6), V(7), 0, "\n侧墙(从下向上等分%d段):\n\n");
+  wall.y0 = V(3);
+  const float alpha = V(8) * kDeg;
+  LiningMember arch = Curved(MemberKind::Arch, CrownRadius(), alpha, V(9), V(10), V(11), kHalfPi - alpha,
+                             "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  arch.y0 = V(3) + V(5);
+  return {floor, fillet, wall, arch};
 }
 
 // ---------------------------------------------------------------- type 5

@@ -34,7 +34,9 @@ std::array<std::unique_ptr<CLiningSection>, 14> MakeSectionShapes() {
   std::array<std::unique_ptr<CLiningSection>, 14> s;
   s[0] = std::make_unique<CLiningCircle>();
   s[1] = std::make_unique<CLiningArch>();
+  s[2] = std::make_unique<CLiningOpenArchWall>();
   s[3] = std::make_unique<CLiningArchWall>();
+  s[4] = std::make_unique<CLiningFilletWall>();
   s[5] = std::make_unique<CLiningInvertWall>();
   s[13] = std::make_unique<CLiningRectangle>();
   AddRecordShapes(s);

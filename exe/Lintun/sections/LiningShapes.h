@@ -156,6 +156,35 @@ class CLiningArchWall : public CLiningShapeRecord {
   std::string CheckValues(const std::vector<double>& v) const override;
 };
 
+// Section type 2 "圆拱直墙形(无底板)": walls on two supports and a crown arch.
+// The whole section is computed for loads that are not symmetric; a section
+// whose two sides differ is stored but not calculated.
+class CLiningOpenArchWall : public CLiningShapeRecord {
+ public:
+  CLiningOpenArchWall();
+  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningOpenArchWall>(*this); }
+  void GetExtent(CFRect& r) const override;
+  std::vector<LiningMember> Chain(bool whole) const override;
+  int FormSupportRows(double* B, int side) const override;
+  float CrownRadius() const;
+
+ protected:
+  std::string CheckValues(const std::vector<double>& v) const override;
+};
+
+// Section type 4 "圆拱直墙形(底圆角)": floor, corner fillets, walls, crown arch.
+class CLiningFilletWall : public CLiningShapeRecord {
+ public:
+  CLiningFilletWall();
+  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningFilletWall>(*this); }
+  void GetExtent(CFRect& r) const override;
+  std::vector<LiningMember> Chain(bool whole) const override;
+  float CrownRadius() const;
+
+ protected:
+  std::string CheckValues(const std::vector<double>& v) const override;
+};
+
 // Section type 5 "圆拱直墙形(底拱)": an invert arch, walls and a crown arch.
 class CLiningInvertWall : public CLiningShapeRecord {
  public:

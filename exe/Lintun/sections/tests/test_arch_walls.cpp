@@ -85,3 +85,28 @@ TEST(LiningArchWalls, AShapeThatCannotBeFormedWritesNoResults) {
   EXPECT_NE(text.find("计算失败"), std::string::npos);
   EXPECT_EQ(text.find("侧墙("), std::string::npos);
 }
+
+// Bottom pressure rising from 0 at the wall axes to 100 kN/m at the centre,
+// nothing else: the floor and fillets take 50·(b + r) upwards on the half and
+// the rock above returns it. A fillet that took the pressure of the centre
+// line would carry far more.
+TEST(LiningArchWalls, FilletsTakeTheBottomPressureUnderThem) {
+  CLiningItem item;
+  item.m_nSegments = 100;
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = 0;
+  L.m_fInnerHead = 0;
+  L.m_fCrownGrout = 0;
+  L.m_bSelfWeight = 0;
+  L.m_fBottomSide = 0;
+  L.m_fBottomMid = 100;
+  auto& s = *static_cast<CLiningFilletWall*>(item.GetSection(4));
+  CFRect r;
+  s.GetExtent(r);
+  EXPECT_NEAR(s.GetHalfWidth(1), 3.5, 1e-6);
+  EXPECT_NEAR(s.CrownRadius(), 4.0414515, 1e-6);
+  EXPECT_NEAR(r.bottom, 8.5207262, 1e-5);
+  BookFile book;
+  ASSERT_EQ(s.Calculate(book), kRunAgreed);
+  EXPECT_NEAR(RockLift(s, s.m_Chain, s.m_Result) / (50.0 * 3.5), -1.0, 0.005);
+}

@@ -12,36 +12,48 @@ using namespace lining;
 
 namespace {
 
-struct ArchCase {
+struct SupportCase {
   const char* name;
+  int type;  // 1 arch, 2 arch on walls
   int kind;  // 0 hinged, 1 fixed, 2 elastic
 };
 
-class ArchSupports : public ::testing::TestWithParam<ArchCase> {
+class OpenSections : public ::testing::TestWithParam<SupportCase> {
  protected:
   CLiningItem item;
   BookFile book;
-  CLiningArch& arch = *static_cast<CLiningArch*>(item.GetSection(1));
+  CLiningSection& sec = *item.GetSection(GetParam().type);
+  // Sets the left (and, the shape being symmetric, the right) support; the foot width.
+  double SetSupport(int kind, float k) {
+    if (auto* a = dynamic_cast<CLiningArch*>(&sec)) {
+      a->m_nLeftSupport = kind;
+      a->m_fLeftSupportK = k;
+      return a->m_fLeftFootThickness;
+    }
+    auto& r = dynamic_cast<CLiningShapeRecord&>(sec);
+    r.m_values[15] = kind;
+    r.m_values[17] = k;
+    return r.m_values[3];
+  }
 };
 
 }  // namespace
 
-TEST_P(ArchSupports, BothFeetHoldTheirConditions) {
+TEST_P(OpenSections, BothFeetHoldTheirConditions) {
   const int kind = GetParam().kind;
-  arch.m_nLeftSupport = kind;
-  arch.m_fLeftSupportK = 800;
-  item.m_Loads.m_bSymmetric = 0;  // whole arch: both supports are in the chain
-  ASSERT_GE(arch.Calculate(book), 0);
-  const LiningRunResult& r = arch.m_Result;
-  ASSERT_EQ(r.members, 2);
+  const double t = SetSupport(kind, 800);
+  item.m_Loads.m_bSymmetric = 0;  // whole section: both supports are in the chain
+  ASSERT_GE(sec.Calculate(book), 0);
+  const LiningRunResult& r = sec.m_Result;
+  ASSERT_GE(r.members, 2);
   const int n = r.segments;
-  const double* feet[2] = {r.Node(0, 0), r.Node(1, n)};
+  const double* feet[2] = {r.Node(0, 0), r.Node(r.members - 1, n)};
   for (int side = 0; side < 2; ++side) {
     const double* y = feet[side];
     SCOPED_TRACE(side ? "right foot" : "left foot");
     double scale = 0;
     for (int e = 0; e < 3; ++e) scale = std::max(scale, std::fabs(y[e]));
-    ASSERT_GT(scale, 1.0) << "the arch carries load";
+    ASSERT_GT(scale, 1.0) << "the section carries load";
     const double u = y[kU], v = y[kV], w = y[kW];
     const double tiny = 1e-12;
     switch (kind) {
@@ -60,7 +72,7 @@ TEST_P(ArchSupports, BothFeetHoldTheirConditions) {
       case 2: {
         // The foot of width t on rock of coefficient k: N = ±1000·k·t·u and
         // M = ±1000·k·t³/12·θ (kN, kN·m per metre), the sign by the chain's direction there.
-        const double k = 800, t = 0.9;
+        const double k = 800;
         const double sign = side == 0 ? 1.0 : -1.0;
         EXPECT_NEAR(v, 0, tiny);
         EXPECT_NEAR(y[kN], sign * 1000 * k * t * u, 1e-6 * scale);
@@ -72,45 +84,49 @@ TEST_P(ArchSupports, BothFeetHoldTheirConditions) {
   }
 }
 
-const ArchCase kArchCases[] = {{"hinged", 0}, {"fixed", 1}, {"elastic", 2}};
-INSTANTIATE_TEST_SUITE_P(Kinds, ArchSupports, ::testing::ValuesIn(kArchCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST_P(ArchSupports, SymmetricArchSolvedWholeIsTheMirroredHalf) {
-  arch.m_nLeftSupport = GetParam().kind;
+TEST_P(OpenSections, SymmetricSectionSolvedWholeIsTheMirroredHalf) {
+  SetSupport(GetParam().kind, 500);
   item.m_Loads.m_fSideUpper = item.m_Loads.m_fRightUpper = 20;
   item.m_Loads.m_fSideLower = item.m_Loads.m_fRightLower = 40;
   // The two halves are integrated in opposite directions over a tapering
   // thickness, so they agree to the integration's accuracy.
   item.m_nSegments = 40;
-  ASSERT_TRUE(arch.IsSymmetric());
-  ASSERT_GE(arch.Calculate(book), 0);
-  const LiningRunResult half = arch.m_Result;
-  ASSERT_EQ(half.members, 1);
-  item.m_Loads.m_bSymmetric = 0;  // same values, asked as unsymmetric: the whole arch
-  ASSERT_FALSE(arch.IsSymmetric());
-  ASSERT_GE(arch.Calculate(book), 0);
-  const LiningRunResult& whole = arch.m_Result;
-  ASSERT_EQ(whole.members, 2);
+  ASSERT_TRUE(sec.IsSymmetric());
+  ASSERT_GE(sec.Calculate(book), 0);
+  const LiningRunResult half = sec.m_Result;
+  const int m = half.members;
+  item.m_Loads.m_bSymmetric = 0;  // same values, asked as unsymmetric: the whole section
+  ASSERT_FALSE(sec.IsSymmetric());
+  ASSERT_GE(sec.Calculate(book), 0);
+  const LiningRunResult& whole = sec.m_Result;
+  ASSERT_EQ(whole.members, 2 * m);
   EXPECT_EQ(whole.trials, half.trials);
   const int n = half.segments;
   double size[6] = {};
-  for (int i = 0; i <= n; ++i)
-    for (int e = 0; e < 6; ++e) size[e] = std::max(size[e], std::fabs(half.Node(0, i)[e]));
-  for (int i = 0; i <= n; ++i) {
-    const double* h = half.Node(0, i);
-    const double* left = whole.Node(0, i);
-    const double* right = whole.Node(1, n - i);
-    for (int e = 0; e < 6; ++e) {
-      const double tol = 1e-4 * size[e];
-      EXPECT_NEAR(left[e], h[e], tol) << "left node " << i << " component " << e;
-      // The right half runs from the crown down: shear, tangential displacement
-      // and rotation change sign under the mirror.
-      const double mirror = (e == kQ || e == kU || e == kW) ? -1.0 : 1.0;
-      EXPECT_NEAR(right[e], mirror * h[e], tol) << "right node " << n - i << " component " << e;
+  for (int j = 0; j < m; ++j)
+    for (int i = 0; i <= n; ++i)
+      for (int e = 0; e < 6; ++e) size[e] = std::max(size[e], std::fabs(half.Node(j, i)[e]));
+  for (int j = 0; j < m; ++j)
+    for (int i = 0; i <= n; ++i) {
+      const double* h = half.Node(j, i);
+      const double* left = whole.Node(j, i);
+      const double* right = whole.Node(2 * m - 1 - j, n - i);
+      for (int e = 0; e < 6; ++e) {
+        const double tol = 1e-4 * size[e];
+        EXPECT_NEAR(left[e], h[e], tol) << "left member " << j << " node " << i << " component " << e;
+        // The right half runs from the crown down: shear, tangential
+        // displacement and rotation change sign under the mirror.
+        const double mirror = (e == kQ || e == kU || e == kW) ? -1.0 : 1.0;
+        EXPECT_NEAR(right[e], mirror * h[e], tol) << "right member, node " << n - i << " component " << e;
+      }
     }
-  }
 }
+
+const SupportCase kSupportCases[] = {{"arch_hinged", 1, 0},      {"arch_fixed", 1, 1},
+                                     {"arch_elastic", 1, 2},     {"walls_hinged", 2, 0},
+                                     {"walls_fixed", 2, 1},      {"walls_elastic", 2, 2}};
+INSTANTIATE_TEST_SUITE_P(Kinds, OpenSections, ::testing::ValuesIn(kSupportCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LiningArch, ExtentAndBlockOfTheDefaultArch) {
   CLiningArch a;
