@@ -5,6 +5,8 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "calcore/ColumnFrontEnd.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/varscript.h"
 #include "item/LiningItem.h"
@@ -765,19 +767,67 @@ void CLiningSection::WriteFailure(FILE* fp, int outcome) {
   VarnothScript_Text(fp, Text("计算失败:%s,未输出计算结果!\n\n", why), 0x0000FF, 1);
 }
 
+bool CLiningSection::DesignSectionBars(float t, double N, double Q, double M, double& asIn, double& asOut) const {
+  asIn = asOut = 0;
+  if (!m_pItem) return false;
+  const CLiningReinforcement& r = m_pItem->m_Reinforcement;
+  const CLiningDesignCode& code = m_pItem->m_Code;
+  const int saved = G_guifan;
+  G_guifan = code.m_nCode == 1 ? 2010 : 2008;
+  const double f = m_nCalcKind == 0 ? code.m_fGama0 : 1.0;
+  const int seismic = m_pItem->m_Seismic.m_bSeismic ? 1 : 0;
+  const float h = t * 1000.0f;
+  double Md = M * f * 1e6;
+  // A symmetric section under seismic action is designed for a moment of at least 10 N·mm.
+  if (seismic && r.m_bSymmetric && std::fabs(Md) < 10) Md = 10;
+  bool ok = false;
+  if (r.m_bSymmetric) {
+    PJ_COLUMN col;
+    col.Ini(r.m_nConcrete, r.m_nBarGrade, r.m_nTieGrade, seismic ? r.m_nSeismicGrade : 0, int(r.m_fAs), 1, 1, 0, 0, 0);
+    col.set_value(float(std::fabs(Md)), 0, 0, float(Q * f * 1000), float(N * f * 1000), 1000, h, h, COLUMN_RECT,
+                  seismic, 0);
+    col.PianLaYa();
+    asIn = asOut = double(col.As_x) * r.m_fAdjust;
+  } else {
+    PJ_COLUMN_FDC col;
+    col.Ini(r.m_nConcrete, r.m_nBarGrade, r.m_nTieGrade, seismic ? r.m_nSeismicGrade : 0, int(r.m_fAs), 1, 1, 0, 0, 0);
+    col.set_value(float(std::fabs(Md)), 0, 0, float(Q * f * 1000), float(N * f * 1000), 1000, h, h, COLUMN_RECT,
+                  seismic, 0);
+    col.PianLaYa();
+    asIn = double(col.As_x) * r.m_fAdjust;
+    asOut = double(col.AsC_x) * r.m_fAdjust;
+    // A negative moment puts the tension on the outer face.
+    if (Md < -10) std::swap(asIn, asOut);
+  }
+  ok = std::isfinite(asIn) && std::isfinite(asOut) && asIn >= 0 && asOut >= 0;
+  G_guifan = saved;
+  if (!ok) asIn = asOut = 0;
+  return ok;
+}
+
 void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const LiningRunResult& r, int member) const {
   if (!fp) return;
   const int n = r.segments;
+  auto* self = const_cast<CLiningSection*>(this);  // the member maxima are the table's by-product
+  self->m_fMaxAsIn = self->m_fMaxAsOut = 0;
   fprintf_stored(fp, m.heading.c_str(), n);
-  fprintf_stored(fp, "%4s %8s %10s %10s %10s %10s %10s %10s %10s\n", "序号", "厚度(m)", "轴力(kN)", "剪力(kN)", "弯矩(kN.m)",
-          "切向(mm)", "法向(mm)", "转角(度)", "抗力(kPa)");
+  fprintf_stored(fp, "%4s %8s %10s %10s %10s %10s %10s %10s %10s %10s %10s\n", "序号", "厚度(m)", "轴力(kN)",
+                 "剪力(kN)", "弯矩(kN.m)", "切向(mm)", "法向(mm)", "转角(度)", "抗力(kPa)", "内侧As", "外侧As");
   for (int i = 0; i <= n; ++i) {
     const double* y = r.Node(member, i);
-    const double t = m.t0 + (double(m.t1) - m.t0) * i / n;
+    const float t = float(m.t0 + (double(m.t1) - m.t0) * i / n);
     const int flag = r.flags.empty() ? 0 : r.flags[size_t(member * (n + 1) + i)];
     const double resist = flag ? 1000.0 * m.k * y[kV] : 0.0;
-    fprintf(fp, "%4d %8.3f %10.1f %10.1f %10.1f %10.3f %10.3f %10.3f %10.3f\n", i, t, y[kN], y[kQ], y[kM],
-            y[kU] * 1000, y[kV] * 1000, y[kW] * 180 / kPi, resist);
+    double asIn = 0, asOut = 0;
+    const bool bars = DesignSectionBars(t, y[kN], y[kQ], y[kM], asIn, asOut);
+    self->m_fMaxAsIn = std::max(m_fMaxAsIn, asIn);
+    self->m_fMaxAsOut = std::max(m_fMaxAsOut, asOut);
+    fprintf(fp, "%4d %8.3f %10.1f %10.1f %10.1f %10.3f %10.3f %10.3f %10.3f", i, t, y[kN], y[kQ], y[kM], y[kU] * 1000,
+            y[kV] * 1000, y[kW] * 180 / kPi, resist);
+    if (bars)
+      fprintf(fp, " %10.1f %10.1f\n", asIn, asOut);
+    else
+      fprintf(fp, " %10s %10s\n", "---", "---");
   }
 }
 

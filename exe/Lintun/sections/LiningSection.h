@@ -147,6 +147,14 @@ class CLiningSection {
   // The conclusion, the member tables and the notes of a finished run.
   void WriteConclusion(FILE* fp, const LiningRunResult& r) const;
   void WriteMemberTable(FILE* fp, const LiningMember& m, const LiningRunResult& r, int member) const;
+  // Bars of one output section (1 m wide, t deep) for its N (kN, tension
+  // positive), Q (kN) and M (kN·m) through the column design of the item's
+  // code: inner and outer face areas (mm2) with the item's adjustment, the
+  // bearing factor applied to the forces. False when the design gave none.
+  bool DesignSectionBars(float t, double N, double Q, double M, double& asIn, double& asOut) const;
+  // Largest inner and outer bar areas of the member last written (mm2).
+  double m_fMaxAsIn = 0, m_fMaxAsOut = 0;
+
   // Refuses a run that produced no states: one note, no tables.
   static void WriteFailure(FILE* fp, int outcome);
 

@@ -110,3 +110,33 @@ TEST(LiningArchWalls, FilletsTakeTheBottomPressureUnderThem) {
   ASSERT_EQ(s.Calculate(book), kRunAgreed);
   EXPECT_NEAR(RockLift(s, s.m_Chain, s.m_Result) / (50.0 * 3.5), -1.0, 0.005);
 }
+
+// Bars of the output sections come from the column design of the item's code:
+// they grow with the moment, both faces alike for symmetric bars, and the
+// member table keeps each member's largest.
+TEST(LiningArchWalls, OutputSectionsAreReinforcedByTheColumnDesign) {
+  CLiningItem item;
+  auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
+  double prev = 0;
+  for (double M : {300.0, 600.0, 900.0}) {
+    double in = 0, out = 0;
+    ASSERT_TRUE(s.DesignSectionBars(0.6f, -100, 50, M, in, out)) << M;
+    EXPECT_GT(in, prev) << M;
+    EXPECT_EQ(in, out);
+    prev = in;
+  }
+  // A ten per cent adjustment adds ten per cent.
+  double plain = 0, adjusted = 0, dummy = 0;
+  ASSERT_TRUE(s.DesignSectionBars(0.6f, -100, 50, 600, plain, dummy));
+  item.m_Reinforcement.m_fAdjust = 1.1f;
+  ASSERT_TRUE(s.DesignSectionBars(0.6f, -100, 50, 600, adjusted, dummy));
+  EXPECT_NEAR(adjusted, 1.1 * plain, 1e-3 * plain);
+  item.m_Reinforcement.m_fAdjust = 1.0f;
+
+  BookFile book;
+  ASSERT_EQ(s.Calculate(book), kRunAgreed);
+  EXPECT_GT(s.m_fMaxAsIn, 0);
+  const std::string text = book.Text();
+  EXPECT_NE(text.find("内侧As"), std::string::npos);
+  EXPECT_EQ(text.find("---"), std::string::npos) << "every output section got its bars";
+}
