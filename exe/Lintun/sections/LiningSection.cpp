@@ -383,6 +383,14 @@ void CLiningSection::MemberPoint(const LiningMember& m, int n, double pos, doubl
       nx = -s, ny = -c;
       return;
     }
+    case MemberKind::LowerArc: {
+      const double phi = double(m.phiEnd) - m.angle + pos * double(m.angle) / n;
+      const double s = std::sin(phi), c = std::cos(phi);
+      y = m.radius * (std::cos(double(m.phiEnd) - m.angle) - c) + m.y0;
+      x = m.x0 + m.radius * (std::sin(double(m.phiEnd)) - s);
+      nx = -s, ny = -c;
+      return;
+    }
   }
 }
 
@@ -452,6 +460,18 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       top = 0;  // bottom pressure and the grouting of the lower members take their own factors
       break;
     }
+    case MemberKind::LowerArc: {
+      // Side arcs below the springing, running upwards on the left.
+      const double phi = double(m.phiEnd) - m.angle + pos * double(m.angle) / n;
+      s = std::sin(phi);
+      c = std::cos(phi);
+      y = m.radius * (std::cos(double(m.phiEnd) - m.angle) - c) + m.y0;
+      V = IsOpenSection() ? 0.0 : VerticalRockPressure(m.x0 + m.radius * (std::sin(double(m.phiEnd)) - s), 0);
+      E = LateralRockPressure(y, 1);
+      G = L.m_fOtherGrout;
+      top = 0;
+      break;
+    }
   }
   double win = L.m_fInnerHead > y ? kWaterUnitWeight * (L.m_fInnerHead - y) : 0.0;
   double wout = y < L.m_fOuterHead ? kWaterUnitWeight * L.m_fBeta * (L.m_fOuterHead - y) : 0.0;
@@ -480,6 +500,7 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       break;
     case MemberKind::Invert:
     case MemberKind::Fillet:
+    case MemberKind::LowerArc:
       qt = (E * s) * c - (V * c - g) * s;
       qn = (E * s) * s + (V * c - g) * c + G - win + wout;
       break;

@@ -42,7 +42,7 @@ enum RunOutcome {
 using Mat6 = double[36];
 
 // Member kinds of a chain; each has its own load term.
-enum class MemberKind { Floor, Roof, Wall, Arch, Invert, Fillet };
+enum class MemberKind { Floor, Roof, Wall, Arch, Invert, Fillet, LowerArc };
 
 // One member of a chain, cut into the item's segment count.
 struct LiningMember {
@@ -56,10 +56,11 @@ struct LiningMember {
   int direction = 1;  // walls: 1 upwards on the left; arches: 1 from springing to crown
   // Bottom fillets run from the floor end (x0 + radius from the left edge, level
   // y0) up to the wall foot (x0, y0 + radius), turning a quarter circle.
+  float phiEnd = 0;   // lower side arcs: angle of the normal at the member's upper end from the downward vertical
   double joint = 0;   // rotation (rad) from the previous member's end frame into this one's
   std::string heading;  // result heading, with one %d for the segment count
 
-  bool IsCurved() const { return kind == MemberKind::Arch || kind == MemberKind::Invert || kind == MemberKind::Fillet; }
+  bool IsCurved() const { return kind != MemberKind::Floor && kind != MemberKind::Roof && kind != MemberKind::Wall; }
   double ArcLength() const { return IsCurved() ? double(radius) * angle : length; }
 };
 

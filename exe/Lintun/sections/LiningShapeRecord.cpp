@@ -24,8 +24,6 @@ const std::vector<RecordKind>& RecordKinds() {
       {6, {"fffffffff", "fff", "ffffffff"},
        {3, 10, 500, 3, 0.8, 500, 0.6, 0.6, 0.6, 6, 0.6, 500, 1.5, 500, 3, 30, 500, 0.6, 0.6, 0.6}, 1},
       {7, {"fffff", "fff", "ffff"}, {12.4, 9, 500, 2.2, 0.3, 1.65, 0.3, 500, 2.6, 45, 500, 0.3}, 1},
-      {8, {"ff", "fff", "fff", "fff"}, {500, 0.6, 6, 30, 500, 3.5, 75, 500, 0.6, 0.6, 0.6}, 1},
-      {9, {"ffff", "ffff", "fff"}, {9, 15, 0.6, 500, 9, 30, 0.6, 500, 60, 0.6, 500}, 1},
       {10, {"dddff", "ffff", "ffff", "fff"}, {1, 0, 0, 500, 500, 15, 15, 500, 500, 3, 60, 500, 500, 0.6, 0.6, 0.6}, 0},
       {11, {"dddff", "ffff", "ffff", "fff"}, {1, 0, 0, 500, 500, 5, 60, 500, 500, 3, 30, 500, 500, 0.6, 0.6, 0.6}, 0},
       {12, {"d", "fff", "fff", "ff", "fff"}, {0, 3, 0.6, 500, 6, 0.6, 500, 0.6, 500, 3, 500, 500}, 1},
@@ -247,6 +245,83 @@ std::vector<LiningMember> CLiningArchWall::Chain(bool) const {
                              "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
   arch.y0 = V(3);
   return {floor, wall, arch};
+}
+
+// ---------------------------------------------------------------- type 9
+
+CLiningHorseshoe::CLiningHorseshoe()
+    : CLiningShapeRecord(9, {"ffff", "ffff", "fff"}, {9, 15, 0.6, 500, 9, 30, 0.6, 500, 60, 0.6, 500}, 1,
+                         {"底拱半径|m", "底拱半中心角|度", "底拱厚度|m", "底拱围岩弹抗系数|MN/m3", "侧拱半径|m",
+                          "侧拱角度|度", "侧拱厚度|m", "侧拱围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱顶厚度|m",
+                          "顶拱围岩弹抗系数|MN/m3"}) {}
+
+float CLiningHorseshoe::HalfChord() const { return V(0) * std::sin(V(1) * kDeg); }
+float CLiningHorseshoe::InvertRise() const { return V(0) * (1 - std::cos(V(1) * kDeg)); }
+float CLiningHorseshoe::SideRise() const { return V(4) * std::sin(V(5) * kDeg); }
+float CLiningHorseshoe::HalfWidth() const { return HalfChord() + V(4) * (1 - std::cos(V(5) * kDeg)); }
+float CLiningHorseshoe::CrownRadius() const { return HalfWidth() / std::sin(V(8) * kDeg); }
+
+void CLiningHorseshoe::GetExtent(CFRect& r) const {
+  const float R3 = CrownRadius();
+  r.SetRect(-HalfWidth(), 0, HalfWidth(), InvertRise() + SideRise() + R3 * (1 - std::cos(V(8) * kDeg)));
+}
+
+std::string CLiningHorseshoe::CheckValues(const std::vector<double>& v) const {
+  if (!Positive(v, {0, 2, 4, 6, 9}) || !NotNegative(v, {3, 7, 10})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  // The crown radius follows from sin α3: 0° and 180° leave it undefined.
+  if (!(v[1] > 0 && v[1] < 90) || !(v[5] > 0 && v[5] < 180) || !(v[8] > 0 && v[8] < 180) || !(v[1] + v[5] <= 180))
+    return "马蹄形的角度不合理，请修改参数再计算！";
+  return {};
+}
+
+std::vector<LiningMember> CLiningHorseshoe::Chain(bool) const {
+  const float a1 = V(1) * kDeg, a2 = V(5) * kDeg, a3 = V(8) * kDeg;
+  LiningMember invert = Curved(MemberKind::Invert, V(0), a1, V(2), V(2), V(3), 0, "\n底拱(从中心向左等分%d段):\n\n");
+  LiningMember side = Curved(MemberKind::LowerArc, V(4), a2, V(6), V(6), V(7), kHalfPi - (a1 + a2),
+                             "\n侧拱(从下向上等分%d段):\n\n");
+  side.y0 = InvertRise();
+  side.phiEnd = float(kHalfPi);
+  LiningMember crown = Curved(MemberKind::Arch, CrownRadius(), a3, V(6), V(9), V(10), kHalfPi - a3,
+                              "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  crown.y0 = InvertRise() + SideRise();
+  return {invert, side, crown};
+}
+
+// ---------------------------------------------------------------- type 8
+
+CLiningHorseshoeFlat::CLiningHorseshoeFlat()
+    : CLiningShapeRecord(8, {"ff", "fff", "fff", "fff"}, {500, 0.6, 6, 30, 500, 3.5, 75, 500, 0.6, 0.6, 0.6}, 1,
+                         {"底板围岩弹抗系数|MN/m3", "底板厚度|m", "侧拱半径|m", "侧拱角度|度", "侧拱围岩弹抗系数|MN/m3",
+                          "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "侧拱拱脚厚度|m",
+                          "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"}) {}
+
+float CLiningHorseshoeFlat::SpringHeight() const { return V(2) * std::sin(V(3) * kDeg); }
+float CLiningHorseshoeFlat::HalfWidth() const { return V(5) * std::sin(V(6) * kDeg); }
+float CLiningHorseshoeFlat::FloorHalf() const { return HalfWidth() - V(2) * (1 - std::cos(V(3) * kDeg)); }
+
+void CLiningHorseshoeFlat::GetExtent(CFRect& r) const {
+  r.SetRect(-HalfWidth(), 0, HalfWidth(), SpringHeight() + V(5) * (1 - std::cos(V(6) * kDeg)));
+}
+
+std::string CLiningHorseshoeFlat::CheckValues(const std::vector<double>& v) const {
+  if (!Positive(v, {1, 2, 5, 8, 9, 10}) || !NotNegative(v, {0, 4, 7})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (!(v[3] > 0 && v[3] <= 90) || !(v[6] > 0 && v[6] <= 90)) return "侧拱或顶拱角度超出范围(0~90度)！";
+  const double W = v[5] * std::sin(v[6] * kDeg), c = v[2] * (1 - std::cos(v[3] * kDeg));
+  if (!(W - c >= 0.001)) return "底板长度太小，请修改参数再计算！";
+  return {};
+}
+
+std::vector<LiningMember> CLiningHorseshoeFlat::Chain(bool) const {
+  const float a2 = V(3) * kDeg, a3 = V(6) * kDeg;
+  LiningMember floor = Straight(MemberKind::Floor, FloorHalf(), V(1), V(0), 0, "\n底板(从中心向左等分%d段):\n\n");
+  floor.x0 = V(2) * (1 - std::cos(a2));
+  LiningMember side = Curved(MemberKind::LowerArc, V(2), a2, V(8), V(9), V(4), kHalfPi - a2,
+                             "\n侧拱(从下向上等分%d段):\n\n");
+  side.phiEnd = float(kHalfPi);
+  LiningMember crown = Curved(MemberKind::Arch, V(5), a3, V(9), V(10), V(7), kHalfPi - a3,
+                              "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  crown.y0 = SpringHeight();
+  return {floor, side, crown};
 }
 
 // ---------------------------------------------------------------- type 2

@@ -156,6 +156,38 @@ class CLiningArchWall : public CLiningShapeRecord {
   std::string CheckValues(const std::vector<double>& v) const override;
 };
 
+// Section type 9 "马蹄形": invert arch, side arches and a crown arch.
+class CLiningHorseshoe : public CLiningShapeRecord {
+ public:
+  CLiningHorseshoe();
+  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoe>(*this); }
+  void GetExtent(CFRect& r) const override;
+  std::vector<LiningMember> Chain(bool whole) const override;
+  float HalfChord() const;   // B
+  float InvertRise() const;  // r
+  float SideRise() const;    // v
+  float HalfWidth() const;   // D
+  float CrownRadius() const; // R3
+
+ protected:
+  std::string CheckValues(const std::vector<double>& v) const override;
+};
+
+// Section type 8 "马蹄形(平底)": floor slab, side arches and a crown arch.
+class CLiningHorseshoeFlat : public CLiningShapeRecord {
+ public:
+  CLiningHorseshoeFlat();
+  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoeFlat>(*this); }
+  void GetExtent(CFRect& r) const override;
+  std::vector<LiningMember> Chain(bool whole) const override;
+  float SpringHeight() const;  // ys
+  float HalfWidth() const;     // W
+  float FloorHalf() const;     // Lf
+
+ protected:
+  std::string CheckValues(const std::vector<double>& v) const override;
+};
+
 // Section type 2 "圆拱直墙形(无底板)": walls on two supports and a crown arch.
 // The whole section is computed for loads that are not symmetric; a section
 // whose two sides differ is stored but not calculated.

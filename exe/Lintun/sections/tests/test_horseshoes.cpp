@@ -1,0 +1,88 @@
+// Horseshoe sections: default geometry, equilibrium with the rock, and the
+// horseshoe whose arcs all have one radius being the circle.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "book_file.h"
+#include "item/LiningItem.h"
+#include "sections/LiningShapes.h"
+
+using namespace lining;
+
+namespace {
+
+double RockLift(const CLiningSection& s, const LiningRunResult& r) {
+  const int n = r.segments;
+  double lift = 0;
+  for (int j = 0; j < int(s.m_Chain.size()); ++j) {
+    const LiningMember& m = s.m_Chain[size_t(j)];
+    const double h = m.ArcLength() / n;
+    for (int i = 0; i <= n; ++i) {
+      double x, y, nx, ny;
+      s.MemberPoint(m, n, i, x, y, nx, ny);
+      const double p = r.flags[size_t(j * (n + 1) + i)] ? 1000.0 * m.k * r.Node(j, i)[kV] : 0.0;
+      lift += (i == 0 || i == n ? 0.5 : 1.0) * h * p * -ny;
+    }
+  }
+  return lift;
+}
+
+}  // namespace
+
+TEST(LiningHorseshoes, DefaultGeometry) {
+  CLiningHorseshoe h;
+  CFRect r;
+  h.GetExtent(r);
+  const struct { const char* what; double got, want; } rows[] = {
+      {"B", h.HalfChord(), 2.32937},     {"r", h.InvertRise(), 0.30667}, {"v", h.SideRise(), 4.5},
+      {"D", h.HalfWidth(), 3.53514},     {"R3", h.CrownRadius(), 4.08203}, {"H", r.bottom, 6.84768}};
+  for (const auto& c : rows) EXPECT_NEAR(c.got, c.want, 2e-5) << c.what;
+  CLiningHorseshoeFlat f;
+  f.GetExtent(r);
+  EXPECT_NEAR(f.SpringHeight(), 3.0, 1e-5);
+  EXPECT_NEAR(f.HalfWidth(), 3.38074, 2e-5);
+  EXPECT_NEAR(f.FloorHalf(), 2.57689, 2e-5);
+  EXPECT_NEAR(r.bottom, 5.59413, 2e-5);
+}
+
+// Top pressure alone (70 kN/m on the horizontal projection of the crown):
+// the rock returns 70·D on each half.
+TEST(LiningHorseshoes, TopPressureIsReturnedByTheRock) {
+  for (int type : {8, 9}) {
+    SCOPED_TRACE(type);
+    CLiningItem item;
+    item.m_nSegments = 100;
+    item.m_Loads.m_fInnerHead = 0;
+    item.m_Loads.m_bSelfWeight = 0;
+    item.m_Loads.m_fCrownGrout = 0;
+    CLiningSection& s = *item.GetSection(type);
+    BookFile book;
+    ASSERT_GE(s.Calculate(book), 0);
+    EXPECT_NEAR(RockLift(s, s.m_Result) / (70.0 * s.GetHalfWidth(1)), 1.0, 0.005);
+  }
+}
+
+// A horseshoe with R1 = R2 = 5, α1 30°, α2 60°, α3 90° is the circle R 5: the
+// same states at the bottom, the springline and the crown.
+TEST(LiningHorseshoes, HorseshoeOfOneRadiusIsTheCircle) {
+  CLiningItem item;
+  item.m_nSegments = 60;
+  auto& h = *static_cast<CLiningHorseshoe*>(item.GetSection(9));
+  h.m_values = {5, 30, 1, 500, 5, 60, 1, 500, 90, 1, 500};
+  auto& c = *static_cast<CLiningCircle*>(item.GetSection(0));
+  ASSERT_FALSE(c.UseQuarterStructure());
+  BookFile b1, b2;
+  ASSERT_GE(h.Calculate(b1), 0);
+  ASSERT_GE(c.Calculate(b2), 0);
+  const int n = 60;
+  const struct { const char* where; const double* horseshoe; const double* circle; } points[] = {
+      {"bottom", h.m_Result.Node(0, 0), c.m_Result.Node(0, 0)},
+      {"springline", h.m_Result.Node(1, n), c.m_Result.Node(0, n)},
+      {"crown", h.m_Result.Node(2, n), c.m_Result.Node(1, n)}};
+  for (const auto& p : points)
+    for (int e : {kN, kM, kV}) {
+      const double scale = e == kV ? 1e-5 : 1.0;
+      EXPECT_NEAR(p.horseshoe[e], p.circle[e], 2e-3 * (std::fabs(p.circle[e]) + scale)) << p.where << " " << e;
+    }
+}
