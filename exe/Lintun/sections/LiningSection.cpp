@@ -344,6 +344,14 @@ double CLiningSection::LateralRockPressure(double y, int side) const {
   return upper + (H - y) * (lower - upper) / H;
 }
 
+namespace {
+// Angle of a lower arc's normal from the downward vertical at local position pos.
+double LowerArcAngle(const LiningMember& m, int n, double pos) {
+  const double pe = m.phiEnd, th = m.angle;
+  return m.direction ? pe - th + pos * th / n : pe - pos * th / n;
+}
+}  // namespace
+
 void CLiningSection::MemberPoint(const LiningMember& m, int n, double pos, double& x, double& y, double& nx,
                                  double& ny) const {
   const double h = m.ArcLength() / n;
@@ -384,11 +392,21 @@ void CLiningSection::MemberPoint(const LiningMember& m, int n, double pos, doubl
       return;
     }
     case MemberKind::LowerArc: {
-      const double phi = double(m.phiEnd) - m.angle + pos * double(m.angle) / n;
+      const double phi = LowerArcAngle(m, n, pos);
       const double s = std::sin(phi), c = std::cos(phi);
       y = m.radius * (std::cos(double(m.phiEnd) - m.angle) - c) + m.y0;
       x = m.x0 + m.radius * (std::sin(double(m.phiEnd)) - s);
       nx = -s, ny = -c;
+      if (!m.direction) x = GetHalfWidth(0) + GetHalfWidth(1) - x, nx = -nx;
+      return;
+    }
+    case MemberKind::UpperArc: {
+      const double pe = m.phiEnd, th = m.angle;
+      const double phi = m.direction ? pe - pos * th / n : (pe - th) + pos * th / n;
+      const double s = std::sin(phi), c = std::cos(phi);
+      y = m.radius * (c - std::cos(pe)) + m.y0;
+      x = m.direction ? m.radius * (std::sin(pe) - s) : m.radius * (s - std::sin(pe - th)) + m.x0;
+      nx = m.direction ? -s : s, ny = c;
       return;
     }
   }
@@ -461,15 +479,32 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       break;
     }
     case MemberKind::LowerArc: {
-      // Side arcs below the springing, running upwards on the left.
-      const double phi = double(m.phiEnd) - m.angle + pos * double(m.angle) / n;
+      // Side arcs below the springing: upwards on the left, downwards on the right.
+      const double phi = LowerArcAngle(m, n, pos);
       s = std::sin(phi);
       c = std::cos(phi);
       y = m.radius * (std::cos(double(m.phiEnd) - m.angle) - c) + m.y0;
-      V = IsOpenSection() ? 0.0 : VerticalRockPressure(m.x0 + m.radius * (std::sin(double(m.phiEnd)) - s), 0);
-      E = LateralRockPressure(y, 1);
+      double x = m.x0 + m.radius * (std::sin(double(m.phiEnd)) - s);
+      if (!m.direction) x = GetHalfWidth(0) + GetHalfWidth(1) - x;
+      V = IsOpenSection() ? 0.0 : VerticalRockPressure(x, 0);
+      E = LateralRockPressure(y, m.direction);
       G = L.m_fOtherGrout;
       top = 0;
+      break;
+    }
+    case MemberKind::UpperArc: {
+      const double pe = m.phiEnd, th = m.angle;
+      const double phi = m.direction ? pe - pos * th / n : (pe - th) + pos * th / n;
+      s = std::sin(phi);
+      c = std::cos(phi);
+      y = m.radius * (c - std::cos(pe)) + m.y0;
+      const double x = m.direction ? m.radius * (std::sin(pe) - s) : m.radius * (s - std::sin(pe - th)) + m.x0;
+      V = VerticalRockPressure(x, 1);
+      E = LateralRockPressure(y, m.direction);
+      if (m_nCrownGroutOnArcs)
+        G = phi < L.m_fGroutAngle * kPi / 180.0 + 0.01 ? L.m_fCrownGrout : 0.0;
+      else
+        G = L.m_fOtherGrout;
       break;
     }
   }
@@ -500,9 +535,16 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       break;
     case MemberKind::Invert:
     case MemberKind::Fillet:
-    case MemberKind::LowerArc:
       qt = (E * s) * c - (V * c - g) * s;
       qn = (E * s) * s + (V * c - g) * c + G - win + wout;
+      break;
+    case MemberKind::LowerArc:
+      qt = (m.direction ? 1 : -1) * ((E * s) * c - (V * c - g) * s);
+      qn = (E * s) * s + (V * c - g) * c + G - win + wout;
+      break;
+    case MemberKind::UpperArc:
+      qt = (m.direction ? 1 : -1) * (-c * (E * s) + s * (V * c + g));
+      qn = s * (E * s) + c * (V * c + g) + G - win + wout;
       break;
   }
 }

@@ -42,7 +42,7 @@ enum RunOutcome {
 using Mat6 = double[36];
 
 // Member kinds of a chain; each has its own load term.
-enum class MemberKind { Floor, Roof, Wall, Arch, Invert, Fillet, LowerArc };
+enum class MemberKind { Floor, Roof, Wall, Arch, Invert, Fillet, LowerArc, UpperArc };
 
 // One member of a chain, cut into the item's segment count.
 struct LiningMember {

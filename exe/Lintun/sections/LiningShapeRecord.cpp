@@ -24,8 +24,6 @@ const std::vector<RecordKind>& RecordKinds() {
       {6, {"fffffffff", "fff", "ffffffff"},
        {3, 10, 500, 3, 0.8, 500, 0.6, 0.6, 0.6, 6, 0.6, 500, 1.5, 500, 3, 30, 500, 0.6, 0.6, 0.6}, 1},
       {7, {"fffff", "fff", "ffff"}, {12.4, 9, 500, 2.2, 0.3, 1.65, 0.3, 500, 2.6, 45, 500, 0.3}, 1},
-      {10, {"dddff", "ffff", "ffff", "fff"}, {1, 0, 0, 500, 500, 15, 15, 500, 500, 3, 60, 500, 500, 0.6, 0.6, 0.6}, 0},
-      {11, {"dddff", "ffff", "ffff", "fff"}, {1, 0, 0, 500, 500, 5, 60, 500, 500, 3, 30, 500, 500, 0.6, 0.6, 0.6}, 0},
       {12, {"d", "fff", "fff", "ff", "fff"}, {0, 3, 0.6, 500, 6, 0.6, 500, 0.6, 500, 3, 500, 500}, 1},
   };
   return kinds;
@@ -322,6 +320,76 @@ std::vector<LiningMember> CLiningHorseshoeFlat::Chain(bool) const {
                               "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
   crown.y0 = SpringHeight();
   return {floor, side, crown};
+}
+
+// ---------------------------------------------------------------- types 10, 11
+
+CLiningSideArchShape::CLiningSideArchShape(int type)
+    : CLiningShapeRecord(type, {"dddff", "ffff", "ffff", "fff"},
+                         type == 10 ? std::vector<double>{1, 0, 0, 500, 500, 15, 15, 500, 500, 3, 60, 500, 500, 0.6, 0.6, 0.6}
+                                    : std::vector<double>{1, 0, 0, 500, 500, 5, 60, 500, 500, 3, 30, 500, 500, 0.6, 0.6, 0.6},
+                         0,
+                         {"", "", "", "支座弹抗系数|MN/m3", "", "侧拱半径|m", "侧拱角度|度", "侧拱围岩弹抗系数|MN/m3", "",
+                          "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "", "侧拱拱脚厚度|m",
+                          "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"}) {}
+
+float CLiningSideArchShape::SideRise() const {
+  return V(5) * std::sin(V(6) * kDeg);
+}
+float CLiningSideArchShape::SideOffset() const { return V(5) * (1 - std::cos(V(6) * kDeg)); }
+float CLiningSideArchShape::CrownHalfSpan() const { return V(9) * std::sin(V(10) * kDeg); }
+
+void CLiningSideArchShape::GetExtent(CFRect& r) const {
+  // The open horseshoe is widest at its springing, the high-wall arch at its supports.
+  const float half = m_nType == 10 ? CrownHalfSpan() : CrownHalfSpan() + SideOffset();
+  r.SetRect(-half, 0, half, SideRise() + V(9) * (1 - std::cos(V(10) * kDeg)));
+}
+
+std::string CLiningSideArchShape::CheckValues(const std::vector<double>& v) const {
+  if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
+  if (!Positive(v, {5, 9, 13, 14, 15}) || !NotNegative(v, {3, 4, 7, 8, 11, 12}))
+    return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (!(v[6] > 0 && v[6] <= 90) || !(v[10] > 0 && v[10] <= 90)) return "侧拱或顶拱角度超出范围(0~90度)！";
+  return {};
+}
+
+int CLiningSideArchShape::FormSupportRows(double* B, int side) const {
+  const bool sym = IsShapeSymmetric();
+  if (side) return SupportBoundary(I(1), B, V(3), V(13), m_fE, 1);
+  return SupportBoundary(sym ? I(1) : I(2), B, sym ? V(3) : V(4), V(13), m_fE, 0);
+}
+
+std::vector<LiningMember> CLiningSideArchShape::Chain(bool whole) const {
+  const bool sym = IsShapeSymmetric();
+  const float a1 = V(6) * kDeg, a2 = V(10) * kDeg;
+  LiningMember side = Curved(m_nType == 10 ? MemberKind::LowerArc : MemberKind::UpperArc, V(5), a1, V(13), V(14), V(7),
+                             0, "\n侧拱(从拱脚到拱顶等分%d段):\n\n");
+  side.phiEnd = float(kHalfPi);
+  const double joint = m_nType == 10 ? kHalfPi - a2 : kHalfPi - (a1 + a2);
+  LiningMember crown = Curved(MemberKind::Arch, V(9), a2, V(14), V(15), V(11), joint,
+                              "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  crown.y0 = SideRise();
+  crown.x0 = m_nType == 10 ? 0 : SideOffset();
+  if (!whole) return {side, crown};
+  side.heading = "\n左侧拱(从拱脚到拱顶等分%d段):\n\n";
+  crown.heading = "\n左顶拱(从拱脚向拱顶等分%d段):\n\n";
+  LiningMember rightCrown = crown;
+  rightCrown.direction = 0;
+  rightCrown.t0 = V(15);
+  rightCrown.t1 = V(14);
+  rightCrown.k = sym ? V(11) : V(12);
+  rightCrown.x0 = crown.x0 + CrownHalfSpan();
+  rightCrown.joint = 0;
+  rightCrown.heading = "\n右顶拱(从拱顶向拱脚等分%d段):\n\n";
+  LiningMember rightSide = side;
+  rightSide.direction = 0;
+  rightSide.t0 = V(14);
+  rightSide.t1 = V(13);
+  rightSide.k = sym ? V(7) : V(8);
+  rightSide.x0 = m_nType == 10 ? 0 : crown.x0 + 2 * CrownHalfSpan();
+  rightSide.joint = joint;
+  rightSide.heading = "\n右侧拱(从拱顶到拱脚等分%d段):\n\n";
+  return {side, crown, rightCrown, rightSide};
 }
 
 // ---------------------------------------------------------------- type 2

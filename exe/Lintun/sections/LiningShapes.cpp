@@ -40,6 +40,8 @@ std::array<std::unique_ptr<CLiningSection>, 14> MakeSectionShapes() {
   s[5] = std::make_unique<CLiningInvertWall>();
   s[8] = std::make_unique<CLiningHorseshoeFlat>();
   s[9] = std::make_unique<CLiningHorseshoe>();
+  s[10] = std::make_unique<CLiningSideArchShape>(10);
+  s[11] = std::make_unique<CLiningSideArchShape>(11);
   s[13] = std::make_unique<CLiningRectangle>();
   AddRecordShapes(s);
   return s;

@@ -188,6 +188,25 @@ class CLiningHorseshoeFlat : public CLiningShapeRecord {
   std::string CheckValues(const std::vector<double>& v) const override;
 };
 
+// Section types 10 "马蹄形(开口)" and 11 "高壁拱": side arches on two supports
+// and a crown arch. The open horseshoe's side arches bulge outwards below the
+// springing, the high-wall arch's lean inwards above its supports.
+class CLiningSideArchShape : public CLiningShapeRecord {
+ public:
+  explicit CLiningSideArchShape(int type);
+  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningSideArchShape>(*this); }
+  void GetExtent(CFRect& r) const override;
+  std::vector<LiningMember> Chain(bool whole) const override;
+  int FormSupportRows(double* B, int side) const override;
+  float SideRise() const;      // height of the side arch
+  float SideOffset() const;    // horizontal width of the side arch
+  float CrownHalfSpan() const;
+  float CrownRadius() const { return V(9); }
+
+ protected:
+  std::string CheckValues(const std::vector<double>& v) const override;
+};
+
 // Section type 2 "圆拱直墙形(无底板)": walls on two supports and a crown arch.
 // The whole section is computed for loads that are not symmetric; a section
 // whose two sides differ is stored but not calculated.

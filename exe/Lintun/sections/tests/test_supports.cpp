@@ -31,9 +31,11 @@ class OpenSections : public ::testing::TestWithParam<SupportCase> {
       return a->m_fLeftFootThickness;
     }
     auto& r = dynamic_cast<CLiningShapeRecord&>(sec);
-    r.m_values[15] = kind;
-    r.m_values[17] = k;
-    return r.m_values[3];
+    // Fields of the support kind, its coefficient and the foot thickness.
+    const size_t kindAt = r.m_nType == 2 ? 15 : 1, kAt = r.m_nType == 2 ? 17 : 3, footAt = r.m_nType == 2 ? 3 : 13;
+    r.m_values[kindAt] = kind;
+    r.m_values[kAt] = k;
+    return r.m_values[footAt];
   }
 };
 
@@ -124,9 +126,27 @@ TEST_P(OpenSections, SymmetricSectionSolvedWholeIsTheMirroredHalf) {
 
 const SupportCase kSupportCases[] = {{"arch_hinged", 1, 0},      {"arch_fixed", 1, 1},
                                      {"arch_elastic", 1, 2},     {"walls_hinged", 2, 0},
-                                     {"walls_fixed", 2, 1},      {"walls_elastic", 2, 2}};
+                                     {"walls_fixed", 2, 1},      {"walls_elastic", 2, 2},
+                                     {"horseshoe_hinged", 10, 0}, {"horseshoe_fixed", 10, 1},
+                                     {"horseshoe_elastic", 10, 2}, {"highwall_hinged", 11, 0},
+                                     {"highwall_fixed", 11, 1},   {"highwall_elastic", 11, 2}};
 INSTANTIATE_TEST_SUITE_P(Kinds, OpenSections, ::testing::ValuesIn(kSupportCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LiningSideArches, DefaultGeometry) {
+  CLiningSideArchShape open(10), high(11);
+  CFRect r;
+  open.GetExtent(r);
+  EXPECT_NEAR(open.SideRise(), 3.882, 1e-3);
+  EXPECT_NEAR(r.bottom, 5.382, 1e-3);
+  EXPECT_NEAR(r.right, 2.598, 1e-3);
+  EXPECT_NEAR(r.right - open.SideOffset(), 2.087, 1e-3);
+  high.GetExtent(r);
+  EXPECT_NEAR(high.SideOffset(), 2.5, 1e-5);
+  EXPECT_NEAR(high.SideRise(), 4.3301, 1e-4);
+  EXPECT_NEAR(r.bottom, 4.7321, 1e-4);
+  EXPECT_NEAR(r.right, 4.0, 1e-5);
+}
 
 TEST(LiningArch, ExtentAndBlockOfTheDefaultArch) {
   CLiningArch a;
@@ -147,4 +167,34 @@ TEST(LiningArch, ExtentAndBlockOfTheDefaultArch) {
             std::string::npos)
       << text;
   EXPECT_EQ(text.find(",1.000000,0,0.010000"), text.find(",0,0.010000") - 9) << "checks segment starts only";
+}
+
+// A high-wall arch whose side and crown arcs share one radius and meet at
+// 90° is the arch of that radius over 90° (without grouting, which the two
+// shapes place differently).
+TEST(LiningSideArches, HighWallArchOfOneRadiusIsTheArch) {
+  CLiningItem item;
+  item.m_nSegments = 60;
+  item.m_Loads.m_fCrownGrout = item.m_Loads.m_fOtherGrout = 0;
+  auto& arch = *static_cast<CLiningArch*>(item.GetSection(1));
+  arch.m_fAngleLeft = arch.m_fAngleRight = 90;
+  arch.m_fLeftFootThickness = arch.m_fRightFootThickness = arch.m_fCrownThickness = 0.6f;
+  arch.m_nCheckLevel = 1;
+  auto& high = *static_cast<CLiningShapeRecord*>(item.GetSection(11));
+  high.m_values[5] = high.m_values[9] = 5;
+  high.m_values[6] = 60;
+  high.m_values[10] = 30;
+  high.m_nCheckLevel = 1;
+  BookFile b1, b2;
+  ASSERT_GE(arch.Calculate(b1), 0);
+  ASSERT_GE(high.Calculate(b2), 0);
+  const int n = 60;
+  const struct { const char* where; const double* a; const double* h; } points[] = {
+      {"foot", arch.m_Result.Node(0, 0), high.m_Result.Node(0, 0)},
+      {"crown", arch.m_Result.Node(0, n), high.m_Result.Node(1, n)}};
+  for (const auto& p : points)
+    for (int e : {kN, kQ, kM, kV, kW}) {
+      const double scale = e >= kU ? 1e-5 : 1.0;
+      EXPECT_NEAR(p.h[e], p.a[e], 2e-3 * (std::fabs(p.a[e]) + scale)) << p.where << " " << e;
+    }
 }
