@@ -144,7 +144,21 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
   fprintf_stored(book, "    衬砌容重：                    \t\t%.3f(kN/m3)\n", m_Loads.m_fUnitWeight);
   fprintf_stored(book, "\n[ 计算结果 ]\n");
   sec->m_nCalcKind = 0;
-  const int outcome = sec->Calculate(book);
+  int outcome = sec->Calculate(book);
+  // The crack pass: characteristic loads, the design pass's bars. Drawings
+  // show the design pass.
+  if (outcome >= 0 && m_Reinforcement.m_bCrack && !m_Seismic.m_bSeismic) {
+    const LiningRunResult design = sec->m_Result;
+    const std::vector<LiningMember> chain = sec->m_Chain;
+    fprintf_stored(book, "\n[ 裂缝宽度验算(荷载标准值) ]\n");
+    sec->m_nCalcKind = 1;
+    const int crack = sec->Calculate(book);
+    sec->m_nCalcKind = 0;
+    sec->m_Result = design;
+    sec->m_Chain = chain;
+    if (crack < 0) outcome = crack;
+    else outcome = std::max(outcome, crack);
+  }
   m_pMidFile = nullptr;
   if (mid) std::fclose(mid);
 

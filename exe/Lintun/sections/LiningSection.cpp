@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <limits>
 
 #include "calcore/ColumnFrontEnd.h"
+#include "calcore/LieFen.h"
+#include "codebook/material.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/varscript.h"
@@ -868,29 +871,120 @@ bool CLiningSection::DesignSectionBars(float t, double N, double Q, double M, do
   return ok;
 }
 
+CLiningSection::CrackResult CLiningSection::CheckSectionCrack(float t, double N, double M, double area,
+                                                              int diameter) const {
+  CrackResult res;
+  res.area = area;
+  if (!m_pItem) return res;
+  const CLiningReinforcement& r = m_pItem->m_Reinforcement;
+  const int code = m_pItem->m_Code.m_nCode == 1 ? 1 : 0;
+  const int saved = G_guifan;
+  G_guifan = code == 1 ? 2010 : 2008;
+  Con_Prop con;
+  Rein_Prop bar;
+  get_rc_property(r.m_nConcrete, &con);
+  get_rein_property(r.m_nBarGrade, &bar);
+  cross_lf s;
+  s.type = 1;
+  s.h = t * 1000.0f;
+  s.b = 1000;
+  s.ftk = con.ftk;
+  s.c = r.m_fCover;
+  s.d = float(diameter);
+  s.Es = bar.Es;
+  s.fyk = bar.fyk;
+  s.nu = r.m_nBarGrade == 1 ? (code == 0 ? 1.4f : 1.0f) : (code == 0 ? 1.0f : 0.7f);
+  s.l0 = s.h;
+  s.a_s = s.a_s_c = r.m_fAs;
+  // Tension positive: a section in tension is eccentric tension (2), one in
+  // compression eccentric compression (4); without axial force it is in
+  // flexure (3), which the compression formula would pass over unchecked.
+  const float Nn = float(N * 1000), Mn = float(std::fabs(M) * 1e6);
+  const int kind = std::fabs(Nn) < 1 ? 3 : N > 0 ? 2 : 4;
+  const double h0 = s.h - r.m_fAs;
+  if (kind == 4 && std::fabs(Mn / Nn) / h0 <= 0.55) {
+    res.notChecked = true;
+    G_guifan = saved;
+    return res;
+  }
+  CJsLieFen crack;
+  crack.set_value(r.m_nCrackOption == 1 ? 0 : 1);
+  // The area is raised by tenths; an area of nothing cannot grow, and a width
+  // the formula cannot give is no width.
+  double a = area > 1.0 ? area : 0.0;
+  for (int step = 0;; ++step) {
+    s.As = float(a);
+    const double w = a > 0 ? crack.CalLieFeng(Nn, Mn, kind, &s) : std::numeric_limits<double>::infinity();
+    if (!std::isfinite(w)) {
+      res.failed = true;
+      break;
+    }
+    res.w = w < 0.00001 ? 0 : w;
+    res.stress = crack.m_fStress < 0.00001f ? 0 : crack.m_fStress;
+    if (w - r.m_fCrackLimit <= 0.00001) break;
+    if (step == kMaxCrackRaises) {
+      res.failed = true;
+      break;
+    }
+    a *= 1.1;
+    res.raised = true;
+  }
+  res.area = a;
+  G_guifan = saved;
+  return res;
+}
+
 void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const LiningRunResult& r, int member) const {
   if (!fp) return;
   const int n = r.segments;
-  auto* self = const_cast<CLiningSection*>(this);  // the member maxima are the table's by-product
+  auto* self = const_cast<CLiningSection*>(this);  // the member maxima and kept areas are the table's by-product
   self->m_fMaxAsIn = self->m_fMaxAsOut = 0;
+  const bool crackPass = m_nCalcKind != 0;
+  const size_t outputs = size_t(r.members * (n + 1));
+  if (!crackPass && member == 0) {
+    self->m_keptAsIn.assign(outputs, 0.0);
+    self->m_keptAsOut.assign(outputs, 0.0);
+  }
   fprintf_stored(fp, m.heading.c_str(), n);
-  fprintf_stored(fp, "%4s %8s %10s %10s %10s %10s %10s %10s %10s %10s %10s\n", "序号", "厚度(m)", "轴力(kN)",
-                 "剪力(kN)", "弯矩(kN.m)", "切向(mm)", "法向(mm)", "转角(度)", "抗力(kPa)", "内侧As", "外侧As");
+  fprintf_stored(fp, "%4s %8s %10s %10s %10s %10s %10s %10s %10s %10s %10s%s\n", "序号", "厚度(m)", "轴力(kN)",
+                 "剪力(kN)", "弯矩(kN.m)", "切向(mm)", "法向(mm)", "转角(度)", "抗力(kPa)",
+                 crackPass ? "受拉As" : "内侧As", crackPass ? "裂缝(mm)" : "外侧As", crackPass ? "   钢筋应力" : "");
   for (int i = 0; i <= n; ++i) {
     const double* y = r.Node(member, i);
     const float t = float(m.t0 + (double(m.t1) - m.t0) * i / n);
     const int flag = r.flags.empty() ? 0 : r.flags[size_t(member * (n + 1) + i)];
     const double resist = flag ? 1000.0 * m.k * y[kV] : 0.0;
-    double asIn = 0, asOut = 0;
-    const bool bars = DesignSectionBars(t, y[kN], y[kQ], y[kM], asIn, asOut);
-    self->m_fMaxAsIn = std::max(m_fMaxAsIn, asIn);
-    self->m_fMaxAsOut = std::max(m_fMaxAsOut, asOut);
     fprintf(fp, "%4d %8.3f %10.1f %10.1f %10.1f %10.3f %10.3f %10.3f %10.3f", i, t, y[kN], y[kQ], y[kM], y[kU] * 1000,
             y[kV] * 1000, y[kW] * 180 / kPi, resist);
-    if (bars)
-      fprintf(fp, " %10.1f %10.1f\n", asIn, asOut);
-    else
+    const size_t at = size_t(member * (n + 1) + i);
+    if (!crackPass) {
+      double asIn = 0, asOut = 0;
+      const bool bars = DesignSectionBars(t, y[kN], y[kQ], y[kM], asIn, asOut);
+      self->m_fMaxAsIn = std::max(m_fMaxAsIn, asIn);
+      self->m_fMaxAsOut = std::max(m_fMaxAsOut, asOut);
+      if (at < m_keptAsIn.size()) self->m_keptAsIn[at] = asIn, self->m_keptAsOut[at] = asOut;
+      if (bars)
+        fprintf(fp, " %10.1f %10.1f\n", asIn, asOut);
+      else
+        fprintf(fp, " %10s %10s\n", "---", "---");
+      continue;
+    }
+    // The face in tension: the inner one under a positive moment.
+    const bool inner = y[kM] >= -0.00001;
+    const CLiningReinforcement* bars = m_pItem ? &m_pItem->m_Reinforcement : nullptr;
+    const std::vector<double>& kept = inner || (bars && bars->m_bSymmetric) ? m_keptAsIn : m_keptAsOut;
+    const double area = at < kept.size() ? kept[at] : 0.0;
+    const int dia = bars ? (inner || bars->m_bSymmetric ? bars->m_nInnerDia : bars->m_nOuterDia) : 20;
+    const CrackResult c = CheckSectionCrack(t, y[kN], y[kM], area, dia);
+    const double limit = bars ? bars->m_fCrackLimit : 0;
+    fprintf(fp, " %10.1f", c.area);
+    if (c.notChecked)
       fprintf(fp, " %10s %10s\n", "---", "---");
+    else if (c.failed)
+      fprintf_stored(fp, " %10s %10s\n", "失败", "---");
+    else
+      fprintf(fp, " %10.2f %10.1f%s\n", c.w, c.stress, c.w - limit > 0.00001 ? " !" : "");
+    self->m_fMaxAsIn = std::max(m_fMaxAsIn, c.area);
   }
 }
 

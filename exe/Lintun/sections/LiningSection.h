@@ -153,6 +153,23 @@ class CLiningSection {
   // code: inner and outer face areas (mm2) with the item's adjustment, the
   // bearing factor applied to the forces. False when the design gave none.
   bool DesignSectionBars(float t, double N, double Q, double M, double& asIn, double& asOut) const;
+  // Crack width of one output section in the characteristic pass for the bar
+  // area of its tension face (mm2; raised by tenths until the width is within
+  // the item's limit, at most kMaxCrackRaises times).
+  struct CrackResult {
+    double w = 0;        // mm
+    double stress = 0;   // N/mm2
+    double area = 0;     // mm2, as kept
+    bool raised = false;
+    bool notChecked = false;  // compression with e0/h0 ≤ 0.55: no width to check
+    bool failed = false;      // no area could bring the width within the limit
+  };
+  static constexpr int kMaxCrackRaises = 100;
+  CrackResult CheckSectionCrack(float t, double N, double M, double area, int diameter) const;
+  // Bar areas of the design pass per output section (member·(n + 1) + node),
+  // inner and outer face, kept for the crack pass.
+  std::vector<double> m_keptAsIn, m_keptAsOut;
+
   // Largest inner and outer bar areas of the member last written (mm2).
   double m_fMaxAsIn = 0, m_fMaxAsOut = 0;
 

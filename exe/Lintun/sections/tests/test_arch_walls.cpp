@@ -140,3 +140,35 @@ TEST(LiningArchWalls, OutputSectionsAreReinforcedByTheColumnDesign) {
   EXPECT_NE(text.find("内侧As"), std::string::npos);
   EXPECT_EQ(text.find("---"), std::string::npos) << "every output section got its bars";
 }
+
+// The crack check raises a tension area by tenths until the width is within
+// the limit, gives up after a bounded number of steps, and leaves sections in
+// compression with a small eccentricity unchecked.
+TEST(LiningArchWalls, CrackCheckRaisesAreasWithinBounds) {
+  CLiningItem item;
+  auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
+  s.m_nCalcKind = 1;
+  const float limit = item.m_Reinforcement.m_fCrackLimit;
+  // Pure bending of a 0.6 m section on a light area: raised until it holds.
+  const auto light = s.CheckSectionCrack(0.6f, 0, 300, 600, 20);
+  ASSERT_FALSE(light.failed);
+  EXPECT_TRUE(light.raised);
+  EXPECT_GT(light.area, 600);
+  EXPECT_LE(light.w, limit + 1e-5);
+  // Already enough: kept as it is.
+  const auto ample = s.CheckSectionCrack(0.6f, 0, 300, light.area * 1.5, 20);
+  EXPECT_FALSE(ample.raised);
+  EXPECT_NEAR(ample.area, light.area * 1.5, 1e-9);
+  EXPECT_LT(ample.w, light.w);
+  // Nothing to raise: refused at once rather than multiplying zero forever.
+  const auto none = s.CheckSectionCrack(0.6f, 0, 300, 0, 20);
+  EXPECT_TRUE(none.failed);
+  // A limit no area reaches stops after its steps.
+  item.m_Reinforcement.m_fCrackLimit = 0;
+  const auto never = s.CheckSectionCrack(0.6f, 50, 300, 600, 20);
+  EXPECT_TRUE(never.failed);
+  EXPECT_NEAR(never.area, 600 * std::pow(1.1, CLiningSection::kMaxCrackRaises), 1e-6 * never.area);
+  item.m_Reinforcement.m_fCrackLimit = limit;
+  // Compression of small eccentricity: e0/h0 = (10/1000)/0.535 < 0.55.
+  EXPECT_TRUE(s.CheckSectionCrack(0.6f, -1000, 10, 600, 20).notChecked);
+}
