@@ -23,7 +23,6 @@ const std::vector<RecordKind>& RecordKinds() {
   static const std::vector<RecordKind> kinds = {
       {6, {"fffffffff", "fff", "ffffffff"},
        {3, 10, 500, 3, 0.8, 500, 0.6, 0.6, 0.6, 6, 0.6, 500, 1.5, 500, 3, 30, 500, 0.6, 0.6, 0.6}, 1},
-      {7, {"fffff", "fff", "ffff"}, {12.4, 9, 500, 2.2, 0.3, 1.65, 0.3, 500, 2.6, 45, 500, 0.3}, 1},
       {12, {"d", "fff", "fff", "ff", "fff"}, {0, 3, 0.6, 500, 6, 0.6, 500, 0.6, 500, 3, 500, 500}, 1},
   };
   return kinds;
@@ -390,6 +389,70 @@ std::vector<LiningMember> CLiningSideArchShape::Chain(bool whole) const {
   rightSide.joint = joint;
   rightSide.heading = "\n右侧拱(从拱顶到拱脚等分%d段):\n\n";
   return {side, crown, rightCrown, rightSide};
+}
+
+// ---------------------------------------------------------------- type 7
+
+CLiningThreeCentreMetro::CLiningThreeCentreMetro()
+    : CLiningShapeRecord(7, {"fffff", "fff", "ffff"}, {12.4, 9, 500, 2.2, 0.3, 1.65, 0.3, 500, 2.6, 45, 500, 0.3}, 1,
+                         {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m", "底拱厚度|m",
+                          "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半径|m", "顶拱半中心角|度",
+                          "顶拱围岩弹抗系数|MN/m3", "顶拱厚度|m"}) {}
+
+float CLiningThreeCentreMetro::LowerFilletRadius() const {
+  const float s1 = std::sin(V(1) * kDeg);
+  return (V(3) - V(0) * s1) / (1 - s1);
+}
+float CLiningThreeCentreMetro::UpperFilletRadius() const {
+  const float s3 = std::sin(V(9) * kDeg);
+  return (V(3) - V(8) * s3) / (1 - s3);
+}
+float CLiningThreeCentreMetro::WallFoot() const {
+  return V(0) * (1 - std::cos(V(1) * kDeg)) + LowerFilletRadius() * std::cos(V(1) * kDeg);
+}
+float CLiningThreeCentreMetro::Springing() const {
+  return WallFoot() + V(5) + UpperFilletRadius() * std::cos(V(9) * kDeg);
+}
+float CLiningThreeCentreMetro::Apex() const { return Springing() + V(8) * (1 - std::cos(V(9) * kDeg)); }
+
+void CLiningThreeCentreMetro::GetExtent(CFRect& r) const { r.SetRect(-V(3), 0, V(3), Apex()); }
+
+std::string CLiningThreeCentreMetro::CheckValues(const std::vector<double>& v) const {
+  if (!Positive(v, {0, 3, 4, 5, 6, 8, 11}) || !NotNegative(v, {2, 7, 10})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  // At 90° the fillet radii have no value (1 − sin α = 0).
+  if (!(v[9] > 0 && v[9] < 90)) return "顶拱参数不合理，请修改参数再计算！";
+  if (!(v[1] > 0 && v[1] < 90)) return "底部半宽太小，请修改参数再计算！";
+  const double s1 = std::sin(v[1] * kDeg), s3 = std::sin(v[9] * kDeg);
+  if (!((v[3] - v[0] * s1) / (1 - s1) > 0.001)) return "底部半宽太小，请修改参数再计算！";
+  if (!((v[3] - v[8] * s3) / (1 - s3) > 0.001)) return "顶拱参数不合理，请修改参数再计算！";
+  return {};
+}
+
+std::vector<LiningMember> CLiningThreeCentreMetro::Chain(bool) const {
+  const float a1 = V(1) * kDeg, a3 = V(9) * kDeg;
+  LiningMember invert = Curved(MemberKind::Invert, V(0), a1, V(4), V(4), V(2), 0, "\n底拱(从中心向左等分%d段):\n\n");
+  // The lower fillet tapers from the invert's thickness to the wall's, as the
+  // section is drawn and its results are reported.
+  LiningMember lower = Curved(MemberKind::LowerArc, LowerFilletRadius(), float(kHalfPi) - a1, V(4), V(6), V(2), 0,
+                              "\n下圆角(从下向上等分%d段):\n\n");
+  lower.phiEnd = float(kHalfPi);
+  lower.y0 = V(0) * (1 - std::cos(a1));
+  LiningMember wall = Straight(MemberKind::Wall, V(5), V(6), V(7), 0, "\n侧墙(从下向上等分%d段):\n\n");
+  wall.y0 = WallFoot();
+  LiningMember upper = Curved(MemberKind::UpperArc, UpperFilletRadius(), float(kHalfPi) - a3, V(6), V(11), V(10), 0,
+                              "\n上圆角(从下向上等分%d段):\n\n");
+  upper.phiEnd = float(kHalfPi);
+  upper.y0 = WallFoot() + V(5);
+  LiningMember crown = Curved(MemberKind::Arch, V(8), a3, V(11), V(11), V(10), 0, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  crown.y0 = Springing();
+  crown.x0 = UpperFilletRadius() * (1 - std::sin(a3));
+  return {invert, lower, wall, upper, crown};
+}
+
+int CLiningThreeCentreMetro::Calculate(FILE* report) {
+  // The crown grouting reaches down over the upper fillets within its angle.
+  m_nCrownGroutOnArcs = 1;
+  return CLiningShapeRecord::Calculate(report);
 }
 
 // ---------------------------------------------------------------- type 2

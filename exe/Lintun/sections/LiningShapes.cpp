@@ -38,6 +38,7 @@ std::array<std::unique_ptr<CLiningSection>, 14> MakeSectionShapes() {
   s[3] = std::make_unique<CLiningArchWall>();
   s[4] = std::make_unique<CLiningFilletWall>();
   s[5] = std::make_unique<CLiningInvertWall>();
+  s[7] = std::make_unique<CLiningThreeCentreMetro>();
   s[8] = std::make_unique<CLiningHorseshoeFlat>();
   s[9] = std::make_unique<CLiningHorseshoe>();
   s[10] = std::make_unique<CLiningSideArchShape>(10);

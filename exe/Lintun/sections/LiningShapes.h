@@ -140,6 +140,8 @@ class CLiningShapeRecord : public CLiningSection {
   void WriteOwn(FILE* fp) const override;
   // Range checks of the values a file brings, beyond their count.
   virtual std::string CheckValues(const std::vector<double>& v) const;
+
+ public:
   std::string CheckShape() const override { return CheckValues(m_values); }
 };
 
@@ -202,6 +204,25 @@ class CLiningSideArchShape : public CLiningShapeRecord {
   float SideOffset() const;    // horizontal width of the side arch
   float CrownHalfSpan() const;
   float CrownRadius() const { return V(9); }
+
+ protected:
+  std::string CheckValues(const std::vector<double>& v) const override;
+};
+
+// Section type 7 "三心圆拱形(地铁)": invert arch, lower fillets, walls, upper
+// fillets and a crown arch; the fillet radii follow from the others.
+class CLiningThreeCentreMetro : public CLiningShapeRecord {
+ public:
+  CLiningThreeCentreMetro();
+  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningThreeCentreMetro>(*this); }
+  void GetExtent(CFRect& r) const override;
+  std::vector<LiningMember> Chain(bool whole) const override;
+  int Calculate(FILE* report) override;
+  float LowerFilletRadius() const;  // r2
+  float UpperFilletRadius() const;  // r4
+  float WallFoot() const;           // y_f
+  float Springing() const;          // y_s
+  float Apex() const;               // y_a
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;

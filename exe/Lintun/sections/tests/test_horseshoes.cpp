@@ -86,3 +86,35 @@ TEST(LiningHorseshoes, HorseshoeOfOneRadiusIsTheCircle) {
       EXPECT_NEAR(p.horseshoe[e], p.circle[e], 2e-3 * (std::fabs(p.circle[e]) + scale)) << p.where << " " << e;
     }
 }
+
+TEST(LiningMetro, DefaultGeometryAndEquilibrium) {
+  CLiningItem item;
+  auto& m = *static_cast<CLiningThreeCentreMetro*>(item.GetSection(7));
+  const struct { const char* what; double got, want; } rows[] = {{"r2", m.LowerFilletRadius(), 0.3085},
+                                                                 {"r4", m.UpperFilletRadius(), 1.2343},
+                                                                 {"wall foot", m.WallFoot(), 0.4573},
+                                                                 {"wall top", m.WallFoot() + 1.65, 2.1073},
+                                                                 {"springing", m.Springing(), 2.9801},
+                                                                 {"apex", m.Apex(), 3.7416}};
+  for (const auto& c : rows) EXPECT_NEAR(c.got, c.want, 1e-4) << c.what;
+  item.m_nSegments = 100;
+  item.m_Loads.m_fInnerHead = 0;
+  item.m_Loads.m_bSelfWeight = 0;
+  item.m_Loads.m_fCrownGrout = 0;
+  BookFile book;
+  ASSERT_GE(m.Calculate(book), 0);
+  EXPECT_EQ(m.m_Result.states.size(), size_t(5 * 101 * 6));
+  EXPECT_NEAR(RockLift(m, m.m_Result) / (70.0 * 2.2), 1.0, 0.005);
+}
+
+TEST(LiningMetro, FilletsThatCannotExistAreRefused) {
+  CLiningItem item;
+  auto& m = *static_cast<CLiningThreeCentreMetro*>(item.GetSection(7));
+  m.m_values[3] = 1.5;  // narrower than the invert's chord: no lower fillet
+  EXPECT_EQ(m.CheckShape(), "底部半宽太小，请修改参数再计算！");
+  m.m_values[3] = 2.2;
+  m.m_values[9] = 90;  // 1 − sin 90° = 0
+  EXPECT_EQ(m.CheckShape(), "顶拱参数不合理，请修改参数再计算！");
+  BookFile book;
+  EXPECT_EQ(m.Calculate(book), kRunBadInput);
+}
