@@ -23,7 +23,6 @@ const std::vector<RecordKind>& RecordKinds() {
   static const std::vector<RecordKind> kinds = {
       {6, {"fffffffff", "fff", "ffffffff"},
        {3, 10, 500, 3, 0.8, 500, 0.6, 0.6, 0.6, 6, 0.6, 500, 1.5, 500, 3, 30, 500, 0.6, 0.6, 0.6}, 1},
-      {12, {"d", "fff", "fff", "ff", "fff"}, {0, 3, 0.6, 500, 6, 0.6, 500, 0.6, 500, 3, 500, 500}, 1},
   };
   return kinds;
 }
@@ -75,6 +74,7 @@ int CLiningShapeRecord::IsShapeSymmetric() const {
 }
 
 int CLiningShapeRecord::HasCrownArch() const { return m_nType == 12 ? int(m_values[0]) == 1 : 1; }
+// The transition's roof is a slab except in the vertical-axis oval.
 
 int CLiningShapeRecord::ReadOwn(FILE* fp) {
   std::vector<double> v(m_values.size());
@@ -453,6 +453,68 @@ int CLiningThreeCentreMetro::Calculate(FILE* report) {
   // The crown grouting reaches down over the upper fillets within its angle.
   m_nCrownGroutOnArcs = 1;
   return CLiningShapeRecord::Calculate(report);
+}
+
+// ---------------------------------------------------------------- type 12
+
+CLiningTransition::CLiningTransition()
+    : CLiningShapeRecord(12, {"d", "fff", "fff", "ff", "fff"}, {0, 3, 0.6, 500, 6, 0.6, 500, 0.6, 500, 3, 500, 500}, 1,
+                         {"", "底板半宽|m", "底板(拱)厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙(拱)厚度|m",
+                          "侧墙围岩弹抗系数|MN/m3", "顶板(拱)厚度|m", "顶板围岩弹抗系数|MN/m3", "圆角半径|m",
+                          "上圆角围岩弹抗系数|MN/m3", "下圆角围岩弹抗系数|MN/m3"}) {}
+
+void CLiningTransition::GetExtent(CFRect& r) const {
+  const float b = V(1), h = V(4), rr = V(9);
+  switch (Variant()) {
+    case 1:
+      r.SetRect(-rr, 0, rr, h + 2 * rr);
+      return;
+    case 2:
+      r.SetRect(-(b + rr), 0, b + rr, 2 * rr);
+      return;
+    default:
+      r.SetRect(-(b + rr), 0, b + rr, h + 2 * rr);
+  }
+}
+
+std::string CLiningTransition::CheckValues(const std::vector<double>& v) const {
+  if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
+  const int variant = int(v[0]);
+  if (!Positive(v, {2, 5, 7, 9}) || !NotNegative(v, {3, 6, 8, 10, 11})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (variant != 1 && !(v[1] >= 0.001)) return "底板半宽太小，请修改数据再算！";
+  if (variant != 2 && !(v[4] >= 0.001)) return "侧墙高度太小，请修改数据再算！";
+  return {};
+}
+
+std::vector<LiningMember> CLiningTransition::Chain(bool) const {
+  const float b = V(1), tf = V(2), kf = V(3), h = V(4), tw = V(5), kw = V(6), tr = V(7), kr = V(8), r = V(9);
+  const float ku = V(10), kl = V(11);
+  const float quarter = float(kHalfPi);
+  if (Variant() == 1) {
+    LiningMember lower = Curved(MemberKind::Invert, r, quarter, tf, tw, kl, 0, "\n底拱(从中心向左等分%d段):\n\n");
+    LiningMember wall = Straight(MemberKind::Wall, h, tw, kw, 0, "\n侧墙(从下向上等分%d段):\n\n");
+    wall.y0 = r;
+    LiningMember upper = Curved(MemberKind::Arch, r, quarter, tw, tr, ku, 0, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+    upper.y0 = r + h;
+    return {lower, wall, upper};
+  }
+  LiningMember floor = Straight(MemberKind::Floor, b, tf, kf, 0, "\n底板(从中心向左等分%d段):\n\n");
+  floor.x0 = r;
+  LiningMember lower = Curved(MemberKind::Fillet, r, quarter, tf, tw, kl, 0, "\n下圆角(从下向上等分%d段):\n\n");
+  LiningMember upper = Curved(MemberKind::UpperArc, r, quarter, tw, tr, ku, 0, "\n上圆角(从下向上等分%d段):\n\n");
+  upper.phiEnd = quarter;
+  LiningMember roof = Straight(MemberKind::Roof, b, tr, kr, 0, "\n顶板(从左向中心等分%d段):\n\n");
+  roof.x0 = r;
+  if (Variant() == 2) {
+    upper.y0 = r;
+    roof.y0 = 2 * r;
+    return {floor, lower, upper, roof};
+  }
+  LiningMember wall = Straight(MemberKind::Wall, h, tw, kw, 0, "\n侧墙(从下向上等分%d段):\n\n");
+  wall.y0 = r;
+  upper.y0 = r + h;
+  roof.y0 = 2 * r + h;
+  return {floor, lower, wall, upper, roof};
 }
 
 // ---------------------------------------------------------------- type 2

@@ -43,6 +43,7 @@ std::array<std::unique_ptr<CLiningSection>, 14> MakeSectionShapes() {
   s[9] = std::make_unique<CLiningHorseshoe>();
   s[10] = std::make_unique<CLiningSideArchShape>(10);
   s[11] = std::make_unique<CLiningSideArchShape>(11);
+  s[12] = std::make_unique<CLiningTransition>();
   s[13] = std::make_unique<CLiningRectangle>();
   AddRecordShapes(s);
   return s;

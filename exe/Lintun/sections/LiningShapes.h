@@ -228,6 +228,21 @@ class CLiningThreeCentreMetro : public CLiningShapeRecord {
   std::string CheckValues(const std::vector<double>& v) const override;
 };
 
+// Section type 12 "渐变段": floor, walls and roof joined by four fillets
+// (standard), or the vertical-axis oval (semicircles over and under the
+// walls) or the horizontal-axis oval (floor and roof joined by semicircles).
+class CLiningTransition : public CLiningShapeRecord {
+ public:
+  CLiningTransition();
+  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningTransition>(*this); }
+  void GetExtent(CFRect& r) const override;
+  std::vector<LiningMember> Chain(bool whole) const override;
+  int Variant() const { return I(0); }
+
+ protected:
+  std::string CheckValues(const std::vector<double>& v) const override;
+};
+
 // Section type 2 "圆拱直墙形(无底板)": walls on two supports and a crown arch.
 // The whole section is computed for loads that are not symmetric; a section
 // whose two sides differ is stored but not calculated.

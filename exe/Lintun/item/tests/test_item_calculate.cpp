@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Types whose calculation this program holds; the others are stored only.
-const std::set<int> kCalculated = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13};
+const std::set<int> kCalculated = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13};
 const char kSoffice[] = "/usr/bin/soffice";
 
 std::string RunCommand(const std::string& cmd) {

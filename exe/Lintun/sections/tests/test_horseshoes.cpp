@@ -118,3 +118,27 @@ TEST(LiningMetro, FilletsThatCannotExistAreRefused) {
   BookFile book;
   EXPECT_EQ(m.Calculate(book), kRunBadInput);
 }
+
+// The transition in its three variants: extents, and the top pressure (70 kN/m
+// over the horizontal projection) returned by the rock.
+TEST(LiningTransition, VariantsStandOnTheirRock) {
+  const struct { int variant; float right, top; } cases[] = {{0, 6, 12}, {1, 3, 12}, {2, 6, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.variant);
+    CLiningItem item;
+    item.m_nSegments = 100;
+    item.m_Loads.m_fInnerHead = 0;
+    item.m_Loads.m_bSelfWeight = 0;
+    item.m_Loads.m_fCrownGrout = 0;
+    auto& t = *static_cast<CLiningTransition*>(item.GetSection(12));
+    t.m_values[0] = c.variant;
+    CFRect r;
+    t.GetExtent(r);
+    EXPECT_FLOAT_EQ(r.right, c.right);
+    EXPECT_FLOAT_EQ(r.bottom, c.top);
+    EXPECT_EQ(t.HasCrownArch(), c.variant == 1 ? 1 : 0);
+    BookFile book;
+    ASSERT_GE(t.Calculate(book), 0);
+    EXPECT_NEAR(RockLift(t, t.m_Result) / (70.0 * c.right), 1.0, 0.005);
+  }
+}
