@@ -828,7 +828,7 @@ void CLiningSection::WriteFailure(FILE* fp, int outcome) {
                     : outcome == kRunSingular     ? "边界条件方程奇异,结构没有唯一解"
                     : outcome == kRunNoEquilibrium ? "结构无围岩约束且荷载不平衡"
                     : outcome == kRunBadInput     ? "截面参数不合理"
-                    : outcome == kRunNotProvided  ? "该截面类型的计算尚未提供"
+                    : outcome == kRunNotProvided  ? "两侧不同的截面尚不能计算"
                                                   : "计算没有完成";
   VarnothScript_Text(fp, Text("计算失败:%s,未输出计算结果!\n\n", why), 0x0000FF, 1);
 }

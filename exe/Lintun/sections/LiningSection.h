@@ -36,7 +36,7 @@ enum RunOutcome {
   kRunSingular = -3,      // the joint system has no unique solution
   kRunBadInput = -4,      // the shape's data were refused before the calculation
   kRunNoEquilibrium = -5,  // a free body whose loads do not balance
-  kRunNotProvided = -6     // this section type is held and stored but not calculated
+  kRunNotProvided = -6     // a form of the shape that is held and stored but not calculated
 };
 
 using Mat6 = double[36];

@@ -11,22 +11,6 @@ namespace lining {
 namespace {
 constexpr int kLineSize = 290;
 
-// The layouts and defaults of the shapes known by their records.
-struct RecordKind {
-  int type;
-  std::vector<std::string> layout;
-  std::vector<double> defaults;
-  int checkLevel;
-};
-
-const std::vector<RecordKind>& RecordKinds() {
-  static const std::vector<RecordKind> kinds = {
-      {6, {"fffffffff", "fff", "ffffffff"},
-       {3, 10, 500, 3, 0.8, 500, 0.6, 0.6, 0.6, 6, 0.6, 500, 1.5, 500, 3, 30, 500, 0.6, 0.6, 0.6}, 1},
-  };
-  return kinds;
-}
-
 // Splits a data line into exactly the fields of a layout; false when a value
 // is missing, unreadable, or an integer field holds a fraction.
 bool ParseLine(const char* line, const std::string& layout, double* out) {
@@ -62,15 +46,11 @@ CLiningShapeRecord::CLiningShapeRecord(int type, std::vector<std::string> layout
   m_nCheckLevel = checkLevel;
 }
 
-int CLiningShapeRecord::IsOpenSection() const {
-  return m_nType == 1 || m_nType == 2 || m_nType == 10 || m_nType == 11;
-}
+int CLiningShapeRecord::IsOpenSection() const { return m_nType == 2 || m_nType == 10 || m_nType == 11; }
 
 int CLiningShapeRecord::IsShapeSymmetric() const {
-  if (!IsOpenSection()) return 1;
-  // The first value of the block of type 1 is the radius; its flag is the
-  // first of the third line. Types 2, 10, 11 begin with the flag.
-  return m_nType == 1 ? int(m_values[6]) : int(m_values[0]);
+  // Types 2, 10 and 11 begin with their structure-symmetry flag.
+  return IsOpenSection() ? int(m_values[0]) : 1;
 }
 
 int CLiningShapeRecord::HasCrownArch() const { return m_nType == 12 ? int(m_values[0]) == 1 : 1; }
@@ -391,6 +371,84 @@ std::vector<LiningMember> CLiningSideArchShape::Chain(bool whole) const {
   return {side, crown, rightCrown, rightSide};
 }
 
+// ---------------------------------------------------------------- type 6
+
+CLiningThreeCentreWall::CLiningThreeCentreWall()
+    : CLiningShapeRecord(6, {"fffffffff", "fff", "ffffffff"},
+                         {3, 10, 500, 3, 0.8, 500, 0.6, 0.6, 0.6, 6, 0.6, 500, 1.5, 500, 3, 30, 500, 0.6, 0.6, 0.6}, 1,
+                         {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m", "底部矢高|m", "",
+                          "底拱厚度|m", "", "", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶部矢高|m", "",
+                          "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "侧顶拱拱脚厚度|m", "顶拱厚度|m",
+                          ""}) {}
+
+CLiningThreeCentreWall::Geometry CLiningThreeCentreWall::ComputeGeometry() const {
+  constexpr float eps = 1e-5f;
+  Geometry g;
+  const float Rb = V(0), ab = V(1), W = V(3), Hb = V(4), Rt = V(14), at = V(15), Ht = V(12);
+  g.B = std::sin(ab * kDeg) * Rb;
+  g.w = (1 - std::cos(ab * kDeg)) * Rb;
+  const float Db = std::max(W - g.B, eps), Ab = Hb - g.w;
+  g.thetaB = std::atan(Ab / Db) * 180 / kPi;
+  g.betaB = std::max(2 * (g.thetaB - ab), eps);
+  g.rb = Ab / (std::cos(ab * kDeg) - std::cos((ab + g.betaB) * kDeg));
+  g.yw = Hb + V(9);
+  g.I = std::sin(at * kDeg) * Rt;
+  g.G = Ht - (1 - std::cos(at * kDeg)) * Rt;
+  const float Dt = std::max(W - g.I, eps);
+  g.thetaT = std::atan(g.G / Dt) * 180 / kPi;
+  g.betaT = std::max(2 * (g.thetaT - at), eps);
+  g.rt = g.G / (std::cos(at * kDeg) - std::cos((at + g.betaT) * kDeg));
+  g.ya = g.yw + Ht;
+  return g;
+}
+
+void CLiningThreeCentreWall::GetExtent(CFRect& r) const { r.SetRect(-V(3), 0, V(3), ComputeGeometry().ya); }
+
+std::string CLiningThreeCentreWall::CheckValues(const std::vector<double>& v) const {
+  constexpr double eps = 1e-5;
+  if (!Positive(v, {0, 3, 4, 6, 9, 10, 12, 14, 17, 18}) || !NotNegative(v, {2, 11, 16}))
+    return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (!(v[1] > 0 && v[1] < 90) || !(v[15] > 0 && v[15] < 90)) return "底部参数不合理，请修改数据再算！";
+  const double sb = std::sin(v[1] * kDeg), cb = std::cos(v[1] * kDeg);
+  const double st = std::sin(v[15] * kDeg), ct = std::cos(v[15] * kDeg);
+  const double B = v[0] * sb, w = v[0] * (1 - cb), I = v[14] * st, G = v[12] - v[14] * (1 - ct);
+  if (v[3] - B < eps) return "底部半宽太小，请修改数据再算！";
+  if (v[4] - w < eps) return "底部矢高太小，请修改数据再算！";
+  if ((v[4] - w) * cb - (v[3] - B) * sb < eps) return "底部参数不合理，请修改数据再算！";
+  if (v[3] - I < eps || G < eps) return "顶部参数不合理，请修改数据再算！";
+  if (G * ct - (v[3] - I) * st < eps) return "顶部参数不合理，计算出来的侧顶拱角度<0,\n请修改数据再算！";
+  if (!(v[9] >= 0.001)) return "侧墙高度太小，请修改数据再算！";
+  return {};
+}
+
+std::vector<LiningMember> CLiningThreeCentreWall::Chain(bool) const {
+  const Geometry g = ComputeGeometry();
+  const float ab = V(1) * kDeg, at = V(15) * kDeg, bb = g.betaB * kDeg, bt = g.betaT * kDeg;
+  LiningMember invert = Curved(MemberKind::Invert, V(0), ab, V(6), V(6), V(2), 0, "\n底拱(从中心向左等分%d段):\n\n");
+  LiningMember sideInvert = Curved(MemberKind::LowerArc, g.rb, bb, V(6), V(6), V(2), 0,
+                                   "\n侧底拱(从下向上等分%d段):\n\n");
+  sideInvert.y0 = g.w;
+  sideInvert.phiEnd = ab + bb;
+  LiningMember wall = Straight(MemberKind::Wall, V(9), V(10), V(11), kHalfPi - (ab + bb),
+                               "\n侧墙(从下向上等分%d段):\n\n");
+  wall.y0 = V(4);
+  LiningMember sideCrown = Curved(MemberKind::UpperArc, g.rt, bt, V(17), V(18), V(16), kHalfPi - (at + bt),
+                                  "\n侧顶拱(从拱脚向上等分%d段):\n\n");
+  sideCrown.y0 = g.yw;
+  sideCrown.x0 = V(3);
+  sideCrown.phiEnd = at + bt;
+  LiningMember crown = Curved(MemberKind::Arch, V(14), at, V(18), V(18), V(16), 0, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  crown.y0 = g.yw + g.G;
+  crown.x0 = V(3) - g.I;
+  return {invert, sideInvert, wall, sideCrown, crown};
+}
+
+int CLiningThreeCentreWall::Calculate(FILE* report) {
+  // The crown grouting reaches down over the side crown arcs within its angle.
+  m_nCrownGroutOnArcs = 1;
+  return CLiningShapeRecord::Calculate(report);
+}
+
 // ---------------------------------------------------------------- type 7
 
 CLiningThreeCentreMetro::CLiningThreeCentreMetro()
@@ -641,11 +699,6 @@ std::vector<LiningMember> CLiningInvertWall::Chain(bool) const {
                              "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
   arch.y0 = InvertRise() + V(4);
   return {invert, wall, arch};
-}
-
-void AddRecordShapes(std::array<std::unique_ptr<CLiningSection>, 14>& s) {
-  for (const RecordKind& k : RecordKinds())
-    if (!s[size_t(k.type)]) s[size_t(k.type)] = std::make_unique<CLiningShapeRecord>(k.type, k.layout, k.defaults, k.checkLevel);
 }
 
 }  // namespace lining

@@ -28,8 +28,6 @@ int RunClosed(const CLiningSection& s, const std::vector<LiningMember>& chain, i
 }
 }  // namespace
 
-void AddRecordShapes(std::array<std::unique_ptr<CLiningSection>, 14>& s);
-
 std::array<std::unique_ptr<CLiningSection>, 14> MakeSectionShapes() {
   std::array<std::unique_ptr<CLiningSection>, 14> s;
   s[0] = std::make_unique<CLiningCircle>();
@@ -38,6 +36,7 @@ std::array<std::unique_ptr<CLiningSection>, 14> MakeSectionShapes() {
   s[3] = std::make_unique<CLiningArchWall>();
   s[4] = std::make_unique<CLiningFilletWall>();
   s[5] = std::make_unique<CLiningInvertWall>();
+  s[6] = std::make_unique<CLiningThreeCentreWall>();
   s[7] = std::make_unique<CLiningThreeCentreMetro>();
   s[8] = std::make_unique<CLiningHorseshoeFlat>();
   s[9] = std::make_unique<CLiningHorseshoe>();
@@ -45,7 +44,6 @@ std::array<std::unique_ptr<CLiningSection>, 14> MakeSectionShapes() {
   s[11] = std::make_unique<CLiningSideArchShape>(11);
   s[12] = std::make_unique<CLiningTransition>();
   s[13] = std::make_unique<CLiningRectangle>();
-  AddRecordShapes(s);
   return s;
 }
 

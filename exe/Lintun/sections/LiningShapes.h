@@ -8,7 +8,7 @@
 
 namespace lining {
 
-// The objects of types 0..13; a type not built yet is null.
+// The objects of types 0..13.
 std::array<std::unique_ptr<CLiningSection>, 14> MakeSectionShapes();
 
 // Section type 0 "圆形": a closed ring, computed on its left half (invert arc
@@ -99,9 +99,9 @@ class CLiningArch : public CLiningSection {
   int Finish(FILE* report, const std::vector<LiningMember>& chain, int outcome);
 };
 
-// A shape known by its stored parameters: the values of its data-file lines,
-// each line a layout of 'f' (real) and 'd' (integer) fields. The shapes that
-// calculate from these values give their member chain.
+// A shape held as the values of its data-file lines, each line a layout of
+// 'f' (real) and 'd' (integer) fields; the shape gives its member chain from
+// them.
 class CLiningShapeRecord : public CLiningSection {
  public:
   CLiningShapeRecord(int type, std::vector<std::string> layout, std::vector<double> defaults, int checkLevel = 1,
@@ -113,10 +113,9 @@ class CLiningShapeRecord : public CLiningSection {
   int IsOpenSection() const override;
   int IsShapeSymmetric() const override;
   int HasCrownArch() const override;
-  int HasNoOtherGrouting() const override { return m_nType == 1; }
 
   // The chain of the left half (whole = false) or of the whole section; empty
-  // for a shape that is stored but not calculated.
+  // for a form of the shape that is not calculated.
   virtual std::vector<LiningMember> Chain(bool whole) const {
     (void)whole;
     return {};
@@ -204,6 +203,27 @@ class CLiningSideArchShape : public CLiningShapeRecord {
   float SideOffset() const;    // horizontal width of the side arch
   float CrownHalfSpan() const;
   float CrownRadius() const { return V(9); }
+
+ protected:
+  std::string CheckValues(const std::vector<double>& v) const override;
+};
+
+// Section type 6 "直墙三心圆拱形": a three-centred invert (invert arc and side
+// invert arcs), straight walls and a three-centred crown (side crown arcs and
+// crown arc); the side arcs follow from the other values.
+class CLiningThreeCentreWall : public CLiningShapeRecord {
+ public:
+  CLiningThreeCentreWall();
+  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningThreeCentreWall>(*this); }
+  void GetExtent(CFRect& r) const override;
+  std::vector<LiningMember> Chain(bool whole) const override;
+  int Calculate(FILE* report) override;
+  struct Geometry {
+    float B, w, thetaB, betaB, rb;  // invert half span, its rise; side invert arc angles (degrees) and radius
+    float I, G, thetaT, betaT, rt;  // crown half span, side crown rise; side crown arc angles and radius
+    float yw, ya;                   // wall top, crown
+  };
+  Geometry ComputeGeometry() const;
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
 
 #include "item/LiningItem.h"
@@ -20,8 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Types whose calculation this program holds; the others are stored only.
-const std::set<int> kCalculated = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13};
 const char kSoffice[] = "/usr/bin/soffice";
 
 std::string RunCommand(const std::string& cmd) {
@@ -64,17 +61,12 @@ TEST(LiningItemCalculate, DefaultItemOfEveryTypeWritesItsBookAndDrawings) {
     rtfs.push_back(book.string());
     ASSERT_TRUE(fs::exists(work.dir / (base + "_HTL_JT.DXF")));
     dxfs.push_back((work.dir / (base + "_HTL_JT.DXF")).string());
-    if (kCalculated.count(type)) {
-      EXPECT_GE(outcome, 0);
-      EXPECT_EQ(item.GetResultNum(), 9);
-      for (const char* s : {"_HTL_N", "_HTL_Q", "_HTL_M", "_HTL_U", "_HTL_V", "_HTL_W", "_HTL_F", "_HTL_UV"}) {
-        const fs::path p = work.dir / (base + s + ".DXF");
-        EXPECT_TRUE(fs::exists(p)) << s;
-        dxfs.push_back(p.string());
-      }
-    } else {
-      EXPECT_EQ(outcome, kRunNotProvided);
-      EXPECT_FALSE(fs::exists(work.dir / (base + "_HTL_M.DXF")));
+    EXPECT_GE(outcome, 0);
+    EXPECT_EQ(item.GetResultNum(), 9);
+    for (const char* s : {"_HTL_N", "_HTL_Q", "_HTL_M", "_HTL_U", "_HTL_V", "_HTL_W", "_HTL_F", "_HTL_UV"}) {
+      const fs::path p = work.dir / (base + s + ".DXF");
+      EXPECT_TRUE(fs::exists(p)) << s;
+      dxfs.push_back(p.string());
     }
     EXPECT_FALSE(fs::exists(work.dir / (base + "_HTL_new")));
   }
@@ -113,10 +105,8 @@ TEST(LiningItemCalculate, DefaultItemOfEveryTypeWritesItsBookAndDrawings) {
     const std::string text = enc::StoredToUtf8(Slurp(txt));
     EXPECT_NE(text.find("Varnoth隧洞衬砌计算"), std::string::npos);
     EXPECT_NE(text.find("[ 衬砌参数 ]"), std::string::npos);
-    if (kCalculated.count(type))
-      EXPECT_NE(text.find("达到各点设定抗力条件和法向位移一致"), std::string::npos);
-    else
-      EXPECT_NE(text.find("该截面类型的计算尚未提供"), std::string::npos);
+    EXPECT_NE(text.find("达到各点设定抗力条件和法向位移一致"), std::string::npos);
+    EXPECT_NE(text.find("裂缝宽度验算"), std::string::npos);
     EXPECT_EQ(text.find("VarnothScript"), std::string::npos);
   }
 }

@@ -142,3 +142,40 @@ TEST(LiningTransition, VariantsStandOnTheirRock) {
     EXPECT_NEAR(RockLift(t, t.m_Result) / (70.0 * c.right), 1.0, 0.005);
   }
 }
+
+TEST(LiningThreeCentreWall, DefaultGeometryChecksAndEquilibrium) {
+  CLiningItem item;
+  auto& s = *static_cast<CLiningThreeCentreWall*>(item.GetSection(6));
+  const auto g = s.ComputeGeometry();
+  const struct { const char* what; double got, want, tol; } rows[] = {
+      {"B", g.B, 0.5209, 1e-4},      {"w", g.w, 0.0456, 1e-4},        {"θb", g.thetaB, 16.926, 1e-3},
+      {"βb", g.betaB, 13.852, 1e-3}, {"rb", g.rb, 10.745, 1e-3},      {"I", g.I, 1.5, 1e-5},
+      {"G", g.G, 1.0981, 1e-4},      {"θt", g.thetaT, 36.206, 1e-3}, {"βt", g.betaT, 12.412, 1e-3},
+      {"rt", g.rt, 8.598, 1e-3},     {"yw", g.yw, 6.8, 1e-5},         {"ya", g.ya, 8.3, 1e-5}};
+  for (const auto& r : rows) EXPECT_NEAR(r.got, r.want, r.tol) << r.what;
+  const auto chain = s.Chain(false);
+  EXPECT_NEAR(chain[2].joint * 180 / kPi, 66.148, 1e-3);
+  EXPECT_NEAR(chain[3].joint * 180 / kPi, 47.588, 1e-3);
+  // Segment lengths at n 10.
+  const double h[] = {0.05236, 0.25976, 0.6, 0.18626, 0.15708};
+  for (int j = 0; j < 5; ++j) EXPECT_NEAR(chain[size_t(j)].ArcLength() / 10, h[j], 1e-5) << j;
+
+  item.m_nSegments = 100;
+  item.m_Loads.m_fInnerHead = 0;
+  item.m_Loads.m_bSelfWeight = 0;
+  item.m_Loads.m_fCrownGrout = 0;
+  BookFile book;
+  ASSERT_GE(s.Calculate(book), 0);
+  EXPECT_NEAR(RockLift(s, s.m_Result) / (70.0 * 3), 1.0, 0.005);
+
+  const struct { size_t field; float value; const char* message; } bad[] = {
+      {3, g.B, "底部半宽太小，请修改数据再算！"},
+      {4, g.w, "底部矢高太小，请修改数据再算！"},
+      {9, 0.0005f, "侧墙高度太小，请修改数据再算！"}};
+  for (const auto& b : bad) {
+    auto copy = s.m_values;
+    s.m_values[b.field] = b.value;
+    EXPECT_EQ(s.CheckShape(), b.message) << b.field;
+    s.m_values = copy;
+  }
+}

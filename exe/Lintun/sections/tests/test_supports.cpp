@@ -198,3 +198,17 @@ TEST(LiningSideArches, HighWallArchOfOneRadiusIsTheArch) {
       EXPECT_NEAR(p.h[e], p.a[e], 2e-3 * (std::fabs(p.a[e]) + scale)) << p.where << " " << e;
     }
 }
+
+// Walls of two different sides are held and stored but not calculated: the
+// run says so and writes no results.
+TEST(LiningOpenArchWall, UnequalSidesAreRefusedWithoutResults) {
+  CLiningItem item;
+  auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(2));
+  s.m_values[0] = 0;
+  BookFile book;
+  EXPECT_EQ(s.Calculate(book), kRunNotProvided);
+  EXPECT_TRUE(s.m_Chain.empty());
+  const std::string text = book.Text();
+  EXPECT_NE(text.find("计算失败"), std::string::npos);
+  EXPECT_EQ(text.find("计算结论"), std::string::npos);
+}
