@@ -7,6 +7,7 @@
 #include <string>
 
 #include "book_file.h"
+#include "drawkit3d/messages.h"
 #include "item/LiningItem.h"
 #include "sections/LiningShapes.h"
 
@@ -144,4 +145,38 @@ TEST(LiningSupportRows, RowsSelectTheirComponentsAndTheElasticFootCouples) {
   ASSERT_EQ(s.SupportBoundary(2, B, 500, 0.6f, 23000, 1), 0);
   EXPECT_NEAR(B[0 * 6 + kU], -500 * 0.6 / 23000.0, 1e-9);
   EXPECT_EQ(s.SupportBoundary(3, B, 500, 0.6f, 23000, 0), -1);
+}
+
+// A ring bedded all round on stiff rock: one shot over the half ring grows
+// like e^(βL). Where the closing rows lose their digits the run refuses or
+// warns; where they keep them the membrane displacement w = p/(EA/R² + k)
+// comes out.
+TEST_F(Ring, StiffGroundEitherMatchesTheBeddedRingOrWarns) {
+  item.m_Loads.m_fOtherGrout = item.m_Loads.m_fCrownGrout = 100;
+  item.m_Loads.m_fGroutAngle = 90;
+  item.m_nSegments = 200;
+  const struct { float R, k; } cases[] = {{7, 2000}, {10, 2000}, {10, 5000}};
+  for (const auto& cs : cases) {
+    SCOPED_TRACE(cs.R);
+    c.m_fRadius = cs.R;
+    c.m_fThickness = 0.5f;
+    c.m_fE = 28000;
+    c.m_fResistK = cs.k;
+    double B[18];
+    c.FormElasticSupportMatrix(0, B, 0, 1, 1, 1, 1);
+    // Bedded everywhere: pressure outwards would be needed to lose the rock,
+    // so hold the first assumption by pulling the ring outwards.
+    item.m_Loads.m_fOtherGrout = item.m_Loads.m_fCrownGrout = -100;
+    ClearMessageLog();
+    const LiningRunResult r = c.RunChain(c.Chain(false), B, B, 1, true);
+    if (r.outcome == kRunSingular) continue;  // refused: no states to mislead
+    ASSERT_GE(r.outcome, 0);
+    bool warned = false;
+    for (const auto& m : MessageLog()) warned |= m.level == 101;
+    const double EA = 28000.0 * 1000 * 0.5;
+    const double w = 100.0 / (EA / (cs.R * cs.R) + 1000.0 * cs.k);
+    const double got = r.Node(0, r.segments / 2)[kV];
+    const bool right = std::fabs(got - w) <= 0.01 * w;
+    EXPECT_TRUE(right || warned) << got << " against " << w;
+  }
 }
