@@ -158,3 +158,33 @@ TEST_F(BareItem, SquareBoxUnderUniformPressureBendsLikeFixedEndBeams) {
     EXPECT_LT(Rel(centre[kV], vCentre), 1e-3) << centre[kV] * 1000;
   }
 }
+
+// Loads symmetric about both axes on a bedded ring: the quarter, mirrored onto
+// the crown arc, is the half ring — shear, tangential displacement and
+// rotation changing sign with the crown arc's direction.
+TEST_F(BareItem, QuarterRingMirroredOntoTheCrownIsTheHalfRing) {
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = L.m_fBottomSide = 80;
+  L.m_fTopMid = L.m_fBottomMid = 120;
+  L.m_fSideUpper = L.m_fSideLower = 40;
+  L.m_fGroutAngle = 90;
+  item.m_nSegments = 40;
+  CLiningCircle& c = Circle();
+  ASSERT_TRUE(c.UseQuarterStructure());
+  ASSERT_GE(c.Calculate(book), 0);
+  const LiningRunResult quarter = c.m_Result;
+  double B[18];
+  c.FormElasticSupportMatrix(0, B, 0, 1, 1, 1, 1);
+  const LiningRunResult half = c.RunChain(c.Chain(false), B, B, 1, true);
+  ASSERT_GE(half.outcome, 0);
+  const int n = half.segments;
+  double size[6] = {};
+  for (size_t p = 0; p < half.states.size() / 6; ++p)
+    for (int e = 0; e < 6; ++e) size[e] = std::max(size[e], std::fabs(half.states[p * 6 + size_t(e)]));
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i <= n; ++i)
+      for (int e = 0; e < 6; ++e)
+        // The crown arc is integrated the other way round: equal to the integration's accuracy.
+        EXPECT_NEAR(quarter.Node(j, i)[e], half.Node(j, i)[e], 1e-4 * size[e] + 1e-12)
+            << "member " << j << " node " << i << " component " << e;
+}
