@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
@@ -123,6 +124,12 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
 int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
   CLiningSection* sec = CurrentSection();
   if (!sec) return kRunBadInput;
+  // A shape that cannot be formed is refused before anything is written, so
+  // the results of an earlier run stay as they were.
+  if (const std::string why = sec->CheckShape(); !why.empty()) {
+    tell_error(201, why.c_str());
+    return kRunBadInput;
+  }
   namespace fs = std::filesystem;
   const std::string stage = folder + base + "_HTL_new/";
   std::error_code ec;

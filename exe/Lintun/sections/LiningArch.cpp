@@ -144,23 +144,7 @@ int CLiningArch::Finish(FILE* report, const std::vector<LiningMember>& chain, in
   m_Chain = chain;
   WriteConclusion(report, m_Result);
   for (int j = 0; j < int(chain.size()); ++j) WriteMemberTable(report, chain[size_t(j)], m_Result, j);
-  auto supportBlock = [&](const char* forces, const char* moves, const double* y) {
-    fprintf_stored(report, "%s", forces);
-    fprintf_stored(report, "    轴力：%10.1f(kN)\n", y[kN]);
-    fprintf_stored(report, "    剪力：%10.1f(kN)\n", y[kQ]);
-    fprintf_stored(report, "    弯矩：%10.1f(kN.m)\n", y[kM]);
-    fprintf_stored(report, "%s", moves);
-    fprintf_stored(report, "    轴向：%10.3f(mm)\n", y[kU] * 1000);
-    fprintf_stored(report, "    切向：%10.3f(mm)\n", y[kV] * 1000);
-    fprintf_stored(report, "    转角：%10.3f(度)\n", y[kW] * 180 / kPi);
-  };
-  const int n = m_Result.segments;
-  if (chain.size() == 1) {
-    supportBlock("\n支座反力\n", "支座位移\n", m_Result.Node(0, 0));
-  } else {
-    supportBlock("\n左支座反力\n", "左支座位移\n", m_Result.Node(0, 0));
-    supportBlock("\n右支座反力\n", "右支座位移\n", m_Result.Node(1, n));
-  }
+  WriteSupportBlocks(report, m_Result);
   return outcome;
 }
 

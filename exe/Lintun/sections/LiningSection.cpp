@@ -833,6 +833,26 @@ void CLiningSection::WriteFailure(FILE* fp, int outcome) {
   VarnothScript_Text(fp, Text("计算失败:%s,未输出计算结果!\n\n", why), 0x0000FF, 1);
 }
 
+void CLiningSection::WriteSupportBlocks(FILE* fp, const LiningRunResult& r) const {
+  if (!fp || !IsOpenSection() || r.members < 1) return;
+  auto block = [&](const char* forces, const char* moves, const double* y) {
+    fprintf_stored(fp, "%s", forces);
+    fprintf_stored(fp, "    轴力：%10.1f(kN)\n", y[kN]);
+    fprintf_stored(fp, "    剪力：%10.1f(kN)\n", y[kQ]);
+    fprintf_stored(fp, "    弯矩：%10.1f(kN.m)\n", y[kM]);
+    fprintf_stored(fp, "%s", moves);
+    fprintf_stored(fp, "    轴向：%10.3f(mm)\n", y[kU] * 1000);
+    fprintf_stored(fp, "    切向：%10.3f(mm)\n", y[kV] * 1000);
+    fprintf_stored(fp, "    转角：%10.3f(度)\n", y[kW] * 180 / kPi);
+  };
+  if (IsSymmetric()) {
+    block("\n支座反力\n", "支座位移\n", r.Node(0, 0));
+  } else {
+    block("\n左支座反力\n", "左支座位移\n", r.Node(0, 0));
+    block("\n右支座反力\n", "右支座位移\n", r.Node(r.members - 1, r.segments));
+  }
+}
+
 bool CLiningSection::DesignSectionBars(float t, double N, double Q, double M, double& asIn, double& asOut) const {
   asIn = asOut = 0;
   if (!m_pItem) return false;

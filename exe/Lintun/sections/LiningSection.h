@@ -148,6 +148,9 @@ class CLiningSection {
   // The conclusion, the member tables and the notes of a finished run.
   void WriteConclusion(FILE* fp, const LiningRunResult& r) const;
   void WriteMemberTable(FILE* fp, const LiningMember& m, const LiningRunResult& r, int member) const;
+  // The reactions and displacements at the supports of an open section: the
+  // chain's first node, and its last one when the chain is the whole section.
+  void WriteSupportBlocks(FILE* fp, const LiningRunResult& r) const;
   // Bars of one output section (1 m wide, t deep) for its N (kN, tension
   // positive), Q (kN) and M (kN·m) through the column design of the item's
   // code: inner and outer face areas (mm2) with the item's adjustment, the

@@ -149,6 +149,7 @@ int CLiningShapeRecord::Calculate(FILE* report) {
   }
   WriteConclusion(report, m_Result);
   for (int j = 0; j < int(m_Chain.size()); ++j) WriteMemberTable(report, m_Chain[size_t(j)], m_Result, j);
+  WriteSupportBlocks(report, m_Result);
   return m_Result.outcome;
 }
 

@@ -10,7 +10,9 @@
 #include <map>
 #include <sstream>
 
+#include "drawkit3d/messages.h"
 #include "item/LiningItem.h"
+#include "sections/LiningShapes.h"
 #include "mfc/encoding.h"
 #include "sections/LiningSection.h"
 
@@ -109,4 +111,23 @@ TEST(LiningItemCalculate, DefaultItemOfEveryTypeWritesItsBookAndDrawings) {
     EXPECT_NE(text.find("裂缝宽度验算"), std::string::npos);
     EXPECT_EQ(text.find("VarnothScript"), std::string::npos);
   }
+}
+
+// A shape that cannot be formed stops the calculation with its own text and
+// leaves the results of the previous run as they were.
+TEST(LiningItemCalculate, ABadShapeWritesNothingAndKeepsTheEarlierResults) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 6;
+  ASSERT_GE(item.Calculate(work.str(), "A"), 0);
+  const std::string before = Slurp(work.dir / "A_HTL_M.DXF");
+  auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(6));
+  s.m_values[3] = 0.5f;  // narrower than the invert arc's chord
+  ClearMessageLog();
+  EXPECT_EQ(item.Calculate(work.str(), "A"), kRunBadInput);
+  bool told = false;
+  for (const auto& m : MessageLog()) told |= m.level == 201 && m.text == "底部半宽太小，请修改数据再算！";
+  EXPECT_TRUE(told);
+  EXPECT_EQ(Slurp(work.dir / "A_HTL_M.DXF"), before);
+  EXPECT_EQ(item.GetResultNum(), 9);
 }

@@ -212,3 +212,28 @@ TEST(LiningOpenArchWall, UnequalSidesAreRefusedWithoutResults) {
   EXPECT_NE(text.find("计算失败"), std::string::npos);
   EXPECT_EQ(text.find("计算结论"), std::string::npos);
 }
+
+// Open sections close their results with the reactions and displacements of
+// their supports: one block for the half, left and right for the whole.
+TEST_P(OpenSections, ResultsEndWithTheSupports) {
+  SetSupport(GetParam().kind, 500);
+  for (int symmetric : {1, 0}) {
+    SCOPED_TRACE(symmetric);
+    item.m_Loads.m_bSymmetric = symmetric;
+    BookFile out;
+    ASSERT_GE(sec.Calculate(out), 0);
+    const std::string text = out.Text();
+    const LiningRunResult& r = sec.m_Result;
+    char line[80];
+    if (symmetric) {
+      EXPECT_NE(text.find("\n支座反力\n"), std::string::npos);
+      EXPECT_EQ(text.find("右支座反力"), std::string::npos);
+      std::snprintf(line, sizeof line, "    轴力：%10.1f(kN)\n", r.Node(0, 0)[kN]);
+    } else {
+      EXPECT_NE(text.find("\n左支座反力\n"), std::string::npos);
+      EXPECT_NE(text.find("\n右支座位移\n"), std::string::npos);
+      std::snprintf(line, sizeof line, "    轴力：%10.1f(kN)\n", r.Node(r.members - 1, r.segments)[kN]);
+    }
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  }
+}
