@@ -97,7 +97,7 @@ TEST_F(Ring, RockReactionsBalanceTheLoadFor10And100Segments) {
       for (int i = 0; i <= cs.n; ++i) {
         const double* y = r.Node(j, i);
         const double p = r.flags[size_t(j * (cs.n + 1) + i)] ? 1000.0 * k * y[kV] : 0.0;
-        // Outward normal's vertical part: −cos φ on the invert, +cos ψ on the crown arc.
+        // Vertical component of the outward normal: −cos φ on the invert, +cos ψ on the crown arc.
         const double phi = j == 0 ? i * kHalfPi / cs.n : kHalfPi - i * kHalfPi / cs.n;
         const double vertical = j == 0 ? std::cos(phi) : -std::cos(phi);
         const double w = (i == 0 || i == cs.n) ? 0.5 : 1.0;
