@@ -29,3 +29,8 @@ function(suite_add_tests prefix)
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endforeach()
 endfunction()
+
+# suite_bench_library(<target>): the benchmarks under bench/ link this library.
+function(suite_bench_library target)
+  set_property(GLOBAL APPEND PROPERTY SUITE_BENCH_LIBS ${target})
+endfunction()

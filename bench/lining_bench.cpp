@@ -1,0 +1,29 @@
+// One calculation of each lining section type at 10, 100 and 1000 segments
+// per member: the resistance trials, the joint solutions and the member
+// tables with their bar design, written to a scratch book.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "item/LiningItem.h"
+#include "sections/LiningSection.h"
+
+static void BM_LiningSection(benchmark::State& state) {
+  const int type = int(state.range(0));
+  CLiningItem item;
+  item.m_nSegments = int(state.range(1));
+  item.m_bIntermediate = 0;
+  lining::CLiningSection* s = item.GetSection(type);
+  FILE* book = std::tmpfile();
+  int trials = 0;
+  for (auto _ : state) {
+    std::rewind(book);
+    benchmark::DoNotOptimize(s->Calculate(book));
+    trials = s->m_Result.trials;
+  }
+  state.counters["trials"] = trials;
+  state.counters["residual"] = s->m_Result.residual;
+  std::fclose(book);
+}
+
+BENCHMARK(BM_LiningSection)->ArgsProduct({benchmark::CreateDenseRange(0, 13, 1), {10, 100, 1000}})->Unit(benchmark::kMillisecond);

@@ -1,0 +1,35 @@
+#include "item/LiningItem.h"
+
+#include "sections/LiningShapes.h"
+
+CLiningItem::CLiningItem() {
+  m_strKindTitle = "隧洞衬砌计算";
+  m_sections = lining::MakeSectionShapes();
+  for (auto& s : m_sections)
+    if (s) s->m_pItem = this;
+  // Loads of the design combination are taken at their characteristic values.
+  for (int k = 0; k <= 7; ++k) m_Comb.m_Loads[k].m_fGamma = 1.0f;
+}
+
+CLiningItem::~CLiningItem() = default;
+
+void CLiningItem::CopyFrom(const CLiningItem& o) {
+  if (&o == this) return;
+  CJsBaseData::operator=(o);
+  m_nSectionType = o.m_nSectionType;
+  m_nSegments = o.m_nSegments;
+  m_bIntermediate = o.m_bIntermediate;
+  m_Seismic = o.m_Seismic;
+  m_Code = o.m_Code;
+  m_Reinforcement = o.m_Reinforcement;
+  m_Loads = o.m_Loads;
+  m_Comb = o.m_Comb;
+  for (size_t i = 0; i < m_sections.size(); ++i) {
+    m_sections[i] = o.m_sections[i] ? o.m_sections[i]->Clone() : nullptr;
+    if (m_sections[i]) m_sections[i]->m_pItem = this;
+  }
+}
+
+lining::CLiningSection* CLiningItem::GetSection(int type) const {
+  return type >= 0 && type < kSectionTypes ? m_sections[size_t(type)].get() : nullptr;
+}

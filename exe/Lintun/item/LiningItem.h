@@ -1,0 +1,86 @@
+// The tunnel-lining calculation item: seismic, code, reinforcement, load and
+// combination records and one object per section shape, with its data file.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "drawkit3d/jsbasedata.h"
+#include "item/LiningLoads.h"
+
+namespace lining {
+class CLiningSection;
+}
+
+struct CLiningSeismic {
+  int m_bSeismic = 0;
+  float m_fR0 = 3.0f;   // equivalent radius, m
+  float m_fAh = 0.1f;   // horizontal acceleration coefficient, g
+  float m_fTg = 0.2f;   // site period, s
+  float m_fVp = 500, m_fVs = 500;  // wave velocities, m/s
+};
+
+struct CLiningDesignCode {
+  int m_nCode = 0;  // 0 SL191-2008 (K), 1 GB50010-2010 (γ0)
+  float m_fGama0 = 1.0f;
+  int m_nCombinations = 1;
+  float m_fPsiPersistent = 1.0f, m_fPsiTransient = 0.95f, m_fPsiAccidental = 0.85f;
+  float m_fGama0S = 1.0f;
+};
+
+struct CLiningReinforcement {
+  int m_bTieBars = 1, m_bCrack = 1, m_bSymmetric = 1;
+  int m_nConcrete = 25, m_nBarGrade = 2, m_nTieGrade = 1;
+  float m_fTieSpacing = 100, m_fAdjust = 1.0f, m_fAs = 65, m_fCrackLimit = 0.4f, m_fCover = 50, m_fSpare = 1.0f;
+  int m_nCrackOption = 0, m_nSeismicGrade = 0;
+  int m_nInnerDia = 20, m_nOuterDia = 20;
+  std::string m_szInnerBars = "12d20", m_szOuterBars = "12d20";
+};
+
+class CLiningItem : public CJsBaseData {
+ public:
+  CLiningItem();
+  ~CLiningItem() override;
+  CLiningItem(const CLiningItem&) = delete;
+  CLiningItem& operator=(const CLiningItem&) = delete;
+  // Takes every value of other, its sections' parameters included.
+  void CopyFrom(const CLiningItem& other);
+
+  static constexpr int kSectionTypes = 14;
+  static constexpr int kMaxSegments = 1000;
+  // The section object of a type, or null for a type outside 0..13.
+  lining::CLiningSection* GetSection(int type) const;
+  lining::CLiningSection* CurrentSection() const { return GetSection(m_nSectionType); }
+
+  // The data file ("*.LQT" and the item file). Loading reads into a copy and
+  // takes it only when the whole file was understood: 1; otherwise 0 with the
+  // reason in LastFileError() and the item as it was. Saving writes a
+  // temporary and puts it in place: 1, or 0 when the file cannot be written.
+  int LoadData(char* path) override;
+  int SaveData(char* path) override;
+  const std::string& LastFileError() const { return m_strFileError; }
+
+  // One calculation of the current section into the folder (ending in '/'):
+  // the book "<base>_HTL_JT.RTF" and the drawings "<base>_HTL_*.DXF". The
+  // section's outcome (a RunOutcome); the book and the drawings replace those
+  // of an earlier run only as a complete set, and the result list names them.
+  int Calculate(const std::string& folder, const std::string& base);
+
+  int m_nSectionType = 3;
+  int m_nSegments = 10;
+  int m_bIntermediate = 1;
+  FILE* m_pMidFile = nullptr;  // the intermediate-results stream while calculating
+  CLiningSeismic m_Seismic;
+  CLiningDesignCode m_Code;
+  CLiningReinforcement m_Reinforcement;
+  CLiningLoads m_Loads;
+  CLiningCombination m_Comb;
+
+ private:
+  int ReadBody(FILE* fp);
+  void WriteBody(FILE* fp) const;
+  std::array<std::unique_ptr<lining::CLiningSection>, kSectionTypes> m_sections;
+  std::string m_strFileError;
+};

@@ -1,0 +1,66 @@
+// The loads of a lining section and the way one combination factors them.
+//
+// Rock pressures are kN per metre of lining, heads m, grouting pressures kPa,
+// unit weights kN/m3. Load kinds index the combination's rows.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+enum LiningLoadKind {
+  kLoadSelfWeight = 0,   // 衬砌自重
+  kLoadTopRock = 1,      // 顶岩压力
+  kLoadBottomRock = 2,   // 底岩压力
+  kLoadSideRock = 3,     // 侧岩压力
+  kLoadInnerWater = 4,   // 内水压力
+  kLoadOuterWater = 5,   // 外水压力
+  kLoadCrownGrout = 6,   // 顶部灌浆压力
+  kLoadOtherGrout = 7,   // 其余灌浆压力
+  kLoadSeismic = 8,      // 地震作用力
+  kLoadKindCount = 10
+};
+
+const char* LiningLoadKindName(int kind);
+
+struct CLiningLoads {
+  int m_bSymmetric = 1;
+  float m_fBottomSide = 0, m_fBottomMid = 0, m_fBottomRight = 0;
+  float m_fSideUpper = 0, m_fSideLower = 0, m_fRightUpper = 0, m_fRightLower = 0;
+  float m_fTopSide = 70, m_fTopMid = 70, m_fTopRight = 70;
+  float m_fInnerHead = 6, m_fOuterHead = 0, m_fBeta = 0.4f;
+  float m_fOtherGrout = 0, m_fCrownGrout = 20, m_fGroutAngle = 60, m_fRoofGroutStart = 0;
+  int m_bSelfWeight = 1;
+  float m_fUnitWeight = 24;
+
+  // Whether the loads are symmetric about both axes of a doubly symmetric
+  // section; archedCrown 1 compares the crown grouting range with angle
+  // (degrees), 0 the roof-slab grouting start with zero.
+  bool IsSymmetric(int archedCrown, float angle) const;
+
+  // The five stored lines; reading refuses (−1) a line that lacks a value and
+  // leaves the record as it was.
+  int WriteLines(FILE* fp) const;
+  int ReadLines(FILE* fp);
+};
+
+struct CLiningCombinationLoad {
+  int m_nKind = 0;
+  int m_bInclude = 1;
+  float m_fGamma = 1.0f;
+  float m_fPsiC = 1.0f;
+};
+
+struct CLiningCombination {
+  CLiningCombination();
+  std::string m_strName = "荷载组合";
+  int m_nNature = 0, m_nInnerLevel = 0, m_nOuterLevel = 0, m_nSpare = 0;
+  float m_fPsi = 1.0f;
+  CLiningCombinationLoad m_Loads[kLoadKindCount];
+
+  // The factor of one load kind in a run of the given kind (0 design values,
+  // 1 characteristic values, 2 quasi-permanent); NaN for an unknown run kind.
+  double Factor(int loadKind, int calcKind) const;
+
+  int WriteLines(FILE* fp) const;
+  int ReadLines(FILE* fp);
+};

@@ -1,0 +1,133 @@
+// The default item of every section type through the calculation: its book
+// and drawings, read back by ezdxf and LibreOffice.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "drawkit3d/messages.h"
+#include "item/LiningItem.h"
+#include "sections/LiningShapes.h"
+#include "mfc/encoding.h"
+#include "sections/LiningSection.h"
+
+using namespace lining;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kSoffice[] = "/usr/bin/soffice";
+
+std::string RunCommand(const std::string& cmd) {
+  std::string out;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return out;
+  char buf[4096];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+  pclose(p);
+  return out;
+}
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct Folder {
+  fs::path dir = fs::path(::testing::TempDir()) / ("lintun_calc_" + std::to_string(getpid()));
+  Folder() { fs::create_directories(dir); }
+  ~Folder() { fs::remove_all(dir); }
+  std::string str() const { return dir.string() + "/"; }
+};
+
+}  // namespace
+
+TEST(LiningItemCalculate, DefaultItemOfEveryTypeWritesItsBookAndDrawings) {
+  Folder work;
+  std::vector<std::string> dxfs, rtfs;
+  for (int type = 0; type < CLiningItem::kSectionTypes; ++type) {
+    SCOPED_TRACE(type);
+    CLiningItem item;
+    item.m_nSectionType = type;
+    const std::string base = "T" + std::to_string(type);
+    const int outcome = item.Calculate(work.str(), base);
+    const fs::path book = work.dir / (base + "_HTL_JT.RTF");
+    ASSERT_TRUE(fs::exists(book));
+    rtfs.push_back(book.string());
+    ASSERT_TRUE(fs::exists(work.dir / (base + "_HTL_JT.DXF")));
+    dxfs.push_back((work.dir / (base + "_HTL_JT.DXF")).string());
+    EXPECT_GE(outcome, 0);
+    EXPECT_EQ(item.GetResultNum(), 9);
+    for (const char* s : {"_HTL_N", "_HTL_Q", "_HTL_M", "_HTL_U", "_HTL_V", "_HTL_W", "_HTL_F", "_HTL_UV"}) {
+      const fs::path p = work.dir / (base + s + ".DXF");
+      EXPECT_TRUE(fs::exists(p)) << s;
+      dxfs.push_back(p.string());
+    }
+    EXPECT_FALSE(fs::exists(work.dir / (base + "_HTL_new")));
+  }
+
+  std::string cmd = std::string(SUITE_SYSTEM_PYTHON) + " " + SUITE_TEST_DATA + "dxf_audit.py";
+  for (const auto& d : dxfs) cmd += " '" + d + "'";
+  const std::string audit = RunCommand(cmd + " 2>&1");
+  if (audit.find("No module named") != std::string::npos) GTEST_SKIP() << "ezdxf is not installed";
+  std::istringstream lines(audit);
+  int files = 0;
+  for (std::string l; std::getline(lines, l);) {
+    std::istringstream f(l);
+    std::string tag, path;
+    int errors = -1, entities = 0;
+    f >> tag >> path >> errors >> entities;
+    EXPECT_EQ(tag, "AUDIT") << l;
+    EXPECT_EQ(errors, 0) << path;
+    EXPECT_GT(entities, 0) << path;
+    ++files;
+  }
+  EXPECT_EQ(files, int(dxfs.size()));
+
+  if (access(kSoffice, X_OK) != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  const fs::path out = work.dir / "lo";
+  fs::create_directories(out);
+  const std::string profile = "file:///tmp/lintun-calc-lo-" + std::to_string(getpid());
+  std::string lo = std::string(kSoffice) + " --headless -env:UserInstallation=" + profile +
+                   " --convert-to txt:Text --outdir '" + out.string() + "'";
+  for (const auto& r : rtfs) lo += " '" + r + "'";
+  std::system((lo + " >/dev/null 2>&1").c_str());
+  std::system(("rm -rf /tmp/lintun-calc-lo-" + std::to_string(getpid())).c_str());
+  for (int type = 0; type < CLiningItem::kSectionTypes; ++type) {
+    SCOPED_TRACE(type);
+    const fs::path txt = out / ("T" + std::to_string(type) + "_HTL_JT.txt");
+    ASSERT_TRUE(fs::exists(txt)) << "LibreOffice could not read the book";
+    const std::string text = enc::StoredToUtf8(Slurp(txt));
+    EXPECT_NE(text.find("Varnoth隧洞衬砌计算"), std::string::npos);
+    EXPECT_NE(text.find("[ 衬砌参数 ]"), std::string::npos);
+    EXPECT_NE(text.find("达到各点设定抗力条件和法向位移一致"), std::string::npos);
+    EXPECT_NE(text.find("裂缝宽度验算"), std::string::npos);
+    EXPECT_EQ(text.find("VarnothScript"), std::string::npos);
+  }
+}
+
+// A shape that cannot be formed stops the calculation with its own text and
+// leaves the results of the previous run as they were.
+TEST(LiningItemCalculate, ABadShapeWritesNothingAndKeepsTheEarlierResults) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 6;
+  ASSERT_GE(item.Calculate(work.str(), "A"), 0);
+  const std::string before = Slurp(work.dir / "A_HTL_M.DXF");
+  auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(6));
+  s.m_values[3] = 0.5f;  // narrower than the invert arc's chord
+  ClearMessageLog();
+  EXPECT_EQ(item.Calculate(work.str(), "A"), kRunBadInput);
+  bool told = false;
+  for (const auto& m : MessageLog()) told |= m.level == 201 && m.text == "底部半宽太小，请修改数据再算！";
+  EXPECT_TRUE(told);
+  EXPECT_EQ(Slurp(work.dir / "A_HTL_M.DXF"), before);
+  EXPECT_EQ(item.GetResultNum(), 9);
+}

@@ -1,0 +1,181 @@
+#include <cmath>
+
+#include "item/LiningItem.h"
+#include "sections/LiningShapes.h"
+
+namespace lining {
+
+namespace {
+constexpr float kDeg = kPi / 180.0f;
+const char* const kSupportNames[] = {"铰支", "固定支座", "弹性支座"};
+
+float Rise(float R, float alphaDeg) { return (1 - std::cos(alphaDeg * kDeg)) * R; }
+}  // namespace
+
+int CLiningArch::ReadOwn(FILE* fp) {
+  CLiningArch c = *this;
+  if (!ReadSectionLine(fp, "%f,%f,%f", &c.m_fRadius, &c.m_fAngleLeft, &c.m_fAngleRight)) return -1;
+  if (!ReadSectionLine(fp, "%f,%f,%f", &c.m_fLeftFootThickness, &c.m_fRightFootThickness, &c.m_fCrownThickness))
+    return -1;
+  if (!ReadSectionLine(fp, "%d,%d,%d,%f,%f", &c.m_nSymmetric, &c.m_nLeftSupport, &c.m_nRightSupport,
+                       &c.m_fLeftSupportK, &c.m_fRightSupportK))
+    return -1;
+  if (!ReadSectionLine(fp, "%f,%f", &c.m_fLeftResistK, &c.m_fRightResistK)) return -1;
+  if (!c.CheckShape().empty()) return -1;
+  m_nSymmetric = c.m_nSymmetric;
+  m_fRadius = c.m_fRadius;
+  m_fAngleLeft = c.m_fAngleLeft;
+  m_fAngleRight = c.m_fAngleRight;
+  m_fLeftFootThickness = c.m_fLeftFootThickness;
+  m_fRightFootThickness = c.m_fRightFootThickness;
+  m_fCrownThickness = c.m_fCrownThickness;
+  m_nLeftSupport = c.m_nLeftSupport;
+  m_nRightSupport = c.m_nRightSupport;
+  m_fLeftSupportK = c.m_fLeftSupportK;
+  m_fRightSupportK = c.m_fRightSupportK;
+  m_fLeftResistK = c.m_fLeftResistK;
+  m_fRightResistK = c.m_fRightResistK;
+  return 0;
+}
+
+void CLiningArch::WriteOwn(FILE* fp) const {
+  fprintf(fp, "%f,%f,%f\n", m_fRadius, m_fAngleLeft, m_fAngleRight);
+  fprintf(fp, "%f,%f,%f\n", m_fLeftFootThickness, m_fRightFootThickness, m_fCrownThickness);
+  fprintf(fp, "%d,%d,%d,%f,%f\n", m_nSymmetric, m_nLeftSupport, m_nRightSupport, m_fLeftSupportK, m_fRightSupportK);
+  fprintf(fp, "%f,%f\n", m_fLeftResistK, m_fRightResistK);
+}
+
+std::string CLiningArch::CheckShape() const {
+  if (m_nSymmetric != 0 && m_nSymmetric != 1) return "结构对称标志只能为0或1!";
+  if (m_nLeftSupport < 0 || m_nLeftSupport > 2 || m_nRightSupport < 0 || m_nRightSupport > 2)
+    return "支座类型超出范围(铰支、固定支座、弹性支座)!";
+  if (!(m_fRadius >= 0.01f)) return "拱半径太小，请修改数据再算！";
+  for (float a : {m_fAngleLeft, m_fAngleRight})
+    if (!(a >= 1 && a <= 90)) return "拱角超出范围(1~90度)!";
+  for (float t : {m_fLeftFootThickness, m_fRightFootThickness, m_fCrownThickness})
+    if (!(t >= 0.001f)) return "衬砌厚度太小，请修改数据再算！";
+  for (float k : {m_fLeftSupportK, m_fRightSupportK, m_fLeftResistK, m_fRightResistK})
+    if (!(k >= 0)) return "弹抗系数不能小于0!";
+  return {};
+}
+
+void CLiningArch::GetExtent(CFRect& r) const {
+  const float fL = Rise(m_fRadius, m_fAngleLeft), fR = Rise(m_fRadius, RightAngle());
+  const float right = m_fRadius * std::sin(RightAngle() * kDeg);
+  r.SetRect(-m_fRadius * std::sin(m_fAngleLeft * kDeg), 0, right, std::max(fL, fR));
+}
+
+float CLiningArch::GetHeight(int side) const {
+  return side || m_nSymmetric ? Rise(m_fRadius, m_fAngleLeft) : Rise(m_fRadius, m_fAngleRight);
+}
+
+float CLiningArch::GetHalfWidth(int side) const {
+  if (m_nSymmetric) return CLiningSection::GetHalfWidth(side);
+  return m_fRadius * std::sin((side ? m_fAngleLeft : m_fAngleRight) * kDeg);
+}
+
+int CLiningArch::FormSupportRows(double* B, int side) const {
+  return side ? SupportBoundary(m_nLeftSupport, B, m_fLeftSupportK, m_fLeftFootThickness, m_fE, 1)
+              : SupportBoundary(RightSupport(), B, RightSupportK(), RightFoot(), m_fE, 0);
+}
+
+std::vector<LiningMember> CLiningArch::Chain(bool whole) const {
+  const float fL = Rise(m_fRadius, m_fAngleLeft), fR = Rise(m_fRadius, RightAngle());
+  LiningMember left;
+  left.kind = MemberKind::Arch;
+  left.radius = m_fRadius;
+  left.angle = m_fAngleLeft * kDeg;
+  left.t0 = m_fLeftFootThickness;
+  left.t1 = m_fCrownThickness;
+  left.k = m_fLeftResistK;
+  left.direction = 1;
+  left.heading = "\n拱(从拱脚向拱顶等分%d段):\n\n";
+  if (!whole) return {left};
+  left.y0 = fR >= fL ? fR - fL : 0;
+  left.heading = "\n左拱(从拱脚向拱顶等分%d段):\n\n";
+  LiningMember right = left;
+  right.angle = RightAngle() * kDeg;
+  right.t0 = m_fCrownThickness;
+  right.t1 = RightFoot();
+  right.k = RightResistK();
+  right.y0 = fL > fR ? fL - fR : 0;
+  right.x0 = m_fRadius * std::sin(m_fAngleLeft * kDeg);
+  right.direction = 0;
+  right.heading = "\n右拱(从拱顶向拱脚等分%d段):\n\n";
+  return {left, right};
+}
+
+int CLiningArch::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  auto elastic = [](int kind) { return kind == 2; };
+  if (m_nSymmetric) {
+    fprintf_stored(fp, "    拱半径：            \t\t%10.3f(m)\n", m_fRadius);
+    fprintf_stored(fp, "    半拱角：            \t\t%10.3f(度)\n", m_fAngleLeft);
+    fprintf_stored(fp, "    拱脚厚度：          \t\t%10.3f(m)\n", m_fLeftFootThickness);
+    fprintf_stored(fp, "    拱顶厚度：          \t\t%10.3f(m)\n", m_fCrownThickness);
+    fprintf_stored(fp, "    支座类型：          \t\t\t%s\n", kSupportNames[m_nLeftSupport]);
+    if (elastic(m_nLeftSupport)) fprintf_stored(fp, "    支座弹性抗力系数：  \t\t%10.3f(MN/m3)\n", m_fLeftSupportK);
+    fprintf_stored(fp, "    围岩弹性抗力系数：  \t\t%10.3f(MN/m3)\n", m_fLeftResistK);
+  } else {
+    fprintf_stored(fp, "    拱半径：            \t\t%10.3f(m)\n", m_fRadius);
+    fprintf_stored(fp, "    左侧拱角：          \t\t%10.3f(度)\n", m_fAngleLeft);
+    fprintf_stored(fp, "    拱顶厚度：          \t\t%10.3f(m)\n", m_fCrownThickness);
+    fprintf_stored(fp, "    左侧拱脚厚度：      \t\t%10.3f(m)\n", m_fLeftFootThickness);
+    fprintf_stored(fp, "    左侧支座类型：      \t\t\t%s\n", kSupportNames[m_nLeftSupport]);
+    if (elastic(m_nLeftSupport)) fprintf_stored(fp, "    左侧支座弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fLeftSupportK);
+    fprintf_stored(fp, "    左侧围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fLeftResistK);
+    fprintf_stored(fp, "    右侧拱角：          \t\t%10.3f(度)\n", m_fAngleRight);
+    fprintf_stored(fp, "    右侧拱脚厚度：      \t\t%10.3f(m)\n", m_fRightFootThickness);
+    fprintf_stored(fp, "    右侧支座类型：      \t\t\t%s\n", kSupportNames[m_nRightSupport]);
+    if (elastic(m_nRightSupport)) fprintf_stored(fp, "    右侧支座弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fRightSupportK);
+    fprintf_stored(fp, "    右侧围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fRightResistK);
+  }
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
+}
+
+int CLiningArch::Finish(FILE* report, const std::vector<LiningMember>& chain, int outcome) {
+  m_Chain.clear();
+  if (outcome < 0) {
+    WriteFailure(report, outcome);
+    return outcome;
+  }
+  m_Chain = chain;
+  WriteConclusion(report, m_Result);
+  for (int j = 0; j < int(chain.size()); ++j) WriteMemberTable(report, chain[size_t(j)], m_Result, j);
+  WriteSupportBlocks(report, m_Result);
+  return outcome;
+}
+
+int CLiningArch::Calculate(FILE* report) {
+  if (!report) return kRunNoStream;
+  if (!IsSymmetric()) return CalculateWhole(report);
+  if (Segments() < 1) return kRunNoStream;
+  if (!CheckShape().empty()) {
+    WriteFailure(report, kRunBadInput);
+    return kRunBadInput;
+  }
+  const auto chain = Chain(false);
+  double Bs[18], Be[18];
+  FormSupportRows(Bs, 1);
+  FormElasticSupportMatrix(0, Be, 50000.0f, 1, 1, 1, 1);
+  m_Result = RunChain(chain, Bs, Be, 1, false);
+  return Finish(report, chain, m_Result.outcome);
+}
+
+int CLiningArch::CalculateWhole(FILE* report) {
+  if (!report || Segments() < 1) return kRunNoStream;
+  if (!CheckShape().empty()) {
+    WriteFailure(report, kRunBadInput);
+    return kRunBadInput;
+  }
+  const auto chain = Chain(true);
+  double Bs[18], Be[18];
+  FormSupportRows(Bs, 1);
+  FormSupportRows(Be, 0);
+  m_Result = RunChain(chain, Bs, Be, 1, false);
+  return Finish(report, chain, m_Result.outcome);
+}
+
+}  // namespace lining

@@ -1,0 +1,1011 @@
+#include "sections/LiningSection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <limits>
+
+#include "calcore/ColumnFrontEnd.h"
+#include "calcore/LieFen.h"
+#include "codebook/material.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/varscript.h"
+#include "item/LiningItem.h"
+
+namespace lining {
+
+namespace {
+// Runge–Kutta stage nodes, weights and the factor of the previous stage.
+constexpr double kNode[4] = {0.0, 0.5, 0.5, 1.0};
+constexpr double kWeight[4] = {0.16666667f, 0.33333334f, 0.33333334f, 0.16666667f};
+constexpr double kPrev[4] = {0.0, 0.5, 0.5, 1.0};
+// A pivot this much smaller than its row's original size means a dependent row.
+constexpr double kPivotTol = 1e-12;
+// Closing rows whose residual exceeds this share of their size lost too many digits.
+constexpr double kResidualTol = 1e-6;
+// Share of the chain's load that may stay unbalanced by integration alone.
+constexpr double kBalanceTol = 1e-4;
+constexpr double kWaterUnitWeight = 10.0;  // kN/m3
+constexpr double kPosTol = 0.0001;
+
+void Identity(double* T) {
+  std::fill(T, T + 36, 0.0);
+  for (int r = 0; r < 6; ++r) T[r * 6 + r] = 1.0;
+}
+
+// printf into a string, for the coloured texts of the book.
+std::string TextV(const char* fmt, va_list ap) {
+  char buf[512];
+  vsnprintf(buf, sizeof buf, fmt, ap);
+  return buf;
+}
+__attribute__((format(printf, 1, 2))) std::string TextS(const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::string s = TextV(fmt, ap);
+  va_end(ap);
+  return s;
+}
+#define Text(...) TextS(__VA_ARGS__).c_str()
+
+void Copy6(double* dst, const double* src) { std::copy(src, src + 36, dst); }
+
+// y = A·x for 6×6 A.
+void Apply(const double* A, const double* x, double* y) {
+  for (int r = 0; r < 6; ++r) {
+    double s = 0;
+    for (int c = 0; c < 6; ++c) s += A[r * 6 + c] * x[c];
+    y[r] = s;
+  }
+}
+}  // namespace
+
+int New_gaussj(double* a, int n, double* b, int m) {
+  std::vector<int> indxc(static_cast<size_t>(n)), indxr(static_cast<size_t>(n)), ipiv(static_cast<size_t>(n), 0);
+  std::vector<double> rowSize(size_t(n), 0.0);
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) rowSize[size_t(r)] = std::max(rowSize[size_t(r)], std::fabs(a[r * n + c]));
+  for (int step = 0; step < n; ++step) {
+    double big = -1.0;
+    int irow = -1, icol = -1;
+    for (int j = 0; j < n; ++j) {
+      if (ipiv[size_t(j)] == 1) continue;
+      for (int k = 0; k < n; ++k) {
+        if (ipiv[size_t(k)] != 0) continue;
+        // Rows are compared by their share of their own size, so a row of
+        // kilonewtons does not crowd out a row of ones.
+        const double scale = rowSize[size_t(j)] > 0 ? rowSize[size_t(j)] : 1.0;
+        const double v = std::fabs(a[j * n + k]) / scale;
+        if (v >= big) {
+          big = v;
+          irow = j;
+          icol = k;
+        }
+      }
+    }
+    if (irow < 0 || big <= kPivotTol) return -1;
+    ++ipiv[size_t(icol)];
+    if (irow != icol) {
+      for (int l = 0; l < n; ++l) std::swap(a[irow * n + l], a[icol * n + l]);
+      for (int l = 0; l < m; ++l) std::swap(b[irow * m + l], b[icol * m + l]);
+      std::swap(rowSize[size_t(irow)], rowSize[size_t(icol)]);
+    }
+    indxr[size_t(step)] = irow;
+    indxc[size_t(step)] = icol;
+    const double pivinv = 1.0 / a[icol * n + icol];
+    a[icol * n + icol] = 1.0;
+    for (int l = 0; l < n; ++l) a[icol * n + l] *= pivinv;
+    for (int l = 0; l < m; ++l) b[icol * m + l] *= pivinv;
+    for (int ll = 0; ll < n; ++ll) {
+      if (ll == icol) continue;
+      const double dum = a[ll * n + icol];
+      a[ll * n + icol] = 0.0;
+      for (int l = 0; l < n; ++l) a[ll * n + l] -= a[icol * n + l] * dum;
+      for (int l = 0; l < m; ++l) b[ll * m + l] -= b[icol * m + l] * dum;
+    }
+  }
+  for (int l = n - 1; l >= 0; --l) {
+    if (indxr[size_t(l)] == indxc[size_t(l)]) continue;
+    for (int k = 0; k < n; ++k) std::swap(a[k * n + indxr[size_t(l)]], a[k * n + indxc[size_t(l)]]);
+  }
+  return 0;
+}
+
+void MatMul(double* c, const double* a, const double* b, int m, int k, int n) {
+  std::vector<double> out(size_t(m * n), 0.0);  // c may alias a or b
+  for (int i = 0; i < m; ++i)
+    for (int j = 0; j < n; ++j) {
+      double s = 0;
+      for (int l = 0; l < k; ++l) s += a[i * k + l] * b[l * n + j];
+      out[size_t(i * n + j)] = s;
+    }
+  std::copy(out.begin(), out.end(), c);
+}
+
+CLiningSection::CLiningSection() = default;
+
+int CLiningSection::Segments() const { return m_pItem ? m_pItem->m_nSegments : 10; }
+
+const CLiningLoads& CLiningSection::GetLoads() const {
+  static const CLiningLoads kNone{};
+  return m_pItem ? m_pItem->m_Loads : kNone;
+}
+
+double CLiningSection::Factor(int loadKind) const {
+  static const CLiningCombination kDefault;
+  const CLiningCombination& c = m_pItem ? m_pItem->m_Comb : kDefault;
+  return c.Factor(loadKind, m_nCalcKind);
+}
+
+int CLiningSection::IsLoadSymmetric() const { return !IsOpenSection() || GetLoads().m_bSymmetric == 1; }
+
+float CLiningSection::GetHeight(int) const {
+  CFRect r;
+  GetExtent(r);
+  return r.Height();
+}
+
+float CLiningSection::GetHalfWidth(int) const {
+  CFRect r;
+  GetExtent(r);
+  return r.Width() / 2;
+}
+
+// ---------------------------------------------------------------- data file
+
+std::string CLiningSection::CheckCommon() const {
+  if (!(m_fE > 0)) return "衬砌弹性模量必须大于0!";
+  if (m_nIterMax < 1 || m_nIterMax > 1000000) return "最大迭代次数超出范围(1~1000000)!";
+  if (m_nCheckLevel != 0 && m_nCheckLevel != 1) return "抗力验证要求只能为0或1!";
+  return {};
+}
+
+int CLiningSection::ReadParams(FILE* fp) {
+  if (!fp) return -1;
+  float sc[7];
+  float E, disp, load;
+  int iter, level;
+  if (!ReadSectionLine(fp, "%f,%f,%f,%f,%f,%f,%f,%d,%f,%d,%f,%f", &sc[0], &sc[1], &sc[2], &sc[3], &sc[4], &sc[5], &E,
+                       &iter, &sc[6], &level, &disp, &load))
+    return -1;
+  const float oldE = m_fE;
+  const int oldIter = m_nIterMax, oldLevel = m_nCheckLevel;
+  m_fE = E;
+  m_nIterMax = iter <= 0 ? 1 : iter;
+  m_nCheckLevel = level;
+  const bool ok = CheckCommon().empty();
+  m_fE = oldE;
+  m_nIterMax = oldIter;
+  m_nCheckLevel = oldLevel;
+  if (!ok) return -1;
+  // The shape reads its own lines into a copy of itself through ReadOwn; the
+  // common values are taken only with them.
+  if (ReadOwn(fp) != 0) return -1;
+  std::copy(sc, sc + 7, m_fDiagScale);
+  m_fE = E;
+  m_nIterMax = iter <= 0 ? 1 : iter;
+  m_nCheckLevel = level;
+  m_fDispTol = disp;
+  m_fLoadScale = load;
+  return 0;
+}
+
+int CLiningSection::WriteParams(FILE* fp) const {
+  if (!fp) return -1;
+  fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%d,%f,%d,%f,%f\n", m_fDiagScale[0], m_fDiagScale[1], m_fDiagScale[2],
+          m_fDiagScale[3], m_fDiagScale[4], m_fDiagScale[5], m_fE, m_nIterMax, m_fDiagScale[6], m_nCheckLevel,
+          m_fDispTol, m_fLoadScale);
+  WriteOwn(fp);
+  return 0;
+}
+
+// ---------------------------------------------------------------- transfer
+
+void CLiningSection::SystemMatrix(const LiningMember& m, double s, double t, int flag, double* A) const {
+  (void)s;
+  std::fill(A, A + 36, 0.0);
+  const double rinv = m.IsCurved() ? 1.0 / m.radius : 0.0;
+  A[0 * 6 + 1] = -rinv;
+  A[1 * 6 + 0] = rinv;
+  A[1 * 6 + 4] = flag ? double(m.k) / m_fE : 0.0;
+  A[2 * 6 + 1] = -1.0;
+  A[3 * 6 + 0] = 1.0 / t;
+  A[3 * 6 + 4] = -rinv;
+  A[4 * 6 + 3] = rinv;
+  A[4 * 6 + 5] = 1.0;
+  A[5 * 6 + 2] = 12.0 / (t * t * t);
+}
+
+namespace {
+double StageThickness(int n, int i, int stage, double t0, double t1) {
+  const double a = t0 + (t1 - t0) * i / n;
+  const double b = t0 + (t1 - t0) * (i + 1) / n;
+  return stage == 0 ? a : stage == 3 ? b : 0.5 * (a + b);
+}
+
+// One RK4 step of the homogeneous system from the identity.
+void RungeKuttaMatrix(const double (&A)[4][36], double h, double* T) {
+  double K[36], prev[36], tmp[36];
+  Identity(T);
+  std::fill(prev, prev + 36, 0.0);
+  for (int j = 0; j < 4; ++j) {
+    // K_j = h·A_j·(I + f_j·K_{j−1})
+    Identity(tmp);
+    for (int e = 0; e < 36; ++e) tmp[e] += kPrev[j] * prev[e];
+    MatMul(K, A[j], tmp, 6, 6, 6);
+    for (int e = 0; e < 36; ++e) K[e] *= h;
+    for (int e = 0; e < 36; ++e) T[e] += kWeight[j] * K[e];
+    Copy6(prev, K);
+  }
+}
+}  // namespace
+
+int CLiningSection::StraightSegmentMatrix(int n, int i, float L, float t0, float t1, int f0, int fm, int f1, float K,
+                                          double* T) const {
+  if (n <= 0 || i < 0 || i >= n || !T) return -1;
+  LiningMember m;
+  m.kind = MemberKind::Wall;
+  m.length = L;
+  m.k = K;
+  const double h = double(L) / n;
+  const int flags[4] = {f0, fm, fm, f1};
+  double A[4][36];
+  for (int j = 0; j < 4; ++j) SystemMatrix(m, (i + kNode[j]) * h, StageThickness(n, i, j, t0, t1), flags[j], A[j]);
+  RungeKuttaMatrix(A, h, T);
+  return 0;
+}
+
+int CLiningSection::CurvedSegmentMatrix(int n, int i, float R, float theta, float t0, float t1, int f0, int fm, int f1,
+                                        float K, double* T) const {
+  if (n <= 0 || i < 0 || i >= n || !T || !(R > 0)) return -1;
+  LiningMember m;
+  m.kind = MemberKind::Arch;
+  m.radius = R;
+  m.angle = theta;
+  m.k = K;
+  const double h = double(R) * theta / n;
+  const int flags[4] = {f0, fm, fm, f1};
+  double A[4][36];
+  for (int j = 0; j < 4; ++j) SystemMatrix(m, (i + kNode[j]) * h, StageThickness(n, i, j, t0, t1), flags[j], A[j]);
+  RungeKuttaMatrix(A, h, T);
+  return 0;
+}
+
+int CLiningSection::FormRotationMatrix(double* T, double angle) {
+  if (!T) return -1;
+  std::fill(T, T + 36, 0.0);
+  const double c = std::cos(angle), s = std::sin(angle);
+  for (int base : {0, 3}) {
+    T[base * 6 + base] = c;
+    T[base * 6 + base + 1] = -s;
+    T[(base + 1) * 6 + base] = s;
+    T[(base + 1) * 6 + base + 1] = c;
+  }
+  T[2 * 6 + 2] = 1.0;
+  T[5 * 6 + 5] = 1.0;
+  return 0;
+}
+
+int CLiningSection::FormElasticSupportMatrix(int kind, double* B, float K, float b, float b3, float E,
+                                             int reverse) const {
+  if (!B || kind < 0 || kind > 3) return -1;
+  std::fill(B, B + 18, 0.0);
+  static const int kRows[3][3] = {{kQ, kU, kW}, {kM, kU, kV}, {kU, kV, kW}};
+  if (kind < 3) {
+    for (int r = 0; r < 3; ++r) B[r * 6 + kRows[kind][r]] = 1.0;
+    return 0;
+  }
+  if (E < 0.00001f) {
+    tell_error(101, "警告：求弹性支座的边界矩阵中弹性模量E小于等于0!");
+    E = 0.00001f;
+  }
+  const double sign = reverse ? -1.0 : 1.0;
+  B[0 * 6 + kN] = 1.0;
+  B[0 * 6 + kU] = sign * double(K) * b / E;
+  B[1 * 6 + kM] = 1.0;
+  B[1 * 6 + kW] = sign * double(K) * b3 / E;
+  B[2 * 6 + kV] = 1.0;
+  return 0;
+}
+
+int CLiningSection::SupportBoundary(int kind, double* B, float K, float width, float E, int reverse) const {
+  if (kind < 0 || kind > 2) return -1;
+  return FormElasticSupportMatrix(kind + 1, B, K, width, width * width * width / 12.0f, E, reverse);
+}
+
+// ---------------------------------------------------------------- loads
+
+double CLiningSection::VerticalRockPressure(double x, int top) const {
+  const CLiningLoads& L = GetLoads();
+  const double a = GetHalfWidth(1), b = GetHalfWidth(0);
+  const double p1 = top ? L.m_fTopSide : L.m_fBottomSide;
+  const double p2 = top ? L.m_fTopMid : L.m_fBottomMid;
+  const double p3 = top ? L.m_fTopRight : L.m_fBottomRight;
+  if (x < -kPosTol || x > a + b + kPosTol) return 0.0;
+  if (x < a + kPosTol) return a > 0 ? p1 + (p2 - p1) * x / a : p2;
+  if (!(b > 0)) return p2;
+  return IsLoadSymmetric() ? p2 + (x - a) * (p1 - p2) / b : p2 + (x - a) * (p3 - p2) / b;
+}
+
+double CLiningSection::LateralRockPressure(double y, int side) const {
+  const CLiningLoads& L = GetLoads();
+  if (y < -kPosTol) return 0.0;
+  const double H = GetHeight(side);
+  double upper = L.m_fSideUpper, lower = L.m_fSideLower;
+  if (IsOpenSection() && side == 0) {
+    if (IsShapeSymmetric()) {
+      if (!IsLoadSymmetric()) upper = L.m_fRightUpper, lower = L.m_fRightLower;
+    } else if (IsLoadSymmetric()) {
+      lower = upper + (lower - upper) * H / GetHeight(1);
+    } else {
+      upper = L.m_fRightUpper, lower = L.m_fRightLower;
+    }
+  }
+  if (!(H > 0) || y > H + kPosTol) return 0.0;
+  return upper + (H - y) * (lower - upper) / H;
+}
+
+namespace {
+// Angle of a lower arc's normal from the downward vertical at local position pos.
+double LowerArcAngle(const LiningMember& m, int n, double pos) {
+  const double pe = m.phiEnd, th = m.angle;
+  return m.direction ? pe - th + pos * th / n : pe - pos * th / n;
+}
+}  // namespace
+
+void CLiningSection::MemberPoint(const LiningMember& m, int n, double pos, double& x, double& y, double& nx,
+                                 double& ny) const {
+  const double h = m.ArcLength() / n;
+  switch (m.kind) {
+    case MemberKind::Floor:
+      x = m.x0 + m.length - pos * h, y = m.y0, nx = 0, ny = -1;
+      return;
+    case MemberKind::Roof:
+      x = m.x0 + pos * h, y = m.y0, nx = 0, ny = 1;
+      return;
+    case MemberKind::Wall:
+      y = m.direction ? m.y0 + pos * h : m.y0 + m.length - pos * h;
+      x = m.x0, nx = m.direction ? -1 : 1, ny = 0;
+      return;
+    case MemberKind::Arch: {
+      const double th = m.angle;
+      const double phi = m.direction ? th - pos * th / n : pos * th / n;
+      const double s = std::sin(phi), c = std::cos(phi);
+      y = m.radius * (c - std::cos(th)) + m.y0;
+      x = m.direction ? m.x0 + m.radius * (std::sin(th) - s) : m.x0 + m.radius * s;
+      nx = m.direction ? -s : s, ny = c;
+      return;
+    }
+    case MemberKind::Invert: {
+      const double phi = pos * double(m.angle) / n;
+      const double s = std::sin(phi), c = std::cos(phi);
+      y = m.radius * (1 - c) + m.y0;
+      x = GetHalfWidth(1) - m.radius * s;
+      nx = -s, ny = -c;
+      return;
+    }
+    case MemberKind::Fillet: {
+      const double psi = pos * double(m.angle) / n;
+      const double s = std::sin(psi), c = std::cos(psi);
+      y = m.radius * (1 - c) + m.y0;
+      x = m.x0 + m.radius * (1 - s);
+      nx = -s, ny = -c;
+      return;
+    }
+    case MemberKind::LowerArc: {
+      const double phi = LowerArcAngle(m, n, pos);
+      const double s = std::sin(phi), c = std::cos(phi);
+      y = m.radius * (std::cos(double(m.phiEnd) - m.angle) - c) + m.y0;
+      x = m.x0 + m.radius * (std::sin(double(m.phiEnd)) - s);
+      nx = -s, ny = -c;
+      if (!m.direction) x = GetHalfWidth(0) + GetHalfWidth(1) - x, nx = -nx;
+      return;
+    }
+    case MemberKind::UpperArc: {
+      const double pe = m.phiEnd, th = m.angle;
+      const double phi = m.direction ? pe - pos * th / n : (pe - th) + pos * th / n;
+      const double s = std::sin(phi), c = std::cos(phi);
+      y = m.radius * (c - std::cos(pe)) + m.y0;
+      x = m.direction ? m.radius * (std::sin(pe) - s) : m.radius * (s - std::sin(pe - th)) + m.x0;
+      nx = m.direction ? -s : s, ny = c;
+      return;
+    }
+  }
+}
+
+void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t, double& qt, double& qn) const {
+  const CLiningLoads& L = GetLoads();
+  const double gamma = L.m_bSelfWeight ? L.m_fUnitWeight : 0.0;
+  double V = 0, E = 0, G = 0, g = t * gamma, y = 0;
+  int top = 1;
+  double s = 0, c = 1;
+  const double h = m.ArcLength() / n;
+  switch (m.kind) {
+    case MemberKind::Floor: {
+      const double x = m.x0 + m.length - pos * h;
+      y = m.y0;
+      V = VerticalRockPressure(x, 0);
+      G = L.m_fOtherGrout;
+      top = 0;
+      break;
+    }
+    case MemberKind::Roof: {
+      const double x = m.x0 + pos * h;
+      y = m.y0;
+      V = VerticalRockPressure(x, 1);
+      G = x > L.m_fRoofGroutStart - 0.001 ? L.m_fCrownGrout : 0.0;
+      break;
+    }
+    case MemberKind::Wall:
+      y = m.direction ? m.y0 + pos * h : m.y0 + m.length - pos * h;
+      E = LateralRockPressure(y, m.direction);
+      G = L.m_fOtherGrout;
+      break;
+    case MemberKind::Arch: {
+      const double th = m.angle;
+      const double phi = m.direction ? th - pos * th / n : pos * th / n;
+      s = std::sin(phi);
+      c = std::cos(phi);
+      y = m.radius * (c - std::cos(th)) + m.y0;
+      const double x = m.direction ? m.x0 + m.radius * (std::sin(th) - s) : m.x0 + m.radius * s;
+      V = VerticalRockPressure(x, 1);
+      E = LateralRockPressure(y, m.direction);
+      G = phi < L.m_fGroutAngle * kPi / 180.0 + 0.01 ? L.m_fCrownGrout : 0.0;
+      break;
+    }
+    case MemberKind::Invert: {
+      const double phi = pos * double(m.angle) / n;
+      s = std::sin(phi);
+      c = std::cos(phi);
+      y = m.radius * (1 - c) + m.y0;
+      const double x = GetHalfWidth(1) - m.radius * s;
+      V = VerticalRockPressure(x, 0);
+      E = LateralRockPressure(y, 1);
+      G = L.m_fOtherGrout;
+      top = 0;
+      break;
+    }
+    case MemberKind::Fillet: {
+      // The fillet's own position: its points lie between the wall foot and
+      // the floor end, not about the centre line, so the bottom pressure is
+      // the one under the fillet.
+      const double psi = pos * double(m.angle) / n;
+      s = std::sin(psi);
+      c = std::cos(psi);
+      y = m.radius * (1 - c) + m.y0;
+      V = VerticalRockPressure(m.x0 + m.radius * (1 - s), 0);
+      E = LateralRockPressure(y, 1);
+      G = L.m_fOtherGrout;
+      top = 0;  // bottom pressure and the grouting of the lower members take their own factors
+      break;
+    }
+    case MemberKind::LowerArc: {
+      // Side arcs below the springing: upwards on the left, downwards on the right.
+      const double phi = LowerArcAngle(m, n, pos);
+      s = std::sin(phi);
+      c = std::cos(phi);
+      y = m.radius * (std::cos(double(m.phiEnd) - m.angle) - c) + m.y0;
+      double x = m.x0 + m.radius * (std::sin(double(m.phiEnd)) - s);
+      if (!m.direction) x = GetHalfWidth(0) + GetHalfWidth(1) - x;
+      V = IsOpenSection() ? 0.0 : VerticalRockPressure(x, 0);
+      E = LateralRockPressure(y, m.direction);
+      G = L.m_fOtherGrout;
+      top = 0;
+      break;
+    }
+    case MemberKind::UpperArc: {
+      const double pe = m.phiEnd, th = m.angle;
+      const double phi = m.direction ? pe - pos * th / n : (pe - th) + pos * th / n;
+      s = std::sin(phi);
+      c = std::cos(phi);
+      y = m.radius * (c - std::cos(pe)) + m.y0;
+      const double x = m.direction ? m.radius * (std::sin(pe) - s) : m.radius * (s - std::sin(pe - th)) + m.x0;
+      V = VerticalRockPressure(x, 1);
+      E = LateralRockPressure(y, m.direction);
+      if (m_nCrownGroutOnArcs)
+        G = phi < L.m_fGroutAngle * kPi / 180.0 + 0.01 ? L.m_fCrownGrout : 0.0;
+      else
+        G = L.m_fOtherGrout;
+      break;
+    }
+  }
+  double win = L.m_fInnerHead > y ? kWaterUnitWeight * (L.m_fInnerHead - y) : 0.0;
+  double wout = y < L.m_fOuterHead ? kWaterUnitWeight * L.m_fBeta * (L.m_fOuterHead - y) : 0.0;
+  V *= Factor(top ? kLoadTopRock : kLoadBottomRock);
+  E *= Factor(kLoadSideRock);
+  g *= Factor(kLoadSelfWeight);
+  G *= Factor(top ? kLoadCrownGrout : kLoadOtherGrout);
+  win *= Factor(kLoadInnerWater);
+  wout *= Factor(kLoadOuterWater);
+  switch (m.kind) {
+    case MemberKind::Floor:
+      qt = 0;
+      qn = V - win + wout + G - g;
+      break;
+    case MemberKind::Roof:
+      qt = 0;
+      qn = V - win + wout + G + g;
+      break;
+    case MemberKind::Wall:
+      qt = m.direction ? g : -g;
+      qn = E - win + wout + G;
+      break;
+    case MemberKind::Arch:
+      qt = (m.direction ? 1 : -1) * (-c * (E * s) + s * (V * c + g));
+      qn = s * (E * s) + c * (V * c + g) + G - win + wout;
+      break;
+    case MemberKind::Invert:
+    case MemberKind::Fillet:
+      qt = (E * s) * c - (V * c - g) * s;
+      qn = (E * s) * s + (V * c - g) * c + G - win + wout;
+      break;
+    case MemberKind::LowerArc:
+      qt = (m.direction ? 1 : -1) * ((E * s) * c - (V * c - g) * s);
+      qn = (E * s) * s + (V * c - g) * c + G - win + wout;
+      break;
+    case MemberKind::UpperArc:
+      qt = (m.direction ? 1 : -1) * (-c * (E * s) + s * (V * c + g));
+      qn = s * (E * s) + c * (V * c + g) + G - win + wout;
+      break;
+  }
+}
+
+void CLiningSection::SegmentLoad(const LiningMember& m, int n, int i, int f0, int fm, int f1, double* P) const {
+  const double h = m.ArcLength() / n;
+  const int flags[4] = {f0, fm, fm, f1};
+  double prev[6] = {0}, k[6], A[36];
+  std::fill(P, P + 6, 0.0);
+  for (int j = 0; j < 4; ++j) {
+    const double t = StageThickness(n, i, j, m.t0, m.t1);
+    SystemMatrix(m, (i + kNode[j]) * h, t, flags[j], A);
+    double x[6];
+    for (int e = 0; e < 6; ++e) x[e] = kPrev[j] * prev[e];
+    Apply(A, x, k);
+    double qt = 0, qn = 0;
+    LoadTerm(m, n, i + kNode[j], t, qt, qn);
+    for (int e = 0; e < 6; ++e) k[e] *= h;
+    k[kN] += qt;
+    k[kQ] += qn;
+    for (int e = 0; e < 6; ++e) P[e] += kWeight[j] * k[e];
+    std::copy(k, k + 6, prev);
+  }
+}
+
+// ---------------------------------------------------------------- trials
+
+int CLiningSection::CheckResistance(const LiningRunResult& r, std::vector<int>& flags, std::vector<int>& midFlags,
+                                    FILE* trace) const {
+  const int n = r.segments, m = r.members;
+  auto clamp = [](double v) { return std::clamp(v, -10000.0, 10000.0); };
+  if (trace) {
+    fprintf_stored(trace, "\n[ 抗力假设验证 ]\n假定抗力分布: \n");
+    for (int j = 0; j < m; ++j) {
+      for (int k = 0; k <= n; ++k) {
+        fprintf(trace, "%10d", flags[size_t(j * (n + 1) + k)]);
+        if (k < n && m_nCheckLevel) fprintf(trace, "%10d", midFlags[size_t(j * n + k)]);
+      }
+      fprintf(trace, "\n");
+    }
+    fprintf_stored(trace, "\n法向位移(mm): \n");
+  }
+  int agreed = 1;
+  const size_t last = size_t(m * (n + 1) - 1);
+  for (int j = 0; j < m; ++j) {
+    for (int k = 0; k <= n; ++k) {
+      const size_t p = size_t(j * (n + 1) + k);
+      const double d = r.states[p * 6 + kV];
+      const double next = p < last ? r.states[(p + 1) * 6 + kV] : d;
+      const int f = d > m_fResistTol ? 1 : 0;
+      if (f != flags[p]) {
+        agreed = 0;
+        flags[p] = f;
+        if (trace) VarnothScript_Text(trace, Text("%10.3f", clamp(d * 1000)), 0x0000FF, 1);
+      } else if (trace) {
+        fprintf(trace, "%10.3f", clamp(d * 1000));
+      }
+      if (k < n) {
+        const double mid = 0.5 * (d + next);
+        const int fm = mid > m_fResistTol ? 1 : 0;
+        int& stored = midFlags[size_t(j * n + k)];
+        if (fm != stored) {
+          if (m_nCheckLevel) {
+            agreed = 0;
+            if (trace) VarnothScript_Text(trace, Text("%10.3f", clamp(mid * 1000)), 0x0000FF, 1);
+          }
+          stored = fm;
+        } else if (m_nCheckLevel && trace) {
+          fprintf(trace, "%10.3f", clamp(mid * 1000));
+        }
+      }
+    }
+    if (trace) fprintf(trace, "\n");
+  }
+  if (trace) fprintf(trace, "\n");
+  return agreed;
+}
+
+namespace {
+// Transfer matrices, loads and chain of one trial.
+struct ChainWork {
+  std::vector<double> T, P;  // per segment
+  double chain[36], load[6];
+};
+}  // namespace
+
+LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& members, const double* Bstart,
+                                         const double* Bend, int initialFlag, bool closedShape) const {
+  LiningRunResult r;
+  const int n = Segments();
+  const int m = int(members.size());
+  r.members = m;
+  r.segments = n;
+  if (n < 1 || m < 1) return r;
+  if (std::isnan(Factor(0))) {
+    r.outcome = kRunBadInput;
+    return r;
+  }
+  for (const LiningMember& mb : members) {
+    // A member too short to integrate, or with no thickness, cannot be formed.
+    const bool straight = !mb.IsCurved();
+    if ((straight && mb.length < 0.001f) || (!straight && !(double(mb.radius) * mb.angle >= 0.0001)) ||
+        !(mb.t0 > 0) || !(mb.t1 > 0) || !(mb.k >= 0)) {
+      r.outcome = kRunBadSegment;
+      return r;
+    }
+  }
+  std::vector<int> flags(size_t(m * (n + 1)), initialFlag), mid(size_t(m * n), initialFlag);
+  std::vector<double> prev;
+  r.states.assign(size_t(m * (n + 1)) * 6, 0.0);
+  ChainWork w;
+  w.T.resize(size_t(m * n) * 36);
+  w.P.resize(size_t(m * n) * 6);
+  FILE* trace = m_pItem && m_pItem->m_bIntermediate ? m_pItem->m_pMidFile : nullptr;
+  int agreed = 0;
+  for (int trial = 0; trial < m_nIterMax; ++trial) {
+    tell_error1(1, "第%d次迭代\n", trial + 1);
+    if (trace) fprintf_stored(trace, "\n第%d次试算\n", trial + 1);
+    // Segment matrices and loads, member after member.
+    for (int j = 0; j < m; ++j) {
+      const LiningMember& mb = members[size_t(j)];
+      for (int i = 0; i < n; ++i) {
+        const int f0 = flags[size_t(j * (n + 1) + i)], f1 = flags[size_t(j * (n + 1) + i + 1)];
+        const int fm = mid[size_t(j * n + i)];
+        double* T = &w.T[size_t(j * n + i) * 36];
+        const int rc = mb.IsCurved() ? CurvedSegmentMatrix(n, i, mb.radius, mb.angle, mb.t0, mb.t1, f0, fm, f1, mb.k, T)
+                                     : StraightSegmentMatrix(n, i, mb.length, mb.t0, mb.t1, f0, fm, f1, mb.k, T);
+        if (rc != 0) {
+          r.outcome = kRunBadSegment;
+          return r;
+        }
+        SegmentLoad(mb, n, i, f0, fm, f1, &w.P[size_t(j * n + i) * 6]);
+      }
+    }
+    // Chain product and chain load.
+    Identity(w.chain);
+    std::fill(w.load, w.load + 6, 0.0);
+    double R[36], tmp[6];
+    for (int j = 0; j < m; ++j) {
+      const LiningMember& mb = members[size_t(j)];
+      if (j > 0) {
+        FormRotationMatrix(R, mb.joint);
+        MatMul(w.chain, R, w.chain, 6, 6, 6);
+        Apply(R, w.load, tmp);
+        std::copy(tmp, tmp + 6, w.load);
+      }
+      const double h = mb.ArcLength() / n;
+      for (int i = 0; i < n; ++i) {
+        const double* T = &w.T[size_t(j * n + i) * 36];
+        MatMul(w.chain, T, w.chain, 6, 6, 6);
+        Apply(T, w.load, tmp);
+        for (int e = 0; e < 6; ++e) w.load[e] = tmp[e] + h * w.P[size_t(j * n + i) * 6 + e];
+      }
+    }
+    // Closing rows: the start conditions, then the end conditions carried back.
+    double A[36], b[6] = {0, 0, 0, 0, 0, 0};
+    std::copy(Bstart, Bstart + 18, A);
+    MatMul(A + 18, Bend, w.chain, 3, 6, 6);
+    double BF[3];
+    MatMul(BF, Bend, w.load, 3, 6, 1);
+    for (int e = 0; e < 3; ++e) b[3 + e] = -BF[e];
+    double A0[36], b0[6];
+    std::copy(A, A + 36, A0);
+    std::copy(b, b + 6, b0);
+    int pinned = -1;
+    if (New_gaussj(A, 6, b, 1) != 0) {
+      if (!closedShape) {
+        r.outcome = kRunSingular;
+        return r;
+      }
+      // A closed lining on which the rock acts nowhere may move as a rigid
+      // body along its axis of symmetry. Both chain ends lie on that axis with
+      // their normals along it, so the translation is half the difference of
+      // their V: hold it at zero in place of the first end row. That row must
+      // then hold by itself, which it does exactly when the loads balance.
+      pinned = 3;
+      std::copy(A0, A0 + 36, A);
+      std::copy(b0, b0 + 6, b);
+      for (int c = 0; c < 6; ++c) A[18 + c] = w.chain[kV * 6 + c];
+      A[18 + kV] -= 1.0;
+      b[3] = -w.load[kV];
+      if (New_gaussj(A, 6, b, 1) != 0) {
+        r.outcome = kRunSingular;
+        return r;
+      }
+    }
+    // Residual of the closing rows: a long chain on stiff ground loses digits.
+    double res = 0, size = 0;
+    for (int row = 0; row < 6; ++row) {
+      double s = -b0[row], mag = std::fabs(b0[row]);
+      for (int c = 0; c < 6; ++c) {
+        s += A0[row * 6 + c] * b[c];
+        mag += std::fabs(A0[row * 6 + c] * b[c]);
+      }
+      if (row == pinned) continue;
+      res = std::max(res, std::fabs(s));
+      size = std::max(size, mag);
+    }
+    r.residual = size > 0 ? res / size : 0.0;
+    if (pinned >= 0) {
+      double s = -b0[pinned], mag = std::fabs(b0[pinned]);
+      for (int c = 0; c < 6; ++c) {
+        s += A0[pinned * 6 + c] * b[c];
+        mag += std::fabs(A0[pinned * 6 + c] * b[c]);
+      }
+      // The integrated loads balance only to the integration's accuracy; an
+      // imbalance is a share of the load carried along the chain.
+      double loadSize = 0;
+      for (int j = 0; j < m; ++j) {
+        const double h = members[size_t(j)].ArcLength() / n;
+        for (int i = 0; i < n; ++i)
+          loadSize += h * (std::fabs(w.P[size_t(j * n + i) * 6 + kN]) + std::fabs(w.P[size_t(j * n + i) * 6 + kQ]));
+      }
+      (void)mag;
+      if (std::fabs(s) > kBalanceTol * std::max(loadSize, 1.0)) {
+        r.outcome = kRunNoEquilibrium;
+        return r;
+      }
+    }
+    if (r.residual > kResidualTol) tell_error(101, "警告：边界条件方程的残差过大，计算结果精度不足!");
+    // Node states along the chain.
+    std::copy(b, b + 6, r.states.begin());
+    for (int j = 0; j < m; ++j) {
+      const LiningMember& mb = members[size_t(j)];
+      double* first = &r.states[size_t(j * (n + 1)) * 6];
+      if (j > 0) {
+        FormRotationMatrix(R, mb.joint);
+        Apply(R, first - 6, first);
+      }
+      const double h = mb.ArcLength() / n;
+      for (int i = 0; i < n; ++i) {
+        Apply(&w.T[size_t(j * n + i) * 36], first + i * 6, first + (i + 1) * 6);
+        for (int e = 0; e < 6; ++e) first[(i + 1) * 6 + e] += h * w.P[size_t(j * n + i) * 6 + e];
+      }
+    }
+    for (size_t p = 0; p < r.states.size() / 6; ++p)
+      for (int e = 3; e < 6; ++e) r.states[p * 6 + size_t(e)] /= 1000.0 * m_fE;
+    agreed = CheckResistance(r, flags, mid, trace);
+    if (trial == 0) {
+      r.change = m_fDispTol + 1000;
+    } else {
+      double big = 0;
+      for (size_t p = 0; p < r.states.size() / 6; ++p) big = std::max(big, std::fabs(r.states[p * 6 + kV] - prev[p * 6 + kV]));
+      r.change = big;
+      if (trace) fprintf_stored(trace, "\n[ 法向位移验证 ]\n最大值(mm): \t\t%10.3f\n", std::min(big * 1000, 10000.0));
+    }
+    prev = r.states;
+    r.trials = trial + 1;
+    if (agreed) break;
+  }
+  tell_error(-9999, "");
+  r.flags = flags;
+  r.outcome = agreed ? kRunAgreed : kRunNotAgreed;
+  return r;
+}
+
+// ---------------------------------------------------------------- report
+
+void CLiningSection::WriteConclusion(FILE* fp, const LiningRunResult& r) const {
+  if (!fp) return;
+  if (r.outcome == kRunAgreed) {
+    VarnothScript_Text(fp, Text("计算结论:经过%d次计算,达到各点设定抗力条件和法向位移一致!\n\n", r.trials),
+                       0xFF0000, 1);
+    return;
+  }
+  VarnothScript_Text(
+      fp, Text("计算结论:经过%d次迭代,未达到计算各点设定抗力条件和法向位移一致!计算失败的原因可能有:\n\n", r.trials),
+      0x0000FF, 1);
+  VarnothScript_Text(fp, "  (1)交互的计算迭代次数不够!\n\n", 0x6F3700, 1);
+  VarnothScript_Text(fp, "  (2)截面刚度太弱(截面尺寸或弹性模量过小)!\n\n", 0x6F3700, 1);
+  VarnothScript_Text(fp, "  (3)参数之间的数量级相差太大!\n\n", 0x6F3700, 1);
+  VarnothScript_Text(fp, "请检查交互的参数,修改后重新计算!\n\n", 0x0000FF, 1);
+}
+
+void CLiningSection::WriteFailure(FILE* fp, int outcome) {
+  if (!fp) return;
+  const char* why = outcome == kRunBadSegment     ? "构件长度或厚度不合理,无法形成传递矩阵"
+                    : outcome == kRunSingular     ? "边界条件方程奇异,结构没有唯一解"
+                    : outcome == kRunNoEquilibrium ? "结构无围岩约束且荷载不平衡"
+                    : outcome == kRunBadInput     ? "截面参数不合理"
+                    : outcome == kRunNotProvided  ? "两侧不同的截面尚不能计算"
+                                                  : "计算没有完成";
+  VarnothScript_Text(fp, Text("计算失败:%s,未输出计算结果!\n\n", why), 0x0000FF, 1);
+}
+
+void CLiningSection::WriteSupportBlocks(FILE* fp, const LiningRunResult& r) const {
+  if (!fp || !IsOpenSection() || r.members < 1) return;
+  auto block = [&](const char* forces, const char* moves, const double* y) {
+    fprintf_stored(fp, "%s", forces);
+    fprintf_stored(fp, "    轴力：%10.1f(kN)\n", y[kN]);
+    fprintf_stored(fp, "    剪力：%10.1f(kN)\n", y[kQ]);
+    fprintf_stored(fp, "    弯矩：%10.1f(kN.m)\n", y[kM]);
+    fprintf_stored(fp, "%s", moves);
+    fprintf_stored(fp, "    轴向：%10.3f(mm)\n", y[kU] * 1000);
+    fprintf_stored(fp, "    切向：%10.3f(mm)\n", y[kV] * 1000);
+    fprintf_stored(fp, "    转角：%10.3f(度)\n", y[kW] * 180 / kPi);
+  };
+  if (IsSymmetric()) {
+    block("\n支座反力\n", "支座位移\n", r.Node(0, 0));
+  } else {
+    block("\n左支座反力\n", "左支座位移\n", r.Node(0, 0));
+    block("\n右支座反力\n", "右支座位移\n", r.Node(r.members - 1, r.segments));
+  }
+}
+
+bool CLiningSection::DesignSectionBars(float t, double N, double Q, double M, double& asIn, double& asOut) const {
+  asIn = asOut = 0;
+  if (!m_pItem) return false;
+  const CLiningReinforcement& r = m_pItem->m_Reinforcement;
+  const CLiningDesignCode& code = m_pItem->m_Code;
+  const int saved = G_guifan;
+  G_guifan = code.m_nCode == 1 ? 2010 : 2008;
+  const double f = m_nCalcKind == 0 ? code.m_fGama0 : 1.0;
+  const int seismic = m_pItem->m_Seismic.m_bSeismic ? 1 : 0;
+  const float h = t * 1000.0f;
+  double Md = M * f * 1e6;
+  // A symmetric section under seismic action is designed for a moment of at least 10 N·mm.
+  if (seismic && r.m_bSymmetric && std::fabs(Md) < 10) Md = 10;
+  bool ok = false;
+  if (r.m_bSymmetric) {
+    PJ_COLUMN col;
+    col.Ini(r.m_nConcrete, r.m_nBarGrade, r.m_nTieGrade, seismic ? r.m_nSeismicGrade : 0, int(r.m_fAs), 1, 1, 0, 0, 0);
+    col.set_value(float(std::fabs(Md)), 0, 0, float(Q * f * 1000), float(N * f * 1000), 1000, h, h, COLUMN_RECT,
+                  seismic, 0);
+    col.PianLaYa();
+    asIn = asOut = double(col.As_x) * r.m_fAdjust;
+  } else {
+    PJ_COLUMN_FDC col;
+    col.Ini(r.m_nConcrete, r.m_nBarGrade, r.m_nTieGrade, seismic ? r.m_nSeismicGrade : 0, int(r.m_fAs), 1, 1, 0, 0, 0);
+    col.set_value(float(std::fabs(Md)), 0, 0, float(Q * f * 1000), float(N * f * 1000), 1000, h, h, COLUMN_RECT,
+                  seismic, 0);
+    col.PianLaYa();
+    asIn = double(col.As_x) * r.m_fAdjust;
+    asOut = double(col.AsC_x) * r.m_fAdjust;
+    // A negative moment puts the tension on the outer face.
+    if (Md < -10) std::swap(asIn, asOut);
+  }
+  ok = std::isfinite(asIn) && std::isfinite(asOut) && asIn >= 0 && asOut >= 0;
+  G_guifan = saved;
+  if (!ok) asIn = asOut = 0;
+  return ok;
+}
+
+CLiningSection::CrackResult CLiningSection::CheckSectionCrack(float t, double N, double M, double area,
+                                                              int diameter) const {
+  CrackResult res;
+  res.area = area;
+  if (!m_pItem) return res;
+  const CLiningReinforcement& r = m_pItem->m_Reinforcement;
+  const int code = m_pItem->m_Code.m_nCode == 1 ? 1 : 0;
+  const int saved = G_guifan;
+  G_guifan = code == 1 ? 2010 : 2008;
+  Con_Prop con;
+  Rein_Prop bar;
+  get_rc_property(r.m_nConcrete, &con);
+  get_rein_property(r.m_nBarGrade, &bar);
+  cross_lf s;
+  s.type = 1;
+  s.h = t * 1000.0f;
+  s.b = 1000;
+  s.ftk = con.ftk;
+  s.c = r.m_fCover;
+  s.d = float(diameter);
+  s.Es = bar.Es;
+  s.fyk = bar.fyk;
+  s.nu = r.m_nBarGrade == 1 ? (code == 0 ? 1.4f : 1.0f) : (code == 0 ? 1.0f : 0.7f);
+  s.l0 = s.h;
+  s.a_s = s.a_s_c = r.m_fAs;
+  // Tension positive: a section in tension is eccentric tension (2), one in
+  // compression eccentric compression (4); without axial force it is in
+  // flexure (3), which the compression formula would pass over unchecked.
+  const float Nn = float(N * 1000), Mn = float(std::fabs(M) * 1e6);
+  const int kind = std::fabs(Nn) < 1 ? 3 : N > 0 ? 2 : 4;
+  const double h0 = s.h - r.m_fAs;
+  if (kind == 4 && std::fabs(Mn / Nn) / h0 <= 0.55) {
+    res.notChecked = true;
+    G_guifan = saved;
+    return res;
+  }
+  CJsLieFen crack;
+  crack.set_value(r.m_nCrackOption == 1 ? 0 : 1);
+  // The area is raised by tenths; an area of nothing cannot grow, and a width
+  // the formula cannot give is no width.
+  double a = area > 1.0 ? area : 0.0;
+  for (int step = 0;; ++step) {
+    s.As = float(a);
+    const double w = a > 0 ? crack.CalLieFeng(Nn, Mn, kind, &s) : std::numeric_limits<double>::infinity();
+    if (!std::isfinite(w)) {
+      res.failed = true;
+      break;
+    }
+    res.w = w < 0.00001 ? 0 : w;
+    res.stress = crack.m_fStress < 0.00001f ? 0 : crack.m_fStress;
+    if (w - r.m_fCrackLimit <= 0.00001) break;
+    if (step == kMaxCrackRaises) {
+      res.failed = true;
+      break;
+    }
+    a *= 1.1;
+    res.raised = true;
+  }
+  res.area = a;
+  G_guifan = saved;
+  return res;
+}
+
+void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const LiningRunResult& r, int member) const {
+  if (!fp) return;
+  const int n = r.segments;
+  auto* self = const_cast<CLiningSection*>(this);  // the member maxima and kept areas are the table's by-product
+  self->m_fMaxAsIn = self->m_fMaxAsOut = 0;
+  const bool crackPass = m_nCalcKind != 0;
+  const size_t outputs = size_t(r.members * (n + 1));
+  if (!crackPass && member == 0) {
+    self->m_keptAsIn.assign(outputs, 0.0);
+    self->m_keptAsOut.assign(outputs, 0.0);
+  }
+  fprintf_stored(fp, m.heading.c_str(), n);
+  fprintf_stored(fp, "%4s %8s %10s %10s %10s %10s %10s %10s %10s %10s %10s%s\n", "序号", "厚度(m)", "轴力(kN)",
+                 "剪力(kN)", "弯矩(kN.m)", "切向(mm)", "法向(mm)", "转角(度)", "抗力(kPa)",
+                 crackPass ? "受拉As" : "内侧As", crackPass ? "裂缝(mm)" : "外侧As", crackPass ? "   钢筋应力" : "");
+  for (int i = 0; i <= n; ++i) {
+    const double* y = r.Node(member, i);
+    const float t = float(m.t0 + (double(m.t1) - m.t0) * i / n);
+    const int flag = r.flags.empty() ? 0 : r.flags[size_t(member * (n + 1) + i)];
+    const double resist = flag ? 1000.0 * m.k * y[kV] : 0.0;
+    fprintf(fp, "%4d %8.3f %10.1f %10.1f %10.1f %10.3f %10.3f %10.3f %10.3f", i, t, y[kN], y[kQ], y[kM], y[kU] * 1000,
+            y[kV] * 1000, y[kW] * 180 / kPi, resist);
+    const size_t at = size_t(member * (n + 1) + i);
+    if (!crackPass) {
+      double asIn = 0, asOut = 0;
+      const bool bars = DesignSectionBars(t, y[kN], y[kQ], y[kM], asIn, asOut);
+      self->m_fMaxAsIn = std::max(m_fMaxAsIn, asIn);
+      self->m_fMaxAsOut = std::max(m_fMaxAsOut, asOut);
+      if (at < m_keptAsIn.size()) self->m_keptAsIn[at] = asIn, self->m_keptAsOut[at] = asOut;
+      if (bars)
+        fprintf(fp, " %10.1f %10.1f\n", asIn, asOut);
+      else
+        fprintf(fp, " %10s %10s\n", "---", "---");
+      continue;
+    }
+    // The face in tension: the inner one under a positive moment.
+    const bool inner = y[kM] >= -0.00001;
+    const CLiningReinforcement* bars = m_pItem ? &m_pItem->m_Reinforcement : nullptr;
+    const std::vector<double>& kept = inner || (bars && bars->m_bSymmetric) ? m_keptAsIn : m_keptAsOut;
+    const double area = at < kept.size() ? kept[at] : 0.0;
+    const int dia = bars ? (inner || bars->m_bSymmetric ? bars->m_nInnerDia : bars->m_nOuterDia) : 20;
+    const CrackResult c = CheckSectionCrack(t, y[kN], y[kM], area, dia);
+    const double limit = bars ? bars->m_fCrackLimit : 0;
+    fprintf(fp, " %10.1f", c.area);
+    if (c.notChecked)
+      fprintf(fp, " %10s %10s\n", "---", "---");
+    else if (c.failed)
+      fprintf_stored(fp, " %10s %10s\n", "失败", "---");
+    else
+      fprintf(fp, " %10.2f %10.1f%s\n", c.w, c.stress, c.w - limit > 0.00001 ? " !" : "");
+    self->m_fMaxAsIn = std::max(m_fMaxAsIn, c.area);
+  }
+}
+
+}  // namespace lining

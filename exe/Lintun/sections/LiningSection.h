@@ -1,0 +1,236 @@
+// The lining section base: a cross-section analysed per metre of tunnel as a
+// chain of straight and curved members on Winkler ground, by transfer matrices.
+//
+// State vector (always this order): N axial force (kN), Q shear (kN), M moment
+// (kN·m), U tangential displacement, V normal displacement (positive towards
+// the rock), W rotation. While a chain is integrated and solved U, V, W are
+// carried multiplied by 1000·E (E in MPa, so 1000·E in kPa); after the solution
+// they are metres and radians.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/frect.h"
+#include "drawkit3d/textfile.h"
+
+class CLiningItem;
+struct CLiningLoads;
+
+namespace lining {
+
+constexpr float kPi = 3.1415927f;
+constexpr double kHalfPi = 1.5707963705062866;  // single-precision π/2, as the joints use it
+constexpr int kStateSize = 6;
+
+enum StateIndex { kN = 0, kQ = 1, kM = 2, kU = 3, kV = 4, kW = 5 };
+
+// Outcomes of a section calculation. Success values are not negative.
+enum RunOutcome {
+  kRunAgreed = 0,         // the resistance zone agreed with the displacements
+  kRunNotAgreed = 1,      // the trial limit was reached; results are those of the last trial
+  kRunNoStream = -1,      // no report stream or fewer than one segment
+  kRunBadSegment = -2,    // a segment could not be formed (too short, bad index)
+  kRunSingular = -3,      // the joint system has no unique solution
+  kRunBadInput = -4,      // the shape's data were refused before the calculation
+  kRunNoEquilibrium = -5,  // a free body whose loads do not balance
+  kRunNotProvided = -6     // a form of the shape that is held and stored but not calculated
+};
+
+using Mat6 = double[36];
+
+// Member kinds of a chain; each has its own load term.
+enum class MemberKind { Floor, Roof, Wall, Arch, Invert, Fillet, LowerArc, UpperArc };
+
+// One member of a chain, cut into the item's segment count.
+struct LiningMember {
+  MemberKind kind = MemberKind::Wall;
+  float length = 0;   // straight members, m
+  float radius = 0;   // curved members, m
+  float angle = 0;    // central angle of curved members, rad
+  float t0 = 0, t1 = 0;  // thickness at start and end, m
+  float k = 0;        // rock resistance coefficient, MN/m3
+  float y0 = 0, x0 = 0;  // level of the start above the section bottom; horizontal offset
+  int direction = 1;  // walls: 1 upwards on the left; arches: 1 from springing to crown
+  // Bottom fillets run from the floor end (x0 + radius from the left edge, level
+  // y0) up to the wall foot (x0, y0 + radius), turning a quarter circle.
+  float phiEnd = 0;   // lower side arcs: angle of the normal at the member's upper end from the downward vertical
+  double joint = 0;   // rotation (rad) from the previous member's end frame into this one's
+  std::string heading;  // result heading, with one %d for the segment count
+
+  bool IsCurved() const { return kind != MemberKind::Floor && kind != MemberKind::Roof && kind != MemberKind::Wall; }
+  double ArcLength() const { return IsCurved() ? double(radius) * angle : length; }
+};
+
+// Solved states of one run.
+struct LiningRunResult {
+  int outcome = kRunNoStream;
+  int trials = 0;
+  double change = 0;  // largest change of V between the last two trials (m)
+  double residual = 0;  // relative residual of the closing rows
+  std::vector<double> states;  // 6 per node, member after member (n + 1 nodes each)
+  std::vector<int> flags;      // resistance flag per node
+  int members = 0, segments = 0;
+  const double* Node(int member, int i) const { return &states[size_t(member * (segments + 1) + i) * 6]; }
+};
+
+// Gauss–Jordan elimination with full pivoting. a (n×n, row-major) becomes its
+// inverse and b (n×m) the solutions. Returns 0, or −1 when a pivot is zero
+// relative to its row's size (the system is singular) — a and b are then
+// unusable.
+int New_gaussj(double* a, int n, double* b, int m);
+
+// C (m×n) = A (m×k) · B (k×n), row-major.
+void MatMul(double* c, const double* a, const double* b, int m, int k, int n);
+
+class CLiningSection {
+ public:
+  CLiningSection();
+  virtual ~CLiningSection() = default;
+  // A copy of this shape with all its parameters (the item pointer included).
+  virtual std::unique_ptr<CLiningSection> Clone() const = 0;
+
+  // Data file: the common parameter line and the shape's own lines. Reading
+  // fills a copy and takes it only when every line is complete and valid; −1
+  // otherwise, the section unchanged.
+  virtual int ReadParams(FILE* fp);
+  virtual int WriteParams(FILE* fp) const;
+  virtual int WriteParamsReport(FILE* fp) const = 0;
+  // One calculation for the item's current combination and pass; a RunOutcome.
+  virtual int Calculate(FILE* report) = 0;
+  // The members of the shape's left half (or of the whole open shape), for
+  // the sketch; empty for a shape that is stored but not calculated.
+  virtual std::vector<LiningMember> GeometryChain() const { return {}; }
+  // The shape's own validity; an empty text when the geometry can be computed.
+  virtual std::string CheckShape() const { return {}; }
+
+  virtual int IsOpenSection() const { return 0; }
+  virtual int IsShapeSymmetric() const { return 1; }
+  int IsLoadSymmetric() const;
+  int IsSymmetric() const { return !IsOpenSection() || (IsShapeSymmetric() && IsLoadSymmetric()); }
+  virtual int HasCrownArch() const { return 1; }
+  virtual int HasNoOtherGrouting() const { return 0; }
+  virtual void GetExtent(CFRect& r) const = 0;
+  virtual float GetHeight(int side) const;
+  virtual float GetHalfWidth(int side) const;
+
+  // Segment transfer matrices by one classical Runge–Kutta step (0, or −1 for
+  // a bad index or count). Flags say where the rock resists: segment start,
+  // middle and end.
+  int StraightSegmentMatrix(int n, int i, float L, float t0, float t1, int f0, int fm, int f1, float K, double* T) const;
+  int CurvedSegmentMatrix(int n, int i, float R, float theta, float t0, float t1, int f0, int fm, int f1, float K,
+                          double* T) const;
+  static int FormRotationMatrix(double* T, double angle);
+  // Three boundary rows: kind 0 symmetry axis (Q, U, W), 1 hinge (M, U, V),
+  // 2 fixed (U, V, W), 3 elastic foot (N ± K·b/E·U, M ± K·(b³/12)/E·W, V).
+  int FormElasticSupportMatrix(int kind, double* B, float K, float b, float b3, float E, int reverse) const;
+  // Support kinds of the input: 0 hinged, 1 fixed, 2 elastic.
+  int SupportBoundary(int kind, double* B, float K, float width, float E, int reverse) const;
+
+  // The axis point of a member at local position pos (0..n segments) in
+  // section coordinates (x from the left edge of the extent, y from its
+  // bottom) and the outward normal there (towards the rock).
+  void MemberPoint(const LiningMember& m, int n, double pos, double& x, double& y, double& nx, double& ny) const;
+
+  // Pressures at a point (before factoring).
+  double VerticalRockPressure(double x, int top) const;
+  double LateralRockPressure(double y, int side) const;
+
+  // One run: the resistance trials over the given chain with the closing rows
+  // of its start and end; initialFlag is the first assumption everywhere.
+  // A closed shape whose chain is free to translate (no rock resisting) is
+  // held by fixing V at the start, and refused when its loads do not balance.
+  LiningRunResult RunChain(const std::vector<LiningMember>& members, const double* Bstart, const double* Bend,
+                           int initialFlag, bool closedShape) const;
+
+  // The conclusion, the member tables and the notes of a finished run.
+  void WriteConclusion(FILE* fp, const LiningRunResult& r) const;
+  void WriteMemberTable(FILE* fp, const LiningMember& m, const LiningRunResult& r, int member) const;
+  // The reactions and displacements at the supports of an open section: the
+  // chain's first node, and its last one when the chain is the whole section.
+  void WriteSupportBlocks(FILE* fp, const LiningRunResult& r) const;
+  // Bars of one output section (1 m wide, t deep) for its N (kN, tension
+  // positive), Q (kN) and M (kN·m) through the column design of the item's
+  // code: inner and outer face areas (mm2) with the item's adjustment, the
+  // bearing factor applied to the forces. False when the design gave none.
+  bool DesignSectionBars(float t, double N, double Q, double M, double& asIn, double& asOut) const;
+  // Crack width of one output section in the characteristic pass for the bar
+  // area of its tension face (mm2; raised by tenths until the width is within
+  // the item's limit, at most kMaxCrackRaises times).
+  struct CrackResult {
+    double w = 0;        // mm
+    double stress = 0;   // N/mm2
+    double area = 0;     // mm2, as kept
+    bool raised = false;
+    bool notChecked = false;  // compression with e0/h0 ≤ 0.55: no width to check
+    bool failed = false;      // no area could bring the width within the limit
+  };
+  static constexpr int kMaxCrackRaises = 100;
+  CrackResult CheckSectionCrack(float t, double N, double M, double area, int diameter) const;
+  // Bar areas of the design pass per output section (member·(n + 1) + node),
+  // inner and outer face, kept for the crack pass.
+  std::vector<double> m_keptAsIn, m_keptAsOut;
+
+  // Largest inner and outer bar areas of the member last written (mm2).
+  double m_fMaxAsIn = 0, m_fMaxAsOut = 0;
+
+  // Refuses a run that produced no states: one note, no tables.
+  static void WriteFailure(FILE* fp, int outcome);
+
+  // The states of the last run and the chain they lie on (whole members, a
+  // quarter ring already mirrored onto its crown).
+  LiningRunResult m_Result;
+  std::vector<LiningMember> m_Chain;
+  // Whether the drawings mirror the chain about the vertical axis (the chain
+  // being the left half of the section).
+  bool DrawMirrored() const { return m_Result.members > 0 && IsSymmetric(); }
+
+  CLiningItem* m_pItem = nullptr;
+  float m_fE = 23000;
+  int m_nComb = 0;
+  int m_nCalcKind = 0;
+  int m_nIterMax = 10;
+  int m_nCheckLevel = 1;
+  float m_fDispTol = 0.01f;
+  float m_fResistTol = 1e-7f;
+  float m_fLoadScale = 1;
+  float m_fDiagScale[7] = {0.5f, 0.5f, 0.5f, 1, 200, 1, 1};
+  int m_nCrownGroutOnArcs = 0;
+
+  // Segment count of the item (10 without an item).
+  int Segments() const;
+  const CLiningLoads& GetLoads() const;
+  // Factor of a load kind in this run (NaN for a bad run kind).
+  double Factor(int loadKind) const;
+
+ protected:
+  // The six-values load vector of segment i by one Runge–Kutta step.
+  void SegmentLoad(const LiningMember& m, int n, int i, int f0, int fm, int f1, double* P) const;
+  // (q_t, q_n) of a member at local position (i + node)/n with thickness t.
+  void LoadTerm(const LiningMember& m, int n, double pos, double t, double& qt, double& qn) const;
+  void SystemMatrix(const LiningMember& m, double s, double t, int flag, double* A) const;
+  // Whether every field of the common line is within its range.
+  std::string CheckCommon() const;
+  // The shape's own lines.
+  virtual int ReadOwn(FILE* fp) = 0;
+  virtual void WriteOwn(FILE* fp) const = 0;
+
+ private:
+  int CheckResistance(const LiningRunResult& r, std::vector<int>& flags, std::vector<int>& midFlags, FILE* trace) const;
+};
+
+// The next data line of a section block split by the format: true when every
+// value of fmt was converted, so a short or missing line cannot hand its
+// neighbour's values to later fields.
+template <typename... Args>
+bool ReadSectionLine(FILE* fp, const char* fmt, Args*... args) {
+  char buf[290];
+  if (!fgets_skip_comment(buf, sizeof buf, fp)) return false;
+  return vsscanf(buf, fmt, args...) == int(sizeof...(Args));
+}
+
+}  // namespace lining
+
+using lining::CLiningSection;

@@ -1,0 +1,705 @@
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "item/LiningItem.h"
+#include "sections/LiningShapes.h"
+
+namespace lining {
+
+namespace {
+constexpr int kLineSize = 290;
+
+// Splits a data line into exactly the fields of a layout; false when a value
+// is missing, unreadable, or an integer field holds a fraction.
+bool ParseLine(const char* line, const std::string& layout, double* out) {
+  const char* p = line;
+  for (size_t k = 0; k < layout.size(); ++k) {
+    while (*p == ' ' || *p == '\t') ++p;
+    char* end = nullptr;
+    errno = 0;
+    if (layout[k] == 'd') {
+      const long v = std::strtol(p, &end, 10);
+      if (end == p || errno) return false;
+      out[k] = double(v);
+    } else {
+      const float v = std::strtof(p, &end);
+      if (end == p || !std::isfinite(v)) return false;
+      out[k] = v;
+    }
+    p = end;
+    while (*p == ' ' || *p == '\t') ++p;
+    if (k + 1 < layout.size()) {
+      if (*p != ',') return false;
+      ++p;
+    }
+  }
+  while (*p == ' ' || *p == '\t' || *p == ',') ++p;
+  return *p == '\0' || *p == '\n' || *p == '\r';
+}
+}  // namespace
+
+CLiningShapeRecord::CLiningShapeRecord(int type, std::vector<std::string> layout, std::vector<double> defaults,
+                                       int checkLevel, std::vector<std::string> labels)
+    : m_nType(type), m_layout(std::move(layout)), m_values(std::move(defaults)), m_labels(std::move(labels)) {
+  m_nCheckLevel = checkLevel;
+}
+
+int CLiningShapeRecord::IsOpenSection() const { return m_nType == 2 || m_nType == 10 || m_nType == 11; }
+
+int CLiningShapeRecord::IsShapeSymmetric() const {
+  // Types 2, 10 and 11 begin with their structure-symmetry flag.
+  return IsOpenSection() ? int(m_values[0]) : 1;
+}
+
+int CLiningShapeRecord::HasCrownArch() const { return m_nType == 12 ? int(m_values[0]) == 1 : 1; }
+// The transition's roof is a slab except in the vertical-axis oval.
+
+int CLiningShapeRecord::ReadOwn(FILE* fp) {
+  std::vector<double> v(m_values.size());
+  size_t at = 0;
+  char buf[kLineSize];
+  for (const std::string& line : m_layout) {
+    if (!fgets_skip_comment(buf, kLineSize, fp) || !ParseLine(buf, line, &v[at])) return -1;
+    at += line.size();
+  }
+  if (!CheckValues(v).empty()) return -1;
+  m_values = v;
+  return 0;
+}
+
+std::string CLiningShapeRecord::CheckValues(const std::vector<double>& v) const {
+  // Kinds and variants index name tables and boundary rows: no other value.
+  auto inRange = [&](size_t i, int lo, int hi) { return v[i] >= lo && v[i] <= hi; };
+  switch (m_nType) {
+    case 2:
+      if (!inRange(0, 0, 1) || !inRange(15, 0, 2) || !inRange(16, 0, 2)) return "支座类型或结构对称标志超出范围!";
+      break;
+    case 10:
+    case 11:
+      if (!inRange(0, 0, 1) || !inRange(1, 0, 2) || !inRange(2, 0, 2)) return "支座类型或结构对称标志超出范围!";
+      break;
+    case 12:
+      if (!inRange(0, 0, 2)) return "渐变段类型超出范围!";
+      break;
+  }
+  return {};
+}
+
+void CLiningShapeRecord::WriteOwn(FILE* fp) const {
+  size_t at = 0;
+  for (const std::string& line : m_layout) {
+    for (size_t k = 0; k < line.size(); ++k, ++at) {
+      if (k) fputc(',', fp);
+      if (line[k] == 'd')
+        fprintf(fp, "%d", int(m_values[at]));
+      else
+        fprintf(fp, "%f", float(m_values[at]));
+    }
+    fputc('\n', fp);
+  }
+}
+
+int CLiningShapeRecord::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  for (size_t i = 0; i < m_labels.size() && i < m_values.size(); ++i) {
+    if (m_labels[i].empty()) continue;
+    // A label is "名称|unit"; the value is written in the unit's place.
+    const size_t bar = m_labels[i].find('|');
+    const std::string name = m_labels[i].substr(0, bar), unit = bar == std::string::npos ? "" : m_labels[i].substr(bar + 1);
+    fprintf_stored(fp, "    %s：\t\t%10.3f(%s)\n", name.c_str(), m_values[i], unit.c_str());
+  }
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
+}
+
+int CLiningShapeRecord::Calculate(FILE* report) {
+  if (!report) return kRunNoStream;
+  const bool whole = !IsSymmetric();
+  m_Chain = Chain(whole);
+  m_Result = LiningRunResult{};
+  if (m_Chain.empty()) {
+    WriteFailure(report, kRunNotProvided);
+    return kRunNotProvided;
+  }
+  if (Segments() < 1 || !CheckShape().empty()) {
+    m_Chain.clear();
+    if (Segments() < 1) return kRunNoStream;
+    WriteFailure(report, kRunBadInput);
+    return kRunBadInput;
+  }
+  double Bs[18], Be[18];
+  if (IsOpenSection()) {
+    FormSupportRows(Bs, 1);
+    if (whole)
+      FormSupportRows(Be, 0);
+    else
+      FormElasticSupportMatrix(0, Be, 50000.0f, 1, 1, 1, 1);
+  } else {
+    FormElasticSupportMatrix(0, Bs, 50000.0f, 1, 1, 1, 1);
+    FormElasticSupportMatrix(0, Be, 50000.0f, 1, 1, 1, 1);
+  }
+  m_Result = RunChain(m_Chain, Bs, Be, 1, !IsOpenSection());
+  if (m_Result.outcome < 0) {
+    m_Chain.clear();
+    WriteFailure(report, m_Result.outcome);
+    return m_Result.outcome;
+  }
+  WriteConclusion(report, m_Result);
+  for (int j = 0; j < int(m_Chain.size()); ++j) WriteMemberTable(report, m_Chain[size_t(j)], m_Result, j);
+  WriteSupportBlocks(report, m_Result);
+  return m_Result.outcome;
+}
+
+// ---------------------------------------------------------------- type 3
+
+namespace {
+const std::vector<std::string> kArchWallLayout = {"fff", "fff", "ffff"};
+constexpr float kDeg = kPi / 180.0f;
+
+LiningMember Straight(MemberKind kind, float L, float t, float k, double joint, const char* heading) {
+  LiningMember m;
+  m.kind = kind;
+  m.length = L;
+  m.t0 = m.t1 = t;
+  m.k = k;
+  m.joint = joint;
+  m.heading = heading;
+  return m;
+}
+
+LiningMember Curved(MemberKind kind, float R, float angle, float t0, float t1, float k, double joint,
+                    const char* heading) {
+  LiningMember m;
+  m.kind = kind;
+  m.radius = R;
+  m.angle = angle;
+  m.t0 = t0;
+  m.t1 = t1;
+  m.k = k;
+  m.joint = joint;
+  m.heading = heading;
+  return m;
+}
+
+bool Positive(const std::vector<double>& v, std::initializer_list<size_t> idx) {
+  for (size_t i : idx)
+    if (!(v[i] > 0)) return false;
+  return true;
+}
+bool NotNegative(const std::vector<double>& v, std::initializer_list<size_t> idx) {
+  for (size_t i : idx)
+    if (!(v[i] >= 0)) return false;
+  return true;
+}
+}  // namespace
+
+CLiningArchWall::CLiningArchWall()
+    : CLiningShapeRecord(3, kArchWallLayout, {3, 0.6, 500, 6, 0.6, 500, 60, 0.6, 0.6, 500}, 1,
+                         {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m",
+                          "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m",
+                          "顶拱围岩弹抗系数|MN/m3"}) {}
+
+float CLiningArchWall::CrownRadius() const { return V(0) / std::sin(V(6) * kDeg); }
+
+void CLiningArchWall::GetExtent(CFRect& r) const {
+  const float R = CrownRadius();
+  r.SetRect(-V(0), 0, V(0), V(3) + R - R * std::cos(V(6) * kDeg));
+}
+
+std::string CLiningArchWall::CheckValues(const std::vector<double>& v) const {
+  if (!Positive(v, {0, 1, 3, 4, 7, 8}) || !NotNegative(v, {2, 5, 9})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (!(v[6] > 0 && v[6] <= 90)) return "顶拱半中心角超出范围(0~90度)！";
+  return {};
+}
+
+std::vector<LiningMember> CLiningArchWall::Chain(bool) const {
+  LiningMember floor = Straight(MemberKind::Floor, V(0), V(1), V(2), 0, "\n底板(从中心向左等分%d段):\n\n");
+  LiningMember wall = Straight(MemberKind::Wall, V(3), V(4), V(5), kHalfPi, "\n侧墙(从底向上等分%d段):\n\n");
+  const float theta = V(6) * kDeg;
+  LiningMember arch = Curved(MemberKind::Arch, CrownRadius(), theta, V(7), V(8), V(9), kHalfPi - theta,
+                             "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  arch.y0 = V(3);
+  return {floor, wall, arch};
+}
+
+// ---------------------------------------------------------------- type 9
+
+CLiningHorseshoe::CLiningHorseshoe()
+    : CLiningShapeRecord(9, {"ffff", "ffff", "fff"}, {9, 15, 0.6, 500, 9, 30, 0.6, 500, 60, 0.6, 500}, 1,
+                         {"底拱半径|m", "底拱半中心角|度", "底拱厚度|m", "底拱围岩弹抗系数|MN/m3", "侧拱半径|m",
+                          "侧拱角度|度", "侧拱厚度|m", "侧拱围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱顶厚度|m",
+                          "顶拱围岩弹抗系数|MN/m3"}) {}
+
+float CLiningHorseshoe::HalfChord() const { return V(0) * std::sin(V(1) * kDeg); }
+float CLiningHorseshoe::InvertRise() const { return V(0) * (1 - std::cos(V(1) * kDeg)); }
+float CLiningHorseshoe::SideRise() const { return V(4) * std::sin(V(5) * kDeg); }
+float CLiningHorseshoe::HalfWidth() const { return HalfChord() + V(4) * (1 - std::cos(V(5) * kDeg)); }
+float CLiningHorseshoe::CrownRadius() const { return HalfWidth() / std::sin(V(8) * kDeg); }
+
+void CLiningHorseshoe::GetExtent(CFRect& r) const {
+  const float R3 = CrownRadius();
+  r.SetRect(-HalfWidth(), 0, HalfWidth(), InvertRise() + SideRise() + R3 * (1 - std::cos(V(8) * kDeg)));
+}
+
+std::string CLiningHorseshoe::CheckValues(const std::vector<double>& v) const {
+  if (!Positive(v, {0, 2, 4, 6, 9}) || !NotNegative(v, {3, 7, 10})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  // The crown radius follows from sin α3: 0° and 180° leave it undefined.
+  if (!(v[1] > 0 && v[1] < 90) || !(v[5] > 0 && v[5] < 180) || !(v[8] > 0 && v[8] < 180) || !(v[1] + v[5] <= 180))
+    return "马蹄形的角度不合理，请修改参数再计算！";
+  return {};
+}
+
+std::vector<LiningMember> CLiningHorseshoe::Chain(bool) const {
+  const float a1 = V(1) * kDeg, a2 = V(5) * kDeg, a3 = V(8) * kDeg;
+  LiningMember invert = Curved(MemberKind::Invert, V(0), a1, V(2), V(2), V(3), 0, "\n底拱(从中心向左等分%d段):\n\n");
+  LiningMember side = Curved(MemberKind::LowerArc, V(4), a2, V(6), V(6), V(7), kHalfPi - (a1 + a2),
+                             "\n侧拱(从下向上等分%d段):\n\n");
+  side.y0 = InvertRise();
+  side.phiEnd = float(kHalfPi);
+  LiningMember crown = Curved(MemberKind::Arch, CrownRadius(), a3, V(6), V(9), V(10), kHalfPi - a3,
+                              "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  crown.y0 = InvertRise() + SideRise();
+  return {invert, side, crown};
+}
+
+// ---------------------------------------------------------------- type 8
+
+CLiningHorseshoeFlat::CLiningHorseshoeFlat()
+    : CLiningShapeRecord(8, {"ff", "fff", "fff", "fff"}, {500, 0.6, 6, 30, 500, 3.5, 75, 500, 0.6, 0.6, 0.6}, 1,
+                         {"底板围岩弹抗系数|MN/m3", "底板厚度|m", "侧拱半径|m", "侧拱角度|度", "侧拱围岩弹抗系数|MN/m3",
+                          "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "侧拱拱脚厚度|m",
+                          "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"}) {}
+
+float CLiningHorseshoeFlat::SpringHeight() const { return V(2) * std::sin(V(3) * kDeg); }
+float CLiningHorseshoeFlat::HalfWidth() const { return V(5) * std::sin(V(6) * kDeg); }
+float CLiningHorseshoeFlat::FloorHalf() const { return HalfWidth() - V(2) * (1 - std::cos(V(3) * kDeg)); }
+
+void CLiningHorseshoeFlat::GetExtent(CFRect& r) const {
+  r.SetRect(-HalfWidth(), 0, HalfWidth(), SpringHeight() + V(5) * (1 - std::cos(V(6) * kDeg)));
+}
+
+std::string CLiningHorseshoeFlat::CheckValues(const std::vector<double>& v) const {
+  if (!Positive(v, {1, 2, 5, 8, 9, 10}) || !NotNegative(v, {0, 4, 7})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (!(v[3] > 0 && v[3] <= 90) || !(v[6] > 0 && v[6] <= 90)) return "侧拱或顶拱角度超出范围(0~90度)！";
+  const double W = v[5] * std::sin(v[6] * kDeg), c = v[2] * (1 - std::cos(v[3] * kDeg));
+  if (!(W - c >= 0.001)) return "底板长度太小，请修改参数再计算！";
+  return {};
+}
+
+std::vector<LiningMember> CLiningHorseshoeFlat::Chain(bool) const {
+  const float a2 = V(3) * kDeg, a3 = V(6) * kDeg;
+  LiningMember floor = Straight(MemberKind::Floor, FloorHalf(), V(1), V(0), 0, "\n底板(从中心向左等分%d段):\n\n");
+  floor.x0 = V(2) * (1 - std::cos(a2));
+  LiningMember side = Curved(MemberKind::LowerArc, V(2), a2, V(8), V(9), V(4), kHalfPi - a2,
+                             "\n侧拱(从下向上等分%d段):\n\n");
+  side.phiEnd = float(kHalfPi);
+  LiningMember crown = Curved(MemberKind::Arch, V(5), a3, V(9), V(10), V(7), kHalfPi - a3,
+                              "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  crown.y0 = SpringHeight();
+  return {floor, side, crown};
+}
+
+// ---------------------------------------------------------------- types 10, 11
+
+CLiningSideArchShape::CLiningSideArchShape(int type)
+    : CLiningShapeRecord(type, {"dddff", "ffff", "ffff", "fff"},
+                         type == 10 ? std::vector<double>{1, 0, 0, 500, 500, 15, 15, 500, 500, 3, 60, 500, 500, 0.6, 0.6, 0.6}
+                                    : std::vector<double>{1, 0, 0, 500, 500, 5, 60, 500, 500, 3, 30, 500, 500, 0.6, 0.6, 0.6},
+                         0,
+                         {"", "", "", "支座弹抗系数|MN/m3", "", "侧拱半径|m", "侧拱角度|度", "侧拱围岩弹抗系数|MN/m3", "",
+                          "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "", "侧拱拱脚厚度|m",
+                          "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"}) {}
+
+float CLiningSideArchShape::SideRise() const {
+  return V(5) * std::sin(V(6) * kDeg);
+}
+float CLiningSideArchShape::SideOffset() const { return V(5) * (1 - std::cos(V(6) * kDeg)); }
+float CLiningSideArchShape::CrownHalfSpan() const { return V(9) * std::sin(V(10) * kDeg); }
+
+void CLiningSideArchShape::GetExtent(CFRect& r) const {
+  // The open horseshoe is widest at its springing, the high-wall arch at its supports.
+  const float half = m_nType == 10 ? CrownHalfSpan() : CrownHalfSpan() + SideOffset();
+  r.SetRect(-half, 0, half, SideRise() + V(9) * (1 - std::cos(V(10) * kDeg)));
+}
+
+std::string CLiningSideArchShape::CheckValues(const std::vector<double>& v) const {
+  if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
+  if (!Positive(v, {5, 9, 13, 14, 15}) || !NotNegative(v, {3, 4, 7, 8, 11, 12}))
+    return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (!(v[6] > 0 && v[6] <= 90) || !(v[10] > 0 && v[10] <= 90)) return "侧拱或顶拱角度超出范围(0~90度)！";
+  return {};
+}
+
+int CLiningSideArchShape::FormSupportRows(double* B, int side) const {
+  const bool sym = IsShapeSymmetric();
+  if (side) return SupportBoundary(I(1), B, V(3), V(13), m_fE, 1);
+  return SupportBoundary(sym ? I(1) : I(2), B, sym ? V(3) : V(4), V(13), m_fE, 0);
+}
+
+std::vector<LiningMember> CLiningSideArchShape::Chain(bool whole) const {
+  const bool sym = IsShapeSymmetric();
+  const float a1 = V(6) * kDeg, a2 = V(10) * kDeg;
+  LiningMember side = Curved(m_nType == 10 ? MemberKind::LowerArc : MemberKind::UpperArc, V(5), a1, V(13), V(14), V(7),
+                             0, "\n侧拱(从拱脚到拱顶等分%d段):\n\n");
+  side.phiEnd = float(kHalfPi);
+  const double joint = m_nType == 10 ? kHalfPi - a2 : kHalfPi - (a1 + a2);
+  LiningMember crown = Curved(MemberKind::Arch, V(9), a2, V(14), V(15), V(11), joint,
+                              "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  crown.y0 = SideRise();
+  crown.x0 = m_nType == 10 ? 0 : SideOffset();
+  if (!whole) return {side, crown};
+  side.heading = "\n左侧拱(从拱脚到拱顶等分%d段):\n\n";
+  crown.heading = "\n左顶拱(从拱脚向拱顶等分%d段):\n\n";
+  LiningMember rightCrown = crown;
+  rightCrown.direction = 0;
+  rightCrown.t0 = V(15);
+  rightCrown.t1 = V(14);
+  rightCrown.k = sym ? V(11) : V(12);
+  rightCrown.x0 = crown.x0 + CrownHalfSpan();
+  rightCrown.joint = 0;
+  rightCrown.heading = "\n右顶拱(从拱顶向拱脚等分%d段):\n\n";
+  LiningMember rightSide = side;
+  rightSide.direction = 0;
+  rightSide.t0 = V(14);
+  rightSide.t1 = V(13);
+  rightSide.k = sym ? V(7) : V(8);
+  rightSide.x0 = m_nType == 10 ? 0 : crown.x0 + 2 * CrownHalfSpan();
+  rightSide.joint = joint;
+  rightSide.heading = "\n右侧拱(从拱顶到拱脚等分%d段):\n\n";
+  return {side, crown, rightCrown, rightSide};
+}
+
+// ---------------------------------------------------------------- type 6
+
+CLiningThreeCentreWall::CLiningThreeCentreWall()
+    : CLiningShapeRecord(6, {"fffffffff", "fff", "ffffffff"},
+                         {3, 10, 500, 3, 0.8, 500, 0.6, 0.6, 0.6, 6, 0.6, 500, 1.5, 500, 3, 30, 500, 0.6, 0.6, 0.6}, 1,
+                         {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m", "底部矢高|m", "",
+                          "底拱厚度|m", "", "", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶部矢高|m", "",
+                          "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "侧顶拱拱脚厚度|m", "顶拱厚度|m",
+                          ""}) {}
+
+CLiningThreeCentreWall::Geometry CLiningThreeCentreWall::ComputeGeometry() const {
+  constexpr float eps = 1e-5f;
+  Geometry g;
+  const float Rb = V(0), ab = V(1), W = V(3), Hb = V(4), Rt = V(14), at = V(15), Ht = V(12);
+  g.B = std::sin(ab * kDeg) * Rb;
+  g.w = (1 - std::cos(ab * kDeg)) * Rb;
+  const float Db = std::max(W - g.B, eps), Ab = Hb - g.w;
+  g.thetaB = std::atan(Ab / Db) * 180 / kPi;
+  g.betaB = std::max(2 * (g.thetaB - ab), eps);
+  g.rb = Ab / (std::cos(ab * kDeg) - std::cos((ab + g.betaB) * kDeg));
+  g.yw = Hb + V(9);
+  g.I = std::sin(at * kDeg) * Rt;
+  g.G = Ht - (1 - std::cos(at * kDeg)) * Rt;
+  const float Dt = std::max(W - g.I, eps);
+  g.thetaT = std::atan(g.G / Dt) * 180 / kPi;
+  g.betaT = std::max(2 * (g.thetaT - at), eps);
+  g.rt = g.G / (std::cos(at * kDeg) - std::cos((at + g.betaT) * kDeg));
+  g.ya = g.yw + Ht;
+  return g;
+}
+
+void CLiningThreeCentreWall::GetExtent(CFRect& r) const { r.SetRect(-V(3), 0, V(3), ComputeGeometry().ya); }
+
+std::string CLiningThreeCentreWall::CheckValues(const std::vector<double>& v) const {
+  constexpr double eps = 1e-5;
+  if (!Positive(v, {0, 3, 4, 6, 9, 10, 12, 14, 17, 18}) || !NotNegative(v, {2, 11, 16}))
+    return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (!(v[1] > 0 && v[1] < 90) || !(v[15] > 0 && v[15] < 90)) return "底部参数不合理，请修改数据再算！";
+  const double sb = std::sin(v[1] * kDeg), cb = std::cos(v[1] * kDeg);
+  const double st = std::sin(v[15] * kDeg), ct = std::cos(v[15] * kDeg);
+  const double B = v[0] * sb, w = v[0] * (1 - cb), I = v[14] * st, G = v[12] - v[14] * (1 - ct);
+  if (v[3] - B < eps) return "底部半宽太小，请修改数据再算！";
+  if (v[4] - w < eps) return "底部矢高太小，请修改数据再算！";
+  if ((v[4] - w) * cb - (v[3] - B) * sb < eps) return "底部参数不合理，请修改数据再算！";
+  if (v[3] - I < eps || G < eps) return "顶部参数不合理，请修改数据再算！";
+  if (G * ct - (v[3] - I) * st < eps) return "顶部参数不合理，计算出来的侧顶拱角度<0,\n请修改数据再算！";
+  if (!(v[9] >= 0.001)) return "侧墙高度太小，请修改数据再算！";
+  return {};
+}
+
+std::vector<LiningMember> CLiningThreeCentreWall::Chain(bool) const {
+  const Geometry g = ComputeGeometry();
+  const float ab = V(1) * kDeg, at = V(15) * kDeg, bb = g.betaB * kDeg, bt = g.betaT * kDeg;
+  LiningMember invert = Curved(MemberKind::Invert, V(0), ab, V(6), V(6), V(2), 0, "\n底拱(从中心向左等分%d段):\n\n");
+  LiningMember sideInvert = Curved(MemberKind::LowerArc, g.rb, bb, V(6), V(6), V(2), 0,
+                                   "\n侧底拱(从下向上等分%d段):\n\n");
+  sideInvert.y0 = g.w;
+  sideInvert.phiEnd = ab + bb;
+  LiningMember wall = Straight(MemberKind::Wall, V(9), V(10), V(11), kHalfPi - (ab + bb),
+                               "\n侧墙(从下向上等分%d段):\n\n");
+  wall.y0 = V(4);
+  LiningMember sideCrown = Curved(MemberKind::UpperArc, g.rt, bt, V(17), V(18), V(16), kHalfPi - (at + bt),
+                                  "\n侧顶拱(从拱脚向上等分%d段):\n\n");
+  sideCrown.y0 = g.yw;
+  sideCrown.x0 = V(3);
+  sideCrown.phiEnd = at + bt;
+  LiningMember crown = Curved(MemberKind::Arch, V(14), at, V(18), V(18), V(16), 0, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  crown.y0 = g.yw + g.G;
+  crown.x0 = V(3) - g.I;
+  return {invert, sideInvert, wall, sideCrown, crown};
+}
+
+int CLiningThreeCentreWall::Calculate(FILE* report) {
+  // The crown grouting reaches down over the side crown arcs within its angle.
+  m_nCrownGroutOnArcs = 1;
+  return CLiningShapeRecord::Calculate(report);
+}
+
+// ---------------------------------------------------------------- type 7
+
+CLiningThreeCentreMetro::CLiningThreeCentreMetro()
+    : CLiningShapeRecord(7, {"fffff", "fff", "ffff"}, {12.4, 9, 500, 2.2, 0.3, 1.65, 0.3, 500, 2.6, 45, 500, 0.3}, 1,
+                         {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m", "底拱厚度|m",
+                          "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半径|m", "顶拱半中心角|度",
+                          "顶拱围岩弹抗系数|MN/m3", "顶拱厚度|m"}) {}
+
+float CLiningThreeCentreMetro::LowerFilletRadius() const {
+  const float s1 = std::sin(V(1) * kDeg);
+  return (V(3) - V(0) * s1) / (1 - s1);
+}
+float CLiningThreeCentreMetro::UpperFilletRadius() const {
+  const float s3 = std::sin(V(9) * kDeg);
+  return (V(3) - V(8) * s3) / (1 - s3);
+}
+float CLiningThreeCentreMetro::WallFoot() const {
+  return V(0) * (1 - std::cos(V(1) * kDeg)) + LowerFilletRadius() * std::cos(V(1) * kDeg);
+}
+float CLiningThreeCentreMetro::Springing() const {
+  return WallFoot() + V(5) + UpperFilletRadius() * std::cos(V(9) * kDeg);
+}
+float CLiningThreeCentreMetro::Apex() const { return Springing() + V(8) * (1 - std::cos(V(9) * kDeg)); }
+
+void CLiningThreeCentreMetro::GetExtent(CFRect& r) const { r.SetRect(-V(3), 0, V(3), Apex()); }
+
+std::string CLiningThreeCentreMetro::CheckValues(const std::vector<double>& v) const {
+  if (!Positive(v, {0, 3, 4, 5, 6, 8, 11}) || !NotNegative(v, {2, 7, 10})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  // At 90° the fillet radii have no value (1 − sin α = 0).
+  if (!(v[9] > 0 && v[9] < 90)) return "顶拱参数不合理，请修改参数再计算！";
+  if (!(v[1] > 0 && v[1] < 90)) return "底部半宽太小，请修改参数再计算！";
+  const double s1 = std::sin(v[1] * kDeg), s3 = std::sin(v[9] * kDeg);
+  if (!((v[3] - v[0] * s1) / (1 - s1) > 0.001)) return "底部半宽太小，请修改参数再计算！";
+  if (!((v[3] - v[8] * s3) / (1 - s3) > 0.001)) return "顶拱参数不合理，请修改参数再计算！";
+  return {};
+}
+
+std::vector<LiningMember> CLiningThreeCentreMetro::Chain(bool) const {
+  const float a1 = V(1) * kDeg, a3 = V(9) * kDeg;
+  LiningMember invert = Curved(MemberKind::Invert, V(0), a1, V(4), V(4), V(2), 0, "\n底拱(从中心向左等分%d段):\n\n");
+  // The lower fillet tapers from the invert's thickness to the wall's, as the
+  // section is drawn and its results are reported.
+  LiningMember lower = Curved(MemberKind::LowerArc, LowerFilletRadius(), float(kHalfPi) - a1, V(4), V(6), V(2), 0,
+                              "\n下圆角(从下向上等分%d段):\n\n");
+  lower.phiEnd = float(kHalfPi);
+  lower.y0 = V(0) * (1 - std::cos(a1));
+  LiningMember wall = Straight(MemberKind::Wall, V(5), V(6), V(7), 0, "\n侧墙(从下向上等分%d段):\n\n");
+  wall.y0 = WallFoot();
+  LiningMember upper = Curved(MemberKind::UpperArc, UpperFilletRadius(), float(kHalfPi) - a3, V(6), V(11), V(10), 0,
+                              "\n上圆角(从下向上等分%d段):\n\n");
+  upper.phiEnd = float(kHalfPi);
+  upper.y0 = WallFoot() + V(5);
+  LiningMember crown = Curved(MemberKind::Arch, V(8), a3, V(11), V(11), V(10), 0, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  crown.y0 = Springing();
+  crown.x0 = UpperFilletRadius() * (1 - std::sin(a3));
+  return {invert, lower, wall, upper, crown};
+}
+
+int CLiningThreeCentreMetro::Calculate(FILE* report) {
+  // The crown grouting reaches down over the upper fillets within its angle.
+  m_nCrownGroutOnArcs = 1;
+  return CLiningShapeRecord::Calculate(report);
+}
+
+// ---------------------------------------------------------------- type 12
+
+CLiningTransition::CLiningTransition()
+    : CLiningShapeRecord(12, {"d", "fff", "fff", "ff", "fff"}, {0, 3, 0.6, 500, 6, 0.6, 500, 0.6, 500, 3, 500, 500}, 1,
+                         {"", "底板半宽|m", "底板(拱)厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙(拱)厚度|m",
+                          "侧墙围岩弹抗系数|MN/m3", "顶板(拱)厚度|m", "顶板围岩弹抗系数|MN/m3", "圆角半径|m",
+                          "上圆角围岩弹抗系数|MN/m3", "下圆角围岩弹抗系数|MN/m3"}) {}
+
+void CLiningTransition::GetExtent(CFRect& r) const {
+  const float b = V(1), h = V(4), rr = V(9);
+  switch (Variant()) {
+    case 1:
+      r.SetRect(-rr, 0, rr, h + 2 * rr);
+      return;
+    case 2:
+      r.SetRect(-(b + rr), 0, b + rr, 2 * rr);
+      return;
+    default:
+      r.SetRect(-(b + rr), 0, b + rr, h + 2 * rr);
+  }
+}
+
+std::string CLiningTransition::CheckValues(const std::vector<double>& v) const {
+  if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
+  const int variant = int(v[0]);
+  if (!Positive(v, {2, 5, 7, 9}) || !NotNegative(v, {3, 6, 8, 10, 11})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (variant != 1 && !(v[1] >= 0.001)) return "底板半宽太小，请修改数据再算！";
+  if (variant != 2 && !(v[4] >= 0.001)) return "侧墙高度太小，请修改数据再算！";
+  return {};
+}
+
+std::vector<LiningMember> CLiningTransition::Chain(bool) const {
+  const float b = V(1), tf = V(2), kf = V(3), h = V(4), tw = V(5), kw = V(6), tr = V(7), kr = V(8), r = V(9);
+  const float ku = V(10), kl = V(11);
+  const float quarter = float(kHalfPi);
+  if (Variant() == 1) {
+    LiningMember lower = Curved(MemberKind::Invert, r, quarter, tf, tw, kl, 0, "\n底拱(从中心向左等分%d段):\n\n");
+    LiningMember wall = Straight(MemberKind::Wall, h, tw, kw, 0, "\n侧墙(从下向上等分%d段):\n\n");
+    wall.y0 = r;
+    LiningMember upper = Curved(MemberKind::Arch, r, quarter, tw, tr, ku, 0, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+    upper.y0 = r + h;
+    return {lower, wall, upper};
+  }
+  LiningMember floor = Straight(MemberKind::Floor, b, tf, kf, 0, "\n底板(从中心向左等分%d段):\n\n");
+  floor.x0 = r;
+  LiningMember lower = Curved(MemberKind::Fillet, r, quarter, tf, tw, kl, 0, "\n下圆角(从下向上等分%d段):\n\n");
+  LiningMember upper = Curved(MemberKind::UpperArc, r, quarter, tw, tr, ku, 0, "\n上圆角(从下向上等分%d段):\n\n");
+  upper.phiEnd = quarter;
+  LiningMember roof = Straight(MemberKind::Roof, b, tr, kr, 0, "\n顶板(从左向中心等分%d段):\n\n");
+  roof.x0 = r;
+  if (Variant() == 2) {
+    upper.y0 = r;
+    roof.y0 = 2 * r;
+    return {floor, lower, upper, roof};
+  }
+  LiningMember wall = Straight(MemberKind::Wall, h, tw, kw, 0, "\n侧墙(从下向上等分%d段):\n\n");
+  wall.y0 = r;
+  upper.y0 = r + h;
+  roof.y0 = 2 * r + h;
+  return {floor, lower, wall, upper, roof};
+}
+
+// ---------------------------------------------------------------- type 2
+
+CLiningOpenArchWall::CLiningOpenArchWall()
+    : CLiningShapeRecord(2, {"d", "ffff", "fff", "ffff", "fff", "ddff"},
+                         {1, 3, 6, 0.6, 500, 6, 0.6, 500, 60, 0.6, 0.6, 500, 60, 0.6, 500, 0, 0, 500, 500}, 1,
+                         {"", "半跨|m", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "", "", "",
+                          "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3", "", "", "",
+                          "", "", "支座弹抗系数|MN/m3", ""}) {}
+
+float CLiningOpenArchWall::CrownRadius() const { return V(1) / std::sin(V(8) * kDeg); }
+
+void CLiningOpenArchWall::GetExtent(CFRect& r) const {
+  const float R = CrownRadius();
+  r.SetRect(-V(1), 0, V(1), V(2) + R - R * std::cos(V(8) * kDeg));
+}
+
+std::string CLiningOpenArchWall::CheckValues(const std::vector<double>& v) const {
+  if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
+  if (!Positive(v, {1, 2, 3, 5, 6, 9, 10, 13}) || !NotNegative(v, {4, 7, 11, 14, 17, 18}))
+    return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (!(v[8] > 0 && v[8] <= 90) || !(v[12] > 0 && v[12] <= 90)) return "顶拱半中心角超出范围(0~90度)！";
+  return {};
+}
+
+int CLiningOpenArchWall::FormSupportRows(double* B, int side) const {
+  const bool left = side || IsShapeSymmetric();
+  return left ? SupportBoundary(I(15), B, V(17), V(3), m_fE, side ? 1 : 0)
+              : SupportBoundary(I(16), B, V(18), V(6), m_fE, 0);
+}
+
+std::vector<LiningMember> CLiningOpenArchWall::Chain(bool whole) const {
+  if (!IsShapeSymmetric()) return {};
+  const float theta = V(8) * kDeg;
+  LiningMember wall = Straight(MemberKind::Wall, V(2), V(3), V(4), 0, "\n侧墙(从底向上等分%d段):\n\n");
+  LiningMember arch = Curved(MemberKind::Arch, CrownRadius(), theta, V(9), V(10), V(11), kHalfPi - theta,
+                             "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  arch.y0 = V(2);
+  if (!whole) return {wall, arch};
+  wall.heading = "\n左侧墙(从底向上等分%d段):\n\n";
+  arch.heading = "\n左顶拱(从拱脚向拱顶等分%d段):\n\n";
+  LiningMember rightArch = arch;
+  rightArch.direction = 0;
+  rightArch.t0 = V(10);
+  rightArch.t1 = V(9);
+  rightArch.x0 = V(1);
+  rightArch.joint = 0;
+  rightArch.heading = "\n右顶拱(从拱顶向拱脚等分%d段):\n\n";
+  LiningMember rightWall = wall;
+  rightWall.direction = 0;
+  rightWall.x0 = 2 * V(1);
+  rightWall.joint = kHalfPi - theta;
+  rightWall.heading = "\n右侧墙(从上向下等分%d段):\n\n";
+  return {wall, arch, rightArch, rightWall};
+}
+
+// ---------------------------------------------------------------- type 4
+
+CLiningFilletWall::CLiningFilletWall()
+    : CLiningShapeRecord(4, {"fff", "ff", "fff", "ffff"}, {3, 0.6, 500, 0.5, 500, 6, 0.6, 500, 60, 0.6, 0.6, 500}, 1,
+                         {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "圆角半径|m", "圆角围岩弹抗系数|MN/m3",
+                          "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m",
+                          "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}) {}
+
+float CLiningFilletWall::CrownRadius() const { return (V(0) + V(3)) / std::sin(V(8) * kDeg); }
+
+void CLiningFilletWall::GetExtent(CFRect& r) const {
+  const float R = CrownRadius(), half = V(0) + V(3);
+  r.SetRect(-half, 0, half, V(3) + V(5) + R - R * std::cos(V(8) * kDeg));
+}
+
+std::string CLiningFilletWall::CheckValues(const std::vector<double>& v) const {
+  if (!Positive(v, {0, 1, 3, 5, 6, 9, 10}) || !NotNegative(v, {2, 4, 7, 11}))
+    return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (!(v[8] > 0 && v[8] <= 90)) return "顶拱半中心角超出范围(0~90度)！";
+  return {};
+}
+
+std::vector<LiningMember> CLiningFilletWall::Chain(bool) const {
+  LiningMember floor = Straight(MemberKind::Floor, V(0), V(1), V(2), 0, "\n底板(从中心向左等分%d段):\n\n");
+  floor.x0 = V(3);  // the floor ends where the fillet begins, r from the wall axis
+  LiningMember fillet = Curved(MemberKind::Fillet, V(3), float(kHalfPi), V(1), V(6), V(4), 0,
+                               "\n圆角(从下向上等分%d段):\n\n");
+  LiningMember wall = Straight(MemberKind::Wall, V(5), V(6), V(7), 0, "\n侧墙(从下向上等分%d段):\n\n");
+  wall.y0 = V(3);
+  const float alpha = V(8) * kDeg;
+  LiningMember arch = Curved(MemberKind::Arch, CrownRadius(), alpha, V(9), V(10), V(11), kHalfPi - alpha,
+                             "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  arch.y0 = V(3) + V(5);
+  return {floor, fillet, wall, arch};
+}
+
+// ---------------------------------------------------------------- type 5
+
+CLiningInvertWall::CLiningInvertWall()
+    : CLiningShapeRecord(5, {"ffff", "fff", "ffff"}, {3, 10, 0.6, 500, 6, 0.6, 500, 60, 0.6, 0.6, 500}, 1,
+                         {"底拱半宽|m", "底拱半中心角|度", "底拱厚度|m", "底拱围岩弹抗系数|MN/m3", "侧墙高度|m",
+                          "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m",
+                          "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}) {}
+
+float CLiningInvertWall::InvertRadius() const { return V(0) / std::sin(V(1) * kDeg); }
+float CLiningInvertWall::InvertRise() const { return InvertRadius() * (1 - std::cos(V(1) * kDeg)); }
+float CLiningInvertWall::CrownRadius() const { return V(0) / std::sin(V(7) * kDeg); }
+
+void CLiningInvertWall::GetExtent(CFRect& r) const {
+  const float R = CrownRadius();
+  r.SetRect(-V(0), 0, V(0), InvertRise() + V(4) + R - R * std::cos(V(7) * kDeg));
+}
+
+std::string CLiningInvertWall::CheckValues(const std::vector<double>& v) const {
+  if (!Positive(v, {0, 2, 4, 5, 8, 9}) || !NotNegative(v, {3, 6, 10})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
+  if (!(v[1] > 0 && v[1] <= 90) || !(v[7] > 0 && v[7] <= 90)) return "底拱或顶拱半中心角超出范围(0~90度)！";
+  return {};
+}
+
+std::vector<LiningMember> CLiningInvertWall::Chain(bool) const {
+  const float beta = V(1) * kDeg, alpha = V(7) * kDeg;
+  LiningMember invert = Curved(MemberKind::Invert, InvertRadius(), beta, V(2), V(2), V(3), 0,
+                               "\n底拱(从中心向左等分%d段):\n\n");
+  LiningMember wall = Straight(MemberKind::Wall, V(4), V(5), V(6), kHalfPi - beta, "\n侧墙(从底向上等分%d段):\n\n");
+  wall.y0 = InvertRise();
+  LiningMember arch = Curved(MemberKind::Arch, CrownRadius(), alpha, V(8), V(9), V(10), kHalfPi - alpha,
+                             "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  arch.y0 = InvertRise() + V(4);
+  return {invert, wall, arch};
+}
+
+}  // namespace lining

@@ -1,0 +1,257 @@
+#include "sections/LiningShapes.h"
+
+#include <cmath>
+
+#include "item/LiningItem.h"
+
+namespace lining {
+
+namespace {
+constexpr const char* kQuarterHint = "\n提示:结构和荷载双轴对称,取1/4结构计算!\n";
+constexpr float kSameTol = 0.00001f;
+
+// The symmetry-axis rows (Q, U, W) that close both ends of a closed shape.
+void AxisRows(const CLiningSection& s, double* B) { s.FormElasticSupportMatrix(0, B, 50000.0f, 1, 1, 1, 1); }
+
+// Runs a closed shape's chain and writes its conclusion and tables; the
+// outcome of the run.
+int RunClosed(const CLiningSection& s, const std::vector<LiningMember>& chain, int initialFlag, FILE* report,
+              LiningRunResult& result) {
+  double B[18];
+  AxisRows(s, B);
+  result = s.RunChain(chain, B, B, initialFlag, true);
+  if (result.outcome < 0) {
+    s.WriteFailure(report, result.outcome);
+    return result.outcome;
+  }
+  return result.outcome;
+}
+}  // namespace
+
+std::array<std::unique_ptr<CLiningSection>, 14> MakeSectionShapes() {
+  std::array<std::unique_ptr<CLiningSection>, 14> s;
+  s[0] = std::make_unique<CLiningCircle>();
+  s[1] = std::make_unique<CLiningArch>();
+  s[2] = std::make_unique<CLiningOpenArchWall>();
+  s[3] = std::make_unique<CLiningArchWall>();
+  s[4] = std::make_unique<CLiningFilletWall>();
+  s[5] = std::make_unique<CLiningInvertWall>();
+  s[6] = std::make_unique<CLiningThreeCentreWall>();
+  s[7] = std::make_unique<CLiningThreeCentreMetro>();
+  s[8] = std::make_unique<CLiningHorseshoeFlat>();
+  s[9] = std::make_unique<CLiningHorseshoe>();
+  s[10] = std::make_unique<CLiningSideArchShape>(10);
+  s[11] = std::make_unique<CLiningSideArchShape>(11);
+  s[12] = std::make_unique<CLiningTransition>();
+  s[13] = std::make_unique<CLiningRectangle>();
+  return s;
+}
+
+// ---------------------------------------------------------------- circle
+
+int CLiningCircle::ReadOwn(FILE* fp) {
+  CLiningCircle c = *this;
+  if (!ReadSectionLine(fp, "%f,%f", &c.m_fRadius, &c.m_fThickness)) return -1;
+  if (!ReadSectionLine(fp, "%f", &c.m_fResistK)) return -1;
+  if (!c.CheckShape().empty()) return -1;
+  m_fRadius = c.m_fRadius;
+  m_fThickness = c.m_fThickness;
+  m_fResistK = c.m_fResistK;
+  return 0;
+}
+
+void CLiningCircle::WriteOwn(FILE* fp) const {
+  fprintf(fp, "%f,%f\n", m_fRadius, m_fThickness);
+  fprintf(fp, "%f\n", m_fResistK);
+}
+
+std::string CLiningCircle::CheckShape() const {
+  if (!(m_fRadius > 0)) return "半径必须大于0!";
+  if (!(m_fThickness > 0) || !(m_fThickness < 2 * m_fRadius)) return "衬砌厚度必须大于0且小于直径!";
+  if (!(m_fResistK >= 0)) return "围岩弹抗系数不能小于0!";
+  return {};
+}
+
+int CLiningCircle::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    半径：              \t\t%10.3f(m)\n", m_fRadius);
+  fprintf_stored(fp, "    衬砌厚度：          \t\t%10.3f(m)\n", m_fThickness);
+  fprintf_stored(fp, "    围岩弹抗系数：      \t\t%10.3f(MN/m3)\n", m_fResistK);
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
+}
+
+int CLiningCircle::UseQuarterStructure() const { return GetLoads().IsSymmetric(1, 90.0f) ? 1 : 0; }
+
+std::vector<LiningMember> CLiningCircle::Chain(bool quarter) const {
+  LiningMember inv;
+  inv.kind = MemberKind::Invert;
+  inv.radius = m_fRadius;
+  inv.angle = float(kHalfPi);
+  inv.t0 = inv.t1 = m_fThickness;
+  inv.k = m_fResistK;
+  inv.heading = "\n底拱(从拱底向左等分%d段):\n    (底拱是指从底部到水平直径最大处的一段圆弧。)\n\n";
+  if (quarter) return {inv};
+  LiningMember crown = inv;
+  crown.kind = MemberKind::Arch;
+  crown.y0 = m_fRadius;
+  crown.x0 = 0;
+  crown.direction = 1;
+  crown.joint = 0;
+  crown.heading = "\n顶拱(从拱脚向拱顶等分%d段):\n\n";
+  return {inv, crown};
+}
+
+int CLiningCircle::Calculate(FILE* report) {
+  if (!report) return kRunNoStream;
+  const bool quarter = UseQuarterStructure();
+  if (quarter) fprintf_stored(report, "%s", kQuarterHint);
+  if (Segments() < 1) return kRunNoStream;
+  if (!CheckShape().empty()) {
+    WriteFailure(report, kRunBadInput);
+    return kRunBadInput;
+  }
+  const int n = Segments();
+  // The ring starts bedded all round, as every other shape does: a ring that
+  // started with no rock could not carry loads that do not balance (more on
+  // the crown than under the invert, self weight) and its first trial would
+  // have no solution.
+  const int outcome = RunClosed(*this, Chain(quarter), 1, report, m_Result);
+  if (outcome < 0) return outcome;
+  m_Chain.clear();
+  // Shear at the bottom centre vanishes by symmetry; keep it exact.
+  m_Result.states[kQ] = 0.0;
+  if (quarter) {
+    // The crown arc mirrors the invert about the horizontal diameter. Its
+    // chain runs towards the crown where the invert's runs away from the
+    // bottom, so shear, tangential displacement and rotation change sign.
+    std::vector<double> full(size_t(2 * (n + 1)) * 6);
+    std::copy(m_Result.states.begin(), m_Result.states.end(), full.begin());
+    std::vector<int> flags(size_t(2 * (n + 1)));
+    std::copy(m_Result.flags.begin(), m_Result.flags.end(), flags.begin());
+    for (int i = 0; i <= n; ++i) {
+      const double* src = &full[size_t(i) * 6];
+      double* dst = &full[size_t(2 * n + 1 - i) * 6];
+      for (int e = 0; e < 6; ++e) dst[e] = src[e];
+      dst[kQ] = -src[kQ];
+      dst[kU] = -src[kU];
+      dst[kW] = -src[kW];
+      flags[size_t(2 * n + 1 - i)] = m_Result.flags[size_t(i)];
+    }
+    m_Result.states = full;
+    m_Result.flags = flags;
+    m_Result.members = 2;
+  }
+  m_Chain = Chain(false);
+  WriteConclusion(report, m_Result);
+  for (int j = 0; j < 2; ++j) WriteMemberTable(report, m_Chain[size_t(j)], m_Result, j);
+  return outcome;
+}
+
+// ---------------------------------------------------------------- rectangle
+
+int CLiningRectangle::ReadOwn(FILE* fp) {
+  CLiningRectangle c = *this;
+  if (!ReadSectionLine(fp, "%f,%f,%f", &c.m_fHalfWidth, &c.m_fFloorThickness, &c.m_fFloorResistK)) return -1;
+  if (!ReadSectionLine(fp, "%f,%f,%f", &c.m_fWallHeight, &c.m_fWallThickness, &c.m_fWallResistK)) return -1;
+  if (!ReadSectionLine(fp, "%f,%f", &c.m_fRoofThickness, &c.m_fRoofResistK)) return -1;
+  if (!c.CheckShape().empty()) return -1;
+  m_fHalfWidth = c.m_fHalfWidth;
+  m_fFloorThickness = c.m_fFloorThickness;
+  m_fFloorResistK = c.m_fFloorResistK;
+  m_fWallHeight = c.m_fWallHeight;
+  m_fWallThickness = c.m_fWallThickness;
+  m_fWallResistK = c.m_fWallResistK;
+  m_fRoofThickness = c.m_fRoofThickness;
+  m_fRoofResistK = c.m_fRoofResistK;
+  return 0;
+}
+
+void CLiningRectangle::WriteOwn(FILE* fp) const {
+  fprintf(fp, "%f,%f,%f\n", m_fHalfWidth, m_fFloorThickness, m_fFloorResistK);
+  fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThickness, m_fWallResistK);
+  fprintf(fp, "%f,%f\n", m_fRoofThickness, m_fRoofResistK);
+}
+
+std::string CLiningRectangle::CheckShape() const {
+  if (!(m_fHalfWidth >= 0.001f)) return "底板半宽太小，请修改数据再算！";
+  if (!(m_fWallHeight >= 0.001f)) return "侧墙高度太小，请修改数据再算！";
+  if (!(m_fFloorThickness > 0) || !(m_fWallThickness > 0) || !(m_fRoofThickness > 0))
+    return "衬砌厚度必须大于0，请修改数据再算！";
+  if (!(m_fFloorResistK >= 0) || !(m_fWallResistK >= 0) || !(m_fRoofResistK >= 0)) return "围岩弹抗系数不能小于0！";
+  return {};
+}
+
+int CLiningRectangle::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    底板半宽：          \t\t%10.3f(m)\n", m_fHalfWidth);
+  fprintf_stored(fp, "    底板厚度：          \t\t%10.3f(m)\n", m_fFloorThickness);
+  fprintf_stored(fp, "    侧墙高度：          \t\t%10.3f(m)\n", m_fWallHeight);
+  fprintf_stored(fp, "    侧墙厚度：          \t\t%10.3f(m)\n", m_fWallThickness);
+  fprintf_stored(fp, "    顶板厚度：          \t\t%10.3f(m)\n", m_fRoofThickness);
+  fprintf_stored(fp, "    底板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fFloorResistK);
+  fprintf_stored(fp, "    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fWallResistK);
+  fprintf_stored(fp, "    顶板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fRoofResistK);
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
+}
+
+int CLiningRectangle::UseQuarterStructure() const {
+  // The quarter holds only when the roof behaves as the floor does: same
+  // thickness and the same rock behind it, and the same rock on both wall halves.
+  return GetLoads().IsSymmetric(0, 90.0f) && std::fabs(m_fWallHeight - 2 * m_fHalfWidth) <= kSameTol &&
+                 std::fabs(m_fFloorThickness - m_fRoofThickness) <= kSameTol &&
+                 std::fabs(m_fFloorResistK - m_fRoofResistK) <= kSameTol
+             ? 1
+             : 0;
+}
+
+std::vector<LiningMember> CLiningRectangle::Chain(bool quarter) const {
+  LiningMember floor;
+  floor.kind = MemberKind::Floor;
+  floor.length = m_fHalfWidth;
+  floor.t0 = floor.t1 = m_fFloorThickness;
+  floor.k = m_fFloorResistK;
+  floor.heading = "\n底板(从中心向左等分%d段):\n\n";
+  LiningMember wall;
+  wall.kind = MemberKind::Wall;
+  wall.length = quarter ? m_fWallHeight / 2 : m_fWallHeight;
+  wall.t0 = wall.t1 = m_fWallThickness;
+  wall.k = m_fWallResistK;
+  wall.direction = 1;
+  wall.joint = kHalfPi;
+  wall.heading = quarter ? "\n侧墙(从下向中间等分%d段):\n\n" : "\n侧墙(从下向上等分%d段):\n\n";
+  if (quarter) return {floor, wall};
+  LiningMember roof;
+  roof.kind = MemberKind::Roof;
+  roof.length = m_fHalfWidth;
+  roof.t0 = roof.t1 = m_fRoofThickness;
+  roof.k = m_fRoofResistK;
+  roof.y0 = m_fWallHeight;
+  roof.joint = kHalfPi;
+  roof.heading = "\n顶板(从左向中心等分%d段):\n\n";
+  return {floor, wall, roof};
+}
+
+int CLiningRectangle::Calculate(FILE* report) {
+  if (!report) return kRunNoStream;
+  const bool quarter = UseQuarterStructure();
+  if (quarter) fprintf_stored(report, "%s", kQuarterHint);
+  if (Segments() < 1) return kRunNoStream;
+  if (!CheckShape().empty()) {
+    WriteFailure(report, kRunBadInput);
+    return kRunBadInput;
+  }
+  const auto chain = Chain(quarter);
+  m_Chain.clear();
+  const int outcome = RunClosed(*this, chain, 1, report, m_Result);
+  if (outcome < 0) return outcome;
+  m_Chain = chain;
+  WriteConclusion(report, m_Result);
+  for (int j = 0; j < int(chain.size()); ++j) WriteMemberTable(report, chain[size_t(j)], m_Result, j);
+  return outcome;
+}
+
+}  // namespace lining

@@ -1,0 +1,174 @@
+// Arch-wall sections: geometry of the default shapes, the closed half in
+// equilibrium with its rock, and refusal of shapes that cannot be formed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "book_file.h"
+#include "item/LiningItem.h"
+#include "sections/LiningShapes.h"
+
+using namespace lining;
+
+namespace {
+
+// Vertical resultant (kN, upwards positive) of the rock reactions on a solved
+// half, by the trapezoid rule over the node reactions.
+double RockLift(const CLiningSection& s, const std::vector<LiningMember>& chain, const LiningRunResult& r) {
+  const int n = r.segments;
+  double lift = 0;
+  for (int j = 0; j < int(chain.size()); ++j) {
+    const LiningMember& m = chain[size_t(j)];
+    const double h = m.ArcLength() / n;
+    for (int i = 0; i <= n; ++i) {
+      double x, y, nx, ny;
+      s.MemberPoint(m, n, i, x, y, nx, ny);
+      const double* st = r.Node(j, i);
+      const double p = r.flags[size_t(j * (n + 1) + i)] ? 1000.0 * m.k * st[kV] : 0.0;
+      lift += (i == 0 || i == n ? 0.5 : 1.0) * h * p * -ny;
+    }
+  }
+  return lift;
+}
+
+}  // namespace
+
+TEST(LiningArchWalls, DefaultGeometry) {
+  CLiningArchWall three;
+  CFRect r;
+  three.GetExtent(r);
+  EXPECT_NEAR(three.CrownRadius(), 3.4641016, 1e-6);
+  EXPECT_NEAR(r.bottom, 7.7320509, 1e-5);
+  CLiningInvertWall five;
+  five.GetExtent(r);
+  EXPECT_NEAR(five.InvertRadius(), 17.27631, 1e-4);
+  EXPECT_NEAR(five.InvertRise(), 0.2624664, 1e-6);
+  EXPECT_NEAR(r.bottom, 7.9945173, 1e-5);
+}
+
+// Default loads on the default arch wall: 70·3 rock, 20·3 grouting, self
+// weight 24·0.6·(3 + 6 + R·θ), inner water 10·6·3 on the floor. The rock takes
+// all of it, the chain ends being horizontal on the axis.
+TEST(LiningArchWalls, DefaultArchWallIsCarriedByItsRockFor10And100Segments) {
+  const struct { int n; double tol; } cases[] = {{10, 0.05}, {100, 0.005}};
+  for (const auto& c : cases) {
+    CLiningItem item;
+    item.m_nSegments = c.n;
+    auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
+    BookFile book;
+    ASSERT_EQ(s.Calculate(book), kRunAgreed) << c.n;
+    const double load = 70 * 3 + 20 * 3 + 24 * 0.6 * (3 + 6 + s.CrownRadius() * kPi / 3) + 10 * 3 * 6;
+    EXPECT_NEAR(load, 631.84, 0.01);
+    EXPECT_NEAR(RockLift(s, s.m_Chain, s.m_Result) / load, 1.0, c.tol) << c.n;
+  }
+}
+
+TEST(LiningArchWalls, InvertArchWallIsCarriedByItsRock) {
+  CLiningItem item;
+  item.m_nSegments = 100;
+  item.m_Loads.m_fInnerHead = 0;
+  item.m_Loads.m_bSelfWeight = 0;
+  auto& s = *static_cast<CLiningInvertWall*>(item.GetSection(5));
+  BookFile book;
+  ASSERT_EQ(s.Calculate(book), kRunAgreed);
+  const double load = 70 * 3 + 20 * 3;
+  EXPECT_NEAR(RockLift(s, s.m_Chain, s.m_Result) / load, 1.0, 0.005);
+}
+
+TEST(LiningArchWalls, AShapeThatCannotBeFormedWritesNoResults) {
+  CLiningItem item;
+  auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
+  s.m_values[3] = 0;  // no wall
+  BookFile book;
+  EXPECT_EQ(s.Calculate(book), kRunBadInput);
+  const std::string text = book.Text();
+  EXPECT_NE(text.find("计算失败"), std::string::npos);
+  EXPECT_EQ(text.find("侧墙("), std::string::npos);
+}
+
+// Bottom pressure rising from 0 at the wall axes to 100 kN/m at the centre,
+// nothing else: the floor and fillets take 50·(b + r) upwards on the half and
+// the rock above returns it. A fillet that took the pressure of the centre
+// line would carry far more.
+TEST(LiningArchWalls, FilletsTakeTheBottomPressureUnderThem) {
+  CLiningItem item;
+  item.m_nSegments = 100;
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = 0;
+  L.m_fInnerHead = 0;
+  L.m_fCrownGrout = 0;
+  L.m_bSelfWeight = 0;
+  L.m_fBottomSide = 0;
+  L.m_fBottomMid = 100;
+  auto& s = *static_cast<CLiningFilletWall*>(item.GetSection(4));
+  CFRect r;
+  s.GetExtent(r);
+  EXPECT_NEAR(s.GetHalfWidth(1), 3.5, 1e-6);
+  EXPECT_NEAR(s.CrownRadius(), 4.0414515, 1e-6);
+  EXPECT_NEAR(r.bottom, 8.5207262, 1e-5);
+  BookFile book;
+  ASSERT_EQ(s.Calculate(book), kRunAgreed);
+  EXPECT_NEAR(RockLift(s, s.m_Chain, s.m_Result) / (50.0 * 3.5), -1.0, 0.005);
+}
+
+// Bars of the output sections come from the column design of the item's code:
+// they grow with the moment, both faces alike for symmetric bars, and the
+// member table keeps each member's largest.
+TEST(LiningArchWalls, OutputSectionsAreReinforcedByTheColumnDesign) {
+  CLiningItem item;
+  auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
+  double prev = 0;
+  for (double M : {300.0, 600.0, 900.0}) {
+    double in = 0, out = 0;
+    ASSERT_TRUE(s.DesignSectionBars(0.6f, -100, 50, M, in, out)) << M;
+    EXPECT_GT(in, prev) << M;
+    EXPECT_EQ(in, out);
+    prev = in;
+  }
+  // A ten per cent adjustment adds ten per cent.
+  double plain = 0, adjusted = 0, dummy = 0;
+  ASSERT_TRUE(s.DesignSectionBars(0.6f, -100, 50, 600, plain, dummy));
+  item.m_Reinforcement.m_fAdjust = 1.1f;
+  ASSERT_TRUE(s.DesignSectionBars(0.6f, -100, 50, 600, adjusted, dummy));
+  EXPECT_NEAR(adjusted, 1.1 * plain, 1e-3 * plain);
+  item.m_Reinforcement.m_fAdjust = 1.0f;
+
+  BookFile book;
+  ASSERT_EQ(s.Calculate(book), kRunAgreed);
+  EXPECT_GT(s.m_fMaxAsIn, 0);
+  const std::string text = book.Text();
+  EXPECT_NE(text.find("内侧As"), std::string::npos);
+  EXPECT_EQ(text.find("---"), std::string::npos) << "every output section got its bars";
+}
+
+// The crack check raises a tension area by tenths until the width is within
+// the limit, gives up after a bounded number of steps, and leaves sections in
+// compression with a small eccentricity unchecked.
+TEST(LiningArchWalls, CrackCheckRaisesAreasWithinBounds) {
+  CLiningItem item;
+  auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
+  s.m_nCalcKind = 1;
+  const float limit = item.m_Reinforcement.m_fCrackLimit;
+  // Pure bending of a 0.6 m section on a light area: raised until it holds.
+  const auto light = s.CheckSectionCrack(0.6f, 0, 300, 600, 20);
+  ASSERT_FALSE(light.failed);
+  EXPECT_TRUE(light.raised);
+  EXPECT_GT(light.area, 600);
+  EXPECT_LE(light.w, limit + 1e-5);
+  // Already enough: kept as it is.
+  const auto ample = s.CheckSectionCrack(0.6f, 0, 300, light.area * 1.5, 20);
+  EXPECT_FALSE(ample.raised);
+  EXPECT_NEAR(ample.area, light.area * 1.5, 1e-9);
+  EXPECT_LT(ample.w, light.w);
+  // Nothing to raise: refused at once rather than multiplying zero forever.
+  const auto none = s.CheckSectionCrack(0.6f, 0, 300, 0, 20);
+  EXPECT_TRUE(none.failed);
+  // A limit no area reaches stops after its steps.
+  item.m_Reinforcement.m_fCrackLimit = 0;
+  const auto never = s.CheckSectionCrack(0.6f, 50, 300, 600, 20);
+  EXPECT_TRUE(never.failed);
+  EXPECT_NEAR(never.area, 600 * std::pow(1.1, CLiningSection::kMaxCrackRaises), 1e-6 * never.area);
+  item.m_Reinforcement.m_fCrackLimit = limit;
+  // Compression of small eccentricity: e0/h0 = (10/1000)/0.535 < 0.55.
+  EXPECT_TRUE(s.CheckSectionCrack(0.6f, -1000, 10, 600, 20).notChecked);
+}

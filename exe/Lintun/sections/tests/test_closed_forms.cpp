@@ -1,0 +1,190 @@
+// Closed forms of rings and frames that the transfer-matrix chain must meet.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "book_file.h"
+#include "item/LiningItem.h"
+#include "sections/LiningShapes.h"
+
+using namespace lining;
+
+namespace {
+
+// An item whose loads are all zero; each test adds the ones it means.
+struct BareItem : ::testing::Test {
+  CLiningItem item;
+  BookFile book;
+  void SetUp() override {
+    CLiningLoads& L = item.m_Loads;
+    L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = 0;
+    L.m_fInnerHead = 0;
+    L.m_fCrownGrout = 0;
+    L.m_bSelfWeight = 0;
+  }
+  CLiningCircle& Circle() { return *static_cast<CLiningCircle*>(item.GetSection(0)); }
+  CLiningRectangle& Box() { return *static_cast<CLiningRectangle*>(item.GetSection(13)); }
+};
+
+double Rel(double a, double b) { return std::fabs(a - b) / std::max(std::fabs(b), 1e-12); }
+
+}  // namespace
+
+TEST(LiningSegmentMatrix, StraightSegmentWithoutRockIsTheExactExponential) {
+  CLiningCircle s;
+  double T[36];
+  ASSERT_EQ(s.StraightSegmentMatrix(1, 0, 0.3f, 0.6f, 0.6f, 0, 0, 0, 500, T), 0);
+  // A is nilpotent without curvature and rock, so one step is exact.
+  const struct { int r, c; double v; } cases[] = {{3, 0, 0.5},  {5, 2, 16.6667}, {2, 1, -0.3}, {4, 5, 0.3},
+                                                 {4, 2, 2.5},  {5, 1, -2.5},    {4, 1, -0.25}, {0, 0, 1.0},
+                                                 {0, 1, 0.0}};
+  for (const auto& c : cases) EXPECT_NEAR(T[c.r * 6 + c.c], c.v, 2e-4) << c.r << "," << c.c;
+  EXPECT_EQ(s.StraightSegmentMatrix(0, 0, 0.3f, 0.6f, 0.6f, 0, 0, 0, 500, T), -1);
+  EXPECT_EQ(s.StraightSegmentMatrix(2, 2, 0.3f, 0.6f, 0.6f, 0, 0, 0, 500, T), -1);
+}
+
+TEST(LiningSegmentMatrix, RotationByARightAngleTurnsForcesAndDisplacementsAlike) {
+  double R[36];
+  CLiningSection::FormRotationMatrix(R, kHalfPi);
+  const double y[6] = {1, 0, 7, 1, 0, 9};
+  double out[6] = {};
+  for (int r = 0; r < 6; ++r)
+    for (int c = 0; c < 6; ++c) out[r] += R[r * 6 + c] * y[c];
+  EXPECT_NEAR(out[kN], 0, 1e-7);
+  EXPECT_NEAR(out[kQ], 1, 1e-12);
+  EXPECT_NEAR(out[kU], 0, 1e-7);
+  EXPECT_NEAR(out[kV], 1, 1e-12);
+  EXPECT_EQ(out[kM], 7);
+  EXPECT_EQ(out[kW], 9);
+}
+
+TEST(LiningSegmentMatrix, FullRingOfCurvedSegmentsReturnsForcesUnchanged) {
+  CLiningCircle s;
+  const int n = 72;
+  double chain[36] = {}, T[36];
+  for (int r = 0; r < 6; ++r) chain[r * 6 + r] = 1;
+  for (int i = 0; i < n; ++i) {
+    ASSERT_EQ(s.CurvedSegmentMatrix(n, i, 3.0f, 2 * kPi, 0.5f, 0.5f, 0, 0, 0, 0, T), 0);
+    MatMul(chain, T, chain, 6, 6, 6);
+  }
+  // Going once round a closed ring the force resultant comes back.
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(chain[r * 6 + c], r == c ? 1.0 : 0.0, 1e-5) << r << c;
+  EXPECT_NEAR(chain[5 * 6 + 2], 24 * M_PI * 3 / (0.5 * 0.5 * 0.5), 0.05);
+}
+
+// Ring R 5, t 1 under uniform radial pressure: membrane state, no bending.
+TEST_F(BareItem, RingUnderUniformPressureCarriesPRInCompressionWithoutMoment) {
+  item.m_Loads.m_fOtherGrout = item.m_Loads.m_fCrownGrout = 100;
+  item.m_Loads.m_fGroutAngle = 90;
+  CLiningCircle& c = Circle();
+  ASSERT_TRUE(c.UseQuarterStructure());
+  ASSERT_EQ(c.Calculate(book), kRunAgreed);
+  // Bedded at first, the ring moves away from the rock everywhere; the second
+  // trial, free, agrees.
+  EXPECT_EQ(c.m_Result.trials, 2);
+  const double v = -100.0 * 25 / (23000.0 * 1000 * 1);
+  for (bool quarter : {true, false}) {
+    double B[18];
+    c.FormElasticSupportMatrix(0, B, 0, 1, 1, 1, 1);
+    const LiningRunResult r = c.RunChain(c.Chain(quarter), B, B, 0, true);
+    ASSERT_GE(r.outcome, 0) << quarter;
+    for (size_t p = 0; p < r.states.size() / 6; ++p) {
+      EXPECT_NEAR(r.states[p * 6 + kN], -500.0, 0.5) << p;
+      EXPECT_NEAR(r.states[p * 6 + kM], 0.0, 0.05) << p;
+      EXPECT_NEAR(r.states[p * 6 + kV], v, std::fabs(v) * 1e-3) << p;
+    }
+  }
+}
+
+// Free ring under equal vertical pressures on top and bottom (per horizontal
+// projection): M = pR²/4·cos 2θ, N = −pR·sin²θ.
+TEST_F(BareItem, FreeRingUnderVerticalPressureMatchesTheClassicalMoments) {
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = L.m_fTopMid = L.m_fBottomSide = L.m_fBottomMid = 100;
+  L.m_fGroutAngle = 90;
+  CLiningCircle& c = Circle();
+  c.m_fResistK = 0;
+  item.m_nSegments = 40;
+  ASSERT_TRUE(c.UseQuarterStructure());
+  for (bool quarter : {true, false}) {
+    double B[18];
+    c.FormElasticSupportMatrix(0, B, 0, 1, 1, 1, 1);
+    const LiningRunResult r = c.RunChain(c.Chain(quarter), B, B, 0, true);
+    ASSERT_GE(r.outcome, 0) << quarter;
+    const int n = r.segments;
+    const double* bottom = r.Node(0, 0);
+    const double* spring = r.Node(0, n);
+    EXPECT_LT(Rel(std::fabs(bottom[kM]), 625.0), 1e-3) << quarter;
+    EXPECT_LT(Rel(std::fabs(spring[kM]), 625.0), 1e-3) << quarter;
+    EXPECT_LT(bottom[kM] * spring[kM], 0) << "invert and springline bend opposite ways";
+    EXPECT_NEAR(bottom[kN], 0.0, 0.5);
+    EXPECT_LT(Rel(spring[kN], -500.0), 1e-3);
+    EXPECT_LT(Rel(bottom[kV] * 1000, -2.790), 1e-3);
+    EXPECT_LT(Rel(spring[kV] * 1000, 2.681), 1e-3);
+    if (!quarter) {
+      const double* crown = r.Node(1, n);
+      EXPECT_LT(Rel(crown[kM], bottom[kM]), 1e-3);
+      EXPECT_LT(Rel(crown[kV], bottom[kV]), 1e-3);
+    }
+  }
+}
+
+// Square box B 3, H 6, t 0.6 under uniform pressure 100 kPa: each side is a
+// fixed-end beam (symmetry keeps the corners from turning).
+TEST_F(BareItem, SquareBoxUnderUniformPressureBendsLikeFixedEndBeams) {
+  item.m_Loads.m_fOtherGrout = item.m_Loads.m_fCrownGrout = 100;
+  CLiningRectangle& b = Box();
+  ASSERT_TRUE(b.UseQuarterStructure());
+  ASSERT_EQ(b.Calculate(book), kRunAgreed);
+  EXPECT_EQ(b.m_Result.trials, 2);
+  const double EI = 23000.0 * 1000 * 0.6 * 0.6 * 0.6 / 12, EA = 23000.0 * 1000 * 0.6;
+  const double vCentre = -(100.0 * std::pow(6.0, 4) / (384 * EI) + 300.0 * 6 / (2 * EA));
+  for (bool quarter : {true, false}) {
+    double B[18];
+    b.FormElasticSupportMatrix(0, B, 0, 1, 1, 1, 1);
+    const LiningRunResult r = b.RunChain(b.Chain(quarter), B, B, 0, true);
+    ASSERT_GE(r.outcome, 0) << quarter;
+    const int n = r.segments;
+    const double* centre = r.Node(0, 0);
+    const double* corner = r.Node(0, n);
+    EXPECT_LT(Rel(std::fabs(corner[kM]), 300.0), 1e-3);
+    EXPECT_LT(Rel(std::fabs(centre[kM]), 150.0), 1e-3);
+    EXPECT_LT(centre[kM] * corner[kM], 0);
+    EXPECT_LT(Rel(std::fabs(corner[kQ]), 300.0), 1e-3);
+    EXPECT_NEAR(centre[kN], -300.0, 0.3);
+    EXPECT_NEAR(r.Node(1, 0)[kN], -300.0, 0.3) << "the wall carries the floor's end shear";
+    EXPECT_LT(Rel(centre[kV], vCentre), 1e-3) << centre[kV] * 1000;
+  }
+}
+
+// Loads symmetric about both axes on a bedded ring: the quarter, mirrored onto
+// the crown arc, is the half ring — shear, tangential displacement and
+// rotation changing sign with the crown arc's direction.
+TEST_F(BareItem, QuarterRingMirroredOntoTheCrownIsTheHalfRing) {
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = L.m_fBottomSide = 80;
+  L.m_fTopMid = L.m_fBottomMid = 120;
+  L.m_fSideUpper = L.m_fSideLower = 40;
+  L.m_fGroutAngle = 90;
+  item.m_nSegments = 40;
+  CLiningCircle& c = Circle();
+  ASSERT_TRUE(c.UseQuarterStructure());
+  ASSERT_GE(c.Calculate(book), 0);
+  const LiningRunResult quarter = c.m_Result;
+  double B[18];
+  c.FormElasticSupportMatrix(0, B, 0, 1, 1, 1, 1);
+  const LiningRunResult half = c.RunChain(c.Chain(false), B, B, 1, true);
+  ASSERT_GE(half.outcome, 0);
+  const int n = half.segments;
+  double size[6] = {};
+  for (size_t p = 0; p < half.states.size() / 6; ++p)
+    for (int e = 0; e < 6; ++e) size[e] = std::max(size[e], std::fabs(half.states[p * 6 + size_t(e)]));
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i <= n; ++i)
+      for (int e = 0; e < 6; ++e)
+        // The crown arc is integrated the other way round: equal to the integration's accuracy.
+        EXPECT_NEAR(quarter.Node(j, i)[e], half.Node(j, i)[e], 1e-4 * size[e] + 1e-12)
+            << "member " << j << " node " << i << " component " << e;
+}
