@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "archive_floats.h"
 #include "mfc/file.h"
 
 double GetLineAngle(float x1, float y1, float x2, float y2) {
@@ -90,8 +91,10 @@ CFPoint& CFPoint::Stretch(const CFPoint& c, double f) {
 }
 
 void CFPoint::Serialize(CArchive& ar) {
-  if (ar.IsStoring())
+  if (ar.IsStoring()) {
     ar << x << y << z;
-  else
-    ar >> x >> y >> z;
+    return;
+  }
+  float v[3];
+  if (fgeom::LoadFiniteFloats(ar, v, 3)) x = v[0], y = v[1], z = v[2];
 }

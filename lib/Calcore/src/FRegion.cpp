@@ -327,19 +327,17 @@ void CFRegion::Serialize(CArchive& ar) {
   }
   int n = 0;
   ar >> n;
-  bool ok = !ar.IsError() && n >= 0 && n <= kMaxArchivedVertices;
   // A damaged count must not make us allocate what the file cannot hold.
-  if (ok && ar.GetFile()) {
-    const long long len = ar.GetFile()->GetLength();
-    const long long pos = ar.GetFile()->GetPosition();
-    if (len >= 0 && pos >= 0 && static_cast<long long>(n) * kBytesPerVertex > len - pos) ok = false;
-  }
-  if (!ok) {
+  if (ar.IsError() || n < 0 || n > kMaxArchivedVertices || !ar.Holds(static_cast<unsigned>(n), kBytesPerVertex)) {
     ar.SetError();
-    RemoveAll();
     return;
   }
-  SetSize(n);
-  for (CFShoot& v : *this) v.Serialize(ar);
-  if (ar.IsError()) RemoveAll();
+  // The vertices go into a copy, so a damaged file leaves this region as it was.
+  CFRegion read;
+  read.SetSize(n);
+  for (CFShoot& v : read) {
+    v.Serialize(ar);
+    if (ar.IsError()) return;
+  }
+  *this = read;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "archive_floats.h"
 #include "mfc/file.h"
 
 using fgeom::kFullTurn;
@@ -129,9 +130,11 @@ CFShape& CFShape::Stretch(const CFPoint& c, double f) {
 }
 
 void CFShape::Serialize(CArchive& ar) {
-  P.Serialize(ar);
-  if (ar.IsStoring())
+  if (ar.IsStoring()) {
+    P.Serialize(ar);
     ar << R << A << B;
-  else
-    ar >> R >> A >> B;
+    return;
+  }
+  float v[6];
+  if (fgeom::LoadFiniteFloats(ar, v, 6)) P.x = v[0], P.y = v[1], P.z = v[2], R = v[3], A = v[4], B = v[5];
 }

@@ -214,6 +214,7 @@ float PJ_BEAM_2010::AsForCompression(float As1, float& ksai, float& Ms, float& a
   alphaRaw = (m_fM - Ms) / (C * b * h0 * h0);
   const float alphaS = std::max(alphaRaw, 0.0f);
   ksai = 1 - std::sqrt(1 - 2 * alphaS);
+  if (ksai * h0 < 2 * m_fas1) return TensionBarsBelowTwoAs(m_fM, m_ffy, b, h0, m_fas1, C, m_fAlphaSb).As;
   return ksai * C * b * h0 / m_ffy + As1 * fy_c / m_ffy;
 }
 
@@ -280,9 +281,18 @@ void PJ_BEAM_2010::Bent_SJ() {
     B10Text("WAN", "　　As' > ρ`smin~bh=%.2f%%×%.0f×%.0f=%.0fmm^2~，满足构造配筋要求。", m_fRouMinYa * 100, b, h, A1min);
   }
   float As2 = As1 * fy1 / fy;
-  float As = As1Part + As2;
-  B10Text("WAN", "　　A`s2~=As'f`y~'/f`y~=%.0f×%.2f/%.2f=%.0fmm^2~", As1, fy1, fy, As2);
-  B10Text("WAN", "　　As=A`s1~+A`s2~=%.0f+%.0f=%.0fmm^2~", As1Part, As2, As);
+  // The tension bars for the zone ratio ksai and As', with their book lines.
+  auto bookTensionBars = [&](float concretePart) {
+    if (ksai * h0 < 2 * as1) {
+      const BarsBelowTwoAs t = TensionBarsBelowTwoAs(M, fy, b, h0, as1, a1 * fc, m_fAlphaSb);
+      BookBarsBelowTwoAs(t, ksai, M, fy, h0, as1, code, "6.2.14");
+      return t.As;
+    }
+    B10Text("WAN", "　　A`s2~=As'f`y~'/f`y~=%.0f×%.2f/%.2f=%.0fmm^2~", As1, fy1, fy, As2);
+    B10Text("WAN", "　　As=A`s1~+A`s2~=%.0f+%.0f=%.0fmm^2~", concretePart, As2, concretePart + As2);
+    return concretePart + As2;
+  };
+  float As = bookTensionBars(As1Part);
 
   // Seismic beam end: enough compression bars for the area ratio of the
   // seismic grade, each trial redesigning the tension bars.
@@ -322,10 +332,11 @@ void PJ_BEAM_2010::Bent_SJ() {
                  Ms, a1, fc, b, h0, alphaRaw);
       if (M - Ms < 0) B10Text("WAN", "　　α`s~ < 0, 取α`s~=0");
       B10Formula("WAN", "greek(x)=1-sqr(1-2*a`s)=1-sqr(1-2**%.4f)=%.3f", std::max(alphaRaw, 0.0f), ksai);
-      B10Text("WAN", "　　A`s1~=ξα`1~f`c~bh`0~/f`y~=%.3f×%.2f×%.2f×%.0f×%.0f/%.2f=%.0fmm^2~", ksai, a1, fc, b, h0, fy,
-              As - As2);
-      B10Text("WAN", "　　A`s2~=As'f`y~'/f`y~=%.0f×%.2f/%.2f=%.0fmm^2~", As1, fy1, fy, As2);
-      B10Text("WAN", "　　As=A`s1~+A`s2~=%.0f+%.0f=%.0fmm^2~", As - As2, As2, As);
+      const float concretePart = ksai * a1 * fc * b * h0 / fy;
+      if (ksai * h0 >= 2 * as1)
+        B10Text("WAN", "　　A`s1~=ξα`1~f`c~bh`0~/f`y~=%.3f×%.2f×%.2f×%.0f×%.0f/%.2f=%.0fmm^2~", ksai, a1, fc, b, h0, fy,
+                concretePart);
+      bookTensionBars(concretePart);
       B10Text("WAN", "　　As'/As=%.0f/%.0f=%.2f 满足要求!", As1, As, As1 / As);
     }
   }

@@ -115,6 +115,7 @@ namespace {
 
 struct Recompute {
   float Ms, alphaRaw, alphaS, ksai, As1;
+  float As;  // the tension bars, by the moment about As' when x < 2 a's
 };
 
 }  // namespace
@@ -233,6 +234,12 @@ void BeamSetBendVars(PJ_BEAM_2002& o, float ksai, float rhoMaxShown, int bChaoJM
 
 namespace {
 
+int BelowTwoAs(const PJ_BEAM_2002& o, float ksai) { return ksai * o.m_fh0 < 2 * o.m_fas1; }
+
+BarsBelowTwoAs TensionBarsFor(const PJ_BEAM_2002& o) {
+  return TensionBarsBelowTwoAs(o.m_fM, o.m_ffy, o.m_fB, o.m_fh0, o.m_fas1, o.m_fAlpha1 * o.m_ffc, o.m_fAlphaSb);
+}
+
 // The concrete part of the design with compression bars for a given As'.
 Recompute RecomputeFor(const PJ_BEAM_2002& o, float As1) {
   Recompute r{};
@@ -242,6 +249,7 @@ Recompute RecomputeFor(const PJ_BEAM_2002& o, float As1) {
   r.alphaS = std::max(r.alphaRaw, 0.0f);
   r.ksai = 1 - std::sqrt(1 - 2 * r.alphaS);
   r.As1 = r.ksai * o.m_fAlpha1 * o.m_ffc * o.m_fB * o.m_fh0 / o.m_ffy;
+  r.As = BelowTwoAs(o, r.ksai) ? TensionBarsFor(o).As : r.As1 + As1;
   return r;
 }
 
@@ -256,9 +264,16 @@ void BookRecompute(const PJ_BEAM_2002& o, float As1, const Recompute& r) {
            r.As1);
 }
 
-void BookSum(const PJ_BEAM_2002& o, float As1Concrete, float As1, float As) {
+// The tension bars for the zone ratio ksai and As' with their book lines.
+float BookSum(const PJ_BEAM_2002& o, float ksai, float As1Concrete, float As1) {
+  if (BelowTwoAs(o, ksai)) {
+    const BarsBelowTwoAs t = TensionBarsFor(o);
+    BookBarsBelowTwoAs(t, ksai, o.m_fM, o.m_ffy, o.m_fh0, o.m_fas1, BeamCodeName2002(), "7.2.5");
+    return t.As;
+  }
   BookText("WAN", "　　A`s2~=As'f`y~'/f`y~=%.0f×%.2f/%.2f=%.0fmm^2~", As1, o.m_ffy, o.m_ffy, As1);
-  BookText("WAN", "　　As=A`s1~+A`s2~=%.0f+%.0f=%.0fmm^2~", As1Concrete, As1, As);
+  BookText("WAN", "　　As=A`s1~+A`s2~=%.0f+%.0f=%.0fmm^2~", As1Concrete, As1, As1Concrete + As1);
+  return As1Concrete + As1;
 }
 
 }  // namespace
@@ -319,8 +334,7 @@ void PJ_BEAM_2002::Bent_SJ() {
     BookText("WAN", "　　As' > ρ`smin~bh=%.2f%%×%.0f×%.0f=%.0fmm^2~，满足构造配筋要求。", 100 * m_fRouMinYa, b, h,
              m_fRouMinYa * bh);
   }
-  float As = AsC + As1;
-  BookSum(*this, AsC, As1, As);
+  float As = BookSum(*this, ksai, AsC, As1);
 
   if (m_bSpan == 0 && !SeismicRatioOk(As1, As)) {
     const float As1Before = As1, AsBefore = As;
@@ -330,14 +344,14 @@ void PJ_BEAM_2002::Bent_SJ() {
       done = GrowBisectStep(&As1, SeismicRatioOk(As1, As), 0.5f, k);
       if (!done) {
         last = RecomputeFor(*this, As1);
-        As = last.As1 + As1;
+        As = last.As;
       }
     }
     if (done) {
       // The search ends on the upper end of its bracket, which may not be the
       // value tried last: give As for the As' that is kept.
       last = RecomputeFor(*this, As1);
-      As = last.As1 + As1;
+      As = last.As;
     } else {
       tell_error(201, "Can't Find value!");
     }
@@ -352,7 +366,7 @@ void PJ_BEAM_2002::Bent_SJ() {
                As1Before / AsBefore);
     BookText("WAN", "　　取As'=%.0fmm^2~", As1);
     BookRecompute(*this, As1, last);
-    BookSum(*this, As - As1, As1, As);
+    BookSum(*this, last.ksai, last.As1, As1);
     BookText("WAN", "　　As'/As=%.0f/%.0f=%.2f 满足要求!", As1, As, As1 / As);
     if (!done) SetMsg(1, "梁端底部和顶部纵筋面积比不满足:  As'/As=%.2f\n", As > 0 ? As1 / As : 0.0f);
   }

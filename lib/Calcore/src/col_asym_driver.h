@@ -114,20 +114,28 @@ void AsymDriverPianLaYa(Fdc& c, const AsymDriverEdition<Fdc>& ed, SetMsgFn setMs
   float rX = comp ? c.rho_min_t : rLaN, rY = rX;
   float rX1, rY1;
   int tensCase = 0;  // tension: 1 x bending only, 2 y bending only, 3 otherwise
+  // With the force between the two faces (e0 <= depth/2 - as) the near face
+  // is in tension as well, so it takes the tension minimum, not that of a
+  // compressed face.
+  auto smallTension = [&](float M, float depth) { return std::fabs(M) <= (depth / 2 - c.as) * std::fabs(c.N); };
+  int nearInTension = 0;
   if (comp) {
     rX1 = rY1 = c.rho_min_side;
   } else if (std::fabs(c.Mx) > 1 && std::fabs(c.My) < 1) {
-    rX1 = c.rho_min_side;
+    nearInTension = smallTension(c.Mx, h);
+    rX1 = nearInTension ? rLaN : c.rho_min_side;
     rY1 = rLaN;
     tensCase = 1;
   } else if (std::fabs(c.Mx) < 1 && std::fabs(c.My) > 1) {
+    nearInTension = smallTension(c.My, b);
     rX1 = rLaN;
-    rY1 = c.rho_min_side;
+    rY1 = nearInTension ? rLaN : c.rho_min_side;
     tensCase = 2;
   } else {
     rX1 = rY1 = rLaN;
     tensCase = 3;
   }
+  const int xNearTension = tensCase == 1 && nearInTension, yNearTension = tensCase == 2 && nearInTension;
   struct Face {
     float* area;
     float rho;
@@ -150,16 +158,26 @@ void AsymDriverPianLaYa(Fdc& c, const AsymDriverEdition<Fdc>& ed, SetMsgFn setMs
        "　  y方向受拉边: A`sy~=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sy~=%.0fmm^2~",
        "　  y方向受拉边: A`sy~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", "Zhu.Wan.bGouZaoLa_X",
        "受压构件水平向拉边构造配筋", "受拉构件水平向拉边构造配筋"},
-      {&Asx1, rX1, 4, "x向受压边纵筋构造配筋:Us=%.3f%%   <   Us_min=%.3f%%\n",
-       tensCase == 1 ? "　  x方向受压边: A`sx~'=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取x向A`sx~'=%.0fmm^2~"
-                     : "　  x方向受压边: A`sx~'=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sx~'=%.0fmm^2~",
-       "　  x方向受压边: A`sx~'=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", "Zhu.Wan.bGouZaoYa_Y",
-       "受压构件竖向压边构造配筋", "受拉构件竖向压边构造配筋"},
-      {&Asy1, rY1, 6, "y向受压边纵筋构造配筋:Us=%.3f%%   <   Us_min=%.3f%%\n",
-       tensCase >= 2 ? "　  y方向受压边: A`sy~'=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取y向A`sy~'=%.0fmm^2~"
-                     : "　  y方向受压边: A`sy~'=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sy~'=%.0fmm^2~",
-       "　  y方向受压边: A`sy~'=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", "Zhu.Wan.bGouZaoYa_X",
-       "受压构件水平向压边构造配筋", "受拉构件水平向压边构造配筋"},
+      {&Asx1, rX1, 4,
+       xNearTension ? "x向另一受拉边纵筋构造配筋:Us=%.3f%%   <   Us_min=%.3f%%\n"
+                    : "x向受压边纵筋构造配筋:Us=%.3f%%   <   Us_min=%.3f%%\n",
+       xNearTension ? "　  x方向另一受拉边: A`sx~'=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取x向A`sx~'=%.0fmm^2~"
+       : tensCase == 1
+           ? "　  x方向受压边: A`sx~'=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取x向A`sx~'=%.0fmm^2~"
+           : "　  x方向受压边: A`sx~'=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sx~'=%.0fmm^2~",
+       xNearTension ? "　  x方向另一受拉边: A`sx~'=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~"
+                    : "　  x方向受压边: A`sx~'=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~",
+       "Zhu.Wan.bGouZaoYa_Y", "受压构件竖向压边构造配筋", "受拉构件竖向压边构造配筋"},
+      {&Asy1, rY1, 6,
+       yNearTension ? "y向另一受拉边纵筋构造配筋:Us=%.3f%%   <   Us_min=%.3f%%\n"
+                    : "y向受压边纵筋构造配筋:Us=%.3f%%   <   Us_min=%.3f%%\n",
+       yNearTension ? "　  y方向另一受拉边: A`sy~'=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取y向A`sy~'=%.0fmm^2~"
+       : tensCase >= 2
+           ? "　  y方向受压边: A`sy~'=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取y向A`sy~'=%.0fmm^2~"
+           : "　  y方向受压边: A`sy~'=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sy~'=%.0fmm^2~",
+       yNearTension ? "　  y方向另一受拉边: A`sy~'=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~"
+                    : "　  y方向受压边: A`sy~'=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~",
+       "Zhu.Wan.bGouZaoYa_X", "受压构件水平向压边构造配筋", "受拉构件水平向压边构造配筋"},
   };
   for (const Face& f : faces) {
     const float lim = f.rho * A;

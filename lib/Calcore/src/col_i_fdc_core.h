@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "col_i_core.h"
 
@@ -75,15 +76,23 @@ void FdcDriver(C& c, const FdcDriverEdition<C>& ed, const Flag& flag) {
                  : "　  x方向单边: A`sx~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~",
            As_x, rLa, A, rLa * A);
   }
-  const float rYa = c.rho_min_side;
+  // A tension force between the two bar layers (e0 <= h/2 - as) leaves the
+  // other face in tension as well: it takes the tension minimum.
+  const int nearInTension = laMin && c.N > 0 && std::fabs(c.Mx) <= (c.h / 2 - c.as) * c.N;
+  const float rYa = nearInTension ? rLa : c.rho_min_side;
   if (A * rYa > As_x1) {
-    flag(4, "受压边纵筋小于构造配筋 Us=%.3f%% < Us_min=%.3f%%\n", 100 * As_x1 / A, 100 * rYa);
-    COLI_T("　  x方向受压边: A`sx~'=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sx~'=%.0fmm^2~", As_x1, rYa, A,
-           rYa * A, rYa * A);
+    flag(4, nearInTension ? "另一受拉边纵筋小于构造配筋 Us=%.3f%% < Us_min=%.3f%%\n"
+                          : "受压边纵筋小于构造配筋 Us=%.3f%% < Us_min=%.3f%%\n",
+         100 * As_x1 / A, 100 * rYa);
+    COLI_T(nearInTension ? "　  x方向另一受拉边: A`sx~'=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sx~'=%.0fmm^2~"
+                         : "　  x方向受压边: A`sx~'=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sx~'=%.0fmm^2~",
+           As_x1, rYa, A, rYa * A, rYa * A);
     As_x1 = rYa * A;
     c.m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", capYa, "%d", 1);
   } else {
-    COLI_T("　  x方向受压边: A`sx~'=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", As_x1, rYa, A, rYa * A);
+    COLI_T(nearInTension ? "　  x方向另一受拉边: A`sx~'=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~"
+                         : "　  x方向受压边: A`sx~'=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~",
+           As_x1, rYa, A, rYa * A);
   }
   float T = As_x + As_x1;
   const float rAll3 = c.*ed.rhoAll3;

@@ -93,13 +93,9 @@ void EvenBars(C& c, const RoundEdition<C>& e, float r, float l0, float M_, float
     float alpha = 0;
     for (int step = 0;; ++step) {
       Round_SetData(N, a1fc, fy, r, A_s, e.fyc);
-      const int before = JS_ERROR_CODE;
-      JS_ERROR_CODE = 0;
-      alpha = two_divide_equ(Round_N_Residual, 0.0f, 2.0f);
-      if (JS_ERROR_CODE != 0) break;
-      JS_ERROR_CODE = before;
-      const float Nm = Round_Fun(A_s, alpha, r, as, eta, ei, a1fc, fy, e.fyc);
-      if (GrowBisectStep(&A_s, N <= Nm, 0.5f, step)) break;
+      const int carried = Round_Alpha(Round_N_Residual, &alpha);
+      const float Nm = carried ? Round_Fun(A_s, alpha, r, as, eta, ei, a1fc, fy, e.fyc) : 0.0f;
+      if (GrowBisectStep(&A_s, carried && N <= Nm, 0.5f, step)) break;
       if (step + 1 > 1000) {
         tell_error(201, "Can't Find value in Round_PianLaYa!");
         break;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "calcore/Column.h"
 #include "calcore/Column2002Asym.h"
 #include "col_msg_setter.h"
 #include "drawkit3d/globals.h"
@@ -51,11 +52,19 @@ void UnevenBars(C& c, float alpha1, colsetup::MsgSetter<C> setMsg) {
   float As = rhoMin * A;
   for (int i = 0;; ++i) {
     Round_SetData_FJY(n, a1fc, c.fy, r, As, k);
-    const int before = JS_ERROR_CODE;
-    JS_ERROR_CODE = 0;
-    const float alpha = two_divide_equ(Round_ZhouLi_FJY, 0.0f, 2.0f);
-    if (JS_ERROR_CODE != 0) break;
-    JS_ERROR_CODE = before;
+    float alpha = 0;
+    const int carried = Round_Alpha(Round_ZhouLi_FJY, &alpha);
+    // No compressed angle carries the force with these bars. With fewer
+    // compressed than tension bars more bars only lower the arc model's axial
+    // capacity; with more, a growing area first meets the force at an angle
+    // past the whole circle compressed, where the model no longer describes
+    // the section. Either way the area tried is no design, so none is given.
+    if (!carried) {
+      tell_error(201, "非均匀配筋圆形截面轴力超过截面承载力!");
+      colsetup::Message(c, setMsg, 2, "非均匀配筋圆形截面轴力超过截面承载力, 未计算配筋!\n");
+      c.As_x = c.m_fAsX1 = 0;
+      return;
+    }
     const float Nu = Round_Fun_FJY(As, alpha, t, k, r, c.as, eta, ei, a1fc, c.fy);
     if (GrowBisectStep(&As, n <= Nu, 0.5f, i)) break;
     if (i + 1 > 1000) {

@@ -50,6 +50,11 @@ float Round_Fun(float As, float alpha, float r, float as, float k1, float k2, fl
   return Mu / (k1 * k2);
 }
 
+int Round_Alpha(float (*residual)(float), float* alpha) {
+  *alpha = 0;
+  return two_divide_equ(residual, 0.0f, 2.0f, *alpha);
+}
+
 void PJ_COLUMN_OLD::Round_PianLaYa(float r, float l0_, float M, float N_, float* As) {
   M = std::fabs(M);
   N_ = N_ > 0 ? N_ + 1 : N_ - 1;
@@ -70,15 +75,10 @@ void PJ_COLUMN_OLD::Round_PianLaYa(float r, float l0_, float M, float N_, float*
     A_s = A * rho_min_axial;
     for (int k = 0;; ++k) {
       Round_SetData(N_, fcm, fy, r, A_s, nullptr);
-      // Only a failure of this bisection may stop the search; an older code
-      // is kept for the caller.
-      const int before = JS_ERROR_CODE;
-      JS_ERROR_CODE = 0;
-      const float alpha = two_divide_equ(Round_N_Residual, 0.0f, 2.0f);
-      if (JS_ERROR_CODE != 0) break;
-      JS_ERROR_CODE = before;
-      const float Nu = Round_Fun(A_s, alpha, r, as, eta, ei, fcm, fy, nullptr);
-      if (GrowBisectStep(&A_s, Nu >= N_, 0.5f, k)) break;
+      float alpha = 0;
+      const int carried = Round_Alpha(Round_N_Residual, &alpha);
+      const float Nu = carried ? Round_Fun(A_s, alpha, r, as, eta, ei, fcm, fy, nullptr) : 0.0f;
+      if (GrowBisectStep(&A_s, carried && Nu >= N_, 0.5f, k)) break;
       if (k + 1 > 1000) {
         tell_error(201, "Can't Find value in Round_PianLaYa!");
         break;

@@ -104,13 +104,10 @@ void Round_PianLaYa(PJ_COLUMN_OLD& c, int edition, float r, float l0, float M, f
     A_s = A * c.rho_min_axial;
     for (int k = 0;;) {
       Round_SetData(N, c.fc, c.fy, r, A_s, nullptr);
-      const int before = JS_ERROR_CODE;
-      JS_ERROR_CODE = 0;
-      const float alpha = two_divide_equ(Round_N_Residual, 0.0f, 2.0f);
-      if (JS_ERROR_CODE != 0) break;
-      JS_ERROR_CODE = before;
-      const float Nu = Round_Fun(A_s, alpha, r, c.as, eta, e0, c.fc, c.fy, nullptr);
-      if (GrowBisectStep(&A_s, Nu >= N ? 1 : 0, 0.5f, k)) break;
+      float alpha = 0;
+      const int carried = Round_Alpha(Round_N_Residual, &alpha);
+      const float Nu = carried ? Round_Fun(A_s, alpha, r, c.as, eta, e0, c.fc, c.fy, nullptr) : 0.0f;
+      if (GrowBisectStep(&A_s, carried && Nu >= N ? 1 : 0, 0.5f, k)) break;
       ++k;
       if (k > 1000) {
         tell_error(201, "Can't Find value in Round_PianLaYa!");

@@ -130,6 +130,9 @@ TEST_F(Beam2010Test, RectangularBendingCases) {
     bool doubly;
     float As, As1;
     int bChaoJM, bGouZaoLa, bGouZaoYa;
+    int con = 30;
+    float b = 250, h = 500;
+    int as = 40, as1 = 40;
   } rows[] = {
       // alpha_s 0.1983, xi 0.2232, As = 1020 mm2 (0.82 %).
       {"single", 150e6f, false, 1020.0f, 0, 0, 0, 0},
@@ -140,11 +143,23 @@ TEST_F(Beam2010Test, RectangularBendingCases) {
       // As' 64.6 raised to 0.2 % b h = 250; alpha_s 0.3466, xi 0.4461,
       // As = 2038 + 250.
       {"double", 300e6f, true, 2288.0f, 250.0f, 0, 0, 1},
+      // As' 250, h0 460, a's 35: alpha_s 0.0816, x 39.2 < 2a's = 70, so As'
+      // does not reach fy': M/(fy (h0 - a's)) = 653.6, above the 650.1 of
+      // the single design (the sum with As' at fy' would be 639.5).
+      {"double, x below 2a's", 100e6f, true, 653.6f, 250.0f, 0, 0, 1, 30, 250, 500, 40, 35},
+      // x 66.7 < 70: the moment about As' gives 915.0, but the single design
+      // (x 94.9) needs 942.7.
+      {"double, x just below 2a's", 140e6f, true, 942.7f, 250.0f, 0, 0, 1, 30, 250, 500, 40, 35},
+      // alpha_s 0.1477, xi 0.1606, x 73.9 > 70: 733.7 + 250.
+      {"double, x just above 2a's", 150e6f, true, 983.7f, 250.0f, 0, 0, 1, 30, 250, 500, 40, 35},
+      // C25, 200 x 300, as = a's = 40, As' 120: x 59.3 < 80; the moment about
+      // As' 530.3, the single design (x 80.3) 530.6.
+      {"double, small beam, x below 2a's", 42e6f, true, 530.6f, 120.0f, 0, 0, 1, 25, 200, 300, 40, 40},
   };
   for (const Row& r : rows) {
     PJ_BEAM_2010 o;
-    Setup(o);
-    o.set_value(r.M, 0, 0, 250, 500, 1, 1.2f, 0);
+    o.Ini(r.con, 3, 1, 0, r.as, r.as1, BEAM_ORDINARY, 0, 1);
+    o.set_value(r.M, 0, 0, r.b, r.h, 1, 1.2f, 0);
     if (r.doubly)
       o.Bent_SJ();
     else
@@ -210,6 +225,24 @@ TEST_F(Beam2010Test, SeismicBeamEndAreaRatio) {
   o.set_value(120e6f, 0, 0, 250, 500, 0, 1.2f, 0);
   o.Bent_SJ();
   EXPECT_GE(o.m_fAs1 / o.m_fAs, 0.5f);
+  EXPECT_FALSE(Logged("Can't Find value"));
+}
+
+// x below 2a's: the book takes moments about As', and the area-ratio search
+// of a grade-1 beam end, which only adds compression bars, leaves As there
+// (M/(fy (h0 - a's)) = 100e6 / (360 x 425) = 653.6; As' = 0.5 As).
+TEST_F(Beam2010Test, CompressionBarsShortOfTwoAsAreNotCounted) {
+  G_vsNewJss.Enable();
+  for (int span : {1, 0}) {
+    PJ_BEAM_2010 o;
+    o.Ini(30, 3, 1, 1, 40, 35, BEAM_FRAME, 0, 1);
+    o.set_value(100e6f, 0, 0, 250, 500, span, 1.2f, 0);
+    o.Bent_SJ();
+    Near3(o.m_fAs, 653.6, span ? "mid-span" : "beam end");
+    Near3(o.m_fAs1, span ? 250.0 : 326.8, span ? "mid-span" : "beam end");
+  }
+  EXPECT_TRUE(BookHas("WAN", "对受压钢筋合力点取矩"));
+  EXPECT_TRUE(BookHas("WAN", "=654*mm^2"));
   EXPECT_FALSE(Logged("Can't Find value"));
 }
 

@@ -337,6 +337,8 @@ struct Case2002 {
   int span, kangZhen;
   char op;  // 'D' Bent_DJ, 'S' Bent_SJ, 'V' Sheer, 'T' Sheer_Twist
   double As, As1, Av, Ast, Ast1, AsvT;  // < 0: not compared
+  int as = 35, as1 = 35;
+  int gzpj = 0;  // if_GZPJ: 1 where As' is at its minimum
 };
 
 TEST_F(BeamTest, Designs2002) {
@@ -346,6 +348,21 @@ TEST_F(BeamTest, Designs2002) {
       // alpha_s 0.486 > 0.399: Mc 205.2 kN.m, As1 2029, As' 347.
       {"double bars", 25, 2, 1, 0, BEAM_ORDINARY, 250e6f, 0, 0, 200, 500, 1, 1, 0, 'S', 2376.1, 347.3, -1, -1, -1,
        -1},
+      // C30, HRB400, as 40, a's 35, As' at 0.2 % b h = 250: alpha_s 0.0816,
+      // x 39.2 < 2a's = 70: M/(fy (h0 - a's)) = 653.6, above the single
+      // design's 650.1 (As' counted at fy' would give 639.5).
+      {"double bars, x below 2a's", 30, 3, 1, 0, BEAM_ORDINARY, 100e6f, 0, 0, 250, 500, 1, 1, 0, 'S', 653.6, 250, -1,
+       -1, -1, -1, 40, 35, 1},
+      // x 66.7 < 70: 915.0 about As', the single design (x 94.9) 942.7.
+      {"double bars, x just below 2a's", 30, 3, 1, 0, BEAM_ORDINARY, 140e6f, 0, 0, 250, 500, 1, 1, 0, 'S', 942.7, 250,
+       -1, -1, -1, -1, 40, 35, 1},
+      // x 73.9 > 70: xi 0.1606, 733.7 + 250.
+      {"double bars, x just above 2a's", 30, 3, 1, 0, BEAM_ORDINARY, 150e6f, 0, 0, 250, 500, 1, 1, 0, 'S', 983.7, 250,
+       -1, -1, -1, -1, 40, 35, 1},
+      // C25, 200 x 300, as = a's = 40, As' 120: x 59.3 < 80; 530.3 about As',
+      // the single design (x 80.3) 530.6.
+      {"double bars, small beam", 25, 3, 1, 0, BEAM_ORDINARY, 42e6f, 0, 0, 200, 300, 1, 1, 0, 'S', 530.6, 120, -1, -1,
+       -1, -1, 40, 40, 1},
       // Vmax 276.7 kN; (V - 0.7 ft b h0) / (1.25 fyv h0).
       {"stirrups", 25, 2, 1, 0, BEAM_ORDINARY, 0, 180e3f, 0, 200, 500, 1, 1, 0, 'V', -1, -1, 0.7973, -1, -1, -1},
       // gamma_RE 0.85: (0.85 V - 0.42 ft b h0) / (1.25 fyv h0).
@@ -358,7 +375,7 @@ TEST_F(BeamTest, Designs2002) {
   G_guifan = 2002;
   for (const Case2002& c : cases) {
     PJ_BEAM_2002 beam;
-    beam.Ini(c.concrete, c.bar, c.stirrup, c.seismic, 35, 35, c.type, 1, 1);
+    beam.Ini(c.concrete, c.bar, c.stirrup, c.seismic, c.as, c.as1, c.type, 1, 1);
     beam.set_value(c.M, c.V, c.T, c.b, c.h, c.span, c.zeta, c.kangZhen);
     switch (c.op) {
       case 'D': beam.Bent_DJ(); break;
@@ -373,7 +390,7 @@ TEST_F(BeamTest, Designs2002) {
     if (c.Ast1 >= 0) Near3(beam.m_fAst1, c.Ast1, c.what);
     if (c.AsvT >= 0) Near3(beam.Asv, c.AsvT, c.what);
     EXPECT_EQ(beam.if_CJCX(), 0) << c.what;
-    EXPECT_EQ(beam.if_GZPJ(), 0) << c.what;
+    EXPECT_EQ(beam.if_GZPJ(), c.gzpj) << c.what;
   }
 }
 
@@ -515,6 +532,16 @@ TEST_F(BeamTest, SeismicBeamEndRatioSearch) {
     EXPECT_GE(beam.m_fAs1, 0.5f * beam.m_fAs - 0.01f) << minPJ;
     EXPECT_LE(beam.m_fAs1, 0.5f * beam.m_fAs + 1.0f) << minPJ;
     EXPECT_FLOAT_EQ(beam.m_fXib, 0.25f);
+  }
+  // With x below 2a's the search only adds compression bars: As stays at
+  // M/(fy (h0 - a's)) = 100e6 / (360 x 425) = 653.6 (C30, HRB400, as 40, a's 35).
+  {
+    PJ_BEAM_2002 beam;
+    beam.Ini(30, 3, 1, 1, 40, 35, BEAM_ORDINARY, 1, 1);
+    beam.set_value(100e6f, 0, 0, 250, 500, 0, 1, 0);
+    beam.Bent_SJ();
+    Near3(beam.m_fAs, 653.6, "2002 beam end, x below 2a's");
+    Near3(beam.m_fAs1, 0.5 * 653.6, "2002 beam end, x below 2a's");
   }
   // Mid-span: no search.
   PJ_BEAM_2002 beam;

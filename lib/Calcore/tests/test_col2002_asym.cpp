@@ -1,11 +1,13 @@
 // 2002 columns with unequal bars: one-direction design checked against an
-// independent stress-block equilibrium, the driver's share and minimums, the
+// independent stress-block equilibrium, the driver's share and minimums (the
+// face minima of eccentric tension in 2010 as well), the
 // round section with unevenly distributed bars, and the front end.
 //
 // Materials: C30 fc 14.3, ft 1.43; HRB335 (code 2) fy 300, Es 2.0e5, xib 0.550;
 // HRB400 (code 3) fy 360.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -221,6 +223,63 @@ TEST_F(Col2002Asym, DriverShareMinimumsAndMaximum) {
   }
 }
 
+// Small eccentric tension (e0 <= h/2 - as) leaves both faces in tension, so
+// the face away from the force takes the tension minimum max(0.2 %,
+// 0.45 ft/fy) of b h like the other, and is called a tension face; with large
+// eccentricity it is the compressed face at 0.2 %. 300 x 600, HRB335 (fy 300),
+// N 500 kN tension, in both editions and in either bending direction.
+TEST_F(Col2002Asym, NearFaceMinimumOfEccentricTension) {
+  struct Case {
+    int con;
+    float ft;       // code table
+    float M;        // kN m
+    int alongY;     // 1: the moment about the other axis (the 600 side as b)
+    float near;     // mm2, the face away from the force
+    int tensionFace;
+  };
+  const float bh = 300 * 600;
+  auto tensionMin = [&](float ft) { return std::max(0.002f, 0.45f * ft / 300) * bh; };
+  const Case cases[] = {
+      {25, 1.27f, 75, 0, tensionMin(1.27f), 1},  // 0.45 ft/fy = 0.19 %: 0.2 % governs
+      {30, 1.43f, 75, 0, tensionMin(1.43f), 1},
+      {35, 1.57f, 75, 0, tensionMin(1.57f), 1},
+      {40, 1.71f, 75, 0, 461.7f, 1},             // the hand case: 0.2565 % of b h
+      {45, 1.80f, 75, 0, tensionMin(1.80f), 1},
+      {50, 1.89f, 75, 0, tensionMin(1.89f), 1},
+      {40, 1.71f, 75, 1, 461.7f, 1},
+      // e0 = 20 mm: N (h/2 - as - e0) / (fy (h0 - as')) = 769.2 is above the minimum
+      {40, 1.71f, 10, 0, 500e3f * 240 / (300 * 520), 1},
+      // e0 = 400 mm > 260: large eccentricity, the near face is compressed
+      {40, 1.71f, 200, 0, 0.002f * bh, 0},
+  };
+  for (int edition : {2002, 2010}) {
+    G_guifan = edition;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(edition) + " C" + std::to_string(c.con) + " M " + std::to_string(c.M) +
+                   (c.alongY ? " y" : " x"));
+      PJ_COLUMN_FDC col;
+      col.Ini(c.con, 2, 1, 0, 40, 1, 1, 0, 0, 0);
+      ASSERT_NEAR(col.ft, c.ft, 1e-6f);
+      if (c.alongY)
+        col.set_value(0, 0, c.M * kNm, 0, 500 * kN, 600, 300, 3000, COLUMN_RECT, 0, 0);
+      else
+        col.set_value(c.M * kNm, 0, 0, 0, 500 * kN, 300, 600, 3000, COLUMN_RECT, 0, 0);
+      col.PianLaYa();
+      const float near = c.alongY ? col.AsC_y : col.AsC_x;
+      EXPECT_NEAR(near, c.near, 1e-3f * c.near);
+      const int slot = c.alongY ? 6 : 4;
+      if (col.flags[slot]) {
+        const std::string m = col.msg[slot];
+        EXPECT_EQ(m.find("受压边") == std::string::npos, c.tensionFace == 1) << m;
+      }
+      if (c.M == 75) {
+        // The face near the force: moments about the other bars, e' = 260 + 150.
+        EXPECT_NEAR(c.alongY ? col.As_y : col.As_x, 500e3f * 410 / (300 * 520), 0.5f);
+      }
+    }
+  }
+}
+
 // Round pile with unevenly distributed bars: the area found carries the force
 // and 1 mm2 less does not; a pile takes eta 1; tension is refused.
 TEST_F(Col2002Asym, RoundSectionWithUnevenBars) {
@@ -273,6 +332,21 @@ TEST_F(Col2002Asym, RoundSectionWithUnevenBars) {
   EXPECT_EQ(t.As_x, 0.0f);
   EXPECT_EQ(t.if_CJCX(), 1) << "a refused design is not reported as a result";
   EXPECT_EQ(Logged("非均匀配筋圆形截面不能按受拉构件计算!"), 1);
+
+  // 16000 kN is beyond 2 fc A = 14376 kN, the most any compressed angle of
+  // the arc model carries: no bars are returned for it, whatever the ratio
+  // of compressed to tension bars, and the failure is reported.
+  for (float ratio : {0.2f, 1.5f}) {
+    SCOPED_TRACE(ratio);
+    ClearMessageLog();
+    PJ_COLUMN_FDC_2002 heavy;
+    heavy.Ini_fdc(30, 2, 1, 0, 50, 0.25f, ratio);
+    heavy.set_value(100 * kNm, 0, 0, 0, -16000 * kN, 400, 0, 6000, COLUMN_ROUND, 0);
+    heavy.Round_PianLaYa_FJY();
+    EXPECT_EQ(heavy.As_x, 0.0f);
+    EXPECT_EQ(heavy.flags[2], 1);
+    EXPECT_EQ(Logged("非均匀配筋圆形截面轴力超过截面承载力!"), 1);
+  }
 }
 
 // The front end builds the 2002 object and copies the near-face results.

@@ -2,7 +2,8 @@
 // checked against an independent stress-block equilibrium of the I section
 // with fy' on the compression bars, the far bars that yield in compression
 // (both editions), what the 2010 code changes against the 2002 one, the
-// ratio check with its exemptions, failures and the front ends.
+// ratio check with its exemptions, the face minima of unequal bars in
+// tension (both editions), failures and the front ends.
 //
 // Materials (2010 tables): C30 fc 14.3, ft 1.43; HRB335 (code 2) 300/300;
 // HRB400 (code 3) fy = fy' = 360, xib 0.518; HRB500 (code 5) fy 435,
@@ -534,6 +535,41 @@ TEST_F(Col2010I, DriversOnTheIArea) {
   ASSERT_GT(p.As_x + p.m_fAsX1, 0.05f * A);
   EXPECT_EQ(p.flags[2], 1);
   EXPECT_EQ(Var(p, "Zhu.Wan.bChaoPJ"), "1");
+}
+
+// Unequal bars in tension (HRB335, so the tension minimum 0.45 ft/fy =
+// 0.2145 % is above 0.2 %): a force between the bar layers, or an axial one,
+// leaves both faces in tension, each at the tension minimum of the I area;
+// beyond the layers the other face is compressed and keeps 0.2 %. Both
+// editions.
+TEST_F(Col2010I, UnequalBarTensionFaceMinima) {
+  const float A = 200 * 800 + 300 * 150 + 200 * 120;
+  const float rLa = 0.45f * 1.43f / 300;
+  struct Case {
+    float Mk;        // with N = 100 kN tension; e0 = M/N against h/2 - as = 360 mm
+    float other;     // the face away from the force
+    bool tensioned;  // that face is in tension and called so
+  };
+  const Case cases[] = {
+      {10, rLa * A, true},     // e0 100 mm: N (360 - 100) / (300 x 720) = 120 raised
+      {0, rLa * A, true},      // axial: half of N / fy = 167 each, raised
+      {100, 0.002f * A, false},  // e0 1000 mm: large eccentricity
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.Mk);
+    PJ_COLUMN_I_FDC_2010 o = Make<PJ_COLUMN_I_FDC_2010>(kWeb, k.Mk * kNm, 100 * kN, 2);
+    PJ_COLUMN_I_FDC_2002 p = Make<PJ_COLUMN_I_FDC_2002>(kWeb, k.Mk * kNm, 100 * kN, 2);
+    o.PianLaYa();
+    p.PianLaYa();
+    for (const PJ_COLUMN_OLD* c : {static_cast<const PJ_COLUMN_OLD*>(&o), static_cast<const PJ_COLUMN_OLD*>(&p)}) {
+      const float other = c == &o ? o.m_fAsX1 : p.m_fAsX1;
+      EXPECT_NEAR(other, k.other, 1e-3f * k.other);
+      if (!k.tensioned) continue;  // the large-eccentricity design already holds 0.2 % there
+      EXPECT_NEAR(c->As_x, rLa * A, 1e-3f * rLa * A);
+      ASSERT_EQ(c->flags[4], 1);
+      EXPECT_EQ(std::string(c->msg[4]).find("受压边"), std::string::npos) << c->msg[4];
+    }
+  }
 }
 
 TEST_F(Col2010I, FailedEqualBarDesignIsFlagged) {

@@ -1,6 +1,7 @@
 // Equilibrium round trips of the column designs that the other round trips
 // do not reach: unequal bars and I-sections under the hydraulic editions,
-// the circle under 2010 across its compressed-angle ranges, the symmetric
+// the circle under 2010 across its compressed-angle ranges, the heavily
+// loaded circle of every edition, the symmetric
 // small-eccentricity depth of 2002 and 2010, and the biaxial designs of
 // 2002 and 2010 checked against a capacity computed here from the
 // section alone (not with the design object's own capacity routine), and
@@ -137,6 +138,86 @@ TEST(Circle2010RoundTrip, AcrossTheCompressedAngle) {
     EXPECT_NEAR(col.As_all, row.As, 0.005 * row.As);
     EXPECT_EQ(col.flags[3], 0);
     EXPECT_TRUE(boxes.texts.empty());
+  }
+}
+
+// ------------------------------------------------- heavily loaded circle
+
+// The smallest bars on one circle that carry N at ηei, found here by a
+// bisection of its own on the section equations in double precision: α from
+// the axial equation over the physical range (0, 1], then the area at which
+// the moment capacity reaches N·η·ei. Bars at fy in tension and compression.
+double CircleBarsNeeded(double N, double eta_ei, double r, double as, double fc, double fy) {
+  const double A = kPi * r * r, rs = r - as;
+  auto carries = [&](double As) {
+    auto axial = [&](double a) {
+      const double at = std::max(0.0, 1.25 - 2 * a);
+      return a * fc * A * (1 - std::sin(2 * kPi * a) / (2 * kPi * a)) + (a - at) * fy * As;
+    };
+    if (axial(1.0) < N) return false;  // not even the whole section carries N
+    double lo = 1e-9, hi = 1.0;
+    for (int i = 0; i < 80; ++i) (axial(0.5 * (lo + hi)) < N ? lo : hi) = 0.5 * (lo + hi);
+    const double a = hi, at = std::max(0.0, 1.25 - 2 * a), s = std::sin(kPi * a);
+    const double Mu = 2.0 / 3 * fc * A * r * s * s * s / kPi + As * rs * fy * (s + std::sin(kPi * at)) / kPi;
+    return Mu >= N * eta_ei;
+  };
+  double lo = 0, hi = 0.5 * A;
+  for (int i = 0; i < 80; ++i) (carries(0.5 * (lo + hi)) ? hi : lo) = 0.5 * (lo + hi);
+  return hi;
+}
+
+// r = 250, as 40, C30 (fc 14.3), HRB400 (fy = fy' = 360), l0 5000, M 100 kN·m.
+// Beyond about 6400 kN the minimum bars leave N above the axial capacity of
+// every compressed angle; the design must still find the bars (about 7 %,
+// so above the 5 % maximum and flagged). 2002 amplifies ei: l0/i = 40,
+// l0/D = 10 (ζ2 = 1), ζ1 = 0.5 fc A / N.
+TEST(HeavyCircle, BarsFollowTheLoadPastTheMinimumBarsCapacity) {
+  const double r = 250, as = kCover, D = 2 * r, h0 = D - as, l0 = 5000, M = 100e6, fc = 14.3, fy = 360;
+  const double A = kPi * r * r;
+  struct Row {
+    int edition;
+    double N;  // kN, compression
+  };
+  const Row rows[] = {{2010, 6000}, {2010, 6300}, {2010, 6400}, {2010, 6500}, {2010, 7000},
+                      {2002, 6000}, {2002, 6300}, {2002, 6400}, {2002, 6500}, {2002, 7000}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.edition) + " N " + std::to_string(row.N));
+    Edition ed(row.edition);
+    Boxes boxes;
+    const double N = row.N * 1e3, ei = M / N + std::max(20.0, D / 30);
+    double eta = 1;
+    if (row.edition == 2002) eta = 1 + (l0 / D) * (l0 / D) * std::min(0.5 * fc * A / N, 1.0) / (1400 * ei / h0);
+    const double need = CircleBarsNeeded(N, eta * ei, r, as, fc, fy);
+    PJ_COLUMN col;
+    col.Ini(30, 3, 1, 0, kCover, 1, 1, 0, 0, 0);
+    col.set_value(static_cast<float>(M), 0, 0, 0, static_cast<float>(-N), 250, 0, 5000, COLUMN_ROUND, 0, 0);
+    col.PianLaYa();
+    EXPECT_NEAR(col.As_all, need, 1e-3 * need);
+    EXPECT_GT(need, 0.05 * A);
+    EXPECT_EQ(col.flags[2], 1);  // above the maximum ratio
+    EXPECT_EQ(col.flags[3], 0);  // not the minimum
+    EXPECT_TRUE(boxes.texts.empty());
+  }
+}
+
+// The same fault in the other editions' searches: across the load at which
+// the starting bars stop carrying N, the bars must keep growing with it.
+TEST(HeavyCircle, OtherEditionsKeepGrowingTheBars) {
+  for (int edition : {89, 96, 2008}) {
+    SCOPED_TRACE(edition);
+    Edition ed(edition);
+    Boxes boxes;
+    double previous = 0;
+    for (double N : {6000.0, 6300.0, 6400.0, 6500.0, 7000.0}) {
+      SCOPED_TRACE(N);
+      PJ_COLUMN col;
+      col.Ini(30, 3, 1, 0, kCover, 1, 1, 0, 0, 0);
+      col.set_value(100e6f, 0, 0, 0, static_cast<float>(-N * 1e3), 250, 0, 5000, COLUMN_ROUND, 0, 1);
+      col.PianLaYa();
+      EXPECT_GT(col.As_all, previous + 100);
+      EXPECT_EQ(col.flags[2], 1);
+      previous = col.As_all;
+    }
   }
 }
 

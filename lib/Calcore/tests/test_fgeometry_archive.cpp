@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <filesystem>
 #include <new>
 #include <fstream>
@@ -174,7 +176,8 @@ TEST(GeometryArchive, RegionRefusesDamagedCounts) {
     g_largest_new = 0;
     EXPECT_TRUE(load(rg, c.bytes));
     EXPECT_LT(g_largest_new, 1u << 20);
-    EXPECT_EQ(rg.GetSize(), 0);
+    ASSERT_EQ(rg.GetSize(), 1) << "a refused file leaves the region as it was";
+    expect_same(rg[0], CFShoot(1.0f, 2.0f, 0.0f));
   }
 }
 
@@ -196,4 +199,48 @@ TEST(GeometryArchive, RegionRefusesCountAboveLimitEvenWhenTheFileIsLargeEnough) 
   rg.Serialize(ar);
   EXPECT_TRUE(ar.IsError());
   EXPECT_EQ(rg.GetSize(), 0);
+}
+
+// Little-endian bytes of a float.
+Bytes f32(float v) {
+  unsigned char b[4];
+  std::memcpy(b, &v, 4);
+  return Bytes(b, b + 4);
+}
+
+TEST(GeometryArchive, NonFiniteValuesAreRefusedAndTheObjectKept) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    Bytes shoot;  // x, y, z, C
+  };
+  const Case cases[] = {
+      {"NaN x", cat({f32(nan), f32(1), f32(0), f32(0)})},
+      {"infinite y", cat({f32(1), f32(inf), f32(0), f32(0)})},
+      {"infinite z", cat({f32(1), f32(1), f32(-inf), f32(0)})},
+      {"NaN bulge", cat({f32(1), f32(1), f32(0), f32(nan)})},
+      {"infinite bulge", cat({f32(1), f32(1), f32(0), f32(-inf)})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CFShoot v(5.0f, 6.0f, 0.5f);
+    EXPECT_TRUE(load(v, c.shoot));
+    expect_same(v, CFShoot(5.0f, 6.0f, 0.5f));
+
+    // The bad vertex second of two: the region keeps its own vertices.
+    CFRegion rg;
+    rg.Add(CFShoot(5.0f, 6.0f, 0.5f));
+    EXPECT_TRUE(load(rg, cat({{0x02, 0x00, 0x00, 0x00}, kShoot, c.shoot})));
+    ASSERT_EQ(rg.GetSize(), 1);
+    expect_same(rg[0], CFShoot(5.0f, 6.0f, 0.5f));
+  }
+
+  CFPoint p(1.0f, 2.0f, 3.0f);
+  EXPECT_TRUE(load(p, cat({f32(0), f32(nan), f32(0)})));
+  EXPECT_EQ(p.y, 2.0f);
+  CFShape s(CFPoint(0.0f, 0.0f, 0.0f), 2.0f, 0.0f, 0.0f);
+  EXPECT_TRUE(load(s, cat({f32(0), f32(0), f32(0), f32(inf), f32(0), f32(0)})));
+  EXPECT_EQ(s.R, 2.0f);
+  EXPECT_TRUE(load(s, cat({f32(0), f32(0), f32(0), f32(1), f32(0), f32(nan)})));
+  EXPECT_EQ(s.B, 0.0f);
 }

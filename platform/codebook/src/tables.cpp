@@ -199,7 +199,9 @@ bool ReadWhole(const CString& path, std::string& text) {
   std::string raw(static_cast<size_t>(n), '\0');
   if (n > 0 && f.Read(raw.data(), static_cast<UINT>(n)) != static_cast<UINT>(n)) return false;
   f.Close();
-  text = enc::StoredToUtf8(raw);
+  const enc::StoredEncoding encoding = enc::DecideStoredEncoding(raw);
+  if (raw.compare(0, 3, "\xEF\xBB\xBF") == 0) raw.erase(0, 3);
+  text = enc::StoredToUtf8(raw, encoding);
   return true;
 }
 

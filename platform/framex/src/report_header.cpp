@@ -7,6 +7,7 @@
 #include "codebook/material.h"
 #include "drawkit3d/globals.h"
 #include "mfc/encoding.h"
+#include "mfc/file.h"
 
 namespace {
 
@@ -68,13 +69,17 @@ int ReadGCXXFile(const char* path, FramexProjectInfo& info) {
   if (!path || !*path) return 0;
   FILE* f = std::fopen(path, "rb");
   if (!f) return 0;
+  // The file decides its encoding as a whole: a GBK project name whose bytes
+  // happen to be UTF-8 too must not change on reopening.
+  const enc::StoredEncoding encoding = StoredEncodingOfStream(f).value_or(enc::StoredEncoding::Gbk);
   std::string lines[4];
   for (std::string& l : lines)
     if (!ReadLine(f, l)) break;
   std::fclose(f);
-  info.name = enc::StoredToUtf8(lines[0]).c_str();
-  info.number = enc::StoredToUtf8(lines[1]).c_str();
-  info.designTime = enc::StoredToUtf8(lines[2]).c_str();
+  if (lines[0].compare(0, 3, "\xEF\xBB\xBF") == 0) lines[0].erase(0, 3);
+  info.name = enc::StoredToUtf8(lines[0], encoding).c_str();
+  info.number = enc::StoredToUtf8(lines[1], encoding).c_str();
+  info.designTime = enc::StoredToUtf8(lines[2], encoding).c_str();
   int standard = 0;
   info.standard = std::sscanf(lines[3].c_str(), "%d", &standard) == 1 ? standard : 0;
   return 1;

@@ -138,12 +138,26 @@ TEST_F(ReportHeader, MissingOrShortProjectFiles) {
 
   FILE* f = std::fopen((m_dir / "short.box").c_str(), "wb");
   ASSERT_NE(f, nullptr);
-  std::fputs("只有名称\n", f);
+  std::fputs("\xEF\xBB\xBF只有名称\n", f);
   std::fclose(f);
   ASSERT_EQ(ReadGCXXFile((m_dir / "short.box").c_str(), info), 1);
-  EXPECT_EQ(info.name, "只有名称") << "UTF-8 is read too";
+  EXPECT_EQ(info.name, "只有名称") << "UTF-8 with its byte-order mark is read too";
   EXPECT_EQ(info.number, "");
   EXPECT_EQ(info.standard, 0);
+}
+
+// A GBK name whose bytes are also well-formed UTF-8: the bytes of "娌夐檷" in
+// GBK spell "沉降" in UTF-8, and the file must give back the name it was saved with.
+TEST_F(ReportHeader, GbkNamesThatAreAlsoUtf8KeepTheirText) {
+  FILE* f = std::fopen((m_dir / "gbk.box").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs("\xE6\xB2\x89\xE9\x99\x8D\n001\n2026\n3\n", f);
+  std::fclose(f);
+  FramexProjectInfo info;
+  ASSERT_EQ(ReadGCXXFile((m_dir / "gbk.box").c_str(), info), 1);
+  EXPECT_EQ(info.name, "娌夐檷");
+  EXPECT_EQ(info.number, "001");
+  EXPECT_EQ(info.standard, 3);
 }
 
 TEST_F(ReportHeader, NullBookWritesNothing) {

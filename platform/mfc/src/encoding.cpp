@@ -33,8 +33,10 @@ size_t utf8_valid_at(std::string_view s, size_t i) {
   return n;
 }
 
-std::string convert(std::string_view in, const char* to, const char* from, const char* bad, size_t badStep) {
+std::string convert(std::string_view in, const char* to, const char* from, const char* bad, size_t badStep,
+                    size_t* badCount = nullptr) {
   std::string out;
+  if (badCount) *badCount = 0;
   if (in.empty()) return out;
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
@@ -51,6 +53,7 @@ std::string convert(std::string_view in, const char* to, const char* from, const
       if (errno == E2BIG) continue;
       // An unconvertible or broken character: mark it and step over it.
       out += bad;
+      if (badCount) ++*badCount;
       size_t step = badStep;
       if (badStep == 0) {  // source is UTF-8: skip one whole character
         size_t n = utf8_valid_at(std::string_view(src, srcLeft), 0);
@@ -86,9 +89,44 @@ bool IsValidUtf8(std::string_view s) {
   return true;
 }
 
+bool IsValidGbk(std::string_view s) {
+  bool ascii = true;
+  for (unsigned char c : s) {
+    if (c == 0xFF) return false;  // never a GBK byte
+    if (c >= 0x80) ascii = false;
+  }
+  if (ascii) return true;
+  size_t bad = 0;
+  convert(s, "UTF-8", kGbkName, "", 1, &bad);
+  return bad == 0;
+}
+
 std::string StoredToUtf8(std::string_view stored) {
   if (IsValidUtf8(stored)) return std::string(stored);
   return GbkToUtf8(stored);
+}
+
+StoredEncoding DecideStoredEncoding(std::string_view whole) {
+  if (whole.substr(0, 3) == "\xEF\xBB\xBF") return StoredEncoding::Utf8;
+  return IsValidUtf8(whole) && !IsValidGbk(whole) ? StoredEncoding::Utf8 : StoredEncoding::Gbk;
+}
+
+std::string StoredToUtf8(std::string_view stored, StoredEncoding encoding) {
+  if (encoding == StoredEncoding::Gbk) return GbkToUtf8(stored);
+  if (IsValidUtf8(stored)) return std::string(stored);
+  // A damaged UTF-8 file: keep what is readable, mark the rest.
+  std::string out;
+  for (size_t i = 0; i < stored.size();) {
+    size_t n = utf8_valid_at(stored, i);
+    if (n == 0) {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    } else {
+      out.append(stored, i, n);
+      i += n;
+    }
+  }
+  return out;
 }
 
 std::string_view Utf8Prefix(std::string_view s, size_t maxBytes) {

@@ -5,10 +5,27 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 #include "mfc/encoding.h"
 
 namespace {
+
+// Text files larger than this are no file of this system; they are taken as GBK unread.
+constexpr long long kMaxJudgedFileBytes = 64ll << 20;
+
+struct JudgedFile {
+  dev_t dev;
+  ino_t ino;
+  off_t size;
+  long long mtimeNs;
+  enc::StoredEncoding encoding;
+};
+
+long long MtimeNs(const struct stat& st) {
+  return static_cast<long long>(st.st_mtim.tv_sec) * 1000000000ll + st.st_mtim.tv_nsec;
+}
 
 // A temporary beside the target, so the final rename stays on one file system.
 std::string make_temp_beside(const std::string& path, FILE** fp, const char* mode) {
@@ -120,9 +137,45 @@ BOOL CFile::Remove(const char* path) { return path && std::remove(path) == 0; }
 
 BOOL CFile::Rename(const char* from, const char* to) { return from && to && std::rename(from, to) == 0; }
 
+std::optional<enc::StoredEncoding> StoredEncodingOfStream(FILE* fp) {
+  const int fd = fp ? fileno(fp) : -1;
+  struct stat st;
+  if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  // Readers ask once a line; the file is read once while it stays the same.
+  static std::mutex lock;
+  static std::map<FILE*, JudgedFile> judged;
+  std::lock_guard<std::mutex> guard(lock);
+  auto it = judged.find(fp);
+  if (it != judged.end() && it->second.dev == st.st_dev && it->second.ino == st.st_ino &&
+      it->second.size == st.st_size && it->second.mtimeNs == MtimeNs(st))
+    return it->second.encoding;
+  enc::StoredEncoding encoding = enc::StoredEncoding::Gbk;
+  if (st.st_size <= kMaxJudgedFileBytes) {
+    std::string bytes(static_cast<size_t>(st.st_size), '\0');
+    size_t got = 0;
+    while (got < bytes.size()) {
+      ssize_t n = pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
+    bytes.resize(got);
+    encoding = enc::DecideStoredEncoding(bytes);
+  }
+  judged[fp] = JudgedFile{st.st_dev, st.st_ino, st.st_size, MtimeNs(st), encoding};
+  return encoding;
+}
+
+BOOL CStdioFile::Open(const char* path, UINT flags) {
+  m_encoding.reset();
+  if (!CFile::Open(path, flags)) return FALSE;
+  if (!(flags & (modeWrite | modeReadWrite | modeCreate))) m_encoding = StoredEncodingOfStream(m_fp);
+  return TRUE;
+}
+
 BOOL CStdioFile::ReadString(CString& line) {
   line.Empty();
   if (!m_fp) return FALSE;
+  const bool first = ftello(m_fp) == 0;
   std::string raw;
   int c;
   bool any = false;
@@ -133,7 +186,8 @@ BOOL CStdioFile::ReadString(CString& line) {
   }
   if (!any) return FALSE;
   if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-  line = enc::StoredToUtf8(raw);
+  if (first && raw.compare(0, 3, "\xEF\xBB\xBF") == 0) raw.erase(0, 3);
+  line = m_encoding ? enc::StoredToUtf8(raw, *m_encoding) : enc::StoredToUtf8(raw);
   return TRUE;
 }
 
@@ -235,6 +289,21 @@ CArchive& CArchive::operator<<(const CString& s) {
   return *this;
 }
 
+bool CArchive::Holds(unsigned long long count, unsigned long long bytesEach) {
+  if (m_error) return false;
+  if (count == 0 || !m_file) return true;
+  // The length of a file being loaded stays; asking once spares a seek to its end per string.
+  if (m_length == kLengthUnknown || IsStoring()) m_length = m_file->GetLength();
+  const long long len = m_length, pos = m_file->GetPosition();
+  if (len < 0 || pos < 0 || pos > len) return true;
+  const unsigned long long left = static_cast<unsigned long long>(len - pos);
+  if (bytesEach != 0 && count > left / bytesEach) {
+    m_error = true;
+    return false;
+  }
+  return true;
+}
+
 CArchive& CArchive::operator>>(CString& s) {
   // A stored string longer than this is a damaged file, not text.
   constexpr DWORD kMaxString = 64u << 20;
@@ -256,14 +325,15 @@ CArchive& CArchive::operator>>(CString& s) {
       n = d;
     }
   }
-  if (m_error || n > kMaxString) {
+  if (m_error || n > kMaxString || !Holds(n, 1)) {
     m_error = true;
     s.Empty();
     return *this;
   }
   std::string raw(n, '\0');
   if (n) Read(raw.data(), n);
-  s = enc::StoredToUtf8(raw);
+  // Each string is its own stored text: GBK, as written here, unless it cannot be.
+  s = enc::StoredToUtf8(raw, enc::DecideStoredEncoding(raw));
   return *this;
 }
 

@@ -44,3 +44,25 @@ TEST(Encoding, PrefixesNeverSplitACharacter) {
 TEST(Encoding, CodePoints) {
   EXPECT_EQ(enc::Utf8ToCodePoints("a软"), std::u32string(U"a软"));
 }
+
+TEST(Encoding, WholeTextsAreUtf8OnlyWhenTheyCannotBeGbk) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    enc::StoredEncoding want;
+  };
+  using E = enc::StoredEncoding;
+  const Case cases[] = {
+      {"ASCII", "Fenbed_V40,1.5\n", E::Gbk},
+      {"GBK", kGbkRuanTu + "\n", E::Gbk},
+      {"GBK that is also UTF-8", "\xE6\xB2\x89\xE9\x99\x8D\n", E::Gbk},
+      {"UTF-8 that is not GBK", "软土,沉降\n", E::Utf8},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF\xE6\xB2\x89\xE9\x99\x8D", E::Utf8},
+      {"neither", "\xFF\xFE" + kGbkRuanTu, E::Gbk},
+  };
+  for (const Case& c : cases) EXPECT_EQ(enc::DecideStoredEncoding(c.bytes), c.want) << c.what;
+  EXPECT_TRUE(enc::IsValidGbk(kGbkRuanTu));
+  EXPECT_FALSE(enc::IsValidGbk(kGbkRuanTu + "\xC8"));
+  EXPECT_EQ(enc::StoredToUtf8("\xE6\xB2\x89\xE9\x99\x8D", E::Gbk), "娌夐檷");
+  EXPECT_EQ(enc::StoredToUtf8("沉降", E::Utf8), "沉降");
+}

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "mfc/file.h"
 #include "mfc/paths.h"
@@ -128,19 +130,48 @@ TEST(CArchive, ShortReadSetsErrorAndYieldsZero) {
   EXPECT_TRUE(ar.IsError());
 }
 
-TEST(CStdioFile, ReadsGbkAndUtf8LinesAndCrLf) {
+TEST(CStdioFile, DecidesTheEncodingOnceForTheWholeFile) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  // "娌夐檷" in GBK is byte for byte the UTF-8 of "沉降".
+  const std::string gbkAlsoUtf8 = "\xE6\xB2\x89\xE9\x99\x8D";
+  const Case cases[] = {
+      {"GBK with CR LF", "\xC8\xED\xCD\xC1\r\nlast", {"软土", "last"}},
+      {"GBK whose bytes are also UTF-8", gbkAlsoUtf8 + "\n" + gbkAlsoUtf8, {"娌夐檷", "娌夐檷"}},
+      {"UTF-8 that cannot be GBK", "软土\n沉降\n", {"软土", "沉降"}},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF沉降\n沉降", {"沉降", "沉降"}},
+      {"a UTF-8 line in a GBK file is GBK too", "\xC8\xED\xCD\xC1\n" + gbkAlsoUtf8, {"软土", "娌夐檷"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir d;
+    const std::string target = d.file("t.txt");
+    { std::ofstream(target, std::ios::binary) << c.bytes; }
+    CStdioFile f(target.c_str(), CFile::modeRead);
+    std::vector<std::string> got;
+    CString line;
+    while (f.ReadString(line)) got.push_back(line.str());
+    EXPECT_EQ(got, c.lines);
+  }
+}
+
+TEST(CStdioFile, WhatItWritesReadsBackUnchanged) {
   TempDir d;
-  const std::string target = d.file("t.txt");
-  { std::ofstream(target, std::ios::binary) << "\xC8\xED\xCD\xC1\r\n软土\nlast"; }
+  const std::string target = d.file("names.txt");
+  const std::vector<std::string> names = {"娌夐檷", "鍦板熀澶勭悊", "K1+200 宸ュ悗娌夐檷", "软土"};
+  {
+    CStdioFile f(target.c_str(), CFile::modeCreate | CFile::modeWrite);
+    for (const std::string& n : names) f.WriteString((n + "\n").c_str());
+    ASSERT_TRUE(f.Close());
+  }
   CStdioFile f(target.c_str(), CFile::modeRead);
-  CString a, b, c, e;
-  ASSERT_TRUE(f.ReadString(a));
-  ASSERT_TRUE(f.ReadString(b));
-  ASSERT_TRUE(f.ReadString(c));
-  EXPECT_FALSE(f.ReadString(e));
-  EXPECT_EQ(a, "软土");
-  EXPECT_EQ(b, "软土");
-  EXPECT_EQ(c, "last");
+  std::vector<std::string> got;
+  CString line;
+  while (f.ReadString(line)) got.push_back(line.str());
+  EXPECT_EQ(got, names);
 }
 
 TEST(Paths, FolderJoinAndCaseInsensitiveLookup) {

@@ -170,3 +170,22 @@ class PJ_BEAM_I_OLD : public PJ_BEAM_OLD {
   int bGouZaoNiu[4];
   char strGouZaoNiu[4][kBeamMsgLen];
 };
+
+// Tension bars of a rectangle designed with compression bars when the zone
+// depth x falls short of 2 a's: those bars do not reach fy', so moments are
+// taken about them, M <= fy As (h0 - a's). Bars that do not work cannot
+// stand in for tension bars either, so As is never less than the design
+// without compression bars needs, where that design exists (M below the
+// balanced moment alphaSb a1fc b h0^2). M in N*mm, lengths in mm, fy and
+// a1fc (alpha1 fc) in N/mm2; areas in mm2, single 0 where there is no such
+// design.
+struct BarsBelowTwoAs {
+  float As;      // the result
+  float moment;  // by the moment about the compression bars
+  float single;  // without compression bars
+};
+BarsBelowTwoAs TensionBarsBelowTwoAs(float M, float fy, float b, float h0, float as1, float a1fc, float alphaSb);
+// The calculation-book lines ("WAN") of that rule for the zone ratio ksai;
+// code and clause name where the code states it.
+void BookBarsBelowTwoAs(const BarsBelowTwoAs& t, float ksai, float M, float fy, float h0, float as1, const char* code,
+                        const char* clause);

@@ -112,6 +112,12 @@ void Round_SetData(float N, float fcm, float fy, float r, float As, const float*
 float Round_N_Residual(float alpha);
 // Moment capacity about the centre divided by k1*k2.
 float Round_Fun(float As, float alpha, float r, float as, float k1, float k2, float fcm, float fy, const float* fy_c);
+// The compressed-angle ratio (0..2) at which residual, a function of it like
+// Round_N_Residual, vanishes. 0 when no ratio does: the bars set are too few
+// for the force even with the whole section compressed, so a design search
+// must add bars (or give up), never take the area tried as its answer.
+// Leaves JS_ERROR_CODE alone.
+int Round_Alpha(float (*residual)(float), float* alpha);
 
 // ---------------------------------------------------------------- 1989 variants
 

@@ -69,5 +69,7 @@ class CFPoint {
   CFPoint& Stretch(const CFPoint& c, double f);
 
   // x, y, z as three little-endian floats.
+  // Loading a short file or a value that is not finite sets the archive error
+  // and keeps the object as it was.
   void Serialize(CArchive& ar);
 };

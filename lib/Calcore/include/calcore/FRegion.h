@@ -64,7 +64,8 @@ class CFRegion : public CArray<CFShoot, CFShoot&> {
 
   // A signed 32-bit count, then the vertices. On loading, a count that is
   // negative, above kMaxArchivedVertices or larger than the rest of the file
-  // can hold sets the archive error and leaves the region empty.
+  // can hold, a short file or a vertex that is not finite sets the archive
+  // error and leaves the region as it was.
   void Serialize(CArchive& ar) override;
 
   static constexpr int kMaxArchivedVertices = 10000000;

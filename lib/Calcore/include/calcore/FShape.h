@@ -67,5 +67,7 @@ class CFShape {
   CFShape& Stretch(const CFPoint& c, double f);
 
   // x, y, z, R, A, B as six little-endian floats.
+  // Loading a short file or a value that is not finite sets the archive error
+  // and keeps the object as it was.
   void Serialize(CArchive& ar);
 };

@@ -26,5 +26,7 @@ class CFShoot : public CFPoint {
   void SetC(float c) { C = c; }
 
   // x, y, z, C as four little-endian floats.
+  // Loading a short file or a value that is not finite sets the archive error
+  // and keeps the object as it was.
   void Serialize(CArchive& ar);
 };

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kMaxInsertDepth = 8;  // blocks that insert themselves end here
+constexpr int kMaxInsertDepth = 8;  // inserts nested deeper are not drawn
 
 // x' = a x + b y + e, y' = c x + d y + f (world to world: block placement).
 struct Affine {
@@ -75,7 +75,7 @@ class Renderer {
     m_onLight = o.background.lightness() >= 128;
   }
 
-  void Walk(const DxfEntity* head, const Affine& t, int blockColour, const CString& blockLType, int depth) {
+  void Walk(const DxfEntity* head, const Affine& t, int blockColour, const CString& blockLType) {
     for (const DxfEntity* e = head; e; e = e->m_pNext) {
       const DxfLayer* layer = m_dxf.FindLayer(e->m_strLayer);
       if (layer && layer->color < 0) continue;
@@ -86,7 +86,7 @@ class Renderer {
       if (ltype.IsEmpty() || ltype.CompareNoCase("BYLAYER") == 0) ltype = layer ? layer->ltype : CString();
       if (ltype.CompareNoCase("BYBLOCK") == 0) ltype = blockLType;
       m_dash = Dashes(ltype, t);
-      Entity(e, t, colour, ltype, depth);
+      Entity(e, t, colour, ltype);
     }
   }
 
@@ -164,7 +164,7 @@ class Renderer {
     m_p.drawPolygon(poly, Qt::WindingFill);
   }
 
-  void Entity(const DxfEntity* e, const Affine& t, int aci, const CString& ltype, int depth) {
+  void Entity(const DxfEntity* e, const Affine& t, int aci, const CString& ltype) {
     QColor c = DxfAciColor(aci, m_onLight);
     switch (e->m_nType) {
       case DXF_LINE: {
@@ -222,7 +222,7 @@ class Renderer {
       case DXF_INSERT: {
         auto* ins = static_cast<const DxfInsert*>(e);
         const DxfBlock* block = m_dxf.FindBlock(ins->m_strBlock);
-        if (!block || depth >= kMaxInsertDepth) break;
+        if (!block || !m_path.Enter(block)) break;
         double ang = ins->m_fAngle * kPi / 180.0;
         double cs = std::cos(ang), sn = std::sin(ang);
         Affine local;
@@ -232,7 +232,8 @@ class Renderer {
         local.d = cs * ins->m_fSY;
         local.e = ins->m_fX - (local.a * block->m_fBaseX + local.b * block->m_fBaseY);
         local.f = ins->m_fY - (local.c * block->m_fBaseX + local.d * block->m_fBaseY);
-        Walk(block->m_pHead, t.Then(local), aci, ltype, depth + 1);
+        Walk(block->m_pHead, t.Then(local), aci, ltype);
+        m_path.Leave();
         break;
       }
       default:
@@ -357,6 +358,7 @@ class Renderer {
   }
 
   const DXF& m_dxf;
+  DxfInsertPath m_path{kMaxInsertDepth};
   QPainter& m_p;
   DxfViewMapping m_map;
   DxfRenderOptions m_opt;
@@ -415,7 +417,7 @@ void RenderDxf(const DXF& dxf, QPainter& painter, const DxfViewMapping& mapping,
   painter.setRenderHint(QPainter::Antialiasing, options.antialias);
   painter.setRenderHint(QPainter::TextAntialiasing, options.antialias);
   Renderer r(dxf, painter, mapping, options);
-  r.Walk(dxf.m_pHead, Affine(), 7, CString(), 0);
+  r.Walk(dxf.m_pHead, Affine(), 7, CString());
   painter.restore();
 }
 

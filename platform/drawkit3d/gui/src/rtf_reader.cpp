@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -7,6 +8,7 @@
 #include <QUrl>
 #include <QVariant>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <string>
@@ -20,6 +22,7 @@ namespace {
 
 constexpr int kMaxDepth = 200;
 constexpr size_t kMaxPictureBytes = 64u << 20;
+
 constexpr double kTwipsPerPixel = 15.0;  // 1440 twips per inch at 96 pixels per inch
 
 // Windows-1252 bytes 0x80..0x9F.
@@ -75,9 +78,11 @@ int CodePageOfCharset(int charset, int ansiCp) {
   }
 }
 
-// A framed grey box standing for a picture that cannot be shown.
-QImage PlaceholderImage(QSize size, const QString& caption) {
-  size = size.boundedTo(QSize(2000, 2000)).expandedTo(QSize(24, 16));
+// A framed grey box standing for a picture that cannot be shown, at most
+// `largest` pixels wide and high (the page scales it to the picture's size).
+QImage PlaceholderImage(QSize size, const QString& caption, int largest = 480) {
+  if (size.width() > largest || size.height() > largest) size.scale(largest, largest, Qt::KeepAspectRatio);
+  size = size.expandedTo(QSize(24, 16));
   QImage img(size, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::white);
   QPainter p(&img);
@@ -94,11 +99,31 @@ QImage PlaceholderImage(QSize size, const QString& caption) {
   return img;
 }
 
+// The image of a PNG, JPEG or BMP stream decoded at no more than the shown
+// size (w x h pixels; the source's own size when not given), so a large
+// picture costs what it shows, not what it holds. source gets the picture's
+// own size when its header tells it.
+QImage DecodeAtShownSize(const QByteArray& data, const char* format, double w, double h, qint64 room,
+                         QSize& source) {
+  QBuffer buffer;
+  buffer.setData(data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
+  source = reader.size();
+  if (!source.isValid() || source.isEmpty()) return QImage();
+  QSize target = source;
+  if (w >= 1 && h >= 1) target = target.boundedTo(QSize(static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h))));
+  target = target.boundedTo(QSize(4000, 4000));
+  if (static_cast<qint64>(target.width()) * target.height() * 4 > room) return QImage();
+  if (target != source) reader.setScaledSize(target);
+  return reader.read();
+}
+
 class RtfReader {
  public:
-  RtfReader(const QByteArray& data, QTextDocument* doc)
+  RtfReader(const QByteArray& data, QTextDocument* doc, qint64 pictureBytes)
       : m_s(reinterpret_cast<const unsigned char*>(data.constData())), m_n(static_cast<size_t>(data.size())),
-        m_doc(doc), m_cur(doc) {}
+        m_doc(doc), m_cur(doc), m_pictureBound(pictureBytes) {}
 
   bool Run() {
     m_doc->clear();
@@ -453,8 +478,10 @@ class RtfReader {
     w = std::min(w, 4000.0);
     h = std::min(h, 4000.0);
     QImage img;
+    QSize source;  // the picture's own pixel size, when known
+    const qint64 room = m_pictureBound - m_pictureBytes;
     if (pic.kind == "pngblip" || pic.kind == "jpegblip") {
-      img = QImage::fromData(data);
+      img = DecodeAtShownSize(data, nullptr, w, h, room, source);
     } else if (pic.kind == "dibitmap") {
       // A packed DIB: prefix the file header so that the BMP reader takes it.
       if (data.size() >= 40) {
@@ -471,7 +498,7 @@ class RtfReader {
         put32(0);
         put32(14 + std::min<quint32>(headerSize, 4096) + palette);
         bmp += data;
-        img = QImage::fromData(bmp, "BMP");
+        img = DecodeAtShownSize(bmp, "BMP", w, h, room, source);
       }
     } else if (pic.kind.rfind("wmetafile", 0) == 0) {
       QSize logical = WmfLogicalSize(data);
@@ -483,14 +510,20 @@ class RtfReader {
         }
         // Drawn at twice the page size so that printing stays sharp.
         double k = std::min(2.0, 2400.0 / std::max(w, h));
-        img = WmfToImage(data, QSize(std::max(1, static_cast<int>(w * k)), std::max(1, static_cast<int>(h * k))));
+        source = QSize(std::max(1, static_cast<int>(w * k)), std::max(1, static_cast<int>(h * k)));
+        if (static_cast<qint64>(source.width()) * source.height() * 4 <= room) img = WmfToImage(data, source);
       }
     }
     if (img.isNull()) {
       if (!(w >= 8 && h >= 8)) w = 120, h = 80;
-      img = PlaceholderImage(QSize(static_cast<int>(w), static_cast<int>(h)),
-                             QString::fromUtf8(pic.kind.empty() ? "?" : pic.kind.c_str()));
+      QString caption = QString::fromUtf8(pic.kind.empty() ? "?" : pic.kind.c_str());
+      if (source.isValid() && !source.isEmpty())
+        caption += QStringLiteral(" %1 × %2").arg(source.width()).arg(source.height());
+      // Past the bound even the boxes are small.
+      const int largest = m_pictureBytes + 480 * 480 * 4 > m_pictureBound ? 64 : 480;
+      img = PlaceholderImage(QSize(static_cast<int>(w), static_cast<int>(h)), caption, largest);
     }
+    m_pictureBytes += img.sizeInBytes();
     if (!(w > 0 && h > 0)) w = img.width(), h = img.height();
     Flush();
     if (G().dest != kText) return;
@@ -848,6 +881,8 @@ class RtfReader {
   int m_red = 0, m_green = 0, m_blue = 0;
   bool m_colourSet = false;
   Picture m_pict;
+  qint64 m_pictureBound;
+  qint64 m_pictureBytes = 0;  // decoded pictures held by the document so far
   QTextTable* m_table = nullptr;
   int m_row = 0, m_col = 0;
   bool m_rowPending = false, m_needMove = false;
@@ -879,21 +914,22 @@ QString AddDocumentImage(QTextDocument* doc, const QImage& image) {
   return name;
 }
 
-int RtfToDocument(const QByteArray& rtf, QTextDocument* doc) {
+int RtfToDocument(const QByteArray& rtf, QTextDocument* doc, qint64 pictureBytes) {
   if (!doc) return 0;
   if (!LooksLikeRtf(rtf)) {
     TextToDocument(rtf, doc);
     return 0;
   }
-  RtfReader reader(rtf, doc);
+  RtfReader reader(rtf, doc, pictureBytes);
   return reader.Run() ? 1 : 0;
 }
 
 int TextToDocument(const QByteArray& bytes, QTextDocument* doc) {
   if (!doc) return 0;
   std::string_view raw(bytes.constData(), static_cast<size_t>(bytes.size()));
+  const enc::StoredEncoding encoding = enc::DecideStoredEncoding(raw);
   if (raw.substr(0, 3) == "\xEF\xBB\xBF") raw.remove_prefix(3);
-  QString text = QString::fromStdString(enc::StoredToUtf8(raw));
+  QString text = QString::fromStdString(enc::StoredToUtf8(raw, encoding));
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QChar('\r'), QChar('\n'));
   doc->clear();

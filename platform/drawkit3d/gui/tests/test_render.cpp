@@ -108,6 +108,35 @@ TEST(RenderDxf, InsertsArcsAndLayersOff) {
   EXPECT_FALSE(HasColourNear(img, m.ToDevice(35, 35), Qt::red, 3));  // the line on the layer that is off
 }
 
+TEST(RenderDxf, BlockThatInsertsItselfIsDrawnOnce) {
+  // Block A: a red line and four inserts of A, each shifted; only the line of
+  // the one insert of the drawing is drawn, and the walk ends at once.
+  DXF dxf;
+  dxf.New_MemDxf();
+  DxfBlock* a = dxf.Add_Block("A");
+  auto* line = new DxfLine;
+  line->m_nColor = 1;
+  line->m_fX2 = 10;
+  a->Append(line);
+  for (int k = 1; k <= 4; ++k) {
+    auto* self = new DxfInsert;
+    self->m_strBlock = "a";
+    self->m_fY = 10.0f * k;
+    a->Append(self);
+  }
+  auto* ins = new DxfInsert;
+  ins->m_strBlock = "A";
+  dxf.AppendEntity(ins);
+  CFRect world(0, 0, 10, 50);
+  QImage img(100, 500, QImage::Format_ARGB32);
+  QPainter p(&img);
+  RenderDxf(dxf, p, world, QRectF(0, 0, 100, 500));
+  p.end();
+  DxfViewMapping m = DxfViewMapping::Fit(world, QRectF(0, 0, 100, 500), 10);
+  EXPECT_TRUE(HasColourNear(img, m.ToDevice(5, 0), Qt::red));
+  EXPECT_FALSE(HasColourNear(img, m.ToDevice(5, 20), Qt::red, 3));
+}
+
 TEST(RenderDxf, LineTypesAreDashedAtTheirScale) {
   DXF dxf;
   dxf.New_MemDxf();

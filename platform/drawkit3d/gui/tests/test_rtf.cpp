@@ -2,14 +2,17 @@
 // word processor reads the same lines.
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QTextCursor>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "drawkit3d/gui/rtf_document.h"
 #include "drawkit3d/gui/wmf_player.h"
@@ -66,6 +69,39 @@ QImage FirstImage(const QTextDocument& doc) {
         return doc.resource(QTextDocument::ImageResource, QUrl(it.fragment().charFormat().toImageFormat().name()))
             .value<QImage>();
   return QImage();
+}
+
+// Every image of the document, in text order.
+std::vector<QImage> Images(const QTextDocument& doc) {
+  std::vector<QImage> out;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().isImageFormat())
+        out.push_back(doc.resource(QTextDocument::ImageResource,
+                                   QUrl(it.fragment().charFormat().toImageFormat().name()))
+                          .value<QImage>());
+  return out;
+}
+
+// An RTF picture group of a w x h red picture in the given kind, shown at
+// shownW x shownH pixels.
+QByteArray PictureGroup(const char* kind, int w, int h, int shownW, int shownH) {
+  QImage src(w, h, QImage::Format_RGB32);
+  src.fill(Qt::red);
+  QByteArray bytes;
+  QBuffer buf(&bytes);
+  buf.open(QIODevice::WriteOnly);
+  const bool dib = std::strcmp(kind, "dibitmap") == 0;
+  src.save(&buf, dib ? "BMP" : std::strcmp(kind, "jpegblip") == 0 ? "JPG" : "PNG");
+  if (dib) bytes.remove(0, 14);  // a packed DIB has no file header
+  return QByteArray("{\\pict\\") + kind + "\\picw" + QByteArray::number(w) + "\\pich" + QByteArray::number(h) +
+         "\\picwgoal" + QByteArray::number(shownW * 15) + "\\pichgoal" + QByteArray::number(shownH * 15) + " " +
+         bytes.toHex() + "}";
+}
+
+bool IsRed(const QImage& img) {
+  QColor c = img.pixelColor(img.width() / 2, img.height() / 2);
+  return c.red() > 200 && c.green() < 60 && c.blue() < 60;
 }
 
 class RtfDocumentTest : public ::testing::Test {
@@ -313,3 +349,42 @@ TEST(ReportPlainText, GbkOrUtf8AndEveryLineWritten) {
 }
 
 }  // namespace
+
+TEST(RtfPictures, AreKeptAtTheSizeThePageShows) {
+  for (const char* kind : {"pngblip", "jpegblip", "dibitmap"}) {
+    SCOPED_TRACE(kind);
+    QByteArray rtf("{\\rtf1 ");
+    const QByteArray large = PictureGroup(kind, 1600, 1200, 160, 120);
+    for (int i = 0; i < 4; ++i) rtf += large;
+    // A picture shown larger than it is stays at its own size.
+    rtf += PictureGroup(kind, 40, 30, 400, 300) + "}";
+    QTextDocument doc;
+    EXPECT_EQ(RtfToDocument(rtf, &doc), 1);
+    std::vector<QImage> images = Images(doc);
+    ASSERT_EQ(images.size(), 5u);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(images[i].size(), QSize(160, 120)) << i;
+      EXPECT_TRUE(IsRed(images[i])) << i;
+    }
+    EXPECT_EQ(images[4].size(), QSize(40, 30));
+  }
+}
+
+TEST(RtfPictures, PicturesBeyondTheDocumentsBoundArePlaceholders) {
+  // 400 x 300 pictures hold 480 000 bytes each: two fit in 1 MiB, the rest do not.
+  QByteArray rtf("{\\rtf1 ");
+  const QByteArray picture = PictureGroup("pngblip", 400, 300, 400, 300);
+  for (int i = 0; i < 4; ++i) rtf += picture;
+  rtf += "}";
+  QTextDocument doc;
+  EXPECT_EQ(RtfToDocument(rtf, &doc, 1 << 20), 1);
+  std::vector<QImage> images = Images(doc);
+  ASSERT_EQ(images.size(), 4u) << "every picture keeps its place in the text";
+  qint64 held = 0;
+  for (const QImage& img : images) held += img.sizeInBytes();
+  EXPECT_LE(held, 1 << 20);
+  EXPECT_TRUE(IsRed(images[0]));
+  EXPECT_TRUE(IsRed(images[1]));
+  EXPECT_FALSE(IsRed(images[2]));
+  EXPECT_FALSE(IsRed(images[3]));
+}

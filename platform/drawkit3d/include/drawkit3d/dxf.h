@@ -11,6 +11,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "drawkit3d/dxf_entity.h"
@@ -18,6 +20,29 @@
 #include "mfc/cstring.h"
 
 struct DxfAffine;
+
+// The blocks an insert walk (extents, views, report pictures) is inside,
+// outermost first. A block met again on its own path inserts itself, directly
+// or through other blocks: the walk passes over that insert, so such a drawing
+// is drawn once, at a cost that follows the entities drawn.
+class DxfInsertPath {
+ public:
+  explicit DxfInsertPath(int maxDepth) : m_maxDepth(maxDepth) {}
+  // False, and nothing entered, when b is already on the path or the path is
+  // maxDepth blocks deep.
+  bool Enter(const DxfBlock* b) {
+    if (static_cast<int>(m_path.size()) >= m_maxDepth) return false;
+    for (const DxfBlock* on : m_path)
+      if (on == b) return false;
+    m_path.push_back(b);
+    return true;
+  }
+  void Leave() { m_path.pop_back(); }
+
+ private:
+  std::vector<const DxfBlock*> m_path;
+  int m_maxDepth;
+};
 
 class DXF {
  public:
@@ -54,6 +79,8 @@ class DXF {
   // (name, font, big font, height, width factor). An existing style is updated.
   int Add_STyle(const char* name, const char* font, const char* bigFont, float height, float widthFactor);
 
+  // Look-ups by name, letter case aside, through an index that follows the
+  // tables as they grow; a drawing of many layers and blocks reads in linear time.
   DxfLayer* FindLayer(const char* name);
   const DxfLayer* FindLayer(const char* name) const;
   DxfLType* FindLType(const char* name);
@@ -63,6 +90,9 @@ class DXF {
   const DxfBlock* FindBlock(const char* name) const;
   // A new empty block (or the existing one of that name, emptied).
   DxfBlock* Add_Block(const char* name, float baseX = 0, float baseY = 0);
+  // A block that inserts itself, directly or through other blocks (the first
+  // found); nullptr when there is none. Linear in the blocks' entities.
+  const DxfBlock* FindSelfInsertingBlock() const;
 
   // --- entities -----------------------------------------------------------
   // Appends an entity (the drawing takes ownership).
@@ -112,6 +142,10 @@ class DXF {
   // the default tables) when the file is missing, not a DXF or incomplete.
   int Read_FileDxf_To_Mem(const char* path);
 
+  // Call after changing the tables below other than through the methods above
+  // (replacing a table whole, renaming in place), so look-ups see the change.
+  void TablesChanged();
+
   // --- public data, walked by views and report writers ---------------------
   DxfEntity* m_pHead = nullptr;
   DxfEntity* m_pTail = nullptr;
@@ -128,10 +162,18 @@ class DXF {
   virtual void OnAppend(DxfEntity*) {}
 
  private:
+  // Position by letter-case-folded name, filled up to `indexed` entries of its table.
+  struct NameIndex {
+    std::unordered_map<std::string, size_t> at;
+    size_t indexed = 0;
+  };
+  template <class Table, class NameOf>
+  static auto FindIndexed(Table& table, NameIndex& index, const char* name, NameOf nameOf) -> decltype(&table[0]);
+  NameIndex m_layerIndex, m_ltypeIndex, m_styleIndex, m_blockIndex;
+
   void ResetTables();
   void ClearBlocks();
-  bool AddBlockExtent(const DxfBlock& b, const DxfAffine& t, CFRect& r, bool& any, int depth) const;
-  bool AddEntityExtent(const DxfEntity* e, const DxfAffine& t, CFRect& r, int depth) const;
+  bool AddEntityExtent(const DxfEntity* e, const DxfAffine& t, CFRect& r, DxfInsertPath& path) const;
   void CopyTablesFrom(const DXF& other);
   int InsertTransformed(const DXF* other, const DxfAffine& t);
   int m_nCount = 0;

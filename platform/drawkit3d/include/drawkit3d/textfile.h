@@ -5,7 +5,10 @@
 // any name is matched without regard to letter case in its folder when the exact
 // name is absent, so "&ZQ_0001.dat" and "&ZQ_0001.DAT" are one file.
 //
-// Lines of stored files are GBK or UTF-8; the readers here hand out UTF-8.
+// Lines of stored files are GBK or UTF-8, decided once for the whole file: a
+// file is UTF-8 only when it begins with a UTF-8 byte-order mark or is UTF-8
+// and cannot be GBK, so what this system wrote (GBK) reads back unchanged even
+// where its bytes happen to form UTF-8. The readers here hand out UTF-8.
 #pragma once
 
 #include <cstdio>

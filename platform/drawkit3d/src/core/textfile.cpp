@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -195,15 +196,25 @@ bool read_raw_line(FILE* fp, std::string& line, size_t cap, bool& cut, bool& new
   return any;
 }
 
-// Stored bytes to UTF-8. A line that was cut may end inside a character: the
-// broken tail is dropped before the encoding is decided.
-std::string stored_line_to_utf8(const std::string& raw, bool cut) {
-  if (!cut) return enc::StoredToUtf8(raw);
-  for (size_t drop = 0; drop < 4 && drop <= raw.size(); ++drop) {
-    std::string_view head(raw.data(), raw.size() - drop);
-    if (enc::IsValidUtf8(head)) return std::string(head);
+// Stored bytes to UTF-8 in the file's encoding; a stream without a file behind
+// it is judged line by line. A line that was cut may end inside a character:
+// the broken tail is dropped first.
+std::string stored_line_to_utf8(FILE* fp, const std::string& raw, bool cut) {
+  const std::optional<enc::StoredEncoding> encoding = StoredEncodingOfStream(fp);
+  if (!cut) return encoding ? enc::StoredToUtf8(raw, *encoding) : enc::StoredToUtf8(raw);
+  if (encoding != enc::StoredEncoding::Gbk) {
+    for (size_t drop = 0; drop < 4 && drop <= raw.size(); ++drop) {
+      std::string_view head(raw.data(), raw.size() - drop);
+      if (enc::IsValidUtf8(head)) return std::string(head);
+    }
   }
-  return enc::GbkToUtf8(enc::GbkPrefix(raw, raw.size()));
+  size_t whole = 0;  // the GBK characters that are there in full
+  while (whole < raw.size()) {
+    const size_t n = static_cast<unsigned char>(raw[whole]) >= 0x81 ? 2 : 1;
+    if (whole + n > raw.size()) break;
+    whole += n;
+  }
+  return enc::GbkToUtf8(std::string_view(raw.data(), whole));
 }
 
 bool starts_with(const std::string& s, const char* prefix) {
@@ -245,7 +256,7 @@ char* fgets_skip_comment(char* buf, int size, FILE* fp, const char* mark) {
     if (starts_with(raw, "\xEF\xBB\xBF")) raw.erase(0, 3);
     if (!skip || !starts_with(raw, mark)) break;
   }
-  std::string text = stored_line_to_utf8(raw, cut);
+  std::string text = stored_line_to_utf8(fp, raw, cut);
   size_t room = static_cast<size_t>(size) - 1;
   if (newline && room > 0) --room;
   std::string_view kept = enc::Utf8Prefix(text, room);
@@ -277,7 +288,7 @@ int Find_BiaoShi(FILE* fp, const char* marker, int first, int last) {
     const long at = std::ftell(fp);
     if (!read_raw_line(fp, raw, 4096, cut, newline)) break;
     if (line < first) continue;
-    if (stored_line_to_utf8(raw, cut).find(marker) != std::string::npos) {
+    if (stored_line_to_utf8(fp, raw, cut).find(marker) != std::string::npos) {
       std::fseek(fp, at, SEEK_SET);
       return 1;
     }

@@ -390,6 +390,7 @@ CBase_SGT* NewMemDxf(const CBase_SGT* templ) {
     c->m_aLayer = templ->m_aLayer;
     c->m_aLType = templ->m_aLType;
     c->m_aStyle = templ->m_aStyle;
+    c->TablesChanged();
     c->m_nCurColor = templ->m_nCurColor;
     c->m_strCurLayer = templ->m_strCurLayer;
     c->m_strCurLType = templ->m_strCurLType;

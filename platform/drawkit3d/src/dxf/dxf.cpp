@@ -1,10 +1,13 @@
 #include "drawkit3d/dxf.h"
 
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 #include "drawkit3d/shx.h"
 #include "dxf_affine.h"
@@ -14,10 +17,17 @@
 
 namespace {
 
-// Inserts nested deeper than this are taken as a block that contains itself.
+// Inserts nested deeper than this are not followed.
 constexpr int kMaxBlockDepth = 16;
 
 bool SameName(const CString& a, const char* b) { return a.CompareNoCase(b ? b : "") == 0; }
+
+// The key of a name for the look-up index: folded as CompareNoCase folds.
+std::string FoldedName(const char* name) {
+  std::string key(name ? name : "");
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
 
 struct BuiltinLType {
   const char* name;
@@ -118,6 +128,7 @@ DXF::~DXF() {
 }
 
 void DXF::ResetTables() {
+  TablesChanged();
   m_aLayer.clear();
   m_aLType.clear();
   m_aStyle.clear();
@@ -128,7 +139,10 @@ void DXF::ResetTables() {
   m_aStyle.push_back(st);
 }
 
-void DXF::ClearBlocks() { m_aBlock.clear(); }
+void DXF::ClearBlocks() {
+  m_aBlock.clear();
+  m_blockIndex = NameIndex();
+}
 
 int DXF::New_MemDxf() {
   ClearAllEntity();
@@ -164,35 +178,90 @@ void DXF::ClearAllEntity() {
 
 // --- tables ------------------------------------------------------------------
 
-DxfLayer* DXF::FindLayer(const char* name) {
-  for (DxfLayer& l : m_aLayer)
-    if (SameName(l.name, name)) return &l;
+template <class Table, class NameOf>
+auto DXF::FindIndexed(Table& table, NameIndex& index, const char* name, NameOf nameOf) -> decltype(&table[0]) {
+  for (int pass = 0; pass < 2; ++pass) {
+    if (index.indexed > table.size()) {  // the table was cut or replaced
+      index.at.clear();
+      index.indexed = 0;
+    }
+    // The first of equal names wins, as in a scan from the front.
+    for (; index.indexed < table.size(); ++index.indexed)
+      index.at.emplace(FoldedName(nameOf(table[index.indexed])), index.indexed);
+    auto it = index.at.find(FoldedName(name));
+    if (it == index.at.end()) return nullptr;
+    if (it->second < table.size() && SameName(nameOf(table[it->second]), name)) return &table[it->second];
+    index.indexed = table.size() + 1;  // an entry changed in place: index again
+  }
   return nullptr;
+}
+
+void DXF::TablesChanged() {
+  for (NameIndex* index : {&m_layerIndex, &m_ltypeIndex, &m_styleIndex, &m_blockIndex}) {
+    index->at.clear();
+    index->indexed = 0;
+  }
+}
+
+DxfLayer* DXF::FindLayer(const char* name) {
+  return FindIndexed(m_aLayer, m_layerIndex, name, [](const DxfLayer& l) -> const CString& { return l.name; });
 }
 
 const DxfLayer* DXF::FindLayer(const char* name) const { return const_cast<DXF*>(this)->FindLayer(name); }
 
 DxfLType* DXF::FindLType(const char* name) {
-  for (DxfLType& l : m_aLType)
-    if (SameName(l.name, name)) return &l;
-  return nullptr;
+  return FindIndexed(m_aLType, m_ltypeIndex, name, [](const DxfLType& l) -> const CString& { return l.name; });
 }
 
 DxfStyle* DXF::FindStyle(const char* name) {
-  for (DxfStyle& s : m_aStyle)
-    if (SameName(s.name, name)) return &s;
-  return nullptr;
+  return FindIndexed(m_aStyle, m_styleIndex, name, [](const DxfStyle& s) -> const CString& { return s.name; });
 }
 
 const DxfStyle* DXF::FindStyle(const char* name) const { return const_cast<DXF*>(this)->FindStyle(name); }
 
 DxfBlock* DXF::FindBlock(const char* name) {
-  for (auto& b : m_aBlock)
-    if (SameName(b->m_strName, name)) return b.get();
-  return nullptr;
+  std::unique_ptr<DxfBlock>* b = FindIndexed(m_aBlock, m_blockIndex, name,
+                                             [](const std::unique_ptr<DxfBlock>& b) -> const CString& { return b->m_strName; });
+  return b ? b->get() : nullptr;
 }
 
 const DxfBlock* DXF::FindBlock(const char* name) const { return const_cast<DXF*>(this)->FindBlock(name); }
+
+const DxfBlock* DXF::FindSelfInsertingBlock() const {
+  // Depth first over the inserts; a block met again while it is open closes a cycle.
+  enum { kNew, kOpen, kDone };
+  std::unordered_map<const DxfBlock*, int> state;
+  struct Frame {
+    const DxfBlock* block;
+    const DxfEntity* next;
+  };
+  std::vector<Frame> stack;
+  for (const auto& root : m_aBlock) {
+    if (state[root.get()] != kNew) continue;
+    state[root.get()] = kOpen;
+    stack.push_back({root.get(), root->m_pHead});
+    while (!stack.empty()) {
+      Frame& f = stack.back();
+      if (!f.next) {
+        state[f.block] = kDone;
+        stack.pop_back();
+        continue;
+      }
+      const DxfEntity* e = f.next;
+      f.next = e->m_pNext;
+      if (e->m_nType != DXF_INSERT) continue;
+      const DxfBlock* b = FindBlock(static_cast<const DxfInsert*>(e)->m_strBlock);
+      if (!b) continue;
+      int& s = state[b];
+      if (s == kOpen) return b;
+      if (s == kNew) {
+        s = kOpen;
+        stack.push_back({b, b->m_pHead});
+      }
+    }
+  }
+  return nullptr;
+}
 
 DxfBlock* DXF::Add_Block(const char* name, float baseX, float baseY) {
   if (!name || !*name) return nullptr;
@@ -347,15 +416,17 @@ int DXF::SetTextColor(const char* text, int color) {
 
 // --- measures ------------------------------------------------------------------
 
-bool DXF::AddEntityExtent(const DxfEntity* e, const DxfAffine& t, CFRect& r, int depth) const {
+bool DXF::AddEntityExtent(const DxfEntity* e, const DxfAffine& t, CFRect& r, DxfInsertPath& path) const {
   if (e->m_nType == DXF_INSERT) {
     const auto* in = static_cast<const DxfInsert*>(e);
     const DxfBlock* b = FindBlock(in->m_strBlock);
-    if (!b || depth >= kMaxBlockDepth) return false;
+    if (!b || !path.Enter(b)) return false;
     DxfAffine place = t * DxfAffine::Placement(in->m_fX, in->m_fY, in->m_fAngle, in->m_fSX, in->m_fSY) *
                       DxfAffine::Translation(-b->m_fBaseX, -b->m_fBaseY, -b->m_fBaseZ);
     bool any = false;
-    AddBlockExtent(*b, place, r, any, depth + 1);
+    for (const DxfEntity* c = b->m_pHead; c; c = c->m_pNext)
+      if (AddEntityExtent(c, place, r, path)) any = true;
+    path.Leave();
     return any;
   }
   if (t.IsIdentity()) return e->AddExtent(r);
@@ -366,18 +437,13 @@ bool DXF::AddEntityExtent(const DxfEntity* e, const DxfAffine& t, CFRect& r, int
   return any;
 }
 
-bool DXF::AddBlockExtent(const DxfBlock& b, const DxfAffine& t, CFRect& r, bool& any, int depth) const {
-  for (const DxfEntity* e = b.m_pHead; e; e = e->m_pNext)
-    if (AddEntityExtent(e, t, r, depth)) any = true;
-  return any;
-}
-
 int DXF::GetFRect(CFRect& r) const {
   CFRect acc(FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX);
   bool any = false;
   const DxfAffine id;
+  DxfInsertPath path(kMaxBlockDepth);
   for (const DxfEntity* e = m_pHead; e; e = e->m_pNext)
-    if (AddEntityExtent(e, id, acc, 0)) any = true;
+    if (AddEntityExtent(e, id, acc, path)) any = true;
   if (!any) {
     r = CFRect();
     return 0;

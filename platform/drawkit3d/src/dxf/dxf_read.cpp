@@ -5,12 +5,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "drawkit3d/dxf.h"
+#include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
 
 namespace {
@@ -77,7 +79,9 @@ struct Record {
 
 class DxfParser {
  public:
-  DxfParser(DXF& d, const char* p, const char* end) : m_d(d), m_r(p, end) {}
+  // whole: the file's bytes; the groups begin at `start` (after a byte-order mark).
+  DxfParser(DXF& d, std::string_view whole, size_t start)
+      : m_d(d), m_r(whole.data() + start, whole.data() + whole.size()), m_text(whole) {}
   bool Run();
 
  private:
@@ -95,6 +99,8 @@ class DxfParser {
 
   DXF& m_d;
   GroupReader m_r;
+  std::string_view m_text;  // the whole file, for deciding its encoding
+  mutable std::optional<enc::StoredEncoding> m_fileEncoding;
   bool m_utf8 = false;
   bool m_ansiCodePage = false;  // $DWGCODEPAGE is ANSI_936: texts are GBK, never guessed
   bool m_numberError = false;
@@ -104,8 +110,9 @@ class DxfParser {
 bool DxfParser::Float(std::string_view v, float& out) {
   v = TrimView(v);
   if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+  // "nan" and "inf" parse, but no drawing holds them: the file is damaged.
   auto r = std::from_chars(v.data(), v.data() + v.size(), out);
-  if (r.ec != std::errc() || r.ptr != v.data() + v.size()) {
+  if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(out)) {
     m_numberError = true;
     return false;
   }
@@ -132,9 +139,17 @@ CString DxfParser::Text(std::string_view v) const {
       break;
     }
   if (plain) return CString(v);
-  std::string s = m_utf8 && enc::IsValidUtf8(v) ? std::string(v)
-                  : (!m_utf8 && m_ansiCodePage) ? enc::GbkToUtf8(v)
-                                                : enc::StoredToUtf8(v);
+  // Newer files are UTF-8 and older ones with the code page GBK; a file that
+  // says neither is judged once as a whole, never text by text.
+  std::string s;
+  if (m_utf8) {
+    s = enc::IsValidUtf8(v) ? std::string(v) : enc::GbkToUtf8(v);
+  } else if (m_ansiCodePage) {
+    s = enc::GbkToUtf8(v);
+  } else {
+    if (!m_fileEncoding) m_fileEncoding = enc::DecideStoredEncoding(m_text);
+    s = enc::StoredToUtf8(v, *m_fileEncoding);
+  }
   std::string out;
   out.reserve(s.size());
   for (size_t i = 0; i < s.size(); ++i) {
@@ -631,11 +646,14 @@ int DXF::Read_FileDxf_To_Mem(const char* path) {
   // Binary DXF and empty files are not read.
   if (data.empty() || data.compare(0, 18, "AutoCAD Binary DXF") == 0) return 0;
   size_t start = data.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-  DxfParser parser(*this, data.data() + start, data.data() + data.size());
+  DxfParser parser(*this, data, start);
   if (!parser.Run()) {
     New_MemDxf();
     return 0;
   }
   m_bTablesWritten = 1;
+  // The views and pictures pass over such an insert; the user hears of it once, here.
+  if (const DxfBlock* b = FindSelfInsertingBlock())
+    tell_error1(101, "图形文件 %s 中的图块 %s 插入了自身，这一插入不画出 !", path, b->m_strName.GetString());
   return 1;
 }

@@ -417,8 +417,9 @@ int CRTF::TransInTextFile(const char* path) {
   bool ok = false;
   std::string data = ReadWholeFile(path, ok);
   if (!ok) return 0;
+  const enc::StoredEncoding encoding = enc::DecideStoredEncoding(data);
   if (data.compare(0, 3, "\xEF\xBB\xBF") == 0) data.erase(0, 3);
-  std::string text = enc::StoredToUtf8(data);
+  std::string text = enc::StoredToUtf8(data, encoding);
 
   CString own = paths::Normalize(path);
   int slash = own.ReverseFind('/');

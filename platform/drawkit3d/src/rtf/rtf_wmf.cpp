@@ -165,14 +165,14 @@ class Painter {
     m_pen = m_brush = m_font = -1;
   }
 
-  void Walk(const DxfEntity* head, const Affine& t, int blockColour, int depth) {
+  void Walk(const DxfEntity* head, const Affine& t, int blockColour) {
     for (const DxfEntity* e = head; e; e = e->m_pNext) {
       int colour = e->m_nColor;
       const DxfLayer* layer = m_dxf.FindLayer(e->m_strLayer);
       if (layer && layer->color < 0) continue;  // layer off
       if (colour == DXF_BYLAYER) colour = layer ? layer->color : 7;
       if (colour == DXF_BYBLOCK) colour = blockColour;
-      Entity(e, t, colour, depth);
+      Entity(e, t, colour);
     }
   }
 
@@ -289,7 +289,7 @@ class Painter {
   }
 
  private:
-  void Entity(const DxfEntity* e, const Affine& t, int colour, int depth) {
+  void Entity(const DxfEntity* e, const Affine& t, int colour) {
     std::uint32_t rgb = WmfAciColor(colour);
     switch (e->m_nType) {
       case DXF_LINE: {
@@ -367,7 +367,7 @@ class Painter {
       case DXF_INSERT: {
         auto* ins = static_cast<const DxfInsert*>(e);
         const DxfBlock* block = m_dxf.FindBlock(ins->m_strBlock);
-        if (!block || depth >= 8) break;
+        if (!block || !m_path.Enter(block)) break;
         float ang = ins->m_fAngle * kPi / 180.0f;
         float cs = std::cos(ang), sn = std::sin(ang);
         Affine local;
@@ -377,7 +377,8 @@ class Painter {
         local.d = cs * ins->m_fSY;
         local.e = ins->m_fX - (local.a * block->m_fBaseX + local.b * block->m_fBaseY);
         local.f = ins->m_fY - (local.c * block->m_fBaseX + local.d * block->m_fBaseY);
-        Walk(block->m_pHead, t.Then(local), colour, depth + 1);
+        Walk(block->m_pHead, t.Then(local), colour);
+        m_path.Leave();
         break;
       }
       default:
@@ -422,6 +423,7 @@ class Painter {
   }
 
   const DXF& m_dxf;
+  DxfInsertPath m_path{8};  // inserts nested deeper are not drawn
   CFRect m_ext;
   float m_k;
   WmfWriter m_out;
@@ -497,7 +499,7 @@ bool BuildDxfWmf(const DXF& dxf, float boxW, float boxH, WmfPicture& out) {
 
   Painter painter(dxf, ext, k);
   painter.Begin(extX, extY);
-  painter.Walk(dxf.m_pHead, Affine(), 7, 0);
+  painter.Walk(dxf.m_pHead, Affine(), 7);
   painter.End();
   out.data = painter.Out().Finish();
   FitBox(boxW, boxH, extX, extY, out);

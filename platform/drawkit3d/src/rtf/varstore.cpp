@@ -2,9 +2,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
+#include "drawkit3d/textfile.h"
 #include "mfc/encoding.h"
+#include "mfc/file.h"
 
 namespace {
 
@@ -144,9 +147,7 @@ int CVarStore::SaveData(FILE* fp) const {
   for (const Var& v : m_vars) {
     std::string line = Escape(v.name.str()) + '\t' + Escape(v.caption.str()) + '\t' + Escape(v.format.str()) +
                        '\t' + Escape(v.value.str());
-    line = enc::Utf8ToGbk(line);
-    std::fputs(line.c_str(), fp);
-    std::fputc('\n', fp);
+    fprintf_stored(fp, "%s\n", line.c_str());
   }
   std::fprintf(fp, "%s\n", kBlockEnd);
   return std::ferror(fp) ? 0 : 1;
@@ -165,11 +166,12 @@ int CVarStore::LoadData(FILE* fp) {
   long count = std::strtol(countText, &end, 10);
   if (end == countText || count < 0 || count > 1000000) return 0;
 
+  const std::optional<enc::StoredEncoding> encoding = StoredEncodingOfStream(fp);
   std::vector<Var> vars;
   vars.reserve(static_cast<size_t>(count));
   for (long n = 0; n < count; ++n) {
     if (!ReadLine(fp, line) || line == kBlockEnd) return 0;
-    std::string text = enc::StoredToUtf8(line);
+    std::string text = encoding ? enc::StoredToUtf8(line, *encoding) : enc::StoredToUtf8(line);
     std::string fields[4];
     size_t start = 0;
     for (int f = 0; f < 4; ++f) {

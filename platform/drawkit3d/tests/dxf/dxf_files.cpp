@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/messages.h"
 #include "mfc/paths.h"
 #include "suite/test_support.h"
 
@@ -304,6 +305,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"no_eof.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n1\n 20\n2\n"},
                       BadFile{"bad_number.dxf",
                               "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\nabc\n  0\nENDSEC\n  0\nEOF\n"},
+                      BadFile{"nan_bulge.dxf",
+                              "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\n0\n 90\n2\n 10\n0\n 20\n0\n 42\nnan\n"
+                              " 10\n1\n 20\n0\n  0\nENDSEC\n  0\nEOF\n"},
+                      BadFile{"infinite_coordinate.dxf",
+                              "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\ninf\n 20\n0\n 11\n1\n 21\n1\n"
+                              "  0\nENDSEC\n  0\nEOF\n"},
                       BadFile{"binary.dxf", std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0", 26)}),
     [](const ::testing::TestParamInfo<BadFile>& i) {
       std::string n = i.param.name;
@@ -324,3 +331,130 @@ TEST(DxfFiles, FailedSaveKeepsTheOldFile) {
 }
 
 }  // namespace
+
+namespace {
+
+DxfLine* NewLine(float x1, float y1, float x2, float y2) {
+  auto* l = new DxfLine;
+  l->m_fX1 = x1, l->m_fY1 = y1, l->m_fX2 = x2, l->m_fY2 = y2;
+  return l;
+}
+
+DxfInsert* NewInsert(const char* block, float x, float y) {
+  auto* in = new DxfInsert;
+  in->m_strBlock = block;
+  in->m_fX = x, in->m_fY = y;
+  return in;
+}
+
+}  // namespace
+
+TEST(DxfBlocks, SelfInsertingBlockIsDrawnOnceAndReportedOnce) {
+  // Block A holds a line and four inserts of A; the drawing inserts A once.
+  ClearMessageLog();
+  DXF d;
+  const std::string path = std::string(SUITE_TEST_DATA) + "dxf_self_insert.dxf";
+  ASSERT_EQ(d.Read_FileDxf_To_Mem(path.c_str()), 1);
+  ASSERT_NE(d.FindSelfInsertingBlock(), nullptr);
+  EXPECT_EQ(d.FindSelfInsertingBlock()->m_strName, "A");
+  CFRect r;
+  ASSERT_EQ(d.GetFRect(r), 1);
+  EXPECT_FLOAT_EQ(r.left, 0);
+  EXPECT_FLOAT_EQ(r.top, 0);
+  EXPECT_FLOAT_EQ(r.right, 10);
+  EXPECT_FLOAT_EQ(r.bottom, 5);
+  int reports = 0;
+  for (const JsMessage& m : MessageLog()) reports += m.text.Find("A") >= 0 && m.text.Find("自身") >= 0;
+  EXPECT_EQ(reports, 1);
+
+}
+
+TEST(DxfBlocks, CyclesThroughOtherBlocksAreFoundAndDiamondsAreNot) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> inserts;  // block -> inserted block
+    const char* cycle;                                         // nullptr: none
+  };
+  const Case cases[] = {
+      {"A inserts itself", {{"A", "A"}}, "A"},
+      {"A and B insert each other", {{"A", "B"}, {"B", "A"}}, "A"},
+      {"a ring of three below a plain block", {{"P", "A"}, {"A", "B"}, {"B", "C"}, {"C", "A"}}, "A"},
+      {"a diamond reaches D twice", {{"A", "B"}, {"A", "C"}, {"B", "D"}, {"C", "D"}}, nullptr},
+      {"an insert of an unknown block", {{"A", "Z"}}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DXF d;
+    for (const auto& [from, to] : c.inserts) {
+      DxfBlock* b = d.FindBlock(from) ? d.FindBlock(from) : d.Add_Block(from);
+      b->Append(NewLine(0, 0, 1, 1));
+      for (int k = 0; k < 4; ++k) b->Append(NewInsert(to, static_cast<float>(k), 2));
+      if (std::string(to) != "Z" && !d.FindBlock(to)) d.Add_Block(to)->Append(NewLine(0, 0, 1, 1));
+    }
+    d.AppendEntity(NewInsert(c.inserts.front().first, 0, 0));
+    const DxfBlock* found = d.FindSelfInsertingBlock();
+    if (c.cycle) {
+      ASSERT_NE(found, nullptr);
+    } else {
+      EXPECT_EQ(found, nullptr);
+    }
+    CFRect r;
+    EXPECT_EQ(d.GetFRect(r), 1);  // finishes, and has the lines that are drawn
+    EXPECT_TRUE(std::isfinite(r.right) && std::isfinite(r.bottom));
+  }
+}
+
+TEST(DxfBlocks, LookUpIgnoresLetterCaseAndFollowsTheTables) {
+  DXF d;
+  d.Add_Layer("Soil", 3);
+  d.Add_Block("Mark")->Append(NewLine(0, 0, 1, 1));
+  EXPECT_EQ(d.FindLayer("SOIL"), d.FindLayer("soil"));
+  ASSERT_NE(d.FindLayer("sOiL"), nullptr);
+  EXPECT_EQ(d.FindLayer("sOiL")->color, 3);
+  EXPECT_NE(d.FindBlock("MARK"), nullptr);
+  EXPECT_EQ(d.FindLayer("Soi"), nullptr);
+  // A second block of an equal name is the first one, emptied.
+  EXPECT_EQ(d.Add_Block("mark"), d.FindBlock("Mark"));
+  EXPECT_EQ(d.m_aBlock.size(), 1u);
+  // A new drawing forgets the old names; a table replaced whole is seen after TablesChanged.
+  d.New_MemDxf();
+  EXPECT_EQ(d.FindLayer("Soil"), nullptr);
+  EXPECT_EQ(d.FindBlock("Mark"), nullptr);
+  ASSERT_NE(d.FindLayer("0"), nullptr);
+  d.m_aLayer[0].name = "Renamed";
+  d.TablesChanged();
+  EXPECT_NE(d.FindLayer("renamed"), nullptr);
+  EXPECT_EQ(d.FindLayer("0"), nullptr);
+}
+
+TEST(DxfFiles, TextsOfAFileWithoutCodePageAreDecidedOnceForTheFile) {
+  // GBK "娌夐檷" is byte for byte the UTF-8 of "沉降"; beside a plain GBK text
+  // the whole file is GBK, and both texts read as written.
+  const std::string gbkAlsoUtf8 = "\xE6\xB2\x89\xE9\x99\x8D", gbk = "\xC8\xED\xCD\xC1";
+  auto file = [](const std::string& a, const std::string& b) {
+    return "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  8\n0\n 10\n0\n 20\n0\n 40\n1\n  1\n" + a +
+           "\n  0\nTEXT\n  8\n0\n 10\n0\n 20\n2\n 40\n1\n  1\n" + b + "\n  0\nENDSEC\n  0\nEOF\n";
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {"GBK", file(gbkAlsoUtf8, gbk), "娌夐檷", "软土"},
+      {"GBK throughout that is also UTF-8", file(gbkAlsoUtf8, gbkAlsoUtf8), "娌夐檷", "娌夐檷"},
+      {"UTF-8 that cannot be GBK", file("软土", "沉降"), "软土", "沉降"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DXF d;
+    ASSERT_EQ(d.Read_FileDxf_To_Mem(WriteFile("nocodepage.dxf", c.bytes).c_str()), 1);
+    const DxfText* t1 = d.FindText();
+    ASSERT_NE(t1, nullptr);
+    const DxfText* t2 = d.FindText(nullptr, const_cast<DxfText*>(t1));
+    ASSERT_NE(t2, nullptr);
+    EXPECT_EQ(t1->m_strText, c.first);
+    EXPECT_EQ(t2->m_strText, c.second);
+  }
+}

@@ -228,3 +228,15 @@ TEST_F(BookTest, FailedOpenAndCloseAreReported) {
 }
 
 }  // namespace
+
+TEST_F(BookTest, DrawingWhoseBlockInsertsItselfBecomesAPicture) {
+  // Block A holds a line and four inserts of A: the picture shows the line once.
+  CRTF rtf;
+  const std::string book = m_dir + "self_insert.rtf";
+  ASSERT_EQ(rtf.Open(book.c_str()), 1);
+  EXPECT_EQ(rtf.InsertDXF(Fixture("dxf_self_insert.dxf").c_str(), 80, 60), 1);
+  ASSERT_EQ(rtf.Close(), 1);
+  const std::string text = ReadFile(book);
+  EXPECT_NE(text.find("\\wmetafile8"), std::string::npos);
+  EXPECT_EQ(text.find("dxf_self_insert"), std::string::npos) << "a picture, not the frame of a missing drawing";
+}

@@ -50,6 +50,7 @@ TEST(VarStore, BlockRoundTripsInGbk) {
   vs.SetVar("Zhu.Wan.RTF.ZhouYaBi", "轴压比", "μ=%.3f < 0.9\n满足", 0.512);
   vs.SetVar("tabbed\tname", "a\\b", "%s", "50%% of \\n literal");
   vs.SetVar("blank", "", "%s", "");
+  vs.SetVar("name", "娌夐檷", "%s", "GBK bytes that are also the UTF-8 of another text");
   std::FILE* fp = std::tmpfile();
   ASSERT_NE(fp, nullptr);
   std::fputs("header line\n", fp);
@@ -69,8 +70,8 @@ TEST(VarStore, BlockRoundTripsInGbk) {
   CVarStore back;
   back.SetVar("old", "", "x");
   ASSERT_EQ(back.LoadData(fp), 1);
-  ASSERT_EQ(back.GetCount(), 3);
-  for (int i = 0; i < 3; ++i) {
+  ASSERT_EQ(back.GetCount(), 4);
+  for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(back.GetNameAt(i), vs.GetNameAt(i));
     EXPECT_EQ(back.GetTiShiAt(i), vs.GetTiShiAt(i));
     EXPECT_EQ(back.GetValueAt(i), vs.GetValueAt(i));
@@ -110,11 +111,12 @@ TEST(VarStore, DamagedBlockKeepsData) {
 TEST(VarStore, ReadsUtf8Block) {
   std::FILE* fp = std::tmpfile();
   ASSERT_NE(fp, nullptr);
-  std::fputs("##VarStore,1\nn\t裂缝\t%s\t0.2mm\n##VarStoreEnd\n", fp);
+  // UTF-8 that cannot be GBK.
+  std::fputs("##VarStore,1\nn\t软土裂缝\t%s\t0.2mm\n##VarStoreEnd\n", fp);
   std::rewind(fp);
   CVarStore vs;
   ASSERT_EQ(vs.LoadData(fp), 1);
-  EXPECT_EQ(vs.GetTiShi("n"), "裂缝");
+  EXPECT_EQ(vs.GetTiShi("n"), "软土裂缝");
   std::fclose(fp);
 }
 

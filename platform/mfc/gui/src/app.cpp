@@ -53,6 +53,7 @@ std::vector<ProfileLine> ReadProfile(const char* file) {
   size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) all.append(buf, n);
   std::fclose(f);
+  const enc::StoredEncoding encoding = enc::DecideStoredEncoding(all);
   if (all.compare(0, 3, "\xEF\xBB\xBF") == 0) all.erase(0, 3);
   size_t start = 0;
   while (start < all.size()) {
@@ -61,7 +62,7 @@ std::vector<ProfileLine> ReadProfile(const char* file) {
     start = nl == std::string::npos ? all.size() : nl + 1;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     ProfileLine l;
-    l.text = enc::StoredToUtf8(raw);
+    l.text = enc::StoredToUtf8(raw, encoding);
     std::string t = Trim(l.text);
     if (!t.empty() && t[0] == '[') {
       size_t close = t.find(']');

@@ -57,10 +57,17 @@ TEST_F(ProfileTest, NamesMatchWithoutCaseAndDefaultsApply) {
   EXPECT_EQ(ReadAll(path), "; note\r\n[curworkseting]\r\nCURWORKPATH=/x/\r\ndisptabletip=7\r\n");
 }
 
-TEST_F(ProfileTest, ReadsUtf8AndGbkLinesAlike) {
-  WriteAll(path, "[S]\nu=" + std::string("中文") + "\ng=" + enc::Utf8ToGbk("中文") + "\n");
-  EXPECT_EQ(app.GetProfileString("S", "u"), "中文");
+TEST_F(ProfileTest, ReadsGbkAndUtf8FilesAlike) {
+  // The encoding is the whole file's: "娌夐檷" in GBK is also the UTF-8 of
+  // "沉降", and in a GBK file it stays what it is.
+  WriteAll(path, "[S]\ng=" + enc::Utf8ToGbk("中文") + "\nx=" + enc::Utf8ToGbk("娌夐檷") + "\n");
   EXPECT_EQ(app.GetProfileString("S", "g"), "中文");
+  EXPECT_EQ(app.GetProfileString("S", "x"), "娌夐檷");
+  WriteAll(path, "[S]\nu=软土\nx=沉降\n");
+  EXPECT_EQ(app.GetProfileString("S", "u"), "软土");
+  EXPECT_EQ(app.GetProfileString("S", "x"), "沉降");
+  WriteAll(path, "\xEF\xBB\xBF[S]\nx=沉降\n");
+  EXPECT_EQ(app.GetProfileString("S", "x"), "沉降");
 }
 
 TEST_F(ProfileTest, DeletingKeysAndSectionsAndTheBufferForm) {

@@ -17,8 +17,22 @@ std::string GbkToUtf8(std::string_view gbk);
 // True when the bytes form well-formed UTF-8 (ASCII included).
 bool IsValidUtf8(std::string_view bytes);
 
+// True when the bytes are GBK (code page 936) throughout: every character maps (ASCII included).
+bool IsValidGbk(std::string_view bytes);
+
 // Stored text of unknown origin: taken as UTF-8 when it is well-formed UTF-8, as GBK otherwise.
+// Only for short texts handed over by callers; a file decides once, below.
 std::string StoredToUtf8(std::string_view stored);
+
+// The encoding of a stored text taken as a whole (a file, a binary name field).
+// What this system writes is GBK, and GBK Chinese text is often well-formed
+// UTF-8 by chance, so UTF-8 is taken only when the text says so with a UTF-8
+// byte-order mark, or is well-formed UTF-8 and cannot be GBK.
+enum class StoredEncoding { Gbk, Utf8 };
+StoredEncoding DecideStoredEncoding(std::string_view whole);
+
+// Stored text to UTF-8 in a known encoding (a byte-order mark is not removed here).
+std::string StoredToUtf8(std::string_view stored, StoredEncoding encoding);
 
 // The longest prefix of at most maxBytes bytes that does not split a UTF-8 character.
 std::string_view Utf8Prefix(std::string_view utf8, size_t maxBytes);

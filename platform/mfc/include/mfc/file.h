@@ -10,11 +10,19 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "mfc/collections.h"
 #include "mfc/cstring.h"
+#include "mfc/encoding.h"
 #include "mfc/types.h"
+
+// The encoding of the whole file behind a stream (see enc::DecideStoredEncoding),
+// decided from all of its bytes without moving the stream, and remembered while
+// the file stays as it is. Empty for streams without a regular file behind them
+// (pipes, memory streams): their lines can only be judged one by one.
+std::optional<enc::StoredEncoding> StoredEncodingOfStream(FILE* fp);
 
 class CFile {
  public:
@@ -70,15 +78,20 @@ class CFile {
   bool m_writeError = false;
 };
 
-// Text lines in the stored encoding (GBK; UTF-8 accepted on reading).
+// Text lines in the stored encoding (GBK; a UTF-8 file is accepted on reading,
+// the encoding being decided once for the whole file).
 class CStdioFile : public CFile {
  public:
   CStdioFile() = default;
   CStdioFile(const char* path, UINT flags) { Open(path, flags); }
+  BOOL Open(const char* path, UINT flags) override;
   // One line without its end (LF or CR LF), converted to UTF-8. FALSE at the end of the file.
   BOOL ReadString(CString& line);
   // Writes the text converted to GBK; "\n" is written as given.
   void WriteString(const char* text);
+
+ private:
+  std::optional<enc::StoredEncoding> m_encoding;
 };
 
 class CArchive {
@@ -103,6 +116,12 @@ class CArchive {
   // Element counts: a 16-bit word, escaped to 32 bits at 0xFFFF.
   void WriteCount(DWORD n);
   DWORD ReadCount();
+
+  // Whether the rest of the file can hold count items of bytesEach bytes; sets
+  // the error flag when it cannot. A reader asks before it allocates for a
+  // count or length it has read, so a damaged one costs nothing. A file whose
+  // length cannot be told (not a regular file) is taken at its word.
+  bool Holds(unsigned long long count, unsigned long long bytesEach);
 
   CArchive& operator<<(BYTE v) { return put(&v, 1); }
   CArchive& operator<<(char v) { return put(&v, 1); }
@@ -131,9 +150,11 @@ class CArchive {
  private:
   CArchive& put(const void* p, UINT n) { Write(p, n); return *this; }
   CArchive& get(void* p, UINT n) { Read(p, n); return *this; }
+  static constexpr long long kLengthUnknown = -2;
   CFile* m_file;
   UINT m_mode;
   bool m_error = false;
+  long long m_length = kLengthUnknown;
 };
 
 // A C stream written to a temporary name and moved over the target by Commit();

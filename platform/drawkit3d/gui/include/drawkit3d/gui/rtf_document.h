@@ -15,7 +15,10 @@
 //   the widest row, widths from the \cellx boundaries of the first row);
 // - pictures: \pngblip, \jpegblip, \dibitmap, \wmetafile (played by the
 //   metafile player); any other picture, or one that cannot be decoded, becomes
-//   a framed placeholder of the picture's size;
+//   a framed placeholder of the picture's size. Pictures are decoded at the
+//   size the page shows them (never above their own), and all of a document's
+//   decoded pictures together stay within a bound: a picture beyond it becomes
+//   a placeholder that gives its pixel size;
 // - {\* ...} groups and the document's side parts (style sheet, info, headers,
 //   footers, list tables, ...) are skipped; fields show their result.
 // Damaged input never crashes: group nesting deeper than 200 is skipped,
@@ -39,10 +42,13 @@ QFont ReportDefaultFont();
 // Replaces the document's content by the RTF. 1 when the input was complete
 // RTF; 0 when it was damaged or truncated (the document holds what could be
 // read) or is not RTF at all (the document then holds it as plain text).
-int RtfToDocument(const QByteArray& rtf, QTextDocument* doc);
+// The bound of a document's decoded pictures together (bytes).
+inline constexpr qint64 kMaxDocumentPictureBytes = 256ll << 20;
+int RtfToDocument(const QByteArray& rtf, QTextDocument* doc, qint64 pictureBytes = kMaxDocumentPictureBytes);
 
-// Replaces the document's content by plain text: UTF-8 when the bytes are
-// well-formed UTF-8, GBK otherwise (a UTF-8 byte-order mark is dropped); all in
+// Replaces the document's content by plain text: UTF-8 when the bytes begin
+// with a UTF-8 byte-order mark (dropped) or are UTF-8 and cannot be GBK, GBK
+// otherwise; all in
 // the report font. Line ends "\r\n", "\n" and "\r" all end a paragraph.
 int TextToDocument(const QByteArray& bytes, QTextDocument* doc);
 
