@@ -89,6 +89,14 @@ void Stations(double L, int n, CArray<float, float>& pos, Points addLoadPoints) 
 
 }  // namespace
 
+bool FemFoundationTakesPartialLoads() {
+#ifdef MESHX_HAVE_WINKLER
+  return true;
+#else
+  return false;
+#endif
+}
+
 int FemBeamEndReleased(CFemElement* el, int end) {
   if (auto* v = dynamic_cast<CEleBeamV2D*>(el)) return v->m_bJiao[end] != 0;
   if (auto* h = dynamic_cast<CEleBeamH2D*>(el)) return h->m_bJiao[end] != 0;
@@ -394,10 +402,13 @@ void H2DLoadVector(CEleBeamH2D* el, CFemEleLoad* load, double* out, bool round, 
     f.eload_hbeam_2d_jizhong(out, L, r(p->m_fP), r(p->m_fT), r(p->m_fM), r(p->m_fPos));
   } else if (auto* q = dynamic_cast<CBeamH2D_FenBuLoad*>(load)) {
 #ifdef MESHX_HAVE_WINKLER
-    // A partial load on a foundation beam is refused by the model check
-    // (CFemH2D::CheckData), so only full-span loads get here.
     if (foundation) {
-      dj.eload_dijiliang_fenbu(out, L, r(q->m_fQ1), r(q->m_fQ2), el->m_fE, el->m_fIy, el->m_fK, el->m_fB);
+      const double a1 = r(q->m_fPos), a2 = r(q->m_fPos) + r(q->m_fLen);
+      if (std::fabs(a1) <= 0.001 && std::fabs(a2 - L) <= 0.001)
+        dj.eload_dijiliang_fenbu(out, L, r(q->m_fQ1), r(q->m_fQ2), el->m_fE, el->m_fIy, el->m_fK, el->m_fB);
+      else  // a partial load by its own closed form, not as if it covered the member
+        dj.eload_dijiliang_fenbu_part(out, L, a1, a2, r(q->m_fQ1), r(q->m_fQ2), el->m_fE, el->m_fIy, el->m_fK,
+                                      el->m_fB);
       return;
     }
 #endif

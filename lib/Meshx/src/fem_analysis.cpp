@@ -99,6 +99,7 @@ int CFemH2D::LoadElement(int count, FILE* fp) {
 
 int CFemH2D::CheckData() {
   if (!CFemBase::CheckData()) return 0;
+  if (FemFoundationTakesPartialLoads()) return 1;
   for (size_t i = 0; i < m_aElement.size(); ++i) {
     auto* b = dynamic_cast<CEleBeamH2D*>(m_aElement[i]);
     if (!b || !b->IsDiJiLiang()) continue;

@@ -2,6 +2,8 @@
 // crossing members questioned, partial loads on foundation beams refused.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "drawkit3d/messages.h"
 #include "fem_test_util.h"
 #include "meshx/ele_beam2d.h"
@@ -101,7 +103,9 @@ TEST(AnalysisTypes, CrossingSpaceMembersAreQuestioned) {
   EXPECT_EQ(lines, 19u);
 }
 
-TEST(AnalysisTypes, PartialLoadOnAFoundationBeamIsRefused) {
+// Partial loads on a foundation beam: refused while the foundation
+// formulation has no closed form for them, solved by it once it has.
+TEST(AnalysisTypes, PartialLoadOnAFoundationBeamIsRefusedOrSolved) {
   CFemH2D fem;
   AddNode(fem, 0, 0), AddNode(fem, 4, 0);
   auto* g = new CEleBeamH2D;
@@ -113,8 +117,37 @@ TEST(AnalysisTypes, PartialLoadOnAFoundationBeamIsRefused) {
   fem.m_aElement.push_back(g);
   fem.SetNodeInElement();
   ClearMessageLog();
+#if __has_include("meshx/winkler_beam.h")
+  // Exact foundation elements: the partial load on one element gives the end
+  // deflection of the same beam split at the load's start.
+  auto foundation = [](CFemH2D& m, int a, int b) {
+    auto* e = new CEleBeamH2D;
+    e->m_aNodeNumber = {a, b};
+    e->m_fIt = 1e-3, e->m_fIy = 2e-3, e->m_fE = 3e7, e->m_fG = 1.2e7, e->m_fB = 1, e->m_fK = 2e4;
+    m.m_aElement.push_back(e);
+    return e;
+  };
+  fem.m_aNode[0]->AddYueShu(1, FEM_YUESHU_FIXED, 0);
+  ASSERT_TRUE(fem.Calculate());
+  CFemH2D split;
+  AddNode(split, 0, 0), AddNode(split, 0.5, 0), AddNode(split, 4, 0);
+  foundation(split, 1, 2);
+  auto* loaded = foundation(split, 2, 3);
+  auto* full = new CBeamH2D_FenBuLoad;
+  full->m_fQ1 = full->m_fQ2 = 10, full->m_fLen = 3.5;
+  loaded->AddLoad(full);
+  split.m_aNode[0]->AddYueShu(1, FEM_YUESHU_FIXED, 0);
+  split.SetNodeInElement();
+  ASSERT_TRUE(split.Calculate());
+  double f[1] = {1};
+  fem.Out_Disp(f);
+  split.Out_Disp(f);
+  EXPECT_NEAR(fem.m_aNode[1]->m_dDisp[0], split.m_aNode[2]->m_dDisp[0], 1e-9 * std::fabs(split.m_aNode[2]->m_dDisp[0]));
+  EXPECT_NEAR(fem.m_aNode[0]->m_dDisp[0], split.m_aNode[0]->m_dDisp[0], 1e-9 * std::fabs(split.m_aNode[0]->m_dDisp[0]));
+#else
   EXPECT_EQ(fem.Calculate(), 0);
   EXPECT_TRUE(LogHas("弹性地基梁，其上的分布荷载必须是满跨的"));
+#endif
   // The same load over the whole member passes the check.
   q->m_fPos = 0, q->m_fLen = 4;
   EXPECT_EQ(fem.CheckData(), 1);

@@ -279,7 +279,9 @@ TEST(BeamFormulation, IntegrationRules) {
       x2 += b.m_dGauss[n - 1][i][1] * std::pow(b.m_dGauss[n - 1][i][0], 2);
     }
     EXPECT_NEAR(w, 2.0, 1e-13);
-    if (n >= 2) EXPECT_NEAR(x2, 2.0 / 3, 1e-13);
+    if (n >= 2) {
+      EXPECT_NEAR(x2, 2.0 / 3, 1e-13);
+    }
   }
 }
 

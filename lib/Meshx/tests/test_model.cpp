@@ -428,3 +428,26 @@ TEST(Model, NodeDisplacementsInRestraintAxes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Model, NumberingListings) {
+  BarChain c(2);
+  c.fem.m_bReorder = false;
+  ASSERT_TRUE(c.fem.Calculate());
+  char* text = nullptr;
+  size_t size = 0;
+  FILE* fp = open_memstream(&text, &size);
+  c.fem.Output_ID(fp);
+  c.fem.Output_m(fp);
+  std::fclose(fp);
+  const std::string dash(40, '-');
+  EXPECT_EQ(std::string(text), "00001 : -0001 \n00002 : 00001 \n00003 : 00002 \n" + dash + "\n" +
+                                   "    1:          0 \n    2:          1 \n    3:          3 \n" + dash + "\n");
+  std::free(text);
+  ClearMessageLog();
+  c.fem.Disp_NodeWeiYi();
+  EXPECT_EQ(MessageLog().size(), 3u);
+}
+
+}  // namespace
