@@ -44,13 +44,10 @@ int CFemEasy2D<Base>::AddOneLineLoad(CJsLineGouJian* m, CJsLineLoad* load) {
   if (!kH && type >= 6 && type <= 10) {
     const double tm = line->GetMidAngle(0.5);
     double q = P[1];
-    // One rule for every direction of the member: the x-directed kinds flip
-    // with the upper and lower half of the normal, the y-directed kinds with
-    // its right and left half.
-    if (type == 7 || type == 9) {
-      if (kPi / 2 < tm && tm < 3 * kPi / 2) q = -q;
-      return Trapezia_HeZaiLieJie(dist, xa, ya, xb, yb, lc, tag, q, q, tm, type, line);
-    }
+    // The y-directed kinds keep their sign for every direction of the member,
+    // so that a member drawn either way, at any slope, carries the same load;
+    // flipping them in a band of directions turned the load over there.
+    if (type == 7 || type == 9) return Trapezia_HeZaiLieJie(dist, xa, ya, xb, yb, lc, tag, q, q, tm, type, line);
     if (tm > kPi) q = -q;
     return Trapezia_HeZaiLieJie(dist, xa, ya, xb, yb, lc, tag, q, q, tm + kPi / 2, type, line);
   }
