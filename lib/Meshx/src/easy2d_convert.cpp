@@ -51,6 +51,7 @@ template <class Base>
 int CFemEasy2D<Base>::Clear() {
   delete m_pEleTree, m_pEleTree = nullptr;
   delete m_pNodeTree, m_pNodeTree = nullptr;
+  DeleteChang();
   Base::Clear();
   return 1;
 }

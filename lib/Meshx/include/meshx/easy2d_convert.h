@@ -11,6 +11,9 @@
 #include "meshx/easy2d_trigen.h"
 #include "meshx/fem_analysis.h"
 
+class CBase_SGT;
+class CChang;
+
 struct CFemNodeXYLess {
   bool operator()(const CFemNode* a, const CFemNode* b) const;
 };
@@ -58,6 +61,11 @@ class CFemEasy2D : public Base {
   int FindFemElementByDomain(const std::vector<CFemElement*>* list, const CJsDomain* domain,
                              std::vector<CFemElement*>& out);
 
+  // Result fields: kinds 4 (displacement), 5, 6, 7, 9, 10, 11; load-case index 0..99.
+  int FillChang(CChang* field, int kind, int loadCase);
+  int Draw_YunTu(int kind, CBase_SGT* dxf, CChang* field, int loadCase);
+  int DrawDengGaoXian(int kind, CBase_SGT* dxf, CChang* field, int loadCase);
+
   // Loads.
   int AddLineLoad(CJsLineGouJian* member);
   int AddOneLineLoad(CJsLineGouJian* member, CJsLineLoad* load);
@@ -79,6 +87,7 @@ class CFemEasy2D : public Base {
   CFemDataEasy2D* m_pEasyData = nullptr;
   EleSet* m_pEleTree = nullptr;
   NodeSet* m_pNodeTree = nullptr;
+  CChang* m_pChang = nullptr;
   int m_bSpringAsEle = 0;  // vertical model: elastic point supports become spring elements
 
  protected:
@@ -89,7 +98,10 @@ class CFemEasy2D : public Base {
   bool IsTri(const CFemElement* e) const { return e->m_nType == (kH ? FEM_PLATE_TRI3 : FEM_PLAN_TRI3); }
   bool IsBeam(const CFemElement* e) const { return e->m_nType == (kH ? FEM_BEAM_H2D : FEM_BEAM_V2D); }
   void UniformAreaLoad(CFemElement* e, double q, int loadCase, uint32_t tag);
+  void DeleteChang();
+  int DrawField(int kind, CBase_SGT* dxf, CChang* field, int loadCase, bool contours);
   int m_nRunningNumber = 0;
+  double m_dChangFactors[100] = {};
 };
 
 class CFemEasyH2D : public CFemEasy2D<CFemH2D> {
