@@ -151,7 +151,8 @@ int CFemBase::Prepare() {
   if (!Form_m()) return tell_error(201, "形成对角元存储位置时出错 !"), 0;
   if (!Form_col()) return tell_error(201, "形成刚度阵分块信息时出错 !"), 0;
   const int N = m_nEquation;
-  if (N > m_nBlockSize) return tell_error(201, "刚度块尺寸太小，分析结果有可能出错 !"), 0;
+  // A skyline column must fit into one block; the sparse solver has no blocks.
+  if (N > m_nBlockSize && !UseSparse()) return tell_error(201, "刚度块尺寸太小，分析结果有可能出错 !"), 0;
   int *top = nullptr, *low = nullptr, *first = nullptr;
   if (!get_blk_free_assist_info(m_nBlock, N, m_aBlockEnd.data(), m_aDiag.data(), top, low, first))
     return tell_error(201, "计算分块与自由度辅助信息时出错 !"), 0;

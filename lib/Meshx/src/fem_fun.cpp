@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "drawkit3d/dxf.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 
@@ -167,8 +168,23 @@ void reduce_one(const BlockView& cur, const BlockView& w, const BlockView& src, 
   }
 }
 
-// The same for the four columns c..c+3 against rows r1 < c: rows that all
-// four reach go through the fused kernel, the others one by one.
+// Two source columns against four target columns: eight sums from six loads
+// per row s, which keeps the factorisation from waiting on memory.
+inline void dot2x4(const double* a0, const double* a1, const double* const* b, int n, double* s0, double* s1) {
+  double p0 = 0, p1 = 0, p2 = 0, p3 = 0, q0 = 0, q1 = 0, q2 = 0, q3 = 0;
+  for (int i = 0; i < n; ++i) {
+    const double x = a0[i], y = a1[i];
+    const double w0 = b[0][i], w1 = b[1][i], w2 = b[2][i], w3 = b[3][i];
+    p0 += x * w0, p1 += x * w1, p2 += x * w2, p3 += x * w3;
+    q0 += y * w0, q1 += y * w1, q2 += y * w2, q3 += y * w3;
+  }
+  s0[0] = p0, s0[1] = p1, s0[2] = p2, s0[3] = p3;
+  s1[0] = q0, s1[1] = q1, s1[2] = q2, s1[3] = q3;
+}
+
+// The same for the four columns c..c+3 against rows r1 < c: pairs of rows
+// that all four columns reach go through the 2×4 kernel, rows that only some
+// of them reach one by one.
 void reduce_four(const BlockView& cur, const BlockView& w, const BlockView& src, int c, int r0, int r1,
                  const double* D) {
   const int* top = cur.top;
@@ -178,32 +194,45 @@ void reduce_four(const BlockView& cur, const BlockView& w, const BlockView& src,
     tc[i] = top[c + i], gc[i] = cur.col(c + i), wc[i] = w.col(c + i);
     tmax = std::max(tmax, tc[i]), tmin = std::min(tmin, tc[i]);
   }
-  for (int r = std::max(r0, tmin); r <= r1; ++r) {
+  // g(r, c_i) from the sum of the earlier rows; w(r, c_i) = g / D(r).
+  auto finish = [&](int r, int i, double sum) {
+    const double g = gc[i][r - tc[i]] - sum;
+    gc[i][r - tc[i]] = g;
+    wc[i][r - tc[i]] = g / D[r];
+  };
+  // Σ g(s, r)·w(s, c_i) over s in [from, to).
+  auto part = [&](const double* gr, int tr, int i, int from, int to) {
+    return to > from ? dot(gr + (from - tr), wc[i] + (from - tc[i]), to - from) : 0.0;
+  };
+  int r = std::max(r0, tmin);
+  while (r <= r1) {
     const int tr = top[r];
     const double* gr = src.col(r);
-    if (r < tmax) {  // not every column reaches this row
-      for (int i = 0; i < 4; ++i) {
-        if (r < tc[i]) continue;
-        const int s0 = std::max(tr, tc[i]);
-        const double g = gc[i][r - tc[i]] - dot(gr + (s0 - tr), wc[i] + (s0 - tc[i]), r - s0);
-        gc[i][r - tc[i]] = g;
-        wc[i][r - tc[i]] = g / D[r];
-      }
+    if (r < tmax || r + 1 > r1) {
+      for (int i = 0; i < 4; ++i)
+        if (r >= tc[i]) finish(r, i, part(gr, tr, i, std::max(tr, tc[i]), r));
+      ++r;
       continue;
     }
-    const int sb = std::max(tr, tmax);
+    const int tr1 = top[r + 1];
+    const double* gr1 = src.col(r + 1);
+    const int S0 = std::max({tr, tr1, tmax});
+    double s0[4], s1[4];
     const double* b[4];
-    for (int i = 0; i < 4; ++i) b[i] = wc[i] + (sb - tc[i]);
-    double sum[4];
-    dot4(gr + (sb - tr), b, r - sb, sum);
-    const double inv = 1.0 / D[r];
-    for (int i = 0; i < 4; ++i) {
-      const int s0 = std::max(tr, tc[i]);
-      if (s0 < sb) sum[i] += dot(gr + (s0 - tr), wc[i] + (s0 - tc[i]), sb - s0);
-      const double g = gc[i][r - tc[i]] - sum[i];
-      gc[i][r - tc[i]] = g;
-      wc[i][r - tc[i]] = g * inv;
+    for (int i = 0; i < 4; ++i) b[i] = wc[i] + (S0 - tc[i]);
+    if (r > S0) {
+      dot2x4(gr + (S0 - tr), gr1 + (S0 - tr1), b, r - S0, s0, s1);
+    } else {
+      std::fill(s0, s0 + 4, 0.0), std::fill(s1, s1 + 4, 0.0);
     }
+    // S0 may lie past r when column r+1 holds no row above its diagonal.
+    for (int i = 0; i < 4; ++i) finish(r, i, s0[i] + part(gr, tr, i, std::max(tr, tc[i]), std::min(S0, r)));
+    for (int i = 0; i < 4; ++i) {
+      double sum = s1[i] + part(gr1, tr1, i, std::max(tr1, tc[i]), std::min(S0, r));
+      if (tr1 <= r) sum += gr1[r - tr1] * wc[i][r - tc[i]];  // the row just finished
+      finish(r + 1, i, sum);
+    }
+    r += 2;
   }
 }
 
@@ -448,4 +477,35 @@ int CFemFun::to_one_block(FILE* fp, const char* path, int B, int blockSize, cons
     if (ok && std::fwrite(buf, sizeof(double), used, out) != used) ok = 0;
   }
   return std::fclose(out) == 0 && ok;
+}
+
+namespace {
+
+// Texts of one triangle of block b: entry (r, c) of column c at (x, y) = place(r, c).
+template <class Place>
+int StiffTexts(FILE* fp, int b, const double* buf, const int* blockEnd, const int* d, const int* top, Place place) {
+  const int base = d[blockEnd[b - 1]];
+  for (int c = blockEnd[b - 1] + 1; c <= blockEnd[b]; ++c)
+    for (int r = top[c]; r <= c; ++r) {
+      char t[64];
+      std::snprintf(t, sizeof t, "%.1f", buf[d[c] - (c - r) - base - 1]);
+      float x, y;
+      place(r, c, x, y);
+      if (!acad_text(fp, x, y, 0.1f, t)) return 0;
+    }
+  return 1;
+}
+
+}  // namespace
+
+int CFemFun::draw_stiff_sym(FILE* fp, int b, const double* buf, const int* blockEnd, const int* d, const int* top,
+                            const int*) {
+  return StiffTexts(fp, b, buf, blockEnd, d, top, [](int r, int c, float& x, float& y) { x = float(c), y = -float(r); });
+}
+
+int CFemFun::draw_stiff_not_sym(FILE* fp, int b, const double* bufU, const double* bufL, const int* blockEnd,
+                                const int* d, const int* top, const int*) {
+  // L(r, c) sits in column r at row c: it is drawn at column c, row r.
+  return StiffTexts(fp, b, bufU, blockEnd, d, top, [](int r, int c, float& x, float& y) { x = float(c), y = -float(r); }) &&
+         StiffTexts(fp, b, bufL, blockEnd, d, top, [](int r, int c, float& x, float& y) { x = float(r), y = -float(c); });
 }

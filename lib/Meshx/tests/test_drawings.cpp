@@ -185,3 +185,44 @@ TEST(Symbols, EdgeCases) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Drawings, StiffnessBlockAsTexts) {
+  // Two columns: (1,1) = 4, (1,2) = -1, (2,2) = 5.
+  const int d[3] = {0, 1, 3}, ends[2] = {0, 2}, top[3] = {0, 1, 1}, low[2] = {0, 1};
+  const double a[3] = {4, -1, 5};
+  suite_test::TempDir dir("meshx_draw");
+  const std::string path = dir.File("k.dxf");
+  FILE* fp = std::fopen(path.c_str(), "w");
+  std::fprintf(fp, "  0\nSECTION\n  2\nENTITIES\n");
+  CFemFun f;
+  ASSERT_TRUE(f.draw_stiff_sym(fp, 1, a, ends, d, top, low));
+  std::fprintf(fp, "  0\nENDSEC\n  0\nEOF\n");
+  std::fclose(fp);
+  CBase_SGT back;
+  ASSERT_TRUE(back.Read_FileDxf_To_Mem(path.c_str()));
+  DxfText* t = back.FindText("-1.0");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->m_fX, 2);
+  EXPECT_EQ(t->m_fY, -1);
+  EXPECT_NE(back.FindText("5.0"), nullptr);
+}
+
+TEST(Symbols, DiagramOnAnArcFollowsTheRadius) {
+  std::unique_ptr<CBase_SGT> d(NewMemDxf());
+  // A quarter arc of radius 1 about the origin from (1, 0) to (0, 1); one value 0.5 at the start.
+  const double xs[2] = {1, 0}, ys[2] = {0, 1};
+  CArray<float, float> frac, left, right;
+  frac.Add(0), left.Add(0.5f), right.Add(0.5f);
+  frac.Add(1), left.Add(0.5f), right.Add(0.5f);
+  ASSERT_EQ(DrawOne2DNeiLiOnArc(xs, ys, 0, 0, 1.0f, d.get(), frac, left, right, 1.0f, 0), 1);
+  // The closing ordinate at the start runs radially from (1000, 0) to (1500, 0).
+  auto* l = static_cast<DxfLine*>(d->m_pHead);
+  ASSERT_NE(l, nullptr);
+  EXPECT_NEAR(l->m_fX1, 1000, 1e-3);
+  EXPECT_NEAR(l->m_fX2, 1500, 1e-3);
+  EXPECT_NEAR(l->m_fY2, 0, 1e-3);
+}
+
+}  // namespace

@@ -226,6 +226,16 @@ TEST(Model, TooSmallBlockIsRefused) {
   ClearMessageLog();
   EXPECT_EQ(c.fem.Calculate(), 0);
   EXPECT_TRUE(LogHas("刚度块尺寸太小，分析结果有可能出错 !"));
+  // The sparse solver needs no blocks: a large model is solved whatever the block size.
+  if (CFemBase::HaveSparseSolver()) {
+    BarChain big(25000);
+    big.fem.m_nBlockSize = 1000;
+    big.Load(25001, 1, 2.0);
+    ASSERT_TRUE(big.fem.Calculate());
+    double f[1] = {1};
+    big.fem.Out_Disp(f);
+    EXPECT_NEAR(big.U(25001), 2.0 * 25000 / 1000, 1e-8);
+  }
 }
 
 struct CheckCase {

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "drawkit3d/messages.h"
+#include "drawkit3d/numerics.h"
 #include "fem_test_util.h"
 #include "meshx/fem_fun.h"
 
@@ -235,6 +236,83 @@ TEST(NonSymmetricSolver, BlocksSolveTheSystem) {
   double buf[4];
   EXPECT_EQ(fresh.ReadStiffFile(buf, 4, 3), 0);  // a missing file is no success
   EXPECT_EQ(fresh.WriteStiffFile(buf, 4, 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Substructure, CondensedSystemGivesTheFullSolution) {
+  const int N = 200, nb = 25, bs = 1000;
+  std::vector<int> h(N);
+  for (int c = 0; c < N; ++c) h[c] = std::min(c + 1, c % 7 == 0 ? 40 : 8);
+  Skyline s(N, h, 5);
+  std::vector<double> x0(N);
+  for (int i = 0; i < N; ++i) x0[i] = 1.0 + 0.01 * i * i;
+  const auto f = s.times(x0);
+  CFemFun fun;
+  int B = 0, *ends = nullptr;
+  ASSERT_TRUE(fun.divide_block(N, bs, s.d.data(), B, ends));
+  ASSERT_GE(B, 2);
+  FILE* fp = std::tmpfile();
+  std::vector<double> buf(bs);
+  for (int b = 1; b <= B; ++b) {
+    std::fill(buf.begin(), buf.end(), 0.0);
+    std::copy(s.packed.begin() + s.d[ends[b - 1]], s.packed.begin() + s.d[ends[b]], buf.begin());
+    std::fseek(fp, long(b - 1) * bs * 8, SEEK_SET);
+    std::fwrite(buf.data(), 8, bs, fp);
+  }
+  ASSERT_TRUE(fun.stiff_condense_muti_block_prepare(fp, B, N, bs, ends, s.d.data(), nb, nullptr));
+  std::vector<double> S(nb * nb), g(nb);
+  ASSERT_TRUE(fun.stiff_load_condense_muti_block(1, f.data(), S.data(), g.data()));
+  ASSERT_TRUE(gaussj(S.data(), nb, g.data(), 1));
+  std::vector<double> u(N, 0.0);
+  std::copy(g.begin(), g.end(), u.begin());
+  for (int i = 0; i < nb; ++i) EXPECT_NEAR(u[i], x0[i], 1e-10);
+  ASSERT_TRUE(fun.get_sub_struc_ui_muti_block(1, f.data(), u.data()));
+  for (int i = 0; i < N; ++i) EXPECT_NEAR(u[i], x0[i], 1e-10);
+  // The internal part as blocks of its own: K(nb+3, nb+5) of the whole system.
+  FILE* out = std::tmpfile();
+  int *dIn = nullptr, BIn = 0, *endsIn = nullptr;
+  ASSERT_TRUE(fun.get_sub_struc_kii(out, bs, dIn, BIn, endsIn));
+  std::vector<double> blk(bs);
+  std::fseek(out, 0, SEEK_SET);
+  ASSERT_EQ(std::fread(blk.data(), 8, bs, out), size_t(bs));
+  const int r = 3, c = 5;
+  if (c - r < dIn[c] - dIn[c - 1]) {
+    EXPECT_EQ(blk[dIn[c] - (c - r) - 1], s.dense[(nb + r - 1) * N + nb + c - 1]);
+  }
+  EXPECT_EQ(blk[dIn[1] - 1], s.dense[nb * N + nb]);
+  std::fclose(out), std::fclose(fp);
+  delete[] dIn, delete[] endsIn, delete[] ends;
+}
+
+}  // namespace
+
+namespace {
+
+// Profiles with every kind of column next to each other (height 1, short,
+// long, reaching into earlier blocks) against the dense solution, in one
+// block and in many.
+TEST(SkylineSolver, IrregularProfilesMatchTheDenseSolution) {
+  for (unsigned seed : {1u, 2u, 3u}) {
+    const int N = 150;
+    std::mt19937 g(seed);
+    std::vector<int> h(N);
+    for (int c = 0; c < N; ++c) {
+      const int kind = static_cast<int>(g() % 4);
+      h[c] = std::min(c + 1, kind == 0 ? 1 : kind == 1 ? 2 + int(g() % 3) : kind == 2 ? 10 : 60);
+    }
+    Skyline s(N, h, seed + 10);
+    std::vector<double> x0(N);
+    for (int i = 0; i < N; ++i) x0[i] = std::sin(0.7 * i) + 2;
+    const auto f = s.times(x0);
+    int B = 0;
+    for (int bs : {100000, 1000}) {
+      const auto x = SolveBlocks(s, bs, f, &B);
+      for (int i = 0; i < N; ++i) ASSERT_NEAR(x[i], x0[i], 1e-11) << "seed " << seed << " block size " << bs;
+    }
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 // How the last factorisation ended.
@@ -87,7 +88,32 @@ class CFemFun {
   int ReadStiffFile(double* buf, int count, int number);
   int WriteStiffFile(const double* buf, int count, int number);
 
+  // ---- substructure condensation over blocks -------------------------------------
+  // The unknowns nb+1..N of a symmetric block-stored system (file fp, or the
+  // matrix in buf when fp is null and B is 1) are condensed onto the first nb.
+  // Reads the blocks once and keeps the boundary part, the coupling and the
+  // internal part (equations nb+1..N renumbered from 1) for the steps below.
+  int stiff_condense_muti_block_prepare(FILE* fp, int B, int N, int blockSize, const int* blockEnd, const int* d,
+                                        int nb, double* buf);
+  // Writes the internal part, not factorised, into `out` as blocks of
+  // blockSize doubles; its diagonal addresses and block ends are allocated
+  // (caller deletes them).
+  int get_sub_struc_kii(FILE* out, int blockSize, int*& dIn, int& BIn, int*& blockEndIn);
+  // S (nb×nb, dense) = Kbb - Kbi·Kii⁻¹·Kib and g (m vectors of nb) = fb - Kbi·Kii⁻¹·fi
+  // for m load vectors of N entries. Small internal pivots are reported once.
+  int stiff_load_condense_muti_block(int m, const double* f, double* S, double* g);
+  // With the boundary unknowns in the first nb entries of each of the m
+  // vectors u (N entries each), the internal ones from Kii·ui = fi - Kib·ub.
+  int get_sub_struc_ui_muti_block(int m, const double* f, double* u);
+
   // ---- utility ----------------------------------------------------------------
+  // Writes every stored entry of block b into an open DXF file (inside its
+  // ENTITIES section) as a text "%.1f" of height 0.1 at (column, -row), one
+  // drawing unit per equation; the non-symmetric form writes both triangles.
+  int draw_stiff_sym(FILE* fp, int b, const double* buf, const int* blockEnd, const int* d, const int* top,
+                     const int* low);
+  int draw_stiff_not_sym(FILE* fp, int b, const double* bufU, const double* bufL, const int* blockEnd, const int* d,
+                         const int* top, const int* low);
   // Writes the used entries of every block one after another (the packed skyline).
   int to_one_block(FILE* fp, const char* path, int B, int blockSize, const int* blockEnd, const int* d,
                    double* buf);
@@ -122,4 +148,6 @@ class CFemFun {
  private:
   std::string BlockFilePath(int number);
   std::string m_strBlockDir;  // created on first use
+  struct Substructure;
+  std::shared_ptr<Substructure> m_pSub;  // the parts kept by the condensation
 };

@@ -10,6 +10,7 @@
 // leaves an empty drawing and gives 0.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -178,6 +179,11 @@ class DXF {
   int InsertTransformed(const DXF* other, const DxfAffine& t);
   int m_nCount = 0;
 };
+
+// One TEXT entity written straight into an open DXF file (inside its
+// ENTITIES section): layer "0", insertion point (x, y, 0), height, the text
+// in GBK. 1 when written.
+int acad_text(FILE* fp, float x, float y, float height, const char* text);
 
 // Parses a colour given as text: "BYLAYER" 256, "BYBLOCK" 0, a number, or an
 // English colour name (red 1, yellow 2, green 3, cyan 4, blue 5, magenta 6,
