@@ -148,6 +148,16 @@ class CJsLineGouJian : public CJsObj {
   int LoadData(FILE* fp) override;
   int SaveData(FILE* fp) override;
 
+  // Results of a solved model; t is the fraction of the line from its first node.
+  int GetFemElement(CFemElement*& element, double& t) const;
+  int GetMidNeiLi(double* out3, double t) const;
+  int GetMidWeiYi(double* w1, double* w2, double t, int flag) const;
+  int GetCurveNeiLi(int kind, int n, std::vector<float>& stations, std::vector<float>& before,
+                    std::vector<float>& after) const;
+  int GetCurveWeiYi(int count, const double* ts, double* w1, double* w2) const;
+  double GetMaxDisp() const;
+  double GetMaxNeiLi(int kind) const;
+
   CJsLine* m_pJsLine = nullptr;
   int m_nJsLineID = 0;
   int m_bVirtual = 0;
