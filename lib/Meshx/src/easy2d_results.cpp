@@ -128,3 +128,91 @@ double CJsLineGouJian::GetMaxNeiLi(int kind) const {
     if (IsBeam(e)) m = std::max(m, e->GetMaxNeiLi(kind));
   return m;
 }
+
+// ---- diagrams ------------------------------------------------------------------------------
+#include <cstdio>
+
+#include "drawkit3d/base_sgt.h"
+#include "meshx/fem_symbols.h"
+
+int CJsLineGouJian::DrawNeiLi(int kind, CBase_SGT* dxf, const float* opts) const {
+  if (m_bVirtual || !m_pJsLine || !dxf) return 0;
+  std::vector<float> s, before, after;
+  if (!GetCurveNeiLi(kind, 20, s, before, after)) return 0;
+  const float sign = kind == 7 ? -1.0f : 1.0f;
+  dxf->SetCurColor("2");
+  const CJsLine* line = m_pJsLine;
+  const double xs[2] = {line->m_pNode[0]->m_fx, line->m_pNode[1]->m_fx};
+  const double ys[2] = {line->m_pNode[0]->m_fy, line->m_pNode[1]->m_fy};
+  CArray<float, float> pos, left, right;
+  const float L = static_cast<float>(line->GetLength());
+  for (size_t i = 0; i < s.size(); ++i) {
+    pos.Add(line->m_bArc ? s[i] : s[i] * L);
+    left.Add(before[i]), right.Add(after[i]);
+  }
+  if (line->m_bArc)
+    DrawOne2DNeiLiOnArc(xs, ys, line->m_fxc, line->m_fyc, -sign, dxf, pos, left, right, opts[0], opts[1]);
+  else
+    DrawOne2DNeiLi(xs, ys, sign, dxf, pos, left, right, opts[0], opts[1]);
+  return 1;
+}
+
+int CJsLineGouJian::DrawWeiYi(CBase_SGT* dxf, const double* opts, int flag) const {
+  if (m_bVirtual || !m_pJsLine || !dxf) return 0;
+  const int n = 20;
+  double ts[n + 1], d1[n + 1], d2[n + 1];
+  for (int i = 0; i <= n; ++i) ts[i] = static_cast<double>(i) / n;
+  GetCurveWeiYi(n + 1, ts, d1, d2);
+  const double scale = opts[0], H = opts[1] * 1000;
+  dxf->SetCurColor("2");
+  const CJsLine* line = m_pJsLine;
+  if (line->m_bArc) {
+    // The arc's ordinates are displacements in m times the scale, as on a
+    // straight member: one scale for both.
+    const double xs[2] = {line->m_pNode[0]->m_fx, line->m_pNode[1]->m_fx};
+    const double ys[2] = {line->m_pNode[0]->m_fy, line->m_pNode[1]->m_fy};
+    CArray<float, float> pos, left, right;
+    for (int i = 0; i <= n; ++i) {
+      pos.Add(static_cast<float>(ts[i]));
+      left.Add(static_cast<float>(d1[i]));
+      right.Add(static_cast<float>(flag ? d1[i] : d2[i]));
+    }
+    DrawOne2DNeiLiOnArc(xs, ys, line->m_fxc, line->m_fyc, -1.0f, dxf, pos, left, right, static_cast<float>(scale),
+                        static_cast<float>(opts[1]));
+    return 1;
+  }
+  const double x0 = line->m_pNode[0]->m_fx, y0 = line->m_pNode[0]->m_fy;
+  const double th = get_line_angle(x0, y0, line->m_pNode[1]->m_fx, line->m_pNode[1]->m_fy), L = line->GetLength();
+  auto P = [&](int i, double& x, double& y) {
+    x = x0 + ts[i] * L * std::cos(th), y = y0 + ts[i] * L * std::sin(th);
+  };
+  auto C = [&](int i, double& x, double& y) {
+    P(i, x, y);
+    if (flag) {
+      x += scale * d1[i] * std::cos(th + M_PI / 2), y += scale * d1[i] * std::sin(th + M_PI / 2);
+    } else {
+      x += scale * d1[i], y += scale * d2[i];
+    }
+  };
+  char text[32];
+  for (int i = 0; i < n; ++i) {
+    double px, py, qx, qy, cx, cy, dx, dy;
+    P(i, px, py), P(i + 1, qx, qy), C(i, cx, cy), C(i + 1, dx, dy);
+    if (i == 0) dxf->Draw_Line(cx * 1000, cy * 1000, px * 1000, py * 1000, 1);
+    tell_error2(7, "%.3f,%.3f,%.3f,%.3f,%.3f,%.3f\n", qx, qy, cx, cy, dx, dy);
+    if (i == n - 1) dxf->Draw_Line(dx * 1000, dy * 1000, qx * 1000, qy * 1000, 1);
+    dxf->Draw_Line(cx * 1000, cy * 1000, dx * 1000, dy * 1000, 1);
+    if (H > 1) {
+      if (i == 0 || i == 10) {
+        std::snprintf(text, sizeof text, "%.2f", d1[i] * 1000);
+        dxf->Draw_Text(static_cast<float>(px * 1000), static_cast<float>(py * 1000), static_cast<float>(H), 0, text);
+      }
+      if (i == n - 1) {
+        std::snprintf(text, sizeof text, "%.1f", d1[n] * 1000);
+        dxf->Draw_Text(static_cast<float>(line->m_pNode[1]->m_fx * 1000), static_cast<float>(line->m_pNode[1]->m_fy * 1000),
+                       static_cast<float>(H), 0, text);
+      }
+    }
+  }
+  return 1;
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CFemElement;
+class CBase_SGT;
 
 class CJsObj {
  public:
@@ -157,6 +158,9 @@ class CJsLineGouJian : public CJsObj {
   int GetCurveWeiYi(int count, const double* ts, double* w1, double* w2) const;
   double GetMaxDisp() const;
   double GetMaxNeiLi(int kind) const;
+  // Diagrams at drawing scale 1000; opts: ordinate scale, text height (m).
+  int DrawNeiLi(int kind, CBase_SGT* dxf, const float* opts) const;
+  int DrawWeiYi(CBase_SGT* dxf, const double* opts, int flag) const;
 
   CJsLine* m_pJsLine = nullptr;
   int m_nJsLineID = 0;
