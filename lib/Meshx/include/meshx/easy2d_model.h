@@ -183,6 +183,18 @@ class CJsMianGouJian : public CJsObj {
   int LoadData(FILE* fp) override;
   int SaveData(FILE* fp) override;
 
+  // Results of a solved horizontal model at a point and along a straight section.
+  int GetFemElement(CFemElement*& element, double x, double y) const;
+  int GetMidNeiLi(double* out3, double x, double y) const;
+  int GetMidWeiYi(double* out3, double x, double y, int unused = 0) const;
+  int GetCurveNeiLi(int kind, int n, double x1, double y1, double x2, double y2, std::vector<float>& ts,
+                    std::vector<float>& values) const;
+  int GetCurveWeiYi(int n, double x1, double y1, double x2, double y2, std::vector<float>& ts,
+                    std::vector<float>& values) const;
+  int GetCurveWeiYi(int n, double x1, double y1, double x2, double y2, double* dists, double* values) const;
+  int DrawNeiLi(int kind, const double* xs, const double* ys, double scale, CBase_SGT* dxf) const;
+  int DrawWeiYi(const double* xs, const double* ys, double scale, CBase_SGT* dxf) const;
+
   CJsDomain* m_pDomain = nullptr;
   std::vector<CJsDomain*> m_cHole;
   int m_nDomainID = 0;
@@ -229,3 +241,10 @@ class CFemDataEasy2D {
   int SetMianGouJian_JsDomain();
   int SetMianLoad_Host(CJsMianGouJian* member);
 };
+
+// The plate triangles of `list` that the section crosses, appended to `out`; 1.
+int FindFemElementBySection(const std::vector<CFemElement*>& list, std::vector<CFemElement*>& out, double x1,
+                            double y1, double x2, double y2);
+// The part of the section inside the triangle: 1 with its entry and exit, 0 when it misses.
+int GetSectionInTriangle(const double* xs, const double* ys, double x1, double y1, double x2, double y2, double& ax,
+                         double& ay, double& bx, double& by);
