@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_set>
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
@@ -49,6 +50,13 @@ int CFemEasy2D<Base>::Init() {
 
 template <class Base>
 int CFemEasy2D<Base>::Clear() {
+  // Nodes that a failed or empty meshing left in the set never reached the
+  // engine's list, which owns the others.
+  if (m_pNodeTree) {
+    std::unordered_set<CFemNode*> listed(this->m_aNode.begin(), this->m_aNode.end());
+    for (CFemNode* n : *m_pNodeTree)
+      if (!listed.count(n)) delete n;
+  }
   delete m_pEleTree, m_pEleTree = nullptr;
   delete m_pNodeTree, m_pNodeTree = nullptr;
   DeleteChang();
