@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -374,6 +375,44 @@ TEST(Easy2DMeshAreas, BadAreaLimitEndsTheMeshing) {
   EXPECT_LE(fem.FillFemData(), 0);
   EXPECT_TRUE(Logged("m_fAreaConstraint应该在(0.0001f~10000.0f)范围内!"));
   EXPECT_TRUE(Logged("剖分出错, 错误号 -9"));
+}
+
+TEST(Easy2DMeshAreas, NodesMergeWithinAMillimetreAndRunsRepeat) {
+  struct Case {
+    double dx;
+    size_t nodes;
+  } cases[] = {{0.0005, 2}, {0.0015, 3}};
+  for (const Case& c : cases) {
+    CFemDataEasy2D d;
+    E2Node(d, 1, 0, 0), E2Node(d, 2, 4, 0), E2Node(d, 3, 4 + c.dx, 0.0002);
+    E2Line(d, 1, 1, 2);
+    E2Beam(d, 1, 1);
+    CFemEasyV2D fem;
+    fem.m_pEasyData = &d;
+    ASSERT_EQ(fem.FillFemData(), 1);
+    EXPECT_EQ(fem.m_aNode.size(), c.nodes) << c.dx;
+  }
+  // The element numbering is drawn at random; nodes and triangles are not.
+  auto mesh = [](std::vector<std::array<int, 3>>& tris, std::vector<std::pair<double, double>>& nodes) {
+    PlaneWithHole p(0.5);
+    CFemEasyV2D fem;
+    fem.m_pEasyData = &p.d;
+    ASSERT_EQ(fem.FillFemData(), 1);
+    for (const CFemNode* n : fem.m_aNode) nodes.push_back({n->m_dX, n->m_dY});
+    for (const CFemElement* e : fem.m_aElement) tris.push_back({e->m_aNodeNumber[0], e->m_aNodeNumber[1], e->m_aNodeNumber[2]});
+    std::sort(tris.begin(), tris.end());
+    for (size_t k = 0; k + 1 < nodes.size(); ++k) {
+      const bool ordered = nodes[k].first < nodes[k + 1].first - 0.0001 ||
+                           (std::fabs(nodes[k].first - nodes[k + 1].first) < 0.0001 && nodes[k].second < nodes[k + 1].second);
+      EXPECT_TRUE(ordered) << k;
+    }
+  };
+  std::vector<std::array<int, 3>> t1, t2;
+  std::vector<std::pair<double, double>> n1, n2;
+  mesh(t1, n1);
+  mesh(t2, n2);
+  EXPECT_EQ(n1, n2);
+  EXPECT_EQ(t1, t2);
 }
 
 }  // namespace
