@@ -1,0 +1,383 @@
+// Construction, clearing and the FemEasy2D text of the easy 2D model.
+#include <string>
+
+#include "drawkit3d/textfile.h"
+#include "meshx/easy2d_model.h"
+
+namespace {
+
+// Lines are read whole, however long: a domain of many boundary lines or a
+// member of many holes writes a list line of any length, and a reader with a
+// fixed buffer would take its tail for the next record. Comment lines and
+// blank lines (a domain without line ids writes one) are passed over.
+bool ReadRecord(FILE* fp, std::string& line) {
+  for (;;) {
+    line.clear();
+    int c;
+    bool any = false;
+    while ((c = std::fgetc(fp)) != EOF) {
+      any = true;
+      if (c == '\n') break;
+      if (c != '\r') line.push_back(static_cast<char>(c));
+    }
+    if (!any) return false;
+    if (line.compare(0, 2, "##") == 0) continue;
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
+    return true;
+  }
+}
+
+template <class T>
+void DeleteAll(std::vector<T*>& list) {
+  for (T* p : list) delete p;
+  list.clear();
+}
+
+template <class T>
+int SaveList(FILE* fp, const std::vector<T*>& list) {
+  for (T* p : list)
+    if (!p->SaveData(fp)) return 0;
+  return 1;
+}
+
+// Reads `count` objects of one kind and appends them.
+template <class T>
+void LoadList(FILE* fp, int count, std::vector<T*>& list) {
+  for (int i = 0; i < count; ++i) {
+    T* p = new T;
+    p->LoadData(fp);
+    list.push_back(p);
+  }
+}
+
+}  // namespace
+
+// ---- loads ---------------------------------------------------------------------------------
+int CJsNodeLoad::Init() {
+  CJsObj::Init();
+  m_nGongKuangHao = 0;
+  m_fP[0] = m_fP[1] = m_fP[2] = 0;
+  return 1;
+}
+
+int CJsNodeLoad::LoadData(FILE* fp) {
+  if (!fp) return 0;
+  std::string s;
+  if (ReadRecord(fp, s))
+    vsscanf(s.c_str(), "%d,%d,%d,%g,%g,%g,\n", &m_dwTmp, &m_nID, &m_nGongKuangHao, &m_fP[0], &m_fP[1], &m_fP[2]);
+  return 1;
+}
+
+int CJsNodeLoad::SaveData(FILE* fp) {
+  if (!fp) return 0;
+  std::fprintf(fp, "%d,%d,\t%d,\t%g,%g,%g,\n", static_cast<int>(m_dwTmp), m_nID, m_nGongKuangHao, m_fP[0], m_fP[1],
+               m_fP[2]);
+  return 1;
+}
+
+int CJsLineLoad::Init() {
+  CJsObj::Init();
+  m_nGongKuangHao = 0, m_nType = 0;
+  for (double& p : m_fP) p = 0;
+  return 1;
+}
+
+int CJsLineLoad::LoadData(FILE* fp) {
+  if (!fp) return 0;
+  std::string s;
+  if (ReadRecord(fp, s))
+    vsscanf(s.c_str(), "%d,%d,%d,%d,%g,%g,%g,%g\n", &m_dwTmp, &m_nID, &m_nGongKuangHao, &m_nType, &m_fP[1], &m_fP[2],
+            &m_fP[3], &m_fP[4]);
+  return 1;
+}
+
+int CJsLineLoad::SaveData(FILE* fp) {
+  if (!fp) return 0;
+  std::fprintf(fp, "%d,%d,\t%d,%d,\t%g,%g,%g,%g\n", static_cast<int>(m_dwTmp), m_nID, m_nGongKuangHao, m_nType,
+               m_fP[1], m_fP[2], m_fP[3], m_fP[4]);
+  return 1;
+}
+
+int CJsMianLoad::Init() {
+  CJsObj::Init();
+  m_pHostNode = nullptr, m_pHostLineGJ = nullptr, m_pHostDomain = nullptr;
+  m_nGongKuangHao = 0, m_nLoadType = 0, m_fQ = 0, m_nHostID = 0, m_nDaoHeType = -1;
+  return 1;
+}
+
+int CJsMianLoad::LoadData(FILE* fp) {
+  if (!fp) return 0;
+  std::string s;
+  if (ReadRecord(fp, s))
+    vsscanf(s.c_str(), "%d,%d,%d,%d,%g,%d,%d\n", &m_dwTmp, &m_nID, &m_nGongKuangHao, &m_nLoadType, &m_fQ, &m_nHostID,
+            &m_nDaoHeType);
+  return 1;
+}
+
+int CJsMianLoad::SaveData(FILE* fp) {
+  if (!fp) return 0;
+  std::fprintf(fp, "%d,%d,%d,%d,%g,%d,%d\n", static_cast<int>(m_dwTmp), m_nID, m_nGongKuangHao, m_nLoadType, m_fQ,
+               m_nHostID, m_nDaoHeType);
+  return 1;
+}
+
+// ---- nodes, lines, domains -----------------------------------------------------------------
+int CJsNode::Clear() {
+  DeleteAll(m_cLoad);
+  return 1;
+}
+
+int CJsNode::Init() {
+  CJsObj::Init();
+  m_fx = m_fy = m_fAngle = 0;
+  for (int i = 0; i < 3; ++i) m_eYS[i] = 0, m_fYSValue[i] = 0;
+  return 1;
+}
+
+int CJsNode::LoadData(FILE* fp) {
+  if (!fp) return 0;
+  std::string s;
+  int n = 0;
+  if (ReadRecord(fp, s))
+    vsscanf(s.c_str(), "%d,%d,%g,%g,%g,%d,%d,%d,%g,%g,%g,%d\n", &m_dwTmp, &m_nID, &m_fx, &m_fy, &m_fAngle, &m_eYS[0],
+            &m_eYS[1], &m_eYS[2], &m_fYSValue[0], &m_fYSValue[1], &m_fYSValue[2], &n);
+  LoadList(fp, n, m_cLoad);
+  return 1;
+}
+
+int CJsNode::SaveData(FILE* fp) {
+  if (!fp) return 0;
+  std::fprintf(fp, "%d,%d,\t%g,%g,%g,\t%d,%d,%d,\t%g,%g,%g,\t%d\n", static_cast<int>(m_dwTmp), m_nID, m_fx, m_fy,
+               m_fAngle, m_eYS[0], m_eYS[1], m_eYS[2], m_fYSValue[0], m_fYSValue[1], m_fYSValue[2],
+               static_cast<int>(m_cLoad.size()));
+  return SaveList(fp, m_cLoad);
+}
+
+int CJsLine::Clear() {
+  m_cFixedDivPoint.clear();
+  return 1;
+}
+
+int CJsLine::Init() {
+  CJsObj::Init();
+  m_pNode[0] = m_pNode[1] = nullptr;
+  m_nNodeID[0] = m_nNodeID[1] = 0;
+  m_bArc = 0, m_fxc = m_fyc = 0, m_fDivLen = 0;
+  for (int i = 0; i < 3; ++i) m_eYS[i] = 0, m_fYSValue[i] = 0;
+  return 1;
+}
+
+int CJsLine::LoadData(FILE* fp) {
+  if (!fp) return 0;
+  std::string s;
+  int n = 0;
+  if (ReadRecord(fp, s))
+    vsscanf(s.c_str(), "%d,%d,%d,%d,%d,%g,%g,%g,%d,%d,%d,%g,%g,%g,%d,\n", &m_dwTmp, &m_nID, &m_nNodeID[0],
+            &m_nNodeID[1], &m_bArc, &m_fxc, &m_fyc, &m_fDivLen, &m_eYS[0], &m_eYS[1], &m_eYS[2], &m_fYSValue[0],
+            &m_fYSValue[1], &m_fYSValue[2], &n);
+  if (n > 0 && ReadRecord(fp, s)) {
+    sscanf_next_begin();
+    for (int i = 0; i < n; ++i) {
+      double t = 0;
+      if (!sscanf_next(s.c_str(), "%g,", &t)) break;
+      m_cFixedDivPoint.push_back(t);
+    }
+  }
+  return 1;
+}
+
+int CJsLine::SaveData(FILE* fp) {
+  if (!fp) return 0;
+  const int n = static_cast<int>(m_cFixedDivPoint.size());
+  std::fprintf(fp, "%d,%d,\t%d,%d,%d,\t%g,%g,\t%g,\t%d,%d,%d,\t%g,%g,%g,%d\n", static_cast<int>(m_dwTmp), m_nID,
+               m_nNodeID[0], m_nNodeID[1], m_bArc, m_fxc, m_fyc, m_fDivLen, m_eYS[0], m_eYS[1], m_eYS[2],
+               m_fYSValue[0], m_fYSValue[1], m_fYSValue[2], n);
+  if (n > 0) {
+    for (double t : m_cFixedDivPoint) std::fprintf(fp, "%g,\t", t);
+    std::fprintf(fp, "\n");
+  }
+  return 1;
+}
+
+int CJsDomain::Clear() {
+  m_cLine.clear();
+  m_cLineID.clear();
+  m_cNode.clear();
+  return 1;
+}
+
+int CJsDomain::LoadData(FILE* fp) {
+  if (!fp) return 0;
+  std::string s;
+  int n = 0;
+  if (ReadRecord(fp, s)) vsscanf(s.c_str(), "%d,%d,%d\n", &m_dwTmp, &m_nID, &n);
+  if (n > 0 && ReadRecord(fp, s)) {
+    sscanf_next_begin();
+    for (int i = 0; i < n; ++i) {
+      int id = 0;
+      if (!sscanf_next(s.c_str(), "%d,", &id)) break;
+      m_cLineID.push_back(id);
+    }
+  }
+  return 1;
+}
+
+int CJsDomain::SaveData(FILE* fp) {
+  if (!fp) return 0;
+  std::fprintf(fp, "%d,%d,\t%d\n", static_cast<int>(m_dwTmp), m_nID, static_cast<int>(m_cLineID.size()));
+  for (int id : m_cLineID) std::fprintf(fp, "%d,\t", id);
+  std::fprintf(fp, "\n");
+  return 1;
+}
+
+// ---- members -------------------------------------------------------------------------------
+int CJsLineGouJian::Clear() {
+  DeleteAll(m_cLoad);
+  m_cFemEle.clear();
+  return 1;
+}
+
+int CJsLineGouJian::Init() {
+  CJsObj::Init();
+  m_pJsLine = nullptr;
+  m_nJsLineID = 0, m_bVirtual = 0, m_bJiao[0] = m_bJiao[1] = 0;
+  m_fE = m_fIy = m_fIt = m_fG = m_fFai = m_fB = m_fK = m_fMju = m_fA = m_fIz = m_fGama = 0;
+  return 1;
+}
+
+int CJsLineGouJian::LoadData(FILE* fp) {
+  if (!fp) return 0;
+  std::string s;
+  int n = 0;
+  if (ReadRecord(fp, s))
+    vsscanf(s.c_str(), "%d,%d,%d,%d,%d,%d,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%d,%g\n", &m_dwTmp, &m_nID, &m_nJsLineID,
+            &m_bVirtual, &m_bJiao[0], &m_bJiao[1], &m_fE, &m_fIy, &m_fIt, &m_fG, &m_fFai, &m_fB, &m_fK, &m_fMju,
+            &m_fA, &m_fIz, &n, &m_fGama);
+  LoadList(fp, n, m_cLoad);
+  return 1;
+}
+
+int CJsLineGouJian::SaveData(FILE* fp) {
+  if (!fp) return 0;
+  std::fprintf(fp, "%d,%d,\t%d,%d,%d,%d,\t%g,%g,%g,\t%g,%g,%g,\t%g,%g,%g,%g,\t%d,%g\n", static_cast<int>(m_dwTmp),
+               m_nID, m_nJsLineID, m_bVirtual, m_bJiao[0], m_bJiao[1], m_fE, m_fIy, m_fIt, m_fG, m_fFai, m_fB, m_fK,
+               m_fMju, m_fA, m_fIz, static_cast<int>(m_cLoad.size()), m_fGama);
+  for (CJsLineLoad* load : m_cLoad) {
+    std::fprintf(fp, "##CJsLineLoad: m_dwTmp,m_nID, m_nGongKuangHao,m_nType, m_fP[1,2,3,4]\n");
+    if (!load->SaveData(fp)) return 0;
+  }
+  return 1;
+}
+
+int CJsMianGouJian::Clear() {
+  m_cHole.clear();
+  m_cHoleID.clear();
+  DeleteAll(m_cLoad);
+  m_cFemEle.clear();
+  return 1;
+}
+
+int CJsMianGouJian::Init() {
+  CJsObj::Init();
+  m_pDomain = nullptr;
+  m_nDomainID = 0, m_bVirtual = 0;
+  m_fE = m_fMju = m_fK = m_fThick = m_fGama = 0;
+  return 1;
+}
+
+int CJsMianGouJian::LoadData(FILE* fp) {
+  if (!fp) return 0;
+  std::string s;
+  int nHole = 0, nLoad = 0;
+  if (ReadRecord(fp, s))
+    vsscanf(s.c_str(), "%d,%d,%d,%d,%g,%g,%g,%g,%d,%d,%g\n", &m_dwTmp, &m_nID, &m_nDomainID, &nHole, &m_fE, &m_fMju,
+            &m_fK, &m_fThick, &nLoad, &m_bVirtual, &m_fGama);
+  if (nHole > 0 && ReadRecord(fp, s)) {
+    sscanf_next_begin();
+    for (int i = 0; i < nHole; ++i) {
+      int id = 0;
+      if (!sscanf_next(s.c_str(), "%d,", &id)) break;
+      m_cHoleID.push_back(id);
+    }
+  }
+  LoadList(fp, nLoad, m_cLoad);
+  return 1;
+}
+
+int CJsMianGouJian::SaveData(FILE* fp) {
+  if (!fp) return 0;
+  std::fprintf(fp, "%d,%d,%d,%d,%g,%g,%g,%g,%d, %d,%g\n", static_cast<int>(m_dwTmp), m_nID, m_nDomainID,
+               static_cast<int>(m_cHoleID.size()), m_fE, m_fMju, m_fK, m_fThick, static_cast<int>(m_cLoad.size()),
+               m_bVirtual, m_fGama);
+  if (!m_cHoleID.empty()) {
+    for (int id : m_cHoleID) std::fprintf(fp, "%d,", id);
+    std::fprintf(fp, "\n");
+  }
+  std::fprintf(fp, "##m_dwTmp, m_nID, m_nGongKuangHao, m_nLoadType,m_fQ, m_nHostID, m_nDaoHeType\n");
+  return SaveList(fp, m_cLoad);
+}
+
+// ---- the model -----------------------------------------------------------------------------
+int CFemDataEasy2D::Init() {
+  m_nDivType = 0, m_eEleType3 = 60, m_eEleType4 = 130, m_nGauss = 0, m_nHammer = 0;
+  return 1;
+}
+
+int CFemDataEasy2D::Clear() {
+  DeleteAll(m_cNode);
+  DeleteAll(m_cLine);
+  DeleteAll(m_cDomain);
+  DeleteAll(m_cLineGJ);
+  DeleteAll(m_cMianGJ);
+  return 1;
+}
+
+int CFemDataEasy2D::FemClear() {
+  for (CJsLineGouJian* m : m_cLineGJ) m->m_cFemEle.clear();
+  for (CJsMianGouJian* m : m_cMianGJ) m->m_cFemEle.clear();
+  return 1;
+}
+
+int CFemDataEasy2D::LoadData(FILE* fp) {
+  if (!fp) return 0;
+  std::string s;
+  if (ReadRecord(fp, s))
+    vsscanf(s.c_str(), "%d,%d,%d,%d,%d\n", &m_nDivType, &m_eEleType3, &m_eEleType4, &m_nGauss, &m_nHammer);
+  int n[5] = {0, 0, 0, 0, 0};
+  if (ReadRecord(fp, s)) vsscanf(s.c_str(), "%d,%d,%d,%d,%d\n", &n[0], &n[1], &n[2], &n[3], &n[4]);
+  LoadList(fp, n[0], m_cNode);
+  LoadList(fp, n[1], m_cLine);
+  LoadList(fp, n[2], m_cDomain);
+  LoadList(fp, n[3], m_cLineGJ);
+  LoadList(fp, n[4], m_cMianGJ);
+  return 1;
+}
+
+int CFemDataEasy2D::SaveData(FILE* fp) {
+  if (!fp) return 0;
+  std::fprintf(fp, "##Varnoth有限元内部数据文件\n");
+  std::fprintf(fp, "##m_nDivType m_eEleType3 m_eEleType4 m_nGauss m_nHammer\n");
+  std::fprintf(fp, "%d, \t%d, \t%d, \t%d, \t%d \n", m_nDivType, m_eEleType3, m_eEleType4, m_nGauss, m_nHammer);
+  std::fprintf(fp, "##nNode nLine nDomain nLineGj nMianGj\n");
+  std::fprintf(fp, "%d, \t%d, \t%d, \t%d, \t%d, \n", static_cast<int>(m_cNode.size()),
+               static_cast<int>(m_cLine.size()), static_cast<int>(m_cDomain.size()),
+               static_cast<int>(m_cLineGJ.size()), static_cast<int>(m_cMianGJ.size()));
+  std::fprintf(fp, "##CJsNodeLoad: m_dwTmp,m_nID, m_nGongKuangHao, m_fP[1,2,3]\n");
+  std::fprintf(fp,
+               "##CJsNode: m_dwTmp,m_nID,m_fx, m_fy, m_fAnglem_eYS[0,1,2], m_fYSValue[0,1,2], m_cLoad.GetSize\n");
+  if (!SaveList(fp, m_cNode)) return 0;
+  std::fprintf(fp,
+               "##CJsLine m_dwTmp, m_nID, m_nNodeID[0,1], m_bArc, m_fxc, m_fyc,m_fDivLen,m_eYS[0,1,2],"
+               "m_fYSValue[0,1,2], m_cFixedDivPoint \n");
+  if (!SaveList(fp, m_cLine)) return 0;
+  std::fprintf(fp, "##m_cDomain: m_dwTmp, m_nID,   m_cLineID\n");
+  if (!SaveList(fp, m_cDomain)) return 0;
+  std::fprintf(fp,
+               "##m_cLineGJ:m_dwTmp, m_nID,m_nJsLineID, m_bVirtual, m_bJiao[0,1], m_fE,  m_fIy,  m_fIt, m_fG,  "
+               "m_fFai,  m_fB,  m_fK,m_fMju,\t  m_fA,  m_fIz,  m_cLoad, m_fGama \n");
+  if (!SaveList(fp, m_cLineGJ)) return 0;
+  std::fprintf(fp,
+               "##m_cMianGJ:m_dwTmp, m_nID,m_nDomainID,  nHole, m_fE,m_fMju,   m_fK, m_fThick, m_cLoad, "
+               "m_bVirtual, m_fGama\n");
+  return SaveList(fp, m_cMianGJ);
+}

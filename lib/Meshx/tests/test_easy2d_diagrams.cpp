@@ -1,0 +1,112 @@
+// Force and displacement diagrams of easy 2D line members.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/frect.h"
+#include "drawkit3d/messages.h"
+#include "easy2d_test_util.h"
+#include "meshx/easy2d_convert.h"
+
+namespace {
+
+struct Solved {
+  CFemDataEasy2D d;
+  CFemEasyV2D fem;
+  double f[100] = {1.0};
+  CJsLineGouJian* m = nullptr;
+  void Run() {
+    fem.m_pEasyData = &d;
+    EXPECT_EQ(fem.FillFemData(), 1);
+    EXPECT_TRUE(fem.Calculate());
+    fem.Out_Disp(f);
+  }
+};
+
+void SimpleBeam(Solved& s) {
+  E2Node(s.d, 1, 0, 0), E2Node(s.d, 2, 8, 0);
+  E2Line(s.d, 1, 1, 2, 2);
+  s.m = E2Beam(s.d, 1, 1, 2e8, 0.02, 3e-4);
+  E2LineLoad(s.m, 1, 2, -12);
+  s.d.m_cNode[0]->m_eYS[0] = s.d.m_cNode[0]->m_eYS[1] = 2;
+  s.d.m_cNode[1]->m_eYS[1] = 2;
+  s.Run();
+}
+
+TEST(Easy2DDiagrams, DisplacementDiagramOfAStraightMember) {
+  struct Case {
+    double height;
+    int texts;
+  } cases[] = {{0.001, 0}, {0.0035, 3}};
+  for (const Case& c : cases) {
+    Solved s;
+    SimpleBeam(s);
+    std::unique_ptr<CBase_SGT> dxf(NewMemDxf());
+    const double opts[2] = {100, c.height};
+    ClearMessageLog();
+    ASSERT_EQ(s.m->DrawWeiYi(dxf.get(), opts, 1), 1);
+    int traces = 0;
+    for (const JsMessage& msg : MessageLog())
+      if (msg.level == 7) ++traces;
+    EXPECT_EQ(traces, 20);
+    EXPECT_EQ(dxf->GetEntityCount(), 22 + c.texts) << c.height;
+  }
+  Solved v;
+  SimpleBeam(v);
+  v.m->m_bVirtual = 1;
+  std::unique_ptr<CBase_SGT> dxf(NewMemDxf());
+  const double opts[2] = {100, 0};
+  EXPECT_EQ(v.m->DrawWeiYi(dxf.get(), opts, 1), 0);
+  const float fo[2] = {1, 0};
+  EXPECT_EQ(v.m->DrawNeiLi(7, dxf.get(), fo), 0);
+}
+
+TEST(Easy2DDiagrams, MomentDiagramIsDrawnAgainstItsSign) {
+  Solved s;
+  SimpleBeam(s);
+  // Under a downward load the moment has one sign along the whole member.
+  std::unique_ptr<CBase_SGT> m7(NewMemDxf());
+  const float opts[2] = {0.01f, 0};
+  ASSERT_EQ(s.m->DrawNeiLi(7, m7.get(), opts), 1);
+  const CFRect r = m7->GetFRect();
+  double F[3];
+  s.m->GetMidNeiLi(F, 0.5);
+  // The ordinate goes to the left of the member for positive values; the
+  // moment's diagram is drawn with the opposite sign.
+  const float extent = std::fabs(static_cast<float>(F[0])) * 0.01f * 1000;
+  if (F[0] > 0) {
+    EXPECT_NEAR(r.top, -extent, 1);
+  } else {
+    EXPECT_NEAR(r.bottom, extent, 1);
+  }
+}
+
+// An arch's displacement diagram is scaled like a straight member's.
+TEST(Easy2DDiagrams, ArcDisplacementsUseTheSameScale) {
+  Solved s;
+  E2Node(s.d, 1, 5, 0), E2Node(s.d, 2, -5, 0);
+  CJsLine* arc = E2Line(s.d, 1, 1, 2, 1);
+  arc->m_bArc = 1;
+  s.m = E2Beam(s.d, 1, 1, 2e7, 0.2, 1e-3);
+  s.m->m_fGama = 25;
+  for (CJsNode* n : s.d.m_cNode) n->m_eYS[0] = n->m_eYS[1] = 2;
+  s.Run();
+  double ts[21], d1[21], d2[21], dmax = 0;
+  for (int i = 0; i <= 20; ++i) ts[i] = i / 20.0;
+  s.m->GetCurveWeiYi(21, ts, d1, d2);
+  for (int i = 0; i <= 20; ++i) dmax = std::max(dmax, std::fabs(d1[i]));
+  ASSERT_GT(dmax, 0);
+  const double scale = 0.5 / dmax;  // half a metre of drawing for the largest value
+  std::unique_ptr<CBase_SGT> dxf(NewMemDxf());
+  const double opts[2] = {scale, 0};
+  ASSERT_EQ(s.m->DrawWeiYi(dxf.get(), opts, 1), 1);
+  const CFRect r = dxf->GetFRect();
+  // The arch spans 10 m and rises 5 m; the diagram adds at most half a metre.
+  EXPECT_LE(r.Width(), 11000 + 1);
+  EXPECT_GE(r.Width(), 10000 - 1);
+  EXPECT_LE(std::fabs(r.Height()), 5500 + 1);
+}
+
+}  // namespace

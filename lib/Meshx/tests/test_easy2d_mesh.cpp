@@ -1,0 +1,418 @@
+// The triangle generator and the easy 2D meshing of lines and areas.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+
+#include "drawkit3d/messages.h"
+#include "easy2d_test_util.h"
+#include "meshx/easy2d_convert.h"
+#include "meshx/ele_beam2d.h"
+#include "meshx/plane_elements.h"
+
+namespace {
+
+bool Logged(const char* text) {
+  for (const JsMessage& m : MessageLog())
+    if (std::string(m.text).find(text) != std::string::npos) return true;
+  return false;
+}
+
+void Square(CTriGenerator& g, double w = 1) {
+  g.m_cPoint = {{0, 0}, {w, 0}, {w, w}, {0, w}};
+  g.m_nNumberOfPoints = 4;
+  g.m_cRegion.assign(1, {});
+  g.m_cRegion[0].m_nflag = 2, g.m_cRegion[0].m_cPointIndex = {0, 1, 2, 3};
+  g.m_nRegions = 1;
+}
+
+double MinAngleDeg(CTriPoint a, CTriPoint b, CTriPoint c) {
+  auto ang = [](CTriPoint p, CTriPoint q, CTriPoint r) {
+    const double ux = q.x - p.x, uy = q.y - p.y, vx = r.x - p.x, vy = r.y - p.y;
+    return std::acos((ux * vx + uy * vy) / std::hypot(ux, uy) / std::hypot(vx, vy)) * 180 / M_PI;
+  };
+  return std::min({ang(a, b, c), ang(b, c, a), ang(c, a, b)});
+}
+
+TEST(Easy2DTriGen, SwitchTexts) {
+  struct Case {
+    double area, angle;
+    const char* text;
+  } cases[] = {{0.1, 30, "QpazAXYa0.10000q30.00000"}, {0.5, 27, "QpazAXYa0.50000q27.00000"},
+               {0.5, 20, "QpazAXYa0.50000q20.00000"}};
+  for (const Case& c : cases) {
+    CTriGenerator g;
+    Square(g);
+    g.m_fAreaConstraint = c.area, g.m_fAngleConstraint = c.angle;
+    ASSERT_TRUE(g.Generator());
+    EXPECT_EQ(g.GetArgument(), c.text);
+  }
+}
+
+TEST(Easy2DTriGen, LimitsOfTheInput) {
+  struct Case {
+    void (*set)(CTriGenerator&);
+    const char* message;
+  } cases[] = {
+      {[](CTriGenerator& g) { g.m_fAngleConstraint = 35; }, "m_fAngleConstraint应该在(0.01f~30.0f)范围内!"},
+      {[](CTriGenerator& g) { g.m_fAreaConstraint = 0; }, "m_fAreaConstraint应该在(0.0001f~10000.0f)范围内!"},
+      {[](CTriGenerator& g) { g.m_fAreaConstraint = 10001; }, "m_fAreaConstraint应该在(0.0001f~10000.0f)范围内!"},
+      {[](CTriGenerator& g) { g.m_nNumberOfPoints = 2; }, "m_nNumberOfPoints应该在(3~100000)范围内!"},
+      {[](CTriGenerator& g) { g.m_nRegions = 0; }, "m_nRegions应该在(1~10000)范围内!"},
+      {[](CTriGenerator& g) { g.m_cPoint[2] = g.m_cPoint[1]; }, "输入点重复，请检查!"},
+      {[](CTriGenerator& g) { g.m_cRegion[0].m_nflag = 1; }, "多边形轮廓m_nflag只能为2!"},
+      {[](CTriGenerator& g) { g.m_cRegion[0].m_cPointIndex[3] = 9; }, "多边形轮廓节点编号越界!"},
+      {[](CTriGenerator& g) { g.m_nNumberOfInnerSegments = 10001; }, "m_nNumberOfInnerSegments应该在(0~10000)范围内!"},
+      {[](CTriGenerator& g) { g.m_nSteiner = 1, g.m_nNumberOfSteiners = -1; }, "m_nNumberOfSteiners应该在(0~100000)范围内!"},
+      {[](CTriGenerator& g) { g.m_cPoint = {{0, 0}, {1, 0}, {2, 0}, {3, 0}}; }, "多边形面积为0!"},
+      {[](CTriGenerator& g) { g.m_cPoint = {{0, 0}, {3, 0}, {0, 1}, {1, 3}}; }, "多边形线段2 ~ 3与线段4 ~ 1相交!"},
+  };
+  for (const Case& c : cases) {
+    CTriGenerator g;
+    Square(g);
+    c.set(g);
+    ClearMessageLog();
+    EXPECT_EQ(g.Generator(), 0) << c.message;
+    EXPECT_TRUE(Logged(c.message)) << c.message;
+    // Every run ends with the input emptied and the parameters reset.
+    EXPECT_TRUE(g.m_cPoint.empty());
+    EXPECT_DOUBLE_EQ(g.m_fAngleConstraint, 30.0);
+  }
+  CTriGenerator close;
+  Square(close);
+  close.m_cPoint.push_back({0.5, 0.5 + 1e-9});
+  close.m_cPoint.push_back({0.5, 0.5});
+  close.m_nNumberOfPoints = 6;
+  EXPECT_TRUE(close.Generator());
+}
+
+TEST(Easy2DTriGen, HolesRegionsAndQuality) {
+  // Square 0..4 counter-clockwise given clockwise, a hole 1..2 given clockwise,
+  // an attribute region 2.5..3.5 with its own limit.
+  CTriGenerator g;
+  g.m_cPoint = {{0, 0}, {0, 4}, {4, 4}, {4, 0}, {1, 1}, {1, 2}, {2, 2}, {2, 1}, {2.5, 2.5}, {3.5, 2.5}, {3.5, 3.5}, {2.5, 3.5}};
+  g.m_nNumberOfPoints = 12;
+  g.m_cRegion.resize(3);
+  g.m_cRegion[0].m_nflag = 2, g.m_cRegion[0].m_cPointIndex = {0, 1, 2, 3};
+  g.m_cRegion[1].m_nflag = 0, g.m_cRegion[1].m_cPointIndex = {4, 5, 6, 7};
+  g.m_cRegion[2].m_nflag = 1, g.m_cRegion[2].m_cPointIndex = {8, 9, 10, 11}, g.m_cRegion[2].m_fAreaConstraint = 0.01;
+  g.m_nRegions = 3;
+  g.m_fAreaConstraint = 0.2, g.m_fAngleConstraint = 25;
+  g.m_nDivSegment = 0;  // the edges are not pre-divided here
+  ASSERT_TRUE(g.Generator());
+  double area = 0, inRegion = 0;
+  for (int t = 0; t < g.m_nNumberOfTriangles; ++t) {
+    const CTriTri c = g.gettriangle(t);
+    const CTriPoint a = g.getpoint(c.a), b = g.getpoint(c.b), d = g.getpoint(c.c);
+    const double A = ((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) / 2;
+    ASSERT_GT(A, 0);  // counter-clockwise
+    area += A;
+    EXPECT_GE(MinAngleDeg(a, b, d), 25 - 1e-6);
+    const double cx = (a.x + b.x + d.x) / 3, cy = (a.y + b.y + d.y) / 3;
+    const bool in = cx > 2.5 && cx < 3.5 && cy > 2.5 && cy < 3.5;
+    EXPECT_EQ(g.GetTriRegion(t), in ? 1 : 0);
+    EXPECT_LE(A, (in ? 0.01 : 0.2) + 1e-9);
+    if (in) inRegion += A;
+  }
+  EXPECT_NEAR(area, 16 - 1, 1e-9);
+  EXPECT_NEAR(inRegion, 1, 1e-9);
+}
+
+TEST(Easy2DTriGen, HoleCoveringEverythingLeavesNothing) {
+  CTriGenerator g;
+  Square(g);
+  g.m_cRegion.push_back(g.m_cRegion[0]);
+  g.m_cRegion[1].m_nflag = 0;
+  g.m_nRegions = 2;
+  ClearMessageLog();
+  EXPECT_EQ(g.Generator(), 0);
+  EXPECT_TRUE(Logged("没有可剖分的区域!"));
+}
+
+// A region whose seed edge is no edge of the triangulation (a point lies on
+// it) must not be placed at some fixed point.
+TEST(Easy2DTriGen, SeedEdgeThatIsNoEdgeFails) {
+  CTriGenerator g;
+  g.m_cPoint = {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {1, 1}, {3, 1}, {3, 3}, {2, 1}};
+  g.m_nNumberOfPoints = 8;
+  g.m_cRegion.resize(2);
+  g.m_cRegion[0].m_nflag = 2, g.m_cRegion[0].m_cPointIndex = {0, 1, 2, 3};
+  g.m_cRegion[1].m_nflag = 0, g.m_cRegion[1].m_cPointIndex = {4, 5, 6};
+  g.m_nRegions = 2;
+  ClearMessageLog();
+  EXPECT_EQ(g.Generator(), 0);
+  EXPECT_TRUE(Logged("无法确定区域"));
+}
+
+TEST(Easy2DTriGen, RectangleGridCounts) {
+  struct Case {
+    double h;
+    int points, triangles;
+  } cases[] = {{1, 77, 120}, {3, 9, 8}, {2.4, 15, 16}, {0, 9, 8}};
+  for (const Case& c : cases) {
+    CTriGeneratorRect g;
+    g.m_cPoint = {{0, 0}, {10, 0}, {10, 6}, {0, 6}};
+    g.m_nNumberOfPoints = 4;
+    g.m_cRegion.assign(1, {});
+    g.m_cRegion[0].m_nflag = 2, g.m_cRegion[0].m_cPointIndex = {0, 1, 2, 3};
+    g.m_nRegions = 1;
+    g.m_fDivLen = c.h;
+    ASSERT_TRUE(g.GeneratorEx(1));
+    EXPECT_EQ(g.m_nNumberOfPoints, c.points) << c.h;
+    EXPECT_EQ(g.m_nNumberOfTriangles, c.triangles) << c.h;
+    double area = 0;
+    for (int t = 0; t < g.m_nNumberOfTriangles; ++t) {
+      const CTriTri k = g.gettriangle(t);
+      const CTriPoint a = g.getpoint(k.a), b = g.getpoint(k.b), d = g.getpoint(k.c);
+      area += ((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) / 2;
+    }
+    EXPECT_NEAR(area, 60, 1e-9);
+  }
+}
+
+// ---- meshing of lines ------------------------------------------------------------------
+std::vector<double> Stations(CFemEasyH2D& fem, CJsLine* line) {
+  std::vector<CFemNode*> nodes;
+  fem.AddLineSFemNode(line, nodes);
+  std::vector<double> t;
+  const double x0 = line->m_pNode[0]->m_fx;
+  for (CFemNode* n : nodes) t.push_back(n->m_dX - x0);
+  return t;
+}
+
+TEST(Easy2DMeshLines, DivisionOfStraightLinesAndArcs) {
+  CFemDataEasy2D d;
+  E2Node(d, 1, 0, 0), E2Node(d, 2, 10, 0), E2Node(d, 3, 0, 5), E2Node(d, 4, 0, -5);
+  CJsLine* line = E2Line(d, 1, 1, 2, 3);
+  CJsLine* arc = E2Line(d, 2, 4, 3, 0);
+  arc->m_bArc = 1;
+  ASSERT_TRUE(d.SetPtrByID());
+  CFemEasyH2D fem;
+  fem.m_pEasyData = &d;
+  const std::vector<double> t = Stations(fem, line);
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_NEAR(t[1], 10.0 / 3, 1e-9);
+  EXPECT_NEAR(t[2], 20.0 / 3, 1e-9);
+  line->m_fDivLen = 0;
+  EXPECT_EQ(Stations(fem, line).size(), 2u);
+  line->m_fDivLen = 3;
+  line->m_cFixedDivPoint = {0.33334, 1.5};
+  ClearMessageLog();
+  CFemEasyH2D fresh;
+  const std::vector<double> f = Stations(fresh, line);
+  ASSERT_EQ(f.size(), 5u);
+  EXPECT_NEAR(f[1], 3.3334, 1e-9);
+  EXPECT_NEAR(f[4], 15, 1e-9);
+  EXPECT_TRUE(Logged("注意：线[id=1]指定剖分点[1]不在线上(小于0或大于1)"));
+  std::vector<CFemNode*> an;
+  fem.AddLineSFemNode(arc, an);
+  EXPECT_EQ(an.size(), 3u);
+  CFemEasyV2D vfem;
+  vfem.m_pEasyData = &d;
+  std::vector<CFemNode*> vn;
+  vfem.AddLineSFemNode(arc, vn);
+  EXPECT_EQ(vn.size(), 3u);
+}
+
+TEST(Easy2DMeshLines, FrameSelfWeightPointsDownWhicheverWayTheMemberRuns) {
+  for (int reversed = 0; reversed < 2; ++reversed) {
+    CFemDataEasy2D d;
+    E2Node(d, 1, 0, 0), E2Node(d, 2, 6, 4.5);
+    E2Line(d, 1, reversed ? 2 : 1, reversed ? 1 : 2, 2.5);
+    CJsLineGouJian* m = E2Beam(d, 1, 1);
+    m->m_fGama = 25, m->m_fA = 0.2;
+    d.m_cNode[0]->m_eYS[0] = d.m_cNode[0]->m_eYS[1] = 2;
+    CFemEasyV2D fem;
+    fem.m_pEasyData = &d;
+    ASSERT_GT(fem.FillFemData(), 0);
+    ASSERT_EQ(m->m_cFemEle.size(), 3u);
+    for (CFemElement* e : m->m_cFemEle) {
+      ASSERT_EQ(e->m_aLoad.size(), 1u);
+      auto* q = static_cast<CBeamV2D_FenBuLoad*>(e->m_aLoad[0]);
+      const CFemNode *a = e->m_aNode[0], *b = e->m_aNode[1];
+      const double th = std::atan2(b->m_dY - a->m_dY, b->m_dX - a->m_dX);
+      // Global components of the local intensities.
+      const double gx = q->m_fN1 * std::cos(th) - q->m_fQ1 * std::sin(th);
+      const double gy = q->m_fN1 * std::sin(th) + q->m_fQ1 * std::cos(th);
+      EXPECT_NEAR(gx, 0, 1e-9);
+      EXPECT_NEAR(gy, -5, 1e-9);
+      EXPECT_NEAR(q->m_fLen, 2.5, 1e-9);
+    }
+  }
+}
+
+TEST(Easy2DMeshLines, HingesAndVirtualMembers) {
+  CFemDataEasy2D d;
+  E2Node(d, 1, 0, 0), E2Node(d, 2, 9, 0);
+  E2Line(d, 1, 1, 2, 3);
+  CJsLineGouJian* m = E2Beam(d, 1, 1);
+  m->m_bJiao[0] = 1;
+  CJsLineGouJian* v = E2Beam(d, 2, 1);
+  v->m_bVirtual = 1;
+  E2LineLoad(v, 1, 2, 10);
+  d.m_cNode[0]->m_eYS[0] = 2;
+  CFemEasyH2D fem;
+  fem.m_pEasyData = &d;
+  ASSERT_GT(fem.FillFemData(), 0);
+  ASSERT_EQ(m->m_cFemEle.size(), 3u);
+  EXPECT_EQ(static_cast<CEleBeamH2D*>(m->m_cFemEle[0])->m_bJiao[0], 1);
+  EXPECT_EQ(static_cast<CEleBeamH2D*>(m->m_cFemEle[1])->m_bJiao[0], 0);
+  EXPECT_EQ(static_cast<CEleBeamH2D*>(m->m_cFemEle[2])->m_bJiao[1], 0);
+  EXPECT_TRUE(v->m_cFemEle.empty());
+  // A virtual member carries its loads only as the host of an area load.
+  for (CFemElement* e : m->m_cFemEle) EXPECT_TRUE(e->m_aLoad.empty());
+  // Nodes run by x.
+  for (size_t k = 0; k + 1 < fem.m_aNode.size(); ++k) EXPECT_LT(fem.m_aNode[k]->m_dX, fem.m_aNode[k + 1]->m_dX);
+}
+
+// ---- meshing of areas ------------------------------------------------------------------
+TEST(Easy2DMeshAreas, LoneRectangleTakesTheGridOnlyWhenItMeetsItsEdgeBeams) {
+  struct Case {
+    double h;
+    bool grid;
+  } cases[] = {{1, true}, {3, false}};
+  for (const Case& c : cases) {
+    CFemDataEasy2D d;
+    E2Rect(d, 0, 0, 0, 10, 6, c.h, 1);
+    auto* m = new CJsMianGouJian;
+    m->m_nID = 1, m->m_nDomainID = 1, m->m_fE = 3e7, m->m_fMju = 0.2, m->m_fThick = 0.2;
+    d.m_cMianGJ.push_back(m);
+    for (int k = 1; k <= 4; ++k) E2Beam(d, 10 + k, k);
+    for (int k = 0; k < 4; ++k) d.m_cNode[k]->m_eYS[0] = 2;
+    CFemEasyH2D fem;
+    fem.m_pEasyData = &d;
+    ASSERT_GT(fem.FillFemData(), 0);
+    if (c.grid) {
+      EXPECT_EQ(fem.m_aNode.size(), 77u);
+      EXPECT_EQ(m->m_cFemEle.size(), 120u);
+    }
+    // Every beam node is a plate node: the slab and its edge beams are connected.
+    for (CJsLineGouJian* b : d.m_cLineGJ)
+      for (CFemElement* e : b->m_cFemEle)
+        for (CFemNode* n : e->m_aNode) {
+          const bool plate = std::any_of(n->m_aElement.begin(), n->m_aElement.end(),
+                                         [](CFemElement* x) { return x->m_nType == FEM_PLATE_TRI3; });
+          EXPECT_TRUE(plate) << c.h << " at " << n->m_dX << "," << n->m_dY;
+        }
+    double area = 0;
+    for (CFemElement* e : m->m_cFemEle) {
+      const CFemNode *a = e->m_aNode[0], *b = e->m_aNode[1], *q = e->m_aNode[2];
+      area += ((b->m_dX - a->m_dX) * (q->m_dY - a->m_dY) - (q->m_dX - a->m_dX) * (b->m_dY - a->m_dY)) / 2;
+    }
+    EXPECT_NEAR(area, 60, 1e-9);
+  }
+}
+
+// A plane region with a hole, fixed along its base, under its own weight.
+struct PlaneWithHole {
+  CFemDataEasy2D d;
+  CJsMianGouJian* m = nullptr;
+  PlaneWithHole(double div) {
+    E2Rect(d, 0, 0, 0, 8, 5, div, 1);
+    E2Rect(d, 10, 3, 2, 2, 1.5, div, 2);
+    m = new CJsMianGouJian;
+    m->m_nID = 1, m->m_nDomainID = 1, m->m_cHoleID = {2};
+    m->m_fE = 2e7, m->m_fMju = 0.3, m->m_fThick = 1, m->m_fGama = 20;
+    d.m_cMianGJ.push_back(m);
+    d.m_cLine[0]->m_eYS[0] = d.m_cLine[0]->m_eYS[1] = 2;
+  }
+};
+
+TEST(Easy2DMeshAreas, PlaneDomainWithAHoleUnderSelfWeight) {
+  PlaneWithHole p(0.5);
+  CFemEasyV2D fem;
+  fem.m_pEasyData = &p.d;
+  ASSERT_GT(fem.FillFemData(), 0);
+  ASSERT_FALSE(p.m->m_cFemEle.empty());
+  const double limit = 0.5 * 0.5 / 2;
+  double area = 0;
+  std::set<std::pair<int, int>> edges;
+  for (CFemElement* e : p.m->m_cFemEle) {
+    ASSERT_EQ(e->m_nType, FEM_PLAN_TRI3);
+    const CFemNode* n[3] = {e->m_aNode[0], e->m_aNode[1], e->m_aNode[2]};
+    const double A = ((n[1]->m_dX - n[0]->m_dX) * (n[2]->m_dY - n[0]->m_dY) -
+                      (n[2]->m_dX - n[0]->m_dX) * (n[1]->m_dY - n[0]->m_dY)) / 2;
+    EXPECT_GT(A, 0);
+    EXPECT_LE(A, limit + 1e-9);
+    EXPECT_GE(MinAngleDeg({n[0]->m_dX, n[0]->m_dY}, {n[1]->m_dX, n[1]->m_dY}, {n[2]->m_dX, n[2]->m_dY}), 20 - 1e-6);
+    area += A;
+    for (int k = 0; k < 3; ++k) {
+      const int a = n[k]->m_nNumber, b = n[(k + 1) % 3]->m_nNumber;
+      edges.insert({std::min(a, b), std::max(a, b)});
+    }
+  }
+  EXPECT_NEAR(area, 40 - 3, 1e-9);
+  // Every division piece of every boundary line is an edge of the mesh.
+  for (CJsLine* line : p.d.m_cLine) {
+    std::vector<CFemNode*> nodes;
+    fem.AddLineSFemNode(line, nodes);
+    for (size_t k = 0; k + 1 < nodes.size(); ++k) {
+      const int a = nodes[k]->m_nNumber, b = nodes[k + 1]->m_nNumber;
+      EXPECT_TRUE(edges.count({std::min(a, b), std::max(a, b)})) << "line " << line->m_nID;
+    }
+  }
+  ASSERT_TRUE(fem.Calculate());
+  double c[100] = {1.0};
+  fem.Out_Disp(c);
+  double ry = 0, rx = 0;
+  for (const CFemNode* n : fem.m_aNode)
+    if (std::fabs(n->m_dY) < 1e-9) {
+      double r[6];
+      fem.GetNodeZhiFanLi(n->m_nNumber, r);
+      rx += r[0], ry += r[1];
+    }
+  EXPECT_NEAR(ry, 20 * 37, 1e-6 * 740);
+  EXPECT_NEAR(rx, 0, 1e-6);
+}
+
+TEST(Easy2DMeshAreas, BadAreaLimitEndsTheMeshing) {
+  PlaneWithHole p(0.0);
+  CFemEasyV2D fem;
+  fem.m_pEasyData = &p.d;
+  ClearMessageLog();
+  EXPECT_LE(fem.FillFemData(), 0);
+  EXPECT_TRUE(Logged("m_fAreaConstraint应该在(0.0001f~10000.0f)范围内!"));
+  EXPECT_TRUE(Logged("剖分出错, 错误号 -9"));
+}
+
+TEST(Easy2DMeshAreas, NodesMergeWithinAMillimetreAndRunsRepeat) {
+  struct Case {
+    double dx;
+    size_t nodes;
+  } cases[] = {{0.0005, 2}, {0.0015, 3}};
+  for (const Case& c : cases) {
+    CFemDataEasy2D d;
+    E2Node(d, 1, 0, 0), E2Node(d, 2, 4, 0), E2Node(d, 3, 4 + c.dx, 0.0002);
+    E2Line(d, 1, 1, 2);
+    E2Beam(d, 1, 1);
+    CFemEasyV2D fem;
+    fem.m_pEasyData = &d;
+    ASSERT_EQ(fem.FillFemData(), 1);
+    EXPECT_EQ(fem.m_aNode.size(), c.nodes) << c.dx;
+  }
+  // The element numbering is drawn at random; nodes and triangles are not.
+  auto mesh = [](std::vector<std::array<int, 3>>& tris, std::vector<std::pair<double, double>>& nodes) {
+    PlaneWithHole p(0.5);
+    CFemEasyV2D fem;
+    fem.m_pEasyData = &p.d;
+    ASSERT_EQ(fem.FillFemData(), 1);
+    for (const CFemNode* n : fem.m_aNode) nodes.push_back({n->m_dX, n->m_dY});
+    for (const CFemElement* e : fem.m_aElement) tris.push_back({e->m_aNodeNumber[0], e->m_aNodeNumber[1], e->m_aNodeNumber[2]});
+    std::sort(tris.begin(), tris.end());
+    for (size_t k = 0; k + 1 < nodes.size(); ++k) {
+      const bool ordered = nodes[k].first < nodes[k + 1].first - 0.0001 ||
+                           (std::fabs(nodes[k].first - nodes[k + 1].first) < 0.0001 && nodes[k].second < nodes[k + 1].second);
+      EXPECT_TRUE(ordered) << k;
+    }
+  };
+  std::vector<std::array<int, 3>> t1, t2;
+  std::vector<std::pair<double, double>> n1, n2;
+  mesh(t1, n1);
+  mesh(t2, n2);
+  EXPECT_EQ(n1, n2);
+  EXPECT_EQ(t1, t2);
+}
+
+}  // namespace
