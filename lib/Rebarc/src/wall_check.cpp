@@ -150,7 +150,8 @@ bool SearchCrackBars(cross_lf& rec, float limit, int cap, const std::function<fl
 }
 
 template <class T>
-cross_lf CrackRecord(const T& o, bool national, float ftk, float Es, float fyk, float As) {
+cross_lf CrackRecord(const T& o, int code, float ftk, float Es, float fyk, float As) {
+  const bool national = code != 85 && code != 2004;
   cross_lf rec;
   rec.type = kIsI<T> ? 2 : 1;
   rec.h = o.m_fH * 1000;
@@ -167,7 +168,9 @@ cross_lf CrackRecord(const T& o, bool national, float ftk, float Es, float fyk, 
   rec.d = o.m_fD;
   rec.Es = Es;
   rec.fyk = fyk;
-  rec.nu = GetGangJinVi_GongLu(G_guifan, o.m_nGangJin);
+  // The highway routines take their own code's bond coefficient whatever
+  // building-code edition the process is set to.
+  rec.nu = GetGangJinVi_GongLu(code, o.m_nGangJin);
   rec.As = As;
   rec.l0 = 1000.0f;
   rec.a_s = rec.a_s_c = o.m_fAs;
@@ -206,7 +209,7 @@ int LieFengNational(T& o) {
   } else {
     tell_error1(0, kIsI<T> ? "钢筋标号 = %d，错误!" : "钢筋标号 = %d。错误!", o.m_nGangJin);
   }
-  cross_lf rec = CrackRecord(o, true, ftk, Es, fyk, o.m_fAsXie);
+  cross_lf rec = CrackRecord(o, G_guifan, ftk, Es, fyk, o.m_fAsXie);
   CJsLieFen lf;
   const float M = o.m_fM * 1e6f;
   const float w = lf.CalLieFeng(0, M, 3, &rec);
@@ -303,7 +306,7 @@ int JianHighway2004(T& o) {
 
 template <class T>
 int LieFengHighway2004(T& o) {
-  cross_lf rec = CrackRecord(o, false, 0, o.m_fEs, o.m_fFyk, o.m_fAsWan);
+  cross_lf rec = CrackRecord(o, 2004, 0, o.m_fEs, o.m_fFyk, o.m_fAsWan);
   CJsLieFen_GongLu2004 lf;
   const float M = o.m_fM * 1e6f;
   const float w = lf.Cal(0, M, 3, &rec);
@@ -356,7 +359,7 @@ int JianHighway1985(T& o) {
 
 template <class T>
 int LieFengHighway1985(T& o) {
-  cross_lf rec = CrackRecord(o, false, 0, o.m_fEs, o.m_fFyk, o.m_fAsWan);
+  cross_lf rec = CrackRecord(o, 85, 0, o.m_fEs, o.m_fFyk, o.m_fAsWan);
   CJsLieFen_GongLu lf;
   const float M = o.m_fM * 1e6f;
   const float w = lf.Cal(0, M, 3, &rec);
