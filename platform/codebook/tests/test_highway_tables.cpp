@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(HighwayTables, CompiledInRowsAndLimits) {
+TEST(HighwayCodeTables, CompiledInRowsAndLimits) {
   codebook::LoadHighwayTables("");
   Con_Prop c;
   ASSERT_EQ(codebook::GetHighwayConcrete(2004, 50, &c), 1);
@@ -30,7 +30,7 @@ TEST(HighwayTables, CompiledInRowsAndLimits) {
   EXPECT_FLOAT_EQ(codebook::HighwayLimit(2004, "no such row", -1), -1);
 }
 
-TEST(HighwayTables, FolderCopiesReplaceAndDamagedOnesAreNamed) {
+TEST(HighwayCodeTables, FolderCopiesReplaceAndDamagedOnesAreNamed) {
   suite_test::TempDir dir("highway_tables");
   suite_test::WriteFile(dir.File("HIGHWAY_LIMITS_2004.CSV"), "# corrected\nname,value\nxib.2.1,0.55\n");
   suite_test::WriteFile(dir.File("highway_rebar_85.csv"), "code,name,fy,fyc,fyk,Es,diameters\n1,I,abc,240,240,210000,8\n");
