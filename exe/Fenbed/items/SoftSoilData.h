@@ -174,6 +174,8 @@ class CSoftSoilData : public CJsBaseData {
   virtual int ClipStageHeights();
   // Validates the item before a calculation; 0 after a message.
   virtual int CheckInput();
+  // Depth (m) of the shallowest profile bottom among the boreholes; 0 without layers.
+  float ProfileDepth();
   // Section geometry (heights m above ground, abscissas m).
   virtual float OutlineHeightAt(float x, int side);
   virtual int OutlineCrossingsAt(float y, float& xl, float& xr, int side, CBase_SGT* canvas = nullptr,
