@@ -101,7 +101,14 @@ void CBbDoc::FillItemCombo(int selectLast) {
   if (!content) return;
   int sel = content->GetCurSel();
   content->ResetContent();
-  for (int i = 0; i < m_query.count; ++i) content->AddString(m_query.title[i]);
+  // A drawing the calculation makes only on request (or that is gone) is not
+  // offered: choosing it would show an empty pane.
+  m_contentEntries.clear();
+  for (int i = 0; i < m_query.count; ++i) {
+    if (!m_query.dxf[i].IsEmpty() && !paths::FileExists(paths::FindNoCase(G_strWorkPath, m_query.dxf[i]))) continue;
+    content->AddString(m_query.title[i]);
+    m_contentEntries.push_back(i);
+  }
   if (content->GetCount() > 0) {
     if (sel < 0) sel = 0;
     content->SetCurSel(std::min(sel, content->GetCount() - 1));
@@ -142,6 +149,10 @@ void CBbDoc::OnAddItem() {
     // be written): take the number back rather than list an item without a file.
     int pos = g_project.Count(m_nItemType) - 1;
     if (pos >= 0 && g_project.Number(m_nItemType, pos) == number) g_project.RemoveItem(m_nItemType, pos);
+  } else if (CMainFrame* frame = GetMainFrame()) {
+    // The item file is written; the project that names it follows at once, so
+    // a program stopped now neither loses the item nor leaves its file unnamed.
+    frame->SaveProjectIfOpen();
   }
   FillItemCombo(TRUE);
   SetTypeTitle();
@@ -184,19 +195,18 @@ void CBbDoc::OnSelChangeContent() {
 }
 
 void CBbDoc::ShowQueryEntry() {
-  if (m_query.count <= 0) return;
-  int pos = m_nContentPos;
-  if (pos > m_query.count - 1) pos = m_query.count - 1;
-  if (pos > 29) pos = 29;
-  if (pos < 0) pos = 0;
-  if (CComboBox* c = ContentCombo()) c->SetCurSel(pos);
-  if (CCxView* d = CurrentDrawView() ? CurrentDrawView() : DrawView()) {
+  if (m_query.count <= 0 || m_contentEntries.empty()) return;
+  int row = std::clamp(m_nContentPos, 0, static_cast<int>(m_contentEntries.size()) - 1);
+  if (CComboBox* c = ContentCombo()) c->SetCurSel(row);
+  const int pos = std::min(m_contentEntries[static_cast<size_t>(row)], 29);
+  // The document's own panes: at opening every item window shows its own entry.
+  if (CCxView* d = DrawView() ? DrawView() : CurrentDrawView()) {
     if (m_query.dxf[pos].IsEmpty())
       d->ClearDrawing();
     else
       d->ShowDxfFile(paths::FindNoCase(G_strWorkPath, m_query.dxf[pos]));
   }
-  if (CBbView* r = CurrentReportView() ? CurrentReportView() : ReportView()) {
+  if (CBbView* r = ReportView() ? ReportView() : CurrentReportView()) {
     if (!m_query.rtf[pos].IsEmpty()) r->OpenReportFile(paths::FindNoCase(G_strWorkPath, m_query.rtf[pos]));
   }
   SetTypeTitle();
@@ -210,7 +220,8 @@ int CBbDoc::QueryItemDrawing(CBase_SGT* canvas, float x, float y, float value) {
   int number = g_project.Number(m_nItemType, pos);
   if (!number) return 0;
   CComboBox* content = ContentCombo();
-  int stage = content ? std::max(0, content->GetCurSel()) : 0;
+  const int row = content ? content->GetCurSel() : 0;
+  const int stage = row >= 0 && row < static_cast<int>(m_contentEntries.size()) ? m_contentEntries[static_cast<size_t>(row)] : 0;
   CString name;
   name.Format("%s_%d.DAT", (const char*)m.ItemBaseName(number), stage);
   return m.drawItemQuery(*canvas, m_nItemType, paths::FindNoCase(G_strWorkPath, name), x, y, value);

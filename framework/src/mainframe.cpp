@@ -157,6 +157,8 @@ void CMainFrame::OnSelectCalcItems() {
     doc->m_nItemType = i;
     doc->SetTypeTitle();
     doc->FillItemCombo(FALSE);
+    // An item opens showing its book and its first drawing.
+    doc->ShowQueryEntry();
   }
   SendMessage(WM_COMMAND, ID_WINDOW_CASCADE);
 }
@@ -174,7 +176,8 @@ void CMainFrame::OnShowCalcInfo() { tell_error(0, " "); }
 
 void CMainFrame::OnToggleTableTips() { G_Disp_TableTip = !G_Disp_TableTip; }
 
-void CMainFrame::OnHelp() { ShellExecute(this, "open", paths::FindNoCase(G_strExePath, Module().helpFile)); }
+// A help file that is not installed is said to be missing rather than nothing happening.
+void CMainFrame::OnHelp() { OpenHelpFile(paths::FindNoCase(G_strExePath, Module().helpFile)); }
 
 void CMainFrame::ShowMainToolBar() { ShowControlBar(&m_wndToolBar, TRUE, FALSE); }
 
@@ -196,6 +199,8 @@ int CMainFrame::DispatchItem(int type) {
   ops.BeforeDispatch();
   // One spelling on disk: an existing file whatever its letter case, else ".DAT".
   CString path = paths::FindNoCase(G_strWorkPath, m_strItemBase + ".DAT");
+  // The title names a new item; an item read from its file keeps the name it has.
+  data.m_strName = m_strItemTitle;
   if (!m_bNewItem) {
     if (paths::FileExists(path)) {
       // The reader has said what is wrong; saving now would overwrite the file it refused.
@@ -204,9 +209,9 @@ int CMainFrame::DispatchItem(int type) {
     } else {
       // An item whose file went missing starts from the type's defaults, not from the previous item.
       ops.ResetToDefault();
+      data.m_strName = m_strItemTitle;
     }
   }
-  data.m_strName = m_strItemTitle;
   ops.SetResultFiles(m_strItemBase);
   row->ops->designDialog(data, this);
   ops.SetResultFiles(m_strItemBase);

@@ -1,5 +1,7 @@
 #include "framework/moduleapp.h"
 
+#include "drawkit3d/gui/msgwnd.h"
+
 #include "codebook/material.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/shx.h"
@@ -76,8 +78,12 @@ BOOL CModuleApp::InitInstance() {
   G_HightText = 1.0f;
   AfxEnableControlContainer();
 
-  // One instance per module: a running main frame holds the lock of its class.
-  if (AfxIsInstanceRunning(m.mainWndClass)) return FALSE;
+  // One instance per module: a running main frame holds the lock of its class,
+  // and a second start brings that window to the front instead of opening another.
+  if (AfxIsInstanceRunning(m.mainWndClass)) {
+    AfxActivateRunningInstance(m.mainWndClass);
+    return FALSE;
+  }
 
   Enable3dControls();
   LoadStdProfileSettings(4);
@@ -110,6 +116,9 @@ BOOL CModuleApp::InitInstance() {
                           {"Shift+F6", ID_PREV_PANE}});
   if (!frame->LoadFrame(m.frameResource)) return FALSE;
   m_pMainWnd = frame;
+  // The calculation-message window exists from the start (hidden), so the
+  // messages of every calculation are kept and "显示计算信息窗口" can show them.
+  GetJsMessageWnd(true);
   frame->ShowWindow(m_nCmdShow);
   frame->MoveWindow(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
   frame->UpdateWindow();

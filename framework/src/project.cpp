@@ -9,6 +9,8 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/textfile.h"
 #include "framework/module.h"
+#include "framework/resultstaging.h"
+#include "mfc/file.h"
 #include "mfc/encoding.h"
 #include "mfc/paths.h"
 
@@ -111,6 +113,8 @@ int CProjectData::Parse(const std::string& bytes) {
 
 int CProjectData::Load() {
   const CModuleSettings& m = Module();
+  // What an interrupted calculation or save left in the folder goes first.
+  RemoveStaleCalculationFiles(G_strWorkPath);
   std::string bytes;
   if (!ReadWorkFile(m.projectFile, bytes)) return 0;
   int r = Parse(bytes);
@@ -126,13 +130,13 @@ int CProjectData::Save() {
   if (!m_bModified) return 1;
   const CModuleSettings& m = Module();
   CopyFile_InWorkPath(m.projectFile, m.backupFile);
-  FILE* fp = open_file_no_comment(m.projectFile, "wb");
+  // Written whole under a temporary name and renamed: a save that is cut off
+  // leaves the previous project file, never a half-written one.
+  CSaveFile file;
+  FILE* fp = file.Open(paths::FindNoCase(paths::AsFolder(G_strWorkPath), m.projectFile), "wb");
   if (!fp) return 0;
   std::string bytes = Serialize();
-  bool ok = fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
-  ok = (fclose(fp) == 0) && ok;
-  --JS_OpenFileNum;
-  if (!ok) return 0;
+  if (fwrite(bytes.data(), 1, bytes.size(), fp) != bytes.size() || !file.Commit()) return 0;
   m_bModified = 0;
   return 1;
 }

@@ -46,12 +46,6 @@ bool HasIndex(const CString& folder) {
   return paths::FileExists(paths::FindNoCase(folder, Module().templateIndex));
 }
 
-// True when a file can be made in the folder (made here when missing, one level as the platform does).
-bool Writable(const CString& folder) {
-  if (!paths::FolderExists(folder)) mkdir(folder, 0755);
-  return paths::FolderExists(folder) && access(folder, W_OK) == 0;
-}
-
 CString TemplateFileName(int number) {
   CString name;
   name.Format(Module().templateFile, number);
@@ -71,11 +65,12 @@ CString CTemplateLibrary::ReadFolder() {
 }
 
 CString CTemplateLibrary::WriteFolder() {
+  // The user's templates live in the user's data folder, never beside the
+  // program (an installed program cannot write there).
   CString user = UserTemplates();
   if (HasIndex(user)) return user;
   CString prog = ProgramTemplates();
-  if (Writable(prog)) return prog;
-  // The program folder is read-only: carry what it ships over to the user's folder.
+  // The first write carries what the program ships over, so nothing shipped is lost.
   std::error_code ec;
   std::filesystem::create_directories(user.str(), ec);
   if (paths::FolderExists(prog)) {

@@ -217,7 +217,8 @@ TEST_F(Templates, NumbersIndexFileAndShortReads) {
   ASSERT_EQ(lib.Remove(0, 0), 1);
   EXPECT_EQ(lib.Add(1), 1) << "a freed number is reused";
   ASSERT_EQ(lib.Save(), 1);
-  std::string b = ReadFile(prog.File("Testmod.MB"));
+  EXPECT_FALSE(paths::FileExists(prog.File("Testmod.MB").c_str())) << "nothing is written beside the program";
+  std::string b = ReadFile(user.File("Template/Testmod.MB"));
   ASSERT_EQ(b.size(), 20250u);
   EXPECT_EQ(b.substr(0, 26), std::string("Varnoth Testmod MoBan v1.0"));
   EXPECT_EQ(IntAt(b, 50 + 4), 2);
@@ -226,7 +227,7 @@ TEST_F(Templates, NumbersIndexFileAndShortReads) {
   for (int i = 0; i < 100; ++i) lib.Add(5);
   EXPECT_EQ(lib.Add(5), 0);
 
-  WriteFile(prog.File("Testmod.MB"), b.substr(0, 1000));
+  WriteFile(user.File("Template/Testmod.MB"), b.substr(0, 1000));
   CTemplateLibrary cut;
   cut.Add(9);
   EXPECT_EQ(cut.Load(), 0);
@@ -234,19 +235,26 @@ TEST_F(Templates, NumbersIndexFileAndShortReads) {
   EXPECT_EQ(boxes.size(), 1u);
 }
 
-TEST_F(Templates, ReadOnlyProgramFolderWritesToTheUserFolder) {
-  // The program's template folder sits under a plain file: it cannot be made or written.
-  WriteFile(prog.File("blocked"), "x");
-  CTemplateLibrary::SetFolders((prog.Folder() + "blocked/Template/").c_str(),
-                               (user.Folder() + "Template/").c_str());
+TEST_F(Templates, ShippedTemplatesAreReadAndTheUsersWrittenToTheUserFolder) {
+  // The program ships an index with one template; its folder stays as shipped.
+  {
+    CTemplateLibrary shipped;
+    shipped.Add(0);
+    WriteFile(prog.File("Testmod.MB"), shipped.Serialize());
+    WriteFile(prog.File("Testmod_0001.DAT"), "shipped template");
+  }
+  const std::string shippedIndex = ReadFile(prog.File("Testmod.MB"));
+  EXPECT_EQ(CTemplateLibrary::ReadFolder(), CString(prog.Folder().c_str()));
   CTemplateLibrary lib;
-  lib.Add(0);
+  ASSERT_EQ(lib.Load(), 1);
+  EXPECT_EQ(lib.Add(0), 2);
   ASSERT_EQ(lib.Save(), 1);
-  EXPECT_TRUE(paths::FileExists((user.Folder() + "Template/Testmod.MB").c_str()));
+  EXPECT_EQ(ReadFile(prog.File("Testmod.MB")), shippedIndex);
   EXPECT_EQ(CTemplateLibrary::ReadFolder(), CString((user.Folder() + "Template/").c_str()));
+  EXPECT_EQ(ReadFile(user.File("Template/Testmod_0001.DAT")), "shipped template") << "nothing shipped is lost";
   CTemplateLibrary again;
   EXPECT_EQ(again.Load(), 1);
-  EXPECT_EQ(again.Count(0), 1);
+  EXPECT_EQ(again.Count(0), 2);
 }
 
 }  // namespace

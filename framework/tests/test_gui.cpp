@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/msgwnd.h"
 #include "drawkit3d/messages.h"
 #include "fw_test.h"
 
@@ -194,7 +195,16 @@ TEST_F(AppTest, ItemsAddedDeletedAndNumbered) {
   EXPECT_NE(file.find("\n42\n"), std::string::npos) << "the dialog's edit is saved";
   EXPECT_NE(file.find("##ChaXun,\xBC\xC6\xCB\xE3\xCA\xE9,&ZQ_0002_T.DXF,&ZQ_0002_T.RTF"), std::string::npos);
   EXPECT_EQ(doc->m_query.count, 2);
-  EXPECT_TRUE(g_project.m_bModified);
+  // Each added item's file is written before the project file that names it,
+  // and the project is saved as soon as the item file is there.
+  EXPECT_FALSE(g_project.m_bModified);
+  {
+    CProjectData saved;
+    std::string bytes = ReadFile(work.File(TestSettings().projectFile.GetString()));
+    ASSERT_EQ(saved.Parse(bytes), 1);
+    EXPECT_EQ(saved.Count(0), 3);
+    EXPECT_EQ(saved.Number(0, 2), 3);
+  }
 
   // Delete the second: numbers stay, positions close up, its results go.
   doc->ItemCombo()->UserSelect(1);
@@ -228,7 +238,8 @@ TEST_F(AppTest, TemplatesStoredChosenAndDeleted) {
   ClickBar(doc, ID_ITEM_ADD);  // the dialog leaves the value 42
   ASSERT_EQ(f->AddToTemplateLibrary(0), 1);
   EXPECT_EQ(boxes.back(), "保存模板成功，此例题对应的模板名字为：\n     第一类项目 1");
-  ASSERT_TRUE(paths::FileExists((prog.Folder() + "Template/Testmod_0001.DAT").c_str()));
+  ASSERT_TRUE(paths::FileExists((prog.Folder() + "user/Testmod_0001.DAT").c_str())) << "in the user's folder";
+  EXPECT_FALSE(paths::FileExists((prog.Folder() + "Template/Testmod_0001.DAT").c_str())) << "not beside the program";
   ASSERT_EQ(f->AddToTemplateLibrary(0), 1);  // a second template, number 2
 
   // A new item starts from the first stored template, chosen after deleting the second one.
@@ -256,6 +267,26 @@ TEST_F(AppTest, TemplatesStoredChosenAndDeleted) {
   ASSERT_EQ(lib.Load(), 1);
   EXPECT_EQ(lib.Count(0), 1) << "the deletion made in the dialog is stored";
   EXPECT_EQ(lib.Number(0, 0), 1);
+}
+
+// The help items act: the message window shows the calculation messages, and a
+// help file that is not installed is said to be missing.
+TEST_F(AppTest, HelpItemsShowTheMessagesAndTellAMissingHelpFile) {
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CJsMessageWnd* messages = GetJsMessageWnd(false);
+  ASSERT_NE(messages, nullptr) << "the program keeps a message window from the start";
+  tell_error(1, "第一条计算信息");
+  f->SendMessage(WM_COMMAND, TestSettings().cmdCalcInfo);
+  EXPECT_TRUE(messages->m_hWnd && messages->m_hWnd->isVisible());
+  ASSERT_GT(messages->GetLineCount(), 0);
+  EXPECT_EQ(messages->GetLineText(messages->GetLineCount() - 1), CString("第一条计算信息"));
+
+  boxes.clear();
+  f->SendMessage(WM_COMMAND, ID_HELP_BRIEF);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].Find(TestSettings().helpFile), -1) << boxes[0].GetString();
+  messages->OnClose();
 }
 
 TEST_F(AppTest, DispatchRefusesWhatItCannotDo) {
@@ -395,6 +426,30 @@ TEST_F(AppTest, DrawingViewShowsAFileAndPreviewsQueryMarks) {
   draw->OnMouseMove(0, CPoint(2, 2));
   EXPECT_EQ(draw->m_pOverlay, nullptr) << "moving off the mark removes the preview";
   TestSettings().drawItemQuery = nullptr;
+
+  // The whole drawing stays in view when the pane changes size (a splitter
+  // moved); a view the user zoomed is kept as it is.
+  {
+    auto fits = [&] {
+      CRect client;
+      draw->GetClientRect(&client);
+      const CPoint a = draw->m_Coor.FPtoDP(x1, y1), b = draw->m_Coor.FPtoDP(x2, y2);
+      const int w = std::abs(b.x - a.x), h = std::abs(b.y - a.y);
+      return w <= client.Width() && h <= client.Height() && (w > client.Width() * 0.8 || h > client.Height() * 0.8);
+    };
+    EXPECT_TRUE(fits());
+    CRect r;
+    draw->GetWindowRect(&r);
+    draw->GetParent()->ScreenToClient(&r);
+    draw->MoveWindow(r.left, r.top, r.Width() / 2, r.Height(), TRUE);
+    Pump(20);
+    EXPECT_TRUE(fits()) << "refitted to the narrower pane";
+    draw->ZoomAt(3.0, CPoint(10, 10));
+    const CDtCoor zoomed = draw->m_Coor;
+    draw->MoveWindow(r.left, r.top, r.Width(), r.Height(), TRUE);
+    Pump(20);
+    EXPECT_TRUE(draw->m_Coor == zoomed) << "the user's zoom is kept";
+  }
 
   // A flat drawing goes to the clipboard without trouble.
   draw->ShowDxfFile((std::string(SUITE_TEST_DATA) + "flat.dxf").c_str());

@@ -30,6 +30,10 @@
 // - Picking a region keeps at most 300 nodes.
 #pragma once
 
+#include <memory>
+
+namespace design_dialog { class StretchLayout; }
+
 #include <vector>
 
 #include "dialogs/DesignPages.h"
@@ -114,6 +118,12 @@ class CDamDesignDlg : public CDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL DestroyWindow() override;
+  // Made larger (maximised), the dialog gives the room to its tab controls and their grids.
+  void OnSize(UINT type, int cx, int cy) override;
+  std::shared_ptr<design_dialog::StretchLayout> m_stretch;
+  // The size as laid out (pixels, menu included).
+  static constexpr int kDialogWidth = 1060;
+  static constexpr int kDialogHeight = 742 + kMenuHeight;
   BOOL OnCmdMsg(UINT id, int code, void* extra) override;
 
   void CreatePages();
@@ -206,7 +216,6 @@ class CDamDesignDlg : public CDialog {
   // Pages, tabs, description, target, "计算" and the menu off while the calculation runs.
   void LockInput(bool locked);
   // The book as rich text without a report view.
-  static void ExpandBookWithoutView(const CString& path);
 
   QMenuBar* m_pMenuBar = nullptr;
   std::vector<std::pair<UINT, QAction*>> m_actions;

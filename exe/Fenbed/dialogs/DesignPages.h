@@ -85,6 +85,9 @@ class CSoftSoilPage : public CDialog {
 
   void OnOK() override {}
   void OnCancel() override {}
+  // A page laid over a larger tab control stretches the grids at its right
+  // and bottom edges into the room (the first size seen is the laid-out one).
+  void OnSize(UINT type, int cx, int cy) override;
 
   // The window the page reports to (null: none).
   CWnd* Host() const;
@@ -112,6 +115,14 @@ class CSoftSoilPage : public CDialog {
   LRESULT OnItemDataMsg(WPARAM wp, LPARAM lp) { return OnItemDataChanged(wp, lp); }
   LRESULT OnCurRowMsg(WPARAM wp, LPARAM lp) { return OnCurrentRowChanged(wp, lp); }
   LRESULT OnButtonMsg(WPARAM wp, LPARAM lp) { return OnCellButton(wp, lp); }
+
+ private:
+  struct GridHome {
+    CWnd* grid;
+    QRect rect;
+  };
+  std::vector<GridHome> m_gridHomes;
+  QSize m_laidOut;
 };
 
 // Sets the caption of group box 1147 of the surcharge and slope-line pages of a

@@ -30,6 +30,12 @@
 //   locating points keep their place relative to the embankment.
 #pragma once
 
+#include <memory>
+
+namespace design_dialog { class StretchLayout; }
+
+class CResultStaging;
+
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -96,6 +102,12 @@ class CSubgradeDesignDlg : public CDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL DestroyWindow() override;
+  // Made larger (maximised), the dialog gives the room to its tab controls and their grids.
+  void OnSize(UINT type, int cx, int cy) override;
+  std::shared_ptr<design_dialog::StretchLayout> m_stretch;
+  // The size as laid out (pixels, menu included).
+  static constexpr int kDialogWidth = 1060;
+  static constexpr int kDialogHeight = 742 + kMenuHeight;
 
   // ---- commands and notifications --------------------------------------------
   void OnReadData();
@@ -188,13 +200,14 @@ class CSubgradeDesignDlg : public CDialog {
   void ShowSelectedPage(CTabCtrl& tab, CTabPageList& list);
 
   // The result files of a command in the item's result-list mode: the list
-  // rebuilt, the old files removed, the sketch written as entry 0 and the book
+  // rebuilt, the sketch written as entry 0 and the book
   // opened into `book` (its path in `report`). Null after a message when the
   // book cannot be created.
   FILE* PrepareResults(int mode, CSaveFile& book, CString& report);
-  // Closes the book (reported when it cannot be completed) and shows it in
-  // the report view, expanded and saved back.
-  void ShowBook(CSaveFile& book, const CString& report);
+  // Closes the book (reported when it cannot be completed), expands it, puts
+  // the new results in place of the old ones and shows the book and drawing
+  // `drawing` of the result list.
+  void ShowBook(CResultStaging& results, CSaveFile& book, int drawing);
   // While a calculation runs: every control but 返回 disabled (restored after).
   void SetBusy(bool busy);
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dialogs/DamDialogs.h"
+#include "dialogs/design_dialog_parts.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
@@ -165,13 +166,6 @@ int ReplaceRoadTermsInReport(const char* reportPath) {
   return 1;
 }
 
-void CDamDesignDlg::ExpandBookWithoutView(const CString& path) {
-  QTextDocument doc;
-  if (!LoadReportFile(path, &doc)) return;
-  ExpandReportScripts(&doc, G_strWorkPath);
-  SaveReportRtf(doc, path);
-}
-
 void CDamDesignDlg::OnCalculate() {
   CSimpleDamData* item = Item();
   if (!item || m_bCalculating) return;
@@ -186,7 +180,8 @@ void CDamDesignDlg::OnCalculate() {
   item->m_nConsolPlotMode = 0;
   const CString base = item->m_strBaseName;
   item->SetResultFiles(base);
-  item->Remove_Result_Files();
+  // The previous results stay until this run has come to its end.
+  CResultStaging results(base);
 
   {
     std::unique_ptr<CBase_SGT> canvas(new CBase_SGT);
@@ -199,7 +194,6 @@ void CDamDesignDlg::OnCalculate() {
   }
 
   const CString report = G_strWorkPath + item->GetRtfFileName(0);
-  m_strLastReport = report;
   CSaveFile book;
   FILE* fp = book.Open(report, "wt");
   if (!fp) {
@@ -220,17 +214,8 @@ void CDamDesignDlg::OnCalculate() {
   LockInput(false);
   m_bCalculating = false;
   // What was written stays, also when a check stopped the calculation.
-  if (!book.Commit()) AfxMessageBox(CString("计算书文件写不出 : ") + report, MB_OK | MB_ICONWARNING);
-  ReplaceRoadTermsInReport(report);
-
-  if (CBbView* view = CurrentReportView()) {
-    view->OpenReportFile(report);
-    view->ExpandScriptBlocks();
-    view->SaveReportFile(report);
-  } else {
-    ExpandBookWithoutView(report);
-  }
-  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + item->GetDxfFileName(0));
+  m_strLastReport = design_dialog::PublishResults(results, book, item->GetRtfFileName(0), item->GetDxfFileName(0),
+                                                  [](const CString& path) { ReplaceRoadTermsInReport(path); });
   m_nLastCalcResult = r;
 
   if (m_nCloseAfterCalc >= 0) {

@@ -13,7 +13,6 @@ namespace {
 CRect Below(const CRect& r) {
   return CRect(r.left, r.top + CDamDesignDlg::kMenuHeight, r.right, r.bottom + CDamDesignDlg::kMenuHeight);
 }
-CRect DluBelow(int x, int y, int cx, int cy) { return Below(CDialogLayout::Dlu(x, y, cx, cy)); }
 
 }  // namespace
 
@@ -62,28 +61,34 @@ BOOL CDamDesignDlg::DestroyWindow() {
   return r;
 }
 
+void CDamDesignDlg::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  if (!m_stretch) m_stretch = std::make_shared<design_dialog::StretchLayout>();
+  m_stretch->Apply(*this, m_Tab, m_Tab2, cx, cy, CSize(kDialogWidth, kDialogHeight));
+}
+
 void CDamDesignDlg::BuildLayout(CDialogLayout& l) {
+  // Pixels, as the subgrade dialogs: the pages are laid out for about 640 x 300
+  // pixels and the polygon and treatment pages for the full width below, so
+  // the tab controls are sized to hold them with every column and header.
   l.caption = Caption();
   l.absolute = true;
-  const CRect all = CDialogLayout::Dlu(0, 0, 375, 298);
-  l.size = CSize(all.Width(), all.Height() + kMenuHeight);
-  l.Place(CtlKind::Static, IDC_STATIC, "说明", DluBelow(2, 2, 18, 10));
-  l.Place(CtlKind::Edit, IDC_DESCRIPTION, "", DluBelow(22, 0, 143, 13), ES_AUTOHSCROLL);
-  l.Place(CtlKind::Button, IDC_SKETCH, "Button1", DluBelow(0, 14, 165, 161), WS_DISABLED);
-  l.Place(CtlKind::Tab, IDC_TAB1, "", DluBelow(165, 0, 210, 175));
-  l.Place(CtlKind::Tab, IDC_TAB2, "", DluBelow(0, 177, 375, 106));
-  l.Place(CtlKind::Static, IDC_STATIC, "计算目标", DluBelow(2, 286, 34, 10));
-  l.Place(CtlKind::ComboList, IDC_TARGET, "", DluBelow(38, 284, 120, 13)).items = design_dialog::CalcTargets();
-  l.Place(CtlKind::Button, IDC_CALC, "计算", DluBelow(250, 284, 55, 13));
-  l.Place(CtlKind::Button, IDC_RETURN, "返回", DluBelow(315, 284, 55, 13));
+  l.size = CSize(kDialogWidth, kDialogHeight);
+  auto at = [](int x, int y, int cx, int cy) { return Below(CRect(x, y, x + cx, y + cy)); };
+  l.Place(CtlKind::Static, IDC_STATIC, "说明", at(6, 8, 36, 20));
+  l.Place(CtlKind::Edit, IDC_DESCRIPTION, "", at(44, 4, 360, 24), ES_AUTOHSCROLL);
+  l.Place(CtlKind::Button, IDC_SKETCH, "Button1", at(4, 32, 400, 332), WS_DISABLED);
+  l.Place(CtlKind::Tab, IDC_TAB1, "", at(408, 4, 648, 360));
+  l.Place(CtlKind::Tab, IDC_TAB2, "", at(4, 368, 1052, 336));
+  l.Place(CtlKind::Static, IDC_STATIC, "计算目标", at(6, 714, 60, 20));
+  l.Place(CtlKind::ComboList, IDC_TARGET, "", at(70, 710, 240, 26)).items = design_dialog::CalcTargets();
+  l.Place(CtlKind::Button, IDC_CALC, "计算", at(830, 708, 100, 30));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", at(950, 708, 100, 30));
   // Hidden buttons that carry the menu's command numbers.
-  l.Place(CtlKind::Button, IDC_READ, "读数据", DluBelow(170, 284, 1, 1));
-  l.Place(CtlKind::Button, IDC_SAVE, "存数据", DluBelow(172, 284, 1, 1));
-  l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查简图", DluBelow(174, 284, 1, 1));
-  l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查报表", DluBelow(176, 284, 1, 1));
-  l.Place(CtlKind::Button, IDC_PICTURE, "", DluBelow(178, 284, 1, 1), WS_DISABLED);
-  l.Place(CtlKind::Button, ID_PLOT_INSTANT, "", DluBelow(180, 284, 1, 1), WS_DISABLED);
-  l.Place(CtlKind::Button, ID_PLOT_STAGED, "", DluBelow(182, 284, 1, 1), WS_DISABLED);
+  const UINT hidden[] = {IDC_READ, IDC_SAVE, IDC_VIEW_DRAWING, IDC_VIEW_REPORT, IDC_PICTURE, ID_PLOT_INSTANT, ID_PLOT_STAGED};
+  const char* const texts[] = {"读数据", "存数据", "查简图", "查报表", "", "", ""};
+  for (int i = 0; i < 7; ++i)
+    l.Place(CtlKind::Button, hidden[i], texts[i], at(400 + 2 * i, 714, 1, 1), i >= 4 ? static_cast<DWORD>(WS_DISABLED) : DWORD{0});
 }
 
 void CDamDesignDlg::DoDataExchange(CDataExchange* dx) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QAction>
+#include <algorithm>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -21,8 +22,13 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/dxfwnd.h"
+#include <QTextDocument>
+
+#include "drawkit3d/gui/report_book.h"
 #include "framework/mainframe.h"
+#include "framework/resultstaging.h"
 #include "framework/views.h"
+#include "mfc/file.h"
 #include "items/SoftSoilData.h"
 #include "items/SoilImport.h"
 #include "mfc/encoding.h"
@@ -254,5 +260,82 @@ inline bool DeferClose(bool calculating, int& closeAfter, int result) {
   if (result == IDOK || closeAfter < 0) closeAfter = result;
   return true;
 }
+
+// The end of a run, whether it finished or a check stopped it: the book is
+// closed and its pictures expanded where it was written, the new set replaces
+// the item's previous results, and the book and the drawing are shown. The
+// book's path in the work folder. `amend` changes the closed book before its
+// pictures are put in (the dam wording).
+inline CString PublishResults(CResultStaging& results, CSaveFile& book, const CString& rtfName,
+                              const CString& dxfName, const std::function<void(const CString&)>& amend = {}) {
+  const CString written = G_strWorkPath + rtfName;
+  if (!book.Commit()) AfxMessageBox(CString("计算书文件写不出 : ") + written, MB_OK | MB_ICONWARNING);
+  if (amend) amend(written);
+  {
+    QTextDocument doc;
+    if (LoadReportFile(written, &doc)) {
+      ExpandReportScripts(&doc, G_strWorkPath);
+      if (!SaveReportRtf(doc, written)) AfxMessageBox(CString("计算书文件写不出 : ") + written, MB_OK | MB_ICONWARNING);
+    }
+  }
+  if (!results.Commit()) AfxMessageBox(CString("计算结果文件不能写入 : ") + G_strWorkPath, MB_OK | MB_ICONWARNING);
+  const CString report = G_strWorkPath + rtfName;
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(report);
+  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + dxfName);
+  return report;
+}
+
+// A design dialog made larger (maximised) gives the room to its tab controls:
+// the upper one grows in width, the lower one in width and height, the row
+// below them moves down (its right-hand buttons to the right), and the pages
+// are laid over their tab controls again (each page then stretches its grids).
+// laidOut is the dialog's size as laid out; the controls are where the layout
+// put them the first time this runs.
+class StretchLayout {
+ public:
+  void Apply(CWnd& dlg, CTabCtrl& upper, CTabCtrl& lower, int cx, int cy, CSize laidOut) {
+    if (cx <= 0 || cy <= 0 || !upper.m_hWnd || !lower.m_hWnd) return;
+    if (m_homes.empty()) {
+      m_base = QSize(laidOut.cx, laidOut.cy);
+      for (CWnd* c : dlg.GetChildren())
+        if (c && c->m_hWnd) m_homes.push_back({c, c->m_hWnd->geometry()});
+    }
+    const int dx = std::max(0, cx - m_base.width()), dy = std::max(0, cy - m_base.height());
+    QRect upperHome, lowerHome;
+    for (const Home& h : m_homes) {
+      if (h.wnd == &upper) upperHome = h.rect;
+      if (h.wnd == &lower) lowerHome = h.rect;
+    }
+    for (const Home& h : m_homes) {
+      QRect r = h.rect;
+      if (dynamic_cast<CSoftSoilPage*>(h.wnd)) continue;  // laid over their tabs below
+      if (h.wnd == &upper) {
+        r.setWidth(r.width() + dx);
+      } else if (h.wnd == &lower) {
+        r.setWidth(r.width() + dx);
+        r.setHeight(r.height() + dy);
+      } else if (r.top() >= lowerHome.bottom()) {
+        r.translate(r.left() > m_base.width() / 2 ? dx : 0, dy);
+      } else if (r.left() >= upperHome.left() && r.top() < upperHome.bottom()) {
+        continue;  // beside the upper tabs: stays
+      }
+      if (r != h.wnd->m_hWnd->geometry()) h.wnd->m_hWnd->setGeometry(r);
+    }
+    // Pages are made and placed as their tabs are chosen: each goes over the
+    // tab control it lies over now (below the upper one's bottom: the lower one).
+    const int split = upper.m_hWnd->geometry().bottom();
+    for (CWnd* c : dlg.GetChildren())
+      if (auto* page = dynamic_cast<CSoftSoilPage*>(c); page && page->m_hWnd && !page->m_hWnd->geometry().isEmpty())
+        PlaceOverTab(dlg, page->m_hWnd->geometry().top() > split ? lower : upper, *page);
+  }
+
+ private:
+  struct Home {
+    CWnd* wnd;
+    QRect rect;
+  };
+  std::vector<Home> m_homes;
+  QSize m_base;
+};
 
 }  // namespace design_dialog

@@ -4,6 +4,19 @@
 #include <QWidget>
 #include <cmath>
 
+#include "items/WideningData.h"
+
+namespace {
+
+// EPS fill under the item, or for a widening item under its new embankment.
+bool UsesEps(CSoftSoilData& item) {
+  if (item.m_bEps) return true;
+  auto* widening = dynamic_cast<CWideningData*>(&item);
+  return widening && widening->m_NewEmbankment.m_bEps;
+}
+
+}  // namespace
+
 CString EpsHeightLabel(CSoftSoilData* item, bool* mismatch) {
   const float total = item ? item->EpsStackThickness() : 0.0f;
   CString text;
@@ -69,7 +82,9 @@ BOOL CEpsPage::OnInitDialog() {
 }
 
 void CEpsPage::WriteHeightLabel() {
-  if (m_pItem) m_pItem->BuildEpsStack();  // the list follows the layer values just typed
+  // The list follows the layer values just typed; an item without EPS keeps
+  // its stored stack (showing the page is no edit).
+  if (m_pItem && UsesEps(*m_pItem)) m_pItem->BuildEpsStack();
   const CString text = EpsHeightLabel(m_pItem, &m_bMismatch);
   if (CWnd* label = GetDlgItem(IDC_HEIGHT)) {
     label->SetWindowText(text);

@@ -46,6 +46,30 @@ int CSoftSoilPage::CreateGrid(CTableWnd* grid, UINT id, int raise) {
   return 1;
 }
 
+void CSoftSoilPage::OnSize(UINT, int cx, int cy) {
+  if (cx <= 0 || cy <= 0) return;
+  if (m_gridHomes.empty()) {
+    // The page as laid out ends at its outermost control, grid or not.
+    for (CWnd* c : GetChildren()) {
+      if (!c || !c->m_hWnd) continue;
+      const QRect g = c->m_hWnd->geometry();
+      m_laidOut = m_laidOut.expandedTo(QSize(g.right() + 1, g.bottom() + 1));
+      if (dynamic_cast<CTableWnd*>(c)) m_gridHomes.push_back({c, g});
+    }
+    if (m_gridHomes.empty()) return;
+  }
+  constexpr int kEdge = 40;    // a grid this close to the outermost control shares its edge
+  constexpr int kMargin = 10;  // and the laid-out page ends this far beyond it
+  // Only room beyond the page as laid out is given to the grids.
+  const int dx = std::max(0, cx - (m_laidOut.width() + kMargin)), dy = std::max(0, cy - (m_laidOut.height() + kMargin));
+  for (const GridHome& h : m_gridHomes) {
+    QRect r = h.rect;
+    if (r.right() >= m_laidOut.width() - kEdge) r.setWidth(r.width() + dx);
+    if (r.bottom() >= m_laidOut.height() - kEdge) r.setHeight(r.height() + dy);
+    if (h.grid->m_hWnd && r != h.grid->m_hWnd->geometry()) h.grid->m_hWnd->setGeometry(r);
+  }
+}
+
 void CSoftSoilPage::ShowGrid(CWnd* grid, bool show) {
   if (grid && grid->m_hWnd) grid->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }

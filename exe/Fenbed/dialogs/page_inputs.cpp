@@ -144,18 +144,14 @@ int CGroundLayerPageBase::CurrentLayer() {
 LRESULT CGroundLayerPageBase::OnCurrentRowChanged(WPARAM, LPARAM) {
   CWnd* button = GetDlgItem(IDC_SAMPLES);
   if (!button) return 0;
-  const int r = LayerGrid()->GetCurHang();
+  // The button names the layer of the current row; on a row that is no layer
+  // (none chosen yet, or the grid's extra first row) it names the first layer
+  // and waits for a layer row.
+  const int layer = CurrentLayer();
   CString text;
-  if (m_nRowOffset == 0) {
-    text.Format("第%d层物理参数", r);
-    button->SetWindowText(text);
-  } else if (r == 1) {
-    button->EnableWindow(FALSE);
-  } else {
-    button->EnableWindow(TRUE);
-    text.Format("第%d层物理参数", r - 1);
-    button->SetWindowText(text);
-  }
+  text.Format("第%d层物理参数", layer >= 0 ? layer + 1 : 1);
+  button->SetWindowText(text);
+  button->EnableWindow(layer >= 0);
   return 0;
 }
 
@@ -215,15 +211,16 @@ END_MESSAGE_MAP()
 CSpecialFillPageBase::CSpecialFillPageBase(int variant) : CSoftSoilPage(IDD), m_nVariant(variant) {}
 
 void CSpecialFillPageBase::BuildLayout(CDialogLayout& l) {
-  PageFrame(l, 690, 300);
+  // The layer grid is wide enough for the dams' eight columns (the underwater strengths included).
+  PageFrame(l, 860, 300);
   Placeholder(l, IDC_COUNT, CRect(10, 10, 400, 60));
-  Placeholder(l, IDC_TABLE, CRect(10, 70, 520, 290));
-  l.Place(CtlKind::GroupBox, IDC_GROUP, "特殊路堤材料", CRect(530, 6, 684, 112));
-  l.Place(CtlKind::Check, IDC_FLYASH, "粉煤灰", CRect(540, 26, 680, 46));
-  l.Place(CtlKind::Check, IDC_EPS, "土工泡沫塑料", CRect(540, 52, 680, 72));
-  l.Place(CtlKind::Check, IDC_FOAM, "现浇泡沫轻质土", CRect(540, 78, 680, 98));
-  Placeholder(l, IDC_EPS_COUNT, CRect(530, 120, 684, 190));
-  Placeholder(l, IDC_PIT, CRect(530, 196, 684, 296));
+  Placeholder(l, IDC_TABLE, CRect(10, 70, 690, 290));
+  l.Place(CtlKind::GroupBox, IDC_GROUP, "特殊路堤材料", CRect(700, 6, 854, 112));
+  l.Place(CtlKind::Check, IDC_FLYASH, "粉煤灰", CRect(710, 26, 850, 46));
+  l.Place(CtlKind::Check, IDC_EPS, "土工泡沫塑料", CRect(710, 52, 850, 72));
+  l.Place(CtlKind::Check, IDC_FOAM, "现浇泡沫轻质土", CRect(710, 78, 850, 98));
+  Placeholder(l, IDC_EPS_COUNT, CRect(700, 120, 854, 190));
+  Placeholder(l, IDC_PIT, CRect(700, 196, 854, 296));
   l.Place(CtlKind::Button, IDC_RESET, "重置路堤土层", CRect(410, 10, 520, 36));
 }
 
@@ -428,11 +425,12 @@ END_MESSAGE_MAP()
 CPolygonLayerPage::CPolygonLayerPage() : CSoftSoilPage(IDD) {}
 
 void CPolygonLayerPage::BuildLayout(CDialogLayout& l) {
-  PageFrame(l, 680, 300);
+  // The full width of the lower tab: the region grid with all its columns and the node grid with its kinds.
+  PageFrame(l, 1040, 300);
   Placeholder(l, IDC_COUNTS, CRect(10, 10, 420, 40));
   l.Place(CtlKind::Button, IDC_LEGEND, "图例", CRect(430, 10, 500, 36));
-  Placeholder(l, IDC_REGIONS, CRect(10, 50, 420, 290));
-  Placeholder(l, IDC_NODES, CRect(430, 50, 670, 290));
+  Placeholder(l, IDC_REGIONS, CRect(10, 50, 650, 290));
+  Placeholder(l, IDC_NODES, CRect(660, 50, 1036, 290));
 }
 
 BOOL CPolygonLayerPage::OnInitDialog() {

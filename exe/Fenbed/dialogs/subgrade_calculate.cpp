@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "dialogs/SubgradeDialogs.h"
+#include "dialogs/design_dialog_parts.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
@@ -47,14 +48,6 @@ struct PollScope {
   PollScope& operator=(const PollScope&) = delete;
 };
 
-// The book as rich text with its pictures when no report view exists.
-void ExpandBookWithoutView(const CString& path) {
-  QTextDocument doc;
-  if (!LoadReportFile(path, &doc)) return;
-  ExpandReportScripts(&doc, G_strWorkPath);
-  SaveReportRtf(doc, path);
-}
-
 }  // namespace
 
 FILE* CSubgradeDesignDlg::PrepareResults(int mode, CSaveFile& book, CString& report) {
@@ -62,8 +55,6 @@ FILE* CSubgradeDesignDlg::PrepareResults(int mode, CSaveFile& book, CString& rep
   item->m_nConsolPlotMode = mode;
   const CString base = item->m_strBaseName;
   item->SetResultFiles(base);
-  // No result of an earlier run may survive a run that stops early.
-  item->Remove_Result_Files();
   {
     auto canvas = std::make_unique<CBase_SGT>();
     canvas->New_MemDxf();
@@ -74,22 +65,15 @@ FILE* CSubgradeDesignDlg::PrepareResults(int mode, CSaveFile& book, CString& rep
     if (!canvas->Write_MemDxf_To_File(sketch)) tell_error1(0, "计算简图文件写不出: %s", sketch.GetString());
   }
   report = G_strWorkPath + item->GetRtfFileName(0);
-  m_strLastReport = report;
   FILE* fp = book.Open(report, "wt");
   if (!fp) AfxMessageBox(CString("计算书文件不能建立 : ") + report, MB_OK | MB_ICONWARNING);
   return fp;
 }
 
-void CSubgradeDesignDlg::ShowBook(CSaveFile& book, const CString& report) {
+void CSubgradeDesignDlg::ShowBook(CResultStaging& results, CSaveFile& book, int drawing) {
   // What was written stays, also when a check stopped the calculation.
-  if (!book.Commit()) AfxMessageBox(CString("计算书文件写不出 : ") + report, MB_OK | MB_ICONWARNING);
-  if (CBbView* view = CurrentReportView()) {
-    view->OpenReportFile(report);
-    view->ExpandScriptBlocks();
-    if (!view->SaveReportFile(report)) AfxMessageBox(CString("计算书文件写不出 : ") + report, MB_OK | MB_ICONWARNING);
-  } else {
-    ExpandBookWithoutView(report);
-  }
+  m_strLastReport = design_dialog::PublishResults(results, book, m_pItem->GetRtfFileName(0),
+                                                  m_pItem->GetDxfFileName(drawing));
 }
 
 void CSubgradeDesignDlg::OnCalculate() {
@@ -99,6 +83,8 @@ void CSubgradeDesignDlg::OnCalculate() {
   item->m_strName = m_strDescription;
   WaitCursor wait;
 
+  // The previous results stay until this run has come to its end.
+  CResultStaging results(item->m_strBaseName);
   CSaveFile book;
   CString report;
   FILE* fp = PrepareResults(0, book, report);
@@ -120,8 +106,7 @@ void CSubgradeDesignDlg::OnCalculate() {
   SetBusy(false);
   m_bCalculating = false;
   if (button) button->EnableWindow(TRUE);
-  ShowBook(book, report);
-  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + item->GetDxfFileName(0));
+  ShowBook(results, book, 0);
   m_nLastCalcResult = r;
 
   if (m_nCloseAfterCalc >= 0) {
@@ -152,6 +137,7 @@ void CSimpleSubgradeDlg::RunPlot(int mode) {
   CSoftSoilData* item = m_pItem;
   if (!item || m_bCalculating) return;
   WaitCursor wait;
+  CResultStaging results(item->m_strBaseName);
   CSaveFile book;
   CString report;
   FILE* fp = PrepareResults(mode, book, report);
@@ -160,10 +146,9 @@ void CSimpleSubgradeDlg::RunPlot(int mode) {
     return;
   }
   const int r = mode == 1 ? PlotConsolidationInstant(item, fp) : PlotConsolidationStaged(item, fp);
-  ShowBook(book, report);
+  ShowBook(results, book, 1);
   m_nLastCalcResult = r;
   // A plot that failed has said why; the dialog stays for the input to be corrected.
   if (!r) return;
-  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + item->GetDxfFileName(1));
   EndDialog(0);
 }

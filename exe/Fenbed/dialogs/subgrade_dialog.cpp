@@ -63,12 +63,18 @@ BOOL CSubgradeDesignDlg::DestroyWindow() {
   return r;
 }
 
+void CSubgradeDesignDlg::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  if (!m_stretch) m_stretch = std::make_shared<design_dialog::StretchLayout>();
+  m_stretch->Apply(*this, m_tabInput, m_tabTreatment, cx, cy, CSize(kDialogWidth, kDialogHeight));
+}
+
 void CSubgradeDesignDlg::BuildLayout(CDialogLayout& l) {
   // Pixels: the pages are laid out for 640 x 300 pixels (the fill pages a
   // little wider), so the tab controls are sized to hold them.
   l.caption = Caption();
   l.absolute = true;
-  l.size = CSize(1060, 742 + kMenuHeight);
+  l.size = CSize(kDialogWidth, kDialogHeight);
   auto at = [](int x, int y, int cx, int cy) { return CRect(x, y + kMenuHeight, x + cx, y + kMenuHeight + cy); };
   l.Place(CtlKind::Static, IDC_STATIC, "说明", at(6, 8, 36, 20));
   l.Place(CtlKind::Edit, IDC_DESCRIPTION, "", at(44, 4, 360, 24), ES_AUTOHSCROLL);

@@ -88,7 +88,12 @@ BOOL CWideningDlg::OnInitDialog() {
   for (UINT id : std::initializer_list<UINT>{IDC_READ, IDC_SAVE, IDC_VIEW_DRAWING, IDC_VIEW_REPORT, IDC_PICTURE,
                                              ID_PLOT_INSTANT, ID_PLOT_STAGED})
     if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
-  if (m_pData) m_pData->SetWaterLineStart();
+  // The phreatic start is found on the cached outline, so the outline comes first;
+  // otherwise each opening derives it from the previous opening's outline.
+  if (m_pData) {
+    BeforeSketch();
+    m_pData->SetWaterLineStart();
+  }
   CreateSketchWindow();
   RedrawSketch();
   m_Tab.SetMinTabWidth(10);
@@ -374,7 +379,8 @@ void CWideningDlg::OnWideningCalculate() {
   item->m_nConsolPlotMode = 0;
   const CString base = item->m_strBaseName;
   item->SetResultFiles(base);
-  item->Remove_Result_Files();
+  // The previous results stay until this run has come to its end.
+  CResultStaging results(base);
   {
     // The sketch shows the completed new embankment, whichever one is being edited.
     const int selector = item->m_nOutlineMode, part = item->m_nActivePart;
@@ -392,7 +398,6 @@ void CWideningDlg::OnWideningCalculate() {
   }
 
   const CString report = G_strWorkPath + item->GetRtfFileName(0);
-  m_strLastReport = report;
   CSaveFile book;
   FILE* fp = book.Open(report, "wt");
   if (!fp) {
@@ -414,18 +419,12 @@ void CWideningDlg::OnWideningCalculate() {
   }
   LockInput(false);
   m_bCalculating = false;
-  if (!book.Commit()) AfxMessageBox(CString("计算书文件写不出 : ") + report, MB_OK | MB_ICONWARNING);
   // The dam types get the book in dam wording.
-  if (item->m_nEmbankmentType > 1) ReplaceRoadTermsInReport(report);
-
-  if (CBbView* view = CurrentReportView()) {
-    view->OpenReportFile(report);
-    view->ExpandScriptBlocks();
-    view->SaveReportFile(report);
-  } else {
-    ExpandBookWithoutView(report);
-  }
-  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + item->GetDxfFileName(0));
+  const bool dam = item->m_nEmbankmentType > 1;
+  m_strLastReport = design_dialog::PublishResults(results, book, item->GetRtfFileName(0), item->GetDxfFileName(0),
+                                                  [dam](const CString& path) {
+                                                    if (dam) ReplaceRoadTermsInReport(path);
+                                                  });
   m_nLastCalcResult = r;
   if (m_nCloseAfterCalc >= 0) {
     if (m_nCloseAfterCalc == IDOK) item->m_strName = m_strDescription;

@@ -49,10 +49,12 @@ int CWideningData::EchoEmbankment(int which, float x0, FILE* fp) {
   const int n = Clamp(e.m_nStageCount, 0, kMaxStages);
   fprintf_stored(fp, "    荷载施加级数: %d\n", n);
   fprintf_stored(fp, "    序号  起始时间 (月)   终止时间(月)\t填土高度(m)  是否作稳定计算\n");
+  // A rebuilt existing embankment's stages are never checked for stability, whatever their flags hold.
+  const bool neverChecked = which == 0 && m_nBuildForm == 0;
   for (int i = 0; i < n; ++i)
     fprintf_stored(fp, " %5d  %9.3f %14.3f %16.3f %11s\n", i + 1, double(e.m_fStageTime[i][0]),
                    double(e.m_fStageTime[i][1]), double(e.m_fStageFill[i]),
-                   StoredField(YesNo(e.m_nStageStability[i]), 11).c_str());
+                   StoredField(YesNo(!neverChecked && e.m_nStageStability[i]), 11).c_str());
   fprintf_stored(fp, "    \n");
 
   const int layers = Clamp(e.m_nEmbLayerCount, 0, kMaxSoilLayers);

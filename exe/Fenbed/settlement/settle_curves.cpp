@@ -81,9 +81,11 @@ bool ListedRow(const std::vector<CurvePoint>& points, size_t k) {
 }
 
 // The two diagrams of a fill-time curve: fill heights above, the values
-// (settlements or degrees, negated) below.
+// below, growing downwards: settlements negated (as depths), degrees of
+// consolidation as they are on an axis that runs from 0 at the top to 1 at
+// the bottom (degreeAxis), so that its labels read the degrees.
 void DrawFillTimeCurve(CBase_SGT* canvas, const std::vector<CurvePoint>& points, float tFirst, const char* lowerLabel,
-                       float px, float py) {
+                       float px, float py, bool degreeAxis = false) {
   if (!canvas || points.empty()) return;
   const int n = static_cast<int>(points.size());
   std::vector<float> t(points.size()), h(points.size()), hh(points.size()), v(points.size());
@@ -91,7 +93,7 @@ void DrawFillTimeCurve(CBase_SGT* canvas, const std::vector<CurvePoint>& points,
     t[k] = points[k].t;
     h[k] = points[k].h;
     hh[k] = points[k].h + points[k].dh;
-    v[k] = -points[k].value;
+    v[k] = degreeAxis ? points[k].value : -points[k].value;
   }
   const float tLast = t.back();
   const float hTop = 1.5f * hh.back();
@@ -104,7 +106,7 @@ void DrawFillTimeCurve(CBase_SGT* canvas, const std::vector<CurvePoint>& points,
   canvas->Draw_Curve(0, 0, n, t.data(), hh.data(), tFirst, tLast, 0, hTop, 8000, 2000, 10, 5, "", "", 0, 1, 0);
   canvas->Pop_ENV();
 
-  const float vLow = 1.5f * v.back();
+  const float vLow = degreeAxis ? 1.0f : 1.5f * v.back();
   canvas->Push_ENV();
   canvas->Draw_Curve(0, -2000, n, t.data(), v.data(), tFirst, tLast, vLow, 0, 8000, 2000, 10, 5, " ", lowerLabel, 1, 0,
                      0);
@@ -309,7 +311,7 @@ int CSettlementCalc::WriteFillTimeConsolidationCurve(FILE* fp) {
   }
 
   std::unique_ptr<CBase_SGT> canvas(CreateSketchDxf());
-  DrawFillTimeCurve(canvas.get(), points, FirstCurveTime(item), "固结度", xc, zc);
+  DrawFillTimeCurve(canvas.get(), points, FirstCurveTime(item), "固结度", xc, zc, true);
   SaveResultDrawing(item, canvas.get(), item->GetResultNum() - 1, "填土--时间--固结度曲线");
   return 1;
 }

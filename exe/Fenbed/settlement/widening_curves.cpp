@@ -37,7 +37,11 @@ struct CurveRow {
 
 bool Listed(const std::vector<CurveRow>& rows, size_t k) { return k == 0 || rows[k].t - rows[k - 1].t >= kRowGap; }
 
-void DrawCurves(CBase_SGT* canvas, const std::vector<CurveRow>& rows, const char* lowerLabel, float px, float py) {
+// Values grow downwards below the fill heights: settlements negated (as
+// depths), degrees of consolidation on an axis from 0 at the top to 1 at the
+// bottom (degreeAxis), so that its labels read the degrees.
+void DrawCurves(CBase_SGT* canvas, const std::vector<CurveRow>& rows, const char* lowerLabel, float px, float py,
+                bool degreeAxis = false) {
   if (!canvas || rows.empty()) return;
   const int n = static_cast<int>(rows.size());
   std::vector<float> t, h, hh, v;
@@ -45,7 +49,7 @@ void DrawCurves(CBase_SGT* canvas, const std::vector<CurveRow>& rows, const char
     t.push_back(r.t);
     h.push_back(r.Hd);
     hh.push_back(r.Hd + r.s);
-    v.push_back(-r.value);
+    v.push_back(degreeAxis ? r.value : -r.value);
   }
   const float t0 = t.front(), t1 = std::max(t.back(), t0 + 0.001f);
   const float hTop = std::max(1.5f * hh.back(), 0.001f);
@@ -56,7 +60,7 @@ void DrawCurves(CBase_SGT* canvas, const std::vector<CurveRow>& rows, const char
   canvas->SetCurColor("3");
   canvas->Draw_Curve(0, 0, n, t.data(), hh.data(), t0, t1, 0, hTop, 8000, 2000, 10, 5, "", "", 0, 1, 0);
   canvas->Pop_ENV();
-  const float vLow = std::min(1.5f * v.back(), -0.001f);
+  const float vLow = degreeAxis ? 1.0f : std::min(1.5f * v.back(), -0.001f);
   canvas->Push_ENV();
   canvas->Draw_Curve(0, -2000, n, t.data(), v.data(), t0, t1, vLow, 0, 8000, 2000, 10, 5, " ", lowerLabel, 1, 0, 0);
   canvas->SetCurColor("3");
@@ -322,7 +326,7 @@ int CWideningSettlementBase::WriteFillTimeConsolidationCurve(FILE* fp) {
   }
   std::unique_ptr<CBase_SGT> canvas(CreateSketchDxf());
   for (CurveRow& r : rows) r.s = 0;
-  DrawCurves(canvas.get(), rows, "固结度", x, zo);
+  DrawCurves(canvas.get(), rows, "固结度", x, zo, true);
   stage_settle::SaveResultDrawing(item, canvas.get(), item->GetResultNum() - 1, "填土--时间--固结度曲线");
   return 1;
 }

@@ -166,3 +166,8 @@ class CNaturalGroundBearing : public CFuHeDiJi {
 // cement-soil piles, granular piles, shallow treatment, none), its item and
 // calculation copy set. The caller deletes it.
 CFuHeDiJi* CreateBearingCheck(CSoftSoilData* item, CSoftSoilData* calcItem);
+
+// Abscissa (m) of the item's given bearing check point. The item stores it as a
+// distance from the centre line (positive to the right), while every check
+// and its rows work in section abscissas.
+float GivenPointX(CSoftSoilData& item);

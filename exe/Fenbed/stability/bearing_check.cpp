@@ -411,7 +411,7 @@ int CFuHeDiJi::WriteLayerChecks(FILE* f, int, int) {
   int s = m_bComposite || d.m_bShallow ? 2 : 1;
   if (!f) return s;
   if (m_aPoints.empty()) m_aPoints.push_back(d.CentreLineX());
-  const float xg = d.m_fBearingX;
+  const float xg = GivenPointX(d);
 
   if (!d.m_bShallow && !d.m_bDrains && !(d.m_bRigidPiles && d.m_bRigidCap)) {
     for (size_t i = 0; i < m_aPoints.size(); ++i) {
@@ -500,7 +500,7 @@ int CFuHeDiJi::WriteBearingCapacity(FILE* f) {
     CheckPoints(f, m_aPoints[i], static_cast<int>(i));
   }
   fprintf_stored(f, "\n2) 验算给定点基础底面处承载力\n");
-  const float xg = d.m_fBearingX;
+  const float xg = GivenPointX(d);
   PreparePoint(xg);
   CheckPoints(f, xg, -1);
 
@@ -528,6 +528,8 @@ int CNaturalGroundBearing::WriteBearingCapacity(FILE* f) {
   WriteLayerChecks(f, 0, 0);
   return 1;
 }
+
+float GivenPointX(CSoftSoilData& item) { return item.CentreLineX() + item.m_fBearingX; }
 
 CFuHeDiJi* CreateBearingCheck(CSoftSoilData* item, CSoftSoilData* calcItem) {
   if (!item) return nullptr;

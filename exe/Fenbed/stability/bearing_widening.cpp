@@ -113,7 +113,7 @@ int CFoundationChecks::WriteLayerChecks(FILE* f, int, int) {
   int s = m_bComposite ? 2 : 1;
   if (!f) return s;
   if (m_aPoints.empty()) m_aPoints.push_back(d.CentreLineX());
-  const float xg = d.m_fBearingX;
+  const float xg = GivenPointX(d);
 
   // The layer table's header goes with the first row written, whichever point that is.
   int written = 0;
@@ -186,7 +186,8 @@ int CFoundationChecks::WriteReport(FILE* f) {
     for (size_t i = 0; i < m_aPoints.size(); ++i)
       CheckPoint(f, m_aPoints[i], static_cast<int>(i), d.FindZoneAt(m_aPoints[i]));
     fprintf_stored(f, "\n2) 验算给定点基础底面处承载力\n");
-    CheckPoint(f, d.m_fBearingX, -1, d.FindZoneAt(d.m_fBearingX));
+    const float xg = GivenPointX(d);
+    CheckPoint(f, xg, -1, d.FindZoneAt(xg));
     fprintf_stored(f, " \n");
     fprintf_stored(f, "    ***m  -- 桩土面积置换率\n");
     fprintf_stored(f, "    ***pk -- 基础底部压应力(kPa)\n");

@@ -126,9 +126,13 @@ int CStageLoadTable::AddStageRows(CSoftSoilData* e, int row, const char* prefix,
     c->AddReact(ETCELL_REACT_RESETCELL);
     if (widening) c->SetTiShi("相对于坐标原点的高度(m)");
     if (k == n - 1) c->SetState(ETCELL_STATE_READONLY);
-    if (existing) e->m_nStageStability[k] = 0;
-    c = AddCheck(row, 5, &e->m_nStageStability[k], G_strYesNo);
-    if (existing) c->SetState(ETCELL_STATE_READONLY);
+    // The existing embankment's stages never take part in the stability check:
+    // they show "否" without the flag being rewritten, so that looking at the
+    // page leaves the item as it was.
+    if (existing)
+      AddText(row, 5, "%s", "否");
+    else
+      AddCheck(row, 5, &e->m_nStageStability[k], G_strYesNo);
   }
   return row;
 }
@@ -177,6 +181,7 @@ int CStageLoadTable::ReSetCellData() {
 void CStageLoadTable::AfterDataChange(int, int) {
   CSoftSoilData* item = m_pData;
   if (!item) return;
-  CSoftSoilData* last = UsesWideningLayout(item) ? ConstructionOf(item) : item;
-  item->m_nRefPeriod = LastStageEnd(last) + item->m_nPostRefEnd;
+  // The same construction end as the stage-count grid: for every widening item
+  // it is the new embankment's, whichever layout shows the stages.
+  item->m_nRefPeriod = LastStageEnd(ConstructionOf(item)) + item->m_nPostRefEnd;
 }

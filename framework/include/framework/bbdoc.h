@@ -4,6 +4,8 @@
 // deletes and calculates items.
 #pragma once
 
+#include <vector>
+
 #include <memory>
 
 #include "framework/itemfile.h"
@@ -52,7 +54,11 @@ class CBbDoc : public CDocument {
 
   int m_nItemType = 0;
   CQueryEntries m_query;
+  // Row of the content list chosen; the list shows the entries of m_query
+  // whose drawing is there (or that name none), m_contentEntries[row] being
+  // the entry's position in m_query.
   int m_nContentPos = 0;
+  std::vector<int> m_contentEntries;
 
   void FillItemCombo(int selectLast);
   // Hands the item at the list's selection to the main frame. 1 when the

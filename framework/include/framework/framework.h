@@ -8,6 +8,7 @@
 #include "framework/moduleapp.h"
 #include "framework/project.h"
 #include "framework/querylist.h"
+#include "framework/resultstaging.h"
 #include "framework/splitterframe.h"
 #include "framework/templates.h"
 #include "framework/views.h"

@@ -8,10 +8,11 @@
 // Choices:
 // - A file that is cut short or holds counts or numbers out of range is not
 //   taken (reported; the record keeps what it had).
-// - Reading uses the per-user template folder when it holds an index, else the
-//   program's. Writing goes to the program's folder when it can be written,
-//   else to the per-user folder, which first receives a copy of the shipped
-//   index and templates so nothing shipped is lost.
+// - The shipped templates are read from the program's folder; the user's are
+//   written to the per-user data folder ("<XDG data>/GeoSuite/<program>/Template/"),
+//   never beside the program. Reading uses the per-user folder once it holds an
+//   index; the first write copies the shipped index and templates there so
+//   nothing shipped is lost.
 #pragma once
 
 #include <cstdint>

@@ -249,6 +249,19 @@ TEST_F(Fenbed, MainFrameOnTheExampleProject) {
   ASSERT_EQ(items->GetCount(), 1);
   EXPECT_EQ(items->GetLBText(0), "01  简单软土地基堤坝设计 1(&ZQ_0003.DAT)");
 
+  // Each calculated item opens with its own book and its first drawing, and
+  // offers only the drawings its calculation made.
+  for (CBbDoc* doc : docs) {
+    SCOPED_TRACE(doc->GetTitle().GetString());
+    EXPECT_NE(doc->Report()->toPlainText().toStdString().find("原始条件"), std::string::npos);
+    ASSERT_NE(doc->m_pDrawing, nullptr);
+    CComboBox* content = doc->ContentCombo();
+    ASSERT_GT(content->GetCount(), 1);
+    EXPECT_EQ(content->GetCurSel(), 0);
+    EXPECT_EQ(content->GetLBText(0), "计算简图");
+    for (int i = 0; i < content->GetCount(); ++i) EXPECT_NE(content->GetLBText(i), "給定时间地基各点固结度");
+  }
+
   // Calculating an item opens the design dialog of its type (here answered
   // with cancel) without a message.
   auto* frame = static_cast<CSplitterFrame*>(docs[0]->GetFrames().front());

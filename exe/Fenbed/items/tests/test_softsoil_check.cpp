@@ -112,6 +112,25 @@ TEST(SoftSoilChecks, CheckInputInTheSystemsWords) {
   };
   const Case cases[] = {
       {"defaults", [](CSoftSoilData&) {}, nullptr},
+      // Inputs that contradict the height are refused, not cut to fit (18.7 m over stages and layers of 18.0 + 0.7 m).
+      {"no height", [](CSoftSoilData& d) { d.m_fEmbHeight = 0; }, "路堤设计高度为 0.000(m)，必须大于 0，不能计算 !"},
+      {"height lowered under the first stage", [](CSoftSoilData& d) { d.m_fEmbHeight = 12.0f; },
+       "第1~1级荷载填土厚度之和 18.000(m) 已达到路堤设计高度 12.000(m)，第2级荷载没有填土，请改正 !"},
+      {"stages that leave the last one nothing", [](CSoftSoilData& d) { d.m_fEmbHeight = 18.0f; },
+       "第1~1级荷载填土厚度之和 18.000(m) 已达到路堤设计高度 18.000(m)，第2级荷载没有填土，请改正 !"},
+      {"stages refitted, fill layers not",
+       [](CSoftSoilData& d) {
+         d.m_fEmbHeight = 12.0f;
+         d.m_fStageFill[0] = 10.0f;
+       },
+       "路堤第1~1层土厚度之和 18.000(m) 已达到路堤设计高度 12.000(m)，第2层路堤土不起作用，请改正 !"},
+      {"stages and layers refitted",
+       [](CSoftSoilData& d) {
+         d.m_fEmbHeight = 12.0f;
+         d.m_fStageFill[0] = 10.0f;
+         d.m_aEmbLayers[0].m_fThick = 11.3f;
+       },
+       nullptr},
       {"vacuum with draining ground bottom",
        [](CSoftSoilData& d) {
          d.m_bVacuum = 1;
@@ -191,7 +210,7 @@ TEST(SoftSoilChecks, CheckInputInTheSystemsWords) {
        [](CSoftSoilData& d) {
          d.m_bEps = 1;
          d.BuildEpsStack();
-         d.m_fEmbHeight = 18.0f;
+         d.m_fEmbHeight = 19.0f;
        },
        "EPS路堤各层厚度之和不等于路堤设计高度，不能计算！"},
   };

@@ -29,7 +29,7 @@ void MakeGround(CSoftSoilData& d) {
   d.m_fSoilRaise = 1.2f;
   d.m_fGammaR = 1.0f;
   d.m_fH0 = 3.0f;
-  d.m_fBearingX = d.CentreLineX();
+  d.m_fBearingX = 0;  // on the centre line
 }
 
 void MakeRigid(CSoftSoilData& d, float Ra, float beta) {
@@ -240,6 +240,52 @@ TEST(BearingReport, VerdictsAreColouredByTheirOutcome) {
       EXPECT_EQ((*it)[3] == "满足", f >= p - 0.1f) << (*it)[0];
     }
     EXPECT_GE(verdicts, 3);
+  }
+}
+
+// The given point is a distance from the centre line: its rows are those of
+// the abscissa it names in the table of all points, labelled with it, and each
+// verdict follows its own row.
+TEST(BearingReport, GivenPointIsCheckedAtItsOwnAbscissa) {
+  CSoftSoilData probe;
+  MakeRigid(probe, 40.0f, 0.5f);
+  std::unique_ptr<CFuHeDiJi> points(CreateBearingCheck(&probe, &probe));
+  points->Setup();
+  ASSERT_GE(points->m_aPoints.size(), 2u);
+  const float centre = probe.CentreLineX();
+  for (const float xg : {points->m_aPoints.front(), points->m_aPoints.back()}) {
+    SCOPED_TRACE(xg);
+    CSoftSoilData d;
+    MakeRigid(d, 40.0f, 0.5f);
+    d.m_fBearingX = xg - centre;
+    std::unique_ptr<CFuHeDiJi> check(CreateBearingCheck(&d, &d));
+    ReportCapture book;
+    ASSERT_EQ(check->WriteBearingCapacity(book.fp()), 1);
+    const std::string text = book.Text();
+    char label[32];
+    std::snprintf(label, sizeof label, "\n    %6.2f ", xg);
+    // The numbers of the rows between two places that start with the label.
+    auto rows = [&](size_t from, size_t to) {
+      std::vector<std::vector<float>> out;
+      for (size_t at = text.find(label, from); at != std::string::npos && at < to; at = text.find(label, at + 1))
+        out.push_back(RowAfter(text.substr(at + 1), "    "));
+      return out;
+    };
+    const size_t table = text.find("下卧土层承载力验算");
+    const size_t given = text.find("验算给定点下卧土层承载力");
+    ASSERT_NE(given, std::string::npos);
+    const auto reference = rows(table, given);
+    const auto checked = rows(given, text.size());
+    ASSERT_FALSE(checked.empty()) << "the given point's rows carry its abscissa" << text.substr(given);
+    // The same numbers, bar the last column, which the given point shows multiplied by gammaR.
+    ASSERT_EQ(reference.size(), checked.size());
+    for (size_t i = 0; i < checked.size(); ++i) {
+      ASSERT_EQ(checked[i].size(), reference[i].size());
+      for (size_t k = 0; k + 1 < checked[i].size(); ++k) EXPECT_FLOAT_EQ(checked[i][k], reference[i][k]) << i;
+      EXPECT_NEAR(checked[i].back(), d.m_fGammaR * reference[i].back(), 0.051f);
+    }
+    std::snprintf(label, sizeof label, "计算点xi = %.3fm", xg);
+    EXPECT_NE(text.find(label), std::string::npos) << "the base check is labelled with the given abscissa";
   }
 }
 

@@ -177,9 +177,11 @@ TEST_F(WideningStages, ExistingThenNewEmbankment) {
   EXPECT_EQ(Text(rows, 2, 1), "原-2");
   EXPECT_EQ(Text(rows, 4, 1), "新-1");
   EXPECT_EQ(Text(rows, 6, 1), "新-3");
-  // The existing embankment's stages never take part in the stability check.
-  EXPECT_EQ(w.own.m_nStageStability[0], 0);
-  EXPECT_EQ(w.own.m_nStageStability[1], 0);
+  // The existing embankment's stages never take part in the stability check:
+  // shown as 否, read only, and the stored flags are not rewritten by the display.
+  EXPECT_EQ(Text(rows, 2, 5), "否");
+  EXPECT_EQ(w.own.m_nStageStability[0], 1);
+  EXPECT_EQ(w.own.m_nStageStability[1], 1);
   EXPECT_FALSE(rows.CanEdit(2, 5));
   EXPECT_TRUE(rows.CanEdit(4, 5));
   EXPECT_TRUE(rows.CanEdit(4, 2)) << "the new embankment's first start is free";
@@ -199,4 +201,10 @@ TEST_F(WideningStages, NewEmbankmentOnSlopingGroundHasTheSimpleLayout) {
   EXPECT_EQ(Text(rows, 1, 1), "1");
   EXPECT_EQ(Text(rows, 1, 5), "   否    ");
   EXPECT_EQ(rows.GetHangNum(), 3);
+  // Both grids count the reference period from the end of the new embankment's
+  // loading, so an edit of a stage never moves its end before construction ends.
+  Type(count, 1, 2, "72");
+  EXPECT_EQ(w.own.m_nRefPeriod, 40 + 72);
+  Type(rows, 2, 3, "9");
+  EXPECT_EQ(w.own.m_nRefPeriod, 40 + 72);
 }

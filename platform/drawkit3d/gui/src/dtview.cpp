@@ -123,6 +123,7 @@ void CDtView::DrawDxf(CDC* dc, const DXF* dxf) {
 
 void CDtView::SetMapping(const CDtCoor& m, bool remember) {
   if (!FiniteMapping(m)) return;
+  m_bShowingAll = false;
   if (remember && !(m == m_Coor)) {
     m_aPrevCoor.push_back(m_Coor);
     if (static_cast<int>(m_aPrevCoor.size()) > kMaxPrevious) m_aPrevCoor.erase(m_aPrevCoor.begin());
@@ -176,6 +177,18 @@ void CDtView::OnShowAll() {
   CFRect r(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
   CDtCoor c = CDtCoor::Fit(r, ClientRect(), kShowAllMargin);
   SetMapping(c);
+  m_bShowingAll = true;
+}
+
+void CDtView::OnSize(UINT type, int cx, int cy) {
+  CView::OnSize(type, cx, cy);
+  if (!m_bShowingAll || cx <= 0 || cy <= 0) return;
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  if (!GetDrawExtent(x1, y1, x2, y2)) return;
+  // Refitting is no step of the user's: the previous view stays the one to go back to.
+  CFRect r(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+  SetMapping(CDtCoor::Fit(r, ClientRect(), kShowAllMargin), false);
+  m_bShowingAll = true;
 }
 
 void CDtView::OnShowMove() { BeginShowState(ShowMove); }

@@ -4,12 +4,15 @@
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cstdarg>
 #include <cstring>
 #include <functional>
 #include <string>
 
 #include "drawkit3d/rtf.h"
+#include "mfc/msgbox.h"
 
 namespace {
 
@@ -328,13 +331,36 @@ void CEasyTableWnd::DrawACell(CDC* pDC, int hang, int lie) {
 
 // ---- a change ----------------------------------------------------------------
 
+namespace {
+
+// A number typed into a cell with limits that lies outside them: said with the limits.
+void TellOutOfLimits(const CETCell& c, const CString& typed) {
+  if (!c.HasLimit()) return;
+  std::string t = typed.GetString();
+  while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.pop_back();
+  const char* begin = t.c_str();
+  while (*begin && std::isspace(static_cast<unsigned char>(*begin))) ++begin;
+  char* end = nullptr;
+  const double v = std::strtod(begin, &end);
+  if (end == begin || *end != '\0') return;
+  const float f = static_cast<float>(v);
+  if (f >= c.GetLow() && f <= c.GetHigh()) return;
+  CString text;
+  text.Format("输入值 %s 超出允许范围 %g ~ %g，未被采用，原值保留 !", begin, double(c.GetLow()), double(c.GetHigh()));
+  AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+}
+
+}  // namespace
+
 void CEasyTableWnd::DealChangeData(int hang, int lie, CString str) {
   CETCell* c = GetCell(hang, lie);
   if (!c || !c->IsValueCell() || hang > m_nHangNum) return;
   if (str == "---" || c->GetState() != ETCELL_STATE_NORMAL || m_nTableState != 1 || c->GetText() == "---") return;
   if (!c->SetText(str)) {
-    // Refused: the value stays; the cell shows it again.
+    // Refused: the value stays; the cell shows it again, and a number beyond
+    // the cell's limits is told with the limits, so it is not taken for accepted.
     InvalidateCell(hang, lie);
+    TellOutOfLimits(*c, str);
     return;
   }
   // The cell may be gone once the reactions ran: keep what they need.

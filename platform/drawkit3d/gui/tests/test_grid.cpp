@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "mfc/msgbox.h"
 #include "drawkit3d/gui/easytable.h"
 #include "drawkit3d/gui/rtf_document.h"
 #include "drawkit3d/rtf.h"
@@ -149,16 +150,24 @@ struct TypedCase {
   int hang;
   const char* text;
   bool stored;
+  const char* told;  // the limits a refusal states, or null when nothing is said
 };
 
 class TypedValues : public GridTest, public ::testing::WithParamInterface<TypedCase> {};
 
 // Typed text is parsed and checked by the cell; a refused text leaves the
-// value inside its limits and sends nothing.
+// value inside its limits and sends nothing, and a number beyond the limits is
+// refused aloud with the limits (never silently kept as the old value).
 TEST_P(TypedValues, StoredOnlyWhenInsideTheLimits) {
   const TypedCase& k = GetParam();
   Item before = item;
+  std::vector<std::string> boxes;
+  MessageBoxHandler old = SetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+    boxes.push_back(text.GetString());
+    return static_cast<int>(IDOK);
+  });
   Type(k.hang, 2, k.text);
+  SetMessageBoxHandler(old);
   EXPECT_FALSE(table.IsEditing());
   if (k.hang == kLayers) {
     EXPECT_EQ(item.layers, k.stored ? std::atoi(k.text) : before.layers);
@@ -171,15 +180,27 @@ TEST_P(TypedValues, StoredOnlyWhenInsideTheLimits) {
     EXPECT_LE(item.depth, 20.0f);
   }
   EXPECT_EQ(page.Count(WM_TABLE_CHANGED), k.stored ? 1 : 0);
+  if (k.told) {
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find(k.told), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find(k.text), std::string::npos) << boxes[0];
+  } else {
+    EXPECT_TRUE(boxes.empty()) << boxes[0];
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, TypedValues,
-                         ::testing::Values(TypedCase{kLayers, "4", true}, TypedCase{kLayers, "5", true},
-                                           TypedCase{kLayers, "6", false}, TypedCase{kLayers, "0", false},
-                                           TypedCase{kLayers, "2.5", false}, TypedCase{kLayers, "abc", false},
-                                           TypedCase{kDepth, "12.5", true}, TypedCase{kDepth, "20", true},
-                                           TypedCase{kDepth, "20.001", false}, TypedCase{kDepth, "-1", false},
-                                           TypedCase{kDepth, "1e3", false}, TypedCase{kDepth, "", false}));
+                         ::testing::Values(TypedCase{kLayers, "4", true, nullptr}, TypedCase{kLayers, "5", true, nullptr},
+                                           TypedCase{kLayers, "6", false, "1 ~ 5"},
+                                           TypedCase{kLayers, "0", false, "1 ~ 5"},
+                                           TypedCase{kLayers, "2.5", false, nullptr},
+                                           TypedCase{kLayers, "abc", false, nullptr},
+                                           TypedCase{kDepth, "12.5", true, nullptr},
+                                           TypedCase{kDepth, "20", true, nullptr},
+                                           TypedCase{kDepth, "20.001", false, "0 ~ 20"},
+                                           TypedCase{kDepth, "-1", false, "0 ~ 20"},
+                                           TypedCase{kDepth, "1e3", false, "0 ~ 20"},
+                                           TypedCase{kDepth, "", false, nullptr}));
 
 TEST_F(GridTest, CountChangeRefreshesThePageInsideTheCommitWithoutHarm) {
   int builds = table.builds;

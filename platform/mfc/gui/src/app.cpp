@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QWidget>
 #include <QDesktopServices>
 #include <QUrl>
 #include <chrono>
@@ -8,6 +11,9 @@
 #include <map>
 #include <string>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -349,6 +355,22 @@ int AfxWinMain(int argc, char** argv) {
 
 // ---- single instance -----------------------------------------------------
 
+namespace {
+
+struct Listener {
+  int fd = -1;
+  QSocketNotifier* notifier = nullptr;
+};
+
+std::map<std::string, Listener>& Listeners() {
+  static std::map<std::string, Listener> listening;
+  return listening;
+}
+
+std::string ActivationSocketPath(const std::string& lock) { return lock + ".sock"; }
+
+}  // namespace
+
 CString AfxInstanceLockPath(const char* windowClass) {
   CString name;
   for (const char* p = windowClass ? windowClass : ""; *p; ++p) {
@@ -384,11 +406,91 @@ BOOL AfxAcquireInstance(const char* windowClass) {
 
 void AfxReleaseInstance(const char* windowClass) {
   auto& held = HeldLocks();
-  auto it = held.find(AfxInstanceLockPath(windowClass).str());
+  const std::string lock = AfxInstanceLockPath(windowClass).str();
+  auto it = held.find(lock);
   if (it == held.end()) return;
   flock(it->second, LOCK_UN);
   close(it->second);
   held.erase(it);
+  auto& listening = Listeners();
+  if (auto l = listening.find(lock); l != listening.end()) {
+    delete l->second.notifier;
+    close(l->second.fd);
+    unlink(ActivationSocketPath(lock).c_str());
+    listening.erase(l);
+  }
+}
+
+namespace {
+
+// A unix socket beside the lock file; the name must fit a socket address.
+bool SocketAddress(const std::string& path, sockaddr_un& addr) {
+  std::memset(&addr, 0, sizeof addr);
+  addr.sun_family = AF_UNIX;
+  if (path.size() >= sizeof addr.sun_path) return false;
+  std::memcpy(addr.sun_path, path.c_str(), path.size());
+  return true;
+}
+
+void BringToFront(QWidget* w) {
+  if (!w) return;
+  if (w->isMinimized()) w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
+}  // namespace
+
+void AfxListenForActivation(const char* windowClass, QWidget* window) {
+  const std::string lock = AfxInstanceLockPath(windowClass).str();
+  if (!HeldLocks().count(lock) || Listeners().count(lock) || !window) return;
+  const std::string path = ActivationSocketPath(lock);
+  sockaddr_un addr;
+  if (!SocketAddress(path, addr)) return;
+  // We hold the lock, so a socket file left there is a dead instance's.
+  unlink(path.c_str());
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return;
+  if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(fd, 4) != 0) {
+    close(fd);
+    return;
+  }
+  auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read);
+  QPointer<QWidget> target(window);
+  QObject::connect(notifier, &QSocketNotifier::activated, [fd, target](QSocketDescriptor, QSocketNotifier::Type) {
+    const int client = accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
+    if (client < 0) return;
+    char byte = 0;
+    // The caller writes one byte and waits for the answer; nothing else is read.
+    if (recv(client, &byte, 1, 0) == 1) {
+      BringToFront(target.data());
+      const char ok = 'k';
+      send(client, &ok, 1, MSG_NOSIGNAL);
+    }
+    close(client);
+  });
+  Listeners()[lock] = {fd, notifier};
+}
+
+BOOL AfxActivateRunningInstance(const char* windowClass) {
+  const std::string path = ActivationSocketPath(AfxInstanceLockPath(windowClass).str());
+  sockaddr_un addr;
+  if (!SocketAddress(path, addr)) return FALSE;
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return FALSE;
+  // A running instance answers at once; a hung one must not hold up this start.
+  timeval wait{2, 0};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+  bool answered = false;
+  if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+    const char ask = 'r';
+    char reply = 0;
+    answered = send(fd, &ask, 1, MSG_NOSIGNAL) == 1 && recv(fd, &reply, 1, 0) == 1;
+  }
+  close(fd);
+  return answered ? TRUE : FALSE;
 }
 
 // ---- shell services ------------------------------------------------------

@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QResizeEvent>
 #include <QTabBar>
+#include <QToolButton>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -73,6 +75,27 @@ class TabBar : public QTabBar {
     QSize s = QTabBar::tabSizeHint(index);
     s.setWidth(std::max(s.width(), minWidth));
     return s;
+  }
+  // The control spans its pages' area as well (the pages are laid over it), so
+  // the scroll arrows, which the bar stretches over its whole height, are kept
+  // to the row of tabs where they can be seen and clicked.
+  void resizeEvent(QResizeEvent* e) override {
+    QTabBar::resizeEvent(e);
+    FitScrollButtons();
+  }
+  void tabLayoutChange() override {
+    QTabBar::tabLayoutChange();
+    FitScrollButtons();
+  }
+
+ private:
+  void FitScrollButtons() {
+    const int h = count() > 0 ? tabRect(0).height() : 0;
+    if (h <= 0) return;
+    for (QToolButton* b : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+      const QRect g = b->geometry();
+      if (g.height() != h || g.y() != 0) b->setGeometry(g.x(), 0, g.width(), h);
+    }
   }
 };
 

@@ -138,7 +138,8 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateCon
   AttachHost(host, true);
   m_dwStyle = style;
   if (!m_strTitle.IsEmpty()) host->setWindowTitle(QStr(m_strTitle));
-  if (!host->parentWidget() && !m_cs.lpszClass.IsEmpty()) AfxAcquireInstance(m_cs.lpszClass);
+  if (!host->parentWidget() && !m_cs.lpszClass.IsEmpty() && AfxAcquireInstance(m_cs.lpszClass))
+    AfxListenForActivation(m_cs.lpszClass, host);
   if (m_menuSet) ApplyMenu(&m_menu);
   if (!m_accels.empty()) SetAccelerators({});
   m_pContext = context;

@@ -1,5 +1,9 @@
 #include <sys/wait.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -116,6 +120,34 @@ TEST(SingleInstance, SecondAcquireFailsAndTheLockGoesWithTheProcess) {
   EXPECT_FALSE(AfxAcquireInstance(cls)) << "also refused inside one process";
   AfxReleaseInstance(cls);
   EXPECT_FALSE(AfxIsInstanceRunning(cls));
+}
+
+// A second start asks the running instance to show its window: restored from
+// an icon and brought to the front; with nobody listening the ask fails at once.
+TEST(SingleInstance, ASecondStartBringsTheRunningWindowToTheFront) {
+  const char* cls = "VR_TEST_ACTIVATE_MAINWND";
+  AfxReleaseInstance(cls);
+  EXPECT_FALSE(AfxActivateRunningInstance(cls)) << "nobody answers";
+  ASSERT_TRUE(AfxAcquireInstance(cls));
+  QWidget window;
+  window.show();
+  window.showMinimized();
+  QApplication::processEvents();
+  ASSERT_TRUE(window.isMinimized());
+  AfxListenForActivation(cls, &window);
+
+  pid_t pid = fork();
+  if (pid == 0) _exit(AfxActivateRunningInstance(cls) ? 0 : 1);
+  int status = -1;
+  QElapsedTimer t;
+  t.start();
+  while (waitpid(pid, &status, WNOHANG) == 0 && t.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the running instance answered";
+  EXPECT_FALSE(window.isMinimized());
+  EXPECT_TRUE(window.isVisible());
+  AfxReleaseInstance(cls);
+  EXPECT_FALSE(AfxActivateRunningInstance(cls)) << "the answer ends with the lock";
 }
 
 TEST(Shell, MissingHelpFileIsReportedNotOpened) {

@@ -162,6 +162,10 @@ class CDtView : public CView {
   void PanBy(int dx, int dy);
   // Makes m the mapping, remembering the old one for "previous view".
   void SetMapping(const CDtCoor& m, bool remember = true);
+  // A view showing the whole drawing keeps showing it when its pane is resized
+  // (a splitter moved); once zoomed or moved by the user it keeps that view.
+  void OnSize(UINT type, int cx, int cy) override;
+  bool m_bShowingAll = true;
   int GetPreviousCount() const { return static_cast<int>(m_aPrevCoor.size()); }
   int GetShowState() const { return m_nShowState; }
 

@@ -20,6 +20,8 @@
 //   the error 2 and the message box "找不到文件：<path>".
 #pragma once
 
+class QWidget;
+
 #include <vector>
 
 #include "mfc/gui/doc.h"
@@ -103,6 +105,11 @@ BOOL AfxIsInstanceRunning(const char* windowClass);
 // Takes the lock for the rest of the process; FALSE when it is held already.
 BOOL AfxAcquireInstance(const char* windowClass);
 void AfxReleaseInstance(const char* windowClass);
+// The running instance's main window answers a later start: it listens beside
+// its lock, and a second start asks it to come to the front (restored from an
+// icon, raised and activated) before it ends. FALSE when nobody answered.
+void AfxListenForActivation(const char* windowClass, QWidget* window);
+BOOL AfxActivateRunningInstance(const char* windowClass);
 
 DWORD GetTickCount();
 // Opens a document with the desktop's program; > 32 on success, 2 when the file is missing.

@@ -1,0 +1,42 @@
+// The results of a calculation as one set. A calculation writes its book and
+// drawings into a staging folder of the work folder; they replace the item's
+// previous results only when the calculation has come to its end, so a run
+// that is killed half way leaves the previous book and drawings in place.
+//
+// Choices:
+// - The staging folder is "<work>/.~calc_<base name>/"; while it is in use the
+//   work path (G_strWorkPath) points at it, so every writer of the calculation
+//   writes there unchanged. The project information box ("GCXX.BOX") that the
+//   book headers read is copied in with it.
+// - A result file is one whose name begins with the item's base name and "_"
+//   (as for the removal of a deleted item's results). On commit the new files
+//   are renamed over the old ones one by one and the old ones the new run no
+//   longer makes are removed.
+// - A staging folder found when a project is opened is what an interrupted run
+//   left: it is removed with everything in it, and so are the temporaries of
+//   files that were being written when the program stopped (".~tmp" names).
+#pragma once
+
+#include "mfc/cstring.h"
+
+class CResultStaging {
+ public:
+  // Starts the set of the item with this base name ("&ZQ_0001") in the current work folder.
+  explicit CResultStaging(const char* baseName);
+  ~CResultStaging();  // without Commit the new files are thrown away
+  CResultStaging(const CResultStaging&) = delete;
+  CResultStaging& operator=(const CResultStaging&) = delete;
+
+  // False when the staging folder could not be made (the run then writes straight into the work folder).
+  bool Active() const { return m_active; }
+  // Puts the work path back and replaces the item's results with the new set; false when a file could not be moved.
+  bool Commit();
+
+ private:
+  void Restore();
+  CString m_work, m_staging, m_base;
+  bool m_active = false;
+};
+
+// Removes what interrupted runs left in the folder; the number of entries removed.
+int RemoveStaleCalculationFiles(const char* folder);

@@ -1,0 +1,106 @@
+#include "framework/resultstaging.h"
+
+#include <cctype>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "drawkit3d/globals.h"
+#include "mfc/paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kStagingPrefix = ".~calc_";
+constexpr const char* kTempMark = ".~tmp";
+
+bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
+  if (s.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(s[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
+      return false;
+  return true;
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Result files of the item in a folder, by name.
+std::set<std::string> ResultNames(const std::string& folder, const std::string& base) {
+  std::set<std::string> names;
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+    const std::string n = e.path().filename().string();
+    if (e.is_regular_file(ec) && StartsWithNoCase(n, base + "_") && n.find(kTempMark) == std::string::npos)
+      names.insert(n);
+  }
+  return names;
+}
+
+}  // namespace
+
+CResultStaging::CResultStaging(const char* baseName) : m_work(paths::AsFolder(G_strWorkPath)), m_base(baseName) {
+  if (m_work.IsEmpty() || m_base.IsEmpty()) return;
+  m_staging = m_work + kStagingPrefix + m_base + "/";
+  std::error_code ec;
+  fs::remove_all(m_staging.GetString(), ec);
+  if (!fs::create_directory(m_staging.GetString(), ec)) return;
+  const CString box = paths::FindNoCase(m_work, "GCXX.BOX");
+  if (paths::FileExists(box)) fs::copy_file(box.GetString(), (m_staging + "GCXX.BOX").GetString(), ec);
+  G_strWorkPath = m_staging;
+  m_active = true;
+}
+
+CResultStaging::~CResultStaging() {
+  if (!m_active) return;
+  Restore();
+  std::error_code ec;
+  fs::remove_all(m_staging.GetString(), ec);
+}
+
+void CResultStaging::Restore() {
+  if (G_strWorkPath == m_staging) G_strWorkPath = m_work;
+}
+
+bool CResultStaging::Commit() {
+  if (!m_active) return true;
+  Restore();
+  m_active = false;
+  const std::string work = m_work.GetString(), staging = m_staging.GetString(), base = m_base.GetString();
+  const std::set<std::string> made = ResultNames(staging, base);
+  std::set<std::string> madeLower;
+  bool ok = true;
+  std::error_code ec;
+  for (const std::string& n : made) {
+    // Over the old file of the same name, whatever its letter case.
+    const std::string target = paths::FindNoCase(m_work, n.c_str()).GetString();
+    fs::rename(staging + n, target, ec);
+    if (ec) ok = false;
+    madeLower.insert(Lower(n));
+  }
+  if (ok)
+    for (const std::string& n : ResultNames(work, base))
+      if (!madeLower.count(Lower(n))) fs::remove(work + n, ec);
+  fs::remove_all(staging, ec);
+  return ok;
+}
+
+int RemoveStaleCalculationFiles(const char* folder) {
+  const std::string dir = paths::AsFolder(folder).GetString();
+  if (dir.empty()) return 0;
+  std::vector<fs::path> stale;
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) {
+    const std::string n = e.path().filename().string();
+    if ((e.is_directory(ec) && n.rfind(kStagingPrefix, 0) == 0) ||
+        (e.is_regular_file(ec) && n.find(kTempMark) != std::string::npos))
+      stale.push_back(e.path());
+  }
+  for (const fs::path& p : stale) fs::remove_all(p, ec);
+  return static_cast<int>(stale.size());
+}

@@ -1,0 +1,90 @@
+// A calculation's results as one set: the previous book and drawings stay
+// until the new set is complete, an interrupted run leaves them and its
+// staging folder is cleared at the next start.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "drawkit3d/globals.h"
+#include "framework/resultstaging.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::TempDir;
+
+void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+std::string Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+class ResultSet : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    G_strWorkPath = work.Folder().c_str();
+    Write(work.File("&ZQ_0001.DAT"), "item");
+    Write(work.File("&ZQ_0001_ZQ.RTF"), "old book");
+    Write(work.File("&ZQ_0001_ZQ_JT.DXF"), "old sketch");
+    Write(work.File("&ZQ_0001_CJ9_JT.DXF"), "old drawing the new run no longer makes");
+    Write(work.File("&ZQ_0002_ZQ.RTF"), "another item's book");
+    Write(work.File("GCXX.BOX"), "project box");
+  }
+  void TearDown() override { G_strWorkPath.Empty(); }
+  TempDir work{"fw_results"};
+};
+
+TEST_F(ResultSet, NewSetReplacesTheOldOneOnlyWhenCommitted) {
+  CResultStaging results("&ZQ_0001");
+  ASSERT_TRUE(results.Active());
+  const std::string staging = G_strWorkPath.GetString();
+  EXPECT_NE(staging, work.Folder()) << "the run writes beside the old set, not over it";
+  EXPECT_EQ(Read(staging + "GCXX.BOX"), "project box") << "the book headers find the project box";
+  Write(staging + "&ZQ_0001_ZQ.RTF", "new book");
+  Write(staging + "&zq_0001_zq_jt.dxf", "new sketch");
+  EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ.RTF")), "old book") << "nothing is replaced while the run goes on";
+
+  EXPECT_TRUE(results.Commit());
+  EXPECT_EQ(G_strWorkPath, CString(work.Folder().c_str()));
+  EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ.RTF")), "new book");
+  EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ_JT.DXF")), "new sketch") << "one spelling on disk, whatever the letter case";
+  EXPECT_FALSE(Exists(work.File("&zq_0001_zq_jt.dxf")));
+  EXPECT_FALSE(Exists(work.File("&ZQ_0001_CJ9_JT.DXF"))) << "a result the new run did not make does not survive";
+  EXPECT_EQ(Read(work.File("&ZQ_0001.DAT")), "item");
+  EXPECT_EQ(Read(work.File("&ZQ_0002_ZQ.RTF")), "another item's book");
+  EXPECT_FALSE(Exists(staging));
+}
+
+TEST_F(ResultSet, AnAbandonedRunLeavesThePreviousResults) {
+  {
+    CResultStaging results("&ZQ_0001");
+    Write(G_strWorkPath.GetString() + std::string("&ZQ_0001_ZQ.RTF"), "half a book");
+  }
+  EXPECT_EQ(G_strWorkPath, CString(work.Folder().c_str()));
+  EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ.RTF")), "old book");
+  EXPECT_EQ(Read(work.File("&ZQ_0001_CJ9_JT.DXF")), "old drawing the new run no longer makes");
+}
+
+TEST_F(ResultSet, WhatAKilledRunLeftIsClearedAtTheNextStart) {
+  // A killed program runs no destructor: the staging folder and a half-written temporary stay behind.
+  auto* killed = new CResultStaging("&ZQ_0001");
+  const std::string staging = G_strWorkPath.GetString();
+  Write(staging + "&ZQ_0001_ZQ.RTF", "%%%[VarnothScript half a book");
+  Write(work.File("Fenbed.PRJ.~tmpA1b2C3"), "half a project");
+  G_strWorkPath = work.Folder().c_str();
+  EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ.RTF")), "old book");
+
+  EXPECT_EQ(RemoveStaleCalculationFiles(work.Folder().c_str()), 2);
+  EXPECT_FALSE(Exists(staging));
+  EXPECT_FALSE(Exists(work.File("Fenbed.PRJ.~tmpA1b2C3")));
+  EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ.RTF")), "old book");
+  EXPECT_TRUE(Exists(work.File("GCXX.BOX")));
+  std::allocator<CResultStaging>().deallocate(killed, 1);  // its memory only, as the killed process would
+}
+
+}  // namespace
