@@ -14,29 +14,11 @@
 #include "items/ComplexDamData.h"
 #include "settlement/SettlementCalc.h"
 
+#include "bench_work.h"
+
 namespace {
 
-// A work folder for the results, removed afterwards; the previous work path is restored.
-class BenchWork {
- public:
-  BenchWork() : m_saved(G_strWorkPath) {
-    char tmpl[] = "/tmp/settlement-bench-XXXXXX";
-    if (mkdtemp(tmpl)) m_path = tmpl;
-    G_strWorkPath = (m_path + "/").c_str();
-  }
-  ~BenchWork() {
-    G_strWorkPath = m_saved;
-    std::error_code ec;
-    if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
-  }
-  BenchWork(const BenchWork&) = delete;
-  BenchWork& operator=(const BenchWork&) = delete;
-  bool Ok() const { return !m_path.empty(); }
-
- private:
-  std::string m_path;
-  CString m_saved;
-};
+using bench::BenchWork;
 
 template <class Item, class Calc>
 void RunBook(benchmark::State& state, const char* base, void (*prepare)(Item&)) {

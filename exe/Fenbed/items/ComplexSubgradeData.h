@@ -28,8 +28,8 @@ class CComplexSubgradeData : public CSoftSoilData {
   // on the outline sees the pit.
   int GetOutlinePoints(float* xs, float* ys, int mode) override;
   // Ground column at x with the layer thicknesses interpolated between the
-  // boreholes (at least 0.001 m); writes them into the layers' thickness fields.
-  int BuildGroundColumnAt(float x, CSoilColumn* column) override;
+  // boreholes (at least 0.001 m).
+  int ComposeGroundColumnAt(float x, CSoilColumn* column, GroundColumnFacts& facts, int withShallow = 1) override;
   // The base breakpoints plus layer-bottom and water-line crossings with the
   // outline and the borehole abscissas.
   int CollectSliceBreakpoints(std::vector<float>& list, float xc, float yc, float R) override;

@@ -205,9 +205,25 @@ class CSoftSoilData : public CJsBaseData {
   virtual float WaterLevel(float x);
   // Outline polyline (arrays of kMaxOutlinePoints); the point count.
   virtual int GetOutlinePoints(float* x, float* y, int mode);
-  // Soil columns at x; the column's layer count.
+  // Soil columns at x; the column's layer count. Building the ground column
+  // also stores in the item what the column says of it (GroundColumnFacts).
   virtual int BuildFillColumnAt(float x, CSoilColumn* column);
-  virtual int BuildGroundColumnAt(float x, CSoilColumn* column);
+  int BuildGroundColumnAt(float x, CSoilColumn* column);
+  // What a ground column at an abscissa says of the item: each layer's
+  // thickness there, and how far the treated layer reaches into the ground
+  // layer that holds its bottom.
+  struct GroundColumnFacts {
+    int layers = 0;
+    float thick[kMaxSoilLayers] = {};
+    bool hasTreatedDepth = false;
+    float treatedDepth = 0;
+  };
+  // The ground column at x without touching the item: its facts go to
+  // `facts`. withShallow 0 leaves the item's own treated layer out.
+  virtual int ComposeGroundColumnAt(float x, CSoilColumn* column, GroundColumnFacts& facts, int withShallow = 1);
+  // The same with the given layer thicknesses (m, one per ground layer).
+  int ComposeLayeredGroundColumn(float x, CSoilColumn* column, const float* thick, GroundColumnFacts& facts,
+                                 int withShallow);
   virtual int CollectLoadBreakpoints(std::vector<float>& list);
   virtual int CollectSliceBreakpoints(std::vector<float>& list, float xc, float yc, float r);
   // A new item of this item's own type, copied from it; the caller deletes it.

@@ -152,7 +152,7 @@ class CWideningData : public CComplexDamData {
   int BuildLayerColumn(float x);
   int BuildRegionColumn(float x);
   int BuildFillColumnAt(float x, CSoilColumn* column) override;
-  int BuildGroundColumnAt(float x, CSoilColumn* column) override;
+  int ComposeGroundColumnAt(float x, CSoilColumn* column, GroundColumnFacts& facts, int withShallow = 1) override;
   // Bottom elevations of ground layer k at the locating points; their count.
   int GetLayerBottomsAtBoreholes(int k, float* x, float* y) override;
   // The breakpoints of both embankments (the old one alone with m_bOldOnly).

@@ -117,12 +117,11 @@ int CComplexSubgradeData::LayerBottomPolyline(int k, float* xs, float* ys) {
   return n + 2;
 }
 
-int CComplexSubgradeData::BuildGroundColumnAt(float x, CSoilColumn* column) {
-  // The base builder takes each layer's first-borehole thickness; it is given
-  // the interpolated thickness for the call and gets its own back afterwards.
+int CComplexSubgradeData::ComposeGroundColumnAt(float x, CSoilColumn* column, GroundColumnFacts& facts,
+                                                int withShallow) {
+  // The layer thicknesses are interpolated between the boreholes.
   const int n = std::clamp(m_nGroundLayerCount, 0, kMaxSoilLayers);
-  float saved[kMaxSoilLayers];
-  float thick[kMaxSoilLayers];
+  float thick[kMaxSoilLayers] = {};
   float above = 0;  // bottom elevation of the layer above (the ground surface first)
   for (int k = 0; k < n; ++k) {
     float xs[7], ys[7];
@@ -131,16 +130,7 @@ int CComplexSubgradeData::BuildGroundColumnAt(float x, CSoilColumn* column) {
     thick[k] = std::max(above - bottom, kMinGroundThickness);
     above = bottom;
   }
-  for (int k = 0; k < n; ++k) {
-    saved[k] = m_aGroundLayers[k].m_fBoreThick[0];
-    m_aGroundLayers[k].m_fBoreThick[0] = thick[k];
-  }
-  const int count = CSoftSoilData::BuildGroundColumnAt(x, column);
-  for (int k = 0; k < n; ++k) {
-    m_aGroundLayers[k].m_fBoreThick[0] = saved[k];
-    m_aGroundLayers[k].m_fThick = thick[k];
-  }
-  return count;
+  return ComposeLayeredGroundColumn(x, column, thick, facts, withShallow);
 }
 
 int CComplexSubgradeData::CollectSliceBreakpoints(std::vector<float>& list, float xc, float yc, float R) {

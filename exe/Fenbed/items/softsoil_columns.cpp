@@ -55,38 +55,54 @@ SoilLayerRec FillRecord(float thick, float gama, float c, float phi) {
 }  // namespace
 
 int CSoftSoilData::BuildGroundColumnAt(float x, CSoilColumn* column) {
+  GroundColumnFacts facts;
+  const int count = ComposeGroundColumnAt(x, column, facts);
+  for (int i = 0; i < facts.layers; i++) m_aGroundLayers[i].m_fThick = facts.thick[i];
+  if (facts.hasTreatedDepth) m_fTreatedDepth = facts.treatedDepth;
+  return count;
+}
+
+int CSoftSoilData::ComposeGroundColumnAt(float x, CSoilColumn* column, GroundColumnFacts& facts, int withShallow) {
+  float thick[kMaxSoilLayers];
+  for (int i = 0; i < kMaxSoilLayers; i++) thick[i] = m_aGroundLayers[i].m_fBoreThick[0];
+  return ComposeLayeredGroundColumn(x, column, thick, facts, withShallow);
+}
+
+int CSoftSoilData::ComposeLayeredGroundColumn(float x, CSoilColumn* column, const float* thick,
+                                              GroundColumnFacts& facts, int withShallow) {
   column->free();
   column->m_fTop = 0;
   column->m_fWater = -m_fWaterDepth;
   column->m_fLower = kNone;
   const int n = std::min(std::max(m_nGroundLayerCount, 0), kMaxSoilLayers);
   column->Prepare_Memery(n);
+  facts.layers = 0;
   for (int i = 0; i < n && i < column->m_nCount; i++) {
-    CFenbedTuCeng& layer = m_aGroundLayers[i];
-    layer.m_fThick = layer.m_fBoreThick[0];
-    (*column)[i] = GroundRecord(layer, i, layer.m_fThick);
+    (*column)[i] = GroundRecord(m_aGroundLayers[i], i, thick[i]);
+    facts.thick[i] = thick[i];
+    facts.layers = i + 1;
   }
 
   const float t = m_ShallowLayer.m_fThick;
-  if (m_bShallow && t > kLeastLayer && t < kTopLayer) {
+  if (withShallow && m_bShallow && t > kLeastLayer && t < kTopLayer) {
     // How far the treated layer reaches into the ground layer that holds its bottom.
-    m_fTreatedDepth = t;
+    facts.hasTreatedDepth = true;
+    facts.treatedDepth = t;
     float sum = 0;
     for (int i = 0; i < column->m_nCount; i++) {
       const float above = sum;
       sum += (*column)[i].fThick;
       if (std::fabs(sum - t) < kSame) {
-        m_fTreatedDepth = 0;
+        facts.treatedDepth = 0;
         break;
       }
       if (sum > t + kSame) {
-        m_fTreatedDepth = t - above;
+        facts.treatedDepth = t - above;
         break;
       }
     }
     column->InsertLevel(GroundRecord(m_ShallowLayer, -1, t), 0);
   }
-
   // The treatment bottom becomes a layer boundary.
   const TreatmentZoneRec* zone = FindZoneAt(x);
   if (zone || m_bDrains || m_bGranular || m_bCementSoil || m_bRigidPiles) {
@@ -175,32 +191,23 @@ void CSoftSoilData::GetLayerPropertiesAt(int i, float x, SoilPropertyRec* out, C
   out->m_fFai1 = r.fFai1;
 }
 
-// Building a ground column rewrites the layers' thickness fields, so the
-// stress queries build theirs on a calculation copy.
 float CSoftSoilData::SelfWeightStressAt(float x, float z) {
-  CSoftSoilData* copy = MakeCalcCopy();
-  if (!copy) return 0;
   CSoilColumn column;
-  copy->BuildGroundColumnAt(x, &column);
-  const float sigma = column.SelfWeightStressAt(-z, 1);
-  delete copy;
-  return sigma;
+  GroundColumnFacts facts;
+  ComposeGroundColumnAt(x, &column, facts);
+  return column.SelfWeightStressAt(-z, 1);
 }
 
 // Total stress without the treated layer; below the water the saturated
 // weight counts unless the soil under z drains.
 float CSoftSoilData::TotalSelfWeightStressAt(float x, float z) {
-  CSoftSoilData* copy = MakeCalcCopy();
-  if (!copy) return 0;
-  copy->m_bShallow = 0;
   CSoilColumn column;
-  copy->BuildGroundColumnAt(x, &column);
+  GroundColumnFacts facts;
+  ComposeGroundColumnAt(x, &column, facts, 0);
   const int j = column.LayerIndexAt(-z - 0.000001f);
   int saturated = m_bBaseDrains ? 0 : 1;
   if (j >= 0 && j + 1 < column.m_nCount) saturated = column[j + 1].bNotDrain;
-  const float sigma = column.SelfWeightStressAt(-z, saturated);
-  delete copy;
-  return sigma;
+  return column.SelfWeightStressAt(-z, saturated);
 }
 
 float CSoftSoilData::FillLoadAtHeight(float h) {

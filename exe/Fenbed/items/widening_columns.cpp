@@ -189,7 +189,7 @@ int CWideningData::GetLayerBottomsAtBoreholes(int k, float* x, float* y) {
   return n;
 }
 
-int CWideningData::BuildGroundColumnAt(float x, CSoilColumn* column) {
+int CWideningData::ComposeGroundColumnAt(float x, CSoilColumn* column, GroundColumnFacts& facts, int withShallow) {
   if (!column) return 0;
   column->Free();
   const float g = GroundElevationAt(x, 1);
@@ -211,7 +211,8 @@ int CWideningData::BuildGroundColumnAt(float x, CSoilColumn* column) {
       bottom = liner_inter(bx, by, m + 2, x);
     }
     const float t = std::max(top - bottom, kLeast);
-    m_aGroundLayers[k].m_fThick = t;
+    facts.thick[k] = t;
+    facts.layers = k + 1;
     (*column)[k] = GroundLayerRecord(m_aGroundLayers[k], k, t);
     if (m_bTrace) tell_error1(6, "fx=%.3f, 第%d层, 厚度%.3f", x, k + 1, t);
     top = bottom;
@@ -222,7 +223,7 @@ int CWideningData::BuildGroundColumnAt(float x, CSoilColumn* column) {
     const float t = e.m_ShallowLayer.m_fThick;
     if (t > kLeast && t < 1000.0f) column->InsertLevel(GroundLayerRecord(e.m_ShallowLayer, -1, t), column->m_fTop);
   };
-  if (m_bShallow && x >= lim[1] && x < lim[2]) insertShallow(*this);
+  if (withShallow && m_bShallow && x >= lim[1] && x < lim[2]) insertShallow(*this);
   if (m_nActivePart > 0 && m_NewEmbankment.m_bShallow && ((x >= lim[0] && x < lim[1]) || (x >= lim[2] && x < lim[3])))
     insertShallow(m_NewEmbankment);
 

@@ -17,6 +17,32 @@
 class CSoftSoilData;
 struct TreatmentZoneRec;
 
+// While the settlement of one point is worked out the complex dam does not
+// change, yet every depth asks for the fill load at the same abscissas, and
+// each of them divides the dam's regions again. A memo alive on the thread
+// keeps those loads for its own item; at its end the item's division is left
+// at the abscissa last asked for, as the queries without it leave it.
+class FillLoadMemo {
+ public:
+  explicit FillLoadMemo(CSoftSoilData* item);
+  ~FillLoadMemo();
+  FillLoadMemo(const FillLoadMemo&) = delete;
+  FillLoadMemo& operator=(const FillLoadMemo&) = delete;
+  // The memo of item on this thread, or null.
+  static FillLoadMemo* For(const CSoftSoilData* item);
+
+  struct Load {
+    float x, q;
+  };
+  std::vector<Load> loads;
+  float lastX = 0;
+  bool lastKept = false;  // the last load asked for came from the memo
+
+ private:
+  CSoftSoilData* m_item;
+  FillLoadMemo* m_outer;
+};
+
 class CAdditionalStress {
  public:
   CAdditionalStress() = default;
@@ -33,6 +59,8 @@ class CAdditionalStress {
   // Vertical load of the embankment fill on the base at x (less the uplift of
   // water standing above the ground).
   float EmbankmentLoadAt(CSoftSoilData* item, float x);
+  // The same without the memo.
+  float FillLoadNow(CSoftSoilData* item, float x);
   // Load at x on the base: the fill plus the surcharges (used for z <= 0.001).
   float SurfaceLoadAt(CSoftSoilData* item, float x);
 

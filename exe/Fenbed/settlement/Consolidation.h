@@ -28,9 +28,8 @@ inline constexpr float kLeastDegree = 0.00001f;
 // ---- closed forms ------------------------------------------------------------
 // Average vertical degree of a layer drained at one face under a stress that
 // varies linearly from sigma_drained to sigma_undrained, alpha being their
-// ratio (1 uniform, 0 zero at the drained face), at time factor Tv. The two
-// series are cut after the first term below a thousandth of their sum, so the
-// value near Tv = 0 is a little above 0.
+// ratio (1 uniform, 0 zero at the drained face), at time factor Tv. Exact to
+// about 1e-7 for every Tv >= 0; 0 at Tv = 0.
 float TerzaghiAverageDegree(float Tv, float alpha);
 // de of a drain pattern (0 square: 1.128 l; 1 equilateral triangle: 1.05 l).
 float DrainEquivalentDiameter(int pattern, float spacing);

@@ -89,6 +89,11 @@ class CSoilColumn {
   SoilLayerRec* m_pLayers = nullptr;
 
  private:
+  // Most columns have a few layers and are built and dropped per slice edge:
+  // they keep their records here instead of on the heap.
+  static constexpr int kInlineLayers = 12;
+  SoilLayerRec m_aInline[kInlineLayers];
+  void ReleaseRecords();
   // Index and boundary of the layer that a cut at z starts from.
   int CutLayer(float z, bool bottomFirst, float* bound) const;
   int CopyFrom(const CSoilColumn& src, int first, int count, const char* where);

@@ -18,13 +18,22 @@ constexpr float kWaterWeight = 10.0f;     // kN/m3
 
 CSoilColumn G_CalcSoilColumn;
 
-CSoilColumn::~CSoilColumn() { delete[] m_pLayers; }
+CSoilColumn::~CSoilColumn() { ReleaseRecords(); }
+
+void CSoilColumn::ReleaseRecords() {
+  if (m_pLayers != m_aInline) delete[] m_pLayers;
+  m_pLayers = nullptr;
+}
 
 int CSoilColumn::Prepare_Memery(int n) {
-  delete[] m_pLayers;
-  m_pLayers = nullptr;
+  ReleaseRecords();
   if (n <= 0) n = 1;
-  m_pLayers = new (std::nothrow) SoilLayerRec[n];
+  if (n <= kInlineLayers) {
+    for (int i = 0; i < n; i++) m_aInline[i] = SoilLayerRec();
+    m_pLayers = m_aInline;
+  } else {
+    m_pLayers = new (std::nothrow) SoilLayerRec[n];
+  }
   if (!m_pLayers) {
     m_nCount = 0;
     return 0;
@@ -34,8 +43,7 @@ int CSoilColumn::Prepare_Memery(int n) {
 }
 
 void CSoilColumn::free() {
-  delete[] m_pLayers;
-  m_pLayers = nullptr;
+  ReleaseRecords();
   m_nCount = 0;
 }
 

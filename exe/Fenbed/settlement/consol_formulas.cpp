@@ -9,25 +9,62 @@ namespace {
 constexpr float kPi = 3.1415927f;
 }
 
-float TerzaghiAverageDegree(float Tv, float alpha) {
-  const double N = 2.4674013 * Tv;
-  double s0 = 0, s1 = 0;
-  bool done0 = false, done1 = false;
-  for (int i = 0; i < 100 && !(done0 && done1); ++i) {
-    const double m = 2 * i + 1, e = std::exp(-m * m * N);
-    if (!done0) {
-      const double term = e / (m * m);
-      s0 += term;
-      done0 = std::fabs(term) < std::fabs(s0) / 1000;
+namespace {
+
+// Below this time factor the Fourier series of the uniform load needs more
+// terms than it is worth; the image series converges there in a term or two.
+constexpr double kSmallTimeFactor = 0.01;
+// A term this small no longer moves a degree held in single precision.
+constexpr double kNegligibleTerm = 1e-12;
+constexpr int kSeriesTerms = 100;
+
+// Repeated integral of the complementary error function, i erfc(x).
+double Ierfc(double x) { return std::exp(-x * x) / std::sqrt(M_PI) - x * std::erfc(x); }
+
+// Degree under a uniform excess pressure, U0 = 1 - 8/pi^2 sum e^(-m^2 N)/m^2
+// over odd m. Near Tv = 0 the same value comes from the images of the drained
+// face, U0 = 2 sqrt(Tv/pi) + 4 sqrt(Tv) sum (-1)^k ierfc(k / sqrt(Tv)).
+double UniformDegree(double Tv, double pi) {
+  if (Tv < kSmallTimeFactor) {
+    const double r = std::sqrt(Tv);
+    double U = 2 * r / std::sqrt(M_PI);
+    for (int k = 1; k < kSeriesTerms; ++k) {
+      const double term = 4 * r * Ierfc(k / r);
+      U += k % 2 ? -term : term;
+      if (term < kNegligibleTerm) break;
     }
-    if (!done1) {
-      const double term = (i % 2 ? -1 : 1) * e / (m * m * m);
-      s1 += term;
-      done1 = std::fabs(term) < std::fabs(s1) / 1000;
-    }
+    return U;
   }
+  const double N = 2.4674013 * Tv;
+  double s0 = 0;
+  for (int i = 0; i < kSeriesTerms; ++i) {
+    const double m = 2 * i + 1, term = std::exp(-m * m * N) / (m * m);
+    s0 += term;
+    if (term < kNegligibleTerm) break;
+  }
+  return 1 - 8 * s0 / (pi * pi);
+}
+
+// Degree under a pressure growing linearly from 0 at the drained face,
+// U1 = 1 - 32/pi^3 sum (-1)^i e^(-m^2 N)/m^3. The terms alternate and shrink,
+// so the hundred terms leave less than 2e-7 even at Tv = 0.
+double TriangularDegree(double Tv, double pi) {
+  const double N = 2.4674013 * Tv;
+  double s1 = 0;
+  for (int i = 0; i < kSeriesTerms; ++i) {
+    const double m = 2 * i + 1, term = std::exp(-m * m * N) / (m * m * m);
+    s1 += i % 2 ? -term : term;
+    if (term < kNegligibleTerm) break;
+  }
+  return 1 - 32 * s1 / (pi * pi * pi);
+}
+
+}  // namespace
+
+float TerzaghiAverageDegree(float Tv, float alpha) {
+  if (!(Tv > 0)) return 0;
   const double pi = kPi;
-  const double U0 = 1 - 8 * s0 / (pi * pi), U1 = 1 - 32 * s1 / (pi * pi * pi);
+  const double U0 = UniformDegree(Tv, pi), U1 = TriangularDegree(Tv, pi);
   return float((2 * alpha * U0 + (1 - alpha) * U1) / (1 + alpha));
 }
 

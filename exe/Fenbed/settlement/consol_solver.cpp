@@ -3,6 +3,7 @@
 // coefficient is Cv / T2 and one stability limit covers the whole column.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #include <new>
 
 #include "drawkit3d/messages.h"
@@ -110,29 +111,26 @@ int CConsolidationSolver::Advance(int steps) {
   const int n = m_nNodes;
   const double div = double(m_fUnitDivisor) * m_fUnitDivisor;
   const double dz2 = double(m_fDZ) * m_fDZ;
-  bool warned = false;
+  // The node factors do not change within a call: formed once, each by the
+  // expression of its node.
+  std::vector<double> a(n, 0.0);
+  bool unstable = false;
+  for (int j = 1; j <= n - 2; ++j) {
+    a[j] = m_fdt * m_pC[j] / dz2 / div;
+    if (a[j] > 0.5) unstable = true;
+  }
+  const double aTop = m_pC[0] * m_fdt / dz2 / div, aBottom = m_pC[n - 1] * m_fdt / dz2 / div;
+  if (unstable) tell_error(0, "警告: 时间间隔太大，不能保证收敛 !");
   for (int s = 0; s < steps; ++s) {
     // The first step still sees the applied pressure at a drained face.
     if (m_fElapsed > 0.001) {
       if (m_bTopDrained) m_pU[0] = m_pUPrev[0] = 0;
       if (m_bBottomDrained) m_pU[n - 1] = m_pUPrev[n - 1] = 0;
     }
-    for (int j = 1; j <= n - 2; ++j) {
-      const double a = m_fdt * m_pC[j] / dz2 / div;
-      if (a > 0.5 && !warned) {
-        tell_error(0, "警告: 时间间隔太大，不能保证收敛 !");
-        warned = true;
-      }
-      m_pU[j] = float(a * (m_pUPrev[j - 1] + m_pUPrev[j + 1]) + (1 - 2 * a) * m_pUPrev[j]);
-    }
-    if (!m_bTopDrained) {
-      const double a = m_pC[0] * m_fdt / dz2 / div;
-      m_pU[0] = float(2 * a * m_pUPrev[1] + (1 - 2 * a) * m_pUPrev[0]);
-    }
-    if (!m_bBottomDrained) {
-      const double a = m_pC[n - 1] * m_fdt / dz2 / div;
-      m_pU[n - 1] = float(2 * a * m_pUPrev[n - 2] + (1 - 2 * a) * m_pUPrev[n - 1]);
-    }
+    for (int j = 1; j <= n - 2; ++j)
+      m_pU[j] = float(a[j] * (m_pUPrev[j - 1] + m_pUPrev[j + 1]) + (1 - 2 * a[j]) * m_pUPrev[j]);
+    if (!m_bTopDrained) m_pU[0] = float(2 * aTop * m_pUPrev[1] + (1 - 2 * aTop) * m_pUPrev[0]);
+    if (!m_bBottomDrained) m_pU[n - 1] = float(2 * aBottom * m_pUPrev[n - 2] + (1 - 2 * aBottom) * m_pUPrev[n - 1]);
     for (int j = 0; j < n; ++j) {
       if (m_pU[j] > m_pU0[j]) m_pU[j] = m_pU0[j];
       m_pUPrev[j] = m_pU[j];

@@ -144,6 +144,7 @@ int PointSettlement(CSettlementCalc& calc, CSoftSoilData* copy, float x, float& 
   const float copyLoad = settle_point::LoadIncrease(copy);
 
   CAdditionalStress stress;
+  FillLoadMemo fillLoads(copy);
   float sumDpH = 0, sumDpHEs = 0, sumSc = 0;
   const int n = LayerCount(copy);
   bool stopped = false;

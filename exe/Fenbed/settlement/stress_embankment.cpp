@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <typeinfo>
 
 #include "drawkit3d/numerics.h"
+#include "items/ComplexDamData.h"
 #include "items/SoftSoilData.h"
 #include "settlement/AdditionalStress.h"
 #include "settlement/SoilColumn.h"
@@ -46,7 +48,47 @@ float SpreadAngle(const TreatmentZoneRec* zone) {
 
 void CAdditionalStress::FillBreakpoints(CSoftSoilData* item) { item->CollectLoadBreakpoints(m_aBreakpoints); }
 
+namespace {
+thread_local FillLoadMemo* g_fillLoads = nullptr;
+}  // namespace
+
+// Only the complex dam divides its regions for every load; its memo is the
+// one worth keeping.
+FillLoadMemo::FillLoadMemo(CSoftSoilData* item)
+    : m_item(item && typeid(*item) == typeid(CComplexDamData) ? item : nullptr), m_outer(g_fillLoads) {
+  if (m_item) g_fillLoads = this;
+}
+
+FillLoadMemo::~FillLoadMemo() {
+  if (!m_item) return;
+  g_fillLoads = m_outer;
+  if (lastKept) {
+    CSoilColumn fill;
+    m_item->BuildFillColumnAt(lastX, &fill);
+  }
+}
+
+FillLoadMemo* FillLoadMemo::For(const CSoftSoilData* item) {
+  return g_fillLoads && g_fillLoads->m_item == item ? g_fillLoads : nullptr;
+}
+
 float CAdditionalStress::EmbankmentLoadAt(CSoftSoilData* item, float x) {
+  FillLoadMemo* memo = FillLoadMemo::For(item);
+  if (memo) {
+    memo->lastX = x;
+    for (const FillLoadMemo::Load& l : memo->loads)
+      if (l.x == x) {
+        memo->lastKept = true;
+        return l.q;
+      }
+    memo->lastKept = false;
+  }
+  const float q = FillLoadNow(item, x);
+  if (memo) memo->loads.push_back({x, q});
+  return q;
+}
+
+float CAdditionalStress::FillLoadNow(CSoftSoilData* item, float x) {
   const int step = std::fabs(x - LeftToe(item)) < kSame ? 1 : 0;
   const float h = item->OutlineHeightAt(x, step);
   CSoilColumn fill;

@@ -28,6 +28,7 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <vector>
 
 #include "drawkit3d/frect.h"
 #include "items/SoftSoilData.h"
@@ -192,6 +193,12 @@ class CSlipCircleBase {
   int m_nSearchState;
   // Elements of m_pInterShear after the first (the slice count n).
   int m_nInterShearCount;
+  // Right abscissa and width of every slice of the current Janbu pass (index =
+  // slice number), for the closure of the last boundary.
+  struct JanbuSliceStep {
+    float x = 0, b = 0;
+  };
+  std::vector<JanbuSliceStep> m_aJanbuSteps;
 };
 
 class CSlipCircleCalc : public CSlipCircleBase {
@@ -243,6 +250,8 @@ class CSlipCircleCalc : public CSlipCircleBase {
   int ComputeInterSliceForces(float xc, float yc, float R, int n, float* T, float* E);
   int InterSliceForcesOnInterval(float xc, float yc, float R, float xa, float xb, int n, float* T, float* E,
                                  int& counter, FILE* report);
+  // Brings the shear and normal forces of the last boundary to 0 (see there).
+  void CloseLastBoundary(int n, float* T, float* E);
 
   // ---- soil columns and slice data -----------------------------------------------------
   // Integral of property 0..3 (γ, γsat, c, φ) of the chosen column from y = 0
@@ -351,6 +360,102 @@ class CSlipCircleCalc : public CSlipCircleBase {
   // Layers of m_afReinf* that belong to the item itself; those after them
   // are the new embankment's of a widening item (their own direction rule).
   int m_nOwnReinf = 0;
+
+  // ---- the consolidation profile of the slice source --------------------------------
+  // The lower column of an abscissa asks for the source item's profile there
+  // at m_fTime; the profile is formed only when a slice reads its degree (and
+  // once more at the end, so the item is left as a full evaluation leaves it).
+  void AskProfileAt(float at);
+  void FormAskedProfile();
+  // Whether the slice routines read the degree of consolidation that the base
+  // strength gives: not for a method that never reads it, not when it is
+  // replaced by 1.
+  int SliceReadsDegree();
+  float m_fProfileX = 0;
+  int m_bProfileAsked = 0, m_bProfileFormed = 0;
+  int m_bReadDegree = 1;        // BaseStrength forms and reads the degree
+  int m_nCompositeZones = -1;   // the item has column or pile zones (-1 not yet known)
+
+  // ---- the soil columns of one evaluation -----------------------------------------
+  // A simple subgrade's columns change along the section only where a zone or
+  // the berm changes; while one circle is evaluated (the item does not change
+  // then) the rows of the last column stand for every abscissa with the same
+  // zone or berm split.
+  struct ColumnKey {
+    int valid = 0, split = 0;
+    const void* zone = nullptr;
+    float h1 = 0, hb = 0;
+    bool operator==(const ColumnKey& o) const {
+      return valid && o.valid && split == o.split && zone == o.zone && h1 == o.h1 && hb == o.hb;
+    }
+  };
+  class ColumnMemoScope {
+   public:
+    explicit ColumnMemoScope(CSlipCircleCalc& calc) : m_calc(calc), m_outer(calc.m_bColumnMemo) {
+      if (!m_outer) {
+        calc.m_bColumnMemo = 1;
+        calc.m_UpperKey = calc.m_LowerKey = ColumnKey();
+      }
+    }
+    ~ColumnMemoScope() {
+      if (!m_outer) m_calc.m_bColumnMemo = 0;
+    }
+    ColumnMemoScope(const ColumnMemoScope&) = delete;
+    ColumnMemoScope& operator=(const ColumnMemoScope&) = delete;
+
+   private:
+    CSlipCircleCalc& m_calc;
+    int m_outer;
+  };
+  int m_bColumnMemo = 0;
+  ColumnKey m_UpperKey, m_LowerKey;
+
+  // ---- the slices of one circle ----------------------------------------------------
+  // The iterated methods evaluate one circle many times over, and only their
+  // factor-dependent part changes between the passes: the weights and base
+  // strengths of its slices are kept, in slice order, while CircleFactor
+  // works on the circle. A pass that asks for a slice with the same inputs
+  // gets the kept values and the same effects on the circle's sums. Channel 0
+  // serves the evaluations, channel 1 the interslice passes.
+  struct SliceMemoEntry {
+    float in[6] = {};
+    int kind = 0;       // 0 weights, 1 base strength
+    float out[6] = {};
+    int result = 0;
+    // What the weights add to the circle's sums.
+    float W = 0, xm = 0, yG = 0, Fx = 0, Fy = 0, xP = 0, yP = 0;
+    int asks = 0;
+    float askAt[3] = {};
+  };
+  struct SliceMemoChannel {
+    std::vector<SliceMemoEntry> entries;
+    size_t next = 0;
+  };
+  class SliceMemoScope {
+   public:
+    explicit SliceMemoScope(CSlipCircleCalc& calc);
+    ~SliceMemoScope();
+    SliceMemoScope(const SliceMemoScope&) = delete;
+    SliceMemoScope& operator=(const SliceMemoScope&) = delete;
+
+   private:
+    CSlipCircleCalc& m_calc;
+    int m_outer;
+  };
+  // Starts the slice sequence of one pass on channel 0 or 1.
+  void StartSlicePass(int channel);
+  // The kept entry for these inputs, or null (then m_pSliceRecord is the entry
+  // to fill, or null when nothing is kept).
+  SliceMemoEntry* KeptSlice(int kind, std::initializer_list<float> in);
+  int BaseStrengthNow(float x, float y, float& c, float& phi, float& mc, float& Cg, float& phig, float& U);
+  int SliceWeightsNow(float xc, float yc, float R, float a1, float a2, float& Wo, float& Wl, float& Uw, float& Ww,
+                      float& Q, float& A);
+  void AddWeightSums(float W, float xm, float yG, float yc, float R);
+  void AddOuterWater(float Fx, float Fy, float xP, float yP, float xc, float yc);
+  int m_bSliceMemo = 0;
+  int m_nSliceChannel = 0;
+  SliceMemoChannel m_aSliceMemo[2];
+  SliceMemoEntry* m_pSliceRecord = nullptr;
 };
 
 // The stability run of one stage item: the search by the item's target, its

@@ -9,6 +9,7 @@
 // 10 kN/m3.
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "items/SimpleDamData.h"
 #include "items/SoftSoilData.h"
@@ -85,6 +86,13 @@ int CSlipCircleCalc::RefreshColumns(float x, float y) {
 }
 
 int CSlipCircleCalc::FillUpperColumn(float x, float) {
+  ColumnKey key;
+  if (m_bColumnMemo && m_pItem && typeid(*m_pItem) == typeid(CSoftSoilData)) {
+    key.valid = 1;
+    key.split = m_pItem->BermSplitAt(x, key.h1, key.hb);
+    if (key == m_UpperKey) return 1;
+  }
+  m_UpperKey = key;
   m_nUpRows = 0;
   if (!m_pItem) return 1;
   CSoilColumn column;
@@ -98,8 +106,11 @@ int CSlipCircleCalc::FillUpperColumn(float x, float) {
 
 int CSlipCircleCalc::FillLowerColumn(float x, float) {
   CSoftSoilData* src = SliceSource();
-  m_nDownRows = 0;
-  if (!src) return 1;
+  if (!src) {
+    m_nDownRows = 0;
+    m_LowerKey = ColumnKey();
+    return 1;
+  }
   float at = x;
   if (UsesSourceColumn()) {
     // One column stands for the whole section: the one under the treatment
@@ -108,10 +119,20 @@ int CSlipCircleCalc::FillLowerColumn(float x, float) {
     if (src->m_bGranular) at = src->m_fGranularStartX + src->m_aGranularZones[0].m_fWidth / 2;
     if (src->m_bDrains) at = src->m_fDrainStartX + src->m_aDrainZones[0].m_fWidth / 2;
   }
+  ColumnKey key;
+  if (m_bColumnMemo && typeid(*src) == typeid(CSoftSoilData)) {
+    key.valid = 1;
+    key.zone = src->FindZoneAt(at);
+    if (key == m_LowerKey) {
+      AskProfileAt(at);
+      return 1;
+    }
+  }
+  m_LowerKey = key;
+  m_nDownRows = 0;
   CSoilColumn column;
   src->BuildGroundColumnAt(at, &column);
-  // Brings the item's stored consolidation profiles to the stage time.
-  src->VacuumConsolidationDegree(m_fTime, at, 0);
+  AskProfileAt(at);
   const int n = std::min(std::max(column.m_nCount, 0), kMaxColumnRows);
   for (int i = 0; i < n; i++) CopyLowerRow(column[i], m_aDownRows[i]);
   m_nDownRows = n;
@@ -123,8 +144,106 @@ int CSlipCircleCalc::FillLowerColumn(float x, float) {
   return 1;
 }
 
+void CSlipCircleCalc::AskProfileAt(float at) {
+  if (m_pSliceRecord && m_pSliceRecord->asks < 3) m_pSliceRecord->askAt[m_pSliceRecord->asks++] = at;
+  if (!m_bProfileAsked || !m_bProfileFormed || at != m_fProfileX) m_bProfileFormed = 0;
+  m_fProfileX = at;
+  m_bProfileAsked = 1;
+}
+
+// Brings the source item's stored consolidation profile to the stage time at
+// the abscissa last asked for; the item does not change during a run, so a
+// profile once formed there still holds.
+void CSlipCircleCalc::FormAskedProfile() {
+  CSoftSoilData* src = SliceSource();
+  if (!src || !m_bProfileAsked || m_bProfileFormed) return;
+  src->VacuumConsolidationDegree(m_fTime, m_fProfileX, 0);
+  m_bProfileFormed = 1;
+}
+
+int CSlipCircleCalc::SliceReadsDegree() {
+  if (!m_pItem) return 1;
+  if (m_pItem->UsesConsolidationStrength() && !m_pItem->m_bStabConsolidation) return 0;
+  const int method = m_pItem->m_nStabMethod;
+  if (method == 1 || method == 3 || method == 4) return 1;
+  // The column and pile slices read it under every method.
+  if (m_nCompositeZones < 0) {
+    TreatmentZoneRec* zones[kMaxPileZoneList] = {};
+    int count = 0;
+    float start = 0;
+    m_pItem->GetPileZones(zones, count, start);
+    m_nCompositeZones = 0;
+    for (int k = 0; k < count; k++) {
+      const int kind = zones[k] ? zones[k]->m_nKind : 0;
+      if (kind == kZoneGranular || kind == kZoneCementSoil || kind == kZoneRigidPile) m_nCompositeZones = 1;
+    }
+  }
+  return m_nCompositeZones;
+}
+
+CSlipCircleCalc::SliceMemoScope::SliceMemoScope(CSlipCircleCalc& calc) : m_calc(calc), m_outer(calc.m_bSliceMemo) {
+  if (m_outer) return;
+  // Only where every slice routine reads no more than the kept values: the
+  // column and pile slices also read the columns themselves.
+  calc.m_bSliceMemo = calc.m_pItem && !calc.m_pItem->m_bEps && calc.SliceReadsDegree() == 0 ? 1 : 0;
+  if (calc.m_pItem && calc.m_nCompositeZones != 0) calc.m_bSliceMemo = 0;
+  for (SliceMemoChannel& c : calc.m_aSliceMemo) c.entries.clear(), c.next = 0;
+}
+
+CSlipCircleCalc::SliceMemoScope::~SliceMemoScope() {
+  if (m_outer) return;
+  m_calc.m_bSliceMemo = 0;
+  m_calc.m_pSliceRecord = nullptr;
+}
+
+void CSlipCircleCalc::StartSlicePass(int channel) {
+  m_nSliceChannel = channel;
+  m_aSliceMemo[channel].next = 0;
+}
+
+CSlipCircleCalc::SliceMemoEntry* CSlipCircleCalc::KeptSlice(int kind, std::initializer_list<float> in) {
+  m_pSliceRecord = nullptr;
+  if (!m_bSliceMemo) return nullptr;
+  SliceMemoChannel& ch = m_aSliceMemo[m_nSliceChannel];
+  const size_t i = ch.next++;
+  if (i < ch.entries.size()) {
+    SliceMemoEntry& e = ch.entries[i];
+    if (e.kind == kind && std::equal(in.begin(), in.end(), e.in)) return &e;
+    ch.entries.resize(i);  // the pass has left the kept sequence
+  }
+  if (i != ch.entries.size()) return nullptr;
+  ch.entries.emplace_back();
+  m_pSliceRecord = &ch.entries.back();
+  m_pSliceRecord->kind = kind;
+  std::copy(in.begin(), in.end(), m_pSliceRecord->in);
+  return nullptr;
+}
+
 int CSlipCircleCalc::BaseStrength(float x, float y, float& c, float& phi, float& mc, float& Cg, float& phig,
                                   float& U) {
+  // The strength depends on the method only through the vane-strength growth
+  // of methods 0 and 1.
+  const CSoftSoilData* src0 = SliceSource();
+  const float vane = src0 && (src0->m_nStabMethod == 0 || src0->m_nStabMethod == 1) ? 1.0f : 0.0f;
+  if (SliceMemoEntry* kept = KeptSlice(1, {x, y, float(m_bReadDegree), vane})) {
+    for (int i = 0; i < kept->asks; i++) AskProfileAt(kept->askAt[i]);
+    c = kept->out[0], phi = kept->out[1], mc = kept->out[2], Cg = kept->out[3], phig = kept->out[4];
+    U = kept->out[5];
+    return kept->result;
+  }
+  SliceMemoEntry* record = m_pSliceRecord;
+  const int result = BaseStrengthNow(x, y, c, phi, mc, Cg, phig, U);
+  if (record) {
+    record->out[0] = c, record->out[1] = phi, record->out[2] = mc, record->out[3] = Cg, record->out[4] = phig;
+    record->out[5] = U;
+    record->result = result;
+  }
+  m_pSliceRecord = nullptr;
+  return result;
+}
+
+int CSlipCircleCalc::BaseStrengthNow(float x, float y, float& c, float& phi, float& mc, float& Cg, float& phig,
+                                     float& U) {
   RefreshColumns(x, y);
   c = phi = mc = Cg = phig = U = 0;
   if (!m_pItem) return 1;
@@ -154,7 +273,10 @@ int CSlipCircleCalc::BaseStrength(float x, float y, float& c, float& phi, float&
   phig = row.m_fValue[1];
   Cg = row.m_fValue[2];
   CSoftSoilData* src = SliceSource();
-  U = src ? src->ConsolidationDegreeAtDepth(x, y) : 0;
+  if (src && m_bReadDegree) {
+    FormAskedProfile();
+    U = src->ConsolidationDegreeAtDepth(x, y);
+  }
   if (src && (src->m_nStabMethod == 0 || src->m_nStabMethod == 1)) {
     float zk = 0;
     for (int i = 0; i < k; i++) zk -= m_aDownRows[i].m_fThick;
@@ -165,6 +287,56 @@ int CSlipCircleCalc::BaseStrength(float x, float y, float& c, float& phi, float&
 
 int CSlipCircleCalc::SliceWeights(float xc, float yc, float R, float t1, float t2, float& Wo, float& Wl,
                                   float& Uw, float& Ww, float& Q, float& A) {
+  // The weights do not depend on the method, but the lower column's vane
+  // strength (which they leave behind) does.
+  const CSoftSoilData* src0 = SliceSource();
+  const float vane = src0 && (src0->m_nStabMethod == 0 || src0->m_nStabMethod == 1) ? 1.0f : 0.0f;
+  if (SliceMemoEntry* kept = KeptSlice(0, {xc, yc, R, t1, t2, vane})) {
+    m_nSeisIndex = -1;
+    for (int i = 0; i < kept->asks; i++) AskProfileAt(kept->askAt[i]);
+    Wo = kept->out[0], Wl = kept->out[1], Uw = kept->out[2], Ww = kept->out[3], Q = kept->out[4], A = kept->out[5];
+    AddWeightSums(kept->W, kept->xm, kept->yG, yc, R);
+    AddOuterWater(kept->Fx, kept->Fy, kept->xP, kept->yP, xc, yc);
+    return kept->result;
+  }
+  SliceMemoEntry* record = m_pSliceRecord;
+  const int result = SliceWeightsNow(xc, yc, R, t1, t2, Wo, Wl, Uw, Ww, Q, A);
+  if (record) {
+    record->out[0] = Wo, record->out[1] = Wl, record->out[2] = Uw, record->out[3] = Ww, record->out[4] = Q;
+    record->out[5] = A;
+    record->result = result;
+  }
+  m_pSliceRecord = nullptr;
+  return result;
+}
+
+void CSlipCircleCalc::AddWeightSums(float W, float xm, float yG, float yc, float R) {
+  if (m_pSliceRecord) m_pSliceRecord->W = W, m_pSliceRecord->xm = xm, m_pSliceRecord->yG = yG;
+  m_fSumW += W;
+  m_fSumWy += W * yG;
+  // The slice's own seismic entry; its index is kept so that the slice routine
+  // reads back this slice's values and no other.
+  if (m_pItem->m_bQuake) {
+    const int at = m_nSeisSlices;
+    if (StoreSeismicSlice(W, xm, yG, yc, R)) {
+      m_nSeisIndex = at;
+      m_nSeisSlices += 1;
+    }
+  } else if (m_nSeisSlices >= 0 && m_nSeisSlices < kMaxSeisEntries) {
+    m_afSeisQ[m_nSeisSlices] = m_afSeisAmp[m_nSeisSlices] = m_afSeisLever[m_nSeisSlices] = 0;
+  }
+}
+
+void CSlipCircleCalc::AddOuterWater(float Fx, float Fy, float xP, float yP, float xc, float yc) {
+  if (m_pSliceRecord) m_pSliceRecord->Fx = Fx, m_pSliceRecord->Fy = Fy, m_pSliceRecord->xP = xP, m_pSliceRecord->yP = yP;
+  m_fOutWaterH += Fx;
+  m_fOutWaterV += Fy;
+  m_fOutWaterMomH += (yP - yc) * Fx;
+  m_fOutWaterMomV += (xP - xc) * Fy;
+}
+
+int CSlipCircleCalc::SliceWeightsNow(float xc, float yc, float R, float t1, float t2, float& Wo, float& Wl,
+                                     float& Uw, float& Ww, float& Q, float& A) {
   Wo = Wl = Uw = Ww = Q = A = 0;
   m_nSeisIndex = -1;
   if (!m_pItem) return 1;
@@ -281,20 +453,7 @@ int CSlipCircleCalc::SliceWeights(float xc, float yc, float R, float t1, float t
   // Weight sums for the seismic force of the circle.
   const float xm = (xA0 + xB0) / 2, ym = (yA + yB) / 2, hm = (hA + hB) / 2;
   const float W = Wo + Wl, yG = ym + (hm - ym) / 2;
-  m_fSumW += W;
-  m_fSumWy += W * yG;
-
-  // The slice's own seismic entry; its index is kept so that the slice routine
-  // reads back this slice's values and no other.
-  if (item->m_bQuake) {
-    const int at = m_nSeisSlices;
-    if (StoreSeismicSlice(W, xm, yG, yc, R)) {
-      m_nSeisIndex = at;
-      m_nSeisSlices += 1;
-    }
-  } else if (m_nSeisSlices >= 0 && m_nSeisSlices < kMaxSeisEntries) {
-    m_afSeisQ[m_nSeisSlices] = m_afSeisAmp[m_nSeisSlices] = m_afSeisLever[m_nSeisSlices] = 0;
-  }
+  AddWeightSums(W, xm, yG, yc, R);
 
   float Fx = 0, Fy = 0, xP = 0, yP = 0;
   if (!isDam) {
@@ -341,10 +500,7 @@ int CSlipCircleCalc::SliceWeights(float xc, float yc, float R, float t1, float t
     if (Ww < kEps) Ww = 0;
     if (ym - hw < kEps) Uw = (hw - ym) * (xB - xA) * kWater;
   }
-  m_fOutWaterH += Fx;
-  m_fOutWaterV += Fy;
-  m_fOutWaterMomH += (yP - yc) * Fx;
-  m_fOutWaterMomV += (xP - xc) * Fy;
+  AddOuterWater(Fx, Fy, xP, yP, xc, yc);
   return 1;
 }
 

@@ -52,7 +52,7 @@ CSlipCircleCalc::CSlipCircleCalc(CSoftSoilData* item)
   SelectIterationMode();
 }
 
-CSlipCircleCalc::~CSlipCircleCalc() = default;
+CSlipCircleCalc::~CSlipCircleCalc() { FormAskedProfile(); }
 
 void CSlipCircleCalc::SelectIterationMode() {
   if (!m_pItem) return;
@@ -162,6 +162,7 @@ float CSlipCircleCalc::CircleFactor(float xc, float yc, float R) {
 
   // Simplified Bishop: start from the ordinary total-stress factor, then
   // iterate on the cached slice terms alone; the report pass comes last.
+  SliceMemoScope slices(*this);
   FILE* report = m_pReport;
   m_pReport = nullptr;
   const int method = m_pItem->m_nStabMethod;
@@ -268,6 +269,8 @@ float CSlipCircleCalc::EvaluateCircle(float xc, float yc, float R) {
     return std::clamp(K, 0.0f, 10001.0f);
   }
 
+  ColumnMemoScope memo(*this);
+  StartSlicePass(0);
   ClearSliceTerms();
   const int nb = RebuildBreakpoints(xc, yc, R);
 
@@ -576,7 +579,9 @@ int CSlipCircleCalc::SliceData(float xc, float yc, float R, float a1, float a2, 
   const float am = (a1 + a2) / 2;
   const float x = xc + R * std::cos(am), y = yc + R * std::sin(am);
   if (SurfaceHeightAt(x, 1) < y) return 0;
+  m_bReadDegree = SliceReadsDegree();
   BaseStrength(x, y, c, phi, mc, Cg, phig, U);
+  m_bReadDegree = 1;
   if (m_pItem && m_pItem->UsesConsolidationStrength() && !m_pItem->m_bStabConsolidation) U = 1;
   return 1;
 }

@@ -22,6 +22,7 @@ float Bounded(float v) { return std::fabs(v) < kEps ? kEps : v; }
 }  // namespace
 
 float CSlipCircleCalc::JanbuCircleFactor(float xc, float yc, float R) {
+  SliceMemoScope slices(*this);
   FILE* report = m_pReport;
   m_pReport = nullptr;
   const int method = m_pItem ? m_pItem->m_nStabMethod : 6;
@@ -62,8 +63,11 @@ float CSlipCircleCalc::JanbuCircleFactor(float xc, float yc, float R) {
 }
 
 int CSlipCircleCalc::ComputeInterSliceForces(float xc, float yc, float R, int n, float* T, float* E) {
+  ColumnMemoScope memo(*this);
+  StartSlicePass(1);
   ResetWeightSums();
   RebuildBreakpoints(xc, yc, R);
+  m_aJanbuSteps.assign(n + 1, JanbuSliceStep{});
   T[0] = E[0] = 0;
   int counter = 0;
   for (int i = 0; i + 1 < m_aBreakX.GetSize(); i++) {
@@ -74,6 +78,7 @@ int CSlipCircleCalc::ComputeInterSliceForces(float xc, float yc, float R, int n,
     if (!ClipSegmentToCircle(xc, yc, R, xp, y1, xq, y2, xa, xb)) continue;
     InterSliceForcesOnInterval(xc, yc, R, xa, xb, n, T, E, counter, nullptr);
   }
+  CloseLastBoundary(n, T, E);
   return 1;
 }
 
@@ -106,7 +111,9 @@ int CSlipCircleCalc::InterSliceForcesOnInterval(float xc, float yc, float R, flo
     const float px = xc + R * std::cos(pa), py = yc + R * std::sin(pa);
     if (SurfaceHeightAt(px, 1) >= py) {
       float mc = 0, Cg = 0, phig = 0, Uc = 0;
+      m_bReadDegree = 0;  // the interslice forces need no degree
       BaseStrength(px, py, c, phiDeg, mc, Cg, phig, Uc);
+      m_bReadDegree = 1;
     }
     const float phi = phiDeg * kDegToRad;
 
@@ -125,9 +132,24 @@ int CSlipCircleCalc::InterSliceForcesOnInterval(float xc, float yc, float R, flo
     if (s >= 1 && s <= n) {
       E[s] = E[s - 1] + dE;
       T[s] = (dh * E[s] + dE * hL) / b;
-      if (s == n) E[s] = T[s] = 0;
+      m_aJanbuSteps[s] = {xR, b};
     }
   }
   counter += m;
   return 1;
+}
+
+// Both interslice forces vanish at the circle's last boundary. The shear that
+// the pass leaves there is not set to 0 on the last slice alone: that would put
+// a finite step on a slice however thin, whose normal force then falls below
+// the friction threshold and makes the factor follow the slice width. The
+// closing shear is taken off every boundary in proportion to its distance from
+// the first, so the correction is spread evenly along the circle.
+void CSlipCircleCalc::CloseLastBoundary(int n, float* T, float* E) {
+  const float x0 = m_aJanbuSteps[1].x - m_aJanbuSteps[1].b;
+  const float span = m_aJanbuSteps[n].x - x0;
+  const float closing = m_aJanbuSteps[n].b > 0 ? T[n] : 0;  // 0 when the pass stopped short of n
+  if (span > kEps)
+    for (int s = 1; s < n; s++) T[s] -= closing * (m_aJanbuSteps[s].x - x0) / span;
+  E[n] = T[n] = 0;
 }

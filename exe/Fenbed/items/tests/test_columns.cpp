@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "items/ComplexSubgradeData.h"
 #include "items/SoftSoilData.h"
 #include "plain_item.h"
 #include "settlement/SoilColumn.h"
@@ -79,6 +80,40 @@ TEST(GroundColumn, SelfWeightBelowWater) {
   EXPECT_NEAR(d.TotalSelfWeightStressAt(40, 1.5f), 18 * 1 + 9 * 0.5f, 1e-3);
   d.m_aGroundLayers[1].m_bDrainLayer = 0;
   EXPECT_NEAR(d.TotalSelfWeightStressAt(40, 1.5f), 18 * 1 + 19 * 0.5f, 1e-3);
+}
+
+// The stress queries read a column of the item and leave the item as it was;
+// only building a column stores its thicknesses and treated depth.
+TEST(GroundColumn, StressQueriesLeaveTheItemAsItWas) {
+  CComplexSubgradeData d;
+  MakePlain(d);
+  SetGround(d, {2, 3});
+  d.m_aGroundLayers[0].m_Sample.m_fGama = 16;
+  d.m_aGroundLayers[1].m_Sample.m_fGama = 20;
+  d.m_nBoreholeCount = 2;
+  d.m_fBoreholeX[0] = 0, d.m_fBoreholeX[1] = 60;
+  d.m_aGroundLayers[0].m_fBoreThick[1] = 6;  // layer 1 thickens from 2 m to 6 m, layer 2 stays 3 m
+  d.m_aGroundLayers[1].m_fBoreThick[1] = 3;
+  d.m_bShallow = 1;
+  d.m_ShallowLayer.m_fThick = 1;
+  d.m_ShallowLayer.m_Sample.m_fGama = 22;
+  for (CFenbedTuCeng& l : d.m_aGroundLayers) l.m_fThick = 99;
+  d.m_fTreatedDepth = 99;
+
+  // At x = 30 the layers are 4 m and 3 m thick; the top metre is treated.
+  EXPECT_NEAR(d.SelfWeightStressAt(30, 5), 22 * 1 + 16 * 3 + 20 * 1, 1e-3);
+  EXPECT_NEAR(d.TotalSelfWeightStressAt(30, 5), 16 * 4 + 20 * 1, 1e-3) << "without the treated layer";
+  EXPECT_NEAR(d.SelfWeightStressAt(0, 5), 22 * 1 + 16 * 1 + 20 * 3, 1e-3);
+  EXPECT_EQ(d.m_aGroundLayers[0].m_fThick, 99);
+  EXPECT_EQ(d.m_aGroundLayers[1].m_fThick, 99);
+  EXPECT_EQ(d.m_fTreatedDepth, 99);
+  EXPECT_EQ(d.m_bShallow, 1);
+
+  CSoilColumn col;
+  d.BuildGroundColumnAt(30, &col);
+  EXPECT_NEAR(d.m_aGroundLayers[0].m_fThick, 4, 1e-4);
+  EXPECT_NEAR(d.m_aGroundLayers[1].m_fThick, 3, 1e-4);
+  EXPECT_NEAR(d.m_fTreatedDepth, 1, 1e-4) << "the treatment reaches 1 m into the first layer";
 }
 
 TEST(FillColumn, FlyAshBelowThePavement) {

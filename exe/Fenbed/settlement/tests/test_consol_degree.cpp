@@ -2,6 +2,7 @@
 // staged loading, the profile and the strength gain.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -71,11 +72,44 @@ TEST(ConsolFormulas, TerzaghiSingleDrainageUniformStress) {
     float Tv, U;
   } cases[] = {{0.05f, 0.252f}, {0.1f, 0.357f}, {0.2f, 0.504f}, {0.5f, 0.764f}, {0.848f, 0.900f}, {1.0f, 0.931f}};
   for (auto c : cases) EXPECT_NEAR(TerzaghiAverageDegree(c.Tv, 1), c.U, 0.002) << c.Tv;
-  // The truncated series starts a little above 0.
-  EXPECT_NEAR(TerzaghiAverageDegree(0.001f, 1), 0.0357, 0.01);
-  EXPECT_NEAR(TerzaghiAverageDegree(0, 1), 0, 0.02);
+  // Early on the degree follows 2 sqrt(Tv / pi).
+  EXPECT_NEAR(TerzaghiAverageDegree(0.001f, 1), 0.035682, 2e-6);
   // Stress growing from zero at the drained face consolidates more slowly.
   EXPECT_NEAR(TerzaghiAverageDegree(0.2f, 0), 0.370, 0.003);
+}
+
+// The exact average degree of a layer drained at its top only, under an
+// initial excess pressure a + b z/H (a at the drained face): the Fourier
+// solution u = sum A_n sin(M z/H) e^(-M^2 Tv), M = (2n + 1) pi / 2, with
+// A_n = 2 (a / M + b (-1)^n / M^2), averaged over the layer, summed far
+// beyond any term that matters.
+long double ExactDegree(long double Tv, long double a, long double b) {
+  const long double pi = 3.14159265358979323846L;
+  long double left = 0;
+  for (int n = 0; n < 200000; ++n) {
+    const long double M = (2 * n + 1) * pi / 2, e = std::exp(-M * M * Tv);
+    if (e < 1e-30L) break;
+    left += 2 * (a / (M * M) + (n % 2 ? -b : b) / (M * M * M)) * e;
+  }
+  return 1 - left / (a + b / 2);
+}
+
+TEST(ConsolFormulas, TerzaghiDegreeFollowsTheExactSeriesForEveryStressRatio) {
+  // alpha = pressure at the drained face / pressure at the undrained one.
+  const float alphas[] = {0, 0.25f, 1, 4, 1e6f};
+  const float times[] = {1e-5f, 1e-4f, 5e-4f, 0.001f, 0.002f, 0.005f, 0.0099f, 0.01f, 0.02f,
+                         0.05f, 0.1f, 0.2f, 0.5f, 0.848f, 1, 2, 3};
+  for (float alpha : alphas) {
+    EXPECT_EQ(TerzaghiAverageDegree(0, alpha), 0) << "nothing drains before the load has acted";
+    float last = 0;
+    for (float Tv : times) {
+      const long double a = alpha / (1.0L + alpha), b = (1 - alpha) / (1.0L + alpha);
+      const float U = TerzaghiAverageDegree(Tv, alpha);
+      EXPECT_NEAR(U, double(ExactDegree(Tv, a, b)), 1e-5) << "alpha " << alpha << " Tv " << Tv;
+      EXPECT_GE(U, last) << "alpha " << alpha << " Tv " << Tv;
+      last = U;
+    }
+  }
 }
 
 TEST(ConsolFormulas, BarronDrainPatterns) {

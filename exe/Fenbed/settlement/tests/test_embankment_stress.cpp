@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 #include <memory>
 
 #include "../../items/tests/plain_item.h"
+#include "items/ComplexDamData.h"
 #include "items/SoftSoilData.h"
 #include "settlement/AdditionalStress.h"
 
@@ -156,6 +159,38 @@ TEST_F(EmbankmentStress, VacuumOverTheTreatedWidth) {
   item.m_Vacuum.m_bSurcharge = 0;
   EXPECT_NEAR(stress.VacuumLoadStressAt(&item, 2, 40, 0), 80, 0.1);
   EXPECT_NEAR(stress.VacuumLoadStressAt(&item, 0.01f, 0, 0), 40, 0.1);
+}
+
+// The fill loads a complex dam keeps while one point is worked out give the
+// stresses bit for bit, and the dam's division is left as the queries
+// without the memo leave it.
+TEST(FillLoadMemo, AComplexDamKeepsItsLoadsForOnePoint) {
+  CComplexDamData dam;
+  const float x = dam.CentreLineX() - 3;
+  const float depths[] = {0.5f, 1.5f, 4, 9, 20};
+  std::vector<float> plain;
+  for (float z : depths) plain.push_back(ComputeAdditionalStress(&dam, z, x));
+  const int divisions = dam.m_nDivAbove;
+  std::vector<SoilPropertyRec> division(dam.m_aDivAbove, dam.m_aDivAbove + divisions);
+  ASSERT_GT(divisions, 0);
+
+  dam.DivideLayers(x + 7);  // some other division in between
+  {
+    FillLoadMemo memo(&dam);
+    ASSERT_EQ(FillLoadMemo::For(&dam), &memo);
+    CSoftSoilData other;
+    EXPECT_EQ(FillLoadMemo::For(&other), nullptr) << "only its own item";
+    for (size_t i = 0; i < std::size(depths); i++) EXPECT_EQ(ComputeAdditionalStress(&dam, depths[i], x), plain[i]);
+    EXPECT_FALSE(memo.loads.empty());
+  }
+  EXPECT_EQ(FillLoadMemo::For(&dam), nullptr);
+  ASSERT_EQ(dam.m_nDivAbove, divisions);
+  EXPECT_EQ(std::memcmp(dam.m_aDivAbove, division.data(), divisions * sizeof(SoilPropertyRec)), 0);
+
+  // A simple item has no division to keep: no memo is set up for it.
+  CSoftSoilData simple;
+  FillLoadMemo none(&simple);
+  EXPECT_EQ(FillLoadMemo::For(&simple), nullptr);
 }
 
 }  // namespace

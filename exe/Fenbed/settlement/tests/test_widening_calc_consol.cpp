@@ -6,6 +6,7 @@
 
 #include "items/WideningData.h"
 #include "settlement/Consolidation.h"
+#include "settlement/SoilColumn.h"
 
 namespace {
 
@@ -63,10 +64,16 @@ TEST(WideningConsolidation, NewStagesAddNothingBeforeTheyStart) {
     CWideningData d;
     SetLoads(d);
     d.m_nConsolMethod = 1;  // the analytical degrees need no records
+    // A ground that consolidates at all: without a coefficient only a
+    // truncated series ever gave it a degree.
+    for (CFenbedTuCeng& l : d.m_aGroundLayers) l.m_Sample.m_fCv = l.m_Sample.m_fCh = 3;
+    d.BuildGroundColumnAt(5, &G_CalcSoilColumn);
     d.m_NewEmbankment.m_fStageTime[0][0] = newStart;
     d.m_NewEmbankment.m_fStageTime[0][1] = newStart + 2;
     d.SetCalcContext(1, d.m_fKeyX, d.CountConsolidationBlocks(5), nullptr);
-    return d.ConsolidationDegreeByIncrements(5, months * kConsolMonth, 0, 1);
+    const float U = d.ConsolidationDegreeByIncrements(5, months * kConsolMonth, 0, 1);
+    G_CalcSoilColumn.free();
+    return U;
   };
   const float early = degree(10, 5);
   EXPECT_GT(early, 0.0f);

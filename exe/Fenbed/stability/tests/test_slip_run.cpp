@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "../../items/tests/plain_item.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/messages.h"
 #include "items/SimpleDamData.h"
@@ -175,6 +176,70 @@ TEST(SlipRun, JanbuConvergesOnADryHomogeneousEmbankment) {
   // The three methods agree within the spread usual for a circle of a homogeneous slope.
   EXPECT_NEAR(K[6], K[5], 0.2f * K[5]);
   EXPECT_NEAR(K[5], K[2], 0.2f * K[2]);
+}
+
+// A 6 m embankment (crest 10 m, slopes 1:1.5) of c-phi fill on a weaker
+// c-phi ground, dry, and a circle through its left slope.
+void CPhiEmbankment(CSoftSoilData& d) {
+  d.m_fEmbHeight = 6;
+  d.m_fTopWidth = 10;
+  d.m_fSlope = 1.5f;
+  MakePlain(d, 19);
+  DryHomogeneous(d);
+  CFenbedTuCengSample& f = d.m_aEmbLayers[0].m_Sample;
+  f.m_fC = f.m_fC1 = 10;
+  f.m_fFai = f.m_fFai1 = 20;
+  CFenbedTuCengSample& g = d.m_aGroundLayers[0].m_Sample;
+  g.m_fGama = g.m_fGama1 = 18;
+  g.m_fFai = g.m_fFai1 = 10;
+  d.m_nStabTarget = 2;
+}
+
+float FixedCircleFactor(int method, float sliceWidth) {
+  CSoftSoilData d;
+  CPhiEmbankment(d);
+  d.m_nStabMethod = method;
+  d.m_fSliceWidth = sliceWidth;
+  CSlipCircleCalc c(&d);
+  return c.CircleFactor(5, 12, 13.5f);
+}
+
+TEST(SlipRun, JanbuFactorDoesNotFollowTheSliceWidth) {
+  // The shear left at the circle's last boundary once went onto the last
+  // slice alone; thin slices then drove the factor up by several per cent.
+  const float coarse = FixedCircleFactor(6, 1);
+  for (float width : {0.05f, 0.02f}) EXPECT_NEAR(FixedCircleFactor(6, width), coarse, 0.002f * coarse) << width;
+  // Bishop's factor of the same circle is slice-independent; Janbu's interslice
+  // shear moves it by a few per cent, not by ten.
+  const float bishop = FixedCircleFactor(5, 0.05f);
+  EXPECT_NEAR(FixedCircleFactor(5, 1), bishop, 0.002f * bishop);
+  EXPECT_NEAR(FixedCircleFactor(6, 0.05f), bishop, 0.05f * bishop);
+}
+
+// Bishop keeps the weights and strengths of a circle's slices across its
+// passes; its last pass must give the same factor and leave the same circle
+// sums (seismic entries, outside water) as a pass that works every slice out.
+TEST(SlipRun, BishopKeepsSlicesWithTheirSums) {
+  CSimpleDamData d;
+  d.m_nStabMethod = 5;
+  d.m_nStabTarget = 2;
+  d.m_bQuake = 1;
+  d.m_bHydrostatic = 1;
+  d.m_bWorkingWater = 1;
+  d.m_bStabConsolidation = 0;
+  const float xc = d.m_fCentreX, yc = d.m_fCentreY, R = d.m_fRadius;
+  CSlipCircleCalc kept(&d);
+  const float K = kept.CircleFactor(xc, yc, R);
+  ASSERT_FALSE(kept.m_aSliceMemo[0].entries.empty()) << "the slices were kept";
+  CSlipCircleCalc fresh(&d);
+  fresh.m_fKs_Tem = kept.m_fKs_Tem;
+  EXPECT_EQ(fresh.EvaluateCircle(xc, yc, R), K);
+  ASSERT_GT(kept.m_nSeisSlices, 0);
+  EXPECT_EQ(fresh.m_nSeisSlices, kept.m_nSeisSlices);
+  EXPECT_EQ(fresh.m_fTotalSliding, kept.m_fTotalSliding);
+  EXPECT_EQ(fresh.m_fSeismicSliding, kept.m_fSeismicSliding);
+  EXPECT_EQ(fresh.m_fOutWaterSliding, kept.m_fOutWaterSliding);
+  EXPECT_EQ(fresh.m_fSumW, kept.m_fSumW);
 }
 
 TEST(SlipRun, EverySliceKeepsItsOwnSeismicEntryBeyondAHundredSlices) {
