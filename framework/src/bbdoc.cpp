@@ -1,4 +1,5 @@
 #include "framework/bbdoc.h"
+#include "framework/bbcntritem.h"
 
 #include <QTextDocument>
 

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -195,12 +196,40 @@ BEGIN_MESSAGE_MAP(CBbView, CView)
   ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
   ON_COMMAND(ID_EDIT_CLEAR, OnEditClear)
   ON_COMMAND(ID_EDIT_SELECT_ALL, OnEditSelectAll)
+  ON_COMMAND(ID_EDIT_PASTE_SPECIAL, OnEditPasteSpecial)
+  ON_COMMAND(ID_EDIT_FIND, OnEditFind)
+  ON_COMMAND(ID_EDIT_REPEAT, OnEditRepeat)
+  ON_COMMAND(ID_EDIT_REPLACE, OnEditReplace)
+  ON_COMMAND(ID_OLE_INSERT_NEW, OnInsertObject)
+  ON_COMMAND(ID_OLE_EDIT_LINKS, OnEditLinks)
+  ON_COMMAND(ID_OLE_EDIT_PROPERTIES, OnObjectProperties)
+  ON_COMMAND(ID_FORMAT_FONT, OnFontAndColor)
 END_MESSAGE_MAP()
 
 void CBbView::OnEditUndo() { if (m_edit) m_edit->undo(); }
 void CBbView::OnEditCut() { if (m_edit) m_edit->cut(); }
 void CBbView::OnEditCopy() { if (m_edit) m_edit->copy(); }
-void CBbView::OnEditPaste() { if (m_edit) m_edit->paste(); }
+void CBbView::OnEditPaste() {
+  if (!m_edit) return;
+  // A picture alone on the clipboard (a drawing copied from the drawing view)
+  // becomes an object of the report; anything with text pastes as text.
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (data && data->hasImage() && !data->hasText() && !data->hasHtml()) {
+    InsertPicture(qvariant_cast<QImage>(data->imageData()));
+    return;
+  }
+  if (data && (data->hasText() || data->hasHtml())) {
+    // The editor's own paste would add the picture beside the text as well.
+    QTextCursor c = m_edit->textCursor();
+    if (data->hasHtml())
+      c.insertHtml(data->html());
+    else
+      c.insertText(data->text());
+    m_edit->setTextCursor(c);
+    return;
+  }
+  m_edit->paste();
+}
 void CBbView::OnEditClear() { if (m_edit) m_edit->textCursor().removeSelectedText(); }
 void CBbView::OnEditSelectAll() { if (m_edit) m_edit->selectAll(); }
 

@@ -10,6 +10,7 @@
 #include "items/SimpleDamData.h"
 #include "items/SoftSoilData.h"
 #include "items/WideningData.h"
+#include "stability/ItemQuery.h"
 
 // The widening item's answers to the input tables (tables/widening_hooks.cpp).
 void InstallWideningTableHooks();
@@ -70,6 +71,10 @@ CModuleSettings& FenbedSettings() {
     m.cmdCalcInfo = 32831;
     m.cmdTableTips = 32845;
     m.extraCommands.push_back({32849, "用反算法预测沉降或固结度", [](CWnd* frame) { RunBackAnalysisWindow(frame); }});
+    // Hovering over a factor label previews its slip circle.
+    m.drawItemQuery = [](CBase_SGT& canvas, int type, const char* file, float x, float y, float value) {
+      return DrawItemQuery(type, file, &canvas, x, y, value);
+    };
     m.typeCount = 5;
     m.types = {
         {"简单软土地基路基设计", 32814, 1, OpsOf<CSoftSoilData>()},

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dialogs/SubgradeDialogs.h"
+#include "dialogs/MaterialChecks.h"
 #include "dialogs/design_dialog_parts.h"
 #include "framework/querylist.h"
 #include "items/ComplexSubgradeData.h"
@@ -302,19 +303,7 @@ void CSubgradeDesignDlg::SyncMaterialChecks() {
   CSoftSoilData* item = m_pItem;
   if (!item) return;
   CSpecialFillPageBase& fill = FillPage();
-  int& reinforced = m_BasicPage.m_bBox[kBoxReinforced];
-  if (reinforced != item->m_bGeogrid) {
-    reinforced = item->m_bGeogrid;
-    if (reinforced) fill.m_bEps = fill.m_bFoam = 0;
-  }
-  if (fill.m_bEps != item->m_bEps) {
-    fill.m_bEps = item->m_bEps;
-    if (fill.m_bEps) reinforced = fill.m_bFoam = 0;
-  }
-  if (fill.m_bFoam != item->m_bFoamSoil) {
-    fill.m_bFoam = item->m_bFoamSoil;
-    if (fill.m_bFoam) reinforced = fill.m_bEps = 0;
-  }
+  SyncExclusiveMaterialBoxes(m_BasicPage.m_bBox[kBoxReinforced], fill.m_bEps, fill.m_bFoam, *item);
   CWnd* cushion = m_BasicPage.GetDlgItem(static_cast<int>(TreatmentBoxId(kBoxCushion)));
   if (fill.m_bEps) {
     m_BasicPage.m_bBox[kBoxCushion] = 0;

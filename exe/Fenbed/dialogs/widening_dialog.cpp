@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "dialogs/WideningDialog.h"
+#include "dialogs/MaterialChecks.h"
 #include "dialogs/design_dialog_parts.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
@@ -231,6 +232,11 @@ void CWideningDlg::SyncSpecialFill() {
   CSoftSoilData* A = m_pData->ActiveItem();
   if (A != m_pData) A->m_nOutlineMode = 1;
   m_FillPage.m_pItem = m_EpsPage.m_pItem = m_FoamPage.m_pItem = A;
+  // The boxes show the edited embankment's choice; a widening has no
+  // sand-cushion rule of its own here.
+  SyncExclusiveMaterialBoxes(m_BasicPage.m_bBox[kBoxReinforced], m_FillPage.m_bEps, m_FillPage.m_bFoam, *A);
+  if (m_BasicPage.m_hWnd) m_BasicPage.UpdateData(FALSE);
+  if (m_FillPage.m_hWnd) m_FillPage.UpdateData(FALSE);
   // The special-fill settings of the edited embankment are those of the section.
   if (A != m_pData) CSoftSoilData::CopyLightFillSettings(m_pData, A);
   const bool newCurrent = m_pData->m_nBuildForm == 0 && m_pData->m_nOutlineMode == 1;
@@ -238,6 +244,8 @@ void CWideningDlg::SyncSpecialFill() {
     m_pData->BuildEpsStack();
     if (m_EpsPage.m_hWnd) m_EpsPage.WriteHeightLabel();
   }
+  // Foamed-soil edits reach the fill layers now, not only when the item is read again.
+  if (newCurrent && A->m_bFoamSoil) CSoftSoilData::ApplyFoamSoilToLayers(A);
   for (CSoftSoilPage* p : {static_cast<CSoftSoilPage*>(&m_FillPage), static_cast<CSoftSoilPage*>(&m_EpsPage),
                            static_cast<CSoftSoilPage*>(&m_FoamPage)})
     Refresh(*p);

@@ -55,6 +55,17 @@ int CSoftSoilData::CheckStages() {
   return 1;
 }
 
+float CSoftSoilData::ProfileDepth() {
+  const int layers = std::clamp(m_nGroundLayerCount, 0, kMaxSoilLayers);
+  if (layers == 0) return 0;
+  float depth = 1e10f;
+  float x[kMaxBoreholes], y[kMaxBoreholes];
+  const int n = GetLayerBottomsAtBoreholes(layers - 1, x, y);
+  for (int b = 0; b < n && b < kMaxBoreholes; ++b)
+    if (-y[b] < depth) depth = -y[b];
+  return depth;
+}
+
 // Inputs that contradict the embankment height: refused, naming the field,
 // rather than cut to fit where nobody sees it. A widening item's stage values
 // are elevations and are checked by the widening item itself.
@@ -98,16 +109,7 @@ int CSoftSoilData::CheckInput() {
   const int bores = m_nBoreholeCount < 1 ? 1 : m_nBoreholeCount > kMaxBoreholes ? kMaxBoreholes : m_nBoreholeCount;
   const int layers = m_nGroundLayerCount < 0 ? 0 : m_nGroundLayerCount > kMaxSoilLayers ? kMaxSoilLayers
                                                                                         : m_nGroundLayerCount;
-  // Depth of the shallowest profile bottom among the boreholes.
-  float depth = 1e10f;
-  if (layers > 0) {
-    float x[kMaxBoreholes], y[kMaxBoreholes];
-    const int n = GetLayerBottomsAtBoreholes(layers - 1, x, y);
-    for (int b = 0; b < n && b < kMaxBoreholes; ++b)
-      if (-y[b] < depth) depth = -y[b];
-  } else {
-    depth = 0;
-  }
+  const float depth = ProfileDepth();
 
   if (m_bVacuum) {
     if (m_bBaseDrains) {

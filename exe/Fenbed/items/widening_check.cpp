@@ -98,6 +98,12 @@ int CheckStageElevations(const CSoftSoilData& e, const char* name) {
 
 int CWideningData::CheckInput() {
   if (!CComplexDamData::CheckInput()) return 0;
+  // Checked here so that the message names the new embankment; the run with
+  // its flags below then passes this step.
+  if (m_NewEmbankment.m_bShallow && ProfileDepth() - 0.01f < m_NewEmbankment.m_ShallowLayer.m_fThick) {
+    tell_error(200, "所给定的地基土层深度不够，新路堤浅层处置不能计算 !");
+    return 0;
+  }
   // The ground must also carry the new embankment's treatments.
   {
     CSoftSoilData& e = m_NewEmbankment;

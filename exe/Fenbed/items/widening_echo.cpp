@@ -3,6 +3,7 @@
 
 #include "drawkit3d/textfile.h"
 #include "items/WideningData.h"
+#include "items/WideningEchoPiles.h"
 #include "settlement/InputEcho.h"
 #include "settlement/SettlementCalc.h"
 
@@ -152,10 +153,7 @@ int CWideningData::EchoEmbankmentTreatments(int which, FILE* fp) {
     }
     fprintf_stored(fp, "    沉降经验系数: %.3f\n", double(v.m_fSettleFactor));
   }
-  if (!e.m_bShallow) {
-    if (e.m_bDrains) fprintf_stored(fp, "\n  竖向排水体预压\n");
-    EchoGroundTreatment(&e, fp);
-  }
+  EchoWideningDeepTreatment(e, IsRoadItem(), fp);
 
   if (which == 1) {
     fprintf_stored(fp, "\n  承载力计算参数:\n");

@@ -15,6 +15,9 @@ class QTextDocument;
 class CBase_SGT;
 class CBbView;
 class CCxView;
+class CBbCntrItem;
+struct CBbCntrItemList;
+class QImage;
 
 enum : UINT {
   IDD_ITEM_BAR = 116,
@@ -32,6 +35,11 @@ class CBbDoc : public CDocument {
   ~CBbDoc() override;
 
   BOOL OnNewDocument() override;
+  // A picture held by the report (pasted, inserted or linked to source); the
+  // document owns it. Null for an empty picture.
+  CBbCntrItem* CreateClientItem(const QImage& picture, const CString& source = CString());
+  // Linked pictures read their files again; the number replaced.
+  int UpdateLinkedItems();
 
   // The report shown by the report view.
   QTextDocument* Report() const { return m_report.get(); }
@@ -76,4 +84,5 @@ class CBbDoc : public CDocument {
 
  private:
   std::unique_ptr<QTextDocument> m_report;
+  std::unique_ptr<CBbCntrItemList> m_pClientItems;
 };

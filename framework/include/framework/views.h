@@ -69,6 +69,9 @@ enum : UINT {
   ID_READ_RTF = 32812,
   ID_SAVE_RTF = 32827,
   ID_SAVE_RTF_AS = 32828,
+  ID_OLE_INSERT_NEW = 57856,
+  ID_OLE_EDIT_LINKS = 57857,
+  ID_OLE_EDIT_PROPERTIES = 57860,
 };
 
 class CBbView : public CView {
@@ -114,6 +117,34 @@ class CBbView : public CView {
   void OnEditPaste();
   void OnEditClear();
   void OnEditSelectAll();
+
+  // Report editing beyond the clipboard (bbview_edit.cpp).
+  // Selects the next occurrence after the caret, wrapping once to the start; 1 when found.
+  int FindText(const CString& what, int matchCase);
+  // Replaces the selection when it is `what` and finds the next one; with `all`
+  // every occurrence. The number replaced.
+  int ReplaceText(const CString& what, const CString& with, int matchCase, int all);
+  // Puts a picture at the caret as an object of the report; 1 when done.
+  int InsertPicture(const QImage& picture, const CString& source = CString());
+  // The picture at or just before the caret (its format position), -1 when none.
+  int PictureAtCaret() const;
+  // Gives the picture at the caret a display size in pixels; 1 when done.
+  int SetPictureSize(int width, int height);
+  // Font, point size and colour (0xRRGGBB) for the selection; 1 when applied.
+  int ApplyFontAndColor(const CString& face, float points, unsigned rgb);
+
+  void OnEditPasteSpecial();
+  void OnEditFind();
+  void OnEditRepeat();
+  void OnEditReplace();
+  void OnInsertObject();
+  void OnEditLinks();
+  void OnObjectProperties();
+  void OnFontAndColor();
+
+  CString m_strFind;      // the last search, for 寻找下一个
+  CString m_strReplace;
+  int m_bMatchCase = 0;
 
  private:
   QTextEdit* m_edit = nullptr;

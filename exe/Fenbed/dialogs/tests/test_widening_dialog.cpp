@@ -182,3 +182,46 @@ TEST_F(WideningDialogTest, CalculatesWritesBookAndDrawingsAndShowsThem) {
 }
 
 }  // namespace
+
+TEST_F(WideningDialogTest, SpecialMaterialsOfTheNewEmbankmentExcludeEachOtherAndReachItsLayers) {
+  CWideningData item;
+  item.SetResultFiles("&ZQ_0005");
+  CSoftSoilData& e = item.m_NewEmbankment;
+  ASSERT_GE(e.m_nEmbLayerCount, 2);
+  const CFenbedTuCengSample last = e.m_aEmbLayers[e.m_nEmbLayerCount - 1].m_Sample;
+  RunDialog(item, [&](CWideningDlg& dlg) {
+    item.m_nOutlineMode = 1;
+    dlg.SendMessage(WM_ITEMDATA_CHANGED, kPageCodeEmbankmentChoice, 0);
+
+    // Foamed soil chosen for the new embankment while the boxes still show
+    // a reinforced EPS embankment: only the foam box stays.
+    e.m_bFoamSoil = 1;
+    e.m_bEps = 0;
+    e.m_bGeogrid = 0;
+    e.m_FoamLayer.m_fGama = 7.5f;
+    e.m_FoamLayer.m_fC = 150.0f;
+    e.m_FoamLayer.m_fFai = 35.0f;
+    dlg.m_BasicPage.m_bBox[kBoxReinforced] = 1;
+    dlg.m_FillPage.m_bEps = 1;
+    dlg.SendMessage(WM_ITEMDATA_CHANGED, 1, 0);
+    EXPECT_EQ(dlg.m_BasicPage.m_bBox[kBoxReinforced], 0);
+    EXPECT_EQ(dlg.m_FillPage.m_bEps, 0);
+    EXPECT_EQ(dlg.m_FillPage.m_bFoam, 1);
+    for (int i = 0; i + 1 < e.m_nEmbLayerCount; ++i) {
+      const CFenbedTuCengSample& s = e.m_aEmbLayers[i].m_Sample;
+      EXPECT_FLOAT_EQ(s.m_fGama, 7.5f) << i;
+      EXPECT_FLOAT_EQ(s.m_fC, 150.0f) << i;
+      EXPECT_FLOAT_EQ(s.m_fFai, 35.0f) << i;
+    }
+    const CFenbedTuCengSample& top = e.m_aEmbLayers[e.m_nEmbLayerCount - 1].m_Sample;
+    EXPECT_FLOAT_EQ(top.m_fGama, last.m_fGama) << "the pavement layer keeps its own values";
+
+    // EPS chosen instead: the foam box goes.
+    e.m_bFoamSoil = 0;
+    e.m_bEps = 1;
+    dlg.SendMessage(WM_ITEMDATA_CHANGED, 1, 0);
+    EXPECT_EQ(dlg.m_FillPage.m_bEps, 1);
+    EXPECT_EQ(dlg.m_FillPage.m_bFoam, 0);
+    EXPECT_EQ(dlg.m_BasicPage.m_bBox[kBoxReinforced], 0);
+  });
+}

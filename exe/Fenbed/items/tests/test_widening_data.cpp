@@ -274,6 +274,31 @@ TEST(WideningCheck, SchedulesAndPreloadingOfBothEmbankments) {
          w.m_NewEmbankment.m_fPreloadTime = 11.0f;
        },
        "新路堤超载预压持续时间太长"},
+      {"old shallow treatment below the ground profile",
+       [](CWideningData& w) {
+         w.m_bShallow = 1;
+         w.m_ShallowLayer.m_fThick = 1000.0f;
+       },
+       "所给定的地基土层深度不够，浅层处置不能计算"},
+      {"new shallow treatment below the ground profile",
+       [](CWideningData& w) {
+         w.m_NewEmbankment.m_bShallow = 1;
+         w.m_NewEmbankment.m_ShallowLayer.m_fThick = 1000.0f;
+       },
+       "所给定的地基土层深度不够，新路堤浅层处置不能计算"},
+      {"new shallow treatment on a new embankment built apart",
+       [](CWideningData& w) {
+         w.m_nBuildForm = 1;
+         w.m_NewEmbankment.m_bShallow = 1;
+         w.m_NewEmbankment.m_ShallowLayer.m_fThick = 1000.0f;
+       },
+       "新路堤浅层处置不能计算"},
+      {"new shallow treatment within the profile",
+       [](CWideningData& w) {
+         w.m_NewEmbankment.m_bShallow = 1;
+         w.m_NewEmbankment.m_ShallowLayer.m_fThick = 1.0f;
+       },
+       nullptr},
   };
   for (const Case& c : cases) {
     auto item = std::make_unique<CWideningData>();

@@ -142,8 +142,9 @@ class PJ_COLUMN : public PJ_VARS {
                           COLUMN_TYPE type);
 
   // Hydraulic hooks (1996 and 2008), all in one source file of their own so
-  // that the hydraulic editions plug in without touching the rest. Until
-  // they do, they create nothing, answer null and show kColumnEditionMissing.
+  // that the hydraulic editions stay apart from the rest: they create, answer
+  // and forward to PJ_COLUMN_SG or PJ_COLUMN_SG2008 by the edition fixed at
+  // construction.
   void Hydraulic_Create();
   void Hydraulic_Destroy();
   PJ_COLUMN_OLD* Hydraulic_Object();
