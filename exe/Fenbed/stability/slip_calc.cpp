@@ -4,6 +4,7 @@
 // outside-water and geogrid contributions.
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 #include "drawkit3d/geometry.h"
@@ -193,6 +194,15 @@ float CSlipCircleCalc::CircleFactor(float xc, float yc, float R) {
   return K;
 }
 
+int CSlipCircleCalc::CircleBreakpoints(float xc, float yc, float R) {
+  if (m_bSliceMemo && m_bBreaksKept && m_afBreaksFor[0] == xc && m_afBreaksFor[1] == yc && m_afBreaksFor[2] == R)
+    return m_aBreakX.GetSize();
+  const int n = RebuildBreakpoints(xc, yc, R);
+  m_bBreaksKept = m_bSliceMemo && m_pItem && typeid(*m_pItem) == typeid(CSoftSoilData) ? 1 : 0;
+  m_afBreaksFor[0] = xc, m_afBreaksFor[1] = yc, m_afBreaksFor[2] = R;
+  return n;
+}
+
 int CSlipCircleCalc::EntryExitAbscissas(float xc, float yc, float R, float& xe, float& xx) {
   const int n = m_aBreakX.GetSize();
   int found = 0;
@@ -272,7 +282,7 @@ float CSlipCircleCalc::EvaluateCircle(float xc, float yc, float R) {
   ColumnMemoScope memo(*this);
   StartSlicePass(0);
   ClearSliceTerms();
-  const int nb = RebuildBreakpoints(xc, yc, R);
+  const int nb = CircleBreakpoints(xc, yc, R);
 
   // A circle through a rigid-pile zone is not checked.
   if (!item->IsRoadItem()) {
