@@ -398,6 +398,7 @@ class CSlipCircleCalc : public CSlipCircleBase {
       if (!m_outer) {
         calc.m_bColumnMemo = 1;
         calc.m_UpperKey = calc.m_LowerKey = ColumnKey();
+        for (KeptZoneSpan& k : calc.m_aZoneSpans) k = KeptZoneSpan();
       }
     }
     ~ColumnMemoScope() {
@@ -412,6 +413,14 @@ class CSlipCircleCalc : public CSlipCircleBase {
   };
   int m_bColumnMemo = 0;
   ColumnKey m_UpperKey, m_LowerKey;
+  // The zone under x of item: while the columns are kept, a simple subgrade's
+  // one zone and extent are looked up once.
+  const TreatmentZoneRec* ZoneUnder(CSoftSoilData* item, float x, int flag);
+  struct KeptZoneSpan {
+    const CSoftSoilData* item = nullptr;
+    CSoftSoilData::ZoneSpan span;
+  };
+  KeptZoneSpan m_aZoneSpans[2];
 
   // ---- the slices of one circle ----------------------------------------------------
   // The iterated methods evaluate one circle many times over, and only their
@@ -458,6 +467,14 @@ class CSlipCircleCalc : public CSlipCircleBase {
   // The breakpoints of the circle being worked on stand for its later
   // passes (only for an item whose breakpoints are read from it alone).
   int CircleBreakpoints(float xc, float yc, float R);
+  // The part of surface segment i (between breakpoints i and i + 1) that
+  // bounds the sliding mass, kept with the breakpoints; 0 when none.
+  int ClippedSegment(int i, float xc, float yc, float R, float& xa, float& xb);
+  struct KeptClip {
+    int known = 0, result = 0;
+    float xa = 0, xb = 0;
+  };
+  std::vector<KeptClip> m_aKeptClips;
   int m_bBreaksKept = 0;
   float m_afBreaksFor[3] = {};
   int m_bSliceMemo = 0;

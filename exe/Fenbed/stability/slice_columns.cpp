@@ -122,7 +122,7 @@ int CSlipCircleCalc::FillLowerColumn(float x, float) {
   ColumnKey key;
   if (m_bColumnMemo && typeid(*src) == typeid(CSoftSoilData)) {
     key.valid = 1;
-    key.zone = src->FindZoneAt(at);
+    key.zone = ZoneUnder(src, at, 0);
     if (key == m_LowerKey) {
       AskProfileAt(at);
       return 1;
@@ -142,6 +142,16 @@ int CSlipCircleCalc::FillLowerColumn(float x, float) {
     m_aDownRows[1].m_fC += m_aDownRows[1].m_fValue[3] * src->m_fTreatedDepth;
   column.Free();
   return 1;
+}
+
+const TreatmentZoneRec* CSlipCircleCalc::ZoneUnder(CSoftSoilData* item, float x, int flag) {
+  if (!m_bColumnMemo || typeid(*item) != typeid(CSoftSoilData)) return item->FindZoneAt(x, flag);
+  for (KeptZoneSpan& k : m_aZoneSpans)
+    if (k.item == item) return k.span.At(x);
+  KeptZoneSpan& k = m_aZoneSpans[m_aZoneSpans[0].item ? 1 : 0];
+  k.item = item;
+  k.span = item->SimpleZoneSpan();
+  return k.span.At(x);
 }
 
 void CSlipCircleCalc::AskProfileAt(float at) {

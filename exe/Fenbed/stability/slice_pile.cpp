@@ -24,7 +24,7 @@ int CSlipCircleCalc::SliceForces(float xc, float yc, float R, float xa, float xb
   if (!m_pItem) return 1;
   int kept = 0;
   const TreatmentZoneRec* zone = KeptSliceZone(xc, yc, R, xa, xb, kept);
-  if (!kept) zone = m_pItem->FindZoneAt((xa + xb) * 0.5f, 1);
+  if (!kept) zone = ZoneUnder(m_pItem, (xa + xb) * 0.5f, 1);
   m_pDispatchZone = zone;
   const int kind = zone ? zone->m_nKind : 0;
   if (kind == kZoneGranular) {
