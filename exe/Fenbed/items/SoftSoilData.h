@@ -345,6 +345,15 @@ class CSoftSoilData : public CJsBaseData {
   // ---- treatment zones -------------------------------------------------------
   int GetZoneExtent(const TreatmentZoneRec* zone, float& x1, float& x2, float& h);
   TreatmentZoneRec* FindZoneAt(float x, int flag = 0);
+  // A simple subgrade has one treatment zone over one extent: the zone (null
+  // when none treats anything) and its extent, for callers that ask about
+  // many abscissas while the item stays as it is.
+  struct ZoneSpan {
+    TreatmentZoneRec* zone = nullptr;
+    float x1 = 0, x2 = 0;
+    TreatmentZoneRec* At(float x) const { return zone && x >= x1 && x <= x2 ? zone : nullptr; }
+  };
+  ZoneSpan SimpleZoneSpan();
   float MaxZoneLength();
   float ReplacementRatio(const TreatmentZoneRec* zone);
   float ActiveReplacementRatio();

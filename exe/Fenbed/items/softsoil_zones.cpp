@@ -141,17 +141,26 @@ int CSoftSoilData::GetZoneExtent(const TreatmentZoneRec* zone, float& x1, float&
   return 1;
 }
 
+CSoftSoilData::ZoneSpan CSoftSoilData::SimpleZoneSpan() {
+  ZoneSpan span;
+  TreatmentZoneRec* zones[kMaxPileZoneList] = {};
+  int count = 0;
+  float start = 0;
+  GetPileZones(zones, count, start);
+  if (count == 0) return span;
+  float h = 0;
+  GetTreatmentExtent(span.x1, span.x2, h);
+  if (zones[0]->m_fLength > kNoLength) span.zone = zones[0];
+  return span;
+}
+
 TreatmentZoneRec* CSoftSoilData::FindZoneAt(float x, int) {
+  if (IsSimpleSubgrade()) return SimpleZoneSpan().At(x);
   TreatmentZoneRec* zones[kMaxPileZoneList] = {};
   int count = 0;
   float start = 0;
   GetPileZones(zones, count, start);
   if (count == 0) return nullptr;
-  if (IsSimpleSubgrade()) {
-    float x1 = 0, x2 = 0, h = 0;
-    GetTreatmentExtent(x1, x2, h);
-    return x >= x1 && x <= x2 && zones[0]->m_fLength > kNoLength ? zones[0] : nullptr;
-  }
   float right = start;
   for (int k = 0; k < count; k++) right += zones[k]->m_fWidth;
   // From the right, so an abscissa on a boundary belongs to the right-hand zone.

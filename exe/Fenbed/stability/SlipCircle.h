@@ -184,6 +184,9 @@ class CSlipCircleBase {
   int m_nSeisSlices;
   float m_afSeisQ[kMaxSeisEntries], m_afSeisAmp[kMaxSeisEntries], m_afSeisLever[kMaxSeisEntries];
   CArray<SlipSliceTerm*> m_aSliceTerms;  // owned
+  // Terms cleared from m_aSliceTerms, owned, for the next circle's slices:
+  // every circle of a search clears and refills the list.
+  std::vector<SlipSliceTerm*> m_aSpareTerms;
   float m_fKs_Tem;
   int m_nSliceTotal;
   float* m_pInterShear;  // owned by the Janbu iteration; null outside it
@@ -395,6 +398,7 @@ class CSlipCircleCalc : public CSlipCircleBase {
       if (!m_outer) {
         calc.m_bColumnMemo = 1;
         calc.m_UpperKey = calc.m_LowerKey = ColumnKey();
+        for (KeptZoneSpan& k : calc.m_aZoneSpans) k = KeptZoneSpan();
       }
     }
     ~ColumnMemoScope() {
@@ -409,6 +413,14 @@ class CSlipCircleCalc : public CSlipCircleBase {
   };
   int m_bColumnMemo = 0;
   ColumnKey m_UpperKey, m_LowerKey;
+  // The zone under x of item: while the columns are kept, a simple subgrade's
+  // one zone and extent are looked up once.
+  const TreatmentZoneRec* ZoneUnder(CSoftSoilData* item, float x, int flag);
+  struct KeptZoneSpan {
+    const CSoftSoilData* item = nullptr;
+    CSoftSoilData::ZoneSpan span;
+  };
+  KeptZoneSpan m_aZoneSpans[2];
 
   // ---- the slices of one circle ----------------------------------------------------
   // The iterated methods evaluate one circle many times over, and only their
@@ -452,10 +464,54 @@ class CSlipCircleCalc : public CSlipCircleBase {
                       float& Q, float& A);
   void AddWeightSums(float W, float xm, float yG, float yc, float R);
   void AddOuterWater(float Fx, float Fy, float xP, float yP, float xc, float yc);
+  // The breakpoints of the circle being worked on stand for its later
+  // passes (only for an item whose breakpoints are read from it alone).
+  int CircleBreakpoints(float xc, float yc, float R);
+  // The part of surface segment i (between breakpoints i and i + 1) that
+  // bounds the sliding mass, kept with the breakpoints; 0 when none.
+  int ClippedSegment(int i, float xc, float yc, float R, float& xa, float& xb);
+  struct KeptClip {
+    int known = 0, result = 0;
+    float xa = 0, xb = 0;
+  };
+  std::vector<KeptClip> m_aKeptClips;
+  int m_bBreaksKept = 0;
+  float m_afBreaksFor[3] = {};
   int m_bSliceMemo = 0;
   int m_nSliceChannel = 0;
   SliceMemoChannel m_aSliceMemo[2];
   SliceMemoEntry* m_pSliceRecord = nullptr;
+
+  // What the preamble of one slice finds before the method picks its sliding
+  // force: the passes of one circle differ in the method (the Bishop start is
+  // an ordinary pass) but not in the slice's geometry, data and water. The
+  // kept slice entries it consumed are copied in, so that a pass that takes
+  // the kept preamble has the same effects on the circle's sums.
+  struct PreambleFacts {
+    SliceValues v;          // as the preamble leaves them
+    float Wo = 0, Wl = 0;   // the weights before the water adjustment
+    float sa = 0;           // sin of the base inclination
+    float Uw = 0;           // pore-water force of a non-dam slice
+    float H2g = 0, H2f = 0; // lower working-level water of a dam slice
+  };
+  struct PreambleMemoEntry {
+    float in[10] = {};
+    const TreatmentZoneRec* zone = nullptr;  // the zone the slice dispatch found
+    PreambleFacts facts;
+    int parts = 0;
+    SliceMemoEntry part[2];
+  };
+  struct PreambleMemoChannel {
+    std::vector<PreambleMemoEntry> entries;
+    size_t next = 0;
+  };
+  // The slice dispatch's zone for the next preamble of the pass when that
+  // preamble is kept for the same slice (found set), else null.
+  const TreatmentZoneRec* KeptSliceZone(float xc, float yc, float r, float xa, float xb, int& found);
+  void PreambleFactsNow(float xc, float yc, float r, float xa, float xb, int arcAngles, PreambleFacts& f);
+  void ReplayKeptSlice(const SliceMemoEntry& e, float yc, float R, float xc);
+  PreambleMemoChannel m_aPreambleMemo[2];
+  const TreatmentZoneRec* m_pDispatchZone = nullptr;
 };
 
 // The stability run of one stage item: the search by the item's target, its

@@ -122,7 +122,7 @@ int CSlipCircleCalc::FillLowerColumn(float x, float) {
   ColumnKey key;
   if (m_bColumnMemo && typeid(*src) == typeid(CSoftSoilData)) {
     key.valid = 1;
-    key.zone = src->FindZoneAt(at);
+    key.zone = ZoneUnder(src, at, 0);
     if (key == m_LowerKey) {
       AskProfileAt(at);
       return 1;
@@ -142,6 +142,16 @@ int CSlipCircleCalc::FillLowerColumn(float x, float) {
     m_aDownRows[1].m_fC += m_aDownRows[1].m_fValue[3] * src->m_fTreatedDepth;
   column.Free();
   return 1;
+}
+
+const TreatmentZoneRec* CSlipCircleCalc::ZoneUnder(CSoftSoilData* item, float x, int flag) {
+  if (!m_bColumnMemo || typeid(*item) != typeid(CSoftSoilData)) return item->FindZoneAt(x, flag);
+  for (KeptZoneSpan& k : m_aZoneSpans)
+    if (k.item == item) return k.span.At(x);
+  KeptZoneSpan& k = m_aZoneSpans[m_aZoneSpans[0].item ? 1 : 0];
+  k.item = item;
+  k.span = item->SimpleZoneSpan();
+  return k.span.At(x);
 }
 
 void CSlipCircleCalc::AskProfileAt(float at) {
@@ -188,17 +198,44 @@ CSlipCircleCalc::SliceMemoScope::SliceMemoScope(CSlipCircleCalc& calc) : m_calc(
   calc.m_bSliceMemo = calc.m_pItem && !calc.m_pItem->m_bEps && calc.SliceReadsDegree() == 0 ? 1 : 0;
   if (calc.m_pItem && calc.m_nCompositeZones != 0) calc.m_bSliceMemo = 0;
   for (SliceMemoChannel& c : calc.m_aSliceMemo) c.entries.clear(), c.next = 0;
+  for (PreambleMemoChannel& c : calc.m_aPreambleMemo) c.entries.clear(), c.next = 0;
+  calc.m_bBreaksKept = 0;
 }
 
 CSlipCircleCalc::SliceMemoScope::~SliceMemoScope() {
   if (m_outer) return;
   m_calc.m_bSliceMemo = 0;
+  m_calc.m_bBreaksKept = 0;
   m_calc.m_pSliceRecord = nullptr;
 }
 
 void CSlipCircleCalc::StartSlicePass(int channel) {
   m_nSliceChannel = channel;
   m_aSliceMemo[channel].next = 0;
+  m_aPreambleMemo[channel].next = 0;
+}
+
+const TreatmentZoneRec* CSlipCircleCalc::KeptSliceZone(float xc, float yc, float r, float xa, float xb,
+                                                       int& found) {
+  found = 0;
+  if (!m_bSliceMemo) return nullptr;
+  const PreambleMemoChannel& ch = m_aPreambleMemo[m_nSliceChannel];
+  if (ch.next >= ch.entries.size()) return nullptr;
+  const PreambleMemoEntry& e = ch.entries[ch.next];
+  const float in[5] = {xc, yc, r, xa, xb};
+  if (!std::equal(in, in + 5, e.in)) return nullptr;
+  found = 1;
+  return e.zone;
+}
+
+// The effects of a kept slice entry, as the kept paths of SliceWeights and
+// BaseStrength have them.
+void CSlipCircleCalc::ReplayKeptSlice(const SliceMemoEntry& e, float yc, float R, float xc) {
+  if (e.kind == 0) m_nSeisIndex = -1;
+  for (int i = 0; i < e.asks; i++) AskProfileAt(e.askAt[i]);
+  if (e.kind != 0) return;
+  AddWeightSums(e.W, e.xm, e.yG, yc, R);
+  AddOuterWater(e.Fx, e.Fy, e.xP, e.yP, xc, yc);
 }
 
 CSlipCircleCalc::SliceMemoEntry* CSlipCircleCalc::KeptSlice(int kind, std::initializer_list<float> in) {

@@ -38,6 +38,73 @@ int CSlipCircleCalc::SlicePreamble(float xc, float yc, float r, float xa, float 
   if (!m_pItem || r < kEps) return 0;
   CSoftSoilData* item = m_pItem;
 
+  PreambleFacts now;
+  const PreambleFacts* f = &now;
+  PreambleMemoEntry* record = nullptr;
+  size_t firstPart = 0;
+  if (m_bSliceMemo) {
+    const CSoftSoilData* src = SliceSource();
+    const float vane = src && (src->m_nStabMethod == 0 || src->m_nStabMethod == 1) ? 1.0f : 0.0f;
+    const float unit = item->UsesConsolidationStrength() && !item->m_bStabConsolidation ? 1.0f : 0.0f;
+    const float in[10] = {xc, yc, r, xa, xb, float(arcAngles), float(m_nSlideDir), float(SliceReadsDegree()),
+                          unit, vane};
+    PreambleMemoChannel& ch = m_aPreambleMemo[m_nSliceChannel];
+    const size_t i = ch.next++;
+    if (i < ch.entries.size()) {
+      PreambleMemoEntry& e = ch.entries[i];
+      if (std::equal(in, in + 10, e.in)) {
+        m_pSliceRecord = nullptr;
+        for (int k = 0; k < e.parts; k++) ReplayKeptSlice(e.part[k], yc, r, xc);
+        m_aSliceMemo[m_nSliceChannel].next += e.parts;
+        f = &e.facts;
+      } else {
+        ch.entries.resize(i);  // the pass has left the kept sequence
+      }
+    }
+    if (f == &now && i == ch.entries.size()) {
+      record = &ch.entries.emplace_back();
+      std::copy(in, in + 10, record->in);
+      record->zone = m_pDispatchZone;
+      firstPart = m_aSliceMemo[m_nSliceChannel].next;
+    }
+  }
+  if (f == &now) {
+    PreambleFactsNow(xc, yc, r, xa, xb, arcAngles, now);
+    if (record) {
+      const SliceMemoChannel& parts = m_aSliceMemo[m_nSliceChannel];
+      const size_t last = parts.next;
+      if (last >= firstPart && last - firstPart <= 2 && last <= parts.entries.size()) {
+        record->parts = static_cast<int>(last - firstPart);
+        for (int k = 0; k < record->parts; k++) record->part[k] = parts.entries[firstPart + k];
+        record->facts = now;
+      } else {
+        m_aPreambleMemo[m_nSliceChannel].entries.pop_back();
+      }
+    }
+  }
+  v = f->v;
+
+  // The sliding force, by the method.
+  const float sa = f->sa;
+  const int method = item->m_nStabMethod;
+  if (item->IsSimpleDam() || item->IsComplexDam()) {
+    if (method == 3 || method == 4) T += sa * (f->Wo - f->H2g + f->Wl - f->H2f);
+    else T += sa * (f->Wo + f->Wl);
+  } else if (method >= 3 && method <= 6) {
+    const float W1 = f->Wo + f->Wl - f->Uw;
+    if (method == 6 && item->IsRoadItem()) T += sa * (W1 + ShearDifference(m_nSliceNo));
+    else T += sa * W1;
+  } else {
+    T += sa * (f->Wo + f->Wl);
+    if (item->HasRoadGeogrid()) T += CurrentSeismic(0) * CurrentSeismic(1) * CurrentSeismic(2);
+  }
+  return 1;
+}
+
+void CSlipCircleCalc::PreambleFactsNow(float xc, float yc, float r, float xa, float xb, int arcAngles,
+                                       PreambleFacts& f) {
+  CSoftSoilData* item = m_pItem;
+  SliceValues& v = f.v;
   if (arcAngles) {
     ArcAngleAt(xa, xb, xc, r, v.ta, v.tb);
   } else {
@@ -58,8 +125,9 @@ int CSlipCircleCalc::SlicePreamble(float xc, float yc, float r, float xa, float 
   v.phi = phiDeg * kPi / 180;
   v.phig = phigDeg * kPi / 180;
 
-  const float sa = std::sin(v.alpha);
-  const int method = item->m_nStabMethod;
+  f.sa = std::sin(v.alpha);
+  f.Wo = v.Wo;
+  f.Wl = v.Wl;
   const float half = (xb - xa) / 2;
   if (item->IsSimpleDam() || item->IsComplexDam()) {
     int filled = 0;
@@ -103,26 +171,18 @@ int CSlipCircleCalc::SlicePreamble(float xc, float yc, float r, float xa, float 
     H2f *= kWater * half;
     H1g *= kWater * half;
     H2g *= kWater * half;
-    if (method == 3 || method == 4) T += sa * (v.Wo - H2g + v.Wl - H2f);
-    else T += sa * (v.Wo + v.Wl);
+    f.H2g = H2g;
+    f.H2f = H2f;
     v.W = v.Wo - H1g + v.Wl - H1f;
     v.Wo -= H1g;
     v.Wl -= H1f;
   } else {
     float Uw = ((item->WaterLevel(xa) - v.yba) + (item->WaterLevel(xb) - v.ybb)) * kWater * half;
     if (Uw < kEps) Uw = 0;
-    if (method >= 3 && method <= 6) {
-      const float W1 = v.Wo + v.Wl - Uw;
-      if (method == 6 && item->IsRoadItem()) T += sa * (W1 + ShearDifference(m_nSliceNo));
-      else T += sa * W1;
-    } else {
-      T += sa * (v.Wo + v.Wl);
-      if (item->HasRoadGeogrid()) T += CurrentSeismic(0) * CurrentSeismic(1) * CurrentSeismic(2);
-    }
+    f.Uw = Uw;
     v.W = v.Wo + v.Wl - Uw;
     v.Wo -= Uw;
   }
-  return 1;
 }
 
 int CSlipCircleCalc::HandToSliceResistance(const SliceValues& v, float xa, float b, float& T, float& R) {

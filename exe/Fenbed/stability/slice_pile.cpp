@@ -22,7 +22,10 @@ int CSlipCircleCalc::SliceForces(float xc, float yc, float R, float xa, float xb
   WriteGranularZoneLine(m_pReport);
   WriteCementZoneLine(m_pReport);
   if (!m_pItem) return 1;
-  const TreatmentZoneRec* zone = m_pItem->FindZoneAt((xa + xb) * 0.5f, 1);
+  int kept = 0;
+  const TreatmentZoneRec* zone = KeptSliceZone(xc, yc, R, xa, xb, kept);
+  if (!kept) zone = ZoneUnder(m_pItem, (xa + xb) * 0.5f, 1);
+  m_pDispatchZone = zone;
   const int kind = zone ? zone->m_nKind : 0;
   if (kind == kZoneGranular) {
     GranularZoneSliceForces(xc, yc, R, xa, xb, width, sliding, resisting);

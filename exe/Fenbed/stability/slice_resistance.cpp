@@ -91,7 +91,13 @@ void CSlipCircleCalc::WriteSliceNote(int kind, int variant, const char* note) {
 
 void CSlipCircleCalc::AppendSliceTerm(float numer, float T, float alpha, float phi, float composite, float part1,
                                       float part2, float phi2) {
-  auto* t = new SlipSliceTerm;
+  SlipSliceTerm* t = nullptr;
+  if (m_aSpareTerms.empty()) {
+    t = new SlipSliceTerm;
+  } else {
+    t = m_aSpareTerms.back();
+    m_aSpareTerms.pop_back();
+  }
   t->fNumer = numer;
   t->fSliding = T;
   t->fAlpha = alpha;

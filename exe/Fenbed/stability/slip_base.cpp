@@ -85,6 +85,7 @@ CSlipCircleBase::CSlipCircleBase()
 
 CSlipCircleBase::~CSlipCircleBase() {
   ClearSliceTerms();
+  for (SlipSliceTerm* t : m_aSpareTerms) delete t;
   delete[] m_pInterShear;
   m_pInterShear = nullptr;
 }
@@ -248,7 +249,7 @@ void CSlipCircleBase::ArcAngleAt(float xLeft, float xRight, float xc, float R, f
 }
 
 void CSlipCircleBase::ClearSliceTerms() {
-  for (int i = 0; i < m_aSliceTerms.GetSize(); i++) delete m_aSliceTerms[i];
+  for (int i = 0; i < m_aSliceTerms.GetSize(); i++) m_aSpareTerms.push_back(m_aSliceTerms[i]);
   m_aSliceTerms.RemoveAll();
 }
 

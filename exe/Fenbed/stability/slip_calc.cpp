@@ -4,6 +4,7 @@
 // outside-water and geogrid contributions.
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 #include "drawkit3d/geometry.h"
@@ -193,6 +194,29 @@ float CSlipCircleCalc::CircleFactor(float xc, float yc, float R) {
   return K;
 }
 
+int CSlipCircleCalc::CircleBreakpoints(float xc, float yc, float R) {
+  if (m_bSliceMemo && m_bBreaksKept && m_afBreaksFor[0] == xc && m_afBreaksFor[1] == yc && m_afBreaksFor[2] == R)
+    return m_aBreakX.GetSize();
+  const int n = RebuildBreakpoints(xc, yc, R);
+  m_bBreaksKept = m_bSliceMemo && m_pItem && typeid(*m_pItem) == typeid(CSoftSoilData) ? 1 : 0;
+  m_afBreaksFor[0] = xc, m_afBreaksFor[1] = yc, m_afBreaksFor[2] = R;
+  m_aKeptClips.assign(m_bBreaksKept ? static_cast<size_t>(std::max(n, 0)) : 0, KeptClip());
+  return n;
+}
+
+int CSlipCircleCalc::ClippedSegment(int i, float xc, float yc, float R, float& xa, float& xb) {
+  const bool keep = m_bBreaksKept && i >= 0 && static_cast<size_t>(i) < m_aKeptClips.size();
+  if (keep && m_aKeptClips[i].known) {
+    const KeptClip& k = m_aKeptClips[i];
+    xa = k.xa, xb = k.xb;
+    return k.result;
+  }
+  const float xp = m_aBreakX[i], xq = m_aBreakX[i + 1];
+  const int result = ClipSegmentToCircle(xc, yc, R, xp, SurfaceHeightAt(xp, 1), xq, SurfaceHeightAt(xq, 0), xa, xb);
+  if (keep) m_aKeptClips[i] = KeptClip{1, result, xa, xb};
+  return result;
+}
+
 int CSlipCircleCalc::EntryExitAbscissas(float xc, float yc, float R, float& xe, float& xx) {
   const int n = m_aBreakX.GetSize();
   int found = 0;
@@ -272,7 +296,7 @@ float CSlipCircleCalc::EvaluateCircle(float xc, float yc, float R) {
   ColumnMemoScope memo(*this);
   StartSlicePass(0);
   ClearSliceTerms();
-  const int nb = RebuildBreakpoints(xc, yc, R);
+  const int nb = CircleBreakpoints(xc, yc, R);
 
   // A circle through a rigid-pile zone is not checked.
   if (!item->IsRoadItem()) {
@@ -313,9 +337,8 @@ float CSlipCircleCalc::EvaluateCircle(float xc, float yc, float R) {
   m_nSliceNo = 0;
   m_nSeisSlices = 0;
   for (int i = 0; i + 1 < m_aBreakX.GetSize(); i++) {
-    const float xp = m_aBreakX[i], xq = m_aBreakX[i + 1];
     float xa = 0, xb = 0;
-    if (!ClipSegmentToCircle(xc, yc, R, xp, SurfaceHeightAt(xp, 1), xq, SurfaceHeightAt(xq, 0), xa, xb)) continue;
+    if (!ClippedSegment(i, xc, yc, R, xa, xb)) continue;
     m_fArcEndResistance = 0;
     if (xa <= xc - R + kEps) {
       xa = xc - R;

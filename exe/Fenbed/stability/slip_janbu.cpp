@@ -66,7 +66,7 @@ int CSlipCircleCalc::ComputeInterSliceForces(float xc, float yc, float R, int n,
   ColumnMemoScope memo(*this);
   StartSlicePass(1);
   ResetWeightSums();
-  RebuildBreakpoints(xc, yc, R);
+  CircleBreakpoints(xc, yc, R);
   m_aJanbuSteps.assign(n + 1, JanbuSliceStep{});
   T[0] = E[0] = 0;
   int counter = 0;

@@ -242,6 +242,53 @@ TEST(SlipRun, BishopKeepsSlicesWithTheirSums) {
   EXPECT_EQ(fresh.m_fSumW, kept.m_fSumW);
 }
 
+// The grid search of the default subgrade by every method, with and without
+// the consolidation strength, keeps its least factor and circle bit for bit:
+// the kept slices and breakpoints of a circle must give exactly what the
+// slice-by-slice evaluation gives.
+TEST(SlipRun, GridSearchOfTheDefaultSubgradeKeepsItsResultBitForBit) {
+  struct Case {
+    int method, consolidation;
+    float K, xc, yc, R;
+    int dirX, dirY;
+  };
+  const Case cases[] = {
+      {0, 0, 0x1.0e21eep-1f, 0x1.8p+4f, 0x1.8p+4f, 0x1.576cdp+5f, -1, -1},
+      {1, 0, 0x1.62da8p+0f, 0x1.8p+4f, 0x1.8p+4f, 0x1.52c8fap+5f, -1, -1},
+      {2, 0, 0x1.d81f2p-1f, 0x1.8p+4f, 0x1.8p+4f, 0x1.37814ap+5f, -1, -1},
+      {3, 0, 0x1.850766p+0f, 0x1.8p+4f, 0x1.8p+4f, 0x1.3543dap+5f, -1, -1},
+      {4, 0, 0x1.f54d5cp-1f, 0x1.8p+4f, 0x1.8p+4f, 0x1.3eb47ep+5f, -1, -1},
+      {5, 0, 0x1.0be14p+0f, 0x1.8p+4f, 0x1.8p+4f, 0x1.3c4e18p+5f, -1, -1},
+      {6, 0, 0x1.2be414p+0f, 0x1.8p+4f, 0x1.8p+4f, 0x1.3ffc2ep+5f, -1, -1},
+      {0, 1, 0x1.0e21eep-1f, 0x1.8p+4f, 0x1.8p+4f, 0x1.576cdp+5f, -1, -1},
+      {1, 1, 0x1.0e21eep-1f, 0x1.8p+4f, 0x1.8p+4f, 0x1.576cdp+5f, -1, -1},
+      {2, 1, 0x1.d81f2p-1f, 0x1.8p+4f, 0x1.8p+4f, 0x1.37814ap+5f, -1, -1},
+      {3, 1, 0x1.d82018p-1f, 0x1.8p+4f, 0x1.8p+4f, 0x1.37814ap+5f, -1, -1},
+      {4, 1, 0x1.f54d5cp-1f, 0x1.8p+4f, 0x1.8p+4f, 0x1.3eb47ep+5f, -1, -1},
+      {5, 1, 0x1.0be14p+0f, 0x1.8p+4f, 0x1.8p+4f, 0x1.3c4e18p+5f, -1, -1},
+      {6, 1, 0x1.2be414p+0f, 0x1.8p+4f, 0x1.8p+4f, 0x1.3ffc2ep+5f, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "method " << c.method << " consolidation " << c.consolidation);
+    CSoftSoilData d;
+    d.m_nStabMethod = c.method;
+    d.m_bStabConsolidation = c.consolidation;
+    d.m_fCentreStep = c.method >= 5 ? 4.0f : 2.0f;
+    d.m_fRadiusStep = c.method >= 5 ? 2.0f : 1.0f;
+    CSlipCircleCalc calc(&d);
+    float xc = 0, yc = 0, R = 0;
+    int dirX = 0, dirY = 0;
+    const float K = calc.SearchOneRectangle(24, 24, 40, 36, xc, yc, R, dirX, dirY);
+    EXPECT_EQ(calc.m_nSearchState, kSlipSearchFound);
+    EXPECT_EQ(K, c.K);
+    EXPECT_EQ(xc, c.xc);
+    EXPECT_EQ(yc, c.yc);
+    EXPECT_EQ(R, c.R);
+    EXPECT_EQ(dirX, c.dirX);
+    EXPECT_EQ(dirY, c.dirY);
+  }
+}
+
 TEST(SlipRun, EverySliceKeepsItsOwnSeismicEntryBeyondAHundredSlices) {
   CSoftSoilData d;
   DryHomogeneous(d);
