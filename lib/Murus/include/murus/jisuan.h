@@ -1,0 +1,59 @@
+// The calculation base every wall-type calculation stands on: load cases and
+// their factors, base pressures, sliding and overturning, the elastic
+// surcharge pressure and the section numerals of the calculation book.
+#pragma once
+
+#include <string>
+
+#include "mfc/cstring.h"
+#include "murus/tuyali.h"
+
+class CDTQ_Base;
+
+// Chinese numeral of n ("十一", "一百〇一", "十一万"); the digits for n above 100000000.
+std::string Get_ChineseNum(int n);
+
+class CDTQ_JiSuan {
+ public:
+  static constexpr int kMaxGK = 20;
+  CDTQ_JiSuan() = default;
+  virtual ~CDTQ_JiSuan() = default;
+
+  // ---- load cases and factors
+  virtual int Get_GongKuang(CDTQ_Base* m, int* codes, CString* names);
+  virtual int Set_FenXiangXiShu(CDTQ_Base* m, int code);
+  virtual int Get_JiSuanTiaoJian(CDTQ_Base* m, int code, int& bDiZhen, int& bZhuLi, int& bZuHe12);
+  virtual int Set_RongXuXiShu(CDTQ_Base* m, int bDiZhen, int bZhuLi, int bZuHe12);
+
+  // ---- base
+  // Pressures under a base of width B for N and the moment M about the toe;
+  // 0 with a message for N <= 0 (no base pressure can be formed).
+  int Get_JiDi_sigma123(float N, float M, float B, float x, float& sToe, float& sHeel, float& sX, float& bHeelSide,
+                        float& bToeSide);
+
+  // ---- elastic surcharge
+  static float Cal_Sigama_hi(float x1, float z, float q, float b);
+  static float Cal_Sigama_bi(float z, float x, float q, float b);
+  int Cal_ChaoZaiTuYaLi(CDTQ_Base* m, float H);
+
+  // ---- engines
+  CMurusTuYaLi m_TuYaLi, m_TuYaLi2, m_TuYaLi_XiaQiang;
+  CMurusTuYaLi_LangKen m_TuYaLi_LangKen;
+
+  // ---- current case
+  int m_nCurGK = 0;
+  int m_nTuYaLiFangFa = 0;
+  float m_fZuHeXiShu = 1;
+  float m_fFX_QiangZhong = 1, m_fFX_QiangZhong2 = 1, m_fFX_TianTu = 1, m_fFX_DingHeZai = 1, m_fFX_PoMianHeZai = 1,
+        m_fFX_TuYaLi = 1, m_fFX_CheLiang = 1, m_fFX_FuLi = 1, m_fFX_ShuiYaLi = 1, m_fFX_DiZhen = 1;
+  int m_bZH_QiangZhong = 1, m_bZH_TianTu = 1, m_bZH_DingHeZai = 1, m_bZH_PoMianHeZai = 1, m_bZH_TuYaLi = 1,
+      m_bZH_CheLiang = 1, m_bZH_FuLi = 1, m_bZH_ShuiYaLi = 1, m_bZH_DiZhen = 1;
+  float m_fZH_QiangZhong = 1, m_fZH_TuYaLi = 1;
+  float m_fKc = 1.3f, m_fK0 = 1.5f, m_fPianXin_JiDi = 0.25f, m_fPianXin_JieMian = 0.25f;
+  float m_fTiGao_Ya = 1, m_fTiGao_La = 1, m_fTiGao_Jian = 1;
+  float m_fTiGao_PingJun = 1, m_fTiGao_QiangZhong = 1, m_fTiGao_QiangZhi = 1;
+  float m_fWD_K = 100000, m_fWD_K_Req = 1.25f;
+  int m_bDiZhen = 0;
+  // The message of the last case that could not be calculated.
+  CString m_strError;
+};

@@ -1,0 +1,274 @@
+// Earth-pressure engines against the closed forms of the theories they apply:
+// trial wedges against Coulomb and Mononobe-Okabe, the layered Rankine engine
+// against Rankine with sloping ground, cohesion and the tension crack.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "murus/dtq_base.h"
+#include "murus/tuyali.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+double Rad(double d) { return d * kPi / 180; }
+
+// One straight ground line from the top of the back at angle beta, dry cohesionless fill.
+CDTQ_Base Fill(float fai, float delta, float beta, float gama = 18) {
+  CDTQ_Base m;
+  m.m_nType = DTQ_ZHONGLI;
+  m.m_nHuanJing = 0;
+  m.m_fTianTu_Fai = fai, m.m_fQiangBei_Delta = delta, m.m_fTianTu_Gama = gama, m.m_fTianTu_C = 0;
+  m.m_fHengPoJiao = beta;
+  m.m_nPoXianNum = 1;
+  m.m_fPoQiShiJuLi = 0, m.m_bPoQiQiangBei = 0;
+  m.m_PoXian[0].m_fDx = 10 * std::cos(Rad(beta)), m.m_PoXian[0].m_fDy = 10 * std::sin(Rad(beta));
+  m.m_PoXian[0].m_nTuZhuNum = 0;
+  return m;
+}
+
+// Coulomb (eta = 0) and Mononobe-Okabe with kh = tan(eta), kv = 0; alpha > 0 when
+// the heel lies further into the fill than the top of the back.
+double MononobeOkabe(double fai, double delta, double alfa, double beta, double eta) {
+  const double f = Rad(fai), d = Rad(delta), a = Rad(alfa), b = Rad(beta), e = Rad(eta);
+  const double root = std::sqrt(std::sin(f + d) * std::sin(f - b - e) / (std::cos(d + a + e) * std::cos(b - a)));
+  return std::pow(std::cos(f - a - e), 2) /
+         (std::cos(e) * std::pow(std::cos(a), 2) * std::cos(d + a + e) * std::pow(1 + root, 2));
+}
+
+struct WedgeCase {
+  float fai, delta, alfa, beta, eta;
+};
+
+class CoulombClosedForm : public ::testing::TestWithParam<WedgeCase> {};
+
+TEST_P(CoulombClosedForm, SearchFindsTheClosedFormThrust) {
+  const WedgeCase c = GetParam();
+  CDTQ_Base m = Fill(c.fai, c.delta, c.beta);
+  if (c.eta > 0) {
+    m.m_nHuanJing = 2, m.m_nLieDu = 2, m.m_DiZhen.m_nD = 2, m.m_DiZhen.m_fJiaoShang[2] = c.eta;
+  }
+  CMurusTuYaLi e;
+  const float H = 6, alfa = static_cast<float>(Rad(c.alfa));
+  float sita = 0, R = 0;
+  const float Ea = e.Js_TuYaLi1(&m, H, 0, alfa, alfa, static_cast<float>(Rad(c.delta)), sita, R);
+  const double K = MononobeOkabe(c.fai, c.delta, c.alfa, c.beta, c.eta);
+  // The thrust is flat at its maximum: the angle resolution of bracket/5000 costs far less than 0.1 %.
+  EXPECT_NEAR(Ea, 0.5 * 18 * H * H * K, 0.001 * Ea) << "K = " << K;
+  EXPECT_EQ(e.m_nShiYanShu, 153);
+  EXPECT_FLOAT_EQ(e.m_fEa1, Ea);
+  EXPECT_NEAR(e.m_fEx1, Ea * std::cos(alfa + Rad(c.delta)), 1e-3);
+  EXPECT_LT(R, 0);  // the reaction acts opposite its reference direction
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CoulombClosedForm,
+    ::testing::Values(WedgeCase{30, 0, 0, 0, 0}, WedgeCase{30, 15, 0, 0, 0}, WedgeCase{35, 17.5f, 0, 0, 0},
+                      WedgeCase{30, 15, 10, 0, 0}, WedgeCase{30, 15, -10, 0, 0}, WedgeCase{30, 10, 0, 15, 0},
+                      WedgeCase{35, 20, 14, 10, 0}, WedgeCase{25, 12, 5, 20, 0}, WedgeCase{30, 0, 0, 0, 3},
+                      WedgeCase{30, 15, 0, 0, 3}, WedgeCase{30, 15, 0, 0, 6}, WedgeCase{35, 17.5f, 10, 10, 3}));
+
+TEST(CoulombSearch, RuptureAngleOfTheSmoothVerticalWall) {
+  CDTQ_Base m = Fill(30, 0, 0);
+  CMurusTuYaLi e;
+  float sita, R;
+  EXPECT_NEAR(e.Js_TuYaLi1(&m, 6, 0, 0, 0, 0, sita, R), 108.0, 0.01);
+  EXPECT_NEAR(sita * 180 / kPi, 30.0, 0.05);
+  e.Js_TuYaLi1(&m, 6, 0, 0, 0, static_cast<float>(Rad(15)), sita, R);
+  EXPECT_NEAR(sita * 180 / kPi, 33.14, 0.05);
+}
+
+TEST(CoulombSearch, IncreaseFactorScalesTheThrustNotTheReaction) {
+  CDTQ_Base m = Fill(30, 15, 0);
+  CMurusTuYaLi a, b;
+  b.m_fZengDaXiShu = 1.2f;
+  float s1, s2, R1, R2;
+  const float E1 = a.Js_TuYaLi1(&m, 6, 0, 0, 0, static_cast<float>(Rad(15)), s1, R1);
+  const float E2 = b.Js_TuYaLi1(&m, 6, 0, 0, 0, static_cast<float>(Rad(15)), s2, R2);
+  EXPECT_NEAR(E2, 1.2f * E1, 1e-3);
+  EXPECT_NEAR(R2, R1, 1e-3);
+}
+
+TEST(CoulombSearch, CohesionLowersTheThrustButNeverBelowZero) {
+  CDTQ_Base m = Fill(20, 0, 0);
+  CMurusTuYaLi e;
+  float s, R;
+  const float dry = e.Js_TuYaLi1(&m, 6, 0, 0, 0, 0, s, R);
+  m.m_fTianTu_C = 10;
+  const float coh = e.Js_TuYaLi1(&m, 6, 0, 0, 0, 0, s, R);
+  EXPECT_LT(coh, dry);
+  // Full-height wedge with cohesion on the rupture plane: 1/2 g H^2 Ka - 2 c H sqrt(Ka) at its maximum.
+  const double Ka = std::pow(std::tan(Rad(35)), 2);
+  EXPECT_NEAR(coh, 0.5 * 18 * 36 * Ka - 2 * 10 * 6 * std::sqrt(Ka), 0.05);
+  m.m_fTianTu_C = 200;
+  EXPECT_FLOAT_EQ(e.Js_TuYaLi1(&m, 6, 0, 0, 0, 0, s, R), 0.0f);
+}
+
+TEST(CoulombSearch, SecondPlaneOfAWideHeelGivesRankinesThrust) {
+  // Heel 6 m behind the top of the back: the second plane forms freely in the
+  // soil at 45 - phi/2 from the vertical and the thrust on it is Rankine's.
+  CDTQ_Base m = Fill(30, 15, 0);
+  m.m_nType = DTQ_XUANBI;  // the heel of a cantilever lies behind its stem
+  CMurusTuYaLi e;
+  float a2, s1, R;
+  const float Ea = e.Js_TuYaLi2(&m, 6, 6, 0, a2, s1, R);
+  EXPECT_EQ(e.m_nShiYanShu, 23409);
+  EXPECT_NEAR(e.m_fEx2, 108.0, 0.1);
+  EXPECT_NEAR(a2 * 180 / kPi, 30.0, 0.3);
+  EXPECT_NEAR(s1 * 180 / kPi, 30.0, 0.3);
+  EXPECT_NEAR(Ea * std::cos(a2 + Rad(30)), e.m_fEx2, 0.01);
+}
+
+TEST(CoulombSearch, SubmergedWedgeWeighsTheBuoyantPartLess) {
+  CDTQ_Base m = Fill(30, 0, 0);
+  m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 100, m.m_fShuiWei_Nei = 97;  // water 3 m below the top
+  m.m_fTianTu_GamaF = 8;
+  CMurusTuYaLi e;
+  float s, R;
+  const float Ea = e.Js_TuYaLi1(&m, 6, 0, 0, 0, 0, s, R);
+  // Ka sigma' over the height: 3 m dry with gamma 18, then 3 m with gamma' 8 (water pressure not included).
+  const double Ka = 1.0 / 3, top = 0.5 * 18 * 9 * Ka, rect = 18 * 3 * Ka * 3, tri = 0.5 * 8 * 9 * Ka;
+  EXPECT_NEAR(Ea, top + rect + tri, 0.05);
+  // The water datum is the wall top: the same level given against a top at 0 gives the same thrust.
+  CDTQ_Base m0 = m;
+  m0.m_fQiangDingBiaoGao = 0, m0.m_fShuiWei_Nei = -3;
+  EXPECT_NEAR(e.Js_TuYaLi1(&m0, 6, 0, 0, 0, 0, s, R), Ea, 1e-3);
+}
+
+TEST(CoulombDistribution, TriangleOfTheVerticalWall) {
+  CDTQ_Base m = Fill(30, 0, 0);
+  CMurusTuYaLi e;
+  float s, R;
+  const float Ea = e.Js_TuYaLi1(&m, 6, 0, 0, 0, 0, s, R);
+  const float Zy = e.Get_FenBuLi(&m, 6, 0, 0, Ea, 0, s);
+  const TYL_FENBU& f = e.m_TYL_FenBu;
+  ASSERT_EQ(f.m_nNum, 2);
+  EXPECT_FLOAT_EQ(f.m_fZ[0], 0);
+  EXPECT_NEAR(f.m_fZ[1], 6, 1e-4);
+  EXPECT_NEAR(f.m_fP_Shang[1], 2 * Ea / 6, 1e-3);
+  EXPECT_NEAR(Zy, 2.0, 1e-4);
+}
+
+TEST(CoulombDistribution, StripLoadAddsABlockAndWaterAKink) {
+  CDTQ_Base m = Fill(30, 0, 0);
+  CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+  m.m_PoXian[0].m_nTuZhuNum = 1;
+  t.m_nLeiXing = 0, t.m_fJuLi = 1, t.m_fB0 = 1, t.m_fH0 = 1;
+  CMurusTuYaLi e;
+  float s, R;
+  const float Ea = e.Js_TuYaLi1(&m, 6, 0, 0, 0, 0, s, R);
+  e.Get_FenBuLi(&m, 6, 0, 0, Ea, 0, s);
+  const TYL_FENBU& f = e.m_TYL_FenBu;
+  ASSERT_EQ(f.m_nNum, 4);
+  // The strip edges at 1 and 2 m project along the rupture plane to the depths 1/tan(theta) and 2/tan(theta).
+  EXPECT_NEAR(f.m_fZ[1], 1 / std::tan(s), 1e-3);
+  EXPECT_NEAR(f.m_fZ[2], 2 / std::tan(s), 1e-3);
+  EXPECT_NEAR(f.m_fP_Xia[1] - f.m_fP_Shang[1], 18 * f.m_fBiLi, 1e-3);
+  EXPECT_NEAR(f.m_fP_Shang[2] - f.m_fP_Xia[2], 18 * f.m_fBiLi, 1e-3);
+  EXPECT_GT(f.m_fZy, 2.0f);
+
+  CDTQ_Base w = Fill(30, 0, 0);
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 10, w.m_fShuiWei_Nei = 8, w.m_fTianTu_GamaF = 9;
+  const float Ew = e.Js_TuYaLi1(&w, 6, 0, 0, 0, 0, s, R);
+  e.Get_FenBuLi(&w, 6, 0, 0, Ew, 0, s);
+  ASSERT_EQ(e.m_TYL_FenBu.m_nNum, 3);
+  EXPECT_NEAR(e.m_TYL_FenBu.m_fZ[1], 2, 1e-3);
+  // Below the water the ordinate grows with gamma' instead of gamma.
+  const TYL_FENBU& g = e.m_TYL_FenBu;
+  EXPECT_NEAR((g.m_fP_Shang[2] - g.m_fP_Xia[1]) / 4, 9 * g.m_fBiLi, 1e-3);
+  EXPECT_NEAR(g.m_fP_Xia[1] / 2, 18 * g.m_fBiLi, 1e-3);
+}
+
+// ---- Rankine
+CDTQ_Base RankineFill(float fai, float c, float beta, float gama = 18) {
+  CDTQ_Base m = Fill(fai, 0, beta, gama);
+  m.m_nTuYaLiFangFa = 1;
+  m.m_fTianTu_C = c;
+  return m;
+}
+
+struct RankineCase {
+  float fai, c, beta, Ka, Ea, zero, Zy;
+};
+
+class RankineClosedForm : public ::testing::TestWithParam<RankineCase> {};
+
+TEST_P(RankineClosedForm, CoefficientThrustCrackAndResultant) {
+  const RankineCase k = GetParam();
+  CDTQ_Base m = RankineFill(k.fai, k.c, k.beta);
+  CMurusTuYaLi_LangKen r;
+  r.m_fJXQB_X = 0.1f;
+  r.m_bDiZhenHeLi = 0;
+  float Zy;
+  const float Ea = r.Js_TuYaLi1(&m, 6, 0, Zy);
+  EXPECT_NEAR(r.Get_Ka(&m, -1, 0), k.Ka, 1e-4);
+  EXPECT_NEAR(Ea, k.Ea, 0.02);
+  EXPECT_NEAR(Zy, k.Zy, 0.002);
+  if (k.zero > 0) {
+    ASSERT_FALSE(r.m_arrZero.empty());
+    EXPECT_NEAR(-r.m_arrZero.back(), k.zero, 0.002);  // Bell: 2c / (gamma sqrt(Ka))
+  }
+  for (int i = 0; i < r.m_nKeyNum; ++i) EXPECT_GE(r.m_fP_Xia[i], 0);
+  EXPECT_NEAR(r.m_fEx, Ea * std::cos(Rad(k.beta)), 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RankineClosedForm,
+                         ::testing::Values(RankineCase{30, 0, 0, 1.0f / 3, 108.0f, 0, 2.0f},
+                                           RankineCase{30, 0, 20, 0.4142f, 0.5f * 18 * 36 * 0.41416f, 0, 2.0f},
+                                           RankineCase{20, 10, 0, 0.4903f, 85.94f, 1.587f, 1.471f},
+                                           RankineCase{25, 0, 30, 0.8660f, 0.5f * 18 * 36 * 0.86603f, 0, 2.0f}));
+
+TEST(Rankine, PassiveSeismicAndSurcharge) {
+  CDTQ_Base m = RankineFill(30, 0, 0);
+  CMurusTuYaLi_LangKen r;
+  r.m_fJXQB_X = 0.1f;
+  r.m_bBeiDong = 1;
+  float Zy;
+  EXPECT_NEAR(r.Js_TuYaLi1(&m, 2, 0, Zy), 0.5 * 18 * 4 * 3.0, 0.01);
+  EXPECT_FLOAT_EQ(r.Get_Ea_K(&m, -1), 0);
+
+  CMurusTuYaLi_LangKen s;
+  s.m_fJXQB_X = 0.1f;
+  CDTQ_Base q = RankineFill(30, 0, 0);
+  q.m_DiZhen.m_fZhongYao = 1, q.m_DiZhen.m_nD = 1, q.m_DiZhen.m_fKh[1] = 0.2f;
+  q.SetFirstTuCeng();
+  EXPECT_NEAR(s.Get_Ea_K(&q, -1), 3 * 1 * 0.25 * 0.2 * std::tan(Rad(30)), 1e-4);
+  q.m_nHuanJing = 2;
+  s.m_bDiZhenHeLi = 1;
+  s.Js_TuYaLi1(&q, 6, 0, Zy);
+  EXPECT_NEAR(Zy, 0.4f * 6, 1e-5);
+
+  // A surcharge column of 1 m adds gamma h Ka over the whole height.
+  CDTQ_Base u = RankineFill(30, 0, 0);
+  u.m_PoXian[0].m_nTuZhuNum = 1, u.m_PoXian[0].m_TuZhu[0].m_fH0 = 1;
+  CMurusTuYaLi_LangKen t;
+  t.m_fJXQB_X = 0.1f;
+  EXPECT_NEAR(t.Js_TuYaLi1(&u, 6, 0, Zy), 108 + 18 * 1 * 6 / 3.0, 0.02);
+}
+
+TEST(Rankine, LayersAndWaterChangeTheSlopeOfTheDiagram) {
+  CDTQ_Base m = RankineFill(30, 0, 0);
+  m.m_bFenCengTianTu = 1, m.m_nTuCengNum = 2;
+  m.m_TuCeng[0].m_fHou = 2;
+  m.m_TuCeng[1] = m.m_TuCeng[0];
+  m.m_TuCeng[1].m_fFai = 20, m.m_TuCeng[1].m_fC = 0, m.m_TuCeng[1].m_fGama = 20, m.m_TuCeng[1].m_fHou = 10;
+  m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 50, m.m_fShuiWei_Nei = 46;  // water 4 m below the top
+  m.m_TuCeng[1].m_fGamaF = 10;
+  CMurusTuYaLi_LangKen r;
+  r.m_fJXQB_X = 0.1f;
+  float Zy;
+  const float Ea = r.Js_TuYaLi1(&m, 6, 0, Zy);
+  const double Ka1 = 1.0 / 3, Ka2 = std::pow(std::tan(Rad(35)), 2);
+  // The boundary at 2 m jumps from Ka1 to Ka2 under the same vertical stress 36 kPa.
+  const double s2 = 36, s4 = 36 + 2 * 20, s6 = s4 + 2 * 10;
+  const double E = 0.5 * s2 * Ka1 * 2 + (s2 + s4) / 2 * Ka2 * 2 + (s4 + s6) / 2 * Ka2 * 2;
+  EXPECT_NEAR(Ea, E, 0.02);
+  bool jump = false;
+  for (int i = 0; i < r.m_nKeyNum; ++i)
+    if (std::fabs(r.m_fKeyY[i] - 2) < 1e-4) {
+      jump = true;
+      EXPECT_NEAR(r.m_fP_Shang[i], s2 * Ka1, 1e-3);
+      EXPECT_NEAR(r.m_fP_Xia[i], s2 * Ka2, 1e-3);
+    }
+  EXPECT_TRUE(jump);
+}
+}  // namespace
