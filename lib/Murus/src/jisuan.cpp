@@ -288,3 +288,73 @@ int CDTQ_JiSuan::Cal_ChaoZaiTuYaLi(CDTQ_Base* m, float H) {
   f.m_fBiLi = E;
   return 1;
 }
+
+int CDTQ_JiSuan::Cal_KangHua_KangQing(float W, float xW, float Ex, float zEx, float Ey, float xEy, float mu,
+                                      float& Kc, float& K0, float& N, float& M) {
+  N = W + Ey;
+  const float Ms = W * xW + Ey * xEy, Mo = Ex * zEx;
+  M = Ms - Mo;
+  Kc = Ex > 1e-6f ? mu * N / Ex : 100000;
+  K0 = Mo > 1e-6f ? Ms / Mo : 100000;
+  return 1;
+}
+
+int CDTQ_JiSuan::Check_GongKuangShu(int n) {
+  if (n > 0) return 1;
+  m_strError = "没有需要计算的荷载组合（工况），请检查输入数据。";
+  tell_error(1, m_strError.GetString());
+  return 0;
+}
+
+int CDTQ_JiSuan::Cal_TuYaLi(CDTQ_Base* m, float H, float alfa0, float heelX, float& Ea, float& Ex, float& Ey,
+                            float& Zy) {
+  Ea = Ex = Ey = Zy = 0;
+  if (m->m_nTuYaLiFangFa == 0) {
+    if (m->m_bFenCengTianTu) {
+      m_strError = "分层填土按库仑理论计算土压力的方法未提供，请选用朗肯土压力或单层填土。";
+      tell_error(1, m_strError.GetString());
+      return 0;
+    }
+    const long before = m_TuYaLi.m_nChengGong;
+    float sita, R;
+    const float delta = m->m_fQiangBei_Delta * kPi / 180;
+    Ea = m_TuYaLi.Js_TuYaLi1(m, H, 0, alfa0, alfa0, delta, sita, R);
+    if (m_TuYaLi.m_nChengGong == before || !std::isfinite(Ea) || Ea < 0) {
+      m_strError = "土压力计算失败：破裂面与坡面线不相交，无法形成破裂楔体，本工况停止计算。";
+      tell_error(1, m_strError.GetString());
+      return 0;
+    }
+    Ex = m_TuYaLi.m_fEx1, Ey = m_TuYaLi.m_fEy1;
+    Zy = m_TuYaLi.Get_FenBuLi(m, H, 0, alfa0, Ea, alfa0, sita);
+    return 1;
+  }
+  m_TuYaLi_LangKen.m_fJXQB_X = heelX;
+  m_TuYaLi_LangKen.m_bDiZhenHeLi = 0;
+  Ea = m_TuYaLi_LangKen.Js_TuYaLi1(m, H, 0, Zy);
+  for (int i = 0; i < m_TuYaLi_LangKen.m_nKeyNum; ++i)
+    if (!std::isfinite(m_TuYaLi_LangKen.m_fP_Xia[i])) Ea = -1;
+  if (!std::isfinite(Ea) || Ea < 0) {
+    m_strError = "土压力计算失败：土压力系数为负，本工况停止计算。";
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  Ex = m_TuYaLi_LangKen.m_fEx, Ey = m_TuYaLi_LangKen.m_fEy;
+  return 1;
+}
+
+int CDTQ_JiSuan::Out_Result_Worst_ZTWD(FILE* fp, int n, const float* K, const CString* names) {
+  if (!Check_GongKuangShu(n)) {
+    if (fp) fprintf(fp, "%s\n", m_strError.GetString());
+    return 0;
+  }
+  int worst = 0;
+  for (int i = 1; i < n; ++i)
+    if (K[i] < K[worst]) worst = i;  // strictly: of equal cases the first is reported
+  m_fWD_K = K[worst];
+  if (fp) {
+    fprintf(fp, "整体稳定验算最不利组合：组合%d(%s)\n", worst + 1, names[worst].GetString());
+    fprintf(fp, "整体稳定安全系数 = %.3f %s %.3f, %s\n", K[worst], K[worst] >= m_fWD_K_Req ? ">=" : "<",
+            m_fWD_K_Req, K[worst] >= m_fWD_K_Req ? "满足" : "不满足");
+  }
+  return K[worst] >= m_fWD_K_Req ? 1 : 2;
+}

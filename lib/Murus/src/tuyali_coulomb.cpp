@@ -223,6 +223,7 @@ float CMurusTuYaLi::Get_Cur_Ea(CDTQ_Base* m, float H, float b, float alfa0, floa
     m_nLiShu = 0, R = 0;
     return 0;
   }
+  ++m_nChengGong;
   Aw = std::min(Aw, A);
   const float W = Aw * m->m_fTianTu_GamaF + (A - Aw) * m->m_fTianTu_Gama + m_fFuJiaZhong;
   m_nLiShu = 3;

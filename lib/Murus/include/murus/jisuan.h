@@ -3,6 +3,7 @@
 // surcharge pressure and the section numerals of the calculation book.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "mfc/cstring.h"
@@ -30,6 +31,19 @@ class CDTQ_JiSuan {
   // 0 with a message for N <= 0 (no base pressure can be formed).
   int Get_JiDi_sigma123(float N, float M, float B, float x, float& sToe, float& sHeel, float& sX, float& bHeelSide,
                         float& bToeSide);
+
+  // Sliding and overturning on a base: the vertical force W at xW from the toe,
+  // the thrust components Ex (at zEx above the base) and Ey (at xEy), friction mu.
+  static int Cal_KangHua_KangQing(float W, float xW, float Ex, float zEx, float Ey, float xEy, float mu, float& Kc,
+                                  float& K0, float& N, float& M);
+  // A wall cannot be checked without a load case: 0 with the message.
+  int Check_GongKuangShu(int n);
+  // Thrust on the back for the case model by the model's method; 0 with the
+  // engine's message when the engine fails or gives a negative pressure, so the
+  // case stops instead of checking the wall without earth pressure.
+  int Cal_TuYaLi(CDTQ_Base* m, float H, float alfa0, float heelX, float& Ea, float& Ex, float& Ey, float& Zy);
+  // The worst overall-stability case of n: 0 and an input error without cases.
+  int Out_Result_Worst_ZTWD(FILE* fp, int n, const float* K, const CString* names);
 
   // ---- elastic surcharge
   static float Cal_Sigama_hi(float x1, float z, float q, float b);

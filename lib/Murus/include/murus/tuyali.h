@@ -85,6 +85,8 @@ class CMurusTuYaLi {
   int m_nTouYing = 0;
   // Wedges valued since construction (or since the caller last cleared it).
   long m_nShiYanShu = 0;
+  // Of those, the wedges that could be formed (the ground met both lines).
+  long m_nChengGong = 0;
 
  protected:
   float Get_TuZhuGao(const CPoMianXianDuan* seg, float s) const;

@@ -1,0 +1,63 @@
+// Gravity wall, case by case. Each case works on its own copy of the model,
+// since the case rules change combination records and soil columns.
+#include "murus/jisuan_zhongli.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "drawkit3d/geometry.h"
+#include "murus/walls.h"
+
+int CDTQ_JiSuan_ZhongLi::JiSuan(const CDTQ_ZhongLi& wall) {
+  auto base = std::make_unique<CDTQ_ZhongLi>(wall);
+  m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
+  if (!Check_GongKuangShu(m_nGK)) return 0;
+  float x[100], y[100];
+  const int n = std::clamp(base->GetQiangJiaoDian(x, y), 0, 100);
+  if (n < 3) return 0;
+  // Base from the toe to the heel; the back from its top corner to the heel.
+  const float tx = base->m_fZhiX, ty = base->m_fZhiY, hx = base->m_fZhongX, hy = base->m_fZhongY;
+  const float B = std::hypot(hx - tx, hy - ty);
+  m_fB_JiDi = B;
+  const float H = -hy, alfa0 = std::atan((hx - x[1]) / H);
+  float area = 0, cx = 0, cy = 0;
+  area = std::fabs(area_poli(n, x, y));
+  centroid_poli(n, x, y, cx, cy);
+  const float ww = static_cast<CDTQ_Base*>(base.get())->Get_QiangTi_Gama(0);
+  auto m = std::make_unique<CDTQ_ZhongLi>(*base);
+  for (int k = 0; k < m_nGK; ++k) {
+    m_nCurGK = k;
+    *m = *base;
+    Set_FenXiangXiShu(m.get(), m_nCode[k]);
+    int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
+    Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
+    Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
+    if (m->m_nBiaoZhun == BZ_GONGLU) m->GetTuZhu_GongLu(H);
+    float Ea, Ex, Ey, Zy;
+    if (!Cal_TuYaLi(m.get(), H, alfa0, hx, Ea, Ex, Ey, Zy)) return 0;
+    Ex *= m_fFX_TuYaLi * m_bZH_TuYaLi, Ey *= m_fFX_TuYaLi * m_bZH_TuYaLi;
+    // Heights and lever arms from the toe; the thrust acts on the back (or the imaginary back) at Zy above the heel.
+    const float zEx = Zy + (hy - ty), xEy = m->m_nTuYaLiFangFa == 0 ? hx - Zy * std::tan(alfa0) - tx : hx - tx;
+    float W = area * ww * m_fFX_QiangZhong * m_bZH_QiangZhong;
+    float xW = cx - tx;
+    float PxW = 0, zW = 0, U = 0, xU = 0;
+    const float wl = murus::ShuiWei_Nei(*m);
+    if (m->IsJinShui() && wl > ty) {
+      // Water on the back down to the base and its uplift over the base, from the same level.
+      const float hw = std::min(wl, 0.0f) - ty;
+      PxW = 0.5f * 10 * hw * hw * m_fFX_ShuiYaLi * m_bZH_ShuiYaLi, zW = hw / 3;
+      U = 10 * hw * B * 0.5f * m_fFX_FuLi * m_bZH_FuLi, xU = 2 * B / 3;
+    }
+    float Kc, K0, N, M;
+    const float Wn = W - U, xWn = Wn != 0 ? (W * xW - U * xU) / Wn : 0;
+    Cal_KangHua_KangQing(Wn, xWn, Ex + PxW, (Ex * zEx + PxW * zW) / std::max(Ex + PxW, 1e-6f), Ey, xEy,
+                         m->m_fJiDiMoCa, Kc, K0, N, M);
+    m_fEa[k] = Ea, m_fEx[k] = Ex, m_fEy[k] = Ey, m_fZy[k] = Zy, m_fW[k] = W, m_fN[k] = N, m_fM[k] = M;
+    m_fKc_GK[k] = Kc, m_fK0_GK[k] = K0;
+    float sT, sH, sX, b1, b2;
+    if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) return 0;
+    m_fPianXinJu[k] = 0.5f * B - M / N, m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH;
+  }
+  return 1;
+}

@@ -1,0 +1,191 @@
+// The calculation base: section numerals, base pressures, the gravity-wall
+// checks, load cases and their factors, and the elastic surcharge pressure.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "drawkit3d/messages.h"
+#include "murus/dtq_base.h"
+#include "murus/jisuan.h"
+#include "murus/jisuan_zhongli.h"
+#include "murus/walls.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+
+TEST(ChineseNum, SectionNumerals) {
+  const std::pair<int, const char*> cases[] = {
+      {1, "一"},          {10, "十"},         {11, "十一"},     {20, "二十"},         {101, "一百〇一"},
+      {110, "一百十"},    {1005, "一千〇五"}, {10005, "一万〇五"}, {12345, "一万二千三百四十五"},
+      {110000, "十一万"}, {210000, "二十一万"}, {100000000, "一亿"}, {100000001, "100000001"},
+      {0, ""}};
+  for (const auto& [n, text] : cases) EXPECT_EQ(Get_ChineseNum(n), text) << n;
+}
+
+struct BaseCase {
+  float N, M, B, x, toe, heel, sx;
+};
+
+class BasePressure : public ::testing::TestWithParam<BaseCase> {};
+
+TEST_P(BasePressure, TrapezoidAndTriangles) {
+  const BaseCase c = GetParam();
+  CDTQ_JiSuan j;
+  float t, h, s, b1, b2;
+  ASSERT_EQ(j.Get_JiDi_sigma123(c.N, c.M, c.B, c.x, t, h, s, b1, b2), 1);
+  EXPECT_NEAR(t, c.toe, 0.01);
+  EXPECT_NEAR(h, c.heel, 0.01);
+  EXPECT_NEAR(s, c.sx, 0.01);
+  // Whatever the shape, the pressure block carries N.
+  const float e = 0.5f * c.B - c.M / c.N;
+  const float L = std::fabs(e) < c.B / 6 ? c.B : 3 * std::min(c.M / c.N, c.B - c.M / c.N);
+  EXPECT_NEAR((t + h) / 2 * (std::fabs(e) < c.B / 6 ? c.B : L), c.N, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BasePressure,
+                         ::testing::Values(BaseCase{300, 450, 3, 1, 100, 100, 100},
+                                           BaseCase{300, 300, 3, 1, 200, 0, 133.333f},
+                                           BaseCase{300, 600, 3, 1, 0, 200, 66.667f},
+                                           BaseCase{300, 240, 3, 1, 250, 0, 145.83f},
+                                           BaseCase{176, 112, 2, 0, 184.38f, 0, 184.38f}));
+
+TEST(BasePressure, NoCompressiveForceIsAnInputError) {
+  CDTQ_JiSuan j;
+  float t = 7, h = 7, s = 7, b1 = 7, b2 = 7;
+  ClearMessageLog();
+  EXPECT_EQ(j.Get_JiDi_sigma123(0, 100, 3, 1, t, h, s, b1, b2), 0);
+  EXPECT_EQ(j.Get_JiDi_sigma123(-50, 100, 3, 1, t, h, s, b1, b2), 0);
+  EXPECT_FALSE(MessageLog().empty());
+  EXPECT_TRUE(std::isfinite(t) && std::isfinite(h) && std::isfinite(s));
+}
+
+TEST(GravityExample, SlidingOverturningAndTheToeTriangle) {
+  // H 4, B 2, wall 22 kN/m3: W 176 at 1.0 m; Rankine phi 30, gamma 18: Ea 48 at 4/3 m; mu 0.5.
+  float Kc, K0, N, M;
+  CDTQ_JiSuan::Cal_KangHua_KangQing(176, 1.0f, 48, 4.0f / 3, 0, 0, 0.5f, Kc, K0, N, M);
+  EXPECT_NEAR(Kc, 1.833, 0.001);
+  EXPECT_NEAR(K0, 2.75, 0.001);
+  EXPECT_NEAR(M / N, 0.636, 0.001);
+  CDTQ_JiSuan j;
+  float t, h, s, heelSide, toeSide;
+  j.Get_JiDi_sigma123(N, M, 2, 0, t, h, s, heelSide, toeSide);
+  EXPECT_NEAR(0.5f * 2 - M / N, 0.364, 0.001);
+  EXPECT_NEAR(t, 184.38, 0.01);
+  EXPECT_NEAR(heelSide, 1.909, 0.001);  // compressed length 3 Zn
+}
+
+TEST(LoadCases, CodesAndNamesByStandard) {
+  CDTQ_Base m;
+  CDTQ_JiSuan j;
+  int codes[20];
+  CString names[20];
+  m.m_nBiaoZhun = BZ_TIELU, m.m_nHuanJing = 2, m.m_nPoXianNum = 1, m.m_PoXian[0].m_nTuZhuNum = 1;
+  ASSERT_EQ(j.Get_GongKuang(&m, codes, names), 4);
+  EXPECT_EQ(codes[2], 4);
+  EXPECT_EQ(codes[3], 5);
+  EXPECT_STREQ(names[3].GetString(), "地震时所有荷载都作用的情况");
+  EXPECT_EQ(m.m_nZuHeNum, 4);
+  EXPECT_STREQ(m.m_ZuHe[1].m_strZuHeMing.GetString(), "所有荷载都作用的情况");
+  m.m_nBiaoZhun = BZ_JIANZHU;
+  EXPECT_EQ(j.Get_GongKuang(&m, codes, names), 0);
+  ClearMessageLog();
+  EXPECT_EQ(j.Check_GongKuangShu(0), 0);
+  EXPECT_FALSE(MessageLog().empty());
+}
+
+struct FactorCase {
+  int standard, env, code, soil;
+  float Kc, K0, e;
+};
+
+class CaseFactors : public ::testing::TestWithParam<FactorCase> {};
+
+TEST_P(CaseFactors, RequiredFactorsAndEccentricity) {
+  const FactorCase c = GetParam();
+  CDTQ_Base m;
+  m.m_nBiaoZhun = c.standard, m.m_nHuanJing = c.env, m.m_nDiJiTuLeiXing = c.soil, m.m_nKZ_PianXin = 0;
+  m.m_nZuHeNum = 3;
+  m.m_ZuHe[0].m_bCanYu[8] = 1;
+  CDTQ_JiSuan j;
+  j.Set_FenXiangXiShu(&m, c.code);
+  int d = 0, z = 1, h = 1;
+  j.Get_JiSuanTiaoJian(&m, c.code, d, z, h);
+  j.Set_RongXuXiShu(&m, d, z, h);
+  EXPECT_FLOAT_EQ(j.m_fKc, c.Kc);
+  EXPECT_FLOAT_EQ(j.m_fK0, c.K0);
+  EXPECT_FLOAT_EQ(j.m_fPianXin_JiDi, c.e);
+  EXPECT_FLOAT_EQ(m.m_ZuHe[0].m_fXiShuA, c.Kc);  // written back into the case's record
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CaseFactors,
+                         ::testing::Values(FactorCase{BZ_TIELU, 0, 0, 0, 1.3f, 1.6f, 0.16666667f},
+                                           FactorCase{BZ_TIELU, 2, 4, 0, 1.1f, 1.2f, 0.33333334f},
+                                           FactorCase{BZ_GONGLU, 0, 0, 1, 1.3f, 1.5f, 0.2f},
+                                           FactorCase{BZ_GONGLU, 2, 0, 0, 1.3f, 1.3f, 0.33333334f},
+                                           FactorCase{BZ_JIANZHU, 0, 0, 0, 1.3f, 1.6f, 0.25f},
+                                           FactorCase{BZ_TONGYONG, 0, 0, 0, 1.3f, 1.5f, 0.25f},
+                                           FactorCase{BZ_TONGYONG, 2, 1, 0, 1.1f, 1.2f, 0.33333334f}));
+
+TEST(ElasticSurcharge, StripFormulasOfTheHalfSpace) {
+  // Strip from the wall line, b 2, z 1: q/pi (atan(b/z) - b z/(z^2 + b^2)).
+  EXPECT_NEAR(CDTQ_JiSuan::Cal_Sigama_hi(0, 1, 20, 2), 20 / kPi * (std::atan(2.0) - 2.0 / 5), 1e-4);
+  EXPECT_NEAR(CDTQ_JiSuan::Cal_Sigama_hi(0, 1, 20, 2), 4.502, 0.001);
+  EXPECT_NEAR(CDTQ_JiSuan::Cal_Sigama_hi(1, 1, 20, 2), 4.225, 0.001);
+  EXPECT_NEAR(CDTQ_JiSuan::Cal_Sigama_bi(1, 0, 20, 2), 20 * (0.5 + 1 / kPi), 0.001);
+  // A narrow strip tends to the line load 2P/pi x^2 z / (x^2+z^2)^2 (horizontal, Boussinesq).
+  const float P = 20, w = 0.001f;
+  EXPECT_NEAR(CDTQ_JiSuan::Cal_Sigama_hi(2, 1, P / w, w), 2 * P / kPi * 4 * 1 / 25.0, 0.01);
+}
+
+TEST(ElasticSurcharge, DiagramCoversTheHeightOnceWhateverItsHeight) {
+  for (float H : {6.0f, 6.1f, 30.0f}) {
+    CDTQ_Base m;
+    m.m_nPoXianNum = 1, m.m_PoXian[0].m_fDx = 20, m.m_PoXian[0].m_fDy = 0;
+    m.m_PoXian[0].m_nTuZhuNum = 1;
+    CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+    t.m_fJuLi = 1, t.m_fB0 = 3, t.m_fH0 = 1;
+    m.m_fTianTu_Gama = 20;
+    CDTQ_JiSuan j;
+    j.Cal_ChaoZaiTuYaLi(&m, H);
+    const TYL_FENBU& f = j.m_TuYaLi.m_TYL_CZTXF[0];
+    ASSERT_LE(f.m_nNum, TYL_FENBU::kMax);
+    EXPECT_NEAR(f.m_fZ[f.m_nNum - 1], H, 1e-4);
+    // Resultant against a fine integration of the same stress.
+    double E = 0;
+    const int k = 20000;
+    for (int i = 0; i < k; ++i) E += CDTQ_JiSuan::Cal_Sigama_hi(1, (i + 0.5f) * H / k, 20, 3) * H / k;
+    EXPECT_NEAR(f.m_fBiLi, E, 0.02 * E) << H;
+  }
+}
+
+TEST(GravityCalculation, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
+  CDTQ_ZhongLi w;
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 2, w.m_nTuYaLiFangFa = 1;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  const CDTQ_ZhongLi before = w;
+  CDTQ_JiSuan_ZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_nGK, 2);
+  EXPECT_GT(j.m_fKc_GK[0], 0);
+  EXPECT_GT(j.m_fEa[0], 0);
+  EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);  // the user's model is not touched
+
+  // Coulomb on a ground line that rises faster than any rupture line: no wedge, the case stops.
+  CDTQ_ZhongLi steep = w;
+  steep.m_nTuYaLiFangFa = 0;
+  steep.m_PoXian[0].m_fDx = 0.001f, steep.m_PoXian[0].m_fDy = 10;
+  CDTQ_JiSuan_ZhongLi k;
+  ClearMessageLog();
+  EXPECT_EQ(k.JiSuan(steep), 0);
+  EXPECT_FALSE(k.m_strError.IsEmpty());
+
+  CDTQ_ZhongLi none = w;
+  none.m_nBiaoZhun = BZ_JIANZHU;
+  CDTQ_JiSuan_ZhongLi z;
+  EXPECT_EQ(z.JiSuan(none), 0);
+  float K[1] = {0};
+  CString names[1];
+  EXPECT_EQ(z.Out_Result_Worst_ZTWD(nullptr, 0, K, names), 0);
+  EXPECT_FLOAT_EQ(z.m_fWD_K, 100000);  // never a satisfied factor of 100000
+}
+}  // namespace
