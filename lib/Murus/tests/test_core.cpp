@@ -179,6 +179,20 @@ TEST(GravityCalculation, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   EXPECT_EQ(k.JiSuan(steep), 0);
   EXPECT_FALSE(k.m_strError.IsEmpty());
 
+  // Highway: one case per combination, layered fill and water behind the wall.
+  CDTQ_ZhongLi hw = w;
+  hw.m_nBiaoZhun = BZ_GONGLU, hw.m_nHuanJing = 1, hw.m_fQiangDingBiaoGao = 100, hw.m_fShuiWei_Nei = 97;
+  hw.m_bFenCengTianTu = 1, hw.m_nTuCengNum = 2;
+  hw.m_TuCeng[0].m_fHou = 3, hw.m_TuCeng[1] = hw.m_TuCeng[0], hw.m_TuCeng[1].m_fFai = 25;
+  hw.m_nZuHeNum = 20;
+  for (int i = 0; i < 20; ++i) hw.m_ZuHe[i].m_bCanYu[0] = hw.m_ZuHe[i].m_bCanYu[4] = 1;
+  hw.m_ZuHe[7].m_bCanYu[4] = 0;
+  CDTQ_JiSuan_ZhongLi h;
+  ASSERT_EQ(h.JiSuan(hw), 1) << h.m_strError.GetString();
+  EXPECT_EQ(h.m_nGK, 20);
+  EXPECT_FLOAT_EQ(h.m_fEx[7], 0);  // the combination without the earth pressure item
+  EXPECT_GT(h.m_fEx[6], 0);
+
   CDTQ_ZhongLi none = w;
   none.m_nBiaoZhun = BZ_JIANZHU;
   CDTQ_JiSuan_ZhongLi z;
