@@ -203,3 +203,53 @@ TEST(GravityCalculation, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   EXPECT_FLOAT_EQ(z.m_fWD_K, 100000);  // never a satisfied factor of 100000
 }
 }  // namespace
+
+namespace {
+struct KeyCase {
+  float T, HT, BT1, BT;
+  int state;
+};
+
+class ShearKey : public ::testing::TestWithParam<KeyCase> {};
+
+// N 300, M 450 on B 3, mu 0.4, phi 30, key gamma 23, Kc 1.3, ft 0.5 and fv 0.8 MPa.
+TEST_P(ShearKey, HeightDistanceAndWidth) {
+  const KeyCase c = GetParam();
+  CDTQ_ZhongLi m;
+  m.m_nBiaoZhun = BZ_TONGYONG, m.m_nJiChuLeiXing = 0, m.m_fDiJi_Fai = 30, m.m_fJiDiMoCa = 0.4f;
+  m.m_fTuSun_Kp = 1.0f, m.m_fQiTi_Gama = 23, m.m_fTuSun_LaYingLi = 0.5f, m.m_fTuSun_JianYingLi = 0.8f;
+  m.m_nWaiLiNum = 0;
+  CDTQ_JiSuan j;
+  j.m_fQiangDi_B = 3, j.m_fKc = 1.3f, j.m_fEx = c.T;
+  float BT1, BT, HT;
+  FILE* fp = std::tmpfile();
+  EXPECT_EQ(j.DesignTuSun(&m, BT1, BT, HT, fp, 300, 450), c.state);
+  EXPECT_NEAR(HT, c.HT, 0.001);
+  EXPECT_NEAR(BT1, c.BT1, 0.001);
+  EXPECT_NEAR(BT, c.BT, 0.001);
+  std::fclose(fp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShearKey,
+                         ::testing::Values(KeyCase{120, 0.3f, 0.520f, 0.418f, 3}, KeyCase{150, 0.318f, 0.550f, 0.447f, 3},
+                                           KeyCase{2000, 0, 0, 0, 1}));
+
+TEST(ShearKey, GoverningDesignOverTheCases) {
+  CDTQ_JiSuan j;
+  j.m_nHuaYiNum = 3;
+  j.m_TuSun[0].SetState(3, 0.5f, 0.3f, 0.4f, 3);
+  j.m_TuSun[1].SetState(3, 0.5f, 0.5f, 0.4f, 3);
+  j.m_TuSun[2].SetState(2, 0.5f, 0.6f, 0.35f, 3);
+  EXPECT_EQ(j.Out_Worst_Result_TuSun(), 3);
+  EXPECT_FLOAT_EQ(j.m_TuSun_Worst.m_fBT, 0.5f);  // equal heights: the wider key governs
+  j.m_TuSun[2].SetState(1, 1, 1, 1, 3);
+  EXPECT_EQ(j.Out_Worst_Result_TuSun(), 1);
+  EXPECT_FLOAT_EQ(j.m_TuSun_Worst.m_fHT, 0);
+  j.m_nHuaYiNum = 0;
+  EXPECT_EQ(j.HuaYi_Result(), 1);
+  // Strength of the key: sigma exactly at the allowed value is satisfied.
+  EXPECT_EQ(j.YanSuan_TuSun_QiangDu(nullptr, 100, 0.5f, 0.5f, 0.3f, 1.0f), 1);
+  EXPECT_EQ(j.m_bTuSunQiangDu_OK, 1);
+  EXPECT_EQ(j.YanSuan_TuSun_QiangDu(nullptr, 100, 0.5f, 0, 0.3f, 1.0f), 0);
+}
+}  // namespace

@@ -11,6 +11,17 @@
 
 class CDTQ_Base;
 
+// Design state of the shear key of one load case.
+class CTuSunDesign {
+ public:
+  void SetState(int state, float BT1, float BT, float HT, float B) {
+    m_nState = state, m_fB = B, m_fBT1 = BT1, m_fBT = BT, m_fHT = HT;
+    if (state == 0 || state == 1) m_fBT1 = m_fBT = m_fHT = 0;
+  }
+  float m_fB = 0, m_fBT1 = 0, m_fBT = 0, m_fHT = 0;
+  int m_nState = 0;  // 1 failed, 2 designed with the heel-distance warning, 3 designed, 0 no key
+};
+
 // Chinese numeral of n ("十一", "一百〇一", "十一万"); the digits for n above 100000000.
 std::string Get_ChineseNum(int n);
 
@@ -44,6 +55,23 @@ class CDTQ_JiSuan {
   int Cal_TuYaLi(CDTQ_Base* m, float H, float alfa0, float heelX, float& Ea, float& Ex, float& Ey, float& Zy);
   // The worst overall-stability case of n: 0 and an input error without cases.
   int Out_Result_Worst_ZTWD(FILE* fp, int n, const float* K, const CString* names);
+
+  // ---- shear key
+  // Key under the base for N and M about the toe (without the key): 1 failed, 2
+  // designed too near the heel, 3 designed; BT1, BT, HT 0 on failure.
+  int DesignTuSun(CDTQ_Base* m, float& BT1, float& BT, float& HT, FILE* fp, float N, float M);
+  static float TuSun_B_SheJi(float p, float HT, float ft, float fv);
+  int YanSuan_TuSun_QiangDu(FILE* fp, float p, float HT, float BT, float ft, float fv);
+  int Out_Worst_Result_TuSun();
+  int HuaYi_Result() const;
+  float m_fEx = 0, m_fEx_XiaQiang = 0, m_fShui_Px = 0, m_fDiZhen_Px = 0, m_fQiangDi_B = 0;
+  float m_fTuSun_pp = 0;  // passive ordinate of the last design
+  int m_bShaJiang_M5 = 0;
+  int m_nHuaYiNum = 0;
+  int m_bHuaYi_OK[kMaxGK] = {};
+  CTuSunDesign m_TuSun[kMaxGK];
+  CTuSunDesign m_TuSun_Worst;
+  int m_bTuSunQiangDu_OK = 0;
 
   // ---- elastic surcharge
   static float Cal_Sigama_hi(float x1, float z, float q, float b);
