@@ -310,11 +310,6 @@ int CDTQ_JiSuan::Cal_TuYaLi(CDTQ_Base* m, float H, float alfa0, float heelX, flo
                             float& Zy) {
   Ea = Ex = Ey = Zy = 0;
   if (m->m_nTuYaLiFangFa == 0) {
-    if (m->m_bFenCengTianTu) {
-      m_strError = "分层填土按库仑理论计算土压力的方法未提供，请选用朗肯土压力或单层填土。";
-      tell_error(1, m_strError.GetString());
-      return 0;
-    }
     const long before = m_TuYaLi.m_nChengGong;
     float sita, R;
     const float delta = m->m_fQiangBei_Delta * kPi / 180;
@@ -326,6 +321,17 @@ int CDTQ_JiSuan::Cal_TuYaLi(CDTQ_Base* m, float H, float alfa0, float heelX, flo
     }
     Ex = m_TuYaLi.m_fEx1, Ey = m_TuYaLi.m_fEy1;
     Zy = m_TuYaLi.Get_FenBuLi(m, H, 0, alfa0, Ea, alfa0, sita);
+    m_bDiErPoLieMian = 0;
+    // A back leaning over the fill by more than 2 degrees may let the wedge slide on a plane in the soil.
+    if (alfa0 > 0.034906585f) {
+      float a2, s1, R2;
+      const float E2 = m_TuYaLi2.Js_TuYaLi2(m, H, 0, alfa0, a2, s1, R2);
+      if (a2 < alfa0 - 1e-4f && std::isfinite(E2) && E2 > 0) {
+        m_bDiErPoLieMian = 1;
+        Ea = E2, Ex = m_TuYaLi2.m_fEx2, Ey = m_TuYaLi2.m_fEy2;
+        Zy = m_TuYaLi2.Get_FenBuLi(m, H, 0, alfa0, E2, a2, s1);
+      }
+    }
     return 1;
   }
   m_TuYaLi_LangKen.m_fJXQB_X = heelX;

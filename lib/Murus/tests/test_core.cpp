@@ -193,6 +193,14 @@ TEST(GravityCalculation, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   EXPECT_FLOAT_EQ(h.m_fEx[7], 0);  // the combination without the earth pressure item
   EXPECT_GT(h.m_fEx[6], 0);
 
+  // The same under Coulomb: the layered fill goes band by band.
+  CDTQ_ZhongLi hc = hw;
+  hc.m_nTuYaLiFangFa = 0;
+  CDTQ_JiSuan_ZhongLi c;
+  ASSERT_EQ(c.JiSuan(hc), 1) << c.m_strError.GetString();
+  EXPECT_GT(c.m_fEa[0], 0);
+  EXPECT_EQ(c.m_TuYaLi.m_nCeng, 2);
+
   CDTQ_ZhongLi none = w;
   none.m_nBiaoZhun = BZ_JIANZHU;
   CDTQ_JiSuan_ZhongLi z;

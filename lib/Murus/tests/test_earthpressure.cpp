@@ -178,6 +178,61 @@ TEST(CoulombDistribution, StripLoadAddsABlockAndWaterAKink) {
   EXPECT_NEAR(g.m_fP_Xia[1] / 2, 18 * g.m_fBiLi, 1e-3);
 }
 
+// ---- layered and cohesive Coulomb
+TEST(LayeredCoulomb, CohesionlessFillIsTheSingleSoilResult) {
+  CDTQ_Base m = Fill(30, 15, 10);
+  CMurusTuYaLi one;
+  CMurusTuYaLi_DCT dct;
+  float s1, s2, R1, R2;
+  const float d = static_cast<float>(Rad(15));
+  EXPECT_FLOAT_EQ(dct.Js_TuYaLi1(&m, 6, 0, 0, 0, d, s2, R2), one.Js_TuYaLi1(&m, 6, 0, 0, 0, d, s1, R1));
+  EXPECT_EQ(dct.m_nCeng, 1);
+  EXPECT_FLOAT_EQ(dct.m_fCeng_H[0], 6);
+}
+
+TEST(LayeredCoulomb, TensionCrackIsCutAndCarriedAsSurcharge) {
+  CDTQ_Base m = Fill(20, 0, 0);
+  m.m_fTianTu_C = 10;
+  CMurusTuYaLi_DCT e;
+  EXPECT_NEAR(e.Get_LieFengDeep(&m, 1), 1.587, 0.001);
+  m.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+  t.m_nLeiXing = 0, t.m_fJuLi = 0, t.m_fB0 = 10, t.m_fH0 = 0.5f;
+  EXPECT_NEAR(e.Get_LieFengDeep(&m, 1), 1.087, 0.001);
+  EXPECT_NEAR(e.Get_LieFengDeep(&m, 0), 1.587, 0.001);
+  m.m_PoXian[0].m_nTuZhuNum = 0;
+  float s, R;
+  const float E = e.Js_TuYaLi1(&m, 6, 0, 0, 0, 0, s, R);
+  // Below the crack the smooth vertical wall carries Rankine's cut triangle: 1/2 (H - z0)^2 gamma Ka.
+  EXPECT_NEAR(e.m_fLieFengDeep, 1.587, 0.001);
+  EXPECT_NEAR(E, 85.94, 0.1);
+  EXPECT_NEAR(e.Get_FenBuLi(&m, 0, 0, 0, 0, 0, 0), (6 - 1.587) / 3, 0.01);
+}
+
+TEST(LayeredCoulomb, BandsCarryTheLayersAboveAsASoilColumn) {
+  CDTQ_Base m = Fill(30, 0, 0);
+  m.m_bFenCengTianTu = 1, m.m_nTuCengNum = 2;
+  m.SetFirstTuCeng();
+  m.m_TuCeng[0].m_fHou = 2, m.m_TuCeng[0].m_fTiaoZheng = 1;
+  m.m_TuCeng[1] = m.m_TuCeng[0];
+  m.m_TuCeng[1].m_fFai = 20, m.m_TuCeng[1].m_fGama = 20, m.m_TuCeng[1].m_fHou = 10;
+  CMurusTuYaLi_DCT e;
+  float s, R;
+  const double Ka1 = 1.0 / 3, Ka2 = std::pow(std::tan(Rad(35)), 2);
+  const double E1 = 0.5 * 18 * 4 * Ka1, E2 = Ka2 * (36 * 4 + 0.5 * 20 * 16);
+  EXPECT_NEAR(e.Js_TuYaLi1(&m, 6, 0, 0, 0, 0, s, R), E1 + E2, 0.05);
+  ASSERT_EQ(e.m_nCeng, 2);
+  EXPECT_NEAR(e.m_fCeng_Ea[1], E2, 0.05);
+  EXPECT_FLOAT_EQ(e.m_fCeng_H[1], 4);
+  // Resultant height from the bands: band 2 at its own centroid, band 1 at a third of its height above 4 m.
+  const double z2 = (36 * 4 * Ka2 * 2 + 0.5 * 20 * 16 * Ka2 * 4 / 3) / E2;
+  EXPECT_NEAR(e.Get_FenBuLi(&m, 0, 0, 0, 0, 0, 0), (E1 * (4 + 2.0 / 3) + E2 * z2) / (E1 + E2), 0.01);
+  // A band factor of 2 doubles its band only.
+  m.m_TuCeng[1].m_fTiaoZheng = 2;
+  CMurusTuYaLi_DCT f;
+  EXPECT_NEAR(f.Js_TuYaLi1(&m, 6, 0, 0, 0, 0, s, R), E1 + 2 * E2, 0.1);
+}
+
 // ---- Rankine
 CDTQ_Base RankineFill(float fai, float c, float beta, float gama = 18) {
   CDTQ_Base m = Fill(fai, 0, beta, gama);

@@ -79,7 +79,9 @@ class CDTQ_JiSuan {
   int Cal_ChaoZaiTuYaLi(CDTQ_Base* m, float H);
 
   // ---- engines
-  CMurusTuYaLi m_TuYaLi, m_TuYaLi2, m_TuYaLi_XiaQiang;
+  CMurusTuYaLi_DCT m_TuYaLi, m_TuYaLi2;
+  CMurusTuYaLi m_TuYaLi_XiaQiang;
+  int m_bDiErPoLieMian = 0;  // the thrust of the last case acts on a second rupture plane
   CMurusTuYaLi_LangKen m_TuYaLi_LangKen;
 
   // ---- current case

@@ -99,6 +99,43 @@ class CMurusTuYaLi {
   static void Get_ZhongXin_HeLi(int n, const float* z, const float* pA, const float* pB, float& area, float& Zy);
 };
 
+// Coulomb pressure of a layered or cohesive fill: the single-soil searches run
+// band by band on models whose overburden is carried as a soil column.
+class CMurusTuYaLi_DCT : public CMurusTuYaLi {
+ public:
+  CMurusTuYaLi_DCT();
+  float Get_FenBuLi(CDTQ_Base* m, float H, float b, float alfa0, float Ea, float alfa, float sita) override;
+  float Js_TuYaLi1(CDTQ_Base* m, float H, float b, float alfa0, float alfa, float delta, float& sita, float& R);
+  float Js_TuYaLi2(CDTQ_Base* m, float H, float b, float alfa0, float& alfa2, float& sita1, float& R);
+
+  int Ini_TYL_FenBu_DCT();
+  void Ini_Result();
+  float Get_ManBu_h0(const CDTQ_Base* m) const;
+  float Get_LieFengDeep(CDTQ_Base* m, int bDeduct);
+  void NewSoilDTQ(CDTQ_Base* m, float alfa, float hc, CDTQ_Base* out, float& shift, int bCut);
+  void NewSoilDTQ_New(CDTQ_Base* m, float alfa, float h, CDTQ_Base* out, float& shift, int bCut);
+  int ReMove_TuZhu_hc(CDTQ_Base* m, CDTQ_Base* copy);
+  int Get_Everage_CanShu(CDTQ_Base* m, float z1, float z2);
+  int Add_FenBuLi(float k);
+  int Add_One_Point(float z);
+  float FenBuLi_FenCeng(CDTQ_Base* m);
+  float Get_TuCeng_Ratio(CDTQ_Base* m, float z1, float z2);
+  int AddSW(float level);
+
+  static constexpr int kMaxCeng = 30;
+  int m_bFenCeng = 0;
+  float m_fFai_JiSuan = 0;
+  float m_fLieFengDeep = 0;
+  int m_nCeng = 0;
+  float m_fCeng_H[kMaxCeng] = {}, m_fCeng_Ea[kMaxCeng] = {}, m_fCeng_Ex[kMaxCeng] = {}, m_fCeng_Ey[kMaxCeng] = {};
+  float m_fCeng_Sita[kMaxCeng] = {}, m_fCeng_R[kMaxCeng] = {}, m_fCeng_Zy[kMaxCeng] = {};
+  TYL_FENBU m_TYL_FenBu_DCT;
+  float m_fH_ShuiShang = 0, m_fH_ShuiXia = 0, m_fGama_Xia = 18;
+
+ private:
+  void Build(CDTQ_Base* m, float alfa, float hc, CDTQ_Base* out, float& shift, int bCut, bool next);
+};
+
 // Rankine pressure of layered soil on the imaginary wall back (the vertical
 // through the heel). Heights are y, up from the wall top, while the key list is
 // built; the finished diagram holds depths.
