@@ -2,7 +2,9 @@
 // checks, load cases and their factors, and the elastic surcharge pressure.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "drawkit3d/messages.h"
 #include "murus/dtq_base.h"
@@ -259,5 +261,71 @@ TEST(ShearKey, GoverningDesignOverTheCases) {
   EXPECT_EQ(j.YanSuan_TuSun_QiangDu(nullptr, 100, 0.5f, 0.5f, 0.3f, 1.0f), 1);
   EXPECT_EQ(j.m_bTuSunQiangDu_OK, 1);
   EXPECT_EQ(j.YanSuan_TuSun_QiangDu(nullptr, 100, 0.5f, 0, 0.3f, 1.0f), 0);
+}
+}  // namespace
+
+namespace {
+// A Coulomb diagram set by hand: the case reads it without changing it.
+void SetDiagram(CDTQ_JiSuan& j, std::initializer_list<std::array<float, 3>> pts) {
+  TYL_FENBU& f = j.m_TuYaLi.m_TYL_FenBu;
+  f = TYL_FENBU();
+  for (const auto& p : pts) f.Add(p[0], p[1], p[2]);
+  j.m_nTuYaLiFangFa = 0, j.m_bDiErPoLieMian = 0;
+  j.m_TuYaLi.m_fLiJiao1[0] = 0;
+}
+
+TEST(PressureParts, ResultantsMomentsAndEquivalentOrdinate) {
+  CDTQ_JiSuan j;
+  SetDiagram(j, {{0, 0, 0}, {4, 40, 0}});
+  const TYL_FENBU before = j.m_TuYaLi.m_TYL_FenBu;
+  for (float z : {1.0f, 2.5f, 4.0f}) EXPECT_NEAR(j.Get_Sigma_TYL(0, z, nullptr), 10 * z, 1e-3);
+  EXPECT_NEAR(j.TuYaLi_HeLi(0, 0, 4, 0, 4, nullptr), 80, 1e-3);
+  EXPECT_NEAR(j.TuYaLi_HeLi(0, 0, 4, 2, 4, nullptr), 60, 1e-3);
+  // The part from 2 to 4 m about the top: trapezoid 20 -> 40 kPa.
+  EXPECT_NEAR(j.TuYaLi_WanJu(0, 0, 4, 2, 4, 0, nullptr), CDTQ_JiSuan::TiXingWanJu(20, 2, 40, 4, 0), 1e-2);
+  // Stretched over 8 m the same diagram keeps its resultant.
+  EXPECT_NEAR(j.TuYaLi_HeLi(0, 0, 8, 0, 8, nullptr), 80, 1e-3);
+  EXPECT_FLOAT_EQ(j.TuYaLi_HeLi(0, 0, 4, 3, 3, nullptr), 0);
+  float zc = 7;
+  EXPECT_FLOAT_EQ(j.HeLi_ZuoYongDian(before.m_nNum, j.m_TuYaLi.m_TYL_FenBu.m_fZ, j.m_TuYaLi.m_TYL_FenBu.m_fP_Shang,
+                                     j.m_TuYaLi.m_TYL_FenBu.m_fP_Xia, 0, zc),
+                  0);
+  EXPECT_FLOAT_EQ(zc, 0);
+  EXPECT_EQ(std::memcmp(&before, &j.m_TuYaLi.m_TYL_FenBu, sizeof before), 0);
+  SetDiagram(j, {{0, 0, 10}, {4, 10, 0}});
+  for (float z : {0.5f, 3.9f}) EXPECT_NEAR(j.Get_Sigma_TYL(0, z, nullptr), 10, 1e-3);
+}
+
+TEST(StaticWater, BackBaseAndStemSection) {
+  CDTQ_JiSuan j;
+  // Vertical back, 4 m, drawn downward so that the water acts toward the face.
+  float X[2] = {0, 0}, Y[2] = {0, -4};
+  float Px, Py, Xp, Yp;
+  j.Get_PxPyXpYp(2, X, Y, 0, 1, Px, Py, Xp, Yp);
+  EXPECT_NEAR(std::fabs(Px), 80, 1e-3);
+  EXPECT_NEAR(Yp, -4 + 4.0f / 3, 1e-3);
+  j.Get_PxPyXpYp(2, X, Y, -10, 1, Px, Py, Xp, Yp);
+  EXPECT_FLOAT_EQ(Px, 0);
+  // Back, base and face (the outline run with the wall on its right): the uplift varies between the heads.
+  float fx[4] = {2, 2, 0, 0}, fy[4] = {-1, -3, -3, -1};
+  j.Get_PxPyXpYp_JiChu(4, fx, fy, 1, -2, -1, 1, Px, Py, Xp, Yp);
+  EXPECT_NEAR(Py, 10 * (2 + 1) / 2.0 * 2, 1e-3);
+  EXPECT_NEAR(Px, -0.5 * 10 * 4 + 0.5 * 10 * 1, 1e-3);
+  EXPECT_NEAR(Xp, 2 - (20 * 2 * 2 / 2.0 + (-10) * 2 / 2.0 * 4 / 3.0) / 30, 1e-3);  // nearer the higher head
+  // Stem section: 2 m of water above it behind, none in front, on a top at elevation 100.
+  CDTQ_Base m;
+  m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 100, m.m_fShuiWei_Nei = 99, m.m_fShuiWei_Wai = 50;
+  float M, V;
+  j.Get_WanJu_JianLi_Shui(&m, 3, M, V);
+  EXPECT_NEAR(V, 20, 1e-4);
+  EXPECT_NEAR(M, 13.333, 1e-3);
+  m.m_nHuanJing = 0;
+  j.Get_WanJu_JianLi_Shui(&m, 3, M, V);
+  EXPECT_FLOAT_EQ(V, 0);
+  j.m_ShuiBei = {80, 0, 0, -8.0f / 3};
+  float Mr, Mo;
+  j.Cal_WanJu_ShuiYaLi(0, 4, Mr, Mo);  // moments about a toe 4 m below the top
+  EXPECT_NEAR(Mo, 80 * (4 - 8.0 / 3), 1e-3);
+  EXPECT_FLOAT_EQ(Mr, 0);
 }
 }  // namespace

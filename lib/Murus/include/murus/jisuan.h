@@ -56,6 +56,27 @@ class CDTQ_JiSuan {
   // The worst overall-stability case of n: 0 and an input error without cases.
   int Out_Result_Worst_ZTWD(FILE* fp, int n, const float* K, const CString* names);
 
+  // ---- pressure on parts of the wall (type 0 along its direction, 1 horizontal, 2 vertical)
+  static float TiXingWanJu(float p1, float z1, float p2, float z2, float z0);
+  virtual float HeLi_ZuoYongDian(int n, float* z, float* pA, float* pB, float zEnd, float& zc);
+  virtual float TuYaLi_HeLi(int type, float zTop, float zBottom, float z1, float z2, CDTQ_Base* m);
+  virtual float TuYaLi_WanJu(int type, float zTop, float zBottom, float z1, float z2, float z0, CDTQ_Base* m);
+  virtual float FengBu_TuYaLi(int type, int& n, float* z, float* pA, float* pB, float zTop, float zBottom,
+                              CDTQ_Base* m);
+  float Get_Sigma_TYL(int type, float z, CDTQ_Base* m);
+
+  // ---- static water (levels in wall coordinates, y up from the wall top)
+  struct ShuiLi {
+    float Px = 0, Py = 0, Xp = 0, Yp = 0;
+  };
+  virtual int Get_PxPyXpYp(int n, float* X, float* Y, float level, float factor, float& Px, float& Py, float& Xp,
+                           float& Yp);
+  virtual int Get_PxPyXpYp_JiChu(int n, float* X, float* Y, int k, float level2, float level1, float factor,
+                                 float& Px, float& Py, float& Xp, float& Yp);
+  int Cal_WanJu_ShuiYaLi(float a, float b, float& Mr, float& Mo) const;
+  virtual void Get_WanJu_JianLi_Shui(CDTQ_Base* m, float depth, float& M, float& V);
+  ShuiLi m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing;
+
   // ---- shear key
   // Key under the base for N and M about the toe (without the key): 1 failed, 2
   // designed too near the heel, 3 designed; BT1, BT, HT 0 on failure.
