@@ -42,16 +42,19 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(const CDTQ_ZhongLi& wall) {
     float W = area * ww * m_fFX_QiangZhong * m_bZH_QiangZhong;
     float xW = cx - tx;
     float PxW = 0, zW = 0, U = 0, xU = 0;
-    const float wl = murus::ShuiWei_Nei(*m);
-    if (m->IsJinShui() && wl > ty) {
-      // Water on the back down to the base and its uplift over the base, from the same level.
-      const float hw = std::min(wl, 0.0f) - ty;
-      PxW = 0.5f * 10 * hw * hw * m_fFX_ShuiYaLi * m_bZH_ShuiYaLi, zW = hw / 3;
-      U = 10 * hw * B * 0.5f * m_fFX_FuLi * m_bZH_FuLi, xU = 2 * B / 3;
+    m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
+    if (m->IsJinShui()) {
+      // Back, base and face run with the wall on their right, so the water pushes into the wall.
+      float X[4] = {x[1], hx, tx, 0}, Y[4] = {0, hy, ty, 0};
+      ShuiLi& w = m_ShuiDi;
+      Get_PxPyXpYp_JiChu(4, X, Y, 1, murus::ShuiWei_Wai(*m), murus::ShuiWei_Nei(*m), 1, w.Px, w.Py, w.Xp, w.Yp);
+      PxW = -w.Px * m_fFX_ShuiYaLi * m_bZH_ShuiYaLi, zW = w.Yp - ty;
+      U = w.Py * m_fFX_FuLi * m_bZH_FuLi, xU = w.Xp - tx;
     }
     float Kc, K0, N, M;
     const float Wn = W - U, xWn = Wn != 0 ? (W * xW - U * xU) / Wn : 0;
-    Cal_KangHua_KangQing(Wn, xWn, Ex + PxW, (Ex * zEx + PxW * zW) / std::max(Ex + PxW, 1e-6f), Ey, xEy,
+    const float T = Ex + PxW;
+    Cal_KangHua_KangQing(Wn, xWn, T, std::fabs(T) > 1e-6f ? (Ex * zEx + PxW * zW) / T : 0, Ey, xEy,
                          m->m_fJiDiMoCa, Kc, K0, N, M);
     m_fEa[k] = Ea, m_fEx[k] = Ex, m_fEy[k] = Ey, m_fZy[k] = Zy, m_fW[k] = W, m_fN[k] = N, m_fM[k] = M;
     m_fKc_GK[k] = Kc, m_fK0_GK[k] = K0;

@@ -194,6 +194,14 @@ TEST(GravityCalculation, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   EXPECT_EQ(h.m_nGK, 20);
   EXPECT_FLOAT_EQ(h.m_fEx[7], 0);  // the combination without the earth pressure item
   EXPECT_GT(h.m_fEx[6], 0);
+  // Water 3 m below the top stands on the back and under the base: it pushes and lifts.
+  EXPECT_LT(h.m_ShuiDi.Px, 0);
+  EXPECT_GT(h.m_ShuiDi.Py, 0);
+  CDTQ_ZhongLi dry = hw;
+  dry.m_nHuanJing = 0;
+  CDTQ_JiSuan_ZhongLi d;
+  ASSERT_EQ(d.JiSuan(dry), 1);
+  EXPECT_GT(d.m_fKc_GK[0], h.m_fKc_GK[0]);
 
   // The same under Coulomb: the layered fill goes band by band.
   CDTQ_ZhongLi hc = hw;
