@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "murus/dtq_base.h"
 #include "murus/tuyali.h"
@@ -313,4 +314,80 @@ float CMurusTuYaLi_LangKen::Js_TuYaLi1(CDTQ_Base* m, float H, float, float& Zy) 
   m->SetFirstTuCeng();
   Zy = Get_FenBuLi(m, H);
   return m_fEa;
+}
+
+float CMurusTuYaLi_LangKen::Get_JiaQuan_Fai(CDTQ_Base* m) {
+  if (!m->m_bFenCengTianTu) return m->m_fTianTu_Fai;
+  // Thickness-weighted over the wall height, the last layer reaching below it.
+  const int n = LayerCount(m);
+  const float H = std::max(m_fH, 0.001f);
+  float top = 0, f = 0;
+  for (int i = 0; i < n && top < H; ++i) {
+    const float t = i == n - 1 ? H - top : std::min(m->m_TuCeng[i].m_fHou, H - top);
+    f += t * m->m_TuCeng[i].m_fFai, top += t;
+  }
+  return f / H;
+}
+
+int CMurusTuYaLi_LangKen::Get_ChaoZaiX(CDTQ_Base* m, float& z1, float& z2, int type, float b, float c, float d) {
+  if (type == 1 || m->m_nBiaoZhun != BZ_JIANZHU) return 0;
+  const float f = Rad(Get_JiaQuan_Fai(m)), t45 = std::tan(kPi / 4 + f / 2), tf = std::tan(f);
+  if (type == 2) z1 = d + b * t45, z2 = d + (b + c) * t45;
+  else if (type == 4) z1 = d + b * tf, z2 = d + (b + c) * t45;
+  else if (type == 5) z1 = d + b * tf, z2 = d + b * t45;
+  if (type == 2 || type == 4 || type == 5) z1 = std::min(z1, m_fH), z2 = std::min(z2, m_fH);
+  if (m_bFangPoSplit) z1 -= m_fFangPoSplit_Y, z2 -= m_fFangPoSplit_Y;
+  return 1;
+}
+
+float CMurusTuYaLi_LangKen::Get_Fujiali(CDTQ_Base* m, float z, int type, float value, float b, float c, float d) {
+  if (m->m_nBiaoZhun != BZ_JIANZHU) return 0;
+  const float f = Rad(Get_JiaQuan_Fai(m)), t45 = std::tan(kPi / 4 + f / 2), tf = std::tan(f);
+  switch (type) {
+    case 2:
+      return value;
+    case 4: {
+      const float z1 = std::min(d + b * tf, m_fH), z2 = d + (b + c) * t45;
+      return std::fabs(z2 - z1) < 0.00001f ? value : value * (z - z1) / (z2 - z1);
+    }
+    case 5: {
+      const float h = std::fabs(b * (t45 - tf));
+      if (h < 1e-6f) return 0;
+      const float emax = 2 * value * std::tan(kPi / 4 - f / 2) / h, g = z - d - b * tf;
+      return g <= h / 2 ? g * emax / (h / 2) : (h - g) * emax / (h / 2);
+    }
+    default:
+      return 0;
+  }
+}
+
+int CMurusTuYaLi_LangKen::ExtendCz(CHuanSuanTuZhu& out, CDTQ_Base* m, int k, int j) {
+  if (k < 0 || k >= std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian) || !m->m_PoXian[k].IsHor()) return 0;
+  const CPoMianXianDuan& seg = m->m_PoXian[k];
+  if (j < 0 || j >= std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu)) return 0;
+  CHuanSuanTuZhu L = seg.m_TuZhu[j];
+  if (L.m_nLeiXing == 1) L.m_fB0 = 0;
+  const float v = L.m_nLeiXing == 1 ? L.m_fP : L.m_fQ;
+  int used = 0;
+  float xe = 0, ye = 0;
+  for (int s = 0; s < k; ++s) {
+    const CPoMianXianDuan& f = m->m_PoXian[s];
+    xe += f.m_fDx, ye += f.m_fDy;
+    if (f.IsHor() || ye < 0.001f) continue;
+    const float d0 = L.m_fJuLi, b0 = L.m_fB0;
+    const float px = xe + d0, py = ye;
+    float ix, iy;
+    // The spread line leaves the near edge at 45 degrees down toward the wall.
+    const bool meets = JH_GetInterPoint_LineSection(px, py, px - 1000, py - 1000, xe - f.m_fDx, ye - f.m_fDy, xe, ye,
+                                                    ix, iy, 0.001f);
+    const bool onFace = meets && (d0 >= 0.001f || std::atan(f.m_fDx / f.m_fDy) <= kPi / 4);
+    if (onFace) L.m_fJuLi = xe - f.m_fDx, L.m_fB0 = f.m_fDx + d0 + b0 + ye;
+    else L.m_fJuLi = xe + d0 - ye, L.m_fB0 = b0 + 2 * ye;
+    L.m_fQ = v * (L.m_nLeiXing == 1 ? 1 : b0) / std::max(L.m_fB0, 1e-6f);
+    L.m_nLeiXing = 0, L.m_fP = 0;
+    used = 1;
+    break;  // the load is carried by the first face it reaches
+  }
+  if (used) out = L;
+  return used;
 }

@@ -327,3 +327,67 @@ TEST(Rankine, LayersAndWaterChangeTheSlopeOfTheDiagram) {
   EXPECT_TRUE(jump);
 }
 }  // namespace
+
+namespace {
+// ---- local surcharges of building-slope walls
+CDTQ_Base SlopeWall() {
+  CDTQ_Base m = RankineFill(30, 0, 0);
+  m.m_nBiaoZhun = BZ_JIANZHU;
+  return m;
+}
+
+TEST(LocalSurcharge, StripAndLineLoadBehindTheImaginaryBack) {
+  CDTQ_Base m = SlopeWall();
+  CMurusTuYaLi_LangKen r;
+  r.m_fH = 6;
+  float z1 = 0, z2 = 0;
+  ASSERT_EQ(r.Get_ChaoZaiX(&m, z1, z2, 2, 2, 1, 0), 1);
+  EXPECT_NEAR(z1, 3.464, 0.001);
+  EXPECT_NEAR(z2, 5.196, 0.001);
+  EXPECT_FLOAT_EQ(r.Get_Fujiali(&m, 4, 2, 10, 2, 1, 0), 10);
+  r.Get_ChaoZaiX(&m, z1, z2, 2, 4, 1, 0);
+  EXPECT_FLOAT_EQ(z1, 6);  // limited to the wall height
+  EXPECT_FLOAT_EQ(z2, 6);
+  // Line load 20 kN/m at 2 m: a triangle from 1.155 m over 2.309 m with its peak of 10 kPa in the middle.
+  r.Get_ChaoZaiX(&m, z1, z2, 5, 2, 0, 0);
+  EXPECT_NEAR(z1, 1.155, 0.001);
+  EXPECT_NEAR(z2 - z1, 2.309, 0.001);
+  EXPECT_NEAR(r.Get_Fujiali(&m, z1 + (z2 - z1) / 2, 5, 20, 2, 0, 0), 10.0, 0.01);
+  EXPECT_NEAR(r.Get_Fujiali(&m, z1 + (z2 - z1) / 4, 5, 20, 2, 0, 0), 5.0, 0.01);
+  EXPECT_FLOAT_EQ(r.Get_Fujiali(&m, 1, 5, 20, 0, 0, 0), 0);
+  // The triangle carries 2 Q sqrt(Ka) / 2 over its height: Q tan(45 - phi/2).
+  double F = 0;
+  for (int i = 0; i < 1000; ++i) F += r.Get_Fujiali(&m, z1 + (i + 0.5f) * (z2 - z1) / 1000, 5, 20, 2, 0, 0) * (z2 - z1) / 1000;
+  EXPECT_NEAR(F, 20 * std::tan(Rad(30)), 0.01);
+  CDTQ_Base g = RankineFill(30, 0, 0);
+  EXPECT_EQ(r.Get_ChaoZaiX(&g, z1, z2, 2, 2, 1, 0), 0);
+  EXPECT_FLOAT_EQ(r.Get_Fujiali(&g, 4, 2, 10, 2, 1, 0), 0);
+}
+
+struct SpreadCase {
+  float faceDx, dist, width, q;
+};
+class LoadSpread : public ::testing::TestWithParam<SpreadCase> {};
+
+TEST_P(LoadSpread, LoadBehindTheCrestOfAFace) {
+  const SpreadCase c = GetParam();
+  CDTQ_Base m = SlopeWall();
+  m.m_nPoXianNum = 3;
+  m.m_PoXian[0].m_fDx = 2, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[0].m_nTuZhuNum = 0;
+  m.m_PoXian[1].m_fDx = c.faceDx, m.m_PoXian[1].m_fDy = 3, m.m_PoXian[1].m_nTuZhuNum = 0;
+  m.m_PoXian[2].m_fDx = 10, m.m_PoXian[2].m_fDy = 0, m.m_PoXian[2].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = m.m_PoXian[2].m_TuZhu[0];
+  t.m_nLeiXing = 0, t.m_fQ = 10, t.m_fJuLi = 1, t.m_fB0 = 2;
+  CMurusTuYaLi_LangKen r;
+  CHuanSuanTuZhu out;
+  ASSERT_EQ(r.ExtendCz(out, &m, 2, 0), 1);
+  EXPECT_NEAR(out.m_fJuLi, c.dist, 1e-4);
+  EXPECT_NEAR(out.m_fB0, c.width, 1e-4);
+  EXPECT_NEAR(out.m_fQ, c.q, 0.005);
+  EXPECT_NEAR(out.m_fQ * out.m_fB0, 20, 1e-3);  // the spread keeps the load
+  EXPECT_EQ(r.ExtendCz(out, &m, 1, 0), 0);      // only loads of a horizontal segment spread
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, LoadSpread,
+                         ::testing::Values(SpreadCase{1.5f, 2, 7.5f, 2.67f}, SpreadCase{6, 6, 8, 2.5f}));
+}  // namespace

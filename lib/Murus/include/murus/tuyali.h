@@ -11,6 +11,7 @@
 
 class CDTQ_Base;
 class CPoMianXianDuan;
+class CHuanSuanTuZhu;
 
 namespace murus {
 // Water level behind / in front of the wall relative to the wall top (negative
@@ -168,6 +169,16 @@ class CMurusTuYaLi_LangKen {
   int FindZeroPoint(int n, const float* y, const float* pA, const float* pB, std::vector<float>& out);
   int AddZeroPoint(int& n, float* y, float* pA, float* pB);
   static void Get_ZhongXin_HeLi(int n, const float* z, const float* pA, const float* pB, float& E, float& Zy);
+
+  // Local surcharges behind the imaginary back of a building-slope wall: entry
+  // types 2 uniform strip, 4 growing strip, 5 line load at distance b, width c.
+  float Get_JiaQuan_Fai(CDTQ_Base* m);
+  int Get_ChaoZaiX(CDTQ_Base* m, float& z1, float& z2, int type, float b, float c, float d);
+  float Get_Fujiali(CDTQ_Base* m, float z, int type, float value, float b, float c, float d);
+  // The 45-degree spread of load j of horizontal segment k over the faces below it.
+  int ExtendCz(CHuanSuanTuZhu& out, CDTQ_Base* m, int k, int j);
+  int m_bFangPoSplit = 0;
+  float m_fFangPoSplit_Y = 0;
 
   float m_fXiShu_ChaoZai = 1, m_fXiShu_TuZhong = 1, m_fXiShu_DiZhen = 1, m_fFenXiangXiShu = 1;
   int m_bDiZhenHeLi = 1;
