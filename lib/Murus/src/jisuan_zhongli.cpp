@@ -33,7 +33,8 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(const CDTQ_ZhongLi& wall) {
     int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
     Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
-    if (m->m_nBiaoZhun == BZ_GONGLU) m->GetTuZhu_GongLu(H);
+    m_fDx0 = 0, m_fAlfa = alfa0, m_fDelta = m->m_fQiangBei_Delta * 3.1415927f / 180;
+    Reset_h0_bDiZheng(m_nCode[k], m.get(), H, hx - x[1], hy, H, 0);
     float Ea, Ex, Ey, Zy;
     if (!Cal_TuYaLi(m.get(), H, alfa0, hx, Ea, Ex, Ey, Zy)) return 0;
     Ex *= m_fFX_TuYaLi * m_bZH_TuYaLi, Ey *= m_fFX_TuYaLi * m_bZH_TuYaLi;

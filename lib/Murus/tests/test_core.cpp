@@ -337,3 +337,79 @@ TEST(StaticWater, BackBaseAndStemSection) {
   EXPECT_FLOAT_EQ(Mr, 0);
 }
 }  // namespace
+
+namespace {
+struct VehicleCase {
+  int cls;
+  float B0, S, H, SG, L0, h0;
+};
+class VehicleColumn : public ::testing::TestWithParam<VehicleCase> {};
+
+TEST_P(VehicleColumn, WheelsOnTheArrangementWidth) {
+  const VehicleCase c = GetParam();
+  CDTQ_Base m;
+  m.m_fTianTu_Gama = 18, m.m_fFenDuanChang = c.S;
+  CHuanSuanTuZhu t;
+  t.m_nGongLu = c.cls, t.m_fJuLi = 0.5f;
+  CDTQ_JiSuan j;
+  FILE* fp = std::tmpfile();
+  const float h0 = j.Get_h0(&m, &t, c.B0, 6, c.H / 2, fp);
+  std::rewind(fp);
+  char buf[4096] = {};
+  const size_t n = std::fread(buf, 1, sizeof buf - 1, fp);
+  std::fclose(fp);
+  const std::string text(buf, n);
+  char line[200];
+  std::snprintf(line, sizeof line, "布置宽度B0=%.3f(m) 分布长度L0=%.3f(m) 荷载值SG=%.3f(kN)", c.B0, c.L0, c.SG);
+  EXPECT_NE(text.find(line), std::string::npos) << text;
+  EXPECT_NEAR(h0, c.h0, 0.001);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, VehicleColumn,
+                         ::testing::Values(VehicleCase{0, 3, 10, 6, 145, 10, 0.269f},
+                                           VehicleCase{2, 3, 10, 6, 280, 9.064f, 0.572f},
+                                           VehicleCase{2, 3, 8, 20, 280, 10, 0.519f},
+                                           VehicleCase{0, 0, 10, 6, 0, 10, 0}));
+
+TEST(VehicleColumn, ColumnsAcrossTheRoadbedAndTheTrackCases) {
+  CDTQ_JiSuan j;
+  const CDTQ_JiSuan::QiCheHeZai w[4] = {{0, 0.25f, 25}, {1.8f, 0.25f, 25}, {0, 0.5f, 50}, {1.8f, 0.5f, 50}};
+  // Two vehicle columns fit a 6 m roadbed; the second stands on a wide arrangement only.
+  EXPECT_FLOAT_EQ(j.Get_SigmaG(0, w, 4, 1.0f, 0.35f, 3.0f, 6, nullptr), 145);
+  EXPECT_NEAR(j.Get_SigmaG(0, w, 4, 1.0f, 0.35f, 6.0f, 6, nullptr), 150 + 25 + 22.5 + 50 + 35, 1e-3);
+  CDTQ_Base m;
+  m.m_nBiaoZhun = BZ_TIELU, m.m_nHuanJing = 3, m.m_nLieDu = 2;
+  m.m_nPoXianNum = 1, m.m_PoXian[0].m_nTuZhuNum = 1;
+  m.m_PoXian[0].m_TuZhu[0].m_nTieLu = 20, m.m_PoXian[0].m_TuZhu[0].m_fH0 = 2;
+  CDTQ_Base c3 = m;
+  j.Reset_h0_bDiZheng(3, &c3, 6, 0, -6, 6, 0);
+  EXPECT_FLOAT_EQ(c3.m_PoXian[0].m_TuZhu[0].m_fH0, 0);  // the one load is the first track's
+  EXPECT_EQ(c3.m_nHuanJing, 1);
+  EXPECT_EQ(c3.m_nLieDu, 0);
+  CDTQ_Base c2 = m;
+  j.Reset_h0_bDiZheng(2, &c2, 6, 0, -6, 6, 0);
+  EXPECT_FLOAT_EQ(c2.m_PoXian[0].m_TuZhu[0].m_fH0, 2);
+  CDTQ_Base c5 = m;
+  j.Reset_h0_bDiZheng(5, &c5, 6, 0, -6, 6, 0);
+  EXPECT_EQ(c5.m_nHuanJing, 3);
+}
+
+TEST(VehicleColumn, HighwayLoadOnTheLoadFreeWedge) {
+  CDTQ_Base m;
+  m.m_nBiaoZhun = BZ_GONGLU, m.m_fTianTu_Fai = 30, m.m_fTianTu_Gama = 18, m.m_fFenDuanChang = 10;
+  m.m_nPoXianNum = 1, m.m_fPoQiShiJuLi = 0, m.m_PoXian[0].m_fDx = 20, m.m_PoXian[0].m_fDy = 0;
+  m.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+  t.m_nGongLu = 0, t.m_fJuLi = 0.5f, t.m_fB0 = 2, t.m_fH0 = 0;
+  CDTQ_JiSuan j;
+  j.m_nTuYaLiFangFa = 0, j.m_fDx0 = 0, j.m_fAlfa = 0, j.m_fDelta = 0;
+  j.Cal_h0_GongLu(1, &m, 6, 0, -6);
+  // Load-free rupture plane at 30 degrees from the vertical: B0 = 6 tan 30 = 3.464 m.
+  CHuanSuanTuZhu ref = t;
+  ref.m_fJuLi = 0.5f;
+  const float h0 = j.Get_h0(&m, &ref, 6 * std::tan(kPi / 6), 20, 3, nullptr);
+  EXPECT_NEAR(t.m_fH0, h0, 0.002);
+  EXPECT_GT(t.m_fH0, 0);
+  EXPECT_FLOAT_EQ(t.m_fB0, 20);  // the column covers the segment
+}
+}  // namespace

@@ -10,6 +10,7 @@
 #include "murus/tuyali.h"
 
 class CDTQ_Base;
+class CHuanSuanTuZhu;
 
 // Design state of the shear key of one load case.
 class CTuSunDesign {
@@ -36,6 +37,19 @@ class CDTQ_JiSuan {
   virtual int Set_FenXiangXiShu(CDTQ_Base* m, int code);
   virtual int Get_JiSuanTiaoJian(CDTQ_Base* m, int code, int& bDiZhen, int& bZhuLi, int& bZuHe12);
   virtual int Set_RongXuXiShu(CDTQ_Base* m, int bDiZhen, int bZhuLi, int bZuHe12);
+
+  // ---- vehicle and train loads as soil columns (the case model is changed)
+  struct QiCheHeZai {
+    float offset, width, load;
+  };
+  virtual int Reset_h0_bDiZheng(int code, CDTQ_Base* m, float H, float x0, float y0, float wallH, int lower);
+  virtual int Cal_h0_GongLu(int unused, CDTQ_Base* m, float H, float x0, float y0);
+  virtual float Get_h0(CDTQ_Base* m, CHuanSuanTuZhu* t, float B0, float roadbed, float x, FILE* fp);
+  virtual float Get_SigmaG(int cls, const QiCheHeZai* wheels, int n, float a, float b, float B0, float roadbed,
+                           FILE* fp);
+  // Geometry of the wall part whose rupture wedge places the vehicles.
+  float m_fDx0 = 0, m_fAlfa = 0, m_fDelta = 0;
+  FILE* m_pFile = nullptr;
 
   // ---- base
   // Pressures under a base of width B for N and the moment M about the toe;
