@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawkit3d/textfile.h"
 #include "drawkit3d/messages.h"
 #include "murus/dtq_base.h"
 
@@ -350,7 +351,7 @@ int CDTQ_JiSuan::Cal_TuYaLi(CDTQ_Base* m, float H, float alfa0, float heelX, flo
 
 int CDTQ_JiSuan::Out_Result_Worst_ZTWD(FILE* fp, int n, const float* K, const CString* names) {
   if (!Check_GongKuangShu(n)) {
-    if (fp) fprintf(fp, "%s\n", m_strError.GetString());
+    if (fp) fprintf_stored(fp, "%s\n", m_strError.GetString());
     return 0;
   }
   int worst = 0;
@@ -358,8 +359,8 @@ int CDTQ_JiSuan::Out_Result_Worst_ZTWD(FILE* fp, int n, const float* K, const CS
     if (K[i] < K[worst]) worst = i;  // strictly: of equal cases the first is reported
   m_fWD_K = K[worst];
   if (fp) {
-    fprintf(fp, "整体稳定验算最不利组合：组合%d(%s)\n", worst + 1, names[worst].GetString());
-    fprintf(fp, "整体稳定安全系数 = %.3f %s %.3f, %s\n", K[worst], K[worst] >= m_fWD_K_Req ? ">=" : "<",
+    fprintf_stored(fp, "整体稳定验算最不利组合：组合%d(%s)\n", worst + 1, names[worst].GetString());
+    fprintf_stored(fp, "整体稳定安全系数 = %.3f %s %.3f, %s\n", K[worst], K[worst] >= m_fWD_K_Req ? ">=" : "<",
             m_fWD_K_Req, K[worst] >= m_fWD_K_Req ? "满足" : "不满足");
   }
   return K[worst] >= m_fWD_K_Req ? 1 : 2;

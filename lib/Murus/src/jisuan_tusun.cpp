@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan.h"
 
@@ -35,7 +36,7 @@ int CDTQ_JiSuan::DesignTuSun(CDTQ_Base* m, float& BT1, float& BT, float& HT, FIL
   const float mu = m->m_fJiDiMoCa, k = std::tan(0.7853982f + fai / 2) * 1.001f;
   auto fail = [&](const char* text) {
     BT1 = BT = HT = 0;
-    if (fp) fprintf(fp, "%s\n", text);
+    if (fp) fprintf_stored(fp, "%s\n", text);
     return 1;
   };
   float bt = 0.3f, ht = 0.3f, bt1 = 0.3f * k, pp = 0;
@@ -80,12 +81,12 @@ int CDTQ_JiSuan::DesignTuSun(CDTQ_Base* m, float& BT1, float& BT, float& HT, FIL
   int state = 3;
   if (ht > (B - (bt1 + bt)) * std::tan(fai) || fai == 0) {
     state = 2;
-    if (fp) fprintf(fp, "%s\n", "    注意：基底宽度不够，凸榫后沿离墙踵太近，会使墙背主动土压力增大！");
+    if (fp) fprintf_stored(fp, "%s\n", "    注意：基底宽度不够，凸榫后沿离墙踵太近，会使墙背主动土压力增大！");
   }
   if (fp) {
     char line[200];
     std::snprintf(line, sizeof line, "    凸榫设计成功：BT1=%5.3f(m) BT=%5.3f(m) HT=%5.3f(m).", bt1, bt, ht);
-    fprintf(fp, "%s\n\n", line);
+    fprintf_stored(fp, "%s\n\n", line);
   }
   return state;
 }
@@ -100,15 +101,15 @@ int CDTQ_JiSuan::YanSuan_TuSun_QiangDu(FILE* fp, float p, float HT, float BT, fl
   const float s = 3 * HT * HT * p / (BT * BT), t = HT * p / BT;
   const bool okS = s <= 1000 * ft, okT = t <= 1000 * fv;
   if (fp) {
-    fprintf(fp, "\n    凸榫抗弯强度验算:\n");
-    if (okS) fprintf(fp, "    凸榫抗弯强度验算满足:  弯曲拉应力 = %.3f <= %.3f(kPa)\n", s, 1000 * ft);
-    else fprintf(fp, "    凸榫抗弯强度验算不满足:  弯曲拉应力 = %.3f > %.3f(kPa)\n", s, 1000 * ft);
-    fprintf(fp, "    凸榫抗剪强度验算:\n");
-    if (okT) fprintf(fp, "    凸榫抗剪强度验算满足:  剪应力 = %.3f <= %.3f(kPa)\n", t, 1000 * fv);
-    else fprintf(fp, "    凸榫抗剪强度验算不满足:  剪应力 = %.3f > %.3f(kPa)\n", t, 1000 * fv);
-    fprintf(fp, "\n");
+    fprintf_stored(fp, "\n    凸榫抗弯强度验算:\n");
+    if (okS) fprintf_stored(fp, "    凸榫抗弯强度验算满足:  弯曲拉应力 = %.3f <= %.3f(kPa)\n", s, 1000 * ft);
+    else fprintf_stored(fp, "    凸榫抗弯强度验算不满足:  弯曲拉应力 = %.3f > %.3f(kPa)\n", s, 1000 * ft);
+    fprintf_stored(fp, "    凸榫抗剪强度验算:\n");
+    if (okT) fprintf_stored(fp, "    凸榫抗剪强度验算满足:  剪应力 = %.3f <= %.3f(kPa)\n", t, 1000 * fv);
+    else fprintf_stored(fp, "    凸榫抗剪强度验算不满足:  剪应力 = %.3f > %.3f(kPa)\n", t, 1000 * fv);
+    fprintf_stored(fp, "\n");
     if (m_bShaJiang_M5)
-      fprintf(fp, "    \t注：当砌体所用水泥砂浆强度等级<M5.0时,强度设计值已进行折减：\n"
+      fprintf_stored(fp, "    \t注：当砌体所用水泥砂浆强度等级<M5.0时,强度设计值已进行折减：\n"
                   "抗压强度设计值*0.9,弯拉强度设计值*0.8,直剪强度设计值*0.8。\n"
                   "-------依据：《砌体结构设计规范》GB50003-2011，第3.2.3条(强条)\n");
   }

@@ -62,6 +62,8 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(const CDTQ_ZhongLi& wall) {
     float sT, sH, sX, b1, b2;
     if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) return 0;
     m_fPianXinJu[k] = 0.5f * B - M / N, m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH;
+    m_fYingLi_PingJun[k] = N / B, m_fYingLi_Max[k] = std::max(sT, sH);
+    Out_BCF_Result(m.get(), m_pFile, sT, sH, N / B);
   }
   return 1;
 }

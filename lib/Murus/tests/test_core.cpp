@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan.h"
 #include "murus/jisuan_zhongli.h"
@@ -358,7 +359,7 @@ TEST_P(VehicleColumn, WheelsOnTheArrangementWidth) {
   char buf[4096] = {};
   const size_t n = std::fread(buf, 1, sizeof buf - 1, fp);
   std::fclose(fp);
-  const std::string text(buf, n);
+  const std::string text = enc::GbkToUtf8(std::string(buf, n));
   char line[200];
   std::snprintf(line, sizeof line, "布置宽度B0=%.3f(m) 分布长度L0=%.3f(m) 荷载值SG=%.3f(kN)", c.B0, c.L0, c.SG);
   EXPECT_NE(text.find(line), std::string::npos) << text;
@@ -411,5 +412,70 @@ TEST(VehicleColumn, HighwayLoadOnTheLoadFreeWedge) {
   EXPECT_NEAR(t.m_fH0, h0, 0.002);
   EXPECT_GT(t.m_fH0, 0);
   EXPECT_FLOAT_EQ(t.m_fB0, 20);  // the column covers the segment
+}
+}  // namespace
+
+namespace {
+std::string Read(FILE* fp) {
+  std::rewind(fp);
+  std::string s;
+  char buf[4096];
+  while (size_t n = std::fread(buf, 1, sizeof buf, fp)) s.append(buf, n);
+  return s;
+}
+
+TEST(FoundationLines, BearingLinesOfACaseAndTheWorstCases) {
+  CDTQ_Base m;
+  m.m_fChengZaiLi = 200, m.m_nJiChuLeiXing = 0, m.m_nZuHeNum = 3;
+  CDTQ_JiSuan j;
+  j.m_fTiGao_QiangZhi = 1.2f, j.m_fTiGao_QiangZhong = 1.3f, j.m_fTiGao_PingJun = 1.0f;
+  FILE* fp = std::tmpfile();
+  const float toe[3] = {250, 230, 250}, heel[3] = {50, 60, 40}, mean[3] = {150, 145, 150};
+  for (int k = 0; k < 3; ++k) {
+    j.m_nCurGK = k;
+    j.m_fYingLi_QiangZhi[k] = toe[k], j.m_fYingLi_QiangZhong[k] = heel[k], j.m_fYingLi_PingJun[k] = mean[k];
+    j.m_fPianXinJu[k] = 0.1f * (k + 1);
+    m.m_ZuHe[k].m_fXiShuD = 0.25f;
+    m.m_ZuHe[k].m_strZuHeMing.Format("组合%d", k + 1);
+    ASSERT_EQ(j.Out_BCF_Result(&m, fp, toe[k], heel[k], mean[k]), 1);
+  }
+  EXPECT_FLOAT_EQ(j.m_fRongXu_QiangZhi[1], 240);
+  EXPECT_EQ(j.m_bChengZai_OK, 0);  // the toe of case 3 exceeds 240
+  // Coloured lines are written in the book's code page.
+  std::string t = enc::GbkToUtf8(Read(fp));
+  EXPECT_NE(t.find("墙趾处地基承载力验算不满足:  压应力=250.000 > 240.000(kPa)"), std::string::npos);
+  // Red for the failed toe line, blue for the satisfied heel line.
+  const size_t iToe = t.find("墙趾处地基承载力验算不满足"), iHeel = t.find("墙踵处地基承载力验算满足");
+  ASSERT_NE(iHeel, std::string::npos);
+  EXPECT_NE(t.rfind("TextStyle=        255", iToe), std::string::npos);
+  EXPECT_GT(t.rfind("TextStyle=   16711680", iHeel), t.rfind("TextStyle=        255", iHeel));
+  std::fclose(fp);
+  fp = std::tmpfile();
+  j.m_fB_JiDi = 2;
+  ASSERT_EQ(j.Out_Result_Worst_DiJi_A(&m, fp, 0), 1);
+  t = enc::GbkToUtf8(Read(fp));
+  // Equal toe excesses in cases 1 and 3: the first is reported.
+  EXPECT_NE(t.find("墙趾处地基承载力验算最不利为：组合1(组合1)"), std::string::npos) << t;
+  EXPECT_NE(t.find("作用于基底的合力偏心距验算最不利为：组合3(组合3)"), std::string::npos);
+  EXPECT_NE(t.find("e=0.300 <= 0.250*2.000 = 0.500(m)"), std::string::npos);
+  std::fclose(fp);
+  EXPECT_EQ(j.Out_BCF_Result(&m, nullptr, 1, 1, 1), 0);
+  m.m_nZuHeNum = 0;
+  fp = std::tmpfile();
+  EXPECT_EQ(j.Out_Result_Worst_DiJi_A(&m, fp, 0), 0);  // no cases: an input error, no summary
+  std::fclose(fp);
+}
+
+TEST(FoundationLines, WidthAndEccentricityLine) {
+  CDTQ_JiSuan j;
+  FILE* fp = std::tmpfile();
+  j.Write_B_e(3, fp, nullptr, 2.5f, 0.5f);
+  j.Write_B_e(3, fp, nullptr, 2.5f, 0);
+  j.Write_B_e(0, fp, nullptr, 2.5f, -0.2f);
+  const std::string t = enc::GbkToUtf8(Read(fp));
+  EXPECT_NE(t.find("偏心距 e = 0.500(m)(左偏)"), std::string::npos) << t;
+  EXPECT_NE(t.find("偏心距 e = |0.000|(m) = 0.000(m)(右偏)"), std::string::npos);
+  EXPECT_NE(t.find("偏心距 e = |-0.200|(m) = 0.200(m)\n"), std::string::npos);
+  std::fclose(fp);
 }
 }  // namespace

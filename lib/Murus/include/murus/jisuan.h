@@ -11,6 +11,7 @@
 
 class CDTQ_Base;
 class CHuanSuanTuZhu;
+class CRTF;
 
 // Design state of the shear key of one load case.
 class CTuSunDesign {
@@ -107,6 +108,24 @@ class CDTQ_JiSuan {
   CTuSunDesign m_TuSun[kMaxGK];
   CTuSunDesign m_TuSun_Worst;
   int m_bTuSunQiangDu_OK = 0;
+
+  // ---- foundation checks and their report lines
+  virtual int Get_W_and_M(CDTQ_Base* m, float& W, float& M);
+  int Get_W_and_M_FuJia(CDTQ_Base* m, float& W, float& M);
+  int Out_BCF_Result(CDTQ_Base* m, FILE* fp, float sToe, float sHeel, float sMean);
+  int Out_Result_Worst_DiJi_A(CDTQ_Base* m, FILE* fp, int bHuanTian);
+  int Write_B_e(int kind, FILE* fp, CRTF* rtf, float B, float e);
+  static int Deal_E(float& e);
+  // A check line in its colour: blue when satisfied, red when not.
+  void CheckLine(FILE* fp, bool ok, const char* fmt, ...) __attribute__((format(printf, 4, 5)));
+  char m_szLine[500] = {};
+  float m_fQiangDi_X2 = 0, m_fQiangDi_Y2 = 0;
+  float m_fDiZhen_Yp = 0;
+  float m_fB_JiDi = 0;
+  float m_fPianXinJu[kMaxGK] = {}, m_fYingLi_Max[kMaxGK] = {}, m_fYingLi_HuanTian[kMaxGK] = {};
+  float m_fYingLi_QiangZhi[kMaxGK] = {}, m_fYingLi_QiangZhong[kMaxGK] = {}, m_fYingLi_PingJun[kMaxGK] = {};
+  float m_fRongXu_QiangZhi[kMaxGK] = {}, m_fRongXu_QiangZhong[kMaxGK] = {}, m_fRongXu_PingJun[kMaxGK] = {};
+  int m_bChengZai_OK = 1;
 
   // ---- elastic surcharge
   static float Cal_Sigama_hi(float x1, float z, float q, float b);

@@ -17,6 +17,4 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   float m_fEa[kMaxGK] = {}, m_fEx[kMaxGK] = {}, m_fEy[kMaxGK] = {}, m_fZy[kMaxGK] = {};
   float m_fW[kMaxGK] = {}, m_fN[kMaxGK] = {}, m_fM[kMaxGK] = {};
   float m_fKc_GK[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {};
-  float m_fPianXinJu[kMaxGK] = {}, m_fYingLi_QiangZhi[kMaxGK] = {}, m_fYingLi_QiangZhong[kMaxGK] = {};
-  float m_fB_JiDi = 0;
 };
