@@ -463,3 +463,165 @@ float CMurusTuYaLi::Get_FenBuLi(CDTQ_Base* m, float H, float b, float alfa0, flo
   for (int k = 0; k < f.m_nNum; ++k) f.m_fP_Shang[k] *= f.m_fBiLi, f.m_fP_Xia[k] *= f.m_fBiLi;
   return f.m_fZy;
 }
+
+int CMurusTuYaLi::Get_Area_Special(CDTQ_Base* m, float H, float t1, float t, float& A, float& Aw, float& L) {
+  const float H1 = m_fCanShu[1], b = m_fCanShu[2], a1 = m_fCanShu[3], a2 = m_fCanShu[4];
+  const float Ht = m_fCanShu[0];
+  L = 0, A = 0, Aw = 0;
+  const float kx = b + H1 * std::tan(a1), ky = -H1;
+  const float q1x = kx + 1000 * std::sin(t1), q1y = ky + 1000 * std::cos(t1);
+  const float mx = kx + (Ht - H1) * std::tan(a2), my = -H;
+  const float q2x = mx + 1000 * std::sin(t), q2y = my + 1000 * std::cos(t);
+  const Ground g(*m, m_fX0Po, false);
+  bool upper = false, lower = false;
+  float ux = 0, uy = 0, cx = 0, cy = 0;
+  for (int i = 0; i < g.n && !lower; ++i) {
+    const float sx = g.x[i], sy = g.y[i], ex = g.x[i + 1], ey = g.y[i + 1];
+    const CPoMianXianDuan& seg = m->m_PoXian[i];
+    if (!upper) {
+      if (!JH_GetInterPoint_LineSection(sx, sy, ex, ey, kx, ky, q1x, q1y, ux, uy, kTol)) continue;
+      upper = true;
+      A += T(mx, my, ux, uy, kx, ky) - T(mx, my, ux, uy, sx, sy);
+      A -= TuZhuMianJi(seg, std::hypot(ux - sx, uy - sy));
+    }
+    float den = uy - my;
+    if (std::fabs(den) < 1e-5f) den = 1e-5f;
+    const float psi = std::atan((ux - mx) / den);
+    if (t >= psi) {
+      if (JH_GetInterPoint_LineSection(sx, sy, ex, ey, mx, my, q2x, q2y, cx, cy, kTol)) {
+        lower = true;
+        A += T(mx, my, cx, cy, sx, sy);
+        if (m->bNianXingTu()) L = std::hypot(cx - mx, cy - my);
+        A += TuZhuMianJi(seg, std::hypot(cx - sx, cy - sy));
+      } else if (i < g.n - 1) {
+        A += T(mx, my, ex, ey, sx, sy);
+        A += TuZhuMianJi(seg, g.len[i]);
+      }
+    } else {
+      // The lower rupture line passes under the upper crossing and meets the upper rupture plane.
+      A = 0;
+      if (JH_GetInterPoint_LineSection(kx, ky, ux, uy, mx, my, q2x, q2y, cx, cy, kTol)) {
+        lower = true;
+        A = T(mx, my, cx, cy, kx, ky);
+        if (m->bNianXingTu()) L = std::hypot(cx - mx, cy - my);
+      }
+      break;
+    }
+  }
+  if (!lower) {
+    A = 0;
+    return 0;
+  }
+  const float wl = murus::ShuiWei_Nei(*m);
+  if (!m->IsJinShui() || !(wl > -H)) return 1;
+  float x2x = cx, x2y = cy;
+  const bool hasX2 = JH_GetInterPoint_LineSection(mx, my, cx, cy, -1000.0f, wl, 1000.0f, wl, x2x, x2y, kTol);
+  if (wl <= -H1) {
+    float x1x = kx, x1y = ky;
+    const bool hasX1 = JH_GetInterPoint_LineSection(kx, ky, mx, my, -1000.0f, wl, 1000.0f, wl, x1x, x1y, kTol) ||
+                       std::fabs(wl + H1) <= 1e-5f;
+    Aw = hasX2 && hasX1 ? T(mx, my, x2x, x2y, x1x, x1y) : 0;
+  } else {
+    float x1x = ux, x1y = uy;
+    JH_GetInterPoint_LineSection(kx, ky, ux, uy, -1000.0f, wl, 1000.0f, wl, x1x, x1y, kTol);
+    Aw = T(kx, ky, mx, my, x1x, x1y) + T(mx, my, x2x, x2y, x1x, x1y);
+  }
+  return 1;
+}
+
+float CMurusTuYaLi::Get_Cur_Ea_XiaQiang(CDTQ_Base* m, float H, float H1, float b, float alfa1, float alfa2, float E1,
+                                        float t1, float delta, float sita, float& R, float delta1) {
+  ++m_nShiYanShu;
+  const float fai = std::max(Rad(m->m_fTianTu_Fai), 0.017453292f);
+  float xm = b + H1 * std::tan(alfa1) + (H - H1) * std::tan(alfa2);
+  if (m->m_bPoQiQiangBei) xm = b + (H1 - m->m_fPoQiShenDu) * std::tan(alfa1) + m_fX0Po + (H - H1) * std::tan(alfa2);
+  const float ym = -H;
+  bool extMeets = false;
+  if (alfa2 > -1e-5f) {
+    const Ground g(*m, m_fX0Po, false);
+    const float ex = xm - 1000 * std::sin(alfa2), ey = ym + 1000 * std::cos(alfa2);
+    float ix, iy;
+    for (int i = 0; i < g.n && !extMeets; ++i)
+      extMeets = JH_GetInterPoint_LineSection(g.x[i], g.y[i], g.x[i + 1], g.y[i + 1], xm, ym, ex, ey, ix, iy, kTol);
+  }
+  float A = 0, Aw = 0, L = 0;
+  if (alfa2 <= -1e-5f || extMeets) {
+    if (!Get_Area(m, H, xm, ym, -alfa2, sita, A, Aw, L)) {
+      m_nLiShu = 0, R = 0;
+      return 0;
+    }
+    float kx, ky;
+    Get_Heel(m, H1, b, alfa1, kx, ky);
+    float A2, Aw2, L2;
+    if (-alfa2 <= t1) {
+      if (Get_Area(m, H1, kx, ky, -alfa2, t1, A2, Aw2, L2)) A -= A2, Aw -= Aw2;
+    } else if (Get_Area(m, H1, kx, ky, t1, -alfa2, A2, Aw2, L2)) {
+      A += A2, Aw += Aw2;
+    }
+  } else if (!Get_Area_Special(m, H, t1, sita, A, Aw, L)) {
+    m_nLiShu = 0, R = 0;
+    return 0;
+  }
+  if (A < 1e-5f) {
+    m_nLiShu = 0, R = 0;
+    return 0;
+  }
+  ++m_nChengGong;
+  Aw = std::min(Aw, A);
+  const float W = Aw * m->m_fTianTu_GamaF + (A - Aw) * m->m_fTianTu_Gama;
+  m_nLiShu = 3;
+  m_fLi[0] = 0, m_fLiJiao[0] = alfa2 + delta;
+  m_fLi[1] = 0, m_fLiJiao[1] = kPi - fai - sita;
+  m_fLi[2] = W, m_fLiJiao[2] = 4.712389f;
+  if (m->m_bHengPoHuaDong) {
+    const float tmax = kPi / 2 - Rad(m->m_fHengPoJiao);
+    const float f1 = Get_Delta(Rad(m->m_fTianTu_Fai), Rad(m->m_fHengPo_Fai), Rad(m->m_fHengPo_Beta), tmax - sita, tmax);
+    m_fLiJiao[1] = kPi - f1 - sita;
+  }
+  if (m->IsDiZhen() && m->m_nLieDu != 0) {
+    m_fLi[m_nLiShu] = W * std::tan(Get_DiZhen_Aita(m, H)), m_fLiJiao[m_nLiShu] = kPi;
+    ++m_nLiShu;
+  }
+  m_fLi[m_nLiShu] = E1, m_fLiJiao[m_nLiShu] = 6.2831855f - t1 - delta1 * kPi / 180;
+  ++m_nLiShu;
+  if (m->bNianXingTu()) {
+    m_fLi[m_nLiShu] = L * m->m_fTianTu_C, m_fLiJiao[m_nLiShu] = kPi / 2 - sita;
+    ++m_nLiShu;
+  }
+  R = 0;
+  if (LiPingHeng(m_nLiShu, m_fLi, m_fLiJiao) && m_fLi[0] > 0) {
+    R = m_fLi[1];
+    return m_fLi[0] * m_fZengDaXiShu;
+  }
+  return 0;
+}
+
+float CMurusTuYaLi::Js_TuYaLi3(CDTQ_Base* m, float H, float H1, float b, float alfa1, float alfa2, float E1,
+                               float t1, float& sita, float& R, float delta1) {
+  m_fCanShu[0] = H, m_fCanShu[1] = H1, m_fCanShu[2] = b, m_fCanShu[3] = alfa1, m_fCanShu[4] = alfa2;
+  m_fCanShu[5] = E1, m_fCanShu[6] = t1;
+  float lo = -alfa2 > 0 ? -alfa2 : 0;
+  float hi = Rad(90 - m->m_fHengPoJiao);
+  if (hi < lo) hi = lo;
+  const float delta = Rad(m->m_fQiangBei_Delta);
+  float bestEa = 0, bestS = lo, bestR = 0, curR = 0;
+  if (m_bQuXian3) m_nQuXian3 = static_cast<int>(m_fFenDuan);
+  Search(
+      lo, hi, true,
+      [&](float s, int rec) {
+        const float ea = Get_Cur_Ea_XiaQiang(m, H, H1, b, alfa1, alfa2, E1, t1, delta, s, curR, delta1);
+        if (m_bQuXian3 && rec >= 0 && rec < 100) {
+          m_fQX3_Sita[rec] = s * 180 / kPi, m_fQX3_Ea[rec] = ea;
+          m_fQX3_Ex[rec] = ea * std::cos(alfa2 + delta), m_fQX3_Ey[rec] = ea * std::sin(alfa2 + delta);
+        }
+        return ea;
+      },
+      [&](float s, float v) {
+        bestEa = v, bestS = s, bestR = curR;
+        Save_LiSanJiao1();
+      });
+  sita = bestS, R = bestR;
+  m_fSita3 = bestS, m_fEa3 = bestEa, m_fR3 = bestR;
+  m_fEx3 = bestEa * std::cos(alfa2 + delta), m_fEy3 = bestEa * std::sin(alfa2 + delta);
+  return bestEa;
+}

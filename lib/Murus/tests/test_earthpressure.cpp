@@ -178,6 +178,43 @@ TEST(CoulombDistribution, StripLoadAddsABlockAndWaterAKink) {
   EXPECT_NEAR(g.m_fP_Xia[1] / 2, 18 * g.m_fBiLi, 1e-3);
 }
 
+// ---- lower wall of a broken-back wall
+struct LowerWallProbe : CMurusTuYaLi {
+  using CMurusTuYaLi::Get_Area_Special;
+};
+
+TEST(LowerWall, StraightBackSplitsTheWholeWedge) {
+  // A straight smooth back cut at 2 m: the lower wedge under the upper one carries the rest of the thrust.
+  CDTQ_Base m = Fill(30, 0, 0);
+  m.m_fQiangBei_Delta = 0;
+  CMurusTuYaLi up, low;
+  float t1, R1;
+  const float E1 = up.Js_TuYaLi1(&m, 2, 0, 0, 0, 0, t1, R1);
+  float t, R;
+  const float E = low.Js_TuYaLi3(&m, 6, 2, 0, 0, 0, -R1, t1, t, R, 30);
+  EXPECT_NEAR(E1, 0.5 * 18 * 4 / 3, 0.01);
+  EXPECT_NEAR(E, 0.5 * 18 * (36 - 4) / 3, 0.05);
+  EXPECT_EQ(low.m_nShiYanShu, 153);
+  EXPECT_NEAR(t * 180 / kPi, 30, 0.1);
+}
+
+TEST(LowerWall, WedgeBelowAShelfMeasuredAlongTheUpperPlane) {
+  // Lower back leaning under the fill from the upper heel: its extension passes in front of the ground.
+  CDTQ_Base m = Fill(30, 0, 0);
+  LowerWallProbe p;
+  p.m_fCanShu[0] = 6, p.m_fCanShu[1] = 2, p.m_fCanShu[2] = 0, p.m_fCanShu[3] = 0, p.m_fCanShu[4] = 0.3f;
+  const float t1 = static_cast<float>(Rad(30)), t = static_cast<float>(Rad(35));
+  float A, Aw, L;
+  ASSERT_EQ(p.Get_Area_Special(&m, 6, t1, t, A, Aw, L), 1);
+  // Polygon K, M, C, U with K the upper heel, M the lower heel, C and U the rupture lines at the ground.
+  const double kx = 0, ky = -2, mx = 4 * std::tan(0.3), my = -6;
+  const double ux = 2 * std::tan(t1), cx = mx + 6 * std::tan(t);
+  const double X[4] = {kx, mx, cx, ux}, Y[4] = {ky, my, 0, 0};
+  double area = 0;
+  for (int i = 0; i < 4; ++i) area += X[i] * Y[(i + 1) % 4] - X[(i + 1) % 4] * Y[i];
+  EXPECT_NEAR(A, std::fabs(area) / 2, 1e-3);
+}
+
 // ---- layered and cohesive Coulomb
 TEST(LayeredCoulomb, CohesionlessFillIsTheSingleSoilResult) {
   CDTQ_Base m = Fill(30, 15, 10);

@@ -54,6 +54,8 @@ class CMurusTuYaLi {
   float Get_Cur_Ea(CDTQ_Base* m, float H, float b, float alfa0, float alfa, float delta, float sita, float& R);
   float Js_TuYaLi1(CDTQ_Base* m, float H, float b, float alfa0, float alfa, float delta, float& sita, float& R);
   float Js_TuYaLi2(CDTQ_Base* m, float H, float b, float alfa0, float& alfa2, float& sita1, float& R);
+  float Js_TuYaLi3(CDTQ_Base* m, float H, float H1, float b, float alfa1, float alfa2, float E1, float t1,
+                   float& sita, float& R, float delta1);
   void Save_LiSanJiao1();
   void Save_LiSanJiao2();
 
@@ -81,6 +83,8 @@ class CMurusTuYaLi {
   float m_fQX1_Sita[100] = {}, m_fQX1_Ea[100] = {}, m_fQX1_Ex[100] = {}, m_fQX1_Ey[100] = {};
   int m_nQuXian2 = 0;
   float m_fQX2_Alfa[100] = {}, m_fQX2_Ea[100] = {}, m_fQX2_Ex[100] = {}, m_fQX2_Ey[100] = {}, m_fQX2_Sita[100] = {};
+  int m_nQuXian3 = 0;
+  float m_fQX3_Sita[100] = {}, m_fQX3_Ea[100] = {}, m_fQX3_Ex[100] = {}, m_fQX3_Ey[100] = {};
   TYL_FENBU m_TYL_FenBu;
   TYL_FENBU m_TYL_CZTXF[4];
   int m_nTouYing = 0;
@@ -91,6 +95,9 @@ class CMurusTuYaLi {
 
  protected:
   float Get_TuZhuGao(const CPoMianXianDuan* seg, float s) const;
+  int Get_Area_Special(CDTQ_Base* m, float H, float t1, float t, float& A, float& Aw, float& L);
+  float Get_Cur_Ea_XiaQiang(CDTQ_Base* m, float H, float H1, float b, float alfa1, float alfa2, float E1, float t1,
+                            float delta, float sita, float& R, float delta1);
   // Column area of the selected loads on [0, s] of a segment.
   float TuZhuMianJi(const CPoMianXianDuan& seg, float s) const;
   int LiPingHeng(int n, float* F, float* a);
