@@ -391,3 +391,11 @@ int CMurusTuYaLi_LangKen::ExtendCz(CHuanSuanTuZhu& out, CDTQ_Base* m, int k, int
   if (used) out = L;
   return used;
 }
+
+float CMurusTuYaLi_LangKen::Get_FPZT_Alf(float m, float phi) {
+  if (std::fabs(m) < 0.0001f) return 1.0f;
+  // A face steeper than the friction angle keeps the radicand's magnitude: the cut slope then stands by itself.
+  const float cb = std::cos(std::atan(1 / m)), cf = std::cos(Rad(phi));
+  const float r = std::sqrt(std::fabs(cb * cb - cf * cf));
+  return cb * (cb - r) / (cb + r);
+}

@@ -428,3 +428,16 @@ TEST_P(LoadSpread, LoadBehindTheCrestOfAFace) {
 INSTANTIATE_TEST_SUITE_P(Faces, LoadSpread,
                          ::testing::Values(SpreadCase{1.5f, 2, 7.5f, 2.67f}, SpreadCase{6, 6, 8, 2.5f}));
 }  // namespace
+
+namespace {
+TEST(CutSlope, CoefficientOfInclinedGround) {
+  // A face flat enough is level ground: Rankine's tan^2(45 - phi/2); a vertical face gives 1.
+  EXPECT_NEAR(CMurusTuYaLi_LangKen::Get_FPZT_Alf(1e6f, 30), 1.0 / 3, 1e-5);
+  EXPECT_FLOAT_EQ(CMurusTuYaLi_LangKen::Get_FPZT_Alf(0.00005f, 30), 1.0f);
+  const double cb = std::cos(std::atan(1 / 1.5)), cf = std::cos(Rad(30)), r = std::sqrt(std::fabs(cb * cb - cf * cf));
+  EXPECT_NEAR(CMurusTuYaLi_LangKen::Get_FPZT_Alf(1.5f, 30), cb * (cb - r) / (cb + r), 1e-5);
+  EXPECT_NEAR(CMurusTuYaLi_LangKen::Get_FPZT_Alf(1.5f, 30), 0.4593, 1e-4);
+  // Ground at 1 : 2.75 (20 degrees) behind a 30-degree soil: Rankine with sloping ground.
+  EXPECT_NEAR(CMurusTuYaLi_LangKen::Get_FPZT_Alf(static_cast<float>(1 / std::tan(Rad(20))), 30), 0.4142, 1e-4);
+}
+}  // namespace

@@ -182,6 +182,8 @@ class CMurusTuYaLi_LangKen {
   float Get_JiaQuan_Fai(CDTQ_Base* m);
   int Get_ChaoZaiX(CDTQ_Base* m, float& z1, float& z2, int type, float b, float c, float d);
   float Get_Fujiali(CDTQ_Base* m, float z, int type, float value, float b, float c, float d);
+  // Rankine coefficient of ground inclined at 1 : m (phi in degrees); 1 for a vertical face.
+  static float Get_FPZT_Alf(float m, float phi);
   // The 45-degree spread of load j of horizontal segment k over the faces below it.
   int ExtendCz(CHuanSuanTuZhu& out, CDTQ_Base* m, int k, int j);
   int m_bFangPoSplit = 0;
