@@ -40,6 +40,22 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
     m_GroundX.push_back(sx), m_GroundY.push_back(sy);
   }
   m_GroundX.push_back(std::max(sx, xmax) + far), m_GroundY.push_back(sy);
+  // Soil columns of the slope segments as vertical loads over their horizontal extent.
+  m_HeZai.clear();
+  {
+    float xs = std::max(x[1] - m.m_fPoQiShiJuLi, 0.0f);
+    for (int i = 0; i < std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
+      const CPoMianXianDuan& seg = m.m_PoXian[i];
+      const float L = std::hypot(seg.m_fDx, seg.m_fDy), c = L > 0 ? seg.m_fDx / L : 1;
+      for (int j = 0; j < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {
+        const CHuanSuanTuZhu& t = seg.m_TuZhu[j];
+        const float b = std::max(std::min(t.m_fB0, L - t.m_fJuLi), 0.0f);
+        if (b > 0 && c > 1e-6f && t.m_fH0 > 0)
+          m_HeZai.push_back({xs + t.m_fJuLi * c, xs + (t.m_fJuLi + b) * c, t.m_fH0 * m.m_fTianTu_Gama / c});
+      }
+      xs += seg.m_fDx;
+    }
+  }
   m_Fill = {m.m_fTianTu_Gama, m.m_fTianTu_C, m.m_fTianTu_Fai};
   m_DiJi = {m.m_fDiJi_Gama, m.m_fDiJi_C, m.m_fDiJi_Fai};
   m_fWall_Gama = m.Get_QiangTi_Gama(0);
@@ -77,33 +93,49 @@ bool CDTQ_ZTWD::CutsWall(float xc, float yc, float R) const {
   return false;
 }
 
+float CDTQ_ZTWD::ColumnWeight(float x, float y) const {
+  const float g = GroundY(x);
+  if (g <= y) return 0;
+  const size_t nw = m_WallX.size();
+  const int steps = 20;
+  const float h = (g - y) / steps;
+  float w = 0;
+  for (int k = 0; k < steps; ++k) {
+    const float yk = y + (k + 0.5f) * h;
+    const bool body = nw > 2 && in_domain(static_cast<int>(nw), m_WallX.data(), m_WallY.data(), x, yk);
+    w += (body ? m_fWall_Gama : SoilAt(x, yk).gama) * h;
+  }
+  return w;
+}
+
+float CDTQ_ZTWD::Get_GuDu_Ti(float x, float y) const {
+  const float g = GroundY(x);
+  if (g <= y) return 0;
+  if (y < m_fDiJiY && g > m_fDiJiY) return m_DiJi.c * (m_fDiJiY - y) + m_Fill.c * (g - m_fDiJiY);
+  return SoilAt(x, y).c * (g - y);
+}
+
 int CDTQ_ZTWD::Slice(float xc, float yc, float R) {
   m_arrTuTiao.clear();
   const float xl = xc - R, xr = xc + R;
   const int n = std::max(1, static_cast<int>(std::ceil((xr - xl) / m_fTuTiaoKuan)));
   const float b = (xr - xl) / n;
-  const size_t nw = m_WallX.size();
+  auto base = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
   for (int i = 0; i < n; ++i) {
-    const float x1 = xl + i * b, x2 = x1 + b, xm = (x1 + x2) / 2;
-    const float dx = xm - xc;
-    const float ym = yc - std::sqrt(std::max(R * R - dx * dx, 0.0f));
-    const float yg = GroundY(xm);
-    if (ym >= yg) continue;
-    // Column weight: wall body, fill above the foundation level, foundation soil below it.
-    float W = 0;
-    const int steps = 20;
-    const float h = (yg - ym) / steps;
-    for (int k = 0; k < steps; ++k) {
-      const float y = ym + (k + 0.5f) * h;
-      const bool body = nw > 2 && in_domain(static_cast<int>(nw), m_WallX.data(), m_WallY.data(), xm, y);
-      W += (body ? m_fWall_Gama : SoilAt(xm, y).gama) * h;
-    }
-    W *= b;
-    const float alfa = std::asin(std::clamp(dx / R, -1.0f, 1.0f));
+    const float u = xl + i * b;
+    const float a1 = std::asin(std::clamp((u - xc) / R, -1.0f, 1.0f));
+    const float a2 = std::asin(std::clamp((u + b - xc) / R, -1.0f, 1.0f));
+    const float alfa = (a1 + a2) / 2, xm = xc + R * std::sin(alfa), ym = yc - R * std::cos(alfa);
+    if (GroundY(xm) <= ym) continue;
+    // Edge columns just inside the slice, averaged over its width.
+    const float x1 = u + 0.0001f, x2 = u + b - 0.0001f;
+    float W = (ColumnWeight(x1, base(x1)) + ColumnWeight(x2, base(x2))) / 2 * b;
+    for (const HeZai& h : m_HeZai) W += std::max(0.0f, std::min(h.x2, u + b) - std::max(h.x1, u)) * h.q;
     const Soil& s = SoilAt(xm, ym - 1e-4f);
     const float tf = std::tan(s.fai * kPi / 180);
-    m_arrTuTiao.push_back({s.c * b, W * tf, W * std::sin(alfa), alfa, s.fai * kPi / 180});
+    m_arrTuTiao.push_back({s.c * R * (a2 - a1), s.c * b, W * tf, W * std::sin(alfa), alfa, s.fai * kPi / 180});
   }
+  m_fGuDu_Ti1 = Get_GuDu_Ti(xl + 0.0001f, yc), m_fGuDu_Ti2 = Get_GuDu_Ti(xr - 0.0001f, yc);
   return static_cast<int>(m_arrTuTiao.size());
 }
 
@@ -113,7 +145,7 @@ float CDTQ_ZTWD::Pass() const {
   for (const TuTiao& t : m_arrTuTiao) {
     const float ca = std::cos(t.alfa), sa = std::sin(t.alfa);
     if (m_nFangFa == 0) {
-      T += t.cb / ca + t.Wtan * ca;
+      T += t.cL + t.Wtan * ca;
     } else {
       float m = std::tan(t.fai) * sa / ks + ca;
       if (std::fabs(m) < 0.0000001f) m = 0.0000001f;
@@ -121,6 +153,7 @@ float CDTQ_ZTWD::Pass() const {
     }
     P += t.Wsin;
   }
+  T += m_fGuDu_Ti1 + m_fGuDu_Ti2;
   const_cast<CDTQ_ZTWD*>(this)->m_fSumT = T;
   const_cast<CDTQ_ZTWD*>(this)->m_fSumP = P;
   if (T < 0) T = 0;

@@ -3,6 +3,7 @@
 // of a gravity wall drawn and audited.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -28,19 +29,25 @@ CDTQ_ZTWD Level(float gama, float c, float fai) {
 // The same slices the engine cuts, summed here independently, under a ground
 // that steps down 3 m at x = 0.
 void ByHand(float xc, float yc, float R, float gama, float c, float fai, double& fell, double& bishop) {
-  const double b = 0.5, tf = std::tan(fai * kPi / 180);
-  const int n = static_cast<int>(std::ceil(2 * R / b));
+  const double tf = std::tan(fai * kPi / 180);
+  const int n = static_cast<int>(std::ceil(2 * R / 0.5));
   const double w = 2.0 * R / n;
+  auto ground = [](double x) { return x < 0 ? -3.0 : 0.0; };
+  auto column = [&](double x) {
+    const double base = yc - std::sqrt(R * R - (x - xc) * (x - xc));
+    return std::max(0.0, gama * (ground(x) - base));
+  };
   double T = 0, P = 0;
   struct S { double W, a; };
   std::vector<S> s;
   for (int i = 0; i < n; ++i) {
-    const double xm = xc - R + (i + 0.5) * w, dx = xm - xc, ym = yc - std::sqrt(R * R - dx * dx);
-    const double yg = xm < 0 ? -3 : 0;
-    if (ym >= yg) continue;
-    const double W = gama * (yg - ym) * w, a = std::asin(dx / R);
+    const double u = xc - R + i * w;
+    const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
+    const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
+    if (ground(xm) <= ym) continue;
+    const double W = (column(u + 0.0001) + column(u + w - 0.0001)) / 2 * w;
     s.push_back({W, a});
-    T += c * w / std::cos(a) + W * std::cos(a) * tf;
+    T += c * R * (a2 - a1) + W * std::cos(a) * tf;
     P += W * std::sin(a);
   }
   fell = T / P;
@@ -70,7 +77,7 @@ TEST(SlipCircle, OneCircleByHandOrdinaryAndBishop) {
     // Bishop stops within 1 % of its own fixed point.
     EXPECT_NEAR(z.Cal_AnQuanXiShu(xc, yc, R), bishop, 0.01 * bishop) << fai;
     if (fai == 0) {
-      EXPECT_NEAR(fell, bishop, 1e-9);
+      EXPECT_LT(std::fabs(fell - bishop), 0.01 * fell);  // the arc against the chord of each slice
     }
   }
 }
@@ -97,6 +104,26 @@ TEST(SlipCircle, FrictionlessSoilGivesTheExactMomentRatio) {
   const double K = c * R * (L / 2) / Wx;
   EXPECT_NEAR(z.Cal_AnQuanXiShu(static_cast<float>(xc), static_cast<float>(yc), static_cast<float>(R)), K,
               0.01 * K);
+}
+
+TEST(SlipCircle, VerticalSidesAndSurchargesJoinTheSums) {
+  // A circle whose ends lie below the ground closes the body by two vertical sides carrying cohesion.
+  CDTQ_ZTWD z = Level(18, 15, 0);
+  z.m_fDiJiY = -100;
+  z.Cal_AnQuanXiShu(0, -2, 8);
+  EXPECT_NEAR(z.m_fGuDu_Ti1 + z.m_fGuDu_Ti2, 2 * 15 * 2, 1e-3);
+  // A load on the ground adds its weight to the slices below it.
+  CDTQ_ZTWD q = Level(18, 15, 20);
+  q.m_GroundX = {-50, 0, 0, 50};
+  q.m_GroundY = {-3, -3, 0, 0};
+  q.m_fDiJiY = -100;
+  const float K0 = q.Cal_AnQuanXiShu(-1, 3, 8);
+  const float P0 = q.m_fSumP;
+  q.m_HeZai.push_back({2, 4, 20});
+  const float K1 = q.Cal_AnQuanXiShu(-1, 3, 8);
+  EXPECT_LT(K1, K0);
+  const double xm = 3, a = std::asin((xm + 1) / 8.0);
+  EXPECT_NEAR(q.m_fSumP - P0, 40 * std::sin(a), 0.5);
 }
 
 TEST(SlipCircle, CirclesThroughTheWallAndWithoutDrivingAreRejected) {

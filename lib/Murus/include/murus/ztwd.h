@@ -42,12 +42,23 @@ class CDTQ_ZTWD {
   long m_nYuanShu = 0;  // circles valued
   int m_bShouLian = 1;  // the last Bishop iteration converged
 
+  // Surcharge strips of the slope line: x range and vertical load per horizontal metre (kPa).
+  struct HeZai {
+    float x1, x2, q;
+  };
+  std::vector<HeZai> m_HeZai;
+  float m_fGuDu_Ti1 = 0, m_fGuDu_Ti2 = 0;  // cohesion on the vertical sides of the last circle
+
   float GroundY(float x) const;
+  // Weight of the vertical column from y up to the ground at x (wall body, fill, foundation soil).
+  float ColumnWeight(float x, float y) const;
+  // Cohesion along a vertical side from y up to the ground at x.
+  float Get_GuDu_Ti(float x, float y) const;
   const Soil& SoilAt(float x, float y) const;
 
  private:
   struct TuTiao {
-    float cb, Wtan, Wsin, alfa, fai;
+    float cL, cb, Wtan, Wsin, alfa, fai;
   };
   std::vector<TuTiao> m_arrTuTiao;
   int Slice(float xc, float yc, float R);
