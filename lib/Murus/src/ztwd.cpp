@@ -59,6 +59,14 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   m_Fill = {m.m_fTianTu_Gama, m.m_fTianTu_C, m.m_fTianTu_Fai};
   m_DiJi = {m.m_fDiJi_Gama, m.m_fDiJi_C, m.m_fDiJi_Fai};
   m_fWall_Gama = m.Get_QiangTi_Gama(0);
+  m_fDiZhenXiShu = 0;
+  if (m.IsDiZhen() && m.m_nLieDu != 0) {
+    const CDiZhenPara& d = m.m_DiZhen;
+    const float Ci = m.m_nBiaoZhun == BZ_GONGLU ? d.m_fZhongYao_GL[std::clamp(m.m_nGongLuDengJi, 0, 9)] : d.m_fZhongYao;
+    const float Cz = m.m_nBiaoZhun == BZ_TIELU ? d.m_fCz_TL[std::clamp(m.m_nDiJiTuLeiXing, 0, 4)] : d.m_fCz;
+    const float H = m.Get_H_Qiang();
+    m_fDiZhenXiShu = Ci * Cz * d.m_fKh[std::clamp(d.m_nD, 0, 4)] * d.Get_FenBuXiShu(H / 2, H, 0, -1);
+  }
   return 1;
 }
 
@@ -117,6 +125,7 @@ float CDTQ_ZTWD::Get_GuDu_Ti(float x, float y) const {
 
 int CDTQ_ZTWD::Slice(float xc, float yc, float R) {
   m_arrTuTiao.clear();
+  m_fSumW = m_fSumWX = m_fSumWY = m_fDiZhen_XiaHuaLi = 0;
   const float xl = xc - R, xr = xc + R;
   const int n = std::max(1, static_cast<int>(std::ceil((xr - xl) / m_fTuTiaoKuan)));
   const float b = (xr - xl) / n;
@@ -131,11 +140,17 @@ int CDTQ_ZTWD::Slice(float xc, float yc, float R) {
     const float x1 = u + 0.0001f, x2 = u + b - 0.0001f;
     float W = (ColumnWeight(x1, base(x1)) + ColumnWeight(x2, base(x2))) / 2 * b;
     for (const HeZai& h : m_HeZai) W += std::max(0.0f, std::min(h.x2, u + b) - std::max(h.x1, u)) * h.q;
+    m_fSumW += W, m_fSumWX += W * xm, m_fSumWY += W * (ym + W / (2 * b * m_Fill.gama));
     const Soil& s = SoilAt(xm, ym - 1e-4f);
     const float tf = std::tan(s.fai * kPi / 180);
     m_arrTuTiao.push_back({s.c * R * (a2 - a1), s.c * b, W * tf, W * std::sin(alfa), alfa, s.fai * kPi / 180});
   }
   m_fGuDu_Ti1 = Get_GuDu_Ti(xl + 0.0001f, yc), m_fGuDu_Ti2 = Get_GuDu_Ti(xr - 0.0001f, yc);
+  // The horizontal seismic force of the mass acts at its centroid; its moment about the centre drives.
+  if (m_bDiZhen && m_fDiZhenXiShu > 0 && m_fSumW > 0.00001f) {
+    const float yg = m_fSumWY / m_fSumW;
+    m_fDiZhen_XiaHuaLi = m_fDiZhenXiShu * m_fSumW * std::max(0.0f, yc - yg) / R;
+  }
   return static_cast<int>(m_arrTuTiao.size());
 }
 
@@ -154,6 +169,7 @@ float CDTQ_ZTWD::Pass() const {
     P += t.Wsin;
   }
   T += m_fGuDu_Ti1 + m_fGuDu_Ti2;
+  P += m_fDiZhen_XiaHuaLi;
   const_cast<CDTQ_ZTWD*>(this)->m_fSumT = T;
   const_cast<CDTQ_ZTWD*>(this)->m_fSumP = P;
   if (T < 0) T = 0;

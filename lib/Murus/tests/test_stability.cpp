@@ -104,6 +104,16 @@ TEST(SlipCircle, FrictionlessSoilGivesTheExactMomentRatio) {
   const double K = c * R * (L / 2) / Wx;
   EXPECT_NEAR(z.Cal_AnQuanXiShu(static_cast<float>(xc), static_cast<float>(yc), static_cast<float>(R)), K,
               0.01 * K);
+  // An earthquake of 0.1 g at the centroid adds its moment about the centre to the driving side.
+  double Wy = 0;
+  for (int i = 0; i < k; ++i) {
+    const double x = (i + 0.5) * xe / k, h = std::sqrt(R * R - x * x) - yc;
+    Wy += g * h * xe / k * (-h / 2);
+  }
+  const double Ke = c * R * (L / 2) / (Wx + 0.1 * W * (yc - Wy / W));
+  z.m_fDiZhenXiShu = 0.1f;
+  EXPECT_NEAR(z.Cal_AnQuanXiShu(static_cast<float>(xc), static_cast<float>(yc), static_cast<float>(R)), Ke,
+              0.01 * Ke);
 }
 
 TEST(SlipCircle, VerticalSidesAndSurchargesJoinTheSums) {

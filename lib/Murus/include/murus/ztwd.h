@@ -48,6 +48,10 @@ class CDTQ_ZTWD {
   };
   std::vector<HeZai> m_HeZai;
   float m_fGuDu_Ti1 = 0, m_fGuDu_Ti2 = 0;  // cohesion on the vertical sides of the last circle
+  // Horizontal seismic coefficient of the sliding mass (0 without earthquake) and its switch.
+  float m_fDiZhenXiShu = 0;
+  int m_bDiZhen = 1;
+  float m_fSumW = 0, m_fSumWX = 0, m_fSumWY = 0, m_fDiZhen_XiaHuaLi = 0;
 
   float GroundY(float x) const;
   // Weight of the vertical column from y up to the ground at x (wall body, fill, foundation soil).
