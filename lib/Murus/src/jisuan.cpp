@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/messages.h"
@@ -246,6 +247,32 @@ float CDTQ_JiSuan::Cal_Sigama_bi(float z, float x, float q, float b) {
   return q / kPi * (std::atan(g) - std::atan(l) + g / (g * g + 1) - l / (l * l + 1));
 }
 
+namespace {
+// Positions of the surcharge items of the slope line: start, horizontal width, centre depth and intensity.
+struct StripItem {
+  float x1, b, zc, q;
+};
+std::vector<StripItem> StripItems(const CDTQ_Base* m) {
+  std::vector<StripItem> v;
+  const float s0 = m->m_bPoQiQiangBei ? m->m_fPoQiShenDu : 0;
+  float X0 = 0, Y0 = 0;
+  for (int i = 0; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
+    const CPoMianXianDuan& seg = m->m_PoXian[i];
+    const float L = std::hypot(seg.m_fDx, seg.m_fDy);
+    const float beta = L > 0 ? std::acos(std::clamp(seg.m_fDx / L, -1.0f, 1.0f)) : 0;
+    for (int j = 0; j < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {
+      const CHuanSuanTuZhu& t = seg.m_TuZhu[j];
+      float Bp = t.m_fB0, q = t.m_fH0 * m->m_fTianTu_Gama;
+      if (t.m_fJuLi + t.m_fB0 > L) Bp = L - t.m_fJuLi;
+      if (Bp < 0) Bp = 0, q = 0;
+      v.push_back({X0 + std::cos(beta) * t.m_fJuLi, std::cos(beta) * Bp, s0 - Y0 - std::sin(beta) * (t.m_fJuLi + Bp / 2), q});
+    }
+    X0 += seg.m_fDx, Y0 += seg.m_fDy;
+  }
+  return v;
+}
+}  // namespace
+
 int CDTQ_JiSuan::Cal_ChaoZaiTuYaLi(CDTQ_Base* m, float H) {
   const float s0 = m->m_bPoQiQiangBei ? m->m_fPoQiShenDu : 0;
   const float Hp = H - s0;
@@ -259,25 +286,12 @@ int CDTQ_JiSuan::Cal_ChaoZaiTuYaLi(CDTQ_Base* m, float H) {
   f = TYL_FENBU();
   f.m_nNum = n;
   for (int k = 0; k < n; ++k) f.m_fZ[k] = k == n - 1 ? s0 + Hp : s0 + k * step;
-  float X0 = 0, Y0 = 0;
-  for (int i = 0; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
-    const CPoMianXianDuan& seg = m->m_PoXian[i];
-    const float L = std::hypot(seg.m_fDx, seg.m_fDy);
-    const float beta = L > 0 ? std::acos(std::clamp(seg.m_fDx / L, -1.0f, 1.0f)) : 0;
-    for (int j = 0; j < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {
-      const CHuanSuanTuZhu& t = seg.m_TuZhu[j];
-      float Bp = t.m_fB0, q = t.m_fH0 * m->m_fTianTu_Gama;
-      if (t.m_fJuLi + t.m_fB0 > L) Bp = L - t.m_fJuLi;
-      if (Bp < 0) Bp = 0, q = 0;
-      const float x1 = X0 + std::cos(beta) * t.m_fJuLi, b = std::cos(beta) * Bp;
-      const float zc = s0 - Y0 - std::sin(beta) * (t.m_fJuLi + Bp / 2);
-      for (int k = 0; k < n; ++k) {
-        const float dz = f.m_fZ[k] - zc;
-        if (dz - 0.001f > 0) f.m_fP_Shang[k] += Cal_Sigama_hi(x1, dz - 0.001f, q, b);
-        if (dz + 0.001f > 0) f.m_fP_Xia[k] += Cal_Sigama_hi(x1, dz + 0.001f, q, b);
-      }
+  for (const StripItem& it : StripItems(m)) {
+    for (int k = 0; k < n; ++k) {
+      const float dz = f.m_fZ[k] - it.zc;
+      if (dz - 0.001f > 0) f.m_fP_Shang[k] += Cal_Sigama_hi(it.x1, dz - 0.001f, it.q, it.b);
+      if (dz + 0.001f > 0) f.m_fP_Xia[k] += Cal_Sigama_hi(it.x1, dz + 0.001f, it.q, it.b);
     }
-    X0 += seg.m_fDx, Y0 += seg.m_fDy;
   }
   float E = 0, Ez = 0;
   for (int k = 0; k + 1 < n; ++k) {
@@ -364,4 +378,79 @@ int CDTQ_JiSuan::Out_Result_Worst_ZTWD(FILE* fp, int n, const float* K, const CS
             m_fWD_K_Req, K[worst] >= m_fWD_K_Req ? "满足" : "不满足");
   }
   return K[worst] >= m_fWD_K_Req ? 1 : 2;
+}
+
+int CDTQ_JiSuan::Cal_ChaoZaiTuYaLi_V(CDTQ_Base* m, float length, float zLine, float xLine) {
+  int steps = static_cast<int>(length / 0.1f);
+  float step = 0.1f;
+  int n = steps + 2;
+  if (n > TYL_FENBU::kMax) n = TYL_FENBU::kMax, step = length / (n - 1);
+  TYL_FENBU& f = m_TuYaLi.m_TYL_CZTXF[1];
+  f = TYL_FENBU();
+  f.m_nNum = n;
+  for (int k = 0; k < n; ++k) f.m_fZ[k] = k == n - 1 ? length : k * step;
+  for (const StripItem& s : StripItems(m)) {
+    const float dz = zLine - s.zc;
+    if (!(std::fabs(dz) > 0)) continue;
+    for (int k = 0; k < n; ++k) {
+      const float xk = f.m_fZ[k];
+      f.m_fP_Shang[k] += Cal_Sigama_bi(dz, std::fabs(s.b / 2 + s.x1 - xLine - (xk - 0.001f)), s.q, s.b);
+      f.m_fP_Xia[k] += Cal_Sigama_bi(dz, std::fabs(s.b / 2 + s.x1 - xLine - (xk + 0.001f)), s.q, s.b);
+    }
+  }
+  float E = 0, Ez = 0;
+  for (int k = 0; k + 1 < n; ++k) {
+    const float F = (f.m_fP_Xia[k] + f.m_fP_Shang[k + 1]) / 2 * (f.m_fZ[k + 1] - f.m_fZ[k]);
+    E += F, Ez += F * (f.m_fZ[k] + f.m_fZ[k + 1]) / 2;
+  }
+  f.m_fZy = E > 0 ? Ez / E : 0;
+  f.m_fBiLi = E;
+  return 1;
+}
+
+int CDTQ_JiSuan::Merge_TYL(int& n, float* levels, float* pShang, float* pXia, float angle, int mode) {
+  n = 0;
+  if (mode != 0 && mode != 1) return 1;
+  TYL_FENBU E = m_bDiErPoLieMian ? m_TuYaLi2.m_TYL_FenBu : m_TuYaLi.m_TYL_FenBu;
+  const TYL_FENBU& S = m_TuYaLi.m_TYL_CZTXF[mode];
+  if (mode == 0) {
+    for (int i = 0; i < E.m_nNum; ++i) E.m_fP_Shang[i] *= std::cos(angle), E.m_fP_Xia[i] *= std::cos(angle);
+  } else if (E.m_nNum > 1 && S.m_nNum > 1) {
+    const float c = (S.m_fZ[S.m_nNum - 1] - S.m_fZ[0]) / std::max(E.m_fZ[E.m_nNum - 1] - E.m_fZ[0], 1e-6f);
+    const float z0 = E.m_fZ[0];
+    for (int i = 0; i < E.m_nNum; ++i) {
+      E.m_fZ[i] = (E.m_fZ[i] - z0) * c;
+      E.m_fP_Shang[i] *= std::sin(angle) / std::max(c, 1e-6f), E.m_fP_Xia[i] *= std::sin(angle) / std::max(c, 1e-6f);
+    }
+  }
+  std::vector<float> t(S.m_fZ, S.m_fZ + S.m_nNum);
+  for (int i = 0; i < E.m_nNum; ++i) {
+    const float v = E.m_fZ[i];
+    if (std::any_of(t.begin(), t.end(), [v](float w) { return std::fabs(w - v) < 0.00001f; })) continue;
+    auto it = std::find_if(t.begin(), t.end(), [v](float w) { return w - 0.00001f > v; });
+    t.insert(it, v);
+  }
+  // Value of a diagram at a level: at a point its own ordinates, inside an interval the interpolation.
+  auto add = [](const TYL_FENBU& D, float z, float& a, float& b) {
+    if (D.m_nNum == 0 || !(D.m_fZ[0] - 0.00001f < z && z < D.m_fZ[D.m_nNum - 1] + 0.00001f)) return;
+    for (int i = 0; i < D.m_nNum; ++i)
+      if (std::fabs(D.m_fZ[i] - z) < 0.00001f) {
+        a += D.m_fP_Shang[i], b += D.m_fP_Xia[i];
+        return;
+      }
+    for (int i = 0; i + 1 < D.m_nNum; ++i)
+      if (D.m_fZ[i] < z && z < D.m_fZ[i + 1]) {
+        const float v = D.m_fP_Xia[i] + (D.m_fP_Shang[i + 1] - D.m_fP_Xia[i]) * (z - D.m_fZ[i]) / (D.m_fZ[i + 1] - D.m_fZ[i]);
+        a += v, b += v;
+        return;
+      }
+  };
+  for (float z : t) {
+    if (n >= TYL_FENBU::kMax) break;  // the caller's arrays hold one diagram
+    float a = 0, b = 0;
+    add(S, z, a, b), add(E, z, a, b);
+    levels[n] = z, pShang[n] = a, pXia[n] = b;
+    ++n;
+  }
+  return 1;
 }

@@ -479,3 +479,38 @@ TEST(FoundationLines, WidthAndEccentricityLine) {
   std::fclose(fp);
 }
 }  // namespace
+
+namespace {
+TEST(ElasticSurcharge, VerticalPressureOnTheHeelAndMerging) {
+  CDTQ_Base m;
+  m.m_nPoXianNum = 1, m.m_PoXian[0].m_fDx = 20, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+  t.m_fJuLi = 1, t.m_fB0 = 2, t.m_fH0 = 1;
+  m.m_fTianTu_Gama = 20;
+  CDTQ_JiSuan j;
+  // A heel plate 1 m below the strip, from the back to 4 m into the fill.
+  j.Cal_ChaoZaiTuYaLi_V(&m, 4, 1, 0);
+  const TYL_FENBU& v = j.m_TuYaLi.m_TYL_CZTXF[1];
+  ASSERT_EQ(v.m_nNum, 42);
+  EXPECT_NEAR(v.m_fZ[20], 2, 1e-4);  // under the strip centre
+  EXPECT_NEAR(v.m_fP_Shang[20], 20 * (0.5 + 1 / kPi), 0.01);
+  EXPECT_NEAR(v.m_fZ[v.m_nNum - 1], 4, 1e-4);
+  // Two diagrams on the same levels merge into one with the ordinates added.
+  j.m_TuYaLi.m_TYL_CZTXF[0] = TYL_FENBU();
+  for (float z : {0.0f, 2.0f, 4.0f}) j.m_TuYaLi.m_TYL_CZTXF[0].Add(z, 5, 5);
+  SetDiagram(j, {{0, 0, 0}, {2, 10, 10}, {4, 20, 0}});
+  int n = 0;
+  float z[100], a[100], b[100];
+  j.Merge_TYL(n, z, a, b, 0, 0);
+  ASSERT_EQ(n, 3);
+  EXPECT_FLOAT_EQ(a[1], 15);
+  EXPECT_FLOAT_EQ(b[2], 5);
+  // An engine level between the surcharge levels is inserted with the surcharge interpolated there.
+  SetDiagram(j, {{0, 0, 0}, {1, 5, 5}, {4, 20, 0}});
+  j.Merge_TYL(n, z, a, b, 0, 0);
+  ASSERT_EQ(n, 4);
+  EXPECT_FLOAT_EQ(z[1], 1);
+  EXPECT_FLOAT_EQ(a[1], 10);
+  EXPECT_NEAR(a[2], 5 + 10, 1e-4);  // the engine's ordinate at 2 m on its 1..4 m line
+}
+}  // namespace

@@ -131,6 +131,9 @@ class CDTQ_JiSuan {
   static float Cal_Sigama_hi(float x1, float z, float q, float b);
   static float Cal_Sigama_bi(float z, float x, float q, float b);
   int Cal_ChaoZaiTuYaLi(CDTQ_Base* m, float H);
+  int Cal_ChaoZaiTuYaLi_V(CDTQ_Base* m, float length, float zLine, float xLine);
+  // The engine diagram of the case added to the horizontal (mode 0) or vertical (mode 1) surcharge diagram.
+  int Merge_TYL(int& n, float* levels, float* pShang, float* pXia, float angle, int mode);
 
   // ---- engines
   CMurusTuYaLi_DCT m_TuYaLi, m_TuYaLi2;
