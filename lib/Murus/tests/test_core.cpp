@@ -514,3 +514,33 @@ TEST(ElasticSurcharge, VerticalPressureOnTheHeelAndMerging) {
   EXPECT_NEAR(a[2], 5 + 10, 1e-4);  // the engine's ordinate at 2 m on its 1..4 m line
 }
 }  // namespace
+
+namespace {
+TEST(HeelLoads, ColumnsBetweenTheBacks) {
+  CDTQ_Base m;
+  m.m_fTianTu_Gama = 18, m.m_fPoQiShiJuLi = 0, m.m_bPoQiQiangBei = 0;
+  m.m_nPoXianNum = 2;
+  m.m_PoXian[0].m_fDx = 3, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[0].m_nTuZhuNum = 1;
+  m.m_PoXian[0].m_TuZhu[0].m_fJuLi = 1, m.m_PoXian[0].m_TuZhu[0].m_fB0 = 2, m.m_PoXian[0].m_TuZhu[0].m_fH0 = 1;
+  m.m_PoXian[1].m_fDx = 10, m.m_PoXian[1].m_fDy = 0, m.m_PoXian[1].m_nTuZhuNum = 0;
+  CDTQ_JiSuan j;
+  float xc = -1, yc = -1;
+  // A distance ending inside the column counts the part up to it.
+  EXPECT_FLOAT_EQ(j.Get_TuZhu_G(&m, 2, xc, yc, 1), 18);
+  EXPECT_FLOAT_EQ(xc, 1.5f);
+  EXPECT_FLOAT_EQ(j.Get_TuZhu_G(&m, 5, xc, yc, 1), 36);
+  EXPECT_FLOAT_EQ(xc, 2);
+  // Between 1.5 m and the imaginary back at 2.5 m: the part right of the start, centred on it.
+  EXPECT_FLOAT_EQ(j.Get_TuZhu_G_InQB(&m, 2.5f, 0, xc, yc, 1.5f, 1), 18);
+  EXPECT_FLOAT_EQ(xc, 2);
+  EXPECT_FLOAT_EQ(yc, 0);
+  EXPECT_FLOAT_EQ(j.Get_TuZhu_G_InQB(&m, 2.5f, kPi / 2, xc, yc, 1.5f, 1), 0);
+  EXPECT_FLOAT_EQ(j.Get_TuZhu_G_InQB(&m, 2.5f, 0, xc, yc, 3, 1), 0);  // start beyond the end
+  EXPECT_FLOAT_EQ(j.Get_TuZhu_G_InQB_KuLun(&m, 2.5f, xc, yc, 0, 0), 0);
+  EXPECT_FLOAT_EQ(xc, 0);
+  float x = 7, y = 7;
+  EXPECT_FLOAT_EQ(CDTQ_JiSuan::Form_ZuHe_ZhongXin(10, 1, 0, 30, 3, 4, x, y), 40);
+  EXPECT_FLOAT_EQ(x, 2.5f);
+  EXPECT_FLOAT_EQ(y, 3);
+}
+}  // namespace

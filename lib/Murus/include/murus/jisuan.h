@@ -52,6 +52,12 @@ class CDTQ_JiSuan {
   float m_fDx0 = 0, m_fAlfa = 0, m_fDelta = 0;
   FILE* m_pFile = nullptr;
 
+  // ---- soil columns between the real and the imaginary wall back
+  static float Form_ZuHe_ZhongXin(float W1, float x1, float y1, float W2, float x2, float y2, float& x, float& y);
+  virtual float Get_TuZhu_G(CDTQ_Base* m, float distance, float& xc, float& yc, int loads);
+  float Get_TuZhu_G_InQB(CDTQ_Base* m, float xEnd, float angle, float& xc, float& yc, float xStart, int nSeg);
+  float Get_TuZhu_G_InQB_KuLun(CDTQ_Base* m, float xEnd, float& xc, float& yc, float xStart, int nSeg);
+
   // ---- base
   // Pressures under a base of width B for N and the moment M about the toe;
   // 0 with a message for N <= 0 (no base pressure can be formed).
