@@ -1,0 +1,71 @@
+// Wall calculation core: trial wedges per second of the two Coulomb searches,
+// one whole gravity-wall calculation (20 highway combinations, layered fill,
+// water) and slip circles per second of the overall-stability search.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "murus/jisuan_zhongli.h"
+#include "murus/tuyali.h"
+#include "murus/walls.h"
+#include "murus/ztwd.h"
+
+namespace {
+CDTQ_Base Fill() {
+  CDTQ_Base m;
+  m.m_nType = DTQ_XUANBI;
+  m.m_fTianTu_Fai = 30, m.m_fQiangBei_Delta = 15, m.m_fTianTu_Gama = 18, m.m_fTianTu_C = 0;
+  m.m_nPoXianNum = 3;
+  m.m_fPoQiShiJuLi = 0;
+  const float seg[3][2] = {{3, 1.5f}, {2, 0}, {10, 2}};
+  for (int i = 0; i < 3; ++i) m.m_PoXian[i].m_fDx = seg[i][0], m.m_PoXian[i].m_fDy = seg[i][1];
+  m.m_PoXian[1].m_nTuZhuNum = 1;
+  m.m_PoXian[1].m_TuZhu[0].m_fJuLi = 0.5f, m.m_PoXian[1].m_TuZhu[0].m_fB0 = 1, m.m_PoXian[1].m_TuZhu[0].m_fH0 = 0.8f;
+  return m;
+}
+
+void BM_CoulombFirstAngle(benchmark::State& st) {
+  CDTQ_Base m = Fill();
+  CMurusTuYaLi e;
+  float s, R;
+  for (auto _ : st) benchmark::DoNotOptimize(e.Js_TuYaLi1(&m, 6, 0, 0.1f, 0.1f, 0.26f, s, R));
+  st.counters["wedges/s"] = benchmark::Counter(static_cast<double>(e.m_nShiYanShu), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CoulombFirstAngle);
+
+void BM_CoulombSecondPlane(benchmark::State& st) {
+  CDTQ_Base m = Fill();
+  CMurusTuYaLi e;
+  float a2, s, R;
+  for (auto _ : st) benchmark::DoNotOptimize(e.Js_TuYaLi2(&m, 6, 3, 0, a2, s, R));
+  st.counters["wedges/s"] = benchmark::Counter(static_cast<double>(e.m_nShiYanShu), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CoulombSecondPlane)->Unit(benchmark::kMillisecond);
+
+void BM_GravityWall20HighwayCombinations(benchmark::State& st) {
+  CDTQ_ZhongLi w;
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nHuanJing = 1, w.m_nTuYaLiFangFa = 1;
+  w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 97;
+  w.m_bFenCengTianTu = 1, w.m_nTuCengNum = 3;
+  for (int i = 0; i < 3; ++i) w.m_TuCeng[i].m_fHou = 2.5f, w.m_TuCeng[i].m_fFai = 30 + 2.0f * i;
+  w.m_nZuHeNum = 20;
+  for (int i = 0; i < 20; ++i) w.m_ZuHe[i] = w.m_ZuHe[0], w.m_ZuHe[i].m_bCanYu[4] = 1, w.m_ZuHe[i].m_bCanYu[0] = 1;
+  for (auto _ : st) {
+    CDTQ_JiSuan_ZhongLi j;
+    benchmark::DoNotOptimize(j.JiSuan(w));
+  }
+}
+BENCHMARK(BM_GravityWall20HighwayCombinations)->Unit(benchmark::kMillisecond);
+
+void BM_SlipCircleGrid(benchmark::State& st) {
+  CDTQ_ZhongLi w;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0;
+  CDTQ_ZTWD z;
+  z.SetWall(w);
+  z.m_nFangFa = 1;
+  float xc, yc, R;
+  for (auto _ : st) benchmark::DoNotOptimize(z.Search_Grid(-4, 4, 0, 6, 1, 6, 16, 1, xc, yc, R));
+  st.counters["circles/s"] = benchmark::Counter(static_cast<double>(z.m_nYuanShu), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SlipCircleGrid)->Unit(benchmark::kMillisecond);
+}  // namespace

@@ -1,0 +1,166 @@
+// The calculation base every wall-type calculation stands on: load cases and
+// their factors, base pressures, sliding and overturning, the elastic
+// surcharge pressure and the section numerals of the calculation book.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "mfc/cstring.h"
+#include "murus/tuyali.h"
+
+class CDTQ_Base;
+class CHuanSuanTuZhu;
+class CRTF;
+
+// Design state of the shear key of one load case.
+class CTuSunDesign {
+ public:
+  void SetState(int state, float BT1, float BT, float HT, float B) {
+    m_nState = state, m_fB = B, m_fBT1 = BT1, m_fBT = BT, m_fHT = HT;
+    if (state == 0 || state == 1) m_fBT1 = m_fBT = m_fHT = 0;
+  }
+  float m_fB = 0, m_fBT1 = 0, m_fBT = 0, m_fHT = 0;
+  int m_nState = 0;  // 1 failed, 2 designed with the heel-distance warning, 3 designed, 0 no key
+};
+
+// Chinese numeral of n ("十一", "一百〇一", "十一万"); the digits for n above 100000000.
+std::string Get_ChineseNum(int n);
+
+class CDTQ_JiSuan {
+ public:
+  static constexpr int kMaxGK = 20;
+  CDTQ_JiSuan() = default;
+  virtual ~CDTQ_JiSuan() = default;
+
+  // ---- load cases and factors
+  virtual int Get_GongKuang(CDTQ_Base* m, int* codes, CString* names);
+  virtual int Set_FenXiangXiShu(CDTQ_Base* m, int code);
+  virtual int Get_JiSuanTiaoJian(CDTQ_Base* m, int code, int& bDiZhen, int& bZhuLi, int& bZuHe12);
+  virtual int Set_RongXuXiShu(CDTQ_Base* m, int bDiZhen, int bZhuLi, int bZuHe12);
+
+  // ---- vehicle and train loads as soil columns (the case model is changed)
+  struct QiCheHeZai {
+    float offset, width, load;
+  };
+  virtual int Reset_h0_bDiZheng(int code, CDTQ_Base* m, float H, float x0, float y0, float wallH, int lower);
+  virtual int Cal_h0_GongLu(int unused, CDTQ_Base* m, float H, float x0, float y0);
+  virtual float Get_h0(CDTQ_Base* m, CHuanSuanTuZhu* t, float B0, float roadbed, float x, FILE* fp);
+  virtual float Get_SigmaG(int cls, const QiCheHeZai* wheels, int n, float a, float b, float B0, float roadbed,
+                           FILE* fp);
+  // Geometry of the wall part whose rupture wedge places the vehicles.
+  float m_fDx0 = 0, m_fAlfa = 0, m_fDelta = 0;
+  FILE* m_pFile = nullptr;
+
+  // ---- soil columns between the real and the imaginary wall back
+  static float Form_ZuHe_ZhongXin(float W1, float x1, float y1, float W2, float x2, float y2, float& x, float& y);
+  virtual float Get_TuZhu_G(CDTQ_Base* m, float distance, float& xc, float& yc, int loads);
+  float Get_TuZhu_G_InQB(CDTQ_Base* m, float xEnd, float angle, float& xc, float& yc, float xStart, int nSeg);
+  float Get_TuZhu_G_InQB_KuLun(CDTQ_Base* m, float xEnd, float& xc, float& yc, float xStart, int nSeg);
+
+  // ---- base
+  // Pressures under a base of width B for N and the moment M about the toe;
+  // 0 with a message for N <= 0 (no base pressure can be formed).
+  int Get_JiDi_sigma123(float N, float M, float B, float x, float& sToe, float& sHeel, float& sX, float& bHeelSide,
+                        float& bToeSide);
+
+  // Sliding and overturning on a base: the vertical force W at xW from the toe,
+  // the thrust components Ex (at zEx above the base) and Ey (at xEy), friction mu.
+  static int Cal_KangHua_KangQing(float W, float xW, float Ex, float zEx, float Ey, float xEy, float mu, float& Kc,
+                                  float& K0, float& N, float& M);
+  // A wall cannot be checked without a load case: 0 with the message.
+  int Check_GongKuangShu(int n);
+  // Thrust on the back for the case model by the model's method; 0 with the
+  // engine's message when the engine fails or gives a negative pressure, so the
+  // case stops instead of checking the wall without earth pressure.
+  int Cal_TuYaLi(CDTQ_Base* m, float H, float alfa0, float heelX, float& Ea, float& Ex, float& Ey, float& Zy);
+  // The worst overall-stability case of n: 0 and an input error without cases.
+  int Out_Result_Worst_ZTWD(FILE* fp, int n, const float* K, const CString* names);
+
+  // ---- pressure on parts of the wall (type 0 along its direction, 1 horizontal, 2 vertical)
+  static float TiXingWanJu(float p1, float z1, float p2, float z2, float z0);
+  virtual float HeLi_ZuoYongDian(int n, float* z, float* pA, float* pB, float zEnd, float& zc);
+  virtual float TuYaLi_HeLi(int type, float zTop, float zBottom, float z1, float z2, CDTQ_Base* m);
+  virtual float TuYaLi_WanJu(int type, float zTop, float zBottom, float z1, float z2, float z0, CDTQ_Base* m);
+  virtual float FengBu_TuYaLi(int type, int& n, float* z, float* pA, float* pB, float zTop, float zBottom,
+                              CDTQ_Base* m);
+  float Get_Sigma_TYL(int type, float z, CDTQ_Base* m);
+
+  // ---- static water (levels in wall coordinates, y up from the wall top)
+  struct ShuiLi {
+    float Px = 0, Py = 0, Xp = 0, Yp = 0;
+  };
+  virtual int Get_PxPyXpYp(int n, float* X, float* Y, float level, float factor, float& Px, float& Py, float& Xp,
+                           float& Yp);
+  virtual int Get_PxPyXpYp_JiChu(int n, float* X, float* Y, int k, float level2, float level1, float factor,
+                                 float& Px, float& Py, float& Xp, float& Yp);
+  int Cal_WanJu_ShuiYaLi(float a, float b, float& Mr, float& Mo) const;
+  virtual void Get_WanJu_JianLi_Shui(CDTQ_Base* m, float depth, float& M, float& V);
+  ShuiLi m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing;
+
+  // ---- shear key
+  // Key under the base for N and M about the toe (without the key): 1 failed, 2
+  // designed too near the heel, 3 designed; BT1, BT, HT 0 on failure.
+  int DesignTuSun(CDTQ_Base* m, float& BT1, float& BT, float& HT, FILE* fp, float N, float M);
+  static float TuSun_B_SheJi(float p, float HT, float ft, float fv);
+  int YanSuan_TuSun_QiangDu(FILE* fp, float p, float HT, float BT, float ft, float fv);
+  int Out_Worst_Result_TuSun();
+  int HuaYi_Result() const;
+  float m_fEx = 0, m_fEx_XiaQiang = 0, m_fShui_Px = 0, m_fDiZhen_Px = 0, m_fQiangDi_B = 0;
+  float m_fTuSun_pp = 0;  // passive ordinate of the last design
+  int m_bShaJiang_M5 = 0;
+  int m_nHuaYiNum = 0;
+  int m_bHuaYi_OK[kMaxGK] = {};
+  CTuSunDesign m_TuSun[kMaxGK];
+  CTuSunDesign m_TuSun_Worst;
+  int m_bTuSunQiangDu_OK = 0;
+
+  // ---- foundation checks and their report lines
+  virtual int Get_W_and_M(CDTQ_Base* m, float& W, float& M);
+  int Get_W_and_M_FuJia(CDTQ_Base* m, float& W, float& M);
+  int Out_BCF_Result(CDTQ_Base* m, FILE* fp, float sToe, float sHeel, float sMean);
+  int Out_Result_Worst_DiJi_A(CDTQ_Base* m, FILE* fp, int bHuanTian);
+  int Write_B_e(int kind, FILE* fp, CRTF* rtf, float B, float e);
+  static int Deal_E(float& e);
+  // A check line in its colour: blue when satisfied, red when not.
+  void CheckLine(FILE* fp, bool ok, const char* fmt, ...) __attribute__((format(printf, 4, 5)));
+  char m_szLine[500] = {};
+  float m_fQiangDi_X2 = 0, m_fQiangDi_Y2 = 0;
+  float m_fDiZhen_Yp = 0;
+  float m_fB_JiDi = 0;
+  float m_fPianXinJu[kMaxGK] = {}, m_fYingLi_Max[kMaxGK] = {}, m_fYingLi_HuanTian[kMaxGK] = {};
+  float m_fYingLi_QiangZhi[kMaxGK] = {}, m_fYingLi_QiangZhong[kMaxGK] = {}, m_fYingLi_PingJun[kMaxGK] = {};
+  float m_fRongXu_QiangZhi[kMaxGK] = {}, m_fRongXu_QiangZhong[kMaxGK] = {}, m_fRongXu_PingJun[kMaxGK] = {};
+  int m_bChengZai_OK = 1;
+
+  // ---- elastic surcharge
+  static float Cal_Sigama_hi(float x1, float z, float q, float b);
+  static float Cal_Sigama_bi(float z, float x, float q, float b);
+  int Cal_ChaoZaiTuYaLi(CDTQ_Base* m, float H);
+  int Cal_ChaoZaiTuYaLi_V(CDTQ_Base* m, float length, float zLine, float xLine);
+  // The engine diagram of the case added to the horizontal (mode 0) or vertical (mode 1) surcharge diagram.
+  int Merge_TYL(int& n, float* levels, float* pShang, float* pXia, float angle, int mode);
+
+  // ---- engines
+  CMurusTuYaLi_DCT m_TuYaLi, m_TuYaLi2;
+  CMurusTuYaLi m_TuYaLi_XiaQiang;
+  int m_bDiErPoLieMian = 0;  // the thrust of the last case acts on a second rupture plane
+  CMurusTuYaLi_LangKen m_TuYaLi_LangKen;
+
+  // ---- current case
+  int m_nCurGK = 0;
+  int m_nTuYaLiFangFa = 0;
+  float m_fZuHeXiShu = 1;
+  float m_fFX_QiangZhong = 1, m_fFX_QiangZhong2 = 1, m_fFX_TianTu = 1, m_fFX_DingHeZai = 1, m_fFX_PoMianHeZai = 1,
+        m_fFX_TuYaLi = 1, m_fFX_CheLiang = 1, m_fFX_FuLi = 1, m_fFX_ShuiYaLi = 1, m_fFX_DiZhen = 1;
+  int m_bZH_QiangZhong = 1, m_bZH_TianTu = 1, m_bZH_DingHeZai = 1, m_bZH_PoMianHeZai = 1, m_bZH_TuYaLi = 1,
+      m_bZH_CheLiang = 1, m_bZH_FuLi = 1, m_bZH_ShuiYaLi = 1, m_bZH_DiZhen = 1;
+  float m_fZH_QiangZhong = 1, m_fZH_TuYaLi = 1;
+  float m_fKc = 1.3f, m_fK0 = 1.5f, m_fPianXin_JiDi = 0.25f, m_fPianXin_JieMian = 0.25f;
+  float m_fTiGao_Ya = 1, m_fTiGao_La = 1, m_fTiGao_Jian = 1;
+  float m_fTiGao_PingJun = 1, m_fTiGao_QiangZhong = 1, m_fTiGao_QiangZhi = 1;
+  float m_fWD_K = 100000, m_fWD_K_Req = 1.25f;
+  int m_bDiZhen = 0;
+  // The message of the last case that could not be calculated.
+  CString m_strError;
+};

@@ -1,0 +1,208 @@
+// Earth-pressure engines of the wall calculations: the trial-wedge (Coulomb)
+// engine of one soil and the Rankine engine of layered soil.
+//
+// Coulomb frame: x into the fill, y up, origin at the top of the wall back the
+// caller measures its offset from; depths are -y. Angles of lines through a
+// heel are measured from the vertical, positive leaning into the fill as the
+// line rises. Force directions are measured from +x, counter-clockwise.
+#pragma once
+
+#include <vector>
+
+class CDTQ_Base;
+class CPoMianXianDuan;
+class CHuanSuanTuZhu;
+
+namespace murus {
+// Water level behind / in front of the wall relative to the wall top (negative
+// below it). Every routine takes its water head from here, so one datum holds.
+float ShuiWei_Nei(const CDTQ_Base& m);
+float ShuiWei_Wai(const CDTQ_Base& m);
+}  // namespace murus
+
+// A piecewise-linear pressure diagram over the height: depths below the top,
+// ordinates just above and just below each point.
+struct TYL_FENBU {
+  static constexpr int kMax = 100;
+  int m_nNum = 0;
+  float m_fZ[kMax] = {};
+  float m_fP_Shang[kMax] = {};
+  float m_fP_Xia[kMax] = {};
+  float m_fZy = 0;
+  float m_fBiLi = 1.0f;
+  // Appends a point; refused (0) once the diagram is full.
+  int Add(float z, float pa, float pb);
+};
+
+class CMurusTuYaLi {
+ public:
+  CMurusTuYaLi();
+  CMurusTuYaLi(const CMurusTuYaLi&) = default;
+  CMurusTuYaLi& operator=(const CMurusTuYaLi&) = default;
+
+ protected:
+  virtual int Get_Area(CDTQ_Base* m, float H, float xh, float yh, float d, float e, float& A, float& Aw, float& L);
+
+ public:
+  virtual float Get_FenBuLi(CDTQ_Base* m, float H, float b, float alfa0, float Ea, float alfa, float sita);
+
+  int Ini_TYL_FenBu();
+  int Ini_TYL_CZTXF();
+
+  float Get_Delta(float a, float b, float c, float d, float e);
+  float Get_DiZhen_Aita(CDTQ_Base* m, float H, int* flag = nullptr);
+  float Get_Cur_Ea(CDTQ_Base* m, float H, float b, float alfa0, float alfa, float delta, float sita, float& R);
+  float Js_TuYaLi1(CDTQ_Base* m, float H, float b, float alfa0, float alfa, float delta, float& sita, float& R);
+  float Js_TuYaLi2(CDTQ_Base* m, float H, float b, float alfa0, float& alfa2, float& sita1, float& R);
+  float Js_TuYaLi3(CDTQ_Base* m, float H, float H1, float b, float alfa1, float alfa2, float E1, float t1,
+                   float& sita, float& R, float delta1);
+  void Save_LiSanJiao1();
+  void Save_LiSanJiao2();
+
+  // Heel of a wall of height h with offset b and back angle alfa0.
+  void Get_Heel(const CDTQ_Base* m, float h, float b, float alfa0, float& xh, float& yh) const;
+
+  int m_nRenQun = 0;
+  float m_fZengDaXiShu = 1.0f;
+  int m_nDieDai = 3;
+  float m_fFenDuan = 50.0f;
+  int m_bQuXian1 = 0, m_bQuXian2 = 0, m_bQuXian3 = 0;
+  float m_fCanShu[7] = {};
+  float m_fX0Po = 0;
+  float m_fFuJiaZhong = 0;
+  int m_nLiShu = 0;
+  float m_fLi[10] = {}, m_fLiJiao[10] = {};
+  int m_nLiShu1 = 0;
+  float m_fLi1[10] = {}, m_fLiJiao1[10] = {};
+  int m_nLiShu2 = 0;
+  float m_fLi2[10] = {}, m_fLiJiao2[10] = {};
+  float m_fSita1 = 0, m_fEa1 = 0, m_fEx1 = 0, m_fEy1 = 0, m_fR1 = 0;
+  float m_fAlfa2 = 0, m_fSita2 = 0, m_fEa2 = 0, m_fEx2 = 0, m_fEy2 = 0, m_fR2 = 0;
+  float m_fSita3 = 0, m_fEa3 = 0, m_fEx3 = 0, m_fEy3 = 0, m_fR3 = 0;
+  int m_nQuXian1 = 0;
+  float m_fQX1_Sita[100] = {}, m_fQX1_Ea[100] = {}, m_fQX1_Ex[100] = {}, m_fQX1_Ey[100] = {};
+  int m_nQuXian2 = 0;
+  float m_fQX2_Alfa[100] = {}, m_fQX2_Ea[100] = {}, m_fQX2_Ex[100] = {}, m_fQX2_Ey[100] = {}, m_fQX2_Sita[100] = {};
+  int m_nQuXian3 = 0;
+  float m_fQX3_Sita[100] = {}, m_fQX3_Ea[100] = {}, m_fQX3_Ex[100] = {}, m_fQX3_Ey[100] = {};
+  TYL_FENBU m_TYL_FenBu;
+  TYL_FENBU m_TYL_CZTXF[4];
+  int m_nTouYing = 0;
+  // Wedges valued since construction (or since the caller last cleared it).
+  long m_nShiYanShu = 0;
+  // Of those, the wedges that could be formed (the ground met both lines).
+  long m_nChengGong = 0;
+
+ protected:
+  float Get_TuZhuGao(const CPoMianXianDuan* seg, float s) const;
+  int Get_Area_Special(CDTQ_Base* m, float H, float t1, float t, float& A, float& Aw, float& L);
+  float Get_Cur_Ea_XiaQiang(CDTQ_Base* m, float H, float H1, float b, float alfa1, float alfa2, float E1, float t1,
+                            float delta, float sita, float& R, float delta1);
+  // Column area of the selected loads on [0, s] of a segment.
+  float TuZhuMianJi(const CPoMianXianDuan& seg, float s) const;
+  int LiPingHeng(int n, float* F, float* a);
+  // Passes of the bracketed search; trial(angle) returns the compared value.
+  template <class Trial, class Best>
+  void Search(float lo, float hi, bool clampZero, Trial trial, Best best);
+  static void Get_ZhongXin_HeLi(int n, const float* z, const float* pA, const float* pB, float& area, float& Zy);
+};
+
+// Coulomb pressure of a layered or cohesive fill: the single-soil searches run
+// band by band on models whose overburden is carried as a soil column.
+class CMurusTuYaLi_DCT : public CMurusTuYaLi {
+ public:
+  CMurusTuYaLi_DCT();
+  float Get_FenBuLi(CDTQ_Base* m, float H, float b, float alfa0, float Ea, float alfa, float sita) override;
+  float Js_TuYaLi1(CDTQ_Base* m, float H, float b, float alfa0, float alfa, float delta, float& sita, float& R);
+  float Js_TuYaLi2(CDTQ_Base* m, float H, float b, float alfa0, float& alfa2, float& sita1, float& R);
+
+  int Ini_TYL_FenBu_DCT();
+  void Ini_Result();
+  float Get_ManBu_h0(const CDTQ_Base* m) const;
+  float Get_LieFengDeep(CDTQ_Base* m, int bDeduct);
+  void NewSoilDTQ(CDTQ_Base* m, float alfa, float hc, CDTQ_Base* out, float& shift, int bCut);
+  void NewSoilDTQ_New(CDTQ_Base* m, float alfa, float h, CDTQ_Base* out, float& shift, int bCut);
+  int ReMove_TuZhu_hc(CDTQ_Base* m, CDTQ_Base* copy);
+  int Get_Everage_CanShu(CDTQ_Base* m, float z1, float z2);
+  int Add_FenBuLi(float k);
+  int Add_One_Point(float z);
+  float FenBuLi_FenCeng(CDTQ_Base* m);
+  float Get_TuCeng_Ratio(CDTQ_Base* m, float z1, float z2);
+  int AddSW(float level);
+
+  static constexpr int kMaxCeng = 30;
+  int m_bFenCeng = 0;
+  float m_fFai_JiSuan = 0;
+  float m_fLieFengDeep = 0;
+  int m_nCeng = 0;
+  float m_fCeng_H[kMaxCeng] = {}, m_fCeng_Ea[kMaxCeng] = {}, m_fCeng_Ex[kMaxCeng] = {}, m_fCeng_Ey[kMaxCeng] = {};
+  float m_fCeng_Sita[kMaxCeng] = {}, m_fCeng_R[kMaxCeng] = {}, m_fCeng_Zy[kMaxCeng] = {};
+  TYL_FENBU m_TYL_FenBu_DCT;
+  float m_fH_ShuiShang = 0, m_fH_ShuiXia = 0, m_fGama_Xia = 18;
+
+ private:
+  void Build(CDTQ_Base* m, float alfa, float hc, CDTQ_Base* out, float& shift, int bCut, bool next);
+};
+
+// Rankine pressure of layered soil on the imaginary wall back (the vertical
+// through the heel). Heights are y, up from the wall top, while the key list is
+// built; the finished diagram holds depths.
+class CMurusTuYaLi_LangKen {
+ public:
+  CMurusTuYaLi_LangKen() = default;
+  virtual ~CMurusTuYaLi_LangKen() = default;
+  virtual float Get_fQ_ChaoZai_SG(CDTQ_Base* m, float y, int seg);
+
+  float Js_TuYaLi1(CDTQ_Base* m, float H, float unused, float& Zy);
+  float Get_FenBuLi(CDTQ_Base* m, float H);
+  void Ini_Result();
+  void SetPouFen(float H);
+
+  int Get_TuCeng_ID(CDTQ_Base* m, float y);
+  float Get_Faii(CDTQ_Base* m, float y);
+  float Get_Ci(CDTQ_Base* m, float y);
+  float Get_rhi(CDTQ_Base* m, float y, int seg);
+  float Get_Beita_TianLiao(CDTQ_Base* m, int i);
+  float Get_Ka(CDTQ_Base* m, float y, int seg);
+  float Get_Kp(CDTQ_Base* m, float y);
+  float Get_Ea_K(CDTQ_Base* m, float y);
+  float Get_Ea_FenBu(CDTQ_Base* m, float y);
+  float Get_Ea_DiZhen(CDTQ_Base* m, float y);
+  float Get_JXQB_y(CDTQ_Base* m);
+  float Get_JXQB_B(CDTQ_Base* m);
+  float Get_TuZhuGao(CDTQ_Base* m, int seg);
+  int Add_One_Key(std::vector<float>& list, float v);
+  int Find_KeyPoint(CDTQ_Base* m, float H, std::vector<float>& list);
+  int FindZeroPoint(int n, const float* y, const float* pA, const float* pB, std::vector<float>& out);
+  int AddZeroPoint(int& n, float* y, float* pA, float* pB);
+  static void Get_ZhongXin_HeLi(int n, const float* z, const float* pA, const float* pB, float& E, float& Zy);
+
+  // Local surcharges behind the imaginary back of a building-slope wall: entry
+  // types 2 uniform strip, 4 growing strip, 5 line load at distance b, width c.
+  float Get_JiaQuan_Fai(CDTQ_Base* m);
+  int Get_ChaoZaiX(CDTQ_Base* m, float& z1, float& z2, int type, float b, float c, float d);
+  float Get_Fujiali(CDTQ_Base* m, float z, int type, float value, float b, float c, float d);
+  // Rankine coefficient of ground inclined at 1 : m (phi in degrees); 1 for a vertical face.
+  static float Get_FPZT_Alf(float m, float phi);
+  // The 45-degree spread of load j of horizontal segment k over the faces below it.
+  int ExtendCz(CHuanSuanTuZhu& out, CDTQ_Base* m, int k, int j);
+  int m_bFangPoSplit = 0;
+  float m_fFangPoSplit_Y = 0;
+
+  float m_fXiShu_ChaoZai = 1, m_fXiShu_TuZhong = 1, m_fXiShu_DiZhen = 1, m_fFenXiangXiShu = 1;
+  int m_bDiZhenHeLi = 1;
+  float m_fH = 0;
+  int m_nRenQun = 0;
+  int m_bJXQB_QiangDing = 0;
+  int m_bBeiDong = 0;
+  float m_fEa = 0, m_fEx = 0, m_fEy = 0;
+  static constexpr int kMaxKey = 100;
+  int m_nKeyNum = 0;
+  float m_fKeyY[kMaxKey] = {}, m_fP_Shang[kMaxKey] = {}, m_fP_Xia[kMaxKey] = {};
+  float m_fZy = 0, m_fBeita = 0;
+  float m_fJXQB_X = 0;
+  float m_fX0Po = 0;
+  float m_fPouFen = 0.5f;
+  int m_bChaoZaiXianJia = 1;
+  std::vector<float> m_arrZero;
+};

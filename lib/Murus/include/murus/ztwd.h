@@ -1,0 +1,71 @@
+// Overall stability of a wall by slip circles: vertical slices under a ground
+// line, soil by regions (fill behind the wall, foundation soil below the base
+// level), the wall body that no circle may cut, and the least-factor searches.
+#pragma once
+
+#include <vector>
+
+class CDTQ_Base;
+class CBase_SGT;
+
+class CDTQ_ZTWD {
+ public:
+  struct Soil {
+    float gama = 18, c = 0, fai = 30;
+  };
+  // A circle that cuts the wall body, and a circle without driving force.
+  static constexpr float kThroughWall = 1001;
+  static constexpr float kNoDriving = 10001;
+
+  CDTQ_ZTWD() = default;
+  // Ground line and wall body of a wall model (outline frame: origin at the top front corner).
+  int SetWall(CDTQ_Base& m);
+
+  // The factor of one circle; m_fSumT / m_fSumP hold its resisting and driving sums.
+  float Cal_AnQuanXiShu(float xc, float yc, float R);
+  // Least factor over the grid of centres and the radii; the circle into xc, yc, R.
+  float Search_Grid(float xmin, float xmax, float ymin, float ymax, float step, float rmin, float rmax,
+                    float rstep, float& xc, float& yc, float& R);
+  // The ground, the wall and the circle as a drawing.
+  int Draw(CBase_SGT& c, float xc, float yc, float R) const;
+
+  // Ground: x ascending; soil regions; the wall body (closed polygon).
+  std::vector<float> m_GroundX, m_GroundY;
+  std::vector<float> m_WallX, m_WallY;
+  Soil m_Fill, m_DiJi;
+  float m_fWall_Gama = 22;
+  float m_fDiJiY = 0;  // level of the top of the foundation soil
+  int m_nFangFa = 0;   // 0 ordinary (Swedish), 1 simplified Bishop
+  float m_fTuTiaoKuan = 0.5f;
+  float m_fKs = 1;
+  float m_fSumT = 0, m_fSumP = 0;
+  long m_nYuanShu = 0;  // circles valued
+  int m_bShouLian = 1;  // the last Bishop iteration converged
+
+  // Surcharge strips of the slope line: x range and vertical load per horizontal metre (kPa).
+  struct HeZai {
+    float x1, x2, q;
+  };
+  std::vector<HeZai> m_HeZai;
+  float m_fGuDu_Ti1 = 0, m_fGuDu_Ti2 = 0;  // cohesion on the vertical sides of the last circle
+  // Horizontal seismic coefficient of the sliding mass (0 without earthquake) and its switch.
+  float m_fDiZhenXiShu = 0;
+  int m_bDiZhen = 1;
+  float m_fSumW = 0, m_fSumWX = 0, m_fSumWY = 0, m_fDiZhen_XiaHuaLi = 0;
+
+  float GroundY(float x) const;
+  // Weight of the vertical column from y up to the ground at x (wall body, fill, foundation soil).
+  float ColumnWeight(float x, float y) const;
+  // Cohesion along a vertical side from y up to the ground at x.
+  float Get_GuDu_Ti(float x, float y) const;
+  const Soil& SoilAt(float x, float y) const;
+
+ private:
+  struct TuTiao {
+    float cL, cb, Wtan, Wsin, alfa, fai;
+  };
+  std::vector<TuTiao> m_arrTuTiao;
+  int Slice(float xc, float yc, float R);
+  float Pass() const;
+  bool CutsWall(float xc, float yc, float R) const;
+};

@@ -1,0 +1,182 @@
+// Formula-method pressures of the building-slope code and rock pressures.
+#include "murus/gongshifa.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawkit3d/messages.h"
+#include "mfc/msgbox.h"
+
+namespace {
+constexpr float kDeg = 0.017453292f;
+float Floor(float d) { return std::fabs(d) < 0.00001f ? 0.00001f : d; }
+float FloorKa(float k) { return k < 0.00001f ? 0.0000001f : k; }
+
+void NegativeRadicand() {
+  AfxMessageBox("    主动岩土压力系数计算公式中，根号下为负值，无法计算！    \n\n"
+                "原因：墙背岩土摩擦角φ小于坡线仰角β，或墙背与水平面夹角    \n\n"
+                "α小于墙背摩擦角δ。    \n\n"
+                "    请检查岩土信息交互是否合适。");
+}
+}  // namespace
+
+int CJPDTQ_TuYaLi_GongShiFa::IniData(float H, float gama, float alfa, float beta, float fai, float delta, float q,
+                                     float c, float deltaR, float sita, float rou, CDTQ_Base*) {
+  CJPDTQ_TuYaLi_GongShiFa_Para& p = m_Para;
+  p.m_fH = H, p.m_fGama = gama, p.m_fAlfa = alfa, p.m_fBeta = beta, p.m_fFai = fai, p.m_fDelta = delta;
+  p.m_fQ = q, p.m_fC = c, p.m_fDeltaR = deltaR, p.m_fSita = sita, p.m_fRou = rou;
+  return 1;
+}
+
+int CJPDTQ_TuYaLi_GongShiFa::IniData(const CJPDTQ_TuYaLi_GongShiFa_Para& p) {
+  m_Para = p;
+  return 1;
+}
+
+float CJPDTQ_TuYaLi_GongShiFa::Get_FenBuLi(JPDTQ_TYL_Set& s, bool cutSmall) {
+  const float H = m_Para.m_fH, g = m_Para.m_fGama, Ka = m_Para.m_fKa;
+  s.m_nNum = 0;
+  auto add = [&s](float y, float a, float b) {
+    s.m_fY[s.m_nNum] = y, s.m_fP_Shang[s.m_nNum] = a, s.m_fP_Xia[s.m_nNum] = b;
+    ++s.m_nNum;
+  };
+  add(0, 0, 0);
+  if (m_bJinShui) {
+    const float zA = std::max(m_fShuiWei_Nei, m_fShuiWei_Wai), zB = std::min(m_fShuiWei_Nei, m_fShuiWei_Wai);
+    for (float z : {zA, zB})
+      if (z < -0.00001f && z + H > 0.00001f) {
+        float p = -z * g * Ka;
+        if (cutSmall && std::fabs(p) < 0.001f) p = 0;
+        add(z, p, p);
+      }
+  }
+  float pb = g * H * Ka;
+  if (std::fabs(pb) < 0.001f) pb = 0;
+  add(-H, pb, 0);
+  s.m_fZy = H / 3;
+  s.m_fX = s.m_fZy / std::tan(m_Para.m_fAlfa * 3.1415927f / 180);
+  return s.m_fZy;
+}
+
+void CJPDTQ_TuYaLi_GongShiFa::Store(JPDTQ_TYL_Set& s, float E, float Ex, float Ey, bool cutSmall) {
+  s.m_fEa = E, s.m_fEx = Ex, s.m_fEy = Ey;
+  Get_FenBuLi(s, cutSmall);
+}
+
+float CJPDTQ_TuYaLi_GongShiFa::Cal_TuYaLi1(int bSet2, int bSet3) {
+  CJPDTQ_TuYaLi_GongShiFa_Para& p = m_Para;
+  const float rou = (!bSet2 && p.m_bDiZhen) ? p.m_fRou * kDeg : 0;
+  const float a = p.m_fAlfa * kDeg, b = p.m_fBeta * kDeg, f = p.m_fFai * kDeg, d = p.m_fDelta * kDeg;
+  const float g = p.m_fGama, H = p.m_fH;
+  const float Kq = 1 + 2 * p.m_fQ * std::sin(a) * std::cos(b) / Floor(g * H * std::sin(a + b));
+  const float eta = 2 * p.m_fC / Floor(g * H);
+  p.m_fKq = Kq, p.m_fYita = eta;
+  float A1 = Kq * std::sin(a + b) * std::sin(f - b - rou) + eta * std::sin(a) * std::cos(f) * std::cos(rou);
+  float A2 = Kq * std::sin(a - d - rou) * std::sin(f + d) + eta * std::sin(a) * std::cos(f) * std::cos(rou);
+  if (A1 < 0.00001f) {
+    NegativeRadicand();
+    A1 = 0, m_bOK = 0;
+  }
+  if (A2 < 0.00001f) {
+    NegativeRadicand();
+    A2 = 0, m_bOK = 0;
+  }
+  const float s = std::sin(a + b - f - d);
+  const float Ka = std::sin(a + b) / Floor(std::cos(rou) * std::sin(a) * std::sin(a) * s * s) *
+                   (Kq * (std::sin(a + b) * std::sin(a - d - rou) + std::sin(f + d) * std::sin(f - b - rou)) +
+                    2 * eta * std::sin(a) * std::cos(f) * std::cos(rou) * std::cos(a + b - f - d) -
+                    2 * std::sqrt(A1) * std::sqrt(A2));
+  p.m_fKa = FloorKa(Ka);
+  float E = 0.5f * g * H * H * p.m_fKa;
+  const float dir = d + 1.5707964f - a;
+  float Ex = E * std::cos(dir), Ey = E * std::sin(dir);
+  if (Ex < 0) Ex = 0, E = Ey;
+  Store(bSet2 ? m_Set2 : (bSet3 ? m_Set3 : m_Set1), E, Ex, Ey, bSet2 || bSet3);
+  return E;
+}
+
+float CJPDTQ_TuYaLi_GongShiFa::Cal_TuYaLi2() {
+  CJPDTQ_TuYaLi_GongShiFa_Para& p = m_Para;
+  const float d1 = p.m_bDiZhen ? p.m_fDelta - p.m_fRou : p.m_fDelta;
+  const float f1 = p.m_bDiZhen ? p.m_fFai + p.m_fRou : p.m_fFai;
+  const float s1 = std::clamp(std::sin(p.m_fBeta * kDeg) / std::sin(f1 * kDeg), -1.0f, 1.0f);
+  const float s2 = std::clamp(std::sin(d1 * kDeg) / std::sin(f1 * kDeg), -1.0f, 1.0f);
+  float cr = 90 - 0.5f * (d1 + std::asin(s1) / kDeg + std::asin(s2) / kDeg - p.m_fBeta);
+  if (cr < 0) cr = 0;
+  if (90 - p.m_fAlfa <= cr) {
+    m_bDiErPoLieMian = 0;
+    return Cal_TuYaLi1(0, 0);
+  }
+  m_bDiErPoLieMian = 1, m_fSita_cr = cr;
+  const float H = p.m_fH, a = p.m_fAlfa, d = p.m_fDelta;
+  const float tb = std::tan(p.m_fBeta * kDeg), t90 = std::tan((90 - cr) * kDeg);
+  p.m_fH = H + tb * t90 * H * (std::tan((90 - a) * kDeg) - std::tan(cr * kDeg)) / (t90 + tb);
+  p.m_fAlfa = 90 - cr;
+  p.m_fDelta = p.m_fFai + (p.m_bDiZhen ? p.m_fRou : 0);
+  Cal_TuYaLi1(1, 0);
+  p.m_fH = H, p.m_fAlfa = a, p.m_fDelta = d;
+  return m_Set2.m_fEa;
+}
+
+float CJPDTQ_TuYaLi_GongShiFa::Cal_TuYaLi3() {
+  Cal_TuYaLi1(0, 1);
+  return m_Set3.m_fEa;
+}
+
+float CJPDTQ_TuYaLi_GongShiFa::Cal_TuYaLi_Ltd(int bSet3) {
+  CJPDTQ_TuYaLi_GongShiFa_Para& p = m_Para;
+  const float a = p.m_fAlfa * kDeg, b = p.m_fBeta * kDeg, d = p.m_fDelta * kDeg, t = p.m_fSita * kDeg,
+              dr = p.m_fDeltaR * kDeg, g = p.m_fGama, H = p.m_fH;
+  const float eta = 2 * p.m_fC / Floor(g * H);
+  p.m_fYita = eta;
+  const float Ka = std::sin(a + b) / Floor(std::sin(a - d + t - dr) * std::sin(t - b)) *
+                   (std::sin(t - dr) * std::sin(a + t) / (std::sin(a) * std::sin(a)) - eta * std::cos(dr) / std::sin(a));
+  p.m_fKa = FloorKa(Ka);
+  const float E = 0.5f * g * H * H * p.m_fKa, dir = d + 1.5707964f - a;
+  Store(bSet3 ? m_Set3 : m_Set1, E, E * std::cos(dir), E * std::sin(dir), bSet3);
+  return E;
+}
+
+int CJPDTQ_YanShiYaLi::IniData(float sitaS, float cS, float faiS, float G, float L, float H, float gama) {
+  m_fSita_JGM = sitaS, m_fC_JGM = cS, m_fFai_JGM = faiS, m_fG = G, m_fL = L;
+  m_Para.m_fH = H, m_Para.m_fGama = gama;
+  return 1;
+}
+
+float CJPDTQ_YanShiYaLi::Cal_JGM(int bSet3) {
+  CJPDTQ_TuYaLi_GongShiFa_Para& p = m_Para;
+  const float rou = p.m_bDiZhen ? p.m_fRou * kDeg : 0;
+  const float a = p.m_fAlfa * kDeg, b = p.m_fBeta * kDeg, d = p.m_fDelta * kDeg, ts = m_fSita_JGM * kDeg,
+              fs = m_fFai_JGM * kDeg, g = p.m_fGama, H = p.m_fH;
+  const float Kq = 1 + 2 * p.m_fQ * std::sin(a) * std::cos(b) / Floor(g * H * std::sin(a + b));
+  const float eta = 2 * m_fC_JGM / Floor(g * H);
+  p.m_fKq = Kq, p.m_fYita = eta;
+  const float Ka = std::sin(a + b) /
+                   Floor(std::sin(a) * std::sin(a) * std::cos(rou) * std::sin(a - d + ts - fs) * std::sin(ts - b)) *
+                   (Kq * std::sin(a + ts) * std::sin(ts - fs + rou) - eta * std::sin(a) * std::cos(fs) * std::cos(rou));
+  p.m_fKa = FloorKa(Ka);
+  const float E = 0.5f * g * H * H * p.m_fKa, dir = d + 1.5707964f - a;
+  Store(bSet3 ? m_Set3 : m_Set1, E, E * std::cos(dir), E * std::sin(dir), bSet3);
+  return E;
+}
+
+float CJPDTQ_YanShiYaLi::Cal_LaLieXi(int bSet3) {
+  CJPDTQ_TuYaLi_GongShiFa_Para& p = m_Para;
+  const float ts = m_fSita_JGM * 3.1415927f / 180, fs = m_fFai_JGM * 3.1415927f / 180;
+  float E = m_fG * std::tan(ts - fs) - m_fC_JGM * m_fL * std::cos(fs) / std::cos(ts - fs);
+  if (p.m_bDiZhen) E += m_fG * std::tan(p.m_fRou * 3.1415927f / 180);
+  if (E < 0.00001f) E = 0.0000001f;
+  p.m_fKa = 2 * E / Floor(p.m_fGama * p.m_fH * p.m_fH);
+  Store(bSet3 ? m_Set3 : m_Set1, E, E, 0, bSet3);
+  return E;
+}
+
+float Cal_Ka_ErJieZhiPo(float sita, float fai, float a, float ksi, float Ht, float yita) {
+  const float t = sita * kDeg, f = fai * kDeg;
+  const float Ka = std::tan(t - f) * (1 / std::tan(t) - 2 * a * ksi / Ht) - std::cos(f) * yita / (std::sin(t) * std::cos(t - f));
+  if (Ka < 0) {
+    tell_error1(1, "%s", "计算出错，请检查二阶直坡的破裂面是否小于岩土的内摩擦角！");
+    return -1;
+  }
+  return Ka;
+}

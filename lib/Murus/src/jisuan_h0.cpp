@@ -1,0 +1,209 @@
+// Vehicle loads of the highway classes as equivalent soil columns over the
+// part of the road inside the load-free rupture wedge; train-load cases.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "drawkit3d/textfile.h"
+#include "drawkit3d/geometry.h"
+#include "murus/dtq_base.h"
+#include "murus/jisuan.h"
+
+namespace {
+constexpr float kPi = 3.1415927f;
+using W = CDTQ_JiSuan::QiCheHeZai;
+
+std::vector<W> Wheels(int cls) {
+  auto axles = [](std::vector<W>& v, int n, float w, float load) {
+    for (int i = 0; i < n; ++i) v.push_back({0, w, load}), v.push_back({1.8f, w, load});
+  };
+  std::vector<W> v;
+  switch (cls) {
+    case 0: axles(v, 1, 0.25f, 25), axles(v, 1, 0.5f, 50); break;
+    case 1: axles(v, 1, 0.3f, 35), axles(v, 1, 0.6f, 65); break;
+    case 2: axles(v, 1, 0.3f, 30), axles(v, 2, 0.6f, 60); break;
+    case 3: case 8: case 9: axles(v, 1, 0.3f, 15), axles(v, 2, 0.6f, 60), axles(v, 2, 0.6f, 70); break;
+    case 4: v = {{0, 0.7f, 250}, {2.5f, 0.7f, 250}}; break;
+    case 5: case 6: case 7: {
+      const float load = cls == 5 ? 50 : cls == 6 ? 62.5f : 75;
+      for (int a = 0; a < 4; ++a)
+        for (float o : {0.0f, 0.9f, 1.8f, 2.7f}) v.push_back({o, 0.5f, load});
+      break;
+    }
+    case 10: axles(v, 1, 0.25f, 30), axles(v, 2, 0.6f, 70), axles(v, 1, 0.6f, 100), axles(v, 1, 0.6f, 80); break;
+    case 11: axles(v, 1, 0.25f, 30), axles(v, 2, 0.6f, 60); break;
+    default: break;
+  }
+  return v;
+}
+
+const char* kClassName[14] = {"汽车-10级(计算荷载)", "汽车-15级(计算荷载)", "汽车-20级(计算荷载)", "汽车-超20级(计算荷载)",
+                              "履带-50级(验算荷载)", "挂车-80级(验算荷载)", "挂车-100级(验算荷载)", "挂车-120级(验算荷载)",
+                              "公路-I级", "公路-II级", "城-A级", "城-B级", "用户交互(计算荷载)", "用户交互(验算荷载)"};
+
+void NoEarthquake(CDTQ_Base* m) {
+  if (m->m_nHuanJing == 2) m->m_nHuanJing = 0;
+  else if (m->m_nHuanJing == 3) m->m_nHuanJing = 1;
+  m->m_nLieDu = 0;
+}
+}  // namespace
+
+float CDTQ_JiSuan::Get_SigmaG(int cls, const QiCheHeZai* wheels, int n, float a, float b, float B0, float roadbed,
+                              FILE* fp) {
+  const float w = cls < 4 ? 1.8f : cls == 4 ? 2.5f : (cls >= 8 && cls <= 11) ? 1.8f : 2.7f;
+  const float s = (cls < 4 || cls == 8 || cls == 9) ? 0.5f : (cls == 10 || cls == 11) ? 0.6f : 1.0f;
+  const int cols = static_cast<int>(std::ceil((roadbed - 2 * a + 2 * b + 0.6f) / (2 * b + w + 0.6f)));
+  if (fp) {
+    fprintf_stored(fp, "           路基面总宽= %.3f(m), 路肩宽=%.3f(m) 安全距离=%.3f(m)\n", roadbed, a - s, s);
+    fprintf_stored(fp, "           单车车辆外侧车轮中心到车辆边缘距离= %.3f(m), 车与车之间距离=%.3f(m)\n", b, 0.6);
+    fprintf_stored(fp, "           经计算得，路面上横向可排列此种车辆 %d列\n", cols);
+    fprintf_stored(fp, "           布置宽度= %.3f(m)\n", B0);
+    fprintf_stored(fp, "           布置宽度范围内车轮及轮重列表:\n");
+  }
+  float p = a, SG = 0;
+  for (int j = 1; j <= cols; ++j) {
+    if (B0 + 0.5f < p) break;
+    if (fp) {
+      fprintf_stored(fp, "             第%d列车:\n", j);
+      fprintf_stored(fp, "                      中点距               全部      破裂体\n");
+      fprintf_stored(fp, "               轮号  路边距离(m)  轮宽(m)  轮压(kN) 上轮压(kN)\n");
+    }
+    for (int i = 0; i < n; ++i) {
+      const QiCheHeZai& q = wheels[i];
+      const float xc = p + q.offset, left = xc - q.width / 2, right = xc + q.width / 2;
+      const float G = right < B0 ? q.load : (left < B0 ? (B0 - left) * q.load / q.width : 0);
+      SG += G;
+      if (fp) fprintf_stored(fp, "               %02d  %10.3f %10.3f %10.3f %10.3f\n", i + 1, xc, q.width, q.load, G);
+    }
+    p += w + 2 * b + 0.6f;
+  }
+  return SG;
+}
+
+float CDTQ_JiSuan::Get_h0(CDTQ_Base* m, CHuanSuanTuZhu* t, float B0, float roadbed, float x, FILE* fp) {
+  const int cls = t->m_nGongLu;
+  const float tt = std::tan(0.5235988f), S = m->m_fFenDuanChang;
+  float e = 0.5f, b = 0.35f, L0 = 0;
+  if (cls == 4 || (cls >= 5 && cls <= 7)) e = 1.0f;
+  if (cls == 10 || cls == 11) e = 0.6f;
+  if (cls >= 5 && cls <= 7) b = 0.4f;
+  switch (cls) {
+    case 0: case 1: L0 = std::min(S, 15.0f); break;
+    case 2: L0 = std::min(5.6f + 2 * x * tt, S > 10 ? 15.0f : 10.0f); break;
+    case 3: case 8: case 9: L0 = std::min(13 + 2 * x * tt, 20.0f); break;
+    case 4: L0 = std::min(std::max(S, 4.5f + 2 * x * tt), 15.0f); break;
+    case 10: L0 = std::min(18.2f + 2 * x * tt, 25.0f); break;
+    case 11: L0 = std::min(5.05f + 2 * x * tt, S > 10 ? 15.0f : 10.0f); break;
+    default: L0 = std::min(std::max(S, 6.6f + 2 * x * tt), 15.0f); break;
+  }
+  float SG = 0;
+  if (cls >= 0 && cls < 12) {
+    const std::vector<W> wheels = Wheels(cls);
+    SG = Get_SigmaG(cls, wheels.data(), static_cast<int>(wheels.size()), t->m_fJuLi + e, b, B0, roadbed, fp);
+  }
+  const float h0 = B0 >= 0.0001f && L0 > 0 ? SG / B0 / L0 / m->m_fTianTu_Gama : 0;
+  if (fp) {
+    fprintf_stored(fp, "           布置宽度B0=%.3f(m) 分布长度L0=%.3f(m) 荷载值SG=%.3f(kN)\n", B0, L0, SG);
+    fprintf_stored(fp, "           换算土柱高度 h0 = %.3f(m)\n", h0);
+  }
+  return h0;
+}
+
+int CDTQ_JiSuan::Cal_h0_GongLu(int, CDTQ_Base* m, float H, float x0, float y0) {
+  auto copy = std::make_unique<CDTQ_Base>(*m);
+  for (int i = 0; i < std::clamp(copy->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i)
+    for (int j = 0; j < CPoMianXianDuan::kMaxTuZhu; ++j) copy->m_PoXian[i].m_TuZhu[j].m_fH0 = 0;
+  float theta;
+  const bool coulomb = m_nTuYaLiFangFa == 0;
+  if (coulomb) {
+    CMurusTuYaLi_DCT e1, e2;
+    float s1, R;
+    e1.Js_TuYaLi1(copy.get(), H, m_fDx0, m_fAlfa, m_fAlfa, m_fDelta, s1, R);
+    theta = s1;
+    if (m_fDelta > 0.034906585f) {
+      float a2, s2;
+      e2.Js_TuYaLi2(copy.get(), H, m_fDx0, m_fAlfa, a2, s2, R);
+      const float psi = H > 0.001f ? std::atan((std::tan(m_fAlfa) * H + m_fDx0) / H) : kPi / 2;
+      if (psi - 0.00001f > a2) theta = s2;
+    }
+    if (m_pFile) fprintf_stored(m_pFile, "      无荷载时的破裂角 = %.3f(度)\n", theta * 180 / kPi);
+  } else {
+    theta = kPi / 4 - m->m_fTianTu_Fai * kPi / 180 / 2;
+  }
+  // Where the load-free rupture line from the foot of the back meets the ground.
+  float sx, sy;
+  m->GetPoXianStart(sx, sy);
+  int hitSeg = 0;
+  float xi = 0, yi = 0;
+  {
+    float px = sx, py = sy;
+    const int n = std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
+    for (int i = 0; i < n && !hitSeg; ++i) {
+      float dx = m->m_PoXian[i].m_fDx, dy = m->m_PoXian[i].m_fDy;
+      if (i == n - 1) {
+        const float l = std::max(std::hypot(dx, dy), 0.001f);
+        dx *= 1000 / l, dy *= 1000 / l;
+      }
+      if (JH_GetInterPoint_LineSection(px, py, px + dx, py + dy, x0, y0, x0 + 1000 * std::sin(theta),
+                                       y0 + 1000 * std::cos(theta), xi, yi, 1e-5f))
+        hitSeg = i + 1;
+      px += dx, py += dy;
+    }
+  }
+  float xs = sx, ys = sy;
+  for (int i = 0; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
+    CPoMianXianDuan& seg = m->m_PoXian[i];
+    const float beta = std::atan2(seg.m_fDy, seg.m_fDx), L = std::hypot(seg.m_fDx, seg.m_fDy);
+    float B0 = i + 1 == hitSeg ? std::hypot(xi - xs, yi - ys) : L, road = L;
+    if (!coulomb) B0 = road = L - (x0 - xs);
+    for (int j = 0; j < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {
+      CHuanSuanTuZhu& t = seg.m_TuZhu[j];
+      if (t.m_nGongLu < 0 || t.m_nGongLu >= 12) continue;
+      t.m_fB0 = B0;
+      const float yc = ys + std::sin(beta) * (t.m_fJuLi + t.m_fB0 / 2);
+      if (m_pFile) fprintf_stored(m_pFile, "        %s\n", kClassName[t.m_nGongLu]);
+      t.m_fH0 = Get_h0(m, &t, B0, road, H / 2 + yc, m_pFile);
+      t.m_fB0 = L;
+    }
+    xs += seg.m_fDx, ys += seg.m_fDy;
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan::Reset_h0_bDiZheng(int code, CDTQ_Base* m, float H, float x0, float y0, float wallH, int) {
+  switch (m->m_nBiaoZhun) {
+    case BZ_TONGYONG:
+    case BZ_SHUILI:
+      if (code == 0) NoEarthquake(m);
+      break;
+    case BZ_TIELU: {
+      m->GetTuZhu_TieLu();
+      if (code < 4) NoEarthquake(m);
+      int k = 0;
+      for (int i = 0; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
+        CPoMianXianDuan& seg = m->m_PoXian[i];
+        if (code == 0 || code == 4) {
+          seg.m_nTuZhuNum = 0;
+          continue;
+        }
+        for (int j = 0; j < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j, ++k) {
+          if ((code == 2 || code == 6) && k == 1) seg.m_TuZhu[j].m_fH0 = 0;
+          if ((code == 3 || code == 7) && k == 0) seg.m_TuZhu[j].m_fH0 = 0;
+        }
+      }
+      break;
+    }
+    case BZ_GONGLU:
+      if (!m_bZH_DiZhen) m->m_nLieDu = 0;
+      Cal_h0_GongLu(1, m, H, x0, y0);
+      m->GetTuZhu_GongLu(wallH);
+      if (!m_bZH_CheLiang)
+        for (int i = 0; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i)
+          for (int j = 0; j < CPoMianXianDuan::kMaxTuZhu; ++j) m->m_PoXian[i].m_TuZhu[j].m_fH0 = 0;
+      break;
+    default:
+      break;
+  }
+  return 1;
+}

@@ -1,0 +1,241 @@
+// Slip circles: slices, the ordinary and the simplified Bishop factor of one
+// circle, the grid search and the drawing of the circle found.
+#include "murus/ztwd.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/geometry.h"
+#include "drawkit3d/messages.h"
+#include "murus/dtq_base.h"
+
+namespace {
+constexpr float kPi = 3.1415927f;
+}
+
+int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
+  float x[100], y[100];
+  const int n = std::clamp(m.GetQiangJiaoDian(x, y), 0, 100);
+  if (n < 3) return 0;
+  m_WallX.assign(x, x + n), m_WallY.assign(y, y + n);
+  float ymin = y[0], xmin = x[0], xmax = x[0];
+  for (int i = 0; i < n; ++i) ymin = std::min(ymin, y[i]), xmin = std::min(xmin, x[i]), xmax = std::max(xmax, x[i]);
+  // The ground in front lies at the embedment above the lowest point of the base.
+  const float front = m.m_fZhiY + std::max(m.m_fMaiShen, 0.0f);
+  m_fDiJiY = ymin;
+  m_GroundX.clear(), m_GroundY.clear();
+  const float far = std::max(30.0f, 4 * (0 - ymin));
+  m_GroundX.push_back(xmin - far), m_GroundY.push_back(front);
+  m_GroundX.push_back(m.m_fZhiX), m_GroundY.push_back(front);
+  // Up the face to the top, across the top, then the slope line behind.
+  m_GroundX.push_back(0), m_GroundY.push_back(0);
+  float sx = x[1] - m.m_fPoQiShiJuLi, sy = 0;
+  if (sx > x[1]) sx = x[1];
+  m_GroundX.push_back(std::max(sx, 0.0f)), m_GroundY.push_back(sy);
+  for (int i = 0; i < std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
+    const float dx = m.m_PoXian[i].m_fDx, dy = m.m_PoXian[i].m_fDy;
+    if (dx < 0) continue;  // the slip body is taken as a function of x
+    sx += dx, sy += dy;
+    m_GroundX.push_back(sx), m_GroundY.push_back(sy);
+  }
+  m_GroundX.push_back(std::max(sx, xmax) + far), m_GroundY.push_back(sy);
+  // Soil columns of the slope segments as vertical loads over their horizontal extent.
+  m_HeZai.clear();
+  {
+    float xs = std::max(x[1] - m.m_fPoQiShiJuLi, 0.0f);
+    for (int i = 0; i < std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
+      const CPoMianXianDuan& seg = m.m_PoXian[i];
+      const float L = std::hypot(seg.m_fDx, seg.m_fDy), c = L > 0 ? seg.m_fDx / L : 1;
+      for (int j = 0; j < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {
+        const CHuanSuanTuZhu& t = seg.m_TuZhu[j];
+        const float b = std::max(std::min(t.m_fB0, L - t.m_fJuLi), 0.0f);
+        if (b > 0 && c > 1e-6f && t.m_fH0 > 0)
+          m_HeZai.push_back({xs + t.m_fJuLi * c, xs + (t.m_fJuLi + b) * c, t.m_fH0 * m.m_fTianTu_Gama / c});
+      }
+      xs += seg.m_fDx;
+    }
+  }
+  m_Fill = {m.m_fTianTu_Gama, m.m_fTianTu_C, m.m_fTianTu_Fai};
+  m_DiJi = {m.m_fDiJi_Gama, m.m_fDiJi_C, m.m_fDiJi_Fai};
+  m_fWall_Gama = m.Get_QiangTi_Gama(0);
+  m_fDiZhenXiShu = 0;
+  if (m.IsDiZhen() && m.m_nLieDu != 0) {
+    const CDiZhenPara& d = m.m_DiZhen;
+    const float Ci = m.m_nBiaoZhun == BZ_GONGLU ? d.m_fZhongYao_GL[std::clamp(m.m_nGongLuDengJi, 0, 9)] : d.m_fZhongYao;
+    const float Cz = m.m_nBiaoZhun == BZ_TIELU ? d.m_fCz_TL[std::clamp(m.m_nDiJiTuLeiXing, 0, 4)] : d.m_fCz;
+    const float H = m.Get_H_Qiang();
+    m_fDiZhenXiShu = Ci * Cz * d.m_fKh[std::clamp(d.m_nD, 0, 4)] * d.Get_FenBuXiShu(H / 2, H, 0, -1);
+  }
+  return 1;
+}
+
+float CDTQ_ZTWD::GroundY(float x) const {
+  const size_t n = m_GroundX.size();
+  if (n == 0) return 0;
+  if (x <= m_GroundX[0]) return m_GroundY[0];
+  for (size_t i = 0; i + 1 < n; ++i)
+    if (x <= m_GroundX[i + 1]) {
+      const float w = m_GroundX[i + 1] - m_GroundX[i];
+      return w < 1e-6f ? std::max(m_GroundY[i], m_GroundY[i + 1])
+                       : m_GroundY[i] + (x - m_GroundX[i]) * (m_GroundY[i + 1] - m_GroundY[i]) / w;
+    }
+  return m_GroundY[n - 1];
+}
+
+const CDTQ_ZTWD::Soil& CDTQ_ZTWD::SoilAt(float, float y) const { return y < m_fDiJiY ? m_DiJi : m_Fill; }
+
+bool CDTQ_ZTWD::CutsWall(float xc, float yc, float R) const {
+  const size_t n = m_WallX.size();
+  for (size_t i = 0; i < n; ++i) {
+    const size_t j = (i + 1) % n;
+    float p1x, p1y, p2x, p2y;
+    // Only the lower half of the circle bounds a slip body.
+    const int k = JH_GetInterPoint_Circle_LineSection(xc, yc, R, m_WallX[i], m_WallY[i], m_WallX[j], m_WallY[j], p1x,
+                                                      p1y, p2x, p2y, 1e-5f);
+    if ((k >= 1 && p1y < yc - 1e-4f) || (k == 2 && p2y < yc - 1e-4f)) {
+      // Touching the base along its corners is still a circle through the wall.
+      return true;
+    }
+  }
+  return false;
+}
+
+float CDTQ_ZTWD::ColumnWeight(float x, float y) const {
+  const float g = GroundY(x);
+  if (g <= y) return 0;
+  const size_t nw = m_WallX.size();
+  const int steps = 20;
+  const float h = (g - y) / steps;
+  float w = 0;
+  for (int k = 0; k < steps; ++k) {
+    const float yk = y + (k + 0.5f) * h;
+    const bool body = nw > 2 && in_domain(static_cast<int>(nw), m_WallX.data(), m_WallY.data(), x, yk);
+    w += (body ? m_fWall_Gama : SoilAt(x, yk).gama) * h;
+  }
+  return w;
+}
+
+float CDTQ_ZTWD::Get_GuDu_Ti(float x, float y) const {
+  const float g = GroundY(x);
+  if (g <= y) return 0;
+  if (y < m_fDiJiY && g > m_fDiJiY) return m_DiJi.c * (m_fDiJiY - y) + m_Fill.c * (g - m_fDiJiY);
+  return SoilAt(x, y).c * (g - y);
+}
+
+int CDTQ_ZTWD::Slice(float xc, float yc, float R) {
+  m_arrTuTiao.clear();
+  m_fSumW = m_fSumWX = m_fSumWY = m_fDiZhen_XiaHuaLi = 0;
+  const float xl = xc - R, xr = xc + R;
+  const int n = std::max(1, static_cast<int>(std::ceil((xr - xl) / m_fTuTiaoKuan)));
+  const float b = (xr - xl) / n;
+  auto base = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
+  for (int i = 0; i < n; ++i) {
+    const float u = xl + i * b;
+    const float a1 = std::asin(std::clamp((u - xc) / R, -1.0f, 1.0f));
+    const float a2 = std::asin(std::clamp((u + b - xc) / R, -1.0f, 1.0f));
+    const float alfa = (a1 + a2) / 2, xm = xc + R * std::sin(alfa), ym = yc - R * std::cos(alfa);
+    if (GroundY(xm) <= ym) continue;
+    // Edge columns just inside the slice, averaged over its width.
+    const float x1 = u + 0.0001f, x2 = u + b - 0.0001f;
+    float W = (ColumnWeight(x1, base(x1)) + ColumnWeight(x2, base(x2))) / 2 * b;
+    for (const HeZai& h : m_HeZai) W += std::max(0.0f, std::min(h.x2, u + b) - std::max(h.x1, u)) * h.q;
+    m_fSumW += W, m_fSumWX += W * xm, m_fSumWY += W * (ym + W / (2 * b * m_Fill.gama));
+    const Soil& s = SoilAt(xm, ym - 1e-4f);
+    const float tf = std::tan(s.fai * kPi / 180);
+    m_arrTuTiao.push_back({s.c * R * (a2 - a1), s.c * b, W * tf, W * std::sin(alfa), alfa, s.fai * kPi / 180});
+  }
+  m_fGuDu_Ti1 = Get_GuDu_Ti(xl + 0.0001f, yc), m_fGuDu_Ti2 = Get_GuDu_Ti(xr - 0.0001f, yc);
+  // The horizontal seismic force of the mass acts at its centroid; its moment about the centre drives.
+  if (m_bDiZhen && m_fDiZhenXiShu > 0 && m_fSumW > 0.00001f) {
+    const float yg = m_fSumWY / m_fSumW;
+    m_fDiZhen_XiaHuaLi = m_fDiZhenXiShu * m_fSumW * std::max(0.0f, yc - yg) / R;
+  }
+  return static_cast<int>(m_arrTuTiao.size());
+}
+
+float CDTQ_ZTWD::Pass() const {
+  float T = 0, P = 0;
+  const float ks = std::max(m_fKs, 0.00001f);
+  for (const TuTiao& t : m_arrTuTiao) {
+    const float ca = std::cos(t.alfa), sa = std::sin(t.alfa);
+    if (m_nFangFa == 0) {
+      T += t.cL + t.Wtan * ca;
+    } else {
+      float m = std::tan(t.fai) * sa / ks + ca;
+      if (std::fabs(m) < 0.0000001f) m = 0.0000001f;
+      T += std::max(0.0f, (t.cb + t.Wtan) / m);
+    }
+    P += t.Wsin;
+  }
+  T += m_fGuDu_Ti1 + m_fGuDu_Ti2;
+  P += m_fDiZhen_XiaHuaLi;
+  const_cast<CDTQ_ZTWD*>(this)->m_fSumT = T;
+  const_cast<CDTQ_ZTWD*>(this)->m_fSumP = P;
+  if (T < 0) T = 0;
+  float K = P >= 0.00001f ? T / P : kNoDriving;
+  if (K > kNoDriving) K = kNoDriving;
+  if (K < 0.00001f) K = 0;
+  return K;
+}
+
+float CDTQ_ZTWD::Cal_AnQuanXiShu(float xc, float yc, float R) {
+  ++m_nYuanShu;
+  m_bShouLian = 1;
+  if (CutsWall(xc, yc, R)) return kThroughWall;
+  if (Slice(xc, yc, R) == 0) return kNoDriving;
+  if (m_nFangFa == 0) return Pass();
+  m_nFangFa = 0;
+  const float K0 = Pass();
+  m_nFangFa = 1;
+  m_fKs = K0;
+  bool ok = false;
+  for (int it = 0; it < 500; ++it) {
+    const float K = Pass();
+    if (0.01f * K > std::fabs(K - m_fKs) || std::fabs(K - m_fKs) < 0.01f) {
+      ok = true;
+      break;
+    }
+    m_fKs = K;
+  }
+  if (!ok) {
+    m_bShouLian = 0;
+    tell_error(0, "注意：迭代500次仍未达到1/100的精度 !");
+  }
+  return Pass();
+}
+
+float CDTQ_ZTWD::Search_Grid(float xmin, float xmax, float ymin, float ymax, float step, float rmin, float rmax,
+                             float rstep, float& xc, float& yc, float& R) {
+  float best = kNoDriving;
+  xc = xmin, yc = ymin, R = rmin;
+  step = std::max(step, 0.01f), rstep = std::max(rstep, 0.01f);
+  for (float x = xmin; x <= xmax + 1e-4f; x += step)
+    for (float y = ymin; y <= ymax + 1e-4f; y += step)
+      for (float r = rmin; r <= rmax + 1e-4f; r += rstep) {
+        const float k = Cal_AnQuanXiShu(x, y, r);
+        if (k >= kThroughWall - 0.5f) continue;
+        if (k < best) best = k, xc = x, yc = y, R = r;
+      }
+  return best;
+}
+
+int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R) const {
+  c.New_MemDxf();
+  c.Add_Default_LineType();
+  c.SetCurLayer("GROUND");
+  c.SetCurColor(7);
+  c.Draw_Lines(static_cast<int>(m_GroundX.size()), m_GroundX.data(), m_GroundY.data());
+  c.SetCurLayer("WALL");
+  c.SetCurColor(3);
+  if (m_WallX.size() > 2)
+    c.Draw_Pline(static_cast<int>(m_WallX.size()), m_WallX.data(), m_WallY.data(), 0.0f, 1);
+  c.SetCurLayer("CIRCLE");
+  c.SetCurColor(1);
+  // The slip surface is the lower arc; the centre is marked by its radii to the arc ends.
+  c.Draw_Arc(xc, yc, R, 180, 360);
+  c.Draw_Line(xc, yc, xc - R, yc);
+  c.Draw_Line(xc, yc, xc + R, yc);
+  c.Close();
+  return 1;
+}

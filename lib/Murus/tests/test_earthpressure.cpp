@@ -1,0 +1,443 @@
+// Earth-pressure engines against the closed forms of the theories they apply:
+// trial wedges against Coulomb and Mononobe-Okabe, the layered Rankine engine
+// against Rankine with sloping ground, cohesion and the tension crack.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "murus/dtq_base.h"
+#include "murus/tuyali.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+double Rad(double d) { return d * kPi / 180; }
+
+// One straight ground line from the top of the back at angle beta, dry cohesionless fill.
+CDTQ_Base Fill(float fai, float delta, float beta, float gama = 18) {
+  CDTQ_Base m;
+  m.m_nType = DTQ_ZHONGLI;
+  m.m_nHuanJing = 0;
+  m.m_fTianTu_Fai = fai, m.m_fQiangBei_Delta = delta, m.m_fTianTu_Gama = gama, m.m_fTianTu_C = 0;
+  m.m_fHengPoJiao = beta;
+  m.m_nPoXianNum = 1;
+  m.m_fPoQiShiJuLi = 0, m.m_bPoQiQiangBei = 0;
+  m.m_PoXian[0].m_fDx = 10 * std::cos(Rad(beta)), m.m_PoXian[0].m_fDy = 10 * std::sin(Rad(beta));
+  m.m_PoXian[0].m_nTuZhuNum = 0;
+  return m;
+}
+
+// Coulomb (eta = 0) and Mononobe-Okabe with kh = tan(eta), kv = 0; alpha > 0 when
+// the heel lies further into the fill than the top of the back.
+double MononobeOkabe(double fai, double delta, double alfa, double beta, double eta) {
+  const double f = Rad(fai), d = Rad(delta), a = Rad(alfa), b = Rad(beta), e = Rad(eta);
+  const double root = std::sqrt(std::sin(f + d) * std::sin(f - b - e) / (std::cos(d + a + e) * std::cos(b - a)));
+  return std::pow(std::cos(f - a - e), 2) /
+         (std::cos(e) * std::pow(std::cos(a), 2) * std::cos(d + a + e) * std::pow(1 + root, 2));
+}
+
+struct WedgeCase {
+  float fai, delta, alfa, beta, eta;
+};
+
+class CoulombClosedForm : public ::testing::TestWithParam<WedgeCase> {};
+
+TEST_P(CoulombClosedForm, SearchFindsTheClosedFormThrust) {
+  const WedgeCase c = GetParam();
+  CDTQ_Base m = Fill(c.fai, c.delta, c.beta);
+  if (c.eta > 0) {
+    m.m_nHuanJing = 2, m.m_nLieDu = 2, m.m_DiZhen.m_nD = 2, m.m_DiZhen.m_fJiaoShang[2] = c.eta;
+  }
+  CMurusTuYaLi e;
+  const float H = 6, alfa = static_cast<float>(Rad(c.alfa));
+  float sita = 0, R = 0;
+  const float Ea = e.Js_TuYaLi1(&m, H, 0, alfa, alfa, static_cast<float>(Rad(c.delta)), sita, R);
+  const double K = MononobeOkabe(c.fai, c.delta, c.alfa, c.beta, c.eta);
+  // The thrust is flat at its maximum: the angle resolution of bracket/5000 costs far less than 0.1 %.
+  EXPECT_NEAR(Ea, 0.5 * 18 * H * H * K, 0.001 * Ea) << "K = " << K;
+  EXPECT_EQ(e.m_nShiYanShu, 153);
+  EXPECT_FLOAT_EQ(e.m_fEa1, Ea);
+  EXPECT_NEAR(e.m_fEx1, Ea * std::cos(alfa + Rad(c.delta)), 1e-3);
+  EXPECT_LT(R, 0);  // the reaction acts opposite its reference direction
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CoulombClosedForm,
+    ::testing::Values(WedgeCase{30, 0, 0, 0, 0}, WedgeCase{30, 15, 0, 0, 0}, WedgeCase{35, 17.5f, 0, 0, 0},
+                      WedgeCase{30, 15, 10, 0, 0}, WedgeCase{30, 15, -10, 0, 0}, WedgeCase{30, 10, 0, 15, 0},
+                      WedgeCase{35, 20, 14, 10, 0}, WedgeCase{25, 12, 5, 20, 0}, WedgeCase{30, 0, 0, 0, 3},
+                      WedgeCase{30, 15, 0, 0, 3}, WedgeCase{30, 15, 0, 0, 6}, WedgeCase{35, 17.5f, 10, 10, 3}));
+
+TEST(CoulombSearch, RuptureAngleOfTheSmoothVerticalWall) {
+  CDTQ_Base m = Fill(30, 0, 0);
+  CMurusTuYaLi e;
+  float sita, R;
+  EXPECT_NEAR(e.Js_TuYaLi1(&m, 6, 0, 0, 0, 0, sita, R), 108.0, 0.01);
+  EXPECT_NEAR(sita * 180 / kPi, 30.0, 0.05);
+  e.Js_TuYaLi1(&m, 6, 0, 0, 0, static_cast<float>(Rad(15)), sita, R);
+  EXPECT_NEAR(sita * 180 / kPi, 33.14, 0.05);
+}
+
+TEST(CoulombSearch, IncreaseFactorScalesTheThrustNotTheReaction) {
+  CDTQ_Base m = Fill(30, 15, 0);
+  CMurusTuYaLi a, b;
+  b.m_fZengDaXiShu = 1.2f;
+  float s1, s2, R1, R2;
+  const float E1 = a.Js_TuYaLi1(&m, 6, 0, 0, 0, static_cast<float>(Rad(15)), s1, R1);
+  const float E2 = b.Js_TuYaLi1(&m, 6, 0, 0, 0, static_cast<float>(Rad(15)), s2, R2);
+  EXPECT_NEAR(E2, 1.2f * E1, 1e-3);
+  EXPECT_NEAR(R2, R1, 1e-3);
+}
+
+TEST(CoulombSearch, CohesionLowersTheThrustButNeverBelowZero) {
+  CDTQ_Base m = Fill(20, 0, 0);
+  CMurusTuYaLi e;
+  float s, R;
+  const float dry = e.Js_TuYaLi1(&m, 6, 0, 0, 0, 0, s, R);
+  m.m_fTianTu_C = 10;
+  const float coh = e.Js_TuYaLi1(&m, 6, 0, 0, 0, 0, s, R);
+  EXPECT_LT(coh, dry);
+  // Full-height wedge with cohesion on the rupture plane: 1/2 g H^2 Ka - 2 c H sqrt(Ka) at its maximum.
+  const double Ka = std::pow(std::tan(Rad(35)), 2);
+  EXPECT_NEAR(coh, 0.5 * 18 * 36 * Ka - 2 * 10 * 6 * std::sqrt(Ka), 0.05);
+  m.m_fTianTu_C = 200;
+  EXPECT_FLOAT_EQ(e.Js_TuYaLi1(&m, 6, 0, 0, 0, 0, s, R), 0.0f);
+}
+
+TEST(CoulombSearch, SecondPlaneOfAWideHeelGivesRankinesThrust) {
+  // Heel 6 m behind the top of the back: the second plane forms freely in the
+  // soil at 45 - phi/2 from the vertical and the thrust on it is Rankine's.
+  CDTQ_Base m = Fill(30, 15, 0);
+  m.m_nType = DTQ_XUANBI;  // the heel of a cantilever lies behind its stem
+  CMurusTuYaLi e;
+  float a2, s1, R;
+  const float Ea = e.Js_TuYaLi2(&m, 6, 6, 0, a2, s1, R);
+  EXPECT_EQ(e.m_nShiYanShu, 23409);
+  EXPECT_NEAR(e.m_fEx2, 108.0, 0.1);
+  EXPECT_NEAR(a2 * 180 / kPi, 30.0, 0.3);
+  EXPECT_NEAR(s1 * 180 / kPi, 30.0, 0.3);
+  EXPECT_NEAR(Ea * std::cos(a2 + Rad(30)), e.m_fEx2, 0.01);
+}
+
+TEST(CoulombSearch, SubmergedWedgeWeighsTheBuoyantPartLess) {
+  CDTQ_Base m = Fill(30, 0, 0);
+  m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 100, m.m_fShuiWei_Nei = 97;  // water 3 m below the top
+  m.m_fTianTu_GamaF = 8;
+  CMurusTuYaLi e;
+  float s, R;
+  const float Ea = e.Js_TuYaLi1(&m, 6, 0, 0, 0, 0, s, R);
+  // Ka sigma' over the height: 3 m dry with gamma 18, then 3 m with gamma' 8 (water pressure not included).
+  const double Ka = 1.0 / 3, top = 0.5 * 18 * 9 * Ka, rect = 18 * 3 * Ka * 3, tri = 0.5 * 8 * 9 * Ka;
+  EXPECT_NEAR(Ea, top + rect + tri, 0.05);
+  // The water datum is the wall top: the same level given against a top at 0 gives the same thrust.
+  CDTQ_Base m0 = m;
+  m0.m_fQiangDingBiaoGao = 0, m0.m_fShuiWei_Nei = -3;
+  EXPECT_NEAR(e.Js_TuYaLi1(&m0, 6, 0, 0, 0, 0, s, R), Ea, 1e-3);
+}
+
+TEST(CoulombDistribution, TriangleOfTheVerticalWall) {
+  CDTQ_Base m = Fill(30, 0, 0);
+  CMurusTuYaLi e;
+  float s, R;
+  const float Ea = e.Js_TuYaLi1(&m, 6, 0, 0, 0, 0, s, R);
+  const float Zy = e.Get_FenBuLi(&m, 6, 0, 0, Ea, 0, s);
+  const TYL_FENBU& f = e.m_TYL_FenBu;
+  ASSERT_EQ(f.m_nNum, 2);
+  EXPECT_FLOAT_EQ(f.m_fZ[0], 0);
+  EXPECT_NEAR(f.m_fZ[1], 6, 1e-4);
+  EXPECT_NEAR(f.m_fP_Shang[1], 2 * Ea / 6, 1e-3);
+  EXPECT_NEAR(Zy, 2.0, 1e-4);
+}
+
+TEST(CoulombDistribution, StripLoadAddsABlockAndWaterAKink) {
+  CDTQ_Base m = Fill(30, 0, 0);
+  CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+  m.m_PoXian[0].m_nTuZhuNum = 1;
+  t.m_nLeiXing = 0, t.m_fJuLi = 1, t.m_fB0 = 1, t.m_fH0 = 1;
+  CMurusTuYaLi e;
+  float s, R;
+  const float Ea = e.Js_TuYaLi1(&m, 6, 0, 0, 0, 0, s, R);
+  e.Get_FenBuLi(&m, 6, 0, 0, Ea, 0, s);
+  const TYL_FENBU& f = e.m_TYL_FenBu;
+  ASSERT_EQ(f.m_nNum, 4);
+  // The strip edges at 1 and 2 m project along the rupture plane to the depths 1/tan(theta) and 2/tan(theta).
+  EXPECT_NEAR(f.m_fZ[1], 1 / std::tan(s), 1e-3);
+  EXPECT_NEAR(f.m_fZ[2], 2 / std::tan(s), 1e-3);
+  EXPECT_NEAR(f.m_fP_Xia[1] - f.m_fP_Shang[1], 18 * f.m_fBiLi, 1e-3);
+  EXPECT_NEAR(f.m_fP_Shang[2] - f.m_fP_Xia[2], 18 * f.m_fBiLi, 1e-3);
+  EXPECT_GT(f.m_fZy, 2.0f);
+
+  CDTQ_Base w = Fill(30, 0, 0);
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 10, w.m_fShuiWei_Nei = 8, w.m_fTianTu_GamaF = 9;
+  const float Ew = e.Js_TuYaLi1(&w, 6, 0, 0, 0, 0, s, R);
+  e.Get_FenBuLi(&w, 6, 0, 0, Ew, 0, s);
+  ASSERT_EQ(e.m_TYL_FenBu.m_nNum, 3);
+  EXPECT_NEAR(e.m_TYL_FenBu.m_fZ[1], 2, 1e-3);
+  // Below the water the ordinate grows with gamma' instead of gamma.
+  const TYL_FENBU& g = e.m_TYL_FenBu;
+  EXPECT_NEAR((g.m_fP_Shang[2] - g.m_fP_Xia[1]) / 4, 9 * g.m_fBiLi, 1e-3);
+  EXPECT_NEAR(g.m_fP_Xia[1] / 2, 18 * g.m_fBiLi, 1e-3);
+}
+
+// ---- lower wall of a broken-back wall
+struct LowerWallProbe : CMurusTuYaLi {
+  using CMurusTuYaLi::Get_Area_Special;
+};
+
+TEST(LowerWall, StraightBackSplitsTheWholeWedge) {
+  // A straight smooth back cut at 2 m: the lower wedge under the upper one carries the rest of the thrust.
+  CDTQ_Base m = Fill(30, 0, 0);
+  m.m_fQiangBei_Delta = 0;
+  CMurusTuYaLi up, low;
+  float t1, R1;
+  const float E1 = up.Js_TuYaLi1(&m, 2, 0, 0, 0, 0, t1, R1);
+  float t, R;
+  const float E = low.Js_TuYaLi3(&m, 6, 2, 0, 0, 0, -R1, t1, t, R, 30);
+  EXPECT_NEAR(E1, 0.5 * 18 * 4 / 3, 0.01);
+  EXPECT_NEAR(E, 0.5 * 18 * (36 - 4) / 3, 0.05);
+  EXPECT_EQ(low.m_nShiYanShu, 153);
+  EXPECT_NEAR(t * 180 / kPi, 30, 0.1);
+}
+
+TEST(LowerWall, WedgeBelowAShelfMeasuredAlongTheUpperPlane) {
+  // Lower back leaning under the fill from the upper heel: its extension passes in front of the ground.
+  CDTQ_Base m = Fill(30, 0, 0);
+  LowerWallProbe p;
+  p.m_fCanShu[0] = 6, p.m_fCanShu[1] = 2, p.m_fCanShu[2] = 0, p.m_fCanShu[3] = 0, p.m_fCanShu[4] = 0.3f;
+  const float t1 = static_cast<float>(Rad(30)), t = static_cast<float>(Rad(35));
+  float A, Aw, L;
+  ASSERT_EQ(p.Get_Area_Special(&m, 6, t1, t, A, Aw, L), 1);
+  // Polygon K, M, C, U with K the upper heel, M the lower heel, C and U the rupture lines at the ground.
+  const double kx = 0, ky = -2, mx = 4 * std::tan(0.3), my = -6;
+  const double ux = 2 * std::tan(t1), cx = mx + 6 * std::tan(t);
+  const double X[4] = {kx, mx, cx, ux}, Y[4] = {ky, my, 0, 0};
+  double area = 0;
+  for (int i = 0; i < 4; ++i) area += X[i] * Y[(i + 1) % 4] - X[(i + 1) % 4] * Y[i];
+  EXPECT_NEAR(A, std::fabs(area) / 2, 1e-3);
+}
+
+// ---- layered and cohesive Coulomb
+TEST(LayeredCoulomb, CohesionlessFillIsTheSingleSoilResult) {
+  CDTQ_Base m = Fill(30, 15, 10);
+  CMurusTuYaLi one;
+  CMurusTuYaLi_DCT dct;
+  float s1, s2, R1, R2;
+  const float d = static_cast<float>(Rad(15));
+  EXPECT_FLOAT_EQ(dct.Js_TuYaLi1(&m, 6, 0, 0, 0, d, s2, R2), one.Js_TuYaLi1(&m, 6, 0, 0, 0, d, s1, R1));
+  EXPECT_EQ(dct.m_nCeng, 1);
+  EXPECT_FLOAT_EQ(dct.m_fCeng_H[0], 6);
+}
+
+TEST(LayeredCoulomb, TensionCrackIsCutAndCarriedAsSurcharge) {
+  CDTQ_Base m = Fill(20, 0, 0);
+  m.m_fTianTu_C = 10;
+  CMurusTuYaLi_DCT e;
+  EXPECT_NEAR(e.Get_LieFengDeep(&m, 1), 1.587, 0.001);
+  m.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+  t.m_nLeiXing = 0, t.m_fJuLi = 0, t.m_fB0 = 10, t.m_fH0 = 0.5f;
+  EXPECT_NEAR(e.Get_LieFengDeep(&m, 1), 1.087, 0.001);
+  EXPECT_NEAR(e.Get_LieFengDeep(&m, 0), 1.587, 0.001);
+  m.m_PoXian[0].m_nTuZhuNum = 0;
+  float s, R;
+  const float E = e.Js_TuYaLi1(&m, 6, 0, 0, 0, 0, s, R);
+  // Below the crack the smooth vertical wall carries Rankine's cut triangle: 1/2 (H - z0)^2 gamma Ka.
+  EXPECT_NEAR(e.m_fLieFengDeep, 1.587, 0.001);
+  EXPECT_NEAR(E, 85.94, 0.1);
+  EXPECT_NEAR(e.Get_FenBuLi(&m, 0, 0, 0, 0, 0, 0), (6 - 1.587) / 3, 0.01);
+}
+
+TEST(LayeredCoulomb, BandsCarryTheLayersAboveAsASoilColumn) {
+  CDTQ_Base m = Fill(30, 0, 0);
+  m.m_bFenCengTianTu = 1, m.m_nTuCengNum = 2;
+  m.SetFirstTuCeng();
+  m.m_TuCeng[0].m_fHou = 2, m.m_TuCeng[0].m_fTiaoZheng = 1;
+  m.m_TuCeng[1] = m.m_TuCeng[0];
+  m.m_TuCeng[1].m_fFai = 20, m.m_TuCeng[1].m_fGama = 20, m.m_TuCeng[1].m_fHou = 10;
+  CMurusTuYaLi_DCT e;
+  float s, R;
+  const double Ka1 = 1.0 / 3, Ka2 = std::pow(std::tan(Rad(35)), 2);
+  const double E1 = 0.5 * 18 * 4 * Ka1, E2 = Ka2 * (36 * 4 + 0.5 * 20 * 16);
+  EXPECT_NEAR(e.Js_TuYaLi1(&m, 6, 0, 0, 0, 0, s, R), E1 + E2, 0.05);
+  ASSERT_EQ(e.m_nCeng, 2);
+  EXPECT_NEAR(e.m_fCeng_Ea[1], E2, 0.05);
+  EXPECT_FLOAT_EQ(e.m_fCeng_H[1], 4);
+  // Resultant height from the bands: band 2 at its own centroid, band 1 at a third of its height above 4 m.
+  const double z2 = (36 * 4 * Ka2 * 2 + 0.5 * 20 * 16 * Ka2 * 4 / 3) / E2;
+  EXPECT_NEAR(e.Get_FenBuLi(&m, 0, 0, 0, 0, 0, 0), (E1 * (4 + 2.0 / 3) + E2 * z2) / (E1 + E2), 0.01);
+  // A band factor of 2 doubles its band only.
+  m.m_TuCeng[1].m_fTiaoZheng = 2;
+  CMurusTuYaLi_DCT f;
+  EXPECT_NEAR(f.Js_TuYaLi1(&m, 6, 0, 0, 0, 0, s, R), E1 + 2 * E2, 0.1);
+}
+
+// ---- Rankine
+CDTQ_Base RankineFill(float fai, float c, float beta, float gama = 18) {
+  CDTQ_Base m = Fill(fai, 0, beta, gama);
+  m.m_nTuYaLiFangFa = 1;
+  m.m_fTianTu_C = c;
+  return m;
+}
+
+struct RankineCase {
+  float fai, c, beta, Ka, Ea, zero, Zy;
+};
+
+class RankineClosedForm : public ::testing::TestWithParam<RankineCase> {};
+
+TEST_P(RankineClosedForm, CoefficientThrustCrackAndResultant) {
+  const RankineCase k = GetParam();
+  CDTQ_Base m = RankineFill(k.fai, k.c, k.beta);
+  CMurusTuYaLi_LangKen r;
+  r.m_fJXQB_X = 0.1f;
+  r.m_bDiZhenHeLi = 0;
+  float Zy;
+  const float Ea = r.Js_TuYaLi1(&m, 6, 0, Zy);
+  EXPECT_NEAR(r.Get_Ka(&m, -1, 0), k.Ka, 1e-4);
+  EXPECT_NEAR(Ea, k.Ea, 0.02);
+  EXPECT_NEAR(Zy, k.Zy, 0.002);
+  if (k.zero > 0) {
+    ASSERT_FALSE(r.m_arrZero.empty());
+    EXPECT_NEAR(-r.m_arrZero.back(), k.zero, 0.002);  // Bell: 2c / (gamma sqrt(Ka))
+  }
+  for (int i = 0; i < r.m_nKeyNum; ++i) EXPECT_GE(r.m_fP_Xia[i], 0);
+  EXPECT_NEAR(r.m_fEx, Ea * std::cos(Rad(k.beta)), 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RankineClosedForm,
+                         ::testing::Values(RankineCase{30, 0, 0, 1.0f / 3, 108.0f, 0, 2.0f},
+                                           RankineCase{30, 0, 20, 0.4142f, 0.5f * 18 * 36 * 0.41416f, 0, 2.0f},
+                                           RankineCase{20, 10, 0, 0.4903f, 85.94f, 1.587f, 1.471f},
+                                           RankineCase{25, 0, 30, 0.8660f, 0.5f * 18 * 36 * 0.86603f, 0, 2.0f}));
+
+TEST(Rankine, PassiveSeismicAndSurcharge) {
+  CDTQ_Base m = RankineFill(30, 0, 0);
+  CMurusTuYaLi_LangKen r;
+  r.m_fJXQB_X = 0.1f;
+  r.m_bBeiDong = 1;
+  float Zy;
+  EXPECT_NEAR(r.Js_TuYaLi1(&m, 2, 0, Zy), 0.5 * 18 * 4 * 3.0, 0.01);
+  EXPECT_FLOAT_EQ(r.Get_Ea_K(&m, -1), 0);
+
+  CMurusTuYaLi_LangKen s;
+  s.m_fJXQB_X = 0.1f;
+  CDTQ_Base q = RankineFill(30, 0, 0);
+  q.m_DiZhen.m_fZhongYao = 1, q.m_DiZhen.m_nD = 1, q.m_DiZhen.m_fKh[1] = 0.2f;
+  q.SetFirstTuCeng();
+  EXPECT_NEAR(s.Get_Ea_K(&q, -1), 3 * 1 * 0.25 * 0.2 * std::tan(Rad(30)), 1e-4);
+  q.m_nHuanJing = 2;
+  s.m_bDiZhenHeLi = 1;
+  s.Js_TuYaLi1(&q, 6, 0, Zy);
+  EXPECT_NEAR(Zy, 0.4f * 6, 1e-5);
+
+  // A surcharge column of 1 m adds gamma h Ka over the whole height.
+  CDTQ_Base u = RankineFill(30, 0, 0);
+  u.m_PoXian[0].m_nTuZhuNum = 1, u.m_PoXian[0].m_TuZhu[0].m_fH0 = 1;
+  CMurusTuYaLi_LangKen t;
+  t.m_fJXQB_X = 0.1f;
+  EXPECT_NEAR(t.Js_TuYaLi1(&u, 6, 0, Zy), 108 + 18 * 1 * 6 / 3.0, 0.02);
+}
+
+TEST(Rankine, LayersAndWaterChangeTheSlopeOfTheDiagram) {
+  CDTQ_Base m = RankineFill(30, 0, 0);
+  m.m_bFenCengTianTu = 1, m.m_nTuCengNum = 2;
+  m.m_TuCeng[0].m_fHou = 2;
+  m.m_TuCeng[1] = m.m_TuCeng[0];
+  m.m_TuCeng[1].m_fFai = 20, m.m_TuCeng[1].m_fC = 0, m.m_TuCeng[1].m_fGama = 20, m.m_TuCeng[1].m_fHou = 10;
+  m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 50, m.m_fShuiWei_Nei = 46;  // water 4 m below the top
+  m.m_TuCeng[1].m_fGamaF = 10;
+  CMurusTuYaLi_LangKen r;
+  r.m_fJXQB_X = 0.1f;
+  float Zy;
+  const float Ea = r.Js_TuYaLi1(&m, 6, 0, Zy);
+  const double Ka1 = 1.0 / 3, Ka2 = std::pow(std::tan(Rad(35)), 2);
+  // The boundary at 2 m jumps from Ka1 to Ka2 under the same vertical stress 36 kPa.
+  const double s2 = 36, s4 = 36 + 2 * 20, s6 = s4 + 2 * 10;
+  const double E = 0.5 * s2 * Ka1 * 2 + (s2 + s4) / 2 * Ka2 * 2 + (s4 + s6) / 2 * Ka2 * 2;
+  EXPECT_NEAR(Ea, E, 0.02);
+  bool jump = false;
+  for (int i = 0; i < r.m_nKeyNum; ++i)
+    if (std::fabs(r.m_fKeyY[i] - 2) < 1e-4) {
+      jump = true;
+      EXPECT_NEAR(r.m_fP_Shang[i], s2 * Ka1, 1e-3);
+      EXPECT_NEAR(r.m_fP_Xia[i], s2 * Ka2, 1e-3);
+    }
+  EXPECT_TRUE(jump);
+}
+}  // namespace
+
+namespace {
+// ---- local surcharges of building-slope walls
+CDTQ_Base SlopeWall() {
+  CDTQ_Base m = RankineFill(30, 0, 0);
+  m.m_nBiaoZhun = BZ_JIANZHU;
+  return m;
+}
+
+TEST(LocalSurcharge, StripAndLineLoadBehindTheImaginaryBack) {
+  CDTQ_Base m = SlopeWall();
+  CMurusTuYaLi_LangKen r;
+  r.m_fH = 6;
+  float z1 = 0, z2 = 0;
+  ASSERT_EQ(r.Get_ChaoZaiX(&m, z1, z2, 2, 2, 1, 0), 1);
+  EXPECT_NEAR(z1, 3.464, 0.001);
+  EXPECT_NEAR(z2, 5.196, 0.001);
+  EXPECT_FLOAT_EQ(r.Get_Fujiali(&m, 4, 2, 10, 2, 1, 0), 10);
+  r.Get_ChaoZaiX(&m, z1, z2, 2, 4, 1, 0);
+  EXPECT_FLOAT_EQ(z1, 6);  // limited to the wall height
+  EXPECT_FLOAT_EQ(z2, 6);
+  // Line load 20 kN/m at 2 m: a triangle from 1.155 m over 2.309 m with its peak of 10 kPa in the middle.
+  r.Get_ChaoZaiX(&m, z1, z2, 5, 2, 0, 0);
+  EXPECT_NEAR(z1, 1.155, 0.001);
+  EXPECT_NEAR(z2 - z1, 2.309, 0.001);
+  EXPECT_NEAR(r.Get_Fujiali(&m, z1 + (z2 - z1) / 2, 5, 20, 2, 0, 0), 10.0, 0.01);
+  EXPECT_NEAR(r.Get_Fujiali(&m, z1 + (z2 - z1) / 4, 5, 20, 2, 0, 0), 5.0, 0.01);
+  EXPECT_FLOAT_EQ(r.Get_Fujiali(&m, 1, 5, 20, 0, 0, 0), 0);
+  // The triangle carries 2 Q sqrt(Ka) / 2 over its height: Q tan(45 - phi/2).
+  double F = 0;
+  for (int i = 0; i < 1000; ++i) F += r.Get_Fujiali(&m, z1 + (i + 0.5f) * (z2 - z1) / 1000, 5, 20, 2, 0, 0) * (z2 - z1) / 1000;
+  EXPECT_NEAR(F, 20 * std::tan(Rad(30)), 0.01);
+  CDTQ_Base g = RankineFill(30, 0, 0);
+  EXPECT_EQ(r.Get_ChaoZaiX(&g, z1, z2, 2, 2, 1, 0), 0);
+  EXPECT_FLOAT_EQ(r.Get_Fujiali(&g, 4, 2, 10, 2, 1, 0), 0);
+}
+
+struct SpreadCase {
+  float faceDx, dist, width, q;
+};
+class LoadSpread : public ::testing::TestWithParam<SpreadCase> {};
+
+TEST_P(LoadSpread, LoadBehindTheCrestOfAFace) {
+  const SpreadCase c = GetParam();
+  CDTQ_Base m = SlopeWall();
+  m.m_nPoXianNum = 3;
+  m.m_PoXian[0].m_fDx = 2, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[0].m_nTuZhuNum = 0;
+  m.m_PoXian[1].m_fDx = c.faceDx, m.m_PoXian[1].m_fDy = 3, m.m_PoXian[1].m_nTuZhuNum = 0;
+  m.m_PoXian[2].m_fDx = 10, m.m_PoXian[2].m_fDy = 0, m.m_PoXian[2].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = m.m_PoXian[2].m_TuZhu[0];
+  t.m_nLeiXing = 0, t.m_fQ = 10, t.m_fJuLi = 1, t.m_fB0 = 2;
+  CMurusTuYaLi_LangKen r;
+  CHuanSuanTuZhu out;
+  ASSERT_EQ(r.ExtendCz(out, &m, 2, 0), 1);
+  EXPECT_NEAR(out.m_fJuLi, c.dist, 1e-4);
+  EXPECT_NEAR(out.m_fB0, c.width, 1e-4);
+  EXPECT_NEAR(out.m_fQ, c.q, 0.005);
+  EXPECT_NEAR(out.m_fQ * out.m_fB0, 20, 1e-3);  // the spread keeps the load
+  EXPECT_EQ(r.ExtendCz(out, &m, 1, 0), 0);      // only loads of a horizontal segment spread
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, LoadSpread,
+                         ::testing::Values(SpreadCase{1.5f, 2, 7.5f, 2.67f}, SpreadCase{6, 6, 8, 2.5f}));
+}  // namespace
+
+namespace {
+TEST(CutSlope, CoefficientOfInclinedGround) {
+  // A face flat enough is level ground: Rankine's tan^2(45 - phi/2); a vertical face gives 1.
+  EXPECT_NEAR(CMurusTuYaLi_LangKen::Get_FPZT_Alf(1e6f, 30), 1.0 / 3, 1e-5);
+  EXPECT_FLOAT_EQ(CMurusTuYaLi_LangKen::Get_FPZT_Alf(0.00005f, 30), 1.0f);
+  const double cb = std::cos(std::atan(1 / 1.5)), cf = std::cos(Rad(30)), r = std::sqrt(std::fabs(cb * cb - cf * cf));
+  EXPECT_NEAR(CMurusTuYaLi_LangKen::Get_FPZT_Alf(1.5f, 30), cb * (cb - r) / (cb + r), 1e-5);
+  EXPECT_NEAR(CMurusTuYaLi_LangKen::Get_FPZT_Alf(1.5f, 30), 0.4593, 1e-4);
+  // Ground at 1 : 2.75 (20 degrees) behind a 30-degree soil: Rankine with sloping ground.
+  EXPECT_NEAR(CMurusTuYaLi_LangKen::Get_FPZT_Alf(static_cast<float>(1 / std::tan(Rad(20))), 30), 0.4142, 1e-4);
+}
+}  // namespace

@@ -1,0 +1,185 @@
+// Slip circles: one circle valued by hand in the test (ordinary and Bishop),
+// the exact moment ratio of a frictionless soil, and the least-factor circle
+// of a gravity wall drawn and audited.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "drawkit3d/base_sgt.h"
+#include "murus/walls.h"
+#include "murus/ztwd.h"
+#include "suite/test_support.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+
+// Level ground at y = 0, one soil, no wall.
+CDTQ_ZTWD Level(float gama, float c, float fai) {
+  CDTQ_ZTWD z;
+  z.m_GroundX = {-50, 50};
+  z.m_GroundY = {0, 0};
+  z.m_Fill = z.m_DiJi = {gama, c, fai};
+  z.m_fDiJiY = 0;
+  return z;
+}
+
+// The same slices the engine cuts, summed here independently, under a ground
+// that steps down 3 m at x = 0.
+void ByHand(float xc, float yc, float R, float gama, float c, float fai, double& fell, double& bishop) {
+  const double tf = std::tan(fai * kPi / 180);
+  const int n = static_cast<int>(std::ceil(2 * R / 0.5));
+  const double w = 2.0 * R / n;
+  auto ground = [](double x) { return x < 0 ? -3.0 : 0.0; };
+  auto column = [&](double x) {
+    const double base = yc - std::sqrt(R * R - (x - xc) * (x - xc));
+    return std::max(0.0, gama * (ground(x) - base));
+  };
+  double T = 0, P = 0;
+  struct S { double W, a; };
+  std::vector<S> s;
+  for (int i = 0; i < n; ++i) {
+    const double u = xc - R + i * w;
+    const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
+    const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
+    if (ground(xm) <= ym) continue;
+    const double W = (column(u + 0.0001) + column(u + w - 0.0001)) / 2 * w;
+    s.push_back({W, a});
+    T += c * R * (a2 - a1) + W * std::cos(a) * tf;
+    P += W * std::sin(a);
+  }
+  fell = T / P;
+  double K = fell;
+  for (int it = 0; it < 200; ++it) {
+    double t = 0;
+    for (const S& q : s) t += (c * w + q.W * tf) / (std::cos(q.a) + tf * std::sin(q.a) / K);
+    const double k = t / P;
+    if (std::fabs(k - K) < 1e-7) break;
+    K = k;
+  }
+  bishop = K;
+}
+
+TEST(SlipCircle, OneCircleByHandOrdinaryAndBishop) {
+  const float xc = -1, yc = 3, R = 8;
+  for (float fai : {0.0f, 25.0f}) {
+    CDTQ_ZTWD z = Level(19, 20, fai);
+    z.m_GroundX = {-50, 0, 0, 50};
+    z.m_GroundY = {-3, -3, 0, 0};
+    z.m_fDiJiY = -100;
+    double fell, bishop;
+    ByHand(xc, yc, R, 19, 20, fai, fell, bishop);
+    z.m_nFangFa = 0;
+    EXPECT_NEAR(z.Cal_AnQuanXiShu(xc, yc, R), fell, 1e-3 * fell) << fai;
+    z.m_nFangFa = 1;
+    // Bishop stops within 1 % of its own fixed point.
+    EXPECT_NEAR(z.Cal_AnQuanXiShu(xc, yc, R), bishop, 0.01 * bishop) << fai;
+    if (fai == 0) {
+      EXPECT_LT(std::fabs(fell - bishop), 0.01 * fell);  // the arc against the chord of each slice
+    }
+  }
+}
+
+TEST(SlipCircle, FrictionlessSoilGivesTheExactMomentRatio) {
+  // phi = 0: K = c R L / (W x) with the arc length L and the segment's weight moment about the centre.
+  const double xc = 0, yc = 4, R = 10, c = 30, g = 18;
+  const double half = std::acos(yc / R), L = 2 * R * half;
+  // Only the half right of the centre slides: a cut face under the centre drops the ground left of it.
+  CDTQ_ZTWD z = Level(static_cast<float>(g), static_cast<float>(c), 0);
+  z.m_GroundX = {-50, 0, 0, 50};
+  z.m_GroundY = {-30, -30, 0, 0};  // a cut face at x = 0: only the right half slides
+  z.m_DiJi = z.m_Fill;
+  z.m_fDiJiY = -100;
+  z.m_fTuTiaoKuan = 0.05f;
+  // Right half: area between y = 0 and the arc for x in [0, R sin(half)], moment about x = 0.
+  double W = 0, Wx = 0;
+  const int k = 200000;
+  const double xe = R * std::sin(half);
+  for (int i = 0; i < k; ++i) {
+    const double x = (i + 0.5) * xe / k, h = std::sqrt(R * R - x * x) - yc;
+    W += g * h * xe / k, Wx += g * h * x * xe / k;
+  }
+  const double K = c * R * (L / 2) / Wx;
+  EXPECT_NEAR(z.Cal_AnQuanXiShu(static_cast<float>(xc), static_cast<float>(yc), static_cast<float>(R)), K,
+              0.01 * K);
+  // An earthquake of 0.1 g at the centroid adds its moment about the centre to the driving side.
+  double Wy = 0;
+  for (int i = 0; i < k; ++i) {
+    const double x = (i + 0.5) * xe / k, h = std::sqrt(R * R - x * x) - yc;
+    Wy += g * h * xe / k * (-h / 2);
+  }
+  const double Ke = c * R * (L / 2) / (Wx + 0.1 * W * (yc - Wy / W));
+  z.m_fDiZhenXiShu = 0.1f;
+  EXPECT_NEAR(z.Cal_AnQuanXiShu(static_cast<float>(xc), static_cast<float>(yc), static_cast<float>(R)), Ke,
+              0.01 * Ke);
+}
+
+TEST(SlipCircle, VerticalSidesAndSurchargesJoinTheSums) {
+  // A circle whose ends lie below the ground closes the body by two vertical sides carrying cohesion.
+  CDTQ_ZTWD z = Level(18, 15, 0);
+  z.m_fDiJiY = -100;
+  z.Cal_AnQuanXiShu(0, -2, 8);
+  EXPECT_NEAR(z.m_fGuDu_Ti1 + z.m_fGuDu_Ti2, 2 * 15 * 2, 1e-3);
+  // A load on the ground adds its weight to the slices below it.
+  CDTQ_ZTWD q = Level(18, 15, 20);
+  q.m_GroundX = {-50, 0, 0, 50};
+  q.m_GroundY = {-3, -3, 0, 0};
+  q.m_fDiJiY = -100;
+  const float K0 = q.Cal_AnQuanXiShu(-1, 3, 8);
+  const float P0 = q.m_fSumP;
+  q.m_HeZai.push_back({2, 4, 20});
+  const float K1 = q.Cal_AnQuanXiShu(-1, 3, 8);
+  EXPECT_LT(K1, K0);
+  const double xm = 3, a = std::asin((xm + 1) / 8.0);
+  EXPECT_NEAR(q.m_fSumP - P0, 40 * std::sin(a), 0.5);
+}
+
+TEST(SlipCircle, CirclesThroughTheWallAndWithoutDrivingAreRejected) {
+  CDTQ_ZhongLi w;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0;
+  CDTQ_ZTWD z;
+  ASSERT_EQ(z.SetWall(w), 1);
+  EXPECT_FLOAT_EQ(z.Cal_AnQuanXiShu(0.5f, -3, 2), CDTQ_ZTWD::kThroughWall);
+  EXPECT_FLOAT_EQ(z.Cal_AnQuanXiShu(0, 100, 1), CDTQ_ZTWD::kNoDriving);
+}
+
+std::string RunCommand(const std::string& cmd) {
+  std::string out;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return out;
+  char buf[4096];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+  pclose(p);
+  return out;
+}
+
+TEST(SlipCircle, LeastFactorCircleOfAGravityWallDrawnAndAudited) {
+  CDTQ_ZhongLi w;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0;
+  w.m_fDiJi_C = 10, w.m_fDiJi_Fai = 25, w.m_fTianTu_Fai = 30;
+  CDTQ_ZTWD z;
+  ASSERT_EQ(z.SetWall(w), 1);
+  z.m_nFangFa = 1;
+  float xc, yc, R;
+  const float K = z.Search_Grid(-4, 4, 0, 6, 1, 6, 16, 1, xc, yc, R);
+  EXPECT_GT(K, 0.5f);
+  EXPECT_LT(K, CDTQ_ZTWD::kThroughWall);
+  // The least circle passes below the wall, and no neighbour of it is lower.
+  for (float d : {-0.5f, 0.5f}) {
+    const float k1 = z.Cal_AnQuanXiShu(xc, yc, R + d);
+    EXPECT_GE(k1, K - 0.02f * K);
+  }
+  suite_test::TempDir dir("murus_ztwd");
+  const std::string path = dir.File("ztwd.dxf");
+  CBase_SGT c;
+  z.Draw(c, xc, yc, R);
+  ASSERT_EQ(c.Write_MemDxf_To_File(path.c_str()), 1);
+  const std::string out = RunCommand(std::string(SUITE_SYSTEM_PYTHON) + " " + SUITE_TEST_DATA + "audit_dxf.py " + path);
+  EXPECT_NE(out.find("AUDIT 0"), std::string::npos) << out;
+  char arc[64];
+  std::snprintf(arc, sizeof arc, "ARC %.4f", R);
+  EXPECT_NE(out.find(arc), std::string::npos) << out;
+}
+}  // namespace
