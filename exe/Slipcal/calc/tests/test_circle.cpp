@@ -52,26 +52,31 @@ Reference Hand(double dx, double dy, double gamma, double c, double faiDeg, doub
 }  // namespace
 
 // The comparison slope of Fredlund and Krahn (2:1, 40 ft high, c' 600 psf,
-// phi' 20 deg, 120 pcf, dry) on a circle 40 ft in front of the crest line's
-// foot, 70 ft above the toe, radius 80 ft.
+// phi' 20 deg, 120 pcf, dry) on their circle: centre 20 ft right of and 70 ft
+// above the toe, radius 80 ft. Published: ordinary 1.928, simplified Bishop
+// 2.080, Morgenstern-Price (f = 1) 2.076.
 TEST(CircleFactor, FredlundKrahnSlopeByOrdinaryBishopAndMorgensternPrice) {
   const float ft = 0.3048f;
   CSlipcalData_DengHou d = Homogeneous(80 * ft, 40 * ft, 18.85f, 28.7f, 20.0f);
-  const float xc = 40 * ft, yc = 70 * ft, r = 80 * ft;
+  const float xc = 20 * ft, yc = 70 * ft, r = 80 * ft;
   const Reference ref = Hand(80 * ft, 40 * ft, 18.85, 28.7, 20.0, xc, yc, r);
   CTiaoFenFa_DengHou e(&d);
   e.m_fTuTiaoKuan = 0.25f;
   e.m_nMethod = 0;
-  EXPECT_NEAR(e.Get_K(xc, yc, r), ref.ordinary, 0.005 * ref.ordinary);
+  const float ordinary = e.Get_K(xc, yc, r);
+  EXPECT_NEAR(ordinary, 1.928f, 0.005f * 1.928f);
+  EXPECT_NEAR(ordinary, ref.ordinary, 0.005 * ref.ordinary);
   e.m_nMethod = 1;
-  EXPECT_NEAR(e.Get_K(xc, yc, r), ref.bishop, 0.005 * ref.bishop);
+  const float bishop = e.Get_K(xc, yc, r);
+  EXPECT_NEAR(bishop, 2.080f, 0.005f * 2.080f);
+  EXPECT_NEAR(bishop, ref.bishop, 0.005 * ref.bishop);
   EXPECT_TRUE(e.m_bConverged);
-  // Both balances on a polyline of chords: within 1 % of Bishop on a circle.
+  // Both balances on a polyline of chords of the same circle.
   CHuaMian h;
   ASSERT_TRUE(CHuaMian::FromArc(d, xc, yc, r, 60, &h));
   const LEResult mp = h.Solve(e, 0);
   EXPECT_TRUE(mp.converged) << mp.message;
-  EXPECT_NEAR(mp.F, ref.bishop, 0.01 * ref.bishop);
+  EXPECT_NEAR(mp.F, 2.076f, 0.01f * 2.076f);
   EXPECT_GT(mp.lambda, 0.0f);  // the interslice force leans with the slope
 }
 
