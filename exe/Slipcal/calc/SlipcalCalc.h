@@ -71,6 +71,9 @@ class CTiaoFenFaBase {
   // The factor of a circle by the chosen method (iterated).
   float Cal_AQXS(float xc, float yc, float r);
   float Get_K(float xc, float yc, float r) { return Cal_AQXS(xc, yc, r); }
+  // Resistance of the reinforcement crossing the circle: the sum of the
+  // components along the surface; the normal components' share goes to m_fJinDaiFaXiang.
+  float Cal_JinDaiLi(float xc, float yc, float r);
   // Shallow arcs are no admissible surfaces of a search.
   int IsShallowArc(float xc, float yc, float r) const;
 
@@ -83,6 +86,7 @@ class CTiaoFenFaBase {
   int m_bSearch = 0;           // set by the searches: shallow arcs are rejected
   float m_fMinShiGao = 0.1f;
   float m_fZongKangLi = 0, m_fZongXiaHuaLi = 0;
+  float m_fTuKangLi = 0, m_fJinDaiQieXiang = 0, m_fJinDaiFaXiang = 0;
   int m_nIterations = 0;
   int m_bConverged = 1;
   std::vector<float> m_arrFenJieX;
@@ -226,5 +230,18 @@ struct BackAnalysis {
 };
 BackAnalysis BackAnalyseCohesion(CSlipcalData_DengHou& d, float xc, float yc, float r, float target, float fai,
                                  float cmax);
+
+// ---- anchor design ------------------------------------------------------------------
+// Lengthens every strip by step (its anchorage with it) until the circle's
+// factor reaches target, at most to maxLength; says so when it cannot.
+struct AnchorDesign {
+  float F = 0;
+  float length = 0;
+  int steps = 0;
+  int ok = 0;
+  std::string message;
+};
+AnchorDesign DesignAnchorLength(CTiaoFenFaBase& engine, float xc, float yc, float r, float target, float step,
+                                float maxLength);
 
 }  // namespace slipcal

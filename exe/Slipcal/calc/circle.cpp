@@ -63,6 +63,54 @@ std::unique_ptr<CTiaoFenFaBase> MakeEngine(CSlipcalData* data) {
   return nullptr;
 }
 
+float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r) {
+  CSlipcalData& d = *m_pData;
+  m_fJinDaiFaXiang = 0.0f;
+  const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  if (n == 0) return 0.0f;
+  d.CalcJinDaiDuanDian();
+  float sum = 0.0f;
+  for (int i = 0; i < n; ++i) {
+    CWDMaoGan& s = d.m_JinDai[i];
+    s.m_fKangBaLi = s.m_fKangLaLiJiSuan = 0.0f;
+    const float hx = d.m_fJinDaiTouX[i], hy = d.m_fJinDaiTouY[i], ex = d.m_fJinDaiWeiX[i], ey = d.m_fJinDaiWeiY[i];
+    // Crossings with the lower half of the circle, by the line parameter from the head.
+    const float dx = ex - hx, dy = ey - hy;
+    const float A = dx * dx + dy * dy, B = 2 * (dx * (hx - xc) + dy * (hy - yc));
+    const float C = (hx - xc) * (hx - xc) + (hy - yc) * (hy - yc) - r * r;
+    const float disc = B * B - 4 * A * C;
+    if (A <= kTol || disc < 0.0f) continue;
+    std::vector<float> ts;
+    for (float t : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)})
+      if (t >= 0.0f && t <= 1.0f && hy + t * dy < yc) ts.push_back(t);
+    if (ts.empty()) continue;
+    float px, py, ox, oy;
+    if (ts.size() == 2) {
+      // Anchored beyond the crossing farther from the head.
+      px = hx + ts[1] * dx, py = hy + ts[1] * dy, ox = ex, oy = ey;
+    } else {
+      px = hx + ts[0] * dx, py = hy + ts[0] * dy;
+      const bool endFarther = std::hypot(ex - xc, ey - yc) >= std::hypot(hx - xc, hy - yc);
+      ox = endFarther ? ex : hx, oy = endFarther ? ey : hy;
+    }
+    const float F = d.GetJinDaiLi(i, px, py, ox, oy);
+    float T1 = F, T2 = 0.0f;
+    if (d.m_nJinDaiLeiXing != 0) {
+      // Angle between the strip and the tangent of the circle at the crossing.
+      float beta = std::atan2(py - yc, px - xc) - 1.5f * 3.14159265f - std::atan2(oy - py, ox - px);
+      while (beta > 3.14159265f) beta -= 2 * 3.14159265f;
+      while (beta <= -3.14159265f) beta += 2 * 3.14159265f;
+      T1 = std::max(F * std::cos(beta), 0.0f);
+      T2 = std::max(F * std::sin(beta), 0.0f);
+    }
+    sum += T1;
+    float c = 0, fai = 0;
+    GetCFai(px, py, &c, &fai);
+    m_fJinDaiFaXiang += s.m_fFaXiangXiShu * T2 * std::tan(fai / 57.2957763671875f);
+  }
+  return sum;
+}
+
 int CTiaoFenFaBase::IsShallowArc(float xc, float yc, float r) const {
   float x1, y1, x2, y2;
   if (!m_pData->GetArcEntryExit(xc, yc, r, &x1, &y1, &x2, &y2)) return 1;
@@ -171,6 +219,9 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     resist += std::max(R, 0.0f);  // no slice reduces the resistance
     slide += T;
   }
+  m_fTuKangLi = static_cast<float>(resist);
+  m_fJinDaiQieXiang = Cal_JinDaiLi(xc, yc, r);
+  resist += m_fJinDaiQieXiang + m_fJinDaiFaXiang;
   m_fZongKangLi = static_cast<float>(resist);
   m_fZongXiaHuaLi = static_cast<float>(slide);
   if (slide < kTol) return kNoSliding;

@@ -140,3 +140,42 @@ BackAnalysis BackAnalyseCohesion(CSlipcalData_DengHou& d, float xc, float yc, fl
 }
 
 }  // namespace slipcal
+
+namespace slipcal {
+
+AnchorDesign DesignAnchorLength(CTiaoFenFaBase& engine, float xc, float yc, float r, float target, float step,
+                                float maxLength) {
+  AnchorDesign res;
+  CSlipcalData& d = *engine.m_pData;
+  const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  if (n == 0 || step <= 0.0f || maxLength <= 0.0f || target <= 0.0f) {
+    res.message = n == 0 ? "没有锚杆，不能进行锚杆设计" : "锚杆设计的步长、最大长度和目标安全系数必须大于0";
+    return res;
+  }
+  auto factor = [&] {
+    d.CalcJinDaiDuanDian();
+    return engine.Get_K(xc, yc, r);
+  };
+  res.F = factor();
+  float L = 0.0f;
+  for (int i = 0; i < n; ++i) L = std::max(L, d.m_JinDai[i].m_fZongChang);
+  // Every pass lengthens by one step, so the loop ends at maxLength at the latest.
+  while (res.F < target && L < maxLength - 0.00001f) {
+    const float next = std::min(L + step, maxLength);
+    for (int i = 0; i < n; ++i) {
+      CWDMaoGan& s = d.m_JinDai[i];
+      const float free = std::max(s.m_fZongChang - s.m_fMaoGuChang, 0.0f);
+      s.m_fZongChang = next;
+      s.m_fMaoGuChang = std::max(next - free, 0.0f);
+    }
+    L = next;
+    ++res.steps;
+    res.F = factor();
+  }
+  res.length = L;
+  res.ok = res.F >= target;
+  if (!res.ok) res.message = "锚杆加长到最大长度仍达不到目标安全系数";
+  return res;
+}
+
+}  // namespace slipcal
