@@ -145,6 +145,9 @@ struct CircleSearch {
   float xmin = 0, xmax = 0, ymin = 0, ymax = 0, step = 1;
   float rmin = 1, rmax = 0, rstep = 0.5f;  // rmax <= 0: up to the ground's extent
   int refine = 1;                          // local refinement around the best grid circle
+  // Exit and entry ranges the circles must keep to (when set).
+  int useEnds = 0;
+  float exit0 = 0, exit1 = 0, entry0 = 0, entry1 = 0;
 };
 struct CircleSearchResult {
   SearchStatus status = SearchStatus::NoValidSurface;
@@ -243,5 +246,26 @@ struct AnchorDesign {
 };
 AnchorDesign DesignAnchorLength(CTiaoFenFaBase& engine, float xc, float yc, float r, float target, float step,
                                 float maxLength);
+
+// ---- drivers --------------------------------------------------------------------------
+// What a calculation gave: the result code (1 done, 0 failed, 101 stopped and
+// said), the surface and its factor by each method.
+struct CalcOutcome {
+  int code = 0;
+  SearchStatus status = SearchStatus::NoValidSurface;
+  YuanHuJiLu circle;             // circular surfaces
+  float planeHeight = 0, planeAngle = 0;
+  CHuaMian polyline;             // polyline and plane surfaces
+  float F = kNoSliding;          // factor by the chosen method
+  float byMethod[4] = {kNoSliding, kNoSliding, kNoSliding, kNoSliding};  // ordinary, Bishop, Janbu, M-P
+  float thrust = 0;              // residual sliding force
+  std::string message;
+};
+// Runs the item's calculation as its options say; the water line is put back on
+// every path. fp (may be null) receives the result lines.
+int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out);
+int JiSuan_DengHou(CSlipcalData_DengHou* d, FILE* fp, CalcOutcome* out);
+int JiSuan_QingXie(CSlipcalData_QingXie* d, FILE* fp, CalcOutcome* out);
+int JiSuan_FuZa(CSlipcalData_FuZa* d, FILE* fp, CalcOutcome* out);
 
 }  // namespace slipcal

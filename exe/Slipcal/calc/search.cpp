@@ -122,6 +122,12 @@ CircleSearchResult SearchCircle(CTiaoFenFaBase& engine, const CircleSearch& p, c
   const long total = static_cast<long>(xs.size() * ys.size());
   long centres = 0;
   auto consider = [&](float x, float y, float r) {
+    if (p.useEnds) {
+      float x1, y1, x2, y2;
+      if (!engine.m_pData->GetArcEntryExit(x, y, r, &x1, &y1, &x2, &y2) || x1 < p.exit0 || x1 > p.exit1 ||
+          x2 < p.entry0 || x2 > p.entry1)
+        return;
+    }
     const float k = engine.Get_K(x, y, r);
     ++res.tried;
     res.slices += engine.m_nTuTiaoNum;
