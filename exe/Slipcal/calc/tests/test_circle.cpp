@@ -167,3 +167,47 @@ TEST(CircleFactor, EveryLayerKindGivesTheSameFactorForOneSoil) {
   ASSERT_TRUE(e2);
   EXPECT_NEAR(e2->Get_K(5, 25, r), k, 0.002f * k);
 }
+
+// Effective stress under a level water table 1 m below the toe: the slices take
+// the saturated weight below it and the pore pressure 10 (h_w - y) on their base.
+TEST(CircleFactor, BishopWithAWaterTableAgreesWithTheHandSum) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 21.0f;
+  d.m_bKaoLvShui = 1;
+  d.m_nShuiXianShu = 1;
+  d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = -1;
+  d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  const double xc = 5, yc = 25, r = 27, hw = -1, t = std::tan(20 * kPi / 180);
+  auto ground = [](double x) { return x <= 0 ? 0.0 : x >= 20 ? 10.0 : x / 2; };
+  auto base = [&](double x) { return yc - std::sqrt(std::max(r * r - (x - xc) * (x - xc), 0.0)); };
+  // The circle dips 1 m below the water table, leaves in front of the toe and enters the crest.
+  const double xa = xc - std::sqrt(r * r - yc * yc), xb = xc + std::sqrt(r * r - (yc - 10) * (yc - 10));
+  const int n = 4000;
+  const double w = (xb - xa) / n;
+  double T = 0;
+  std::vector<double> W(n), U(n), al(n);
+  for (int i = 0; i < n; ++i) {
+    const double xm = xa + (i + 0.5) * w, yb = base(xm), yg = ground(xm);
+    W[i] = w * (20 * (yg - std::max(yb, hw)) + 21 * std::max(hw - yb, 0.0));
+    U[i] = 10 * std::max(hw - yb, 0.0) * w;
+    al[i] = std::asin((xm - xc) / r);
+    T += W[i] * std::sin(al[i]);
+  }
+  double F = 1.4;
+  for (int it = 0; it < 200; ++it) {
+    double R = 0;
+    for (int i = 0; i < n; ++i) R += (10 * w + (W[i] - U[i]) * t) / (std::cos(al[i]) + std::sin(al[i]) * t / F);
+    F = R / T;
+  }
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.25f;
+  e.m_nMethod = 1;
+  EXPECT_NEAR(e.Get_K(xc, yc, r), F, 0.005 * F);
+  // Dry, the same circle stands better.
+  CSlipcalData_DengHou dry = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou ed(&dry);
+  ed.m_nMethod = 1;
+  EXPECT_GT(ed.Get_K(xc, yc, r), F);
+}
