@@ -87,6 +87,7 @@ class CTiaoFenFaBase {
   float m_fMinShiGao = 0.1f;
   float m_fZongKangLi = 0, m_fZongXiaHuaLi = 0;
   float m_fTuKangLi = 0, m_fJinDaiQieXiang = 0, m_fJinDaiFaXiang = 0;
+  int m_nMaxPasses = 500;      // bound of the iterated methods
   int m_nIterations = 0;
   int m_bConverged = 1;
   std::vector<float> m_arrFenJieX;
@@ -259,11 +260,15 @@ struct CalcOutcome {
   float F = kNoSliding;          // factor by the chosen method
   float byMethod[4] = {kNoSliding, kNoSliding, kNoSliding, kNoSliding};  // ordinary, Bishop, Janbu, M-P
   float thrust = 0;              // residual sliding force
+  int converged = 1;             // the chosen method's iteration met its accuracy
+  int passes = 0;
   std::string message;
 };
 // Runs the item's calculation as its options say; the water line is put back on
 // every path. fp (may be null) receives the result lines.
-int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out);
+// maxPasses bounds the iterated methods (0: their usual 500).
+int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out,
+           int maxPasses = 0);
 int JiSuan_DengHou(CSlipcalData_DengHou* d, FILE* fp, CalcOutcome* out);
 int JiSuan_QingXie(CSlipcalData_QingXie* d, FILE* fp, CalcOutcome* out);
 int JiSuan_FuZa(CSlipcalData_FuZa* d, FILE* fp, CalcOutcome* out);

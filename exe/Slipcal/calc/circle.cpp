@@ -9,7 +9,6 @@ namespace slipcal {
 
 namespace {
 constexpr float kTol = 0.00001f;
-constexpr int kMaxPasses = 500;
 
 float LowerArcY(float xc, float yc, float r, float x) {
   return yc - std::sqrt(std::max(r * r - (x - xc) * (x - xc), 0.0f));
@@ -245,7 +244,7 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
     m_fK = K0;
     float K = K0;
     m_bConverged = 0;
-    for (int i = 1; i <= kMaxPasses; ++i) {
+    for (int i = 1; i <= std::max(m_nMaxPasses, 1); ++i) {
       K = Cal_K(xc, yc, r);
       const float d = std::fabs(K - m_fK);
       m_fK = K;

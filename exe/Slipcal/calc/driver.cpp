@@ -63,6 +63,10 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
     return out->status == SearchStatus::Stopped ? 101 : 0;
   }
   out->F = out->circle.k;
+  // The chosen method once more on the surface it chose, for its convergence.
+  e.Get_K(out->circle.x, out->circle.y, out->circle.r);
+  out->converged = e.m_bConverged;
+  out->passes = e.m_nIterations;
   FactorsOfCircle(e, out);
   if (d.m_nMuBiao == 2) {
     const AnchorDesign a = DesignAnchorLength(e, out->circle.x, out->circle.y, out->circle.r, d.m_fKo,
@@ -116,6 +120,7 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     out->polyline = h;
     out->F = r.F;
     out->message = r.message;
+    out->converged = r.converged || r.F >= kNoResult;
     out->status = r.F < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
     return r.F < kNoResult ? 1 : 0;
   }
@@ -157,6 +162,8 @@ void Report(FILE* fp, const CSlipcalData& d, const CalcOutcome& o) {
     else fprintf(fp, "    剩余下滑力 = %.3f(kN)\n", o.thrust);
     return;
   }
+  if (!o.converged && o.passes > 0)
+    fprintf(fp, "    注意：迭代%d次仍未达到1/100的精度 !\n", o.passes);
   if (d.m_nHuaMian == 0) {
     fprintf(fp, "    圆心: (%.3f, %.3f)\n    半径 = %.3f(m)\n", o.circle.x, o.circle.y, o.circle.r);
     fprintf(fp, "    滑动安全系数    = %.3f\n", o.F);
@@ -169,7 +176,8 @@ void Report(FILE* fp, const CSlipcalData& d, const CalcOutcome& o) {
 }
 }  // namespace
 
-int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out) {
+int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out,
+           int maxPasses) {
   *out = CalcOutcome();
   const std::string refused = CheckCalcInput(*d);
   if (!refused.empty()) {
@@ -200,6 +208,7 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   d->m_bPrepared = 0;
   d->Prepare();
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
+  if (e && maxPasses > 0) e->m_nMaxPasses = maxPasses;
   int code = 0;
   if (!e) {
     out->message = "计算失败 !";

@@ -144,3 +144,28 @@ TEST(Driver, EveryLayerKindCalculatesItsDefaultItem) {
     }
   }
 }
+
+// An iteration cut short is said in the book, with the factor that chose the surface.
+TEST(Driver, NonConvergenceIsStatedInTheBook) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1;
+  d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f), d.m_fTuTiaoKuan = 0.5f;
+  FILE* fp = std::tmpfile();
+  CalcOutcome out;
+  const int code = JiSuan(&d, fp, nullptr, nullptr, &out, 1);  // one pass cannot reach 1/100 from the ordinary factor
+  std::rewind(fp);
+  std::string text;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, fp)) text += buf;
+  std::fclose(fp);
+  EXPECT_EQ(code, 1);
+  EXPECT_FALSE(out.converged);
+  EXPECT_NE(text.find("注意：迭代1次仍未达到1/100的精度 !"), std::string::npos) << text;
+  char line[64];
+  std::snprintf(line, sizeof line, "滑动安全系数    = %.3f", out.F);
+  EXPECT_NE(text.find(line), std::string::npos);
+  // With the usual bound the same circle converges and nothing is said.
+  CalcOutcome full;
+  EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &full), 1);
+  EXPECT_TRUE(full.converged);
+}
