@@ -288,11 +288,19 @@ PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, int method, int segm
     float step = 0.05f * depth;
     for (int it = 0; it < 60 && step > 0.005f && F < kNoResult; ++it) {
       bool better = false;
-      for (int i = 1; i < segments; ++i)
-        for (float dy : {-step, step}) {
+      for (int i = 0; i <= segments; ++i)
+        for (float dv : {-step, step}) {
           if (Stopped(stop)) break;
           CHuaMian t = h;
-          t.ys[i] += dy;
+          if (i == 0 || i == segments) {
+            // The ends slide along the ground within their ranges.
+            const float lo = i == 0 ? d.m_fChuKouX0 : d.m_fRuKouX0, hi = i == 0 ? d.m_fChuKouX1 : d.m_fRuKouX1;
+            t.xs[i] = std::clamp(t.xs[i] + dv, lo, hi);
+            if (t.xs[i] == h.xs[i] || t.xs[0] >= t.xs[1] || t.xs[segments - 1] >= t.xs[segments]) continue;
+            t.ys[i] = d.Get_XsY(t.xs[i], 1);
+          } else {
+            t.ys[i] += dv;
+          }
           const float Ft = evaluate(t);
           if (Ft < F) {
             F = Ft;

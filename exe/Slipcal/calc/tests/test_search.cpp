@@ -148,10 +148,10 @@ TEST(PolylineSearch, NotWorseThanTheBestCircleAsChordsAndStoppable) {
   d.m_fChuKouX0 = -2, d.m_fChuKouX1 = 1, d.m_fRuKouX0 = 18, d.m_fRuKouX1 = 28;
   CTiaoFenFa_DengHou e(&d);
   e.m_fTuTiaoKuan = 1.0f;
-  const PolylineSearchResult res = SearchPolyline(e, 0, 6, 20, 7, nullptr, nullptr);
+  const PolylineSearchResult res = SearchPolyline(e, 0, 6, 8, 7, nullptr, nullptr);
   ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
-  // Twenty random surfaces, each improved locally, come within 1 % of the critical circle.
-  EXPECT_LE(res.F, 1.369f * 1.01f);
+  // Eight random surfaces, each improved locally, are no worse than the critical circle.
+  EXPECT_LE(res.F, 1.369f * 1.005f);
   EXPECT_GT(res.F, 1.0f);
   std::atomic<bool> stop{true};
   EXPECT_EQ(SearchPolyline(e, 0, 6, 20, 7, &stop, nullptr).status, SearchStatus::Stopped);
