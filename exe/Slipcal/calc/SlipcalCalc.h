@@ -127,9 +127,13 @@ float MomentFactor(const std::vector<Slice>& s, float lambda, int halfSine, floa
 // Both equilibria: the Morgenstern-Price factor and its lambda.
 LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, float my);
 
-// Polyline slip surface: methods 0 Morgenstern-Price, 1 simplified Janbu
-// (force, no interslice shear), 2 Bishop (moment, no interslice shear),
-// 3 Spencer-type constant interslice inclination (M-P with f = 1).
+// Generalised Janbu: force balance with the interslice shear from each
+// boundary's moment balance about a thrust line at a third of the height.
+LEResult JanbuGeneralised(const std::vector<Slice>& s);
+
+// Polyline slip surface: methods 0 Morgenstern-Price (f = 1), 1 simplified
+// Janbu (force, no interslice shear), 2 Bishop (moment, no interslice shear),
+// 3 generalised Janbu.
 struct CHuaMian {
   std::vector<float> xs, ys;
   LEResult Solve(CTiaoFenFaBase& engine, int method) const;

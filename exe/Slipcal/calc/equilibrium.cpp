@@ -19,8 +19,12 @@ struct March {
 
 // Slice by slice from the left end (E = 0 there): each slice's base normal
 // force and right-hand interslice force from its two balances.
-March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, double mx, double my) {
+// With given (boundary shear forces, one per slice boundary) the shear is taken
+// from it instead of lambda f E; the normal forces E are written back to Eout.
+March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, double mx, double my,
+          const std::vector<double>* given = nullptr, std::vector<double>* Eout = nullptr) {
   March m;
+  if (Eout) Eout->assign(1, 0.0);
   const double xa = s.front().x1, span = std::max(1e-6, static_cast<double>(s.back().x2 - xa));
   auto f = [&](double x) { return halfSine ? std::sin(kPi * (x - xa) / span) : 1.0; };
   double E = 0, X = 0;
@@ -34,14 +38,25 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
       m.ok = 0;
       den = den < 0 ? -1e-9 : 1e-9;
     }
-    const double N = (q.W - X - A * sa + lambda * fr * (E + A * ca - q.Q)) / den;
+    const size_t k = static_cast<size_t>(&q - s.data()) + 1;
+    double N;
+    if (given) {
+      // The shear at the right boundary is known: only the vertical balance decides N.
+      const double Xr = (*given)[k];
+      double dv = ca + B * sa;
+      if (std::fabs(dv) < 1e-9) dv = 1e-9;
+      N = (q.W - X + Xr - A * sa) / dv;
+    } else {
+      N = (q.W - X - A * sa + lambda * fr * (E + A * ca - q.Q)) / den;
+    }
     const double S = A + B * N;
     const double En = E + S * ca - N * sa - q.Q;
     const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
     const double fx = S * ca - N * sa, fy = S * sa + N * ca;
     m.moment += (xm - mx) * (-q.W) + (ym - my) * q.Q + (xm - mx) * fy - (ym - my) * fx;
     E = En;
-    X = lambda * fr * En;
+    X = given ? (*given)[k] : lambda * fr * En;
+    if (Eout) Eout->push_back(En);
   }
   m.En = E;
   return m;
@@ -75,6 +90,53 @@ float ForceFactor(const std::vector<Slice>& s, float lambda, int halfSine, float
 float MomentFactor(const std::vector<Slice>& s, float lambda, int halfSine, float mx, float my, float F0) {
   if (s.empty()) return kNoSliding;
   return SolveF([&](double F) { return Run(s, F, lambda, halfSine, mx, my).moment; }, F0);
+}
+
+LEResult JanbuGeneralised(const std::vector<Slice>& s) {
+  LEResult r;
+  if (s.empty()) {
+    r.message = "滑动面上没有土条";
+    return r;
+  }
+  const size_t n = s.size();
+  std::vector<double> xb(n + 1), yb(n + 1), yt(n + 1);
+  for (size_t i = 0; i < n; ++i) {
+    xb[i] = s[i].x1, yb[i] = s[i].y1;
+    yt[i] = s[i].y1 + (std::max(s[i].yt1, s[i].y1) - s[i].y1) / 3.0;  // thrust line at a third of the height
+  }
+  xb[n] = s[n - 1].x2, yb[n] = s[n - 1].y2;
+  yt[n] = s[n - 1].y2 + (std::max(s[n - 1].yt2, s[n - 1].y2) - s[n - 1].y2) / 3.0;
+  std::vector<double> X(n + 1, 0.0), E;
+  float F = ForceFactor(s, 0.0f, 0, 1.5f);
+  if (F >= kNoResult) return r;
+  r.converged = 0;
+  for (int pass = 0; pass < 50; ++pass) {
+    const float Fn = SolveF([&](double f) { return Run(s, f, 0, 0, 0, 0, &X).En; }, F);
+    if (Fn >= kNoResult) break;
+    Run(s, Fn, 0, 0, 0, 0, &X, &E);
+    // Shear from each boundary's moment balance: X = E tan(thrust line) + h dE/dx.
+    std::vector<double> Xn(n + 1, 0.0);
+    for (size_t j = 1; j < n; ++j) {
+      const double dx = xb[j + 1] - xb[j - 1];
+      if (dx <= 1e-9) continue;
+      const double tanT = (yt[j + 1] - yt[j - 1]) / dx, dE = (E[j + 1] - E[j - 1]) / dx;
+      // The thrust-line rule is unstable where E is small; the interslice force is kept within 45 deg.
+      Xn[j] = std::clamp(E[j] * tanT + (yt[j] - yb[j]) * dE, -std::fabs(E[j]), std::fabs(E[j]));
+    }
+    // A moving average takes out the slice-to-slice noise of the differences.
+    std::vector<double> Xs(Xn);
+    for (size_t j = 1; j < n; ++j) Xs[j] = 0.25 * Xn[j - 1] + 0.5 * Xn[j] + 0.25 * Xn[j + 1];
+    for (size_t j = 0; j <= n; ++j) X[j] = 0.5 * X[j] + 0.5 * Xs[j];
+    const bool done = pass > 0 && std::fabs(Fn - F) < 1e-3f * std::max(1.0f, Fn);
+    F = Fn;
+    if (done) {
+      r.converged = 1;
+      break;
+    }
+  }
+  r.F = F;
+  if (!r.converged) r.message = "注意：Janbu普遍条分法迭代未收敛，安全系数为最后一次迭代值";
+  return r;
 }
 
 LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, float my) {

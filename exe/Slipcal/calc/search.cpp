@@ -84,7 +84,7 @@ LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method) const {
       r.converged = r.F < kNoResult;
       return r;
     case 3:
-      return MorgensternPrice(s, 1, cx, cy);
+      return JanbuGeneralised(s);
     default:
       return MorgensternPrice(s, 0, cx, cy);
   }

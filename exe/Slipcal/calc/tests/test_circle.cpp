@@ -78,6 +78,12 @@ TEST(CircleFactor, FredlundKrahnSlopeByOrdinaryBishopAndMorgensternPrice) {
   EXPECT_TRUE(mp.converged) << mp.message;
   EXPECT_NEAR(mp.F, 2.076f, 0.01f * 2.076f);
   EXPECT_GT(mp.lambda, 0.0f);  // the interslice force leans with the slope
+  // Generalised Janbu satisfies each slice's moments about its thrust line: close to the rigorous factor;
+  // simplified Janbu, without interslice shear, lies below it.
+  const LEResult gj = h.Solve(e, 3);
+  EXPECT_TRUE(gj.converged) << gj.message;
+  EXPECT_NEAR(gj.F, mp.F, 0.02f * mp.F);
+  EXPECT_LT(h.Solve(e, 1).F, mp.F);
 }
 
 // The example slope (20 x 10, gamma 20, c 10, phi 20) on the circle (5, 25), R sqrt(650).
