@@ -135,13 +135,10 @@ TEST(Driver, EveryLayerKindCalculatesItsDefaultItem) {
     d->m_nMuBiao = 0, d->m_nHuaMian = 0, d->m_nYuanHuMuBiao = 2, d->m_nGuiFan = 0;
     CalcOutcome out;
     const int code = JiSuan(d, nullptr, nullptr, nullptr, &out);
-    // A given circle gives a factor, or says there is none; never a made-up result.
-    if (code == 1) {
-      EXPECT_LT(out.F, kNoResult);
-      EXPECT_GT(out.F, 0.0f);
-    } else {
-      EXPECT_NE(out.message, "");
-    }
+    EXPECT_EQ(code, 1) << d->m_nDataKind << ": " << out.message;
+    EXPECT_GT(out.F, 0.5f);
+    EXPECT_LT(out.F, 5.0f);
+    EXPECT_EQ(out.status, SearchStatus::Found);
   }
 }
 
