@@ -295,6 +295,8 @@ class CSlipcalData : public CJsBaseData {
   float m_fChaoZaiLiJu = 0.0f;
   float m_fKo = 1.3f;
   float m_fAnQuanXiShu = 0.0f;
+  // Divisor of every safety factor (the code's structural factor); not in the file, the calculation refuses <= 0.
+  float m_fAnQuanXiShuChuShu = 1.0f;
   float m_fK = 0.0f;
   int m_nGangJinDengJi = 2;
   float m_fGamma0 = 1.0f;

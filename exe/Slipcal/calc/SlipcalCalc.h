@@ -1,0 +1,280 @@
+// The slope calculation: the slice method on circles, the limit-equilibrium
+// solution of polyline surfaces, plane wedges, the block-transfer residual
+// thrust, the critical-surface searches, back-analysis of strength and the
+// anchor design. Works on the slope data of the model; no GUI.
+//
+// Sign convention: x into the slope, the mass slides towards -x; a base angle
+// is positive where the base rises into the slope (that part drives).
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "model/SlipcalData.h"
+#include "model/SlipcalDengHou.h"
+#include "model/SlipcalFuZa.h"
+#include "model/SlipcalQingXie.h"
+
+namespace slipcal {
+
+// A factor at or above this marks "no result" (no sliding, a rejected surface).
+constexpr float kNoResult = 1000.0f;
+constexpr float kNoSliding = 10001.0f;
+constexpr float kRejected = 1001.0f;
+
+// One slice of a slip surface with the loads the equilibrium methods need.
+struct Slice {
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // base ends
+  float yt1 = 0, yt2 = 0;                 // ground above the ends
+  float W = 0;                            // weight with surcharge (kN/m)
+  float U = 0;                            // pore-water force on the base
+  float Q = 0;                            // horizontal seismic force (towards -x)
+  float c = 0, fai = 0;                   // kPa, radians
+  float Width() const { return x2 - x1; }
+  float Length() const { return std::hypot(x2 - x1, y2 - y1); }
+  float Alpha() const { return std::atan2(y2 - y1, x2 - x1); }
+};
+
+// A circle with its factor, as the searches keep them.
+struct YuanHuJiLu {
+  float x = 0, y = 0, r = 0, k = kNoSliding;
+};
+
+// How a search ended.
+enum class SearchStatus { Found, Stopped, NoValidSurface, InputRefused };
+
+// Progress of a search: surfaces tried, an estimate of the total, the best factor.
+using ProgressHook = std::function<void(long tried, long total, float best)>;
+
+// The circular slice engine. The kinds differ only in their soil queries.
+class CTiaoFenFaBase {
+ public:
+  explicit CTiaoFenFaBase(CSlipcalData* data);
+  virtual ~CTiaoFenFaBase() = default;
+
+  // Strength at a base point (kPa, degrees).
+  virtual void GetCFai(float x, float y, float* c, float* fai) = 0;
+  // Extra slice-division abscissae of the circle (layer boundaries).
+  virtual void AddFenJieDian(float /*xc*/, float /*yc*/, float /*r*/) {}
+
+  // Slices of the circle, cut at the ground points and the layer crossings,
+  // no wider than m_fTuTiaoKuan. Empty when the circle does not cut the ground.
+  std::vector<Slice> BuildSlices(float xc, float yc, float r);
+  // Slices of a polyline slip surface (points left to right).
+  std::vector<Slice> BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys);
+
+  // One evaluation for the current method and trial factor m_fK.
+  float Cal_K(float xc, float yc, float r);
+  // The factor of a circle by the chosen method (iterated).
+  float Cal_AQXS(float xc, float yc, float r);
+  float Get_K(float xc, float yc, float r) { return Cal_AQXS(xc, yc, r); }
+  // Resistance of the reinforcement crossing the circle: the sum of the
+  // components along the surface; the normal components' share goes to m_fJinDaiFaXiang.
+  float Cal_JinDaiLi(float xc, float yc, float r);
+  // Shallow arcs are no admissible surfaces of a search.
+  int IsShallowArc(float xc, float yc, float r) const;
+
+  CSlipcalData* m_pData;
+  int m_nMethod = 1;           // 0 ordinary, 1 simplified Bishop, 2 simplified Janbu, 3 Morgenstern-Price
+  float m_fTuTiaoKuan = 0.5f;  // slice width (m)
+  int m_nFanXiang = 0;         // ordinary method: a slice driving against sliding counts as resistance (1)
+  float m_fK = 1.0f;
+  int m_nTuTiaoNum = 0;
+  int m_bSearch = 0;           // set by the searches: shallow arcs are rejected
+  float m_fMinShiGao = 0.1f;
+  float m_fZongKangLi = 0, m_fZongXiaHuaLi = 0;
+  float m_fTuKangLi = 0, m_fJinDaiQieXiang = 0, m_fJinDaiFaXiang = 0;
+  int m_nMaxPasses = 500;      // bound of the iterated methods
+  int m_nIterations = 0;
+  int m_bConverged = 1;
+  std::vector<float> m_arrFenJieX;
+  std::vector<Slice> m_vecTuTiao;  // slices of the last circle
+};
+
+template <class D>
+class CTiaoFenFa_T : public CTiaoFenFaBase {
+ public:
+  explicit CTiaoFenFa_T(D* data) : CTiaoFenFaBase(data), m_pDataKind(data) {}
+  void GetCFai(float x, float y, float* c, float* fai) override {
+    *c = m_pDataKind->GetC_At(x, y);
+    *fai = m_pDataKind->GetFai_At(x, y);
+  }
+  void AddFenJieDian(float xc, float yc, float r) override;
+  D* m_pDataKind;
+};
+using CTiaoFenFa_DengHou = CTiaoFenFa_T<CSlipcalData_DengHou>;
+using CTiaoFenFa_QingXie = CTiaoFenFa_T<CSlipcalData_QingXie>;
+using CTiaoFenFa_FuZa = CTiaoFenFa_T<CSlipcalData_FuZa>;
+
+// The engine of the item's own kind.
+std::unique_ptr<CTiaoFenFaBase> MakeEngine(CSlipcalData* data);
+
+// ---- general limit equilibrium of a slice set ------------------------------------
+// Interslice shear X = lambda f(x) E; f constant 1 or the half-sine.
+struct LEResult {
+  float F = kNoSliding;
+  float lambda = 0;
+  int converged = 0;
+  std::string message;
+};
+// Force-equilibrium factor for a given lambda (E at the last slice = 0).
+float ForceFactor(const std::vector<Slice>& s, float lambda, int halfSine, float F0);
+// Moment-equilibrium factor about (mx, my) for a given lambda.
+float MomentFactor(const std::vector<Slice>& s, float lambda, int halfSine, float mx, float my, float F0);
+// Both equilibria: the Morgenstern-Price factor and its lambda.
+LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, float my);
+
+// Generalised Janbu: force balance with the interslice shear from each
+// boundary's moment balance about a thrust line at a third of the height.
+LEResult JanbuGeneralised(const std::vector<Slice>& s);
+
+// Polyline slip surface: methods 0 Morgenstern-Price (f = 1), 1 simplified
+// Janbu (force, no interslice shear), 2 Bishop (moment, no interslice shear),
+// 3 generalised Janbu.
+struct CHuaMian {
+  std::vector<float> xs, ys;
+  LEResult Solve(CTiaoFenFaBase& engine, int method) const;
+  // Chords of a circle between its ground crossings (n segments).
+  static int FromArc(const CSlipcalData& d, float xc, float yc, float r, int n, CHuaMian* out);
+};
+
+// ---- input checks ------------------------------------------------------------------
+// Refuses search steps <= 0, empty ranges and a factor divisor <= 0; "" when fit.
+std::string CheckCalcInput(const CSlipcalData& d);
+
+// ---- searches -------------------------------------------------------------------------
+struct CircleSearch {
+  float xmin = 0, xmax = 0, ymin = 0, ymax = 0, step = 1;
+  float rmin = 1, rmax = 0, rstep = 0.5f;  // rmax <= 0: up to the ground's extent
+  int refine = 1;                          // local refinement around the best grid circle
+  // Exit and entry ranges the circles must keep to (when set).
+  int useEnds = 0;
+  float exit0 = 0, exit1 = 0, entry0 = 0, entry1 = 0;
+};
+struct CircleSearchResult {
+  SearchStatus status = SearchStatus::NoValidSurface;
+  YuanHuJiLu best;
+  long tried = 0;
+  long slices = 0;
+  std::string message;
+};
+CircleSearchResult SearchCircle(CTiaoFenFaBase& engine, const CircleSearch& p, const std::atomic<bool>* stop,
+                                const ProgressHook& progress);
+
+struct PlaneResult {
+  SearchStatus status = SearchStatus::NoValidSurface;
+  float F = kNoSliding, height = 0, angle = 0;  // angle in degrees
+  std::string message;
+};
+// Factor of a plane from the slope face at height h under angle theta (degrees).
+float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method);
+// Planes from heights 0..hmax (step hstep) and angles amin..amax (step astep), both ends included.
+PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmax, float hstep, float amin, float amax, float astep,
+                        int method, const std::atomic<bool>* stop, const ProgressHook& progress);
+
+struct PolylineSearchResult {
+  SearchStatus status = SearchStatus::NoValidSurface;
+  CHuaMian best;
+  float F = kNoSliding;
+  long tried = 0;
+  std::string message;
+};
+// Random surfaces between the exit and entry ranges, each improved by moving
+// its inner points while the factor falls.
+PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, int method, int segments, int surfaces,
+                                    unsigned seed, const std::atomic<bool>* stop, const ProgressHook& progress);
+
+// Runs a search on a worker thread; Stop() raises the flag the search checks between surfaces.
+class CSearchWorker {
+ public:
+  ~CSearchWorker() { Wait(); }
+  void Start(std::function<void(const std::atomic<bool>*)> job) {
+    Wait();
+    m_stop = false;
+    m_thread = std::thread([this, job] { job(&m_stop); });
+  }
+  void Stop() { m_stop = true; }
+  void Wait() {
+    if (m_thread.joinable()) m_thread.join();
+  }
+  const std::atomic<bool>* Flag() const { return &m_stop; }
+
+ private:
+  std::atomic<bool> m_stop{false};
+  std::thread m_thread;
+};
+
+// ---- residual thrust -----------------------------------------------------------------
+struct BlockThrust {
+  float x1, y1, x2, y2;   // block base
+  float W, c, fai;        // fai in degrees
+  float alpha;            // degrees
+  float psi;              // transfer coefficient of the incoming thrust
+  float E;                // residual thrust passed on
+};
+struct ResidualResult {
+  float E = 0;          // residual sliding force of the lowest block (kN/m)
+  float angle = 0;      // its direction (radians)
+  std::vector<BlockThrust> blocks;
+  int ok = 0;
+  std::string message;
+};
+// Thrust along the given slip surface (straight segments), top block first.
+// model 0: K enlarges the driving weight (KT); 1: strength divided by K (R/K).
+ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model);
+// The factor at which the residual thrust vanishes (bounded bisection).
+float ResidualSafetyFactor(CTiaoFenFaBase& engine, int model, int* converged);
+
+// ---- back-analysis -----------------------------------------------------------------
+// Cohesion that gives the target factor on the circle with phi fixed (given slip
+// surface strength replaced by c everywhere through the uniform layers).
+struct BackAnalysis {
+  float c = 0, fai = 0, F = 0;
+  int ok = 0;
+  std::string message;
+};
+BackAnalysis BackAnalyseCohesion(CSlipcalData_DengHou& d, float xc, float yc, float r, float target, float fai,
+                                 float cmax);
+
+// ---- anchor design ------------------------------------------------------------------
+// Lengthens every strip by step (its anchorage with it) until the circle's
+// factor reaches target, at most to maxLength; says so when it cannot.
+struct AnchorDesign {
+  float F = 0;
+  float length = 0;
+  int steps = 0;
+  int ok = 0;
+  std::string message;
+};
+AnchorDesign DesignAnchorLength(CTiaoFenFaBase& engine, float xc, float yc, float r, float target, float step,
+                                float maxLength);
+
+// ---- drivers --------------------------------------------------------------------------
+// What a calculation gave: the result code (1 done, 0 failed, 101 stopped and
+// said), the surface and its factor by each method.
+struct CalcOutcome {
+  int code = 0;
+  SearchStatus status = SearchStatus::NoValidSurface;
+  YuanHuJiLu circle;             // circular surfaces
+  float planeHeight = 0, planeAngle = 0;
+  CHuaMian polyline;             // polyline and plane surfaces
+  float F = kNoSliding;          // factor by the chosen method
+  float byMethod[4] = {kNoSliding, kNoSliding, kNoSliding, kNoSliding};  // ordinary, Bishop, Janbu, M-P
+  float thrust = 0;              // residual sliding force
+  int converged = 1;             // the chosen method's iteration met its accuracy
+  int passes = 0;
+  std::string message;
+};
+// Runs the item's calculation as its options say; the water line is put back on
+// every path. fp (may be null) receives the result lines.
+// maxPasses bounds the iterated methods (0: their usual 500).
+int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out,
+           int maxPasses = 0);
+int JiSuan_DengHou(CSlipcalData_DengHou* d, FILE* fp, CalcOutcome* out);
+int JiSuan_QingXie(CSlipcalData_QingXie* d, FILE* fp, CalcOutcome* out);
+int JiSuan_FuZa(CSlipcalData_FuZa* d, FILE* fp, CalcOutcome* out);
+
+}  // namespace slipcal

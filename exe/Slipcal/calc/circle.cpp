@@ -1,0 +1,270 @@
+// The slice method on circles: slices, the ordinary and simplified Bishop sums,
+// and the iterations by method.
+#include <algorithm>
+#include <cmath>
+
+#include "calc/SlipcalCalc.h"
+
+namespace slipcal {
+
+namespace {
+constexpr float kTol = 0.00001f;
+
+float LowerArcY(float xc, float yc, float r, float x) {
+  return yc - std::sqrt(std::max(r * r - (x - xc) * (x - xc), 0.0f));
+}
+
+// Cuts [xa, xb] at the given breaks into slices no wider than w.
+std::vector<float> CutPoints(std::vector<float> breaks, float xa, float xb, float w) {
+  breaks.push_back(xa);
+  breaks.push_back(xb);
+  std::sort(breaks.begin(), breaks.end());
+  std::vector<float> out;
+  for (float x : breaks) {
+    if (x < xa - kTol || x > xb + kTol) continue;
+    x = std::clamp(x, xa, xb);
+    if (!out.empty() && x - out.back() < 0.001f) continue;
+    if (!out.empty()) {
+      const float from = out.back();
+      const int n = std::max(1, static_cast<int>(std::ceil((x - from) / w - 0.0001f)));
+      for (int i = 1; i < n; ++i) out.push_back(from + (x - from) * i / n);
+    }
+    out.push_back(x);
+  }
+  return out;
+}
+}  // namespace
+
+CTiaoFenFaBase::CTiaoFenFaBase(CSlipcalData* data) : m_pData(data) {
+  if (!m_pData->m_bPrepared) m_pData->Prepare();
+  m_fTuTiaoKuan = data->m_fTuTiaoKuan > 0.0f ? data->m_fTuTiaoKuan : 0.5f;
+  m_nMethod = data->m_nYuanHuFangFa;
+  m_fMinShiGao = data->m_fZuiXiaoShiGao;
+}
+
+template <class D>
+void CTiaoFenFa_T<D>::AddFenJieDian(float xc, float yc, float r) {
+  if constexpr (std::is_same_v<D, CSlipcalData_QingXie>) {
+    // Inclined layers are sampled at every slice; their boundaries need no breaks.
+    (void)xc, (void)yc, (void)r;
+  } else {
+    m_pDataKind->GetArcLayerIntersections(m_arrFenJieX, xc, yc, r, 0.0f, 0.0f);
+  }
+}
+template class CTiaoFenFa_T<CSlipcalData_DengHou>;
+template class CTiaoFenFa_T<CSlipcalData_QingXie>;
+template class CTiaoFenFa_T<CSlipcalData_FuZa>;
+
+std::unique_ptr<CTiaoFenFaBase> MakeEngine(CSlipcalData* data) {
+  if (auto* d = dynamic_cast<CSlipcalData_DengHou*>(data)) return std::make_unique<CTiaoFenFa_DengHou>(d);
+  if (auto* d = dynamic_cast<CSlipcalData_QingXie*>(data)) return std::make_unique<CTiaoFenFa_QingXie>(d);
+  if (auto* d = dynamic_cast<CSlipcalData_FuZa*>(data)) return std::make_unique<CTiaoFenFa_FuZa>(d);
+  return nullptr;
+}
+
+float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r) {
+  CSlipcalData& d = *m_pData;
+  m_fJinDaiFaXiang = 0.0f;
+  const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  if (n == 0) return 0.0f;
+  d.CalcJinDaiDuanDian();
+  float sum = 0.0f;
+  for (int i = 0; i < n; ++i) {
+    CWDMaoGan& s = d.m_JinDai[i];
+    s.m_fKangBaLi = s.m_fKangLaLiJiSuan = 0.0f;
+    const float hx = d.m_fJinDaiTouX[i], hy = d.m_fJinDaiTouY[i], ex = d.m_fJinDaiWeiX[i], ey = d.m_fJinDaiWeiY[i];
+    // Crossings with the lower half of the circle, by the line parameter from the head.
+    const float dx = ex - hx, dy = ey - hy;
+    const float A = dx * dx + dy * dy, B = 2 * (dx * (hx - xc) + dy * (hy - yc));
+    const float C = (hx - xc) * (hx - xc) + (hy - yc) * (hy - yc) - r * r;
+    const float disc = B * B - 4 * A * C;
+    if (A <= kTol || disc < 0.0f) continue;
+    std::vector<float> ts;
+    for (float t : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)})
+      if (t >= 0.0f && t <= 1.0f && hy + t * dy < yc) ts.push_back(t);
+    if (ts.empty()) continue;
+    float px, py, ox, oy;
+    if (ts.size() == 2) {
+      // Anchored beyond the crossing farther from the head.
+      px = hx + ts[1] * dx, py = hy + ts[1] * dy, ox = ex, oy = ey;
+    } else {
+      px = hx + ts[0] * dx, py = hy + ts[0] * dy;
+      const bool endFarther = std::hypot(ex - xc, ey - yc) >= std::hypot(hx - xc, hy - yc);
+      ox = endFarther ? ex : hx, oy = endFarther ? ey : hy;
+    }
+    const float F = d.GetJinDaiLi(i, px, py, ox, oy);
+    float T1 = F, T2 = 0.0f;
+    if (d.m_nJinDaiLeiXing != 0) {
+      // Angle between the strip and the tangent of the circle at the crossing.
+      float beta = std::atan2(py - yc, px - xc) - 1.5f * 3.14159265f - std::atan2(oy - py, ox - px);
+      while (beta > 3.14159265f) beta -= 2 * 3.14159265f;
+      while (beta <= -3.14159265f) beta += 2 * 3.14159265f;
+      T1 = std::max(F * std::cos(beta), 0.0f);
+      T2 = std::max(F * std::sin(beta), 0.0f);
+    }
+    sum += T1;
+    float c = 0, fai = 0;
+    GetCFai(px, py, &c, &fai);
+    m_fJinDaiFaXiang += s.m_fFaXiangXiShu * T2 * std::tan(fai / 57.2957763671875f);
+  }
+  return sum;
+}
+
+int CTiaoFenFaBase::IsShallowArc(float xc, float yc, float r) const {
+  float x1, y1, x2, y2;
+  if (!m_pData->GetArcEntryExit(xc, yc, r, &x1, &y1, &x2, &y2)) return 1;
+  // Sagitta of the arc below its chord.
+  const float mx = 0.5f * (x1 + x2), my = 0.5f * (y1 + y2);
+  const float half = 0.5f * std::hypot(x2 - x1, y2 - y1);
+  const float d = std::hypot(mx - xc, my - yc);
+  const float sag = r - (half < r ? std::sqrt(r * r - half * half) : 0.0f);
+  (void)d;
+  return sag < m_fMinShiGao;
+}
+
+static void FillSlice(CTiaoFenFaBase& e, Slice& s) {
+  CSlipcalData& d = *e.m_pData;
+  CWDTuTiaoLi rec;
+  d.GetPorePressure(s.x1, s.y1, s.x2, s.y2, &rec);
+  s.W = rec.v[0] + rec.v[6];
+  s.U = rec.v[1];
+  s.Q = rec.v[2];
+  s.yt1 = d.Get_XsY(s.x1, 1);
+  s.yt2 = d.Get_XsY(s.x2, 0);
+  float c = 0, fai = 0;
+  e.GetCFai(0.5f * (s.x1 + s.x2), 0.5f * (s.y1 + s.y2), &c, &fai);
+  s.c = c;
+  s.fai = fai / 57.2957763671875f;
+}
+
+std::vector<Slice> CTiaoFenFaBase::BuildSlices(float xc, float yc, float r) {
+  std::vector<Slice> out;
+  float xa, ya, xb, yb;
+  if (!m_pData->GetArcEntryExit(xc, yc, r, &xa, &ya, &xb, &yb)) return out;
+  xa = std::max(xa, xc - r);
+  xb = std::min(xb, xc + r);  // above the centre the mass ends in a vertical side
+  if (xb - xa < 0.001f) return out;
+  m_arrFenJieX.clear();
+  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
+  const int n = m_pData->GetPoMianPoints(px, py);
+  for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
+  AddFenJieDian(xc, yc, r);
+  const float w = std::max(m_fTuTiaoKuan, 0.001f);
+  const std::vector<float> cuts = CutPoints(m_arrFenJieX, xa, xb, w);
+  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+    Slice s;
+    s.x1 = cuts[i];
+    s.x2 = cuts[i + 1];
+    s.y1 = LowerArcY(xc, yc, r, s.x1);
+    s.y2 = LowerArcY(xc, yc, r, s.x2);
+    FillSlice(*this, s);
+    if (s.W <= 0.0f && std::max(s.yt1 - s.y1, s.yt2 - s.y2) <= 0.0f) continue;  // base above ground
+    out.push_back(s);
+  }
+  return out;
+}
+
+std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys) {
+  std::vector<Slice> out;
+  if (xs.size() < 2 || xs.size() != ys.size()) return out;
+  m_arrFenJieX.assign(xs.begin(), xs.end());
+  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
+  const int n = m_pData->GetPoMianPoints(px, py);
+  for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
+  const std::vector<float> cuts = CutPoints(m_arrFenJieX, xs.front(), xs.back(), std::max(m_fTuTiaoKuan, 0.001f));
+  auto baseY = [&](float x) {
+    size_t k = 1;
+    while (k + 1 < xs.size() && xs[k] < x) ++k;
+    const float dx = xs[k] - xs[k - 1];
+    return dx <= kTol ? ys[k] : ys[k - 1] + (ys[k] - ys[k - 1]) * (x - xs[k - 1]) / dx;
+  };
+  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+    Slice s;
+    s.x1 = cuts[i];
+    s.x2 = cuts[i + 1];
+    s.y1 = baseY(s.x1 + 0.0001f);
+    s.y2 = baseY(s.x2 - 0.0001f);
+    FillSlice(*this, s);
+    out.push_back(s);
+  }
+  return out;
+}
+
+float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
+  if (m_vecTuTiao.empty()) m_vecTuTiao = BuildSlices(xc, yc, r);
+  m_nTuTiaoNum = static_cast<int>(m_vecTuTiao.size());
+  const float K = std::max(m_fK, kTol);
+  double resist = 0, slide = 0;
+  for (const Slice& s : m_vecTuTiao) {
+    const float a = s.Alpha(), b = s.Width(), l = s.Length(), t = std::tan(s.fai);
+    const float yg = 0.5f * (s.yt1 + s.yt2), yb = 0.5f * (s.y1 + s.y2);
+    // The seismic force acts at the base; its moment about the centre gives the sliding term.
+    const float Ft = s.Q * (yc - yb) / r, Fn = s.Q * std::sin(a);
+    (void)yg;
+    const float Wp = s.W - s.U;
+    float T = s.W * std::sin(a) + Ft;
+    float R;
+    if (m_nMethod == 0) {
+      R = s.c * l + std::max(Wp * std::cos(a) - Fn, 0.0f) * t;
+      if (m_nFanXiang == 1 && std::sin(a) < 0.0f) {
+        T -= s.W * std::sin(a);
+        R -= s.W * std::sin(a);
+      }
+    } else {
+      float m = std::cos(a) + std::sin(a) * t / K;
+      if (std::fabs(m) < kTol) m = kTol;
+      R = (s.c * b + std::max(Wp - Fn, 0.0f) * t) / m;
+    }
+    resist += std::max(R, 0.0f);  // no slice reduces the resistance
+    slide += T;
+  }
+  m_fTuKangLi = static_cast<float>(resist);
+  m_fJinDaiQieXiang = Cal_JinDaiLi(xc, yc, r);
+  resist += m_fJinDaiQieXiang + m_fJinDaiFaXiang;
+  m_fZongKangLi = static_cast<float>(resist);
+  m_fZongXiaHuaLi = static_cast<float>(slide);
+  if (slide < kTol) return kNoSliding;
+  const float D = m_pData->m_fAnQuanXiShuChuShu;
+  const double k = resist / slide / D;
+  return static_cast<float>(std::clamp(k, 0.0, static_cast<double>(kNoSliding)));
+}
+
+float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
+  if (m_bSearch && IsShallowArc(xc, yc, r)) return kRejected;
+  m_vecTuTiao = BuildSlices(xc, yc, r);
+  m_nIterations = 0;
+  m_bConverged = 1;
+  if (m_vecTuTiao.empty()) return kNoSliding;
+  const int method = m_nMethod;
+  m_nMethod = 0;
+  const float K0 = Cal_K(xc, yc, r);
+  m_nMethod = method;
+  if (method == 0 || K0 >= kNoResult) return K0;
+  if (method == 1) {
+    m_fK = K0;
+    float K = K0;
+    m_bConverged = 0;
+    for (int i = 1; i <= std::max(m_nMaxPasses, 1); ++i) {
+      K = Cal_K(xc, yc, r);
+      const float d = std::fabs(K - m_fK);
+      m_fK = K;
+      m_nIterations = i;
+      if (d < 0.01f * K || d < 0.01f) {
+        m_bConverged = 1;
+        break;
+      }
+    }
+    return K;
+  }
+  // Janbu (force equilibrium, no interslice shear) and Morgenstern-Price on the circle's slices.
+  if (method == 2) {
+    const float F = ForceFactor(m_vecTuTiao, 0.0f, 0, K0);
+    m_bConverged = F < kNoResult;
+    return F;
+  }
+  const LEResult res = MorgensternPrice(m_vecTuTiao, 0, xc, yc);
+  m_bConverged = res.converged;
+  return res.F;
+}
+
+}  // namespace slipcal

@@ -1,0 +1,237 @@
+// The calculation of an item as its options ask: circle, plane or polyline
+// factor (given or searched), residual thrust, anchor design.
+#include <algorithm>
+#include <cmath>
+
+#include "calc/SlipcalCalc.h"
+#include "drawkit3d/messages.h"
+#include "mfc/msgbox.h"
+
+namespace slipcal {
+
+namespace {
+void FactorsOfCircle(CTiaoFenFaBase& e, CalcOutcome* out) {
+  const int method = e.m_nMethod;
+  for (int m = 0; m < 4; ++m) {
+    e.m_nMethod = m;
+    out->byMethod[m] = e.Get_K(out->circle.x, out->circle.y, out->circle.r);
+  }
+  e.m_nMethod = method;
+}
+
+CircleSearch RangeOf(const CSlipcalData& d) {
+  CircleSearch p;
+  p.step = d.m_fYuanXinBuChang;
+  p.rstep = d.m_fBanJingBuChang;
+  const float H = std::max(d.GetMaxSurfaceY(), 0.1f), L = std::max(d.GetCrestX(), 0.1f);
+  // Centres over the face, from in front of the toe to beyond the crest, up to twice the height and length.
+  p.xmin = -H, p.xmax = L + H, p.ymin = 0.5f * H, p.ymax = 2.0f * (H + L);
+  p.rmin = 0.5f * H, p.rmax = 0;
+  if (d.m_nYuanHuMuBiao == 1) {
+    p.xmin = d.m_fSouXMin, p.xmax = d.m_fSouXMax, p.ymin = d.m_fSouYMin, p.ymax = d.m_fSouYMax;
+    p.rmin = d.m_fBanJingMin, p.rmax = d.m_fBanJingMax;
+  } else if (d.m_nYuanHuMuBiao == 3) {
+    p.xmin = p.xmax = d.m_fYuanXinX, p.ymin = p.ymax = d.m_fYuanXinY;
+    p.rmin = d.m_fBanJingMin, p.rmax = d.m_fBanJingMax;
+    p.refine = 0;
+  } else if (d.m_nYuanHuMuBiao == 4) {
+    p.useEnds = 1;
+    p.exit0 = d.m_fChuKouX0, p.exit1 = d.m_fChuKouX1, p.entry0 = d.m_fRuKouX0, p.entry1 = d.m_fRuKouX1;
+  }
+  return p;
+}
+
+int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
+           CalcOutcome* out) {
+  if (d.m_nYuanHuMuBiao == 2 || d.m_nYuanHuMuBiao == 5) {
+    float x = d.m_fYuanXinX, y = d.m_fYuanXinY, r = d.m_fBanJing;
+    if (d.m_nYuanHuMuBiao == 5 && !d.GetArcFromThreePoints(&x, &y, &r)) {
+      out->message = "三点不能确定圆弧";
+      return 0;
+    }
+    out->circle = {x, y, r, e.Get_K(x, y, r)};
+    out->status = out->circle.k < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
+  } else {
+    const CircleSearchResult res = SearchCircle(e, RangeOf(d), stop, progress);
+    out->status = res.status;
+    out->circle = res.best;
+    out->message = res.message;
+    if (res.status == SearchStatus::InputRefused) return 0;
+  }
+  if (out->circle.k >= kNoResult) {
+    if (out->message.empty()) out->message = "没有找到有效的滑动面";
+    return out->status == SearchStatus::Stopped ? 101 : 0;
+  }
+  out->F = out->circle.k;
+  // The chosen method once more on the surface it chose, for its convergence.
+  e.Get_K(out->circle.x, out->circle.y, out->circle.r);
+  out->converged = e.m_bConverged;
+  out->passes = e.m_nIterations;
+  FactorsOfCircle(e, out);
+  if (d.m_nMuBiao == 2) {
+    const AnchorDesign a = DesignAnchorLength(e, out->circle.x, out->circle.y, out->circle.r, d.m_fKo,
+                                              d.m_fMaoGuBuChang, d.m_fMaoGanMaxChang);
+    out->F = a.F;
+    if (!a.ok) {
+      out->message = a.message;
+      return 0;
+    }
+  }
+  return out->status == SearchStatus::Stopped ? 101 : 1;
+}
+
+int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
+          CalcOutcome* out) {
+  const int method = 1;  // force balance of the wedge
+  PlaneResult res;
+  if (d.m_nZhiXianMuBiao == 2) {
+    res.F = PlaneFactor(e, d.m_fPoLieDianGao, d.m_fPoLieJiao, method);
+    res.height = d.m_fPoLieDianGao, res.angle = d.m_fPoLieJiao;
+    res.status = res.F < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
+  } else {
+    const float hmax = d.m_nZhiXianMuBiao == 1 ? 0.0f : d.GetMaxSurfaceY();
+    res = SearchPlane(e, hmax, d.m_fYBuChang, d.m_fJiaoMin, d.m_fJiaoMax, d.m_fJiaoBuChang, method, stop, progress);
+    if (d.m_nZhiXianMuBiao == 1 && res.F < kNoResult) res.height = d.m_fPoLieDianGao;
+  }
+  out->status = res.status;
+  out->F = res.F;
+  out->planeHeight = res.height, out->planeAngle = res.angle;
+  out->message = res.message;
+  if (res.status == SearchStatus::Stopped) return 101;
+  if (res.F >= kNoResult) {
+    if (out->message.empty()) out->message = "没有找到有效的滑动面";
+    return 0;
+  }
+  return 1;
+}
+
+int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
+             CalcOutcome* out) {
+  const int method = std::clamp(d.m_nZheXianFangFa, 0, 3);
+  if (d.m_nZheXianMuBiao == 0) {
+    CHuaMian h;
+    float x = d.m_fHuaMianX0, y = d.m_fHuaMianY0;
+    h.xs.push_back(x), h.ys.push_back(y);
+    for (int i = 0; i < std::clamp(d.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments); ++i) {
+      x += d.m_HuaMianXian[i].m_fDx, y += d.m_HuaMianXian[i].m_fDy;
+      h.xs.push_back(x), h.ys.push_back(y);
+    }
+    const LEResult r = h.Solve(e, method);
+    out->polyline = h;
+    out->F = r.F;
+    out->message = r.message;
+    out->converged = r.converged || r.F >= kNoResult;
+    out->status = r.F < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
+    return r.F < kNoResult ? 1 : 0;
+  }
+  const PolylineSearchResult r = SearchPolyline(e, method, 6, 50, 1, stop, progress);
+  out->status = r.status;
+  out->polyline = r.best;
+  out->F = r.F;
+  out->message = r.message;
+  if (r.status == SearchStatus::Stopped) return 101;
+  return r.status == SearchStatus::Found ? 1 : 0;
+}
+
+int Residual(CTiaoFenFaBase& e, CSlipcalData& d, CalcOutcome* out) {
+  if (d.m_nShengYuMuBiao == 3) {
+    int converged = 0;
+    out->F = ResidualSafetyFactor(e, d.m_nAnQuanFangFa, &converged);
+    if (!converged) out->message = "安全系数迭代未收敛";
+    return converged ? 1 : 0;
+  }
+  if (d.m_nShengYuMuBiao != 0) {
+    out->message = "该剩余下滑力计算目标尚未提供";
+    return 0;
+  }
+  const ResidualResult r = ResidualThrust(e, d.m_fShengYuK, d.m_nAnQuanFangFa);
+  out->thrust = r.E;
+  out->message = r.message;
+  return r.ok;
+}
+
+void Report(FILE* fp, const CSlipcalData& d, const CalcOutcome& o) {
+  if (!fp) return;
+  if (o.status == SearchStatus::Stopped) fprintf(fp, "    注意：%s\n", o.message.c_str());
+  if (o.code == 0 || (o.F >= kNoResult && d.m_nMuBiao != 1)) {
+    fprintf(fp, "    %s\n", o.message.empty() ? "计算失败 !" : o.message.c_str());
+    return;
+  }
+  if (d.m_nMuBiao == 1) {
+    if (d.m_nShengYuMuBiao == 3) fprintf(fp, "    安全系数 = %.3f\n", o.F);
+    else fprintf(fp, "    剩余下滑力 = %.3f(kN)\n", o.thrust);
+    return;
+  }
+  if (!o.converged && o.passes > 0)
+    fprintf(fp, "    注意：迭代%d次仍未达到1/100的精度 !\n", o.passes);
+  if (d.m_nHuaMian == 0) {
+    fprintf(fp, "    圆心: (%.3f, %.3f)\n    半径 = %.3f(m)\n", o.circle.x, o.circle.y, o.circle.r);
+    fprintf(fp, "    滑动安全系数    = %.3f\n", o.F);
+  } else if (d.m_nHuaMian == 1) {
+    fprintf(fp, "    破裂面高度 = %.3f(m)  角度 = %.3f(度)\n    安全系数 = %.3f\n", o.planeHeight, o.planeAngle, o.F);
+  } else {
+    fprintf(fp, "    滑动安全系数    = %.3f\n", o.F);
+  }
+  if (!o.message.empty()) fprintf(fp, "    %s\n", o.message.c_str());
+}
+}  // namespace
+
+int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out,
+           int maxPasses) {
+  *out = CalcOutcome();
+  const std::string refused = CheckCalcInput(*d);
+  if (!refused.empty()) {
+    out->message = refused;
+    tell_error(201, refused.c_str());
+    return out->code = 0;
+  }
+  int n = 0;
+  float x0 = 0, y0 = 0;
+  CWDXianDuan first;
+  d->GetWaterLineData(&n, &x0, &y0, &first);
+  auto restore = [&] {
+    d->SetWaterLineData(n, x0, y0, first.m_fDx, first.m_fDy, first.m_fX0, first.m_fY0, first.m_fX1, first.m_fY1,
+                        first.m_nIndex);
+  };
+  if (d->m_nGuiFan != 0 && d->m_nGuiFan != 5 && d->m_nGuiFan != 8 &&
+      !(d->m_nMuBiao == 0 && d->m_nHuaMian == 2)) {
+    CString text;
+    text.Format("注意：\n    如果采用“堤防工程设计规范”或“碾压土\n石坝设计规范”计算，计算原理为替换容重法，\n"
+                "需要输入坝坡外水位，此水位对计算结果影响很\n大，您当前输入的坝坡外水位为：\n      %.3f(m)\n"
+                "    如果输入的值不正确，请到“水面”输入页\n手工修改此水位，然后再计算 !\n\n    是否继续?",
+                d->m_fPoWaiShuiWei);
+    if (AfxMessageBox(text, MB_YESNO) != IDYES) {
+      restore();
+      return out->code = 0;
+    }
+  }
+  d->m_bPrepared = 0;
+  d->Prepare();
+  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
+  if (e && maxPasses > 0) e->m_nMaxPasses = maxPasses;
+  int code = 0;
+  if (!e) {
+    out->message = "计算失败 !";
+  } else if (d->m_nMuBiao == 1) {
+    e->m_fTuTiaoKuan = std::max(d->m_fHuTuTiaoKuan, 0.01f);
+    code = Residual(*e, *d, out);
+  } else if (d->m_nHuaMian == 0) {
+    code = Circle(*e, *d, stop, progress, out);
+  } else if (d->m_nHuaMian == 1) {
+    code = Plane(*e, *d, stop, progress, out);
+  } else if (d->m_nHuaMian == 2) {
+    code = Polyline(*e, *d, stop, progress, out);
+  }
+  out->code = code;
+  Report(fp, *d, *out);
+  restore();
+  if (code == 1) tell_error(201, "计算成功 !");
+  else if (code != 101) tell_error(201, "计算失败 !");
+  return code;
+}
+
+int JiSuan_DengHou(CSlipcalData_DengHou* d, FILE* fp, CalcOutcome* out) { return JiSuan(d, fp, nullptr, nullptr, out); }
+int JiSuan_QingXie(CSlipcalData_QingXie* d, FILE* fp, CalcOutcome* out) { return JiSuan(d, fp, nullptr, nullptr, out); }
+int JiSuan_FuZa(CSlipcalData_FuZa* d, FILE* fp, CalcOutcome* out) { return JiSuan(d, fp, nullptr, nullptr, out); }
+
+}  // namespace slipcal

@@ -1,0 +1,181 @@
+// Block-transfer residual thrust along the given slip surface, the factor at
+// which it vanishes, and back-analysis of strength.
+#include <algorithm>
+#include <cmath>
+
+#include "calc/SlipcalCalc.h"
+
+namespace slipcal {
+
+namespace {
+constexpr float kDeg = 57.2957763671875f;
+}
+
+ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model) {
+  ResidualResult res;
+  CSlipcalData& d = *engine.m_pData;
+  const int n = std::clamp(d.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments);
+  if (n == 0) {
+    res.message = "没有给定滑动面";
+    return res;
+  }
+  if (K <= 0.00001f) {
+    res.message = "安全系数必须大于0";
+    return res;
+  }
+  std::vector<float> px(n + 1), py(n + 1);
+  px[0] = d.m_fHuaMianX0;
+  py[0] = d.m_fHuaMianY0;
+  for (int i = 0; i < n; ++i) {
+    px[i + 1] = px[i] + d.m_HuaMianXian[i].m_fDx;
+    py[i + 1] = py[i] + d.m_HuaMianXian[i].m_fDy;
+  }
+  float gx[CSlipcalData::kMaxSegments + 3], gy[CSlipcalData::kMaxSegments + 3];
+  const int ng = d.GetPoMianPoints(gx, gy);
+  const float KT = model == 1 ? 1.0f : K;
+  float P = 0.0f, thetaP = 0.0f;
+  // The top block first: each passes what is left of its thrust to the one below.
+  for (int seg = n - 1; seg >= 0; --seg) {
+    const CWDHuaMianXianDuan& hs = d.m_HuaMianXian[seg];
+    const float ax = px[seg], ay = py[seg], bx = px[seg + 1], by = py[seg + 1];
+    if (bx - ax <= 0.00001f) continue;  // a vertical step carries no base
+    const float alpha = std::atan2(by - ay, bx - ax);
+    std::vector<float> cuts{ax, bx};
+    for (int i = 0; i < ng; ++i)
+      if (gx[i] > ax + 0.001f && gx[i] < bx - 0.001f) cuts.push_back(gx[i]);
+    std::sort(cuts.begin(), cuts.end());
+    BlockThrust blk{ax, ay, bx, by, 0, 0, 0, alpha * kDeg, 0, 0};
+    float psiFirst = 0.0f;
+    // Strips from the upper end down.
+    for (size_t k = cuts.size() - 1; k >= 1; --k) {
+      const float x1 = cuts[k - 1], x2 = cuts[k];
+      const float y1 = ay + (by - ay) * (x1 - ax) / (bx - ax), y2 = ay + (by - ay) * (x2 - ax) / (bx - ax);
+      CWDTuTiaoLi rec;
+      d.GetPorePressure(x1, y1, x2, y2, &rec);
+      const float W = rec.v[0] + rec.v[6];
+      float c = hs.m_fC, fai = hs.m_fFai;
+      if (!hs.m_bQiangDu) engine.GetCFai(0.5f * (x1 + x2), 0.5f * (y1 + y2), &c, &fai);
+      const float t = std::tan(fai / kDeg), L = std::hypot(x2 - x1, y2 - y1);
+      if (P < 0.0f) P = 0.0f;  // a block does not pull on the one above
+      const float N = W * std::cos(alpha) - P * std::sin(alpha - thetaP);
+      const float Ffr = std::max(N * t, 0.0f);
+      const float Ws = W * std::sin(alpha);
+      const float T = (Ws > 0 ? Ws * KT : Ws) + P * std::cos(alpha - thetaP);
+      const float R = model == 1 ? (c * L + Ffr) / K : c * L + Ffr;
+      const float psi = std::cos(thetaP - alpha) - std::sin(thetaP - alpha) * (model == 1 ? t / K : t);
+      if (k == cuts.size() - 1) psiFirst = psi;
+      blk.W += W;
+      blk.c = c;
+      blk.fai = fai;
+      P = T - R;
+      thetaP = alpha;
+    }
+    blk.psi = psiFirst;
+    blk.E = P;
+    res.blocks.push_back(blk);
+  }
+  res.E = P;
+  res.angle = thetaP;
+  res.ok = 1;
+  return res;
+}
+
+float ResidualSafetyFactor(CTiaoFenFaBase& engine, int model, int* converged) {
+  *converged = 0;
+  // E falls as K falls; widen the bracket a bounded number of times, then bisect.
+  float lo = 0.05f, hi = 2.0f;
+  auto E = [&](float K) { return ResidualThrust(engine, K, model).E; };
+  for (int i = 0; i < 50 && E(hi) < 0.0f; ++i) hi *= 2.0f;
+  for (int i = 0; i < 50 && E(lo) > 0.0f && lo > 1e-4f; ++i) lo *= 0.5f;
+  if (E(hi) < 0.0f || E(lo) > 0.0f) return kNoSliding;
+  for (int i = 0; i < 100; ++i) {
+    const float m = 0.5f * (lo + hi);
+    const float e = E(m);
+    if (std::fabs(e) < 0.001f || hi - lo < 1e-6f) {
+      *converged = 1;
+      return m;
+    }
+    (e > 0.0f ? hi : lo) = m;
+  }
+  *converged = 1;
+  return 0.5f * (lo + hi);
+}
+
+BackAnalysis BackAnalyseCohesion(CSlipcalData_DengHou& d, float xc, float yc, float r, float target, float fai,
+                                 float cmax) {
+  BackAnalysis res;
+  res.fai = fai;
+  if (target <= 0.0f || cmax <= 0.0f) {
+    res.message = "目标安全系数和粘聚力上限必须大于0";
+    return res;
+  }
+  CSlipcalData_DengHou work = d;
+  auto factor = [&](float c) {
+    for (auto* layers : {work.m_ShangCeng, work.m_XiaCeng})
+      for (int i = 0; i < CSlipcalData_DengHou::kMaxCeng; ++i) {
+        layers[i].m_fC = c;
+        layers[i].m_fFai = fai;
+      }
+    work.m_bPrepared = 0;
+    CTiaoFenFa_DengHou e(&work);
+    e.m_nMethod = d.m_nYuanHuFangFa;
+    return e.Get_K(xc, yc, r);
+  };
+  float lo = 0.0f, hi = cmax;
+  const float flo = factor(lo), fhi = factor(hi);
+  if (flo >= kNoResult || fhi >= kNoResult || (flo - target) * (fhi - target) > 0.0f) {
+    res.message = "在给定的粘聚力范围内达不到目标安全系数";
+    res.F = fhi;
+    return res;
+  }
+  for (int i = 0; i < 100 && hi - lo > 0.001f; ++i) {
+    const float m = 0.5f * (lo + hi);
+    (factor(m) < target ? lo : hi) = m;
+  }
+  res.c = 0.5f * (lo + hi);
+  res.F = factor(res.c);
+  res.ok = std::fabs(res.F - target) < 0.005f * target;
+  if (!res.ok) res.message = "反算未收敛，给出的是最后一次的粘聚力";
+  return res;
+}
+
+}  // namespace slipcal
+
+namespace slipcal {
+
+AnchorDesign DesignAnchorLength(CTiaoFenFaBase& engine, float xc, float yc, float r, float target, float step,
+                                float maxLength) {
+  AnchorDesign res;
+  CSlipcalData& d = *engine.m_pData;
+  const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  if (n == 0 || step <= 0.0f || maxLength <= 0.0f || target <= 0.0f) {
+    res.message = n == 0 ? "没有锚杆，不能进行锚杆设计" : "锚杆设计的步长、最大长度和目标安全系数必须大于0";
+    return res;
+  }
+  auto factor = [&] {
+    d.CalcJinDaiDuanDian();
+    return engine.Get_K(xc, yc, r);
+  };
+  res.F = factor();
+  float L = 0.0f;
+  for (int i = 0; i < n; ++i) L = std::max(L, d.m_JinDai[i].m_fZongChang);
+  // Every pass lengthens by one step, so the loop ends at maxLength at the latest.
+  while (res.F < target && L < maxLength - 0.00001f) {
+    const float next = std::min(L + step, maxLength);
+    for (int i = 0; i < n; ++i) {
+      CWDMaoGan& s = d.m_JinDai[i];
+      const float free = std::max(s.m_fZongChang - s.m_fMaoGuChang, 0.0f);
+      s.m_fZongChang = next;
+      s.m_fMaoGuChang = std::max(next - free, 0.0f);
+    }
+    L = next;
+    ++res.steps;
+    res.F = factor();
+  }
+  res.length = L;
+  res.ok = res.F >= target;
+  if (!res.ok) res.message = "锚杆加长到最大长度仍达不到目标安全系数";
+  return res;
+}
+
+}  // namespace slipcal

@@ -1,0 +1,36 @@
+// Slopes the calculation tests share.
+#pragma once
+
+#include "calc/SlipcalCalc.h"
+
+namespace slipcal_calc_test {
+
+// A homogeneous dry slope: toe at the origin, one face segment (dx, dy), a flat
+// crest, the same soil above and below the toe.
+inline CSlipcalData_DengHou Homogeneous(float dx, float dy, float gamma, float c, float fai) {
+  CSlipcalData_DengHou d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = dx;
+  d.m_PoXian[0].m_fDy = dy;
+  d.m_PoXian[0].m_nChaoZaiShu = 0;
+  d.m_PoXian[1].m_fDx = 100.0f;
+  d.m_PoXian[1].m_fDy = 0.0f;
+  d.m_PoXian[1].m_nChaoZaiShu = 0;
+  d.m_bKaoLvShui = 0;
+  d.m_nLieDu = 0;
+  d.m_nJinDaiShu = 0;
+  d.m_nShangCengShu = 1;
+  d.m_nXiaCengShu = 1;
+  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) {
+    l->m_fHouDu = 200.0f;
+    l->m_fZhongDu = gamma;
+    l->m_fBaoHeZhongDu = gamma;
+    l->m_fC = l->m_fC_Shui = c;
+    l->m_fFai = l->m_fFai_Shui = fai;
+    l->m_nQiangDuLeiXing = 0;
+  }
+  d.Prepare();
+  return d;
+}
+
+}  // namespace slipcal_calc_test

@@ -1,0 +1,219 @@
+// Factor of a circle by the slice methods: reference problems checked against
+// slice arithmetic done here on the exact ground, convergence as slices thin.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc_fixture.h"
+
+using namespace slipcal;
+using slipcal_calc_test::Homogeneous;
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+// Ordinary and simplified Bishop factors of a dry homogeneous slope (toe at the
+// origin, face dx:dy, flat crest) by 4000 thin slices on the exact ground line.
+struct Reference {
+  double ordinary, bishop;
+};
+Reference Hand(double dx, double dy, double gamma, double c, double faiDeg, double xc, double yc, double r) {
+  auto ground = [&](double x) { return x <= 0 ? 0.0 : x >= dx ? dy : dy * x / dx; };
+  auto base = [&](double x) { return yc - std::sqrt(std::max(r * r - (x - xc) * (x - xc), 0.0)); };
+  // Exit and entry: where the lower arc meets the ground (bisection on each side of the lowest point).
+  auto cross = [&](double a, double b) {
+    for (int i = 0; i < 200; ++i) {
+      const double m = 0.5 * (a + b);
+      ((ground(a) - base(a)) * (ground(m) - base(m)) <= 0 ? b : a) = m;
+    }
+    return 0.5 * (a + b);
+  };
+  const double xa = cross(xc - r, xc), xb = cross(xc, xc + r);
+  const int n = 4000;
+  const double t = std::tan(faiDeg * kPi / 180), w = (xb - xa) / n;
+  double R0 = 0, T = 0;
+  std::vector<double> W(n), al(n);
+  for (int i = 0; i < n; ++i) {
+    const double xm = xa + (i + 0.5) * w;
+    W[i] = gamma * w * std::max(ground(xm) - base(xm), 0.0);
+    al[i] = std::asin((xm - xc) / r);
+    R0 += c * w / std::cos(al[i]) + W[i] * std::cos(al[i]) * t;
+    T += W[i] * std::sin(al[i]);
+  }
+  double F = R0 / T;
+  const double ordinary = F;
+  for (int it = 0; it < 200; ++it) {
+    double R = 0;
+    for (int i = 0; i < n; ++i) R += (c * w + W[i] * t) / (std::cos(al[i]) + std::sin(al[i]) * t / F);
+    F = R / T;
+  }
+  return {ordinary, F};
+}
+}  // namespace
+
+// The comparison slope of Fredlund and Krahn (2:1, 40 ft high, c' 600 psf,
+// phi' 20 deg, 120 pcf, dry) on their circle: centre 20 ft right of and 70 ft
+// above the toe, radius 80 ft. Published: ordinary 1.928, simplified Bishop
+// 2.080, Morgenstern-Price (f = 1) 2.076.
+TEST(CircleFactor, FredlundKrahnSlopeByOrdinaryBishopAndMorgensternPrice) {
+  const float ft = 0.3048f;
+  CSlipcalData_DengHou d = Homogeneous(80 * ft, 40 * ft, 18.85f, 28.7f, 20.0f);
+  const float xc = 20 * ft, yc = 70 * ft, r = 80 * ft;
+  const Reference ref = Hand(80 * ft, 40 * ft, 18.85, 28.7, 20.0, xc, yc, r);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.25f;
+  e.m_nMethod = 0;
+  const float ordinary = e.Get_K(xc, yc, r);
+  EXPECT_NEAR(ordinary, 1.928f, 0.005f * 1.928f);
+  EXPECT_NEAR(ordinary, ref.ordinary, 0.005 * ref.ordinary);
+  e.m_nMethod = 1;
+  const float bishop = e.Get_K(xc, yc, r);
+  EXPECT_NEAR(bishop, 2.080f, 0.005f * 2.080f);
+  EXPECT_NEAR(bishop, ref.bishop, 0.005 * ref.bishop);
+  EXPECT_TRUE(e.m_bConverged);
+  // Both balances on a polyline of chords of the same circle.
+  CHuaMian h;
+  ASSERT_TRUE(CHuaMian::FromArc(d, xc, yc, r, 60, &h));
+  const LEResult mp = h.Solve(e, 0);
+  EXPECT_TRUE(mp.converged) << mp.message;
+  EXPECT_NEAR(mp.F, 2.076f, 0.01f * 2.076f);
+  EXPECT_GT(mp.lambda, 0.0f);  // the interslice force leans with the slope
+  // Generalised Janbu satisfies each slice's moments about its thrust line: close to the rigorous factor;
+  // simplified Janbu, without interslice shear, lies below it.
+  const LEResult gj = h.Solve(e, 3);
+  EXPECT_TRUE(gj.converged) << gj.message;
+  EXPECT_NEAR(gj.F, mp.F, 0.02f * mp.F);
+  EXPECT_LT(h.Solve(e, 1).F, mp.F);
+}
+
+// The example slope (20 x 10, gamma 20, c 10, phi 20) on the circle (5, 25), R sqrt(650).
+TEST(CircleFactor, ExampleSlopeGivenCircle) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  const float r = std::sqrt(650.0f);
+  const Reference ref = Hand(20, 10, 20, 10, 20, 5, 25, r);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.5f;
+  e.m_nMethod = 0;
+  EXPECT_NEAR(e.Get_K(5, 25, r), 1.348f, 0.004f);
+  EXPECT_NEAR(e.Get_K(5, 25, r), ref.ordinary, 0.005 * ref.ordinary);
+  e.m_nMethod = 1;
+  EXPECT_NEAR(e.Get_K(5, 25, r), 1.4169f, 0.004f);
+  // Undrained: the factor is c R^2 theta / (W lever), equal by both methods.
+  CSlipcalData_DengHou u = Homogeneous(20, 10, 20, 20, 0);
+  CTiaoFenFa_DengHou eu(&u);
+  eu.m_fTuTiaoKuan = 0.1f;
+  eu.m_nMethod = 0;
+  const float k0 = eu.Get_K(5, 25, r);
+  eu.m_nMethod = 1;
+  EXPECT_NEAR(k0, 0.8078f, 0.003f);
+  EXPECT_NEAR(eu.Get_K(5, 25, r), k0, 0.0005f);
+}
+
+TEST(CircleFactor, DivisorScalesAndNoSlidingIsMarked) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  const float r = std::sqrt(650.0f);
+  const float k = e.Get_K(5, 25, r);
+  d.m_fAnQuanXiShuChuShu = 1.3f;
+  EXPECT_NEAR(e.Get_K(5, 25, r), k / 1.3f, 1e-4f);
+  d.m_fAnQuanXiShuChuShu = 0.0f;
+  EXPECT_NE(CheckCalcInput(d), "");
+  d.m_fAnQuanXiShuChuShu = 1.0f;
+  // A circle that never reaches the ground forms no slice.
+  EXPECT_GE(e.Get_K(5, 200, 10), kNoResult);
+  // In a search a shallow arc is rejected, given it is evaluated.
+  e.m_fMinShiGao = 5.0f;
+  e.m_bSearch = 1;
+  EXPECT_FLOAT_EQ(e.Get_K(5, 25, r), kRejected);
+  e.m_bSearch = 0;
+  EXPECT_LT(e.Get_K(5, 25, r), kNoResult);
+}
+
+struct WidthCase {
+  int method;
+  const char* name;
+};
+class SliceWidths : public ::testing::TestWithParam<WidthCase> {};
+// Thinner slices approach the finest answer; the error shrinks with the width.
+TEST_P(SliceWidths, FactorConvergesAsSlicesThin) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = GetParam().method;
+  const float r = std::sqrt(650.0f);
+  e.m_fTuTiaoKuan = 0.05f;
+  const float fine = e.Get_K(5, 25, r);
+  ASSERT_LT(fine, kNoResult);
+  const struct {
+    float width, tol;
+  } rows[] = {{2.0f, 0.03f}, {1.0f, 0.015f}, {0.5f, 0.008f}, {0.25f, 0.004f}, {0.1f, 0.002f}};
+  for (const auto& row : rows) {
+    e.m_fTuTiaoKuan = row.width;
+    EXPECT_NEAR(e.Get_K(5, 25, r), fine, row.tol * fine) << "width " << row.width;
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Methods, SliceWidths,
+                         ::testing::Values(WidthCase{0, "Ordinary"}, WidthCase{1, "Bishop"}, WidthCase{2, "Janbu"},
+                                           WidthCase{3, "MorgensternPrice"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The three layer kinds give one answer for one homogeneous soil.
+TEST(CircleFactor, EveryLayerKindGivesTheSameFactorForOneSoil) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  const float r = std::sqrt(650.0f);
+  const float k = e.Get_K(5, 25, r);
+  // A second, identical layer below the toe adds breaks but no change.
+  CSlipcalData_DengHou two = d;
+  two.m_nXiaCengShu = 2;
+  two.m_XiaCeng[0].m_fHouDu = 3.0f;
+  two.m_XiaCeng[1] = two.m_XiaCeng[0];
+  two.m_XiaCeng[1].m_fHouDu = 200.0f;
+  two.m_bPrepared = 0;
+  auto e2 = MakeEngine(&two);
+  ASSERT_TRUE(e2);
+  EXPECT_NEAR(e2->Get_K(5, 25, r), k, 0.002f * k);
+}
+
+// Effective stress under a level water table 1 m below the toe: the slices take
+// the saturated weight below it and the pore pressure 10 (h_w - y) on their base.
+TEST(CircleFactor, BishopWithAWaterTableAgreesWithTheHandSum) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 21.0f;
+  d.m_bKaoLvShui = 1;
+  d.m_nShuiXianShu = 1;
+  d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = -1;
+  d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  const double xc = 5, yc = 25, r = 27, hw = -1, t = std::tan(20 * kPi / 180);
+  auto ground = [](double x) { return x <= 0 ? 0.0 : x >= 20 ? 10.0 : x / 2; };
+  auto base = [&](double x) { return yc - std::sqrt(std::max(r * r - (x - xc) * (x - xc), 0.0)); };
+  // The circle dips 1 m below the water table, leaves in front of the toe and enters the crest.
+  const double xa = xc - std::sqrt(r * r - yc * yc), xb = xc + std::sqrt(r * r - (yc - 10) * (yc - 10));
+  const int n = 4000;
+  const double w = (xb - xa) / n;
+  double T = 0;
+  std::vector<double> W(n), U(n), al(n);
+  for (int i = 0; i < n; ++i) {
+    const double xm = xa + (i + 0.5) * w, yb = base(xm), yg = ground(xm);
+    W[i] = w * (20 * (yg - std::max(yb, hw)) + 21 * std::max(hw - yb, 0.0));
+    U[i] = 10 * std::max(hw - yb, 0.0) * w;
+    al[i] = std::asin((xm - xc) / r);
+    T += W[i] * std::sin(al[i]);
+  }
+  double F = 1.4;
+  for (int it = 0; it < 200; ++it) {
+    double R = 0;
+    for (int i = 0; i < n; ++i) R += (10 * w + (W[i] - U[i]) * t) / (std::cos(al[i]) + std::sin(al[i]) * t / F);
+    F = R / T;
+  }
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.25f;
+  e.m_nMethod = 1;
+  EXPECT_NEAR(e.Get_K(xc, yc, r), F, 0.005 * F);
+  // Dry, the same circle stands better.
+  CSlipcalData_DengHou dry = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou ed(&dry);
+  ed.m_nMethod = 1;
+  EXPECT_GT(ed.Get_K(xc, yc, r), F);
+}

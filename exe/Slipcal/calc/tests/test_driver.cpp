@@ -1,0 +1,168 @@
+// The calculation of an item as its options ask, headless.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "calc_fixture.h"
+#include "mfc/msgbox.h"
+
+using namespace slipcal;
+using slipcal_calc_test::Homogeneous;
+
+namespace {
+std::string RunItem(CSlipcalData& d, CalcOutcome* out, int* code, const std::atomic<bool>* stop = nullptr) {
+  FILE* fp = std::tmpfile();
+  *code = JiSuan(&d, fp, stop, nullptr, out);
+  std::string text;
+  std::rewind(fp);
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, fp)) text += buf;
+  std::fclose(fp);
+  return text;
+}
+}  // namespace
+
+TEST(Driver, GivenCircleByBishopWritesItsFactor) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1;
+  d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f), d.m_fTuTiaoKuan = 0.5f;
+  CalcOutcome out;
+  int code = 0;
+  const std::string text = RunItem(d, &out, &code);
+  EXPECT_EQ(code, 1) << out.message;
+  EXPECT_NE(text.find("滑动安全系数    = 1.41"), std::string::npos) << text;
+  // Every method on the surface: ordinary lowest, the rigorous one close to Bishop.
+  EXPECT_NEAR(out.byMethod[0], 1.348f, 0.004f);
+  EXPECT_NEAR(out.byMethod[3], out.byMethod[1], 0.01f * out.byMethod[1]);
+}
+
+TEST(Driver, EveryShapeAndTargetGivesItsSurface) {
+  const struct {
+    const char* name;
+    void (*set)(CSlipcalData&);
+    float F, tol;
+  } rows[] = {
+      {"CircleInRange",
+       [](CSlipcalData& d) {
+         d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1, d.m_nYuanHuFangFa = 1;
+         d.m_fSouXMin = 0, d.m_fSouXMax = 8, d.m_fSouYMin = 18, d.m_fSouYMax = 28;
+         d.m_fBanJingMin = 15, d.m_fBanJingMax = 32, d.m_fYuanXinBuChang = 1, d.m_fBanJingBuChang = 0.5f;
+       },
+       1.369f, 0.01f},
+      {"PlaneGiven",
+       [](CSlipcalData& d) { d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18; },
+       2.092f, 0.006f},
+      {"PlaneSearch",
+       [](CSlipcalData& d) {
+         d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 1, d.m_fPoLieDianGao = 0;
+         d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
+       },
+       2.092f, 0.006f},
+      {"PolylineGiven",
+       [](CSlipcalData& d) {
+         d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 1;
+         d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 1;
+         d.m_HuaMianXian[0].m_fDx = 10.0f / std::tan(18.0f * 3.14159265f / 180.0f), d.m_HuaMianXian[0].m_fDy = 10;
+       },
+       2.092f, 0.006f},
+      {"ResidualFactor",
+       [](CSlipcalData& d) {
+         d.m_nMuBiao = 1, d.m_nShengYuMuBiao = 3, d.m_nAnQuanFangFa = 0;
+         d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 1;
+         d.m_HuaMianXian[0].m_fDx = 10.0f / std::tan(18.0f * 3.14159265f / 180.0f), d.m_HuaMianXian[0].m_fDy = 10;
+         d.m_HuaMianXian[0].m_bQiangDu = 0, d.m_HuaMianXian[0].m_fShiGao = 0;
+       },
+       2.092f, 0.006f},
+  };
+  for (const auto& row : rows) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0;
+    row.set(d);
+    CalcOutcome out;
+    int code = 0;
+    RunItem(d, &out, &code);
+    EXPECT_EQ(code, 1) << row.name << ": " << out.message;
+    EXPECT_NEAR(out.F, row.F, row.tol) << row.name;
+  }
+}
+
+TEST(Driver, StoppedRefusedAndDeclinedRunsSaySoAndKeepTheWaterLine) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1;
+  d.m_fSouXMin = 0, d.m_fSouXMax = 8, d.m_fSouYMin = 18, d.m_fSouYMax = 28;
+  d.m_fBanJingMin = 15, d.m_fBanJingMax = 32;
+  const float wx = d.m_fShuiXianX0, wy = d.m_fShuiXianY0;
+  const int wn = d.m_nShuiXianShu;
+  CalcOutcome out;
+  int code = 0;
+  std::atomic<bool> stop{true};
+  std::string text = RunItem(d, &out, &code, &stop);
+  EXPECT_EQ(code, 101);
+  EXPECT_EQ(out.status, SearchStatus::Stopped);
+  EXPECT_NE(text.find("搜索已中止"), std::string::npos);
+  EXPECT_EQ(d.m_nShuiXianShu, wn);
+  EXPECT_FLOAT_EQ(d.m_fShuiXianX0, wx);
+  EXPECT_FLOAT_EQ(d.m_fShuiXianY0, wy);
+  // A step of 0 is refused before anything is computed.
+  d.m_fYuanXinBuChang = 0;
+  RunItem(d, &out, &code);
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(out.message, "");
+  d.m_fYuanXinBuChang = 1;
+  // A dike code asks about the outside water level; "No" calculates nothing.
+  d.m_nGuiFan = 1;
+  MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDNO; });
+  RunItem(d, &out, &code);
+  SetMessageBoxHandler(old);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(out.F, kNoSliding);
+  EXPECT_EQ(d.m_nShuiXianShu, wn);
+  // No circle of the range reaches the ground.
+  d.m_nGuiFan = 0;
+  d.m_fSouYMin = 200, d.m_fSouYMax = 210, d.m_fBanJingMin = 1, d.m_fBanJingMax = 40;
+  text = RunItem(d, &out, &code);
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(text.find("没有找到有效的滑动面"), std::string::npos);
+}
+
+TEST(Driver, EveryLayerKindCalculatesItsDefaultItem) {
+  CSlipcalData_DengHou a;
+  CSlipcalData_QingXie b;
+  CSlipcalData_FuZa c;
+  for (CSlipcalData* d : {static_cast<CSlipcalData*>(&a), static_cast<CSlipcalData*>(&b), static_cast<CSlipcalData*>(&c)}) {
+    d->m_nMuBiao = 0, d->m_nHuaMian = 0, d->m_nYuanHuMuBiao = 2, d->m_nGuiFan = 0;
+    CalcOutcome out;
+    const int code = JiSuan(d, nullptr, nullptr, nullptr, &out);
+    EXPECT_EQ(code, 1) << d->m_nDataKind << ": " << out.message;
+    EXPECT_GT(out.F, 0.5f);
+    EXPECT_LT(out.F, 5.0f);
+    EXPECT_EQ(out.status, SearchStatus::Found);
+  }
+}
+
+// An iteration cut short is said in the book, with the factor that chose the surface.
+TEST(Driver, NonConvergenceIsStatedInTheBook) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1;
+  d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f), d.m_fTuTiaoKuan = 0.5f;
+  FILE* fp = std::tmpfile();
+  CalcOutcome out;
+  const int code = JiSuan(&d, fp, nullptr, nullptr, &out, 1);  // one pass cannot reach 1/100 from the ordinary factor
+  std::rewind(fp);
+  std::string text;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, fp)) text += buf;
+  std::fclose(fp);
+  EXPECT_EQ(code, 1);
+  EXPECT_FALSE(out.converged);
+  EXPECT_NE(text.find("注意：迭代1次仍未达到1/100的精度 !"), std::string::npos) << text;
+  char line[64];
+  std::snprintf(line, sizeof line, "滑动安全系数    = %.3f", out.F);
+  EXPECT_NE(text.find(line), std::string::npos);
+  // With the usual bound the same circle converges and nothing is said.
+  CalcOutcome full;
+  EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &full), 1);
+  EXPECT_TRUE(full.converged);
+}

@@ -1,0 +1,124 @@
+// Block-transfer residual thrust, the factor at which it vanishes, and the
+// back-analysis of strength.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc_fixture.h"
+
+using namespace slipcal;
+using slipcal_calc_test::Homogeneous;
+
+namespace {
+constexpr double kRad = 3.14159265358979323846 / 180.0;
+
+// A slide of three straight blocks under a ground whose vertices stand over the
+// block ends: toe (0, 0), face to (12, 6), bench to (20, 8), crest to (40, 10).
+// The slip surface runs (0, 0) -> (10, 1) -> (20, 4) -> (30, 10).
+struct ThreeBlocks {
+  CSlipcalData_DengHou d = Homogeneous(12, 6, 20, 10, 20);
+  ThreeBlocks() {
+    d.m_nPoXianShu = 4;
+    d.m_PoXian[0].m_fDx = 10, d.m_PoXian[0].m_fDy = 5;
+    d.m_PoXian[1].m_fDx = 10, d.m_PoXian[1].m_fDy = 3;
+    d.m_PoXian[2].m_fDx = 10, d.m_PoXian[2].m_fDy = 2;
+    d.m_PoXian[3].m_fDx = 100, d.m_PoXian[3].m_fDy = 0;
+    for (int i = 0; i < 4; ++i) d.m_PoXian[i].m_nChaoZaiShu = 0;
+    d.m_nHuaMianXianShu = 3;
+    d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
+    const float seg[3][4] = {{10, 1, 8, 25}, {10, 3, 12, 18}, {10, 6, 5, 30}};
+    for (int i = 0; i < 3; ++i) {
+      CWDHuaMianXianDuan& s = d.m_HuaMianXian[i];
+      s.m_fDx = seg[i][0], s.m_fDy = seg[i][1], s.m_fShiGao = 0;
+      s.m_bQiangDu = 1, s.m_fC = seg[i][2], s.m_fFai = seg[i][3];
+    }
+    d.m_bPrepared = 0;
+    d.Prepare();
+  }
+};
+
+// Thrust by hand: P_i = psi P_{i-1} + K T_i - R_i (KT) or T_i - R_i / K (R/K),
+// psi = cos(a_{i-1} - a_i) - sin(a_{i-1} - a_i) tan(phi_i) [/K], negative P passed as 0.
+double HandThrust(double K, int model) {
+  const double ground[4][2] = {{0, 0}, {10, 5}, {20, 8}, {30, 10}};
+  const double base[4][2] = {{0, 0}, {10, 1}, {20, 4}, {30, 10}};
+  const double cs[3] = {8, 12, 5}, fs[3] = {25, 18, 30};
+  double P = 0, aPrev = 0;
+  for (int i = 2; i >= 0; --i) {
+    // Trapezoid between ground and base over [x_i, x_i+1].
+    const double h1 = ground[i][1] - base[i][1], h2 = ground[i + 1][1] - base[i + 1][1];
+    const double W = 20.0 * 10.0 * (h1 + h2) / 2;
+    const double a = std::atan2(base[i + 1][1] - base[i][1], 10.0), L = std::hypot(10.0, base[i + 1][1] - base[i][1]);
+    const double t = std::tan(fs[i] * kRad);
+    const double psi = std::cos(aPrev - a) - std::sin(aPrev - a) * (model == 1 ? t / K : t);
+    const double Pin = std::max(P, 0.0);
+    const double T = W * std::sin(a), R = cs[i] * L + W * std::cos(a) * t;
+    P = model == 1 ? psi * Pin + T - R / K : psi * Pin + K * T - R;
+    aPrev = a;
+  }
+  return P;
+}
+}  // namespace
+
+TEST(ResidualThrust, ThreeBlockSlideAgreesWithTheHandTransfer) {
+  ThreeBlocks f;
+  CTiaoFenFa_DengHou e(&f.d);
+  for (int model : {0, 1})
+    for (float K : {1.0f, 1.25f}) {
+      const ResidualResult r = ResidualThrust(e, K, model);
+      ASSERT_TRUE(r.ok);
+      ASSERT_EQ(r.blocks.size(), 3u);
+      const double hand = HandThrust(K, model);
+      EXPECT_NEAR(r.E, hand, 0.002 * std::fabs(hand) + 0.05) << "model " << model << " K " << K;
+    }
+  // The top block: 20 x 10 x (4 + 0) / 2 between the crest side and the base.
+  EXPECT_NEAR(ResidualThrust(e, 1.0f, 0).blocks.front().W, 400.0f, 1.0f);
+}
+
+TEST(ResidualThrust, SafetyFactorMakesTheThrustVanish) {
+  ThreeBlocks f;
+  CTiaoFenFa_DengHou e(&f.d);
+  for (int model : {0, 1}) {
+    int converged = 0;
+    const float K = ResidualSafetyFactor(e, model, &converged);
+    ASSERT_TRUE(converged);
+    EXPECT_NEAR(HandThrust(K, model), 0.0, 0.5);
+  }
+  // One straight block is the planar wedge of the example slope at 18 degrees.
+  CSlipcalData_DengHou w = Homogeneous(20, 10, 20, 10, 20);
+  const float t = std::tan(18.0f * kRad);
+  const float xc = 10.0f / t;  // the plane reaches the crest level 10 at x = 10 / tan 18
+  w.m_nHuaMianXianShu = 1;
+  w.m_fHuaMianX0 = 0, w.m_fHuaMianY0 = 0;
+  w.m_HuaMianXian[0].m_fDx = xc, w.m_HuaMianXian[0].m_fDy = 10, w.m_HuaMianXian[0].m_fShiGao = 0;
+  w.m_HuaMianXian[0].m_bQiangDu = 0;
+  CTiaoFenFa_DengHou ew(&w);
+  int converged = 0;
+  EXPECT_NEAR(ResidualSafetyFactor(ew, 0, &converged), 2.0919f, 0.006f);
+  EXPECT_NEAR(ResidualSafetyFactor(ew, 1, &converged), 2.0919f, 0.006f);
+}
+
+TEST(ResidualThrust, NoSurfaceOrNoFactorIsRefused) {
+  ThreeBlocks f;
+  CTiaoFenFa_DengHou e(&f.d);
+  EXPECT_FALSE(ResidualThrust(e, 0.0f, 1).ok);
+  f.d.m_nHuaMianXianShu = 0;
+  const ResidualResult none = ResidualThrust(e, 1.0f, 0);
+  EXPECT_FALSE(none.ok);
+  EXPECT_NE(none.message, "");
+}
+
+TEST(BackAnalysis, CohesionOfAKnownFactorIsFoundAgain) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nYuanHuFangFa = 1;
+  const float r = std::sqrt(650.0f);
+  CTiaoFenFa_DengHou e(&d);
+  const float F = e.Get_K(5, 25, r);
+  const BackAnalysis b = BackAnalyseCohesion(d, 5, 25, r, F, 20.0f, 100.0f);
+  ASSERT_TRUE(b.ok) << b.message;
+  EXPECT_NEAR(b.c, 10.0f, 0.05f);
+  // A target beyond the range is said, not returned as a result.
+  const BackAnalysis out = BackAnalyseCohesion(d, 5, 25, r, 50.0f, 20.0f, 100.0f);
+  EXPECT_FALSE(out.ok);
+  EXPECT_NE(out.message, "");
+}

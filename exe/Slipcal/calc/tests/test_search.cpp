@@ -1,0 +1,159 @@
+// Critical-surface searches: as good as a fine grid of trial surfaces, stopped
+// from another thread, refused or empty with their own answers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc_fixture.h"
+
+using namespace slipcal;
+using slipcal_calc_test::Homogeneous;
+
+namespace {
+CircleSearch ExampleRange() {
+  CircleSearch p;
+  p.xmin = 0;
+  p.xmax = 8;
+  p.ymin = 18;
+  p.ymax = 28;
+  p.step = 1;
+  p.rmin = 15;
+  p.rmax = 32;
+  p.rstep = 0.5f;
+  return p;
+}
+}  // namespace
+
+TEST(CircleSearch, FindsASurfaceNoWorseThanAFineGrid) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 1;
+  const CircleSearchResult res = SearchCircle(e, ExampleRange(), nullptr, nullptr);
+  ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
+  // A fine grid of trial circles over the same range.
+  float grid = kNoSliding;
+  e.m_bSearch = 1;
+  for (float x = 0; x <= 8.001f; x += 0.25f)
+    for (float y = 18; y <= 28.001f; y += 0.25f)
+      for (float r = 15; r <= 32.001f; r += 0.25f) grid = std::min(grid, e.Get_K(x, y, r));
+  EXPECT_LE(res.best.k, grid * 1.005f);
+  EXPECT_NEAR(res.best.k, 1.369f, 0.01f);
+  EXPECT_GT(res.tried, 0);
+}
+
+TEST(CircleSearch, StoppedHalfWayReturnsItsBestSoFar) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  CSearchWorker worker;
+  CircleSearchResult res;
+  long seen = 0;
+  worker.Start([&](const std::atomic<bool>* stop) {
+    res = SearchCircle(e, ExampleRange(), stop, [&](long tried, long total, float) {
+      seen = tried;
+      if (tried == total / 2) worker.Stop();
+    });
+  });
+  worker.Wait();
+  EXPECT_EQ(res.status, SearchStatus::Stopped);
+  EXPECT_NE(res.message, "");
+  EXPECT_LT(res.best.k, kNoResult);  // the best of the centres tried
+  EXPECT_EQ(seen, 99 / 2);
+  // A stop before the first surface: stopped, and no surface.
+  std::atomic<bool> now{true};
+  const CircleSearchResult none = SearchCircle(e, ExampleRange(), &now, nullptr);
+  EXPECT_EQ(none.status, SearchStatus::Stopped);
+  EXPECT_GE(none.best.k, kNoResult);
+}
+
+TEST(CircleSearch, NoValidSurfaceAndRefusedInputSaySo) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  CircleSearch high = ExampleRange();
+  high.ymin = 200;
+  high.ymax = 210;
+  high.rmin = 1;
+  high.rmax = 50;  // never down to the ground
+  const CircleSearchResult none = SearchCircle(e, high, nullptr, nullptr);
+  EXPECT_EQ(none.status, SearchStatus::NoValidSurface);
+  EXPECT_EQ(none.message, "没有找到有效的滑动面");
+  EXPECT_GE(none.best.k, kNoResult);
+  for (auto mend : {+[](CircleSearch& p) { p.step = 0; }, +[](CircleSearch& p) { p.rstep = -1; },
+                    +[](CircleSearch& p) { p.xmax = p.xmin - 1; }}) {
+    CircleSearch p = ExampleRange();
+    mend(p);
+    EXPECT_EQ(SearchCircle(e, p, nullptr, nullptr).status, SearchStatus::InputRefused);
+  }
+}
+
+TEST(CircleSearch, RangesIncludeTheirLastValue) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  CircleSearch p = ExampleRange();
+  p.refine = 0;
+  p.xmin = 0, p.xmax = 10, p.ymin = 20, p.ymax = 30, p.step = 1;  // 11 x 11 centres
+  long centres = 0, total = 0;
+  SearchCircle(e, p, nullptr, [&](long t, long n, float) { centres = t, total = n; });
+  EXPECT_EQ(total, 121);
+  EXPECT_EQ(centres, 121);
+}
+
+struct InputCase {
+  const char* name;
+  void (*mend)(CSlipcalData&);
+};
+class CalcInput : public ::testing::TestWithParam<InputCase> {};
+TEST_P(CalcInput, StepsAndDivisorAtOrBelowZeroAreRefused) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  EXPECT_EQ(CheckCalcInput(d), "");
+  GetParam().mend(d);
+  EXPECT_NE(CheckCalcInput(d), "");
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CalcInput,
+    ::testing::Values(InputCase{"Divisor", [](CSlipcalData& d) { d.m_fAnQuanXiShuChuShu = 0; }},
+                      InputCase{"SliceWidth", [](CSlipcalData& d) { d.m_fTuTiaoKuan = 0; }},
+                      InputCase{"CentreStep", [](CSlipcalData& d) { d.m_fYuanXinBuChang = 0; }},
+                      InputCase{"RadiusStep", [](CSlipcalData& d) { d.m_fBanJingBuChang = -0.5f; }},
+                      InputCase{"ExitStep", [](CSlipcalData& d) { d.m_fChuKouBuChang = 0; }},
+                      InputCase{"AngleStep", [](CSlipcalData& d) { d.m_fJiaoBuChang = 0; }},
+                      InputCase{"HeightStep", [](CSlipcalData& d) { d.m_fYBuChang = 0; }},
+                      InputCase{"ResidualStep", [](CSlipcalData& d) { d.m_fShengYuBuChang = 0; }},
+                      InputCase{"CentreRange", [](CSlipcalData& d) { d.m_fSouXMin = d.m_fSouXMax + 1; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The planar wedge F = (cH/sin t + W cos t tan phi)/(W sin t), W = gamma H^2 (cot t - cot b)/2.
+TEST(PlaneSurface, WedgeByEveryRouteAndItsSearch) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.5f;
+  const struct {
+    float theta, F;
+  } rows[] = {{15, 2.2202f}, {18, 2.0919f}, {20, 2.1437f}};
+  for (const auto& row : rows)
+    for (int method : {0, 1, 3}) EXPECT_NEAR(PlaneFactor(e, 0, row.theta, method), row.F, 0.003f * row.F)
+        << row.theta << " method " << method;
+  const PlaneResult best = SearchPlane(e, 0, 0.5f, 10, 30, 1, 1, nullptr, nullptr);
+  ASSERT_EQ(best.status, SearchStatus::Found);
+  EXPECT_FLOAT_EQ(best.angle, 18.0f);
+  EXPECT_NEAR(best.F, 2.092f, 0.005f);
+  EXPECT_EQ(SearchPlane(e, 0, 0.5f, 10, 30, 0, 1, nullptr, nullptr).status, SearchStatus::InputRefused);
+  // Cohesionless: tan phi / tan theta.
+  CSlipcalData_DengHou sand = Homogeneous(10, 10, 20, 0, 30);
+  CTiaoFenFa_DengHou es(&sand);
+  EXPECT_NEAR(PlaneFactor(es, 0, 26, 1), 1.1837f, 0.003f);
+}
+
+TEST(PolylineSearch, NotWorseThanTheBestCircleAsChordsAndStoppable) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_fChuKouX0 = -2, d.m_fChuKouX1 = 1, d.m_fRuKouX0 = 18, d.m_fRuKouX1 = 28;
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 1.0f;
+  const PolylineSearchResult res = SearchPolyline(e, 0, 6, 8, 7, nullptr, nullptr);
+  ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
+  // Eight random surfaces, each improved locally, are no worse than the critical circle.
+  EXPECT_LE(res.F, 1.369f * 1.005f);
+  EXPECT_GT(res.F, 1.0f);
+  std::atomic<bool> stop{true};
+  EXPECT_EQ(SearchPolyline(e, 0, 6, 20, 7, &stop, nullptr).status, SearchStatus::Stopped);
+  EXPECT_EQ(SearchPolyline(e, 0, 1, 20, 7, nullptr, nullptr).status, SearchStatus::InputRefused);
+}
