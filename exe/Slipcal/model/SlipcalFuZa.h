@@ -72,6 +72,8 @@ class CSlipcalData_FuZa : public CSlipcalData {
   int LoadTuCengJieKou(FILE* fp) override;
   // Writes the left-right mirror image of this data into target.
   int Assign(CSlipcalData_FuZa* target) const;
+  // The source's field, mirrored as the slope was, stored as the target's field file.
+  int MirrorPorePressureField(const CSlipcalData_FuZa& target, float X, float Y) const;
 
   // ---- region lookup ---------------------------------------------------------
   int GetPoXianPoint(int k, float* x, float* y) const;

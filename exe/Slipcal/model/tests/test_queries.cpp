@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <utility>
 #include <vector>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "drawkit3d/chang.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "model/SlipcalDengHou.h"
 #include "model/SlipcalFuZa.h"
@@ -404,6 +408,65 @@ TEST(ComplexLayers, MirroringTwiceGivesTheOriginal) {
   const std::string original = slipcal_test::SaveToString(d, dir, "a.wd3");
   EXPECT_NE(slipcal_test::SaveToString(once, dir, "b.wd3"), original);
   EXPECT_EQ(slipcal_test::FirstDifference(slipcal_test::SaveToString(twice, dir, "a.wd3"), original), "");
+}
+
+// A mirrored slope calculates with its own field: the source's field turned
+// as the slope was, stored under the target's name; the source's file stays.
+TEST(ComplexLayers, MirroredSlopeCarriesItsOwnMirroredField) {
+  suite_test::TempDir dir("slipcal_mirror_field");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = CString(dir.Folder().c_str());
+  const std::string field =
+      "3,1\n0.0,0.0,10.0,1.0\n4.0,0.0,30.0,2.0\n0.0,4.0,50.0,3.0\n1,2,3\n";
+  suite_test::WriteFile(dir.File("Src_SLC.DAT"), field);
+  CSlipcalData_FuZa d;
+  d.m_strName = "Src";
+  d.m_bKaoLvShui = 1;
+  d.m_bShenTouKongXiShuiYa = 1;
+  d.m_bZongYingLi = 0;  // effective stresses: the pore pressure counts
+  ASSERT_EQ(d.NeedPorePressureField(), 1);
+  float X = 0, Y = 0;
+  for (int i = 0; i < d.m_nPoXianShu; ++i) X += d.m_PoXian[i].m_fDx, Y += d.m_PoXian[i].m_fDy;
+  CSlipcalData_FuZa once, twice;
+  once.m_strName = "Mir";
+  twice.m_strName = "Back";
+  ASSERT_EQ(d.Assign(&once), 1);
+  EXPECT_EQ(std::string(once.m_strName), "Mir");
+  ASSERT_EQ(once.Assign(&twice), 1);
+
+  CChang src, mir, back;
+  ASSERT_EQ(d.LoadPorePressureField(src), 1);
+  ASSERT_EQ(once.LoadPorePressureField(mir), 1);
+  ASSERT_EQ(twice.LoadPorePressureField(back), 1);
+  ASSERT_EQ(mir.m_aNode.size(), 3u);
+  EXPECT_FLOAT_EQ(mir.m_aNode[1].x, X - 4.0f);
+  EXPECT_FLOAT_EQ(mir.m_aNode[2].y, 4.0f - Y);
+  // The corners keep their sense of rotation (counter-clockwise here).
+  auto turn = [](const CChang& c) {
+    const CChangNode &a = c.m_aNode[c.m_aTri[0].n[0] - 1], &b = c.m_aNode[c.m_aTri[0].n[1] - 1],
+                     &e = c.m_aNode[c.m_aTri[0].n[2] - 1];
+    return (b.x - a.x) * (e.y - a.y) - (e.x - a.x) * (b.y - a.y);
+  };
+  EXPECT_GT(turn(src), 0.0f);
+  EXPECT_GT(turn(mir), 0.0f);
+  for (int sel : {0, 1})
+    for (auto [x, y] : {std::pair{1.0f, 1.0f}, std::pair{0.5f, 2.0f}, std::pair{3.0f, 0.5f}}) {
+      src.m_nValueIndex = mir.m_nValueIndex = back.m_nValueIndex = sel;
+      EXPECT_NEAR(mir.Get_Value(X - x, y - Y), src.Get_Value(x, y), 1e-3f);
+      EXPECT_NEAR(back.Get_Value(x, y), src.Get_Value(x, y), 1e-3f);
+    }
+  EXPECT_EQ(suite_test::ReadFile(dir.File("Src_SLC.DAT")), field);
+
+  // A source without its field is told of, and the target gets none.
+  ClearMessageLog();
+  CSlipcalData_FuZa lone = d, target;
+  lone.m_strName = "Lone";
+  target.m_strName = "Target";
+  ASSERT_EQ(lone.Assign(&target), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("Target_SLC.DAT")));
+  ASSERT_EQ(MessageLog().size(), 1u);
+  EXPECT_NE(std::string(MessageLog()[0].text).find("Lone_SLC.DAT"), std::string::npos);
+  G_strWorkPath = saved;
 }
 
 TEST(ComplexLayers, EditorExportLoadsItsModel) {
