@@ -145,6 +145,17 @@ class CSlipcalData : public CJsBaseData {
   float GetShuiYaLi(float x1, float y1, float x2, float y2) const;
   // Entry and exit of a circle on the slope surface, ordered by x; 0 when it has no exit.
   int GetArcEntryExit(float cx, float cy, float r, float* x1, float* y1, float* x2, float* y2) const;
+  // 1 when a trial circle digs less deep than the least depth m_fZuiXiaoShiGao
+  // (its mean depth: the area it cuts off over the chord's segment, times that
+  // segment's height).
+  int IsYuanHuTaiQian(float cx, float cy, float r) const;
+  // x positions where the slices of a circular slip surface (arc a1..a2) or of
+  // one straight slip segment must be split for the water: outside level,
+  // water-line vertices and crossings below the ground, water/surface
+  // crossings. 0 without water.
+  int GetArcSurfaceIntersections(std::vector<float>& list, float cx, float cy, float r, float a1, float a2) const;
+  int GetLineSurfaceIntersections(std::vector<float>& list, float x1, float y1, float x2, float y2) const;
+  int BuildShuiMianJiaoDian(std::vector<float>& list) const;
   // Replaces the given slip surface by the circle cut into n chords of equal width.
   int ArcToHuaMian(float cx, float cy, float r, int n);
   // The temporary water line of the construction period: saved and replaced

@@ -410,6 +410,80 @@ TEST(ComplexLayers, MirroringTwiceGivesTheOriginal) {
   EXPECT_EQ(slipcal_test::FirstDifference(slipcal_test::SaveToString(twice, dir, "a.wd3"), original), "");
 }
 
+// A slope of a 10 m flat toe, a 10 m rise over 10 m and a crest; `split`
+// cuts the toe in two without changing the ground.
+void ToeRiseCrest(CSlipcalData& d, bool split = false) {
+  const float seg[][2] = {{10, 0}, {10, 10}, {20, 0}};
+  const float cut[][2] = {{4, 0}, {6, 0}, {10, 10}, {20, 0}};
+  d.m_nPoXianShu = split ? 4 : 3;
+  for (int i = 0; i < d.m_nPoXianShu; ++i) {
+    d.m_PoXian[i].m_fDx = split ? cut[i][0] : seg[i][0];
+    d.m_PoXian[i].m_fDy = split ? cut[i][1] : seg[i][1];
+  }
+}
+
+TEST(SlopeGeometry, ShallowCircleByTheDepthItCuts) {
+  // Circle over the flat toe: chord 2·6.633 on y = 0, its segment 2 m deep.
+  struct Case {
+    const char* name;
+    bool split;
+    float least, cx, cy, r;
+    int shallow;
+  } cases[] = {
+      {"NoLeastDepth", false, 0.0f, 5.0f, 10.0f, 10.02f, 0},
+      {"OneSegmentDeepEnough", false, 1.9f, 5.0f, 10.0f, 12.0f, 0},
+      {"OneSegmentTooShallow", false, 2.1f, 5.0f, 10.0f, 12.0f, 1},
+      {"SplitToeSameDepth", true, 1.9f, 5.0f, 10.0f, 12.0f, 0},
+      {"SplitToeTooShallow", true, 2.1f, 5.0f, 10.0f, 12.0f, 1},
+      {"ThroughTheRiseDeep", false, 2.0f, 12.0f, 18.0f, 16.0f, 0},
+      {"GrazingTheToe", false, 0.5f, 5.0f, 10.0f, 10.05f, 1},
+  };
+  for (const Case& c : cases) {
+    CSlipcalData_DengHou d;
+    ToeRiseCrest(d, c.split);
+    d.m_fZuiXiaoShiGao = c.least;
+    EXPECT_EQ(d.IsYuanHuTaiQian(c.cx, c.cy, c.r), c.shallow) << c.name;
+  }
+}
+
+TEST(SlopeGeometry, SlicesDivideWhereTheWaterChanges) {
+  CSlipcalData_DengHou d;
+  ToeRiseCrest(d);
+  d.m_nShuiXianShu = 2;
+  d.m_fShuiXianX0 = -5.0f;
+  d.m_fShuiXianY0 = -1.0f;
+  d.m_ShuiXian[0].m_fDx = 17.0f, d.m_ShuiXian[0].m_fDy = 0.0f;
+  d.m_ShuiXian[1].m_fDx = 20.0f, d.m_ShuiXian[1].m_fDy = 4.0f;
+  d.m_fPoWaiShuiWei = -2.0f;
+  const float pi = 3.14159265f;
+  auto has = [](const std::vector<float>& l, float x) {
+    return std::any_of(l.begin(), l.end(), [x](float v) { return std::fabs(v - x) < 2e-3f; });
+  };
+  std::vector<float> list;
+  d.m_bKaoLvShui = 0;
+  EXPECT_EQ(d.GetArcSurfaceIntersections(list, 15, 12, 15, pi, 2 * pi), 0);
+  EXPECT_EQ(d.GetLineSurfaceIntersections(list, 0, 0, 30, 10), 0);
+  EXPECT_TRUE(list.empty());
+
+  d.m_bKaoLvShui = 1;
+  d.m_nGuiFan = 1;  // a code whose outside level stands on the slip surface
+  ASSERT_EQ(d.GetArcSurfaceIntersections(list, 15, 12, 15, pi, 2 * pi), 1);
+  EXPECT_TRUE(has(list, 15.0f - std::sqrt(56.0f)));  // the water line y = -1 on the arc
+  EXPECT_TRUE(has(list, 12.0f));                     // a water-line vertex
+  EXPECT_TRUE(has(list, 15.0f - std::sqrt(29.0f)));  // the outside level y = -2
+  EXPECT_TRUE(has(list, 15.0f + std::sqrt(29.0f)));
+  d.m_nGuiFan = 0;
+  list.clear();
+  d.GetArcSurfaceIntersections(list, 15, 12, 15, pi, 2 * pi);
+  EXPECT_FALSE(has(list, 15.0f - std::sqrt(29.0f)));
+
+  // A straight segment from (0, -3) to (30, 3) meets y = -1 at x = 10 below the toe.
+  list.clear();
+  ASSERT_EQ(d.GetLineSurfaceIntersections(list, 0, -3, 30, 3), 1);
+  EXPECT_TRUE(has(list, 10.0f));
+  EXPECT_TRUE(has(list, 12.0f));
+}
+
 // A mirrored slope calculates with its own field: the source's field turned
 // as the slope was, stored under the target's name; the source's file stays.
 TEST(ComplexLayers, MirroredSlopeCarriesItsOwnMirroredField) {
