@@ -85,6 +85,9 @@ class CSlipcalData_FuZa : public CSlipcalData {
   // FindTuCengAt, falling back to the nearest region.
   int RegionAt(float x, float y) const;
   float GetC_At(float x, float y) const;
+  // c and phi at a point of the slip surface: a given polyline surface's own
+  // strengths where its segment carries them, else the soil's. 1.
+  int GetCFai_At(float x, float y, float* c, float* fai) const;
   float GetFai_At(float x, float y) const;
   int GetTuCengDingMian(float x, float y, int region, float* top) const;
   int ValidateData();

@@ -263,6 +263,33 @@ float CSlipcalData_FuZa::GetFai_At(float x, float y) const {
   return f;
 }
 
+int CSlipcalData_FuZa::GetCFai_At(float x, float y, float* c, float* fai) const {
+  *c = *fai = 0.0f;
+  if (m_nMuBiao == 0 && m_nHuaMian == 2 && m_nZheXianMuBiao == 0 && !m_ZheXianSouSuo.m_bJuBuSouSuo) {
+    float end = m_fHuaMianX0;
+    for (int i = 0; i < std::clamp(m_nHuaMianXianShu, 0, kMaxSegments); ++i) {
+      end += m_HuaMianXian[i].m_fDx;
+      if (end - x <= kTol) continue;
+      const CWDHuaMianXianDuan& s = m_HuaMianXian[i];
+      if (!s.m_bQiangDu) break;
+      *c = s.m_fC, *fai = s.m_fFai;
+      if (UseZuHeQiangDu() && s.m_bZuHeQiangDu == 1) {
+        auto tau = [this](float cc, float ff) { return cc + m_fSigma * std::tan(ff * 3.14159265f / 180.0f); };
+        if (tau(s.m_fC1, s.m_fFai1) < tau(s.m_fC, s.m_fFai)) *c = s.m_fC1, *fai = s.m_fFai1;
+      }
+      return 1;
+    }
+  }
+  const int r = RegionAt(x, y);
+  if (r < 0) return 1;
+  const bool under = m_bKaoLvShui && y - Get_ShuiWeiXian_Y(x, 1) <= kTol;
+  float top = 0.0f;
+  GetTuCengDingMian(x, y, r, &top);
+  m_TuCeng[r].GetCFai(c, fai, m_fSigma, std::max(top - y, 0.0f), under,
+                      UseZuHeQiangDu() && m_TuCeng[r].m_nZuHeQiangDu == 1);
+  return 1;
+}
+
 float CSlipcalData_FuZa::GetTuCengXiShu(float x, float y) {
   const int r = RegionAt(x, y);
   return r >= 0 ? m_TuCeng[r].m_fKongYaXiShu : 0.0f;

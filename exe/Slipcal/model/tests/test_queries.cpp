@@ -263,6 +263,47 @@ TEST(InclinedLayers, PoreCoefficientIsThatOfThePointAsked) {
 
 // ---- complex layers ----------------------------------------------------------
 
+// The given polyline surface's own strengths count only when that very
+// surface is calculated for its factor; elsewhere the soil's apply.
+TEST(ComplexLayers, GivenSurfaceStrengthsWhereItsSegmentHasThem) {
+  CSlipcalData_FuZa d;
+  d.m_nMuBiao = 0;
+  d.m_nHuaMian = 2;
+  d.m_nZheXianMuBiao = 0;
+  d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+  d.m_nGuiFan = 3;  // a code with combined strengths
+  d.m_fSigma = 100.0f;
+  d.m_fHuaMianX0 = 0.0f, d.m_fHuaMianY0 = 0.0f;
+  d.m_nHuaMianXianShu = 3;
+  CWDHuaMianXianDuan* s = d.m_HuaMianXian;
+  s[0].m_fDx = 4, s[0].m_fDy = -1, s[0].m_bQiangDu = 1, s[0].m_fC = 5, s[0].m_fFai = 20;
+  s[1].m_fDx = 6, s[1].m_fDy = 0, s[1].m_bQiangDu = 0;
+  s[2].m_fDx = 8, s[2].m_fDy = 6, s[2].m_bQiangDu = 1, s[2].m_fC = 30, s[2].m_fFai = 25, s[2].m_bZuHeQiangDu = 1;
+  s[2].m_fC1 = 8, s[2].m_fFai1 = 28;  // 8 + 100 tan 28 < 30 + 100 tan 25
+  d.Prepare();
+  float c = -1, f = -1;
+  struct Case {
+    float x, y, c, f;
+  } own[] = {{2.0f, -0.5f, 5, 20}, {3.9f, -1.0f, 5, 20}, {12.0f, 1.0f, 8, 28}};
+  for (const Case& k : own) {
+    ASSERT_EQ(d.GetCFai_At(k.x, k.y, &c, &f), 1);
+    EXPECT_FLOAT_EQ(c, k.c) << k.x;
+    EXPECT_FLOAT_EQ(f, k.f) << k.x;
+  }
+  // The middle segment takes the soil's, from its very start on, as does
+  // every point once the surface is searched.
+  for (float x : {4.0f, 7.0f}) {
+    d.GetCFai_At(x, -1.0f, &c, &f);
+    EXPECT_FLOAT_EQ(c, d.GetC_At(x, -1.0f)) << x;
+    EXPECT_FLOAT_EQ(f, d.GetFai_At(x, -1.0f)) << x;
+  }
+  d.m_ZheXianSouSuo.m_bJuBuSouSuo = 1;
+  d.GetCFai_At(2.0f, -0.5f, &c, &f);
+  EXPECT_FLOAT_EQ(c, d.GetC_At(2.0f, -0.5f));
+  EXPECT_FLOAT_EQ(f, d.GetFai_At(2.0f, -0.5f));
+  d.FreeCalcStorage();
+}
+
 TEST(ComplexLayers, VertexLookupAndInputChecks) {
   CSlipcalData_FuZa d;
   float x, y;
