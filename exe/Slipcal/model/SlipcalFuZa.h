@@ -98,6 +98,20 @@ class CSlipcalData_FuZa : public CSlipcalData {
   int AddWaterLayerIntersections(std::vector<float>& list);
   int AddArcWaterLayerIntersections(std::vector<float>& list, float x0, float y0, float r);
 
+  // ---- strip anchorage through the regions ------------------------------------
+  // The pieces of every strip between the region edges it crosses, from its
+  // head 500 m along its direction; the calculation calls it before a run. 1.
+  int PrepareCalc();
+  // Bond force from the head (hx, hy) to (x, y) over the first n pieces.
+  float GetDuanNianJieLi(int strip, int n, float hx, float hy, float x, float y) const;
+  // Pieces lying wholly before (x, y) along a strip.
+  int GetDuanShu(int strip, float x, float y) const;
+  // End points of the edge between vertex numbers a and b.
+  void GetBianDuanDian(int a, int b, float* xa, float* ya, float* xb, float* yb) const;
+  // Pull-out resistance of the anchorage from (x1, y1) to (x2, y2) by the
+  // regions' bond strengths.
+  float GetMaoGuKangBaLi(int strip, float x1, float y1, float x2, float y2) override;
+
   // ---- soil column -----------------------------------------------------------
   int BuildTuZhu(float x);
   int GetTuTiaoZhong(float x1, float y1, float x2, float y2, float* weight, float* px, float* py) override;
@@ -118,6 +132,12 @@ class CSlipcalData_FuZa : public CSlipcalData {
   CFZTuCeng m_TuCeng[kMaxTuCeng];
   float m_fTuTiaoWuCha = 0.01f;
   CFRect m_rcFanWei;
+  // One strip piece: its far end, its length and the region it lies in (-1 none).
+  struct CDuan {
+    float m_fX = 0, m_fY = 0, m_fChang = 0;
+    int m_nTuCeng = -1;
+  };
+  std::vector<std::vector<CDuan>> m_JinDaiDuan;  // built by PrepareCalc
 
  private:
   void RegionPoints(const CFZTuCeng& r, std::vector<float>& xs, std::vector<float>& ys) const;

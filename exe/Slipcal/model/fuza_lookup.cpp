@@ -150,6 +150,7 @@ int CSlipcalData_FuZa::Prepare() {
 void CSlipcalData_FuZa::FreeCalcStorage() {
   m_cells.clear();
   m_nCellX = m_nCellY = 0;
+  m_JinDaiDuan.clear();
   CSlipcalData::FreeCalcStorage();
 }
 

@@ -263,6 +263,71 @@ TEST(InclinedLayers, PoreCoefficientIsThatOfThePointAsked) {
 
 // ---- complex layers ----------------------------------------------------------
 
+// A 45° face from (0, 0) to (10, 10) and a crest to x = 30, cut at y = 5
+// into an upper region of bond 100 kPa and a lower one of 200 kPa; one bar
+// from (8, 8) on the face, 10° down, crosses y = 5 at 3/tan 10° and x = 30.
+CSlipcalData_FuZa TwoBondRegions() {
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 10, d.m_PoXian[0].m_fDy = 10;
+  d.m_PoXian[1].m_fDx = 20, d.m_PoXian[1].m_fDy = 0;
+  const float nodes[][2] = {{5, 5}, {30, 5}, {30, -10}, {0, -10}};
+  d.m_nJieDianShu = 4;
+  for (int i = 0; i < 4; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+  d.m_nTuCengShu = 2;
+  const int upper[] = {1, -1, -2, 2}, lower[] = {0, 1, 2, 3, 4};
+  d.m_TuCeng[0].m_nDingDianShu = 4;
+  std::copy(std::begin(upper), std::end(upper), d.m_TuCeng[0].m_nDingDian);
+  d.m_TuCeng[0].m_fNianJieQiangDu = 100;
+  d.m_TuCeng[1].m_nDingDianShu = 5;
+  std::copy(std::begin(lower), std::end(lower), d.m_TuCeng[1].m_nDingDian);
+  d.m_TuCeng[1].m_fNianJieQiangDu = 200;
+  d.m_nJinDaiShu = 1;
+  d.m_nJinDaiLeiXing = 1;
+  d.m_JinDai[0].m_fGaoDu = 8, d.m_JinDai[0].m_fQingJiao = 10, d.m_JinDai[0].m_fMaoGuZhiJing = 0.1f;
+  d.m_JinDai[0].m_fNianJieQiangDu = 40;
+  return d;
+}
+
+TEST(ComplexLayers, StripAnchorageBondsInTheRegionsItCrosses) {
+  CSlipcalData_FuZa d = TwoBondRegions();
+  d.Prepare();
+  ASSERT_EQ(d.PrepareCalc(), 1);
+  const float a = 10.0f * 3.1415927f / 180.0f, cs = std::cos(a), sn = std::sin(a);
+  const float d1 = 3.0f / sn, d2 = 22.0f / cs;
+  ASSERT_EQ(d.m_JinDaiDuan.size(), 1u);
+  ASSERT_EQ(d.m_JinDaiDuan[0].size(), 2u);
+  EXPECT_NEAR(d.m_JinDaiDuan[0][0].m_fChang, d1, 1e-3f);
+  EXPECT_EQ(d.m_JinDaiDuan[0][0].m_nTuCeng, 0);
+  EXPECT_NEAR(d.m_JinDaiDuan[0][1].m_fChang, d2 - d1, 1e-3f);
+  EXPECT_EQ(d.m_JinDaiDuan[0][1].m_nTuCeng, 1);
+  EXPECT_NEAR(d.m_JinDaiDuan[0][1].m_fX, 30.0f, 1e-3f);
+
+  const float gf = 0.1f * 3.1415927f * d.GetMaoGuXiShu();
+  auto at = [&](float s) { return std::pair{8.0f + s * cs, 8.0f - s * sn}; };
+  struct Case {
+    const char* name;
+    float from, to, want;
+  } cases[] = {
+      {"WithinTheUpper", 2, 12, gf * 100 * 10},
+      {"AcrossTheEdge", 10, 20, gf * (100 * (d1 - 10) + 200 * (20 - d1))},
+      {"BeyondTheLastEdge", 20, 30, gf * 200 * 10},
+      {"BackwardsIsNothing", 20, 10, 0},
+  };
+  for (const Case& c : cases) {
+    const auto [x1, y1] = at(c.from);
+    const auto [x2, y2] = at(c.to);
+    EXPECT_NEAR(d.GetMaoGuKangBaLi(0, x1, y1, x2, y2), c.want, 1e-3f * std::max(1.0f, c.want)) << c.name;
+  }
+  // Geotextile bonds by its own strength over its perimeter, whatever the soil.
+  d.m_nJinDaiLeiXing = 0;
+  const auto [x1, y1] = at(2);
+  const auto [x2, y2] = at(22);
+  EXPECT_NEAR(d.GetMaoGuKangBaLi(0, x1, y1, x2, y2), 20 * 0.1f * d.GetMaoGuXiShu() * 40, 1e-2f);
+  d.FreeCalcStorage();
+  EXPECT_TRUE(d.m_JinDaiDuan.empty());
+}
+
 // The given polyline surface's own strengths count only when that very
 // surface is calculated for its factor; elsewhere the soil's apply.
 TEST(ComplexLayers, GivenSurfaceStrengthsWhereItsSegmentHasThem) {
