@@ -247,6 +247,50 @@ TEST(InclinedLayers, HiddenLineAndSoilTakenFromTheDefinitions) {
   EXPECT_FLOAT_EQ(d.m_XiaQingXie[2].m_fDingWei, 9.0f);
 }
 
+// A 45° face to (10, 10), a crest, one level upper line at 5 m and one
+// lower line 2 m down: slices divide where a surface meets the upper line
+// under the ground, at the line's face point, and where the water crosses it.
+TEST(InclinedLayers, SlicesDivideAtTheLayerLinesUnderTheGround) {
+  CSlipcalData_QingXie d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 10, d.m_PoXian[0].m_fDy = 10;
+  d.m_PoXian[1].m_fDx = 20, d.m_PoXian[1].m_fDy = 0;
+  d.m_nShangQingXieShu = 1;
+  d.m_ShangQingXie[0].m_fDingWei = 5, d.m_ShangQingXie[0].m_fQingJiao = 0;
+  d.m_nXiaQingXieShu = 1;
+  d.m_XiaQingXie[0].m_fDingWei = 2, d.m_XiaQingXie[0].m_fQingJiao = 0;
+  d.m_bKaoLvShui = 0;
+  auto has = [](const std::vector<float>& l, float x) {
+    return std::any_of(l.begin(), l.end(), [x](float v) { return std::fabs(v - x) < 2e-3f; });
+  };
+  const float pi = 3.14159265f, dx = std::sqrt(44.0f);
+  std::vector<float> arc;
+  ASSERT_EQ(d.GetArcLayerIntersections(arc, 5, 15, 12, pi, 2 * pi), 1);
+  EXPECT_TRUE(has(arc, 5.0f));        // the face point of the line
+  EXPECT_TRUE(has(arc, 5.0f + dx));   // the arc under the crest meets the line
+  EXPECT_FALSE(has(arc, 5.0f - dx));  // in the air before the face: no soil to divide
+  EXPECT_FALSE(has(arc, 15.0f));
+
+  // A straight surface counts its crossing wherever it lies.
+  std::vector<float> line;
+  ASSERT_EQ(d.GetLineLayerIntersections(line, 0, 0, 30, 10), 1);
+  EXPECT_TRUE(has(line, 15.0f));
+  EXPECT_TRUE(has(line, 5.0f));
+
+  // Water rising from 3 m to 7 m over 40 m crosses the upper line at x = 15.
+  d.m_bKaoLvShui = 1;
+  d.m_nShuiXianShu = 1;
+  d.m_fShuiXianX0 = -5, d.m_fShuiXianY0 = 3;
+  d.m_ShuiXian[0].m_fDx = 40, d.m_ShuiXian[0].m_fDy = 4;
+  std::vector<float> wet;
+  ASSERT_EQ(d.AddWaterLayerIntersections(wet), 1);
+  EXPECT_TRUE(has(wet, 15.0f));
+  arc.clear();
+  d.GetArcLayerIntersections(arc, 5, 15, 12, pi, 2 * pi);
+  EXPECT_TRUE(has(arc, 15.0f));
+  EXPECT_EQ(d.m_nShuiXianSel, 0);
+}
+
 TEST(InclinedLayers, PoreCoefficientIsThatOfThePointAsked) {
   CSlipcalData_QingXie d;
   d.m_XiaQingXie[0].m_fKongYaXiShu = 0.3f;
