@@ -4,10 +4,40 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "model/SlipcalData.h"
 #include "model/SoilColumn.h"
+
+// Points already resolved to a region during one calculation: the slice
+// engines ask about the same points again and again. A point within the
+// tolerance of a stored one takes its region. Entries belong to one prepared
+// state of one data (its stamp); another state finds nothing.
+class CTuCengPointCache {
+ public:
+  static constexpr size_t kMaxPoints = 200000;  // a full cache starts over rather than grow
+  explicit CTuCengPointCache(float tolerance = 0.0001f) : m_fTol(tolerance) {}
+  // The index stored for a point within the tolerance of (x, y), or -1.
+  int Find(float x, float y) const;
+  void Add(float x, float y, int index);
+  void Clear();
+  // Empties the cache when it holds another state's points.
+  void Use(unsigned stamp);
+  size_t Size() const { return m_nCount; }
+
+ private:
+  struct Entry {
+    float x, y;
+    int index;
+  };
+  long long Key(long long i, long long j) const { return i * 2000003LL + j; }
+  float m_fTol;
+  unsigned m_nStamp = 0;
+  size_t m_nCount = 0;
+  std::unordered_map<long long, std::vector<Entry>> m_cells;
+};
+extern CTuCengPointCache g_TuCengPointCache;
 
 class CSlipcalData_FuZa;
 
@@ -138,6 +168,7 @@ class CSlipcalData_FuZa : public CSlipcalData {
     int m_nTuCeng = -1;
   };
   std::vector<std::vector<CDuan>> m_JinDaiDuan;  // built by PrepareCalc
+  unsigned m_nPointCacheStamp = 0;  // this prepared state in the point cache; 0 none
 
  private:
   void RegionPoints(const CFZTuCeng& r, std::vector<float>& xs, std::vector<float>& ys) const;

@@ -463,6 +463,42 @@ TEST(ComplexLayers, IndexedRegionLookupEqualsExhaustiveSearchOnRandomPoints) {
   d.FreeCalcStorage();
 }
 
+// Resolved points are remembered for one prepared state only: two slopes
+// prepared side by side, or a slope changed and prepared again, each get
+// their own regions.
+TEST(ComplexLayers, PointCacheAnswersOnlyForTheStateThatFilledIt) {
+  CSlipcalData_FuZa a = TwoBondRegions(), b = TwoBondRegions();
+  // b's lower region is the upper one's mirror in the table order.
+  std::swap(b.m_TuCeng[0], b.m_TuCeng[1]);
+  a.Prepare();
+  b.Prepare();
+  std::mt19937 gen(7);
+  std::uniform_real_distribution<float> ux(0.5f, 29.5f), uy(-9.5f, 9.5f);
+  for (int k = 0; k < 400; ++k) {
+    const float x = ux(gen), y = std::min(uy(gen), x - 0.2f);  // under the ground
+    const int ra = a.RegionAt(x, y), rb = b.RegionAt(x, y);
+    ASSERT_EQ(ra, a.FindTuCengAt(x, y, true)) << x << "," << y;
+    ASSERT_EQ(rb, b.FindTuCengAt(x, y, true)) << x << "," << y;
+    EXPECT_EQ(a.RegionAt(x, y), ra);  // asked again: from the cache
+  }
+  EXPECT_GT(g_TuCengPointCache.Size(), 0u);
+  // Changed and prepared again, the old answers are gone.
+  ASSERT_EQ(a.RegionAt(20.0f, 0.0f), 1);
+  a.m_JieDian[0].m_fY = a.m_JieDian[1].m_fY = -5.0f;
+  a.m_JieDian[0].m_fX = 0.0f;
+  a.m_TuCeng[1].m_nDingDianShu = 4;
+  const int lower[] = {1, 2, 3, 4};
+  std::copy(std::begin(lower), std::end(lower), a.m_TuCeng[1].m_nDingDian);
+  a.m_TuCeng[0].m_nDingDianShu = 5;
+  const int upper[] = {0, -1, -2, 2, 1};
+  std::copy(std::begin(upper), std::end(upper), a.m_TuCeng[0].m_nDingDian);
+  a.Prepare();
+  EXPECT_EQ(a.RegionAt(20.0f, 0.0f), 0);
+  a.FreeCalcStorage();
+  b.FreeCalcStorage();
+  EXPECT_EQ(g_TuCengPointCache.Size(), 0u);
+}
+
 TEST(ComplexLayers, BoundaryPointTakesTheWeakerRegion) {
   CSlipcalData_FuZa d;
   d.m_TuCeng[2].m_fC = 5.0f;   // region 3: 0, 3, -1
