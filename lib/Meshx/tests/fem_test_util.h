@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "meshx/fem_analysis.h"
 
 // An axial bar along x between two nodes with one freedom each (Ux): the
@@ -40,7 +42,9 @@ inline CFemNode* AddNode(CFemBase& fem, double x, double y = 0, double z = 0) {
 // A temporary file path for one test, removed by the destructor.
 struct TempPath {
   std::string path;
-  explicit TempPath(const char* stem) : path(std::string(::testing::TempDir()) + stem) {}
+  // One name per test process: suites of two checkouts may run side by side.
+  explicit TempPath(const char* stem)
+      : path(std::string(::testing::TempDir()) + "meshx_" + std::to_string(::getpid()) + "_" + stem) {}
   ~TempPath() { std::remove(path.c_str()); }
 };
 
