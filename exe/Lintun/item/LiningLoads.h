@@ -41,6 +41,9 @@ struct CLiningLoads {
   // leaves the record as it was.
   int WriteLines(FILE* fp) const;
   int ReadLines(FILE* fp);
+  // The load echo of the book, the lines that apply to the section's kind;
+  // −1 for a null stream.
+  int WriteReport(FILE* fp, int openSection, int archedCrown, int noOtherGrouting) const;
 };
 
 struct CLiningCombinationLoad {
@@ -63,4 +66,7 @@ struct CLiningCombination {
 
   int WriteLines(FILE* fp) const;
   int ReadLines(FILE* fp);
+  // The table of the combination's loads (the seismic row only with seismic
+  // action); −1 for a null stream.
+  int WriteLoadTable(FILE* fp, int seismic) const;
 };

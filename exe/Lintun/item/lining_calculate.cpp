@@ -17,10 +17,6 @@ using namespace lining;
 
 namespace {
 
-const char* const kTypeNames[] = {"圆形", "拱形", "圆拱直墙形(无底板)", "圆拱直墙形", "圆拱直墙形(底圆角)",
-                                  "圆拱直墙形(底拱)", "直墙三心圆拱形", "三心圆拱形(地铁)", "马蹄形(平底)",
-                                  "马蹄形", "马蹄形(开口)", "高壁拱", "渐变段", "矩形"};
-
 // The result drawings: file suffix, caption, state component (−1 the deformed
 // shape, 6 the rock resistance).
 struct Figure {
@@ -122,6 +118,9 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
 }  // namespace
 
 int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
+  const bool crackPass = !m_Seismic.m_bSeismic && m_Reinforcement.m_bCrack;
+  m_nPassResult[0] = m_nPassResult[1] = -1;
+  m_nLastOutcome = crackPass ? -2 : -1;
   CLiningSection* sec = CurrentSection();
   if (!sec) return kRunBadInput;
   // A shape that cannot be formed is refused before anything is written, so
@@ -138,34 +137,44 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
   const std::string textBook = stage + base + "_HTL_JT.TXT";
   FILE* book = std::fopen(textBook.c_str(), "wb");
   if (!book) return kRunNoStream;
+  WriteReportHeader(book, base);
+  tell_error(-1111, "");
   FILE* mid = m_bIntermediate ? std::fopen((stage + base + "_HTL_JG.TXT").c_str(), "wb") : nullptr;
   m_pMidFile = mid;
-  fprintf_stored(book, "Varnoth隧洞衬砌计算\n\n计算项目: %s\n截面类型: %s\n每段计算的分段数: %d\n", m_strName.GetString(),
-                 kTypeNames[m_nSectionType], m_nSegments);
-  sec->WriteParamsReport(book);
-  fprintf_stored(book, "\n[ 荷载参数 ]\n\n");
-  fprintf_stored(book, "    顶部山岩压力(侧)：            \t\t%.3f(kN/m)\n", m_Loads.m_fTopSide);
-  fprintf_stored(book, "    顶部山岩压力(中)：            \t\t%.3f(kN/m)\n", m_Loads.m_fTopMid);
-  fprintf_stored(book, "    内水压力水头：                \t\t%.3f(m)\n", m_Loads.m_fInnerHead);
-  fprintf_stored(book, "    外水压力水头：                \t\t%.3f(m)\n", m_Loads.m_fOuterHead);
-  fprintf_stored(book, "    衬砌容重：                    \t\t%.3f(kN/m3)\n", m_Loads.m_fUnitWeight);
-  fprintf_stored(book, "\n[ 计算结果 ]\n");
-  sec->m_nCalcKind = 0;
-  int outcome = sec->Calculate(book);
-  // The crack pass: characteristic loads, the design pass's bars. Drawings
-  // show the design pass.
-  if (outcome >= 0 && m_Reinforcement.m_bCrack && !m_Seismic.m_bSeismic) {
+  WriteMidHeader(mid);
+  fprintf_stored(book, "\n%s\n[ 计算结果 ]\n%s\n", std::string(70, '-').c_str(), std::string(70, '-').c_str());
+  fprintf_stored(book, "注：\n  纵筋面积和配筋率结果中，如果出现红色数字，则表示配筋率大于2.5%%。\n");
+  if (m_Code.m_nCode == 1)
+    fprintf_stored(book, "  下面内力配筋结果的中内力（轴力、剪力、弯矩）未包含γ0，配筋时乘以此系数。\n");
+  else
+    fprintf_stored(book, "  下面内力配筋结果的中内力（轴力、剪力、弯矩）未包含承载力安全系数K，配筋时乘以此系数。\n");
+  m_Reinforcement.ResetResults();
+  m_Reinforcement.m_bShearOk = 1;
+
+  const int r1 = RunPasses(book, mid, sec, 1, 0);
+  int outcome = r1;
+  std::fprintf(book, "\n");
+  int r2 = -1;
+  // The crack pass has the design pass's bars; the drawings show the design pass.
+  if (crackPass) {
     const LiningRunResult design = sec->m_Result;
     const std::vector<LiningMember> chain = sec->m_Chain;
-    fprintf_stored(book, "\n[ 裂缝宽度验算(荷载标准值) ]\n");
-    sec->m_nCalcKind = 1;
-    const int crack = sec->Calculate(book);
+    r2 = RunPasses(book, mid, sec, 1, 1);
     sec->m_nCalcKind = 0;
     sec->m_Result = design;
     sec->m_Chain = chain;
-    if (crack < 0) outcome = crack;
-    else outcome = std::max(outcome, crack);
+    if (outcome >= 0) outcome = r2 < 0 ? r2 : std::max(outcome, r2);
   }
+  m_nPassResult[0] = r1;
+  m_nPassResult[1] = r2;
+  if (crackPass)
+    m_nLastOutcome = r1 == 0 ? (r2 == 0 ? 0 : 1) : (r2 == 0 ? 2 : -2);
+  else
+    m_nLastOutcome = r1 == 0 ? 0 : -1;
+  fprintf_stored(book, "\n%s\n[ %s ]\n%s\n", std::string(70, '-').c_str(),
+                 m_Seismic.m_bSeismic ? "配筋结果" : "满足裂缝限制的配筋结果", std::string(70, '-').c_str());
+  m_Reinforcement.WriteResults(book);
+  std::fprintf(book, "%s\n", std::string(70, '-').c_str());
   m_pMidFile = nullptr;
   if (mid) std::fclose(mid);
 

@@ -982,6 +982,11 @@ void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const Lin
       const bool bars = DesignSectionBars(t, y[kN], y[kQ], y[kM], asIn, asOut);
       self->m_fMaxAsIn = std::max(m_fMaxAsIn, asIn);
       self->m_fMaxAsOut = std::max(m_fMaxAsOut, asOut);
+      if (m_pItem) {
+        CLiningReinforcement& item = m_pItem->m_Reinforcement;
+        item.m_fAsMax = std::max(item.m_fAsMax, float(asIn));
+        item.m_fAs1Max = std::max(item.m_fAs1Max, float(asOut));
+      }
       if (at < m_keptAsIn.size()) self->m_keptAsIn[at] = asIn, self->m_keptAsOut[at] = asOut;
       if (bars)
         fprintf(fp, " %10.1f %10.1f\n", asIn, asOut);
@@ -1005,6 +1010,12 @@ void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const Lin
     else
       fprintf(fp, " %10.2f %10.1f%s\n", c.w, c.stress, c.w - limit > 0.00001 ? " !" : "");
     self->m_fMaxAsIn = std::max(m_fMaxAsIn, c.area);
+    // The item keeps the largest area of each face that meets the crack limit.
+    if (m_pItem && !c.notChecked && !c.failed) {
+      CLiningReinforcement& item = m_pItem->m_Reinforcement;
+      float& face = inner || item.m_bSymmetric ? item.m_fAsMax : item.m_fAs1Max;
+      face = std::max(face, float(c.area));
+    }
   }
 }
 

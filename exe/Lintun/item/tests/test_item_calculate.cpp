@@ -64,6 +64,8 @@ TEST(LiningItemCalculate, DefaultItemOfEveryTypeWritesItsBookAndDrawings) {
     ASSERT_TRUE(fs::exists(work.dir / (base + "_HTL_JT.DXF")));
     dxfs.push_back((work.dir / (base + "_HTL_JT.DXF")).string());
     EXPECT_GE(outcome, 0);
+    EXPECT_EQ(item.LastOutcome(), 0);
+    EXPECT_GT(item.m_Reinforcement.m_fAsMax, 0);
     EXPECT_EQ(item.GetResultNum(), 9);
     for (const char* s : {"_HTL_N", "_HTL_Q", "_HTL_M", "_HTL_U", "_HTL_V", "_HTL_W", "_HTL_F", "_HTL_UV"}) {
       const fs::path p = work.dir / (base + s + ".DXF");
@@ -105,10 +107,15 @@ TEST(LiningItemCalculate, DefaultItemOfEveryTypeWritesItsBookAndDrawings) {
     const fs::path txt = out / ("T" + std::to_string(type) + "_HTL_JT.txt");
     ASSERT_TRUE(fs::exists(txt)) << "LibreOffice could not read the book";
     const std::string text = enc::StoredToUtf8(Slurp(txt));
-    EXPECT_NE(text.find("Varnoth隧洞衬砌计算"), std::string::npos);
+    EXPECT_NE(text.find("计算项目："), std::string::npos);
+    EXPECT_NE(text.find("[ 计算条件 ]"), std::string::npos);
+    EXPECT_NE(text.find("[ 荷载组合参数 ]"), std::string::npos);
+    EXPECT_NE(text.find("[ 内力配筋计算 ]"), std::string::npos);
     EXPECT_NE(text.find("[ 衬砌参数 ]"), std::string::npos);
     EXPECT_NE(text.find("达到各点设定抗力条件和法向位移一致"), std::string::npos);
-    EXPECT_NE(text.find("裂缝宽度验算"), std::string::npos);
+    EXPECT_NE(text.find("[ 根据裂缝限制调整后的纵筋面积 ]"), std::string::npos);
+    EXPECT_NE(text.find("[ 满足裂缝限制的配筋结果 ]"), std::string::npos);
+    EXPECT_NE(text.find("截面尺寸(抗剪)验算："), std::string::npos);
     EXPECT_EQ(text.find("VarnothScript"), std::string::npos);
   }
 }
