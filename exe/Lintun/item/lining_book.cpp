@@ -11,6 +11,7 @@
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 #include "item/LiningItem.h"
+#include "mfc/encoding.h"
 #include "sections/LiningSection.h"
 
 namespace {
@@ -26,6 +27,13 @@ void Heading(FILE* fp, const char* title) {
   Rule(fp, '-', 70);
   fprintf_stored(fp, "[ %s ]\n", title);
   Rule(fp, '-', 70);
+}
+
+// A right-aligned cell as wide as the stored text's width (a Chinese
+// character is two columns there, as on the page), not its UTF-8 length.
+std::string Cell(const char* text, size_t width) {
+  const size_t stored = enc::Utf8ToGbk(text).size();
+  return std::string(stored < width ? width - stored : 0, ' ') + text;
 }
 
 const char* YesNo(int v) { return v ? "是" : "否"; }
@@ -155,12 +163,13 @@ int CLiningLoads::WriteReport(FILE* fp, int openSection, int archedCrown, int no
 
 int CLiningCombination::WriteLoadTable(FILE* fp, int seismic) const {
   if (!fp) return -1;
-  fprintf_stored(fp, "\t%4s \t%8s \t%5s \t%4s \n", "编号", "荷载名称", "是否计算", "分项系数");
+  fprintf_stored(fp, "\t%s \t%s \t%s \t%s \n", Cell("编号", 4).c_str(), Cell("荷载名称", 8).c_str(),
+                 Cell("是否计算", 5).c_str(), Cell("分项系数", 4).c_str());
   const int rows = seismic ? 9 : 8;
   for (int k = 0; k < rows; ++k) {
     const CLiningCombinationLoad& e = m_Loads[k];
-    fprintf_stored(fp, "\t%3s \t%8s \t%5s \t%12.2f \n", std::to_string(k + 1).c_str(), LiningLoadKindName(e.m_nKind),
-                   e.m_bInclude ? "√" : "〤", double(e.m_fGamma));
+    fprintf_stored(fp, "\t%3d \t%s \t%s \t%12.2f \n", k + 1, Cell(LiningLoadKindName(e.m_nKind), 8).c_str(),
+                   Cell(e.m_bInclude ? "√" : "〤", 5).c_str(), double(e.m_fGamma));
   }
   std::fprintf(fp, "\n");
   return 0;

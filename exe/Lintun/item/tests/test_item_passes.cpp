@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -143,4 +144,108 @@ TEST(LiningSeismicStresses, FollowTheWaveFormulas) {
     EXPECT_FLOAT_EQ(which ? bad.m_fVs : bad.m_fVp, 0.00001f);
     for (float v : out) EXPECT_TRUE(std::isfinite(v));
   }
+}
+
+// The echoes of the book's head: which lines a section kind gets, in order.
+TEST(LiningBookEcho, LoadLinesFollowTheSectionKind) {
+  CLiningLoads loads;
+  loads.m_fTopSide = 70, loads.m_fTopMid = 80, loads.m_fTopRight = 90;
+  const struct {
+    const char* what;
+    int open, symmetric, arched, noOther;
+    const char* first;
+    const char* absent;
+    int lines;
+  } cases[] = {
+      {"closed", 0, 1, 1, 0, "    底部山岩压力(侧)：            \t\t0.000(kN/m)\n", "(右)", 6 + 3 + 2 + 1 + 1},
+      {"open, symmetric", 1, 1, 1, 1, "    顶部山岩压力(侧)：            \t\t70.000(kN/m)\n", "其它段", 4 + 3 + 2 + 1},
+      {"open, asymmetric", 1, 0, 0, 0, "    侧向山岩压力(左下)：          \t\t0.000(kN/m)\n", "顶拱", 7 + 3 + 2 + 1 + 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    loads.m_bSymmetric = c.symmetric;
+    BookFile book;
+    EXPECT_EQ(loads.WriteReport(book, c.open, c.arched, c.noOther), 0);
+    const std::string text = book.Text();
+    EXPECT_EQ(text.rfind(c.first, 0), 0u) << text;
+    EXPECT_EQ(text.find(c.absent), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), c.lines);
+    EXPECT_NE(text.find("    衬砌容重：                    \t\t24.000(kN/m3)\n"), std::string::npos);
+  }
+  BookFile flat;
+  loads.WriteReport(flat, 0, 0, 1);
+  EXPECT_NE(flat.Text().find("    顶板灌浆压力作用起点距离：    \t\t0.000(m)\n"), std::string::npos);
+  EXPECT_EQ(loads.WriteReport(nullptr, 0, 1, 0), -1);
+}
+
+TEST(LiningBookEcho, LoadTableShowsTheSeismicRowOnlyWithSeismicAction) {
+  CLiningItem item;
+  item.m_Comb.m_Loads[kLoadInnerWater].m_bInclude = 0;
+  for (int seismic : {0, 1}) {
+    BookFile book;
+    item.m_Comb.WriteLoadTable(book, seismic);
+    const std::string text = book.Text();
+    EXPECT_EQ(text.rfind("\t编号 \t荷载名称 \t是否计算 \t分项系数 \n\t  1 \t衬砌自重 \t   √ \t        1.00 \n", 0), 0u)
+        << text;
+    EXPECT_NE(text.find("\t  5 \t内水压力 \t   〤 \t        1.00 \n"), std::string::npos);
+    EXPECT_EQ(text.find("\t  9 \t地震作用力 \t   √ \t        1.20 \n") != std::string::npos, seismic == 1);
+  }
+}
+
+TEST(LiningBookEcho, ReinforcementEchoAndResults) {
+  CLiningReinforcement r;
+  {
+    BookFile book;
+    EXPECT_EQ(r.WriteReport(book, 1), 0);
+    EXPECT_EQ(G_guifan, 2010);
+    const std::string text = book.Text();
+    EXPECT_NE(text.find("    对称配筋：          \t\t\t是\n"), std::string::npos);
+    EXPECT_NE(text.find("    混凝土等级：        \t\t\tC25\n"), std::string::npos);
+    EXPECT_NE(text.find("    纵筋等级：          \t\t\tHRB335(fy=300MPa,fyk=335MPa)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("    拉结筋间距：          \t\t\t100(mm)\n"), std::string::npos);
+    EXPECT_NE(text.find("    单侧拟采用纵筋直径：    \t\t\t20(mm)\n"), std::string::npos);
+    EXPECT_EQ(text.find("内侧拟采用"), std::string::npos);
+  }
+  r.m_bSymmetric = 0, r.m_bTieBars = 0;
+  {
+    BookFile book;
+    r.WriteReport(book, 0);
+    EXPECT_EQ(G_guifan, 2008);
+    const std::string text = book.Text();
+    EXPECT_EQ(text.find("拉结筋等级"), std::string::npos);
+    EXPECT_NE(text.find("    外侧拟采用纵筋直径：    \t\t\t20(mm)\n"), std::string::npos);
+  }
+  r.m_fAsMax = 1234.56f, r.m_fAs1Max = 789.0f, r.m_bShearOk = 0;
+  BookFile book;
+  EXPECT_EQ(r.WriteResults(book), 1);
+  const std::string text = book.Text();
+  EXPECT_EQ(text.rfind("衬砌内侧纵筋最大面积As = 1234.6mm2，外侧纵筋最大面积As1 = 789.0mm2；\n截面尺寸(抗剪)验算：", 0), 0u)
+      << text;
+  EXPECT_NE(text.find("不满足"), std::string::npos);
+  EXPECT_EQ(r.WriteResults(nullptr), 0);
+  EXPECT_EQ(r.WriteReport(nullptr, 0), -1);
+}
+
+TEST(LiningBookEcho, HeadNamesTheCodeTypeAndSketch) {
+  CLiningItem item;
+  item.m_strName = "隧洞A";
+  item.m_Code.m_nCode = 1;
+  item.m_Code.m_fGama0 = 1.1f;
+  BookFile book;
+  EXPECT_EQ(item.WriteReportHeader(book, "B"), 0);
+  const std::string text = book.Text();
+  const std::string stars(70, '*');
+  EXPECT_EQ(text.rfind(stars + "\n计算项目：隧洞A\n计算时间：", 0), 0u) << text.substr(0, 200);
+  EXPECT_NE(text.find("InsertDxf=B_HTL_JT.DXF"), std::string::npos);
+  EXPECT_NE(text.find("\n" + std::string(69, '-') + "\n[ 计算条件 ]\n"), std::string::npos);
+  EXPECT_NE(text.find("    规范标准：          \t\t\t砼规范GB50010-2010\n    结构重要性系数γ0：\t\t\t1.10\n"
+                      "    衬砌断面类型：      \t\t\t圆拱直墙形\n    每段计算的分段数：  \t\t\t10\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("    抗力验证要求：      \t\t\t高\n"), std::string::npos);
+  // Echo order: parameters, loads, combination, bars.
+  const size_t loads = text.find("[ 荷载参数 ]"), comb = text.find("[ 荷载组合参数 ]"), bars = text.find("[ 配筋参数 ]");
+  ASSERT_NE(bars, std::string::npos);
+  EXPECT_LT(text.find("[ 衬砌参数 ]"), loads);
+  EXPECT_LT(loads, comb);
+  EXPECT_LT(comb, bars);
 }
