@@ -150,6 +150,7 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
     fprintf_stored(book, "  下面内力配筋结果的中内力（轴力、剪力、弯矩）未包含承载力安全系数K，配筋时乘以此系数。\n");
   m_Reinforcement.ResetResults();
   m_Reinforcement.m_bShearOk = 1;
+  sec->m_nAreaRaised = sec->m_nAreaRaisedHigh = sec->m_nNoCrackShown = 0;
 
   const int r1 = RunPasses(book, mid, sec, 1, 0);
   int outcome = r1;
@@ -160,6 +161,7 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
     const LiningRunResult design = sec->m_Result;
     const std::vector<LiningMember> chain = sec->m_Chain;
     r2 = RunPasses(book, mid, sec, 1, 1);
+    sec->WriteResultNotes(book);
     sec->m_nCalcKind = 0;
     sec->m_Result = design;
     sec->m_Chain = chain;
