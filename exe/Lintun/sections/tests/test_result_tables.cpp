@@ -137,3 +137,27 @@ TEST(LiningResultTables, SeismicMomentsSpreadByTheWaveStress) {
     EXPECT_EQ(rows, 2 * (item.m_nSegments + 1));
   }
 }
+
+// Tie bars grow with the shear, and a shear beyond what the section size can
+// carry fails its check, which the item's results remember.
+TEST(LiningResultTables, TiesAndSectionSizeCheckFollowTheShear) {
+  CLiningItem item;
+  CLiningSection& s = *item.GetSection(3);
+  const auto small = s.DesignBars(0.6f, -200, 100, 100, 100);
+  const auto large = s.DesignBars(0.6f, -200, 900, 100, 100);
+  const auto huge = s.DesignBars(0.3f, -200, 20000, 100, 100);
+  ASSERT_TRUE(small.ok && large.ok);
+  EXPECT_TRUE(small.sizeOk);
+  EXPECT_GE(large.av, small.av);
+  EXPECT_GT(large.av, 0);
+  EXPECT_FALSE(huge.sizeOk);
+  EXPECT_GT(small.ratioLimit, 0);
+  // With seismic action the reversed moment designs the other face too.
+  item.m_Reinforcement.m_bSymmetric = 0;
+  item.m_Seismic.m_bSeismic = 1;
+  const auto seismic = s.DesignBars(0.6f, -200, 100, 300, -300);
+  item.m_Seismic.m_bSeismic = 0;
+  const auto still = s.DesignBars(0.6f, -200, 100, 300, 300);
+  EXPECT_NEAR(seismic.asOut, seismic.asIn, 0.01 * seismic.asIn);
+  EXPECT_GT(seismic.asOut, still.asOut);
+}
