@@ -331,6 +331,7 @@ double CLiningSection::VerticalRockPressure(double x, int top) const {
 
 double CLiningSection::LateralRockPressure(double y, int side) const {
   const CLiningLoads& L = GetLoads();
+  y -= GetFootLevel(side);
   if (y < -kPosTol) return 0.0;
   const double H = GetHeight(side);
   double upper = L.m_fSideUpper, lower = L.m_fSideLower;

@@ -115,6 +115,9 @@ class CLiningSection {
   virtual void GetExtent(CFRect& r) const = 0;
   virtual float GetHeight(int side) const;
   virtual float GetHalfWidth(int side) const;
+  // Level of a side's foot above the section bottom (side 1 left, 0 right):
+  // the side's lateral pressure is measured from there.
+  virtual float GetFootLevel(int) const { return 0; }
 
   // Segment transfer matrices by one classical Runge–Kutta step (0, or −1 for
   // a bad index or count). Flags say where the rock resists: segment start,

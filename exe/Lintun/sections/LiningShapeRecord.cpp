@@ -587,9 +587,24 @@ CLiningOpenArchWall::CLiningOpenArchWall()
 
 float CLiningOpenArchWall::CrownRadius() const { return V(1) / std::sin(V(8) * kDeg); }
 
-void CLiningOpenArchWall::GetExtent(CFRect& r) const {
+float CLiningOpenArchWall::GetHeight(int side) const {
   const float R = CrownRadius();
-  r.SetRect(-V(1), 0, V(1), V(2) + R - R * std::cos(V(8) * kDeg));
+  if (side || IsShapeSymmetric()) return V(2) + R * (1 - std::cos(V(8) * kDeg));
+  return V(5) + R * (1 - std::cos(V(12) * kDeg));
+}
+
+float CLiningOpenArchWall::GetHalfWidth(int side) const {
+  return side || IsShapeSymmetric() ? V(1) : CrownRadius() * std::sin(V(12) * kDeg);
+}
+
+float CLiningOpenArchWall::GetFootLevel(int side) const {
+  if (IsShapeSymmetric()) return 0;
+  const float hl = GetHeight(1), hr = GetHeight(0);
+  return std::max(0.0f, side ? hr - hl : hl - hr);
+}
+
+void CLiningOpenArchWall::GetExtent(CFRect& r) const {
+  r.SetRect(-GetHalfWidth(1), 0, GetHalfWidth(0), std::max(GetHeight(1), GetHeight(0)));
 }
 
 std::string CLiningOpenArchWall::CheckValues(const std::vector<double>& v) const {
@@ -607,27 +622,30 @@ int CLiningOpenArchWall::FormSupportRows(double* B, int side) const {
 }
 
 std::vector<LiningMember> CLiningOpenArchWall::Chain(bool whole) const {
-  if (!IsShapeSymmetric()) return {};
+  const bool two = !IsShapeSymmetric();
+  if (two && !whole) return {};
   const float theta = V(8) * kDeg;
   LiningMember wall = Straight(MemberKind::Wall, V(2), V(3), V(4), 0, "\n侧墙(从底向上等分%d段):\n\n");
+  wall.y0 = GetFootLevel(1);
   LiningMember arch = Curved(MemberKind::Arch, CrownRadius(), theta, V(9), V(10), V(11), kHalfPi - theta,
                              "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
-  arch.y0 = V(2);
+  arch.y0 = wall.y0 + V(2);
   if (!whole) return {wall, arch};
   wall.heading = "\n左侧墙(从底向上等分%d段):\n\n";
   arch.heading = "\n左顶拱(从拱脚向拱顶等分%d段):\n\n";
-  LiningMember rightArch = arch;
+  // The right side: its own wall and arch on the common radius in the
+  // two-sided form, the left side's values while symmetric.
+  const float thetaR = two ? V(12) * kDeg : theta;
+  LiningMember rightArch = Curved(MemberKind::Arch, CrownRadius(), thetaR, V(10), two ? V(13) : V(9),
+                                  two ? V(14) : V(11), 0, "\n右顶拱(从拱顶向拱脚等分%d段):\n\n");
   rightArch.direction = 0;
-  rightArch.t0 = V(10);
-  rightArch.t1 = V(9);
   rightArch.x0 = V(1);
-  rightArch.joint = 0;
-  rightArch.heading = "\n右顶拱(从拱顶向拱脚等分%d段):\n\n";
-  LiningMember rightWall = wall;
+  LiningMember rightWall = Straight(MemberKind::Wall, two ? V(5) : V(2), two ? V(6) : V(3), two ? V(7) : V(4),
+                                    kHalfPi - thetaR, "\n右侧墙(从上向下等分%d段):\n\n");
   rightWall.direction = 0;
-  rightWall.x0 = 2 * V(1);
-  rightWall.joint = kHalfPi - theta;
-  rightWall.heading = "\n右侧墙(从上向下等分%d段):\n\n";
+  rightWall.x0 = V(1) + GetHalfWidth(0);
+  rightWall.y0 = GetFootLevel(0);
+  rightArch.y0 = rightWall.y0 + rightWall.length;
   return {wall, arch, rightArch, rightWall};
 }
 

@@ -249,3 +249,20 @@ TEST(LiningBookEcho, HeadNamesTheCodeTypeAndSketch) {
   EXPECT_LT(loads, comb);
   EXPECT_LT(comb, bars);
 }
+
+// The arch on walls with two different sides goes through the whole
+// calculation: both passes and every drawing.
+TEST(LiningItemPasses, UnequalSidedArchOnWallsCalculatesWhole) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 2;
+  auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(2));
+  s.m_values[0] = 0;
+  s.m_values[5] = 5;
+  s.m_values[12] = 45;
+  item.Calculate(work.str(), "U");
+  EXPECT_EQ(item.LastOutcome(), 0);
+  EXPECT_EQ(item.GetResultNum(), 9);
+  for (const char* f : {"_HTL_JT", "_HTL_M", "_HTL_UV"}) EXPECT_TRUE(fs::exists(work.dir / ("U" + std::string(f) + ".DXF")));
+  EXPECT_EQ(s.m_Result.members, 4);
+}
