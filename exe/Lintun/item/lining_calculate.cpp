@@ -98,6 +98,22 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
       }
       c.SetCurColor(r ? "7" : "8");
       c.Draw_Lines(int(ax.size()), ax.data(), ay.data());
+      if (!r) {
+        // The sketch shows the lining's faces half a thickness either side
+        // of its axis.
+        c.SetCurColor("2");
+        for (double face : {-0.5, 0.5}) {
+          std::vector<float> fx, fy;
+          for (int i = 0; i <= n; ++i) {
+            double x, y, nx, ny;
+            sec.MemberPoint(m, n, i, x, y, nx, ny);
+            const double t = m.t0 + (double(m.t1) - m.t0) * i / n;
+            fx.push_back(float(side * (x - a + face * t * nx) * s));
+            fy.push_back(float((y + face * t * ny) * s));
+          }
+          c.Draw_Lines(int(fx.size()), fx.data(), fy.data());
+        }
+      }
       if (!dx.empty()) {
         c.SetCurColor("3");
         c.Draw_Lines(int(dx.size()), dx.data(), dy.data());
@@ -191,6 +207,15 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
   {
     Canvas c;
     DrawChain(c.dxf, *sec, sec->GeometryChain(), n, nullptr, 0, s, textHeight);
+    // Load figures: the largest pressure stands a sixth of the section's size.
+    const CLiningLoads& L = m_Loads;
+    float biggest = 0;
+    for (float v : {L.m_fTopSide, L.m_fTopMid, L.m_fTopRight, L.m_fBottomSide, L.m_fBottomMid, L.m_fSideUpper,
+                    L.m_fSideLower, L.m_fRightUpper, L.m_fRightLower})
+      biggest = std::max(biggest, std::fabs(v));
+    const float k = biggest > 0 ? sec->m_fLoadScale * std::max(ext.Width(), ext.Height()) / 6 / biggest : 0;
+    m_Loads.DrawRockPressure(c.dxf, ext, sec->IsOpenSection(), sec->GetHeight(1), sec->GetHeight(0), s, textHeight, k);
+    m_Loads.DrawWaterPressure(c.dxf, ext, 0, s, textHeight);
     c.dxf.SetCurColor("4");
     c.dxf.Draw_Text(ext.left * s, (ext.top * s) - 3 * textHeight, textHeight, 0, "计算简图");
     written &= c.Write(stage + base + "_HTL_JT.DXF");

@@ -138,3 +138,86 @@ TEST(LiningItemCalculate, ABadShapeWritesNothingAndKeepsTheEarlierResults) {
   EXPECT_EQ(Slurp(work.dir / "A_HTL_M.DXF"), before);
   EXPECT_EQ(item.GetResultNum(), 9);
 }
+
+namespace {
+
+// Entity counts by kind and colour of one drawing ("LINE/3" → 12), empty
+// when ezdxf is missing; audit errors under "errors".
+std::map<std::string, int> DrawingKinds(const fs::path& dxf) {
+  const std::string line = RunCommand(std::string(SUITE_SYSTEM_PYTHON) + " " + SUITE_TEST_DATA + "dxf_audit.py '" +
+                                      dxf.string() + "' 2>&1");
+  std::map<std::string, int> kinds;
+  std::istringstream f(line);
+  std::string tag, path;
+  int errors = -1, entities = 0;
+  if (!(f >> tag >> path >> errors >> entities) || tag != "AUDIT") return kinds;
+  kinds["errors"] = errors;
+  for (std::string kv; f >> kv;) {
+    const size_t colon = kv.rfind(':');
+    kinds[kv.substr(0, colon)] = std::stoi(kv.substr(colon + 1));
+  }
+  return kinds;
+}
+
+int Count(const std::map<std::string, int>& kinds, const std::string& colour) {
+  int n = 0;
+  for (const auto& [k, v] : kinds)
+    if (k.size() > colour.size() && k.compare(k.size() - colour.size() - 1, std::string::npos, "/" + colour) == 0) n += v;
+  return n;
+}
+
+}  // namespace
+
+// The sketch carries the lining's faces, the rock pressures with their
+// arrows and values, the water levels and the datum.
+TEST(LiningItemCalculate, SketchShowsFacesLoadsAndWaterLevels) {
+  Folder work;
+  const struct {
+    const char* what;
+    int type, symmetricLoads;
+    float sideUpper, outerHead;
+  } cases[] = {
+      {"closed, top pressure only", 3, 1, 0, 0},
+      {"closed with side pressure and outer water", 3, 1, 20, 10},
+      {"open, asymmetric loads", 2, 0, 20, 0},
+  };
+  std::map<std::string, int> plain;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    item.m_Loads.m_bSymmetric = c.symmetricLoads;
+    item.m_Loads.m_fSideUpper = c.sideUpper;
+    item.m_Loads.m_fOuterHead = c.outerHead;
+    item.Calculate(work.str(), "K");
+    const auto kinds = DrawingKinds(work.dir / "K_HTL_JT.DXF");
+    if (kinds.empty()) GTEST_SKIP() << "ezdxf is not installed";
+    EXPECT_EQ(kinds.at("errors"), 0);
+    const int members = int(item.CurrentSection()->GeometryChain().size());
+    const int mirrored = item.CurrentSection()->IsSymmetric() ? 2 : 1;
+    // Two faces per member and side.
+    EXPECT_EQ(Count(kinds, "2"), 2 * members * mirrored);
+    // The top figure: trapezoids, arrows and values.
+    EXPECT_GT(Count(kinds, "3"), 10);
+    EXPECT_GE(kinds.count("TEXT/3") ? kinds.at("TEXT/3") : 0, 3);
+    // The inner water mark (text and lines) always; the outer one too when
+    // there is an outer head (a zero head is marked at the bottom as well).
+    EXPECT_GE(kinds.count("TEXT/4") ? kinds.at("TEXT/4") : 0, 2);
+    if (c.type == 3 && c.sideUpper == 0) plain = kinds;
+    // A head above the section is marked at its top with what stands above.
+    const std::string dxf = Slurp(work.dir / "K_HTL_JT.DXF");
+    EXPECT_NE(dxf.find("6.000"), std::string::npos);
+    if (c.outerHead > 0) {
+      CFRect e;
+      item.CurrentSection()->GetExtent(e);
+      char text[40];
+      std::snprintf(text, sizeof text, "%.3f+%.3f", double(e.Height()), double(c.outerHead - e.Height()));
+      EXPECT_NE(dxf.find(text), std::string::npos) << text;
+    }
+    if (c.type == 3 && c.sideUpper > 0) {
+      // Side figures on both walls add their own outlines, arrows and values.
+      EXPECT_GE(kinds.at("TEXT/3"), plain.at("TEXT/3") + 4);
+      EXPECT_GT(Count(kinds, "3"), Count(plain, "3"));
+    }
+  }
+}
