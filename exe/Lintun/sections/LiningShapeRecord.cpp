@@ -607,6 +607,48 @@ void CLiningOpenArchWall::GetExtent(CFRect& r) const {
   r.SetRect(-GetHalfWidth(1), 0, GetHalfWidth(0), std::max(GetHeight(1), GetHeight(0)));
 }
 
+int CLiningOpenArchWall::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  static const char* const kSupports[] = {"铰支", "固定支座", "弹性支座"};
+  auto value = [fp](const char* fmt, float v) { fprintf_stored(fp, fmt, double(v)); };
+  auto support = [&](const char* kind, const char* k, int at, float coefficient) {
+    fprintf_stored(fp, kind, kSupports[std::clamp(I(size_t(at)), 0, 2)]);
+    if (I(size_t(at)) == 2) value(k, coefficient);
+  };
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  if (IsShapeSymmetric()) {
+    value("    半跨宽：            \t\t%10.3f(m)\n", V(1));
+    value("    侧墙高度：          \t\t%10.3f(m)\n", V(2));
+    value("    侧墙厚度：          \t\t%10.3f(m)\n", V(3));
+    value("    顶拱半中心角：      \t\t%10.3f(度)\n", V(8));
+    value("    顶拱拱脚厚度：      \t\t%10.3f(m)\n", V(9));
+    value("    顶拱拱顶厚度：      \t\t%10.3f(m)\n", V(10));
+    support("    支座类型：          \t\t\t%s\n", "    支座弹抗系数：        \t\t%10.3f(MN/m3)\n", 15, V(17));
+    value("    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(4));
+    value("    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(11));
+    value("    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+    return 0;
+  }
+  value("    左半跨宽：            \t\t%10.3f(m)\n", V(1));
+  value("    左侧墙高度：          \t\t%10.3f(m)\n", V(2));
+  value("    左侧墙厚度：          \t\t%10.3f(m)\n", V(3));
+  value("    左顶拱中心角：        \t\t%10.3f(度)\n", V(8));
+  value("    左顶拱拱脚厚度：      \t\t%10.3f(m)\n", V(9));
+  value("    顶拱拱顶厚度：        \t\t%10.3f(m)\n", V(10));
+  value("    右侧墙高度：          \t\t%10.3f(m)\n", V(5));
+  value("    右侧墙厚度：          \t\t%10.3f(m)\n", V(6));
+  value("    右顶拱中心角：        \t\t%10.3f(度)\n", V(12));
+  value("    右顶拱拱脚厚度：      \t\t%10.3f(m)\n", V(13));
+  support("    左支座类型：          \t\t\t%s\n", "    左支座弹抗系数：      \t\t%10.3f(MN/m3)\n", 15, V(17));
+  support("    右支座类型：          \t\t\t%s\n", "    右支座弹抗系数：      \t\t%10.3f(MN/m3)\n", 16, V(18));
+  value("    左侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(4));
+  value("    左顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(11));
+  value("    右侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(7));
+  value("    右顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(14));
+  value("    衬砌的弹性模量：      \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
+}
+
 std::string CLiningOpenArchWall::CheckValues(const std::vector<double>& v) const {
   if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
   if (!Positive(v, {1, 2, 3, 5, 6, 9, 10, 13}) || !NotNegative(v, {4, 7, 11, 14, 17, 18}))

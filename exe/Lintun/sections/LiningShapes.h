@@ -280,6 +280,7 @@ class CLiningOpenArchWall : public CLiningShapeRecord {
   float GetHeight(int side) const override;
   float GetHalfWidth(int side) const override;
   float GetFootLevel(int side) const override;
+  int WriteParamsReport(FILE* fp) const override;
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;

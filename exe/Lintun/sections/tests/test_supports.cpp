@@ -316,3 +316,31 @@ TEST_P(OpenSections, ResultsEndWithTheSupports) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
 }
+
+// The parameter echo names each side in the two-sided form, and an elastic
+// support's coefficient only for that kind.
+TEST(LiningOpenArchWall, ParameterEchoFollowsTheForm) {
+  CLiningItem item;
+  auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(2));
+  {
+    BookFile book;
+    s.WriteParamsReport(book);
+    const std::string text = book.Text();
+    EXPECT_NE(text.find("    半跨宽：            \t\t     3.000(m)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("    支座类型：          \t\t\t铰支\n"), std::string::npos);
+    EXPECT_EQ(text.find("支座弹抗系数"), std::string::npos);
+    EXPECT_EQ(text.find("右侧墙"), std::string::npos);
+  }
+  s.m_values[0] = 0;
+  s.m_values[12] = 45;
+  s.m_values[16] = 2;
+  s.m_values[18] = 800;
+  BookFile book;
+  s.WriteParamsReport(book);
+  const std::string text = book.Text();
+  EXPECT_NE(text.find("    右顶拱中心角：        \t\t    45.000(度)\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("    左支座类型：          \t\t\t铰支\n    右支座类型：          \t\t\t弹性支座\n"
+                      "    右支座弹抗系数：      \t\t   800.000(MN/m3)\n"),
+            std::string::npos);
+  EXPECT_EQ(text.find("左支座弹抗系数"), std::string::npos);
+}
