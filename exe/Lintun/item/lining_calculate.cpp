@@ -23,11 +23,29 @@ struct Figure {
   const char* suffix;
   const char* caption;
   int component;
+  const char* unit;
 };
-const Figure kFigures[] = {{"_HTL_N", "轴力图", kN},         {"_HTL_Q", "剪力图", kQ},
-                           {"_HTL_M", "弯矩图", kM},         {"_HTL_U", "切向位移图", kU},
-                           {"_HTL_V", "法向位移图", kV},     {"_HTL_W", "转角图", kW},
-                           {"_HTL_F", "围岩抗力图", 6},      {"_HTL_UV", "变形图", -1}};
+const Figure kFigures[] = {{"_HTL_N", "轴力图", kN, "单位:kN"},          {"_HTL_Q", "剪力图", kQ, "单位:kN"},
+                           {"_HTL_M", "弯矩图", kM, "单位:kN.m"},        {"_HTL_U", "切向位移图", kU, "单位:mm"},
+                           {"_HTL_V", "法向位移图", kV, "单位:mm"},      {"_HTL_W", "转角位移图", kW, "单位:度"},
+                           {"_HTL_F", "抗力分布图", 6, "单位:kPa"},      {"_HTL_UV", "变形图", -1, "单位:(mm)"}};
+
+// Width of a text at a height: a Chinese character is square, others half.
+float TextWidth(const std::string& text, float height) {
+  float w = 0;
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    const size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    w += (len >= 3 ? 1.0f : 0.5f) * height * 0.7f;
+    i += len;
+  }
+  return w;
+}
+
+// A title centred on x.
+void Centred(CBase_SGT& c, float x, float y, float height, const std::string& text) {
+  c.Draw_Text(x - TextWidth(text, height) / 2, y, height, 0, text.c_str());
+}
 
 // Value of a figure at a node: kN, kN·m, mm, degrees or kPa.
 double FigureValue(const LiningMember& m, const LiningRunResult& r, int member, int i, int component) {
@@ -222,12 +240,17 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
     drawings.emplace_back("_HTL_JT", "计算简图");
   }
   const bool results = outcome >= 0 && !sec->m_Chain.empty();
+  const char* const valueCaption = m_Seismic.m_bSeismic ? "(设计值,不含地震作用)" : "(设计值)";
   if (results)
     for (const Figure& f : kFigures) {
       Canvas c;
       DrawChain(c.dxf, *sec, sec->m_Chain, n, &sec->m_Result, f.component, s, textHeight);
-      c.dxf.SetCurColor("4");
-      c.dxf.Draw_Text(ext.left * s, (ext.top * s) - 3 * textHeight, textHeight, 0, f.caption);
+      // Title with the values' kind and the unit below, under the figure.
+      c.dxf.SetCurColor("7");
+      const float f3 = 1.5f * textHeight, xt = (ext.left + ext.right) / 2 * s;
+      const float yt = std::min(ext.top, ext.bottom) * s - 3 * textHeight;
+      Centred(c.dxf, xt, yt, f3, std::string(f.caption) + valueCaption);
+      Centred(c.dxf, xt, yt - f3, f3 / 2, f.unit);
       written &= c.Write(stage + base + f.suffix + ".DXF");
       drawings.emplace_back(f.suffix, f.caption);
     }

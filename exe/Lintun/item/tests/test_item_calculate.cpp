@@ -221,3 +221,29 @@ TEST(LiningItemCalculate, SketchShowsFacesLoadsAndWaterLevels) {
     }
   }
 }
+
+// Each result figure is titled with its kind and the values' kind, its unit
+// below; the result list names the figures as the book does.
+TEST(LiningItemCalculate, ResultFiguresCarryTheirTitlesAndUnits) {
+  Folder work;
+  for (int seismic : {0, 1}) {
+    SCOPED_TRACE(seismic);
+    CLiningItem item;
+    item.m_Seismic.m_bSeismic = seismic;
+    item.Calculate(work.str(), "R");
+    const char* const kind = seismic ? "(设计值,不含地震作用)" : "(设计值)";
+    const struct {
+      const char *suffix, *title, *unit;
+    } figures[] = {{"_HTL_N", "轴力图", "单位:kN"},    {"_HTL_M", "弯矩图", "单位:kN.m"},
+                   {"_HTL_W", "转角位移图", "单位:度"}, {"_HTL_F", "抗力分布图", "单位:kPa"},
+                   {"_HTL_UV", "变形图", "单位:(mm)"}};
+    for (const auto& f : figures) {
+      const std::string dxf = Slurp(work.dir / (std::string("R") + f.suffix + ".DXF"));
+      EXPECT_NE(dxf.find(enc::Utf8ToGbk(std::string(f.title) + kind)), std::string::npos) << f.suffix;
+      EXPECT_NE(dxf.find(enc::Utf8ToGbk(f.unit)), std::string::npos) << f.suffix;
+    }
+    bool listed = false;
+    for (int i = 0; i < item.GetResultNum(); ++i) listed |= item.GetResultTitle(i).str() == "抗力分布图";
+    EXPECT_TRUE(listed);
+  }
+}
