@@ -20,6 +20,11 @@ struct CLiningSeismic {
   float m_fAh = 0.1f;   // horizontal acceleration coefficient, g
   float m_fTg = 0.2f;   // site period, s
   float m_fVp = 500, m_fVs = 500;  // wave velocities, m/s
+
+  // Axial, shear and bending stresses (kPa) of the lining in the seismic wave
+  // for the lining's E and G (MPa): 1, or 0 when a wave velocity was not
+  // positive (it is then set to 0.00001 here, so the stresses stay finite).
+  int GetSeismicStresses(float* out, float E, float G);
 };
 
 struct CLiningDesignCode {
@@ -37,6 +42,18 @@ struct CLiningReinforcement {
   int m_nCrackOption = 0, m_nSeismicGrade = 0;
   int m_nInnerDia = 20, m_nOuterDia = 20;
   std::string m_szInnerBars = "12d20", m_szOuterBars = "12d20";
+
+  // Results of the last calculation: largest inner and outer longitudinal
+  // areas and tie-bar area (mm2), and whether every section passed its size
+  // (shear) check.
+  float m_fAsMax = 0, m_fAs1Max = 0, m_fAvMax = 0;
+  int m_bShearOk = 1;
+  int ResetResults();
+  // The reinforcement input echo of the book (and the code's edition made
+  // current); −1 for a null stream.
+  int WriteReport(FILE* fp, int code) const;
+  // The reinforcement results of the book; 0 for a null stream.
+  int WriteResults(FILE* fp) const;
 };
 
 class CLiningItem : public CJsBaseData {
@@ -67,6 +84,22 @@ class CLiningItem : public CJsBaseData {
   // section's outcome (a RunOutcome); the book and the drawings replace those
   // of an earlier run only as a complete set, and the result list names them.
   int Calculate(const std::string& folder, const std::string& base);
+  // The outcome of the last Calculate over its passes: with the crack pass,
+  // 0 both passes succeeded, 1 only the crack pass failed, 2 only the design
+  // pass failed, −2 both failed; without it, 0 or −1. A pass fails when any
+  // of its runs did not end agreed.
+  int LastOutcome() const { return m_nLastOutcome; }
+  // The results of the design and crack passes of the last Calculate (0 each
+  // run agreed, else the first other RunOutcome; −1 a pass that did not run).
+  int LastPassResult(int pass) const { return pass == 0 || pass == 1 ? m_nPassResult[pass] : -1; }
+
+  // Steps of Calculate, public for the program's own book and tests.
+  int WriteReportHeader(FILE* report, const std::string& base) const;
+  void WriteMidHeader(FILE* fp) const;
+  // Runs the section over count combinations for one pass (0 design, 1
+  // crack widths): captions into both streams, then the section's runs.
+  int RunPasses(FILE* report, FILE* mid, lining::CLiningSection* section, int count, int pass);
+  static const char* SectionTypeName(int type);
 
   int m_nSectionType = 3;
   int m_nSegments = 10;
@@ -83,4 +116,6 @@ class CLiningItem : public CJsBaseData {
   void WriteBody(FILE* fp) const;
   std::array<std::unique_ptr<lining::CLiningSection>, kSectionTypes> m_sections;
   std::string m_strFileError;
+  int m_nLastOutcome = 0;
+  int m_nPassResult[2] = {-1, -1};
 };

@@ -22,6 +22,9 @@ enum LiningLoadKind {
 
 const char* LiningLoadKindName(int kind);
 
+class CBase_SGT;
+struct CFRect;
+
 struct CLiningLoads {
   int m_bSymmetric = 1;
   float m_fBottomSide = 0, m_fBottomMid = 0, m_fBottomRight = 0;
@@ -41,6 +44,26 @@ struct CLiningLoads {
   // leaves the record as it was.
   int WriteLines(FILE* fp) const;
   int ReadLines(FILE* fp);
+  // The load echo of the book, the lines that apply to the section's kind;
+  // −1 for a null stream.
+  int WriteReport(FILE* fp, int openSection, int archedCrown, int noOtherGrouting) const;
+
+  // The sketch's load figures, in section coordinates (x from the centre
+  // line, y from the bottom) times the drawing scale s, with text height t and
+  // k drawing units per kN/m of load. The canvas is left as it was.
+  void DrawRockPressure(CBase_SGT& c, const CFRect& extent, int openSection, float leftHeight, float rightHeight,
+                        float s, float t, float k) const;
+  // A trapezoid of vertical pressure over a horizontal base line, split at
+  // its middle; nothing when every value is negligible.
+  static void DrawHorizontalLoad(CBase_SGT& c, float leftX, float rightX, float y, float halfWidth, float left,
+                                 float middle, float right, float s, float t, float k, int downward);
+  // A trapezoid of lateral pressure beside a vertical base line.
+  static void DrawVerticalLoad(CBase_SGT& c, float x, float bottom, float top, float lower, float upper, float s,
+                               float t, float k, int leftSide);
+  // The inner and outer water levels and the datum, o the datum's offset
+  // below the extent bottom.
+  void DrawWaterPressure(CBase_SGT& c, const CFRect& extent, float o, float s, float t) const;
+  static void DrawWaterLevelMark(CBase_SGT& c, float x, float y, float t, const char* text);
 };
 
 struct CLiningCombinationLoad {
@@ -63,4 +86,7 @@ struct CLiningCombination {
 
   int WriteLines(FILE* fp) const;
   int ReadLines(FILE* fp);
+  // The table of the combination's loads (the seismic row only with seismic
+  // action); −1 for a null stream.
+  int WriteLoadTable(FILE* fp, int seismic) const;
 };

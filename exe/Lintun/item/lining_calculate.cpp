@@ -17,21 +17,35 @@ using namespace lining;
 
 namespace {
 
-const char* const kTypeNames[] = {"圆形", "拱形", "圆拱直墙形(无底板)", "圆拱直墙形", "圆拱直墙形(底圆角)",
-                                  "圆拱直墙形(底拱)", "直墙三心圆拱形", "三心圆拱形(地铁)", "马蹄形(平底)",
-                                  "马蹄形", "马蹄形(开口)", "高壁拱", "渐变段", "矩形"};
-
 // The result drawings: file suffix, caption, state component (−1 the deformed
 // shape, 6 the rock resistance).
 struct Figure {
   const char* suffix;
   const char* caption;
   int component;
+  const char* unit;
 };
-const Figure kFigures[] = {{"_HTL_N", "轴力图", kN},         {"_HTL_Q", "剪力图", kQ},
-                           {"_HTL_M", "弯矩图", kM},         {"_HTL_U", "切向位移图", kU},
-                           {"_HTL_V", "法向位移图", kV},     {"_HTL_W", "转角图", kW},
-                           {"_HTL_F", "围岩抗力图", 6},      {"_HTL_UV", "变形图", -1}};
+const Figure kFigures[] = {{"_HTL_N", "轴力图", kN, "单位:kN"},          {"_HTL_Q", "剪力图", kQ, "单位:kN"},
+                           {"_HTL_M", "弯矩图", kM, "单位:kN.m"},        {"_HTL_U", "切向位移图", kU, "单位:mm"},
+                           {"_HTL_V", "法向位移图", kV, "单位:mm"},      {"_HTL_W", "转角位移图", kW, "单位:度"},
+                           {"_HTL_F", "抗力分布图", 6, "单位:kPa"},      {"_HTL_UV", "变形图", -1, "单位:(mm)"}};
+
+// Width of a text at a height: a Chinese character is square, others half.
+float TextWidth(const std::string& text, float height) {
+  float w = 0;
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    const size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    w += (len >= 3 ? 1.0f : 0.5f) * height * 0.7f;
+    i += len;
+  }
+  return w;
+}
+
+// A title centred on x.
+void Centred(CBase_SGT& c, float x, float y, float height, const std::string& text) {
+  c.Draw_Text(x - TextWidth(text, height) / 2, y, height, 0, text.c_str());
+}
 
 // Value of a figure at a node: kN, kN·m, mm, degrees or kPa.
 double FigureValue(const LiningMember& m, const LiningRunResult& r, int member, int i, int component) {
@@ -102,6 +116,22 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
       }
       c.SetCurColor(r ? "7" : "8");
       c.Draw_Lines(int(ax.size()), ax.data(), ay.data());
+      if (!r) {
+        // The sketch shows the lining's faces half a thickness either side
+        // of its axis.
+        c.SetCurColor("2");
+        for (double face : {-0.5, 0.5}) {
+          std::vector<float> fx, fy;
+          for (int i = 0; i <= n; ++i) {
+            double x, y, nx, ny;
+            sec.MemberPoint(m, n, i, x, y, nx, ny);
+            const double t = m.t0 + (double(m.t1) - m.t0) * i / n;
+            fx.push_back(float(side * (x - a + face * t * nx) * s));
+            fy.push_back(float((y + face * t * ny) * s));
+          }
+          c.Draw_Lines(int(fx.size()), fx.data(), fy.data());
+        }
+      }
       if (!dx.empty()) {
         c.SetCurColor("3");
         c.Draw_Lines(int(dx.size()), dx.data(), dy.data());
@@ -122,6 +152,9 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
 }  // namespace
 
 int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
+  const bool crackPass = !m_Seismic.m_bSeismic && m_Reinforcement.m_bCrack;
+  m_nPassResult[0] = m_nPassResult[1] = -1;
+  m_nLastOutcome = crackPass ? -2 : -1;
   CLiningSection* sec = CurrentSection();
   if (!sec) return kRunBadInput;
   // A shape that cannot be formed is refused before anything is written, so
@@ -138,34 +171,46 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
   const std::string textBook = stage + base + "_HTL_JT.TXT";
   FILE* book = std::fopen(textBook.c_str(), "wb");
   if (!book) return kRunNoStream;
+  WriteReportHeader(book, base);
+  tell_error(-1111, "");
   FILE* mid = m_bIntermediate ? std::fopen((stage + base + "_HTL_JG.TXT").c_str(), "wb") : nullptr;
   m_pMidFile = mid;
-  fprintf_stored(book, "Varnoth隧洞衬砌计算\n\n计算项目: %s\n截面类型: %s\n每段计算的分段数: %d\n", m_strName.GetString(),
-                 kTypeNames[m_nSectionType], m_nSegments);
-  sec->WriteParamsReport(book);
-  fprintf_stored(book, "\n[ 荷载参数 ]\n\n");
-  fprintf_stored(book, "    顶部山岩压力(侧)：            \t\t%.3f(kN/m)\n", m_Loads.m_fTopSide);
-  fprintf_stored(book, "    顶部山岩压力(中)：            \t\t%.3f(kN/m)\n", m_Loads.m_fTopMid);
-  fprintf_stored(book, "    内水压力水头：                \t\t%.3f(m)\n", m_Loads.m_fInnerHead);
-  fprintf_stored(book, "    外水压力水头：                \t\t%.3f(m)\n", m_Loads.m_fOuterHead);
-  fprintf_stored(book, "    衬砌容重：                    \t\t%.3f(kN/m3)\n", m_Loads.m_fUnitWeight);
-  fprintf_stored(book, "\n[ 计算结果 ]\n");
-  sec->m_nCalcKind = 0;
-  int outcome = sec->Calculate(book);
-  // The crack pass: characteristic loads, the design pass's bars. Drawings
-  // show the design pass.
-  if (outcome >= 0 && m_Reinforcement.m_bCrack && !m_Seismic.m_bSeismic) {
+  WriteMidHeader(mid);
+  fprintf_stored(book, "\n%s\n[ 计算结果 ]\n%s\n", std::string(70, '-').c_str(), std::string(70, '-').c_str());
+  fprintf_stored(book, "注：\n  纵筋面积和配筋率结果中，如果出现红色数字，则表示配筋率大于2.5%%。\n");
+  if (m_Code.m_nCode == 1)
+    fprintf_stored(book, "  下面内力配筋结果的中内力（轴力、剪力、弯矩）未包含γ0，配筋时乘以此系数。\n");
+  else
+    fprintf_stored(book, "  下面内力配筋结果的中内力（轴力、剪力、弯矩）未包含承载力安全系数K，配筋时乘以此系数。\n");
+  m_Reinforcement.ResetResults();
+  m_Reinforcement.m_bShearOk = 1;
+  sec->m_nAreaRaised = sec->m_nAreaRaisedHigh = sec->m_nNoCrackShown = 0;
+
+  const int r1 = RunPasses(book, mid, sec, 1, 0);
+  int outcome = r1;
+  std::fprintf(book, "\n");
+  int r2 = -1;
+  // The crack pass has the design pass's bars; the drawings show the design pass.
+  if (crackPass) {
     const LiningRunResult design = sec->m_Result;
     const std::vector<LiningMember> chain = sec->m_Chain;
-    fprintf_stored(book, "\n[ 裂缝宽度验算(荷载标准值) ]\n");
-    sec->m_nCalcKind = 1;
-    const int crack = sec->Calculate(book);
+    r2 = RunPasses(book, mid, sec, 1, 1);
+    sec->WriteResultNotes(book);
     sec->m_nCalcKind = 0;
     sec->m_Result = design;
     sec->m_Chain = chain;
-    if (crack < 0) outcome = crack;
-    else outcome = std::max(outcome, crack);
+    if (outcome >= 0) outcome = r2 < 0 ? r2 : std::max(outcome, r2);
   }
+  m_nPassResult[0] = r1;
+  m_nPassResult[1] = r2;
+  if (crackPass)
+    m_nLastOutcome = r1 == 0 ? (r2 == 0 ? 0 : 1) : (r2 == 0 ? 2 : -2);
+  else
+    m_nLastOutcome = r1 == 0 ? 0 : -1;
+  fprintf_stored(book, "\n%s\n[ %s ]\n%s\n", std::string(70, '-').c_str(),
+                 m_Seismic.m_bSeismic ? "配筋结果" : "满足裂缝限制的配筋结果", std::string(70, '-').c_str());
+  m_Reinforcement.WriteResults(book);
+  std::fprintf(book, "%s\n", std::string(70, '-').c_str());
   m_pMidFile = nullptr;
   if (mid) std::fclose(mid);
 
@@ -180,18 +225,32 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
   {
     Canvas c;
     DrawChain(c.dxf, *sec, sec->GeometryChain(), n, nullptr, 0, s, textHeight);
+    // Load figures: the largest pressure stands a sixth of the section's size.
+    const CLiningLoads& L = m_Loads;
+    float biggest = 0;
+    for (float v : {L.m_fTopSide, L.m_fTopMid, L.m_fTopRight, L.m_fBottomSide, L.m_fBottomMid, L.m_fSideUpper,
+                    L.m_fSideLower, L.m_fRightUpper, L.m_fRightLower})
+      biggest = std::max(biggest, std::fabs(v));
+    const float k = biggest > 0 ? sec->m_fLoadScale * std::max(ext.Width(), ext.Height()) / 6 / biggest : 0;
+    m_Loads.DrawRockPressure(c.dxf, ext, sec->IsOpenSection(), sec->GetHeight(1), sec->GetHeight(0), s, textHeight, k);
+    m_Loads.DrawWaterPressure(c.dxf, ext, 0, s, textHeight);
     c.dxf.SetCurColor("4");
     c.dxf.Draw_Text(ext.left * s, (ext.top * s) - 3 * textHeight, textHeight, 0, "计算简图");
     written &= c.Write(stage + base + "_HTL_JT.DXF");
     drawings.emplace_back("_HTL_JT", "计算简图");
   }
   const bool results = outcome >= 0 && !sec->m_Chain.empty();
+  const char* const valueCaption = m_Seismic.m_bSeismic ? "(设计值,不含地震作用)" : "(设计值)";
   if (results)
     for (const Figure& f : kFigures) {
       Canvas c;
       DrawChain(c.dxf, *sec, sec->m_Chain, n, &sec->m_Result, f.component, s, textHeight);
-      c.dxf.SetCurColor("4");
-      c.dxf.Draw_Text(ext.left * s, (ext.top * s) - 3 * textHeight, textHeight, 0, f.caption);
+      // Title with the values' kind and the unit below, under the figure.
+      c.dxf.SetCurColor("7");
+      const float f3 = 1.5f * textHeight, xt = (ext.left + ext.right) / 2 * s;
+      const float yt = std::min(ext.top, ext.bottom) * s - 3 * textHeight;
+      Centred(c.dxf, xt, yt, f3, std::string(f.caption) + valueCaption);
+      Centred(c.dxf, xt, yt - f3, f3 / 2, f.unit);
       written &= c.Write(stage + base + f.suffix + ".DXF");
       drawings.emplace_back(f.suffix, f.caption);
     }

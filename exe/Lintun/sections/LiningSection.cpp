@@ -331,6 +331,7 @@ double CLiningSection::VerticalRockPressure(double x, int top) const {
 
 double CLiningSection::LateralRockPressure(double y, int side) const {
   const CLiningLoads& L = GetLoads();
+  y -= GetFootLevel(side);
   if (y < -kPosTol) return 0.0;
   const double H = GetHeight(side);
   double upper = L.m_fSideUpper, lower = L.m_fSideLower;
@@ -853,9 +854,9 @@ void CLiningSection::WriteSupportBlocks(FILE* fp, const LiningRunResult& r) cons
   }
 }
 
-bool CLiningSection::DesignSectionBars(float t, double N, double Q, double M, double& asIn, double& asOut) const {
-  asIn = asOut = 0;
-  if (!m_pItem) return false;
+CLiningSection::BarDesign CLiningSection::DesignBars(float t, double N, double Q, double Mplus, double Mminus) const {
+  BarDesign d;
+  if (!m_pItem) return d;
   const CLiningReinforcement& r = m_pItem->m_Reinforcement;
   const CLiningDesignCode& code = m_pItem->m_Code;
   const int saved = G_guifan;
@@ -863,32 +864,66 @@ bool CLiningSection::DesignSectionBars(float t, double N, double Q, double M, do
   const double f = m_nCalcKind == 0 ? code.m_fGama0 : 1.0;
   const int seismic = m_pItem->m_Seismic.m_bSeismic ? 1 : 0;
   const float h = t * 1000.0f;
-  double Md = M * f * 1e6;
+  // One column design for a moment (N·mm): tension and compression face
+  // areas, the bar-ratio ceiling, the tie area per unit spacing and whether
+  // the section size holds.
+  struct One {
+    double tension = 0, compression = 0, rhoMax = 0, tiesPerMm = 0;
+    bool sizeOk = true;
+  };
+  auto design = [&](double Md) {
+    std::unique_ptr<PJ_COLUMN> col;
+    if (r.m_bSymmetric)
+      col = std::make_unique<PJ_COLUMN>();
+    else
+      col = std::make_unique<PJ_COLUMN_FDC>();
+    col->Ini(r.m_nConcrete, r.m_nBarGrade, r.m_nTieGrade, seismic ? r.m_nSeismicGrade : 0, int(r.m_fAs), 1, 1, 0, 0,
+             0);
+    col->set_value(float(std::fabs(Md)), 0, 0, float(Q * f * 1000), float(N * f * 1000), 1000, h, h, COLUMN_RECT,
+                   seismic, 0);
+    col->PianLaYa();
+    One o;
+    o.tension = double(col->As_x) * r.m_fAdjust;
+    o.compression = r.m_bSymmetric ? o.tension : double(static_cast<PJ_COLUMN_FDC&>(*col).AsC_x) * r.m_fAdjust;
+    o.rhoMax = col->rho_max;
+    col->LaYaJian_y();
+    o.tiesPerMm = col->Asv_y;
+    o.sizeOk = col->if_CJCX() == 0;
+    return o;
+  };
+  double Md = Mplus * f * 1e6;
   // A symmetric section under seismic action is designed for a moment of at least 10 N·mm.
   if (seismic && r.m_bSymmetric && std::fabs(Md) < 10) Md = 10;
-  bool ok = false;
-  if (r.m_bSymmetric) {
-    PJ_COLUMN col;
-    col.Ini(r.m_nConcrete, r.m_nBarGrade, r.m_nTieGrade, seismic ? r.m_nSeismicGrade : 0, int(r.m_fAs), 1, 1, 0, 0, 0);
-    col.set_value(float(std::fabs(Md)), 0, 0, float(Q * f * 1000), float(N * f * 1000), 1000, h, h, COLUMN_RECT,
-                  seismic, 0);
-    col.PianLaYa();
-    asIn = asOut = double(col.As_x) * r.m_fAdjust;
-  } else {
-    PJ_COLUMN_FDC col;
-    col.Ini(r.m_nConcrete, r.m_nBarGrade, r.m_nTieGrade, seismic ? r.m_nSeismicGrade : 0, int(r.m_fAs), 1, 1, 0, 0, 0);
-    col.set_value(float(std::fabs(Md)), 0, 0, float(Q * f * 1000), float(N * f * 1000), 1000, h, h, COLUMN_RECT,
-                  seismic, 0);
-    col.PianLaYa();
-    asIn = double(col.As_x) * r.m_fAdjust;
-    asOut = double(col.AsC_x) * r.m_fAdjust;
-    // A negative moment puts the tension on the outer face.
-    if (Md < -10) std::swap(asIn, asOut);
+  const One first = design(Md);
+  d.asIn = first.tension;
+  d.asOut = first.compression;
+  // A negative moment puts the tension on the outer face.
+  if (Md < -10) std::swap(d.asIn, d.asOut);
+  d.ratioLimit = 0.5 * first.rhoMax;
+  d.av = first.tiesPerMm * r.m_fTieSpacing * r.m_fAdjust;
+  d.sizeOk = first.sizeOk;
+  if (seismic) {
+    // The seismic moment reverses: each face keeps the larger of the two designs.
+    double Mm = Mminus * f * 1e6;
+    if (Mm > -10) Mm = -10;
+    const One second = design(Mm);
+    d.asOut = std::max(d.asOut, second.tension);
+    d.asIn = std::max(d.asIn, r.m_bSymmetric ? second.tension : second.compression);
+    d.av = std::max(d.av, second.tiesPerMm * r.m_fTieSpacing * r.m_fAdjust);
+    d.sizeOk = d.sizeOk && second.sizeOk;
   }
-  ok = std::isfinite(asIn) && std::isfinite(asOut) && asIn >= 0 && asOut >= 0;
+  d.ok = std::isfinite(d.asIn) && std::isfinite(d.asOut) && d.asIn >= 0 && d.asOut >= 0;
+  if (!std::isfinite(d.av) || d.av < 0) d.av = 0;
   G_guifan = saved;
-  if (!ok) asIn = asOut = 0;
-  return ok;
+  if (!d.ok) d.asIn = d.asOut = 0;
+  return d;
+}
+
+bool CLiningSection::DesignSectionBars(float t, double N, double Q, double M, double& asIn, double& asOut) const {
+  const BarDesign d = DesignBars(t, N, Q, M, M);
+  asIn = d.asIn;
+  asOut = d.asOut;
+  return d.ok;
 }
 
 CLiningSection::CrackResult CLiningSection::CheckSectionCrack(float t, double N, double M, double area,
@@ -954,6 +989,99 @@ CLiningSection::CrackResult CLiningSection::CheckSectionCrack(float t, double N,
   return res;
 }
 
+int CLiningSection::WriteResultTableHead(FILE* fp) const {
+  if (!fp) return 1;
+  const CLiningReinforcement* bars = m_pItem ? &m_pItem->m_Reinforcement : nullptr;
+  const bool two = bars && !bars->m_bSymmetric, ties = bars && bars->m_bTieBars;
+  const bool seismic = m_pItem && m_pItem->m_Seismic.m_bSeismic;
+  if (m_nCalcKind != 0) {
+    if (two) {
+      fprintf_stored(fp, "      轴向力      弯矩    纵筋面积(配筋率)  纵筋面积(配筋率)  纵筋直径  纵筋直径  裂缝宽度   拉筋应力\n");
+      fprintf_stored(fp, "        Nk         Mk        (内侧)           (外侧)        (内侧)    (外侧)    Wmax      stress\n");
+      fprintf_stored(fp, "       (kN)      (kN.m)    (mm2)           (mm2)          (mm)      (mm)     (mm)      (MPa)\n");
+    } else {
+      fprintf_stored(fp, "      轴向力      弯矩     纵筋面积(配筋率)   纵筋直径  裂缝宽度   拉筋应力\n");
+      fprintf_stored(fp, "        Nk         Mk         (单侧)         (单侧)    Wmax      stress\n");
+      fprintf_stored(fp, "       (kN)      (kN.m)     (mm2)           (mm)      (mm)      (MPa) \n");
+    }
+    return 1;
+  }
+  const int form = two ? (ties ? 0 : 1) : (ties ? 2 : 3);
+  static const char* const kLine1[] = {" 内侧纵筋(配筋率) 外侧纵筋(配筋率) 拉结筋面积 截面验算\n",
+                                       " 内侧纵筋(配筋率) 外侧纵筋(配筋率) 截面验算\n",
+                                       " 单侧纵筋(配筋率) 拉结筋面积 截面验算\n", " 单侧纵筋(配筋率) 截面验算\n"};
+  static const char* const kLine2[] = {"     As（ρ）         As1（ρ）      Av\n", "     As（ρ）         As1（ρ）\n",
+                                       "     As（ρ）       Av\n", "     As（ρ）\n"};
+  static const char* const kLine3[] = {"  (mm2)          (mm2)         (mm2)\n", "  (mm2)          (mm2)\n",
+                                       "  (mm2)         (mm2)\n", "  (mm2)\n"};
+  fprintf_stored(fp, "%s%s",
+                 seismic ? "      轴向力      剪力            弯矩         切向位移   法向位移    转角    围岩抗力"
+                         : "      轴向力      剪力      弯矩     切向位移   法向位移   转角   围岩抗力",
+                 kLine1[form]);
+  fprintf_stored(fp, "%s%s",
+                 seismic ? "        N          Q              M              U         V         W             "
+                         : "        N          Q        M          U         V        W             ",
+                 kLine2[form]);
+  fprintf_stored(fp, "%s%s",
+                 seismic ? "      (kN)       (kN)           (kN.m)          (mm)      (mm)      (度)     (kPa)  "
+                         : "      (kN)       (kN)     (kN.m)      (mm)      (mm)     (度)    (kPa)  ",
+                 kLine3[form]);
+  return 1;
+}
+
+int CLiningSection::WriteResultRow(int i, const double* v, double resistance, FILE* fp) const {
+  if (!fp || !v) return 0;
+  double x[7];
+  for (int k = 0; k < 7; ++k) x[k] = k < 6 && std::fabs(v[k]) < 1e-6 ? 0.0 : v[k];
+  const bool seismic = m_pItem && m_pItem->m_Seismic.m_bSeismic;
+  if (m_nCalcKind != 0)
+    std::fprintf(fp, "%2d %9.3f %9.3f ", i, x[kN], x[kM]);
+  else if (seismic)
+    std::fprintf(fp, "%2d %9.3f %9.3f %9.3f(%9.3f) %9.3f %9.3f %9.3f %7.1f", i, x[kN], x[kQ], x[kM], x[6],
+                 x[kU] * 1000, x[kV] * 1000, x[kW] * 180 / kPi, resistance);
+  else
+    std::fprintf(fp, "%2d %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %7.1f", i, x[kN], x[kQ], x[kM], x[kU] * 1000,
+                 x[kV] * 1000, x[kW] * 180 / kPi, resistance);
+  return 1;
+}
+
+int CLiningSection::WriteResultNotes(FILE* fp) const {
+  if (!fp) return 0;
+  if (m_nCalcKind == 0) return 1;
+  if (m_nNoCrackShown || m_nAreaRaised) fprintf_stored(fp, "注:\n");
+  if (m_nNoCrackShown)
+    fprintf_stored(fp, "   裂缝结果中，“---”表示不计算裂缝宽度。按规范要求，e0/h0<=0.55的偏心受压构件可不验算裂缝宽度。\n");
+  if (m_nAreaRaised) {
+    if (m_nAreaRaisedHigh) {
+      fprintf_stored(fp, "   纵筋面积(配筋率)结果中，如果有蓝色数字，表示纵筋面积为满足裂缝要求而增大。\n");
+      fprintf_stored(fp, "   紫色数字表示纵筋面积为满足裂缝要求而增大，且配筋率大于2.5%%。\n");
+    } else {
+      fprintf_stored(fp, "   纵筋面积(配筋率)结果中，蓝色数字表示纵筋面积为满足裂缝要求而增大。\n");
+    }
+  }
+  return 1;
+}
+
+namespace {
+
+constexpr COLORREF kRed = 0x0000FF, kBlue = 0xFF0000, kMagenta = 0xFF00FF;
+
+// Text in a colour (black is the plain text).
+void Coloured(FILE* fp, const char* text, COLORREF colour) {
+  if (colour)
+    VarnothScript_Text(fp, text, colour, 1.0f);
+  else
+    fprintf_stored(fp, "%s", text);
+}
+
+void AreaCell(FILE* fp, const char* fmt, double area, double ratio, COLORREF colour) {
+  char cell[64];
+  std::snprintf(cell, sizeof cell, fmt, area, ratio * 100);
+  Coloured(fp, cell, colour);
+}
+
+}  // namespace
+
 void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const LiningRunResult& r, int member) const {
   if (!fp) return;
   const int n = r.segments;
@@ -965,46 +1093,112 @@ void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const Lin
     self->m_keptAsIn.assign(outputs, 0.0);
     self->m_keptAsOut.assign(outputs, 0.0);
   }
+  CLiningReinforcement* bars = m_pItem ? &m_pItem->m_Reinforcement : nullptr;
+  const float as = bars ? bars->m_fAs : 65.0f;
+  // Seismic increments of the forces, from the stresses of the seismic wave
+  // in this lining, when the combination takes the seismic action.
+  double sigma[3] = {0, 0, 0};
+  if (m_pItem && m_pItem->m_Seismic.m_bSeismic && m_pItem->m_Comb.m_Loads[kLoadSeismic].m_bInclude == 1) {
+    Con_Prop concrete;
+    get_rc_property(bars ? bars->m_nConcrete : 25, &concrete);
+    const float G = m_fE / (2 * (1 + concrete.nu));
+    float out[3];
+    m_pItem->m_Seismic.GetSeismicStresses(out, m_fE, G);
+    const double factor = Factor(kLoadSeismic);
+    for (int k = 0; k < 3; ++k) sigma[k] = out[k] * (std::isfinite(factor) ? factor : 0.0);
+    for (int k = 0; k < 3; ++k) self->m_fSeismicStress[k] = float(sigma[k]);
+  }
   fprintf_stored(fp, m.heading.c_str(), n);
-  fprintf_stored(fp, "%4s %8s %10s %10s %10s %10s %10s %10s %10s %10s %10s%s\n", "序号", "厚度(m)", "轴力(kN)",
-                 "剪力(kN)", "弯矩(kN.m)", "切向(mm)", "法向(mm)", "转角(度)", "抗力(kPa)",
-                 crackPass ? "受拉As" : "内侧As", crackPass ? "裂缝(mm)" : "外侧As", crackPass ? "   钢筋应力" : "");
+  WriteResultTableHead(fp);
   for (int i = 0; i <= n; ++i) {
     const double* y = r.Node(member, i);
     const float t = float(m.t0 + (double(m.t1) - m.t0) * i / n);
     const int flag = r.flags.empty() ? 0 : r.flags[size_t(member * (n + 1) + i)];
-    const double resist = flag ? 1000.0 * m.k * y[kV] : 0.0;
-    fprintf(fp, "%4d %8.3f %10.1f %10.1f %10.1f %10.3f %10.3f %10.3f %10.3f", i, t, y[kN], y[kQ], y[kM], y[kU] * 1000,
-            y[kV] * 1000, y[kW] * 180 / kPi, resist);
+    const double resist = flag && y[kV] >= 0 ? 1000.0 * m.k * y[kV] : 0.0;
+    double v[7] = {y[kN], y[kQ], y[kM], y[kU], y[kV], y[kW], y[kM]};
+    // Zero counts as tension here, as the increments have no sign of their own.
+    v[kN] += (v[kN] > -0.00001 ? 1 : -1) * t * sigma[0];
+    v[kQ] += (v[kQ] > -0.00001 ? 1 : -1) * t * sigma[1];
+    v[kM] += double(t) * t * sigma[2] / 4;
+    v[6] -= double(t) * t * sigma[2] / 4;
+    WriteResultRow(i, v, resist, fp);
     const size_t at = size_t(member * (n + 1) + i);
+    const double h0 = (t * 1000.0 - as) * 1000.0;
     if (!crackPass) {
-      double asIn = 0, asOut = 0;
-      const bool bars = DesignSectionBars(t, y[kN], y[kQ], y[kM], asIn, asOut);
-      self->m_fMaxAsIn = std::max(m_fMaxAsIn, asIn);
-      self->m_fMaxAsOut = std::max(m_fMaxAsOut, asOut);
-      if (at < m_keptAsIn.size()) self->m_keptAsIn[at] = asIn, self->m_keptAsOut[at] = asOut;
-      if (bars)
-        fprintf(fp, " %10.1f %10.1f\n", asIn, asOut);
+      const BarDesign d = DesignBars(t, v[kN], v[kQ], v[kM], v[6]);
+      self->m_fMaxAsIn = std::max(m_fMaxAsIn, d.asIn);
+      self->m_fMaxAsOut = std::max(m_fMaxAsOut, d.asOut);
+      if (at < m_keptAsIn.size()) self->m_keptAsIn[at] = d.asIn, self->m_keptAsOut[at] = d.asOut;
+      if (!d.ok) {
+        fprintf(fp, " %10s\n", "---");
+        continue;
+      }
+      if (bars) {
+        bars->m_fAsMax = std::max(bars->m_fAsMax, float(d.asIn));
+        bars->m_fAs1Max = std::max(bars->m_fAs1Max, float(d.asOut));
+        bars->m_fAvMax = std::max(bars->m_fAvMax, float(d.av));
+        if (!d.sizeOk) bars->m_bShearOk = 0;
+      }
+      const double rIn = d.asIn / h0, rOut = d.asOut / h0;
+      if (!bars || bars->m_bSymmetric) {
+        AreaCell(fp, " %8.1f(%5.2f%%)", std::max(d.asIn, d.asOut), rIn, rIn > d.ratioLimit ? kRed : 0);
+      } else {
+        AreaCell(fp, " %8.1f(%5.2f%%)", d.asIn, rIn, rIn > d.ratioLimit ? kRed : 0);
+        AreaCell(fp, " %8.1f(%5.2f%%)", d.asOut, rOut, rOut > d.ratioLimit ? kRed : 0);
+      }
+      if (bars && bars->m_bTieBars) std::fprintf(fp, " %6.1f", d.av);
+      if (d.sizeOk)
+        fprintf_stored(fp, "  %7s\n", "满足");
       else
-        fprintf(fp, " %10s %10s\n", "---", "---");
+        VarnothScript_Text(fp, "   不满足\n", kRed, 1.0f);
       continue;
     }
     // The face in tension: the inner one under a positive moment.
-    const bool inner = y[kM] >= -0.00001;
-    const CLiningReinforcement* bars = m_pItem ? &m_pItem->m_Reinforcement : nullptr;
-    const std::vector<double>& kept = inner || (bars && bars->m_bSymmetric) ? m_keptAsIn : m_keptAsOut;
+    const bool inner = v[kM] >= -0.00001;
+    const bool symmetric = !bars || bars->m_bSymmetric;
+    const std::vector<double>& kept = inner || symmetric ? m_keptAsIn : m_keptAsOut;
     const double area = at < kept.size() ? kept[at] : 0.0;
-    const int dia = bars ? (inner || bars->m_bSymmetric ? bars->m_nInnerDia : bars->m_nOuterDia) : 20;
-    const CrackResult c = CheckSectionCrack(t, y[kN], y[kM], area, dia);
+    const int dia = bars ? (inner || symmetric ? bars->m_nInnerDia : bars->m_nOuterDia) : 20;
+    const CrackResult c = CheckSectionCrack(t, v[kN], v[kM], area, dia);
     const double limit = bars ? bars->m_fCrackLimit : 0;
-    fprintf(fp, " %10.1f", c.area);
-    if (c.notChecked)
-      fprintf(fp, " %10s %10s\n", "---", "---");
-    else if (c.failed)
-      fprintf_stored(fp, " %10s %10s\n", "失败", "---");
-    else
-      fprintf(fp, " %10.2f %10.1f%s\n", c.w, c.stress, c.w - limit > 0.00001 ? " !" : "");
+    const double ratio = c.area / h0;
+    if (c.raised) {
+      self->m_nAreaRaised = 1;
+      if (ratio > 0.025) self->m_nAreaRaisedHigh = 1;
+    }
+    const COLORREF raisedColour = c.raised ? (ratio > 0.025 ? kMagenta : kBlue) : (ratio > 0.025 ? kRed : 0);
+    if (symmetric) {
+      AreaCell(fp, "  %8.1f(%5.2f%%)", c.area, ratio, raisedColour);
+      if (at < m_keptAsIn.size()) self->m_keptAsIn[at] = c.area;
+      std::fprintf(fp, "      %d ", bars ? bars->m_nInnerDia : 20);
+    } else {
+      const double other = at < (inner ? m_keptAsOut : m_keptAsIn).size() ? (inner ? m_keptAsOut : m_keptAsIn)[at] : 0;
+      const double otherRatio = other / h0;
+      const COLORREF otherColour = otherRatio > 0.025 ? kRed : 0;
+      const double aIn = inner ? c.area : other, aOut = inner ? other : c.area;
+      AreaCell(fp, "  %8.1f(%5.2f%%)", aIn, aIn / h0, inner ? raisedColour : otherColour);
+      AreaCell(fp, "  %8.1f(%5.2f%%)", aOut, aOut / h0, inner ? otherColour : raisedColour);
+      std::vector<double>& face = inner ? self->m_keptAsIn : self->m_keptAsOut;
+      if (at < face.size()) face[at] = c.area;
+      std::fprintf(fp, "      %d       %d ", bars->m_nInnerDia, bars->m_nOuterDia);
+    }
+    if (c.notChecked) {
+      self->m_nNoCrackShown = 1;
+      fprintf(fp, "   %6s     %6s", "---", "---\n");
+    } else if (c.failed) {
+      VarnothScript_Text(fp, "     失败\n", kRed, 1.0f);
+    } else {
+      char w[32];
+      std::snprintf(w, sizeof w, "   %6.2f", c.w);
+      Coloured(fp, w, c.w - limit > 0.00001 ? kRed : 0);
+      std::fprintf(fp, "   %8.1f\n", c.stress);
+    }
     self->m_fMaxAsIn = std::max(m_fMaxAsIn, c.area);
+    // The item keeps the largest area of each face that meets the crack limit.
+    if (bars && !c.notChecked && !c.failed) {
+      float& f = inner || bars->m_bSymmetric ? bars->m_fAsMax : bars->m_fAs1Max;
+      f = std::max(f, float(c.area));
+    }
   }
 }
 

@@ -115,6 +115,9 @@ class CLiningSection {
   virtual void GetExtent(CFRect& r) const = 0;
   virtual float GetHeight(int side) const;
   virtual float GetHalfWidth(int side) const;
+  // Level of a side's foot above the section bottom (side 1 left, 0 right):
+  // the side's lateral pressure is measured from there.
+  virtual float GetFootLevel(int) const { return 0; }
 
   // Segment transfer matrices by one classical Runge–Kutta step (0, or −1 for
   // a bad index or count). Flags say where the rock resists: segment start,
@@ -156,6 +159,26 @@ class CLiningSection {
   // code: inner and outer face areas (mm2) with the item's adjustment, the
   // bearing factor applied to the forces. False when the design gave none.
   bool DesignSectionBars(float t, double N, double Q, double M, double& asIn, double& asOut) const;
+  // The same with the seismic moments M+ and M− (equal without seismic
+  // action), with the bar-ratio ceiling, the tie area over the item's spacing
+  // (mm2) and whether the section size holds.
+  struct BarDesign {
+    double asIn = 0, asOut = 0, ratioLimit = 0, av = 0;
+    bool sizeOk = true, ok = false;
+  };
+  BarDesign DesignBars(float t, double N, double Q, double Mplus, double Mminus) const;
+  // The three head lines of a member table for the current pass (1).
+  int WriteResultTableHead(FILE* fp) const;
+  // One row's values before its bar or crack columns: N, Q, M (M+), U, V, W,
+  // M−, with the rock resistance (kPa); 0 without a stream or values.
+  int WriteResultRow(int i, const double* values, double resistance, FILE* fp) const;
+  // The notes under the crack tables of the run (1; 0 without a stream).
+  int WriteResultNotes(FILE* fp) const;
+  // Set while the crack tables are written: a width was not checked, an area
+  // was raised, a raised area is above 2.5 per cent.
+  int m_nNoCrackShown = 0, m_nAreaRaised = 0, m_nAreaRaisedHigh = 0;
+  // Axial, shear and bending stresses (kPa) of the seismic wave, factored.
+  float m_fSeismicStress[3] = {0, 0, 0};
   // Crack width of one output section in the characteristic pass for the bar
   // area of its tension face (mm2; raised by tenths until the width is within
   // the item's limit, at most kMaxCrackRaises times).

@@ -587,9 +587,66 @@ CLiningOpenArchWall::CLiningOpenArchWall()
 
 float CLiningOpenArchWall::CrownRadius() const { return V(1) / std::sin(V(8) * kDeg); }
 
-void CLiningOpenArchWall::GetExtent(CFRect& r) const {
+float CLiningOpenArchWall::GetHeight(int side) const {
   const float R = CrownRadius();
-  r.SetRect(-V(1), 0, V(1), V(2) + R - R * std::cos(V(8) * kDeg));
+  if (side || IsShapeSymmetric()) return V(2) + R * (1 - std::cos(V(8) * kDeg));
+  return V(5) + R * (1 - std::cos(V(12) * kDeg));
+}
+
+float CLiningOpenArchWall::GetHalfWidth(int side) const {
+  return side || IsShapeSymmetric() ? V(1) : CrownRadius() * std::sin(V(12) * kDeg);
+}
+
+float CLiningOpenArchWall::GetFootLevel(int side) const {
+  if (IsShapeSymmetric()) return 0;
+  const float hl = GetHeight(1), hr = GetHeight(0);
+  return std::max(0.0f, side ? hr - hl : hl - hr);
+}
+
+void CLiningOpenArchWall::GetExtent(CFRect& r) const {
+  r.SetRect(-GetHalfWidth(1), 0, GetHalfWidth(0), std::max(GetHeight(1), GetHeight(0)));
+}
+
+int CLiningOpenArchWall::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  static const char* const kSupports[] = {"铰支", "固定支座", "弹性支座"};
+  auto value = [fp](const char* fmt, float v) { fprintf_stored(fp, fmt, double(v)); };
+  auto support = [&](const char* kind, const char* k, int at, float coefficient) {
+    fprintf_stored(fp, kind, kSupports[std::clamp(I(size_t(at)), 0, 2)]);
+    if (I(size_t(at)) == 2) value(k, coefficient);
+  };
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  if (IsShapeSymmetric()) {
+    value("    半跨宽：            \t\t%10.3f(m)\n", V(1));
+    value("    侧墙高度：          \t\t%10.3f(m)\n", V(2));
+    value("    侧墙厚度：          \t\t%10.3f(m)\n", V(3));
+    value("    顶拱半中心角：      \t\t%10.3f(度)\n", V(8));
+    value("    顶拱拱脚厚度：      \t\t%10.3f(m)\n", V(9));
+    value("    顶拱拱顶厚度：      \t\t%10.3f(m)\n", V(10));
+    support("    支座类型：          \t\t\t%s\n", "    支座弹抗系数：        \t\t%10.3f(MN/m3)\n", 15, V(17));
+    value("    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(4));
+    value("    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(11));
+    value("    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+    return 0;
+  }
+  value("    左半跨宽：            \t\t%10.3f(m)\n", V(1));
+  value("    左侧墙高度：          \t\t%10.3f(m)\n", V(2));
+  value("    左侧墙厚度：          \t\t%10.3f(m)\n", V(3));
+  value("    左顶拱中心角：        \t\t%10.3f(度)\n", V(8));
+  value("    左顶拱拱脚厚度：      \t\t%10.3f(m)\n", V(9));
+  value("    顶拱拱顶厚度：        \t\t%10.3f(m)\n", V(10));
+  value("    右侧墙高度：          \t\t%10.3f(m)\n", V(5));
+  value("    右侧墙厚度：          \t\t%10.3f(m)\n", V(6));
+  value("    右顶拱中心角：        \t\t%10.3f(度)\n", V(12));
+  value("    右顶拱拱脚厚度：      \t\t%10.3f(m)\n", V(13));
+  support("    左支座类型：          \t\t\t%s\n", "    左支座弹抗系数：      \t\t%10.3f(MN/m3)\n", 15, V(17));
+  support("    右支座类型：          \t\t\t%s\n", "    右支座弹抗系数：      \t\t%10.3f(MN/m3)\n", 16, V(18));
+  value("    左侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(4));
+  value("    左顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(11));
+  value("    右侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(7));
+  value("    右顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(14));
+  value("    衬砌的弹性模量：      \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
 }
 
 std::string CLiningOpenArchWall::CheckValues(const std::vector<double>& v) const {
@@ -607,27 +664,30 @@ int CLiningOpenArchWall::FormSupportRows(double* B, int side) const {
 }
 
 std::vector<LiningMember> CLiningOpenArchWall::Chain(bool whole) const {
-  if (!IsShapeSymmetric()) return {};
+  const bool two = !IsShapeSymmetric();
+  if (two && !whole) return {};
   const float theta = V(8) * kDeg;
   LiningMember wall = Straight(MemberKind::Wall, V(2), V(3), V(4), 0, "\n侧墙(从底向上等分%d段):\n\n");
+  wall.y0 = GetFootLevel(1);
   LiningMember arch = Curved(MemberKind::Arch, CrownRadius(), theta, V(9), V(10), V(11), kHalfPi - theta,
                              "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
-  arch.y0 = V(2);
+  arch.y0 = wall.y0 + V(2);
   if (!whole) return {wall, arch};
   wall.heading = "\n左侧墙(从底向上等分%d段):\n\n";
   arch.heading = "\n左顶拱(从拱脚向拱顶等分%d段):\n\n";
-  LiningMember rightArch = arch;
+  // The right side: its own wall and arch on the common radius in the
+  // two-sided form, the left side's values while symmetric.
+  const float thetaR = two ? V(12) * kDeg : theta;
+  LiningMember rightArch = Curved(MemberKind::Arch, CrownRadius(), thetaR, V(10), two ? V(13) : V(9),
+                                  two ? V(14) : V(11), 0, "\n右顶拱(从拱顶向拱脚等分%d段):\n\n");
   rightArch.direction = 0;
-  rightArch.t0 = V(10);
-  rightArch.t1 = V(9);
   rightArch.x0 = V(1);
-  rightArch.joint = 0;
-  rightArch.heading = "\n右顶拱(从拱顶向拱脚等分%d段):\n\n";
-  LiningMember rightWall = wall;
+  LiningMember rightWall = Straight(MemberKind::Wall, two ? V(5) : V(2), two ? V(6) : V(3), two ? V(7) : V(4),
+                                    kHalfPi - thetaR, "\n右侧墙(从上向下等分%d段):\n\n");
   rightWall.direction = 0;
-  rightWall.x0 = 2 * V(1);
-  rightWall.joint = kHalfPi - theta;
-  rightWall.heading = "\n右侧墙(从上向下等分%d段):\n\n";
+  rightWall.x0 = V(1) + GetHalfWidth(0);
+  rightWall.y0 = GetFootLevel(0);
+  rightArch.y0 = rightWall.y0 + rightWall.length;
   return {wall, arch, rightArch, rightWall};
 }
 

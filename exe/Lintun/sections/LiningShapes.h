@@ -26,7 +26,7 @@ class CLiningCircle : public CLiningSection {
   void GetExtent(CFRect& r) const override { r.SetRect(-m_fRadius, 0, m_fRadius, 2 * m_fRadius); }
   int UseQuarterStructure() const;
   std::vector<LiningMember> Chain(bool quarter) const;
-  std::vector<LiningMember> GeometryChain() const override { return Chain(false); }
+  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsShapeSymmetric()); }
 
  protected:
   int ReadOwn(FILE* fp) override;
@@ -50,7 +50,7 @@ class CLiningRectangle : public CLiningSection {
   void GetExtent(CFRect& r) const override { r.SetRect(-m_fHalfWidth, 0, m_fHalfWidth, m_fWallHeight); }
   int UseQuarterStructure() const;
   std::vector<LiningMember> Chain(bool quarter) const;
-  std::vector<LiningMember> GeometryChain() const override { return Chain(false); }
+  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsShapeSymmetric()); }
 
  protected:
   int ReadOwn(FILE* fp) override;
@@ -274,6 +274,13 @@ class CLiningOpenArchWall : public CLiningShapeRecord {
   std::vector<LiningMember> Chain(bool whole) const override;
   int FormSupportRows(double* B, int side) const override;
   float CrownRadius() const;
+  // Two-sided form: each side's height from its foot to the crown top, its
+  // half width and its foot level (the lower side stands raised so that both
+  // arches meet at one crown top). The left side's values while symmetric.
+  float GetHeight(int side) const override;
+  float GetHalfWidth(int side) const override;
+  float GetFootLevel(int side) const override;
+  int WriteParamsReport(FILE* fp) const override;
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;

@@ -137,7 +137,7 @@ TEST(LiningArchWalls, OutputSectionsAreReinforcedByTheColumnDesign) {
   ASSERT_EQ(s.Calculate(book), kRunAgreed);
   EXPECT_GT(s.m_fMaxAsIn, 0);
   const std::string text = book.Text();
-  EXPECT_NE(text.find("内侧As"), std::string::npos);
+  EXPECT_NE(text.find(" 单侧纵筋(配筋率) 拉结筋面积 截面验算\n"), std::string::npos);
   EXPECT_EQ(text.find("---"), std::string::npos) << "every output section got its bars";
 }
 

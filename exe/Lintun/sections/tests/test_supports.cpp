@@ -199,18 +199,97 @@ TEST(LiningSideArches, HighWallArchOfOneRadiusIsTheArch) {
     }
 }
 
-// Walls of two different sides are held and stored but not calculated: the
-// run says so and writes no results.
-TEST(LiningOpenArchWall, UnequalSidesAreRefusedWithoutResults) {
+namespace {
+
+// The arch on walls in its two-sided form: the right wall 6 m high under an
+// arch of 45° on the left arch's radius, so the right foot stands raised.
+void TwoSided(CLiningShapeRecord& s, float rightAngle) {
+  s.m_values[0] = 0;
+  s.m_values[12] = rightAngle;
+}
+
+}  // namespace
+
+// Two sides given the same values are the symmetric structure solved whole.
+TEST(LiningOpenArchWall, TwoSidedFormOfEqualSidesIsTheSymmetricWhole) {
+  CLiningItem item;
+  item.m_Loads.m_bSymmetric = 0;  // both runs solve the whole section
+  item.m_Loads.m_fTopRight = 90;
+  auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(2));
+  BookFile a, b;
+  ASSERT_GE(s.Calculate(a), 0);
+  const LiningRunResult whole = s.m_Result;
+  TwoSided(s, s.m_values[8]);
+  ASSERT_GE(s.Calculate(b), 0);
+  ASSERT_EQ(s.m_Result.states.size(), whole.states.size());
+  for (size_t i = 0; i < whole.states.size(); ++i)
+    EXPECT_NEAR(s.m_Result.states[i], whole.states[i], 1e-9 * (1 + std::fabs(whole.states[i]))) << i;
+}
+
+// Unequal sides meet at one crown top: the lower side's foot is raised, the
+// chain runs from the left foot over the crown to the right foot.
+TEST(LiningOpenArchWall, UnequalSidesMeetAtTheCrown) {
   CLiningItem item;
   auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(2));
-  s.m_values[0] = 0;
-  BookFile book;
-  EXPECT_EQ(s.Calculate(book), kRunNotProvided);
-  EXPECT_TRUE(s.m_Chain.empty());
-  const std::string text = book.Text();
-  EXPECT_NE(text.find("计算失败"), std::string::npos);
-  EXPECT_EQ(text.find("计算结论"), std::string::npos);
+  TwoSided(s, 45);
+  const double R = 3 / std::sin(60 * kPi / 180), hl = 6 + R * 0.5, hr = 6 + R * (1 - std::cos(kPi / 4));
+  EXPECT_NEAR(s.GetHeight(1), hl, 1e-5);
+  EXPECT_NEAR(s.GetHeight(0), hr, 1e-5);
+  EXPECT_NEAR(s.GetHalfWidth(0), R * std::sin(kPi / 4), 1e-5);
+  EXPECT_NEAR(s.GetFootLevel(0), hl - hr, 1e-5);
+  EXPECT_EQ(s.GetFootLevel(1), 0);
+  CFRect e;
+  s.GetExtent(e);
+  EXPECT_NEAR(e.Height(), hl, 1e-5);
+  const std::vector<LiningMember> chain = s.GeometryChain();
+  ASSERT_EQ(chain.size(), 4u);
+  const int n = 10;
+  double x, y, nx, ny;
+  s.MemberPoint(chain[1], n, n, x, y, nx, ny);
+  EXPECT_NEAR(x, 3, 1e-5);
+  EXPECT_NEAR(y, hl, 1e-5);
+  double x2, y2;
+  s.MemberPoint(chain[2], n, 0, x2, y2, nx, ny);
+  EXPECT_NEAR(x2, x, 1e-5);
+  EXPECT_NEAR(y2, y, 1e-5);
+  s.MemberPoint(chain[2], n, n, x, y, nx, ny);
+  s.MemberPoint(chain[3], n, 0, x2, y2, nx, ny);
+  EXPECT_NEAR(x2, x, 1e-5);
+  EXPECT_NEAR(y2, y, 1e-5);
+  s.MemberPoint(chain[3], n, n, x, y, nx, ny);
+  EXPECT_NEAR(x, 3 + R * std::sin(kPi / 4), 1e-5);
+  EXPECT_NEAR(y, hl - hr, 1e-5);
+}
+
+// Statics of the unequal frame on fixed feet without rock: the feet carry the
+// top pressure over both half widths, and their horizontal thrusts balance.
+TEST(LiningOpenArchWall, UnequalSidesCarryTheirLoadOnBothFeet) {
+  CLiningItem item;
+  item.m_Loads = CLiningLoads{};
+  item.m_Loads.m_bSymmetric = 0;
+  item.m_Loads.m_bSelfWeight = 0;
+  item.m_Loads.m_fInnerHead = 0;
+  item.m_Loads.m_fCrownGrout = item.m_Loads.m_fOtherGrout = 0;
+  item.m_Loads.m_fTopSide = item.m_Loads.m_fTopMid = item.m_Loads.m_fTopRight = 100;
+  auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(2));
+  TwoSided(s, 45);
+  s.m_values[5] = 5;  // a shorter right wall too
+  for (size_t k : {4, 7, 11, 14}) s.m_values[k] = 0;
+  s.m_values[15] = s.m_values[16] = 1;
+  for (int n : {10, 100}) {
+    SCOPED_TRACE(n);
+    item.m_nSegments = n;
+    BookFile book;
+    ASSERT_EQ(s.Calculate(book), kRunAgreed);
+    const LiningRunResult& r = s.m_Result;
+    const double* left = r.Node(0, 0);
+    const double* right = r.Node(3, n);
+    const double load = 100 * (s.GetHalfWidth(1) + s.GetHalfWidth(0));
+    EXPECT_NEAR(-(left[kN] + right[kN]) / load, 1.0, 0.005);
+    EXPECT_NEAR(std::fabs(left[kQ]), std::fabs(right[kQ]), 0.005 * load);
+    EXPECT_NEAR(right[kU], 0, 1e-12);
+    EXPECT_NEAR(right[kW], 0, 1e-12);
+  }
 }
 
 // Open sections close their results with the reactions and displacements of
@@ -236,4 +315,32 @@ TEST_P(OpenSections, ResultsEndWithTheSupports) {
     }
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
+}
+
+// The parameter echo names each side in the two-sided form, and an elastic
+// support's coefficient only for that kind.
+TEST(LiningOpenArchWall, ParameterEchoFollowsTheForm) {
+  CLiningItem item;
+  auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(2));
+  {
+    BookFile book;
+    s.WriteParamsReport(book);
+    const std::string text = book.Text();
+    EXPECT_NE(text.find("    半跨宽：            \t\t     3.000(m)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("    支座类型：          \t\t\t铰支\n"), std::string::npos);
+    EXPECT_EQ(text.find("支座弹抗系数"), std::string::npos);
+    EXPECT_EQ(text.find("右侧墙"), std::string::npos);
+  }
+  s.m_values[0] = 0;
+  s.m_values[12] = 45;
+  s.m_values[16] = 2;
+  s.m_values[18] = 800;
+  BookFile book;
+  s.WriteParamsReport(book);
+  const std::string text = book.Text();
+  EXPECT_NE(text.find("    右顶拱中心角：        \t\t    45.000(度)\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("    左支座类型：          \t\t\t铰支\n    右支座类型：          \t\t\t弹性支座\n"
+                      "    右支座弹抗系数：      \t\t   800.000(MN/m3)\n"),
+            std::string::npos);
+  EXPECT_EQ(text.find("左支座弹抗系数"), std::string::npos);
 }

@@ -1,0 +1,163 @@
+// The member tables of the book: their heads by pass and bar options, the
+// rows, the seismic increments and the notes under the crack tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include "book_file.h"
+#include "item/LiningItem.h"
+#include "sections/LiningSection.h"
+#include "sections/LiningShapes.h"
+
+using namespace lining;
+
+namespace {
+
+std::string Head(CLiningSection& s) {
+  BookFile book;
+  s.WriteResultTableHead(book);
+  return book.Text();
+}
+
+}  // namespace
+
+TEST(LiningResultTables, HeadFollowsThePassAndTheBarOptions) {
+  const struct {
+    int pass, symmetric, ties, seismic;
+    const char* line1;
+    const char* line3;
+  } cases[] = {
+      {0, 1, 1, 0, "      轴向力      剪力      弯矩     切向位移   法向位移   转角   围岩抗力 单侧纵筋(配筋率) 拉结筋面积 截面验算\n",
+       "      (kN)       (kN)     (kN.m)      (mm)      (mm)     (度)    (kPa)    (mm2)         (mm2)\n"},
+      {0, 1, 0, 0, "      轴向力      剪力      弯矩     切向位移   法向位移   转角   围岩抗力 单侧纵筋(配筋率) 截面验算\n",
+       "      (kN)       (kN)     (kN.m)      (mm)      (mm)     (度)    (kPa)    (mm2)\n"},
+      {0, 0, 1, 1,
+       "      轴向力      剪力            弯矩         切向位移   法向位移    转角    围岩抗力 内侧纵筋(配筋率) 外侧纵筋(配筋率) 拉结筋面积 截面验算\n",
+       "      (kN)       (kN)           (kN.m)          (mm)      (mm)      (度)     (kPa)    (mm2)          (mm2)         (mm2)\n"},
+      {0, 0, 0, 0, "      轴向力      剪力      弯矩     切向位移   法向位移   转角   围岩抗力 内侧纵筋(配筋率) 外侧纵筋(配筋率) 截面验算\n",
+       "      (kN)       (kN)     (kN.m)      (mm)      (mm)     (度)    (kPa)    (mm2)          (mm2)\n"},
+      {1, 1, 1, 0, "      轴向力      弯矩     纵筋面积(配筋率)   纵筋直径  裂缝宽度   拉筋应力\n",
+       "       (kN)      (kN.m)     (mm2)           (mm)      (mm)      (MPa) \n"},
+      {1, 0, 1, 0,
+       "      轴向力      弯矩    纵筋面积(配筋率)  纵筋面积(配筋率)  纵筋直径  纵筋直径  裂缝宽度   拉筋应力\n",
+       "       (kN)      (kN.m)    (mm2)           (mm2)          (mm)      (mm)     (mm)      (MPa)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line1);
+    CLiningItem item;
+    CLiningSection& s = *item.GetSection(3);
+    s.m_nCalcKind = c.pass;
+    item.m_Reinforcement.m_bSymmetric = c.symmetric;
+    item.m_Reinforcement.m_bTieBars = c.ties;
+    item.m_Seismic.m_bSeismic = c.seismic;
+    const std::string text = Head(s);
+    EXPECT_EQ(text.rfind(c.line1, 0), 0u) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+    EXPECT_EQ(text.size() - text.rfind(c.line3), std::string(c.line3).size()) << text;
+  }
+}
+
+TEST(LiningResultTables, RowsShowWhatTheirPassNeeds) {
+  CLiningItem item;
+  CLiningSection& s = *item.GetSection(3);
+  const double v[7] = {-120.5, 3e-7, 45.25, 0.001, -0.002, 0.01, 40.75};
+  const struct {
+    int pass, seismic;
+    const char* row;
+  } cases[] = {
+      {0, 0, " 3  -120.500     0.000    45.250     1.000    -2.000     0.573     0.0"},
+      {0, 1, " 3  -120.500     0.000    45.250(   40.750)     1.000    -2.000     0.573     0.0"},
+      {1, 0, " 3  -120.500    45.250 "},
+  };
+  for (const auto& c : cases) {
+    s.m_nCalcKind = c.pass;
+    item.m_Seismic.m_bSeismic = c.seismic;
+    BookFile book;
+    EXPECT_EQ(s.WriteResultRow(3, v, 0.0, book), 1);
+    EXPECT_EQ(book.Text(), c.row);
+  }
+  EXPECT_EQ(s.WriteResultRow(3, nullptr, 0.0, stdout), 0);
+}
+
+TEST(LiningResultTables, NotesOnlyForWhatHappenedInTheCrackTables) {
+  CLiningItem item;
+  CLiningSection& s = *item.GetSection(3);
+  s.m_nCalcKind = 1;
+  const struct {
+    int skipped, raised, high;
+    const char* expected;
+  } cases[] = {
+      {0, 0, 0, ""},
+      {1, 0, 0, "注:\n   裂缝结果中，“---”表示不计算裂缝宽度。按规范要求，e0/h0<=0.55的偏心受压构件可不验算裂缝宽度。\n"},
+      {0, 1, 0, "注:\n   纵筋面积(配筋率)结果中，蓝色数字表示纵筋面积为满足裂缝要求而增大。\n"},
+      {0, 1, 1,
+       "注:\n   纵筋面积(配筋率)结果中，如果有蓝色数字，表示纵筋面积为满足裂缝要求而增大。\n"
+       "   紫色数字表示纵筋面积为满足裂缝要求而增大，且配筋率大于2.5%。\n"},
+  };
+  for (const auto& c : cases) {
+    s.m_nNoCrackShown = c.skipped, s.m_nAreaRaised = c.raised, s.m_nAreaRaisedHigh = c.high;
+    BookFile book;
+    EXPECT_EQ(s.WriteResultNotes(book), 1);
+    EXPECT_EQ(book.Text(), c.expected);
+  }
+  s.m_nCalcKind = 0;
+  BookFile design;
+  s.WriteResultNotes(design);
+  EXPECT_EQ(design.Text(), "");
+}
+
+// Under seismic action the moment of every row is written as M+ (M−) with
+// M± = M ± t²·σ/4, σ the factored bending stress of the seismic wave; without
+// the seismic row in the combination the two are equal.
+TEST(LiningResultTables, SeismicMomentsSpreadByTheWaveStress) {
+  for (int included : {1, 0}) {
+    SCOPED_TRACE(included);
+    CLiningItem item;
+    item.m_nSectionType = 0;
+    item.m_Seismic.m_bSeismic = 1;
+    item.m_Comb.m_Loads[kLoadSeismic].m_bInclude = included;
+    auto& ring = *static_cast<CLiningCircle*>(item.GetSection(0));  // t = 1 m
+    BookFile book;
+    ASSERT_GE(ring.Calculate(book), 0);
+    // a·r0·E/vs² in kPa, with the seismic row's partial factor.
+    const double sigma = included ? 0.1 * 9.81 * 3.0 * ring.m_fE / (500.0 * 500.0) * 1000 * 1.2 : 0.0;
+    std::istringstream lines(book.Text());
+    int rows = 0;
+    for (std::string l; std::getline(lines, l);) {
+      int i;
+      double N, Q, Mp, Mm;
+      if (std::sscanf(l.c_str(), "%d %lf %lf %lf(%lf)", &i, &N, &Q, &Mp, &Mm) != 5) continue;
+      ++rows;
+      EXPECT_NEAR(Mp - Mm, sigma / 2, 0.002) << l;
+    }
+    EXPECT_EQ(rows, 2 * (item.m_nSegments + 1));
+  }
+}
+
+// Tie bars grow with the shear, and a shear beyond what the section size can
+// carry fails its check, which the item's results remember.
+TEST(LiningResultTables, TiesAndSectionSizeCheckFollowTheShear) {
+  CLiningItem item;
+  CLiningSection& s = *item.GetSection(3);
+  const auto small = s.DesignBars(0.6f, -200, 100, 100, 100);
+  const auto large = s.DesignBars(0.6f, -200, 900, 100, 100);
+  const auto huge = s.DesignBars(0.3f, -200, 20000, 100, 100);
+  ASSERT_TRUE(small.ok && large.ok);
+  EXPECT_TRUE(small.sizeOk);
+  EXPECT_GE(large.av, small.av);
+  EXPECT_GT(large.av, 0);
+  EXPECT_FALSE(huge.sizeOk);
+  EXPECT_GT(small.ratioLimit, 0);
+  // With seismic action the reversed moment designs the other face too.
+  item.m_Reinforcement.m_bSymmetric = 0;
+  item.m_Seismic.m_bSeismic = 1;
+  const auto seismic = s.DesignBars(0.6f, -200, 100, 300, -300);
+  item.m_Seismic.m_bSeismic = 0;
+  const auto still = s.DesignBars(0.6f, -200, 100, 300, 300);
+  EXPECT_NEAR(seismic.asOut, seismic.asIn, 0.01 * seismic.asIn);
+  EXPECT_GT(seismic.asOut, still.asOut);
+}
