@@ -28,6 +28,14 @@ struct CWDTuTiaoLi {
 // calculation with the field it loaded; without one the field reads 0.
 extern std::function<float(int selector, float x, float y)> g_KongXiChang;
 
+class CChang;
+// Makes g_KongXiChang answer from `field` (its value selector set per query);
+// null uninstalls. The field must outlive the calculation that reads it.
+void UsePorePressureField(CChang* field);
+// Appends the field stored at fieldPath to the end of the data file; a data
+// file that cannot be opened or a missing field appends nothing. 1.
+int AppendPorePressureField(const char* dataPath, const char* fieldPath);
+
 // Six 32-bit values of a per-item result list.
 struct CWDJieGuo {
   float v[6] = {};
@@ -84,6 +92,14 @@ class CSlipcalData : public CJsBaseData {
   float GetJinDaiLi(int strip, float xc, float yc, float xe, float ye);
   int ValidateJinDai();
   int CheckMaoGanShu();
+  // Messages of the anchor design when no bar is needed or none meets the
+  // slip surface; 101 stops the design.
+  int ReportZiRanAnQuan(int);
+  int CheckZiRanAnQuan();
+  int ReportMaoGanWuJiao();
+  // A single given slip surface rather than a search.
+  int IsDanYiHuaMian() const;
+  int CalcGangJinZhiJing();
   // Required steel area of every strip (mm2) from the greatest force met.
   int CalcPeiJinMianJi();
   void Out_MaoGanSheJi(FILE* fp, int flag, float k) const;
@@ -129,6 +145,17 @@ class CSlipcalData : public CJsBaseData {
   float GetShuiYaLi(float x1, float y1, float x2, float y2) const;
   // Entry and exit of a circle on the slope surface, ordered by x; 0 when it has no exit.
   int GetArcEntryExit(float cx, float cy, float r, float* x1, float* y1, float* x2, float* y2) const;
+  // 1 when a trial circle digs less deep than the least depth m_fZuiXiaoShiGao
+  // (its mean depth: the area it cuts off over the chord's segment, times that
+  // segment's height).
+  int IsYuanHuTaiQian(float cx, float cy, float r) const;
+  // x positions where the slices of a circular slip surface (arc a1..a2) or of
+  // one straight slip segment must be split for the water: outside level,
+  // water-line vertices and crossings below the ground, water/surface
+  // crossings. 0 without water.
+  int GetArcSurfaceIntersections(std::vector<float>& list, float cx, float cy, float r, float a1, float a2) const;
+  int GetLineSurfaceIntersections(std::vector<float>& list, float x1, float y1, float x2, float y2) const;
+  int BuildShuiMianJiaoDian(std::vector<float>& list) const;
   // Replaces the given slip surface by the circle cut into n chords of equal width.
   int ArcToHuaMian(float cx, float cy, float r, int n);
   // The temporary water line of the construction period: saved and replaced
@@ -151,6 +178,11 @@ class CSlipcalData : public CJsBaseData {
   CString PorePressureFieldPath() const;
   // Stores the field that follows in src as the item's field file; 0 when it cannot be written.
   int ConvertPorePressureField(FILE* src);
+  // The item's field file read into `field` (emptied first); a missing or
+  // damaged file is reported ("找不到孔隙水压力场文件: %s") and gives 0.
+  int LoadPorePressureField(CChang& field) const;
+  // `field` written as the item's field file; 0 when it cannot be written.
+  int SavePorePressureField(const CChang& field) const;
   int ThinPointsToWaterLine(int n, float* xs, float* ys);
   int ThinPoints20(int n, float* xs, float* ys, float xLimit);
   int SetWaterLineFromPoints(int n, const float* xs, const float* ys);

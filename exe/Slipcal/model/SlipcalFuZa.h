@@ -4,10 +4,40 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "model/SlipcalData.h"
 #include "model/SoilColumn.h"
+
+// Points already resolved to a region during one calculation: the slice
+// engines ask about the same points again and again. A point within the
+// tolerance of a stored one takes its region. Entries belong to one prepared
+// state of one data (its stamp); another state finds nothing.
+class CTuCengPointCache {
+ public:
+  static constexpr size_t kMaxPoints = 200000;  // a full cache starts over rather than grow
+  explicit CTuCengPointCache(float tolerance = 0.0001f) : m_fTol(tolerance) {}
+  // The index stored for a point within the tolerance of (x, y), or -1.
+  int Find(float x, float y) const;
+  void Add(float x, float y, int index);
+  void Clear();
+  // Empties the cache when it holds another state's points.
+  void Use(unsigned stamp);
+  size_t Size() const { return m_nCount; }
+
+ private:
+  struct Entry {
+    float x, y;
+    int index;
+  };
+  long long Key(long long i, long long j) const { return i * 2000003LL + j; }
+  float m_fTol;
+  unsigned m_nStamp = 0;
+  size_t m_nCount = 0;
+  std::unordered_map<long long, std::vector<Entry>> m_cells;
+};
+extern CTuCengPointCache g_TuCengPointCache;
 
 class CSlipcalData_FuZa;
 
@@ -72,6 +102,8 @@ class CSlipcalData_FuZa : public CSlipcalData {
   int LoadTuCengJieKou(FILE* fp) override;
   // Writes the left-right mirror image of this data into target.
   int Assign(CSlipcalData_FuZa* target) const;
+  // The source's field, mirrored as the slope was, stored as the target's field file.
+  int MirrorPorePressureField(const CSlipcalData_FuZa& target, float X, float Y) const;
 
   // ---- region lookup ---------------------------------------------------------
   int GetPoXianPoint(int k, float* x, float* y) const;
@@ -83,6 +115,9 @@ class CSlipcalData_FuZa : public CSlipcalData {
   // FindTuCengAt, falling back to the nearest region.
   int RegionAt(float x, float y) const;
   float GetC_At(float x, float y) const;
+  // c and phi at a point of the slip surface: a given polyline surface's own
+  // strengths where its segment carries them, else the soil's. 1.
+  int GetCFai_At(float x, float y, float* c, float* fai) const;
   float GetFai_At(float x, float y) const;
   int GetTuCengDingMian(float x, float y, int region, float* top) const;
   int ValidateData();
@@ -92,6 +127,20 @@ class CSlipcalData_FuZa : public CSlipcalData {
   int GetLineLayerIntersections(std::vector<float>& list, float x1, float y1, float x2, float y2);
   int AddWaterLayerIntersections(std::vector<float>& list);
   int AddArcWaterLayerIntersections(std::vector<float>& list, float x0, float y0, float r);
+
+  // ---- strip anchorage through the regions ------------------------------------
+  // The pieces of every strip between the region edges it crosses, from its
+  // head 500 m along its direction; the calculation calls it before a run. 1.
+  int PrepareCalc();
+  // Bond force from the head (hx, hy) to (x, y) over the first n pieces.
+  float GetDuanNianJieLi(int strip, int n, float hx, float hy, float x, float y) const;
+  // Pieces lying wholly before (x, y) along a strip.
+  int GetDuanShu(int strip, float x, float y) const;
+  // End points of the edge between vertex numbers a and b.
+  void GetBianDuanDian(int a, int b, float* xa, float* ya, float* xb, float* yb) const;
+  // Pull-out resistance of the anchorage from (x1, y1) to (x2, y2) by the
+  // regions' bond strengths.
+  float GetMaoGuKangBaLi(int strip, float x1, float y1, float x2, float y2) override;
 
   // ---- soil column -----------------------------------------------------------
   int BuildTuZhu(float x);
@@ -113,6 +162,13 @@ class CSlipcalData_FuZa : public CSlipcalData {
   CFZTuCeng m_TuCeng[kMaxTuCeng];
   float m_fTuTiaoWuCha = 0.01f;
   CFRect m_rcFanWei;
+  // One strip piece: its far end, its length and the region it lies in (-1 none).
+  struct CDuan {
+    float m_fX = 0, m_fY = 0, m_fChang = 0;
+    int m_nTuCeng = -1;
+  };
+  std::vector<std::vector<CDuan>> m_JinDaiDuan;  // built by PrepareCalc
+  unsigned m_nPointCacheStamp = 0;  // this prepared state in the point cache; 0 none
 
  private:
   void RegionPoints(const CFZTuCeng& r, std::vector<float>& xs, std::vector<float>& ys) const;

@@ -38,6 +38,12 @@ class CSlipcalData_QingXie : public CSlipcalData {
   float GetNianJieQiangDu(float x, float y);
   int GetTuTiaoZhong(float x1, float y1, float x2, float y2, float* weight, float* px, float* py) override;
 
+  // x positions where slices of a circular (arc a0..a1) or straight slip
+  // surface must be divided: the layer lines, their meetings with each other
+  // and with the surface, and the water's crossings of the lines.
+  int GetArcLayerIntersections(std::vector<float>& list, float x0, float y0, float r, float a0, float a1);
+  int GetLineLayerIntersections(std::vector<float>& list, float x1, float y1, float x2, float y2);
+  int AddWaterLayerIntersections(std::vector<float>& list);
   // Cuts a strip's anchorage where it crosses the layer lines.
   void GetMaoGuFenDuan(int strip, int* parts) override;
 

@@ -2,6 +2,8 @@
 // seepage soil section, the mirror and the soil echo.
 #include <algorithm>
 
+#include "drawkit3d/chang.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "model/SlipcalFuZa.h"
 #include "model/slope_file.h"
@@ -169,8 +171,14 @@ int CSlipcalData_FuZa::LoadTuCengJieKou(FILE* fp) {
 
 int CSlipcalData_FuZa::Assign(CSlipcalData_FuZa* target) const {
   const CString path = target->GetFileName();
+  // A named target keeps its name: the name chooses its pore-pressure field
+  // file, which must hold the mirrored field, not the source's.
+  const CString name = target->m_strName, base = target->m_strBaseName;
   *target = *this;
   target->m_strFileName = path;
+  if (!name.IsEmpty()) target->m_strName = name, target->m_strBaseName = base;
+  // The mirror is another state: it may not answer from the source's resolved points.
+  target->m_nPointCacheStamp = 0;
   float X = 0.0f, Y = 0.0f;
   for (int i = 0; i < std::clamp(m_nPoXianShu, 0, kMaxSegments); ++i) {
     X += m_PoXian[i].m_fDx;
@@ -193,7 +201,20 @@ int CSlipcalData_FuZa::Assign(CSlipcalData_FuZa* target) const {
       dst.m_nDingDian[k] = v > 0 ? v : -(nSlope + v);
     }
   }
+  if (target->NeedPorePressureField() && target->m_bShenTouKongXiShuiYa == 1) MirrorPorePressureField(*target, X, Y);
   return 1;
+}
+
+int CSlipcalData_FuZa::MirrorPorePressureField(const CSlipcalData_FuZa& target, float X, float Y) const {
+  const CString from = PorePressureFieldPath(), to = target.PorePressureFieldPath();
+  // Written over its own source the mirrored field would spoil the item it came from.
+  if (to.IsEmpty() || to == from) return 0;
+  CChang field;
+  if (!LoadPorePressureField(field)) return 0;
+  for (CChangNode& n : field.m_aNode) n.x = X - n.x, n.y = n.y - Y;
+  // Mirroring reverses the sense of rotation; swapping two corners restores it.
+  for (CChangTri& t : field.m_aTri) std::swap(t.n[0], t.n[1]);
+  return target.SavePorePressureField(field);
 }
 
 int CSlipcalData_FuZa::SetFileName(CString name) {

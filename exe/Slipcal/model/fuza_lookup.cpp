@@ -130,6 +130,10 @@ void CSlipcalData_FuZa::BuildIndex() {
 
 int CSlipcalData_FuZa::Prepare() {
   CSlipcalData::Prepare();
+  // Every preparation is a new state: points resolved before it may lie elsewhere now.
+  static unsigned stamps = 0;
+  if (++stamps == 0) ++stamps;
+  m_nPointCacheStamp = stamps;
   m_rcFanWei.SetRect(1e10f, 1e10f, -1e10f, -1e10f);
   for (int i = 0; i < std::clamp(m_nTuCengShu, 0, kMaxTuCeng); ++i) {
     CalcWaiJie(m_TuCeng[i]);
@@ -150,6 +154,9 @@ int CSlipcalData_FuZa::Prepare() {
 void CSlipcalData_FuZa::FreeCalcStorage() {
   m_cells.clear();
   m_nCellX = m_nCellY = 0;
+  m_JinDaiDuan.clear();
+  if (m_nPointCacheStamp) g_TuCengPointCache.Use(0);
+  m_nPointCacheStamp = 0;
   CSlipcalData::FreeCalcStorage();
 }
 
@@ -221,9 +228,51 @@ int CSlipcalData_FuZa::FindNearestTuCeng(float x, float y) const {
   return best;
 }
 
+CTuCengPointCache g_TuCengPointCache;
+
+int CTuCengPointCache::Find(float x, float y) const {
+  const long long i = static_cast<long long>(std::floor(x / m_fTol)), j = static_cast<long long>(std::floor(y / m_fTol));
+  for (long long a = i - 1; a <= i + 1; ++a)
+    for (long long b = j - 1; b <= j + 1; ++b) {
+      auto it = m_cells.find(Key(a, b));
+      if (it == m_cells.end()) continue;
+      for (const Entry& e : it->second)
+        if (std::fabs(e.x - x) <= m_fTol && std::fabs(e.y - y) <= m_fTol) return e.index;
+    }
+  return -1;
+}
+
+void CTuCengPointCache::Add(float x, float y, int index) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  if (m_nCount >= kMaxPoints) Clear();
+  const long long i = static_cast<long long>(std::floor(x / m_fTol)), j = static_cast<long long>(std::floor(y / m_fTol));
+  m_cells[Key(i, j)].push_back({x, y, index});
+  ++m_nCount;
+}
+
+void CTuCengPointCache::Clear() {
+  m_cells.clear();
+  m_nCount = 0;
+}
+
+void CTuCengPointCache::Use(unsigned stamp) {
+  if (stamp == m_nStamp) return;
+  Clear();
+  m_nStamp = stamp;
+}
+
 int CSlipcalData_FuZa::RegionAt(float x, float y) const {
-  const int r = FindTuCengAt(x, y);
-  return r >= 0 ? r : FindNearestTuCeng(x, y);
+  const bool cached = m_bPrepared && m_nPointCacheStamp != 0 && std::isfinite(x) && std::isfinite(y) &&
+                      std::fabs(x) < 1e6f && std::fabs(y) < 1e6f;
+  if (cached) {
+    g_TuCengPointCache.Use(m_nPointCacheStamp);
+    const int hit = g_TuCengPointCache.Find(x, y);
+    if (hit >= 0) return hit;
+  }
+  int r = FindTuCengAt(x, y);
+  if (r < 0) r = FindNearestTuCeng(x, y);
+  if (cached) g_TuCengPointCache.Add(x, y, r);
+  return r;
 }
 
 int CSlipcalData_FuZa::GetTuCengDingMian(float x, float y, int region, float* top) const {
@@ -261,6 +310,33 @@ float CSlipcalData_FuZa::GetFai_At(float x, float y) const {
   float c, f;
   m_TuCeng[r].GetCFai(&c, &f, m_fSigma, 0.0f, under, UseZuHeQiangDu() && m_TuCeng[r].m_nZuHeQiangDu == 1);
   return f;
+}
+
+int CSlipcalData_FuZa::GetCFai_At(float x, float y, float* c, float* fai) const {
+  *c = *fai = 0.0f;
+  if (m_nMuBiao == 0 && m_nHuaMian == 2 && m_nZheXianMuBiao == 0 && !m_ZheXianSouSuo.m_bJuBuSouSuo) {
+    float end = m_fHuaMianX0;
+    for (int i = 0; i < std::clamp(m_nHuaMianXianShu, 0, kMaxSegments); ++i) {
+      end += m_HuaMianXian[i].m_fDx;
+      if (end - x <= kTol) continue;
+      const CWDHuaMianXianDuan& s = m_HuaMianXian[i];
+      if (!s.m_bQiangDu) break;
+      *c = s.m_fC, *fai = s.m_fFai;
+      if (UseZuHeQiangDu() && s.m_bZuHeQiangDu == 1) {
+        auto tau = [this](float cc, float ff) { return cc + m_fSigma * std::tan(ff * 3.14159265f / 180.0f); };
+        if (tau(s.m_fC1, s.m_fFai1) < tau(s.m_fC, s.m_fFai)) *c = s.m_fC1, *fai = s.m_fFai1;
+      }
+      return 1;
+    }
+  }
+  const int r = RegionAt(x, y);
+  if (r < 0) return 1;
+  const bool under = m_bKaoLvShui && y - Get_ShuiWeiXian_Y(x, 1) <= kTol;
+  float top = 0.0f;
+  GetTuCengDingMian(x, y, r, &top);
+  m_TuCeng[r].GetCFai(c, fai, m_fSigma, std::max(top - y, 0.0f), under,
+                      UseZuHeQiangDu() && m_TuCeng[r].m_nZuHeQiangDu == 1);
+  return 1;
 }
 
 float CSlipcalData_FuZa::GetTuCengXiShu(float x, float y) {

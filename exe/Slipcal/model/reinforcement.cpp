@@ -155,3 +155,46 @@ void CSlipcalData::Out_MaoGanSheJi(FILE* fp, int, float k) const {
             s.m_fZongChang - s.m_fMaoGuChang, stable ? 0.0f : m_fJinDaiZuiDaLi[i], stable ? 0.0f : m_fPeiJinMianJi[i]);
   }
 }
+
+int CSlipcalData::IsDanYiHuaMian() const {
+  return (m_nHuaMian == 0 && (m_nYuanHuMuBiao == 2 || m_nYuanHuMuBiao == 5)) ||
+                 (m_nHuaMian == 1 && m_nZhiXianMuBiao == 2) || (m_nHuaMian == 2 && m_nZheXianMuBiao == 0)
+             ? 1
+             : 0;
+}
+
+namespace {
+
+void TellSafe(const char* fmt, float k, float ko) { tell_error1(201, fmt, k, ko); }
+
+const char* const kSafeOne = "边坡自然安全系数k=%.3f大于(等于)安全系数Ko=%.3f";
+const char* const kSafeLeast = "边坡最小自然安全系数k=%.3f大于(等于)安全系数Ko=%.3f";
+
+}  // namespace
+
+int CSlipcalData::ReportZiRanAnQuan(int) {
+  TellSafe(IsDanYiHuaMian() ? kSafeOne : kSafeLeast, m_fK, m_fKo);
+  return 101;
+}
+
+int CSlipcalData::CheckZiRanAnQuan() {
+  if (!IsDanYiHuaMian()) {
+    TellSafe(kSafeLeast, m_fK, m_fKo);
+    return 101;
+  }
+  if (m_fK >= m_fKo) {
+    TellSafe(kSafeOne, m_fK, m_fKo);
+    return 101;
+  }
+  return 0;
+}
+
+int CSlipcalData::ReportMaoGanWuJiao() {
+  if (IsDanYiHuaMian())
+    tell_error(201, "锚杆与滑弧不相交，请修改相关参数后设计!");
+  else
+    TellSafe(kSafeLeast, m_fK, m_fKo);
+  return 101;
+}
+
+int CSlipcalData::CalcGangJinZhiJing() { return m_nJinDaiShu > 0 && m_nJinDaiLeiXing == 0 ? 0 : 1; }

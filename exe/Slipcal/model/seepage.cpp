@@ -7,7 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
 #include "model/SlipcalData.h"
@@ -215,15 +217,52 @@ CString CSlipcalData::PorePressureFieldPath() const {
 }
 
 int CSlipcalData::ConvertPorePressureField(FILE* src) {
+  CChang field;
+  if (!field.LoadData(src)) return 0;
+  return SavePorePressureField(field);
+}
+
+int CSlipcalData::SavePorePressureField(const CChang& field) const {
   const CString path = PorePressureFieldPath();
   if (path.IsEmpty()) return 0;
   FILE* out = open_file(path, "wt");
   if (!out) return 0;
   --JS_OpenFileNum;
-  // The field is the file's last section: it is kept as the seepage program wrote it.
-  char line[kLineSize + 2];
-  while (fgets_skip_comment(line, kLineSize, src, nullptr)) fputs(line, out);
-  return fclose(out) == 0 ? 1 : 0;
+  const int written = field.SaveData(out);
+  return fclose(out) == 0 && written ? 1 : 0;
+}
+
+int CSlipcalData::LoadPorePressureField(CChang& field) const {
+  field.Clear();
+  const CString path = PorePressureFieldPath();
+  FILE* fp = path.IsEmpty() ? nullptr : std::fopen(path, "rt");
+  const int ok = fp && field.LoadData(fp);
+  if (fp) std::fclose(fp);
+  if (!ok) tell_error1(200, "找不到孔隙水压力场文件: %s", static_cast<const char*>(path));
+  return ok;
+}
+
+void UsePorePressureField(CChang* field) {
+  if (!field) {
+    g_KongXiChang = nullptr;
+    return;
+  }
+  g_KongXiChang = [field](int selector, float x, float y) {
+    field->m_nValueIndex = selector;
+    return field->Get_Value(x, y);
+  };
+}
+
+int AppendPorePressureField(const char* dataPath, const char* fieldPath) {
+  FILE* data = dataPath ? std::fopen(dataPath, "at") : nullptr;
+  if (!data) return 1;
+  if (FILE* in = fieldPath ? std::fopen(fieldPath, "rt") : nullptr) {
+    CChang field;
+    if (field.LoadData(in)) field.SaveData(data);
+    std::fclose(in);
+  }
+  std::fclose(data);
+  return 1;
 }
 
 int CSlipcalData::ReadSeepageInterfaceFile(const char* path, const int which[4]) {

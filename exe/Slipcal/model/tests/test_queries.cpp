@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <utility>
 #include <vector>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "drawkit3d/chang.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "model/SlipcalDengHou.h"
 #include "model/SlipcalFuZa.h"
@@ -243,6 +247,50 @@ TEST(InclinedLayers, HiddenLineAndSoilTakenFromTheDefinitions) {
   EXPECT_FLOAT_EQ(d.m_XiaQingXie[2].m_fDingWei, 9.0f);
 }
 
+// A 45° face to (10, 10), a crest, one level upper line at 5 m and one
+// lower line 2 m down: slices divide where a surface meets the upper line
+// under the ground, at the line's face point, and where the water crosses it.
+TEST(InclinedLayers, SlicesDivideAtTheLayerLinesUnderTheGround) {
+  CSlipcalData_QingXie d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 10, d.m_PoXian[0].m_fDy = 10;
+  d.m_PoXian[1].m_fDx = 20, d.m_PoXian[1].m_fDy = 0;
+  d.m_nShangQingXieShu = 1;
+  d.m_ShangQingXie[0].m_fDingWei = 5, d.m_ShangQingXie[0].m_fQingJiao = 0;
+  d.m_nXiaQingXieShu = 1;
+  d.m_XiaQingXie[0].m_fDingWei = 2, d.m_XiaQingXie[0].m_fQingJiao = 0;
+  d.m_bKaoLvShui = 0;
+  auto has = [](const std::vector<float>& l, float x) {
+    return std::any_of(l.begin(), l.end(), [x](float v) { return std::fabs(v - x) < 2e-3f; });
+  };
+  const float pi = 3.14159265f, dx = std::sqrt(44.0f);
+  std::vector<float> arc;
+  ASSERT_EQ(d.GetArcLayerIntersections(arc, 5, 15, 12, pi, 2 * pi), 1);
+  EXPECT_TRUE(has(arc, 5.0f));        // the face point of the line
+  EXPECT_TRUE(has(arc, 5.0f + dx));   // the arc under the crest meets the line
+  EXPECT_FALSE(has(arc, 5.0f - dx));  // in the air before the face: no soil to divide
+  EXPECT_FALSE(has(arc, 15.0f));
+
+  // A straight surface counts its crossing wherever it lies.
+  std::vector<float> line;
+  ASSERT_EQ(d.GetLineLayerIntersections(line, 0, 0, 30, 10), 1);
+  EXPECT_TRUE(has(line, 15.0f));
+  EXPECT_TRUE(has(line, 5.0f));
+
+  // Water rising from 3 m to 7 m over 40 m crosses the upper line at x = 15.
+  d.m_bKaoLvShui = 1;
+  d.m_nShuiXianShu = 1;
+  d.m_fShuiXianX0 = -5, d.m_fShuiXianY0 = 3;
+  d.m_ShuiXian[0].m_fDx = 40, d.m_ShuiXian[0].m_fDy = 4;
+  std::vector<float> wet;
+  ASSERT_EQ(d.AddWaterLayerIntersections(wet), 1);
+  EXPECT_TRUE(has(wet, 15.0f));
+  arc.clear();
+  d.GetArcLayerIntersections(arc, 5, 15, 12, pi, 2 * pi);
+  EXPECT_TRUE(has(arc, 15.0f));
+  EXPECT_EQ(d.m_nShuiXianSel, 0);
+}
+
 TEST(InclinedLayers, PoreCoefficientIsThatOfThePointAsked) {
   CSlipcalData_QingXie d;
   d.m_XiaQingXie[0].m_fKongYaXiShu = 0.3f;
@@ -258,6 +306,112 @@ TEST(InclinedLayers, PoreCoefficientIsThatOfThePointAsked) {
 }
 
 // ---- complex layers ----------------------------------------------------------
+
+// A 45° face from (0, 0) to (10, 10) and a crest to x = 30, cut at y = 5
+// into an upper region of bond 100 kPa and a lower one of 200 kPa; one bar
+// from (8, 8) on the face, 10° down, crosses y = 5 at 3/tan 10° and x = 30.
+CSlipcalData_FuZa TwoBondRegions() {
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 10, d.m_PoXian[0].m_fDy = 10;
+  d.m_PoXian[1].m_fDx = 20, d.m_PoXian[1].m_fDy = 0;
+  const float nodes[][2] = {{5, 5}, {30, 5}, {30, -10}, {0, -10}};
+  d.m_nJieDianShu = 4;
+  for (int i = 0; i < 4; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+  d.m_nTuCengShu = 2;
+  const int upper[] = {1, -1, -2, 2}, lower[] = {0, 1, 2, 3, 4};
+  d.m_TuCeng[0].m_nDingDianShu = 4;
+  std::copy(std::begin(upper), std::end(upper), d.m_TuCeng[0].m_nDingDian);
+  d.m_TuCeng[0].m_fNianJieQiangDu = 100;
+  d.m_TuCeng[1].m_nDingDianShu = 5;
+  std::copy(std::begin(lower), std::end(lower), d.m_TuCeng[1].m_nDingDian);
+  d.m_TuCeng[1].m_fNianJieQiangDu = 200;
+  d.m_nJinDaiShu = 1;
+  d.m_nJinDaiLeiXing = 1;
+  d.m_JinDai[0].m_fGaoDu = 8, d.m_JinDai[0].m_fQingJiao = 10, d.m_JinDai[0].m_fMaoGuZhiJing = 0.1f;
+  d.m_JinDai[0].m_fNianJieQiangDu = 40;
+  return d;
+}
+
+TEST(ComplexLayers, StripAnchorageBondsInTheRegionsItCrosses) {
+  CSlipcalData_FuZa d = TwoBondRegions();
+  d.Prepare();
+  ASSERT_EQ(d.PrepareCalc(), 1);
+  const float a = 10.0f * 3.1415927f / 180.0f, cs = std::cos(a), sn = std::sin(a);
+  const float d1 = 3.0f / sn, d2 = 22.0f / cs;
+  ASSERT_EQ(d.m_JinDaiDuan.size(), 1u);
+  ASSERT_EQ(d.m_JinDaiDuan[0].size(), 2u);
+  EXPECT_NEAR(d.m_JinDaiDuan[0][0].m_fChang, d1, 1e-3f);
+  EXPECT_EQ(d.m_JinDaiDuan[0][0].m_nTuCeng, 0);
+  EXPECT_NEAR(d.m_JinDaiDuan[0][1].m_fChang, d2 - d1, 1e-3f);
+  EXPECT_EQ(d.m_JinDaiDuan[0][1].m_nTuCeng, 1);
+  EXPECT_NEAR(d.m_JinDaiDuan[0][1].m_fX, 30.0f, 1e-3f);
+
+  const float gf = 0.1f * 3.1415927f * d.GetMaoGuXiShu();
+  auto at = [&](float s) { return std::pair{8.0f + s * cs, 8.0f - s * sn}; };
+  struct Case {
+    const char* name;
+    float from, to, want;
+  } cases[] = {
+      {"WithinTheUpper", 2, 12, gf * 100 * 10},
+      {"AcrossTheEdge", 10, 20, gf * (100 * (d1 - 10) + 200 * (20 - d1))},
+      {"BeyondTheLastEdge", 20, 30, gf * 200 * 10},
+      {"BackwardsIsNothing", 20, 10, 0},
+  };
+  for (const Case& c : cases) {
+    const auto [x1, y1] = at(c.from);
+    const auto [x2, y2] = at(c.to);
+    EXPECT_NEAR(d.GetMaoGuKangBaLi(0, x1, y1, x2, y2), c.want, 1e-3f * std::max(1.0f, c.want)) << c.name;
+  }
+  // Geotextile bonds by its own strength over its perimeter, whatever the soil.
+  d.m_nJinDaiLeiXing = 0;
+  const auto [x1, y1] = at(2);
+  const auto [x2, y2] = at(22);
+  EXPECT_NEAR(d.GetMaoGuKangBaLi(0, x1, y1, x2, y2), 20 * 0.1f * d.GetMaoGuXiShu() * 40, 1e-2f);
+  d.FreeCalcStorage();
+  EXPECT_TRUE(d.m_JinDaiDuan.empty());
+}
+
+// The given polyline surface's own strengths count only when that very
+// surface is calculated for its factor; elsewhere the soil's apply.
+TEST(ComplexLayers, GivenSurfaceStrengthsWhereItsSegmentHasThem) {
+  CSlipcalData_FuZa d;
+  d.m_nMuBiao = 0;
+  d.m_nHuaMian = 2;
+  d.m_nZheXianMuBiao = 0;
+  d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+  d.m_nGuiFan = 3;  // a code with combined strengths
+  d.m_fSigma = 100.0f;
+  d.m_fHuaMianX0 = 0.0f, d.m_fHuaMianY0 = 0.0f;
+  d.m_nHuaMianXianShu = 3;
+  CWDHuaMianXianDuan* s = d.m_HuaMianXian;
+  s[0].m_fDx = 4, s[0].m_fDy = -1, s[0].m_bQiangDu = 1, s[0].m_fC = 5, s[0].m_fFai = 20;
+  s[1].m_fDx = 6, s[1].m_fDy = 0, s[1].m_bQiangDu = 0;
+  s[2].m_fDx = 8, s[2].m_fDy = 6, s[2].m_bQiangDu = 1, s[2].m_fC = 30, s[2].m_fFai = 25, s[2].m_bZuHeQiangDu = 1;
+  s[2].m_fC1 = 8, s[2].m_fFai1 = 28;  // 8 + 100 tan 28 < 30 + 100 tan 25
+  d.Prepare();
+  float c = -1, f = -1;
+  struct Case {
+    float x, y, c, f;
+  } own[] = {{2.0f, -0.5f, 5, 20}, {3.9f, -1.0f, 5, 20}, {12.0f, 1.0f, 8, 28}};
+  for (const Case& k : own) {
+    ASSERT_EQ(d.GetCFai_At(k.x, k.y, &c, &f), 1);
+    EXPECT_FLOAT_EQ(c, k.c) << k.x;
+    EXPECT_FLOAT_EQ(f, k.f) << k.x;
+  }
+  // The middle segment takes the soil's, from its very start on, as does
+  // every point once the surface is searched.
+  for (float x : {4.0f, 7.0f}) {
+    d.GetCFai_At(x, -1.0f, &c, &f);
+    EXPECT_FLOAT_EQ(c, d.GetC_At(x, -1.0f)) << x;
+    EXPECT_FLOAT_EQ(f, d.GetFai_At(x, -1.0f)) << x;
+  }
+  d.m_ZheXianSouSuo.m_bJuBuSouSuo = 1;
+  d.GetCFai_At(2.0f, -0.5f, &c, &f);
+  EXPECT_FLOAT_EQ(c, d.GetC_At(2.0f, -0.5f));
+  EXPECT_FLOAT_EQ(f, d.GetFai_At(2.0f, -0.5f));
+  d.FreeCalcStorage();
+}
 
 TEST(ComplexLayers, VertexLookupAndInputChecks) {
   CSlipcalData_FuZa d;
@@ -307,6 +461,42 @@ TEST(ComplexLayers, IndexedRegionLookupEqualsExhaustiveSearchOnRandomPoints) {
       EXPECT_GE(d.RegionAt(x, y), 0);
     }
   d.FreeCalcStorage();
+}
+
+// Resolved points are remembered for one prepared state only: two slopes
+// prepared side by side, or a slope changed and prepared again, each get
+// their own regions.
+TEST(ComplexLayers, PointCacheAnswersOnlyForTheStateThatFilledIt) {
+  CSlipcalData_FuZa a = TwoBondRegions(), b = TwoBondRegions();
+  // b's lower region is the upper one's mirror in the table order.
+  std::swap(b.m_TuCeng[0], b.m_TuCeng[1]);
+  a.Prepare();
+  b.Prepare();
+  std::mt19937 gen(7);
+  std::uniform_real_distribution<float> ux(0.5f, 29.5f), uy(-9.5f, 9.5f);
+  for (int k = 0; k < 400; ++k) {
+    const float x = ux(gen), y = std::min(uy(gen), x - 0.2f);  // under the ground
+    const int ra = a.RegionAt(x, y), rb = b.RegionAt(x, y);
+    ASSERT_EQ(ra, a.FindTuCengAt(x, y, true)) << x << "," << y;
+    ASSERT_EQ(rb, b.FindTuCengAt(x, y, true)) << x << "," << y;
+    EXPECT_EQ(a.RegionAt(x, y), ra);  // asked again: from the cache
+  }
+  EXPECT_GT(g_TuCengPointCache.Size(), 0u);
+  // Changed and prepared again, the old answers are gone.
+  ASSERT_EQ(a.RegionAt(20.0f, 0.0f), 1);
+  a.m_JieDian[0].m_fY = a.m_JieDian[1].m_fY = -5.0f;
+  a.m_JieDian[0].m_fX = 0.0f;
+  a.m_TuCeng[1].m_nDingDianShu = 4;
+  const int lower[] = {1, 2, 3, 4};
+  std::copy(std::begin(lower), std::end(lower), a.m_TuCeng[1].m_nDingDian);
+  a.m_TuCeng[0].m_nDingDianShu = 5;
+  const int upper[] = {0, -1, -2, 2, 1};
+  std::copy(std::begin(upper), std::end(upper), a.m_TuCeng[0].m_nDingDian);
+  a.Prepare();
+  EXPECT_EQ(a.RegionAt(20.0f, 0.0f), 0);
+  a.FreeCalcStorage();
+  b.FreeCalcStorage();
+  EXPECT_EQ(g_TuCengPointCache.Size(), 0u);
 }
 
 TEST(ComplexLayers, BoundaryPointTakesTheWeakerRegion) {
@@ -404,6 +594,139 @@ TEST(ComplexLayers, MirroringTwiceGivesTheOriginal) {
   const std::string original = slipcal_test::SaveToString(d, dir, "a.wd3");
   EXPECT_NE(slipcal_test::SaveToString(once, dir, "b.wd3"), original);
   EXPECT_EQ(slipcal_test::FirstDifference(slipcal_test::SaveToString(twice, dir, "a.wd3"), original), "");
+}
+
+// A slope of a 10 m flat toe, a 10 m rise over 10 m and a crest; `split`
+// cuts the toe in two without changing the ground.
+void ToeRiseCrest(CSlipcalData& d, bool split = false) {
+  const float seg[][2] = {{10, 0}, {10, 10}, {20, 0}};
+  const float cut[][2] = {{4, 0}, {6, 0}, {10, 10}, {20, 0}};
+  d.m_nPoXianShu = split ? 4 : 3;
+  for (int i = 0; i < d.m_nPoXianShu; ++i) {
+    d.m_PoXian[i].m_fDx = split ? cut[i][0] : seg[i][0];
+    d.m_PoXian[i].m_fDy = split ? cut[i][1] : seg[i][1];
+  }
+}
+
+TEST(SlopeGeometry, ShallowCircleByTheDepthItCuts) {
+  // Circle over the flat toe: chord 2·6.633 on y = 0, its segment 2 m deep.
+  struct Case {
+    const char* name;
+    bool split;
+    float least, cx, cy, r;
+    int shallow;
+  } cases[] = {
+      {"NoLeastDepth", false, 0.0f, 5.0f, 10.0f, 10.02f, 0},
+      {"OneSegmentDeepEnough", false, 1.9f, 5.0f, 10.0f, 12.0f, 0},
+      {"OneSegmentTooShallow", false, 2.1f, 5.0f, 10.0f, 12.0f, 1},
+      {"SplitToeSameDepth", true, 1.9f, 5.0f, 10.0f, 12.0f, 0},
+      {"SplitToeTooShallow", true, 2.1f, 5.0f, 10.0f, 12.0f, 1},
+      {"ThroughTheRiseDeep", false, 2.0f, 12.0f, 18.0f, 16.0f, 0},
+      {"GrazingTheToe", false, 0.5f, 5.0f, 10.0f, 10.05f, 1},
+  };
+  for (const Case& c : cases) {
+    CSlipcalData_DengHou d;
+    ToeRiseCrest(d, c.split);
+    d.m_fZuiXiaoShiGao = c.least;
+    EXPECT_EQ(d.IsYuanHuTaiQian(c.cx, c.cy, c.r), c.shallow) << c.name;
+  }
+}
+
+TEST(SlopeGeometry, SlicesDivideWhereTheWaterChanges) {
+  CSlipcalData_DengHou d;
+  ToeRiseCrest(d);
+  d.m_nShuiXianShu = 2;
+  d.m_fShuiXianX0 = -5.0f;
+  d.m_fShuiXianY0 = -1.0f;
+  d.m_ShuiXian[0].m_fDx = 17.0f, d.m_ShuiXian[0].m_fDy = 0.0f;
+  d.m_ShuiXian[1].m_fDx = 20.0f, d.m_ShuiXian[1].m_fDy = 4.0f;
+  d.m_fPoWaiShuiWei = -2.0f;
+  const float pi = 3.14159265f;
+  auto has = [](const std::vector<float>& l, float x) {
+    return std::any_of(l.begin(), l.end(), [x](float v) { return std::fabs(v - x) < 2e-3f; });
+  };
+  std::vector<float> list;
+  d.m_bKaoLvShui = 0;
+  EXPECT_EQ(d.GetArcSurfaceIntersections(list, 15, 12, 15, pi, 2 * pi), 0);
+  EXPECT_EQ(d.GetLineSurfaceIntersections(list, 0, 0, 30, 10), 0);
+  EXPECT_TRUE(list.empty());
+
+  d.m_bKaoLvShui = 1;
+  d.m_nGuiFan = 1;  // a code whose outside level stands on the slip surface
+  ASSERT_EQ(d.GetArcSurfaceIntersections(list, 15, 12, 15, pi, 2 * pi), 1);
+  EXPECT_TRUE(has(list, 15.0f - std::sqrt(56.0f)));  // the water line y = -1 on the arc
+  EXPECT_TRUE(has(list, 12.0f));                     // a water-line vertex
+  EXPECT_TRUE(has(list, 15.0f - std::sqrt(29.0f)));  // the outside level y = -2
+  EXPECT_TRUE(has(list, 15.0f + std::sqrt(29.0f)));
+  d.m_nGuiFan = 0;
+  list.clear();
+  d.GetArcSurfaceIntersections(list, 15, 12, 15, pi, 2 * pi);
+  EXPECT_FALSE(has(list, 15.0f - std::sqrt(29.0f)));
+
+  // A straight segment from (0, -3) to (30, 3) meets y = -1 at x = 10 below the toe.
+  list.clear();
+  ASSERT_EQ(d.GetLineSurfaceIntersections(list, 0, -3, 30, 3), 1);
+  EXPECT_TRUE(has(list, 10.0f));
+  EXPECT_TRUE(has(list, 12.0f));
+}
+
+// A mirrored slope calculates with its own field: the source's field turned
+// as the slope was, stored under the target's name; the source's file stays.
+TEST(ComplexLayers, MirroredSlopeCarriesItsOwnMirroredField) {
+  suite_test::TempDir dir("slipcal_mirror_field");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = CString(dir.Folder().c_str());
+  const std::string field =
+      "3,1\n0.0,0.0,10.0,1.0\n4.0,0.0,30.0,2.0\n0.0,4.0,50.0,3.0\n1,2,3\n";
+  suite_test::WriteFile(dir.File("Src_SLC.DAT"), field);
+  CSlipcalData_FuZa d;
+  d.m_strName = "Src";
+  d.m_bKaoLvShui = 1;
+  d.m_bShenTouKongXiShuiYa = 1;
+  d.m_bZongYingLi = 0;  // effective stresses: the pore pressure counts
+  ASSERT_EQ(d.NeedPorePressureField(), 1);
+  float X = 0, Y = 0;
+  for (int i = 0; i < d.m_nPoXianShu; ++i) X += d.m_PoXian[i].m_fDx, Y += d.m_PoXian[i].m_fDy;
+  CSlipcalData_FuZa once, twice;
+  once.m_strName = "Mir";
+  twice.m_strName = "Back";
+  ASSERT_EQ(d.Assign(&once), 1);
+  EXPECT_EQ(std::string(once.m_strName), "Mir");
+  ASSERT_EQ(once.Assign(&twice), 1);
+
+  CChang src, mir, back;
+  ASSERT_EQ(d.LoadPorePressureField(src), 1);
+  ASSERT_EQ(once.LoadPorePressureField(mir), 1);
+  ASSERT_EQ(twice.LoadPorePressureField(back), 1);
+  ASSERT_EQ(mir.m_aNode.size(), 3u);
+  EXPECT_FLOAT_EQ(mir.m_aNode[1].x, X - 4.0f);
+  EXPECT_FLOAT_EQ(mir.m_aNode[2].y, 4.0f - Y);
+  // The corners keep their sense of rotation (counter-clockwise here).
+  auto turn = [](const CChang& c) {
+    const CChangNode &a = c.m_aNode[c.m_aTri[0].n[0] - 1], &b = c.m_aNode[c.m_aTri[0].n[1] - 1],
+                     &e = c.m_aNode[c.m_aTri[0].n[2] - 1];
+    return (b.x - a.x) * (e.y - a.y) - (e.x - a.x) * (b.y - a.y);
+  };
+  EXPECT_GT(turn(src), 0.0f);
+  EXPECT_GT(turn(mir), 0.0f);
+  for (int sel : {0, 1})
+    for (auto [x, y] : {std::pair{1.0f, 1.0f}, std::pair{0.5f, 2.0f}, std::pair{3.0f, 0.5f}}) {
+      src.m_nValueIndex = mir.m_nValueIndex = back.m_nValueIndex = sel;
+      EXPECT_NEAR(mir.Get_Value(X - x, y - Y), src.Get_Value(x, y), 1e-3f);
+      EXPECT_NEAR(back.Get_Value(x, y), src.Get_Value(x, y), 1e-3f);
+    }
+  EXPECT_EQ(suite_test::ReadFile(dir.File("Src_SLC.DAT")), field);
+
+  // A source without its field is told of, and the target gets none.
+  ClearMessageLog();
+  CSlipcalData_FuZa lone = d, target;
+  lone.m_strName = "Lone";
+  target.m_strName = "Target";
+  ASSERT_EQ(lone.Assign(&target), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("Target_SLC.DAT")));
+  ASSERT_EQ(MessageLog().size(), 1u);
+  EXPECT_NE(std::string(MessageLog()[0].text).find("Lone_SLC.DAT"), std::string::npos);
+  G_strWorkPath = saved;
 }
 
 TEST(ComplexLayers, EditorExportLoadsItsModel) {

@@ -133,4 +133,71 @@ TEST(AnchorDesign, ResultTableZeroesAStableSlope) {
   d.Out_MaoGanSheJi(nullptr, 0, 1.0f);
 }
 
+// What the anchor design tells when it stops: which text depends on whether a
+// single surface was given or searched, and whether that one is safe already.
+struct StopCase {
+  const char* name;
+  int shape, arcTarget, lineTarget, polyTarget;
+  float k;
+  int check;               // CheckZiRanAnQuan's answer
+  const char* checkText;   // its message, "" for none
+  const char* reportText;  // ReportZiRanAnQuan's
+  const char* missText;    // ReportMaoGanWuJiao's
+};
+
+const char* const kOne = "边坡自然安全系数k=1.450大于(等于)安全系数Ko=1.300";
+const char* const kLeast = "边坡最小自然安全系数k=1.450大于(等于)安全系数Ko=1.300";
+const char* const kMiss = "锚杆与滑弧不相交，请修改相关参数后设计!";
+
+const StopCase kStops[] = {
+    {"GivenCircle", 0, 2, 0, 1, 1.45f, 101, kOne, kOne, kMiss},
+    {"ThreePointCircle", 0, 5, 0, 1, 1.45f, 101, kOne, kOne, kMiss},
+    {"GivenCircleBelowKo", 0, 2, 0, 1, 1.2f, 0, "", "边坡自然安全系数k=1.200大于(等于)安全系数Ko=1.300", kMiss},
+    {"CircleSearch", 0, 0, 0, 1, 1.45f, 101, kLeast, kLeast, kLeast},
+    {"GivenLine", 1, 0, 2, 1, 1.45f, 101, kOne, kOne, kMiss},
+    {"LineSearch", 1, 2, 0, 0, 1.45f, 101, kLeast, kLeast, kLeast},
+    {"GivenPolyline", 2, 0, 0, 0, 1.45f, 101, kOne, kOne, kMiss},
+    {"PolylineSearch", 2, 2, 2, 1, 1.2f, 101, "边坡最小自然安全系数k=1.200大于(等于)安全系数Ko=1.300",
+     "边坡最小自然安全系数k=1.200大于(等于)安全系数Ko=1.300", "边坡最小自然安全系数k=1.200大于(等于)安全系数Ko=1.300"},
+};
+
+std::string OnlyMessage() {
+  std::string all;
+  for (const JsMessage& m : MessageLog()) all += std::string(m.text);
+  ClearMessageLog();
+  return all;
+}
+
+TEST(AnchorDesign, StopMessagesFollowTheSurfaceAndItsFactor) {
+  for (const StopCase& c : kStops) {
+    CSlipcalData_DengHou d;
+    d.m_nMuBiao = 2;
+    d.m_nHuaMian = c.shape;
+    d.m_nYuanHuMuBiao = c.arcTarget;
+    d.m_nZhiXianMuBiao = c.lineTarget;
+    d.m_nZheXianMuBiao = c.polyTarget;
+    d.m_fK = c.k;
+    d.m_fKo = 1.3f;
+    ClearMessageLog();
+    EXPECT_EQ(d.CheckZiRanAnQuan(), c.check) << c.name;
+    EXPECT_EQ(OnlyMessage(), c.checkText) << c.name;
+    EXPECT_EQ(d.ReportZiRanAnQuan(0), 101) << c.name;
+    EXPECT_EQ(OnlyMessage(), c.reportText) << c.name;
+    EXPECT_EQ(d.ReportMaoGanWuJiao(), 101) << c.name;
+    EXPECT_EQ(OnlyMessage(), c.missText) << c.name;
+  }
+}
+
+TEST(AnchorDesign, BarDiametersAreLeftToGeotextileOnly) {
+  CSlipcalData_DengHou d;
+  d.m_nJinDaiShu = 2;
+  d.m_nJinDaiLeiXing = 0;
+  EXPECT_EQ(d.CalcGangJinZhiJing(), 0);
+  d.m_nJinDaiLeiXing = 1;
+  EXPECT_EQ(d.CalcGangJinZhiJing(), 1);
+  d.m_nJinDaiLeiXing = 0;
+  d.m_nJinDaiShu = 0;
+  EXPECT_EQ(d.CalcGangJinZhiJing(), 1);
+}
+
 }  // namespace

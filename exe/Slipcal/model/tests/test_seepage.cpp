@@ -7,12 +7,29 @@
 #include <string>
 #include <vector>
 
+#include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "model/SlipcalDengHou.h"
 #include "model/SlipcalFuZa.h"
 #include "slipcal_test_util.h"
 
 namespace {
+
+// One triangle of pore pressure p = 10 + 5x + 10y (kPa), with its gradients,
+// as the seepage program writes it; and the same field in its stored form.
+const char* const kField =
+    "3,1\n"
+    "0.000000,0.000000,10.000000,5.000000,10.000000\n"
+    "4.000000,0.000000,30.000000,5.000000,10.000000\n"
+    "0.000000,4.000000,50.000000,5.000000,10.000000\n"
+    "1,2,3\n";
+const char* const kStoredField =
+    "3,1\n"
+    "0.000000,0.000000,10.000000,5.000000,10.000000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000\n"
+    "4.000000,0.000000,30.000000,5.000000,10.000000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000\n"
+    "0.000000,4.000000,50.000000,5.000000,10.000000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000\n"
+    "1,2,3\n";
 
 std::string Interface(int phreaticPieces, int pointsPerPiece) {
   std::string s = "##Varnoth接口数据文件: 渗流 --> 边坡稳定\n";
@@ -32,7 +49,8 @@ std::string Interface(int phreaticPieces, int pointsPerPiece) {
       s += std::to_string(x) + "," + std::to_string(2.5f + 0.01f * i) + "\n";
     }
   }
-  s += "##孔隙水压力场\nfield line 1\nfield line 2\n";
+  s += "##孔隙水压力场\n";
+  s += kField;
   return s;
 }
 
@@ -68,7 +86,41 @@ TEST_F(SeepageInterface, EverySectionReadsIntoTheItem) {
   EXPECT_GE(d.m_nShuiXianShu, 1);
   EXPECT_LE(d.m_nShuiXianShu, CSlipcalData::kMaxSegments);
   EXPECT_EQ(d.m_bShenTouKongXiShuiYa, 1);
-  EXPECT_EQ(suite_test::ReadFile(dir.File("S1_SLC.DAT")), "field line 1\nfield line 2\n");
+  EXPECT_EQ(suite_test::ReadFile(dir.File("S1_SLC.DAT")), kStoredField);
+}
+
+TEST_F(SeepageInterface, StoredFieldAnswersThePorePressureOfTheCalculation) {
+  CSlipcalData_DengHou d;
+  d.m_strName = "F1";
+  const int fieldOnly[4] = {0, 0, 0, 1};
+  ASSERT_EQ(d.ReadSeepageInterfaceFile(Write(Interface(1, 20)).c_str(), fieldOnly), 1);
+  CChang field;
+  ASSERT_EQ(d.LoadPorePressureField(field), 1);
+  UsePorePressureField(&field);
+  EXPECT_NEAR(g_KongXiChang(0, 1.0f, 1.0f), 25.0f, 1e-4f);
+  EXPECT_NEAR(g_KongXiChang(1, 1.0f, 1.0f), 5.0f, 1e-4f);
+  EXPECT_NEAR(g_KongXiChang(2, 1.0f, 1.0f), 10.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(g_KongXiChang(0, 5.0f, 5.0f), 0.0f);  // outside the mesh
+  UsePorePressureField(nullptr);
+  EXPECT_FALSE(g_KongXiChang);
+
+  ClearMessageLog();
+  d.m_strName = "NoSuchItem";
+  EXPECT_EQ(d.LoadPorePressureField(field), 0);
+  EXPECT_TRUE(field.m_aNode.empty());
+  ASSERT_EQ(MessageLog().size(), 1u);
+  EXPECT_EQ(std::string(MessageLog()[0].text), "找不到孔隙水压力场文件: " + dir.File("NoSuchItem_SLC.DAT"));
+}
+
+TEST_F(SeepageInterface, FieldAppendedToADataFileOnlyWhenThereIsOne) {
+  const std::string data = dir.File("item.wd1"), field = dir.File("field.dat");
+  suite_test::WriteFile(data, "data\n");
+  suite_test::WriteFile(field, kField);
+  EXPECT_EQ(AppendPorePressureField(data.c_str(), field.c_str()), 1);
+  EXPECT_EQ(suite_test::ReadFile(data), std::string("data\n") + kStoredField);
+  EXPECT_EQ(AppendPorePressureField(data.c_str(), dir.File("missing.dat").c_str()), 1);
+  EXPECT_EQ(suite_test::ReadFile(data), std::string("data\n") + kStoredField);
+  EXPECT_EQ(AppendPorePressureField(dir.File("no/folder.wd1").c_str(), field.c_str()), 1);
 }
 
 TEST_F(SeepageInterface, OnlyTheSectionsAskedForAreRead) {

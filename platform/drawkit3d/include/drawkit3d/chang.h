@@ -3,13 +3,19 @@
 // contour lines onto a canvas.
 #pragma once
 
+#include <cstdio>
 #include <vector>
 
 class CBase_SGT;
 
+// `value` is what the drawings show; `v` holds the quantities a stored
+// field carries (a seepage field: pore pressure, then its x and y gradients),
+// of which `Get_Value` interpolates the one the field's selector names.
 struct CChangNode {
+  int id = 0;
   float x = 0, y = 0;
   double value = 0;
+  float v[10] = {};
 };
 
 struct CChangTri {
@@ -20,6 +26,20 @@ class CChang {
  public:
   std::vector<CChangNode> m_aNode;
   std::vector<CChangTri> m_aTri;
+  int m_nValueIndex = 0;  // the slot of `v` that Get_Value answers (0..9)
+
+  void Clear();
+  // Text form: "nodes,triangles", one line per node (x, y and up to ten
+  // values, comma-separated), one line per triangle (three node numbers).
+  // A cut or foreign text reads nothing and leaves the field as it was (0).
+  int LoadData(FILE* fp);
+  int LoadData(const char* path);
+  // Writes the text form LoadData reads (all ten values); 1, 0 on a write failure.
+  int SaveData(FILE* fp) const;
+  // The selected value at (x, y): a node's own within 0.001, else the plane
+  // through the corners of the first triangle holding the point (edges
+  // within 0.001), else 0.
+  float Get_Value(float x, float y) const;
 
   int GetMinMax(double& lo, double& hi) const;
   // Contour lines every `interval` (levels lo + k·interval), drawn at

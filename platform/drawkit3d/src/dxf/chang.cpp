@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "drawkit3d/base_sgt.h"
 
@@ -82,3 +83,106 @@ int Show_DXF1(CBase_SGT* dxf, CChang* field, float, float) {
 }
 
 int Show_DXF(CBase_SGT*, float, float) { return 1; }
+
+void CChang::Clear() {
+  m_aNode.clear();
+  m_aTri.clear();
+}
+
+namespace {
+
+constexpr int kFieldLine = 1024;
+
+bool ReadLine(FILE* fp, char* buf) {
+  while (std::fgets(buf, kFieldLine, fp)) {
+    const char* p = buf;
+    while (*p == ' ' || *p == '\t') ++p;
+    if (*p != '\n' && *p != '\r' && *p != '\0') return true;  // blank lines carry nothing
+  }
+  return false;
+}
+
+}  // namespace
+
+int CChang::LoadData(FILE* fp) {
+  if (!fp) return 0;
+  char line[kFieldLine + 2];
+  long nodes = -1, tris = -1;
+  if (!ReadLine(fp, line) || std::sscanf(line, "%ld,%ld", &nodes, &tris) != 2 || nodes < 0 || tris < 0) return 0;
+  // The counts are checked against the lines actually there, never reserved
+  // up front: a damaged count costs a read to the end, not the memory.
+  std::vector<CChangNode> readNodes;
+  std::vector<CChangTri> readTris;
+  for (long i = 0; i < nodes; ++i) {
+    if (!ReadLine(fp, line)) return 0;
+    float r[12] = {};
+    const int got = std::sscanf(line, "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f", &r[0], &r[1], &r[2], &r[3], &r[4], &r[5],
+                                &r[6], &r[7], &r[8], &r[9], &r[10], &r[11]);
+    if (got < 2) return 0;
+    CChangNode n;
+    n.id = static_cast<int>(i + 1);
+    n.x = r[0], n.y = r[1];
+    for (int k = 0; k < 10; ++k) n.v[k] = r[k + 2];
+    readNodes.push_back(n);
+  }
+  for (long i = 0; i < tris; ++i) {
+    if (!ReadLine(fp, line)) return 0;
+    CChangTri t;
+    if (std::sscanf(line, "%d,%d,%d", &t.n[0], &t.n[1], &t.n[2]) != 3) return 0;
+    readTris.push_back(t);
+  }
+  const int sel = std::clamp(m_nValueIndex, 0, 9);
+  for (CChangNode& n : readNodes) n.value = n.v[sel];
+  m_aNode.swap(readNodes);
+  m_aTri.swap(readTris);
+  return 1;
+}
+
+int CChang::LoadData(const char* path) {
+  FILE* fp = path ? std::fopen(path, "rt") : nullptr;
+  if (!fp) return 0;
+  const int ok = LoadData(fp);
+  std::fclose(fp);
+  return ok;
+}
+
+int CChang::SaveData(FILE* fp) const {
+  if (!fp) return 0;
+  std::fprintf(fp, "%d,%d\n", static_cast<int>(m_aNode.size()), static_cast<int>(m_aTri.size()));
+  for (const CChangNode& n : m_aNode) {
+    std::fprintf(fp, "%f,%f", n.x, n.y);
+    for (float v : n.v) std::fprintf(fp, ",%f", v);
+    std::fputc('\n', fp);
+  }
+  for (const CChangTri& t : m_aTri) std::fprintf(fp, "%d,%d,%d\n", t.n[0], t.n[1], t.n[2]);
+  return std::ferror(fp) ? 0 : 1;
+}
+
+float CChang::Get_Value(float x, float y) const {
+  constexpr double kTol = 0.001;
+  const int sel = std::clamp(m_nValueIndex, 0, 9);
+  for (const CChangNode& n : m_aNode)
+    if (std::fabs(n.x - x) <= kTol && std::fabs(n.y - y) <= kTol) return n.v[sel];
+  for (const CChangTri& t : m_aTri) {
+    if (!ValidTri(t, m_aNode.size())) continue;
+    const CChangNode& a = m_aNode[t.n[0] - 1];
+    const CChangNode& b = m_aNode[t.n[1] - 1];
+    const CChangNode& c = m_aNode[t.n[2] - 1];
+    if (x < std::min({a.x, b.x, c.x}) - kTol || x > std::max({a.x, b.x, c.x}) + kTol ||
+        y < std::min({a.y, b.y, c.y}) - kTol || y > std::max({a.y, b.y, c.y}) + kTol)
+      continue;
+    const double d = (double(b.x) - a.x) * (double(c.y) - a.y) - (double(c.x) - a.x) * (double(b.y) - a.y);
+    if (std::fabs(d) < 1e-12) continue;
+    // Barycentric weights; an edge tolerance in length is turned into one in
+    // weight by the height of the triangle over that edge.
+    const double wb = ((x - a.x) * (double(c.y) - a.y) - (double(c.x) - a.x) * (y - a.y)) / d;
+    const double wc = ((double(b.x) - a.x) * (y - a.y) - (x - a.x) * (double(b.y) - a.y)) / d;
+    const double wa = 1.0 - wb - wc;
+    auto len = [](const CChangNode& p, const CChangNode& q) { return std::hypot(double(p.x) - q.x, double(p.y) - q.y); };
+    const double area2 = std::fabs(d);
+    const double ta = kTol * len(b, c) / area2, tb = kTol * len(a, c) / area2, tc = kTol * len(a, b) / area2;
+    if (wa < -ta || wb < -tb || wc < -tc) continue;
+    return static_cast<float>(wa * a.v[sel] + wb * b.v[sel] + wc * c.v[sel]);
+  }
+  return 0.0f;
+}
