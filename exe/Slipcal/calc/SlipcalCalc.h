@@ -32,6 +32,12 @@ struct Slice {
   float W = 0;                            // weight with surcharge (kN/m)
   float U = 0;                            // pore-water force on the base
   float Q = 0;                            // horizontal seismic force (towards -x)
+  float Fs = 0;                           // seismic force of the surcharge, along the slide
+  float Hs = 0, yHs = 0;                  // horizontal surcharge (towards +x) and its height
+  float Pwx = 0, yPw = 0;                 // outside still water on the ground, horizontal (towards +x)
+  float Pwy = 0;                          // its weight, part of W; U holds only the water below the ground
+  float Ms = 0;                           // moment of the surcharges on vertical faces
+  float J = 0, thJ = 0;                   // seepage force, acting down its direction thJ
   float c = 0, fai = 0;                   // kPa, radians
   float Width() const { return x2 - x1; }
   float Length() const { return std::hypot(x2 - x1, y2 - y1); }

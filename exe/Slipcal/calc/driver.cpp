@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/SlipcalCalc.h"
+#include "drawkit3d/chang.h"
 #include "drawkit3d/messages.h"
 #include "mfc/msgbox.h"
 
@@ -205,6 +206,20 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
       return out->code = 0;
     }
   }
+  // The seepage program's field answers the slice loads for this run only; a
+  // field left installed would leak into the next item's calculation.
+  CChang field;
+  if (d->NeedPorePressureField() && d->m_bShenTouKongXiShuiYa == 1) {
+    if (!d->LoadPorePressureField(field)) {
+      restore();
+      out->message = "找不到孔隙水压力场文件";
+      return out->code = 0;
+    }
+    UsePorePressureField(&field);
+  }
+  struct Uninstall {
+    ~Uninstall() { UsePorePressureField(nullptr); }
+  } uninstall;
   d->m_bPrepared = 0;
   d->Prepare();
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);

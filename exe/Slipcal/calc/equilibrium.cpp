@@ -30,9 +30,15 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
   double E = 0, X = 0;
   for (const Slice& q : s) {
     const double a = q.Alpha(), l = q.Length(), t = std::tan(static_cast<double>(q.fai));
-    const double A = (q.c * l - q.U * t) / F, B = t / F;
+    // The base pore force along the base: the pore water below the ground and the
+    // outside water standing on it, both given per unit width of the slice.
+    const double b = std::max(static_cast<double>(q.Width()), 1e-9);
+    const double A = (q.c * l - (q.U + q.Pwy) * l / b * t) / F, B = t / F;
     const double fr = f(q.x2);
     const double ca = std::cos(a), sa = std::sin(a);
+    // External loads: vertical (down) and the net push towards -x.
+    const double Wv = q.W + q.J * std::sin(q.thJ);
+    const double Qx = q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ);
     double den = ca + B * sa - lambda * fr * (B * ca - sa);
     if (std::fabs(den) < 1e-9) {
       m.ok = 0;
@@ -45,15 +51,16 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
       const double Xr = (*given)[k];
       double dv = ca + B * sa;
       if (std::fabs(dv) < 1e-9) dv = 1e-9;
-      N = (q.W - X + Xr - A * sa) / dv;
+      N = (Wv - X + Xr - A * sa) / dv;
     } else {
-      N = (q.W - X - A * sa + lambda * fr * (E + A * ca - q.Q)) / den;
+      N = (Wv - X - A * sa + lambda * fr * (E + A * ca - Qx)) / den;
     }
     const double S = A + B * N;
-    const double En = E + S * ca - N * sa - q.Q;
+    const double En = E + S * ca - N * sa - Qx;
     const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
     const double fx = S * ca - N * sa, fy = S * sa + N * ca;
-    m.moment += (xm - mx) * (-q.W) + (ym - my) * q.Q + (xm - mx) * fy - (ym - my) * fx;
+    m.moment += (xm - mx) * (-Wv) + (ym - my) * (q.Q + q.J * std::cos(q.thJ)) - (q.yHs - my) * q.Hs -
+                (q.yPw - my) * q.Pwx - q.Ms + (xm - mx) * fy - (ym - my) * fx;
     E = En;
     X = given ? (*given)[k] : lambda * fr * En;
     if (Eout) Eout->push_back(En);
