@@ -91,7 +91,7 @@ class CTiaoFenFaBase {
   int m_nTuTiaoNum = 0;
   int m_bSearch = 0;           // set by the searches: shallow arcs are rejected
   float m_fMinShiGao = 0.1f;
-  float m_fZongKangLi = 0, m_fZongXiaHuaLi = 0;
+  float m_fZongKangLi = 0, m_fZongXiaHuaLi = 0, m_fTuXiaHuaLi = 0;
   float m_fTuKangLi = 0, m_fJinDaiQieXiang = 0, m_fJinDaiFaXiang = 0;
   int m_nMaxPasses = 500;      // bound of the iterated methods
   int m_nIterations = 0;

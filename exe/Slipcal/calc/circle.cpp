@@ -235,6 +235,7 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     slide += T;
   }
   m_fTuKangLi = static_cast<float>(resist);
+  m_fTuXiaHuaLi = static_cast<float>(slide);
   m_fJinDaiQieXiang = Cal_JinDaiLi(xc, yc, r);
   resist += m_fJinDaiQieXiang + m_fJinDaiFaXiang;
   m_fZongKangLi = static_cast<float>(resist);
