@@ -125,6 +125,10 @@ struct LEResult {
   float lambda = 0;
   int converged = 0;
   std::string message;
+  // Why the two equilibria gave no factor: 1 force balance has no root, 2 moment
+  // balance has none, 3 their curves never meet, 4 no meeting within the passes,
+  // 5 the factor is unbounded (nothing drives the mass), 6 the factor is 0.
+  int error = 0;
 };
 // Force-equilibrium factor for a given lambda (E at the last slice = 0).
 float ForceFactor(const std::vector<Slice>& s, float lambda, int halfSine, float F0);

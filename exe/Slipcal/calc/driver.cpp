@@ -124,6 +124,8 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     out->message = r.message;
     out->converged = r.converged || r.F >= kNoResult;
     out->status = r.F < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
+    // A failed solution is no factor: its reason goes out as its own code.
+    if (r.error) return 101 + r.error;
     return r.F < kNoResult ? 1 : 0;
   }
   const PolylineSearchResult r = SearchPolyline(e, method, 6, 50, 1, stop, progress);
@@ -210,7 +212,7 @@ void PolylineBlock(FILE* fp, const CSlipcalData& d, const CalcOutcome& o) {
 void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   if (!fp) return;
   if (o.status == SearchStatus::Stopped) fprintf(fp, "    注意：%s\n", o.message.c_str());
-  if (o.code == 0 || (o.F >= kNoResult && d.m_nMuBiao != 1)) {
+  if (o.code == 0 || (o.code >= 102 && o.code <= 107) || (o.F >= kNoResult && d.m_nMuBiao != 1)) {
     fprintf(fp, "    %s\n", o.message.empty() ? "计算失败 !" : o.message.c_str());
     return;
   }
@@ -304,8 +306,18 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   out->code = code;
   Report(fp, *d, *out);
   restore();
-  if (code == 1) tell_error(201, "计算成功 !");
-  else if (code != 101) tell_error(201, "计算失败 !");
+  static const char* const kSolveFailure[] = {
+      "力方程在容许迭代误差内无解，计算失败 !", "力矩方程在容许迭代误差内无解，计算失败 !",
+      "力方程和力矩方程曲线找不到交点，方程组无解，计算失败 !", "方程组在容许迭代误差内无解，计算失败 !",
+      "安全系数无穷大，计算终止!", "安全系数为0，计算终止!"};
+  if (code == 1) {
+    tell_error(201, "计算成功 !");
+  } else if (code >= 102 && code <= 107) {
+    tell_error(201, kSolveFailure[code - 102]);
+    tell_error(-9999, " ");
+  } else if (code != 101) {
+    tell_error(201, "计算失败 !");
+  }
   return code;
 }
 

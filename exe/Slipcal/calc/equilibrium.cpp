@@ -152,11 +152,34 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
     r.message = "滑动面上没有土条";
     return r;
   }
+  // Net pull along the surface against the whole weight: a mass that nothing
+  // pulls either way stands whatever its strength.
+  double drive = 0, weight = 0, hold = 0;
+  for (const Slice& q : s) {
+    const double a = q.Alpha();
+    drive += q.W * std::sin(a) + (q.Q - q.Hs - q.Pwx) * std::cos(a);
+    weight += std::fabs(q.W) + std::fabs(q.Q);
+    hold += q.c * q.Length() + std::max(q.W - q.U, 0.0f) * std::tan(q.fai);
+  }
+  if (std::fabs(drive) < 1e-4 * std::max(weight, 1e-6)) {
+    r.error = 5;
+    r.message = "安全系数无穷大，计算终止!";
+    return r;
+  }
+  if (hold < 1e-6) {
+    r.F = 0.0f;
+    r.error = 6;
+    r.message = "安全系数为0，计算终止!";
+    return r;
+  }
   float Fstart = MomentFactor(s, 0.0f, halfSine, mx, my, 1.5f);
   if (Fstart >= kNoResult) Fstart = 1.5f;
+  int noForce = 0, noMoment = 0;
   auto h = [&](double lam, float* F) {
     const float Ff = ForceFactor(s, static_cast<float>(lam), halfSine, Fstart);
     const float Fm = MomentFactor(s, static_cast<float>(lam), halfSine, mx, my, Fstart);
+    noForce += Ff >= kNoResult;
+    noMoment += Fm >= kNoResult;
     *F = 0.5f * (Ff + Fm);
     return static_cast<double>(Ff) - Fm;
   };
@@ -164,13 +187,16 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
   double a = 0.0, b = 0.2;
   double ha = h(a, &Fa), hb = h(b, &Fb);
   for (int i = 0; i < 60; ++i) {
-    if (std::fabs(hb) < 1e-4 * std::max(1.0f, Fb)) {
+    if (std::fabs(hb) < 1e-4 * std::max(1.0f, Fb) && Fb < kNoResult) {
       r.F = Fb;
       r.lambda = static_cast<float>(b);
       r.converged = Fb < kNoResult;
       return r;
     }
-    if (std::fabs(hb - ha) < 1e-12) break;
+    if (std::fabs(hb - ha) < 1e-12) {
+      r.error = 3;
+      break;
+    }
     double c = b - hb * (b - a) / (hb - ha);
     c = std::clamp(c, -2.0, 2.0);
     a = b;
@@ -181,6 +207,9 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
   }
   r.F = Fb;
   r.lambda = static_cast<float>(b);
+  if (noForce) r.error = 1;
+  else if (noMoment) r.error = 2;
+  else if (!r.error) r.error = 4;
   r.message = "注意：力和力矩平衡未能同时满足，安全系数为最后一次迭代值";
   return r;
 }

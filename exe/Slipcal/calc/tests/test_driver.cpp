@@ -219,3 +219,34 @@ TEST(Book, SearchedCircleUnderADamCodeStatesItsWaterLevel) {
   std::snprintf(block, sizeof block, "      滑动安全系数    = %.3f\n", out.F);
   EXPECT_NE(text.find(block), std::string::npos);
 }
+
+// A polyline solution that yields no factor ends the run with its own code and
+// says why in the book, never a factor: nothing driving the mass, or nothing
+// holding it.
+TEST(Book, PolylineSolutionWithoutAFactorEndsWithItsCode) {
+  struct Row {
+    const char* name;
+    float dy, c, fai;
+    int code;
+    const char* text;
+  } rows[] = {
+      {"FlatGround", 0.0f, 10, 20, 106, "安全系数无穷大，计算终止!"},
+      {"NoStrength", 10.0f, 0, 0, 107, "安全系数为0，计算终止!"},
+  };
+  for (const Row& row : rows) {
+    CSlipcalData_DengHou d = Homogeneous(20, row.dy, 20, row.c, row.fai);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 0, d.m_fTuTiaoKuan = 0.5f;
+    // A trough from one ground point to another; under flat ground a symmetric one.
+    const float yEnd = row.dy > 0 ? 10.0f : 0.0f, yIn = row.dy > 0 ? -2.0f : -3.0f;
+    d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 3;
+    const float pts[4][2] = {{0, 0}, {6, -3}, {20, yIn}, {26, yEnd}};
+    for (int i = 0; i < 3; ++i)
+      d.m_HuaMianXian[i].m_fDx = pts[i + 1][0] - pts[i][0], d.m_HuaMianXian[i].m_fDy = pts[i + 1][1] - pts[i][1];
+    CalcOutcome out;
+    int code = 0;
+    const std::string text = RunItem(d, &out, &code);
+    EXPECT_EQ(code, row.code) << row.name << " " << out.message;
+    EXPECT_NE(text.find(row.text), std::string::npos) << row.name << "\n" << text;
+    EXPECT_EQ(text.find("滑动安全系数"), std::string::npos) << row.name;
+  }
+}
