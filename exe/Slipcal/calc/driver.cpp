@@ -141,7 +141,13 @@ int Residual(CTiaoFenFaBase& e, CSlipcalData& d, CalcOutcome* out) {
   if (d.m_nShengYuMuBiao == 3) {
     int converged = 0;
     out->F = ResidualSafetyFactor(e, d.m_nAnQuanFangFa, &converged);
-    if (!converged) out->message = "安全系数迭代未收敛";
+    if (out->F >= kNoResult) {
+      // No factor makes the thrust vanish: nothing pushes the blocks out.
+      out->message = "无法求出安全系数，一般情况下认为此坡安全!";
+      tell_error(102, out->message.c_str());
+    } else if (!converged) {
+      out->message = "安全系数迭代未收敛";
+    }
     return converged ? 1 : 0;
   }
   if (d.m_nShengYuMuBiao != 0) {
