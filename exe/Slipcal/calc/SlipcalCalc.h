@@ -32,6 +32,12 @@ struct Slice {
   float W = 0;                            // weight with surcharge (kN/m)
   float U = 0;                            // pore-water force on the base
   float Q = 0;                            // horizontal seismic force (towards -x)
+  float Fs = 0;                           // seismic force of the surcharge, along the slide
+  float Hs = 0, yHs = 0;                  // horizontal surcharge (towards +x) and its height
+  float Pwx = 0, yPw = 0;                 // outside still water on the ground, horizontal (towards +x)
+  float Pwy = 0;                          // its weight, part of W; U holds only the water below the ground
+  float Ms = 0;                           // moment of the surcharges on vertical faces
+  float J = 0, thJ = 0;                   // seepage force, acting down its direction thJ
   float c = 0, fai = 0;                   // kPa, radians
   float Width() const { return x2 - x1; }
   float Length() const { return std::hypot(x2 - x1, y2 - y1); }
@@ -85,7 +91,7 @@ class CTiaoFenFaBase {
   int m_nTuTiaoNum = 0;
   int m_bSearch = 0;           // set by the searches: shallow arcs are rejected
   float m_fMinShiGao = 0.1f;
-  float m_fZongKangLi = 0, m_fZongXiaHuaLi = 0;
+  float m_fZongKangLi = 0, m_fZongXiaHuaLi = 0, m_fTuXiaHuaLi = 0;
   float m_fTuKangLi = 0, m_fJinDaiQieXiang = 0, m_fJinDaiFaXiang = 0;
   int m_nMaxPasses = 500;      // bound of the iterated methods
   int m_nIterations = 0;
@@ -119,6 +125,10 @@ struct LEResult {
   float lambda = 0;
   int converged = 0;
   std::string message;
+  // Why the two equilibria gave no factor: 1 force balance has no root, 2 moment
+  // balance has none, 3 their curves never meet, 4 no meeting within the passes,
+  // 5 the factor is unbounded (nothing drives the mass), 6 the factor is 0.
+  int error = 0;
 };
 // Force-equilibrium factor for a given lambda (E at the last slice = 0).
 float ForceFactor(const std::vector<Slice>& s, float lambda, int halfSine, float F0);

@@ -126,11 +126,22 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s) {
   CSlipcalData& d = *e.m_pData;
   CWDTuTiaoLi rec;
   d.GetPorePressure(s.x1, s.y1, s.x2, s.y2, &rec);
-  s.W = rec.v[0] + rec.v[6];
+  // The vertical load holds the outside water on the ground; that water's weight
+  // reaches the base as pore pressure, so it adds no effective normal force.
+  s.W = rec.v[0] + rec.v[6] + rec.v[14];
   s.U = rec.v[1];
   s.Q = rec.v[2];
+  s.J = rec.v[3];
+  s.thJ = rec.v[4];
+  s.Pwx = rec.v[11];
+  s.Pwy = rec.v[12];
+  s.Hs = rec.v[5] - rec.v[11];
+  s.yPw = rec.v[19];
+  s.Fs = rec.v[13];
+  s.Ms = rec.v[15];
   s.yt1 = d.Get_XsY(s.x1, 1);
   s.yt2 = d.Get_XsY(s.x2, 0);
+  s.yHs = 0.5f * (s.yt1 + s.yt2);
   float c = 0, fai = 0;
   e.GetCFai(0.5f * (s.x1 + s.x2), 0.5f * (s.y1 + s.y2), &c, &fai);
   s.c = c;
@@ -197,15 +208,19 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
   double resist = 0, slide = 0;
   for (const Slice& s : m_vecTuTiao) {
     const float a = s.Alpha(), b = s.Width(), l = s.Length(), t = std::tan(s.fai);
-    const float yg = 0.5f * (s.yt1 + s.yt2), yb = 0.5f * (s.y1 + s.y2);
+    const float yb = 0.5f * (s.y1 + s.y2);
     // The seismic force acts at the base; its moment about the centre gives the sliding term.
     const float Ft = s.Q * (yc - yb) / r, Fn = s.Q * std::sin(a);
-    (void)yg;
-    const float Wp = s.W - s.U;
-    float T = s.W * std::sin(a) + Ft;
+    // Horizontal loads enter by their moment about the centre: a circle's sums are
+    // moment sums, and projecting that moment again would break the balance that
+    // makes a drowned slope equal to its buoyant one.
+    const float Hm = ((yc - s.yHs) * s.Hs + s.Ms + (yc - s.yPw) * s.Pwx) / r;
+    const float Jt = s.J * std::cos(s.thJ - a);
+    const float Wp = s.W - s.U - s.Pwy;
+    float T = s.Fs + s.W * std::sin(a) - Hm + Jt + Ft;
     float R;
     if (m_nMethod == 0) {
-      R = s.c * l + std::max(Wp * std::cos(a) - Fn, 0.0f) * t;
+      R = s.c * l + std::max(s.J * std::sin(s.thJ - a) + Wp * std::cos(a) - Fn + Hm * std::sin(a), 0.0f) * t;
       if (m_nFanXiang == 1 && std::sin(a) < 0.0f) {
         T -= s.W * std::sin(a);
         R -= s.W * std::sin(a);
@@ -213,12 +228,14 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     } else {
       float m = std::cos(a) + std::sin(a) * t / K;
       if (std::fabs(m) < kTol) m = kTol;
-      R = (s.c * b + std::max(Wp - Fn, 0.0f) * t) / m;
+      // Vertical balance: the seepage force's downward part loads the base.
+      R = (s.c * b + std::max(Wp + s.J * std::sin(s.thJ) - Fn, 0.0f) * t) / m;
     }
     resist += std::max(R, 0.0f);  // no slice reduces the resistance
     slide += T;
   }
   m_fTuKangLi = static_cast<float>(resist);
+  m_fTuXiaHuaLi = static_cast<float>(slide);
   m_fJinDaiQieXiang = Cal_JinDaiLi(xc, yc, r);
   resist += m_fJinDaiQieXiang + m_fJinDaiFaXiang;
   m_fZongKangLi = static_cast<float>(resist);

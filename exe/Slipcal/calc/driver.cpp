@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "calc/SlipcalCalc.h"
+#include "drawkit3d/chang.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/varscript.h"
 #include "mfc/msgbox.h"
 
 namespace slipcal {
@@ -122,6 +124,8 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     out->message = r.message;
     out->converged = r.converged || r.F >= kNoResult;
     out->status = r.F < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
+    // A failed solution is no factor: its reason goes out as its own code.
+    if (r.error) return 101 + r.error;
     return r.F < kNoResult ? 1 : 0;
   }
   const PolylineSearchResult r = SearchPolyline(e, method, 6, 50, 1, stop, progress);
@@ -137,7 +141,13 @@ int Residual(CTiaoFenFaBase& e, CSlipcalData& d, CalcOutcome* out) {
   if (d.m_nShengYuMuBiao == 3) {
     int converged = 0;
     out->F = ResidualSafetyFactor(e, d.m_nAnQuanFangFa, &converged);
-    if (!converged) out->message = "安全系数迭代未收敛";
+    if (out->F >= kNoResult) {
+      // No factor makes the thrust vanish: nothing pushes the blocks out.
+      out->message = "无法求出安全系数，一般情况下认为此坡安全!";
+      tell_error(102, out->message.c_str());
+    } else if (!converged) {
+      out->message = "安全系数迭代未收敛";
+    }
     return converged ? 1 : 0;
   }
   if (d.m_nShengYuMuBiao != 0) {
@@ -150,27 +160,89 @@ int Residual(CTiaoFenFaBase& e, CSlipcalData& d, CalcOutcome* out) {
   return r.ok;
 }
 
-void Report(FILE* fp, const CSlipcalData& d, const CalcOutcome& o) {
+const char kDashes[] = "------------------------------------------------------------------------\n";
+
+// The window stores the drawings under the item's base name and its kind's mark.
+CString DrawingName(const CSlipcalData& d, const char* what) {
+  const char* kind = dynamic_cast<const CSlipcalData_QingXie*>(&d) ? "_WD_QX"
+                     : dynamic_cast<const CSlipcalData_FuZa*>(&d)  ? "_WD_FZ"
+                                                                    : "_WD_DH";
+  const CString base = d.m_strBaseName.IsEmpty() ? d.m_strName : d.m_strBaseName;
+  return base + kind + what + ".DXF";
+}
+
+void BookHead(FILE* fp, CSlipcalData& d) {
+  if (!fp) return;
+  fputs(kDashes, fp);
+  fprintf(fp, "计算项目： %s\n", static_cast<const char*>(d.m_strTitle));
+  fputs(kDashes, fp);
+  fputs("[计算简图]\n", fp);
+  VarnothScript(fp, CString("InsertDxf=") + DrawingName(d, "_JT"));
+  d.Out_TiaoJian(fp);
+  fprintf(fp, "\n%s", kDashes);
+  fputs("计算结果:\n", fp);
+  fputs(kDashes, fp);
+  fputs("[计算结果图]\n", fp);
+  VarnothScript(fp, CString("InsertDxf=") + DrawingName(d, "_AQXS"));
+}
+
+// The sums of the chosen circle come from a fresh engine, so that the lines
+// describe that circle and not the last one a search happened to try.
+void CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
+  if (d.m_nYuanHuMuBiao != 2) fputs("   最不利滑动面:\n", fp);
+  fprintf(fp, "      滑动圆心        = (%.3f,%.3f)(m)\n", o.circle.x, o.circle.y);
+  fprintf(fp, "      滑动半径        = %.3f(m)\n", o.circle.r);
+  fprintf(fp, "      滑动安全系数    = %.3f\n", o.F);
+  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+  if (!e) return;
+  e->Get_K(o.circle.x, o.circle.y, o.circle.r);
+  fputs("\n", fp);
+  fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);
+  fprintf(fp, "      总的抗滑力      = %.3f(kN)\n", e->m_fZongKangLi);
+  fprintf(fp, "      土体部分下滑力  = %.3f(kN)\n", e->m_fTuXiaHuaLi);
+  fprintf(fp, "      土体部分抗滑力  = %.3f(kN)\n", e->m_fTuKangLi);
+  fprintf(fp, "      筋带在滑弧切向产生的抗滑力    = %.3f(kN)\n", e->m_fJinDaiQieXiang);
+  fprintf(fp, "      筋带在滑弧法向产生的抗滑力\t= %.3f(kN)\n", e->m_fJinDaiFaXiang);
+}
+
+void PolylineBlock(FILE* fp, const CSlipcalData& d, const CalcOutcome& o) {
+  fprintf(fp, "\t      滑动安全系数    = %.3f\n\n", o.F);
+  fputs(d.m_nZheXianMuBiao == 0 ? "\t      滑裂面\n" : "\t      最危险滑裂面\n", fp);
+  fputs("\t      线段标号\t  起始坐标(m,m)  \t  终止坐标(m,m)\n", fp);
+  const CHuaMian& h = o.polyline;
+  for (size_t i = 0; i + 1 < h.xs.size(); ++i)
+    fprintf(fp, "\t         %d\t (%.3f,%.3f)\t (%.3f,%.3f)\n", static_cast<int>(i + 1), h.xs[i], h.ys[i], h.xs[i + 1],
+            h.ys[i + 1]);
+}
+
+void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   if (!fp) return;
   if (o.status == SearchStatus::Stopped) fprintf(fp, "    注意：%s\n", o.message.c_str());
-  if (o.code == 0 || (o.F >= kNoResult && d.m_nMuBiao != 1)) {
+  if (o.code == 0 || (o.code >= 102 && o.code <= 107) || (o.F >= kNoResult && d.m_nMuBiao != 1)) {
     fprintf(fp, "    %s\n", o.message.empty() ? "计算失败 !" : o.message.c_str());
     return;
   }
   if (d.m_nMuBiao == 1) {
-    if (d.m_nShengYuMuBiao == 3) fprintf(fp, "    安全系数 = %.3f\n", o.F);
+    if (d.m_nShengYuMuBiao == 3) fprintf(fp, "\n剩余下滑力为0时的安全系数为：K = %.5f\n\n", o.F);
     else fprintf(fp, "    剩余下滑力 = %.3f(kN)\n", o.thrust);
     return;
   }
   if (!o.converged && o.passes > 0)
     fprintf(fp, "    注意：迭代%d次仍未达到1/100的精度 !\n", o.passes);
   if (d.m_nHuaMian == 0) {
-    fprintf(fp, "    圆心: (%.3f, %.3f)\n    半径 = %.3f(m)\n", o.circle.x, o.circle.y, o.circle.r);
-    fprintf(fp, "    滑动安全系数    = %.3f\n", o.F);
+    if (dynamic_cast<CSlipcalData_DengHou*>(&d) && d.m_nGuiFan != 0 && d.m_nGuiFan != 5 && d.m_nGuiFan != 8)
+      fprintf(fp, "      坝坡外水位按%.3f(m)计算\n", d.m_fPoWaiShuiWei);
+    CircleBlock(fp, d, o);
   } else if (d.m_nHuaMian == 1) {
-    fprintf(fp, "    破裂面高度 = %.3f(m)  角度 = %.3f(度)\n    安全系数 = %.3f\n", o.planeHeight, o.planeAngle, o.F);
+    const bool fuza = dynamic_cast<CSlipcalData_FuZa*>(&d) != nullptr;
+    if (fuza) fputs("   最不利破裂面:\n", fp);
+    else fputs(d.m_nZhiXianMuBiao == 2 ? "破裂面:\n" : "最不利破裂面:\n", fp);
+    const char* pad = fuza ? "   " : "";
+    fprintf(fp, "%s定位高度: %.3f(m)\n", pad, o.planeHeight);
+    fprintf(fp, "%s破裂面仰角: %.3f(度)\n", pad, o.planeAngle);
+    fprintf(fp, "%s安全系数 = %.3f\n", pad, o.F);
   } else {
-    fprintf(fp, "    滑动安全系数    = %.3f\n", o.F);
+    PolylineBlock(fp, d, o);
   }
   if (!o.message.empty()) fprintf(fp, "    %s\n", o.message.c_str());
 }
@@ -205,8 +277,23 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
       return out->code = 0;
     }
   }
+  // The seepage program's field answers the slice loads for this run only; a
+  // field left installed would leak into the next item's calculation.
+  CChang field;
+  if (d->NeedPorePressureField() && d->m_bShenTouKongXiShuiYa == 1) {
+    if (!d->LoadPorePressureField(field)) {
+      restore();
+      out->message = "找不到孔隙水压力场文件";
+      return out->code = 0;
+    }
+    UsePorePressureField(&field);
+  }
+  struct Uninstall {
+    ~Uninstall() { UsePorePressureField(nullptr); }
+  } uninstall;
   d->m_bPrepared = 0;
   d->Prepare();
+  BookHead(fp, *d);
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
   if (e && maxPasses > 0) e->m_nMaxPasses = maxPasses;
   int code = 0;
@@ -225,8 +312,18 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   out->code = code;
   Report(fp, *d, *out);
   restore();
-  if (code == 1) tell_error(201, "计算成功 !");
-  else if (code != 101) tell_error(201, "计算失败 !");
+  static const char* const kSolveFailure[] = {
+      "力方程在容许迭代误差内无解，计算失败 !", "力矩方程在容许迭代误差内无解，计算失败 !",
+      "力方程和力矩方程曲线找不到交点，方程组无解，计算失败 !", "方程组在容许迭代误差内无解，计算失败 !",
+      "安全系数无穷大，计算终止!", "安全系数为0，计算终止!"};
+  if (code == 1) {
+    tell_error(201, "计算成功 !");
+  } else if (code >= 102 && code <= 107) {
+    tell_error(201, kSolveFailure[code - 102]);
+    tell_error(-9999, " ");
+  } else if (code != 101) {
+    tell_error(201, "计算失败 !");
+  }
   return code;
 }
 

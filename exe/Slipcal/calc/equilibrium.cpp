@@ -30,9 +30,15 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
   double E = 0, X = 0;
   for (const Slice& q : s) {
     const double a = q.Alpha(), l = q.Length(), t = std::tan(static_cast<double>(q.fai));
-    const double A = (q.c * l - q.U * t) / F, B = t / F;
+    // The base pore force along the base: the pore water below the ground and the
+    // outside water standing on it, both given per unit width of the slice.
+    const double b = std::max(static_cast<double>(q.Width()), 1e-9);
+    const double A = (q.c * l - (q.U + q.Pwy) * l / b * t) / F, B = t / F;
     const double fr = f(q.x2);
     const double ca = std::cos(a), sa = std::sin(a);
+    // External loads: vertical (down) and the net push towards -x.
+    const double Wv = q.W + q.J * std::sin(q.thJ);
+    const double Qx = q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ);
     double den = ca + B * sa - lambda * fr * (B * ca - sa);
     if (std::fabs(den) < 1e-9) {
       m.ok = 0;
@@ -45,15 +51,16 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
       const double Xr = (*given)[k];
       double dv = ca + B * sa;
       if (std::fabs(dv) < 1e-9) dv = 1e-9;
-      N = (q.W - X + Xr - A * sa) / dv;
+      N = (Wv - X + Xr - A * sa) / dv;
     } else {
-      N = (q.W - X - A * sa + lambda * fr * (E + A * ca - q.Q)) / den;
+      N = (Wv - X - A * sa + lambda * fr * (E + A * ca - Qx)) / den;
     }
     const double S = A + B * N;
-    const double En = E + S * ca - N * sa - q.Q;
+    const double En = E + S * ca - N * sa - Qx;
     const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
     const double fx = S * ca - N * sa, fy = S * sa + N * ca;
-    m.moment += (xm - mx) * (-q.W) + (ym - my) * q.Q + (xm - mx) * fy - (ym - my) * fx;
+    m.moment += (xm - mx) * (-Wv) + (ym - my) * (q.Q + q.J * std::cos(q.thJ)) - (q.yHs - my) * q.Hs -
+                (q.yPw - my) * q.Pwx - q.Ms + (xm - mx) * fy - (ym - my) * fx;
     E = En;
     X = given ? (*given)[k] : lambda * fr * En;
     if (Eout) Eout->push_back(En);
@@ -145,11 +152,34 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
     r.message = "滑动面上没有土条";
     return r;
   }
+  // Net pull along the surface against the whole weight: a mass that nothing
+  // pulls either way stands whatever its strength.
+  double drive = 0, weight = 0, hold = 0;
+  for (const Slice& q : s) {
+    const double a = q.Alpha();
+    drive += q.W * std::sin(a) + (q.Q - q.Hs - q.Pwx) * std::cos(a);
+    weight += std::fabs(q.W) + std::fabs(q.Q);
+    hold += q.c * q.Length() + std::max(q.W - q.U, 0.0f) * std::tan(q.fai);
+  }
+  if (std::fabs(drive) < 1e-4 * std::max(weight, 1e-6)) {
+    r.error = 5;
+    r.message = "安全系数无穷大，计算终止!";
+    return r;
+  }
+  if (hold < 1e-6) {
+    r.F = 0.0f;
+    r.error = 6;
+    r.message = "安全系数为0，计算终止!";
+    return r;
+  }
   float Fstart = MomentFactor(s, 0.0f, halfSine, mx, my, 1.5f);
   if (Fstart >= kNoResult) Fstart = 1.5f;
+  int noForce = 0, noMoment = 0;
   auto h = [&](double lam, float* F) {
     const float Ff = ForceFactor(s, static_cast<float>(lam), halfSine, Fstart);
     const float Fm = MomentFactor(s, static_cast<float>(lam), halfSine, mx, my, Fstart);
+    noForce += Ff >= kNoResult;
+    noMoment += Fm >= kNoResult;
     *F = 0.5f * (Ff + Fm);
     return static_cast<double>(Ff) - Fm;
   };
@@ -157,13 +187,16 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
   double a = 0.0, b = 0.2;
   double ha = h(a, &Fa), hb = h(b, &Fb);
   for (int i = 0; i < 60; ++i) {
-    if (std::fabs(hb) < 1e-4 * std::max(1.0f, Fb)) {
+    if (std::fabs(hb) < 1e-4 * std::max(1.0f, Fb) && Fb < kNoResult) {
       r.F = Fb;
       r.lambda = static_cast<float>(b);
       r.converged = Fb < kNoResult;
       return r;
     }
-    if (std::fabs(hb - ha) < 1e-12) break;
+    if (std::fabs(hb - ha) < 1e-12) {
+      r.error = 3;
+      break;
+    }
     double c = b - hb * (b - a) / (hb - ha);
     c = std::clamp(c, -2.0, 2.0);
     a = b;
@@ -174,6 +207,9 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
   }
   r.F = Fb;
   r.lambda = static_cast<float>(b);
+  if (noForce) r.error = 1;
+  else if (noMoment) r.error = 2;
+  else if (!r.error) r.error = 4;
   r.message = "注意：力和力矩平衡未能同时满足，安全系数为最后一次迭代值";
   return r;
 }

@@ -166,3 +166,87 @@ TEST(Driver, NonConvergenceIsStatedInTheBook) {
   EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &full), 1);
   EXPECT_TRUE(full.converged);
 }
+
+// The book of a given circle: its head, the circle block in the system's words,
+// and the sums that make the printed factor (the ordinary method is their ratio).
+TEST(Book, GivenCircleBlockAndTheSumsOfItsFactor) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_strTitle = "边坡算例";
+  d.m_strName = "Item1";
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 0;
+  d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 26, d.m_fTuTiaoKuan = 0.5f;
+  CalcOutcome out;
+  int code = 0;
+  const std::string text = RunItem(d, &out, &code);
+  ASSERT_EQ(code, 1) << out.message;
+  const std::string dash = "------------------------------------------------------------------------\n";
+  EXPECT_EQ(text.rfind(dash + "计算项目： 边坡算例\n" + dash + "[计算简图]\n", 0), 0u) << text;
+  EXPECT_NE(text.find("InsertDxf=Item1_WD_DH_JT.DXF"), std::string::npos);
+  EXPECT_NE(text.find("[计算结果图]\n"), std::string::npos);
+  EXPECT_NE(text.find("InsertDxf=Item1_WD_DH_AQXS.DXF"), std::string::npos);
+  char block[256];
+  std::snprintf(block, sizeof block,
+                "      滑动圆心        = (5.000,25.000)(m)\n      滑动半径        = 26.000(m)\n"
+                "      滑动安全系数    = %.3f\n\n      总的下滑力      = ",
+                out.F);
+  EXPECT_NE(text.find(block), std::string::npos) << text;
+  EXPECT_EQ(text.find("最不利滑动面"), std::string::npos);  // a given circle is not "the worst"
+  float slide = 0, resist = 0;
+  ASSERT_EQ(std::sscanf(text.c_str() + text.find("总的下滑力"), "总的下滑力      = %f", &slide), 1);
+  ASSERT_EQ(std::sscanf(text.c_str() + text.find("总的抗滑力"), "总的抗滑力      = %f", &resist), 1);
+  EXPECT_NEAR(resist / slide, out.F, 0.002f);
+  EXPECT_NE(text.find("      筋带在滑弧法向产生的抗滑力\t= 0.000(kN)\n"), std::string::npos);
+}
+
+// A searched circle is "the worst" and a dam code on uniform layers states the
+// outside water level it took; the factor printed is the one that chose it.
+TEST(Book, SearchedCircleUnderADamCodeStatesItsWaterLevel) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1, d.m_nYuanHuFangFa = 1;
+  d.m_fSouXMin = 0, d.m_fSouXMax = 8, d.m_fSouYMin = 18, d.m_fSouYMax = 28;
+  d.m_fBanJingMin = 15, d.m_fBanJingMax = 32, d.m_fYuanXinBuChang = 1.5f, d.m_fBanJingBuChang = 1;
+  d.m_nGuiFan = 2, d.m_fPoWaiShuiWei = -3;
+  MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+  CalcOutcome out;
+  int code = 0;
+  const std::string text = RunItem(d, &out, &code);
+  SetMessageBoxHandler(old);
+  ASSERT_EQ(code, 1) << out.message;
+  char block[256];
+  std::snprintf(block, sizeof block, "      坝坡外水位按-3.000(m)计算\n   最不利滑动面:\n      滑动圆心        = (%.3f,%.3f)(m)\n",
+                out.circle.x, out.circle.y);
+  EXPECT_NE(text.find(block), std::string::npos) << text;
+  std::snprintf(block, sizeof block, "      滑动安全系数    = %.3f\n", out.F);
+  EXPECT_NE(text.find(block), std::string::npos);
+}
+
+// A polyline solution that yields no factor ends the run with its own code and
+// says why in the book, never a factor: nothing driving the mass, or nothing
+// holding it.
+TEST(Book, PolylineSolutionWithoutAFactorEndsWithItsCode) {
+  struct Row {
+    const char* name;
+    float dy, c, fai;
+    int code;
+    const char* text;
+  } rows[] = {
+      {"FlatGround", 0.0f, 10, 20, 106, "安全系数无穷大，计算终止!"},
+      {"NoStrength", 10.0f, 0, 0, 107, "安全系数为0，计算终止!"},
+  };
+  for (const Row& row : rows) {
+    CSlipcalData_DengHou d = Homogeneous(20, row.dy, 20, row.c, row.fai);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 0, d.m_fTuTiaoKuan = 0.5f;
+    // A trough from one ground point to another; under flat ground a symmetric one.
+    const float yEnd = row.dy > 0 ? 10.0f : 0.0f, yIn = row.dy > 0 ? -2.0f : -3.0f;
+    d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 3;
+    const float pts[4][2] = {{0, 0}, {6, -3}, {20, yIn}, {26, yEnd}};
+    for (int i = 0; i < 3; ++i)
+      d.m_HuaMianXian[i].m_fDx = pts[i + 1][0] - pts[i][0], d.m_HuaMianXian[i].m_fDy = pts[i + 1][1] - pts[i][1];
+    CalcOutcome out;
+    int code = 0;
+    const std::string text = RunItem(d, &out, &code);
+    EXPECT_EQ(code, row.code) << row.name << " " << out.message;
+    EXPECT_NE(text.find(row.text), std::string::npos) << row.name << "\n" << text;
+    EXPECT_EQ(text.find("滑动安全系数"), std::string::npos) << row.name;
+  }
+}

@@ -1,0 +1,119 @@
+// Water in the circle sums: outside still water on the ground and the seepage
+// force of a loaded pore-pressure field.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "calc_fixture.h"
+#include "drawkit3d/chang.h"
+#include "drawkit3d/globals.h"
+#include "suite/test_support.h"
+
+using namespace slipcal;
+using slipcal_calc_test::Homogeneous;
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+void Flood(CSlipcalData_DengHou& d, float level) {
+  d.m_bKaoLvShui = 1;
+  d.m_nShuiXianShu = 1;
+  d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = level;
+  d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();
+}
+}  // namespace
+
+// A slope standing wholly under still water weighs only its buoyant weight:
+// the water on the ground and the pore water on the base must cancel to that,
+// by every method that keeps moment balance.
+TEST(OutsideWater, DrownedSlopeStandsAsItsBuoyantWeight) {
+  struct Case {
+    int method;
+    float tol;
+  } cases[] = {{1, 0.01f}, {3, 0.02f}};
+  for (const Case& k : cases) {
+    CSlipcalData_DengHou wet = Homogeneous(20, 10, 21, 10, 25);
+    Flood(wet, 16.0f);
+    wet.m_bWaiCeJingShuiYa = 1;
+    CSlipcalData_DengHou buoyant = Homogeneous(20, 10, 11, 10, 25);
+    CTiaoFenFa_DengHou ew(&wet), eb(&buoyant);
+    ew.m_nMethod = eb.m_nMethod = k.method;
+    ew.m_fTuTiaoKuan = eb.m_fTuTiaoKuan = 0.25f;
+    const float Fw = ew.Get_K(5, 25, 27), Fb = eb.Get_K(5, 25, 27);
+    EXPECT_NEAR(Fw, Fb, k.tol * Fb) << "method " << k.method;
+    // Without the water on the ground the pore water alone lifts the slope off.
+    wet.m_bWaiCeJingShuiYa = 0;
+    CTiaoFenFa_DengHou en(&wet);
+    en.m_nMethod = k.method;
+    en.m_fTuTiaoKuan = 0.25f;
+    EXPECT_LT(en.Get_K(5, 25, 27), 0.9f * Fb) << "method " << k.method;
+  }
+}
+
+// A field with a uniform horizontal gradient pushes every submerged slice
+// towards the toe with the gradient times its submerged area; the driver reads
+// the field from the item's file and answers the simplified Bishop sum with it.
+TEST(PoreField, SeepageForceFromTheItemsFieldEntersTheBishopSum) {
+  suite_test::TempDir dir("slipcal_calc_field");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = CString(dir.Folder().c_str());
+  const float g = 3.0f;  // kN/m3 towards -x
+  CChang field;
+  const float corner[4][2] = {{-200, -200}, {300, -200}, {300, 200}, {-200, 200}};
+  for (int i = 0; i < 4; ++i) {
+    CChangNode n;
+    n.id = i + 1, n.x = corner[i][0], n.y = corner[i][1];
+    n.v[1] = g;
+    field.m_aNode.push_back(n);
+  }
+  field.m_aTri.push_back({{1, 2, 3}});
+  field.m_aTri.push_back({{1, 3, 4}});
+
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 20.0f;
+  Flood(d, 10.0f);
+  d.m_strName = "Seep";
+  d.m_bShenTouKongXiShuiYa = 1;
+  d.m_bZongYingLi = 0;
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1;
+  const double xc = 5, yc = 25, r = 27, hw = 10, t = std::tan(20 * kPi / 180);
+  d.m_fYuanXinX = xc, d.m_fYuanXinY = yc, d.m_fBanJing = r, d.m_fTuTiaoKuan = 0.25f;
+  ASSERT_EQ(d.NeedPorePressureField(), 1);
+
+  // No field file: refused, the water line kept, nothing left installed.
+  CalcOutcome out;
+  EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 0);
+  EXPECT_FLOAT_EQ(d.m_fShuiXianY0, 10.0f);
+  EXPECT_FALSE(static_cast<bool>(g_KongXiChang));
+
+  ASSERT_EQ(d.SavePorePressureField(field), 1);
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1);
+  EXPECT_FALSE(static_cast<bool>(g_KongXiChang));
+
+  auto ground = [](double x) { return x <= 0 ? 0.0 : x >= 20 ? 10.0 : x / 2; };
+  auto base = [&](double x) { return yc - std::sqrt(std::max(r * r - (x - xc) * (x - xc), 0.0)); };
+  const double xa = xc - std::sqrt(r * r - yc * yc), xb = xc + std::sqrt(r * r - (yc - 10) * (yc - 10));
+  const int n = 4000;
+  const double w = (xb - xa) / n;
+  double T = 0;
+  std::vector<double> W(n), U(n), al(n);
+  for (int i = 0; i < n; ++i) {
+    const double xm = xa + (i + 0.5) * w, yb = base(xm);
+    W[i] = 20 * (ground(xm) - yb) * w;
+    U[i] = 10 * (ground(xm) - yb) * w;  // the pore water below the ground
+    al[i] = std::asin((xm - xc) / r);
+    const double J = g * (hw - yb) * w;  // horizontal, towards the toe, at the base
+    T += W[i] * std::sin(al[i]) + J * std::cos(al[i]);
+  }
+  double F = 1.0;
+  for (int it = 0; it < 200; ++it) {
+    double R = 0;
+    for (int i = 0; i < n; ++i) R += (10 * w + (W[i] - U[i]) * t) / (std::cos(al[i]) + std::sin(al[i]) * t / F);
+    F = R / T;
+  }
+  EXPECT_NEAR(out.F, F, 0.01 * F);
+  G_strWorkPath = saved;
+}
