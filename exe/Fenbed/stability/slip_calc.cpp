@@ -388,11 +388,12 @@ float CSlipCircleCalc::EvaluateCircle(float xc, float yc, float R) {
   m_fTotalSliding = S;
   m_fTotalResisting = T;
 
-  // A circle with no weight above it cuts no sliding mass: it runs through
-  // air or above the ground its slices stand on, and its sums (weights of
-  // zero or below, no resistance) say nothing about a slide. It has no factor
-  // rather than the factor 0 that would win every search.
-  if (m_fSumW <= kEps) return kNotASlide;
+  // Slices that weigh less than nothing lie above the ground they stand on:
+  // such a circle cuts no sliding mass, and its sums (negative weights, no
+  // resistance) say nothing about a slide. It has no factor rather than the
+  // factor 0 that would win every search. (A circle without weight has no
+  // sliding force either and gets no factor below.)
+  if (m_fSumW < -kEps) return kNotASlide;
   float K = T / std::max(S, kEps);
   if (T < kEps) K = 0;
   if (S <= kEps) K = kNotASlide;
