@@ -410,8 +410,9 @@ double ColumnWeight(double y, double h) {
   return w + ground(-y);
 }
 
-// Thin slices of the circle under the widened section: the ordinary sum and
-// the simplified Bishop factor, slip towards the right.
+// Thin slices of the circle under the widened section, slip towards the
+// right: weight, pore force on the base, sin and cos of the base, c, tan φ
+// and width of each.
 template <class F>
 void ForEachSlice(double xc, double yc, double R, const std::vector<float>& sx, const std::vector<float>& sy, F f) {
   const double b = 0.01;
@@ -423,7 +424,8 @@ void ForEachSlice(double xc, double yc, double R, const std::vector<float>& sx, 
     const double sinA = (xc - x) / R, cosA = std::sqrt(1 - sinA * sinA);
     const bool fill = y > 0;
     const double c = fill ? 17 : 25, tanPhi = std::tan((fill ? 30 : 5) * 3.14159265358979 / 180);
-    f(W, sinA, cosA, c, tanPhi, b);
+    const double U = y < -1 ? 10 * (-1 - y) * b : 0.0;  // pore force on the base, water 1 m down
+    f(W, U, sinA, cosA, c, tanPhi, b);
   }
 }
 
@@ -456,33 +458,29 @@ TEST(WideningSlipSearch, OwnDataSearchFindsASlideOfTheWidenedSection) {
     const int n = d.GetOutlinePoints(px, py, 2);
     const std::vector<float> sx(px, px + n), sy(py, py + n);
     double S = 0, T = 0;
-    ForEachSlice(xc, yc, R, sx, sy, [&](double W, double s, double c_, double c, double tp, double b) {
+    ForEachSlice(xc, yc, R, sx, sy, [&](double W, double U, double s, double c_, double c, double tp, double b) {
       S += W * s;
-      T += c * b / c_ + W * c_ * tp;
+      T += c * b / c_ + (W - U) * c_ * tp;
     });
     ASSERT_GT(S, 0) << "the circle cuts a mass sliding towards the right";
     const double fellenius = T / S;
     if (method == 2) {
-      // The slice columns weigh the ground under the water lighter than its
-      // saturated weight that this hand sum takes, so the factor lies within
-      // some per cent below the hand value.
-      EXPECT_NEAR(K, fellenius, 0.1 * fellenius) << xc << " " << yc << " " << R;
+      EXPECT_NEAR(K, fellenius, 0.02 * fellenius) << xc << " " << yc << " " << R;
       continue;
     }
     // Simplified Bishop of the same circle, iterated to a fixed point.
     double F = fellenius;
     for (int pass = 0; pass < 200; ++pass) {
       double sum = 0;
-      ForEachSlice(xc, yc, R, sx, sy, [&](double W, double s, double c_, double c, double tp, double b) {
-        sum += (c * b + W * tp) / (c_ + s * tp / F);
+      ForEachSlice(xc, yc, R, sx, sy, [&](double W, double U, double s, double c_, double c, double tp, double b) {
+        sum += (c * b + (W - U) * tp) / (c_ + s * tp / F);
       });
       F = sum / S;
     }
-    // The method takes the pore force of the ground below the water off the
-    // driving weight, which this hand sum leaves on; both are above the
-    // ordinary factor.
-    EXPECT_GT(K, fellenius * 0.95);
-    EXPECT_NEAR(K, F, 0.12 * F) << xc << " " << yc << " " << R << " hand Bishop " << F;
+    // The method also takes the pore force off the driving weight, which
+    // this hand sum leaves on: its factor lies a few per cent above.
+    EXPECT_GT(K, fellenius);
+    EXPECT_NEAR(K, F, 0.05 * F) << xc << " " << yc << " " << R << " hand Bishop " << F << " ordinary " << fellenius;
   }
 }
 
