@@ -477,8 +477,8 @@ TEST(WideningSlipSearch, OwnDataSearchFindsASlideOfTheWidenedSection) {
       });
       F = sum / S;
     }
-    // The method also takes the pore force off the driving weight, which
-    // this hand sum leaves on: its factor lies a few per cent above.
+    // The hand sums leave out the cohesion of the vertical face where the
+    // arc ends at the centre's level, which Bishop's first slice carries.
     EXPECT_GT(K, fellenius);
     EXPECT_NEAR(K, F, 0.05 * F) << xc << " " << yc << " " << R << " hand Bishop " << F << " ordinary " << fellenius;
   }
