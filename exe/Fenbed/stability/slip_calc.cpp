@@ -19,6 +19,8 @@ constexpr float kEps = 0.00001f;
 constexpr float kTwoPi = 6.2831855f;
 constexpr float kThreeHalfPi = 4.712389f;
 constexpr int kMaxPasses = 500;
+// The value of a circle that has no factor: searches pass over it.
+constexpr float kNotASlide = 10001.0f;
 constexpr const char* kNoConvergence = "注意：迭代500次仍未达到1/100的精度 !";
 
 float QuakeCoefficient(const CSoftSoilData* item) {
@@ -172,6 +174,10 @@ float CSlipCircleCalc::CircleFactor(float xc, float yc, float R) {
   m_fKs_Tem = EvaluateCircle(xc, yc, R);
   m_nIterMode = 1;
   m_pItem->m_nStabMethod = method;
+  if (m_fKs_Tem == kNotASlide) {
+    m_pReport = report;
+    return m_fKs_Tem;
+  }
   float K = m_fKs_Tem;
   bool converged = false;
   for (int pass = 0; pass < kMaxPasses; pass++) {
@@ -382,9 +388,15 @@ float CSlipCircleCalc::EvaluateCircle(float xc, float yc, float R) {
   m_fTotalSliding = S;
   m_fTotalResisting = T;
 
+  // Slices that weigh less than nothing lie above the ground they stand on:
+  // such a circle cuts no sliding mass, and its sums (negative weights, no
+  // resistance) say nothing about a slide. It has no factor rather than the
+  // factor 0 that would win every search. (A circle without weight has no
+  // sliding force either and gets no factor below.)
+  if (m_fSumW < -kEps) return kNotASlide;
   float K = T / std::max(S, kEps);
   if (T < kEps) K = 0;
-  if (S <= kEps) K = 10001.0f;
+  if (S <= kEps) K = kNotASlide;
   if (m_fTotalSliding < -kEps && m_bAutoDir) {
     // The mass slides the other way: evaluate once more in that direction.
     m_bAutoDir = 0;

@@ -14,6 +14,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
+#include "items/WideningData.h"
 #include "stability/SlipCircle.h"
 
 namespace {
@@ -63,6 +64,15 @@ int ReportCriticalSlipSurface(CSoftSoilData* item, CSoftSoilData* sourceItem, fl
   if (!item) return 0;
   const int savedMethod = item->m_nStabMethod;
   if (item->HasRoadGeogrid()) item->m_nStabMethod = 2;
+  // The search runs on the widened section unless the item is seen old-only;
+  // a widening item handed over with its own outline selector (the old
+  // embankment) would have its slices stand on the old embankment under a
+  // widened surface line, so that circles through the new part weigh less
+  // than nothing. Its slices see the new embankment on the old one, as in
+  // the stage runs.
+  auto* widening = item->IsWidening() ? dynamic_cast<CWideningData*>(item) : nullptr;
+  const int savedOutline = widening ? widening->m_nOutlineMode : 0;
+  if (widening && !widening->m_bOldOnly && widening->m_nOutlineMode == 0) widening->m_nOutlineMode = 1;
   if (item->m_bEps) {
     item->BuildEpsStack();
     item->TrimEpsStack(item->m_fEmbHeight);
@@ -157,6 +167,7 @@ int ReportCriticalSlipSurface(CSoftSoilData* item, CSoftSoilData* sourceItem, fl
 
   item->m_nStabMethod = savedMethod;
   item->m_bRebuildLoads = 1;
+  if (widening) widening->m_nOutlineMode = savedOutline;
   return state == kSlipSearchFound ? 1 : 0;
 }
 

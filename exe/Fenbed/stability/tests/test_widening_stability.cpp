@@ -7,8 +7,10 @@
 // the old embankment).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -378,6 +380,125 @@ TEST(WideningSlipGeometry, SliceOverTheOldCrestStandsOnIt) {
   const float yA = yc + R * std::sin(a1);
   EXPECT_NEAR(A, 2 * (18.7f - yA), 0.05);  // the old fill above the base, not the new outline's 0
   EXPECT_GT(Wl, 0);
+}
+
+// ---- the search of the shipped widening item ------------------------------------------------
+
+// The shipped widening example: old and new embankment 18.7 m high (fill
+// 18 m of γ 18, then 0.7 m of γ 22; c 17 kPa, φ 30° above the water), the
+// new one widening the crest from 36 m to 61 m; ground of γ 17 (20 below the
+// water 1 m down), c 25 kPa, φ 5°.
+std::string ShippedWidening() {
+  const std::string path = std::string(SUITE_TEST_DATA) + "../../../../../examples/Fenbed/&ZQ_0005.DAT";
+  return std::filesystem::path(path).lexically_normal().string();
+}
+
+// Surface of the widened section at x, from its outline points.
+double SurfaceAt(const std::vector<float>& sx, const std::vector<float>& sy, double x) {
+  if (x <= sx.front() || x >= sx.back()) return 0;
+  for (size_t i = 0; i + 1 < sx.size(); ++i)
+    if (x >= sx[i] && x <= sx[i + 1]) return sy[i] + (sy[i + 1] - sy[i]) * (x - sx[i]) / (sx[i + 1] - sx[i]);
+  return 0;
+}
+
+// Weight (kN/m2 of plan) of the column from the base y up to the surface h.
+double ColumnWeight(double y, double h) {
+  auto fill = [](double z) { return z <= 18 ? 18 * z : 18 * 18 + 22 * (z - 18); };   // above the ground
+  auto ground = [](double d) { return d <= 1 ? 17 * d : 17 + 20 * (d - 1); };          // depth below it
+  double w = h > 0 ? fill(h) : 0;
+  if (y >= 0) return w - fill(y);
+  return w + ground(-y);
+}
+
+// Thin slices of the circle under the widened section, slip towards the
+// right: weight, pore force on the base, sin and cos of the base, c, tan φ
+// and width of each.
+template <class F>
+void ForEachSlice(double xc, double yc, double R, const std::vector<float>& sx, const std::vector<float>& sy, F f) {
+  const double b = 0.01;
+  for (double x = xc - R + b / 2; x < xc + R; x += b) {
+    const double y = yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0));
+    const double h = SurfaceAt(sx, sy, x);
+    if (h <= y) continue;
+    const double W = ColumnWeight(y, h) * b;
+    const double sinA = (xc - x) / R, cosA = std::sqrt(1 - sinA * sinA);
+    const bool fill = y > 0;
+    const double c = fill ? 17 : 25, tanPhi = std::tan((fill ? 30 : 5) * 3.14159265358979 / 180);
+    const double U = y < -1 ? 10 * (-1 - y) * b : 0.0;  // pore force on the base, water 1 m down
+    f(W, U, sinA, cosA, c, tanPhi, b);
+  }
+}
+
+TEST(WideningSlipSearch, OwnDataSearchFindsASlideOfTheWidenedSection) {
+  // Handed over with its own data (outline selector 0), the item used to have
+  // its slices stand on the old embankment under the widened surface line:
+  // circles in the new part weighed less than nothing and won with K = 0.
+  for (const int method : {2, 5}) {
+    SCOPED_TRACE(method);
+    CWideningData d;
+    ASSERT_EQ(d.LoadFile(ShippedWidening().c_str()), 1);
+    ASSERT_EQ(d.m_nOutlineMode, 0);
+    d.m_nStabMethod = method;
+    d.m_nStabTarget = 0;
+    d.m_bStabConsolidation = 0;
+    float xc = 0, yc = 0, R = 0, K = 0;
+    ASSERT_EQ(ReportCriticalSlipSurface(&d, &d, 0, nullptr, nullptr, xc, yc, R, K), 1);
+    EXPECT_EQ(d.m_nOutlineMode, 0) << "the item keeps its selector";
+    EXPECT_GT(K, 0.3f);
+    // The item's 3 m slices are coarse for a hand check: the found circle
+    // once more with thin slices.
+    d.m_nStabTarget = 2;
+    d.m_fCentreX = xc, d.m_fCentreY = yc, d.m_fRadius = R;
+    d.m_fSliceWidth = 0.05f;
+    const float coarse = K;
+    ASSERT_EQ(ReportCriticalSlipSurface(&d, &d, 0, nullptr, nullptr, xc, yc, R, K), 1);
+    EXPECT_NEAR(coarse, K, 0.05 * K) << "the slice width moves the factor a little";
+
+    float px[kMaxOutlinePoints], py[kMaxOutlinePoints];
+    const int n = d.GetOutlinePoints(px, py, 2);
+    const std::vector<float> sx(px, px + n), sy(py, py + n);
+    double S = 0, T = 0;
+    ForEachSlice(xc, yc, R, sx, sy, [&](double W, double U, double s, double c_, double c, double tp, double b) {
+      S += W * s;
+      T += c * b / c_ + (W - U) * c_ * tp;
+    });
+    ASSERT_GT(S, 0) << "the circle cuts a mass sliding towards the right";
+    const double fellenius = T / S;
+    if (method == 2) {
+      EXPECT_NEAR(K, fellenius, 0.02 * fellenius) << xc << " " << yc << " " << R;
+      continue;
+    }
+    // Simplified Bishop of the same circle, iterated to a fixed point.
+    double F = fellenius;
+    for (int pass = 0; pass < 200; ++pass) {
+      double sum = 0;
+      ForEachSlice(xc, yc, R, sx, sy, [&](double W, double U, double s, double c_, double c, double tp, double b) {
+        sum += (c * b + (W - U) * tp) / (c_ + s * tp / F);
+      });
+      F = sum / S;
+    }
+    // The hand sums leave out the cohesion of the vertical face where the
+    // arc ends at the centre's level, which Bishop's first slice carries.
+    EXPECT_GT(K, fellenius);
+    EXPECT_NEAR(K, F, 0.05 * F) << xc << " " << yc << " " << R << " hand Bishop " << F << " ordinary " << fellenius;
+  }
+}
+
+TEST(WideningSlipSearch, CirclesAboveTheGroundOfTheSlicesHaveNoFactor) {
+  // Seen through its own selector the slices stand on the old embankment
+  // (crest to 36 m, toe at 52 m); shallow circles under the new crest near
+  // 56 m lie above that ground and cut no mass.
+  CWideningData d;
+  ASSERT_EQ(d.LoadFile(ShippedWidening().c_str()), 1);
+  d.m_nStabMethod = 2;
+  d.m_bStabConsolidation = 0;
+  CSlipCircleCalc calc(&d);
+  calc.m_pSourceItem = &d;
+  EXPECT_GE(calc.CircleFactor(55.18f, 37.4f, 19.3f), 10000.0f);
+  float R = 0;
+  int flag = 0;
+  const float K = calc.SearchRadius(56, 40, 21.4f, 22.0f, R, flag);
+  EXPECT_EQ(calc.m_nSearchState, kSlipSearchNone) << K << " at R " << R;
 }
 
 // ---- the stage-stability section ---------------------------------------------------------------
