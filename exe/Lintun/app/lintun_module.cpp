@@ -1,0 +1,97 @@
+#include "lintun_module.h"
+
+#include <cstring>
+
+#include "dialogs/LiningDesignDlg.h"
+#include "drawkit3d/messages.h"
+#include "item/LiningItem.h"
+
+namespace {
+
+// The lining item through the framework's item operations. Its reader takes a
+// file whole or not at all, and says why; a refused file is reported and the
+// framework then neither opens the dialog nor saves over the file.
+class CLiningItemOps : public CItemTypeOps {
+ public:
+  CJsBaseData* Data() override { return &m_item; }
+  CLiningItem& Item() { return m_item; }
+  int LoadFile(const char* path) override {
+    std::string p = path ? path : "";
+    if (m_item.LoadData(p.data())) return 1;
+    tell_error(201, ("项目文件读不出 : " + p + "\n" + m_item.LastFileError()).c_str());
+    return 0;
+  }
+  int SaveFile(const char* path) override {
+    std::string p = path ? path : "";
+    return m_item.SaveData(p.data());
+  }
+  // Result names come from the item's own base name, never from what a file
+  // says: a copied item file must not show or overwrite another item's results.
+  int SetResultFiles(const char* baseName) override {
+    m_base = baseName ? baseName : "";
+    const int n = m_item.GetResultNum();
+    for (int i = 0; i < n; ++i) {
+      auto rename = [&](const CString& name) {
+        const std::string s = name.GetString();
+        const size_t at = s.find("_HTL");
+        return at == std::string::npos ? std::string() : m_base + s.substr(at);
+      };
+      const CString caption = m_item.GetResultTitle(i);
+      m_item.SetResult(i, caption.GetString(), rename(m_item.GetDxfFileName(i)).c_str(),
+                       rename(m_item.GetRtfFileName(i)).c_str());
+    }
+    return 1;
+  }
+  void ResetToDefault() override {
+    CLiningItem fresh;
+    m_item.CopyFrom(fresh);
+  }
+  const std::string& Base() const { return m_base; }
+
+ private:
+  CLiningItem m_item;
+  std::string m_base;
+};
+
+std::shared_ptr<CLiningItemOps>& Ops() {
+  static auto ops = std::make_shared<CLiningItemOps>();
+  return ops;
+}
+
+}  // namespace
+
+CLiningItem& LintunItem() { return Ops()->Item(); }
+const std::string& LintunItemBase() { return Ops()->Base(); }
+
+CModuleSettings& LintunSettings() {
+  static CModuleSettings s = [] {
+    CModuleSettings m;
+    m.programName = "Lintun";
+    m.itemPrefix = "LQTN";
+    m.mainWndClass = "VR_QK40_LINTUN_MAINWND";
+    m.frameTitle = "Varnoth隧道衬砌计算软件(%s)";
+    m.productTitle = "Varnoth岩土工程系列软件--";
+    m.programTitle = "隧道衬砌计算";
+    m.version = "6.0";
+    m.helpFile = "Lintun.chm";
+    m.projectFile = "Lintun.PRJ";
+    m.backupFile = "Lintun.BAK";
+    m.projectHeader = "Varnoth Lintun Project v1.0";
+    m.templateIndex = "Lintun.MB";
+    m.templateHeader = "Varnoth Lintun MoBan v1.0";
+    m.templateFile = "Lintun_%04d.DAT";
+    m.defaultProjectName = "****工程隧洞衬砌计算";
+    m.defaultProjectNumber = "990001";
+    m.typeCount = 1;
+    m.types = {{"隧洞衬砌计算", 32816, 1, Ops()}};
+    Ops()->designDialog = [](CJsBaseData&, CWnd* owner) {
+      return RunLiningDesignDialog(LintunItem(), LintunItemBase(), owner);
+    };
+    return m;
+  }();
+  return s;
+}
+
+CLintunApp::CLintunApp() : CModuleApp("Lintun") { SetModuleSettings(&LintunSettings()); }
+
+CLintunApp theApp;
