@@ -23,8 +23,9 @@ class CLiningDesignDlg : public CDialog {
  public:
   enum {
     IDD = 143, IDC_TAB = 1000, IDC_NAME = 1001, IDC_CALC = 1002,
-    IDC_GRID1 = 1010, IDC_GRID2 = 1011, IDC_GRID3 = 1012
+    IDC_GRID = 1010  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
+  static UINT GridId(int page, int slot) { return UINT(IDC_GRID + 3 * page + slot); }
   static constexpr int kPages = 4;
   CLiningDesignDlg(CLiningItem& item, const std::string& baseName, CWnd* parent = nullptr);
   ~CLiningDesignDlg() override;
@@ -52,17 +53,19 @@ class CLiningDesignDlg : public CDialog {
   CString m_strName;
   int m_nLastCalcResult = 0;  // the last run's outcome; 1 only for a complete run
   CEnTabCtrl m_Tab;
-  CLiningControlTable m_ControlTable;
   CLiningSectionTable m_SectionTable;
-  CLiningRockTable m_RockTable;
-  CLiningWaterTable m_WaterTable;
-  CLiningCombTable m_CombTable;
-  CLiningRebarTable m_RebarTable;
   CLiningSeismicTable m_SeismicTable;
+  CLiningRockTable m_RockTable;
+  CLiningCodeTable m_CodeTable;
+  CLiningWaterHeadTable m_WaterHeadTable;
+  CLiningLoadTable m_LoadTable;
+  CLiningReinforcementTable m_ReinforcementTable;
+  CLiningControlTable m_ControlTable;
   CLiningScaleTable m_ScaleTable;
 
  private:
   CLiningTable* PageTable(int page, int slot);
+  static constexpr int kSlots = 3;
   std::unique_ptr<CLiningItem> m_pOpening;  // the item as the dialog found it
   int m_nPage = 0;
 };

@@ -13,9 +13,12 @@
 namespace {
 
 const char* const kPageNames[CLiningDesignDlg::kPages] = {"基本", "荷载", "荷载组合", "其它"};
-const UINT kSlots[] = {CLiningDesignDlg::IDC_GRID1, CLiningDesignDlg::IDC_GRID2, CLiningDesignDlg::IDC_GRID3};
-// The grid rectangles of a page: up to three side by side.
-const CRect kSlotRects[] = {CRect(12, 78, 352, 560), CRect(360, 78, 760, 560), CRect(768, 78, 1108, 560)};
+// The grid rectangles of each page, side by side, each as wide as its grid's columns.
+const CRect kSlotRects[CLiningDesignDlg::kPages][3] = {
+    {CRect(12, 78, 316, 560), CRect(324, 78, 628, 560), CRect()},
+    {CRect(12, 78, 281, 560), CRect(), CRect()},
+    {CRect(12, 78, 316, 150), CRect(324, 78, 628, 150), CRect(12, 158, 316, 560)},
+    {CRect(12, 78, 316, 560), CRect(324, 78, 628, 560), CRect(636, 78, 940, 560)}};
 
 struct WaitCursor {
   WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
@@ -41,14 +44,17 @@ CLiningDesignDlg::~CLiningDesignDlg() = default;
 void CLiningDesignDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "隧洞衬砌计算";
   l.absolute = true;
-  l.size = CSize(1120, 610);
+  l.size = CSize(960, 610);
   l.Place(CtlKind::Static, IDC_STATIC, "计算项目名称", CRect(12, 14, 110, 38));
-  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(114, 12, 760, 38));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(12, 46, 1108, 76));
-  for (int i = 0; i < 3; ++i) l.Place(CtlKind::Frame, kSlots[i], "", kSlotRects[i]);
-  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(788, 570, 888, 600));
-  l.Place(CtlKind::Button, IDOK, "确定", CRect(898, 570, 998, 600));
-  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(1008, 570, 1108, 600));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(114, 12, 628, 38));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(12, 46, 948, 76));
+  // One placeholder per grid, so each grid has an id of its own.
+  for (int page = 0; page < kPages; ++page)
+    for (int slot = 0; slot < 3; ++slot)
+      if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(628, 570, 728, 600));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(738, 570, 838, 600));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(848, 570, 948, 600));
 }
 
 void CLiningDesignDlg::DoDataExchange(CDataExchange* dx) {
@@ -57,10 +63,10 @@ void CLiningDesignDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 CLiningTable* CLiningDesignDlg::PageTable(int page, int slot) {
-  CLiningTable* const pages[kPages][3] = {{&m_ControlTable, &m_SectionTable, nullptr},
-                                          {&m_RockTable, &m_WaterTable, nullptr},
-                                          {&m_CombTable, nullptr, nullptr},
-                                          {&m_RebarTable, &m_SeismicTable, &m_ScaleTable}};
+  CLiningTable* const pages[kPages][3] = {{&m_SectionTable, &m_SeismicTable, nullptr},
+                                          {&m_RockTable, nullptr, nullptr},
+                                          {&m_CodeTable, &m_WaterHeadTable, &m_LoadTable},
+                                          {&m_ReinforcementTable, &m_ControlTable, &m_ScaleTable}};
   return page >= 0 && page < kPages && slot >= 0 && slot < 3 ? pages[page][slot] : nullptr;
 }
 
@@ -75,7 +81,7 @@ BOOL CLiningDesignDlg::OnInitDialog() {
     for (int slot = 0; slot < 3; ++slot)
       if (CLiningTable* t = PageTable(page, slot)) {
         t->m_pItem = &m_item;
-        CreateEasyTable(this, t, kSlots[slot], 5);
+        CreateEasyTable(this, t, GridId(page, slot), 5);
         t->ShowWindow(SW_HIDE);
       }
   m_Tab.SetCurSel(0);
@@ -113,7 +119,16 @@ LRESULT CLiningDesignDlg::OnRowsChanged(WPARAM, LPARAM) {
 std::string CLiningDesignDlg::InputProblem() const {
   const lining::CLiningSection* sec = m_item.CurrentSection();
   if (!sec) return "截面类型超出范围!";
+  // The shape's own check, told in a box: the log window may not be in sight.
+  if (std::string why = sec->CheckShape(); !why.empty()) return why;
   const CLiningReinforcement& r = m_item.m_Reinforcement;
+  int low = 0, high = 0;
+  CLiningReinforcementTable::ConcreteRange(m_item.m_Code.m_nCode, low, high);
+  if (r.m_nConcrete < low || r.m_nConcrete > high)
+    return "配筋参数: 混凝土等级C" + std::to_string(r.m_nConcrete) + "超出所选规范的范围(C" + std::to_string(low) +
+           "~C" + std::to_string(high) + ")，请修改!";
+  if (r.m_nBarGrade < 1 || r.m_nBarGrade > CLiningReinforcementTable::BarGradeCount(m_item.m_Code.m_nCode))
+    return "配筋参数: 纵筋级别超出所选规范的范围，请修改!";
   if (r.m_fAs < r.m_fCover)
     return "配筋参数: 钢筋合力点至边缘距离小于保护层厚度，请修改!";
   if (m_item.m_Loads.m_fBeta < 0 || m_item.m_Loads.m_fBeta > 1) return "外水压力折减系数β应在0~1之间!";
@@ -150,8 +165,11 @@ void CLiningDesignDlg::OnCalculate() {
     WaitCursor wait;
     outcome = m_item.Calculate(std::string(G_strWorkPath.GetString()), m_strBase);
   }
-  // A refused shape has told its reason; nothing was written.
-  if (outcome == lining::kRunBadInput) return;
+  // A shape refused by the run has told its reason in the log; nothing was written.
+  if (outcome == lining::kRunBadInput) {
+    AfxMessageBox("截面参数不能计算，请查看计算信息!", MB_OK | MB_ICONWARNING);
+    return;
+  }
   if (outcome < 0) {
     AfxMessageBox("衬砌计算失败，计算书中有说明。", MB_OK | MB_ICONWARNING);
   } else if (outcome == lining::kRunNotAgreed) {

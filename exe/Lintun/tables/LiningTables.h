@@ -38,67 +38,76 @@ class CLiningTable : public CEasyTableWnd {
   void Notify(bool rowsChanged);
 };
 
-// "控制参数": section type, segments, intermediate output, iterations, check level, E.
+// "计算分段数", iterations, check level, intermediate output.
 class CLiningControlTable : public CLiningTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
 };
 
-// "截面参数": the dimensions, thicknesses and rock coefficients of the current type.
+// The section type and the parameters of its shape.
 class CLiningSectionTable : public CLiningTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
 
  private:
+  void AddRecordRows(lining::CLiningShapeRecord& s, int& row);
+  bool ValueChanged(const lining::CLiningShapeRecord& s, size_t i, char kind) const;
   // Working copies of a record shape's values; written back only by an edit,
   // so an untouched grid leaves the stored values as they are.
   std::vector<float> m_fValues;
   std::vector<int> m_nValues;
   std::vector<int> m_rowOfValue;
-  bool ValueChanged(const lining::CLiningShapeRecord& s, size_t i, char kind) const;
 };
 
-// "山岩压力": rock pressures, the right column only for unsymmetric loads.
+// Rock pressures by the section's openness and the load symmetry, then the
+// water reduction, unit weight and grouting rows.
 class CLiningRockTable : public CLiningTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
 };
 
-// "水压力、灌浆压力和自重".
-class CLiningWaterTable : public CLiningTable {
+// "规范标准" and the code's factor.
+class CLiningCodeTable : public CLiningTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
 };
 
-// "荷载组合": the code, its factor, and a row per load kind.
-class CLiningCombTable : public CLiningTable {
+// The inner and outer water heads.
+class CLiningWaterHeadTable : public CLiningTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
 };
 
-// "配筋参数".
-class CLiningRebarTable : public CLiningTable {
+// The combination's loads: included or not, and their partial factors.
+class CLiningLoadTable : public CLiningTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-  // The concrete grades and bar grades a code offers.
+};
+
+// Bars, ties and cracks.
+class CLiningReinforcementTable : public CLiningTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  // The concrete classes and bar grades a code offers.
   static void ConcreteRange(int code, int& low, int& high);
   static int BarGradeCount(int code);
 };
 
-// "地震参数".
+// The seismic switch and its parameters.
 class CLiningSeismicTable : public CLiningTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
 };
 
-// "绘图比例": the scales of the result drawings.
+// The scales of the sketch's rock pressure and of the result diagrams.
 class CLiningScaleTable : public CLiningTable {
  public:
   int ReSetCellData() override;

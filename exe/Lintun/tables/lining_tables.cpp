@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "drawkit3d/globals.h"
 #include "item/LiningItem.h"
 #include "sections/LiningShapes.h"
 
@@ -14,47 +15,131 @@ namespace {
 const char* const kTypeNames[] = {"圆形", "拱形", "圆拱直墙形(无底板)", "圆拱直墙形", "圆拱直墙形(底圆角)",
                                   "圆拱直墙形(底拱)", "直墙三心圆拱形", "三心圆拱形(地铁)", "马蹄形(平底)",
                                   "马蹄形", "马蹄形(开口)", "高壁拱", "渐变段", "矩形"};
-const char* const kSupportNames[] = {"铰接", "固接", "弹性"};
-const char* const kYesNo[] = {"否", "是"};
-const char* const kCodeNames[] = {"SL191-2008", "GB50010-2010"};
-const char* const kLoadKindNames[] = {"永久荷载", "可变荷载", "偶然荷载"};
-const char* const kCheckLevels[] = {"按位移", "按弹抗力"};
+const char* const kSupportNames[] = {"铰支", "固定支座", "弹性支座"};
+const char* const kNoYes[] = {"否", "是"};
+const char* const kCodeNames[] = {"水工砼规范SL191-2008", "砼规范GB50010-2010"};
+const char* const kLoadNames[] = {"衬砌自重", "顶岩压力", "底岩压力", "侧岩压力", "内水压力",
+                                  "外水压力", "顶部灌浆压力", "其余灌浆压力", "地震作用力"};
+const char* const kLowHigh[] = {"低", "高"};
+const char* const kVariants[] = {"标准", "立轴长圆", "横轴长圆"};
 
-const int kTwoColumns[] = {0, 190, 330, -1};
-const int kThreeColumns[] = {0, 150, 260, 370, -1};
-const char* const kNameValue[] = {"参数", "数值"};
+const int kForm[] = {0, 180, 300, -1};
+const int kRockForm[] = {0, 160, 265, -1};
+const int kCodeForm[] = {0, 160, 300, -1};
+
+// The range classes of the section rows.
+enum Range { L, R, K, A, B, C, D };
+void RangeOf(Range r, float& low, float& high) {
+  switch (r) {
+    case L: low = 0.001f, high = 100000; break;
+    case R: low = 0.01f, high = 1e6f; break;
+    case K: low = 0.001f, high = 1e10f; break;
+    case A: low = 1, high = 90; break;
+    case B: low = 1, high = 89.9f; break;
+    case C: low = 0.1f, high = 89.9f; break;
+    case D: low = 0.1f, high = 90; break;
+  }
+}
 
 CETCell* Limited(CETCell* c, float low, float high) {
   c->SetLimit(low, high);
   return c;
 }
 
-// How a record shape's values pair up: the structure-symmetry flag, the left
-// values that have a right-side twin, the support kind and coefficient.
-struct RecordPairs {
-  int symmetryFlag = -1, variantFlag = -1, supportKind = -1, supportK = -1;
-  std::vector<std::pair<int, int>> pairs;
+// A row of a record shape: its caption, the value's index, its range (a
+// support row when kind is 'S', the symmetry or variant choice when 'Y' / 'V').
+struct RecordRow {
+  const char* caption;
+  int index;
+  Range range;
+  char kind = 'f';
+  int variantsWithout = 0;  // bit v set: not shown in the variant v
 };
 
-RecordPairs PairsOf(int type) {
-  RecordPairs p;
-  if (type == 2) {
-    p.symmetryFlag = 0, p.supportKind = 15, p.supportK = 17;
-    p.pairs = {{2, 5}, {3, 6}, {4, 7}, {8, 12}, {9, 13}, {11, 14}, {15, 16}, {17, 18}};
-  } else if (type == 10 || type == 11) {
-    p.symmetryFlag = 0, p.supportKind = 1, p.supportK = 3;
-    p.pairs = {{1, 2}, {3, 4}, {7, 8}, {11, 12}};
-  } else if (type == 12) {
-    p.variantFlag = 0;
-  }
-  return p;
-}
+using RowList = std::vector<RecordRow>;
 
-std::string Kinds(const lining::CLiningShapeRecord& s) {
-  std::string kinds;
-  for (const std::string& line : s.m_layout) kinds += line;
-  kinds.resize(s.m_values.size(), 'f');
-  return kinds;
+// The rows of each record type, for the symmetric (or only) layout and the two-sided one.
+RowList RecordRows(int type, bool twoSided) {
+  switch (type) {
+    case 2:
+      if (!twoSided)
+        return {{"结构对称", 0, L, 'Y'}, {"半跨宽(m)", 1, L}, {"侧墙高度(m)", 2, L}, {"侧墙厚度(m)", 3, L},
+                {"顶拱半中心角(度)", 8, A}, {"顶拱拱脚厚度(m)", 9, L}, {"顶拱拱顶厚度(m)", 10, L},
+                {"支座类型", 15, L, 'S'}, {"支座弹抗系数(MN/m3)", 17, K}, {"侧面围岩弹抗系数(MN/m3)", 4, K},
+                {"顶面围岩弹抗系数(MN/m3)", 11, K}};
+      return {{"结构对称", 0, L, 'Y'}, {"左半跨宽(m)", 1, L}, {"左侧墙高度(m)", 2, L}, {"左侧墙厚度(m)", 3, L},
+              {"左顶拱中心角(度)", 8, A}, {"左顶拱拱脚厚度(m)", 9, L}, {"顶拱拱顶厚度(m)", 10, L},
+              {"右顶拱中心角(度)", 12, A}, {"右侧墙高度(m)", 5, L}, {"右侧墙厚度(m)", 6, L},
+              {"右顶拱拱脚厚度(m)", 13, L}, {"左支座类型", 15, L, 'S'}, {"左支座弹抗系数(MN/m3)", 17, K},
+              {"右支座类型", 16, L, 'S'}, {"右支座弹抗系数(MN/m3)", 18, K}, {"左侧墙围岩弹抗系数(MN/m3)", 4, K},
+              {"左顶拱围岩弹抗系数(MN/m3)", 11, K}, {"右侧墙围岩弹抗系数(MN/m3)", 7, K},
+              {"右顶拱围岩弹抗系数(MN/m3)", 14, K}};
+    case 3:
+      return {{"底板半宽(m)", 0, L}, {"底板厚度(m)", 1, L}, {"侧墙高度(m)", 3, L}, {"侧墙厚度(m)", 4, L},
+              {"顶拱半中心角(度)", 6, A}, {"顶拱拱脚厚度(m)", 7, L}, {"顶拱拱顶厚度(m)", 8, L},
+              {"底板围岩弹抗系数(MN/m3)", 2, K}, {"侧墙围岩弹抗系数(MN/m3)", 5, K}, {"顶拱围岩弹抗系数(MN/m3)", 9, K}};
+    case 4:
+      return {{"底板半宽(m)", 0, L}, {"底板厚度(m)", 1, L}, {"圆角半径(m)", 3, R}, {"侧墙高度(m)", 5, L},
+              {"侧墙厚度(m)", 6, L}, {"顶拱半中心角(度)", 8, A}, {"顶拱拱脚厚度(m)", 9, L},
+              {"顶拱拱顶厚度(m)", 10, L}, {"底板围岩弹抗系数(MN/m3)", 2, K}, {"圆角围岩弹抗系数(MN/m3)", 4, K},
+              {"侧墙围岩弹抗系数(MN/m3)", 7, K}, {"顶拱围岩弹抗系数(MN/m3)", 11, K}};
+    case 5:
+      return {{"底拱半宽(m)", 0, L}, {"底拱厚度(m)", 2, L}, {"底拱半中心角(度)", 1, D}, {"侧墙高度(m)", 4, L},
+              {"侧墙厚度(m)", 5, L}, {"顶拱半中心角(度)", 7, A}, {"顶拱拱脚厚度(m)", 8, L},
+              {"顶拱拱顶厚度(m)", 9, L}, {"底拱围岩弹抗系数(MN/m3)", 3, K}, {"侧墙围岩弹抗系数(MN/m3)", 6, K},
+              {"顶拱围岩弹抗系数(MN/m3)", 10, K}};
+    case 6:
+      return {{"底部半宽(m)", 3, L}, {"底部矢高(m)", 4, L}, {"底拱半径(m)", 0, L}, {"底拱半中心角(度)", 1, C},
+              {"底拱厚度(m)", 6, L}, {"侧墙高度(m)", 9, L}, {"侧墙厚度(m)", 10, L}, {"顶部矢高(m)", 12, L},
+              {"顶拱半径(m)", 14, L}, {"顶拱半中心角(度)", 15, C}, {"侧顶拱拱脚厚度(m)", 17, L},
+              {"顶拱厚度(m)", 18, L}, {"底拱围岩弹抗系数(MN/m3)", 2, K}, {"侧墙围岩弹抗系数(MN/m3)", 11, K},
+              {"顶拱围岩弹抗系数(MN/m3)", 16, K}};
+    case 7:
+      return {{"底部半宽(m)", 3, L}, {"底拱半径(m)", 0, L}, {"底拱半中心角(度)", 1, C}, {"底拱厚度(m)", 4, L},
+              {"侧墙高度(m)", 5, L}, {"侧墙厚度(m)", 6, L}, {"顶拱半径(m)", 8, L}, {"顶拱半中心角(度)", 9, C},
+              {"顶拱厚度(m)", 11, L}, {"底拱围岩弹抗系数(MN/m3)", 2, K}, {"侧墙围岩弹抗系数(MN/m3)", 7, K},
+              {"顶拱围岩弹抗系数(MN/m3)", 10, K}};
+    case 8:
+      return {{"底板厚度(m)", 1, R}, {"侧拱半径(m)", 2, R}, {"侧拱角度(度)", 3, B}, {"顶拱半径(m)", 5, R},
+              {"顶拱半中心角(度)", 6, B}, {"侧拱拱脚厚度(m)", 8, R}, {"顶拱拱脚厚度(m)", 9, R},
+              {"顶拱拱顶厚度(m)", 10, R}, {"底板围岩弹抗系数(MN/m3)", 0, K}, {"侧拱围岩弹抗系数(MN/m3)", 4, K},
+              {"顶拱围岩弹抗系数(MN/m3)", 7, K}};
+    case 9:
+      return {{"底拱半径(m)", 0, R}, {"底拱半中心角(度)", 1, B}, {"底拱厚度(m)", 2, R}, {"侧拱半径(m)", 4, R},
+              {"侧拱角度(度)", 5, B}, {"侧拱厚度(m)", 6, R}, {"顶拱半中心角(度)", 8, B}, {"顶拱拱顶厚度(m)", 9, R},
+              {"底拱围岩弹抗系数(MN/m3)", 3, K}, {"侧拱围岩弹抗系数(MN/m3)", 7, K},
+              {"顶拱围岩弹抗系数(MN/m3)", 10, K}};
+    case 10:
+    case 11: {
+      RowList rows = {{"结构对称", 0, L, 'Y'},      {"侧拱半径(m)", 5, R},       {"侧拱角度(度)", 6, B},
+                   {"顶拱半径(m)", 9, R},        {"顶拱半中心角(度)", 10, B}, {"侧拱拱脚厚度(m)", 13, R},
+                   {"顶拱拱脚厚度(m)", 14, R},   {"顶拱拱顶厚度(m)", 15, R}};
+      const RowList tail = !twoSided
+                            ? RowList{{"支座类型", 1, L, 'S'}, {"支座弹抗系数(MN/m3)", 3, K},
+                                   {"侧拱围岩弹抗系数(MN/m3)", 7, K}, {"顶拱围岩弹抗系数(MN/m3)", 11, K}}
+                            : RowList{{"左支座类型", 1, L, 'S'}, {"左支座弹抗系数(MN/m3)", 3, K},
+                                   {"右支座类型", 2, L, 'S'}, {"右支座弹抗系数(MN/m3)", 4, K},
+                                   {"左侧拱围岩弹抗系数(MN/m3)", 7, K}, {"左顶拱围岩弹抗系数(MN/m3)", 11, K},
+                                   {"右侧拱围岩弹抗系数(MN/m3)", 8, K}, {"右顶拱围岩弹抗系数(MN/m3)", 12, K}};
+      rows.insert(rows.end(), tail.begin(), tail.end());
+      return rows;
+    }
+    case 12:
+      return {{"类型", 0, L, 'V'},
+              {"底板半宽(m)", 1, L, 'f', 1 << 1},
+              {"底板厚度(m)", 2, L},
+              {"圆角半径(m)", 9, R},
+              {"侧墙高度(m)", 4, L, 'f', 1 << 2},
+              {"侧墙厚度(m)", 5, L},
+              {"顶板厚度(m)", 7, L},
+              {"底板围岩弹抗系数(MN/m3)", 3, K, 'f', 1 << 1},
+              {"圆角(下)围岩弹抗系数(MN/m3)", 11, K},
+              {"侧墙围岩弹抗系数(MN/m3)", 6, K, 'f', 1 << 2},
+              {"圆角(上)围岩弹抗系数(MN/m3)", 10, K},
+              {"顶板围岩弹抗系数(MN/m3)", 8, K, 'f', 1 << 1}};
+    default:
+      return {};
+  }
 }
 
 }  // namespace
@@ -78,39 +163,7 @@ void CLiningTable::Notify(bool rowsChanged) {
   if (rowsChanged) parent->SendMessage(lining_tables::kRowsChanged, 0, 0);
 }
 
-// ---- control --------------------------------------------------------------------
-
-int CLiningControlTable::ReSetCellData() {
-  ClearEasyTable();
-  if (!m_pItem) return 1;
-  IniEasyTable(0, 0, kTwoColumns, kNameValue);
-  CLiningItem& it = *m_pItem;
-  lining::CLiningSection* sec = it.CurrentSection();
-  AddText(1, 1, "截面类型");
-  AddInt(1, 2, &it.m_nSectionType, CLiningItem::kSectionTypes, kTypeNames);
-  AddText(2, 1, "每段计算的分段数");
-  Limited(AddInt(2, 2, &it.m_nSegments), 1, float(CLiningItem::kMaxSegments));
-  AddText(3, 1, "输出中间结果");
-  AddCheck(3, 2, &it.m_bIntermediate, kYesNo);
-  if (!sec) return 1;
-  AddText(4, 1, "衬砌弹性模量(MPa)");
-  Limited(AddFloat(4, 2, &sec->m_fE, "%.1f"), 1, 1e6f);
-  AddText(5, 1, "最多试算次数");
-  Limited(AddInt(5, 2, &sec->m_nIterMax), 1, 1e6f);
-  AddText(6, 1, "弹抗区判别");
-  AddInt(6, 2, &sec->m_nCheckLevel, 2, kCheckLevels);
-  AddText(7, 1, "位移判别精度(mm)");
-  Limited(AddFloat(7, 2, &sec->m_fDispTol, "%.4f"), 1e-6f, 1000);
-  return 1;
-}
-
-void CLiningControlTable::AfterDataChange(int hang, int) {
-  // A new type shows other parameters, loads and rows everywhere.
-  Notify(hang == 1);
-  if (hang == 1) UpdateTable();
-}
-
-// ---- section parameters -----------------------------------------------------------
+// ---- section ---------------------------------------------------------------------
 
 int CLiningSectionTable::ReSetCellData() {
   ClearEasyTable();
@@ -118,126 +171,130 @@ int CLiningSectionTable::ReSetCellData() {
   m_nValues.clear();
   m_rowOfValue.clear();
   if (!m_pItem) return 1;
-  static const char* const titles[] = {"截面参数", "左侧或对称", "右侧"};
-  IniEasyTable(0, 0, kThreeColumns, titles);
-  lining::CLiningSection* sec = m_pItem->CurrentSection();
-  int row = 0;
-  auto both = [&](const char* name, float* left, float* right, bool symmetric, float low, float high) {
-    ++row;
-    AddText(row, 1, "%s", name);
-    Limited(AddFloat(row, 2, left, "%.3f"), low, high);
-    if (!right || symmetric) NotApplicable(row, 3);
-    else Limited(AddFloat(row, 3, right, "%.3f"), low, high);
+  IniEasyTable(0, 0, kForm, nullptr);
+  CLiningItem& it = *m_pItem;
+  int row = 1;
+  AddText(1, 1, "衬砌断面类型");
+  CETCell* type = AddInt(1, 2, &it.m_nSectionType, CLiningItem::kSectionTypes, kTypeNames);
+  type->AddReact(ETCELL_REACT_RESETCELL);
+  if (it.m_nSectionType == 2) type->SetTiShi("又称为开口城门洞形");
+  if (it.m_nSectionType == 3) type->SetTiShi("又称为城门洞形");
+  if (it.m_nSectionType == 4) type->SetTiShi("又称为圆角城门洞形");
+  lining::CLiningSection* sec = it.CurrentSection();
+  auto value = [&](const char* caption, float* v, Range r, const char* fmt = "%.3f") {
+    AddText(++row, 1, "%s", caption);
+    float low = 0, high = 0;
+    RangeOf(r, low, high);
+    Limited(AddFloat(row, 2, v, fmt), low, high);
+  };
+  // A support kind, and below it its coefficient, editable only for an elastic support.
+  auto support = [&](const char* caption, int* kind, const char* kCaption, float* k) {
+    AddText(++row, 1, "%s", caption);
+    AddInt(row, 2, kind, 3, kSupportNames)->AddReact(ETCELL_REACT_RESETCELL);
+    AddText(++row, 1, "%s", kCaption);
+    if (*kind == 2) Limited(AddFloat(row, 2, k, "%.3f"), 0.001f, 1e10f);
+    else NotApplicable(row, 2);
   };
   if (auto* c = dynamic_cast<lining::CLiningCircle*>(sec)) {
-    both("半径(m)", &c->m_fRadius, nullptr, true, 0.001f, 1000);
-    both("衬砌厚度(m)", &c->m_fThickness, nullptr, true, 0.001f, 100);
-    both("围岩弹抗系数(MN/m3)", &c->m_fResistK, nullptr, true, 0, 1e7f);
+    value("半径(m)", &c->m_fRadius, R);
+    value("衬砌厚度(m)", &c->m_fThickness, L);
+    value("围岩弹抗系数(MN/m3)", &c->m_fResistK, K);
   } else if (auto* r = dynamic_cast<lining::CLiningRectangle*>(sec)) {
-    both("底板半宽(m)", &r->m_fHalfWidth, nullptr, true, 0.001f, 1000);
-    both("底板厚度(m)", &r->m_fFloorThickness, nullptr, true, 0.001f, 100);
-    both("底板围岩弹抗系数(MN/m3)", &r->m_fFloorResistK, nullptr, true, 0, 1e7f);
-    both("侧墙高度(m)", &r->m_fWallHeight, nullptr, true, 0.001f, 1000);
-    both("侧墙厚度(m)", &r->m_fWallThickness, nullptr, true, 0.001f, 100);
-    both("侧墙围岩弹抗系数(MN/m3)", &r->m_fWallResistK, nullptr, true, 0, 1e7f);
-    both("顶板厚度(m)", &r->m_fRoofThickness, nullptr, true, 0.001f, 100);
-    both("顶板围岩弹抗系数(MN/m3)", &r->m_fRoofResistK, nullptr, true, 0, 1e7f);
+    value("底板半宽(m)", &r->m_fHalfWidth, L);
+    value("底板厚度(m)", &r->m_fFloorThickness, L);
+    value("侧墙高度(m)", &r->m_fWallHeight, L);
+    value("侧墙厚度(m)", &r->m_fWallThickness, L);
+    value("顶板厚度(m)", &r->m_fRoofThickness, L);
+    value("底板围岩弹抗系数(MN/m3)", &r->m_fFloorResistK, K);
+    value("侧墙围岩弹抗系数(MN/m3)", &r->m_fWallResistK, K);
+    value("顶板围岩弹抗系数(MN/m3)", &r->m_fRoofResistK, K);
   } else if (auto* a = dynamic_cast<lining::CLiningArch*>(sec)) {
-    const bool sym = a->m_nSymmetric != 0;
-    ++row;
-    AddText(row, 1, "结构对称");
-    AddCheck(row, 2, &a->m_nSymmetric, kYesNo)->AddReact(ETCELL_REACT_RESETCELL);
-    NotApplicable(row, 3);
-    both("拱圈半径(m)", &a->m_fRadius, nullptr, true, 0.001f, 1000);
-    both("半中心角(度)", &a->m_fAngleLeft, &a->m_fAngleRight, sym, 0.001f, 180);
-    both("拱脚厚度(m)", &a->m_fLeftFootThickness, &a->m_fRightFootThickness, sym, 0.001f, 100);
-    both("拱顶厚度(m)", &a->m_fCrownThickness, nullptr, true, 0.001f, 100);
-    both("围岩弹抗系数(MN/m3)", &a->m_fLeftResistK, &a->m_fRightResistK, sym, 0, 1e7f);
-    ++row;
-    AddText(row, 1, "支座类型");
-    AddInt(row, 2, &a->m_nLeftSupport, 3, kSupportNames)->AddReact(ETCELL_REACT_RESETCELL);
-    if (sym) NotApplicable(row, 3);
-    else AddInt(row, 3, &a->m_nRightSupport, 3, kSupportNames)->AddReact(ETCELL_REACT_RESETCELL);
-    // The support coefficient only acts on an elastic support.
-    ++row;
-    AddText(row, 1, "支座弹抗系数(MN/m3)");
-    if (a->m_nLeftSupport == 2) Limited(AddFloat(row, 2, &a->m_fLeftSupportK, "%.3f"), 0, 1e7f);
-    else NotApplicable(row, 2);
-    if (!sym && a->m_nRightSupport == 2) Limited(AddFloat(row, 3, &a->m_fRightSupportK, "%.3f"), 0, 1e7f);
-    else NotApplicable(row, 3);
+    AddText(++row, 1, "结构对称");
+    AddInt(row, 2, &a->m_nSymmetric, 2, kNoYes)->AddReact(ETCELL_REACT_RESETCELL);
+    if (a->m_nSymmetric) {
+      value("拱半径(m)", &a->m_fRadius, R);
+      value("半拱角(度)", &a->m_fAngleLeft, A, "%.1f");
+      value("拱顶厚度(m)", &a->m_fCrownThickness, L);
+      value("拱脚厚度(m)", &a->m_fLeftFootThickness, L);
+      support("支座类型", &a->m_nLeftSupport, "支座弹抗系数(MN/m3)", &a->m_fLeftSupportK);
+      value("围岩弹抗系数(MN/m3)", &a->m_fLeftResistK, K);
+    } else {
+      value("拱半径(m)", &a->m_fRadius, R);
+      value("左侧拱角(度)", &a->m_fAngleLeft, A);
+      value("右侧拱角(度)", &a->m_fAngleRight, A);
+      value("拱顶厚度(m)", &a->m_fCrownThickness, L);
+      value("左侧拱脚厚度(m)", &a->m_fLeftFootThickness, L);
+      value("右侧拱脚厚度(m)", &a->m_fRightFootThickness, L);
+      support("左侧支座类型", &a->m_nLeftSupport, "左支座弹抗系数k(MN/m3)", &a->m_fLeftSupportK);
+      support("右侧支座类型", &a->m_nRightSupport, "右支座弹抗系数k(MN/m3)", &a->m_fRightSupportK);
+      value("左侧围岩弹抗系数k(MN/m3)", &a->m_fLeftResistK, K);
+      value("右侧围岩弹抗系数(MN/m3)", &a->m_fRightResistK, K);
+    }
   } else if (auto* s = dynamic_cast<lining::CLiningShapeRecord*>(sec)) {
-    const size_t n = s->m_values.size();
-    m_fValues.resize(n);
-    m_nValues.resize(n);
-    m_rowOfValue.assign(n, 0);
-    const std::string kinds = Kinds(*s);
-    for (size_t i = 0; i < n; ++i) {
-      m_fValues[i] = float(s->m_values[i]);
-      m_nValues[i] = int(std::lround(s->m_values[i]));
-    }
-    const RecordPairs pairs = PairsOf(s->m_nType);
-    const bool sym = pairs.symmetryFlag < 0 || m_nValues[size_t(pairs.symmetryFlag)] != 0;
-    std::vector<int> rightOf(n, -1), isRight(n, 0);
-    for (auto [left, right] : pairs.pairs) {
-      rightOf[size_t(left)] = right;
-      isRight[size_t(right)] = 1;
-    }
-    auto supportKind = [&](size_t i) { return m_nValues[i]; };
-    auto bind = [&](size_t i, int lie, bool applies) {
-      if (!applies) {
-        NotApplicable(row, lie);
-        return;
-      }
-      m_rowOfValue[i] = row;
-      const std::string& label = i < s->m_labels.size() ? s->m_labels[i] : std::string();
-      if (kinds[i] == 'd') {
-        if (int(i) == pairs.symmetryFlag) AddCheck(row, lie, &m_nValues[i], kYesNo)->AddReact(ETCELL_REACT_RESETCELL);
-        else if (int(i) == pairs.variantFlag) Limited(AddInt(row, lie, &m_nValues[i]), 0, 2);
-        else AddInt(row, lie, &m_nValues[i], 3, kSupportNames)->AddReact(ETCELL_REACT_RESETCELL);
-        return;
-      }
-      const std::string& named = label.empty() && i > 0 ? s->m_labels[i - 1] : label;
-      const bool angle = named.size() > 3 && named.substr(named.size() - 3) == "度";
-      const bool coefficient = named.find("弹抗") != std::string::npos;
-      Limited(AddFloat(row, lie, &m_fValues[i], "%.3f"), coefficient ? 0 : 0.001f, angle ? 180 : 1e7f);
-    };
-    for (size_t i = 0; i < n; ++i) {
-      if (isRight[i]) continue;
-      std::string name;
-      if (int(i) == pairs.symmetryFlag) name = "结构对称";
-      else if (int(i) == pairs.variantFlag) name = "渐变段类型";
-      else if (kinds[i] == 'd') name = "支座类型";
-      else if (i < s->m_labels.size() && !s->m_labels[i].empty()) name = s->m_labels[i];
-      // Values without a caption are derived by the shape, not entered.
-      if (name.empty()) continue;
-      const size_t bar = name.find('|');
-      if (bar != std::string::npos) name = name.substr(0, bar) + "(" + name.substr(bar + 1) + ")";
-      ++row;
-      AddText(row, 1, "%s", name.c_str());
-      // The support coefficient acts only on an elastic support.
-      const bool supportK = int(i) == pairs.supportK;
-      bind(i, 2, !supportK || supportKind(size_t(pairs.supportKind)) == 2);
-      const int r = rightOf[i];
-      if (r < 0 || sym) NotApplicable(row, 3);
-      else bind(size_t(r), 3, !supportK || supportKind(size_t(pairs.supportKind + 1)) == 2);
-    }
+    AddRecordRows(*s, row);
   }
+  if (sec) {
+    value("衬砌的弹性模量(MPa)", &sec->m_fE, L, "%.1f");
+    Limited(GetCell(row, 2), 0.1f, 1e10f);
+  }
+  SetHangNum(row);
   return 1;
 }
 
-// Both cells of a row write back only the value that was edited.
+void CLiningSectionTable::AddRecordRows(lining::CLiningShapeRecord& s, int& row) {
+  const size_t n = s.m_values.size();
+  m_fValues.resize(n);
+  m_nValues.resize(n);
+  m_rowOfValue.assign(n, 0);
+  for (size_t i = 0; i < n; ++i) {
+    m_fValues[i] = float(s.m_values[i]);
+    m_nValues[i] = int(std::lround(s.m_values[i]));
+  }
+  const RowList first = RecordRows(s.m_nType, false);
+  const bool twoSided = !first.empty() && first[0].kind == 'Y' && m_nValues[0] == 0;
+  const RowList rows = twoSided ? RecordRows(s.m_nType, true) : first;
+  const int variant = !rows.empty() && rows[0].kind == 'V' ? m_nValues[0] : 0;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const RecordRow& r = rows[k];
+    const size_t i = size_t(r.index);
+    if (i >= n || (variant >= 0 && variant < 3 && (r.variantsWithout & (1 << variant)))) continue;
+    AddText(++row, 1, "%s", r.caption);
+    m_rowOfValue[i] = row;
+    if (r.kind == 'Y') {
+      AddInt(row, 2, &m_nValues[i], 2, kNoYes)->AddReact(ETCELL_REACT_RESETCELL);
+    } else if (r.kind == 'V') {
+      AddInt(row, 2, &m_nValues[i], 3, kVariants)->AddReact(ETCELL_REACT_RESETCELL);
+    } else if (r.kind == 'S') {
+      AddInt(row, 2, &m_nValues[i], 3, kSupportNames)->AddReact(ETCELL_REACT_RESETCELL);
+      // The next row is the support's coefficient: editable only for an elastic support.
+      if (k + 1 < rows.size() && m_nValues[i] != 2) {
+        AddText(++row, 1, "%s", rows[++k].caption);
+        NotApplicable(row, 2);
+      }
+    } else {
+      float low = 0, high = 0;
+      RangeOf(r.range, low, high);
+      Limited(AddFloat(row, 2, &m_fValues[i], "%.3f"), low, high);
+    }
+  }
+}
+
+// Only the edited value is written back.
 bool CLiningSectionTable::ValueChanged(const lining::CLiningShapeRecord& s, size_t i, char kind) const {
   return kind == 'd' ? m_nValues[i] != int(std::lround(s.m_values[i])) : m_fValues[i] != float(s.m_values[i]);
 }
 
 void CLiningSectionTable::AfterDataChange(int hang, int) {
   if (auto* s = dynamic_cast<lining::CLiningShapeRecord*>(m_pItem ? m_pItem->CurrentSection() : nullptr)) {
-    const std::string kinds = Kinds(*s);
+    std::string kinds;
+    for (const std::string& line : s->m_layout) kinds += line;
+    kinds.resize(s->m_values.size(), 'f');
     for (size_t i = 0; i < m_rowOfValue.size() && i < s->m_values.size(); ++i)
       if (m_rowOfValue[i] == hang && ValueChanged(*s, i, kinds[i]))
         s->m_values[i] = kinds[i] == 'd' ? m_nValues[i] : m_fValues[i];
   }
-  Notify(false);
+  // The type changes the rows of the other grids too.
+  Notify(hang == 1);
 }
 
 // ---- rock pressures ------------------------------------------------------------------
@@ -245,214 +302,274 @@ void CLiningSectionTable::AfterDataChange(int hang, int) {
 int CLiningRockTable::ReSetCellData() {
   ClearEasyTable();
   if (!m_pItem) return 1;
-  static const char* const titles[] = {"山岩压力(kN/m)", "左侧或对称", "右侧"};
-  IniEasyTable(0, 0, kThreeColumns, titles);
+  IniEasyTable(0, 0, kRockForm, nullptr);
   CLiningLoads& l = m_pItem->m_Loads;
   lining::CLiningSection* sec = m_pItem->CurrentSection();
-  const bool sym = l.m_bSymmetric != 0;
   const bool open = sec && sec->IsOpenSection();
-  AddText(1, 1, "荷载对称");
-  AddCheck(1, 2, &l.m_bSymmetric, kYesNo)->AddReact(ETCELL_REACT_RESETCELL);
-  NotApplicable(1, 3);
-  struct Row {
-    const char* name;
-    float* left;
-    float* right;
-    bool bottom;
-  };
-  const Row rows[] = {{"顶部中点", &l.m_fTopMid, nullptr, false},
-                      {"顶部两侧", &l.m_fTopSide, &l.m_fTopRight, false},
-                      {"侧向上部", &l.m_fSideUpper, &l.m_fRightUpper, false},
-                      {"侧向下部", &l.m_fSideLower, &l.m_fRightLower, false},
-                      {"底部中点", &l.m_fBottomMid, nullptr, true},
-                      {"底部两侧", &l.m_fBottomSide, &l.m_fBottomRight, true}};
-  int row = 1;
-  for (const Row& r : rows) {
-    ++row;
-    AddText(row, 1, "%s", r.name);
-    // An open section has no bottom to carry rock pressure.
-    if (r.bottom && open) {
-      NotApplicable(row, 2);
-      NotApplicable(row, 3);
-      continue;
-    }
-    Limited(AddFloat(row, 2, r.left, "%.3f"), 0, 1e6f);
-    if (!r.right || sym) NotApplicable(row, 3);
-    else Limited(AddFloat(row, 3, r.right, "%.3f"), 0, 1e6f);
-  }
-  return 1;
-}
-
-void CLiningRockTable::AfterDataChange(int, int) { Notify(false); }
-
-// ---- water, grouting, self weight ------------------------------------------------------
-
-int CLiningWaterTable::ReSetCellData() {
-  ClearEasyTable();
-  if (!m_pItem) return 1;
-  IniEasyTable(0, 0, kTwoColumns, kNameValue);
-  CLiningLoads& l = m_pItem->m_Loads;
-  lining::CLiningSection* sec = m_pItem->CurrentSection();
-  const bool crownArch = sec && sec->HasCrownArch();
-  const bool otherGrout = !(sec && sec->HasNoOtherGrouting());
   int row = 0;
-  auto value = [&](const char* name, float* v, float low, float high) {
-    AddText(++row, 1, "%s", name);
-    Limited(AddFloat(row, 2, v, "%.3f"), low, high);
+  auto value = [&](const char* caption, float* v, const char* tip = nullptr) {
+    AddText(++row, 1, "%s", caption);
+    CETCell* c = AddFloat(row, 2, v, "%.3f");
+    if (tip) c->SetTiShi(tip);
+    return c;
   };
-  value("内水压力水头(m)", &l.m_fInnerHead, 0, 10000);
-  value("外水压力水头(m)", &l.m_fOuterHead, 0, 10000);
-  value("外水压力折减系数β", &l.m_fBeta, 0, 1);
-  value("顶部回填灌浆压力(kPa)", &l.m_fCrownGrout, 0, 1e5f);
-  // The grouting range is an arc angle on a crown arch and a start on a flat roof.
-  AddText(++row, 1, "顶拱灌浆范围(度)");
-  if (crownArch) Limited(AddFloat(row, 2, &l.m_fGroutAngle, "%.3f"), 0, 180);
-  else NotApplicable(row, 2);
-  AddText(++row, 1, "顶板灌浆起点(m)");
-  if (!crownArch) Limited(AddFloat(row, 2, &l.m_fRoofGroutStart, "%.3f"), 0, 1000);
-  else NotApplicable(row, 2);
-  AddText(++row, 1, "其余部位灌浆压力(kPa)");
-  if (otherGrout) Limited(AddFloat(row, 2, &l.m_fOtherGrout, "%.3f"), 0, 1e5f);
-  else NotApplicable(row, 2);
-  AddText(++row, 1, "计入衬砌自重");
-  AddCheck(row, 2, &l.m_bSelfWeight, kYesNo)->AddReact(ETCELL_REACT_RESETCELL);
-  AddText(++row, 1, "衬砌容重(kN/m3)");
-  if (l.m_bSelfWeight) Limited(AddFloat(row, 2, &l.m_fUnitWeight, "%.3f"), 0.001f, 100);
-  else NotApplicable(row, 2);
+  if (!open) {
+    value("顶部围岩压力(侧)(kN/m)", &l.m_fTopSide);
+    value("顶部围岩压力(中)(kN/m)", &l.m_fTopMid);
+    value("侧向围岩压力(上)(kN/m)", &l.m_fSideUpper);
+    value("侧向围岩压力(下)(kN/m)", &l.m_fSideLower);
+    value("底部围岩压力(侧)(kN/m)", &l.m_fBottomSide);
+    value("底部围岩压力(中)(kN/m)", &l.m_fBottomMid);
+  } else if (l.m_bSymmetric) {
+    AddText(++row, 1, "荷载对称");
+    AddInt(row, 2, &l.m_bSymmetric, 2, kNoYes)->AddReact(ETCELL_REACT_RESETCELL);
+    const char* tip = sec->IsShapeSymmetric() ? nullptr : "结构不对称荷载对称时，输入为左侧\n围岩压力，右侧按左侧插值得到。";
+    value("顶部围岩压力(侧)(kN/m)", &l.m_fTopSide, tip);
+    value("顶部围岩压力(中)(kN/m)", &l.m_fTopMid, tip);
+    value("侧向围岩压力(上)(kN/m)", &l.m_fSideUpper, tip);
+    value("侧向围岩压力(下)(kN/m)", &l.m_fSideLower, tip);
+  } else {
+    AddText(++row, 1, "荷载对称");
+    AddInt(row, 2, &l.m_bSymmetric, 2, kNoYes)->AddReact(ETCELL_REACT_RESETCELL);
+    value("顶部围岩压力(左)(kN/m)", &l.m_fTopSide);
+    value("顶部围岩压力(中)(kN/m)", &l.m_fTopMid);
+    value("顶部围岩压力(右)(kN/m)", &l.m_fTopRight);
+    value("侧向围岩压力(左上)(kN/m)", &l.m_fSideUpper);
+    value("侧向围岩压力(左下)(kN/m)", &l.m_fSideLower);
+    value("侧向围岩压力(右上)(kN/m)", &l.m_fRightUpper);
+    value("侧向围岩压力(右下)(kN/m)", &l.m_fRightLower);
+  }
+  Limited(value("外水压力折减系数βe", &l.m_fBeta,
+                " 根据《水工隧洞设计规范》(SL279-2002)表6.2.5规定取值：\n"
+                " 级别    1          2          3          4          5\n"
+                " βe   0.00~0.20  0.10~0.40  0.25~0.60  0.40~0.80  0.65~1.00"),
+          0, 1e6f);
+  Limited(value("衬砌容重(kN/m3)", &l.m_fUnitWeight), 0, 1e6f);
+  if (sec && sec->HasCrownArch()) {
+    value("顶拱灌浆压力Pd(kPa)", &l.m_fCrownGrout);
+    Limited(value("Pd作用范围角αp(度)", &l.m_fGroutAngle), 0, 90);
+  } else {
+    value("顶板灌浆压力Pd(kPa)", &l.m_fCrownGrout);
+    value("Pd作用起点距离Xp(m)", &l.m_fRoofGroutStart);
+  }
+  value("其它段的灌浆压力(kPa)", &l.m_fOtherGrout);
+  SetHangNum(row);
   return 1;
 }
 
-void CLiningWaterTable::AfterDataChange(int, int) { Notify(false); }
+void CLiningRockTable::AfterDataChange(int hang, int) {
+  lining::CLiningSection* sec = m_pItem ? m_pItem->CurrentSection() : nullptr;
+  Notify(sec && sec->IsOpenSection() && hang == 1);
+}
 
-// ---- combination -------------------------------------------------------------------------
+// ---- code, water heads, loads ---------------------------------------------------------------
 
-int CLiningCombTable::ReSetCellData() {
+int CLiningCodeTable::ReSetCellData() {
   ClearEasyTable();
   if (!m_pItem) return 1;
-  static const int pos[] = {0, 150, 250, 310, 400, -1};
-  static const char* const titles[] = {"荷载", "荷载类型", "计入", "分项系数"};
-  IniEasyTable(0, 0, pos, titles);
+  IniEasyTable(0, 0, kCodeForm, nullptr);
   CLiningDesignCode& code = m_pItem->m_Code;
-  CLiningCombination& comb = m_pItem->m_Comb;
-  AddText(1, 1, "设计规范");
+  AddText(1, 1, "规范标准");
   AddInt(1, 2, &code.m_nCode, 2, kCodeNames)->AddReact(ETCELL_REACT_RESETCELL);
-  NotApplicable(1, 3);
-  NotApplicable(1, 4);
-  AddText(2, 1, code.m_nCode == 0 ? "安全系数K" : "结构重要性系数γ0");
-  Limited(AddFloat(2, 2, &code.m_fGama0, "%.2f"), 0.5f, 5);
-  NotApplicable(2, 3);
-  NotApplicable(2, 4);
-  for (int k = 0; k <= kLoadSeismic; ++k) {
-    const int row = 3 + k;
-    AddText(row, 1, "%s", LiningLoadKindName(k));
-    CLiningCombinationLoad& load = comb.m_Loads[k];
-    AddInt(row, 2, &load.m_nKind, 3, kLoadKindNames);
-    // Seismic action exists only when the item takes it; the self weight follows its switch.
-    const bool present = k == kLoadSeismic ? m_pItem->m_Seismic.m_bSeismic != 0
-                         : k == kLoadSelfWeight ? m_pItem->m_Loads.m_bSelfWeight != 0 : true;
-    if (!present) {
-      NotApplicable(row, 2);
-      NotApplicable(row, 3);
-      NotApplicable(row, 4);
-      continue;
-    }
-    AddCheck(row, 3, &load.m_bInclude, kYesNo)->AddReact(ETCELL_REACT_RESETCELL);
-    if (load.m_bInclude) Limited(AddFloat(row, 4, &load.m_fGamma, "%.2f"), 0, 10);
-    else NotApplicable(row, 4);
+  // The bar and crack checks read the code edition from here.
+  G_guifan = code.m_nCode == 1 ? 2010 : 2008;
+  if (code.m_nCode == 1) {
+    AddText(2, 1, "结构重要性系数γ0");
+    CETCell* c = Limited(AddFloat(2, 2, &code.m_fGama0, "%.2f"), 0, 1000);
+    c->SetTiShi("承载能力极限状态γ0:");
+    c->SetSelectList("0.9,1.0,1.1");
+  } else {
+    AddText(2, 1, "承载力安全系数K");
+    CETCell* c = Limited(AddFloat(2, 2, &code.m_fGama0, "%.2f"), 0, 1000);
+    c->SetTiShi("承载力安全系数K取值，参考《水工混凝土结构设计规范》(SL 191-2008) p.12页：\n");
+    c->SetSelectList("1.00,1.15,1.20,1.35");
   }
+  SetHangNum(2);
   return 1;
 }
 
-void CLiningCombTable::AfterDataChange(int hang, int) {
+void CLiningCodeTable::AfterDataChange(int hang, int) {
   if (hang == 1 && m_pItem) {
-    // A bar grade the new code does not offer is brought into its range.
+    // The concrete class and the bar grades are brought into the new code's range.
     CLiningReinforcement& r = m_pItem->m_Reinforcement;
+    const int code = m_pItem->m_Code.m_nCode;
     int low = 0, high = 0;
-    CLiningRebarTable::ConcreteRange(m_pItem->m_Code.m_nCode, low, high);
+    CLiningReinforcementTable::ConcreteRange(code, low, high);
     r.m_nConcrete = std::clamp(r.m_nConcrete, low, high);
-    r.m_nBarGrade = std::clamp(r.m_nBarGrade, 1, CLiningRebarTable::BarGradeCount(m_pItem->m_Code.m_nCode));
-    r.m_nTieGrade = std::clamp(r.m_nTieGrade, 1, CLiningRebarTable::BarGradeCount(m_pItem->m_Code.m_nCode));
+    r.m_nBarGrade = std::clamp(r.m_nBarGrade, 1, CLiningReinforcementTable::BarGradeCount(code));
+    r.m_nTieGrade = std::clamp(r.m_nTieGrade, 1, CLiningReinforcementTable::BarGradeCount(code));
   }
   Notify(hang == 1);
 }
 
+int CLiningWaterHeadTable::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pItem) return 1;
+  IniEasyTable(0, 0, kCodeForm, nullptr);
+  AddText(1, 1, "内水压力水头(m)");
+  AddFloat(1, 2, &m_pItem->m_Loads.m_fInnerHead, "%.3f");
+  AddText(2, 1, "外水压力水头(m)");
+  AddFloat(2, 2, &m_pItem->m_Loads.m_fOuterHead, "%.3f");
+  SetHangNum(2);
+  return 1;
+}
+
+void CLiningWaterHeadTable::AfterDataChange(int, int) { Notify(false); }
+
+int CLiningLoadTable::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pItem) return 1;
+  static const int pos[] = {0, 40, 160, 220, 300, -1};
+  static const char* const titles[] = {"编号", "荷载名称", "是否计算", "分项系数"};
+  IniEasyTable(0, 0, pos, titles);
+  CLiningCombination& comb = m_pItem->m_Comb;
+  const int rows = m_pItem->m_Seismic.m_bSeismic ? 9 : 8;
+  for (int i = 0; i < rows; ++i) {
+    CLiningCombinationLoad& load = comb.m_Loads[i];
+    AddText(i + 1, 1, "%d", i + 1);
+    AddInt(i + 1, 2, &load.m_nKind, 9, kLoadNames)->SetState(ETCELL_STATE_READONLY);
+    AddCheck(i + 1, 3, &load.m_bInclude)->AddReact(ETCELL_REACT_RESETCELL);
+    Limited(AddFloat(i + 1, 4, &load.m_fGamma, "%.2f"), 0, 1000);
+  }
+  SetHangNum(rows);
+  return 1;
+}
+
+void CLiningLoadTable::AfterDataChange(int, int) { Notify(false); }
+
 // ---- reinforcement ------------------------------------------------------------------------
 
-void CLiningRebarTable::ConcreteRange(int code, int& low, int& high) {
+void CLiningReinforcementTable::ConcreteRange(int code, int& low, int& high) {
   if (code == 0) low = 10, high = 60;
   else low = 15, high = 80;
 }
 
-int CLiningRebarTable::BarGradeCount(int code) { return code == 0 ? 4 : 8; }
+int CLiningReinforcementTable::BarGradeCount(int code) { return code == 0 ? 4 : 8; }
 
-int CLiningRebarTable::ReSetCellData() {
+int CLiningReinforcementTable::ReSetCellData() {
   ClearEasyTable();
   if (!m_pItem) return 1;
-  IniEasyTable(0, 0, kTwoColumns, kNameValue);
+  IniEasyTable(0, 0, kForm, nullptr);
   CLiningReinforcement& r = m_pItem->m_Reinforcement;
+  const int code = m_pItem->m_Code.m_nCode;
+  const bool seismic = m_pItem->m_Seismic.m_bSeismic != 0;
   int low = 0, high = 0;
-  ConcreteRange(m_pItem->m_Code.m_nCode, low, high);
-  const int bars = BarGradeCount(m_pItem->m_Code.m_nCode);
+  ConcreteRange(code, low, high);
+  const int bars = BarGradeCount(code);
   int row = 0;
-  AddText(++row, 1, "混凝土强度等级(C)");
-  Limited(AddInt(row, 2, &r.m_nConcrete), float(low), float(high));
-  AddText(++row, 1, "受力钢筋级别");
-  Limited(AddInt(row, 2, &r.m_nBarGrade), 1, float(bars));
   AddText(++row, 1, "对称配筋");
-  AddCheck(row, 2, &r.m_bSymmetric, kYesNo);
-  AddText(++row, 1, "钢筋合力点至边缘距离(mm)");
-  Limited(AddFloat(row, 2, &r.m_fAs, "%.1f"), 1, 1000);
-  AddText(++row, 1, "保护层厚度(mm)");
-  Limited(AddFloat(row, 2, &r.m_fCover, "%.1f"), 1, 1000);
-  AddText(++row, 1, "计算箍筋");
-  AddCheck(row, 2, &r.m_bTieBars, kYesNo)->AddReact(ETCELL_REACT_RESETCELL);
-  AddText(++row, 1, "箍筋级别");
+  AddCheck(row, 2, &r.m_bSymmetric)->AddReact(ETCELL_REACT_RESETCELL);
+  if (seismic) {
+    AddText(++row, 1, code == 1 ? "抗震等级" : "抗震设防烈度");
+    Limited(AddInt(row, 2, &r.m_nSeismicGrade), 0, 4);
+  }
+  // A class beyond the code's range is refused here and by the calculate
+  // command, never replaced behind the engineer's back.
+  AddText(++row, 1, "混凝土等级");
+  Limited(AddInt(row, 2, &r.m_nConcrete), float(low), float(high))->AddReact(ETCELL_REACT_RESETCELL);
+  AddText(++row, 1, "纵筋级别");
+  Limited(AddInt(row, 2, &r.m_nBarGrade), 1, float(bars));
+  AddText(++row, 1, "拉结筋计算");
+  AddCheck(row, 2, &r.m_bTieBars)->AddReact(ETCELL_REACT_RESETCELL);
+  AddText(++row, 1, " ├拉结筋级别");
   if (r.m_bTieBars) Limited(AddInt(row, 2, &r.m_nTieGrade), 1, float(bars));
   else NotApplicable(row, 2);
-  AddText(++row, 1, "箍筋间距(mm)");
-  if (r.m_bTieBars) Limited(AddFloat(row, 2, &r.m_fTieSpacing, "%.1f"), 1, 10000);
-  else NotApplicable(row, 2);
-  AddText(++row, 1, "验算裂缝宽度");
-  AddCheck(row, 2, &r.m_bCrack, kYesNo)->AddReact(ETCELL_REACT_RESETCELL);
-  AddText(++row, 1, "裂缝宽度限值(mm)");
-  if (r.m_bCrack) Limited(AddFloat(row, 2, &r.m_fCrackLimit, "%.3f"), 0.01f, 10);
-  else NotApplicable(row, 2);
+  AddText(++row, 1, " └拉结筋间距(mm)");
+  if (r.m_bTieBars) {
+    Limited(AddFloat(row, 2, &r.m_fTieSpacing, "%.f"), 5, 1e6f)
+        ->SetTiShi(" 拉结筋间距s值仅影响计算所得Av值，\n Av/s值不变。");
+  } else {
+    NotApplicable(row, 2);
+  }
+  AddText(++row, 1, "as(mm)");
+  Limited(AddFloat(row, 2, &r.m_fAs, "%.f"), 5, 200)->SetTiShi("钢筋合力点至截面边缘的距离(mm)。");
   AddText(++row, 1, "配筋调整系数");
-  Limited(AddFloat(row, 2, &r.m_fAdjust, "%.3f"), 0.1f, 10);
+  CETCell* adjust = Limited(AddFloat(row, 2, &r.m_fAdjust, "%.2f"), 0.1f, 1000);
+  adjust->SetSelectList("0.5, 0.6, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2.0, 2.5");
+  adjust->SetTiShi("配筋调整系数:\n选筋面积=计算配筋面积*调整系数。");
+  if (!seismic) {
+    const bool crack = r.m_bCrack != 0;
+    AddText(++row, 1, "裂缝计算");
+    AddCheck(row, 2, &r.m_bCrack)->AddReact(ETCELL_REACT_RESETCELL);
+    AddText(++row, 1, " ├最大裂缝宽度允许值(mm)");
+    if (crack) Limited(AddFloat(row, 2, &r.m_fCrackLimit, "%.2f"), 0.01f, 1000)->SetSelectList("  0.40,  0.30,  0.25,  0.15");
+    else NotApplicable(row, 2);
+    AddText(++row, 1, " ├砼保护层厚度c(mm)");
+    if (crack) Limited(AddFloat(row, 2, &r.m_fCover, "%.f"), 5, 200);
+    else NotApplicable(row, 2);
+    AddText(++row, 1, r.m_bSymmetric ? " └单侧拟采用纵筋直径(mm)" : " ├内侧拟采用纵筋直径(mm)");
+    if (crack) Limited(AddInt(row, 2, &r.m_nInnerDia), 8, 50);
+    else NotApplicable(row, 2);
+    if (!r.m_bSymmetric) {
+      AddText(++row, 1, " └外侧拟采用纵筋直径(mm)");
+      if (crack) Limited(AddInt(row, 2, &r.m_nOuterDia), 8, 50);
+      else NotApplicable(row, 2);
+    }
+  }
+  SetHangNum(row);
   return 1;
 }
 
-void CLiningRebarTable::AfterDataChange(int, int) { Notify(false); }
+void CLiningReinforcementTable::AfterDataChange(int, int) { Notify(false); }
 
 // ---- seismic ---------------------------------------------------------------------------------
 
 int CLiningSeismicTable::ReSetCellData() {
   ClearEasyTable();
   if (!m_pItem) return 1;
-  IniEasyTable(0, 0, kTwoColumns, kNameValue);
+  IniEasyTable(0, 0, kForm, nullptr);
   CLiningSeismic& s = m_pItem->m_Seismic;
-  AddText(1, 1, "考虑地震作用");
-  AddCheck(1, 2, &s.m_bSeismic, kYesNo)->AddReact(ETCELL_REACT_RESETCELL);
-  struct Row {
-    const char* name;
-    float* v;
-    float low, high;
-  };
-  const Row rows[] = {{"等效半径r0(m)", &s.m_fR0, 0.001f, 1000},
-                      {"水平地震加速度系数(g)", &s.m_fAh, 0.001f, 2},
-                      {"场地特征周期Tg(s)", &s.m_fTg, 0.001f, 10},
-                      {"纵波波速vp(m/s)", &s.m_fVp, 1, 1e5f},
-                      {"横波波速vs(m/s)", &s.m_fVs, 1, 1e5f}};
+  AddText(1, 1, "是否考虑地震");
+  AddCheck(1, 2, &s.m_bSeismic)->AddReact(ETCELL_REACT_RESETCELL);
   int row = 1;
-  for (const Row& r : rows) {
-    AddText(++row, 1, "%s", r.name);
-    if (s.m_bSeismic) Limited(AddFloat(row, 2, r.v, "%.3f"), r.low, r.high);
-    else NotApplicable(row, 2);
+  if (s.m_bSeismic) {
+    AddText(++row, 1, "衬砌截面等效半径r0(m)");
+    AddFloat(row, 2, &s.m_fR0, "%.3f");
+    AddText(++row, 1, "地震水平向加速度系数ah(g)");
+    Limited(AddFloat(row, 2, &s.m_fAh, "%.2f"), 0, 100000)
+        ->SetTiShi("基本烈度(度)   7          8        9\nah(g)        0.1(0.15)  0.2(0.3)  0.4");
+    AddText(++row, 1, "场地特征周期Tg(s)");
+    Limited(AddFloat(row, 2, &s.m_fTg, "%.2f"), 0, 100000)
+        ->SetTiShi("场地类别   Ⅰ     Ⅱ     Ⅲ     Ⅳ\nTg(s)    0.20  0.30  0.40  0.65");
+    AddText(++row, 1, "围岩压缩波速标准值vp(m/s)");
+    Limited(AddFloat(row, 2, &s.m_fVp, "%.2f"), 0.01f, 100000);
+    AddText(++row, 1, "围岩剪切波速标准值vs(m/s)");
+    Limited(AddFloat(row, 2, &s.m_fVs, "%.2f"), 0.01f, 100000);
   }
+  SetHangNum(row);
   return 1;
 }
 
+// The switch moves the rows of the load list and the reinforcement table too.
 void CLiningSeismicTable::AfterDataChange(int hang, int) { Notify(hang == 1); }
+
+// ---- control -----------------------------------------------------------------------------------
+
+int CLiningControlTable::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pItem) return 1;
+  IniEasyTable(0, 0, kForm, nullptr);
+  CLiningItem& it = *m_pItem;
+  AddText(1, 1, "计算分段数");
+  Limited(AddInt(1, 2, &it.m_nSegments), 2, float(CLiningItem::kMaxSegments))
+      ->SetTiShi("计算时划分的单元数量，该参数影响计算的精度。一般先取\n10~20之间的一个数计算,查看计算结果的合理性，结果不满\n"
+                 "意可考虑增加该值重新计算。");
+  int row = 1;
+  if (lining::CLiningSection* sec = it.CurrentSection()) {
+    AddText(++row, 1, "计算迭代次数");
+    Limited(AddInt(row, 2, &sec->m_nIterMax), 1, 1e6f)
+        ->SetTiShi("指程序计算时迭代次数的上限值，一般情况下,\n只需迭代5-10次即可满足计算要求");
+    AddText(++row, 1, "抗力验证要求");
+    AddInt(row, 2, &sec->m_nCheckLevel, 2, kLowHigh)
+        ->SetTiShi("该参数影响抗力验证，选择‘高’时验证较多的点数，\n选择‘低’时验证较少的点数\n");
+  }
+  AddText(++row, 1, "输出中间计算结果");
+  AddInt(row, 2, &it.m_bIntermediate, 2, kNoYes)->SetTiShi("即是否输出抗力验证的过程。");
+  SetHangNum(row);
+  return 1;
+}
+
+void CLiningControlTable::AfterDataChange(int, int) { Notify(false); }
 
 // ---- drawing scales ------------------------------------------------------------------------------
 
@@ -460,13 +577,26 @@ int CLiningScaleTable::ReSetCellData() {
   ClearEasyTable();
   lining::CLiningSection* sec = m_pItem ? m_pItem->CurrentSection() : nullptr;
   if (!sec) return 1;
-  IniEasyTable(0, 0, kTwoColumns, kNameValue);
-  static const char* const names[] = {"轴力图比例", "剪力图比例", "弯矩图比例", "轴向位移图比例",
-                                      "法向位移图比例", "转角图比例", "弹抗力图比例"};
-  for (int i = 0; i < 7; ++i) {
-    AddText(i + 1, 1, "%s", names[i]);
-    Limited(AddFloat(i + 1, 2, &sec->m_fDiagScale[i], "%.3f"), 0.0001f, 1e6f);
+  IniEasyTable(0, 0, kForm, nullptr);
+  struct Row {
+    const char* caption;
+    float* value;
+    const char* tip;
+  } const rows[] = {
+      {"山岩压力绘图比例", &sec->m_fLoadScale, "该参数只影响简图中的山岩压力的绘制."},
+      {"轴向力N绘图比例", &sec->m_fDiagScale[0], "该参数只影响计算结果图形输出中轴向力的绘制."},
+      {"剪力Q绘图比例", &sec->m_fDiagScale[1], "该参数只影响计算结果图形输出中剪力的绘制."},
+      {"弯矩M绘图比例", &sec->m_fDiagScale[2], "该参数只影响计算结果图形输出中弯矩的绘制."},
+      {"切向位移U绘图比例", &sec->m_fDiagScale[3], "该参数只影响计算结果图形输出中轴向位移的绘制."},
+      {"法向位移V绘图比例", &sec->m_fDiagScale[4], "该参数影响计算结果图形输出中法向位移和变形图的绘制."},
+      {"转角W绘图比例", &sec->m_fDiagScale[5], "该参数只影响计算结果图形输出中转角位移的绘制."},
+      {"围岩抗力绘图比例", &sec->m_fDiagScale[6], "该参数只影响计算结果图形输出中围岩抗力的绘制."}};
+  int row = 0;
+  for (const Row& r : rows) {
+    AddText(++row, 1, "%s", r.caption);
+    Limited(AddFloat(row, 2, r.value, "%.3f"), 0.001f, 1000)->SetTiShi(r.tip);
   }
+  SetHangNum(row);
   return 1;
 }
 

@@ -1,12 +1,13 @@
-// The lining grids built without a window: which rows each section type and
-// each symmetry shows, where a value does not apply ("---"), the limits a
-// typed value must keep, and what a change of code brings into range.
+// The lining grids built without a window: which rows each section type, each
+// symmetry and each switch shows, where a value does not apply ("---"), the
+// limits a typed value must keep, and what a change of code brings into range.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <string>
 #include <vector>
 
+#include "drawkit3d/globals.h"
 #include "item/LiningItem.h"
 #include "mfc/msgbox.h"
 #include "sections/LiningShapes.h"
@@ -16,17 +17,21 @@ namespace {
 
 std::string S(const CString& s) { return s.GetString(); }
 
-// The captions of column 1, one per row, with "*" after a row whose value column is "---".
-std::vector<std::string> Rows(CLiningTable& t, int valueColumn = 2) {
-  std::vector<std::string> rows;
-  for (int h = 1; h <= t.Rows(); ++h) rows.push_back(S(t.Text(h, 1)) + (S(t.Text(h, valueColumn)) == "---" ? "*" : ""));
-  return rows;
-}
-
-int Dashes(CLiningTable& t, int column) {
+int Dashes(CLiningTable& t, int column = 2) {
   int n = 0;
   for (int h = 1; h <= t.Rows(); ++h) n += S(t.Text(h, column)) == "---";
   return n;
+}
+
+// The row whose caption is caption, or 0.
+int RowOf(CLiningTable& t, const char* caption) {
+  for (int h = 1; h <= t.Rows(); ++h)
+    if (S(t.Text(h, 1)) == caption) return h;
+  return 0;
+}
+
+lining::CLiningShapeRecord* Record(CLiningItem& item) {
+  return dynamic_cast<lining::CLiningShapeRecord*>(item.CurrentSection());
 }
 
 class LiningTables : public ::testing::Test {
@@ -38,201 +43,165 @@ class LiningTables : public ::testing::Test {
     });
   }
   void TearDown() override { SetMessageBoxHandler(old); }
+  template <class T>
+  void Build(T& t, CLiningItem& item) {
+    t.m_pItem = &item;
+    t.ReSetCellData();
+  }
   std::vector<std::string> boxes;
   MessageBoxHandler old;
 };
 
-// type × structure symmetry → rows of the section table and its right column.
+// type × structure symmetry (or variant) → rows of the section table.
 struct SectionCase {
   int type;
-  int symmetric;          // the structure flag of the open shapes (ignored by closed ones)
+  int choice;  // the symmetric flag of types 1, 2, 10, 11; the variant of type 12
   int rows;
-  int rightDashes;        // rows whose right-side value does not apply
+  const char* lastShapeRow;  // the row before the modulus
 };
 
-void PrintTo(const SectionCase& c, std::ostream* os) { *os << "type " << c.type << " sym " << c.symmetric; }
+void PrintTo(const SectionCase& c, std::ostream* os) { *os << "type " << c.type << " choice " << c.choice; }
 
 class SectionRows : public LiningTables, public ::testing::WithParamInterface<SectionCase> {};
 
-TEST_P(SectionRows, FollowTheTypeAndTheStructureSymmetry) {
+TEST_P(SectionRows, FollowTheTypeAndItsSymmetry) {
   const SectionCase c = GetParam();
   CLiningItem item;
   item.m_nSectionType = c.type;
-  if (auto* a = dynamic_cast<lining::CLiningArch*>(item.CurrentSection())) a->m_nSymmetric = c.symmetric;
-  if (auto* s = dynamic_cast<lining::CLiningShapeRecord*>(item.CurrentSection()); s && s->m_layout[0][0] == 'd')
-    s->m_values[0] = c.symmetric;
+  if (auto* a = dynamic_cast<lining::CLiningArch*>(item.CurrentSection())) a->m_nSymmetric = c.choice;
+  if (auto* s = Record(item); s && (c.type == 2 || c.type >= 10) && c.type != 13) s->m_values[0] = c.choice;
   CLiningSectionTable t;
-  t.m_pItem = &item;
-  t.ReSetCellData();
-  EXPECT_EQ(t.Rows(), c.rows) << ::testing::PrintToString(Rows(t, 3));
-  EXPECT_EQ(Dashes(t, 3), c.rightDashes);
-  // Every row has a caption and, in its value column, a value or "---".
-  for (int h = 1; h <= t.Rows(); ++h) {
-    EXPECT_FALSE(S(t.Text(h, 1)).empty()) << h;
-    EXPECT_FALSE(S(t.Text(h, 2)).empty()) << h;
-  }
+  Build(t, item);
+  ASSERT_EQ(t.Rows(), c.rows);
+  EXPECT_EQ(S(t.Text(1, 1)), "衬砌断面类型");
+  EXPECT_EQ(S(t.Text(1, 2)), lining_tables::SectionTypeName(c.type));
+  EXPECT_EQ(S(t.Text(c.rows, 1)), "衬砌的弹性模量(MPa)");
+  EXPECT_EQ(S(t.Text(c.rows, 2)), "23000.0");
+  EXPECT_EQ(S(t.Text(c.rows - 1, 1)), c.lastShapeRow);
+  for (int h = 1; h <= t.Rows(); ++h) EXPECT_FALSE(S(t.Text(h, 2)).empty()) << h;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Types, SectionRows,
-    ::testing::Values(SectionCase{0, 1, 3, 3}, SectionCase{13, 1, 8, 8},
-                      // The arch: symmetric, every right value "---"; unsymmetric, the angle,
-                      // foot, coefficient, support and support coefficient have their own.
-                      SectionCase{1, 1, 8, 8}, SectionCase{1, 0, 8, 4},
-                      SectionCase{3, 1, 10, 10}, SectionCase{4, 1, 12, 12}, SectionCase{5, 1, 11, 11},
-                      SectionCase{9, 1, 11, 11}, SectionCase{8, 1, 11, 11},
-                      // Open shapes on two supports: unsymmetric, the walls, crown feet and
-                      // supports get right-side values (the support coefficient only when elastic).
-                      SectionCase{2, 1, 11, 11}, SectionCase{2, 0, 11, 4}, SectionCase{10, 1, 12, 12},
-                      SectionCase{10, 0, 12, 9}, SectionCase{11, 0, 12, 9},
-                      // Derived values of the three-centre wall are not offered.
-                      SectionCase{6, 1, 15, 15}, SectionCase{7, 1, 12, 12}, SectionCase{12, 1, 12, 12}));
+    ::testing::Values(SectionCase{0, 1, 5, "围岩弹抗系数(MN/m3)"}, SectionCase{1, 1, 10, "围岩弹抗系数(MN/m3)"},
+                      SectionCase{1, 0, 15, "右侧围岩弹抗系数(MN/m3)"},
+                      SectionCase{2, 1, 13, "顶面围岩弹抗系数(MN/m3)"},
+                      SectionCase{2, 0, 21, "右顶拱围岩弹抗系数(MN/m3)"},
+                      SectionCase{3, 1, 12, "顶拱围岩弹抗系数(MN/m3)"}, SectionCase{4, 1, 14, "顶拱围岩弹抗系数(MN/m3)"},
+                      SectionCase{5, 1, 13, "顶拱围岩弹抗系数(MN/m3)"}, SectionCase{6, 1, 17, "顶拱围岩弹抗系数(MN/m3)"},
+                      SectionCase{7, 1, 14, "顶拱围岩弹抗系数(MN/m3)"}, SectionCase{8, 1, 13, "顶拱围岩弹抗系数(MN/m3)"},
+                      SectionCase{9, 1, 13, "顶拱围岩弹抗系数(MN/m3)"},
+                      SectionCase{10, 1, 14, "顶拱围岩弹抗系数(MN/m3)"},
+                      SectionCase{10, 0, 18, "右顶拱围岩弹抗系数(MN/m3)"},
+                      SectionCase{11, 1, 14, "顶拱围岩弹抗系数(MN/m3)"},
+                      SectionCase{11, 0, 18, "右顶拱围岩弹抗系数(MN/m3)"},
+                      SectionCase{12, 0, 14, "顶板围岩弹抗系数(MN/m3)"},
+                      SectionCase{12, 1, 11, "圆角(上)围岩弹抗系数(MN/m3)"},
+                      SectionCase{12, 2, 12, "顶板围岩弹抗系数(MN/m3)"},
+                      SectionCase{13, 1, 10, "顶板围岩弹抗系数(MN/m3)"}));
 
-TEST_F(LiningTables, SupportCoefficientOnlyForAnElasticSupport) {
+TEST_F(LiningTables, TheTwoSidedArchPutsTheRightFootOnRowEight) {
   CLiningItem item;
-  item.m_nSectionType = 2;
-  auto* s = dynamic_cast<lining::CLiningShapeRecord*>(item.CurrentSection());
-  s->m_values[0] = 0;
+  item.m_nSectionType = 1;
+  auto* a = dynamic_cast<lining::CLiningArch*>(item.CurrentSection());
+  a->m_fRightFootThickness = 0.75f;
   CLiningSectionTable t;
-  t.m_pItem = &item;
-  t.ReSetCellData();
-  const int support = t.Rows() - 1, coefficient = t.Rows();
-  EXPECT_EQ(S(t.Text(support, 1)), "支座类型");
-  EXPECT_EQ(S(t.Text(coefficient, 2)), "---");
-  EXPECT_EQ(S(t.Text(coefficient, 3)), "---");
-  t.DealChangeData(support, 3, "弹性");
-  EXPECT_EQ(s->m_values[16], 2);
-  EXPECT_EQ(s->m_values[15], 0) << "the left support is untouched";
-  EXPECT_EQ(S(t.Text(coefficient, 2)), "---");
-  EXPECT_EQ(S(t.Text(coefficient, 3)), "500.000");
-  t.DealChangeData(coefficient, 3, "800");
-  EXPECT_EQ(s->m_values[18], 800);
-  EXPECT_EQ(s->m_values[17], 500);
-  // Made symmetric again, the right side follows the left and shows nothing of its own.
-  t.DealChangeData(1, 2, "是");
-  EXPECT_EQ(S(t.Text(support, 3)), "---");
+  Build(t, item);
+  t.DealChangeData(2, 2, "否");
+  EXPECT_EQ(a->m_nSymmetric, 0);
+  EXPECT_EQ(S(t.Text(8, 1)), "右侧拱脚厚度(m)");
+  EXPECT_EQ(S(t.Text(8, 2)), "0.750");
+  // Back to symmetric: the shared rows edit the same (left) values.
+  t.DealChangeData(7, 2, "0.95");
+  t.DealChangeData(2, 2, "是");
+  EXPECT_EQ(S(t.Text(RowOf(t, "拱脚厚度(m)"), 2)), "0.950");
 }
 
-// type × load symmetry → which rock pressures can be entered.
-struct RockCase {
-  int type;
-  int symmetric;
-  int leftDashes, rightDashes;
-};
-
-void PrintTo(const RockCase& c, std::ostream* os) { *os << "type " << c.type << " sym " << c.symmetric; }
-
-class RockRows : public LiningTables, public ::testing::WithParamInterface<RockCase> {};
-
-TEST_P(RockRows, FollowOpenSectionsAndLoadSymmetry) {
-  const RockCase c = GetParam();
+TEST_F(LiningTables, EachTypeKeepsItsOwnValues) {
   CLiningItem item;
-  item.m_nSectionType = c.type;
-  item.m_Loads.m_bSymmetric = c.symmetric;
-  CLiningRockTable t;
-  t.m_pItem = &item;
-  t.ReSetCellData();
-  ASSERT_EQ(t.Rows(), 7);
-  EXPECT_EQ(Dashes(t, 2), c.leftDashes);
-  EXPECT_EQ(Dashes(t, 3), c.rightDashes);
+  CLiningSectionTable t;
+  Build(t, item);
+  t.DealChangeData(2, 2, "3.5");  // 底板半宽 of the arch wall
+  t.DealChangeData(1, 2, "圆形");
+  EXPECT_EQ(item.m_nSectionType, 0);
+  EXPECT_EQ(S(t.Text(2, 1)), "半径(m)");
+  t.DealChangeData(1, 2, "圆拱直墙形");
+  EXPECT_EQ(S(t.Text(2, 2)), "3.500");
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, RockRows,
-                         ::testing::Values(
-                             // closed: bottom pressures apply; symmetric loads leave the right column "---"
-                             RockCase{3, 1, 0, 7}, RockCase{3, 0, 0, 3}, RockCase{0, 0, 0, 3},
-                             // open sections have no bottom rows at all
-                             RockCase{2, 1, 2, 7}, RockCase{2, 0, 2, 4}, RockCase{1, 0, 2, 4},
-                             RockCase{10, 0, 2, 4}, RockCase{11, 1, 2, 7}));
-
-TEST_F(LiningTables, GroutingRowsFollowTheCrownAndTheOpenArch) {
+// A support's coefficient is editable only while the support is elastic.
+TEST_F(LiningTables, SupportCoefficientsFollowTheirSupports) {
   struct Case {
     int type;
-    const char* dashed;  // the rows shown as "---", in order
-  } const cases[] = {{3, "顶板灌浆起点(m)"},
-                     {13, "顶拱灌浆范围(度)"},
-                     {1, "顶板灌浆起点(m)|其余部位灌浆压力(kPa)"}};
+    int symmetric;
+    const char* support;
+    const char* coefficient;
+    size_t kindIndex, coefficientIndex;  // in the record (types 2, 10, 11)
+  } const cases[] = {{2, 1, "支座类型", "支座弹抗系数(MN/m3)", 15, 17},
+                     {2, 0, "右支座类型", "右支座弹抗系数(MN/m3)", 16, 18},
+                     {10, 0, "右支座类型", "右支座弹抗系数(MN/m3)", 2, 4},
+                     {11, 1, "支座类型", "支座弹抗系数(MN/m3)", 1, 3}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " " + c.support);
     CLiningItem item;
     item.m_nSectionType = c.type;
-    CLiningWaterTable t;
-    t.m_pItem = &item;
-    t.ReSetCellData();
-    std::string dashed;
-    for (const std::string& r : Rows(t))
-      if (r.back() == '*') dashed += (dashed.empty() ? "" : "|") + r.substr(0, r.size() - 1);
-    EXPECT_EQ(dashed, c.dashed) << c.type;
+    auto* s = Record(item);
+    s->m_values[0] = c.symmetric;
+    CLiningSectionTable t;
+    Build(t, item);
+    const int support = RowOf(t, c.support), k = RowOf(t, c.coefficient);
+    ASSERT_GT(support, 0);
+    ASSERT_EQ(k, support + 1);
+    EXPECT_EQ(S(t.Text(k, 2)), "---");
+    t.DealChangeData(k, 2, "900");
+    EXPECT_EQ(s->m_values[c.coefficientIndex], 500) << "a switched-off cell takes nothing";
+    t.DealChangeData(support, 2, "弹性支座");
+    EXPECT_EQ(s->m_values[c.kindIndex], 2);
+    t.DealChangeData(k, 2, "900");
+    EXPECT_EQ(s->m_values[c.coefficientIndex], 900);
+    t.DealChangeData(support, 2, "固定支座");
+    EXPECT_EQ(S(t.Text(k, 2)), "---");
   }
+  CLiningItem arch;
+  arch.m_nSectionType = 1;
+  CLiningSectionTable t;
+  Build(t, arch);
+  EXPECT_EQ(S(t.Text(RowOf(t, "支座弹抗系数(MN/m3)"), 2)), "---");
+  t.DealChangeData(RowOf(t, "支座类型"), 2, "弹性支座");
+  EXPECT_EQ(S(t.Text(RowOf(t, "支座弹抗系数(MN/m3)"), 2)), "500.000");
 }
 
-TEST_F(LiningTables, SwitchedOffValuesShowDashesAndComeBackWhenSwitchedOn) {
-  CLiningItem item;
-  CLiningWaterTable water;
-  water.m_pItem = &item;
-  water.ReSetCellData();
-  EXPECT_NE(S(water.Text(9, 2)), "---");
-  water.DealChangeData(8, 2, "否");  // 计入衬砌自重
-  EXPECT_EQ(item.m_Loads.m_bSelfWeight, 0);
-  EXPECT_EQ(S(water.Text(9, 2)), "---");
-
-  CLiningSeismicTable seismic;
-  seismic.m_pItem = &item;
-  seismic.ReSetCellData();
-  EXPECT_EQ(Dashes(seismic, 2), 5);
-  seismic.DealChangeData(1, 2, "是");
-  EXPECT_EQ(Dashes(seismic, 2), 0);
-  // Seismic rows of the combination follow the switch; so does the self weight.
-  CLiningCombTable comb;
-  comb.m_pItem = &item;
-  comb.ReSetCellData();
-  EXPECT_EQ(S(comb.Text(3 + kLoadSeismic, 3)), "是");
-  EXPECT_EQ(S(comb.Text(3 + kLoadSelfWeight, 3)), "---");
-
-  CLiningRebarTable rebar;
-  rebar.m_pItem = &item;
-  rebar.ReSetCellData();
-  EXPECT_EQ(Dashes(rebar, 2), 0);
-  rebar.DealChangeData(6, 2, "否");  // 计算箍筋
-  rebar.DealChangeData(9, 2, "否");  // 验算裂缝宽度
-  EXPECT_EQ(Dashes(rebar, 2), 3);
-  // A "---" cell takes no value.
-  const float spacing = item.m_Reinforcement.m_fTieSpacing;
-  rebar.DealChangeData(8, 2, "150");
-  EXPECT_EQ(item.m_Reinforcement.m_fTieSpacing, spacing);
-}
-
-// Typed values beyond a grid's limits are refused with the limit shown; the value stays.
-TEST_F(LiningTables, ValuesBeyondTheLimitsAreRefusedAndTold) {
+// Values beyond the row's range class are refused with the limits told; the value stays.
+TEST_F(LiningTables, SectionRangesByClass) {
   struct Case {
-    int table;  // 0 control, 1 rock, 2 water, 3 rebar
-    int hang;
+    int type;
+    const char* row;
     const char* text;
     bool accepted;
   } const cases[] = {
-      {0, 2, "1000", true},  {0, 2, "1001", false}, {0, 2, "0", false},   {0, 2, "2.5", false},
-      {0, 5, "1000000", true}, {0, 5, "0", false},  {0, 4, "0", false},   {1, 2, "-1", false},
-      {1, 2, "36", true},    {2, 3, "1.2", false},  {2, 3, "1", true},    {3, 1, "9", false},
-      {3, 1, "60", true},    {3, 1, "65", false},   {3, 2, "5", false},   {3, 2, "4", true},
+      {3, "底板半宽(m)", "0.001", true},       {3, "底板半宽(m)", "0.0005", false},
+      {3, "顶拱半中心角(度)", "90", true},     {3, "顶拱半中心角(度)", "90.5", false},
+      {9, "侧拱角度(度)", "89.9", true},       {9, "侧拱角度(度)", "90", false},
+      {6, "底拱半中心角(度)", "0.1", true},    {6, "底拱半中心角(度)", "0.05", false},
+      {5, "底拱半中心角(度)", "90", true},     {8, "底板厚度(m)", "0.005", false},
+      {0, "围岩弹抗系数(MN/m3)", "0", false},  {0, "围岩弹抗系数(MN/m3)", "1e9", true},
+      {0, "衬砌的弹性模量(MPa)", "0.05", false}, {0, "半径(m)", "abc", false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.table) + "/" + std::to_string(c.hang) + " " + c.text);
+    SCOPED_TRACE(std::string(c.row) + " " + c.text);
     CLiningItem item;
-    CLiningControlTable control;
-    CLiningRockTable rock;
-    CLiningWaterTable water;
-    CLiningRebarTable rebar;
-    CLiningTable* tables[] = {&control, &rock, &water, &rebar};
-    CLiningTable& t = *tables[c.table];
-    t.m_pItem = &item;
-    t.ReSetCellData();
-    const std::string before = S(t.Text(c.hang, 2));
+    item.m_nSectionType = c.type;
+    CLiningSectionTable t;
+    Build(t, item);
+    const int row = RowOf(t, c.row);
+    ASSERT_GT(row, 0);
+    const std::string before = S(t.Text(row, 2));
     boxes.clear();
-    t.DealChangeData(c.hang, 2, c.text);
+    t.DealChangeData(row, 2, c.text);
     if (c.accepted) {
       EXPECT_TRUE(boxes.empty());
-      EXPECT_NE(S(t.Text(c.hang, 2)), before == c.text ? "" : before);
     } else {
-      EXPECT_EQ(S(t.Text(c.hang, 2)), before);
+      EXPECT_EQ(S(t.Text(row, 2)), before);
     }
   }
 }
@@ -240,66 +209,224 @@ TEST_F(LiningTables, ValuesBeyondTheLimitsAreRefusedAndTold) {
 TEST_F(LiningTables, ARefusedValueNamesItsLimits) {
   CLiningItem item;
   CLiningControlTable t;
-  t.m_pItem = &item;
-  t.ReSetCellData();
-  t.DealChangeData(2, 2, "5000");
+  Build(t, item);
+  t.DealChangeData(1, 2, "5000");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find("1000"), std::string::npos) << boxes[0];
+  t.DealChangeData(1, 2, "1");
+  EXPECT_EQ(boxes.size(), 2u);
   EXPECT_EQ(item.m_nSegments, 10);
+  t.DealChangeData(1, 2, "2");
+  EXPECT_EQ(item.m_nSegments, 2);
 }
 
-// Code → concrete and bar grades: a change of code brings them into the new code's range.
+// open/closed × load symmetry × shape symmetry → the rock rows.
+TEST_F(LiningTables, RockRowsFollowTheSectionAndTheLoadSymmetry) {
+  struct Case {
+    int type;
+    int loadSymmetric;
+    int shapeSymmetric;
+    int rows;
+    const char* first;
+    bool tip;  // the interpolation tip on the pressures
+  } const cases[] = {
+      {0, 1, 1, 11, "顶部围岩压力(侧)(kN/m)", false}, {3, 0, 1, 11, "顶部围岩压力(侧)(kN/m)", false},
+      {2, 1, 1, 10, "荷载对称", false},              {2, 1, 0, 10, "荷载对称", true},
+      {2, 0, 1, 13, "荷载对称", false},              {1, 0, 0, 13, "荷载对称", false},
+      {10, 1, 0, 10, "荷载对称", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.loadSymmetric) + std::to_string(c.shapeSymmetric));
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    item.m_Loads.m_bSymmetric = c.loadSymmetric;
+    if (auto* a = dynamic_cast<lining::CLiningArch*>(item.CurrentSection())) a->m_nSymmetric = c.shapeSymmetric;
+    if (auto* s = Record(item); s && c.type != 3) s->m_values[0] = c.shapeSymmetric;
+    CLiningRockTable t;
+    Build(t, item);
+    EXPECT_EQ(t.Rows(), c.rows);
+    EXPECT_EQ(S(t.Text(1, 1)), c.first);
+    EXPECT_EQ(RowOf(t, "底部围岩压力(中)(kN/m)") > 0, item.CurrentSection()->IsOpenSection() == 0);
+    EXPECT_EQ(!S(t.GetHangLieTiShi(2, 2)).empty(), c.tip);
+  }
+}
+
+TEST_F(LiningTables, GroutingRowsFollowTheCrown) {
+  struct Case {
+    int type;
+    int variant;
+    const char* pressure;
+    const char* range;
+  } const cases[] = {{13, 0, "顶板灌浆压力Pd(kPa)", "Pd作用起点距离Xp(m)"},
+                     {12, 0, "顶板灌浆压力Pd(kPa)", "Pd作用起点距离Xp(m)"},
+                     {12, 2, "顶板灌浆压力Pd(kPa)", "Pd作用起点距离Xp(m)"},
+                     {3, 0, "顶拱灌浆压力Pd(kPa)", "Pd作用范围角αp(度)"},
+                     {0, 0, "顶拱灌浆压力Pd(kPa)", "Pd作用范围角αp(度)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    if (c.type == 12) Record(item)->m_values[0] = c.variant;
+    CLiningRockTable t;
+    Build(t, item);
+    EXPECT_GT(RowOf(t, c.pressure), 0);
+    const int range = RowOf(t, c.range);
+    ASSERT_GT(range, 0);
+    if (c.type == 3) {
+      t.DealChangeData(range, 2, "91");
+      EXPECT_EQ(item.m_Loads.m_fGroutAngle, 60) << "the angle stops at 90";
+    }
+  }
+}
+
+TEST_F(LiningTables, TheCodeChoosesItsFactorAndEdition) {
+  CLiningItem item;
+  CLiningCodeTable t;
+  Build(t, item);
+  EXPECT_EQ(S(t.Text(1, 2)), "水工砼规范SL191-2008");
+  EXPECT_EQ(S(t.Text(2, 1)), "承载力安全系数K");
+  EXPECT_EQ(S(t.Text(2, 2)), "1.00");
+  EXPECT_EQ(G_guifan, 2008);
+  t.DealChangeData(1, 2, "砼规范GB50010-2010");
+  EXPECT_EQ(item.m_Code.m_nCode, 1);
+  EXPECT_EQ(S(t.Text(2, 1)), "结构重要性系数γ0");
+  EXPECT_EQ(G_guifan, 2010);
+  t.DealChangeData(1, 2, "水工砼规范SL191-2008");
+  EXPECT_EQ(G_guifan, 2008);
+}
+
+// Code → concrete class and bar grades: a change of code brings them into the new code's range.
 TEST_F(LiningTables, ChangingTheCodeClampsTheGrades) {
   struct Case {
     int fromCode, concrete, bar;
-    int toCode;
     int concreteAfter, barAfter;
-  } const cases[] = {{1, 70, 6, 0, 60, 4}, {1, 10, 1, 0, 10, 1}, {0, 10, 2, 1, 15, 2}, {0, 60, 4, 1, 60, 4}};
+  } const cases[] = {{1, 70, 6, 60, 4}, {1, 10, 1, 10, 1}, {0, 10, 2, 15, 2}, {0, 60, 4, 60, 4}};
   for (const Case& c : cases) {
     CLiningItem item;
     item.m_Code.m_nCode = c.fromCode;
     item.m_Reinforcement.m_nConcrete = c.concrete;
     item.m_Reinforcement.m_nBarGrade = c.bar;
-    CLiningCombTable t;
-    t.m_pItem = &item;
-    t.ReSetCellData();
-    t.DealChangeData(1, 2, lining_tables::SectionTypeName(0)[0] ? (c.toCode ? "GB50010-2010" : "SL191-2008") : "");
-    EXPECT_EQ(item.m_Code.m_nCode, c.toCode);
+    CLiningCodeTable t;
+    Build(t, item);
+    t.DealChangeData(1, 2, c.fromCode ? "水工砼规范SL191-2008" : "砼规范GB50010-2010");
+    EXPECT_EQ(item.m_Code.m_nCode, 1 - c.fromCode);
     EXPECT_EQ(item.m_Reinforcement.m_nConcrete, c.concreteAfter) << c.concrete;
     EXPECT_EQ(item.m_Reinforcement.m_nBarGrade, c.barAfter);
-    EXPECT_EQ(S(t.Text(2, 1)), c.toCode ? "结构重要性系数γ0" : "安全系数K");
   }
 }
 
-TEST_F(LiningTables, ChangingTheTypeRebuildsTheRows) {
+TEST_F(LiningTables, TheLoadListHasTheSeismicRowOnlyWithEarthquakes) {
+  CLiningItem item;
+  CLiningLoadTable t;
+  Build(t, item);
+  ASSERT_EQ(t.Rows(), 8);
+  EXPECT_EQ(S(t.Text(1, 2)), "衬砌自重");
+  EXPECT_EQ(S(t.Text(8, 2)), "其余灌浆压力");
+  t.DealChangeData(2, 2, "底岩压力");
+  EXPECT_EQ(item.m_Comb.m_Loads[1].m_nKind, 1) << "the name column is not edited";
+  t.DealChangeData(1, 4, "1.35");
+  EXPECT_FLOAT_EQ(item.m_Comb.m_Loads[0].m_fGamma, 1.35f);
+  t.DealChangeData(1, 4, "1001");
+  EXPECT_FLOAT_EQ(item.m_Comb.m_Loads[0].m_fGamma, 1.35f);
+  item.m_Seismic.m_bSeismic = 1;
+  t.ReSetCellData();
+  ASSERT_EQ(t.Rows(), 9);
+  EXPECT_EQ(S(t.Text(9, 2)), "地震作用力");
+}
+
+// seismic × symmetric bars × tie bars × cracks → reinforcement rows and their "---".
+TEST_F(LiningTables, ReinforcementRowsFollowTheSwitches) {
+  struct Case {
+    int seismic, symmetric, ties, crack, code;
+    int rows, dashes;
+    const char* second;
+  } const cases[] = {
+      {0, 1, 1, 1, 0, 12, 0, "混凝土等级"},   {0, 0, 1, 1, 0, 13, 0, "混凝土等级"},
+      {0, 1, 0, 1, 0, 12, 2, "混凝土等级"},   {0, 0, 1, 0, 0, 13, 4, "混凝土等级"},
+      {1, 1, 1, 1, 0, 9, 0, "抗震设防烈度"},  {1, 1, 1, 1, 1, 9, 0, "抗震等级"},
+  };
+  for (const Case& c : cases) {
+    CLiningItem item;
+    item.m_Seismic.m_bSeismic = c.seismic;
+    item.m_Code.m_nCode = c.code;
+    item.m_Reinforcement.m_bSymmetric = c.symmetric;
+    item.m_Reinforcement.m_bTieBars = c.ties;
+    item.m_Reinforcement.m_bCrack = c.crack;
+    CLiningReinforcementTable t;
+    Build(t, item);
+    EXPECT_EQ(t.Rows(), c.rows) << c.seismic << c.symmetric << c.ties << c.crack;
+    EXPECT_EQ(Dashes(t), c.dashes) << c.seismic << c.symmetric << c.ties << c.crack;
+    EXPECT_EQ(S(t.Text(2, 1)), c.second);
+  }
+}
+
+TEST_F(LiningTables, ReinforcementRanges) {
+  struct Case {
+    const char* row;
+    const char* text;
+    bool accepted;
+  } const cases[] = {{"混凝土等级", "60", true},  {"混凝土等级", "65", false}, {"混凝土等级", "5", false},
+                     {"纵筋级别", "4", true},      {"纵筋级别", "5", false},    {"as(mm)", "4", false},
+                     {"as(mm)", "200", true},      {" └拉结筋间距(mm)", "4", false},
+                     {" ├最大裂缝宽度允许值(mm)", "0.005", false}, {" └单侧拟采用纵筋直径(mm)", "51", false},
+                     {" └单侧拟采用纵筋直径(mm)", "8", true}, {"配筋调整系数", "0.05", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.row) + " " + c.text);
+    CLiningItem item;
+    CLiningReinforcementTable t;
+    Build(t, item);
+    const int row = RowOf(t, c.row);
+    ASSERT_GT(row, 0);
+    const std::string before = S(t.Text(row, 2));
+    t.DealChangeData(row, 2, c.text);
+    EXPECT_EQ(S(t.Text(row, 2)) == before, !c.accepted || before == c.text);
+  }
+}
+
+TEST_F(LiningTables, SeismicRowsExistOnlyWhileTicked) {
+  CLiningItem item;
+  CLiningSeismicTable t;
+  Build(t, item);
+  EXPECT_EQ(t.Rows(), 1);
+  t.DealChangeData(1, 2, "是");
+  EXPECT_EQ(item.m_Seismic.m_bSeismic, 1);
+  ASSERT_EQ(t.Rows(), 6);
+  EXPECT_EQ(S(t.Text(3, 2)), "0.10");
+  t.DealChangeData(5, 2, "0");
+  EXPECT_FLOAT_EQ(item.m_Seismic.m_fVp, 500) << "vp stays above 0.01";
+}
+
+TEST_F(LiningTables, ControlAndScaleRowsBindTheCurrentShape) {
   CLiningItem item;
   CLiningControlTable control;
-  CLiningSectionTable section;
-  control.m_pItem = section.m_pItem = &item;
+  CLiningScaleTable scale;
+  Build(control, item);
+  Build(scale, item);
+  ASSERT_EQ(control.Rows(), 4);
+  ASSERT_EQ(scale.Rows(), 8);
+  EXPECT_EQ(S(control.Text(3, 2)), "高");
+  control.DealChangeData(2, 2, "25");
+  scale.DealChangeData(8, 2, "2.5");
+  scale.DealChangeData(1, 2, "0.0005");
+  EXPECT_EQ(item.CurrentSection()->m_nIterMax, 25);
+  EXPECT_FLOAT_EQ(item.CurrentSection()->m_fDiagScale[6], 2.5f);
+  EXPECT_FLOAT_EQ(item.CurrentSection()->m_fLoadScale, 1.0f);
+  item.m_nSectionType = 0;
   control.ReSetCellData();
-  section.ReSetCellData();
-  EXPECT_EQ(S(control.Text(1, 2)), "圆拱直墙形");
-  EXPECT_EQ(section.Rows(), 10);
-  control.DealChangeData(1, 2, "圆形");
-  EXPECT_EQ(item.m_nSectionType, 0);
-  section.ReSetCellData();
-  EXPECT_EQ(section.Rows(), 3);
-  EXPECT_EQ(S(section.Text(1, 1)), "半径(m)");
+  EXPECT_EQ(S(control.Text(2, 2)), "10") << "the circle keeps its own limit";
 }
 
 // A record shape's values change only by an edit, and exactly the edited one.
 TEST_F(LiningTables, AnEditChangesOnlyTheEditedValue) {
   CLiningItem item;
   item.m_nSectionType = 6;
-  auto* s = dynamic_cast<lining::CLiningShapeRecord*>(item.CurrentSection());
-  ASSERT_NE(s, nullptr);
+  auto* s = Record(item);
   s->m_values[0] = 12.3456789;  // more digits than the grid shows
   const std::vector<double> before = s->m_values;
   CLiningSectionTable t;
-  t.m_pItem = &item;
-  t.ReSetCellData();
+  Build(t, item);
   EXPECT_EQ(s->m_values, before) << "building the grid changes nothing";
-  t.DealChangeData(2, 2, "45");  // 底拱半中心角
+  t.DealChangeData(RowOf(t, "底拱半中心角(度)"), 2, "45");
   std::vector<double> expected = before;
   expected[1] = 45;
   EXPECT_EQ(s->m_values, expected);
