@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "dialogs/LiningDesignDlg.h"
-#include "drawkit3d/messages.h"
+#include "mfc/msgbox.h"
 #include "item/LiningItem.h"
 
 namespace {
@@ -18,7 +18,8 @@ class CLiningItemOps : public CItemTypeOps {
   int LoadFile(const char* path) override {
     std::string p = path ? path : "";
     if (m_item.LoadData(p.data())) return 1;
-    tell_error(201, ("项目文件读不出 : " + p + "\n" + m_item.LastFileError()).c_str());
+    // Told in a box: the item is not opened, and the engineer must know why.
+    AfxMessageBox(("项目文件读不出 : " + p + "\n" + m_item.LastFileError()).c_str(), MB_OK | MB_ICONWARNING);
     return 0;
   }
   int SaveFile(const char* path) override {
