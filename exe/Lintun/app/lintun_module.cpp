@@ -1,6 +1,7 @@
 #include "lintun_module.h"
 
 #include <cstring>
+#include <memory>
 
 #include "dialogs/LiningDesignDlg.h"
 #include "mfc/msgbox.h"
@@ -13,44 +14,51 @@ namespace {
 // framework then neither opens the dialog nor saves over the file.
 class CLiningItemOps : public CItemTypeOps {
  public:
-  CJsBaseData* Data() override { return &m_item; }
-  CLiningItem& Item() { return m_item; }
+  CJsBaseData* Data() override { return &Item(); }
+  // Made on first use, not with the application object: the shapes' tables
+  // are other translation units' statics, which are not yet built while the
+  // application object is.
+  CLiningItem& Item() {
+    if (!m_item) m_item = std::make_unique<CLiningItem>();
+    return *m_item;
+  }
   int LoadFile(const char* path) override {
     std::string p = path ? path : "";
-    if (m_item.LoadData(p.data())) return 1;
+    if (Item().LoadData(p.data())) return 1;
     // Told in a box: the item is not opened, and the engineer must know why.
-    AfxMessageBox(("项目文件读不出 : " + p + "\n" + m_item.LastFileError()).c_str(), MB_OK | MB_ICONWARNING);
+    AfxMessageBox(("项目文件读不出 : " + p + "\n" + Item().LastFileError()).c_str(), MB_OK | MB_ICONWARNING);
     return 0;
   }
   int SaveFile(const char* path) override {
     std::string p = path ? path : "";
-    return m_item.SaveData(p.data());
+    return Item().SaveData(p.data());
   }
   // Result names come from the item's own base name, never from what a file
   // says: a copied item file must not show or overwrite another item's results.
   int SetResultFiles(const char* baseName) override {
     m_base = baseName ? baseName : "";
-    const int n = m_item.GetResultNum();
+    CLiningItem& item = Item();
+    const int n = item.GetResultNum();
     for (int i = 0; i < n; ++i) {
       auto rename = [&](const CString& name) {
         const std::string s = name.GetString();
         const size_t at = s.find("_HTL");
         return at == std::string::npos ? std::string() : m_base + s.substr(at);
       };
-      const CString caption = m_item.GetResultTitle(i);
-      m_item.SetResult(i, caption.GetString(), rename(m_item.GetDxfFileName(i)).c_str(),
-                       rename(m_item.GetRtfFileName(i)).c_str());
+      const CString caption = item.GetResultTitle(i);
+      item.SetResult(i, caption.GetString(), rename(item.GetDxfFileName(i)).c_str(),
+                     rename(item.GetRtfFileName(i)).c_str());
     }
     return 1;
   }
   void ResetToDefault() override {
     CLiningItem fresh;
-    m_item.CopyFrom(fresh);
+    Item().CopyFrom(fresh);
   }
   const std::string& Base() const { return m_base; }
 
  private:
-  CLiningItem m_item;
+  std::unique_ptr<CLiningItem> m_item;
   std::string m_base;
 };
 

@@ -282,7 +282,7 @@ TEST_F(Lintun, ShippedExampleProjectReads) {
   EXPECT_EQ(ReadItemName(file, name), 1);
   EXPECT_EQ(S(name), "圆拱直墙形衬砌");
   EXPECT_EQ(ReadFile(std::string(G_strWorkPath + "&LQTN_0001_HTL_JT.RTF")).substr(0, 5), "{\\rtf");
-  EXPECT_TRUE(boxes.empty());
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
 }
 
 }  // namespace
