@@ -22,7 +22,7 @@ class CLiningDesignDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDD = 143, IDC_TAB = 1000, IDC_NAME = 1001, IDC_CALC = 1002,
+    IDD = 143, IDC_TAB = 1000, IDC_NAME = 1001, IDC_CALC = 1002, IDC_TEMPLATE = 1003,
     IDC_GRID = 1010  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   static UINT GridId(int page, int slot) { return UINT(IDC_GRID + 3 * page + slot); }
@@ -36,6 +36,8 @@ class CLiningDesignDlg : public CDialog {
   void OnOK() override;
   void OnCancel() override;
   void OnCalculate();
+  // "存为模板": the item as it stands goes into the user's template library.
+  void OnAddTemplate();
   void OnTabChange(NMHDR* nm, LRESULT* result);
   LRESULT OnSketchChanged(WPARAM, LPARAM);
   LRESULT OnRowsChanged(WPARAM, LPARAM);

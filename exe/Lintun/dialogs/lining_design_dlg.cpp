@@ -5,6 +5,7 @@
 #include <QCursor>
 
 #include "drawkit3d/globals.h"
+#include "framework/mainframe.h"
 #include "framework/views.h"
 #include "item/LiningItem.h"
 #include "mfc/msgbox.h"
@@ -31,6 +32,7 @@ struct WaitCursor {
 
 BEGIN_MESSAGE_MAP(CLiningDesignDlg, CDialog)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CLiningDesignDlg::IDC_TEMPLATE, OnAddTemplate)
 ON_NOTIFY(TCN_SELCHANGE, CLiningDesignDlg::IDC_TAB, OnTabChange)
 ON_MESSAGE(lining_tables::kSketchChanged, OnSketchChanged)
 ON_MESSAGE(lining_tables::kRowsChanged, OnRowsChanged)
@@ -52,6 +54,7 @@ void CLiningDesignDlg::BuildLayout(CDialogLayout& l) {
   for (int page = 0; page < kPages; ++page)
     for (int slot = 0; slot < 3; ++slot)
       if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
+  l.Place(CtlKind::Button, IDC_TEMPLATE, "存为模板", CRect(12, 570, 112, 600));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(628, 570, 728, 600));
   l.Place(CtlKind::Button, IDOK, "确定", CRect(738, 570, 838, 600));
   l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(848, 570, 948, 600));
@@ -185,6 +188,13 @@ void CLiningDesignDlg::OnCalculate() {
     if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
   }
   if (m_nLastCalcResult == 1) EndDialog(0);
+}
+
+void CLiningDesignDlg::OnAddTemplate() {
+  if (!UpdateData(TRUE)) return;
+  m_item.m_strName = m_strName;
+  // The library belongs to the main frame; without one (a dialog on its own) there is none to add to.
+  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
 }
 
 int RunLiningDesignDialog(CLiningItem& item, const std::string& baseName, CWnd* owner) {

@@ -223,6 +223,45 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   ASSERT_FALSE(shot.isNull());
   EXPECT_TRUE(shot.save(QString::fromUtf8((paths::ExeFolder() + "lintun_main_frame.png").GetString())));
 
+  // A template stored from the dialog seeds the next new item.
+  int templateChoice = 0;
+  auto oldBoxes = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return static_cast<int>(IDYES);
+  });
+  edit = [](CLiningDesignDlg& d) {
+    d.SetDlgItemText(CLiningDesignDlg::IDC_NAME, "模板衬砌");
+    d.m_SectionTable.DealChangeData(2, 2, "3.7");
+    d.ClickButton(CLiningDesignDlg::IDC_TEMPLATE);
+    d.ClickButton(IDOK);
+  };
+  SetModalHook([&](CDialog& d) {
+    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+      static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->SetCurSel(templateChoice);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (auto* dlg = dynamic_cast<CLiningDesignDlg*>(&d); dlg && edit) edit(*dlg);
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  boxes.clear();
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+  Pump();
+  ASSERT_EQ(g_project.Count(0), 2);
+  EXPECT_TRUE(std::filesystem::exists(templates.File("Lintun_0001.DAT")));
+  std::string seeded;
+  templateChoice = 2;  // the first stored template
+  edit = [&](CLiningDesignDlg& d) {
+    seeded = S(d.m_SectionTable.Text(2, 2));
+    d.ClickButton(IDCANCEL);
+  };
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+  Pump();
+  EXPECT_EQ(seeded, "3.700");
+  SetMessageBoxHandler(oldBoxes);
+  // Back to the first item for the damaged-file check.
+  doc->ItemCombo()->SetCurSel(0);
+
   // A damaged item file is told and never overwritten, and no dialog opens.
   std::string damaged = ReadFile(itemFile);
   damaged = damaged.substr(0, damaged.size() / 2) + "\nnot a number,x\n";
