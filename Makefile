@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run run-lintun test bench clean
 
 all: build
 
@@ -19,6 +19,9 @@ build: configure
 
 run: build
 	@scripts/run-main $(BUILD)
+
+run-lintun: build
+	@PROGRAM=Lintun scripts/run-main $(BUILD)
 
 test: build
 	cd $(BUILD) && XDG_RUNTIME_DIR=$$(mktemp -d) QT_QPA_PLATFORM=offscreen \

@@ -139,11 +139,16 @@ void CMainFrame::OnOpenProject() {
 
 void CMainFrame::OnSelectCalcItems() {
   const CModuleSettings& m = Module();
-  CCalcItemsDlg dlg(this);
-  for (int i = 0; i < 50; ++i) dlg.m_flags[i] = g_project.IsSelected(i);
-  if (dlg.DoModal() != IDOK) return;
   int types = std::min<int>(m.typeCount, static_cast<int>(m.types.size()));
-  for (int i = 0; i < types; ++i) g_project.SetSelected(i, dlg.m_flags[i]);
+  if (types == 1) {
+    // A program of one item type has nothing to choose: its type is shown.
+    g_project.SetSelected(0, 1);
+  } else {
+    CCalcItemsDlg dlg(this);
+    for (int i = 0; i < 50; ++i) dlg.m_flags[i] = g_project.IsSelected(i);
+    if (dlg.DoModal() != IDOK) return;
+    for (int i = 0; i < types; ++i) g_project.SetSelected(i, dlg.m_flags[i]);
+  }
   CWinApp* app = AfxGetApp();
   if (!app) return;
   app->SaveAllModified();

@@ -1,0 +1,106 @@
+#include "lintun_module.h"
+
+#include <cstring>
+#include <memory>
+
+#include "dialogs/LiningDesignDlg.h"
+#include "mfc/msgbox.h"
+#include "item/LiningItem.h"
+
+namespace {
+
+// The lining item through the framework's item operations. Its reader takes a
+// file whole or not at all, and says why; a refused file is reported and the
+// framework then neither opens the dialog nor saves over the file.
+class CLiningItemOps : public CItemTypeOps {
+ public:
+  CJsBaseData* Data() override { return &Item(); }
+  // Made on first use, not with the application object: the shapes' tables
+  // are other translation units' statics, which are not yet built while the
+  // application object is.
+  CLiningItem& Item() {
+    if (!m_item) m_item = std::make_unique<CLiningItem>();
+    return *m_item;
+  }
+  int LoadFile(const char* path) override {
+    std::string p = path ? path : "";
+    if (Item().LoadData(p.data())) return 1;
+    // Told in a box: the item is not opened, and the engineer must know why.
+    AfxMessageBox(("项目文件读不出 : " + p + "\n" + Item().LastFileError()).c_str(), MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  int SaveFile(const char* path) override {
+    std::string p = path ? path : "";
+    return Item().SaveData(p.data());
+  }
+  // Result names come from the item's own base name, never from what a file
+  // says: a copied item file must not show or overwrite another item's results.
+  int SetResultFiles(const char* baseName) override {
+    m_base = baseName ? baseName : "";
+    CLiningItem& item = Item();
+    const int n = item.GetResultNum();
+    for (int i = 0; i < n; ++i) {
+      auto rename = [&](const CString& name) {
+        const std::string s = name.GetString();
+        const size_t at = s.find("_HTL");
+        return at == std::string::npos ? std::string() : m_base + s.substr(at);
+      };
+      const CString caption = item.GetResultTitle(i);
+      item.SetResult(i, caption.GetString(), rename(item.GetDxfFileName(i)).c_str(),
+                     rename(item.GetRtfFileName(i)).c_str());
+    }
+    return 1;
+  }
+  void ResetToDefault() override {
+    CLiningItem fresh;
+    Item().CopyFrom(fresh);
+  }
+  const std::string& Base() const { return m_base; }
+
+ private:
+  std::unique_ptr<CLiningItem> m_item;
+  std::string m_base;
+};
+
+std::shared_ptr<CLiningItemOps>& Ops() {
+  static auto ops = std::make_shared<CLiningItemOps>();
+  return ops;
+}
+
+}  // namespace
+
+CLiningItem& LintunItem() { return Ops()->Item(); }
+const std::string& LintunItemBase() { return Ops()->Base(); }
+
+CModuleSettings& LintunSettings() {
+  static CModuleSettings s = [] {
+    CModuleSettings m;
+    m.programName = "Lintun";
+    m.itemPrefix = "LQTN";
+    m.mainWndClass = "VR_QK40_LINTUN_MAINWND";
+    m.frameTitle = "Varnoth隧道衬砌计算软件(%s)";
+    m.productTitle = "Varnoth岩土工程系列软件--";
+    m.programTitle = "隧道衬砌计算";
+    m.version = "6.0";
+    m.helpFile = "Lintun.chm";
+    m.projectFile = "Lintun.PRJ";
+    m.backupFile = "Lintun.BAK";
+    m.projectHeader = "Varnoth Lintun Project v1.0";
+    m.templateIndex = "Lintun.MB";
+    m.templateHeader = "Varnoth Lintun MoBan v1.0";
+    m.templateFile = "Lintun_%04d.DAT";
+    m.defaultProjectName = "****工程隧洞衬砌计算";
+    m.defaultProjectNumber = "990001";
+    m.typeCount = 1;
+    m.types = {{"隧洞衬砌计算", 32816, 1, Ops()}};
+    Ops()->designDialog = [](CJsBaseData&, CWnd* owner) {
+      return RunLiningDesignDialog(LintunItem(), LintunItemBase(), owner);
+    };
+    return m;
+  }();
+  return s;
+}
+
+CLintunApp::CLintunApp() : CModuleApp("Lintun") { SetModuleSettings(&LintunSettings()); }
+
+CLintunApp theApp;

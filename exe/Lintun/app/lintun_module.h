@@ -1,0 +1,23 @@
+// Lintun's settings for the module-program framework and its application object.
+#pragma once
+
+#include <string>
+
+#include "framework/framework.h"
+
+class CLiningItem;
+
+// The settings (installed when the application object is made).
+CModuleSettings& LintunSettings();
+
+// The process's one lining item.
+CLiningItem& LintunItem();
+// The base name ("&LQTN_0001") the item's results go under, as the framework last set it.
+const std::string& LintunItemBase();
+
+class CLintunApp : public CModuleApp {
+ public:
+  CLintunApp();
+};
+
+extern CLintunApp theApp;

@@ -1,0 +1,340 @@
+// Lintun as a module program: a second start, the main frame on a work
+// folder, a new item designed and calculated through the framework's commands,
+// the item kept whole through save and reopen, a damaged item file refused and
+// left as it is, and the shipped example project.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTextDocument>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+
+#include "../lintun_module.h"
+#include "dialogs/LiningDesignDlg.h"
+#include "drawkit3d/globals.h"
+#include "item/LiningItem.h"
+#include "sections/LiningShapes.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+std::string Examples() {
+  return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Lintun/").lexically_normal().string();
+}
+
+void Pump(int ms = 0) {
+  QElapsedTimer t;
+  t.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  } while (t.elapsed() < ms);
+}
+
+class Lintun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+  }
+  void TearDown() override {
+    SetModalHook(nullptr);
+    SetMessageBoxHandler(old);
+  }
+  CItemTypeOps& Ops() { return *LintunSettings().types[0].ops; }
+  std::vector<std::string> boxes;
+  MessageBoxHandler old;
+};
+
+TEST_F(Lintun, SettingsNameTheProgramsFiles) {
+  const CModuleSettings& m = LintunSettings();
+  EXPECT_EQ(m.typeCount, 1);
+  EXPECT_EQ(S(m.ItemFileName(1)), "&LQTN_0001.DAT");
+  EXPECT_EQ(S(m.projectFile), "Lintun.PRJ");
+  EXPECT_EQ(S(m.projectHeader), "Varnoth Lintun Project v1.0");
+  EXPECT_EQ(S(m.templateIndex), "Lintun.MB");
+  EXPECT_EQ(S(m.templateHeader), "Varnoth Lintun MoBan v1.0");
+  EXPECT_EQ(S(m.templateFile), "Lintun_%04d.DAT");
+  EXPECT_EQ(S(m.helpFile), "Lintun.chm");
+}
+
+TEST_F(Lintun, SecondStartWithTheLockHeldEndsAtOnce) {
+  CString exe = paths::ExeFolder() + "../bin/Lintun";
+  ASSERT_TRUE(paths::FileExists(exe)) << exe.GetString();
+  ASSERT_TRUE(AfxAcquireInstance("VR_QK40_LINTUN_MAINWND"));
+  TempDir work("lintun_second");
+  QElapsedTimer t;
+  t.start();
+  pid_t pid = fork();
+  if (pid == 0) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    execl(exe, exe, work.Path().c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = -1;
+  while (waitpid(pid, &status, WNOHANG) == 0 && t.elapsed() < 10000) usleep(20000);
+  if (t.elapsed() >= 10000) kill(pid, SIGKILL), waitpid(pid, &status, 0);
+  AfxReleaseInstance("VR_QK40_LINTUN_MAINWND");
+  EXPECT_LT(t.elapsed(), 10000) << "it did not wait for a dialog";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_FALSE(paths::FileExists((work.Folder() + "Lintun.PRJ").c_str())) << "nothing written";
+}
+
+// Every section type with a value of its own: save, reopen, save again gives
+// the same bytes and the same values.
+TEST_F(Lintun, TheItemKeepsAllFourteenBlocksThroughSaveAndReopen) {
+  TempDir dir("lintun_blocks");
+  Ops().ResetToDefault();
+  CLiningItem& item = LintunItem();
+  for (int type = 0; type < CLiningItem::kSectionTypes; ++type) {
+    lining::CLiningSection* s = item.GetSection(type);
+    s->m_fE = 20000.0f + float(type);
+    s->m_nIterMax = 11 + type;
+  }
+  item.m_nSectionType = 9;
+  const std::string a = dir.File("a.dat"), b = dir.File("b.dat");
+  ASSERT_EQ(Ops().SaveFile(a.c_str()), 1);
+  Ops().ResetToDefault();
+  ASSERT_EQ(Ops().LoadFile(a.c_str()), 1);
+  ASSERT_EQ(Ops().SaveFile(b.c_str()), 1);
+  EXPECT_TRUE(ReadFile(a) == ReadFile(b));
+  EXPECT_EQ(item.m_nSectionType, 9);
+  for (int type = 0; type < CLiningItem::kSectionTypes; ++type) {
+    EXPECT_FLOAT_EQ(item.GetSection(type)->m_fE, 20000.0f + float(type)) << type;
+    EXPECT_EQ(item.GetSection(type)->m_nIterMax, 11 + type) << type;
+  }
+  EXPECT_TRUE(boxes.empty());
+}
+
+// The result names follow the item being handled, whatever its file says.
+TEST_F(Lintun, ResultNamesFollowTheItemsOwnBase) {
+  TempDir dir("lintun_names");
+  Ops().ResetToDefault();
+  LintunItem().AddResult("计算书", "&LQTN_0007_HTL_JT.DXF", "&LQTN_0007_HTL_JT.RTF");
+  Ops().SetResultFiles("&LQTN_0002");
+  EXPECT_EQ(S(LintunItem().GetDxfFileName(0)), "&LQTN_0002_HTL_JT.DXF");
+  EXPECT_EQ(S(LintunItem().GetRtfFileName(0)), "&LQTN_0002_HTL_JT.RTF");
+  EXPECT_EQ(LintunItemBase(), "&LQTN_0002");
+}
+
+// The whole program on an empty work folder: a new item from the built-in
+// example, calculated in its dialog; the item then opens showing its book
+// and first drawing, and a damaged item file is refused and left untouched.
+TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
+  TempDir work("lintun_e2e"), cfg("lintun_e2e_cfg"), templates("lintun_e2e_tpl");
+  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
+  theApp.SetProfilePath((cfg.Folder() + "Lintun.ini").c_str());
+  std::vector<UINT> opened;
+  std::function<void(CLiningDesignDlg&)> edit;
+  SetModalHook([&](CDialog& d) {
+    opened.push_back(d.GetTemplateId());
+    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+      auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
+      EXPECT_NE(list, nullptr);
+      if (list) {
+        CString first;
+        list->GetText(0, first);
+        EXPECT_EQ(S(first), "系统默认例题");
+        list->SetCurSel(0);
+      }
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (auto* dlg = dynamic_cast<CLiningDesignDlg*>(&d); dlg && edit) edit(*dlg);
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  theApp.m_lpCmdLine = work.Path().c_str();
+  ASSERT_TRUE(theApp.InitInstance());
+  CMainFrame* f = GetMainFrame();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(S(f->GetWindowText()), "Varnoth隧道衬砌计算软件(" + work.Folder() + ")");
+  EXPECT_TRUE(opened.empty()) << "one item type: no choice of types is asked";
+  f->MoveWindow(0, 0, 1280, 800);
+  std::vector<CBbDoc*> docs;
+  for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments()) docs.push_back(dynamic_cast<CBbDoc*>(d));
+  ASSERT_EQ(docs.size(), 1u);
+  CBbDoc* doc = docs[0];
+  auto* frame = static_cast<CSplitterFrame*>(doc->GetFrames().front());
+  frame->SetFocus();
+  Pump();
+
+  int result = -1;
+  edit = [&](CLiningDesignDlg& d) {
+    EXPECT_EQ(S(d.m_SectionTable.Text(1, 2)), "圆拱直墙形");
+    d.SetDlgItemText(CLiningDesignDlg::IDC_NAME, "衬砌端到端");
+    d.m_SectionTable.DealChangeData(2, 2, "3.2");  // 底板半宽
+    d.ClickButton(CLiningDesignDlg::IDC_CALC);
+    result = d.IsEnded() ? d.GetModalResult() : -1;
+  };
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+  Pump();
+  EXPECT_EQ(result, 0) << "the calculation ran and closed its dialog";
+  ASSERT_EQ(g_project.Count(0), 1);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("设计荷载组合计算成功!"), std::string::npos);
+  EXPECT_NE(boxes[0].find("裂缝宽度验算计算成功!"), std::string::npos);
+
+  const std::string itemFile = work.File("&LQTN_0001.DAT");
+  CString name;
+  ASSERT_EQ(ReadItemName("&LQTN_0001.DAT", name), 1);
+  EXPECT_EQ(S(name), "衬砌端到端");
+  EXPECT_EQ(ReadFile(work.File("&LQTN_0001_HTL_JT.RTF")).substr(0, 5), "{\\rtf");
+  EXPECT_FALSE(ReadFile(work.File("&LQTN_0001_HTL_JG.RTF")).empty());
+  int drawings = 0;
+  for (const auto& e : std::filesystem::directory_iterator(work.Path()))
+    drawings += e.path().extension() == ".DXF" && e.path().filename().string().rfind("&LQTN_0001_HTL_", 0) == 0;
+  EXPECT_EQ(drawings, 9);
+  // A new process reads the same values.
+  {
+    CLiningItem again;
+    std::string path = itemFile;
+    ASSERT_EQ(again.LoadData(path.data()), 1);
+    EXPECT_FLOAT_EQ(float(dynamic_cast<lining::CLiningShapeRecord*>(again.GetSection(3))->m_values[0]), 3.2f);
+    EXPECT_EQ(again.GetResultNum(), LintunItem().GetResultNum());
+  }
+
+  // The item shows its book and its first drawing.
+  doc->FillItemCombo(FALSE);
+  doc->ShowQueryEntry();
+  Pump();
+  EXPECT_NE(doc->Report()->toPlainText().toStdString().find("计算结果"), std::string::npos);
+  EXPECT_NE(doc->m_pDrawing, nullptr);
+  CComboBox* content = doc->ContentCombo();
+  ASSERT_NE(content, nullptr);
+  ASSERT_GT(content->GetCount(), 1);
+  EXPECT_EQ(content->GetCurSel(), 0);
+  f->MDIGetActive()->MDIMaximize();
+  Pump(150);
+  QImage shot = f->m_hWnd->grab().toImage();
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_TRUE(shot.save(QString::fromUtf8((paths::ExeFolder() + "lintun_main_frame.png").GetString())));
+
+  // A template stored from the dialog seeds the next new item.
+  int templateChoice = 0;
+  auto oldBoxes = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return static_cast<int>(IDYES);
+  });
+  edit = [](CLiningDesignDlg& d) {
+    d.SetDlgItemText(CLiningDesignDlg::IDC_NAME, "模板衬砌");
+    d.m_SectionTable.DealChangeData(2, 2, "3.7");
+    d.ClickButton(CLiningDesignDlg::IDC_TEMPLATE);
+    d.ClickButton(IDOK);
+  };
+  SetModalHook([&](CDialog& d) {
+    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+      static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->SetCurSel(templateChoice);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (auto* dlg = dynamic_cast<CLiningDesignDlg*>(&d); dlg && edit) edit(*dlg);
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  boxes.clear();
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+  Pump();
+  ASSERT_EQ(g_project.Count(0), 2);
+  EXPECT_TRUE(std::filesystem::exists(templates.File("Lintun_0001.DAT")));
+  std::string seeded;
+  templateChoice = 2;  // the first stored template
+  edit = [&](CLiningDesignDlg& d) {
+    seeded = S(d.m_SectionTable.Text(2, 2));
+    d.ClickButton(IDCANCEL);
+  };
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+  Pump();
+  EXPECT_EQ(seeded, "3.700");
+  SetMessageBoxHandler(oldBoxes);
+  // Back to the first item for the damaged-file check.
+  doc->ItemCombo()->SetCurSel(0);
+
+  // A damaged item file is told and never overwritten, and no dialog opens.
+  std::string damaged = ReadFile(itemFile);
+  damaged = damaged.substr(0, damaged.size() / 2) + "\nnot a number,x\n";
+  suite_test::WriteFile(itemFile, damaged);
+  opened.clear();
+  boxes.clear();
+  edit = [](CLiningDesignDlg& d) { d.ClickButton(IDOK); };
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+  Pump();
+  EXPECT_TRUE(opened.empty()) << "the dialog did not open";
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("项目文件读不出"), std::string::npos) << boxes[0];
+  EXPECT_TRUE(ReadFile(itemFile) == damaged) << "the damaged file is left as it is";
+
+  edit = nullptr;
+  SetModalHook(nullptr);
+  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
+  f->SendMessage(WM_CLOSE);
+  Pump();
+  theApp.m_pMainWnd = nullptr;
+  AfxReleaseInstance("VR_QK40_LINTUN_MAINWND");
+}
+
+// LINTUN_WRITE_EXAMPLES=1 writes the example project into the source tree first.
+TEST_F(Lintun, ShippedExampleProjectReads) {
+  std::string folder = Examples();
+  if (getenv("LINTUN_WRITE_EXAMPLES")) {
+    std::filesystem::create_directories(folder);
+    G_strWorkPath = folder.c_str();
+    CProjectInfo info;
+    info.m_strName = "示例工程隧洞衬砌计算";
+    info.m_strNumber = "990001";
+    info.m_strTime = "2026年1月1日 08:00:00";
+    info.m_nStandard = 2;
+    ASSERT_EQ(info.Write(folder.c_str()), 1);
+    CProjectData p;
+    p.SetSelected(0, 1);
+    const int n = p.AddItem(0);
+    Ops().ResetToDefault();
+    LintunItem().m_strName = "圆拱直墙形衬砌";
+    const CString base = LintunSettings().ItemBaseName(n);
+    Ops().SetResultFiles(base);
+    ASSERT_EQ(LintunItem().Calculate(folder, base.GetString()), 0);
+    ASSERT_EQ(Ops().SaveFile((folder + LintunSettings().ItemFileName(n).GetString()).c_str()), 1);
+    unlink((folder + "Lintun.PRJ").c_str());
+    ASSERT_EQ(p.Save(), 1);
+    unlink((folder + "Lintun.BAK").c_str());
+  }
+  ASSERT_TRUE(paths::FolderExists(folder.c_str())) << folder;
+  G_strWorkPath = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());
+  CProjectData p;
+  ASSERT_EQ(p.Load(), 1);
+  ASSERT_EQ(p.Count(0), 1);
+  const CString file = LintunSettings().ItemFileName(p.Number(0, 0));
+  EXPECT_EQ(Ops().LoadFile(G_strWorkPath + file), 1);
+  CString name;
+  EXPECT_EQ(ReadItemName(file, name), 1);
+  EXPECT_EQ(S(name), "圆拱直墙形衬砌");
+  EXPECT_EQ(ReadFile(std::string(G_strWorkPath + "&LQTN_0001_HTL_JT.RTF")).substr(0, 5), "{\\rtf");
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/lintun-app-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

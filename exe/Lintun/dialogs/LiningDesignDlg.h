@@ -1,0 +1,76 @@
+// The lining input dialog: four pages of grids over one item, and the
+// calculate command that writes the item's book and drawings.
+//
+// Choices:
+// - The dialog edits the item in place and keeps a copy from its opening:
+//   "取消" puts that copy back, so a dialog left without an edit, or cancelled,
+//   leaves the item (and so its file) as it was.
+// - "计算" refuses contradictory input before anything is written, naming the
+//   field; the shape's own check stops the run with its text. The previous
+//   book and drawings stay until a run is complete.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "mfc/gui/afxgui.h"
+#include "tables/LiningTables.h"
+
+class CLiningItem;
+
+class CLiningDesignDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum {
+    IDD = 143, IDC_TAB = 1000, IDC_NAME = 1001, IDC_CALC = 1002, IDC_TEMPLATE = 1003,
+    IDC_GRID = 1010  // the grids' placeholders: IDC_GRID + 3 * page + slot
+  };
+  static UINT GridId(int page, int slot) { return UINT(IDC_GRID + 3 * page + slot); }
+  static constexpr int kPages = 4;
+  CLiningDesignDlg(CLiningItem& item, const std::string& baseName, CWnd* parent = nullptr);
+  ~CLiningDesignDlg() override;
+
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
+  void OnCalculate();
+  // "存为模板": the item as it stands goes into the user's template library.
+  void OnAddTemplate();
+  void OnTabChange(NMHDR* nm, LRESULT* result);
+  LRESULT OnSketchChanged(WPARAM, LPARAM);
+  LRESULT OnRowsChanged(WPARAM, LPARAM);
+
+  // Shows page 0..3 (基本, 荷载, 荷载组合, 其它).
+  void ShowPage(int page);
+  int CurrentPage() const { return m_nPage; }
+  // The reason the input cannot be calculated, naming the field; "" when it can.
+  std::string InputProblem() const;
+  // Rebuilds every grid from the item (after a change that moves rows).
+  void RefreshGrids();
+
+  CLiningItem& m_item;
+  std::string m_strBase;
+  CString m_strName;
+  int m_nLastCalcResult = 0;  // the last run's outcome; 1 only for a complete run
+  CEnTabCtrl m_Tab;
+  CLiningSectionTable m_SectionTable;
+  CLiningSeismicTable m_SeismicTable;
+  CLiningRockTable m_RockTable;
+  CLiningCodeTable m_CodeTable;
+  CLiningWaterHeadTable m_WaterHeadTable;
+  CLiningLoadTable m_LoadTable;
+  CLiningReinforcementTable m_ReinforcementTable;
+  CLiningControlTable m_ControlTable;
+  CLiningScaleTable m_ScaleTable;
+
+ private:
+  CLiningTable* PageTable(int page, int slot);
+  static constexpr int kSlots = 3;
+  std::unique_ptr<CLiningItem> m_pOpening;  // the item as the dialog found it
+  int m_nPage = 0;
+};
+
+// Runs the dialog on the item whose results go under baseName ("&LQTN_0001").
+int RunLiningDesignDialog(CLiningItem& item, const std::string& baseName, CWnd* owner);

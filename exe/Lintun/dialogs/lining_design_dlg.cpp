@@ -1,0 +1,203 @@
+// The lining input dialog and its calculate command.
+#include "dialogs/LiningDesignDlg.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include "drawkit3d/globals.h"
+#include "framework/mainframe.h"
+#include "framework/views.h"
+#include "item/LiningItem.h"
+#include "mfc/msgbox.h"
+#include "sections/LiningSection.h"
+
+namespace {
+
+const char* const kPageNames[CLiningDesignDlg::kPages] = {"基本", "荷载", "荷载组合", "其它"};
+// The grid rectangles of each page, side by side, each as wide as its grid's columns.
+const CRect kSlotRects[CLiningDesignDlg::kPages][3] = {
+    {CRect(12, 78, 316, 560), CRect(324, 78, 628, 560), CRect()},
+    {CRect(12, 78, 281, 560), CRect(), CRect()},
+    {CRect(12, 78, 316, 150), CRect(324, 78, 628, 150), CRect(12, 158, 316, 560)},
+    {CRect(12, 78, 316, 560), CRect(324, 78, 628, 560), CRect(636, 78, 940, 560)}};
+
+struct WaitCursor {
+  WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CLiningDesignDlg, CDialog)
+ON_BN_CLICKED(CLiningDesignDlg::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CLiningDesignDlg::IDC_TEMPLATE, OnAddTemplate)
+ON_NOTIFY(TCN_SELCHANGE, CLiningDesignDlg::IDC_TAB, OnTabChange)
+ON_MESSAGE(lining_tables::kSketchChanged, OnSketchChanged)
+ON_MESSAGE(lining_tables::kRowsChanged, OnRowsChanged)
+END_MESSAGE_MAP()
+
+CLiningDesignDlg::CLiningDesignDlg(CLiningItem& item, const std::string& baseName, CWnd* parent)
+    : CDialog(IDD, parent), m_item(item), m_strBase(baseName) {}
+
+CLiningDesignDlg::~CLiningDesignDlg() = default;
+
+void CLiningDesignDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "隧洞衬砌计算";
+  l.absolute = true;
+  l.size = CSize(960, 610);
+  l.Place(CtlKind::Static, IDC_STATIC, "计算项目名称", CRect(12, 14, 110, 38));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(114, 12, 628, 38));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(12, 46, 948, 76));
+  // One placeholder per grid, so each grid has an id of its own.
+  for (int page = 0; page < kPages; ++page)
+    for (int slot = 0; slot < 3; ++slot)
+      if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
+  l.Place(CtlKind::Button, IDC_TEMPLATE, "存为模板", CRect(12, 570, 112, 600));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(628, 570, 728, 600));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(738, 570, 838, 600));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(848, 570, 948, 600));
+}
+
+void CLiningDesignDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_TAB, m_Tab);
+  DDX_Text(dx, IDC_NAME, m_strName);
+}
+
+CLiningTable* CLiningDesignDlg::PageTable(int page, int slot) {
+  CLiningTable* const pages[kPages][3] = {{&m_SectionTable, &m_SeismicTable, nullptr},
+                                          {&m_RockTable, nullptr, nullptr},
+                                          {&m_CodeTable, &m_WaterHeadTable, &m_LoadTable},
+                                          {&m_ReinforcementTable, &m_ControlTable, &m_ScaleTable}};
+  return page >= 0 && page < kPages && slot >= 0 && slot < 3 ? pages[page][slot] : nullptr;
+}
+
+BOOL CLiningDesignDlg::OnInitDialog() {
+  m_pOpening = std::make_unique<CLiningItem>();
+  m_pOpening->CopyFrom(m_item);
+  m_strName = m_item.m_strName;
+  CDialog::OnInitDialog();
+  for (int i = 0; i < kPages; ++i) m_Tab.InsertItem(i, kPageNames[i]);
+  // Each grid takes its slot's rectangle; the pages share the slots.
+  for (int page = 0; page < kPages; ++page)
+    for (int slot = 0; slot < 3; ++slot)
+      if (CLiningTable* t = PageTable(page, slot)) {
+        t->m_pItem = &m_item;
+        CreateEasyTable(this, t, GridId(page, slot), 5);
+        t->ShowWindow(SW_HIDE);
+      }
+  m_Tab.SetCurSel(0);
+  ShowPage(0);
+  return TRUE;
+}
+
+void CLiningDesignDlg::ShowPage(int page) {
+  if (page < 0 || page >= kPages) return;
+  m_nPage = page;
+  for (int p = 0; p < kPages; ++p)
+    for (int slot = 0; slot < 3; ++slot)
+      if (CLiningTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  if (m_Tab.GetCurSel() != page) m_Tab.SetCurSel(page);
+}
+
+void CLiningDesignDlg::OnTabChange(NMHDR*, LRESULT* result) {
+  ShowPage(m_Tab.GetCurSel());
+  if (result) *result = 0;
+}
+
+void CLiningDesignDlg::RefreshGrids() {
+  for (int page = 0; page < kPages; ++page)
+    for (int slot = 0; slot < 3; ++slot)
+      if (CLiningTable* t = PageTable(page, slot)) t->UpdateTable();
+}
+
+LRESULT CLiningDesignDlg::OnSketchChanged(WPARAM, LPARAM) { return 0; }
+
+LRESULT CLiningDesignDlg::OnRowsChanged(WPARAM, LPARAM) {
+  RefreshGrids();
+  return 0;
+}
+
+std::string CLiningDesignDlg::InputProblem() const {
+  const lining::CLiningSection* sec = m_item.CurrentSection();
+  if (!sec) return "截面类型超出范围!";
+  // The shape's own check, told in a box: the log window may not be in sight.
+  if (std::string why = sec->CheckShape(); !why.empty()) return why;
+  const CLiningReinforcement& r = m_item.m_Reinforcement;
+  int low = 0, high = 0;
+  CLiningReinforcementTable::ConcreteRange(m_item.m_Code.m_nCode, low, high);
+  if (r.m_nConcrete < low || r.m_nConcrete > high)
+    return "配筋参数: 混凝土等级C" + std::to_string(r.m_nConcrete) + "超出所选规范的范围(C" + std::to_string(low) +
+           "~C" + std::to_string(high) + ")，请修改!";
+  if (r.m_nBarGrade < 1 || r.m_nBarGrade > CLiningReinforcementTable::BarGradeCount(m_item.m_Code.m_nCode))
+    return "配筋参数: 纵筋级别超出所选规范的范围，请修改!";
+  if (r.m_fAs < r.m_fCover)
+    return "配筋参数: 钢筋合力点至边缘距离小于保护层厚度，请修改!";
+  if (m_item.m_Loads.m_fBeta < 0 || m_item.m_Loads.m_fBeta > 1) return "外水压力折减系数β应在0~1之间!";
+  return {};
+}
+
+void CLiningDesignDlg::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  m_item.m_strName = m_strName;
+  EndDialog(IDOK);
+}
+
+void CLiningDesignDlg::OnCancel() {
+  // Whatever the grids changed goes back with the opening copy.
+  if (m_pOpening) m_item.CopyFrom(*m_pOpening);
+  EndDialog(IDCANCEL);
+}
+
+void CLiningDesignDlg::OnCalculate() {
+  if (!UpdateData(TRUE)) return;
+  m_nLastCalcResult = 0;
+  if (const std::string why = InputProblem(); !why.empty()) {
+    AfxMessageBox(why.c_str(), MB_OK | MB_ICONWARNING);
+    return;
+  }
+  // The bars' centre at the cover itself leaves no room for the bar: the engineer decides.
+  const CLiningReinforcement& r = m_item.m_Reinforcement;
+  if (r.m_fAs == r.m_fCover &&
+      AfxMessageBox("钢筋合力点至边缘距离等于保护层厚度，是否继续计算?", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return;
+  m_item.m_strName = m_strName;
+  int outcome = lining::kRunNoStream;
+  {
+    WaitCursor wait;
+    outcome = m_item.Calculate(std::string(G_strWorkPath.GetString()), m_strBase);
+  }
+  // A shape refused by the run has told its reason in the log; nothing was written.
+  if (outcome == lining::kRunBadInput) {
+    AfxMessageBox("截面参数不能计算，请查看计算信息!", MB_OK | MB_ICONWARNING);
+    return;
+  }
+  if (outcome < 0) {
+    AfxMessageBox("衬砌计算失败，计算书中有说明。", MB_OK | MB_ICONWARNING);
+  } else if (outcome == lining::kRunNotAgreed) {
+    // The results stand, but the resistance zone never settled: not a success.
+    AfxMessageBox("弹性抗力区经多次试算仍未稳定，计算结果仅供参考!", MB_OK | MB_ICONWARNING);
+    m_nLastCalcResult = 1;
+  } else {
+    AfxMessageBox("设计荷载组合计算成功!\n裂缝宽度验算计算成功!", MB_OK | MB_ICONINFORMATION);
+    m_nLastCalcResult = 1;
+  }
+  if (m_item.GetResultNum() > 0) {
+    if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
+    if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
+  }
+  if (m_nLastCalcResult == 1) EndDialog(0);
+}
+
+void CLiningDesignDlg::OnAddTemplate() {
+  if (!UpdateData(TRUE)) return;
+  m_item.m_strName = m_strName;
+  // The library belongs to the main frame; without one (a dialog on its own) there is none to add to.
+  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
+}
+
+int RunLiningDesignDialog(CLiningItem& item, const std::string& baseName, CWnd* owner) {
+  CLiningDesignDlg dlg(item, baseName, owner);
+  return static_cast<int>(dlg.DoModal());
+}

@@ -1,0 +1,109 @@
+// The shipped example recalculated through the input dialog's calculate
+// command gives the files that are shipped, so the example never goes stale.
+// LINTUN_WRITE_EXAMPLES=1 brings the shipped files up to date instead.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "dialogs/LiningDesignDlg.h"
+#include "drawkit3d/globals.h"
+#include "item/LiningItem.h"
+#include "suite/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Examples() {
+  return fs::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Lintun/").lexically_normal().string();
+}
+
+std::set<std::string> ItemFiles(const std::string& folder, const std::string& base) {
+  std::set<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
+    const std::string n = e.path().filename().string();
+    if (e.is_regular_file() && (n == base + ".DAT" || n.rfind(base + "_", 0) == 0)) names.insert(n);
+  }
+  return names;
+}
+
+std::string FirstDifference(const std::string& a, const std::string& b) {
+  std::istringstream x(a), y(b);
+  std::string la, lb;
+  for (int line = 1;; ++line) {
+    const bool more = static_cast<bool>(std::getline(x, la)) | static_cast<bool>(std::getline(y, lb));
+    if (!more) return "";
+    if (la != lb) return "line " + std::to_string(line) + ":\n  shipped: " + la.substr(0, 200) + "\n  fresh:   " + lb.substr(0, 200);
+    la.clear();
+    lb.clear();
+  }
+}
+
+// The calculation time is what differs between two runs: dates and times of
+// day as text, and as the book's rich text spells 年, 月 and 日.
+std::string WithoutTimestamps(const std::string& text) {
+  static const std::regex time(R"(\d{1,2}:\d{2}:\d{2})");
+  static const std::regex date(R"(\d{4}(-|/|年|\\u24180\\'c4\\'ea)\d{1,2}(-|/|月|\\u26376\\'d4\\'c2)\d{1,2})");
+  return std::regex_replace(std::regex_replace(text, time, "<time>"), date, "<date>");
+}
+
+TEST(Timestamps, DatesAndTimesAreMaskedInTextAndRichText) {
+  EXPECT_EQ(WithoutTimestamps("计算时间：2026年12月19日 15:20:07"), "计算时间：<date>日 <time>");
+  EXPECT_EQ(WithoutTimestamps(R"(2026\u24180\'c4\'ea12\u26376\'d4\'c219 08:00:00)"), "<date> <time>");
+  EXPECT_EQ(WithoutTimestamps("N = -957.2, 10.000(m)"), "N = -957.2, 10.000(m)");
+}
+
+TEST(ShippedExample, RecalculatedItEqualsWhatIsShipped) {
+  const std::string shipped = Examples(), base = "&LQTN_0001";
+  const bool write = std::getenv("LINTUN_WRITE_EXAMPLES") && std::string(std::getenv("LINTUN_WRITE_EXAMPLES")) == "1";
+  suite_test::TempDir work("lintun_examples");
+  fs::copy(shipped, work.Path(), fs::copy_options::recursive);
+  G_strWorkPath = work.Folder().c_str();
+  std::vector<std::string> boxes;
+  MessageBoxHandler old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(t.GetString());
+    return static_cast<int>(IDOK);
+  });
+  SetModalHook([](CDialog& d) {
+    d.ClickButton(CLiningDesignDlg::IDC_CALC);
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  CLiningItem item;
+  std::string path = work.File(base + ".DAT");
+  ASSERT_EQ(item.LoadData(path.data()), 1) << item.LastFileError();
+  EXPECT_EQ(RunLiningDesignDialog(item, base, nullptr), 0) << "the calculation ran to its end and closed the dialog";
+  ASSERT_EQ(item.SaveData(path.data()), 1);
+  SetModalHook(nullptr);
+  SetMessageBoxHandler(old);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("计算成功"), std::string::npos) << boxes[0];
+
+  const std::set<std::string> fresh = ItemFiles(work.Path(), base);
+  if (write) {
+    for (const std::string& n : ItemFiles(shipped, base))
+      if (!fresh.count(n)) fs::remove(shipped + n);
+    for (const std::string& n : fresh) fs::copy_file(work.File(n), shipped + n, fs::copy_options::overwrite_existing);
+    return;
+  }
+  EXPECT_EQ(ItemFiles(shipped, base), fresh) << "the shipped example has the files a calculation makes";
+  for (const std::string& n : fresh) {
+    SCOPED_TRACE(n);
+    const std::string a = WithoutTimestamps(suite_test::ReadFile(shipped + n)),
+                      b = WithoutTimestamps(suite_test::ReadFile(work.File(n)));
+    EXPECT_TRUE(a == b) << FirstDifference(a, b)
+                        << "\n(to bring the example up to date: LINTUN_WRITE_EXAMPLES=1 and run this test)";
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

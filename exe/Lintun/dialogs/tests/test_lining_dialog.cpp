@@ -1,0 +1,270 @@
+// The lining input dialog run modally through the layer's hook: its pages and
+// defaults, what leaving it does to the item, and the calculate command for
+// every section type, for a refused shape and for contradictory input.
+// Screenshots of the pages go beside the test program ("lintun_dialog_<page>.png").
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+
+#include "dialogs/LiningDesignDlg.h"
+#include "drawkit3d/globals.h"
+#include "item/LiningItem.h"
+#include "mfc/paths.h"
+#include "sections/LiningShapes.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+class LiningDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    G_strWorkPath = work.Folder().c_str();
+    oldBoxes = SetMessageBoxHandler([this](const CString& t, const CString&, UINT type) {
+      boxes.push_back(S(t));
+      return (type & 0xF) == MB_YESNO ? answer : static_cast<int>(IDOK);
+    });
+  }
+  void TearDown() override {
+    SetModalHook(nullptr);
+    SetMessageBoxHandler(oldBoxes);
+  }
+  // Runs the dialog on item; act does what the engineer does and ends it (or not).
+  int Run(CLiningItem& item, const std::function<void(CLiningDesignDlg&)>& act) {
+    SetModalHook([&](CDialog& d) {
+      auto& dlg = dynamic_cast<CLiningDesignDlg&>(d);
+      act(dlg);
+      if (!dlg.IsEnded()) dlg.ClickButton(IDCANCEL);
+      return dlg.GetModalResult();
+    });
+    const int r = RunLiningDesignDialog(item, "&LQTN_0001", nullptr);
+    SetModalHook(nullptr);
+    return r;
+  }
+  std::string Saved(CLiningItem& item, const char* name) {
+    std::string path = work.File(name);
+    EXPECT_EQ(item.SaveData(path.data()), 1);
+    return ReadFile(path);
+  }
+  TempDir work{"lintun_dialog"};
+  std::vector<std::string> boxes;
+  int answer = IDYES;
+  MessageBoxHandler oldBoxes;
+};
+
+TEST_F(LiningDialog, OpensOnTheFirstPageWithTheDefaults) {
+  CLiningItem item;
+  Run(item, [](CLiningDesignDlg& d) {
+    ASSERT_EQ(d.m_Tab.GetItemCount(), 4);
+    EXPECT_EQ(S(d.m_Tab.GetItemText(0)), "基本");
+    EXPECT_EQ(S(d.m_Tab.GetItemText(1)), "荷载");
+    EXPECT_EQ(S(d.m_Tab.GetItemText(2)), "荷载组合");
+    EXPECT_EQ(S(d.m_Tab.GetItemText(3)), "其它");
+    EXPECT_EQ(d.CurrentPage(), 0);
+    EXPECT_FALSE(d.m_SectionTable.m_hWnd->isHidden());
+    EXPECT_TRUE(d.m_RockTable.m_hWnd->isHidden());
+    EXPECT_EQ(S(d.m_SectionTable.Text(1, 2)), "圆拱直墙形");
+    EXPECT_EQ(S(d.m_ControlTable.Text(1, 2)), "10");
+    EXPECT_EQ(S(d.m_ReinforcementTable.Text(2, 1)), "混凝土等级");
+    EXPECT_EQ(S(d.m_ReinforcementTable.Text(2, 2)), "25");
+    EXPECT_EQ(S(d.m_CodeTable.Text(1, 2)), "水工砼规范SL191-2008");
+    EXPECT_EQ(S(d.m_CodeTable.Text(2, 1)), "承载力安全系数K");
+    EXPECT_EQ(S(d.m_CodeTable.Text(2, 2)), "1.00");
+    d.m_Tab.UserSelect(1);
+    EXPECT_EQ(d.CurrentPage(), 1);
+    EXPECT_FALSE(d.m_RockTable.m_hWnd->isHidden());
+    EXPECT_TRUE(d.m_SectionTable.m_hWnd->isHidden());
+  });
+  EXPECT_TRUE(boxes.empty());
+}
+
+// Each page at the default size: every control and grid lies inside the
+// dialog, and every grid's columns fit its window.
+TEST_F(LiningDialog, EveryPageFitsItsDialogAndIsPhotographed) {
+  CLiningItem item;
+  item.m_nSectionType = 2;  // the longest section table
+  const char* const names[] = {"basic", "loads", "combination", "other"};
+  Run(item, [&](CLiningDesignDlg& d) {
+    QWidget* w = d.m_hWnd;
+    w->resize(w->sizeHint().expandedTo(w->size()));
+    for (int page = 0; page < CLiningDesignDlg::kPages; ++page) {
+      d.m_Tab.UserSelect(page);
+      QApplication::processEvents();
+      // The picture first: it lays the page out as it is shown.
+      QImage shot = w->grab().toImage();
+      ASSERT_FALSE(shot.isNull());
+      EXPECT_TRUE(shot.save(QString::fromUtf8(
+          (paths::ExeFolder() + "lintun_dialog_" + CString(names[page]) + ".png").GetString())));
+      for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (c->isHidden() || c->parentWidget() != w) continue;
+        const QRect g = c->geometry();
+        EXPECT_TRUE(w->rect().contains(g)) << names[page] << " " << c->metaObject()->className() << " at "
+                                            << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+      }
+      for (CLiningTable* t : std::initializer_list<CLiningTable*>{&d.m_SectionTable, &d.m_SeismicTable, &d.m_RockTable,
+                                                                 &d.m_CodeTable, &d.m_WaterHeadTable, &d.m_LoadTable,
+                                                                 &d.m_ReinforcementTable, &d.m_ControlTable, &d.m_ScaleTable}) {
+        if (t->m_hWnd->isHidden()) continue;
+        int width = 0;
+        for (int w : t->m_LieWidth) width += w;
+        EXPECT_LE(width, t->m_hWnd->width()) << names[page] << " " << S(t->GetTitle(1));
+        // Every row of the grid is in sight without scrolling.
+        EXPECT_LE(t->m_nTitleHeight + t->Rows() * t->m_nHangHeight, t->m_hWnd->height()) << names[page] << " " << S(t->GetTitle(1));
+      }
+    }
+  });
+}
+
+TEST_F(LiningDialog, LeftWithoutAnEditOrCancelledTheItemKeepsItsBytes) {
+  CLiningItem item;
+  item.m_nSectionType = 6;
+  dynamic_cast<lining::CLiningShapeRecord*>(item.CurrentSection())->m_values[0] = 12.3456789;
+  const std::string before = Saved(item, "before.dat");
+  EXPECT_EQ(Run(item, [](CLiningDesignDlg& d) {
+              for (int page = 0; page < 4; ++page) d.m_Tab.UserSelect(page);
+              d.ClickButton(IDOK);
+            }),
+            IDOK);
+  EXPECT_EQ(Saved(item, "ok.dat"), before);
+  Run(item, [](CLiningDesignDlg& d) {
+    d.m_SectionTable.DealChangeData(1, 2, "圆形");
+    d.m_RockTable.DealChangeData(2, 2, "99");
+    d.m_ReinforcementTable.DealChangeData(2, 2, "30");
+    d.m_SeismicTable.DealChangeData(1, 2, "是");
+    d.ClickButton(IDCANCEL);
+  });
+  EXPECT_EQ(Saved(item, "cancel.dat"), before);
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(LiningDialog, ATypeChangeRebuildsTheOtherGrids) {
+  CLiningItem item;
+  Run(item, [](CLiningDesignDlg& d) {
+    EXPECT_EQ(d.m_SectionTable.Rows(), 12);
+    EXPECT_EQ(S(d.m_RockTable.Text(5, 1)), "底部围岩压力(侧)(kN/m)") << "a closed section carries bottom pressure";
+    d.m_SectionTable.DealChangeData(1, 2, "圆拱直墙形(无底板)");
+    EXPECT_EQ(S(d.m_SectionTable.Text(2, 1)), "结构对称");
+    EXPECT_EQ(S(d.m_RockTable.Text(1, 1)), "荷载对称");
+    EXPECT_EQ(d.m_LoadTable.Rows(), 8);
+    d.m_SeismicTable.DealChangeData(1, 2, "是");
+    EXPECT_EQ(d.m_LoadTable.Rows(), 9) << "the seismic switch reaches the load list on another page";
+    d.ClickButton(IDOK);
+  });
+  EXPECT_EQ(item.m_nSectionType, 2);
+}
+
+class CalculateEveryType : public LiningDialog, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CalculateEveryType, WritesTheBookAndTheDrawingsAndCloses) {
+  CLiningItem item;
+  item.m_nSectionType = GetParam();
+  int result = -1;
+  Run(item, [&](CLiningDesignDlg& d) {
+    d.SetDlgItemText(CLiningDesignDlg::IDC_NAME, "衬砌端到端");
+    d.ClickButton(CLiningDesignDlg::IDC_CALC);
+    result = d.IsEnded() ? d.GetModalResult() : -1;
+  });
+  EXPECT_EQ(result, 0) << "the calculation ran and closed the dialog";
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes.back().find("计算成功"), std::string::npos) << boxes.back();
+  EXPECT_EQ(S(item.m_strName), "衬砌端到端");
+  ASSERT_GE(item.GetResultNum(), 9);
+  EXPECT_EQ(S(item.GetRtfFileName(0)), "&LQTN_0001_HTL_JT.RTF");
+  EXPECT_EQ(ReadFile(work.File("&LQTN_0001_HTL_JT.RTF")).substr(0, 5), "{\\rtf");
+  for (int i = 0; i < item.GetResultNum(); ++i) {
+    const std::string dxf = work.File(S(item.GetDxfFileName(i)));
+    EXPECT_GT(std::filesystem::file_size(dxf), 100u) << dxf;
+  }
+  EXPECT_NE(ReadFile(work.File("&LQTN_0001_HTL_JT.RTF")).find("\\pict"), std::string::npos) << "drawings in the book";
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, CalculateEveryType, ::testing::Range(0, CLiningItem::kSectionTypes));
+
+// A shape its check refuses stops with the check's text; the earlier book stays as it was.
+TEST_F(LiningDialog, BadGeometryStopsWithTheCheckAndWritesNothing) {
+  CLiningItem item;
+  Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
+  const std::string book = ReadFile(work.File("&LQTN_0001_HTL_JT.RTF"));
+  ASSERT_FALSE(book.empty());
+  struct Case {
+    int type;
+    size_t value;
+    double bad;
+    const char* text;
+  } const cases[] = {{3, 6, 95, "顶拱半中心角超出范围"}, {9, 2, 0.0, "截面尺寸必须大于0"},
+                     {6, 3, 0.5, "底部半宽太小"}, {8, 3, 95, "侧拱或顶拱角度超出范围"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    item.m_nSectionType = c.type;
+    auto* s = dynamic_cast<lining::CLiningShapeRecord*>(item.CurrentSection());
+    ASSERT_NE(s, nullptr);
+    const double keep = s->m_values[c.value];
+    s->m_values[c.value] = c.bad;
+    boxes.clear();
+    int ended = 0;
+    Run(item, [&](CLiningDesignDlg& d) {
+      d.ClickButton(CLiningDesignDlg::IDC_CALC);
+      ended = d.IsEnded();
+    });
+    EXPECT_FALSE(ended) << "the dialog stays for the correction";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find(c.text), std::string::npos) << boxes[0];
+    EXPECT_TRUE(ReadFile(work.File("&LQTN_0001_HTL_JT.RTF")) == book) << "the earlier book was replaced";
+    s->m_values[c.value] = keep;
+  }
+}
+
+TEST_F(LiningDialog, ContradictoryInputIsRefusedNamingTheField) {
+  struct Case {
+    std::function<void(CLiningItem&)> make;
+    const char* field;
+  } const cases[] = {
+      {[](CLiningItem& i) { i.m_Reinforcement.m_fAs = 40; }, "钢筋合力点至边缘距离"},  // inside the cover of 50
+      {[](CLiningItem& i) { i.m_Reinforcement.m_nConcrete = 70; }, "混凝土等级C70"},   // beyond SL191's C60
+      {[](CLiningItem& i) { i.m_Code.m_nCode = 1, i.m_Reinforcement.m_nConcrete = 10; }, "混凝土等级C10"},
+      {[](CLiningItem& i) { i.m_Reinforcement.m_nBarGrade = 6; }, "纵筋级别"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    CLiningItem item;
+    c.make(item);
+    boxes.clear();
+    Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find(c.field), std::string::npos) << boxes[0];
+    EXPECT_FALSE(std::filesystem::exists(work.File("&LQTN_0001_HTL_JT.RTF")));
+  }
+}
+
+// The bars' centre exactly at the cover is asked: No stops before anything is written, Yes calculates.
+TEST_F(LiningDialog, BarsAtTheCoverAreAsked) {
+  CLiningItem item;
+  item.m_Reinforcement.m_fAs = 50;
+  item.m_Reinforcement.m_fCover = 50;
+  answer = IDNO;
+  Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("保护层厚度"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(work.File("&LQTN_0001_HTL_JT.RTF")));
+  answer = IDYES;
+  boxes.clear();
+  Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
+  EXPECT_TRUE(std::filesystem::exists(work.File("&LQTN_0001_HTL_JT.RTF")));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

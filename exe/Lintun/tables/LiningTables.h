@@ -1,0 +1,115 @@
+// The grids of the lining input dialog. Each grid binds its cells to the item
+// it is given and rebuilds them from the item's state, so the rows follow the
+// section type, the load and structure symmetry and the switches that make a
+// value meaningless (shown as "---" and not editable).
+#pragma once
+
+#include <vector>
+
+#include "drawkit3d/gui/easytable.h"
+
+class CLiningItem;
+namespace lining {
+class CLiningShapeRecord;
+}
+
+namespace lining_tables {
+// The section type names in the order of the item's m_nSectionType.
+const char* SectionTypeName(int type);
+// The message the dialog sends its parent after an edit that changes the sketch.
+constexpr UINT kSketchChanged = 0x1610;
+// ... and after an edit that changes which rows the other grids show.
+constexpr UINT kRowsChanged = 0x1601;
+}  // namespace lining_tables
+
+// Shared by the grids: the item, and a rebuild that keeps the grid's window
+// state; without a window a grid still builds its cells (the tests read them).
+class CLiningTable : public CEasyTableWnd {
+ public:
+  CLiningItem* m_pItem = nullptr;
+  // The text of a cell, or "" for a cell the grid does not have.
+  CString Text(int hang, int lie);
+  int Rows();
+
+ protected:
+  // A "---" cell: the value does not apply in the current state.
+  void NotApplicable(int hang, int lie);
+  // Sends the parent the messages of an edit (when the grid has a parent).
+  void Notify(bool rowsChanged);
+};
+
+// "计算分段数", iterations, check level, intermediate output.
+class CLiningControlTable : public CLiningTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The section type and the parameters of its shape.
+class CLiningSectionTable : public CLiningTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+
+ private:
+  void AddRecordRows(lining::CLiningShapeRecord& s, int& row);
+  bool ValueChanged(const lining::CLiningShapeRecord& s, size_t i, char kind) const;
+  // Working copies of a record shape's values; written back only by an edit,
+  // so an untouched grid leaves the stored values as they are.
+  std::vector<float> m_fValues;
+  std::vector<int> m_nValues;
+  std::vector<int> m_rowOfValue;
+};
+
+// Rock pressures by the section's openness and the load symmetry, then the
+// water reduction, unit weight and grouting rows.
+class CLiningRockTable : public CLiningTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// "规范标准" and the code's factor.
+class CLiningCodeTable : public CLiningTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The inner and outer water heads.
+class CLiningWaterHeadTable : public CLiningTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The combination's loads: included or not, and their partial factors.
+class CLiningLoadTable : public CLiningTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// Bars, ties and cracks.
+class CLiningReinforcementTable : public CLiningTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  // The concrete classes and bar grades a code offers.
+  static void ConcreteRange(int code, int& low, int& high);
+  static int BarGradeCount(int code);
+};
+
+// The seismic switch and its parameters.
+class CLiningSeismicTable : public CLiningTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The scales of the sketch's rock pressure and of the result diagrams.
+class CLiningScaleTable : public CLiningTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};

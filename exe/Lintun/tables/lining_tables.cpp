@@ -1,0 +1,603 @@
+// The grids of the lining input dialog.
+#include "tables/LiningTables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "drawkit3d/globals.h"
+#include "item/LiningItem.h"
+#include "sections/LiningShapes.h"
+
+namespace {
+
+const char* const kTypeNames[] = {"圆形", "拱形", "圆拱直墙形(无底板)", "圆拱直墙形", "圆拱直墙形(底圆角)",
+                                  "圆拱直墙形(底拱)", "直墙三心圆拱形", "三心圆拱形(地铁)", "马蹄形(平底)",
+                                  "马蹄形", "马蹄形(开口)", "高壁拱", "渐变段", "矩形"};
+const char* const kSupportNames[] = {"铰支", "固定支座", "弹性支座"};
+const char* const kNoYes[] = {"否", "是"};
+const char* const kCodeNames[] = {"水工砼规范SL191-2008", "砼规范GB50010-2010"};
+const char* const kLoadNames[] = {"衬砌自重", "顶岩压力", "底岩压力", "侧岩压力", "内水压力",
+                                  "外水压力", "顶部灌浆压力", "其余灌浆压力", "地震作用力"};
+const char* const kLowHigh[] = {"低", "高"};
+const char* const kVariants[] = {"标准", "立轴长圆", "横轴长圆"};
+
+const int kForm[] = {0, 180, 300, -1};
+const int kRockForm[] = {0, 160, 265, -1};
+const int kCodeForm[] = {0, 160, 300, -1};
+
+// The range classes of the section rows.
+enum Range { L, R, K, A, B, C, D };
+void RangeOf(Range r, float& low, float& high) {
+  switch (r) {
+    case L: low = 0.001f, high = 100000; break;
+    case R: low = 0.01f, high = 1e6f; break;
+    case K: low = 0.001f, high = 1e10f; break;
+    case A: low = 1, high = 90; break;
+    case B: low = 1, high = 89.9f; break;
+    case C: low = 0.1f, high = 89.9f; break;
+    case D: low = 0.1f, high = 90; break;
+  }
+}
+
+CETCell* Limited(CETCell* c, float low, float high) {
+  c->SetLimit(low, high);
+  return c;
+}
+
+// A row of a record shape: its caption, the value's index, its range (a
+// support row when kind is 'S', the symmetry or variant choice when 'Y' / 'V').
+struct RecordRow {
+  const char* caption;
+  int index;
+  Range range;
+  char kind = 'f';
+  int variantsWithout = 0;  // bit v set: not shown in the variant v
+};
+
+using RowList = std::vector<RecordRow>;
+
+// The rows of each record type, for the symmetric (or only) layout and the two-sided one.
+RowList RecordRows(int type, bool twoSided) {
+  switch (type) {
+    case 2:
+      if (!twoSided)
+        return {{"结构对称", 0, L, 'Y'}, {"半跨宽(m)", 1, L}, {"侧墙高度(m)", 2, L}, {"侧墙厚度(m)", 3, L},
+                {"顶拱半中心角(度)", 8, A}, {"顶拱拱脚厚度(m)", 9, L}, {"顶拱拱顶厚度(m)", 10, L},
+                {"支座类型", 15, L, 'S'}, {"支座弹抗系数(MN/m3)", 17, K}, {"侧面围岩弹抗系数(MN/m3)", 4, K},
+                {"顶面围岩弹抗系数(MN/m3)", 11, K}};
+      return {{"结构对称", 0, L, 'Y'}, {"左半跨宽(m)", 1, L}, {"左侧墙高度(m)", 2, L}, {"左侧墙厚度(m)", 3, L},
+              {"左顶拱中心角(度)", 8, A}, {"左顶拱拱脚厚度(m)", 9, L}, {"顶拱拱顶厚度(m)", 10, L},
+              {"右顶拱中心角(度)", 12, A}, {"右侧墙高度(m)", 5, L}, {"右侧墙厚度(m)", 6, L},
+              {"右顶拱拱脚厚度(m)", 13, L}, {"左支座类型", 15, L, 'S'}, {"左支座弹抗系数(MN/m3)", 17, K},
+              {"右支座类型", 16, L, 'S'}, {"右支座弹抗系数(MN/m3)", 18, K}, {"左侧墙围岩弹抗系数(MN/m3)", 4, K},
+              {"左顶拱围岩弹抗系数(MN/m3)", 11, K}, {"右侧墙围岩弹抗系数(MN/m3)", 7, K},
+              {"右顶拱围岩弹抗系数(MN/m3)", 14, K}};
+    case 3:
+      return {{"底板半宽(m)", 0, L}, {"底板厚度(m)", 1, L}, {"侧墙高度(m)", 3, L}, {"侧墙厚度(m)", 4, L},
+              {"顶拱半中心角(度)", 6, A}, {"顶拱拱脚厚度(m)", 7, L}, {"顶拱拱顶厚度(m)", 8, L},
+              {"底板围岩弹抗系数(MN/m3)", 2, K}, {"侧墙围岩弹抗系数(MN/m3)", 5, K}, {"顶拱围岩弹抗系数(MN/m3)", 9, K}};
+    case 4:
+      return {{"底板半宽(m)", 0, L}, {"底板厚度(m)", 1, L}, {"圆角半径(m)", 3, R}, {"侧墙高度(m)", 5, L},
+              {"侧墙厚度(m)", 6, L}, {"顶拱半中心角(度)", 8, A}, {"顶拱拱脚厚度(m)", 9, L},
+              {"顶拱拱顶厚度(m)", 10, L}, {"底板围岩弹抗系数(MN/m3)", 2, K}, {"圆角围岩弹抗系数(MN/m3)", 4, K},
+              {"侧墙围岩弹抗系数(MN/m3)", 7, K}, {"顶拱围岩弹抗系数(MN/m3)", 11, K}};
+    case 5:
+      return {{"底拱半宽(m)", 0, L}, {"底拱厚度(m)", 2, L}, {"底拱半中心角(度)", 1, D}, {"侧墙高度(m)", 4, L},
+              {"侧墙厚度(m)", 5, L}, {"顶拱半中心角(度)", 7, A}, {"顶拱拱脚厚度(m)", 8, L},
+              {"顶拱拱顶厚度(m)", 9, L}, {"底拱围岩弹抗系数(MN/m3)", 3, K}, {"侧墙围岩弹抗系数(MN/m3)", 6, K},
+              {"顶拱围岩弹抗系数(MN/m3)", 10, K}};
+    case 6:
+      return {{"底部半宽(m)", 3, L}, {"底部矢高(m)", 4, L}, {"底拱半径(m)", 0, L}, {"底拱半中心角(度)", 1, C},
+              {"底拱厚度(m)", 6, L}, {"侧墙高度(m)", 9, L}, {"侧墙厚度(m)", 10, L}, {"顶部矢高(m)", 12, L},
+              {"顶拱半径(m)", 14, L}, {"顶拱半中心角(度)", 15, C}, {"侧顶拱拱脚厚度(m)", 17, L},
+              {"顶拱厚度(m)", 18, L}, {"底拱围岩弹抗系数(MN/m3)", 2, K}, {"侧墙围岩弹抗系数(MN/m3)", 11, K},
+              {"顶拱围岩弹抗系数(MN/m3)", 16, K}};
+    case 7:
+      return {{"底部半宽(m)", 3, L}, {"底拱半径(m)", 0, L}, {"底拱半中心角(度)", 1, C}, {"底拱厚度(m)", 4, L},
+              {"侧墙高度(m)", 5, L}, {"侧墙厚度(m)", 6, L}, {"顶拱半径(m)", 8, L}, {"顶拱半中心角(度)", 9, C},
+              {"顶拱厚度(m)", 11, L}, {"底拱围岩弹抗系数(MN/m3)", 2, K}, {"侧墙围岩弹抗系数(MN/m3)", 7, K},
+              {"顶拱围岩弹抗系数(MN/m3)", 10, K}};
+    case 8:
+      return {{"底板厚度(m)", 1, R}, {"侧拱半径(m)", 2, R}, {"侧拱角度(度)", 3, B}, {"顶拱半径(m)", 5, R},
+              {"顶拱半中心角(度)", 6, B}, {"侧拱拱脚厚度(m)", 8, R}, {"顶拱拱脚厚度(m)", 9, R},
+              {"顶拱拱顶厚度(m)", 10, R}, {"底板围岩弹抗系数(MN/m3)", 0, K}, {"侧拱围岩弹抗系数(MN/m3)", 4, K},
+              {"顶拱围岩弹抗系数(MN/m3)", 7, K}};
+    case 9:
+      return {{"底拱半径(m)", 0, R}, {"底拱半中心角(度)", 1, B}, {"底拱厚度(m)", 2, R}, {"侧拱半径(m)", 4, R},
+              {"侧拱角度(度)", 5, B}, {"侧拱厚度(m)", 6, R}, {"顶拱半中心角(度)", 8, B}, {"顶拱拱顶厚度(m)", 9, R},
+              {"底拱围岩弹抗系数(MN/m3)", 3, K}, {"侧拱围岩弹抗系数(MN/m3)", 7, K},
+              {"顶拱围岩弹抗系数(MN/m3)", 10, K}};
+    case 10:
+    case 11: {
+      RowList rows = {{"结构对称", 0, L, 'Y'},      {"侧拱半径(m)", 5, R},       {"侧拱角度(度)", 6, B},
+                   {"顶拱半径(m)", 9, R},        {"顶拱半中心角(度)", 10, B}, {"侧拱拱脚厚度(m)", 13, R},
+                   {"顶拱拱脚厚度(m)", 14, R},   {"顶拱拱顶厚度(m)", 15, R}};
+      const RowList tail = !twoSided
+                            ? RowList{{"支座类型", 1, L, 'S'}, {"支座弹抗系数(MN/m3)", 3, K},
+                                   {"侧拱围岩弹抗系数(MN/m3)", 7, K}, {"顶拱围岩弹抗系数(MN/m3)", 11, K}}
+                            : RowList{{"左支座类型", 1, L, 'S'}, {"左支座弹抗系数(MN/m3)", 3, K},
+                                   {"右支座类型", 2, L, 'S'}, {"右支座弹抗系数(MN/m3)", 4, K},
+                                   {"左侧拱围岩弹抗系数(MN/m3)", 7, K}, {"左顶拱围岩弹抗系数(MN/m3)", 11, K},
+                                   {"右侧拱围岩弹抗系数(MN/m3)", 8, K}, {"右顶拱围岩弹抗系数(MN/m3)", 12, K}};
+      rows.insert(rows.end(), tail.begin(), tail.end());
+      return rows;
+    }
+    case 12:
+      return {{"类型", 0, L, 'V'},
+              {"底板半宽(m)", 1, L, 'f', 1 << 1},
+              {"底板厚度(m)", 2, L},
+              {"圆角半径(m)", 9, R},
+              {"侧墙高度(m)", 4, L, 'f', 1 << 2},
+              {"侧墙厚度(m)", 5, L},
+              {"顶板厚度(m)", 7, L},
+              {"底板围岩弹抗系数(MN/m3)", 3, K, 'f', 1 << 1},
+              {"圆角(下)围岩弹抗系数(MN/m3)", 11, K},
+              {"侧墙围岩弹抗系数(MN/m3)", 6, K, 'f', 1 << 2},
+              {"圆角(上)围岩弹抗系数(MN/m3)", 10, K},
+              {"顶板围岩弹抗系数(MN/m3)", 8, K, 'f', 1 << 1}};
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+const char* lining_tables::SectionTypeName(int type) {
+  return type >= 0 && type < CLiningItem::kSectionTypes ? kTypeNames[type] : "";
+}
+
+// ---- shared ---------------------------------------------------------------------
+
+CString CLiningTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }
+
+int CLiningTable::Rows() { return GetHangNum(); }
+
+void CLiningTable::NotApplicable(int hang, int lie) { AddText(hang, lie, "---")->SetState(ETCELL_STATE_READONLY); }
+
+void CLiningTable::Notify(bool rowsChanged) {
+  CWnd* parent = m_hWnd ? GetParent() : nullptr;
+  if (!parent) return;
+  parent->SendMessage(lining_tables::kSketchChanged, 0, 0);
+  if (rowsChanged) parent->SendMessage(lining_tables::kRowsChanged, 0, 0);
+}
+
+// ---- section ---------------------------------------------------------------------
+
+int CLiningSectionTable::ReSetCellData() {
+  ClearEasyTable();
+  m_fValues.clear();
+  m_nValues.clear();
+  m_rowOfValue.clear();
+  if (!m_pItem) return 1;
+  IniEasyTable(0, 0, kForm, nullptr);
+  CLiningItem& it = *m_pItem;
+  int row = 1;
+  AddText(1, 1, "衬砌断面类型");
+  CETCell* type = AddInt(1, 2, &it.m_nSectionType, CLiningItem::kSectionTypes, kTypeNames);
+  type->AddReact(ETCELL_REACT_RESETCELL);
+  if (it.m_nSectionType == 2) type->SetTiShi("又称为开口城门洞形");
+  if (it.m_nSectionType == 3) type->SetTiShi("又称为城门洞形");
+  if (it.m_nSectionType == 4) type->SetTiShi("又称为圆角城门洞形");
+  lining::CLiningSection* sec = it.CurrentSection();
+  auto value = [&](const char* caption, float* v, Range r, const char* fmt = "%.3f") {
+    AddText(++row, 1, "%s", caption);
+    float low = 0, high = 0;
+    RangeOf(r, low, high);
+    Limited(AddFloat(row, 2, v, fmt), low, high);
+  };
+  // A support kind, and below it its coefficient, editable only for an elastic support.
+  auto support = [&](const char* caption, int* kind, const char* kCaption, float* k) {
+    AddText(++row, 1, "%s", caption);
+    AddInt(row, 2, kind, 3, kSupportNames)->AddReact(ETCELL_REACT_RESETCELL);
+    AddText(++row, 1, "%s", kCaption);
+    if (*kind == 2) Limited(AddFloat(row, 2, k, "%.3f"), 0.001f, 1e10f);
+    else NotApplicable(row, 2);
+  };
+  if (auto* c = dynamic_cast<lining::CLiningCircle*>(sec)) {
+    value("半径(m)", &c->m_fRadius, R);
+    value("衬砌厚度(m)", &c->m_fThickness, L);
+    value("围岩弹抗系数(MN/m3)", &c->m_fResistK, K);
+  } else if (auto* r = dynamic_cast<lining::CLiningRectangle*>(sec)) {
+    value("底板半宽(m)", &r->m_fHalfWidth, L);
+    value("底板厚度(m)", &r->m_fFloorThickness, L);
+    value("侧墙高度(m)", &r->m_fWallHeight, L);
+    value("侧墙厚度(m)", &r->m_fWallThickness, L);
+    value("顶板厚度(m)", &r->m_fRoofThickness, L);
+    value("底板围岩弹抗系数(MN/m3)", &r->m_fFloorResistK, K);
+    value("侧墙围岩弹抗系数(MN/m3)", &r->m_fWallResistK, K);
+    value("顶板围岩弹抗系数(MN/m3)", &r->m_fRoofResistK, K);
+  } else if (auto* a = dynamic_cast<lining::CLiningArch*>(sec)) {
+    AddText(++row, 1, "结构对称");
+    AddInt(row, 2, &a->m_nSymmetric, 2, kNoYes)->AddReact(ETCELL_REACT_RESETCELL);
+    if (a->m_nSymmetric) {
+      value("拱半径(m)", &a->m_fRadius, R);
+      value("半拱角(度)", &a->m_fAngleLeft, A, "%.1f");
+      value("拱顶厚度(m)", &a->m_fCrownThickness, L);
+      value("拱脚厚度(m)", &a->m_fLeftFootThickness, L);
+      support("支座类型", &a->m_nLeftSupport, "支座弹抗系数(MN/m3)", &a->m_fLeftSupportK);
+      value("围岩弹抗系数(MN/m3)", &a->m_fLeftResistK, K);
+    } else {
+      value("拱半径(m)", &a->m_fRadius, R);
+      value("左侧拱角(度)", &a->m_fAngleLeft, A);
+      value("右侧拱角(度)", &a->m_fAngleRight, A);
+      value("拱顶厚度(m)", &a->m_fCrownThickness, L);
+      value("左侧拱脚厚度(m)", &a->m_fLeftFootThickness, L);
+      value("右侧拱脚厚度(m)", &a->m_fRightFootThickness, L);
+      support("左侧支座类型", &a->m_nLeftSupport, "左支座弹抗系数k(MN/m3)", &a->m_fLeftSupportK);
+      support("右侧支座类型", &a->m_nRightSupport, "右支座弹抗系数k(MN/m3)", &a->m_fRightSupportK);
+      value("左侧围岩弹抗系数k(MN/m3)", &a->m_fLeftResistK, K);
+      value("右侧围岩弹抗系数(MN/m3)", &a->m_fRightResistK, K);
+    }
+  } else if (auto* s = dynamic_cast<lining::CLiningShapeRecord*>(sec)) {
+    AddRecordRows(*s, row);
+  }
+  if (sec) {
+    value("衬砌的弹性模量(MPa)", &sec->m_fE, L, "%.1f");
+    Limited(GetCell(row, 2), 0.1f, 1e10f);
+  }
+  SetHangNum(row);
+  return 1;
+}
+
+void CLiningSectionTable::AddRecordRows(lining::CLiningShapeRecord& s, int& row) {
+  const size_t n = s.m_values.size();
+  m_fValues.resize(n);
+  m_nValues.resize(n);
+  m_rowOfValue.assign(n, 0);
+  for (size_t i = 0; i < n; ++i) {
+    m_fValues[i] = float(s.m_values[i]);
+    m_nValues[i] = int(std::lround(s.m_values[i]));
+  }
+  const RowList first = RecordRows(s.m_nType, false);
+  const bool twoSided = !first.empty() && first[0].kind == 'Y' && m_nValues[0] == 0;
+  const RowList rows = twoSided ? RecordRows(s.m_nType, true) : first;
+  const int variant = !rows.empty() && rows[0].kind == 'V' ? m_nValues[0] : 0;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const RecordRow& r = rows[k];
+    const size_t i = size_t(r.index);
+    if (i >= n || (variant >= 0 && variant < 3 && (r.variantsWithout & (1 << variant)))) continue;
+    AddText(++row, 1, "%s", r.caption);
+    m_rowOfValue[i] = row;
+    if (r.kind == 'Y') {
+      AddInt(row, 2, &m_nValues[i], 2, kNoYes)->AddReact(ETCELL_REACT_RESETCELL);
+    } else if (r.kind == 'V') {
+      AddInt(row, 2, &m_nValues[i], 3, kVariants)->AddReact(ETCELL_REACT_RESETCELL);
+    } else if (r.kind == 'S') {
+      AddInt(row, 2, &m_nValues[i], 3, kSupportNames)->AddReact(ETCELL_REACT_RESETCELL);
+      // The next row is the support's coefficient: editable only for an elastic support.
+      if (k + 1 < rows.size() && m_nValues[i] != 2) {
+        AddText(++row, 1, "%s", rows[++k].caption);
+        NotApplicable(row, 2);
+      }
+    } else {
+      float low = 0, high = 0;
+      RangeOf(r.range, low, high);
+      Limited(AddFloat(row, 2, &m_fValues[i], "%.3f"), low, high);
+    }
+  }
+}
+
+// Only the edited value is written back.
+bool CLiningSectionTable::ValueChanged(const lining::CLiningShapeRecord& s, size_t i, char kind) const {
+  return kind == 'd' ? m_nValues[i] != int(std::lround(s.m_values[i])) : m_fValues[i] != float(s.m_values[i]);
+}
+
+void CLiningSectionTable::AfterDataChange(int hang, int) {
+  if (auto* s = dynamic_cast<lining::CLiningShapeRecord*>(m_pItem ? m_pItem->CurrentSection() : nullptr)) {
+    std::string kinds;
+    for (const std::string& line : s->m_layout) kinds += line;
+    kinds.resize(s->m_values.size(), 'f');
+    for (size_t i = 0; i < m_rowOfValue.size() && i < s->m_values.size(); ++i)
+      if (m_rowOfValue[i] == hang && ValueChanged(*s, i, kinds[i]))
+        s->m_values[i] = kinds[i] == 'd' ? m_nValues[i] : m_fValues[i];
+  }
+  // The type changes the rows of the other grids too.
+  Notify(hang == 1);
+}
+
+// ---- rock pressures ------------------------------------------------------------------
+
+int CLiningRockTable::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pItem) return 1;
+  IniEasyTable(0, 0, kRockForm, nullptr);
+  CLiningLoads& l = m_pItem->m_Loads;
+  lining::CLiningSection* sec = m_pItem->CurrentSection();
+  const bool open = sec && sec->IsOpenSection();
+  int row = 0;
+  auto value = [&](const char* caption, float* v, const char* tip = nullptr) {
+    AddText(++row, 1, "%s", caption);
+    CETCell* c = AddFloat(row, 2, v, "%.3f");
+    if (tip) c->SetTiShi(tip);
+    return c;
+  };
+  if (!open) {
+    value("顶部围岩压力(侧)(kN/m)", &l.m_fTopSide);
+    value("顶部围岩压力(中)(kN/m)", &l.m_fTopMid);
+    value("侧向围岩压力(上)(kN/m)", &l.m_fSideUpper);
+    value("侧向围岩压力(下)(kN/m)", &l.m_fSideLower);
+    value("底部围岩压力(侧)(kN/m)", &l.m_fBottomSide);
+    value("底部围岩压力(中)(kN/m)", &l.m_fBottomMid);
+  } else if (l.m_bSymmetric) {
+    AddText(++row, 1, "荷载对称");
+    AddInt(row, 2, &l.m_bSymmetric, 2, kNoYes)->AddReact(ETCELL_REACT_RESETCELL);
+    const char* tip = sec->IsShapeSymmetric() ? nullptr : "结构不对称荷载对称时，输入为左侧\n围岩压力，右侧按左侧插值得到。";
+    value("顶部围岩压力(侧)(kN/m)", &l.m_fTopSide, tip);
+    value("顶部围岩压力(中)(kN/m)", &l.m_fTopMid, tip);
+    value("侧向围岩压力(上)(kN/m)", &l.m_fSideUpper, tip);
+    value("侧向围岩压力(下)(kN/m)", &l.m_fSideLower, tip);
+  } else {
+    AddText(++row, 1, "荷载对称");
+    AddInt(row, 2, &l.m_bSymmetric, 2, kNoYes)->AddReact(ETCELL_REACT_RESETCELL);
+    value("顶部围岩压力(左)(kN/m)", &l.m_fTopSide);
+    value("顶部围岩压力(中)(kN/m)", &l.m_fTopMid);
+    value("顶部围岩压力(右)(kN/m)", &l.m_fTopRight);
+    value("侧向围岩压力(左上)(kN/m)", &l.m_fSideUpper);
+    value("侧向围岩压力(左下)(kN/m)", &l.m_fSideLower);
+    value("侧向围岩压力(右上)(kN/m)", &l.m_fRightUpper);
+    value("侧向围岩压力(右下)(kN/m)", &l.m_fRightLower);
+  }
+  Limited(value("外水压力折减系数βe", &l.m_fBeta,
+                " 根据《水工隧洞设计规范》(SL279-2002)表6.2.5规定取值：\n"
+                " 级别    1          2          3          4          5\n"
+                " βe   0.00~0.20  0.10~0.40  0.25~0.60  0.40~0.80  0.65~1.00"),
+          0, 1e6f);
+  Limited(value("衬砌容重(kN/m3)", &l.m_fUnitWeight), 0, 1e6f);
+  if (sec && sec->HasCrownArch()) {
+    value("顶拱灌浆压力Pd(kPa)", &l.m_fCrownGrout);
+    Limited(value("Pd作用范围角αp(度)", &l.m_fGroutAngle), 0, 90);
+  } else {
+    value("顶板灌浆压力Pd(kPa)", &l.m_fCrownGrout);
+    value("Pd作用起点距离Xp(m)", &l.m_fRoofGroutStart);
+  }
+  value("其它段的灌浆压力(kPa)", &l.m_fOtherGrout);
+  SetHangNum(row);
+  return 1;
+}
+
+void CLiningRockTable::AfterDataChange(int hang, int) {
+  lining::CLiningSection* sec = m_pItem ? m_pItem->CurrentSection() : nullptr;
+  Notify(sec && sec->IsOpenSection() && hang == 1);
+}
+
+// ---- code, water heads, loads ---------------------------------------------------------------
+
+int CLiningCodeTable::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pItem) return 1;
+  IniEasyTable(0, 0, kCodeForm, nullptr);
+  CLiningDesignCode& code = m_pItem->m_Code;
+  AddText(1, 1, "规范标准");
+  AddInt(1, 2, &code.m_nCode, 2, kCodeNames)->AddReact(ETCELL_REACT_RESETCELL);
+  // The bar and crack checks read the code edition from here.
+  G_guifan = code.m_nCode == 1 ? 2010 : 2008;
+  if (code.m_nCode == 1) {
+    AddText(2, 1, "结构重要性系数γ0");
+    CETCell* c = Limited(AddFloat(2, 2, &code.m_fGama0, "%.2f"), 0, 1000);
+    c->SetTiShi("承载能力极限状态γ0:");
+    c->SetSelectList("0.9,1.0,1.1");
+  } else {
+    AddText(2, 1, "承载力安全系数K");
+    CETCell* c = Limited(AddFloat(2, 2, &code.m_fGama0, "%.2f"), 0, 1000);
+    c->SetTiShi("承载力安全系数K取值，参考《水工混凝土结构设计规范》(SL 191-2008) p.12页：\n");
+    c->SetSelectList("1.00,1.15,1.20,1.35");
+  }
+  SetHangNum(2);
+  return 1;
+}
+
+void CLiningCodeTable::AfterDataChange(int hang, int) {
+  if (hang == 1 && m_pItem) {
+    // The concrete class and the bar grades are brought into the new code's range.
+    CLiningReinforcement& r = m_pItem->m_Reinforcement;
+    const int code = m_pItem->m_Code.m_nCode;
+    int low = 0, high = 0;
+    CLiningReinforcementTable::ConcreteRange(code, low, high);
+    r.m_nConcrete = std::clamp(r.m_nConcrete, low, high);
+    r.m_nBarGrade = std::clamp(r.m_nBarGrade, 1, CLiningReinforcementTable::BarGradeCount(code));
+    r.m_nTieGrade = std::clamp(r.m_nTieGrade, 1, CLiningReinforcementTable::BarGradeCount(code));
+  }
+  Notify(hang == 1);
+}
+
+int CLiningWaterHeadTable::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pItem) return 1;
+  IniEasyTable(0, 0, kCodeForm, nullptr);
+  AddText(1, 1, "内水压力水头(m)");
+  AddFloat(1, 2, &m_pItem->m_Loads.m_fInnerHead, "%.3f");
+  AddText(2, 1, "外水压力水头(m)");
+  AddFloat(2, 2, &m_pItem->m_Loads.m_fOuterHead, "%.3f");
+  SetHangNum(2);
+  return 1;
+}
+
+void CLiningWaterHeadTable::AfterDataChange(int, int) { Notify(false); }
+
+int CLiningLoadTable::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pItem) return 1;
+  static const int pos[] = {0, 40, 160, 220, 300, -1};
+  static const char* const titles[] = {"编号", "荷载名称", "是否计算", "分项系数"};
+  IniEasyTable(0, 0, pos, titles);
+  CLiningCombination& comb = m_pItem->m_Comb;
+  const int rows = m_pItem->m_Seismic.m_bSeismic ? 9 : 8;
+  for (int i = 0; i < rows; ++i) {
+    CLiningCombinationLoad& load = comb.m_Loads[i];
+    AddText(i + 1, 1, "%d", i + 1);
+    AddInt(i + 1, 2, &load.m_nKind, 9, kLoadNames)->SetState(ETCELL_STATE_READONLY);
+    AddCheck(i + 1, 3, &load.m_bInclude)->AddReact(ETCELL_REACT_RESETCELL);
+    Limited(AddFloat(i + 1, 4, &load.m_fGamma, "%.2f"), 0, 1000);
+  }
+  SetHangNum(rows);
+  return 1;
+}
+
+void CLiningLoadTable::AfterDataChange(int, int) { Notify(false); }
+
+// ---- reinforcement ------------------------------------------------------------------------
+
+void CLiningReinforcementTable::ConcreteRange(int code, int& low, int& high) {
+  if (code == 0) low = 10, high = 60;
+  else low = 15, high = 80;
+}
+
+int CLiningReinforcementTable::BarGradeCount(int code) { return code == 0 ? 4 : 8; }
+
+int CLiningReinforcementTable::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pItem) return 1;
+  IniEasyTable(0, 0, kForm, nullptr);
+  CLiningReinforcement& r = m_pItem->m_Reinforcement;
+  const int code = m_pItem->m_Code.m_nCode;
+  const bool seismic = m_pItem->m_Seismic.m_bSeismic != 0;
+  int low = 0, high = 0;
+  ConcreteRange(code, low, high);
+  const int bars = BarGradeCount(code);
+  int row = 0;
+  AddText(++row, 1, "对称配筋");
+  AddCheck(row, 2, &r.m_bSymmetric)->AddReact(ETCELL_REACT_RESETCELL);
+  if (seismic) {
+    AddText(++row, 1, code == 1 ? "抗震等级" : "抗震设防烈度");
+    Limited(AddInt(row, 2, &r.m_nSeismicGrade), 0, 4);
+  }
+  // A class beyond the code's range is refused here and by the calculate
+  // command, never replaced behind the engineer's back.
+  AddText(++row, 1, "混凝土等级");
+  Limited(AddInt(row, 2, &r.m_nConcrete), float(low), float(high))->AddReact(ETCELL_REACT_RESETCELL);
+  AddText(++row, 1, "纵筋级别");
+  Limited(AddInt(row, 2, &r.m_nBarGrade), 1, float(bars));
+  AddText(++row, 1, "拉结筋计算");
+  AddCheck(row, 2, &r.m_bTieBars)->AddReact(ETCELL_REACT_RESETCELL);
+  AddText(++row, 1, " ├拉结筋级别");
+  if (r.m_bTieBars) Limited(AddInt(row, 2, &r.m_nTieGrade), 1, float(bars));
+  else NotApplicable(row, 2);
+  AddText(++row, 1, " └拉结筋间距(mm)");
+  if (r.m_bTieBars) {
+    Limited(AddFloat(row, 2, &r.m_fTieSpacing, "%.f"), 5, 1e6f)
+        ->SetTiShi(" 拉结筋间距s值仅影响计算所得Av值，\n Av/s值不变。");
+  } else {
+    NotApplicable(row, 2);
+  }
+  AddText(++row, 1, "as(mm)");
+  Limited(AddFloat(row, 2, &r.m_fAs, "%.f"), 5, 200)->SetTiShi("钢筋合力点至截面边缘的距离(mm)。");
+  AddText(++row, 1, "配筋调整系数");
+  CETCell* adjust = Limited(AddFloat(row, 2, &r.m_fAdjust, "%.2f"), 0.1f, 1000);
+  adjust->SetSelectList("0.5, 0.6, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2.0, 2.5");
+  adjust->SetTiShi("配筋调整系数:\n选筋面积=计算配筋面积*调整系数。");
+  if (!seismic) {
+    const bool crack = r.m_bCrack != 0;
+    AddText(++row, 1, "裂缝计算");
+    AddCheck(row, 2, &r.m_bCrack)->AddReact(ETCELL_REACT_RESETCELL);
+    AddText(++row, 1, " ├最大裂缝宽度允许值(mm)");
+    if (crack) Limited(AddFloat(row, 2, &r.m_fCrackLimit, "%.2f"), 0.01f, 1000)->SetSelectList("  0.40,  0.30,  0.25,  0.15");
+    else NotApplicable(row, 2);
+    AddText(++row, 1, " ├砼保护层厚度c(mm)");
+    if (crack) Limited(AddFloat(row, 2, &r.m_fCover, "%.f"), 5, 200);
+    else NotApplicable(row, 2);
+    AddText(++row, 1, r.m_bSymmetric ? " └单侧拟采用纵筋直径(mm)" : " ├内侧拟采用纵筋直径(mm)");
+    if (crack) Limited(AddInt(row, 2, &r.m_nInnerDia), 8, 50);
+    else NotApplicable(row, 2);
+    if (!r.m_bSymmetric) {
+      AddText(++row, 1, " └外侧拟采用纵筋直径(mm)");
+      if (crack) Limited(AddInt(row, 2, &r.m_nOuterDia), 8, 50);
+      else NotApplicable(row, 2);
+    }
+  }
+  SetHangNum(row);
+  return 1;
+}
+
+void CLiningReinforcementTable::AfterDataChange(int, int) { Notify(false); }
+
+// ---- seismic ---------------------------------------------------------------------------------
+
+int CLiningSeismicTable::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pItem) return 1;
+  IniEasyTable(0, 0, kForm, nullptr);
+  CLiningSeismic& s = m_pItem->m_Seismic;
+  AddText(1, 1, "是否考虑地震");
+  AddCheck(1, 2, &s.m_bSeismic)->AddReact(ETCELL_REACT_RESETCELL);
+  int row = 1;
+  if (s.m_bSeismic) {
+    AddText(++row, 1, "衬砌截面等效半径r0(m)");
+    AddFloat(row, 2, &s.m_fR0, "%.3f");
+    AddText(++row, 1, "地震水平向加速度系数ah(g)");
+    Limited(AddFloat(row, 2, &s.m_fAh, "%.2f"), 0, 100000)
+        ->SetTiShi("基本烈度(度)   7          8        9\nah(g)        0.1(0.15)  0.2(0.3)  0.4");
+    AddText(++row, 1, "场地特征周期Tg(s)");
+    Limited(AddFloat(row, 2, &s.m_fTg, "%.2f"), 0, 100000)
+        ->SetTiShi("场地类别   Ⅰ     Ⅱ     Ⅲ     Ⅳ\nTg(s)    0.20  0.30  0.40  0.65");
+    AddText(++row, 1, "围岩压缩波速标准值vp(m/s)");
+    Limited(AddFloat(row, 2, &s.m_fVp, "%.2f"), 0.01f, 100000);
+    AddText(++row, 1, "围岩剪切波速标准值vs(m/s)");
+    Limited(AddFloat(row, 2, &s.m_fVs, "%.2f"), 0.01f, 100000);
+  }
+  SetHangNum(row);
+  return 1;
+}
+
+// The switch moves the rows of the load list and the reinforcement table too.
+void CLiningSeismicTable::AfterDataChange(int hang, int) { Notify(hang == 1); }
+
+// ---- control -----------------------------------------------------------------------------------
+
+int CLiningControlTable::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pItem) return 1;
+  IniEasyTable(0, 0, kForm, nullptr);
+  CLiningItem& it = *m_pItem;
+  AddText(1, 1, "计算分段数");
+  Limited(AddInt(1, 2, &it.m_nSegments), 2, float(CLiningItem::kMaxSegments))
+      ->SetTiShi("计算时划分的单元数量，该参数影响计算的精度。一般先取\n10~20之间的一个数计算,查看计算结果的合理性，结果不满\n"
+                 "意可考虑增加该值重新计算。");
+  int row = 1;
+  if (lining::CLiningSection* sec = it.CurrentSection()) {
+    AddText(++row, 1, "计算迭代次数");
+    Limited(AddInt(row, 2, &sec->m_nIterMax), 1, 1e6f)
+        ->SetTiShi("指程序计算时迭代次数的上限值，一般情况下,\n只需迭代5-10次即可满足计算要求");
+    AddText(++row, 1, "抗力验证要求");
+    AddInt(row, 2, &sec->m_nCheckLevel, 2, kLowHigh)
+        ->SetTiShi("该参数影响抗力验证，选择‘高’时验证较多的点数，\n选择‘低’时验证较少的点数\n");
+  }
+  AddText(++row, 1, "输出中间计算结果");
+  AddInt(row, 2, &it.m_bIntermediate, 2, kNoYes)->SetTiShi("即是否输出抗力验证的过程。");
+  SetHangNum(row);
+  return 1;
+}
+
+void CLiningControlTable::AfterDataChange(int, int) { Notify(false); }
+
+// ---- drawing scales ------------------------------------------------------------------------------
+
+int CLiningScaleTable::ReSetCellData() {
+  ClearEasyTable();
+  lining::CLiningSection* sec = m_pItem ? m_pItem->CurrentSection() : nullptr;
+  if (!sec) return 1;
+  IniEasyTable(0, 0, kForm, nullptr);
+  struct Row {
+    const char* caption;
+    float* value;
+    const char* tip;
+  } const rows[] = {
+      {"山岩压力绘图比例", &sec->m_fLoadScale, "该参数只影响简图中的山岩压力的绘制."},
+      {"轴向力N绘图比例", &sec->m_fDiagScale[0], "该参数只影响计算结果图形输出中轴向力的绘制."},
+      {"剪力Q绘图比例", &sec->m_fDiagScale[1], "该参数只影响计算结果图形输出中剪力的绘制."},
+      {"弯矩M绘图比例", &sec->m_fDiagScale[2], "该参数只影响计算结果图形输出中弯矩的绘制."},
+      {"切向位移U绘图比例", &sec->m_fDiagScale[3], "该参数只影响计算结果图形输出中轴向位移的绘制."},
+      {"法向位移V绘图比例", &sec->m_fDiagScale[4], "该参数影响计算结果图形输出中法向位移和变形图的绘制."},
+      {"转角W绘图比例", &sec->m_fDiagScale[5], "该参数只影响计算结果图形输出中转角位移的绘制."},
+      {"围岩抗力绘图比例", &sec->m_fDiagScale[6], "该参数只影响计算结果图形输出中围岩抗力的绘制."}};
+  int row = 0;
+  for (const Row& r : rows) {
+    AddText(++row, 1, "%s", r.caption);
+    Limited(AddFloat(row, 2, r.value, "%.3f"), 0.001f, 1000)->SetTiShi(r.tip);
+  }
+  SetHangNum(row);
+  return 1;
+}
+
+void CLiningScaleTable::AfterDataChange(int, int) { Notify(false); }

@@ -1,0 +1,442 @@
+// The lining grids built without a window: which rows each section type, each
+// symmetry and each switch shows, where a value does not apply ("---"), the
+// limits a typed value must keep, and what a change of code brings into range.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/globals.h"
+#include "item/LiningItem.h"
+#include "mfc/msgbox.h"
+#include "sections/LiningShapes.h"
+#include "tables/LiningTables.h"
+
+namespace {
+
+std::string S(const CString& s) { return s.GetString(); }
+
+int Dashes(CLiningTable& t, int column = 2) {
+  int n = 0;
+  for (int h = 1; h <= t.Rows(); ++h) n += S(t.Text(h, column)) == "---";
+  return n;
+}
+
+// The row whose caption is caption, or 0.
+int RowOf(CLiningTable& t, const char* caption) {
+  for (int h = 1; h <= t.Rows(); ++h)
+    if (S(t.Text(h, 1)) == caption) return h;
+  return 0;
+}
+
+lining::CLiningShapeRecord* Record(CLiningItem& item) {
+  return dynamic_cast<lining::CLiningShapeRecord*>(item.CurrentSection());
+}
+
+class LiningTables : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+  }
+  void TearDown() override { SetMessageBoxHandler(old); }
+  template <class T>
+  void Build(T& t, CLiningItem& item) {
+    t.m_pItem = &item;
+    t.ReSetCellData();
+  }
+  std::vector<std::string> boxes;
+  MessageBoxHandler old;
+};
+
+// type × structure symmetry (or variant) → rows of the section table.
+struct SectionCase {
+  int type;
+  int choice;  // the symmetric flag of types 1, 2, 10, 11; the variant of type 12
+  int rows;
+  const char* lastShapeRow;  // the row before the modulus
+};
+
+void PrintTo(const SectionCase& c, std::ostream* os) { *os << "type " << c.type << " choice " << c.choice; }
+
+class SectionRows : public LiningTables, public ::testing::WithParamInterface<SectionCase> {};
+
+TEST_P(SectionRows, FollowTheTypeAndItsSymmetry) {
+  const SectionCase c = GetParam();
+  CLiningItem item;
+  item.m_nSectionType = c.type;
+  if (auto* a = dynamic_cast<lining::CLiningArch*>(item.CurrentSection())) a->m_nSymmetric = c.choice;
+  if (auto* s = Record(item); s && (c.type == 2 || c.type >= 10) && c.type != 13) s->m_values[0] = c.choice;
+  CLiningSectionTable t;
+  Build(t, item);
+  ASSERT_EQ(t.Rows(), c.rows);
+  EXPECT_EQ(S(t.Text(1, 1)), "衬砌断面类型");
+  EXPECT_EQ(S(t.Text(1, 2)), lining_tables::SectionTypeName(c.type));
+  EXPECT_EQ(S(t.Text(c.rows, 1)), "衬砌的弹性模量(MPa)");
+  EXPECT_EQ(S(t.Text(c.rows, 2)), "23000.0");
+  EXPECT_EQ(S(t.Text(c.rows - 1, 1)), c.lastShapeRow);
+  for (int h = 1; h <= t.Rows(); ++h) EXPECT_FALSE(S(t.Text(h, 2)).empty()) << h;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, SectionRows,
+    ::testing::Values(SectionCase{0, 1, 5, "围岩弹抗系数(MN/m3)"}, SectionCase{1, 1, 10, "围岩弹抗系数(MN/m3)"},
+                      SectionCase{1, 0, 15, "右侧围岩弹抗系数(MN/m3)"},
+                      SectionCase{2, 1, 13, "顶面围岩弹抗系数(MN/m3)"},
+                      SectionCase{2, 0, 21, "右顶拱围岩弹抗系数(MN/m3)"},
+                      SectionCase{3, 1, 12, "顶拱围岩弹抗系数(MN/m3)"}, SectionCase{4, 1, 14, "顶拱围岩弹抗系数(MN/m3)"},
+                      SectionCase{5, 1, 13, "顶拱围岩弹抗系数(MN/m3)"}, SectionCase{6, 1, 17, "顶拱围岩弹抗系数(MN/m3)"},
+                      SectionCase{7, 1, 14, "顶拱围岩弹抗系数(MN/m3)"}, SectionCase{8, 1, 13, "顶拱围岩弹抗系数(MN/m3)"},
+                      SectionCase{9, 1, 13, "顶拱围岩弹抗系数(MN/m3)"},
+                      SectionCase{10, 1, 14, "顶拱围岩弹抗系数(MN/m3)"},
+                      SectionCase{10, 0, 18, "右顶拱围岩弹抗系数(MN/m3)"},
+                      SectionCase{11, 1, 14, "顶拱围岩弹抗系数(MN/m3)"},
+                      SectionCase{11, 0, 18, "右顶拱围岩弹抗系数(MN/m3)"},
+                      SectionCase{12, 0, 14, "顶板围岩弹抗系数(MN/m3)"},
+                      SectionCase{12, 1, 11, "圆角(上)围岩弹抗系数(MN/m3)"},
+                      SectionCase{12, 2, 12, "顶板围岩弹抗系数(MN/m3)"},
+                      SectionCase{13, 1, 10, "顶板围岩弹抗系数(MN/m3)"}));
+
+TEST_F(LiningTables, TheTwoSidedArchPutsTheRightFootOnRowEight) {
+  CLiningItem item;
+  item.m_nSectionType = 1;
+  auto* a = dynamic_cast<lining::CLiningArch*>(item.CurrentSection());
+  a->m_fRightFootThickness = 0.75f;
+  CLiningSectionTable t;
+  Build(t, item);
+  t.DealChangeData(2, 2, "否");
+  EXPECT_EQ(a->m_nSymmetric, 0);
+  EXPECT_EQ(S(t.Text(8, 1)), "右侧拱脚厚度(m)");
+  EXPECT_EQ(S(t.Text(8, 2)), "0.750");
+  // Back to symmetric: the shared rows edit the same (left) values.
+  t.DealChangeData(7, 2, "0.95");
+  t.DealChangeData(2, 2, "是");
+  EXPECT_EQ(S(t.Text(RowOf(t, "拱脚厚度(m)"), 2)), "0.950");
+}
+
+TEST_F(LiningTables, EachTypeKeepsItsOwnValues) {
+  CLiningItem item;
+  CLiningSectionTable t;
+  Build(t, item);
+  t.DealChangeData(2, 2, "3.5");  // 底板半宽 of the arch wall
+  t.DealChangeData(1, 2, "圆形");
+  EXPECT_EQ(item.m_nSectionType, 0);
+  EXPECT_EQ(S(t.Text(2, 1)), "半径(m)");
+  t.DealChangeData(1, 2, "圆拱直墙形");
+  EXPECT_EQ(S(t.Text(2, 2)), "3.500");
+}
+
+// A support's coefficient is editable only while the support is elastic.
+TEST_F(LiningTables, SupportCoefficientsFollowTheirSupports) {
+  struct Case {
+    int type;
+    int symmetric;
+    const char* support;
+    const char* coefficient;
+    size_t kindIndex, coefficientIndex;  // in the record (types 2, 10, 11)
+  } const cases[] = {{2, 1, "支座类型", "支座弹抗系数(MN/m3)", 15, 17},
+                     {2, 0, "右支座类型", "右支座弹抗系数(MN/m3)", 16, 18},
+                     {10, 0, "右支座类型", "右支座弹抗系数(MN/m3)", 2, 4},
+                     {11, 1, "支座类型", "支座弹抗系数(MN/m3)", 1, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " " + c.support);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    auto* s = Record(item);
+    s->m_values[0] = c.symmetric;
+    CLiningSectionTable t;
+    Build(t, item);
+    const int support = RowOf(t, c.support), k = RowOf(t, c.coefficient);
+    ASSERT_GT(support, 0);
+    ASSERT_EQ(k, support + 1);
+    EXPECT_EQ(S(t.Text(k, 2)), "---");
+    t.DealChangeData(k, 2, "900");
+    EXPECT_EQ(s->m_values[c.coefficientIndex], 500) << "a switched-off cell takes nothing";
+    t.DealChangeData(support, 2, "弹性支座");
+    EXPECT_EQ(s->m_values[c.kindIndex], 2);
+    t.DealChangeData(k, 2, "900");
+    EXPECT_EQ(s->m_values[c.coefficientIndex], 900);
+    t.DealChangeData(support, 2, "固定支座");
+    EXPECT_EQ(S(t.Text(k, 2)), "---");
+  }
+  CLiningItem arch;
+  arch.m_nSectionType = 1;
+  CLiningSectionTable t;
+  Build(t, arch);
+  EXPECT_EQ(S(t.Text(RowOf(t, "支座弹抗系数(MN/m3)"), 2)), "---");
+  t.DealChangeData(RowOf(t, "支座类型"), 2, "弹性支座");
+  EXPECT_EQ(S(t.Text(RowOf(t, "支座弹抗系数(MN/m3)"), 2)), "500.000");
+}
+
+// Values beyond the row's range class are refused with the limits told; the value stays.
+TEST_F(LiningTables, SectionRangesByClass) {
+  struct Case {
+    int type;
+    const char* row;
+    const char* text;
+    bool accepted;
+  } const cases[] = {
+      {3, "底板半宽(m)", "0.001", true},       {3, "底板半宽(m)", "0.0005", false},
+      {3, "顶拱半中心角(度)", "90", true},     {3, "顶拱半中心角(度)", "90.5", false},
+      {9, "侧拱角度(度)", "89.9", true},       {9, "侧拱角度(度)", "90", false},
+      {6, "底拱半中心角(度)", "0.1", true},    {6, "底拱半中心角(度)", "0.05", false},
+      {5, "底拱半中心角(度)", "90", true},     {8, "底板厚度(m)", "0.005", false},
+      {0, "围岩弹抗系数(MN/m3)", "0", false},  {0, "围岩弹抗系数(MN/m3)", "1e9", true},
+      {0, "衬砌的弹性模量(MPa)", "0.05", false}, {0, "半径(m)", "abc", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.row) + " " + c.text);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    CLiningSectionTable t;
+    Build(t, item);
+    const int row = RowOf(t, c.row);
+    ASSERT_GT(row, 0);
+    const std::string before = S(t.Text(row, 2));
+    boxes.clear();
+    t.DealChangeData(row, 2, c.text);
+    if (c.accepted) {
+      EXPECT_TRUE(boxes.empty());
+    } else {
+      EXPECT_EQ(S(t.Text(row, 2)), before);
+    }
+  }
+}
+
+TEST_F(LiningTables, ARefusedValueNamesItsLimits) {
+  CLiningItem item;
+  CLiningControlTable t;
+  Build(t, item);
+  t.DealChangeData(1, 2, "5000");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("1000"), std::string::npos) << boxes[0];
+  t.DealChangeData(1, 2, "1");
+  EXPECT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(item.m_nSegments, 10);
+  t.DealChangeData(1, 2, "2");
+  EXPECT_EQ(item.m_nSegments, 2);
+}
+
+// open/closed × load symmetry × shape symmetry → the rock rows.
+TEST_F(LiningTables, RockRowsFollowTheSectionAndTheLoadSymmetry) {
+  struct Case {
+    int type;
+    int loadSymmetric;
+    int shapeSymmetric;
+    int rows;
+    const char* first;
+    bool tip;  // the interpolation tip on the pressures
+  } const cases[] = {
+      {0, 1, 1, 11, "顶部围岩压力(侧)(kN/m)", false}, {3, 0, 1, 11, "顶部围岩压力(侧)(kN/m)", false},
+      {2, 1, 1, 10, "荷载对称", false},              {2, 1, 0, 10, "荷载对称", true},
+      {2, 0, 1, 13, "荷载对称", false},              {1, 0, 0, 13, "荷载对称", false},
+      {10, 1, 0, 10, "荷载对称", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.loadSymmetric) + std::to_string(c.shapeSymmetric));
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    item.m_Loads.m_bSymmetric = c.loadSymmetric;
+    if (auto* a = dynamic_cast<lining::CLiningArch*>(item.CurrentSection())) a->m_nSymmetric = c.shapeSymmetric;
+    if (auto* s = Record(item); s && c.type != 3) s->m_values[0] = c.shapeSymmetric;
+    CLiningRockTable t;
+    Build(t, item);
+    EXPECT_EQ(t.Rows(), c.rows);
+    EXPECT_EQ(S(t.Text(1, 1)), c.first);
+    EXPECT_EQ(RowOf(t, "底部围岩压力(中)(kN/m)") > 0, item.CurrentSection()->IsOpenSection() == 0);
+    EXPECT_EQ(!S(t.GetHangLieTiShi(2, 2)).empty(), c.tip);
+  }
+}
+
+TEST_F(LiningTables, GroutingRowsFollowTheCrown) {
+  struct Case {
+    int type;
+    int variant;
+    const char* pressure;
+    const char* range;
+  } const cases[] = {{13, 0, "顶板灌浆压力Pd(kPa)", "Pd作用起点距离Xp(m)"},
+                     {12, 0, "顶板灌浆压力Pd(kPa)", "Pd作用起点距离Xp(m)"},
+                     {12, 2, "顶板灌浆压力Pd(kPa)", "Pd作用起点距离Xp(m)"},
+                     {3, 0, "顶拱灌浆压力Pd(kPa)", "Pd作用范围角αp(度)"},
+                     {0, 0, "顶拱灌浆压力Pd(kPa)", "Pd作用范围角αp(度)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    if (c.type == 12) Record(item)->m_values[0] = c.variant;
+    CLiningRockTable t;
+    Build(t, item);
+    EXPECT_GT(RowOf(t, c.pressure), 0);
+    const int range = RowOf(t, c.range);
+    ASSERT_GT(range, 0);
+    if (c.type == 3) {
+      t.DealChangeData(range, 2, "91");
+      EXPECT_EQ(item.m_Loads.m_fGroutAngle, 60) << "the angle stops at 90";
+    }
+  }
+}
+
+TEST_F(LiningTables, TheCodeChoosesItsFactorAndEdition) {
+  CLiningItem item;
+  CLiningCodeTable t;
+  Build(t, item);
+  EXPECT_EQ(S(t.Text(1, 2)), "水工砼规范SL191-2008");
+  EXPECT_EQ(S(t.Text(2, 1)), "承载力安全系数K");
+  EXPECT_EQ(S(t.Text(2, 2)), "1.00");
+  EXPECT_EQ(G_guifan, 2008);
+  t.DealChangeData(1, 2, "砼规范GB50010-2010");
+  EXPECT_EQ(item.m_Code.m_nCode, 1);
+  EXPECT_EQ(S(t.Text(2, 1)), "结构重要性系数γ0");
+  EXPECT_EQ(G_guifan, 2010);
+  t.DealChangeData(1, 2, "水工砼规范SL191-2008");
+  EXPECT_EQ(G_guifan, 2008);
+}
+
+// Code → concrete class and bar grades: a change of code brings them into the new code's range.
+TEST_F(LiningTables, ChangingTheCodeClampsTheGrades) {
+  struct Case {
+    int fromCode, concrete, bar;
+    int concreteAfter, barAfter;
+  } const cases[] = {{1, 70, 6, 60, 4}, {1, 10, 1, 10, 1}, {0, 10, 2, 15, 2}, {0, 60, 4, 60, 4}};
+  for (const Case& c : cases) {
+    CLiningItem item;
+    item.m_Code.m_nCode = c.fromCode;
+    item.m_Reinforcement.m_nConcrete = c.concrete;
+    item.m_Reinforcement.m_nBarGrade = c.bar;
+    CLiningCodeTable t;
+    Build(t, item);
+    t.DealChangeData(1, 2, c.fromCode ? "水工砼规范SL191-2008" : "砼规范GB50010-2010");
+    EXPECT_EQ(item.m_Code.m_nCode, 1 - c.fromCode);
+    EXPECT_EQ(item.m_Reinforcement.m_nConcrete, c.concreteAfter) << c.concrete;
+    EXPECT_EQ(item.m_Reinforcement.m_nBarGrade, c.barAfter);
+  }
+}
+
+TEST_F(LiningTables, TheLoadListHasTheSeismicRowOnlyWithEarthquakes) {
+  CLiningItem item;
+  CLiningLoadTable t;
+  Build(t, item);
+  ASSERT_EQ(t.Rows(), 8);
+  EXPECT_EQ(S(t.Text(1, 2)), "衬砌自重");
+  EXPECT_EQ(S(t.Text(8, 2)), "其余灌浆压力");
+  t.DealChangeData(2, 2, "底岩压力");
+  EXPECT_EQ(item.m_Comb.m_Loads[1].m_nKind, 1) << "the name column is not edited";
+  t.DealChangeData(1, 4, "1.35");
+  EXPECT_FLOAT_EQ(item.m_Comb.m_Loads[0].m_fGamma, 1.35f);
+  t.DealChangeData(1, 4, "1001");
+  EXPECT_FLOAT_EQ(item.m_Comb.m_Loads[0].m_fGamma, 1.35f);
+  item.m_Seismic.m_bSeismic = 1;
+  t.ReSetCellData();
+  ASSERT_EQ(t.Rows(), 9);
+  EXPECT_EQ(S(t.Text(9, 2)), "地震作用力");
+}
+
+// seismic × symmetric bars × tie bars × cracks → reinforcement rows and their "---".
+TEST_F(LiningTables, ReinforcementRowsFollowTheSwitches) {
+  struct Case {
+    int seismic, symmetric, ties, crack, code;
+    int rows, dashes;
+    const char* second;
+  } const cases[] = {
+      {0, 1, 1, 1, 0, 12, 0, "混凝土等级"},   {0, 0, 1, 1, 0, 13, 0, "混凝土等级"},
+      {0, 1, 0, 1, 0, 12, 2, "混凝土等级"},   {0, 0, 1, 0, 0, 13, 4, "混凝土等级"},
+      {1, 1, 1, 1, 0, 9, 0, "抗震设防烈度"},  {1, 1, 1, 1, 1, 9, 0, "抗震等级"},
+  };
+  for (const Case& c : cases) {
+    CLiningItem item;
+    item.m_Seismic.m_bSeismic = c.seismic;
+    item.m_Code.m_nCode = c.code;
+    item.m_Reinforcement.m_bSymmetric = c.symmetric;
+    item.m_Reinforcement.m_bTieBars = c.ties;
+    item.m_Reinforcement.m_bCrack = c.crack;
+    CLiningReinforcementTable t;
+    Build(t, item);
+    EXPECT_EQ(t.Rows(), c.rows) << c.seismic << c.symmetric << c.ties << c.crack;
+    EXPECT_EQ(Dashes(t), c.dashes) << c.seismic << c.symmetric << c.ties << c.crack;
+    EXPECT_EQ(S(t.Text(2, 1)), c.second);
+  }
+}
+
+TEST_F(LiningTables, ReinforcementRanges) {
+  struct Case {
+    const char* row;
+    const char* text;
+    bool accepted;
+  } const cases[] = {{"混凝土等级", "60", true},  {"混凝土等级", "65", false}, {"混凝土等级", "5", false},
+                     {"纵筋级别", "4", true},      {"纵筋级别", "5", false},    {"as(mm)", "4", false},
+                     {"as(mm)", "200", true},      {" └拉结筋间距(mm)", "4", false},
+                     {" ├最大裂缝宽度允许值(mm)", "0.005", false}, {" └单侧拟采用纵筋直径(mm)", "51", false},
+                     {" └单侧拟采用纵筋直径(mm)", "8", true}, {"配筋调整系数", "0.05", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.row) + " " + c.text);
+    CLiningItem item;
+    CLiningReinforcementTable t;
+    Build(t, item);
+    const int row = RowOf(t, c.row);
+    ASSERT_GT(row, 0);
+    const std::string before = S(t.Text(row, 2));
+    t.DealChangeData(row, 2, c.text);
+    EXPECT_EQ(S(t.Text(row, 2)) == before, !c.accepted || before == c.text);
+  }
+}
+
+TEST_F(LiningTables, SeismicRowsExistOnlyWhileTicked) {
+  CLiningItem item;
+  CLiningSeismicTable t;
+  Build(t, item);
+  EXPECT_EQ(t.Rows(), 1);
+  t.DealChangeData(1, 2, "是");
+  EXPECT_EQ(item.m_Seismic.m_bSeismic, 1);
+  ASSERT_EQ(t.Rows(), 6);
+  EXPECT_EQ(S(t.Text(3, 2)), "0.10");
+  t.DealChangeData(5, 2, "0");
+  EXPECT_FLOAT_EQ(item.m_Seismic.m_fVp, 500) << "vp stays above 0.01";
+}
+
+TEST_F(LiningTables, ControlAndScaleRowsBindTheCurrentShape) {
+  CLiningItem item;
+  CLiningControlTable control;
+  CLiningScaleTable scale;
+  Build(control, item);
+  Build(scale, item);
+  ASSERT_EQ(control.Rows(), 4);
+  ASSERT_EQ(scale.Rows(), 8);
+  EXPECT_EQ(S(control.Text(3, 2)), "高");
+  control.DealChangeData(2, 2, "25");
+  scale.DealChangeData(8, 2, "2.5");
+  scale.DealChangeData(1, 2, "0.0005");
+  EXPECT_EQ(item.CurrentSection()->m_nIterMax, 25);
+  EXPECT_FLOAT_EQ(item.CurrentSection()->m_fDiagScale[6], 2.5f);
+  EXPECT_FLOAT_EQ(item.CurrentSection()->m_fLoadScale, 1.0f);
+  item.m_nSectionType = 0;
+  control.ReSetCellData();
+  EXPECT_EQ(S(control.Text(2, 2)), "10") << "the circle keeps its own limit";
+}
+
+// A record shape's values change only by an edit, and exactly the edited one.
+TEST_F(LiningTables, AnEditChangesOnlyTheEditedValue) {
+  CLiningItem item;
+  item.m_nSectionType = 6;
+  auto* s = Record(item);
+  s->m_values[0] = 12.3456789;  // more digits than the grid shows
+  const std::vector<double> before = s->m_values;
+  CLiningSectionTable t;
+  Build(t, item);
+  EXPECT_EQ(s->m_values, before) << "building the grid changes nothing";
+  t.DealChangeData(RowOf(t, "底拱半中心角(度)"), 2, "45");
+  std::vector<double> expected = before;
+  expected[1] = 45;
+  EXPECT_EQ(s->m_values, expected);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
