@@ -4,6 +4,8 @@
 #include "drawkit3d/messages.h"
 #include "nalc/wall.h"
 
+namespace nalc {
+
 namespace {
 constexpr float kTol = 0.00001f;
 }
@@ -264,3 +266,5 @@ int CBaseData::ValidateData() {
   UpdateInvariants();
   return 1;
 }
+
+}  // namespace nalc

@@ -7,8 +7,8 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/textfile.h"
 
-using nalc::DegToRad;
-using nalc::kPi;
+namespace nalc {
+
 
 float DEGToRAD(float x) { return x * 3.1415927f / 180.0f; }
 float RADToDEG(float x) { return x * 180.0f / 3.1415927f; }
@@ -194,3 +194,5 @@ const char* SoilKindName(int kind) {
                                          "角砾",   "卵石",   "碎石",   "强风化岩", "中风化岩", "微风化岩"};
   return (kind >= 0 && kind < 20) ? kNames[kind] : "";
 }
+
+}  // namespace nalc

@@ -5,6 +5,8 @@
 #include "drawkit3d/textfile.h"
 #include "nalc/wall.h"
 
+namespace nalc {
+
 namespace {
 constexpr float kTol = 0.00001f;
 constexpr float kWater = 10.0f;  // kN/m3
@@ -144,3 +146,5 @@ int CTuCengData::Out_TiaoJian(FILE* fp) const {
   }
   return 1;
 }
+
+}  // namespace nalc

@@ -8,6 +8,8 @@
 #include "mfc/msgbox.h"
 #include "nalc/wall.h"
 
+namespace nalc {
+
 namespace {
 constexpr const char* kTag = "NAILER_V10";
 constexpr int kLine = 290;
@@ -316,3 +318,5 @@ int CTDQData::LoadBody(FILE* fp) {
   }
   return 1;
 }
+
+}  // namespace nalc

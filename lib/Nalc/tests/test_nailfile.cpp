@@ -11,6 +11,8 @@
 #include "mfc/msgbox.h"
 #include "nalc/wall.h"
 
+using namespace nalc;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -5,6 +5,8 @@
 #include "drawkit3d/globals.h"
 #include "nalc/wall.h"
 
+using namespace nalc;
+
 TEST(NailRecords, BarSetKeepsOnlyValuesWithinTheirLimits) {
   const int saved = G_guifan;
   G_guifan = 2002;

@@ -11,7 +11,6 @@
 namespace nalc {
 constexpr float kPi = 3.1415927f;
 inline float DegToRad(float d) { return d * 0.017453292f; }
-}  // namespace nalc
 
 float DEGToRAD(float x);
 float RADToDEG(float x);
@@ -134,3 +133,5 @@ struct CTuCeng {
 
 // Names of the soil kinds, index 0..19.
 const char* SoilKindName(int kind);
+
+}  // namespace nalc

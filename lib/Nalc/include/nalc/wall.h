@@ -9,6 +9,8 @@
 #include "drawkit3d/jsbasedata.h"
 #include "nalc/records.h"
 
+namespace nalc {
+
 class CTuCengData {
  public:
   static constexpr int kMaxLayers = 50;
@@ -163,3 +165,5 @@ class CTDQData : public CYXYData {
 
 // Names of the calculation methods, code 0..6.
 const char* MethodName(int method);
+
+}  // namespace nalc
