@@ -400,3 +400,30 @@ TEST(NailFile, ResultListNamesTheFilesOfTheItem) {
   EXPECT_TRUE(fs::exists(dir + "W1_CS_JG.RTF"));
   EXPECT_STREQ(w.GetClassNameA(), "CTDQData");
 }
+
+TEST(NailFile, DisplacementParametersOutOfRangeAreCorrected) {
+  CTDQData a;
+  a.m_nMaoGanNum = 1;
+  a.m_nLoadNum = 1;
+  const std::string path = TempPath("fe.TD");
+  ASSERT_EQ(a.SaveData(const_cast<char*>(path.c_str())), 1);
+  std::string text = ReadAll(path);
+  const size_t sw = text.find("1,1,1,1,1,1,1,1,1,1,1\n");
+  ASSERT_NE(sw, std::string::npos);
+  const size_t head = text.find('\n', sw + 22);  // the displacement heading line
+  ASSERT_NE(head, std::string::npos);
+  const size_t scalars = head + 1;
+  const size_t end = text.find("##JsBaseData");
+  text.replace(scalars, end - scalars, "7.0,-1.0,9.0,0.0,0.0,0.0,0,0.0\n0,0\n5\n");
+  WriteAll(path, text);
+  CTDQData b;
+  ASSERT_EQ(b.LoadData(const_cast<char*>(path.c_str())), 1);
+  EXPECT_EQ(b.m_fYx[0], 5.0f);
+  EXPECT_EQ(b.m_fYx[1], 0.001f);
+  EXPECT_EQ(b.m_fYx[2], 5.0f);
+  EXPECT_EQ(b.m_fYx[4], 0.1f);
+  EXPECT_EQ(b.m_fYx[7], 3.0f) << "a mesh size of 0 becomes 3 m";
+  EXPECT_EQ(b.m_fMaoGanYx[0][0], 10.0f);
+  EXPECT_EQ(b.m_fMaoGanYx[0][1], 200000.0f);
+  EXPECT_EQ(b.m_nLoadYx[0], 0);
+}

@@ -76,6 +76,16 @@ const Oracle kOracles[] = {
     {"rupture angle, method 2", [] { CTDQData w = Wall80(2); return double(GetPoLieJiao(w, 10)); }, 0.0, 1e-6},
     {"rupture angle, method 5", [] { CTDQData w = Wall80(5); return double(GetPoLieJiao(w, 10)); }, 39.8, 1e-4},
     {"level nail pull-out, K 1.3", [] { CTDQData w = LevelNail(); return double(GetNailerChengZaiLi(w, 5, 10)); }, 72.50, 0.02},
+    {"level nail pull-out, method 1 (no factor)",
+     [] {
+       CTDQData w = LevelNail();
+       w.m_nMethod = 1;
+       float x, y;
+       GetNailerPoLieXianIntersection(w, 5, 10, x, y);
+       w.m_Nailer[4].m_fLength = (x - w.m_Nailer[4].m_fX) + 5.0f;
+       return double(GetNailerChengZaiLi(w, 5, 10));
+     },
+     94.25, 0.02},
     {"Rankine e at 5 m", [] { CTDQData w = OneNailAtFiveMetres(0); return double(Get_eajk(w, 5, 10)); }, 30.0, 1e-3},
     {"Tjk of the nail at 5 m",
      [] {
