@@ -359,3 +359,54 @@ CircleResult BishopCircle(const CTDQData& src, float cx, float cy, float r, bool
 }
 
 }  // namespace nalc
+
+namespace nalc {
+
+SearchResult SearchToeCircles(const CTDQData& w) {
+  SearchResult out;
+  const float step = w.m_fCenterStep;
+  if (step <= 0.001f || w.m_fSliceWidth <= 0.001f) {
+    tell_error(200, "圆心步长和土条宽度必须大于0.001！");
+    return out;
+  }
+  out.factor = 1e10f;
+  const int nx = static_cast<int>((w.m_fSearchX2 - w.m_fSearchX1) / step), ny = static_cast<int>((w.m_fSearchY2 - w.m_fSearchY1) / step);
+  for (int i = 0; i <= nx; ++i)
+    for (int j = 0; j <= ny; ++j) {
+      const float cx = w.m_fSearchX1 + i * step, cy = w.m_fSearchY1 + j * step;
+      const float r = std::hypot(cx, cy);  // through the toe
+      const CircleResult c = BishopCircle(w, cx, cy, r, true);
+      if (!c.ok) continue;
+      ++out.circles;
+      if (c.factor < out.factor) out.factor = c.factor, out.cx = cx, out.cy = cy, out.r = r;
+    }
+  out.ok = out.circles > 0 ? 1 : 0;
+  return out;
+}
+
+StabilityDesign DesignInternalStability(CTDQData& w) {
+  StabilityDesign d;
+  if (!w.ValidateData()) return d;
+  d.target = w.m_nMethod == 5 ? w.m_fKNeiBu_W : (w.m_nMethod == 6 ? w.m_fKZhengTi_B : w.m_fFs);
+  const int maxSteps = static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep)) + 1;
+  SearchResult s = SearchToeCircles(w);
+  for (int k = 0; s.ok && s.factor < d.target && k < maxSteps; ++k) {
+    bool grew = false;
+    for (int n = 0; n < w.m_nNailerNum; ++n) {
+      CNailer& nl = w.m_Nailer[n];
+      const float before = nl.m_fLength;
+      nl.m_fLength = std::min(nl.m_fLength + w.m_fLengthStep, w.m_fMaxNailerLength);
+      grew = grew || nl.m_fLength > before;
+    }
+    if (!grew) break;  // every nail at its maximum
+    s = SearchToeCircles(w);
+  }
+  if (!s.ok) return d;
+  d.ok = 1;
+  d.factor = s.factor;
+  d.reachedTarget = s.factor >= d.target;
+  if (!d.reachedTarget) tell_error(101, "土钉达到最大允许长度仍不满足内部整体稳定要求！");
+  return d;
+}
+
+}  // namespace nalc

@@ -165,3 +165,21 @@ TEST(SlipCircle, NailsRaiseTheFactorAndLongerNailsMore) {
   EXPECT_GT(longer, nailed);
   EXPECT_EQ(BishopCircle(w, -50, 8, 1, true).ok, 0) << "a circle that cuts no soil";
 }
+
+TEST(InternalStability, DesignLengthensTheNailsUntilTheSearchReachesTheTarget) {
+  CTDQData w = SmallWall();
+  w.m_fSearchX1 = -4, w.m_fSearchX2 = 2, w.m_fSearchY1 = 4, w.m_fSearchY2 = 12;
+  w.m_fFs = 1.3f;
+  for (int i = 0; i < 4; ++i) w.m_Nailer[i].m_fLength = 1;
+  ASSERT_LT(SearchToeCircles(w).factor, 1.3f) << "the fixture must need longer nails";
+  const StabilityDesign d = DesignInternalStability(w);
+  ASSERT_EQ(d.ok, 1);
+  EXPECT_TRUE(d.reachedTarget);
+  EXPECT_GE(d.factor, 1.3f);
+  EXPECT_NEAR(SearchToeCircles(w).factor, d.factor, 1e-6);
+  CTDQData shorter = w;
+  for (int i = 0; i < 4; ++i) shorter.m_Nailer[i].m_fLength -= w.m_fLengthStep;
+  EXPECT_LT(SearchToeCircles(shorter).factor, 1.3f) << "the least lengths on the step grid";
+  w.m_fCenterStep = 0;
+  EXPECT_EQ(SearchToeCircles(w).ok, 0);
+}

@@ -56,3 +56,26 @@ struct CircleResult {
 CircleResult BishopCircle(const CTDQData& w, float cx, float cy, float r, bool withNails);
 
 }  // namespace nalc
+
+namespace nalc {
+
+struct SearchResult {
+  int ok = 0;
+  float factor = 0;  // least factor found
+  float cx = 0, cy = 0, r = 0;
+  int circles = 0;
+};
+// Least Bishop factor of the circles through the toe whose centres lie on the
+// grid of the search rectangle (centre step), nails included.
+SearchResult SearchToeCircles(const CTDQData& w);
+struct StabilityDesign {
+  int ok = 0;
+  float factor = 0;
+  float target = 0;
+  bool reachedTarget = false;
+};
+// Lengthens every nail by the lengthening step until the least factor of the
+// search reaches the internal-stability target or the maximum length.
+StabilityDesign DesignInternalStability(CTDQData& w);
+
+}  // namespace nalc
