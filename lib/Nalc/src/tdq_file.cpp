@@ -204,11 +204,11 @@ int CTDQData::SaveBody(FILE* fp) {
   return 1;
 }
 
-int CTDQData::LoadBody(FILE* fp) {
+int CTDQData::LoadBody(FILE* fp, bool anyMethod) {
   char buf[kLine];
   if (Next(fp, buf))
     vsscanf(buf, "%d,%f,%f,%f,%f,%d", &m_nMethod, &m_fGama0, &m_fDigDepth, &m_fWaterDepthOut, &m_fWaterDepthIn, &m_bSheJi);
-  if (m_nMethod != 1 && m_nMethod != 5 && m_nMethod != 6) {
+  if (!anyMethod && m_nMethod != 1 && m_nMethod != 5 && m_nMethod != 6) {
     tell_error1(101, "数据文件中的计算方法(%d)无法识别，已改为%s。", m_nMethod, MethodName(1));
     m_nMethod = 1;
   }

@@ -128,7 +128,8 @@ class CTDQData : public CYXYData {
   int ValidateData() override;
   virtual const char* GetClassNameA() const { return "CTDQData"; }
   int DeleteResultFiles();
-  int LoadBody(FILE* fp);
+  // `anyMethod`: the composite wall stores its own code selector in the method field.
+  int LoadBody(FILE* fp, bool anyMethod = false);
   int SaveBody(FILE* fp);
 
   int m_nFuHeFlag = 0;
