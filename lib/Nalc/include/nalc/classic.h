@@ -1,0 +1,81 @@
+// Classic soil-nail calculations: earth pressure, rupture line, nail pull-out and
+// tension, the local pull-out design and check, and the slip-circle factor.
+// Coordinates as the wall's: x into the soil, y above the final pit bottom (m);
+// forces kN, pressures kPa; a depth is an excavation depth below the wall top.
+#pragma once
+
+#include <vector>
+
+#include "nalc/wall.h"
+
+namespace nalc {
+
+// Active earth pressure at elevation y when the pit is dug to `depth` (kPa, ≥ 0):
+// Rankine on the vertical stress of the soil column and the surcharges.
+float Get_eajk(const CTDQData& w, float y, float depth);
+float GetPoLieJiao(const CTDQData& w, float depth);  // degrees from the horizontal
+void GetPoLieXian(const CTDQData& w, float depth, float yRef, float& x1, float& y1, float& x2, float& y2);
+void GetNailerPoLieXianIntersection(const CTDQData& w, int nail, float depth, float& x, float& y);
+// Pull-out resistance of nail `nail` (1-based) beyond the rupture line (kN); the
+// nail's working length m_fCalLength is used when `useCalLength` is set.
+float GetNailerChengZaiLi(const CTDQData& w, int nail, float depth, bool useCalLength = false);
+float GetNailerKangLaChengZaiLi(const CTDQData& w, int nail0);
+int Get_NailerHeZaiRange(const CTDQData& w, int nail, int condition, float& top, float& bottom);
+float Get_TYRange(const CTDQData& w, int condition, float step, float sh, float top, float bottom);
+float Get_Tjk(const CTDQData& w, int nail, int condition, float step = 0.1f);
+
+struct NailResult {
+  float length = 0;        // m
+  float tension = 0;       // kN, of the controlling condition
+  float pullFactor = 999;  // pull-out resistance over factored tension, least over the conditions
+  float tensFactor = 999;  // bar resistance over factored tension
+  int condition = 0;       // controlling work condition (1-based)
+  bool reachedTarget = true;
+};
+
+struct LocalResult {
+  int ok = 0;  // 1 done; 0 refused (message given)
+  std::vector<NailResult> nails;
+};
+
+// The target that the pull-out factor must reach at a condition.
+float PullTarget(const CTDQData& w, int condition);
+// Grows every nail's length by the lengthening step until its pull-out factor
+// reaches the target in every condition or the length reaches the allowed maximum.
+LocalResult DesignLocalPullOut(CTDQData& w);
+LocalResult CheckLocalPullOut(const CTDQData& w);
+
+struct CircleResult {
+  int ok = 0;
+  float factor = 0;
+  int slices = 0;
+};
+// Simplified Bishop factor of one circle (centre cx, cy; radius r) on the final
+// pit; nails crossing the circle add their pull-out resistance beyond it, reduced
+// by the slip-surface reduction, when `withNails` is set.
+CircleResult BishopCircle(const CTDQData& w, float cx, float cy, float r, bool withNails);
+
+}  // namespace nalc
+
+namespace nalc {
+
+struct SearchResult {
+  int ok = 0;
+  float factor = 0;  // least factor found
+  float cx = 0, cy = 0, r = 0;
+  int circles = 0;
+};
+// Least Bishop factor of the circles through the toe whose centres lie on the
+// grid of the search rectangle (centre step), nails included.
+SearchResult SearchToeCircles(const CTDQData& w);
+struct StabilityDesign {
+  int ok = 0;
+  float factor = 0;
+  float target = 0;
+  bool reachedTarget = false;
+};
+// Lengthens every nail by the lengthening step until the least factor of the
+// search reaches the internal-stability target or the maximum length.
+StabilityDesign DesignInternalStability(CTDQData& w);
+
+}  // namespace nalc

@@ -1,0 +1,53 @@
+// Displacement of a soil-nail wall by plane-strain finite elements: constant-
+// strain soil triangles, nails as bars embedded in them, one excavation stage.
+// Units: m, kN, kPa; displacements in m, x into the soil (a movement toward the
+// pit is negative), y upward.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "nalc/wall.h"
+
+namespace nalc {
+
+struct FePoint {
+  double x = 0, y = 0;
+};
+
+// Triangulates a simple polygon (either orientation) by cutting ears, one at a
+// time from a work list; 0 for fewer than 3 points or a polygon that has no ear.
+int EarCut(const std::vector<FePoint>& polygon, std::vector<int>& triangles);
+
+// Symmetric banded matrix factorised in place (LDLᵀ); rows hold the diagonal and
+// the `band` entries to its right.
+class BandMatrix {
+ public:
+  BandMatrix(int n, int band);
+  double& at(int i, int j);  // j ≥ i, j − i ≤ band
+  int size() const { return n_; }
+  // 0 when a pivot is not positive (a floating or unstable model): nothing is solved.
+  int Factor();
+  void Solve(std::vector<double>& b) const;
+
+ private:
+  int n_, band_;
+  std::vector<double> a_;
+};
+
+struct FeResult {
+  int ok = 0;  // 1 solved; 0 refused or failed (message given)
+  std::vector<FePoint> nodes;
+  std::vector<int> triangles;     // three node indices per soil triangle left after the excavation
+  std::vector<double> ux, uy;     // excavation displacements of the nodes (m)
+  std::vector<FePoint> faceNodes; // face nodes from the toe to the top
+  std::vector<double> faceUx;     // their horizontal displacement (m)
+  double topUx = 0;               // at the wall top (m)
+};
+
+// Mesh size (m) taken from the displacement parameters; `withNails` 0 leaves the nails out.
+FeResult WallDisplacement(const CTDQData& w, int withNails = 1);
+// The mesh, the deformed face and the displacement figures; 1 written.
+int DrawDisplacement(const FeResult& r, const char* path);
+
+}  // namespace nalc

@@ -1,0 +1,44 @@
+// The composite soil-nail wall: a soil-nail wall combined with a water cut-off
+// curtain, micro-piles and prestressed anchors; its data and file.
+#pragma once
+
+#include "nalc/wall.h"
+
+namespace nalc {
+
+// The steel pipe of a nail: kind, outer diameter and wall thickness (mm), grade index (0..3).
+struct CGangGuan {
+  int m_nType = 0;
+  float m_fD = 48.0f, m_fT = 3.5f;
+  int m_nGrade = 0;
+  bool operator==(const CGangGuan&) const = default;
+};
+
+class CFuHeTDQData : public CTDQData {
+ public:
+  CFuHeTDQData();
+  int LoadData(char* path) override;
+  int SaveData(char* path) override;
+  const char* GetClassNameA() const override { return "CFuHeTDQData"; }
+  int SaveComposite(FILE* fp);
+  // 0 when a record is missing or damaged (a classic file has none).
+  int LoadComposite(FILE* fp);
+
+  int m_bMaoGanKangLa = 0;
+  int m_nZhiHuXingShi = 0, m_nAnQuanDengJi = 0;
+  int m_bJSWM = 0;
+  float m_fJSWMLength = 15.0f, m_fJSWMB = 0.65f, m_fJSWMTau = 250.0f;
+  int m_bWXZ = 0;
+  float m_fWXZLength = 15.0f, m_fWXZD = 120.0f, m_fWXZSpace = 1.0f, m_fWXZTau = 1.0f, m_fWXZArea = 11309.733f;
+  CGangGuan m_GangGuan[50];
+  float m_fEta[4] = {1.0f, 0.5f, 0.3f, 0.1f};
+  int m_bCheck[4] = {0, 0, 0, 0};
+  float m_fKb = 1.5f, m_fKwl = 1.35f, m_fDs = 10.0f, m_fE0 = 0.8f, m_fKw2 = 1.1f, m_fSpare22 = 20.0f;
+  float m_fHc = 2.0f, m_fPw = 30.0f;
+  int m_nSpare25 = 0;
+  float m_fLd = 0, m_fKZhengTi = 1.3f, m_fSpare28 = 0.9f, m_fPsi = 1.0f;
+  float m_fJSWMDist = 0, m_fWXZDist = 0, m_fJSWMTop = 0, m_fWXZTop = 0;
+  int m_bDetailCZL = 0, m_nKLDrawOption = 1;
+};
+
+}  // namespace nalc

@@ -1,0 +1,170 @@
+// The soil profile, the wall's base data and the soil-nail wall item.
+// Elevations y in m above the final pit bottom (the toe); the ground behind the
+// wall is at the wall height.
+#pragma once
+
+#include <cstdio>
+#include <vector>
+
+#include "drawkit3d/jsbasedata.h"
+#include "nalc/records.h"
+
+namespace nalc {
+
+class CTuCengData {
+ public:
+  static constexpr int kMaxLayers = 50;
+  CTuCengData() = default;
+  explicit CTuCengData(float ground) : m_fDMBG(ground) {}
+
+  void SetDMBG(float y) { m_fDMBG = y; }
+  void SetDXSBG(float inside, float outside) { m_fDXSBG_In = inside, m_fDXSBG_Out = outside; }
+  void SetKaiWaBG(float y) { m_fKaiWaBG = y; }
+  // Layer at y: at a boundary `upper` picks the layer above. -1 without layers.
+  int Get_TuCeng_id(float y, int upper) const;
+  int Get_Y1_Y2(int i, float& top, float& bottom) const;
+  float Get_Ci(float y, int upper) const;
+  float Get_Faii(float y, int upper) const;
+  // Weight of a unit soil column (kPa); below water the saturated weight, less
+  // water when `total` is 0; `outside` picks the water level behind the wall.
+  float Get_TuZhong(float yTop, float yBottom, int total, int outside) const;
+  float Get_CiLi(float yTop, float yBottom) const;  // kN/m
+  float Get_Even_C(float yTop, float yBottom) const;
+  float Get_Even_Fai(float yTop, float yBottom) const;
+  float Get_Even_Gama_TianRan(float yTop, float yBottom) const;
+  float Get_Even_Gama_BaoHe(float yTop, float yBottom) const;
+  float Get_Even_Gama(float yTop, float yBottom, int total) const;
+  int LoadData(FILE* fp);
+  int SaveData(FILE* fp);
+  int Out_TiaoJian(FILE* fp) const;
+
+  int m_nNum = 1;
+  float m_fDXSBG_In = 0, m_fDXSBG_Out = 0, m_fDMBG = 0, m_fKaiWaBG = 0;
+  CTuCeng m_TuCeng[kMaxLayers];
+
+ private:
+  template <class F>
+  float Integrate(float yTop, float yBottom, F value) const;  // Σ value(layer) × piece length
+  float EvenOf(float yTop, float yBottom, float CTuCeng::*field) const;
+};
+
+class CBaseData : public CJsBaseData {
+ public:
+  CBaseData();
+  int SetFileName(CString name) override;
+  virtual int ValidateData();
+
+  float GetNailerQiangDepth() const { return m_bWithPile ? m_fPileTopDepth : m_fDigDepth; }
+  void UpdatePoXianData();
+  void Calculate_PoDianZuoBiao();
+  void Calculate_NailerZuoBiao();
+  float Get_YsX(float y, int outer) const;
+  float Get_XsY(float x, int upper) const;
+  float GetPoWidth() const;
+  int GetPoXianID(float y, int next) const;
+  float GetNailerQiangBeta(int row) const;
+  float GetNailerQiangBetaAt(float y) const;
+  int ValidateKaiWaStep();
+  // Brings the profile's elevations in line with the geometry (after an edit or a load).
+  void UpdateInvariants();
+
+  float GetGongKuangDigDepth(int i) const;
+  int GetNumNailer(float depth) const;
+  int GetNumMaoGan(float depth) const;
+  int GetGongKuangNailer(int i) const;
+  int GetGongKuangMaoGan(int i) const;
+  int GetNumGongKuang(int finalFlag) const;
+  static int Add_One_Item(std::vector<float>& list, float value);
+
+  float m_fDigDepth = 10.0f, m_fWaterDepthIn = 20.0f, m_fWaterDepthOut = 20.0f;
+  int m_bWithPile = 0;
+  float m_fPileTopDepth = 10.0f, m_fPileBottomDepth = 18.0f;
+  int m_nPoXianNum = 1;
+  CPoXian m_PoXian[10];
+  CTuCengData m_TuCengData;
+  int m_nLoadNum = 1;
+  CLoad m_Load[10];
+  int m_nNailerNum = 9;
+  CNailer m_Nailer[50];
+  float m_fMaxNailerLength = 20.0f, m_fMinNailerLength = 0, m_fMinMaoGuLength = 0;
+  int m_nNailerGrade = 1;
+  int m_nHuaGuanTopNum = 0;
+  CHuaGuan m_HuaGuanTop[50];
+  int m_nHuaGuanInNum = 0;
+  CHuaGuan m_HuaGuanIn[50];
+  int m_nMaoGanNum = 0, m_bMaoGanPeiJin = 0;
+  CMaoGan m_MaoGan[50];
+  int m_bJiaGu = 0;
+  float m_fJiaGuWidth = 3.0f;
+  CTuCeng m_JiaGuTu;
+  int m_nStepNum = 10;
+  float m_fStep[50] = {};
+  float m_fDrawScale = 1000.0f, m_fScale = 1.0f, m_fTextSize = 30.0f;
+  float m_fGama0 = 1.0f;
+};
+
+// Displacement parameters of the finite-element model.
+class CYXYData : public CBaseData {
+ public:
+  CYXYData();
+  int LoadYxyBlock(FILE* fp);
+  int SaveYxyBlock(FILE* fp) const;
+
+  // Mesh and analysis parameters: safety margin factor (>1), two ratios, two
+  // spare values, element size (m), analysis kind, face-layer modulus factor.
+  float m_fYx[8] = {1.3f, 0.5f, 0.5f, 0, 0.5f, 0, 0, 3.0f};
+  // Per row: bar diameter factor and modulus of the reinforcement (kPa).
+  float m_fMaoGanYx[50][2], m_fHuaGuanInYx[50][2], m_fHuaGuanTopYx[50][2];
+  int m_nLoadYx[10] = {};
+};
+
+class CTDQData : public CYXYData {
+ public:
+  CTDQData();
+  int LoadData(char* path) override;
+  int SaveData(char* path) override;
+  int SetFileName(CString name) override;
+  int Is_HNT_GangJin() override { return 1; }
+  int ValidateData() override;
+  virtual const char* GetClassNameA() const { return "CTDQData"; }
+  int DeleteResultFiles();
+  // `anyMethod`: the composite wall stores its own code selector in the method field.
+  int LoadBody(FILE* fp, bool anyMethod = false);
+  int SaveBody(FILE* fp);
+
+  int m_nFuHeFlag = 0;
+  int m_nMethod = 1;
+  float m_fKLZheJian = 1.0f, m_fNBZheJian = 1.0f;
+  float m_fLoadFactor = 1.25f, m_fGamaS = 1.3f, m_fGamaK = 1.3f;
+  float m_fFs = 1.3f, m_fFsd = 1.2f;
+  int m_bFenSuan = 0;
+  float m_fGamaRS = 1.4f, m_fK = 1.6f;
+  float m_fKZhengTi_SZ = 1.3f, m_fKKangBa_SZ = 1.5f;
+  float m_fKNeiBu_W = 1.1f, m_fKKangLa_W = 1.3f, m_fWorkFactor_W = 1.0f;
+  float m_fKTuXie_B = 1.5f, m_fKChengZai_B = 1.3f, m_fKZhengTi_B = 1.2f;
+  float m_fPoJiaoZheJian = 1.0f, m_fAsFactor = 1.0f;
+  int m_bJiaJin = 1, m_nInitLengthMode = 1;
+  float m_fZheJian = 0.5f, m_fZheJian13 = 1.0f, m_fLengthStep = 0.5f;
+  int m_bUseKLLength = 1, m_nZengChangMode = 0;
+  float m_fCutDepth = 0, m_fCutStep = 1.0f;
+  int m_nZongYingLi = 1, m_nYuanHuFa = 0, m_nTType = 0, m_nJsType = 0;
+  float m_fCenterX = -5.0f, m_fCenterY = 12.0f, m_fRadius = 15.0f;
+  float m_fSearchX1 = -5.0f, m_fSearchY1 = 4.0f, m_fSearchX2 = 5.0f, m_fSearchY2 = 10.0f;
+  float m_fRMin = 1.0f, m_fRMax = 25.0f, m_fSliceWidth = 0.4f, m_fCenterStep = 1.0f, m_fRadiusStep = 0.5f;
+  int m_nWBFangFa = 0;
+  float m_fCalWidth = 10.0f, m_fFak = 400.0f, m_fJiDiAngle = 0, m_fQiangAlfa = 90.0f, m_fDiMianBeta = 0;
+  float m_fDelta = 10.0f, m_fMuBase = 0.3f, m_fLq = 0, m_fEaRatio = 0.66f;
+  float m_fKs = 1.3f, m_fKt = 1.6f, m_fWBSpare = 1.2f;
+  int m_nMianCengHd = 100, m_nBuZhi = 1, m_nConcrete = 3, m_nAs = 15, m_nJiaQiangLength = 400;
+  CGuJin_TD m_GuJinH{8, 0, 150}, m_GuJinV{8, 0, 150};
+  float m_fMianCengLoadFactor = 1.2f;
+  int m_nTuFu = 2, m_nScale = 100, m_nDetailScale = 10;
+  int m_bQiangDiSeep = 0, m_bSheJi = 1, m_bWriteBackLength = 1, m_bDetailSheJi = 1, m_bDetailYanSuan = 1;
+  int m_bKangLaSheJi = 1, m_bZhengTiSheJi = 1, m_bAreaCal = 1, m_bMianCeng = 1, m_bKangLaYanSuan = 1;
+  int m_bZhengTiYanSuan = 1, m_bWaiBuYanSuan = 1, m_bSGT = 1;
+};
+
+// Names of the calculation methods, code 0..6.
+const char* MethodName(int method);
+
+}  // namespace nalc

@@ -1,0 +1,412 @@
+#include "nalc/classic.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawkit3d/messages.h"
+
+namespace nalc {
+namespace {
+constexpr float kSinGuard = 0.000001f;
+
+float H(const CTDQData& w) { return w.GetNailerQiangDepth(); }
+
+float FactorK(const CTDQData& w) { return (w.m_nMethod == 0 || w.m_nMethod == 3) ? w.m_fGamaS : 1.0f; }
+
+float LoadFactor(const CTDQData& w) {
+  switch (w.m_nMethod) {
+    case 0:
+    case 3: return w.m_fLoadFactor;
+    case 1: return w.m_fFsd;
+    case 6: return w.m_fKChengZai_B;
+    default: return 1.0f;
+  }
+}
+
+float Importance(const CTDQData& w) {
+  switch (w.m_nMethod) {
+    case 0:
+    case 3: return w.m_fGama0;
+    case 4: return w.m_fKKangBa_SZ;
+    case 5: return w.m_fKKangLa_W;
+    default: return 1.0f;
+  }
+}
+
+// Vertical stress of the surcharges at a depth z below the ground (kPa); local
+// loads spread at 1:1 below their depth over their width.
+float SurchargeStress(const CTDQData& w, float z) {
+  float q = 0;
+  for (int i = 0; i < w.m_nLoadNum; ++i) {
+    const CLoad& l = w.m_Load[i];
+    if (z + 1e-6f < l.m_fDepth) continue;
+    if (l.m_nType == 0) {
+      q += l.m_fValue;
+      continue;
+    }
+    const float spread = l.m_fWidth + 2.0f * (z - l.m_fDepth);
+    const float mean = (l.m_nType == 1) ? l.m_fValue : l.m_fValue / 2.0f;
+    if (spread > 1e-6f && z - l.m_fDepth >= l.m_fDistance) q += mean * l.m_fWidth / spread;
+  }
+  return q;
+}
+}  // namespace
+
+float Get_eajk(const CTDQData& w, float y, float depth) {
+  const float h = H(w);
+  const float bottom = h - std::min(depth, h);
+  if (y < bottom - 1e-5f) y = bottom;
+  const CTuCengData& p = w.m_TuCengData;
+  const int i = p.Get_TuCeng_id(y, 0);
+  if (i < 0) return 0;
+  const CTuCeng& t = p.m_TuCeng[i];
+  const float sigma = p.Get_TuZhong(h, y, 1, 1) + SurchargeStress(w, h - y);
+  const float ka = t.Get_Ka();
+  float e = sigma * ka - 2.0f * t.m_fC * std::sqrt(ka);
+  if (w.m_nMethod == 1 || w.m_nMethod == 5) e *= w.m_fPoJiaoZheJian;
+  return std::max(e, 0.0f);
+}
+
+float GetPoLieJiao(const CTDQData& w, float depth) {
+  const float h = H(w);
+  const float y = std::max(h - depth, 0.0f);
+  const float beta = w.GetNailerQiangBetaAt(y);
+  const float fai = w.m_TuCengData.Get_Even_Fai(h, h - depth);
+  switch (w.m_nMethod) {
+    case 0:
+    case 3:
+    case 4:
+    case 6: return (beta + fai) / 2.0f;
+    case 1: return (90.0f + fai) / 2.0f;
+    case 5: return 39.8f;
+    default: return 0;
+  }
+}
+
+void GetPoLieXian(const CTDQData& w, float d, float yRef, float& x1, float& y1, float& x2, float& y2) {
+  const float h = H(w);
+  const float yb = h - d, xb = w.Get_YsX(yb, 1);
+  if (w.m_nMethod == 5) {
+    const float yk = h - 0.75f * d;
+    if (yk > yRef) {
+      x1 = xb, y1 = yb, x2 = xb + 0.3f * d, y2 = yk;
+    } else {
+      x1 = xb + 0.3f * d, y1 = yk, x2 = x1, y2 = h;
+    }
+    return;
+  }
+  const float t = std::tan(DEGToRAD(GetPoLieJiao(w, d)));
+  x1 = xb, y1 = yb, y2 = h;
+  x2 = std::fabs(t) < 1e-6f ? xb + 1e6f : xb + d / t;  // a horizontal rupture line never reaches the top
+}
+
+void GetNailerPoLieXianIntersection(const CTDQData& w, int nail, float depth, float& x, float& y) {
+  const CNailer& n = w.m_Nailer[nail - 1];
+  float x1, y1, x2, y2;
+  GetPoLieXian(w, depth, n.m_fY, x1, y1, x2, y2);
+  const float ax = n.m_fX, ay = n.m_fY, bx = n.Get_ex(200), by = n.Get_ey(200);
+  const float den = (bx - ax) * (y2 - y1) - (by - ay) * (x2 - x1);
+  if (std::fabs(den) < 0.00001f) {  // parallel: the nail never leaves the active wedge
+    x = bx, y = by;
+    return;
+  }
+  const float t = ((x1 - ax) * (y2 - y1) - (y1 - ay) * (x2 - x1)) / den;
+  x = ax + t * (bx - ax);
+  y = ay + t * (by - ay);
+}
+
+float GetNailerChengZaiLi(const CTDQData& w, int nail, float depth, bool useCalLength) {
+  if (nail < 1 || nail > w.m_nNailerNum) return 0;
+  depth = std::min(depth, H(w));
+  const CNailer& n = w.m_Nailer[nail - 1];
+  const float K = FactorK(w);
+  float xi, yi;
+  GetNailerPoLieXianIntersection(w, nail, depth, xi, yi);
+  if (xi < n.m_fX) xi = n.m_fX, yi = n.m_fY;
+  const float freeLen = std::hypot(xi - n.m_fX, yi - n.m_fY);
+  float le = (useCalLength ? n.m_fCalLength : n.m_fLength) - freeLen;
+  if (le <= 0) return 0;
+  const float perim = kPi * (n.m_nHoleDia / 1000.0f);
+  const CTuCengData& p = w.m_TuCengData;
+  const float s = std::sin(DEGToRAD(n.m_fAngle));
+  if (std::fabs(s) >= kSinGuard) {
+    float r = 0;
+    for (int j = std::max(p.Get_TuCeng_id(yi, 0), 0); j < p.m_nNum; ++j) {
+      float top, bottom;
+      p.Get_Y1_Y2(j, top, bottom);
+      const float l = (yi - bottom) / s;
+      const float q = p.m_TuCeng[j].m_fQsNail;
+      if (j == p.m_nNum - 1 || l > le) return r + perim * q * le / K;
+      r += perim * q * l / K;
+      le -= l;
+      yi = bottom;
+    }
+    return r;
+  }
+  const int a = p.Get_TuCeng_id(yi, 0), b = p.Get_TuCeng_id(yi, 1);
+  if (a < 0) return 0;
+  const float q = std::min(p.m_TuCeng[a].m_fQsNail, p.m_TuCeng[b].m_fQsNail);
+  return perim * q * le / K;
+}
+
+float GetNailerKangLaChengZaiLi(const CTDQData& w, int nail0) {
+  const CGangJin_T& g = w.m_Nailer[nail0].m_GangJin;
+  return w.m_nMethod == 1 ? 1.1f * g.GetTy(0) : g.GetTy(1);
+}
+
+namespace {
+float SegmentStart(const CTDQData& w, float y) {
+  const int i = w.GetPoXianID(y, 1);
+  return i < 0 ? y : w.m_PoXian[i].m_fY;
+}
+
+int BermTest(const CTDQData& w, int k, int n) {
+  const CNailer& a = w.m_Nailer[n - 1];
+  const float sv = n < w.m_nNailerNum ? w.m_Nailer[n].m_fSpaceV : a.m_fSpaceV;
+  const float ym = a.m_fY - sv / 2.0f;
+  const int sa = w.GetPoXianID(a.m_fY, 1), sm = w.GetPoXianID(ym, 1);
+  if (sa == sm || sa < 0) return 0;
+  float x1, y1, x2, y2;
+  GetPoLieXian(w, w.GetGongKuangDigDepth(k), ym, x1, y1, x2, y2);
+  const float x0 = w.m_PoXian[sa].m_fX, y0 = w.m_PoXian[sa].m_fY;
+  if (std::fabs(y2 - y1) < 1e-6f) return -1;
+  const float x = x1 + (y0 - y1) * (x2 - x1) / (y2 - y1);
+  return x <= x0 ? 1 : -1;
+}
+}  // namespace
+
+int Get_NailerHeZaiRange(const CTDQData& w, int n, int k, float& top, float& bottom) {
+  const int m = w.GetGongKuangNailer(k);
+  const int N = w.GetNumGongKuang(1);
+  if (n < 1 || m < 1 || n > m) return -1;
+  const float h = H(w);
+  const CNailer* nl = w.m_Nailer;
+  if (m == 1) {
+    top = h;
+    bottom = h - std::min(w.GetGongKuangDigDepth(k), h);
+    return 1;
+  }
+  auto upper = [&]() { return BermTest(w, k, n - 1) == 1 ? SegmentStart(w, nl[n - 2].m_fY) : nl[n - 1].m_fY + nl[n - 1].m_fSpaceV / 2.0f; };
+  if (n == 1) {
+    top = h;
+    bottom = BermTest(w, k, 1) == 1 ? SegmentStart(w, nl[0].m_fY) : nl[0].m_fY - nl[1].m_fSpaceV / 2.0f;
+  } else if (n == m) {
+    top = upper();
+    const float b = nl[n - 1].m_fY - nl[n - 1].m_fSpaceV / 2.0f;
+    // The lowest nail carries down to the pit bottom only in the final stage.
+    bottom = (b >= 0 && k != N) ? b : std::max(h - w.GetGongKuangDigDepth(k), 0.0f);
+  } else {
+    top = upper();
+    bottom = BermTest(w, k, n) == 1 ? SegmentStart(w, nl[n - 1].m_fY) : nl[n - 1].m_fY - nl[n].m_fSpaceV / 2.0f;
+  }
+  return 1;
+}
+
+float Get_TYRange(const CTDQData& w, int k, float step, float sh, float top, float bottom) {
+  step = std::max(step, 0.001f);
+  const float d = w.GetGongKuangDigDepth(k);
+  const int n = static_cast<int>((top - bottom) / step);
+  if (n == 0) return (top - bottom) * sh * Get_eajk(w, (top + bottom) / 2.0f, d);
+  float sum = 0;
+  for (int i = 0; i < n; ++i) sum += step * sh * Get_eajk(w, top - (i + 0.5f) * step, d);
+  const float r = (top - n * step) - bottom;
+  if (r > 0.0001f) sum += r * sh * Get_eajk(w, bottom + r / 2.0f, d);
+  return sum;
+}
+
+float Get_Tjk(const CTDQData& w, int n, int k, float step) {
+  const int m = w.GetGongKuangNailer(k);
+  if (n < 1 || m < 1 || n > m) return 0;
+  float top, bottom;
+  if (Get_NailerHeZaiRange(w, n, k, top, bottom) < 0) return 0;
+  const CNailer& nl = w.m_Nailer[n - 1];
+  float T = Get_TYRange(w, k, std::max(step, 0.001f), nl.m_fSpaceH, top, bottom);
+  if (w.m_nMethod != 5) T /= std::cos(DEGToRAD(nl.m_fAngle));
+  if (w.m_nMethod == 0 || w.m_nMethod == 3) {
+    const float h = H(w);
+    T *= CNailer::GetYita(w.m_nMethod, w.GetNailerQiangBeta(n - 1), w.m_TuCengData.Get_Even_Fai(h, h - w.GetGongKuangDigDepth(k)));
+  }
+  return T;
+}
+
+float PullTarget(const CTDQData& w, int k) {
+  const float stage = k < w.GetNumGongKuang(1) ? w.m_fKLZheJian : 1.0f;
+  return LoadFactor(w) * Importance(w) * stage;
+}
+
+namespace {
+// Least pull-out and tension factors of one nail over the conditions it is installed in.
+NailResult Evaluate(const CTDQData& w, int n, bool useCalLength) {
+  NailResult r;
+  const CNailer& nl = w.m_Nailer[n - 1];
+  r.length = useCalLength ? nl.m_fCalLength : nl.m_fLength;
+  const int N = w.GetNumGongKuang(1);
+  for (int k = 1; k <= N; ++k) {
+    if (w.GetGongKuangNailer(k) < n) continue;
+    const float T = Get_Tjk(w, n, k);
+    if (T < 0.01f) continue;
+    const float target = PullTarget(w, k);
+    const float kp = GetNailerChengZaiLi(w, n, w.GetGongKuangDigDepth(k), useCalLength) / T / target;
+    const float kt = GetNailerKangLaChengZaiLi(w, n - 1) / T / target;
+    if (kp < r.pullFactor) r.pullFactor = kp, r.tension = T, r.condition = k;
+    r.tensFactor = std::min(r.tensFactor, kt);
+  }
+  r.reachedTarget = r.pullFactor >= 1.0f - 1e-5f;
+  return r;
+}
+}  // namespace
+
+LocalResult DesignLocalPullOut(CTDQData& w) {
+  LocalResult res;
+  if (w.m_fLengthStep <= 0) {
+    tell_error(200, "土钉长度增加步长必须大于0！");
+    return res;
+  }
+  if (!w.ValidateData()) return res;
+  w.m_bSheJi = 1;
+  const int maxSteps = static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep)) + 1;
+  for (int n = 1; n <= w.m_nNailerNum; ++n) {
+    CNailer& nl = w.m_Nailer[n - 1];
+    nl.m_fCalLength = std::max(w.m_fMinNailerLength, w.m_fLengthStep);
+    NailResult r = Evaluate(w, n, true);
+    for (int s = 0; !r.reachedTarget && s < maxSteps && nl.m_fCalLength < w.m_fMaxNailerLength; ++s) {
+      nl.IncrementLength(w.m_fLengthStep, w.m_fMaxNailerLength);
+      r = Evaluate(w, n, true);
+    }
+    if (!r.reachedTarget) tell_error1(101, "第%d排土钉达到最大允许长度仍不满足局部抗拉要求！", n);
+    if (w.m_bWriteBackLength) nl.m_fLength = nl.m_fCalLength;
+    nl.m_fRes1 = r.tension;
+    nl.m_fRes6 = r.pullFactor;
+    res.nails.push_back(r);
+  }
+  res.ok = 1;
+  return res;
+}
+
+LocalResult CheckLocalPullOut(const CTDQData& w) {
+  LocalResult res;
+  CTDQData copy = w;
+  if (!copy.ValidateData()) return res;
+  for (int n = 1; n <= copy.m_nNailerNum; ++n) res.nails.push_back(Evaluate(copy, n, false));
+  res.ok = 1;
+  return res;
+}
+
+CircleResult BishopCircle(const CTDQData& src, float cx, float cy, float r, bool withNails) {
+  CircleResult out;
+  CTDQData w = src;
+  w.UpdateInvariants();
+  const CTuCengData& p = w.m_TuCengData;
+  const float b = std::max(src.m_fSliceWidth, 0.01f);
+  // Slices over the circle's span where the ground lies above the arc.
+  std::vector<float> xs, W, base, alpha;
+  for (float x = cx - r + b / 2; x < cx + r; x += b) {
+    const float yc = cy - std::sqrt(std::max(r * r - (x - cx) * (x - cx), 0.0f));
+    const float yg = w.Get_XsY(x, 1);
+    if (yg <= yc) continue;
+    const float q = x > w.Get_YsX(H(w), 0) ? SurchargeStress(w, 0) : 0;
+    xs.push_back(x);
+    W.push_back((p.Get_TuZhong(yg, yc, 1, 1) + q) * b);
+    base.push_back(yc);
+    alpha.push_back(std::asin(std::clamp((x - cx) / r, -1.0f, 1.0f)));
+  }
+  if (xs.empty()) return out;
+  double drive = 0;
+  for (size_t i = 0; i < xs.size(); ++i) drive += W[i] * std::sin(alpha[i]);
+  if (drive <= 1e-6) return out;  // nothing slides toward the pit
+  double nailMoment = 0;
+  if (withNails) {
+    for (int n = 1; n <= w.m_nNailerNum; ++n) {
+      const CNailer& nl = w.m_Nailer[n - 1];
+      // Where the nail leaves the circle: the far root of |head + t·u − c| = r.
+      const float ux = std::cos(DEGToRAD(nl.m_fAngle)), uy = -std::sin(DEGToRAD(nl.m_fAngle));
+      const float dx = nl.m_fX - cx, dy = nl.m_fY - cy;
+      const float bq = dx * ux + dy * uy, cq = dx * dx + dy * dy - r * r;
+      if (cq >= 0 || bq * bq - cq < 0) continue;  // the head lies outside the circle
+      const float t = -bq + std::sqrt(bq * bq - cq);
+      const float beyond = nl.m_fLength - t;
+      if (beyond <= 0) continue;
+      const float ix = nl.m_fX + t * ux, iy = nl.m_fY + t * uy;
+      const int j = std::max(p.Get_TuCeng_id(iy, 0), 0);
+      const float T = kPi * nl.m_nHoleDia / 1000.0f * p.m_TuCeng[j].m_fQsNail * beyond / nl.m_fSpaceH;
+      const float T1 = std::min(T, GetNailerKangLaChengZaiLi(w, n - 1) / nl.m_fSpaceH);
+      const float zj = (w.m_nMethod == 1 || w.m_nMethod == 3) ? w.m_fZheJian13 : w.m_fZheJian;
+      // Moment of the nail force about the centre: |(i − c) × u|.
+      nailMoment += zj * T1 * std::fabs((ix - cx) * uy - (iy - cy) * ux);
+    }
+  }
+  double F = 1.0;
+  for (int it = 0; it < 200; ++it) {
+    double resist = 0;
+    for (size_t i = 0; i < xs.size(); ++i) {
+      const int j = p.Get_TuCeng_id(base[i], 1);
+      const double c = j < 0 ? 0 : p.m_TuCeng[j].m_fC, tf = j < 0 ? 0 : std::tan(DEGToRAD(p.m_TuCeng[j].m_fFai));
+      const double ma = std::cos(alpha[i]) + std::sin(alpha[i]) * tf / F;
+      if (ma < 1e-6) continue;
+      resist += (c * b + W[i] * tf) / ma;
+    }
+    const double next = (resist * r + nailMoment) / (drive * r);
+    if (std::fabs(next - F) < 1e-6) {
+      F = next;
+      break;
+    }
+    F = next;
+  }
+  out.ok = 1;
+  out.factor = static_cast<float>(F);
+  out.slices = static_cast<int>(xs.size());
+  return out;
+}
+
+}  // namespace nalc
+
+namespace nalc {
+
+SearchResult SearchToeCircles(const CTDQData& w) {
+  SearchResult out;
+  const float step = w.m_fCenterStep;
+  if (step <= 0.001f || w.m_fSliceWidth <= 0.001f) {
+    tell_error(200, "圆心步长和土条宽度必须大于0.001！");
+    return out;
+  }
+  out.factor = 1e10f;
+  const int nx = static_cast<int>((w.m_fSearchX2 - w.m_fSearchX1) / step), ny = static_cast<int>((w.m_fSearchY2 - w.m_fSearchY1) / step);
+  for (int i = 0; i <= nx; ++i)
+    for (int j = 0; j <= ny; ++j) {
+      const float cx = w.m_fSearchX1 + i * step, cy = w.m_fSearchY1 + j * step;
+      const float r = std::hypot(cx, cy);  // through the toe
+      const CircleResult c = BishopCircle(w, cx, cy, r, true);
+      if (!c.ok) continue;
+      ++out.circles;
+      if (c.factor < out.factor) out.factor = c.factor, out.cx = cx, out.cy = cy, out.r = r;
+    }
+  out.ok = out.circles > 0 ? 1 : 0;
+  return out;
+}
+
+StabilityDesign DesignInternalStability(CTDQData& w) {
+  StabilityDesign d;
+  if (!w.ValidateData()) return d;
+  d.target = w.m_nMethod == 5 ? w.m_fKNeiBu_W : (w.m_nMethod == 6 ? w.m_fKZhengTi_B : w.m_fFs);
+  const int maxSteps = static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep)) + 1;
+  SearchResult s = SearchToeCircles(w);
+  for (int k = 0; s.ok && s.factor < d.target && k < maxSteps; ++k) {
+    bool grew = false;
+    for (int n = 0; n < w.m_nNailerNum; ++n) {
+      CNailer& nl = w.m_Nailer[n];
+      const float before = nl.m_fLength;
+      nl.m_fLength = std::min(nl.m_fLength + w.m_fLengthStep, w.m_fMaxNailerLength);
+      grew = grew || nl.m_fLength > before;
+    }
+    if (!grew) break;  // every nail at its maximum
+    s = SearchToeCircles(w);
+  }
+  if (!s.ok) return d;
+  d.ok = 1;
+  d.factor = s.factor;
+  d.reachedTarget = s.factor >= d.target;
+  if (!d.reachedTarget) tell_error(101, "土钉达到最大允许长度仍不满足内部整体稳定要求！");
+  return d;
+}
+
+}  // namespace nalc

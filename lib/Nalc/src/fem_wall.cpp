@@ -1,0 +1,310 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "drawkit3d/dxf.h"
+#include "drawkit3d/messages.h"
+#include "nalc/fem.h"
+
+namespace nalc {
+namespace {
+
+struct Soil {
+  double E, nu, gamma;  // kPa, -, kN/m3
+};
+
+struct Tri {
+  std::array<int, 3> n;
+  Soil soil;
+  bool dug = false;
+};
+
+// Strain-displacement matrix (3 × 6) and area of a triangle.
+double BMatrix(const std::vector<FePoint>& p, const Tri& t, double B[3][6]) {
+  const FePoint &a = p[t.n[0]], &b = p[t.n[1]], &c = p[t.n[2]];
+  const double A2 = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+  const double bi[3] = {b.y - c.y, c.y - a.y, a.y - b.y};
+  const double ci[3] = {c.x - b.x, a.x - c.x, b.x - a.x};
+  for (int k = 0; k < 3; ++k) {
+    B[0][2 * k] = bi[k] / A2, B[0][2 * k + 1] = 0;
+    B[1][2 * k] = 0, B[1][2 * k + 1] = ci[k] / A2;
+    B[2][2 * k] = ci[k] / A2, B[2][2 * k + 1] = bi[k] / A2;
+  }
+  return A2 / 2;
+}
+
+// Plane-strain elasticity.
+void DMatrix(const Soil& s, double D[3][3]) {
+  const double f = s.E / ((1 + s.nu) * (1 - 2 * s.nu));
+  D[0][0] = D[1][1] = f * (1 - s.nu);
+  D[0][1] = D[1][0] = f * s.nu;
+  D[0][2] = D[1][2] = D[2][0] = D[2][1] = 0;
+  D[2][2] = f * (1 - 2 * s.nu) / 2;
+}
+
+// Shape-function weights of a point in a triangle; true when inside (with a margin).
+bool Barycentric(const std::vector<FePoint>& p, const Tri& t, const FePoint& q, double N[3]) {
+  const FePoint &a = p[t.n[0]], &b = p[t.n[1]], &c = p[t.n[2]];
+  const double A2 = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+  N[0] = ((b.x - q.x) * (c.y - q.y) - (c.x - q.x) * (b.y - q.y)) / A2;
+  N[1] = ((c.x - q.x) * (a.y - q.y) - (a.x - q.x) * (c.y - q.y)) / A2;
+  N[2] = 1 - N[0] - N[1];
+  return N[0] > -1e-7 && N[1] > -1e-7 && N[2] > -1e-7;
+}
+
+struct Model {
+  std::vector<FePoint> p;
+  std::vector<Tri> t;
+  std::vector<int> faceNodes;
+  std::vector<char> fixX, fixY;
+  int band = 0;
+};
+
+struct BarTerm {  // one embedded nail segment: dof list and coefficients, stiffness k
+  std::vector<int> dof;
+  std::vector<double> v;
+  double k;
+};
+
+double FaceX(const CTDQData& w, double y) { return y <= 0 ? 0.0 : w.Get_YsX(static_cast<float>(y), 1); }
+
+int BuildMesh(const CTDQData& w, double h, Model& m) {
+  const double H = w.GetNailerQiangDepth();
+  const double D = 1.2 * H, L1 = 1.2 * H, XR = w.Get_YsX(static_cast<float>(H), 0) + 2.0 * H;
+  const int nD = std::max(2, static_cast<int>(std::ceil(D / h))), nH = std::max(2, static_cast<int>(std::ceil(H / h)));
+  const int nl = std::max(2, static_cast<int>(std::ceil(L1 / h))), nr = std::max(2, static_cast<int>(std::ceil(XR / h)));
+  const int ncol = nl + nr + 1, nrow = nD + nH + 1;
+  if (static_cast<double>(ncol) * nrow > 60000) {
+    tell_error(200, "有限元网格过密，请增大网格尺寸！");
+    return 0;
+  }
+  const bool byColumn = nrow < ncol;  // number along the shorter side to keep the band narrow
+  auto id = [&](int i, int j) { return byColumn ? i * nrow + j : j * ncol + i; };
+  m.p.assign(static_cast<size_t>(ncol) * nrow, {});
+  m.fixX.assign(m.p.size(), 0);
+  m.fixY.assign(m.p.size(), 0);
+  for (int j = 0; j < nrow; ++j) {
+    const double y = j <= nD ? -D + D * j / nD : H * (j - nD) / nH;
+    const double xf = FaceX(w, y);
+    for (int i = 0; i < ncol; ++i) {
+      const double x = i <= nl ? -L1 + (xf + L1) * i / nl : xf + (XR - xf) * (i - nl) / nr;
+      const int k = id(i, j);
+      m.p[k] = {x, y};
+      if (j == 0) m.fixX[k] = m.fixY[k] = 1;
+      if (i == 0 || i == ncol - 1) m.fixX[k] = 1;
+      if (i == nl && j >= nD) m.faceNodes.push_back(k);
+    }
+  }
+  const CTuCengData& prof = w.m_TuCengData;
+  for (int j = 0; j + 1 < nrow; ++j)
+    for (int i = 0; i + 1 < ncol; ++i) {
+      const int a = id(i, j), b = id(i + 1, j), c = id(i + 1, j + 1), d = id(i, j + 1);
+      const double yc = (m.p[a].y + m.p[c].y) / 2;
+      const int li = std::max(prof.Get_TuCeng_id(static_cast<float>(yc), 0), 0);
+      const CTuCeng& s = prof.m_TuCeng[li];
+      const Soil soil{s.m_fE * 1000.0, std::clamp<double>(s.m_fMu, 0.01, 0.49), s.m_fGama};
+      const bool dug = j >= nD && i < nl;
+      m.t.push_back({{a, b, c}, soil, dug});
+      m.t.push_back({{a, c, d}, soil, dug});
+    }
+  m.band = 2 * (std::max(byColumn ? nrow : ncol, 2) + 2) - 1;
+  return 1;
+}
+
+void AddElement(const Model& m, const Tri& t, BandMatrix& K) {
+  double B[3][6], D[3][3];
+  const double A = BMatrix(m.p, t, B);
+  DMatrix(t.soil, D);
+  double DB[3][6];
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 6; ++c) DB[r][c] = D[r][0] * B[0][c] + D[r][1] * B[1][c] + D[r][2] * B[2][c];
+  for (int a = 0; a < 6; ++a)
+    for (int b = 0; b < 6; ++b) {
+      const int ga = 2 * t.n[a / 2] + a % 2, gb = 2 * t.n[b / 2] + b % 2;
+      if (gb < ga) continue;
+      K.at(ga, gb) += A * (B[0][a] * DB[0][b] + B[1][a] * DB[1][b] + B[2][a] * DB[2][b]);
+    }
+}
+
+// Fixes the constrained and the unconnected degrees of freedom, factors and solves.
+int SolveSystem(const Model& m, BandMatrix& K, const std::vector<char>& used, std::vector<double>& f) {
+  const int n = K.size();
+  for (int g = 0; g < n; ++g) {
+    const int node = g / 2;
+    const bool fixed = !used[node] || (g % 2 == 0 ? m.fixX[node] : m.fixY[node]);
+    if (!fixed) continue;
+    // Zero the row and column within the band, unit diagonal.
+    for (int j = g; j < std::min(n, g + 1 + m.band); ++j) K.at(g, j) = 0;
+    for (int i = std::max(0, g - m.band); i < g; ++i) K.at(i, g) = 0;
+    K.at(g, g) = 1;
+    f[g] = 0;
+  }
+  if (!K.Factor()) {
+    tell_error(301, "有限元刚度矩阵奇异，计算失败！");
+    return 0;
+  }
+  K.Solve(f);
+  return 1;
+}
+
+std::vector<BarTerm> NailBars(const CTDQData& w, const Model& m, double h) {
+  std::vector<BarTerm> bars;
+  auto locate = [&](const FePoint& q, int& tri, double N[3]) {
+    for (size_t e = 0; e < m.t.size(); ++e)
+      if (!m.t[e].dug && Barycentric(m.p, m.t[e], q, N)) {
+        tri = static_cast<int>(e);
+        return true;
+      }
+    return false;
+  };
+  for (int i = 0; i < w.m_nNailerNum; ++i) {
+    const CNailer& nl = w.m_Nailer[i];
+    const double c = std::cos(DEGToRAD(nl.m_fAngle)), s = -std::sin(DEGToRAD(nl.m_fAngle));
+    // Steel modulus N/mm2 → kPa, area mm2 → m2, per metre of wall.
+    const double EA = nl.m_GangJin.GetE() * 1000.0 * nl.m_GangJin.GetAs() * 1e-6 / nl.m_fSpaceH;
+    const int nseg = std::max(1, static_cast<int>(std::ceil(nl.m_fLength / h)));
+    const double len = nl.m_fLength / nseg;
+    for (int k = 0; k < nseg; ++k) {
+      // The head sits on the face; nudge it into the soil so it lies in a triangle.
+      const double t0 = k == 0 ? 1e-4 : k * len, t1 = (k + 1) * len;
+      const FePoint a{nl.m_fX + t0 * c, nl.m_fY + t0 * s}, b{nl.m_fX + t1 * c, nl.m_fY + t1 * s};
+      int ta, tb;
+      double Na[3], Nb[3];
+      if (!locate(a, ta, Na) || !locate(b, tb, Nb)) continue;  // beyond the model: nothing to hold
+      BarTerm bt;
+      bt.k = EA / (t1 - t0);
+      for (int q = 0; q < 3; ++q) {
+        bt.dof.insert(bt.dof.end(), {2 * m.t[ta].n[q], 2 * m.t[ta].n[q] + 1});
+        bt.v.insert(bt.v.end(), {Na[q] * c, Na[q] * s});
+      }
+      for (int q = 0; q < 3; ++q) {
+        bt.dof.insert(bt.dof.end(), {2 * m.t[tb].n[q], 2 * m.t[tb].n[q] + 1});
+        bt.v.insert(bt.v.end(), {-Nb[q] * c, -Nb[q] * s});
+      }
+      bars.push_back(std::move(bt));
+    }
+  }
+  return bars;
+}
+}  // namespace
+
+FeResult WallDisplacement(const CTDQData& src, int withNails) {
+  FeResult r;
+  CTDQData w = src;
+  if (!w.ValidateData()) return r;
+  const double H = w.GetNailerQiangDepth();
+  const double h = w.m_fYx[7] > 0 ? w.m_fYx[7] : 3.0;
+  if (h < H / 200.0) {
+    tell_error(200, "有限元网格尺寸过小（应不小于墙高的1/200）！");
+    return r;
+  }
+  Model m;
+  if (!BuildMesh(w, h, m)) return r;
+  const int n = 2 * static_cast<int>(m.p.size());
+
+  // Before the excavation the ground is level at the wall top and at rest:
+  // σy from the soil column and the uniform surcharges, σx = K0 σy with
+  // K0 = 1 − sin φ (compression negative). Removing the pit soil leaves the
+  // remaining ground with the forces that soil exerted on it: the internal
+  // forces of its initial stresses less its weight, at the nodes it shares.
+  const CTuCengData& prof = w.m_TuCengData;
+  double qUniform = 0;
+  for (int li = 0; li < w.m_nLoadNum; ++li)
+    if (w.m_Load[li].m_nType == 0 && w.m_Load[li].m_fDepth < 1e-5f) qUniform += w.m_Load[li].m_fValue;
+  std::vector<double> fexc(n, 0.0);
+  std::vector<char> used(m.p.size(), 0);
+  BandMatrix K(n, m.band);
+  for (const Tri& t : m.t) {
+    if (t.dug) continue;
+    for (int k : t.n) used[k] = 1;
+    AddElement(m, t, K);
+  }
+  for (const Tri& t : m.t) {
+    if (!t.dug) continue;
+    double B[3][6];
+    const double A = BMatrix(m.p, t, B);
+    const double yc = (m.p[t.n[0]].y + m.p[t.n[1]].y + m.p[t.n[2]].y) / 3;
+    const int li = std::max(prof.Get_TuCeng_id(static_cast<float>(yc), 0), 0);
+    const double K0 = 1.0 - std::sin(DEGToRAD(prof.m_TuCeng[li].m_fFai));
+    const double sy = -(prof.Get_TuZhong(static_cast<float>(H), static_cast<float>(yc), 1, 1) + qUniform);
+    const double sig[3] = {K0 * sy, sy, 0};
+    for (int c = 0; c < 6; ++c) {
+      const int g = 2 * t.n[c / 2] + c % 2;
+      fexc[g] += A * (B[0][c] * sig[0] + B[1][c] * sig[1] + B[2][c] * sig[2]);
+      if (c % 2 == 1) fexc[g] += t.soil.gamma * A / 3;
+    }
+  }
+  if (withNails) {
+    const std::vector<BarTerm> bars = NailBars(w, m, h);
+    int need = m.band;
+    for (const BarTerm& b : bars) {
+      const auto [lo, hi] = std::minmax_element(b.dof.begin(), b.dof.end());
+      need = std::max(need, *hi - *lo);
+    }
+    if (need > m.band) {  // a segment that spans farther than a triangle widens the band
+      m.band = need;
+      BandMatrix wide(n, m.band);
+      for (const Tri& t : m.t)
+        if (!t.dug) AddElement(m, t, wide);
+      K = std::move(wide);
+    }
+    for (const BarTerm& b : bars)
+      for (size_t i = 0; i < b.dof.size(); ++i)
+        for (size_t j = 0; j < b.dof.size(); ++j) {
+          const int gi = b.dof[i], gj = b.dof[j];
+          if (gj < gi) continue;
+          K.at(gi, gj) += b.k * b.v[i] * b.v[j];
+        }
+  }
+  if (!SolveSystem(m, K, used, fexc)) return r;
+
+  r.nodes = m.p;
+  for (const Tri& t : m.t)
+    if (!t.dug) r.triangles.insert(r.triangles.end(), t.n.begin(), t.n.end());
+  r.ux.resize(m.p.size());
+  r.uy.resize(m.p.size());
+  for (size_t k = 0; k < m.p.size(); ++k) r.ux[k] = fexc[2 * k], r.uy[k] = fexc[2 * k + 1];
+  for (int k : m.faceNodes) {
+    r.faceNodes.push_back(m.p[k]);
+    r.faceUx.push_back(r.ux[k]);
+  }
+  r.topUx = r.faceUx.empty() ? 0 : r.faceUx.back();
+  r.ok = 1;
+  return r;
+}
+
+int DrawDisplacement(const FeResult& r, const char* path) {
+  if (!r.ok || r.faceNodes.empty()) return 0;
+  DXF dxf;
+  dxf.New_MemDxf();
+  dxf.Add_Layer("MESH", 8);
+  dxf.Add_Layer("FACE", 1);
+  dxf.Add_Layer("TEXT", 7);
+  double umax = 1e-9;
+  for (size_t k = 0; k < r.ux.size(); ++k) umax = std::max(umax, std::hypot(r.ux[k], r.uy[k]));
+  double height = 0;
+  for (const FePoint& p : r.nodes) height = std::max(height, p.y);
+  const double scale = 0.1 * std::max(height, 1.0) / umax;  // the largest movement drawn as a tenth of the wall
+  auto line = [&](const char* layer, double x1, double y1, double x2, double y2) {
+    auto* l = new DxfLine;
+    l->m_strLayer = layer;
+    l->m_fX1 = static_cast<float>(x1), l->m_fY1 = static_cast<float>(y1);
+    l->m_fX2 = static_cast<float>(x2), l->m_fY2 = static_cast<float>(y2);
+    dxf.AppendEntity(l);
+  };
+  for (size_t e = 0; e + 2 < r.triangles.size(); e += 3)
+    for (int k = 0; k < 3; ++k) {
+      const int a = r.triangles[e + k], b = r.triangles[e + (k + 1) % 3];
+      if (a < b) line("MESH", r.nodes[a].x, r.nodes[a].y, r.nodes[b].x, r.nodes[b].y);
+    }
+  for (size_t k = 0; k + 1 < r.faceNodes.size(); ++k) {
+    const FePoint &a = r.faceNodes[k], &b = r.faceNodes[k + 1];
+    line("FACE", a.x + scale * r.faceUx[k], a.y, b.x + scale * r.faceUx[k + 1], b.y);
+  }
+  CString t;
+  t.Format("墙顶水平位移 %.2f mm", r.topUx * 1000.0);
+  dxf.Write_Text(0, static_cast<float>(height * 1.08), 0, static_cast<float>(height / 30.0), 0, t, "STANDARD", "TEXT");
+  return dxf.Write_MemDxf_To_File(path) ? 1 : 0;
+}
+
+}  // namespace nalc

@@ -1,0 +1,94 @@
+#include <algorithm>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
+#include "nalc/fuhe.h"
+
+namespace nalc {
+namespace {
+constexpr const char* kTag = "NAILER_V10";
+constexpr int kLine = 290;
+
+// Reads one composite record; false when the line is absent or short.
+template <class... T>
+bool Record(FILE* fp, const char* fmt, int count, T*... v) {
+  char buf[kLine];
+  return fgets_skip_comment(buf, kLine, fp) && vsscanf(buf, fmt, v...) == count;
+}
+}  // namespace
+
+CFuHeTDQData::CFuHeTDQData() {
+  m_strKindTitle = "复合土钉墙(GB50739-2011)";
+  m_strKindTag = "FHTD";
+  m_nMethod = 0;
+  m_bMaoGanPeiJin = 0;
+}
+
+int CFuHeTDQData::SaveComposite(FILE* fp) {
+  std::fprintf(fp, "%d, %d, %d, %f, %f, %f, %d, %f, %f, %f, %f, %d, %f,%d\n", m_nZhiHuXingShi, m_nAnQuanDengJi, m_bJSWM,
+               m_fJSWMLength, m_fJSWMB, m_fJSWMTau, m_bWXZ, m_fWXZLength, m_fWXZD, m_fWXZSpace, m_fWXZTau, 0, m_fWXZArea, 1);
+  for (int i = 0; i < m_nNailerNum; ++i)
+    std::fprintf(fp, "%d, %f, %f, %d\n", m_GangGuan[i].m_nType, m_GangGuan[i].m_fD, m_GangGuan[i].m_fT, m_GangGuan[i].m_nGrade);
+  std::fprintf(fp, " %f, %f, %f, %f, %f, %f\n", m_fEta[0], m_fEta[1], m_fEta[2], m_fEta[3], m_fKZhengTi, m_fSpare28);
+  std::fprintf(fp, "%f, %d, %d, %d, %d, %d, %f, %f, %f, %f, %f, %f, %f, %f, %f, %d,%d\n", m_fPsi, m_bCheck[0], m_bCheck[1],
+               m_bCheck[2], m_bCheck[3], m_nSpare25, m_fKb, m_fDs, m_fE0, m_fKwl, m_fSpare22, m_fHc, m_fPw, m_fKw2, m_fLd,
+               m_bDetailCZL, m_bMaoGanKangLa);
+  std::fprintf(fp, "%d\n", 10);
+  std::fprintf(fp, "%f, %f, %f, %f\n", m_fJSWMDist, m_fWXZDist, m_fJSWMTop, m_fWXZTop);
+  return 1;
+}
+
+int CFuHeTDQData::LoadComposite(FILE* fp) {
+  int zero = 0, unit = 1;
+  if (!Record(fp, "%d,%d,%d,%f,%f,%f,%d,%f,%f,%f,%f,%d,%f,%d", 14, &m_nZhiHuXingShi, &m_nAnQuanDengJi, &m_bJSWM, &m_fJSWMLength,
+              &m_fJSWMB, &m_fJSWMTau, &m_bWXZ, &m_fWXZLength, &m_fWXZD, &m_fWXZSpace, &m_fWXZTau, &zero, &m_fWXZArea, &unit))
+    return 0;
+  for (int i = 0; i < m_nNailerNum; ++i) {
+    CGangGuan& g = m_GangGuan[i];
+    if (!Record(fp, "%d,%f,%f,%d", 4, &g.m_nType, &g.m_fD, &g.m_fT, &g.m_nGrade)) return 0;
+    g.m_nGrade = std::clamp(g.m_nGrade, 0, 3);  // an index into the steel table
+  }
+  if (!Record(fp, "%f,%f,%f,%f,%f,%f", 6, &m_fEta[0], &m_fEta[1], &m_fEta[2], &m_fEta[3], &m_fKZhengTi, &m_fSpare28)) return 0;
+  if (!Record(fp, "%f,%d,%d,%d,%d,%d,%f,%f,%f,%f,%f,%f,%f,%f,%f,%d,%d", 17, &m_fPsi, &m_bCheck[0], &m_bCheck[1], &m_bCheck[2],
+              &m_bCheck[3], &m_nSpare25, &m_fKb, &m_fDs, &m_fE0, &m_fKwl, &m_fSpare22, &m_fHc, &m_fPw, &m_fKw2, &m_fLd,
+              &m_bDetailCZL, &m_bMaoGanKangLa))
+    return 0;
+  int ten = 0;
+  if (!Record(fp, "%d", 1, &ten)) return 0;
+  if (!Record(fp, "%f,%f,%f,%f", 4, &m_fJSWMDist, &m_fWXZDist, &m_fJSWMTop, &m_fWXZTop)) return 0;
+  return 1;
+}
+
+int CFuHeTDQData::SaveData(char* path) {
+  FILE* fp = open_file(path, "wt");
+  if (!fp) return 0;
+  SetBiaoShi(fp, kTag);
+  m_nMethod = 0;
+  SaveBody(fp);
+  SaveComposite(fp);
+  const bool ok = std::fclose(fp) == 0;
+  --JS_OpenFileNum;
+  if (ok) SetFileName_(path);
+  return ok ? 1 : 0;
+}
+
+int CFuHeTDQData::LoadData(char* path) {
+  FILE* fp = open_file(path, "rt");
+  if (!fp) return 0;
+  CFuHeTDQData fresh;
+  bool ok = fresh.CheckBiaoShi(fp, kTag) && fresh.LoadBody(fp, true);
+  fresh.m_nMethod = 0;
+  ok = ok && fresh.LoadComposite(fp);
+  std::fclose(fp);
+  --JS_OpenFileNum;
+  if (!ok) {
+    tell_error(201, "不是复合土钉墙数据文件，或文件已损坏！");
+    return 0;
+  }
+  fresh.SetFileName_(path);
+  *this = fresh;
+  return 1;
+}
+
+}  // namespace nalc

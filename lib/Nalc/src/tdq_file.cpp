@@ -1,0 +1,322 @@
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
+#include "mfc/msgbox.h"
+#include "nalc/wall.h"
+
+namespace nalc {
+
+namespace {
+constexpr const char* kTag = "NAILER_V10";
+constexpr int kLine = 290;
+
+// Reads the next data line into buf; an absent line leaves the fields as they are.
+bool Next(FILE* fp, char* buf) { return fgets_skip_comment(buf, kLine, fp) != nullptr; }
+}  // namespace
+
+const char* MethodName(int method) {
+  static const char* const kNames[7] = {"《建筑基坑支护技术规程》JGJ 120-99", "《基坑土钉支护技术规程》CECS 96:97",
+                                        "《建筑基坑工程技术规范》YB 9258-97", "《广州地区建筑基坑支护技术规定》",
+                                        "《深圳地区建筑深基坑支护技术规范》", "王步云法", "北工大法（滑楔平衡法）"};
+  return (method >= 0 && method < 7) ? kNames[method] : "";
+}
+
+CYXYData::CYXYData() {
+  for (int i = 0; i < 50; ++i) {
+    m_fMaoGanYx[i][0] = m_fHuaGuanInYx[i][0] = m_fHuaGuanTopYx[i][0] = 10.0f;
+    m_fMaoGanYx[i][1] = m_fHuaGuanInYx[i][1] = m_fHuaGuanTopYx[i][1] = 200000.0f;
+  }
+}
+
+int CYXYData::SaveYxyBlock(FILE* fp) const {
+  std::fprintf(fp, "##有限元法计算位移参数\n");
+  std::fprintf(fp, "%f,%f,%f,%f,%f,%f,%d,%f\n", m_fYx[0], m_fYx[1], m_fYx[2], m_fYx[3], m_fYx[4], m_fYx[5],
+               static_cast<int>(m_fYx[6]), m_fYx[7]);
+  for (int i = 0; i < m_nMaoGanNum; ++i) std::fprintf(fp, "%f,%f\n", m_fMaoGanYx[i][0], m_fMaoGanYx[i][1]);
+  for (int i = 0; i < m_nHuaGuanInNum; ++i) std::fprintf(fp, "%f,%f\n", m_fHuaGuanInYx[i][0], m_fHuaGuanInYx[i][1]);
+  for (int i = 0; i < m_nHuaGuanTopNum; ++i) std::fprintf(fp, "%f,%f\n", m_fHuaGuanTopYx[i][0], m_fHuaGuanTopYx[i][1]);
+  for (int i = 0; i < m_nLoadNum; ++i) std::fprintf(fp, "%d\n", m_nLoadYx[i]);
+  return 1;
+}
+
+int CYXYData::LoadYxyBlock(FILE* fp) {
+  char buf[kLine];
+  int kind = static_cast<int>(m_fYx[6]);
+  if (Next(fp, buf))
+    vsscanf(buf, "%f,%f,%f,%f,%f,%f,%d,%f", &m_fYx[0], &m_fYx[1], &m_fYx[2], &m_fYx[3], &m_fYx[4], &m_fYx[5], &kind,
+            &m_fYx[7]);
+  m_fYx[6] = static_cast<float>(kind);
+  auto rows = [&](float (*p)[2], int n) {
+    for (int i = 0; i < n; ++i) {
+      if (Next(fp, buf)) vsscanf(buf, "%f,%f", &p[i][0], &p[i][1]);
+      if (p[i][0] <= 0) p[i][0] = 10.0f;
+      if (p[i][1] <= 0) p[i][1] = 200000.0f;
+    }
+  };
+  rows(m_fMaoGanYx, m_nMaoGanNum);
+  rows(m_fHuaGuanInYx, m_nHuaGuanInNum);
+  rows(m_fHuaGuanTopYx, m_nHuaGuanTopNum);
+  for (int i = 0; i < m_nLoadNum; ++i) {
+    if (Next(fp, buf)) vsscanf(buf, "%d", &m_nLoadYx[i]);
+    if (m_nLoadYx[i] != 0 && m_nLoadYx[i] != 1) m_nLoadYx[i] = 0;
+  }
+  if (m_fYx[0] <= 0) m_fYx[0] = 1.001f;
+  if (m_fYx[0] > 5) m_fYx[0] = 5;
+  for (int k = 1; k <= 2; ++k) {
+    if (m_fYx[k] <= 0) m_fYx[k] = 0.001f;
+    if (m_fYx[k] > 5) m_fYx[k] = 5;
+  }
+  if (m_fYx[7] <= 0) m_fYx[7] = 3.0f;
+  if (m_fYx[4] <= 0) m_fYx[4] = 0.1f;
+  return 1;
+}
+
+CTDQData::CTDQData() {
+  m_strKindTitle = "行业标准和其他方法";
+  m_strKindTag = "TD";
+}
+
+int CTDQData::SetFileName(CString name) {
+  CBaseData::SetFileName(name);
+  m_strBaseName = name;
+  ClearResults();
+  const CString jt = name + "_TD_JT.RTF";
+  AddResult("计算简图", name + "_TD_JT.DXF", jt);
+  AddResult("局部抗拉", name + "_TD_KL.DXF", jt);
+  AddResult("内部稳定", name + "_TD_WD.DXF", jt);
+  AddResult("施工图", name + "_SGT_JG.DXF", jt);
+  AddResult("位移计算-有限元法", name + "_WY_JG.DXF", jt);
+  SetResult(5, "内部稳定验算", name + "_TD_JT.DXF", name + "_CS_JG.RTF");
+  return 1;
+}
+
+int CTDQData::DeleteResultFiles() { return Remove_Result_Files(); }
+
+int CTDQData::ValidateData() {
+  if (m_nMethod != 1 && m_nMethod != 5 && m_nMethod != 6) {
+    tell_error(200, "计算方法只能是CECS 96:97、王步云法或北工大法！");
+    return 0;
+  }
+  if (m_fLengthStep <= 0) {
+    tell_error(200, "土钉长度增加步长必须大于0！");
+    return 0;
+  }
+  return CBaseData::ValidateData();
+}
+
+int CTDQData::SaveData(char* path) {
+  FILE* fp = open_file(path, "wt");
+  if (!fp) return 0;
+  SetBiaoShi(fp, kTag);
+  SaveBody(fp);
+  const bool ok = std::fclose(fp) == 0;
+  --JS_OpenFileNum;
+  if (ok) SetFileName_(path);
+  return ok ? 1 : 0;
+}
+
+int CTDQData::LoadData(char* path) {
+  FILE* fp = open_file(path, "rt");
+  if (!fp) return 0;
+  // A file read into a fresh wall: lines the file lacks take the defaults, never
+  // what this object held before.
+  CTDQData fresh;
+  fresh.m_strKindTitle = m_strKindTitle;
+  const bool ok = fresh.CheckBiaoShi(fp, kTag) && fresh.LoadBody(fp);
+  std::fclose(fp);
+  --JS_OpenFileNum;
+  if (!ok) return 0;
+  fresh.SetFileName_(path);
+  *this = fresh;
+  return 1;
+}
+
+int CTDQData::SaveBody(FILE* fp) {
+  m_nPoXianNum = std::clamp(m_nPoXianNum, 1, 10);
+  m_nLoadNum = std::clamp(m_nLoadNum, 0, 10);
+  m_nNailerNum = std::clamp(m_nNailerNum, 0, 50);
+  m_nHuaGuanTopNum = std::clamp(m_nHuaGuanTopNum, 0, 50);
+  m_nHuaGuanInNum = std::clamp(m_nHuaGuanInNum, 0, 50);
+  m_nMaoGanNum = std::clamp(m_nMaoGanNum, 0, 50);
+  m_nStepNum = std::clamp(m_nStepNum, 1, 50);
+  std::fprintf(fp, "%d,%f,%f,%f,%f,%d,%d\n", m_nMethod, m_fGama0, m_fDigDepth, m_fWaterDepthOut, m_fWaterDepthIn, m_bSheJi, 0);
+  std::fprintf(fp, "%d\n", m_nPoXianNum);
+  for (int i = 0; i < m_nPoXianNum; ++i) std::fprintf(fp, "%f,%f\n", m_PoXian[i].m_fDx, m_PoXian[i].m_fDy);
+  m_TuCengData.SaveData(fp);
+  std::fprintf(fp, "%d\n", m_nLoadNum);
+  for (int i = 0; i < m_nLoadNum; ++i) {
+    const CLoad& l = m_Load[i];
+    std::fprintf(fp, "%d,%f,%f,%f,%f,%d,%f\n", l.m_nType, l.m_fValue, l.m_fDepth, l.m_fWidth, l.m_fDistance, l.m_nForm, l.m_fLength);
+  }
+  std::fprintf(fp, "%d\n", m_nNailerNum);
+  for (int i = 0; i < m_nNailerNum; ++i) {
+    const CNailer& n = m_Nailer[i];
+    std::fprintf(fp, "%f,%f,%f,%d,%f,%d,%d,%d\n", n.m_fSpaceH, n.m_fSpaceV, n.m_fAngle, n.m_nHoleDia, n.m_fLength,
+                 n.m_GangJin.m_nNumber, n.m_GangJin.m_nDegree, n.m_GangJin.m_nDiameter);
+  }
+  auto pipes = [fp](const CHuaGuan* p, int n) {
+    std::fprintf(fp, "%d\n", n);
+    for (int i = 0; i < n; ++i)
+      std::fprintf(fp, "%f,%f,%f,%d,%f,%f,%f\n", p[i].m_fSpaceH, p[i].m_fSpaceL, p[i].m_fAngle, p[i].m_nHoleDia,
+                   p[i].m_fLength, p[i].m_fXiShu, p[i].m_fTy);
+  };
+  pipes(m_HuaGuanTop, m_nHuaGuanTopNum);
+  pipes(m_HuaGuanIn, m_nHuaGuanInNum);
+  std::fprintf(fp, "%d,%d\n", m_nMaoGanNum, m_bMaoGanPeiJin);
+  for (int i = 0; i < m_nMaoGanNum; ++i) {
+    const CMaoGan& m = m_MaoGan[i];
+    std::fprintf(fp, "%f,%f,%f,%d,%f,%f,%f,%d,%d,%d,%f\n", m.m_fSpaceH, m.m_fSpaceV, m.m_fAngle, m.m_nHoleDia, m.m_fLength,
+                 m.m_fMaoGuLength, m.m_fTy, m.m_GangJin.m_nNumber, m.m_GangJin.m_nDegree, m.m_GangJin.m_nDiameter, m.m_fTyk);
+  }
+  std::fprintf(fp, "%d,%f,%f\n", m_bWithPile, m_fPileTopDepth, m_fPileBottomDepth);
+  std::fprintf(fp, "%d,%f,%f,%f,%f,%f,%f\n", m_bJiaGu, m_JiaGuTu.m_fHd, m_fJiaGuWidth, m_JiaGuTu.m_fGama,
+               m_JiaGuTu.m_fGamaSat, m_JiaGuTu.m_fC, m_JiaGuTu.m_fFai);
+  std::fprintf(fp, "%d\n", m_nStepNum);
+  for (int i = 0; i < m_nStepNum; ++i) std::fprintf(fp, "%f\n", m_fStep[i]);
+  std::fprintf(fp, "%f\n", m_fMaxNailerLength);
+  std::fprintf(fp, "%d,%d,%f,%f,%f,%f,%f,%d,%d\n", m_bUseKLLength, m_nZengChangMode, m_fZheJian, m_fLengthStep, m_fCutDepth,
+               m_fCutStep, m_fZheJian13, m_bJiaJin, m_nInitLengthMode);
+  std::fprintf(fp, "%d,%d,%d,%d\n", m_nZongYingLi, m_nYuanHuFa, m_nTType, m_nJsType);
+  std::fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f\n", m_fCenterX, m_fCenterY, m_fRadius, m_fSearchX1, m_fSearchX2,
+               m_fSearchY1, m_fSearchY2, m_fSliceWidth, m_fCenterStep, m_fRadiusStep, m_fRMin, m_fRMax);
+  std::fprintf(fp, "%d,%f,%f,%f\n", m_nWBFangFa, m_fKs, m_fKt, m_fWBSpare);
+  std::fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%f\n", m_fCalWidth, m_fFak, m_fJiDiAngle, m_fQiangAlfa, m_fDiMianBeta, m_fDelta,
+               m_fMuBase, m_fLq, m_fEaRatio);
+  std::fprintf(fp, "%f,%f,%d\n", m_fKLZheJian, m_fNBZheJian, 1);
+  std::fprintf(fp, "%f,%f,%f,%f,%f,%d\n", m_fGama0, m_fLoadFactor, m_fGamaS, m_fGamaK, m_fAsFactor, m_nNailerGrade);
+  std::fprintf(fp, "%f,%f\n", m_fFs, m_fFsd);
+  std::fprintf(fp, "%f,%f\n", m_fGamaRS, m_fK);
+  std::fprintf(fp, "%f,%f\n", m_fKZhengTi_SZ, m_fKKangBa_SZ);
+  std::fprintf(fp, "%f,%f,%f\n", m_fKNeiBu_W, m_fKKangLa_W, m_fWorkFactor_W);
+  std::fprintf(fp, "%f,%f,%f\n", m_fKTuXie_B, m_fKChengZai_B, m_fKZhengTi_B);
+  std::fprintf(fp, "%d,%d,%d,%d\n", m_nMianCengHd, m_nBuZhi, m_nConcrete, m_nAs);
+  m_GuJinH.Save(fp);
+  m_GuJinV.Save(fp);
+  std::fprintf(fp, "%d,%d,%d\n", m_nTuFu, m_nScale, m_nDetailScale);
+  std::fprintf(fp, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,1\n", m_bDetailSheJi, m_bDetailYanSuan, m_bKangLaSheJi, m_bZhengTiSheJi,
+               m_bAreaCal, m_bMianCeng, m_bKangLaYanSuan, m_bZhengTiYanSuan, m_bWaiBuYanSuan, m_bSGT);
+  SaveYxyBlock(fp);
+  CJsBaseData::SaveData(fp);
+  return 1;
+}
+
+int CTDQData::LoadBody(FILE* fp, bool anyMethod) {
+  char buf[kLine];
+  if (Next(fp, buf))
+    vsscanf(buf, "%d,%f,%f,%f,%f,%d", &m_nMethod, &m_fGama0, &m_fDigDepth, &m_fWaterDepthOut, &m_fWaterDepthIn, &m_bSheJi);
+  if (!anyMethod && m_nMethod != 1 && m_nMethod != 5 && m_nMethod != 6) {
+    tell_error1(101, "数据文件中的计算方法(%d)无法识别，已改为%s。", m_nMethod, MethodName(1));
+    m_nMethod = 1;
+  }
+  auto count = [&](int& n, int lo, int hi) {
+    if (Next(fp, buf)) vsscanf(buf, "%d", &n);
+    n = std::clamp(n, lo, hi);
+  };
+  count(m_nPoXianNum, 1, 10);
+  for (int i = 0; i < m_nPoXianNum; ++i)
+    if (Next(fp, buf)) vsscanf(buf, "%f,%f", &m_PoXian[i].m_fDx, &m_PoXian[i].m_fDy);
+  m_TuCengData.LoadData(fp);
+  count(m_nLoadNum, 0, 10);
+  for (int i = 0; i < m_nLoadNum; ++i) {
+    CLoad& l = m_Load[i];
+    if (Next(fp, buf))
+      vsscanf(buf, "%d,%f,%f,%f,%f,%d,%f", &l.m_nType, &l.m_fValue, &l.m_fDepth, &l.m_fWidth, &l.m_fDistance, &l.m_nForm, &l.m_fLength);
+  }
+  count(m_nNailerNum, 0, 50);
+  for (int i = 0; i < m_nNailerNum; ++i) {
+    CNailer& n = m_Nailer[i];
+    n.ClearTempVariables();
+    int num = n.m_GangJin.m_nNumber, grade = n.m_GangJin.m_nDegree, d = n.m_GangJin.m_nDiameter;
+    if (Next(fp, buf))
+      vsscanf(buf, "%f,%f,%f,%d,%f,%d,%d,%d", &n.m_fSpaceH, &n.m_fSpaceV, &n.m_fAngle, &n.m_nHoleDia, &n.m_fLength, &num, &grade, &d);
+    n.m_GangJin.Set(num, grade, d);
+    n.m_fAs = n.m_GangJin.GetAs();
+  }
+  auto pipes = [&](CHuaGuan* p, int& n) {
+    count(n, 0, 50);
+    for (int i = 0; i < n; ++i)
+      if (Next(fp, buf))
+        vsscanf(buf, "%f,%f,%f,%d,%f,%f,%f", &p[i].m_fSpaceH, &p[i].m_fSpaceL, &p[i].m_fAngle, &p[i].m_nHoleDia,
+                &p[i].m_fLength, &p[i].m_fXiShu, &p[i].m_fTy);
+  };
+  pipes(m_HuaGuanTop, m_nHuaGuanTopNum);
+  pipes(m_HuaGuanIn, m_nHuaGuanInNum);
+  if (Next(fp, buf)) vsscanf(buf, "%d,%d", &m_nMaoGanNum, &m_bMaoGanPeiJin);
+  m_nMaoGanNum = std::clamp(m_nMaoGanNum, 0, 50);
+  for (int i = 0; i < m_nMaoGanNum; ++i) {
+    CMaoGan& m = m_MaoGan[i];
+    int num = m.m_GangJin.m_nNumber, grade = m.m_GangJin.m_nDegree, d = m.m_GangJin.m_nDiameter;
+    if (Next(fp, buf))
+      vsscanf(buf, "%f,%f,%f,%d,%f,%f,%f,%d,%d,%d,%f", &m.m_fSpaceH, &m.m_fSpaceV, &m.m_fAngle, &m.m_nHoleDia, &m.m_fLength,
+              &m.m_fMaoGuLength, &m.m_fTy, &num, &grade, &d, &m.m_fTyk);
+    if (num <= 0) num = 3;
+    if (d <= 0) d = 32;
+    if (m.m_fTyk < 0.00001f) m.m_fTyk = 1.1f * m.m_fTy;
+    m.m_GangJin.Set(num, grade, d);
+  }
+  if (Next(fp, buf)) vsscanf(buf, "%d,%f,%f", &m_bWithPile, &m_fPileTopDepth, &m_fPileBottomDepth);
+  if (Next(fp, buf))
+    vsscanf(buf, "%d,%f,%f,%f,%f,%f,%f", &m_bJiaGu, &m_JiaGuTu.m_fHd, &m_fJiaGuWidth, &m_JiaGuTu.m_fGama, &m_JiaGuTu.m_fGamaSat,
+            &m_JiaGuTu.m_fC, &m_JiaGuTu.m_fFai);
+  count(m_nStepNum, 1, 50);
+  for (int i = 0; i < m_nStepNum; ++i)
+    if (Next(fp, buf)) vsscanf(buf, "%f", &m_fStep[i]);
+  if (Next(fp, buf)) vsscanf(buf, "%f", &m_fMaxNailerLength);
+  if (Next(fp, buf))
+    vsscanf(buf, "%d,%d,%f,%f,%f,%f,%f,%d,%d", &m_bUseKLLength, &m_nZengChangMode, &m_fZheJian, &m_fLengthStep, &m_fCutDepth,
+            &m_fCutStep, &m_fZheJian13, &m_bJiaJin, &m_nInitLengthMode);
+  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d,%d", &m_nZongYingLi, &m_nYuanHuFa, &m_nTType, &m_nJsType);
+  if (Next(fp, buf))
+    vsscanf(buf, "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f", &m_fCenterX, &m_fCenterY, &m_fRadius, &m_fSearchX1, &m_fSearchX2,
+            &m_fSearchY1, &m_fSearchY2, &m_fSliceWidth, &m_fCenterStep, &m_fRadiusStep, &m_fRMin, &m_fRMax);
+  if (Next(fp, buf)) vsscanf(buf, "%d,%f,%f,%f", &m_nWBFangFa, &m_fKs, &m_fKt, &m_fWBSpare);
+  if (Next(fp, buf))
+    vsscanf(buf, "%f,%f,%f,%f,%f,%f,%f,%f,%f", &m_fCalWidth, &m_fFak, &m_fJiDiAngle, &m_fQiangAlfa, &m_fDiMianBeta, &m_fDelta,
+            &m_fMuBase, &m_fLq, &m_fEaRatio);
+  int gradeMark = 1;
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%d", &m_fKLZheJian, &m_fNBZheJian, &gradeMark);
+  if (Next(fp, buf))
+    vsscanf(buf, "%f,%f,%f,%f,%f,%d", &m_fGama0, &m_fLoadFactor, &m_fGamaS, &m_fGamaK, &m_fAsFactor, &m_nNailerGrade);
+  if (gradeMark == 0)
+    m_nNailerGrade = std::clamp(m_nNailerGrade, 0, 3) + 1;  // older files counted grades from 0
+  else
+    m_nNailerGrade = std::clamp(m_nNailerGrade, 1, 8);
+  if (m_fAsFactor <= 0.00001f) m_fAsFactor = 1.0f;
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f", &m_fFs, &m_fFsd);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f", &m_fGamaRS, &m_fK);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f", &m_fKZhengTi_SZ, &m_fKKangBa_SZ);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f", &m_fKNeiBu_W, &m_fKKangLa_W, &m_fWorkFactor_W);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f", &m_fKTuXie_B, &m_fKChengZai_B, &m_fKZhengTi_B);
+  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d,%d", &m_nMianCengHd, &m_nBuZhi, &m_nConcrete, &m_nAs);
+  m_GuJinH.Load(fp);
+  m_GuJinV.Load(fp);
+  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d", &m_nTuFu, &m_nScale, &m_nDetailScale);
+  int blockMark = 1;
+  if (Next(fp, buf))
+    vsscanf(buf, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", &m_bDetailSheJi, &m_bDetailYanSuan, &m_bKangLaSheJi, &m_bZhengTiSheJi,
+            &m_bAreaCal, &m_bMianCeng, &m_bKangLaYanSuan, &m_bZhengTiYanSuan, &m_bWaiBuYanSuan, &m_bSGT, &blockMark);
+  UpdateInvariants();
+  if (blockMark) {
+    LoadYxyBlock(fp);
+    CJsBaseData::LoadData(fp);
+  } else {
+    if (Is_HNT_GangJin())
+      AfxMessageBox(
+          "注意：\n\n该数据文件是6.0版以前的程序生成的，\n\n    若数据文件中存在HPB235的钢筋，程序     \n\n"
+          "自动将其转换为HPB300的钢筋。\n",
+          MB_OK);
+    const long at = std::ftell(fp);
+    CJsBaseData::LoadData_Before20110730(fp);
+    // The older block is followed by the displacement lines; when it is absent the
+    // lines after the switches are the displacement block itself.
+    if (std::feof(fp)) std::fseek(fp, at, SEEK_SET);
+    LoadYxyBlock(fp);
+  }
+  return 1;
+}
+
+}  // namespace nalc

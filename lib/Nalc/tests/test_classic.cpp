@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "drawkit3d/messages.h"
+#include "nalc/classic.h"
+
+using namespace nalc;
+
+namespace {
+// A 6 m cut in one clay layer, vertical spacing 1.5 m, no water, no surcharge.
+CTDQData SmallWall() {
+  CTDQData w;
+  w.m_fDigDepth = 6;
+  w.m_nLoadNum = 0;
+  w.m_PoXian[0].m_fDx = 0.6f;
+  CTuCeng& t = w.m_TuCengData.m_TuCeng[0];
+  t.m_fGama = t.m_fGamaSat = 19;
+  t.m_fC = 8;
+  t.m_fFai = 22;
+  t.m_fQsNail = 60;
+  w.m_nNailerNum = 4;
+  for (int i = 0; i < 4; ++i) {
+    w.m_Nailer[i].m_fSpaceV = 1.4f;
+    w.m_Nailer[i].m_fLength = 3;
+  }
+  w.m_nStepNum = 4;
+  for (int i = 0; i < 4; ++i) w.m_fStep[i] = 1.5f;
+  w.m_fLengthStep = 0.5f;
+  w.m_fMaxNailerLength = 15;
+  w.UpdateInvariants();
+  return w;
+}
+}  // namespace
+
+TEST(EarthPressure, RankineActivePressureOfAHomogeneousLayer) {
+  CTDQData w = SmallWall();
+  const double ka = std::pow(std::tan((45 - 11) * M_PI / 180), 2);
+  // at 5 m depth below the top when dug to the bottom
+  EXPECT_NEAR(Get_eajk(w, 1.0f, 6), 19 * 5 * ka - 2 * 8 * std::sqrt(ka), 1e-3);
+  // the tension crack: no suction near the top
+  EXPECT_EQ(Get_eajk(w, 5.9f, 6), 0);
+  w.m_nLoadNum = 1;  // a uniform surcharge of 15 kPa adds 15 Ka everywhere
+  EXPECT_NEAR(Get_eajk(w, 1.0f, 6) - (19 * 5 * ka - 2 * 8 * std::sqrt(ka)), 15 * ka, 1e-3);
+}
+
+TEST(EarthPressure, TributaryTensionsAddUpToTheResultant) {
+  const CTDQData w = SmallWall();
+  const int k = w.GetNumGongKuang(1);
+  ASSERT_EQ(w.GetGongKuangNailer(k), 4);
+  // the nails of the last condition share the whole diagram from the top to the pit bottom
+  double sum = 0;
+  for (int n = 1; n <= 4; ++n) sum += Get_Tjk(w, n, k, 0.01f) * std::cos(15 * M_PI / 180);
+  double resultant = 0;
+  for (int i = 0; i < 6000; ++i) resultant += Get_eajk(w, 6 - (i + 0.5f) * 0.001f, 6) * 0.001;
+  EXPECT_NEAR(sum, resultant, 0.01 * resultant);
+  float top, bottom;
+  ASSERT_EQ(Get_NailerHeZaiRange(w, 4, k, top, bottom), 1);
+  EXPECT_NEAR(bottom, 0, 1e-5) << "the lowest nail carries down to the pit bottom at the end";
+  EXPECT_EQ(Get_NailerHeZaiRange(w, 5, k, top, bottom), -1);
+}
+
+TEST(PullOut, ResistanceIsBondAlongTheLengthBeyondTheRuptureLine) {
+  CTDQData w = SmallWall();
+  float x, y;
+  GetNailerPoLieXianIntersection(w, 2, 6, x, y);
+  const CNailer& n = w.m_Nailer[1];
+  const double freeLen = std::hypot(x - n.m_fX, y - n.m_fY);
+  const double expected = M_PI * 0.08 * 60 * (3 - freeLen);  // method 1 takes no partial factor on resistance
+  EXPECT_NEAR(GetNailerChengZaiLi(w, 2, 6), expected, 1e-3);
+  w.m_Nailer[1].m_fLength = static_cast<float>(freeLen * 0.9);
+  EXPECT_EQ(GetNailerChengZaiLi(w, 2, 6), 0) << "a nail inside the active wedge resists nothing";
+  EXPECT_NEAR(GetNailerChengZaiLi(w, 2, 50), GetNailerChengZaiLi(w, 2, 6), 1e-6) << "depths beyond the wall";
+}
+
+TEST(LocalPullOut, DesignGrowsEveryNailToTheTargetAndTheCheckAgrees) {
+  CTDQData w = SmallWall();
+  const LocalResult before = CheckLocalPullOut(w);
+  ASSERT_EQ(before.ok, 1);
+  bool someShort = false;
+  for (const NailResult& r : before.nails) someShort = someShort || !r.reachedTarget;
+  ASSERT_TRUE(someShort) << "the fixture must need longer nails";
+  const LocalResult d = DesignLocalPullOut(w);
+  ASSERT_EQ(d.ok, 1);
+  ASSERT_EQ(d.nails.size(), 4u);
+  for (int n = 0; n < 4; ++n) {
+    EXPECT_TRUE(d.nails[n].reachedTarget) << n;
+    EXPECT_GE(d.nails[n].pullFactor, 1.0f) << n;
+    EXPECT_GT(w.m_Nailer[n].m_fLength, 3.0f - 0.5f - 1e-4f);
+    // one step shorter would not do: the length is the least on the step grid
+    CTDQData shorter = w;
+    shorter.m_Nailer[n].m_fLength -= w.m_fLengthStep;
+    if (shorter.m_Nailer[n].m_fLength > w.m_fLengthStep) {
+      EXPECT_FALSE(CheckLocalPullOut(shorter).nails[n].reachedTarget) << n;
+    }
+  }
+  const LocalResult c = CheckLocalPullOut(w);
+  for (int n = 0; n < 4; ++n) EXPECT_NEAR(c.nails[n].pullFactor, d.nails[n].pullFactor, 1e-5);
+}
+
+TEST(LocalPullOut, DesignStopsAtTheMaximumLengthAndSaysSo) {
+  CTDQData w = SmallWall();
+  w.m_fMaxNailerLength = 2;
+  ClearMessageLog();
+  const LocalResult d = DesignLocalPullOut(w);
+  ASSERT_EQ(d.ok, 1);
+  EXPECT_FALSE(d.nails.back().reachedTarget);
+  EXPECT_LE(w.m_Nailer[3].m_fLength, 2.0f);
+  EXPECT_FALSE(MessageLog().empty());
+}
+
+TEST(LocalPullOut, ANonPositiveLengtheningStepIsRefused) {
+  for (float step : {0.0f, -0.5f}) {
+    CTDQData w = SmallWall();
+    w.m_fLengthStep = step;
+    EXPECT_EQ(DesignLocalPullOut(w).ok, 0) << step;
+    EXPECT_EQ(w.m_Nailer[0].m_fLength, 3.0f) << "nothing changed";
+  }
+}
+
+namespace {
+// Simplified Bishop on its own: ground of the 6 m cut, one soil, slices of 1 cm.
+double IndependentBishop(double cx, double cy, double r) {
+  const double gamma = 19, c = 8, tf = std::tan(22 * M_PI / 180);
+  auto ground = [](double x) { return x <= 0 ? 0.0 : (x >= 0.6 ? 6.0 : x / 0.6 * 6.0); };
+  double F = 1;
+  for (int it = 0; it < 100; ++it) {
+    double res = 0, drive = 0;
+    const double b = 0.01;
+    for (double x = cx - r + b / 2; x < cx + r; x += b) {
+      const double yb = cy - std::sqrt(r * r - (x - cx) * (x - cx));
+      const double h = ground(x) - yb;
+      if (h <= 0) continue;
+      const double a = std::asin((x - cx) / r);
+      const double W = gamma * h * b;
+      drive += W * std::sin(a);
+      res += (c * b + W * tf) / (std::cos(a) + std::sin(a) * tf / F);
+    }
+    F = res / drive;
+  }
+  return F;
+}
+}  // namespace
+
+TEST(SlipCircle, BishopFactorOfAFixedCircleMatchesAnIndependentCalculation) {
+  CTDQData w = SmallWall();
+  w.m_fSliceWidth = 0.01f;
+  struct Circle {
+    float cx, cy, r;
+  } circles[] = {{-1.0f, 8.0f, 8.1f}, {-2.0f, 9.0f, 9.5f}, {0.0f, 7.0f, 7.2f}};
+  for (const Circle& k : circles) {
+    const CircleResult b = BishopCircle(w, k.cx, k.cy, k.r, false);
+    ASSERT_EQ(b.ok, 1);
+    EXPECT_NEAR(b.factor, IndependentBishop(k.cx, k.cy, k.r), 0.005 * b.factor) << k.cx << "," << k.cy << "," << k.r;
+  }
+}
+
+TEST(SlipCircle, NailsRaiseTheFactorAndLongerNailsMore) {
+  CTDQData w = SmallWall();
+  const float bare = BishopCircle(w, -1, 8, 8.1f, false).factor;
+  const float nailed = BishopCircle(w, -1, 8, 8.1f, true).factor;
+  for (int i = 0; i < 4; ++i) w.m_Nailer[i].m_fLength = 6;
+  const float longer = BishopCircle(w, -1, 8, 8.1f, true).factor;
+  EXPECT_GT(nailed, bare);
+  EXPECT_GT(longer, nailed);
+  EXPECT_EQ(BishopCircle(w, -50, 8, 1, true).ok, 0) << "a circle that cuts no soil";
+}
+
+TEST(InternalStability, DesignLengthensTheNailsUntilTheSearchReachesTheTarget) {
+  CTDQData w = SmallWall();
+  w.m_fSearchX1 = -4, w.m_fSearchX2 = 2, w.m_fSearchY1 = 4, w.m_fSearchY2 = 12;
+  w.m_fFs = 1.3f;
+  for (int i = 0; i < 4; ++i) w.m_Nailer[i].m_fLength = 1;
+  ASSERT_LT(SearchToeCircles(w).factor, 1.3f) << "the fixture must need longer nails";
+  const StabilityDesign d = DesignInternalStability(w);
+  ASSERT_EQ(d.ok, 1);
+  EXPECT_TRUE(d.reachedTarget);
+  EXPECT_GE(d.factor, 1.3f);
+  EXPECT_NEAR(SearchToeCircles(w).factor, d.factor, 1e-6);
+  CTDQData shorter = w;
+  for (int i = 0; i < 4; ++i) shorter.m_Nailer[i].m_fLength -= w.m_fLengthStep;
+  EXPECT_LT(SearchToeCircles(shorter).factor, 1.3f) << "the least lengths on the step grid";
+  w.m_fCenterStep = 0;
+  EXPECT_EQ(SearchToeCircles(w).ok, 0);
+}

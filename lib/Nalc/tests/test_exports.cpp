@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "model/SlipcalDengHou.h"
+#include "murmsh/DydFile.h"
+#include "nalc/exports.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string TempPath(const char* name) {
+  const fs::path dir = fs::temp_directory_path() / "nalc_export_tests";
+  fs::create_directories(dir);
+  return (dir / name).string();
+}
+
+// Three layers; the second spans the toe of the 10 m wall, the third lies below.
+nalc::CTDQData LayeredWall() {
+  nalc::CTDQData w;
+  nalc::CTuCengData& p = w.m_TuCengData;
+  p.m_nNum = 3;
+  p.m_TuCeng[0] = {1, 3.0f, 18.0f, 19.0f, 10.0f, 18.0f, 60.0f, 100.0f, 0.3f, 6.0f, 1};
+  p.m_TuCeng[1] = {4, 9.0f, 19.0f, 20.0f, 20.0f, 22.0f, 70.0f, 110.0f, 0.3f, 9.0f, 1};
+  p.m_TuCeng[2] = {10, 15.0f, 20.0f, 21.0f, 2.0f, 34.0f, 120.0f, 160.0f, 0.25f, 30.0f, 0};
+  w.m_nLoadNum = 2;
+  w.m_Load[1].m_nType = 2;
+  w.m_Load[1].m_fDistance = 3;
+  w.UpdateInvariants();
+  return w;
+}
+}  // namespace
+
+TEST(SlopeExport, ReadsBackWithTheSameLayersSplitAtTheToe) {
+  const nalc::CTDQData w = LayeredWall();
+  const std::string path = TempPath("wall.WD1");
+  ASSERT_EQ(nalc::Write_Slipcal(w, path.c_str()), 1);
+  CSlipcalData_DengHou s;
+  ASSERT_EQ(s.LoadData(const_cast<char*>(path.c_str())), 1);
+  // above the toe, bottom-up: 7 m of layer 2, then layer 1
+  ASSERT_EQ(s.m_nShangCengShu, 2);
+  EXPECT_NEAR(s.m_ShangCeng[0].m_fHouDu, 7.0, 1e-4);
+  EXPECT_EQ(s.m_ShangCeng[0].m_fC, 20.0f);
+  EXPECT_NEAR(s.m_ShangCeng[1].m_fHouDu, 3.0, 1e-4);
+  EXPECT_EQ(s.m_ShangCeng[1].m_fFai, 18.0f);
+  // below, top-down: 2 m of layer 2, then layer 3
+  ASSERT_EQ(s.m_nXiaCengShu, 2);
+  EXPECT_NEAR(s.m_XiaCeng[0].m_fHouDu, 2.0, 1e-4);
+  EXPECT_EQ(s.m_XiaCeng[0].m_fZhongDu, 19.0f);
+  EXPECT_NEAR(s.m_XiaCeng[1].m_fHouDu, 15.0, 1e-4);
+  EXPECT_EQ(s.m_XiaCeng[1].m_fBaoHeZhongDu, 21.0f);
+  // the face and one level segment behind the crest carrying the surcharges
+  ASSERT_EQ(s.m_nPoXianShu, 2);
+  EXPECT_NEAR(s.m_PoXian[0].m_fDy, 10.0, 1e-4);
+  EXPECT_EQ(s.m_PoXian[1].m_fDy, 0.0f);
+  ASSERT_EQ(s.m_PoXian[1].m_nChaoZaiShu, 2);
+  EXPECT_EQ(s.m_PoXian[1].m_ChaoZai[0].m_fKuanDu, 100.0f) << "a uniform surcharge covers the whole top";
+  EXPECT_EQ(s.m_PoXian[1].m_ChaoZai[1].m_fQ2, 0.0f);
+  EXPECT_EQ(s.m_nJinDaiShu, w.m_nNailerNum) << "no pipes, no anchors: the nails only";
+  EXPECT_NEAR(s.m_JinDai[0].m_fGaoDu, 9.0, 1e-4);
+}
+
+TEST(SlopeExport, ABoundaryAtTheToeSplitsNoLayer) {
+  nalc::CTDQData w = LayeredWall();
+  w.m_TuCengData.m_TuCeng[1].m_fHd = 7;
+  w.UpdateInvariants();
+  CSlipcalData_DengHou s;
+  nalc::ToSlipcalDengHou(w, &s);
+  ASSERT_EQ(s.m_nShangCengShu, 2);
+  EXPECT_NEAR(s.m_ShangCeng[0].m_fHouDu, 7.0, 1e-4);
+  ASSERT_EQ(s.m_nXiaCengShu, 1);
+  EXPECT_NEAR(s.m_XiaCeng[0].m_fHouDu, 15.0, 1e-4);
+}
+
+TEST(PitSupportExchange, WallReadsBackThroughTheExchangeFile) {
+  nalc::CTDQData w = LayeredWall();
+  w.m_nPoXianNum = 3;
+  w.m_PoXian[0] = {1, 5, 0, 0};
+  w.m_PoXian[1] = {2, 0, 0, 0};
+  w.m_PoXian[2] = {1, 5, 0, 0};
+  w.m_Load[0].m_nType = 1;
+  w.m_Load[0].m_fDistance = 3;
+  w.m_fWaterDepthOut = 3;
+  w.m_nMaoGanNum = 2;
+  w.UpdateInvariants();
+  const std::string path = TempPath("wall.DYD");
+  ASSERT_EQ(nalc::Write_kova(w, path.c_str()), 1);
+
+  CLiMian_BaseShuJu* raw = nullptr;
+  ASSERT_EQ(Read_DYD_File(&raw, path.c_str()), 1);
+  ASSERT_EQ(raw->m_nType, 3);
+  auto* k = static_cast<CTDQ_ShuJu*>(raw);
+  EXPECT_NEAR(k->m_fAngle, 78.69, 0.01);
+  ASSERT_EQ(k->m_FangPo.m_nNum, 1);
+  EXPECT_NEAR(k->m_FangPo.m_fBerm[0], 2, 1e-5);
+  EXPECT_NEAR(k->m_FangPo.m_fRatio[0], 0.2, 1e-5);
+  EXPECT_NEAR(k->m_Sur[0].m_fDistance, 6, 1e-4) << "measured from the top of the face";
+  EXPECT_EQ(k->m_nNailNum, 9);
+  EXPECT_EQ(k->m_nSoilNum, 3);
+  delete k;
+
+  nalc::CTDQData back;
+  ASSERT_EQ(nalc::Read_kova(back, path.c_str()), 1);
+  ASSERT_EQ(back.m_nPoXianNum, 3);
+  EXPECT_NEAR(back.m_PoXian[0].m_fDy, 5, 1e-4);
+  EXPECT_NEAR(back.m_PoXian[0].m_fDx, 1, 1e-4);
+  EXPECT_NEAR(back.m_PoXian[1].m_fDx, 2, 1e-4);
+  EXPECT_NEAR(back.m_Load[0].m_fDistance, 3, 1e-4);
+  EXPECT_EQ(back.m_nMaoGanNum, 0) << "anchors do not cross";
+  EXPECT_NEAR(back.m_fWaterDepthIn, 10, 1e-5) << "the pit is taken as dewatered";
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(back.m_TuCengData.m_TuCeng[i].m_fHd, w.m_TuCengData.m_TuCeng[i].m_fHd);
+    EXPECT_EQ(back.m_TuCengData.m_TuCeng[i].m_fQsNail, w.m_TuCengData.m_TuCeng[i].m_fQsNail);
+  }
+  EXPECT_EQ(back.m_Nailer[3].m_fLength, w.m_Nailer[3].m_fLength);
+}
+
+TEST(PitSupportExchange, AnUnreadableFileLeavesTheWall) {
+  nalc::CTDQData w = LayeredWall();
+  const std::string path = TempPath("missing.DYD");
+  fs::remove(path);
+  EXPECT_EQ(nalc::Read_kova(w, path.c_str()), 0);
+  EXPECT_EQ(w.m_TuCengData.m_nNum, 3);
+}

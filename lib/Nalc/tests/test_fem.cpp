@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "drawkit3d/messages.h"
+#include "nalc/fem.h"
+
+using namespace nalc;
+namespace fs = std::filesystem;
+
+TEST(EarCutting, CutsSimplePolygonsAndRefusesDegenerateOnes) {
+  std::vector<int> t;
+  EXPECT_EQ(EarCut({{0, 0}, {1, 0}, {0, 1}}, t), 1);
+  EXPECT_EQ(t.size(), 3u);
+  EXPECT_EQ(EarCut({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, t), 1);
+  EXPECT_EQ(t.size(), 6u);
+  EXPECT_EQ(EarCut({{0, 0}, {2, 0}}, t), 0);
+  // an L-shaped outline, clockwise: n − 2 triangles covering its area
+  const std::vector<FePoint> L{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
+  ASSERT_EQ(EarCut(L, t), 1);
+  ASSERT_EQ(t.size(), 12u);
+  double area = 0;
+  for (size_t i = 0; i < t.size(); i += 3) {
+    const FePoint &a = L[t[i]], &b = L[t[i + 1]], &c = L[t[i + 2]];
+    const double A = ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    EXPECT_GT(A, 0);
+    area += A;
+  }
+  EXPECT_NEAR(area, 3.0, 1e-12);
+}
+
+TEST(BandSolver, SolvesASmallSystemAndRefusesAFloatingOne) {
+  BandMatrix K(2, 1);
+  K.at(0, 0) = 4, K.at(0, 1) = 2, K.at(1, 1) = 3;
+  ASSERT_EQ(K.Factor(), 1);
+  std::vector<double> b{2, 1};
+  K.Solve(b);
+  EXPECT_NEAR(b[0], 0.5, 1e-12);
+  EXPECT_NEAR(b[1], 0.0, 1e-12);
+  BandMatrix S(2, 1);
+  S.at(0, 0) = 1, S.at(0, 1) = 1, S.at(1, 1) = 1;  // singular
+  EXPECT_EQ(S.Factor(), 0);
+  // a wider banded system against a direct check of K x = b
+  const int n = 12;
+  BandMatrix T(n, 2);
+  for (int i = 0; i < n; ++i) {
+    T.at(i, i) = 6;
+    if (i + 1 < n) T.at(i, i + 1) = -2;
+    if (i + 2 < n) T.at(i, i + 2) = 1;
+  }
+  std::vector<double> x(n, 1.0);
+  ASSERT_EQ(T.Factor(), 1);
+  std::vector<double> rhs(n);
+  for (int i = 0; i < n; ++i) {
+    rhs[i] = 6 * x[i];
+    if (i + 1 < n) rhs[i] += -2 * x[i + 1];
+    if (i > 0) rhs[i] += -2 * x[i - 1];
+    if (i + 2 < n) rhs[i] += x[i + 2];
+    if (i > 1) rhs[i] += x[i - 2];
+  }
+  T.Solve(rhs);
+  for (int i = 0; i < n; ++i) EXPECT_NEAR(rhs[i], 1.0, 1e-10);
+}
+
+namespace {
+CTDQData NailedWall(int rows, float spacingH) {
+  CTDQData w;
+  w.m_fDigDepth = 8;
+  w.m_PoXian[0].m_fDx = 0.8f;
+  w.m_nLoadNum = 0;
+  CTuCeng& t = w.m_TuCengData.m_TuCeng[0];
+  t.m_fE = 10, t.m_fMu = 0.3f, t.m_fGama = 18;
+  w.m_nNailerNum = rows;
+  for (int i = 0; i < rows; ++i) {
+    w.m_Nailer[i].m_fSpaceV = 8.0f / (rows + 1);
+    w.m_Nailer[i].m_fSpaceH = spacingH;
+    w.m_Nailer[i].m_fLength = 7;
+  }
+  w.m_fYx[7] = 0.8f;
+  w.UpdateInvariants();
+  return w;
+}
+}  // namespace
+
+TEST(WallDisplacementModel, TopMovesTowardThePitAndNailsHoldItBack) {
+  const FeResult bare = WallDisplacement(NailedWall(4, 1.5f), 0);
+  const FeResult nailed = WallDisplacement(NailedWall(4, 1.5f), 1);
+  const FeResult dense = WallDisplacement(NailedWall(6, 1.0f), 1);
+  ASSERT_EQ(bare.ok, 1);
+  ASSERT_EQ(nailed.ok, 1);
+  ASSERT_EQ(dense.ok, 1);
+  EXPECT_LT(bare.topUx, 0) << "x grows into the soil: toward the pit is negative";
+  EXPECT_LT(nailed.topUx, 0);
+  EXPECT_LT(std::fabs(nailed.topUx), std::fabs(bare.topUx));
+  EXPECT_LT(std::fabs(dense.topUx), std::fabs(nailed.topUx));
+  // of the order of millimetres to centimetres for a soft 8 m cut
+  EXPECT_GT(std::fabs(bare.topUx), 0.001);
+  EXPECT_LT(std::fabs(bare.topUx), 0.5);
+  // the pit bottom heaves when unloaded
+  double heave = -1;
+  for (size_t k = 0; k < bare.nodes.size(); ++k)
+    if (std::fabs(bare.nodes[k].y) < 1e-9 && bare.nodes[k].x < -1) heave = std::max(heave, bare.uy[k]);
+  EXPECT_GT(heave, 0);
+}
+
+TEST(WallDisplacementModel, RefusesAMeshThatWouldNotFinish) {
+  CTDQData w = NailedWall(4, 1.5f);
+  w.m_fYx[7] = 0.01f;  // below a two-hundredth of the wall height
+  ClearMessageLog();
+  EXPECT_EQ(WallDisplacement(w).ok, 0);
+  EXPECT_FALSE(MessageLog().empty());
+}
+
+TEST(WallDisplacementModel, DrawingPassesTheDxfAudit) {
+  const FeResult r = WallDisplacement(NailedWall(4, 1.5f), 1);
+  ASSERT_EQ(r.ok, 1);
+  const fs::path dir = fs::temp_directory_path() / "nalc_fem_tests";
+  fs::create_directories(dir);
+  const std::string path = (dir / "W1_WY_JG.DXF").string();
+  ASSERT_EQ(DrawDisplacement(r, path.c_str()), 1);
+  ASSERT_TRUE(fs::exists(path));
+  const std::string cmd = std::string(SUITE_SYSTEM_PYTHON) + " " + SUITE_TEST_DATA + "dxf_audit.py '" + path + "' 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  char buf[512];
+  while (fgets(buf, sizeof buf, p)) out += buf;
+  pclose(p);
+  if (out.find("No module named") != std::string::npos) GTEST_SKIP() << "ezdxf is not installed";
+  std::istringstream in(out);
+  std::string tag, file;
+  int errors = -1, entities = 0;
+  in >> tag >> file >> errors >> entities;
+  EXPECT_EQ(tag, "AUDIT") << out;
+  EXPECT_EQ(errors, 0) << out;
+  EXPECT_GT(entities, 100);
+}

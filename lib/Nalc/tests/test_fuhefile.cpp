@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "drawkit3d/messages.h"
+#include "nalc/fuhe.h"
+
+using namespace nalc;
+namespace fs = std::filesystem;
+
+namespace {
+std::string TempPath(const char* name) {
+  const fs::path dir = fs::temp_directory_path() / "nalc_fuhe_tests";
+  fs::create_directories(dir);
+  return (dir / name).string();
+}
+
+CFuHeTDQData UnusualComposite() {
+  CFuHeTDQData w;
+  w.m_nNailerNum = 3;
+  w.m_Nailer[1].m_fLength = 7.5f;
+  w.m_fDigDepth = 7;
+  w.m_bMaoGanKangLa = 1, w.m_nZhiHuXingShi = 5, w.m_nAnQuanDengJi = 2, w.m_bJSWM = 1;
+  w.m_fJSWMLength = 12.5f, w.m_fJSWMB = 0.8f, w.m_fJSWMTau = 300, w.m_bWXZ = 1, w.m_fWXZLength = 11;
+  w.m_fWXZD = 150, w.m_fWXZSpace = 0.9f, w.m_fWXZTau = 1.5f, w.m_fWXZArea = 17671.46f;
+  w.m_GangGuan[0] = {1, 60.0f, 4.0f, 2};
+  w.m_GangGuan[2] = {1, 42.0f, 3.0f, 3};
+  w.m_fEta[0] = 0.9f, w.m_fEta[1] = 0.6f, w.m_fEta[2] = 0.25f, w.m_fEta[3] = 0.2f;
+  w.m_bCheck[0] = 1, w.m_bCheck[1] = 1, w.m_bCheck[2] = 1, w.m_bCheck[3] = 1;
+  w.m_fKb = 1.6f, w.m_fKwl = 1.4f, w.m_fDs = 2.7f, w.m_fE0 = 0.7f, w.m_fKw2 = 1.2f, w.m_fSpare22 = 21;
+  w.m_fHc = 3, w.m_fPw = 40, w.m_nSpare25 = 1, w.m_fLd = 0.5f, w.m_fKZhengTi = 1.35f, w.m_fSpare28 = 0.85f;
+  w.m_fPsi = 0.8f, w.m_fJSWMDist = 0.3f, w.m_fWXZDist = 0.6f, w.m_fJSWMTop = -0.5f, w.m_fWXZTop = -0.2f;
+  w.m_bDetailCZL = 1;
+  w.UpdateInvariants();
+  return w;
+}
+
+#define SAME(f) EXPECT_EQ(a.f, b.f) << #f
+void ExpectCompositeEqual(const CFuHeTDQData& a, const CFuHeTDQData& b) {
+  SAME(m_bMaoGanKangLa); SAME(m_nZhiHuXingShi); SAME(m_nAnQuanDengJi); SAME(m_bJSWM); SAME(m_fJSWMLength);
+  SAME(m_fJSWMB); SAME(m_fJSWMTau); SAME(m_bWXZ); SAME(m_fWXZLength); SAME(m_fWXZD); SAME(m_fWXZSpace);
+  SAME(m_fWXZTau); SAME(m_fWXZArea); SAME(m_fKb); SAME(m_fKwl); SAME(m_fDs); SAME(m_fE0); SAME(m_fKw2);
+  SAME(m_fSpare22); SAME(m_fHc); SAME(m_fPw); SAME(m_nSpare25); SAME(m_fLd); SAME(m_fKZhengTi); SAME(m_fSpare28);
+  SAME(m_fPsi); SAME(m_fJSWMDist); SAME(m_fWXZDist); SAME(m_fJSWMTop); SAME(m_fWXZTop); SAME(m_bDetailCZL);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(a.m_fEta[i], b.m_fEta[i]) << i;
+    EXPECT_EQ(a.m_bCheck[i], b.m_bCheck[i]) << i;
+  }
+  for (int i = 0; i < a.m_nNailerNum; ++i) EXPECT_TRUE(a.m_GangGuan[i] == b.m_GangGuan[i]) << "pipe " << i;
+  SAME(m_nNailerNum); SAME(m_fDigDepth); SAME(m_Nailer[1].m_fLength); SAME(m_nMethod);
+}
+}  // namespace
+
+TEST(CompositeFile, EveryStoredFieldRoundTrips) {
+  CFuHeTDQData a = UnusualComposite();
+  const std::string path = TempPath("wall.TD");
+  ASSERT_EQ(a.SaveData(const_cast<char*>(path.c_str())), 1);
+  ClearMessageLog();
+  CFuHeTDQData b;
+  ASSERT_EQ(b.LoadData(const_cast<char*>(path.c_str())), 1);
+  ExpectCompositeEqual(a, b);
+  EXPECT_EQ(b.m_nMethod, 0);
+  EXPECT_TRUE(MessageLog().empty()) << "the composite code selector is not an unknown method";
+  EXPECT_STREQ(b.GetClassNameA(), "CFuHeTDQData");
+}
+
+TEST(CompositeFile, AClassicFileIsNotTakenForAComposite) {
+  CTDQData classic;
+  const std::string path = TempPath("classic.TD");
+  ASSERT_EQ(classic.SaveData(const_cast<char*>(path.c_str())), 1);
+  CFuHeTDQData w = UnusualComposite();
+  EXPECT_EQ(w.LoadData(const_cast<char*>(path.c_str())), 0);
+  ExpectCompositeEqual(UnusualComposite(), w);
+}
+
+TEST(CompositeFile, PipeGradesOutsideTheSteelTableAreLimited) {
+  CFuHeTDQData a = UnusualComposite();
+  a.m_GangGuan[1].m_nGrade = 7;
+  const std::string path = TempPath("grade.TD");
+  ASSERT_EQ(a.SaveData(const_cast<char*>(path.c_str())), 1);
+  CFuHeTDQData b;
+  ASSERT_EQ(b.LoadData(const_cast<char*>(path.c_str())), 1);
+  EXPECT_EQ(b.m_GangGuan[1].m_nGrade, 3);
+}
