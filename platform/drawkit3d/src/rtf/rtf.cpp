@@ -440,11 +440,13 @@ int CRTF::TransInTextFile(const char* path) {
         break;
       }
       case ReportScriptRun::kDxf: {
-        // Drawings named in a book live in the work folder; a book moved
-        // elsewhere keeps them beside itself.
-        CString file;
-        if (!G_strWorkPath.IsEmpty()) file = paths::FindNoCase(paths::AsFolder(G_strWorkPath), run.text);
-        if (file.IsEmpty() || !paths::FileExists(file)) file = paths::FindNoCase(ownFolder, run.text);
+        // A book's drawings stand beside it: a calculation writing its new set
+        // in a folder of its own must not take the previous run's drawings of
+        // the same names from the work folder. A book without its drawings
+        // beside it finds them in the work folder.
+        CString file = paths::FindNoCase(ownFolder, run.text);
+        if (!paths::FileExists(file) && !G_strWorkPath.IsEmpty())
+          file = paths::FindNoCase(paths::AsFolder(G_strWorkPath), run.text);
         InsertDXF(file, 80, 80);
         break;
       }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -207,6 +208,40 @@ TEST_F(BookTest, TextFileWithScriptBlocksIsTakenIn) {
   EXPECT_NE(body.find("\\red0\\green0\\blue255;"), std::string::npos);                       // the blue line
   EXPECT_NE(body.find("InsertDxf=../../etc/passwd"), std::string::npos);  // left as text, not opened
   EXPECT_EQ(rtf.Close(), 1);
+}
+
+TEST_F(BookTest, DrawingsBesideTheBookWinOverTheWorkFoldersOldOnes) {
+  // A run writes its new book and drawings in a folder of its own while the
+  // work folder still holds the previous run's drawing of the same name.
+  std::string dxf = ReadFile(Fixture("rtf_sketch.dxf"));
+  ASSERT_FALSE(dxf.empty());
+  const std::string work = m_dir + "work/", stage = m_dir + "work/new/";
+  std::filesystem::create_directories(stage);
+  std::ofstream(stage + "jt.dxf", std::ios::binary) << dxf;
+  std::ofstream(work + "JT.DXF", std::ios::binary) << "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n";
+  const std::string book = stage + "book.txt";
+  std::FILE* fp = std::fopen(book.c_str(), "wb");
+  ASSERT_NE(fp, nullptr);
+  VarnothScript(fp, "InsertDxf=jt.dxf");
+  std::fclose(fp);
+  auto picture = [&](const std::string& textBook) {
+    CRTF rtf;
+    EXPECT_EQ(rtf.Open((stage + "out.rtf").c_str()), 1);
+    EXPECT_EQ(rtf.TransInTextFile(textBook.c_str()), 1);
+    std::string body = rtf.GetRtfText();
+    rtf.Close();
+    const size_t at = body.find("\\picw");
+    return at == std::string::npos ? std::string() : body.substr(at, body.find(' ', at) - at);
+  };
+  CString saved = G_strWorkPath;
+  G_strWorkPath = work.c_str();
+  const std::string fromStage = picture(book);
+  // The same book with nothing beside it takes the work folder's drawing.
+  std::filesystem::remove(stage + "jt.dxf");
+  const std::string fromWork = picture(book);
+  G_strWorkPath = saved;
+  EXPECT_FALSE(fromStage.empty());
+  EXPECT_NE(fromStage, fromWork) << "the drawing beside the book is the one shown";
 }
 
 TEST_F(BookTest, FailedOpenAndCloseAreReported) {
