@@ -399,10 +399,11 @@ class CSlipCircleCalc : public CSlipCircleBase {
         calc.m_bColumnMemo = 1;
         calc.m_UpperKey = calc.m_LowerKey = ColumnKey();
         for (KeptZoneSpan& k : calc.m_aZoneSpans) k = KeptZoneSpan();
+        calc.KeepOutline();
       }
     }
     ~ColumnMemoScope() {
-      if (!m_outer) m_calc.m_bColumnMemo = 0;
+      if (!m_outer) m_calc.m_bColumnMemo = m_calc.m_bOutlineKept = 0;
     }
     ColumnMemoScope(const ColumnMemoScope&) = delete;
     ColumnMemoScope& operator=(const ColumnMemoScope&) = delete;
@@ -421,6 +422,14 @@ class CSlipCircleCalc : public CSlipCircleBase {
     CSoftSoilData::ZoneSpan span;
   };
   KeptZoneSpan m_aZoneSpans[2];
+  // A simple subgrade's outline does not change while a circle is worked on,
+  // so its height lookups share one profile then.
+  void KeepOutline();
+  float ItemOutlineHeightAt(float x, int side) {
+    return m_bOutlineKept ? m_KeptOutline.HeightAt(x, side) : m_pItem->OutlineHeightAt(x, side);
+  }
+  int m_bOutlineKept = 0;
+  OutlineProfile m_KeptOutline;
 
   // ---- the slices of one circle ----------------------------------------------------
   // The iterated methods evaluate one circle many times over, and only their

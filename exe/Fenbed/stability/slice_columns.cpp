@@ -191,6 +191,13 @@ int CSlipCircleCalc::SliceReadsDegree() {
   return m_nCompositeZones;
 }
 
+void CSlipCircleCalc::KeepOutline() {
+  m_bOutlineKept = 0;
+  if (!m_pItem || typeid(*m_pItem) != typeid(CSoftSoilData)) return;
+  m_pItem->FormOutlineProfile(m_KeptOutline);
+  m_bOutlineKept = 1;
+}
+
 CSlipCircleCalc::SliceMemoScope::SliceMemoScope(CSlipCircleCalc& calc) : m_calc(calc), m_outer(calc.m_bSliceMemo) {
   if (m_outer) return;
   // Only where every slice routine reads no more than the kept values: the
@@ -388,8 +395,8 @@ int CSlipCircleCalc::SliceWeightsNow(float xc, float yc, float R, float t1, floa
   // A widening item's slice stands on its old embankment where that is higher
   // than the outline in use (the new embankment alone while it is built).
   auto* widening = item->IsWidening() ? dynamic_cast<CWideningData*>(item) : nullptr;
-  auto height = [item, widening](float x, int side) {
-    const float h = item->OutlineHeightAt(x, side);
+  auto height = [this, widening](float x, int side) {
+    const float h = ItemOutlineHeightAt(x, side);
     return widening ? std::max(h, widening->OldSurfaceElevation(x, side)) : h;
   };
   const float hA = height(xA, 1), hB = height(xB, 0);
@@ -577,7 +584,7 @@ int CSlipCircleCalc::WaterForceOnSegment(float x1, float x2, float y1, float y2,
 float CSlipCircleCalc::FillPressureAbove(float x, float y) {
   RefreshColumns(x, y);
   if (!m_pItem) return 0;
-  const float hs = m_pItem->OutlineHeightAt(x, 0);
+  const float hs = ItemOutlineHeightAt(x, 0);
   const float hw = m_pItem->WaterLevel(x);
   auto I = [this](float h, int t) { return h > 0 ? ColumnIntegral(0, h, t) : 0.0f; };
   if (m_pItem->IsDam() && WorkingWater(m_pItem).filled) {

@@ -139,7 +139,7 @@ void CSlipCircleCalc::PreambleFactsNow(float xc, float yc, float r, float xa, fl
     float H1f = 0, H2f = 0, H1g = 0, H2g = 0;
     for (int e = 0; e < 2; e++) {
       const float x = e == 0 ? xa : xb;
-      const float ys = item->OutlineHeightAt(x, e == 0 ? 1 : 0);
+      const float ys = ItemOutlineHeightAt(x, e == 0 ? 1 : 0);
       const float yb = e == 0 ? v.yba : v.ybb;
       float w1 = item->WaterLevel(x);
       float w2 = filled ? low : w1;
