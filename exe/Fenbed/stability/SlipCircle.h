@@ -496,8 +496,20 @@ class CSlipCircleCalc : public CSlipCircleBase {
   // an ordinary pass) but not in the slice's geometry, data and water. The
   // kept slice entries it consumed are copied in, so that a pass that takes
   // the kept preamble has the same effects on the circle's sums.
+  // The trigonometry the resistance takes of a slice's inclination and
+  // friction angle, kept with the slice for the passes that see it again.
+  struct SliceTrig {
+    int valid = 0;
+    float alpha = 0, phi = 0;
+    float sa = 0, ca = 0, tp = 0;
+    void Form(float a, float p);
+    // Whether these are the values of exactly a and p (bit for bit: -0 is not 0 here).
+    bool For(float a, float p) const;
+  };
+  SliceTrig m_KeptTrig;
   struct PreambleFacts {
     SliceValues v;          // as the preamble leaves them
+    SliceTrig trig;         // of v.alpha and v.phi, where the slices are kept
     float Wo = 0, Wl = 0;   // the weights before the water adjustment
     float sa = 0;           // sin of the base inclination
     float Uw = 0;           // pore-water force of a non-dam slice

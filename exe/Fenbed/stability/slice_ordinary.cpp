@@ -83,6 +83,7 @@ int CSlipCircleCalc::SlicePreamble(float xc, float yc, float r, float xa, float 
     }
   }
   v = f->v;
+  m_KeptTrig = f->trig;
 
   // The sliding force, by the method.
   const float sa = f->sa;
@@ -126,6 +127,7 @@ void CSlipCircleCalc::PreambleFactsNow(float xc, float yc, float r, float xa, fl
   v.phig = phigDeg * kPi / 180;
 
   f.sa = std::sin(v.alpha);
+  if (m_bSliceMemo) f.trig.Form(v.alpha, v.phi);
   f.Wo = v.Wo;
   f.Wl = v.Wl;
   const float half = (xb - xa) / 2;
