@@ -9,6 +9,7 @@
 // (methods 3 to 6).
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "items/SimpleDamData.h"
 #include "items/SoftSoilData.h"
@@ -34,12 +35,16 @@ int CSlipCircleCalc::SlicePreamble(float xc, float yc, float r, float xa, float 
                                    float& T, float& R) {
   T = 0;
   R = 0;
-  v = SliceValues();
-  if (!m_pItem || r < kEps) return 0;
+  if (!m_pItem || r < kEps) {
+    v = SliceValues();
+    return 0;
+  }
   CSoftSoilData* item = m_pItem;
 
-  PreambleFacts now;
-  const PreambleFacts* f = &now;
+  // The facts come from the kept entry, are worked out into a new entry, or
+  // (nothing kept) into a local; only the last needs its own defaults.
+  std::optional<PreambleFacts> now;
+  const PreambleFacts* f = nullptr;
   PreambleMemoEntry* record = nullptr;
   size_t firstPart = 0;
   if (m_bSliceMemo) {
@@ -61,26 +66,29 @@ int CSlipCircleCalc::SlicePreamble(float xc, float yc, float r, float xa, float 
         ch.entries.resize(i);  // the pass has left the kept sequence
       }
     }
-    if (f == &now && i == ch.entries.size()) {
+    if (!f && i == ch.entries.size()) {
       record = &ch.entries.emplace_back();
       std::copy(in, in + 10, record->in);
       record->zone = m_pDispatchZone;
       firstPart = m_aSliceMemo[m_nSliceChannel].next;
     }
   }
-  if (f == &now) {
-    PreambleFactsNow(xc, yc, r, xa, xb, arcAngles, now);
-    if (record) {
-      const SliceMemoChannel& parts = m_aSliceMemo[m_nSliceChannel];
-      const size_t last = parts.next;
-      if (last >= firstPart && last - firstPart <= 2 && last <= parts.entries.size()) {
-        record->parts = static_cast<int>(last - firstPart);
-        for (int k = 0; k < record->parts; k++) record->part[k] = parts.entries[firstPart + k];
-        record->facts = now;
-      } else {
-        m_aPreambleMemo[m_nSliceChannel].entries.pop_back();
-      }
+  if (!f && record) {
+    PreambleFactsNow(xc, yc, r, xa, xb, arcAngles, record->facts);
+    const SliceMemoChannel& parts = m_aSliceMemo[m_nSliceChannel];
+    const size_t last = parts.next;
+    if (last >= firstPart && last - firstPart <= 2 && last <= parts.entries.size()) {
+      record->parts = static_cast<int>(last - firstPart);
+      for (int k = 0; k < record->parts; k++) record->part[k] = parts.entries[firstPart + k];
+      f = &record->facts;
+    } else {
+      now = record->facts;
+      m_aPreambleMemo[m_nSliceChannel].entries.pop_back();
+      f = &*now;
     }
+  } else if (!f) {
+    PreambleFactsNow(xc, yc, r, xa, xb, arcAngles, now.emplace());
+    f = &*now;
   }
   v = f->v;
   m_KeptTrig = f->trig;
