@@ -167,6 +167,13 @@ class CSlipCircleBase {
   float m_afTrialK[kMaxTrials];
   int m_nSurfPts;
   float m_afSurfX[kMaxSurfPts], m_afSurfY[kMaxSurfPts];
+  // The surface does not change while one circle is worked on: its vertical
+  // steps are found once then (step k runs from point first[k] to last[k]).
+  int FindSurfaceSteps(int* first, int* last) const;
+  void KeepSurfaceSteps();
+  void ForgetSurfaceSteps() { m_nKeptSurfSteps = -1; }
+  int m_nKeptSurfSteps = -1;  // -1: not kept
+  int m_aKeptSurfStepFirst[kMaxSurfPts], m_aKeptSurfStepLast[kMaxSurfPts];
   int m_nReinf;
   float m_afReinfX1[kMaxReinf], m_afReinfY1[kMaxReinf], m_afReinfX2[kMaxReinf], m_afReinfY2[kMaxReinf];
   float m_afReinfTmax[kMaxReinf];
@@ -400,10 +407,13 @@ class CSlipCircleCalc : public CSlipCircleBase {
         calc.m_UpperKey = calc.m_LowerKey = ColumnKey();
         for (KeptZoneSpan& k : calc.m_aZoneSpans) k = KeptZoneSpan();
         calc.KeepOutline();
+        calc.KeepSurfaceSteps();
       }
     }
     ~ColumnMemoScope() {
-      if (!m_outer) m_calc.m_bColumnMemo = m_calc.m_bOutlineKept = 0;
+      if (m_outer) return;
+      m_calc.m_bColumnMemo = m_calc.m_bOutlineKept = 0;
+      m_calc.ForgetSurfaceSteps();
     }
     ColumnMemoScope(const ColumnMemoScope&) = delete;
     ColumnMemoScope& operator=(const ColumnMemoScope&) = delete;
