@@ -342,7 +342,10 @@ class CSlipCircleCalc : public CSlipCircleBase {
   // The header of (kind, variant) when it changes, then the note (may be null).
   void WriteSliceNote(int kind, int variant, const char* note);
   // A slice-table row: the common values, then the further ones, by fmt.
-  void WriteSliceRow(const char* fmt, float xa, float A, float W, float Q, std::initializer_list<double> further);
+  // Inline so that without a report the row's values are never gathered.
+  void WriteSliceRow(const char* fmt, float xa, float A, float W, float Q, std::initializer_list<double> further) {
+    if (m_pReport) WriteSliceRowLead(fmt, xa, A, W, Q, 0, 0, further);
+  }
   void WriteSliceRowAlpha(const char* fmt, float xa, float A, float W, float Q, float alphaDeg,
                           std::initializer_list<double> further);
   void WriteSliceRowLead(const char* fmt, float xa, float A, float W, float Q, int withAlpha, float alphaDeg,

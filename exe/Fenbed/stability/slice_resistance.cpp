@@ -57,11 +57,6 @@ int CSlipCircleCalc::WriteRowValues(FILE* fp, const char* fmt, const double* v, 
 // Every row begins with the row number, the left edge, the area, the self
 // weight W - Q, the load and the weight; the pile-zone rows also with the base
 // inclination in degrees.
-void CSlipCircleCalc::WriteSliceRow(const char* fmt, float xa, float A, float W, float Q,
-                                    std::initializer_list<double> further) {
-  WriteSliceRowLead(fmt, xa, A, W, Q, 0, 0, further);
-}
-
 void CSlipCircleCalc::WriteSliceRowAlpha(const char* fmt, float xa, float A, float W, float Q, float alphaDeg,
                                          std::initializer_list<double> further) {
   WriteSliceRowLead(fmt, xa, A, W, Q, 1, alphaDeg, further);
