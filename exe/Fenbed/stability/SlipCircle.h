@@ -26,6 +26,8 @@
 // reported as the most dangerous circle.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <vector>
@@ -410,6 +412,7 @@ class CSlipCircleCalc : public CSlipCircleBase {
         calc.m_UpperKey = calc.m_LowerKey = ColumnKey();
         for (KeptZoneSpan& k : calc.m_aZoneSpans) k = KeptZoneSpan();
         calc.KeepOutline();
+        calc.m_LastHeight = LastHeight();
         calc.KeepSurfaceSteps();
       }
     }
@@ -438,11 +441,35 @@ class CSlipCircleCalc : public CSlipCircleBase {
   // A simple subgrade's outline does not change while a circle is worked on,
   // so its height lookups share one profile then.
   void KeepOutline();
+  // A slice's right edge is the next slice's left edge, so the last height
+  // asked of the kept profile is often asked again at once.
   float ItemOutlineHeightAt(float x, int side) {
-    return m_bOutlineKept ? m_KeptOutline.HeightAt(x, side) : m_pItem->OutlineHeightAt(x, side);
+    if (!m_bOutlineKept) return m_pItem->OutlineHeightAt(x, side);
+    if (m_LastHeight.valid && m_LastHeight.side == side && SameBits(m_LastHeight.x, x)) return m_LastHeight.h;
+    const float h = m_KeptOutline.HeightAt(x, side);
+    m_LastHeight = {1, side, x, h};
+    return h;
   }
   int m_bOutlineKept = 0;
   OutlineProfile m_KeptOutline;
+  struct LastHeight {
+    int valid = 0, side = 0;
+    float x = 0, h = 0;
+  };
+  LastHeight m_LastHeight;
+  static bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+  // The last slice edge worked out (its angle and base height, or its corner
+  // on the circle), for the next slice that starts there. A pure function of
+  // the bits of its inputs, so it holds across circles and passes.
+  struct LastEdge {
+    int valid = 0;
+    float in[4] = {};
+    float out[2] = {};
+    bool For(float a, float b, float c, float d) const {
+      return valid && SameBits(in[0], a) && SameBits(in[1], b) && SameBits(in[2], c) && SameBits(in[3], d);
+    }
+  };
+  LastEdge m_LastEdgeAngle, m_LastCorner;
 
   // ---- the slices of one circle ----------------------------------------------------
   // The iterated methods evaluate one circle many times over, and only their

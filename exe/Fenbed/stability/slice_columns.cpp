@@ -388,8 +388,18 @@ int CSlipCircleCalc::SliceWeightsNow(float xc, float yc, float R, float t1, floa
   const DamWater dam = WorkingWater(item);
   const bool isDam = item->IsDam();
 
-  float xA = xc + R * std::cos(t1), yA = yc + R * std::sin(t1);
-  float xB = xc + R * std::cos(t2), yB = yc + R * std::sin(t2);
+  auto corner = [&](float t, float& x, float& y) {
+    LastEdge& last = m_LastCorner;
+    if (last.For(t, xc, yc, R)) {
+      x = last.out[0], y = last.out[1];
+      return;
+    }
+    x = xc + R * std::cos(t), y = yc + R * std::sin(t);
+    last = LastEdge{1, {t, xc, yc, R}, {x, y}};
+  };
+  float xA = 0, yA = 0, xB = 0, yB = 0;
+  corner(t1, xA, yA);
+  corner(t2, xB, yB);
   // The slice's own top corners, and the height just right of its right edge
   // (a vertical step of the surface there carries water against the slice).
   // A widening item's slice stands on its old embankment where that is higher

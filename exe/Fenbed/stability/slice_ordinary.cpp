@@ -116,17 +116,27 @@ void CSlipCircleCalc::PreambleFactsNow(float xc, float yc, float r, float xa, fl
   SliceValues& v = f.v;
   if (arcAngles) {
     ArcAngleAt(xa, xb, xc, r, v.ta, v.tb);
+    v.yba = yc + r * std::sin(v.ta + kThreeHalfPi);
+    v.ybb = yc + r * std::sin(v.tb + kThreeHalfPi);
   } else {
-    v.ta = EdgeAngle(xa, xc, r);
-    v.tb = EdgeAngle(xb, xc, r);
+    auto edge = [&](float x, float& t, float& yb) {
+      LastEdge& last = m_LastEdgeAngle;
+      if (last.For(x, xc, yc, r)) {
+        t = last.out[0], yb = last.out[1];
+        return;
+      }
+      t = EdgeAngle(x, xc, r);
+      yb = yc + r * std::sin(t + kThreeHalfPi);
+      last = LastEdge{1, {x, xc, yc, r}, {t, yb}};
+    };
+    edge(xa, v.ta, v.yba);
+    edge(xb, v.tb, v.ybb);
   }
   const float tm = (v.ta + v.tb) / 2;
   v.ym = yc + r * std::sin(tm + kThreeHalfPi);
   v.xm = xc + r * std::cos(tm + kThreeHalfPi);
   v.l = r * (v.tb - v.ta);
   v.alpha = m_nSlideDir == 1 ? -tm : tm;
-  v.yba = yc + r * std::sin(v.ta + kThreeHalfPi);
-  v.ybb = yc + r * std::sin(v.tb + kThreeHalfPi);
 
   float phiDeg = 0, phigDeg = 0;
   SliceData(xc, yc, r, v.ta + kThreeHalfPi, v.tb + kThreeHalfPi, v.Wo, v.Wl, v.Uw, v.c, phiDeg, v.U, v.mc, v.Cg,
