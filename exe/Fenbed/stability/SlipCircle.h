@@ -333,7 +333,7 @@ class CSlipCircleCalc : public CSlipCircleBase {
   float ColumnPressureBetween(float x, float top, float bottom);
   // The item that supplies the ground column and the consolidation: the source
   // item, or the stage item when none is set.
-  CSoftSoilData* SliceSource();
+  CSoftSoilData* SliceSource() { return m_pSourceItem ? m_pSourceItem : m_pItem; }
   // Seismic entry of the current slice: 0 Qi, 1 amplification, 2 lever ratio;
   // 0 when the slice has no entry.
   float CurrentSeismic(int which) const;
@@ -342,7 +342,10 @@ class CSlipCircleCalc : public CSlipCircleBase {
   void AppendSliceTerm(float numer, float T, float alpha, float phi, float composite, float part1, float part2,
                        float phi2);
   // The header of (kind, variant) when it changes, then the note (may be null).
-  void WriteSliceNote(int kind, int variant, const char* note);
+  void WriteSliceNote(int kind, int variant, const char* note) {
+    if (m_pReport) WriteSliceNoteNow(kind, variant, note);
+  }
+  void WriteSliceNoteNow(int kind, int variant, const char* note);
   // A slice-table row: the common values, then the further ones, by fmt.
   // Inline so that without a report the row's values are never gathered.
   void WriteSliceRow(const char* fmt, float xa, float A, float W, float Q, std::initializer_list<double> further) {
@@ -380,7 +383,12 @@ class CSlipCircleCalc : public CSlipCircleBase {
   // The lower column of an abscissa asks for the source item's profile there
   // at m_fTime; the profile is formed only when a slice reads its degree (and
   // once more at the end, so the item is left as a full evaluation leaves it).
-  void AskProfileAt(float at);
+  void AskProfileAt(float at) {
+    if (m_pSliceRecord && m_pSliceRecord->asks < 3) m_pSliceRecord->askAt[m_pSliceRecord->asks++] = at;
+    if (!m_bProfileAsked || !m_bProfileFormed || at != m_fProfileX) m_bProfileFormed = 0;
+    m_fProfileX = at;
+    m_bProfileAsked = 1;
+  }
   void FormAskedProfile();
   // Whether the slice routines read the degree of consolidation that the base
   // strength gives: not for a method that never reads it, not when it is

@@ -72,8 +72,6 @@ float Overlap(float a, float b, float lo, float hi) {
 
 }  // namespace
 
-CSoftSoilData* CSlipCircleCalc::SliceSource() { return m_pSourceItem ? m_pSourceItem : m_pItem; }
-
 int CSlipCircleCalc::RefreshColumns(float x, float y) {
   FillUpperColumn(x, y);
   if (!UsesSourceColumn()) {
@@ -152,13 +150,6 @@ const TreatmentZoneRec* CSlipCircleCalc::ZoneUnder(CSoftSoilData* item, float x,
   k.item = item;
   k.span = item->SimpleZoneSpan();
   return k.span.At(x);
-}
-
-void CSlipCircleCalc::AskProfileAt(float at) {
-  if (m_pSliceRecord && m_pSliceRecord->asks < 3) m_pSliceRecord->askAt[m_pSliceRecord->asks++] = at;
-  if (!m_bProfileAsked || !m_bProfileFormed || at != m_fProfileX) m_bProfileFormed = 0;
-  m_fProfileX = at;
-  m_bProfileAsked = 1;
 }
 
 // Brings the source item's stored consolidation profile to the stage time at

@@ -80,8 +80,7 @@ void CSlipCircleCalc::WriteSliceRowLead(const char* fmt, float xa, float A, floa
   m_nRowNo++;
 }
 
-void CSlipCircleCalc::WriteSliceNote(int kind, int variant, const char* note) {
-  if (!m_pReport) return;
+void CSlipCircleCalc::WriteSliceNoteNow(int kind, int variant, const char* note) {
   WriteSliceHeader(m_pReport, kind, variant);
   if (note) fprintf_stored(m_pReport, "%s", note);
 }
