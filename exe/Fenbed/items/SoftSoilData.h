@@ -68,6 +68,19 @@ inline constexpr int kMaxOutlinePoints = 200;
 // Entries of a GetPileZones list.
 inline constexpr int kMaxPileZoneList = 21;
 
+// An outline as the height lookup sees it: flat ground added on both sides and
+// its vertical steps found once, so one unchanged outline can answer many
+// heights without being generated again.
+struct OutlineProfile {
+  float px[kMaxOutlinePoints + 2], py[kMaxOutlinePoints + 2];
+  int n = 0;  // points with the flat ground; 0: no outline, every height 0
+  // A vertical step runs from point stepFirst[k] to point stepLast[k].
+  int stepFirst[kMaxOutlinePoints + 2], stepLast[kMaxOutlinePoints + 2];
+  int steps = 0;
+  // Height at x; on a vertical step side 1 takes the upper end, else the lower.
+  float HeightAt(float x, int side) const;
+};
+
 // A surcharge on the embankment top.
 struct SurchargeRec {
   // The two surcharge lines; the flag line is read only after the marker 1.
@@ -183,6 +196,7 @@ class CSoftSoilData : public CJsBaseData {
   int CheckHeightInputs();
   // Section geometry (heights m above ground, abscissas m).
   virtual float OutlineHeightAt(float x, int side);
+  void FormOutlineProfile(OutlineProfile& profile);
   virtual int OutlineCrossingsAt(float y, float& xl, float& xr, int side, CBase_SGT* canvas = nullptr,
                                  float dx = 0, float dy = 0);
   virtual int UsesFlyAshLayer(int i, float x);

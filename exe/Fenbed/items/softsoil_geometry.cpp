@@ -59,24 +59,38 @@ int CSoftSoilData::GetOutlinePoints(float* x, float* y, int) {
   return 8;
 }
 
-float CSoftSoilData::OutlineHeightAt(float x, int side) {
-  float px[kMaxOutlinePoints + 2], py[kMaxOutlinePoints + 2];
-  int n = GetOutlinePoints(px + 1, py + 1, m_nOutlineMode);
-  if (n <= 0) return 0;
+void CSoftSoilData::FormOutlineProfile(OutlineProfile& o) {
+  o.steps = 0;
+  o.n = GetOutlinePoints(o.px + 1, o.py + 1, m_nOutlineMode);
+  if (o.n <= 0) {
+    o.n = 0;
+    return;
+  }
   // Flat ground on both sides, so any abscissa finds a segment.
-  px[0] = -1000;
-  py[0] = 0;
-  px[n + 1] = px[n] + 1000;
-  py[n + 1] = py[n];
+  int n = o.n;
+  o.px[0] = -1000;
+  o.py[0] = 0;
+  o.px[n + 1] = o.px[n] + 1000;
+  o.py[n + 1] = o.py[n];
   n += 2;
-
-  // Vertical steps: the side picks the upper (last) or the lower (first) point of the run.
+  o.n = n;
   for (int i = 0; i + 1 < n; i++) {
-    if (std::fabs(px[i + 1] - px[i]) >= kSameX) continue;
+    if (std::fabs(o.px[i + 1] - o.px[i]) >= kSameX) continue;
     int j = i + 1;
-    while (j + 1 < n && std::fabs(px[j + 1] - px[i]) < kSameX) j++;
-    if (std::fabs(x - px[i]) < kSameX) return side == 1 ? py[j] : py[i];
+    while (j + 1 < n && std::fabs(o.px[j + 1] - o.px[i]) < kSameX) j++;
+    o.stepFirst[o.steps] = i;
+    o.stepLast[o.steps] = j;
+    o.steps++;
     i = j;
+  }
+}
+
+float OutlineProfile::HeightAt(float x, int side) const {
+  if (n <= 0) return 0;
+  // Vertical steps first: the side picks the upper (last) or the lower (first) point of the run.
+  for (int k = 0; k < steps; k++) {
+    const int i = stepFirst[k];
+    if (std::fabs(x - px[i]) < kSameX) return side == 1 ? py[stepLast[k]] : py[i];
   }
   for (int i = 0; i + 1 < n; i++) {
     const float x0 = px[i], x1 = px[i + 1];
@@ -85,6 +99,12 @@ float CSoftSoilData::OutlineHeightAt(float x, int side) {
     if (x >= x0 && x <= x1) return py[i] + (x - x0) * (py[i + 1] - py[i]) / (x1 - x0);
   }
   return 0;
+}
+
+float CSoftSoilData::OutlineHeightAt(float x, int side) {
+  OutlineProfile profile;
+  FormOutlineProfile(profile);
+  return profile.HeightAt(x, side);
 }
 
 int CSoftSoilData::OutlineCrossingsAt(float y, float& xl, float& xr, int, CBase_SGT* canvas, float dx, float dy) {

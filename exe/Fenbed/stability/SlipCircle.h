@@ -26,6 +26,8 @@
 // reported as the most dangerous circle.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <vector>
@@ -167,6 +169,13 @@ class CSlipCircleBase {
   float m_afTrialK[kMaxTrials];
   int m_nSurfPts;
   float m_afSurfX[kMaxSurfPts], m_afSurfY[kMaxSurfPts];
+  // The surface does not change while one circle is worked on: its vertical
+  // steps are found once then (step k runs from point first[k] to last[k]).
+  int FindSurfaceSteps(int* first, int* last) const;
+  void KeepSurfaceSteps();
+  void ForgetSurfaceSteps() { m_nKeptSurfSteps = -1; }
+  int m_nKeptSurfSteps = -1;  // -1: not kept
+  int m_aKeptSurfStepFirst[kMaxSurfPts], m_aKeptSurfStepLast[kMaxSurfPts];
   int m_nReinf;
   float m_afReinfX1[kMaxReinf], m_afReinfY1[kMaxReinf], m_afReinfX2[kMaxReinf], m_afReinfY2[kMaxReinf];
   float m_afReinfTmax[kMaxReinf];
@@ -324,7 +333,7 @@ class CSlipCircleCalc : public CSlipCircleBase {
   float ColumnPressureBetween(float x, float top, float bottom);
   // The item that supplies the ground column and the consolidation: the source
   // item, or the stage item when none is set.
-  CSoftSoilData* SliceSource();
+  CSoftSoilData* SliceSource() { return m_pSourceItem ? m_pSourceItem : m_pItem; }
   // Seismic entry of the current slice: 0 Qi, 1 amplification, 2 lever ratio;
   // 0 when the slice has no entry.
   float CurrentSeismic(int which) const;
@@ -333,9 +342,15 @@ class CSlipCircleCalc : public CSlipCircleBase {
   void AppendSliceTerm(float numer, float T, float alpha, float phi, float composite, float part1, float part2,
                        float phi2);
   // The header of (kind, variant) when it changes, then the note (may be null).
-  void WriteSliceNote(int kind, int variant, const char* note);
+  void WriteSliceNote(int kind, int variant, const char* note) {
+    if (m_pReport) WriteSliceNoteNow(kind, variant, note);
+  }
+  void WriteSliceNoteNow(int kind, int variant, const char* note);
   // A slice-table row: the common values, then the further ones, by fmt.
-  void WriteSliceRow(const char* fmt, float xa, float A, float W, float Q, std::initializer_list<double> further);
+  // Inline so that without a report the row's values are never gathered.
+  void WriteSliceRow(const char* fmt, float xa, float A, float W, float Q, std::initializer_list<double> further) {
+    if (m_pReport) WriteSliceRowLead(fmt, xa, A, W, Q, 0, 0, further);
+  }
   void WriteSliceRowAlpha(const char* fmt, float xa, float A, float W, float Q, float alphaDeg,
                           std::initializer_list<double> further);
   void WriteSliceRowLead(const char* fmt, float xa, float A, float W, float Q, int withAlpha, float alphaDeg,
@@ -368,7 +383,12 @@ class CSlipCircleCalc : public CSlipCircleBase {
   // The lower column of an abscissa asks for the source item's profile there
   // at m_fTime; the profile is formed only when a slice reads its degree (and
   // once more at the end, so the item is left as a full evaluation leaves it).
-  void AskProfileAt(float at);
+  void AskProfileAt(float at) {
+    if (m_pSliceRecord && m_pSliceRecord->asks < 3) m_pSliceRecord->askAt[m_pSliceRecord->asks++] = at;
+    if (!m_bProfileAsked || !m_bProfileFormed || at != m_fProfileX) m_bProfileFormed = 0;
+    m_fProfileX = at;
+    m_bProfileAsked = 1;
+  }
   void FormAskedProfile();
   // Whether the slice routines read the degree of consolidation that the base
   // strength gives: not for a method that never reads it, not when it is
@@ -399,10 +419,15 @@ class CSlipCircleCalc : public CSlipCircleBase {
         calc.m_bColumnMemo = 1;
         calc.m_UpperKey = calc.m_LowerKey = ColumnKey();
         for (KeptZoneSpan& k : calc.m_aZoneSpans) k = KeptZoneSpan();
+        calc.KeepOutline();
+        calc.m_LastHeight = LastHeight();
+        calc.KeepSurfaceSteps();
       }
     }
     ~ColumnMemoScope() {
-      if (!m_outer) m_calc.m_bColumnMemo = 0;
+      if (m_outer) return;
+      m_calc.m_bColumnMemo = m_calc.m_bOutlineKept = 0;
+      m_calc.ForgetSurfaceSteps();
     }
     ColumnMemoScope(const ColumnMemoScope&) = delete;
     ColumnMemoScope& operator=(const ColumnMemoScope&) = delete;
@@ -421,6 +446,38 @@ class CSlipCircleCalc : public CSlipCircleBase {
     CSoftSoilData::ZoneSpan span;
   };
   KeptZoneSpan m_aZoneSpans[2];
+  // A simple subgrade's outline does not change while a circle is worked on,
+  // so its height lookups share one profile then.
+  void KeepOutline();
+  // A slice's right edge is the next slice's left edge, so the last height
+  // asked of the kept profile is often asked again at once.
+  float ItemOutlineHeightAt(float x, int side) {
+    if (!m_bOutlineKept) return m_pItem->OutlineHeightAt(x, side);
+    if (m_LastHeight.valid && m_LastHeight.side == side && SameBits(m_LastHeight.x, x)) return m_LastHeight.h;
+    const float h = m_KeptOutline.HeightAt(x, side);
+    m_LastHeight = {1, side, x, h};
+    return h;
+  }
+  int m_bOutlineKept = 0;
+  OutlineProfile m_KeptOutline;
+  struct LastHeight {
+    int valid = 0, side = 0;
+    float x = 0, h = 0;
+  };
+  LastHeight m_LastHeight;
+  static bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+  // The last slice edge worked out (its angle and base height, or its corner
+  // on the circle), for the next slice that starts there. A pure function of
+  // the bits of its inputs, so it holds across circles and passes.
+  struct LastEdge {
+    int valid = 0;
+    float in[4] = {};
+    float out[2] = {};
+    bool For(float a, float b, float c, float d) const {
+      return valid && SameBits(in[0], a) && SameBits(in[1], b) && SameBits(in[2], c) && SameBits(in[3], d);
+    }
+  };
+  LastEdge m_LastEdgeAngle, m_LastCorner;
 
   // ---- the slices of one circle ----------------------------------------------------
   // The iterated methods evaluate one circle many times over, and only their
@@ -487,8 +544,20 @@ class CSlipCircleCalc : public CSlipCircleBase {
   // an ordinary pass) but not in the slice's geometry, data and water. The
   // kept slice entries it consumed are copied in, so that a pass that takes
   // the kept preamble has the same effects on the circle's sums.
+  // The trigonometry the resistance takes of a slice's inclination and
+  // friction angle, kept with the slice for the passes that see it again.
+  struct SliceTrig {
+    int valid = 0;
+    float alpha = 0, phi = 0;
+    float sa = 0, ca = 0, tp = 0;
+    void Form(float a, float p);
+    // Whether these are the values of exactly a and p (bit for bit: -0 is not 0 here).
+    bool For(float a, float p) const;
+  };
+  SliceTrig m_KeptTrig;
   struct PreambleFacts {
     SliceValues v;          // as the preamble leaves them
+    SliceTrig trig;         // of v.alpha and v.phi, where the slices are kept
     float Wo = 0, Wl = 0;   // the weights before the water adjustment
     float sa = 0;           // sin of the base inclination
     float Uw = 0;           // pore-water force of a non-dam slice

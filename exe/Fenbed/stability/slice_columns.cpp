@@ -72,8 +72,6 @@ float Overlap(float a, float b, float lo, float hi) {
 
 }  // namespace
 
-CSoftSoilData* CSlipCircleCalc::SliceSource() { return m_pSourceItem ? m_pSourceItem : m_pItem; }
-
 int CSlipCircleCalc::RefreshColumns(float x, float y) {
   FillUpperColumn(x, y);
   if (!UsesSourceColumn()) {
@@ -154,13 +152,6 @@ const TreatmentZoneRec* CSlipCircleCalc::ZoneUnder(CSoftSoilData* item, float x,
   return k.span.At(x);
 }
 
-void CSlipCircleCalc::AskProfileAt(float at) {
-  if (m_pSliceRecord && m_pSliceRecord->asks < 3) m_pSliceRecord->askAt[m_pSliceRecord->asks++] = at;
-  if (!m_bProfileAsked || !m_bProfileFormed || at != m_fProfileX) m_bProfileFormed = 0;
-  m_fProfileX = at;
-  m_bProfileAsked = 1;
-}
-
 // Brings the source item's stored consolidation profile to the stage time at
 // the abscissa last asked for; the item does not change during a run, so a
 // profile once formed there still holds.
@@ -189,6 +180,13 @@ int CSlipCircleCalc::SliceReadsDegree() {
     }
   }
   return m_nCompositeZones;
+}
+
+void CSlipCircleCalc::KeepOutline() {
+  m_bOutlineKept = 0;
+  if (!m_pItem || typeid(*m_pItem) != typeid(CSoftSoilData)) return;
+  m_pItem->FormOutlineProfile(m_KeptOutline);
+  m_bOutlineKept = 1;
 }
 
 CSlipCircleCalc::SliceMemoScope::SliceMemoScope(CSlipCircleCalc& calc) : m_calc(calc), m_outer(calc.m_bSliceMemo) {
@@ -381,15 +379,25 @@ int CSlipCircleCalc::SliceWeightsNow(float xc, float yc, float R, float t1, floa
   const DamWater dam = WorkingWater(item);
   const bool isDam = item->IsDam();
 
-  float xA = xc + R * std::cos(t1), yA = yc + R * std::sin(t1);
-  float xB = xc + R * std::cos(t2), yB = yc + R * std::sin(t2);
+  auto corner = [&](float t, float& x, float& y) {
+    LastEdge& last = m_LastCorner;
+    if (last.For(t, xc, yc, R)) {
+      x = last.out[0], y = last.out[1];
+      return;
+    }
+    x = xc + R * std::cos(t), y = yc + R * std::sin(t);
+    last = LastEdge{1, {t, xc, yc, R}, {x, y}};
+  };
+  float xA = 0, yA = 0, xB = 0, yB = 0;
+  corner(t1, xA, yA);
+  corner(t2, xB, yB);
   // The slice's own top corners, and the height just right of its right edge
   // (a vertical step of the surface there carries water against the slice).
   // A widening item's slice stands on its old embankment where that is higher
   // than the outline in use (the new embankment alone while it is built).
   auto* widening = item->IsWidening() ? dynamic_cast<CWideningData*>(item) : nullptr;
-  auto height = [item, widening](float x, int side) {
-    const float h = item->OutlineHeightAt(x, side);
+  auto height = [this, widening](float x, int side) {
+    const float h = ItemOutlineHeightAt(x, side);
     return widening ? std::max(h, widening->OldSurfaceElevation(x, side)) : h;
   };
   const float hA = height(xA, 1), hB = height(xB, 0);
@@ -577,7 +585,7 @@ int CSlipCircleCalc::WaterForceOnSegment(float x1, float x2, float y1, float y2,
 float CSlipCircleCalc::FillPressureAbove(float x, float y) {
   RefreshColumns(x, y);
   if (!m_pItem) return 0;
-  const float hs = m_pItem->OutlineHeightAt(x, 0);
+  const float hs = ItemOutlineHeightAt(x, 0);
   const float hw = m_pItem->WaterLevel(x);
   auto I = [this](float h, int t) { return h > 0 ? ColumnIntegral(0, h, t) : 0.0f; };
   if (m_pItem->IsDam() && WorkingWater(m_pItem).filled) {

@@ -9,6 +9,7 @@
 // (methods 3 to 6).
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "items/SimpleDamData.h"
 #include "items/SoftSoilData.h"
@@ -34,12 +35,16 @@ int CSlipCircleCalc::SlicePreamble(float xc, float yc, float r, float xa, float 
                                    float& T, float& R) {
   T = 0;
   R = 0;
-  v = SliceValues();
-  if (!m_pItem || r < kEps) return 0;
+  if (!m_pItem || r < kEps) {
+    v = SliceValues();
+    return 0;
+  }
   CSoftSoilData* item = m_pItem;
 
-  PreambleFacts now;
-  const PreambleFacts* f = &now;
+  // The facts come from the kept entry, are worked out into a new entry, or
+  // (nothing kept) into a local; only the last needs its own defaults.
+  std::optional<PreambleFacts> now;
+  const PreambleFacts* f = nullptr;
   PreambleMemoEntry* record = nullptr;
   size_t firstPart = 0;
   if (m_bSliceMemo) {
@@ -61,28 +66,32 @@ int CSlipCircleCalc::SlicePreamble(float xc, float yc, float r, float xa, float 
         ch.entries.resize(i);  // the pass has left the kept sequence
       }
     }
-    if (f == &now && i == ch.entries.size()) {
+    if (!f && i == ch.entries.size()) {
       record = &ch.entries.emplace_back();
       std::copy(in, in + 10, record->in);
       record->zone = m_pDispatchZone;
       firstPart = m_aSliceMemo[m_nSliceChannel].next;
     }
   }
-  if (f == &now) {
-    PreambleFactsNow(xc, yc, r, xa, xb, arcAngles, now);
-    if (record) {
-      const SliceMemoChannel& parts = m_aSliceMemo[m_nSliceChannel];
-      const size_t last = parts.next;
-      if (last >= firstPart && last - firstPart <= 2 && last <= parts.entries.size()) {
-        record->parts = static_cast<int>(last - firstPart);
-        for (int k = 0; k < record->parts; k++) record->part[k] = parts.entries[firstPart + k];
-        record->facts = now;
-      } else {
-        m_aPreambleMemo[m_nSliceChannel].entries.pop_back();
-      }
+  if (!f && record) {
+    PreambleFactsNow(xc, yc, r, xa, xb, arcAngles, record->facts);
+    const SliceMemoChannel& parts = m_aSliceMemo[m_nSliceChannel];
+    const size_t last = parts.next;
+    if (last >= firstPart && last - firstPart <= 2 && last <= parts.entries.size()) {
+      record->parts = static_cast<int>(last - firstPart);
+      for (int k = 0; k < record->parts; k++) record->part[k] = parts.entries[firstPart + k];
+      f = &record->facts;
+    } else {
+      now = record->facts;
+      m_aPreambleMemo[m_nSliceChannel].entries.pop_back();
+      f = &*now;
     }
+  } else if (!f) {
+    PreambleFactsNow(xc, yc, r, xa, xb, arcAngles, now.emplace());
+    f = &*now;
   }
   v = f->v;
+  m_KeptTrig = f->trig;
 
   // The sliding force, by the method.
   const float sa = f->sa;
@@ -107,17 +116,27 @@ void CSlipCircleCalc::PreambleFactsNow(float xc, float yc, float r, float xa, fl
   SliceValues& v = f.v;
   if (arcAngles) {
     ArcAngleAt(xa, xb, xc, r, v.ta, v.tb);
+    v.yba = yc + r * std::sin(v.ta + kThreeHalfPi);
+    v.ybb = yc + r * std::sin(v.tb + kThreeHalfPi);
   } else {
-    v.ta = EdgeAngle(xa, xc, r);
-    v.tb = EdgeAngle(xb, xc, r);
+    auto edge = [&](float x, float& t, float& yb) {
+      LastEdge& last = m_LastEdgeAngle;
+      if (last.For(x, xc, yc, r)) {
+        t = last.out[0], yb = last.out[1];
+        return;
+      }
+      t = EdgeAngle(x, xc, r);
+      yb = yc + r * std::sin(t + kThreeHalfPi);
+      last = LastEdge{1, {x, xc, yc, r}, {t, yb}};
+    };
+    edge(xa, v.ta, v.yba);
+    edge(xb, v.tb, v.ybb);
   }
   const float tm = (v.ta + v.tb) / 2;
   v.ym = yc + r * std::sin(tm + kThreeHalfPi);
   v.xm = xc + r * std::cos(tm + kThreeHalfPi);
   v.l = r * (v.tb - v.ta);
   v.alpha = m_nSlideDir == 1 ? -tm : tm;
-  v.yba = yc + r * std::sin(v.ta + kThreeHalfPi);
-  v.ybb = yc + r * std::sin(v.tb + kThreeHalfPi);
 
   float phiDeg = 0, phigDeg = 0;
   SliceData(xc, yc, r, v.ta + kThreeHalfPi, v.tb + kThreeHalfPi, v.Wo, v.Wl, v.Uw, v.c, phiDeg, v.U, v.mc, v.Cg,
@@ -126,6 +145,7 @@ void CSlipCircleCalc::PreambleFactsNow(float xc, float yc, float r, float xa, fl
   v.phig = phigDeg * kPi / 180;
 
   f.sa = std::sin(v.alpha);
+  if (m_bSliceMemo) f.trig.Form(v.alpha, v.phi);
   f.Wo = v.Wo;
   f.Wl = v.Wl;
   const float half = (xb - xa) / 2;
@@ -139,7 +159,7 @@ void CSlipCircleCalc::PreambleFactsNow(float xc, float yc, float r, float xa, fl
     float H1f = 0, H2f = 0, H1g = 0, H2g = 0;
     for (int e = 0; e < 2; e++) {
       const float x = e == 0 ? xa : xb;
-      const float ys = item->OutlineHeightAt(x, e == 0 ? 1 : 0);
+      const float ys = ItemOutlineHeightAt(x, e == 0 ? 1 : 0);
       const float yb = e == 0 ? v.yba : v.ybb;
       float w1 = item->WaterLevel(x);
       float w2 = filled ? low : w1;

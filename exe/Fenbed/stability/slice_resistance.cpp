@@ -5,7 +5,9 @@
 // Also the row writer the slice routines share: each row is its format and its
 // values, so a format and its value list cannot drift apart unnoticed.
 #include "drawkit3d/textfile.h"
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -55,11 +57,6 @@ int CSlipCircleCalc::WriteRowValues(FILE* fp, const char* fmt, const double* v, 
 // Every row begins with the row number, the left edge, the area, the self
 // weight W - Q, the load and the weight; the pile-zone rows also with the base
 // inclination in degrees.
-void CSlipCircleCalc::WriteSliceRow(const char* fmt, float xa, float A, float W, float Q,
-                                    std::initializer_list<double> further) {
-  WriteSliceRowLead(fmt, xa, A, W, Q, 0, 0, further);
-}
-
 void CSlipCircleCalc::WriteSliceRowAlpha(const char* fmt, float xa, float A, float W, float Q, float alphaDeg,
                                          std::initializer_list<double> further) {
   WriteSliceRowLead(fmt, xa, A, W, Q, 1, alphaDeg, further);
@@ -83,8 +80,7 @@ void CSlipCircleCalc::WriteSliceRowLead(const char* fmt, float xa, float A, floa
   m_nRowNo++;
 }
 
-void CSlipCircleCalc::WriteSliceNote(int kind, int variant, const char* note) {
-  if (!m_pReport) return;
+void CSlipCircleCalc::WriteSliceNoteNow(int kind, int variant, const char* note) {
   WriteSliceHeader(m_pReport, kind, variant);
   if (note) fprintf_stored(m_pReport, "%s", note);
 }
@@ -118,6 +114,18 @@ float CSlipCircleCalc::CurrentSeismic(int which) const {
 
 float CSlipCircleCalc::TrialFactor() const { return m_fKs_Tem < kEps ? kEps : m_fKs_Tem; }
 
+void CSlipCircleCalc::SliceTrig::Form(float a, float p) {
+  valid = 1;
+  alpha = a;
+  phi = p;
+  sa = std::sin(a), ca = std::cos(a), tp = std::tan(p);
+}
+
+bool CSlipCircleCalc::SliceTrig::For(float a, float p) const {
+  return valid && std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(alpha) &&
+         std::bit_cast<std::uint32_t>(p) == std::bit_cast<std::uint32_t>(phi);
+}
+
 int CSlipCircleCalc::SliceResistance(float ym, float alpha, float l, float c, float W, float phi, float U, float mc,
                                      float Wo, float Wl, float Uw, float Ww, float Cg, float phig, float Q, float A,
                                      float xa, float b, float& T, float& R) {
@@ -125,7 +133,9 @@ int CSlipCircleCalc::SliceResistance(float ym, float alpha, float l, float c, fl
   if (!m_pItem) return 1;
   CSoftSoilData* item = m_pItem;
   const bool fill = ym > 0;
-  const float sa = std::sin(alpha), ca = std::cos(alpha), tp = std::tan(phi);
+  SliceTrig trig = m_KeptTrig;
+  if (!trig.For(alpha, phi)) trig.Form(alpha, phi);
+  const float sa = trig.sa, ca = trig.ca, tp = trig.tp;
   const float cl = c * l;
   const float R0 = cl + W * ca * tp;  // the total-stress value every switch falls back to
   static const char* kRowA =

@@ -121,14 +121,37 @@ int CSlipCircleBase::IsReady() { return 1; }
 
 // ---- surface line and breakpoints -------------------------------------------------
 
-float CSlipCircleBase::SurfaceHeightAt(float x, int side) {
+int CSlipCircleBase::FindSurfaceSteps(int* first, int* last) const {
   const int n = std::clamp(m_nSurfPts, 0, kMaxSurfPts);
-  // Vertical steps first: the side decides which end of the step is meant.
+  int steps = 0;
   for (int i = 0; i < n;) {
     int j = i;
     while (j + 1 < n && std::fabs(m_afSurfX[j + 1] - m_afSurfX[i]) < kEps) j++;
-    if (j > i && std::fabs(x - m_afSurfX[i]) < kEps) return side == 1 ? m_afSurfY[j] : m_afSurfY[i];
+    if (j > i) first[steps] = i, last[steps] = j, steps++;
     i = j + 1;
+  }
+  return steps;
+}
+
+void CSlipCircleBase::KeepSurfaceSteps() {
+  m_nKeptSurfSteps = FindSurfaceSteps(m_aKeptSurfStepFirst, m_aKeptSurfStepLast);
+}
+
+float CSlipCircleBase::SurfaceHeightAt(float x, int side) {
+  const int n = std::clamp(m_nSurfPts, 0, kMaxSurfPts);
+  // Vertical steps first: the side decides which end of the step is meant.
+  int ownFirst[kMaxSurfPts], ownLast[kMaxSurfPts];
+  const int* first = m_aKeptSurfStepFirst;
+  const int* last = m_aKeptSurfStepLast;
+  int steps = m_nKeptSurfSteps;
+  if (steps < 0) {
+    steps = FindSurfaceSteps(ownFirst, ownLast);
+    first = ownFirst;
+    last = ownLast;
+  }
+  for (int k = 0; k < steps; k++) {
+    const int i = first[k];
+    if (std::fabs(x - m_afSurfX[i]) < kEps) return side == 1 ? m_afSurfY[last[k]] : m_afSurfY[i];
   }
   for (int i = 0; i + 1 < n; i++) {
     const float x1 = m_afSurfX[i], x2 = m_afSurfX[i + 1];

@@ -629,7 +629,7 @@ int CSlipCircleCalc::StoreSeismicSlice(float W, float x, float yG, float yc, flo
   m_afSeisQ[i] = QuakeCoefficient(m_pItem) * W;
   const float H = m_pItem->m_fEmbHeight;
   float amp = 1;
-  if (H >= 20.00001f) amp = std::max(1.0f, (m_pItem->OutlineHeightAt(x, 0) - 20) * 0.6f / (H - 20) + 1);
+  if (H >= 20.00001f) amp = std::max(1.0f, (ItemOutlineHeightAt(x, 0) - 20) * 0.6f / (H - 20) + 1);
   m_afSeisAmp[i] = amp;
   m_afSeisLever[i] = std::fabs(yG - yc) / R;
   return 1;

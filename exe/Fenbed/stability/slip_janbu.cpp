@@ -77,8 +77,8 @@ int CSlipCircleCalc::ComputeInterSliceForces(float xc, float yc, float R, int n,
   int counter = 0;
   for (int i = 0; i + 1 < m_aBreakX.GetSize(); i++) {
     const float xp = m_aBreakX[i], xq = m_aBreakX[i + 1];
-    const float y1 = m_pItem ? m_pItem->OutlineHeightAt(xp, 1) : SurfaceHeightAt(xp, 1);
-    const float y2 = m_pItem ? m_pItem->OutlineHeightAt(xq, 0) : SurfaceHeightAt(xq, 0);
+    const float y1 = m_pItem ? ItemOutlineHeightAt(xp, 1) : SurfaceHeightAt(xp, 1);
+    const float y2 = m_pItem ? ItemOutlineHeightAt(xq, 0) : SurfaceHeightAt(xq, 0);
     float xa = 0, xb = 0;
     if (!ClipSegmentToCircle(xc, yc, R, xp, y1, xq, y2, xa, xb)) continue;
     InterSliceForcesOnInterval(xc, yc, R, xa, xb, n, T, E, counter, nullptr);
@@ -123,8 +123,8 @@ int CSlipCircleCalc::InterSliceForcesOnInterval(float xc, float yc, float R, flo
     const float phi = phiDeg * kDegToRad;
 
     const int s = j + counter + 1;
-    const float ysL = m_pItem ? m_pItem->OutlineHeightAt(xL, 1) : SurfaceHeightAt(xL, 1);
-    const float ysR = m_pItem ? m_pItem->OutlineHeightAt(xR, 0) : SurfaceHeightAt(xR, 0);
+    const float ysL = m_pItem ? ItemOutlineHeightAt(xL, 1) : SurfaceHeightAt(xL, 1);
+    const float ysR = m_pItem ? ItemOutlineHeightAt(xR, 0) : SurfaceHeightAt(xR, 0);
     const float hL = (ysL + 2 * yL) / 3 - yL, hR = (ysR + 2 * yR) / 3 - yR;
     const float dh = hR - hL;
 
