@@ -220,6 +220,134 @@ float CDTQ_ZTWD::Search_Grid(float xmin, float xmax, float ymin, float ymax, flo
   return best;
 }
 
+float CDTQ_ZTWD::HeelX() const {
+  float x = 0;
+  for (float v : m_WallX) x = std::max(x, v);
+  return x;
+}
+
+int CDTQ_ZTWD::Get_FanWei(float& xmin, float& xmax, float& ymin, float& ymax) const {
+  xmin = ymin = 1e10f, xmax = ymax = -1e10f;
+  int seen = 0;
+  for (size_t i = 1; i + 1 < m_GroundX.size(); ++i, ++seen) {
+    xmin = std::min(xmin, m_GroundX[i]), xmax = std::max(xmax, m_GroundX[i]);
+    ymin = std::min(ymin, m_GroundY[i]), ymax = std::max(ymax, m_GroundY[i]);
+  }
+  if (seen == 0) return 0;
+  if (xmax - xmin < 2) xmin -= 1, xmax += 1;
+  return 1;
+}
+
+float CDTQ_ZTWD::SouSuo_BanJing(float xc, float yc, float rmin, float rmax, float& R, int& flag) {
+  float best = kNoCircle;
+  flag = -1;
+  m_nQuXianNum = 0;
+  if (GroundY(xc) > yc) return kNoCircle;
+  const float step = std::max(m_fBanJingBuChang, 0.001f);
+  int tries = 0;
+  bool found = false;
+  for (float r = rmax; tries < 1000 && r > 1 && r >= rmin; r -= step, ++tries) {
+    const float K = Cal_AnQuanXiShu(xc, yc, r);
+    if (K >= kInvalid) continue;
+    if (tries == 0) {
+      best = K, R = r, flag = 1;
+    } else if (K < best) {
+      best = K, R = r, flag = -1;
+    }
+    found = true;
+    if (m_nQuXianNum < 1000) {
+      m_fQuXianR[999 - m_nQuXianNum] = r, m_fQuXianK[999 - m_nQuXianNum] = K;
+      ++m_nQuXianNum;
+    }
+  }
+  if (tries <= 1) flag = -1;
+  if (flag == -1 && found) {
+    // The step may straddle the least factor; two finer passes around the best radius.
+    for (const float g : {step, step / 10}) {
+      const float centre = R;
+      for (int k = 1; k <= 11; ++k) {
+        const float r = centre - g / 2 + k * g / 10;
+        if (r <= 0) continue;
+        const float K = Cal_AnQuanXiShu(xc, yc, r);
+        if (K < kInvalid && K < best) best = K, R = r;
+      }
+    }
+  }
+  return best;
+}
+
+float CDTQ_ZTWD::SouSuo_FanWei(float xmin, float ymin, float xmax, float ymax, float& xc, float& yc, float& R,
+                               int& edge) {
+  edge = -1;
+  float bx0, bx1, by0, by1;
+  if (!Get_FanWei(bx0, bx1, by0, by1)) return kNoDriving;
+  const float cs = std::max(m_fYuanXinBuChang, 0.001f);
+  const int nx = static_cast<int>((xmax - xmin) / cs), ny = static_cast<int>((ymax - ymin) / cs);
+  const float sx = nx > 0 ? (xmax - xmin) / nx : 0, sy = ny > 0 ? (ymax - ymin) / ny : 0;
+  const float far_x = HeelX() + 10;
+  float best = kNoDriving, greatest = 0;
+  int bi = -1, bj = -1;
+  for (int i = 0; i <= nx; ++i)
+    for (int j = 0; j <= ny; ++j) {
+      const float x = xmin + i * sx, y = ymin + j * sy;
+      if (!(GroundY(x) < y)) continue;
+      float lo = 1, hi = std::hypot(far_x - x, by0 - y);
+      const float D = hi - 1;
+      float least = kNoCircle, r_least = R;
+      for (int t = 0; t < 100; ++t) {
+        float r = r_least;
+        int flag = -1;
+        const float K = SouSuo_BanJing(x, y, lo, hi, r, flag);
+        if (K > kInvalid) break;
+        if (K < least) least = K, r_least = r;
+        if (flag != 1) break;
+        // The largest radius won: the least factor may lie beyond the range.
+        lo = hi, hi += 0.2f * D;
+      }
+      if (least > kInvalid) continue;
+      greatest = std::max(greatest, least);
+      if (least <= best) best = least, xc = x, yc = y, R = r_least, bi = i, bj = j;
+    }
+  if (bi >= 0) {
+    if (bi == nx) edge = 1;
+    if (bj == ny) edge = 2;
+    if (bi == 0) edge = 3;
+    if (bj == 0) edge = 4;
+  }
+  m_fKMin = best, m_fKMax = greatest;
+  return best;
+}
+
+float CDTQ_ZTWD::SouSuo_ZiDong(float& xc, float& yc, float& R) {
+  float xlo, xhi, ylo, yhi;
+  if (!Get_FanWei(xlo, xhi, ylo, yhi)) return 0;
+  xhi = HeelX() + 10;
+  const float dx = xhi - xlo, dy = yhi - ylo;
+  xlo -= dx / 2, xhi -= dx / 2, ylo += dy / 2, yhi += dy / 2;
+  float best = kNoDriving, greatest = 0;
+  xc = -5, yc = 10, R = 20;
+  int previous = -1;
+  for (int move = 0; move < 1000; ++move) {
+    float x = xc, y = yc, r = R;
+    int edge = -1;
+    const float K = SouSuo_FanWei(xlo, ylo, xhi, yhi, x, y, r, edge);
+    if (K < kNoDriving) greatest = std::max(greatest, m_fKMax);
+    if (K <= best && K < kNoDriving) best = K, xc = x, yc = y, R = r;
+    if (edge == 1 && previous != 3) {
+      xlo = xhi, xhi += dx / 2;
+    } else if (edge == 3 && previous != 1) {
+      xhi = xlo, xlo -= dx / 2;
+    } else if (edge == 2) {
+      ylo += dy / 2, yhi += dy / 2;
+    } else {
+      break;
+    }
+    previous = edge;
+  }
+  m_fKMin = best, m_fKMax = greatest;
+  return best;
+}
+
 int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R) const {
   c.New_MemDxf();
   c.Add_Default_LineType();

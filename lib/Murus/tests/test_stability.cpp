@@ -182,4 +182,88 @@ TEST(SlipCircle, LeastFactorCircleOfAGravityWallDrawnAndAudited) {
   std::snprintf(arc, sizeof arc, "ARC %.4f", R);
   EXPECT_NE(out.find(arc), std::string::npos) << out;
 }
+
+// A 6 m slope at 1:1.5 from the toe (-9, -6) to the crest (0, 0), c-φ soil.
+CDTQ_ZTWD Slope() {
+  CDTQ_ZTWD z;
+  z.m_GroundX = {-50, -9, 0, 50};
+  z.m_GroundY = {-6, -6, 0, 0};
+  z.m_Fill = z.m_DiJi = {18, 10, 20};
+  z.m_fDiJiY = -100;
+  return z;
+}
+
+TEST(SlipSearch, RadiusSearchFindsTheLeastOfAFineScanAndKeepsTheCurve) {
+  CDTQ_ZTWD z = Slope();
+  z.m_fBanJingBuChang = 1;
+  float R = -1;
+  int flag = 0;
+  const float K = z.SouSuo_BanJing(-3, 6, 2, 20, R, flag);
+  ASSERT_LT(K, CDTQ_ZTWD::kInvalid);
+  float fine = 1e10f;
+  for (float r = 2; r <= 20; r += 0.02f) {
+    const float k = z.Cal_AnQuanXiShu(-3, 6, r);
+    if (k < CDTQ_ZTWD::kInvalid) fine = std::min(fine, k);
+  }
+  EXPECT_LE(K, fine * 1.005f);
+  EXPECT_NEAR(z.Cal_AnQuanXiShu(-3, 6, R), K, 1e-5);
+  // The curve holds every valid radius tried on the coarse pass, the largest first at 999.
+  ASSERT_GT(z.m_nQuXianNum, 5);
+  EXPECT_FLOAT_EQ(z.m_fQuXianR[999], 20);
+  EXPECT_NEAR(z.m_fQuXianK[999], z.Cal_AnQuanXiShu(-3, 6, 20), 1e-5);
+  EXPECT_GT(z.m_fQuXianR[999], z.m_fQuXianR[999 - z.m_nQuXianNum + 1]);
+
+  // A centre under the ground values nothing and leaves the radius alone.
+  R = 7;
+  EXPECT_EQ(z.SouSuo_BanJing(-20, -8, 2, 20, R, flag), CDTQ_ZTWD::kNoCircle);
+  EXPECT_FLOAT_EQ(R, 7);
+  // Only radii above 1 m are tried.
+  EXPECT_EQ(z.SouSuo_BanJing(-3, 6, 0.2f, 1, R, flag), CDTQ_ZTWD::kNoCircle);
+}
+
+TEST(SlipSearch, AutomaticSearchIsNotWorseThanAFineGrid) {
+  for (const int method : {0, 1}) {
+    CDTQ_ZTWD z = Slope();
+    z.m_nFangFa = method;
+    z.m_fYuanXinBuChang = 1, z.m_fBanJingBuChang = 0.5f;
+    float xc, yc, R;
+    const float K = z.SouSuo_ZiDong(xc, yc, R);
+    ASSERT_LT(K, CDTQ_ZTWD::kInvalid) << method;
+    EXPECT_NEAR(z.Cal_AnQuanXiShu(xc, yc, R), K, 1e-4) << method;
+    EXPECT_FLOAT_EQ(z.m_fKMin, K);
+    EXPECT_GE(z.m_fKMax, K);
+    // A fine grid of centres and radii over the region of every circle that can matter here.
+    float fine = 1e10f;
+    for (float x = -10; x <= 2; x += 0.5f)
+      for (float y = 0; y <= 12; y += 0.5f)
+        for (float r = std::max(1.5f, y - 0.5f); r <= y + 9; r += 0.2f) {
+          const float k = z.Cal_AnQuanXiShu(x, y, r);
+          if (k < CDTQ_ZTWD::kInvalid) fine = std::min(fine, k);
+        }
+    EXPECT_LE(K, fine * 1.005f) << method << " search " << K << " at (" << xc << ", " << yc << ") R " << R;
+    EXPECT_GT(K, 0.5f * fine);
+  }
+}
+
+TEST(SlipSearch, GridSearchReportsTheBorderOfItsBestCentre) {
+  CDTQ_ZTWD z = Slope();
+  z.m_fYuanXinBuChang = 1, z.m_fBanJingBuChang = 0.5f;
+  float xc = 0, yc = 0, R = 0;
+  int edge = 0;
+  // A box far to the left of the slope: the least factor lies at its right border.
+  const float K = z.SouSuo_FanWei(-30, 2, -24, 6, xc, yc, R, edge);
+  ASSERT_LT(K, CDTQ_ZTWD::kInvalid);
+  EXPECT_FLOAT_EQ(xc, -24);
+  EXPECT_EQ(edge, yc >= 6 - 1e-4f ? 2 : 1);  // the top border outranks the right one
+  // A box wholly under the ground has no valid centre and keeps the references.
+  xc = 1, yc = 2, R = 3;
+  EXPECT_EQ(z.SouSuo_FanWei(-30, -20, -24, -10, xc, yc, R, edge), CDTQ_ZTWD::kNoDriving);
+  EXPECT_EQ(edge, -1);
+  EXPECT_FLOAT_EQ(xc, 1);
+  EXPECT_FLOAT_EQ(R, 3);
+  // A range narrower than a step gives one column of centres at its lower bound.
+  z.SouSuo_FanWei(-3.5f, 5, -3, 5.5f, xc, yc, R, edge);
+  EXPECT_FLOAT_EQ(xc, -3.5f);
+  EXPECT_FLOAT_EQ(yc, 5);
+}
 }  // namespace

@@ -26,6 +26,31 @@ class CDTQ_ZTWD {
   // Least factor over the grid of centres and the radii; the circle into xc, yc, R.
   float Search_Grid(float xmin, float xmax, float ymin, float ymax, float step, float rmin, float rmax,
                     float rstep, float& xc, float& yc, float& R);
+  // Least factor over the radii at one centre, from rmax down by m_fBanJingBuChang and then
+  // refined twice around the best; flag 1 when the first (largest) radius tried was the best.
+  // A centre under the ground gives kNoCircle and leaves R as it was.
+  virtual float SouSuo_BanJing(float xc, float yc, float rmin, float rmax, float& R, int& flag);
+  // Least factor over a grid of centres (radius search at each, its range widened while the
+  // largest radius wins); edge: 1 right, 2 top, 3 left, 4 bottom border of the best centre, -1 inside.
+  virtual float SouSuo_FanWei(float xmin, float ymin, float xmax, float ymax, float& xc, float& yc, float& R,
+                              int& edge);
+  // Least factor of the automatic search: a grid box that follows the least factor until it lies
+  // inside; the references stay -5, 10, 20 when no circle is found.
+  virtual float SouSuo_ZiDong(float& xc, float& yc, float& R);
+  // Box of the ground outline without its two far points (x widened to 2 m at least).
+  int Get_FanWei(float& xmin, float& xmax, float& ymin, float& ymax) const;
+  float HeelX() const;
+  virtual ~CDTQ_ZTWD() = default;
+
+  static constexpr float kNoCircle = 1e10f;
+  static constexpr float kInvalid = 10000;
+  float m_fYuanXinBuChang = 1;   // centre step of the grid
+  float m_fBanJingBuChang = 0.5f;  // radius step
+  float m_fKMin = 0, m_fKMax = 0;
+  // Valid radius/factor pairs of the last radius search, from index 999 downwards.
+  int m_nQuXianNum = 0;
+  float m_fQuXianR[1000] = {}, m_fQuXianK[1000] = {};
+
   // The ground, the wall and the circle as a drawing.
   int Draw(CBase_SGT& c, float xc, float yc, float R) const;
 
