@@ -9,6 +9,7 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "murus/dtq_base.h"
+#include "murus/tuyali.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;
@@ -56,8 +57,12 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
       xs += seg.m_fDx;
     }
   }
-  m_Fill = {m.m_fTianTu_Gama, m.m_fTianTu_C, m.m_fTianTu_Fai};
-  m_DiJi = {m.m_fDiJi_Gama, m.m_fDiJi_C, m.m_fDiJi_Fai};
+  m_Fill = {m.m_fTianTu_Gama, m.m_fTianTu_C, m.m_fTianTu_Fai, m.m_fTianTu_GamaF};
+  m_DiJi = {m.m_fDiJi_Gama, m.m_fDiJi_C, m.m_fDiJi_Fai, m.m_fDiJi_GamaF};
+  m_fToeX = m.m_fZhiX, m_fHeelX = xmax;
+  m_bShuiWei = m.IsJinShui() ? 1 : 0;
+  m_fShuiWei_Qian = m_bShuiWei ? murus::ShuiWei_Wai(m) : -10000;
+  m_fShuiWei_Hou = m_bShuiWei ? murus::ShuiWei_Nei(m) : -10000;
   m_fWall_Gama = m.Get_QiangTi_Gama(0);
   m_fDiZhenXiShu = 0;
   if (m.IsDiZhen() && m.m_nLieDu != 0) {
@@ -83,6 +88,19 @@ float CDTQ_ZTWD::GroundY(float x) const {
   return m_GroundY[n - 1];
 }
 
+float CDTQ_ZTWD::Get_JinRunXian_Y(float x) const {
+  if (!m_bShuiWei) return -100000;
+  if (std::fabs(m_fHeelX - m_fToeX) < 0.00001f) return x <= m_fToeX ? m_fShuiWei_Qian : m_fShuiWei_Hou;
+  if (x <= m_fToeX) return m_fShuiWei_Qian;
+  if (x >= m_fHeelX) return m_fShuiWei_Hou;
+  return m_fShuiWei_Qian + (x - m_fToeX) * (m_fShuiWei_Hou - m_fShuiWei_Qian) / (m_fHeelX - m_fToeX);
+}
+
+float CDTQ_ZTWD::Get_TuTiao_ShuiZhong(float x1, float y1, float x2, float y2) const {
+  auto h = [&](float x, float y) { return std::max(0.0f, std::min(Get_JinRunXian_Y(x), GroundY(x)) - y); };
+  return 10 * (x2 - x1) * (h(x1, y1) + h(x2, y2)) / 2;
+}
+
 const CDTQ_ZTWD::Soil& CDTQ_ZTWD::SoilAt(float, float y) const { return y < m_fDiJiY ? m_DiJi : m_Fill; }
 
 bool CDTQ_ZTWD::CutsWall(float xc, float yc, float R) const {
@@ -106,13 +124,17 @@ float CDTQ_ZTWD::ColumnWeight(float x, float y) const {
   if (g <= y) return 0;
   const size_t nw = m_WallX.size();
   const int steps = 20;
-  const float h = (g - y) / steps;
+  const float h = (g - y) / steps, level = Get_JinRunXian_Y(x);
   float w = 0;
   for (int k = 0; k < steps; ++k) {
     const float yk = y + (k + 0.5f) * h;
     const bool body = nw > 2 && in_domain(static_cast<int>(nw), m_WallX.data(), m_WallY.data(), x, yk);
-    w += (body ? m_fWall_Gama : SoilAt(x, yk).gama) * h;
+    const Soil& s = SoilAt(x, yk);
+    w += (body ? m_fWall_Gama : (yk < level ? s.Saturated() : s.gama)) * h;
   }
+  // Hydrostatic pore water leaves the buoyant weight to press on the base.
+  const float wet = std::min(level, g) - y;
+  if (wet > 0) w -= 10 * wet;
   return w;
 }
 
@@ -143,7 +165,11 @@ int CDTQ_ZTWD::Slice(float xc, float yc, float R) {
     m_fSumW += W, m_fSumWX += W * xm, m_fSumWY += W * (ym + W / (2 * b * m_Fill.gama));
     const Soil& s = SoilAt(xm, ym - 1e-4f);
     const float tf = std::tan(s.fai * kPi / 180);
-    m_arrTuTiao.push_back({s.c * R * (a2 - a1), s.c * b, W * tf, W * std::sin(alfa), alfa, s.fai * kPi / 180});
+    // Water held above the front level bears on the base like soil weight (seepage force).
+    float Q = 0;
+    if (m_bShuiWei) Q = Get_TuTiao_ShuiZhong(x1, std::max(m_fShuiWei_Qian, base(x1)), x2, std::max(m_fShuiWei_Qian, base(x2))) * b / (x2 - x1);
+    m_arrTuTiao.push_back({s.c * R * (a2 - a1), s.c * b, (W + std::max(0.0f, Q)) * tf, (W + Q) * std::sin(alfa), alfa,
+                           s.fai * kPi / 180});
   }
   m_fGuDu_Ti1 = Get_GuDu_Ti(xl + 0.0001f, yc), m_fGuDu_Ti2 = Get_GuDu_Ti(xr - 0.0001f, yc);
   // The horizontal seismic force of the mass acts at its centroid; its moment about the centre drives.

@@ -266,4 +266,54 @@ TEST(SlipSearch, GridSearchReportsTheBorderOfItsBestCentre) {
   EXPECT_FLOAT_EQ(xc, -3.5f);
   EXPECT_FLOAT_EQ(yc, 5);
 }
+
+TEST(SlipWater, StillWaterOverTheWholeSlopeLeavesTheBuoyantWeight) {
+  // Levels above the crest on both sides: every slice weighs γ' = γsat - 10 and no water is held
+  // above the front level, so the factor is that of a dry slope of the buoyant unit weight.
+  for (const int method : {0, 1}) {
+    CDTQ_ZTWD wet = Slope(), dry = Slope();
+    wet.m_Fill.gamaF = wet.m_DiJi.gamaF = 9;
+    wet.m_bShuiWei = 1, wet.m_fShuiWei_Qian = wet.m_fShuiWei_Hou = 2;
+    wet.m_fToeX = -9, wet.m_fHeelX = 0;
+    dry.m_Fill.gama = dry.m_DiJi.gama = 9;
+    wet.m_nFangFa = dry.m_nFangFa = method;
+    for (const float R : {8.0f, 11.0f}) EXPECT_NEAR(wet.Cal_AnQuanXiShu(-3, 6, R), dry.Cal_AnQuanXiShu(-3, 6, R), 1e-4);
+  }
+  // A level below the toe changes nothing.
+  CDTQ_ZTWD low = Slope(), dry = Slope();
+  low.m_bShuiWei = 1, low.m_fShuiWei_Qian = low.m_fShuiWei_Hou = -20, low.m_Fill.gamaF = 9;
+  EXPECT_FLOAT_EQ(low.Cal_AnQuanXiShu(-3, 6, 10), dry.Cal_AnQuanXiShu(-3, 6, 10));
+  EXPECT_FLOAT_EQ(dry.Get_JinRunXian_Y(0), -100000);
+}
+
+TEST(SlipWater, SeepageTowardsTheToeByHand) {
+  // Front level at the toe, back level at the crest: the phreatic line follows the face, the
+  // soil under it weighs γ' and the water above the front level is carried as weight.
+  CDTQ_ZTWD z = Slope();
+  z.m_Fill.gamaF = z.m_DiJi.gamaF = 10;  // γsat 20
+  z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0, z.m_fToeX = -9, z.m_fHeelX = 0;
+  const float xc = -3, yc = 6, R = 11;
+  const double K = z.Cal_AnQuanXiShu(xc, yc, R);
+
+  auto ground = [](double x) { return x < -9 ? -6.0 : (x > 0 ? 0.0 : -6.0 + (x + 9) * 6 / 9); };
+  auto base = [&](double x) { return yc - std::sqrt(std::max(0.0, R * R - (x - xc) * (x - xc))); };
+  const int n = static_cast<int>(std::ceil(2 * R / 0.5));
+  const double w = 2.0 * R / n, tf = std::tan(20 * kPi / 180);
+  double T = 0, P = 0;
+  for (int i = 0; i < n; ++i) {
+    const double u = xc - R + i * w, x1 = u + 0.0001, x2 = u + w - 0.0001;
+    const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
+    const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
+    if (ground(xm) <= ym) continue;
+    const double W = 10 * (std::max(0.0, ground(x1) - base(x1)) + std::max(0.0, ground(x2) - base(x2))) / 2 * w;
+    auto held = [&](double x) { return std::max(0.0, ground(x) - std::max(-6.0, base(x))); };
+    const double Q = 10 * (held(x1) + held(x2)) / 2 * w;
+    T += 10 * R * (a2 - a1) + (W + Q) * std::cos(a) * tf;
+    P += (W + Q) * std::sin(a);
+  }
+  EXPECT_NEAR(K, T / P, 2e-3 * T / P);
+  // Lowering the back level drains the slope and raises the factor.
+  z.m_fShuiWei_Hou = -6;
+  EXPECT_GT(z.Cal_AnQuanXiShu(xc, yc, R), K);
+}
 }  // namespace

@@ -12,6 +12,8 @@ class CDTQ_ZTWD {
  public:
   struct Soil {
     float gama = 18, c = 0, fai = 30;
+    float gamaF = -1;  // buoyant unit weight; below 0 the soil weighs the same under water
+    float Saturated() const { return gamaF >= 0 ? gamaF + 10 : gama; }
   };
   // A circle that cuts the wall body, and a circle without driving force.
   static constexpr float kThroughWall = 1001;
@@ -78,8 +80,20 @@ class CDTQ_ZTWD {
   int m_bDiZhen = 1;
   float m_fSumW = 0, m_fSumWX = 0, m_fSumWY = 0, m_fDiZhen_XiaHuaLi = 0;
 
+  // Water in the wall's coordinates: the front level holds left of the toe, the back level right
+  // of the heel, the phreatic line runs straight between them under the wall.
+  int m_bShuiWei = 0;
+  float m_fShuiWei_Qian = -10000, m_fShuiWei_Hou = -10000;
+  float m_fToeX = 0, m_fHeelX = 0;
+  // Height of the phreatic line at x; -100000 without water.
+  float Get_JinRunXian_Y(float x) const;
+  // Weight of the water between the front level and the phreatic line over one slice, the part
+  // of the pore water that the buoyant weight leaves out (seepage towards the front).
+  float Get_TuTiao_ShuiZhong(float x1, float y1, float x2, float y2) const;
+
   float GroundY(float x) const;
-  // Weight of the vertical column from y up to the ground at x (wall body, fill, foundation soil).
+  // Weight of the vertical column from y up to the ground at x (wall body, fill, foundation soil),
+  // saturated below the phreatic line and less the pore water there (the buoyant weight).
   float ColumnWeight(float x, float y) const;
   // Cohesion along a vertical side from y up to the ground at x.
   float Get_GuDu_Ti(float x, float y) const;
