@@ -10,6 +10,7 @@
 #include "drawkit3d/messages.h"
 #include "murus/dtq_base.h"
 #include "murus/tuyali.h"
+#include "mfc/msgbox.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;
@@ -59,10 +60,12 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   }
   m_Fill = {m.m_fTianTu_Gama, m.m_fTianTu_C, m.m_fTianTu_Fai, m.m_fTianTu_GamaF};
   m_DiJi = {m.m_fDiJi_Gama, m.m_fDiJi_C, m.m_fDiJi_Fai, m.m_fDiJi_GamaF};
-  m_fToeX = m.m_fZhiX, m_fHeelX = xmax;
   m_bShuiWei = m.IsJinShui() ? 1 : 0;
   m_fShuiWei_Qian = m_bShuiWei ? murus::ShuiWei_Wai(m) : -10000;
   m_fShuiWei_Hou = m_bShuiWei ? murus::ShuiWei_Nei(m) : -10000;
+  m_fToeX = m.m_fZhiX;
+  m_fShuiX_Qian = Get_ShuiWeiQiangJiaoDian(m_fShuiWei_Qian, 0);
+  m_fShuiX_Hou = Get_ShuiWeiQiangJiaoDian(m_fShuiWei_Hou, 1);
   m_fWall_Gama = m.Get_QiangTi_Gama(0);
   m_fDiZhenXiShu = 0;
   if (m.IsDiZhen() && m.m_nLieDu != 0) {
@@ -90,10 +93,44 @@ float CDTQ_ZTWD::GroundY(float x) const {
 
 float CDTQ_ZTWD::Get_JinRunXian_Y(float x) const {
   if (!m_bShuiWei) return -100000;
-  if (std::fabs(m_fHeelX - m_fToeX) < 0.00001f) return x <= m_fToeX ? m_fShuiWei_Qian : m_fShuiWei_Hou;
-  if (x <= m_fToeX) return m_fShuiWei_Qian;
-  if (x >= m_fHeelX) return m_fShuiWei_Hou;
-  return m_fShuiWei_Qian + (x - m_fToeX) * (m_fShuiWei_Hou - m_fShuiWei_Qian) / (m_fHeelX - m_fToeX);
+  const float xf = m_fShuiX_Qian, xb = m_fShuiX_Hou;
+  if (std::fabs(xb - xf) < 0.00001f) {
+    if (std::fabs(x - xf) < 0.00001f) return (m_fShuiWei_Qian + m_fShuiWei_Hou) / 2;
+    return x < xf ? m_fShuiWei_Qian : m_fShuiWei_Hou;
+  }
+  if (x <= xf) return m_fShuiWei_Qian;
+  if (x >= xb) return m_fShuiWei_Hou;
+  return m_fShuiWei_Qian + (x - xf) * (m_fShuiWei_Hou - m_fShuiWei_Qian) / (xb - xf);
+}
+
+float CDTQ_ZTWD::Get_ShuiWeiQiangJiaoDian(float level, int side) const {
+  const size_t n = m_WallX.size();
+  if (n < 3) return side == 0 ? m_fToeX : HeelX();
+  float top = m_WallY[0];
+  for (float v : m_WallY) top = std::max(top, v);
+  if (level >= top - 0.00001f) return side == 0 ? m_WallX[0] : m_WallX[1];
+  bool found = false;
+  float best = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const size_t j = (i + 1) % n;
+    const float y1 = m_WallY[i], y2 = m_WallY[j];
+    if (std::fabs(y2 - y1) <= 0.00001f) continue;
+    if ((level - y1) * (level - y2) > 0) continue;
+    const float x = m_WallX[i] + (level - y1) * (m_WallX[j] - m_WallX[i]) / (y2 - y1);
+    if (!found || (side == 0 ? x < best : x > best)) best = x;
+    found = true;
+  }
+  if (found) return best;
+  return side == 0 ? m_fToeX : HeelX();
+}
+
+int CDTQ_ZTWD::Check_ShuiWeiXian() const {
+  if (!m_bShuiWei) return 1;
+  if (m_fShuiX_Qian > m_fShuiX_Hou) {
+    AfxMessageBox("墙前水位与墙体的交点在墙后水位与墙体的交点的右侧，程序暂不支持此情况。");
+    return 0;
+  }
+  return 1;
 }
 
 float CDTQ_ZTWD::Get_TuTiao_ShuiZhong(float x1, float y1, float x2, float y2) const {
@@ -195,9 +232,11 @@ float CDTQ_ZTWD::Pass() const {
     P += t.Wsin;
   }
   T += m_fGuDu_Ti1 + m_fGuDu_Ti2;
+  CDTQ_ZTWD* self = const_cast<CDTQ_ZTWD*>(this);
+  self->m_fTu_XiaHuaLi = P, self->m_fTu_KangLi = T, self->m_fJinDai_KangLi = 0;
   P += m_fDiZhen_XiaHuaLi;
-  const_cast<CDTQ_ZTWD*>(this)->m_fSumT = T;
-  const_cast<CDTQ_ZTWD*>(this)->m_fSumP = P;
+  self->m_fSumT = self->m_fZongKangLi = T;
+  self->m_fSumP = self->m_fZongXiaHuaLi = P;
   if (T < 0) T = 0;
   float K = P >= 0.00001f ? T / P : kNoDriving;
   if (K > kNoDriving) K = kNoDriving;

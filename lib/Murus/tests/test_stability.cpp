@@ -9,6 +9,10 @@
 #include <string>
 
 #include "drawkit3d/base_sgt.h"
+#include "mfc/encoding.h"
+#include "mfc/msgbox.h"
+#include "murus/jisuan.h"
+#include "wall_test_util.h"
 #include "murus/walls.h"
 #include "murus/ztwd.h"
 #include "suite/test_support.h"
@@ -274,7 +278,7 @@ TEST(SlipWater, StillWaterOverTheWholeSlopeLeavesTheBuoyantWeight) {
     CDTQ_ZTWD wet = Slope(), dry = Slope();
     wet.m_Fill.gamaF = wet.m_DiJi.gamaF = 9;
     wet.m_bShuiWei = 1, wet.m_fShuiWei_Qian = wet.m_fShuiWei_Hou = 2;
-    wet.m_fToeX = -9, wet.m_fHeelX = 0;
+    wet.m_fShuiX_Qian = -9, wet.m_fShuiX_Hou = 0;
     dry.m_Fill.gama = dry.m_DiJi.gama = 9;
     wet.m_nFangFa = dry.m_nFangFa = method;
     for (const float R : {8.0f, 11.0f}) EXPECT_NEAR(wet.Cal_AnQuanXiShu(-3, 6, R), dry.Cal_AnQuanXiShu(-3, 6, R), 1e-4);
@@ -291,7 +295,7 @@ TEST(SlipWater, SeepageTowardsTheToeByHand) {
   // soil under it weighs γ' and the water above the front level is carried as weight.
   CDTQ_ZTWD z = Slope();
   z.m_Fill.gamaF = z.m_DiJi.gamaF = 10;  // γsat 20
-  z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0, z.m_fToeX = -9, z.m_fHeelX = 0;
+  z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0, z.m_fShuiX_Qian = -9, z.m_fShuiX_Hou = 0;
   const float xc = -3, yc = 6, R = 11;
   const double K = z.Cal_AnQuanXiShu(xc, yc, R);
 
@@ -315,5 +319,114 @@ TEST(SlipWater, SeepageTowardsTheToeByHand) {
   // Lowering the back level drains the slope and raises the factor.
   z.m_fShuiWei_Hou = -6;
   EXPECT_GT(z.Cal_AnQuanXiShu(xc, yc, R), K);
+}
+
+// A gravity wall on level ground with c-φ foundation soil, for the per-case check.
+void DressForStability(CDTQ_ZhongLi& w) {
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0;
+  w.m_fDiJi_C = 10, w.m_fDiJi_Fai = 25, w.m_fTianTu_Fai = 30;
+}
+
+std::string ReadGbkStrictly(const std::string& path) {
+  const std::string raw = suite_test::ReadFile(path);
+  EXPECT_TRUE(enc::IsValidGbk(raw));
+  return enc::GbkToUtf8(raw);
+}
+
+TEST(StabilityCase, GivenCircleIsValuedDrawnJudgedAndKeptPerCase) {
+  wall_test::WorkFolder wf;
+  CDTQ_ZhongLi w;
+  DressForStability(w);
+  CDTQ_ZTWD z;
+  ASSERT_EQ(z.SetWall(w), 1);
+  float gx, gy, gR;
+  z.Search_Grid(-4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);  // some circle that passes under the wall
+  w.m_nZTWD_MuBiao = 2, w.m_fYuanXinX = gx, w.m_fYuanXinY = gy, w.m_fBanJing = gR;
+  const float expected = z.Cal_AnQuanXiShu(gx, gy, gR);
+  ASSERT_LT(expected, CDTQ_ZTWD::kThroughWall);
+
+  struct Row {
+    float required;
+    int ok;
+    const char* line;
+  };
+  for (const Row& row : {Row{expected - 0.1f, 1, "整体稳定验算满足:  最小安全系数="},
+                         Row{expected + 0.1f, 0, "整体稳定验算不满足:  最小安全系数="}}) {
+    CDTQ_JiSuan j;
+    const std::string book = wf.File("book.txt");
+    j.m_pFile = std::fopen(book.c_str(), "wb");
+    j.m_fWD_K_Req = row.required;
+    j.m_nCurGK = 2;
+    EXPECT_EQ(j.ZhengTi_Slipcal_YanSuan(&w, 0, 3, "ztwd3.dxf"), row.ok);
+    std::fclose(j.m_pFile);
+    EXPECT_NEAR(j.m_fWD_K, expected, 1e-5);
+    EXPECT_FLOAT_EQ(j.m_fWD_K_ZuHe[2], j.m_fWD_K);
+    EXPECT_FLOAT_EQ(j.m_fWD_R, gR);
+    const std::string t = ReadGbkStrictly(book);
+    EXPECT_NE(t.find("(三) 整体稳定验算\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find("最不利滑动面"), std::string::npos);  // a given circle is not a search result
+    char circle[128];
+    std::snprintf(circle, sizeof circle, "      圆心: (%.5f,%.5f)\n      半径     = %.5f(m)\n", gx, gy, gR);
+    EXPECT_NE(t.find(circle), std::string::npos) << t;
+    EXPECT_NE(t.find(row.line), std::string::npos) << t;
+    char sums[128];
+    std::snprintf(sums, sizeof sums, "       总的抗滑力    \t = %.3f(kN)\n", z.m_fZongKangLi);
+    EXPECT_NE(t.find(sums), std::string::npos) << t;
+    EXPECT_FALSE(suite_test::ReadFile(wf.File("ztwd3.dxf")).empty());
+  }
+}
+
+TEST(StabilityCase, AutomaticTargetReportsTheSearchAndTheWorstCase) {
+  wall_test::WorkFolder wf;
+  CDTQ_ZhongLi w;
+  DressForStability(w);
+  w.m_nZTWD_MuBiao = 0, w.m_nZuHeNum = 2;
+  w.m_ZuHe[0].m_strZuHeMing = "组合A", w.m_ZuHe[1].m_strZuHeMing = "组合B";
+  CDTQ_JiSuan j;
+  float xc, yc, R, K;
+  const std::string book = wf.File("auto.txt");
+  FILE* fp = std::fopen(book.c_str(), "wb");
+  EXPECT_EQ(j.ZhengTi_Slipcal_JiSuan(&w, nullptr, fp, xc, yc, R, K, 0, 0, 0), 1);
+  CDTQ_ZTWD z;
+  ASSERT_EQ(z.SetWall(w), 1);
+  EXPECT_NEAR(z.Cal_AnQuanXiShu(xc, yc, R), K, 1e-5);
+  float gx, gy, gR;
+  EXPECT_LE(K, 1.005f * z.Search_Grid(-6, 4, 0, 8, 1, 4, 16, 0.5f, gx, gy, gR));
+  j.m_fWD_K_ZuHe[0] = 1.4f, j.m_fWD_K_ZuHe[1] = 1.1f;
+  EXPECT_EQ(j.Out_Result_Worst_Slipcal(&w, 4, fp), 1);
+  std::fclose(fp);
+  const std::string t = ReadGbkStrictly(book);
+  EXPECT_NE(t.find("   最不利滑动面:\n"), std::string::npos);
+  EXPECT_NE(t.find("组合2(组合B)"), std::string::npos) << t;
+  EXPECT_FLOAT_EQ(j.m_fWD_K, 1.1f);
+}
+
+TEST(StabilityCase, PhreaticLineThatTurnsBackStopsTheCase) {
+  wall_test::WorkFolder wf;
+  CDTQ_ZhongLi w;
+  DressForStability(w);
+  w.m_nHuanJing = 1;
+  w.m_nZTWD_MuBiao = 2;
+  CDTQ_ZTWD z;
+  ASSERT_EQ(z.SetWall(w), 1);
+  // Front level high on the back face's side of the wall, back level at the base: the front
+  // crossing lies right of the back crossing.
+  z.m_fShuiX_Qian = 2, z.m_fShuiX_Hou = 1;
+  int shown = 0;
+  auto old = SetMessageBoxHandler([&shown](const CString&, const CString&, UINT) {
+    ++shown;
+    return IDOK;
+  });
+  EXPECT_EQ(z.Check_ShuiWeiXian(), 0);
+  z.m_bShuiWei = 0;
+  EXPECT_EQ(z.Check_ShuiWeiXian(), 1);
+  SetMessageBoxHandler(old);
+  EXPECT_EQ(shown, 1);
+  // Levels on the wall's faces cross it in order: the front on the face, the back on the back.
+  z.m_bShuiWei = 1;
+  const float front = z.Get_ShuiWeiQiangJiaoDian(-1, 0), back = z.Get_ShuiWeiQiangJiaoDian(-1, 1);
+  EXPECT_LT(front, back);
+  EXPECT_FLOAT_EQ(z.Get_ShuiWeiQiangJiaoDian(5, 0), z.m_WallX[0]);  // above the top: the top corners
+  EXPECT_FLOAT_EQ(z.Get_ShuiWeiQiangJiaoDian(5, 1), z.m_WallX[1]);
 }
 }  // namespace

@@ -12,6 +12,7 @@
 class CDTQ_Base;
 class CHuanSuanTuZhu;
 class CRTF;
+class CBase_SGT;
 
 // Design state of the shear key of one load case.
 class CTuSunDesign {
@@ -160,6 +161,21 @@ class CDTQ_JiSuan {
   float m_fTiGao_Ya = 1, m_fTiGao_La = 1, m_fTiGao_Jian = 1;
   float m_fTiGao_PingJun = 1, m_fTiGao_QiangZhong = 1, m_fTiGao_QiangZhi = 1;
   float m_fWD_K = 100000, m_fWD_K_Req = 1.25f;
+
+  // ---- overall stability of the current case
+  // The wall outline on the drawing of the slip circle.
+  virtual int Draw_QiangTi(CDTQ_Base* m, CBase_SGT* c);
+  // The search the model's stability target asks for, its drawing and its result lines; 0 when
+  // the water levels make the check impossible.
+  virtual int ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, float& xc, float& yc, float& R, float& K,
+                                     int bDiZhen, int bShuiWei, int nExtra);
+  // The check of the current case into the book, with its drawing in the work folder; m_bWD_OK.
+  virtual int ZhengTi_Slipcal_YanSuan(CDTQ_Base* m, int unused, int section, const CString& dxfName);
+  // The worst case of the model's combinations.
+  int Out_Result_Worst_Slipcal(CDTQ_Base* m, int section, FILE* fp);
+  float m_fWD_X = 0, m_fWD_Y = 0, m_fWD_R = 0;
+  int m_bWD_OK = 1;
+  float m_fWD_K_ZuHe[kMaxGK] = {};
   int m_bDiZhen = 0;
   // The message of the last case that could not be calculated.
   CString m_strError;

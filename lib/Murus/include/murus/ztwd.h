@@ -80,11 +80,20 @@ class CDTQ_ZTWD {
   int m_bDiZhen = 1;
   float m_fSumW = 0, m_fSumWX = 0, m_fSumWY = 0, m_fDiZhen_XiaHuaLi = 0;
 
-  // Water in the wall's coordinates: the front level holds left of the toe, the back level right
-  // of the heel, the phreatic line runs straight between them under the wall.
+  // Water in the wall's coordinates: the front level holds left of its crossing with the wall,
+  // the back level right of its crossing, the phreatic line runs straight between them.
   int m_bShuiWei = 0;
   float m_fShuiWei_Qian = -10000, m_fShuiWei_Hou = -10000;
-  float m_fToeX = 0, m_fHeelX = 0;
+  float m_fShuiX_Qian = 0, m_fShuiX_Hou = 0;
+  float m_fToeX = 0;  // front bottom corner of the wall
+  // The crossing of a level with the wall outline: the least x for the front (side 0), the
+  // greatest for the back (side 1); the top corners for a level above the wall, else toe or heel.
+  float Get_ShuiWeiQiangJiaoDian(float level, int side) const;
+  // Levels that cross the wall in the wrong order make a phreatic line that turns back: 0 with
+  // the message, else 1.
+  int Check_ShuiWeiXian() const;
+  // Sums of the last circle: driving and resisting, their soil parts, reinforcement, earthquake.
+  float m_fZongXiaHuaLi = 0, m_fZongKangLi = 0, m_fTu_XiaHuaLi = 0, m_fTu_KangLi = 0, m_fJinDai_KangLi = 0;
   // Height of the phreatic line at x; -100000 without water.
   float Get_JinRunXian_Y(float x) const;
   // Weight of the water between the front level and the phreatic line over one slice, the part
