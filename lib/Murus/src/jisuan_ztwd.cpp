@@ -36,14 +36,50 @@ int CDTQ_JiSuan::Draw_QiangTi(CDTQ_Base* m, CBase_SGT* c) {
   return 1;
 }
 
+int CDTQ_JiSuan::BackUps_Data_PoMianXian(CDTQ_Base* m, int& n, float& dx, float& dy, int bSave) {
+  if (!m) return 0;
+  if (bSave) {
+    n = m->m_nPoXianNum;
+    if (n >= 1 && n <= CDTQ_Base::kMaxPoXian) dx = m->m_PoXian[n - 1].m_fDx, dy = m->m_PoXian[n - 1].m_fDy;
+  } else {
+    if (n >= 1 && n <= CDTQ_Base::kMaxPoXian) m->m_PoXian[n - 1].m_fDx = dx, m->m_PoXian[n - 1].m_fDy = dy;
+    m->m_nPoXianNum = n;
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan::SetPoXian_ShuiPing(CDTQ_Base* m, float L) {
+  if (!m || !m->IsJPDTQ()) return 0;
+  const int n = std::max(m->m_nPoXianNum, 0);
+  if (n >= CDTQ_Base::kMaxPoXian) return 0;
+  m->m_PoXian[n].m_fDx = L, m->m_PoXian[n].m_fDy = 0;
+  m->m_nPoXianNum = n + 1;
+  return 1;
+}
+
 int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, float& xc, float& yc, float& R, float& K,
                                         int bDiZhen, int bShuiWei, int) {
   xc = yc = R = K = 0;
   if (!m) return 0;
-  CDTQ_ZTWD z;
-  if (!BuildEngine(z, *m, bDiZhen, bShuiWei)) return 0;
-  if (!z.Check_ShuiWeiXian()) return 0;
   const int target = m->m_nZTWD_MuBiao;
+  // The automatic search of a building slope needs ground far behind the wall; the user's slope
+  // line is put back on every way out.
+  const bool extend = target == 0 && m->IsJPDTQ();
+  int saved_n = 0;
+  float saved_dx = 0, saved_dy = 0;
+  auto build = [&](CDTQ_ZTWD& e) {
+    bool extended = false;
+    if (extend) {
+      BackUps_Data_PoMianXian(m, saved_n, saved_dx, saved_dy, 1);
+      extended = SetPoXian_ShuiPing(m, 1000.0f) == 1;
+    }
+    const bool ok = BuildEngine(e, *m, bDiZhen, bShuiWei);
+    if (extended) BackUps_Data_PoMianXian(m, saved_n, saved_dx, saved_dy, 0);
+    return ok;
+  };
+  CDTQ_ZTWD z;
+  if (!build(z)) return 0;
+  if (!z.Check_ShuiWeiXian()) return 0;
   switch (target) {
     case 0:
       K = z.SouSuo_ZiDong(xc, yc, R);
@@ -76,7 +112,7 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, fl
     fprintf_stored(fp, "      安全系数 = %.3f\n", K);
     // The sums of the circle found, valued once more on a fresh engine.
     CDTQ_ZTWD s;
-    if (BuildEngine(s, *m, bDiZhen, bShuiWei)) {
+    if (build(s)) {
       s.Cal_AnQuanXiShu(xc, yc, R);
       fprintf_stored(fp, "       总的下滑力    \t = %.3f(kN)\n", s.m_fZongXiaHuaLi);
       fprintf_stored(fp, "       总的抗滑力    \t = %.3f(kN)\n", s.m_fZongKangLi);

@@ -429,4 +429,43 @@ TEST(StabilityCase, PhreaticLineThatTurnsBackStopsTheCase) {
   EXPECT_FLOAT_EQ(z.Get_ShuiWeiQiangJiaoDian(5, 0), z.m_WallX[0]);  // above the top: the top corners
   EXPECT_FLOAT_EQ(z.Get_ShuiWeiQiangJiaoDian(5, 1), z.m_WallX[1]);
 }
+
+// A gravity wall that answers as a building-slope wall.
+class SlopeWall : public CDTQ_ZhongLi {
+ public:
+  int IsJPDTQ() override { return 1; }
+};
+
+TEST(StabilityCase, BuildingSlopeGroundIsExtendedOnlyForTheSearch) {
+  SlopeWall w;
+  DressForStability(w);
+  w.m_nPoXianNum = 2, w.m_PoXian[1].m_fDx = 3, w.m_PoXian[1].m_fDy = 1;
+  CDTQ_ZhongLi plain;
+  EXPECT_EQ(CDTQ_JiSuan::SetPoXian_ShuiPing(&plain, 5), 0);
+  EXPECT_EQ(CDTQ_JiSuan::SetPoXian_ShuiPing(nullptr, 5), 0);
+  int n = 0;
+  float dx = 0, dy = 0;
+  ASSERT_EQ(CDTQ_JiSuan::BackUps_Data_PoMianXian(&w, n, dx, dy, 1), 1);
+  EXPECT_EQ(n, 2);
+  EXPECT_FLOAT_EQ(dx, 3);
+  ASSERT_EQ(CDTQ_JiSuan::SetPoXian_ShuiPing(&w, 1000), 1);
+  EXPECT_EQ(w.m_nPoXianNum, 3);
+  EXPECT_FLOAT_EQ(w.m_PoXian[2].m_fDx, 1000);
+  EXPECT_FLOAT_EQ(w.m_PoXian[2].m_fDy, 0);
+  CDTQ_JiSuan::BackUps_Data_PoMianXian(&w, n, dx, dy, 0);
+  EXPECT_EQ(w.m_nPoXianNum, 2);
+
+  // The automatic search leaves the user's slope line as it was.
+  w.m_nZTWD_MuBiao = 0;
+  CDTQ_JiSuan j;
+  float xc, yc, R, K;
+  EXPECT_EQ(j.ZhengTi_Slipcal_JiSuan(&w, nullptr, nullptr, xc, yc, R, K, 0, 0, 0), 1);
+  EXPECT_LT(K, CDTQ_ZTWD::kInvalid);
+  EXPECT_EQ(w.m_nPoXianNum, 2);
+  EXPECT_FLOAT_EQ(w.m_PoXian[1].m_fDx, 3);
+  EXPECT_FLOAT_EQ(w.m_PoXian[1].m_fDy, 1);
+  // A full slope line takes no extension.
+  w.m_nPoXianNum = CDTQ_Base::kMaxPoXian;
+  EXPECT_EQ(CDTQ_JiSuan::SetPoXian_ShuiPing(&w, 1000), 0);
+}
 }  // namespace

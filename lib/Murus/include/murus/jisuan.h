@@ -173,6 +173,12 @@ class CDTQ_JiSuan {
   virtual int ZhengTi_Slipcal_YanSuan(CDTQ_Base* m, int unused, int section, const CString& dxfName);
   // The worst case of the model's combinations.
   int Out_Result_Worst_Slipcal(CDTQ_Base* m, int section, FILE* fp);
+  // The slope line of a model: bSave keeps its count and last segment in n, dx, dy, else puts
+  // them back. 0 without a model.
+  static int BackUps_Data_PoMianXian(CDTQ_Base* m, int& n, float& dx, float& dy, int bSave);
+  // A level segment of length L after the slope line of a building-slope model, so that the
+  // automatic search finds ground far behind the wall; 0 when not such a model or the line is full.
+  static int SetPoXian_ShuiPing(CDTQ_Base* m, float L);
   float m_fWD_X = 0, m_fWD_Y = 0, m_fWD_R = 0;
   int m_bWD_OK = 1;
   float m_fWD_K_ZuHe[kMaxGK] = {};
