@@ -103,7 +103,7 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, fl
       return 1;
   }
   if (c) {
-    z.Draw(*c, xc, yc, R);
+    z.Draw(*c, xc, yc, R, target == 3);
   }
   if (fp) {
     if (target != 2) fprintf_stored(fp, "   最不利滑动面:\n");

@@ -413,7 +413,24 @@ float CDTQ_ZTWD::SouSuo_ZiDong(float& xc, float& yc, float& R) {
   return best;
 }
 
-int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R) const {
+int CDTQ_ZTWD::Draw_QuXian(CBase_SGT& c) const {
+  const int n = std::clamp(m_nQuXianNum, 0, 1000);
+  if (n < 1) return 0;
+  // The pairs fill the last n slots from the largest radius down, so the run reads ascending.
+  const float* r = m_fQuXianR + (1000 - n);
+  const float* k = m_fQuXianK + (1000 - n);
+  float kmin = k[0], kmax = k[0];
+  for (int i = 0; i < n; ++i) kmin = std::min(kmin, k[i]), kmax = std::max(kmax, k[i]);
+  const float pad = 0.1f * (kmax - kmin);
+  c.Push_ENV();
+  c.SetCurColor(7);
+  c.Draw_Curve(0, -20000.0f, n, r, k, r[0], r[n - 1], kmin - pad, kmax + pad, 8000.0f, 5000.0f, 10, 10, "半径",
+               "安全系数", 1, 1, 0);
+  c.Pop_ENV();
+  return 1;
+}
+
+int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R, int curve) const {
   c.New_MemDxf();
   c.Add_Default_LineType();
   c.SetCurLayer("GROUND");
@@ -429,6 +446,7 @@ int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R) const {
   c.Draw_Arc(xc, yc, R, 180, 360);
   c.Draw_Line(xc, yc, xc - R, yc);
   c.Draw_Line(xc, yc, xc + R, yc);
+  if (curve) Draw_QuXian(c);
   c.Close();
   return 1;
 }

@@ -468,4 +468,28 @@ TEST(StabilityCase, BuildingSlopeGroundIsExtendedOnlyForTheSearch) {
   w.m_nPoXianNum = CDTQ_Base::kMaxPoXian;
   EXPECT_EQ(CDTQ_JiSuan::SetPoXian_ShuiPing(&w, 1000), 0);
 }
+
+TEST(StabilityCase, GivenCentreDrawsTheFactorOverTheRadius) {
+  wall_test::WorkFolder wf;
+  CDTQ_ZhongLi w;
+  DressForStability(w);
+  w.m_nZTWD_MuBiao = 3, w.m_fYuanXinX = -2, w.m_fYuanXinY = 5, w.m_fRMin = 6, w.m_fRMax = 14;
+  CDTQ_JiSuan j;
+  CBase_SGT c;
+  c.New_MemDxf();
+  float xc, yc, R, K;
+  ASSERT_EQ(j.ZhengTi_Slipcal_JiSuan(&w, &c, nullptr, xc, yc, R, K, 0, 0, 0), 1);
+  EXPECT_FLOAT_EQ(xc, -2);
+  ASSERT_LT(K, CDTQ_ZTWD::kInvalid);
+  EXPECT_GE(R, 6 - 0.5f);
+  EXPECT_LE(R, 14 + 0.5f);
+  const std::string path = wf.File("curve.dxf");
+  ASSERT_EQ(c.Write_MemDxf_To_File(path.c_str()), 1);
+  const std::string dxf = enc::GbkToUtf8(suite_test::ReadFile(path));
+  EXPECT_NE(dxf.find("安全系数"), std::string::npos);
+  EXPECT_NE(dxf.find("半径"), std::string::npos);
+  // Without pairs there is no curve.
+  CDTQ_ZTWD z;
+  EXPECT_EQ(z.Draw_QuXian(c), 0);
+}
 }  // namespace

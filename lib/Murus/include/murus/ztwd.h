@@ -54,7 +54,10 @@ class CDTQ_ZTWD {
   float m_fQuXianR[1000] = {}, m_fQuXianK[1000] = {};
 
   // The ground, the wall and the circle as a drawing.
-  int Draw(CBase_SGT& c, float xc, float yc, float R) const;
+  // With curve set, the factor over the radius of the last radius search goes below it.
+  int Draw(CBase_SGT& c, float xc, float yc, float R, int curve = 0) const;
+  // The factor over the radius of the last radius search, drawn on the canvas; 0 without pairs.
+  int Draw_QuXian(CBase_SGT& c) const;
 
   // Ground: x ascending; soil regions; the wall body (closed polygon).
   std::vector<float> m_GroundX, m_GroundY;
