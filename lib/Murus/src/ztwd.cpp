@@ -10,6 +10,7 @@
 #include "drawkit3d/messages.h"
 #include "murus/dtq_base.h"
 #include "murus/tuyali.h"
+#include "murus/walls.h"
 #include "mfc/msgbox.h"
 
 namespace {
@@ -60,6 +61,18 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   }
   m_Fill = {m.m_fTianTu_Gama, m.m_fTianTu_C, m.m_fTianTu_Fai, m.m_fTianTu_GamaF};
   m_DiJi = {m.m_fDiJi_Gama, m.m_fDiJi_C, m.m_fDiJi_Fai, m.m_fDiJi_GamaF};
+  m_pModel = &m;
+  m_nJinDaiZuoYong = m.m_nJinDaiZuoYong;
+  m_JinDai.clear();
+  if (m.m_nJinDaiZuoYong != 2) {
+    std::vector<float> a(500), b(500), c(500), d(500);
+    const int k = std::clamp(m.Get_JinDai_ZTWD(a.data(), b.data(), c.data(), d.data()), 0, 500);
+    const CDTQ_MaoGan* anchored = dynamic_cast<const CDTQ_MaoGan*>(&m);
+    for (int i = 0; i < k; ++i) {
+      const float free = anchored && i < CDTQ_MaoGan::kMaxMaoGan ? anchored->m_fZiYouDuan[i] : 0;
+      m_JinDai.push_back({a[i], b[i], c[i], d[i], std::max(free, 0.0f)});
+    }
+  }
   m_bShuiWei = m.IsJinShui() ? 1 : 0;
   m_fShuiWei_Qian = m_bShuiWei ? murus::ShuiWei_Wai(m) : -10000;
   m_fShuiWei_Hou = m_bShuiWei ? murus::ShuiWei_Nei(m) : -10000;
@@ -209,6 +222,7 @@ int CDTQ_ZTWD::Slice(float xc, float yc, float R) {
                            s.fai * kPi / 180});
   }
   m_fGuDu_Ti1 = Get_GuDu_Ti(xl + 0.0001f, yc), m_fGuDu_Ti2 = Get_GuDu_Ti(xr - 0.0001f, yc);
+  m_fJinDaiLi = m_JinDai.empty() ? 0 : Cal_JinDaiLi(xc, yc, R);
   // The horizontal seismic force of the mass acts at its centroid; its moment about the centre drives.
   if (m_bDiZhen && m_fDiZhenXiShu > 0 && m_fSumW > 0.00001f) {
     const float yg = m_fSumWY / m_fSumW;
@@ -233,7 +247,8 @@ float CDTQ_ZTWD::Pass() const {
   }
   T += m_fGuDu_Ti1 + m_fGuDu_Ti2;
   CDTQ_ZTWD* self = const_cast<CDTQ_ZTWD*>(this);
-  self->m_fTu_XiaHuaLi = P, self->m_fTu_KangLi = T, self->m_fJinDai_KangLi = 0;
+  self->m_fTu_XiaHuaLi = P, self->m_fTu_KangLi = T, self->m_fJinDai_KangLi = m_fJinDaiLi;
+  T += m_fJinDaiLi;
   P += m_fDiZhen_XiaHuaLi;
   self->m_fSumT = self->m_fZongKangLi = T;
   self->m_fSumP = self->m_fZongXiaHuaLi = P;
@@ -283,6 +298,69 @@ float CDTQ_ZTWD::Search_Grid(float xmin, float xmax, float ymin, float ymax, flo
         if (k < best) best = k, xc = x, yc = y, R = r;
       }
   return best;
+}
+
+float CDTQ_ZTWD::Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye) {
+  if (!m_pModel) return 10;
+  if (auto* a = dynamic_cast<CDTQ_MaoGan*>(m_pModel)) return a->Get_JinDai_Ti(i, xs, ys, xe, ye);
+  if (auto* t = dynamic_cast<CDTQ_MaoDingBan*>(m_pModel)) return t->Get_JinDai_Ti(i, xs, ys, xe, ye);
+  return 0;
+}
+
+float CDTQ_ZTWD::Get_JinDai_KangLi(int i, float xc, float yc, float, float xs, float ys, float xe, float ye) {
+  const float F = Get_JinDai_Ti(i, xs, ys, xe, ye);
+  if (m_nJinDaiZuoYong == 0) return F;
+  // Only the component along the arc tangent holds the body back.
+  const float tr = std::atan2(ys - yc, xs - xc), tl = std::atan2(ye - ys, xe - xs);
+  return std::max(0.0f, F * std::cos(tr - 1.5f * kPi - tl));
+}
+
+float CDTQ_ZTWD::Cal_JinDaiLi(float xc, float yc, float R) {
+  float sum = 0;
+  for (size_t i = 0; i < m_JinDai.size(); ++i) {
+    const JinDai& j = m_JinDai[i];
+    const float L = std::hypot(j.x2 - j.x1, j.y2 - j.y1);
+    if (L < 0.00001f) continue;
+    const float dx = (j.x2 - j.x1) / L, dy = (j.y2 - j.y1) / L;
+    const float sx = j.x1 - j.free * dx, sy = j.y1 - j.free * dy;  // the search runs over the free length too
+    float p1x, p1y, p2x, p2y;
+    const int k = JH_GetInterPoint_Circle_LineSection(xc, yc, R, sx, sy, j.x2, j.y2, p1x, p1y, p2x, p2y, 1e-5f);
+    std::vector<std::pair<float, float>> cross;
+    if (k >= 1 && p1y < yc) cross.push_back({p1x, p1y});
+    if (k >= 2 && p2y < yc) cross.push_back({p2x, p2y});
+    // A crossing on the free length counts the whole bonded part.
+    auto bonded = [&](std::pair<float, float> c) {
+      return c.first < j.x1 ? std::pair<float, float>{j.x1, j.y1} : c;
+    };
+    const int ii = static_cast<int>(i);
+    auto add = [&](std::pair<float, float> c, float ex, float ey) {
+      sum += Get_JinDai_KangLi(ii, xc, yc, R, c.first, c.second, ex, ey);
+    };
+    if (cross.empty()) {
+      // A line that leaves the body through one of its vertical sides.
+      for (const int side : {-1, 1}) {
+        const float xv = xc + side * R;
+        if (std::fabs(j.x2 - sx) < 1e-9f) continue;
+        const float t = (xv - sx) / (j.x2 - sx);
+        if (t < 0 || t > 1) continue;
+        const float yv = sy + t * (j.y2 - sy);
+        if (yv < yc || yv > yc + 1000) continue;
+        const bool toS = side < 0 ? xv > sx : !(xv >= sx);
+        add({xv, yv}, toS ? j.x1 : j.x2, toS ? j.y1 : j.y2);
+      }
+    } else if (cross.size() == 1) {
+      const float dS = std::hypot(j.x1 - xc, j.y1 - yc), dE = std::hypot(j.x2 - xc, j.y2 - yc);
+      const bool outerS = dS > dE;
+      add(bonded(cross[0]), outerS ? j.x1 : j.x2, outerS ? j.y1 : j.y2);
+    } else {
+      auto dist = [&](std::pair<float, float> c) { return std::hypot(c.first - sx, c.second - sy); };
+      const bool firstNearS = dist(cross[0]) <= dist(cross[1]);
+      const auto nearS = firstNearS ? cross[0] : cross[1], nearE = firstNearS ? cross[1] : cross[0];
+      add(bonded(nearS), j.x1, j.y1);
+      add(bonded(nearE), j.x2, j.y2);
+    }
+  }
+  return sum;
 }
 
 float CDTQ_ZTWD::HeelX() const {

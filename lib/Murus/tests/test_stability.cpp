@@ -1,6 +1,7 @@
 // Slip circles: one circle valued by hand in the test (ordinary and Bishop),
 // the exact moment ratio of a frictionless soil, and the least-factor circle
-// of a gravity wall drawn and audited.
+// of a gravity wall drawn and audited; the searches, water lines, reinforcement
+// and the check of a load case.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -491,5 +492,55 @@ TEST(StabilityCase, GivenCentreDrawsTheFactorOverTheRadius) {
   // Without pairs there is no curve.
   CDTQ_ZTWD z;
   EXPECT_EQ(z.Draw_QuXian(c), 0);
+}
+
+TEST(SlipReinforcement, PartsBeyondTheCircleHoldTheBodyBack) {
+  // Circle (-3, 6) R 11 under the slope, which it meets at y = -1 at x = 5.49; lines without a
+  // model carry 10 kN each.
+  const float xc = -3, yc = 6, R = 11;
+  struct Row {
+    const char* what;
+    CDTQ_ZTWD::JinDai line;
+    int along;      // 0 along the arc, 1 along the line
+    double force;
+  };
+  const Row rows[] = {
+      {"cut once in the bonded part", {2, -1, 20, -1, 1}, 0, 10},
+      {"the same along the line: the tangent component", {2, -1, 20, -1, 1}, 1, 10 * 7.0 / 11},
+      {"cut in the free length: the whole bonded part from its start", {7, -1, 20, -1, 3}, 1,
+       10 * 7 / std::hypot(10.0, 7.0)},
+      {"inside the body", {0, -2, 3, -2, 0}, 0, 0},
+      {"cut twice: a part at each end", {-20, 0, 20, 0, 0}, 0, 20},
+  };
+  for (const Row& r : rows) {
+    CDTQ_ZTWD z = Slope();
+    z.m_nJinDaiZuoYong = r.along;
+    z.m_JinDai = {r.line};
+    EXPECT_NEAR(z.Cal_JinDaiLi(xc, yc, R), r.force, 1e-3) << r.what;
+    // The factor takes it as resistance.
+    CDTQ_ZTWD bare = Slope();
+    const float K0 = bare.Cal_AnQuanXiShu(xc, yc, R), K = z.Cal_AnQuanXiShu(xc, yc, R);
+    EXPECT_NEAR(K, (bare.m_fSumT + r.force) / bare.m_fSumP, 1e-4) << r.what;
+    EXPECT_NEAR(z.m_fJinDai_KangLi, r.force, 1e-3) << r.what;
+    EXPECT_GE(K, K0);
+  }
+}
+
+TEST(SlipReinforcement, AnchorsOfTheModelAndTheIgnoreSetting) {
+  CDTQ_MaoGan a;
+  CDTQ_ZTWD z;
+  ASSERT_EQ(z.SetWall(a), 1);
+  ASSERT_EQ(z.m_JinDai.size(), static_cast<size_t>(a.m_nMaoGanNum));
+  EXPECT_FLOAT_EQ(z.m_JinDai[0].free, a.m_fZiYouDuan[0]);
+  // The design force comes from the wall's own anchor capacity.
+  const CDTQ_ZTWD::JinDai& j = z.m_JinDai[0];
+  EXPECT_FLOAT_EQ(z.Get_JinDai_Ti(0, j.x1, j.y1, j.x2, j.y2), a.Get_JinDai_Ti(0, j.x1, j.y1, j.x2, j.y2));
+  a.m_nJinDaiZuoYong = 2;
+  ASSERT_EQ(z.SetWall(a), 1);
+  EXPECT_TRUE(z.m_JinDai.empty());
+  // A wall without reinforcement gives no force at all.
+  CDTQ_ZhongLi g;
+  ASSERT_EQ(z.SetWall(g), 1);
+  EXPECT_FLOAT_EQ(z.Get_JinDai_Ti(0, 0, 0, 1, 0), 0);
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // Overall stability of a wall by slip circles: vertical slices under a ground
 // line, soil by regions (fill behind the wall, foundation soil below the base
-// level), the wall body that no circle may cut, and the least-factor searches.
+// level), the wall body that no circle may cut, water lines, reinforcement and
+// the least-factor searches.
 #pragma once
 
 #include <vector>
@@ -102,6 +103,22 @@ class CDTQ_ZTWD {
   // Weight of the water between the front level and the phreatic line over one slice, the part
   // of the pore water that the buoyant weight leaves out (seepage towards the front).
   float Get_TuTiao_ShuiZhong(float x1, float y1, float x2, float y2) const;
+
+  // Reinforcement across the sliding body: anchors and tie rods from the model, the bonded part
+  // from (x1, y1) to (x2, y2) with the free length ahead of it.
+  struct JinDai {
+    float x1, y1, x2, y2, free;
+  };
+  std::vector<JinDai> m_JinDai;
+  int m_nJinDaiZuoYong = 0;        // 0 the force along the arc, 1 along the line, 2 ignored
+  CDTQ_Base* m_pModel = nullptr;   // the model of SetWall, which gives the design force of its lines
+  float m_fJinDaiLi = 0;           // resistance of the reinforcement of the last circle
+  // Total resisting force of the lines beyond the slip surface of a circle.
+  virtual float Cal_JinDaiLi(float xc, float yc, float R);
+  // Design force of line i whose part beyond the circle runs from (xs, ys) to (xe, ye).
+  virtual float Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye);
+  // The part of that force that the circle counts.
+  virtual float Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe, float ye);
 
   float GroundY(float x) const;
   // Weight of the vertical column from y up to the ground at x (wall body, fill, foundation soil),
