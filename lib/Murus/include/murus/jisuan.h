@@ -99,6 +99,19 @@ class CDTQ_JiSuan {
   virtual void Get_WanJu_JianLi_Shui(CDTQ_Base* m, float depth, float& M, float& V);
   ShuiLi m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing;
 
+  // ---- net water pressure in the internal forces (levels y: 0 at the wall top, down negative)
+  // Water behind less water in front at y on a structure of height H; 0 off a submerged site, in
+  // a combination without water pressure and below the structure.
+  float Get_pw(CDTQ_Base* m, float H, float y);
+  // dir times the factored net water pressure added to the ordinates of n levels sign·Y down
+  // to yLim; 0 off a submerged site.
+  int AddWater_JiSuanNeiLi(CDTQ_Base* m, float yLim, float* Y, float* A, float* B, int n, int sign, int dir);
+  // The same on the pressure table of the engine in use.
+  int AddWater_JiSuanNeiLi_All(CDTQ_Base* m, float yLim, int sign, int dir);
+  // The water paragraph of the internal-force calculation for a structure of height H.
+  int OutWater_JiSuanNeiLi_All(CDTQ_Base* m, float H);
+  int Draw_WaterPress(CDTQ_Base*, float*, float*, float*, int, int) { return 1; }
+
   // ---- shear key
   // Key under the base for N and M about the toe (without the key): 1 failed, 2
   // designed too near the heel, 3 designed; BT1, BT, HT 0 on failure.
