@@ -68,4 +68,17 @@ void BM_SlipCircleGrid(benchmark::State& st) {
   st.counters["circles/s"] = benchmark::Counter(static_cast<double>(z.m_nYuanShu), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SlipCircleGrid)->Unit(benchmark::kMillisecond);
+
+// The automatic search of a gravity wall as the load-case check runs it (ordinary slices).
+void BM_SlipCircleAutomatic(benchmark::State& st) {
+  CDTQ_ZhongLi w;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0;
+  w.m_fDiJi_C = 10, w.m_fDiJi_Fai = 25;
+  CDTQ_ZTWD z;
+  z.SetWall(w);
+  float xc, yc, R;
+  for (auto _ : st) benchmark::DoNotOptimize(z.SouSuo_ZiDong(xc, yc, R));
+  st.counters["circles/s"] = benchmark::Counter(static_cast<double>(z.m_nYuanShu), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SlipCircleAutomatic)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -159,7 +159,7 @@ const char* DesignCode(int standard) {
 
 int CDTQ_Base::OutGuiFan(FILE* fp, int&) {
   const char* code = DesignCode(m_nBiaoZhun);
-  if (fp && code) std::fprintf(fp, "%s%s\n", "\n钢筋混凝土配筋计算依据：", code);
+  if (fp && code) fprintf_stored(fp, "%s%s\n", "\n钢筋混凝土配筋计算依据：", code);
   return 1;
 }
 
@@ -369,10 +369,10 @@ int CDTQ_Base::OutJSS_SYL(FILE* fp, float y) {
   if (!fp) return 0;
   if (!IsJinShui()) return 1;
   const float hf = std::fmax(0.0f, m_fShuiWei_Wai - y), hb = std::fmax(0.0f, m_fShuiWei_Nei - y);
-  std::fprintf(fp, "\n    [水压力计算] 地下水作用水头及压强(水头相对于嵌固段点)\n");
-  std::fprintf(fp, "            水头高(m)     桩底水压(kPa)\n");
-  std::fprintf(fp, "    墙面坡侧：%.3f        %.3f\n", hf, 10 * hf);
-  std::fprintf(fp, "    墙背坡侧：%.3f        %.3f\n\n", hb, 10 * hb);
+  fprintf_stored(fp, "\n    [水压力计算] 地下水作用水头及压强(水头相对于嵌固段点)\n");
+  fprintf_stored(fp, "            水头高(m)     桩底水压(kPa)\n");
+  fprintf_stored(fp, "    墙面坡侧：%.3f        %.3f\n", hf, 10 * hf);
+  fprintf_stored(fp, "    墙背坡侧：%.3f        %.3f\n\n", hb, 10 * hb);
   return 1;
 }
 

@@ -49,132 +49,132 @@ const char* const kWeekDay[] = {"日", "一", "二", "三", "四", "五", "六"}
 
 int CHuanSuanTuZhu::Out_Line(FILE* fp, int j, int standard, int method) const {
   if (standard == BZ_TONGYONG || (standard == BZ_SHUILI && method != 1)) {
-    std::fprintf(fp, "           第%d个: 距离%.3f(m),宽度%.3f(m),高度%.3f(m)\n", j, m_fJuLi, m_fB0, m_fH0);
+    fprintf_stored(fp, "           第%d个: 距离%.3f(m),宽度%.3f(m),高度%.3f(m)\n", j, m_fJuLi, m_fB0, m_fH0);
   } else if (standard == BZ_SHUILI) {
     const float v = m_nLeiXing == 1 ? m_fP : m_fQ;
-    std::fprintf(fp, "           第%d个: %s,距离%.3f(m),宽度%.3f(m),荷载值%.3f(%s)\n", j, NameAt(kLeiXing, m_nLeiXing),
+    fprintf_stored(fp, "           第%d个: %s,距离%.3f(m),宽度%.3f(m),荷载值%.3f(%s)\n", j, NameAt(kLeiXing, m_nLeiXing),
                  m_fJuLi, m_fB0, v, m_nLeiXing == 1 ? "kN/m" : "kPa");
   } else if (standard == BZ_TIELU) {
     if (m_nTieLu == 20)
-      std::fprintf(fp, "           第%d个: 距离%.3f(m),宽度%.3f(m),高度%.3f(m)(用户输入)\n", j, m_fJuLi, m_fB0, m_fH0);
+      fprintf_stored(fp, "           第%d个: 距离%.3f(m),宽度%.3f(m),高度%.3f(m)(用户输入)\n", j, m_fJuLi, m_fB0, m_fH0);
     else
-      std::fprintf(fp, "           第%d个: 距离%.3f(m) %s\n", j, m_fJuLi, NameAt(kTieLu, m_nTieLu));
+      fprintf_stored(fp, "           第%d个: 距离%.3f(m) %s\n", j, m_fJuLi, NameAt(kTieLu, m_nTieLu));
   } else if (m_nGongLu == 12 || m_nGongLu == 13) {
-    std::fprintf(fp, "           第%d个: 距离%.3f(m),宽度%.3f(m),高度%.3f(m)(%s)\n", j, m_fJuLi, m_fB0, m_fH0,
+    fprintf_stored(fp, "           第%d个: 距离%.3f(m),宽度%.3f(m),高度%.3f(m)(%s)\n", j, m_fJuLi, m_fB0, m_fH0,
                  m_nGongLu == 12 ? "用户输入的计算荷载" : "用户输入的验算荷载");
   } else if (m_nGongLu == 14 || m_nGongLu == 15) {
-    std::fprintf(fp, "           第%d个: 距离%.3f(m),宽度%.3f(m),高度%.3f(m) %s\n", j, m_fJuLi, m_fB0, m_fH0,
+    fprintf_stored(fp, "           第%d个: 距离%.3f(m),宽度%.3f(m),高度%.3f(m) %s\n", j, m_fJuLi, m_fB0, m_fH0,
                  NameAt(kGongLu, m_nGongLu));
   } else {
-    std::fprintf(fp, "           第%d个: 定位距离%.3f(m) %s\n", j, m_fJuLi, NameAt(kGongLu, m_nGongLu));
+    fprintf_stored(fp, "           第%d个: 定位距离%.3f(m) %s\n", j, m_fJuLi, NameAt(kGongLu, m_nGongLu));
   }
   return 1;
 }
 
 int CPoMianXianDuan::Out_TiaoJian(FILE* fp, int number, int standard, int method) const {
-  std::fprintf(fp, " %7d  %14.3f  %14.3f  %11d\n", number, m_fDx, m_fDy, m_nTuZhuNum);
+  fprintf_stored(fp, " %7d  %14.3f  %14.3f  %11d\n", number, m_fDx, m_fDy, m_nTuZhuNum);
   for (int j = 0; j < Clamp(m_nTuZhuNum, 0, kMaxTuZhu); ++j) m_TuZhu[j].Out_Line(fp, j + 1, standard, method);
   return 1;
 }
 
 int CPoMianXianDuan::Out_YUANSHUJU(FILE* fp, int number) const {
-  std::fprintf(fp, " %7d  %14.3f  %14.3f\n", number, m_fDx, m_fDy);
+  fprintf_stored(fp, " %7d  %14.3f  %14.3f\n", number, m_fDx, m_fDy);
   return 1;
 }
 
 int CDTQ_TuCeng::Out_TiaoJian(FILE* fp, int n, int submerged, int bond) const {
   if (submerged && bond)
-    std::fprintf(fp, "    %5d  %7.3f  %7.3f  %7.3f  %7.3f  %7.3f  %7.3f  %7.3f\n", n, m_fHou, m_fGama, m_fGamaF, m_fFai,
+    fprintf_stored(fp, "    %5d  %7.3f  %7.3f  %7.3f  %7.3f  %7.3f  %7.3f  %7.3f\n", n, m_fHou, m_fGama, m_fGamaF, m_fFai,
                  m_fC, m_fFrb, m_fTiaoZheng);
   else if (submerged)
-    std::fprintf(fp, "    %5d  %7.3f  %7.3f  %7.3f  %7.3f  %7.3f  %7.3f\n", n, m_fHou, m_fGama, m_fGamaF, m_fFai, m_fC,
+    fprintf_stored(fp, "    %5d  %7.3f  %7.3f  %7.3f  %7.3f  %7.3f  %7.3f\n", n, m_fHou, m_fGama, m_fGamaF, m_fFai, m_fC,
                  m_fTiaoZheng);
   else if (bond)
-    std::fprintf(fp, "    %5d  %7.3f  %7.3f     ---     %7.3f  %7.3f  %7.3f  %7.3f\n", n, m_fHou, m_fGama, m_fFai, m_fC,
+    fprintf_stored(fp, "    %5d  %7.3f  %7.3f     ---     %7.3f  %7.3f  %7.3f  %7.3f\n", n, m_fHou, m_fGama, m_fFai, m_fC,
                  m_fFrb, m_fTiaoZheng);
   else
-    std::fprintf(fp, "    %5d  %7.3f  %7.3f     ---     %7.3f  %7.3f  %7.3f\n", n, m_fHou, m_fGama, m_fFai, m_fC,
+    fprintf_stored(fp, "    %5d  %7.3f  %7.3f     ---     %7.3f  %7.3f  %7.3f\n", n, m_fHou, m_fGama, m_fFai, m_fC,
                  m_fTiaoZheng);
   return 1;
 }
 
 int CDTQ_WaiLi::Out_TiaoJian(FILE* fp, int n) const {
-  std::fprintf(fp, "    %5d  %7.3f  %7.3f  %7.3f  %7.3f        %s\n", n, m_fX, m_fY, m_fP, m_fJiao,
+  fprintf_stored(fp, "    %5d  %7.3f  %7.3f  %7.3f  %7.3f        %s\n", n, m_fX, m_fY, m_fP, m_fJiao,
                m_bBeiDong ? "√" : "ㄨ");
   return 1;
 }
 
 int CDTQ_WaiLi_FenBu::Out_TiaoJian(FILE* fp, int n) const {
-  std::fprintf(fp, "    %5d  %7.3f  %7.3f  %7.3f  %7.3f  %7.3f  %7.3f  %7.3f\n", n, m_fX1, m_fY1, m_fQ1, m_fX2, m_fY2,
+  fprintf_stored(fp, "    %5d  %7.3f  %7.3f  %7.3f  %7.3f  %7.3f  %7.3f  %7.3f\n", n, m_fX1, m_fY1, m_fQ1, m_fX2, m_fY2,
                m_fQ2, m_fJiao);
   return 1;
 }
 
 int CDTQJc_HNTDiBan::Out_TiaoJian(FILE* fp) const {
-  std::fprintf(fp, "\n 基础类型: 钢筋混凝土底板基础\n");
-  std::fprintf(fp, "    悬挑长度: %.3f(m)\n", m_fXuanTiaoChang);
-  std::fprintf(fp, "    根部高度: %.3f(m)\n", m_fGenBuGao);
-  std::fprintf(fp, "    端头高度: %.3f(m)\n", m_fDuanTouGao);
-  std::fprintf(fp, "    榫头宽度: %.3f(m)\n", m_fSunTouKuan);
-  std::fprintf(fp, "    榫头高度: %.3f(m)\n", m_fSunTouGao);
-  std::fprintf(fp, "    基础容重: %.3f(kN/m3)\n", m_fGama);
-  std::fprintf(fp, "    钢筋抗拉强度设计值: %.3f(MPa)\n", m_fFy);
-  std::fprintf(fp, "    混凝土容许主拉应力: %.3f(MPa)\n", m_fZhuLaYingLi);
-  std::fprintf(fp, "    混凝土容许剪应力: %.3f(MPa)\n", m_fJianYingLi);
-  std::fprintf(fp, "    钢筋合力点到基底距离: %.0f(mm)\n", m_fAs);
+  fprintf_stored(fp, "\n 基础类型: 钢筋混凝土底板基础\n");
+  fprintf_stored(fp, "    悬挑长度: %.3f(m)\n", m_fXuanTiaoChang);
+  fprintf_stored(fp, "    根部高度: %.3f(m)\n", m_fGenBuGao);
+  fprintf_stored(fp, "    端头高度: %.3f(m)\n", m_fDuanTouGao);
+  fprintf_stored(fp, "    榫头宽度: %.3f(m)\n", m_fSunTouKuan);
+  fprintf_stored(fp, "    榫头高度: %.3f(m)\n", m_fSunTouGao);
+  fprintf_stored(fp, "    基础容重: %.3f(kN/m3)\n", m_fGama);
+  fprintf_stored(fp, "    钢筋抗拉强度设计值: %.3f(MPa)\n", m_fFy);
+  fprintf_stored(fp, "    混凝土容许主拉应力: %.3f(MPa)\n", m_fZhuLaYingLi);
+  fprintf_stored(fp, "    混凝土容许剪应力: %.3f(MPa)\n", m_fJianYingLi);
+  fprintf_stored(fp, "    钢筋合力点到基底距离: %.0f(mm)\n", m_fAs);
   return 1;
 }
 
 int CDTQJc_TaiJie::Out_TiaoJian(FILE* fp) const {
-  std::fprintf(fp, "\n 基础类型: 台阶式基础\n");
-  std::fprintf(fp, "    基础砌体容重: %.3f(kN/m3)\n", m_fGama);
-  std::fprintf(fp, "    阶数: %d\n", m_nJieShu);
-  std::fprintf(fp, "    台阶号    高度(m)    宽度(m)\n");
-  for (int i = 0; i < Clamp(m_nJieShu, 0, kMax); ++i) std::fprintf(fp, " %6d  %10.3f %10.3f\n", i + 1, m_fH[i], m_fB[i]);
-  std::fprintf(fp, "    襟边宽度: %.3f(m)\n", m_fJinBian);
-  std::fprintf(fp, "    基胸坡度: 1:%.3f\n", m_fJiXiongPoDu);
-  std::fprintf(fp, "    钢筋直径: %.0f(mm)\n", m_fGangJinZhiJing);
-  std::fprintf(fp, "    锚杆数: %d\n", m_nMaoGanNum);
-  std::fprintf(fp, "    锚杆    距基顶距离(m)    入射角(度)\t   锚固长度(m)    水平间距(m)\n");
+  fprintf_stored(fp, "\n 基础类型: 台阶式基础\n");
+  fprintf_stored(fp, "    基础砌体容重: %.3f(kN/m3)\n", m_fGama);
+  fprintf_stored(fp, "    阶数: %d\n", m_nJieShu);
+  fprintf_stored(fp, "    台阶号    高度(m)    宽度(m)\n");
+  for (int i = 0; i < Clamp(m_nJieShu, 0, kMax); ++i) fprintf_stored(fp, " %6d  %10.3f %10.3f\n", i + 1, m_fH[i], m_fB[i]);
+  fprintf_stored(fp, "    襟边宽度: %.3f(m)\n", m_fJinBian);
+  fprintf_stored(fp, "    基胸坡度: 1:%.3f\n", m_fJiXiongPoDu);
+  fprintf_stored(fp, "    钢筋直径: %.0f(mm)\n", m_fGangJinZhiJing);
+  fprintf_stored(fp, "    锚杆数: %d\n", m_nMaoGanNum);
+  fprintf_stored(fp, "    锚杆    距基顶距离(m)    入射角(度)\t   锚固长度(m)    水平间距(m)\n");
   for (int i = 0; i < Clamp(m_nMaoGanNum, 0, kMax); ++i)
-    std::fprintf(fp, " %5d  %11.3f  %14.3f  %14.3f  %12.3f\n", i + 1, m_fMaoGanJuJiDing[i], m_fMaoGanJiao[i],
+    fprintf_stored(fp, " %5d  %11.3f  %14.3f  %14.3f  %12.3f\n", i + 1, m_fMaoGanJuJiDing[i], m_fMaoGanJiao[i],
                  m_fMaoGuChang[i], m_fShuiPingJianJu[i]);
-  std::fprintf(fp, "    锚孔直径: %.0f(mm)\n", m_fMaoKongZhiJing);
-  std::fprintf(fp, "    钢筋抗拉强度设计值: %.3f(kPa)\n", m_fFy);
-  std::fprintf(fp, "    砂浆与岩石之间粘聚力标准值: %.3f(kPa)\n", m_fC_ShaJiangYanShi);
-  std::fprintf(fp, "    钢筋与砂浆之间粘聚力标准值: %.3f(kPa)\n", m_fC_GangJinShaJiang);
-  std::fprintf(fp, "    尺寸d1: %.3f(m)\n", m_fD1);
-  std::fprintf(fp, "    尺寸d2: %.3f(m)\n", m_fD2);
-  std::fprintf(fp, "    踵边宽度: %.3f(m)\n", m_fZhongBian);
+  fprintf_stored(fp, "    锚孔直径: %.0f(mm)\n", m_fMaoKongZhiJing);
+  fprintf_stored(fp, "    钢筋抗拉强度设计值: %.3f(kPa)\n", m_fFy);
+  fprintf_stored(fp, "    砂浆与岩石之间粘聚力标准值: %.3f(kPa)\n", m_fC_ShaJiangYanShi);
+  fprintf_stored(fp, "    钢筋与砂浆之间粘聚力标准值: %.3f(kPa)\n", m_fC_GangJinShaJiang);
+  fprintf_stored(fp, "    尺寸d1: %.3f(m)\n", m_fD1);
+  fprintf_stored(fp, "    尺寸d2: %.3f(m)\n", m_fD2);
+  fprintf_stored(fp, "    踵边宽度: %.3f(m)\n", m_fZhongBian);
   return 1;
 }
 
 int CDTQJc_HuanTianTu::Out_TiaoJian(FILE* fp) const {
-  std::fprintf(fp, "\n 基础类型: 换填土式基础\n");
-  std::fprintf(fp, "    换填部分尺寸: C = %.3f(m),H = %.3f(m)\n", m_fC, m_fH);
-  std::fprintf(fp, "    换填土内摩擦角: %.3f(度)\n", m_fFai);
-  std::fprintf(fp, "    换填土平均容重: %.3f(kN/m3)\n", m_fGama);
-  std::fprintf(fp, "    应力扩散角: %.3f(度)\n", m_fKuoSanJiao);
-  std::fprintf(fp, "    换填土修正后承载力: %.3f(kPa)\n", m_fChengZaiLi);
-  std::fprintf(fp, "    换填土摩擦系数: %.3f\n", m_fMoCaXiShu);
+  fprintf_stored(fp, "\n 基础类型: 换填土式基础\n");
+  fprintf_stored(fp, "    换填部分尺寸: C = %.3f(m),H = %.3f(m)\n", m_fC, m_fH);
+  fprintf_stored(fp, "    换填土内摩擦角: %.3f(度)\n", m_fFai);
+  fprintf_stored(fp, "    换填土平均容重: %.3f(kN/m3)\n", m_fGama);
+  fprintf_stored(fp, "    应力扩散角: %.3f(度)\n", m_fKuoSanJiao);
+  fprintf_stored(fp, "    换填土修正后承载力: %.3f(kPa)\n", m_fChengZaiLi);
+  fprintf_stored(fp, "    换填土摩擦系数: %.3f\n", m_fMoCaXiShu);
   return 1;
 }
 
 int CDTQJc_MaoZhuang::Out_TiaoJian(FILE* fp) const {
-  std::fprintf(fp, "\n 基础类型: 锚桩式基础\n");
-  std::fprintf(fp, "    襟边宽度: %.3f(m)\n", m_fJinBian);
-  std::fprintf(fp, "    基础高: %.3f(m)\n", m_fGao);
-  std::fprintf(fp, "    基础容重: %.3f(kN/m3)\n", m_fGama);
-  std::fprintf(fp, "    锚杆纵向间距: %.3f(m)\n", m_fZongXiangJianJu);
-  std::fprintf(fp, "    锚桩有效深度: %.3f(m)\n", m_fYouXiaoShenDu);
-  std::fprintf(fp, "    钢筋直径: %.0f(mm)\n", m_fGangJinZhiJing);
-  std::fprintf(fp, "    锚孔直径: %.0f(mm)\n", m_fMaoKongZhiJing);
-  std::fprintf(fp, "    钢筋容许抗拉强度: %.3f(kPa)\n", m_fRongXuLa);
-  std::fprintf(fp, "    钢筋容许抗剪强度: %.3f(kPa)\n", m_fRongXuJian);
-  std::fprintf(fp, "    锚孔壁对砂浆容许抗剪强度: %.3f(kPa)\n", m_fRongXuJian_KongBi);
-  std::fprintf(fp, "    锚杆排数: %d\n", m_nPaiShu);
-  std::fprintf(fp, "    锚杆序号   锚桩距基础边缘距离(m)\n");
-  for (int i = 0; i < Clamp(m_nPaiShu, 0, kMax); ++i) std::fprintf(fp, " %7d  %16.3f\n", i + 1, m_fJuBianYuan[i]);
+  fprintf_stored(fp, "\n 基础类型: 锚桩式基础\n");
+  fprintf_stored(fp, "    襟边宽度: %.3f(m)\n", m_fJinBian);
+  fprintf_stored(fp, "    基础高: %.3f(m)\n", m_fGao);
+  fprintf_stored(fp, "    基础容重: %.3f(kN/m3)\n", m_fGama);
+  fprintf_stored(fp, "    锚杆纵向间距: %.3f(m)\n", m_fZongXiangJianJu);
+  fprintf_stored(fp, "    锚桩有效深度: %.3f(m)\n", m_fYouXiaoShenDu);
+  fprintf_stored(fp, "    钢筋直径: %.0f(mm)\n", m_fGangJinZhiJing);
+  fprintf_stored(fp, "    锚孔直径: %.0f(mm)\n", m_fMaoKongZhiJing);
+  fprintf_stored(fp, "    钢筋容许抗拉强度: %.3f(kPa)\n", m_fRongXuLa);
+  fprintf_stored(fp, "    钢筋容许抗剪强度: %.3f(kPa)\n", m_fRongXuJian);
+  fprintf_stored(fp, "    锚孔壁对砂浆容许抗剪强度: %.3f(kPa)\n", m_fRongXuJian_KongBi);
+  fprintf_stored(fp, "    锚杆排数: %d\n", m_nPaiShu);
+  fprintf_stored(fp, "    锚杆序号   锚桩距基础边缘距离(m)\n");
+  for (int i = 0; i < Clamp(m_nPaiShu, 0, kMax); ++i) fprintf_stored(fp, " %7d  %16.3f\n", i + 1, m_fJuBianYuan[i]);
   return 1;
 }
 
@@ -186,18 +186,18 @@ int CDTQ_Base::Out_DiZhenPara(FILE* fp) {
   if (n <= 0) return 1;
   const int i = Clamp(n - 1, 0, 3);
   const CDiZhenPara& d = m_DiZhen;
-  std::fprintf(fp, "\t水上地震角: %.2f\n", d.m_fJiaoShang[i]);
-  std::fprintf(fp, "\t水下地震角: %.2f\n", d.m_fJiaoXia[i]);
-  std::fprintf(fp, "\t水平地震系数: %.2f\n", d.KhAt(i));
-  std::fprintf(fp, "\t重要性修正系数: %.2f\n", m_nBiaoZhun == BZ_GONGLU ? d.ZhongYao_GL(m_nGongLuDengJi) : d.m_fZhongYao);
-  std::fprintf(fp, "\t综合影响系数: %.2f\n", m_nBiaoZhun == BZ_TIELU ? d.Cz_TL(m_nDiJiTuLeiXing) : d.m_fCz);
+  fprintf_stored(fp, "\t水上地震角: %.2f\n", d.m_fJiaoShang[i]);
+  fprintf_stored(fp, "\t水下地震角: %.2f\n", d.m_fJiaoXia[i]);
+  fprintf_stored(fp, "\t水平地震系数: %.2f\n", d.KhAt(i));
+  fprintf_stored(fp, "\t重要性修正系数: %.2f\n", m_nBiaoZhun == BZ_GONGLU ? d.ZhongYao_GL(m_nGongLuDengJi) : d.m_fZhongYao);
+  fprintf_stored(fp, "\t综合影响系数: %.2f\n", m_nBiaoZhun == BZ_TIELU ? d.Cz_TL(m_nDiJiTuLeiXing) : d.m_fCz);
   if (m_nBiaoZhun != BZ_GONGLU) {
     if (d.m_nFenBu == 0) {
-      std::fprintf(fp, "\t水平地震作用沿竖向分布形式: 梯形\n");
+      fprintf_stored(fp, "\t水平地震作用沿竖向分布形式: 梯形\n");
     } else if (d.m_nFenBu == 1) {
-      std::fprintf(fp, "\t水平地震作用沿竖向分布形式: 倒梯形\n");
-      std::fprintf(fp, "\t倒梯形分布图上部系数a: %.2f\n", d.m_fFenBuA);
-      std::fprintf(fp, "\t倒梯形分布图下部系数b: %.2f\n", d.m_fFenBuB);
+      fprintf_stored(fp, "\t水平地震作用沿竖向分布形式: 倒梯形\n");
+      fprintf_stored(fp, "\t倒梯形分布图上部系数a: %.2f\n", d.m_fFenBuA);
+      fprintf_stored(fp, "\t倒梯形分布图下部系数b: %.2f\n", d.m_fFenBuB);
     }
   }
   return 1;
@@ -207,76 +207,76 @@ int CDTQ_Base::Out_TiaoJian(FILE* fp) {
   if (!fp) return 1;
   const int env = m_nHuanJing, t = m_nType, bz = m_nBiaoZhun;
   const bool seismic = env == 2 || env == 3;
-  std::fprintf(fp, "    场地环境: %s\n", NameAt(kHuanJing, env));
+  fprintf_stored(fp, "    场地环境: %s\n", NameAt(kHuanJing, env));
   if (!m_bFenCengTianTu) {
-    std::fprintf(fp, "    墙后填土内摩擦角: %.3f(度)\n", m_fTianTu_Fai);
-    std::fprintf(fp, "    墙后填土粘聚力: %.3f(kPa)\n", m_fTianTu_C);
-    std::fprintf(fp, "    墙后填土容重: %.3f(kN/m3)\n", m_fTianTu_Gama);
+    fprintf_stored(fp, "    墙后填土内摩擦角: %.3f(度)\n", m_fTianTu_Fai);
+    fprintf_stored(fp, "    墙后填土粘聚力: %.3f(kPa)\n", m_fTianTu_C);
+    fprintf_stored(fp, "    墙后填土容重: %.3f(kN/m3)\n", m_fTianTu_Gama);
   }
   if (t == 7 || t == 8 || t == 9) {
-    std::fprintf(fp, "    墙背与墙后填土摩擦角: %.3f(度)\n", m_fQiangBei_Delta);
-    if (env == 1 && !m_bFenCengTianTu) std::fprintf(fp, "    墙后填土浮容重: %.3f(kN/m3)\n", m_fTianTu_GamaF);
+    fprintf_stored(fp, "    墙背与墙后填土摩擦角: %.3f(度)\n", m_fQiangBei_Delta);
+    if (env == 1 && !m_bFenCengTianTu) fprintf_stored(fp, "    墙后填土浮容重: %.3f(kN/m3)\n", m_fTianTu_GamaF);
     if (seismic) {
-      std::fprintf(fp, "    地震烈度: %s\n", NameAt(kLieDu, m_nLieDu));
+      fprintf_stored(fp, "    地震烈度: %s\n", NameAt(kLieDu, m_nLieDu));
       Out_DiZhenPara(fp);
     }
-    if (env == 3 && !m_bFenCengTianTu) std::fprintf(fp, "    墙后填土浮容重: %.3f(kN/m3)\n", m_fTianTu_GamaF);
+    if (env == 3 && !m_bFenCengTianTu) fprintf_stored(fp, "    墙后填土浮容重: %.3f(kN/m3)\n", m_fTianTu_GamaF);
     if (m_bZTWD) {
-      std::fprintf(fp, "    地基土容重: %.3f(kN/m3)\n", m_fDiJi_Gama);
-      std::fprintf(fp, "    地基土浮容重: %.3f(kN/m3)\n", m_fDiJi_GamaF);
-      std::fprintf(fp, "    地基土内摩擦角: %.3f(度)\n", m_fDiJi_Fai);
-      std::fprintf(fp, "    地基土粘聚力: %.3f(kPa)\n", m_fDiJi_C);
+      fprintf_stored(fp, "    地基土容重: %.3f(kN/m3)\n", m_fDiJi_Gama);
+      fprintf_stored(fp, "    地基土浮容重: %.3f(kN/m3)\n", m_fDiJi_GamaF);
+      fprintf_stored(fp, "    地基土内摩擦角: %.3f(度)\n", m_fDiJi_Fai);
+      fprintf_stored(fp, "    地基土粘聚力: %.3f(kPa)\n", m_fDiJi_C);
     }
   } else {
     const bool railway = bz == BZ_TIELU;
-    if (t != 3) std::fprintf(fp, "    墙背与墙后填土摩擦角: %.3f(度)\n", m_fQiangBei_Delta);
-    std::fprintf(fp, "    地基土容重: %.3f(kN/m3)\n", m_fDiJi_Gama);
-    if (t != 3 && m_bZTWD) std::fprintf(fp, "    地基土浮容重: %.3f(kN/m3)\n", m_fDiJi_GamaF);
-    std::fprintf(fp, railway ? "    修正后地基土容许承载力: %.3f(kPa)\n" : "    修正后地基承载力特征值: %.3f(kPa)\n",
+    if (t != 3) fprintf_stored(fp, "    墙背与墙后填土摩擦角: %.3f(度)\n", m_fQiangBei_Delta);
+    fprintf_stored(fp, "    地基土容重: %.3f(kN/m3)\n", m_fDiJi_Gama);
+    if (t != 3 && m_bZTWD) fprintf_stored(fp, "    地基土浮容重: %.3f(kN/m3)\n", m_fDiJi_GamaF);
+    fprintf_stored(fp, railway ? "    修正后地基土容许承载力: %.3f(kPa)\n" : "    修正后地基承载力特征值: %.3f(kPa)\n",
                  m_fChengZaiLi);
-    std::fprintf(fp, railway ? "    地基土容许承载力提高系数: \n" : "    地基承载力特征值提高系数: \n");
-    std::fprintf(fp, "        墙趾值提高系数: %.3f\n", m_fTiGao_Zhi);
-    std::fprintf(fp, "        墙踵值提高系数: %.3f\n", m_fTiGao_Zhong);
-    std::fprintf(fp, "        平均值提高系数: %.3f\n", m_fTiGao_PingJun);
+    fprintf_stored(fp, railway ? "    地基土容许承载力提高系数: \n" : "    地基承载力特征值提高系数: \n");
+    fprintf_stored(fp, "        墙趾值提高系数: %.3f\n", m_fTiGao_Zhi);
+    fprintf_stored(fp, "        墙踵值提高系数: %.3f\n", m_fTiGao_Zhong);
+    fprintf_stored(fp, "        平均值提高系数: %.3f\n", m_fTiGao_PingJun);
     if (seismic) {
-      std::fprintf(fp, "        地震作用墙趾值提高系数: %.3f\n", m_fKZ_TiGao_Zhi);
-      std::fprintf(fp, "        地震作用墙踵值提高系数: %.3f\n", m_fKZ_TiGao_Zhong);
-      std::fprintf(fp, "        地震作用平均值提高系数: %.3f\n", m_fKZ_TiGao);
+      fprintf_stored(fp, "        地震作用墙趾值提高系数: %.3f\n", m_fKZ_TiGao_Zhi);
+      fprintf_stored(fp, "        地震作用墙踵值提高系数: %.3f\n", m_fKZ_TiGao_Zhong);
+      fprintf_stored(fp, "        地震作用平均值提高系数: %.3f\n", m_fKZ_TiGao);
     }
-    std::fprintf(fp, "    墙底摩擦系数: %.3f\n", m_fJiDiMoCa);
-    std::fprintf(fp, "    地基土类型: %s\n", NameAt(kDiJi, m_nDiJiTuLeiXing));
-    std::fprintf(fp, "    地基土内摩擦角: %.3f(度)\n", m_fDiJi_Fai);
-    if (t != 3 && m_bZTWD) std::fprintf(fp, "    地基土粘聚力: %.3f(kPa)\n", m_fDiJi_C);
-    if (env == 1 && !m_bFenCengTianTu) std::fprintf(fp, "    墙后填土浮容重: %.3f(kN/m3)\n", m_fTianTu_GamaF);
-    if (env == 1) std::fprintf(fp, "    地基浮力系数: %.3f\n", m_fFuLiXiShu);
-    if (seismic) std::fprintf(fp, "    地震烈度: %s\n", NameAt(kLieDu, m_nLieDu));
+    fprintf_stored(fp, "    墙底摩擦系数: %.3f\n", m_fJiDiMoCa);
+    fprintf_stored(fp, "    地基土类型: %s\n", NameAt(kDiJi, m_nDiJiTuLeiXing));
+    fprintf_stored(fp, "    地基土内摩擦角: %.3f(度)\n", m_fDiJi_Fai);
+    if (t != 3 && m_bZTWD) fprintf_stored(fp, "    地基土粘聚力: %.3f(kPa)\n", m_fDiJi_C);
+    if (env == 1 && !m_bFenCengTianTu) fprintf_stored(fp, "    墙后填土浮容重: %.3f(kN/m3)\n", m_fTianTu_GamaF);
+    if (env == 1) fprintf_stored(fp, "    地基浮力系数: %.3f\n", m_fFuLiXiShu);
+    if (seismic) fprintf_stored(fp, "    地震烈度: %s\n", NameAt(kLieDu, m_nLieDu));
     if (env == 3) {
-      std::fprintf(fp, "    面侧地震动水压力系数: %.3f\n", m_fDongShui_Mian);
-      std::fprintf(fp, "    背侧地震动水压力系数: %.3f\n", m_fDongShui_Bei);
+      fprintf_stored(fp, "    面侧地震动水压力系数: %.3f\n", m_fDongShui_Mian);
+      fprintf_stored(fp, "    背侧地震动水压力系数: %.3f\n", m_fDongShui_Bei);
     }
     if (seismic) {
       Out_DiZhenPara(fp);
-      std::fprintf(fp, "    抗震基底容许偏心距:");
-      std::fprintf(fp, "B/%d\n", m_nKZ_PianXin + 3);
-      if (railway) std::fprintf(fp, "    抗震地基容许承载力提高系数: %.3f\n", m_fKZ_TiGao);
-      if (bz == 0 || bz == 3) std::fprintf(fp, "    地震力调整系数: %.3f\n", m_fDiZhenTiaoZheng);
-      if (railway) std::fprintf(fp, "    铁路等级: %s\n", NameAt(kTieLuDengJi, m_nTieLuDengJi));
-      if (bz == BZ_GONGLU) std::fprintf(fp, "    公路等级及工程类别: %s\n", NameAt(kGongLuDengJi, m_nGongLuDengJi));
+      fprintf_stored(fp, "    抗震基底容许偏心距:");
+      fprintf_stored(fp, "B/%d\n", m_nKZ_PianXin + 3);
+      if (railway) fprintf_stored(fp, "    抗震地基容许承载力提高系数: %.3f\n", m_fKZ_TiGao);
+      if (bz == 0 || bz == 3) fprintf_stored(fp, "    地震力调整系数: %.3f\n", m_fDiZhenTiaoZheng);
+      if (railway) fprintf_stored(fp, "    铁路等级: %s\n", NameAt(kTieLuDengJi, m_nTieLuDengJi));
+      if (bz == BZ_GONGLU) fprintf_stored(fp, "    公路等级及工程类别: %s\n", NameAt(kGongLuDengJi, m_nGongLuDengJi));
     }
-    if (env == 3 && !m_bFenCengTianTu) std::fprintf(fp, "    墙后填土浮容重: %.3f(kN/m3)\n", m_fTianTu_GamaF);
-    if (env == 3) std::fprintf(fp, "    地基浮力系数: %.3f\n", m_fFuLiXiShu);
+    if (env == 3 && !m_bFenCengTianTu) fprintf_stored(fp, "    墙后填土浮容重: %.3f(kN/m3)\n", m_fTianTu_GamaF);
+    if (env == 3) fprintf_stored(fp, "    地基浮力系数: %.3f\n", m_fFuLiXiShu);
   }
 
   const int nLayers = Clamp(m_nTuCengNum, 1, kMaxTuCeng);
   if (m_bFenCengTianTu) {
     const int bond = bz == BZ_GONGLU && t == 8;
-    std::fprintf(fp, "    墙后填土土层数: %d\n", m_nTuCengNum);
+    fprintf_stored(fp, "    墙后填土土层数: %d\n", m_nTuCengNum);
     if (bond) {
-      std::fprintf(fp, "    土层号    层厚     容重     浮容重  内摩擦角    粘聚力   粘结强度   土压力\n");
-      std::fprintf(fp, "              (m)   (kN/m3)   (kN/m3)   (度)      (kPa)    frb(kPa) 调整系数\n");
+      fprintf_stored(fp, "    土层号    层厚     容重     浮容重  内摩擦角    粘聚力   粘结强度   土压力\n");
+      fprintf_stored(fp, "              (m)   (kN/m3)   (kN/m3)   (度)      (kPa)    frb(kPa) 调整系数\n");
     } else {
-      std::fprintf(fp, "    土层号    层厚     容重     浮容重  内摩擦角  粘聚力    土压力\n");
-      std::fprintf(fp, "              (m)   (kN/m3)   (kN/m3)   (度)    (kPa)    调整系数\n");
+      fprintf_stored(fp, "    土层号    层厚     容重     浮容重  内摩擦角  粘聚力    土压力\n");
+      fprintf_stored(fp, "              (m)   (kN/m3)   (kN/m3)   (度)    (kPa)    调整系数\n");
     }
     // The first layer shows the single-fill values, as the engines take them.
     CDTQ_TuCeng first = m_TuCeng[0];
@@ -285,119 +285,119 @@ int CDTQ_Base::Out_TiaoJian(FILE* fp) {
     for (int i = 0; i < nLayers; ++i) (i == 0 ? first : m_TuCeng[i]).Out_TiaoJian(fp, i + 1, IsJinShui(), bond);
   }
 
-  std::fprintf(fp, "    土压力计算方法: %s\n", NameAt(kFangFa, m_nTuYaLiFangFa));
+  fprintf_stored(fp, "    土压力计算方法: %s\n", NameAt(kFangFa, m_nTuYaLiFangFa));
   if (m_nTuYaLiFangFa == 0) {
     if (t == 8 || t == 9) {
-      std::fprintf(fp, "    土压力分布形式: %s\n", NameAt(kFenBuMG, m_nTuYaLiFenBu));
+      fprintf_stored(fp, "    土压力分布形式: %s\n", NameAt(kFenBuMG, m_nTuYaLiFenBu));
       if (m_nTuYaLiFenBu == 1) {
-        std::fprintf(fp, "    土压力分段比例: %.3f\n", m_fFenDuanBiLi);
-        if (t == 9) std::fprintf(fp, "    水平土压力增大系数: %.3f\n", m_fShuiPingZengDa);
+        fprintf_stored(fp, "    土压力分段比例: %.3f\n", m_fFenDuanBiLi);
+        if (t == 9) fprintf_stored(fp, "    水平土压力增大系数: %.3f\n", m_fShuiPingZengDa);
       }
     } else if (t == 12) {
-      std::fprintf(fp, "    下墙土压力分布形式: %s\n", NameAt(kFenBuXHB, m_nTuYaLiFenBu));
+      fprintf_stored(fp, "    下墙土压力分布形式: %s\n", NameAt(kFenBuXHB, m_nTuYaLiFenBu));
     }
   } else if (m_nTuYaLiFangFa == 1) {
-    std::fprintf(fp, "    主动土压力增大系数: %.3f\n", m_fZhuDongZengDa);
+    fprintf_stored(fp, "    主动土压力增大系数: %.3f\n", m_fZhuDongZengDa);
   } else if (m_nTuYaLiFangFa == 2) {
-    std::fprintf(fp, "    静止土压力调整系数: %.3f\n", m_fZhuDongZengDa);
-    std::fprintf(fp, "    层号  有效内摩角φ'(度)  静止土压力系数  估算公式\n");
+    fprintf_stored(fp, "    静止土压力调整系数: %.3f\n", m_fZhuDongZengDa);
+    fprintf_stored(fp, "    层号  有效内摩角φ'(度)  静止土压力系数  估算公式\n");
     for (int i = 0; i < nLayers; ++i) {
       const CDTQ_TuCeng& l = m_TuCeng[i];
       const float s = std::sin(l.m_fFaiYouXiao * kPi / 180);
-      if (l.m_nK0 == 2) std::fprintf(fp, "     %d       ---         %.3f       直接交互\n", i + 1, l.m_fK0);
+      if (l.m_nK0 == 2) fprintf_stored(fp, "     %d       ---         %.3f       直接交互\n", i + 1, l.m_fK0);
       else if (l.m_nK0 == 0)
-        std::fprintf(fp, "     %d       %.3f        %.3f       K0 = 1 - sin(φ')\n", i + 1, l.m_fFaiYouXiao, 1 - s);
+        fprintf_stored(fp, "     %d       %.3f        %.3f       K0 = 1 - sin(φ')\n", i + 1, l.m_fFaiYouXiao, 1 - s);
       else
-        std::fprintf(fp, "     %d       %.3f        %.3f       K0 = 0.95 - sin(φ')\n", i + 1, l.m_fFaiYouXiao, 0.95f - s);
+        fprintf_stored(fp, "     %d       %.3f        %.3f       K0 = 0.95 - sin(φ')\n", i + 1, l.m_fFaiYouXiao, 0.95f - s);
     }
-    std::fprintf(fp, "\n");
+    fprintf_stored(fp, "\n");
   }
 
-  std::fprintf(fp, "\n 坡线土柱:\n");
-  std::fprintf(fp, "    坡面线段数: %d\n", m_nPoXianNum);
-  std::fprintf(fp, "    折线序号    水平投影长(m)    竖向投影长(m)    %s\n", IsDuoPoJuBuChaoZai() ? "坡线荷载数" : "换算土柱数");
+  fprintf_stored(fp, "\n 坡线土柱:\n");
+  fprintf_stored(fp, "    坡面线段数: %d\n", m_nPoXianNum);
+  fprintf_stored(fp, "    折线序号    水平投影长(m)    竖向投影长(m)    %s\n", IsDuoPoJuBuChaoZai() ? "坡线荷载数" : "换算土柱数");
   for (int i = 0; i < Clamp(m_nPoXianNum, 0, kMaxPoXian); ++i) m_PoXian[i].Out_TiaoJian(fp, i + 1, bz, m_nTuYaLiFangFa);
   if (bz == BZ_TIELU && m_nTuYaLiFangFa == 0 && (t == 5 || t == 6 || t == 7))
-    std::fprintf(fp, "    超载处理方法: %s\n", NameAt(kChaoZai, m_nChaoZaiFangFa));
+    fprintf_stored(fp, "    超载处理方法: %s\n", NameAt(kChaoZai, m_nChaoZaiFangFa));
   if (bCanFuJiaLi() && m_nWaiLiNum > 0) {
-    std::fprintf(fp, "\n    作用于墙上的附加集中荷载数: %d (作用点坐标相对于墙左上角点)\n", m_nWaiLiNum);
-    std::fprintf(fp, "     荷载号    X        Y        P      作用角  是否为被动土压力\n");
-    std::fprintf(fp, "              (m)      (m)     (kN/m)    (度)\n");
+    fprintf_stored(fp, "\n    作用于墙上的附加集中荷载数: %d (作用点坐标相对于墙左上角点)\n", m_nWaiLiNum);
+    fprintf_stored(fp, "     荷载号    X        Y        P      作用角  是否为被动土压力\n");
+    fprintf_stored(fp, "              (m)      (m)     (kN/m)    (度)\n");
     for (int i = 0; i < Clamp(m_nWaiLiNum, 0, kMaxWaiLi); ++i) m_WaiLi[i].Out_TiaoJian(fp, i + 1);
   }
   if (bCanFuJiaLi_FenBu() && m_nWaiLiFenBuNum > 0) {
-    std::fprintf(fp, "    作用于墙上的附加分布荷载数: %d (作用点坐标相对于墙左上角点)\n", m_nWaiLiFenBuNum);
-    std::fprintf(fp, "     荷载号  起点X    起点Y     起点q    终点X    终点Y    终点q    作用角\n");
-    std::fprintf(fp, "              (m)      (m)      (kPa)     (m)      (m)     (kPa)     (度)\n");
+    fprintf_stored(fp, "    作用于墙上的附加分布荷载数: %d (作用点坐标相对于墙左上角点)\n", m_nWaiLiFenBuNum);
+    fprintf_stored(fp, "     荷载号  起点X    起点Y     起点q    终点X    终点Y    终点q    作用角\n");
+    fprintf_stored(fp, "              (m)      (m)      (kPa)     (m)      (m)     (kPa)     (度)\n");
     for (int i = 0; i < Clamp(m_nWaiLiFenBuNum, 0, kMaxWaiLi); ++i) m_WaiLiFenBu[i].Out_TiaoJian(fp, i + 1);
   }
   if (t == 12) {
-    std::fprintf(fp, " \n");
-    std::fprintf(fp, "    墙顶集中弯矩(以逆时针为正): %.3f(kN-m)\n", m_fQiangDingWanJu);
+    fprintf_stored(fp, " \n");
+    fprintf_stored(fp, "    墙顶集中弯矩(以逆时针为正): %.3f(kN-m)\n", m_fQiangDingWanJu);
   }
-  std::fprintf(fp, " \n");
+  fprintf_stored(fp, " \n");
   if (m_bPoQiQiangBei && (t == 1 || t == 2 || t == 4 || t == 5 || t == 6 || t == 10))
-    std::fprintf(fp, "    坡面起始距墙顶距离: %.3f(m)\n", m_fPoQiShenDu);
+    fprintf_stored(fp, "    坡面起始距墙顶距离: %.3f(m)\n", m_fPoQiShenDu);
   else if (!m_bPoQiQiangBei && (t == 1 || t == 4 || t == 10))
-    std::fprintf(fp, "    坡面起始距离: %.3f(m)\n", m_fPoQiShiJuLi);
-  std::fprintf(fp, "    地面横坡角度: %.3f(度)\n", m_fHengPoJiao);
-  std::fprintf(fp, "    填土对横坡面的摩擦角: %.3f(度)\n", m_fHengPo_Fai);
-  std::fprintf(fp, "    墙顶标高: %.3f(m)\n", m_fQiangDingBiaoGao);
+    fprintf_stored(fp, "    坡面起始距离: %.3f(m)\n", m_fPoQiShiJuLi);
+  fprintf_stored(fp, "    地面横坡角度: %.3f(度)\n", m_fHengPoJiao);
+  fprintf_stored(fp, "    填土对横坡面的摩擦角: %.3f(度)\n", m_fHengPo_Fai);
+  fprintf_stored(fp, "    墙顶标高: %.3f(m)\n", m_fQiangDingBiaoGao);
   if (IsJinShui()) {
-    std::fprintf(fp, "    挡墙内侧常年水位标高: %.3f(m)\n", m_fShuiWei_Nei);
-    std::fprintf(fp, "    挡墙外侧常年水位标高: %.3f(m)\n", m_fShuiWei_Wai);
+    fprintf_stored(fp, "    挡墙内侧常年水位标高: %.3f(m)\n", m_fShuiWei_Nei);
+    fprintf_stored(fp, "    挡墙外侧常年水位标高: %.3f(m)\n", m_fShuiWei_Wai);
     // Levels above the wall top are kept as entered; say so where they are shown.
     if (m_fShuiWei_Nei > m_fQiangDingBiaoGao || m_fShuiWei_Wai > m_fQiangDingBiaoGao)
-      std::fprintf(fp, "    注意：水位标高高于墙顶标高，计算按交互的水位进行。\n");
+      fprintf_stored(fp, "    注意：水位标高高于墙顶标高，计算按交互的水位进行。\n");
   }
   if (bz == BZ_GONGLU) {
-    std::fprintf(fp, "    挡墙分段长度: %.3f(m)\n", m_fFenDuanChang);
-    std::fprintf(fp, "\n 荷载组合信息:\n");
-    std::fprintf(fp, "    结构重要性系数: %.3f\n", m_fZhongYaoXing);
-    std::fprintf(fp, "    荷载组合数: %d\n", m_nZuHeNum);
+    fprintf_stored(fp, "    挡墙分段长度: %.3f(m)\n", m_fFenDuanChang);
+    fprintf_stored(fp, "\n 荷载组合信息:\n");
+    fprintf_stored(fp, "    结构重要性系数: %.3f\n", m_fZhongYaoXing);
+    fprintf_stored(fp, "    荷载组合数: %d\n", m_nZuHeNum);
   }
   switch (m_nJiChuLeiXing) {
     case 1:
     case 4:
-      std::fprintf(fp, m_bJiChuDiQiSuan == 1 ? "\n土压力起算点: 从基础底面起算\n" : "\n土压力起算点: 从结构底面起算\n");
+      fprintf_stored(fp, m_bJiChuDiQiSuan == 1 ? "\n土压力起算点: 从基础底面起算\n" : "\n土压力起算点: 从结构底面起算\n");
       if (m_nJiChuLeiXing == 1) m_JcHNTDiBan.Out_TiaoJian(fp);
       else m_JcMaoZhuang.Out_TiaoJian(fp);
       break;
     case 2:
-      std::fprintf(fp, "\n土压力起算点: 从结构底面起算\n");
+      fprintf_stored(fp, "\n土压力起算点: 从结构底面起算\n");
       m_JcTaiJie.Out_TiaoJian(fp);
       break;
     case 3:
-      std::fprintf(fp, "\n土压力起算点: 从结构底面起算\n");
+      fprintf_stored(fp, "\n土压力起算点: 从结构底面起算\n");
       m_JcHuanTianTu.Out_TiaoJian(fp);
       break;
     default: break;
   }
   if (m_bZTWD || t == 3) {
-    std::fprintf(fp, "\n 计算参数:\n");
-    std::fprintf(fp, "    稳定计算目标: %s\n", NameAt(kMuBiao, m_nZTWD_MuBiao));
+    fprintf_stored(fp, "\n 计算参数:\n");
+    fprintf_stored(fp, "    稳定计算目标: %s\n", NameAt(kMuBiao, m_nZTWD_MuBiao));
     const int target = m_nZTWD_MuBiao;
     if (target == 1) {
-      std::fprintf(fp, "    搜索范围最小X: %.3f(m)\n", m_fXMin);
-      std::fprintf(fp, "    搜索范围最大X: %.3f(m)\n", m_fXMax);
-      std::fprintf(fp, "    搜索范围最小Y: %.3f(m)\n", m_fYMin);
-      std::fprintf(fp, "    搜索范围最大Y: %.3f(m)\n", m_fYMax);
+      fprintf_stored(fp, "    搜索范围最小X: %.3f(m)\n", m_fXMin);
+      fprintf_stored(fp, "    搜索范围最大X: %.3f(m)\n", m_fXMax);
+      fprintf_stored(fp, "    搜索范围最小Y: %.3f(m)\n", m_fYMin);
+      fprintf_stored(fp, "    搜索范围最大Y: %.3f(m)\n", m_fYMax);
     }
     if (target == 0 || target == 1) {
-      std::fprintf(fp, "    搜索时的圆心步长: %.3f(m)\n", m_fYuanXinBuChang);
-      std::fprintf(fp, "    搜索时的半径步长: %.3f(m)\n", m_fBanJingBuChang);
+      fprintf_stored(fp, "    搜索时的圆心步长: %.3f(m)\n", m_fYuanXinBuChang);
+      fprintf_stored(fp, "    搜索时的半径步长: %.3f(m)\n", m_fBanJingBuChang);
     } else if (target == 2 || target == 3) {
-      std::fprintf(fp, "    圆心X坐标: %.3f(m)\n", m_fYuanXinX);
-      std::fprintf(fp, "    圆心Y坐标: %.3f(m)\n", m_fYuanXinY);
+      fprintf_stored(fp, "    圆心X坐标: %.3f(m)\n", m_fYuanXinX);
+      fprintf_stored(fp, "    圆心Y坐标: %.3f(m)\n", m_fYuanXinY);
       if (target == 2) {
-        std::fprintf(fp, "    半径: %.3f(m)\n", m_fBanJing);
+        fprintf_stored(fp, "    半径: %.3f(m)\n", m_fBanJing);
       } else {
-        std::fprintf(fp, "    搜索时的半径步长: %.3f\n", m_fBanJingBuChang);
-        std::fprintf(fp, "    搜索范围最小半径为: %.3f\n", m_fRMin);
-        std::fprintf(fp, "    搜索范围最大半径为: %.3f\n", m_fRMax);
+        fprintf_stored(fp, "    搜索时的半径步长: %.3f\n", m_fBanJingBuChang);
+        fprintf_stored(fp, "    搜索范围最小半径为: %.3f\n", m_fRMin);
+        fprintf_stored(fp, "    搜索范围最大半径为: %.3f\n", m_fRMax);
       }
     }
-    std::fprintf(fp, "    筋带对稳定的作用: %s", NameAt(kJinDai, m_nJinDaiZuoYong));
+    fprintf_stored(fp, "    筋带对稳定的作用: %s", NameAt(kJinDai, m_nJinDaiZuoYong));
   }
   return 1;
 }
@@ -405,51 +405,51 @@ int CDTQ_Base::Out_TiaoJian(FILE* fp) {
 int CDTQ_Base::Out_YUANSHUJU(FILE* fp) {
   if (!fp) return 1;
   const int env = m_nHuanJing, t = m_nType;
-  std::fprintf(fp, "    场地环境: %s\n", NameAt(kHuanJing, env));
-  std::fprintf(fp, "    墙后填土内摩擦角: %.3f(度)\n", m_fTianTu_Fai);
-  std::fprintf(fp, "    墙背与墙后填土摩擦角: %.3f(度)\n", m_fQiangBei_Delta);
-  std::fprintf(fp, "    墙后填土容重: %.3f(kN/m3)\n", m_fTianTu_Gama);
+  fprintf_stored(fp, "    场地环境: %s\n", NameAt(kHuanJing, env));
+  fprintf_stored(fp, "    墙后填土内摩擦角: %.3f(度)\n", m_fTianTu_Fai);
+  fprintf_stored(fp, "    墙背与墙后填土摩擦角: %.3f(度)\n", m_fQiangBei_Delta);
+  fprintf_stored(fp, "    墙后填土容重: %.3f(kN/m3)\n", m_fTianTu_Gama);
   Out_TiaoJian_FuJia(fp);
   if (t == 17 || t == 18) {
-    std::fprintf(fp, "    地基土容重: %.3f(kN/m3)\n", m_fDiJi_Gama);
-    std::fprintf(fp, "    修正后地基土容许承载力: %.3f(kPa)\n", m_fChengZaiLi);
-    std::fprintf(fp, "    墙底摩擦系数: %.3f\n", m_fJiDiMoCa);
-    std::fprintf(fp, "    地基土类型: %s\n", NameAt(kDiJi, m_nDiJiTuLeiXing));
-    std::fprintf(fp, "    地基土内摩擦角: %.3f(度)\n", m_fDiJi_Fai);
+    fprintf_stored(fp, "    地基土容重: %.3f(kN/m3)\n", m_fDiJi_Gama);
+    fprintf_stored(fp, "    修正后地基土容许承载力: %.3f(kPa)\n", m_fChengZaiLi);
+    fprintf_stored(fp, "    墙底摩擦系数: %.3f\n", m_fJiDiMoCa);
+    fprintf_stored(fp, "    地基土类型: %s\n", NameAt(kDiJi, m_nDiJiTuLeiXing));
+    fprintf_stored(fp, "    地基土内摩擦角: %.3f(度)\n", m_fDiJi_Fai);
     if (env == 1) {
-      std::fprintf(fp, "    墙后填土浮容重: %.3f(kN/m3)\n", m_fTianTu_GamaF);
-      std::fprintf(fp, "    地基浮力系数: %.3f\n", m_fFuLiXiShu);
+      fprintf_stored(fp, "    墙后填土浮容重: %.3f(kN/m3)\n", m_fTianTu_GamaF);
+      fprintf_stored(fp, "    地基浮力系数: %.3f\n", m_fFuLiXiShu);
     }
     if (env == 2 || env == 3) {
-      std::fprintf(fp, "    地震烈度: %s\n", NameAt(kLieDu, m_nLieDu));
+      fprintf_stored(fp, "    地震烈度: %s\n", NameAt(kLieDu, m_nLieDu));
       Out_DiZhenPara(fp);
-      std::fprintf(fp, "    抗震基底容许偏心距: B/%d\n", m_nKZ_PianXin + 3);
-      std::fprintf(fp, "    抗震地基容许承载力提高系数: %.3f\n", m_fKZ_TiGao);
-      std::fprintf(fp, "    墙身地震力调整系数: %.3f\n", m_fDiZhenTiaoZheng);
+      fprintf_stored(fp, "    抗震基底容许偏心距: B/%d\n", m_nKZ_PianXin + 3);
+      fprintf_stored(fp, "    抗震地基容许承载力提高系数: %.3f\n", m_fKZ_TiGao);
+      fprintf_stored(fp, "    墙身地震力调整系数: %.3f\n", m_fDiZhenTiaoZheng);
       if (env == 3) {
-        std::fprintf(fp, "    墙后填土浮容重: %.3f(kN/m3)\n", m_fTianTu_GamaF);
-        std::fprintf(fp, "    地基浮力系数: %.3f\n", m_fFuLiXiShu);
+        fprintf_stored(fp, "    墙后填土浮容重: %.3f(kN/m3)\n", m_fTianTu_GamaF);
+        fprintf_stored(fp, "    地基浮力系数: %.3f\n", m_fFuLiXiShu);
       }
     }
   } else {
-    if (env == 1) std::fprintf(fp, "    墙后填土浮容重: %.3f(kN/m3)\n", m_fTianTu_GamaF);
+    if (env == 1) fprintf_stored(fp, "    墙后填土浮容重: %.3f(kN/m3)\n", m_fTianTu_GamaF);
     if (env == 2 || env == 3) {
-      std::fprintf(fp, "    地震烈度: %s\n", NameAt(kLieDu, m_nLieDu));
+      fprintf_stored(fp, "    地震烈度: %s\n", NameAt(kLieDu, m_nLieDu));
       Out_DiZhenPara(fp);
-      if (env == 3) std::fprintf(fp, "    墙后填土浮容重: %.3f(kN/m3)\n", m_fTianTu_GamaF);
+      if (env == 3) fprintf_stored(fp, "    墙后填土浮容重: %.3f(kN/m3)\n", m_fTianTu_GamaF);
     }
   }
-  std::fprintf(fp, "\n 坡线与滑坡推力:\n");
-  std::fprintf(fp, "    坡面线段数: %d\n", m_nPoXianNum);
-  std::fprintf(fp, "\n    折线序号    水平投影长(m)    竖向投影长(m) \n");
+  fprintf_stored(fp, "\n 坡线与滑坡推力:\n");
+  fprintf_stored(fp, "    坡面线段数: %d\n", m_nPoXianNum);
+  fprintf_stored(fp, "\n    折线序号    水平投影长(m)    竖向投影长(m) \n");
   for (int i = 0; i < Clamp(m_nPoXianNum, 0, kMaxPoXian); ++i) m_PoXian[i].Out_YUANSHUJU(fp, i + 1);
-  std::fprintf(fp, "    \n");
-  if (t == 17 || t == 18) std::fprintf(fp, "    坡面起始距离: %.3f(m)\n", m_fPoQiShiJuLi);
-  std::fprintf(fp, "    地面横坡角度: %.3f(度)\n", m_fHengPoJiao);
-  std::fprintf(fp, "    墙顶标高: %.3f(m)\n", m_fQiangDingBiaoGao);
+  fprintf_stored(fp, "    \n");
+  if (t == 17 || t == 18) fprintf_stored(fp, "    坡面起始距离: %.3f(m)\n", m_fPoQiShiJuLi);
+  fprintf_stored(fp, "    地面横坡角度: %.3f(度)\n", m_fHengPoJiao);
+  fprintf_stored(fp, "    墙顶标高: %.3f(m)\n", m_fQiangDingBiaoGao);
   if (IsJinShui()) {
-    std::fprintf(fp, "    挡墙内侧常年水位标高: %.3f(m)\n", m_fShuiWei_Nei);
-    std::fprintf(fp, "    挡墙外侧常年水位标高: %.3f(m)\n", m_fShuiWei_Wai);
+    fprintf_stored(fp, "    挡墙内侧常年水位标高: %.3f(m)\n", m_fShuiWei_Nei);
+    fprintf_stored(fp, "    挡墙外侧常年水位标高: %.3f(m)\n", m_fShuiWei_Wai);
   }
   return 1;
 }
@@ -458,21 +458,21 @@ int CDTQ_Base::OutLoadGroupTiaoJian(int zuhe, FILE* fp) {
   if (!fp || m_nZuHeNum <= 0) return 1;
   const int c = Clamp(zuhe, 0, Clamp(m_nZuHeNum, 1, kMaxZuHe) - 1);
   const CDTQ_HeZaiZuHe& z = m_ZuHe[c];
-  std::fprintf(fp, "=============================================\n");
-  std::fprintf(fp, "    组合系数: %.3f\n", z.m_fZuHeXiShu);
+  fprintf_stored(fp, "=============================================\n");
+  fprintf_stored(fp, "    组合系数: %.3f\n", z.m_fZuHeXiShu);
   int k = 1;
   for (int i = 0; i < Clamp(z.m_nHeZaiNum, 0, CDTQ_HeZaiZuHe::kItems); ++i) {
     if (IsHeZaiLueGuo(i)) continue;
-    std::fprintf(fp, "    %d. %s 分项系数 = %.3f %s\n", k++, z.m_strHeZaiName[i].GetString(), z.m_fFenXiang[i],
+    fprintf_stored(fp, "    %d. %s 分项系数 = %.3f %s\n", k++, z.m_strHeZaiName[i].GetString(), z.m_fFenXiang[i],
                  z.m_bCanYu[i] == 1 ? "√" : "×");
   }
   const int wc = Clamp(c, 0, CDTQ_WaiLi::kZuHe - 1);
   for (int j = 0; j < Clamp(m_nWaiLiNum, 0, kMaxWaiLi); ++j) {
     const CDTQ_WaiLi& f = m_WaiLi[j];
-    std::fprintf(fp, "    %d. %s 分项系数 = %.3f %s\n", k++, f.m_strName[wc].GetString(), f.m_fFenXiang[wc],
+    fprintf_stored(fp, "    %d. %s 分项系数 = %.3f %s\n", k++, f.m_strName[wc].GetString(), f.m_fFenXiang[wc],
                  f.m_bCanYu[wc] == 1 ? "√" : "×");
   }
-  std::fprintf(fp, "=============================================\n");
+  fprintf_stored(fp, "=============================================\n");
   return 1;
 }
 
@@ -492,7 +492,7 @@ int CDTQ_Base::Out_Date(FILE* fp) {
   if (!fp) return 1;
   int wd = 0;
   const CString t = DateText(wd);
-  std::fprintf(fp, "计算时间：%s 星期%s\n", t.GetString(), NameAt(kWeekDay, wd));
+  fprintf_stored(fp, "计算时间：%s 星期%s\n", t.GetString(), NameAt(kWeekDay, wd));
   return 1;
 }
 

@@ -12,6 +12,29 @@ constexpr float kDeg = 0.017453292f;
 float Floor(float d) { return std::fabs(d) < 0.00001f ? 0.00001f : d; }
 float FloorKa(float k) { return k < 0.00001f ? 0.0000001f : k; }
 
+// Below this |sin(α + β − φ − δ)| the bracket of the code's Ka is a difference
+// of nearly equal terms that vanishes with the square of the sine, so single
+// precision leaves mostly rounding noise, and exactly 0/0 at coincidence.
+constexpr float kKaNearSingular = 0.035f;
+
+// The code's Ka with the bracket rationalised: B − 2√(A1·A2) =
+// (B² − 4·A1·A2) / (B + 2√(A1·A2)), and the numerator carries the factor
+// sin²(α + β − φ − δ) exactly, which cancels against the denominator. What
+// remains is the same function without the removable singularity, i.e. the
+// limit the formula tends to as the planes coincide.
+float KaAtCoincidentPlanes(double a, double b, double f, double d, double rou, double Kq, double eta, double A1,
+                           double A2) {
+  const double E = eta * std::sin(a) * std::cos(f) * std::cos(rou);
+  const double B = Kq * (std::sin(a + b) * std::sin(a - d - rou) + std::sin(f + d) * std::sin(f - b - rou)) +
+                   2 * E * std::cos(a + b - f - d);
+  const double k = std::sin(a + f - rou);
+  const double reduced = Kq * Kq * k * k + 4 * E * Kq * std::cos(a + f - rou) - 4 * E * E;
+  const double below = B + 2 * std::sqrt(A1) * std::sqrt(A2);
+  const double front = std::cos(rou) * std::sin(a) * std::sin(a);
+  if (std::fabs(below) < 1e-12 || std::fabs(front) < 1e-12) return 0;
+  return static_cast<float>(std::sin(a + b) / front * reduced / below);
+}
+
 void NegativeRadicand() {
   AfxMessageBox("    主动岩土压力系数计算公式中，根号下为负值，无法计算！    \n\n"
                 "原因：墙背岩土摩擦角φ小于坡线仰角β，或墙背与水平面夹角    \n\n"
@@ -82,10 +105,15 @@ float CJPDTQ_TuYaLi_GongShiFa::Cal_TuYaLi1(int bSet2, int bSet3) {
     A2 = 0, m_bOK = 0;
   }
   const float s = std::sin(a + b - f - d);
-  const float Ka = std::sin(a + b) / Floor(std::cos(rou) * std::sin(a) * std::sin(a) * s * s) *
-                   (Kq * (std::sin(a + b) * std::sin(a - d - rou) + std::sin(f + d) * std::sin(f - b - rou)) +
-                    2 * eta * std::sin(a) * std::cos(f) * std::cos(rou) * std::cos(a + b - f - d) -
-                    2 * std::sqrt(A1) * std::sqrt(A2));
+  float Ka;
+  if (std::fabs(s) >= kKaNearSingular) {
+    Ka = std::sin(a + b) / Floor(std::cos(rou) * std::sin(a) * std::sin(a) * s * s) *
+         (Kq * (std::sin(a + b) * std::sin(a - d - rou) + std::sin(f + d) * std::sin(f - b - rou)) +
+          2 * eta * std::sin(a) * std::cos(f) * std::cos(rou) * std::cos(a + b - f - d) -
+          2 * std::sqrt(A1) * std::sqrt(A2));
+  } else {
+    Ka = KaAtCoincidentPlanes(a, b, f, d, rou, Kq, eta, A1, A2);
+  }
   p.m_fKa = FloorKa(Ka);
   float E = 0.5f * g * H * H * p.m_fKa;
   const float dir = d + 1.5707964f - a;

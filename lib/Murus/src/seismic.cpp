@@ -107,10 +107,10 @@ float CDiZhenPara::Get_FenBuXiShu(float h, float H, float h1, float h2) const {
 
 int CDiZhenPara::Out_TiaoJian(FILE* fp, int, int) {
   if (!fp) return 0;
-  std::fprintf(fp, "                  地震烈度: %d\n", m_nD);
-  std::fprintf(fp, "            重要性修正系数: %.3f\n", m_fZhongYao);
-  std::fprintf(fp, "              综合影响系数: %.3f\n", m_fCz);
-  std::fprintf(fp, "水平设计基本地震动峰值加速度: %.3f(g)\n", GetJSD(1, 0, nullptr));
+  fprintf_stored(fp, "                  地震烈度: %d\n", m_nD);
+  fprintf_stored(fp, "            重要性修正系数: %.3f\n", m_fZhongYao);
+  fprintf_stored(fp, "              综合影响系数: %.3f\n", m_fCz);
+  fprintf_stored(fp, "水平设计基本地震动峰值加速度: %.3f(g)\n", GetJSD(1, 0, nullptr));
   return 1;
 }
 

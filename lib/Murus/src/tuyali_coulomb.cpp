@@ -23,6 +23,14 @@ inline int LoadCovers(const CHuanSuanTuZhu& t, float s) {
 
 // The ground line of the model as the engines walk it: start, then segment ends;
 // the last segment becomes a long ray so that every rupture line finds the ground.
+// Distance from the start of a ground segment to its crossing with a line; miss when it has none.
+float CrossDistance(float sx, float sy, float ex, float ey, float ax, float ay, float bx, float by, float miss,
+                    bool& hit) {
+  float ix, iy;
+  hit = JH_GetInterPoint_LineSection(sx, sy, ex, ey, ax, ay, bx, by, ix, iy, kTol);
+  return hit ? std::hypot(ix - sx, iy - sy) : miss;
+}
+
 struct Ground {
   std::vector<float> x, y;  // n + 1 points
   std::vector<float> len;   // length of each segment after the ray rescaling
@@ -384,6 +392,34 @@ void CMurusTuYaLi::Get_ZhongXin_HeLi(int n, const float* z, const float* pA, con
   Zy = mom / area;
 }
 
+void CMurusTuYaLi::InsertBreak(std::vector<float>& r, float v) {
+  for (float e : r)
+    if (std::fabs(e - v) < 1e-5f) return;
+  r.insert(std::upper_bound(r.begin(), r.end(), v), v);
+}
+
+void CMurusTuYaLi::AddLoadEdges(const CPoMianXianDuan& seg, float l, float lo, float hi, std::vector<float>& r) const {
+  auto edges = [&](const CHuanSuanTuZhu& t) {
+    const float s = std::clamp(t.m_fJuLi, 0.0f, l), w = std::min(t.m_fB0, l - s);
+    if (lo < s && s < hi) InsertBreak(r, s);
+    if (lo < s + w && s + w < hi) InsertBreak(r, s + w);
+  };
+  if (m_nRenQun == 1) edges(seg.m_RenQun);
+  else if (m_nRenQun == 0)
+    for (int k = 0; k < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++k) edges(seg.m_TuZhu[k]);
+}
+
+float CMurusTuYaLi::ScaleToThrust(TYL_FENBU& f, float Ea) {
+  // The diagram closes at its ends; its area becomes the thrust.
+  if (f.m_nNum > 0) f.m_fP_Shang[0] = 0, f.m_fP_Xia[f.m_nNum - 1] = 0;
+  float area, Zy;
+  Get_ZhongXin_HeLi(f.m_nNum, f.m_fZ, f.m_fP_Shang, f.m_fP_Xia, area, Zy);
+  f.m_fZy = Zy;
+  f.m_fBiLi = Ea / std::max(area, 1e-5f);
+  for (int k = 0; k < f.m_nNum; ++k) f.m_fP_Shang[k] *= f.m_fBiLi, f.m_fP_Xia[k] *= f.m_fBiLi;
+  return f.m_fZy;
+}
+
 float CMurusTuYaLi::Get_FenBuLi(CDTQ_Base* m, float H, float b, float alfa0, float Ea, float alfa, float sita) {
   Ini_TYL_FenBu();
   TYL_FENBU& f = m_TYL_FenBu;
@@ -407,28 +443,16 @@ float CMurusTuYaLi::Get_FenBuLi(CDTQ_Base* m, float H, float b, float alfa0, flo
     const CPoMianXianDuan& seg = m->m_PoXian[i];
     float ix, iy;
     std::vector<float> r;
-    auto add = [&r](float v) {
-      for (float e : r)
-        if (std::fabs(e - v) < 1e-5f) return;
-      r.insert(std::upper_bound(r.begin(), r.end(), v), v);
-    };
-    const bool hitR = JH_GetInterPoint_LineSection(sx, sy, ex, ey, xh, yh, prx, pry, ix, iy, kTol);
-    const float dR = hitR ? std::hypot(ix - sx, iy - sy) : l;
-    const bool hitW = JH_GetInterPoint_LineSection(sx, sy, ex, ey, xh, yh, pwx, pwy, ix, iy, kTol);
-    const float dW = hitW ? std::hypot(ix - sx, iy - sy) : 0;
+    auto add = [&r](float v) { InsertBreak(r, v); };
+    bool hitR, hitW;
+    const float dR = CrossDistance(sx, sy, ex, ey, xh, yh, prx, pry, l, hitR);
+    const float dW = CrossDistance(sx, sy, ex, ey, xh, yh, pwx, pwy, 0, hitW);
     const bool hitK = JH_GetInterPoint_LineSection(sx, sy, ex, ey, kwx, kwy, kwx + 1000 * ss, kwy + 1000 * cs, ix,
                                                    iy, kTol);
     const float dK = hitK ? std::hypot(ix - sx, iy - sy) : 0;
     add(dW), add(dR);
     if (hitK && dW < dK && dK < dR) add(dK);
-    auto edges = [&](const CHuanSuanTuZhu& t) {
-      const float s = std::clamp(t.m_fJuLi, 0.0f, l), w = std::min(t.m_fB0, l - s);
-      if (dW < s && s < dR) add(s);
-      if (dW < s + w && s + w < dR) add(s + w);
-    };
-    if (m_nRenQun == 1) edges(seg.m_RenQun);
-    else if (m_nRenQun == 0)
-      for (int k = 0; k < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++k) edges(seg.m_TuZhu[k]);
+    AddLoadEdges(seg, l, dW, dR, r);
     if (hitW) wallSeen = true;
     if (!wallSeen) continue;
     const size_t take = hitR ? r.size() : r.size() - 1;
@@ -455,13 +479,64 @@ float CMurusTuYaLi::Get_FenBuLi(CDTQ_Base* m, float H, float b, float alfa0, flo
     }
     if (hitR) break;
   }
-  if (f.m_nNum > 0) f.m_fP_Shang[0] = 0, f.m_fP_Xia[f.m_nNum - 1] = 0;
-  float area, Zy;
-  Get_ZhongXin_HeLi(f.m_nNum, f.m_fZ, f.m_fP_Shang, f.m_fP_Xia, area, Zy);
-  f.m_fZy = Zy;
-  f.m_fBiLi = Ea / std::max(area, 1e-5f);
-  for (int k = 0; k < f.m_nNum; ++k) f.m_fP_Shang[k] *= f.m_fBiLi, f.m_fP_Xia[k] *= f.m_fBiLi;
-  return f.m_fZy;
+  return ScaleToThrust(f, Ea);
+}
+
+float CMurusTuYaLi::Get_FenBuLi_XiaQiang(CDTQ_Base* m, float H, float H1, float b, float alfa1, float alfa2, float Ea,
+                                         float t1, float sita) {
+  Ini_TYL_FenBu();
+  TYL_FENBU& f = m_TYL_FenBu;
+  if (!m || !(H > H1)) return 0;
+  const float kx = b + H1 * std::tan(alfa1), ky = -H1;
+  float mx = b + H1 * std::tan(alfa1) + (H - H1) * std::tan(alfa2);
+  if (m->m_bPoQiQiangBei) mx = b + (H1 - m->m_fPoQiShenDu) * std::tan(alfa1) + m_fX0Po + (H - H1) * std::tan(alfa2);
+  const float my = -H;
+  const float ukx = kx + 1000 * std::sin(t1), uky = ky + 1000 * std::cos(t1);
+  const float lmx = mx + 1000 * std::sin(sita), lmy = my + 1000 * std::cos(sita);
+  const Ground g(*m, m_fX0Po, false);
+  // The ground between the two rupture lines is what bears on the lower wall.
+  int i1 = -1, i2 = -1;
+  float x1 = 0, x2 = 0, ix, iy;
+  for (int i = 0; i < g.n && i2 < 0; ++i) {
+    if (i1 < 0 && JH_GetInterPoint_LineSection(g.x[i], g.y[i], g.x[i + 1], g.y[i + 1], kx, ky, ukx, uky, ix, iy, kTol))
+      i1 = i, x1 = ix;
+    if (i1 >= 0 && JH_GetInterPoint_LineSection(g.x[i], g.y[i], g.x[i + 1], g.y[i + 1], mx, my, lmx, lmy, ix, iy, kTol))
+      i2 = i, x2 = ix;
+  }
+  if (i1 < 0 || i2 < 0) return 0;
+  const float dx = std::max(x2 - x1, 0.001f);
+  auto mapped = [&](float x) { return -H1 - (H - H1) * (x - x1) / dx; };
+  const float wl = m->IsJinShui() ? murus::ShuiWei_Nei(*m) : -1000.0f;
+  const float xw = x1 + (-H1 - wl) * dx / (H - H1);
+  const float gama = m->m_fTianTu_Gama, gamaF = m->m_fTianTu_GamaF;
+  for (int i = i1; i <= i2; ++i) {
+    const float sx = g.x[i], sy = g.y[i], ex = g.x[i + 1], ey = g.y[i + 1], l = g.len[i];
+    const CPoMianXianDuan& seg = m->m_PoXian[i];
+    std::vector<float> r;
+    auto add = [&r](float v) { InsertBreak(r, v); };
+    bool hitHi, hitLo;
+    const float dHi = CrossDistance(sx, sy, ex, ey, mx, my, lmx, lmy, l, hitHi);
+    const float dLo = CrossDistance(sx, sy, ex, ey, kx, ky, ukx, uky, 0, hitLo);
+    add(dLo), add(dHi);
+    if (sx < xw && xw < ex) {
+      const float eX = ex - sx < 1e-4f ? sx + 1e-4f : ex;
+      const float dW = (xw - sx) * std::hypot(eX - sx, ey - sy) / (eX - sx);
+      if (dLo < dW && dW < dHi) add(dW);
+    }
+    AddLoadEdges(seg, l, dLo, dHi, r);
+    const size_t take = hitHi ? r.size() : r.size() - 1;
+    for (size_t k = 0; k < take; ++k) {
+      const float rr = r[k];
+      const float px = sx + rr / l * (ex - sx), py = sy + rr / l * (ey - sy);
+      const float y = mapped(px);
+      if (y < -H - 0.001f || y > -H1 + 0.001f) continue;
+      const float hv = py - y;
+      const float hw = py >= wl ? (y >= wl ? 0 : wl - y) : hv;
+      const float p = (hv - hw) * gama + hw * gamaF;
+      if (!f.Add(-y, p + Get_TuZhuGao(&seg, rr - 0.001f) * gama, p + Get_TuZhuGao(&seg, rr + 0.001f) * gama)) break;
+    }
+  }
+  return ScaleToThrust(f, Ea);
 }
 
 int CMurusTuYaLi::Get_Area_Special(CDTQ_Base* m, float H, float t1, float t, float& A, float& Aw, float& L) {

@@ -9,6 +9,9 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "murus/dtq_base.h"
+#include "murus/tuyali.h"
+#include "murus/walls.h"
+#include "mfc/msgbox.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;
@@ -56,8 +59,26 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
       xs += seg.m_fDx;
     }
   }
-  m_Fill = {m.m_fTianTu_Gama, m.m_fTianTu_C, m.m_fTianTu_Fai};
-  m_DiJi = {m.m_fDiJi_Gama, m.m_fDiJi_C, m.m_fDiJi_Fai};
+  m_Fill = {m.m_fTianTu_Gama, m.m_fTianTu_C, m.m_fTianTu_Fai, m.m_fTianTu_GamaF};
+  m_DiJi = {m.m_fDiJi_Gama, m.m_fDiJi_C, m.m_fDiJi_Fai, m.m_fDiJi_GamaF};
+  m_pModel = &m;
+  m_nJinDaiZuoYong = m.m_nJinDaiZuoYong;
+  m_JinDai.clear();
+  if (m.m_nJinDaiZuoYong != 2) {
+    std::vector<float> a(500), b(500), c(500), d(500);
+    const int k = std::clamp(m.Get_JinDai_ZTWD(a.data(), b.data(), c.data(), d.data()), 0, 500);
+    const CDTQ_MaoGan* anchored = dynamic_cast<const CDTQ_MaoGan*>(&m);
+    for (int i = 0; i < k; ++i) {
+      const float free = anchored && i < CDTQ_MaoGan::kMaxMaoGan ? anchored->m_fZiYouDuan[i] : 0;
+      m_JinDai.push_back({a[i], b[i], c[i], d[i], std::max(free, 0.0f)});
+    }
+  }
+  m_bShuiWei = m.IsJinShui() ? 1 : 0;
+  m_fShuiWei_Qian = m_bShuiWei ? murus::ShuiWei_Wai(m) : -10000;
+  m_fShuiWei_Hou = m_bShuiWei ? murus::ShuiWei_Nei(m) : -10000;
+  m_fToeX = m.m_fZhiX;
+  m_fShuiX_Qian = Get_ShuiWeiQiangJiaoDian(m_fShuiWei_Qian, 0);
+  m_fShuiX_Hou = Get_ShuiWeiQiangJiaoDian(m_fShuiWei_Hou, 1);
   m_fWall_Gama = m.Get_QiangTi_Gama(0);
   m_fDiZhenXiShu = 0;
   if (m.IsDiZhen() && m.m_nLieDu != 0) {
@@ -83,6 +104,53 @@ float CDTQ_ZTWD::GroundY(float x) const {
   return m_GroundY[n - 1];
 }
 
+float CDTQ_ZTWD::Get_JinRunXian_Y(float x) const {
+  if (!m_bShuiWei) return -100000;
+  const float xf = m_fShuiX_Qian, xb = m_fShuiX_Hou;
+  if (std::fabs(xb - xf) < 0.00001f) {
+    if (std::fabs(x - xf) < 0.00001f) return (m_fShuiWei_Qian + m_fShuiWei_Hou) / 2;
+    return x < xf ? m_fShuiWei_Qian : m_fShuiWei_Hou;
+  }
+  if (x <= xf) return m_fShuiWei_Qian;
+  if (x >= xb) return m_fShuiWei_Hou;
+  return m_fShuiWei_Qian + (x - xf) * (m_fShuiWei_Hou - m_fShuiWei_Qian) / (xb - xf);
+}
+
+float CDTQ_ZTWD::Get_ShuiWeiQiangJiaoDian(float level, int side) const {
+  const size_t n = m_WallX.size();
+  if (n < 3) return side == 0 ? m_fToeX : HeelX();
+  float top = m_WallY[0];
+  for (float v : m_WallY) top = std::max(top, v);
+  if (level >= top - 0.00001f) return side == 0 ? m_WallX[0] : m_WallX[1];
+  bool found = false;
+  float best = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const size_t j = (i + 1) % n;
+    const float y1 = m_WallY[i], y2 = m_WallY[j];
+    if (std::fabs(y2 - y1) <= 0.00001f) continue;
+    if ((level - y1) * (level - y2) > 0) continue;
+    const float x = m_WallX[i] + (level - y1) * (m_WallX[j] - m_WallX[i]) / (y2 - y1);
+    if (!found || (side == 0 ? x < best : x > best)) best = x;
+    found = true;
+  }
+  if (found) return best;
+  return side == 0 ? m_fToeX : HeelX();
+}
+
+int CDTQ_ZTWD::Check_ShuiWeiXian() const {
+  if (!m_bShuiWei) return 1;
+  if (m_fShuiX_Qian > m_fShuiX_Hou) {
+    AfxMessageBox("墙前水位与墙体的交点在墙后水位与墙体的交点的右侧，程序暂不支持此情况。");
+    return 0;
+  }
+  return 1;
+}
+
+float CDTQ_ZTWD::Get_TuTiao_ShuiZhong(float x1, float y1, float x2, float y2) const {
+  auto h = [&](float x, float y) { return std::max(0.0f, std::min(Get_JinRunXian_Y(x), GroundY(x)) - y); };
+  return 10 * (x2 - x1) * (h(x1, y1) + h(x2, y2)) / 2;
+}
+
 const CDTQ_ZTWD::Soil& CDTQ_ZTWD::SoilAt(float, float y) const { return y < m_fDiJiY ? m_DiJi : m_Fill; }
 
 bool CDTQ_ZTWD::CutsWall(float xc, float yc, float R) const {
@@ -106,13 +174,17 @@ float CDTQ_ZTWD::ColumnWeight(float x, float y) const {
   if (g <= y) return 0;
   const size_t nw = m_WallX.size();
   const int steps = 20;
-  const float h = (g - y) / steps;
+  const float h = (g - y) / steps, level = Get_JinRunXian_Y(x);
   float w = 0;
   for (int k = 0; k < steps; ++k) {
     const float yk = y + (k + 0.5f) * h;
     const bool body = nw > 2 && in_domain(static_cast<int>(nw), m_WallX.data(), m_WallY.data(), x, yk);
-    w += (body ? m_fWall_Gama : SoilAt(x, yk).gama) * h;
+    const Soil& s = SoilAt(x, yk);
+    w += (body ? m_fWall_Gama : (yk < level ? s.Saturated() : s.gama)) * h;
   }
+  // Hydrostatic pore water leaves the buoyant weight to press on the base.
+  const float wet = std::min(level, g) - y;
+  if (wet > 0) w -= 10 * wet;
   return w;
 }
 
@@ -143,9 +215,14 @@ int CDTQ_ZTWD::Slice(float xc, float yc, float R) {
     m_fSumW += W, m_fSumWX += W * xm, m_fSumWY += W * (ym + W / (2 * b * m_Fill.gama));
     const Soil& s = SoilAt(xm, ym - 1e-4f);
     const float tf = std::tan(s.fai * kPi / 180);
-    m_arrTuTiao.push_back({s.c * R * (a2 - a1), s.c * b, W * tf, W * std::sin(alfa), alfa, s.fai * kPi / 180});
+    // Water held above the front level bears on the base like soil weight (seepage force).
+    float Q = 0;
+    if (m_bShuiWei) Q = Get_TuTiao_ShuiZhong(x1, std::max(m_fShuiWei_Qian, base(x1)), x2, std::max(m_fShuiWei_Qian, base(x2))) * b / (x2 - x1);
+    m_arrTuTiao.push_back({s.c * R * (a2 - a1), s.c * b, (W + std::max(0.0f, Q)) * tf, (W + Q) * std::sin(alfa), alfa,
+                           s.fai * kPi / 180});
   }
   m_fGuDu_Ti1 = Get_GuDu_Ti(xl + 0.0001f, yc), m_fGuDu_Ti2 = Get_GuDu_Ti(xr - 0.0001f, yc);
+  m_fJinDaiLi = m_JinDai.empty() ? 0 : Cal_JinDaiLi(xc, yc, R);
   // The horizontal seismic force of the mass acts at its centroid; its moment about the centre drives.
   if (m_bDiZhen && m_fDiZhenXiShu > 0 && m_fSumW > 0.00001f) {
     const float yg = m_fSumWY / m_fSumW;
@@ -169,9 +246,12 @@ float CDTQ_ZTWD::Pass() const {
     P += t.Wsin;
   }
   T += m_fGuDu_Ti1 + m_fGuDu_Ti2;
+  CDTQ_ZTWD* self = const_cast<CDTQ_ZTWD*>(this);
+  self->m_fTu_XiaHuaLi = P, self->m_fTu_KangLi = T, self->m_fJinDai_KangLi = m_fJinDaiLi;
+  T += m_fJinDaiLi;
   P += m_fDiZhen_XiaHuaLi;
-  const_cast<CDTQ_ZTWD*>(this)->m_fSumT = T;
-  const_cast<CDTQ_ZTWD*>(this)->m_fSumP = P;
+  self->m_fSumT = self->m_fZongKangLi = T;
+  self->m_fSumP = self->m_fZongXiaHuaLi = P;
   if (T < 0) T = 0;
   float K = P >= 0.00001f ? T / P : kNoDriving;
   if (K > kNoDriving) K = kNoDriving;
@@ -220,7 +300,215 @@ float CDTQ_ZTWD::Search_Grid(float xmin, float xmax, float ymin, float ymax, flo
   return best;
 }
 
-int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R) const {
+float CDTQ_ZTWD::Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye) {
+  if (!m_pModel) return 10;
+  if (auto* a = dynamic_cast<CDTQ_MaoGan*>(m_pModel)) return a->Get_JinDai_Ti(i, xs, ys, xe, ye);
+  if (auto* t = dynamic_cast<CDTQ_MaoDingBan*>(m_pModel)) return t->Get_JinDai_Ti(i, xs, ys, xe, ye);
+  return 0;
+}
+
+float CDTQ_ZTWD::Get_JinDai_KangLi(int i, float xc, float yc, float, float xs, float ys, float xe, float ye) {
+  const float F = Get_JinDai_Ti(i, xs, ys, xe, ye);
+  if (m_nJinDaiZuoYong == 0) return F;
+  // Only the component along the arc tangent holds the body back.
+  const float tr = std::atan2(ys - yc, xs - xc), tl = std::atan2(ye - ys, xe - xs);
+  return std::max(0.0f, F * std::cos(tr - 1.5f * kPi - tl));
+}
+
+float CDTQ_ZTWD::Cal_JinDaiLi(float xc, float yc, float R) {
+  float sum = 0;
+  for (size_t i = 0; i < m_JinDai.size(); ++i) {
+    const JinDai& j = m_JinDai[i];
+    const float L = std::hypot(j.x2 - j.x1, j.y2 - j.y1);
+    if (L < 0.00001f) continue;
+    const float dx = (j.x2 - j.x1) / L, dy = (j.y2 - j.y1) / L;
+    const float sx = j.x1 - j.free * dx, sy = j.y1 - j.free * dy;  // the search runs over the free length too
+    float p1x, p1y, p2x, p2y;
+    const int k = JH_GetInterPoint_Circle_LineSection(xc, yc, R, sx, sy, j.x2, j.y2, p1x, p1y, p2x, p2y, 1e-5f);
+    std::vector<std::pair<float, float>> cross;
+    if (k >= 1 && p1y < yc) cross.push_back({p1x, p1y});
+    if (k >= 2 && p2y < yc) cross.push_back({p2x, p2y});
+    // A crossing on the free length counts the whole bonded part.
+    auto bonded = [&](std::pair<float, float> c) {
+      return c.first < j.x1 ? std::pair<float, float>{j.x1, j.y1} : c;
+    };
+    const int ii = static_cast<int>(i);
+    auto add = [&](std::pair<float, float> c, float ex, float ey) {
+      sum += Get_JinDai_KangLi(ii, xc, yc, R, c.first, c.second, ex, ey);
+    };
+    if (cross.empty()) {
+      // A line that leaves the body through one of its vertical sides.
+      for (const int side : {-1, 1}) {
+        const float xv = xc + side * R;
+        if (std::fabs(j.x2 - sx) < 1e-9f) continue;
+        const float t = (xv - sx) / (j.x2 - sx);
+        if (t < 0 || t > 1) continue;
+        const float yv = sy + t * (j.y2 - sy);
+        if (yv < yc || yv > yc + 1000) continue;
+        const bool toS = side < 0 ? xv > sx : !(xv >= sx);
+        add({xv, yv}, toS ? j.x1 : j.x2, toS ? j.y1 : j.y2);
+      }
+    } else if (cross.size() == 1) {
+      const float dS = std::hypot(j.x1 - xc, j.y1 - yc), dE = std::hypot(j.x2 - xc, j.y2 - yc);
+      const bool outerS = dS > dE;
+      add(bonded(cross[0]), outerS ? j.x1 : j.x2, outerS ? j.y1 : j.y2);
+    } else {
+      auto dist = [&](std::pair<float, float> c) { return std::hypot(c.first - sx, c.second - sy); };
+      const bool firstNearS = dist(cross[0]) <= dist(cross[1]);
+      const auto nearS = firstNearS ? cross[0] : cross[1], nearE = firstNearS ? cross[1] : cross[0];
+      add(bonded(nearS), j.x1, j.y1);
+      add(bonded(nearE), j.x2, j.y2);
+    }
+  }
+  return sum;
+}
+
+float CDTQ_ZTWD::HeelX() const {
+  float x = 0;
+  for (float v : m_WallX) x = std::max(x, v);
+  return x;
+}
+
+int CDTQ_ZTWD::Get_FanWei(float& xmin, float& xmax, float& ymin, float& ymax) const {
+  xmin = ymin = 1e10f, xmax = ymax = -1e10f;
+  int seen = 0;
+  for (size_t i = 1; i + 1 < m_GroundX.size(); ++i, ++seen) {
+    xmin = std::min(xmin, m_GroundX[i]), xmax = std::max(xmax, m_GroundX[i]);
+    ymin = std::min(ymin, m_GroundY[i]), ymax = std::max(ymax, m_GroundY[i]);
+  }
+  if (seen == 0) return 0;
+  if (xmax - xmin < 2) xmin -= 1, xmax += 1;
+  return 1;
+}
+
+float CDTQ_ZTWD::SouSuo_BanJing(float xc, float yc, float rmin, float rmax, float& R, int& flag) {
+  float best = kNoCircle;
+  flag = -1;
+  m_nQuXianNum = 0;
+  if (GroundY(xc) > yc) return kNoCircle;
+  const float step = std::max(m_fBanJingBuChang, 0.001f);
+  int tries = 0;
+  bool found = false;
+  for (float r = rmax; tries < 1000 && r > 1 && r >= rmin; r -= step, ++tries) {
+    const float K = Cal_AnQuanXiShu(xc, yc, r);
+    if (K >= kInvalid) continue;
+    if (tries == 0) {
+      best = K, R = r, flag = 1;
+    } else if (K < best) {
+      best = K, R = r, flag = -1;
+    }
+    found = true;
+    if (m_nQuXianNum < 1000) {
+      m_fQuXianR[999 - m_nQuXianNum] = r, m_fQuXianK[999 - m_nQuXianNum] = K;
+      ++m_nQuXianNum;
+    }
+  }
+  if (tries <= 1) flag = -1;
+  if (flag == -1 && found) {
+    // The step may straddle the least factor; two finer passes around the best radius.
+    for (const float g : {step, step / 10}) {
+      const float centre = R;
+      for (int k = 1; k <= 11; ++k) {
+        const float r = centre - g / 2 + k * g / 10;
+        if (r <= 0) continue;
+        const float K = Cal_AnQuanXiShu(xc, yc, r);
+        if (K < kInvalid && K < best) best = K, R = r;
+      }
+    }
+  }
+  return best;
+}
+
+float CDTQ_ZTWD::SouSuo_FanWei(float xmin, float ymin, float xmax, float ymax, float& xc, float& yc, float& R,
+                               int& edge) {
+  edge = -1;
+  float bx0, bx1, by0, by1;
+  if (!Get_FanWei(bx0, bx1, by0, by1)) return kNoDriving;
+  const float cs = std::max(m_fYuanXinBuChang, 0.001f);
+  const int nx = static_cast<int>((xmax - xmin) / cs), ny = static_cast<int>((ymax - ymin) / cs);
+  const float sx = nx > 0 ? (xmax - xmin) / nx : 0, sy = ny > 0 ? (ymax - ymin) / ny : 0;
+  const float far_x = HeelX() + 10;
+  float best = kNoDriving, greatest = 0;
+  int bi = -1, bj = -1;
+  for (int i = 0; i <= nx; ++i)
+    for (int j = 0; j <= ny; ++j) {
+      const float x = xmin + i * sx, y = ymin + j * sy;
+      if (!(GroundY(x) < y)) continue;
+      float lo = 1, hi = std::hypot(far_x - x, by0 - y);
+      const float D = hi - 1;
+      float least = kNoCircle, r_least = R;
+      for (int t = 0; t < 100; ++t) {
+        float r = r_least;
+        int flag = -1;
+        const float K = SouSuo_BanJing(x, y, lo, hi, r, flag);
+        if (K > kInvalid) break;
+        if (K < least) least = K, r_least = r;
+        if (flag != 1) break;
+        // The largest radius won: the least factor may lie beyond the range.
+        lo = hi, hi += 0.2f * D;
+      }
+      if (least > kInvalid) continue;
+      greatest = std::max(greatest, least);
+      if (least <= best) best = least, xc = x, yc = y, R = r_least, bi = i, bj = j;
+    }
+  if (bi >= 0) {
+    if (bi == nx) edge = 1;
+    if (bj == ny) edge = 2;
+    if (bi == 0) edge = 3;
+    if (bj == 0) edge = 4;
+  }
+  m_fKMin = best, m_fKMax = greatest;
+  return best;
+}
+
+float CDTQ_ZTWD::SouSuo_ZiDong(float& xc, float& yc, float& R) {
+  float xlo, xhi, ylo, yhi;
+  if (!Get_FanWei(xlo, xhi, ylo, yhi)) return 0;
+  xhi = HeelX() + 10;
+  const float dx = xhi - xlo, dy = yhi - ylo;
+  xlo -= dx / 2, xhi -= dx / 2, ylo += dy / 2, yhi += dy / 2;
+  float best = kNoDriving, greatest = 0;
+  xc = -5, yc = 10, R = 20;
+  int previous = -1;
+  for (int move = 0; move < 1000; ++move) {
+    float x = xc, y = yc, r = R;
+    int edge = -1;
+    const float K = SouSuo_FanWei(xlo, ylo, xhi, yhi, x, y, r, edge);
+    if (K < kNoDriving) greatest = std::max(greatest, m_fKMax);
+    if (K <= best && K < kNoDriving) best = K, xc = x, yc = y, R = r;
+    if (edge == 1 && previous != 3) {
+      xlo = xhi, xhi += dx / 2;
+    } else if (edge == 3 && previous != 1) {
+      xhi = xlo, xlo -= dx / 2;
+    } else if (edge == 2) {
+      ylo += dy / 2, yhi += dy / 2;
+    } else {
+      break;
+    }
+    previous = edge;
+  }
+  m_fKMin = best, m_fKMax = greatest;
+  return best;
+}
+
+int CDTQ_ZTWD::Draw_QuXian(CBase_SGT& c) const {
+  const int n = std::clamp(m_nQuXianNum, 0, 1000);
+  if (n < 1) return 0;
+  // The pairs fill the last n slots from the largest radius down, so the run reads ascending.
+  const float* r = m_fQuXianR + (1000 - n);
+  const float* k = m_fQuXianK + (1000 - n);
+  float kmin = k[0], kmax = k[0];
+  for (int i = 0; i < n; ++i) kmin = std::min(kmin, k[i]), kmax = std::max(kmax, k[i]);
+  const float pad = 0.1f * (kmax - kmin);
+  c.Push_ENV();
+  c.SetCurColor(7);
+  c.Draw_Curve(0, -20000.0f, n, r, k, r[0], r[n - 1], kmin - pad, kmax + pad, 8000.0f, 5000.0f, 10, 10, "半径",
+               "安全系数", 1, 1, 0);
+  c.Pop_ENV();
+  return 1;
+}
+
+int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R, int curve) const {
   c.New_MemDxf();
   c.Add_Default_LineType();
   c.SetCurLayer("GROUND");
@@ -236,6 +524,7 @@ int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R) const {
   c.Draw_Arc(xc, yc, R, 180, 360);
   c.Draw_Line(xc, yc, xc - R, yc);
   c.Draw_Line(xc, yc, xc + R, yc);
+  if (curve) Draw_QuXian(c);
   c.Close();
   return 1;
 }

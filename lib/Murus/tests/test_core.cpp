@@ -12,6 +12,7 @@
 #include "murus/jisuan.h"
 #include "murus/jisuan_zhongli.h"
 #include "murus/walls.h"
+#include "suite/test_support.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979;
@@ -542,5 +543,66 @@ TEST(HeelLoads, ColumnsBetweenTheBacks) {
   EXPECT_FLOAT_EQ(CDTQ_JiSuan::Form_ZuHe_ZhongXin(10, 1, 0, 30, 3, 4, x, y), 40);
   EXPECT_FLOAT_EQ(x, 2.5f);
   EXPECT_FLOAT_EQ(y, 3);
+}
+
+TEST(StemWater, NetPressureFromTheOneWaterDatum) {
+  // The same site with its wall top at elevation 100 and at 0.
+  for (const float top : {100.0f, 0.0f}) {
+    CDTQ_ZhongLi m;
+    m.m_nHuanJing = 1;
+    m.m_fQiangDingBiaoGao = top, m.m_fShuiWei_Nei = top - 3, m.m_fShuiWei_Wai = top - 5;
+    CDTQ_JiSuan j;
+    EXPECT_NEAR(j.Get_pw(&m, 8, -6), 30 - 10, 1e-3) << top;
+    EXPECT_NEAR(j.Get_pw(&m, 8, -4), 10, 1e-3) << top;
+    EXPECT_FLOAT_EQ(j.Get_pw(&m, 8, -2), 0);
+    EXPECT_FLOAT_EQ(j.Get_pw(&m, 5, -6), 0);  // below the structure
+    j.m_bZH_ShuiYaLi = 0;
+    EXPECT_FLOAT_EQ(j.Get_pw(&m, 8, -6), 0);
+  }
+  CDTQ_ZhongLi dry;
+  CDTQ_JiSuan j;
+  EXPECT_FLOAT_EQ(j.Get_pw(&dry, 8, -6), 0);
+}
+
+TEST(StemWater, TableTakesTheWaterInAndOutDownToTheLimit) {
+  CDTQ_ZhongLi m;
+  m.m_nHuanJing = 1;
+  m.m_fQiangDingBiaoGao = 50, m.m_fShuiWei_Nei = 50 - 3, m.m_fShuiWei_Wai = 50 - 5;
+  CDTQ_JiSuan j;
+  j.m_fFX_ShuiYaLi = 1.2f, j.m_fFX_TuYaLi = 0;  // an earth factor of 0 divides as 1
+  float Y[4] = {0, 2, 4, 6}, A[4] = {0, 5, 10, 15}, B[4] = {0, 5, 10, 15};
+  ASSERT_EQ(j.AddWater_JiSuanNeiLi(&m, -4, Y, A, B, 4, -1, 1), 1);
+  EXPECT_FLOAT_EQ(A[0], 0.001f);  // a vanishing ordinate is kept apart from zero
+  EXPECT_FLOAT_EQ(A[1], 5);
+  EXPECT_NEAR(A[2], 10 + 1.2 * 10, 1e-4);
+  EXPECT_FLOAT_EQ(B[2], 10);  // the limit: what lies below it is left alone
+  EXPECT_FLOAT_EQ(A[3], 15);
+  ASSERT_EQ(j.AddWater_JiSuanNeiLi(&m, -4, Y, A, B, 4, -1, -1), 1);
+  EXPECT_NEAR(A[2], 10, 1e-4);
+  EXPECT_FLOAT_EQ(A[0], 0.001f);
+  CDTQ_ZhongLi dry;
+  EXPECT_EQ(j.AddWater_JiSuanNeiLi(&dry, -4, Y, A, B, 4, -1, 1), 0);
+  EXPECT_NEAR(A[2], 10, 1e-4);
+}
+
+TEST(StemWater, ParagraphNamesTheReferenceOfTheHeads) {
+  suite_test::TempDir dir("murus_stemwater");
+  for (const int type : {7, 8}) {
+    CDTQ_ZhongLi m;
+    m.m_nType = type;
+    m.m_nHuanJing = 1;
+    m.m_fQiangDingBiaoGao = 10, m.m_fShuiWei_Nei = 8, m.m_fShuiWei_Wai = 1;
+    CDTQ_JiSuan j;
+    const std::string path = dir.File("water.txt");
+    j.m_pFile = std::fopen(path.c_str(), "wb");
+    EXPECT_EQ(j.OutWater_JiSuanNeiLi_All(&m, 6), 1);
+    std::fclose(j.m_pFile);
+    const std::string raw = suite_test::ReadFile(path);
+    EXPECT_TRUE(enc::IsValidGbk(raw));
+    const std::string t = enc::GbkToUtf8(raw);
+    EXPECT_NE(t.find(type == 7 ? "(水头高相对于嵌入点)：" : "(水头高相对于结构底)："), std::string::npos) << t;
+    EXPECT_NE(t.find("\t墙背坡侧:       4.000      40.00  \n"), std::string::npos) << t;  // 6 + (8 - 10)
+    EXPECT_NE(t.find("\t墙面坡侧:       0.000       0.00  \n"), std::string::npos) << t;  // below the structure
+  }
 }
 }  // namespace

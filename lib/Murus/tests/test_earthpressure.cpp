@@ -198,6 +198,28 @@ TEST(LowerWall, StraightBackSplitsTheWholeWedge) {
   EXPECT_NEAR(t * 180 / kPi, 30, 0.1);
 }
 
+TEST(LowerWall, DiagramOfTheLowerWallGrowsWithTheDepthBelowTheGround) {
+  CDTQ_Base m = Fill(30, 0, 0);
+  m.m_fQiangBei_Delta = 0;
+  CMurusTuYaLi up, low;
+  float t1, R1, t, R;
+  up.Js_TuYaLi1(&m, 2, 0, 0, 0, 0, t1, R1);
+  const float E = low.Js_TuYaLi3(&m, 6, 2, 0, 0, 0, -R1, t1, t, R, 30);
+  const float Zy = low.Get_FenBuLi_XiaQiang(&m, 6, 2, 0, 0, 0, E, t1, t);
+  // Level dry ground: the ordinate goes with the depth, p = 2·E·z/(H² − H1²) from 2 m to 6 m.
+  const TYL_FENBU& f = low.m_TYL_FenBu;
+  ASSERT_EQ(f.m_nNum, 2);
+  EXPECT_NEAR(f.m_fZ[0], 2, 1e-3);
+  EXPECT_NEAR(f.m_fZ[1], 6, 1e-3);
+  EXPECT_NEAR(f.m_fP_Xia[0], 2 * E * 2 / 32, 1e-3);
+  EXPECT_NEAR(f.m_fP_Shang[1], 2 * E * 6 / 32, 1e-3);
+  // Height above the base of that trapezoid: ∫(6 − z)·z dz / ∫z dz over 2..6.
+  EXPECT_NEAR(Zy, (3.0 * 32 - 208.0 / 3) / 16, 1e-3);
+  // A lower rupture line that turns down never meets the ground.
+  EXPECT_FLOAT_EQ(low.Get_FenBuLi_XiaQiang(&m, 6, 2, 0, 0, 0, E, t1, static_cast<float>(Rad(100))), 0);
+  EXPECT_EQ(low.m_TYL_FenBu.m_nNum, 0);
+}
+
 TEST(LowerWall, WedgeBelowAShelfMeasuredAlongTheUpperPlane) {
   // Lower back leaning under the fill from the upper heel: its extension passes in front of the ground.
   CDTQ_Base m = Fill(30, 0, 0);

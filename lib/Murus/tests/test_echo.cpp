@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "drawkit3d/textfile.h"
+#include "drawkit3d/varscript.h"
 #include "mfc/encoding.h"
 #include "murus/prefab.h"
 #include "murus/walls.h"
@@ -214,4 +215,43 @@ TEST(EchoDetails, InputDataEchoOfAnAntiSlideGravityWall) {
   EXPECT_LT(adjust, buoyant);
   EXPECT_LT(buoyant, coefficient);
   EXPECT_NE(t.find("\n 坡线与滑坡推力:\n"), std::string::npos);
+}
+
+// A report book is often a plain stream that several writers append to (the
+// echo, the coloured lines, the results); every line must come out in the one
+// stored encoding whatever stream the caller opened.
+TEST(EchoDetails, EveryLineOfAPlainReportStreamIsGbk) {
+  WorkFolder wf;
+  const std::string p = wf.File("book.txt");
+  FILE* fp = std::fopen(p.c_str(), "wb");
+  ASSERT_NE(fp, nullptr);
+  CDTQ_ZhongLi z;
+  z.m_nHuanJing = 2;
+  z.m_nLieDu = 2;
+  EXPECT_EQ(z.Out_TiaoJian(fp), 1);
+  EXPECT_EQ(VarnothScript_Text(fp, "抗滑稳定验算不满足要求", 255, 1.0f), 1);
+  int n = 0;
+  z.m_nBiaoZhun = BZ_GONGLU;
+  z.OutGuiFan(fp, n);
+  z.Out_Date(fp);
+  std::fclose(fp);
+
+  const std::string raw = suite_test::ReadFile(p);
+  ASSERT_FALSE(raw.empty());
+  EXPECT_TRUE(enc::IsValidGbk(raw));
+  // UTF-8 Chinese text (three-byte sequences) would show its own bytes in the file.
+  EXPECT_EQ(raw.find("墙"), std::string::npos);
+  EXPECT_EQ(raw.find("地震"), std::string::npos);
+  size_t at = 0, lines = 0;
+  while (at < raw.size()) {
+    const size_t end = std::min(raw.find('\n', at), raw.size());
+    const std::string line = raw.substr(at, end - at);
+    EXPECT_TRUE(enc::IsValidGbk(line)) << "line " << lines;
+    at = end + 1, ++lines;
+  }
+  EXPECT_GT(lines, 20u);
+  const std::string text = enc::GbkToUtf8(raw);
+  EXPECT_NE(text.find("抗滑稳定验算不满足要求"), std::string::npos);
+  EXPECT_NE(text.find("地震烈度"), std::string::npos);
+  EXPECT_NE(text.find("计算时间："), std::string::npos);
 }

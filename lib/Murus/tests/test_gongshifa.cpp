@@ -89,6 +89,60 @@ TEST(FormulaMethod, NegativeRadicandStopsTheCheck) {
   EXPECT_EQ(e.m_bOK, 0);
 }
 
+// The code's Ka in double precision, as the formula stands; it is 0/0 only where
+// the planes coincide, so its limit there is the mean of two nearby values.
+double CodeKa(double a, double b, double f, double d, double rou, double Kq, double eta) {
+  const double A1 = Kq * std::sin(a + b) * std::sin(f - b - rou) + eta * std::sin(a) * std::cos(f) * std::cos(rou);
+  const double A2 = Kq * std::sin(a - d - rou) * std::sin(f + d) + eta * std::sin(a) * std::cos(f) * std::cos(rou);
+  const double s = std::sin(a + b - f - d);
+  return std::sin(a + b) / (std::cos(rou) * std::sin(a) * std::sin(a) * s * s) *
+         (Kq * (std::sin(a + b) * std::sin(a - d - rou) + std::sin(f + d) * std::sin(f - b - rou)) +
+          2 * eta * std::sin(a) * std::cos(f) * std::cos(rou) * std::cos(a + b - f - d) - 2 * std::sqrt(A1 * A2));
+}
+
+struct Coincident {
+  float alfa, beta, fai, delta, q, c, rou;
+};
+class KaWherePlanesCoincide : public ::testing::TestWithParam<Coincident> {};
+
+TEST_P(KaWherePlanesCoincide, IsTheLimitOfTheFormula) {
+  const Coincident k = GetParam();
+  for (const float off : {0.0f, 0.3f, -1.5f}) {  // at, just beside and near the guard's edge
+    CJPDTQ_TuYaLi_GongShiFa e;
+    e.IniData(6, 19, k.alfa + off, k.beta, k.fai, k.delta, k.q, k.c, 25, 60, k.rou, nullptr);
+    e.m_Para.m_bDiZhen = k.rou > 0;
+    const float E = e.Cal_TuYaLi1(0, 0);
+    const double a = Rad(k.alfa + off), b = Rad(k.beta), f = Rad(k.fai), d = Rad(k.delta), r = Rad(k.rou);
+    const double Kq = 1 + 2 * k.q * std::sin(a) * std::cos(b) / (19 * 6 * std::sin(a + b)), eta = 2 * k.c / (19.0 * 6);
+    const double h = 1e-3, limit = 0.5 * (CodeKa(a - h, b, f, d, r, Kq, eta) + CodeKa(a + h, b, f, d, r, Kq, eta));
+    ASSERT_TRUE(std::isfinite(E)) << off;
+    EXPECT_NEAR(e.m_Para.m_fKa, limit, 2e-4 * limit) << "alfa offset " << off;
+    EXPECT_EQ(e.m_bOK, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KaWherePlanesCoincide,
+                         ::testing::Values(Coincident{60, 0, 30, 30, 0, 0, 0}, Coincident{70, 10, 35, 45, 0, 0, 0},
+                                           Coincident{65, 0, 40, 25, 15, 10, 0}, Coincident{63, 0, 30, 30, 0, 0, 3},
+                                           Coincident{75, 5, 32, 48, 10, 0, 0}));
+
+TEST(FormulaMethod, CoincidentPlanesWithoutCohesionAreCoulomb) {
+  // Level ground, α = 60°, φ = δ = 30°: the formula's own terms cancel to 0/0 here.
+  CJPDTQ_TuYaLi_GongShiFa e;
+  e.IniData(6, 19, 60, 0, 30, 30, 0, 0, 25, 60, 0, nullptr);
+  const float E = e.Cal_TuYaLi1(0, 0);
+  EXPECT_NEAR(e.m_Para.m_fKa, MO(30, 30, 30, 0, 0), 1e-5);
+  EXPECT_NEAR(E, 0.5 * 19 * 36 * MO(30, 30, 30, 0, 0), 1e-3);
+  // The second plane behind a flat back on level ground with δ = φ = 30° lies 30° from the
+  // vertical and carries the soil's friction: the same coincidence.
+  CJPDTQ_TuYaLi_GongShiFa w;
+  w.IniData(6, 19, 40, 0, 30, 30, 0, 0, 25, 60, 0, nullptr);
+  const float E2 = w.Cal_TuYaLi2();
+  ASSERT_EQ(w.m_bDiErPoLieMian, 1);
+  EXPECT_NEAR(w.m_fSita_cr, 30, 1e-3);
+  EXPECT_NEAR(E2, E, 1e-3 * E);
+}
+
 TEST(RockPressure, LimitedFillStructuralPlaneAndCrack) {
   CJPDTQ_TuYaLi_GongShiFa l;
   EXPECT_NEAR(l.Cal_TuYaLi_Ltd(0), 216.47, 0.05);

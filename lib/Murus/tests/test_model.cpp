@@ -1,6 +1,8 @@
 // Queries of the base model, anchor bar sets, hint texts and the shear-key check.
 #include <gtest/gtest.h>
 
+#include "mfc/encoding.h"
+
 #include <cmath>
 
 #include "murus/anchorbars.h"
@@ -271,7 +273,8 @@ TEST(WaterParagraph, HeadsAboveTheReferencePointOnlyOnSubmergedSites) {
   m.m_fShuiWei_Wai = -2, m.m_fShuiWei_Nei = 3;
   m.OutJSS_SYL(fp, 1);
   std::fclose(fp);
-  const std::string t = buf;
+  // A report stream receives its lines in the stored encoding.
+  const std::string t = enc::GbkToUtf8(buf);
   EXPECT_NE(t.find("墙面坡侧：0.000        0.000"), std::string::npos) << t;
   EXPECT_NE(t.find("墙背坡侧：2.000        20.000"), std::string::npos) << t;
   EXPECT_EQ(m.OutJSS_SYL(nullptr, 0), 0);

@@ -1,6 +1,7 @@
 // Slip circles: one circle valued by hand in the test (ordinary and Bishop),
 // the exact moment ratio of a frictionless soil, and the least-factor circle
-// of a gravity wall drawn and audited.
+// of a gravity wall drawn and audited; the searches, water lines, reinforcement
+// and the check of a load case.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,10 @@
 #include <string>
 
 #include "drawkit3d/base_sgt.h"
+#include "mfc/encoding.h"
+#include "mfc/msgbox.h"
+#include "murus/jisuan.h"
+#include "wall_test_util.h"
 #include "murus/walls.h"
 #include "murus/ztwd.h"
 #include "suite/test_support.h"
@@ -181,5 +186,361 @@ TEST(SlipCircle, LeastFactorCircleOfAGravityWallDrawnAndAudited) {
   char arc[64];
   std::snprintf(arc, sizeof arc, "ARC %.4f", R);
   EXPECT_NE(out.find(arc), std::string::npos) << out;
+}
+
+// A 6 m slope at 1:1.5 from the toe (-9, -6) to the crest (0, 0), c-φ soil.
+CDTQ_ZTWD Slope() {
+  CDTQ_ZTWD z;
+  z.m_GroundX = {-50, -9, 0, 50};
+  z.m_GroundY = {-6, -6, 0, 0};
+  z.m_Fill = z.m_DiJi = {18, 10, 20};
+  z.m_fDiJiY = -100;
+  return z;
+}
+
+TEST(SlipSearch, RadiusSearchFindsTheLeastOfAFineScanAndKeepsTheCurve) {
+  CDTQ_ZTWD z = Slope();
+  z.m_fBanJingBuChang = 1;
+  float R = -1;
+  int flag = 0;
+  const float K = z.SouSuo_BanJing(-3, 6, 2, 20, R, flag);
+  ASSERT_LT(K, CDTQ_ZTWD::kInvalid);
+  float fine = 1e10f;
+  for (float r = 2; r <= 20; r += 0.02f) {
+    const float k = z.Cal_AnQuanXiShu(-3, 6, r);
+    if (k < CDTQ_ZTWD::kInvalid) fine = std::min(fine, k);
+  }
+  EXPECT_LE(K, fine * 1.005f);
+  EXPECT_NEAR(z.Cal_AnQuanXiShu(-3, 6, R), K, 1e-5);
+  // The curve holds every valid radius tried on the coarse pass, the largest first at 999.
+  ASSERT_GT(z.m_nQuXianNum, 5);
+  EXPECT_FLOAT_EQ(z.m_fQuXianR[999], 20);
+  EXPECT_NEAR(z.m_fQuXianK[999], z.Cal_AnQuanXiShu(-3, 6, 20), 1e-5);
+  EXPECT_GT(z.m_fQuXianR[999], z.m_fQuXianR[999 - z.m_nQuXianNum + 1]);
+
+  // A centre under the ground values nothing and leaves the radius alone.
+  R = 7;
+  EXPECT_EQ(z.SouSuo_BanJing(-20, -8, 2, 20, R, flag), CDTQ_ZTWD::kNoCircle);
+  EXPECT_FLOAT_EQ(R, 7);
+  // Only radii above 1 m are tried.
+  EXPECT_EQ(z.SouSuo_BanJing(-3, 6, 0.2f, 1, R, flag), CDTQ_ZTWD::kNoCircle);
+}
+
+TEST(SlipSearch, AutomaticSearchIsNotWorseThanAFineGrid) {
+  for (const int method : {0, 1}) {
+    CDTQ_ZTWD z = Slope();
+    z.m_nFangFa = method;
+    z.m_fYuanXinBuChang = 1, z.m_fBanJingBuChang = 0.5f;
+    float xc, yc, R;
+    const float K = z.SouSuo_ZiDong(xc, yc, R);
+    ASSERT_LT(K, CDTQ_ZTWD::kInvalid) << method;
+    EXPECT_NEAR(z.Cal_AnQuanXiShu(xc, yc, R), K, 1e-4) << method;
+    EXPECT_FLOAT_EQ(z.m_fKMin, K);
+    EXPECT_GE(z.m_fKMax, K);
+    // A fine grid of centres and radii over the region of every circle that can matter here.
+    float fine = 1e10f;
+    for (float x = -10; x <= 2; x += 0.5f)
+      for (float y = 0; y <= 12; y += 0.5f)
+        for (float r = std::max(1.5f, y - 0.5f); r <= y + 9; r += 0.2f) {
+          const float k = z.Cal_AnQuanXiShu(x, y, r);
+          if (k < CDTQ_ZTWD::kInvalid) fine = std::min(fine, k);
+        }
+    EXPECT_LE(K, fine * 1.005f) << method << " search " << K << " at (" << xc << ", " << yc << ") R " << R;
+    EXPECT_GT(K, 0.5f * fine);
+  }
+}
+
+TEST(SlipSearch, GridSearchReportsTheBorderOfItsBestCentre) {
+  CDTQ_ZTWD z = Slope();
+  z.m_fYuanXinBuChang = 1, z.m_fBanJingBuChang = 0.5f;
+  float xc = 0, yc = 0, R = 0;
+  int edge = 0;
+  // A box far to the left of the slope: the least factor lies at its right border.
+  const float K = z.SouSuo_FanWei(-30, 2, -24, 6, xc, yc, R, edge);
+  ASSERT_LT(K, CDTQ_ZTWD::kInvalid);
+  EXPECT_FLOAT_EQ(xc, -24);
+  EXPECT_EQ(edge, yc >= 6 - 1e-4f ? 2 : 1);  // the top border outranks the right one
+  // A box wholly under the ground has no valid centre and keeps the references.
+  xc = 1, yc = 2, R = 3;
+  EXPECT_EQ(z.SouSuo_FanWei(-30, -20, -24, -10, xc, yc, R, edge), CDTQ_ZTWD::kNoDriving);
+  EXPECT_EQ(edge, -1);
+  EXPECT_FLOAT_EQ(xc, 1);
+  EXPECT_FLOAT_EQ(R, 3);
+  // A range narrower than a step gives one column of centres at its lower bound.
+  z.SouSuo_FanWei(-3.5f, 5, -3, 5.5f, xc, yc, R, edge);
+  EXPECT_FLOAT_EQ(xc, -3.5f);
+  EXPECT_FLOAT_EQ(yc, 5);
+}
+
+TEST(SlipWater, StillWaterOverTheWholeSlopeLeavesTheBuoyantWeight) {
+  // Levels above the crest on both sides: every slice weighs γ' = γsat - 10 and no water is held
+  // above the front level, so the factor is that of a dry slope of the buoyant unit weight.
+  for (const int method : {0, 1}) {
+    CDTQ_ZTWD wet = Slope(), dry = Slope();
+    wet.m_Fill.gamaF = wet.m_DiJi.gamaF = 9;
+    wet.m_bShuiWei = 1, wet.m_fShuiWei_Qian = wet.m_fShuiWei_Hou = 2;
+    wet.m_fShuiX_Qian = -9, wet.m_fShuiX_Hou = 0;
+    dry.m_Fill.gama = dry.m_DiJi.gama = 9;
+    wet.m_nFangFa = dry.m_nFangFa = method;
+    for (const float R : {8.0f, 11.0f}) EXPECT_NEAR(wet.Cal_AnQuanXiShu(-3, 6, R), dry.Cal_AnQuanXiShu(-3, 6, R), 1e-4);
+  }
+  // A level below the toe changes nothing.
+  CDTQ_ZTWD low = Slope(), dry = Slope();
+  low.m_bShuiWei = 1, low.m_fShuiWei_Qian = low.m_fShuiWei_Hou = -20, low.m_Fill.gamaF = 9;
+  EXPECT_FLOAT_EQ(low.Cal_AnQuanXiShu(-3, 6, 10), dry.Cal_AnQuanXiShu(-3, 6, 10));
+  EXPECT_FLOAT_EQ(dry.Get_JinRunXian_Y(0), -100000);
+}
+
+TEST(SlipWater, SeepageTowardsTheToeByHand) {
+  // Front level at the toe, back level at the crest: the phreatic line follows the face, the
+  // soil under it weighs γ' and the water above the front level is carried as weight.
+  CDTQ_ZTWD z = Slope();
+  z.m_Fill.gamaF = z.m_DiJi.gamaF = 10;  // γsat 20
+  z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0, z.m_fShuiX_Qian = -9, z.m_fShuiX_Hou = 0;
+  const float xc = -3, yc = 6, R = 11;
+  const double K = z.Cal_AnQuanXiShu(xc, yc, R);
+
+  auto ground = [](double x) { return x < -9 ? -6.0 : (x > 0 ? 0.0 : -6.0 + (x + 9) * 6 / 9); };
+  auto base = [&](double x) { return yc - std::sqrt(std::max(0.0, R * R - (x - xc) * (x - xc))); };
+  const int n = static_cast<int>(std::ceil(2 * R / 0.5));
+  const double w = 2.0 * R / n, tf = std::tan(20 * kPi / 180);
+  double T = 0, P = 0;
+  for (int i = 0; i < n; ++i) {
+    const double u = xc - R + i * w, x1 = u + 0.0001, x2 = u + w - 0.0001;
+    const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
+    const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
+    if (ground(xm) <= ym) continue;
+    const double W = 10 * (std::max(0.0, ground(x1) - base(x1)) + std::max(0.0, ground(x2) - base(x2))) / 2 * w;
+    auto held = [&](double x) { return std::max(0.0, ground(x) - std::max(-6.0, base(x))); };
+    const double Q = 10 * (held(x1) + held(x2)) / 2 * w;
+    T += 10 * R * (a2 - a1) + (W + Q) * std::cos(a) * tf;
+    P += (W + Q) * std::sin(a);
+  }
+  EXPECT_NEAR(K, T / P, 2e-3 * T / P);
+  // Lowering the back level drains the slope and raises the factor.
+  z.m_fShuiWei_Hou = -6;
+  EXPECT_GT(z.Cal_AnQuanXiShu(xc, yc, R), K);
+}
+
+// A gravity wall on level ground with c-φ foundation soil, for the per-case check.
+void DressForStability(CDTQ_ZhongLi& w) {
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0;
+  w.m_fDiJi_C = 10, w.m_fDiJi_Fai = 25, w.m_fTianTu_Fai = 30;
+}
+
+std::string ReadGbkStrictly(const std::string& path) {
+  const std::string raw = suite_test::ReadFile(path);
+  EXPECT_TRUE(enc::IsValidGbk(raw));
+  return enc::GbkToUtf8(raw);
+}
+
+TEST(StabilityCase, GivenCircleIsValuedDrawnJudgedAndKeptPerCase) {
+  wall_test::WorkFolder wf;
+  CDTQ_ZhongLi w;
+  DressForStability(w);
+  CDTQ_ZTWD z;
+  ASSERT_EQ(z.SetWall(w), 1);
+  float gx, gy, gR;
+  z.Search_Grid(-4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);  // some circle that passes under the wall
+  w.m_nZTWD_MuBiao = 2, w.m_fYuanXinX = gx, w.m_fYuanXinY = gy, w.m_fBanJing = gR;
+  const float expected = z.Cal_AnQuanXiShu(gx, gy, gR);
+  ASSERT_LT(expected, CDTQ_ZTWD::kThroughWall);
+
+  struct Row {
+    float required;
+    int ok;
+    const char* line;
+  };
+  for (const Row& row : {Row{expected - 0.1f, 1, "整体稳定验算满足:  最小安全系数="},
+                         Row{expected + 0.1f, 0, "整体稳定验算不满足:  最小安全系数="}}) {
+    CDTQ_JiSuan j;
+    const std::string book = wf.File("book.txt");
+    j.m_pFile = std::fopen(book.c_str(), "wb");
+    j.m_fWD_K_Req = row.required;
+    j.m_nCurGK = 2;
+    EXPECT_EQ(j.ZhengTi_Slipcal_YanSuan(&w, 0, 3, "ztwd3.dxf"), row.ok);
+    std::fclose(j.m_pFile);
+    EXPECT_NEAR(j.m_fWD_K, expected, 1e-5);
+    EXPECT_FLOAT_EQ(j.m_fWD_K_ZuHe[2], j.m_fWD_K);
+    EXPECT_FLOAT_EQ(j.m_fWD_R, gR);
+    const std::string t = ReadGbkStrictly(book);
+    EXPECT_NE(t.find("(三) 整体稳定验算\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find("最不利滑动面"), std::string::npos);  // a given circle is not a search result
+    char circle[128];
+    std::snprintf(circle, sizeof circle, "      圆心: (%.5f,%.5f)\n      半径     = %.5f(m)\n", gx, gy, gR);
+    EXPECT_NE(t.find(circle), std::string::npos) << t;
+    EXPECT_NE(t.find(row.line), std::string::npos) << t;
+    char sums[128];
+    std::snprintf(sums, sizeof sums, "       总的抗滑力    \t = %.3f(kN)\n", z.m_fZongKangLi);
+    EXPECT_NE(t.find(sums), std::string::npos) << t;
+    EXPECT_FALSE(suite_test::ReadFile(wf.File("ztwd3.dxf")).empty());
+  }
+}
+
+TEST(StabilityCase, AutomaticTargetReportsTheSearchAndTheWorstCase) {
+  wall_test::WorkFolder wf;
+  CDTQ_ZhongLi w;
+  DressForStability(w);
+  w.m_nZTWD_MuBiao = 0, w.m_nZuHeNum = 2;
+  w.m_ZuHe[0].m_strZuHeMing = "组合A", w.m_ZuHe[1].m_strZuHeMing = "组合B";
+  CDTQ_JiSuan j;
+  float xc, yc, R, K;
+  const std::string book = wf.File("auto.txt");
+  FILE* fp = std::fopen(book.c_str(), "wb");
+  EXPECT_EQ(j.ZhengTi_Slipcal_JiSuan(&w, nullptr, fp, xc, yc, R, K, 0, 0, 0), 1);
+  CDTQ_ZTWD z;
+  ASSERT_EQ(z.SetWall(w), 1);
+  EXPECT_NEAR(z.Cal_AnQuanXiShu(xc, yc, R), K, 1e-5);
+  float gx, gy, gR;
+  EXPECT_LE(K, 1.005f * z.Search_Grid(-6, 4, 0, 8, 1, 4, 16, 0.5f, gx, gy, gR));
+  j.m_fWD_K_ZuHe[0] = 1.4f, j.m_fWD_K_ZuHe[1] = 1.1f;
+  EXPECT_EQ(j.Out_Result_Worst_Slipcal(&w, 4, fp), 1);
+  std::fclose(fp);
+  const std::string t = ReadGbkStrictly(book);
+  EXPECT_NE(t.find("   最不利滑动面:\n"), std::string::npos);
+  EXPECT_NE(t.find("组合2(组合B)"), std::string::npos) << t;
+  EXPECT_FLOAT_EQ(j.m_fWD_K, 1.1f);
+}
+
+TEST(StabilityCase, PhreaticLineThatTurnsBackStopsTheCase) {
+  wall_test::WorkFolder wf;
+  CDTQ_ZhongLi w;
+  DressForStability(w);
+  w.m_nHuanJing = 1;
+  w.m_nZTWD_MuBiao = 2;
+  CDTQ_ZTWD z;
+  ASSERT_EQ(z.SetWall(w), 1);
+  // Front level high on the back face's side of the wall, back level at the base: the front
+  // crossing lies right of the back crossing.
+  z.m_fShuiX_Qian = 2, z.m_fShuiX_Hou = 1;
+  int shown = 0;
+  auto old = SetMessageBoxHandler([&shown](const CString&, const CString&, UINT) {
+    ++shown;
+    return IDOK;
+  });
+  EXPECT_EQ(z.Check_ShuiWeiXian(), 0);
+  z.m_bShuiWei = 0;
+  EXPECT_EQ(z.Check_ShuiWeiXian(), 1);
+  SetMessageBoxHandler(old);
+  EXPECT_EQ(shown, 1);
+  // Levels on the wall's faces cross it in order: the front on the face, the back on the back.
+  z.m_bShuiWei = 1;
+  const float front = z.Get_ShuiWeiQiangJiaoDian(-1, 0), back = z.Get_ShuiWeiQiangJiaoDian(-1, 1);
+  EXPECT_LT(front, back);
+  EXPECT_FLOAT_EQ(z.Get_ShuiWeiQiangJiaoDian(5, 0), z.m_WallX[0]);  // above the top: the top corners
+  EXPECT_FLOAT_EQ(z.Get_ShuiWeiQiangJiaoDian(5, 1), z.m_WallX[1]);
+}
+
+// A gravity wall that answers as a building-slope wall.
+class SlopeWall : public CDTQ_ZhongLi {
+ public:
+  int IsJPDTQ() override { return 1; }
+};
+
+TEST(StabilityCase, BuildingSlopeGroundIsExtendedOnlyForTheSearch) {
+  SlopeWall w;
+  DressForStability(w);
+  w.m_nPoXianNum = 2, w.m_PoXian[1].m_fDx = 3, w.m_PoXian[1].m_fDy = 1;
+  CDTQ_ZhongLi plain;
+  EXPECT_EQ(CDTQ_JiSuan::SetPoXian_ShuiPing(&plain, 5), 0);
+  EXPECT_EQ(CDTQ_JiSuan::SetPoXian_ShuiPing(nullptr, 5), 0);
+  int n = 0;
+  float dx = 0, dy = 0;
+  ASSERT_EQ(CDTQ_JiSuan::BackUps_Data_PoMianXian(&w, n, dx, dy, 1), 1);
+  EXPECT_EQ(n, 2);
+  EXPECT_FLOAT_EQ(dx, 3);
+  ASSERT_EQ(CDTQ_JiSuan::SetPoXian_ShuiPing(&w, 1000), 1);
+  EXPECT_EQ(w.m_nPoXianNum, 3);
+  EXPECT_FLOAT_EQ(w.m_PoXian[2].m_fDx, 1000);
+  EXPECT_FLOAT_EQ(w.m_PoXian[2].m_fDy, 0);
+  CDTQ_JiSuan::BackUps_Data_PoMianXian(&w, n, dx, dy, 0);
+  EXPECT_EQ(w.m_nPoXianNum, 2);
+
+  // The automatic search leaves the user's slope line as it was.
+  w.m_nZTWD_MuBiao = 0;
+  CDTQ_JiSuan j;
+  float xc, yc, R, K;
+  EXPECT_EQ(j.ZhengTi_Slipcal_JiSuan(&w, nullptr, nullptr, xc, yc, R, K, 0, 0, 0), 1);
+  EXPECT_LT(K, CDTQ_ZTWD::kInvalid);
+  EXPECT_EQ(w.m_nPoXianNum, 2);
+  EXPECT_FLOAT_EQ(w.m_PoXian[1].m_fDx, 3);
+  EXPECT_FLOAT_EQ(w.m_PoXian[1].m_fDy, 1);
+  // A full slope line takes no extension.
+  w.m_nPoXianNum = CDTQ_Base::kMaxPoXian;
+  EXPECT_EQ(CDTQ_JiSuan::SetPoXian_ShuiPing(&w, 1000), 0);
+}
+
+TEST(StabilityCase, GivenCentreDrawsTheFactorOverTheRadius) {
+  wall_test::WorkFolder wf;
+  CDTQ_ZhongLi w;
+  DressForStability(w);
+  w.m_nZTWD_MuBiao = 3, w.m_fYuanXinX = -2, w.m_fYuanXinY = 5, w.m_fRMin = 6, w.m_fRMax = 14;
+  CDTQ_JiSuan j;
+  CBase_SGT c;
+  c.New_MemDxf();
+  float xc, yc, R, K;
+  ASSERT_EQ(j.ZhengTi_Slipcal_JiSuan(&w, &c, nullptr, xc, yc, R, K, 0, 0, 0), 1);
+  EXPECT_FLOAT_EQ(xc, -2);
+  ASSERT_LT(K, CDTQ_ZTWD::kInvalid);
+  EXPECT_GE(R, 6 - 0.5f);
+  EXPECT_LE(R, 14 + 0.5f);
+  const std::string path = wf.File("curve.dxf");
+  ASSERT_EQ(c.Write_MemDxf_To_File(path.c_str()), 1);
+  const std::string dxf = enc::GbkToUtf8(suite_test::ReadFile(path));
+  EXPECT_NE(dxf.find("安全系数"), std::string::npos);
+  EXPECT_NE(dxf.find("半径"), std::string::npos);
+  // Without pairs there is no curve.
+  CDTQ_ZTWD z;
+  EXPECT_EQ(z.Draw_QuXian(c), 0);
+}
+
+TEST(SlipReinforcement, PartsBeyondTheCircleHoldTheBodyBack) {
+  // Circle (-3, 6) R 11 under the slope, which it meets at y = -1 at x = 5.49; lines without a
+  // model carry 10 kN each.
+  const float xc = -3, yc = 6, R = 11;
+  struct Row {
+    const char* what;
+    CDTQ_ZTWD::JinDai line;
+    int along;      // 0 along the arc, 1 along the line
+    double force;
+  };
+  const Row rows[] = {
+      {"cut once in the bonded part", {2, -1, 20, -1, 1}, 0, 10},
+      {"the same along the line: the tangent component", {2, -1, 20, -1, 1}, 1, 10 * 7.0 / 11},
+      {"cut in the free length: the whole bonded part from its start", {7, -1, 20, -1, 3}, 1,
+       10 * 7 / std::hypot(10.0, 7.0)},
+      {"inside the body", {0, -2, 3, -2, 0}, 0, 0},
+      {"cut twice: a part at each end", {-20, 0, 20, 0, 0}, 0, 20},
+  };
+  for (const Row& r : rows) {
+    CDTQ_ZTWD z = Slope();
+    z.m_nJinDaiZuoYong = r.along;
+    z.m_JinDai = {r.line};
+    EXPECT_NEAR(z.Cal_JinDaiLi(xc, yc, R), r.force, 1e-3) << r.what;
+    // The factor takes it as resistance.
+    CDTQ_ZTWD bare = Slope();
+    const float K0 = bare.Cal_AnQuanXiShu(xc, yc, R), K = z.Cal_AnQuanXiShu(xc, yc, R);
+    EXPECT_NEAR(K, (bare.m_fSumT + r.force) / bare.m_fSumP, 1e-4) << r.what;
+    EXPECT_NEAR(z.m_fJinDai_KangLi, r.force, 1e-3) << r.what;
+    EXPECT_GE(K, K0);
+  }
+}
+
+TEST(SlipReinforcement, AnchorsOfTheModelAndTheIgnoreSetting) {
+  CDTQ_MaoGan a;
+  CDTQ_ZTWD z;
+  ASSERT_EQ(z.SetWall(a), 1);
+  ASSERT_EQ(z.m_JinDai.size(), static_cast<size_t>(a.m_nMaoGanNum));
+  EXPECT_FLOAT_EQ(z.m_JinDai[0].free, a.m_fZiYouDuan[0]);
+  // The design force comes from the wall's own anchor capacity.
+  const CDTQ_ZTWD::JinDai& j = z.m_JinDai[0];
+  EXPECT_FLOAT_EQ(z.Get_JinDai_Ti(0, j.x1, j.y1, j.x2, j.y2), a.Get_JinDai_Ti(0, j.x1, j.y1, j.x2, j.y2));
+  a.m_nJinDaiZuoYong = 2;
+  ASSERT_EQ(z.SetWall(a), 1);
+  EXPECT_TRUE(z.m_JinDai.empty());
+  // A wall without reinforcement gives no force at all.
+  CDTQ_ZhongLi g;
+  ASSERT_EQ(z.SetWall(g), 1);
+  EXPECT_FLOAT_EQ(z.Get_JinDai_Ti(0, 0, 0, 1, 0), 0);
 }
 }  // namespace

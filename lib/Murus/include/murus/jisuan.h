@@ -12,6 +12,7 @@
 class CDTQ_Base;
 class CHuanSuanTuZhu;
 class CRTF;
+class CBase_SGT;
 
 // Design state of the shear key of one load case.
 class CTuSunDesign {
@@ -98,6 +99,19 @@ class CDTQ_JiSuan {
   virtual void Get_WanJu_JianLi_Shui(CDTQ_Base* m, float depth, float& M, float& V);
   ShuiLi m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing;
 
+  // ---- net water pressure in the internal forces (levels y: 0 at the wall top, down negative)
+  // Water behind less water in front at y on a structure of height H; 0 off a submerged site, in
+  // a combination without water pressure and below the structure.
+  float Get_pw(CDTQ_Base* m, float H, float y);
+  // dir times the factored net water pressure added to the ordinates of n levels sign·Y down
+  // to yLim; 0 off a submerged site.
+  int AddWater_JiSuanNeiLi(CDTQ_Base* m, float yLim, float* Y, float* A, float* B, int n, int sign, int dir);
+  // The same on the pressure table of the engine in use.
+  int AddWater_JiSuanNeiLi_All(CDTQ_Base* m, float yLim, int sign, int dir);
+  // The water paragraph of the internal-force calculation for a structure of height H.
+  int OutWater_JiSuanNeiLi_All(CDTQ_Base* m, float H);
+  int Draw_WaterPress(CDTQ_Base*, float*, float*, float*, int, int) { return 1; }
+
   // ---- shear key
   // Key under the base for N and M about the toe (without the key): 1 failed, 2
   // designed too near the heel, 3 designed; BT1, BT, HT 0 on failure.
@@ -160,6 +174,27 @@ class CDTQ_JiSuan {
   float m_fTiGao_Ya = 1, m_fTiGao_La = 1, m_fTiGao_Jian = 1;
   float m_fTiGao_PingJun = 1, m_fTiGao_QiangZhong = 1, m_fTiGao_QiangZhi = 1;
   float m_fWD_K = 100000, m_fWD_K_Req = 1.25f;
+
+  // ---- overall stability of the current case
+  // The wall outline on the drawing of the slip circle.
+  virtual int Draw_QiangTi(CDTQ_Base* m, CBase_SGT* c);
+  // The search the model's stability target asks for, its drawing and its result lines; 0 when
+  // the water levels make the check impossible.
+  virtual int ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, float& xc, float& yc, float& R, float& K,
+                                     int bDiZhen, int bShuiWei, int nExtra);
+  // The check of the current case into the book, with its drawing in the work folder; m_bWD_OK.
+  virtual int ZhengTi_Slipcal_YanSuan(CDTQ_Base* m, int unused, int section, const CString& dxfName);
+  // The worst case of the model's combinations.
+  int Out_Result_Worst_Slipcal(CDTQ_Base* m, int section, FILE* fp);
+  // The slope line of a model: bSave keeps its count and last segment in n, dx, dy, else puts
+  // them back. 0 without a model.
+  static int BackUps_Data_PoMianXian(CDTQ_Base* m, int& n, float& dx, float& dy, int bSave);
+  // A level segment of length L after the slope line of a building-slope model, so that the
+  // automatic search finds ground far behind the wall; 0 when not such a model or the line is full.
+  static int SetPoXian_ShuiPing(CDTQ_Base* m, float L);
+  float m_fWD_X = 0, m_fWD_Y = 0, m_fWD_R = 0;
+  int m_bWD_OK = 1;
+  float m_fWD_K_ZuHe[kMaxGK] = {};
   int m_bDiZhen = 0;
   // The message of the last case that could not be calculated.
   CString m_strError;

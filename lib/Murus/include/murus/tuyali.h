@@ -45,6 +45,11 @@ class CMurusTuYaLi {
 
  public:
   virtual float Get_FenBuLi(CDTQ_Base* m, float H, float b, float alfa0, float Ea, float alfa, float sita);
+  // The diagram of the lower wall of a shelf wall (upper height H1, back angles alfa1 and alfa2,
+  // rupture angles t1 above and sita below) scaled to Ea; its resultant height, 0 when a rupture
+  // line misses the ground.
+  float Get_FenBuLi_XiaQiang(CDTQ_Base* m, float H, float H1, float b, float alfa1, float alfa2, float Ea, float t1,
+                             float sita);
 
   int Ini_TYL_FenBu();
   int Ini_TYL_CZTXF();
@@ -95,6 +100,11 @@ class CMurusTuYaLi {
 
  protected:
   float Get_TuZhuGao(const CPoMianXianDuan* seg, float s) const;
+  // Break distances of a ground segment: one kept once, in order; the load edges strictly between lo and hi.
+  static void InsertBreak(std::vector<float>& r, float v);
+  void AddLoadEdges(const CPoMianXianDuan& seg, float l, float lo, float hi, std::vector<float>& r) const;
+  // Closes the diagram, scales its area to Ea and gives its resultant height.
+  static float ScaleToThrust(TYL_FENBU& f, float Ea);
   int Get_Area_Special(CDTQ_Base* m, float H, float t1, float t, float& A, float& Aw, float& L);
   float Get_Cur_Ea_XiaQiang(CDTQ_Base* m, float H, float H1, float b, float alfa1, float alfa2, float E1, float t1,
                             float delta, float sita, float& R, float delta1);

@@ -1,6 +1,7 @@
 // Overall stability of a wall by slip circles: vertical slices under a ground
 // line, soil by regions (fill behind the wall, foundation soil below the base
-// level), the wall body that no circle may cut, and the least-factor searches.
+// level), the wall body that no circle may cut, water lines, reinforcement and
+// the least-factor searches.
 #pragma once
 
 #include <vector>
@@ -12,6 +13,8 @@ class CDTQ_ZTWD {
  public:
   struct Soil {
     float gama = 18, c = 0, fai = 30;
+    float gamaF = -1;  // buoyant unit weight; below 0 the soil weighs the same under water
+    float Saturated() const { return gamaF >= 0 ? gamaF + 10 : gama; }
   };
   // A circle that cuts the wall body, and a circle without driving force.
   static constexpr float kThroughWall = 1001;
@@ -26,8 +29,36 @@ class CDTQ_ZTWD {
   // Least factor over the grid of centres and the radii; the circle into xc, yc, R.
   float Search_Grid(float xmin, float xmax, float ymin, float ymax, float step, float rmin, float rmax,
                     float rstep, float& xc, float& yc, float& R);
+  // Least factor over the radii at one centre, from rmax down by m_fBanJingBuChang and then
+  // refined twice around the best; flag 1 when the first (largest) radius tried was the best.
+  // A centre under the ground gives kNoCircle and leaves R as it was.
+  virtual float SouSuo_BanJing(float xc, float yc, float rmin, float rmax, float& R, int& flag);
+  // Least factor over a grid of centres (radius search at each, its range widened while the
+  // largest radius wins); edge: 1 right, 2 top, 3 left, 4 bottom border of the best centre, -1 inside.
+  virtual float SouSuo_FanWei(float xmin, float ymin, float xmax, float ymax, float& xc, float& yc, float& R,
+                              int& edge);
+  // Least factor of the automatic search: a grid box that follows the least factor until it lies
+  // inside; the references stay -5, 10, 20 when no circle is found.
+  virtual float SouSuo_ZiDong(float& xc, float& yc, float& R);
+  // Box of the ground outline without its two far points (x widened to 2 m at least).
+  int Get_FanWei(float& xmin, float& xmax, float& ymin, float& ymax) const;
+  float HeelX() const;
+  virtual ~CDTQ_ZTWD() = default;
+
+  static constexpr float kNoCircle = 1e10f;
+  static constexpr float kInvalid = 10000;
+  float m_fYuanXinBuChang = 1;   // centre step of the grid
+  float m_fBanJingBuChang = 0.5f;  // radius step
+  float m_fKMin = 0, m_fKMax = 0;
+  // Valid radius/factor pairs of the last radius search, from index 999 downwards.
+  int m_nQuXianNum = 0;
+  float m_fQuXianR[1000] = {}, m_fQuXianK[1000] = {};
+
   // The ground, the wall and the circle as a drawing.
-  int Draw(CBase_SGT& c, float xc, float yc, float R) const;
+  // With curve set, the factor over the radius of the last radius search goes below it.
+  int Draw(CBase_SGT& c, float xc, float yc, float R, int curve = 0) const;
+  // The factor over the radius of the last radius search, drawn on the canvas; 0 without pairs.
+  int Draw_QuXian(CBase_SGT& c) const;
 
   // Ground: x ascending; soil regions; the wall body (closed polygon).
   std::vector<float> m_GroundX, m_GroundY;
@@ -53,8 +84,45 @@ class CDTQ_ZTWD {
   int m_bDiZhen = 1;
   float m_fSumW = 0, m_fSumWX = 0, m_fSumWY = 0, m_fDiZhen_XiaHuaLi = 0;
 
+  // Water in the wall's coordinates: the front level holds left of its crossing with the wall,
+  // the back level right of its crossing, the phreatic line runs straight between them.
+  int m_bShuiWei = 0;
+  float m_fShuiWei_Qian = -10000, m_fShuiWei_Hou = -10000;
+  float m_fShuiX_Qian = 0, m_fShuiX_Hou = 0;
+  float m_fToeX = 0;  // front bottom corner of the wall
+  // The crossing of a level with the wall outline: the least x for the front (side 0), the
+  // greatest for the back (side 1); the top corners for a level above the wall, else toe or heel.
+  float Get_ShuiWeiQiangJiaoDian(float level, int side) const;
+  // Levels that cross the wall in the wrong order make a phreatic line that turns back: 0 with
+  // the message, else 1.
+  int Check_ShuiWeiXian() const;
+  // Sums of the last circle: driving and resisting, their soil parts, reinforcement, earthquake.
+  float m_fZongXiaHuaLi = 0, m_fZongKangLi = 0, m_fTu_XiaHuaLi = 0, m_fTu_KangLi = 0, m_fJinDai_KangLi = 0;
+  // Height of the phreatic line at x; -100000 without water.
+  float Get_JinRunXian_Y(float x) const;
+  // Weight of the water between the front level and the phreatic line over one slice, the part
+  // of the pore water that the buoyant weight leaves out (seepage towards the front).
+  float Get_TuTiao_ShuiZhong(float x1, float y1, float x2, float y2) const;
+
+  // Reinforcement across the sliding body: anchors and tie rods from the model, the bonded part
+  // from (x1, y1) to (x2, y2) with the free length ahead of it.
+  struct JinDai {
+    float x1, y1, x2, y2, free;
+  };
+  std::vector<JinDai> m_JinDai;
+  int m_nJinDaiZuoYong = 0;        // 0 the force along the arc, 1 along the line, 2 ignored
+  CDTQ_Base* m_pModel = nullptr;   // the model of SetWall, which gives the design force of its lines
+  float m_fJinDaiLi = 0;           // resistance of the reinforcement of the last circle
+  // Total resisting force of the lines beyond the slip surface of a circle.
+  virtual float Cal_JinDaiLi(float xc, float yc, float R);
+  // Design force of line i whose part beyond the circle runs from (xs, ys) to (xe, ye).
+  virtual float Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye);
+  // The part of that force that the circle counts.
+  virtual float Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe, float ye);
+
   float GroundY(float x) const;
-  // Weight of the vertical column from y up to the ground at x (wall body, fill, foundation soil).
+  // Weight of the vertical column from y up to the ground at x (wall body, fill, foundation soil),
+  // saturated below the phreatic line and less the pore water there (the buoyant weight).
   float ColumnWeight(float x, float y) const;
   // Cohesion along a vertical side from y up to the ground at x.
   float Get_GuDu_Ti(float x, float y) const;

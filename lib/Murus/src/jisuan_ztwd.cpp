@@ -1,0 +1,164 @@
+// Overall stability of one load case: the search by the model's target, the
+// drawing of the wall and the critical circle, and the verdict lines.
+#include <algorithm>
+#include <cstdio>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
+#include "drawkit3d/varscript.h"
+#include "murus/dtq_base.h"
+#include "murus/jisuan.h"
+#include "murus/ztwd.h"
+
+namespace {
+// The engine of a model with the calculation's switches.
+bool BuildEngine(CDTQ_ZTWD& z, CDTQ_Base& m, int bDiZhen, int bShuiWei) {
+  if (!z.SetWall(m)) return false;
+  z.m_bDiZhen = bDiZhen;
+  if (!bShuiWei) z.m_bShuiWei = 0;
+  z.m_nFangFa = m.m_nBiaoZhun == BZ_JIANZHU ? 1 : 0;  // building slopes take Bishop, the others ordinary slices
+  z.m_fYuanXinBuChang = m.m_fYuanXinBuChang > 0 ? m.m_fYuanXinBuChang : 1;
+  z.m_fBanJingBuChang = m.m_fBanJingBuChang > 0 ? m.m_fBanJingBuChang : 1;
+  return true;
+}
+}  // namespace
+
+int CDTQ_JiSuan::Draw_QiangTi(CDTQ_Base* m, CBase_SGT* c) {
+  if (!m || !c) return 1;
+  float x[100], y[100];
+  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
+  if (n > 2) {
+    c->SetCurLayer("WALL");
+    c->SetCurColor(3);
+    c->Draw_Pline(n, x, y, 0.0f, 1);
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan::BackUps_Data_PoMianXian(CDTQ_Base* m, int& n, float& dx, float& dy, int bSave) {
+  if (!m) return 0;
+  if (bSave) {
+    n = m->m_nPoXianNum;
+    if (n >= 1 && n <= CDTQ_Base::kMaxPoXian) dx = m->m_PoXian[n - 1].m_fDx, dy = m->m_PoXian[n - 1].m_fDy;
+  } else {
+    if (n >= 1 && n <= CDTQ_Base::kMaxPoXian) m->m_PoXian[n - 1].m_fDx = dx, m->m_PoXian[n - 1].m_fDy = dy;
+    m->m_nPoXianNum = n;
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan::SetPoXian_ShuiPing(CDTQ_Base* m, float L) {
+  if (!m || !m->IsJPDTQ()) return 0;
+  const int n = std::max(m->m_nPoXianNum, 0);
+  if (n >= CDTQ_Base::kMaxPoXian) return 0;
+  m->m_PoXian[n].m_fDx = L, m->m_PoXian[n].m_fDy = 0;
+  m->m_nPoXianNum = n + 1;
+  return 1;
+}
+
+int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, float& xc, float& yc, float& R, float& K,
+                                        int bDiZhen, int bShuiWei, int) {
+  xc = yc = R = K = 0;
+  if (!m) return 0;
+  const int target = m->m_nZTWD_MuBiao;
+  // The automatic search of a building slope needs ground far behind the wall; the user's slope
+  // line is put back on every way out.
+  const bool extend = target == 0 && m->IsJPDTQ();
+  int saved_n = 0;
+  float saved_dx = 0, saved_dy = 0;
+  auto build = [&](CDTQ_ZTWD& e) {
+    bool extended = false;
+    if (extend) {
+      BackUps_Data_PoMianXian(m, saved_n, saved_dx, saved_dy, 1);
+      extended = SetPoXian_ShuiPing(m, 1000.0f) == 1;
+    }
+    const bool ok = BuildEngine(e, *m, bDiZhen, bShuiWei);
+    if (extended) BackUps_Data_PoMianXian(m, saved_n, saved_dx, saved_dy, 0);
+    return ok;
+  };
+  CDTQ_ZTWD z;
+  if (!build(z)) return 0;
+  if (!z.Check_ShuiWeiXian()) return 0;
+  switch (target) {
+    case 0:
+      K = z.SouSuo_ZiDong(xc, yc, R);
+      break;
+    case 1: {
+      int edge = -1;
+      K = z.SouSuo_FanWei(m->m_fXMin, m->m_fYMin, m->m_fXMax, m->m_fYMax, xc, yc, R, edge);
+      break;
+    }
+    case 2:
+      xc = m->m_fYuanXinX, yc = m->m_fYuanXinY, R = m->m_fBanJing;
+      K = z.Cal_AnQuanXiShu(xc, yc, R);
+      break;
+    case 3: {
+      int flag = -1;
+      xc = m->m_fYuanXinX, yc = m->m_fYuanXinY;
+      K = z.SouSuo_BanJing(xc, yc, m->m_fRMin, m->m_fRMax, R, flag);
+      break;
+    }
+    default:
+      return 1;
+  }
+  if (c) {
+    z.Draw(*c, xc, yc, R, target == 3);
+  }
+  if (fp) {
+    if (target != 2) fprintf_stored(fp, "   最不利滑动面:\n");
+    fprintf_stored(fp, "      圆心: (%.5f,%.5f)\n", xc, yc);
+    fprintf_stored(fp, "      半径     = %.5f(m)\n", R);
+    fprintf_stored(fp, "      安全系数 = %.3f\n", K);
+    // The sums of the circle found, valued once more on a fresh engine.
+    CDTQ_ZTWD s;
+    if (build(s)) {
+      s.Cal_AnQuanXiShu(xc, yc, R);
+      fprintf_stored(fp, "       总的下滑力    \t = %.3f(kN)\n", s.m_fZongXiaHuaLi);
+      fprintf_stored(fp, "       总的抗滑力    \t = %.3f(kN)\n", s.m_fZongKangLi);
+      fprintf_stored(fp, "       土体部分下滑力\t = %.3f(kN)\n", s.m_fTu_XiaHuaLi);
+      fprintf_stored(fp, "       土体部分抗滑力\t = %.3f(kN)\n", s.m_fTu_KangLi);
+      fprintf_stored(fp, "       筋带的抗滑力  \t = %.3f(kN)\n", s.m_fJinDai_KangLi);
+      if (s.m_fDiZhen_XiaHuaLi > 0.00001f) fprintf_stored(fp, "       地震作用的下滑力\t = %.3f(kN)\n", s.m_fDiZhen_XiaHuaLi);
+    }
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan::ZhengTi_Slipcal_YanSuan(CDTQ_Base* m, int, int section, const CString& dxfName) {
+  FILE* fp = m_pFile;
+  if (fp) fprintf_stored(fp, "(%s) 整体稳定验算\n", Get_ChineseNum(section).c_str());
+  m_bWD_OK = 0;
+  CBase_SGT c;
+  const int r = ZhengTi_Slipcal_JiSuan(m, &c, fp, m_fWD_X, m_fWD_Y, m_fWD_R, m_fWD_K, m_bDiZhen, m_bZH_FuLi, m_nCurGK);
+  // A drawing name is bare: the drawing stays in the work folder.
+  if (VarnothScript_IsSafeDxfName(dxfName.GetString())) {
+    CString path = G_strWorkPath;
+    path += dxfName;
+    c.Write_MemDxf_To_File(path.GetString());
+  }
+  if (r < 1) {
+    if (fp) fprintf_stored(fp, "墙前水位与墙体的交点在墙后水位与墙体的交点的右侧，\n即出现浸润线回头，不能计算整体稳定。\n");
+    m_bWD_OK = 0;
+    m_fWD_K = 0;
+  } else if (m_fWD_K >= m_fWD_K_Req) {
+    m_bWD_OK = 1;
+    std::snprintf(m_szLine, sizeof m_szLine, "    整体稳定验算满足:  最小安全系数=%.3f >= %.3f\n", m_fWD_K, m_fWD_K_Req);
+    VarnothScript_Text(fp, m_szLine, 0xFF0000, 1.0f);
+  } else {
+    m_bWD_OK = 0;
+    std::snprintf(m_szLine, sizeof m_szLine, "    整体稳定验算不满足:  最小安全系数=%.3f < %.3f\n", m_fWD_K, m_fWD_K_Req);
+    VarnothScript_Text(fp, m_szLine, 0x0000FF, 1.0f);
+  }
+  if (m_nCurGK >= 0 && m_nCurGK < kMaxGK) m_fWD_K_ZuHe[m_nCurGK] = m_fWD_K;
+  return m_bWD_OK;
+}
+
+int CDTQ_JiSuan::Out_Result_Worst_Slipcal(CDTQ_Base* m, int, FILE* fp) {
+  if (!m) return 0;
+  const int n = std::clamp(m->m_nZuHeNum, 0, kMaxGK);
+  CString names[kMaxGK];
+  for (int i = 0; i < n; ++i) names[i] = m->m_ZuHe[i].m_strZuHeMing;
+  Out_Result_Worst_ZTWD(fp, n, m_fWD_K_ZuHe, names);
+  return 1;
+}
