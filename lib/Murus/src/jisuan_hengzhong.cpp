@@ -324,6 +324,142 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   return m_bPianXin;
 }
 
+namespace {
+// Area and centroid x of the cut copy's body, its outline corners 2, 6, 7, 8.
+struct Cut {
+  float A = 0, xw = 0, x2 = 0, x6 = 0, x7 = 0, x8 = 0, y8 = 0;
+};
+Cut CutBody(CDTQ_HengZhong* c) {
+  Cut r;
+  float x[40], y[40], yw;
+  const int n = std::clamp(c->GetQiangJiaoDian(x, y), 0, 40);
+  if (n < 9) return r;
+  r.A = std::fabs(area_poli(n, x, y));
+  centroid_poli(n, x, y, r.xw, yw);
+  r.x2 = x[2], r.x6 = x[6], r.x7 = x[7], r.x8 = x[8], r.y8 = y[8];
+  return r;
+}
+}  // namespace
+
+int CDTQ_JiSuan_HengZhong::JM_Common(int k, float B1, float e1, float Ns, float tau, FILE* f) {
+  const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  const float kap = m_fPianXin_JieMian;
+  m_bJM_PianXin[k] = std::fabs(e1) <= kap * B1;
+  if (m_bJM_PianXin[k])
+    CheckLine(f, true, "      截面上偏心距验算满足: e1= %.3f <= %.3f*%.3f = %.3f(m)", e1, kap, B1, kap * B1);
+  else CheckLine(f, false, "      截面上偏心距验算不满足: e1= %.3f > %.3f*%.3f = %.3f(m)", e1, kap, B1, kap * B1);
+  m_fZuHe_JM_e[z][k] = e1;
+  // The linear distribution whatever the eccentricity: a negative edge value is tension the masonry must carry.
+  const float sF = (1 + 6 * e1 / B1) * Ns / B1, sB = (1 - 6 * e1 / B1) * Ns / B1;
+  m_fJM_SigmaMian[k] = sF, m_fJM_SigmaBei[k] = sB;
+  if (f) fprintf_stored(f, "      截面上压应力: 面坡=%.3f  背坡=%.3f(kPa)\n", sF, sB);
+  const float sMax = std::max(sF, sB), sMin = std::min(sF, sB);
+  const float ya = m_fRY_Ya * m_fTiGao_Ya, la = m_fRY_La * m_fTiGao_La, jian = m_fRY_Jian * m_fTiGao_Jian;
+  m_bJM_Ya[k] = sMax <= ya;
+  if (m_bJM_Ya[k]) CheckLine(f, true, "      压应力验算满足: 计算值= %.3f <= %.3f(kPa)", sMax, ya);
+  else CheckLine(f, false, "      压应力验算不满足: 计算值= %.3f > %.3f(kPa)", sMax, ya);
+  m_fZuHe_JM_Ya[z][k] = sMax;
+  if (sMin <= 0) {
+    m_bJM_La[k] = -sMin <= la;
+    if (m_bJM_La[k]) CheckLine(f, true, "      拉应力验算满足: 计算值= %.3f <= %.3f(kPa)", -sMin, la);
+    else CheckLine(f, false, "      拉应力验算不满足: 计算值= %.3f > %.3f(kPa)", -sMin, la);
+    m_fZuHe_JM_La[z][k] = -sMin;
+  } else {
+    m_bJM_La[k] = 1, m_fZuHe_JM_La[z][k] = 0;
+  }
+  if (f) fprintf_stored(f, "    切向应力检算:\n");
+  m_fJM_Tao[k] = tau, m_fZuHe_JM_Jian[z][k] = tau;
+  m_bJM_Jian[k] = tau <= jian;
+  if (m_bJM_Jian[k]) CheckLine(f, true, "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", tau, jian);
+  else CheckLine(f, false, "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)", tau, jian);
+  return 1;
+}
+
+int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE* f) {
+  const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  const float H1 = c->m_fH_Shang, k1 = c->m_fBeiPo_Shang, fm = c->m_fQiTiMoCa;
+  c->m_fH = H1, c->m_bTaiJie = 0, c->m_fJiDiPoLv = 0, c->m_bTuSun = 0, c->m_fB3 = c->m_fH3 = 0;
+  const Cut b = CutBody(c);
+  const float B1 = b.x2 - b.x8;
+  const float Ws = b.A * static_cast<CDTQ_Base*>(c)->Get_QiangTi_Gama(0) * m_fFX_QiangZhong * m_bZH_QiangZhong;
+  const float Ex1 = m_fEx_S, Ey = m_fTuYa_Shang, Zy1 = m_fZy_S, Zw = b.xw - b.x8, Zx = m_fX2 - k1 * Zy1 - b.x8;
+  if (f) {
+    fprintf_stored(f, "    上墙重力       Ws = %.3f (kN)\n    上墙墙背处的   Ex = %.3f (kN)\n", Ws, Ex1);
+    fprintf_stored(f, "    上墙墙背处的   Ey = %.3f (kN)\n", Ey);
+    fprintf_stored(f, "    相对于上墙墙趾，上墙重力的力臂 Zw = %.3f (m)\n", Zw);
+    fprintf_stored(f, "    相对于上墙墙趾，上墙Ex的力臂 Zy = %.3f (m)\n", Zy1);
+    fprintf_stored(f, "    相对于上墙墙趾，上墙Ey的力臂 Zx = %.3f (m)\n", Zx);
+    fprintf_stored(f, "\n[容许应力法]:\n    法向应力检算:\n");
+  }
+  const float N = Ws + Ey, M = Zx * Ey + Zw * Ws - Zy1 * Ex1;
+  if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
+    m_strError.Format("上墙截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
+    tell_error(1, m_strError.GetString());
+    return m_bJM[k] = 0;
+  }
+  const float Zn = M / N, e1 = B1 / 2 - Zn;
+  m_fJM_Y[k] = H1, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
+  if (f) fprintf_stored(f, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn);
+  Write_B_e(1, f, nullptr, B1, e1);
+  JM_Common(k, B1, e1, N, (Ex1 - N * fm) / B1, f);
+  // The oblique plane of least resistance through the face-side edge.
+  if (f) fprintf_stored(f, "    斜截面剪应力检算:\n");
+  const float af = std::atan(c->m_fMianPo), ta = std::tan(af), G0 = 0.5f * c->m_fQiTi_Gama * B1 * B1;
+  const float C = ta * N + Ex1 - G0, D = ta * Ex1 - N, t0 = (fm * D + C) / (D - fm * C);
+  const float tb = -t0 + std::sqrt(t0 * t0 + 1), beta = std::atan(tb), cb = std::cos(beta);
+  if (f) fprintf_stored(f, "    验算斜截面与水平面的夹角 = %.3f(度)\n", beta * 180 / kPi);
+  const float tauB =
+      cb * cb / B1 * ((1 - tb * ta) * ((1 + fm * tb) * Ex1 + (tb - fm) * N) + (tb - fm) * tb * G0);
+  const float jian = m_fRY_Jian * m_fTiGao_Jian;
+  m_fJM_XieJian[k] = tauB, m_fZuHe_JM_XieJian[z][k] = tauB;
+  m_bJM_XieJian[k] = tauB <= jian;
+  if (m_bJM_XieJian[k]) CheckLine(f, true, "      斜剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", tauB, jian);
+  else CheckLine(f, false, "      斜剪应力验算不满足: 计算值= %.3f > %.3f(kPa)", tauB, jian);
+  // The allowable-stress checks decide the section: no other method vouches for it here.
+  m_bJM[k] = m_bJM_PianXin[k] && m_bJM_Ya[k] && m_bJM_La[k] && m_bJM_Jian[k] && m_bJM_XieJian[k];
+  m_bZuHe_JM[z][k] = m_bJM[k];
+  return m_bJM[k];
+}
+
+int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float depth, int k, FILE* f) {
+  const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  const float H = c->m_fH, H1 = c->m_fH_Shang, k2 = c->m_fBeiPo_Xia, fm = c->m_fQiTiMoCa;
+  if (c->m_bTaiJie && depth < H - (c->m_fH1 + c->m_fH2) + 0.001f) c->m_bTaiJie = 0;
+  if (c->m_fB3 > 0.001f && depth < H - 0.001f) c->m_fH3 -= H - depth;
+  c->m_fH = depth, c->m_fJiDiPoLv = 0, c->m_bTuSun = 0;
+  const Cut b = CutBody(c);
+  const float B1 = b.x6 - b.x8;
+  const float Ws = b.A * static_cast<CDTQ_Base*>(c)->Get_QiangTi_Gama(0) * m_fFX_QiangZhong * m_bZH_QiangZhong;
+  const float Zw = b.xw - b.x8, dl = yRef - depth;
+  if (f) {
+    fprintf_stored(f, "    验算截面以上，墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", b.A, Ws);
+    fprintf_stored(f, "    相对于验算截面外边缘，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+    fprintf_stored(f, "\n[容许应力法]:\n    法向应力检算:\n");
+  }
+  const float Zx = m_fXEy_Shang - b.x8;
+  // Under Rankine both parts of the thrust act on the one vertical back.
+  const float Zx3 = c->m_nTuYaLiFangFa == 0 ? (b.x7 - b.x8) - k2 * (m_fZy_XQ - dl) : Zx;
+  const float Zy1 = (m_fZy_S - dl) + (depth - H1), Zy3 = m_fZy_XQ - dl, Ztu = m_fX_Tu - b.x8;
+  const float N = Ws + m_fEy_S + m_fEy_XQ + m_fW_Tu;
+  const float M = Zw * Ws + Zx * m_fEy_S - Zy1 * m_fEx_S + Zx3 * m_fEy_XQ - Zy3 * m_fEx_XQ + Ztu * m_fW_Tu;
+  if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
+    m_strError.Format("验算截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
+    tell_error(1, m_strError.GetString());
+    return m_bJM[k] = 0;
+  }
+  const float Zn = M / N, e1 = B1 / 2 - Zn;
+  m_fJM_Y[k] = depth, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
+  if (f) {
+    fprintf_stored(f, "      作用于截面总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+    fprintf_stored(f, "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn);
+  }
+  Write_B_e(1, f, nullptr, B1, e1);
+  JM_Common(k, B1, e1, N, (m_fEx_S + m_fEx_XQ - N * fm) / B1, f);
+  m_bJM[k] = m_bJM_PianXin[k] && m_bJM_Ya[k] && m_bJM_La[k] && m_bJM_Jian[k];
+  m_bZuHe_JM[z][k] = m_bJM[k];
+  return m_bJM[k];
+}
+
 int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
   auto base = std::make_unique<CDTQ_HengZhong>(wall);
   if (!base->IsDataValid()) {
@@ -367,6 +503,19 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
     // A failed verdict goes on to the next combination; a base without compression stops the wall.
     m_strError.Empty();
     if (!DiJi_YanSuan(m.get(), book) && !m_strError.IsEmpty()) return 0;
+    const float y7 = m_fY7;
+    auto c = std::make_unique<CDTQ_HengZhong>(*m);
+    if (book) fprintf_stored(book, "(五) 上墙截面强度验算\n");
+    if (!JieMian_YanSuan_Shang(c.get(), 0, book) && !m_strError.IsEmpty()) return 0;
+    *c = *m;
+    if (book) fprintf_stored(book, "(六) 墙底截面强度验算\n");
+    if (!JieMian_YanSuan(c.get(), -y7, m->m_fH, 1, book) && !m_strError.IsEmpty()) return 0;
+    if (m->m_bTaiJie && m->Get_TaiJieNum() > 0) {
+      const float d = m->m_fH - (m->m_fH1 + m->m_fH2);
+      *c = *m;
+      if (book) fprintf_stored(book, "(七) 台顶截面强度验算\n");
+      if (!JieMian_YanSuan(c.get(), d, d, 2, book) && !m_strError.IsEmpty()) return 0;
+    }
   }
   return 1;
 }

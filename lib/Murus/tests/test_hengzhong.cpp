@@ -189,3 +189,56 @@ TEST(PressureSplit, ResultantBetweenTwoDepths) {
     EXPECT_EQ(Z, 0);
   }
 }
+
+TEST(BalanceWeightSections, UpperWallAndBaseSectionsByHand) {
+  wall_test::WorkFolder work;
+  const Wall d;
+  const Hand h(d);
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(Model(d)), 1) << j.m_strError.GetString();
+  // Upper wall: a 0.6 x 2.5 block carrying only the upper thrust, at H1/3 above its foot.
+  const float Ws = d.gw * d.b * d.H1, M1 = Ws * d.b / 2 - h.Ex1 * d.H1 / 3, e1 = d.b / 2 - M1 / Ws;
+  EXPECT_NEAR(j.m_fJM_B[0], d.b, 1e-5);
+  EXPECT_NEAR(j.m_fJM_e[0], e1, 1e-3);
+  EXPECT_NEAR(j.m_fJM_SigmaMian[0], (1 + 6 * e1 / d.b) * Ws / d.b, 0.05);
+  EXPECT_NEAR(j.m_fJM_SigmaBei[0], (1 - 6 * e1 / d.b) * Ws / d.b, 0.05);
+  EXPECT_NEAR(j.m_fJM_Tao[0], (h.Ex1 - Ws * 0.4f) / d.b, 0.05);  // masonry friction 0.4
+  // The resultant is outside the middle third: the back edge is in tension and the section fails.
+  EXPECT_LT(j.m_fJM_SigmaBei[0], 0);
+  EXPECT_NEAR(j.m_fZuHe_JM_La[0][0], -j.m_fJM_SigmaBei[0], 1e-3);
+  EXPECT_EQ(j.m_bJM_PianXin[0], 0);
+  EXPECT_EQ(j.m_bJM[0], 0);
+  // Wall base: the same resultant as the foundation check on a level base.
+  const float e = h.B / 2 - (h.Mr() - h.Mo()) / h.N();
+  EXPECT_NEAR(j.m_fJM_B[1], h.B, 1e-5);
+  EXPECT_NEAR(j.m_fJM_e[1], e, 2e-3);
+  EXPECT_NEAR(j.m_fJM_Tao[1], (h.Ex1 + h.Ex2 - h.N() * 0.4f) / h.B, 0.1);
+  EXPECT_EQ(j.m_bJM[1], j.m_bJM_PianXin[1] && j.m_bJM_Ya[1] && j.m_bJM_La[1] && j.m_bJM_Jian[1]);
+}
+
+TEST(BalanceWeightSections, AThickUpperWallPassesAndTheBookCarriesTheSections) {
+  wall_test::WorkFolder work;
+  Wall d;
+  d.b = 1.6f, d.shelf = 0.6f;  // the resultant of the upper wall stays in the middle third
+  CDTQ_JiSuan_HengZhong j;
+  const std::string path = work.File("hz2.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(j.JiSuan(Model(d), f), 1) << j.m_strError.GetString();
+  std::fclose(f);
+  EXPECT_EQ(j.m_bJM_PianXin[0], 1);
+  EXPECT_GT(j.m_fJM_SigmaBei[0], 0);
+  EXPECT_EQ(j.m_fZuHe_JM_La[0][0], 0);  // in compression throughout
+  EXPECT_GT(j.m_fJM_XieJian[0], 0);
+  std::string text;
+  FILE* r = std::fopen(path.c_str(), "rb");
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, r)) > 0) text.append(buf, n);
+  std::fclose(r);
+  text = enc::GbkToUtf8(text);
+  EXPECT_NE(text.find("(五) 上墙截面强度验算"), std::string::npos);
+  EXPECT_NE(text.find("(六) 墙底截面强度验算"), std::string::npos);
+  EXPECT_EQ(text.find("(七)"), std::string::npos);  // no toe steps
+  EXPECT_NE(text.find("斜截面与水平面的夹角"), std::string::npos);
+}

@@ -23,6 +23,10 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f);
   int DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f);
   int Get_W_and_M(CDTQ_Base* m, float& W, float& M) override;
+  // Sections through the masonry: the foot of the upper wall (k 0) and a
+  // lower-wall section at a depth (k 1 the wall base); each cuts its copy.
+  int JieMian_YanSuan_Shang(CDTQ_HengZhong* copy, int k, FILE* f);
+  int JieMian_YanSuan(CDTQ_HengZhong* copy, float yRef, float depth, int k, FILE* f);
   // Resultant E of a pressure diagram (depths y[], ordinates above/below each
   // depth) between the depths y1 and y2, Z its depth; q1 the ordinate at y1.
   static int Get_TYL_Res(int n, const float* y, const float* above, const float* below, float y1, float y2,
@@ -48,4 +52,17 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   float m_fN[kMaxGK] = {}, m_fZn[kMaxGK] = {};
   int m_bHuaYi_GK[kMaxGK] = {}, m_bQingFu_GK[kMaxGK] = {}, m_bPianXin_GK[kMaxGK] = {};
   int m_bHuaYi = 0, m_bQingFu = 0, m_bPianXin = 0;
+
+  // ---- sections, by section index (0 upper wall, 1 wall base, 2 step top)
+  static constexpr int kMaxJM = 15;
+  float m_fJM_Y[kMaxJM] = {}, m_fJM_B[kMaxJM] = {}, m_fJM_e[kMaxJM] = {}, m_fJM_Zn[kMaxJM] = {};
+  float m_fJM_SigmaMian[kMaxJM] = {}, m_fJM_SigmaBei[kMaxJM] = {}, m_fJM_Tao[kMaxJM] = {}, m_fJM_XieJian[kMaxJM] = {};
+  int m_bJM_PianXin[kMaxJM] = {}, m_bJM_Ya[kMaxJM] = {}, m_bJM_La[kMaxJM] = {}, m_bJM_Jian[kMaxJM] = {},
+      m_bJM_XieJian[kMaxJM] = {}, m_bJM[kMaxJM] = {};
+  float m_fZuHe_JM_e[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_Ya[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_La[kMaxGK][kMaxJM] = {},
+        m_fZuHe_JM_Jian[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_XieJian[kMaxGK][kMaxJM] = {};
+  int m_bZuHe_JM[kMaxGK][kMaxJM] = {};
+
+ private:
+  int JM_Common(int k, float B1, float e1, float Ns, float tau, FILE* f);
 };
