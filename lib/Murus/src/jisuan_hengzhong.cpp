@@ -193,6 +193,7 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
 
 int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f) {
   const float H1 = m->m_fH_Shang;
+  if (!Get_JiSuanCanShu(m, m_fA, m_fW, m_fXw, m_fYw, m_fX6, m_fY6, m_fX8, m_fY8, m_fX2, m_fY2, m_fX3, m_fY3)) return 0;
   float h = -m_fY7;
   const float xb = std::max(m_fX7, m_fX3);
   m_TuYaLi_LangKen.Ini_Result();
@@ -496,8 +497,8 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
     }
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
     Set_RongXuYingLi(m.get());
-    if (!LiXi_JiSuan(m.get(), book)) return 0;
     if (!Cal_TuYaLi_HZ(m.get(), book)) return 0;
+    if (!LiXi_JiSuan(m.get(), book)) return 0;
     HuaYi_YanSuan(m.get(), book);
     QingFu_YanSuan(m.get(), book);
     // A failed verdict goes on to the next combination; a base without compression stops the wall.
@@ -510,10 +511,17 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
     *c = *m;
     if (book) fprintf_stored(book, "(六) 墙底截面强度验算\n");
     if (!JieMian_YanSuan(c.get(), -y7, m->m_fH, 1, book) && !m_strError.IsEmpty()) return 0;
-    if (m->m_bTaiJie && m->Get_TaiJieNum() > 0) {
-      const float d = m->m_fH - (m->m_fH1 + m->m_fH2);
-      *c = *m;
+    if (m->Get_TaiJieNum() > 0) {
+      // The wall above the step top carries the thrust of its own height.
+      auto s = std::make_unique<CDTQ_HengZhong>(*m);
+      if (s->m_fB2 < 0.001f || s->m_fH2 < 0.001f) s->m_fB2 = s->m_fH2 = 0;
+      if (s->m_fB1 < 0.001f || s->m_fH1 < 0.001f) s->m_fB1 = s->m_fH1 = 0;
+      const float d = m->m_fH - (s->m_fH1 + s->m_fH2);
       if (book) fprintf_stored(book, "(七) 台顶截面强度验算\n");
+      s->m_fH = d, s->m_fJiDiPoLv = 0, s->m_bTaiJie = 0;
+      if (!Cal_TuYaLi_HZ(s.get(), book) || !LiXi_JiSuan(s.get(), nullptr)) return 0;
+      if (book) fprintf_stored(book, "  [强度验算]\n");
+      *c = *m;
       if (!JieMian_YanSuan(c.get(), d, d, 2, book) && !m_strError.IsEmpty()) return 0;
     }
   }

@@ -242,3 +242,21 @@ TEST(BalanceWeightSections, AThickUpperWallPassesAndTheBookCarriesTheSections) {
   EXPECT_EQ(text.find("(七)"), std::string::npos);  // no toe steps
   EXPECT_NE(text.find("斜截面与水平面的夹角"), std::string::npos);
 }
+
+TEST(BalanceWeightSections, StepTopCarriesTheThrustOfTheWallAboveIt) {
+  wall_test::WorkFolder work;
+  const Wall d;
+  CDTQ_HengZhong w = Model(d);
+  w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const float h = d.H - 0.5f;
+  EXPECT_NEAR(j.m_fJM_Y[2], h, 1e-5);
+  // Level fill, Ka 1/3: the whole thrust above the step top is γKa h²/2.
+  EXPECT_NEAR(j.m_fEx_S + j.m_fEx_XQ, d.gs / 3 * h * h / 2, 0.01 * h * h);
+  // The step-top section is as wide as the wall at that depth: from the face to the lower back.
+  const float x7 = d.b + d.shelf + d.k2 * (h - d.H1);
+  EXPECT_NEAR(j.m_fJM_B[2], x7, 1e-3);
+  // The base section of the same wall is wider by the step.
+  EXPECT_NEAR(j.m_fJM_B[1], d.b + d.shelf + d.k2 * (d.H - d.H1) + 0.3f, 1e-3);
+}
