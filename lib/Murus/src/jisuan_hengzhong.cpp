@@ -256,8 +256,31 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     m_bHuaYi = 0;
     CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
   }
-  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_bHuaYi_GK[k] = m_bHuaYi;
-  return m_bHuaYi;
+  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc;
+  m_bHuaYi2 = 1;
+  if (std::fabs(m->m_fJiDiPoLv) > 1e-5f) {
+    // An inclined base can take the wedge of foundation soil down to the level of the toe with it.
+    const float dx = std::fabs(m_fX6 - m_fX8), dy = std::fabs(m_fY8 - m_fY6), f2 = m->m_fDiJiMoCa2;
+    const float N2 = G + Ey, Ws = dx * dy / 2 * m->m_fDiJi_Gama;
+    const float R2 = std::max(0.0f, (N2 + Ws) * f2), T2 = Ex;
+    if (f) {
+      fprintf_stored(f, "\t  地基土摩擦系数 = %.3f\n", f2);
+      fprintf_stored(f, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T2, R2);
+    }
+    float Kc2 = R2 / Floor5(T2);
+    if (Kc2 < 0) {
+      Kc2 = 1e8f;
+      CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+    } else if (Kc2 > m_fKc) {
+      CheckLine(f, true, "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f", Kc2, m_fKc);
+    } else {
+      m_bHuaYi2 = 0;
+      CheckLine(f, false, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", Kc2, m_fKc);
+    }
+    m_fT2[k] = T2, m_fR2[k] = R2, m_fKc2_GK[k] = Kc2;
+  }
+  m_bHuaYi_GK[k] = m_bHuaYi && m_bHuaYi2;
+  return m_bHuaYi && m_bHuaYi2;
 }
 
 int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
@@ -472,7 +495,7 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
   const char* refused = nullptr;
   if (base->m_nTuYaLiFangFa == 0) refused = "衡重式挡土墙：库仑土压力计算尚未提供，请选用朗肯或静止土压力。";
   else if (base->IsJinShui()) refused = "衡重式挡土墙：浸水挡土墙的计算尚未提供。";
-  else if (base->m_nJiChuLeiXing != 0 && base->m_nJiChuLeiXing != 3)
+  else if (base->m_nJiChuLeiXing != 0)
     refused = "衡重式挡土墙：该墙下基础形式的计算尚未提供。";
   else if (base->m_bTuSun) refused = "衡重式挡土墙：凸榫的计算尚未提供。";
   if (refused) {

@@ -260,3 +260,24 @@ TEST(BalanceWeightSections, StepTopCarriesTheThrustOfTheWallAboveIt) {
   // The base section of the same wall is wider by the step.
   EXPECT_NEAR(j.m_fJM_B[1], d.b + d.shelf + d.k2 * (d.H - d.H1) + 0.3f, 1e-3);
 }
+
+TEST(BalanceWeightStatics, InclinedBaseAndTheFoundationSoilBelowIt) {
+  wall_test::WorkFolder work;
+  const Wall d;
+  CDTQ_HengZhong w = Model(d);
+  w.m_fJiDiPoLv = 0.2f, w.m_fDiJiMoCa2 = 0.35f, w.m_fDiJi_Gama = 19;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  float x[40], y[40];
+  w.GetQiangJiaoDian(x, y);
+  const float dx = x[6] - x[8], dy = std::fabs(y[8] - y[6]);
+  EXPECT_NEAR(dy, 0.2f * dx, 1e-3);
+  // Along the base of slope 0.2: N and T from the horizontal thrust and the vertical loads.
+  const float a = std::atan(0.2f), G = j.m_fW + j.m_fW_Tu, Ex = j.m_fEx_S + j.m_fEx_XQ;
+  const float Kc = d.mu * (G * std::cos(a) + Ex * std::sin(a)) / (Ex * std::cos(a) - G * std::sin(a));
+  EXPECT_NEAR(j.m_fKc_GK[0], Kc, 1e-3 * Kc);
+  // Below it, the soil wedge dx·dy/2 slides with the wall on the level through the toe.
+  const float Kc2 = 0.35f * (G + 19 * dx * dy / 2) / Ex;
+  EXPECT_NEAR(j.m_fKc2_GK[0], Kc2, 1e-3 * Kc2);
+  EXPECT_EQ(j.m_bHuaYi_GK[0], Kc > j.m_fKc && Kc2 > j.m_fKc);
+}

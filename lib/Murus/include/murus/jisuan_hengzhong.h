@@ -51,7 +51,9 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   float m_fMo[kMaxGK] = {}, m_fMr[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {};
   float m_fN[kMaxGK] = {}, m_fZn[kMaxGK] = {};
   int m_bHuaYi_GK[kMaxGK] = {}, m_bQingFu_GK[kMaxGK] = {}, m_bPianXin_GK[kMaxGK] = {};
-  int m_bHuaYi = 0, m_bQingFu = 0, m_bPianXin = 0;
+  // Foundation soil sliding with the wall below an inclined base.
+  float m_fT2[kMaxGK] = {}, m_fR2[kMaxGK] = {}, m_fKc2_GK[kMaxGK] = {};
+  int m_bHuaYi = 0, m_bHuaYi2 = 1, m_bQingFu = 0, m_bPianXin = 0;
 
   // ---- sections, by section index (0 upper wall, 1 wall base, 2 step top)
   static constexpr int kMaxJM = 15;
