@@ -1,0 +1,70 @@
+// The per-combination checks of a balance-weight wall on the calculation base:
+// forces of the wall and of the fill on its shelf, the earth pressure split at
+// the shelf, sliding, overturning and the resultant on the base.
+#pragma once
+
+#include <cstdio>
+
+#include "murus/jisuan.h"
+
+class CDTQ_HengZhong;
+
+class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
+ public:
+  // Every load combination of the wall; 0 with m_strError when one cannot be calculated.
+  int JiSuan(const CDTQ_HengZhong& wall, FILE* book = nullptr);
+
+  int Set_RongXuYingLi(CDTQ_HengZhong* m);
+  int Get_JiSuanCanShu(CDTQ_HengZhong* m, float& A, float& W, float& xw, float& yw, float& x6, float& y6, float& x8,
+                       float& y8, float& x2, float& y2, float& x3, float& y3);
+  int LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f);
+  int Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f);
+  int HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f);
+  int QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f);
+  int DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f);
+  int Get_W_and_M(CDTQ_Base* m, float& W, float& M) override;
+  // Sections through the masonry: the foot of the upper wall (k 0) and a
+  // lower-wall section at a depth (k 1 the wall base); each cuts its copy.
+  int JieMian_YanSuan_Shang(CDTQ_HengZhong* copy, int k, FILE* f);
+  int JieMian_YanSuan(CDTQ_HengZhong* copy, float yRef, float depth, int k, FILE* f);
+  // Resultant E of a pressure diagram (depths y[], ordinates above/below each
+  // depth) between the depths y1 and y2, Z its depth; q1 the ordinate at y1.
+  static int Get_TYL_Res(int n, const float* y, const float* above, const float* below, float y1, float y2,
+                         float& E, float& Z, float& q1);
+
+  // ---- forces of the current combination
+  float m_fA = 0, m_fW = 0, m_fXw = 0, m_fYw = 0;
+  float m_fX6 = 0, m_fY6 = 0, m_fX8 = 0, m_fY8 = 0, m_fB = 0;
+  float m_fX2 = 0, m_fY2 = 0, m_fX3 = 0, m_fY3 = 0, m_fX7 = 0, m_fY7 = 0, m_fB7 = 0;
+  float m_fW_Tu = 0, m_fX_Tu = 0, m_fY_Tu = 0;
+  // Upper wall: thrust, its height above the shelf and the x of its point of action.
+  float m_fEa_S = 0, m_fEx_S = 0, m_fEy_S = 0, m_fZy_S = 0, m_fXEy_Shang = 0, m_fTuYa_Shang = 0;
+  // Lower wall: thrust and its height above the base level.
+  float m_fEa_XQ = 0, m_fEx_XQ = 0, m_fEy_XQ = 0, m_fZy_XQ = 0;
+  float m_fRY_Ya = 0, m_fRY_Jian = 0, m_fRY_La = 0, m_fRY_WanLa = 0;
+
+  // ---- results, per combination
+  int m_nGK = 0;
+  int m_nCode[kMaxGK] = {};
+  CString m_strGK[kMaxGK];
+  float m_fT[kMaxGK] = {}, m_fR[kMaxGK] = {}, m_fKc_GK[kMaxGK] = {};
+  float m_fMo[kMaxGK] = {}, m_fMr[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {};
+  float m_fN[kMaxGK] = {}, m_fZn[kMaxGK] = {};
+  int m_bHuaYi_GK[kMaxGK] = {}, m_bQingFu_GK[kMaxGK] = {}, m_bPianXin_GK[kMaxGK] = {};
+  // Foundation soil sliding with the wall below an inclined base.
+  float m_fT2[kMaxGK] = {}, m_fR2[kMaxGK] = {}, m_fKc2_GK[kMaxGK] = {};
+  int m_bHuaYi = 0, m_bHuaYi2 = 1, m_bQingFu = 0, m_bPianXin = 0;
+
+  // ---- sections, by section index (0 upper wall, 1 wall base, 2 step top)
+  static constexpr int kMaxJM = 15;
+  float m_fJM_Y[kMaxJM] = {}, m_fJM_B[kMaxJM] = {}, m_fJM_e[kMaxJM] = {}, m_fJM_Zn[kMaxJM] = {};
+  float m_fJM_SigmaMian[kMaxJM] = {}, m_fJM_SigmaBei[kMaxJM] = {}, m_fJM_Tao[kMaxJM] = {}, m_fJM_XieJian[kMaxJM] = {};
+  int m_bJM_PianXin[kMaxJM] = {}, m_bJM_Ya[kMaxJM] = {}, m_bJM_La[kMaxJM] = {}, m_bJM_Jian[kMaxJM] = {},
+      m_bJM_XieJian[kMaxJM] = {}, m_bJM[kMaxJM] = {};
+  float m_fZuHe_JM_e[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_Ya[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_La[kMaxGK][kMaxJM] = {},
+        m_fZuHe_JM_Jian[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_XieJian[kMaxGK][kMaxJM] = {};
+  int m_bZuHe_JM[kMaxGK][kMaxJM] = {};
+
+ private:
+  int JM_Common(int k, float B1, float e1, float Ns, float tau, FILE* f);
+};

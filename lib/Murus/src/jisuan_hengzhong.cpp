@@ -1,0 +1,552 @@
+// Balance-weight wall, combination by combination. Each combination works on
+// its own copy of the model, since the combination rules change combination
+// records and soil columns.
+#include "murus/jisuan_hengzhong.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "drawkit3d/geometry.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
+#include "murus/dtq_base.h"
+#include "murus/walls.h"
+
+namespace {
+constexpr float kPi = 3.1415927f;
+
+// Allowable stresses of the railway rules (MPa): rows by masonry kind.
+constexpr float kYaQiTi[3][5] = {{0.8f, 1.05f, 1.3f, 1.55f, 1.8f}, {1.8f, 1.9f, 2.0f, 2.2f, 2.4f},
+                                 {3.1f, 3.25f, 3.4f, 3.55f, 3.7f}};
+constexpr float kJianQiTi[5] = {0.09f, 0.125f, 0.16f, 0.195f, 0.23f};
+constexpr float kHunNingTu[5][4] = {{2.8f, 0.56f, 0.28f, 0.28f}, {4.6f, 0.71f, 0.36f, 0.36f},
+                                    {6.1f, 0.86f, 0.43f, 0.43f}, {7.6f, 0.99f, 0.5f, 0.5f},
+                                    {9.0f, 1.1f, 0.55f, 0.55f}};
+
+// The ground line from its start as wall coordinates, the last segment
+// extended far enough to pass any wall.
+std::vector<std::pair<float, float>> GroundLine(CDTQ_HengZhong* m) {
+  std::vector<std::pair<float, float>> g;
+  float x = m->m_bPoQiQiangBei ? m->m_fB_Ding + m->Get_X0Po(m->m_fPoQiShenDu) : m->m_fB_Ding - m->m_fPoQiShiJuLi;
+  float y = m->m_bPoQiQiangBei ? -m->m_fPoQiShenDu : 0;
+  g.emplace_back(x, y);
+  const int n = std::clamp(m->m_nPoXianNum, 0, std::min(CDTQ_Base::kMaxPoXian, 99));
+  for (int i = 0; i < n; ++i) {
+    float dx = m->m_PoXian[i].m_fDx, dy = m->m_PoXian[i].m_fDy;
+    if (i == n - 1 && dx > 1e-5f) dy *= 1000 / dx, dx = 1000;
+    x += dx, y += dy;
+    g.emplace_back(x, y);
+  }
+  if (n == 0) g.emplace_back(x + 1000, y);
+  return g;
+}
+
+float GroundY(const std::vector<std::pair<float, float>>& g, float x) {
+  for (size_t i = 1; i < g.size(); ++i)
+    if (x <= g[i].first + 1e-6f) {
+      const float dx = g[i].first - g[i - 1].first;
+      return std::fabs(dx) < 1e-6f ? g[i].second
+                                   : g[i - 1].second + (x - g[i - 1].first) * (g[i].second - g[i - 1].second) / dx;
+    }
+  return g.back().second;
+}
+
+// Soil over the wall between x0 and x1: the polygon from `bottom` (points on
+// the wall, left to right) up to the ground line; returns the area.
+float SoilOver(const std::vector<std::pair<float, float>>& g, const std::vector<std::pair<float, float>>& bottom,
+               float& cx, float& cy) {
+  std::vector<float> x, y;
+  for (const auto& p : bottom) x.push_back(p.first), y.push_back(p.second);
+  const float x0 = bottom.front().first, x1 = bottom.back().first;
+  x.push_back(x1), y.push_back(GroundY(g, x1));
+  for (auto it = g.rbegin(); it != g.rend(); ++it)
+    if (it->first > x0 + 1e-6f && it->first < x1 - 1e-6f) x.push_back(it->first), y.push_back(it->second);
+  if (std::fabs(GroundY(g, x0) - bottom.front().second) > 1e-6f) x.push_back(x0), y.push_back(GroundY(g, x0));
+  const int n = static_cast<int>(x.size());
+  cx = cy = 0;
+  if (n < 3) return 0;
+  const float a = std::fabs(area_poli(n, x.data(), y.data()));
+  if (a < 1e-8f) return 0;
+  centroid_poli(n, x.data(), y.data(), cx, cy);
+  return a;
+}
+
+// Fill unit weight down to a depth: the layers' thickness-weighted mean.
+float FillGamma(const CDTQ_HengZhong* m, float depth) {
+  if (!m->m_bFenCengTianTu || m->m_nTuCengNum < 1 || depth <= 1e-5f) return m->m_fTianTu_Gama;
+  const int n = std::clamp(m->m_nTuCengNum, 1, CDTQ_Base::kMaxTuCeng);
+  float top = 0, s = 0;
+  for (int i = 0; i < n && top < depth; ++i) {
+    const float t = std::min(m->m_TuCeng[i].m_fHou + (i == n - 1 ? 1000.0f : 0.0f), depth - top);
+    s += t * m->m_TuCeng[i].m_fGama, top += t;
+  }
+  return s / depth;
+}
+
+float Floor5(float v) { return std::fabs(v) < 1e-5f ? 1e-5f : v; }
+}  // namespace
+
+int CDTQ_JiSuan_HengZhong::Set_RongXuYingLi(CDTQ_HengZhong* m) {
+  if (m->m_nBiaoZhun == BZ_TIELU) {
+    const int kind = std::clamp(m->m_nQiTiZhongLei, 0, 7), mortar = std::clamp(m->m_nShaJiang, 0, 4);
+    if (kind <= 2) {
+      m_fRY_Ya = kYaQiTi[kind][mortar] * 1000;
+      m_fRY_Jian = m_fRY_La = m_fRY_WanLa = kJianQiTi[mortar] * 1000;
+    } else {
+      const float* r = kHunNingTu[kind - 3];
+      m_fRY_Ya = r[0] * 1000, m_fRY_Jian = r[1] * 1000, m_fRY_La = r[2] * 1000, m_fRY_WanLa = r[3] * 1000;
+    }
+  } else if (m->m_nBiaoZhun != BZ_JIANZHU) {
+    m_fRY_Ya = m->m_fRongXu_Ya, m_fRY_Jian = m->m_fRongXu_Jian, m_fRY_La = m->m_fRongXu_La;
+    m_fRY_WanLa = m->m_fRongXu_WanLa;
+  }
+  m_fRY_La = m_fRY_WanLa;
+  return 1;
+}
+
+int CDTQ_JiSuan_HengZhong::Get_JiSuanCanShu(CDTQ_HengZhong* m, float& A, float& W, float& xw, float& yw, float& x6,
+                                            float& y6, float& x8, float& y8, float& x2, float& y2, float& x3,
+                                            float& y3) {
+  float x[40], y[40];
+  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
+  if (n < 9) return 0;
+  A = std::fabs(area_poli(n, x, y));
+  centroid_poli(n, x, y, xw, yw);
+  W = A * static_cast<CDTQ_Base*>(m)->Get_QiangTi_Gama(0);
+  x2 = x[2], y2 = y[2], x3 = x[3], y3 = y[3], x6 = x[6], y6 = y[6], x8 = x[8], y8 = y[8];
+  m_fX7 = x[7], m_fY7 = y[7], m_fB7 = x[7] - x[8];
+  return 1;
+}
+
+int CDTQ_JiSuan_HengZhong::Get_TYL_Res(int n, const float* y, const float* above, const float* below, float y1,
+                                       float y2, float& E, float& Z, float& q1) {
+  constexpr float eps = 0.00001f;
+  E = Z = q1 = 0;
+  if (n < 2 || std::fabs(y1 - y2) < eps || y1 - y[n - 1] > -eps || y2 - y[0] < -eps) return 0;
+  if (y1 - y[0] < -eps) y1 = y[0];
+  if (y2 - y[n - 1] > -eps) y2 = y[n - 1];
+  int i = 0;
+  while (i + 2 < n && y[i + 1] - eps < y1) ++i;
+  const auto at = [&](int k, float v) {
+    const float d = y[k + 1] - y[k];
+    return std::fabs(d) < 1e-9f ? below[k] : below[k] + (above[k + 1] - below[k]) * (v - y[k]) / d;
+  };
+  q1 = at(i, y1);
+  std::vector<float> ly{y1}, la{q1}, lb{q1};
+  for (int k = i + 1; k < n; ++k) {
+    if (y[k] < y2 - eps) {
+      ly.push_back(y[k]), la.push_back(above[k]), lb.push_back(below[k]);
+    } else {
+      const float q = at(k - 1, y2);
+      ly.push_back(y2), la.push_back(q), lb.push_back(q);
+      break;
+    }
+  }
+  float M = 0;
+  for (size_t k = 0; k + 1 < ly.size(); ++k) {
+    const float a = lb[k], c = la[k + 1], d = ly[k + 1] - ly[k];
+    const float dE = (a + c) * d / 2;
+    const float z = std::fabs(a + c) > 1e-6f ? (2 * c + a) / (3 * (a + c)) * d : 0;
+    E += dE, M += (z + ly[k] - y1) * dE;
+  }
+  Z = std::fabs(E) > 1e-6f ? y1 + M / E : y1;
+  if (y1 > y2) E = 0;
+  return 1;
+}
+
+int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
+  if (!Get_JiSuanCanShu(m, m_fA, m_fW, m_fXw, m_fYw, m_fX6, m_fY6, m_fX8, m_fY8, m_fX2, m_fY2, m_fX3, m_fY3)) return 0;
+  m_fB = m_fX6 - m_fX8;
+  if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
+  m_fW *= m_fFX_QiangZhong * m_bZH_QiangZhong;
+  m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
+
+  // Fill on the shelf: between the upper back, the shelf and the vertical
+  // through the shelf edge, up to the ground.
+  const auto g = GroundLine(m);
+  std::vector<std::pair<float, float>> shelf{{g.front().first, g.front().second}, {m_fX2, m_fY2}, {m_fX3, m_fY3}};
+  float cx, cy;
+  const float gTop = FillGamma(m, m->m_fH_Shang);
+  const float aT = SoilOver(g, shelf, cx, cy);
+  m_fW_Tu = gTop * aT, m_fX_Tu = cx, m_fY_Tu = cy;
+  if (f)
+    fprintf_stored(f, "     衡重台上填料重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu,
+                   m_fX_Tu, m_fY_Tu);
+  // Rankine: the fill against a lower back that leans back rests on it up to
+  // the vertical through the heel.
+  if (m->m_nTuYaLiFangFa != 0 && m->m_fBeiPo_Xia > 0 && m_fX7 > m_fX3 + 1e-6f) {
+    const float gAll = FillGamma(m, m->m_fH);
+    const float a2 = SoilOver(g, {{m_fX3, m_fY3}, {m_fX7, m_fY7}}, cx, cy);
+    const float W2 = std::max(gAll * a2, 1e-5f);
+    if (f)
+      fprintf_stored(f, "     下墙背和假想墙背之间的填料重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
+                     W2, cx, cy);
+    m_fX_Tu = (m_fW_Tu * m_fX_Tu + W2 * cx) / (m_fW_Tu + W2);
+    m_fY_Tu = (m_fW_Tu * m_fY_Tu + W2 * cy) / (m_fW_Tu + W2);
+    m_fW_Tu += W2;
+  }
+  m_fW_Tu *= m_fFX_TianTu * m_bZH_TianTu;
+  return 1;
+}
+
+int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f) {
+  const float H1 = m->m_fH_Shang;
+  if (!Get_JiSuanCanShu(m, m_fA, m_fW, m_fXw, m_fYw, m_fX6, m_fY6, m_fX8, m_fY8, m_fX2, m_fY2, m_fX3, m_fY3)) return 0;
+  float h = -m_fY7;
+  const float xb = std::max(m_fX7, m_fX3);
+  m_TuYaLi_LangKen.Ini_Result();
+  m_TuYaLi_LangKen.m_fJXQB_X = xb;
+  h += m_TuYaLi_LangKen.Get_JXQB_y(m);
+  static const char* const kName[3] = {"库仑主动", "朗肯主动", "静止"};
+  if (f)
+    fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", h,
+                   kName[std::clamp(m->m_nTuYaLiFangFa, 0, 2)]);
+  Reset_h0_bDiZheng(m_nCode[m_nCurGK], m, H1, m_fX3 - m->m_fB_Ding, m_fY3, m->Get_H_Qiang(), 0);
+  float Ea, Ex, Ey, Z;
+  if (!Cal_TuYaLi(m, h, 0, xb, Ea, Ex, Ey, Z)) return 0;
+  if (f) fprintf_stored(f, "    按假想墙背计算得到：\n        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n",
+                        Ea, Ex, Ey, Z);
+  const CMurusTuYaLi_LangKen& e = m_TuYaLi_LangKen;
+  const int n = std::clamp(e.m_nKeyNum, 0, CMurusTuYaLi_LangKen::kMaxKey);
+  // Both parts keep the inclination of the whole thrust.
+  const float psi = Ea > 1e-6f ? std::acos(std::clamp(Ex / Ea, -1.0f, 1.0f)) : 0;
+  float Zd, q;
+  Get_TYL_Res(n, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, n > 0 ? e.m_fKeyY[0] : 0, H1, m_fEa_S, Zd, q);
+  m_fEx_S = std::cos(psi) * m_fEa_S, m_fEy_S = std::sin(psi) * m_fEa_S;
+  m_fTuYa_Shang = m->m_fBeiPo_Shang * m_fEx_S;
+  m_fZy_S = H1 - Zd, m_fXEy_Shang = xb;
+  Get_TYL_Res(n, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, H1, n > 0 ? e.m_fKeyY[n - 1] : 0, m_fEa_XQ, Zd, q);
+  m_fEx_XQ = std::cos(psi) * m_fEa_XQ, m_fEy_XQ = std::sin(psi) * m_fEa_XQ;
+  m_fZy_XQ = (n > 0 ? e.m_fKeyY[n - 1] : 0) - Zd;
+  const float k = m_fFX_TuYaLi * m_bZH_TuYaLi;
+  m_fEa_S *= k, m_fEx_S *= k, m_fEy_S *= k, m_fEa_XQ *= k, m_fEx_XQ *= k, m_fEy_XQ *= k;
+  return 1;
+}
+
+int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
+  const int k = m_nCurGK;
+  const float mu = m->m_fJiDiMoCa;
+  if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n    基底摩擦系数   = %.3f\n", mu);
+  const float G = m_fW + m_fW_Tu, Ey = m_fEy_S + m_fEy_XQ, Ex = m_fEx_S + m_fEx_XQ;
+  float T, R;
+  if (std::fabs(m->m_fJiDiPoLv) <= 1e-5f) {
+    R = (G + Ey) * mu, T = Ex;
+  } else {
+    // An inclined base: forces normal to and along it.
+    const float a = std::atan(m->m_fJiDiPoLv), c = std::cos(a), s = std::sin(a);
+    const float Wn = G * c, Wt = G * s, En = Ey * c + Ex * s, Et = Ex * c - Ey * s;
+    if (f) {
+      fprintf_stored(f, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n    基底倾斜角度 = %.3f (度)\n", a * 180 / kPi);
+      fprintf_stored(f, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+    }
+    R = std::max(0.0f, (Wn + En) * mu), T = Et - Wt;
+  }
+  R = std::max(0.0f, R);
+  if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
+  float Kc = R / Floor5(T);
+  if (Kc < 0) {
+    Kc = 1e8f, m_bHuaYi = 1;
+    CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+  } else if (Kc > m_fKc) {
+    m_bHuaYi = 1;
+    CheckLine(f, true, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
+  } else {
+    m_bHuaYi = 0;
+    CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
+  }
+  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc;
+  m_bHuaYi2 = 1;
+  if (std::fabs(m->m_fJiDiPoLv) > 1e-5f) {
+    // An inclined base can take the wedge of foundation soil down to the level of the toe with it.
+    const float dx = std::fabs(m_fX6 - m_fX8), dy = std::fabs(m_fY8 - m_fY6), f2 = m->m_fDiJiMoCa2;
+    const float N2 = G + Ey, Ws = dx * dy / 2 * m->m_fDiJi_Gama;
+    const float R2 = std::max(0.0f, (N2 + Ws) * f2), T2 = Ex;
+    if (f) {
+      fprintf_stored(f, "\t  地基土摩擦系数 = %.3f\n", f2);
+      fprintf_stored(f, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T2, R2);
+    }
+    float Kc2 = R2 / Floor5(T2);
+    if (Kc2 < 0) {
+      Kc2 = 1e8f;
+      CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+    } else if (Kc2 > m_fKc) {
+      CheckLine(f, true, "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f", Kc2, m_fKc);
+    } else {
+      m_bHuaYi2 = 0;
+      CheckLine(f, false, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", Kc2, m_fKc);
+    }
+    m_fT2[k] = T2, m_fR2[k] = R2, m_fKc2_GK[k] = Kc2;
+  }
+  m_bHuaYi_GK[k] = m_bHuaYi && m_bHuaYi2;
+  return m_bHuaYi && m_bHuaYi2;
+}
+
+int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
+  const int k = m_nCurGK;
+  const float H = m->m_fH, H1 = m->m_fH_Shang, k2 = m->m_fBeiPo_Xia;
+  const float Zw = m_fXw - m_fX8, Zx = m_fXEy_Shang - m_fX8, Zy = (H - H1) + m_fZy_S;
+  const float Zx3 = m_fB7 - k2 * m_fZy_XQ, Zy3 = m_fZy_XQ - (m_fY8 - m_fY7);
+  if (f) {
+    fprintf_stored(f, "(二) 倾覆稳定性验算\n");
+    fprintf_stored(f, "    相对于墙趾,墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+    fprintf_stored(f, "    相对于墙趾,上墙Ey的力臂   Zx = %.3f (m)\n", Zx);
+    fprintf_stored(f, "    相对于墙趾,上墙Ex的力臂   Zy = %.3f (m)\n", Zy);
+    fprintf_stored(f, "    相对于墙趾,下墙Ey的力臂   Zx3 = %.3f (m)\n", Zx3);
+    fprintf_stored(f, "    相对于墙趾,下墙Ex的力臂   Zy3 = %.3f (m)\n", Zy3);
+    fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
+  }
+  const float Mr = Zw * m_fW + Zx * m_fEy_S + Zx3 * m_fEy_XQ + (m_fX_Tu - m_fX8) * m_fW_Tu;
+  const float Mo = Zy * m_fEx_S + Zy3 * m_fEx_XQ;
+  if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
+  const float K0 = Mr / Floor5(Mo);
+  m_bQingFu = K0 > m_fK0;
+  if (m_bQingFu) CheckLine(f, true, "    倾覆验算满足: K0 = %.3f > %.3f", K0, m_fK0);
+  else CheckLine(f, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", K0, m_fK0);
+  m_fMo[k] = Mo, m_fMr[k] = Mr, m_fK0_GK[k] = K0, m_bQingFu_GK[k] = m_bQingFu;
+  return m_bQingFu;
+}
+
+int CDTQ_JiSuan_HengZhong::Get_W_and_M(CDTQ_Base* mb, float& W, float& M) {
+  auto* m = static_cast<CDTQ_HengZhong*>(mb);
+  const float a = m_fX8, H = m->m_fH, H1 = m->m_fH_Shang;
+  W = m_fW + m_fEy_S + m_fEy_XQ + m_fW_Tu;
+  M = (m_fXw - a) * m_fW + (m_fXEy_Shang - a) * m_fEy_S - (H - H1 + m_fZy_S) * m_fEx_S +
+      (m_fB7 - m->m_fBeiPo_Xia * m_fZy_XQ) * m_fEy_XQ - m_fEx_XQ * m_fZy_XQ + (m_fX_Tu - a) * m_fW_Tu;
+  return 1;
+}
+
+int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
+  const int k = m_nCurGK;
+  float N, M;
+  Get_W_and_M(m, N, M);
+  // The base pressures act on the base itself, which an inclined base makes longer than its plan width.
+  const float B = std::hypot(m_fX6 - m_fX8, m_fY6 - m_fY8);
+  if (f) {
+    fprintf_stored(f, "(三) 地基应力及偏心距验算\n    基础底面宽度   B  = %.3f (m)\n", B);
+    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+  }
+  float sT, sH, sX, b1, b2;
+  if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) {
+    if (f) fprintf_stored(f, "%s\n", m_strError.GetString());
+    return 0;
+  }
+  const float Zn = M / N, e = 0.5f * B - Zn;
+  if (f) {
+    fprintf_stored(f, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", Zn);
+    fprintf_stored(f, "    基底压应力: 墙趾=%.3f  墙踵=%.3f(kPa)\n", sT, sH);
+  }
+  m_bPianXin = std::fabs(e) <= m_fPianXin_JiDi * B;
+  if (m_bPianXin) CheckLine(f, true, "    基底偏心距满足: e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B,
+                           m_fPianXin_JiDi * B);
+  else CheckLine(f, false, "    基底偏心距不满足: e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B,
+                 m_fPianXin_JiDi * B);
+  m_fN[k] = N, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = m_bPianXin;
+  m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
+  m_fYingLi_Max[k] = std::max(sT, sH);
+  return m_bPianXin;
+}
+
+namespace {
+// Area and centroid x of the cut copy's body, its outline corners 2, 6, 7, 8.
+struct Cut {
+  float A = 0, xw = 0, x2 = 0, x6 = 0, x7 = 0, x8 = 0, y8 = 0;
+};
+Cut CutBody(CDTQ_HengZhong* c) {
+  Cut r;
+  float x[40], y[40], yw;
+  const int n = std::clamp(c->GetQiangJiaoDian(x, y), 0, 40);
+  if (n < 9) return r;
+  r.A = std::fabs(area_poli(n, x, y));
+  centroid_poli(n, x, y, r.xw, yw);
+  r.x2 = x[2], r.x6 = x[6], r.x7 = x[7], r.x8 = x[8], r.y8 = y[8];
+  return r;
+}
+}  // namespace
+
+int CDTQ_JiSuan_HengZhong::JM_Common(int k, float B1, float e1, float Ns, float tau, FILE* f) {
+  const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  const float kap = m_fPianXin_JieMian;
+  m_bJM_PianXin[k] = std::fabs(e1) <= kap * B1;
+  if (m_bJM_PianXin[k])
+    CheckLine(f, true, "      截面上偏心距验算满足: e1= %.3f <= %.3f*%.3f = %.3f(m)", e1, kap, B1, kap * B1);
+  else CheckLine(f, false, "      截面上偏心距验算不满足: e1= %.3f > %.3f*%.3f = %.3f(m)", e1, kap, B1, kap * B1);
+  m_fZuHe_JM_e[z][k] = e1;
+  // The linear distribution whatever the eccentricity: a negative edge value is tension the masonry must carry.
+  const float sF = (1 + 6 * e1 / B1) * Ns / B1, sB = (1 - 6 * e1 / B1) * Ns / B1;
+  m_fJM_SigmaMian[k] = sF, m_fJM_SigmaBei[k] = sB;
+  if (f) fprintf_stored(f, "      截面上压应力: 面坡=%.3f  背坡=%.3f(kPa)\n", sF, sB);
+  const float sMax = std::max(sF, sB), sMin = std::min(sF, sB);
+  const float ya = m_fRY_Ya * m_fTiGao_Ya, la = m_fRY_La * m_fTiGao_La, jian = m_fRY_Jian * m_fTiGao_Jian;
+  m_bJM_Ya[k] = sMax <= ya;
+  if (m_bJM_Ya[k]) CheckLine(f, true, "      压应力验算满足: 计算值= %.3f <= %.3f(kPa)", sMax, ya);
+  else CheckLine(f, false, "      压应力验算不满足: 计算值= %.3f > %.3f(kPa)", sMax, ya);
+  m_fZuHe_JM_Ya[z][k] = sMax;
+  if (sMin <= 0) {
+    m_bJM_La[k] = -sMin <= la;
+    if (m_bJM_La[k]) CheckLine(f, true, "      拉应力验算满足: 计算值= %.3f <= %.3f(kPa)", -sMin, la);
+    else CheckLine(f, false, "      拉应力验算不满足: 计算值= %.3f > %.3f(kPa)", -sMin, la);
+    m_fZuHe_JM_La[z][k] = -sMin;
+  } else {
+    m_bJM_La[k] = 1, m_fZuHe_JM_La[z][k] = 0;
+  }
+  if (f) fprintf_stored(f, "    切向应力检算:\n");
+  m_fJM_Tao[k] = tau, m_fZuHe_JM_Jian[z][k] = tau;
+  m_bJM_Jian[k] = tau <= jian;
+  if (m_bJM_Jian[k]) CheckLine(f, true, "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", tau, jian);
+  else CheckLine(f, false, "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)", tau, jian);
+  return 1;
+}
+
+int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE* f) {
+  const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  const float H1 = c->m_fH_Shang, k1 = c->m_fBeiPo_Shang, fm = c->m_fQiTiMoCa;
+  c->m_fH = H1, c->m_bTaiJie = 0, c->m_fJiDiPoLv = 0, c->m_bTuSun = 0, c->m_fB3 = c->m_fH3 = 0;
+  const Cut b = CutBody(c);
+  const float B1 = b.x2 - b.x8;
+  const float Ws = b.A * static_cast<CDTQ_Base*>(c)->Get_QiangTi_Gama(0) * m_fFX_QiangZhong * m_bZH_QiangZhong;
+  const float Ex1 = m_fEx_S, Ey = m_fTuYa_Shang, Zy1 = m_fZy_S, Zw = b.xw - b.x8, Zx = m_fX2 - k1 * Zy1 - b.x8;
+  if (f) {
+    fprintf_stored(f, "    上墙重力       Ws = %.3f (kN)\n    上墙墙背处的   Ex = %.3f (kN)\n", Ws, Ex1);
+    fprintf_stored(f, "    上墙墙背处的   Ey = %.3f (kN)\n", Ey);
+    fprintf_stored(f, "    相对于上墙墙趾，上墙重力的力臂 Zw = %.3f (m)\n", Zw);
+    fprintf_stored(f, "    相对于上墙墙趾，上墙Ex的力臂 Zy = %.3f (m)\n", Zy1);
+    fprintf_stored(f, "    相对于上墙墙趾，上墙Ey的力臂 Zx = %.3f (m)\n", Zx);
+    fprintf_stored(f, "\n[容许应力法]:\n    法向应力检算:\n");
+  }
+  const float N = Ws + Ey, M = Zx * Ey + Zw * Ws - Zy1 * Ex1;
+  if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
+    m_strError.Format("上墙截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
+    tell_error(1, m_strError.GetString());
+    return m_bJM[k] = 0;
+  }
+  const float Zn = M / N, e1 = B1 / 2 - Zn;
+  m_fJM_Y[k] = H1, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
+  if (f) fprintf_stored(f, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn);
+  Write_B_e(1, f, nullptr, B1, e1);
+  JM_Common(k, B1, e1, N, (Ex1 - N * fm) / B1, f);
+  // The oblique plane of least resistance through the face-side edge.
+  if (f) fprintf_stored(f, "    斜截面剪应力检算:\n");
+  const float af = std::atan(c->m_fMianPo), ta = std::tan(af), G0 = 0.5f * c->m_fQiTi_Gama * B1 * B1;
+  const float C = ta * N + Ex1 - G0, D = ta * Ex1 - N, t0 = (fm * D + C) / (D - fm * C);
+  const float tb = -t0 + std::sqrt(t0 * t0 + 1), beta = std::atan(tb), cb = std::cos(beta);
+  if (f) fprintf_stored(f, "    验算斜截面与水平面的夹角 = %.3f(度)\n", beta * 180 / kPi);
+  const float tauB =
+      cb * cb / B1 * ((1 - tb * ta) * ((1 + fm * tb) * Ex1 + (tb - fm) * N) + (tb - fm) * tb * G0);
+  const float jian = m_fRY_Jian * m_fTiGao_Jian;
+  m_fJM_XieJian[k] = tauB, m_fZuHe_JM_XieJian[z][k] = tauB;
+  m_bJM_XieJian[k] = tauB <= jian;
+  if (m_bJM_XieJian[k]) CheckLine(f, true, "      斜剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", tauB, jian);
+  else CheckLine(f, false, "      斜剪应力验算不满足: 计算值= %.3f > %.3f(kPa)", tauB, jian);
+  // The allowable-stress checks decide the section: no other method vouches for it here.
+  m_bJM[k] = m_bJM_PianXin[k] && m_bJM_Ya[k] && m_bJM_La[k] && m_bJM_Jian[k] && m_bJM_XieJian[k];
+  m_bZuHe_JM[z][k] = m_bJM[k];
+  return m_bJM[k];
+}
+
+int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float depth, int k, FILE* f) {
+  const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  const float H = c->m_fH, H1 = c->m_fH_Shang, k2 = c->m_fBeiPo_Xia, fm = c->m_fQiTiMoCa;
+  if (c->m_bTaiJie && depth < H - (c->m_fH1 + c->m_fH2) + 0.001f) c->m_bTaiJie = 0;
+  if (c->m_fB3 > 0.001f && depth < H - 0.001f) c->m_fH3 -= H - depth;
+  c->m_fH = depth, c->m_fJiDiPoLv = 0, c->m_bTuSun = 0;
+  const Cut b = CutBody(c);
+  const float B1 = b.x6 - b.x8;
+  const float Ws = b.A * static_cast<CDTQ_Base*>(c)->Get_QiangTi_Gama(0) * m_fFX_QiangZhong * m_bZH_QiangZhong;
+  const float Zw = b.xw - b.x8, dl = yRef - depth;
+  if (f) {
+    fprintf_stored(f, "    验算截面以上，墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", b.A, Ws);
+    fprintf_stored(f, "    相对于验算截面外边缘，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+    fprintf_stored(f, "\n[容许应力法]:\n    法向应力检算:\n");
+  }
+  const float Zx = m_fXEy_Shang - b.x8;
+  // Under Rankine both parts of the thrust act on the one vertical back.
+  const float Zx3 = c->m_nTuYaLiFangFa == 0 ? (b.x7 - b.x8) - k2 * (m_fZy_XQ - dl) : Zx;
+  const float Zy1 = (m_fZy_S - dl) + (depth - H1), Zy3 = m_fZy_XQ - dl, Ztu = m_fX_Tu - b.x8;
+  const float N = Ws + m_fEy_S + m_fEy_XQ + m_fW_Tu;
+  const float M = Zw * Ws + Zx * m_fEy_S - Zy1 * m_fEx_S + Zx3 * m_fEy_XQ - Zy3 * m_fEx_XQ + Ztu * m_fW_Tu;
+  if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
+    m_strError.Format("验算截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
+    tell_error(1, m_strError.GetString());
+    return m_bJM[k] = 0;
+  }
+  const float Zn = M / N, e1 = B1 / 2 - Zn;
+  m_fJM_Y[k] = depth, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
+  if (f) {
+    fprintf_stored(f, "      作用于截面总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+    fprintf_stored(f, "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn);
+  }
+  Write_B_e(1, f, nullptr, B1, e1);
+  JM_Common(k, B1, e1, N, (m_fEx_S + m_fEx_XQ - N * fm) / B1, f);
+  m_bJM[k] = m_bJM_PianXin[k] && m_bJM_Ya[k] && m_bJM_La[k] && m_bJM_Jian[k];
+  m_bZuHe_JM[z][k] = m_bJM[k];
+  return m_bJM[k];
+}
+
+int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
+  auto base = std::make_unique<CDTQ_HengZhong>(wall);
+  if (!base->IsDataValid()) {
+    m_strError = "衡重式挡土墙数据不合理，请修改相关参数后重新计算!";
+    return 0;
+  }
+  // Routes this calculation does not carry yet are refused rather than
+  // calculated without their forces.
+  const char* refused = nullptr;
+  if (base->m_nTuYaLiFangFa == 0) refused = "衡重式挡土墙：库仑土压力计算尚未提供，请选用朗肯或静止土压力。";
+  else if (base->IsJinShui()) refused = "衡重式挡土墙：浸水挡土墙的计算尚未提供。";
+  else if (base->m_nJiChuLeiXing != 0)
+    refused = "衡重式挡土墙：该墙下基础形式的计算尚未提供。";
+  else if (base->m_bTuSun) refused = "衡重式挡土墙：凸榫的计算尚未提供。";
+  if (refused) {
+    m_strError = refused;
+    tell_error(1, refused);
+    return 0;
+  }
+  m_pFile = book;
+  m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
+  if (!Check_GongKuangShu(m_nGK)) return 0;
+  auto m = std::make_unique<CDTQ_HengZhong>(*base);
+  for (int k = 0; k < m_nGK; ++k) {
+    m_nCurGK = k;
+    *m = *base;
+    Set_FenXiangXiShu(m.get(), m_nCode[k]);
+    int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
+    Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
+    if (bDiZhen && m->IsDiZhen()) {
+      m_strError = "衡重式挡土墙：地震工况的计算尚未提供。";
+      tell_error(1, m_strError.GetString());
+      return 0;
+    }
+    Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
+    Set_RongXuYingLi(m.get());
+    if (!Cal_TuYaLi_HZ(m.get(), book)) return 0;
+    if (!LiXi_JiSuan(m.get(), book)) return 0;
+    HuaYi_YanSuan(m.get(), book);
+    QingFu_YanSuan(m.get(), book);
+    // A failed verdict goes on to the next combination; a base without compression stops the wall.
+    m_strError.Empty();
+    if (!DiJi_YanSuan(m.get(), book) && !m_strError.IsEmpty()) return 0;
+    const float y7 = m_fY7;
+    auto c = std::make_unique<CDTQ_HengZhong>(*m);
+    if (book) fprintf_stored(book, "(五) 上墙截面强度验算\n");
+    if (!JieMian_YanSuan_Shang(c.get(), 0, book) && !m_strError.IsEmpty()) return 0;
+    *c = *m;
+    if (book) fprintf_stored(book, "(六) 墙底截面强度验算\n");
+    if (!JieMian_YanSuan(c.get(), -y7, m->m_fH, 1, book) && !m_strError.IsEmpty()) return 0;
+    if (m->Get_TaiJieNum() > 0) {
+      // The wall above the step top carries the thrust of its own height.
+      auto s = std::make_unique<CDTQ_HengZhong>(*m);
+      if (s->m_fB2 < 0.001f || s->m_fH2 < 0.001f) s->m_fB2 = s->m_fH2 = 0;
+      if (s->m_fB1 < 0.001f || s->m_fH1 < 0.001f) s->m_fB1 = s->m_fH1 = 0;
+      const float d = m->m_fH - (s->m_fH1 + s->m_fH2);
+      if (book) fprintf_stored(book, "(七) 台顶截面强度验算\n");
+      s->m_fH = d, s->m_fJiDiPoLv = 0, s->m_bTaiJie = 0;
+      if (!Cal_TuYaLi_HZ(s.get(), book) || !LiXi_JiSuan(s.get(), nullptr)) return 0;
+      if (book) fprintf_stored(book, "  [强度验算]\n");
+      *c = *m;
+      if (!JieMian_YanSuan(c.get(), d, d, 2, book) && !m_strError.IsEmpty()) return 0;
+    }
+  }
+  return 1;
+}

@@ -1,0 +1,283 @@
+// Balance-weight wall: forces, sliding, overturning and the base resultant
+// against textbook statics, the railway allowable stresses and the split of a
+// pressure diagram at the shelf.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
+#include "murus/jisuan_hengzhong.h"
+#include "murus/walls.h"
+#include "wall_test_util.h"
+
+namespace {
+
+// Vertical face and upper back, a shelf, a lower back leaning under the shelf
+// (slope k2 < 0), level base, no steps; level dry fill from the back top corner.
+struct Wall {
+  float H = 6, H1 = 2.5f, b = 0.6f, shelf = 1.0f, k2 = -0.1f, gw = 23, gs = 18, phi = 30, mu = 0.5f;
+};
+
+CDTQ_HengZhong Model(const Wall& d) {
+  CDTQ_HengZhong w;
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 0, w.m_nTuYaLiFangFa = 1;
+  w.m_fH = d.H, w.m_fH_Shang = d.H1, w.m_fB_Ding = d.b, w.m_fTaiKuan = d.shelf;
+  w.m_fMianPo = 0, w.m_fBeiPo_Shang = 0, w.m_fBeiPo_Xia = d.k2, w.m_fJiDiPoLv = 0;
+  w.m_bTaiJie = 0, w.m_fB1 = w.m_fH1 = w.m_fB2 = w.m_fH2 = w.m_fB3 = w.m_fH3 = 0;
+  w.m_fQiTi_Gama = d.gw, w.m_fTianTu_Gama = d.gs, w.m_fTianTu_Fai = d.phi, w.m_fJiDiMoCa = d.mu;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  return w;
+}
+
+// The same wall by hand: a rectangle for the upper wall and a trapezoid (a
+// rectangle and a triangle) for the lower one; Rankine Ka = tan²(45 − φ/2)
+// on the vertical through the shelf edge over the whole height.
+struct Hand {
+  float W, xW, Wtu, xTu, Ex1, z1, Ex2, z2, B;
+  explicit Hand(const Wall& d) {
+    const float x3 = d.b + d.shelf, x7 = x3 + d.k2 * (d.H - d.H1), h2 = d.H - d.H1;
+    const float aU = d.b * d.H1, aR = x7 * h2, aT = (x3 - x7) * h2 / 2;
+    W = d.gw * (aU + aR + aT);
+    xW = (aU * d.b / 2 + aR * x7 / 2 + aT * (x7 + x7 + x3) / 3) / (aU + aR + aT);
+    Wtu = d.gs * d.shelf * d.H1, xTu = d.b + d.shelf / 2;
+    const float Ka = std::pow(std::tan((45 - d.phi / 2) * 3.14159265 / 180), 2);
+    const float p1 = d.gs * Ka * d.H1, p2 = d.gs * Ka * d.H;
+    Ex1 = p1 * d.H1 / 2, z1 = h2 + d.H1 / 3;  // height above the base
+    Ex2 = (p1 + p2) * h2 / 2, z2 = h2 * (2 * p1 + p2) / (3 * (p1 + p2));
+    B = x7;
+  }
+  float N() const { return W + Wtu; }
+  float Mr() const { return W * xW + Wtu * xTu; }
+  float Mo() const { return Ex1 * z1 + Ex2 * z2; }
+};
+
+}  // namespace
+
+TEST(BalanceWeightStatics, SlidingOverturningAndBasePressuresByHand) {
+  wall_test::WorkFolder work;
+  for (const Wall d : {Wall{}, Wall{8, 3.2f, 0.8f, 1.6f, -0.2f, 22, 19, 35, 0.4f}}) {
+    const Hand h(d);
+    CDTQ_JiSuan_HengZhong j;
+    ASSERT_EQ(j.JiSuan(Model(d)), 1) << j.m_strError.GetString();
+    ASSERT_GT(j.m_nGK, 0);
+    EXPECT_NEAR(j.m_fW, h.W, 1e-3 * h.W);
+    EXPECT_NEAR(j.m_fW_Tu, h.Wtu, 1e-3 * h.Wtu);
+    EXPECT_NEAR(j.m_fEx_S, h.Ex1, 2e-3 * h.Ex1);
+    EXPECT_NEAR(j.m_fEx_XQ, h.Ex2, 2e-3 * h.Ex2);
+    EXPECT_NEAR(j.m_fEy_S + j.m_fEy_XQ, 0, 1e-3);  // level fill: horizontal Rankine thrust
+    const float Kc = d.mu * h.N() / (h.Ex1 + h.Ex2), K0 = h.Mr() / h.Mo();
+    EXPECT_NEAR(j.m_fKc_GK[0], Kc, 2e-3 * Kc);
+    EXPECT_NEAR(j.m_fK0_GK[0], K0, 2e-3 * K0);
+    const float Zn = (h.Mr() - h.Mo()) / h.N(), e = h.B / 2 - Zn;
+    EXPECT_NEAR(j.m_fZn[0], Zn, 5e-3 * std::fabs(Zn) + 1e-3);
+    if (std::fabs(e) < h.B / 6) {
+      EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], h.N() / h.B * (1 + 6 * e / h.B), 0.5);
+      EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], h.N() / h.B * (1 - 6 * e / h.B), 0.5);
+    } else {
+      EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], 2 * h.N() / (3 * Zn), 0.5);
+    }
+    EXPECT_EQ(j.m_bHuaYi_GK[0], Kc > j.m_fKc);
+    EXPECT_EQ(j.m_bQingFu_GK[0], K0 > j.m_fK0);
+  }
+}
+
+TEST(BalanceWeightStatics, FailingWallIsReportedAndTheBookShowsTheVerdicts) {
+  wall_test::WorkFolder work;
+  Wall d;
+  d.mu = 0.2f;  // too little friction for this thrust
+  CDTQ_JiSuan_HengZhong j;
+  const std::string path = work.File("hz.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(j.JiSuan(Model(d), f), 1) << j.m_strError.GetString();
+  std::fclose(f);
+  EXPECT_EQ(j.m_bHuaYi_GK[0], 0);
+  EXPECT_LT(j.m_fKc_GK[0], j.m_fKc);
+  std::string text;
+  {
+    FILE* r = std::fopen(path.c_str(), "rb");
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, r)) > 0) text.append(buf, n);
+    std::fclose(r);
+  }
+  text = enc::GbkToUtf8(text);
+  EXPECT_NE(text.find("(一)"), std::string::npos);
+  EXPECT_NE(text.find("(二)"), std::string::npos);
+  EXPECT_NE(text.find("Kc"), std::string::npos);
+  EXPECT_NE(text.find("滑移验算不满足"), std::string::npos);
+  EXPECT_NE(text.find("衡重台上填料重"), std::string::npos);
+}
+
+TEST(BalanceWeightStatics, RoutesNotCarriedAreRefusedNotMiscalculated) {
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong coulomb = Model(Wall{});
+  coulomb.m_nTuYaLiFangFa = 0;
+  CDTQ_HengZhong wet = Model(Wall{});
+  wet.m_nHuanJing = 1;
+  CDTQ_HengZhong slab = Model(Wall{});
+  slab.m_nJiChuLeiXing = 1;
+  for (const CDTQ_HengZhong* w : {&coulomb, &wet, &slab}) {
+    CDTQ_JiSuan_HengZhong j;
+    ClearMessageLog();
+    EXPECT_EQ(j.JiSuan(*w), 0);
+    EXPECT_FALSE(j.m_strError.IsEmpty());
+    EXPECT_FALSE(MessageLog().empty());
+  }
+}
+
+struct Allowable {
+  int kind, mortar;
+  float ya, jian, la, wanla;
+};
+
+class RailwayAllowables : public ::testing::TestWithParam<Allowable> {};
+
+TEST_P(RailwayAllowables, FromTheTableInKilopascals) {
+  const Allowable& c = GetParam();
+  CDTQ_HengZhong w;
+  w.m_nBiaoZhun = BZ_TIELU, w.m_nQiTiZhongLei = c.kind, w.m_nShaJiang = c.mortar;
+  CDTQ_JiSuan_HengZhong j;
+  j.Set_RongXuYingLi(&w);
+  EXPECT_FLOAT_EQ(j.m_fRY_Ya, c.ya);
+  EXPECT_FLOAT_EQ(j.m_fRY_Jian, c.jian);
+  EXPECT_FLOAT_EQ(j.m_fRY_La, c.la);
+  EXPECT_FLOAT_EQ(j.m_fRY_WanLa, c.wanla);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RailwayAllowables,
+                         ::testing::Values(Allowable{5, 0, 6100, 860, 430, 430}, Allowable{0, 1, 1050, 125, 125, 125},
+                                           Allowable{7, 3, 9000, 1100, 550, 550},
+                                           Allowable{2, 4, 3700, 230, 230, 230}));
+
+TEST(BalanceWeightAllowables, GeneralCopiesTheInputAndTensileFollowsBending) {
+  CDTQ_HengZhong w;
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_fRongXu_Ya = 2000, w.m_fRongXu_Jian = 100, w.m_fRongXu_La = 90,
+  w.m_fRongXu_WanLa = 250;
+  CDTQ_JiSuan_HengZhong j;
+  j.Set_RongXuYingLi(&w);
+  EXPECT_FLOAT_EQ(j.m_fRY_Ya, 2000);
+  EXPECT_FLOAT_EQ(j.m_fRY_La, 250);
+  j.m_fRY_Ya = 7;
+  w.m_nBiaoZhun = BZ_JIANZHU;
+  j.Set_RongXuYingLi(&w);
+  EXPECT_FLOAT_EQ(j.m_fRY_Ya, 7);  // building slopes leave them as they were
+}
+
+TEST(PressureSplit, ResultantBetweenTwoDepths) {
+  // 0 -> 60 kPa over 0..6 m; from 2 to 4 the trapezoid 20..40: E 60, centroid 2 + 2(2*40+20)/(3*60).
+  const float y[2] = {0, 6}, above[2] = {0, 60}, below[2] = {0, 60};
+  float E, Z, q;
+  CDTQ_JiSuan_HengZhong::Get_TYL_Res(2, y, above, below, 2, 4, E, Z, q);
+  EXPECT_NEAR(E, 60, 1e-3);
+  EXPECT_NEAR(Z, 3.1111, 1e-3);
+  EXPECT_NEAR(q, 20, 1e-4);
+  // A jump at 3 m (layer boundary) is kept: 2..3 at 20..30, then 40 at 3 rising to 70 at 6, 46.667 at 4.
+  const float y3[3] = {0, 3, 6}, a3[3] = {0, 30, 60}, b3[3] = {0, 40, 70};
+  CDTQ_JiSuan_HengZhong::Get_TYL_Res(3, y3, a3, b3, 2, 4, E, Z, q);
+  EXPECT_NEAR(E, 25 + (40 + 46.6667) / 2, 1e-3);
+  struct Empty {
+    int n;
+    float y1, y2;
+  };
+  for (const Empty c : {Empty{1, 0, 6}, Empty{2, 7, 8}, Empty{2, -3, -1}}) {
+    CDTQ_JiSuan_HengZhong::Get_TYL_Res(c.n, y, above, below, c.y1, c.y2, E, Z, q);
+    EXPECT_EQ(E, 0);
+    EXPECT_EQ(Z, 0);
+  }
+}
+
+TEST(BalanceWeightSections, UpperWallAndBaseSectionsByHand) {
+  wall_test::WorkFolder work;
+  const Wall d;
+  const Hand h(d);
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(Model(d)), 1) << j.m_strError.GetString();
+  // Upper wall: a 0.6 x 2.5 block carrying only the upper thrust, at H1/3 above its foot.
+  const float Ws = d.gw * d.b * d.H1, M1 = Ws * d.b / 2 - h.Ex1 * d.H1 / 3, e1 = d.b / 2 - M1 / Ws;
+  EXPECT_NEAR(j.m_fJM_B[0], d.b, 1e-5);
+  EXPECT_NEAR(j.m_fJM_e[0], e1, 1e-3);
+  EXPECT_NEAR(j.m_fJM_SigmaMian[0], (1 + 6 * e1 / d.b) * Ws / d.b, 0.05);
+  EXPECT_NEAR(j.m_fJM_SigmaBei[0], (1 - 6 * e1 / d.b) * Ws / d.b, 0.05);
+  EXPECT_NEAR(j.m_fJM_Tao[0], (h.Ex1 - Ws * 0.4f) / d.b, 0.05);  // masonry friction 0.4
+  // The resultant is outside the middle third: the back edge is in tension and the section fails.
+  EXPECT_LT(j.m_fJM_SigmaBei[0], 0);
+  EXPECT_NEAR(j.m_fZuHe_JM_La[0][0], -j.m_fJM_SigmaBei[0], 1e-3);
+  EXPECT_EQ(j.m_bJM_PianXin[0], 0);
+  EXPECT_EQ(j.m_bJM[0], 0);
+  // Wall base: the same resultant as the foundation check on a level base.
+  const float e = h.B / 2 - (h.Mr() - h.Mo()) / h.N();
+  EXPECT_NEAR(j.m_fJM_B[1], h.B, 1e-5);
+  EXPECT_NEAR(j.m_fJM_e[1], e, 2e-3);
+  EXPECT_NEAR(j.m_fJM_Tao[1], (h.Ex1 + h.Ex2 - h.N() * 0.4f) / h.B, 0.1);
+  EXPECT_EQ(j.m_bJM[1], j.m_bJM_PianXin[1] && j.m_bJM_Ya[1] && j.m_bJM_La[1] && j.m_bJM_Jian[1]);
+}
+
+TEST(BalanceWeightSections, AThickUpperWallPassesAndTheBookCarriesTheSections) {
+  wall_test::WorkFolder work;
+  Wall d;
+  d.b = 1.6f, d.shelf = 0.6f;  // the resultant of the upper wall stays in the middle third
+  CDTQ_JiSuan_HengZhong j;
+  const std::string path = work.File("hz2.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(j.JiSuan(Model(d), f), 1) << j.m_strError.GetString();
+  std::fclose(f);
+  EXPECT_EQ(j.m_bJM_PianXin[0], 1);
+  EXPECT_GT(j.m_fJM_SigmaBei[0], 0);
+  EXPECT_EQ(j.m_fZuHe_JM_La[0][0], 0);  // in compression throughout
+  EXPECT_GT(j.m_fJM_XieJian[0], 0);
+  std::string text;
+  FILE* r = std::fopen(path.c_str(), "rb");
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, r)) > 0) text.append(buf, n);
+  std::fclose(r);
+  text = enc::GbkToUtf8(text);
+  EXPECT_NE(text.find("(五) 上墙截面强度验算"), std::string::npos);
+  EXPECT_NE(text.find("(六) 墙底截面强度验算"), std::string::npos);
+  EXPECT_EQ(text.find("(七)"), std::string::npos);  // no toe steps
+  EXPECT_NE(text.find("斜截面与水平面的夹角"), std::string::npos);
+}
+
+TEST(BalanceWeightSections, StepTopCarriesTheThrustOfTheWallAboveIt) {
+  wall_test::WorkFolder work;
+  const Wall d;
+  CDTQ_HengZhong w = Model(d);
+  w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const float h = d.H - 0.5f;
+  EXPECT_NEAR(j.m_fJM_Y[2], h, 1e-5);
+  // Level fill, Ka 1/3: the whole thrust above the step top is γKa h²/2.
+  EXPECT_NEAR(j.m_fEx_S + j.m_fEx_XQ, d.gs / 3 * h * h / 2, 0.01 * h * h);
+  // The step-top section is as wide as the wall at that depth: from the face to the lower back.
+  const float x7 = d.b + d.shelf + d.k2 * (h - d.H1);
+  EXPECT_NEAR(j.m_fJM_B[2], x7, 1e-3);
+  // The base section of the same wall is wider by the step.
+  EXPECT_NEAR(j.m_fJM_B[1], d.b + d.shelf + d.k2 * (d.H - d.H1) + 0.3f, 1e-3);
+}
+
+TEST(BalanceWeightStatics, InclinedBaseAndTheFoundationSoilBelowIt) {
+  wall_test::WorkFolder work;
+  const Wall d;
+  CDTQ_HengZhong w = Model(d);
+  w.m_fJiDiPoLv = 0.2f, w.m_fDiJiMoCa2 = 0.35f, w.m_fDiJi_Gama = 19;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  float x[40], y[40];
+  w.GetQiangJiaoDian(x, y);
+  const float dx = x[6] - x[8], dy = std::fabs(y[8] - y[6]);
+  EXPECT_NEAR(dy, 0.2f * dx, 1e-3);
+  // Along the base of slope 0.2: N and T from the horizontal thrust and the vertical loads.
+  const float a = std::atan(0.2f), G = j.m_fW + j.m_fW_Tu, Ex = j.m_fEx_S + j.m_fEx_XQ;
+  const float Kc = d.mu * (G * std::cos(a) + Ex * std::sin(a)) / (Ex * std::cos(a) - G * std::sin(a));
+  EXPECT_NEAR(j.m_fKc_GK[0], Kc, 1e-3 * Kc);
+  // Below it, the soil wedge dx·dy/2 slides with the wall on the level through the toe.
+  const float Kc2 = 0.35f * (G + 19 * dx * dy / 2) / Ex;
+  EXPECT_NEAR(j.m_fKc2_GK[0], Kc2, 1e-3 * Kc2);
+  EXPECT_EQ(j.m_bHuaYi_GK[0], Kc > j.m_fKc && Kc2 > j.m_fKc);
+}
