@@ -196,7 +196,15 @@ void CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
   if (!e) return;
   e->Get_K(o.circle.x, o.circle.y, o.circle.r);
+  // The rows come from one pass at the factor the iteration reached, so that
+  // the table sums to the factor and is written once, not once per pass.
   fputs("\n", fp);
+  if (e->Out_TiaoFenBiaoTou(fp)) {
+    e->m_fpOut = fp;
+    e->Cal_K(o.circle.x, o.circle.y, o.circle.r);
+    e->m_fpOut = nullptr;
+    fputs("\n", fp);
+  }
   fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);
   fprintf(fp, "      总的抗滑力      = %.3f(kN)\n", e->m_fZongKangLi);
   fprintf(fp, "      土体部分下滑力  = %.3f(kN)\n", e->m_fTuXiaHuaLi);
