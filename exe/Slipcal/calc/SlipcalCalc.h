@@ -239,7 +239,8 @@ struct ResidualResult {
 };
 // Thrust along the given slip surface (straight segments), top block first.
 // model 0: K enlarges the driving weight (KT); 1: strength divided by K (R/K).
-ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model);
+// With a book, every block and strip writes its lines there.
+ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book = nullptr);
 // The factor at which the residual thrust vanishes (bounded bisection).
 float ResidualSafetyFactor(CTiaoFenFaBase& engine, int model, int* converged);
 

@@ -231,8 +231,14 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
     return;
   }
   if (d.m_nMuBiao == 1) {
-    if (d.m_nShengYuMuBiao == 3) fprintf(fp, "\n剩余下滑力为0时的安全系数为：K = %.5f\n\n", o.F);
-    else fprintf(fp, "    剩余下滑力 = %.3f(kN)\n", o.thrust);
+    std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+    if (d.m_nShengYuMuBiao == 3) {
+      fprintf(fp, "\n剩余下滑力为0时的安全系数为：K = %.5f\n\n", o.F);
+      if (e) ResidualThrust(*e, o.F, d.m_nAnQuanFangFa, fp);
+    } else {
+      if (e) ResidualThrust(*e, d.m_fShengYuK, d.m_nAnQuanFangFa, fp);
+      fprintf(fp, "    剩余下滑力 = %.3f(kN)\n", o.thrust);
+    }
     return;
   }
   if (!o.converged && o.passes > 0)
