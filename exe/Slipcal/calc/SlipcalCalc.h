@@ -8,6 +8,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <thread>
@@ -38,6 +39,7 @@ struct Slice {
   float Pwy = 0;                          // its weight, part of W; U holds only the water below the ground
   float Ms = 0;                           // moment of the surcharges on vertical faces
   float J = 0, thJ = 0;                   // seepage force, acting down its direction thJ
+  float Ws = 0, Vy = 0, Fv = 0;           // soil weight, vertical extra and vertical seismic parts of W
   float c = 0, fai = 0;                   // kPa, radians
   float Width() const { return x2 - x1; }
   float Length() const { return std::hypot(x2 - x1, y2 - y1); }
@@ -80,6 +82,8 @@ class CTiaoFenFaBase {
   // Resistance of the reinforcement crossing the circle: the sum of the
   // components along the surface; the normal components' share goes to m_fJinDaiFaXiang.
   float Cal_JinDaiLi(float xc, float yc, float r);
+  // Header of the book's slice table; 0 when this engine writes no table.
+  int Out_TiaoFenBiaoTou(FILE* fp) const;
   // Shallow arcs are no admissible surfaces of a search.
   int IsShallowArc(float xc, float yc, float r) const;
 
@@ -98,6 +102,7 @@ class CTiaoFenFaBase {
   int m_bConverged = 1;
   std::vector<float> m_arrFenJieX;
   std::vector<Slice> m_vecTuTiao;  // slices of the last circle
+  FILE* m_fpOut = nullptr;         // when set, every pass writes its slice rows
 };
 
 template <class D>
@@ -234,7 +239,8 @@ struct ResidualResult {
 };
 // Thrust along the given slip surface (straight segments), top block first.
 // model 0: K enlarges the driving weight (KT); 1: strength divided by K (R/K).
-ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model);
+// With a book, every block and strip writes its lines there.
+ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book = nullptr);
 // The factor at which the residual thrust vanishes (bounded bisection).
 float ResidualSafetyFactor(CTiaoFenFaBase& engine, int model, int* converged);
 

@@ -2,8 +2,10 @@
 // and the iterations by method.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "calc/SlipcalCalc.h"
+#include "mfc/encoding.h"
 
 namespace slipcal {
 
@@ -129,6 +131,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s) {
   // The vertical load holds the outside water on the ground; that water's weight
   // reaches the base as pore pressure, so it adds no effective normal force.
   s.W = rec.v[0] + rec.v[6] + rec.v[14];
+  s.Ws = rec.v[0], s.Vy = rec.v[6], s.Fv = rec.v[14];
   s.U = rec.v[1];
   s.Q = rec.v[2];
   s.J = rec.v[3];
@@ -231,8 +234,19 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
       // Vertical balance: the seepage force's downward part loads the base.
       R = (s.c * b + std::max(Wp + s.J * std::sin(s.thJ) - Fn, 0.0f) * t) / m;
     }
-    resist += std::max(R, 0.0f);  // no slice reduces the resistance
+    R = std::max(R, 0.0f);  // no slice reduces the resistance
+    resist += R;
     slide += T;
+    if (m_fpOut && (m_nMethod == 0 || m_nMethod == 1)) {
+      const float deg = 57.295776f;
+      float E = s.U;
+      const float m = std::cos(a) + std::sin(a) * t / K;
+      if (m_nMethod == 1 && m_pData->IsJianZhuBianPo2013() && std::cos(a) > kTol) E /= std::cos(a);
+      fprintf(m_fpOut, "%7.3f %7.3f %7.3f %6.3f %6.3f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f ", s.x1,
+              s.x2, a * deg, l, s.c, s.fai * deg, s.Ws, E, s.Q, s.J, Hm, s.Vy, T, R);
+      if (m_nMethod == 1) fprintf(m_fpOut, "%6.5f ", m);
+      fprintf(m_fpOut, "%6.2f %6.2f\n", s.Fs, s.Fv);
+    }
   }
   m_fTuKangLi = static_cast<float>(resist);
   m_fTuXiaHuaLi = static_cast<float>(slide);
@@ -244,6 +258,44 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
   const float D = m_pData->m_fAnQuanXiShuChuShu;
   const double k = resist / slide / D;
   return static_cast<float>(std::clamp(k, 0.0, static_cast<double>(kNoSliding)));
+}
+
+int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp) const {
+  // Only the general rule set writes its rows; a header over rows of another
+  // rule set would mislabel every column.
+  const int code = m_pData->m_nGuiFan;
+  if (!fp || (code != 0 && code != 5 && code != 8) || m_nMethod < 0 || m_nMethod > 1) return 0;
+  // The column word is right-aligned in eight columns of the book as it is
+  // stored (two per Chinese character), not in UTF-8 bytes.
+  const std::string name = m_nMethod == 1 && m_pData->IsJianZhuBianPo2013() ? "总水压力" : "浮力";
+  const std::string word = std::string(8 - std::min<size_t>(enc::Utf8ToGbk(name).size(), 8), ' ') + name;
+  if (m_nMethod == 0) {
+    fprintf(fp,
+            "  起始x   终止x     α             li        Ci        Φi    条实重 %s 地震力   渗透力  附加力X 附加力Y  "
+            "下滑力   抗滑力 超载   竖向\n",
+            word.c_str());
+    fputs("                                                                                                        "
+          "地震力  地震力 \n",
+          fp);
+    fputs("   (m)    (m)     (度)    (m)  (kPa)   (度) (kN)    (kN)    (kN)     (kN)    (kN)    (kN)   (kN)   (kN)   "
+          "(kN)   (kN)\n",
+          fp);
+  } else {
+    fprintf(fp,
+            "  起始x   终止x     α             li        Ci        Φi    条实重 %s 地震力   渗透力  附加力X 附加力Y  "
+            "下滑力  抗滑力   mθi   超载   竖向\n",
+            word.c_str());
+    fputs("                                                                                                            "
+          "  地震力  地震力 \n",
+          fp);
+    fputs("   (m)    (m)     (度)    (m)  (kPa)   (度)  (kN)    (kN)    (kN)     (kN)    (kN)    (kN)   (kN)   (kN)    "
+          "  (kN)   (kN)\n",
+          fp);
+  }
+  fputs("  ----------------------------------------------------------------------------------------------------------"
+        "----------\n",
+        fp);
+  return 1;
 }
 
 float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {

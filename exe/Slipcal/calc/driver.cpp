@@ -196,7 +196,15 @@ void CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
   if (!e) return;
   e->Get_K(o.circle.x, o.circle.y, o.circle.r);
+  // The rows come from one pass at the factor the iteration reached, so that
+  // the table sums to the factor and is written once, not once per pass.
   fputs("\n", fp);
+  if (e->Out_TiaoFenBiaoTou(fp)) {
+    e->m_fpOut = fp;
+    e->Cal_K(o.circle.x, o.circle.y, o.circle.r);
+    e->m_fpOut = nullptr;
+    fputs("\n", fp);
+  }
   fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);
   fprintf(fp, "      总的抗滑力      = %.3f(kN)\n", e->m_fZongKangLi);
   fprintf(fp, "      土体部分下滑力  = %.3f(kN)\n", e->m_fTuXiaHuaLi);
@@ -223,8 +231,14 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
     return;
   }
   if (d.m_nMuBiao == 1) {
-    if (d.m_nShengYuMuBiao == 3) fprintf(fp, "\n剩余下滑力为0时的安全系数为：K = %.5f\n\n", o.F);
-    else fprintf(fp, "    剩余下滑力 = %.3f(kN)\n", o.thrust);
+    std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+    if (d.m_nShengYuMuBiao == 3) {
+      fprintf(fp, "\n剩余下滑力为0时的安全系数为：K = %.5f\n\n", o.F);
+      if (e) ResidualThrust(*e, o.F, d.m_nAnQuanFangFa, fp);
+    } else {
+      if (e) ResidualThrust(*e, d.m_fShengYuK, d.m_nAnQuanFangFa, fp);
+      fprintf(fp, "    剩余下滑力 = %.3f(kN)\n", o.thrust);
+    }
     return;
   }
   if (!o.converged && o.passes > 0)

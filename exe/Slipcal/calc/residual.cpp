@@ -2,6 +2,7 @@
 // which it vanishes, and back-analysis of strength.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "calc/SlipcalCalc.h"
 
@@ -11,7 +12,7 @@ namespace {
 constexpr float kDeg = 57.2957763671875f;
 }
 
-ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model) {
+ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book) {
   ResidualResult res;
   CSlipcalData& d = *engine.m_pData;
   const int n = std::clamp(d.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments);
@@ -45,6 +46,10 @@ ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model) {
       if (gx[i] > ax + 0.001f && gx[i] < bx - 0.001f) cuts.push_back(gx[i]);
     std::sort(cuts.begin(), cuts.end());
     BlockThrust blk{ax, ay, bx, by, 0, 0, 0, alpha * kDeg, 0, 0};
+    if (book) {
+      const char* stars = "*********************************************\n";
+      fprintf(book, "%s*    第 %d 块滑体(直线滑动面)\n%s", stars, n - seg, stars);
+    }
     float psiFirst = 0.0f;
     // Strips from the upper end down.
     for (size_t k = cuts.size() - 1; k >= 1; --k) {
@@ -67,6 +72,25 @@ ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model) {
       blk.W += W;
       blk.c = c;
       blk.fai = fai;
+      if (book) {
+        // Only the loads this transfer takes are stated; the others read 0.
+        fprintf(book, "        本块始点X = %.3f 末点X = %.3f\n", x1, x2);
+        fprintf(book, "        上块传递推力   = %.3f(kN)   推力角度   = %.3f(度)\n", P, thetaP * kDeg);
+        fprintf(book, "        本块滑面粘聚力 = %.3f(kPa)  滑面摩擦角 = %.3f(度)\n", c, fai);
+        fprintf(book, "        本块总重(包括水)     = %.3f(kN)\n", rec.v[0]);
+        fprintf(book, "        本块总附加力   Px= %.3f(kN)   Py = %.3f(kN)\n", 0.0f, rec.v[6]);
+        fprintf(book, "        本块筋带在滑面切向力   Pt= %.3f(kN)\n", 0.0f);
+        fprintf(book, "        本块渗透水压力     = %.3f(kN)\n", 0.0f);
+        fprintf(book, "        本块水浮力         = %.3f(kN)\n", 0.0f);
+        fprintf(book, "        本块水平地震力     = %.3f(kN)\n", 0.0f);
+        fprintf(book, "        本块竖向地震力     = %.3f(kN)\n", 0.0f);
+        fprintf(book, "        有效的滑动面长度   = %.3f(m)\n", L);
+        fprintf(book, "        下滑力 = %.3f(kN)\n", T);
+        fprintf(book, "        滑床反力   R= %.3f(kN) 滑面抗滑力 = %.3f(kN) 粘聚力抗滑力 =%.3f(kN)\n", N, Ffr, c * L);
+        fprintf(book, "        本块剩余下滑力 = %.3f(kN)\n", T - R);
+        fprintf(book, "        本块下滑力角度   = %.3f(度)\n", alpha * kDeg);
+        fputs("_____________________________________________\n", book);
+      }
       P = T - R;
       thetaP = alpha;
     }

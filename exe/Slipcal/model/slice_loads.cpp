@@ -102,7 +102,10 @@ int CSlipcalData::GetChangShenTouLi(float* force, float* angle, float x1, float 
   float h = 0.0f, v = 0.0f;
   for (int side = 0; side < 2; ++side) {
     const float x = side ? x2 : x1, y = side ? y2 : y1, w = side ? w2 : w1;
-    const float part = (w - y) / 20.0f;
+    // A side whose base lies above the phreatic line has no water column: it
+    // carries no seepage force (a negative height would sample the dry soil
+    // and turn the force round).
+    const float part = std::max(w - y, 0.0f) / 20.0f;
     for (int k = 0; k < 20; ++k) {
       const float ym = y + part * (k + 0.5f);
       h += -part * Field(1, x, ym);
@@ -112,7 +115,9 @@ int CSlipcalData::GetChangShenTouLi(float* force, float* angle, float x1, float 
   const float dx = x2 - x1;
   const float H1 = dx * h / 2.0f, V = dx * v / 2.0f;
   *force = std::hypot(H1, V);
-  *angle = std::atan2(V, std::max(H1, 0.00001f));
+  // The full quadrant: clamping H1 at a small positive value would give a
+  // force whose horizontal part points the other way the same direction.
+  *angle = *force > 0.0f ? std::atan2(V, H1) : 0.0f;
   return 1;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "calc_fixture.h"
@@ -187,7 +188,7 @@ TEST(Book, GivenCircleBlockAndTheSumsOfItsFactor) {
   char block[256];
   std::snprintf(block, sizeof block,
                 "      滑动圆心        = (5.000,25.000)(m)\n      滑动半径        = 26.000(m)\n"
-                "      滑动安全系数    = %.3f\n\n      总的下滑力      = ",
+                "      滑动安全系数    = %.3f\n\n  起始x   终止x     α ",
                 out.F);
   EXPECT_NE(text.find(block), std::string::npos) << text;
   EXPECT_EQ(text.find("最不利滑动面"), std::string::npos);  // a given circle is not "the worst"
@@ -249,4 +250,81 @@ TEST(Book, PolylineSolutionWithoutAFactorEndsWithItsCode) {
     EXPECT_NE(text.find(row.text), std::string::npos) << row.name << "\n" << text;
     EXPECT_EQ(text.find("滑动安全系数"), std::string::npos) << row.name;
   }
+}
+
+// The book's slice table of a given circle cut into wide slices, by the
+// ordinary and the simplified Bishop method: the header, one row per slice
+// and the sums the rows add up to.
+TEST(Book, SliceTableOfTheChosenCircle) {
+  const std::string dash =
+      "  --------------------------------------------------------------------------------------------------------------------\n";
+  const std::string ordinary =
+      "  起始x   终止x     α             li        Ci        Φi    条实重     浮力 地震力   渗透力  附加力X 附加力Y  下滑力   抗滑力 超载   竖向\n"
+      "                                                                                                        地震力  地震力 \n"
+      "   (m)    (m)     (度)    (m)  (kPa)   (度) (kN)    (kN)    (kN)     (kN)    (kN)    (kN)   (kN)   (kN)   (kN)   (kN)\n";
+  const std::string bishop =
+      "  起始x   终止x     α             li        Ci        Φi    条实重     浮力 地震力   渗透力  附加力X 附加力Y  下滑力  抗滑力   mθi   超载   竖向\n"
+      "                                                                                                              地震力  地震力 \n"
+      "   (m)    (m)     (度)    (m)  (kPa)   (度)  (kN)    (kN)    (kN)     (kN)    (kN)    (kN)   (kN)   (kN)      (kN)   (kN)\n";
+  struct Case {
+    int method;
+    const std::string* header;
+    const char* rows;
+  } cases[] = {
+      {0, &ordinary, " -2.141   0.000 -13.515  2.202 10.000  20.00  11.02   0.00   0.00   0.00   0.00   0.00  -2.58  25.92   0.00   0.00\n"
+       "  0.000   6.071  -4.364  6.088 10.000  20.00 274.88   0.00   0.00   0.00   0.00   0.00 -20.91 160.64   0.00   0.00\n"
+       "  6.071  12.141   9.151  6.149 10.000  20.00 612.17   0.00   0.00   0.00   0.00   0.00  97.36 281.47   0.00   0.00\n"
+       " 12.141  20.000  25.588  8.713 10.000  20.00 967.19   0.00   0.00   0.00   0.00   0.00 417.73 404.63   0.00   0.00\n"
+       " 20.000  26.237  45.000  8.820 10.000  20.00 388.97   0.00   0.00   0.00   0.00   0.00 275.04 188.31   0.00   0.00\n"
+       "\n"},
+      {1, &bishop, " -2.141   0.000 -13.515  2.202 10.000  20.00  11.02   0.00   0.00   0.00   0.00   0.00  -2.58  27.81 0.91438   0.00   0.00\n"
+       "  0.000   6.071  -4.364  6.088 10.000  20.00 274.88   0.00   0.00   0.00   0.00   0.00 -20.91 164.33 0.97824   0.00   0.00\n"
+       "  6.071  12.141   9.151  6.149 10.000  20.00 612.17   0.00   0.00   0.00   0.00   0.00  97.36 276.15 1.02669   0.00   0.00\n"
+       " 12.141  20.000  25.588  8.713 10.000  20.00 967.19   0.00   0.00   0.00   0.00   0.00 417.73 426.78 1.00898   0.00   0.00\n"
+       " 20.000  26.237  45.000  8.820 10.000  20.00 388.97   0.00   0.00   0.00   0.00   0.00 275.04 231.13 0.88238   0.00   0.00\n"
+       "\n"},
+  };
+  for (const Case& c : cases) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = c.method;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 26, d.m_fTuTiaoKuan = 8;
+    CalcOutcome out;
+    int code = 0;
+    const std::string text = RunItem(d, &out, &code);
+    ASSERT_EQ(code, 1) << out.message;
+    const size_t from = text.find("      滑动安全系数    = ");
+    const size_t to = text.find("      总的下滑力");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    const std::string block = text.substr(text.find('\n', from) + 1, to - text.find('\n', from) - 1);
+    EXPECT_EQ(block, "\n" + *c.header + dash + c.rows) << c.method;
+
+    // The rows are the circle's own: their sliding and resisting columns add
+    // up to the sums printed under them.
+    float slide = 0, resist = 0, sumT = 0, sumR = 0;
+    std::istringstream rows(c.rows);
+    for (std::string line; std::getline(rows, line) && !line.empty();) {
+      std::istringstream in(line);
+      float v[14];
+      for (float& x : v) in >> x;
+      sumT += v[12], sumR += v[13];
+    }
+    ASSERT_EQ(std::sscanf(text.c_str() + to, "      总的下滑力      = %f", &slide), 1);
+    ASSERT_EQ(std::sscanf(text.c_str() + text.find("总的抗滑力"), "总的抗滑力      = %f", &resist), 1);
+    EXPECT_NEAR(sumT, slide, 0.02f) << c.method;
+    EXPECT_NEAR(sumR, resist, 0.02f) << c.method;
+  }
+
+  // Under a dam code the slices follow another rule set: no table in the
+  // general rules' columns.
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1, d.m_nGuiFan = 2;
+  d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 26, d.m_fTuTiaoKuan = 8;
+  CalcOutcome out;
+  int code = 0;
+  MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+  const std::string text = RunItem(d, &out, &code);
+  SetMessageBoxHandler(old);
+  ASSERT_EQ(code, 1) << out.message;
+  EXPECT_EQ(text.find("起始x"), std::string::npos);
 }

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "calc_fixture.h"
 
@@ -121,4 +126,87 @@ TEST(BackAnalysis, CohesionOfAKnownFactorIsFoundAgain) {
   const BackAnalysis out = BackAnalyseCohesion(d, 5, 25, r, 50.0f, 20.0f, 100.0f);
   EXPECT_FALSE(out.ok);
   EXPECT_NE(out.message, "");
+}
+
+namespace {
+std::string ReadAll(FILE* fp) {
+  std::string text;
+  std::rewind(fp);
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, fp)) text += buf;
+  std::fclose(fp);
+  return text;
+}
+
+// Texts compared as they stand, with their decimals within a tolerance: the
+// strips' weights come out of single-precision sums.
+void ExpectSameText(const std::string& got, const std::string& want, double tol) {
+  const std::regex number("-?[0-9]+\\.[0-9]+");
+  auto numbers = [&](const std::string& t) {
+    std::vector<double> v;
+    for (auto it = std::sregex_iterator(t.begin(), t.end(), number); it != std::sregex_iterator(); ++it)
+      v.push_back(std::stod(it->str()));
+    return v;
+  };
+  EXPECT_EQ(std::regex_replace(got, number, "#"), std::regex_replace(want, number, "#")) << got;
+  const std::vector<double> a = numbers(got), b = numbers(want);
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], b[i], tol) << i;
+}
+}  // namespace
+
+// The book states every block and its strips: the top block's lines carry the
+// hand values of its single strip, and the thrust it leaves (negative) reaches
+// the block below as 0 at the top block's inclination.
+TEST(ResidualThrust, BookLinesOfEachBlock) {
+  ThreeBlocks f;
+  CTiaoFenFa_DengHou e(&f.d);
+  FILE* fp = std::tmpfile();
+  ASSERT_TRUE(fp);
+  ASSERT_TRUE(ResidualThrust(e, 1.0f, 0, fp).ok);
+  const std::string text = ReadAll(fp);
+
+  const double a = std::atan2(6.0, 10.0), L = std::hypot(10.0, 6.0), W = 400.0;
+  const double N = W * std::cos(a), F = N * std::tan(30 * kRad), T = W * std::sin(a), E = T - 5 * L - F;
+  const std::string stars = "*********************************************\n";
+  char top[2048];
+  std::snprintf(top, sizeof top,
+                "*    第 1 块滑体(直线滑动面)\n%s"
+                "        本块始点X = 20.000 末点X = 30.000\n"
+                "        上块传递推力   = 0.000(kN)   推力角度   = 0.000(度)\n"
+                "        本块滑面粘聚力 = 5.000(kPa)  滑面摩擦角 = 30.000(度)\n"
+                "        本块总重(包括水)     = %.3f(kN)\n"
+                "        本块总附加力   Px= 0.000(kN)   Py = 0.000(kN)\n"
+                "        本块筋带在滑面切向力   Pt= 0.000(kN)\n"
+                "        本块渗透水压力     = 0.000(kN)\n"
+                "        本块水浮力         = 0.000(kN)\n"
+                "        本块水平地震力     = 0.000(kN)\n"
+                "        本块竖向地震力     = 0.000(kN)\n"
+                "        有效的滑动面长度   = %.3f(m)\n"
+                "        下滑力 = %.3f(kN)\n"
+                "        滑床反力   R= %.3f(kN) 滑面抗滑力 = %.3f(kN) 粘聚力抗滑力 =%.3f(kN)\n"
+                "        本块剩余下滑力 = %.3f(kN)\n"
+                "        本块下滑力角度   = %.3f(度)\n"
+                "_____________________________________________\n",
+                stars.c_str(), W, L, T, N, F, 5 * L, E, a / kRad);
+  ASSERT_LT(E, 0.0);
+  ExpectSameText(text.substr(0, stars.size() + std::strlen(top)), stars + top, 0.01);
+  char second[256];
+  std::snprintf(second, sizeof second,
+                "*    第 2 块滑体(直线滑动面)\n%s        本块始点X = 10.000 末点X = 20.000\n"
+                "        上块传递推力   = 0.000(kN)   推力角度   = %.3f(度)\n",
+                stars.c_str(), a / kRad);
+  EXPECT_NE(text.find(second), std::string::npos) << text;
+  EXPECT_NE(text.find("*    第 3 块滑体(直线滑动面)\n"), std::string::npos);
+
+  // The driver writes the blocks into the book ahead of the thrust they leave.
+  f.d.m_nMuBiao = 1, f.d.m_nShengYuMuBiao = 0, f.d.m_fShengYuK = 1.0f, f.d.m_nAnQuanFangFa = 0;
+  CalcOutcome out;
+  FILE* book = std::tmpfile();
+  ASSERT_EQ(JiSuan(&f.d, book, nullptr, nullptr, &out), 1) << out.message;
+  const std::string all = ReadAll(book);
+  const size_t blocks = all.find("*    第 3 块滑体(直线滑动面)"), thrust = all.find("    剩余下滑力 = ");
+  ASSERT_NE(blocks, std::string::npos) << all;
+  ASSERT_NE(thrust, std::string::npos) << all;
+  EXPECT_LT(blocks, thrust);
 }

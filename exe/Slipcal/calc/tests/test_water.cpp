@@ -60,13 +60,13 @@ TEST(PoreField, SeepageForceFromTheItemsFieldEntersTheBishopSum) {
   suite_test::TempDir dir("slipcal_calc_field");
   const CString saved = G_strWorkPath;
   G_strWorkPath = CString(dir.Folder().c_str());
-  const float g = 3.0f;  // kN/m3 towards -x
+  const float g = 3.0f;  // kN/m3 towards the toe
   CChang field;
   const float corner[4][2] = {{-200, -200}, {300, -200}, {300, 200}, {-200, 200}};
   for (int i = 0; i < 4; ++i) {
     CChangNode n;
     n.id = i + 1, n.x = corner[i][0], n.y = corner[i][1];
-    n.v[1] = g;
+    n.v[1] = -g;  // integrated with minus the column height: towards the toe
     field.m_aNode.push_back(n);
   }
   field.m_aTri.push_back({{1, 2, 3}});

@@ -193,4 +193,43 @@ TEST_F(SeepageInterface, SeveralPhreaticPiecesJoinAlongTheSlope) {
   EXPECT_GT(x, 60.0f);
 }
 
+// The seepage force of one slice from a field of uniform quantities: each side's
+// water column from its base up to the phreatic line; a side above the line adds
+// nothing, and the force keeps the direction of its horizontal part.
+TEST(FieldSeepageForce, WaterColumnsOfBothSidesGiveForceAndDirection) {
+  struct Case {
+    const char* name;
+    float f1, f2, y1, y2;  // field quantities; base heights under a line at 2 m
+    float force, cosA, sinA;
+  } cases[] = {
+      {"submerged, positive quantity", 5, 0, 0, 0, 20, -1, 0},
+      {"submerged, negative quantity", -5, 0, 0, 0, 20, 1, 0},
+      {"vertical quantity only", 0, 10, 0, 0, 40, 0, -1},
+      {"both bases above the line", 5, 10, 3, 3, 0, 1, 0},
+      {"one side above the line", -5, 0, 3, 0, 10, 1, 0},
+  };
+  for (const Case& c : cases) {
+    CChang field;
+    const float corner[4][2] = {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}};
+    for (int i = 0; i < 4; ++i) {
+      CChangNode n;
+      n.id = i + 1, n.x = corner[i][0], n.y = corner[i][1];
+      n.v[1] = c.f1, n.v[2] = c.f2;
+      field.m_aNode.push_back(n);
+    }
+    field.m_aTri.push_back({{1, 2, 3}});
+    field.m_aTri.push_back({{1, 3, 4}});
+    UsePorePressureField(&field);
+    CSlipcalData_DengHou d;
+    float force = -1, angle = -1;
+    EXPECT_EQ(d.GetChangShenTouLi(&force, &angle, 4.0f, c.y1, 6.0f, c.y2, 2.0f, 2.0f), 1) << c.name;
+    UsePorePressureField(nullptr);
+    EXPECT_NEAR(force, c.force, 1e-3f) << c.name;
+    if (c.force > 0) {
+      EXPECT_NEAR(std::cos(angle), c.cosA, 1e-5f) << c.name;
+      EXPECT_NEAR(std::sin(angle), c.sinA, 1e-5f) << c.name;
+    }
+  }
+}
+
 }  // namespace
