@@ -1,0 +1,63 @@
+// The gravity wall's calculation: every load case of the wall with its earth
+// pressure, force analysis, sliding, overturning, base-pressure and masonry
+// section checks, written to the calculation book. Other wall calculations
+// derive from it and replace the force analysis, so the virtual operations
+// keep their order.
+#pragma once
+
+#include <cstdio>
+
+#include "mfc/cstring.h"
+#include "murus/jisuan.h"
+
+class CDTQ_ZhongLi;
+class CRTF;
+
+class CDTQ_JiSuan_ZL : public CDTQ_JiSuan {
+ public:
+  virtual int LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF* rtf);
+  virtual int Get_W_and_M(CDTQ_ZhongLi* m, float& W, float& M);
+  using CDTQ_JiSuan::Get_W_and_M;
+  virtual int YanSuan(int c, int stop);
+  // 1 when every case ran (whatever the checks found), 0 at an input error;
+  // the caller's model and the process-wide edition are left as they were.
+  virtual int JiSuan(CDTQ_ZhongLi* m);
+
+  int JiSuan_OneZuhe(int c, int final);
+  int Set_RongXuYingLi(CDTQ_ZhongLi* m);
+  int Get_JiSuanCanShu(CDTQ_ZhongLi* m, float& A, float& W, float& Xc, float& Yc, float& Aj, float& Wj, float& Xj,
+                       float& Yj, float& X4, float& Y4, float& X6, float& Y6);
+  int HuaYi_YanSuan(CDTQ_ZhongLi* m);
+  int QingFu_YanSuan(CDTQ_ZhongLi* m);
+  int DiJi_YanSuan(CDTQ_ZhongLi* m);
+  int JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int s);
+  static float Get_alfak(float e, float B);
+
+  CDTQ_ZhongLi* m_pZhongLi = nullptr;  // not owned
+  float m_fG_DingTu = 0, m_fX_DingTu = 0, m_fY_DingTu = 0;
+  float m_fG_DingTu0 = 0, m_fX_DingTu0 = 0, m_fY_DingTu0 = 0;
+  float m_fG_TuXie = 0, m_fX_TuXie = 0, m_fY_TuXie = 0;
+  float m_fB_BeiDi = 0, m_fX_BeiDi = 0, m_fY_BeiDi = 0;
+  float m_fBuChang = 100;
+
+  // Book name in the work folder; empty writes no book.
+  CString m_strBook = "ZhongLi.txt";
+
+  // Allowable stresses of the wall body (kPa): compression, shear, tension, bending tension.
+  float m_fYa = 0, m_fJian = 0, m_fLa = 0, m_fWanLa = 0;
+
+  // Results of the case being checked.
+  float m_fW_Qiang = 0, m_fXc_Qiang = 0, m_fX6 = 0, m_fY6 = 0;
+  float m_fEa_C = 0, m_fEx_C = 0, m_fEy_C = 0, m_fZy_C = 0;
+  float m_fN_C = 0, m_fM_C = 0;
+  int m_bHuaDong_OK = 1, m_bQingFu_OK = 1, m_bDiJi_OK = 1, m_bJiChu_OK = 1, m_bJieMian_OK = 1;
+
+  // Per case.
+  int m_nGK = 0;
+  int m_nCode[kMaxGK] = {};
+  CString m_strGK[kMaxGK];
+  float m_fKc_GK[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {};
+  float m_fEx_GK[kMaxGK] = {}, m_fEy_GK[kMaxGK] = {}, m_fZy_GK[kMaxGK] = {};
+  float m_fSigma1_GK[kMaxGK] = {}, m_fSigma2_GK[kMaxGK] = {}, m_fTau_GK[kMaxGK] = {}, m_fE_JieMian_GK[kMaxGK] = {};
+  int m_bOK_GK[kMaxGK] = {};
+};

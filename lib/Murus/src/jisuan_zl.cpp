@@ -1,0 +1,254 @@
+// Gravity wall, case by case. Every check works on its own copy of the model,
+// so that no check sees what another changed, and the caller's model only
+// takes back the case's combination records.
+#include "murus/jisuan_zl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "drawkit3d/geometry.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
+#include "murus/walls.h"
+
+namespace {
+constexpr float kPi = 3.1415927f;
+
+// Railway allowables (MPa) by masonry kind and mortar grade.
+constexpr float kShiQiYa[3][5] = {{0.8f, 1.05f, 1.3f, 1.55f, 1.8f},
+                                  {1.8f, 1.9f, 2.0f, 2.2f, 2.4f},
+                                  {3.1f, 3.25f, 3.4f, 3.55f, 3.7f}};
+constexpr float kShiQiJian[5] = {0.09f, 0.125f, 0.16f, 0.195f, 0.23f};
+constexpr float kHunNingTu[5][4] = {{2.8f, 0.56f, 0.28f, 0.28f},
+                                    {4.6f, 0.71f, 0.36f, 0.36f},
+                                    {6.1f, 0.86f, 0.43f, 0.43f},
+                                    {7.6f, 0.99f, 0.5f, 0.5f},
+                                    {9.0f, 1.1f, 0.55f, 0.55f}};
+
+void Line(FILE* fp, const char* fmt, auto... a) {
+  if (fp) fprintf_stored(fp, fmt, a...);
+}
+
+// The edition is process-wide; a run must hand it back as it found it.
+struct KeepGuiFan {
+  int saved = G_guifan;
+  ~KeepGuiFan() { G_guifan = saved; }
+};
+}  // namespace
+
+float CDTQ_JiSuan_ZL::Get_alfak(float e, float B) {
+  const double r = static_cast<double>(e / B);
+  const float num = static_cast<float>(1 - 256 * std::pow(r, 8));
+  return static_cast<float>(num / (1 + 12 * r * r));
+}
+
+int CDTQ_JiSuan_ZL::Set_RongXuYingLi(CDTQ_ZhongLi* m) {
+  m_fYa = m->m_fRongXu_Ya, m_fJian = m->m_fRongXu_Jian, m_fLa = m->m_fRongXu_La, m_fWanLa = m->m_fRongXu_WanLa;
+  if (m->m_nBiaoZhun == BZ_GONGLU || m->m_nBiaoZhun == 4) m_bShaJiang_M5 = m->m_nShaJiang == 0;
+  if (m->m_nBiaoZhun == BZ_TIELU) {
+    const int k = m->m_nQiTiZhongLei, g = std::clamp(m->m_nShaJiang, 0, 4);
+    if (k >= 0 && k <= 2) {
+      m_fYa = kShiQiYa[k][g] * 1000, m_fJian = m_fLa = m_fWanLa = kShiQiJian[g] * 1000;
+    } else if (k >= 3 && k <= 7) {
+      const float* r = kHunNingTu[k - 3];
+      m_fYa = r[0] * 1000, m_fJian = r[1] * 1000, m_fLa = r[2] * 1000, m_fWanLa = r[3] * 1000;
+    }
+  }
+  m_fLa = m_fWanLa;
+  return 1;
+}
+
+int CDTQ_JiSuan_ZL::Get_JiSuanCanShu(CDTQ_ZhongLi* m, float& A, float& W, float& Xc, float& Yc, float& Aj,
+                                     float& Wj, float& Xj, float& Yj, float& X4, float& Y4, float& X6, float& Y6) {
+  float x[100], y[100];
+  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
+  A = W = Xc = Yc = Aj = Wj = Xj = Yj = X4 = Y4 = X6 = Y6 = 0;
+  if (n < 7) return 0;
+  A = std::fabs(area_poli(n, x, y));
+  centroid_poli(n, x, y, Xc, Yc);
+  W = A * m->m_fQiTi_Gama;
+  X4 = x[4], Y4 = y[4], X6 = x[6], Y6 = y[6];
+  m_fB_BeiDi = x[5] - x[6], m_fX_BeiDi = x[5], m_fY_BeiDi = y[5];
+  return 1;
+}
+
+int CDTQ_JiSuan_ZL::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
+  float A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4;
+  Get_JiSuanCanShu(m, A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4, m_fX6, m_fY6);
+  m_fW_Qiang = W * m_fFX_QiangZhong * m_bZH_QiangZhong, m_fXc_Qiang = Xc;
+  // A plain gravity wall carries no soil on its top; the Coulomb thrust acts on the real back.
+  m_fG_DingTu = m_fX_DingTu = m_fY_DingTu = m_fG_DingTu0 = m_fX_DingTu0 = m_fY_DingTu0 = 0;
+  m_fG_TuXie = m_fX_TuXie = m_fY_TuXie = 0;
+  Line(fp, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", A, m_fW_Qiang);
+  Line(fp, "    土压力: Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa_C, m_fEx_C, m_fEy_C,
+       m_fZy_C);
+  return 1;
+}
+
+int CDTQ_JiSuan_ZL::Get_W_and_M(CDTQ_ZhongLi* m, float& W, float& M) {
+  W = M = 0;
+  const float a = m->m_nTuYaLiFangFa == 0 ? m_fB_BeiDi - m->m_fBeiPo * m_fZy_C : m_fB_BeiDi;
+  M = (m_fXc_Qiang - m_fX6) * m_fW_Qiang + a * m_fEy_C - m_fEx_C * m_fZy_C + (m_fX_DingTu - m_fX6) * m_fG_DingTu;
+  W = m_fW_Qiang + m_fEy_C + m_fG_DingTu;
+  return 1;
+}
+
+int CDTQ_JiSuan_ZL::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
+  float W, M;
+  Get_W_and_M(m, W, M);
+  const float Kc = m_fEx_C > 1e-6f ? m->m_fJiDiMoCa * W / m_fEx_C : 100000;
+  m_fKc_GK[m_nCurGK] = Kc;
+  const bool ok = Kc >= m_fKc;
+  CheckLine(m_pFile, ok, ok ? "    滑动稳定方程满足: Kc = %.3f >= %.3f\n" : "    滑动稳定方程不满足: Kc = %.3f < %.3f\n", Kc,
+            m_fKc);
+  return ok;
+}
+
+int CDTQ_JiSuan_ZL::QingFu_YanSuan(CDTQ_ZhongLi* m) {
+  const float a = m->m_nTuYaLiFangFa == 0 ? m_fB_BeiDi - m->m_fBeiPo * m_fZy_C : m_fB_BeiDi;
+  const float Mo = m_fEx_C * m_fZy_C, Ms = (m_fXc_Qiang - m_fX6) * m_fW_Qiang + a * m_fEy_C;
+  const float K0 = Mo > 1e-6f ? Ms / Mo : 100000;
+  m_fK0_GK[m_nCurGK] = K0;
+  const bool ok = K0 >= m_fK0;
+  CheckLine(m_pFile, ok, ok ? "    倾覆稳定方程满足: K0 = %.3f >= %.3f\n" : "    倾覆稳定方程不满足: K0 = %.3f < %.3f\n", K0,
+            m_fK0);
+  return ok;
+}
+
+int CDTQ_JiSuan_ZL::DiJi_YanSuan(CDTQ_ZhongLi* m) {
+  float W, M;
+  Get_W_and_M(m, W, M);
+  float x[100], y[100];
+  m->GetQiangJiaoDian(x, y);
+  const float B = x[4] - x[6];
+  m_fB_JiDi = B, m_fN_C = W, m_fM_C = M;
+  float sT, sH, sX, b1, b2;
+  if (!Get_JiDi_sigma123(W, M, B, 0, sT, sH, sX, b1, b2)) return 0;
+  const int k = m_nCurGK;
+  const float e = 0.5f * B - M / W;
+  m_fPianXinJu[k] = e, m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH;
+  m_fYingLi_PingJun[k] = W / B, m_fYingLi_Max[k] = std::max(sT, sH);
+  const float R = m->m_fChengZaiLi;
+  m_fRongXu_QiangZhi[k] = R * m_fTiGao_QiangZhi, m_fRongXu_QiangZhong[k] = R * m_fTiGao_QiangZhong,
+  m_fRongXu_PingJun[k] = R * m_fTiGao_PingJun;
+  const bool eok = std::fabs(e) <= m_fPianXin_JiDi * B;
+  CheckLine(m_pFile, eok,
+            eok ? "    基底偏心距满足: e = %.3f <= %.3f*%.3f = %.3f(m)\n"
+                : "    基底偏心距不满足: e = %.3f > %.3f*%.3f = %.3f(m)\n",
+            e, m_fPianXin_JiDi, B, m_fPianXin_JiDi * B);
+  Line(m_pFile, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
+  // The verdict is the mechanics' whether or not a book is written.
+  const bool ok = eok && sT <= m_fRongXu_QiangZhi[k] && sH <= m_fRongXu_QiangZhong[k] &&
+                  W / B <= m_fRongXu_PingJun[k];
+  CheckLine(m_pFile, ok, ok ? "    地基承载力验算满足\n" : "    地基承载力验算不满足\n");
+  return ok;
+}
+
+int CDTQ_JiSuan_ZL::JieMian_YanSuan(CDTQ_ZhongLi* m, float, float b, int) {
+  // Base section of a wall without toe steps: the section carries what the base carries.
+  (void)b;
+  float W, M;
+  Get_W_and_M(m, W, M);
+  const float B = m_fB_JiDi, N = W, e = B / 2 - M / N, k = m_nCurGK;
+  const float s1 = N / B * (1 + 6 * e / B), s2 = N / B * (1 - 6 * e / B);
+  const float hi = std::max(s1, s2), lo = std::min(s1, s2);
+  const bool eok = std::fabs(e) <= m_fPianXin_JieMian * B;
+  CheckLine(m_pFile, eok,
+            eok ? "      截面上偏心距验算满足: e1= %.3f <= %.3f*%.3f = %.3f(m)\n"
+                : "      截面上偏心距验算不满足: e1= %.3f > %.3f*%.3f = %.3f(m)\n",
+            e, m_fPianXin_JieMian, B, m_fPianXin_JieMian * B);
+  Line(m_pFile, "      截面上压应力: 面坡=%.3f  背坡=%.3f(kPa)\n", s1, s2);
+  const bool yok = hi <= m_fYa * m_fTiGao_Ya;
+  CheckLine(m_pFile, yok,
+            yok ? "      压应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      压应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+            hi, m_fYa * m_fTiGao_Ya);
+  bool lok = true;
+  if (lo <= 0) {
+    lok = -lo <= m_fLa * m_fTiGao_La;
+    CheckLine(m_pFile, lok,
+              lok ? "      拉应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      拉应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+              -lo, m_fLa * m_fTiGao_La);
+  }
+  const float tau = (m_fEx_C - m->m_fQiTiMoCa * N) / B;
+  const bool jok = tau <= m_fJian * m_fTiGao_Jian;
+  CheckLine(m_pFile, jok,
+            jok ? "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+            tau, m_fJian * m_fTiGao_Jian);
+  const int ik = static_cast<int>(k);
+  m_fSigma1_GK[ik] = hi, m_fSigma2_GK[ik] = lo, m_fTau_GK[ik] = tau, m_fE_JieMian_GK[ik] = e;
+  // Outside highway the allowable-stress checks are the section's verdict.
+  return eok && yok && lok && jok;
+}
+
+int CDTQ_JiSuan_ZL::YanSuan(int c, int stop) {
+  m_bHuaDong_OK = m_bQingFu_OK = m_bDiJi_OK = m_bJiChu_OK = m_bJieMian_OK = 1;
+  auto B = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
+  float x[100], y[100];
+  B->GetQiangJiaoDian(x, y);
+  const float H = -B->m_fZhongY, alfa0 = std::atan(B->m_fBeiPo);
+  float Ea, Ex, Ey, Zy;
+  Reset_h0_bDiZheng(c, B.get(), H, B->m_fZhongX - x[1], B->m_fZhongY, H, 0);
+  if (!Cal_TuYaLi(B.get(), H, alfa0, B->m_fZhongX, Ea, Ex, Ey, Zy)) return 0;
+  const float f = m_fFX_TuYaLi * m_bZH_TuYaLi;
+  m_fEa_C = Ea * f, m_fEx_C = Ex * f, m_fEy_C = Ey * f, m_fZy_C = Zy;
+  m_fEx_GK[m_nCurGK] = m_fEx_C, m_fEy_GK[m_nCurGK] = m_fEy_C, m_fZy_GK[m_nCurGK] = Zy;
+  LiXi_JiSuan(B.get(), m_pFile, nullptr);
+  auto A = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
+  Line(m_pFile, "(一) 滑动稳定性验算\n");
+  m_bHuaDong_OK = HuaYi_YanSuan(A.get());
+  if (stop && !m_bHuaDong_OK) return 0;
+  *A = *m_pZhongLi;
+  Line(m_pFile, "(二) 倾覆稳定性验算\n");
+  m_bQingFu_OK = QingFu_YanSuan(A.get());
+  if (stop && !m_bQingFu_OK) return 0;
+  *A = *m_pZhongLi;
+  Line(m_pFile, "(三) 地基应力及偏心距验算\n");
+  m_bDiJi_OK = DiJi_YanSuan(A.get());
+  if (stop && !m_bDiJi_OK) return 0;
+  *A = *m_pZhongLi;
+  Line(m_pFile, "(五) 墙底截面强度验算\n");
+  m_bJieMian_OK = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
+  if (stop && !m_bJieMian_OK) return 0;
+  return 1;
+}
+
+int CDTQ_JiSuan_ZL::JiSuan_OneZuhe(int c, int) {
+  auto m = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
+  Set_FenXiangXiShu(m.get(), c);
+  int s = 0, k2 = 1, k3 = 1;
+  Get_JiSuanTiaoJian(m.get(), c, s, k2, k3);
+  Set_RongXuXiShu(m.get(), s, k2, k3);
+  m_bDiZhen = s;
+  const int ok = YanSuan(c, 0);
+  m_bOK_GK[m_nCurGK] = ok && m_bHuaDong_OK && m_bQingFu_OK && m_bDiJi_OK && m_bJiChu_OK && m_bJieMian_OK;
+  return ok;
+}
+
+int CDTQ_JiSuan_ZL::JiSuan(CDTQ_ZhongLi* p) {
+  KeepGuiFan keep;
+  // Checks work on copies; the caller's model is handed back unchanged.
+  auto own = std::make_unique<CDTQ_ZhongLi>(*p);
+  m_pZhongLi = own.get();
+  m_pFile = nullptr;
+  m_fDx0 = 0, m_fAlfa = std::atan(own->m_fBeiPo), m_fDelta = own->m_fQiangBei_Delta * kPi / 180;
+  own->Check_XieTiaoXing();
+  Set_RongXuYingLi(own.get());
+  m_nGK = Get_GongKuang(own.get(), m_nCode, m_strGK);
+  if (!Check_GongKuangShu(m_nGK)) return 0;
+  m_nGK = std::min(m_nGK, static_cast<int>(kMaxGK));
+  if (!m_strBook.IsEmpty()) m_pFile = std::fopen((G_strWorkPath + m_strBook).GetString(), "wt");
+  static const char* kHead[4] = {"通用", "铁路", "公路", "水利"};
+  if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)
+    Line(m_pFile, "重力式挡土墙验算[执行标准：%s]\n", kHead[own->m_nBiaoZhun]);
+  int all = 1;
+  for (int i = 0; i < m_nGK; ++i) {
+    Line(m_pFile, "%s\n", CString('=', 69).GetString());
+    Line(m_pFile, "第 %d 种情况:  %s\n", i + 1, m_strGK[i].GetString());
+    m_nCurGK = i;
+    if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
+  }
+  if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
+  m_pZhongLi = p;
+  return all;
+}

@@ -1,0 +1,102 @@
+// The gravity wall's calculation against statics worked out here by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "drawkit3d/globals.h"
+#include "murus/jisuan_zl.h"
+#include "murus/walls.h"
+
+namespace {
+// A rectangular wall 4 m high, 2 m wide, vertical smooth back, level dry fill:
+// Rankine thrust ½γH²Ka acts at H/3 and everything else is statics.
+CDTQ_ZhongLi Block() {
+  CDTQ_ZhongLi w;
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 0, w.m_nTuYaLiFangFa = 1;
+  w.m_fH = 4, w.m_fB_Ding = 2, w.m_fMianPo = 0, w.m_fBeiPo = 0, w.m_fJiDiPoLv = 0, w.m_bTaiJie = 0;
+  w.m_fB3 = w.m_fH3 = 0;
+  w.m_fTianTu_Fai = 30, w.m_fQiangBei_Delta = 0, w.m_fTianTu_Gama = 18, w.m_fTianTu_C = 0;
+  w.m_fQiTi_Gama = 22, w.m_fJiDiMoCa = 0.5f, w.m_fChengZaiLi = 500, w.m_fQiTiMoCa = 0.4f;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  return w;
+}
+}  // namespace
+
+TEST(GravityWall, RectangularBlockMatchesStatics) {
+  // 2.5 m keeps the resultant in the middle third; at 2.0 m it leaves it and the
+  // soil, which takes no tension, carries the load on a triangle of width 3·Zn.
+  for (const double B : {2.5, 2.0}) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = static_cast<float>(B);
+    CDTQ_JiSuan_ZL j;
+    j.m_strBook = "";
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    ASSERT_GE(j.m_nGK, 1);
+    const double H = 4, Ka = 1.0 / 3, Ex = 0.5 * 18 * H * H * Ka, W = 22 * H * B;
+    EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.01 * Ex) << B;
+    EXPECT_NEAR(j.m_fZy_GK[0], H / 3, 0.01);
+    const double Kc = 0.5 * W / Ex, K0 = W * B / 2 / (Ex * H / 3);
+    EXPECT_NEAR(j.m_fKc_GK[0], Kc, 0.01 * Kc);
+    EXPECT_NEAR(j.m_fK0_GK[0], K0, 0.01 * K0);
+    const double M = W * B / 2 - Ex * H / 3, Zn = M / W, e = B / 2 - Zn;
+    EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.01);
+    const double s1 = W / B * (1 + 6 * e / B), s2 = W / B * (1 - 6 * e / B);
+    if (e <= B / 6) {
+      EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], s1, 0.01 * s1);
+      EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], s2, 0.01 * s2);
+    } else {
+      EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], 2 * W / (3 * Zn), 0.01 * W / Zn);
+      EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], 0, 0.01);
+    }
+    // Masonry carries tension: the base section keeps the straight-line stresses.
+    EXPECT_NEAR(j.m_fSigma1_GK[0], s1, 0.01 * s1);
+    EXPECT_NEAR(j.m_fSigma2_GK[0], s2, 0.01 * std::fabs(s1));
+    EXPECT_NEAR(j.m_fTau_GK[0], (Ex - 0.4 * W) / B, 0.5);
+  }
+}
+
+TEST(GravityWall, RunLeavesModelAndEditionAsTheyWere) {
+  CDTQ_ZhongLi w = Block();
+  w.m_nBiaoZhun = BZ_TIELU;
+  const int edition = G_guifan;
+  G_guifan = edition + 7;
+  const CDTQ_ZhongLi before = w;
+  CDTQ_JiSuan_ZL j;
+  j.m_strBook = "";
+  j.JiSuan(&w);
+  EXPECT_EQ(G_guifan, edition + 7);
+  G_guifan = edition;
+  EXPECT_EQ(w.m_fB_Ding, before.m_fB_Ding);
+  EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);
+  EXPECT_EQ(w.m_fH, before.m_fH);
+  EXPECT_EQ(w.m_TuCeng[0].m_fFai, before.m_TuCeng[0].m_fFai);
+}
+
+TEST(GravityWall, AllowableStressesByStandard) {
+  struct Case {
+    int bz, kind, grade;
+    float ya, jian, la;
+  } cases[] = {
+      {BZ_TIELU, 1, 2, 2000, 160, 160},
+      {BZ_TIELU, 5, 0, 6100, 860, 430},
+      {BZ_TONGYONG, 0, 0, 600, 100, 80},
+  };
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_nBiaoZhun = c.bz, w.m_nQiTiZhongLei = c.kind, w.m_nShaJiang = c.grade;
+    w.m_fRongXu_Ya = 600, w.m_fRongXu_Jian = 100, w.m_fRongXu_La = 60, w.m_fRongXu_WanLa = 80;
+    CDTQ_JiSuan_ZL j;
+    j.Set_RongXuYingLi(&w);
+    EXPECT_NEAR(j.m_fYa, c.ya, 0.01) << c.bz << " " << c.kind;
+    EXPECT_NEAR(j.m_fJian, c.jian, 0.01);
+    EXPECT_NEAR(j.m_fLa, c.la, 0.01);
+    EXPECT_NEAR(j.m_fWanLa, c.la, 0.01);
+  }
+}
+
+TEST(GravityWall, EccentricityCoefficient) {
+  EXPECT_FLOAT_EQ(CDTQ_JiSuan_ZL::Get_alfak(0, 1), 1);
+  EXPECT_NEAR(CDTQ_JiSuan_ZL::Get_alfak(0.25f, 1), 0.569196, 1e-5);
+  EXPECT_NEAR(CDTQ_JiSuan_ZL::Get_alfak(-0.25f, 1), 0.569196, 1e-5);
+  EXPECT_NEAR(CDTQ_JiSuan_ZL::Get_alfak(0.5f, 1), 0, 1e-6);
+}
