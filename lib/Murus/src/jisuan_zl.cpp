@@ -76,6 +76,7 @@ int CDTQ_JiSuan_ZL::Get_JiSuanCanShu(CDTQ_ZhongLi* m, float& A, float& W, float&
 int CDTQ_JiSuan_ZL::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
   float A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4;
   Get_JiSuanCanShu(m, A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4, m_fX6, m_fY6);
+  m_fY4 = Y4;
   m_fW_Qiang = W * m_fFX_QiangZhong * m_bZH_QiangZhong, m_fXc_Qiang = Xc;
   // A plain gravity wall carries no soil on its top; the Coulomb thrust acts on the real back.
   m_fG_DingTu = m_fX_DingTu = m_fY_DingTu = m_fG_DingTu0 = m_fX_DingTu0 = m_fY_DingTu0 = 0;
@@ -89,7 +90,8 @@ int CDTQ_JiSuan_ZL::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
 int CDTQ_JiSuan_ZL::Get_W_and_M(CDTQ_ZhongLi* m, float& W, float& M) {
   W = M = 0;
   const float a = m->m_nTuYaLiFangFa == 0 ? m_fB_BeiDi - m->m_fBeiPo * m_fZy_C : m_fB_BeiDi;
-  M = (m_fXc_Qiang - m_fX6) * m_fW_Qiang + a * m_fEy_C - m_fEx_C * m_fZy_C + (m_fX_DingTu - m_fX6) * m_fG_DingTu;
+  M = (m_fXc_Qiang - m_fX6) * m_fW_Qiang + a * m_fEy_C - m_fEx_C * Zy_QiangZhi() +
+      (m_fX_DingTu - m_fX6) * m_fG_DingTu;
   W = m_fW_Qiang + m_fEy_C + m_fG_DingTu;
   return 1;
 }
@@ -97,17 +99,26 @@ int CDTQ_JiSuan_ZL::Get_W_and_M(CDTQ_ZhongLi* m, float& W, float& M) {
 int CDTQ_JiSuan_ZL::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   float W, M;
   Get_W_and_M(m, W, M);
-  const float Kc = m_fEx_C > 1e-6f ? m->m_fJiDiMoCa * W / m_fEx_C : 100000;
+  // On an inclined base the forces are taken normal and along the base plane.
+  const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
+  const float Wq = m_fW_Qiang + m_fG_DingTu;
+  const float Wn = Wq * c, Wt = Wq * s;
+  const float En = m_fEy_C * c + m_fEx_C * s, Et = m_fEx_C * c - m_fEy_C * s;
+  const float R = m->m_fJiDiMoCa * (Wn + En), T = Et - Wt;
+  // No driving force along the base: the wall cannot slide, whatever R is.
+  const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
   m_fKc_GK[m_nCurGK] = Kc;
+  Line(m_pFile, "    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
+  Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+  Line(m_pFile, "    滑移力= %.3f(kN) 抗滑力= %.3f(kN)\n", T, R);
   const bool ok = Kc >= m_fKc;
-  CheckLine(m_pFile, ok, ok ? "    滑动稳定方程满足: Kc = %.3f >= %.3f\n" : "    滑动稳定方程不满足: Kc = %.3f < %.3f\n", Kc,
-            m_fKc);
+  CheckLine(m_pFile, ok, ok ? "    滑移验算满足: Kc = %.3f >= %.3f\n" : "    滑移验算不满足: Kc = %.3f < %.3f\n", Kc, m_fKc);
   return ok;
 }
 
 int CDTQ_JiSuan_ZL::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   const float a = m->m_nTuYaLiFangFa == 0 ? m_fB_BeiDi - m->m_fBeiPo * m_fZy_C : m_fB_BeiDi;
-  const float Mo = m_fEx_C * m_fZy_C, Ms = (m_fXc_Qiang - m_fX6) * m_fW_Qiang + a * m_fEy_C;
+  const float Mo = m_fEx_C * Zy_QiangZhi(), Ms = (m_fXc_Qiang - m_fX6) * m_fW_Qiang + a * m_fEy_C;
   const float K0 = Mo > 1e-6f ? Ms / Mo : 100000;
   m_fK0_GK[m_nCurGK] = K0;
   const bool ok = K0 >= m_fK0;
@@ -121,7 +132,10 @@ int CDTQ_JiSuan_ZL::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   Get_W_and_M(m, W, M);
   float x[100], y[100];
   m->GetQiangJiaoDian(x, y);
-  const float B = x[4] - x[6];
+  // Pressures over the inclined base width, from the forces normal to it.
+  const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
+  const float B = std::hypot(x[4] - x[6], y[4] - y[6]);
+  W = (m_fW_Qiang + m_fG_DingTu) * c + m_fEy_C * c + m_fEx_C * s;
   m_fB_JiDi = B, m_fN_C = W, m_fM_C = M;
   float sT, sH, sX, b1, b2;
   if (!Get_JiDi_sigma123(W, M, B, 0, sT, sH, sX, b1, b2)) return 0;
@@ -145,12 +159,33 @@ int CDTQ_JiSuan_ZL::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   return ok;
 }
 
-int CDTQ_JiSuan_ZL::JieMian_YanSuan(CDTQ_ZhongLi* m, float, float b, int) {
-  // Base section of a wall without toe steps: the section carries what the base carries.
-  (void)b;
-  float W, M;
-  Get_W_and_M(m, W, M);
-  const float B = m_fB_JiDi, N = W, e = B / 2 - M / N, k = m_nCurGK;
+int CDTQ_JiSuan_ZL::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int) {
+  // The part of the wall above the section, on a level cut.
+  if (m->m_bTaiJie && b < m->m_fH - (m->m_fH1 + m->m_fH2) + 0.001f) m->m_bTaiJie = 0;
+  if (m->m_fB3 > 0.001f && b < m->m_fH - 0.001f) m->m_fH3 -= m->m_fH - b;
+  m->m_fH = b, m->m_fJiDiPoLv = 0, m->m_bTuSun = 0;
+  m->Check_XieTiaoXing();
+  float x[100], y[100];
+  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
+  if (n < 7) return 0;
+  float xs = 0, ys = 0;
+  const float As = std::fabs(area_poli(n, x, y));
+  centroid_poli(n, x, y, xs, ys);
+  const float Ws = As * m->m_fQiTi_Gama * m_fFX_QiangZhong * m_bZH_QiangZhong;
+  const float B = x[4] - x[6], D = d - b, Zw = xs - x[6];
+  const float Zx = (x[5] - x[6]) - (m_fZy_C - D) * m->m_fBeiPo, Zy = m_fZy_C - D;
+  Line(m_pFile, "    验算截面以上，墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", As, Ws);
+  Line(m_pFile, "    相对于验算截面外边缘，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+  Line(m_pFile, "    相对于验算截面外边缘，Ey的力臂 Zx = %.3f (m)\n", Zx);
+  Line(m_pFile, "    相对于验算截面外边缘，Ex的力臂 Zy = %.3f (m)\n", Zy);
+  Line(m_pFile, "\n[容许应力法]: \n");
+  Line(m_pFile, "    法向应力检算:\n");
+  const float M = Ws * Zw + m_fEy_C * Zx - Zy * m_fEx_C + (m_fX_DingTu - x[6]) * m_fG_DingTu;
+  const float N = Ws + m_fEy_C + m_fG_DingTu;
+  const float Zn = M / N, e = B / 2 - Zn;
+  const int k = m_nCurGK;
+  Line(m_pFile, "      作用于验算截面的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+  Line(m_pFile, "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn);
   const float s1 = N / B * (1 + 6 * e / B), s2 = N / B * (1 - 6 * e / B);
   const float hi = std::max(s1, s2), lo = std::min(s1, s2);
   const bool eok = std::fabs(e) <= m_fPianXin_JieMian * B;
@@ -170,13 +205,13 @@ int CDTQ_JiSuan_ZL::JieMian_YanSuan(CDTQ_ZhongLi* m, float, float b, int) {
               lok ? "      拉应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      拉应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
               -lo, m_fLa * m_fTiGao_La);
   }
+  Line(m_pFile, "    切向应力检算:\n");
   const float tau = (m_fEx_C - m->m_fQiTiMoCa * N) / B;
   const bool jok = tau <= m_fJian * m_fTiGao_Jian;
   CheckLine(m_pFile, jok,
             jok ? "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
             tau, m_fJian * m_fTiGao_Jian);
-  const int ik = static_cast<int>(k);
-  m_fSigma1_GK[ik] = hi, m_fSigma2_GK[ik] = lo, m_fTau_GK[ik] = tau, m_fE_JieMian_GK[ik] = e;
+  m_fSigma1_GK[k] = hi, m_fSigma2_GK[k] = lo, m_fTau_GK[k] = tau, m_fE_JieMian_GK[k] = e;
   // Outside highway the allowable-stress checks are the section's verdict.
   return eok && yok && lok && jok;
 }

@@ -100,3 +100,27 @@ TEST(GravityWall, EccentricityCoefficient) {
   EXPECT_NEAR(CDTQ_JiSuan_ZL::Get_alfak(-0.25f, 1), 0.569196, 1e-5);
   EXPECT_NEAR(CDTQ_JiSuan_ZL::Get_alfak(0.5f, 1), 0, 1e-6);
 }
+
+// The default wall (inclined base, toe step, sloping back) under a Coulomb
+// thrust; the expected figures were worked out from the wedge and statics.
+TEST(GravityWall, DefaultWallUnderCoulombThrust) {
+  CDTQ_ZhongLi w;
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 0, w.m_nTuYaLiFangFa = 0;
+  w.m_fTianTu_Fai = 30, w.m_fQiangBei_Delta = 15, w.m_fTianTu_Gama = 18, w.m_fTianTu_C = 0;
+  w.m_fQiTi_Gama = 22, w.m_fJiDiMoCa = 0.5f;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 20, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  CDTQ_JiSuan_ZL j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_NEAR(j.m_fEx_GK[0], 168.02, 0.3);
+  EXPECT_NEAR(j.m_fEy_GK[0], 83.08, 0.2);
+  EXPECT_NEAR(j.m_fZy_GK[0], 2.4365, 0.005);
+  EXPECT_NEAR(j.m_fW_Qiang, 341.41, 0.05);
+  EXPECT_NEAR(j.m_fKc_GK[0], 2.755, 0.005);
+  EXPECT_NEAR(j.m_fK0_GK[0], 3.811, 0.005);
+  EXPECT_NEAR(j.m_fB_JiDi, 4.1270, 0.0005);
+  EXPECT_NEAR(j.m_fPianXinJu[0], 0.3524, 0.002);
+  EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], 164.61, 0.3);
+  EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], 53.07, 0.3);
+  EXPECT_NEAR(j.m_fYingLi_PingJun[0], 108.84, 0.2);
+}

@@ -33,6 +33,9 @@ class CDTQ_JiSuan_ZL : public CDTQ_JiSuan {
   int JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int s);
   static float Get_alfak(float e, float B);
 
+  // Height of the thrust above the toe (the engines measure it from the heel).
+  float Zy_QiangZhi() const { return m_fZy_C - (m_fY6 - m_fY4); }
+
   CDTQ_ZhongLi* m_pZhongLi = nullptr;  // not owned
   float m_fG_DingTu = 0, m_fX_DingTu = 0, m_fY_DingTu = 0;
   float m_fG_DingTu0 = 0, m_fX_DingTu0 = 0, m_fY_DingTu0 = 0;
@@ -47,7 +50,7 @@ class CDTQ_JiSuan_ZL : public CDTQ_JiSuan {
   float m_fYa = 0, m_fJian = 0, m_fLa = 0, m_fWanLa = 0;
 
   // Results of the case being checked.
-  float m_fW_Qiang = 0, m_fXc_Qiang = 0, m_fX6 = 0, m_fY6 = 0;
+  float m_fW_Qiang = 0, m_fXc_Qiang = 0, m_fX6 = 0, m_fY6 = 0, m_fY4 = 0;
   float m_fEa_C = 0, m_fEx_C = 0, m_fEy_C = 0, m_fZy_C = 0;
   float m_fN_C = 0, m_fM_C = 0;
   int m_bHuaDong_OK = 1, m_bQingFu_OK = 1, m_bDiJi_OK = 1, m_bJiChu_OK = 1, m_bJieMian_OK = 1;
