@@ -9,6 +9,7 @@
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "murus/walls.h"
 
@@ -248,21 +249,175 @@ int CDTQ_JiSuan_ZL::YanSuan(int c, int stop) {
   return 1;
 }
 
-int CDTQ_JiSuan_ZL::JiSuan_OneZuhe(int c, int) {
+int CDTQ_JiSuan_ZL::Ini_JieMian() {
+  CDTQ_ZhongLi* m = m_pZhongLi;
+  m->m_fB_Ding = 0.5f, m->m_fB1 = m->m_fH1 = m->m_fB2 = m->m_fH2 = 0;
+  return 1;
+}
+
+namespace {
+// Toe steps grow first while they are below a tenth of the wall height; 0 when they cannot.
+int GrowToe(CDTQ_ZhongLi* m, float s) {
+  if (!m->m_bTaiJie || !(m->m_fH / 10 - 0.001f > m->m_fB1)) return 0;
+  m->m_fB1 = m->m_fB1 >= 0.2f ? m->m_fB1 + s : 0.2f;
+  m->m_fB1 = std::min(m->m_fB1, m->m_fH / 10);
+  m->m_fH1 = 1.5f * m->m_fB1;
+  return 1;
+}
+}  // namespace
+
+int CDTQ_JiSuan_ZL::Reset_ChiCun_HuaYi() {
+  m_pZhongLi->m_fB_Ding += m_fBuChang * 0.01f;
+  return 1;
+}
+
+int CDTQ_JiSuan_ZL::Reset_ChiCun_QingFu() {
+  CDTQ_ZhongLi* m = m_pZhongLi;
+  const int t = m->m_nJiChuLeiXing;
+  if (!((t == 0 || t == 3) && GrowToe(m, m_fBuChang * 0.01f))) m->m_fB_Ding += m_fBuChang * 0.01f;
+  return 1;
+}
+
+int CDTQ_JiSuan_ZL::Reset_ChiCun_DiJi() {
+  CDTQ_ZhongLi* m = m_pZhongLi;
+  const int t = m->m_nJiChuLeiXing;
+  if (!((t == 0 || t == 3) && GrowToe(m, m_fBuChang * 0.01f))) m->m_fB_Ding += m_fBuChang * 0.01f;
+  return 1;
+}
+
+int CDTQ_JiSuan_ZL::Reset_ChiCun_JieMian() {
+  m_pZhongLi->m_fB_Ding += m_fBuChang * 0.01f;
+  return 1;
+}
+
+int CDTQ_JiSuan_ZL::Reset_ChiCun() {
+  CDTQ_ZhongLi* m = m_pZhongLi;
+  char p[200];
+  if (m->m_nJiChuLeiXing == 0 && m->m_bTaiJie)
+    std::snprintf(p, sizeof p, "顶宽=%.3f(台阶%.3f,%.3f) ", m->m_fB_Ding, m->m_fB1, m->m_fH1);
+  else
+    std::snprintf(p, sizeof p, "顶宽=%.3f ", m->m_fB_Ding);
+  CString q = p;
+  if (!m_bHuaDong_OK) q += "滑移,";
+  if (!m_bQingFu_OK) q += "倾覆,";
+  if (!m_bDiJi_OK) q += "地基,";
+  if (!m_bJiChu_OK) q += "基础,";
+  if (!m_bJieMian_OK) q += "截面,";
+  q += "验算不满足 !";
+  tell_error(0, q.GetString());
+  if (!m_bHuaDong_OK) Reset_ChiCun_HuaYi();
+  if (!m_bQingFu_OK) Reset_ChiCun_QingFu();
+  if (!m_bDiJi_OK) Reset_ChiCun_DiJi();
+  if (!m_bJieMian_OK) Reset_ChiCun_JieMian();
+  // A case whose checks could not run at all still needs a larger section.
+  if (m_bHuaDong_OK && m_bQingFu_OK && m_bDiJi_OK && m_bJiChu_OK && m_bJieMian_OK) Reset_ChiCun_HuaYi();
+  return 1;
+}
+
+int CDTQ_JiSuan_ZL::Tell_ManZu() {
+  CDTQ_ZhongLi* m = m_pZhongLi;
+  if (m->m_nJiChuLeiXing == 0 && m->m_bTaiJie)
+    tell_error1(0, "顶宽=%.3f(台阶%.3f,%.3f),验算满足 !", m->m_fB_Ding, m->m_fB1, m->m_fH1);
+  else
+    tell_error1(0, "顶宽=%.3f,验算满足 !", m->m_fB_Ding);
+  return 1;
+}
+
+int CDTQ_JiSuan_ZL::JiSuan_OneZuhe(int c, int final) {
   auto m = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
   Set_FenXiangXiShu(m.get(), c);
   int s = 0, k2 = 1, k3 = 1;
   Get_JiSuanTiaoJian(m.get(), c, s, k2, k3);
   Set_RongXuXiShu(m.get(), s, k2, k3);
+  m_pZhongLi->m_nZuHeNum = m->m_nZuHeNum;
+  for (int i = 0; i < std::clamp(m->m_nZuHeNum, 0, static_cast<int>(CDTQ_Base::kMaxZuHe)); ++i) m_pZhongLi->m_ZuHe[i] = m->m_ZuHe[i];
   m_bDiZhen = s;
-  const int ok = YanSuan(c, 0);
+  m_fKc_Req[m_nCurGK] = m_fKc, m_fK0_Req[m_nCurGK] = m_fK0;
+  int ok = 1;
+  if (m_pZhongLi->m_nJiSuanMuBiao != 1 || final) {
+    ok = YanSuan(c, 0);
+  } else {
+    if (c == 0) Ini_JieMian();
+    float limit = 10.0f;
+    m_fBuChang = 100;
+    tell_error(0, CString('=', 41).GetString());
+    ok = 0;
+    for (int j = 0; j < 3; ++j) {
+      tell_error(0, CString('-', 25).GetString());
+      ok = 0;
+      for (int t = 0; t < 100; ++t) {
+        if (m_pZhongLi->m_fB_Ding > limit + 0.01f) break;
+        m_fAlfa = std::atan(m_pZhongLi->m_fBeiPo), m_fDelta = m_pZhongLi->m_fQiangBei_Delta * kPi / 180;
+        if ((ok = YanSuan(c, 1)) == 1) break;
+        Reset_ChiCun();
+      }
+      if (!ok) break;
+      Tell_ManZu();
+      if (j == 2) break;
+      limit = m_pZhongLi->m_fB_Ding;
+      m_pZhongLi->m_fB_Ding = std::max(0.5f, m_pZhongLi->m_fB_Ding - m_fBuChang * 0.01f);
+      m_fBuChang /= 10;
+    }
+    if (!ok) {
+      tell_error(201, "自动设计截面失败，请您手动设计 !");
+      tell_error(0, "自动设计截面失败，请您手动设计 !");
+      return 0;
+    }
+    return 1;
+  }
   m_bOK_GK[m_nCurGK] = ok && m_bHuaDong_OK && m_bQingFu_OK && m_bDiJi_OK && m_bJiChu_OK && m_bJieMian_OK;
   return ok;
 }
 
+int CDTQ_JiSuan_ZL::ZiDongSheJi(CDTQ_ZhongLi* m) {
+  KeepGuiFan keep;
+  m_pFile = nullptr;
+  m_pZhongLi = m;
+  m_fDx0 = 0, m_fAlfa = std::atan(m->m_fBeiPo), m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
+  m->Check_XieTiaoXing();
+  Set_RongXuYingLi(m);
+  m_nGK = std::min(Get_GongKuang(m, m_nCode, m_strGK), static_cast<int>(kMaxGK));
+  for (int i = 0; i < m_nGK; ++i) {
+    m_nCurGK = i;
+    if (!JiSuan_OneZuhe(m_nCode[i], 0)) return 0;
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_ZL::Out_Result_Worst(FILE* fp) {
+  if (!fp) return 0;
+  const CString eq('=', 49);
+  Line(fp, "\n%s\n    各组合最不利结果\n%s\n\n", eq.GetString(), eq.GetString());
+  // Among equal margins the earliest case is named.
+  int c1 = 0, c2 = 0, c3 = 0, c4 = 0;
+  for (int i = 1; i < m_nGK; ++i) {
+    if (m_fKc_GK[i] - m_fKc_Req[i] < m_fKc_GK[c1] - m_fKc_Req[c1]) c1 = i;
+    if (m_fK0_GK[i] - m_fK0_Req[i] < m_fK0_GK[c2] - m_fK0_Req[c2]) c2 = i;
+    if (m_fSigma1_GK[i] > m_fSigma1_GK[c3]) c3 = i;
+    if (std::fabs(m_fE_JieMian_GK[i]) > std::fabs(m_fE_JieMian_GK[c4])) c4 = i;
+  }
+  Line(fp, "(一) 滑移验算\n");
+  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c1 + 1, m_strGK[c1].GetString());
+  const bool h = m_fKc_Req[c1] < m_fKc_GK[c1];
+  CheckLine(fp, h, h ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", m_fKc_GK[c1],
+            m_fKc_Req[c1]);
+  Line(fp, "(二) 倾覆验算\n");
+  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c2 + 1, m_strGK[c2].GetString());
+  const bool q = m_fK0_Req[c2] < m_fK0_GK[c2];
+  CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", m_fK0_GK[c2],
+            m_fK0_Req[c2]);
+  Out_Result_Worst_DiJi_A(m_pZhongLi, fp, 1);
+  Line(fp, "(五) 墙底截面强度验算\n");
+  Line(fp, "\n    压应力验算最不利为：组合%d(%s)\n", c3 + 1, m_strGK[c3].GetString());
+  Line(fp, "      截面上压应力: %.3f(kPa)\n", m_fSigma1_GK[c3]);
+  Line(fp, "\n    截面上偏心距验算最不利为：组合%d(%s)\n", c4 + 1, m_strGK[c4].GetString());
+  Line(fp, "      e1= %.3f(m)\n", std::fabs(m_fE_JieMian_GK[c4]));
+  return 1;
+}
+
 int CDTQ_JiSuan_ZL::JiSuan(CDTQ_ZhongLi* p) {
   KeepGuiFan keep;
-  // Checks work on copies; the caller's model is handed back unchanged.
+  // Checks and sizing work on a copy; only the sized dimensions go back to the caller.
   auto own = std::make_unique<CDTQ_ZhongLi>(*p);
   m_pZhongLi = own.get();
   m_pFile = nullptr;
@@ -272,18 +427,34 @@ int CDTQ_JiSuan_ZL::JiSuan(CDTQ_ZhongLi* p) {
   m_nGK = Get_GongKuang(own.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   m_nGK = std::min(m_nGK, static_cast<int>(kMaxGK));
+  int all = 1;
+  const int sizing = own->m_nJiSuanMuBiao == 1;
+  if (sizing) {
+    for (int i = 0; i < m_nGK; ++i) {
+      m_nCurGK = i;
+      if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
+    }
+  }
   if (!m_strBook.IsEmpty()) m_pFile = std::fopen((G_strWorkPath + m_strBook).GetString(), "wt");
   static const char* kHead[4] = {"通用", "铁路", "公路", "水利"};
   if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)
     Line(m_pFile, "重力式挡土墙验算[执行标准：%s]\n", kHead[own->m_nBiaoZhun]);
-  int all = 1;
+  if (!all) Line(m_pFile, "自动设计截面失败，请您手动设计 !\n");
+  Line(m_pFile, "%s\n原始条件:\n", CString('-', 72).GetString());
+  Line(m_pFile, "    墙身高: %.3f(m)  墙顶宽: %.3f(m)  台阶: %.3f, %.3f(m)\n", own->m_fH, own->m_fB_Ding, own->m_fB1,
+       own->m_fH1);
   for (int i = 0; i < m_nGK; ++i) {
     Line(m_pFile, "%s\n", CString('=', 69).GetString());
     Line(m_pFile, "第 %d 种情况:  %s\n", i + 1, m_strGK[i].GetString());
     m_nCurGK = i;
-    if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
+    if (!JiSuan_OneZuhe(m_nCode[i], 1)) all = 0;
   }
+  Out_Result_Worst(m_pFile);
   if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
+  if (sizing) {
+    p->m_fB_Ding = own->m_fB_Ding, p->m_fB1 = own->m_fB1, p->m_fH1 = own->m_fH1;
+    p->m_fB2 = own->m_fB2, p->m_fH2 = own->m_fH2;
+  }
   m_pZhongLi = p;
   return all;
 }

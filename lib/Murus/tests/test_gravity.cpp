@@ -124,3 +124,39 @@ TEST(GravityWall, DefaultWallUnderCoulombThrust) {
   EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], 53.07, 0.3);
   EXPECT_NEAR(j.m_fYingLi_PingJun[0], 108.84, 0.2);
 }
+
+TEST(GravityWall, SizingFromATooSmallSectionPassesEveryCase) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 0.6f, w.m_bTaiJie = 1, w.m_fB1 = 0.1f, w.m_fH1 = 0.15f;
+  w.m_nBiaoZhun = BZ_TIELU;  // several cases, each with its own limits
+  {
+    CDTQ_JiSuan_ZL check;
+    check.m_strBook = "";
+    ASSERT_EQ(check.JiSuan(&w), 1);
+    bool anyFail = false;
+    for (int i = 0; i < check.m_nGK; ++i) anyFail |= !check.m_bOK_GK[i];
+    ASSERT_TRUE(anyFail) << "the fixture must start from a section that fails";
+  }
+  CDTQ_ZhongLi sized = w;
+  sized.m_nJiSuanMuBiao = 1;
+  CDTQ_JiSuan_ZL j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&sized), 1);
+  EXPECT_GT(sized.m_fB_Ding, 0.5f);
+  EXPECT_LE(sized.m_fB_Ding, 10.01f);
+  // The sized wall, recalculated as an ordinary check, passes every case.
+  sized.m_nJiSuanMuBiao = 0;
+  CDTQ_JiSuan_ZL again;
+  again.m_strBook = "";
+  ASSERT_EQ(again.JiSuan(&sized), 1);
+  for (int i = 0; i < again.m_nGK; ++i) EXPECT_TRUE(again.m_bOK_GK[i]) << "case " << i;
+  // One centimetre less fails a case: the sizing found the least width on its last step.
+  CDTQ_ZhongLi less = sized;
+  less.m_fB_Ding -= 0.01f;
+  CDTQ_JiSuan_ZL smaller;
+  smaller.m_strBook = "";
+  smaller.JiSuan(&less);
+  bool anyFail = false;
+  for (int i = 0; i < smaller.m_nGK; ++i) anyFail |= !smaller.m_bOK_GK[i];
+  EXPECT_TRUE(anyFail);
+}

@@ -33,6 +33,20 @@ class CDTQ_JiSuan_ZL : public CDTQ_JiSuan {
   int JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int s);
   static float Get_alfak(float e, float B);
 
+  // ---- automatic sizing (model switch m_nJiSuanMuBiao == 1)
+  int Ini_JieMian();
+  int Reset_ChiCun();
+  int Reset_ChiCun_HuaYi();
+  int Reset_ChiCun_QingFu();
+  int Reset_ChiCun_DiJi();
+  int Reset_ChiCun_JieMian();
+  int Tell_ManZu();
+  // Sizes the model in place over all its cases without a book; 0 at the first case that cannot be sized.
+  int ZiDongSheJi(CDTQ_ZhongLi* m);
+
+  // ---- worst case of every check over the cases
+  int Out_Result_Worst(FILE* fp);
+
   // Height of the thrust above the toe (the engines measure it from the heel).
   float Zy_QiangZhi() const { return m_fZy_C - (m_fY6 - m_fY4); }
 
@@ -63,4 +77,5 @@ class CDTQ_JiSuan_ZL : public CDTQ_JiSuan {
   float m_fEx_GK[kMaxGK] = {}, m_fEy_GK[kMaxGK] = {}, m_fZy_GK[kMaxGK] = {};
   float m_fSigma1_GK[kMaxGK] = {}, m_fSigma2_GK[kMaxGK] = {}, m_fTau_GK[kMaxGK] = {}, m_fE_JieMian_GK[kMaxGK] = {};
   int m_bOK_GK[kMaxGK] = {};
+  float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {};
 };
