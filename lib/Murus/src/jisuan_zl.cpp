@@ -427,7 +427,7 @@ int CDTQ_JiSuan_ZL::JiSuan(CDTQ_ZhongLi* p) {
   m_nGK = Get_GongKuang(own.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   m_nGK = std::min(m_nGK, static_cast<int>(kMaxGK));
-  int all = 1;
+  int all = 1;  // 0 when a case could not be calculated or sized
   const int sizing = own->m_nJiSuanMuBiao == 1;
   if (sizing) {
     for (int i = 0; i < m_nGK; ++i) {
@@ -451,7 +451,8 @@ int CDTQ_JiSuan_ZL::JiSuan(CDTQ_ZhongLi* p) {
   }
   Out_Result_Worst(m_pFile);
   if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
-  if (sizing) {
+  // A failed sizing reaches no design: the caller keeps the dimensions it gave.
+  if (sizing && all) {
     p->m_fB_Ding = own->m_fB_Ding, p->m_fB1 = own->m_fB1, p->m_fH1 = own->m_fH1;
     p->m_fB2 = own->m_fB2, p->m_fH2 = own->m_fH2;
   }

@@ -6,8 +6,27 @@
 #include "drawkit3d/globals.h"
 #include "murus/jisuan_zl.h"
 #include "murus/walls.h"
+#include "mfc/encoding.h"
+#include "wall_test_util.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
 
 namespace {
+std::string ReadBook(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return enc::GbkToUtf8(ss.str());
+}
+
+int Count(const std::string& s, const std::string& what) {
+  int n = 0;
+  for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + what.size())) ++n;
+  return n;
+}
+
 // A rectangular wall 4 m high, 2 m wide, vertical smooth back, level dry fill:
 // Rankine thrust ½γH²Ka acts at H/3 and everything else is statics.
 CDTQ_ZhongLi Block() {
@@ -66,10 +85,14 @@ TEST(GravityWall, RunLeavesModelAndEditionAsTheyWere) {
   j.JiSuan(&w);
   EXPECT_EQ(G_guifan, edition + 7);
   G_guifan = edition;
-  EXPECT_EQ(w.m_fB_Ding, before.m_fB_Ding);
-  EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);
-  EXPECT_EQ(w.m_fH, before.m_fH);
-  EXPECT_EQ(w.m_TuCeng[0].m_fFai, before.m_TuCeng[0].m_fFai);
+  // The whole model, as it would be stored, is unchanged.
+  wall_test::WorkFolder work;
+  CDTQ_ZhongLi saved = before;
+  std::string a = work.File("a.dat"), b = work.File("b.dat");
+  ASSERT_TRUE(saved.SaveData(wall_test::P(a)));
+  ASSERT_TRUE(w.SaveData(wall_test::P(b)));
+  EXPECT_EQ(ReadBook(work.File("a.dat")), ReadBook(work.File("b.dat")));
+  EXPECT_FALSE(ReadBook(work.File("a.dat")).empty());
 }
 
 TEST(GravityWall, AllowableStressesByStandard) {
@@ -159,4 +182,39 @@ TEST(GravityWall, SizingFromATooSmallSectionPassesEveryCase) {
   bool anyFail = false;
   for (int i = 0; i < smaller.m_nGK; ++i) anyFail |= !smaller.m_bOK_GK[i];
   EXPECT_TRUE(anyFail);
+}
+
+
+TEST(GravityWall, BookHasTheStandardEveryCaseAndTheWorstResults) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhongLi w = Block();
+  w.m_nBiaoZhun = BZ_TIELU;
+  w.m_fJiDiMoCa = 0.2f;  // sliding fails and must be shown as failing
+  CDTQ_JiSuan_ZL j;
+  j.m_strBook = "ZL.txt";
+  ASSERT_EQ(j.JiSuan(&w), 1);
+  const std::string book = ReadBook(work.File("ZL.txt"));
+  EXPECT_EQ(book.rfind("重力式挡土墙验算[执行标准：铁路]\n", 0), 0u);
+  EXPECT_EQ(Count(book, std::string(69, '=') + "\n第 "), j.m_nGK);
+  for (int i = 0; i < j.m_nGK; ++i)
+    EXPECT_NE(book.find("第 " + std::to_string(i + 1) + " 种情况:  " + j.m_strGK[i].GetString()), std::string::npos);
+  EXPECT_NE(book.find("    各组合最不利结果\n"), std::string::npos);
+  EXPECT_NE(book.find("滑移验算不满足"), std::string::npos);
+  EXPECT_EQ(book.find("滑移验算满足"), std::string::npos);
+  EXPECT_NE(book.find("倾覆验算满足"), std::string::npos);
+}
+
+TEST(GravityWall, SizingThatCannotPassSaysSoAndReturnsZero) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhongLi w = Block();
+  w.m_fJiDiMoCa = 0.01f;  // no width can hold the wall on this base
+  w.m_nJiSuanMuBiao = 1;
+  const CDTQ_ZhongLi before = w;
+  CDTQ_JiSuan_ZL j;
+  j.m_strBook = "ZL.txt";
+  EXPECT_EQ(j.JiSuan(&w), 0);
+  EXPECT_TRUE(wall_test::LogHas("自动设计截面失败，请您手动设计 !"));
+  const std::string book = ReadBook(work.File("ZL.txt"));
+  EXPECT_NE(book.find("自动设计截面失败，请您手动设计 !"), std::string::npos);
+  EXPECT_EQ(w.m_fB_Ding, before.m_fB_Ding);  // no design was reached, nothing is written back
 }
