@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
@@ -435,10 +436,17 @@ int CDTQ_JiSuan_ZL::JiSuan(CDTQ_ZhongLi* p) {
       if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
     }
   }
-  if (!m_strBook.IsEmpty()) m_pFile = std::fopen((G_strWorkPath + m_strBook).GetString(), "wt");
+  CString book = m_strBook;
+  const std::string stem = own->m_strBaseName.GetString();
+  // Only a plain stem names a file: nothing from the item file may reach outside the work folder.
+  if (book.IsEmpty() && !stem.empty() && stem.find_first_of("/\\:") == std::string::npos &&
+      stem.find("..") == std::string::npos)
+    book = own->m_strBaseName + "_ZL.TXT";
+  if (!book.IsEmpty()) m_pFile = std::fopen((G_strWorkPath + book).GetString(), "wt");
   static const char* kHead[4] = {"通用", "铁路", "公路", "水利"};
   if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)
     Line(m_pFile, "重力式挡土墙验算[执行标准：%s]\n", kHead[own->m_nBiaoZhun]);
+  Line(m_pFile, "计算项目： %s\n", own->m_strTitle.GetString());
   if (!all) Line(m_pFile, "自动设计截面失败，请您手动设计 !\n");
   Line(m_pFile, "%s\n原始条件:\n", CString('-', 72).GetString());
   Line(m_pFile, "    墙身高: %.3f(m)  墙顶宽: %.3f(m)  台阶: %.3f, %.3f(m)\n", own->m_fH, own->m_fB_Ding, own->m_fB1,

@@ -191,9 +191,11 @@ TEST(GravityWall, BookHasTheStandardEveryCaseAndTheWorstResults) {
   w.m_nBiaoZhun = BZ_TIELU;
   w.m_fJiDiMoCa = 0.2f;  // sliding fails and must be shown as failing
   CDTQ_JiSuan_ZL j;
-  j.m_strBook = "ZL.txt";
+  w.m_strTitle = "挡墙一";
+  w.SetFileName("wall1");
   ASSERT_EQ(j.JiSuan(&w), 1);
-  const std::string book = ReadBook(work.File("ZL.txt"));
+  const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+  EXPECT_NE(book.find("计算项目： 挡墙一\n"), std::string::npos);
   EXPECT_EQ(book.rfind("重力式挡土墙验算[执行标准：铁路]\n", 0), 0u);
   EXPECT_EQ(Count(book, std::string(69, '=') + "\n第 "), j.m_nGK);
   for (int i = 0; i < j.m_nGK; ++i)
@@ -217,4 +219,13 @@ TEST(GravityWall, SizingThatCannotPassSaysSoAndReturnsZero) {
   const std::string book = ReadBook(work.File("ZL.txt"));
   EXPECT_NE(book.find("自动设计截面失败，请您手动设计 !"), std::string::npos);
   EXPECT_EQ(w.m_fB_Ding, before.m_fB_Ding);  // no design was reached, nothing is written back
+}
+
+TEST(GravityWall, BookNameComesOnlyFromAPlainStem) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhongLi w = Block();
+  w.m_strBaseName = "../outside";
+  CDTQ_JiSuan_ZL j;
+  ASSERT_EQ(j.JiSuan(&w), 1);  // calculated, but no book is written anywhere
+  EXPECT_FALSE(std::ifstream(work.Folder() + "../outside_ZL.TXT").good());
 }

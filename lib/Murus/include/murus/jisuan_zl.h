@@ -57,8 +57,9 @@ class CDTQ_JiSuan_ZL : public CDTQ_JiSuan {
   float m_fB_BeiDi = 0, m_fX_BeiDi = 0, m_fY_BeiDi = 0;
   float m_fBuChang = 100;
 
-  // Book name in the work folder; empty writes no book.
-  CString m_strBook = "ZhongLi.txt";
+  // Book name in the work folder. Empty: "<stem>_ZL.TXT" from the item's result
+  // stem when it has a plain one, otherwise no book.
+  CString m_strBook;
 
   // Allowable stresses of the wall body (kPa): compression, shear, tension, bending tension.
   float m_fYa = 0, m_fJian = 0, m_fLa = 0, m_fWanLa = 0;
