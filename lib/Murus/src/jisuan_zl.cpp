@@ -79,7 +79,9 @@ int CDTQ_JiSuan_ZL::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
   float A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4;
   Get_JiSuanCanShu(m, A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4, m_fX6, m_fY6);
   m_fY4 = Y4;
-  m_fW_Qiang = W * m_fFX_QiangZhong * m_bZH_QiangZhong, m_fXc_Qiang = Xc;
+  // Checks by safety factors and allowable stresses take the forces as they are;
+  // the design factors of a combination enter only the limit-state check.
+  m_fW_Qiang = W * m_bZH_QiangZhong, m_fXc_Qiang = Xc;
   // A plain gravity wall carries no soil on its top; the Coulomb thrust acts on the real back.
   m_fG_DingTu = m_fX_DingTu = m_fY_DingTu = m_fG_DingTu0 = m_fX_DingTu0 = m_fY_DingTu0 = 0;
   m_fG_TuXie = m_fX_TuXie = m_fY_TuXie = 0;
@@ -173,7 +175,7 @@ int CDTQ_JiSuan_ZL::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int) {
   float xs = 0, ys = 0;
   const float As = std::fabs(area_poli(n, x, y));
   centroid_poli(n, x, y, xs, ys);
-  const float Ws = As * m->m_fQiTi_Gama * m_fFX_QiangZhong * m_bZH_QiangZhong;
+  const float Ws = As * m->m_fQiTi_Gama * m_bZH_QiangZhong;
   const float B = x[4] - x[6], D = d - b, Zw = xs - x[6];
   const float Zx = (x[5] - x[6]) - (m_fZy_C - D) * m->m_fBeiPo, Zy = m_fZy_C - D;
   Line(m_pFile, "    验算截面以上，墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", As, Ws);
@@ -214,8 +216,29 @@ int CDTQ_JiSuan_ZL::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int) {
             jok ? "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
             tau, m_fJian * m_fTiGao_Jian);
   m_fSigma1_GK[k] = hi, m_fSigma2_GK[k] = lo, m_fTau_GK[k] = tau, m_fE_JieMian_GK[k] = e;
-  // Outside highway the allowable-stress checks are the section's verdict.
-  return eok && yok && lok && jok;
+  const bool allowable = eok && yok && lok && jok;
+  if (m->m_nBiaoZhun != BZ_GONGLU) return allowable;
+  // Highway: the section must also carry the design axial force (strength and buckling).
+  const float Md = m_fZuHeXiShu * (m_fFX_QiangZhong * Ws * Zw + m_fFX_TuYaLi * (m_fEy_C * Zx - Zy * m_fEx_C));
+  const float Nd = m_fZuHeXiShu * (m_fFX_QiangZhong * Ws + m_fFX_TuYaLi * m_fEy_C);
+  const float ed = B / 2 - Md / Nd, ak = Get_alfak(ed, B), beta = 2 * b / B;
+  float den = 1 + m->m_fAlphaS * beta * (beta - 3) * (1 + 16 * (e / B) * (e / B));
+  den = std::max(den, 0.00001f);
+  const float psik = std::min(1 / den, 1.0f), g0 = m->m_fZhongYaoXing, Ng = g0 * Nd;
+  Line(m_pFile, "[极限状态法]: \n");
+  Line(m_pFile, "      \t重要性系数γ0 = %.3f\n", g0);
+  Line(m_pFile, "      \t验算截面上的轴向力组合设计值Nd = %.3f(kN)\n", Nd);
+  Line(m_pFile, "      \t轴心力偏心影响系数αk = %.3f\n", ak);
+  if (ak < 0.00001f) CheckLine(m_pFile, false, "      \t不合理：轴心力偏心影响系数αk<0，所得结果将没有意义!\n");
+  const float C1 = m->m_bSheJiZhi ? ak * B * m->m_fSheJi_Ya * 1000 : ak * B * m->m_fJiXian_Ya * 1000 / m->m_fKangLiXiShu;
+  const float C2 = C1 * psik;
+  const bool qok = Ng <= C1, wok = Ng <= C2;
+  CheckLine(m_pFile, qok,
+            qok ? "      \t强度验算满足: 计算值= %.3f <= %.3f(kN)\n" : "       \t强度验算不满足: 计算值= %.3f > %.3f(kN)\n", Ng, C1);
+  CheckLine(m_pFile, wok,
+            wok ? "      \t稳定验算满足: 计算值= %.3f <= %.3f(kN)\n" : "      \t稳定验算不满足: 计算值= %.3f > %.3f(kN)\n", Ng, C2);
+  m_fNd_GK[k] = Ng, m_fQiangDu_GK[k] = C1, m_fWenDing_GK[k] = C2;
+  return allowable && qok && wok;
 }
 
 int CDTQ_JiSuan_ZL::YanSuan(int c, int stop) {
@@ -227,7 +250,7 @@ int CDTQ_JiSuan_ZL::YanSuan(int c, int stop) {
   float Ea, Ex, Ey, Zy;
   Reset_h0_bDiZheng(c, B.get(), H, B->m_fZhongX - x[1], B->m_fZhongY, H, 0);
   if (!Cal_TuYaLi(B.get(), H, alfa0, B->m_fZhongX, Ea, Ex, Ey, Zy)) return 0;
-  const float f = m_fFX_TuYaLi * m_bZH_TuYaLi;
+  const float f = static_cast<float>(m_bZH_TuYaLi);
   m_fEa_C = Ea * f, m_fEx_C = Ex * f, m_fEy_C = Ey * f, m_fZy_C = Zy;
   m_fEx_GK[m_nCurGK] = m_fEx_C, m_fEy_GK[m_nCurGK] = m_fEy_C, m_fZy_GK[m_nCurGK] = Zy;
   LiXi_JiSuan(B.get(), m_pFile, nullptr);

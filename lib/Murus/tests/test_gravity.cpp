@@ -229,3 +229,35 @@ TEST(GravityWall, BookNameComesOnlyFromAPlainStem) {
   ASSERT_EQ(j.JiSuan(&w), 1);  // calculated, but no book is written anywhere
   EXPECT_FALSE(std::ifstream(work.Folder() + "../outside_ZL.TXT").good());
 }
+
+// Under highway the section carries the design axial force as well: with the
+// allowable stresses met, a weak material still fails the section.
+TEST(GravityWall, HighwaySectionNeedsBothMethods) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f;
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+  z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fFenXiang[0] = 1.2f, z.m_fFenXiang[4] = 1.4f, z.m_fZuHeXiShu = 1;
+  w.m_fZhongYaoXing = 1.1f, w.m_bSheJiZhi = 0, w.m_fJiXian_Ya = 1.6f, w.m_fKangLiXiShu = 2.31f, w.m_fAlphaS = 0.002f;
+  w.m_fRongXu_Ya = 2100, w.m_fRongXu_Jian = 110, w.m_fRongXu_WanLa = 280;
+  CDTQ_JiSuan_ZL j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 1);
+  const double H = 4, B = 2.5, W = 22 * H * B, Ex = 0.5 * 18 * H * H / 3;
+  const double M = W * B / 2 - Ex * H / 3, e = B / 2 - M / W;
+  // Design moment and force of the wall weight (γG 1.2) and the thrust (γQ 1.4).
+  const double Md = 1.2 * W * B / 2 - 1.4 * Ex * H / 3, Nd = 1.2 * W, ed = B / 2 - Md / Nd;
+  const double r = ed / B, ak = (1 - 256 * std::pow(r, 8)) / (1 + 12 * r * r);
+  EXPECT_NEAR(j.m_fNd_GK[0], 1.1 * Nd, 0.01 * Nd);
+  EXPECT_NEAR(j.m_fQiangDu_GK[0], ak * B * 1600 / 2.31, 0.01 * B * 1600 / 2.31);
+  const double beta = 2 * H / B, psik = std::min(1.0, 1 / (1 + 0.002 * beta * (beta - 3) * (1 + 16 * (e / B) * (e / B))));
+  EXPECT_NEAR(j.m_fWenDing_GK[0], j.m_fQiangDu_GK[0] * psik, 0.5);
+  EXPECT_TRUE(j.m_bJieMian_OK);
+
+  w.m_fJiXian_Ya = 0.1f;  // the allowable stresses still hold, the design strength does not
+  CDTQ_JiSuan_ZL weak;
+  ASSERT_EQ(weak.JiSuan(&w), 1);
+  EXPECT_FALSE(weak.m_bJieMian_OK);
+  EXPECT_LT(weak.m_fSigma1_GK[0], 2100);
+}

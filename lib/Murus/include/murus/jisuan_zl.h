@@ -78,5 +78,6 @@ class CDTQ_JiSuan_ZL : public CDTQ_JiSuan {
   float m_fEx_GK[kMaxGK] = {}, m_fEy_GK[kMaxGK] = {}, m_fZy_GK[kMaxGK] = {};
   float m_fSigma1_GK[kMaxGK] = {}, m_fSigma2_GK[kMaxGK] = {}, m_fTau_GK[kMaxGK] = {}, m_fE_JieMian_GK[kMaxGK] = {};
   int m_bOK_GK[kMaxGK] = {};
+  float m_fNd_GK[kMaxGK] = {}, m_fQiangDu_GK[kMaxGK] = {}, m_fWenDing_GK[kMaxGK] = {};  // highway sections
   float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {};
 };
