@@ -115,8 +115,9 @@ int CDTQ_JiSuan_ZL::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   Line(m_pFile, "    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
   Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
   Line(m_pFile, "    滑移力= %.3f(kN) 抗滑力= %.3f(kN)\n", T, R);
-  const bool ok = Kc >= m_fKc;
-  CheckLine(m_pFile, ok, ok ? "    滑移验算满足: Kc = %.3f >= %.3f\n" : "    滑移验算不满足: Kc = %.3f < %.3f\n", Kc, m_fKc);
+  if (T < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+  const bool ok = Kc > m_fKc;  // a factor equal to the required one does not pass
+  CheckLine(m_pFile, ok, ok ? "    滑移验算满足: Kc = %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc, m_fKc);
   return ok;
 }
 
@@ -125,8 +126,8 @@ int CDTQ_JiSuan_ZL::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   const float Mo = m_fEx_C * Zy_QiangZhi(), Ms = (m_fXc_Qiang - m_fX6) * m_fW_Qiang + a * m_fEy_C;
   const float K0 = Mo > 1e-6f ? Ms / Mo : 100000;
   m_fK0_GK[m_nCurGK] = K0;
-  const bool ok = K0 >= m_fK0;
-  CheckLine(m_pFile, ok, ok ? "    倾覆稳定方程满足: K0 = %.3f >= %.3f\n" : "    倾覆稳定方程不满足: K0 = %.3f < %.3f\n", K0,
+  const bool ok = K0 > m_fK0;
+  CheckLine(m_pFile, ok, ok ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", K0,
             m_fK0);
   return ok;
 }
