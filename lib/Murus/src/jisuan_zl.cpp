@@ -164,7 +164,7 @@ int CDTQ_JiSuan_ZL::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   return ok;
 }
 
-int CDTQ_JiSuan_ZL::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int) {
+int CDTQ_JiSuan_ZL::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int slot) {
   // The part of the wall above the section, on a level cut.
   if (m->m_bTaiJie && b < m->m_fH - (m->m_fH1 + m->m_fH2) + 0.001f) m->m_bTaiJie = 0;
   if (m->m_fB3 > 0.001f && b < m->m_fH - 0.001f) m->m_fH3 -= m->m_fH - b;
@@ -216,7 +216,8 @@ int CDTQ_JiSuan_ZL::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int) {
   CheckLine(m_pFile, jok,
             jok ? "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
             tau, m_fJian * m_fTiGao_Jian);
-  m_fSigma1_GK[k] = hi, m_fSigma2_GK[k] = lo, m_fTau_GK[k] = tau, m_fE_JieMian_GK[k] = e;
+  const int sl = std::clamp(slot, 0, 1);
+  m_fSigma1_GK[k][sl] = hi, m_fSigma2_GK[k][sl] = lo, m_fTau_GK[k][sl] = tau, m_fE_JieMian_GK[k][sl] = e;
   const bool allowable = eok && yok && lok && jok;
   if (m->m_nBiaoZhun != BZ_GONGLU) return allowable;
   // Highway: the section must also carry the design axial force (strength and buckling).
@@ -238,7 +239,7 @@ int CDTQ_JiSuan_ZL::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int) {
             qok ? "      \t强度验算满足: 计算值= %.3f <= %.3f(kN)\n" : "       \t强度验算不满足: 计算值= %.3f > %.3f(kN)\n", Ng, C1);
   CheckLine(m_pFile, wok,
             wok ? "      \t稳定验算满足: 计算值= %.3f <= %.3f(kN)\n" : "      \t稳定验算不满足: 计算值= %.3f > %.3f(kN)\n", Ng, C2);
-  m_fNd_GK[k] = Ng, m_fQiangDu_GK[k] = C1, m_fWenDing_GK[k] = C2;
+  m_fNd_GK[k][sl] = Ng, m_fQiangDu_GK[k][sl] = C1, m_fWenDing_GK[k][sl] = C2;
   return allowable && qok && wok;
 }
 
@@ -270,6 +271,20 @@ int CDTQ_JiSuan_ZL::YanSuan(int c, int stop) {
   *A = *m_pZhongLi;
   Line(m_pFile, "(五) 墙底截面强度验算\n");
   m_bJieMian_OK = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
+  if (m_pZhongLi->Get_TaiJieNum() > 0 && !(stop && !m_bJieMian_OK)) {
+    // Above the toe steps the section carries only the thrust over its own height.
+    Line(m_pFile, "(六) 台顶截面强度验算\n");
+    *B = *m_pZhongLi;
+    const float Hs = B->m_fH - B->m_fH1 - B->m_fH2;
+    float sEa, sEx, sEy, sZy;
+    const float kept[4] = {m_fEa_C, m_fEx_C, m_fEy_C, m_fZy_C};
+    if (!Cal_TuYaLi(B.get(), Hs, alfa0, B->m_fB_Ding + B->m_fBeiPo * Hs, sEa, sEx, sEy, sZy)) return 0;
+    m_fEa_C = sEa * f, m_fEx_C = sEx * f, m_fEy_C = sEy * f, m_fZy_C = sZy;
+    Line(m_pFile, "  [强度验算]\n");
+    *A = *m_pZhongLi;
+    m_bJieMian_OK = JieMian_YanSuan(A.get(), Hs, Hs, 1) && m_bJieMian_OK;
+    m_fEa_C = kept[0], m_fEx_C = kept[1], m_fEy_C = kept[2], m_fZy_C = kept[3];
+  }
   if (stop && !m_bJieMian_OK) return 0;
   return 1;
 }
@@ -418,8 +433,8 @@ int CDTQ_JiSuan_ZL::Out_Result_Worst(FILE* fp) {
   for (int i = 1; i < m_nGK; ++i) {
     if (m_fKc_GK[i] - m_fKc_Req[i] < m_fKc_GK[c1] - m_fKc_Req[c1]) c1 = i;
     if (m_fK0_GK[i] - m_fK0_Req[i] < m_fK0_GK[c2] - m_fK0_Req[c2]) c2 = i;
-    if (m_fSigma1_GK[i] > m_fSigma1_GK[c3]) c3 = i;
-    if (std::fabs(m_fE_JieMian_GK[i]) > std::fabs(m_fE_JieMian_GK[c4])) c4 = i;
+    if (m_fSigma1_GK[i][0] > m_fSigma1_GK[c3][0]) c3 = i;
+    if (std::fabs(m_fE_JieMian_GK[i][0]) > std::fabs(m_fE_JieMian_GK[c4][0])) c4 = i;
   }
   Line(fp, "(一) 滑移验算\n");
   Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c1 + 1, m_strGK[c1].GetString());
@@ -434,9 +449,9 @@ int CDTQ_JiSuan_ZL::Out_Result_Worst(FILE* fp) {
   Out_Result_Worst_DiJi_A(m_pZhongLi, fp, 1);
   Line(fp, "(五) 墙底截面强度验算\n");
   Line(fp, "\n    压应力验算最不利为：组合%d(%s)\n", c3 + 1, m_strGK[c3].GetString());
-  Line(fp, "      截面上压应力: %.3f(kPa)\n", m_fSigma1_GK[c3]);
+  Line(fp, "      截面上压应力: %.3f(kPa)\n", m_fSigma1_GK[c3][0]);
   Line(fp, "\n    截面上偏心距验算最不利为：组合%d(%s)\n", c4 + 1, m_strGK[c4].GetString());
-  Line(fp, "      e1= %.3f(m)\n", std::fabs(m_fE_JieMian_GK[c4]));
+  Line(fp, "      e1= %.3f(m)\n", std::fabs(m_fE_JieMian_GK[c4][0]));
   return 1;
 }
 

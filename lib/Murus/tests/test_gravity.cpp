@@ -68,9 +68,9 @@ TEST(GravityWall, RectangularBlockMatchesStatics) {
       EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], 0, 0.01);
     }
     // Masonry carries tension: the base section keeps the straight-line stresses.
-    EXPECT_NEAR(j.m_fSigma1_GK[0], s1, 0.01 * s1);
-    EXPECT_NEAR(j.m_fSigma2_GK[0], s2, 0.01 * std::fabs(s1));
-    EXPECT_NEAR(j.m_fTau_GK[0], (Ex - 0.4 * W) / B, 0.5);
+    EXPECT_NEAR(j.m_fSigma1_GK[0][0], s1, 0.01 * s1);
+    EXPECT_NEAR(j.m_fSigma2_GK[0][0], s2, 0.01 * std::fabs(s1));
+    EXPECT_NEAR(j.m_fTau_GK[0][0], (Ex - 0.4 * W) / B, 0.5);
   }
 }
 
@@ -249,15 +249,33 @@ TEST(GravityWall, HighwaySectionNeedsBothMethods) {
   // Design moment and force of the wall weight (γG 1.2) and the thrust (γQ 1.4).
   const double Md = 1.2 * W * B / 2 - 1.4 * Ex * H / 3, Nd = 1.2 * W, ed = B / 2 - Md / Nd;
   const double r = ed / B, ak = (1 - 256 * std::pow(r, 8)) / (1 + 12 * r * r);
-  EXPECT_NEAR(j.m_fNd_GK[0], 1.1 * Nd, 0.01 * Nd);
-  EXPECT_NEAR(j.m_fQiangDu_GK[0], ak * B * 1600 / 2.31, 0.01 * B * 1600 / 2.31);
+  EXPECT_NEAR(j.m_fNd_GK[0][0], 1.1 * Nd, 0.01 * Nd);
+  EXPECT_NEAR(j.m_fQiangDu_GK[0][0], ak * B * 1600 / 2.31, 0.01 * B * 1600 / 2.31);
   const double beta = 2 * H / B, psik = std::min(1.0, 1 / (1 + 0.002 * beta * (beta - 3) * (1 + 16 * (e / B) * (e / B))));
-  EXPECT_NEAR(j.m_fWenDing_GK[0], j.m_fQiangDu_GK[0] * psik, 0.5);
+  EXPECT_NEAR(j.m_fWenDing_GK[0][0], j.m_fQiangDu_GK[0][0] * psik, 0.5);
   EXPECT_TRUE(j.m_bJieMian_OK);
 
   w.m_fJiXian_Ya = 0.1f;  // the allowable stresses still hold, the design strength does not
   CDTQ_JiSuan_ZL weak;
   ASSERT_EQ(weak.JiSuan(&w), 1);
   EXPECT_FALSE(weak.m_bJieMian_OK);
-  EXPECT_LT(weak.m_fSigma1_GK[0], 2100);
+  EXPECT_LT(weak.m_fSigma1_GK[0][0], 2100);
+}
+
+// Above the toe step the wall is a block of its own height; the section there
+// carries the thrust over that height only.
+TEST(GravityWall, SectionAtTheTopOfTheToeStep) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f, w.m_fB2 = w.m_fH2 = 0;
+  CDTQ_JiSuan_ZL j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const double Hs = 3.5, B = 2.5, N = 22 * B * Hs, Ex = 0.5 * 18 * Hs * Hs / 3;
+  const double M = N * B / 2 - Ex * Hs / 3, e = B / 2 - M / N;
+  EXPECT_NEAR(j.m_fE_JieMian_GK[0][1], e, 0.005);
+  EXPECT_NEAR(j.m_fSigma1_GK[0][1], N / B * (1 + 6 * e / B), 0.5);
+  EXPECT_NEAR(j.m_fTau_GK[0][1], (Ex - 0.4 * N) / B, 0.5);
+  // The base section takes the whole height and the step: 2.8 m wide, the step's weight near the toe.
+  const double Ab = 2.5 * 4 + 0.3 * 0.5, Wb = 22 * Ab, xb = (2.5 * 4 * 1.55 + 0.3 * 0.5 * 0.15) / Ab;
+  const double Exb = 0.5 * 18 * 16 / 3.0, Mb = Wb * xb - Exb * 4 / 3, eb = 1.4 - Mb / Wb;
+  EXPECT_NEAR(j.m_fSigma1_GK[0][0], Wb / 2.8 * (1 + 6 * eb / 2.8), 0.5);
 }

@@ -76,8 +76,10 @@ class CDTQ_JiSuan_ZL : public CDTQ_JiSuan {
   CString m_strGK[kMaxGK];
   float m_fKc_GK[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {};
   float m_fEx_GK[kMaxGK] = {}, m_fEy_GK[kMaxGK] = {}, m_fZy_GK[kMaxGK] = {};
-  float m_fSigma1_GK[kMaxGK] = {}, m_fSigma2_GK[kMaxGK] = {}, m_fTau_GK[kMaxGK] = {}, m_fE_JieMian_GK[kMaxGK] = {};
+  // Sections by case and slot: 0 the wall base, 1 the top of the toe steps.
+  float m_fSigma1_GK[kMaxGK][2] = {}, m_fSigma2_GK[kMaxGK][2] = {}, m_fTau_GK[kMaxGK][2] = {},
+        m_fE_JieMian_GK[kMaxGK][2] = {};
   int m_bOK_GK[kMaxGK] = {};
-  float m_fNd_GK[kMaxGK] = {}, m_fQiangDu_GK[kMaxGK] = {}, m_fWenDing_GK[kMaxGK] = {};  // highway sections
+  float m_fNd_GK[kMaxGK][2] = {}, m_fQiangDu_GK[kMaxGK][2] = {}, m_fWenDing_GK[kMaxGK][2] = {};  // highway
   float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {};
 };
