@@ -1,0 +1,281 @@
+// The gravity wall's calculation against statics worked out here by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "drawkit3d/globals.h"
+#include "murus/jisuan_zl.h"
+#include "murus/walls.h"
+#include "mfc/encoding.h"
+#include "wall_test_util.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+std::string ReadBook(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return enc::GbkToUtf8(ss.str());
+}
+
+int Count(const std::string& s, const std::string& what) {
+  int n = 0;
+  for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + what.size())) ++n;
+  return n;
+}
+
+// A rectangular wall 4 m high, 2 m wide, vertical smooth back, level dry fill:
+// Rankine thrust ½γH²Ka acts at H/3 and everything else is statics.
+CDTQ_ZhongLi Block() {
+  CDTQ_ZhongLi w;
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 0, w.m_nTuYaLiFangFa = 1;
+  w.m_fH = 4, w.m_fB_Ding = 2, w.m_fMianPo = 0, w.m_fBeiPo = 0, w.m_fJiDiPoLv = 0, w.m_bTaiJie = 0;
+  w.m_fB3 = w.m_fH3 = 0;
+  w.m_fTianTu_Fai = 30, w.m_fQiangBei_Delta = 0, w.m_fTianTu_Gama = 18, w.m_fTianTu_C = 0;
+  w.m_fQiTi_Gama = 22, w.m_fJiDiMoCa = 0.5f, w.m_fChengZaiLi = 500, w.m_fQiTiMoCa = 0.4f;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  return w;
+}
+}  // namespace
+
+TEST(GravityWall, RectangularBlockMatchesStatics) {
+  // 2.5 m keeps the resultant in the middle third; at 2.0 m it leaves it and the
+  // soil, which takes no tension, carries the load on a triangle of width 3·Zn.
+  for (const double B : {2.5, 2.0}) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = static_cast<float>(B);
+    CDTQ_JiSuan_ZL j;
+    j.m_strBook = "";
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    ASSERT_GE(j.m_nGK, 1);
+    const double H = 4, Ka = 1.0 / 3, Ex = 0.5 * 18 * H * H * Ka, W = 22 * H * B;
+    EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.01 * Ex) << B;
+    EXPECT_NEAR(j.m_fZy_GK[0], H / 3, 0.01);
+    const double Kc = 0.5 * W / Ex, K0 = W * B / 2 / (Ex * H / 3);
+    EXPECT_NEAR(j.m_fKc_GK[0], Kc, 0.01 * Kc);
+    EXPECT_NEAR(j.m_fK0_GK[0], K0, 0.01 * K0);
+    const double M = W * B / 2 - Ex * H / 3, Zn = M / W, e = B / 2 - Zn;
+    EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.01);
+    const double s1 = W / B * (1 + 6 * e / B), s2 = W / B * (1 - 6 * e / B);
+    if (e <= B / 6) {
+      EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], s1, 0.01 * s1);
+      EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], s2, 0.01 * s2);
+    } else {
+      EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], 2 * W / (3 * Zn), 0.01 * W / Zn);
+      EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], 0, 0.01);
+    }
+    // Masonry carries tension: the base section keeps the straight-line stresses.
+    EXPECT_NEAR(j.m_fSigma1_GK[0][0], s1, 0.01 * s1);
+    EXPECT_NEAR(j.m_fSigma2_GK[0][0], s2, 0.01 * std::fabs(s1));
+    EXPECT_NEAR(j.m_fTau_GK[0][0], (Ex - 0.4 * W) / B, 0.5);
+  }
+}
+
+TEST(GravityWall, RunLeavesModelAndEditionAsTheyWere) {
+  CDTQ_ZhongLi w = Block();
+  w.m_nBiaoZhun = BZ_TIELU;
+  const int edition = G_guifan;
+  G_guifan = edition + 7;
+  const CDTQ_ZhongLi before = w;
+  CDTQ_JiSuan_ZL j;
+  j.m_strBook = "";
+  j.JiSuan(&w);
+  EXPECT_EQ(G_guifan, edition + 7);
+  G_guifan = edition;
+  // The whole model, as it would be stored, is unchanged.
+  wall_test::WorkFolder work;
+  CDTQ_ZhongLi saved = before;
+  std::string a = work.File("a.dat"), b = work.File("b.dat");
+  ASSERT_TRUE(saved.SaveData(wall_test::P(a)));
+  ASSERT_TRUE(w.SaveData(wall_test::P(b)));
+  EXPECT_EQ(ReadBook(work.File("a.dat")), ReadBook(work.File("b.dat")));
+  EXPECT_FALSE(ReadBook(work.File("a.dat")).empty());
+}
+
+TEST(GravityWall, AllowableStressesByStandard) {
+  struct Case {
+    int bz, kind, grade;
+    float ya, jian, la;
+  } cases[] = {
+      {BZ_TIELU, 1, 2, 2000, 160, 160},
+      {BZ_TIELU, 5, 0, 6100, 860, 430},
+      {BZ_TONGYONG, 0, 0, 600, 100, 80},
+  };
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_nBiaoZhun = c.bz, w.m_nQiTiZhongLei = c.kind, w.m_nShaJiang = c.grade;
+    w.m_fRongXu_Ya = 600, w.m_fRongXu_Jian = 100, w.m_fRongXu_La = 60, w.m_fRongXu_WanLa = 80;
+    CDTQ_JiSuan_ZL j;
+    j.Set_RongXuYingLi(&w);
+    EXPECT_NEAR(j.m_fYa, c.ya, 0.01) << c.bz << " " << c.kind;
+    EXPECT_NEAR(j.m_fJian, c.jian, 0.01);
+    EXPECT_NEAR(j.m_fLa, c.la, 0.01);
+    EXPECT_NEAR(j.m_fWanLa, c.la, 0.01);
+  }
+}
+
+TEST(GravityWall, EccentricityCoefficient) {
+  EXPECT_FLOAT_EQ(CDTQ_JiSuan_ZL::Get_alfak(0, 1), 1);
+  EXPECT_NEAR(CDTQ_JiSuan_ZL::Get_alfak(0.25f, 1), 0.569196, 1e-5);
+  EXPECT_NEAR(CDTQ_JiSuan_ZL::Get_alfak(-0.25f, 1), 0.569196, 1e-5);
+  EXPECT_NEAR(CDTQ_JiSuan_ZL::Get_alfak(0.5f, 1), 0, 1e-6);
+}
+
+// The default wall (inclined base, toe step, sloping back) under a Coulomb
+// thrust; the expected figures were worked out from the wedge and statics.
+TEST(GravityWall, DefaultWallUnderCoulombThrust) {
+  CDTQ_ZhongLi w;
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 0, w.m_nTuYaLiFangFa = 0;
+  w.m_fTianTu_Fai = 30, w.m_fQiangBei_Delta = 15, w.m_fTianTu_Gama = 18, w.m_fTianTu_C = 0;
+  w.m_fQiTi_Gama = 22, w.m_fJiDiMoCa = 0.5f;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 20, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  CDTQ_JiSuan_ZL j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_NEAR(j.m_fEx_GK[0], 168.02, 0.3);
+  EXPECT_NEAR(j.m_fEy_GK[0], 83.08, 0.2);
+  EXPECT_NEAR(j.m_fZy_GK[0], 2.4365, 0.005);
+  EXPECT_NEAR(j.m_fW_Qiang, 341.41, 0.05);
+  EXPECT_NEAR(j.m_fKc_GK[0], 2.755, 0.005);
+  EXPECT_NEAR(j.m_fK0_GK[0], 3.811, 0.005);
+  EXPECT_NEAR(j.m_fB_JiDi, 4.1270, 0.0005);
+  EXPECT_NEAR(j.m_fPianXinJu[0], 0.3524, 0.002);
+  EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], 164.61, 0.3);
+  EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], 53.07, 0.3);
+  EXPECT_NEAR(j.m_fYingLi_PingJun[0], 108.84, 0.2);
+}
+
+TEST(GravityWall, SizingFromATooSmallSectionPassesEveryCase) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 0.6f, w.m_bTaiJie = 1, w.m_fB1 = 0.1f, w.m_fH1 = 0.15f;
+  w.m_nBiaoZhun = BZ_TIELU;  // several cases, each with its own limits
+  {
+    CDTQ_JiSuan_ZL check;
+    check.m_strBook = "";
+    ASSERT_EQ(check.JiSuan(&w), 1);
+    bool anyFail = false;
+    for (int i = 0; i < check.m_nGK; ++i) anyFail |= !check.m_bOK_GK[i];
+    ASSERT_TRUE(anyFail) << "the fixture must start from a section that fails";
+  }
+  CDTQ_ZhongLi sized = w;
+  sized.m_nJiSuanMuBiao = 1;
+  CDTQ_JiSuan_ZL j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&sized), 1);
+  EXPECT_GT(sized.m_fB_Ding, 0.5f);
+  EXPECT_LE(sized.m_fB_Ding, 10.01f);
+  // The sized wall, recalculated as an ordinary check, passes every case.
+  sized.m_nJiSuanMuBiao = 0;
+  CDTQ_JiSuan_ZL again;
+  again.m_strBook = "";
+  ASSERT_EQ(again.JiSuan(&sized), 1);
+  for (int i = 0; i < again.m_nGK; ++i) EXPECT_TRUE(again.m_bOK_GK[i]) << "case " << i;
+  // One centimetre less fails a case: the sizing found the least width on its last step.
+  CDTQ_ZhongLi less = sized;
+  less.m_fB_Ding -= 0.01f;
+  CDTQ_JiSuan_ZL smaller;
+  smaller.m_strBook = "";
+  smaller.JiSuan(&less);
+  bool anyFail = false;
+  for (int i = 0; i < smaller.m_nGK; ++i) anyFail |= !smaller.m_bOK_GK[i];
+  EXPECT_TRUE(anyFail);
+}
+
+
+TEST(GravityWall, BookHasTheStandardEveryCaseAndTheWorstResults) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhongLi w = Block();
+  w.m_nBiaoZhun = BZ_TIELU;
+  w.m_fJiDiMoCa = 0.2f;  // sliding fails and must be shown as failing
+  CDTQ_JiSuan_ZL j;
+  w.m_strTitle = "挡墙一";
+  w.SetFileName("wall1");
+  ASSERT_EQ(j.JiSuan(&w), 1);
+  const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+  EXPECT_NE(book.find("计算项目： 挡墙一\n"), std::string::npos);
+  EXPECT_EQ(book.rfind("重力式挡土墙验算[执行标准：铁路]\n", 0), 0u);
+  EXPECT_EQ(Count(book, std::string(69, '=') + "\n第 "), j.m_nGK);
+  for (int i = 0; i < j.m_nGK; ++i)
+    EXPECT_NE(book.find("第 " + std::to_string(i + 1) + " 种情况:  " + j.m_strGK[i].GetString()), std::string::npos);
+  EXPECT_NE(book.find("    各组合最不利结果\n"), std::string::npos);
+  EXPECT_NE(book.find("滑移验算不满足"), std::string::npos);
+  EXPECT_EQ(book.find("滑移验算满足"), std::string::npos);
+  EXPECT_NE(book.find("倾覆验算满足"), std::string::npos);
+}
+
+TEST(GravityWall, SizingThatCannotPassSaysSoAndReturnsZero) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhongLi w = Block();
+  w.m_fJiDiMoCa = 0.01f;  // no width can hold the wall on this base
+  w.m_nJiSuanMuBiao = 1;
+  const CDTQ_ZhongLi before = w;
+  CDTQ_JiSuan_ZL j;
+  j.m_strBook = "ZL.txt";
+  EXPECT_EQ(j.JiSuan(&w), 0);
+  EXPECT_TRUE(wall_test::LogHas("自动设计截面失败，请您手动设计 !"));
+  const std::string book = ReadBook(work.File("ZL.txt"));
+  EXPECT_NE(book.find("自动设计截面失败，请您手动设计 !"), std::string::npos);
+  EXPECT_EQ(w.m_fB_Ding, before.m_fB_Ding);  // no design was reached, nothing is written back
+}
+
+TEST(GravityWall, BookNameComesOnlyFromAPlainStem) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhongLi w = Block();
+  w.m_strBaseName = "../outside";
+  CDTQ_JiSuan_ZL j;
+  ASSERT_EQ(j.JiSuan(&w), 1);  // calculated, but no book is written anywhere
+  EXPECT_FALSE(std::ifstream(work.Folder() + "../outside_ZL.TXT").good());
+}
+
+// Under highway the section carries the design axial force as well: with the
+// allowable stresses met, a weak material still fails the section.
+TEST(GravityWall, HighwaySectionNeedsBothMethods) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f;
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+  z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fFenXiang[0] = 1.2f, z.m_fFenXiang[4] = 1.4f, z.m_fZuHeXiShu = 1;
+  w.m_fZhongYaoXing = 1.1f, w.m_bSheJiZhi = 0, w.m_fJiXian_Ya = 1.6f, w.m_fKangLiXiShu = 2.31f, w.m_fAlphaS = 0.002f;
+  w.m_fRongXu_Ya = 2100, w.m_fRongXu_Jian = 110, w.m_fRongXu_WanLa = 280;
+  CDTQ_JiSuan_ZL j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 1);
+  const double H = 4, B = 2.5, W = 22 * H * B, Ex = 0.5 * 18 * H * H / 3;
+  const double M = W * B / 2 - Ex * H / 3, e = B / 2 - M / W;
+  // Design moment and force of the wall weight (γG 1.2) and the thrust (γQ 1.4).
+  const double Md = 1.2 * W * B / 2 - 1.4 * Ex * H / 3, Nd = 1.2 * W, ed = B / 2 - Md / Nd;
+  const double r = ed / B, ak = (1 - 256 * std::pow(r, 8)) / (1 + 12 * r * r);
+  EXPECT_NEAR(j.m_fNd_GK[0][0], 1.1 * Nd, 0.01 * Nd);
+  EXPECT_NEAR(j.m_fQiangDu_GK[0][0], ak * B * 1600 / 2.31, 0.01 * B * 1600 / 2.31);
+  const double beta = 2 * H / B, psik = std::min(1.0, 1 / (1 + 0.002 * beta * (beta - 3) * (1 + 16 * (e / B) * (e / B))));
+  EXPECT_NEAR(j.m_fWenDing_GK[0][0], j.m_fQiangDu_GK[0][0] * psik, 0.5);
+  EXPECT_TRUE(j.m_bJieMian_OK);
+
+  w.m_fJiXian_Ya = 0.1f;  // the allowable stresses still hold, the design strength does not
+  CDTQ_JiSuan_ZL weak;
+  ASSERT_EQ(weak.JiSuan(&w), 1);
+  EXPECT_FALSE(weak.m_bJieMian_OK);
+  EXPECT_LT(weak.m_fSigma1_GK[0][0], 2100);
+}
+
+// Above the toe step the wall is a block of its own height; the section there
+// carries the thrust over that height only.
+TEST(GravityWall, SectionAtTheTopOfTheToeStep) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f, w.m_fB2 = w.m_fH2 = 0;
+  CDTQ_JiSuan_ZL j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const double Hs = 3.5, B = 2.5, N = 22 * B * Hs, Ex = 0.5 * 18 * Hs * Hs / 3;
+  const double M = N * B / 2 - Ex * Hs / 3, e = B / 2 - M / N;
+  EXPECT_NEAR(j.m_fE_JieMian_GK[0][1], e, 0.005);
+  EXPECT_NEAR(j.m_fSigma1_GK[0][1], N / B * (1 + 6 * e / B), 0.5);
+  EXPECT_NEAR(j.m_fTau_GK[0][1], (Ex - 0.4 * N) / B, 0.5);
+  // The base section takes the whole height and the step: 2.8 m wide, the step's weight near the toe.
+  const double Ab = 2.5 * 4 + 0.3 * 0.5, Wb = 22 * Ab, xb = (2.5 * 4 * 1.55 + 0.3 * 0.5 * 0.15) / Ab;
+  const double Exb = 0.5 * 18 * 16 / 3.0, Mb = Wb * xb - Exb * 4 / 3, eb = 1.4 - Mb / Wb;
+  EXPECT_NEAR(j.m_fSigma1_GK[0][0], Wb / 2.8 * (1 + 6 * eb / 2.8), 0.5);
+}
