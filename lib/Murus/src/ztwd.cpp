@@ -9,6 +9,7 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "murus/dtq_base.h"
+#include "murus/slipcal.h"
 #include "murus/tuyali.h"
 #include "murus/walls.h"
 #include "mfc/msgbox.h"
@@ -61,6 +62,23 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   }
   m_Fill = {m.m_fTianTu_Gama, m.m_fTianTu_C, m.m_fTianTu_Fai, m.m_fTianTu_GamaF};
   m_DiJi = {m.m_fDiJi_Gama, m.m_fDiJi_C, m.m_fDiJi_Fai, m.m_fDiJi_GamaF};
+  // A single layer stays in m_Fill / m_DiJi, so a one-layer model values exactly as before.
+  m_TianTuCeng.clear(), m_DiJiCeng.clear();
+  if (m.m_bFenCengTianTu) {
+    const int nl = std::clamp(m.m_nTuCengNum, 1, CDTQ_Base::kMaxTuCeng);
+    for (int i = 0; i < nl && nl > 1; ++i) {
+      const CDTQ_TuCeng& t = m.m_TuCeng[i];
+      m_TianTuCeng.push_back({{t.m_fGama, t.m_fC, t.m_fFai, t.m_fGamaF}, std::max(t.m_fHou, 0.0f)});
+    }
+  }
+  {
+    CSlipcalTuCeng rec[20];
+    int nd = 0;
+    m.Form_DiJiTu(m.m_fZhongX, nd, rec);
+    nd = std::clamp(nd, 0, 20);
+    for (int i = 0; i < nd && nd > 1; ++i)
+      m_DiJiCeng.push_back({{rec[i].m_fGama, rec[i].m_fC, rec[i].m_fFai, rec[i].m_fGama_Bao - 10}, std::max(rec[i].m_fHou, 0.0f)});
+  }
   m_pModel = &m;
   m_nJinDaiZuoYong = m.m_nJinDaiZuoYong;
   m_JinDai.clear();
@@ -151,7 +169,37 @@ float CDTQ_ZTWD::Get_TuTiao_ShuiZhong(float x1, float y1, float x2, float y2) co
   return 10 * (x2 - x1) * (h(x1, y1) + h(x2, y2)) / 2;
 }
 
-const CDTQ_ZTWD::Soil& CDTQ_ZTWD::SoilAt(float, float y) const { return y < m_fDiJiY ? m_DiJi : m_Fill; }
+namespace {
+// The layer at a depth of a column; a point on a boundary belongs to the layer below it.
+const CDTQ_ZTWD::Soil& LayerAt(const std::vector<CDTQ_ZTWD::TuCeng>& col, float depth) {
+  float bottom = 0;
+  for (size_t i = 0; i + 1 < col.size(); ++i) {
+    bottom += col[i].hou;
+    if (depth < bottom) return col[i].s;
+  }
+  return col.back().s;
+}
+}  // namespace
+
+const CDTQ_ZTWD::Soil& CDTQ_ZTWD::SoilAt(float, float y) const {
+  if (y < m_fDiJiY) return m_DiJiCeng.empty() ? m_DiJi : LayerAt(m_DiJiCeng, m_fDiJiY - y);
+  return m_TianTuCeng.empty() ? m_Fill : LayerAt(m_TianTuCeng, -y);
+}
+
+std::vector<float> CDTQ_ZTWD::SoilBreaks(float y, float g) const {
+  std::vector<float> v{y};
+  auto add = [&](float b) {
+    if (b > y && b < g) v.push_back(b);
+  };
+  if (!m_DiJiCeng.empty() || !m_TianTuCeng.empty()) add(m_fDiJiY);
+  float b = m_fDiJiY;
+  for (size_t i = 0; i + 1 < m_DiJiCeng.size(); ++i) add(b -= m_DiJiCeng[i].hou);
+  b = 0;
+  for (size_t i = 0; i + 1 < m_TianTuCeng.size(); ++i) add(b -= m_TianTuCeng[i].hou);
+  v.push_back(g);
+  std::sort(v.begin(), v.end());
+  return v;
+}
 
 bool CDTQ_ZTWD::CutsWall(float xc, float yc, float R) const {
   const size_t n = m_WallX.size();
@@ -174,13 +222,18 @@ float CDTQ_ZTWD::ColumnWeight(float x, float y) const {
   if (g <= y) return 0;
   const size_t nw = m_WallX.size();
   const int steps = 20;
-  const float h = (g - y) / steps, level = Get_JinRunXian_Y(x);
+  const float level = Get_JinRunXian_Y(x);
   float w = 0;
-  for (int k = 0; k < steps; ++k) {
-    const float yk = y + (k + 0.5f) * h;
-    const bool body = nw > 2 && in_domain(static_cast<int>(nw), m_WallX.data(), m_WallY.data(), x, yk);
-    const Soil& s = SoilAt(x, yk);
-    w += (body ? m_fWall_Gama : (yk < level ? s.Saturated() : s.gama)) * h;
+  // Each soil layer on its own, so a layer boundary never falls inside a step.
+  const std::vector<float> br = SoilBreaks(y, g);
+  for (size_t p = 0; p + 1 < br.size(); ++p) {
+    const float h = (br[p + 1] - br[p]) / steps;
+    for (int k = 0; k < steps; ++k) {
+      const float yk = br[p] + (k + 0.5f) * h;
+      const bool body = nw > 2 && in_domain(static_cast<int>(nw), m_WallX.data(), m_WallY.data(), x, yk);
+      const Soil& s = SoilAt(x, yk);
+      w += (body ? m_fWall_Gama : (yk < level ? s.Saturated() : s.gama)) * h;
+    }
   }
   // Hydrostatic pore water leaves the buoyant weight to press on the base.
   const float wet = std::min(level, g) - y;
@@ -191,6 +244,12 @@ float CDTQ_ZTWD::ColumnWeight(float x, float y) const {
 float CDTQ_ZTWD::Get_GuDu_Ti(float x, float y) const {
   const float g = GroundY(x);
   if (g <= y) return 0;
+  if (!m_DiJiCeng.empty() || !m_TianTuCeng.empty()) {
+    const std::vector<float> br = SoilBreaks(y, g);
+    float c = 0;
+    for (size_t p = 0; p + 1 < br.size(); ++p) c += SoilAt(x, (br[p] + br[p + 1]) / 2).c * (br[p + 1] - br[p]);
+    return c;
+  }
   if (y < m_fDiJiY && g > m_fDiJiY) return m_DiJi.c * (m_fDiJiY - y) + m_Fill.c * (g - m_fDiJiY);
   return SoilAt(x, y).c * (g - y);
 }

@@ -8,11 +8,13 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/base_sgt.h"
 #include "mfc/encoding.h"
 #include "mfc/msgbox.h"
 #include "murus/jisuan.h"
+#include "murus/slipcal.h"
 #include "wall_test_util.h"
 #include "murus/walls.h"
 #include "murus/ztwd.h"
@@ -186,6 +188,141 @@ TEST(SlipCircle, LeastFactorCircleOfAGravityWallDrawnAndAudited) {
   char arc[64];
   std::snprintf(arc, sizeof arc, "ARC %.4f", R);
   EXPECT_NE(out.find(arc), std::string::npos) << out;
+}
+
+// Foundation soil in three layers under a ground that steps down 3 m at x = 0, the top of the
+// foundation at y = 0; each slice is weighed through the layers and sheared in the layer of its base.
+struct Layer {
+  double top, gama, c, fai;
+};
+const Layer kLayers[] = {{0, 17, 5, 32}, {-2, 20, 15, 22}, {-5, 19, 8, 8}};
+const Layer& LayerOf(double y) {
+  for (int i = 2; i > 0; --i)
+    if (y < kLayers[i].top) return kLayers[i];
+  return kLayers[0];
+}
+double LayeredColumn(double top, double base) {
+  double w = 0;
+  for (int i = 0; i < 3; ++i) {
+    const double hi = std::min(top, kLayers[i].top), lo = std::max(base, i < 2 ? kLayers[i + 1].top : -1e9);
+    if (hi > lo) w += kLayers[i].gama * (hi - lo);
+  }
+  return w;
+}
+
+void LayeredByHand(double xc, double yc, double R, double& fell, double& bishop) {
+  const int n = static_cast<int>(std::ceil(2 * R / 0.5));
+  const double w = 2.0 * R / n;
+  auto ground = [](double x) { return x < 0 ? -3.0 : 0.0; };
+  auto column = [&](double x) { return LayeredColumn(ground(x), yc - std::sqrt(R * R - (x - xc) * (x - xc))); };
+  struct S { double W, a, c, tf; };
+  std::vector<S> s;
+  double T = 0, P = 0;
+  for (int i = 0; i < n; ++i) {
+    const double u = xc - R + i * w;
+    const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
+    const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
+    if (ground(xm) <= ym) continue;
+    const Layer& l = LayerOf(ym - 1e-4);
+    const double tf = std::tan(l.fai * kPi / 180);
+    const double W = (column(u + 0.0001) + column(u + w - 0.0001)) / 2 * w;
+    s.push_back({W, a, l.c, tf});
+    T += l.c * R * (a2 - a1) + W * std::cos(a) * tf;
+    P += W * std::sin(a);
+  }
+  fell = T / P;
+  double K = fell;
+  for (int it = 0; it < 200; ++it) {
+    double t = 0;
+    for (const S& q : s) t += (q.c * w + q.W * q.tf) / (std::cos(q.a) + q.tf * std::sin(q.a) / K);
+    const double k = t / P;
+    if (std::fabs(k - K) < 1e-7) break;
+    K = k;
+  }
+  bishop = K;
+}
+
+CDTQ_ZTWD LayeredFoundation() {
+  CDTQ_ZTWD z;
+  z.m_GroundX = {-50, 0, 0, 50};
+  z.m_GroundY = {-3, -3, 0, 0};
+  z.m_fDiJiY = 0;
+  z.m_Fill = z.m_DiJi = {17, 5, 32};
+  z.m_DiJiCeng = {{{17, 5, 32}, 2}, {{20, 15, 22}, 3}, {{19, 8, 8}, 1000}};
+  return z;
+}
+
+TEST(SlipLayers, LayeredFoundationAgainstSlicesByHand) {
+  // Circles ending in each layer: the deeper ones reach the weak third layer.
+  struct Case {
+    float xc, yc, R;
+  } cases[] = {{-1, 3, 5.5f}, {-1, 3, 7}, {-1, 3, 9}, {1, 4, 11}};
+  for (const Case& k : cases) {
+    CDTQ_ZTWD z = LayeredFoundation();
+    double fell, bishop;
+    LayeredByHand(k.xc, k.yc, k.R, fell, bishop);
+    z.m_nFangFa = 0;
+    EXPECT_NEAR(z.Cal_AnQuanXiShu(k.xc, k.yc, k.R), fell, 1e-3 * fell) << k.R;
+    z.m_nFangFa = 1;
+    EXPECT_NEAR(z.Cal_AnQuanXiShu(k.xc, k.yc, k.R), bishop, 0.01 * bishop) << k.R;
+    // The layers matter: the top soil alone gives another factor.
+    CDTQ_ZTWD one = LayeredFoundation();
+    one.m_DiJiCeng.clear();
+    one.m_nFangFa = 1;
+    EXPECT_GT(std::fabs(one.Cal_AnQuanXiShu(k.xc, k.yc, k.R) - bishop), 0.02 * bishop) << k.R;
+  }
+}
+
+TEST(SlipLayers, VerticalSidesCarryTheCohesionOfEachLayer) {
+  CDTQ_ZTWD z = LayeredFoundation();
+  z.m_GroundX = {-50, 50}, z.m_GroundY = {0, 0};
+  // Sides from y = -1 (centre level) up: 1 m of the first layer; from -6: 2, 3 and 1 m of the three.
+  EXPECT_NEAR(z.Get_GuDu_Ti(0, -1), 5, 1e-4);
+  EXPECT_NEAR(z.Get_GuDu_Ti(0, -6), 5 * 2 + 15 * 3 + 8 * 1, 1e-3);
+  EXPECT_NEAR(z.ColumnWeight(0, -6), 17 * 2 + 20 * 3 + 19 * 1, 1e-3);
+}
+
+// A wall model whose foundation is given in layers.
+class LayeredGround : public CDTQ_ZhongLi {
+ public:
+  int Form_DiJiTu(float, int& n, CSlipcalTuCeng* rec) override {
+    n = 2;
+    if (!rec) return 1;
+    rec[0].m_fHou = 1.5f, rec[0].m_fGama = 18, rec[0].m_fGama_Bao = 19, rec[0].m_fC = 2, rec[0].m_fFai = 20;
+    rec[1].m_fHou = 1000, rec[1].m_fGama = 20, rec[1].m_fGama_Bao = 21, rec[1].m_fC = 40, rec[1].m_fFai = 30;
+    return 1;
+  }
+};
+
+TEST(SlipLayers, ColumnsComeFromTheWallModel) {
+  // One fill and one foundation soil: no layer lists, the two soils of the model as before.
+  CDTQ_ZhongLi plain;
+  plain.m_fDiJi_C = 10, plain.m_fDiJi_Fai = 25;
+  CDTQ_ZTWD a;
+  ASSERT_EQ(a.SetWall(plain), 1);
+  EXPECT_TRUE(a.m_DiJiCeng.empty());
+  EXPECT_TRUE(a.m_TianTuCeng.empty());
+  EXPECT_FLOAT_EQ(a.m_DiJi.c, 10);
+
+  LayeredGround w;
+  CDTQ_ZTWD z;
+  ASSERT_EQ(z.SetWall(w), 1);
+  ASSERT_EQ(z.m_DiJiCeng.size(), 2u);
+  EXPECT_FLOAT_EQ(z.m_DiJiCeng[1].s.c, 40);
+  EXPECT_FLOAT_EQ(z.m_DiJiCeng[1].s.gamaF, 11);
+  EXPECT_FLOAT_EQ(z.SoilAt(20, z.m_fDiJiY - 1).c, 2);
+  EXPECT_FLOAT_EQ(z.SoilAt(20, z.m_fDiJiY - 2).fai, 30);
+
+  // Layered fill: the model's fill layers from the wall top down.
+  CDTQ_ZhongLi f;
+  f.m_bFenCengTianTu = 1, f.m_nTuCengNum = 2;
+  f.m_TuCeng[0].m_fHou = 1, f.m_TuCeng[0].m_fC = 7;
+  f.m_TuCeng[1].m_fHou = 50, f.m_TuCeng[1].m_fC = 3;
+  CDTQ_ZTWD t;
+  ASSERT_EQ(t.SetWall(f), 1);
+  ASSERT_EQ(t.m_TianTuCeng.size(), 2u);
+  EXPECT_FLOAT_EQ(t.SoilAt(20, -0.5f).c, 7);
+  EXPECT_FLOAT_EQ(t.SoilAt(20, -1.5f).c, 3);
 }
 
 // A 6 m slope at 1:1.5 from the toe (-9, -6) to the crest (0, 0), c-φ soil.

@@ -64,6 +64,14 @@ class CDTQ_ZTWD {
   std::vector<float> m_GroundX, m_GroundY;
   std::vector<float> m_WallX, m_WallY;
   Soil m_Fill, m_DiJi;
+  // Soil columns of the model: fill layers from the wall top (y = 0) down, foundation layers from
+  // the top of the foundation soil down; the last layer of each reaches without end. An empty
+  // column leaves its region to m_Fill or m_DiJi.
+  struct TuCeng {
+    Soil s;
+    float hou;
+  };
+  std::vector<TuCeng> m_TianTuCeng, m_DiJiCeng;
   float m_fWall_Gama = 22;
   float m_fDiJiY = 0;  // level of the top of the foundation soil
   int m_nFangFa = 0;   // 0 ordinary (Swedish), 1 simplified Bishop
@@ -127,6 +135,8 @@ class CDTQ_ZTWD {
   // Cohesion along a vertical side from y up to the ground at x.
   float Get_GuDu_Ti(float x, float y) const;
   const Soil& SoilAt(float x, float y) const;
+  // Levels from y up to g where the soil changes (y and g included, ascending).
+  std::vector<float> SoilBreaks(float y, float g) const;
 
  private:
   struct TuTiao {
