@@ -536,6 +536,9 @@ class CSlipCircleCalc : public CSlipCircleBase {
   float m_afBreaksFor[3] = {};
   int m_bSliceMemo = 0;
   int m_nSliceChannel = 0;
+  // The slice-memo key parts that stay the same for a whole pass (reads
+  // degree, degree replaced by 1, vane growth), set when the pass starts.
+  float m_afPassKey[3] = {0, 0, 0};
   SliceMemoChannel m_aSliceMemo[2];
   SliceMemoEntry* m_pSliceRecord = nullptr;
 

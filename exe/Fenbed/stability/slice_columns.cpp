@@ -211,6 +211,13 @@ void CSlipCircleCalc::StartSlicePass(int channel) {
   m_nSliceChannel = channel;
   m_aSliceMemo[channel].next = 0;
   m_aPreambleMemo[channel].next = 0;
+  // The method and the source item do not change within a pass, so neither
+  // do these key parts; only a kept-slice pass reads them.
+  if (!m_bSliceMemo || !m_pItem) return;
+  const CSoftSoilData* src = SliceSource();
+  m_afPassKey[0] = float(SliceReadsDegree());
+  m_afPassKey[1] = m_pItem->UsesConsolidationStrength() && !m_pItem->m_bStabConsolidation ? 1.0f : 0.0f;
+  m_afPassKey[2] = src && (src->m_nStabMethod == 0 || src->m_nStabMethod == 1) ? 1.0f : 0.0f;
 }
 
 const TreatmentZoneRec* CSlipCircleCalc::KeptSliceZone(float xc, float yc, float r, float xa, float xb,
@@ -258,8 +265,7 @@ int CSlipCircleCalc::BaseStrength(float x, float y, float& c, float& phi, float&
                                   float& U) {
   // The strength depends on the method only through the vane-strength growth
   // of methods 0 and 1.
-  const CSoftSoilData* src0 = SliceSource();
-  const float vane = src0 && (src0->m_nStabMethod == 0 || src0->m_nStabMethod == 1) ? 1.0f : 0.0f;
+  const float vane = m_bSliceMemo ? m_afPassKey[2] : 0.0f;  // a key part only
   if (SliceMemoEntry* kept = KeptSlice(1, {x, y, float(m_bReadDegree), vane})) {
     for (int i = 0; i < kept->asks; i++) AskProfileAt(kept->askAt[i]);
     c = kept->out[0], phi = kept->out[1], mc = kept->out[2], Cg = kept->out[3], phig = kept->out[4];
@@ -324,8 +330,7 @@ int CSlipCircleCalc::SliceWeights(float xc, float yc, float R, float t1, float t
                                   float& Uw, float& Ww, float& Q, float& A) {
   // The weights do not depend on the method, but the lower column's vane
   // strength (which they leave behind) does.
-  const CSoftSoilData* src0 = SliceSource();
-  const float vane = src0 && (src0->m_nStabMethod == 0 || src0->m_nStabMethod == 1) ? 1.0f : 0.0f;
+  const float vane = m_bSliceMemo ? m_afPassKey[2] : 0.0f;  // a key part only
   if (SliceMemoEntry* kept = KeptSlice(0, {xc, yc, R, t1, t2, vane})) {
     m_nSeisIndex = -1;
     for (int i = 0; i < kept->asks; i++) AskProfileAt(kept->askAt[i]);

@@ -48,11 +48,8 @@ int CSlipCircleCalc::SlicePreamble(float xc, float yc, float r, float xa, float 
   PreambleMemoEntry* record = nullptr;
   size_t firstPart = 0;
   if (m_bSliceMemo) {
-    const CSoftSoilData* src = SliceSource();
-    const float vane = src && (src->m_nStabMethod == 0 || src->m_nStabMethod == 1) ? 1.0f : 0.0f;
-    const float unit = item->UsesConsolidationStrength() && !item->m_bStabConsolidation ? 1.0f : 0.0f;
-    const float in[10] = {xc, yc, r, xa, xb, float(arcAngles), float(m_nSlideDir), float(SliceReadsDegree()),
-                          unit, vane};
+    const float in[10] = {xc, yc, r, xa, xb, float(arcAngles), float(m_nSlideDir), m_afPassKey[0], m_afPassKey[1],
+                          m_afPassKey[2]};
     PreambleMemoChannel& ch = m_aPreambleMemo[m_nSliceChannel];
     const size_t i = ch.next++;
     if (i < ch.entries.size()) {

@@ -614,7 +614,7 @@ int CSlipCircleCalc::SliceData(float xc, float yc, float R, float a1, float a2, 
   const float am = (a1 + a2) / 2;
   const float x = xc + R * std::cos(am), y = yc + R * std::sin(am);
   if (SurfaceHeightAt(x, 1) < y) return 0;
-  m_bReadDegree = SliceReadsDegree();
+  m_bReadDegree = m_bSliceMemo ? int(m_afPassKey[0]) : SliceReadsDegree();
   BaseStrength(x, y, c, phi, mc, Cg, phig, U);
   m_bReadDegree = 1;
   if (m_pItem && m_pItem->UsesConsolidationStrength() && !m_pItem->m_bStabConsolidation) U = 1;
