@@ -1,69 +1,508 @@
-// Gravity wall, case by case. Each case works on its own copy of the model,
-// since the case rules change combination records and soil columns.
+// Gravity wall, case by case. Every check works on its own copy of the model,
+// so that no check sees what another changed, and the caller's model only
+// takes back the case's combination records.
 #include "murus/jisuan_zhongli.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "drawkit3d/geometry.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
 #include "murus/walls.h"
 
-int CDTQ_JiSuan_ZhongLi::JiSuan(const CDTQ_ZhongLi& wall) {
-  auto base = std::make_unique<CDTQ_ZhongLi>(wall);
-  m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
-  if (!Check_GongKuangShu(m_nGK)) return 0;
-  float x[100], y[100];
-  const int n = std::clamp(base->GetQiangJiaoDian(x, y), 0, 100);
-  if (n < 3) return 0;
-  // Base from the toe to the heel; the back from its top corner to the heel.
-  const float tx = base->m_fZhiX, ty = base->m_fZhiY, hx = base->m_fZhongX, hy = base->m_fZhongY;
-  const float B = std::hypot(hx - tx, hy - ty);
-  m_fB_JiDi = B;
-  const float H = -hy, alfa0 = std::atan((hx - x[1]) / H);
-  float area = 0, cx = 0, cy = 0;
-  area = std::fabs(area_poli(n, x, y));
-  centroid_poli(n, x, y, cx, cy);
-  const float ww = static_cast<CDTQ_Base*>(base.get())->Get_QiangTi_Gama(0);
-  auto m = std::make_unique<CDTQ_ZhongLi>(*base);
-  for (int k = 0; k < m_nGK; ++k) {
-    m_nCurGK = k;
-    *m = *base;
-    Set_FenXiangXiShu(m.get(), m_nCode[k]);
-    int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
-    Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
-    Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
-    m_fDx0 = 0, m_fAlfa = alfa0, m_fDelta = m->m_fQiangBei_Delta * 3.1415927f / 180;
-    Reset_h0_bDiZheng(m_nCode[k], m.get(), H, hx - x[1], hy, H, 0);
-    float Ea, Ex, Ey, Zy;
-    if (!Cal_TuYaLi(m.get(), H, alfa0, hx, Ea, Ex, Ey, Zy)) return 0;
-    Ex *= m_fFX_TuYaLi * m_bZH_TuYaLi, Ey *= m_fFX_TuYaLi * m_bZH_TuYaLi;
-    // Heights and lever arms from the toe; the thrust acts on the back (or the imaginary back) at Zy above the heel.
-    const float zEx = Zy + (hy - ty), xEy = m->m_nTuYaLiFangFa == 0 ? hx - Zy * std::tan(alfa0) - tx : hx - tx;
-    float W = area * ww * m_fFX_QiangZhong * m_bZH_QiangZhong;
-    float xW = cx - tx;
-    float PxW = 0, zW = 0, U = 0, xU = 0;
-    m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
-    if (m->IsJinShui()) {
-      // Back, base and face run with the wall on their right, so the water pushes into the wall.
-      float X[4] = {x[1], hx, tx, 0}, Y[4] = {0, hy, ty, 0};
-      ShuiLi& w = m_ShuiDi;
-      Get_PxPyXpYp_JiChu(4, X, Y, 1, murus::ShuiWei_Wai(*m), murus::ShuiWei_Nei(*m), 1, w.Px, w.Py, w.Xp, w.Yp);
-      PxW = -w.Px * m_fFX_ShuiYaLi * m_bZH_ShuiYaLi, zW = w.Yp - ty;
-      U = w.Py * m_fFX_FuLi * m_bZH_FuLi, xU = w.Xp - tx;
+namespace {
+constexpr float kPi = 3.1415927f;
+
+// Railway allowables (MPa) by masonry kind and mortar grade.
+constexpr float kShiQiYa[3][5] = {{0.8f, 1.05f, 1.3f, 1.55f, 1.8f},
+                                  {1.8f, 1.9f, 2.0f, 2.2f, 2.4f},
+                                  {3.1f, 3.25f, 3.4f, 3.55f, 3.7f}};
+constexpr float kShiQiJian[5] = {0.09f, 0.125f, 0.16f, 0.195f, 0.23f};
+constexpr float kHunNingTu[5][4] = {{2.8f, 0.56f, 0.28f, 0.28f},
+                                    {4.6f, 0.71f, 0.36f, 0.36f},
+                                    {6.1f, 0.86f, 0.43f, 0.43f},
+                                    {7.6f, 0.99f, 0.5f, 0.5f},
+                                    {9.0f, 1.1f, 0.55f, 0.55f}};
+
+void Line(FILE* fp, const char* fmt, auto... a) {
+  if (fp) fprintf_stored(fp, fmt, a...);
+}
+
+// The edition is process-wide; a run must hand it back as it found it.
+struct KeepGuiFan {
+  int saved = G_guifan;
+  ~KeepGuiFan() { G_guifan = saved; }
+};
+}  // namespace
+
+float CDTQ_JiSuan_ZhongLi::Get_alfak(float e, float B) {
+  const double r = static_cast<double>(e / B);
+  const float num = static_cast<float>(1 - 256 * std::pow(r, 8));
+  return static_cast<float>(num / (1 + 12 * r * r));
+}
+
+int CDTQ_JiSuan_ZhongLi::Set_RongXuYingLi(CDTQ_ZhongLi* m) {
+  m_fYa = m->m_fRongXu_Ya, m_fJian = m->m_fRongXu_Jian, m_fLa = m->m_fRongXu_La, m_fWanLa = m->m_fRongXu_WanLa;
+  if (m->m_nBiaoZhun == BZ_GONGLU || m->m_nBiaoZhun == 4) m_bShaJiang_M5 = m->m_nShaJiang == 0;
+  if (m->m_nBiaoZhun == BZ_TIELU) {
+    const int k = m->m_nQiTiZhongLei, g = std::clamp(m->m_nShaJiang, 0, 4);
+    if (k >= 0 && k <= 2) {
+      m_fYa = kShiQiYa[k][g] * 1000, m_fJian = m_fLa = m_fWanLa = kShiQiJian[g] * 1000;
+    } else if (k >= 3 && k <= 7) {
+      const float* r = kHunNingTu[k - 3];
+      m_fYa = r[0] * 1000, m_fJian = r[1] * 1000, m_fLa = r[2] * 1000, m_fWanLa = r[3] * 1000;
     }
-    float Kc, K0, N, M;
-    const float Wn = W - U, xWn = Wn != 0 ? (W * xW - U * xU) / Wn : 0;
-    const float T = Ex + PxW;
-    Cal_KangHua_KangQing(Wn, xWn, T, std::fabs(T) > 1e-6f ? (Ex * zEx + PxW * zW) / T : 0, Ey, xEy,
-                         m->m_fJiDiMoCa, Kc, K0, N, M);
-    m_fEa[k] = Ea, m_fEx[k] = Ex, m_fEy[k] = Ey, m_fZy[k] = Zy, m_fW[k] = W, m_fN[k] = N, m_fM[k] = M;
-    m_fKc_GK[k] = Kc, m_fK0_GK[k] = K0;
-    float sT, sH, sX, b1, b2;
-    if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) return 0;
-    m_fPianXinJu[k] = 0.5f * B - M / N, m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH;
-    m_fYingLi_PingJun[k] = N / B, m_fYingLi_Max[k] = std::max(sT, sH);
-    Out_BCF_Result(m.get(), m_pFile, sT, sH, N / B);
+  }
+  m_fLa = m_fWanLa;
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::Get_JiSuanCanShu(CDTQ_ZhongLi* m, float& A, float& W, float& Xc, float& Yc, float& Aj,
+                                     float& Wj, float& Xj, float& Yj, float& X4, float& Y4, float& X6, float& Y6) {
+  float x[100], y[100];
+  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
+  A = W = Xc = Yc = Aj = Wj = Xj = Yj = X4 = Y4 = X6 = Y6 = 0;
+  if (n < 7) return 0;
+  A = std::fabs(area_poli(n, x, y));
+  centroid_poli(n, x, y, Xc, Yc);
+  W = A * m->m_fQiTi_Gama;
+  X4 = x[4], Y4 = y[4], X6 = x[6], Y6 = y[6];
+  m_fB_BeiDi = x[5] - x[6], m_fX_BeiDi = x[5], m_fY_BeiDi = y[5];
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
+  float A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4;
+  Get_JiSuanCanShu(m, A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4, m_fX6, m_fY6);
+  m_fY4 = Y4;
+  // Checks by safety factors and allowable stresses take the forces as they are;
+  // the design factors of a combination enter only the limit-state check.
+  m_fW_Qiang = W * m_bZH_QiangZhong, m_fXc_Qiang = Xc;
+  // A plain gravity wall carries no soil on its top; the Coulomb thrust acts on the real back.
+  m_fG_DingTu = m_fX_DingTu = m_fY_DingTu = m_fG_DingTu0 = m_fX_DingTu0 = m_fY_DingTu0 = 0;
+  m_fG_TuXie = m_fX_TuXie = m_fY_TuXie = 0;
+  Line(fp, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", A, m_fW_Qiang);
+  Line(fp, "    土压力: Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa_C, m_fEx_C, m_fEy_C,
+       m_fZy_C);
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::Get_W_and_M(CDTQ_ZhongLi* m, float& W, float& M) {
+  W = M = 0;
+  const float a = m->m_nTuYaLiFangFa == 0 ? m_fB_BeiDi - m->m_fBeiPo * m_fZy_C : m_fB_BeiDi;
+  M = (m_fXc_Qiang - m_fX6) * m_fW_Qiang + a * m_fEy_C - m_fEx_C * Zy_QiangZhi() +
+      (m_fX_DingTu - m_fX6) * m_fG_DingTu;
+  W = m_fW_Qiang + m_fEy_C + m_fG_DingTu;
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
+  float W, M;
+  Get_W_and_M(m, W, M);
+  // On an inclined base the forces are taken normal and along the base plane.
+  const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
+  const float Wq = m_fW_Qiang + m_fG_DingTu;
+  const float Wn = Wq * c, Wt = Wq * s;
+  const float En = m_fEy_C * c + m_fEx_C * s, Et = m_fEx_C * c - m_fEy_C * s;
+  const float R = m->m_fJiDiMoCa * (Wn + En), T = Et - Wt;
+  // No driving force along the base: the wall cannot slide, whatever R is.
+  const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
+  m_fKc_GK[m_nCurGK] = Kc;
+  Line(m_pFile, "    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
+  Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+  Line(m_pFile, "    滑移力= %.3f(kN) 抗滑力= %.3f(kN)\n", T, R);
+  if (T < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+  const bool ok = Kc > m_fKc;  // a factor equal to the required one does not pass
+  CheckLine(m_pFile, ok, ok ? "    滑移验算满足: Kc = %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc, m_fKc);
+  return ok;
+}
+
+int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
+  const float a = m->m_nTuYaLiFangFa == 0 ? m_fB_BeiDi - m->m_fBeiPo * m_fZy_C : m_fB_BeiDi;
+  const float Mo = m_fEx_C * Zy_QiangZhi(), Ms = (m_fXc_Qiang - m_fX6) * m_fW_Qiang + a * m_fEy_C;
+  const float K0 = Mo > 1e-6f ? Ms / Mo : 100000;
+  m_fK0_GK[m_nCurGK] = K0;
+  const bool ok = K0 > m_fK0;
+  CheckLine(m_pFile, ok, ok ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", K0,
+            m_fK0);
+  return ok;
+}
+
+int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
+  float W, M;
+  Get_W_and_M(m, W, M);
+  float x[100], y[100];
+  m->GetQiangJiaoDian(x, y);
+  // Pressures over the inclined base width, from the forces normal to it.
+  const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
+  const float B = std::hypot(x[4] - x[6], y[4] - y[6]);
+  W = (m_fW_Qiang + m_fG_DingTu) * c + m_fEy_C * c + m_fEx_C * s;
+  m_fB_JiDi = B, m_fN_C = W, m_fM_C = M;
+  float sT, sH, sX, b1, b2;
+  if (!Get_JiDi_sigma123(W, M, B, 0, sT, sH, sX, b1, b2)) return 0;
+  const int k = m_nCurGK;
+  const float e = 0.5f * B - M / W;
+  m_fPianXinJu[k] = e, m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH;
+  m_fYingLi_PingJun[k] = W / B, m_fYingLi_Max[k] = std::max(sT, sH);
+  const float R = m->m_fChengZaiLi;
+  m_fRongXu_QiangZhi[k] = R * m_fTiGao_QiangZhi, m_fRongXu_QiangZhong[k] = R * m_fTiGao_QiangZhong,
+  m_fRongXu_PingJun[k] = R * m_fTiGao_PingJun;
+  const bool eok = std::fabs(e) <= m_fPianXin_JiDi * B;
+  CheckLine(m_pFile, eok,
+            eok ? "    基底偏心距满足: e = %.3f <= %.3f*%.3f = %.3f(m)\n"
+                : "    基底偏心距不满足: e = %.3f > %.3f*%.3f = %.3f(m)\n",
+            e, m_fPianXin_JiDi, B, m_fPianXin_JiDi * B);
+  Line(m_pFile, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
+  // The verdict is the mechanics' whether or not a book is written.
+  const bool ok = eok && sT <= m_fRongXu_QiangZhi[k] && sH <= m_fRongXu_QiangZhong[k] &&
+                  W / B <= m_fRongXu_PingJun[k];
+  CheckLine(m_pFile, ok, ok ? "    地基承载力验算满足\n" : "    地基承载力验算不满足\n");
+  return ok;
+}
+
+int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int slot) {
+  // The part of the wall above the section, on a level cut.
+  if (m->m_bTaiJie && b < m->m_fH - (m->m_fH1 + m->m_fH2) + 0.001f) m->m_bTaiJie = 0;
+  if (m->m_fB3 > 0.001f && b < m->m_fH - 0.001f) m->m_fH3 -= m->m_fH - b;
+  m->m_fH = b, m->m_fJiDiPoLv = 0, m->m_bTuSun = 0;
+  m->Check_XieTiaoXing();
+  float x[100], y[100];
+  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
+  if (n < 7) return 0;
+  float xs = 0, ys = 0;
+  const float As = std::fabs(area_poli(n, x, y));
+  centroid_poli(n, x, y, xs, ys);
+  const float Ws = As * m->m_fQiTi_Gama * m_bZH_QiangZhong;
+  const float B = x[4] - x[6], D = d - b, Zw = xs - x[6];
+  const float Zx = (x[5] - x[6]) - (m_fZy_C - D) * m->m_fBeiPo, Zy = m_fZy_C - D;
+  Line(m_pFile, "    验算截面以上，墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", As, Ws);
+  Line(m_pFile, "    相对于验算截面外边缘，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+  Line(m_pFile, "    相对于验算截面外边缘，Ey的力臂 Zx = %.3f (m)\n", Zx);
+  Line(m_pFile, "    相对于验算截面外边缘，Ex的力臂 Zy = %.3f (m)\n", Zy);
+  Line(m_pFile, "\n[容许应力法]: \n");
+  Line(m_pFile, "    法向应力检算:\n");
+  const float M = Ws * Zw + m_fEy_C * Zx - Zy * m_fEx_C + (m_fX_DingTu - x[6]) * m_fG_DingTu;
+  const float N = Ws + m_fEy_C + m_fG_DingTu;
+  const float Zn = M / N, e = B / 2 - Zn;
+  const int k = m_nCurGK;
+  Line(m_pFile, "      作用于验算截面的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+  Line(m_pFile, "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn);
+  const float s1 = N / B * (1 + 6 * e / B), s2 = N / B * (1 - 6 * e / B);
+  const float hi = std::max(s1, s2), lo = std::min(s1, s2);
+  const bool eok = std::fabs(e) <= m_fPianXin_JieMian * B;
+  CheckLine(m_pFile, eok,
+            eok ? "      截面上偏心距验算满足: e1= %.3f <= %.3f*%.3f = %.3f(m)\n"
+                : "      截面上偏心距验算不满足: e1= %.3f > %.3f*%.3f = %.3f(m)\n",
+            e, m_fPianXin_JieMian, B, m_fPianXin_JieMian * B);
+  Line(m_pFile, "      截面上压应力: 面坡=%.3f  背坡=%.3f(kPa)\n", s1, s2);
+  const bool yok = hi <= m_fYa * m_fTiGao_Ya;
+  CheckLine(m_pFile, yok,
+            yok ? "      压应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      压应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+            hi, m_fYa * m_fTiGao_Ya);
+  bool lok = true;
+  if (lo <= 0) {
+    lok = -lo <= m_fLa * m_fTiGao_La;
+    CheckLine(m_pFile, lok,
+              lok ? "      拉应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      拉应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+              -lo, m_fLa * m_fTiGao_La);
+  }
+  Line(m_pFile, "    切向应力检算:\n");
+  const float tau = (m_fEx_C - m->m_fQiTiMoCa * N) / B;
+  const bool jok = tau <= m_fJian * m_fTiGao_Jian;
+  CheckLine(m_pFile, jok,
+            jok ? "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+            tau, m_fJian * m_fTiGao_Jian);
+  const int sl = std::clamp(slot, 0, 1);
+  m_fSigma1_GK[k][sl] = hi, m_fSigma2_GK[k][sl] = lo, m_fTau_GK[k][sl] = tau, m_fE_JieMian_GK[k][sl] = e;
+  const bool allowable = eok && yok && lok && jok;
+  if (m->m_nBiaoZhun != BZ_GONGLU) return allowable;
+  // Highway: the section must also carry the design axial force (strength and buckling).
+  const float Md = m_fZuHeXiShu * (m_fFX_QiangZhong * Ws * Zw + m_fFX_TuYaLi * (m_fEy_C * Zx - Zy * m_fEx_C));
+  const float Nd = m_fZuHeXiShu * (m_fFX_QiangZhong * Ws + m_fFX_TuYaLi * m_fEy_C);
+  const float ed = B / 2 - Md / Nd, ak = Get_alfak(ed, B), beta = 2 * b / B;
+  float den = 1 + m->m_fAlphaS * beta * (beta - 3) * (1 + 16 * (e / B) * (e / B));
+  den = std::max(den, 0.00001f);
+  const float psik = std::min(1 / den, 1.0f), g0 = m->m_fZhongYaoXing, Ng = g0 * Nd;
+  Line(m_pFile, "[极限状态法]: \n");
+  Line(m_pFile, "      \t重要性系数γ0 = %.3f\n", g0);
+  Line(m_pFile, "      \t验算截面上的轴向力组合设计值Nd = %.3f(kN)\n", Nd);
+  Line(m_pFile, "      \t轴心力偏心影响系数αk = %.3f\n", ak);
+  if (ak < 0.00001f) CheckLine(m_pFile, false, "      \t不合理：轴心力偏心影响系数αk<0，所得结果将没有意义!\n");
+  const float C1 = m->m_bSheJiZhi ? ak * B * m->m_fSheJi_Ya * 1000 : ak * B * m->m_fJiXian_Ya * 1000 / m->m_fKangLiXiShu;
+  const float C2 = C1 * psik;
+  const bool qok = Ng <= C1, wok = Ng <= C2;
+  CheckLine(m_pFile, qok,
+            qok ? "      \t强度验算满足: 计算值= %.3f <= %.3f(kN)\n" : "       \t强度验算不满足: 计算值= %.3f > %.3f(kN)\n", Ng, C1);
+  CheckLine(m_pFile, wok,
+            wok ? "      \t稳定验算满足: 计算值= %.3f <= %.3f(kN)\n" : "      \t稳定验算不满足: 计算值= %.3f > %.3f(kN)\n", Ng, C2);
+  m_fNd_GK[k][sl] = Ng, m_fQiangDu_GK[k][sl] = C1, m_fWenDing_GK[k][sl] = C2;
+  return allowable && qok && wok;
+}
+
+int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
+  m_bHuaDong_OK = m_bQingFu_OK = m_bDiJi_OK = m_bJiChu_OK = m_bJieMian_OK = 1;
+  auto B = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
+  float x[100], y[100];
+  B->GetQiangJiaoDian(x, y);
+  const float H = -B->m_fZhongY, alfa0 = std::atan(B->m_fBeiPo);
+  float Ea, Ex, Ey, Zy;
+  Reset_h0_bDiZheng(c, B.get(), H, B->m_fZhongX - x[1], B->m_fZhongY, H, 0);
+  if (!Cal_TuYaLi(B.get(), H, alfa0, B->m_fZhongX, Ea, Ex, Ey, Zy)) return 0;
+  const float f = static_cast<float>(m_bZH_TuYaLi);
+  m_fEa_C = Ea * f, m_fEx_C = Ex * f, m_fEy_C = Ey * f, m_fZy_C = Zy;
+  m_fEx_GK[m_nCurGK] = m_fEx_C, m_fEy_GK[m_nCurGK] = m_fEy_C, m_fZy_GK[m_nCurGK] = Zy;
+  LiXi_JiSuan(B.get(), m_pFile, nullptr);
+  auto A = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
+  Line(m_pFile, "(一) 滑动稳定性验算\n");
+  m_bHuaDong_OK = HuaYi_YanSuan(A.get());
+  if (stop && !m_bHuaDong_OK) return 0;
+  *A = *m_pZhongLi;
+  Line(m_pFile, "(二) 倾覆稳定性验算\n");
+  m_bQingFu_OK = QingFu_YanSuan(A.get());
+  if (stop && !m_bQingFu_OK) return 0;
+  *A = *m_pZhongLi;
+  Line(m_pFile, "(三) 地基应力及偏心距验算\n");
+  m_bDiJi_OK = DiJi_YanSuan(A.get());
+  if (stop && !m_bDiJi_OK) return 0;
+  *A = *m_pZhongLi;
+  Line(m_pFile, "(五) 墙底截面强度验算\n");
+  m_bJieMian_OK = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
+  if (m_pZhongLi->Get_TaiJieNum() > 0 && !(stop && !m_bJieMian_OK)) {
+    // Above the toe steps the section carries only the thrust over its own height.
+    Line(m_pFile, "(六) 台顶截面强度验算\n");
+    *B = *m_pZhongLi;
+    const float Hs = B->m_fH - B->m_fH1 - B->m_fH2;
+    float sEa, sEx, sEy, sZy;
+    const float kept[4] = {m_fEa_C, m_fEx_C, m_fEy_C, m_fZy_C};
+    if (!Cal_TuYaLi(B.get(), Hs, alfa0, B->m_fB_Ding + B->m_fBeiPo * Hs, sEa, sEx, sEy, sZy)) return 0;
+    m_fEa_C = sEa * f, m_fEx_C = sEx * f, m_fEy_C = sEy * f, m_fZy_C = sZy;
+    Line(m_pFile, "  [强度验算]\n");
+    *A = *m_pZhongLi;
+    m_bJieMian_OK = JieMian_YanSuan(A.get(), Hs, Hs, 1) && m_bJieMian_OK;
+    m_fEa_C = kept[0], m_fEx_C = kept[1], m_fEy_C = kept[2], m_fZy_C = kept[3];
+  }
+  if (stop && !m_bJieMian_OK) return 0;
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::Ini_JieMian() {
+  CDTQ_ZhongLi* m = m_pZhongLi;
+  m->m_fB_Ding = 0.5f, m->m_fB1 = m->m_fH1 = m->m_fB2 = m->m_fH2 = 0;
+  return 1;
+}
+
+namespace {
+// Toe steps grow first while they are below a tenth of the wall height; 0 when they cannot.
+int GrowToe(CDTQ_ZhongLi* m, float s) {
+  if (!m->m_bTaiJie || !(m->m_fH / 10 - 0.001f > m->m_fB1)) return 0;
+  m->m_fB1 = m->m_fB1 >= 0.2f ? m->m_fB1 + s : 0.2f;
+  m->m_fB1 = std::min(m->m_fB1, m->m_fH / 10);
+  m->m_fH1 = 1.5f * m->m_fB1;
+  return 1;
+}
+}  // namespace
+
+int CDTQ_JiSuan_ZhongLi::Reset_ChiCun_HuaYi() {
+  m_pZhongLi->m_fB_Ding += m_fBuChang * 0.01f;
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::Reset_ChiCun_QingFu() {
+  CDTQ_ZhongLi* m = m_pZhongLi;
+  const int t = m->m_nJiChuLeiXing;
+  if (!((t == 0 || t == 3) && GrowToe(m, m_fBuChang * 0.01f))) m->m_fB_Ding += m_fBuChang * 0.01f;
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::Reset_ChiCun_DiJi() {
+  CDTQ_ZhongLi* m = m_pZhongLi;
+  const int t = m->m_nJiChuLeiXing;
+  if (!((t == 0 || t == 3) && GrowToe(m, m_fBuChang * 0.01f))) m->m_fB_Ding += m_fBuChang * 0.01f;
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::Reset_ChiCun_JieMian() {
+  m_pZhongLi->m_fB_Ding += m_fBuChang * 0.01f;
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::Reset_ChiCun() {
+  CDTQ_ZhongLi* m = m_pZhongLi;
+  char p[200];
+  if (m->m_nJiChuLeiXing == 0 && m->m_bTaiJie)
+    std::snprintf(p, sizeof p, "顶宽=%.3f(台阶%.3f,%.3f) ", m->m_fB_Ding, m->m_fB1, m->m_fH1);
+  else
+    std::snprintf(p, sizeof p, "顶宽=%.3f ", m->m_fB_Ding);
+  CString q = p;
+  if (!m_bHuaDong_OK) q += "滑移,";
+  if (!m_bQingFu_OK) q += "倾覆,";
+  if (!m_bDiJi_OK) q += "地基,";
+  if (!m_bJiChu_OK) q += "基础,";
+  if (!m_bJieMian_OK) q += "截面,";
+  q += "验算不满足 !";
+  tell_error(0, q.GetString());
+  if (!m_bHuaDong_OK) Reset_ChiCun_HuaYi();
+  if (!m_bQingFu_OK) Reset_ChiCun_QingFu();
+  if (!m_bDiJi_OK) Reset_ChiCun_DiJi();
+  if (!m_bJieMian_OK) Reset_ChiCun_JieMian();
+  // A case whose checks could not run at all still needs a larger section.
+  if (m_bHuaDong_OK && m_bQingFu_OK && m_bDiJi_OK && m_bJiChu_OK && m_bJieMian_OK) Reset_ChiCun_HuaYi();
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::Tell_ManZu() {
+  CDTQ_ZhongLi* m = m_pZhongLi;
+  if (m->m_nJiChuLeiXing == 0 && m->m_bTaiJie)
+    tell_error1(0, "顶宽=%.3f(台阶%.3f,%.3f),验算满足 !", m->m_fB_Ding, m->m_fB1, m->m_fH1);
+  else
+    tell_error1(0, "顶宽=%.3f,验算满足 !", m->m_fB_Ding);
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::JiSuan_OneZuhe(int c, int final) {
+  auto m = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
+  Set_FenXiangXiShu(m.get(), c);
+  int s = 0, k2 = 1, k3 = 1;
+  Get_JiSuanTiaoJian(m.get(), c, s, k2, k3);
+  Set_RongXuXiShu(m.get(), s, k2, k3);
+  m_pZhongLi->m_nZuHeNum = m->m_nZuHeNum;
+  for (int i = 0; i < std::clamp(m->m_nZuHeNum, 0, static_cast<int>(CDTQ_Base::kMaxZuHe)); ++i) m_pZhongLi->m_ZuHe[i] = m->m_ZuHe[i];
+  m_bDiZhen = s;
+  m_fKc_Req[m_nCurGK] = m_fKc, m_fK0_Req[m_nCurGK] = m_fK0;
+  int ok = 1;
+  if (m_pZhongLi->m_nJiSuanMuBiao != 1 || final) {
+    ok = YanSuan(c, 0);
+  } else {
+    if (c == 0) Ini_JieMian();
+    float limit = 10.0f;
+    m_fBuChang = 100;
+    tell_error(0, CString('=', 41).GetString());
+    ok = 0;
+    for (int j = 0; j < 3; ++j) {
+      tell_error(0, CString('-', 25).GetString());
+      ok = 0;
+      for (int t = 0; t < 100; ++t) {
+        if (m_pZhongLi->m_fB_Ding > limit + 0.01f) break;
+        m_fAlfa = std::atan(m_pZhongLi->m_fBeiPo), m_fDelta = m_pZhongLi->m_fQiangBei_Delta * kPi / 180;
+        if ((ok = YanSuan(c, 1)) == 1) break;
+        Reset_ChiCun();
+      }
+      if (!ok) break;
+      Tell_ManZu();
+      if (j == 2) break;
+      limit = m_pZhongLi->m_fB_Ding;
+      m_pZhongLi->m_fB_Ding = std::max(0.5f, m_pZhongLi->m_fB_Ding - m_fBuChang * 0.01f);
+      m_fBuChang /= 10;
+    }
+    if (!ok) {
+      tell_error(201, "自动设计截面失败，请您手动设计 !");
+      tell_error(0, "自动设计截面失败，请您手动设计 !");
+      return 0;
+    }
+    return 1;
+  }
+  m_bOK_GK[m_nCurGK] = ok && m_bHuaDong_OK && m_bQingFu_OK && m_bDiJi_OK && m_bJiChu_OK && m_bJieMian_OK;
+  return ok;
+}
+
+int CDTQ_JiSuan_ZhongLi::ZiDongSheJi(CDTQ_ZhongLi* m) {
+  KeepGuiFan keep;
+  m_pFile = nullptr;
+  m_pZhongLi = m;
+  m_fDx0 = 0, m_fAlfa = std::atan(m->m_fBeiPo), m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
+  m->Check_XieTiaoXing();
+  Set_RongXuYingLi(m);
+  m_nGK = std::min(Get_GongKuang(m, m_nCode, m_strGK), static_cast<int>(kMaxGK));
+  for (int i = 0; i < m_nGK; ++i) {
+    m_nCurGK = i;
+    if (!JiSuan_OneZuhe(m_nCode[i], 0)) return 0;
   }
   return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::Out_Result_Worst(FILE* fp) {
+  if (!fp) return 0;
+  const CString eq('=', 49);
+  Line(fp, "\n%s\n    各组合最不利结果\n%s\n\n", eq.GetString(), eq.GetString());
+  // Among equal margins the earliest case is named.
+  int c1 = 0, c2 = 0, c3 = 0, c4 = 0;
+  for (int i = 1; i < m_nGK; ++i) {
+    if (m_fKc_GK[i] - m_fKc_Req[i] < m_fKc_GK[c1] - m_fKc_Req[c1]) c1 = i;
+    if (m_fK0_GK[i] - m_fK0_Req[i] < m_fK0_GK[c2] - m_fK0_Req[c2]) c2 = i;
+    if (m_fSigma1_GK[i][0] > m_fSigma1_GK[c3][0]) c3 = i;
+    if (std::fabs(m_fE_JieMian_GK[i][0]) > std::fabs(m_fE_JieMian_GK[c4][0])) c4 = i;
+  }
+  Line(fp, "(一) 滑移验算\n");
+  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c1 + 1, m_strGK[c1].GetString());
+  const bool h = m_fKc_Req[c1] < m_fKc_GK[c1];
+  CheckLine(fp, h, h ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", m_fKc_GK[c1],
+            m_fKc_Req[c1]);
+  Line(fp, "(二) 倾覆验算\n");
+  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c2 + 1, m_strGK[c2].GetString());
+  const bool q = m_fK0_Req[c2] < m_fK0_GK[c2];
+  CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", m_fK0_GK[c2],
+            m_fK0_Req[c2]);
+  Out_Result_Worst_DiJi_A(m_pZhongLi, fp, 1);
+  Line(fp, "(五) 墙底截面强度验算\n");
+  Line(fp, "\n    压应力验算最不利为：组合%d(%s)\n", c3 + 1, m_strGK[c3].GetString());
+  Line(fp, "      截面上压应力: %.3f(kPa)\n", m_fSigma1_GK[c3][0]);
+  Line(fp, "\n    截面上偏心距验算最不利为：组合%d(%s)\n", c4 + 1, m_strGK[c4].GetString());
+  Line(fp, "      e1= %.3f(m)\n", std::fabs(m_fE_JieMian_GK[c4][0]));
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
+  KeepGuiFan keep;
+  // Checks and sizing work on a copy; only the sized dimensions go back to the caller.
+  auto own = std::make_unique<CDTQ_ZhongLi>(*p);
+  m_pZhongLi = own.get();
+  m_pFile = nullptr;
+  m_fDx0 = 0, m_fAlfa = std::atan(own->m_fBeiPo), m_fDelta = own->m_fQiangBei_Delta * kPi / 180;
+  own->Check_XieTiaoXing();
+  Set_RongXuYingLi(own.get());
+  m_nGK = Get_GongKuang(own.get(), m_nCode, m_strGK);
+  if (!Check_GongKuangShu(m_nGK)) return 0;
+  m_nGK = std::min(m_nGK, static_cast<int>(kMaxGK));
+  int all = 1;  // 0 when a case could not be calculated or sized
+  const int sizing = own->m_nJiSuanMuBiao == 1;
+  if (sizing) {
+    for (int i = 0; i < m_nGK; ++i) {
+      m_nCurGK = i;
+      if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
+    }
+  }
+  CString book = m_strBook;
+  const std::string stem = own->m_strBaseName.GetString();
+  // Only a plain stem names a file: nothing from the item file may reach outside the work folder.
+  if (book.IsEmpty() && !stem.empty() && stem.find_first_of("/\\:") == std::string::npos &&
+      stem.find("..") == std::string::npos)
+    book = own->m_strBaseName + "_ZL.TXT";
+  if (!book.IsEmpty()) m_pFile = std::fopen((G_strWorkPath + book).GetString(), "wt");
+  static const char* kHead[4] = {"通用", "铁路", "公路", "水利"};
+  if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)
+    Line(m_pFile, "重力式挡土墙验算[执行标准：%s]\n", kHead[own->m_nBiaoZhun]);
+  Line(m_pFile, "计算项目： %s\n", own->m_strTitle.GetString());
+  if (!all) Line(m_pFile, "自动设计截面失败，请您手动设计 !\n");
+  Line(m_pFile, "%s\n原始条件:\n", CString('-', 72).GetString());
+  Line(m_pFile, "    墙身高: %.3f(m)  墙顶宽: %.3f(m)  台阶: %.3f, %.3f(m)\n", own->m_fH, own->m_fB_Ding, own->m_fB1,
+       own->m_fH1);
+  for (int i = 0; i < m_nGK; ++i) {
+    Line(m_pFile, "%s\n", CString('=', 69).GetString());
+    Line(m_pFile, "第 %d 种情况:  %s\n", i + 1, m_strGK[i].GetString());
+    m_nCurGK = i;
+    if (!JiSuan_OneZuhe(m_nCode[i], 1)) all = 0;
+  }
+  Out_Result_Worst(m_pFile);
+  if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
+  // A failed sizing reaches no design: the caller keeps the dimensions it gave.
+  if (sizing && all) {
+    p->m_fB_Ding = own->m_fB_Ding, p->m_fB1 = own->m_fB1, p->m_fH1 = own->m_fH1;
+    p->m_fB2 = own->m_fB2, p->m_fH2 = own->m_fH2;
+  }
+  m_pZhongLi = p;
+  return all;
 }

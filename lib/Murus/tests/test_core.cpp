@@ -10,7 +10,7 @@
 #include "mfc/encoding.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan.h"
-#include "murus/jisuan_zhongli.h"
+#include "murus/gravity_case_loop.h"
 #include "murus/walls.h"
 #include "suite/test_support.h"
 
@@ -167,7 +167,7 @@ TEST(GravityCalculation, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 2, w.m_nTuYaLiFangFa = 1;
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
   const CDTQ_ZhongLi before = w;
-  CDTQ_JiSuan_ZhongLi j;
+  CDTQ_GravityCaseLoop j;
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
   EXPECT_EQ(j.m_nGK, 2);
   EXPECT_GT(j.m_fKc_GK[0], 0);
@@ -178,7 +178,7 @@ TEST(GravityCalculation, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   CDTQ_ZhongLi steep = w;
   steep.m_nTuYaLiFangFa = 0;
   steep.m_PoXian[0].m_fDx = 0.001f, steep.m_PoXian[0].m_fDy = 10;
-  CDTQ_JiSuan_ZhongLi k;
+  CDTQ_GravityCaseLoop k;
   ClearMessageLog();
   EXPECT_EQ(k.JiSuan(steep), 0);
   EXPECT_FALSE(k.m_strError.IsEmpty());
@@ -191,7 +191,7 @@ TEST(GravityCalculation, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   hw.m_nZuHeNum = 20;
   for (int i = 0; i < 20; ++i) hw.m_ZuHe[i].m_bCanYu[0] = hw.m_ZuHe[i].m_bCanYu[4] = 1;
   hw.m_ZuHe[7].m_bCanYu[4] = 0;
-  CDTQ_JiSuan_ZhongLi h;
+  CDTQ_GravityCaseLoop h;
   ASSERT_EQ(h.JiSuan(hw), 1) << h.m_strError.GetString();
   EXPECT_EQ(h.m_nGK, 20);
   EXPECT_FLOAT_EQ(h.m_fEx[7], 0);  // the combination without the earth pressure item
@@ -201,21 +201,21 @@ TEST(GravityCalculation, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   EXPECT_GT(h.m_ShuiDi.Py, 0);
   CDTQ_ZhongLi dry = hw;
   dry.m_nHuanJing = 0;
-  CDTQ_JiSuan_ZhongLi d;
+  CDTQ_GravityCaseLoop d;
   ASSERT_EQ(d.JiSuan(dry), 1);
   EXPECT_GT(d.m_fKc_GK[0], h.m_fKc_GK[0]);
 
   // The same under Coulomb: the layered fill goes band by band.
   CDTQ_ZhongLi hc = hw;
   hc.m_nTuYaLiFangFa = 0;
-  CDTQ_JiSuan_ZhongLi c;
+  CDTQ_GravityCaseLoop c;
   ASSERT_EQ(c.JiSuan(hc), 1) << c.m_strError.GetString();
   EXPECT_GT(c.m_fEa[0], 0);
   EXPECT_EQ(c.m_TuYaLi.m_nCeng, 2);
 
   CDTQ_ZhongLi none = w;
   none.m_nBiaoZhun = BZ_JIANZHU;
-  CDTQ_JiSuan_ZhongLi z;
+  CDTQ_GravityCaseLoop z;
   EXPECT_EQ(z.JiSuan(none), 0);
   float K[1] = {0};
   CString names[1];

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "drawkit3d/globals.h"
-#include "murus/jisuan_zl.h"
+#include "murus/jisuan_zhongli.h"
 #include "murus/walls.h"
 #include "mfc/encoding.h"
 #include "wall_test_util.h"
@@ -47,7 +47,7 @@ TEST(GravityWall, RectangularBlockMatchesStatics) {
   for (const double B : {2.5, 2.0}) {
     CDTQ_ZhongLi w = Block();
     w.m_fB_Ding = static_cast<float>(B);
-    CDTQ_JiSuan_ZL j;
+    CDTQ_JiSuan_ZhongLi j;
     j.m_strBook = "";
     ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
     ASSERT_GE(j.m_nGK, 1);
@@ -80,7 +80,7 @@ TEST(GravityWall, RunLeavesModelAndEditionAsTheyWere) {
   const int edition = G_guifan;
   G_guifan = edition + 7;
   const CDTQ_ZhongLi before = w;
-  CDTQ_JiSuan_ZL j;
+  CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "";
   j.JiSuan(&w);
   EXPECT_EQ(G_guifan, edition + 7);
@@ -108,7 +108,7 @@ TEST(GravityWall, AllowableStressesByStandard) {
     CDTQ_ZhongLi w = Block();
     w.m_nBiaoZhun = c.bz, w.m_nQiTiZhongLei = c.kind, w.m_nShaJiang = c.grade;
     w.m_fRongXu_Ya = 600, w.m_fRongXu_Jian = 100, w.m_fRongXu_La = 60, w.m_fRongXu_WanLa = 80;
-    CDTQ_JiSuan_ZL j;
+    CDTQ_JiSuan_ZhongLi j;
     j.Set_RongXuYingLi(&w);
     EXPECT_NEAR(j.m_fYa, c.ya, 0.01) << c.bz << " " << c.kind;
     EXPECT_NEAR(j.m_fJian, c.jian, 0.01);
@@ -118,10 +118,10 @@ TEST(GravityWall, AllowableStressesByStandard) {
 }
 
 TEST(GravityWall, EccentricityCoefficient) {
-  EXPECT_FLOAT_EQ(CDTQ_JiSuan_ZL::Get_alfak(0, 1), 1);
-  EXPECT_NEAR(CDTQ_JiSuan_ZL::Get_alfak(0.25f, 1), 0.569196, 1e-5);
-  EXPECT_NEAR(CDTQ_JiSuan_ZL::Get_alfak(-0.25f, 1), 0.569196, 1e-5);
-  EXPECT_NEAR(CDTQ_JiSuan_ZL::Get_alfak(0.5f, 1), 0, 1e-6);
+  EXPECT_FLOAT_EQ(CDTQ_JiSuan_ZhongLi::Get_alfak(0, 1), 1);
+  EXPECT_NEAR(CDTQ_JiSuan_ZhongLi::Get_alfak(0.25f, 1), 0.569196, 1e-5);
+  EXPECT_NEAR(CDTQ_JiSuan_ZhongLi::Get_alfak(-0.25f, 1), 0.569196, 1e-5);
+  EXPECT_NEAR(CDTQ_JiSuan_ZhongLi::Get_alfak(0.5f, 1), 0, 1e-6);
 }
 
 // The default wall (inclined base, toe step, sloping back) under a Coulomb
@@ -132,7 +132,7 @@ TEST(GravityWall, DefaultWallUnderCoulombThrust) {
   w.m_fTianTu_Fai = 30, w.m_fQiangBei_Delta = 15, w.m_fTianTu_Gama = 18, w.m_fTianTu_C = 0;
   w.m_fQiTi_Gama = 22, w.m_fJiDiMoCa = 0.5f;
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 20, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
-  CDTQ_JiSuan_ZL j;
+  CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "";
   ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
   EXPECT_NEAR(j.m_fEx_GK[0], 168.02, 0.3);
@@ -153,7 +153,7 @@ TEST(GravityWall, SizingFromATooSmallSectionPassesEveryCase) {
   w.m_fB_Ding = 0.6f, w.m_bTaiJie = 1, w.m_fB1 = 0.1f, w.m_fH1 = 0.15f;
   w.m_nBiaoZhun = BZ_TIELU;  // several cases, each with its own limits
   {
-    CDTQ_JiSuan_ZL check;
+    CDTQ_JiSuan_ZhongLi check;
     check.m_strBook = "";
     ASSERT_EQ(check.JiSuan(&w), 1);
     bool anyFail = false;
@@ -162,21 +162,21 @@ TEST(GravityWall, SizingFromATooSmallSectionPassesEveryCase) {
   }
   CDTQ_ZhongLi sized = w;
   sized.m_nJiSuanMuBiao = 1;
-  CDTQ_JiSuan_ZL j;
+  CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "";
   ASSERT_EQ(j.JiSuan(&sized), 1);
   EXPECT_GT(sized.m_fB_Ding, 0.5f);
   EXPECT_LE(sized.m_fB_Ding, 10.01f);
   // The sized wall, recalculated as an ordinary check, passes every case.
   sized.m_nJiSuanMuBiao = 0;
-  CDTQ_JiSuan_ZL again;
+  CDTQ_JiSuan_ZhongLi again;
   again.m_strBook = "";
   ASSERT_EQ(again.JiSuan(&sized), 1);
   for (int i = 0; i < again.m_nGK; ++i) EXPECT_TRUE(again.m_bOK_GK[i]) << "case " << i;
   // One centimetre less fails a case: the sizing found the least width on its last step.
   CDTQ_ZhongLi less = sized;
   less.m_fB_Ding -= 0.01f;
-  CDTQ_JiSuan_ZL smaller;
+  CDTQ_JiSuan_ZhongLi smaller;
   smaller.m_strBook = "";
   smaller.JiSuan(&less);
   bool anyFail = false;
@@ -190,7 +190,7 @@ TEST(GravityWall, BookHasTheStandardEveryCaseAndTheWorstResults) {
   CDTQ_ZhongLi w = Block();
   w.m_nBiaoZhun = BZ_TIELU;
   w.m_fJiDiMoCa = 0.2f;  // sliding fails and must be shown as failing
-  CDTQ_JiSuan_ZL j;
+  CDTQ_JiSuan_ZhongLi j;
   w.m_strTitle = "挡墙一";
   w.SetFileName("wall1");
   ASSERT_EQ(j.JiSuan(&w), 1);
@@ -212,7 +212,7 @@ TEST(GravityWall, SizingThatCannotPassSaysSoAndReturnsZero) {
   w.m_fJiDiMoCa = 0.01f;  // no width can hold the wall on this base
   w.m_nJiSuanMuBiao = 1;
   const CDTQ_ZhongLi before = w;
-  CDTQ_JiSuan_ZL j;
+  CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "ZL.txt";
   EXPECT_EQ(j.JiSuan(&w), 0);
   EXPECT_TRUE(wall_test::LogHas("自动设计截面失败，请您手动设计 !"));
@@ -225,7 +225,7 @@ TEST(GravityWall, BookNameComesOnlyFromAPlainStem) {
   wall_test::WorkFolder work;
   CDTQ_ZhongLi w = Block();
   w.m_strBaseName = "../outside";
-  CDTQ_JiSuan_ZL j;
+  CDTQ_JiSuan_ZhongLi j;
   ASSERT_EQ(j.JiSuan(&w), 1);  // calculated, but no book is written anywhere
   EXPECT_FALSE(std::ifstream(work.Folder() + "../outside_ZL.TXT").good());
 }
@@ -241,7 +241,7 @@ TEST(GravityWall, HighwaySectionNeedsBothMethods) {
   z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fFenXiang[0] = 1.2f, z.m_fFenXiang[4] = 1.4f, z.m_fZuHeXiShu = 1;
   w.m_fZhongYaoXing = 1.1f, w.m_bSheJiZhi = 0, w.m_fJiXian_Ya = 1.6f, w.m_fKangLiXiShu = 2.31f, w.m_fAlphaS = 0.002f;
   w.m_fRongXu_Ya = 2100, w.m_fRongXu_Jian = 110, w.m_fRongXu_WanLa = 280;
-  CDTQ_JiSuan_ZL j;
+  CDTQ_JiSuan_ZhongLi j;
   ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 1);
   const double H = 4, B = 2.5, W = 22 * H * B, Ex = 0.5 * 18 * H * H / 3;
@@ -256,7 +256,7 @@ TEST(GravityWall, HighwaySectionNeedsBothMethods) {
   EXPECT_TRUE(j.m_bJieMian_OK);
 
   w.m_fJiXian_Ya = 0.1f;  // the allowable stresses still hold, the design strength does not
-  CDTQ_JiSuan_ZL weak;
+  CDTQ_JiSuan_ZhongLi weak;
   ASSERT_EQ(weak.JiSuan(&w), 1);
   EXPECT_FALSE(weak.m_bJieMian_OK);
   EXPECT_LT(weak.m_fSigma1_GK[0][0], 2100);
@@ -267,7 +267,7 @@ TEST(GravityWall, HighwaySectionNeedsBothMethods) {
 TEST(GravityWall, SectionAtTheTopOfTheToeStep) {
   CDTQ_ZhongLi w = Block();
   w.m_fB_Ding = 2.5f, w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f, w.m_fB2 = w.m_fH2 = 0;
-  CDTQ_JiSuan_ZL j;
+  CDTQ_JiSuan_ZhongLi j;
   ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
   const double Hs = 3.5, B = 2.5, N = 22 * B * Hs, Ex = 0.5 * 18 * Hs * Hs / 3;
   const double M = N * B / 2 - Ex * Hs / 3, e = B / 2 - M / N;
