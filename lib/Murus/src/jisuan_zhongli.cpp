@@ -458,6 +458,13 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst(FILE* fp) {
 int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   KeepGuiFan keep;
   // Checks and sizing work on a copy; only the sized dimensions go back to the caller.
+  // Water forces are not worked out here yet: a submerged wall checked without
+  // them would pass on the unsafe side, so it is refused until they are.
+  if (p->IsJinShui()) {
+    m_strError = "重力式挡土墙：浸水挡土墙的计算尚未提供。";
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
   auto own = std::make_unique<CDTQ_ZhongLi>(*p);
   m_pZhongLi = own.get();
   m_pFile = nullptr;

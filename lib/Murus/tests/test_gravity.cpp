@@ -279,3 +279,18 @@ TEST(GravityWall, SectionAtTheTopOfTheToeStep) {
   const double Exb = 0.5 * 18 * 16 / 3.0, Mb = Wb * xb - Exb * 4 / 3, eb = 1.4 - Mb / Wb;
   EXPECT_NEAR(j.m_fSigma1_GK[0][0], Wb / 2.8 * (1 + 6 * eb / 2.8), 0.5);
 }
+
+// Water pressure and uplift are not in this calculation yet; a wall with water
+// behind it must not come out "satisfied" without them.
+TEST(GravityWall, ASubmergedWallIsRefusedUntilItsWaterIsCalculated) {
+  CDTQ_ZhongLi w = Block();
+  w.m_nHuanJing = 1;
+  const CDTQ_ZhongLi before = w;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  EXPECT_EQ(j.JiSuan(&w), 0);
+  EXPECT_NE(std::string(j.m_strError.GetString()).find("浸水"), std::string::npos);
+  EXPECT_EQ(w.m_fB_Ding, before.m_fB_Ding);
+  w.m_nHuanJing = 0;
+  EXPECT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+}
