@@ -14,6 +14,7 @@
 #include <string>
 
 #include "mfc/gui/afxgui.h"
+#include "item/RockPressureEstimate.h"
 #include "tables/LiningTables.h"
 
 class CLiningItem;
@@ -22,7 +23,7 @@ class CLiningDesignDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDD = 143, IDC_TAB = 1000, IDC_NAME = 1001, IDC_CALC = 1002, IDC_TEMPLATE = 1003,
+    IDD = 143, IDC_TAB = 1000, IDC_NAME = 1001, IDC_CALC = 1002, IDC_TEMPLATE = 1003, IDC_ESTIMATE = 1004,
     IDC_GRID = 1010  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   static UINT GridId(int page, int slot) { return UINT(IDC_GRID + 3 * page + slot); }
@@ -38,6 +39,8 @@ class CLiningDesignDlg : public CDialog {
   void OnCalculate();
   // "存为模板": the item as it stands goes into the user's template library.
   void OnAddTemplate();
+  // "估算围岩压力": the estimate dialog over the item's rock pressures.
+  void OnEstimateRockPressure();
   void OnTabChange(NMHDR* nm, LRESULT* result);
   LRESULT OnSketchChanged(WPARAM, LPARAM);
   LRESULT OnRowsChanged(WPARAM, LPARAM);
@@ -64,6 +67,8 @@ class CLiningDesignDlg : public CDialog {
   CLiningReinforcementTable m_ReinforcementTable;
   CLiningControlTable m_ControlTable;
   CLiningScaleTable m_ScaleTable;
+  // The estimate's inputs stay from one opening of its dialog to the next.
+  CRockPressureEstimate m_RockEstimate;
 
  private:
   CLiningTable* PageTable(int page, int slot);

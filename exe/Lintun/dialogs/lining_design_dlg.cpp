@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCursor>
 
+#include "dialogs/RockPressureDlg.h"
 #include "drawkit3d/globals.h"
 #include "framework/mainframe.h"
 #include "framework/views.h"
@@ -33,6 +34,7 @@ struct WaitCursor {
 BEGIN_MESSAGE_MAP(CLiningDesignDlg, CDialog)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_CALC, OnCalculate)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_TEMPLATE, OnAddTemplate)
+ON_BN_CLICKED(CLiningDesignDlg::IDC_ESTIMATE, OnEstimateRockPressure)
 ON_NOTIFY(TCN_SELCHANGE, CLiningDesignDlg::IDC_TAB, OnTabChange)
 ON_MESSAGE(lining_tables::kSketchChanged, OnSketchChanged)
 ON_MESSAGE(lining_tables::kRowsChanged, OnRowsChanged)
@@ -54,6 +56,7 @@ void CLiningDesignDlg::BuildLayout(CDialogLayout& l) {
   for (int page = 0; page < kPages; ++page)
     for (int slot = 0; slot < 3; ++slot)
       if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
+  l.Place(CtlKind::Button, IDC_ESTIMATE, "估算围岩压力", CRect(292, 78, 432, 106));
   l.Place(CtlKind::Button, IDC_TEMPLATE, "存为模板", CRect(12, 570, 112, 600));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(628, 570, 728, 600));
   l.Place(CtlKind::Button, IDOK, "确定", CRect(738, 570, 838, 600));
@@ -98,6 +101,8 @@ void CLiningDesignDlg::ShowPage(int page) {
   for (int p = 0; p < kPages; ++p)
     for (int slot = 0; slot < 3; ++slot)
       if (CLiningTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  // The estimate belongs with the rock pressures it fills.
+  if (CWnd* estimate = GetDlgItem(IDC_ESTIMATE)) estimate->ShowWindow(page == 1 ? SW_SHOW : SW_HIDE);
   if (m_Tab.GetCurSel() != page) m_Tab.SetCurSel(page);
 }
 
@@ -195,6 +200,17 @@ void CLiningDesignDlg::OnAddTemplate() {
   m_item.m_strName = m_strName;
   // The library belongs to the main frame; without one (a dialog on its own) there is none to add to.
   if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
+}
+
+void CLiningDesignDlg::OnEstimateRockPressure() {
+  m_RockEstimate.m_pItem = &m_item;
+  // Every opening starts from the hydraulic code, the program's home ground.
+  m_RockEstimate.m_nClassify = CRockPressureEstimate::kByIndustry;
+  m_RockEstimate.m_nIndustry = CRockPressureEstimate::kHydraulic;
+  CRockPressureDlg dlg(m_RockEstimate, m_item.m_Loads, RockLayoutOf(m_item), this);
+  if (dlg.DoModal() != IDOK) return;
+  SendMessage(lining_tables::kSketchChanged, 0, 0);
+  SendMessage(lining_tables::kRowsChanged, 0, 0);
 }
 
 int RunLiningDesignDialog(CLiningItem& item, const std::string& baseName, CWnd* owner) {

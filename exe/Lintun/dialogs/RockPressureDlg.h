@@ -1,0 +1,61 @@
+// The rock-pressure estimate: an input grid that offers what the chosen code
+// or method needs, a result grid, "计算" and "应用".
+//
+// Choices:
+// - "应用" calculates before it hands the pressures over, so what reaches the
+//   item always belongs to the inputs on screen, never to an earlier state.
+// - "取消" (and Esc) leaves the item's loads alone; only the estimate's own
+//   inputs keep what was typed, for the next opening.
+#pragma once
+
+#include <vector>
+
+#include "item/RockPressureEstimate.h"
+#include "mfc/gui/afxgui.h"
+#include "tables/LiningTables.h"
+
+// Inputs of the estimate; each row is bound to one field of the record, and a
+// change of it passes that field on for the automatic values.
+class CRockEstimateInputTable : public CEasyTableWnd {
+ public:
+  CRockPressureEstimate* m_pEstimate = nullptr;
+  RockEstimateLayout m_layout;
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  CString Text(int hang, int lie);
+  int RowOf(const char* caption);
+
+ private:
+  std::vector<const void*> m_rowField;
+};
+
+// The seven pressures of the last calculation, read-only.
+class CRockEstimateResultTable : public CEasyTableWnd {
+ public:
+  CRockPressureEstimate* m_pEstimate = nullptr;
+  RockEstimateLayout m_layout;
+  int ReSetCellData() override;
+  CString Text(int hang, int lie);
+};
+
+class CRockPressureDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDD = 2010, IDC_INPUT = 2011, IDC_RESULT = 2012, IDC_CALC = 2015 };
+  CRockPressureDlg(CRockPressureEstimate& estimate, CLiningLoads& loads, const RockEstimateLayout& layout,
+                   CWnd* parent = nullptr);
+
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnCalculate();
+
+  CRockPressureEstimate& m_estimate;
+  CLiningLoads& m_loads;
+  RockEstimateLayout m_layout;
+  CRockEstimateInputTable m_InputTable;
+  CRockEstimateResultTable m_ResultTable;
+};
+
+// The layout flags of the item's current section and loads.
+RockEstimateLayout RockLayoutOf(CLiningItem& item);

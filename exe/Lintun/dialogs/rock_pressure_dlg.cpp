@@ -1,0 +1,241 @@
+// The rock-pressure estimate dialog and its two grids.
+#include "dialogs/RockPressureDlg.h"
+
+#include "item/LiningItem.h"
+#include "sections/LiningSection.h"
+
+namespace {
+
+const int kEstimateForm[] = {0, 190, 230, -1};
+const int kResultForm[] = {0, 150, 270, -1};
+const char* const kClassify[] = {"行业", "计算方法"};
+const char* const kIndustries[] = {"水利", "电力", "铁路", "公路"};
+const char* const kMethods[] = {"普氏坍落拱理论", "太沙基理论", "浅埋松动岩柱法"};
+const char* const kRailClasses[] = {"I", "II", "III", "IV", "V", "VI"};
+const char* const kRoadClasses[] = {"IV", "V", "VI"};
+const char* const kCodes[] = {"水工隧洞设计规范SL279-2002", "水工隧洞设计规范DL/T5195-2004",
+                              "铁路隧道设计规范TB10003-2005", "公路隧道设计规范JTG D70-2004"};
+const char* const kOuterTip = "按衬砌外围尺寸自动计算得到，用户可修改。";
+
+CETCell* Ranged(CETCell* c, float low, float high) {
+  c->SetLimit(low, high);
+  return c;
+}
+
+}  // namespace
+
+RockEstimateLayout RockLayoutOf(CLiningItem& item) {
+  RockEstimateLayout l;
+  const lining::CLiningSection* sec = item.CurrentSection();
+  l.openSection = sec && sec->IsOpenSection() ? 1 : 0;
+  l.structSymmetric = !l.openSection || sec->IsShapeSymmetric() ? 1 : 0;
+  l.loadsSymmetric = item.m_Loads.m_bSymmetric ? 1 : 0;
+  return l;
+}
+
+// ---- input grid ------------------------------------------------------------------------------
+
+CString CRockEstimateInputTable::Text(int hang, int lie) {
+  return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString("");
+}
+
+int CRockEstimateInputTable::RowOf(const char* caption) {
+  for (int r = 1; r <= GetHangNum(); ++r)
+    if (Text(r, 1) == caption) return r;
+  return 0;
+}
+
+int CRockEstimateInputTable::ReSetCellData() {
+  ClearEasyTable();
+  m_rowField.assign(1, nullptr);
+  if (!m_pEstimate) return 1;
+  IniEasyTable(0, 0, kEstimateForm, nullptr);
+  CRockPressureEstimate& e = *m_pEstimate;
+  int row = 0;
+  auto caption = [&](const char* text, const void* field) {
+    AddText(++row, 1, "%s", text);
+    m_rowField.push_back(field);
+  };
+  auto number = [&](const char* text, float* v, float low, float high, const char* tip = nullptr) {
+    caption(text, v);
+    CETCell* c = Ranged(AddFloat(row, 2, v, "%.3f"), low, high);
+    // Choices move rows and automatic values change other cells: a change shows both.
+    c->AddReact(ETCELL_REACT_RESETCELL);
+    if (tip) c->SetTiShi(tip);
+    return c;
+  };
+  auto choice = [&](const char* text, int* v, int count, const char* const* names) {
+    caption(text, v);
+    CETCell* c = AddInt(row, 2, v, count, names);
+    c->AddReact(ETCELL_REACT_RESETCELL);
+    return c;
+  };
+  auto words = [&](const char* text, const char* value) {
+    caption(text, nullptr);
+    AddText(row, 2, "%s", value)->SetState(ETCELL_STATE_READONLY);
+  };
+  auto widthAndHeights = [&] {
+    number("洞室开挖宽度B(m)", &e.m_fB, 0, 100, kOuterTip);
+    if (m_layout.TwoHeights()) {
+      number("洞室左侧开挖高度Hl(m)", &e.m_fH, 0, 100, kOuterTip);
+      number("洞室右侧开挖高度Hr(m)", &e.m_fHr, 0, 100, kOuterTip);
+    } else {
+      number(m_layout.LeftHeightOnly() ? "洞室左侧开挖高度Hl(m)" : "洞室开挖高度H(m)", &e.m_fH, 0, 100, kOuterTip);
+    }
+  };
+
+  choice("分类", &e.m_nClassify, 2, kClassify);
+  if (e.m_nClassify == CRockPressureEstimate::kByIndustry) {
+    choice("行业", &e.m_nIndustry, 4, kIndustries);
+    const int industry = e.m_nIndustry < 0 || e.m_nIndustry > 3 ? 0 : e.m_nIndustry;
+    words("规范", kCodes[industry]);
+    if (industry <= CRockPressureEstimate::kPower) {
+      words("计算公式", "qv=kv·γ·B, qh=kh·γ·H");
+      widthAndHeights();
+      number("垂直压力系数kv", &e.m_fKv, 0, 10, "规范规定kv＝0.2～0.3。");
+      number("水平压力系数kh", &e.m_fKh, 0, 10, "规范规定kh＝0.05～0.1。");
+    } else {
+      caption("洞室是否深埋", &e.m_bDeep);
+      AddCheck(row, 2, &e.m_bDeep)->AddReact(ETCELL_REACT_RESETCELL);
+      const bool rail = industry == CRockPressureEstimate::kRailway;
+      if (e.m_bDeep) {
+        if (rail) {
+          const char* const formulas[] = {"qv=γh=0.45×2^(S-1)·ω·γ", "qv=γh=0.41×1.79^S·γ"};
+          choice("计算公式", &e.m_nFormula, 2, formulas);
+        } else {
+          words("计算公式", "qv=γh=0.45×2^(S-1)·ω·γ");
+        }
+        choice("围岩级别S", &e.m_nGrade, rail ? 6 : 3, rail ? kRailClasses : kRoadClasses);
+        e.m_nS = e.ClassNumber();
+        widthAndHeights();
+        number("围岩压力计算高度h(m)", &e.m_fArchHeight, 0, 1000, "按上面公式自动计算得到，用户可修改。");
+        number("水平压力系数kh", &e.m_fKhRail, 0, 10);
+      } else {
+        words("计算公式", "qv=γh(1-λh·tanθ/B), qh=λ·hi·γ");
+        number("围岩计算摩擦角φc(度)", &e.m_fPhi, 1, 89, "φc必须 > θ；若φc<=θ，自动取θ=0.9φc。\n");
+        number("顶板土柱两侧摩擦角θ(度)", &e.m_fTheta, 0, 89);
+        number("侧压力系数λ", &e.m_fLambda, 0, 10);
+        widthAndHeights();
+        number("洞顶距地面高度h(m)", &e.m_fDepth, 0, 1000);
+      }
+    }
+  } else {
+    choice("计算方法", &e.m_nMethod, 3, kMethods);
+    switch (e.m_nMethod) {
+      case CRockPressureEstimate::kTerzaghi:
+        words("计算公式", "qv=(b1·γ-c)(1-e^(-K·h/b1))/K+p·e^(-K·h/b1)");
+        widthAndHeights();
+        number("围岩粘聚力c(kN/m^2~)", &e.m_fC, 0, 10000);
+        number("围岩内摩擦角φ(度)", &e.m_fPhi, 0, 360);
+        number("拱顶距地面高度h(m)", &e.m_fDepth, 0, 1000);
+        number("围岩侧压力系数K0", &e.m_fK0, 0, 10, "一般取1.0。");
+        number("地面附加荷载p(kN/m^2~)", &e.m_fP, 0, 10000);
+        break;
+      case CRockPressureEstimate::kLoosenedColumn:
+        words("计算公式", "qv=η·γ·h, qh1=kh·qv, qh2=kh·(qv+γH)");
+        widthAndHeights();
+        number("围岩内摩擦角φ(度)", &e.m_fPhi, 0, 30, "限制条件：φ<=30度。");
+        number("高度限制b1/K(m)", &e.m_fHLimit, 0, 1e10f)->SetState(ETCELL_STATE_READONLY);
+        number("拱顶距地面高度h(m)", &e.m_fDepth, 0, 1000);
+        number("垂直压力折减系数η", &e.m_fEta, 0, 10);
+        break;
+      default:
+        words("计算公式", "qv=γh, qh1=kh·qv, qh2=kh·(qv+γH)");
+        widthAndHeights();
+        number("围岩坚固系数f", &e.m_fF, 0, 100, "也可通过经验公式 f=Rc/10 计算得到。");
+        number("围岩内摩擦角φ(度)", &e.m_fPhi, 0, 360);
+        number("坍落拱矢高h(m)", &e.m_fArchHeight, 0, 1000, "h按公式 h=b1/f 自动计算得到，用户可修改。");
+        break;
+    }
+  }
+  number("围岩容重γ(kN/m^3~)", &e.m_fGamma, 0, 1000);
+  if (m_layout.LeftRight()) {
+    number("垂直压力左中比值", &e.m_fRatioLeft, 0, 10, "从中间到左侧的垂直压力为线性分布。");
+    number("垂直压力右中比值", &e.m_fRatioRight, 0, 10, "从中间到右侧的垂直压力为线性分布。");
+  } else {
+    number("垂直压力侧中比值", &e.m_fRatioLeft, 0, 10, "从中间到两侧的垂直压力为线性分布。");
+  }
+  SetHangNum(row);
+  return 1;
+}
+
+void CRockEstimateInputTable::AfterDataChange(int hang, int) {
+  if (!m_pEstimate || hang < 1 || hang >= static_cast<int>(m_rowField.size())) return;
+  m_pEstimate->AfterInputChange(m_rowField[hang], m_layout);
+}
+
+// ---- result grid -----------------------------------------------------------------------------
+
+CString CRockEstimateResultTable::Text(int hang, int lie) {
+  return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString("");
+}
+
+int CRockEstimateResultTable::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pEstimate) return 1;
+  IniEasyTable(0, 0, kResultForm, nullptr);
+  CRockPressureEstimate& e = *m_pEstimate;
+  int row = 0;
+  auto value = [&](const char* text, float* v) {
+    AddText(++row, 1, "%s", text);
+    AddFloat(row, 2, v, "%.3f")->SetState(ETCELL_STATE_READONLY);
+  };
+  if (!m_layout.LeftRight()) {
+    value("顶部围岩压力(侧)(kN/m)", &e.m_fTopSide);
+    value("顶部围岩压力(中)(kN/m)", &e.m_fQv);
+    value("侧向围岩压力(上)(kN/m)", &e.m_fSideUpper);
+    value("侧向围岩压力(下)(kN/m)", &e.m_fSideLower);
+  } else {
+    const bool sym = m_layout.structSymmetric;
+    value("顶部围岩压力(左)(kN/m)", &e.m_fTopSide);
+    value("顶部围岩压力(中)(kN/m)", &e.m_fQv);
+    value("顶部围岩压力(右)(kN/m)", &e.m_fTopRight);
+    value("侧向围岩压力(左上)(kN/m)", &e.m_fSideUpper);
+    value("侧向围岩压力(左下)(kN/m)", &e.m_fSideLower);
+    value("侧向围岩压力(右上)(kN/m)", sym ? &e.m_fSideUpper : &e.m_fRightUpper);
+    value("侧向围岩压力(右下)(kN/m)", sym ? &e.m_fSideLower : &e.m_fRightLower);
+  }
+  SetHangNum(row);
+  return 1;
+}
+
+// ---- dialog ----------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CRockPressureDlg, CDialog)
+ON_BN_CLICKED(CRockPressureDlg::IDC_CALC, OnCalculate)
+END_MESSAGE_MAP()
+
+CRockPressureDlg::CRockPressureDlg(CRockPressureEstimate& estimate, CLiningLoads& loads,
+                                   const RockEstimateLayout& layout, CWnd* parent)
+    : CDialog(IDD, parent), m_estimate(estimate), m_loads(loads), m_layout(layout) {}
+
+void CRockPressureDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "围岩压力";
+  l.absolute = true;
+  l.size = CSize(880, 470);
+  l.Place(CtlKind::Frame, IDC_INPUT, "", CRect(12, 12, 436, 420));
+  l.Place(CtlKind::Frame, IDC_RESULT, "", CRect(446, 12, 868, 420));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(548, 430, 648, 460));
+  l.Place(CtlKind::Button, IDOK, "应用", CRect(658, 430, 758, 460));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(768, 430, 868, 460));
+}
+
+BOOL CRockPressureDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_InputTable.m_pEstimate = m_ResultTable.m_pEstimate = &m_estimate;
+  m_InputTable.m_layout = m_ResultTable.m_layout = m_layout;
+  CreateEasyTable(this, &m_InputTable, IDC_INPUT, 5);
+  CreateEasyTable(this, &m_ResultTable, IDC_RESULT, 5);
+  return TRUE;
+}
+
+void CRockPressureDlg::OnCalculate() {
+  m_estimate.Calculate(m_layout);
+  m_ResultTable.UpdateTable();
+}
+
+void CRockPressureDlg::OnOK() {
+  OnCalculate();
+  m_estimate.ApplyToLoads(m_loads, m_layout);
+  EndDialog(IDOK);
+}
