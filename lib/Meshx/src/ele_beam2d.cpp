@@ -87,6 +87,42 @@ void Stations(double L, int n, CArray<float, float>& pos, Points addLoadPoints) 
   addLoadPoints();
 }
 
+// Internal force j along a plane beam, with both sides of every point and the
+// ends of every spread load, so the diagram shows its steps.
+template <class PointLoad, class SpreadLoad, class Ele>
+int CurveNeiLi(Ele& e, int j, int n, CArray<float, float>& pos, CArray<float, float>& left,
+               CArray<float, float>& right) {
+  Stations(e.GetLength(), n, pos, [&] {
+    for (CFemEleLoad* load : e.m_aLoad) {
+      if (auto* p = dynamic_cast<PointLoad*>(load)) AddOneStation(pos, F(p->m_fPos));
+      if (auto* q = dynamic_cast<SpreadLoad*>(load)) {
+        AddOneStation(pos, F(q->m_fPos));
+        AddOneStation(pos, F(q->m_fPos + q->m_fLen));
+      }
+    }
+  });
+  for (int i = 0; i < pos.GetSize(); ++i) {
+    double a[3], b[3];
+    e.GetMidNeiLi(a, pos[i] - 1e-5);
+    e.GetMidNeiLi(b, pos[i] + 1e-5);
+    left.Add(F(a[j]));
+    right.Add(F(b[j]));
+  }
+  return 1;
+}
+
+// Largest |internal force j| of a plane beam at eleven stations.
+template <class Ele>
+double MaxNeiLi(Ele& e, int j) {
+  const double L = e.GetLength();
+  double m = 0, o[3];
+  for (int i = 0; i <= 10; ++i) {
+    e.GetMidNeiLi(o, i * L / 10);
+    m = std::max(m, std::fabs(o[j]));
+  }
+  return m;
+}
+
 }  // namespace
 
 bool FemFoundationTakesPartialLoads() {
@@ -323,37 +359,10 @@ int CEleBeamV2D::DxfType2NeiLiIndex(int kind) { return kind == 5 ? 1 : kind == 8
 
 int CEleBeamV2D::GetCurveNeiLi(int kind, int n, CArray<float, float>& pos, CArray<float, float>& left,
                                CArray<float, float>& right) {
-  const double L = GetLength();
-  Stations(L, n, pos, [&] {
-    for (CFemEleLoad* load : m_aLoad) {
-      if (auto* p = dynamic_cast<CBeamV2D_JiZhongLoad*>(load)) AddOneStation(pos, F(p->m_fPos));
-      if (auto* q = dynamic_cast<CBeamV2D_FenBuLoad*>(load)) {
-        AddOneStation(pos, F(q->m_fPos));
-        AddOneStation(pos, F(q->m_fPos + q->m_fLen));
-      }
-    }
-  });
-  const int j = DxfType2NeiLiIndex(kind);
-  for (int i = 0; i < pos.GetSize(); ++i) {
-    double a[3], b[3];
-    GetMidNeiLi(a, pos[i] - 1e-5);
-    GetMidNeiLi(b, pos[i] + 1e-5);
-    left.Add(F(a[j]));
-    right.Add(F(b[j]));
-  }
-  return 1;
+  return CurveNeiLi<CBeamV2D_JiZhongLoad, CBeamV2D_FenBuLoad>(*this, DxfType2NeiLiIndex(kind), n, pos, left, right);
 }
 
-double CEleBeamV2D::GetMaxNeiLi(int kind) {
-  const int j = DxfType2NeiLiIndex(kind);
-  const double L = GetLength();
-  double m = 0, o[3];
-  for (int i = 0; i <= 10; ++i) {
-    GetMidNeiLi(o, i * L / 10);
-    m = std::max(m, std::fabs(o[j]));
-  }
-  return m;
-}
+double CEleBeamV2D::GetMaxNeiLi(int kind) { return MaxNeiLi(*this, DxfType2NeiLiIndex(kind)); }
 
 double CEleBeamV2D::GetMaxDisp() {
   double m = 0, o[2];
@@ -630,37 +639,10 @@ int CEleBeamH2D::DxfType2NeiLiIndex(int kind) { return kind == 6 ? 1 : kind == 7
 
 int CEleBeamH2D::GetCurveNeiLi(int kind, int n, CArray<float, float>& pos, CArray<float, float>& left,
                                CArray<float, float>& right) {
-  const double L = GetLength();
-  Stations(L, n, pos, [&] {
-    for (CFemEleLoad* load : m_aLoad) {
-      if (auto* p = dynamic_cast<CBeamH2D_JiZhongLoad*>(load)) AddOneStation(pos, F(p->m_fPos));
-      if (auto* q = dynamic_cast<CBeamH2D_FenBuLoad*>(load)) {
-        AddOneStation(pos, F(q->m_fPos));
-        AddOneStation(pos, F(q->m_fPos + q->m_fLen));
-      }
-    }
-  });
-  const int j = DxfType2NeiLiIndex(kind);
-  for (int i = 0; i < pos.GetSize(); ++i) {
-    double a[3], b[3];
-    GetMidNeiLi(a, pos[i] - 1e-5);
-    GetMidNeiLi(b, pos[i] + 1e-5);
-    left.Add(F(a[j]));
-    right.Add(F(b[j]));
-  }
-  return 1;
+  return CurveNeiLi<CBeamH2D_JiZhongLoad, CBeamH2D_FenBuLoad>(*this, DxfType2NeiLiIndex(kind), n, pos, left, right);
 }
 
-double CEleBeamH2D::GetMaxNeiLi(int kind) {
-  const int j = DxfType2NeiLiIndex(kind);
-  const double L = GetLength();
-  double m = 0, o[3];
-  for (int i = 0; i <= 10; ++i) {
-    GetMidNeiLi(o, i * L / 10);
-    m = std::max(m, std::fabs(o[j]));
-  }
-  return m;
-}
+double CEleBeamH2D::GetMaxNeiLi(int kind) { return MaxNeiLi(*this, DxfType2NeiLiIndex(kind)); }
 
 double CEleBeamH2D::GetMaxDisp() {
   double m = 0, w;
