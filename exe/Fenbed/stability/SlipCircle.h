@@ -338,7 +338,7 @@ class CSlipCircleCalc : public CSlipCircleBase {
   // 0 when the slice has no entry.
   float CurrentSeismic(int which) const;
   // m_fKs_Tem, raised to 0.00001.
-  float TrialFactor() const;
+  float TrialFactor() const { return m_fKs_Tem < 0.00001f ? 0.00001f : m_fKs_Tem; }
   void AppendSliceTerm(float numer, float T, float alpha, float phi, float composite, float part1, float part2,
                        float phi2);
   // The header of (kind, variant) when it changes, then the note (may be null).
@@ -555,7 +555,7 @@ class CSlipCircleCalc : public CSlipCircleBase {
     float sa = 0, ca = 0, tp = 0;
     void Form(float a, float p);
     // Whether these are the values of exactly a and p (bit for bit: -0 is not 0 here).
-    bool For(float a, float p) const;
+    bool For(float a, float p) const { return valid && SameBits(a, alpha) && SameBits(p, phi); }
   };
   SliceTrig m_KeptTrig;
   struct PreambleFacts {
@@ -582,6 +582,11 @@ class CSlipCircleCalc : public CSlipCircleBase {
   const TreatmentZoneRec* KeptSliceZone(float xc, float yc, float r, float xa, float xb, int& found);
   void PreambleFactsNow(float xc, float yc, float r, float xa, float xb, int arcAngles, PreambleFacts& f);
   void ReplayKeptSlice(const SliceMemoEntry& e, float yc, float R, float xc);
+  // The sliding force of a slice by the method, from its preamble facts, into T.
+  void AddSlidingForce(const PreambleFacts& f, float& T);
+  // An ordinary slice whose preamble is kept for this point of the pass, taken
+  // straight from the kept entry; 0 (nothing done) for any other slice.
+  int KeptOrdinarySlice(float xc, float yc, float r, float xa, float xb, float b, float& T, float& R);
   PreambleMemoChannel m_aPreambleMemo[2];
   const TreatmentZoneRec* m_pDispatchZone = nullptr;
 };

@@ -39,7 +39,6 @@ int CSlipCircleCalc::SlicePreamble(float xc, float yc, float r, float xa, float 
     v = SliceValues();
     return 0;
   }
-  CSoftSoilData* item = m_pItem;
 
   // The facts come from the kept entry, are worked out into a new entry, or
   // (nothing kept) into a local; only the last needs its own defaults.
@@ -89,21 +88,53 @@ int CSlipCircleCalc::SlicePreamble(float xc, float yc, float r, float xa, float 
   }
   v = f->v;
   m_KeptTrig = f->trig;
+  AddSlidingForce(*f, T);
+  return 1;
+}
 
-  // The sliding force, by the method.
-  const float sa = f->sa;
+void CSlipCircleCalc::AddSlidingForce(const PreambleFacts& f, float& T) {
+  CSoftSoilData* item = m_pItem;
+  const float sa = f.sa;
   const int method = item->m_nStabMethod;
   if (item->IsSimpleDam() || item->IsComplexDam()) {
-    if (method == 3 || method == 4) T += sa * (f->Wo - f->H2g + f->Wl - f->H2f);
-    else T += sa * (f->Wo + f->Wl);
+    if (method == 3 || method == 4) T += sa * (f.Wo - f.H2g + f.Wl - f.H2f);
+    else T += sa * (f.Wo + f.Wl);
   } else if (method >= 3 && method <= 6) {
-    const float W1 = f->Wo + f->Wl - f->Uw;
+    const float W1 = f.Wo + f.Wl - f.Uw;
     if (method == 6 && item->IsRoadItem()) T += sa * (W1 + ShearDifference(m_nSliceNo));
     else T += sa * W1;
   } else {
-    T += sa * (f->Wo + f->Wl);
+    T += sa * (f.Wo + f.Wl);
     if (item->HasRoadGeogrid()) T += CurrentSeismic(0) * CurrentSeismic(1) * CurrentSeismic(2);
   }
+}
+
+// Every step the dispatch and the preamble would take for a kept slice, in
+// their order, without the lookups that only lead back to the kept entry: the
+// kept weights' effects on the circle's sums, then the sliding force and the
+// resistance of the facts as kept. The report rows and the other slice
+// routines go the full way.
+int CSlipCircleCalc::KeptOrdinarySlice(float xc, float yc, float r, float xa, float xb, float b, float& T,
+                                       float& R) {
+  if (!m_bSliceMemo || m_pReport || !m_pItem || r < kEps) return 0;
+  PreambleMemoChannel& ch = m_aPreambleMemo[m_nSliceChannel];
+  if (ch.next >= ch.entries.size()) return 0;
+  const PreambleMemoEntry& e = ch.entries[ch.next];
+  const float in[10] = {xc, yc, r, xa, xb, 0.0f, float(m_nSlideDir), m_afPassKey[0], m_afPassKey[1], m_afPassKey[2]};
+  if (!std::equal(in, in + 10, e.in)) return 0;
+  const int kind = e.zone ? e.zone->m_nKind : 0;
+  if (kind == kZoneGranular || kind == kZoneCementSoil || (kind == kZoneRigidPile && m_pItem->IsRoadItem()))
+    return 0;
+  m_pDispatchZone = e.zone;
+  T = 0;
+  R = 0;
+  ch.next++;
+  m_pSliceRecord = nullptr;
+  for (int k = 0; k < e.parts; k++) ReplayKeptSlice(e.part[k], yc, r, xc);
+  m_aSliceMemo[m_nSliceChannel].next += e.parts;
+  m_KeptTrig = e.facts.trig;
+  AddSlidingForce(e.facts, T);
+  HandToSliceResistance(e.facts.v, xa, b, T, R);
   return 1;
 }
 

@@ -19,6 +19,9 @@ float Bounded(float v) { return std::fabs(v) < kEps ? kEps : v; }
 
 int CSlipCircleCalc::SliceForces(float xc, float yc, float R, float xa, float xb, float width, float& sliding,
                                  float& resisting) {
+  // A kept slice needs no zone lookup. It is taken only without a report,
+  // where the zone lines below write nothing.
+  if (KeptOrdinarySlice(xc, yc, R, xa, xb, width, sliding, resisting)) return 1;
   WriteGranularZoneLine(m_pReport);
   WriteCementZoneLine(m_pReport);
   if (!m_pItem) return 1;

@@ -5,9 +5,7 @@
 // Also the row writer the slice routines share: each row is its format and its
 // values, so a format and its value list cannot drift apart unnoticed.
 #include "drawkit3d/textfile.h"
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -112,18 +110,11 @@ float CSlipCircleCalc::CurrentSeismic(int which) const {
   return m_afSeisLever[m_nSeisIndex];
 }
 
-float CSlipCircleCalc::TrialFactor() const { return m_fKs_Tem < kEps ? kEps : m_fKs_Tem; }
-
 void CSlipCircleCalc::SliceTrig::Form(float a, float p) {
   valid = 1;
   alpha = a;
   phi = p;
   sa = std::sin(a), ca = std::cos(a), tp = std::tan(p);
-}
-
-bool CSlipCircleCalc::SliceTrig::For(float a, float p) const {
-  return valid && std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(alpha) &&
-         std::bit_cast<std::uint32_t>(p) == std::bit_cast<std::uint32_t>(phi);
 }
 
 int CSlipCircleCalc::SliceResistance(float ym, float alpha, float l, float c, float W, float phi, float U, float mc,
@@ -186,6 +177,8 @@ int CSlipCircleCalc::SliceResistance(float ym, float alpha, float l, float c, fl
 
     case 2:
       R += R0;
+      // The rows' values are gathered only where there is a report to take them.
+      if (!m_pReport) break;
       WriteSliceNote(2, 0, nullptr);
       if (item->HasRoadGeogrid())
         WriteSliceRow("%5d %8.2f %9.2f %12.2f %9.2f %11.2f %8.2f %8.2f %8.2f %8.2f %8.2f %9.2f %9.2f %8.3f %8.3f "
@@ -296,27 +289,29 @@ int CSlipCircleCalc::SliceResistance(float ym, float alpha, float l, float c, fl
         break;
       }
       R += Ri;
-      const float head = b > kEps ? Uw / (10 * b) : 0;
-      if (!fill && !janbu) {
-        WriteSliceNote(16, 0, nullptr);
-        WriteSliceRow("%5d %6.2f %6.2f %8.2f %6.2f %8.2f %6.2f %5.2f %5.2f %8.2f %5.2f %4.2f %5.2f %8.2f% 8.2f "
-                      "%8.2f %8.2f %5.2f %8.2f\n",
-                      xa, A, W, Q, {alpha * kDeg, sa, ca, T, c, phi * kDeg, b, Wo, head, Uw, Wl, ma, R});
-      } else if (!fill) {
-        WriteSliceNote(17, 0, nullptr);
-        WriteSliceRow("%5d %6.2f %6.2f %8.2f %6.2f %8.2f %6.2f %5.2f %5.2f %8.2f %5.2f %5.2f %5.2f %8.2f %8.2f "
-                      "%8.2f %8.2f %8.2f %5.2f %6.2f\n",
-                      xa, A, W, Q, {alpha * kDeg, sa, ca, T, c, phi * kDeg, b, dT, Wo, head, Uw, Wl, ma, R});
-      } else if (!janbu) {
-        WriteSliceNote(16, 1, nullptr);
-        WriteSliceRow("%5d %6.2f %6.2f %8.2f %6.2f %8.2f %6.2f %5.2f %5.2f %8.2f %5.2f %8.2f %5.2f %8.2f %5.2f "
-                      "%8.2f\n",
-                      xa, A, W, Q, {alpha * kDeg, sa, ca, T, c, phi * kDeg, b, W, ma, R});
-      } else {
-        WriteSliceNote(17, 1, nullptr);
-        WriteSliceRow("%5d %6.2f %6.2f %8.2f %6.2f %8.2f %6.2f %5.2f %5.2f %8.2f %5.2f %5.2f %5.2f %8.2f %8.2f "
-                      "%5.2f %8.2f\n",
-                      xa, A, W, Q, {alpha * kDeg, sa, ca, T, c, phi * kDeg, b, dT, W, ma, R});
+      if (m_pReport) {
+        const float head = b > kEps ? Uw / (10 * b) : 0;
+        if (!fill && !janbu) {
+          WriteSliceNote(16, 0, nullptr);
+          WriteSliceRow("%5d %6.2f %6.2f %8.2f %6.2f %8.2f %6.2f %5.2f %5.2f %8.2f %5.2f %4.2f %5.2f %8.2f% 8.2f "
+                        "%8.2f %8.2f %5.2f %8.2f\n",
+                        xa, A, W, Q, {alpha * kDeg, sa, ca, T, c, phi * kDeg, b, Wo, head, Uw, Wl, ma, R});
+        } else if (!fill) {
+          WriteSliceNote(17, 0, nullptr);
+          WriteSliceRow("%5d %6.2f %6.2f %8.2f %6.2f %8.2f %6.2f %5.2f %5.2f %8.2f %5.2f %5.2f %5.2f %8.2f %8.2f "
+                        "%8.2f %8.2f %8.2f %5.2f %6.2f\n",
+                        xa, A, W, Q, {alpha * kDeg, sa, ca, T, c, phi * kDeg, b, dT, Wo, head, Uw, Wl, ma, R});
+        } else if (!janbu) {
+          WriteSliceNote(16, 1, nullptr);
+          WriteSliceRow("%5d %6.2f %6.2f %8.2f %6.2f %8.2f %6.2f %5.2f %5.2f %8.2f %5.2f %8.2f %5.2f %8.2f %5.2f "
+                        "%8.2f\n",
+                        xa, A, W, Q, {alpha * kDeg, sa, ca, T, c, phi * kDeg, b, W, ma, R});
+        } else {
+          WriteSliceNote(17, 1, nullptr);
+          WriteSliceRow("%5d %6.2f %6.2f %8.2f %6.2f %8.2f %6.2f %5.2f %5.2f %8.2f %5.2f %5.2f %5.2f %8.2f %8.2f "
+                        "%5.2f %8.2f\n",
+                        xa, A, W, Q, {alpha * kDeg, sa, ca, T, c, phi * kDeg, b, dT, W, ma, R});
+        }
       }
       AppendSliceTerm(R * ma, T, alpha, phi, 0, 0, 0, 0);
       break;
