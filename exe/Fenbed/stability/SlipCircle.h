@@ -304,7 +304,10 @@ class CSlipCircleCalc : public CSlipCircleBase {
   // water adjustment and the sliding force in T. 0 without an item or radius.
   int SlicePreamble(float xc, float yc, float r, float xa, float xb, int arcAngles, SliceValues& v, float& T,
                     float& R);
-  int HandToSliceResistance(const SliceValues& v, float xa, float b, float& T, float& R);
+  int HandToSliceResistance(const SliceValues& v, float xa, float b, float& T, float& R) {
+    return SliceResistance(v.ym, v.alpha, v.l, v.c, v.W, v.phi, v.U, v.mc, v.Wo, v.Wl, v.Uw, v.Ww, v.Cg, v.phig, v.Q,
+                           v.A, xa, b, T, R);
+  }
   // Resisting force of a slice in untreated soil by the item's method, with its
   // table row and (methods 5 and 6) its iteration term. Always 1.
   int SliceResistance(float ym, float alpha, float l, float c, float W, float phi, float U, float mc, float Wo,

@@ -233,11 +233,6 @@ void CSlipCircleCalc::PreambleFactsNow(float xc, float yc, float r, float xa, fl
   }
 }
 
-int CSlipCircleCalc::HandToSliceResistance(const SliceValues& v, float xa, float b, float& T, float& R) {
-  return SliceResistance(v.ym, v.alpha, v.l, v.c, v.W, v.phi, v.U, v.mc, v.Wo, v.Wl, v.Uw, v.Ww, v.Cg, v.phig, v.Q,
-                         v.A, xa, b, T, R);
-}
-
 int CSlipCircleCalc::OrdinarySliceForces(float xc, float yc, float r, float xa, float xb, float b, float& T,
                                          float& R) {
   SliceValues v;
