@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "../../items/tests/plain_item.h"
@@ -217,29 +218,43 @@ TEST(SlipRun, JanbuFactorDoesNotFollowTheSliceWidth) {
 }
 
 // Bishop keeps the weights and strengths of a circle's slices across its
-// passes; its last pass must give the same factor and leave the same circle
-// sums (seismic entries, outside water) as a pass that works every slice out.
+// passes and takes its later passes straight from them; its last pass must
+// give the same factor and leave the same circle sums (seismic entries,
+// outside water) as a pass that works every slice out. A seismic dam with
+// outside and working water, and the seismic default subgrade, whose
+// breakpoints and columns are kept too.
 TEST(SlipRun, BishopKeepsSlicesWithTheirSums) {
-  CSimpleDamData d;
-  d.m_nStabMethod = 5;
-  d.m_nStabTarget = 2;
-  d.m_bQuake = 1;
-  d.m_bHydrostatic = 1;
-  d.m_bWorkingWater = 1;
-  d.m_bStabConsolidation = 0;
-  const float xc = d.m_fCentreX, yc = d.m_fCentreY, R = d.m_fRadius;
-  CSlipCircleCalc kept(&d);
-  const float K = kept.CircleFactor(xc, yc, R);
-  ASSERT_FALSE(kept.m_aSliceMemo[0].entries.empty()) << "the slices were kept";
-  CSlipCircleCalc fresh(&d);
-  fresh.m_fKs_Tem = kept.m_fKs_Tem;
-  EXPECT_EQ(fresh.EvaluateCircle(xc, yc, R), K);
-  ASSERT_GT(kept.m_nSeisSlices, 0);
-  EXPECT_EQ(fresh.m_nSeisSlices, kept.m_nSeisSlices);
-  EXPECT_EQ(fresh.m_fTotalSliding, kept.m_fTotalSliding);
-  EXPECT_EQ(fresh.m_fSeismicSliding, kept.m_fSeismicSliding);
-  EXPECT_EQ(fresh.m_fOutWaterSliding, kept.m_fOutWaterSliding);
-  EXPECT_EQ(fresh.m_fSumW, kept.m_fSumW);
+  auto dam = std::make_unique<CSimpleDamData>();
+  dam->m_bHydrostatic = 1;
+  dam->m_bWorkingWater = 1;
+  std::unique_ptr<CSoftSoilData> items[] = {std::move(dam), std::make_unique<CSoftSoilData>()};
+  for (auto& item : items) {
+    CSoftSoilData& d = *item;
+    SCOPED_TRACE(d.IsDam() ? "dam" : "subgrade");
+    d.m_nStabMethod = 5;
+    d.m_nStabTarget = 2;
+    d.m_bQuake = 1;
+    d.m_bStabConsolidation = 0;
+    const float xc = d.m_fCentreX, yc = d.m_fCentreY, R = d.m_fRadius;
+    CSlipCircleCalc kept(&d);
+    const float K = kept.CircleFactor(xc, yc, R);
+    ASSERT_FALSE(kept.m_aSliceMemo[0].entries.empty()) << "the slices were kept";
+    CSlipCircleCalc fresh(&d);
+    fresh.m_fKs_Tem = kept.m_fKs_Tem;
+    EXPECT_EQ(fresh.EvaluateCircle(xc, yc, R), K);
+    ASSERT_GT(kept.m_nSeisSlices, 0);
+    EXPECT_EQ(fresh.m_nSeisSlices, kept.m_nSeisSlices);
+    EXPECT_EQ(fresh.m_fTotalSliding, kept.m_fTotalSliding);
+    EXPECT_EQ(fresh.m_fTotalResisting, kept.m_fTotalResisting);
+    EXPECT_EQ(fresh.m_fSeismicSliding, kept.m_fSeismicSliding);
+    EXPECT_EQ(fresh.m_fOutWaterSliding, kept.m_fOutWaterSliding);
+    EXPECT_EQ(fresh.m_fSumW, kept.m_fSumW);
+    ASSERT_EQ(fresh.m_aSliceTerms.GetSize(), kept.m_aSliceTerms.GetSize());
+    for (int i = 0; i < kept.m_aSliceTerms.GetSize(); i++) {
+      EXPECT_EQ(fresh.m_aSliceTerms[i]->fNumer, kept.m_aSliceTerms[i]->fNumer) << "slice " << i;
+      EXPECT_EQ(fresh.m_aSliceTerms[i]->fSliding, kept.m_aSliceTerms[i]->fSliding) << "slice " << i;
+    }
+  }
 }
 
 // The grid search of the default subgrade by every method, with and without
