@@ -9,6 +9,7 @@
 #include "framework/mainframe.h"
 #include "framework/views.h"
 #include "item/LiningItem.h"
+#include "drawkit3d/messages.h"
 #include "mfc/msgbox.h"
 #include "sections/LiningSection.h"
 
@@ -21,6 +22,16 @@ const CRect kSlotRects[CLiningDesignDlg::kPages][3] = {
     {CRect(12, 78, 281, 560), CRect(), CRect()},
     {CRect(12, 78, 316, 150), CRect(324, 78, 628, 150), CRect(12, 158, 316, 560)},
     {CRect(12, 78, 316, 560), CRect(324, 78, 628, 560), CRect(636, 78, 940, 560)}};
+
+// The calculate command's lines for the outcome of the item's passes.
+std::string OutcomeText(const CLiningItem& item) {
+  const int o = item.LastOutcome();
+  const bool crackPass = !item.m_Seismic.m_bSeismic && item.m_Reinforcement.m_bCrack;
+  const bool designOk = crackPass ? (o == 0 || o == 1) : o == 0;
+  std::string text = designOk ? "设计荷载组合计算成功!\n" : "设计荷载组合计算不成功!详见计算书!\n";
+  if (crackPass) text += o == 0 || o == 2 ? "标准荷载组合计算成功!\n" : "标准荷载组合计算不成功!详见计算书!\n";
+  return text;
+}
 
 struct WaitCursor {
   WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
@@ -178,16 +189,13 @@ void CLiningDesignDlg::OnCalculate() {
     AfxMessageBox("截面参数不能计算，请查看计算信息!", MB_OK | MB_ICONWARNING);
     return;
   }
-  if (outcome < 0) {
-    AfxMessageBox("衬砌计算失败，计算书中有说明。", MB_OK | MB_ICONWARNING);
-  } else if (outcome == lining::kRunNotAgreed) {
-    // The results stand, but the resistance zone never settled: not a success.
-    AfxMessageBox("弹性抗力区经多次试算仍未稳定，计算结果仅供参考!", MB_OK | MB_ICONWARNING);
-    m_nLastCalcResult = 1;
-  } else {
-    AfxMessageBox("设计荷载组合计算成功!\n裂缝宽度验算计算成功!", MB_OK | MB_ICONINFORMATION);
-    m_nLastCalcResult = 1;
-  }
+  // One line per load combination that ran; a run that never agreed is not a
+  // success. Told in the log and in a box, as the log may be out of sight.
+  const std::string told = OutcomeText(m_item);
+  tell_error1(201, "%s", told.c_str());
+  const bool success = m_item.LastOutcome() == 0;
+  AfxMessageBox(told.c_str(), MB_OK | (success ? MB_ICONINFORMATION : MB_ICONWARNING));
+  m_nLastCalcResult = success ? 1 : 0;
   if (m_item.GetResultNum() > 0) {
     if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
     if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));

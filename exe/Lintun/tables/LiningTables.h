@@ -14,8 +14,6 @@ class CLiningShapeRecord;
 }
 
 namespace lining_tables {
-// The section type names in the order of the item's m_nSectionType.
-const char* SectionTypeName(int type);
 // The message the dialog sends its parent after an edit that changes the sketch.
 constexpr UINT kSketchChanged = 0x1610;
 // ... and after an edit that changes which rows the other grids show.

@@ -2,6 +2,7 @@
 #include "tables/LiningTables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -12,9 +13,15 @@
 
 namespace {
 
-const char* const kTypeNames[] = {"圆形", "拱形", "圆拱直墙形(无底板)", "圆拱直墙形", "圆拱直墙形(底圆角)",
-                                  "圆拱直墙形(底拱)", "直墙三心圆拱形", "三心圆拱形(地铁)", "马蹄形(平底)",
-                                  "马蹄形", "马蹄形(开口)", "高壁拱", "渐变段", "矩形"};
+// The type cell's choices are the item's own type names.
+const char* const* TypeNames() {
+  static const auto names = [] {
+    std::array<const char*, CLiningItem::kSectionTypes> n{};
+    for (int i = 0; i < CLiningItem::kSectionTypes; ++i) n[size_t(i)] = CLiningItem::SectionTypeName(i);
+    return n;
+  }();
+  return names.data();
+}
 const char* const kSupportNames[] = {"铰支", "固定支座", "弹性支座"};
 const char* const kNoYes[] = {"否", "是"};
 const char* const kCodeNames[] = {"水工砼规范SL191-2008", "砼规范GB50010-2010"};
@@ -144,10 +151,6 @@ RowList RecordRows(int type, bool twoSided) {
 
 }  // namespace
 
-const char* lining_tables::SectionTypeName(int type) {
-  return type >= 0 && type < CLiningItem::kSectionTypes ? kTypeNames[type] : "";
-}
-
 // ---- shared ---------------------------------------------------------------------
 
 CString CLiningTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }
@@ -175,7 +178,7 @@ int CLiningSectionTable::ReSetCellData() {
   CLiningItem& it = *m_pItem;
   int row = 1;
   AddText(1, 1, "衬砌断面类型");
-  CETCell* type = AddInt(1, 2, &it.m_nSectionType, CLiningItem::kSectionTypes, kTypeNames);
+  CETCell* type = AddInt(1, 2, &it.m_nSectionType, CLiningItem::kSectionTypes, TypeNames());
   type->AddReact(ETCELL_REACT_RESETCELL);
   if (it.m_nSectionType == 2) type->SetTiShi("又称为开口城门洞形");
   if (it.m_nSectionType == 3) type->SetTiShi("又称为城门洞形");

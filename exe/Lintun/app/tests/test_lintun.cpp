@@ -186,7 +186,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   ASSERT_EQ(g_project.Count(0), 1);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find("设计荷载组合计算成功!"), std::string::npos);
-  EXPECT_NE(boxes[0].find("裂缝宽度验算计算成功!"), std::string::npos);
+  EXPECT_NE(boxes[0].find("标准荷载组合计算成功!"), std::string::npos);
 
   const std::string itemFile = work.File("&LQTN_0001.DAT");
   CString name;
@@ -197,7 +197,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   int drawings = 0;
   for (const auto& e : std::filesystem::directory_iterator(work.Path()))
     drawings += e.path().extension() == ".DXF" && e.path().filename().string().rfind("&LQTN_0001_HTL_", 0) == 0;
-  EXPECT_EQ(drawings, 9);
+  EXPECT_EQ(drawings, 10) << "the sketch, the result drawing, the deformed shape and seven diagrams";
   // A new process reads the same values.
   {
     CLiningItem again;

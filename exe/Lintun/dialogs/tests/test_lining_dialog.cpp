@@ -176,7 +176,7 @@ TEST_P(CalculateEveryType, WritesTheBookAndTheDrawingsAndCloses) {
   ASSERT_FALSE(boxes.empty());
   EXPECT_NE(boxes.back().find("计算成功"), std::string::npos) << boxes.back();
   EXPECT_EQ(S(item.m_strName), "衬砌端到端");
-  ASSERT_GE(item.GetResultNum(), 9);
+  ASSERT_EQ(item.GetResultNum(), 11);
   EXPECT_EQ(S(item.GetRtfFileName(0)), "&LQTN_0001_HTL_JT.RTF");
   EXPECT_EQ(ReadFile(work.File("&LQTN_0001_HTL_JT.RTF")).substr(0, 5), "{\\rtf");
   for (int i = 0; i < item.GetResultNum(); ++i) {
@@ -267,4 +267,47 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// The calculate command tells one line per load combination that ran and
+// closes only after a complete success; a failed pass keeps the dialog open.
+TEST_F(LiningDialog, TheOutcomeIsToldPerLoadCombination) {
+  // A ring without rock stands only when its top and bottom loads balance;
+  // 48 × 1.25 = 60, so a top factor of 1.25 balances only the design pass.
+  const struct {
+    const char* what;
+    float top, bottom, factor;
+    int seismic;
+    const char* told;
+  } cases[] = {
+      {"both balance", 60, 60, 1.0f, 0, "设计荷载组合计算成功!\n标准荷载组合计算成功!\n"},
+      {"characteristic pass unbalanced", 48, 60, 1.25f, 0,
+       "设计荷载组合计算成功!\n标准荷载组合计算不成功!详见计算书!\n"},
+      {"design pass unbalanced", 60, 60, 1.25f, 0, "设计荷载组合计算不成功!详见计算书!\n标准荷载组合计算成功!\n"},
+      {"both unbalanced", 100, 0, 1.0f, 0,
+       "设计荷载组合计算不成功!详见计算书!\n标准荷载组合计算不成功!详见计算书!\n"},
+      {"seismic: the design combination only", 60, 60, 1.0f, 1, "设计荷载组合计算成功!\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = 0;
+    static_cast<lining::CLiningCircle*>(item.GetSection(0))->m_fResistK = 0;
+    item.m_Loads.m_bSelfWeight = 0;
+    item.m_Loads.m_fInnerHead = 0;
+    item.m_Loads.m_fCrownGrout = item.m_Loads.m_fOtherGrout = 0;
+    item.m_Loads.m_fTopSide = item.m_Loads.m_fTopMid = c.top;
+    item.m_Loads.m_fBottomSide = item.m_Loads.m_fBottomMid = c.bottom;
+    item.m_Comb.m_Loads[kLoadTopRock].m_fGamma = c.factor;
+    item.m_Seismic.m_bSeismic = c.seismic;
+    boxes.clear();
+    bool ended = false;
+    Run(item, [&](CLiningDesignDlg& d) {
+      d.ClickButton(CLiningDesignDlg::IDC_CALC);
+      ended = d.IsEnded();
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], c.told);
+    EXPECT_EQ(ended, std::string(c.told).find("不成功") == std::string::npos);
+  }
 }

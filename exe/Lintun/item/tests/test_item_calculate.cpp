@@ -66,13 +66,21 @@ TEST(LiningItemCalculate, DefaultItemOfEveryTypeWritesItsBookAndDrawings) {
     EXPECT_GE(outcome, 0);
     EXPECT_EQ(item.LastOutcome(), 0);
     EXPECT_GT(item.m_Reinforcement.m_fAsMax, 0);
-    EXPECT_EQ(item.GetResultNum(), 9);
-    for (const char* s : {"_HTL_N", "_HTL_Q", "_HTL_M", "_HTL_U", "_HTL_V", "_HTL_W", "_HTL_F", "_HTL_UV"}) {
-      const fs::path p = work.dir / (base + s + ".DXF");
-      EXPECT_TRUE(fs::exists(p)) << s;
+    // Ten drawings: the sketch, the result drawing, the deformed shape and
+    // the seven diagrams, each named by the result list.
+    ASSERT_EQ(item.GetResultNum(), 11);
+    for (int i = 1; i < 10; ++i) {
+      const fs::path p = work.dir / item.GetDxfFileName(i).str();
+      EXPECT_TRUE(fs::exists(p)) << p;
       dxfs.push_back(p.string());
     }
     EXPECT_FALSE(fs::exists(work.dir / (base + "_HTL_new")));
+    EXPECT_FALSE(fs::exists(work.dir / (base + "_HTL_BMP.DXF"))) << "the book's picture is in the book only";
+    // The sketch, the picture of the faces and the eight result drawings.
+    const std::string rtf = Slurp(book);
+    int pictures = 0;
+    for (size_t at = rtf.find("{\\pict"); at != std::string::npos; at = rtf.find("{\\pict", at + 1)) ++pictures;
+    EXPECT_EQ(pictures, 10);
   }
 
   std::string cmd = std::string(SUITE_SYSTEM_PYTHON) + " " + SUITE_TEST_DATA + "dxf_audit.py";
@@ -136,7 +144,7 @@ TEST(LiningItemCalculate, ABadShapeWritesNothingAndKeepsTheEarlierResults) {
   for (const auto& m : MessageLog()) told |= m.level == 201 && m.text == "底部半宽太小，请修改数据再算！";
   EXPECT_TRUE(told);
   EXPECT_EQ(Slurp(work.dir / "A_HTL_M.DXF"), before);
-  EXPECT_EQ(item.GetResultNum(), 9);
+  EXPECT_EQ(item.GetResultNum(), 11);
 }
 
 namespace {
@@ -245,5 +253,121 @@ TEST(LiningItemCalculate, ResultFiguresCarryTheirTitlesAndUnits) {
     bool listed = false;
     for (int i = 0; i < item.GetResultNum(); ++i) listed |= item.GetResultTitle(i).str() == "抗力分布图";
     EXPECT_TRUE(listed);
+  }
+}
+
+// The result list is fixed by the item name: the sketch, the result drawing,
+// the deformed shape and the diagrams, and the intermediate results only
+// when they are kept; every drawing is shown with the calculation book.
+TEST(LiningItemCalculate, ResultListFollowsTheItemName) {
+  const struct {
+    const char *title, *dxf, *rtf;
+  } entries[] = {{"计算简图", "N_HTL_JT.DXF", "N_HTL_JT.RTF"},   {"计算结果", "N_HTL_JG.DXF", "N_HTL_JT.RTF"},
+                 {"变形图", "N_HTL_UV.DXF", "N_HTL_JT.RTF"},     {"轴力图", "N_HTL_N.DXF", "N_HTL_JT.RTF"},
+                 {"剪力图", "N_HTL_Q.DXF", "N_HTL_JT.RTF"},      {"弯矩图", "N_HTL_M.DXF", "N_HTL_JT.RTF"},
+                 {"切向位移图", "N_HTL_U.DXF", "N_HTL_JT.RTF"},  {"法向位移图", "N_HTL_V.DXF", "N_HTL_JT.RTF"},
+                 {"转角位移图", "N_HTL_W.DXF", "N_HTL_JT.RTF"},  {"抗力分布图", "N_HTL_F.DXF", "N_HTL_JT.RTF"},
+                 {"中间结果", "N_HTL_JT.DXF", "N_HTL_JG.RTF"}};
+  for (int intermediate : {1, 0}) {
+    SCOPED_TRACE(intermediate);
+    CLiningItem item;
+    item.m_bIntermediate = intermediate;
+    item.SetFileName("N");
+    ASSERT_EQ(item.GetResultNum(), intermediate ? 11 : 10);
+    for (int i = 0; i < item.GetResultNum(); ++i) {
+      EXPECT_EQ(item.GetResultTitle(i).str(), entries[i].title);
+      EXPECT_EQ(item.GetDxfFileName(i).str(), entries[i].dxf);
+      EXPECT_EQ(item.GetRtfFileName(i).str(), entries[i].rtf);
+    }
+  }
+}
+
+namespace {
+
+struct DrawnText {
+  std::string text;
+  double x = 0, y = 0;
+};
+
+// The texts of an R12 drawing with their insertion points, in UTF-8.
+std::vector<DrawnText> TextsOf(const fs::path& dxf) {
+  std::istringstream in(Slurp(dxf));
+  std::vector<DrawnText> texts;
+  std::string code, value;
+  bool inText = false;
+  DrawnText t;
+  auto trim = [](std::string s) {
+    while (!s.empty() && (s.back() == '\r' || s.back() == ' ')) s.pop_back();
+    size_t b = s.find_first_not_of(' ');
+    return b == std::string::npos ? std::string() : s.substr(b);
+  };
+  while (std::getline(in, code) && std::getline(in, value)) {
+    code = trim(code);
+    value = trim(value);
+    if (code == "0") {
+      if (inText) texts.push_back(t);
+      inText = value == "TEXT";
+      t = DrawnText();
+    } else if (inText && code == "1") {
+      t.text = enc::StoredToUtf8(value);
+    } else if (inText && code == "10") {
+      t.x = std::stod(value);
+    } else if (inText && code == "20") {
+      t.y = std::stod(value);
+    }
+  }
+  return texts;
+}
+
+const DrawnText* Find(const std::vector<DrawnText>& texts, const std::string& text) {
+  for (const DrawnText& t : texts)
+    if (t.text == text) return &t;
+  return nullptr;
+}
+
+}  // namespace
+
+// Every pass lays out its run figure in the result drawing beside the one
+// before, and each diagram drawing receives every pass's diagram the same
+// way; with seismic action the wave's force diagrams stand beside them.
+TEST(LiningItemCalculate, ResultDrawingLaysOutEveryPassBesideTheLast) {
+  Folder work;
+  const struct {
+    const char* what;
+    int seismic, crack;
+    std::vector<std::string> runs, moments, absent;
+  } cases[] = {
+      {"design and crack passes", 0, 1, {"设计荷载计算结果图", "标准荷载计算结果图"}, {"弯矩图(设计值)", "弯矩图(标准值)"},
+       {"地震作用效应结果图"}},
+      {"design pass only", 0, 0, {"设计荷载计算结果图"}, {"弯矩图(设计值)"}, {"标准荷载计算结果图", "弯矩图(标准值)"}},
+      {"seismic action", 1, 1, {"设计荷载计算(不含地震作用)结果图", "地震作用效应结果图", "弯矩图(设计值,地震作用)"},
+       {"弯矩图(设计值,不含地震作用)"}, {"标准荷载计算结果图"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_Seismic.m_bSeismic = c.seismic;
+    item.m_Reinforcement.m_bCrack = c.crack;
+    ASSERT_GE(item.Calculate(work.str(), "D"), 0);
+    const auto result = TextsOf(work.dir / "D_HTL_JG.DXF");
+    const auto moments = TextsOf(work.dir / "D_HTL_M.DXF");
+    for (const std::string& t : c.runs) EXPECT_NE(Find(result, t), nullptr) << t;
+    for (const std::string& t : c.moments) EXPECT_NE(Find(moments, t), nullptr) << t;
+    for (const std::string& t : c.absent) {
+      EXPECT_EQ(Find(result, t), nullptr) << t;
+      EXPECT_EQ(Find(moments, t), nullptr) << t;
+    }
+    // A later pass lies to the right of the one before, on the same row.
+    for (const auto* list : {&c.runs, &c.moments})
+      for (size_t i = 1; i < list->size(); ++i) {
+        const DrawnText* a = Find(list == &c.runs ? result : moments, (*list)[i - 1]);
+        const DrawnText* b = Find(list == &c.runs ? result : moments, (*list)[i]);
+        if (!a || !b) continue;
+        EXPECT_GT(b->x, a->x + 100) << (*list)[i];
+      }
+    // The run figure holds the sketch and every diagram with its title.
+    EXPECT_NE(Find(result, "计算简图"), nullptr);
+    for (const char* kind : {"轴力图", "剪力图", "弯矩图", "切向位移图", "法向位移图", "转角位移图", "抗力分布图", "变形图"})
+      EXPECT_NE(Find(result, std::string(kind) + (c.seismic ? "(设计值,不含地震作用)" : "(设计值)")), nullptr) << kind;
   }
 }

@@ -74,7 +74,7 @@ TEST_P(SectionRows, FollowTheTypeAndItsSymmetry) {
   Build(t, item);
   ASSERT_EQ(t.Rows(), c.rows);
   EXPECT_EQ(S(t.Text(1, 1)), "衬砌断面类型");
-  EXPECT_EQ(S(t.Text(1, 2)), lining_tables::SectionTypeName(c.type));
+  EXPECT_EQ(S(t.Text(1, 2)), CLiningItem::SectionTypeName(c.type));
   EXPECT_EQ(S(t.Text(c.rows, 1)), "衬砌的弹性模量(MPa)");
   EXPECT_EQ(S(t.Text(c.rows, 2)), "23000.0");
   EXPECT_EQ(S(t.Text(c.rows - 1, 1)), c.lastShapeRow);

@@ -1,0 +1,312 @@
+// The drawings of a lining calculation: the sketch, the result diagrams of
+// every pass and their layout in the result drawing, the seismic diagrams, and
+// the book's picture of the bar faces.
+#include "item/lining_drawings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "item/LiningItem.h"
+#include "sections/LiningSection.h"
+
+namespace lining {
+
+namespace {
+
+constexpr float kSketchSize = 1000.0f;  // the larger side of the section, drawing units
+constexpr float kTextHeight = 40.0f;
+
+struct Kind {
+  const char* title;
+  int component;  // −1 the deformed shape, 6 the rock resistance
+  const char* unit;
+};
+// Diagram drawings in the order of the item's diagram list.
+const Kind kKinds[ResultDrawings::kDiagrams] = {{"轴力图", kN, "单位:kN"},       {"剪力图", kQ, "单位:kN"},
+                                                {"弯矩图", kM, "单位:kN.m"},     {"切向位移图", kU, "单位:mm"},
+                                                {"法向位移图", kV, "单位:mm"},   {"转角位移图", kW, "单位:度"},
+                                                {"抗力分布图", 6, "单位:kPa"},   {"变形图", -1, "单位:(mm)"}};
+
+float DrawScale(const CLiningSection& sec) {
+  CFRect ext;
+  sec.GetExtent(ext);
+  return kSketchSize / std::max(0.001f, std::max(ext.Width(), ext.Height()));
+}
+
+void Centred(CBase_SGT& c, float x, float y, float height, const std::string& text) {
+  c.Draw_Text(x - c.GetTextWidth(text.c_str(), height, 0.7f) / 2, y, height, 0, text.c_str());
+}
+
+// Value of a diagram at a node: kN, kN·m, mm, degrees or kPa.
+double FigureValue(const LiningMember& m, const LiningRunResult& r, int member, int i, int component) {
+  const double* y = r.Node(member, i);
+  switch (component) {
+    case kU:
+    case kV:
+      return y[component] * 1000;
+    case kW:
+      return y[component] * 180 / kPi;
+    case 6:
+      return r.flags[size_t(member * (r.segments + 1) + i)] ? 1000.0 * m.k * y[kV] : 0.0;
+    default:
+      return y[component];
+  }
+}
+
+// The seismic value of a thickness: N, Q or M of the wave stresses.
+double SeismicValue(const CLiningSection& sec, int kind, double t) {
+  return kind == 2 ? t * t * sec.m_fSeismicStress[2] / 4 : t * sec.m_fSeismicStress[kind];
+}
+
+// Draws the member axes (and, with a figure, the diagram on the outward
+// normal) in section coordinates scaled by s; mirrored copies for the right
+// half of a symmetric section. seismic ≥ 0 draws that kind of seismic
+// diagram instead of a result.
+void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n,
+               const LiningRunResult* r, int component, float s, float textHeight, int seismic = -1) {
+  const double a = sec.GetHalfWidth(1);
+  auto value = [&](const LiningMember& m, int j, int i, int comp) {
+    if (seismic >= 0) return SeismicValue(sec, seismic, m.t0 + (double(m.t1) - m.t0) * i / n);
+    return FigureValue(m, *r, j, i, comp);
+  };
+  double big = 0;
+  if (r)
+    for (int j = 0; j < int(chain.size()); ++j)
+      for (int i = 0; i <= n; ++i)
+        big = std::max(big, std::fabs(value(chain[size_t(j)], j, i, component < 0 ? kV : component)));
+  CFRect ext;
+  sec.GetExtent(ext);
+  // The largest ordinate of a diagram is an eighth of the section's size.
+  const double size = std::max(ext.Width(), ext.Height());
+  const double k = big > 1e-12 ? 0.125 * size / big : 0.0;
+  const bool mirrored = sec.DrawMirrored() || (!r && sec.IsSymmetric());
+  for (int side : {1, -1}) {
+    if (side < 0 && !mirrored) break;
+    for (int j = 0; j < int(chain.size()); ++j) {
+      const LiningMember& m = chain[size_t(j)];
+      std::vector<float> ax, ay, dx, dy;
+      for (int i = 0; i <= n; ++i) {
+        double x, y, nx, ny;
+        sec.MemberPoint(m, n, i, x, y, nx, ny);
+        x -= a;
+        ax.push_back(float(side * x * s));
+        ay.push_back(float(y * s));
+        if (r && component >= 0) {
+          const double v = value(m, j, i, component) * k;
+          dx.push_back(float(side * (x + nx * v) * s));
+          dy.push_back(float((y + ny * v) * s));
+        } else if (r) {
+          // Deformed shape: u along the chain's tangent, v on the outward normal.
+          const double* st = r->Node(j, i);
+          const double tx = -ny, ty = nx;  // tangent turning from the normal
+          const double u = st[kU] * k * 1000, w = st[kV] * k * 1000;
+          dx.push_back(float(side * (x + nx * w + tx * u) * s));
+          dy.push_back(float((y + ny * w + ty * u) * s));
+        }
+      }
+      c.SetCurColor(r ? "7" : "8");
+      c.Draw_Lines(int(ax.size()), ax.data(), ay.data());
+      if (!r) {
+        // The sketch shows the lining's faces half a thickness either side
+        // of its axis.
+        c.SetCurColor("2");
+        for (double face : {-0.5, 0.5}) {
+          std::vector<float> fx, fy;
+          for (int i = 0; i <= n; ++i) {
+            double x, y, nx, ny;
+            sec.MemberPoint(m, n, i, x, y, nx, ny);
+            const double t = m.t0 + (double(m.t1) - m.t0) * i / n;
+            fx.push_back(float(side * (x - a + face * t * nx) * s));
+            fy.push_back(float((y + face * t * ny) * s));
+          }
+          c.Draw_Lines(int(fx.size()), fx.data(), fy.data());
+        }
+      }
+      if (!dx.empty()) {
+        c.SetCurColor("3");
+        c.Draw_Lines(int(dx.size()), dx.data(), dy.data());
+        for (int i = 0; i <= n; i += std::max(1, n / 5)) c.Draw_Line(ax[size_t(i)], ay[size_t(i)], dx[size_t(i)], dy[size_t(i)]);
+        if (component >= 0 && side > 0) {
+          char text[40];
+          for (int i : {0, n}) {
+            const double v = value(m, j, i, component);
+            std::snprintf(text, sizeof text, seismic >= 0 ? "%.2f" : component <= kM ? "%.1f" : "%.3f", v);
+            c.Draw_Text(dx[size_t(i)], dy[size_t(i)], textHeight, 0, text);
+          }
+        }
+      }
+    }
+  }
+}
+
+CFRect Frame(const CBase_SGT& c) {
+  CFRect r;
+  c.GetFRect(r);
+  return r;
+}
+
+}  // namespace
+
+void PrepareDrawing(CBase_SGT& c) {
+  c.New_MemDxf();
+  c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  c.Write_Tables();
+  c.SetCurStyle("HZ");
+}
+
+ResultDrawings::ResultDrawings() {
+  PrepareDrawing(result);
+  for (CBase_SGT& d : diagram) PrepareDrawing(d);
+}
+
+void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass, ResultDrawings& out) {
+  if (sec.m_Chain.empty() || sec.m_Result.members == 0) return;
+  const bool seismic = item.m_Seismic.m_bSeismic != 0;
+  const char* const runName = pass == 0 ? (seismic ? "设计荷载计算(不含地震作用)" : "设计荷载计算")
+                                        : (seismic ? "地震作用计算" : "标准荷载计算");
+  const char* const valueCaption =
+      pass == 0 ? (seismic ? "(设计值,不含地震作用)" : "(设计值)") : (seismic ? "(设计值)" : "(标准值)");
+  const float s = DrawScale(sec), T = kTextHeight, f = 3 * T;
+  const int n = item.m_nSegments;
+
+  CBase_SGT sketch, figures[ResultDrawings::kDiagrams];
+  PrepareDrawing(sketch);
+  item.DrawSketch(sketch, 0);
+  float yMin = Frame(sketch).top, e = Frame(sketch).Width(), d = Frame(sketch).Height();
+  for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
+    PrepareDrawing(figures[u]);
+    DrawChain(figures[u], sec, sec.m_Chain, n, &sec.m_Result, kKinds[u].component, s, T);
+    const CFRect r = Frame(figures[u]);
+    yMin = std::min(yMin, r.top);
+    e = std::max(e, r.Width());
+    d = std::max(d, r.Height());
+  }
+  // Titles sit under the section, centred on it.
+  CFRect ext;
+  sec.GetExtent(ext);
+  const float xt = (ext.left + ext.right) / 2 * s;
+  const float yt = sec.IsOpenSection() ? ext.top * s - 1.5f * T : yMin - 1.5f * T;
+
+  CBase_SGT run;
+  PrepareDrawing(run);
+  const int comb = sec.m_nComb;
+  for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
+    CBase_SGT& g = figures[u];
+    g.SetCurColor("7");
+    Centred(g, xt, yt, f, std::string(kKinds[u].title) + valueCaption);
+    Centred(g, xt, yt - f, f / 2, kKinds[u].unit);
+    const CFRect r = Frame(g);
+    out.diagram[u].InsertDxf(&g, 1.2f * r.Width() * pass + r.left, -1.2f * r.Height() * comb, 0, 1, 1);
+    if (u < 3)
+      run.InsertDxf(&g, 1.2f * e * u, 0, 0, 1, 1);
+    else if (u < 6)
+      run.InsertDxf(&g, 1.2f * e * (u - 3), -1.2f * d, 0, 1, 1);
+    else if (u == 6)
+      run.InsertDxf(&g, 2.4f * e, 1.2f * d, 0, 1, 1);
+    else
+      run.InsertDxf(&g, 1.2f * e, 1.2f * d, 0, 1, 1);
+  }
+  sketch.SetCurColor("7");
+  Centred(sketch, xt, yt - f, f, "计算简图");
+  run.InsertDxf(&sketch, 0, 1.2f * d, 0, 1, 1);
+  {
+    const CFRect r = Frame(run);
+    const std::string title = std::string(runName) + "结果图";
+    const float h = 2 * f;
+    run.SetCurColor("7");
+    run.Draw_Text((r.left + r.right) / 2 - run.GetTextWidth(title.c_str(), h, 0.75f) / 2, r.top - 4 * f, h, 0,
+                  title.c_str());
+  }
+  const CFRect rr = Frame(run);
+  out.result.InsertDxf(&run, 1.2f * rr.Width() * pass + rr.left, -1.2f * rr.Height() * comb, 0, 1, 1);
+  if (!seismic) return;
+
+  // The seismic figure: the sketch with its title and the three diagrams of
+  // the wave's forces, beside the run figures.
+  CBase_SGT o;
+  PrepareDrawing(o);
+  {
+    CBase_SGT titled;
+    PrepareDrawing(titled);
+    item.DrawSketch(titled, 1);
+    o.InsertDxf(&titled, e, 0, 0, 1, 1);
+  }
+  static const char* const kSeismicTitles[3][2] = {
+      {"轴力图(设计值,地震作用)", "单位:kN"}, {"剪力图(设计值,地震作用)", "单位:kN"}, {"弯矩图(设计值,地震作用)", "单位:kN.m"}};
+  float c = 0;
+  for (int k = 0; k < 3; ++k) {
+    CBase_SGT g;
+    PrepareDrawing(g);
+    DrawChain(g, sec, sec.m_Chain, n, &sec.m_Result, k, s, T, k);
+    const CFRect r = Frame(g);
+    const float mid = (r.left + r.right) / 2;
+    g.SetCurColor("0");
+    g.Draw_Text(mid - 14 * T, r.top - 10 * T, 3 * T, 0, kSeismicTitles[k][0]);
+    g.Draw_Text(mid - 4 * T, r.top - 13 * T, 1.5f * T, 0, kSeismicTitles[k][1]);
+    if (k == 0) c = Frame(o).top - Frame(g).bottom - d / 2;
+    o.InsertDxf(&g, k * e, c, 0, 1, 1);
+  }
+  const CFRect ro = Frame(o);
+  o.SetCurColor("0");
+  o.Draw_Text((ro.left + ro.right) / 2 - 8 * T, ro.top - 16 * T, 4 * T, 0, "地震作用效应结果图");
+  const CFRect res = Frame(out.result);
+  const CFRect ro2 = Frame(o);
+  out.result.InsertDxf(&o, res.right + ro2.left + 2 * e, res.bottom - ro2.bottom, 0, 1, 1);
+}
+
+void DrawBarFacesPicture(CBase_SGT& c) {
+  c.Push_ENV();
+  const float w = 300, h = 600, T = kTextHeight;
+  c.SetCurColor("7");
+  c.Draw_Rect_LB(w, h, 0, 0);
+  // The rock lies outside the lining, the cavity inside.
+  c.SetCurColor("8");
+  c.Draw_TuMianXian(0, h, 0, 0, 30, 1);
+  c.SetCurColor("7");
+  c.Draw_Text(-5 * T, h / 2, T, 0, "围岩");
+  c.Draw_Text(w + 2 * T, h / 2, T, 0, "洞内");
+  c.SetCurColor("1");
+  for (float y = 60; y < h; y += 120) {
+    c.Draw_YuanDian(60, y, 12);
+    c.Draw_YuanDian(w - 60, y, 12);
+  }
+  c.SetCurColor("7");
+  c.DrawLineArrow(60 + 150, h + 2 * T, 60, h - 60);
+  c.Draw_Text(60 + 150, h + 2 * T, T, 0, "外侧纵筋As1");
+  c.DrawLineArrow(w + 2 * T, 2 * T, w - 60, 60);
+  c.Draw_Text(w + 2 * T, 2 * T, T, 0, "内侧纵筋As");
+  Centred(c, w / 2, -3 * T, T, "内外侧纵筋示意图");
+  c.Pop_ENV();
+}
+
+}  // namespace lining
+
+int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
+  const lining::CLiningSection* sec = CurrentSection();
+  if (!sec) return -1;
+  using namespace lining;
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  CFRect ext;
+  sec->GetExtent(ext);
+  const float s = DrawScale(*sec), T = kTextHeight;
+  DrawChain(c, *sec, sec->GeometryChain(), m_nSegments, nullptr, 0, s, T);
+  // Load figures: the largest pressure stands a sixth of the section's size.
+  const CLiningLoads& L = m_Loads;
+  float biggest = 0;
+  for (float v : {L.m_fTopSide, L.m_fTopMid, L.m_fTopRight, L.m_fBottomSide, L.m_fBottomMid, L.m_fSideUpper,
+                  L.m_fSideLower, L.m_fRightUpper, L.m_fRightLower})
+    biggest = std::max(biggest, std::fabs(v));
+  const float k = biggest > 0 ? sec->m_fLoadScale * std::max(ext.Width(), ext.Height()) / 6 / biggest : 0;
+  m_Loads.DrawRockPressure(c, ext, sec->IsOpenSection(), sec->GetHeight(1), sec->GetHeight(0), s, T, k);
+  m_Loads.DrawWaterPressure(c, ext, 0, s, T);
+  if (title) {
+    c.SetCurColor("0");
+    Centred(c, (ext.left + ext.right) / 2 * s, ext.top * s - 15 * T, 3 * T, "计算简图");
+  }
+  c.Pop_ENV();
+  return 0;
+}
