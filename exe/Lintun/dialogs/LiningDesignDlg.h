@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/dxfwnd.h"
 #include "mfc/gui/afxgui.h"
 #include "item/RockPressureEstimate.h"
 #include "tables/LiningTables.h"
@@ -23,7 +25,7 @@ class CLiningDesignDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDD = 143, IDC_TAB = 1000, IDC_NAME = 1001, IDC_CALC = 1002, IDC_TEMPLATE = 1003, IDC_ESTIMATE = 1004,
+    IDD = 143, IDC_TAB = 1000, IDC_NAME = 1001, IDC_CALC = 1002, IDC_TEMPLATE = 1003, IDC_ESTIMATE = 1004, IDC_SKETCH = 1005, IDC_READ = 1006, IDC_SAVE = 1007,
     IDC_GRID = 1010  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   static UINT GridId(int page, int slot) { return UINT(IDC_GRID + 3 * page + slot); }
@@ -39,6 +41,11 @@ class CLiningDesignDlg : public CDialog {
   void OnCalculate();
   // "存为模板": the item as it stands goes into the user's template library.
   void OnAddTemplate();
+  // "读数据": the item takes a "*.LQT" data file whole, keeping its own name
+  // and result files; a file that cannot be read is told and changes nothing.
+  void OnReadData();
+  // "存数据": the item as it stands into a "*.LQT" data file.
+  void OnSaveData();
   // "估算围岩压力": the estimate dialog over the item's rock pressures.
   void OnEstimateRockPressure();
   void OnTabChange(NMHDR* nm, LRESULT* result);
@@ -52,6 +59,9 @@ class CLiningDesignDlg : public CDialog {
   std::string InputProblem() const;
   // Rebuilds every grid from the item (after a change that moves rows).
   void RefreshGrids();
+  // Draws the current section's sketch afresh into the sketch pane; a shape
+  // that cannot be formed shows an empty pane.
+  void RedrawSketch();
 
   CLiningItem& m_item;
   std::string m_strBase;
@@ -69,6 +79,8 @@ class CLiningDesignDlg : public CDialog {
   CLiningScaleTable m_ScaleTable;
   // The estimate's inputs stay from one opening of its dialog to the next.
   CRockPressureEstimate m_RockEstimate;
+  std::unique_ptr<CBase_SGT> m_pSketch;  // the drawing the pane shows, outlives the pane
+  CDxfWnd m_DxfWnd;
 
  private:
   CLiningTable* PageTable(int page, int slot);

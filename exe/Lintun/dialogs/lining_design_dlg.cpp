@@ -9,12 +9,14 @@
 #include "framework/mainframe.h"
 #include "framework/views.h"
 #include "item/LiningItem.h"
+#include "item/lining_drawings.h"
 #include "drawkit3d/messages.h"
 #include "mfc/msgbox.h"
 #include "sections/LiningSection.h"
 
 namespace {
 
+const char kDataFilter[] = "Varnoth隧道衬砌计算软件数据文件(*.LQT)|*.LQT||";
 const char* const kPageNames[CLiningDesignDlg::kPages] = {"基本", "荷载", "荷载组合", "其它"};
 // The grid rectangles of each page, side by side, each as wide as its grid's columns.
 const CRect kSlotRects[CLiningDesignDlg::kPages][3] = {
@@ -46,6 +48,8 @@ BEGIN_MESSAGE_MAP(CLiningDesignDlg, CDialog)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_CALC, OnCalculate)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_TEMPLATE, OnAddTemplate)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_ESTIMATE, OnEstimateRockPressure)
+ON_BN_CLICKED(CLiningDesignDlg::IDC_READ, OnReadData)
+ON_BN_CLICKED(CLiningDesignDlg::IDC_SAVE, OnSaveData)
 ON_NOTIFY(TCN_SELCHANGE, CLiningDesignDlg::IDC_TAB, OnTabChange)
 ON_MESSAGE(lining_tables::kSketchChanged, OnSketchChanged)
 ON_MESSAGE(lining_tables::kRowsChanged, OnRowsChanged)
@@ -59,16 +63,20 @@ CLiningDesignDlg::~CLiningDesignDlg() = default;
 void CLiningDesignDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "隧洞衬砌计算";
   l.absolute = true;
-  l.size = CSize(960, 610);
+  l.size = CSize(1280, 610);
   l.Place(CtlKind::Static, IDC_STATIC, "计算项目名称", CRect(12, 14, 110, 38));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(114, 12, 628, 38));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(12, 46, 948, 76));
+  // The sketch stays in sight beside every page.
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(956, 46, 1268, 560));
   // One placeholder per grid, so each grid has an id of its own.
   for (int page = 0; page < kPages; ++page)
     for (int slot = 0; slot < 3; ++slot)
       if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
   l.Place(CtlKind::Button, IDC_ESTIMATE, "估算围岩压力", CRect(292, 78, 432, 106));
   l.Place(CtlKind::Button, IDC_TEMPLATE, "存为模板", CRect(12, 570, 112, 600));
+  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(122, 570, 222, 600));
+  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(232, 570, 332, 600));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(628, 570, 728, 600));
   l.Place(CtlKind::Button, IDOK, "确定", CRect(738, 570, 838, 600));
   l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(848, 570, 948, 600));
@@ -101,8 +109,10 @@ BOOL CLiningDesignDlg::OnInitDialog() {
         CreateEasyTable(this, t, GridId(page, slot), 5);
         t->ShowWindow(SW_HIDE);
       }
+  CreateDxfWnd(this, &m_DxfWnd, IDC_SKETCH, SW_SHOW);
   m_Tab.SetCurSel(0);
   ShowPage(0);
+  RedrawSketch();
   return TRUE;
 }
 
@@ -119,6 +129,7 @@ void CLiningDesignDlg::ShowPage(int page) {
 
 void CLiningDesignDlg::OnTabChange(NMHDR*, LRESULT* result) {
   ShowPage(m_Tab.GetCurSel());
+  RedrawSketch();
   if (result) *result = 0;
 }
 
@@ -128,7 +139,20 @@ void CLiningDesignDlg::RefreshGrids() {
       if (CLiningTable* t = PageTable(page, slot)) t->UpdateTable();
 }
 
-LRESULT CLiningDesignDlg::OnSketchChanged(WPARAM, LPARAM) { return 0; }
+LRESULT CLiningDesignDlg::OnSketchChanged(WPARAM, LPARAM) {
+  RedrawSketch();
+  return 0;
+}
+
+void CLiningDesignDlg::RedrawSketch() {
+  // The pane keeps showing the old drawing until the new one is complete.
+  auto sketch = std::make_unique<CBase_SGT>();
+  lining::PrepareDrawing(*sketch);
+  m_item.DrawSketch(*sketch, 0);
+  m_DxfWnd.SetDxf(sketch.get());
+  m_pSketch = std::move(sketch);
+  if (m_DxfWnd.m_hWnd) m_DxfWnd.All();
+}
 
 LRESULT CLiningDesignDlg::OnRowsChanged(WPARAM, LPARAM) {
   RefreshGrids();
@@ -208,6 +232,34 @@ void CLiningDesignDlg::OnAddTemplate() {
   m_item.m_strName = m_strName;
   // The library belongs to the main frame; without one (a dialog on its own) there is none to add to.
   if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
+}
+
+void CLiningDesignDlg::OnReadData() {
+  CFileDialog dlg(TRUE, nullptr, "*.LQT", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kDataFilter, this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return;
+  std::string path = dlg.GetPathName().GetString();
+  if (!m_item.LoadData(path.data())) {
+    AfxMessageBox(("数据文件读不出 : " + path + "\n" + m_item.LastFileError()).c_str(), MB_OK | MB_ICONWARNING);
+    return;
+  }
+  // Whatever file it came from, the item keeps its own result files.
+  m_item.SetFileName(m_strBase.c_str());
+  m_strName = m_item.m_strName;
+  UpdateData(FALSE);
+  RefreshGrids();
+  RedrawSketch();
+}
+
+void CLiningDesignDlg::OnSaveData() {
+  if (!UpdateData(TRUE)) return;
+  CFileDialog dlg(FALSE, ".LQT", "*.LQT", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kDataFilter, this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return;
+  m_item.m_strName = m_strName;
+  std::string path = dlg.GetPathName().GetString();
+  if (!m_item.SaveData(path.data())) AfxMessageBox(("数据文件写不进 : " + path).c_str(), MB_OK | MB_ICONWARNING);
+  m_item.SetFileName(m_strBase.c_str());
 }
 
 void CLiningDesignDlg::OnEstimateRockPressure() {

@@ -286,7 +286,8 @@ void DrawBarFacesPicture(CBase_SGT& c) {
 
 int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
   const lining::CLiningSection* sec = CurrentSection();
-  if (!sec) return -1;
+  // A shape that cannot be formed has no sketch.
+  if (!sec || !sec->CheckShape().empty()) return -1;
   using namespace lining;
   c.Push_ENV();
   c.SetCurStyle("HZ");
