@@ -264,6 +264,13 @@ void CLiningDesignDlg::OnSaveData() {
 
 void CLiningDesignDlg::OnEstimateRockPressure() {
   m_RockEstimate.m_pItem = &m_item;
+  // The excavation is measured from the lining as it now stands.
+  float B = 0, H = 0, Hr = 0;
+  if (lining_tables::OutlineSize(m_item, B, H, Hr)) {
+    m_RockEstimate.m_fB = B;
+    m_RockEstimate.m_fH = H;
+    m_RockEstimate.m_fHr = Hr;
+  }
   // Every opening starts from the hydraulic code, the program's home ground.
   m_RockEstimate.m_nClassify = CRockPressureEstimate::kByIndustry;
   m_RockEstimate.m_nIndustry = CRockPressureEstimate::kHydraulic;

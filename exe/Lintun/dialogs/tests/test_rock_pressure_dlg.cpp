@@ -75,7 +75,7 @@ TEST_F(RockEstimate, ApplyCalculatesTheInputsOnScreenAndHandsThemToTheItem) {
   const CLiningLoads& l = item.m_Loads;
   EXPECT_FLOAT_EQ(l.m_fTopMid, 0.25f * 24 * 10);    // qv = kv·γ·B
   EXPECT_FLOAT_EQ(l.m_fTopSide, 0.25f * 24 * 10);   // side/middle ratio 1
-  EXPECT_FLOAT_EQ(l.m_fSideUpper, 0.075f * 24 * 8);  // qh = kh·γ·H
+  EXPECT_NEAR(l.m_fSideUpper, 0.075f * 24 * 8.332f, 1e-3f);  // qh = kh·γ·H, H measured from the lining
 }
 
 TEST_F(RockEstimate, CancelledOrEscapedTheItemKeepsItsBytes) {
@@ -144,4 +144,20 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// Every opening measures the excavation from the lining as it stands: the
+// default arch on walls is 6.6 m wide and 8.332 m high outside.
+TEST_F(RockEstimate, TheExcavationIsMeasuredFromTheLining) {
+  CLiningItem item;
+  float B = 0, H = 0, Hr = 0;
+  Run(item, [&](CRockPressureDlg& d) {
+    B = d.m_estimate.m_fB;
+    H = d.m_estimate.m_fH;
+    Hr = d.m_estimate.m_fHr;
+  });
+  ASSERT_TRUE(estimateOpened);
+  EXPECT_NEAR(B, 6.6f, 0.0005f);
+  EXPECT_NEAR(H, 8.332f, 0.0005f);
+  EXPECT_NEAR(Hr, 8.332f, 0.0005f);
 }
