@@ -20,6 +20,7 @@
 #include "dialogs/LiningDesignDlg.h"
 #include "drawkit3d/globals.h"
 #include "item/LiningItem.h"
+#include "mfc/paths.h"
 #include "sections/LiningShapes.h"
 #include "suite/test_support.h"
 
@@ -163,6 +164,12 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(S(f->GetWindowText()), "Varnoth隧道衬砌计算软件(" + work.Folder() + ")");
   EXPECT_TRUE(opened.empty()) << "one item type: no choice of types is asked";
+  // Help goes to the desktop's opener; without a help file beside the program the engineer is told.
+  ASSERT_FALSE(paths::FileExists(paths::FindNoCase(G_strExePath, "Lintun.chm")));
+  f->SendMessage(WM_COMMAND, ID_HELP_BRIEF);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("Lintun.chm"), std::string::npos) << boxes[0];
+  boxes.clear();
   f->MoveWindow(0, 0, 1280, 800);
   std::vector<CBbDoc*> docs;
   for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments()) docs.push_back(dynamic_cast<CBbDoc*>(d));
