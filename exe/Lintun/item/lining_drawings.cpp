@@ -142,6 +142,64 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
   }
 }
 
+// The grouting pressures of the sketch: along every member where grout acts, a
+// line p·scale/100 m outside the outer face with arrows onto it, and each
+// pressure's value once.
+void DrawGrouting(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n, float s,
+                  float T, bool mirrored) {
+  const double a = sec.GetHalfWidth(1), metresPerKPa = sec.m_fLoadScale / 100.0;
+  const double step = 3.0 * T / s;  // between arrows, m
+  constexpr int kSamples = 50;
+  c.Push_ENV();
+  c.SetCurColor("3");
+  std::vector<double> written;  // pressures already labelled
+  for (int side : {1, -1}) {
+    if (side < 0 && !mirrored) break;
+    for (const LiningMember& m : chain) {
+      std::vector<float> lx, ly;
+      double travelled = 0, lastX = 0, lastY = 0;
+      auto flush = [&] {
+        if (lx.size() > 1) c.Draw_Lines(int(lx.size()), lx.data(), ly.data());
+        lx.clear();
+        ly.clear();
+      };
+      for (int k = 0; k <= kSamples; ++k) {
+        const double pos = double(n) * k / kSamples;
+        const double G = sec.GroutingAt(m, n, pos);
+        if (G < 0.001) {
+          flush();
+          continue;
+        }
+        double x, y, nx, ny;
+        sec.MemberPoint(m, n, pos, x, y, nx, ny);
+        const double t = m.t0 + (double(m.t1) - m.t0) * pos / n;
+        const double fx = side * (x - a + nx * t / 2), fy = y + ny * t / 2;
+        const double ox = fx + side * nx * G * metresPerKPa, oy = fy + ny * G * metresPerKPa;
+        const bool first = lx.empty();
+        if (!first) travelled += std::hypot(ox - lastX, oy - lastY);
+        lastX = ox;
+        lastY = oy;
+        lx.push_back(float(ox * s));
+        ly.push_back(float(oy * s));
+        // The next sample either ends the run or lies beyond this member.
+        const bool last = k == kSamples || sec.GroutingAt(m, n, double(n) * (k + 1) / kSamples) < 0.001;
+        if (first || last || travelled >= step) {
+          c.DrawLineArrow(float(ox * s), float(oy * s), float(fx * s), float(fy * s));
+          travelled = 0;
+        }
+        if (first && side > 0 && std::none_of(written.begin(), written.end(), [&](double w) { return std::fabs(w - G) < 0.001; })) {
+          char text[32];
+          std::snprintf(text, sizeof text, "%.1f", G);
+          c.Draw_Text(float(ox * s) - 2 * T, float(oy * s) + 1.5f * T, T, 0, text);
+          written.push_back(G);
+        }
+      }
+      flush();
+    }
+  }
+  c.Pop_ENV();
+}
+
 CFRect Frame(const CBase_SGT& c) {
   CFRect r;
   c.GetFRect(r);
@@ -291,6 +349,9 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
   using namespace lining;
   c.Push_ENV();
   c.SetCurStyle("HZ");
+  // Arrow heads in proportion to the texts, so short load arrows keep their shafts.
+  c.m_fArrowLen = 0.5f * kTextHeight;
+  c.m_fArrowWidth = 0.2f * kTextHeight;
   CFRect ext;
   sec->GetExtent(ext);
   const float s = DrawScale(*sec), T = kTextHeight;
@@ -304,6 +365,7 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
   const float k = biggest > 0 ? sec->m_fLoadScale * std::max(ext.Width(), ext.Height()) / 6 / biggest : 0;
   m_Loads.DrawRockPressure(c, ext, sec->IsOpenSection(), sec->GetHeight(1), sec->GetHeight(0), s, T, k);
   m_Loads.DrawWaterPressure(c, ext, 0, s, T);
+  DrawGrouting(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
   if (title) {
     c.SetCurColor("0");
     Centred(c, (ext.left + ext.right) / 2 * s, ext.top * s - 15 * T, 3 * T, "计算简图");

@@ -416,6 +416,38 @@ void CLiningSection::MemberPoint(const LiningMember& m, int n, double pos, doubl
   }
 }
 
+double CLiningSection::GroutingAt(const LiningMember& m, int n, double pos, bool* crown) const {
+  const CLiningLoads& L = GetLoads();
+  const double crownRange = L.m_fGroutAngle * kPi / 180.0 + 0.01;
+  bool isCrown = false;
+  double G = L.m_fOtherGrout;
+  switch (m.kind) {
+    case MemberKind::Roof:
+      isCrown = true;
+      G = m.x0 + pos * m.ArcLength() / n > L.m_fRoofGroutStart - 0.001 ? L.m_fCrownGrout : 0.0;
+      break;
+    case MemberKind::Arch: {
+      // The crown's range is measured from the crown, whichever way the arch runs.
+      const double th = m.angle, phi = m.direction ? th - pos * th / n : pos * th / n;
+      isCrown = true;
+      G = phi < crownRange ? L.m_fCrownGrout : 0.0;
+      break;
+    }
+    case MemberKind::UpperArc:
+      if (m_nCrownGroutOnArcs) {
+        const double pe = m.phiEnd, th = m.angle;
+        const double phi = m.direction ? pe - pos * th / n : (pe - th) + pos * th / n;
+        isCrown = true;
+        G = phi < crownRange ? L.m_fCrownGrout : 0.0;
+      }
+      break;
+    default:
+      break;
+  }
+  if (crown) *crown = isCrown;
+  return G;
+}
+
 void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t, double& qt, double& qn) const {
   const CLiningLoads& L = GetLoads();
   const double gamma = L.m_bSelfWeight ? L.m_fUnitWeight : 0.0;
@@ -428,7 +460,7 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       const double x = m.x0 + m.length - pos * h;
       y = m.y0;
       V = VerticalRockPressure(x, 0);
-      G = L.m_fOtherGrout;
+      G = GroutingAt(m, n, pos);
       top = 0;
       break;
     }
@@ -436,13 +468,13 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       const double x = m.x0 + pos * h;
       y = m.y0;
       V = VerticalRockPressure(x, 1);
-      G = x > L.m_fRoofGroutStart - 0.001 ? L.m_fCrownGrout : 0.0;
+      G = GroutingAt(m, n, pos);
       break;
     }
     case MemberKind::Wall:
       y = m.direction ? m.y0 + pos * h : m.y0 + m.length - pos * h;
       E = LateralRockPressure(y, m.direction);
-      G = L.m_fOtherGrout;
+      G = GroutingAt(m, n, pos);
       break;
     case MemberKind::Arch: {
       const double th = m.angle;
@@ -453,7 +485,7 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       const double x = m.direction ? m.x0 + m.radius * (std::sin(th) - s) : m.x0 + m.radius * s;
       V = VerticalRockPressure(x, 1);
       E = LateralRockPressure(y, m.direction);
-      G = phi < L.m_fGroutAngle * kPi / 180.0 + 0.01 ? L.m_fCrownGrout : 0.0;
+      G = GroutingAt(m, n, pos);
       break;
     }
     case MemberKind::Invert: {
@@ -464,7 +496,7 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       const double x = GetHalfWidth(1) - m.radius * s;
       V = VerticalRockPressure(x, 0);
       E = LateralRockPressure(y, 1);
-      G = L.m_fOtherGrout;
+      G = GroutingAt(m, n, pos);
       top = 0;
       break;
     }
@@ -478,7 +510,7 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       y = m.radius * (1 - c) + m.y0;
       V = VerticalRockPressure(m.x0 + m.radius * (1 - s), 0);
       E = LateralRockPressure(y, 1);
-      G = L.m_fOtherGrout;
+      G = GroutingAt(m, n, pos);
       top = 0;  // bottom pressure and the grouting of the lower members take their own factors
       break;
     }
@@ -492,7 +524,7 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       if (!m.direction) x = GetHalfWidth(0) + GetHalfWidth(1) - x;
       V = IsOpenSection() ? 0.0 : VerticalRockPressure(x, 0);
       E = LateralRockPressure(y, m.direction);
-      G = L.m_fOtherGrout;
+      G = GroutingAt(m, n, pos);
       top = 0;
       break;
     }
@@ -505,10 +537,7 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       const double x = m.direction ? m.radius * (std::sin(pe) - s) : m.radius * (s - std::sin(pe - th)) + m.x0;
       V = VerticalRockPressure(x, 1);
       E = LateralRockPressure(y, m.direction);
-      if (m_nCrownGroutOnArcs)
-        G = phi < L.m_fGroutAngle * kPi / 180.0 + 0.01 ? L.m_fCrownGrout : 0.0;
-      else
-        G = L.m_fOtherGrout;
+      G = GroutingAt(m, n, pos);
       break;
     }
   }

@@ -137,6 +137,9 @@ class CLiningSection {
   // bottom) and the outward normal there (towards the rock).
   void MemberPoint(const LiningMember& m, int n, double pos, double& x, double& y, double& nx, double& ny) const;
 
+  // The grouting pressure on a member at local position pos (before
+  // factoring), and whether it is the crown's grouting there.
+  double GroutingAt(const LiningMember& m, int n, double pos, bool* crown = nullptr) const;
   // Pressures at a point (before factoring).
   double VerticalRockPressure(double x, int top) const;
   double LateralRockPressure(double y, int side) const;

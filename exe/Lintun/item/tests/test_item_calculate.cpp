@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include <map>
 #include <sstream>
 
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/messages.h"
 #include "item/LiningItem.h"
 #include "sections/LiningShapes.h"
@@ -369,5 +372,91 @@ TEST(LiningItemCalculate, ResultDrawingLaysOutEveryPassBesideTheLast) {
     EXPECT_NE(Find(result, "计算简图"), nullptr);
     for (const char* kind : {"轴力图", "剪力图", "弯矩图", "切向位移图", "法向位移图", "转角位移图", "抗力分布图", "变形图"})
       EXPECT_NE(Find(result, std::string(kind) + (c.seismic ? "(设计值,不含地震作用)" : "(设计值)")), nullptr) << kind;
+  }
+}
+
+namespace {
+
+// What the sketch draws in one colour: the extent and the texts.
+struct Drawn {
+  CFRect extent;
+  bool any = false;
+  std::vector<std::string> texts;
+};
+
+Drawn InColour(const CBase_SGT& c, int colour) {
+  Drawn d;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nColor != colour) continue;
+    if (e->m_nType == DXF_TEXT) d.texts.push_back(static_cast<const DxfText*>(e)->m_strText.str());
+    // The figure's reach is its lines; texts stand beside them.
+    if (e->m_nType == DXF_TEXT) continue;
+    CFRect r;
+    if (!e->AddExtent(r = CFRect(1e30f, 1e30f, -1e30f, -1e30f))) continue;
+    if (!d.any) d.extent = r;
+    d.extent.UnionFRect(r);
+    d.any = true;
+  }
+  return d;
+}
+
+bool Has(const std::vector<std::string>& texts, const std::string& t) {
+  return std::find(texts.begin(), texts.end(), t) != texts.end();
+}
+
+}  // namespace
+
+// Grouting stands outside the outer face by its pressure times the load
+// scale (100 kPa at scale 1: 1 m), crown grouting over the crown only and
+// the other grouting round the rest; each pressure is written once, and the
+// sketch leaves the canvas's pen as it found it.
+TEST(LiningSketch, GroutingStandsOutsideTheFacesByItsPressure) {
+  const struct {
+    const char* what;
+    int type;
+    float crown, other;
+    std::vector<std::string> texts, absent;
+    float above, below;  // beyond the crown's and the floor's outer faces, m (−1: not checked)
+  } cases[] = {
+      {"crown grouting on the arch on walls", 3, 100, 0, {"100.0"}, {"0.0"}, 1.0f, 0.0f},
+      {"other grouting round floor and walls", 3, 0, 50, {"50.0"}, {"100.0"}, 0.0f, 0.5f},
+      {"both", 3, 100, 50, {"100.0", "50.0"}, {}, 1.0f, 0.5f},
+      {"a plain arch takes crown grouting only", 1, 100, 50, {"100.0"}, {"50.0"}, 1.0f, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    CLiningLoads& L = item.m_Loads;
+    L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
+    L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
+    L.m_fInnerHead = L.m_fOuterHead = -100;  // no water marks in the way
+    L.m_fCrownGrout = c.crown;
+    L.m_fOtherGrout = c.other;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Write_Tables();
+    const int depth = canvas.GetEnvDepth();
+    const int colour = canvas.m_nCurColor;
+    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    EXPECT_EQ(canvas.GetEnvDepth(), depth);
+    EXPECT_EQ(canvas.m_nCurColor, colour);
+    const Drawn g = InColour(canvas, 3);
+    ASSERT_TRUE(g.any);
+    for (const auto& t : c.texts) EXPECT_TRUE(Has(g.texts, t)) << t;
+    for (const auto& t : c.absent) EXPECT_FALSE(Has(g.texts, t)) << t;
+    CFRect ext;
+    item.CurrentSection()->GetExtent(ext);
+    const float s = 1000.0f / std::max(ext.Width(), ext.Height());
+    // The outer faces: the crown half its thickness above the axis, the floor half below.
+    const float crownFace = ext.bottom + 0.3f, floorFace = ext.top - 0.3f;
+    if (c.above > 0) {
+      EXPECT_NEAR(g.extent.bottom / s, crownFace + c.above, 0.01f);
+    } else {
+      EXPECT_LT(g.extent.bottom / s, crownFace);
+    }
+    if (c.below > 0) {
+      EXPECT_NEAR(g.extent.top / s, floorFace - c.below, 0.01f);
+    }
   }
 }
