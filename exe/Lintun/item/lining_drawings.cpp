@@ -200,6 +200,66 @@ void DrawGrouting(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lin
   c.Pop_ENV();
 }
 
+// The sketch's dimensions on the left half: every arc's radius from its
+// centre and its central angle, every straight member's length beside it,
+// and the thickness across the middle of every member.
+void DrawDimensions(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n, float s,
+                    float T) {
+  c.Push_ENV();
+  c.SetCurColor("4");
+  DxfDimStyle& d = c.m_DimStyle;
+  d.fTextSize = T;
+  d.fArrowSize = T / 2;
+  d.fArrowWidth = T / 6;
+  d.fExtBeyond = d.fExtOffset = T / 2;
+  d.fTextGap = d.fTextClear = T / 4;
+  c.m_fArrowLen = T / 2;
+  c.m_fArrowWidth = T / 5;
+  const double a = sec.GetHalfWidth(1), off = 5.0 * T / s;
+  CFRect ext;
+  sec.GetExtent(ext);
+  const double reach = std::max(0.5 * ext.Height(), 0.5 * ext.Width());
+  constexpr double kDeg = 180.0 / kPi;
+  char text[32];
+  for (const LiningMember& m : chain) {
+    double x[3], y[3], nx[3], ny[3];
+    const double at[3] = {0, n / 2.0, double(n)};
+    for (int i = 0; i < 3; ++i) {
+      sec.MemberPoint(m, n, at[i], x[i], y[i], nx[i], ny[i]);
+      x[i] -= a;
+    }
+    const double t = m.t0 + (double(m.t1) - m.t0) / 2;
+    if (m.IsCurved()) {
+      const double cx = x[1] - m.radius * nx[1], cy = y[1] - m.radius * ny[1];
+      // A long radius starts inside the section, so the arrow stays in the sketch.
+      const double len = std::min(double(m.radius), reach);
+      const double sx = x[1] - len * nx[1], sy = y[1] - len * ny[1];
+      c.DrawLineArrow(float(sx * s), float(sy * s), float(x[1] * s), float(y[1] * s));
+      double angle = std::atan2(ny[1], nx[1]) * kDeg;
+      if (angle > 90) angle -= 180;
+      if (angle < -90) angle += 180;
+      std::snprintf(text, sizeof text, "%.3f", double(m.radius));
+      c.Draw_Text(float((sx + x[1]) / 2 * s), float((sy + y[1]) / 2 * s), T, float(angle), text);
+      // The central angle from the centre, counter-clockwise over the member.
+      double a0 = std::atan2(y[0] - cy, x[0] - cx) * kDeg, a1 = std::atan2(y[2] - cy, x[2] - cx) * kDeg;
+      const double mid = std::atan2(y[1] - cy, x[1] - cx) * kDeg;
+      auto ccw = [](double from, double to) { return std::fmod(to - from + 720.0, 360.0); };
+      if (ccw(a0, mid) > ccw(a0, a1)) std::swap(a0, a1);
+      std::snprintf(text, sizeof text, "%.1f", double(m.angle) * kDeg);
+      c.Draw_DimJiaoDu(float(cx * s), float(cy * s), float(a0), float(a1), text, T / 2);
+    } else {
+      const double ox = nx[1] * (t / 2 + off), oy = ny[1] * (t / 2 + off);
+      std::snprintf(text, sizeof text, "%.3f", double(m.length));
+      c.Draw_Dim_Points(float((x[0] + ox) * s), float((y[0] + oy) * s), float((x[2] + ox) * s),
+                        float((y[2] + oy) * s), text, 1, 1);
+    }
+    std::snprintf(text, sizeof text, "%.3f", t);
+    c.Draw_Dim_Points(float((x[1] - nx[1] * t / 2) * s), float((y[1] - ny[1] * t / 2) * s),
+                      float((x[1] + nx[1] * t / 2) * s), float((y[1] + ny[1] * t / 2) * s), text, 1, 0);
+  }
+  c.Pop_ENV();
+}
+
 CFRect Frame(const CBase_SGT& c) {
   CFRect r;
   c.GetFRect(r);
@@ -366,6 +426,7 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
   m_Loads.DrawRockPressure(c, ext, sec->IsOpenSection(), sec->GetHeight(1), sec->GetHeight(0), s, T, k);
   m_Loads.DrawWaterPressure(c, ext, 0, s, T);
   DrawGrouting(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
+  DrawDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T);
   if (title) {
     c.SetCurColor("0");
     Centred(c, (ext.left + ext.right) / 2 * s, ext.top * s - 15 * T, 3 * T, "计算简图");

@@ -460,3 +460,29 @@ TEST(LiningSketch, GroutingStandsOutsideTheFacesByItsPressure) {
     }
   }
 }
+
+// The sketch dimensions every member on its left half: radius and central
+// angle of an arc, length of a straight member, the thickness across it.
+TEST(LiningSketch, EveryMemberIsDimensioned) {
+  const struct {
+    const char* what;
+    int type;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"arch on walls: floor, wall, crown", 3, {"3.000", "6.000", "3.464", "60.0", "0.600"}},
+      {"three-centre arch on walls: invert, lower and upper side arcs, wall, crown", 6,
+       {"3.000", "10.745", "8.598", "10.0", "13.9", "12.4", "30.0", "6.000", "0.600"}},
+      {"circle", 0, {"5.000", "1.000"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Write_Tables();
+    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    const Drawn d = InColour(canvas, 4);
+    for (const auto& t : c.texts) EXPECT_TRUE(Has(d.texts, t)) << t;
+  }
+}
