@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QWidget>
 #include <functional>
+#include <set>
+
+#include "dialogs/LiningPictures.h"
+#include "drawkit3d/gui/tablewnd.h"
+#include "mfc/paths.h"
 
 #include "dialogs/LiningDesignDlg.h"
 #include "dialogs/RockPressureDlg.h"
@@ -135,6 +141,91 @@ TEST_F(RockEstimate, TheResultGridShowsLeftAndRightOnlyForAnOpenSectionUnderAsym
   t.ReSetCellData();
   EXPECT_EQ(t.GetHangNum(), 7);
   EXPECT_EQ(t.Text(3, 1), "顶部围岩压力(右)(kN/m)");
+}
+
+// Each way's formula row shows the formula as a picture the engineer cannot
+// change; the railway code offers its two formulas as two pictures.
+TEST_F(RockEstimate, FormulaRowsShowTheirPictures) {
+  const struct {
+    const char *classify, *choice;
+    int pictures;
+  } cases[] = {
+      {"行业", "水利", 1},           {"行业", "电力", 1},         {"行业", "铁路", 2},
+      {"行业", "公路", 1},           {"计算方法", "普氏坍落拱理论", 1}, {"计算方法", "太沙基理论", 1},
+      {"计算方法", "浅埋松动岩柱法", 1},
+  };
+  std::set<int> seen;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.choice);
+    CRockPressureEstimate e;
+    CRockEstimateInputTable t;
+    t.m_pEstimate = &e;
+    t.ReSetCellData();
+    t.DealChangeData(1, 2, c.classify);
+    t.DealChangeData(2, 2, c.choice);
+    const int row = t.RowOf("计算公式");
+    ASSERT_GT(row, 0);
+    CETCell* cell = t.GetCell(row, 2);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(int(cell->GetEntryPictures().size()), c.pictures);
+    EXPECT_EQ(cell->GetState() == ETCELL_STATE_READONLY, c.pictures == 1) << "a single formula is not to be changed";
+    for (int id : cell->GetEntryPictures()) {
+      QImage picture;
+      ASSERT_TRUE(picture.load(QString::fromUtf8(TableBitmapFile(id).GetString()))) << id;
+      int ink = 0;
+      for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) ink += qGray(picture.pixel(x, y)) < 128;
+      EXPECT_GT(ink, 50) << "the formula is drawn";
+      seen.insert(id);
+    }
+  }
+  // 水利 and 电力 share theirs, 公路 shares the railway's first: five formulas in all.
+  EXPECT_EQ(seen.size(), 6u);
+}
+
+// The firmness cell's button shows the firmness table; closing it leaves the
+// estimate as it was.
+TEST_F(RockEstimate, TheFirmnessButtonShowsTheTable) {
+  CLiningItem item;
+  QImage shown;
+  CString caption;
+  float before = 0, after = 0;
+  SetModalHook([&](CDialog& d) {
+    if (auto* table = dynamic_cast<CFirmnessTableDlg*>(&d)) {
+      caption = table->GetWindowText();
+      shown = table->Picture();
+      table->m_hWnd->grab().save(
+          QString::fromUtf8((paths::ExeFolder() + "lintun_firmness_table.png").GetString()));
+      table->ClickButton(IDOK);
+      return table->GetModalResult();
+    }
+    if (auto* rock = dynamic_cast<CRockPressureDlg*>(&d)) {
+      CRockEstimateInputTable& in = rock->m_InputTable;
+      in.DealChangeData(1, 2, "计算方法");
+      in.DealChangeData(2, 2, "普氏坍落拱理论");
+      const int row = in.RowOf("围岩坚固系数f");
+      EXPECT_GT(row, 0);
+      CETCell* f = in.GetCell(row, 2);
+      EXPECT_TRUE(f && f->GetButton() == 1 && f->GetButtonCode() == CFirmnessTableDlg::IDC_PICTURE);
+      before = rock->m_estimate.m_fF;
+      rock->m_hWnd->grab().save(QString::fromUtf8((paths::ExeFolder() + "lintun_rock_pressure.png").GetString()));
+      rock->SendMessage(WM_TABLE_BUTTON, WPARAM(row) * 65536 + 2, CFirmnessTableDlg::IDC_PICTURE);
+      after = rock->m_estimate.m_fF;
+      rock->ClickButton(IDCANCEL);
+      return rock->GetModalResult();
+    }
+    auto& dlg = dynamic_cast<CLiningDesignDlg&>(d);
+    dlg.ShowPage(1);
+    dlg.ClickButton(CLiningDesignDlg::IDC_ESTIMATE);
+    dlg.ClickButton(IDOK);
+    return dlg.GetModalResult();
+  });
+  RunLiningDesignDialog(item, "&LQTN_0001", nullptr);
+  SetModalHook(nullptr);
+  EXPECT_EQ(std::string(caption.GetString()), "坚固系数取值表");
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_GT(shown.height(), 15 * 20) << "fifteen rows of rock";
+  EXPECT_EQ(before, after);
 }
 
 }  // namespace
