@@ -79,9 +79,12 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
         big = std::max(big, std::fabs(value(chain[size_t(j)], j, i, component < 0 ? kV : component)));
   CFRect ext;
   sec.GetExtent(ext);
-  // The largest ordinate of a diagram is an eighth of the section's size.
+  // The largest ordinate of a diagram is an eighth of the section's size at
+  // the kind's usual scale; the engineer's scale magnifies it from there.
   const double size = std::max(ext.Width(), ext.Height());
-  const double k = big > 1e-12 ? 0.125 * size / big : 0.0;
+  const int kind = seismic >= 0 ? seismic : component < 0 ? kV : component;
+  const double magnify = r ? sec.m_fDiagScale[kind] / kUsualDiagScale[kind] : 1.0;
+  const double k = big > 1e-12 ? 0.125 * size / big * magnify : 0.0;
   const bool mirrored = sec.DrawMirrored() || (!r && sec.IsSymmetric());
   for (int side : {1, -1}) {
     if (side < 0 && !mirrored) break;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 #include "calcore/ColumnFrontEnd.h"
@@ -124,7 +125,7 @@ void MatMul(double* c, const double* a, const double* b, int m, int k, int n) {
   std::copy(out.begin(), out.end(), c);
 }
 
-CLiningSection::CLiningSection() = default;
+CLiningSection::CLiningSection() { std::copy(std::begin(kUsualDiagScale), std::end(kUsualDiagScale), m_fDiagScale); }
 
 int CLiningSection::Segments() const { return m_pItem ? m_pItem->m_nSegments : 10; }
 

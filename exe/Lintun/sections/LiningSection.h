@@ -41,6 +41,10 @@ enum RunOutcome {
 
 using Mat6 = double[36];
 
+// The result diagrams' scales a section starts with, by kind: N, Q, M, U, V, W
+// and the rock resistance.
+inline constexpr float kUsualDiagScale[7] = {0.5f, 0.5f, 0.5f, 1, 200, 1, 1};
+
 // Member kinds of a chain; each has its own load term.
 enum class MemberKind { Floor, Roof, Wall, Arch, Invert, Fillet, LowerArc, UpperArc };
 
@@ -222,7 +226,7 @@ class CLiningSection {
   float m_fDispTol = 0.01f;
   float m_fResistTol = 1e-7f;
   float m_fLoadScale = 1;
-  float m_fDiagScale[7] = {0.5f, 0.5f, 0.5f, 1, 200, 1, 1};
+  float m_fDiagScale[7];  // the result diagrams' scales by kind, kUsualDiagScale to start with
   int m_nCrownGroutOnArcs = 0;
 
   // Segment count of the item (10 without an item).

@@ -15,6 +15,7 @@
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/messages.h"
 #include "item/LiningItem.h"
+#include "item/lining_drawings.h"
 #include "sections/LiningShapes.h"
 #include "mfc/encoding.h"
 #include "sections/LiningSection.h"
@@ -485,4 +486,22 @@ TEST(LiningSketch, EveryMemberIsDimensioned) {
     const Drawn d = InColour(canvas, 4);
     for (const auto& t : c.texts) EXPECT_TRUE(Has(d.texts, t)) << t;
   }
+}
+
+// A diagram's scale magnifies that diagram and no other.
+TEST(LiningItemCalculate, TheEngineersScaleMagnifiesItsDiagramOnly) {
+  Folder work;
+  CLiningItem item;
+  ASSERT_GE(item.Calculate(work.str(), "S"), 0);
+  lining::CLiningSection& sec = *item.CurrentSection();
+  auto reach = [&](int kind) {
+    lining::ResultDrawings d;
+    lining::DrawRunFigures(item, sec, 0, d);
+    const Drawn g = InColour(d.diagram[kind], 3);
+    return g.extent.Width() + g.extent.Height();
+  };
+  const float moment = reach(kM), axial = reach(kN);
+  sec.m_fDiagScale[kM] *= 2;
+  EXPECT_GT(reach(kM), moment * 1.05f);
+  EXPECT_FLOAT_EQ(reach(kN), axial);
 }
