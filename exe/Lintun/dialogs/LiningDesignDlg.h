@@ -25,7 +25,7 @@ class CLiningDesignDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDD = 143, IDC_TAB = 1000, IDC_NAME = 1001, IDC_CALC = 1002, IDC_TEMPLATE = 1003, IDC_ESTIMATE = 1004, IDC_SKETCH = 1005, IDC_READ = 1006, IDC_SAVE = 1007,
+    IDD = 143, IDC_TAB = 1000, IDC_NAME = 1001, IDC_CALC = 1002, IDC_TEMPLATE = 1003, IDC_ESTIMATE = 1004, IDC_SKETCH = 1005, IDC_READ = 1006, IDC_SAVE = 1007, IDC_SCALES = 1008,
     IDC_GRID = 1010  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   static UINT GridId(int page, int slot) { return UINT(IDC_GRID + 3 * page + slot); }
@@ -46,6 +46,8 @@ class CLiningDesignDlg : public CDialog {
   void OnReadData();
   // "存数据": the item as it stands into a "*.LQT" data file.
   void OnSaveData();
+  // "绘 图 比 例": the drawing scales of the current section; "确定" redraws the sketch.
+  void OnDrawingScale();
   // "估算围岩压力": the estimate dialog over the item's rock pressures.
   void OnEstimateRockPressure();
   void OnTabChange(NMHDR* nm, LRESULT* result);
@@ -76,7 +78,6 @@ class CLiningDesignDlg : public CDialog {
   CLiningLoadTable m_LoadTable;
   CLiningReinforcementTable m_ReinforcementTable;
   CLiningControlTable m_ControlTable;
-  CLiningScaleTable m_ScaleTable;
   // The estimate's inputs stay from one opening of its dialog to the next.
   CRockPressureEstimate m_RockEstimate;
   std::unique_ptr<CBase_SGT> m_pSketch;  // the drawing the pane shows, outlives the pane
@@ -87,6 +88,19 @@ class CLiningDesignDlg : public CDialog {
   static constexpr int kSlots = 3;
   std::unique_ptr<CLiningItem> m_pOpening;  // the item as the dialog found it
   int m_nPage = 0;
+};
+
+// "绘图比例": the current section's sketch and diagram scales, edited in place;
+// leaving with Esc keeps what was typed, as "确定" does, without a redraw.
+class CDrawingScaleDlg : public CDialog {
+ public:
+  enum { IDD = 2003, IDC_TABLE = 2007 };
+  CDrawingScaleDlg(CLiningItem& item, CWnd* parent = nullptr) : CDialog(IDD, parent), m_item(item) {}
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnCancel() override { EndDialog(IDCANCEL); }
+  CLiningItem& m_item;
+  CLiningScaleTable m_ScaleTable;
 };
 
 // Runs the dialog on the item whose results go under baseName ("&LQTN_0001").

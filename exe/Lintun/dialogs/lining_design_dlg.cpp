@@ -23,7 +23,7 @@ const CRect kSlotRects[CLiningDesignDlg::kPages][3] = {
     {CRect(12, 78, 316, 560), CRect(324, 78, 628, 560), CRect()},
     {CRect(12, 78, 281, 560), CRect(), CRect()},
     {CRect(12, 78, 316, 150), CRect(324, 78, 628, 150), CRect(12, 158, 316, 560)},
-    {CRect(12, 78, 316, 560), CRect(324, 78, 628, 560), CRect(636, 78, 940, 560)}};
+    {CRect(12, 78, 316, 560), CRect(324, 78, 628, 560), CRect()}};
 
 // The calculate command's lines for the outcome of the item's passes.
 std::string OutcomeText(const CLiningItem& item) {
@@ -49,6 +49,7 @@ ON_BN_CLICKED(CLiningDesignDlg::IDC_CALC, OnCalculate)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_TEMPLATE, OnAddTemplate)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_ESTIMATE, OnEstimateRockPressure)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_READ, OnReadData)
+ON_BN_CLICKED(CLiningDesignDlg::IDC_SCALES, OnDrawingScale)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_SAVE, OnSaveData)
 ON_NOTIFY(TCN_SELCHANGE, CLiningDesignDlg::IDC_TAB, OnTabChange)
 ON_MESSAGE(lining_tables::kSketchChanged, OnSketchChanged)
@@ -74,6 +75,7 @@ void CLiningDesignDlg::BuildLayout(CDialogLayout& l) {
     for (int slot = 0; slot < 3; ++slot)
       if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
   l.Place(CtlKind::Button, IDC_ESTIMATE, "估算围岩压力", CRect(292, 78, 432, 106));
+  l.Place(CtlKind::Button, IDC_SCALES, "绘 图 比 例", CRect(636, 78, 776, 106));
   l.Place(CtlKind::Button, IDC_TEMPLATE, "存为模板", CRect(12, 570, 112, 600));
   l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(122, 570, 222, 600));
   l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(232, 570, 332, 600));
@@ -91,7 +93,7 @@ CLiningTable* CLiningDesignDlg::PageTable(int page, int slot) {
   CLiningTable* const pages[kPages][3] = {{&m_SectionTable, &m_SeismicTable, nullptr},
                                           {&m_RockTable, nullptr, nullptr},
                                           {&m_CodeTable, &m_WaterHeadTable, &m_LoadTable},
-                                          {&m_ReinforcementTable, &m_ControlTable, &m_ScaleTable}};
+                                          {&m_ReinforcementTable, &m_ControlTable, nullptr}};
   return page >= 0 && page < kPages && slot >= 0 && slot < 3 ? pages[page][slot] : nullptr;
 }
 
@@ -124,6 +126,7 @@ void CLiningDesignDlg::ShowPage(int page) {
       if (CLiningTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
   // The estimate belongs with the rock pressures it fills.
   if (CWnd* estimate = GetDlgItem(IDC_ESTIMATE)) estimate->ShowWindow(page == 1 ? SW_SHOW : SW_HIDE);
+  if (CWnd* scales = GetDlgItem(IDC_SCALES)) scales->ShowWindow(page == 3 ? SW_SHOW : SW_HIDE);
   if (m_Tab.GetCurSel() != page) m_Tab.SetCurSel(page);
 }
 
@@ -260,6 +263,26 @@ void CLiningDesignDlg::OnSaveData() {
   std::string path = dlg.GetPathName().GetString();
   if (!m_item.SaveData(path.data())) AfxMessageBox(("数据文件写不进 : " + path).c_str(), MB_OK | MB_ICONWARNING);
   m_item.SetFileName(m_strBase.c_str());
+}
+
+void CLiningDesignDlg::OnDrawingScale() {
+  CDrawingScaleDlg dlg(m_item, this);
+  if (dlg.DoModal() == IDOK) SendMessage(lining_tables::kSketchChanged, 0, 0);
+}
+
+void CDrawingScaleDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "绘图比例";
+  l.absolute = true;
+  l.size = CSize(324, 262);
+  l.Place(CtlKind::Frame, IDC_TABLE, "绘图比例", CRect(12, 12, 312, 206));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(212, 220, 312, 250));
+}
+
+BOOL CDrawingScaleDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_ScaleTable.m_pItem = &m_item;
+  CreateEasyTable(this, &m_ScaleTable, IDC_TABLE, 5);
+  return TRUE;
 }
 
 void CLiningDesignDlg::OnEstimateRockPressure() {

@@ -46,6 +46,7 @@ class LiningDialog : public ::testing::Test {
         f->SetPathName(fileAnswer.c_str());
         return static_cast<int>(IDOK);
       }
+      if (!dynamic_cast<CLiningDesignDlg*>(&d) && otherDialog) return otherDialog(d);
       auto& dlg = dynamic_cast<CLiningDesignDlg&>(d);
       act(dlg);
       if (!dlg.IsEnded()) dlg.ClickButton(IDCANCEL);
@@ -65,6 +66,7 @@ class LiningDialog : public ::testing::Test {
   int answer = IDYES;
   std::string fileAnswer;
   std::vector<std::string> fileDialogs;
+  std::function<int(CDialog&)> otherDialog;  // answers the dialogs the input dialog opens
   MessageBoxHandler oldBoxes;
 };
 
@@ -119,7 +121,7 @@ TEST_F(LiningDialog, EveryPageFitsItsDialogAndIsPhotographed) {
       }
       for (CLiningTable* t : std::initializer_list<CLiningTable*>{&d.m_SectionTable, &d.m_SeismicTable, &d.m_RockTable,
                                                                  &d.m_CodeTable, &d.m_WaterHeadTable, &d.m_LoadTable,
-                                                                 &d.m_ReinforcementTable, &d.m_ControlTable, &d.m_ScaleTable}) {
+                                                                 &d.m_ReinforcementTable, &d.m_ControlTable}) {
         if (t->m_hWnd->isHidden()) continue;
         int width = 0;
         for (int w : t->m_LieWidth) width += w;
@@ -431,4 +433,43 @@ TEST_F(LiningDialog, ADataFileIsReadWholeOrNotAtAll) {
   ASSERT_EQ(again.LoadData(path.data()), 1);
   EXPECT_EQ(again.m_nSectionType, 0);
   EXPECT_EQ(S(again.m_strName), "别的衬砌");
+}
+
+// "绘 图 比 例" on page 其它 opens the scales of the current section; "确定"
+// redraws the sketch at once, Esc keeps the typed scale for the next redraw.
+TEST_F(LiningDialog, TheDrawingScalesAreEditedInTheirOwnDialog) {
+  for (const bool confirm : {true, false}) {
+    SCOPED_TRACE(confirm ? "确定" : "Esc");
+    CLiningItem item;
+    float before = 0, after = 0;
+    CString caption;
+    Run(item, [&](CLiningDesignDlg& d) {
+      d.m_Tab.UserSelect(3);
+      CWnd* button = d.GetDlgItem(CLiningDesignDlg::IDC_SCALES);
+      ASSERT_NE(button, nullptr);
+      EXPECT_FALSE(button->m_hWnd->isHidden());
+      auto height = [&d] {
+        CFRect r;
+        return d.m_DxfWnd.GetDrawExtent(r) ? r.Height() : 0.0f;
+      };
+      before = height();
+      otherDialog = [&](CDialog& sd) {
+        auto& scales = dynamic_cast<CDrawingScaleDlg&>(sd);
+        caption = scales.GetWindowText();
+        EXPECT_EQ(S(scales.m_ScaleTable.Text(1, 1)), "山岩压力绘图比例");
+        scales.m_ScaleTable.DealChangeData(1, 2, "3");
+        scales.ClickButton(confirm ? IDOK : IDCANCEL);
+        return scales.GetModalResult();
+      };
+      d.ClickButton(CLiningDesignDlg::IDC_SCALES);
+      after = height();
+      d.ClickButton(IDOK);
+    });
+    EXPECT_EQ(S(caption), "绘图比例");
+    EXPECT_FLOAT_EQ(item.CurrentSection()->m_fLoadScale, 3.0f) << "the scale stays either way";
+    if (confirm)
+      EXPECT_GT(after, before) << "the rock pressure stands three times as tall";
+    else
+      EXPECT_FLOAT_EQ(after, before) << "no redraw before the next edit";
+  }
 }
