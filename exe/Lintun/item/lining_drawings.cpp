@@ -203,6 +203,79 @@ void DrawGrouting(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lin
   c.Pop_ENV();
 }
 
+// A support symbol under a foot: the foot line across the member at (x, y)
+// with the member running along (tx, ty) and its faces across (nx, ny),
+// thickness t; c the symbol's size and d the ground line's reach past it.
+void DrawSupportSymbol(CBase_SGT& c, int kind, double x, double y, double tx, double ty, double nx, double ny,
+                       double t, float s, float size, float reach) {
+  // Local frame: u across the foot from its inner face, v away from the member.
+  const double half = t / 2 * s;
+  auto P = [&](double u, double v, float& px, float& py) {
+    px = float(x * s - nx * half + nx * u - tx * v);
+    py = float(y * s - ny * half + ny * u - ty * v);
+  };
+  auto line = [&](double u1, double v1, double u2, double v2) {
+    float x1, y1, x2, y2;
+    P(u1, v1, x1, y1);
+    P(u2, v2, x2, y2);
+    c.Draw_Line(x1, y1, x2, y2);
+  };
+  const double r = 2 * half, cs = size;
+  line(0, 0, r, 0);
+  double groundAt = 0, from = -reach, to = r + reach;
+  if (kind == 0) {
+    float cx, cy;
+    P(r / 2, cs, cx, cy);
+    c.Draw_Circle(cx, cy, float(cs));
+    line(r / 2 - 0.707 * cs, cs + 0.707 * cs, r / 2 - 3 * cs, 4 * cs);
+    line(r / 2 + 0.707 * cs, cs + 0.707 * cs, r / 2 + 3 * cs, 4 * cs);
+    groundAt = 4 * cs;
+    from = r / 2 - 3 * cs - reach;
+    to = r / 2 + 3 * cs + reach;
+  } else if (kind == 2) {
+    for (double at : {0.25 * r, 0.75 * r}) {
+      double v = 0;
+      for (int k = 0; k < 6; ++k, v += 4 * cs / 6) line(at + (k % 2 ? 0.8 : -0.8) * cs, v, at + (k % 2 ? -0.8 : 0.8) * cs, v + 4 * cs / 6);
+    }
+    groundAt = 4 * cs;
+  }
+  line(from, groundAt, to, groundAt);
+  for (double u = from; u <= to + 1e-6; u += cs) line(u, groundAt, u - cs, groundAt + cs);
+}
+
+// The supports of an open section at the feet of its chain.
+void DrawSupports(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n, float s,
+                  float T, bool mirrored) {
+  if (!sec.IsOpenSection() || chain.empty()) return;
+  c.Push_ENV();
+  c.SetCurColor("7");
+  const double a = sec.GetHalfWidth(1);
+  struct Foot {
+    const LiningMember* m;
+    double pos;
+    int side;  // 1 left, 0 right
+    int mirror;
+  };
+  std::vector<Foot> feet = {{&chain.front(), 0, 1, 1}};
+  if (mirrored) feet.push_back({&chain.front(), 0, 0, -1});
+  else feet.push_back({&chain.back(), double(n), 0, 1});
+  for (const Foot& f : feet) {
+    const int kind = sec.SupportKind(f.side);
+    if (kind < 0) continue;
+    double x, y, nx, ny;
+    sec.MemberPoint(*f.m, n, f.pos, x, y, nx, ny);
+    // Along the member away from its foot: the normal turned a quarter.
+    double tx = -ny, ty = nx;
+    double x2, y2, nx2, ny2;
+    sec.MemberPoint(*f.m, n, f.pos == 0 ? 0.5 : n - 0.5, x2, y2, nx2, ny2);
+    if ((x2 - x) * tx + (y2 - y) * ty < 0) tx = -tx, ty = -ty;
+    const double t = f.pos == 0 ? f.m->t0 : f.m->t1;
+    x = f.mirror * (x - a);
+    DrawSupportSymbol(c, kind, x, y, f.mirror * tx, ty, f.mirror * nx, ny, t, s, T / 2, 2 * T);
+  }
+  c.Pop_ENV();
+}
+
 // The sketch's dimensions on the left half: every arc's radius from its
 // centre and its central angle, every straight member's length beside it,
 // and the thickness across the middle of every member.
@@ -419,6 +492,7 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
   sec->GetExtent(ext);
   const float s = DrawScale(*sec), T = kTextHeight;
   DrawChain(c, *sec, sec->GeometryChain(), m_nSegments, nullptr, 0, s, T);
+  DrawSupports(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
   // Load figures: the largest pressure stands a sixth of the section's size.
   const CLiningLoads& L = m_Loads;
   float biggest = 0;

@@ -122,6 +122,9 @@ class CLiningSection {
   // Level of a side's foot above the section bottom (side 1 left, 0 right):
   // the side's lateral pressure is measured from there.
   virtual float GetFootLevel(int) const { return 0; }
+  // The support kind at the left (side 1) or right (side 0) foot of an open
+  // section: 0 hinged, 1 fixed, 2 elastic; −1 for a closed section.
+  virtual int SupportKind(int) const { return -1; }
 
   // Segment transfer matrices by one classical Runge–Kutta step (0, or −1 for
   // a bad index or count). Flags say where the rock resists: segment start,

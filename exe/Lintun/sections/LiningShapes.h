@@ -85,6 +85,7 @@ class CLiningArch : public CLiningSection {
   float RightFoot() const { return m_nSymmetric ? m_fLeftFootThickness : m_fRightFootThickness; }
   float RightResistK() const { return m_nSymmetric ? m_fLeftResistK : m_fRightResistK; }
   int RightSupport() const { return m_nSymmetric ? m_nLeftSupport : m_nRightSupport; }
+  int SupportKind(int side) const override { return side ? m_nLeftSupport : RightSupport(); }
   float RightSupportK() const { return m_nSymmetric ? m_fLeftSupportK : m_fRightSupportK; }
   // Boundary rows of the left (side 1) or right (side 0) support.
   int FormSupportRows(double* B, int side) const;
@@ -196,6 +197,7 @@ class CLiningSideArchShape : public CLiningShapeRecord {
  public:
   explicit CLiningSideArchShape(int type);
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningSideArchShape>(*this); }
+  int SupportKind(int side) const override { return side || IsShapeSymmetric() ? I(1) : I(2); }
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   int FormSupportRows(double* B, int side) const override;
@@ -270,6 +272,7 @@ class CLiningOpenArchWall : public CLiningShapeRecord {
  public:
   CLiningOpenArchWall();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningOpenArchWall>(*this); }
+  int SupportKind(int side) const override { return side || IsShapeSymmetric() ? I(15) : I(16); }
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   int FormSupportRows(double* B, int side) const override;

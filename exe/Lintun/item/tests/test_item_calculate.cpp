@@ -505,3 +505,44 @@ TEST(LiningItemCalculate, TheEngineersScaleMagnifiesItsDiagramOnly) {
   EXPECT_GT(reach(kM), moment * 1.05f);
   EXPECT_FLOAT_EQ(reach(kN), axial);
 }
+
+// An open section stands on its supports in the sketch: a hinge is drawn with
+// its pin, a fixed foot with a hatched line, an elastic one on springs, at
+// both feet; a closed section has none.
+TEST(LiningSketch, OpenSectionsStandOnTheirSupports) {
+  const struct {
+    const char* what;
+    int type;
+    int kind;  // the support kind set on both feet; −1 leaves the section as it is
+    int pins;  // hinge circles
+  } cases[] = {
+      {"arch on walls without floor, hinged", 2, 0, 2}, {"the same, fixed", 2, 1, 0},
+      {"the same, elastic", 2, 2, 0},                   {"plain arch, hinged", 1, 0, 2},
+      {"high-wall arch, hinged", 11, 0, 2},             {"closed arch on walls", 3, -1, 0},
+  };
+  std::map<int, size_t> lines;  // by kind, for the arch on walls without floor
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    if (c.type == 2) static_cast<CLiningShapeRecord*>(item.GetSection(2))->m_values[15] = c.kind;
+    if (c.type == 1) static_cast<CLiningArch*>(item.GetSection(1))->m_nLeftSupport = c.kind;
+    if (c.type == 11) static_cast<CLiningShapeRecord*>(item.GetSection(11))->m_values[1] = c.kind;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Write_Tables();
+    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    int pins = 0;
+    size_t n = 0;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 7) continue;
+      pins += e->m_nType == DXF_CIRCLE;
+      n += e->m_nType == DXF_LINE;
+    }
+    EXPECT_EQ(pins, c.pins);
+    if (c.type == 2) lines[c.kind] = n;
+  }
+  // Springs take more strokes than a hinge's legs, a hinge more than a clamp.
+  EXPECT_GT(lines[2], lines[0]);
+  EXPECT_GT(lines[0], lines[1]);
+}
