@@ -145,13 +145,30 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
   }
 }
 
+// Where a member's grouting arrows stand (positions 0..n): along a straight
+// member every step metres and at its end; on the crown arch every 18° from
+// the crown out to its end; on any other arc at every tenth of it.
+std::vector<double> GroutArrows(const LiningMember& m, int n, double step) {
+  std::vector<double> at;
+  if (!m.IsCurved()) {
+    for (double d = 0; d < m.length - 1e-9; d += step) at.push_back(d / m.length * n);
+    at.push_back(n);
+  } else if (m.kind == MemberKind::Arch) {
+    constexpr double kStep = 0.31415927;
+    for (double phi = 0; phi < m.angle - 1e-6; phi += kStep) at.push_back(m.direction ? n - phi / m.angle * n : phi / m.angle * n);
+    at.push_back(m.direction ? 0 : n);
+  } else {
+    for (int i = 0; i <= 10; ++i) at.push_back(i * n / 10.0);
+  }
+  return at;
+}
+
 // The grouting pressures of the sketch: along every member where grout acts, a
 // line p·scale/100 m outside the outer face with arrows onto it, and each
 // pressure's value once.
 void DrawGrouting(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n, float s,
                   float T, bool mirrored) {
   const double a = sec.GetHalfWidth(1), metresPerKPa = sec.m_fLoadScale / 100.0;
-  const double step = 3.0 * T / s;  // between arrows, m
   constexpr int kSamples = 50;
   c.Push_ENV();
   c.SetCurColor("3");
@@ -159,8 +176,17 @@ void DrawGrouting(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lin
   for (int side : {1, -1}) {
     if (side < 0 && !mirrored) break;
     for (const LiningMember& m : chain) {
+      // The face point and the point p·scale outside it, at a position.
+      auto points = [&](double pos, double G, double& fx, double& fy, double& ox, double& oy) {
+        double x, y, nx, ny;
+        sec.MemberPoint(m, n, pos, x, y, nx, ny);
+        const double t = m.t0 + (double(m.t1) - m.t0) * pos / n;
+        fx = side * (x - a + nx * t / 2);
+        fy = y + ny * t / 2;
+        ox = fx + side * nx * G * metresPerKPa;
+        oy = fy + ny * G * metresPerKPa;
+      };
       std::vector<float> lx, ly;
-      double travelled = 0, lastX = 0, lastY = 0;
       auto flush = [&] {
         if (lx.size() > 1) c.Draw_Lines(int(lx.size()), lx.data(), ly.data());
         lx.clear();
@@ -173,31 +199,26 @@ void DrawGrouting(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lin
           flush();
           continue;
         }
-        double x, y, nx, ny;
-        sec.MemberPoint(m, n, pos, x, y, nx, ny);
-        const double t = m.t0 + (double(m.t1) - m.t0) * pos / n;
-        const double fx = side * (x - a + nx * t / 2), fy = y + ny * t / 2;
-        const double ox = fx + side * nx * G * metresPerKPa, oy = fy + ny * G * metresPerKPa;
-        const bool first = lx.empty();
-        if (!first) travelled += std::hypot(ox - lastX, oy - lastY);
-        lastX = ox;
-        lastY = oy;
-        lx.push_back(float(ox * s));
-        ly.push_back(float(oy * s));
-        // The next sample either ends the run or lies beyond this member.
-        const bool last = k == kSamples || sec.GroutingAt(m, n, double(n) * (k + 1) / kSamples) < 0.001;
-        if (first || last || travelled >= step) {
-          c.DrawLineArrow(float(ox * s), float(oy * s), float(fx * s), float(fy * s));
-          travelled = 0;
-        }
-        if (first && side > 0 && std::none_of(written.begin(), written.end(), [&](double w) { return std::fabs(w - G) < 0.001; })) {
+        double fx, fy, ox, oy;
+        points(pos, G, fx, fy, ox, oy);
+        if (lx.empty() && side > 0 &&
+            std::none_of(written.begin(), written.end(), [&](double w) { return std::fabs(w - G) < 0.001; })) {
           char text[32];
           std::snprintf(text, sizeof text, "%.1f", G);
           c.Draw_Text(float(ox * s) - 2 * T, float(oy * s) + 1.5f * T, T, 0, text);
           written.push_back(G);
         }
+        lx.push_back(float(ox * s));
+        ly.push_back(float(oy * s));
       }
       flush();
+      for (double pos : GroutArrows(m, n, 3.0 * T / s)) {
+        const double G = sec.GroutingAt(m, n, pos);
+        if (G < 0.001) continue;
+        double fx, fy, ox, oy;
+        points(pos, G, fx, fy, ox, oy);
+        c.DrawLineArrow(float(ox * s), float(oy * s), float(fx * s), float(fy * s));
+      }
     }
   }
   c.Pop_ENV();

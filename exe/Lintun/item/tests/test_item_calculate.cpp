@@ -462,6 +462,26 @@ TEST(LiningSketch, GroutingStandsOutsideTheFacesByItsPressure) {
   }
 }
 
+// The open horseshoe's other grouting of 100 kPa at scale 1 stands on its
+// side arches with eleven arrows on each and its value.
+TEST(LiningSketch, SideArchGroutingOfTheOpenHorseshoe) {
+  CLiningItem item;
+  item.m_nSectionType = 10;
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fSideUpper = L.m_fSideLower = 0;
+  L.m_fRightUpper = L.m_fRightLower = 0;
+  L.m_fCrownGrout = 0;
+  L.m_fOtherGrout = 100;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  int arrows = 0;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) arrows += e->m_nColor == 3 && e->m_nType == DXF_SOLID;
+  EXPECT_EQ(arrows, 22);
+  EXPECT_TRUE(Has(InColour(canvas, 3).texts, "100.0"));
+}
+
 // The sketch dimensions every member on its left half: radius and central
 // angle of an arc, length of a straight member, the thickness across it.
 TEST(LiningSketch, EveryMemberIsDimensioned) {
