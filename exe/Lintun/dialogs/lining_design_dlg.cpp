@@ -64,18 +64,18 @@ CLiningDesignDlg::~CLiningDesignDlg() = default;
 void CLiningDesignDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "隧洞衬砌计算";
   l.absolute = true;
-  l.size = CSize(1280, 610);
+  l.size = CSize(960, 610);
   l.Place(CtlKind::Static, IDC_STATIC, "计算项目名称", CRect(12, 14, 110, 38));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(114, 12, 628, 38));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(12, 46, 948, 76));
   // The sketch stays in sight beside every page.
-  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(956, 46, 1268, 560));
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(636, 78, 948, 560));
   // One placeholder per grid, so each grid has an id of its own.
   for (int page = 0; page < kPages; ++page)
     for (int slot = 0; slot < 3; ++slot)
       if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
   l.Place(CtlKind::Button, IDC_ESTIMATE, "估算围岩压力", CRect(292, 78, 432, 106));
-  l.Place(CtlKind::Button, IDC_SCALES, "绘 图 比 例", CRect(636, 78, 776, 106));
+  l.Place(CtlKind::Button, IDC_SCALES, "绘 图 比 例", CRect(342, 570, 482, 600));
   l.Place(CtlKind::Button, IDC_TEMPLATE, "存为模板", CRect(12, 570, 112, 600));
   l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(122, 570, 222, 600));
   l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(232, 570, 332, 600));
