@@ -299,7 +299,7 @@ void DrawSupports(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lin
 
 // The sketch's dimensions on the left half: every arc's radius from its
 // centre and its central angle, every straight member's length beside it,
-// and the thickness across the middle of every member.
+// the thickness across the middle of every member, and the overall sizes.
 void DrawDimensions(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n, float s,
                     float T) {
   c.Push_ENV();
@@ -353,6 +353,29 @@ void DrawDimensions(CBase_SGT& c, const CLiningSection& sec, const std::vector<L
     std::snprintf(text, sizeof text, "%.3f", t);
     c.Draw_Dim_Points(float((x[1] - nx[1] * t / 2) * s), float((y[1] - ny[1] * t / 2) * s),
                       float((x[1] + nx[1] * t / 2) * s), float((y[1] + ny[1] * t / 2) * s), text, 1, 0);
+  }
+  // The overall sizes: the half width under the section, and on its left the
+  // heights below, along and above the walls.
+  double thickest = 0, top = 0;
+  std::vector<double> levels = {0};
+  for (const LiningMember& m : chain) {
+    thickest = std::max({thickest, double(m.t0), double(m.t1)});
+    for (int i : {0, n}) {
+      double x, y, nx, ny;
+      sec.MemberPoint(m, n, i, x, y, nx, ny);
+      top = std::max(top, y);
+      if (m.kind == MemberKind::Wall && x - a < 0) levels.push_back(y);
+    }
+  }
+  levels.push_back(top);
+  std::sort(levels.begin(), levels.end());
+  levels.erase(std::unique(levels.begin(), levels.end(), [](double p, double q) { return q - p < 1e-4; }), levels.end());
+  const double yd = -thickest / 2 - off, xd = -a - thickest / 2 - off;
+  std::snprintf(text, sizeof text, "%.3f", a);
+  c.Draw_Dim_Points(float(-a * s), float(yd * s), 0, float(yd * s), text, 1, 1);
+  for (size_t i = 1; i < levels.size(); ++i) {
+    std::snprintf(text, sizeof text, "%.3f", levels[i] - levels[i - 1]);
+    c.Draw_Dim_Points(float(xd * s), float(levels[i] * s), float(xd * s), float(levels[i - 1] * s), text, 0, 1);
   }
   c.Pop_ENV();
 }

@@ -529,7 +529,10 @@ CLiningThreeCentreWall::CLiningThreeCentreWall()
                          {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m", "底部矢高|m", "",
                           "底拱厚度|m", "", "", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶部矢高|m", "",
                           "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "侧顶拱拱脚厚度|m", "顶拱厚度|m",
-                          ""}) {}
+                          ""}) {
+  // The crown grouting reaches down over the side crown arcs within its angle.
+  m_nCrownGroutOnArcs = 1;
+}
 
 CLiningThreeCentreWall::Geometry CLiningThreeCentreWall::ComputeGeometry() const {
   constexpr float eps = 1e-5f;
@@ -593,11 +596,6 @@ std::vector<LiningMember> CLiningThreeCentreWall::Chain(bool) const {
   return {invert, sideInvert, wall, sideCrown, crown};
 }
 
-int CLiningThreeCentreWall::Calculate(FILE* report) {
-  // The crown grouting reaches down over the side crown arcs within its angle.
-  m_nCrownGroutOnArcs = 1;
-  return CLiningShapeRecord::Calculate(report);
-}
 
 // ---------------------------------------------------------------- type 7
 
@@ -605,7 +603,10 @@ CLiningThreeCentreMetro::CLiningThreeCentreMetro()
     : CLiningShapeRecord(7, {"fffff", "fff", "ffff"}, {12.4, 9, 500, 2.2, 0.3, 1.65, 0.3, 500, 2.6, 45, 500, 0.3}, 1,
                          {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m", "底拱厚度|m",
                           "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半径|m", "顶拱半中心角|度",
-                          "顶拱围岩弹抗系数|MN/m3", "顶拱厚度|m"}) {}
+                          "顶拱围岩弹抗系数|MN/m3", "顶拱厚度|m"}) {
+  // The crown grouting reaches down over the upper fillets within its angle.
+  m_nCrownGroutOnArcs = 1;
+}
 
 float CLiningThreeCentreMetro::LowerFilletRadius() const {
   const float s1 = std::sin(V(1) * kDeg);
@@ -657,11 +658,6 @@ std::vector<LiningMember> CLiningThreeCentreMetro::Chain(bool) const {
   return {invert, lower, wall, upper, crown};
 }
 
-int CLiningThreeCentreMetro::Calculate(FILE* report) {
-  // The crown grouting reaches down over the upper fillets within its angle.
-  m_nCrownGroutOnArcs = 1;
-  return CLiningShapeRecord::Calculate(report);
-}
 
 // ---------------------------------------------------------------- type 12
 

@@ -219,7 +219,6 @@ class CLiningThreeCentreWall : public CLiningShapeRecord {
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningThreeCentreWall>(*this); }
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
-  int Calculate(FILE* report) override;
   struct Geometry {
     float B, w, thetaB, betaB, rb;  // invert half span, its rise; side invert arc angles (degrees) and radius
     float I, G, thetaT, betaT, rt;  // crown half span, side crown rise; side crown arc angles and radius
@@ -239,7 +238,6 @@ class CLiningThreeCentreMetro : public CLiningShapeRecord {
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningThreeCentreMetro>(*this); }
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
-  int Calculate(FILE* report) override;
   float LowerFilletRadius() const;  // r2
   float UpperFilletRadius() const;  // r4
   float WallFoot() const;           // y_f

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -462,6 +463,33 @@ TEST(LiningSketch, GroutingStandsOutsideTheFacesByItsPressure) {
   }
 }
 
+// The crown grouting of the three-centre arch on walls spreads by its angle:
+// within 20° it stays on the crown arch (30°), at 40° it goes on over the
+// upper side arcs.
+TEST(LiningSketch, CrownGroutingSpreadsByItsAngle) {
+  auto width = [](float angle) {
+    CLiningItem item;
+    item.m_nSectionType = 6;
+    CLiningLoads& L = item.m_Loads;
+    L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
+    L.m_fInnerHead = L.m_fOuterHead = -100;
+    L.m_fOtherGrout = 0;
+    L.m_fCrownGrout = 100;
+    L.m_fGroutAngle = angle;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Write_Tables();
+    item.DrawSketch(canvas, 0);
+    CFRect ext;
+    item.CurrentSection()->GetExtent(ext);
+    return InColour(canvas, 3).extent.Width() / (1000.0f / std::max(ext.Width(), ext.Height()));
+  };
+  // The grout line stands 1 m outside the crown's outer face: radius 3 + 0.3 + 1.
+  const float within = width(20), beyond = width(40), crownArc = 2 * 4.3f * std::sin(30 * 3.1415927f / 180);
+  EXPECT_NEAR(within, 2 * 4.3f * std::sin(20 * 3.1415927f / 180), 0.1f);
+  EXPECT_GT(beyond, crownArc + 0.3f);
+}
+
 // The open horseshoe's other grouting of 100 kPa at scale 1 stands on its
 // side arches with eleven arrows on each and its value.
 TEST(LiningSketch, SideArchGroutingOfTheOpenHorseshoe) {
@@ -483,7 +511,8 @@ TEST(LiningSketch, SideArchGroutingOfTheOpenHorseshoe) {
 }
 
 // The sketch dimensions every member on its left half: radius and central
-// angle of an arc, length of a straight member, the thickness across it.
+// angle of an arc, length of a straight member, the thickness across it; and
+// the half width and the heights below, along and above the walls.
 TEST(LiningSketch, EveryMemberIsDimensioned) {
   const struct {
     const char* what;
@@ -492,8 +521,8 @@ TEST(LiningSketch, EveryMemberIsDimensioned) {
   } cases[] = {
       {"arch on walls: floor, wall, crown", 3, {"3.000", "6.000", "3.464", "60.0", "0.600"}},
       {"three-centre arch on walls: invert, lower and upper side arcs, wall, crown", 6,
-       {"3.000", "10.745", "8.598", "10.0", "13.9", "12.4", "30.0", "6.000", "0.600"}},
-      {"circle", 0, {"5.000", "1.000"}},
+       {"3.000", "10.745", "8.598", "10.0", "13.9", "12.4", "30.0", "0.800", "6.000", "1.500", "0.600"}},
+      {"circle: radius, thickness, half width and height", 0, {"5.000", "1.000", "10.000"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
