@@ -1,6 +1,5 @@
 // The calculate command's core: the book with its input echo and the
 // section's results, and the drawings of the section and its results.
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -100,7 +99,8 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
   int outcome = r1;
   std::fprintf(book, "\n");
   int r2 = -1;
-  // The crack pass has the design pass's bars; the drawings show the design pass.
+  // The crack pass checks the design pass's bars; afterwards the section holds
+  // the design pass's states again, the ones its results stand on.
   if (crackPass) {
     const LiningRunResult design = sec->m_Result;
     const std::vector<LiningMember> chain = sec->m_Chain;
