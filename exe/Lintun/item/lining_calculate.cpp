@@ -90,12 +90,18 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
   m_Reinforcement.ResetResults();
   m_Reinforcement.m_bShearOk = 1;
   sec->m_nAreaRaised = sec->m_nAreaRaisedHigh = sec->m_nNoCrackShown = 0;
+  sec->m_memberAs.clear();
 
   auto drawings = std::make_unique<ResultDrawings>();
   const int r1 = RunPasses(book, mid, sec, 1, 0);
   // Figures only from states that were computed.
   const bool results = r1 >= 0 && !sec->m_Chain.empty();
-  if (results) DrawRunFigures(*this, *sec, 0, *drawings);
+  CBase_SGT outline;
+  PrepareDrawing(outline);
+  if (results) {
+    DrawRunFigures(*this, *sec, 0, *drawings);
+    DrawOutlineFigure(*this, *sec, outline);
+  }
   int outcome = r1;
   std::fprintf(book, "\n");
   int r2 = -1;
@@ -134,6 +140,9 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
     written &= sketch.Write_MemDxf_To_File((stage + base + "_HTL_JT.DXF").c_str()) != 0;
   }
   if (results) {
+    // The bars of each member stand beside the run figures.
+    const CFRect all = drawings->result.GetFRect(), own = outline.GetFRect();
+    drawings->result.InsertDxf(&outline, all.right - own.left + 0.1f * all.Width(), all.bottom - own.bottom, 0, 1, 1);
     for (int u = 0; u < ResultDrawings::kDiagrams; ++u)
       written &= drawings->diagram[u].Write_MemDxf_To_File(
                      (stage + base + kResultList[kDiagramEntry[u]].drawing + ".DXF").c_str()) != 0;

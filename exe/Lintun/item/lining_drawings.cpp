@@ -66,7 +66,8 @@ double SeismicValue(const CLiningSection& sec, int kind, double t) {
 // half of a symmetric section. seismic ≥ 0 draws that kind of seismic
 // diagram instead of a result.
 void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n,
-               const LiningRunResult* r, int component, float s, float textHeight, int seismic = -1) {
+               const LiningRunResult* r, int component, float s, float textHeight, int seismic = -1,
+               const char* faceColour = "2") {
   const double a = sec.GetHalfWidth(1);
   auto value = [&](const LiningMember& m, int j, int i, int comp) {
     if (seismic >= 0) return SeismicValue(sec, seismic, m.t0 + (double(m.t1) - m.t0) * i / n);
@@ -115,7 +116,7 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
       if (!r) {
         // The sketch shows the lining's faces half a thickness either side
         // of its axis.
-        c.SetCurColor("2");
+        c.SetCurColor(faceColour);
         for (double face : {-0.5, 0.5}) {
           std::vector<float> fx, fy;
           for (int i = 0; i <= n; ++i) {
@@ -493,6 +494,47 @@ void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass
   const CFRect res = Frame(out.result);
   const CFRect ro2 = Frame(o);
   out.result.InsertDxf(&o, res.right + ro2.left + 2 * e, res.bottom - ro2.bottom, 0, 1, 1);
+}
+
+void DrawOutlineFigure(const CLiningItem& item, const CLiningSection& sec, CBase_SGT& c) {
+  const std::vector<LiningMember>& chain = sec.m_Chain;
+  if (chain.empty() || sec.m_memberAs.size() < chain.size()) return;
+  const float s = DrawScale(sec), T = kTextHeight;
+  const int n = item.m_nSegments;
+  const double a = sec.GetHalfWidth(1);
+  const bool mirrored = sec.DrawMirrored(), oneFace = item.m_Reinforcement.m_bSymmetric != 0;
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  c.SetBiLiChi(10);
+  DrawChain(c, sec, chain, n, nullptr, 0, s, T, -1, "7");
+  c.SetCurColor("7");
+  char text[32];
+  for (size_t j = 0; j < chain.size(); ++j) {
+    const LiningMember& m = chain[j];
+    double x, y, nx, ny, x0, y0, x1, y1, dummyX, dummyY;
+    sec.MemberPoint(m, n, n / 2.0, x, y, nx, ny);
+    sec.MemberPoint(m, n, 0, x0, y0, dummyX, dummyY);
+    sec.MemberPoint(m, n, n, x1, y1, dummyX, dummyY);
+    // A member that reaches the centre line is its own mirror: one label.
+    const bool onAxis = std::fabs(x0 - a) < 1e-4 || std::fabs(x1 - a) < 1e-4;
+    const double t = m.t0 + (double(m.t1) - m.t0) / 2;
+    for (int side : {1, -1}) {
+      if (side < 0 && (!mirrored || onAxis)) break;
+      const double px = side * (x - a), dx = side * nx;
+      const double inside = t / 2 + 1.2 * T / s, outside = t / 2 + 0.3 * T / s;
+      std::snprintf(text, sizeof text, "%.1f", sec.m_memberAs[j][0]);
+      c.Draw_Text(float((px - dx * inside) * s) - T, float((y - ny * inside) * s), T, 0, text);
+      if (!oneFace) {
+        std::snprintf(text, sizeof text, "%.1f", sec.m_memberAs[j][1]);
+        c.Draw_Text(float((px + dx * outside) * s) - T, float((y + ny * outside) * s), T, 0, text);
+      }
+    }
+  }
+  CFRect ext;
+  sec.GetExtent(ext);
+  c.SetCurColor("7");
+  Centred(c, (ext.left + ext.right) / 2 * s, Frame(c).top - 3 * T, 3 * T, "纵筋面积图(单位:mm2)");
+  c.Pop_ENV();
 }
 
 void DrawBarFacesPicture(CBase_SGT& c) {

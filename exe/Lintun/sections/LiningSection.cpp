@@ -1230,6 +1230,11 @@ void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const Lin
       f = std::max(f, float(c.area));
     }
   }
+  // The design pass leaves each member its largest areas, for the outline figure.
+  if (!crackPass) {
+    if (member == 0 || int(m_memberAs.size()) != r.members) self->m_memberAs.assign(size_t(r.members), {0.0, 0.0});
+    if (member < r.members) self->m_memberAs[size_t(member)] = {m_fMaxAsIn, m_fMaxAsOut};
+  }
 }
 
 }  // namespace lining

@@ -8,6 +8,7 @@
 // they are metres and radians.
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -206,8 +207,10 @@ class CLiningSection {
   // inner and outer face, kept for the crack pass.
   std::vector<double> m_keptAsIn, m_keptAsOut;
 
-  // Largest inner and outer bar areas of the member last written (mm2).
+  // Largest inner and outer bar areas of the member last written (mm2), and
+  // of every member of the last design pass, in chain order.
   double m_fMaxAsIn = 0, m_fMaxAsOut = 0;
+  std::vector<std::array<double, 2>> m_memberAs;
 
   // Refuses a run that produced no states: one note, no tables.
   static void WriteFailure(FILE* fp, int outcome);

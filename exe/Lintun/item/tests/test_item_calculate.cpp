@@ -595,3 +595,36 @@ TEST(LiningSketch, OpenSectionsStandOnTheirSupports) {
   EXPECT_GT(lines[2], lines[0]);
   EXPECT_GT(lines[0], lines[1]);
 }
+
+// The outline figure labels every member with its largest bar areas: a member
+// on the centre line once, the others on both sides, one value per member
+// with symmetric bars and two with different faces; the result drawing shows it.
+TEST(LiningItemCalculate, TheOutlineFigureLabelsEveryMember) {
+  Folder work;
+  const struct {
+    const char* what;
+    int type, symmetricBars, labels;
+  } cases[] = {
+      {"three-centre arch on walls: invert and crown once, three members twice", 6, 1, 8},
+      {"the same with different faces", 6, 0, 16},
+      {"arch on walls: floor and crown once, the wall twice", 3, 1, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    item.m_Reinforcement.m_bSymmetric = c.symmetricBars;
+    ASSERT_GE(item.Calculate(work.str(), "O"), 0);
+    CBase_SGT outline;
+    lining::PrepareDrawing(outline);
+    lining::DrawOutlineFigure(item, *item.CurrentSection(), outline);
+    int labels = 0;
+    for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext) {
+      float v = 0;
+      labels += e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v) && v > 0;
+    }
+    EXPECT_EQ(labels, c.labels);
+    const auto result = TextsOf(work.dir / "O_HTL_JG.DXF");
+    EXPECT_NE(Find(result, "纵筋面积图(单位:mm2)"), nullptr);
+  }
+}
