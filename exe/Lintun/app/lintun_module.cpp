@@ -37,19 +37,7 @@ class CLiningItemOps : public CItemTypeOps {
   // says: a copied item file must not show or overwrite another item's results.
   int SetResultFiles(const char* baseName) override {
     m_base = baseName ? baseName : "";
-    CLiningItem& item = Item();
-    const int n = item.GetResultNum();
-    for (int i = 0; i < n; ++i) {
-      auto rename = [&](const CString& name) {
-        const std::string s = name.GetString();
-        const size_t at = s.find("_HTL");
-        return at == std::string::npos ? std::string() : m_base + s.substr(at);
-      };
-      const CString caption = item.GetResultTitle(i);
-      item.SetResult(i, caption.GetString(), rename(item.GetDxfFileName(i)).c_str(),
-                     rename(item.GetRtfFileName(i)).c_str());
-    }
-    return 1;
+    return Item().SetFileName(m_base.c_str());
   }
   void ResetToDefault() override {
     CLiningItem fresh;

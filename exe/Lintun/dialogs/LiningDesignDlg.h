@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/dxfwnd.h"
 #include "mfc/gui/afxgui.h"
 #include "item/RockPressureEstimate.h"
 #include "tables/LiningTables.h"
@@ -23,7 +25,7 @@ class CLiningDesignDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
-    IDD = 143, IDC_TAB = 1000, IDC_NAME = 1001, IDC_CALC = 1002, IDC_TEMPLATE = 1003, IDC_ESTIMATE = 1004,
+    IDD = 143, IDC_TAB = 1000, IDC_NAME = 1001, IDC_CALC = 1002, IDC_TEMPLATE = 1003, IDC_ESTIMATE = 1004, IDC_SKETCH = 1005, IDC_READ = 1006, IDC_SAVE = 1007, IDC_SCALES = 1008,
     IDC_GRID = 1010  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   static UINT GridId(int page, int slot) { return UINT(IDC_GRID + 3 * page + slot); }
@@ -39,6 +41,13 @@ class CLiningDesignDlg : public CDialog {
   void OnCalculate();
   // "存为模板": the item as it stands goes into the user's template library.
   void OnAddTemplate();
+  // "读数据": the item takes a "*.LQT" data file whole, keeping its own name
+  // and result files; a file that cannot be read is told and changes nothing.
+  void OnReadData();
+  // "存数据": the item as it stands into a "*.LQT" data file.
+  void OnSaveData();
+  // "绘 图 比 例": the drawing scales of the current section; "确定" redraws the sketch.
+  void OnDrawingScale();
   // "估算围岩压力": the estimate dialog over the item's rock pressures.
   void OnEstimateRockPressure();
   void OnTabChange(NMHDR* nm, LRESULT* result);
@@ -52,6 +61,9 @@ class CLiningDesignDlg : public CDialog {
   std::string InputProblem() const;
   // Rebuilds every grid from the item (after a change that moves rows).
   void RefreshGrids();
+  // Draws the current section's sketch afresh into the sketch pane; a shape
+  // that cannot be formed shows an empty pane.
+  void RedrawSketch();
 
   CLiningItem& m_item;
   std::string m_strBase;
@@ -66,15 +78,29 @@ class CLiningDesignDlg : public CDialog {
   CLiningLoadTable m_LoadTable;
   CLiningReinforcementTable m_ReinforcementTable;
   CLiningControlTable m_ControlTable;
-  CLiningScaleTable m_ScaleTable;
   // The estimate's inputs stay from one opening of its dialog to the next.
   CRockPressureEstimate m_RockEstimate;
+  std::unique_ptr<CBase_SGT> m_pSketch;  // the drawing the pane shows, outlives the pane
+  CDxfWnd m_DxfWnd;
 
  private:
   CLiningTable* PageTable(int page, int slot);
   static constexpr int kSlots = 3;
   std::unique_ptr<CLiningItem> m_pOpening;  // the item as the dialog found it
   int m_nPage = 0;
+};
+
+// "绘图比例": the current section's sketch and diagram scales, edited in place;
+// leaving with Esc keeps what was typed, as "确定" does, without a redraw.
+class CDrawingScaleDlg : public CDialog {
+ public:
+  enum { IDD = 2003, IDC_TABLE = 2007 };
+  CDrawingScaleDlg(CLiningItem& item, CWnd* parent = nullptr) : CDialog(IDD, parent), m_item(item) {}
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnCancel() override { EndDialog(IDCANCEL); }
+  CLiningItem& m_item;
+  CLiningScaleTable m_ScaleTable;
 };
 
 // Runs the dialog on the item whose results go under baseName ("&LQTN_0001").

@@ -27,6 +27,7 @@ class CRockEstimateInputTable : public CEasyTableWnd {
 
  private:
   std::vector<const void*> m_rowField;
+  int m_nPicture = 0;  // the one entry of a formula's picture cell
 };
 
 // The seven pressures of the last calculation, read-only.
@@ -49,6 +50,8 @@ class CRockPressureDlg : public CDialog {
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnCalculate();
+  // A cell's button: the firmness cell's shows the firmness table.
+  LRESULT OnTableButton(WPARAM cell, LPARAM code);
 
   CRockPressureEstimate& m_estimate;
   CLiningLoads& m_loads;

@@ -9,18 +9,31 @@
 #include "framework/mainframe.h"
 #include "framework/views.h"
 #include "item/LiningItem.h"
+#include "item/lining_drawings.h"
+#include "drawkit3d/messages.h"
 #include "mfc/msgbox.h"
 #include "sections/LiningSection.h"
 
 namespace {
 
+const char kDataFilter[] = "Varnoth隧道衬砌计算软件数据文件(*.LQT)|*.LQT||";
 const char* const kPageNames[CLiningDesignDlg::kPages] = {"基本", "荷载", "荷载组合", "其它"};
 // The grid rectangles of each page, side by side, each as wide as its grid's columns.
 const CRect kSlotRects[CLiningDesignDlg::kPages][3] = {
     {CRect(12, 78, 316, 560), CRect(324, 78, 628, 560), CRect()},
     {CRect(12, 78, 281, 560), CRect(), CRect()},
     {CRect(12, 78, 316, 150), CRect(324, 78, 628, 150), CRect(12, 158, 316, 560)},
-    {CRect(12, 78, 316, 560), CRect(324, 78, 628, 560), CRect(636, 78, 940, 560)}};
+    {CRect(12, 78, 316, 560), CRect(324, 78, 628, 560), CRect()}};
+
+// The calculate command's lines for the outcome of the item's passes.
+std::string OutcomeText(const CLiningItem& item) {
+  const int o = item.LastOutcome();
+  const bool crackPass = !item.m_Seismic.m_bSeismic && item.m_Reinforcement.m_bCrack;
+  const bool designOk = crackPass ? (o == 0 || o == 1) : o == 0;
+  std::string text = designOk ? "设计荷载组合计算成功!\n" : "设计荷载组合计算不成功!详见计算书!\n";
+  if (crackPass) text += o == 0 || o == 2 ? "标准荷载组合计算成功!\n" : "标准荷载组合计算不成功!详见计算书!\n";
+  return text;
+}
 
 struct WaitCursor {
   WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
@@ -35,6 +48,9 @@ BEGIN_MESSAGE_MAP(CLiningDesignDlg, CDialog)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_CALC, OnCalculate)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_TEMPLATE, OnAddTemplate)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_ESTIMATE, OnEstimateRockPressure)
+ON_BN_CLICKED(CLiningDesignDlg::IDC_READ, OnReadData)
+ON_BN_CLICKED(CLiningDesignDlg::IDC_SCALES, OnDrawingScale)
+ON_BN_CLICKED(CLiningDesignDlg::IDC_SAVE, OnSaveData)
 ON_NOTIFY(TCN_SELCHANGE, CLiningDesignDlg::IDC_TAB, OnTabChange)
 ON_MESSAGE(lining_tables::kSketchChanged, OnSketchChanged)
 ON_MESSAGE(lining_tables::kRowsChanged, OnRowsChanged)
@@ -52,12 +68,17 @@ void CLiningDesignDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Static, IDC_STATIC, "计算项目名称", CRect(12, 14, 110, 38));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(114, 12, 628, 38));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(12, 46, 948, 76));
+  // The sketch stays in sight beside every page.
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(636, 78, 948, 560));
   // One placeholder per grid, so each grid has an id of its own.
   for (int page = 0; page < kPages; ++page)
     for (int slot = 0; slot < 3; ++slot)
       if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
   l.Place(CtlKind::Button, IDC_ESTIMATE, "估算围岩压力", CRect(292, 78, 432, 106));
+  l.Place(CtlKind::Button, IDC_SCALES, "绘 图 比 例", CRect(342, 570, 482, 600));
   l.Place(CtlKind::Button, IDC_TEMPLATE, "存为模板", CRect(12, 570, 112, 600));
+  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(122, 570, 222, 600));
+  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(232, 570, 332, 600));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(628, 570, 728, 600));
   l.Place(CtlKind::Button, IDOK, "确定", CRect(738, 570, 838, 600));
   l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(848, 570, 948, 600));
@@ -72,7 +93,7 @@ CLiningTable* CLiningDesignDlg::PageTable(int page, int slot) {
   CLiningTable* const pages[kPages][3] = {{&m_SectionTable, &m_SeismicTable, nullptr},
                                           {&m_RockTable, nullptr, nullptr},
                                           {&m_CodeTable, &m_WaterHeadTable, &m_LoadTable},
-                                          {&m_ReinforcementTable, &m_ControlTable, &m_ScaleTable}};
+                                          {&m_ReinforcementTable, &m_ControlTable, nullptr}};
   return page >= 0 && page < kPages && slot >= 0 && slot < 3 ? pages[page][slot] : nullptr;
 }
 
@@ -90,8 +111,10 @@ BOOL CLiningDesignDlg::OnInitDialog() {
         CreateEasyTable(this, t, GridId(page, slot), 5);
         t->ShowWindow(SW_HIDE);
       }
+  CreateDxfWnd(this, &m_DxfWnd, IDC_SKETCH, SW_SHOW);
   m_Tab.SetCurSel(0);
   ShowPage(0);
+  RedrawSketch();
   return TRUE;
 }
 
@@ -103,11 +126,13 @@ void CLiningDesignDlg::ShowPage(int page) {
       if (CLiningTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
   // The estimate belongs with the rock pressures it fills.
   if (CWnd* estimate = GetDlgItem(IDC_ESTIMATE)) estimate->ShowWindow(page == 1 ? SW_SHOW : SW_HIDE);
+  if (CWnd* scales = GetDlgItem(IDC_SCALES)) scales->ShowWindow(page == 3 ? SW_SHOW : SW_HIDE);
   if (m_Tab.GetCurSel() != page) m_Tab.SetCurSel(page);
 }
 
 void CLiningDesignDlg::OnTabChange(NMHDR*, LRESULT* result) {
   ShowPage(m_Tab.GetCurSel());
+  RedrawSketch();
   if (result) *result = 0;
 }
 
@@ -117,7 +142,20 @@ void CLiningDesignDlg::RefreshGrids() {
       if (CLiningTable* t = PageTable(page, slot)) t->UpdateTable();
 }
 
-LRESULT CLiningDesignDlg::OnSketchChanged(WPARAM, LPARAM) { return 0; }
+LRESULT CLiningDesignDlg::OnSketchChanged(WPARAM, LPARAM) {
+  RedrawSketch();
+  return 0;
+}
+
+void CLiningDesignDlg::RedrawSketch() {
+  // The pane keeps showing the old drawing until the new one is complete.
+  auto sketch = std::make_unique<CBase_SGT>();
+  lining::PrepareDrawing(*sketch);
+  m_item.DrawSketch(*sketch, 0);
+  m_DxfWnd.SetDxf(sketch.get());
+  m_pSketch = std::move(sketch);
+  if (m_DxfWnd.m_hWnd) m_DxfWnd.All();
+}
 
 LRESULT CLiningDesignDlg::OnRowsChanged(WPARAM, LPARAM) {
   RefreshGrids();
@@ -178,16 +216,13 @@ void CLiningDesignDlg::OnCalculate() {
     AfxMessageBox("截面参数不能计算，请查看计算信息!", MB_OK | MB_ICONWARNING);
     return;
   }
-  if (outcome < 0) {
-    AfxMessageBox("衬砌计算失败，计算书中有说明。", MB_OK | MB_ICONWARNING);
-  } else if (outcome == lining::kRunNotAgreed) {
-    // The results stand, but the resistance zone never settled: not a success.
-    AfxMessageBox("弹性抗力区经多次试算仍未稳定，计算结果仅供参考!", MB_OK | MB_ICONWARNING);
-    m_nLastCalcResult = 1;
-  } else {
-    AfxMessageBox("设计荷载组合计算成功!\n裂缝宽度验算计算成功!", MB_OK | MB_ICONINFORMATION);
-    m_nLastCalcResult = 1;
-  }
+  // One line per load combination that ran; a run that never agreed is not a
+  // success. Told in the log and in a box, as the log may be out of sight.
+  const std::string told = OutcomeText(m_item);
+  tell_error1(201, "%s", told.c_str());
+  const bool success = m_item.LastOutcome() == 0;
+  AfxMessageBox(told.c_str(), MB_OK | (success ? MB_ICONINFORMATION : MB_ICONWARNING));
+  m_nLastCalcResult = success ? 1 : 0;
   if (m_item.GetResultNum() > 0) {
     if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
     if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
@@ -202,8 +237,63 @@ void CLiningDesignDlg::OnAddTemplate() {
   if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
 }
 
+void CLiningDesignDlg::OnReadData() {
+  CFileDialog dlg(TRUE, nullptr, "*.LQT", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kDataFilter, this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return;
+  std::string path = dlg.GetPathName().GetString();
+  if (!m_item.LoadData(path.data())) {
+    AfxMessageBox(("数据文件读不出 : " + path + "\n" + m_item.LastFileError()).c_str(), MB_OK | MB_ICONWARNING);
+    return;
+  }
+  // Whatever file it came from, the item keeps its own result files.
+  m_item.SetFileName(m_strBase.c_str());
+  m_strName = m_item.m_strName;
+  UpdateData(FALSE);
+  RefreshGrids();
+  RedrawSketch();
+}
+
+void CLiningDesignDlg::OnSaveData() {
+  if (!UpdateData(TRUE)) return;
+  CFileDialog dlg(FALSE, ".LQT", "*.LQT", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kDataFilter, this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return;
+  m_item.m_strName = m_strName;
+  std::string path = dlg.GetPathName().GetString();
+  if (!m_item.SaveData(path.data())) AfxMessageBox(("数据文件写不进 : " + path).c_str(), MB_OK | MB_ICONWARNING);
+  m_item.SetFileName(m_strBase.c_str());
+}
+
+void CLiningDesignDlg::OnDrawingScale() {
+  CDrawingScaleDlg dlg(m_item, this);
+  if (dlg.DoModal() == IDOK) SendMessage(lining_tables::kSketchChanged, 0, 0);
+}
+
+void CDrawingScaleDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "绘图比例";
+  l.absolute = true;
+  l.size = CSize(324, 262);
+  l.Place(CtlKind::Frame, IDC_TABLE, "绘图比例", CRect(12, 12, 312, 206));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(212, 220, 312, 250));
+}
+
+BOOL CDrawingScaleDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_ScaleTable.m_pItem = &m_item;
+  CreateEasyTable(this, &m_ScaleTable, IDC_TABLE, 5);
+  return TRUE;
+}
+
 void CLiningDesignDlg::OnEstimateRockPressure() {
   m_RockEstimate.m_pItem = &m_item;
+  // The excavation is measured from the lining as it now stands.
+  float B = 0, H = 0, Hr = 0;
+  if (lining_tables::OutlineSize(m_item, B, H, Hr)) {
+    m_RockEstimate.m_fB = B;
+    m_RockEstimate.m_fH = H;
+    m_RockEstimate.m_fHr = Hr;
+  }
   // Every opening starts from the hydraulic code, the program's home ground.
   m_RockEstimate.m_nClassify = CRockPressureEstimate::kByIndustry;
   m_RockEstimate.m_nIndustry = CRockPressureEstimate::kHydraulic;

@@ -1,13 +1,15 @@
 // The rock-pressure estimate dialog and its two grids.
 #include "dialogs/RockPressureDlg.h"
 
+#include "dialogs/LiningPictures.h"
+#include "drawkit3d/gui/tablewnd.h"
 #include "item/LiningItem.h"
 #include "sections/LiningSection.h"
 
 namespace {
 
-const int kEstimateForm[] = {0, 190, 230, -1};
-const int kResultForm[] = {0, 150, 270, -1};
+const int kEstimateForm[] = {0, 190, 420, -1};
+const int kResultForm[] = {0, 190, 420, -1};
 const char* const kClassify[] = {"行业", "计算方法"};
 const char* const kIndustries[] = {"水利", "电力", "铁路", "公路"};
 const char* const kMethods[] = {"普氏坍落拱理论", "太沙基理论", "浅埋松动岩柱法"};
@@ -15,6 +17,13 @@ const char* const kRailClasses[] = {"I", "II", "III", "IV", "V", "VI"};
 const char* const kRoadClasses[] = {"IV", "V", "VI"};
 const char* const kCodes[] = {"水工隧洞设计规范SL279-2002", "水工隧洞设计规范DL/T5195-2004",
                               "铁路隧道设计规范TB10003-2005", "公路隧道设计规范JTG D70-2004"};
+// The formulas as their pictures show them.
+const char kHydraulicFormula[] = "q_v=k_v·γ·B,  q_h=k_h·γ·H";
+const char* const kRailFormulas[] = {"q_v=γh=0.45×2^{S-1}·ω·γ,  q_h=k_h·q_v", "q_v=γh=0.41×1.79^S·γ,  q_h=k_h·q_v"};
+const char kShallowFormula[] = "q_v=γh(1-λh·tanθ/B),  q_h=λ·h_i·γ";
+const char kTerzaghiFormula[] = "q_v=(b_1γ-c)(1-e^{-K·h/b_1})/K+p·e^{-K·h/b_1}";
+const char kLoosenedFormula[] = "q_v=η·γ·h,  q_{h1}=k_h·q_v,  q_{h2}=k_h·(q_v+γH)";
+const char kArchFormula[] = "q_v=γh,  q_{h1}=k_h·q_v,  q_{h2}=k_h·(q_v+γH)";
 const char* const kOuterTip = "按衬砌外围尺寸自动计算得到，用户可修改。";
 
 CETCell* Ranged(CETCell* c, float low, float high) {
@@ -74,6 +83,12 @@ int CRockEstimateInputTable::ReSetCellData() {
     caption(text, nullptr);
     AddText(row, 2, "%s", value)->SetState(ETCELL_STATE_READONLY);
   };
+  // A formula is shown as its picture, which the engineer reads but cannot change.
+  auto formula = [&](const char* markup) {
+    caption("计算公式", nullptr);
+    const int picture[] = {lining_pictures::FormulaPicture(markup)};
+    AddInt(row, 2, &m_nPicture, 1, nullptr, picture)->SetState(ETCELL_STATE_READONLY);
+  };
   auto widthAndHeights = [&] {
     number("洞室开挖宽度B(m)", &e.m_fB, 0, 100, kOuterTip);
     if (m_layout.TwoHeights()) {
@@ -90,7 +105,7 @@ int CRockEstimateInputTable::ReSetCellData() {
     const int industry = e.m_nIndustry < 0 || e.m_nIndustry > 3 ? 0 : e.m_nIndustry;
     words("规范", kCodes[industry]);
     if (industry <= CRockPressureEstimate::kPower) {
-      words("计算公式", "qv=kv·γ·B, qh=kh·γ·H");
+      formula(kHydraulicFormula);
       widthAndHeights();
       number("垂直压力系数kv", &e.m_fKv, 0, 10, "规范规定kv＝0.2～0.3。");
       number("水平压力系数kh", &e.m_fKh, 0, 10, "规范规定kh＝0.05～0.1。");
@@ -100,10 +115,12 @@ int CRockEstimateInputTable::ReSetCellData() {
       const bool rail = industry == CRockPressureEstimate::kRailway;
       if (e.m_bDeep) {
         if (rail) {
-          const char* const formulas[] = {"qv=γh=0.45×2^(S-1)·ω·γ", "qv=γh=0.41×1.79^S·γ"};
-          choice("计算公式", &e.m_nFormula, 2, formulas);
+          caption("计算公式", &e.m_nFormula);
+          const int pictures[] = {lining_pictures::FormulaPicture(kRailFormulas[0]),
+                                  lining_pictures::FormulaPicture(kRailFormulas[1])};
+          AddInt(row, 2, &e.m_nFormula, 2, nullptr, pictures)->AddReact(ETCELL_REACT_RESETCELL);
         } else {
-          words("计算公式", "qv=γh=0.45×2^(S-1)·ω·γ");
+          formula(kRailFormulas[0]);
         }
         choice("围岩级别S", &e.m_nGrade, rail ? 6 : 3, rail ? kRailClasses : kRoadClasses);
         e.m_nS = e.ClassNumber();
@@ -111,7 +128,7 @@ int CRockEstimateInputTable::ReSetCellData() {
         number("围岩压力计算高度h(m)", &e.m_fArchHeight, 0, 1000, "按上面公式自动计算得到，用户可修改。");
         number("水平压力系数kh", &e.m_fKhRail, 0, 10);
       } else {
-        words("计算公式", "qv=γh(1-λh·tanθ/B), qh=λ·hi·γ");
+        formula(kShallowFormula);
         number("围岩计算摩擦角φc(度)", &e.m_fPhi, 1, 89, "φc必须 > θ；若φc<=θ，自动取θ=0.9φc。\n");
         number("顶板土柱两侧摩擦角θ(度)", &e.m_fTheta, 0, 89);
         number("侧压力系数λ", &e.m_fLambda, 0, 10);
@@ -123,7 +140,7 @@ int CRockEstimateInputTable::ReSetCellData() {
     choice("计算方法", &e.m_nMethod, 3, kMethods);
     switch (e.m_nMethod) {
       case CRockPressureEstimate::kTerzaghi:
-        words("计算公式", "qv=(b1·γ-c)(1-e^(-K·h/b1))/K+p·e^(-K·h/b1)");
+        formula(kTerzaghiFormula);
         widthAndHeights();
         number("围岩粘聚力c(kN/m^2~)", &e.m_fC, 0, 10000);
         number("围岩内摩擦角φ(度)", &e.m_fPhi, 0, 360);
@@ -132,7 +149,7 @@ int CRockEstimateInputTable::ReSetCellData() {
         number("地面附加荷载p(kN/m^2~)", &e.m_fP, 0, 10000);
         break;
       case CRockPressureEstimate::kLoosenedColumn:
-        words("计算公式", "qv=η·γ·h, qh1=kh·qv, qh2=kh·(qv+γH)");
+        formula(kLoosenedFormula);
         widthAndHeights();
         number("围岩内摩擦角φ(度)", &e.m_fPhi, 0, 30, "限制条件：φ<=30度。");
         number("高度限制b1/K(m)", &e.m_fHLimit, 0, 1e10f)->SetState(ETCELL_STATE_READONLY);
@@ -140,9 +157,13 @@ int CRockEstimateInputTable::ReSetCellData() {
         number("垂直压力折减系数η", &e.m_fEta, 0, 10);
         break;
       default:
-        words("计算公式", "qv=γh, qh1=kh·qv, qh2=kh·(qv+γH)");
+        formula(kArchFormula);
         widthAndHeights();
-        number("围岩坚固系数f", &e.m_fF, 0, 100, "也可通过经验公式 f=Rc/10 计算得到。");
+        number("围岩坚固系数f", &e.m_fF, 0, 100,
+               "    点击右侧按钮弹出坚固系数取值表，可按表中规定取值；\n"
+               "    也可通过经验公式 f=Rc/10 计算得到，\n式中：\n    Rc为岩石单轴极限抗压强度(MPa)；\n"
+               "    在实际应用中，还得考虑岩体的完整性和地下水的影响。\n")
+            ->SetButton(1, CFirmnessTableDlg::IDC_PICTURE);
         number("围岩内摩擦角φ(度)", &e.m_fPhi, 0, 360);
         number("坍落拱矢高h(m)", &e.m_fArchHeight, 0, 1000, "h按公式 h=b1/f 自动计算得到，用户可修改。");
         break;
@@ -203,11 +224,21 @@ int CRockEstimateResultTable::ReSetCellData() {
 
 BEGIN_MESSAGE_MAP(CRockPressureDlg, CDialog)
 ON_BN_CLICKED(CRockPressureDlg::IDC_CALC, OnCalculate)
+ON_MESSAGE(WM_TABLE_BUTTON, OnTableButton)
 END_MESSAGE_MAP()
 
 CRockPressureDlg::CRockPressureDlg(CRockPressureEstimate& estimate, CLiningLoads& loads,
                                    const RockEstimateLayout& layout, CWnd* parent)
     : CDialog(IDD, parent), m_estimate(estimate), m_loads(loads), m_layout(layout) {}
+
+LRESULT CRockPressureDlg::OnTableButton(WPARAM, LPARAM code) {
+  // The firmness table is to look at; nothing comes back from it.
+  if (int(code) == CFirmnessTableDlg::IDC_PICTURE) {
+    CFirmnessTableDlg table(this);
+    table.DoModal();
+  }
+  return 0;
+}
 
 void CRockPressureDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "围岩压力";

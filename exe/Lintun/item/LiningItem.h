@@ -56,6 +56,8 @@ struct CLiningReinforcement {
   int WriteResults(FILE* fp) const;
 };
 
+class CBase_SGT;
+
 class CLiningItem : public CJsBaseData {
  public:
   CLiningItem();
@@ -78,11 +80,19 @@ class CLiningItem : public CJsBaseData {
   int LoadData(char* path) override;
   int SaveData(char* path) override;
   const std::string& LastFileError() const { return m_strFileError; }
+  // The result list of the item name: sketch, result drawing, deformed shape,
+  // the seven diagrams and, with the intermediate results, their file (11
+  // entries, else 10), all with the calculation book as their report.
+  int SetFileName(CString name) override;
+  // The calculation sketch of the current section: the lining, its loads and
+  // water levels, with the title "计算简图" when asked. −1 without a section.
+  int DrawSketch(CBase_SGT& c, int title) const;
 
   // One calculation of the current section into the folder (ending in '/'):
   // the book "<base>_HTL_JT.RTF" and the drawings "<base>_HTL_*.DXF". The
   // section's outcome (a RunOutcome); the book and the drawings replace those
-  // of an earlier run only as a complete set, and the result list names them.
+  // of an earlier run only as a complete set. The result list becomes that of
+  // base (SetFileName).
   int Calculate(const std::string& folder, const std::string& base);
   // The outcome of the last Calculate over its passes: with the crack pass,
   // 0 both passes succeeded, 1 only the crack pass failed, 2 only the design

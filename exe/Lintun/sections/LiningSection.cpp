@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 #include "calcore/ColumnFrontEnd.h"
@@ -124,7 +125,7 @@ void MatMul(double* c, const double* a, const double* b, int m, int k, int n) {
   std::copy(out.begin(), out.end(), c);
 }
 
-CLiningSection::CLiningSection() = default;
+CLiningSection::CLiningSection() { std::copy(std::begin(kUsualDiagScale), std::end(kUsualDiagScale), m_fDiagScale); }
 
 int CLiningSection::Segments() const { return m_pItem ? m_pItem->m_nSegments : 10; }
 
@@ -416,6 +417,38 @@ void CLiningSection::MemberPoint(const LiningMember& m, int n, double pos, doubl
   }
 }
 
+double CLiningSection::GroutingAt(const LiningMember& m, int n, double pos, bool* crown) const {
+  const CLiningLoads& L = GetLoads();
+  const double crownRange = L.m_fGroutAngle * kPi / 180.0 + 0.01;
+  bool isCrown = false;
+  double G = L.m_fOtherGrout;
+  switch (m.kind) {
+    case MemberKind::Roof:
+      isCrown = true;
+      G = m.x0 + pos * m.ArcLength() / n > L.m_fRoofGroutStart - 0.001 ? L.m_fCrownGrout : 0.0;
+      break;
+    case MemberKind::Arch: {
+      // The crown's range is measured from the crown, whichever way the arch runs.
+      const double th = m.angle, phi = m.direction ? th - pos * th / n : pos * th / n;
+      isCrown = true;
+      G = phi < crownRange ? L.m_fCrownGrout : 0.0;
+      break;
+    }
+    case MemberKind::UpperArc:
+      if (m_nCrownGroutOnArcs) {
+        const double pe = m.phiEnd, th = m.angle;
+        const double phi = m.direction ? pe - pos * th / n : (pe - th) + pos * th / n;
+        isCrown = true;
+        G = phi < crownRange ? L.m_fCrownGrout : 0.0;
+      }
+      break;
+    default:
+      break;
+  }
+  if (crown) *crown = isCrown;
+  return G;
+}
+
 void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t, double& qt, double& qn) const {
   const CLiningLoads& L = GetLoads();
   const double gamma = L.m_bSelfWeight ? L.m_fUnitWeight : 0.0;
@@ -428,7 +461,7 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       const double x = m.x0 + m.length - pos * h;
       y = m.y0;
       V = VerticalRockPressure(x, 0);
-      G = L.m_fOtherGrout;
+      G = GroutingAt(m, n, pos);
       top = 0;
       break;
     }
@@ -436,13 +469,13 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       const double x = m.x0 + pos * h;
       y = m.y0;
       V = VerticalRockPressure(x, 1);
-      G = x > L.m_fRoofGroutStart - 0.001 ? L.m_fCrownGrout : 0.0;
+      G = GroutingAt(m, n, pos);
       break;
     }
     case MemberKind::Wall:
       y = m.direction ? m.y0 + pos * h : m.y0 + m.length - pos * h;
       E = LateralRockPressure(y, m.direction);
-      G = L.m_fOtherGrout;
+      G = GroutingAt(m, n, pos);
       break;
     case MemberKind::Arch: {
       const double th = m.angle;
@@ -453,7 +486,7 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       const double x = m.direction ? m.x0 + m.radius * (std::sin(th) - s) : m.x0 + m.radius * s;
       V = VerticalRockPressure(x, 1);
       E = LateralRockPressure(y, m.direction);
-      G = phi < L.m_fGroutAngle * kPi / 180.0 + 0.01 ? L.m_fCrownGrout : 0.0;
+      G = GroutingAt(m, n, pos);
       break;
     }
     case MemberKind::Invert: {
@@ -464,7 +497,7 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       const double x = GetHalfWidth(1) - m.radius * s;
       V = VerticalRockPressure(x, 0);
       E = LateralRockPressure(y, 1);
-      G = L.m_fOtherGrout;
+      G = GroutingAt(m, n, pos);
       top = 0;
       break;
     }
@@ -478,7 +511,7 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       y = m.radius * (1 - c) + m.y0;
       V = VerticalRockPressure(m.x0 + m.radius * (1 - s), 0);
       E = LateralRockPressure(y, 1);
-      G = L.m_fOtherGrout;
+      G = GroutingAt(m, n, pos);
       top = 0;  // bottom pressure and the grouting of the lower members take their own factors
       break;
     }
@@ -492,7 +525,7 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       if (!m.direction) x = GetHalfWidth(0) + GetHalfWidth(1) - x;
       V = IsOpenSection() ? 0.0 : VerticalRockPressure(x, 0);
       E = LateralRockPressure(y, m.direction);
-      G = L.m_fOtherGrout;
+      G = GroutingAt(m, n, pos);
       top = 0;
       break;
     }
@@ -505,10 +538,7 @@ void CLiningSection::LoadTerm(const LiningMember& m, int n, double pos, double t
       const double x = m.direction ? m.radius * (std::sin(pe) - s) : m.radius * (s - std::sin(pe - th)) + m.x0;
       V = VerticalRockPressure(x, 1);
       E = LateralRockPressure(y, m.direction);
-      if (m_nCrownGroutOnArcs)
-        G = phi < L.m_fGroutAngle * kPi / 180.0 + 0.01 ? L.m_fCrownGrout : 0.0;
-      else
-        G = L.m_fOtherGrout;
+      G = GroutingAt(m, n, pos);
       break;
     }
   }
@@ -1199,6 +1229,11 @@ void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const Lin
       float& f = inner || bars->m_bSymmetric ? bars->m_fAsMax : bars->m_fAs1Max;
       f = std::max(f, float(c.area));
     }
+  }
+  // The design pass leaves each member its largest areas, for the outline figure.
+  if (!crackPass) {
+    if (member == 0 || int(m_memberAs.size()) != r.members) self->m_memberAs.assign(size_t(r.members), {0.0, 0.0});
+    if (member < r.members) self->m_memberAs[size_t(member)] = {m_fMaxAsIn, m_fMaxAsOut};
   }
 }
 

@@ -8,6 +8,7 @@
 // they are metres and radians.
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -40,6 +41,10 @@ enum RunOutcome {
 };
 
 using Mat6 = double[36];
+
+// The result diagrams' scales a section starts with, by kind: N, Q, M, U, V, W
+// and the rock resistance.
+inline constexpr float kUsualDiagScale[7] = {0.5f, 0.5f, 0.5f, 1, 200, 1, 1};
 
 // Member kinds of a chain; each has its own load term.
 enum class MemberKind { Floor, Roof, Wall, Arch, Invert, Fillet, LowerArc, UpperArc };
@@ -118,6 +123,9 @@ class CLiningSection {
   // Level of a side's foot above the section bottom (side 1 left, 0 right):
   // the side's lateral pressure is measured from there.
   virtual float GetFootLevel(int) const { return 0; }
+  // The support kind at the left (side 1) or right (side 0) foot of an open
+  // section: 0 hinged, 1 fixed, 2 elastic; −1 for a closed section.
+  virtual int SupportKind(int) const { return -1; }
 
   // Segment transfer matrices by one classical Runge–Kutta step (0, or −1 for
   // a bad index or count). Flags say where the rock resists: segment start,
@@ -137,6 +145,9 @@ class CLiningSection {
   // bottom) and the outward normal there (towards the rock).
   void MemberPoint(const LiningMember& m, int n, double pos, double& x, double& y, double& nx, double& ny) const;
 
+  // The grouting pressure on a member at local position pos (before
+  // factoring), and whether it is the crown's grouting there.
+  double GroutingAt(const LiningMember& m, int n, double pos, bool* crown = nullptr) const;
   // Pressures at a point (before factoring).
   double VerticalRockPressure(double x, int top) const;
   double LateralRockPressure(double y, int side) const;
@@ -196,8 +207,10 @@ class CLiningSection {
   // inner and outer face, kept for the crack pass.
   std::vector<double> m_keptAsIn, m_keptAsOut;
 
-  // Largest inner and outer bar areas of the member last written (mm2).
+  // Largest inner and outer bar areas of the member last written (mm2), and
+  // of every member of the last design pass, in chain order.
   double m_fMaxAsIn = 0, m_fMaxAsOut = 0;
+  std::vector<std::array<double, 2>> m_memberAs;
 
   // Refuses a run that produced no states: one note, no tables.
   static void WriteFailure(FILE* fp, int outcome);
@@ -219,7 +232,7 @@ class CLiningSection {
   float m_fDispTol = 0.01f;
   float m_fResistTol = 1e-7f;
   float m_fLoadScale = 1;
-  float m_fDiagScale[7] = {0.5f, 0.5f, 0.5f, 1, 200, 1, 1};
+  float m_fDiagScale[7];  // the result diagrams' scales by kind, kUsualDiagScale to start with
   int m_nCrownGroutOnArcs = 0;
 
   // Segment count of the item (10 without an item).

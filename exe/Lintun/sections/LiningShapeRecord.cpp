@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -101,15 +102,163 @@ void CLiningShapeRecord::WriteOwn(FILE* fp) const {
   }
 }
 
+namespace {
+
+// One line of a shape's parameter block: its text (a printf format), the
+// value's index, what it is ('f' a value, 'S' a support kind by name, 'K' the
+// support's coefficient, shown only for an elastic support, 'V' the variant's
+// name), the variants that leave it out (bits) and the layout it belongs to
+// (0 both, 1 symmetric structure only, 2 two-sided only).
+struct ReportLine {
+  const char* text;
+  int index;
+  char kind = 'f';
+  int variantsWithout = 0;
+  int layout = 0;
+};
+
+// The lines of a side-arch shape's supports and rock coefficients.
+std::vector<ReportLine> SideArchSupports() {
+  return {{"    支座类型：          \t\t%s\n", 1, 'S', 0, 1},
+          {"    支座围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 3, 'K', 0, 1},
+          {"    侧拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 7, 'f', 0, 1},
+          {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 11, 'f', 0, 1},
+          {"    左支座类型：        \t\t%s\n", 1, 'S', 0, 2},
+          {"    左支座围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 3, 'K', 0, 2},
+          {"    右支座类型：        \t\t%s\n", 2, 'S', 0, 2},
+          {"    右支座围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 4, 'K', 0, 2},
+          {"    左侧拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 7, 'f', 0, 2},
+          {"    左顶拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 11, 'f', 0, 2},
+          {"    右侧拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 8, 'f', 0, 2},
+          {"    右顶拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 12, 'f', 0, 2}};
+}
+
+// Each shape's parameter block as its book prints it; empty for a shape that
+// writes its own.
+std::vector<ReportLine> ReportLines(int type) {
+  switch (type) {
+    case 3:
+      return {{"    底板半宽：          \t\t%10.3f(m)\n", 0},     {"    底板厚度：          \t\t%10.3f(m)\n", 1},
+              {"    侧墙高度：          \t\t%10.3f(m)\n", 3},     {"    侧墙厚度：          \t\t%10.3f(m)\n", 4},
+              {"    顶拱半中心角：      \t\t%10.3f(度)\n", 6},    {"    顶拱拱脚厚度：      \t\t%10.3f(m)\n", 7},
+              {"    顶拱拱顶厚度：      \t\t%10.3f(m)\n", 8},     {"    底板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 2},
+              {"    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 5}, {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 9}};
+    case 4:
+      return {{"    底板半宽：          \t\t%10.3f(m)\n", 0},     {"    底板厚度：          \t\t%10.3f(m)\n", 1},
+              {"    圆角半径：          \t\t%10.3f(m)\n", 3},     {"    侧墙高度：          \t\t%10.3f(m)\n", 5},
+              {"    侧墙厚度：          \t\t%10.3f(m)\n", 6},     {"    顶拱半中心角：      \t\t%10.3f(度)\n", 8},
+              {"    顶拱拱脚厚度：      \t\t%10.3f(m)\n", 9},     {"    顶拱拱顶厚度：      \t\t%10.3f(m)\n", 10},
+              {"    底板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 2}, {"    圆角围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 4},
+              {"    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 7}, {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 11}};
+    case 5:
+      return {{"    底拱半宽：          \t\t%10.3f(m)\n", 0},     {"    底拱半中心角：      \t\t%10.3f(度)\n", 1},
+              {"    底拱厚度：          \t\t%10.3f(m)\n", 2},     {"    侧墙高度：          \t\t%10.3f(m)\n", 4},
+              {"    侧墙厚度：          \t\t%10.3f(m)\n", 5},     {"    顶拱半中心角：      \t\t%10.3f(度)\n", 7},
+              {"    顶拱拱脚厚度：      \t\t%10.3f(m)\n", 8},     {"    顶拱拱顶厚度：      \t\t%10.3f(m)\n", 9},
+              {"    底拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 3}, {"    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 6},
+              {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 10}};
+    case 6:
+      return {{"    底部半宽：          \t\t%10.3f(m)\n", 3},     {"    底部矢高：          \t\t%10.3f(m)\n", 4},
+              {"    底拱半径：          \t\t%10.3f(m)\n", 0},     {"    底拱半中心角：      \t\t%10.3f(度)\n", 1},
+              {"    底拱厚度：          \t\t%10.3f(m)\n", 6},     {"    侧墙高度：          \t\t%10.3f(m)\n", 9},
+              {"    侧墙厚度：          \t\t%10.3f(m)\n", 10},    {"    顶部矢高：\t\t\t \t\t%10.3f(m)\n", 12},
+              {"    顶拱半径：          \t\t%10.3f(m)\n", 14},    {"    顶拱半中心角：      \t\t%10.3f(度)\n", 15},
+              {"    侧顶拱拱脚厚度：    \t\t%10.3f(m)\n", 17},    {"    顶拱厚度：          \t\t%10.3f(m)\n", 18},
+              {"    底拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 2}, {"    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 11},
+              {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 16}};
+    case 7:
+      return {{"    底部半宽：          \t\t%10.3f(m)\n", 3},     {"    底拱半径：          \t\t%10.3f(m)\n", 0},
+              {"    底拱半中心角：      \t\t%10.3f(度)\n", 1},    {"    底拱厚度：          \t\t%10.3f(m)\n", 4},
+              {"    侧墙高度：          \t\t%10.3f(m)\n", 5},     {"    侧墙厚度：          \t\t%10.3f(m)\n", 6},
+              {"    顶拱半径：          \t\t%10.3f(m)\n", 8},     {"    顶拱厚度：          \t\t%10.3f(m)\n", 11},
+              {"    底拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 2}, {"    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 7},
+              {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 10}};
+    case 8:
+      return {{"    底板厚度：          \t\t%10.3f(m)\n", 1},     {"    侧拱半径：          \t\t%10.3f(m)\n", 2},
+              {"    侧拱角度：          \t\t%10.3f(度)\n", 3},    {"    顶拱半径：          \t\t%10.3f(m)\n", 5},
+              {"    顶拱半中心角：      \t\t%10.3f(度)\n", 6},    {"    侧拱拱脚厚度：      \t\t%10.3f(m)\n", 8},
+              {"    顶拱拱脚厚度：      \t\t%10.3f(m)\n", 9},     {"    顶拱拱顶厚度：      \t\t%10.3f(m)\n", 10},
+              {"    底板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 0}, {"    侧拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 4},
+              {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 7}};
+    case 9:
+      return {{"    底拱半径：          \t\t%10.3f(m)\n", 0},     {"    底拱半中心角：      \t\t%10.3f(度)\n", 1},
+              {"    底拱厚度：          \t\t%10.3f(m)\n", 2},     {"    侧拱半径：          \t\t%10.3f(m)\n", 4},
+              {"    侧拱角度：          \t\t%10.3f(度)\n", 5},    {"    侧拱厚度：          \t\t%10.3f(m)\n", 6},
+              {"    顶拱半中心角：      \t\t%10.3f(度)\n", 8},    {"    顶拱拱顶厚度：      \t\t%10.3f(m)\n", 9},
+              {"    底拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 3}, {"    侧拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 7},
+              {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 10}};
+    case 10:
+    case 11: {
+      // The high-wall arch's book writes its thicknesses without a colon.
+      const bool plain = type == 11;
+      std::vector<ReportLine> lines = {
+          {"    侧拱半径：          \t\t%10.3f(m)\n", 5},
+          {"    侧拱角度：          \t\t%10.3f(度)\n", 6},
+          {"    顶拱半径：          \t\t%10.3f(m)\n", 9},
+          {"    顶拱半中心角：      \t\t%10.3f(度)\n", 10},
+          {plain ? "    侧拱拱脚厚度        \t\t%10.3f(m)\n" : "    侧拱拱脚厚度：      \t\t%10.3f(m)\n", 13},
+          {plain ? "    顶拱拱脚厚度        \t\t%10.3f(m)\n" : "    顶拱拱脚厚度：      \t\t%10.3f(m)\n", 14},
+          {plain ? "    顶拱拱顶厚度        \t\t%10.3f(m)\n" : "    顶拱拱顶厚度：      \t\t%10.3f(m)\n", 15}};
+      const std::vector<ReportLine> supports = SideArchSupports();
+      lines.insert(lines.end(), supports.begin(), supports.end());
+      return lines;
+    }
+    case 12:
+      return {{"    断面类型：          \t\t%s\n", 0, 'V'},
+              {"    底板半宽：          \t\t%10.3f(m)\n", 1, 'f', 1 << 1},
+              {"    底板(拱)厚度：      \t\t%10.3f(m)\n", 2},
+              {"    侧墙高度：          \t\t%10.3f(m)\n", 4, 'f', 1 << 2},
+              {"    侧墙(拱)厚度：      \t\t%10.3f(m)\n", 5},
+              {"    顶板(拱)厚度：      \t\t%10.3f(m)\n", 7},
+              {"    圆角半径：          \t\t%10.3f(m)\n", 9},
+              {"    底板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 3, 'f', 1 << 1},
+              {"    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 6, 'f', 1 << 2},
+              {"    顶板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 8, 'f', 1 << 1},
+              {"    圆角(上)围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 10},
+              {"    圆角(下)围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 11}};
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
 int CLiningShapeRecord::WriteParamsReport(FILE* fp) const {
   if (!fp) return -1;
+  static const char* const kSupports[] = {"铰支", "固定支座", "弹性支座"};
+  static const char* const kVariants[] = {"标准", "立轴长圆", "横轴长圆"};
   fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
-  for (size_t i = 0; i < m_labels.size() && i < m_values.size(); ++i) {
-    if (m_labels[i].empty()) continue;
-    // A label is "名称|unit"; the value is written in the unit's place.
-    const size_t bar = m_labels[i].find('|');
-    const std::string name = m_labels[i].substr(0, bar), unit = bar == std::string::npos ? "" : m_labels[i].substr(bar + 1);
-    fprintf_stored(fp, "    %s：\t\t%10.3f(%s)\n", name.c_str(), m_values[i], unit.c_str());
+  const std::vector<ReportLine> lines = ReportLines(m_nType);
+  if (!lines.empty()) {
+    const bool symmetric = !m_values.empty() && m_values[0] != 0;
+    const int variant = m_nType == 12 ? std::clamp(I(0), 0, 2) : 0;
+    int support = 0;
+    for (const ReportLine& l : lines) {
+      if (size_t(l.index) >= m_values.size() || (l.variantsWithout & (1 << variant))) continue;
+      if ((l.layout == 1 && !symmetric) || (l.layout == 2 && symmetric)) continue;
+      switch (l.kind) {
+        case 'S':
+          support = std::clamp(I(size_t(l.index)), 0, 2);
+          fprintf_stored(fp, l.text, kSupports[support]);
+          break;
+        case 'K':
+          if (support == 2) fprintf_stored(fp, l.text, double(V(size_t(l.index))));
+          break;
+        case 'V':
+          fprintf_stored(fp, l.text, kVariants[variant]);
+          break;
+        default:
+          fprintf_stored(fp, l.text, double(V(size_t(l.index))));
+      }
+    }
+  } else {
+    for (size_t i = 0; i < m_labels.size() && i < m_values.size(); ++i) {
+      if (m_labels[i].empty()) continue;
+      // A label is "名称|unit"; the value is written in the unit's place.
+      const size_t bar = m_labels[i].find('|');
+      const std::string name = m_labels[i].substr(0, bar), unit = bar == std::string::npos ? "" : m_labels[i].substr(bar + 1);
+      fprintf_stored(fp, "    %s：\t\t%10.3f(%s)\n", name.c_str(), m_values[i], unit.c_str());
+    }
   }
   fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
   return 0;
@@ -380,7 +529,10 @@ CLiningThreeCentreWall::CLiningThreeCentreWall()
                          {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m", "底部矢高|m", "",
                           "底拱厚度|m", "", "", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶部矢高|m", "",
                           "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "侧顶拱拱脚厚度|m", "顶拱厚度|m",
-                          ""}) {}
+                          ""}) {
+  // The crown grouting reaches down over the side crown arcs within its angle.
+  m_nCrownGroutOnArcs = 1;
+}
 
 CLiningThreeCentreWall::Geometry CLiningThreeCentreWall::ComputeGeometry() const {
   constexpr float eps = 1e-5f;
@@ -444,11 +596,6 @@ std::vector<LiningMember> CLiningThreeCentreWall::Chain(bool) const {
   return {invert, sideInvert, wall, sideCrown, crown};
 }
 
-int CLiningThreeCentreWall::Calculate(FILE* report) {
-  // The crown grouting reaches down over the side crown arcs within its angle.
-  m_nCrownGroutOnArcs = 1;
-  return CLiningShapeRecord::Calculate(report);
-}
 
 // ---------------------------------------------------------------- type 7
 
@@ -456,7 +603,10 @@ CLiningThreeCentreMetro::CLiningThreeCentreMetro()
     : CLiningShapeRecord(7, {"fffff", "fff", "ffff"}, {12.4, 9, 500, 2.2, 0.3, 1.65, 0.3, 500, 2.6, 45, 500, 0.3}, 1,
                          {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m", "底拱厚度|m",
                           "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半径|m", "顶拱半中心角|度",
-                          "顶拱围岩弹抗系数|MN/m3", "顶拱厚度|m"}) {}
+                          "顶拱围岩弹抗系数|MN/m3", "顶拱厚度|m"}) {
+  // The crown grouting reaches down over the upper fillets within its angle.
+  m_nCrownGroutOnArcs = 1;
+}
 
 float CLiningThreeCentreMetro::LowerFilletRadius() const {
   const float s1 = std::sin(V(1) * kDeg);
@@ -508,11 +658,6 @@ std::vector<LiningMember> CLiningThreeCentreMetro::Chain(bool) const {
   return {invert, lower, wall, upper, crown};
 }
 
-int CLiningThreeCentreMetro::Calculate(FILE* report) {
-  // The crown grouting reaches down over the upper fillets within its angle.
-  m_nCrownGroutOnArcs = 1;
-  return CLiningShapeRecord::Calculate(report);
-}
 
 // ---------------------------------------------------------------- type 12
 

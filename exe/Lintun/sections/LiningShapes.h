@@ -85,6 +85,7 @@ class CLiningArch : public CLiningSection {
   float RightFoot() const { return m_nSymmetric ? m_fLeftFootThickness : m_fRightFootThickness; }
   float RightResistK() const { return m_nSymmetric ? m_fLeftResistK : m_fRightResistK; }
   int RightSupport() const { return m_nSymmetric ? m_nLeftSupport : m_nRightSupport; }
+  int SupportKind(int side) const override { return side ? m_nLeftSupport : RightSupport(); }
   float RightSupportK() const { return m_nSymmetric ? m_fLeftSupportK : m_fRightSupportK; }
   // Boundary rows of the left (side 1) or right (side 0) support.
   int FormSupportRows(double* B, int side) const;
@@ -196,6 +197,7 @@ class CLiningSideArchShape : public CLiningShapeRecord {
  public:
   explicit CLiningSideArchShape(int type);
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningSideArchShape>(*this); }
+  int SupportKind(int side) const override { return side || IsShapeSymmetric() ? I(1) : I(2); }
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   int FormSupportRows(double* B, int side) const override;
@@ -217,7 +219,6 @@ class CLiningThreeCentreWall : public CLiningShapeRecord {
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningThreeCentreWall>(*this); }
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
-  int Calculate(FILE* report) override;
   struct Geometry {
     float B, w, thetaB, betaB, rb;  // invert half span, its rise; side invert arc angles (degrees) and radius
     float I, G, thetaT, betaT, rt;  // crown half span, side crown rise; side crown arc angles and radius
@@ -237,7 +238,6 @@ class CLiningThreeCentreMetro : public CLiningShapeRecord {
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningThreeCentreMetro>(*this); }
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
-  int Calculate(FILE* report) override;
   float LowerFilletRadius() const;  // r2
   float UpperFilletRadius() const;  // r4
   float WallFoot() const;           // y_f
@@ -270,6 +270,7 @@ class CLiningOpenArchWall : public CLiningShapeRecord {
  public:
   CLiningOpenArchWall();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningOpenArchWall>(*this); }
+  int SupportKind(int side) const override { return side || IsShapeSymmetric() ? I(15) : I(16); }
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   int FormSupportRows(double* B, int side) const override;

@@ -14,8 +14,10 @@ class CLiningShapeRecord;
 }
 
 namespace lining_tables {
-// The section type names in the order of the item's m_nSectionType.
-const char* SectionTypeName(int type);
+// The outer width B and height H of the current section's lining, and the
+// right-hand height Hr (H but for the two-sided arch and arch on walls), from
+// the parameters the section table names; false without a section.
+bool OutlineSize(const CLiningItem& item, float& B, float& H, float& Hr);
 // The message the dialog sends its parent after an edit that changes the sketch.
 constexpr UINT kSketchChanged = 0x1610;
 // ... and after an edit that changes which rows the other grids show.

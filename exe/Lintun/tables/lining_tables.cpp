@@ -2,6 +2,7 @@
 #include "tables/LiningTables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -12,9 +13,15 @@
 
 namespace {
 
-const char* const kTypeNames[] = {"圆形", "拱形", "圆拱直墙形(无底板)", "圆拱直墙形", "圆拱直墙形(底圆角)",
-                                  "圆拱直墙形(底拱)", "直墙三心圆拱形", "三心圆拱形(地铁)", "马蹄形(平底)",
-                                  "马蹄形", "马蹄形(开口)", "高壁拱", "渐变段", "矩形"};
+// The type cell's choices are the item's own type names.
+const char* const* TypeNames() {
+  static const auto names = [] {
+    std::array<const char*, CLiningItem::kSectionTypes> n{};
+    for (int i = 0; i < CLiningItem::kSectionTypes; ++i) n[size_t(i)] = CLiningItem::SectionTypeName(i);
+    return n;
+  }();
+  return names.data();
+}
 const char* const kSupportNames[] = {"铰支", "固定支座", "弹性支座"};
 const char* const kNoYes[] = {"否", "是"};
 const char* const kCodeNames[] = {"水工砼规范SL191-2008", "砼规范GB50010-2010"};
@@ -144,8 +151,127 @@ RowList RecordRows(int type, bool twoSided) {
 
 }  // namespace
 
-const char* lining_tables::SectionTypeName(int type) {
-  return type >= 0 && type < CLiningItem::kSectionTypes ? kTypeNames[type] : "";
+bool lining_tables::OutlineSize(const CLiningItem& item, float& B, float& H, float& Hr) {
+  const lining::CLiningSection* sec = item.CurrentSection();
+  if (!sec) return false;
+  const float deg = lining::kPi / 180;
+  auto S = [&](float a) { return std::sin(a * deg); };
+  auto C = [&](float a) { return 1 - std::cos(a * deg); };  // 1 − cos
+  if (auto* c = dynamic_cast<const lining::CLiningCircle*>(sec)) {
+    B = H = Hr = 2 * c->m_fRadius + c->m_fThickness;
+    return true;
+  }
+  if (auto* r = dynamic_cast<const lining::CLiningRectangle*>(sec)) {
+    B = 2 * r->m_fHalfWidth + r->m_fWallThickness;
+    H = Hr = r->m_fWallHeight + (r->m_fFloorThickness + r->m_fRoofThickness) / 2;
+    return true;
+  }
+  if (auto* a = dynamic_cast<const lining::CLiningArch*>(sec)) {
+    const float R = a->m_fRadius, al = a->m_fAngleLeft, tc = a->m_fCrownThickness;
+    if (a->m_nSymmetric) {
+      B = 2 * R * S(al) + a->m_fLeftFootThickness;
+      H = Hr = tc / 2 + R * C(al);
+    } else {
+      const float ar = a->m_fAngleRight;
+      B = R * S(al) + R * S(ar) + (a->m_fLeftFootThickness + a->m_fRightFootThickness) / 2;
+      H = tc / 2 + R * C(al);
+      Hr = tc / 2 + R * C(ar);
+    }
+    return true;
+  }
+  auto* rec = dynamic_cast<const lining::CLiningShapeRecord*>(sec);
+  if (!rec) return false;
+  // A value by the caption the section table shows it under, unit left off.
+  const int type = rec->m_nType;
+  const bool twoSided = (type == 2 || type == 10 || type == 11) && !rec->m_values.empty() && rec->m_values[0] == 0;
+  const RowList rows = RecordRows(type, twoSided);
+  auto v = [&](const char* name) {
+    const std::string want = name;
+    for (const RecordRow& r : rows) {
+      const std::string caption = r.caption;
+      if (caption.compare(0, caption.find('('), want) == 0 && size_t(r.index) < rec->m_values.size())
+        return float(rec->m_values[size_t(r.index)]);
+    }
+    return 0.0f;
+  };
+  Hr = 0;
+  switch (type) {
+    case 2:
+      if (!twoSided) {
+        const float b = v("半跨宽"), al = v("顶拱半中心角"), R = b / S(al);
+        B = 2 * b + std::max(v("侧墙厚度"), v("顶拱拱脚厚度"));
+        H = v("顶拱拱顶厚度") / 2 + v("侧墙高度") + R * C(al);
+      } else {
+        const float b = v("左半跨宽"), al = v("左顶拱中心角"), ar = v("右顶拱中心角"), R = b / S(al);
+        B = b + R * S(ar) + (std::max(v("左侧墙厚度"), v("左顶拱拱脚厚度")) + std::max(v("右侧墙厚度"), v("右顶拱拱脚厚度"))) / 2;
+        H = v("顶拱拱顶厚度") / 2 + v("左侧墙高度") + R * C(al);
+        Hr = v("顶拱拱顶厚度") / 2 + v("右侧墙高度") + R * C(ar);
+      }
+      break;
+    case 3: {
+      const float b = v("底板半宽"), al = v("顶拱半中心角");
+      B = 2 * b + std::max(v("顶拱拱脚厚度"), v("侧墙厚度"));
+      H = b / S(al) * C(al) + v("侧墙高度") + (v("顶拱拱顶厚度") + v("底板厚度")) / 2;
+      break;
+    }
+    case 4: {
+      const float b = v("底板半宽"), r = v("圆角半径"), al = v("顶拱半中心角");
+      B = 2 * (b + r) + std::max(v("顶拱拱脚厚度"), v("侧墙厚度"));
+      H = v("侧墙高度") + r + C(al) * (b + r) / S(al) + (v("底板厚度") + v("顶拱拱顶厚度")) / 2;
+      break;
+    }
+    case 5: {
+      const float b = v("底拱半宽"), al = v("顶拱半中心角"), be = v("底拱半中心角");
+      B = 2 * b + std::max({v("顶拱拱脚厚度"), v("底拱厚度"), v("侧墙厚度")});
+      H = C(al) * b / S(al) + v("侧墙高度") + C(be) * b / S(be) + (v("顶拱拱顶厚度") + v("底拱厚度")) / 2;
+      break;
+    }
+    case 6:
+      B = 2 * v("底部半宽") + std::max({v("侧顶拱拱脚厚度"), v("底拱厚度"), v("侧墙厚度")});
+      H = v("侧墙高度") + v("底部矢高") + v("顶部矢高") + (v("底拱厚度") + v("顶拱厚度")) / 2;
+      break;
+    case 7: {
+      const float b = v("底部半宽"), Rt = v("顶拱半径"), al = v("顶拱半中心角"), Rb = v("底拱半径"),
+                  be = v("底拱半中心角");
+      B = 2 * b + v("侧墙厚度");
+      H = Rt * C(al) + std::cos(al * deg) * (b - Rt * S(al)) / (1 - S(al)) +
+          std::cos(be * deg) * (b - Rb * S(be)) / (1 - S(be)) + Rb * C(be) + v("侧墙高度") +
+          (v("底拱厚度") + v("顶拱厚度")) / 2;
+      break;
+    }
+    case 8: {
+      const float Rt = v("顶拱半径"), al = v("顶拱半中心角");
+      B = 2 * Rt * S(al) + v("顶拱拱脚厚度");
+      H = Rt * C(al) + v("侧拱半径") * S(v("侧拱角度")) + (v("底板厚度") + v("顶拱拱顶厚度")) / 2;
+      break;
+    }
+    case 9: {
+      const float Rs = v("侧拱半径"), gs = v("侧拱角度"), Rb = v("底拱半径"), be = v("底拱半中心角"),
+                  al = v("顶拱半中心角");
+      const float a = Rb * S(be) + Rs * C(gs);
+      B = 2 * a + v("侧拱厚度");
+      H = C(al) * a / S(al) + Rb * C(be) + Rs * S(gs) + (v("底拱厚度") + v("顶拱拱顶厚度")) / 2;
+      break;
+    }
+    case 10:
+    case 11: {
+      const float Rt = v("顶拱半径"), al = v("顶拱半中心角"), Rs = v("侧拱半径"), gs = v("侧拱角度");
+      B = type == 10 ? 2 * Rt * S(al) + v("顶拱拱脚厚度") : 2 * (Rt * S(al) + Rs * C(gs)) + v("侧拱拱脚厚度");
+      H = Rt * C(al) + Rs * S(gs) + v("顶拱拱顶厚度") / 2;
+      break;
+    }
+    case 12: {
+      const int variant = int(std::lround(rec->m_values[0]));
+      const float r = v("圆角半径"), b = variant == 1 ? 0 : v("底板半宽"), hw = variant == 2 ? 0 : v("侧墙高度");
+      B = 2 * (r + b) + v("侧墙厚度");
+      H = 2 * r + hw + (v("底板厚度") + v("顶板厚度")) / 2;
+      break;
+    }
+    default:
+      return false;
+  }
+  if (Hr == 0) Hr = H;
+  return true;
 }
 
 // ---- shared ---------------------------------------------------------------------
@@ -175,7 +301,7 @@ int CLiningSectionTable::ReSetCellData() {
   CLiningItem& it = *m_pItem;
   int row = 1;
   AddText(1, 1, "衬砌断面类型");
-  CETCell* type = AddInt(1, 2, &it.m_nSectionType, CLiningItem::kSectionTypes, kTypeNames);
+  CETCell* type = AddInt(1, 2, &it.m_nSectionType, CLiningItem::kSectionTypes, TypeNames());
   type->AddReact(ETCELL_REACT_RESETCELL);
   if (it.m_nSectionType == 2) type->SetTiShi("又称为开口城门洞形");
   if (it.m_nSectionType == 3) type->SetTiShi("又称为城门洞形");

@@ -20,6 +20,7 @@
 #include "dialogs/LiningDesignDlg.h"
 #include "drawkit3d/globals.h"
 #include "item/LiningItem.h"
+#include "mfc/paths.h"
 #include "sections/LiningShapes.h"
 #include "suite/test_support.h"
 
@@ -163,6 +164,12 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(S(f->GetWindowText()), "Varnoth隧道衬砌计算软件(" + work.Folder() + ")");
   EXPECT_TRUE(opened.empty()) << "one item type: no choice of types is asked";
+  // Help goes to the desktop's opener; without a help file beside the program the engineer is told.
+  ASSERT_FALSE(paths::FileExists(paths::FindNoCase(G_strExePath, "Lintun.chm")));
+  f->SendMessage(WM_COMMAND, ID_HELP_BRIEF);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("Lintun.chm"), std::string::npos) << boxes[0];
+  boxes.clear();
   f->MoveWindow(0, 0, 1280, 800);
   std::vector<CBbDoc*> docs;
   for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments()) docs.push_back(dynamic_cast<CBbDoc*>(d));
@@ -186,7 +193,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   ASSERT_EQ(g_project.Count(0), 1);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find("设计荷载组合计算成功!"), std::string::npos);
-  EXPECT_NE(boxes[0].find("裂缝宽度验算计算成功!"), std::string::npos);
+  EXPECT_NE(boxes[0].find("标准荷载组合计算成功!"), std::string::npos);
 
   const std::string itemFile = work.File("&LQTN_0001.DAT");
   CString name;
@@ -197,7 +204,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   int drawings = 0;
   for (const auto& e : std::filesystem::directory_iterator(work.Path()))
     drawings += e.path().extension() == ".DXF" && e.path().filename().string().rfind("&LQTN_0001_HTL_", 0) == 0;
-  EXPECT_EQ(drawings, 9);
+  EXPECT_EQ(drawings, 10) << "the sketch, the result drawing, the deformed shape and seven diagrams";
   // A new process reads the same values.
   {
     CLiningItem again;

@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <filesystem>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "dialogs/LiningDesignDlg.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/globals.h"
 #include "item/LiningItem.h"
+#include "mfc/paths.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -81,6 +85,15 @@ TEST(ShippedExample, RecalculatedItEqualsWhatIsShipped) {
   SetMessageBoxHandler(old);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find("计算成功"), std::string::npos) << boxes[0];
+
+  // The result drawing as the engineer sees it, beside the tests.
+  {
+    CBase_SGT result;
+    ASSERT_EQ(result.Read_FileDxf_To_Mem(work.File(base + "_HTL_JG.DXF").c_str()), 1);
+    const QImage picture = ReportDxfPicture(result);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_TRUE(picture.save(QString::fromUtf8((paths::ExeFolder() + "lintun_result_drawing.png").GetString())));
+  }
 
   const std::set<std::string> fresh = ItemFiles(work.Path(), base);
   if (write) {

@@ -40,6 +40,13 @@ class LiningDialog : public ::testing::Test {
   // Runs the dialog on item; act does what the engineer does and ends it (or not).
   int Run(CLiningItem& item, const std::function<void(CLiningDesignDlg&)>& act) {
     SetModalHook([&](CDialog& d) {
+      // A file dialog answers with the file the test chose.
+      if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+        fileDialogs.push_back(f->IsOpenDialog() ? "open" : "save");
+        f->SetPathName(fileAnswer.c_str());
+        return static_cast<int>(IDOK);
+      }
+      if (!dynamic_cast<CLiningDesignDlg*>(&d) && otherDialog) return otherDialog(d);
       auto& dlg = dynamic_cast<CLiningDesignDlg&>(d);
       act(dlg);
       if (!dlg.IsEnded()) dlg.ClickButton(IDCANCEL);
@@ -57,6 +64,9 @@ class LiningDialog : public ::testing::Test {
   TempDir work{"lintun_dialog"};
   std::vector<std::string> boxes;
   int answer = IDYES;
+  std::string fileAnswer;
+  std::vector<std::string> fileDialogs;
+  std::function<int(CDialog&)> otherDialog;  // answers the dialogs the input dialog opens
   MessageBoxHandler oldBoxes;
 };
 
@@ -111,7 +121,7 @@ TEST_F(LiningDialog, EveryPageFitsItsDialogAndIsPhotographed) {
       }
       for (CLiningTable* t : std::initializer_list<CLiningTable*>{&d.m_SectionTable, &d.m_SeismicTable, &d.m_RockTable,
                                                                  &d.m_CodeTable, &d.m_WaterHeadTable, &d.m_LoadTable,
-                                                                 &d.m_ReinforcementTable, &d.m_ControlTable, &d.m_ScaleTable}) {
+                                                                 &d.m_ReinforcementTable, &d.m_ControlTable}) {
         if (t->m_hWnd->isHidden()) continue;
         int width = 0;
         for (int w : t->m_LieWidth) width += w;
@@ -176,7 +186,7 @@ TEST_P(CalculateEveryType, WritesTheBookAndTheDrawingsAndCloses) {
   ASSERT_FALSE(boxes.empty());
   EXPECT_NE(boxes.back().find("计算成功"), std::string::npos) << boxes.back();
   EXPECT_EQ(S(item.m_strName), "衬砌端到端");
-  ASSERT_GE(item.GetResultNum(), 9);
+  ASSERT_EQ(item.GetResultNum(), 11);
   EXPECT_EQ(S(item.GetRtfFileName(0)), "&LQTN_0001_HTL_JT.RTF");
   EXPECT_EQ(ReadFile(work.File("&LQTN_0001_HTL_JT.RTF")).substr(0, 5), "{\\rtf");
   for (int i = 0; i < item.GetResultNum(); ++i) {
@@ -267,4 +277,199 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// The calculate command tells one line per load combination that ran and
+// closes only after a complete success; a failed pass keeps the dialog open.
+TEST_F(LiningDialog, TheOutcomeIsToldPerLoadCombination) {
+  // A ring without rock stands only when its top and bottom loads balance;
+  // 48 × 1.25 = 60, so a top factor of 1.25 balances only the design pass.
+  const struct {
+    const char* what;
+    float top, bottom, factor;
+    int seismic;
+    const char* told;
+  } cases[] = {
+      {"both balance", 60, 60, 1.0f, 0, "设计荷载组合计算成功!\n标准荷载组合计算成功!\n"},
+      {"characteristic pass unbalanced", 48, 60, 1.25f, 0,
+       "设计荷载组合计算成功!\n标准荷载组合计算不成功!详见计算书!\n"},
+      {"design pass unbalanced", 60, 60, 1.25f, 0, "设计荷载组合计算不成功!详见计算书!\n标准荷载组合计算成功!\n"},
+      {"both unbalanced", 100, 0, 1.0f, 0,
+       "设计荷载组合计算不成功!详见计算书!\n标准荷载组合计算不成功!详见计算书!\n"},
+      {"seismic: the design combination only", 60, 60, 1.0f, 1, "设计荷载组合计算成功!\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = 0;
+    static_cast<lining::CLiningCircle*>(item.GetSection(0))->m_fResistK = 0;
+    item.m_Loads.m_bSelfWeight = 0;
+    item.m_Loads.m_fInnerHead = 0;
+    item.m_Loads.m_fCrownGrout = item.m_Loads.m_fOtherGrout = 0;
+    item.m_Loads.m_fTopSide = item.m_Loads.m_fTopMid = c.top;
+    item.m_Loads.m_fBottomSide = item.m_Loads.m_fBottomMid = c.bottom;
+    item.m_Comb.m_Loads[kLoadTopRock].m_fGamma = c.factor;
+    item.m_Seismic.m_bSeismic = c.seismic;
+    boxes.clear();
+    bool ended = false;
+    Run(item, [&](CLiningDesignDlg& d) {
+      d.ClickButton(CLiningDesignDlg::IDC_CALC);
+      ended = d.IsEnded();
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], c.told);
+    EXPECT_EQ(ended, std::string(c.told).find("不成功") == std::string::npos);
+  }
+}
+
+// The sketch pane shows the current section and follows its edits: another
+// type, another size, and an empty pane for a shape that cannot be formed.
+TEST_F(LiningDialog, TheSketchPaneFollowsTheSection) {
+  CLiningItem item;
+  Run(item, [](CLiningDesignDlg& d) {
+    auto extent = [&d] {
+      CFRect r;
+      return d.m_DxfWnd.GetDrawExtent(r) ? r : CFRect();
+    };
+    ASSERT_NE(d.m_DxfWnd.m_pDxf, nullptr);
+    const CFRect arch = extent();
+    EXPECT_GT(arch.Width(), 0);
+    EXPECT_FALSE(d.m_DxfWnd.m_hWnd->isHidden());
+    const std::string archDrawing = [&] {
+      CFRect r;
+      d.m_DxfWnd.m_pDxf->GetFRect(r);
+      return std::to_string(r.Width()) + "x" + std::to_string(r.Height());
+    }();
+    d.m_SectionTable.DealChangeData(1, 2, "圆形");
+    const CFRect circle = extent();
+    EXPECT_GT(circle.Width(), 0);
+    EXPECT_NE(std::to_string(circle.Width()) + "x" + std::to_string(circle.Height()), archDrawing)
+        << "a circle is not drawn as the arch on walls";
+    d.m_SectionTable.DealChangeData(1, 2, "直墙三心圆拱形");
+    EXPECT_GT(extent().Width(), 0);
+    static_cast<lining::CLiningShapeRecord*>(d.m_item.GetSection(6))->m_values[3] = 0.5f;
+    d.SendMessage(lining_tables::kSketchChanged, 0, 0);
+    EXPECT_EQ(extent().Width(), 0) << "a shape that cannot be formed has no sketch";
+    d.m_SectionTable.DealChangeData(1, 2, "圆形");
+    // The sketch pane stays beside the pages.
+    d.m_Tab.SetCurSel(3);
+    d.ShowPage(3);
+    EXPECT_FALSE(d.m_DxfWnd.m_hWnd->isHidden());
+    d.ClickButton(IDOK);
+  });
+  EXPECT_EQ(item.m_nSectionType, 0);
+}
+
+// "读数据" takes a data file whole: another item's file brings its values but
+// not its result names; a foreign, damaged or cut file is told, and the item
+// (and so its file) stays as it was. "存数据" writes what "读数据" reads.
+TEST_F(LiningDialog, ADataFileIsReadWholeOrNotAtAll) {
+  CLiningItem other;
+  other.m_nSectionType = 0;
+  other.m_strName = "别的衬砌";
+  other.SetFileName("&LQTN_0009");
+  std::string good = work.File("other.LQT");
+  ASSERT_EQ(other.SaveData(good.data()), 1);
+  const std::string goodBytes = ReadFile(good);
+  const struct {
+    const char* what;
+    std::string bytes;
+  } refused[] = {
+      {"foreign", "这不是衬砌数据文件\n1,2,3\n"},
+      {"cut", goodBytes.substr(0, goodBytes.size() / 2)},
+      {"damaged section type", [&] {
+         std::string b = goodBytes;
+         const size_t at = b.find('\n');  // the section type opens the line after the identifier
+         return b.substr(0, at + 1) + "99" + b.substr(b.find_first_of(",\n", at + 1));
+       }()},
+      {"empty", ""},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.what);
+    const std::string path = work.File("bad.LQT");
+    {
+      std::FILE* f = std::fopen(path.c_str(), "wb");
+      std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
+      std::fclose(f);
+    }
+    CLiningItem item;
+    item.SetFileName("&LQTN_0001");
+    const std::string before = Saved(item, "before.DAT");
+    boxes.clear();
+    fileAnswer = path;
+    Run(item, [&](CLiningDesignDlg& d) {
+      d.ClickButton(CLiningDesignDlg::IDC_READ);
+      EXPECT_FALSE(d.IsEnded());
+      EXPECT_EQ(S(d.m_SectionTable.Text(1, 2)), "圆拱直墙形");
+      d.ClickButton(IDOK);
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("数据文件读不出 : " + path, 0), 0u) << boxes[0];
+    EXPECT_EQ(Saved(item, "after.DAT"), before);
+  }
+
+  CLiningItem item;
+  item.SetFileName("&LQTN_0001");
+  boxes.clear();
+  const std::string copy = work.File("copy.LQT");
+  fileDialogs.clear();
+  Run(item, [&](CLiningDesignDlg& d) {
+    fileAnswer = good;
+    d.ClickButton(CLiningDesignDlg::IDC_READ);
+    EXPECT_EQ(S(d.m_SectionTable.Text(1, 2)), "圆形") << "the grids show what was read";
+    CString name;
+    d.GetDlgItemText(CLiningDesignDlg::IDC_NAME, name);
+    EXPECT_EQ(S(name), "别的衬砌");
+    fileAnswer = copy;
+    d.ClickButton(CLiningDesignDlg::IDC_SAVE);
+    d.ClickButton(IDOK);
+  });
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(fileDialogs, (std::vector<std::string>{"open", "save"}));
+  EXPECT_EQ(item.m_nSectionType, 0);
+  EXPECT_EQ(S(item.GetDxfFileName(0)), "&LQTN_0001_HTL_JT.DXF") << "the item keeps its own result files";
+  CLiningItem again;
+  std::string path = copy;
+  ASSERT_EQ(again.LoadData(path.data()), 1);
+  EXPECT_EQ(again.m_nSectionType, 0);
+  EXPECT_EQ(S(again.m_strName), "别的衬砌");
+}
+
+// "绘 图 比 例" on page 其它 opens the scales of the current section; "确定"
+// redraws the sketch at once, Esc keeps the typed scale for the next redraw.
+TEST_F(LiningDialog, TheDrawingScalesAreEditedInTheirOwnDialog) {
+  for (const bool confirm : {true, false}) {
+    SCOPED_TRACE(confirm ? "确定" : "Esc");
+    CLiningItem item;
+    float before = 0, after = 0;
+    CString caption;
+    Run(item, [&](CLiningDesignDlg& d) {
+      d.m_Tab.UserSelect(3);
+      CWnd* button = d.GetDlgItem(CLiningDesignDlg::IDC_SCALES);
+      ASSERT_NE(button, nullptr);
+      EXPECT_FALSE(button->m_hWnd->isHidden());
+      auto height = [&d] {
+        CFRect r;
+        return d.m_DxfWnd.GetDrawExtent(r) ? r.Height() : 0.0f;
+      };
+      before = height();
+      otherDialog = [&](CDialog& sd) {
+        auto& scales = dynamic_cast<CDrawingScaleDlg&>(sd);
+        caption = scales.GetWindowText();
+        EXPECT_EQ(S(scales.m_ScaleTable.Text(1, 1)), "山岩压力绘图比例");
+        scales.m_ScaleTable.DealChangeData(1, 2, "3");
+        scales.ClickButton(confirm ? IDOK : IDCANCEL);
+        return scales.GetModalResult();
+      };
+      d.ClickButton(CLiningDesignDlg::IDC_SCALES);
+      after = height();
+      d.ClickButton(IDOK);
+    });
+    EXPECT_EQ(S(caption), "绘图比例");
+    EXPECT_FLOAT_EQ(item.CurrentSection()->m_fLoadScale, 3.0f) << "the scale stays either way";
+    if (confirm)
+      EXPECT_GT(after, before) << "the rock pressure stands three times as tall";
+    else
+      EXPECT_FLOAT_EQ(after, before) << "no redraw before the next edit";
+  }
 }

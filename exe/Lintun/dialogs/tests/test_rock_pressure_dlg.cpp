@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QWidget>
 #include <functional>
+#include <set>
+
+#include "dialogs/LiningPictures.h"
+#include "drawkit3d/gui/tablewnd.h"
+#include "mfc/paths.h"
 
 #include "dialogs/LiningDesignDlg.h"
 #include "dialogs/RockPressureDlg.h"
@@ -75,7 +81,7 @@ TEST_F(RockEstimate, ApplyCalculatesTheInputsOnScreenAndHandsThemToTheItem) {
   const CLiningLoads& l = item.m_Loads;
   EXPECT_FLOAT_EQ(l.m_fTopMid, 0.25f * 24 * 10);    // qv = kv·γ·B
   EXPECT_FLOAT_EQ(l.m_fTopSide, 0.25f * 24 * 10);   // side/middle ratio 1
-  EXPECT_FLOAT_EQ(l.m_fSideUpper, 0.075f * 24 * 8);  // qh = kh·γ·H
+  EXPECT_NEAR(l.m_fSideUpper, 0.075f * 24 * 8.332f, 1e-3f);  // qh = kh·γ·H, H measured from the lining
 }
 
 TEST_F(RockEstimate, CancelledOrEscapedTheItemKeepsItsBytes) {
@@ -137,6 +143,91 @@ TEST_F(RockEstimate, TheResultGridShowsLeftAndRightOnlyForAnOpenSectionUnderAsym
   EXPECT_EQ(t.Text(3, 1), "顶部围岩压力(右)(kN/m)");
 }
 
+// Each way's formula row shows the formula as a picture the engineer cannot
+// change; the railway code offers its two formulas as two pictures.
+TEST_F(RockEstimate, FormulaRowsShowTheirPictures) {
+  const struct {
+    const char *classify, *choice;
+    int pictures;
+  } cases[] = {
+      {"行业", "水利", 1},           {"行业", "电力", 1},         {"行业", "铁路", 2},
+      {"行业", "公路", 1},           {"计算方法", "普氏坍落拱理论", 1}, {"计算方法", "太沙基理论", 1},
+      {"计算方法", "浅埋松动岩柱法", 1},
+  };
+  std::set<int> seen;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.choice);
+    CRockPressureEstimate e;
+    CRockEstimateInputTable t;
+    t.m_pEstimate = &e;
+    t.ReSetCellData();
+    t.DealChangeData(1, 2, c.classify);
+    t.DealChangeData(2, 2, c.choice);
+    const int row = t.RowOf("计算公式");
+    ASSERT_GT(row, 0);
+    CETCell* cell = t.GetCell(row, 2);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(int(cell->GetEntryPictures().size()), c.pictures);
+    EXPECT_EQ(cell->GetState() == ETCELL_STATE_READONLY, c.pictures == 1) << "a single formula is not to be changed";
+    for (int id : cell->GetEntryPictures()) {
+      QImage picture;
+      ASSERT_TRUE(picture.load(QString::fromUtf8(TableBitmapFile(id).GetString()))) << id;
+      int ink = 0;
+      for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) ink += qGray(picture.pixel(x, y)) < 128;
+      EXPECT_GT(ink, 50) << "the formula is drawn";
+      seen.insert(id);
+    }
+  }
+  // 水利 and 电力 share theirs, 公路 shares the railway's first: five formulas in all.
+  EXPECT_EQ(seen.size(), 6u);
+}
+
+// The firmness cell's button shows the firmness table; closing it leaves the
+// estimate as it was.
+TEST_F(RockEstimate, TheFirmnessButtonShowsTheTable) {
+  CLiningItem item;
+  QImage shown;
+  CString caption;
+  float before = 0, after = 0;
+  SetModalHook([&](CDialog& d) {
+    if (auto* table = dynamic_cast<CFirmnessTableDlg*>(&d)) {
+      caption = table->GetWindowText();
+      shown = table->Picture();
+      table->m_hWnd->grab().save(
+          QString::fromUtf8((paths::ExeFolder() + "lintun_firmness_table.png").GetString()));
+      table->ClickButton(IDOK);
+      return table->GetModalResult();
+    }
+    if (auto* rock = dynamic_cast<CRockPressureDlg*>(&d)) {
+      CRockEstimateInputTable& in = rock->m_InputTable;
+      in.DealChangeData(1, 2, "计算方法");
+      in.DealChangeData(2, 2, "普氏坍落拱理论");
+      const int row = in.RowOf("围岩坚固系数f");
+      EXPECT_GT(row, 0);
+      CETCell* f = in.GetCell(row, 2);
+      EXPECT_TRUE(f && f->GetButton() == 1 && f->GetButtonCode() == CFirmnessTableDlg::IDC_PICTURE);
+      before = rock->m_estimate.m_fF;
+      rock->m_hWnd->grab().save(QString::fromUtf8((paths::ExeFolder() + "lintun_rock_pressure.png").GetString()));
+      rock->SendMessage(WM_TABLE_BUTTON, WPARAM(row) * 65536 + 2, CFirmnessTableDlg::IDC_PICTURE);
+      after = rock->m_estimate.m_fF;
+      rock->ClickButton(IDCANCEL);
+      return rock->GetModalResult();
+    }
+    auto& dlg = dynamic_cast<CLiningDesignDlg&>(d);
+    dlg.ShowPage(1);
+    dlg.ClickButton(CLiningDesignDlg::IDC_ESTIMATE);
+    dlg.ClickButton(IDOK);
+    return dlg.GetModalResult();
+  });
+  RunLiningDesignDialog(item, "&LQTN_0001", nullptr);
+  SetModalHook(nullptr);
+  EXPECT_EQ(std::string(caption.GetString()), "坚固系数取值表");
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_GT(shown.height(), 15 * 20) << "fifteen rows of rock";
+  EXPECT_EQ(before, after);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,4 +235,20 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// Every opening measures the excavation from the lining as it stands: the
+// default arch on walls is 6.6 m wide and 8.332 m high outside.
+TEST_F(RockEstimate, TheExcavationIsMeasuredFromTheLining) {
+  CLiningItem item;
+  float B = 0, H = 0, Hr = 0;
+  Run(item, [&](CRockPressureDlg& d) {
+    B = d.m_estimate.m_fB;
+    H = d.m_estimate.m_fH;
+    Hr = d.m_estimate.m_fHr;
+  });
+  ASSERT_TRUE(estimateOpened);
+  EXPECT_NEAR(B, 6.6f, 0.0005f);
+  EXPECT_NEAR(H, 8.332f, 0.0005f);
+  EXPECT_NEAR(Hr, 8.332f, 0.0005f);
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,8 +12,11 @@
 #include <map>
 #include <sstream>
 
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/messages.h"
 #include "item/LiningItem.h"
+#include "item/lining_drawings.h"
 #include "sections/LiningShapes.h"
 #include "mfc/encoding.h"
 #include "sections/LiningSection.h"
@@ -66,13 +71,21 @@ TEST(LiningItemCalculate, DefaultItemOfEveryTypeWritesItsBookAndDrawings) {
     EXPECT_GE(outcome, 0);
     EXPECT_EQ(item.LastOutcome(), 0);
     EXPECT_GT(item.m_Reinforcement.m_fAsMax, 0);
-    EXPECT_EQ(item.GetResultNum(), 9);
-    for (const char* s : {"_HTL_N", "_HTL_Q", "_HTL_M", "_HTL_U", "_HTL_V", "_HTL_W", "_HTL_F", "_HTL_UV"}) {
-      const fs::path p = work.dir / (base + s + ".DXF");
-      EXPECT_TRUE(fs::exists(p)) << s;
+    // Ten drawings: the sketch, the result drawing, the deformed shape and
+    // the seven diagrams, each named by the result list.
+    ASSERT_EQ(item.GetResultNum(), 11);
+    for (int i = 1; i < 10; ++i) {
+      const fs::path p = work.dir / item.GetDxfFileName(i).str();
+      EXPECT_TRUE(fs::exists(p)) << p;
       dxfs.push_back(p.string());
     }
     EXPECT_FALSE(fs::exists(work.dir / (base + "_HTL_new")));
+    EXPECT_FALSE(fs::exists(work.dir / (base + "_HTL_BMP.DXF"))) << "the book's picture is in the book only";
+    // The sketch, the picture of the faces and the eight result drawings.
+    const std::string rtf = Slurp(book);
+    int pictures = 0;
+    for (size_t at = rtf.find("{\\pict"); at != std::string::npos; at = rtf.find("{\\pict", at + 1)) ++pictures;
+    EXPECT_EQ(pictures, 10);
   }
 
   std::string cmd = std::string(SUITE_SYSTEM_PYTHON) + " " + SUITE_TEST_DATA + "dxf_audit.py";
@@ -136,7 +149,7 @@ TEST(LiningItemCalculate, ABadShapeWritesNothingAndKeepsTheEarlierResults) {
   for (const auto& m : MessageLog()) told |= m.level == 201 && m.text == "底部半宽太小，请修改数据再算！";
   EXPECT_TRUE(told);
   EXPECT_EQ(Slurp(work.dir / "A_HTL_M.DXF"), before);
-  EXPECT_EQ(item.GetResultNum(), 9);
+  EXPECT_EQ(item.GetResultNum(), 11);
 }
 
 namespace {
@@ -245,5 +258,373 @@ TEST(LiningItemCalculate, ResultFiguresCarryTheirTitlesAndUnits) {
     bool listed = false;
     for (int i = 0; i < item.GetResultNum(); ++i) listed |= item.GetResultTitle(i).str() == "抗力分布图";
     EXPECT_TRUE(listed);
+  }
+}
+
+// The result list is fixed by the item name: the sketch, the result drawing,
+// the deformed shape and the diagrams, and the intermediate results only
+// when they are kept; every drawing is shown with the calculation book.
+TEST(LiningItemCalculate, ResultListFollowsTheItemName) {
+  const struct {
+    const char *title, *dxf, *rtf;
+  } entries[] = {{"计算简图", "N_HTL_JT.DXF", "N_HTL_JT.RTF"},   {"计算结果", "N_HTL_JG.DXF", "N_HTL_JT.RTF"},
+                 {"变形图", "N_HTL_UV.DXF", "N_HTL_JT.RTF"},     {"轴力图", "N_HTL_N.DXF", "N_HTL_JT.RTF"},
+                 {"剪力图", "N_HTL_Q.DXF", "N_HTL_JT.RTF"},      {"弯矩图", "N_HTL_M.DXF", "N_HTL_JT.RTF"},
+                 {"切向位移图", "N_HTL_U.DXF", "N_HTL_JT.RTF"},  {"法向位移图", "N_HTL_V.DXF", "N_HTL_JT.RTF"},
+                 {"转角位移图", "N_HTL_W.DXF", "N_HTL_JT.RTF"},  {"抗力分布图", "N_HTL_F.DXF", "N_HTL_JT.RTF"},
+                 {"中间结果", "N_HTL_JT.DXF", "N_HTL_JG.RTF"}};
+  for (int intermediate : {1, 0}) {
+    SCOPED_TRACE(intermediate);
+    CLiningItem item;
+    item.m_bIntermediate = intermediate;
+    item.SetFileName("N");
+    ASSERT_EQ(item.GetResultNum(), intermediate ? 11 : 10);
+    for (int i = 0; i < item.GetResultNum(); ++i) {
+      EXPECT_EQ(item.GetResultTitle(i).str(), entries[i].title);
+      EXPECT_EQ(item.GetDxfFileName(i).str(), entries[i].dxf);
+      EXPECT_EQ(item.GetRtfFileName(i).str(), entries[i].rtf);
+    }
+  }
+}
+
+namespace {
+
+struct DrawnText {
+  std::string text;
+  double x = 0, y = 0;
+};
+
+// The texts of an R12 drawing with their insertion points, in UTF-8.
+std::vector<DrawnText> TextsOf(const fs::path& dxf) {
+  std::istringstream in(Slurp(dxf));
+  std::vector<DrawnText> texts;
+  std::string code, value;
+  bool inText = false;
+  DrawnText t;
+  auto trim = [](std::string s) {
+    while (!s.empty() && (s.back() == '\r' || s.back() == ' ')) s.pop_back();
+    size_t b = s.find_first_not_of(' ');
+    return b == std::string::npos ? std::string() : s.substr(b);
+  };
+  while (std::getline(in, code) && std::getline(in, value)) {
+    code = trim(code);
+    value = trim(value);
+    if (code == "0") {
+      if (inText) texts.push_back(t);
+      inText = value == "TEXT";
+      t = DrawnText();
+    } else if (inText && code == "1") {
+      t.text = enc::StoredToUtf8(value);
+    } else if (inText && code == "10") {
+      t.x = std::stod(value);
+    } else if (inText && code == "20") {
+      t.y = std::stod(value);
+    }
+  }
+  return texts;
+}
+
+const DrawnText* Find(const std::vector<DrawnText>& texts, const std::string& text) {
+  for (const DrawnText& t : texts)
+    if (t.text == text) return &t;
+  return nullptr;
+}
+
+}  // namespace
+
+// Every pass lays out its run figure in the result drawing beside the one
+// before, and each diagram drawing receives every pass's diagram the same
+// way; with seismic action the wave's force diagrams stand beside them.
+TEST(LiningItemCalculate, ResultDrawingLaysOutEveryPassBesideTheLast) {
+  Folder work;
+  const struct {
+    const char* what;
+    int seismic, crack;
+    std::vector<std::string> runs, moments, absent;
+  } cases[] = {
+      {"design and crack passes", 0, 1, {"设计荷载计算结果图", "标准荷载计算结果图"}, {"弯矩图(设计值)", "弯矩图(标准值)"},
+       {"地震作用效应结果图"}},
+      {"design pass only", 0, 0, {"设计荷载计算结果图"}, {"弯矩图(设计值)"}, {"标准荷载计算结果图", "弯矩图(标准值)"}},
+      {"seismic action", 1, 1, {"设计荷载计算(不含地震作用)结果图", "地震作用效应结果图", "弯矩图(设计值,地震作用)"},
+       {"弯矩图(设计值,不含地震作用)"}, {"标准荷载计算结果图"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_Seismic.m_bSeismic = c.seismic;
+    item.m_Reinforcement.m_bCrack = c.crack;
+    ASSERT_GE(item.Calculate(work.str(), "D"), 0);
+    const auto result = TextsOf(work.dir / "D_HTL_JG.DXF");
+    const auto moments = TextsOf(work.dir / "D_HTL_M.DXF");
+    for (const std::string& t : c.runs) EXPECT_NE(Find(result, t), nullptr) << t;
+    for (const std::string& t : c.moments) EXPECT_NE(Find(moments, t), nullptr) << t;
+    for (const std::string& t : c.absent) {
+      EXPECT_EQ(Find(result, t), nullptr) << t;
+      EXPECT_EQ(Find(moments, t), nullptr) << t;
+    }
+    // A later pass lies to the right of the one before, on the same row.
+    for (const auto* list : {&c.runs, &c.moments})
+      for (size_t i = 1; i < list->size(); ++i) {
+        const DrawnText* a = Find(list == &c.runs ? result : moments, (*list)[i - 1]);
+        const DrawnText* b = Find(list == &c.runs ? result : moments, (*list)[i]);
+        if (!a || !b) continue;
+        EXPECT_GT(b->x, a->x + 100) << (*list)[i];
+      }
+    // The run figure holds the sketch and every diagram with its title.
+    EXPECT_NE(Find(result, "计算简图"), nullptr);
+    for (const char* kind : {"轴力图", "剪力图", "弯矩图", "切向位移图", "法向位移图", "转角位移图", "抗力分布图", "变形图"})
+      EXPECT_NE(Find(result, std::string(kind) + (c.seismic ? "(设计值,不含地震作用)" : "(设计值)")), nullptr) << kind;
+  }
+}
+
+namespace {
+
+// What the sketch draws in one colour: the extent and the texts.
+struct Drawn {
+  CFRect extent;
+  bool any = false;
+  std::vector<std::string> texts;
+};
+
+Drawn InColour(const CBase_SGT& c, int colour) {
+  Drawn d;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nColor != colour) continue;
+    if (e->m_nType == DXF_TEXT) d.texts.push_back(static_cast<const DxfText*>(e)->m_strText.str());
+    // The figure's reach is its lines; texts stand beside them.
+    if (e->m_nType == DXF_TEXT) continue;
+    CFRect r;
+    if (!e->AddExtent(r = CFRect(1e30f, 1e30f, -1e30f, -1e30f))) continue;
+    if (!d.any) d.extent = r;
+    d.extent.UnionFRect(r);
+    d.any = true;
+  }
+  return d;
+}
+
+bool Has(const std::vector<std::string>& texts, const std::string& t) {
+  return std::find(texts.begin(), texts.end(), t) != texts.end();
+}
+
+}  // namespace
+
+// Grouting stands outside the outer face by its pressure times the load
+// scale (100 kPa at scale 1: 1 m), crown grouting over the crown only and
+// the other grouting round the rest; each pressure is written once, and the
+// sketch leaves the canvas's pen as it found it.
+TEST(LiningSketch, GroutingStandsOutsideTheFacesByItsPressure) {
+  const struct {
+    const char* what;
+    int type;
+    float crown, other;
+    std::vector<std::string> texts, absent;
+    float above, below;  // beyond the crown's and the floor's outer faces, m (−1: not checked)
+  } cases[] = {
+      {"crown grouting on the arch on walls", 3, 100, 0, {"100.0"}, {"0.0"}, 1.0f, 0.0f},
+      {"other grouting round floor and walls", 3, 0, 50, {"50.0"}, {"100.0"}, 0.0f, 0.5f},
+      {"both", 3, 100, 50, {"100.0", "50.0"}, {}, 1.0f, 0.5f},
+      {"a plain arch takes crown grouting only", 1, 100, 50, {"100.0"}, {"50.0"}, 1.0f, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    CLiningLoads& L = item.m_Loads;
+    L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
+    L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
+    L.m_fInnerHead = L.m_fOuterHead = -100;  // no water marks in the way
+    L.m_fCrownGrout = c.crown;
+    L.m_fOtherGrout = c.other;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Write_Tables();
+    const int depth = canvas.GetEnvDepth();
+    const int colour = canvas.m_nCurColor;
+    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    EXPECT_EQ(canvas.GetEnvDepth(), depth);
+    EXPECT_EQ(canvas.m_nCurColor, colour);
+    const Drawn g = InColour(canvas, 3);
+    ASSERT_TRUE(g.any);
+    for (const auto& t : c.texts) EXPECT_TRUE(Has(g.texts, t)) << t;
+    for (const auto& t : c.absent) EXPECT_FALSE(Has(g.texts, t)) << t;
+    CFRect ext;
+    item.CurrentSection()->GetExtent(ext);
+    const float s = 1000.0f / std::max(ext.Width(), ext.Height());
+    // The outer faces: the crown half its thickness above the axis, the floor half below.
+    const float crownFace = ext.bottom + 0.3f, floorFace = ext.top - 0.3f;
+    if (c.above > 0) {
+      EXPECT_NEAR(g.extent.bottom / s, crownFace + c.above, 0.01f);
+    } else {
+      EXPECT_LT(g.extent.bottom / s, crownFace);
+    }
+    if (c.below > 0) {
+      EXPECT_NEAR(g.extent.top / s, floorFace - c.below, 0.01f);
+    }
+  }
+}
+
+// The crown grouting of the three-centre arch on walls spreads by its angle:
+// within 20° it stays on the crown arch (30°), at 40° it goes on over the
+// upper side arcs.
+TEST(LiningSketch, CrownGroutingSpreadsByItsAngle) {
+  auto width = [](float angle) {
+    CLiningItem item;
+    item.m_nSectionType = 6;
+    CLiningLoads& L = item.m_Loads;
+    L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
+    L.m_fInnerHead = L.m_fOuterHead = -100;
+    L.m_fOtherGrout = 0;
+    L.m_fCrownGrout = 100;
+    L.m_fGroutAngle = angle;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Write_Tables();
+    item.DrawSketch(canvas, 0);
+    CFRect ext;
+    item.CurrentSection()->GetExtent(ext);
+    return InColour(canvas, 3).extent.Width() / (1000.0f / std::max(ext.Width(), ext.Height()));
+  };
+  // The grout line stands 1 m outside the crown's outer face: radius 3 + 0.3 + 1.
+  const float within = width(20), beyond = width(40), crownArc = 2 * 4.3f * std::sin(30 * 3.1415927f / 180);
+  EXPECT_NEAR(within, 2 * 4.3f * std::sin(20 * 3.1415927f / 180), 0.1f);
+  EXPECT_GT(beyond, crownArc + 0.3f);
+}
+
+// The open horseshoe's other grouting of 100 kPa at scale 1 stands on its
+// side arches with eleven arrows on each and its value.
+TEST(LiningSketch, SideArchGroutingOfTheOpenHorseshoe) {
+  CLiningItem item;
+  item.m_nSectionType = 10;
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fSideUpper = L.m_fSideLower = 0;
+  L.m_fRightUpper = L.m_fRightLower = 0;
+  L.m_fCrownGrout = 0;
+  L.m_fOtherGrout = 100;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  int arrows = 0;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) arrows += e->m_nColor == 3 && e->m_nType == DXF_SOLID;
+  EXPECT_EQ(arrows, 22);
+  EXPECT_TRUE(Has(InColour(canvas, 3).texts, "100.0"));
+}
+
+// The sketch dimensions every member on its left half: radius and central
+// angle of an arc, length of a straight member, the thickness across it; and
+// the half width and the heights below, along and above the walls.
+TEST(LiningSketch, EveryMemberIsDimensioned) {
+  const struct {
+    const char* what;
+    int type;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"arch on walls: floor, wall, crown", 3, {"3.000", "6.000", "3.464", "60.0", "0.600"}},
+      {"three-centre arch on walls: invert, lower and upper side arcs, wall, crown", 6,
+       {"3.000", "10.745", "8.598", "10.0", "13.9", "12.4", "30.0", "0.800", "6.000", "1.500", "0.600"}},
+      {"circle: radius, thickness, half width and height", 0, {"5.000", "1.000", "10.000"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Write_Tables();
+    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    const Drawn d = InColour(canvas, 4);
+    for (const auto& t : c.texts) EXPECT_TRUE(Has(d.texts, t)) << t;
+  }
+}
+
+// A diagram's scale magnifies that diagram and no other.
+TEST(LiningItemCalculate, TheEngineersScaleMagnifiesItsDiagramOnly) {
+  Folder work;
+  CLiningItem item;
+  ASSERT_GE(item.Calculate(work.str(), "S"), 0);
+  lining::CLiningSection& sec = *item.CurrentSection();
+  auto reach = [&](int kind) {
+    lining::ResultDrawings d;
+    lining::DrawRunFigures(item, sec, 0, d);
+    const Drawn g = InColour(d.diagram[kind], 3);
+    return g.extent.Width() + g.extent.Height();
+  };
+  const float moment = reach(kM), axial = reach(kN);
+  sec.m_fDiagScale[kM] *= 2;
+  EXPECT_GT(reach(kM), moment * 1.05f);
+  EXPECT_FLOAT_EQ(reach(kN), axial);
+}
+
+// An open section stands on its supports in the sketch: a hinge is drawn with
+// its pin, a fixed foot with a hatched line, an elastic one on springs, at
+// both feet; a closed section has none.
+TEST(LiningSketch, OpenSectionsStandOnTheirSupports) {
+  const struct {
+    const char* what;
+    int type;
+    int kind;  // the support kind set on both feet; −1 leaves the section as it is
+    int pins;  // hinge circles
+  } cases[] = {
+      {"arch on walls without floor, hinged", 2, 0, 2}, {"the same, fixed", 2, 1, 0},
+      {"the same, elastic", 2, 2, 0},                   {"plain arch, hinged", 1, 0, 2},
+      {"high-wall arch, hinged", 11, 0, 2},             {"closed arch on walls", 3, -1, 0},
+  };
+  std::map<int, size_t> lines;  // by kind, for the arch on walls without floor
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    if (c.type == 2) static_cast<CLiningShapeRecord*>(item.GetSection(2))->m_values[15] = c.kind;
+    if (c.type == 1) static_cast<CLiningArch*>(item.GetSection(1))->m_nLeftSupport = c.kind;
+    if (c.type == 11) static_cast<CLiningShapeRecord*>(item.GetSection(11))->m_values[1] = c.kind;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Write_Tables();
+    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    int pins = 0;
+    size_t n = 0;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 7) continue;
+      pins += e->m_nType == DXF_CIRCLE;
+      n += e->m_nType == DXF_LINE;
+    }
+    EXPECT_EQ(pins, c.pins);
+    if (c.type == 2) lines[c.kind] = n;
+  }
+  // Springs take more strokes than a hinge's legs, a hinge more than a clamp.
+  EXPECT_GT(lines[2], lines[0]);
+  EXPECT_GT(lines[0], lines[1]);
+}
+
+// The outline figure labels every member with its largest bar areas: a member
+// on the centre line once, the others on both sides, one value per member
+// with symmetric bars and two with different faces; the result drawing shows it.
+TEST(LiningItemCalculate, TheOutlineFigureLabelsEveryMember) {
+  Folder work;
+  const struct {
+    const char* what;
+    int type, symmetricBars, labels;
+  } cases[] = {
+      {"three-centre arch on walls: invert and crown once, three members twice", 6, 1, 8},
+      {"the same with different faces", 6, 0, 16},
+      {"arch on walls: floor and crown once, the wall twice", 3, 1, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    item.m_Reinforcement.m_bSymmetric = c.symmetricBars;
+    ASSERT_GE(item.Calculate(work.str(), "O"), 0);
+    CBase_SGT outline;
+    lining::PrepareDrawing(outline);
+    lining::DrawOutlineFigure(item, *item.CurrentSection(), outline);
+    int labels = 0;
+    for (const DxfEntity* e = outline.m_pHead; e; e = e->m_pNext) {
+      float v = 0;
+      labels += e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v) && v > 0;
+    }
+    EXPECT_EQ(labels, c.labels);
+    const auto result = TextsOf(work.dir / "O_HTL_JG.DXF");
+    EXPECT_NE(Find(result, "纵筋面积图(单位:mm2)"), nullptr);
   }
 }

@@ -262,7 +262,7 @@ TEST(LiningItemPasses, UnequalSidedArchOnWallsCalculatesWhole) {
   s.m_values[12] = 45;
   item.Calculate(work.str(), "U");
   EXPECT_EQ(item.LastOutcome(), 0);
-  EXPECT_EQ(item.GetResultNum(), 9);
+  EXPECT_EQ(item.GetResultNum(), 11);
   for (const char* f : {"_HTL_JT", "_HTL_M", "_HTL_UV"}) EXPECT_TRUE(fs::exists(work.dir / ("U" + std::string(f) + ".DXF")));
   EXPECT_EQ(s.m_Result.members, 4);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <functional>
 #include <string>
 
 #include "book_file.h"
@@ -160,4 +161,55 @@ TEST(LiningResultTables, TiesAndSectionSizeCheckFollowTheShear) {
   const auto still = s.DesignBars(0.6f, -200, 100, 300, 300);
   EXPECT_NEAR(seismic.asOut, seismic.asIn, 0.01 * seismic.asIn);
   EXPECT_GT(seismic.asOut, still.asOut);
+}
+
+// Each shape writes its parameter block line by line as its book prints it:
+// geometry in the order of its input, then the rock coefficients, with the
+// lines a variant or a layout leaves out left out.
+TEST(LiningParamsReport, EachShapeWritesItsBlockAsItsBookPrintsIt) {
+  const struct {
+    const char* what;
+    int type;
+    std::function<void(CLiningShapeRecord&)> set;
+    const char* block;  // a run of consecutive lines
+    std::vector<const char*> absent;
+  } cases[] = {
+      {"arch on walls", 3, {},
+       "\n[ 衬砌参数 ]\n\n    底板半宽：          \t\t     3.000(m)\n    底板厚度：          \t\t     0.600(m)\n"
+       "    侧墙高度：          \t\t     6.000(m)\n",
+       {"底板围岩弹抗系数：\t"}},
+      {"three-centre arch on walls: the top rise keeps its own spacing", 6, {},
+       "    侧墙厚度：          \t\t     0.600(m)\n    顶部矢高：\t\t\t \t\t",
+       {}},
+      {"metro: no crown angle", 7, {},
+       "    顶拱半径：          \t\t", {"顶拱半中心角"}},
+      {"high-wall arch: thicknesses without a colon", 11, {},
+       "    侧拱拱脚厚度        \t\t     0.600(m)\n    顶拱拱脚厚度        \t\t     0.600(m)\n"
+       "    顶拱拱顶厚度        \t\t     0.600(m)\n    支座类型：          \t\t铰支\n    侧拱围岩弹抗系数：  \t\t",
+       {"支座围岩弹抗系数", "左支座"}},
+      {"open horseshoe, two-sided with an elastic right foot", 10,
+       [](CLiningShapeRecord& s) {
+         s.m_values[0] = 0;
+         s.m_values[2] = 2;
+         s.m_values[4] = 800;
+       },
+       "    左支座类型：        \t\t铰支\n    右支座类型：        \t\t弹性支座\n"
+       "    右支座围岩弹抗系数：\t\t   800.000(MN/m3)\n    左侧拱围岩弹抗系数：\t\t",
+       {"左支座围岩弹抗系数", "    支座类型："}},
+      {"transition, vertical oval: no floor width", 12, [](CLiningShapeRecord& s) { s.m_values[0] = 1; },
+       "    断面类型：          \t\t立轴长圆\n    底板(拱)厚度：      \t\t",
+       {"底板半宽", "底板围岩弹抗系数", "顶板围岩弹抗系数"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(c.type));
+    if (c.set) c.set(s);
+    BookFile book;
+    ASSERT_EQ(s.WriteParamsReport(book), 0);
+    const std::string text = book.Text();
+    EXPECT_NE(text.find(c.block), std::string::npos) << text;
+    for (const char* a : c.absent) EXPECT_EQ(text.find(a), std::string::npos) << a;
+    EXPECT_NE(text.find("    衬砌的弹性模量：    \t\t 23000.000(MPa)\n"), std::string::npos) << text;
+  }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,7 @@ TEST_P(SectionRows, FollowTheTypeAndItsSymmetry) {
   Build(t, item);
   ASSERT_EQ(t.Rows(), c.rows);
   EXPECT_EQ(S(t.Text(1, 1)), "衬砌断面类型");
-  EXPECT_EQ(S(t.Text(1, 2)), lining_tables::SectionTypeName(c.type));
+  EXPECT_EQ(S(t.Text(1, 2)), CLiningItem::SectionTypeName(c.type));
   EXPECT_EQ(S(t.Text(c.rows, 1)), "衬砌的弹性模量(MPa)");
   EXPECT_EQ(S(t.Text(c.rows, 2)), "23000.0");
   EXPECT_EQ(S(t.Text(c.rows - 1, 1)), c.lastShapeRow);
@@ -439,4 +440,51 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// The excavation the rock-pressure estimate starts from is the lining's outer
+// width and height, by the section's own parameters.
+TEST(OutlineSize, OuterWidthAndHeightOfTheLining) {
+  const struct {
+    const char* what;
+    int type;
+    std::function<void(CLiningItem&)> set;
+    float B, H, Hr;
+  } cases[] = {
+      {"circle R 3, t 0.5", 0,
+       [](CLiningItem& it) {
+         auto* c = static_cast<lining::CLiningCircle*>(it.GetSection(0));
+         c->m_fRadius = 3;
+         c->m_fThickness = 0.5f;
+       },
+       6.5f, 6.5f, 6.5f},
+      {"arch on walls without floor", 2, {}, 6.6f, 8.032f, 8.032f},
+      {"arch on walls", 3, {}, 6.6f, 8.332f, 8.332f},
+      {"arch on walls with fillets", 4, {}, 7.6f, 9.121f, 9.121f},
+      {"arch on walls with invert", 5, {}, 6.6f, 8.595f, 8.595f},
+      // R 5, 60° and 30°, feet 0.9 and 0.7, crown 0.6: each side its own rise.
+      {"two-sided arch", 1,
+       [](CLiningItem& it) {
+         auto* a = static_cast<lining::CLiningArch*>(it.GetSection(1));
+         a->m_nSymmetric = 0;
+         a->m_fRadius = 5;
+         a->m_fAngleLeft = 60;
+         a->m_fAngleRight = 30;
+         a->m_fLeftFootThickness = 0.9f;
+         a->m_fRightFootThickness = 0.7f;
+         a->m_fCrownThickness = 0.6f;
+       },
+       7.630127f, 2.8f, 0.969873f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    if (c.set) c.set(item);
+    float B = 0, H = 0, Hr = 0;
+    ASSERT_TRUE(lining_tables::OutlineSize(item, B, H, Hr));
+    EXPECT_NEAR(B, c.B, 0.0005f);
+    EXPECT_NEAR(H, c.H, 0.0005f);
+    EXPECT_NEAR(Hr, c.Hr, 0.0005f);
+  }
 }

@@ -1,0 +1,191 @@
+// The pictures the lining program draws for its grids and its firmness table.
+#include "dialogs/LiningPictures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+#include <QString>
+#include <map>
+#include <string>
+
+#include "drawkit3d/gui/tablewnd.h"
+
+namespace lining_pictures {
+
+namespace {
+
+constexpr int kBaseSize = 16, kScriptSize = 11, kHeight = 26, kBaseline = 19;
+
+// Runs of a formula: text and its level (0 on the line, −1 below, 1 above).
+struct Run {
+  QString text;
+  int level;
+};
+
+std::vector<Run> Parse(const QString& f) {
+  std::vector<Run> runs;
+  auto add = [&](const QString& t, int level) {
+    if (t.isEmpty()) return;
+    if (!runs.empty() && runs.back().level == level) runs.back().text += t;
+    else runs.push_back({t, level});
+  };
+  for (int i = 0; i < f.size(); ++i) {
+    const QChar c = f[i];
+    if ((c == '_' || c == '^') && i + 1 < f.size()) {
+      const int level = c == '_' ? -1 : 1;
+      if (f[i + 1] == '{') {
+        const int end = f.indexOf('}', i + 2);
+        const int stop = end < 0 ? f.size() : end;
+        add(f.mid(i + 2, stop - i - 2), level);
+        i = stop;
+      } else {
+        add(f.mid(i + 1, 1), level);
+        ++i;
+      }
+    } else {
+      add(QString(c), 0);
+    }
+  }
+  return runs;
+}
+
+QFont FontOf(int level) {
+  QFont font;
+  font.setPixelSize(level == 0 ? kBaseSize : kScriptSize);
+  font.setItalic(false);
+  return font;
+}
+
+// The formulas' pictures while the program runs: id → image file.
+struct PictureFiles {
+  std::map<std::string, int> ids;
+  std::map<int, QString> files;
+  QString folder;
+  PictureFiles() {
+    SetTableBitmapLookup([this](int id) {
+      auto it = files.find(id);
+      return it == files.end() ? CString() : CString(it->second.toUtf8().constData());
+    });
+  }
+  ~PictureFiles() {
+    if (!folder.isEmpty()) QDir(folder).removeRecursively();
+  }
+  PictureFiles(const PictureFiles&) = delete;
+  PictureFiles& operator=(const PictureFiles&) = delete;
+};
+
+PictureFiles& Files() {
+  static PictureFiles files;
+  return files;
+}
+
+}  // namespace
+
+QImage DrawFormula(const char* formula) {
+  const std::vector<Run> runs = Parse(QString::fromUtf8(formula ? formula : ""));
+  int width = 8;
+  for (const Run& r : runs) width += QFontMetrics(FontOf(r.level)).horizontalAdvance(r.text);
+  QImage image(width + 8, kHeight, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setPen(Qt::black);
+  int x = 8;
+  for (const Run& r : runs) {
+    p.setFont(FontOf(r.level));
+    const int y = kBaseline + (r.level < 0 ? 4 : r.level > 0 ? -7 : 0);
+    p.drawText(x, y, r.text);
+    x += QFontMetrics(FontOf(r.level)).horizontalAdvance(r.text);
+  }
+  return image;
+}
+
+int FormulaPicture(const char* formula) {
+  PictureFiles& f = Files();
+  const std::string key = formula ? formula : "";
+  if (auto it = f.ids.find(key); it != f.ids.end()) return it->second;
+  if (f.folder.isEmpty()) {
+    f.folder = QDir::temp().filePath(QString("lintun-pictures-%1").arg(QCoreApplication::applicationPid()));
+    QDir().mkpath(f.folder);
+  }
+  const int id = 2101 + int(f.ids.size());
+  const QString file = QDir(f.folder).filePath(QString("%1.png").arg(id));
+  if (!DrawFormula(formula).save(file, "PNG")) return 0;
+  f.ids[key] = id;
+  f.files[id] = file;
+  return id;
+}
+
+const FirmnessRow kFirmness[kFirmnessRows] = {
+    {"极坚硬", "最坚硬的，致密的及坚韧的石英岩和玄武岩，非常坚硬的其他岩石", "20"},
+    {"极坚硬", "极坚硬的花岗岩，石英斑岩，砂质片岩，最坚硬的砂岩及石灰岩", "15"},
+    {"极坚硬", "致密的花岗岩，极坚硬的砂岩及石灰岩，坚硬的砾岩，极坚硬的铁矿", "10"},
+    {"坚硬", "坚硬的石灰岩，不坚硬的花岗岩，坚硬的砂岩，大理石，黄铁矿，白云石", "8"},
+    {"坚硬", "普通砂岩，铁矿", "6"},
+    {"坚硬", "砂质页岩，片岩状砂岩", "5"},
+    {"中等", "坚硬的粘土质片岩，不坚硬的砂岩，石灰岩，软的砾岩", "4"},
+    {"中等", "不坚硬的片岩，致密的泥灰岩，坚硬的胶结粘土", "3"},
+    {"中等", "软的片岩，软的石灰岩，冻土，普通的泥灰岩，破坏的砂岩，胶结的卵石和砂砾，掺石的土", "2"},
+    {"中等", "碎石土，破坏的片岩，卵石和碎石，硬粘土，坚硬的煤", "1.5"},
+    {"中等", "密实的粘土，普通煤，坚硬冲积土，粘土质土，混有石子的土", "1.0"},
+    {"中等", "轻砂质粘土，黄土，砂砾，软煤", "0.8"},
+    {"松软", "湿砂，沙壤土，种植土，泥炭，轻砂壤土", "0.6"},
+    {"不稳定", "散砂，小砂砾，新积土，开采出来的煤", "0.5"},
+    {"不稳定", "流砂，沼泽土含水的黄土及其他含水的土（f = 0.1～0.3）", "0.3"},
+};
+
+QImage DrawFirmnessTable() {
+  const int columns[3] = {64, 520, 70}, head = 28, row = 34;
+  const int width = columns[0] + columns[1] + columns[2] + 1, height = head + row * kFirmnessRows + 1;
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setPen(Qt::black);
+  QFont font;
+  font.setPixelSize(13);
+  p.setFont(font);
+  const char* const titles[3] = {"等级", "类别", "坚固系数f"};
+  int x = 0;
+  for (int c = 0; c < 3; ++c) {
+    p.drawRect(x, 0, columns[c], head);
+    p.drawText(QRect(x, 0, columns[c], head), Qt::AlignCenter, QString::fromUtf8(titles[c]));
+    x += columns[c];
+  }
+  for (int r = 0; r < kFirmnessRows; ++r) {
+    const int y = head + r * row;
+    const char* const cells[3] = {kFirmness[r].grade, kFirmness[r].rocks, kFirmness[r].f};
+    x = 0;
+    for (int c = 0; c < 3; ++c) {
+      p.drawRect(x, y, columns[c], row);
+      const int align = c == 1 ? int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap) : int(Qt::AlignCenter);
+      p.drawText(QRect(x + 4, y, columns[c] - 8, row), align, QString::fromUtf8(cells[c]));
+      x += columns[c];
+    }
+  }
+  return image;
+}
+
+}  // namespace lining_pictures
+
+void CFirmnessTableDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "坚固系数取值表";
+  l.absolute = true;
+  const QImage table = lining_pictures::DrawFirmnessTable();
+  l.size = CSize(table.width() + 24, table.height() + 64);
+  l.Place(CtlKind::Frame, IDC_PICTURE, "岩石坚固系数取值表", CRect(12, 12, 12 + table.width(), 12 + table.height()));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(table.width() - 88, table.height() + 22, table.width() + 12,
+                                              table.height() + 52));
+}
+
+BOOL CFirmnessTableDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_picture = lining_pictures::DrawFirmnessTable();
+  if (CWnd* frame = GetDlgItem(IDC_PICTURE); frame && frame->m_hWnd) {
+    auto* label = new QLabel(frame->m_hWnd);
+    label->setPixmap(QPixmap::fromImage(m_picture));
+    label->setGeometry(0, 0, m_picture.width(), m_picture.height());
+    label->show();
+  }
+  return TRUE;
+}

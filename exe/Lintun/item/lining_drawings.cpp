@@ -1,0 +1,599 @@
+// The drawings of a lining calculation: the sketch, the result diagrams of
+// every pass and their layout in the result drawing, the seismic diagrams, and
+// the book's picture of the bar faces.
+#include "item/lining_drawings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "item/LiningItem.h"
+#include "sections/LiningSection.h"
+
+namespace lining {
+
+namespace {
+
+constexpr float kSketchSize = 1000.0f;  // the larger side of the section, drawing units
+constexpr float kTextHeight = 40.0f;
+
+struct Kind {
+  const char* title;
+  int component;  // −1 the deformed shape, 6 the rock resistance
+  const char* unit;
+};
+// Diagram drawings in the order of the item's diagram list.
+const Kind kKinds[ResultDrawings::kDiagrams] = {{"轴力图", kN, "单位:kN"},       {"剪力图", kQ, "单位:kN"},
+                                                {"弯矩图", kM, "单位:kN.m"},     {"切向位移图", kU, "单位:mm"},
+                                                {"法向位移图", kV, "单位:mm"},   {"转角位移图", kW, "单位:度"},
+                                                {"抗力分布图", 6, "单位:kPa"},   {"变形图", -1, "单位:(mm)"}};
+
+float DrawScale(const CLiningSection& sec) {
+  CFRect ext;
+  sec.GetExtent(ext);
+  return kSketchSize / std::max(0.001f, std::max(ext.Width(), ext.Height()));
+}
+
+void Centred(CBase_SGT& c, float x, float y, float height, const std::string& text) {
+  c.Draw_Text(x - c.GetTextWidth(text.c_str(), height, 0.7f) / 2, y, height, 0, text.c_str());
+}
+
+// Value of a diagram at a node: kN, kN·m, mm, degrees or kPa.
+double FigureValue(const LiningMember& m, const LiningRunResult& r, int member, int i, int component) {
+  const double* y = r.Node(member, i);
+  switch (component) {
+    case kU:
+    case kV:
+      return y[component] * 1000;
+    case kW:
+      return y[component] * 180 / kPi;
+    case 6:
+      return r.flags[size_t(member * (r.segments + 1) + i)] ? 1000.0 * m.k * y[kV] : 0.0;
+    default:
+      return y[component];
+  }
+}
+
+// The seismic value of a thickness: N, Q or M of the wave stresses.
+double SeismicValue(const CLiningSection& sec, int kind, double t) {
+  return kind == 2 ? t * t * sec.m_fSeismicStress[2] / 4 : t * sec.m_fSeismicStress[kind];
+}
+
+// Draws the member axes (and, with a figure, the diagram on the outward
+// normal) in section coordinates scaled by s; mirrored copies for the right
+// half of a symmetric section. seismic ≥ 0 draws that kind of seismic
+// diagram instead of a result.
+void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n,
+               const LiningRunResult* r, int component, float s, float textHeight, int seismic = -1,
+               const char* faceColour = "2") {
+  const double a = sec.GetHalfWidth(1);
+  auto value = [&](const LiningMember& m, int j, int i, int comp) {
+    if (seismic >= 0) return SeismicValue(sec, seismic, m.t0 + (double(m.t1) - m.t0) * i / n);
+    return FigureValue(m, *r, j, i, comp);
+  };
+  double big = 0;
+  if (r)
+    for (int j = 0; j < int(chain.size()); ++j)
+      for (int i = 0; i <= n; ++i)
+        big = std::max(big, std::fabs(value(chain[size_t(j)], j, i, component < 0 ? kV : component)));
+  CFRect ext;
+  sec.GetExtent(ext);
+  // The largest ordinate of a diagram is an eighth of the section's size at
+  // the kind's usual scale; the engineer's scale magnifies it from there.
+  const double size = std::max(ext.Width(), ext.Height());
+  const int kind = seismic >= 0 ? seismic : component < 0 ? kV : component;
+  const double magnify = r ? sec.m_fDiagScale[kind] / kUsualDiagScale[kind] : 1.0;
+  const double k = big > 1e-12 ? 0.125 * size / big * magnify : 0.0;
+  const bool mirrored = sec.DrawMirrored() || (!r && sec.IsSymmetric());
+  for (int side : {1, -1}) {
+    if (side < 0 && !mirrored) break;
+    for (int j = 0; j < int(chain.size()); ++j) {
+      const LiningMember& m = chain[size_t(j)];
+      std::vector<float> ax, ay, dx, dy;
+      for (int i = 0; i <= n; ++i) {
+        double x, y, nx, ny;
+        sec.MemberPoint(m, n, i, x, y, nx, ny);
+        x -= a;
+        ax.push_back(float(side * x * s));
+        ay.push_back(float(y * s));
+        if (r && component >= 0) {
+          const double v = value(m, j, i, component) * k;
+          dx.push_back(float(side * (x + nx * v) * s));
+          dy.push_back(float((y + ny * v) * s));
+        } else if (r) {
+          // Deformed shape: u along the chain's tangent, v on the outward normal.
+          const double* st = r->Node(j, i);
+          const double tx = -ny, ty = nx;  // tangent turning from the normal
+          const double u = st[kU] * k * 1000, w = st[kV] * k * 1000;
+          dx.push_back(float(side * (x + nx * w + tx * u) * s));
+          dy.push_back(float((y + ny * w + ty * u) * s));
+        }
+      }
+      c.SetCurColor(r ? "7" : "8");
+      c.Draw_Lines(int(ax.size()), ax.data(), ay.data());
+      if (!r) {
+        // The sketch shows the lining's faces half a thickness either side
+        // of its axis.
+        c.SetCurColor(faceColour);
+        for (double face : {-0.5, 0.5}) {
+          std::vector<float> fx, fy;
+          for (int i = 0; i <= n; ++i) {
+            double x, y, nx, ny;
+            sec.MemberPoint(m, n, i, x, y, nx, ny);
+            const double t = m.t0 + (double(m.t1) - m.t0) * i / n;
+            fx.push_back(float(side * (x - a + face * t * nx) * s));
+            fy.push_back(float((y + face * t * ny) * s));
+          }
+          c.Draw_Lines(int(fx.size()), fx.data(), fy.data());
+        }
+      }
+      if (!dx.empty()) {
+        c.SetCurColor("3");
+        c.Draw_Lines(int(dx.size()), dx.data(), dy.data());
+        for (int i = 0; i <= n; i += std::max(1, n / 5)) c.Draw_Line(ax[size_t(i)], ay[size_t(i)], dx[size_t(i)], dy[size_t(i)]);
+        if (component >= 0 && side > 0) {
+          char text[40];
+          for (int i : {0, n}) {
+            const double v = value(m, j, i, component);
+            std::snprintf(text, sizeof text, seismic >= 0 ? "%.2f" : component <= kM ? "%.1f" : "%.3f", v);
+            c.Draw_Text(dx[size_t(i)], dy[size_t(i)], textHeight, 0, text);
+          }
+        }
+      }
+    }
+  }
+}
+
+// Where a member's grouting arrows stand (positions 0..n): along a straight
+// member every step metres and at its end; on the crown arch every 18° from
+// the crown out to its end; on any other arc at every tenth of it.
+std::vector<double> GroutArrows(const LiningMember& m, int n, double step) {
+  std::vector<double> at;
+  if (!m.IsCurved()) {
+    for (double d = 0; d < m.length - 1e-9; d += step) at.push_back(d / m.length * n);
+    at.push_back(n);
+  } else if (m.kind == MemberKind::Arch) {
+    constexpr double kStep = 0.31415927;
+    for (double phi = 0; phi < m.angle - 1e-6; phi += kStep) at.push_back(m.direction ? n - phi / m.angle * n : phi / m.angle * n);
+    at.push_back(m.direction ? 0 : n);
+  } else {
+    for (int i = 0; i <= 10; ++i) at.push_back(i * n / 10.0);
+  }
+  return at;
+}
+
+// The grouting pressures of the sketch: along every member where grout acts, a
+// line p·scale/100 m outside the outer face with arrows onto it, and each
+// pressure's value once.
+void DrawGrouting(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n, float s,
+                  float T, bool mirrored) {
+  const double a = sec.GetHalfWidth(1), metresPerKPa = sec.m_fLoadScale / 100.0;
+  constexpr int kSamples = 50;
+  c.Push_ENV();
+  c.SetCurColor("3");
+  std::vector<double> written;  // pressures already labelled
+  for (int side : {1, -1}) {
+    if (side < 0 && !mirrored) break;
+    for (const LiningMember& m : chain) {
+      // The face point and the point p·scale outside it, at a position.
+      auto points = [&](double pos, double G, double& fx, double& fy, double& ox, double& oy) {
+        double x, y, nx, ny;
+        sec.MemberPoint(m, n, pos, x, y, nx, ny);
+        const double t = m.t0 + (double(m.t1) - m.t0) * pos / n;
+        fx = side * (x - a + nx * t / 2);
+        fy = y + ny * t / 2;
+        ox = fx + side * nx * G * metresPerKPa;
+        oy = fy + ny * G * metresPerKPa;
+      };
+      std::vector<float> lx, ly;
+      auto flush = [&] {
+        if (lx.size() > 1) c.Draw_Lines(int(lx.size()), lx.data(), ly.data());
+        lx.clear();
+        ly.clear();
+      };
+      for (int k = 0; k <= kSamples; ++k) {
+        const double pos = double(n) * k / kSamples;
+        const double G = sec.GroutingAt(m, n, pos);
+        if (G < 0.001) {
+          flush();
+          continue;
+        }
+        double fx, fy, ox, oy;
+        points(pos, G, fx, fy, ox, oy);
+        if (lx.empty() && side > 0 &&
+            std::none_of(written.begin(), written.end(), [&](double w) { return std::fabs(w - G) < 0.001; })) {
+          char text[32];
+          std::snprintf(text, sizeof text, "%.1f", G);
+          c.Draw_Text(float(ox * s) - 2 * T, float(oy * s) + 1.5f * T, T, 0, text);
+          written.push_back(G);
+        }
+        lx.push_back(float(ox * s));
+        ly.push_back(float(oy * s));
+      }
+      flush();
+      for (double pos : GroutArrows(m, n, 3.0 * T / s)) {
+        const double G = sec.GroutingAt(m, n, pos);
+        if (G < 0.001) continue;
+        double fx, fy, ox, oy;
+        points(pos, G, fx, fy, ox, oy);
+        c.DrawLineArrow(float(ox * s), float(oy * s), float(fx * s), float(fy * s));
+      }
+    }
+  }
+  c.Pop_ENV();
+}
+
+// A support symbol under a foot: the foot line across the member at (x, y)
+// with the member running along (tx, ty) and its faces across (nx, ny),
+// thickness t; c the symbol's size and d the ground line's reach past it.
+void DrawSupportSymbol(CBase_SGT& c, int kind, double x, double y, double tx, double ty, double nx, double ny,
+                       double t, float s, float size, float reach) {
+  // Local frame: u across the foot from its inner face, v away from the member.
+  const double half = t / 2 * s;
+  auto P = [&](double u, double v, float& px, float& py) {
+    px = float(x * s - nx * half + nx * u - tx * v);
+    py = float(y * s - ny * half + ny * u - ty * v);
+  };
+  auto line = [&](double u1, double v1, double u2, double v2) {
+    float x1, y1, x2, y2;
+    P(u1, v1, x1, y1);
+    P(u2, v2, x2, y2);
+    c.Draw_Line(x1, y1, x2, y2);
+  };
+  const double r = 2 * half, cs = size;
+  line(0, 0, r, 0);
+  double groundAt = 0, from = -reach, to = r + reach;
+  if (kind == 0) {
+    float cx, cy;
+    P(r / 2, cs, cx, cy);
+    c.Draw_Circle(cx, cy, float(cs));
+    line(r / 2 - 0.707 * cs, cs + 0.707 * cs, r / 2 - 3 * cs, 4 * cs);
+    line(r / 2 + 0.707 * cs, cs + 0.707 * cs, r / 2 + 3 * cs, 4 * cs);
+    groundAt = 4 * cs;
+    from = r / 2 - 3 * cs - reach;
+    to = r / 2 + 3 * cs + reach;
+  } else if (kind == 2) {
+    for (double at : {0.25 * r, 0.75 * r}) {
+      double v = 0;
+      for (int k = 0; k < 6; ++k, v += 4 * cs / 6) line(at + (k % 2 ? 0.8 : -0.8) * cs, v, at + (k % 2 ? -0.8 : 0.8) * cs, v + 4 * cs / 6);
+    }
+    groundAt = 4 * cs;
+  }
+  line(from, groundAt, to, groundAt);
+  for (double u = from; u <= to + 1e-6; u += cs) line(u, groundAt, u - cs, groundAt + cs);
+}
+
+// The supports of an open section at the feet of its chain.
+void DrawSupports(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n, float s,
+                  float T, bool mirrored) {
+  if (!sec.IsOpenSection() || chain.empty()) return;
+  c.Push_ENV();
+  c.SetCurColor("7");
+  const double a = sec.GetHalfWidth(1);
+  struct Foot {
+    const LiningMember* m;
+    double pos;
+    int side;  // 1 left, 0 right
+    int mirror;
+  };
+  std::vector<Foot> feet = {{&chain.front(), 0, 1, 1}};
+  if (mirrored) feet.push_back({&chain.front(), 0, 0, -1});
+  else feet.push_back({&chain.back(), double(n), 0, 1});
+  for (const Foot& f : feet) {
+    const int kind = sec.SupportKind(f.side);
+    if (kind < 0) continue;
+    double x, y, nx, ny;
+    sec.MemberPoint(*f.m, n, f.pos, x, y, nx, ny);
+    // Along the member away from its foot: the normal turned a quarter.
+    double tx = -ny, ty = nx;
+    double x2, y2, nx2, ny2;
+    sec.MemberPoint(*f.m, n, f.pos == 0 ? 0.5 : n - 0.5, x2, y2, nx2, ny2);
+    if ((x2 - x) * tx + (y2 - y) * ty < 0) tx = -tx, ty = -ty;
+    const double t = f.pos == 0 ? f.m->t0 : f.m->t1;
+    x = f.mirror * (x - a);
+    DrawSupportSymbol(c, kind, x, y, f.mirror * tx, ty, f.mirror * nx, ny, t, s, T / 2, 2 * T);
+  }
+  c.Pop_ENV();
+}
+
+// The sketch's dimensions on the left half: every arc's radius from its
+// centre and its central angle, every straight member's length beside it,
+// the thickness across the middle of every member, and the overall sizes.
+void DrawDimensions(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n, float s,
+                    float T) {
+  c.Push_ENV();
+  c.SetCurColor("4");
+  DxfDimStyle& d = c.m_DimStyle;
+  d.fTextSize = T;
+  d.fArrowSize = T / 2;
+  d.fArrowWidth = T / 6;
+  d.fExtBeyond = d.fExtOffset = T / 2;
+  d.fTextGap = d.fTextClear = T / 4;
+  c.m_fArrowLen = T / 2;
+  c.m_fArrowWidth = T / 5;
+  const double a = sec.GetHalfWidth(1), off = 5.0 * T / s;
+  CFRect ext;
+  sec.GetExtent(ext);
+  const double reach = std::max(0.5 * ext.Height(), 0.5 * ext.Width());
+  constexpr double kDeg = 180.0 / kPi;
+  char text[32];
+  for (const LiningMember& m : chain) {
+    double x[3], y[3], nx[3], ny[3];
+    const double at[3] = {0, n / 2.0, double(n)};
+    for (int i = 0; i < 3; ++i) {
+      sec.MemberPoint(m, n, at[i], x[i], y[i], nx[i], ny[i]);
+      x[i] -= a;
+    }
+    const double t = m.t0 + (double(m.t1) - m.t0) / 2;
+    if (m.IsCurved()) {
+      const double cx = x[1] - m.radius * nx[1], cy = y[1] - m.radius * ny[1];
+      // A long radius starts inside the section, so the arrow stays in the sketch.
+      const double len = std::min(double(m.radius), reach);
+      const double sx = x[1] - len * nx[1], sy = y[1] - len * ny[1];
+      c.DrawLineArrow(float(sx * s), float(sy * s), float(x[1] * s), float(y[1] * s));
+      double angle = std::atan2(ny[1], nx[1]) * kDeg;
+      if (angle > 90) angle -= 180;
+      if (angle < -90) angle += 180;
+      std::snprintf(text, sizeof text, "%.3f", double(m.radius));
+      c.Draw_Text(float((sx + x[1]) / 2 * s), float((sy + y[1]) / 2 * s), T, float(angle), text);
+      // The central angle from the centre, counter-clockwise over the member.
+      double a0 = std::atan2(y[0] - cy, x[0] - cx) * kDeg, a1 = std::atan2(y[2] - cy, x[2] - cx) * kDeg;
+      const double mid = std::atan2(y[1] - cy, x[1] - cx) * kDeg;
+      auto ccw = [](double from, double to) { return std::fmod(to - from + 720.0, 360.0); };
+      if (ccw(a0, mid) > ccw(a0, a1)) std::swap(a0, a1);
+      std::snprintf(text, sizeof text, "%.1f", double(m.angle) * kDeg);
+      c.Draw_DimJiaoDu(float(cx * s), float(cy * s), float(a0), float(a1), text, T / 2);
+    } else {
+      const double ox = nx[1] * (t / 2 + off), oy = ny[1] * (t / 2 + off);
+      std::snprintf(text, sizeof text, "%.3f", double(m.length));
+      c.Draw_Dim_Points(float((x[0] + ox) * s), float((y[0] + oy) * s), float((x[2] + ox) * s),
+                        float((y[2] + oy) * s), text, 1, 1);
+    }
+    std::snprintf(text, sizeof text, "%.3f", t);
+    c.Draw_Dim_Points(float((x[1] - nx[1] * t / 2) * s), float((y[1] - ny[1] * t / 2) * s),
+                      float((x[1] + nx[1] * t / 2) * s), float((y[1] + ny[1] * t / 2) * s), text, 1, 0);
+  }
+  // The overall sizes: the half width under the section, and on its left the
+  // heights below, along and above the walls.
+  double thickest = 0, top = 0;
+  std::vector<double> levels = {0};
+  for (const LiningMember& m : chain) {
+    thickest = std::max({thickest, double(m.t0), double(m.t1)});
+    for (int i : {0, n}) {
+      double x, y, nx, ny;
+      sec.MemberPoint(m, n, i, x, y, nx, ny);
+      top = std::max(top, y);
+      if (m.kind == MemberKind::Wall && x - a < 0) levels.push_back(y);
+    }
+  }
+  levels.push_back(top);
+  std::sort(levels.begin(), levels.end());
+  levels.erase(std::unique(levels.begin(), levels.end(), [](double p, double q) { return q - p < 1e-4; }), levels.end());
+  const double yd = -thickest / 2 - off, xd = -a - thickest / 2 - off;
+  std::snprintf(text, sizeof text, "%.3f", a);
+  c.Draw_Dim_Points(float(-a * s), float(yd * s), 0, float(yd * s), text, 1, 1);
+  for (size_t i = 1; i < levels.size(); ++i) {
+    std::snprintf(text, sizeof text, "%.3f", levels[i] - levels[i - 1]);
+    c.Draw_Dim_Points(float(xd * s), float(levels[i] * s), float(xd * s), float(levels[i - 1] * s), text, 0, 1);
+  }
+  c.Pop_ENV();
+}
+
+CFRect Frame(const CBase_SGT& c) {
+  CFRect r;
+  c.GetFRect(r);
+  return r;
+}
+
+}  // namespace
+
+void PrepareDrawing(CBase_SGT& c) {
+  c.New_MemDxf();
+  c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  c.Write_Tables();
+  c.SetCurStyle("HZ");
+}
+
+ResultDrawings::ResultDrawings() {
+  PrepareDrawing(result);
+  for (CBase_SGT& d : diagram) PrepareDrawing(d);
+}
+
+void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass, ResultDrawings& out) {
+  if (sec.m_Chain.empty() || sec.m_Result.members == 0) return;
+  const bool seismic = item.m_Seismic.m_bSeismic != 0;
+  const char* const runName = pass == 0 ? (seismic ? "设计荷载计算(不含地震作用)" : "设计荷载计算")
+                                        : (seismic ? "地震作用计算" : "标准荷载计算");
+  const char* const valueCaption =
+      pass == 0 ? (seismic ? "(设计值,不含地震作用)" : "(设计值)") : (seismic ? "(设计值)" : "(标准值)");
+  const float s = DrawScale(sec), T = kTextHeight, f = 3 * T;
+  const int n = item.m_nSegments;
+
+  CBase_SGT sketch, figures[ResultDrawings::kDiagrams];
+  PrepareDrawing(sketch);
+  item.DrawSketch(sketch, 0);
+  float yMin = Frame(sketch).top, e = Frame(sketch).Width(), d = Frame(sketch).Height();
+  for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
+    PrepareDrawing(figures[u]);
+    DrawChain(figures[u], sec, sec.m_Chain, n, &sec.m_Result, kKinds[u].component, s, T);
+    const CFRect r = Frame(figures[u]);
+    yMin = std::min(yMin, r.top);
+    e = std::max(e, r.Width());
+    d = std::max(d, r.Height());
+  }
+  // Titles sit under the section, centred on it.
+  CFRect ext;
+  sec.GetExtent(ext);
+  const float xt = (ext.left + ext.right) / 2 * s;
+  const float yt = sec.IsOpenSection() ? ext.top * s - 1.5f * T : yMin - 1.5f * T;
+
+  CBase_SGT run;
+  PrepareDrawing(run);
+  const int comb = sec.m_nComb;
+  for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
+    CBase_SGT& g = figures[u];
+    g.SetCurColor("7");
+    Centred(g, xt, yt, f, std::string(kKinds[u].title) + valueCaption);
+    Centred(g, xt, yt - f, f / 2, kKinds[u].unit);
+    const CFRect r = Frame(g);
+    out.diagram[u].InsertDxf(&g, 1.2f * r.Width() * pass + r.left, -1.2f * r.Height() * comb, 0, 1, 1);
+    if (u < 3)
+      run.InsertDxf(&g, 1.2f * e * u, 0, 0, 1, 1);
+    else if (u < 6)
+      run.InsertDxf(&g, 1.2f * e * (u - 3), -1.2f * d, 0, 1, 1);
+    else if (u == 6)
+      run.InsertDxf(&g, 2.4f * e, 1.2f * d, 0, 1, 1);
+    else
+      run.InsertDxf(&g, 1.2f * e, 1.2f * d, 0, 1, 1);
+  }
+  sketch.SetCurColor("7");
+  Centred(sketch, xt, yt - f, f, "计算简图");
+  run.InsertDxf(&sketch, 0, 1.2f * d, 0, 1, 1);
+  {
+    const CFRect r = Frame(run);
+    const std::string title = std::string(runName) + "结果图";
+    const float h = 2 * f;
+    run.SetCurColor("7");
+    run.Draw_Text((r.left + r.right) / 2 - run.GetTextWidth(title.c_str(), h, 0.75f) / 2, r.top - 4 * f, h, 0,
+                  title.c_str());
+  }
+  const CFRect rr = Frame(run);
+  out.result.InsertDxf(&run, 1.2f * rr.Width() * pass + rr.left, -1.2f * rr.Height() * comb, 0, 1, 1);
+  if (!seismic) return;
+
+  // The seismic figure: the sketch with its title and the three diagrams of
+  // the wave's forces, beside the run figures.
+  CBase_SGT o;
+  PrepareDrawing(o);
+  {
+    CBase_SGT titled;
+    PrepareDrawing(titled);
+    item.DrawSketch(titled, 1);
+    o.InsertDxf(&titled, e, 0, 0, 1, 1);
+  }
+  static const char* const kSeismicTitles[3][2] = {
+      {"轴力图(设计值,地震作用)", "单位:kN"}, {"剪力图(设计值,地震作用)", "单位:kN"}, {"弯矩图(设计值,地震作用)", "单位:kN.m"}};
+  float c = 0;
+  for (int k = 0; k < 3; ++k) {
+    CBase_SGT g;
+    PrepareDrawing(g);
+    DrawChain(g, sec, sec.m_Chain, n, &sec.m_Result, k, s, T, k);
+    const CFRect r = Frame(g);
+    const float mid = (r.left + r.right) / 2;
+    g.SetCurColor("0");
+    g.Draw_Text(mid - 14 * T, r.top - 10 * T, 3 * T, 0, kSeismicTitles[k][0]);
+    g.Draw_Text(mid - 4 * T, r.top - 13 * T, 1.5f * T, 0, kSeismicTitles[k][1]);
+    if (k == 0) c = Frame(o).top - Frame(g).bottom - d / 2;
+    o.InsertDxf(&g, k * e, c, 0, 1, 1);
+  }
+  const CFRect ro = Frame(o);
+  o.SetCurColor("0");
+  o.Draw_Text((ro.left + ro.right) / 2 - 8 * T, ro.top - 16 * T, 4 * T, 0, "地震作用效应结果图");
+  const CFRect res = Frame(out.result);
+  const CFRect ro2 = Frame(o);
+  out.result.InsertDxf(&o, res.right + ro2.left + 2 * e, res.bottom - ro2.bottom, 0, 1, 1);
+}
+
+void DrawOutlineFigure(const CLiningItem& item, const CLiningSection& sec, CBase_SGT& c) {
+  const std::vector<LiningMember>& chain = sec.m_Chain;
+  if (chain.empty() || sec.m_memberAs.size() < chain.size()) return;
+  const float s = DrawScale(sec), T = kTextHeight;
+  const int n = item.m_nSegments;
+  const double a = sec.GetHalfWidth(1);
+  const bool mirrored = sec.DrawMirrored(), oneFace = item.m_Reinforcement.m_bSymmetric != 0;
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  c.SetBiLiChi(10);
+  DrawChain(c, sec, chain, n, nullptr, 0, s, T, -1, "7");
+  c.SetCurColor("7");
+  char text[32];
+  for (size_t j = 0; j < chain.size(); ++j) {
+    const LiningMember& m = chain[j];
+    double x, y, nx, ny, x0, y0, x1, y1, dummyX, dummyY;
+    sec.MemberPoint(m, n, n / 2.0, x, y, nx, ny);
+    sec.MemberPoint(m, n, 0, x0, y0, dummyX, dummyY);
+    sec.MemberPoint(m, n, n, x1, y1, dummyX, dummyY);
+    // A member that reaches the centre line is its own mirror: one label.
+    const bool onAxis = std::fabs(x0 - a) < 1e-4 || std::fabs(x1 - a) < 1e-4;
+    const double t = m.t0 + (double(m.t1) - m.t0) / 2;
+    for (int side : {1, -1}) {
+      if (side < 0 && (!mirrored || onAxis)) break;
+      const double px = side * (x - a), dx = side * nx;
+      const double inside = t / 2 + 1.2 * T / s, outside = t / 2 + 0.3 * T / s;
+      std::snprintf(text, sizeof text, "%.1f", sec.m_memberAs[j][0]);
+      c.Draw_Text(float((px - dx * inside) * s) - T, float((y - ny * inside) * s), T, 0, text);
+      if (!oneFace) {
+        std::snprintf(text, sizeof text, "%.1f", sec.m_memberAs[j][1]);
+        c.Draw_Text(float((px + dx * outside) * s) - T, float((y + ny * outside) * s), T, 0, text);
+      }
+    }
+  }
+  CFRect ext;
+  sec.GetExtent(ext);
+  c.SetCurColor("7");
+  Centred(c, (ext.left + ext.right) / 2 * s, Frame(c).top - 3 * T, 3 * T, "纵筋面积图(单位:mm2)");
+  c.Pop_ENV();
+}
+
+void DrawBarFacesPicture(CBase_SGT& c) {
+  c.Push_ENV();
+  const float w = 300, h = 600, T = kTextHeight;
+  c.SetCurColor("7");
+  c.Draw_Rect_LB(w, h, 0, 0);
+  // The rock lies outside the lining, the cavity inside.
+  c.SetCurColor("8");
+  c.Draw_TuMianXian(0, h, 0, 0, 30, 1);
+  c.SetCurColor("7");
+  c.Draw_Text(-5 * T, h / 2, T, 0, "围岩");
+  c.Draw_Text(w + 2 * T, h / 2, T, 0, "洞内");
+  c.SetCurColor("1");
+  for (float y = 60; y < h; y += 120) {
+    c.Draw_YuanDian(60, y, 12);
+    c.Draw_YuanDian(w - 60, y, 12);
+  }
+  c.SetCurColor("7");
+  c.DrawLineArrow(60 + 150, h + 2 * T, 60, h - 60);
+  c.Draw_Text(60 + 150, h + 2 * T, T, 0, "外侧纵筋As1");
+  c.DrawLineArrow(w + 2 * T, 2 * T, w - 60, 60);
+  c.Draw_Text(w + 2 * T, 2 * T, T, 0, "内侧纵筋As");
+  Centred(c, w / 2, -3 * T, T, "内外侧纵筋示意图");
+  c.Pop_ENV();
+}
+
+}  // namespace lining
+
+int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
+  const lining::CLiningSection* sec = CurrentSection();
+  // A shape that cannot be formed has no sketch.
+  if (!sec || !sec->CheckShape().empty()) return -1;
+  using namespace lining;
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  // Arrow heads in proportion to the texts, so short load arrows keep their shafts.
+  c.m_fArrowLen = 0.5f * kTextHeight;
+  c.m_fArrowWidth = 0.2f * kTextHeight;
+  CFRect ext;
+  sec->GetExtent(ext);
+  const float s = DrawScale(*sec), T = kTextHeight;
+  DrawChain(c, *sec, sec->GeometryChain(), m_nSegments, nullptr, 0, s, T);
+  DrawSupports(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
+  // Load figures: the largest pressure stands a sixth of the section's size.
+  const CLiningLoads& L = m_Loads;
+  float biggest = 0;
+  for (float v : {L.m_fTopSide, L.m_fTopMid, L.m_fTopRight, L.m_fBottomSide, L.m_fBottomMid, L.m_fSideUpper,
+                  L.m_fSideLower, L.m_fRightUpper, L.m_fRightLower})
+    biggest = std::max(biggest, std::fabs(v));
+  const float k = biggest > 0 ? sec->m_fLoadScale * std::max(ext.Width(), ext.Height()) / 6 / biggest : 0;
+  m_Loads.DrawRockPressure(c, ext, sec->IsOpenSection(), sec->GetHeight(1), sec->GetHeight(0), s, T, k);
+  m_Loads.DrawWaterPressure(c, ext, 0, s, T);
+  DrawGrouting(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
+  DrawDimensions(c, *sec, sec->GeometryChain(), m_nSegments, s, T);
+  if (title) {
+    c.SetCurColor("0");
+    Centred(c, (ext.left + ext.right) / 2 * s, ext.top * s - 15 * T, 3 * T, "计算简图");
+  }
+  c.Pop_ENV();
+  return 0;
+}

@@ -1,0 +1,39 @@
+// The item's result drawings while a calculation runs: the composite result
+// drawing and one drawing per diagram kind, each receiving a copy of every
+// pass's figure beside the earlier ones.
+#pragma once
+
+#include "drawkit3d/base_sgt.h"
+
+class CLiningItem;
+
+namespace lining {
+
+class CLiningSection;
+
+// A new in-memory drawing with the text style "HZ" current.
+void PrepareDrawing(CBase_SGT& c);
+
+struct ResultDrawings {
+  static constexpr int kDiagrams = 8;  // seven kinds, then the deformed shape
+  CBase_SGT result;
+  CBase_SGT diagram[kDiagrams];
+  ResultDrawings();
+};
+
+// The figures of one pass from the section's last run: each diagram with its
+// title into its own drawing, the sketch, diagrams and deformed shape laid out
+// as the run figure in the result drawing, and with seismic action the
+// seismic diagrams beside it.
+void DrawRunFigures(const CLiningItem& item, const CLiningSection& section, int pass, ResultDrawings& out);
+
+// The outline figure of the last design pass: the lining's faces with each
+// member's largest inner and outer bar areas (mm2) beside it; a member on the
+// centre line is labelled once, the others on both sides.
+void DrawOutlineFigure(const CLiningItem& item, const CLiningSection& section, CBase_SGT& c);
+
+// The picture of the book that tells which face is inner and which outer: a
+// lining wall between the rock and the cavity with its two layers of bars.
+void DrawBarFacesPicture(CBase_SGT& c);
+
+}  // namespace lining
