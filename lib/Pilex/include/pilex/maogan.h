@@ -20,7 +20,8 @@ using CGangJin_T = CJP_GangJin_T;
 
 namespace pilex {
 
-inline constexpr int kMaoGanMaxLayers = 20;
+// The free part above the reference level and up to 20 layers below it.
+inline constexpr int kMaoGanMaxLayers = 21;
 
 // Design settings; stored in the owner's item file as four lines.
 class CJP_MaoGanCS {
