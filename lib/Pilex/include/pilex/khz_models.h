@@ -202,6 +202,8 @@ class CKHZ_PinwallZhuang : public CKHZ_ZhuangBase {
   int Cal_MaoGanXuanJin();
   int Cal_RepMaoGan();
   int Cal_Soil_PoLJ();
+  // The anchor design sketch with the slope line above the pile; 0 without a canvas.
+  int Draw_MGJianTu(CBase_SGT* c, int flag);
 
   float m_fL = 16.0f;
   float m_fQianRu = 6.0f;

@@ -15,6 +15,8 @@
 
 #include "murus/jp_gangjin.h"
 
+class CBase_SGT;
+
 // The anti-slide library's name of the anchor bar set.
 using CGangJin_T = CJP_GangJin_T;
 
@@ -116,8 +118,14 @@ class CJP_MaoGanSheJi {
   CJP_MaoGanSheJi& operator=(const CJP_MaoGanSheJi&) = default;
   virtual ~CJP_MaoGanSheJi() = default;
 
+  // Layer boundaries and the depth dimensions of the sketch.
+  virtual void Draw_TuCeng(CBase_SGT* c);
   virtual int Cal_MaoGuL();
   virtual int Cal_PoLJ();
+
+  // The design sketch (mm): member, failure plane, boundary line, anchors and
+  // layers; flag 1 adds each anchor's texts and dimensions. 0 without a canvas.
+  int Draw_JianTu(CBase_SGT* c, int flag);
 
   void SetData(int count, CJP_MaoGanItem* anchors, CJP_MaoGanCS* cs);
   // The whole design; flag 1 keeps the failure-plane angle in use. 0 (and a
@@ -148,6 +156,18 @@ class CJP_MaoGanSheJi {
   float m_fPoMianGao = 0.0f;
   float m_fPoJiao = 20.0f;
   float m_fMoZuLiShang = 120.0f;
+};
+
+// The calculator of the pile-anchor analysis: the ground above the reference
+// level in its own table (m_TuCeng2, counted from the level upwards), the
+// layers below it in m_TuCeng (counted from the level downwards).
+class CJP_MaoGanSheJi_ZM : public CJP_MaoGanSheJi {
+ public:
+  void Draw_TuCeng(CBase_SGT* c) override;
+  int Cal_MaoGuL() override;
+  int Cal_PoLJ() override;
+
+  CJP_MaoGanRows m_TuCeng2;
 };
 
 // Bars or strands in one anchor at most; a larger need is refused.
