@@ -270,3 +270,119 @@ TEST(BuildingSlopeOptions, TheAllowableValuesFile) {
 }
 
 }  // namespace
+
+namespace {
+
+bool Said(const char* text) {
+  for (const JsMessage& m : MessageLog())
+    if (m.text == CString(text)) return true;
+  return false;
+}
+
+TEST(BuildingSlopeChecks, SeismicRankineAndTheTwoStepSlope) {
+  CJPDTQ_ZhongLi m;
+  m.m_nTuYaLiMethod = JP_LANGKEN;
+  m.m_nHuanJing = 2;
+  ClearMessageLog();
+  EXPECT_EQ(m.CheckData(), 0);
+  EXPECT_TRUE(Said("注意：地震场地环境下无法计算朗肯土压力！"));
+  EXPECT_EQ(MessageLog().back().text, CString("数检失败：请检查输入数据！"));
+
+  CJPDTQ_ZhongLi two;
+  two.m_nTuYaLiMethod = JP_ERJIE;
+  two.m_fBeiN1 = 0;
+  two.m_nPoXianNum = 3;
+  two.m_PoXian[0].m_fDx = 2, two.m_PoXian[0].m_fDy = 0;
+  two.m_PoXian[1].m_fDx = 0, two.m_PoXian[1].m_fDy = 3;
+  two.m_PoXian[2].m_fDx = 10, two.m_PoXian[2].m_fDy = 0;
+  two.m_GongShiFaPara.m_fH = 6;
+  two.IsErJieZhiPo();
+  EXPECT_FLOAT_EQ(two.m_fErJie_H1, 2);
+  EXPECT_FLOAT_EQ(two.m_fErJie_H2, 3.0f / 9);
+
+  CJPDTQ_ZhongLi oblique = two;
+  oblique.m_PoXian[1].m_fDx = 1;
+  ClearMessageLog();
+  EXPECT_EQ(oblique.IsErJieZhiPo(), 0);
+  EXPECT_TRUE(Said("二阶直坡的坡线只能是正交坡线，不支持斜线坡线！"));
+
+  CJPDTQ_ZhongLi vertical = two;
+  vertical.m_nPoXianNum = 4;
+  for (int i = 3; i > 0; --i) vertical.m_PoXian[i] = vertical.m_PoXian[i - 1];
+  vertical.m_PoXian[0].m_fDx = 0, vertical.m_PoXian[0].m_fDy = 1;
+  ClearMessageLog();
+  vertical.IsErJieZhiPo();
+  EXPECT_EQ(vertical.m_nPoXianNum, 3);
+  EXPECT_FLOAT_EQ(vertical.m_PoXian[0].m_fDx, 2);
+  EXPECT_TRUE(Said("墙后坡线超出墙顶，自动调整为满足二阶直坡的坡线数据！"));
+}
+
+TEST(BuildingSlopeChecks, WaterBecomesLayersAndMeansOverLayers) {
+  CJPDTQ_ZhongLi m;
+  m.m_fQiangDingBiaoGao = 100;
+  m.m_fShuiWei_Nei = 97;
+  m.m_fTianTu_GamaF = 9;
+  m.ResetTuCeng(1);
+  ASSERT_EQ(m.m_nTuCengNum, 2);
+  EXPECT_FLOAT_EQ(m.m_TuCeng[0].m_fHou, 3);
+  EXPECT_FLOAT_EQ(m.m_TuCeng[1].m_fHou, 1000);
+  EXPECT_FLOAT_EQ(m.m_TuCeng[1].m_fGama, 19);
+  EXPECT_FLOAT_EQ(m.m_fShuiWei_Nei, -50);
+
+  CDTQ_TuCeng one, mean;
+  one.m_fC = 12, one.m_fFai = 28, one.m_fGama = 18.5f;
+  GetAveParaTuCeng(7.5f, 1, &one, &mean);
+  EXPECT_FLOAT_EQ(mean.m_fC, 12);
+  EXPECT_FLOAT_EQ(mean.m_fFai, 28);
+  EXPECT_FLOAT_EQ(mean.m_fGama, 18.5f);
+
+  CDTQ_TuCeng two[2];
+  two[0].m_fHou = 2, two[0].m_fFai = 20;
+  two[1].m_fFai = 35;
+  GetAveParaTuCeng(5, 2, two, &mean);
+  EXPECT_FLOAT_EQ(mean.m_fFai, (2 * 20 + 3 * 35) / 5.0f);
+}
+
+TEST(BuildingSlopeChecks, LoadsLeftOutOfTheCombinations) {
+  struct Case {
+    int type, environment, intensity, load, out;
+  } cases[] = {
+      {1, 0, 0, 7, 1},  {1, 0, 0, 5, 0},  {1, 1, 0, 9, 1},  {1, 2, 2, 9, 0}, {1, 2, 0, 9, 1},
+      {1, 0, 0, 10, 1}, {1, 0, 0, 1, 1},  {2, 0, 0, 3, 1},  {2, 0, 0, 1, 0}, {5, 3, 0, 9, 1},
+      {5, 3, 2, 9, 0},  {1, 0, 0, -3, 0},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<CJPDTQ_Base> m;
+    if (c.type == 1) m = std::make_unique<CJPDTQ_ZhongLi>();
+    if (c.type == 2) m = std::make_unique<CJPDTQ_HengZhong>();
+    if (c.type == 5) m = std::make_unique<CJPDTQ_XuanBi>();
+    m->m_nHuanJing = c.environment;
+    m->m_nLieDu = c.intensity;
+    EXPECT_EQ(m->IsHeZaiLueGuo(c.load), c.out) << c.type << " " << c.environment << " " << c.load;
+  }
+}
+
+TEST(BuildingSlopeChecks, AddedForcesForSlidingAndOverturning) {
+  CJPDTQ_ZhongLi m;
+  m.m_nWaiLiNum = 1;
+  CDTQ_WaiLi& f = m.m_WaiLi[0];
+  f.m_fX = 1, f.m_fY = -2, f.m_fP = 50, f.m_fJiao = 0;
+  f.m_bCanYu[0] = 1;
+  float X = 0, Y = 0;
+  m.GetFuJiaLi_HuaYi(0, X, Y, -10, 0, 0);
+  EXPECT_FLOAT_EQ(X, -50);
+  EXPECT_NEAR(Y, 0, 1e-4);
+  float mr = 0, mo = 0;
+  m.GetFuJiaLi_QingFu(0, -2, -6.5f, mr, mo, -10, 0, 0);
+  // The force acts toward the face 4.5 m above the toe: it turns the wall over.
+  EXPECT_FLOAT_EQ(mo, 50 * 4.5f);
+  EXPECT_FLOAT_EQ(mr, 0);
+  f.m_fJiao = 90;  // pressing down 3 m behind the toe: it holds the wall
+  m.GetFuJiaLi_QingFu(0, -2, -6.5f, mr, mo, -10, 0, 0);
+  EXPECT_NEAR(mr, 150, 1e-3);
+  EXPECT_NEAR(mo, 0, 1e-3);
+  m.GetFuJiaLi_HuaYi(0, X, Y, -1, 0, 0);  // the force lies below the level asked for
+  EXPECT_FLOAT_EQ(X, 0);
+}
+
+}  // namespace

@@ -177,6 +177,57 @@ class CJPDTQ_Base : public CDTQ_Base {
   // Result names from the item name and the active load combinations.
   int SetFileName(CString name) override;
 
+  // ---- checks and queries
+  int IsHeZaiLueGuo(int load) override;
+  int IsDuoPoJuBuChaoZai() override;
+  int Get_PoXian_ZTWD(float* x, float* y) override;
+  int OutGuiFan(CRTF* rtf, int& n) override;
+  using CDTQ_Base::OutGuiFan;
+  virtual int Get_PoXian_ZTWD_New(float*, float*) { return 0; }
+  virtual int OutJsContent(CRTF* rtf, int& n);
+  virtual int GetQiangJiHeCanShu(float& area, float& xc, float& yc);
+  // Whether the item can be calculated; every problem is reported (level 17).
+  virtual int CheckData();
+  int CheckData_WaiQing();
+  int Check_PoJiao();
+  int Check_JGM_QiDian(CString& text);
+  int Check_Cragwedge_ZTWD();
+  int CheckFangPo(float m);
+
+  int IsSelErJieZhiPo() const;
+  int IsOnePx() const;
+  int IsKuLunSouSuo() const;
+  int HaveDiZhenLi() const;
+  float GetQBSlope();
+  float GetPoGao() const;
+  float GetCZ(float& q) const;
+  int IsSimpleXiePo() const { return 1; }
+  int IsSupErJieZhiPo() const { return 0; }
+
+  int GetZhiBiao(float h, float& c, float& fai, float& gama, int reset);
+  int UsingWQJGM(float& c, float& fai, float& depth) const;
+  int JiaQuanTuCeng(CDTQ_TuCeng* result);
+  int ResetTuCeng(int separate);
+  int ResetSoilSlope();
+  int ResetCragwedge();
+  int ChaoZai_to_TuZhu();
+  using CDTQ_Base::GetFuJiaLi_HuaYi;
+  using CDTQ_Base::GetFuJiaLi_QingFu;
+  int GetFuJiaLi_HuaYi(int zuhe, float& sumX, float& sumY, float yMin, int design, int unitFactor);
+  int GetFuJiaLi_QingFu(int zuhe, float x0, float y0, float& mResist, float& mOverturn, float yMin, int design,
+                        int unitFactor);
+  int Get_QT_YsX(float y, int side, float& x);
+
+  int IsErJieZhiPo();
+  int GetErJieZhiPo_Len(float& sum, int horizontal, int start) const;
+  int GetErJieZhiPo_Len2(float& a, float& h2, int report) const;
+  int GetErJieZhiPo_PLJ(float& angle);
+
+  int Get_TuCeng_ID(float depth) const;
+  int Get_TuCeng_ID_QianGu(float depth) const;
+  int Get_Z1_Z2(int i, float& z1, float& z2) const;
+  int Get_Z1_Z2_QianGu(int i, float& z1, float& z2) const;
+
   // ---- fields, in declaration order
   float m_fFuJiaLiXiShu = 1.0f;
   int m_nBianPoType = JP_TUZHI;
@@ -255,9 +306,16 @@ class CJPDTQ_Base : public CDTQ_Base {
   CJPDTQ_Base* NewCopy() const override { return new T(*this); }         \
   void TakeFrom(const CJPDTQ_Base& o) override { *this = static_cast<const T&>(o); }
 
+// Thickness-weighted means of layers over 0..depth (the last layer counts 1000 m thick).
+int GetAveParaTuCeng(float depth, int n, const CDTQ_TuCeng* layers, CDTQ_TuCeng* result);
+int GetAveParaTuCeng(float depth, int n, const CJP_TuCengLayer* layers, CJP_TuCengLayer* result);
+
 class CJPDTQ_ZhongLi_Base : public CJPDTQ_Base {
  public:
   CJPDTQ_ZhongLi_Base();
+  int Get_PoXian_ZTWD_New(float* x, float* y) override;
+  int OutGuiFan(CRTF* rtf, int& n) override;
+  int OutJsContent(CRTF* rtf, int& n) override;
   float Get_H_Qiang() override { return m_fH; }
   float Get_QiangTi_Gama(int wet) override { return wet ? m_fQiTi_Gama - 10 : m_fQiTi_Gama; }
   float Get_X0Po(float depth) override;
@@ -336,6 +394,9 @@ class CJPDTQ_HengZhong : public CJPDTQ_ZhongLi_Base {
 class CJPDTQ_XuanBi_Base : public CJPDTQ_Base {
  public:
   CJPDTQ_XuanBi_Base();
+  int Get_PoXian_ZTWD_New(float* x, float* y) override;
+  int OutGuiFan(CRTF* rtf, int& n) override;
+  int OutJsContent(CRTF* rtf, int& n) override;
   float Get_H_Qiang() override { return m_fH; }
   float Get_QiangTi_Gama(int wet) override { return wet ? m_fGamaQiang - 10 : m_fGamaQiang; }
   int Set_JSCS(float& H, float& backAngle, float& delta, float& nF, float& nB, float& n2) override;
