@@ -584,6 +584,12 @@ int CJPDTQ_Base::Check_Cragwedge_ZTWD() {
 }
 
 int CJPDTQ_Base::CheckData() {
+  const int ok = CheckSteps();
+  if (!ok) Say("数检失败：请检查输入数据！");
+  return ok;
+}
+
+int CJPDTQ_Base::CheckSteps() {
   int ok = 1;
   if (Check_PoJiao() == 2) Say("注意：背侧坡线倾角不能小于0！"), ok = 0;
   if (m_nBianPoType == JP_YANZHI && m_bZTWD) {
@@ -596,10 +602,7 @@ int CJPDTQ_Base::CheckData() {
   }
   CString text;
   if (Check_JGM_QiDian(text)) Say(text.GetString()), ok = 0;
-  if (IsGongLuGG()) {
-    if (!ok) Say("数检失败：请检查输入数据！");
-    return ok;
-  }
+  if (IsGongLuGG()) return ok;
   if (!CheckData_WaiQing()) ok = 0;
   if (IsOnePx() && m_nPoXianNum > 1) Say("注意：只有朗肯土压力可以支持多条背侧坡线！"), ok = 0;
   bool seismicFault = false;
@@ -618,7 +621,6 @@ int CJPDTQ_Base::CheckData() {
     m_GongShiFaPara = p;
     if (!IsErJieZhiPo()) ok = 0;
   }
-  if (!ok) Say("数检失败：请检查输入数据！");
   return ok;
 }
 

@@ -188,6 +188,8 @@ class CJPDTQ_Base : public CDTQ_Base {
   virtual int GetQiangJiHeCanShu(float& area, float& xc, float& yc);
   // Whether the item can be calculated; every problem is reported (level 17).
   virtual int CheckData();
+  // The checks without the closing line, for the types that add their own.
+  int CheckSteps();
   int CheckData_WaiQing();
   int Check_PoJiao();
   int Check_JGM_QiDian(CString& text);
