@@ -21,7 +21,8 @@ function(suite_add_tests prefix)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/testsupport)
     target_compile_definitions(${target} PRIVATE
       SUITE_TEST_DATA="${ARG_DATA}/"
-      SUITE_SYSTEM_PYTHON="/usr/bin/python3")
+      SUITE_SYSTEM_PYTHON="/usr/bin/python3"
+      SUITE_TEST_SUPPORT="${PROJECT_SOURCE_DIR}/cmake/testsupport/")
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_TEST_OUTPUT_DIRECTORY})
     gtest_discover_tests(${target}
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}

@@ -78,4 +78,6 @@ class CJP_MaoGanTuCeng {
   int Get_TuCeng_ID(float depth) const;
   int m_nNum = 0;
   float m_fHou[kMax] = {};
+  float m_fFrbk[kMax] = {};  // grout-ground bond strengths (kPa)
+  float m_fFai[kMax] = {};   // friction angles (degrees)
 };

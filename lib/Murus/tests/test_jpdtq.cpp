@@ -1,0 +1,388 @@
+// The building-slope wall model: defaults, parts, outlines, data files and the option file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
+#include "murus/jpdtq.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+using suite_test::WriteFile;
+
+TEST(BuildingSlopeModel, DefaultsOfANewModel) {
+  CJPDTQ_ZhongLi m;
+  EXPECT_EQ(m.m_nBiaoZhun, 4);
+  EXPECT_EQ(m.IsGuiFan2013(), 1);
+  ASSERT_EQ(m.m_nPoXianNum, 2);
+  EXPECT_FLOAT_EQ(m.m_PoXian[0].m_fDx, 7);
+  EXPECT_FLOAT_EQ(m.m_PoXian[0].m_fDy, 2);
+  EXPECT_FLOAT_EQ(m.m_PoXian[1].m_fDx, 10);
+  EXPECT_EQ(m.m_nZuHeNum, 2);
+  EXPECT_EQ(m.m_ZuHe[1].m_strZuHeMing, CString("组合2"));
+  EXPECT_EQ(m.m_ZuHe[19].m_strZuHeMing, CString("组合20"));
+  EXPECT_EQ(m.m_ZuHe[0].m_nHeZaiNum, 11);
+  EXPECT_EQ(m.m_ZuHe[0].m_strHeZaiName[10], CString("墙面侧被动岩土压力"));
+  EXPECT_EQ(m.m_ZuHe[0].m_aBiaoZhi[5], 1);
+  EXPECT_EQ(m.m_ZuHe[0].m_aBiaoZhi[9], 4);
+  EXPECT_EQ(m.m_ZuHe[0].m_aBiaoZhi[0], 0);
+  EXPECT_EQ(m.m_nTuCengNum_Up, 1);
+  EXPECT_EQ(m.m_nTuCengNum_Down, 1);
+  EXPECT_FLOAT_EQ(m.m_MianCePoXian[1].m_fDy, 15);
+  EXPECT_FLOAT_EQ(m.m_RongXu[0].m_fK_HuaYi, 1.3f);
+  EXPECT_FLOAT_EQ(m.m_RongXu[1].m_fK_HuaYi, 1.1f);
+  EXPECT_FLOAT_EQ(m.m_RongXu[1].m_fKZ_DiJi, 1.3f);
+  EXPECT_EQ(m.TypeName(), CString("重力式挡墙"));
+  EXPECT_EQ(m.TypeTag(), CString("jpzl"));
+  EXPECT_FLOAT_EQ(m.m_fMaiShen, 0.8f);
+
+  // A copy carries every entry of the fixed lists, also beyond the counts.
+  m.m_TuCeng_Up[7].m_fFai = 33;
+  m.m_MianCePoXian[12].m_fDx = 9;
+  CJPDTQ_ZhongLi c = m;
+  EXPECT_FLOAT_EQ(c.m_TuCeng_Up[7].m_fFai, 33);
+  EXPECT_FLOAT_EQ(c.m_MianCePoXian[12].m_fDx, 9);
+}
+
+TEST(BuildingSlopeModel, PartsByHand) {
+  CEp ep;
+  ep.IniData(0.3f, 18, 30, 10, 2);
+  ep.CalcuEp();
+  EXPECT_NEAR(ep.m_fEp, 177.28, 0.01);  // Kp 3: 34.641 at the top, 142.641 at the bottom
+  EXPECT_NEAR(ep.m_fY, 0.797, 0.001);
+  EXPECT_NEAR(ep.m_fEp * ep.m_fZheJian, 53.18, 0.01);
+  ep.IniData(0.3f, 18, 30, 0, 3);
+  ep.CalcuEp();
+  EXPECT_NEAR(ep.m_fY, 0.33333 * 3, 1e-4);
+
+  CXianDuan v(0, 4), d(1, 1);
+  EXPECT_FLOAT_EQ(v.m_fJiaoDu, 90);
+  EXPECT_FLOAT_EQ(d.m_fJiaoDu, 45);
+  EXPECT_NEAR(d.m_fLen, 1.41421, 1e-4);
+}
+
+TEST(BuildingSlopeOutlines, GravityAndItsSteps) {
+  CJPDTQ_ZhongLi g;
+  float x[20], y[20];
+  ASSERT_EQ(g.GetQiangJiaoDian(x, y), 9);
+  EXPECT_FLOAT_EQ(x[1], 0.66f);
+  for (int i = 2; i <= 5; ++i) {
+    EXPECT_NEAR(x[i], 2.1219, 1e-3);
+    EXPECT_NEAR(y[i], -7.3094, 1e-3);
+  }
+  EXPECT_NEAR(x[6], -1.925, 1e-5);  // the toe
+  EXPECT_NEAR(x[7], -1.8, 1e-5);
+  EXPECT_NEAR(x[8], -1.5, 1e-5);
+  EXPECT_NEAR(y[8], -6.0, 1e-5);
+  EXPECT_NEAR(g.m_fZhiX, -1.925, 1e-5);
+
+  // Either dimension of the upper step draws two steps; the step count needs both.
+  g.m_fB2 = 0.5f;
+  EXPECT_EQ(g.GetQiangJiaoDian(x, y), 11);
+  EXPECT_EQ(g.Get_TaiJieNum(), 1);
+
+  // A shear key levels the base at the next outline.
+  g.m_bTuSun = 1;
+  g.GetQiangJiaoDian(x, y);
+  EXPECT_FLOAT_EQ(g.m_fDiN2, 0);
+  EXPECT_FLOAT_EQ(y[5], -6.5f);
+
+  CJPDTQ_HengZhong h;
+  const float platform = h.m_fH_up * h.m_fBeiN_up + h.m_fB_Tai;
+  EXPECT_FLOAT_EQ(h.Get_X0Po(h.m_fH_up), platform);
+  EXPECT_FLOAT_EQ(h.Get_X0Po(1.0f), 1.0f * h.m_fBeiN_up);
+  EXPECT_EQ(h.GetQiangJiaoDian(x, y), 11);
+  EXPECT_FLOAT_EQ(x[3], platform + h.m_fB);
+}
+
+TEST(BuildingSlopeOutlines, CantileverAndCounterfort) {
+  CJPDTQ_XuanBi c;
+  float x[20], y[20];
+  ClearMessageLog();
+  ASSERT_EQ(c.GetQiangJiaoDian(x, y), 10);
+  EXPECT_TRUE(MessageLog().empty());
+  EXPECT_FLOAT_EQ(x[6], -(8.5f - 0.5f) * 0.1f - 1.5f);
+  EXPECT_FLOAT_EQ(y[4], 0.5f - 8.5f);
+  float d[4];
+  c.GetSection(d);
+  EXPECT_NEAR(d[3], 8.0, 1e-3);  // the stem meets the slabs 0.5 m above the base
+
+  // A heel end too thin for a base rising toward the heel.
+  c.m_fDiN2 = -0.1f;
+  c.m_fDH2 = 0.1f;
+  ClearMessageLog();
+  c.GetQiangJiaoDian(x, y);
+  const auto log = MessageLog();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].text, CString("悬臂式挡土墙尺寸不合理!"));
+  EXPECT_EQ(log[1].text, CString("请检查几何数据墙踵端部高度!"));
+
+  CJPDTQ_FuBi f;
+  ASSERT_EQ(f.GetQiangJiaoDian(x, y), 8);
+  EXPECT_FLOAT_EQ(f.m_fDH1, f.m_fDH);
+  EXPECT_FLOAT_EQ(x[3], 0.4f + 2.5f);
+  f.GetSection(d);
+  EXPECT_FLOAT_EQ(d[0], (8.5f - 0.5f) / 4);
+  float h = 0, b = 0;
+  f.Get_H_T(8.0f, h, b);
+  EXPECT_FLOAT_EQ(h, 0.4f + 2.5f);
+  EXPECT_FLOAT_EQ(b, std::min(0.4f + 12 * 0.4f, 3.0f));
+}
+
+template <class T>
+std::string RoundTrip(T& m, const TempDir& dir, const char* name) {
+  std::string a = dir.File(std::string(name) + ".a"), b = dir.File(std::string(name) + ".b");
+  EXPECT_EQ(m.SaveData(a.data()), 1);
+  T r;
+  EXPECT_EQ(r.LoadData(a.data()), 1) << name;
+  EXPECT_EQ(r.SaveData(b.data()), 1);
+  EXPECT_EQ(ReadFile(a), ReadFile(b)) << name;
+  return ReadFile(a);
+}
+
+TEST(BuildingSlopeFiles, EveryTypeRoundTripsAndKeepsItsFields) {
+  TempDir dir("murus");
+  CJPDTQ_ZhongLi g;
+  g.m_nBianPoType = JP_YANZHI;
+  g.m_YanCeng.m_fFrbk = 210;
+  g.m_nTuCengNum_Up = 3;
+  g.m_TuCeng_Up[2].m_fValue23 = 41;
+  g.m_RongXu[1].m_fK_QingFu = 1.45f;
+  g.m_bErJieZhiPo = 1;
+  g.m_nFangPoMethod = 1;
+  const std::string text = enc::GbkToUtf8(RoundTrip(g, dir, "g"));
+  EXPECT_EQ(text.rfind("DTQ_JPZL_V10\n", 0), 0u);
+  CJPDTQ_ZhongLi r;
+  std::string path = dir.File("g.a");
+  ASSERT_EQ(r.LoadData(path.data()), 1);
+  EXPECT_FLOAT_EQ(r.m_YanCeng.m_fFrbk, 210);
+  EXPECT_FLOAT_EQ(r.m_TuCeng_Up[2].m_fValue23, 41);
+  EXPECT_FLOAT_EQ(r.m_RongXu[1].m_fK_QingFu, 1.45f);
+  EXPECT_EQ(r.m_bErJieZhiPo, 1);
+  EXPECT_EQ(r.m_nFangPoMethod, 1);
+
+  CJPDTQ_HengZhong h;
+  h.m_fB_Tai = 1.9f;
+  RoundTrip(h, dir, "h");
+  CJPDTQ_XuanBi c;
+  c.m_nJiaYe = 3;
+  c.m_fYB2 = 0.3f;
+  RoundTrip(c, dir, "c");
+  CJPDTQ_FuBi f;
+  f.m_fFuBiJianJu = 3.5f;
+  RoundTrip(f, dir, "f");
+
+  // Another type's file is refused and the model kept.
+  CJPDTQ_XuanBi held;
+  held.m_fH = 7.25f;
+  EXPECT_EQ(held.LoadData(path.data()), 0);
+  EXPECT_FLOAT_EQ(held.m_fH, 7.25f);
+}
+
+TEST(BuildingSlopeFiles, OlderBlockVersionsAndLayerCounts) {
+  TempDir dir("murus");
+  CJPDTQ_ZhongLi g;
+  g.m_nBianPoType = JP_YANZHI;
+  g.m_fZengDaXiShu2 = 1.4f;
+  g.m_bErJieZhiPo = 1;
+  std::string a = dir.File("g");
+  ASSERT_EQ(g.SaveData(a.data()), 1);
+  std::string text = ReadFile(a);
+  // The block version is the fifth value of the building-slope block's first line.
+  const size_t line = text.find("\n1,1,0,");
+  ASSERT_NE(line, std::string::npos);
+  const size_t fifth = text.find(",5,", line);
+  ASSERT_NE(fifth, std::string::npos);
+  text.replace(fifth, 3, ",2,");
+  const size_t tail = text.rfind("1, 1, 0\n");
+  ASSERT_NE(tail, std::string::npos);
+  text.replace(tail, 8, "1\n");
+  WriteFile(a, text);
+  CJPDTQ_ZhongLi r;
+  ASSERT_EQ(r.LoadData(a.data()), 1);
+  EXPECT_EQ(r.m_bErJieZhiPo, 0);
+  EXPECT_FLOAT_EQ(r.m_fZengDaXiShu2, 1.15f);  // a rock slope's default
+  EXPECT_FLOAT_EQ(r.m_fXiuZhengBeta1, 1.3f);
+
+  // Seven fill layers in memory are stored as five.
+  CJPDTQ_ZhongLi many;
+  many.m_bFenCengTianTu = 1;
+  many.m_nTuCengNum = 7;
+  std::string b = dir.File("many");
+  ASSERT_EQ(many.SaveData(b.data()), 1);
+  CJPDTQ_ZhongLi rm;
+  ASSERT_EQ(rm.LoadData(b.data()), 1);
+  EXPECT_EQ(rm.m_nTuCengNum, 5);
+  EXPECT_NE(ReadFile(b).find("\n5, 0, 0\n"), std::string::npos);
+}
+
+TEST(BuildingSlopeFiles, ResultNamesFollowTheCombinations) {
+  CJPDTQ_XuanBi c;
+  c.m_nZuHeNum = 3;
+  c.SetFileName("W");
+  ASSERT_EQ(c.GetResultNum(), 4);
+  EXPECT_EQ(c.GetResultTitle(0), CString("计算简图"));
+  EXPECT_EQ(c.GetDxfFileName(0), CString("W_XB_JT.DXF"));
+  EXPECT_EQ(c.GetResultTitle(3), CString("(3)组合3"));
+  EXPECT_EQ(c.GetDxfFileName(3), CString("W_XB_TYL3.DXF"));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(c.GetRtfFileName(i), CString("W_XB.RTF"));
+}
+
+TEST(BuildingSlopeOptions, TheAllowableValuesFile) {
+  TempDir dir("murus");
+  const CString keepExe = G_strExePath;
+  const char* keepXdg = std::getenv("XDG_DATA_HOME");
+  const std::string xdgKeep = keepXdg ? keepXdg : "";
+  setenv("XDG_DATA_HOME", dir.File("data").c_str(), 1);
+  G_strExePath = dir.Folder().c_str();
+
+  CJP_RongXuData ordinary;
+  ASSERT_EQ(ordinary.SaveData(), 1);
+  CJP_RongXuData r = CJP_RongXuData::Seismic();
+  ASSERT_EQ(r.LoadData(), 1);
+  EXPECT_FLOAT_EQ(r.m_fK_HuaYi, 1.3f);
+  EXPECT_FLOAT_EQ(r.m_fValue8, 100);
+  EXPECT_FLOAT_EQ(r.m_fKZ_DiJi, 1.0f);
+
+  // The header may follow other text; a file with one value line keeps the other seven.
+  const std::string user = dir.File("data") + "/GeoSuite/Murus/JPDTQ.cfg";
+  WriteFile(user, "## Varnoth JPHoldfastQiang Option File V1.0\n1.2,1.5,0.2,0.2,0.3,0.2,0.2,90,1.2,1.2\n");
+  CJP_RongXuData cut = CJP_RongXuData::Seismic();
+  ASSERT_EQ(cut.LoadData(), 1);
+  EXPECT_FLOAT_EQ(cut.m_fK_HuaYi, 1.2f);
+  EXPECT_FLOAT_EQ(cut.m_fKZ_DiJi, 1.3f);
+  WriteFile(user, "another file\n");
+  EXPECT_EQ(cut.LoadData(), 0);
+  EXPECT_FLOAT_EQ(cut.m_fK_HuaYi, 1.2f);
+
+  G_strExePath = keepExe;
+  if (keepXdg)
+    setenv("XDG_DATA_HOME", xdgKeep.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
+
+namespace {
+
+bool Said(const char* text) {
+  for (const JsMessage& m : MessageLog())
+    if (m.text == CString(text)) return true;
+  return false;
+}
+
+TEST(BuildingSlopeChecks, SeismicRankineAndTheTwoStepSlope) {
+  CJPDTQ_ZhongLi m;
+  m.m_nTuYaLiMethod = JP_LANGKEN;
+  m.m_nHuanJing = 2;
+  ClearMessageLog();
+  EXPECT_EQ(m.CheckData(), 0);
+  EXPECT_TRUE(Said("注意：地震场地环境下无法计算朗肯土压力！"));
+  EXPECT_EQ(MessageLog().back().text, CString("数检失败：请检查输入数据！"));
+
+  CJPDTQ_ZhongLi two;
+  two.m_nTuYaLiMethod = JP_ERJIE;
+  two.m_fBeiN1 = 0;
+  two.m_nPoXianNum = 3;
+  two.m_PoXian[0].m_fDx = 2, two.m_PoXian[0].m_fDy = 0;
+  two.m_PoXian[1].m_fDx = 0, two.m_PoXian[1].m_fDy = 3;
+  two.m_PoXian[2].m_fDx = 10, two.m_PoXian[2].m_fDy = 0;
+  two.m_GongShiFaPara.m_fH = 6;
+  two.IsErJieZhiPo();
+  EXPECT_FLOAT_EQ(two.m_fErJie_H1, 2);
+  EXPECT_FLOAT_EQ(two.m_fErJie_H2, 3.0f / 9);
+
+  CJPDTQ_ZhongLi oblique = two;
+  oblique.m_PoXian[1].m_fDx = 1;
+  ClearMessageLog();
+  EXPECT_EQ(oblique.IsErJieZhiPo(), 0);
+  EXPECT_TRUE(Said("二阶直坡的坡线只能是正交坡线，不支持斜线坡线！"));
+
+  CJPDTQ_ZhongLi vertical = two;
+  vertical.m_nPoXianNum = 4;
+  for (int i = 3; i > 0; --i) vertical.m_PoXian[i] = vertical.m_PoXian[i - 1];
+  vertical.m_PoXian[0].m_fDx = 0, vertical.m_PoXian[0].m_fDy = 1;
+  ClearMessageLog();
+  vertical.IsErJieZhiPo();
+  EXPECT_EQ(vertical.m_nPoXianNum, 3);
+  EXPECT_FLOAT_EQ(vertical.m_PoXian[0].m_fDx, 2);
+  EXPECT_TRUE(Said("墙后坡线超出墙顶，自动调整为满足二阶直坡的坡线数据！"));
+}
+
+TEST(BuildingSlopeChecks, WaterBecomesLayersAndMeansOverLayers) {
+  CJPDTQ_ZhongLi m;
+  m.m_fQiangDingBiaoGao = 100;
+  m.m_fShuiWei_Nei = 97;
+  m.m_fTianTu_GamaF = 9;
+  m.ResetTuCeng(1);
+  ASSERT_EQ(m.m_nTuCengNum, 2);
+  EXPECT_FLOAT_EQ(m.m_TuCeng[0].m_fHou, 3);
+  EXPECT_FLOAT_EQ(m.m_TuCeng[1].m_fHou, 1000);
+  EXPECT_FLOAT_EQ(m.m_TuCeng[1].m_fGama, 19);
+  EXPECT_FLOAT_EQ(m.m_fShuiWei_Nei, -50);
+
+  CDTQ_TuCeng one, mean;
+  one.m_fC = 12, one.m_fFai = 28, one.m_fGama = 18.5f;
+  GetAveParaTuCeng(7.5f, 1, &one, &mean);
+  EXPECT_FLOAT_EQ(mean.m_fC, 12);
+  EXPECT_FLOAT_EQ(mean.m_fFai, 28);
+  EXPECT_FLOAT_EQ(mean.m_fGama, 18.5f);
+
+  CDTQ_TuCeng two[2];
+  two[0].m_fHou = 2, two[0].m_fFai = 20;
+  two[1].m_fFai = 35;
+  GetAveParaTuCeng(5, 2, two, &mean);
+  EXPECT_FLOAT_EQ(mean.m_fFai, (2 * 20 + 3 * 35) / 5.0f);
+}
+
+TEST(BuildingSlopeChecks, LoadsLeftOutOfTheCombinations) {
+  struct Case {
+    int type, environment, intensity, load, out;
+  } cases[] = {
+      {1, 0, 0, 7, 1},  {1, 0, 0, 5, 0},  {1, 1, 0, 9, 1},  {1, 2, 2, 9, 0}, {1, 2, 0, 9, 1},
+      {1, 0, 0, 10, 1}, {1, 0, 0, 1, 1},  {2, 0, 0, 3, 1},  {2, 0, 0, 1, 0}, {5, 3, 0, 9, 1},
+      {5, 3, 2, 9, 0},  {1, 0, 0, -3, 0},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<CJPDTQ_Base> m;
+    if (c.type == 1) m = std::make_unique<CJPDTQ_ZhongLi>();
+    if (c.type == 2) m = std::make_unique<CJPDTQ_HengZhong>();
+    if (c.type == 5) m = std::make_unique<CJPDTQ_XuanBi>();
+    m->m_nHuanJing = c.environment;
+    m->m_nLieDu = c.intensity;
+    EXPECT_EQ(m->IsHeZaiLueGuo(c.load), c.out) << c.type << " " << c.environment << " " << c.load;
+  }
+}
+
+TEST(BuildingSlopeChecks, AddedForcesForSlidingAndOverturning) {
+  CJPDTQ_ZhongLi m;
+  m.m_nWaiLiNum = 1;
+  CDTQ_WaiLi& f = m.m_WaiLi[0];
+  f.m_fX = 1, f.m_fY = -2, f.m_fP = 50, f.m_fJiao = 0;
+  f.m_bCanYu[0] = 1;
+  float X = 0, Y = 0;
+  m.GetFuJiaLi_HuaYi(0, X, Y, -10, 0, 0);
+  EXPECT_FLOAT_EQ(X, -50);
+  EXPECT_NEAR(Y, 0, 1e-4);
+  float mr = 0, mo = 0;
+  m.GetFuJiaLi_QingFu(0, -2, -6.5f, mr, mo, -10, 0, 0);
+  // The force acts toward the face 4.5 m above the toe: it turns the wall over.
+  EXPECT_FLOAT_EQ(mo, 50 * 4.5f);
+  EXPECT_FLOAT_EQ(mr, 0);
+  f.m_fJiao = 90;  // pressing down 3 m behind the toe: it holds the wall
+  m.GetFuJiaLi_QingFu(0, -2, -6.5f, mr, mo, -10, 0, 0);
+  EXPECT_NEAR(mr, 150, 1e-3);
+  EXPECT_NEAR(mo, 0, 1e-3);
+  m.GetFuJiaLi_HuaYi(0, X, Y, -1, 0, 0);  // the force lies below the level asked for
+  EXPECT_FLOAT_EQ(X, 0);
+}
+
+}  // namespace

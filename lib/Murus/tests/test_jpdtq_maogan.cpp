@@ -1,0 +1,208 @@
+// The anchored building-slope walls: the anchor design, the staged cases, the
+// file block, the checks and the anchorage force across a slip surface.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
+#include "murus/jpdtq_maogan.h"
+#include "suite/test_support.h"
+
+namespace {
+
+constexpr float kPi = 3.1415927f;
+
+class AnchorRows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_edition = G_guifan;
+    G_guifan = 2010;
+    m_design.SetData(2, m_rows, &m_cs);
+  }
+  void TearDown() override { G_guifan = m_edition; }
+  int m_edition = 0;
+  CJP_MaoGanCS m_cs;
+  CJP_MaoGanItem m_rows[2];
+  CJP_MaoGanSheJi m_design;
+};
+
+TEST_F(AnchorRows, AreasBarsAndStrands) {
+  m_rows[0].m_fNd = 0;
+  ASSERT_EQ(m_design.SheJi(1), 1);
+  EXPECT_FLOAT_EQ(m_rows[0].m_fAsReq, 0);
+  EXPECT_EQ(m_rows[0].m_GangJin.GetNumber(), 1);
+  EXPECT_FLOAT_EQ(m_rows[0].m_GangJin.GetDiameter(), 16);
+  EXPECT_FLOAT_EQ(m_rows[0].m_fMaoGuL, 5.0f);
+  // The safety-factor form reads its working factors back as 1.
+  EXPECT_FLOAT_EQ(m_cs.m_fXi2, 1.0f);
+  EXPECT_FLOAT_EQ(m_cs.m_fGamaQ, 1.0f);
+
+  m_cs.m_nGangJinDengJi = 1;
+  m_rows[1].m_fAsReq = 400;
+  m_design.Cal_XuanJin();
+  EXPECT_GE(m_rows[1].m_GangJin.GetNumber(), 2);
+  EXPECT_LE(m_rows[1].m_GangJin.GetDiameter(), 22);
+
+  m_rows[1].m_nType = 1;
+  m_rows[1].m_fAsReq = 300;
+  m_design.Cal_XuanJin();
+  EXPECT_EQ(m_rows[1].m_GangJin.GetNumber(), 2);
+  EXPECT_FLOAT_EQ(m_rows[1].m_GangJin.GetDiameter(), 17.8f);
+  m_rows[1].m_nType = 3;
+  EXPECT_EQ(m_design.Cal_XuanJin(), 0);
+}
+
+TEST_F(AnchorRows, FreeLengthRuptureAngleAndStiffness) {
+  // A free length of 4.1 m with w / cos α = 0.6 m is kept as 5.0 m.
+  m_cs.m_fChaoGuoL = 4.1f;
+  m_cs.m_fZiYouLMin = 0;
+  m_rows[0].m_fJiaoDu = 0;
+  m_rows[0].m_fBiaoGao = -m_design.m_fT;  // no length beyond the rupture plane's own
+  EXPECT_FLOAT_EQ(m_design.Get_ZiYouL(0, 40, 0.6f), 5.0f);
+
+  // The rupture angle stays below 90° − ψ.
+  m_design.m_fQingJiao = 30 * kPi / 180;
+  m_design.m_TuCeng_Up.m_fFai[0] = m_design.m_TuCeng_Up.m_fFai[1] = 89;
+  m_rows[0].m_fJiaoDu = 35;
+  m_rows[1].m_fJiaoDu = 35;
+  ASSERT_EQ(m_design.SheJi(0), 1);
+  EXPECT_LE(m_cs.m_fPoLieJiao, 60.0f + 1e-4f);
+
+  // Stiffness of one 36 mm bar, 11 m free and 5 m bonded, on a rock slope: 10 A E c² / (Lf·1000).
+  CJP_MaoGanItem& a = m_rows[1];
+  a.m_fJiaoDu = 10;
+  a.m_GangJin = CJP_GangJin_T(1, 36, 2);
+  a.m_fZiYouL = 11;
+  a.m_fMaoGuL = 5;
+  m_design.m_fQingJiao = 0;
+  m_cs.m_bYanZhi = 1;
+  m_design.Cal_Kt();
+  const float A = kPi * 18 * 18, c = std::cos(10 * kPi / 180);
+  EXPECT_NEAR(a.m_fKt, 10 * A * 20 * c * c / (11 * 1000), 1e-3);
+}
+
+TEST(AnchoredWall, StagesKeyHeightsAndChecks) {
+  CJPDTQ_PaiZhuang w;
+  EXPECT_EQ(w.m_nType, 14);
+  EXPECT_EQ(w.m_LiZhu.m_nShape, 0);
+  w.m_nMaoGanNum = 2;
+  w.m_MaoGan[0].m_fJianJu = 2.0f;
+  w.m_MaoGan[1].m_fJianJu = 3.0f;
+  w.m_MaoGan[0].m_fChaoWa = w.m_MaoGan[1].m_fChaoWa = 0.5f;
+  w.m_bKaoLvGongKuang = 1;
+  w.Form_GongKuang();
+  ASSERT_EQ(w.m_nGongKuangNum, 5);
+  const float depths[5] = {2.5f, 2.5f, 5.5f, 5.5f, 8.0f};
+  const int kinds[5] = {0, 1, 0, 1, 0}, rows[5] = {0, 0, 1, 1, 0};
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_FLOAT_EQ(w.m_GongKuang[k].m_fDepth, depths[k]) << k;
+    EXPECT_EQ(w.m_GongKuang[k].m_nType, kinds[k]) << k;
+    EXPECT_EQ(w.m_GongKuang[k].m_nMaoGanNo, rows[k]) << k;
+  }
+  CJPDTQ_PaiZhuang fill = w;
+  fill.m_nBianPoChengYin = 1;
+  fill.Form_GongKuang();
+  EXPECT_EQ(fill.m_nGongKuangNum, 1);
+
+  EXPECT_FLOAT_EQ(w.Get_MaoGan_BiaoGao(7), 5.0f);
+  EXPECT_FLOAT_EQ(w.Get_MaoGan_BiaoGao(-2), 2.0f);
+  w.BackupMaoGanLen();
+  w.m_MaoGan[1].m_fZiYouL += 0.000008f;  // within the tolerance
+  EXPECT_EQ(w.EqualMaoGanLen(), 1);
+  w.m_MaoGan[1].m_fZiYouL += 0.1f;
+  EXPECT_EQ(w.EqualMaoGanLen(), 0);
+  for (float& f : w.m_MaoGan[0].m_fForce) f = -3;
+  w.MaoGan_NeiLi2();
+  EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fNd, 0);
+
+  std::vector<CJP_KeyPoint> keys;
+  w.FindKeyPoints(keys);
+  int anchors = 0;
+  for (const CJP_KeyPoint& k : keys) anchors += k.m_bFlag[6];
+  EXPECT_EQ(anchors, 2);
+
+  // Plates overlapping exactly half a rib width pass; more does not.
+  CJPDTQ_BanLei rib;
+  rib.m_Ban.m_fDaJieLen = 0.3f;
+  ClearMessageLog();
+  rib.CheckData();
+  for (const JsMessage& m : MessageLog()) EXPECT_NE(m.text, CString("注意：挡板搭接长度大于0.5倍的立柱宽！"));
+  rib.m_Ban.m_fDaJieLen = 0.31f;
+  ClearMessageLog();
+  EXPECT_EQ(rib.CheckData(), 0);
+  bool said = false;
+  for (const JsMessage& m : MessageLog()) said |= m.text == CString("注意：挡板搭接长度大于0.5倍的立柱宽！");
+  EXPECT_TRUE(said);
+  EXPECT_EQ(MessageLog().back().text, CString("数检失败：请检查输入数据！"));
+}
+
+TEST(AnchoredWall, FilesRoundTripAndOlderBlocks) {
+  suite_test::TempDir dir("murus");
+  CJPDTQ_BanLei w;
+  w.m_nMaoGanNum = 3;
+  w.m_MaoGan[2].m_fJiaoDu = 22;
+  w.m_Ban.m_nBanTypeNum = 2;
+  w.m_Ban.m_BanType[1].m_nHou = 180;
+  w.m_LiZhu.m_nMethod = 3;
+  w.m_bYanChangQiangBei = 1;
+  std::string a = dir.File("bl.a"), b = dir.File("bl.b");
+  ASSERT_EQ(w.SaveData(a.data()), 1);
+  CJPDTQ_BanLei r;
+  ASSERT_EQ(r.LoadData(a.data()), 1);
+  EXPECT_FLOAT_EQ(r.m_MaoGan[2].m_fJiaoDu, 22);
+  EXPECT_EQ(r.m_Ban.m_BanType[1].m_nHou, 180);
+  EXPECT_EQ(r.m_LiZhu.m_nMethod, 3);
+  EXPECT_EQ(r.m_bYanChangQiangBei, 1);
+  ASSERT_EQ(r.SaveData(b.data()), 1);
+  EXPECT_EQ(suite_test::ReadFile(a), suite_test::ReadFile(b));
+
+  // Block version 0 has no pretension line: those values keep their defaults.
+  std::string text = enc::GbkToUtf8(suite_test::ReadFile(a));
+  const std::string pretension = "##锚杆预加力产生的土反力参数\n0,1.000000,0,0,1.000000,1\n";
+  const size_t pre = text.find(pretension);
+  ASSERT_NE(pre, std::string::npos);
+  text.erase(pre, pretension.size());
+  const size_t first = text.find('\n') + 1;
+  const size_t eol = text.find('\n', first);
+  ASSERT_EQ(text.substr(eol - 2, 2), ",2");
+  text.erase(eol - 2, 2);
+  suite_test::WriteFile(a, enc::Utf8ToGbk(text));
+  CJPDTQ_BanLei old;
+  ASSERT_EQ(old.LoadData(a.data()), 1);
+  EXPECT_EQ(old.m_bYanChangQiangBei, 0);
+  EXPECT_FLOAT_EQ(old.m_MaoGan[2].m_fJiaoDu, 22);
+
+  // Another anchored type's file is refused.
+  CJPDTQ_PaiZhuang pz;
+  std::string c = dir.File("bl.b");
+  EXPECT_EQ(pz.LoadData(c.data()), 0);
+}
+
+TEST(AnchoredWall, AnchorageForceBeyondASlipSurface) {
+  const int keep = G_guifan;
+  G_guifan = 2010;
+  CJPDTQ_PaiZhuang w;
+  w.m_nMaoGanNum = 1;
+  CJP_MaoGanItem& a = w.m_MaoGan[0];
+  a.m_fJiaoDu = 10;
+  a.m_fMaoGuL = 6;
+  a.m_GangJin = CJP_GangJin_T(2, 28, 3);
+  EXPECT_FLOAT_EQ(w.Get_JinDai_Ti(3, 0, 0, 1, 1), 0);
+  // The part beyond the surface lies wholly below the embedment point in the first lower layer.
+  const float x1 = 5, y1 = -9, L = 4;
+  const float x2 = x1 + L * std::cos(10 * kPi / 180), y2 = y1 - L * std::sin(10 * kPi / 180);
+  const float T = w.Get_JinDai_Ti(0, x1, y1, x2, y2);
+  const float P = kPi * 0.4f * 120 * L / 2;                      // bond, divided by the pull-out factor 2
+  const float S = 2 * kPi * 0.028f * 2100 * L / 2;               // bar-grout bond
+  const float R = 360 * 1000 * 2 * kPi * 0.028f * 0.028f / 4 / 1.8f;  // bar tension, grade 3
+  EXPECT_NEAR(T, std::min({P, S, R}) / 4.0f, 1e-2);
+  w.m_LiZhu.m_fJianJu = 0;
+  EXPECT_FLOAT_EQ(w.Get_JinDai_Ti(0, x1, y1, x2, y2), 0);
+  G_guifan = keep;
+}
+
+}  // namespace
