@@ -292,6 +292,97 @@ TEST(LayeredCoulomb, BandsCarryTheLayersAboveAsASoilColumn) {
   EXPECT_NEAR(f.Js_TuYaLi1(&m, 6, 0, 0, 0, 0, s, R), E1 + 2 * E2, 0.1);
 }
 
+// Two layers of the fill, the first t thick; the second unbounded below.
+CDTQ_Base TwoLayers(float t, float fai1, float fai2, float k2) {
+  CDTQ_Base m = Fill(30, 0, 0);
+  m.m_bFenCengTianTu = 1, m.m_nTuCengNum = 2;
+  m.SetFirstTuCeng();
+  m.m_TuCeng[0].m_fHou = t, m.m_TuCeng[0].m_fTiaoZheng = 1, m.m_TuCeng[0].m_fFai = fai1;
+  m.m_TuCeng[1] = m.m_TuCeng[0];
+  m.m_TuCeng[1].m_fFai = fai2, m.m_TuCeng[1].m_fHou = 10, m.m_TuCeng[1].m_fTiaoZheng = k2;
+  return m;
+}
+
+double Area(const TYL_FENBU& f) {
+  double a = 0;
+  for (int i = 0; i + 1 < f.m_nNum; ++i) a += (f.m_fZ[i + 1] - f.m_fZ[i]) * (f.m_fP_Xia[i] + f.m_fP_Shang[i + 1]) / 2;
+  return a;
+}
+
+TEST(LayeredCoulomb, LowerWallOfASingleFillIsTheSingleSoilResult) {
+  CDTQ_Base m = Fill(30, 0, 0);
+  m.m_fQiangBei_Delta = 0;
+  CMurusTuYaLi up, one;
+  CMurusTuYaLi_DCT dct;
+  float t1, R1, s1, s2, r1, r2;
+  up.Js_TuYaLi1(&m, 2, 0, 0, 0, 0, t1, R1);
+  const float E = one.Js_TuYaLi3(&m, 6, 2, 0, 0, 0, -R1, t1, s1, r1, 30);
+  const float Zy = one.Get_FenBuLi_XiaQiang(&m, 6, 2, 0, 0, 0, E, t1, s1);
+  EXPECT_FLOAT_EQ(dct.Js_TuYaLi3(&m, 6, 2, 0, 0, 0, -R1, t1, s2, r2, 30), E);
+  EXPECT_FLOAT_EQ(s2, s1);
+  EXPECT_FLOAT_EQ(dct.Get_FenBuLi_XiaQiang(&m, 0, 0, 0, 0, 0, 0, 0, 0), Zy);
+  ASSERT_EQ(dct.m_TYL_FenBu.m_nNum, one.m_TYL_FenBu.m_nNum);
+  for (int i = 0; i < one.m_TYL_FenBu.m_nNum; ++i) {
+    EXPECT_FLOAT_EQ(dct.m_TYL_FenBu.m_fZ[i], one.m_TYL_FenBu.m_fZ[i]);
+    EXPECT_FLOAT_EQ(dct.m_TYL_FenBu.m_fP_Shang[i], one.m_TYL_FenBu.m_fP_Shang[i]);
+  }
+  EXPECT_EQ(dct.m_nCeng, 1);
+  EXPECT_FLOAT_EQ(dct.m_fCeng_H[0], 4);
+  EXPECT_FLOAT_EQ(dct.m_fCanShu[1], 2);
+}
+
+TEST(LayeredCoulomb, LowerWallSearchesTheMeanSoilOfTheWholeHeightAndFactorsEachLayer) {
+  // phi 34 over 0..3 m and 26 below: the mean over the whole 6 m is 30, so the lower
+  // wall (2..6 m, smooth straight back) carries 1/2 gamma Ka (H^2 - H1^2) = 96 before the
+  // factors; a mean over the lower wall only (28) would give more.
+  CDTQ_Base m = TwoLayers(3, 34, 26, 1.2f);
+  m.m_fQiangBei_Delta = 0;
+  CDTQ_Base plain = Fill(30, 0, 0);
+  CMurusTuYaLi up;
+  float t1, R1, s, R;
+  up.Js_TuYaLi1(&plain, 2, 0, 0, 0, 0, t1, R1);
+  CMurusTuYaLi_DCT e;
+  const float E = e.Js_TuYaLi3(&m, 6, 2, 0, 0, 0, -R1, t1, s, R, 30);
+  EXPECT_NEAR(e.m_fFai_JiSuan, 30, 1e-4);
+  // p = 2 Eb z / 32 on 2..6 m, times 1.2 below the boundary at 3 m.
+  const double Eb = 96, k = 2 * Eb / 32;
+  const double upper = k * (9 - 4) / 2, lower = 1.2 * k * (36 - 9) / 2;
+  EXPECT_NEAR(E, upper + lower, 0.1);
+  const float Zy = e.Get_FenBuLi_XiaQiang(&m, 0, 0, 0, 0, 0, 0, 0, 0);
+  const TYL_FENBU& f = e.m_TYL_FenBu;
+  ASSERT_EQ(f.m_nNum, 3);
+  EXPECT_NEAR(f.m_fZ[1], 3, 1e-4);
+  EXPECT_NEAR(f.m_fP_Shang[1], 3 * k, 0.01);
+  EXPECT_NEAR(f.m_fP_Xia[1], 1.2 * 3 * k, 0.01);
+  EXPECT_NEAR(Area(f), E, 0.01);
+  // Moments about the base at 6 m: each part's z-weighted integral of (6 - z) p.
+  const double mom = k * ((6 * (9 - 4) / 2.0 - (27 - 8) / 3.0) + 1.2 * (6 * (36 - 9) / 2.0 - (216 - 27) / 3.0));
+  EXPECT_NEAR(Zy, mom / (upper + lower), 0.005);
+  // The wall friction of the model (at least 1 degree) sets the components.
+  EXPECT_NEAR(e.m_fEx3, E * std::cos(Rad(1)), 1e-3);
+  EXPECT_NEAR(e.m_fEy3, E * std::sin(Rad(1)), 1e-3);
+  EXPECT_FLOAT_EQ(e.m_fCeng_H[0], 4);
+  EXPECT_FLOAT_EQ(e.m_fCanShu[1], 2);
+}
+
+TEST(LayeredCoulomb, SecondPlaneDiagramCarriesTheLayerFactors) {
+  // A wide cantilever heel, one soil in two layers, the lower one factored 1.2: the
+  // published diagram must hold the factored resultant that is returned.
+  CDTQ_Base m = TwoLayers(3, 30, 30, 1.2f);
+  m.m_nType = DTQ_XUANBI;
+  CDTQ_Base plain = Fill(30, 0, 0);
+  plain.m_nType = DTQ_XUANBI;
+  CMurusTuYaLi one;
+  CMurusTuYaLi_DCT e;
+  float a2, s1, R;
+  const float Eb = one.Js_TuYaLi2(&plain, 6, 6, 0, a2, s1, R);
+  const float E = e.Js_TuYaLi2(&m, 6, 6, 0, a2, s1, R);
+  EXPECT_NEAR(E, Eb * (9 + 1.2 * 27) / 36, 0.01 * Eb);
+  e.Get_FenBuLi(&m, 0, 0, 0, 0, 0, 0);
+  EXPECT_NEAR(Area(e.m_TYL_FenBu), E, 0.01);
+  EXPECT_FLOAT_EQ(e.m_fEa2, E);
+}
+
 // ---- Rankine
 CDTQ_Base RankineFill(float fai, float c, float beta, float gama = 18) {
   CDTQ_Base m = Fill(fai, 0, beta, gama);

@@ -157,7 +157,8 @@ class CDTQ_JiSuan {
 
   // ---- engines
   CMurusTuYaLi_DCT m_TuYaLi, m_TuYaLi2;
-  CMurusTuYaLi m_TuYaLi_XiaQiang;
+  // Lower wall of a shelf wall: Js_TuYaLi3, then Get_FenBuLi_XiaQiang for its diagram.
+  CMurusTuYaLi_DCT m_TuYaLi_XiaQiang;
   int m_bDiErPoLieMian = 0;  // the thrust of the last case acts on a second rupture plane
   CMurusTuYaLi_LangKen m_TuYaLi_LangKen;
 

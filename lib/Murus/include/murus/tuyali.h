@@ -125,6 +125,15 @@ class CMurusTuYaLi_DCT : public CMurusTuYaLi {
   float Get_FenBuLi(CDTQ_Base* m, float H, float b, float alfa0, float Ea, float alfa, float sita) override;
   float Js_TuYaLi1(CDTQ_Base* m, float H, float b, float alfa0, float alfa, float delta, float& sita, float& R);
   float Js_TuYaLi2(CDTQ_Base* m, float H, float b, float alfa0, float& alfa2, float& sita1, float& R);
+  // The lower wall of a shelf wall (height H - H1 under an upper wall of height H1); the
+  // arguments are the single-soil engine's. A layered fill is searched once on its
+  // thickness-weighted soil over 0..H and each layer's factor applied to its part of the diagram.
+  float Js_TuYaLi3(CDTQ_Base* m, float H, float H1, float b, float alfa1, float alfa2, float E1, float t1,
+                   float& sita, float& R, float delta1);
+  // Publishes the diagram of the last Js_TuYaLi3 (the arguments are not used) and returns the
+  // height of its resultant above the lower wall's base.
+  float Get_FenBuLi_XiaQiang(CDTQ_Base* m, float H, float H1, float b, float alfa1, float alfa2, float Ea, float t1,
+                             float sita);
 
   int Ini_TYL_FenBu_DCT();
   void Ini_Result();
@@ -152,6 +161,9 @@ class CMurusTuYaLi_DCT : public CMurusTuYaLi {
 
  private:
   void Build(CDTQ_Base* m, float alfa, float hc, CDTQ_Base* out, float& shift, int bCut, bool next);
+  // The accumulated diagram into the single-soil record; the bands' resultant height into it.
+  void Publish();
+  float ResultantHeight();
 };
 
 // Rankine pressure of layered soil on the imaginary wall back (the vertical
