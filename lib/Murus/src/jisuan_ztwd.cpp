@@ -127,7 +127,7 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, fl
 
 int CDTQ_JiSuan::ZhengTi_Slipcal_YanSuan(CDTQ_Base* m, int, int section, const CString& dxfName) {
   FILE* fp = m_pFile;
-  if (fp) fprintf_stored(fp, "(%s) 整体稳定验算\n", Get_ChineseNum(section).c_str());
+  Out("(%s) 整体稳定验算\n", Get_ChineseNum(section).c_str());
   m_bWD_OK = 0;
   CBase_SGT c;
   const int r = ZhengTi_Slipcal_JiSuan(m, &c, fp, m_fWD_X, m_fWD_Y, m_fWD_R, m_fWD_K, m_bDiZhen, m_bZH_FuLi, m_nCurGK);
@@ -138,17 +138,15 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_YanSuan(CDTQ_Base* m, int, int section, const C
     c.Write_MemDxf_To_File(path.GetString());
   }
   if (r < 1) {
-    if (fp) fprintf_stored(fp, "墙前水位与墙体的交点在墙后水位与墙体的交点的右侧，\n即出现浸润线回头，不能计算整体稳定。\n");
+    Out("墙前水位与墙体的交点在墙后水位与墙体的交点的右侧，\n即出现浸润线回头，不能计算整体稳定。\n");
     m_bWD_OK = 0;
     m_fWD_K = 0;
   } else if (m_fWD_K >= m_fWD_K_Req) {
     m_bWD_OK = 1;
-    std::snprintf(m_szLine, sizeof m_szLine, "    整体稳定验算满足:  最小安全系数=%.3f >= %.3f\n", m_fWD_K, m_fWD_K_Req);
-    VarnothScript_Text(fp, m_szLine, 0xFF0000, 1.0f);
+    CheckLine(fp, true, "    整体稳定验算满足:  最小安全系数=%.3f >= %.3f\n", m_fWD_K, m_fWD_K_Req);
   } else {
     m_bWD_OK = 0;
-    std::snprintf(m_szLine, sizeof m_szLine, "    整体稳定验算不满足:  最小安全系数=%.3f < %.3f\n", m_fWD_K, m_fWD_K_Req);
-    VarnothScript_Text(fp, m_szLine, 0x0000FF, 1.0f);
+    CheckLine(fp, false, "    整体稳定验算不满足:  最小安全系数=%.3f < %.3f\n", m_fWD_K, m_fWD_K_Req);
   }
   if (m_nCurGK >= 0 && m_nCurGK < kMaxGK) m_fWD_K_ZuHe[m_nCurGK] = m_fWD_K;
   return m_bWD_OK;

@@ -292,7 +292,7 @@ TEST(PressureParts, ResultantsMomentsAndEquivalentOrdinate) {
   EXPECT_NEAR(j.TuYaLi_HeLi(0, 0, 4, 0, 4, nullptr), 80, 1e-3);
   EXPECT_NEAR(j.TuYaLi_HeLi(0, 0, 4, 2, 4, nullptr), 60, 1e-3);
   // The part from 2 to 4 m about the top: trapezoid 20 -> 40 kPa.
-  EXPECT_NEAR(j.TuYaLi_WanJu(0, 0, 4, 2, 4, 0, nullptr), CDTQ_JiSuan::TiXingWanJu(20, 2, 40, 4, 0), 1e-2);
+  EXPECT_NEAR(j.TuYaLi_WanJu(0, 0, 4, 2, 4, 0, nullptr), j.TiXingWanJu(20, 2, 40, 4, 0), 1e-2);
   // Stretched over 8 m the same diagram keeps its resultant.
   EXPECT_NEAR(j.TuYaLi_HeLi(0, 0, 8, 0, 8, nullptr), 80, 1e-3);
   EXPECT_FLOAT_EQ(j.TuYaLi_HeLi(0, 0, 4, 3, 3, nullptr), 0);
@@ -413,6 +413,47 @@ TEST(VehicleColumn, HighwayLoadOnTheLoadFreeWedge) {
   EXPECT_NEAR(t.m_fH0, h0, 0.002);
   EXPECT_GT(t.m_fH0, 0);
   EXPECT_FLOAT_EQ(t.m_fB0, 20);  // the column covers the segment
+}
+
+TEST(VehicleColumn, LowerWallLoadOnItsOwnRuptureWedge) {
+  // A smooth back cut at 2 m under level ground, its lower part leaning into the fill: the road
+  // inside the wedge ends where the lower wedge's own load-free rupture line meets the ground.
+  CDTQ_Base m;
+  m.m_nBiaoZhun = BZ_GONGLU, m.m_fTianTu_Fai = 30, m.m_fTianTu_Gama = 18, m.m_fFenDuanChang = 10;
+  m.m_fQiangBei_Delta = 0;
+  m.m_nPoXianNum = 1, m.m_fPoQiShiJuLi = 0, m.m_PoXian[0].m_fDx = 20, m.m_PoXian[0].m_fDy = 0;
+  m.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+  t.m_nGongLu = 0, t.m_fJuLi = 0.5f, t.m_fB0 = 2, t.m_fH0 = 0;
+  CDTQ_JiSuan j;
+  j.m_fDx0 = 0, j.m_fAlfa = 0, j.m_fDelta = 0, j.m_fH1 = 2, j.m_fAlfa2 = 0.2f;
+  CMurusTuYaLi up, low;
+  up.Js_TuYaLi1(&m, 2, 0, 0, 0, 0, j.m_fSita1, j.m_fR1);
+  float theta, R;
+  low.Js_TuYaLi3(&m, 6, 2, 0, 0, 0.2f, std::fabs(j.m_fR1), j.m_fSita1, theta, R, 30);
+  ASSERT_GT(std::fabs(theta * 180 / kPi - 30), 1);
+  const float x0 = 4 * std::tan(0.2f);
+  FILE* fp = std::tmpfile();
+  j.m_pFile = fp;
+  ASSERT_EQ(j.Cal_h0_GongLu_XiaQiang(1, &m, 6, x0, -6), 1);
+  CHuanSuanTuZhu ref = t;
+  ref.m_fJuLi = 0.5f;
+  EXPECT_NEAR(t.m_fH0, j.Get_h0(&m, &ref, x0 + 6 * std::tan(theta), 20, 3, nullptr), 0.002);
+  EXPECT_GT(t.m_fH0, 0);
+  EXPECT_FLOAT_EQ(t.m_fB0, 20);
+  std::rewind(fp);
+  std::string raw(4096, '\0');
+  raw.resize(std::fread(raw.data(), 1, raw.size(), fp));
+  std::fclose(fp);
+  char line[80];
+  std::snprintf(line, sizeof line, "      无荷载时的破裂角 = %.3f(度)\n", theta * 180 / kPi);
+  EXPECT_NE(enc::GbkToUtf8(raw).find(line), std::string::npos) << enc::GbkToUtf8(raw);
+  // Off the highway standard nothing is converted.
+  CDTQ_Base rail = m;
+  rail.m_nBiaoZhun = BZ_TIELU, rail.m_PoXian[0].m_TuZhu[0].m_fH0 = 0;
+  j.m_pFile = nullptr;
+  EXPECT_EQ(j.Cal_h0_GongLu_XiaQiang(1, &rail, 6, 0, -6), 0);
+  EXPECT_FLOAT_EQ(rail.m_PoXian[0].m_TuZhu[0].m_fH0, 0);
 }
 }  // namespace
 
