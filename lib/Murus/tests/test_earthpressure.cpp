@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "murus/dtq_base.h"
+#include "murus/records.h"
 #include "murus/tuyali.h"
 
 namespace {
@@ -475,6 +476,116 @@ TEST(Rankine, LayersAndWaterChangeTheSlopeOfTheDiagram) {
       EXPECT_NEAR(r.m_fP_Xia[i], s2 * Ka2, 1e-3);
     }
   EXPECT_TRUE(jump);
+}
+
+// ---- Rankine on the slope line of a water-conservancy wall (the slope starts at the top of the
+// back; the imaginary back stands 1 m behind it)
+CDTQ_Base SlopeLine(float fai = 30) {
+  CDTQ_Base m = RankineFill(fai, 0, 0);
+  m.m_nBiaoZhun = BZ_SHUILI, m.m_bDuoPoJuBu = 1;
+  m.m_PoXian[0].m_fDx = 20, m.m_PoXian[0].m_fDy = 0;
+  return m;
+}
+
+double Thrust(CMurusTuYaLi_LangKen& r) {
+  double E = 0;
+  for (int i = 0; i + 1 < r.m_nKeyNum; ++i)
+    E += (r.m_fKeyY[i + 1] - r.m_fKeyY[i]) * (r.m_fP_Xia[i] + r.m_fP_Shang[i + 1]) / 2;
+  return E;
+}
+
+TEST(RankineSlopeLine, OneLevelSegmentIsTheGeneralRoute) {
+  CDTQ_Base sg = SlopeLine(), plain = sg;
+  plain.m_bDuoPoJuBu = 0;
+  ASSERT_TRUE(sg.IsDuoPoJuBuChaoZai());
+  CMurusTuYaLi_LangKen a, b;
+  a.m_fJXQB_X = b.m_fJXQB_X = murus::BackTopX(&sg) + 1;
+  float za, zb;
+  const float Ea = a.Js_TuYaLi1(&sg, 6, 0, za), Eb = b.Js_TuYaLi1(&plain, 6, 0, zb);
+  EXPECT_NEAR(Ea, 108, 0.05);
+  EXPECT_NEAR(Ea, Eb, 1e-3);
+  EXPECT_NEAR(za, zb, 1e-4);
+  EXPECT_NEAR(Thrust(a), Ea, 1e-3);
+  EXPECT_EQ(a.m_nPoJX, 0);
+  EXPECT_FLOAT_EQ(a.m_fPoJX_Dx, 1);
+}
+
+struct SlopeLoadCase {
+  int type;
+  float x, b, value;  // from the slope start
+  double increment;
+};
+
+class RankineSlopeLoad : public ::testing::TestWithParam<SlopeLoadCase> {};
+
+TEST_P(RankineSlopeLoad, LoadAddsItsPolylineBetweenTheFrictionAndRuptureLines) {
+  // phi 30 on level ground: Ka 1/3, friction line at 30 degrees, rupture line at 60 degrees.
+  const SlopeLoadCase c = GetParam();
+  CDTQ_Base bare = SlopeLine(), m = bare;
+  m.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+  t.m_nLeiXing = c.type, t.m_fJuLi = c.x, t.m_fB0 = c.b, t.m_fQ = c.value, t.m_fP = c.value, t.m_fH0 = 0;
+  CMurusTuYaLi_LangKen r0, r;
+  r0.m_fJXQB_X = r.m_fJXQB_X = murus::BackTopX(&m) + 1;
+  float z;
+  const float E0 = r0.Js_TuYaLi1(&bare, 10, 0, z), E = r.Js_TuYaLi1(&m, 10, 0, z);
+  EXPECT_NEAR(E - E0, c.increment, 0.01 + 1e-3 * c.increment);
+  EXPECT_NEAR(Thrust(r), E, 1e-3);
+}
+
+const double kTf = std::tan(Rad(30)), kTt = std::tan(Rad(60)), kRk = std::sqrt(1.0 / 3);
+INSTANTIATE_TEST_SUITE_P(
+    Table, RankineSlopeLoad,
+    ::testing::Values(
+        // A strip from 1 to 4 m behind the back: trapezoid of q Ka over the two zones.
+        SlopeLoadCase{0, 2, 3, 10, 10.0 / 3 * 3 * (kTt + kTf) / 2},
+        // A narrow strip whose zones overlap: a triangle of area sqrt(Ka) q b.
+        SlopeLoadCase{0, 3, 1, 10, kRk * 10 * 1},
+        // A line load 2 m behind the back: triangle of area sqrt(Ka) P.
+        SlopeLoadCase{1, 3, 0, 30, kRk * 30},
+        // A strip across the back counts from the back outward (2.5 m of it).
+        SlopeLoadCase{0, 0.5f, 3, 10, 10.0 / 3 * 2.5 * (kTt + kTf) / 2},
+        // Wholly in front of the back: nothing.
+        SlopeLoadCase{0, 0, 0.8f, 10, 0}, SlopeLoadCase{1, 0.5f, 0, 30, 0}));
+
+TEST(RankineSlopeLine, SteeperSegmentTakesOverWhereItsProfileOvertakes) {
+  // Level for 3 m behind the back, then rising at 20 degrees: the second line meets the back
+  // g = 3 tan 20 below the top, and its larger Ka overtakes the level profile at
+  // y* = Ka2 g / (Ka2 - Ka1).
+  CDTQ_Base m = SlopeLine();
+  m.m_nPoXianNum = 2;
+  m.m_PoXian[0].m_fDx = 4;  // the back stands 1 m behind the slope start
+  m.m_PoXian[1].m_fDx = 10 * std::cos(Rad(20)), m.m_PoXian[1].m_fDy = 10 * std::sin(Rad(20));
+  m.m_PoXian[1].m_nTuZhuNum = 0;
+  CMurusTuYaLi_LangKen r;
+  r.m_fJXQB_X = murus::BackTopX(&m) + 1;
+  float Zy;
+  const float E = r.Js_TuYaLi1(&m, 8, 0, Zy);
+  const double Ka1 = 1.0 / 3, Ka2 = 0.41421, g = 3 * std::tan(Rad(20)), ys = Ka2 * g / (Ka2 - Ka1);
+  const double expected = 18 * (Ka1 * ys * ys / 2 + Ka2 * ((64 - ys * ys) / 2 - g * (8 - ys)));
+  EXPECT_NEAR(E, expected, 0.002 * expected);
+  bool crossing = false;
+  for (int i = 0; i < r.m_nKeyNum; ++i) crossing = crossing || std::fabs(r.m_fKeyY[i] - ys) < 0.01;
+  EXPECT_TRUE(crossing) << ys;
+  EXPECT_NEAR(r.m_fPoJX_Y[1], -g, 1e-4);
+  // The back meets the first, level segment: the resultant is horizontal.
+  EXPECT_FLOAT_EQ(r.m_fEx, E);
+  EXPECT_FLOAT_EQ(r.m_fEy, 0);
+}
+
+TEST(RankineSlopeLine, BackOnTheLastSegmentInclinesTheResultant) {
+  CDTQ_Base m = SlopeLine();
+  m.m_PoXian[0].m_fDx = 20 * std::cos(Rad(10)), m.m_PoXian[0].m_fDy = 20 * std::sin(Rad(10));
+  CMurusTuYaLi_LangKen r;
+  r.m_fJXQB_X = murus::BackTopX(&m) + 1;
+  float Zy;
+  const float E = r.Js_TuYaLi1(&m, 6, 0, Zy);
+  EXPECT_NEAR(r.m_fYDing, std::tan(Rad(10)), 1e-4);
+  EXPECT_NEAR(r.m_fEy, E * std::sin(Rad(10)), 1e-3);
+  // Rankine with the ground 10 degrees up over a height of 6 + tan 10.
+  const double cb = std::cos(Rad(10)), cf = std::cos(Rad(30)), r2 = std::sqrt(cb * cb - cf * cf);
+  const double Ka = cb * (cb - r2) / (cb + r2), h = 6 + std::tan(Rad(10));
+  EXPECT_NEAR(E, 0.5 * 18 * h * h * Ka, 0.05);
 }
 }  // namespace
 

@@ -18,6 +18,8 @@ namespace murus {
 // below it). Every routine takes its water head from here, so one datum holds.
 float ShuiWei_Nei(const CDTQ_Base& m);
 float ShuiWei_Wai(const CDTQ_Base& m);
+// Abscissa of the top of the wall back (the second corner of the outline).
+float BackTopX(CDTQ_Base* m);
 }  // namespace murus
 
 // A piecewise-linear pressure diagram over the height: depths below the top,
@@ -177,6 +179,37 @@ class CMurusTuYaLi_LangKen {
 
   float Js_TuYaLi1(CDTQ_Base* m, float H, float unused, float& Zy);
   float Get_FenBuLi(CDTQ_Base* m, float H);
+
+  // ---- slope-line route (water-conservancy walls whose surcharges are loads on the slope
+  // segments): each segment from the imaginary back outward gives its own Rankine profile as if
+  // its line reached the back; the profiles are merged where they cross and every load adds a
+  // polyline between the friction-angle and rupture lines from its edges. Returns Zy.
+  float Get_FenBuLi_SG(CDTQ_Base* m, float H);
+  int Get_JXQB_SG(CDTQ_Base* m, float H);
+  int Get_IntersecPt_PoXian_and_JXQB(CDTQ_Base* m);
+  int Get_Ka_SG(CDTQ_Base* m);
+  virtual int Get_fQ_ChaoZai_SG(CDTQ_Base* m);
+  int Find_KeyPoint_SG(CDTQ_Base* m, std::vector<float>& keys);
+  int Get_fQ_DuoPo_SG(CDTQ_Base* m, float H, std::vector<float>& keys);
+  float Get_rhi_SG(CDTQ_Base* m, float y, int seg);
+  int Merge_fQ_DuoPo_SG(CDTQ_Base* m, std::vector<float>& keys);
+  int Merge_fQ_ChaiZaiandDuoPo_SG(CDTQ_Base* m, std::vector<float>& keys);
+  // The layers replaced by one soil averaged down to the wall's lowest corner (the model changes).
+  int TransferDuoCengTutoDanCengTu(CDTQ_Base* m, float H);
+  // The layers' mean c, phi, gamma down to -m_fYDi into the _Ave members (the model unchanged).
+  int GetAveParaTuCeng(CDTQ_Base* m);
+  static constexpr int kMaxSeg = 100, kMaxLoad = 10;
+  float m_fYDi = 0, m_fYDing = 0;
+  int m_nPoJX = 0;          // the segment the imaginary back meets
+  float m_fPoJX_Dx = 0;     // from that segment's start to the back, horizontally
+  float m_fPoJX_Y[kMaxSeg] = {};  // where each segment's line meets the back
+  float m_fKa_Po[kMaxSeg] = {};
+  // Per segment and load, the four (height, ordinate) points of its pressure polyline.
+  float m_fCzY[kMaxSeg][kMaxLoad][4] = {}, m_fCzP[kMaxSeg][kMaxLoad][4] = {};
+  // Per segment, the ordinates just above and just below each key.
+  std::vector<std::vector<float>> m_fPoP_Shang, m_fPoP_Xia;
+  std::vector<float> m_arrP_Shang, m_arrP_Xia;
+  float m_fC_Ave = 0, m_fFai_Ave = 35, m_fGama_Ave = 19;
   void Ini_Result();
   void SetPouFen(float H);
 
@@ -227,4 +260,14 @@ class CMurusTuYaLi_LangKen {
   float m_fPouFen = 0.5f;
   int m_bChaoZaiXianJia = 1;
   std::vector<float> m_arrZero;
+
+ private:
+  // Vertical stress at y from soil starting at height top (layers above it contribute nothing).
+  float RhiFrom(CDTQ_Base* m, float y, float top);
+  // Segment walk to the imaginary back: the segment it meets, the offset in it and the ground height there.
+  void WalkToBack(CDTQ_Base* m, int& seg, float& dx, float& h);
+  // Start of segment j relative to the imaginary back (j from m_nPoJX on).
+  void SegStart(CDTQ_Base* m, int j, float& x, float& y);
+  // Ordinate at y of segment j's profile.
+  float SegOrdinate(CDTQ_Base* m, float y, int j, bool seismic);
 };
