@@ -12,6 +12,7 @@
 #include "murus/jisuan.h"
 #include "murus/gravity_case_loop.h"
 #include "murus/walls.h"
+#include "murus/tuyali.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -584,6 +585,41 @@ TEST(HeelLoads, ColumnsBetweenTheBacks) {
   EXPECT_FLOAT_EQ(CDTQ_JiSuan::Form_ZuHe_ZhongXin(10, 1, 0, 30, 3, 4, x, y), 40);
   EXPECT_FLOAT_EQ(x, 2.5f);
   EXPECT_FLOAT_EQ(y, 3);
+}
+
+TEST(HeelLoads, SlopeLoadsWithTheirOwnValuesUpToTheImaginaryBack) {
+  // A water-conservancy Rankine wall with loads on its slope line: level for 3 m, then 1 in 10.
+  CDTQ_Base m;
+  m.m_nBiaoZhun = BZ_SHUILI, m.m_nTuYaLiFangFa = 1, m.m_bDuoPoJuBu = 1;
+  m.m_fTianTu_Fai = 30, m.m_fTianTu_Gama = 18, m.m_fTianTu_C = 0, m.m_nHuanJing = 0;
+  m.m_fPoQiShiJuLi = 0, m.m_bPoQiQiangBei = 0;
+  m.m_nPoXianNum = 2;
+  CPoMianXianDuan& s0 = m.m_PoXian[0];
+  CPoMianXianDuan& s1 = m.m_PoXian[1];
+  s0.m_fDx = 3, s0.m_fDy = 0, s1.m_fDx = 10, s1.m_fDy = 1;
+  auto load = [](CPoMianXianDuan& s, int type, float x, float b, float v) {
+    CHuanSuanTuZhu& t = s.m_TuZhu[s.m_nTuZhuNum++];
+    t.m_nLeiXing = type, t.m_fJuLi = x, t.m_fB0 = b, t.m_fQ = v, t.m_fP = v, t.m_fH0 = 0;
+  };
+  s0.m_nTuZhuNum = s1.m_nTuZhuNum = 0;
+  load(s0, 0, 0.5f, 1, 10);  // from 0.5 to 1.5: only its part right of the range start at 1 counts
+  load(s0, 1, 1, 0, 30);     // a line load exactly at the range start does not count
+  load(s0, 1, 2, 0, 30);
+  load(s1, 0, 1, 2, 10);     // crosses the imaginary back 2 m into the second segment
+  load(s1, 1, 2.5f, 0, 30);  // beyond the back
+  CDTQ_JiSuan j;
+  j.m_TuYaLi_LangKen.m_fJXQB_X = murus::BackTopX(&m) + 5;
+  float Zy;
+  j.m_TuYaLi_LangKen.Js_TuYaLi1(&m, 6, 0, Zy);
+  ASSERT_EQ(j.m_TuYaLi_LangKen.m_nPoJX, 1);
+  ASSERT_NEAR(j.m_TuYaLi_LangKen.m_fPoJX_Dx, 2, 1e-4);
+  float xc, yc;
+  const double c = 10 / std::sqrt(101.0), w = 2 - c;
+  const double W = 10 * 0.5 + 30 + 10 * w;
+  EXPECT_NEAR(j.Get_TuZhu_G_InQB(&m, 100, 0, xc, yc, 1, 2), W, 1e-3);
+  const double um = (c + 2) / 2;
+  EXPECT_NEAR(xc, (5 * 1.25 + 30 * 2 + 10 * w * (3 + um)) / W, 1e-3);
+  EXPECT_NEAR(yc, 10 * w * um * 0.1 / W, 1e-4);
 }
 
 TEST(StemWater, NetPressureFromTheOneWaterDatum) {

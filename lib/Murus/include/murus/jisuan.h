@@ -114,6 +114,9 @@ class CDTQ_JiSuan {
   static float Form_ZuHe_ZhongXin(float W1, float x1, float y1, float W2, float x2, float y2, float& x, float& y);
   float Get_TuZhu_G_InQB(CDTQ_Base* m, float xEnd, float angle, float& xc, float& yc, float xStart, int nSeg);
   float Get_TuZhu_G_InQB_KuLun(CDTQ_Base* m, float xEnd, float& xc, float& yc, float xStart, int nSeg);
+  // The slope loads with their own values from xStart to the imaginary back of the last Rankine
+  // slope-line calculation (xEnd and nSeg are not used: the back ends the range).
+  float Get_TuZhu_G_InQB_SG(CDTQ_Base* m, float xEnd, float& xc, float& yc, float xStart, int nSeg);
 
   // ---- base
   // Pressures under a base of width B for N and the moment M about the toe;
