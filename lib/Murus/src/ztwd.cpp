@@ -28,6 +28,13 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   // The ground in front lies at the embedment above the lowest point of the base.
   const float front = m.m_fZhiY + std::max(m.m_fMaiShen, 0.0f);
   m_fDiJiY = ymin;
+  m_bDiJiXian = 1;
+  m_fDiJi_ToeX = m.m_fZhiX, m_fDiJi_ToeY = m.m_fZhiY, m_fDiJi_HeelX = m.m_fZhongX, m_fDiJi_HeelY = m.m_fZhongY;
+  if (m_fDiJi_HeelX < m_fDiJi_ToeX) m_fDiJi_HeelX = m_fDiJi_ToeX, m_fDiJi_HeelY = m_fDiJi_ToeY;
+  m_fDiJi_Tan = std::tan(m.m_fHengPoJiao * kPi / 180);
+  m_bDiJiMid = m.m_nType == DTQ_ZHUANGBAN || (m.m_nType >= 13 && m.m_nType <= 15);
+  m_fDiJiMid = m_bDiJiMid ? -m.Get_H_Qiang() : 0;
+  m_bDiJiHouJia = m.m_nBiaoZhun == BZ_JIANZHU && m.m_nType > 6;
   m_GroundX.clear(), m_GroundY.clear();
   const float far = std::max(30.0f, 4 * (0 - ymin));
   m_GroundX.push_back(xmin - far), m_GroundY.push_back(front);
@@ -97,6 +104,12 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   m_fToeX = m.m_fZhiX;
   m_fShuiX_Qian = Get_ShuiWeiQiangJiaoDian(m_fShuiWei_Qian, 0);
   m_fShuiX_Hou = Get_ShuiWeiQiangJiaoDian(m_fShuiWei_Hou, 1);
+  // The soil that buries the toe of a cantilever-type wall is foundation soil, not front fill.
+  const bool cantilever = m.m_nType == DTQ_XUANBI || m.m_nType == DTQ_FUBI || m.m_nType == DTQ_XUANBI_ZP ||
+                          m.m_nType == DTQ_FUBI_ZP;
+  m_bMaiShen = m.m_bMaiShen && m.m_fMaiShen > 0 &&
+               ((m.m_nBiaoZhun == BZ_JIANZHU && m.m_nType <= 6) || (m.m_nBiaoZhun < BZ_JIANZHU && cantilever));
+  m_fMaiX = m_bMaiShen ? std::max(Get_ShuiWeiQiangJiaoDian(m.m_fZhiY + m.m_fMaiShen, 0), m.m_fZhiX) : 0;
   m_fWall_Gama = m.Get_QiangTi_Gama(0);
   m_fDiZhenXiShu = 0;
   if (m.IsDiZhen() && m.m_nLieDu != 0) {
@@ -181,18 +194,47 @@ const CDTQ_ZTWD::Soil& LayerAt(const std::vector<CDTQ_ZTWD::TuCeng>& col, float 
 }
 }  // namespace
 
-const CDTQ_ZTWD::Soil& CDTQ_ZTWD::SoilAt(float, float y) const {
-  if (y < m_fDiJiY) return m_DiJiCeng.empty() ? m_DiJi : LayerAt(m_DiJiCeng, m_fDiJiY - y);
+float CDTQ_ZTWD::Get_DiJiXian_Y(float x) const {
+  if (!m_bDiJiXian) return m_fDiJiY;
+  if (x < m_fDiJi_ToeX) return m_fDiJi_ToeY;
+  if (x >= m_fDiJi_HeelX) return m_fDiJi_HeelY + m_fDiJi_Tan * (x - m_fDiJi_HeelX);
+  if (m_bDiJiMid) return m_fDiJiMid;
+  const float d = m_fDiJi_HeelX - m_fDiJi_ToeX;
+  return d > 1e-6f ? m_fDiJi_ToeY + (m_fDiJi_HeelY - m_fDiJi_ToeY) * (x - m_fDiJi_ToeX) / d : m_fDiJi_ToeY;
+}
+
+int CDTQ_ZTWD::Get_DiJiXian_Y(float x, float& y) const {
+  const float line = Get_DiJiXian_Y(x);
+  if (y > line) {
+    y = line;
+    return 0;
+  }
+  y = std::min(line, GroundY(x));
+  return 1;
+}
+
+const CDTQ_ZTWD::Soil& CDTQ_ZTWD::SoilAt(float x, float y) const {
+  const float line = Get_DiJiXian_Y(x);
+  if (y < line) {
+    if (m_DiJiCeng.empty()) return m_DiJi;
+    float depth = line - y;
+    // The thickened first layer keeps the layers below it at their depths under the toe.
+    if (m_bDiJiHouJia && x >= m_fDiJi_HeelX) depth -= line - m_fDiJi_ToeY;
+    return depth < m_DiJiCeng[0].hou || m_DiJiCeng.size() == 1 ? m_DiJiCeng[0].s : LayerAt(m_DiJiCeng, depth);
+  }
+  if (m_bMaiShen && x < m_fMaiX) return m_DiJiCeng.empty() ? m_DiJi : m_DiJiCeng[0].s;
   return m_TianTuCeng.empty() ? m_Fill : LayerAt(m_TianTuCeng, -y);
 }
 
-std::vector<float> CDTQ_ZTWD::SoilBreaks(float y, float g) const {
+std::vector<float> CDTQ_ZTWD::SoilBreaks(float x, float y, float g) const {
   std::vector<float> v{y};
   auto add = [&](float b) {
     if (b > y && b < g) v.push_back(b);
   };
-  if (!m_DiJiCeng.empty() || !m_TianTuCeng.empty()) add(m_fDiJiY);
-  float b = m_fDiJiY;
+  const float line = Get_DiJiXian_Y(x);
+  add(line);
+  float b = line;
+  if (m_bDiJiHouJia && x >= m_fDiJi_HeelX) b -= line - m_fDiJi_ToeY;
   for (size_t i = 0; i + 1 < m_DiJiCeng.size(); ++i) add(b -= m_DiJiCeng[i].hou);
   b = 0;
   for (size_t i = 0; i + 1 < m_TianTuCeng.size(); ++i) add(b -= m_TianTuCeng[i].hou);
@@ -225,14 +267,28 @@ float CDTQ_ZTWD::ColumnWeight(float x, float y) const {
   const float level = Get_JinRunXian_Y(x);
   float w = 0;
   // Each soil layer on its own, so a layer boundary never falls inside a step.
-  const std::vector<float> br = SoilBreaks(y, g);
+  std::vector<float> br = SoilBreaks(x, y, g);
+  bool body = false;
+  for (size_t i = 0; i < nw && !body; ++i) body = m_WallX[i] <= x;
+  bool right = false;
+  for (size_t i = 0; i < nw && !right; ++i) right = m_WallX[i] >= x;
+  if (!(nw > 2 && body && right)) {
+    // Clear of the wall body every piece between the breaks and the phreatic level is one soil.
+    if (level > y && level < g) br.insert(std::upper_bound(br.begin(), br.end(), level), level);
+    for (size_t p = 0; p + 1 < br.size(); ++p) {
+      const float yk = (br[p] + br[p + 1]) / 2;
+      const Soil& s = SoilAt(x, yk);
+      w += (yk < level ? s.Saturated() : s.gama) * (br[p + 1] - br[p]);
+    }
+    br.clear();
+  }
   for (size_t p = 0; p + 1 < br.size(); ++p) {
     const float h = (br[p + 1] - br[p]) / steps;
     for (int k = 0; k < steps; ++k) {
       const float yk = br[p] + (k + 0.5f) * h;
-      const bool body = nw > 2 && in_domain(static_cast<int>(nw), m_WallX.data(), m_WallY.data(), x, yk);
+      const bool inWall = nw > 2 && in_domain(static_cast<int>(nw), m_WallX.data(), m_WallY.data(), x, yk);
       const Soil& s = SoilAt(x, yk);
-      w += (body ? m_fWall_Gama : (yk < level ? s.Saturated() : s.gama)) * h;
+      w += (inWall ? m_fWall_Gama : (yk < level ? s.Saturated() : s.gama)) * h;
     }
   }
   // Hydrostatic pore water leaves the buoyant weight to press on the base.
@@ -244,14 +300,10 @@ float CDTQ_ZTWD::ColumnWeight(float x, float y) const {
 float CDTQ_ZTWD::Get_GuDu_Ti(float x, float y) const {
   const float g = GroundY(x);
   if (g <= y) return 0;
-  if (!m_DiJiCeng.empty() || !m_TianTuCeng.empty()) {
-    const std::vector<float> br = SoilBreaks(y, g);
-    float c = 0;
-    for (size_t p = 0; p + 1 < br.size(); ++p) c += SoilAt(x, (br[p] + br[p + 1]) / 2).c * (br[p + 1] - br[p]);
-    return c;
-  }
-  if (y < m_fDiJiY && g > m_fDiJiY) return m_DiJi.c * (m_fDiJiY - y) + m_Fill.c * (g - m_fDiJiY);
-  return SoilAt(x, y).c * (g - y);
+  const std::vector<float> br = SoilBreaks(x, y, g);
+  float c = 0;
+  for (size_t p = 0; p + 1 < br.size(); ++p) c += SoilAt(x, (br[p] + br[p + 1]) / 2).c * (br[p + 1] - br[p]);
+  return c;
 }
 
 int CDTQ_ZTWD::Slice(float xc, float yc, float R) {

@@ -22,6 +22,7 @@
 
 namespace {
 constexpr double kPi = 3.14159265358979;
+double Rad(double d) { return d * kPi / 180; }
 
 // Level ground at y = 0, one soil, no wall.
 CDTQ_ZTWD Level(float gama, float c, float fai) {
@@ -323,6 +324,67 @@ TEST(SlipLayers, ColumnsComeFromTheWallModel) {
   ASSERT_EQ(t.m_TianTuCeng.size(), 2u);
   EXPECT_FLOAT_EQ(t.SoilAt(20, -0.5f).c, 7);
   EXPECT_FLOAT_EQ(t.SoilAt(20, -1.5f).c, 3);
+}
+
+TEST(SlipFoundationLine, BaseBetweenToeAndHeelAndTheCrossSlopeBehind) {
+  CDTQ_ZhongLi w;  // an inclined base: toe and heel at different levels
+  w.m_fDiJi_C = 25, w.m_fTianTu_C = 5, w.m_fHengPoJiao = 10;
+  CDTQ_ZTWD z;
+  ASSERT_EQ(z.SetWall(w), 1);
+  const float tx = w.m_fZhiX, ty = w.m_fZhiY, hx = w.m_fZhongX, hy = w.m_fZhongY;
+  ASSERT_GT(std::fabs(hy - ty), 0.05f);
+  EXPECT_FLOAT_EQ(z.Get_DiJiXian_Y(tx - 3), ty);
+  EXPECT_NEAR(z.Get_DiJiXian_Y((tx + hx) / 2), (ty + hy) / 2, 1e-4);
+  EXPECT_NEAR(z.Get_DiJiXian_Y(hx + 5), hy + 5 * std::tan(Rad(10)), 1e-4);
+  // Just under the higher end of the base, above the lowest corner: foundation soil, not fill.
+  const float xe = hy > ty ? hx - 0.05f : tx + 0.05f, ye = z.Get_DiJiXian_Y(xe) - 0.02f;
+  ASSERT_GT(ye, std::min(ty, hy));
+  EXPECT_FLOAT_EQ(z.SoilAt(xe, ye).c, 25);
+  // Behind the heel the foundation rises with the cross slope.
+  EXPECT_FLOAT_EQ(z.SoilAt(hx + 5, hy + 0.5f).c, 25);
+  EXPECT_FLOAT_EQ(z.SoilAt(hx + 5, hy + 1.2f).c, 5);
+  // A point is put on the line; a line above the ground is lowered to it.
+  float y = 0;
+  EXPECT_EQ(z.Get_DiJiXian_Y(hx + 5, y), 0);
+  EXPECT_NEAR(y, hy + 5 * std::tan(Rad(10)), 1e-4);
+  y = -50;
+  EXPECT_EQ(z.Get_DiJiXian_Y(hx + 5, y), 1);
+  z.m_fDiJi_Tan = std::tan(Rad(60));
+  y = -50;
+  EXPECT_EQ(z.Get_DiJiXian_Y(hx + 20, y), 1);
+  EXPECT_FLOAT_EQ(y, z.GroundY(hx + 20));
+}
+
+TEST(SlipFoundationLine, FirstLayerOfABuildingSlopeWallReachesBelowTheToe) {
+  // Behind the heel of a building-slope wall of type above 6 the first foundation layer keeps
+  // its bottom at its depth below the toe while the line rises with the cross slope.
+  for (const int standard : {BZ_TONGYONG, BZ_JIANZHU}) {
+    LayeredGround w;
+    w.m_nType = DTQ_MAOGAN, w.m_nBiaoZhun = standard, w.m_fHengPoJiao = 20;
+    CDTQ_ZTWD z;
+    ASSERT_EQ(z.SetWall(w), 1);
+    const float x = w.m_fZhongX + 10, line = z.Get_DiJiXian_Y(x), rise = line - w.m_fZhiY;
+    ASSERT_GT(rise, 1);
+    const float y = line - 1.5f - rise / 2;  // below the layer's own 1.5 m, above its thickened bottom
+    EXPECT_FLOAT_EQ(z.SoilAt(x, y).c, standard == BZ_JIANZHU ? 2 : 40) << standard;
+    const std::vector<float> br = z.SoilBreaks(x, line - 10, line + 1);
+    const float bottom = standard == BZ_JIANZHU ? line - 1.5f - rise : line - 1.5f;
+    EXPECT_TRUE(std::any_of(br.begin(), br.end(), [&](float b) { return std::fabs(b - bottom) < 1e-4f; }));
+  }
+}
+
+TEST(SlipFoundationLine, BuriedToeOfACantileverIsFoundationSoil) {
+  for (const bool cantilever : {true, false}) {
+    CDTQ_XuanBi xb;
+    CDTQ_ZhongLi zl;
+    CDTQ_Base& w = cantilever ? static_cast<CDTQ_Base&>(xb) : static_cast<CDTQ_Base&>(zl);
+    w.m_fDiJi_C = 25, w.m_fTianTu_C = 5, w.m_bMaiShen = 1, w.m_fMaiShen = 1;
+    CDTQ_ZTWD z;
+    ASSERT_EQ(z.SetWall(w), 1);
+    // In front of the toe, between the foundation line and the ground of the burial.
+    EXPECT_FLOAT_EQ(z.SoilAt(w.m_fZhiX - 1, w.m_fZhiY + 0.5f).c, cantilever ? 25 : 5) << cantilever;
+    EXPECT_FLOAT_EQ(z.SoilAt(w.m_fZhongX + 2, w.m_fZhiY + 0.5f).c, 5);  // behind the wall it stays fill
+  }
 }
 
 // A 6 m slope at 1:1.5 from the toe (-9, -6) to the crest (0, 0), c-φ soil.

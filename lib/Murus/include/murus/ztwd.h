@@ -73,7 +73,25 @@ class CDTQ_ZTWD {
   };
   std::vector<TuCeng> m_TianTuCeng, m_DiJiCeng;
   float m_fWall_Gama = 22;
-  float m_fDiJiY = 0;  // level of the top of the foundation soil
+  float m_fDiJiY = 0;  // level of the top of the foundation soil without a wall model
+  // The foundation line of a wall model: the toe level in front of the toe, the base between toe
+  // and heel (or a level at m_fDiJiMid), the cross slope behind the heel.
+  int m_bDiJiXian = 0;
+  float m_fDiJi_ToeX = 0, m_fDiJi_ToeY = 0, m_fDiJi_HeelX = 0, m_fDiJi_HeelY = 0, m_fDiJi_Tan = 0;
+  int m_bDiJiMid = 0;
+  float m_fDiJiMid = 0;
+  // Behind the heel of a building-slope wall (type above 6) the first foundation layer reaches
+  // from the foundation line down to its own depth below the toe.
+  int m_bDiJiHouJia = 0;
+  // Left of m_fMaiX the soil in front of the wall above the foundation line is the first
+  // foundation layer (the burial of the toe of a cantilever-type wall).
+  int m_bMaiShen = 0;
+  float m_fMaiX = 0;
+  // Height of the foundation line at x.
+  float Get_DiJiXian_Y(float x) const;
+  // y put on the foundation line (lowered to the ground where the line is above it); 1 when the
+  // point lay in the foundation soil.
+  int Get_DiJiXian_Y(float x, float& y) const;
   int m_nFangFa = 0;   // 0 ordinary (Swedish), 1 simplified Bishop
   float m_fTuTiaoKuan = 0.5f;
   float m_fKs = 1;
@@ -135,8 +153,8 @@ class CDTQ_ZTWD {
   // Cohesion along a vertical side from y up to the ground at x.
   float Get_GuDu_Ti(float x, float y) const;
   const Soil& SoilAt(float x, float y) const;
-  // Levels from y up to g where the soil changes (y and g included, ascending).
-  std::vector<float> SoilBreaks(float y, float g) const;
+  // Levels from y up to g at x where the soil changes (y and g included, ascending).
+  std::vector<float> SoilBreaks(float x, float y, float g) const;
 
  private:
   struct TuTiao {
