@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/rtf.h"
 #include "mfc/encoding.h"
 #include "mfc/msgbox.h"
 #include "murus/jisuan.h"
@@ -573,6 +575,53 @@ TEST(StabilityCase, GivenCircleIsValuedDrawnJudgedAndKeptPerCase) {
     std::snprintf(sums, sizeof sums, "       总的抗滑力    \t = %.3f(kN)\n", z.m_fZongKangLi);
     EXPECT_NE(t.find(sums), std::string::npos) << t;
     EXPECT_FALSE(suite_test::ReadFile(wf.File("ztwd3.dxf")).empty());
+  }
+}
+
+TEST(StabilityCase, TheBookGetsTheSameLinesAndTheVerdictInItsColour) {
+  struct Book : CRTF {
+    std::string text;
+    int InsertTextV(const char* fmt, va_list args) override {
+      char buf[2000];
+      std::vsnprintf(buf, sizeof buf, fmt, args);
+      text += buf;
+      return 1;
+    }
+  };
+  wall_test::WorkFolder wf;
+  CDTQ_ZhongLi w;
+  DressForStability(w);
+  CDTQ_ZTWD z;
+  ASSERT_EQ(z.SetWall(w), 1);
+  float gx, gy, gR;
+  z.Search_Grid(-4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);
+  w.m_nZTWD_MuBiao = 2, w.m_fYuanXinX = gx, w.m_fYuanXinY = gy, w.m_fBanJing = gR;
+  const float K = z.Cal_AnQuanXiShu(gx, gy, gR);
+  for (const bool ok : {true, false}) {
+    CDTQ_JiSuan j;
+    Book book;
+    j.m_pRTF = &book;
+    j.m_fWD_K_Req = ok ? K - 0.1f : K + 0.1f;
+    const std::string text = wf.File("book.txt");
+    j.m_pFile = std::fopen(text.c_str(), "wb");
+    EXPECT_EQ(j.ZhengTi_Slipcal_YanSuan(&w, 0, 1, "ztwd1.dxf"), ok ? 1 : 0);
+    std::fclose(j.m_pFile);
+    // Every result line of the text file stands in the book in the same order.
+    const std::string t = ReadGbkStrictly(text);
+    size_t at = 0;
+    for (const char* key : {"(一) 整体稳定验算\n", "      圆心: (", "      半径     = ", "      安全系数 = ",
+                            "       总的下滑力    \t = ", "       筋带的抗滑力  \t = "}) {
+      const size_t pos = book.text.find(key, at);
+      ASSERT_NE(pos, std::string::npos) << key << "\n" << book.text;
+      const size_t end = book.text.find('\n', pos);
+      EXPECT_NE(t.find(book.text.substr(pos, end - pos)), std::string::npos) << book.text.substr(pos, end - pos);
+      at = pos + 1;
+    }
+    char verdict[160];
+    std::snprintf(verdict, sizeof verdict, ok ? "\t\x01" "02整体稳定验算满足:  最小安全系数=%.3f ≥ %.3f\n"
+                                              : "\t\x01" "06整体稳定验算不满足:  最小安全系数=%.3f < %.3f\n",
+                  K, j.m_fWD_K_Req);
+    EXPECT_NE(book.text.find(verdict), std::string::npos) << book.text;
   }
 }
 
