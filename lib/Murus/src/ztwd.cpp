@@ -35,6 +35,7 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   m_bDiJiMid = m.m_nType == DTQ_ZHUANGBAN || (m.m_nType >= 13 && m.m_nType <= 15);
   m_fDiJiMid = m_bDiJiMid ? -m.Get_H_Qiang() : 0;
   m_bDiJiHouJia = m.m_nBiaoZhun == BZ_JIANZHU && m.m_nType > 6;
+  m_bJianZhuBianPo = m.IsJPDTQ() ? 1 : 0;
   m_GroundX.clear(), m_GroundY.clear();
   const float far = std::max(30.0f, 4 * (0 - ymin));
   m_GroundX.push_back(xmin - far), m_GroundY.push_back(front);
@@ -291,10 +292,26 @@ float CDTQ_ZTWD::ColumnWeight(float x, float y) const {
       w += (inWall ? m_fWall_Gama : (yk < level ? s.Saturated() : s.gama)) * h;
     }
   }
-  // Hydrostatic pore water leaves the buoyant weight to press on the base.
+  // Hydrostatic pore water leaves the buoyant weight to press on the base (a building slope takes
+  // it off the base's friction instead).
   const float wet = std::min(level, g) - y;
-  if (wet > 0) w -= 10 * wet;
+  if (wet > 0 && !m_bJianZhuBianPo) w -= 10 * wet;
   return w;
+}
+
+float CDTQ_ZTWD::Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) const {
+  if (!m_bJianZhuBianPo || !m_bShuiWei) return 0;
+  const float x1 = xc + R * std::cos(t1), y1 = yc + R * std::sin(t1);
+  const float x2 = xc + R * std::cos(t2), y2 = yc + R * std::sin(t2);
+  const float xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
+  const float xt = m_fToeX, xh = m_fDiJi_HeelX, yf = m_fShuiWei_Qian, yb = m_fShuiWei_Hou;
+  float level;
+  if (std::fabs(xh - xt) < 0.00001f) level = xm <= xt ? yf : yb;
+  else if (xm <= xt) level = yf;
+  else if (xm >= xh) level = yb;
+  else level = yf + (yb - yf) * (xm - xt) / (xh - xt);
+  level = std::min(level, GroundY(xm));
+  return level > ym ? 10 * (level - ym) * (x2 - x1) : 0;
 }
 
 float CDTQ_ZTWD::Get_GuDu_Ti(float x, float y) const {
@@ -326,6 +343,13 @@ int CDTQ_ZTWD::Slice(float xc, float yc, float R) {
     m_fSumW += W, m_fSumWX += W * xm, m_fSumWY += W * (ym + W / (2 * b * m_Fill.gama));
     const Soil& s = SoilAt(xm, ym - 1e-4f);
     const float tf = std::tan(s.fai * kPi / 180);
+    if (m_bJianZhuBianPo) {
+      // A building slope carries its total weight and takes the pore water off the base's friction.
+      const float U = Get_TuTiao_Wf(xc, yc, R, a1 + 4.712389f, a2 + 4.712389f);
+      m_arrTuTiao.push_back({s.c * R * (a2 - a1), s.c * b, std::max(0.0f, W - U) * tf, W * std::sin(alfa), alfa,
+                             s.fai * kPi / 180});
+      continue;
+    }
     // Water held above the front level bears on the base like soil weight (seepage force).
     float Q = 0;
     if (m_bShuiWei) Q = Get_TuTiao_ShuiZhong(x1, std::max(m_fShuiWei_Qian, base(x1)), x2, std::max(m_fShuiWei_Qian, base(x2))) * b / (x2 - x1);

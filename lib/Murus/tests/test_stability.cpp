@@ -523,6 +523,55 @@ TEST(SlipWater, SeepageTowardsTheToeByHand) {
   EXPECT_GT(z.Cal_AnQuanXiShu(xc, yc, R), K);
 }
 
+TEST(SlipWater, BuildingSlopeTakesThePoreWaterOffTheFrictionOnly) {
+  // The seepage slope above on a building slope: slices keep their saturated weight in the
+  // driving force and lose the pore water, from the toe level to the back level, in the friction.
+  for (const int method : {0, 1}) {
+    CDTQ_ZTWD z = Slope();
+    z.m_Fill.gamaF = z.m_DiJi.gamaF = 10;  // γsat 20
+    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0, z.m_fShuiX_Qian = -9, z.m_fShuiX_Hou = 0;
+    z.m_bJianZhuBianPo = 1, z.m_fToeX = -9, z.m_fDiJi_HeelX = 0;
+    z.m_nFangFa = method;
+    const float xc = -3, yc = 6, R = 11;
+    const double K = z.Cal_AnQuanXiShu(xc, yc, R);
+    auto ground = [](double x) { return x < -9 ? -6.0 : (x > 0 ? 0.0 : -6.0 + (x + 9) * 6 / 9); };
+    auto base = [&](double x) { return yc - std::sqrt(std::max(0.0, R * R - (x - xc) * (x - xc))); };
+    const int n = static_cast<int>(std::ceil(2 * R / 0.5));
+    const double w = 2.0 * R / n, tf = std::tan(20 * kPi / 180);
+    struct S { double cb, cL, N, D, a; };
+    std::vector<S> sl;
+    for (int i = 0; i < n; ++i) {
+      const double u = xc - R + i * w, x1 = u + 0.0001, x2 = u + w - 0.0001;
+      const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
+      const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
+      if (ground(xm) <= ym) continue;
+      const double W = 20 * (std::max(0.0, ground(x1) - base(x1)) + std::max(0.0, ground(x2) - base(x2))) / 2 * w;
+      const double level = std::min(xm <= -9 ? -6.0 : (xm >= 0 ? 0.0 : -6.0 + (xm + 9) * 6 / 9), ground(xm));
+      const double bx = R * (std::sin(a2) - std::sin(a1));
+      const double U = level > ym ? 10 * (level - ym) * bx : 0;
+      sl.push_back({10 * w, 10 * R * (a2 - a1), std::max(0.0, W - U) * tf, W * std::sin(a), a});
+    }
+    double T = 0, P = 0;
+    for (const S& s : sl) T += s.cL + s.N * std::cos(s.a), P += s.D;
+    double Kh = T / P;
+    if (method == 1) {
+      // Bishop from the ordinary factor until two passes agree within 1 %.
+      for (int it = 0; it < 500; ++it) {
+        double t = 0;
+        for (const S& s : sl) t += std::max(0.0, (s.cb + s.N) / (tf * std::sin(s.a) / Kh + std::cos(s.a)));
+        const double k = t / P;
+        if (std::fabs(k - Kh) < 0.01 * k || std::fabs(k - Kh) < 0.01) { Kh = k; break; }
+        Kh = k;
+      }
+    }
+    EXPECT_NEAR(K, Kh, 0.01 * Kh) << method;
+    // Saturated driving without the buoyancy of the general rule: a lower factor than that rule's.
+    CDTQ_ZTWD general = z;
+    general.m_bJianZhuBianPo = 0;
+    EXPECT_LT(K, general.Cal_AnQuanXiShu(xc, yc, R));
+  }
+}
+
 // A gravity wall on level ground with c-φ foundation soil, for the per-case check.
 void DressForStability(CDTQ_ZhongLi& w) {
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0;

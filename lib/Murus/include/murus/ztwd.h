@@ -126,6 +126,12 @@ class CDTQ_ZTWD {
   float m_fZongXiaHuaLi = 0, m_fZongKangLi = 0, m_fTu_XiaHuaLi = 0, m_fTu_KangLi = 0, m_fJinDai_KangLi = 0;
   // Height of the phreatic line at x; -100000 without water.
   float Get_JinRunXian_Y(float x) const;
+  // A building slope: slices weigh their total weight, the pore water of the base (Get_TuTiao_Wf)
+  // comes off the friction, and no water is held above the front level.
+  int m_bJianZhuBianPo = 0;
+  // Water force on the base of the slice between the angles t1 and t2 of the circle: the level runs
+  // from the front one at the toe to the back one at the heel; 0 but on a wet building slope.
+  float Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) const;
   // Weight of the water between the front level and the phreatic line over one slice, the part
   // of the pore water that the buoyant weight leaves out (seepage towards the front).
   float Get_TuTiao_ShuiZhong(float x1, float y1, float x2, float y2) const;
