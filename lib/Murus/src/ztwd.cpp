@@ -643,6 +643,89 @@ int CDTQ_ZTWD::Draw_QuXian(CBase_SGT& c) const {
   return 1;
 }
 
+int CDTQ_ZTWD::Get_TuTiao_FanWei(float xa, float ya, float xb, float yb, float xc, float yc, float R, float& x1,
+                                 float& x2) const {
+  float p1x, p1y, p2x, p2y;
+  const int k = JH_GetInterPoint_LineSection_Arc(xa, ya, xb, yb, xc, yc, R, kPi, 2 * kPi, p1x, p1y, p2x, p2y, 0.00001f);
+  const float dA = std::hypot(xa - xc, ya - yc), dB = std::hypot(xb - xc, yb - yc);
+  // The angle at C between the directions to P and to the centre, 0..pi.
+  auto angle = [&](float cx, float cy, float px, float py) {
+    const float a = std::atan2(py - cy, px - cx), b = std::atan2(yc - cy, xc - cx);
+    float d = std::fabs(a - b);
+    if (d > kPi) d = 2 * kPi - d;
+    return d;
+  };
+  bool has = true;
+  if (k == 2) {
+    const bool firstNear = std::hypot(p1x - xa, p1y - ya) <= std::hypot(p2x - xa, p2y - ya);
+    x1 = firstNear ? p1x : p2x, x2 = firstNear ? p2x : p1x;
+  } else if (k == 1 && std::fabs(ya - yb) > 0.0001f) {
+    const float cx = p1x, cy = p1y;
+    if (std::fabs(dA - R) < 0.0001f) {
+      has = angle(cx, cy, xb, yb) < kPi / 2;
+      x1 = cx, x2 = xb;
+    } else if (std::fabs(dB - R) < 0.0001f) {
+      has = angle(cx, cy, xa, ya) < kPi / 2;
+      x1 = xa, x2 = cx;
+    } else {
+      const float Rp = R + 0.0001f;
+      if (Rp > dA) x1 = xa, x2 = cx;
+      else if (Rp > dB) x1 = cx, x2 = xb;
+      else if (angle(cx, cy, xa, ya) > kPi / 2) x1 = cx, x2 = xb;
+      else x1 = xa, x2 = cx;
+    }
+  } else if (k == 1) {
+    if (std::fabs(yc - R - p1y) < 0.0001f) has = false;
+    else if (dA > dB) x1 = p1x, x2 = xb;
+    else x1 = xa, x2 = p1x;
+  } else {
+    x1 = xa, x2 = xb;
+    if (ya <= yc - 0.0001f && yb <= yc - 0.0001f) has = !(R <= dA && R <= dB);
+    else has = !(R < dA && det_tri(xa, ya, xb, yb, xc, yc) > 0);
+  }
+  if (!has) return 0;
+  if (x1 > x2) std::swap(x1, x2);
+  x1 = std::clamp(x1, xc - R, xc + R), x2 = std::clamp(x2, xc - R, xc + R);
+  return x2 - x1 >= 0.001f ? 1 : 0;
+}
+
+int CDTQ_ZTWD::Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, float yc, float R) const {
+  const size_t n = m_GroundX.size();
+  if (n < 2) return 0;
+  auto arcY = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
+  float sx = m_GroundX[0], sy = m_GroundY[0], first = 0, last = 0;
+  int count = 0;
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const float ex = m_GroundX[i + 1], ey = m_GroundY[i + 1];
+    float x1, x2;
+    const int has = Get_TuTiao_FanWei(sx, sy, ex, ey, xc, yc, R, x1, x2);
+    if (has) {
+      const float y1 = arcY(x1), y2 = arcY(x2);
+      float a1 = std::atan2(y1 - yc, x1 - xc) * 180 / kPi, a2 = std::atan2(y2 - yc, x2 - xc) * 180 / kPi;
+      if (a1 < 0.00001f) a1 += 360;
+      if (a2 < 0.00001f) a2 += 360;
+      if (a1 > a2) std::swap(a1, a2);
+      c.SetCurColor(2);
+      c.Draw_Arc(x0 + xc, y0 + yc, R, a1, a2);
+      if (count == 0) {
+        const float am = (a1 + a2) / 2 * kPi / 180;
+        c.Draw_Line(x0 + xc, y0 + yc, x0 + xc + R * std::cos(am), y0 + yc + R * std::sin(am));
+        first = x1;
+      }
+      if (std::fabs(x2 - (xc + R)) < 0.001f && GroundY(x2) > y2)
+        c.Draw_Line(x0 + x2, y0 + y2, x0 + x2, y0 + GroundY(x2));
+      last = x2;
+      ++count;
+    }
+    if (has || std::hypot(ex - sx, ey - sy) > 0.001f) sx = ex, sy = ey;
+  }
+  if (count == 0) return 0;
+  c.SetCurColor(8);
+  c.Draw_Line(x0 + first - 2, y0 + m_GroundY[0], x0 + m_GroundX[1], y0 + m_GroundY[0]);
+  c.Draw_Line(x0 + m_GroundX[n - 2], y0 + m_GroundY[n - 2], x0 + last + 2, y0 + m_GroundY[n - 2]);
+  return count;
+}
+
 int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R, int curve) const {
   c.New_MemDxf();
   c.Add_Default_LineType();
@@ -655,10 +738,8 @@ int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R, int curve) const 
     c.Draw_Pline(static_cast<int>(m_WallX.size()), m_WallX.data(), m_WallY.data(), 0.0f, 1);
   c.SetCurLayer("CIRCLE");
   c.SetCurColor(1);
-  // The slip surface is the lower arc; the centre is marked by its radii to the arc ends.
-  c.Draw_Arc(xc, yc, R, 180, 360);
-  c.Draw_Line(xc, yc, xc - R, yc);
-  c.Draw_Line(xc, yc, xc + R, yc);
+  // The slip surface where it lies under the ground, with a radius to it.
+  if (!Draw_HuaDongMian(c, 0, 0, xc, yc, R)) c.Draw_Arc(xc, yc, R, 180, 360);
   if (curve) Draw_QuXian(c);
   c.Close();
   return 1;

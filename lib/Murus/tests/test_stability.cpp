@@ -572,6 +572,50 @@ TEST(SlipWater, BuildingSlopeTakesThePoreWaterOffTheFrictionOnly) {
   }
 }
 
+struct IntervalCase {
+  float xa, ya, xb, yb;
+  int has;
+  float x1, x2;
+};
+
+class SlipInterval : public ::testing::TestWithParam<IntervalCase> {};
+
+TEST_P(SlipInterval, PartOfAGroundSegmentOverTheLowerArc) {
+  // Circle centre (0, 10), radius 10: the lower arc runs from (-10, 10) through (0, 0) to (10, 10).
+  const IntervalCase k = GetParam();
+  const CDTQ_ZTWD z;
+  float x1 = 0, x2 = 0;
+  ASSERT_EQ(z.Get_TuTiao_FanWei(k.xa, k.ya, k.xb, k.yb, 0, 10, 10, x1, x2), k.has);
+  if (k.has) {
+    EXPECT_NEAR(x1, k.x1, 1e-3);
+    EXPECT_NEAR(x2, k.x2, 1e-3);
+  }
+}
+
+const float kC = static_cast<float>(std::sqrt(75.0));
+INSTANTIATE_TEST_SUITE_P(Table, SlipInterval,
+                         ::testing::Values(IntervalCase{-20, 5, 20, 5, 1, -kC, kC},   // two crossings
+                                           IntervalCase{-20, 5, 0, 5, 1, -kC, 0},     // one, ending inside
+                                           IntervalCase{0, 5, 20, 5, 1, 0, kC},       // one, starting inside
+                                           IntervalCase{-20, 0, 20, 0, 0, 0, 0},      // touching the bottom
+                                           IntervalCase{-3, 5, 3, 5, 1, -3, 3},       // inside, below the centre
+                                           IntervalCase{-3, -1, 3, -1, 0, 0, 0},      // under the arc
+                                           IntervalCase{-20, 12, 20, 12, 1, -10, 10}, // above the circle
+                                           IntervalCase{20, 5, 30, 5, 0, 0, 0}));     // beside it
+
+TEST(SlipDrawing, EachGroundSegmentOverTheArcGetsItsArc) {
+  CDTQ_ZTWD z;
+  z.m_GroundX = {-50, 0, 50}, z.m_GroundY = {5, 5, 5};
+  CBase_SGT c;
+  c.New_MemDxf();
+  // Two ground segments over the arc: two arcs; no part of the arc under the ground: none.
+  EXPECT_EQ(z.Draw_HuaDongMian(c, 0, 0, 0, 10, 10), 2);
+  EXPECT_EQ(z.Draw_HuaDongMian(c, 0, 0, 0, 20, 10), 0);
+  z.m_GroundX = {-50, 50}, z.m_GroundY = {5, 5};
+  EXPECT_EQ(z.Draw_HuaDongMian(c, 0, 0, 0, 10, 10), 1);
+  c.Close();
+}
+
 // A gravity wall on level ground with c-φ foundation soil, for the per-case check.
 void DressForStability(CDTQ_ZhongLi& w) {
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0;
