@@ -456,6 +456,39 @@ TEST(VehicleColumn, LowerWallLoadOnItsOwnRuptureWedge) {
   EXPECT_EQ(j.Cal_h0_GongLu_XiaQiang(1, &rail, 6, 0, -6), 0);
   EXPECT_FLOAT_EQ(rail.m_PoXian[0].m_TuZhu[0].m_fH0, 0);
 }
+
+TEST(VehicleColumn, LowerWallOfABalanceWeightWallByTheEquivalentSurcharge) {
+  // The soil over the shelf is a uniform surcharge on level ground, which leaves the lower wedge's
+  // rupture angle that of the bare lower wall; its line, carried up through the shelf corner along
+  // the upper rupture angle, meets the road x0 + (H - H1) tan(theta) + H1 tan(theta_u) behind the back.
+  CDTQ_HengZhong m;
+  m.m_nBiaoZhun = BZ_GONGLU, m.m_fTianTu_Fai = 30, m.m_fTianTu_Gama = 18, m.m_fFenDuanChang = 10;
+  m.m_fTianTu_C = 0, m.m_nHuanJing = 0, m.m_fQiangBei_Delta = 15, m.m_bFenCengTianTu = 0;
+  m.m_nXiaQiangFangFa = 1;
+  m.m_nPoXianNum = 1, m.m_fPoQiShiJuLi = 0, m.m_bPoQiQiangBei = 0;
+  m.m_PoXian[0].m_fDx = 30, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+  t = CHuanSuanTuZhu();
+  t.m_nGongLu = 0, t.m_fJuLi = 0.5f, t.m_fB0 = 2, t.m_fH0 = 0;
+  const float H = m.m_fH, H1 = m.m_fH_Shang, a2 = std::atan(m.m_fBeiPo_Xia), tu = static_cast<float>(kPi / 6);
+  CDTQ_JiSuan j;
+  j.m_fH1 = H1, j.m_fAlfa2 = a2, j.m_fSita1 = tu, j.m_fR1 = 0;
+  j.m_fAlfa = std::atan(m.m_fBeiPo_Shang), j.m_fDelta = static_cast<float>(15 * kPi / 180);
+  CDTQ_Base bare;
+  bare.m_fTianTu_Fai = 30, bare.m_fTianTu_Gama = 18, bare.m_fTianTu_C = 0, bare.m_fQiangBei_Delta = 15;
+  bare.m_nHuanJing = 0, bare.m_nPoXianNum = 1, bare.m_fPoQiShiJuLi = 0, bare.m_bPoQiQiangBei = 0;
+  bare.m_PoXian[0].m_fDx = 30, bare.m_PoXian[0].m_fDy = 0, bare.m_PoXian[0].m_nTuZhuNum = 0;
+  CMurusTuYaLi e;
+  float theta, R;
+  e.Js_TuYaLi1(&bare, H - H1, 0, a2, a2, static_cast<float>(15 * kPi / 180), theta, R);
+  const float x0 = 1;
+  ASSERT_EQ(j.Cal_h0_GongLu_XiaQiang(1, &m, H, x0, -H), 1);
+  const float B0 = x0 + (H - H1) * std::tan(theta) + H1 * std::tan(tu);
+  CHuanSuanTuZhu ref = t;
+  ref.m_fJuLi = 0.5f;
+  EXPECT_NEAR(t.m_fH0, j.Get_h0(&m, &ref, B0, 30, H / 2, nullptr), 0.002);
+  EXPECT_GT(t.m_fH0, 0);
+}
 }  // namespace
 
 namespace {
