@@ -136,6 +136,15 @@ float CDTQ_ZTWD::GroundY(float x) const {
   return m_GroundY[n - 1];
 }
 
+float CDTQ_ZTWD::GroundEndX(size_t k, float xl, float xr) const {
+  // The ground runs on level beyond its end points, as GroundY reads it.
+  const size_t n = m_GroundX.size();
+  float x = m_GroundX[k];
+  if (k == 0) x = std::min(x, xl - 1);
+  if (k + 1 == n) x = std::max(x, xr + 1);
+  return x;
+}
+
 float CDTQ_ZTWD::Get_JinRunXian_Y(float x) const {
   if (!m_bShuiWei) return -100000;
   const float xf = m_fShuiX_Qian, xb = m_fShuiX_Hou;
@@ -323,40 +332,64 @@ float CDTQ_ZTWD::Get_GuDu_Ti(float x, float y) const {
   return c;
 }
 
+void CDTQ_ZTWD::SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm,
+                        float ym) {
+  auto base = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
+  // Edge columns just inside the slice, averaged over its width.
+  const float x1 = u + 0.0001f, x2 = u + b - 0.0001f;
+  float W = (ColumnWeight(x1, base(x1)) + ColumnWeight(x2, base(x2))) / 2 * b;
+  for (const HeZai& h : m_HeZai) W += std::max(0.0f, std::min(h.x2, u + b) - std::max(h.x1, u)) * h.q;
+  m_fSumW += W, m_fSumWX += W * xm, m_fSumWY += W * (ym + W / (2 * b * m_Fill.gama));
+  const Soil& s = SoilAt(xm, ym - 1e-4f);
+  const float tf = std::tan(s.fai * kPi / 180);
+  if (m_bJianZhuBianPo) {
+    // A building slope carries its total weight and takes the pore water off the base's friction.
+    const float U = Get_TuTiao_Wf(xc, yc, R, a1 + 4.712389f, a2 + 4.712389f);
+    m_arrTuTiao.push_back({s.c * R * (a2 - a1), s.c * b, std::max(0.0f, W - U) * tf, W * std::sin(alfa), alfa,
+                           s.fai * kPi / 180});
+    return;
+  }
+  // Water held above the front level bears on the base like soil weight (seepage force).
+  float Q = 0;
+  if (m_bShuiWei) Q = Get_TuTiao_ShuiZhong(x1, std::max(m_fShuiWei_Qian, base(x1)), x2, std::max(m_fShuiWei_Qian, base(x2))) * b / (x2 - x1);
+  m_arrTuTiao.push_back({s.c * R * (a2 - a1), s.c * b, (W + std::max(0.0f, Q)) * tf, (W + Q) * std::sin(alfa), alfa,
+                         s.fai * kPi / 180});
+}
+
 int CDTQ_ZTWD::Slice(float xc, float yc, float R) {
   m_arrTuTiao.clear();
   m_fSumW = m_fSumWX = m_fSumWY = m_fDiZhen_XiaHuaLi = 0;
   const float xl = xc - R, xr = xc + R;
-  const int n = std::max(1, static_cast<int>(std::ceil((xr - xl) / m_fTuTiaoKuan)));
-  const float b = (xr - xl) / n;
-  auto base = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
-  for (int i = 0; i < n; ++i) {
-    const float u = xl + i * b;
-    const float a1 = std::asin(std::clamp((u - xc) / R, -1.0f, 1.0f));
-    const float a2 = std::asin(std::clamp((u + b - xc) / R, -1.0f, 1.0f));
-    const float alfa = (a1 + a2) / 2, xm = xc + R * std::sin(alfa), ym = yc - R * std::cos(alfa);
-    if (GroundY(xm) <= ym) continue;
-    // Edge columns just inside the slice, averaged over its width.
-    const float x1 = u + 0.0001f, x2 = u + b - 0.0001f;
-    float W = (ColumnWeight(x1, base(x1)) + ColumnWeight(x2, base(x2))) / 2 * b;
-    for (const HeZai& h : m_HeZai) W += std::max(0.0f, std::min(h.x2, u + b) - std::max(h.x1, u)) * h.q;
-    m_fSumW += W, m_fSumWX += W * xm, m_fSumWY += W * (ym + W / (2 * b * m_Fill.gama));
-    const Soil& s = SoilAt(xm, ym - 1e-4f);
-    const float tf = std::tan(s.fai * kPi / 180);
-    if (m_bJianZhuBianPo) {
-      // A building slope carries its total weight and takes the pore water off the base's friction.
-      const float U = Get_TuTiao_Wf(xc, yc, R, a1 + 4.712389f, a2 + 4.712389f);
-      m_arrTuTiao.push_back({s.c * R * (a2 - a1), s.c * b, std::max(0.0f, W - U) * tf, W * std::sin(alfa), alfa,
-                             s.fai * kPi / 180});
-      continue;
+  bool left = false, right = false;
+  // Slices of one interval of the arc under a ground segment.
+  auto slices = [&](float p, float q) {
+    const int n = std::max(1, static_cast<int>(std::ceil((q - p) / m_fTuTiaoKuan)));
+    const float b = (q - p) / n;
+    for (int i = 0; i < n; ++i) {
+      const float u = p + i * b;
+      const float a1 = std::asin(std::clamp((u - xc) / R, -1.0f, 1.0f));
+      const float a2 = std::asin(std::clamp((u + b - xc) / R, -1.0f, 1.0f));
+      const float alfa = (a1 + a2) / 2, xm = xc + R * std::sin(alfa), ym = yc - R * std::cos(alfa);
+      if (GroundY(xm) <= ym) continue;
+      SliceOf(xc, yc, R, u, b, a1, a2, alfa, xm, ym);
     }
-    // Water held above the front level bears on the base like soil weight (seepage force).
-    float Q = 0;
-    if (m_bShuiWei) Q = Get_TuTiao_ShuiZhong(x1, std::max(m_fShuiWei_Qian, base(x1)), x2, std::max(m_fShuiWei_Qian, base(x2))) * b / (x2 - x1);
-    m_arrTuTiao.push_back({s.c * R * (a2 - a1), s.c * b, (W + std::max(0.0f, Q)) * tf, (W + Q) * std::sin(alfa), alfa,
-                           s.fai * kPi / 180});
+  };
+  // The ground segment by segment: a segment without an interval that is too short to count is
+  // joined to the next one.
+  const size_t ng = m_GroundX.size();
+  float sx = ng ? GroundEndX(0, xl, xr) : 0, sy = ng ? m_GroundY[0] : 0;
+  m_fGuDu_Ti1 = m_fGuDu_Ti2 = 0;
+  for (size_t k = 0; k + 1 < ng; ++k) {
+    const float ex = GroundEndX(k + 1, xl, xr), ey = m_GroundY[k + 1];
+    float x1, x2;
+    const int has = Get_TuTiao_FanWei(sx, sy, ex, ey, xc, yc, R, x1, x2);
+    if (has) {
+      if (x1 <= xl + 0.0001f && !left) x1 = xl, left = true, m_fGuDu_Ti1 = Get_GuDu_Ti(xl + 0.0001f, yc);
+      if (x2 >= xr - 0.0001f && !right) x2 = xr, right = true, m_fGuDu_Ti2 = Get_GuDu_Ti(xr - 0.0001f, yc);
+      slices(x1, x2);
+    }
+    if (has || std::hypot(ex - sx, ey - sy) > 0.001f) sx = ex, sy = ey;
   }
-  m_fGuDu_Ti1 = Get_GuDu_Ti(xl + 0.0001f, yc), m_fGuDu_Ti2 = Get_GuDu_Ti(xr - 0.0001f, yc);
   m_fJinDaiLi = m_JinDai.empty() ? 0 : Cal_JinDaiLi(xc, yc, R);
   // The horizontal seismic force of the mass acts at its centroid; its moment about the centre drives.
   if (m_bDiZhen && m_fDiZhenXiShu > 0 && m_fSumW > 0.00001f) {
@@ -693,10 +726,10 @@ int CDTQ_ZTWD::Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, floa
   const size_t n = m_GroundX.size();
   if (n < 2) return 0;
   auto arcY = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
-  float sx = m_GroundX[0], sy = m_GroundY[0], first = 0, last = 0;
+  float sx = GroundEndX(0, xc - R, xc + R), sy = m_GroundY[0], first = 0, last = 0;
   int count = 0;
   for (size_t i = 0; i + 1 < n; ++i) {
-    const float ex = m_GroundX[i + 1], ey = m_GroundY[i + 1];
+    const float ex = GroundEndX(i + 1, xc - R, xc + R), ey = m_GroundY[i + 1];
     float x1, x2;
     const int has = Get_TuTiao_FanWei(sx, sy, ex, ey, xc, yc, R, x1, x2);
     if (has) {

@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,33 +39,68 @@ CDTQ_ZTWD Level(float gama, float c, float fai) {
 
 // The same slices the engine cuts, summed here independently, under a ground
 // that steps down 3 m at x = 0.
+// The x ranges where the lower arc of a circle lies under the ground: its span split at the
+// ground's vertices and where the arc meets the ground; the slices of each range are even.
+std::vector<std::pair<double, double>> UnderGround(double xc, double yc, double R, const std::vector<double>& vx,
+                                                   const std::function<double(double)>& ground) {
+  auto arc = [&](double x) { return yc - std::sqrt(std::max(0.0, R * R - (x - xc) * (x - xc))); };
+  std::vector<double> b{xc - R, xc + R};
+  for (double v : vx)
+    if (v > xc - R && v < xc + R) b.push_back(v);
+  std::sort(b.begin(), b.end());
+  std::vector<double> all = b;
+  for (size_t i = 0; i + 1 < b.size(); ++i) {
+    const double lo = b[i] + 1e-9, hi = b[i + 1] - 1e-9;
+    auto f = [&](double x) { return ground(std::clamp(x, lo, hi)) - arc(x); };
+    const int m = 2000;
+    for (int k = 0; k < m; ++k) {
+      double p = lo + (hi - lo) * k / m, q = lo + (hi - lo) * (k + 1) / m;
+      if (f(p) * f(q) >= 0) continue;
+      for (int it = 0; it < 60; ++it) {
+        const double r = (p + q) / 2;
+        (f(p) * f(r) <= 0 ? q : p) = r;
+      }
+      all.push_back((p + q) / 2);
+    }
+  }
+  std::sort(all.begin(), all.end());
+  std::vector<std::pair<double, double>> out;
+  for (size_t i = 0; i + 1 < all.size(); ++i) {
+    const double p = all[i], q = all[i + 1], mid = (p + q) / 2;
+    if (q - p >= 0.001 && ground(mid) > arc(mid)) out.push_back({p, q});
+  }
+  return out;
+}
+
 void ByHand(float xc, float yc, float R, float gama, float c, float fai, double& fell, double& bishop) {
   const double tf = std::tan(fai * kPi / 180);
-  const int n = static_cast<int>(std::ceil(2 * R / 0.5));
-  const double w = 2.0 * R / n;
   auto ground = [](double x) { return x < 0 ? -3.0 : 0.0; };
   auto column = [&](double x) {
     const double base = yc - std::sqrt(R * R - (x - xc) * (x - xc));
     return std::max(0.0, gama * (ground(x) - base));
   };
   double T = 0, P = 0;
-  struct S { double W, a; };
+  struct S { double W, a, w; };
   std::vector<S> s;
-  for (int i = 0; i < n; ++i) {
-    const double u = xc - R + i * w;
-    const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
-    const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
-    if (ground(xm) <= ym) continue;
-    const double W = (column(u + 0.0001) + column(u + w - 0.0001)) / 2 * w;
-    s.push_back({W, a});
-    T += c * R * (a2 - a1) + W * std::cos(a) * tf;
-    P += W * std::sin(a);
+  for (const auto& [p0, q0] : UnderGround(xc, yc, R, {0}, ground)) {
+    const int n = static_cast<int>(std::ceil((q0 - p0) / 0.5));
+    const double w = (q0 - p0) / n;
+    for (int i = 0; i < n; ++i) {
+      const double u = p0 + i * w;
+      const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
+      const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
+      if (ground(xm) <= ym) continue;
+      const double W = (column(u + 0.0001) + column(u + w - 0.0001)) / 2 * w;
+      s.push_back({W, a, w});
+      T += c * R * (a2 - a1) + W * std::cos(a) * tf;
+      P += W * std::sin(a);
+    }
   }
   fell = T / P;
   double K = fell;
   for (int it = 0; it < 200; ++it) {
     double t = 0;
-    for (const S& q : s) t += (c * w + q.W * tf) / (std::cos(q.a) + tf * std::sin(q.a) / K);
+    for (const S& q : s) t += (c * q.w + q.W * tf) / (std::cos(q.a) + tf * std::sin(q.a) / K);
     const double k = t / P;
     if (std::fabs(k - K) < 1e-7) break;
     K = k;
@@ -214,30 +250,32 @@ double LayeredColumn(double top, double base) {
 }
 
 void LayeredByHand(double xc, double yc, double R, double& fell, double& bishop) {
-  const int n = static_cast<int>(std::ceil(2 * R / 0.5));
-  const double w = 2.0 * R / n;
   auto ground = [](double x) { return x < 0 ? -3.0 : 0.0; };
   auto column = [&](double x) { return LayeredColumn(ground(x), yc - std::sqrt(R * R - (x - xc) * (x - xc))); };
-  struct S { double W, a, c, tf; };
+  struct S { double W, a, c, tf, w; };
   std::vector<S> s;
   double T = 0, P = 0;
-  for (int i = 0; i < n; ++i) {
-    const double u = xc - R + i * w;
-    const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
-    const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
-    if (ground(xm) <= ym) continue;
-    const Layer& l = LayerOf(ym - 1e-4);
-    const double tf = std::tan(l.fai * kPi / 180);
-    const double W = (column(u + 0.0001) + column(u + w - 0.0001)) / 2 * w;
-    s.push_back({W, a, l.c, tf});
-    T += l.c * R * (a2 - a1) + W * std::cos(a) * tf;
-    P += W * std::sin(a);
+  for (const auto& [p0, q0] : UnderGround(xc, yc, R, {0}, ground)) {
+    const int n = static_cast<int>(std::ceil((q0 - p0) / 0.5));
+    const double w = (q0 - p0) / n;
+    for (int i = 0; i < n; ++i) {
+      const double u = p0 + i * w;
+      const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
+      const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
+      if (ground(xm) <= ym) continue;
+      const Layer& l = LayerOf(ym - 1e-4);
+      const double tf = std::tan(l.fai * kPi / 180);
+      const double W = (column(u + 0.0001) + column(u + w - 0.0001)) / 2 * w;
+      s.push_back({W, a, l.c, tf, w});
+      T += l.c * R * (a2 - a1) + W * std::cos(a) * tf;
+      P += W * std::sin(a);
+    }
   }
   fell = T / P;
   double K = fell;
   for (int it = 0; it < 200; ++it) {
     double t = 0;
-    for (const S& q : s) t += (q.c * w + q.W * q.tf) / (std::cos(q.a) + q.tf * std::sin(q.a) / K);
+    for (const S& q : s) t += (q.c * q.w + q.W * q.tf) / (std::cos(q.a) + q.tf * std::sin(q.a) / K);
     const double k = t / P;
     if (std::fabs(k - K) < 1e-7) break;
     K = k;
@@ -503,19 +541,22 @@ TEST(SlipWater, SeepageTowardsTheToeByHand) {
 
   auto ground = [](double x) { return x < -9 ? -6.0 : (x > 0 ? 0.0 : -6.0 + (x + 9) * 6 / 9); };
   auto base = [&](double x) { return yc - std::sqrt(std::max(0.0, R * R - (x - xc) * (x - xc))); };
-  const int n = static_cast<int>(std::ceil(2 * R / 0.5));
-  const double w = 2.0 * R / n, tf = std::tan(20 * kPi / 180);
+  const double tf = std::tan(20 * kPi / 180);
   double T = 0, P = 0;
-  for (int i = 0; i < n; ++i) {
-    const double u = xc - R + i * w, x1 = u + 0.0001, x2 = u + w - 0.0001;
-    const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
-    const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
-    if (ground(xm) <= ym) continue;
-    const double W = 10 * (std::max(0.0, ground(x1) - base(x1)) + std::max(0.0, ground(x2) - base(x2))) / 2 * w;
-    auto held = [&](double x) { return std::max(0.0, ground(x) - std::max(-6.0, base(x))); };
-    const double Q = 10 * (held(x1) + held(x2)) / 2 * w;
-    T += 10 * R * (a2 - a1) + (W + Q) * std::cos(a) * tf;
-    P += (W + Q) * std::sin(a);
+  for (const auto& [p0, q0] : UnderGround(xc, yc, R, {-9, 0}, ground)) {
+    const int n = static_cast<int>(std::ceil((q0 - p0) / 0.5));
+    const double w = (q0 - p0) / n;
+    for (int i = 0; i < n; ++i) {
+      const double u = p0 + i * w, x1 = u + 0.0001, x2 = u + w - 0.0001;
+      const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
+      const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
+      if (ground(xm) <= ym) continue;
+      const double W = 10 * (std::max(0.0, ground(x1) - base(x1)) + std::max(0.0, ground(x2) - base(x2))) / 2 * w;
+      auto held = [&](double x) { return std::max(0.0, ground(x) - std::max(-6.0, base(x))); };
+      const double Q = 10 * (held(x1) + held(x2)) / 2 * w;
+      T += 10 * R * (a2 - a1) + (W + Q) * std::cos(a) * tf;
+      P += (W + Q) * std::sin(a);
+    }
   }
   EXPECT_NEAR(K, T / P, 2e-3 * T / P);
   // Lowering the back level drains the slope and raises the factor.
@@ -536,12 +577,16 @@ TEST(SlipWater, BuildingSlopeTakesThePoreWaterOffTheFrictionOnly) {
     const double K = z.Cal_AnQuanXiShu(xc, yc, R);
     auto ground = [](double x) { return x < -9 ? -6.0 : (x > 0 ? 0.0 : -6.0 + (x + 9) * 6 / 9); };
     auto base = [&](double x) { return yc - std::sqrt(std::max(0.0, R * R - (x - xc) * (x - xc))); };
-    const int n = static_cast<int>(std::ceil(2 * R / 0.5));
-    const double w = 2.0 * R / n, tf = std::tan(20 * kPi / 180);
+    const double tf = std::tan(20 * kPi / 180);
     struct S { double cb, cL, N, D, a; };
     std::vector<S> sl;
-    for (int i = 0; i < n; ++i) {
-      const double u = xc - R + i * w, x1 = u + 0.0001, x2 = u + w - 0.0001;
+    std::vector<std::pair<double, double>> cuts;  // each slice as (start, width)
+    for (const auto& [p0, q0] : UnderGround(xc, yc, R, {-9, 0}, ground)) {
+      const int n = static_cast<int>(std::ceil((q0 - p0) / 0.5));
+      for (int i = 0; i < n; ++i) cuts.push_back({p0 + i * (q0 - p0) / n, (q0 - p0) / n});
+    }
+    for (const auto& [u, w] : cuts) {
+      const double x1 = u + 0.0001, x2 = u + w - 0.0001;
       const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
       const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
       if (ground(xm) <= ym) continue;
@@ -602,6 +647,20 @@ INSTANTIATE_TEST_SUITE_P(Table, SlipInterval,
                                            IntervalCase{-3, -1, 3, -1, 0, 0, 0},      // under the arc
                                            IntervalCase{-20, 12, 20, 12, 1, -10, 10}, // above the circle
                                            IntervalCase{20, 5, 30, 5, 0, 0, 0}));     // beside it
+
+TEST(SlipCircle, SlicesEndWhereTheArcLeavesTheGround) {
+  // Touching level ground at its lowest point only: no sliding body.
+  CDTQ_ZTWD z = Level(18, 10, 20);
+  z.m_fDiJiY = -100;
+  EXPECT_EQ(z.Cal_AnQuanXiShu(0, 10, 10), CDTQ_ZTWD::kNoDriving);
+  // A circle whose ends leave the ground on the arc has no vertical sides; one whose ends lie
+  // under the ground has both.
+  z.Cal_AnQuanXiShu(0, 5, 10);
+  EXPECT_FLOAT_EQ(z.m_fGuDu_Ti1 + z.m_fGuDu_Ti2, 0);
+  z.Cal_AnQuanXiShu(0, -2, 10);
+  EXPECT_NEAR(z.m_fGuDu_Ti1, 10 * 2, 1e-3);
+  EXPECT_NEAR(z.m_fGuDu_Ti2, 10 * 2, 1e-3);
+}
 
 TEST(SlipDrawing, EachGroundSegmentOverTheArcGetsItsArc) {
   CDTQ_ZTWD z;

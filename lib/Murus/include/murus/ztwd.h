@@ -4,6 +4,7 @@
 // the least-factor searches.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 class CDTQ_Base;
@@ -160,6 +161,8 @@ class CDTQ_ZTWD {
   virtual float Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe, float ye);
 
   float GroundY(float x) const;
+  // Abscissa of ground point k, the two end points moved out beyond the span xl..xr.
+  float GroundEndX(std::size_t k, float xl, float xr) const;
   // Weight of the vertical column from y up to the ground at x (wall body, fill, foundation soil),
   // saturated below the phreatic line and less the pore water there (the buoyant weight).
   float ColumnWeight(float x, float y) const;
@@ -175,6 +178,8 @@ class CDTQ_ZTWD {
   };
   std::vector<TuTiao> m_arrTuTiao;
   int Slice(float xc, float yc, float R);
+  // One slice [u, u + b] of base angles a1..a2 into the records and the sums.
+  void SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm, float ym);
   float Pass() const;
   bool CutsWall(float xc, float yc, float R) const;
 };
