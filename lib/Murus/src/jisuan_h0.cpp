@@ -55,27 +55,23 @@ float CDTQ_JiSuan::Get_SigmaG(int cls, const QiCheHeZai* wheels, int n, float a,
   const float w = cls < 4 ? 1.8f : cls == 4 ? 2.5f : (cls >= 8 && cls <= 11) ? 1.8f : 2.7f;
   const float s = (cls < 4 || cls == 8 || cls == 9) ? 0.5f : (cls == 10 || cls == 11) ? 0.6f : 1.0f;
   const int cols = static_cast<int>(std::ceil((roadbed - 2 * a + 2 * b + 0.6f) / (2 * b + w + 0.6f)));
-  if (fp) {
-    fprintf_stored(fp, "           路基面总宽= %.3f(m), 路肩宽=%.3f(m) 安全距离=%.3f(m)\n", roadbed, a - s, s);
-    fprintf_stored(fp, "           单车车辆外侧车轮中心到车辆边缘距离= %.3f(m), 车与车之间距离=%.3f(m)\n", b, 0.6);
-    fprintf_stored(fp, "           经计算得，路面上横向可排列此种车辆 %d列\n", cols);
-    fprintf_stored(fp, "           布置宽度= %.3f(m)\n", B0);
-    fprintf_stored(fp, "           布置宽度范围内车轮及轮重列表:\n");
-  }
+  Put(fp, "           路基面总宽= %.3f(m), 路肩宽=%.3f(m) 安全距离=%.3f(m)\n", roadbed, a - s, s);
+  Put(fp, "           单车车辆外侧车轮中心到车辆边缘距离= %.3f(m), 车与车之间距离=%.3f(m)\n", b, 0.6);
+  Put(fp, "           经计算得，路面上横向可排列此种车辆 %d列\n", cols);
+  Put(fp, "           布置宽度= %.3f(m)\n", B0);
+  Put(fp, "           布置宽度范围内车轮及轮重列表:\n");
   float p = a, SG = 0;
   for (int j = 1; j <= cols; ++j) {
     if (B0 + 0.5f < p) break;
-    if (fp) {
-      fprintf_stored(fp, "             第%d列车:\n", j);
-      fprintf_stored(fp, "                      中点距               全部      破裂体\n");
-      fprintf_stored(fp, "               轮号  路边距离(m)  轮宽(m)  轮压(kN) 上轮压(kN)\n");
-    }
+    Put(fp, "             第%d列车:\n", j);
+    Put(fp, "                      中点距               全部      破裂体\n");
+    Put(fp, "               轮号  路边距离(m)  轮宽(m)  轮压(kN) 上轮压(kN)\n");
     for (int i = 0; i < n; ++i) {
       const QiCheHeZai& q = wheels[i];
       const float xc = p + q.offset, left = xc - q.width / 2, right = xc + q.width / 2;
       const float G = right < B0 ? q.load : (left < B0 ? (B0 - left) * q.load / q.width : 0);
       SG += G;
-      if (fp) fprintf_stored(fp, "               %02d  %10.3f %10.3f %10.3f %10.3f\n", i + 1, xc, q.width, q.load, G);
+      Put(fp, "               %02d  %10.3f %10.3f %10.3f %10.3f\n", i + 1, xc, q.width, q.load, G);
     }
     p += w + 2 * b + 0.6f;
   }
@@ -104,10 +100,8 @@ float CDTQ_JiSuan::Get_h0(CDTQ_Base* m, CHuanSuanTuZhu* t, float B0, float roadb
     SG = Get_SigmaG(cls, wheels.data(), static_cast<int>(wheels.size()), t->m_fJuLi + e, b, B0, roadbed, fp);
   }
   const float h0 = B0 >= 0.0001f && L0 > 0 ? SG / B0 / L0 / m->m_fTianTu_Gama : 0;
-  if (fp) {
-    fprintf_stored(fp, "           布置宽度B0=%.3f(m) 分布长度L0=%.3f(m) 荷载值SG=%.3f(kN)\n", B0, L0, SG);
-    fprintf_stored(fp, "           换算土柱高度 h0 = %.3f(m)\n", h0);
-  }
+  Put(fp, "           布置宽度B0=%.3f(m) 分布长度L0=%.3f(m) 荷载值SG=%.3f(kN)\n", B0, L0, SG);
+  Put(fp, "           换算土柱高度 h0 = %.3f(m)\n", h0);
   return h0;
 }
 
@@ -170,7 +164,7 @@ void CDTQ_JiSuan::ColumnsOnTheRoad(CDTQ_Base* m, float H, float x0, int hitSeg, 
       if (t.m_nGongLu < 0 || t.m_nGongLu >= 12) continue;
       t.m_fB0 = B0;
       const float yc = ys + std::sin(beta) * (t.m_fJuLi + t.m_fB0 / 2);
-      Out("        %s\n", kClassName[t.m_nGongLu]);
+      Put(m_pFile, "        %s\n", kClassName[t.m_nGongLu]);
       t.m_fH0 = Get_h0(m, &t, B0, road, H / 2 + yc, m_pFile);
       t.m_fB0 = L;
     }

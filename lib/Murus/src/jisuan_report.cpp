@@ -42,8 +42,25 @@ void CDTQ_JiSuan::Out(const char* fmt, ...) {
   va_start(ap, fmt);
   std::vsnprintf(buf, sizeof buf, fmt, ap);
   va_end(ap);
-  if (m_pFile) fprintf_stored(m_pFile, "%s", buf);
+  Put(m_pFile, "%s", buf);
+}
+
+void CDTQ_JiSuan::Put(FILE* fp, const char* fmt, ...) {
+  char buf[2000];
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(buf, sizeof buf, fmt, ap);
+  va_end(ap);
+  if (fp) fprintf_stored(fp, "%s", buf);
   if (m_pRTF) m_pRTF->InsertText("%s", buf);
+}
+
+void CDTQ_JiSuan::ColourLine(FILE* fp, bool ok, const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(m_szLine, sizeof m_szLine, fmt, ap);
+  va_end(ap);
+  VarnothScript_Text(fp, m_szLine, ok ? 16711680ul : 255ul, 1.0f, 1);
 }
 
 void CDTQ_JiSuan::CheckLine(FILE* fp, bool ok, const char* fmt, ...) {

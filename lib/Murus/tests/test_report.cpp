@@ -12,6 +12,7 @@
 #include "mfc/encoding.h"
 #include "murus/jisuan.h"
 #include "murus/records.h"
+#include "murus/walls.h"
 #include "rebarc/WallCheck.h"
 
 namespace {
@@ -100,6 +101,43 @@ TEST(ReportScript, AFreshCalculationHasEveryCheckSatisfied) {
   EXPECT_EQ(j.m_pFile, nullptr);
   EXPECT_EQ(j.m_pRTF, nullptr);
   EXPECT_EQ(j.m_pSGT, nullptr);
+}
+
+TEST(ReportScript, ShearKeyChecksInTheTextAndInTheBook) {
+  CDTQ_JiSuan j;
+  RecordedBook book;
+  j.m_pRTF = &book;
+  j.m_bShaJiang_M5 = 1;
+  FILE* fp = std::tmpfile();
+  // p 100 kPa on a key 0.5 high and 0.4 wide: sigma = 3 HT^2 p / BT^2 = 468.75, tau = HT p / BT = 125.
+  ASSERT_EQ(j.YanSuan_TuSun_QiangDu(fp, 100, 0.5f, 0.4f, 0.4f, 0.2f), 1);
+  EXPECT_EQ(j.m_bTuSunQiangDu_OK, 0);
+  const std::string t = enc::GbkToUtf8(Read(fp));
+  std::fclose(fp);
+  EXPECT_NE(t.find("TextStyle=        255     1.000    凸榫抗弯强度验算不满足:  弯曲拉应力 = 468.750 > 400.000(kPa)\n"),
+            std::string::npos) << t;
+  EXPECT_NE(t.find("TextStyle=   16711680     1.000    凸榫抗剪强度验算满足:  剪应力 = 125.000 <= 200.000(kPa)\n"),
+            std::string::npos) << t;
+  ASSERT_GE(book.texts.size(), 6u);
+  EXPECT_EQ(book.texts[1], "\t\x01" "06凸榫抗弯强度验算不满足：弯曲拉应力 = 468.750 > 400.000(kPa)\n");
+  EXPECT_EQ(book.texts[3], "\t\x01" "02凸榫抗剪强度验算满足：剪应力 = 125.000 <= 200.000(kPa)\n");
+  EXPECT_NE(book.texts.back().find("第3.2.3条(强条)\n\n"), std::string::npos);
+  // A key without width is refused without a line.
+  book.texts.clear();
+  EXPECT_EQ(j.YanSuan_TuSun_QiangDu(nullptr, 100, 0.5f, 0, 0.4f, 0.2f), 0);
+  EXPECT_TRUE(book.texts.empty());
+}
+
+TEST(ReportScript, WaterParagraphReachesABookWithoutATextFile) {
+  CDTQ_ZhongLi m;
+  m.m_nHuanJing = 1;
+  m.m_fQiangDingBiaoGao = 10, m.m_fShuiWei_Nei = 8, m.m_fShuiWei_Wai = 1;
+  CDTQ_JiSuan j;
+  RecordedBook book;
+  j.m_pRTF = &book;
+  EXPECT_EQ(j.OutWater_JiSuanNeiLi_All(&m, 6), 1);
+  ASSERT_EQ(book.texts.size(), 5u);
+  EXPECT_EQ(book.texts[4], "\t墙背坡侧:       4.000      40.00  \n");
 }
 
 // ---- section design texts

@@ -95,6 +95,10 @@ class CDTQ_JiSuan {
   CBase_SGT* m_pSGT = nullptr;
   // A line to the report text (GBK) and the same text to the book, where each is set.
   void Out(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+  // The same to the text file fp (which may be null) and the book.
+  void Put(FILE* fp, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+  // A check line in its colour to the text file only (the book has its own form of it).
+  void ColourLine(FILE* fp, bool ok, const char* fmt, ...) __attribute__((format(printf, 4, 5)));
 
   // ---- vehicle and train loads
   // The load-free first rupture angle of the (upper) wall of height H, the second plane's
