@@ -3,7 +3,9 @@
 // against Rankine with sloping ground, cohesion and the tension crack.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "murus/dtq_base.h"
 #include "murus/records.h"
@@ -476,6 +478,71 @@ TEST(Rankine, LayersAndWaterChangeTheSlopeOfTheDiagram) {
       EXPECT_NEAR(r.m_fP_Xia[i], s2 * Ka2, 1e-3);
     }
   EXPECT_TRUE(jump);
+}
+
+// ---- the cut slope of a building-slope wall
+struct BuildingSlopeModel : CDTQ_Base {
+  int IsJPDTQ() override { return 1; }
+};
+
+struct CutSlopeCase {
+  std::vector<std::array<float, 2>> segs;
+  float B;  // the imaginary back from the start of the slope line
+  int found, held;
+  float B0, H, top, m, splitY;
+};
+
+class CutSlopeRecord : public ::testing::TestWithParam<CutSlopeCase> {};
+
+TEST_P(CutSlopeRecord, PlatformFaceAndTopAndTheCutAtTheBack) {
+  const CutSlopeCase k = GetParam();
+  BuildingSlopeModel m;
+  m.m_nBiaoZhun = BZ_JIANZHU, m.m_fPoQiShiJuLi = 0, m.m_bPoQiQiangBei = 0;
+  m.m_nPoXianNum = static_cast<int>(k.segs.size());
+  for (size_t i = 0; i < k.segs.size(); ++i) m.m_PoXian[i].m_fDx = k.segs[i][0], m.m_PoXian[i].m_fDy = k.segs[i][1];
+  CMurusTuYaLi_LangKen r;
+  r.m_fJXQB_X = murus::BackTopX(&m) + k.B;
+  EXPECT_EQ(r.ConvertPxToJKFangPo(&m), k.found);
+  EXPECT_EQ(r.m_nFangPo, k.held);
+  EXPECT_EQ(r.m_bFangPoDuo, k.found > 1 ? 1 : 0);
+  if (k.held) {
+    EXPECT_NEAR(r.m_fFangPo_B0, k.B0, 1e-4);
+    EXPECT_NEAR(r.m_fFangPo_H, k.H, 1e-4);
+    EXPECT_NEAR(r.m_fFangPo_BDing, k.top, 1e-4);
+    EXPECT_NEAR(r.m_fFangPo_PoLv, k.m, 1e-4);
+    EXPECT_EQ(r.m_bFangPoSplit, k.splitY > 0 ? 1 : 0);
+    EXPECT_NEAR(r.m_fFangPoSplit_Y, k.splitY, 1e-4);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CutSlopeRecord,
+    ::testing::Values(
+        CutSlopeCase{{{2, 0}, {3, 2}, {5, 0}}, 1, 1, 1, 2, 2, 5, 1.5f, 0},           // back in front of the toe
+        CutSlopeCase{{{0.5f, 0}, {3, 2}, {5, 0}}, 1.4f, 1, 1, 0, 1.4f, 5, 1.5f, 0.6f},  // back across the face
+        CutSlopeCase{{{3, 2}}, 0.75f, 1, 1, 0, 1.5f, 0, 1.5f, 0.5f},                 // a face alone, cut
+        // A step after the face: the face is taken with the platform before it and no top.
+        CutSlopeCase{{{2, 0}, {3, 2}, {0, 1}}, 1, 1, 1, 2, 2, 0, 1.5f, 0},
+        CutSlopeCase{{{2, 0}, {3, 2}, {5, 0}, {2, 1}, {4, 0}}, 1, 2, 1, 2, 2, 5, 1.5f, 0}));  // only the first held
+
+TEST(CutSlope, StripsOfTheRecordBecomeSurchargeEntries) {
+  BuildingSlopeModel m;
+  CMurusTuYaLi_LangKen r;
+  int t[2];
+  float v[2], d[2], w[2], o[2];
+  EXPECT_EQ(r.ConvertFpToJKCz(&m, t, v, d, w, o), 0);
+  r.m_CzPo = {36, 3, 2}, r.m_CzDing = {36, 5, 5};
+  ASSERT_EQ(r.ConvertFpToJKCz(&m, t, v, d, w, o), 2);
+  EXPECT_EQ(t[0], 2);  // the top strip, then the growing face strip
+  EXPECT_FLOAT_EQ(d[0], 5);
+  EXPECT_EQ(t[1], 4);
+  EXPECT_FLOAT_EQ(w[1], 3);
+  // Another standard keeps no record.
+  CDTQ_Base plain;
+  plain.m_nPoXianNum = 1, plain.m_PoXian[0].m_fDx = 3, plain.m_PoXian[0].m_fDy = 2;
+  CMurusTuYaLi_LangKen q;
+  q.ConvertPxToJKFangPo(&plain);
+  EXPECT_FLOAT_EQ(q.m_fFangPo_H, 0);
 }
 
 // ---- Rankine on the slope line of a water-conservancy wall (the slope starts at the top of the

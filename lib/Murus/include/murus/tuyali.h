@@ -244,6 +244,24 @@ class CMurusTuYaLi_LangKen {
   int m_bFangPoSplit = 0;
   float m_fFangPoSplit_Y = 0;
 
+  // ---- the cut slope of a building-slope wall: platform in front, face, platform on top
+  // The cut slope on the slope line into the record; the number found (0, 1 or 2: a second one is
+  // only marked).
+  int ConvertPxToJKFangPo(CDTQ_Base* m);
+  // Cut slope k from the platform in front (b1, h1), the face (b2, h2) and the top (b3, h3); next.
+  int SetFangPo(CDTQ_Base* m, int k, float b1, float h1, float b2, float h2, float b3, float h3, int next);
+  // The face cut where the imaginary back crosses it; 1 when cut.
+  int SplitFangPo(CDTQ_Base* m, int k);
+  // Surcharge entries of the cut slope (type 2 top strip, type 4 growing face strip); their number.
+  int ConvertFpToJKCz(CDTQ_Base* m, int* types, float* values, float* dists, float* widths, float* offsets);
+  int GetKeyPtPlus(CDTQ_Base* m, float H, std::vector<float>& keys);
+  struct FangPoCz {
+    float q = 0, w = 0, d = 0;
+  };
+  int m_bFangPoDuo = 0, m_nFangPo = 0;
+  float m_fFangPo_PoLv = 0, m_fFangPo_B0 = 0, m_fFangPo_H = 0, m_fFangPo_BDing = 0;
+  FangPoCz m_CzDing, m_CzPo;
+
   float m_fXiShu_ChaoZai = 1, m_fXiShu_TuZhong = 1, m_fXiShu_DiZhen = 1, m_fFenXiangXiShu = 1;
   int m_bDiZhenHeLi = 1;
   float m_fH = 0;
