@@ -75,3 +75,48 @@ int CMurusTuYaLi_LangKen::GetKeyPtPlus(CDTQ_Base*, float, std::vector<float>& ke
   keys.clear();
   return 0;
 }
+
+int CMurusTuYaLi_LangKen::Get_FangPoX_ZuoTuFa(CDTQ_Base* m, std::vector<float>& Z, std::vector<float>& P) {
+  Z.clear(), P.clear();
+  if (!m || !m->IsJPDTQ()) return 0;
+  const float tol = 0.00001f;
+  const float Hw = m_fH + std::floor(m_fFangPoSplit_Y / m_fPouFen) * m_fPouFen;
+  // The weighted soil over the wall height and the highest point of the slope line.
+  float c = m->m_fTianTu_C, fai = m->m_fTianTu_Fai, gama = m->m_fTianTu_Gama;
+  if (m->m_bFenCengTianTu) {
+    const int n = std::clamp(m->m_nTuCengNum, 1, CDTQ_Base::kMaxTuCeng);
+    const float H = std::max(m_fH, 0.001f);
+    float top = 0;
+    c = fai = gama = 0;
+    for (int i = 0; i < n && top < H; ++i) {
+      const float t = i == n - 1 ? H - top : std::min(m->m_TuCeng[i].m_fHou, H - top);
+      c += t * m->m_TuCeng[i].m_fC, fai += t * m->m_TuCeng[i].m_fFai, gama += t * m->m_TuCeng[i].m_fGama;
+      top += t;
+    }
+    c /= H, fai /= H, gama /= H;
+  }
+  float poGao = m->m_bPoQiQiangBei ? -m->m_fPoQiShenDu : 0, y = poGao;
+  for (int i = 0; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i)
+    y += m->m_PoXian[i].m_fDy, poGao = std::max(poGao, y);
+  const float K = std::pow(std::tan((45 - fai / 2) * 3.1415927f / 180), 2), c2 = 2 * c * std::sqrt(K);
+  Z.push_back(0), P.push_back(0);
+  float mr = m_fFangPo_PoLv;
+  if (mr >= -tol && mr <= tol) mr = tol;
+  const bool flat = std::fabs(m_fFangPo_BDing) < tol;
+  const float t = m_fFangPo_B0 / mr, D = Hw - t;
+  const float alfa = Get_FPZT_Alf(mr, fai);
+  const float sx1 = 0, sy1 = -t, sx2 = std::fabs(D) * gama * alfa, sy2 = -Hw;
+  int found = 0;
+  float x, yy;
+  found = JH_GetInterPoint_LineSection(sx1, sy1, sx2, sy2, -c2, 0.0f, K * gama * Hw - c2, -Hw, x, yy, tol);
+  if (found) Z.push_back(yy), P.push_back(x);
+  float base = sx2;
+  if (!flat) {
+    const float lx1 = -c2, ly1 = poGao, lx2 = K * gama * (Hw + m_fFangPo_H) - c2, ly2 = -Hw;
+    found = JH_GetInterPoint_LineSection(sx1, sy1, sx2, sy2, lx1, ly1, lx2, ly2, x, yy, tol);
+    if (found) Z.push_back(yy), P.push_back(x);
+    base = lx2;
+  }
+  Z.push_back(-Hw), P.push_back(base);
+  return found ? 1 : 0;
+}

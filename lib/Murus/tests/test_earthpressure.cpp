@@ -545,6 +545,35 @@ TEST(CutSlope, StripsOfTheRecordBecomeSurchargeEntries) {
   EXPECT_FLOAT_EQ(q.m_fFangPo_H, 0);
 }
 
+TEST(CutSlope, GraphicalLineFollowsTheLevelGroundThenTheFace) {
+  // A face at 1 : 2 from 1 m behind the back, no top platform, c = 0, phi 30: the line runs on the
+  // level-ground Rankine line K gamma (-y) until the inclined-ground line gamma alpha (-y - t),
+  // t = B0 / m, overtakes it at -y = alpha t / (alpha - K).
+  BuildingSlopeModel m;
+  m.m_fTianTu_Fai = 30, m.m_fTianTu_C = 0, m.m_fTianTu_Gama = 18, m.m_bFenCengTianTu = 0;
+  m.m_nPoXianNum = 2;
+  m.m_PoXian[0].m_fDx = 1, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[1].m_fDx = 4, m.m_PoXian[1].m_fDy = 2;
+  CMurusTuYaLi_LangKen r;
+  r.m_fH = 6, r.m_fPouFen = 0.5f;
+  r.m_fFangPo_B0 = 1, r.m_fFangPo_PoLv = 2, r.m_fFangPo_H = 2, r.m_fFangPo_BDing = 0;
+  std::vector<float> Z, P;
+  ASSERT_EQ(r.Get_FangPoX_ZuoTuFa(&m, Z, P), 1);
+  ASSERT_EQ(Z.size(), 3u);
+  const double K = 1.0 / 3, alfa = CMurusTuYaLi_LangKen::Get_FPZT_Alf(2, 30), t = 0.5, d = alfa * t / (alfa - K);
+  EXPECT_NEAR(Z[1], -d, 1e-3);
+  EXPECT_NEAR(P[1], 18 * K * d, 1e-3);
+  EXPECT_FLOAT_EQ(Z[2], -6);
+  EXPECT_NEAR(P[2], 18 * alfa * (6 - t), 1e-3);
+  // A split of 1.2 m with slices of 0.5 m builds the line over H + 1.0.
+  r.m_fFangPoSplit_Y = 1.2f;
+  r.Get_FangPoX_ZuoTuFa(&m, Z, P);
+  EXPECT_FLOAT_EQ(Z.back(), -7);
+  // Another standard draws no line.
+  CDTQ_Base plain;
+  EXPECT_EQ(r.Get_FangPoX_ZuoTuFa(&plain, Z, P), 0);
+  EXPECT_TRUE(Z.empty());
+}
+
 // ---- Rankine on the slope line of a water-conservancy wall (the slope starts at the top of the
 // back; the imaginary back stands 1 m behind it)
 CDTQ_Base SlopeLine(float fai = 30) {

@@ -255,6 +255,12 @@ class CMurusTuYaLi_LangKen {
   // Surcharge entries of the cut slope (type 2 top strip, type 4 growing face strip); their number.
   int ConvertFpToJKCz(CDTQ_Base* m, int* types, float* values, float* dists, float* widths, float* offsets);
   int GetKeyPtPlus(CDTQ_Base* m, float H, std::vector<float>& keys);
+  // The pressure line of the cut slope by the graphical method (heights Z up from the wall top,
+  // pressures P): the wall-top-level Rankine line, the inclined-ground line and, with a top
+  // platform, the crest-level line, joined at their crossings over the height m_fH plus the split
+  // rounded down to whole slice steps. 1 when the last crossing was found; 0 and empty lists off a
+  // building-slope wall. The soil is the fill weighted over m_fH, the slope height the line's highest point.
+  int Get_FangPoX_ZuoTuFa(CDTQ_Base* m, std::vector<float>& Z, std::vector<float>& P);
   struct FangPoCz {
     float q = 0, w = 0, d = 0;
   };
