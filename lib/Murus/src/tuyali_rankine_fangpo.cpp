@@ -9,6 +9,25 @@
 #include "murus/dtq_base.h"
 #include "murus/tuyali.h"
 
+namespace {
+// Cohesion, friction angle and unit weight of the fill, thickness-weighted over the height H when
+// it is layered (the last layer reaching below it).
+void WeightedSoil(const CDTQ_Base& m, float H, float& c, float& fai, float& gama) {
+  c = m.m_fTianTu_C, fai = m.m_fTianTu_Fai, gama = m.m_fTianTu_Gama;
+  if (!m.m_bFenCengTianTu) return;
+  const int n = std::clamp(m.m_nTuCengNum, 1, CDTQ_Base::kMaxTuCeng);
+  H = std::max(H, 0.001f);
+  float top = 0;
+  c = fai = gama = 0;
+  for (int i = 0; i < n && top < H; ++i) {
+    const float t = i == n - 1 ? H - top : std::min(m.m_TuCeng[i].m_fHou, H - top);
+    c += t * m.m_TuCeng[i].m_fC, fai += t * m.m_TuCeng[i].m_fFai, gama += t * m.m_TuCeng[i].m_fGama;
+    top += t;
+  }
+  c /= H, fai /= H, gama /= H;
+}
+}  // namespace
+
 int CMurusTuYaLi_LangKen::ConvertPxToJKFangPo(CDTQ_Base* m) {
   const int n = std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
   const CPoMianXianDuan* s = m->m_PoXian;
@@ -82,19 +101,8 @@ int CMurusTuYaLi_LangKen::Get_FangPoX_ZuoTuFa(CDTQ_Base* m, std::vector<float>& 
   const float tol = 0.00001f;
   const float Hw = m_fH + std::floor(m_fFangPoSplit_Y / m_fPouFen) * m_fPouFen;
   // The weighted soil over the wall height and the highest point of the slope line.
-  float c = m->m_fTianTu_C, fai = m->m_fTianTu_Fai, gama = m->m_fTianTu_Gama;
-  if (m->m_bFenCengTianTu) {
-    const int n = std::clamp(m->m_nTuCengNum, 1, CDTQ_Base::kMaxTuCeng);
-    const float H = std::max(m_fH, 0.001f);
-    float top = 0;
-    c = fai = gama = 0;
-    for (int i = 0; i < n && top < H; ++i) {
-      const float t = i == n - 1 ? H - top : std::min(m->m_TuCeng[i].m_fHou, H - top);
-      c += t * m->m_TuCeng[i].m_fC, fai += t * m->m_TuCeng[i].m_fFai, gama += t * m->m_TuCeng[i].m_fGama;
-      top += t;
-    }
-    c /= H, fai /= H, gama /= H;
-  }
+  float c, fai, gama;
+  WeightedSoil(*m, m_fH, c, fai, gama);
   float poGao = m->m_bPoQiQiangBei ? -m->m_fPoQiShenDu : 0, y = poGao;
   for (int i = 0; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i)
     y += m->m_PoXian[i].m_fDy, poGao = std::max(poGao, y);
@@ -119,4 +127,18 @@ int CMurusTuYaLi_LangKen::Get_FangPoX_ZuoTuFa(CDTQ_Base* m, std::vector<float>& 
   }
   Z.push_back(-Hw), P.push_back(base);
   return found ? 1 : 0;
+}
+
+int CMurusTuYaLi_LangKen::Get_FangPoX_ChaoZaiFa(CDTQ_Base* m, int, float& z1, float& z2, float& zH, float& q) {
+  float c, fai, gama;
+  WeightedSoil(*m, m_fH, c, fai, gama);
+  const float a = m_fFangPo_H, e = m_fFangPo_B0, H = m_fH;
+  // The weight spreads from the face's toe and crest at 45 degrees (tan 45 = 1).
+  z1 = a + e;
+  z2 = m_fFangPo_PoLv > 0.001f ? a + (e + m_fFangPo_H * m_fFangPo_PoLv) : z1;
+  q = z2 < H + 0.00001f || z2 - z1 <= 0.00001f ? gama * m_fFangPo_H : (H - z1) * gama * m_fFangPo_H / (z2 - z1);
+  if (z1 >= H + 0.00001f) z1 = H;
+  if (z2 >= H + 0.00001f) z2 = H;
+  zH = H;
+  return 1;
 }

@@ -574,6 +574,27 @@ TEST(CutSlope, GraphicalLineFollowsTheLevelGroundThenTheFace) {
   EXPECT_TRUE(Z.empty());
 }
 
+TEST(CutSlope, WeightOfTheSlopeSpreadsAtFortyFiveDegrees) {
+  // Face 2 m high at 1 : 1.5 starting 1 m behind the back: its weight reaches the back from
+  // z1 = H + B0 to z2 = H + B0 + 3 below the crest; a wall of 6 m holds the whole range, one of
+  // 4 m cuts it and takes the intensity reached at its base.
+  BuildingSlopeModel m;
+  m.m_fTianTu_Gama = 18, m.m_bFenCengTianTu = 0;
+  CMurusTuYaLi_LangKen r;
+  r.m_fFangPo_B0 = 1, r.m_fFangPo_PoLv = 1.5f, r.m_fFangPo_H = 2;
+  float z1, z2, zH, q;
+  r.m_fH = 6;
+  r.Get_FangPoX_ChaoZaiFa(&m, 0, z1, z2, zH, q);
+  EXPECT_FLOAT_EQ(z1, 3);
+  EXPECT_FLOAT_EQ(z2, 6);
+  EXPECT_FLOAT_EQ(q, 36);
+  r.m_fH = 4;
+  r.Get_FangPoX_ChaoZaiFa(&m, 0, z1, z2, zH, q);
+  EXPECT_FLOAT_EQ(z2, 4);
+  EXPECT_FLOAT_EQ(zH, 4);
+  EXPECT_FLOAT_EQ(q, 36 * (4 - 3) / 3.0f);
+}
+
 // ---- Rankine on the slope line of a water-conservancy wall (the slope starts at the top of the
 // back; the imaginary back stands 1 m behind it)
 CDTQ_Base SlopeLine(float fai = 30) {

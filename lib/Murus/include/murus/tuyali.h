@@ -255,6 +255,9 @@ class CMurusTuYaLi_LangKen {
   // Surcharge entries of the cut slope (type 2 top strip, type 4 growing face strip); their number.
   int ConvertFpToJKCz(CDTQ_Base* m, int* types, float* values, float* dists, float* widths, float* offsets);
   int GetKeyPtPlus(CDTQ_Base* m, float H, std::vector<float>& keys);
+  // Depths z1..z2 over which the weight of the cut slope grows on the back by the surcharge method,
+  // zH the wall height and q its intensity at z2 (or at the base when z2 lies below it).
+  int Get_FangPoX_ChaoZaiFa(CDTQ_Base* m, int k, float& z1, float& z2, float& zH, float& q);
   // The pressure line of the cut slope by the graphical method (heights Z up from the wall top,
   // pressures P): the wall-top-level Rankine line, the inclined-ground line and, with a top
   // platform, the crest-level line, joined at their crossings over the height m_fH plus the split
