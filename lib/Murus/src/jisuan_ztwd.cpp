@@ -81,6 +81,7 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, fl
   CDTQ_ZTWD z;
   if (!build(z)) return 0;
   if (!z.Check_ShuiWeiXian()) return 0;
+  z.m_bXiShuText = c != nullptr;
   switch (target) {
     case 0:
       K = z.SouSuo_ZiDong(xc, yc, R);
@@ -104,6 +105,7 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, fl
       return 1;
   }
   if (c) {
+    z.Set_XiShuYanSe();
     z.Draw(*c, xc, yc, R, target == 3);
   }
   // The circle found and its sums, valued once more on a fresh engine, to the text file and to the

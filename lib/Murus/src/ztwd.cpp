@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
@@ -617,6 +618,7 @@ float CDTQ_ZTWD::SouSuo_FanWei(float xmin, float ymin, float xmax, float ymax, f
       }
       if (least > kInvalid) continue;
       greatest = std::max(greatest, least);
+      if (m_bXiShuText) m_XiShu.push_back({x, y, least, 0});
       if (least <= best) best = least, xc = x, yc = y, R = r_least, bi = i, bj = j;
     }
   if (bi >= 0) {
@@ -759,6 +761,12 @@ int CDTQ_ZTWD::Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, floa
   return count;
 }
 
+int CDTQ_ZTWD::Set_XiShuYanSe() {
+  const float range = std::max(m_fKMax - m_fKMin, 0.0000001f);
+  for (XiShu& t : m_XiShu) t.colour = 10 * static_cast<int>((t.K - m_fKMin) * 19 / range + 0.1f + 1);
+  return static_cast<int>(m_XiShu.size());
+}
+
 int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R, int curve) const {
   c.New_MemDxf();
   c.Add_Default_LineType();
@@ -771,6 +779,17 @@ int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R, int curve) const 
     c.Draw_Pline(static_cast<int>(m_WallX.size()), m_WallX.data(), m_WallY.data(), 0.0f, 1);
   c.SetCurLayer("CIRCLE");
   c.SetCurColor(1);
+  // The least factor of every centre tried, in the colour of its place in the range found.
+  if (!m_XiShu.empty()) {
+    c.SetCurLayer("FACTOR");
+    char text[32];
+    for (const XiShu& t : m_XiShu) {
+      c.SetCurColor(t.colour);
+      std::snprintf(text, sizeof text, "%.3f", t.K);
+      c.Draw_Text(t.x, t.y, 0.2f * m_fYuanXinBuChang, 0, text);
+    }
+    c.SetCurLayer("CIRCLE");
+  }
   // The slip surface where it lies under the ground, with a radius to it.
   if (!Draw_HuaDongMian(c, 0, 0, xc, yc, R)) c.Draw_Arc(xc, yc, R, 180, 360);
   if (curve) Draw_QuXian(c);

@@ -489,6 +489,31 @@ TEST(SlipSearch, AutomaticSearchIsNotWorseThanAFineGrid) {
   }
 }
 
+TEST(SlipSearch, FactorsOfTheGridAreColouredByTheirPlaceInTheRange) {
+  CDTQ_ZTWD z = Slope();
+  z.m_fYuanXinBuChang = 1, z.m_fBanJingBuChang = 0.5f;
+  z.m_bXiShuText = 1;
+  float xc, yc, R;
+  int edge;
+  const float K = z.SouSuo_FanWei(-6, 2, -2, 6, xc, yc, R, edge);
+  ASSERT_FALSE(z.m_XiShu.empty());
+  EXPECT_LE(z.m_XiShu.size(), 25u);
+  ASSERT_EQ(z.Set_XiShuYanSe(), static_cast<int>(z.m_XiShu.size()));
+  for (const CDTQ_ZTWD::XiShu& t : z.m_XiShu) {
+    EXPECT_GE(t.K, K);
+    EXPECT_GE(t.colour, 10);
+    EXPECT_LE(t.colour, 200);
+    if (t.K == z.m_fKMin) {
+      EXPECT_EQ(t.colour, 10);
+    }
+    if (t.K == z.m_fKMax) {
+      EXPECT_EQ(t.colour, 200);
+    }
+  }
+  CBase_SGT c;
+  EXPECT_EQ(z.Draw(c, xc, yc, R), 1);
+}
+
 TEST(SlipSearch, GridSearchReportsTheBorderOfItsBestCentre) {
   CDTQ_ZTWD z = Slope();
   z.m_fYuanXinBuChang = 1, z.m_fBanJingBuChang = 0.5f;

@@ -55,6 +55,16 @@ class CDTQ_ZTWD {
   int m_nQuXianNum = 0;
   float m_fQuXianR[1000] = {}, m_fQuXianK[1000] = {};
 
+  // With m_bXiShuText the grid searches keep the least factor of every centre they try; the
+  // drawing writes them in the colours of Set_XiShuYanSe (their place between m_fKMin and m_fKMax).
+  struct XiShu {
+    float x, y, K;
+    int colour;
+  };
+  int m_bXiShuText = 0;
+  std::vector<XiShu> m_XiShu;
+  int Set_XiShuYanSe();
+
   // The ground, the wall and the circle as a drawing.
   // With curve set, the factor over the radius of the last radius search goes below it.
   int Draw(CBase_SGT& c, float xc, float yc, float R, int curve = 0) const;
