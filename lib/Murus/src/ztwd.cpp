@@ -357,13 +357,60 @@ void CDTQ_ZTWD::SliceOf(float xc, float yc, float R, float u, float b, float a1,
                          s.fai * kPi / 180});
 }
 
+void CDTQ_ZTWD::FenTiaoDian(float xc, float yc, float R) {
+  std::vector<float>& b = m_FenTiaoDian;
+  b.clear();
+  auto cross = [&](float x1, float y1, float x2, float y2) {
+    float p1x, p1y, p2x, p2y;
+    const int k = JH_GetInterPoint_LineSection_Arc(x1, y1, x2, y2, xc, yc, R, kPi, 2 * kPi, p1x, p1y, p2x, p2y,
+                                                   0.00001f);
+    if (k >= 1) b.push_back(p1x);
+    if (k == 2) b.push_back(p2x);
+  };
+  // The wall's corners and where the circle meets its edges.
+  const size_t nw = m_WallX.size();
+  for (size_t i = 0; i < nw; ++i) {
+    b.push_back(m_WallX[i]);
+    const size_t j = (i + 1) % nw;
+    cross(m_WallX[i], m_WallY[i], m_WallX[j], m_WallY[j]);
+  }
+  // The foundation line in front of the toe (where the toe is buried) and behind the heel.
+  if (m_bDiJiXian) {
+    if (m_bMaiShen) cross(m_fDiJi_ToeX - 1000, m_fDiJi_ToeY, m_fDiJi_ToeX, m_fDiJi_ToeY);
+    cross(m_fDiJi_HeelX, m_fDiJi_HeelY, m_fDiJi_HeelX + 1000, m_fDiJi_HeelY + 1000 * m_fDiJi_Tan);
+  }
+  // Layer boundaries of the fill down to the base level and of the foundation below it.
+  const float baseY = m_bDiJiXian ? m_fDiJi_HeelY : m_fDiJiY;
+  float x0 = nw ? m_WallX[0] : -1000;
+  if (m_bDiJiXian) x0 = std::min(x0, m_fDiJi_ToeX);
+  float y = 0;
+  for (size_t i = 0; i + 1 < m_TianTuCeng.size(); ++i) {
+    y -= m_TianTuCeng[i].hou;
+    if (y <= baseY + 1e-5f) break;
+    cross(x0, y, 1000, y);
+  }
+  y = m_bDiJiXian ? m_fDiJi_ToeY : m_fDiJiY;
+  for (size_t i = 0; i + 1 < m_DiJiCeng.size(); ++i) {
+    y -= m_DiJiCeng[i].hou;
+    cross(-1000, y, 1000, y);
+  }
+  // The water levels and the phreatic line between their crossings with the wall.
+  if (m_bShuiWei) {
+    cross(-1000, m_fShuiWei_Qian, m_fShuiX_Qian, m_fShuiWei_Qian);
+    cross(m_fShuiX_Hou, m_fShuiWei_Hou, m_fShuiX_Hou + 1000, m_fShuiWei_Hou);
+    cross(m_fShuiX_Qian, m_fShuiWei_Qian, m_fShuiX_Hou, m_fShuiWei_Hou);
+  }
+  std::sort(b.begin(), b.end());
+}
+
 int CDTQ_ZTWD::Slice(float xc, float yc, float R) {
   m_arrTuTiao.clear();
   m_fSumW = m_fSumWX = m_fSumWY = m_fDiZhen_XiaHuaLi = 0;
   const float xl = xc - R, xr = xc + R;
   bool left = false, right = false;
-  // Slices of one interval of the arc under a ground segment.
-  auto slices = [&](float p, float q) {
+  FenTiaoDian(xc, yc, R);
+  // Slices of one interval of the arc under a ground segment, never across a break point.
+  auto even = [&](float p, float q) {
     const int n = std::max(1, static_cast<int>(std::ceil((q - p) / m_fTuTiaoKuan)));
     const float b = (q - p) / n;
     for (int i = 0; i < n; ++i) {
@@ -374,6 +421,12 @@ int CDTQ_ZTWD::Slice(float xc, float yc, float R) {
       if (GroundY(xm) <= ym) continue;
       SliceOf(xc, yc, R, u, b, a1, a2, alfa, xm, ym);
     }
+  };
+  auto slices = [&](float p, float q) {
+    float a = p;
+    for (float x : m_FenTiaoDian)
+      if (x > a + 0.00099f && x < q - 0.00099f) even(a, x), a = x;
+    even(a, q);
   };
   // The ground segment by segment: a segment without an interval that is too short to count is
   // joined to the next one.

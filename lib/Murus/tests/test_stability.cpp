@@ -255,7 +255,12 @@ void LayeredByHand(double xc, double yc, double R, double& fell, double& bishop)
   struct S { double W, a, c, tf, w; };
   std::vector<S> s;
   double T = 0, P = 0;
-  for (const auto& [p0, q0] : UnderGround(xc, yc, R, {0}, ground)) {
+  // Slices also end where the circle crosses a layer boundary.
+  std::vector<double> breaks{0};
+  for (const double y : {-2.0, -5.0})
+    if (R > std::fabs(yc - y))
+      for (const double sgn : {-1.0, 1.0}) breaks.push_back(xc + sgn * std::sqrt(R * R - (yc - y) * (yc - y)));
+  for (const auto& [p0, q0] : UnderGround(xc, yc, R, breaks, ground)) {
     const int n = static_cast<int>(std::ceil((q0 - p0) / 0.5));
     const double w = (q0 - p0) / n;
     for (int i = 0; i < n; ++i) {

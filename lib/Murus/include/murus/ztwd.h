@@ -188,6 +188,10 @@ class CDTQ_ZTWD {
   };
   std::vector<TuTiao> m_arrTuTiao;
   int Slice(float xc, float yc, float R);
+  // Abscissae no slice may straddle for the circle: wall corners and edges, the foundation line,
+  // layer boundaries and water lines where the circle meets them (into m_FenTiaoDian, ascending).
+  void FenTiaoDian(float xc, float yc, float R);
+  std::vector<float> m_FenTiaoDian;
   // One slice [u, u + b] of base angles a1..a2 into the records and the sums.
   void SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm, float ym);
   float Pass() const;
