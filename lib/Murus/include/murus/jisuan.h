@@ -62,8 +62,9 @@ class CDTQ_JiSuan {
                            float& Yp);
   virtual int Get_PxPyXpYp_JiChu(int n, float* X, float* Y, int k, float level2, float level1, float factor,
                                  float& Px, float& Py, float& Xp, float& Yp);
-  // Pressure on parts of the wall (type 0 along its direction, 1 horizontal, 2 vertical).
-  virtual float TiXingWanJu(float p1, float z1, float p2, float z2, float z0);
+  // Pressure on parts of the wall (type 0 along its direction, 1 horizontal, 2 vertical). The
+  // trapezoid moment TiXingWanJu stays static in this place: wall types call it without an object.
+  static float TiXingWanJu(float p1, float z1, float p2, float z2, float z0);
   virtual float HeLi_ZuoYongDian(int n, float* z, float* pA, float* pB, float zEnd, float& zc);
   virtual float TuYaLi_HeLi(int type, float zTop, float zBottom, float z1, float z2, CDTQ_Base* m);
   virtual float TuYaLi_WanJu(int type, float zTop, float zBottom, float z1, float z2, float z0, CDTQ_Base* m);
