@@ -113,6 +113,7 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
                ((m.m_nBiaoZhun == BZ_JIANZHU && m.m_nType <= 6) || (m.m_nBiaoZhun < BZ_JIANZHU && cantilever));
   m_fMaiX = m_bMaiShen ? std::max(Get_ShuiWeiQiangJiaoDian(m.m_fZhiY + m.m_fMaiShen, 0), m.m_fZhiX) : 0;
   m_fWall_Gama = m.Get_QiangTi_Gama(0);
+  m_fWall_C = m.m_fQiangTi_C;
   m_fDiZhenXiShu = 0;
   if (m.IsDiZhen() && m.m_nLieDu != 0) {
     const CDiZhenPara& d = m.m_DiZhen;
@@ -327,9 +328,22 @@ float CDTQ_ZTWD::Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) 
 float CDTQ_ZTWD::Get_GuDu_Ti(float x, float y) const {
   const float g = GroundY(x);
   if (g <= y) return 0;
-  const std::vector<float> br = SoilBreaks(x, y, g);
+  std::vector<float> br = SoilBreaks(x, y, g);
+  // A side through the wall body takes the body's cohesion over that part.
+  const size_t nw = m_WallX.size();
+  for (size_t i = 0; i < nw && nw > 2; ++i) {
+    const size_t j = (i + 1) % nw;
+    const float x1 = m_WallX[i], y1 = m_WallY[i], x2 = m_WallX[j], y2 = m_WallY[j];
+    if ((x1 - x) * (x2 - x) >= 0 || std::fabs(x2 - x1) < 1e-9f) continue;
+    const float yw = y1 + (y2 - y1) * (x - x1) / (x2 - x1);
+    if (yw > y && yw < g) br.insert(std::upper_bound(br.begin(), br.end(), yw), yw);
+  }
   float c = 0;
-  for (size_t p = 0; p + 1 < br.size(); ++p) c += SoilAt(x, (br[p] + br[p + 1]) / 2).c * (br[p + 1] - br[p]);
+  for (size_t p = 0; p + 1 < br.size(); ++p) {
+    const float ym = (br[p] + br[p + 1]) / 2;
+    const bool body = nw > 2 && in_domain(static_cast<int>(nw), m_WallX.data(), m_WallY.data(), x, ym);
+    c += (body ? m_fWall_C : SoilAt(x, ym).c) * (br[p + 1] - br[p]);
+  }
   return c;
 }
 

@@ -400,6 +400,17 @@ TEST(SlipFoundationLine, BaseBetweenToeAndHeelAndTheCrossSlopeBehind) {
   EXPECT_FLOAT_EQ(y, z.GroundY(hx + 20));
 }
 
+TEST(SlipCircle, AVerticalSideThroughTheWallTakesTheBodysCohesion) {
+  // Level ground at 0, a 1 m wide wall body from 0 down to -3 at x 0..1: the side at x 0.5 from
+  // -5 up crosses 2 m of soil (c 10) and 3 m of body.
+  CDTQ_ZTWD z = Level(18, 10, 20);
+  z.m_fDiJiY = -100;
+  z.m_WallX = {0, 1, 1, 0}, z.m_WallY = {0, 0, -3, -3};
+  z.m_fWall_C = 500;
+  EXPECT_NEAR(z.Get_GuDu_Ti(0.5f, -5), 10 * 2 + 500 * 3, 1e-2);
+  EXPECT_NEAR(z.Get_GuDu_Ti(2, -5), 10 * 5, 1e-3);
+}
+
 TEST(SlipFoundationLine, FirstLayerOfABuildingSlopeWallReachesBelowTheToe) {
   // Behind the heel of a building-slope wall of type above 6 the first foundation layer keeps
   // its bottom at its depth below the toe while the line rises with the cross slope.

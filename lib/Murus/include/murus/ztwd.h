@@ -91,6 +91,7 @@ class CDTQ_ZTWD {
   };
   std::vector<TuCeng> m_TianTuCeng, m_DiJiCeng;
   float m_fWall_Gama = 22;
+  float m_fWall_C = 1000000;  // cohesion of the wall body on a vertical side through it
   float m_fDiJiY = 0;  // level of the top of the foundation soil without a wall model
   // The foundation line of a wall model: the toe level in front of the toe, the base between toe
   // and heel (or a level at m_fDiJiMid), the cross slope behind the heel.
