@@ -242,7 +242,7 @@ int CDTQ_JiSuan::Cal_h0_GongLu_XiaQiang(int, CDTQ_Base* m, float H, float x0, fl
   return 1;
 }
 
-int CDTQ_JiSuan::Reset_h0_bDiZheng(int code, CDTQ_Base* m, float H, float x0, float y0, float wallH, int) {
+int CDTQ_JiSuan::Reset_h0_bDiZheng(int code, CDTQ_Base* m, float H, float x0, float y0, float wallH, int lower) {
   switch (m->m_nBiaoZhun) {
     case BZ_TONGYONG:
     case BZ_SHUILI:
@@ -267,7 +267,8 @@ int CDTQ_JiSuan::Reset_h0_bDiZheng(int code, CDTQ_Base* m, float H, float x0, fl
     }
     case BZ_GONGLU:
       if (!m_bZH_DiZhen) m->m_nLieDu = 0;
-      Cal_h0_GongLu(1, m, H, x0, y0);
+      if (lower) Cal_h0_GongLu_XiaQiang(1, m, H, x0, y0);
+      else Cal_h0_GongLu(1, m, H, x0, y0);
       m->GetTuZhu_GongLu(wallH);
       if (!m_bZH_CheLiang)
         for (int i = 0; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i)

@@ -486,8 +486,15 @@ TEST(VehicleColumn, LowerWallOfABalanceWeightWallByTheEquivalentSurcharge) {
   const float B0 = x0 + (H - H1) * std::tan(theta) + H1 * std::tan(tu);
   CHuanSuanTuZhu ref = t;
   ref.m_fJuLi = 0.5f;
-  EXPECT_NEAR(t.m_fH0, j.Get_h0(&m, &ref, B0, 30, H / 2, nullptr), 0.002);
+  const float h0 = j.Get_h0(&m, &ref, B0, 30, H / 2, nullptr);
+  EXPECT_NEAR(t.m_fH0, h0, 0.002);
   EXPECT_GT(t.m_fH0, 0);
+  // The case set-up converts through the lower wall when asked to.
+  CDTQ_HengZhong again = m;
+  again.m_PoXian[0].m_TuZhu[0].m_fH0 = 0, again.m_PoXian[0].m_TuZhu[0].m_fB0 = 2;
+  j.m_bZH_CheLiang = 1, j.m_bZH_DiZhen = 1;
+  j.Reset_h0_bDiZheng(0, &again, H, x0, -H, H, 1);
+  EXPECT_NEAR(again.m_PoXian[0].m_TuZhu[0].m_fH0, h0, 0.002);
 }
 }  // namespace
 
