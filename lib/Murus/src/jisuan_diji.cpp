@@ -10,14 +10,6 @@
 #include "murus/dtq_base.h"
 #include "murus/jisuan.h"
 
-void CDTQ_JiSuan::CheckLine(FILE* fp, bool ok, const char* fmt, ...) {
-  va_list ap;
-  va_start(ap, fmt);
-  std::vsnprintf(m_szLine, sizeof m_szLine, fmt, ap);
-  va_end(ap);
-  VarnothScript_Text(fp, m_szLine, ok ? 16711680 : 255, 1.0f);
-}
-
 int CDTQ_JiSuan::Get_W_and_M(CDTQ_Base*, float& W, float& M) {
   W = M = 0;
   return 1;

@@ -9,6 +9,7 @@
 #include "drawkit3d/geometry.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan.h"
+#include "murus/walls.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;
@@ -54,27 +55,23 @@ float CDTQ_JiSuan::Get_SigmaG(int cls, const QiCheHeZai* wheels, int n, float a,
   const float w = cls < 4 ? 1.8f : cls == 4 ? 2.5f : (cls >= 8 && cls <= 11) ? 1.8f : 2.7f;
   const float s = (cls < 4 || cls == 8 || cls == 9) ? 0.5f : (cls == 10 || cls == 11) ? 0.6f : 1.0f;
   const int cols = static_cast<int>(std::ceil((roadbed - 2 * a + 2 * b + 0.6f) / (2 * b + w + 0.6f)));
-  if (fp) {
-    fprintf_stored(fp, "           路基面总宽= %.3f(m), 路肩宽=%.3f(m) 安全距离=%.3f(m)\n", roadbed, a - s, s);
-    fprintf_stored(fp, "           单车车辆外侧车轮中心到车辆边缘距离= %.3f(m), 车与车之间距离=%.3f(m)\n", b, 0.6);
-    fprintf_stored(fp, "           经计算得，路面上横向可排列此种车辆 %d列\n", cols);
-    fprintf_stored(fp, "           布置宽度= %.3f(m)\n", B0);
-    fprintf_stored(fp, "           布置宽度范围内车轮及轮重列表:\n");
-  }
+  Put(fp, "           路基面总宽= %.3f(m), 路肩宽=%.3f(m) 安全距离=%.3f(m)\n", roadbed, a - s, s);
+  Put(fp, "           单车车辆外侧车轮中心到车辆边缘距离= %.3f(m), 车与车之间距离=%.3f(m)\n", b, 0.6);
+  Put(fp, "           经计算得，路面上横向可排列此种车辆 %d列\n", cols);
+  Put(fp, "           布置宽度= %.3f(m)\n", B0);
+  Put(fp, "           布置宽度范围内车轮及轮重列表:\n");
   float p = a, SG = 0;
   for (int j = 1; j <= cols; ++j) {
     if (B0 + 0.5f < p) break;
-    if (fp) {
-      fprintf_stored(fp, "             第%d列车:\n", j);
-      fprintf_stored(fp, "                      中点距               全部      破裂体\n");
-      fprintf_stored(fp, "               轮号  路边距离(m)  轮宽(m)  轮压(kN) 上轮压(kN)\n");
-    }
+    Put(fp, "             第%d列车:\n", j);
+    Put(fp, "                      中点距               全部      破裂体\n");
+    Put(fp, "               轮号  路边距离(m)  轮宽(m)  轮压(kN) 上轮压(kN)\n");
     for (int i = 0; i < n; ++i) {
       const QiCheHeZai& q = wheels[i];
       const float xc = p + q.offset, left = xc - q.width / 2, right = xc + q.width / 2;
       const float G = right < B0 ? q.load : (left < B0 ? (B0 - left) * q.load / q.width : 0);
       SG += G;
-      if (fp) fprintf_stored(fp, "               %02d  %10.3f %10.3f %10.3f %10.3f\n", i + 1, xc, q.width, q.load, G);
+      Put(fp, "               %02d  %10.3f %10.3f %10.3f %10.3f\n", i + 1, xc, q.width, q.load, G);
     }
     p += w + 2 * b + 0.6f;
   }
@@ -103,75 +100,149 @@ float CDTQ_JiSuan::Get_h0(CDTQ_Base* m, CHuanSuanTuZhu* t, float B0, float roadb
     SG = Get_SigmaG(cls, wheels.data(), static_cast<int>(wheels.size()), t->m_fJuLi + e, b, B0, roadbed, fp);
   }
   const float h0 = B0 >= 0.0001f && L0 > 0 ? SG / B0 / L0 / m->m_fTianTu_Gama : 0;
-  if (fp) {
-    fprintf_stored(fp, "           布置宽度B0=%.3f(m) 分布长度L0=%.3f(m) 荷载值SG=%.3f(kN)\n", B0, L0, SG);
-    fprintf_stored(fp, "           换算土柱高度 h0 = %.3f(m)\n", h0);
-  }
+  Put(fp, "           布置宽度B0=%.3f(m) 分布长度L0=%.3f(m) 荷载值SG=%.3f(kN)\n", B0, L0, SG);
+  Put(fp, "           换算土柱高度 h0 = %.3f(m)\n", h0);
   return h0;
 }
 
-int CDTQ_JiSuan::Cal_h0_GongLu(int, CDTQ_Base* m, float H, float x0, float y0) {
-  auto copy = std::make_unique<CDTQ_Base>(*m);
+namespace {
+// The ground without vehicle columns, on which the load-free rupture wedge is found.
+std::unique_ptr<CDTQ_Base> LoadFree(const CDTQ_Base& m) {
+  auto copy = std::make_unique<CDTQ_Base>(m);
   for (int i = 0; i < std::clamp(copy->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i)
     for (int j = 0; j < CPoMianXianDuan::kMaxTuZhu; ++j) copy->m_PoXian[i].m_TuZhu[j].m_fH0 = 0;
-  float theta;
-  const bool coulomb = m_nTuYaLiFangFa == 0;
-  if (coulomb) {
-    CMurusTuYaLi_DCT e1, e2;
-    float s1, R;
-    e1.Js_TuYaLi1(copy.get(), H, m_fDx0, m_fAlfa, m_fAlfa, m_fDelta, s1, R);
-    theta = s1;
-    if (m_fDelta > 0.034906585f) {
-      float a2, s2;
-      e2.Js_TuYaLi2(copy.get(), H, m_fDx0, m_fAlfa, a2, s2, R);
-      const float psi = H > 0.001f ? std::atan((std::tan(m_fAlfa) * H + m_fDx0) / H) : kPi / 2;
-      if (psi - 0.00001f > a2) theta = s2;
+  return copy;
+}
+
+// Where the line from (x0, y0) at theta from the vertical meets the ground (the last segment
+// reaches far): its 1-based segment, 0 when it misses.
+int GroundCrossing(CDTQ_Base& m, float x0, float y0, float theta, float& xi, float& yi) {
+  float px, py;
+  m.GetPoXianStart(px, py);
+  const int n = std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
+  for (int i = 0; i < n; ++i) {
+    float dx = m.m_PoXian[i].m_fDx, dy = m.m_PoXian[i].m_fDy;
+    if (i == n - 1) {
+      const float l = std::max(std::hypot(dx, dy), 0.001f);
+      dx *= 1000 / l, dy *= 1000 / l;
     }
-    if (m_pFile) fprintf_stored(m_pFile, "      无荷载时的破裂角 = %.3f(度)\n", theta * 180 / kPi);
-  } else {
-    theta = kPi / 4 - m->m_fTianTu_Fai * kPi / 180 / 2;
+    if (JH_GetInterPoint_LineSection(px, py, px + dx, py + dy, x0, y0, x0 + 1000 * std::sin(theta),
+                                     y0 + 1000 * std::cos(theta), xi, yi, 1e-5f))
+      return i + 1;
+    px += dx, py += dy;
   }
-  // Where the load-free rupture line from the foot of the back meets the ground.
-  float sx, sy;
-  m->GetPoXianStart(sx, sy);
-  int hitSeg = 0;
-  float xi = 0, yi = 0;
-  {
-    float px = sx, py = sy;
-    const int n = std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
-    for (int i = 0; i < n && !hitSeg; ++i) {
-      float dx = m->m_PoXian[i].m_fDx, dy = m->m_PoXian[i].m_fDy;
-      if (i == n - 1) {
-        const float l = std::max(std::hypot(dx, dy), 0.001f);
-        dx *= 1000 / l, dy *= 1000 / l;
-      }
-      if (JH_GetInterPoint_LineSection(px, py, px + dx, py + dy, x0, y0, x0 + 1000 * std::sin(theta),
-                                       y0 + 1000 * std::cos(theta), xi, yi, 1e-5f))
-        hitSeg = i + 1;
-      px += dx, py += dy;
-    }
+  return 0;
+}
+}  // namespace
+
+float CDTQ_JiSuan::LoadFreeSita(CDTQ_Base* copy, float H, float& fai) {
+  CMurusTuYaLi_DCT e1, e2;
+  float s1, R;
+  e1.Js_TuYaLi1(copy, H, m_fDx0, m_fAlfa, m_fAlfa, m_fDelta, s1, R);
+  float theta = s1;
+  fai = e1.m_fFai_JiSuan;
+  if (m_fDelta > 0.034906585f) {
+    float a2, s2;
+    e2.Js_TuYaLi2(copy, H, m_fDx0, m_fAlfa, a2, s2, R);
+    const float psi = H > 0.001f ? std::atan((std::tan(m_fAlfa) * H + m_fDx0) / H) : kPi / 2;
+    if (psi - 0.00001f > a2) theta = s2;
+    if (m_bDiErPoLieMian) fai = e2.m_fFai_JiSuan;
   }
-  float xs = sx, ys = sy;
+  return theta;
+}
+
+void CDTQ_JiSuan::ColumnsOnTheRoad(CDTQ_Base* m, float H, float x0, int hitSeg, float xi, float yi, bool rankine) {
+  float xs, ys;
+  m->GetPoXianStart(xs, ys);
   for (int i = 0; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
     CPoMianXianDuan& seg = m->m_PoXian[i];
     const float beta = std::atan2(seg.m_fDy, seg.m_fDx), L = std::hypot(seg.m_fDx, seg.m_fDy);
     float B0 = i + 1 == hitSeg ? std::hypot(xi - xs, yi - ys) : L, road = L;
-    if (!coulomb) B0 = road = L - (x0 - xs);
+    if (rankine) B0 = road = L - (x0 - xs);
     for (int j = 0; j < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {
       CHuanSuanTuZhu& t = seg.m_TuZhu[j];
       if (t.m_nGongLu < 0 || t.m_nGongLu >= 12) continue;
       t.m_fB0 = B0;
       const float yc = ys + std::sin(beta) * (t.m_fJuLi + t.m_fB0 / 2);
-      if (m_pFile) fprintf_stored(m_pFile, "        %s\n", kClassName[t.m_nGongLu]);
+      Put(m_pFile, "        %s\n", kClassName[t.m_nGongLu]);
       t.m_fH0 = Get_h0(m, &t, B0, road, H / 2 + yc, m_pFile);
       t.m_fB0 = L;
     }
     xs += seg.m_fDx, ys += seg.m_fDy;
   }
+}
+
+int CDTQ_JiSuan::Cal_h0_GongLu(int, CDTQ_Base* m, float H, float x0, float y0) {
+  auto copy = LoadFree(*m);
+  float theta;
+  const bool coulomb = m_nTuYaLiFangFa == 0;
+  if (coulomb) {
+    float fai;
+    theta = LoadFreeSita(copy.get(), H, fai);
+    Out("      无荷载时的破裂角 = %.3f(度)\n", theta * 180 / kPi);
+  } else {
+    theta = kPi / 4 - m->m_fTianTu_Fai * kPi / 180 / 2;
+  }
+  float xi = 0, yi = 0;
+  const int hitSeg = GroundCrossing(*copy, x0, y0, theta, xi, yi);
+  ColumnsOnTheRoad(m, H, x0, hitSeg, xi, yi, !coulomb);
   return 1;
 }
 
-int CDTQ_JiSuan::Reset_h0_bDiZheng(int code, CDTQ_Base* m, float H, float x0, float y0, float wallH, int) {
+int CDTQ_JiSuan::Cal_h0_GongLu_XiaQiang(int, CDTQ_Base* m, float H, float x0, float y0) {
+  if (!m || m->m_nBiaoZhun != BZ_GONGLU) return 0;
+  auto copy = LoadFree(*m);
+  float fai;
+  LoadFreeSita(copy.get(), m_fH1, fai);
+  // The upper wedge bears on the lower one with the magnitude of its rupture-plane reaction,
+  // whichever sign the search reported it with.
+  const float tU = m_bDiErPoLieMian ? m_fSita2 : m_fSita1, rU = std::fabs(m_bDiErPoLieMian ? m_fR2 : m_fR1);
+  const auto* hz = dynamic_cast<const CDTQ_HengZhong*>(m);
+  float theta, xi = 0, yi = 0;
+  int hitSeg = 0;
+  if (!hz || hz->m_nXiaQiangFangFa == 0) {
+    float R;
+    theta = 0;
+    m_TuYaLi_XiaQiang.Js_TuYaLi3(copy.get(), H, m_fH1, m_fDx0, m_fAlfa, m_fAlfa2, rU, tU, theta, R, fai);
+    Out("      无荷载时的破裂角 = %.3f(度)\n", theta * 180 / kPi);
+    hitSeg = GroundCrossing(*copy, x0, y0, theta, xi, yi);
+  } else {
+    // The soil above the shelf bears on the lower wall as a surcharge of its height over the shelf.
+    CDTQ_HengZhong bw(*hz);
+    for (int i = 0; i < std::clamp(bw.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i)
+      for (int j = 0; j < CPoMianXianDuan::kMaxTuZhu; ++j) bw.m_PoXian[i].m_TuZhu[j].m_fH0 = 0;
+    float xd = 0, yd = 0, xe = 0, ye = 0;
+    bw.Get_Dian(3, xd, yd);
+    CDTQ_HengZhong probe(bw);
+    const int k = probe.YanChangQiangBei(xd - bw.m_fB_Ding, yd, tU, xe, ye);
+    float dh = ye - yd;
+    if (bw.IsJinShui()) {
+      const float hw = bw.m_fShuiWei_Nei - bw.m_fQiangDingBiaoGao;
+      bw.m_fShuiWei_Nei -= dh;
+      if (hw > yd) dh = ((ye - hw) * bw.m_fTianTu_Gama + (hw - yd) * bw.m_fTianTu_GamaF) / bw.m_fTianTu_Gama;
+    }
+    const int n = std::clamp(bw.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
+    for (int i = 0; i < n; ++i) {
+      CPoMianXianDuan& seg = bw.m_PoXian[i];
+      const float L = i == n - 1 ? 1000.0f : std::hypot(seg.m_fDx, seg.m_fDy);
+      seg.m_nTuZhuNum = 1;
+      seg.m_TuZhu[0] = CHuanSuanTuZhu();
+      seg.m_TuZhu[0].m_nLeiXing = 2, seg.m_TuZhu[0].m_fJuLi = 0, seg.m_TuZhu[0].m_fB0 = L + 0.001f;
+      seg.m_TuZhu[0].m_fH0 = dh;
+    }
+    float s, R;
+    m_TuYaLi_XiaQiang.Js_TuYaLi1(&bw, H - m_fH1, 0, m_fAlfa2, m_fAlfa2, bw.m_fQiangBei_Delta * kPi / 180, s, R);
+    theta = s;
+    Out("      无荷载时的破裂角 = %.3f(度)\n", theta * 180 / kPi);
+    const int n2 = GroundCrossing(bw, x0, y0 + m_fH1, theta, xi, yi);
+    hitSeg = n2 + k - 1;
+    yi = yi - m_fH1 + (ye - yd), xi = xi + xe - (xd - bw.m_fB_Ding);
+  }
+  ColumnsOnTheRoad(m, H, x0, hitSeg, xi, yi, false);
+  return 1;
+}
+
+int CDTQ_JiSuan::Reset_h0_bDiZheng(int code, CDTQ_Base* m, float H, float x0, float y0, float wallH, int lower) {
   switch (m->m_nBiaoZhun) {
     case BZ_TONGYONG:
     case BZ_SHUILI:
@@ -196,7 +267,8 @@ int CDTQ_JiSuan::Reset_h0_bDiZheng(int code, CDTQ_Base* m, float H, float x0, fl
     }
     case BZ_GONGLU:
       if (!m_bZH_DiZhen) m->m_nLieDu = 0;
-      Cal_h0_GongLu(1, m, H, x0, y0);
+      if (lower) Cal_h0_GongLu_XiaQiang(1, m, H, x0, y0);
+      else Cal_h0_GongLu(1, m, H, x0, y0);
       m->GetTuZhu_GongLu(wallH);
       if (!m_bZH_CheLiang)
         for (int i = 0; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i)

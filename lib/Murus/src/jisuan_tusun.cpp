@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan.h"
@@ -102,16 +103,29 @@ int CDTQ_JiSuan::YanSuan_TuSun_QiangDu(FILE* fp, float p, float HT, float BT, fl
   const bool okS = s <= 1000 * ft, okT = t <= 1000 * fv;
   if (fp) {
     fprintf_stored(fp, "\n    凸榫抗弯强度验算:\n");
-    if (okS) fprintf_stored(fp, "    凸榫抗弯强度验算满足:  弯曲拉应力 = %.3f <= %.3f(kPa)\n", s, 1000 * ft);
-    else fprintf_stored(fp, "    凸榫抗弯强度验算不满足:  弯曲拉应力 = %.3f > %.3f(kPa)\n", s, 1000 * ft);
+    ColourLine(fp, okS, okS ? "    凸榫抗弯强度验算满足:  弯曲拉应力 = %.3f <= %.3f(kPa)\n"
+                            : "    凸榫抗弯强度验算不满足:  弯曲拉应力 = %.3f > %.3f(kPa)\n", s, 1000 * ft);
     fprintf_stored(fp, "    凸榫抗剪强度验算:\n");
-    if (okT) fprintf_stored(fp, "    凸榫抗剪强度验算满足:  剪应力 = %.3f <= %.3f(kPa)\n", t, 1000 * fv);
-    else fprintf_stored(fp, "    凸榫抗剪强度验算不满足:  剪应力 = %.3f > %.3f(kPa)\n", t, 1000 * fv);
+    ColourLine(fp, okT, okT ? "    凸榫抗剪强度验算满足:  剪应力 = %.3f <= %.3f(kPa)\n"
+                            : "    凸榫抗剪强度验算不满足:  剪应力 = %.3f > %.3f(kPa)\n", t, 1000 * fv);
     fprintf_stored(fp, "\n");
     if (m_bShaJiang_M5)
       fprintf_stored(fp, "    \t注：当砌体所用水泥砂浆强度等级<M5.0时,强度设计值已进行折减：\n"
                   "抗压强度设计值*0.9,弯拉强度设计值*0.8,直剪强度设计值*0.8。\n"
                   "-------依据：《砌体结构设计规范》GB50003-2011，第3.2.3条(强条)\n");
+  }
+  if (m_pRTF) {
+    m_pRTF->InsertText("\n\t凸榫抗弯强度验算:\n");
+    m_pRTF->InsertText(okS ? "\t\x01" "02凸榫抗弯强度验算满足：弯曲拉应力 = %.3f <= %.3f(kPa)\n"
+                           : "\t\x01" "06凸榫抗弯强度验算不满足：弯曲拉应力 = %.3f > %.3f(kPa)\n", s, 1000 * ft);
+    m_pRTF->InsertText("\n\t凸榫抗剪强度验算:\n");
+    m_pRTF->InsertText(okT ? "\t\x01" "02凸榫抗剪强度验算满足：剪应力 = %.3f <= %.3f(kPa)\n"
+                           : "\t\x01" "06凸榫抗剪强度验算不满足：剪应力 = %.3f > %.3f(kPa)\n", t, 1000 * fv);
+    m_pRTF->InsertText("\n");
+    if (m_bShaJiang_M5)
+      m_pRTF->InsertText("\n    \t注：当砌体所用水泥砂浆强度等级<M5.0时,强度设计值已进行折减：\n"
+                         "抗压强度设计值*0.9,弯拉强度设计值*0.8,直剪强度设计值*0.8。\n"
+                         "-------依据：《砌体结构设计规范》GB50003-2011，第3.2.3条(强条)\n\n");
   }
   m_bTuSunQiangDu_OK = okS && okT ? 1 : 0;
   return 1;

@@ -2,6 +2,7 @@
 // back and the imaginary one; they load the wall in its own checks.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "murus/dtq_base.h"
 #include "murus/jisuan.h"
@@ -43,9 +44,68 @@ float CDTQ_JiSuan::Get_TuZhu_G_InQB(CDTQ_Base* m, float xEnd, float angle, float
                                     int nSeg) {
   if (xEnd < 0.00001f || !(angle < kPi / 2) || xStart > xEnd) return 0;
   xc = yc = 0;
-  // The slope-line rule of multi-segment Rankine walls needs the imaginary back's crossing of that route; the
-  // soil-column rule serves every other wall.
+  // Walls whose loads stand on the slope line carry them with their own values up to where the
+  // imaginary back of the Rankine route met the slope; the others carry soil columns.
+  if (m->IsDuoPoJuBuChaoZai()) return Get_TuZhu_G_InQB_SG(m, xEnd, xc, yc, xStart, nSeg);
   return Get_TuZhu_G_InQB_KuLun(m, xEnd, xc, yc, xStart, nSeg);
+}
+
+float CDTQ_JiSuan::Get_TuZhu_G_InQB_SG(CDTQ_Base* m, float, float& xc, float& yc, float xStart, int) {
+  const int nSeg = std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
+  const int last = std::clamp(m_TuYaLi_LangKen.m_nPoJX, 0, std::max(nSeg - 1, 0));
+  const float D = m_TuYaLi_LangKen.m_fPoJX_Dx, eps = 0.00001f;
+  if (nSeg == 0) return 0;
+  // Segment start points up to the one the imaginary back meets.
+  std::vector<float> px(last + 2), py(last + 2);
+  m->GetPoXianStart(px[0], py[0]);
+  for (int g = 0; g <= last; ++g) px[g + 1] = px[g] + m->m_PoXian[g].m_fDx, py[g + 1] = py[g] + m->m_PoXian[g].m_fDy;
+  int g0 = 0;
+  float e0 = 0;
+  if (!m->m_bPoQiQiangBei) {
+    for (int g = 0; g <= last; ++g) {
+      if (std::fabs(px[g] - xStart) < eps) {
+        g0 = g, e0 = 0;
+        break;
+      }
+      if (px[g] < xStart - eps && (g == last || xStart + eps < px[g + 1])) {
+        g0 = g, e0 = xStart - px[g];
+        break;
+      }
+    }
+  }
+  float W = 0, mx = 0, my = 0;
+  auto add = [&](float w, float x, float y) { W += w, mx += w * x, my += w * y; };
+  for (int g = g0; g <= last; ++g) {
+    const CPoMianXianDuan& seg = m->m_PoXian[g];
+    const float L = std::max(std::hypot(seg.m_fDx, seg.m_fDy), eps), c = seg.m_fDx / L, sn = seg.m_fDy / L;
+    const float t = seg.m_fDy / (std::fabs(seg.m_fDx) < eps ? eps : seg.m_fDx);
+    // The horizontal range of the segment that counts: from e0 on the first, up to D on the last.
+    const float lo = g == g0 ? e0 : 0;
+    const float hi = g == last ? D : 1e30f;
+    for (int j = 0; j < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {
+      const CHuanSuanTuZhu& it = seg.m_TuZhu[j];
+      if (it.m_nLeiXing == 1) {
+        const float u = c * it.m_fJuLi;
+        const bool in = (g == g0 ? u > lo + eps : true) && (g == last ? u < hi - eps : true);
+        if (in) add(it.m_fP, px[g] + u, py[g] + sn * it.m_fJuLi);
+        continue;
+      }
+      const float Bp = std::max(std::min(it.m_fB0, L - it.m_fJuLi), 0.0f);
+      const float u1 = c * it.m_fJuLi, u2 = c * (it.m_fJuLi + Bp);
+      const bool clipped = (g == g0 && u1 <= lo) || (g == last && u2 > hi);
+      if (!clipped) {
+        add(it.m_fQ * c * Bp, px[g] + c * (it.m_fJuLi + Bp / 2), py[g] + sn * (it.m_fJuLi + Bp / 2));
+        continue;
+      }
+      const float a = std::max(u1, lo), b = std::min(u2, hi);
+      if (b <= a + eps) continue;
+      const float w = b - a, um = a + w / 2;
+      add(it.m_fQ * w, px[g] + um, py[g] + um * t);
+    }
+  }
+  const float d = std::fabs(W) < eps ? (W < 0 ? -eps : eps) : W;
+  xc = mx / d, yc = my / d;
+  return W;
 }
 
 float CDTQ_JiSuan::Get_TuZhu_G_InQB_KuLun(CDTQ_Base* m, float xEnd, float& xc, float& yc, float xStart, int nSeg) {

@@ -58,16 +58,16 @@ int CDTQ_JiSuan::AddWater_JiSuanNeiLi_All(CDTQ_Base* m, float yLim, int sign, in
 
 int CDTQ_JiSuan::OutWater_JiSuanNeiLi_All(CDTQ_Base* m, float H) {
   if (!m || m->IsJPDTQ()) return 0;
-  if (!m->IsJinShui() || !m_bZH_ShuiYaLi || !m_pFile) return 1;
+  if (!m->IsJinShui() || !m_bZH_ShuiYaLi || (!m_pFile && !m_pRTF)) return 1;
   const char* ref = m->m_nType == 7 ? "嵌入点" : "结构底";
   float hF = H + murus::ShuiWei_Wai(*m), hB = H + murus::ShuiWei_Nei(*m);
   if (hF < 0.00001f) hF = 0;
   if (hB < 0.00001f) hB = 0;
-  FILE* fp = m_pFile;
-  fprintf_stored(fp, "\n");
-  fprintf_stored(fp, "    [水压力计算] 地下水作用水头及压强(水头高相对于%s)：\n", ref);
-  fprintf_stored(fp, "\t\t\t 水头高(m)      水压(kPa)\n");
-  fprintf_stored(fp, "\t墙面坡侧:   %9.3f %10.2f  \n", hF, 10 * hF);
-  fprintf_stored(fp, "\t墙背坡侧:   %9.3f %10.2f  \n", hB, 10 * hB);
+  // The same five lines to the text file and to the book.
+  Out("\n");
+  Out("    [水压力计算] 地下水作用水头及压强(水头高相对于%s)：\n", ref);
+  Out("\t\t\t 水头高(m)      水压(kPa)\n");
+  Out("\t墙面坡侧:   %9.3f %10.2f  \n", hF, 10 * hF);
+  Out("\t墙背坡侧:   %9.3f %10.2f  \n", hB, 10 * hB);
   return 1;
 }

@@ -5,6 +5,7 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 #include "murus/dtq_base.h"
@@ -80,6 +81,7 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, fl
   CDTQ_ZTWD z;
   if (!build(z)) return 0;
   if (!z.Check_ShuiWeiXian()) return 0;
+  z.m_bXiShuText = c != nullptr;
   switch (target) {
     case 0:
       K = z.SouSuo_ZiDong(xc, yc, R);
@@ -103,31 +105,34 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, fl
       return 1;
   }
   if (c) {
+    z.Set_XiShuYanSe();
     z.Draw(*c, xc, yc, R, target == 3);
   }
-  if (fp) {
-    if (target != 2) fprintf_stored(fp, "   最不利滑动面:\n");
-    fprintf_stored(fp, "      圆心: (%.5f,%.5f)\n", xc, yc);
-    fprintf_stored(fp, "      半径     = %.5f(m)\n", R);
-    fprintf_stored(fp, "      安全系数 = %.3f\n", K);
-    // The sums of the circle found, valued once more on a fresh engine.
+  // The circle found and its sums, valued once more on a fresh engine, to the text file and to the
+  // book alike.
+  auto lines = [&](auto&& put) {
+    if (target != 2) put("   最不利滑动面:\n");
+    put("      圆心: (%.5f,%.5f)\n", xc, yc);
+    put("      半径     = %.5f(m)\n", R);
+    put("      安全系数 = %.3f\n", K);
     CDTQ_ZTWD s;
-    if (build(s)) {
-      s.Cal_AnQuanXiShu(xc, yc, R);
-      fprintf_stored(fp, "       总的下滑力    \t = %.3f(kN)\n", s.m_fZongXiaHuaLi);
-      fprintf_stored(fp, "       总的抗滑力    \t = %.3f(kN)\n", s.m_fZongKangLi);
-      fprintf_stored(fp, "       土体部分下滑力\t = %.3f(kN)\n", s.m_fTu_XiaHuaLi);
-      fprintf_stored(fp, "       土体部分抗滑力\t = %.3f(kN)\n", s.m_fTu_KangLi);
-      fprintf_stored(fp, "       筋带的抗滑力  \t = %.3f(kN)\n", s.m_fJinDai_KangLi);
-      if (s.m_fDiZhen_XiaHuaLi > 0.00001f) fprintf_stored(fp, "       地震作用的下滑力\t = %.3f(kN)\n", s.m_fDiZhen_XiaHuaLi);
-    }
-  }
+    if (!build(s)) return;
+    s.Cal_AnQuanXiShu(xc, yc, R);
+    put("       总的下滑力    \t = %.3f(kN)\n", s.m_fZongXiaHuaLi);
+    put("       总的抗滑力    \t = %.3f(kN)\n", s.m_fZongKangLi);
+    put("       土体部分下滑力\t = %.3f(kN)\n", s.m_fTu_XiaHuaLi);
+    put("       土体部分抗滑力\t = %.3f(kN)\n", s.m_fTu_KangLi);
+    put("       筋带的抗滑力  \t = %.3f(kN)\n", s.m_fJinDai_KangLi);
+    if (s.m_fDiZhen_XiaHuaLi > 0.00001f) put("       地震作用的下滑力\t = %.3f(kN)\n", s.m_fDiZhen_XiaHuaLi);
+  };
+  if (fp) lines([fp](const char* f, auto... a) { fprintf_stored(fp, f, static_cast<double>(a)...); });
+  if (m_pRTF) lines([this](const char* f, auto... a) { m_pRTF->InsertText(f, static_cast<double>(a)...); });
   return 1;
 }
 
 int CDTQ_JiSuan::ZhengTi_Slipcal_YanSuan(CDTQ_Base* m, int, int section, const CString& dxfName) {
   FILE* fp = m_pFile;
-  if (fp) fprintf_stored(fp, "(%s) 整体稳定验算\n", Get_ChineseNum(section).c_str());
+  Out("(%s) 整体稳定验算\n", Get_ChineseNum(section).c_str());
   m_bWD_OK = 0;
   CBase_SGT c;
   const int r = ZhengTi_Slipcal_JiSuan(m, &c, fp, m_fWD_X, m_fWD_Y, m_fWD_R, m_fWD_K, m_bDiZhen, m_bZH_FuLi, m_nCurGK);
@@ -139,16 +144,20 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_YanSuan(CDTQ_Base* m, int, int section, const C
   }
   if (r < 1) {
     if (fp) fprintf_stored(fp, "墙前水位与墙体的交点在墙后水位与墙体的交点的右侧，\n即出现浸润线回头，不能计算整体稳定。\n");
+    if (m_pRTF) m_pRTF->InsertText("墙前水位与墙体的交点在墙后水位与墙体的交点的右侧，\n\x01" "06即出现浸润线回头，不能计算整体稳定。\n");
     m_bWD_OK = 0;
     m_fWD_K = 0;
-  } else if (m_fWD_K >= m_fWD_K_Req) {
-    m_bWD_OK = 1;
-    std::snprintf(m_szLine, sizeof m_szLine, "    整体稳定验算满足:  最小安全系数=%.3f >= %.3f\n", m_fWD_K, m_fWD_K_Req);
-    VarnothScript_Text(fp, m_szLine, 0xFF0000, 1.0f);
   } else {
-    m_bWD_OK = 0;
-    std::snprintf(m_szLine, sizeof m_szLine, "    整体稳定验算不满足:  最小安全系数=%.3f < %.3f\n", m_fWD_K, m_fWD_K_Req);
-    VarnothScript_Text(fp, m_szLine, 0x0000FF, 1.0f);
+    m_bWD_OK = m_fWD_K >= m_fWD_K_Req ? 1 : 0;
+    const char* text = m_bWD_OK ? "整体稳定验算满足:  最小安全系数=%.3f %s %.3f\n" : "整体稳定验算不满足:  最小安全系数=%.3f %s %.3f\n";
+    std::snprintf(m_szLine, sizeof m_szLine, "    ");
+    std::snprintf(m_szLine + 4, sizeof m_szLine - 4, text, m_fWD_K, m_bWD_OK ? ">=" : "<", m_fWD_K_Req);
+    VarnothScript_Text(fp, m_szLine, m_bWD_OK ? 0xFF0000 : 0x0000FF, 1.0f, 1);
+    if (m_pRTF) {
+      char book[300];
+      std::snprintf(book, sizeof book, text, m_fWD_K, m_bWD_OK ? "≥" : "<", m_fWD_K_Req);
+      m_pRTF->InsertText("\t\x01%s%s", m_bWD_OK ? "02" : "06", book);
+    }
   }
   if (m_nCurGK >= 0 && m_nCurGK < kMaxGK) m_fWD_K_ZuHe[m_nCurGK] = m_fWD_K;
   return m_bWD_OK;

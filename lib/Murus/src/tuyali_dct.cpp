@@ -385,10 +385,12 @@ float CMurusTuYaLi_DCT::Js_TuYaLi2(CDTQ_Base* m, float H, float b, float alfa0, 
     const float Eb = CMurusTuYaLi::Js_TuYaLi2(C.get(), H, b, alfa0, alfa2, sita1, R);
     m_fFai_JiSuan = C->m_fTianTu_Fai;
     CMurusTuYaLi::Get_FenBuLi(C.get(), H, b, alfa0, Eb, alfa2, sita1);
-    Add_FenBuLi(1);
+    // The layer factors go onto the diagram before it is kept, so the published
+    // diagram carries the resultant that is returned.
     E = FenBuLi_FenCeng(C.get());
+    Add_FenBuLi(1);
     const float f = std::max(m_fFai_JiSuan * kPi / 180, 0.017453292f);
-    m_fEx2 = E * std::cos(f + alfa2), m_fEy2 = E * std::sin(f + alfa2);
+    m_fEa2 = E, m_fEx2 = E * std::cos(f + alfa2), m_fEy2 = E * std::sin(f + alfa2);
   }
   m_nCeng = 1, m_fCeng_H[0] = H, m_fCeng_Ea[0] = E, m_fCeng_Sita[0] = sita1, m_fCeng_R[0] = R;
   m_fCanShu[1] = H;
@@ -396,8 +398,43 @@ float CMurusTuYaLi_DCT::Js_TuYaLi2(CDTQ_Base* m, float H, float b, float alfa0, 
 }
 
 float CMurusTuYaLi_DCT::Get_FenBuLi(CDTQ_Base* m, float, float, float, float, float, float) {
-  m_TYL_FenBu = m_TYL_FenBu_DCT;
+  Publish();
   if (m->IsJinShui()) AddSW(murus::ShuiWei_Wai(*m)), AddSW(murus::ShuiWei_Nei(*m));
+  return ResultantHeight();
+}
+
+float CMurusTuYaLi_DCT::Js_TuYaLi3(CDTQ_Base* m, float H, float H1, float b, float alfa1, float alfa2, float E1,
+                                   float t1, float& sita, float& R, float delta1) {
+  m_fX0Po = m->Get_X0Po(m->m_fPoQiShenDu);
+  Ini_Result();
+  float E;
+  if (!m->m_bFenCengTianTu) {
+    m_fFai_JiSuan = m->m_fTianTu_Fai;
+    E = CMurusTuYaLi::Js_TuYaLi3(m, H, H1, b, alfa1, alfa2, E1, t1, sita, R, delta1);
+    m_fCeng_Zy[0] = CMurusTuYaLi::Get_FenBuLi_XiaQiang(m, H, H1, b, alfa1, alfa2, E, t1, sita);
+    Add_FenBuLi(1);
+  } else {
+    // One search on the thickness-weighted soil of the whole height (the upper
+    // wedge's soil shapes the lower one too), then each layer's factor on its part.
+    auto C = std::make_unique<CDTQ_Base>(*m);
+    Get_Everage_CanShu(C.get(), 0, H);
+    const float Eb = CMurusTuYaLi::Js_TuYaLi3(C.get(), H, H1, b, alfa1, alfa2, E1, t1, sita, R, delta1);
+    m_fFai_JiSuan = C->m_fTianTu_Fai;
+    CMurusTuYaLi::Get_FenBuLi_XiaQiang(C.get(), H, H1, b, alfa1, alfa2, Eb, t1, sita);
+    E = FenBuLi_FenCeng(C.get());
+    Add_FenBuLi(1);
+    const float d = std::max(m->m_fQiangBei_Delta * kPi / 180, 0.017453292f);
+    m_fEa3 = E, m_fEx3 = E * std::cos(alfa2 + d), m_fEy3 = E * std::sin(alfa2 + d);
+  }
+  m_nCeng = 1, m_fCeng_H[0] = H - H1, m_fCeng_Ea[0] = E, m_fCeng_Sita[0] = sita, m_fCeng_R[0] = R;
+  m_fCeng_Ex[0] = m_fEx3, m_fCeng_Ey[0] = m_fEy3;
+  m_fCanShu[1] = H1;
+  return E;
+}
+
+void CMurusTuYaLi_DCT::Publish() { m_TYL_FenBu = m_TYL_FenBu_DCT; }
+
+float CMurusTuYaLi_DCT::ResultantHeight() {
   float num = 0, den = 0, below = 0;
   for (int i = m_nCeng - 1; i >= 0; --i) {
     if (m_fCeng_Ea[i] > 0.00001f) num += (below + m_fCeng_Zy[i]) * m_fCeng_Ea[i], den += m_fCeng_Ea[i];
@@ -405,4 +442,9 @@ float CMurusTuYaLi_DCT::Get_FenBuLi(CDTQ_Base* m, float, float, float, float, fl
   }
   m_TYL_FenBu.m_fZy = num / std::max(den, 0.00001f);
   return m_TYL_FenBu.m_fZy;
+}
+
+float CMurusTuYaLi_DCT::Get_FenBuLi_XiaQiang(CDTQ_Base*, float, float, float, float, float, float, float, float) {
+  Publish();
+  return ResultantHeight();
 }

@@ -16,6 +16,13 @@ inline float Rad(float deg) { return deg * kPi / 180; }
 int LayerCount(const CDTQ_Base* m) { return std::clamp(m->m_nTuCengNum, 1, CDTQ_Base::kMaxTuCeng); }
 }  // namespace
 
+float murus::BackTopX(CDTQ_Base* m) {
+  float x[100], y[100];
+  const int n = m->GetQiangJiaoDian(x, y);
+  return n > 1 ? x[1] : 0;
+}
+using murus::BackTopX;
+
 float CMurusTuYaLi_LangKen::Get_fQ_ChaoZai_SG(CDTQ_Base*, float, int) { return 0; }
 
 void CMurusTuYaLi_LangKen::Ini_Result() {
@@ -56,10 +63,12 @@ float CMurusTuYaLi_LangKen::Get_Ci(CDTQ_Base* m, float y) {
   return id < 0 ? 0 : m->m_TuCeng[id].m_fC;
 }
 
-float CMurusTuYaLi_LangKen::Get_rhi(CDTQ_Base* m, float y, int) {
+float CMurusTuYaLi_LangKen::Get_rhi(CDTQ_Base* m, float y, int) { return RhiFrom(m, y, Get_JXQB_y(m)); }
+
+float CMurusTuYaLi_LangKen::RhiFrom(CDTQ_Base* m, float y, float top) {
   const int id = m->m_bFenCengTianTu ? Get_TuCeng_ID(m, y) : (Get_TuCeng_ID(m, y) < 0 ? -1 : 0);
   if (id < 0) return 0;
-  const float top = Get_JXQB_y(m), w = murus::ShuiWei_Nei(*m);
+  const float w = murus::ShuiWei_Nei(*m);
   float upper = top, b = 0, s = 0;
   for (int i = 0; i <= id; ++i) {
     const CDTQ_TuCeng& L = m->m_TuCeng[i];
@@ -132,13 +141,6 @@ float CMurusTuYaLi_LangKen::Get_Ea_DiZhen(CDTQ_Base* m, float y) {
   return m_fFenXiangXiShu * (Ka * s * m_fXiShu_TuZhong + Ka * s * K * m_fXiShu_DiZhen - 2 * c * std::sqrt(Ka));
 }
 
-namespace {
-float BackTopX(CDTQ_Base* m) {
-  float x[100], y[100];
-  const int n = m->GetQiangJiaoDian(x, y);
-  return n > 1 ? x[1] : 0;
-}
-}  // namespace
 
 float CMurusTuYaLi_LangKen::Get_JXQB_B(CDTQ_Base* m) {
   const float x1 = BackTopX(m);
@@ -154,12 +156,41 @@ float CMurusTuYaLi_LangKen::Get_JXQB_y(CDTQ_Base* m) {
   const float xb = std::max(m_fJXQB_X, x1);
   const float x0 = m->m_bPoQiQiangBei ? x1 + m->Get_X0Po(m->m_fPoQiShenDu) : x1 - m->m_fPoQiShiJuLi;
   float h = 0;
+  if (m->IsDuoPoJuBuChaoZai()) {
+    int seg;
+    float dx;
+    WalkToBack(m, seg, dx, h);
+    return h;
+  }
   if (xb - x0 >= kEps) {
     const CPoMianXianDuan& s = m->m_PoXian[0];
     h = std::fabs(s.m_fDx) < 1e-5f ? s.m_fDy : (xb - x0) * s.m_fDy / s.m_fDx;
   }
   if (m->m_bPoQiQiangBei) h -= m->m_fPoQiShenDu;
   return h;
+}
+
+void CMurusTuYaLi_LangKen::WalkToBack(CDTQ_Base* m, int& seg, float& dx, float& h) {
+  const float x1 = BackTopX(m);
+  const float xb = std::max(m_fJXQB_X, x1);
+  const float x0 = m->m_bPoQiQiangBei ? x1 + m->Get_X0Po(m->m_fPoQiShenDu) : x1 - m->m_fPoQiShiJuLi;
+  const float d = xb - x0;
+  seg = 0, dx = 0, h = 0;
+  if (d >= kEps) {
+    const int n = std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
+    float ax = 0, ay = 0;
+    for (int i = 0; i < n; ++i) {
+      const float f = i == n - 1 ? 1000.0f : 1.0f;
+      const float sx = m->m_PoXian[i].m_fDx * f, sy = m->m_PoXian[i].m_fDy * f;
+      if (ax + sx > d + kEps) {
+        seg = i, dx = d - ax;
+        h = ay + (std::fabs(sx) < kEps ? sy : sy * dx / sx);
+        break;
+      }
+      ax += sx, ay += sy;
+    }
+  }
+  if (m->m_bPoQiQiangBei) h -= m->m_fPoQiShenDu;
 }
 
 float CMurusTuYaLi_LangKen::Get_TuZhuGao(CDTQ_Base* m, int seg) {
@@ -312,7 +343,8 @@ float CMurusTuYaLi_LangKen::Js_TuYaLi1(CDTQ_Base* m, float H, float, float& Zy) 
   Ini_Result();
   SetPouFen(H);
   m->SetFirstTuCeng();
-  Zy = Get_FenBuLi(m, H);
+  // The slope-line route serves the water-conservancy walls that place their loads on the slope.
+  Zy = m->IsDuoPoJuBuChaoZai() && m->m_nBiaoZhun == BZ_SHUILI ? Get_FenBuLi_SG(m, H) : Get_FenBuLi(m, H);
   return m_fEa;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
@@ -28,6 +29,14 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   // The ground in front lies at the embedment above the lowest point of the base.
   const float front = m.m_fZhiY + std::max(m.m_fMaiShen, 0.0f);
   m_fDiJiY = ymin;
+  m_bDiJiXian = 1;
+  m_fDiJi_ToeX = m.m_fZhiX, m_fDiJi_ToeY = m.m_fZhiY, m_fDiJi_HeelX = m.m_fZhongX, m_fDiJi_HeelY = m.m_fZhongY;
+  if (m_fDiJi_HeelX < m_fDiJi_ToeX) m_fDiJi_HeelX = m_fDiJi_ToeX, m_fDiJi_HeelY = m_fDiJi_ToeY;
+  m_fDiJi_Tan = std::tan(m.m_fHengPoJiao * kPi / 180);
+  m_bDiJiMid = m.m_nType == DTQ_ZHUANGBAN || (m.m_nType >= 13 && m.m_nType <= 15);
+  m_fDiJiMid = m_bDiJiMid ? -m.Get_H_Qiang() : 0;
+  m_bDiJiHouJia = m.m_nBiaoZhun == BZ_JIANZHU && m.m_nType > 6;
+  m_bJianZhuBianPo = m.IsJPDTQ() ? 1 : 0;
   m_GroundX.clear(), m_GroundY.clear();
   const float far = std::max(30.0f, 4 * (0 - ymin));
   m_GroundX.push_back(xmin - far), m_GroundY.push_back(front);
@@ -97,7 +106,14 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   m_fToeX = m.m_fZhiX;
   m_fShuiX_Qian = Get_ShuiWeiQiangJiaoDian(m_fShuiWei_Qian, 0);
   m_fShuiX_Hou = Get_ShuiWeiQiangJiaoDian(m_fShuiWei_Hou, 1);
+  // The soil that buries the toe of a cantilever-type wall is foundation soil, not front fill.
+  const bool cantilever = m.m_nType == DTQ_XUANBI || m.m_nType == DTQ_FUBI || m.m_nType == DTQ_XUANBI_ZP ||
+                          m.m_nType == DTQ_FUBI_ZP;
+  m_bMaiShen = m.m_bMaiShen && m.m_fMaiShen > 0 &&
+               ((m.m_nBiaoZhun == BZ_JIANZHU && m.m_nType <= 6) || (m.m_nBiaoZhun < BZ_JIANZHU && cantilever));
+  m_fMaiX = m_bMaiShen ? std::max(Get_ShuiWeiQiangJiaoDian(m.m_fZhiY + m.m_fMaiShen, 0), m.m_fZhiX) : 0;
   m_fWall_Gama = m.Get_QiangTi_Gama(0);
+  m_fWall_C = m.m_fQiangTi_C;
   m_fDiZhenXiShu = 0;
   if (m.IsDiZhen() && m.m_nLieDu != 0) {
     const CDiZhenPara& d = m.m_DiZhen;
@@ -120,6 +136,15 @@ float CDTQ_ZTWD::GroundY(float x) const {
                        : m_GroundY[i] + (x - m_GroundX[i]) * (m_GroundY[i + 1] - m_GroundY[i]) / w;
     }
   return m_GroundY[n - 1];
+}
+
+float CDTQ_ZTWD::GroundEndX(size_t k, float xl, float xr) const {
+  // The ground runs on level beyond its end points, as GroundY reads it.
+  const size_t n = m_GroundX.size();
+  float x = m_GroundX[k];
+  if (k == 0) x = std::min(x, xl - 1);
+  if (k + 1 == n) x = std::max(x, xr + 1);
+  return x;
 }
 
 float CDTQ_ZTWD::Get_JinRunXian_Y(float x) const {
@@ -181,18 +206,47 @@ const CDTQ_ZTWD::Soil& LayerAt(const std::vector<CDTQ_ZTWD::TuCeng>& col, float 
 }
 }  // namespace
 
-const CDTQ_ZTWD::Soil& CDTQ_ZTWD::SoilAt(float, float y) const {
-  if (y < m_fDiJiY) return m_DiJiCeng.empty() ? m_DiJi : LayerAt(m_DiJiCeng, m_fDiJiY - y);
+float CDTQ_ZTWD::Get_DiJiXian_Y(float x) const {
+  if (!m_bDiJiXian) return m_fDiJiY;
+  if (x < m_fDiJi_ToeX) return m_fDiJi_ToeY;
+  if (x >= m_fDiJi_HeelX) return m_fDiJi_HeelY + m_fDiJi_Tan * (x - m_fDiJi_HeelX);
+  if (m_bDiJiMid) return m_fDiJiMid;
+  const float d = m_fDiJi_HeelX - m_fDiJi_ToeX;
+  return d > 1e-6f ? m_fDiJi_ToeY + (m_fDiJi_HeelY - m_fDiJi_ToeY) * (x - m_fDiJi_ToeX) / d : m_fDiJi_ToeY;
+}
+
+int CDTQ_ZTWD::Get_DiJiXian_Y(float x, float& y) const {
+  const float line = Get_DiJiXian_Y(x);
+  if (y > line) {
+    y = line;
+    return 0;
+  }
+  y = std::min(line, GroundY(x));
+  return 1;
+}
+
+const CDTQ_ZTWD::Soil& CDTQ_ZTWD::SoilAt(float x, float y) const {
+  const float line = Get_DiJiXian_Y(x);
+  if (y < line) {
+    if (m_DiJiCeng.empty()) return m_DiJi;
+    float depth = line - y;
+    // The thickened first layer keeps the layers below it at their depths under the toe.
+    if (m_bDiJiHouJia && x >= m_fDiJi_HeelX) depth -= line - m_fDiJi_ToeY;
+    return depth < m_DiJiCeng[0].hou || m_DiJiCeng.size() == 1 ? m_DiJiCeng[0].s : LayerAt(m_DiJiCeng, depth);
+  }
+  if (m_bMaiShen && x < m_fMaiX) return m_DiJiCeng.empty() ? m_DiJi : m_DiJiCeng[0].s;
   return m_TianTuCeng.empty() ? m_Fill : LayerAt(m_TianTuCeng, -y);
 }
 
-std::vector<float> CDTQ_ZTWD::SoilBreaks(float y, float g) const {
+std::vector<float> CDTQ_ZTWD::SoilBreaks(float x, float y, float g) const {
   std::vector<float> v{y};
   auto add = [&](float b) {
     if (b > y && b < g) v.push_back(b);
   };
-  if (!m_DiJiCeng.empty() || !m_TianTuCeng.empty()) add(m_fDiJiY);
-  float b = m_fDiJiY;
+  const float line = Get_DiJiXian_Y(x);
+  add(line);
+  float b = line;
+  if (m_bDiJiHouJia && x >= m_fDiJi_HeelX) b -= line - m_fDiJi_ToeY;
   for (size_t i = 0; i + 1 < m_DiJiCeng.size(); ++i) add(b -= m_DiJiCeng[i].hou);
   b = 0;
   for (size_t i = 0; i + 1 < m_TianTuCeng.size(); ++i) add(b -= m_TianTuCeng[i].hou);
@@ -225,62 +279,185 @@ float CDTQ_ZTWD::ColumnWeight(float x, float y) const {
   const float level = Get_JinRunXian_Y(x);
   float w = 0;
   // Each soil layer on its own, so a layer boundary never falls inside a step.
-  const std::vector<float> br = SoilBreaks(y, g);
+  std::vector<float> br = SoilBreaks(x, y, g);
+  bool body = false;
+  for (size_t i = 0; i < nw && !body; ++i) body = m_WallX[i] <= x;
+  bool right = false;
+  for (size_t i = 0; i < nw && !right; ++i) right = m_WallX[i] >= x;
+  if (!(nw > 2 && body && right)) {
+    // Clear of the wall body every piece between the breaks and the phreatic level is one soil.
+    if (level > y && level < g) br.insert(std::upper_bound(br.begin(), br.end(), level), level);
+    for (size_t p = 0; p + 1 < br.size(); ++p) {
+      const float yk = (br[p] + br[p + 1]) / 2;
+      const Soil& s = SoilAt(x, yk);
+      w += (yk < level ? s.Saturated() : s.gama) * (br[p + 1] - br[p]);
+    }
+    br.clear();
+  }
   for (size_t p = 0; p + 1 < br.size(); ++p) {
     const float h = (br[p + 1] - br[p]) / steps;
     for (int k = 0; k < steps; ++k) {
       const float yk = br[p] + (k + 0.5f) * h;
-      const bool body = nw > 2 && in_domain(static_cast<int>(nw), m_WallX.data(), m_WallY.data(), x, yk);
+      const bool inWall = nw > 2 && in_domain(static_cast<int>(nw), m_WallX.data(), m_WallY.data(), x, yk);
       const Soil& s = SoilAt(x, yk);
-      w += (body ? m_fWall_Gama : (yk < level ? s.Saturated() : s.gama)) * h;
+      w += (inWall ? m_fWall_Gama : (yk < level ? s.Saturated() : s.gama)) * h;
     }
   }
-  // Hydrostatic pore water leaves the buoyant weight to press on the base.
+  // Hydrostatic pore water leaves the buoyant weight to press on the base (a building slope takes
+  // it off the base's friction instead).
   const float wet = std::min(level, g) - y;
-  if (wet > 0) w -= 10 * wet;
+  if (wet > 0 && !m_bJianZhuBianPo) w -= 10 * wet;
   return w;
+}
+
+float CDTQ_ZTWD::Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) const {
+  if (!m_bJianZhuBianPo || !m_bShuiWei) return 0;
+  const float x1 = xc + R * std::cos(t1), y1 = yc + R * std::sin(t1);
+  const float x2 = xc + R * std::cos(t2), y2 = yc + R * std::sin(t2);
+  const float xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
+  const float xt = m_fToeX, xh = m_fDiJi_HeelX, yf = m_fShuiWei_Qian, yb = m_fShuiWei_Hou;
+  float level;
+  if (std::fabs(xh - xt) < 0.00001f) level = xm <= xt ? yf : yb;
+  else if (xm <= xt) level = yf;
+  else if (xm >= xh) level = yb;
+  else level = yf + (yb - yf) * (xm - xt) / (xh - xt);
+  level = std::min(level, GroundY(xm));
+  return level > ym ? 10 * (level - ym) * (x2 - x1) : 0;
 }
 
 float CDTQ_ZTWD::Get_GuDu_Ti(float x, float y) const {
   const float g = GroundY(x);
   if (g <= y) return 0;
-  if (!m_DiJiCeng.empty() || !m_TianTuCeng.empty()) {
-    const std::vector<float> br = SoilBreaks(y, g);
-    float c = 0;
-    for (size_t p = 0; p + 1 < br.size(); ++p) c += SoilAt(x, (br[p] + br[p + 1]) / 2).c * (br[p + 1] - br[p]);
-    return c;
+  std::vector<float> br = SoilBreaks(x, y, g);
+  // A side through the wall body takes the body's cohesion over that part.
+  const size_t nw = m_WallX.size();
+  for (size_t i = 0; i < nw && nw > 2; ++i) {
+    const size_t j = (i + 1) % nw;
+    const float x1 = m_WallX[i], y1 = m_WallY[i], x2 = m_WallX[j], y2 = m_WallY[j];
+    if ((x1 - x) * (x2 - x) >= 0 || std::fabs(x2 - x1) < 1e-9f) continue;
+    const float yw = y1 + (y2 - y1) * (x - x1) / (x2 - x1);
+    if (yw > y && yw < g) br.insert(std::upper_bound(br.begin(), br.end(), yw), yw);
   }
-  if (y < m_fDiJiY && g > m_fDiJiY) return m_DiJi.c * (m_fDiJiY - y) + m_Fill.c * (g - m_fDiJiY);
-  return SoilAt(x, y).c * (g - y);
+  float c = 0;
+  for (size_t p = 0; p + 1 < br.size(); ++p) {
+    const float ym = (br[p] + br[p + 1]) / 2;
+    const bool body = nw > 2 && in_domain(static_cast<int>(nw), m_WallX.data(), m_WallY.data(), x, ym);
+    c += (body ? m_fWall_C : SoilAt(x, ym).c) * (br[p + 1] - br[p]);
+  }
+  return c;
+}
+
+void CDTQ_ZTWD::SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm,
+                        float ym) {
+  auto base = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
+  // Edge columns just inside the slice, averaged over its width.
+  const float x1 = u + 0.0001f, x2 = u + b - 0.0001f;
+  float W = (ColumnWeight(x1, base(x1)) + ColumnWeight(x2, base(x2))) / 2 * b;
+  for (const HeZai& h : m_HeZai) W += std::max(0.0f, std::min(h.x2, u + b) - std::max(h.x1, u)) * h.q;
+  m_fSumW += W, m_fSumWX += W * xm, m_fSumWY += W * (ym + W / (2 * b * m_Fill.gama));
+  const Soil& s = SoilAt(xm, ym - 1e-4f);
+  const float tf = std::tan(s.fai * kPi / 180);
+  if (m_bJianZhuBianPo) {
+    // A building slope carries its total weight and takes the pore water off the base's friction.
+    const float U = Get_TuTiao_Wf(xc, yc, R, a1 + 4.712389f, a2 + 4.712389f);
+    m_arrTuTiao.push_back({s.c * R * (a2 - a1), s.c * b, std::max(0.0f, W - U) * tf, W * std::sin(alfa), alfa,
+                           s.fai * kPi / 180});
+    return;
+  }
+  // Water held above the front level bears on the base like soil weight (seepage force).
+  float Q = 0;
+  if (m_bShuiWei) Q = Get_TuTiao_ShuiZhong(x1, std::max(m_fShuiWei_Qian, base(x1)), x2, std::max(m_fShuiWei_Qian, base(x2))) * b / (x2 - x1);
+  m_arrTuTiao.push_back({s.c * R * (a2 - a1), s.c * b, (W + std::max(0.0f, Q)) * tf, (W + Q) * std::sin(alfa), alfa,
+                         s.fai * kPi / 180});
+}
+
+void CDTQ_ZTWD::FenTiaoDian(float xc, float yc, float R) {
+  std::vector<float>& b = m_FenTiaoDian;
+  b.clear();
+  auto cross = [&](float x1, float y1, float x2, float y2) {
+    float p1x, p1y, p2x, p2y;
+    const int k = JH_GetInterPoint_LineSection_Arc(x1, y1, x2, y2, xc, yc, R, kPi, 2 * kPi, p1x, p1y, p2x, p2y,
+                                                   0.00001f);
+    if (k >= 1) b.push_back(p1x);
+    if (k == 2) b.push_back(p2x);
+  };
+  // The wall's corners and where the circle meets its edges.
+  const size_t nw = m_WallX.size();
+  for (size_t i = 0; i < nw; ++i) {
+    b.push_back(m_WallX[i]);
+    const size_t j = (i + 1) % nw;
+    cross(m_WallX[i], m_WallY[i], m_WallX[j], m_WallY[j]);
+  }
+  // The foundation line in front of the toe (where the toe is buried) and behind the heel.
+  if (m_bDiJiXian) {
+    if (m_bMaiShen) cross(m_fDiJi_ToeX - 1000, m_fDiJi_ToeY, m_fDiJi_ToeX, m_fDiJi_ToeY);
+    cross(m_fDiJi_HeelX, m_fDiJi_HeelY, m_fDiJi_HeelX + 1000, m_fDiJi_HeelY + 1000 * m_fDiJi_Tan);
+  }
+  // Layer boundaries of the fill down to the base level and of the foundation below it.
+  const float baseY = m_bDiJiXian ? m_fDiJi_HeelY : m_fDiJiY;
+  float x0 = nw ? m_WallX[0] : -1000;
+  if (m_bDiJiXian) x0 = std::min(x0, m_fDiJi_ToeX);
+  float y = 0;
+  for (size_t i = 0; i + 1 < m_TianTuCeng.size(); ++i) {
+    y -= m_TianTuCeng[i].hou;
+    if (y <= baseY + 1e-5f) break;
+    cross(x0, y, 1000, y);
+  }
+  y = m_bDiJiXian ? m_fDiJi_ToeY : m_fDiJiY;
+  for (size_t i = 0; i + 1 < m_DiJiCeng.size(); ++i) {
+    y -= m_DiJiCeng[i].hou;
+    cross(-1000, y, 1000, y);
+  }
+  // The water levels and the phreatic line between their crossings with the wall.
+  if (m_bShuiWei) {
+    cross(-1000, m_fShuiWei_Qian, m_fShuiX_Qian, m_fShuiWei_Qian);
+    cross(m_fShuiX_Hou, m_fShuiWei_Hou, m_fShuiX_Hou + 1000, m_fShuiWei_Hou);
+    cross(m_fShuiX_Qian, m_fShuiWei_Qian, m_fShuiX_Hou, m_fShuiWei_Hou);
+  }
+  std::sort(b.begin(), b.end());
 }
 
 int CDTQ_ZTWD::Slice(float xc, float yc, float R) {
   m_arrTuTiao.clear();
   m_fSumW = m_fSumWX = m_fSumWY = m_fDiZhen_XiaHuaLi = 0;
   const float xl = xc - R, xr = xc + R;
-  const int n = std::max(1, static_cast<int>(std::ceil((xr - xl) / m_fTuTiaoKuan)));
-  const float b = (xr - xl) / n;
-  auto base = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
-  for (int i = 0; i < n; ++i) {
-    const float u = xl + i * b;
-    const float a1 = std::asin(std::clamp((u - xc) / R, -1.0f, 1.0f));
-    const float a2 = std::asin(std::clamp((u + b - xc) / R, -1.0f, 1.0f));
-    const float alfa = (a1 + a2) / 2, xm = xc + R * std::sin(alfa), ym = yc - R * std::cos(alfa);
-    if (GroundY(xm) <= ym) continue;
-    // Edge columns just inside the slice, averaged over its width.
-    const float x1 = u + 0.0001f, x2 = u + b - 0.0001f;
-    float W = (ColumnWeight(x1, base(x1)) + ColumnWeight(x2, base(x2))) / 2 * b;
-    for (const HeZai& h : m_HeZai) W += std::max(0.0f, std::min(h.x2, u + b) - std::max(h.x1, u)) * h.q;
-    m_fSumW += W, m_fSumWX += W * xm, m_fSumWY += W * (ym + W / (2 * b * m_Fill.gama));
-    const Soil& s = SoilAt(xm, ym - 1e-4f);
-    const float tf = std::tan(s.fai * kPi / 180);
-    // Water held above the front level bears on the base like soil weight (seepage force).
-    float Q = 0;
-    if (m_bShuiWei) Q = Get_TuTiao_ShuiZhong(x1, std::max(m_fShuiWei_Qian, base(x1)), x2, std::max(m_fShuiWei_Qian, base(x2))) * b / (x2 - x1);
-    m_arrTuTiao.push_back({s.c * R * (a2 - a1), s.c * b, (W + std::max(0.0f, Q)) * tf, (W + Q) * std::sin(alfa), alfa,
-                           s.fai * kPi / 180});
+  bool left = false, right = false;
+  FenTiaoDian(xc, yc, R);
+  // Slices of one interval of the arc under a ground segment, never across a break point.
+  auto even = [&](float p, float q) {
+    const int n = std::max(1, static_cast<int>(std::ceil((q - p) / m_fTuTiaoKuan)));
+    const float b = (q - p) / n;
+    for (int i = 0; i < n; ++i) {
+      const float u = p + i * b;
+      const float a1 = std::asin(std::clamp((u - xc) / R, -1.0f, 1.0f));
+      const float a2 = std::asin(std::clamp((u + b - xc) / R, -1.0f, 1.0f));
+      const float alfa = (a1 + a2) / 2, xm = xc + R * std::sin(alfa), ym = yc - R * std::cos(alfa);
+      if (GroundY(xm) <= ym) continue;
+      SliceOf(xc, yc, R, u, b, a1, a2, alfa, xm, ym);
+    }
+  };
+  auto slices = [&](float p, float q) {
+    float a = p;
+    for (float x : m_FenTiaoDian)
+      if (x > a + 0.00099f && x < q - 0.00099f) even(a, x), a = x;
+    even(a, q);
+  };
+  // The ground segment by segment: a segment without an interval that is too short to count is
+  // joined to the next one.
+  const size_t ng = m_GroundX.size();
+  float sx = ng ? GroundEndX(0, xl, xr) : 0, sy = ng ? m_GroundY[0] : 0;
+  m_fGuDu_Ti1 = m_fGuDu_Ti2 = 0;
+  for (size_t k = 0; k + 1 < ng; ++k) {
+    const float ex = GroundEndX(k + 1, xl, xr), ey = m_GroundY[k + 1];
+    float x1, x2;
+    const int has = Get_TuTiao_FanWei(sx, sy, ex, ey, xc, yc, R, x1, x2);
+    if (has) {
+      if (x1 <= xl + 0.0001f && !left) x1 = xl, left = true, m_fGuDu_Ti1 = Get_GuDu_Ti(xl + 0.0001f, yc);
+      if (x2 >= xr - 0.0001f && !right) x2 = xr, right = true, m_fGuDu_Ti2 = Get_GuDu_Ti(xr - 0.0001f, yc);
+      slices(x1, x2);
+    }
+    if (has || std::hypot(ex - sx, ey - sy) > 0.001f) sx = ex, sy = ey;
   }
-  m_fGuDu_Ti1 = Get_GuDu_Ti(xl + 0.0001f, yc), m_fGuDu_Ti2 = Get_GuDu_Ti(xr - 0.0001f, yc);
   m_fJinDaiLi = m_JinDai.empty() ? 0 : Cal_JinDaiLi(xc, yc, R);
   // The horizontal seismic force of the mass acts at its centroid; its moment about the centre drives.
   if (m_bDiZhen && m_fDiZhenXiShu > 0 && m_fSumW > 0.00001f) {
@@ -508,6 +685,7 @@ float CDTQ_ZTWD::SouSuo_FanWei(float xmin, float ymin, float xmax, float ymax, f
       }
       if (least > kInvalid) continue;
       greatest = std::max(greatest, least);
+      if (m_bXiShuText) m_XiShu.push_back({x, y, least, 0});
       if (least <= best) best = least, xc = x, yc = y, R = r_least, bi = i, bj = j;
     }
   if (bi >= 0) {
@@ -567,6 +745,95 @@ int CDTQ_ZTWD::Draw_QuXian(CBase_SGT& c) const {
   return 1;
 }
 
+int CDTQ_ZTWD::Get_TuTiao_FanWei(float xa, float ya, float xb, float yb, float xc, float yc, float R, float& x1,
+                                 float& x2) const {
+  float p1x, p1y, p2x, p2y;
+  const int k = JH_GetInterPoint_LineSection_Arc(xa, ya, xb, yb, xc, yc, R, kPi, 2 * kPi, p1x, p1y, p2x, p2y, 0.00001f);
+  const float dA = std::hypot(xa - xc, ya - yc), dB = std::hypot(xb - xc, yb - yc);
+  // The angle at C between the directions to P and to the centre, 0..pi.
+  auto angle = [&](float cx, float cy, float px, float py) {
+    const float a = std::atan2(py - cy, px - cx), b = std::atan2(yc - cy, xc - cx);
+    float d = std::fabs(a - b);
+    if (d > kPi) d = 2 * kPi - d;
+    return d;
+  };
+  bool has = true;
+  if (k == 2) {
+    const bool firstNear = std::hypot(p1x - xa, p1y - ya) <= std::hypot(p2x - xa, p2y - ya);
+    x1 = firstNear ? p1x : p2x, x2 = firstNear ? p2x : p1x;
+  } else if (k == 1 && std::fabs(ya - yb) > 0.0001f) {
+    const float cx = p1x, cy = p1y;
+    if (std::fabs(dA - R) < 0.0001f) {
+      has = angle(cx, cy, xb, yb) < kPi / 2;
+      x1 = cx, x2 = xb;
+    } else if (std::fabs(dB - R) < 0.0001f) {
+      has = angle(cx, cy, xa, ya) < kPi / 2;
+      x1 = xa, x2 = cx;
+    } else {
+      const float Rp = R + 0.0001f;
+      if (Rp > dA) x1 = xa, x2 = cx;
+      else if (Rp > dB) x1 = cx, x2 = xb;
+      else if (angle(cx, cy, xa, ya) > kPi / 2) x1 = cx, x2 = xb;
+      else x1 = xa, x2 = cx;
+    }
+  } else if (k == 1) {
+    if (std::fabs(yc - R - p1y) < 0.0001f) has = false;
+    else if (dA > dB) x1 = p1x, x2 = xb;
+    else x1 = xa, x2 = p1x;
+  } else {
+    x1 = xa, x2 = xb;
+    if (ya <= yc - 0.0001f && yb <= yc - 0.0001f) has = !(R <= dA && R <= dB);
+    else has = !(R < dA && det_tri(xa, ya, xb, yb, xc, yc) > 0);
+  }
+  if (!has) return 0;
+  if (x1 > x2) std::swap(x1, x2);
+  x1 = std::clamp(x1, xc - R, xc + R), x2 = std::clamp(x2, xc - R, xc + R);
+  return x2 - x1 >= 0.001f ? 1 : 0;
+}
+
+int CDTQ_ZTWD::Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, float yc, float R) const {
+  const size_t n = m_GroundX.size();
+  if (n < 2) return 0;
+  auto arcY = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
+  float sx = GroundEndX(0, xc - R, xc + R), sy = m_GroundY[0], first = 0, last = 0;
+  int count = 0;
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const float ex = GroundEndX(i + 1, xc - R, xc + R), ey = m_GroundY[i + 1];
+    float x1, x2;
+    const int has = Get_TuTiao_FanWei(sx, sy, ex, ey, xc, yc, R, x1, x2);
+    if (has) {
+      const float y1 = arcY(x1), y2 = arcY(x2);
+      float a1 = std::atan2(y1 - yc, x1 - xc) * 180 / kPi, a2 = std::atan2(y2 - yc, x2 - xc) * 180 / kPi;
+      if (a1 < 0.00001f) a1 += 360;
+      if (a2 < 0.00001f) a2 += 360;
+      if (a1 > a2) std::swap(a1, a2);
+      c.SetCurColor(2);
+      c.Draw_Arc(x0 + xc, y0 + yc, R, a1, a2);
+      if (count == 0) {
+        const float am = (a1 + a2) / 2 * kPi / 180;
+        c.Draw_Line(x0 + xc, y0 + yc, x0 + xc + R * std::cos(am), y0 + yc + R * std::sin(am));
+        first = x1;
+      }
+      if (std::fabs(x2 - (xc + R)) < 0.001f && GroundY(x2) > y2)
+        c.Draw_Line(x0 + x2, y0 + y2, x0 + x2, y0 + GroundY(x2));
+      last = x2;
+      ++count;
+    }
+    if (has || std::hypot(ex - sx, ey - sy) > 0.001f) sx = ex, sy = ey;
+  }
+  if (count == 0) return 0;
+  c.SetCurColor(8);
+  c.Draw_Line(x0 + first - 2, y0 + m_GroundY[0], x0 + m_GroundX[1], y0 + m_GroundY[0]);
+  c.Draw_Line(x0 + m_GroundX[n - 2], y0 + m_GroundY[n - 2], x0 + last + 2, y0 + m_GroundY[n - 2]);
+  return count;
+}
+
+int CDTQ_ZTWD::Set_XiShuYanSe() {
+  const float range = std::max(m_fKMax - m_fKMin, 0.0000001f);
+  for (XiShu& t : m_XiShu) t.colour = 10 * static_cast<int>((t.K - m_fKMin) * 19 / range + 0.1f + 1);
+  return static_cast<int>(m_XiShu.size());
+}
+
 int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R, int curve) const {
   c.New_MemDxf();
   c.Add_Default_LineType();
@@ -579,10 +846,19 @@ int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R, int curve) const 
     c.Draw_Pline(static_cast<int>(m_WallX.size()), m_WallX.data(), m_WallY.data(), 0.0f, 1);
   c.SetCurLayer("CIRCLE");
   c.SetCurColor(1);
-  // The slip surface is the lower arc; the centre is marked by its radii to the arc ends.
-  c.Draw_Arc(xc, yc, R, 180, 360);
-  c.Draw_Line(xc, yc, xc - R, yc);
-  c.Draw_Line(xc, yc, xc + R, yc);
+  // The least factor of every centre tried, in the colour of its place in the range found.
+  if (!m_XiShu.empty()) {
+    c.SetCurLayer("FACTOR");
+    char text[32];
+    for (const XiShu& t : m_XiShu) {
+      c.SetCurColor(t.colour);
+      std::snprintf(text, sizeof text, "%.3f", t.K);
+      c.Draw_Text(t.x, t.y, 0.2f * m_fYuanXinBuChang, 0, text);
+    }
+    c.SetCurLayer("CIRCLE");
+  }
+  // The slip surface where it lies under the ground, with a radius to it.
+  if (!Draw_HuaDongMian(c, 0, 0, xc, yc, R)) c.Draw_Arc(xc, yc, R, 180, 360);
   if (curve) Draw_QuXian(c);
   c.Close();
   return 1;

@@ -12,6 +12,7 @@
 #include "murus/jisuan.h"
 #include "murus/gravity_case_loop.h"
 #include "murus/walls.h"
+#include "murus/tuyali.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -414,6 +415,87 @@ TEST(VehicleColumn, HighwayLoadOnTheLoadFreeWedge) {
   EXPECT_GT(t.m_fH0, 0);
   EXPECT_FLOAT_EQ(t.m_fB0, 20);  // the column covers the segment
 }
+
+TEST(VehicleColumn, LowerWallLoadOnItsOwnRuptureWedge) {
+  // A smooth back cut at 2 m under level ground, its lower part leaning into the fill: the road
+  // inside the wedge ends where the lower wedge's own load-free rupture line meets the ground.
+  CDTQ_Base m;
+  m.m_nBiaoZhun = BZ_GONGLU, m.m_fTianTu_Fai = 30, m.m_fTianTu_Gama = 18, m.m_fFenDuanChang = 10;
+  m.m_fQiangBei_Delta = 0;
+  m.m_nPoXianNum = 1, m.m_fPoQiShiJuLi = 0, m.m_PoXian[0].m_fDx = 20, m.m_PoXian[0].m_fDy = 0;
+  m.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+  t.m_nGongLu = 0, t.m_fJuLi = 0.5f, t.m_fB0 = 2, t.m_fH0 = 0;
+  CDTQ_JiSuan j;
+  j.m_fDx0 = 0, j.m_fAlfa = 0, j.m_fDelta = 0, j.m_fH1 = 2, j.m_fAlfa2 = 0.2f;
+  CMurusTuYaLi up, low;
+  up.Js_TuYaLi1(&m, 2, 0, 0, 0, 0, j.m_fSita1, j.m_fR1);
+  float theta, R;
+  low.Js_TuYaLi3(&m, 6, 2, 0, 0, 0.2f, std::fabs(j.m_fR1), j.m_fSita1, theta, R, 30);
+  ASSERT_GT(std::fabs(theta * 180 / kPi - 30), 1);
+  const float x0 = 4 * std::tan(0.2f);
+  FILE* fp = std::tmpfile();
+  j.m_pFile = fp;
+  ASSERT_EQ(j.Cal_h0_GongLu_XiaQiang(1, &m, 6, x0, -6), 1);
+  CHuanSuanTuZhu ref = t;
+  ref.m_fJuLi = 0.5f;
+  EXPECT_NEAR(t.m_fH0, j.Get_h0(&m, &ref, x0 + 6 * std::tan(theta), 20, 3, nullptr), 0.002);
+  EXPECT_GT(t.m_fH0, 0);
+  EXPECT_FLOAT_EQ(t.m_fB0, 20);
+  std::rewind(fp);
+  std::string raw(4096, '\0');
+  raw.resize(std::fread(raw.data(), 1, raw.size(), fp));
+  std::fclose(fp);
+  char line[80];
+  std::snprintf(line, sizeof line, "      无荷载时的破裂角 = %.3f(度)\n", theta * 180 / kPi);
+  EXPECT_NE(enc::GbkToUtf8(raw).find(line), std::string::npos) << enc::GbkToUtf8(raw);
+  // Off the highway standard nothing is converted.
+  CDTQ_Base rail = m;
+  rail.m_nBiaoZhun = BZ_TIELU, rail.m_PoXian[0].m_TuZhu[0].m_fH0 = 0;
+  j.m_pFile = nullptr;
+  EXPECT_EQ(j.Cal_h0_GongLu_XiaQiang(1, &rail, 6, 0, -6), 0);
+  EXPECT_FLOAT_EQ(rail.m_PoXian[0].m_TuZhu[0].m_fH0, 0);
+}
+
+TEST(VehicleColumn, LowerWallOfABalanceWeightWallByTheEquivalentSurcharge) {
+  // The soil over the shelf is a uniform surcharge on level ground, which leaves the lower wedge's
+  // rupture angle that of the bare lower wall; its line, carried up through the shelf corner along
+  // the upper rupture angle, meets the road x0 + (H - H1) tan(theta) + H1 tan(theta_u) behind the back.
+  CDTQ_HengZhong m;
+  m.m_nBiaoZhun = BZ_GONGLU, m.m_fTianTu_Fai = 30, m.m_fTianTu_Gama = 18, m.m_fFenDuanChang = 10;
+  m.m_fTianTu_C = 0, m.m_nHuanJing = 0, m.m_fQiangBei_Delta = 15, m.m_bFenCengTianTu = 0;
+  m.m_nXiaQiangFangFa = 1;
+  m.m_nPoXianNum = 1, m.m_fPoQiShiJuLi = 0, m.m_bPoQiQiangBei = 0;
+  m.m_PoXian[0].m_fDx = 30, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+  t = CHuanSuanTuZhu();
+  t.m_nGongLu = 0, t.m_fJuLi = 0.5f, t.m_fB0 = 2, t.m_fH0 = 0;
+  const float H = m.m_fH, H1 = m.m_fH_Shang, a2 = std::atan(m.m_fBeiPo_Xia), tu = static_cast<float>(kPi / 6);
+  CDTQ_JiSuan j;
+  j.m_fH1 = H1, j.m_fAlfa2 = a2, j.m_fSita1 = tu, j.m_fR1 = 0;
+  j.m_fAlfa = std::atan(m.m_fBeiPo_Shang), j.m_fDelta = static_cast<float>(15 * kPi / 180);
+  CDTQ_Base bare;
+  bare.m_fTianTu_Fai = 30, bare.m_fTianTu_Gama = 18, bare.m_fTianTu_C = 0, bare.m_fQiangBei_Delta = 15;
+  bare.m_nHuanJing = 0, bare.m_nPoXianNum = 1, bare.m_fPoQiShiJuLi = 0, bare.m_bPoQiQiangBei = 0;
+  bare.m_PoXian[0].m_fDx = 30, bare.m_PoXian[0].m_fDy = 0, bare.m_PoXian[0].m_nTuZhuNum = 0;
+  CMurusTuYaLi e;
+  float theta, R;
+  e.Js_TuYaLi1(&bare, H - H1, 0, a2, a2, static_cast<float>(15 * kPi / 180), theta, R);
+  const float x0 = 1;
+  ASSERT_EQ(j.Cal_h0_GongLu_XiaQiang(1, &m, H, x0, -H), 1);
+  const float B0 = x0 + (H - H1) * std::tan(theta) + H1 * std::tan(tu);
+  CHuanSuanTuZhu ref = t;
+  ref.m_fJuLi = 0.5f;
+  const float h0 = j.Get_h0(&m, &ref, B0, 30, H / 2, nullptr);
+  EXPECT_NEAR(t.m_fH0, h0, 0.002);
+  EXPECT_GT(t.m_fH0, 0);
+  // The case set-up converts through the lower wall when asked to.
+  CDTQ_HengZhong again = m;
+  again.m_PoXian[0].m_TuZhu[0].m_fH0 = 0, again.m_PoXian[0].m_TuZhu[0].m_fB0 = 2;
+  j.m_bZH_CheLiang = 1, j.m_bZH_DiZhen = 1;
+  j.Reset_h0_bDiZheng(0, &again, H, x0, -H, H, 1);
+  EXPECT_NEAR(again.m_PoXian[0].m_TuZhu[0].m_fH0, h0, 0.002);
+}
 }  // namespace
 
 namespace {
@@ -543,6 +625,41 @@ TEST(HeelLoads, ColumnsBetweenTheBacks) {
   EXPECT_FLOAT_EQ(CDTQ_JiSuan::Form_ZuHe_ZhongXin(10, 1, 0, 30, 3, 4, x, y), 40);
   EXPECT_FLOAT_EQ(x, 2.5f);
   EXPECT_FLOAT_EQ(y, 3);
+}
+
+TEST(HeelLoads, SlopeLoadsWithTheirOwnValuesUpToTheImaginaryBack) {
+  // A water-conservancy Rankine wall with loads on its slope line: level for 3 m, then 1 in 10.
+  CDTQ_Base m;
+  m.m_nBiaoZhun = BZ_SHUILI, m.m_nTuYaLiFangFa = 1, m.m_bDuoPoJuBu = 1;
+  m.m_fTianTu_Fai = 30, m.m_fTianTu_Gama = 18, m.m_fTianTu_C = 0, m.m_nHuanJing = 0;
+  m.m_fPoQiShiJuLi = 0, m.m_bPoQiQiangBei = 0;
+  m.m_nPoXianNum = 2;
+  CPoMianXianDuan& s0 = m.m_PoXian[0];
+  CPoMianXianDuan& s1 = m.m_PoXian[1];
+  s0.m_fDx = 3, s0.m_fDy = 0, s1.m_fDx = 10, s1.m_fDy = 1;
+  auto load = [](CPoMianXianDuan& s, int type, float x, float b, float v) {
+    CHuanSuanTuZhu& t = s.m_TuZhu[s.m_nTuZhuNum++];
+    t.m_nLeiXing = type, t.m_fJuLi = x, t.m_fB0 = b, t.m_fQ = v, t.m_fP = v, t.m_fH0 = 0;
+  };
+  s0.m_nTuZhuNum = s1.m_nTuZhuNum = 0;
+  load(s0, 0, 0.5f, 1, 10);  // from 0.5 to 1.5: only its part right of the range start at 1 counts
+  load(s0, 1, 1, 0, 30);     // a line load exactly at the range start does not count
+  load(s0, 1, 2, 0, 30);
+  load(s1, 0, 1, 2, 10);     // crosses the imaginary back 2 m into the second segment
+  load(s1, 1, 2.5f, 0, 30);  // beyond the back
+  CDTQ_JiSuan j;
+  j.m_TuYaLi_LangKen.m_fJXQB_X = murus::BackTopX(&m) + 5;
+  float Zy;
+  j.m_TuYaLi_LangKen.Js_TuYaLi1(&m, 6, 0, Zy);
+  ASSERT_EQ(j.m_TuYaLi_LangKen.m_nPoJX, 1);
+  ASSERT_NEAR(j.m_TuYaLi_LangKen.m_fPoJX_Dx, 2, 1e-4);
+  float xc, yc;
+  const double c = 10 / std::sqrt(101.0), w = 2 - c;
+  const double W = 10 * 0.5 + 30 + 10 * w;
+  EXPECT_NEAR(j.Get_TuZhu_G_InQB(&m, 100, 0, xc, yc, 1, 2), W, 1e-3);
+  const double um = (c + 2) / 2;
+  EXPECT_NEAR(xc, (5 * 1.25 + 30 * 2 + 10 * w * (3 + um)) / W, 1e-3);
+  EXPECT_NEAR(yc, 10 * w * um * 0.1 / W, 1e-4);
 }
 
 TEST(StemWater, NetPressureFromTheOneWaterDatum) {

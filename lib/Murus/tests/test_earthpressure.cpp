@@ -3,9 +3,12 @@
 // against Rankine with sloping ground, cohesion and the tension crack.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "murus/dtq_base.h"
+#include "murus/records.h"
 #include "murus/tuyali.h"
 
 namespace {
@@ -292,6 +295,97 @@ TEST(LayeredCoulomb, BandsCarryTheLayersAboveAsASoilColumn) {
   EXPECT_NEAR(f.Js_TuYaLi1(&m, 6, 0, 0, 0, 0, s, R), E1 + 2 * E2, 0.1);
 }
 
+// Two layers of the fill, the first t thick; the second unbounded below.
+CDTQ_Base TwoLayers(float t, float fai1, float fai2, float k2) {
+  CDTQ_Base m = Fill(30, 0, 0);
+  m.m_bFenCengTianTu = 1, m.m_nTuCengNum = 2;
+  m.SetFirstTuCeng();
+  m.m_TuCeng[0].m_fHou = t, m.m_TuCeng[0].m_fTiaoZheng = 1, m.m_TuCeng[0].m_fFai = fai1;
+  m.m_TuCeng[1] = m.m_TuCeng[0];
+  m.m_TuCeng[1].m_fFai = fai2, m.m_TuCeng[1].m_fHou = 10, m.m_TuCeng[1].m_fTiaoZheng = k2;
+  return m;
+}
+
+double Area(const TYL_FENBU& f) {
+  double a = 0;
+  for (int i = 0; i + 1 < f.m_nNum; ++i) a += (f.m_fZ[i + 1] - f.m_fZ[i]) * (f.m_fP_Xia[i] + f.m_fP_Shang[i + 1]) / 2;
+  return a;
+}
+
+TEST(LayeredCoulomb, LowerWallOfASingleFillIsTheSingleSoilResult) {
+  CDTQ_Base m = Fill(30, 0, 0);
+  m.m_fQiangBei_Delta = 0;
+  CMurusTuYaLi up, one;
+  CMurusTuYaLi_DCT dct;
+  float t1, R1, s1, s2, r1, r2;
+  up.Js_TuYaLi1(&m, 2, 0, 0, 0, 0, t1, R1);
+  const float E = one.Js_TuYaLi3(&m, 6, 2, 0, 0, 0, -R1, t1, s1, r1, 30);
+  const float Zy = one.Get_FenBuLi_XiaQiang(&m, 6, 2, 0, 0, 0, E, t1, s1);
+  EXPECT_FLOAT_EQ(dct.Js_TuYaLi3(&m, 6, 2, 0, 0, 0, -R1, t1, s2, r2, 30), E);
+  EXPECT_FLOAT_EQ(s2, s1);
+  EXPECT_FLOAT_EQ(dct.Get_FenBuLi_XiaQiang(&m, 0, 0, 0, 0, 0, 0, 0, 0), Zy);
+  ASSERT_EQ(dct.m_TYL_FenBu.m_nNum, one.m_TYL_FenBu.m_nNum);
+  for (int i = 0; i < one.m_TYL_FenBu.m_nNum; ++i) {
+    EXPECT_FLOAT_EQ(dct.m_TYL_FenBu.m_fZ[i], one.m_TYL_FenBu.m_fZ[i]);
+    EXPECT_FLOAT_EQ(dct.m_TYL_FenBu.m_fP_Shang[i], one.m_TYL_FenBu.m_fP_Shang[i]);
+  }
+  EXPECT_EQ(dct.m_nCeng, 1);
+  EXPECT_FLOAT_EQ(dct.m_fCeng_H[0], 4);
+  EXPECT_FLOAT_EQ(dct.m_fCanShu[1], 2);
+}
+
+TEST(LayeredCoulomb, LowerWallSearchesTheMeanSoilOfTheWholeHeightAndFactorsEachLayer) {
+  // phi 34 over 0..3 m and 26 below: the mean over the whole 6 m is 30, so the lower
+  // wall (2..6 m, smooth straight back) carries 1/2 gamma Ka (H^2 - H1^2) = 96 before the
+  // factors; a mean over the lower wall only (28) would give more.
+  CDTQ_Base m = TwoLayers(3, 34, 26, 1.2f);
+  m.m_fQiangBei_Delta = 0;
+  CDTQ_Base plain = Fill(30, 0, 0);
+  CMurusTuYaLi up;
+  float t1, R1, s, R;
+  up.Js_TuYaLi1(&plain, 2, 0, 0, 0, 0, t1, R1);
+  CMurusTuYaLi_DCT e;
+  const float E = e.Js_TuYaLi3(&m, 6, 2, 0, 0, 0, -R1, t1, s, R, 30);
+  EXPECT_NEAR(e.m_fFai_JiSuan, 30, 1e-4);
+  // p = 2 Eb z / 32 on 2..6 m, times 1.2 below the boundary at 3 m.
+  const double Eb = 96, k = 2 * Eb / 32;
+  const double upper = k * (9 - 4) / 2, lower = 1.2 * k * (36 - 9) / 2;
+  EXPECT_NEAR(E, upper + lower, 0.1);
+  const float Zy = e.Get_FenBuLi_XiaQiang(&m, 0, 0, 0, 0, 0, 0, 0, 0);
+  const TYL_FENBU& f = e.m_TYL_FenBu;
+  ASSERT_EQ(f.m_nNum, 3);
+  EXPECT_NEAR(f.m_fZ[1], 3, 1e-4);
+  EXPECT_NEAR(f.m_fP_Shang[1], 3 * k, 0.01);
+  EXPECT_NEAR(f.m_fP_Xia[1], 1.2 * 3 * k, 0.01);
+  EXPECT_NEAR(Area(f), E, 0.01);
+  // Moments about the base at 6 m: each part's z-weighted integral of (6 - z) p.
+  const double mom = k * ((6 * (9 - 4) / 2.0 - (27 - 8) / 3.0) + 1.2 * (6 * (36 - 9) / 2.0 - (216 - 27) / 3.0));
+  EXPECT_NEAR(Zy, mom / (upper + lower), 0.005);
+  // The wall friction of the model (at least 1 degree) sets the components.
+  EXPECT_NEAR(e.m_fEx3, E * std::cos(Rad(1)), 1e-3);
+  EXPECT_NEAR(e.m_fEy3, E * std::sin(Rad(1)), 1e-3);
+  EXPECT_FLOAT_EQ(e.m_fCeng_H[0], 4);
+  EXPECT_FLOAT_EQ(e.m_fCanShu[1], 2);
+}
+
+TEST(LayeredCoulomb, SecondPlaneDiagramCarriesTheLayerFactors) {
+  // A wide cantilever heel, one soil in two layers, the lower one factored 1.2: the
+  // published diagram must hold the factored resultant that is returned.
+  CDTQ_Base m = TwoLayers(3, 30, 30, 1.2f);
+  m.m_nType = DTQ_XUANBI;
+  CDTQ_Base plain = Fill(30, 0, 0);
+  plain.m_nType = DTQ_XUANBI;
+  CMurusTuYaLi one;
+  CMurusTuYaLi_DCT e;
+  float a2, s1, R;
+  const float Eb = one.Js_TuYaLi2(&plain, 6, 6, 0, a2, s1, R);
+  const float E = e.Js_TuYaLi2(&m, 6, 6, 0, a2, s1, R);
+  EXPECT_NEAR(E, Eb * (9 + 1.2 * 27) / 36, 0.01 * Eb);
+  e.Get_FenBuLi(&m, 0, 0, 0, 0, 0, 0);
+  EXPECT_NEAR(Area(e.m_TYL_FenBu), E, 0.01);
+  EXPECT_FLOAT_EQ(e.m_fEa2, E);
+}
+
 // ---- Rankine
 CDTQ_Base RankineFill(float fai, float c, float beta, float gama = 18) {
   CDTQ_Base m = Fill(fai, 0, beta, gama);
@@ -384,6 +478,231 @@ TEST(Rankine, LayersAndWaterChangeTheSlopeOfTheDiagram) {
       EXPECT_NEAR(r.m_fP_Xia[i], s2 * Ka2, 1e-3);
     }
   EXPECT_TRUE(jump);
+}
+
+// ---- the cut slope of a building-slope wall
+struct BuildingSlopeModel : CDTQ_Base {
+  int IsJPDTQ() override { return 1; }
+};
+
+struct CutSlopeCase {
+  std::vector<std::array<float, 2>> segs;
+  float B;  // the imaginary back from the start of the slope line
+  int found, held;
+  float B0, H, top, m, splitY;
+};
+
+class CutSlopeRecord : public ::testing::TestWithParam<CutSlopeCase> {};
+
+TEST_P(CutSlopeRecord, PlatformFaceAndTopAndTheCutAtTheBack) {
+  const CutSlopeCase k = GetParam();
+  BuildingSlopeModel m;
+  m.m_nBiaoZhun = BZ_JIANZHU, m.m_fPoQiShiJuLi = 0, m.m_bPoQiQiangBei = 0;
+  m.m_nPoXianNum = static_cast<int>(k.segs.size());
+  for (size_t i = 0; i < k.segs.size(); ++i) m.m_PoXian[i].m_fDx = k.segs[i][0], m.m_PoXian[i].m_fDy = k.segs[i][1];
+  CMurusTuYaLi_LangKen r;
+  r.m_fJXQB_X = murus::BackTopX(&m) + k.B;
+  EXPECT_EQ(r.ConvertPxToJKFangPo(&m), k.found);
+  EXPECT_EQ(r.m_nFangPo, k.held);
+  EXPECT_EQ(r.m_bFangPoDuo, k.found > 1 ? 1 : 0);
+  if (k.held) {
+    EXPECT_NEAR(r.m_fFangPo_B0, k.B0, 1e-4);
+    EXPECT_NEAR(r.m_fFangPo_H, k.H, 1e-4);
+    EXPECT_NEAR(r.m_fFangPo_BDing, k.top, 1e-4);
+    EXPECT_NEAR(r.m_fFangPo_PoLv, k.m, 1e-4);
+    EXPECT_EQ(r.m_bFangPoSplit, k.splitY > 0 ? 1 : 0);
+    EXPECT_NEAR(r.m_fFangPoSplit_Y, k.splitY, 1e-4);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CutSlopeRecord,
+    ::testing::Values(
+        CutSlopeCase{{{2, 0}, {3, 2}, {5, 0}}, 1, 1, 1, 2, 2, 5, 1.5f, 0},           // back in front of the toe
+        CutSlopeCase{{{0.5f, 0}, {3, 2}, {5, 0}}, 1.4f, 1, 1, 0, 1.4f, 5, 1.5f, 0.6f},  // back across the face
+        CutSlopeCase{{{3, 2}}, 0.75f, 1, 1, 0, 1.5f, 0, 1.5f, 0.5f},                 // a face alone, cut
+        // A step after the face: the face is taken with the platform before it and no top.
+        CutSlopeCase{{{2, 0}, {3, 2}, {0, 1}}, 1, 1, 1, 2, 2, 0, 1.5f, 0},
+        CutSlopeCase{{{2, 0}, {3, 2}, {5, 0}, {2, 1}, {4, 0}}, 1, 2, 1, 2, 2, 5, 1.5f, 0}));  // only the first held
+
+TEST(CutSlope, StripsOfTheRecordBecomeSurchargeEntries) {
+  BuildingSlopeModel m;
+  CMurusTuYaLi_LangKen r;
+  int t[2];
+  float v[2], d[2], w[2], o[2];
+  EXPECT_EQ(r.ConvertFpToJKCz(&m, t, v, d, w, o), 0);
+  r.m_CzPo = {36, 3, 2}, r.m_CzDing = {36, 5, 5};
+  ASSERT_EQ(r.ConvertFpToJKCz(&m, t, v, d, w, o), 2);
+  EXPECT_EQ(t[0], 2);  // the top strip, then the growing face strip
+  EXPECT_FLOAT_EQ(d[0], 5);
+  EXPECT_EQ(t[1], 4);
+  EXPECT_FLOAT_EQ(w[1], 3);
+  // Another standard keeps no record.
+  CDTQ_Base plain;
+  plain.m_nPoXianNum = 1, plain.m_PoXian[0].m_fDx = 3, plain.m_PoXian[0].m_fDy = 2;
+  CMurusTuYaLi_LangKen q;
+  q.ConvertPxToJKFangPo(&plain);
+  EXPECT_FLOAT_EQ(q.m_fFangPo_H, 0);
+}
+
+TEST(CutSlope, GraphicalLineFollowsTheLevelGroundThenTheFace) {
+  // A face at 1 : 2 from 1 m behind the back, no top platform, c = 0, phi 30: the line runs on the
+  // level-ground Rankine line K gamma (-y) until the inclined-ground line gamma alpha (-y - t),
+  // t = B0 / m, overtakes it at -y = alpha t / (alpha - K).
+  BuildingSlopeModel m;
+  m.m_fTianTu_Fai = 30, m.m_fTianTu_C = 0, m.m_fTianTu_Gama = 18, m.m_bFenCengTianTu = 0;
+  m.m_nPoXianNum = 2;
+  m.m_PoXian[0].m_fDx = 1, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[1].m_fDx = 4, m.m_PoXian[1].m_fDy = 2;
+  CMurusTuYaLi_LangKen r;
+  r.m_fH = 6, r.m_fPouFen = 0.5f;
+  r.m_fFangPo_B0 = 1, r.m_fFangPo_PoLv = 2, r.m_fFangPo_H = 2, r.m_fFangPo_BDing = 0;
+  std::vector<float> Z, P;
+  ASSERT_EQ(r.Get_FangPoX_ZuoTuFa(&m, Z, P), 1);
+  ASSERT_EQ(Z.size(), 3u);
+  const double K = 1.0 / 3, alfa = CMurusTuYaLi_LangKen::Get_FPZT_Alf(2, 30), t = 0.5, d = alfa * t / (alfa - K);
+  EXPECT_NEAR(Z[1], -d, 1e-3);
+  EXPECT_NEAR(P[1], 18 * K * d, 1e-3);
+  EXPECT_FLOAT_EQ(Z[2], -6);
+  EXPECT_NEAR(P[2], 18 * alfa * (6 - t), 1e-3);
+  // A split of 1.2 m with slices of 0.5 m builds the line over H + 1.0.
+  r.m_fFangPoSplit_Y = 1.2f;
+  r.Get_FangPoX_ZuoTuFa(&m, Z, P);
+  EXPECT_FLOAT_EQ(Z.back(), -7);
+  // Another standard draws no line.
+  CDTQ_Base plain;
+  EXPECT_EQ(r.Get_FangPoX_ZuoTuFa(&plain, Z, P), 0);
+  EXPECT_TRUE(Z.empty());
+}
+
+TEST(CutSlope, WeightOfTheSlopeSpreadsAtFortyFiveDegrees) {
+  // Face 2 m high at 1 : 1.5 starting 1 m behind the back: its weight reaches the back from
+  // z1 = H + B0 to z2 = H + B0 + 3 below the crest; a wall of 6 m holds the whole range, one of
+  // 4 m cuts it and takes the intensity reached at its base.
+  BuildingSlopeModel m;
+  m.m_fTianTu_Gama = 18, m.m_bFenCengTianTu = 0;
+  CMurusTuYaLi_LangKen r;
+  r.m_fFangPo_B0 = 1, r.m_fFangPo_PoLv = 1.5f, r.m_fFangPo_H = 2;
+  float z1, z2, zH, q;
+  r.m_fH = 6;
+  r.Get_FangPoX_ChaoZaiFa(&m, 0, z1, z2, zH, q);
+  EXPECT_FLOAT_EQ(z1, 3);
+  EXPECT_FLOAT_EQ(z2, 6);
+  EXPECT_FLOAT_EQ(q, 36);
+  r.m_fH = 4;
+  r.Get_FangPoX_ChaoZaiFa(&m, 0, z1, z2, zH, q);
+  EXPECT_FLOAT_EQ(z2, 4);
+  EXPECT_FLOAT_EQ(zH, 4);
+  EXPECT_FLOAT_EQ(q, 36 * (4 - 3) / 3.0f);
+}
+
+// ---- Rankine on the slope line of a water-conservancy wall (the slope starts at the top of the
+// back; the imaginary back stands 1 m behind it)
+CDTQ_Base SlopeLine(float fai = 30) {
+  CDTQ_Base m = RankineFill(fai, 0, 0);
+  m.m_nBiaoZhun = BZ_SHUILI, m.m_bDuoPoJuBu = 1;
+  m.m_PoXian[0].m_fDx = 20, m.m_PoXian[0].m_fDy = 0;
+  return m;
+}
+
+double Thrust(CMurusTuYaLi_LangKen& r) {
+  double E = 0;
+  for (int i = 0; i + 1 < r.m_nKeyNum; ++i)
+    E += (r.m_fKeyY[i + 1] - r.m_fKeyY[i]) * (r.m_fP_Xia[i] + r.m_fP_Shang[i + 1]) / 2;
+  return E;
+}
+
+TEST(RankineSlopeLine, OneLevelSegmentIsTheGeneralRoute) {
+  CDTQ_Base sg = SlopeLine(), plain = sg;
+  plain.m_bDuoPoJuBu = 0;
+  ASSERT_TRUE(sg.IsDuoPoJuBuChaoZai());
+  CMurusTuYaLi_LangKen a, b;
+  a.m_fJXQB_X = b.m_fJXQB_X = murus::BackTopX(&sg) + 1;
+  float za, zb;
+  const float Ea = a.Js_TuYaLi1(&sg, 6, 0, za), Eb = b.Js_TuYaLi1(&plain, 6, 0, zb);
+  EXPECT_NEAR(Ea, 108, 0.05);
+  EXPECT_NEAR(Ea, Eb, 1e-3);
+  EXPECT_NEAR(za, zb, 1e-4);
+  EXPECT_NEAR(Thrust(a), Ea, 1e-3);
+  EXPECT_EQ(a.m_nPoJX, 0);
+  EXPECT_FLOAT_EQ(a.m_fPoJX_Dx, 1);
+}
+
+struct SlopeLoadCase {
+  int type;
+  float x, b, value;  // from the slope start
+  double increment;
+};
+
+class RankineSlopeLoad : public ::testing::TestWithParam<SlopeLoadCase> {};
+
+TEST_P(RankineSlopeLoad, LoadAddsItsPolylineBetweenTheFrictionAndRuptureLines) {
+  // phi 30 on level ground: Ka 1/3, friction line at 30 degrees, rupture line at 60 degrees.
+  const SlopeLoadCase c = GetParam();
+  CDTQ_Base bare = SlopeLine(), m = bare;
+  m.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+  t.m_nLeiXing = c.type, t.m_fJuLi = c.x, t.m_fB0 = c.b, t.m_fQ = c.value, t.m_fP = c.value, t.m_fH0 = 0;
+  CMurusTuYaLi_LangKen r0, r;
+  r0.m_fJXQB_X = r.m_fJXQB_X = murus::BackTopX(&m) + 1;
+  float z;
+  const float E0 = r0.Js_TuYaLi1(&bare, 10, 0, z), E = r.Js_TuYaLi1(&m, 10, 0, z);
+  EXPECT_NEAR(E - E0, c.increment, 0.01 + 1e-3 * c.increment);
+  EXPECT_NEAR(Thrust(r), E, 1e-3);
+}
+
+const double kTf = std::tan(Rad(30)), kTt = std::tan(Rad(60)), kRk = std::sqrt(1.0 / 3);
+INSTANTIATE_TEST_SUITE_P(
+    Table, RankineSlopeLoad,
+    ::testing::Values(
+        // A strip from 1 to 4 m behind the back: trapezoid of q Ka over the two zones.
+        SlopeLoadCase{0, 2, 3, 10, 10.0 / 3 * 3 * (kTt + kTf) / 2},
+        // A narrow strip whose zones overlap: a triangle of area sqrt(Ka) q b.
+        SlopeLoadCase{0, 3, 1, 10, kRk * 10 * 1},
+        // A line load 2 m behind the back: triangle of area sqrt(Ka) P.
+        SlopeLoadCase{1, 3, 0, 30, kRk * 30},
+        // A strip across the back counts from the back outward (2.5 m of it).
+        SlopeLoadCase{0, 0.5f, 3, 10, 10.0 / 3 * 2.5 * (kTt + kTf) / 2},
+        // Wholly in front of the back: nothing.
+        SlopeLoadCase{0, 0, 0.8f, 10, 0}, SlopeLoadCase{1, 0.5f, 0, 30, 0}));
+
+TEST(RankineSlopeLine, SteeperSegmentTakesOverWhereItsProfileOvertakes) {
+  // Level for 3 m behind the back, then rising at 20 degrees: the second line meets the back
+  // g = 3 tan 20 below the top, and its larger Ka overtakes the level profile at
+  // y* = Ka2 g / (Ka2 - Ka1).
+  CDTQ_Base m = SlopeLine();
+  m.m_nPoXianNum = 2;
+  m.m_PoXian[0].m_fDx = 4;  // the back stands 1 m behind the slope start
+  m.m_PoXian[1].m_fDx = 10 * std::cos(Rad(20)), m.m_PoXian[1].m_fDy = 10 * std::sin(Rad(20));
+  m.m_PoXian[1].m_nTuZhuNum = 0;
+  CMurusTuYaLi_LangKen r;
+  r.m_fJXQB_X = murus::BackTopX(&m) + 1;
+  float Zy;
+  const float E = r.Js_TuYaLi1(&m, 8, 0, Zy);
+  const double Ka1 = 1.0 / 3, Ka2 = 0.41421, g = 3 * std::tan(Rad(20)), ys = Ka2 * g / (Ka2 - Ka1);
+  const double expected = 18 * (Ka1 * ys * ys / 2 + Ka2 * ((64 - ys * ys) / 2 - g * (8 - ys)));
+  EXPECT_NEAR(E, expected, 0.002 * expected);
+  bool crossing = false;
+  for (int i = 0; i < r.m_nKeyNum; ++i) crossing = crossing || std::fabs(r.m_fKeyY[i] - ys) < 0.01;
+  EXPECT_TRUE(crossing) << ys;
+  EXPECT_NEAR(r.m_fPoJX_Y[1], -g, 1e-4);
+  // The back meets the first, level segment: the resultant is horizontal.
+  EXPECT_FLOAT_EQ(r.m_fEx, E);
+  EXPECT_FLOAT_EQ(r.m_fEy, 0);
+}
+
+TEST(RankineSlopeLine, BackOnTheLastSegmentInclinesTheResultant) {
+  CDTQ_Base m = SlopeLine();
+  m.m_PoXian[0].m_fDx = 20 * std::cos(Rad(10)), m.m_PoXian[0].m_fDy = 20 * std::sin(Rad(10));
+  CMurusTuYaLi_LangKen r;
+  r.m_fJXQB_X = murus::BackTopX(&m) + 1;
+  float Zy;
+  const float E = r.Js_TuYaLi1(&m, 6, 0, Zy);
+  EXPECT_NEAR(r.m_fYDing, std::tan(Rad(10)), 1e-4);
+  EXPECT_NEAR(r.m_fEy, E * std::sin(Rad(10)), 1e-3);
+  // Rankine with the ground 10 degrees up over a height of 6 + tan 10.
+  const double cb = std::cos(Rad(10)), cf = std::cos(Rad(30)), r2 = std::sqrt(cb * cb - cf * cf);
+  const double Ka = cb * (cb - r2) / (cb + r2), h = 6 + std::tan(Rad(10));
+  EXPECT_NEAR(E, 0.5 * 18 * h * h * Ka, 0.05);
 }
 }  // namespace
 

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/rtf.h"
 #include "mfc/encoding.h"
 #include "mfc/msgbox.h"
 #include "murus/jisuan.h"
@@ -22,6 +25,7 @@
 
 namespace {
 constexpr double kPi = 3.14159265358979;
+double Rad(double d) { return d * kPi / 180; }
 
 // Level ground at y = 0, one soil, no wall.
 CDTQ_ZTWD Level(float gama, float c, float fai) {
@@ -35,33 +39,68 @@ CDTQ_ZTWD Level(float gama, float c, float fai) {
 
 // The same slices the engine cuts, summed here independently, under a ground
 // that steps down 3 m at x = 0.
+// The x ranges where the lower arc of a circle lies under the ground: its span split at the
+// ground's vertices and where the arc meets the ground; the slices of each range are even.
+std::vector<std::pair<double, double>> UnderGround(double xc, double yc, double R, const std::vector<double>& vx,
+                                                   const std::function<double(double)>& ground) {
+  auto arc = [&](double x) { return yc - std::sqrt(std::max(0.0, R * R - (x - xc) * (x - xc))); };
+  std::vector<double> b{xc - R, xc + R};
+  for (double v : vx)
+    if (v > xc - R && v < xc + R) b.push_back(v);
+  std::sort(b.begin(), b.end());
+  std::vector<double> all = b;
+  for (size_t i = 0; i + 1 < b.size(); ++i) {
+    const double lo = b[i] + 1e-9, hi = b[i + 1] - 1e-9;
+    auto f = [&](double x) { return ground(std::clamp(x, lo, hi)) - arc(x); };
+    const int m = 2000;
+    for (int k = 0; k < m; ++k) {
+      double p = lo + (hi - lo) * k / m, q = lo + (hi - lo) * (k + 1) / m;
+      if (f(p) * f(q) >= 0) continue;
+      for (int it = 0; it < 60; ++it) {
+        const double r = (p + q) / 2;
+        (f(p) * f(r) <= 0 ? q : p) = r;
+      }
+      all.push_back((p + q) / 2);
+    }
+  }
+  std::sort(all.begin(), all.end());
+  std::vector<std::pair<double, double>> out;
+  for (size_t i = 0; i + 1 < all.size(); ++i) {
+    const double p = all[i], q = all[i + 1], mid = (p + q) / 2;
+    if (q - p >= 0.001 && ground(mid) > arc(mid)) out.push_back({p, q});
+  }
+  return out;
+}
+
 void ByHand(float xc, float yc, float R, float gama, float c, float fai, double& fell, double& bishop) {
   const double tf = std::tan(fai * kPi / 180);
-  const int n = static_cast<int>(std::ceil(2 * R / 0.5));
-  const double w = 2.0 * R / n;
   auto ground = [](double x) { return x < 0 ? -3.0 : 0.0; };
   auto column = [&](double x) {
     const double base = yc - std::sqrt(R * R - (x - xc) * (x - xc));
     return std::max(0.0, gama * (ground(x) - base));
   };
   double T = 0, P = 0;
-  struct S { double W, a; };
+  struct S { double W, a, w; };
   std::vector<S> s;
-  for (int i = 0; i < n; ++i) {
-    const double u = xc - R + i * w;
-    const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
-    const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
-    if (ground(xm) <= ym) continue;
-    const double W = (column(u + 0.0001) + column(u + w - 0.0001)) / 2 * w;
-    s.push_back({W, a});
-    T += c * R * (a2 - a1) + W * std::cos(a) * tf;
-    P += W * std::sin(a);
+  for (const auto& [p0, q0] : UnderGround(xc, yc, R, {0}, ground)) {
+    const int n = static_cast<int>(std::ceil((q0 - p0) / 0.5));
+    const double w = (q0 - p0) / n;
+    for (int i = 0; i < n; ++i) {
+      const double u = p0 + i * w;
+      const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
+      const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
+      if (ground(xm) <= ym) continue;
+      const double W = (column(u + 0.0001) + column(u + w - 0.0001)) / 2 * w;
+      s.push_back({W, a, w});
+      T += c * R * (a2 - a1) + W * std::cos(a) * tf;
+      P += W * std::sin(a);
+    }
   }
   fell = T / P;
   double K = fell;
   for (int it = 0; it < 200; ++it) {
     double t = 0;
-    for (const S& q : s) t += (c * w + q.W * tf) / (std::cos(q.a) + tf * std::sin(q.a) / K);
+    for (const S& q : s) t += (c * q.w + q.W * tf) / (std::cos(q.a) + tf * std::sin(q.a) / K);
     const double k = t / P;
     if (std::fabs(k - K) < 1e-7) break;
     K = k;
@@ -211,30 +250,37 @@ double LayeredColumn(double top, double base) {
 }
 
 void LayeredByHand(double xc, double yc, double R, double& fell, double& bishop) {
-  const int n = static_cast<int>(std::ceil(2 * R / 0.5));
-  const double w = 2.0 * R / n;
   auto ground = [](double x) { return x < 0 ? -3.0 : 0.0; };
   auto column = [&](double x) { return LayeredColumn(ground(x), yc - std::sqrt(R * R - (x - xc) * (x - xc))); };
-  struct S { double W, a, c, tf; };
+  struct S { double W, a, c, tf, w; };
   std::vector<S> s;
   double T = 0, P = 0;
-  for (int i = 0; i < n; ++i) {
-    const double u = xc - R + i * w;
-    const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
-    const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
-    if (ground(xm) <= ym) continue;
-    const Layer& l = LayerOf(ym - 1e-4);
-    const double tf = std::tan(l.fai * kPi / 180);
-    const double W = (column(u + 0.0001) + column(u + w - 0.0001)) / 2 * w;
-    s.push_back({W, a, l.c, tf});
-    T += l.c * R * (a2 - a1) + W * std::cos(a) * tf;
-    P += W * std::sin(a);
+  // Slices also end where the circle crosses a layer boundary.
+  std::vector<double> breaks{0};
+  for (const double y : {-2.0, -5.0})
+    if (R > std::fabs(yc - y))
+      for (const double sgn : {-1.0, 1.0}) breaks.push_back(xc + sgn * std::sqrt(R * R - (yc - y) * (yc - y)));
+  for (const auto& [p0, q0] : UnderGround(xc, yc, R, breaks, ground)) {
+    const int n = static_cast<int>(std::ceil((q0 - p0) / 0.5));
+    const double w = (q0 - p0) / n;
+    for (int i = 0; i < n; ++i) {
+      const double u = p0 + i * w;
+      const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
+      const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
+      if (ground(xm) <= ym) continue;
+      const Layer& l = LayerOf(ym - 1e-4);
+      const double tf = std::tan(l.fai * kPi / 180);
+      const double W = (column(u + 0.0001) + column(u + w - 0.0001)) / 2 * w;
+      s.push_back({W, a, l.c, tf, w});
+      T += l.c * R * (a2 - a1) + W * std::cos(a) * tf;
+      P += W * std::sin(a);
+    }
   }
   fell = T / P;
   double K = fell;
   for (int it = 0; it < 200; ++it) {
     double t = 0;
-    for (const S& q : s) t += (q.c * w + q.W * q.tf) / (std::cos(q.a) + q.tf * std::sin(q.a) / K);
+    for (const S& q : s) t += (q.c * q.w + q.W * q.tf) / (std::cos(q.a) + q.tf * std::sin(q.a) / K);
     const double k = t / P;
     if (std::fabs(k - K) < 1e-7) break;
     K = k;
@@ -325,6 +371,78 @@ TEST(SlipLayers, ColumnsComeFromTheWallModel) {
   EXPECT_FLOAT_EQ(t.SoilAt(20, -1.5f).c, 3);
 }
 
+TEST(SlipFoundationLine, BaseBetweenToeAndHeelAndTheCrossSlopeBehind) {
+  CDTQ_ZhongLi w;  // an inclined base: toe and heel at different levels
+  w.m_fDiJi_C = 25, w.m_fTianTu_C = 5, w.m_fHengPoJiao = 10;
+  CDTQ_ZTWD z;
+  ASSERT_EQ(z.SetWall(w), 1);
+  const float tx = w.m_fZhiX, ty = w.m_fZhiY, hx = w.m_fZhongX, hy = w.m_fZhongY;
+  ASSERT_GT(std::fabs(hy - ty), 0.05f);
+  EXPECT_FLOAT_EQ(z.Get_DiJiXian_Y(tx - 3), ty);
+  EXPECT_NEAR(z.Get_DiJiXian_Y((tx + hx) / 2), (ty + hy) / 2, 1e-4);
+  EXPECT_NEAR(z.Get_DiJiXian_Y(hx + 5), hy + 5 * std::tan(Rad(10)), 1e-4);
+  // Just under the higher end of the base, above the lowest corner: foundation soil, not fill.
+  const float xe = hy > ty ? hx - 0.05f : tx + 0.05f, ye = z.Get_DiJiXian_Y(xe) - 0.02f;
+  ASSERT_GT(ye, std::min(ty, hy));
+  EXPECT_FLOAT_EQ(z.SoilAt(xe, ye).c, 25);
+  // Behind the heel the foundation rises with the cross slope.
+  EXPECT_FLOAT_EQ(z.SoilAt(hx + 5, hy + 0.5f).c, 25);
+  EXPECT_FLOAT_EQ(z.SoilAt(hx + 5, hy + 1.2f).c, 5);
+  // A point is put on the line; a line above the ground is lowered to it.
+  float y = 0;
+  EXPECT_EQ(z.Get_DiJiXian_Y(hx + 5, y), 0);
+  EXPECT_NEAR(y, hy + 5 * std::tan(Rad(10)), 1e-4);
+  y = -50;
+  EXPECT_EQ(z.Get_DiJiXian_Y(hx + 5, y), 1);
+  z.m_fDiJi_Tan = std::tan(Rad(60));
+  y = -50;
+  EXPECT_EQ(z.Get_DiJiXian_Y(hx + 20, y), 1);
+  EXPECT_FLOAT_EQ(y, z.GroundY(hx + 20));
+}
+
+TEST(SlipCircle, AVerticalSideThroughTheWallTakesTheBodysCohesion) {
+  // Level ground at 0, a 1 m wide wall body from 0 down to -3 at x 0..1: the side at x 0.5 from
+  // -5 up crosses 2 m of soil (c 10) and 3 m of body.
+  CDTQ_ZTWD z = Level(18, 10, 20);
+  z.m_fDiJiY = -100;
+  z.m_WallX = {0, 1, 1, 0}, z.m_WallY = {0, 0, -3, -3};
+  z.m_fWall_C = 500;
+  EXPECT_NEAR(z.Get_GuDu_Ti(0.5f, -5), 10 * 2 + 500 * 3, 1e-2);
+  EXPECT_NEAR(z.Get_GuDu_Ti(2, -5), 10 * 5, 1e-3);
+}
+
+TEST(SlipFoundationLine, FirstLayerOfABuildingSlopeWallReachesBelowTheToe) {
+  // Behind the heel of a building-slope wall of type above 6 the first foundation layer keeps
+  // its bottom at its depth below the toe while the line rises with the cross slope.
+  for (const int standard : {BZ_TONGYONG, BZ_JIANZHU}) {
+    LayeredGround w;
+    w.m_nType = DTQ_MAOGAN, w.m_nBiaoZhun = standard, w.m_fHengPoJiao = 20;
+    CDTQ_ZTWD z;
+    ASSERT_EQ(z.SetWall(w), 1);
+    const float x = w.m_fZhongX + 10, line = z.Get_DiJiXian_Y(x), rise = line - w.m_fZhiY;
+    ASSERT_GT(rise, 1);
+    const float y = line - 1.5f - rise / 2;  // below the layer's own 1.5 m, above its thickened bottom
+    EXPECT_FLOAT_EQ(z.SoilAt(x, y).c, standard == BZ_JIANZHU ? 2 : 40) << standard;
+    const std::vector<float> br = z.SoilBreaks(x, line - 10, line + 1);
+    const float bottom = standard == BZ_JIANZHU ? line - 1.5f - rise : line - 1.5f;
+    EXPECT_TRUE(std::any_of(br.begin(), br.end(), [&](float b) { return std::fabs(b - bottom) < 1e-4f; }));
+  }
+}
+
+TEST(SlipFoundationLine, BuriedToeOfACantileverIsFoundationSoil) {
+  for (const bool cantilever : {true, false}) {
+    CDTQ_XuanBi xb;
+    CDTQ_ZhongLi zl;
+    CDTQ_Base& w = cantilever ? static_cast<CDTQ_Base&>(xb) : static_cast<CDTQ_Base&>(zl);
+    w.m_fDiJi_C = 25, w.m_fTianTu_C = 5, w.m_bMaiShen = 1, w.m_fMaiShen = 1;
+    CDTQ_ZTWD z;
+    ASSERT_EQ(z.SetWall(w), 1);
+    // In front of the toe, between the foundation line and the ground of the burial.
+    EXPECT_FLOAT_EQ(z.SoilAt(w.m_fZhiX - 1, w.m_fZhiY + 0.5f).c, cantilever ? 25 : 5) << cantilever;
+    EXPECT_FLOAT_EQ(z.SoilAt(w.m_fZhongX + 2, w.m_fZhiY + 0.5f).c, 5);  // behind the wall it stays fill
+  }
+}
+
 // A 6 m slope at 1:1.5 from the toe (-9, -6) to the crest (0, 0), c-φ soil.
 CDTQ_ZTWD Slope() {
   CDTQ_ZTWD z;
@@ -387,6 +505,31 @@ TEST(SlipSearch, AutomaticSearchIsNotWorseThanAFineGrid) {
   }
 }
 
+TEST(SlipSearch, FactorsOfTheGridAreColouredByTheirPlaceInTheRange) {
+  CDTQ_ZTWD z = Slope();
+  z.m_fYuanXinBuChang = 1, z.m_fBanJingBuChang = 0.5f;
+  z.m_bXiShuText = 1;
+  float xc, yc, R;
+  int edge;
+  const float K = z.SouSuo_FanWei(-6, 2, -2, 6, xc, yc, R, edge);
+  ASSERT_FALSE(z.m_XiShu.empty());
+  EXPECT_LE(z.m_XiShu.size(), 25u);
+  ASSERT_EQ(z.Set_XiShuYanSe(), static_cast<int>(z.m_XiShu.size()));
+  for (const CDTQ_ZTWD::XiShu& t : z.m_XiShu) {
+    EXPECT_GE(t.K, K);
+    EXPECT_GE(t.colour, 10);
+    EXPECT_LE(t.colour, 200);
+    if (t.K == z.m_fKMin) {
+      EXPECT_EQ(t.colour, 10);
+    }
+    if (t.K == z.m_fKMax) {
+      EXPECT_EQ(t.colour, 200);
+    }
+  }
+  CBase_SGT c;
+  EXPECT_EQ(z.Draw(c, xc, yc, R), 1);
+}
+
 TEST(SlipSearch, GridSearchReportsTheBorderOfItsBestCentre) {
   CDTQ_ZTWD z = Slope();
   z.m_fYuanXinBuChang = 1, z.m_fBanJingBuChang = 0.5f;
@@ -439,24 +582,138 @@ TEST(SlipWater, SeepageTowardsTheToeByHand) {
 
   auto ground = [](double x) { return x < -9 ? -6.0 : (x > 0 ? 0.0 : -6.0 + (x + 9) * 6 / 9); };
   auto base = [&](double x) { return yc - std::sqrt(std::max(0.0, R * R - (x - xc) * (x - xc))); };
-  const int n = static_cast<int>(std::ceil(2 * R / 0.5));
-  const double w = 2.0 * R / n, tf = std::tan(20 * kPi / 180);
+  const double tf = std::tan(20 * kPi / 180);
   double T = 0, P = 0;
-  for (int i = 0; i < n; ++i) {
-    const double u = xc - R + i * w, x1 = u + 0.0001, x2 = u + w - 0.0001;
-    const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
-    const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
-    if (ground(xm) <= ym) continue;
-    const double W = 10 * (std::max(0.0, ground(x1) - base(x1)) + std::max(0.0, ground(x2) - base(x2))) / 2 * w;
-    auto held = [&](double x) { return std::max(0.0, ground(x) - std::max(-6.0, base(x))); };
-    const double Q = 10 * (held(x1) + held(x2)) / 2 * w;
-    T += 10 * R * (a2 - a1) + (W + Q) * std::cos(a) * tf;
-    P += (W + Q) * std::sin(a);
+  for (const auto& [p0, q0] : UnderGround(xc, yc, R, {-9, 0}, ground)) {
+    const int n = static_cast<int>(std::ceil((q0 - p0) / 0.5));
+    const double w = (q0 - p0) / n;
+    for (int i = 0; i < n; ++i) {
+      const double u = p0 + i * w, x1 = u + 0.0001, x2 = u + w - 0.0001;
+      const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
+      const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
+      if (ground(xm) <= ym) continue;
+      const double W = 10 * (std::max(0.0, ground(x1) - base(x1)) + std::max(0.0, ground(x2) - base(x2))) / 2 * w;
+      auto held = [&](double x) { return std::max(0.0, ground(x) - std::max(-6.0, base(x))); };
+      const double Q = 10 * (held(x1) + held(x2)) / 2 * w;
+      T += 10 * R * (a2 - a1) + (W + Q) * std::cos(a) * tf;
+      P += (W + Q) * std::sin(a);
+    }
   }
   EXPECT_NEAR(K, T / P, 2e-3 * T / P);
   // Lowering the back level drains the slope and raises the factor.
   z.m_fShuiWei_Hou = -6;
   EXPECT_GT(z.Cal_AnQuanXiShu(xc, yc, R), K);
+}
+
+TEST(SlipWater, BuildingSlopeTakesThePoreWaterOffTheFrictionOnly) {
+  // The seepage slope above on a building slope: slices keep their saturated weight in the
+  // driving force and lose the pore water, from the toe level to the back level, in the friction.
+  for (const int method : {0, 1}) {
+    CDTQ_ZTWD z = Slope();
+    z.m_Fill.gamaF = z.m_DiJi.gamaF = 10;  // γsat 20
+    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0, z.m_fShuiX_Qian = -9, z.m_fShuiX_Hou = 0;
+    z.m_bJianZhuBianPo = 1, z.m_fToeX = -9, z.m_fDiJi_HeelX = 0;
+    z.m_nFangFa = method;
+    const float xc = -3, yc = 6, R = 11;
+    const double K = z.Cal_AnQuanXiShu(xc, yc, R);
+    auto ground = [](double x) { return x < -9 ? -6.0 : (x > 0 ? 0.0 : -6.0 + (x + 9) * 6 / 9); };
+    auto base = [&](double x) { return yc - std::sqrt(std::max(0.0, R * R - (x - xc) * (x - xc))); };
+    const double tf = std::tan(20 * kPi / 180);
+    struct S { double cb, cL, N, D, a; };
+    std::vector<S> sl;
+    std::vector<std::pair<double, double>> cuts;  // each slice as (start, width)
+    for (const auto& [p0, q0] : UnderGround(xc, yc, R, {-9, 0}, ground)) {
+      const int n = static_cast<int>(std::ceil((q0 - p0) / 0.5));
+      for (int i = 0; i < n; ++i) cuts.push_back({p0 + i * (q0 - p0) / n, (q0 - p0) / n});
+    }
+    for (const auto& [u, w] : cuts) {
+      const double x1 = u + 0.0001, x2 = u + w - 0.0001;
+      const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
+      const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
+      if (ground(xm) <= ym) continue;
+      const double W = 20 * (std::max(0.0, ground(x1) - base(x1)) + std::max(0.0, ground(x2) - base(x2))) / 2 * w;
+      const double level = std::min(xm <= -9 ? -6.0 : (xm >= 0 ? 0.0 : -6.0 + (xm + 9) * 6 / 9), ground(xm));
+      const double bx = R * (std::sin(a2) - std::sin(a1));
+      const double U = level > ym ? 10 * (level - ym) * bx : 0;
+      sl.push_back({10 * w, 10 * R * (a2 - a1), std::max(0.0, W - U) * tf, W * std::sin(a), a});
+    }
+    double T = 0, P = 0;
+    for (const S& s : sl) T += s.cL + s.N * std::cos(s.a), P += s.D;
+    double Kh = T / P;
+    if (method == 1) {
+      // Bishop from the ordinary factor until two passes agree within 1 %.
+      for (int it = 0; it < 500; ++it) {
+        double t = 0;
+        for (const S& s : sl) t += std::max(0.0, (s.cb + s.N) / (tf * std::sin(s.a) / Kh + std::cos(s.a)));
+        const double k = t / P;
+        if (std::fabs(k - Kh) < 0.01 * k || std::fabs(k - Kh) < 0.01) { Kh = k; break; }
+        Kh = k;
+      }
+    }
+    EXPECT_NEAR(K, Kh, 0.01 * Kh) << method;
+    // Saturated driving without the buoyancy of the general rule: a lower factor than that rule's.
+    CDTQ_ZTWD general = z;
+    general.m_bJianZhuBianPo = 0;
+    EXPECT_LT(K, general.Cal_AnQuanXiShu(xc, yc, R));
+  }
+}
+
+struct IntervalCase {
+  float xa, ya, xb, yb;
+  int has;
+  float x1, x2;
+};
+
+class SlipInterval : public ::testing::TestWithParam<IntervalCase> {};
+
+TEST_P(SlipInterval, PartOfAGroundSegmentOverTheLowerArc) {
+  // Circle centre (0, 10), radius 10: the lower arc runs from (-10, 10) through (0, 0) to (10, 10).
+  const IntervalCase k = GetParam();
+  const CDTQ_ZTWD z;
+  float x1 = 0, x2 = 0;
+  ASSERT_EQ(z.Get_TuTiao_FanWei(k.xa, k.ya, k.xb, k.yb, 0, 10, 10, x1, x2), k.has);
+  if (k.has) {
+    EXPECT_NEAR(x1, k.x1, 1e-3);
+    EXPECT_NEAR(x2, k.x2, 1e-3);
+  }
+}
+
+const float kC = static_cast<float>(std::sqrt(75.0));
+INSTANTIATE_TEST_SUITE_P(Table, SlipInterval,
+                         ::testing::Values(IntervalCase{-20, 5, 20, 5, 1, -kC, kC},   // two crossings
+                                           IntervalCase{-20, 5, 0, 5, 1, -kC, 0},     // one, ending inside
+                                           IntervalCase{0, 5, 20, 5, 1, 0, kC},       // one, starting inside
+                                           IntervalCase{-20, 0, 20, 0, 0, 0, 0},      // touching the bottom
+                                           IntervalCase{-3, 5, 3, 5, 1, -3, 3},       // inside, below the centre
+                                           IntervalCase{-3, -1, 3, -1, 0, 0, 0},      // under the arc
+                                           IntervalCase{-20, 12, 20, 12, 1, -10, 10}, // above the circle
+                                           IntervalCase{20, 5, 30, 5, 0, 0, 0}));     // beside it
+
+TEST(SlipCircle, SlicesEndWhereTheArcLeavesTheGround) {
+  // Touching level ground at its lowest point only: no sliding body.
+  CDTQ_ZTWD z = Level(18, 10, 20);
+  z.m_fDiJiY = -100;
+  EXPECT_EQ(z.Cal_AnQuanXiShu(0, 10, 10), CDTQ_ZTWD::kNoDriving);
+  // A circle whose ends leave the ground on the arc has no vertical sides; one whose ends lie
+  // under the ground has both.
+  z.Cal_AnQuanXiShu(0, 5, 10);
+  EXPECT_FLOAT_EQ(z.m_fGuDu_Ti1 + z.m_fGuDu_Ti2, 0);
+  z.Cal_AnQuanXiShu(0, -2, 10);
+  EXPECT_NEAR(z.m_fGuDu_Ti1, 10 * 2, 1e-3);
+  EXPECT_NEAR(z.m_fGuDu_Ti2, 10 * 2, 1e-3);
+}
+
+TEST(SlipDrawing, EachGroundSegmentOverTheArcGetsItsArc) {
+  CDTQ_ZTWD z;
+  z.m_GroundX = {-50, 0, 50}, z.m_GroundY = {5, 5, 5};
+  CBase_SGT c;
+  c.New_MemDxf();
+  // Two ground segments over the arc: two arcs; no part of the arc under the ground: none.
+  EXPECT_EQ(z.Draw_HuaDongMian(c, 0, 0, 0, 10, 10), 2);
+  EXPECT_EQ(z.Draw_HuaDongMian(c, 0, 0, 0, 20, 10), 0);
+  z.m_GroundX = {-50, 50}, z.m_GroundY = {5, 5};
+  EXPECT_EQ(z.Draw_HuaDongMian(c, 0, 0, 0, 10, 10), 1);
+  c.Close();
 }
 
 // A gravity wall on level ground with c-φ foundation soil, for the per-case check.
@@ -511,6 +768,53 @@ TEST(StabilityCase, GivenCircleIsValuedDrawnJudgedAndKeptPerCase) {
     std::snprintf(sums, sizeof sums, "       总的抗滑力    \t = %.3f(kN)\n", z.m_fZongKangLi);
     EXPECT_NE(t.find(sums), std::string::npos) << t;
     EXPECT_FALSE(suite_test::ReadFile(wf.File("ztwd3.dxf")).empty());
+  }
+}
+
+TEST(StabilityCase, TheBookGetsTheSameLinesAndTheVerdictInItsColour) {
+  struct Book : CRTF {
+    std::string text;
+    int InsertTextV(const char* fmt, va_list args) override {
+      char buf[2000];
+      std::vsnprintf(buf, sizeof buf, fmt, args);
+      text += buf;
+      return 1;
+    }
+  };
+  wall_test::WorkFolder wf;
+  CDTQ_ZhongLi w;
+  DressForStability(w);
+  CDTQ_ZTWD z;
+  ASSERT_EQ(z.SetWall(w), 1);
+  float gx, gy, gR;
+  z.Search_Grid(-4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);
+  w.m_nZTWD_MuBiao = 2, w.m_fYuanXinX = gx, w.m_fYuanXinY = gy, w.m_fBanJing = gR;
+  const float K = z.Cal_AnQuanXiShu(gx, gy, gR);
+  for (const bool ok : {true, false}) {
+    CDTQ_JiSuan j;
+    Book book;
+    j.m_pRTF = &book;
+    j.m_fWD_K_Req = ok ? K - 0.1f : K + 0.1f;
+    const std::string text = wf.File("book.txt");
+    j.m_pFile = std::fopen(text.c_str(), "wb");
+    EXPECT_EQ(j.ZhengTi_Slipcal_YanSuan(&w, 0, 1, "ztwd1.dxf"), ok ? 1 : 0);
+    std::fclose(j.m_pFile);
+    // Every result line of the text file stands in the book in the same order.
+    const std::string t = ReadGbkStrictly(text);
+    size_t at = 0;
+    for (const char* key : {"(一) 整体稳定验算\n", "      圆心: (", "      半径     = ", "      安全系数 = ",
+                            "       总的下滑力    \t = ", "       筋带的抗滑力  \t = "}) {
+      const size_t pos = book.text.find(key, at);
+      ASSERT_NE(pos, std::string::npos) << key << "\n" << book.text;
+      const size_t end = book.text.find('\n', pos);
+      EXPECT_NE(t.find(book.text.substr(pos, end - pos)), std::string::npos) << book.text.substr(pos, end - pos);
+      at = pos + 1;
+    }
+    char verdict[160];
+    std::snprintf(verdict, sizeof verdict, ok ? "\t\x01" "02整体稳定验算满足:  最小安全系数=%.3f ≥ %.3f\n"
+                                              : "\t\x01" "06整体稳定验算不满足:  最小安全系数=%.3f < %.3f\n",
+                  K, j.m_fWD_K_Req);
+    EXPECT_NE(book.text.find(verdict), std::string::npos) << book.text;
   }
 }
 

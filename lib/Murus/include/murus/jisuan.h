@@ -13,6 +13,8 @@ class CDTQ_Base;
 class CHuanSuanTuZhu;
 class CRTF;
 class CBase_SGT;
+class DTQ_PJ;
+class DTQ_PJ_I;
 
 // Design state of the shear key of one load case.
 class CTuSunDesign {
@@ -31,33 +33,95 @@ std::string Get_ChineseNum(int n);
 class CDTQ_JiSuan {
  public:
   static constexpr int kMaxGK = 20;
-  CDTQ_JiSuan() = default;
-  virtual ~CDTQ_JiSuan() = default;
-
-  // ---- load cases and factors
-  virtual int Get_GongKuang(CDTQ_Base* m, int* codes, CString* names);
-  virtual int Set_FenXiangXiShu(CDTQ_Base* m, int code);
-  virtual int Get_JiSuanTiaoJian(CDTQ_Base* m, int code, int& bDiZhen, int& bZhuLi, int& bZuHe12);
-  virtual int Set_RongXuXiShu(CDTQ_Base* m, int bDiZhen, int bZhuLi, int bZuHe12);
-
-  // ---- vehicle and train loads as soil columns (the case model is changed)
+  // One wheel of a vehicle: offset from the first wheel line, width, load.
   struct QiCheHeZai {
     float offset, width, load;
   };
+  CDTQ_JiSuan() = default;
+
+  // ---- the virtual operations, in their fixed order (the wall types call them through the
+  // object, so an override takes effect everywhere)
+  // A report-script block; 0 and nothing written without a file. newLines 0 writes no line breaks.
+  virtual int VarnothScript(FILE* fp, const char* text, int newLines = 1);
+  // A coloured line (colour 0x00BBGGRR, size a height factor) through VarnothScript.
+  virtual int VarnothScript_Text(FILE* fp, const char* text, unsigned long colour, float size, int newLines = 1);
+  virtual int Get_GongKuang(CDTQ_Base* m, int* codes, CString* names);
+  virtual int Set_RongXuXiShu(CDTQ_Base* m, int bDiZhen, int bZhuLi, int bZuHe12);
+  // Vehicle and train loads as soil columns (the case model is changed).
   virtual int Reset_h0_bDiZheng(int code, CDTQ_Base* m, float H, float x0, float y0, float wallH, int lower);
-  virtual int Cal_h0_GongLu(int unused, CDTQ_Base* m, float H, float x0, float y0);
-  virtual float Get_h0(CDTQ_Base* m, CHuanSuanTuZhu* t, float B0, float roadbed, float x, FILE* fp);
+  virtual int Get_JiSuanTiaoJian(CDTQ_Base* m, int code, int& bDiZhen, int& bZhuLi, int& bZuHe12);
   virtual float Get_SigmaG(int cls, const QiCheHeZai* wheels, int n, float a, float b, float B0, float roadbed,
                            FILE* fp);
-  // Geometry of the wall part whose rupture wedge places the vehicles.
-  float m_fDx0 = 0, m_fAlfa = 0, m_fDelta = 0;
-  FILE* m_pFile = nullptr;
+  virtual float Get_h0(CDTQ_Base* m, CHuanSuanTuZhu* t, float B0, float roadbed, float x, FILE* fp);
+  virtual int Cal_h0_GongLu(int unused, CDTQ_Base* m, float H, float x0, float y0);
+  // The same for the lower wall of a balance-weight wall, whose vehicles stand on the ground over
+  // its rupture wedge: needs m_fH1, m_fAlfa2 and the upper wall's rupture results of the case.
+  // 0 off the highway standard.
+  virtual int Cal_h0_GongLu_XiaQiang(int unused, CDTQ_Base* m, float H, float x0, float y0);
+  virtual int Get_PxPyXpYp(int n, float* X, float* Y, float level, float factor, float& Px, float& Py, float& Xp,
+                           float& Yp);
+  virtual int Get_PxPyXpYp_JiChu(int n, float* X, float* Y, int k, float level2, float level1, float factor,
+                                 float& Px, float& Py, float& Xp, float& Yp);
+  // Pressure on parts of the wall (type 0 along its direction, 1 horizontal, 2 vertical). The
+  // trapezoid moment TiXingWanJu stays static in this place: wall types call it without an object.
+  static float TiXingWanJu(float p1, float z1, float p2, float z2, float z0);
+  virtual float HeLi_ZuoYongDian(int n, float* z, float* pA, float* pB, float zEnd, float& zc);
+  virtual float TuYaLi_HeLi(int type, float zTop, float zBottom, float z1, float z2, CDTQ_Base* m);
+  virtual float TuYaLi_WanJu(int type, float zTop, float zBottom, float z1, float z2, float z0, CDTQ_Base* m);
+  virtual float FengBu_TuYaLi(int type, int& n, float* z, float* pA, float* pB, float zTop, float zBottom,
+                              CDTQ_Base* m);
+  virtual void Get_WanJu_JianLi_Shui(CDTQ_Base* m, float depth, float& M, float& V);
+  virtual float Get_TuZhu_G(CDTQ_Base* m, float distance, float& xc, float& yc, int loads);
+  // The finished texts of a reinforced-concrete section design into the book, chosen by the
+  // standard (general and highway write lines; others none). Always 1.
+  virtual int Out_PJ_Result(CRTF* rtf, DTQ_PJ_I* pj, int standard, int bShear, int bBending, int bCrack,
+                            int bCapacity, float fIncline);
+  virtual int Out_PJ_Result(CRTF* rtf, DTQ_PJ* pj, int standard, int bShear, int bBending, int bCrack,
+                            int bCapacity, float fIncline);
+  virtual int Set_FenXiangXiShu(CDTQ_Base* m, int code);
+  virtual int Get_W_and_M(CDTQ_Base* m, float& W, float& M);
+  // The search the model's stability target asks for, its drawing and its result lines; 0 when
+  // the water levels make the check impossible.
+  virtual int ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, float& xc, float& yc, float& R, float& K,
+                                     int bDiZhen, int bShuiWei, int nExtra);
+  // The check of the current case into the book, with its drawing in the work folder; m_bWD_OK.
+  virtual int ZhengTi_Slipcal_YanSuan(CDTQ_Base* m, int unused, int section, const CString& dxfName);
+  // The wall outline on the drawing of the slip circle.
+  virtual int Draw_QiangTi(CDTQ_Base* m, CBase_SGT* c);
+  virtual ~CDTQ_JiSuan() = default;
 
+  // ---- output channels: the report text of the run, its rich-text book and the case's drawing
+  FILE* m_pFile = nullptr;
+  CRTF* m_pRTF = nullptr;
+  CBase_SGT* m_pSGT = nullptr;
+  // A line to the report text (GBK) and the same text to the book, where each is set.
+  void Out(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+  // The same to the text file fp (which may be null) and the book.
+  void Put(FILE* fp, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+  // A check line in its colour to the text file only (the book has its own form of it).
+  void ColourLine(FILE* fp, bool ok, const char* fmt, ...) __attribute__((format(printf, 4, 5)));
+
+  // ---- vehicle and train loads
+  // The load-free first rupture angle of the (upper) wall of height H, the second plane's
+  // when it forms; fai the friction angle the engine of the governing plane last used.
+  float LoadFreeSita(CDTQ_Base* copy, float H, float& fai);
+  // Vehicle classes below 12 of every segment into columns over the road inside the wedge,
+  // which meets the ground in segment hitSeg (1-based) at (xi, yi).
+  void ColumnsOnTheRoad(CDTQ_Base* m, float H, float x0, int hitSeg, float xi, float yi, bool rankine);
+  // Geometry handed to the engines: the wall (or upper wall) height H1, offset, back angle and
+  // wall friction; the lower wall's second height, back angle and friction angle.
+  float m_fDx0 = 0, m_fAlfa = 0, m_fDelta = 0;
+  float m_fH1 = 0, m_fH2 = 0, m_fAlfa2 = 0, m_fFai2 = 0;
+  // Rupture results of the upper wall in the case: first plane, and the second plane when
+  // m_bDiErPoLieMian (the lower wall's search starts from them).
+  float m_fSita1 = 0, m_fR1 = 0, m_fSita2 = 0, m_fR2 = 0;
   // ---- soil columns between the real and the imaginary wall back
   static float Form_ZuHe_ZhongXin(float W1, float x1, float y1, float W2, float x2, float y2, float& x, float& y);
-  virtual float Get_TuZhu_G(CDTQ_Base* m, float distance, float& xc, float& yc, int loads);
   float Get_TuZhu_G_InQB(CDTQ_Base* m, float xEnd, float angle, float& xc, float& yc, float xStart, int nSeg);
   float Get_TuZhu_G_InQB_KuLun(CDTQ_Base* m, float xEnd, float& xc, float& yc, float xStart, int nSeg);
+  // The slope loads with their own values from xStart to the imaginary back of the last Rankine
+  // slope-line calculation (xEnd and nSeg are not used: the back ends the range).
+  float Get_TuZhu_G_InQB_SG(CDTQ_Base* m, float xEnd, float& xc, float& yc, float xStart, int nSeg);
 
   // ---- base
   // Pressures under a base of width B for N and the moment M about the toe;
@@ -78,25 +142,14 @@ class CDTQ_JiSuan {
   // The worst overall-stability case of n: 0 and an input error without cases.
   int Out_Result_Worst_ZTWD(FILE* fp, int n, const float* K, const CString* names);
 
-  // ---- pressure on parts of the wall (type 0 along its direction, 1 horizontal, 2 vertical)
-  static float TiXingWanJu(float p1, float z1, float p2, float z2, float z0);
-  virtual float HeLi_ZuoYongDian(int n, float* z, float* pA, float* pB, float zEnd, float& zc);
-  virtual float TuYaLi_HeLi(int type, float zTop, float zBottom, float z1, float z2, CDTQ_Base* m);
-  virtual float TuYaLi_WanJu(int type, float zTop, float zBottom, float z1, float z2, float z0, CDTQ_Base* m);
-  virtual float FengBu_TuYaLi(int type, int& n, float* z, float* pA, float* pB, float zTop, float zBottom,
-                              CDTQ_Base* m);
+  // ---- pressure on parts of the wall
   float Get_Sigma_TYL(int type, float z, CDTQ_Base* m);
 
   // ---- static water (levels in wall coordinates, y up from the wall top)
   struct ShuiLi {
     float Px = 0, Py = 0, Xp = 0, Yp = 0;
   };
-  virtual int Get_PxPyXpYp(int n, float* X, float* Y, float level, float factor, float& Px, float& Py, float& Xp,
-                           float& Yp);
-  virtual int Get_PxPyXpYp_JiChu(int n, float* X, float* Y, int k, float level2, float level1, float factor,
-                                 float& Px, float& Py, float& Xp, float& Yp);
   int Cal_WanJu_ShuiYaLi(float a, float b, float& Mr, float& Mo) const;
-  virtual void Get_WanJu_JianLi_Shui(CDTQ_Base* m, float depth, float& M, float& V);
   ShuiLi m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing;
 
   // ---- net water pressure in the internal forces (levels y: 0 at the wall top, down negative)
@@ -130,7 +183,6 @@ class CDTQ_JiSuan {
   int m_bTuSunQiangDu_OK = 0;
 
   // ---- foundation checks and their report lines
-  virtual int Get_W_and_M(CDTQ_Base* m, float& W, float& M);
   int Get_W_and_M_FuJia(CDTQ_Base* m, float& W, float& M);
   int Out_BCF_Result(CDTQ_Base* m, FILE* fp, float sToe, float sHeel, float sMean);
   int Out_Result_Worst_DiJi_A(CDTQ_Base* m, FILE* fp, int bHuanTian);
@@ -157,7 +209,8 @@ class CDTQ_JiSuan {
 
   // ---- engines
   CMurusTuYaLi_DCT m_TuYaLi, m_TuYaLi2;
-  CMurusTuYaLi m_TuYaLi_XiaQiang;
+  // Lower wall of a shelf wall: Js_TuYaLi3, then Get_FenBuLi_XiaQiang for its diagram.
+  CMurusTuYaLi_DCT m_TuYaLi_XiaQiang;
   int m_bDiErPoLieMian = 0;  // the thrust of the last case acts on a second rupture plane
   CMurusTuYaLi_LangKen m_TuYaLi_LangKen;
 
@@ -175,15 +228,7 @@ class CDTQ_JiSuan {
   float m_fTiGao_PingJun = 1, m_fTiGao_QiangZhong = 1, m_fTiGao_QiangZhi = 1;
   float m_fWD_K = 100000, m_fWD_K_Req = 1.25f;
 
-  // ---- overall stability of the current case
-  // The wall outline on the drawing of the slip circle.
-  virtual int Draw_QiangTi(CDTQ_Base* m, CBase_SGT* c);
-  // The search the model's stability target asks for, its drawing and its result lines; 0 when
-  // the water levels make the check impossible.
-  virtual int ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, float& xc, float& yc, float& R, float& K,
-                                     int bDiZhen, int bShuiWei, int nExtra);
-  // The check of the current case into the book, with its drawing in the work folder; m_bWD_OK.
-  virtual int ZhengTi_Slipcal_YanSuan(CDTQ_Base* m, int unused, int section, const CString& dxfName);
+  // ---- overall stability of the current case (the operations are among the virtual ones)
   // The worst case of the model's combinations.
   int Out_Result_Worst_Slipcal(CDTQ_Base* m, int section, FILE* fp);
   // The slope line of a model: bSave keeps its count and last segment in n, dx, dy, else puts

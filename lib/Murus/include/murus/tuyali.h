@@ -18,6 +18,8 @@ namespace murus {
 // below it). Every routine takes its water head from here, so one datum holds.
 float ShuiWei_Nei(const CDTQ_Base& m);
 float ShuiWei_Wai(const CDTQ_Base& m);
+// Abscissa of the top of the wall back (the second corner of the outline).
+float BackTopX(CDTQ_Base* m);
 }  // namespace murus
 
 // A piecewise-linear pressure diagram over the height: depths below the top,
@@ -125,6 +127,15 @@ class CMurusTuYaLi_DCT : public CMurusTuYaLi {
   float Get_FenBuLi(CDTQ_Base* m, float H, float b, float alfa0, float Ea, float alfa, float sita) override;
   float Js_TuYaLi1(CDTQ_Base* m, float H, float b, float alfa0, float alfa, float delta, float& sita, float& R);
   float Js_TuYaLi2(CDTQ_Base* m, float H, float b, float alfa0, float& alfa2, float& sita1, float& R);
+  // The lower wall of a shelf wall (height H - H1 under an upper wall of height H1); the
+  // arguments are the single-soil engine's. A layered fill is searched once on its
+  // thickness-weighted soil over 0..H and each layer's factor applied to its part of the diagram.
+  float Js_TuYaLi3(CDTQ_Base* m, float H, float H1, float b, float alfa1, float alfa2, float E1, float t1,
+                   float& sita, float& R, float delta1);
+  // Publishes the diagram of the last Js_TuYaLi3 (the arguments are not used) and returns the
+  // height of its resultant above the lower wall's base.
+  float Get_FenBuLi_XiaQiang(CDTQ_Base* m, float H, float H1, float b, float alfa1, float alfa2, float Ea, float t1,
+                             float sita);
 
   int Ini_TYL_FenBu_DCT();
   void Ini_Result();
@@ -152,6 +163,9 @@ class CMurusTuYaLi_DCT : public CMurusTuYaLi {
 
  private:
   void Build(CDTQ_Base* m, float alfa, float hc, CDTQ_Base* out, float& shift, int bCut, bool next);
+  // The accumulated diagram into the single-soil record; the bands' resultant height into it.
+  void Publish();
+  float ResultantHeight();
 };
 
 // Rankine pressure of layered soil on the imaginary wall back (the vertical
@@ -165,6 +179,37 @@ class CMurusTuYaLi_LangKen {
 
   float Js_TuYaLi1(CDTQ_Base* m, float H, float unused, float& Zy);
   float Get_FenBuLi(CDTQ_Base* m, float H);
+
+  // ---- slope-line route (water-conservancy walls whose surcharges are loads on the slope
+  // segments): each segment from the imaginary back outward gives its own Rankine profile as if
+  // its line reached the back; the profiles are merged where they cross and every load adds a
+  // polyline between the friction-angle and rupture lines from its edges. Returns Zy.
+  float Get_FenBuLi_SG(CDTQ_Base* m, float H);
+  int Get_JXQB_SG(CDTQ_Base* m, float H);
+  int Get_IntersecPt_PoXian_and_JXQB(CDTQ_Base* m);
+  int Get_Ka_SG(CDTQ_Base* m);
+  virtual int Get_fQ_ChaoZai_SG(CDTQ_Base* m);
+  int Find_KeyPoint_SG(CDTQ_Base* m, std::vector<float>& keys);
+  int Get_fQ_DuoPo_SG(CDTQ_Base* m, float H, std::vector<float>& keys);
+  float Get_rhi_SG(CDTQ_Base* m, float y, int seg);
+  int Merge_fQ_DuoPo_SG(CDTQ_Base* m, std::vector<float>& keys);
+  int Merge_fQ_ChaiZaiandDuoPo_SG(CDTQ_Base* m, std::vector<float>& keys);
+  // The layers replaced by one soil averaged down to the wall's lowest corner (the model changes).
+  int TransferDuoCengTutoDanCengTu(CDTQ_Base* m, float H);
+  // The layers' mean c, phi, gamma down to -m_fYDi into the _Ave members (the model unchanged).
+  int GetAveParaTuCeng(CDTQ_Base* m);
+  static constexpr int kMaxSeg = 100, kMaxLoad = 10;
+  float m_fYDi = 0, m_fYDing = 0;
+  int m_nPoJX = 0;          // the segment the imaginary back meets
+  float m_fPoJX_Dx = 0;     // from that segment's start to the back, horizontally
+  float m_fPoJX_Y[kMaxSeg] = {};  // where each segment's line meets the back
+  float m_fKa_Po[kMaxSeg] = {};
+  // Per segment and load, the four (height, ordinate) points of its pressure polyline.
+  float m_fCzY[kMaxSeg][kMaxLoad][4] = {}, m_fCzP[kMaxSeg][kMaxLoad][4] = {};
+  // Per segment, the ordinates just above and just below each key.
+  std::vector<std::vector<float>> m_fPoP_Shang, m_fPoP_Xia;
+  std::vector<float> m_arrP_Shang, m_arrP_Xia;
+  float m_fC_Ave = 0, m_fFai_Ave = 35, m_fGama_Ave = 19;
   void Ini_Result();
   void SetPouFen(float H);
 
@@ -199,6 +244,33 @@ class CMurusTuYaLi_LangKen {
   int m_bFangPoSplit = 0;
   float m_fFangPoSplit_Y = 0;
 
+  // ---- the cut slope of a building-slope wall: platform in front, face, platform on top
+  // The cut slope on the slope line into the record; the number found (0, 1 or 2: a second one is
+  // only marked).
+  int ConvertPxToJKFangPo(CDTQ_Base* m);
+  // Cut slope k from the platform in front (b1, h1), the face (b2, h2) and the top (b3, h3); next.
+  int SetFangPo(CDTQ_Base* m, int k, float b1, float h1, float b2, float h2, float b3, float h3, int next);
+  // The face cut where the imaginary back crosses it; 1 when cut.
+  int SplitFangPo(CDTQ_Base* m, int k);
+  // Surcharge entries of the cut slope (type 2 top strip, type 4 growing face strip); their number.
+  int ConvertFpToJKCz(CDTQ_Base* m, int* types, float* values, float* dists, float* widths, float* offsets);
+  int GetKeyPtPlus(CDTQ_Base* m, float H, std::vector<float>& keys);
+  // Depths z1..z2 over which the weight of the cut slope grows on the back by the surcharge method,
+  // zH the wall height and q its intensity at z2 (or at the base when z2 lies below it).
+  int Get_FangPoX_ChaoZaiFa(CDTQ_Base* m, int k, float& z1, float& z2, float& zH, float& q);
+  // The pressure line of the cut slope by the graphical method (heights Z up from the wall top,
+  // pressures P): the wall-top-level Rankine line, the inclined-ground line and, with a top
+  // platform, the crest-level line, joined at their crossings over the height m_fH plus the split
+  // rounded down to whole slice steps. 1 when the last crossing was found; 0 and empty lists off a
+  // building-slope wall. The soil is the fill weighted over m_fH, the slope height the line's highest point.
+  int Get_FangPoX_ZuoTuFa(CDTQ_Base* m, std::vector<float>& Z, std::vector<float>& P);
+  struct FangPoCz {
+    float q = 0, w = 0, d = 0;
+  };
+  int m_bFangPoDuo = 0, m_nFangPo = 0;
+  float m_fFangPo_PoLv = 0, m_fFangPo_B0 = 0, m_fFangPo_H = 0, m_fFangPo_BDing = 0;
+  FangPoCz m_CzDing, m_CzPo;
+
   float m_fXiShu_ChaoZai = 1, m_fXiShu_TuZhong = 1, m_fXiShu_DiZhen = 1, m_fFenXiangXiShu = 1;
   int m_bDiZhenHeLi = 1;
   float m_fH = 0;
@@ -215,4 +287,14 @@ class CMurusTuYaLi_LangKen {
   float m_fPouFen = 0.5f;
   int m_bChaoZaiXianJia = 1;
   std::vector<float> m_arrZero;
+
+ private:
+  // Vertical stress at y from soil starting at height top (layers above it contribute nothing).
+  float RhiFrom(CDTQ_Base* m, float y, float top);
+  // Segment walk to the imaginary back: the segment it meets, the offset in it and the ground height there.
+  void WalkToBack(CDTQ_Base* m, int& seg, float& dx, float& h);
+  // Start of segment j relative to the imaginary back (j from m_nPoJX on).
+  void SegStart(CDTQ_Base* m, int j, float& x, float& y);
+  // Ordinate at y of segment j's profile.
+  float SegOrdinate(CDTQ_Base* m, float y, int j, bool seismic);
 };

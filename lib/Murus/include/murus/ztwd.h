@@ -4,6 +4,7 @@
 // the least-factor searches.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 class CDTQ_Base;
@@ -54,9 +55,26 @@ class CDTQ_ZTWD {
   int m_nQuXianNum = 0;
   float m_fQuXianR[1000] = {}, m_fQuXianK[1000] = {};
 
+  // With m_bXiShuText the grid searches keep the least factor of every centre they try; the
+  // drawing writes them in the colours of Set_XiShuYanSe (their place between m_fKMin and m_fKMax).
+  struct XiShu {
+    float x, y, K;
+    int colour;
+  };
+  int m_bXiShuText = 0;
+  std::vector<XiShu> m_XiShu;
+  int Set_XiShuYanSe();
+
   // The ground, the wall and the circle as a drawing.
   // With curve set, the factor over the radius of the last radius search goes below it.
   int Draw(CBase_SGT& c, float xc, float yc, float R, int curve = 0) const;
+  // The part of the ground segment A-B over the lower arc of the circle, as an x range clamped to
+  // the circle; 0 when there is none (or it is shorter than 1 mm).
+  int Get_TuTiao_FanWei(float xa, float ya, float xb, float yb, float xc, float yc, float R, float& x1,
+                        float& x2) const;
+  // The slip surface under the ground, segment by segment, shifted by (x0, y0): its arcs, a radius
+  // to the first, the right vertical side and the ground lines beyond the ends; the arc count.
+  int Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, float yc, float R) const;
   // The factor over the radius of the last radius search, drawn on the canvas; 0 without pairs.
   int Draw_QuXian(CBase_SGT& c) const;
 
@@ -73,7 +91,26 @@ class CDTQ_ZTWD {
   };
   std::vector<TuCeng> m_TianTuCeng, m_DiJiCeng;
   float m_fWall_Gama = 22;
-  float m_fDiJiY = 0;  // level of the top of the foundation soil
+  float m_fWall_C = 1000000;  // cohesion of the wall body on a vertical side through it
+  float m_fDiJiY = 0;  // level of the top of the foundation soil without a wall model
+  // The foundation line of a wall model: the toe level in front of the toe, the base between toe
+  // and heel (or a level at m_fDiJiMid), the cross slope behind the heel.
+  int m_bDiJiXian = 0;
+  float m_fDiJi_ToeX = 0, m_fDiJi_ToeY = 0, m_fDiJi_HeelX = 0, m_fDiJi_HeelY = 0, m_fDiJi_Tan = 0;
+  int m_bDiJiMid = 0;
+  float m_fDiJiMid = 0;
+  // Behind the heel of a building-slope wall (type above 6) the first foundation layer reaches
+  // from the foundation line down to its own depth below the toe.
+  int m_bDiJiHouJia = 0;
+  // Left of m_fMaiX the soil in front of the wall above the foundation line is the first
+  // foundation layer (the burial of the toe of a cantilever-type wall).
+  int m_bMaiShen = 0;
+  float m_fMaiX = 0;
+  // Height of the foundation line at x.
+  float Get_DiJiXian_Y(float x) const;
+  // y put on the foundation line (lowered to the ground where the line is above it); 1 when the
+  // point lay in the foundation soil.
+  int Get_DiJiXian_Y(float x, float& y) const;
   int m_nFangFa = 0;   // 0 ordinary (Swedish), 1 simplified Bishop
   float m_fTuTiaoKuan = 0.5f;
   float m_fKs = 1;
@@ -108,6 +145,12 @@ class CDTQ_ZTWD {
   float m_fZongXiaHuaLi = 0, m_fZongKangLi = 0, m_fTu_XiaHuaLi = 0, m_fTu_KangLi = 0, m_fJinDai_KangLi = 0;
   // Height of the phreatic line at x; -100000 without water.
   float Get_JinRunXian_Y(float x) const;
+  // A building slope: slices weigh their total weight, the pore water of the base (Get_TuTiao_Wf)
+  // comes off the friction, and no water is held above the front level.
+  int m_bJianZhuBianPo = 0;
+  // Water force on the base of the slice between the angles t1 and t2 of the circle: the level runs
+  // from the front one at the toe to the back one at the heel; 0 but on a wet building slope.
+  float Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) const;
   // Weight of the water between the front level and the phreatic line over one slice, the part
   // of the pore water that the buoyant weight leaves out (seepage towards the front).
   float Get_TuTiao_ShuiZhong(float x1, float y1, float x2, float y2) const;
@@ -129,14 +172,16 @@ class CDTQ_ZTWD {
   virtual float Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe, float ye);
 
   float GroundY(float x) const;
+  // Abscissa of ground point k, the two end points moved out beyond the span xl..xr.
+  float GroundEndX(std::size_t k, float xl, float xr) const;
   // Weight of the vertical column from y up to the ground at x (wall body, fill, foundation soil),
   // saturated below the phreatic line and less the pore water there (the buoyant weight).
   float ColumnWeight(float x, float y) const;
   // Cohesion along a vertical side from y up to the ground at x.
   float Get_GuDu_Ti(float x, float y) const;
   const Soil& SoilAt(float x, float y) const;
-  // Levels from y up to g where the soil changes (y and g included, ascending).
-  std::vector<float> SoilBreaks(float y, float g) const;
+  // Levels from y up to g at x where the soil changes (y and g included, ascending).
+  std::vector<float> SoilBreaks(float x, float y, float g) const;
 
  private:
   struct TuTiao {
@@ -144,6 +189,12 @@ class CDTQ_ZTWD {
   };
   std::vector<TuTiao> m_arrTuTiao;
   int Slice(float xc, float yc, float R);
+  // Abscissae no slice may straddle for the circle: wall corners and edges, the foundation line,
+  // layer boundaries and water lines where the circle meets them (into m_FenTiaoDian, ascending).
+  void FenTiaoDian(float xc, float yc, float R);
+  std::vector<float> m_FenTiaoDian;
+  // One slice [u, u + b] of base angles a1..a2 into the records and the sums.
+  void SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm, float ym);
   float Pass() const;
   bool CutsWall(float xc, float yc, float R) const;
 };
