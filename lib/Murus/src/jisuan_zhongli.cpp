@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
+#include "murus/slope_sections.h"
+#include "murus/tuyali.h"
 #include "murus/walls.h"
 
 namespace {
@@ -75,56 +78,311 @@ int CDTQ_JiSuan_ZhongLi::Get_JiSuanCanShu(CDTQ_ZhongLi* m, float& A, float& W, f
   return 1;
 }
 
-int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
-  float A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4;
-  Get_JiSuanCanShu(m, A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4, m_fX6, m_fY6);
-  m_fY4 = Y4;
-  // Checks by safety factors and allowable stresses take the forces as they are;
-  // the design factors of a combination enter only the limit-state check.
-  m_fW_Qiang = W * m_bZH_QiangZhong, m_fXc_Qiang = Xc;
-  // A plain gravity wall carries no soil on its top; the Coulomb thrust acts on the real back.
-  m_fG_DingTu = m_fX_DingTu = m_fY_DingTu = m_fG_DingTu0 = m_fX_DingTu0 = m_fY_DingTu0 = 0;
-  m_fG_TuXie = m_fX_TuXie = m_fY_TuXie = 0;
-  Line(fp, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", A, m_fW_Qiang);
-  Line(fp, "    土压力: Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa_C, m_fEx_C, m_fEy_C,
-       m_fZy_C);
+namespace {
+using ShuiLi = CDTQ_JiSuan::ShuiLi;
+
+// A group without force has no point of action.
+void Tidy(ShuiLi& w) {
+  if (std::fabs(w.Px) < 0.00001f && std::fabs(w.Py) < 0.00001f) w.Xp = w.Yp = 0;
+}
+
+float Safe(float d) { return std::fabs(d) < 0.00001f ? 0.00001f : d; }
+
+// Moment of water forces about (xr, yr), positive where it holds the wall up
+// (X pushes toward the fill, Y lifts).
+float WaterMoment(std::initializer_list<const ShuiLi*> g, float xr, float yr) {
+  float M = 0;
+  for (const ShuiLi* w : g) M += (w->Yp - yr) * w->Px - (w->Xp - xr) * w->Py;
+  return M;
+}
+
+// The same split by sense, each part of each force on its own side: uplift and
+// a push toward the face overturn, weight behind the point and a push toward
+// the fill resist.
+void WaterMoments(std::initializer_list<const ShuiLi*> g, float xr, float yr, float& Mr, float& Mo) {
+  Mr = Mo = 0;
+  for (const ShuiLi* w : g)
+    for (const float v : {(w->Yp - yr) * w->Px, -(w->Xp - xr) * w->Py}) (v > 0 ? Mr : Mo) += std::fabs(v);
+}
+
+// Fill unit weights, averaged over the depth of the wall when the fill is layered.
+void FillGama(const CDTQ_ZhongLi& m, float depth, float& g, float& gf) {
+  g = m.m_fTianTu_Gama, gf = m.m_fTianTu_GamaF;
+  const int n = std::clamp(m.m_nTuCengNum, 0, static_cast<int>(CDTQ_Base::kMaxTuCeng));
+  if (!m.m_bFenCengTianTu || n < 1 || depth <= 0.00001f) return;
+  float z = 0, sg = 0, sgf = 0;
+  for (int i = 0; i < n && z < depth; ++i) {
+    const float t = std::clamp(m.m_TuCeng[i].m_fHou + (i == n - 1 ? 1000.0f : 0.0f), 0.0f, depth - z);
+    sg += t * m.m_TuCeng[i].m_fGama, sgf += t * m.m_TuCeng[i].m_fGamaF, z += t;
+  }
+  if (z > 0.00001f) g = sg / z, gf = sgf / z;
+}
+
+void WaterTable(FILE* fp, const ShuiLi& f, const ShuiLi& b, const ShuiLi* base, const char* baseName,
+                const ShuiLi* top) {
+  Line(fp, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
+  Line(fp, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
+  Line(fp, "      墙面坡侧:   %10.2f %10.2f %10.2f %10.2f \n", f.Px, f.Py, f.Xp, f.Yp);
+  Line(fp, "      墙背坡侧:   %10.2f %10.2f %10.2f %10.2f \n", b.Px, b.Py, b.Xp, b.Yp);
+  if (base) Line(fp, "      %s:   %10.2f %10.2f %10.2f %10.2f \n", baseName, base->Px, base->Py, base->Xp, base->Yp);
+  if (top) Line(fp, "      墙 顶 面:   %10.2f %10.2f %10.2f %10.2f \n", top->Px, top->Py, top->Xp, top->Yp);
+}
+}  // namespace
+
+int CDTQ_JiSuan_ZhongLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
+  face = back = base = top = ShuiLi();
+  float x[101], y[101];
+  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
+  if (n < 7) return 1;
+  x[n] = x[0], y[n] = y[0];
+  // Heads from the one datum, the wall top.
+  const float lf = murus::ShuiWei_Wai(*m), lb = murus::ShuiWei_Nei(*m), b = m->m_fB_Ding;
+  const bool quake = m->IsDiZhen() && m_bDiZhen && m->m_nLieDu > 0;
+  // Toe up the face to its top: the outline runs with the wall on its right, so the water pushes into it.
+  Get_PxPyXpYp(n - 5, x + 6, y + 6, lf, 1, face.Px, face.Py, face.Xp, face.Yp);
+  if (quake) face.Px *= m->m_fDongShui_Mian;
+  Tidy(face);
+
+  float X[8], Y[8];
+  int k = 0;
+  auto add = [&](float px, float py) { X[k] = px, Y[k] = py, ++k; };
+  const float d = m->m_fPoQiShenDu;
+  if (m->m_bPoQiQiangBei) {
+    add(x[1], y[1]);
+    add(b + m->Get_X0Po(d), -d);
+  } else {
+    float xi, yi;
+    // Fill over part of the top: the water behind also presses on the back's extension up to the fill surface.
+    if (m->m_fPoQiShiJuLi > 0.001f && GetJiaoDian_LineSection_PoMianXian(m, 0, 0, -std::atan(m->m_fBeiPo), xi, yi))
+      add(xi + b, yi);
+    add(x[1], y[1]);
+  }
+  for (int i = 2; i <= 4; ++i) add(x[i], y[i]);
+  Get_PxPyXpYp(k, X, Y, lb, 1, back.Px, back.Py, back.Xp, back.Yp);
+  if (m->m_bPoQiQiangBei && d > 0 && lf > 0) {
+    // The back above the start of the fill stands in the water from the face side too.
+    ShuiLi s;
+    Get_PxPyXpYp(2, X, Y, lf, 1, s.Px, s.Py, s.Xp, s.Yp);
+    const float Px = back.Px + s.Px, Py = back.Py + s.Py;
+    back.Yp = (back.Px * back.Yp + s.Px * s.Yp) / Safe(Px);
+    back.Xp = (back.Py * back.Xp + s.Py * s.Xp) / Safe(Py);
+    back.Px = Px, back.Py = Py;
+  }
+  if (quake) back.Px *= m->m_fDongShui_Bei;
+  Tidy(back);
+
+  // Under the base from the heel to the toe, the head varying between the two levels.
+  float BX[2] = {x[4], x[6]}, BY[2] = {y[4], y[6]};
+  Get_PxPyXpYp_JiChu(2, BX, BY, 0, lf, lb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
+  Tidy(base);
+
+  // Water standing on the top: from the face side in front of the fill, from the back side under it.
+  float Y1 = 0, x1 = 0, Y2 = 0, x2 = 0;
+  if (lf > 0) {
+    const float w1 = std::max(0.0f, b - m->m_fPoQiShiJuLi);
+    Y1 = -lf * w1 * 10, x1 = w1 / 2;
+  }
+  if (lb > 0) {
+    const float w2 = m->m_bPoQiQiangBei ? 0 : std::min(m->m_fPoQiShiJuLi, b);
+    Y2 = -lb * w2 * 10, x2 = b - w2 / 2;
+  }
+  top.Py = Y1 + Y2;
+  top.Xp = (Y1 * x1 + Y2 * x2) / Safe(top.Py);
+  Tidy(top);
   return 1;
 }
 
-int CDTQ_JiSuan_ZhongLi::Get_W_and_M(CDTQ_ZhongLi* m, float& W, float& M) {
-  W = M = 0;
-  const float a = m->m_nTuYaLiFangFa == 0 ? m_fB_BeiDi - m->m_fBeiPo * m_fZy_C : m_fB_BeiDi;
-  M = (m_fXc_Qiang - m_fX6) * m_fW_Qiang + a * m_fEy_C - m_fEx_C * Zy_QiangZhi() +
+int CDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, float& V, float& Xc, float& Yc) {
+  E = V = Xc = Yc = 0;
+  if (m->m_nLieDu == 0) return 1;
+  auto c = std::make_unique<CDTQ_ZhongLi>(*m);
+  if (h > 0) c->m_fH = h, c->m_nJiChuLeiXing = 0;
+  float A, W, xw, yw, Aj, Wj, xj, yj, x4, y4, x6, y6;
+  // The geometry query also sets the back-foot members of the case; they stay those of the whole wall.
+  const float keep[3] = {m_fB_BeiDi, m_fX_BeiDi, m_fY_BeiDi};
+  Get_JiSuanCanShu(c.get(), A, W, xw, yw, Aj, Wj, xj, yj, x4, y4, x6, y6);
+  m_fB_BeiDi = keep[0], m_fX_BeiDi = keep[1], m_fY_BeiDi = keep[2];
+  const float G = std::max(W + Wj + m_fG_DingTu, 0.00001f);
+  Xc = (W * xw + Wj * xj + m_fG_DingTu * m_fX_DingTu) / G;
+  Yc = (W * yw + Wj * yj + m_fG_DingTu * m_fY_DingTu) / G;
+  const float Hw = m_pZhongLi ? m_pZhongLi->Get_H_Qiang() : m->Get_H_Qiang();
+  const float Ht = Hw;  // foundations under the wall are not part of this calculation yet
+  float hi = Ht + Yc;
+  const CDiZhenPara& d = c->m_DiZhen;
+  const float Ci = c->m_nBiaoZhun == BZ_GONGLU ? d.ZhongYao_GL(c->m_nGongLuDengJi) : d.m_fZhongYao;
+  const float Cz = c->m_nBiaoZhun == BZ_TIELU ? d.Cz_TL(c->m_nDiJiTuLeiXing) : d.m_fCz;
+  float Kh = d.GetKh(), psi = 1;
+  if (c->m_nBiaoZhun == BZ_GONGLU && d.m_bGongLu2013) {
+    hi = Hw + Yc, Kh = d.m_fJSD;
+    psi = hi < 0.00001f ? 1.0f : d.Get_FenBuXiShu(hi, Hw, 0, -1);
+  } else {
+    psi = d.Get_FenBuXiShu(hi, Ht, 0, -1);
+  }
+  E = Ci * Cz * Kh * psi * G * c->m_fDiZhenTiaoZheng;
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
+  float A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4;
+  Get_JiSuanCanShu(m, A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4, m_fX6, m_fY6);
+  m_fY4 = Y4, m_fX4 = X4;
+  // Checks by safety factors and allowable stresses take the forces as they are;
+  // the design factors of a combination enter only the limit-state check.
+  m_fW_Qiang = W * m_bZH_QiangZhong, m_fXc_Qiang = Xc;
+  Line(fp, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", A, W);
+  Line(fp, "    土压力: Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa_C, m_fEx_C, m_fEy_C,
+       m_fZy_C);
+
+  m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
+  if (m->IsJinShui()) {
+    Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing);
+    WaterTable(fp, m_ShuiMian, m_ShuiBei, &m_ShuiDi, "墙 底 面", m->m_nBiaoZhun == BZ_SHUILI ? &m_ShuiDing : nullptr);
+    if (!m_bZH_ShuiYaLi)
+      for (ShuiLi* w : {&m_ShuiMian, &m_ShuiBei}) w->Px = w->Py = 0;
+    if (!m_bZH_FuLi)
+      for (ShuiLi* w : {&m_ShuiDi, &m_ShuiDing}) w->Px = w->Py = 0;
+  }
+
+  // Soil resting on the top of the wall, in front of the back's upward extension.
+  const float b = m->m_fB_Ding, n = m->m_fBeiPo;
+  m_fG_DingTu = m_fX_DingTu = m_fY_DingTu = m_fG_DingTu0 = m_fX_DingTu0 = m_fY_DingTu0 = 0;
+  m_fG_TuXie = m_fX_TuXie = m_fY_TuXie = 0;
+  float a, as, x1, y1, x2, y2;
+  if (m->m_fPoQiShiJuLi > 0.001f &&
+      Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, 0, 0, -1.5707964f, -std::atan(n), a, as, x1, y1, x2, y2)) {
+    const float g = m->m_fTianTu_Gama, gf = m->m_fTianTu_GamaF;
+    x1 += b, x2 += b;
+    const float G = (a - as) * g + as * gf;
+    if (G > 0.001f) {
+      m_fG_DingTu = G;
+      m_fX_DingTu = (x1 * a * g - x2 * as * (g - gf)) / G, m_fY_DingTu = (y1 * a * g - y2 * as * (g - gf)) / G;
+      Line(fp, "    墙顶上的土重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fG_DingTu, m_fX_DingTu,
+           m_fY_DingTu);
+    } else {
+      m_fX_DingTu = (x1 + x2) / 2, m_fY_DingTu = (y1 + y2) / 2;
+      Line(fp, "    墙顶上的土重(包括超载) = 0(kN)\n");
+    }
+  }
+  if (!m_bZH_DingHeZai) m_fG_DingTu = m_fX_DingTu = m_fY_DingTu = 0;
+  m_fG_DingTu0 = m_fG_DingTu < 0.00001f ? 0 : m_fG_DingTu, m_fX_DingTu0 = m_fX_DingTu, m_fY_DingTu0 = m_fY_DingTu;
+
+  // The soil wedge that moves with the wall: between the back and the second
+  // rupture plane, or between the back and the imaginary vertical back.
+  const int coulomb = m->m_nTuYaLiFangFa == 0;
+  const bool wedge = coulomb ? m_bDiErPoLieMian != 0 : X4 > b;
+  if (wedge && Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, X4 - b, Y4, -m_fAlfa, coulomb ? -m_fSita2 : 0.0f, a,
+                                                           as, x1, y1, x2, y2)) {
+    float x[100], y[100];
+    const int k = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
+    float g, gf;
+    FillGama(*m, k > 0 ? -*std::min_element(y, y + k) : 0.0f, g, gf);
+    x1 += b, x2 += b;
+    const float Gt = a * g, Gs = as * (g - gf);
+    float Gw = 0, xw = 0, yw = 0;
+    if (Gt > 0.001f) {
+      Gw = Gt - Gs, xw = (x1 * Gt - x2 * Gs) / Safe(Gw), yw = (y1 * Gt - y2 * Gs) / Safe(Gw);
+      Line(fp,
+           coulomb ? "    墙背与第二破裂面之间土楔重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n"
+                   : "    墙背与假想墙背之间土楔重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
+           Gw, xw, yw);
+    }
+    if (!m_bZH_TianTu) Gw = xw = yw = 0;
+    const float G = m_fG_DingTu + Gw;
+    if (G > 0.00001f) {
+      m_fX_DingTu = (m_fG_DingTu * m_fX_DingTu + Gw * xw) / G, m_fY_DingTu = (m_fG_DingTu * m_fY_DingTu + Gw * yw) / G;
+    }
+    m_fG_DingTu = G;
+    m_fG_TuXie = Gw < 0.00001f ? 0 : Gw, m_fX_TuXie = xw, m_fY_TuXie = yw;
+  }
+
+  m_fE_DiZhen = m_fV_DiZhen = m_fX_DiZhen = m_fY_DiZhen = 0;
+  if (m->IsDiZhen() && m_bDiZhen) {
+    Get_Force_DiZhen(m, -1, m_fE_DiZhen, m_fV_DiZhen, m_fX_DiZhen, m_fY_DiZhen);
+    Line(fp, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fE_DiZhen, -m_fY_DiZhen);
+    if (!m_bZH_DiZhen) m_fE_DiZhen = m_fV_DiZhen = 0;
+  }
+  return 1;
+}
+
+float CDTQ_JiSuan_ZhongLi::Zx_QiangZhi() const {
+  if (m_nTuYaLiFangFa != 0) return m_fB_BeiDi;
+  const float t = m_bDiErPoLieMian ? std::tan(m_fSita2) : (m_pZhongLi ? m_pZhongLi->m_fBeiPo : 0.0f);
+  return m_fB_BeiDi - t * m_fZy_C;
+}
+
+int CDTQ_JiSuan_ZhongLi::Get_W_and_M(CDTQ_ZhongLi*, float& W, float& M) {
+  M = (m_fXc_Qiang - m_fX6) * m_fW_Qiang + Zx_QiangZhi() * m_fEy_C - m_fEx_C * Zy_QiangZhi() +
       (m_fX_DingTu - m_fX6) * m_fG_DingTu;
   W = m_fW_Qiang + m_fEy_C + m_fG_DingTu;
   return 1;
 }
 
 int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
-  float W, M;
-  Get_W_and_M(m, W, M);
-  // On an inclined base the forces are taken normal and along the base plane.
-  const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
-  const float Wq = m_fW_Qiang + m_fG_DingTu;
-  const float Wn = Wq * c, Wt = Wq * s;
-  const float En = m_fEy_C * c + m_fEx_C * s, Et = m_fEx_C * c - m_fEy_C * s;
-  const float R = m->m_fJiDiMoCa * (Wn + En), T = Et - Wt;
+  const float mu = m->m_fJiDiMoCa;
+  Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
+  const float SX = m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px + m_ShuiDing.Px;
+  const float SY = m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py + m_ShuiDing.Py;
+  const float V0 = m_fW_Qiang + m_fG_DingTu, E = m_fE_DiZhen;
+  float R, T;
+  const bool inclined = std::fabs(m->m_fJiDiPoLv) > 0.00001f;
+  if (!inclined) {
+    R = (V0 + m_fEy_C) * mu - SY * mu, T = m_fEx_C + E - SX;
+  } else {
+    // On an inclined base the forces are taken normal and along the base plane.
+    Line(m_pFile, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n");
+    const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
+    Line(m_pFile, "    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
+    const float V = V0 - SY, H = m_fEx_C + E - SX;
+    const float Wn = V * c, Wt = V * s, En = m_fEy_C * c + H * s, Et = H * c - m_fEy_C * s;
+    Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+    R = std::max(0.0f, (Wn + En) * mu), T = Et - Wt;
+  }
+  Line(m_pFile, "    滑移力= %.3f(kN) 抗滑力= %.3f(kN)\n", T, R);
   // No driving force along the base: the wall cannot slide, whatever R is.
   const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
   m_fKc_GK[m_nCurGK] = Kc;
-  Line(m_pFile, "    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
-  Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
-  Line(m_pFile, "    滑移力= %.3f(kN) 抗滑力= %.3f(kN)\n", T, R);
   if (T < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
   const bool ok = Kc > m_fKc;  // a factor equal to the required one does not pass
   CheckLine(m_pFile, ok, ok ? "    滑移验算满足: Kc = %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc, m_fKc);
-  return ok;
+
+  // An inclined base may also let the wall slide with the soil wedge under it
+  // on the level plane through the toe.
+  m_bHuaDong2_OK = 1, m_fT2 = m_fR2 = 0, m_fKc2 = 0;
+  const int t = m->m_nJiChuLeiXing;
+  if (inclined && (t == 0 || t == 3) && !m->m_bTuSun) {
+    const float Bx = m_fX4 - m_fX6, h = m_fY6 - m_fY4;
+    float mu2 = t == 3 ? m->m_JcHuanTianTu.m_fMoCaXiShu : m->m_fDiJiMoCa2;
+    float gs = t == 3 ? m->m_JcHuanTianTu.m_fGama : m->m_fDiJi_Gama;
+    if (m->IsJinShui() && (m_fY4 < murus::ShuiWei_Nei(*m) || m_fY6 < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
+    const float Ws = Bx * h / 2 * gs, V2 = V0 + m_fEy_C;
+    m_fT2 = m_fEx_C + E - SX, m_fR2 = (V2 + Ws) * mu2 - SY * mu2;
+    Line(m_pFile, t == 3 ? "\t  换填土摩擦系数 = %.3f\n" : "\t  地基土摩擦系数 = %.3f\n", mu2);
+    Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", m_fT2, m_fR2);
+    m_fKc2 = m_fT2 < 0 ? 1e8f : m_fR2 / std::max(m_fT2, 1e-5f);
+    if (m_fT2 < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+    m_bHuaDong2_OK = m_fKc2 > m_fKc;
+    CheckLine(m_pFile, m_bHuaDong2_OK,
+              m_bHuaDong2_OK ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n"
+                             : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
+              m_fKc2, m_fKc);
+  }
+  const int k = m_nCurGK;
+  m_fKc2_GK[k] = m_fKc2, m_fT2_GK[k] = m_fT2, m_fR2_GK[k] = m_fR2;
+  return ok && m_bHuaDong2_OK;
 }
 
-int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
-  const float a = m->m_nTuYaLiFangFa == 0 ? m_fB_BeiDi - m->m_fBeiPo * m_fZy_C : m_fB_BeiDi;
-  const float Mo = m_fEx_C * Zy_QiangZhi(), Ms = (m_fXc_Qiang - m_fX6) * m_fW_Qiang + a * m_fEy_C;
-  const float K0 = Mo > 1e-6f ? Ms / Mo : 100000;
+int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi*) {
+  const float Zw = m_fXc_Qiang - m_fX6, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi();
+  Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+  Line(m_pFile, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", Zx);
+  Line(m_pFile, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", Zy);
+  Line(m_pFile, "    验算挡土墙绕墙趾的倾覆稳定性\n");
+  float Mo = m_fEx_C * Zy, Ms = Zw * m_fW_Qiang + Zx * m_fEy_C + (m_fX_DingTu - m_fX6) * m_fG_DingTu;
+  float wr, wo;
+  WaterMoments({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, m_fX6, m_fY6, wr, wo);
+  Ms += wr, Mo += wo + (m_fY_DiZhen - m_fY6) * m_fE_DiZhen;
+  Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", Mo, Ms);
+  const float K0 = Ms / Safe(Mo);
   m_fK0_GK[m_nCurGK] = K0;
   const bool ok = K0 > m_fK0;
   CheckLine(m_pFile, ok, ok ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", K0,
@@ -135,20 +393,37 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
 int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   float W, M;
   Get_W_and_M(m, W, M);
-  float x[100], y[100];
-  m->GetQiangJiaoDian(x, y);
-  // Pressures over the inclined base width, from the forces normal to it.
-  const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
-  const float B = std::hypot(x[4] - x[6], y[4] - y[6]);
-  W = (m_fW_Qiang + m_fG_DingTu) * c + m_fEy_C * c + m_fEx_C * s;
+  const int t = m->m_nJiChuLeiXing;
+  Line(m_pFile, "    基础类型为%s，验算墙底偏心距及压应力\n", t == 3 ? "换填土式" : "天然地基");
+  const ShuiLi* all[4] = {&m_ShuiDing, &m_ShuiDi, &m_ShuiBei, &m_ShuiMian};
+  const float SX = all[0]->Px + all[1]->Px + all[2]->Px + all[3]->Px;
+  const float SY = all[0]->Py + all[1]->Py + all[2]->Py + all[3]->Py;
+  float B = std::hypot(m_fX4 - m_fX6, m_fY4 - m_fY6);
+  if (std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun) {
+    if (m->m_nJiDiKuanDu != 0) {
+      Line(m_pFile, "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n");
+      B = m_fX4 - m_fX6, W -= SY;
+    } else {
+      // Pressures over the inclined base width, from the forces normal to it.
+      Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
+      const float a0 = std::atan(m->m_fJiDiPoLv);
+      const float V = m_fW_Qiang + m_fG_DingTu - SY, H = m_fEx_C + m_fE_DiZhen - SX;
+      W = (V + m_fEy_C) * std::cos(a0) + H * std::sin(a0);
+    }
+  } else {
+    W -= SY;
+  }
+  M += WaterMoment({all[0], all[1], all[2], all[3]}, m_fX6, m_fY6) - (m_fY_DiZhen - m_fY6) * m_fE_DiZhen;
   m_fB_JiDi = B, m_fN_C = W, m_fM_C = M;
+  Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", W, M);
   float sT, sH, sX, b1, b2;
   if (!Get_JiDi_sigma123(W, M, B, 0, sT, sH, sX, b1, b2)) return 0;
   const int k = m_nCurGK;
   const float e = 0.5f * B - M / W;
   m_fPianXinJu[k] = e, m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH;
   m_fYingLi_PingJun[k] = W / B, m_fYingLi_Max[k] = std::max(sT, sH);
-  const float R = m->m_fChengZaiLi;
+  // A replaced-fill foundation carries the base on the fill's own capacity.
+  const float R = t == 3 ? m->m_JcHuanTianTu.m_fChengZaiLi : m->m_fChengZaiLi;
   m_fRongXu_QiangZhi[k] = R * m_fTiGao_QiangZhi, m_fRongXu_QiangZhong[k] = R * m_fTiGao_QiangZhong,
   m_fRongXu_PingJun[k] = R * m_fTiGao_PingJun;
   const bool eok = std::fabs(e) <= m_fPianXin_JiDi * B;
@@ -158,9 +433,23 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
             e, m_fPianXin_JiDi, B, m_fPianXin_JiDi * B);
   Line(m_pFile, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
   // The verdict is the mechanics' whether or not a book is written.
-  const bool ok = eok && sT <= m_fRongXu_QiangZhi[k] && sH <= m_fRongXu_QiangZhong[k] &&
-                  W / B <= m_fRongXu_PingJun[k];
+  bool ok = eok && sT <= m_fRongXu_QiangZhi[k] && sH <= m_fRongXu_QiangZhong[k] && W / B <= m_fRongXu_PingJun[k];
   CheckLine(m_pFile, ok, ok ? "    地基承载力验算满足\n" : "    地基承载力验算不满足\n");
+  m_bHuanTian_OK = 1, m_fYingLi_HuanTian[k] = 0;
+  if (t == 3) {
+    // The base load spreads through the fill onto the natural ground below it.
+    const CDTQJc_HuanTianTu& f = m->m_JcHuanTianTu;
+    const float tb = std::tan(f.m_fKuoSanJiao * kPi / 180), h = f.m_fH + (m_fY6 - m_fY4);
+    const float p = W / ((m_fX4 - m_fX6) + f.m_fH * tb + h * tb) + f.m_fGama * std::max(h, f.m_fH);
+    const float allowed = m->m_fChengZaiLi * m_fTiGao_PingJun;
+    m_fYingLi_HuanTian[k] = p;
+    m_bHuanTian_OK = p <= allowed;
+    CheckLine(m_pFile, m_bHuanTian_OK,
+              m_bHuanTian_OK ? "    换填土基础下地基承载力验算满足:  扩散后压应力=%.3f <= %.3f(kPa)\n"
+                             : "    换填土基础下地基承载力验算不满足:  扩散后压应力=%.3f > %.3f(kPa)\n",
+              p, allowed);
+    ok = ok && m_bHuanTian_OK;
+  }
   return ok;
 }
 
@@ -179,14 +468,35 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   const float Ws = As * m->m_fQiTi_Gama * m_bZH_QiangZhong;
   const float B = x[4] - x[6], D = d - b, Zw = xs - x[6];
   const float Zx = (x[5] - x[6]) - (m_fZy_C - D) * m->m_fBeiPo, Zy = m_fZy_C - D;
+  // Seismic force and water of the part above the section.
+  float FE = 0, FV, FX, yE = 0;
+  if (m->IsDiZhen() && m_bDiZhen) {
+    Get_Force_DiZhen(m, b, FE, FV, FX, yE);
+    Line(m_pFile, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", FE, -yE);
+    if (!m_bZH_DiZhen) FE = 0;
+  }
+  ShuiLi wf, wb, wd, wt;
+  if (m->IsJinShui()) {
+    m->m_nJiChuLeiXing = 0;
+    Get_Force_Shui(m, wf, wb, wd, wt);
+    WaterTable(m_pFile, wf, wb, nullptr, nullptr, nullptr);
+    if (!m_bZH_ShuiYaLi) wf.Px = wf.Py = wb.Px = wb.Py = 0;
+    if (!m_bZH_FuLi) wd.Px = wd.Py = wt.Px = wt.Py = 0;
+  }
   Line(m_pFile, "    验算截面以上，墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", As, Ws);
   Line(m_pFile, "    相对于验算截面外边缘，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
   Line(m_pFile, "    相对于验算截面外边缘，Ey的力臂 Zx = %.3f (m)\n", Zx);
   Line(m_pFile, "    相对于验算截面外边缘，Ex的力臂 Zy = %.3f (m)\n", Zy);
   Line(m_pFile, "\n[容许应力法]: \n");
   Line(m_pFile, "    法向应力检算:\n");
-  const float M = Ws * Zw + m_fEy_C * Zx - Zy * m_fEx_C + (m_fX_DingTu - x[6]) * m_fG_DingTu;
-  const float N = Ws + m_fEy_C + m_fG_DingTu;
+  // With the thrust on a plane in the soil, the section takes the part of it the
+  // back itself carries, Ex·n, and only the soil above the top.
+  const bool offBack = m_bDiErPoLieMian || (m_nTuYaLiFangFa != 0 && m->m_fBeiPo > 0);
+  const float Ey = offBack ? m_fEx_C * m->m_fBeiPo : m_fEy_C;
+  const float Gs = offBack ? m_fG_DingTu0 : m_fG_DingTu, Xs = offBack ? m_fX_DingTu0 : m_fX_DingTu;
+  const float Mw = WaterMoment({&wf, &wb}, x[6], y[6]) - (b + yE) * FE;
+  const float M = Ws * Zw + Ey * Zx - Zy * m_fEx_C + (Xs - x[6]) * Gs + Mw;
+  const float N = Ws + Ey + Gs - wf.Py - wb.Py;
   const float Zn = M / N, e = B / 2 - Zn;
   const int k = m_nCurGK;
   Line(m_pFile, "      作用于验算截面的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
@@ -211,7 +521,7 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
               -lo, m_fLa * m_fTiGao_La);
   }
   Line(m_pFile, "    切向应力检算:\n");
-  const float tau = (m_fEx_C - m->m_fQiTiMoCa * N) / B;
+  const float tau = (m_fEx_C + FE - m->m_fQiTiMoCa * N) / B - (wf.Px + wb.Px + wd.Px + wt.Px) / B;
   const bool jok = tau <= m_fJian * m_fTiGao_Jian;
   CheckLine(m_pFile, jok,
             jok ? "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
@@ -221,8 +531,13 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   const bool allowable = eok && yok && lok && jok;
   if (m->m_nBiaoZhun != BZ_GONGLU) return allowable;
   // Highway: the section must also carry the design axial force (strength and buckling).
-  const float Md = m_fZuHeXiShu * (m_fFX_QiangZhong * Ws * Zw + m_fFX_TuYaLi * (m_fEy_C * Zx - Zy * m_fEx_C));
-  const float Nd = m_fZuHeXiShu * (m_fFX_QiangZhong * Ws + m_fFX_TuYaLi * m_fEy_C);
+  const float gw = m_fFX_ShuiYaLi, g2 = m_fFX_DingHeZai, g3 = m_fFX_TianTu;
+  float Md = m_fFX_QiangZhong * Ws * Zw + m_fFX_TuYaLi * (Ey * Zx - Zy * m_fEx_C) + g2 * (m_fX_DingTu0 - x[6]) * m_fG_DingTu0;
+  float Nd = m_fFX_QiangZhong * Ws + m_fFX_TuYaLi * Ey + g2 * m_fG_DingTu0;
+  if (!offBack) Md += g3 * (m_fX_TuXie - x[6]) * m_fG_TuXie, Nd += g3 * m_fG_TuXie;
+  Md += gw * WaterMoment({&wf, &wb}, x[6], y[6]) - m_fFX_DiZhen * (b + yE) * FE;
+  Nd -= gw * (wf.Py + wb.Py);
+  Md *= m_fZuHeXiShu, Nd *= m_fZuHeXiShu;
   const float ed = B / 2 - Md / Nd, ak = Get_alfak(ed, B), beta = 2 * b / B;
   float den = 1 + m->m_fAlphaS * beta * (beta - 3) * (1 + 16 * (e / B) * (e / B));
   den = std::max(den, 0.00001f);
@@ -254,8 +569,12 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   if (!Cal_TuYaLi(B.get(), H, alfa0, B->m_fZhongX, Ea, Ex, Ey, Zy)) return 0;
   const float f = static_cast<float>(m_bZH_TuYaLi);
   m_fEa_C = Ea * f, m_fEx_C = Ex * f, m_fEy_C = Ey * f, m_fZy_C = Zy;
-  m_fEx_GK[m_nCurGK] = m_fEx_C, m_fEy_GK[m_nCurGK] = m_fEy_C, m_fZy_GK[m_nCurGK] = Zy;
+  m_fSita2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+  const int k = m_nCurGK;
+  m_fEa_GK[k] = m_fEa_C, m_fEx_GK[k] = m_fEx_C, m_fEy_GK[k] = m_fEy_C, m_fZy_GK[k] = Zy;
   LiXi_JiSuan(B.get(), m_pFile, nullptr);
+  m_ShuiMian_GK[k] = m_ShuiMian, m_ShuiBei_GK[k] = m_ShuiBei, m_ShuiDi_GK[k] = m_ShuiDi, m_ShuiDing_GK[k] = m_ShuiDing;
+  m_fE_DiZhen_GK[k] = m_fE_DiZhen;
   auto A = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_bHuaDong_OK = HuaYi_YanSuan(A.get());
@@ -277,13 +596,16 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     *B = *m_pZhongLi;
     const float Hs = B->m_fH - B->m_fH1 - B->m_fH2;
     float sEa, sEx, sEy, sZy;
-    const float kept[4] = {m_fEa_C, m_fEx_C, m_fEy_C, m_fZy_C};
+    const float kept[5] = {m_fEa_C, m_fEx_C, m_fEy_C, m_fZy_C, m_fSita2};
+    const int keptPlane = m_bDiErPoLieMian;
     if (!Cal_TuYaLi(B.get(), Hs, alfa0, B->m_fB_Ding + B->m_fBeiPo * Hs, sEa, sEx, sEy, sZy)) return 0;
     m_fEa_C = sEa * f, m_fEx_C = sEx * f, m_fEy_C = sEy * f, m_fZy_C = sZy;
+    m_fSita2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
     Line(m_pFile, "  [强度验算]\n");
     *A = *m_pZhongLi;
     m_bJieMian_OK = JieMian_YanSuan(A.get(), Hs, Hs, 1) && m_bJieMian_OK;
-    m_fEa_C = kept[0], m_fEx_C = kept[1], m_fEy_C = kept[2], m_fZy_C = kept[3];
+    m_fEa_C = kept[0], m_fEx_C = kept[1], m_fEy_C = kept[2], m_fZy_C = kept[3], m_fSita2 = kept[4];
+    m_bDiErPoLieMian = keptPlane;
   }
   if (stop && !m_bJieMian_OK) return 0;
   return 1;
@@ -411,6 +733,11 @@ int CDTQ_JiSuan_ZhongLi::JiSuan_OneZuhe(int c, int final) {
 
 int CDTQ_JiSuan_ZhongLi::ZiDongSheJi(CDTQ_ZhongLi* m) {
   KeepGuiFan keep;
+  if (const char* refused = NotYetCalculated(*m)) {
+    m_strError = refused;
+    tell_error(1, refused);
+    return 0;
+  }
   m_pFile = nullptr;
   m_pZhongLi = m;
   m_fDx0 = 0, m_fAlfa = std::atan(m->m_fBeiPo), m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
@@ -455,14 +782,22 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst(FILE* fp) {
   return 1;
 }
 
+const char* CDTQ_JiSuan_ZhongLi::NotYetCalculated(const CDTQ_ZhongLi& m) {
+  // A wall checked without a part of its loads or support would pass on the
+  // unsafe side, so the routes not carried yet are refused.
+  const int t = m.m_nJiChuLeiXing;
+  if (t == 1 || t == 2 || t == 4) return "重力式挡土墙：该墙下基础形式的计算尚未提供。";
+  if (m.m_bTuSun) return "重力式挡土墙：凸榫的计算尚未提供。";
+  if (m.m_nWaiLiNum > 0) return "重力式挡土墙：墙上附加外力的计算尚未提供。";
+  return nullptr;
+}
+
 int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   KeepGuiFan keep;
   // Checks and sizing work on a copy; only the sized dimensions go back to the caller.
-  // Water forces are not worked out here yet: a submerged wall checked without
-  // them would pass on the unsafe side, so it is refused until they are.
-  if (p->IsJinShui()) {
-    m_strError = "重力式挡土墙：浸水挡土墙的计算尚未提供。";
-    tell_error(1, m_strError.GetString());
+  if (const char* refused = NotYetCalculated(*p)) {
+    m_strError = refused;
+    tell_error(1, refused);
     return 0;
   }
   auto own = std::make_unique<CDTQ_ZhongLi>(*p);

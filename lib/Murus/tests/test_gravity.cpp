@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "drawkit3d/globals.h"
 #include "murus/jisuan_zhongli.h"
@@ -146,6 +147,11 @@ TEST(GravityWall, DefaultWallUnderCoulombThrust) {
   EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], 164.61, 0.3);
   EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], 53.07, 0.3);
   EXPECT_NEAR(j.m_fYingLi_PingJun[0], 108.84, 0.2);
+  // The inclined base also lets the wall slide with the soil wedge under it on the level through the toe.
+  const double dW = (2.1219 + 1.925) * (7.3094 - 6.5) / 2 * w.m_fDiJi_Gama;
+  EXPECT_NEAR(j.m_fR2_GK[0], (341.41 + 83.08 + dW) * w.m_fDiJiMoCa2, 0.3);
+  EXPECT_NEAR(j.m_fT2_GK[0], 168.02, 0.3);
+  EXPECT_NEAR(j.m_fKc2_GK[0], j.m_fR2_GK[0] / j.m_fT2_GK[0], 1e-4);
 }
 
 TEST(GravityWall, SizingFromATooSmallSectionPassesEveryCase) {
@@ -280,17 +286,167 @@ TEST(GravityWall, SectionAtTheTopOfTheToeStep) {
   EXPECT_NEAR(j.m_fSigma1_GK[0][0], Wb / 2.8 * (1 + 6 * eb / 2.8), 0.5);
 }
 
-// Water pressure and uplift are not in this calculation yet; a wall with water
-// behind it must not come out "satisfied" without them.
-TEST(GravityWall, ASubmergedWallIsRefusedUntilItsWaterIsCalculated) {
+// A block 4 m high, 2.5 m wide with water 1 m below its top behind it and 1 m
+// above its base in front: the fill weighs γ' under the water, the water pushes
+// on both faces and lifts the base between the two heads.
+TEST(GravityWall, SubmergedBlockMatchesStatics) {
   CDTQ_ZhongLi w = Block();
-  w.m_nHuanJing = 1;
-  const CDTQ_ZhongLi before = w;
+  w.m_fB_Ding = 2.5f, w.m_fTianTu_GamaF = 8;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 99, w.m_fShuiWei_Wai = 97;
+  w.m_fFuLiXiShu = 0.7f;
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "";
-  EXPECT_EQ(j.JiSuan(&w), 0);
-  EXPECT_NE(std::string(j.m_strError.GetString()).find("浸水"), std::string::npos);
-  EXPECT_EQ(w.m_fB_Ding, before.m_fB_Ding);
-  w.m_nHuanJing = 0;
-  EXPECT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 1);
+  const double H = 4, B = 2.5, W = 22 * H * B, Ka = 1.0 / 3;
+  // Effective stress 18 kPa at the level, then 8 kPa per metre: three blocks of thrust.
+  const double E1 = Ka * 0.5 * 18, E2 = Ka * 18 * 3, E3 = Ka * 0.5 * 8 * 9;
+  const double Ex = E1 + E2 + E3, Zy = (E1 * (3 + 1.0 / 3) + E2 * 1.5 + E3 * 1.0) / Ex;
+  EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.01 * Ex);
+  EXPECT_NEAR(j.m_fZy_GK[0], Zy, 0.01);
+  const double Pb = 0.5 * 10 * 9, Pf = 0.5 * 10 * 1;        // on the back at 1 m, on the face at 1/3 m
+  const double U = 0.7 * (30 + 10) / 2 * B, xU = B * (10 + 2 * 30) / (3 * (10 + 30));  // uplift from the toe
+  EXPECT_NEAR(j.m_ShuiBei_GK[0].Px, -Pb, 0.01);
+  EXPECT_NEAR(j.m_ShuiBei_GK[0].Yp, -3, 0.01);
+  EXPECT_NEAR(j.m_ShuiMian_GK[0].Px, Pf, 0.01);
+  EXPECT_NEAR(j.m_ShuiDi_GK[0].Py, U, 0.01);
+  EXPECT_NEAR(j.m_ShuiDi_GK[0].Xp, xU, 0.01);  // the toe is at x = 0
+  EXPECT_NEAR(j.m_ShuiDing_GK[0].Py, 0, 1e-6);
+  const double Kc = 0.5 * (W - U) / (Ex + Pb - Pf);
+  EXPECT_NEAR(j.m_fKc_GK[0], Kc, 0.01 * Kc);
+  const double Mr = W * B / 2 + Pf / 3, Mo = Ex * Zy + Pb * 1 + U * xU;
+  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.01 * Mr / Mo);
+  const double N = W - U, M = Mr - Mo, e = B / 2 - M / N;
+  EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.01);
+  EXPECT_NEAR(j.m_fYingLi_PingJun[0], N / B, 0.01 * N / B);
+  // The wall-base section has no uplift inside the masonry: only the side pressures act.
+  const double Ms = W * B / 2 - Ex * Zy - Pb + Pf / 3, es = B / 2 - Ms / W;
+  EXPECT_NEAR(j.m_fE_JieMian_GK[0][0], es, 0.01);
+  EXPECT_NEAR(j.m_fSigma1_GK[0][0], W / B * (1 + 6 * std::fabs(es) / B), 0.01 * W / B);
+  EXPECT_NEAR(j.m_fTau_GK[0][0], (Ex + Pb - Pf - 0.4 * W) / B, 0.5);
+
+  // The same wall dry slides and overturns less readily.
+  CDTQ_ZhongLi dry = w;
+  dry.m_nHuanJing = 0;
+  CDTQ_JiSuan_ZhongLi d;
+  d.m_strBook = "";
+  ASSERT_EQ(d.JiSuan(&dry), 1);
+  EXPECT_GT(d.m_fKc_GK[0], j.m_fKc_GK[0]);
+  EXPECT_GT(d.m_fK0_GK[0], j.m_fK0_GK[0]);
+}
+
+// Water over the top of the wall stands on it and presses it down.
+TEST(GravityWall, WaterOverTheTopPressesOnIt) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -1, w.m_fShuiWei_Wai = 0.5f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_NEAR(j.m_ShuiDing_GK[0].Py, -0.5 * 10 * 2.5, 1e-3);
+  EXPECT_NEAR(j.m_ShuiDing_GK[0].Xp, 1.25, 1e-3);
+  EXPECT_NEAR(j.m_ShuiMian_GK[0].Px, 0.5 * 10 * 4.5 * 4.5 - 0.5 * 10 * 0.5 * 0.5, 0.01);  // the face from 0.5 m under water
+}
+
+// The seismic force is Ci·Cz·Kh·ψ of the weight at its centroid, and it joins the
+// thrust of the seismic case in sliding and overturning.
+TEST(GravityWall, SeismicCaseAddsTheWallsInertiaForce) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f;
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  w.m_DiZhen.m_fZhongYao = 1.0f, w.m_DiZhen.m_fCz = 0.25f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  const double H = 4, B = 2.5, W = 22 * H * B, E = 0.25 * 0.2 * W;
+  EXPECT_FLOAT_EQ(j.m_fE_DiZhen_GK[0], 0);  // the ordinary case has none
+  EXPECT_NEAR(j.m_fE_DiZhen_GK[1], E, 1e-3 * E);
+  const double Ex = j.m_fEx_GK[1], Zy = j.m_fZy_GK[1];
+  EXPECT_GT(Ex, j.m_fEx_GK[0]);  // the seismic thrust of the engine is larger
+  EXPECT_NEAR(j.m_fKc_GK[1], 0.5 * W / (Ex + E), 0.005);
+  EXPECT_NEAR(j.m_fK0_GK[1], W * B / 2 / (Ex * Zy + E * H / 2), 0.005);
+  const double M = W * B / 2 - Ex * Zy - E * H / 2;
+  EXPECT_NEAR(j.m_fPianXinJu[1], B / 2 - M / W, 0.005);
+
+  // The force on its own, on the wall above a cut and under the highway distribution.
+  CDTQ_JiSuan_ZhongLi f;
+  CDTQ_ZhongLi m = w;
+  f.m_pZhongLi = &m;
+  float Ef, V, Xc, Yc;
+  f.Get_Force_DiZhen(&m, 2, Ef, V, Xc, Yc);
+  EXPECT_NEAR(Ef, 0.05 * 22 * 2 * B, 1e-3);
+  EXPECT_NEAR(Yc, -1, 1e-4);
+  EXPECT_FLOAT_EQ(V, 0);
+  m.m_nBiaoZhun = BZ_GONGLU, m.m_nGongLuDengJi = 0;
+  m.m_DiZhen.m_bGongLu2013 = 1, m.m_DiZhen.m_fJSD = 0.2f;
+  f.Get_Force_DiZhen(&m, -1, Ef, V, Xc, Yc);
+  // Centroid at mid-height: ψ = 1 + 0.5/3; Ci of the first highway grade.
+  EXPECT_NEAR(Ef, 1.7 * 0.25 * 0.2 * (1 + 0.5 / 3) * W, 1e-3 * W);
+  m.m_nLieDu = 0;
+  f.Get_Force_DiZhen(&m, -1, Ef, V, Xc, Yc);
+  EXPECT_FLOAT_EQ(Ef, 0);
+  EXPECT_FLOAT_EQ(Yc, 0);
+}
+
+// The soil between a leaning back and the plane the thrust acts on moves with the
+// wall: its weight is that of the triangle under the level fill.
+TEST(GravityWall, SoilWedgeOnTheBackJoinsTheWall) {
+  struct Case {
+    int method;
+    float n, b, delta;
+  };
+  // A narrow top, where the wedge against the back is the larger part of the fill the wall holds.
+  for (const Case c : {Case{1, 0.25f, 1.0f, 15}, Case{0, 0.7f, 0.01f, 30}}) {
+    CDTQ_ZhongLi w = Block();
+    w.m_nTuYaLiFangFa = c.method, w.m_fBeiPo = c.n, w.m_fB_Ding = c.b, w.m_fMianPo = 0.3f;
+    w.m_fQiangBei_Delta = c.delta;
+    w.m_PoXian[0].m_fDx = 40;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "";
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    const double H = 4, b = c.b, back = H * c.n;
+    // The thrust's plane from the heel: the vertical, or the second rupture plane at its angle.
+    double plane = 0;
+    if (c.method == 0) {
+      ASSERT_TRUE(j.m_bDiErPoLieMian);
+      EXPECT_NEAR(j.m_fSita2, (45 - 30 / 2.0) * 3.14159265 / 180, 0.01);  // Rankine's plane in level fill
+      plane = H * std::tan(j.m_fSita2);
+    }
+    // Corners: the heel, the back's top corner and the plane's top at the ground.
+    const double A = 0.5 * H * (back - plane), xg = b + (2 * back - plane) / 3;
+    EXPECT_NEAR(j.m_fG_TuXie, 18 * A, 0.01 * 18 * A) << c.method;
+    EXPECT_NEAR(j.m_fX_TuXie, xg, 0.02) << c.method;
+    EXPECT_NEAR(j.m_fY_TuXie, -H / 3, 0.02) << c.method;
+    EXPECT_FLOAT_EQ(j.m_fG_DingTu, j.m_fG_TuXie);
+    // The wedge rests on the wall: it adds its weight to the friction on the base.
+    const double W = 22 * (b + (b + 0.3 * H + back)) / 2 * H;
+    EXPECT_NEAR(j.m_fW_Qiang, W, 0.01);
+    EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (W + 18 * A + j.m_fEy_GK[0]) / j.m_fEx_GK[0], 0.005) << c.method;
+  }
+}
+
+// Routes not carried yet are refused with the reason, never checked without them.
+TEST(GravityWall, RoutesNotCarriedYetAreRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(CDTQ_ZhongLi&)> set;
+  };
+  const Case cases[] = {
+      {"基础形式", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 1; }},
+      {"基础形式", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 4; }},
+      {"凸榫", [](CDTQ_ZhongLi& w) { w.m_bTuSun = 1; }},
+      {"附加外力", [](CDTQ_ZhongLi& w) { w.m_nWaiLiNum = 1; }},
+  };
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    c.set(w);
+    const CDTQ_ZhongLi before = w;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "";
+    EXPECT_EQ(j.JiSuan(&w), 0) << c.what;
+    EXPECT_NE(std::string(j.m_strError.GetString()).find(c.what), std::string::npos);
+    EXPECT_EQ(w.m_fB_Ding, before.m_fB_Ding);
+  }
 }

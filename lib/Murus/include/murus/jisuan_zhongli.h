@@ -27,6 +27,13 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   int Set_RongXuYingLi(CDTQ_ZhongLi* m);
   int Get_JiSuanCanShu(CDTQ_ZhongLi* m, float& A, float& W, float& Xc, float& Yc, float& Aj, float& Wj, float& Xj,
                        float& Yj, float& X4, float& Y4, float& X6, float& Y6);
+  // Water on the face, the back, under the base and standing on the top of the
+  // wall m (X toward the fill, Y upward, points from the top corner of the face).
+  int Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top);
+  // Horizontal seismic force of the wall m with the soil resting on it (h > 0: of
+  // the part above a level cut at depth h, without foundation); V is 0. Reads
+  // m_pZhongLi and the soil on top of the last force analysis.
+  int Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, float& V, float& Xc, float& Yc);
   int HuaYi_YanSuan(CDTQ_ZhongLi* m);
   int QingFu_YanSuan(CDTQ_ZhongLi* m);
   int DiJi_YanSuan(CDTQ_ZhongLi* m);
@@ -49,6 +56,10 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
 
   // Height of the thrust above the toe (the engines measure it from the heel).
   float Zy_QiangZhi() const { return m_fZy_C - (m_fY6 - m_fY4); }
+  // Horizontal lever of Ey about the toe: on the back, the second rupture plane or the imaginary back.
+  float Zx_QiangZhi() const;
+  // Refusal text for a wall this calculation cannot check yet, empty when it can.
+  static const char* NotYetCalculated(const CDTQ_ZhongLi& m);
 
   CDTQ_ZhongLi* m_pZhongLi = nullptr;  // not owned
   float m_fG_DingTu = 0, m_fX_DingTu = 0, m_fY_DingTu = 0;
@@ -68,6 +79,12 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   float m_fW_Qiang = 0, m_fXc_Qiang = 0, m_fX6 = 0, m_fY6 = 0, m_fY4 = 0;
   float m_fEa_C = 0, m_fEx_C = 0, m_fEy_C = 0, m_fZy_C = 0;
   float m_fN_C = 0, m_fM_C = 0;
+  float m_fX4 = 0, m_fSita2 = 0;  // heel corner x; second rupture plane from the vertical (rad)
+  // Seismic force of the case (toward the face) and its point.
+  float m_fE_DiZhen = 0, m_fV_DiZhen = 0, m_fX_DiZhen = 0, m_fY_DiZhen = 0;
+  // Sliding along the level plane through the toe in the foundation soil (inclined base).
+  float m_fT2 = 0, m_fR2 = 0, m_fKc2 = 0;
+  int m_bHuaDong2_OK = 1, m_bHuanTian_OK = 1;
   int m_bHuaDong_OK = 1, m_bQingFu_OK = 1, m_bDiJi_OK = 1, m_bJiChu_OK = 1, m_bJieMian_OK = 1;
 
   // Per case.
@@ -75,7 +92,10 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   int m_nCode[kMaxGK] = {};
   CString m_strGK[kMaxGK];
   float m_fKc_GK[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {};
-  float m_fEx_GK[kMaxGK] = {}, m_fEy_GK[kMaxGK] = {}, m_fZy_GK[kMaxGK] = {};
+  float m_fKc2_GK[kMaxGK] = {}, m_fT2_GK[kMaxGK] = {}, m_fR2_GK[kMaxGK] = {};
+  float m_fE_DiZhen_GK[kMaxGK] = {};
+  ShuiLi m_ShuiMian_GK[kMaxGK], m_ShuiBei_GK[kMaxGK], m_ShuiDi_GK[kMaxGK], m_ShuiDing_GK[kMaxGK];
+  float m_fEa_GK[kMaxGK] = {}, m_fEx_GK[kMaxGK] = {}, m_fEy_GK[kMaxGK] = {}, m_fZy_GK[kMaxGK] = {};
   // Sections by case and slot: 0 the wall base, 1 the top of the toe steps.
   float m_fSigma1_GK[kMaxGK][2] = {}, m_fSigma2_GK[kMaxGK][2] = {}, m_fTau_GK[kMaxGK][2] = {},
         m_fE_JieMian_GK[kMaxGK][2] = {};
