@@ -342,8 +342,32 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
   m_fKc_GK[m_nCurGK] = Kc;
   if (T < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
-  const bool ok = Kc > m_fKc;  // a factor equal to the required one does not pass
+  bool ok = Kc > m_fKc;  // a factor equal to the required one does not pass
   CheckLine(m_pFile, ok, ok ? "    滑移验算满足: Kc = %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc, m_fKc);
+  // Highway: the stability equation with the partial factors of the combination.
+  {
+    const float gq = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi, ge = m_fFX_DiZhen;
+    const float Yd = (m_ShuiDi.Py + m_ShuiDing.Py) * gb + (m_ShuiMian.Py + m_ShuiBei.Py) * gw;
+    const float Xd = (m_ShuiMian.Px + m_ShuiBei.Px) * gw + (m_ShuiDi.Px + m_ShuiDing.Px) * gb;
+    float res, drv;
+    if (!inclined) {
+      res = (gq * m_fEy_C + 1.1f * V0) * mu - Yd * mu, drv = gq * m_fEx_C + ge * E - Xd;
+    } else {
+      const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
+      const float Vd = 1.1f * V0 - Yd, Hd = gq * m_fEx_C - Xd + ge * E, Eyd = gq * m_fEy_C;
+      res = (Vd * c + Eyd * c + Hd * s) * mu, drv = (Hd * c - Eyd * s) - Vd * s;
+      if (c > 0.00001f) res /= c, drv /= c;
+    }
+    m_fHuaYi_FC_GK[m_nCurGK] = res - drv;
+    if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
+      Line(m_pFile, "    滑动稳定方程验算：");
+      const bool fc = res - drv > 0.00001f;
+      CheckLine(m_pFile, fc,
+                fc ? "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0\n" : "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0\n",
+                res - drv);
+      ok = ok && fc;
+    }
+  }
 
   // An inclined base may also let the wall slide with the soil wedge under it
   // on the level plane through the toe.
@@ -371,7 +395,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   return ok && m_bHuaDong2_OK;
 }
 
-int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi*) {
+int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   const float Zw = m_fXc_Qiang - m_fX6, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi();
   Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
   Line(m_pFile, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", Zx);
@@ -384,9 +408,29 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi*) {
   Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", Mo, Ms);
   const float K0 = Ms / Safe(Mo);
   m_fK0_GK[m_nCurGK] = K0;
-  const bool ok = K0 > m_fK0;
+  bool ok = K0 > m_fK0;
   CheckLine(m_pFile, ok, ok ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", K0,
             m_fK0);
+  // Highway: the stability equation; the weights count at 0.8 of their value.
+  const float gq = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi, xr = m_fX6, yr = m_fY6;
+  float R = 0.8f * (Zw * m_fW_Qiang + (m_fX_DingTu - m_fX6) * m_fG_DingTu) + gq * m_fEy_C * Zx;
+  float O = gq * m_fEx_C * Zy;
+  const float Vw = gw * ((m_ShuiBei.Xp - xr) * m_ShuiBei.Py + (m_ShuiMian.Xp - xr) * m_ShuiMian.Py) +
+                   gb * ((m_ShuiDing.Xp - xr) * m_ShuiDing.Py + (m_ShuiDi.Xp - xr) * m_ShuiDi.Py);
+  if (m->m_nQingFuKaiGuan) O += Vw;
+  else R -= Vw;
+  O -= gb * ((m_ShuiDing.Yp - yr) * m_ShuiDing.Px + (m_ShuiDi.Yp - yr) * m_ShuiDi.Px) +
+       gw * ((m_ShuiBei.Yp - yr) * m_ShuiBei.Px + (m_ShuiMian.Yp - yr) * m_ShuiMian.Px);
+  O += m_fFX_DiZhen * m_fE_DiZhen * (m_fY_DiZhen - yr);
+  m_fQingFu_FC_GK[m_nCurGK] = R - O;
+  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
+    Line(m_pFile, "    倾覆稳定方程验算：");
+    const bool fc = R - O > 0.00001f;
+    CheckLine(m_pFile, fc,
+              fc ? "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0\n" : "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0\n",
+              R - O);
+    ok = ok && fc;
+  }
   return ok;
 }
 

@@ -517,3 +517,35 @@ TEST(GravityWall, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   EXPECT_EQ(z.Out_Result_Worst_ZTWD(nullptr, 0, K, names), 0);
   EXPECT_FLOAT_EQ(z.m_fWD_K, 100000);  // never a satisfied factor of 100000
 }
+
+// Under highway the stability equations with the combination's partial factors
+// must hold too: a wall whose safety factor passes can still fail its equation.
+TEST(GravityWall, HighwayStabilityEquationsCanFailAPassingFactor) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_fJiDiMoCa = 0.3f;
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+  z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fFenXiang[4] = 1.6f, z.m_fZuHeXiShu = 1;
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "hw.txt";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const double H = 4, B = 2.5, W = 22 * H * B, Ex = 0.5 * 18 * H * H / 3;
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.3 * W / Ex, 0.005);
+  EXPECT_GT(j.m_fKc_GK[0], j.m_fKc_Req[0]);
+  // Friction of 1.1 times the weights against 1.6 times the thrust; 0.8 of the weight's moment against 1.6 of the thrust's.
+  EXPECT_NEAR(j.m_fHuaYi_FC_GK[0], 1.1 * W * 0.3 - 1.6 * Ex, 0.05);
+  EXPECT_NEAR(j.m_fQingFu_FC_GK[0], 0.8 * W * B / 2 - 1.6 * Ex * H / 3, 0.05);
+  EXPECT_FALSE(j.m_bOK_GK[0]);
+  const std::string book = ReadBook(work.File("hw.txt"));
+  EXPECT_NE(book.find("滑动稳定方程不满足"), std::string::npos);
+  EXPECT_NE(book.find("倾覆稳定方程满足"), std::string::npos);
+
+  // Outside highway the equation is kept but does not judge.
+  w.m_nBiaoZhun = BZ_TONGYONG;
+  CDTQ_JiSuan_ZhongLi g;
+  g.m_strBook = "";
+  ASSERT_EQ(g.JiSuan(&w), 1);
+  EXPECT_TRUE(g.m_bOK_GK[0]);
+}

@@ -94,6 +94,9 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   float m_fKc_GK[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {};
   float m_fKc2_GK[kMaxGK] = {}, m_fT2_GK[kMaxGK] = {}, m_fR2_GK[kMaxGK] = {};
   float m_fE_DiZhen_GK[kMaxGK] = {};
+  // Highway stability equations (resisting less driving side, design values); written and judged only
+  // under the highway standard without shear key, kept for every case.
+  float m_fHuaYi_FC_GK[kMaxGK] = {}, m_fQingFu_FC_GK[kMaxGK] = {};
   ShuiLi m_ShuiMian_GK[kMaxGK], m_ShuiBei_GK[kMaxGK], m_ShuiDi_GK[kMaxGK], m_ShuiDing_GK[kMaxGK];
   float m_fEa_GK[kMaxGK] = {}, m_fEx_GK[kMaxGK] = {}, m_fEy_GK[kMaxGK] = {}, m_fZy_GK[kMaxGK] = {};
   // Sections by case and slot: 0 the wall base, 1 the top of the toe steps.
