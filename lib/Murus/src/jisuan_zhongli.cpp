@@ -497,6 +497,16 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   return ok;
 }
 
+int CDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CDTQ_ZhongLi* m) {
+  static const char* kNone[5] = {"    基础为天然地基，不作强度验算\n\n", nullptr, "    基础为台阶式基础，不作强度验算\n\n",
+                                 "    基础为换填土基础，不作强度验算\n\n", "    基础为锚桩式基础，不作强度验算\n\n"};
+  const int t = m->m_nJiChuLeiXing;
+  // The slab's own check is not carried yet; such walls are refused before any case runs.
+  if (t < 0 || t > 4 || !kNone[t]) return 0;
+  Line(m_pFile, "%s", kNone[t]);
+  return 1;
+}
+
 int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int slot) {
   // The part of the wall above the section, on a level cut.
   if (m->m_bTaiJie && b < m->m_fH - (m->m_fH1 + m->m_fH2) + 0.001f) m->m_bTaiJie = 0;
@@ -631,6 +641,10 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   Line(m_pFile, "(三) 地基应力及偏心距验算\n");
   m_bDiJi_OK = DiJi_YanSuan(A.get());
   if (stop && !m_bDiJi_OK) return 0;
+  *A = *m_pZhongLi;
+  Line(m_pFile, "(四) 基础强度验算\n");
+  m_bJiChu_OK = JiChu_YanSuan(A.get());
+  if (stop && !m_bJiChu_OK) return 0;
   *A = *m_pZhongLi;
   Line(m_pFile, "(五) 墙底截面强度验算\n");
   m_bJieMian_OK = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);

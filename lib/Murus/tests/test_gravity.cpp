@@ -210,6 +210,7 @@ TEST(GravityWall, BookHasTheStandardEveryCaseAndTheWorstResults) {
   EXPECT_NE(book.find("滑移验算不满足"), std::string::npos);
   EXPECT_EQ(book.find("滑移验算满足"), std::string::npos);
   EXPECT_NE(book.find("倾覆验算满足"), std::string::npos);
+  EXPECT_EQ(Count(book, "(四) 基础强度验算\n    基础为天然地基，不作强度验算\n"), j.m_nGK);
 }
 
 TEST(GravityWall, SizingThatCannotPassSaysSoAndReturnsZero) {

@@ -37,6 +37,8 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   int HuaYi_YanSuan(CDTQ_ZhongLi* m);
   int QingFu_YanSuan(CDTQ_ZhongLi* m);
   int DiJi_YanSuan(CDTQ_ZhongLi* m);
+  // Strength of the foundation under the wall; only a concrete slab has one to check.
+  int JiChu_YanSuan(CDTQ_ZhongLi* m);
   int JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int s);
   static float Get_alfak(float e, float B);
 
