@@ -75,8 +75,27 @@ int CDTQ_JiSuan_ZhongLi::Get_JiSuanCanShu(CDTQ_ZhongLi* m, float& A, float& W, f
   W = A * m->m_fQiTi_Gama;
   X4 = x[4], Y4 = y[4], X6 = x[6], Y6 = y[6];
   m_fB_BeiDi = x[5] - x[6], m_fX_BeiDi = x[5], m_fY_BeiDi = y[5];
+  if (m->m_nJiChuLeiXing == 1) {
+    float xs[20], ys[20];
+    const int k = std::clamp(m->m_JcHNTDiBan.GetJiaoDian(X4 - X6, xs, ys, m->m_fJiDiPoLv), 0, 20);
+    for (int i = 0; i < k; ++i) xs[i] += X6, ys[i] += Y6;
+    Aj = std::fabs(area_poli(k, xs, ys));
+    centroid_poli(k, xs, ys, Xj, Yj);
+    Wj = Aj * m->m_JcHNTDiBan.m_fGama;
+  }
   return 1;
 }
+
+namespace {
+// Offsets of a slab's outer bottom corner from the wall toe; 0 without a slab.
+void SlabCorner(const CDTQ_ZhongLi& m, float L, float& dx, float& dy) {
+  dx = dy = 0;
+  if (m.m_nJiChuLeiXing != 1) return;
+  float xs[20], ys[20];
+  if (m.m_JcHNTDiBan.GetJiaoDian(L, xs, ys, m.m_fJiDiPoLv) < 4) return;
+  dx = xs[0] - xs[3], dy = ys[0] - ys[3];
+}
+}  // namespace
 
 namespace {
 using ShuiLi = CDTQ_JiSuan::ShuiLi;
@@ -171,9 +190,18 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& b
   if (quake) back.Px *= m->m_fDongShui_Bei;
   Tidy(back);
 
-  // Under the base from the heel to the toe, the head varying between the two levels.
-  float BX[2] = {x[4], x[6]}, BY[2] = {y[4], y[6]};
-  Get_PxPyXpYp_JiChu(2, BX, BY, 0, lf, lb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
+  // Under the base from the heel to the toe, the head varying between the two levels;
+  // under a slab round its outline from the heel end to its top in front of the toe.
+  if (m->m_nJiChuLeiXing == 1) {
+    float xs[21], ys[21];
+    const int c = std::clamp(m->m_JcHNTDiBan.GetJiaoDian(x[4] - x[6], xs, ys, m->m_fJiDiPoLv), 0, 20);
+    for (int i = 0; i < c; ++i) xs[i] += x[6], ys[i] += y[6];
+    xs[c] = xs[0], ys[c] = ys[0];
+    Get_PxPyXpYp_JiChu(c, xs + 1, ys + 1, 2, lf, lb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
+  } else {
+    float BX[2] = {x[4], x[6]}, BY[2] = {y[4], y[6]};
+    Get_PxPyXpYp_JiChu(2, BX, BY, 0, lf, lb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
+  }
   Tidy(base);
 
   // Water standing on the top: from the face side in front of the fill, from the back side under it.
@@ -206,7 +234,7 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, fl
   Xc = (W * xw + Wj * xj + m_fG_DingTu * m_fX_DingTu) / G;
   Yc = (W * yw + Wj * yj + m_fG_DingTu * m_fY_DingTu) / G;
   const float Hw = m_pZhongLi ? m_pZhongLi->Get_H_Qiang() : m->Get_H_Qiang();
-  const float Ht = Hw;  // foundations under the wall are not part of this calculation yet
+  const float Ht = Hw + (c->m_nJiChuLeiXing == 1 ? c->m_JcHNTDiBan.m_fGenBuGao : 0.0f);
   float hi = Ht + Yc;
   const CDiZhenPara& d = c->m_DiZhen;
   const float Ci = c->m_nBiaoZhun == BZ_GONGLU ? d.ZhongYao_GL(c->m_nGongLuDengJi) : d.m_fZhongYao;
@@ -226,6 +254,8 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
   float A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4;
   Get_JiSuanCanShu(m, A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4, m_fX6, m_fY6);
   m_fY4 = Y4, m_fX4 = X4;
+  m_fAj = Aj, m_fWj = Wj, m_fXj = Xj, m_fYj = Yj;
+  SlabCorner(*m, X4 - m_fX6, m_fDx_JiChu, m_fDy_JiChu);
   // Checks by safety factors and allowable stresses take the forces as they are;
   // the design factors of a combination enter only the limit-state check.
   m_fW_Qiang = W * m_bZH_QiangZhong, m_fXc_Qiang = Xc;
@@ -298,7 +328,9 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
   m_fE_DiZhen = m_fV_DiZhen = m_fX_DiZhen = m_fY_DiZhen = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
     Get_Force_DiZhen(m, -1, m_fE_DiZhen, m_fV_DiZhen, m_fX_DiZhen, m_fY_DiZhen);
-    Line(fp, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fE_DiZhen, -m_fY_DiZhen);
+    Line(fp, m->m_nJiChuLeiXing == 1 ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
+                                     : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
+         m_fE_DiZhen, -m_fY_DiZhen);
     if (!m_bZH_DiZhen) m_fE_DiZhen = m_fV_DiZhen = 0;
   }
   return 1;
@@ -322,7 +354,12 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
   const float SX = m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px + m_ShuiDing.Px;
   const float SY = m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py + m_ShuiDing.Py;
-  const float V0 = m_fW_Qiang + m_fG_DingTu, E = m_fE_DiZhen;
+  const int t = m->m_nJiChuLeiXing;
+  if (t == 1) {
+    Line(m_pFile, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
+    Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+  }
+  const float V0 = m_fW_Qiang + m_fG_DingTu + m_fWj, E = m_fE_DiZhen;
   float R, T;
   const bool inclined = std::fabs(m->m_fJiDiPoLv) > 0.00001f;
   if (!inclined) {
@@ -372,12 +409,18 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   // An inclined base may also let the wall slide with the soil wedge under it
   // on the level plane through the toe.
   m_bHuaDong2_OK = 1, m_fT2 = m_fR2 = 0, m_fKc2 = 0;
-  const int t = m->m_nJiChuLeiXing;
-  if (inclined && (t == 0 || t == 3) && !m->m_bTuSun) {
-    const float Bx = m_fX4 - m_fX6, h = m_fY6 - m_fY4;
+  if (inclined && (t == 0 || t == 1 || t == 3) && !m->m_bTuSun) {
+    // The plane runs through the toe of the base: the slab's front bottom corner under a slab.
+    float hx = m_fX4, hy = m_fY4, tx = m_fX6, ty = m_fY6;
+    if (t == 1) {
+      float xs[20], ys[20];
+      if (m->m_JcHNTDiBan.GetJiaoDian(m_fX4 - m_fX6, xs, ys, m->m_fJiDiPoLv) >= 4)
+        hx = xs[2] + m_fX6, hy = ys[2] + m_fY6, tx = xs[3] + m_fX6, ty = ys[3] + m_fY6;
+    }
+    const float Bx = std::fabs(hx - tx), h = std::fabs(ty - hy);
     float mu2 = t == 3 ? m->m_JcHuanTianTu.m_fMoCaXiShu : m->m_fDiJiMoCa2;
     float gs = t == 3 ? m->m_JcHuanTianTu.m_fGama : m->m_fDiJi_Gama;
-    if (m->IsJinShui() && (m_fY4 < murus::ShuiWei_Nei(*m) || m_fY6 < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
+    if (m->IsJinShui() && (hy < murus::ShuiWei_Nei(*m) || ty < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
     const float Ws = Bx * h / 2 * gs, V2 = V0 + m_fEy_C;
     m_fT2 = m_fEx_C + E - SX, m_fR2 = (V2 + Ws) * mu2 - SY * mu2;
     Line(m_pFile, t == 3 ? "\t  换填土摩擦系数 = %.3f\n" : "\t  地基土摩擦系数 = %.3f\n", mu2);
@@ -400,11 +443,21 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
   Line(m_pFile, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", Zx);
   Line(m_pFile, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", Zy);
-  Line(m_pFile, "    验算挡土墙绕墙趾的倾覆稳定性\n");
-  float Mo = m_fEx_C * Zy, Ms = Zw * m_fW_Qiang + Zx * m_fEy_C + (m_fX_DingTu - m_fX6) * m_fG_DingTu;
+  // On a slab the wall turns about the slab's outer bottom corner.
+  const float dx = m_fDx_JiChu, dy = m_fDy_JiChu, xr = m_fX6 - dx, yr = m_fY6 - dy, a = m_fX_DingTu - m_fX6;
+  const float Xj = m_fXj - m_fX6;
+  if (m->m_nJiChuLeiXing == 1) {
+    Line(m_pFile, "    基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性\n");
+    Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+    Line(m_pFile, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + Xj);
+  } else {
+    Line(m_pFile, "    验算挡土墙绕墙趾的倾覆稳定性\n");
+  }
+  float Mo = m_fEx_C * (Zy + dy);
+  float Ms = (Zw + dx) * m_fW_Qiang + (Zx + dx) * m_fEy_C + (dx + Xj) * m_fWj + (dx + a) * m_fG_DingTu;
   float wr, wo;
-  WaterMoments({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, m_fX6, m_fY6, wr, wo);
-  Ms += wr, Mo += wo + (m_fY_DiZhen - m_fY6) * m_fE_DiZhen;
+  WaterMoments({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, xr, yr, wr, wo);
+  Ms += wr, Mo += wo + (m_fY_DiZhen - yr) * m_fE_DiZhen;
   Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", Mo, Ms);
   const float K0 = Ms / Safe(Mo);
   m_fK0_GK[m_nCurGK] = K0;
@@ -412,9 +465,9 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   CheckLine(m_pFile, ok, ok ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", K0,
             m_fK0);
   // Highway: the stability equation; the weights count at 0.8 of their value.
-  const float gq = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi, xr = m_fX6, yr = m_fY6;
-  float R = 0.8f * (Zw * m_fW_Qiang + (m_fX_DingTu - m_fX6) * m_fG_DingTu) + gq * m_fEy_C * Zx;
-  float O = gq * m_fEx_C * Zy;
+  const float gq = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi;
+  float R = 0.8f * ((Zw + dx) * m_fW_Qiang + (dx + Xj) * m_fWj + (dx + a) * m_fG_DingTu) + gq * m_fEy_C * (Zx + dx);
+  float O = gq * m_fEx_C * (Zy + dy);
   const float Vw = gw * ((m_ShuiBei.Xp - xr) * m_ShuiBei.Py + (m_ShuiMian.Xp - xr) * m_ShuiMian.Py) +
                    gb * ((m_ShuiDing.Xp - xr) * m_ShuiDing.Py + (m_ShuiDi.Xp - xr) * m_ShuiDi.Py);
   if (m->m_nQingFuKaiGuan) O += Vw;
@@ -438,26 +491,36 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   float W, M;
   Get_W_and_M(m, W, M);
   const int t = m->m_nJiChuLeiXing;
-  Line(m_pFile, "    基础类型为%s，验算墙底偏心距及压应力\n", t == 3 ? "换填土式" : "天然地基");
+  static const char* kKind[4][2] = {{"天然地基", "墙底"}, {"钢筋砼底板", "底板下"}, {"", ""}, {"换填土式", "墙底"}};
+  Line(m_pFile, "    基础类型为%s，验算%s偏心距及压应力\n", kKind[t][0], kKind[t][1]);
+  const float dx = m_fDx_JiChu, dy = m_fDy_JiChu, xr = m_fX6 - dx, yr = m_fY6 - dy;
+  if (t == 1) {
+    Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+    // About the slab corner: the toe moment plus the vertical forces' shift by dx and the thrust's by dy.
+    M += dx * W - dy * m_fEx_C + (dx + m_fXj - m_fX6) * m_fWj;
+    W += m_fWj;
+  }
   const ShuiLi* all[4] = {&m_ShuiDing, &m_ShuiDi, &m_ShuiBei, &m_ShuiMian};
   const float SX = all[0]->Px + all[1]->Px + all[2]->Px + all[3]->Px;
   const float SY = all[0]->Py + all[1]->Py + all[2]->Py + all[3]->Py;
-  float B = std::hypot(m_fX4 - m_fX6, m_fY4 - m_fY6);
+  const float slab = t == 1 ? m->m_JcHNTDiBan.m_fXuanTiaoChang : 0.0f;
+  float B = std::hypot(m_fX4 - m_fX6, m_fY4 - m_fY6) + slab;
   if (std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun) {
     if (m->m_nJiDiKuanDu != 0) {
+      // The horizontal projection of the whole base, the slab's cantilever included.
       Line(m_pFile, "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n");
-      B = m_fX4 - m_fX6, W -= SY;
+      B = m_fX4 - m_fX6 + dx, W -= SY;
     } else {
       // Pressures over the inclined base width, from the forces normal to it.
       Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
       const float a0 = std::atan(m->m_fJiDiPoLv);
-      const float V = m_fW_Qiang + m_fG_DingTu - SY, H = m_fEx_C + m_fE_DiZhen - SX;
+      const float V = m_fW_Qiang + m_fG_DingTu + m_fWj - SY, H = m_fEx_C + m_fE_DiZhen - SX;
       W = (V + m_fEy_C) * std::cos(a0) + H * std::sin(a0);
     }
   } else {
     W -= SY;
   }
-  M += WaterMoment({all[0], all[1], all[2], all[3]}, m_fX6, m_fY6) - (m_fY_DiZhen - m_fY6) * m_fE_DiZhen;
+  M += WaterMoment({all[0], all[1], all[2], all[3]}, xr, yr) - (m_fY_DiZhen - yr) * m_fE_DiZhen;
   m_fB_JiDi = B, m_fN_C = W, m_fM_C = M;
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", W, M);
   float sT, sH, sX, b1, b2;
@@ -497,14 +560,114 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   return ok;
 }
 
+namespace {
+// Pressures under a base of width B from its toe for N at Zn from the toe, with the
+// ordinate at distance b1 from the toe; the soil takes no tension.
+void SlabPressures(float N, float B, float e, float Zn, float b1, float& toe, float& heel, float& j) {
+  if (std::fabs(e) < B / 6) {
+    toe = N / B * (1 + 6 * e / B), heel = N / B * (1 - 6 * e / B);
+    j = toe + (heel - toe) / B * b1;
+  } else if (e > 0) {
+    toe = 2 * N / (3 * Zn), heel = 0;
+    // Beyond the compressed length the junction carries nothing.
+    j = std::max(0.0f, toe - toe / (3 * Zn) * b1);
+  } else {
+    const float c = 3 * (B - Zn);
+    toe = 0, heel = 2 * N / c;
+    j = B - c > b1 ? 0 : heel / c * (b1 - (B - c));
+  }
+}
+}  // namespace
+
 int CDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CDTQ_ZhongLi* m) {
   static const char* kNone[5] = {"    基础为天然地基，不作强度验算\n\n", nullptr, "    基础为台阶式基础，不作强度验算\n\n",
                                  "    基础为换填土基础，不作强度验算\n\n", "    基础为锚桩式基础，不作强度验算\n\n"};
   const int t = m->m_nJiChuLeiXing;
-  // The slab's own check is not carried yet; such walls are refused before any case runs.
-  if (t < 0 || t > 4 || !kNone[t]) return 0;
-  Line(m_pFile, "%s", kNone[t]);
-  return 1;
+  m_bJiChuJian_OK = m_bJiChuLa_OK = m_bJiChuSun_OK = 1;
+  if (t < 0 || t > 4) return 0;
+  if (kNone[t]) {
+    Line(m_pFile, "%s", kNone[t]);
+    return 1;
+  }
+  const CDTQJc_HNTDiBan& s = m->m_JcHNTDiBan;
+  Line(m_pFile, "    基础为钢筋混凝土底板，需要作强度验算\n");
+  Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+  const ShuiLi &f = m_ShuiMian, &b = m_ShuiBei, &d = m_ShuiDi, &p = m_ShuiDing;
+  const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi, gE = m_fFX_DiZhen;
+  const float g2 = m_fFX_DingHeZai, g3 = m_fFX_TianTu, g0psi = m->m_fZhongYaoXing * m_fZuHeXiShu;
+  const float Yw = f.Py + b.Py + d.Py + p.Py, Xw = f.Px + b.Px + d.Px + p.Px;
+  const float Vdw = gw * (f.Py + b.Py) + gb * (d.Py + p.Py), Xdw = gw * (f.Px + b.Px) + gb * (d.Px + p.Px);
+  const float b1 = s.m_fXuanTiaoChang, L = m_fX4 - m_fX6, dx = m_fDx_JiChu, dy = m_fDy_JiChu;
+  const float xr = m_fX6 - dx, yr = m_fY6 - dy, E = m_fE_DiZhen;
+  const float W = m_fW_Qiang, Wj = m_fWj, G = m_fG_DingTu;
+  float B, N, H, Nd;
+  if (std::fabs(m->m_fJiDiPoLv) <= 0.00001f) {
+    B = b1 + L;
+    N = W + Wj + m_fEy_C + G - Yw, H = m_fEx_C + E - Xw;
+    Nd = g0psi * ((W + Wj) * gG + gQ * m_fEy_C + g2 * m_fG_DingTu0 + g3 * m_fG_TuXie - Vdw);
+  } else {
+    Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
+    const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), sn = std::sin(a0);
+    B = std::hypot(m_fX4 - m_fX6, m_fY4 - m_fY6) + b1;
+    const float V = W + G + Wj - Yw, Hh = m_fEx_C + E - Xw;
+    N = (V + m_fEy_C) * c + Hh * sn;
+    H = Hh * c - (m_fEy_C + V) * sn;  // along the base
+    const float Vd = g3 * m_fG_TuXie + g2 * m_fG_DingTu0 + (W + Wj) * gG - Vdw, Eyd = gQ * m_fEy_C;
+    const float Hd = gE * E - Xdw + gQ * m_fEx_C;
+    Nd = g0psi * ((Vd + Eyd) * c + Hd * sn);
+  }
+  const float Zw = m_fXc_Qiang - m_fX6, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi(), Xj = m_fXj - m_fX6;
+  float M = (Zw + dx) * W + (dx + Zx) * m_fEy_C - (Zy + dy) * m_fEx_C + (dx + Xj) * Wj + (dx + m_fX_DingTu - m_fX6) * G;
+  M += WaterMoment({&f, &b, &d, &p}, xr, yr) - (m_fY_DiZhen - yr) * E;
+  float Md = gG * ((Zw + dx) * W + (dx + Xj) * Wj) + gQ * ((dx + Zx) * m_fEy_C - (Zy + dy) * m_fEx_C) +
+             g2 * m_fG_DingTu0 * (dx + m_fX_DingTu0 - m_fX6) + g3 * m_fG_TuXie * (dx + m_fX_TuXie - m_fX6);
+  Md += gw * WaterMoment({&f, &b}, xr, yr) + gb * WaterMoment({&d, &p}, xr, yr) - gE * E * (m_fY_DiZhen - yr);
+  Md *= g0psi;
+  m_fNd_JiChu = Nd, m_fMd_JiChu = Md;
+  // A slab that no force presses on has no pressure to check; the input cannot be calculated.
+  if (!(N > 0.00001f) || !(Nd > 0.00001f)) {
+    CheckLine(m_pFile, false, "      严重不合理：基础底面无竖向压力，不能计算底板强度!\n");
+    return 0;
+  }
+  const float Zn = M / N, e = B / 2 - Zn, Znd = Md / Nd, ed = B / 2 - Znd;
+  Write_B_e(0, m_pFile, nullptr, B, e);
+  Line(m_pFile, "    基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
+  if (std::fabs(e) > B / 2) CheckLine(m_pFile, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  float st, sh, sj, dt, dh, dj;
+  SlabPressures(N, B, e, Zn, b1, st, sh, sj);
+  SlabPressures(Nd, B, ed, Znd, b1, dt, dh, dj);
+  Line(m_pFile, "    基础底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", st, sh);
+  const float h = s.m_fGenBuGao, as = s.m_fAs / 1000;
+  const float Q = (st + sj) / 2 * b1, Va = h * s.m_fJianYingLi * 1000 * m_fTiGao_Jian;
+  m_bJiChuJian_OK = Q <= Va;
+  CheckLine(m_pFile, m_bJiChuJian_OK,
+            m_bJiChuJian_OK ? "      剪应力验算满足: Q = %.3f(kN) <= h*[t] = %.3f(kN)\n"
+                            : "      剪应力验算不满足: Q = %.3f(kN) > h*[t] = %.3f(kN)\n",
+            Q, Va);
+  const float Vt = (h - as) * 0.87f * s.m_fZhuLaYingLi * 1000 * m_fTiGao_La;
+  m_bJiChuLa_OK = Q <= Vt;
+  CheckLine(m_pFile, m_bJiChuLa_OK,
+            m_bJiChuLa_OK ? "      主拉应力验算满足:   Q = %.3f(kN) <=  %.3f(kN)\n"
+                          : "      主拉应力验算不满足: Q = %.3f(kN) >   %.3f(kN)\n",
+            Q, Vt);
+  const bool design = m->m_nBiaoZhun == BZ_GONGLU;
+  const float s1 = design ? dt : st, s2 = design ? dj : sj;
+  const float Mj = b1 * b1 * (s1 / 3 + s2 / 6);
+  const int k = m_nCurGK;
+  m_fQ_JiChu_GK[k] = Q, m_fM_JiChu_GK[k] = Mj;
+  m_fAs_JiChu = Mj / Safe((h - as) * 0.87f * (s.m_fFy * 1000)) * 1000000;
+  Line(m_pFile, "      底板与墙体衔接处弯矩:   M = %.3f(kN-m)\n", Mj);
+  Line(m_pFile, "      钢筋面积:   As = 1000000×%.3f/(0.87×(%.3f-%.3f)×%.3f)\n", Mj, h, as, s.m_fFy * 1000);
+  Line(m_pFile, "                     = %.2f(mm2/m)\n", m_fAs_JiChu);
+  if (s.m_fSunTouKuan > 0.001f && s.m_fSunTouGao > 0.001f) {
+    const float need = H / (s.m_fJianYingLi * 1000 * m_fTiGao_Jian);
+    m_bJiChuSun_OK = need <= s.m_fSunTouKuan;
+    CheckLine(m_pFile, m_bJiChuSun_OK,
+              m_bJiChuSun_OK ? "      凸榫宽度满足要求:   实际宽度=%.3f(m) >= %.3f(m)\n"
+                             : "      凸榫宽度不满足要求:  实际宽度=%.3f(m) < %.3f(m)\n",
+              s.m_fSunTouKuan, need);
+  }
+  return m_bJiChuJian_OK && m_bJiChuLa_OK && m_bJiChuSun_OK;
 }
 
 int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int slot) {
@@ -844,7 +1007,7 @@ const char* CDTQ_JiSuan_ZhongLi::NotYetCalculated(const CDTQ_ZhongLi& m) {
   // A wall checked without a part of its loads or support would pass on the
   // unsafe side, so the routes not carried yet are refused.
   const int t = m.m_nJiChuLeiXing;
-  if (t == 1 || t == 2 || t == 4) return "重力式挡土墙：该墙下基础形式的计算尚未提供。";
+  if (t == 2 || t == 4 || (t == 1 && m.m_bJiChuDiQiSuan)) return "重力式挡土墙：该墙下基础形式的计算尚未提供。";
   if (m.m_bTuSun) return "重力式挡土墙：凸榫的计算尚未提供。";
   if (m.m_nWaiLiNum > 0) return "重力式挡土墙：墙上附加外力的计算尚未提供。";
   return nullptr;

@@ -435,7 +435,8 @@ TEST(GravityWall, RoutesNotCarriedYetAreRefused) {
     std::function<void(CDTQ_ZhongLi&)> set;
   };
   const Case cases[] = {
-      {"基础形式", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 1; }},
+      {"基础形式", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = 1; }},
+      {"基础形式", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 2; }},
       {"基础形式", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 4; }},
       {"凸榫", [](CDTQ_ZhongLi& w) { w.m_bTuSun = 1; }},
       {"附加外力", [](CDTQ_ZhongLi& w) { w.m_nWaiLiNum = 1; }},
@@ -549,4 +550,69 @@ TEST(GravityWall, HighwayStabilityEquationsCanFailAPassingFactor) {
   g.m_strBook = "";
   ASSERT_EQ(g.JiSuan(&w), 1);
   EXPECT_TRUE(g.m_bOK_GK[0]);
+}
+
+// The block on a rectangular concrete slab 0.5 m thick that reaches 0.5 m in front
+// of the toe: the wall turns about the slab's front bottom corner, the base is
+// the slab's, and the cantilever is a beam loaded by the soil pressure under it.
+TEST(GravityWall, BlockOnAConcreteSlabMatchesStatics) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_nJiChuLeiXing = 1;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fXuanTiaoChang = 0.5f, s.m_fGenBuGao = 0.5f, s.m_fDuanTouGao = 0.5f, s.m_fGama = 23;
+  s.m_fFy = 300, s.m_fAs = 50, s.m_fJianYingLi = 1.0f, s.m_fZhuLaYingLi = 0.5f;
+  s.m_fSunTouKuan = 0.2f, s.m_fSunTouGao = 0;  // a key without height is not checked
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "slab.txt";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const double H = 4, B = 2.5, b1 = 0.5, h = 0.5, W = 22 * H * B, Wj = 23 * (B + b1) * h, Ex = 48;
+  EXPECT_NEAR(j.m_fWj, Wj, 1e-3);
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (W + Wj) / Ex, 0.005);
+  // About the slab's front bottom corner: the block's centre 1.75 m, the slab's 1.5 m in, the thrust 0.5 m higher.
+  const double Mr = W * (b1 + B / 2) + Wj * (B + b1) / 2, Mo = Ex * (H / 3 + h);
+  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.005);
+  const double Bs = B + b1, N = W + Wj, e = Bs / 2 - (Mr - Mo) / N;
+  EXPECT_NEAR(j.m_fB_JiDi, Bs, 1e-4);
+  EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.002);
+  const double st = N / Bs * (1 + 6 * e / Bs), sh = N / Bs * (1 - 6 * e / Bs);
+  EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], st, 0.2);
+  EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], sh, 0.2);
+  const double sj = st + (sh - st) * b1 / Bs;
+  EXPECT_NEAR(j.m_fQ_JiChu_GK[0], (st + sj) / 2 * b1, 0.05);
+  EXPECT_NEAR(j.m_fM_JiChu_GK[0], b1 * b1 * (st / 3 + sj / 6), 0.02);
+  EXPECT_NEAR(j.m_fAs_JiChu, j.m_fM_JiChu_GK[0] / ((h - 0.05) * 0.87 * 300000) * 1e6, 0.05);
+  EXPECT_TRUE(j.m_bJiChu_OK);
+  const std::string book = ReadBook(work.File("slab.txt"));
+  EXPECT_NE(book.find("基础为钢筋混凝土底板，需要作强度验算"), std::string::npos);
+  EXPECT_NE(book.find("剪应力验算满足: Q = "), std::string::npos);
+  EXPECT_EQ(book.find("凸榫宽度"), std::string::npos);
+
+  // A weak concrete fails the junction in shear and principal tension, and the wall with it.
+  s.m_fJianYingLi = 0.05f, s.m_fZhuLaYingLi = 0.05f;
+  CDTQ_JiSuan_ZhongLi weak;
+  weak.m_strBook = "";
+  ASSERT_EQ(weak.JiSuan(&w), 1);
+  EXPECT_FALSE(weak.m_bJiChuJian_OK);
+  EXPECT_FALSE(weak.m_bJiChuLa_OK);
+  EXPECT_FALSE(weak.m_bOK_GK[0]);
+}
+
+TEST(GravityWall, SlabJunctionPressureOfTheEvenSlab) {
+  // N 300 on 3 m with the resultant in the middle: 100 kPa everywhere; 0.5 m of cantilever.
+  CDTQ_ZhongLi w = Block();
+  w.m_nJiChuLeiXing = 1;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fXuanTiaoChang = 0.5f, s.m_fGenBuGao = 0.5f, s.m_fDuanTouGao = 0.5f, s.m_fFy = 300, s.m_fAs = 50;
+  s.m_fJianYingLi = 1.0f, s.m_fZhuLaYingLi = 0.5f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  j.m_pZhongLi = &w;
+  // Only the vertical load: 300 kN in the middle of the 3 m slab (the wall toe 0.5 m from its edge).
+  j.m_fW_Qiang = 300, j.m_fXc_Qiang = 1.0f, j.m_fX6 = 0, j.m_fY6 = -4, j.m_fX4 = 2.5f, j.m_fY4 = -4;
+  j.m_fDx_JiChu = 0.5f, j.m_fDy_JiChu = 0.5f, j.m_nTuYaLiFangFa = 1;
+  ASSERT_EQ(j.JiChu_YanSuan(&w), 1);
+  EXPECT_NEAR(j.m_fQ_JiChu_GK[0], 50, 1e-3);
+  EXPECT_NEAR(j.m_fM_JiChu_GK[0], 12.5, 1e-3);
+  EXPECT_NEAR(j.m_fAs_JiChu, 106.43, 0.01);
 }

@@ -82,6 +82,12 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   float m_fEa_C = 0, m_fEx_C = 0, m_fEy_C = 0, m_fZy_C = 0;
   float m_fN_C = 0, m_fM_C = 0;
   float m_fX4 = 0, m_fSita2 = 0;  // heel corner x; second rupture plane from the vertical (rad)
+  // Concrete slab under the wall: area, weight, centroid (wall frame) and the offsets of its
+  // outer bottom corner from the wall toe, the point the wall turns about.
+  float m_fAj = 0, m_fWj = 0, m_fXj = 0, m_fYj = 0, m_fDx_JiChu = 0, m_fDy_JiChu = 0;
+  // Slab check of the case: design set of the base and the junction results.
+  float m_fNd_JiChu = 0, m_fMd_JiChu = 0, m_fAs_JiChu = 0;
+  int m_bJiChuJian_OK = 1, m_bJiChuLa_OK = 1, m_bJiChuSun_OK = 1;
   // Seismic force of the case (toward the face) and its point.
   float m_fE_DiZhen = 0, m_fV_DiZhen = 0, m_fX_DiZhen = 0, m_fY_DiZhen = 0;
   // Sliding along the level plane through the toe in the foundation soil (inclined base).
@@ -99,6 +105,7 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // Highway stability equations (resisting less driving side, design values); written and judged only
   // under the highway standard without shear key, kept for every case.
   float m_fHuaYi_FC_GK[kMaxGK] = {}, m_fQingFu_FC_GK[kMaxGK] = {};
+  float m_fQ_JiChu_GK[kMaxGK] = {}, m_fM_JiChu_GK[kMaxGK] = {};
   ShuiLi m_ShuiMian_GK[kMaxGK], m_ShuiBei_GK[kMaxGK], m_ShuiDi_GK[kMaxGK], m_ShuiDing_GK[kMaxGK];
   float m_fEa_GK[kMaxGK] = {}, m_fEx_GK[kMaxGK] = {}, m_fEy_GK[kMaxGK] = {}, m_fZy_GK[kMaxGK] = {};
   // Sections by case and slot: 0 the wall base, 1 the top of the toe steps.
