@@ -349,6 +349,47 @@ int CDTQ_JiSuan_ZhongLi::Get_W_and_M(CDTQ_ZhongLi*, float& W, float& M) {
   return 1;
 }
 
+int CDTQ_JiSuan_ZhongLi::KeyResistance(CDTQ_ZhongLi* m, float& R) {
+  R = 0;
+  Line(m_pFile, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
+  const float mu = m->m_fJiDiMoCa, B = m_fX4 - m_fX6;
+  const float SY = m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py + m_ShuiDing.Py;
+  const float Zw = m_fXc_Qiang - m_fX6, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi();
+  float N, M;
+  Get_W_and_M(m, N, M);
+  N -= SY;
+  M += WaterMoment({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, m_fX6, m_fY6) -
+       m_fE_DiZhen * (m_fY_DiZhen - m_fY6);
+  Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", B);
+  Line(m_pFile, "    墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+  Line(m_pFile, "    Ey的力臂 Zx = %.3f (m)\n", Zx);
+  Line(m_pFile, "    Ex的力臂 Zy = %.3f (m)\n", Zy);
+  Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+  if (!(N > 0)) return 0;  // the plain sliding formula then states the failure
+  Line(m_pFile, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", M / N);
+  const float BT1 = m->m_fTuSun_BT1, e = B / 2 - M / N;
+  float st, sh, sk, L1, L2;
+  if (!Get_JiDi_sigma123(N, M, B, BT1, st, sh, sk, L1, L2)) return 0;
+  if (std::fabs(sk) < 0.00001f && e > 0) {
+    Line(m_pFile, "    因为基底应力重分布之后，其分布范围完全在凸榫左侧，凸榫不起作用。\n");
+    Line(m_pFile, "    按无凸榫情况计算抗滑移。\n");
+    m_bTuSunQiangDu_OK = 1;
+    R = (m_fW_Qiang + m_fG_DingTu + m_fEy_C) * mu - SY * mu;
+    return 1;
+  }
+  // Passive resistance of the soil in front of the key, on the mean base pressure over its front.
+  const float phi = (m->m_nJiChuLeiXing == 3 ? m->m_JcHuanTianTu.m_fFai : m->m_fDiJi_Fai) * kPi / 180;
+  const float k = std::tan(kPi / 4 + phi / 2);
+  const float f = std::fabs(st) < 0.00001f && sk > 0 ? L2 / Safe(BT1) : 1.0f;
+  const float sp = (st + sk) / 2 * f * k * k * m->m_fTuSun_Kp;
+  Line(m_pFile, "    基础底压应力: 墙趾=%.3f  凸榫前沿=%.3f 墙踵=%.3f(kPa)\n", st, sk, sh);
+  Line(m_pFile, "    凸榫前沿被动土压应力=%.3f(kPa)\n", sp);
+  YanSuan_TuSun_QiangDu(m_pFile, sp, m->m_fTuSun_HT, m->m_fTuSun_BT, m->m_fTuSun_LaYingLi, m->m_fTuSun_JianYingLi);
+  // Friction behind the key front and the key's passive force; the water is already in the pressures.
+  R = (sh + sk) / 2 * L1 * mu + m->m_fTuSun_HT * sp;
+  return 1;
+}
+
 int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   const float mu = m->m_fJiDiMoCa;
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
@@ -361,8 +402,12 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   }
   const float V0 = m_fW_Qiang + m_fG_DingTu + m_fWj, E = m_fE_DiZhen;
   float R, T;
-  const bool inclined = std::fabs(m->m_fJiDiPoLv) > 0.00001f;
-  if (!inclined) {
+  const bool inclined = std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun;
+  bool keyOk = true;
+  if (m->m_bTuSun && KeyResistance(m, R)) {
+    T = m_fEx_C + E - SX;
+    keyOk = m_bTuSunQiangDu_OK != 0;
+  } else if (!inclined) {
     R = (V0 + m_fEy_C) * mu - SY * mu, T = m_fEx_C + E - SX;
   } else {
     // On an inclined base the forces are taken normal and along the base plane.
@@ -381,6 +426,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   if (T < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
   bool ok = Kc > m_fKc;  // a factor equal to the required one does not pass
   CheckLine(m_pFile, ok, ok ? "    滑移验算满足: Kc = %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc, m_fKc);
+  ok = ok && keyOk;  // a key that breaks holds nothing
   // Highway: the stability equation with the partial factors of the combination.
   {
     const float gq = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi, ge = m_fFX_DiZhen;
@@ -1008,7 +1054,7 @@ const char* CDTQ_JiSuan_ZhongLi::NotYetCalculated(const CDTQ_ZhongLi& m) {
   // unsafe side, so the routes not carried yet are refused.
   const int t = m.m_nJiChuLeiXing;
   if (t == 2 || t == 4 || (t == 1 && m.m_bJiChuDiQiSuan)) return "重力式挡土墙：该墙下基础形式的计算尚未提供。";
-  if (m.m_bTuSun) return "重力式挡土墙：凸榫的计算尚未提供。";
+  if (m.m_bTuSun && m.m_nTuSunSheJi != 0) return "重力式挡土墙：凸榫的设计尚未提供。";
   if (m.m_nWaiLiNum > 0) return "重力式挡土墙：墙上附加外力的计算尚未提供。";
   return nullptr;
 }

@@ -438,7 +438,7 @@ TEST(GravityWall, RoutesNotCarriedYetAreRefused) {
       {"基础形式", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = 1; }},
       {"基础形式", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 2; }},
       {"基础形式", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 4; }},
-      {"凸榫", [](CDTQ_ZhongLi& w) { w.m_bTuSun = 1; }},
+      {"凸榫", [](CDTQ_ZhongLi& w) { w.m_bTuSun = 1, w.m_nTuSunSheJi = 1; }},
       {"附加外力", [](CDTQ_ZhongLi& w) { w.m_nWaiLiNum = 1; }},
   };
   for (const Case& c : cases) {
@@ -615,4 +615,39 @@ TEST(GravityWall, SlabJunctionPressureOfTheEvenSlab) {
   EXPECT_NEAR(j.m_fQ_JiChu_GK[0], 50, 1e-3);
   EXPECT_NEAR(j.m_fM_JiChu_GK[0], 12.5, 1e-3);
   EXPECT_NEAR(j.m_fAs_JiChu, 106.43, 0.01);
+}
+
+// A shear key 1 m behind the toe: the base is pressed on a trapezoid, friction acts
+// behind the key front and the soil in front of the key resists passively.
+TEST(GravityWall, ShearKeyResistsByFrictionBehindItAndPassivePressureInFront) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_bTuSun = 1, w.m_nTuSunSheJi = 0;
+  w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f, w.m_fTuSun_Kp = 1.0f;
+  w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 2.0f, w.m_fTuSun_JianYingLi = 2.0f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const double B = 2.5, W = 220, Ex = 48, M = W * B / 2 - Ex * 4 / 3.0, e = B / 2 - M / W;
+  const double st = W / B * (1 + 6 * e / B), sh = W / B * (1 - 6 * e / B), sk = st + (sh - st) * 1.0 / B;
+  const double sp = (st + sk) / 2 * 3;  // Kp = tan²(45° + 15°) = 3
+  const double R = (sh + sk) / 2 * (B - 1.0) * 0.5 + 0.5 * sp;
+  EXPECT_NEAR(j.m_fKc_GK[0], R / Ex, 0.005);
+  EXPECT_GT(j.m_fKc_GK[0], 0.5 * W / Ex);  // the key adds more than the friction it takes away
+  EXPECT_TRUE(j.m_bOK_GK[0]);
+
+  // The same key in a weak material breaks in bending: sliding fails whatever the factor.
+  w.m_fTuSun_LaYingLi = 0.5f;  // 3·HT²·σp/BT² = 3σp is well above 500 kPa
+  CDTQ_JiSuan_ZhongLi weak;
+  weak.m_strBook = "";
+  ASSERT_EQ(weak.JiSuan(&w), 1);
+  EXPECT_GT(weak.m_fKc_GK[0], weak.m_fKc_Req[0]);
+  EXPECT_FALSE(weak.m_bHuaDong_OK);
+
+  // On a narrower base the pressure ends short of a key near the heel: the key does nothing.
+  CDTQ_ZhongLi n = Block();
+  n.m_fB_Ding = 2.0f, n.m_bTuSun = 1, n.m_fTuSun_BT1 = 1.95f, n.m_fTuSun_BT = 0.3f, n.m_fTuSun_HT = 0.3f;
+  CDTQ_JiSuan_ZhongLi k;
+  k.m_strBook = "";
+  ASSERT_EQ(k.JiSuan(&n), 1);
+  EXPECT_NEAR(k.m_fKc_GK[0], 0.5 * 22 * 4 * 2.0 / Ex, 0.005);
 }

@@ -35,6 +35,9 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // m_pZhongLi and the soil on top of the last force analysis.
   int Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, float& V, float& Xc, float& Yc);
   int HuaYi_YanSuan(CDTQ_ZhongLi* m);
+  // Resisting force of a base with a shear key of given size: friction behind the
+  // key front and the passive pressure in front of the key; 0 when no base pressure forms.
+  int KeyResistance(CDTQ_ZhongLi* m, float& R);
   int QingFu_YanSuan(CDTQ_ZhongLi* m);
   int DiJi_YanSuan(CDTQ_ZhongLi* m);
   // Strength of the foundation under the wall; only a concrete slab has one to check.
