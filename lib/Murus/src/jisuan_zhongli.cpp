@@ -16,9 +16,9 @@
 #include "murus/slope_sections.h"
 #include "murus/tuyali.h"
 #include "murus/walls.h"
+#include "wall_calc.h"
 
 namespace {
-constexpr float kPi = 3.1415927f;
 
 // Railway allowables (MPa) by masonry kind and mortar grade.
 constexpr float kShiQiYa[3][5] = {{0.8f, 1.05f, 1.3f, 1.55f, 1.8f},
@@ -31,15 +31,7 @@ constexpr float kHunNingTu[5][4] = {{2.8f, 0.56f, 0.28f, 0.28f},
                                     {7.6f, 0.99f, 0.5f, 0.5f},
                                     {9.0f, 1.1f, 0.55f, 0.55f}};
 
-void Line(FILE* fp, const char* fmt, auto... a) {
-  if (fp) fprintf_stored(fp, fmt, a...);
-}
-
-// The edition is process-wide; a run must hand it back as it found it.
-struct KeepGuiFan {
-  int saved = G_guifan;
-  ~KeepGuiFan() { G_guifan = saved; }
-};
+using namespace murus::calc;
 }  // namespace
 
 float CDTQ_JiSuan_ZhongLi::Get_alfak(float e, float B) {
@@ -97,56 +89,6 @@ void SlabCorner(const CDTQ_ZhongLi& m, float L, float& dx, float& dy) {
 }
 }  // namespace
 
-namespace {
-using ShuiLi = CDTQ_JiSuan::ShuiLi;
-
-// A group without force has no point of action.
-void Tidy(ShuiLi& w) {
-  if (std::fabs(w.Px) < 0.00001f && std::fabs(w.Py) < 0.00001f) w.Xp = w.Yp = 0;
-}
-
-float Safe(float d) { return std::fabs(d) < 0.00001f ? 0.00001f : d; }
-
-// Moment of water forces about (xr, yr), positive where it holds the wall up
-// (X pushes toward the fill, Y lifts).
-float WaterMoment(std::initializer_list<const ShuiLi*> g, float xr, float yr) {
-  float M = 0;
-  for (const ShuiLi* w : g) M += (w->Yp - yr) * w->Px - (w->Xp - xr) * w->Py;
-  return M;
-}
-
-// The same split by sense, each part of each force on its own side: uplift and
-// a push toward the face overturn, weight behind the point and a push toward
-// the fill resist.
-void WaterMoments(std::initializer_list<const ShuiLi*> g, float xr, float yr, float& Mr, float& Mo) {
-  Mr = Mo = 0;
-  for (const ShuiLi* w : g)
-    for (const float v : {(w->Yp - yr) * w->Px, -(w->Xp - xr) * w->Py}) (v > 0 ? Mr : Mo) += std::fabs(v);
-}
-
-// Fill unit weights, averaged over the depth of the wall when the fill is layered.
-void FillGama(const CDTQ_ZhongLi& m, float depth, float& g, float& gf) {
-  g = m.m_fTianTu_Gama, gf = m.m_fTianTu_GamaF;
-  const int n = std::clamp(m.m_nTuCengNum, 0, static_cast<int>(CDTQ_Base::kMaxTuCeng));
-  if (!m.m_bFenCengTianTu || n < 1 || depth <= 0.00001f) return;
-  float z = 0, sg = 0, sgf = 0;
-  for (int i = 0; i < n && z < depth; ++i) {
-    const float t = std::clamp(m.m_TuCeng[i].m_fHou + (i == n - 1 ? 1000.0f : 0.0f), 0.0f, depth - z);
-    sg += t * m.m_TuCeng[i].m_fGama, sgf += t * m.m_TuCeng[i].m_fGamaF, z += t;
-  }
-  if (z > 0.00001f) g = sg / z, gf = sgf / z;
-}
-
-void WaterTable(FILE* fp, const ShuiLi& f, const ShuiLi& b, const ShuiLi* base, const char* baseName,
-                const ShuiLi* top) {
-  Line(fp, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
-  Line(fp, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
-  Line(fp, "      墙面坡侧:   %10.2f %10.2f %10.2f %10.2f \n", f.Px, f.Py, f.Xp, f.Yp);
-  Line(fp, "      墙背坡侧:   %10.2f %10.2f %10.2f %10.2f \n", b.Px, b.Py, b.Xp, b.Yp);
-  if (base) Line(fp, "      %s:   %10.2f %10.2f %10.2f %10.2f \n", baseName, base->Px, base->Py, base->Xp, base->Yp);
-  if (top) Line(fp, "      墙 顶 面:   %10.2f %10.2f %10.2f %10.2f \n", top->Px, top->Py, top->Xp, top->Yp);
-}
-}  // namespace
 
 int CDTQ_JiSuan_ZhongLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
   face = back = base = top = ShuiLi();
@@ -235,18 +177,7 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, fl
   Yc = (W * yw + Wj * yj + m_fG_DingTu * m_fY_DingTu) / G;
   const float Hw = m_pZhongLi ? m_pZhongLi->Get_H_Qiang() : m->Get_H_Qiang();
   const float Ht = Hw + (c->m_nJiChuLeiXing == 1 ? c->m_JcHNTDiBan.m_fGenBuGao : 0.0f);
-  float hi = Ht + Yc;
-  const CDiZhenPara& d = c->m_DiZhen;
-  const float Ci = c->m_nBiaoZhun == BZ_GONGLU ? d.ZhongYao_GL(c->m_nGongLuDengJi) : d.m_fZhongYao;
-  const float Cz = c->m_nBiaoZhun == BZ_TIELU ? d.Cz_TL(c->m_nDiJiTuLeiXing) : d.m_fCz;
-  float Kh = d.GetKh(), psi = 1;
-  if (c->m_nBiaoZhun == BZ_GONGLU && d.m_bGongLu2013) {
-    hi = Hw + Yc, Kh = d.m_fJSD;
-    psi = hi < 0.00001f ? 1.0f : d.Get_FenBuXiShu(hi, Hw, 0, -1);
-  } else {
-    psi = d.Get_FenBuXiShu(hi, Ht, 0, -1);
-  }
-  E = Ci * Cz * Kh * psi * G * c->m_fDiZhenTiaoZheng;
+  E = SeismicFactor(*c, Hw, Ht, Yc) * G;
   return 1;
 }
 

@@ -1,0 +1,93 @@
+// Small pieces the wall-type calculations share: report lines, the process-wide
+// edition, water-force sums and the seismic coefficient of a wall.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
+#include "murus/dtq_base.h"
+#include "murus/jisuan.h"
+
+namespace murus::calc {
+constexpr float kPi = 3.1415927f;
+using ShuiLi = CDTQ_JiSuan::ShuiLi;
+
+inline void Line(FILE* fp, const char* fmt, auto... a) {
+  if (fp) fprintf_stored(fp, fmt, a...);
+}
+
+// The edition is process-wide; a run must hand it back as it found it.
+struct KeepGuiFan {
+  int saved = G_guifan;
+  ~KeepGuiFan() { G_guifan = saved; }
+};
+
+inline float Safe(float d) { return std::fabs(d) < 0.00001f ? 0.00001f : d; }
+
+// A group without force has no point of action.
+inline void Tidy(ShuiLi& w) {
+  if (std::fabs(w.Px) < 0.00001f && std::fabs(w.Py) < 0.00001f) w.Xp = w.Yp = 0;
+}
+
+// Moment of water forces about (xr, yr), positive where it holds the wall up
+// (X pushes toward the fill, Y lifts).
+inline float WaterMoment(std::initializer_list<const ShuiLi*> g, float xr, float yr) {
+  float M = 0;
+  for (const ShuiLi* w : g) M += (w->Yp - yr) * w->Px - (w->Xp - xr) * w->Py;
+  return M;
+}
+
+// The same split by sense, each part of each force on its own side: uplift and
+// a push toward the face overturn, weight behind the point and a push toward
+// the fill resist.
+inline void WaterMoments(std::initializer_list<const ShuiLi*> g, float xr, float yr, float& Mr, float& Mo) {
+  Mr = Mo = 0;
+  for (const ShuiLi* w : g)
+    for (const float v : {(w->Yp - yr) * w->Px, -(w->Xp - xr) * w->Py}) (v > 0 ? Mr : Mo) += std::fabs(v);
+}
+
+// Fill unit weights, averaged over a depth from the wall top when the fill is layered.
+inline void FillGama(const CDTQ_Base& m, float depth, float& g, float& gf) {
+  g = m.m_fTianTu_Gama, gf = m.m_fTianTu_GamaF;
+  const int n = std::clamp(m.m_nTuCengNum, 0, static_cast<int>(CDTQ_Base::kMaxTuCeng));
+  if (!m.m_bFenCengTianTu || n < 1 || depth <= 0.00001f) return;
+  float z = 0, sg = 0, sgf = 0;
+  for (int i = 0; i < n && z < depth; ++i) {
+    const float t = std::clamp(m.m_TuCeng[i].m_fHou + (i == n - 1 ? 1000.0f : 0.0f), 0.0f, depth - z);
+    sg += t * m.m_TuCeng[i].m_fGama, sgf += t * m.m_TuCeng[i].m_fGamaF, z += t;
+  }
+  if (z > 0.00001f) g = sg / z, gf = sgf / z;
+}
+
+inline void WaterTable(FILE* fp, const ShuiLi& f, const ShuiLi& b, const ShuiLi* base, const char* baseName,
+                       const ShuiLi* top) {
+  Line(fp, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
+  Line(fp, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
+  Line(fp, "      墙面坡侧:   %10.2f %10.2f %10.2f %10.2f \n", f.Px, f.Py, f.Xp, f.Yp);
+  Line(fp, "      墙背坡侧:   %10.2f %10.2f %10.2f %10.2f \n", b.Px, b.Py, b.Xp, b.Yp);
+  if (base) Line(fp, "      %s:   %10.2f %10.2f %10.2f %10.2f \n", baseName, base->Px, base->Py, base->Xp, base->Yp);
+  if (top) Line(fp, "      墙 顶 面:   %10.2f %10.2f %10.2f %10.2f \n", top->Px, top->Py, top->Xp, top->Yp);
+}
+
+// Horizontal seismic force per unit weight of a wall part whose centroid lies at
+// yc (below the top) of a wall Hw high standing Ht above its foundation base.
+inline float SeismicFactor(const CDTQ_Base& m, float Hw, float Ht, float yc) {
+  const CDiZhenPara& d = m.m_DiZhen;
+  const float Ci = m.m_nBiaoZhun == BZ_GONGLU ? d.ZhongYao_GL(m.m_nGongLuDengJi) : d.m_fZhongYao;
+  const float Cz = m.m_nBiaoZhun == BZ_TIELU ? d.Cz_TL(m.m_nDiJiTuLeiXing) : d.m_fCz;
+  float Kh = d.GetKh(), psi = 1;
+  if (m.m_nBiaoZhun == BZ_GONGLU && d.m_bGongLu2013) {
+    // The highway seismic code distributes over the wall alone, with its design acceleration.
+    const float hi = Hw + yc;
+    Kh = d.m_fJSD;
+    psi = hi < 0.00001f ? 1.0f : d.Get_FenBuXiShu(hi, Hw, 0, -1);
+  } else {
+    psi = d.Get_FenBuXiShu(Ht + yc, Ht, 0, -1);
+  }
+  return Ci * Cz * Kh * psi * m.m_fDiZhenTiaoZheng;
+}
+}  // namespace murus::calc
