@@ -1,0 +1,577 @@
+// Cantilever wall, case by case. The earth pressure acts on the imaginary back
+// from the heel's bottom end to the top of the wall's back, so the soil between
+// the stem and that back rides on the heel and is part of the wall.
+#include "murus/jisuan_xuanbi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/geometry.h"
+#include "drawkit3d/messages.h"
+#include "murus/slope_sections.h"
+#include "murus/tuyali.h"
+#include "murus/walls.h"
+#include "rebarc/WallCheck.h"
+#include "wall_calc.h"
+
+namespace {
+using namespace murus::calc;
+
+struct Pt {
+  float x, y;
+};
+
+// The part of polygon p on one side of the level y = w (below when below is set).
+std::vector<Pt> ClipLevel(const std::vector<Pt>& p, float w, bool below) {
+  std::vector<Pt> out;
+  const size_t n = p.size();
+  auto in = [&](const Pt& a) { return below ? a.y <= w : a.y >= w; };
+  for (size_t i = 0; i < n; ++i) {
+    const Pt& a = p[i];
+    const Pt& b = p[(i + 1) % n];
+    if (in(a)) out.push_back(a);
+    if (in(a) != in(b) && std::fabs(b.y - a.y) > 1e-9f) {
+      const float t = (w - a.y) / (b.y - a.y);
+      out.push_back({a.x + t * (b.x - a.x), w});
+    }
+  }
+  return out;
+}
+
+void AreaCentroid(const std::vector<Pt>& p, float& A, float& xc, float& yc) {
+  A = xc = yc = 0;
+  if (p.size() < 3) return;
+  std::vector<float> x, y;
+  for (const Pt& q : p) x.push_back(q.x), y.push_back(q.y);
+  A = std::fabs(area_poli(static_cast<int>(p.size()), x.data(), y.data()));
+  if (A > 1e-9f) centroid_poli(static_cast<int>(p.size()), x.data(), y.data(), xc, yc);
+}
+
+// Crossing of the line through (x1, y1) with direction (dx, dy) and the segment a–b; false when none.
+bool CrossSegment(float x1, float y1, float dx, float dy, Pt a, Pt b, Pt& out) {
+  const float ex = b.x - a.x, ey = b.y - a.y, den = dx * ey - dy * ex;
+  if (std::fabs(den) < 1e-9f) return false;
+  const float u = ((a.x - x1) * dy - (a.y - y1) * dx) / den;  // along the segment
+  if (u < -1e-5f || u > 1 + 1e-5f) return false;
+  out = {a.x + u * ex, a.y + u * ey};
+  return true;
+}
+}  // namespace
+
+const char* CDTQ_JiSuan_XuanBi::NotYetCalculated(const CDTQ_XuanBi& m) {
+  // A wall checked without a part of its loads or resistance would pass on the
+  // unsafe side, so the routes not carried yet are refused.
+  if (m.m_bTuSun) return "悬臂式挡土墙：凸榫的计算尚未提供。";
+  if (m.m_nWaiLiNum > 0) return "悬臂式挡土墙：墙上附加外力的计算尚未提供。";
+  if (m.IsChaoZaiTanXingFa() && m.HaveChaoZai()) return "悬臂式挡土墙：按弹性法计算超载土压力尚未提供。";
+  return nullptr;
+}
+
+int CDTQ_JiSuan_XuanBi::Set_RongXuYingLi(CDTQ_XuanBi* m) {
+  m_nConcrete = m->m_nHNTDengJi, m_nBarMain = m->m_nZongJin, m_nBarShear = m->m_nKangJian;
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::Get_JiSuanCanShu(CDTQ_XuanBi* m, float& A, float& W, float& Xw, float& Yw, float& A2,
+                                         float& W2, float& X2, float& Y2, float& xHeel, float& yHeel, float& xToe,
+                                         float& yToe) {
+  float x[20], y[20];
+  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 20);
+  A = W = Xw = Yw = A2 = W2 = X2 = Y2 = xHeel = yHeel = xToe = yToe = 0;
+  if (n < 10) return 0;
+  A = std::fabs(area_poli(n, x, y));
+  centroid_poli(n, x, y, Xw, Yw);
+  W = A * m->m_fGama_HNT;
+  xHeel = x[5], yHeel = y[5], xToe = x[6], yToe = y[6];
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
+  float x[20], y[20];
+  m->GetQiangJiaoDian(x, y);
+  const float b = m->m_fB_Ding, Hc = -y[5];
+  const float alfa = std::atan((x[5] - b) / Safe(Hc));
+  static const char* kName[3] = {"库仑主动", "朗肯主动", "静止"};
+  const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
+  m_TuYaLi_LangKen.m_fJXQB_X = x[5];
+  const float shown = method > 0 ? Hc + m_TuYaLi_LangKen.Get_JXQB_y(m) : Hc;
+  Line(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, kName[method]);
+  Reset_h0_bDiZheng(c, m, Hc, x[5] - b, y[5], m->Get_H_Qiang(), 0);
+  // The imaginary back is a plane in the fill: the fill's own friction acts on it.
+  auto e = std::make_unique<CDTQ_XuanBi>(*m);
+  if (m->m_fDL1 > 0.00001f) e->m_fQiangBei_Delta = e->m_fTianTu_Fai;
+  m_fAlfa = alfa, m_fDelta = e->m_fQiangBei_Delta * kPi / 180;
+  float Ea, Ex, Ey, Zy;
+  if (!CDTQ_JiSuan::Cal_TuYaLi(e.get(), Hc, alfa, x[5], Ea, Ex, Ey, Zy)) return 0;
+  m_fTheta2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+  if (method == 0) {
+    Line(m_pFile, m_bDiErPoLieMian ? "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n"
+                                   : "    按假想墙背计算得到:\n");
+    const float t = m_bDiErPoLieMian ? std::tan(m_fTheta2) : (x[5] - b) / Safe(Hc);
+    m_fZx_C = (x[5] - x[6]) - t * Zy;
+  } else {
+    Line(m_pFile, "    按假想墙背计算得到：\n");
+    m_fZx_C = x[5] - x[6];
+  }
+  Line(m_pFile, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", Ea, Ex, Ey, Zy);
+  const float f = static_cast<float>(m_bZH_TuYaLi);
+  m_fEa_C = Ea * f, m_fEx_C = Ex * f, m_fEy_C = Ey * f, m_fZy_C = Zy;
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::Get_Force_Shui(CDTQ_XuanBi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
+  face = back = base = top = ShuiLi();
+  float x[20], y[20];
+  if (m->GetQiangJiaoDian(x, y) < 10) return 1;
+  const float lf = murus::ShuiWei_Wai(*m), lb = murus::ShuiWei_Nei(*m), b = m->m_fB_Ding;
+  // The outline runs with the wall on its right, so every polyline's water pushes into the wall.
+  float FX[5] = {x[6], x[7], x[8], x[9], x[0]}, FY[5] = {y[6], y[7], y[8], y[9], y[0]};
+  Get_PxPyXpYp(5, FX, FY, lf, 1, face.Px, face.Py, face.Xp, face.Yp);
+  float BX[6], BY[6];
+  int k = 0;
+  BX[k] = x[1], BY[k++] = y[1];
+  const float d = m->m_fPoQiShenDu;
+  if (m->m_bPoQiQiangBei && d > 0) BX[k] = b + m->Get_X0Po(d), BY[k++] = -d;
+  for (int i = 2; i <= 5; ++i) BX[k] = x[i], BY[k++] = y[i];
+  Get_PxPyXpYp(k, BX, BY, lb, 1, back.Px, back.Py, back.Xp, back.Yp);
+  if (m->m_bPoQiQiangBei && d > 0 && lf > 0) {
+    // The back above the start of the fill stands in the water from the face side too.
+    ShuiLi s;
+    Get_PxPyXpYp(2, BX, BY, lf, 1, s.Px, s.Py, s.Xp, s.Yp);
+    const float Px = back.Px + s.Px, Py = back.Py + s.Py;
+    back.Yp = (back.Px * back.Yp + s.Px * s.Yp) / Safe(Px), back.Xp = (back.Py * back.Xp + s.Py * s.Xp) / Safe(Py);
+    back.Px = Px, back.Py = Py;
+  }
+  float DX[2] = {x[5], x[6]}, DY[2] = {y[5], y[6]};
+  Get_PxPyXpYp_JiChu(2, DX, DY, 0, lf, lb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
+  if (lf > 0) top.Py = -lf * b * 10, top.Xp = b / 2;
+  if (m->IsDiZhen() && m_bDiZhen && m->m_nLieDu > 0) face.Px *= m->m_fDongShui_Mian, back.Px *= m->m_fDongShui_Bei;
+  for (ShuiLi* w : {&face, &back, &base, &top}) Tidy(*w);
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, float& Fv, float& Xc, float& Yc) {
+  Fh = Fv = Xc = Yc = 0;
+  if (m->m_nLieDu == 0) return 1;
+  auto c = std::make_unique<CDTQ_XuanBi>(*m);
+  if (h > 0) {
+    // The stem above a level cut.
+    c->m_fH = h, c->m_nJiaYe = 0, c->m_fDL = c->m_fDL1 = c->m_fDH = c->m_fDH0 = c->m_fDH1 = c->m_fDH2 = 0;
+    c->m_fJiDiPoLv = 0, c->m_nJiChuLeiXing = 0;
+  }
+  float A, W, xw, yw, A2, W2, x2, y2, a, bb, cc, dd;
+  Get_JiSuanCanShu(c.get(), A, W, xw, yw, A2, W2, x2, y2, a, bb, cc, dd);
+  const float G = std::max(W + W2 + m_fWSoil + m_Wtu_Tmp, 0.00001f);
+  Xc = (m_fWSoil * m_fXSoil + W2 * x2 + W * xw) / G;
+  Yc = (m_fWSoil * m_fYSoil + W2 * y2 + W * yw) / G;
+  const float H = m->m_fH;
+  Fh = SeismicFactor(*c, H, H, Yc) * G;
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
+  float A2, W2, X2, Y2;
+  Get_JiSuanCanShu(m, m_fArea, m_fG, m_fXg, m_fYg, A2, W2, X2, Y2, m_fXHeel, m_fYHeel, m_fXToe, m_fYToe);
+  m_fB = m_fXHeel - m_fXToe;
+  Line(fp, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fArea, m_fG);
+  if (!m_bZH_QiangZhong) m_fG = 0;
+
+  m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
+  if (m->IsJinShui()) {
+    Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing);
+    WaterTable(fp, m_ShuiMian, m_ShuiBei, &m_ShuiDi, "墙 底 面", m->m_nBiaoZhun == BZ_SHUILI ? &m_ShuiDing : nullptr);
+    // The water on the top joins the base group.
+    ShuiLi& d = m_ShuiDi;
+    const ShuiLi& t = m_ShuiDing;
+    d.Xp = (t.Py * t.Xp + d.Py * d.Xp) / Safe(d.Py + t.Py), d.Yp = (t.Px * t.Yp + d.Px * d.Yp) / Safe(d.Px + t.Px);
+    d.Px += t.Px, d.Py += t.Py;
+    m_ShuiDing = ShuiLi();
+    if (!m_bZH_ShuiYaLi) m_ShuiMian.Px = m_ShuiMian.Py = m_ShuiBei.Px = m_ShuiBei.Py = 0;
+    if (!m_bZH_FuLi) d.Px = d.Py = 0;
+  }
+
+  float x[20], y[20];
+  m->GetQiangJiaoDian(x, y);
+  const float b = m->m_fB_Ding, w = m->IsJinShui() ? murus::ShuiWei_Nei(*m) : -1000.0f;
+  float g, gf;
+  FillGama(*m, -*std::min_element(y, y + 10), g, gf);
+  // Soil over the heel between the stem and the plane the thrust acts on.
+  Pt P1{x[1], y[1]};
+  if (m->m_bPoQiQiangBei && m->m_fPoQiShenDu > 0) P1 = {b + m->Get_X0Po(m->m_fPoQiShenDu), -m->m_fPoQiShenDu};
+  const Pt p3{x[3], y[3]}, p4{x[4], y[4]};
+  const int method = m->m_nTuYaLiFangFa;
+  Pt Pi = p4, R{0, 0};
+  bool hasR = false;
+  float rx, ry;
+  if (method == 0) {
+    const float dx = m_bDiErPoLieMian ? -std::sin(m_fTheta2) : x[1] - x[5];
+    const float dy = m_bDiErPoLieMian ? std::cos(m_fTheta2) : y[1] - y[5];
+    if (!CrossSegment(x[5], y[5], dx, dy, p3, p4, Pi)) Pi = p4;
+    if (m_bDiErPoLieMian && GetJiaoDian_LineSection_PoMianXian(m, Pi.x - b, Pi.y, -m_fTheta2, rx, ry))
+      R = {rx + b, ry}, hasR = true;
+  } else if (GetJiaoDian_LineSection_PoMianXian(m, Pi.x - b, Pi.y, 0, rx, ry)) {
+    R = {rx + b, ry}, hasR = true;
+  }
+  m_fWSoil = m_fXSoil = m_fYSoil = m_Wtu_Tmp = 0;
+  if (!hasR && P1.y < y[2]) {
+    m_fXSoil = (P1.x + x[2]) / 2, m_fYSoil = y[2];
+    Line(fp, "    整个墙踵上的土重(不包括超载) = %.3f(kN)\n", 0.0);
+  } else {
+    std::vector<Pt> S = {P1, {x[2], y[2]}, p3, Pi};
+    if (hasR) S.push_back(R);
+    float Ad, xd, yd, Aw, xs, ys;
+    AreaCentroid(ClipLevel(S, w, false), Ad, xd, yd);
+    AreaCentroid(ClipLevel(S, w, true), Aw, xs, ys);
+    const float Wd = Ad * g, Ww = Aw * gf;
+    m_fWSoil = Wd + Ww, m_Wtu_Tmp = 10 * Aw;
+    if (m_fWSoil > 0.00001f) m_fXSoil = (Wd * xd + Ww * xs) / m_fWSoil, m_fYSoil = (Wd * yd + Ww * ys) / m_fWSoil;
+    if (m_fWSoil > 0.001f)
+      Line(fp, "    整个墙踵上的土重(不包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fWSoil, m_fXSoil,
+           m_fYSoil);
+  }
+  // Surcharge columns standing over that soil.
+  const float xEnd = method != 0 ? x[5] - b : (hasR ? R.x - b : 0.0f);
+  float cx = 0, cy = 0;
+  const float Gz = Get_TuZhu_G_InQB(m, xEnd, m_TuYaLi_LangKen.Get_Beita_TianLiao(m, 0), cx, cy, 0, hasR ? 1 : 0);
+  if (Gz > 0) {
+    cx += b;
+    Line(fp,
+         method == 0 ? "    整个墙踵上墙背与第二破裂面之间的超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n"
+                     : "    整个墙踵上墙背与假想墙背之间的超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
+         Gz, cx, cy);
+    const float G = m_fWSoil + Gz;
+    m_fXSoil = (m_fWSoil * m_fXSoil + Gz * cx) / G, m_fYSoil = (m_fWSoil * m_fYSoil + Gz * cy) / G;
+    m_fWSoil = G;
+  }
+  // Soil over the toe slab, depth by distance from the toe end.
+  m_fWSoilToe = m_fZSoilToe = 0;
+  const float D = m->m_fMaiShen;
+  if (D > m->m_fDH0) {
+    const bool haunch = m->m_nJiaYe == 1 || m->m_nJiaYe == 3;
+    const float L = m->m_fDL, YB1 = haunch ? m->m_fYB1 : 0, YH1 = haunch ? m->m_fYH1 : 0;
+    std::vector<Pt> t = {{0, 0}, {L, 0}};
+    if (haunch) t.push_back({L + YB1, 0}), t.push_back({L + YB1, std::max(0.0f, D - m->m_fDH - YH1)});
+    t.push_back({L, std::max(0.0f, D - m->m_fDH)});
+    t.push_back({0, std::max(0.0f, D - m->m_fDH0)});
+    float A, zx, zy;
+    AreaCentroid(t, A, zx, zy);
+    m_fWSoilToe = A * m->m_fDiJi_Gama, m_fZSoilToe = zx;
+    if (m_fWSoilToe > 0.001f)
+      Line(fp, "    墙趾板上的土重 = %.3f(kN) 相对于趾点力臂=%.3f(m)\n", m_fWSoilToe, m_fZSoilToe);
+  }
+  if (!m_bZH_TianTu) m_fWSoil = m_fXSoil = m_fYSoil = m_fWSoilToe = m_fZSoilToe = 0;
+
+  m_fFh = m_fFv = m_fXFh = m_fYFh = 0;
+  if (m->IsDiZhen() && m_bDiZhen) {
+    Get_Force_DiZhen(m, -1, m_fFh, m_fFv, m_fXFh, m_fYFh);
+    Line(fp, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fFh, -m_fYFh);
+    if (!m_bZH_DiZhen) m_fFh = m_fFv = 0;
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::Get_W_and_M(CDTQ_XuanBi*, float& W, float& M) {
+  W = m_fG + m_fEy_C + m_fWSoil + m_fWSoilToe;
+  M = (m_fXg - m_fXToe) * m_fG + m_fZx_C * m_fEy_C - m_fZy_C * m_fEx_C + (m_fXSoil - m_fXToe) * m_fWSoil +
+      m_fWSoilToe * m_fZSoilToe;
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
+  const float f = m->m_fJiDiMoCa;
+  Line(m_pFile, "    基底摩擦系数   = %.3f\n", f);
+  const ShuiLi &wf = m_ShuiMian, &wb = m_ShuiBei, &wu = m_ShuiDi;
+  const float gE = m_fFX_TuYaLi, gW = m_fFX_ShuiYaLi, gU = m_fFX_FuLi, gEQ = m_fFX_DiZhen, Fe = m_fFh;
+  const float N0 = m_fG + m_fWSoil + m_fWSoilToe, SY = wf.Py + wb.Py + wu.Py, SX = wf.Px + wb.Px + wu.Px;
+  const bool inclined = std::fabs(m->m_fJiDiPoLv) > 0.00001f;
+  float R, T, EqR, EqT;
+  if (!inclined) {
+    R = (N0 + m_fEy_C) * f - SY * f, T = m_fEx_C - wb.Px - wf.Px + Fe;
+    EqR = (gE * m_fEy_C + 1.1f * N0) * f - ((wf.Py + wb.Py) * gW + wu.Py * gU) * f;
+    EqT = gE * m_fEx_C - (wb.Px + wf.Px) * gW + gEQ * Fe;
+  } else {
+    Line(m_pFile, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n");
+    const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
+    Line(m_pFile, "    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
+    const float Nv = N0 - SY, H = m_fEx_C - SX + Fe;
+    const float Wn = Nv * c, Wt = Nv * s, En = m_fEy_C * c + H * s, Et = H * c - m_fEy_C * s;
+    Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+    R = std::max(0.0f, (Wn + En) * f), T = Et - Wt;
+    const float EqN = 1.1f * N0 - ((wf.Py + wb.Py) * gW + wu.Py * gU), EqH = gE * m_fEx_C - SX * gW + gEQ * Fe;
+    const float EqEy = gE * m_fEy_C;
+    EqR = (EqN * c + EqEy * c + EqH * s) * f, EqT = (EqH * c - EqEy * s) - EqN * s;
+    if (c > 0.00001f) EqR /= c, EqT /= c;
+  }
+  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T, R);
+  const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
+  if (T < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+  m_nHuaYi = Kc > m_fKc;
+  CheckLine(m_pFile, m_nHuaYi, m_nHuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n",
+            Kc, m_fKc);
+  const int k = m_nCurGK;
+  m_fKc_GK[k] = Kc, m_fHuaYi_FC_GK[k] = EqR - EqT;
+  if (m->m_nBiaoZhun == BZ_GONGLU) {
+    Line(m_pFile, "    滑动稳定方程验算：");
+    const bool fc = EqR - EqT > 0.00001f;
+    CheckLine(m_pFile, fc,
+              fc ? "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0\n" : "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0\n",
+              EqR - EqT);
+    m_nHuaYi = m_nHuaYi && fc;
+  }
+  // An inclined base may also let the wall slide with the soil under it on the level through the heel.
+  m_nHuaYi2 = 1, m_fT2 = m_fR2 = 0, m_fKc2_GK[k] = 0;
+  if (inclined) {
+    float gs = m->m_fDiJi_Gama;
+    if (m->IsJinShui() && (m_fYHeel < murus::ShuiWei_Nei(*m) || m_fYToe < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
+    const float dW = 0.5f * m_fB * (m_fYToe - m_fYHeel) * gs, f2 = m->m_fDiJiMoCa2;
+    m_fT2 = m_fEx_C - SX + Fe, m_fR2 = std::max(0.0f, (N0 + m_fEy_C + dW) * f2 - SY * f2);
+    Line(m_pFile, "    地基土摩擦系数 = %.3f\n", f2);
+    Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", m_fT2, m_fR2);
+    const float Kc2 = m_fT2 < 0 ? 1e8f : m_fR2 / std::max(m_fT2, 1e-5f);
+    m_nHuaYi2 = Kc2 > m_fKc;
+    CheckLine(m_pFile, m_nHuaYi2,
+              m_nHuaYi2 ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n"
+                        : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
+              Kc2, m_fKc);
+    m_fKc2_GK[k] = Kc2;
+  }
+  return m_nHuaYi && m_nHuaYi2;
+}
+
+int CDTQ_JiSuan_XuanBi::QingFu_YanSuan(CDTQ_XuanBi* m) {
+  const float x6 = m_fXToe, y6 = m_fYToe, Zw = m_fXg - x6, Zy = m_fZy_C - (y6 - m_fYHeel), zs = m_fXSoil - x6;
+  Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+  if (m_fWSoil > 0.00001f) Line(m_pFile, "    相对于墙趾点，墙踵上土重的力臂 Zw1 = %.3f (m)\n", zs);
+  if (m_fWSoilToe > 0.00001f) Line(m_pFile, "    相对于墙趾点，墙趾上土重的力臂 Zw2 = %.3f (m)\n", m_fZSoilToe);
+  Line(m_pFile, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", m_fZx_C);
+  Line(m_pFile, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", Zy);
+  Line(m_pFile, "    验算挡土墙绕墙趾的倾覆稳定性\n");
+  const float Ws = m_fWSoilToe * m_fZSoilToe + zs * m_fWSoil + Zw * m_fG;
+  float My = Ws + m_fZx_C * m_fEy_C, M0 = Zy * m_fEx_C;
+  const float gE = m_fFX_TuYaLi, gW = m_fFX_ShuiYaLi, gU = m_fFX_FuLi;
+  float EqS = gE * m_fEy_C * m_fZx_C + 0.8f * Ws, EqO = gE * Zy * m_fEx_C;
+  float wr, wo;
+  const ShuiLi &wf = m_ShuiMian, &wb = m_ShuiBei, &wu = m_ShuiDi;
+  WaterMoments({&wf, &wb, &wu}, x6, y6, wr, wo);
+  My += wr, M0 += wo + (m_fYFh - y6) * m_fFh;
+  const float Mw = ((wb.Xp - x6) * wb.Py + (wf.Xp - x6) * wf.Py) * gW + (wu.Xp - x6) * gU * wu.Py;
+  if (m->m_nQingFuKaiGuan) EqO += Mw;
+  else EqS -= Mw;
+  EqO -= (wf.Yp - y6) * gW * wf.Px + (wb.Yp - y6) * gW * wb.Px + (wu.Yp - y6) * gW * wu.Px;
+  EqO += (m_fYFh - y6) * m_fFX_DiZhen * m_fFh;
+  Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", M0, My);
+  const float K0 = My / Safe(M0);
+  m_nQingFu = K0 > m_fK0;
+  CheckLine(m_pFile, m_nQingFu, m_nQingFu ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n",
+            K0, m_fK0);
+  m_fK0_GK[m_nCurGK] = K0, m_fQingFu_FC_GK[m_nCurGK] = EqS - EqO;
+  if (m->m_nBiaoZhun == BZ_GONGLU) {
+    Line(m_pFile, "    倾覆稳定方程验算：");
+    const bool fc = EqS - EqO > 0.00001f;
+    CheckLine(m_pFile, fc,
+              fc ? "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0\n" : "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0\n",
+              EqS - EqO);
+    m_nQingFu = m_nQingFu && fc;
+  }
+  return m_nQingFu;
+}
+
+int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
+  Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
+  const float x6 = m_fXToe, y6 = m_fYToe, Zy = m_fZy_C - (y6 - m_fYHeel);
+  const ShuiLi &wf = m_ShuiMian, &wb = m_ShuiBei, &wu = m_ShuiDi;
+  const float SY = wf.Py + wb.Py + wu.Py, SX = wf.Px + wb.Px + wu.Px;
+  float M = (m_fXg - x6) * m_fG + m_fZx_C * m_fEy_C - Zy * m_fEx_C + (m_fXSoil - x6) * m_fWSoil +
+            m_fWSoilToe * m_fZSoilToe;
+  float N = m_fG + m_fEy_C + m_fWSoil + m_fWSoilToe;
+  float B = std::hypot(m_fXHeel - x6, m_fYHeel - y6);
+  if (std::fabs(m->m_fJiDiPoLv) > 0.00001f) {
+    if (m->m_nJiDiKuanDu == 0) {
+      Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
+      const float a0 = std::atan(m->m_fJiDiPoLv);
+      const float Nv = m_fG + m_fWSoil + m_fWSoilToe - SY, H = m_fEx_C - SX + m_fFh;
+      N = Nv * std::cos(a0) + m_fEy_C * std::cos(a0) + H * std::sin(a0);
+    } else {
+      B = m_fXHeel - x6;
+      Line(m_pFile, "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n");
+      N -= SY;
+    }
+  } else {
+    N -= SY;
+  }
+  M += WaterMoment({&wf, &wb, &wu}, x6, y6) - (m_fYFh - y6) * m_fFh;
+  Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+  float sT, sH, sX, b1, b2;
+  if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) return 0;
+  const float Zn = M / N, e = B / 2 - Zn;
+  Write_B_e(0, m_pFile, nullptr, B, e);
+  Line(m_pFile, "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n", Zn);
+  if (std::fabs(e) > B / 2) CheckLine(m_pFile, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  Line(m_pFile, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
+  const int k = m_nCurGK;
+  m_fB_JiDi = B, m_fPianXinJu[k] = e, m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH;
+  m_fYingLi_PingJun[k] = N / B, m_fYingLi_Max[k] = std::max(sT, sH);
+  const bool eok = std::fabs(e) <= m_fPianXin_JiDi * B;
+  CheckLine(m_pFile, eok,
+            eok ? "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)\n"
+                : "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)\n",
+            e, m_fPianXin_JiDi, B, m_fPianXin_JiDi * B);
+  // The bearing verdict is the mechanics' whether or not a book is written.
+  const float R = m->m_fChengZaiLi;
+  m_fRongXu_QiangZhi[k] = R * m_fTiGao_QiangZhi, m_fRongXu_QiangZhong[k] = R * m_fTiGao_QiangZhong,
+  m_fRongXu_PingJun[k] = R * m_fTiGao_PingJun;
+  const bool bok = sT <= m_fRongXu_QiangZhi[k] && sH <= m_fRongXu_QiangZhong[k] && N / B <= m_fRongXu_PingJun[k];
+  if (m_pFile) Out_BCF_Result(m, m_pFile, sT, sH, N / B);
+  m_nDiJi = eok && bok;
+  return m_nDiJi;
+}
+
+int CDTQ_JiSuan_XuanBi::JieMian_YanSuan(CDTQ_XuanBi* m, float y, int i) {
+  const int k = m_nCurGK, s = std::clamp(i, 0, kMaxSec - 1);
+  float Fh = 0, Fv, Xf, yF = 0;
+  if (m->IsDiZhen() && m_bDiZhen) {
+    // The stem's own inertia above the section; the soil over the heel is not on it.
+    const float keep[2] = {m_fWSoil, m_Wtu_Tmp};
+    m_fWSoil = m_Wtu_Tmp = 0;
+    Get_Force_DiZhen(m, y, Fh, Fv, Xf, yF);
+    m_fWSoil = keep[0], m_Wtu_Tmp = keep[1];
+    Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fh, -yF);
+    if (!m_bZH_DiZhen) Fh = 0;
+  }
+  float xb, xf;
+  const float h = m->Get_B(y, xb, xf), H = m->m_fH;
+  const float x0 = m->m_bPoQiQiangBei ? m->m_fPoQiShenDu : 0.0f;
+  const float gE = m_fFX_TuYaLi, gEQ = m_fFX_DiZhen, gW = m_fFX_ShuiYaLi;
+  float E = 0, Me = 0;
+  if (m_bZH_TuYaLi) {
+    E = std::fabs(TuYaLi_HeLi(1, x0, H, x0, y, m) * gE);
+    Me = std::fabs(TuYaLi_WanJu(1, x0, H, x0, y, y, m));
+  }
+  const float a = y + yF;
+  float Mk = Me + a * Fh, Md = Me * gE + a * Fh * gEQ, Qd = E + Fh * gEQ;
+  float Mw = 0, Qw = 0;
+  if (m_bZH_ShuiYaLi) Get_WanJu_JianLi_Shui(m, y, Mw, Qw);
+  Mk += Mw, Md += Mw * gW, Qd += Qw * gW;
+  const float kf = m_fZuHeXiShu * m->m_fZhongYaoXing;
+  Qd *= kf, Md *= kf;
+  Line(m_pFile, "      截面高度  H' = %.3f(m)\n", h);
+  Line(m_pFile, "      截面剪力  Q  = %.3f(kN)\n", Qd);
+  Line(m_pFile, "      截面弯矩  M  = %.3f(kN-m)\n", Md);
+  Line(m_pFile, "      截面弯矩  M(标准值)  = %.3f(kN-m)\n", Mk);
+  m_fM_Sec[k][s] = Md, m_fQ_Sec[k][s] = Qd, m_fMk_Sec[k][s] = Mk;
+  DTQ_PJ pj;
+  pj.m_fp = m_pFile;
+  pj.m_fD = m->m_fLieFengZhiJing;
+  pj.m_fWLimit = m->m_bLieFeng ? m->m_fLieFengXianZhi : -1.0f;
+  const int kind = m->m_nBiaoZhun;
+  pj.Set_Data(kind, m_nConcrete, m_nBarMain, 1.0f, h, Md, 0, m->m_fAs, 1.0f);
+  pj.m_fAlfa = m->Get_Fai_GangJin(y);
+  const int wan = pj.JiSuan_Wan();
+  pj.Set_Data(kind, m_nConcrete, m_nBarShear, 1.0f, h, 0, Qd, m->m_fAs, 1.0f);
+  const int jian = pj.JiSuan_Jian();
+  pj.Set_Data(kind, m_nConcrete, m_nBarMain, 1.0f, h, Mk, 0, m->m_fAs, 1.0f);
+  const int lie = pj.JiSuan_LieFeng();
+  m_fW_Sec[k][s] = pj.m_fW, m_fAs_Sec[k][s] = std::max(pj.m_fAsWan, pj.m_fAsXie), m_fAv_Sec[k][s] = pj.m_fAv;
+  // The section holds only when each design stands: bending, shear and the crack width.
+  m_nJieMianOK[s] = wan && jian && lie;
+  return m_nJieMianOK[s];
+}
+
+int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
+  m_nHuaYi = m_nHuaYi2 = m_nQingFu = m_nDiJi = m_nJieMian = 1;
+  auto B = std::make_unique<CDTQ_XuanBi>(*m_pXuanBi);
+  if (!Cal_TuYaLi(c, -1, B.get())) return 0;
+  LiXi_JiSuan(B.get(), m_pFile);
+  const int k = m_nCurGK;
+  m_fEx_GK[k] = m_fEx_C, m_fEy_GK[k] = m_fEy_C, m_fZy_GK[k] = m_fZy_C, m_fWSoil_GK[k] = m_fWSoil;
+  // The checks see the case's loads: they work on the model the case prepared.
+  CDTQ_XuanBi* A = B.get();
+  Line(m_pFile, "(一) 滑动稳定性验算\n");
+  m_nHuaYi = HuaYi_YanSuan(A);
+  if (stop && !m_nHuaYi) return 0;
+  Line(m_pFile, "(二) 倾覆稳定性验算\n");
+  m_nQingFu = QingFu_YanSuan(A);
+  if (stop && !m_nQingFu) return 0;
+  Line(m_pFile, "(三) 地基应力及偏心距验算\n");
+  m_nDiJi = DiJi_YanSuan(A);
+  if (stop && !m_nDiJi) return 0;
+  Line(m_pFile, "(六) 立墙截面强度验算\n");
+  float depth[kMaxSec];
+  m_nSec = std::clamp(A->GetSection(depth), 0, static_cast<int>(kMaxSec));
+  for (int i = 0; i < m_nSec; ++i) {
+    m_fSecDepth[i] = depth[i];
+    Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
+    m_nJieMian = JieMian_YanSuan(A, depth[i], i) && m_nJieMian;
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::JiSuan_OneZuhe(int c, int) {
+  auto m = std::make_unique<CDTQ_XuanBi>(*m_pXuanBi);
+  Set_FenXiangXiShu(m.get(), c);
+  int s = 0, k2 = 1, k3 = 1;
+  Get_JiSuanTiaoJian(m.get(), c, s, k2, k3);
+  Set_RongXuXiShu(m.get(), s, k2, k3);
+  m_pXuanBi->m_nZuHeNum = m->m_nZuHeNum;
+  for (int i = 0; i < std::clamp(m->m_nZuHeNum, 0, static_cast<int>(CDTQ_Base::kMaxZuHe)); ++i)
+    m_pXuanBi->m_ZuHe[i] = m->m_ZuHe[i];
+  m_bDiZhen = s;
+  m_fKc_Req[m_nCurGK] = m_fKc, m_fK0_Req[m_nCurGK] = m_fK0;
+  const int ok = YanSuan(c, 0);
+  m_bOK_GK[m_nCurGK] = ok && m_nHuaYi && m_nHuaYi2 && m_nQingFu && m_nDiJi && m_nJieMian;
+  return ok;
+}
+
+int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
+  KeepGuiFan keep;
+  if (const char* refused = NotYetCalculated(*p)) {
+    m_strError = refused;
+    tell_error(1, refused);
+    return 0;
+  }
+  // The run works on its own copy; the caller's model is never changed.
+  auto own = std::make_unique<CDTQ_XuanBi>(*p);
+  own->m_nJiSuanMuBiao = 0, own->m_nJiChuLeiXing = 0;
+  if (!own->Check_PoJiao()) {
+    m_strError = "墙后填土坡线仰角大于填土内摩擦角或小于0(即出现反坡),\n建议采用库仑理论计算！";
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  if (own->Check_ShuiWei()) return 0;
+  G_guifan = own->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
+  m_pXuanBi = own.get();
+  m_pFile = nullptr;
+  Set_RongXuYingLi(own.get());
+  m_nGK = Get_GongKuang(own.get(), m_nCode, m_strGK);
+  if (!Check_GongKuangShu(m_nGK)) return 0;
+  m_nGK = std::min(m_nGK, static_cast<int>(kMaxGK));
+  CString book = m_strBook;
+  const std::string stem = own->m_strBaseName.GetString();
+  // Only a plain stem names a file: nothing from the item file may reach outside the work folder.
+  if (book.IsEmpty() && !stem.empty() && stem.find_first_of("/\\:") == std::string::npos &&
+      stem.find("..") == std::string::npos)
+    book = own->m_strBaseName + "_XB.TXT";
+  if (!book.IsEmpty()) m_pFile = std::fopen((G_strWorkPath + book).GetString(), "wt");
+  static const char* kHead[4] = {"通用", "铁路", "公路", "水利"};
+  if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)
+    Line(m_pFile, "悬臂式挡土墙验算[执行标准：%s]\n", kHead[own->m_nBiaoZhun]);
+  Line(m_pFile, "计算项目： %s\n", own->m_strTitle.GetString());
+  Line(m_pFile, "%s\n原始条件:\n", CString('-', 72).GetString());
+  int all = 1;
+  for (int i = 0; i < m_nGK; ++i) {
+    Line(m_pFile, "%s\n", CString('=', 69).GetString());
+    Line(m_pFile, "第 %d 种情况:  %s\n", i + 1, m_strGK[i].GetString());
+    m_nCurGK = i;
+    if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
+  }
+  // The toe and heel slabs are not designed yet: the wall's verdict cannot be given without them.
+  m_strError = "悬臂式挡土墙：墙趾板和墙踵板的配筋计算尚未提供，整体验算结果不完整。";
+  Line(m_pFile, "\n%s\n", m_strError.GetString());
+  if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
+  m_pXuanBi = nullptr;
+  (void)all;
+  return 0;
+}

@@ -1,0 +1,131 @@
+// The cantilever wall's calculation against statics worked out here by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "drawkit3d/globals.h"
+#include "murus/jisuan_xuanbi.h"
+#include "murus/walls.h"
+#include "rebarc/WallCheck.h"
+#include "wall_test_util.h"
+
+namespace {
+// The default cantilever: stem 0.4 m at the top, 2.0 m at its foot 8 m down, heel
+// to x 4.5, toe to x −2.3, base 8.5 m down; level dry fill γ 18, φ 30°.
+CDTQ_XuanBi Wall(int method) {
+  CDTQ_XuanBi w;
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 0, w.m_nTuYaLiFangFa = method;
+  w.m_fTianTu_Fai = 30, w.m_fQiangBei_Delta = 15, w.m_fTianTu_Gama = 18, w.m_fTianTu_C = 0;
+  w.m_fJiDiMoCa = 0.5f, w.m_fDiJi_Gama = 18, w.m_fMaiShen = 1.5f, w.m_fChengZaiLi = 500;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  return w;
+}
+}  // namespace
+
+TEST(CantileverWall, RankineDefaultWallMatchesStatics) {
+  CDTQ_XuanBi w = Wall(1);
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  j.JiSuan(&w);
+  ASSERT_EQ(j.m_nGK, 1);
+  // Thrust on the vertical through the heel end, 8.5 m high.
+  const double H = 8.5, Ex = 0.5 * 18 * H * H / 3;
+  EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
+  EXPECT_NEAR(j.m_fZy_GK[0], H / 3, 0.01);
+  EXPECT_NEAR(j.m_fZx_C, 6.8, 1e-4);
+  EXPECT_NEAR(j.m_fG, 25 * 16.125, 0.05);
+  EXPECT_NEAR(j.m_fXg, 0.5975, 5e-4);
+  // The soil between the stem's back and that vertical, over the heel: a trapezoid 8 m high.
+  EXPECT_NEAR(j.m_fWSoil_GK[0], 18 * (4.1 + 2.5) / 2 * 8, 0.05);
+  EXPECT_NEAR(j.m_fXSoil, 2.8177, 5e-4);
+  // Over the toe slab: 1.1 m of soil at its end, 1.0 m at the stem, 1.5 m long.
+  EXPECT_NEAR(j.m_fWSoilToe, 18 * (1.1 + 1.0) / 2 * 1.5, 1e-3);
+  EXPECT_NEAR(j.m_fZSoilToe, 1.5 * (1.1 + 2 * 1.0) / (3 * (1.1 + 1.0)), 1e-3);
+  const double W = j.m_fG, Ws = j.m_fWSoil_GK[0], Wt = j.m_fWSoilToe, N = W + Ws + Wt;
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / Ex, 0.002);
+  const double x6 = -2.3, My = W * (0.5975 - x6) + Ws * (2.8177 - x6) + Wt * j.m_fZSoilToe, Mo = Ex * H / 3;
+  EXPECT_NEAR(j.m_fK0_GK[0], My / Mo, 0.005);
+  const double B = 6.8, e = B / 2 - (My - Mo) / N;
+  EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.002);
+  EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], N / B * (1 + 6 * e / B), 0.1);
+  EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], N / B * (1 - 6 * e / B), 0.1);
+}
+
+// The stem is a cantilever under the triangle of Rankine pressure 6z kPa: at depth
+// z its shear is 3z² and its moment z³ (service), both times 1.2 for the design.
+TEST(CantileverWall, StemMomentIsThatOfThePressureDiagram) {
+  CDTQ_XuanBi w = Wall(1);
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  j.JiSuan(&w);
+  ASSERT_EQ(j.m_nSec, 4);
+  for (int i = 0; i < 4; ++i) {
+    const double z = j.m_fSecDepth[i];
+    EXPECT_NEAR(z, 2.0 * (i + 1), 1e-4);
+    EXPECT_NEAR(j.m_fMk_Sec[0][i], z * z * z, 0.002 * z * z * z) << z;
+    EXPECT_NEAR(j.m_fM_Sec[0][i], 1.2 * z * z * z, 0.002 * 1.2 * z * z * z) << z;
+    EXPECT_NEAR(j.m_fQ_Sec[0][i], 1.2 * 3 * z * z, 0.002 * 3.6 * z * z) << z;
+  }
+  // The bars are those the section design gives for the same section and moment.
+  float xb, xf;
+  const float h = w.Get_B(8, xb, xf);
+  EXPECT_NEAR(h, 2.8, 1e-4);  // the face leans 1:0.1 out to x −0.8
+  DTQ_PJ pj;
+  pj.m_fp = nullptr, pj.m_fD = w.m_fLieFengZhiJing, pj.m_fWLimit = -1;
+  const int edition = G_guifan;
+  G_guifan = 2010;
+  pj.Set_Data(0, w.m_nHNTDengJi, w.m_nZongJin, 1, h, j.m_fM_Sec[0][3], 0, w.m_fAs, 1);
+  pj.m_fAlfa = w.Get_Fai_GangJin(8);
+  pj.JiSuan_Wan();
+  G_guifan = edition;
+  EXPECT_GT(j.m_fAs_Sec[0][3], 0);
+  EXPECT_NEAR(j.m_fAs_Sec[0][3], std::max(pj.m_fAsWan, pj.m_fAsXie), 0.01 * pj.m_fAsWan);
+  EXPECT_TRUE(j.m_nJieMianOK[3]);
+}
+
+// Under Coulomb the thrust acts on the plane from the heel's bottom end to the top
+// of the back with the fill's own friction; the soil riding on the heel is the
+// triangle between the stem's back and that plane.
+TEST(CantileverWall, CoulombOnTheImaginaryBack) {
+  CDTQ_XuanBi w = Wall(0);
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  j.JiSuan(&w);
+  ASSERT_EQ(j.m_nGK, 1);
+  EXPECT_NEAR(j.m_fEx_GK[0], 215.29, 0.005 * 215.29);
+  EXPECT_NEAR(j.m_fEy_GK[0], 316.19, 0.005 * 316.19);
+  const double xi = 4.5 - 4.1 * 0.5 / 8.5;  // where that plane crosses the heel's top
+  // Corners: the back's top (0.4, 0), its foot (2.0, −8) and that crossing (xi, −8).
+  const double A = 0.5 * 8 * (xi - 2.0);
+  EXPECT_NEAR(j.m_fWSoil_GK[0], 18 * A, 0.01 * 18 * A);
+  EXPECT_NEAR(j.m_fXSoil, (0.4 + 2.0 + xi) / 3, 0.005);
+  // Ey acts on that plane at the height of the thrust: its lever about the toe.
+  EXPECT_NEAR(j.m_fZx_C, 6.8 - 4.1 / 8.5 * j.m_fZy_GK[0], 1e-3);
+  const double N = j.m_fG + j.m_fWSoil_GK[0] + j.m_fWSoilToe + j.m_fEy_GK[0];
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / j.m_fEx_GK[0], 0.002);
+}
+
+TEST(CantileverWall, RunLeavesModelAndEditionAndRefusesWhatItCannotFinish) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nJiSuanMuBiao = 1, w.m_nJiChuLeiXing = 3;
+  const CDTQ_XuanBi before = w;
+  const int edition = G_guifan = 2002;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  // The slabs are not designed yet, so no verdict of the whole wall can be given.
+  EXPECT_EQ(j.JiSuan(&w), 0);
+  EXPECT_NE(std::string(j.m_strError.GetString()).find("墙趾板和墙踵板"), std::string::npos);
+  EXPECT_EQ(G_guifan, edition);
+  EXPECT_EQ(w.m_nJiSuanMuBiao, before.m_nJiSuanMuBiao);
+  EXPECT_EQ(w.m_nJiChuLeiXing, before.m_nJiChuLeiXing);
+  EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);
+  for (auto set : {+[](CDTQ_XuanBi& m) { m.m_bTuSun = 1; }, +[](CDTQ_XuanBi& m) { m.m_nWaiLiNum = 1; }}) {
+    CDTQ_XuanBi r = Wall(1);
+    set(r);
+    CDTQ_JiSuan_XuanBi k;
+    k.m_strBook = "";
+    EXPECT_EQ(k.JiSuan(&r), 0);
+    EXPECT_EQ(k.m_nGK, 0);  // refused before any case ran
+  }
+}
