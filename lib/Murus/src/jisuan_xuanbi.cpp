@@ -61,10 +61,65 @@ bool CrossSegment(float x1, float y1, float dx, float dy, Pt a, Pt b, Pt& out) {
 }
 }  // namespace
 
+namespace {
+// The soil's linear pressure under a base of width B by distance s from the toe end,
+// over its compressed stretch [s0, s1]: it takes no tension.
+struct BasePressure {
+  float s0 = 0, s1 = 0, p0 = 0, p1 = 0;
+  float At(float s) const {
+    if (s < s0 - 1e-6f || s > s1 + 1e-6f || s1 - s0 < 1e-9f) return 0;
+    return p0 + (p1 - p0) * (s - s0) / (s1 - s0);
+  }
+};
+
+BasePressure MakePressure(float N, float M, float B) {
+  BasePressure p;
+  const float Zn = M / N, e = B / 2 - Zn;
+  if (std::fabs(e) < B / 6) p = {0, B, N / B * (1 + 6 * e / B), N / B * (1 - 6 * e / B)};
+  else if (e > 0) p = {0, 3 * Zn, 2 * N / (3 * Zn), 0};
+  else p = {B - 3 * (B - Zn), B, 0, 2 * N / (3 * (B - Zn))};
+  return p;
+}
+
+// Resultant and moment about the slab's root of the pressure under the stretch of the
+// base from sa to sb (distances from the toe end); the root lies at sRoot.
+void PressureOnSlab(const BasePressure& p, float sa, float sb, float sRoot, float& F, float& M) {
+  F = M = 0;
+  const float u = std::max(sa, p.s0), v = std::min(sb, p.s1);
+  if (v - u < 1e-6f) return;
+  const float tu = std::fabs(u - sRoot), tv = std::fabs(v - sRoot);
+  const float a = std::min(tu, tv), b = std::max(tu, tv), pa = tu < tv ? p.At(u) : p.At(v),
+              pb = tu < tv ? p.At(v) : p.At(u);
+  F = (pa + pb) / 2 * (b - a);
+  M = CDTQ_JiSuan::TiXingWanJu(pa, a, pb, b, 0);
+}
+
+// One slab section through the section design: bending, shear and the crack width.
+int DesignSlab(FILE* fp, const CDTQ_XuanBi& m, int concrete, int bar, int shear, float h, float Md, float Qd,
+               float Mk, float alfa, float& As, float& Av, float& w) {
+  DTQ_PJ pj;
+  pj.m_fp = fp;
+  pj.m_fD = m.m_fLieFengZhiJing;
+  pj.m_fWLimit = m.m_bLieFeng ? m.m_fLieFengXianZhi : -1.0f;
+  const int kind = m.m_nBiaoZhun;
+  pj.Set_Data(kind, concrete, bar, 1.0f, h, Md, 0, m.m_fAs, 1.0f);
+  pj.m_fAlfa = alfa;
+  const int wan = pj.JiSuan_Wan();
+  pj.Set_Data(kind, concrete, shear, 1.0f, h, 0, Qd, m.m_fAs, 1.0f);
+  const int jian = pj.JiSuan_Jian();
+  pj.Set_Data(kind, concrete, bar, 1.0f, h, Mk, 0, m.m_fAs, 1.0f);
+  const int lie = pj.JiSuan_LieFeng();
+  As = std::max(pj.m_fAsWan, pj.m_fAsXie), Av = pj.m_fAv, w = pj.m_fW;
+  // The section holds only when each design stands.
+  return wan && jian && lie;
+}
+}  // namespace
+
 const char* CDTQ_JiSuan_XuanBi::NotYetCalculated(const CDTQ_XuanBi& m) {
   // A wall checked without a part of its loads or resistance would pass on the
   // unsafe side, so the routes not carried yet are refused.
   if (m.m_bTuSun) return "悬臂式挡土墙：凸榫的计算尚未提供。";
+  if (m.m_nJiaYe != 0) return "悬臂式挡土墙：加腋截面的计算尚未提供。";
   if (m.m_nWaiLiNum > 0) return "悬臂式挡土墙：墙上附加外力的计算尚未提供。";
   if (m.IsChaoZaiTanXingFa() && m.HaveChaoZai()) return "悬臂式挡土墙：按弹性法计算超载土压力尚未提供。";
   return nullptr;
@@ -462,26 +517,111 @@ int CDTQ_JiSuan_XuanBi::JieMian_YanSuan(CDTQ_XuanBi* m, float y, int i) {
   Line(m_pFile, "      截面弯矩  M  = %.3f(kN-m)\n", Md);
   Line(m_pFile, "      截面弯矩  M(标准值)  = %.3f(kN-m)\n", Mk);
   m_fM_Sec[k][s] = Md, m_fQ_Sec[k][s] = Qd, m_fMk_Sec[k][s] = Mk;
-  DTQ_PJ pj;
-  pj.m_fp = m_pFile;
-  pj.m_fD = m->m_fLieFengZhiJing;
-  pj.m_fWLimit = m->m_bLieFeng ? m->m_fLieFengXianZhi : -1.0f;
-  const int kind = m->m_nBiaoZhun;
-  pj.Set_Data(kind, m_nConcrete, m_nBarMain, 1.0f, h, Md, 0, m->m_fAs, 1.0f);
-  pj.m_fAlfa = m->Get_Fai_GangJin(y);
-  const int wan = pj.JiSuan_Wan();
-  pj.Set_Data(kind, m_nConcrete, m_nBarShear, 1.0f, h, 0, Qd, m->m_fAs, 1.0f);
-  const int jian = pj.JiSuan_Jian();
-  pj.Set_Data(kind, m_nConcrete, m_nBarMain, 1.0f, h, Mk, 0, m->m_fAs, 1.0f);
-  const int lie = pj.JiSuan_LieFeng();
-  m_fW_Sec[k][s] = pj.m_fW, m_fAs_Sec[k][s] = std::max(pj.m_fAsWan, pj.m_fAsXie), m_fAv_Sec[k][s] = pj.m_fAv;
-  // The section holds only when each design stands: bending, shear and the crack width.
-  m_nJieMianOK[s] = wan && jian && lie;
+  m_nJieMianOK[s] = DesignSlab(m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, m->Get_Fai_GangJin(y),
+                               m_fAs_Sec[k][s], m_fAv_Sec[k][s], m_fW_Sec[k][s]);
   return m_nJieMianOK[s];
 }
 
+
+int CDTQ_JiSuan_XuanBi::Cal_WM_All(CDTQ_XuanBi* m, float& M, float& N, int characteristic) {
+  M = N = 0;
+  if (!m) return 0;
+  const bool k = characteristic != 0;
+  const float gG = k ? 1 : m_fFX_QiangZhong, gE = k ? 1 : m_fFX_TuYaLi, gS = k ? 1 : m_fFX_TianTu;
+  const float gW = k ? 1 : m_fFX_ShuiYaLi, gU = k ? 1 : m_fFX_FuLi, gEQ = k ? 1 : m_fFX_DiZhen;
+  const float d = m_fYToe - m_fYHeel;
+  N = gG * m_fG + gE * m_fEy_C + gS * (m_fWSoil + m_fWSoilToe);
+  M = gG * (m_fXg - m_fXToe) * m_fG + gE * (m_fZx_C * m_fEy_C - (m_fZy_C - d) * m_fEx_C) +
+      gS * ((m_fXSoil - m_fXToe) * m_fWSoil + m_fWSoilToe * m_fZSoilToe);
+  M += gW * WaterMoment({&m_ShuiMian, &m_ShuiBei}, m_fXToe, m_fYToe) + gU * WaterMoment({&m_ShuiDi}, m_fXToe, m_fYToe);
+  N -= gW * (m_ShuiMian.Py + m_ShuiBei.Py) + gU * m_ShuiDi.Py;
+  M -= gEQ * (m_fYFh - m_fYToe) * m_fFh;
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
+  const float DL = m->m_fDL;
+  if (DL <= 0.00001f) {
+    CheckLine(m_pFile, false, "    墙趾板悬挑长度过小，程序不进行墙趾板强度计算!\n");
+    return 1;
+  }
+  float Md0, Nd, Mk0, Nk;
+  Cal_WM_All(m, Md0, Nd, 0);
+  Cal_WM_All(m, Mk0, Nk, 1);
+  if (!(Nd > 0) || !(Nk > 0)) return 0;  // no base pressure can form
+  float dh[5] = {};
+  m->GetDH_QingXie(dh);
+  const float hte = m->m_fDH0, h1 = m->m_fDH + dh[0], gc = m->m_fGama_HNT, gs = m->m_fDiJi_Gama, D = m->m_fMaiShen;
+  const float ste = std::max(0.0f, D - hte), s1 = std::max(0.0f, D - h1);
+  const float fG = m_fFX_QiangZhong2;  // the toe's own weight counters the pressure: favourable
+  const float fS = m->m_nBiaoZhun == BZ_GONGLU ? m_fFX_TianTu : fG, kf = m_fZuHeXiShu * m->m_fZhongYaoXing;
+  const float sw = static_cast<float>(m_bZH_QiangZhong), so = static_cast<float>(m_bZH_TianTu);
+  auto moment = [&](const BasePressure& p, float g1, float g2, float& Q) {
+    float F, Mp;
+    PressureOnSlab(p, 0, DL, DL, F, Mp);
+    const float Mw = TiXingWanJu(h1 * gc, 0, hte * gc, DL, 0), Ms = TiXingWanJu(s1 * gs, 0, ste * gs, DL, 0);
+    Q = F - sw * (h1 + hte) / 2 * DL * gc * g1 - so * (s1 + ste) / 2 * DL * gs * g2;
+    return Mp - sw * Mw * g1 - so * Ms * g2;
+  };
+  Line(m_pFile, "    [趾板根部]\n");
+  Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", h1);
+  float Q, Qk;
+  const float Md = kf * moment(MakePressure(Nd, Md0, m_fB), fG, fS, Q), Mk = moment(MakePressure(Nk, Mk0, m_fB), 1, 1, Qk);
+  const float Qd = kf * std::fabs(Q);
+  Line(m_pFile, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
+  Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Qd);
+  Line(m_pFile, "      截面弯矩:       M(标准值)  = %.3f(kN-m)\n", Mk);
+  const int k = m_nCurGK;
+  m_fM_Ban[k][0] = Md, m_fQ_Ban[k][0] = Qd, m_fMk_Ban[k][0] = Mk;
+  m_nQiangZhi = DesignSlab(m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h1, Md, Qd, Mk,
+                           std::atan(m->m_fJiDiPoLv), m_fAs_Ban[k][0], m_fAv_Ban[k][0], m_fW_Ban[k][0]);
+  return m_nQiangZhi;
+}
+
+int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
+  const float DL1 = m->m_fDL1;
+  if (DL1 <= 0.00001f) {
+    CheckLine(m_pFile, false, "    墙踵板长度过小，程序不进行墙踵板强度计算!\n");
+    return 1;
+  }
+  float Md0, Nd, Mk0, Nk;
+  Cal_WM_All(m, Md0, Nd, 0);
+  Cal_WM_All(m, Mk0, Nk, 1);
+  if (!(Nd > 0) || !(Nk > 0)) return 0;
+  float dh[5] = {};
+  m->GetDH_QingXie(dh);
+  const float hhe = m->m_fDH2 + dh[4], hr = m->m_fDH1 + dh[2], gc = m->m_fGama_HNT, B = m_fB;
+  const float fG = m_fFX_QiangZhong, fS = m->m_nBiaoZhun == BZ_GONGLU ? m_fFX_TianTu : fG;
+  const float kf = m_fZuHeXiShu * m->m_fZhongYaoXing;
+  const float sw = static_cast<float>(m_bZH_QiangZhong), so = static_cast<float>(m_bZH_TianTu);
+  const float ea = static_cast<float>(m_bZH_TuYaLi), xRoot = m_fXHeel - DL1;
+  // The thrust's vertical part spread over the heel from the stem's back.
+  const float Ev = TuYaLi_HeLi(2, 0, DL1, 0, DL1, m), Mv = TuYaLi_WanJu(2, 0, DL1, 0, DL1, 0, m);
+  auto sum = [&](const BasePressure& p, float g1, float g2, float gE, float& Q) {
+    float F, Mp;
+    PressureOnSlab(p, B - DL1, B, B - DL1, F, Mp);
+    const float Mw = TiXingWanJu(hr * gc, 0, hhe * gc, DL1, 0);
+    Q = F - sw * (hhe + hr) / 2 * DL1 * gc * g1 - so * m_fWSoil * g2 - ea * Ev * gE;
+    return Mp - sw * Mw * g1 - so * (m_fXSoil - xRoot) * m_fWSoil * g2 - ea * Mv * gE;
+  };
+  Line(m_pFile, "    [踵板根部]\n");
+  Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", hr);
+  float Q, Qk;
+  // The heel is pressed down by its load: tension on top.
+  const float Md = -kf * sum(MakePressure(Nd, Md0, B), fG, fS, m_fFX_TuYaLi, Q);
+  const float Mk = -sum(MakePressure(Nk, Mk0, B), 1, 1, 1, Qk), Qd = kf * std::fabs(Q);
+  Line(m_pFile, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
+  Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Qd);
+  Line(m_pFile, "      截面弯矩:       M(标准值)  = %.3f(kN-m)\n", Mk);
+  const int k = m_nCurGK;
+  m_fM_Ban[k][1] = Md, m_fQ_Ban[k][1] = Qd, m_fMk_Ban[k][1] = Mk;
+  m_nQiangZhong = DesignSlab(m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, hr, Md, Qd, Mk,
+                             std::atan((hr - hhe) / DL1), m_fAs_Ban[k][1], m_fAv_Ban[k][1], m_fW_Ban[k][1]);
+  return m_nQiangZhong;
+}
+
 int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
-  m_nHuaYi = m_nHuaYi2 = m_nQingFu = m_nDiJi = m_nJieMian = 1;
+  m_nHuaYi = m_nHuaYi2 = m_nQingFu = m_nDiJi = m_nJieMian = m_nQiangZhi = m_nQiangZhong = 1;
   auto B = std::make_unique<CDTQ_XuanBi>(*m_pXuanBi);
   if (!Cal_TuYaLi(c, -1, B.get())) return 0;
   LiXi_JiSuan(B.get(), m_pFile);
@@ -498,6 +638,12 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
   Line(m_pFile, "(三) 地基应力及偏心距验算\n");
   m_nDiJi = DiJi_YanSuan(A);
   if (stop && !m_nDiJi) return 0;
+  Line(m_pFile, "(四) 墙趾板强度计算\n");
+  m_nQiangZhi = QiangZhi_YanSuan(A);
+  if (stop && !m_nQiangZhi) return 0;
+  Line(m_pFile, "(五) 墙踵板强度计算\n");
+  m_nQiangZhong = QiangZhong_YanSuan(A);
+  if (stop && !m_nQiangZhong) return 0;
   Line(m_pFile, "(六) 立墙截面强度验算\n");
   float depth[kMaxSec];
   m_nSec = std::clamp(A->GetSection(depth), 0, static_cast<int>(kMaxSec));
@@ -521,7 +667,7 @@ int CDTQ_JiSuan_XuanBi::JiSuan_OneZuhe(int c, int) {
   m_bDiZhen = s;
   m_fKc_Req[m_nCurGK] = m_fKc, m_fK0_Req[m_nCurGK] = m_fK0;
   const int ok = YanSuan(c, 0);
-  m_bOK_GK[m_nCurGK] = ok && m_nHuaYi && m_nHuaYi2 && m_nQingFu && m_nDiJi && m_nJieMian;
+  m_bOK_GK[m_nCurGK] = ok && m_nHuaYi && m_nHuaYi2 && m_nQingFu && m_nDiJi && m_nQiangZhi && m_nQiangZhong && m_nJieMian;
   return ok;
 }
 
@@ -567,11 +713,7 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
     m_nCurGK = i;
     if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
   }
-  // The toe and heel slabs are not designed yet: the wall's verdict cannot be given without them.
-  m_strError = "悬臂式挡土墙：墙趾板和墙踵板的配筋计算尚未提供，整体验算结果不完整。";
-  Line(m_pFile, "\n%s\n", m_strError.GetString());
   if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
   m_pXuanBi = nullptr;
-  (void)all;
-  return 0;
+  return all;
 }

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "drawkit3d/globals.h"
+#include "mfc/encoding.h"
 #include "murus/jisuan_xuanbi.h"
 #include "murus/walls.h"
 #include "rebarc/WallCheck.h"
@@ -106,21 +109,20 @@ TEST(CantileverWall, CoulombOnTheImaginaryBack) {
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / j.m_fEx_GK[0], 0.002);
 }
 
-TEST(CantileverWall, RunLeavesModelAndEditionAndRefusesWhatItCannotFinish) {
+TEST(CantileverWall, RunLeavesModelAndEditionAndRefusesRoutesNotCarriedYet) {
   CDTQ_XuanBi w = Wall(1);
   w.m_nJiSuanMuBiao = 1, w.m_nJiChuLeiXing = 3;
   const CDTQ_XuanBi before = w;
   const int edition = G_guifan = 2002;
   CDTQ_JiSuan_XuanBi j;
   j.m_strBook = "";
-  // The slabs are not designed yet, so no verdict of the whole wall can be given.
-  EXPECT_EQ(j.JiSuan(&w), 0);
-  EXPECT_NE(std::string(j.m_strError.GetString()).find("墙趾板和墙踵板"), std::string::npos);
+  EXPECT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
   EXPECT_EQ(G_guifan, edition);
   EXPECT_EQ(w.m_nJiSuanMuBiao, before.m_nJiSuanMuBiao);
   EXPECT_EQ(w.m_nJiChuLeiXing, before.m_nJiChuLeiXing);
   EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);
-  for (auto set : {+[](CDTQ_XuanBi& m) { m.m_bTuSun = 1; }, +[](CDTQ_XuanBi& m) { m.m_nWaiLiNum = 1; }}) {
+  for (auto set : {+[](CDTQ_XuanBi& m) { m.m_bTuSun = 1; }, +[](CDTQ_XuanBi& m) { m.m_nWaiLiNum = 1; },
+                   +[](CDTQ_XuanBi& m) { m.m_nJiaYe = 2, m.m_fYB2 = 0.3f, m.m_fYH2 = 0.3f; }}) {
     CDTQ_XuanBi r = Wall(1);
     set(r);
     CDTQ_JiSuan_XuanBi k;
@@ -128,4 +130,65 @@ TEST(CantileverWall, RunLeavesModelAndEditionAndRefusesWhatItCannotFinish) {
     EXPECT_EQ(k.JiSuan(&r), 0);
     EXPECT_EQ(k.m_nGK, 0);  // refused before any case ran
   }
+}
+
+// The slabs are cantilevers from the stem: the soil's pressure from below against
+// their own weight and the soil on them, summed here slice by slice.
+TEST(CantileverWall, SlabRootMomentsFromThePressureUnderThem) {
+  CDTQ_XuanBi w = Wall(1);
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const double H = 8.5, Ex = 0.5 * 18 * H * H / 3, x6 = -2.3, B = 6.8;
+  const double W = 25 * 16.125, Ws = 18 * 26.4, Wt = 18 * (1.1 + 1.0) / 2 * 1.5;
+  const double zt = 1.5 * (1.1 + 2 * 1.0) / (3 * (1.1 + 1.0));
+  const double N = W + Ws + Wt, M = W * (0.5975 - x6) + Ws * (2.8177 - x6) + Wt * zt - Ex * H / 3;
+  const double e = B / 2 - M / N, st = N / B * (1 + 6 * e / B), sh = N / B * (1 - 6 * e / B);
+  auto sigma = [&](double s) { return st + (sh - st) * s / B; };
+  double Mtoe = 0, Mheel = 0;
+  const int n = 20000;
+  for (int i = 0; i < n; ++i) {
+    const double s = (i + 0.5) * 1.5 / n, ds = 1.5 / n;  // toe: 0.4 m thick at its end, 0.5 m at the stem
+    const double h = 0.4 + 0.1 * s / 1.5;
+    Mtoe += (sigma(s) - 25 * h - 18 * (1.5 - h)) * (1.5 - s) * ds;
+    const double t = (i + 0.5) * 2.5 / n, dt = 2.5 / n;  // heel: 0.5 m thick from x 2.0 to 4.5
+    Mheel += (sigma(B - 2.5 + t) - 25 * 0.5) * t * dt;
+  }
+  Mheel -= Ws * (2.8177 - 2.0);
+  EXPECT_NEAR(j.m_fMk_Ban[0][0], Mtoe, 0.002 * std::fabs(Mtoe));
+  EXPECT_GT(Mtoe, 0);  // the toe bends up: tension at its bottom
+  EXPECT_NEAR(j.m_fMk_Ban[0][1], -Mheel, 0.002 * std::fabs(Mheel));
+  EXPECT_GT(-Mheel, 0);  // the heel is pressed down by the soil on it: tension on top
+  for (int s = 0; s < 2; ++s) {
+    EXPECT_GT(j.m_fAs_Ban[0][s], 0);
+    EXPECT_GT(std::fabs(j.m_fM_Ban[0][s]), std::fabs(j.m_fMk_Ban[0][s]));  // design factors above 1
+  }
+  EXPECT_TRUE(j.m_nQiangZhi);
+  EXPECT_TRUE(j.m_nQiangZhong);
+}
+
+TEST(CantileverWall, BookHoldsEveryCheckOfEveryCase) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  w.m_strTitle = "悬臂一";
+  w.SetFileName("xb1");
+  CDTQ_JiSuan_XuanBi j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string book = enc::GbkToUtf8(ss.str());
+  EXPECT_EQ(book.rfind("悬臂式挡土墙验算[执行标准：通用]\n计算项目： 悬臂一\n", 0), 0u);
+  for (const char* part : {"(一) 滑动稳定性验算", "(二) 倾覆稳定性验算", "(三) 地基应力及偏心距验算", "(四) 墙趾板强度计算",
+                           "(五) 墙踵板强度计算", "(六) 立墙截面强度验算"}) {
+    size_t n = 0;
+    for (size_t at = book.find(part); at != std::string::npos; at = book.find(part, at + 1)) ++n;
+    EXPECT_EQ(n, 2u) << part;
+  }
+  // Only the seismic case carries the wall's inertia force.
+  EXPECT_NE(book.find("全墙地震力="), std::string::npos);
+  EXPECT_GT(j.m_fKc_GK[0], j.m_fKc_GK[1]);
 }

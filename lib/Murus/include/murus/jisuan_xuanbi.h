@@ -34,6 +34,13 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   int HuaYi_YanSuan(CDTQ_XuanBi* m);
   int QingFu_YanSuan(CDTQ_XuanBi* m);
   int DiJi_YanSuan(CDTQ_XuanBi* m);
+  // Moment about the toe point and vertical force of every action, characteristic
+  // (flag not 0) or with the case's design factors; 0 without a model.
+  int Cal_WM_All(CDTQ_XuanBi* m, float& M, float& N, int characteristic);
+  // The toe and heel slabs as cantilevers from the stem under the base pressure,
+  // their weight, the soil on them and (heel) the thrust's vertical part; their verdicts.
+  int QiangZhi_YanSuan(CDTQ_XuanBi* m);
+  int QiangZhong_YanSuan(CDTQ_XuanBi* m);
   // The stem section at depth y below the top, into slot i; its verdict.
   int JieMian_YanSuan(CDTQ_XuanBi* m, float y, int i);
   // Refusal text for a wall this calculation cannot check yet, empty when it can.
@@ -53,7 +60,7 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   float m_fFh = 0, m_fFv = 0, m_fXFh = 0, m_fYFh = 0;
   float m_fEa_C = 0, m_fEx_C = 0, m_fEy_C = 0, m_fZy_C = 0, m_fZx_C = 0, m_fTheta2 = 0;
   float m_fT2 = 0, m_fR2 = 0;
-  int m_nHuaYi = 1, m_nHuaYi2 = 1, m_nQingFu = 1, m_nDiJi = 1, m_nJieMian = 1;
+  int m_nHuaYi = 1, m_nHuaYi2 = 1, m_nQingFu = 1, m_nDiJi = 1, m_nJieMian = 1, m_nQiangZhi = 1, m_nQiangZhong = 1;
 
   // Per case.
   int m_nGK = 0;
@@ -71,4 +78,8 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   float m_fM_Sec[kMaxGK][kMaxSec] = {}, m_fQ_Sec[kMaxGK][kMaxSec] = {}, m_fMk_Sec[kMaxGK][kMaxSec] = {};
   float m_fAs_Sec[kMaxGK][kMaxSec] = {}, m_fAv_Sec[kMaxGK][kMaxSec] = {}, m_fW_Sec[kMaxGK][kMaxSec] = {};
   int m_nJieMianOK[kMaxSec] = {};
+  // Slab roots by case (0 toe, 1 heel): design moment (heel: positive with tension on top) and
+  // shear, service moment, bars, stirrups, crack width.
+  float m_fM_Ban[kMaxGK][2] = {}, m_fQ_Ban[kMaxGK][2] = {}, m_fMk_Ban[kMaxGK][2] = {};
+  float m_fAs_Ban[kMaxGK][2] = {}, m_fAv_Ban[kMaxGK][2] = {}, m_fW_Ban[kMaxGK][2] = {};
 };
