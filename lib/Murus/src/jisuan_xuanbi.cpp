@@ -3,6 +3,8 @@
 // the stem and that back rides on the heel and is part of the wall.
 #include "murus/jisuan_xuanbi.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -11,6 +13,7 @@
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
+#include "murus/materials.h"
 #include "murus/slope_sections.h"
 #include "murus/tuyali.h"
 #include "murus/walls.h"
@@ -367,7 +370,7 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   CheckLine(m_pFile, m_nHuaYi, m_nHuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n",
             Kc, m_fKc);
   const int k = m_nCurGK;
-  m_fKc_GK[k] = Kc, m_fHuaYi_FC_GK[k] = EqR - EqT;
+  m_fKc_GK[k] = Kc, m_fHuaYi_FC_GK[k] = EqR - EqT, m_fT_GK[k] = T, m_fR_GK[k] = R;
   if (m->m_nBiaoZhun == BZ_GONGLU) {
     Line(m_pFile, "    滑动稳定方程验算：");
     const bool fc = EqR - EqT > 0.00001f;
@@ -422,7 +425,7 @@ int CDTQ_JiSuan_XuanBi::QingFu_YanSuan(CDTQ_XuanBi* m) {
   m_nQingFu = K0 > m_fK0;
   CheckLine(m_pFile, m_nQingFu, m_nQingFu ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n",
             K0, m_fK0);
-  m_fK0_GK[m_nCurGK] = K0, m_fQingFu_FC_GK[m_nCurGK] = EqS - EqO;
+  m_fK0_GK[m_nCurGK] = K0, m_fQingFu_FC_GK[m_nCurGK] = EqS - EqO, m_fM0_GK[m_nCurGK] = M0, m_fMy_GK[m_nCurGK] = My;
   if (m->m_nBiaoZhun == BZ_GONGLU) {
     Line(m_pFile, "    倾覆稳定方程验算：");
     const bool fc = EqS - EqO > 0.00001f;
@@ -572,7 +575,7 @@ int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
   Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Qd);
   Line(m_pFile, "      截面弯矩:       M(标准值)  = %.3f(kN-m)\n", Mk);
   const int k = m_nCurGK;
-  m_fM_Ban[k][0] = Md, m_fQ_Ban[k][0] = Qd, m_fMk_Ban[k][0] = Mk;
+  m_fM_Ban[k][0] = Md, m_fQ_Ban[k][0] = Qd, m_fMk_Ban[k][0] = Mk, m_fH_Ban[0] = h1;
   m_nQiangZhi = DesignSlab(m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h1, Md, Qd, Mk,
                            std::atan(m->m_fJiDiPoLv), m_fAs_Ban[k][0], m_fAv_Ban[k][0], m_fW_Ban[k][0]);
   return m_nQiangZhi;
@@ -614,7 +617,7 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Qd);
   Line(m_pFile, "      截面弯矩:       M(标准值)  = %.3f(kN-m)\n", Mk);
   const int k = m_nCurGK;
-  m_fM_Ban[k][1] = Md, m_fQ_Ban[k][1] = Qd, m_fMk_Ban[k][1] = Mk;
+  m_fM_Ban[k][1] = Md, m_fQ_Ban[k][1] = Qd, m_fMk_Ban[k][1] = Mk, m_fH_Ban[1] = hr;
   m_nQiangZhong = DesignSlab(m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, hr, Md, Qd, Mk,
                              std::atan((hr - hhe) / DL1), m_fAs_Ban[k][1], m_fAv_Ban[k][1], m_fW_Ban[k][1]);
   return m_nQiangZhong;
@@ -671,6 +674,107 @@ int CDTQ_JiSuan_XuanBi::JiSuan_OneZuhe(int c, int) {
   return ok;
 }
 
+namespace {
+// The first case with the largest value among n (equal values keep the earlier case).
+int Largest(int n, auto value) {
+  int w = 0;
+  float best = -100000;
+  for (int i = 0; i < n; ++i)
+    if (value(i) > best) best = value(i), w = i;
+  return w;
+}
+
+// A governing area goes to the face its moment puts in tension.
+void PutArea(float As, float M, bool topFirst, float& a, float& b) {
+  const bool first = topFirst ? M < 0 : M >= 0;
+  a = first ? As : 0, b = first ? 0 : As;
+}
+}  // namespace
+
+int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
+  if (!fp || !m_pXuanBi) return 0;
+  CDTQ_XuanBi* m = m_pXuanBi;
+  const int n = m_nGK;
+  const CString eq('=', 49);
+  Line(fp, "\n%s\n    各组合最不利结果\n%s\n\n", eq.GetString(), eq.GetString());
+  const int e = Largest(n, [&](int i) { return m_fKc_Req[i] - m_fKc_GK[i]; });
+  Line(fp, "(一) 滑移验算\n\n    安全系数最不利为：组合%d(%s)\n", e + 1, m_strGK[e].GetString());
+  Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fR_GK[e], m_fT_GK[e]);
+  const bool h = m_fKc_GK[e] > m_fKc_Req[e];
+  CheckLine(fp, h, h ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", m_fKc_GK[e],
+            m_fKc_Req[e]);
+  const int b = Largest(n, [&](int i) { return m_fK0_Req[i] - m_fK0_GK[i]; });
+  Line(fp, "(二) 倾覆验算\n\n    安全系数最不利为：组合%d(%s)\n", b + 1, m_strGK[b].GetString());
+  Line(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", m_fMy_GK[b], m_fM0_GK[b]);
+  const bool q = m_fK0_GK[b] > m_fK0_Req[b];
+  CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", m_fK0_GK[b],
+            m_fK0_Req[b]);
+  Out_Result_Worst_DiJi_A(m, fp, 0);
+
+  CDTQ_PJRes_XuanBi& r = m_PJRes;
+  r.m_nPJ_BiaoZhun = m->m_nBiaoZhun, r.m_nPJ_ZongJin = m->m_nZongJin, r.m_nPJ_GuJin = m->m_nKangJian;
+  const std::string grade = G_HunNingTu_JiBie[std::clamp(m->m_nHNTDengJi, 0, 13)];
+  r.m_nPJ_HNT = std::atoi(grade.substr(grade.size() - 2).c_str());
+  r.m_fPJ_As = m->m_fAs, r.m_fPJ_FenDuan = m->m_fFenDuanChang;
+  static const char* kSlab[2][3] = {{"(四) 墙趾板强度计算\n", "    [趾板根部]\n", "    墙趾板悬挑长度过小，程序不进行墙趾板强度计算!\n"},
+                                    {"(五) 墙踵板强度计算\n", "    [踵板根部]\n", "    墙踵板长度过小，程序不进行墙踵板强度计算!\n"}};
+  auto block = [&](float H, auto As, auto Av, auto W, auto M, auto Q) {
+    const int ka = Largest(n, As), kv = Largest(n, Av), kw = Largest(n, W);
+    Line(fp, "      截面高度:       H'  = %.3f(m)\n", H);
+    Line(fp, "      抗弯配筋面积最大值结果：组合%d(%s)\n", ka + 1, m_strGK[ka].GetString());
+    Line(fp, "      截面弯矩:       M  = %.3f(kN-m)\n", M(ka));
+    Line(fp, "      配筋面积:       As = %.0f(mm2)\n", As(ka));
+    Line(fp, "      抗剪配筋面积最大值结果：组合%d(%s)\n", kv + 1, m_strGK[kv].GetString());
+    Line(fp, "      截面剪力:       Q  = %.3f(kN)\n", Q(kv));
+    Line(fp, "      配筋面积:       Av = %.3f(mm2/m)\n", Av(kv));
+    if (m->m_bLieFeng) {
+      Line(fp, "      裂缝已控制在允许宽度%.3f以内,以上配\n    筋面积为满足控制裂缝控制条件后的面积。\n", m->m_fLieFengXianZhi);
+    } else {
+      Line(fp, "      裂缝计算最不利结果：组合%d(%s)\n", kw + 1, m_strGK[kw].GetString());
+      Line(fp, "      裂缝宽度: w = %.3f(mm)\n", W(kw));
+    }
+    return ka;
+  };
+  for (int s = 0; s < 2; ++s) {
+    Line(fp, "%s", kSlab[s][0]);
+    if ((s == 0 ? m->m_fDL : m->m_fDL1) <= 0.00001f) {
+      CheckLine(fp, false, "%s", kSlab[s][2]);
+      continue;
+    }
+    Line(fp, "%s", kSlab[s][1]);
+    const int ka = block(
+        m_fH_Ban[s], [&](int i) { return m_fAs_Ban[i][s]; }, [&](int i) { return m_fAv_Ban[i][s]; },
+        [&](int i) { return m_fW_Ban[i][s]; }, [&](int i) { return m_fM_Ban[i][s]; }, [&](int i) { return m_fQ_Ban[i][s]; });
+    float* f = s == 0 ? r.m_fZhi : r.m_fZhong;
+    f[0] = 1.0f, f[1] = m_fH_Ban[s];
+    // The heel's moments are positive with tension on its top face.
+    PutArea(m_fAs_Ban[ka][s], m_fM_Ban[ka][s], s == 1, f[2], f[3]);
+  }
+  r.m_bZhiYe = r.m_bZhongYe = 0;
+  Line(fp, "(六) 立墙截面强度验算\n");
+  r.m_nLiQiangNum = std::min(m_nSec, static_cast<int>(CDTQ_PJRes_Base::kMaxSections));
+  for (int s = 0; s < r.m_nLiQiangNum; ++s) {
+    Line(fp, "  [距离墙顶 %.3f(m)处]\n", m_fSecDepth[s]);
+    float xb, xf;
+    const float hs = m->Get_B(m_fSecDepth[s], xb, xf);
+    const int ka = block(
+        hs, [&](int i) { return m_fAs_Sec[i][s]; }, [&](int i) { return m_fAv_Sec[i][s]; },
+        [&](int i) { return m_fW_Sec[i][s]; }, [&](int i) { return m_fM_Sec[i][s]; }, [&](int i) { return m_fQ_Sec[i][s]; });
+    r.m_fLiQiang_B[s] = 1.0f, r.m_fLiQiang_H[s] = hs;
+    PutArea(m_fAs_Sec[ka][s], m_fM_Sec[ka][s], false, r.m_fLiQiang_As1[s], r.m_fLiQiang_As2[s]);
+  }
+  // The record goes whole under a temporary name first, so a failed write leaves the old one.
+  const std::string stem = m->m_strBaseName.GetString();
+  if (stem.empty() || stem.find_first_of("/\\:") != std::string::npos || stem.find("..") != std::string::npos) return 1;
+  const std::string path = std::string(G_strWorkPath.GetString()) + stem + ".RES", tmp = path + ".tmp";
+  if (FILE* out = std::fopen(tmp.c_str(), "wt")) {
+    const int ok = r.Save_Data(out);
+    if (std::fclose(out) == 0 && ok) std::rename(tmp.c_str(), path.c_str());
+    else std::remove(tmp.c_str());
+  }
+  return 1;
+}
+
 int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
   KeepGuiFan keep;
   if (const char* refused = NotYetCalculated(*p)) {
@@ -713,6 +817,7 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
     m_nCurGK = i;
     if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
   }
+  Out_Result_Worst(m_pFile);
   if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
   m_pXuanBi = nullptr;
   return all;

@@ -182,12 +182,34 @@ TEST(CantileverWall, BookHoldsEveryCheckOfEveryCase) {
   ss << in.rdbuf();
   const std::string book = enc::GbkToUtf8(ss.str());
   EXPECT_EQ(book.rfind("悬臂式挡土墙验算[执行标准：通用]\n计算项目： 悬臂一\n", 0), 0u);
-  for (const char* part : {"(一) 滑动稳定性验算", "(二) 倾覆稳定性验算", "(三) 地基应力及偏心距验算", "(四) 墙趾板强度计算",
-                           "(五) 墙踵板强度计算", "(六) 立墙截面强度验算"}) {
+  const size_t worst = book.find("    各组合最不利结果\n");
+  ASSERT_NE(worst, std::string::npos);
+  const std::string cases = book.substr(0, worst), summary = book.substr(worst);
+  auto count = [](const std::string& t, const char* part) {
     size_t n = 0;
-    for (size_t at = book.find(part); at != std::string::npos; at = book.find(part, at + 1)) ++n;
-    EXPECT_EQ(n, 2u) << part;
+    for (size_t at = t.find(part); at != std::string::npos; at = t.find(part, at + 1)) ++n;
+    return n;
+  };
+  for (const char* part : {"(一) 滑动稳定性验算", "(二) 倾覆稳定性验算", "(三) 地基应力及偏心距验算", "(四) 墙趾板强度计算",
+                           "(五) 墙踵板强度计算", "(六) 立墙截面强度验算"})
+    EXPECT_EQ(count(cases, part), 2u) << part;
+  for (const char* part : {"(一) 滑移验算", "(二) 倾覆验算", "(四) 墙趾板强度计算", "(五) 墙踵板强度计算", "(六) 立墙截面强度验算"})
+    EXPECT_EQ(count(summary, part), 1u) << part;
+  // The governing bars of every section go to the item's record for the drawings.
+  FILE* fp = std::fopen(work.File("xb1.RES").c_str(), "rt");
+  ASSERT_NE(fp, nullptr);
+  CDTQ_PJRes_XuanBi r;
+  EXPECT_EQ(r.Load_Data(fp), 1);
+  std::fclose(fp);
+  EXPECT_EQ(r.m_nPJ_HNT, 30);
+  ASSERT_EQ(r.m_nLiQiangNum, 4);
+  for (int s = 0; s < 4; ++s) {
+    const float As = std::max(j.m_fAs_Sec[0][s], j.m_fAs_Sec[1][s]);
+    EXPECT_NEAR(r.m_fLiQiang_As1[s] + r.m_fLiQiang_As2[s], As, 0.01f) << s;
   }
+  EXPECT_NEAR(r.m_fZhi[1], 0.5f, 1e-4);
+  EXPECT_NEAR(r.m_fZhong[2] + r.m_fZhong[3], std::max(j.m_fAs_Ban[0][1], j.m_fAs_Ban[1][1]), 0.01f);
+  EXPECT_FLOAT_EQ(r.m_fZhong[2], 0);  // the heel's bars lie on its top face
   // Only the seismic case carries the wall's inertia force.
   EXPECT_NE(book.find("全墙地震力="), std::string::npos);
   EXPECT_GT(j.m_fKc_GK[0], j.m_fKc_GK[1]);

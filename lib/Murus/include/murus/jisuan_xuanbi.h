@@ -8,6 +8,7 @@
 
 #include "mfc/cstring.h"
 #include "murus/jisuan.h"
+#include "murus/pjres.h"
 
 class CDTQ_XuanBi;
 
@@ -43,6 +44,9 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   int QiangZhong_YanSuan(CDTQ_XuanBi* m);
   // The stem section at depth y below the top, into slot i; its verdict.
   int JieMian_YanSuan(CDTQ_XuanBi* m, float y, int i);
+  // The worst case of every check into the book, and the governing bars into the item's
+  // "<stem>.RES" (work folder, plain stems only); 0 without a book.
+  int Out_Result_Worst(FILE* fp);
   // Refusal text for a wall this calculation cannot check yet, empty when it can.
   static const char* NotYetCalculated(const CDTQ_XuanBi& m);
 
@@ -71,6 +75,7 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {};
   float m_fEx_GK[kMaxGK] = {}, m_fEy_GK[kMaxGK] = {}, m_fZy_GK[kMaxGK] = {}, m_fWSoil_GK[kMaxGK] = {};
   float m_fHuaYi_FC_GK[kMaxGK] = {}, m_fQingFu_FC_GK[kMaxGK] = {};
+  float m_fT_GK[kMaxGK] = {}, m_fR_GK[kMaxGK] = {}, m_fM0_GK[kMaxGK] = {}, m_fMy_GK[kMaxGK] = {};
 
   // Stem sections by case and slot: design moment and shear, service moment, bars, stirrups, crack width.
   int m_nSec = 0;
@@ -82,4 +87,6 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   // shear, service moment, bars, stirrups, crack width.
   float m_fM_Ban[kMaxGK][2] = {}, m_fQ_Ban[kMaxGK][2] = {}, m_fMk_Ban[kMaxGK][2] = {};
   float m_fAs_Ban[kMaxGK][2] = {}, m_fAv_Ban[kMaxGK][2] = {}, m_fW_Ban[kMaxGK][2] = {};
+  float m_fH_Ban[2] = {};
+  CDTQ_PJRes_XuanBi m_PJRes;
 };
