@@ -1,0 +1,94 @@
+// The pile-plate wall's pile against statics and against the pile model run directly.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "drawkit3d/globals.h"
+#include "murmsh/Hpz.h"
+#include "murus/jisuan_zhuangban.h"
+#include "murus/walls.h"
+
+namespace {
+// Piles 16 m long, 6 m in the ground, 4 m apart; level dry fill γ 18, φ 30° under Rankine.
+CDTQ_ZhuangBan Wall() {
+  CDTQ_ZhuangBan w;
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 0, w.m_nTuYaLiFangFa = 1;
+  w.m_fTianTu_Fai = 30, w.m_fQiangBei_Delta = 0, w.m_fTianTu_Gama = 18, w.m_fTianTu_C = 0;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  w.m_nQianRuTuCengNum = 1, w.m_fTuCengHou[0] = 10, w.m_fTuCengGama[0] = 19, w.m_fXiShuM[0] = 20;
+  w.m_fXiShuC[0] = 20, w.m_fXiShuK[0] = 50;
+  return w;
+}
+}  // namespace
+
+// Above the excavation level the pile is a cantilever under 1.2 × 6z kPa over a 4 m
+// spacing, with nothing in front: its moment there is 28.8·H³/6 and its shear 28.8·H²/2.
+TEST(PilePlateWall, PileAboveTheExcavationIsACantileverUnderItsLoad) {
+  CDTQ_ZhuangBan w = Wall();
+  const CDTQ_ZhuangBan before = w;
+  const int edition = G_guifan = 2002;
+  CDTQ_JiSuan_ZhuangBan j;
+  j.m_strBook = "";
+  j.JiSuan(&w);
+  EXPECT_EQ(G_guifan, edition);
+  EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);
+  ASSERT_EQ(j.m_nGK, 1);
+  const double H = 10, q = 1.2 * 6 * 4;  // kN/m per metre of depth
+  EXPECT_NEAR(j.m_fEx_C, 0.5 * 18 * H * H / 3, 0.01);
+  auto nearest = [&](double z) {
+    size_t k = 0;
+    for (size_t i = 0; i < j.m_fZ.size(); ++i)
+      if (std::fabs(j.m_fZ[i] - z) < std::fabs(j.m_fZ[k] - z)) k = i;
+    return k;
+  };
+  const size_t at = nearest(H), mid = nearest(5);
+  ASSERT_NEAR(j.m_fZ[at], H, 1e-4);
+  EXPECT_NEAR(std::fabs(j.m_fM[at]), q * H * H * H / 6, 0.005 * q * H * H * H / 6);
+  const double z = j.m_fZ[mid];
+  EXPECT_NEAR(std::fabs(j.m_fM[mid]), q * z * z * z / 6, 0.01 * q * z * z * z / 6) << z;
+  EXPECT_NEAR(std::fabs(j.m_fV[at]), q * H * H / 2, 0.01 * q * H * H / 2);
+  for (size_t i = 0; i < at; ++i) EXPECT_FLOAT_EQ(j.m_fP[i], 0) << j.m_fZ[i];
+  // The pile bends toward the excavation and the soil in front holds it.
+  EXPECT_GT(std::fabs(j.m_fUtop_GK[0]), 0);
+  EXPECT_GT(std::fabs(j.m_fMmax_GK[0]), q * H * H * H / 6);
+
+  // The pile model run directly on the same pile and load gives the same pile.
+  CPile_ShuJu p = j.m_PileShuJu;
+  HPZ_ZM h;
+  ASSERT_EQ(h.SetData(&p), 1);
+  h.press_num = 2;
+  h.press_depth[0] = 0, h.press_above[0] = h.press_below[0] = 0;
+  h.press_depth[1] = H, h.press_above[1] = h.press_below[1] = static_cast<float>(-1.2 * 6 * H);
+  h.elem_len = 0.5f;
+  ASSERT_EQ(h.calculate_DTQ(), 1);
+  ASSERT_EQ(static_cast<size_t>(h.node_num), j.m_fZ.size());
+  for (int i = 0; i < h.node_num; ++i) {
+    EXPECT_NEAR(j.m_fM[i], -(h.node[i].m_above[0] + h.node[i].m_below[0]) / 2, 0.5) << h.node[i].depth;
+    EXPECT_NEAR(j.m_fU[i], -h.node[i].disp[0], 0.05) << h.node[i].depth;
+  }
+}
+
+TEST(PilePlateWall, RefusesWhatItCannotCalculate) {
+  struct Case {
+    const char* what;
+    void (*set)(CDTQ_ZhuangBan&);
+  };
+  const Case cases[] = {{"桩间距", [](CDTQ_ZhuangBan& w) { w.m_fZhuangJianJu = 0; }},
+                        {"嵌入深度", [](CDTQ_ZhuangBan& w) { w.m_fQianRuShenDu = 16; }}};
+  for (const Case& c : cases) {
+    CDTQ_ZhuangBan w = Wall();
+    c.set(w);
+    CDTQ_JiSuan_ZhuangBan j;
+    j.m_strBook = "";
+    EXPECT_EQ(j.JiSuan(&w), 0);
+    EXPECT_NE(std::string(j.m_strError.GetString()).find(c.what), std::string::npos) << c.what;
+    EXPECT_EQ(j.m_nGK, 0);
+  }
+  // A calculable wall still says its verdict is incomplete.
+  CDTQ_ZhuangBan w = Wall();
+  CDTQ_JiSuan_ZhuangBan j;
+  j.m_strBook = "";
+  EXPECT_EQ(j.JiSuan(&w), 0);
+  EXPECT_NE(std::string(j.m_strError.GetString()).find("桩身配筋"), std::string::npos);
+}
