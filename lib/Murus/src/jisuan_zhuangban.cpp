@@ -10,8 +10,10 @@
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/numerics.h"
 #include "murus/tuyali.h"
 #include "murus/walls.h"
+#include "rebarc/BeamGX.h"
 #include "wall_calc.h"
 
 namespace {
@@ -20,6 +22,7 @@ using namespace murus::calc;
 
 const char* CDTQ_JiSuan_ZhuangBan::NotYetCalculated(const CDTQ_ZhuangBan& m) {
   if (m.IsChaoZaiTanXingFa() && m.HaveChaoZai()) return "桩板式挡土墙：按弹性法计算超载土压力尚未提供。";
+  if (m.m_nJieMianXingZhuang == 0) return "桩板式挡土墙：圆形桩的配筋计算尚未提供。";
   // A spacing of nothing would put the whole wall's load on no pile at all.
   if (!(m.m_fZhuangJianJu > 0)) return "桩板式挡土墙：桩间距必须大于0。";
   if (!(m.m_fZhuangChang - m.m_fQianRuShenDu > 0) || !(m.m_fQianRuShenDu > 0))
@@ -116,8 +119,11 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
   float Mmax = 0, Vmax = 0;
   for (int i = 0; i < m_HPZ.node_num; ++i) {
     const HPZ_NODE& nd = m_HPZ.node[i];
-    const float M = -(nd.m_above[0] + nd.m_below[0]) / 2;
-    const float V = std::fabs(nd.q_below[0]) > std::fabs(nd.q_above[0]) ? -nd.q_below[0] : -nd.q_above[0];
+    // The pile model pushes the retained side's load toward the excavation (negative x): its
+    // moments are then positive where the retained side is stretched, its displacements and
+    // the front soil's reactions negative.
+    const float M = (nd.m_above[0] + nd.m_below[0]) / 2;
+    const float V = std::fabs(nd.q_below[0]) > std::fabs(nd.q_above[0]) ? nd.q_below[0] : nd.q_above[0];
     // No soil stands in front of the exposed part.
     const float P = nd.depth <= m_HPZ.pit_depth - 0.01f ? 0.0f : -nd.react[0];
     m_fZ.push_back(nd.depth), m_fM.push_back(M), m_fV.push_back(V), m_fU.push_back(-nd.disp[0]), m_fP.push_back(P);
@@ -139,10 +145,81 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
   return 1;
 }
 
+int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
+  Line(m_pFile, "\n(二) 桩身配筋计算\n\n");
+  m_fAsFace.assign(m_fZ.size(), 0), m_fAsBack.assign(m_fZ.size(), 0), m_fAsv.assign(m_fZ.size(), 0);
+  bool ok = true;
+  const int C = 5 * m->m_nHNT_Zhuang + 15, as = static_cast<int>(m->m_fAs_Zhuang);
+  PJ_BEAM_GX beam;
+  beam.Ini(C, m->m_nZongJin_Zhuang, m->m_nGuJin_Zhuang, 0, as, as, BEAM_ORDINARY);
+  Line(m_pFile, "       点号    距顶距离    面侧纵筋    背侧纵筋    箍筋\n");
+  Line(m_pFile, "                (m)        (mm2)       (mm2)      (mm2)\n");
+  for (size_t i = 0; i < m_fZ.size(); ++i) {
+    beam.set_value(std::fabs(m_fM[i]) * 1e6f, std::fabs(m_fV[i]) * 1e3f, 0, m->m_fZhuangKuan * 1000,
+                   m->m_fZhuangGao * 1000, 1, 1.2f, 0);
+    beam.Bent_SJ();
+    // A positive moment puts the retained side in tension.
+    const bool back = m_fM[i] > -0.0001f;
+    m_fAsFace[i] = back ? beam.m_fAs1 : beam.m_fAs, m_fAsBack[i] = back ? beam.m_fAs : beam.m_fAs1;
+    const bool bent = !beam.if_CJCX();
+    if (!bent) beam.Out_CJCX(m_pFile);
+    beam.Sheer();
+    m_fAsv[i] = beam.m_fAv * m->m_fGuJinJianJu;
+    const bool sheared = !beam.if_CJCX();
+    if (!sheared) beam.Out_CJCX(m_pFile);
+    ok = ok && bent && sheared;
+    Line(m_pFile, "     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i],
+         m_fAsBack[i], m_fAsv[i]);
+  }
+  m_nPeiJin_OK = ok;
+  return ok;
+}
+
+int CDTQ_JiSuan_ZhuangBan::Ban_JiSuan(CDTQ_ZhuangBan* m) {
+  Line(m_pFile, "\n(三) 挡土板内力配筋计算\n\n");
+  Line(m_pFile, "      板类型    板厚   板下缘距顶  最大土压力 单块板弯矩  单块板全部纵筋\n");
+  Line(m_pFile, "        号      (mm)      距离(m)    (kPa)     (kN-m)       面积(mm2)\n");
+  m_fBanZ.clear(), m_fBanP.clear(), m_fBanM.clear(), m_fBanAs.clear();
+  const float H = m->m_fZhuangChang - m->m_fQianRuShenDu, s = m->m_fZhuangJianJu;
+  float z = 0;
+  bool last = false, ok = true;
+  const int n = std::clamp(m->m_nBanLeiXingNum, 0, static_cast<int>(CDTQ_ZhuangBan::kMaxBan));
+  for (int t = 0; t < n && !last; ++t) {
+    const CDTQ_BanLeiXing& ban = m->m_Ban[t];
+    const float b = ban.m_fBanKuan * 1000, th = ban.m_fBanHou * 1000;
+    z += ban.m_nBanShu * b / 1000;
+    // The plates end just above the excavation level.
+    if (z > H - 0.0004f) last = true, z = H - 0.0004f;
+    PJ_BEAM_GX beam;
+    beam.Ini(5 * m->m_nHNT_Ban + 15, m->m_nZongJin_Ban, m->m_nZongJin_Ban, 0, static_cast<int>(m->m_fAs_Ban),
+             static_cast<int>(m->m_fAs_Ban), BEAM_ORDINARY);
+    // The pile's own load table holds the factored pressure, toward the excavation.
+    const HPZ& h = m_HPZ;
+    const float up = -liner_inter_2_left(h.press_num, h.press_depth, h.press_above, h.press_below, z);
+    const float dn = -liner_inter_2_right(h.press_num, h.press_depth, h.press_above, h.press_below, z);
+    const float p = std::max(up, dn), M = p * s * s / 8;
+    beam.set_value(std::fabs(M) * 1e6f, 0, 0, 1000, th, 1, 1.2f, 0);
+    beam.Bent_DJ();
+    const float A = beam.m_fAs * b / 1000, Mb = M * b / 1000;
+    Line(m_pFile, "     %4d %10.0f %10.3f %10.3f %10.3f %10.0f   \n", t + 1, th, z, p, Mb, A);
+    if (beam.if_CJCX()) {
+      beam.Out_CJCX(m_pFile);
+      ok = false;
+    }
+    m_fBanZ.push_back(z), m_fBanP.push_back(p), m_fBanM.push_back(Mb), m_fBanAs.push_back(A);
+  }
+  m_nBan_OK = ok;
+  return ok;
+}
+
 int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int) {
   auto B = std::make_unique<CDTQ_ZhuangBan>(*m_pZhuangBan);
   if (!Cal_TuYaLi(c, -1, B.get())) return 0;
-  return NeiLi_JiSuan(B.get());
+  if (!NeiLi_JiSuan(B.get())) return 0;
+  PeiJin_JiSuan(B.get());
+  Ban_JiSuan(B.get());
+  m_bOK_GK[m_nCurGK] = m_nPeiJin_OK && m_nBan_OK;
+  return 1;
 }
 
 int CDTQ_JiSuan_ZhuangBan::JiSuan_OneZuhe(int c, int) {
@@ -194,12 +271,7 @@ int CDTQ_JiSuan_ZhuangBan::JiSuan(CDTQ_ZhuangBan* p) {
     m_nCurGK = i;
     if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
   }
-  if (all) {
-    // Without the pile's bars and the plates the wall has no verdict yet.
-    m_strError = "桩板式挡土墙：桩身配筋和挡土板的计算尚未提供，验算结果不完整。";
-    Line(m_pFile, "\n%s\n", m_strError.GetString());
-  }
   if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
   m_pZhuangBan = nullptr;
-  return 0;
+  return all;
 }

@@ -50,7 +50,8 @@ TEST(PilePlateWall, PileAboveTheExcavationIsACantileverUnderItsLoad) {
   EXPECT_NEAR(std::fabs(j.m_fV[at]), q * H * H / 2, 0.01 * q * H * H / 2);
   for (size_t i = 0; i < at; ++i) EXPECT_FLOAT_EQ(j.m_fP[i], 0) << j.m_fZ[i];
   // The pile bends toward the excavation and the soil in front holds it.
-  EXPECT_GT(std::fabs(j.m_fUtop_GK[0]), 0);
+  EXPECT_GT(j.m_fUtop_GK[0], 0);
+  EXPECT_GT(j.m_fP[at + 2], 0);  // just below the excavation level
   EXPECT_GT(std::fabs(j.m_fMmax_GK[0]), q * H * H * H / 6);
 
   // The pile model run directly on the same pile and load gives the same pile.
@@ -64,7 +65,7 @@ TEST(PilePlateWall, PileAboveTheExcavationIsACantileverUnderItsLoad) {
   ASSERT_EQ(h.calculate_DTQ(), 1);
   ASSERT_EQ(static_cast<size_t>(h.node_num), j.m_fZ.size());
   for (int i = 0; i < h.node_num; ++i) {
-    EXPECT_NEAR(j.m_fM[i], -(h.node[i].m_above[0] + h.node[i].m_below[0]) / 2, 0.5) << h.node[i].depth;
+    EXPECT_NEAR(j.m_fM[i], (h.node[i].m_above[0] + h.node[i].m_below[0]) / 2, 0.5) << h.node[i].depth;
     EXPECT_NEAR(j.m_fU[i], -h.node[i].disp[0], 0.05) << h.node[i].depth;
   }
 }
@@ -75,7 +76,8 @@ TEST(PilePlateWall, RefusesWhatItCannotCalculate) {
     void (*set)(CDTQ_ZhuangBan&);
   };
   const Case cases[] = {{"桩间距", [](CDTQ_ZhuangBan& w) { w.m_fZhuangJianJu = 0; }},
-                        {"嵌入深度", [](CDTQ_ZhuangBan& w) { w.m_fQianRuShenDu = 16; }}};
+                        {"嵌入深度", [](CDTQ_ZhuangBan& w) { w.m_fQianRuShenDu = 16; }},
+                        {"圆形桩", [](CDTQ_ZhuangBan& w) { w.m_nJieMianXingZhuang = 0; }}};
   for (const Case& c : cases) {
     CDTQ_ZhuangBan w = Wall();
     c.set(w);
@@ -85,10 +87,31 @@ TEST(PilePlateWall, RefusesWhatItCannotCalculate) {
     EXPECT_NE(std::string(j.m_strError.GetString()).find(c.what), std::string::npos) << c.what;
     EXPECT_EQ(j.m_nGK, 0);
   }
-  // A calculable wall still says its verdict is incomplete.
+}
+
+// The plates span the 4 m between piles as simply supported strips under the
+// pressure at their lower edge; the pile's bars lie on the side its moment stretches.
+TEST(PilePlateWall, PlatesAndPileBarsFromTheirLoads) {
   CDTQ_ZhuangBan w = Wall();
+  w.m_nBanLeiXingNum = 2;
+  w.m_Ban[0] = {0.15f, 0.6f, 8}, w.m_Ban[1] = {0.2f, 0.5f, 20};  // the second would pass the excavation
   CDTQ_JiSuan_ZhuangBan j;
   j.m_strBook = "";
-  EXPECT_EQ(j.JiSuan(&w), 0);
-  EXPECT_NE(std::string(j.m_strError.GetString()).find("桩身配筋"), std::string::npos);
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_fBanZ.size(), 2u);
+  const double edges[2] = {4.8, 10 - 0.0004}, widths[2] = {0.6, 0.5};
+  for (int t = 0; t < 2; ++t) {
+    const double p = 1.2 * 6 * edges[t];
+    EXPECT_NEAR(j.m_fBanZ[t], edges[t], 1e-4);
+    EXPECT_NEAR(j.m_fBanP[t], p, 0.01 * p);
+    EXPECT_NEAR(j.m_fBanM[t], p * 16 / 8 * widths[t], 0.01 * p * 2 * widths[t]);
+    EXPECT_GT(j.m_fBanAs[t], 0);
+  }
+  size_t at = 0;
+  for (size_t i = 0; i < j.m_fZ.size(); ++i)
+    if (std::fabs(j.m_fZ[i] - 10) < std::fabs(j.m_fZ[at] - 10)) at = i;
+  EXPECT_GT(j.m_fM[at], 0);  // the retained side is stretched above the excavation
+  EXPECT_GT(j.m_fAsBack[at], j.m_fAsFace[at]);
+  EXPECT_GT(j.m_fAsv[at], 0);
+  EXPECT_TRUE(j.m_bOK_GK[0]);
 }
