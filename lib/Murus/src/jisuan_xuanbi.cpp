@@ -629,6 +629,12 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
   if (!Cal_TuYaLi(c, -1, B.get())) return 0;
   LiXi_JiSuan(B.get(), m_pFile);
   const int k = m_nCurGK;
+  float x[20], y[20];
+  B->GetQiangJiaoDian(x, y);
+  WriteCaseDrawing(*this, B.get(), -y[5], "%s_XB_TYL%d.DXF", k + 1, m_strGK[k].GetString(),
+                   m_nTuYaLiFangFa != 0 ? "全墙的土压力"
+                   : m_bDiErPoLieMian   ? "全墙的土压力(出现第二破裂面)"
+                                        : "全墙的土压力(只有第一破裂面)");
   m_fEx_GK[k] = m_fEx_C, m_fEy_GK[k] = m_fEy_C, m_fZy_GK[k] = m_fZy_C, m_fWSoil_GK[k] = m_fWSoil;
   // The checks see the case's loads: they work on the model the case prepared.
   CDTQ_XuanBi* A = B.get();

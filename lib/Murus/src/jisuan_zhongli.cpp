@@ -769,6 +769,9 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   LiXi_JiSuan(B.get(), m_pFile, nullptr);
   m_ShuiMian_GK[k] = m_ShuiMian, m_ShuiBei_GK[k] = m_ShuiBei, m_ShuiDi_GK[k] = m_ShuiDi, m_ShuiDing_GK[k] = m_ShuiDing;
   m_fE_DiZhen_GK[k] = m_fE_DiZhen;
+  if (!stop)
+    WriteCaseDrawing(*this, B.get(), H, "%s_ZL_TYL%d.DXF", k + 1, m_strGK[k].GetString(),
+                     m_bDiErPoLieMian ? "全墙的土压力(出现第二破裂面)" : "全墙的土压力(只有第一破裂面)");
   auto A = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_bHuaDong_OK = HuaYi_YanSuan(A.get());

@@ -215,6 +215,8 @@ int CDTQ_JiSuan_ZhuangBan::Ban_JiSuan(CDTQ_ZhuangBan* m) {
 int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int) {
   auto B = std::make_unique<CDTQ_ZhuangBan>(*m_pZhuangBan);
   if (!Cal_TuYaLi(c, -1, B.get())) return 0;
+  WriteCaseDrawing(*this, B.get(), B->m_fZhuangChang - B->m_fQianRuShenDu, "%s_ZB_JG%d.DXF", m_nCurGK + 1,
+                   m_strGK[m_nCurGK].GetString(), "全墙的土压力");
   if (!NeiLi_JiSuan(B.get())) return 0;
   PeiJin_JiSuan(B.get());
   Ban_JiSuan(B.get());

@@ -6,8 +6,12 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/varscript.h"
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan.h"
@@ -89,5 +93,57 @@ inline float SeismicFactor(const CDTQ_Base& m, float Hw, float Ht, float yc) {
     psi = d.Get_FenBuXiShu(Ht + yc, Ht, 0, -1);
   }
   return Ci * Cz * Kh * psi * m.m_fDiZhenTiaoZheng;
+}
+
+// The drawing of one case: its caption and, in row 0, the thrust's pressure on the back
+// over depth (1 m = 1000 units, the largest ordinate 3000 units), written whole to the
+// work folder as "<stem><pattern with the case number>"; nothing without a plain stem.
+inline int WriteCaseDrawing(CDTQ_JiSuan& j, CDTQ_Base* m, float H, const char* pattern, int number, const char* name,
+                            const char* title) {
+  const std::string stem = m->m_strBaseName.GetString();
+  if (stem.empty() || stem.find_first_of("/\\:") != std::string::npos || stem.find("..") != std::string::npos) return 0;
+  char file[300];
+  std::snprintf(file, sizeof file, pattern, stem.c_str(), number);
+  if (!VarnothScript_IsSafeDxfName(file)) return 0;
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  c.Write_Tables();
+  char caption[300];
+  std::snprintf(caption, sizeof caption, "第 %d 种情况: %s", number, name);
+  auto text = [&](float y, float h, const char* colour, const char* t) {
+    c.Push_ENV();
+    c.SetCurStyle("HZ");
+    const float w = static_cast<float>(std::string(t).size()) * 0.6f * h;
+    c.SetCurColor(colour);
+    c.Draw_Text(10000 - w / 2, y, h, 0, t);
+    c.Pop_ENV();
+  };
+  text(7000, 600, "3", caption);
+  int n = 0;
+  float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
+  j.FengBu_TuYaLi(0, n, z, pa, pb, 0, H, m);
+  n = std::clamp(n, 0, static_cast<int>(TYL_FENBU::kMax));
+  float top = 0;
+  for (int i = 0; i < n; ++i) top = std::max({top, std::fabs(pa[i]), std::fabs(pb[i])});
+  const float k = top > 0.00001f ? 3000 / top : 0;
+  // Depth downward from the row's origin, pressure to the left of the back line.
+  c.Draw_Line(5000, 0, 5000, -1000 * H);
+  std::vector<float> xs, ys;
+  for (int i = 0; i < n; ++i) {
+    xs.push_back(5000 - k * pa[i]), ys.push_back(-1000 * z[i]);
+    xs.push_back(5000 - k * pb[i]), ys.push_back(-1000 * z[i]);
+  }
+  if (xs.size() > 1) c.Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
+  text(-1000 * H - 1200, 400, "2", title);
+  c.Draw_Line(5000, -1000 * H - 1400, 15000, -1000 * H - 1400, 1.0f);
+  const std::string path = std::string(G_strWorkPath.GetString()) + file, tmp = path + ".tmp";
+  const bool written = c.Write_MemDxf_To_File(tmp.c_str());
+  c.Close();
+  if (!written) {
+    std::remove(tmp.c_str());
+    return 0;
+  }
+  return std::rename(tmp.c_str(), path.c_str()) == 0;
 }
 }  // namespace murus::calc

@@ -210,6 +210,7 @@ TEST(CantileverWall, BookHoldsEveryCheckOfEveryCase) {
   EXPECT_NEAR(r.m_fZhi[1], 0.5f, 1e-4);
   EXPECT_NEAR(r.m_fZhong[2] + r.m_fZhong[3], std::max(j.m_fAs_Ban[0][1], j.m_fAs_Ban[1][1]), 0.01f);
   EXPECT_FLOAT_EQ(r.m_fZhong[2], 0);  // the heel's bars lie on its top face
+  for (const char* f : {"xb1_XB_TYL1.DXF", "xb1_XB_TYL2.DXF"}) EXPECT_TRUE(std::ifstream(work.File(f)).good()) << f;
   // Only the seismic case carries the wall's inertia force.
   EXPECT_NE(book.find("全墙地震力="), std::string::npos);
   EXPECT_GT(j.m_fKc_GK[0], j.m_fKc_GK[1]);

@@ -211,6 +211,16 @@ TEST(GravityWall, BookHasTheStandardEveryCaseAndTheWorstResults) {
   EXPECT_EQ(book.find("滑移验算满足"), std::string::npos);
   EXPECT_NE(book.find("倾覆验算满足"), std::string::npos);
   EXPECT_EQ(Count(book, "(四) 基础强度验算\n    基础为天然地基，不作强度验算\n"), j.m_nGK);
+  // One drawing per case, named by the case's number, with its caption and pressure diagram.
+  for (int i = 0; i < j.m_nGK; ++i) {
+    std::ifstream in(work.File("wall1_ZL_TYL" + std::to_string(i + 1) + ".DXF"), std::ios::binary);
+    ASSERT_TRUE(in.good()) << i;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    EXPECT_GE(Count(ss.str(), "\nTEXT\n"), 2) << i;
+    EXPECT_GE(Count(ss.str(), "\nPOLYLINE\n") + Count(ss.str(), "\nLWPOLYLINE\n") + Count(ss.str(), "\nLINE\n"), 2);
+  }
+  EXPECT_FALSE(std::ifstream(work.File("wall1_ZL_TYL" + std::to_string(j.m_nGK + 1) + ".DXF")).good());
 }
 
 TEST(GravityWall, SizingThatCannotPassSaysSoAndReturnsZero) {
