@@ -172,9 +172,9 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, fl
   const float keep[3] = {m_fB_BeiDi, m_fX_BeiDi, m_fY_BeiDi};
   Get_JiSuanCanShu(c.get(), A, W, xw, yw, Aj, Wj, xj, yj, x4, y4, x6, y6);
   m_fB_BeiDi = keep[0], m_fX_BeiDi = keep[1], m_fY_BeiDi = keep[2];
-  const float G = std::max(W + Wj + m_fG_DingTu, 0.00001f);
-  Xc = (W * xw + Wj * xj + m_fG_DingTu * m_fX_DingTu) / G;
-  Yc = (W * yw + Wj * yj + m_fG_DingTu * m_fY_DingTu) / G;
+  const float G = std::max(W + Wj + m_fG_TuOnly, 0.00001f);
+  Xc = (W * xw + Wj * xj + m_fG_TuOnly * m_fX_TuOnly) / G;
+  Yc = (W * yw + Wj * yj + m_fG_TuOnly * m_fY_TuOnly) / G;
   const float Hw = m_pZhongLi ? m_pZhongLi->Get_H_Qiang() : m->Get_H_Qiang();
   const float Ht = Hw + (c->m_nJiChuLeiXing == 1 ? c->m_JcHNTDiBan.m_fGenBuGao : 0.0f);
   E = SeismicFactor(*c, Hw, Ht, Yc) * G;
@@ -256,6 +256,7 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
     m_fG_TuXie = Gw < 0.00001f ? 0 : Gw, m_fX_TuXie = xw, m_fY_TuXie = yw;
   }
 
+  m_fG_TuOnly = m_fG_DingTu, m_fX_TuOnly = m_fX_DingTu, m_fY_TuOnly = m_fY_DingTu;
   m_fE_DiZhen = m_fV_DiZhen = m_fX_DiZhen = m_fY_DiZhen = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
     Get_Force_DiZhen(m, -1, m_fE_DiZhen, m_fV_DiZhen, m_fX_DiZhen, m_fY_DiZhen);
@@ -263,6 +264,11 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
                                      : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
          m_fE_DiZhen, -m_fY_DiZhen);
     if (!m_bZH_DiZhen) m_fE_DiZhen = m_fV_DiZhen = 0;
+  }
+  if (m_fG_MaoGan > 0) {
+    Line(fp, "    单位宽度内锚杆有效预拉力 = %.3f(kN) 力臂=%.3f(m)(相对于墙面坡上角点)\n", m_fG_MaoGan, m_fX_MaoGan);
+    const float G = m_fG_DingTu + m_fG_MaoGan;
+    m_fX_DingTu = (m_fG_DingTu * m_fX_DingTu + m_fG_MaoGan * m_fX_MaoGan) / G, m_fG_DingTu = G;
   }
   return 1;
 }
@@ -687,7 +693,8 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   // back itself carries, Ex·n, and only the soil above the top.
   const bool offBack = m_bDiErPoLieMian || (m_nTuYaLiFangFa != 0 && m->m_fBeiPo > 0);
   const float Ey = offBack ? m_fEx_C * m->m_fBeiPo : m_fEy_C;
-  const float Gs = offBack ? m_fG_DingTu0 : m_fG_DingTu, Xs = offBack ? m_fX_DingTu0 : m_fX_DingTu;
+  float Gs = offBack ? m_fG_DingTu0 : m_fG_DingTu, Xs = offBack ? m_fX_DingTu0 : m_fX_DingTu;
+  if (offBack && m_fG_MaoGan > 0) Xs = (Gs * Xs + m_fG_MaoGan * m_fX_MaoGan) / (Gs + m_fG_MaoGan), Gs += m_fG_MaoGan;
   const float Mw = WaterMoment({&wf, &wb}, x[6], y[6]) - (b + yE) * FE;
   const float M = Ws * Zw + Ey * Zx - Zy * m_fEx_C + (Xs - x[6]) * Gs + Mw;
   const float N = Ws + Ey + Gs - wf.Py - wb.Py;
@@ -729,6 +736,7 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   float Md = m_fFX_QiangZhong * Ws * Zw + m_fFX_TuYaLi * (Ey * Zx - Zy * m_fEx_C) + g2 * (m_fX_DingTu0 - x[6]) * m_fG_DingTu0;
   float Nd = m_fFX_QiangZhong * Ws + m_fFX_TuYaLi * Ey + g2 * m_fG_DingTu0;
   if (!offBack) Md += g3 * (m_fX_TuXie - x[6]) * m_fG_TuXie, Nd += g3 * m_fG_TuXie;
+  Md += (m_fX_MaoGan - x[6]) * m_fG_MaoGan, Nd += m_fG_MaoGan;  // the anchors at their own value
   Md += gw * WaterMoment({&wf, &wb}, x[6], y[6]) - m_fFX_DiZhen * (b + yE) * FE;
   Nd -= gw * (wf.Py + wb.Py);
   Md *= m_fZuHeXiShu, Nd *= m_fZuHeXiShu;
@@ -770,7 +778,8 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   m_ShuiMian_GK[k] = m_ShuiMian, m_ShuiBei_GK[k] = m_ShuiBei, m_ShuiDi_GK[k] = m_ShuiDi, m_ShuiDing_GK[k] = m_ShuiDing;
   m_fE_DiZhen_GK[k] = m_fE_DiZhen;
   if (!stop)
-    WriteCaseDrawing(*this, B.get(), H, "%s_ZL_TYL%d.DXF", k + 1, m_strGK[k].GetString(),
+    WriteCaseDrawing(*this, B.get(), H, (std::string("%s") + m_szSuffix + "_TYL%d.DXF").c_str(), k + 1,
+                     m_strGK[k].GetString(),
                      m_bDiErPoLieMian ? "全墙的土压力(出现第二破裂面)" : "全墙的土压力(只有第一破裂面)");
   auto A = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
   Line(m_pFile, "(一) 滑动稳定性验算\n");
@@ -934,11 +943,7 @@ int CDTQ_JiSuan_ZhongLi::JiSuan_OneZuhe(int c, int final) {
 
 int CDTQ_JiSuan_ZhongLi::ZiDongSheJi(CDTQ_ZhongLi* m) {
   KeepGuiFan keep;
-  if (const char* refused = NotYetCalculated(*m)) {
-    m_strError = refused;
-    tell_error(1, refused);
-    return 0;
-  }
+  if (const char* refused = NotYetCalculated(*m)) return Refuse(refused);
   m_pFile = nullptr;
   m_pZhongLi = m;
   m_fDx0 = 0, m_fAlfa = std::atan(m->m_fBeiPo), m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
@@ -983,24 +988,26 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst(FILE* fp) {
   return 1;
 }
 
+int CDTQ_JiSuan_ZhongLi::Refuse(const char* reason) {
+  m_strError.Format("%s：%s", m_szKind, reason);
+  tell_error(1, m_strError.GetString());
+  return 0;
+}
+
 const char* CDTQ_JiSuan_ZhongLi::NotYetCalculated(const CDTQ_ZhongLi& m) {
   // A wall checked without a part of its loads or support would pass on the
   // unsafe side, so the routes not carried yet are refused.
   const int t = m.m_nJiChuLeiXing;
-  if (t == 2 || t == 4 || (t == 1 && m.m_bJiChuDiQiSuan)) return "重力式挡土墙：该墙下基础形式的计算尚未提供。";
-  if (m.m_bTuSun && m.m_nTuSunSheJi != 0) return "重力式挡土墙：凸榫的设计尚未提供。";
-  if (m.m_nWaiLiNum > 0) return "重力式挡土墙：墙上附加外力的计算尚未提供。";
+  if (t == 2 || t == 4 || (t == 1 && m.m_bJiChuDiQiSuan)) return "该墙下基础形式的计算尚未提供。";
+  if (m.m_bTuSun && m.m_nTuSunSheJi != 0) return "凸榫的设计尚未提供。";
+  if (m.m_nWaiLiNum > 0) return "墙上附加外力的计算尚未提供。";
   return nullptr;
 }
 
 int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   KeepGuiFan keep;
   // Checks and sizing work on a copy; only the sized dimensions go back to the caller.
-  if (const char* refused = NotYetCalculated(*p)) {
-    m_strError = refused;
-    tell_error(1, refused);
-    return 0;
-  }
+  if (const char* refused = NotYetCalculated(*p)) return Refuse(refused);
   auto own = std::make_unique<CDTQ_ZhongLi>(*p);
   m_pZhongLi = own.get();
   m_pFile = nullptr;
@@ -1023,11 +1030,11 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   // Only a plain stem names a file: nothing from the item file may reach outside the work folder.
   if (book.IsEmpty() && !stem.empty() && stem.find_first_of("/\\:") == std::string::npos &&
       stem.find("..") == std::string::npos)
-    book = own->m_strBaseName + "_ZL.TXT";
+    book = own->m_strBaseName + m_szSuffix + ".TXT";
   if (!book.IsEmpty()) m_pFile = std::fopen((G_strWorkPath + book).GetString(), "wt");
   static const char* kHead[4] = {"通用", "铁路", "公路", "水利"};
   if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)
-    Line(m_pFile, "重力式挡土墙验算[执行标准：%s]\n", kHead[own->m_nBiaoZhun]);
+    Line(m_pFile, "%s验算[执行标准：%s]\n", m_szKind, kHead[own->m_nBiaoZhun]);
   Line(m_pFile, "计算项目： %s\n", own->m_strTitle.GetString());
   if (!all) Line(m_pFile, "自动设计截面失败，请您手动设计 !\n");
   Line(m_pFile, "%s\n原始条件:\n", CString('-', 72).GetString());

@@ -63,10 +63,18 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   float Zy_QiangZhi() const { return m_fZy_C - (m_fY6 - m_fY4); }
   // Horizontal lever of Ey about the toe: on the back, the second rupture plane or the imaginary back.
   float Zx_QiangZhi() const;
-  // Refusal text for a wall this calculation cannot check yet, empty when it can.
+  // Refusal reason for a wall this calculation cannot check yet, empty when it can.
   static const char* NotYetCalculated(const CDTQ_ZhongLi& m);
+  int Refuse(const char* reason);
 
   CDTQ_ZhongLi* m_pZhongLi = nullptr;  // not owned
+  // The kind of wall in the book's heading and messages, and the stem suffix of its files.
+  const char* m_szKind = "重力式挡土墙";
+  const char* m_szSuffix = "_ZL";
+  // A vertical force per metre pressing the wall down at x (anchors held to the ground); it
+  // joins the soil on the wall in every check but carries no seismic mass.
+  float m_fG_MaoGan = 0, m_fX_MaoGan = 0;
+  float m_fG_TuOnly = 0, m_fX_TuOnly = 0, m_fY_TuOnly = 0;  // the soil on the wall without that force
   float m_fG_DingTu = 0, m_fX_DingTu = 0, m_fY_DingTu = 0;
   float m_fG_DingTu0 = 0, m_fX_DingTu0 = 0, m_fY_DingTu0 = 0;
   float m_fG_TuXie = 0, m_fX_TuXie = 0, m_fY_TuXie = 0;
