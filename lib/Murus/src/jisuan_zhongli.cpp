@@ -56,6 +56,16 @@ int CDTQ_JiSuan_ZhongLi::Set_RongXuYingLi(CDTQ_ZhongLi* m) {
   return 1;
 }
 
+namespace {
+// Outline of the concrete slab or the anchor-pile cap under a base of width L, from the
+// wall toe (point 0) to the heel (point 1) and round the block's bottom; 0 for other kinds.
+int FoundationOutline(const CDTQ_ZhongLi& m, float L, float* xs, float* ys) {
+  if (m.m_nJiChuLeiXing == 1) return std::clamp(m.m_JcHNTDiBan.GetJiaoDian(L, xs, ys, m.m_fJiDiPoLv), 0, 20);
+  if (m.m_nJiChuLeiXing == 4) return std::clamp(m.m_JcMaoZhuang.GetJiaoDian(L, xs, ys), 0, 20);
+  return 0;
+}
+}  // namespace
+
 int CDTQ_JiSuan_ZhongLi::Get_JiSuanCanShu(CDTQ_ZhongLi* m, float& A, float& W, float& Xc, float& Yc, float& Aj,
                                      float& Wj, float& Xj, float& Yj, float& X4, float& Y4, float& X6, float& Y6) {
   float x[100], y[100];
@@ -67,24 +77,35 @@ int CDTQ_JiSuan_ZhongLi::Get_JiSuanCanShu(CDTQ_ZhongLi* m, float& A, float& W, f
   W = A * m->m_fQiTi_Gama;
   X4 = x[4], Y4 = y[4], X6 = x[6], Y6 = y[6];
   m_fB_BeiDi = x[5] - x[6], m_fX_BeiDi = x[5], m_fY_BeiDi = y[5];
-  if (m->m_nJiChuLeiXing == 1) {
-    float xs[20], ys[20];
-    const int k = std::clamp(m->m_JcHNTDiBan.GetJiaoDian(X4 - X6, xs, ys, m->m_fJiDiPoLv), 0, 20);
+  float xs[20], ys[20];
+  const int k = FoundationOutline(*m, X4 - X6, xs, ys);
+  if (k >= 3) {
     for (int i = 0; i < k; ++i) xs[i] += X6, ys[i] += Y6;
     Aj = std::fabs(area_poli(k, xs, ys));
     centroid_poli(k, xs, ys, Xj, Yj);
-    Wj = Aj * m->m_JcHNTDiBan.m_fGama;
+    Wj = Aj * (m->m_nJiChuLeiXing == 1 ? m->m_JcHNTDiBan.m_fGama : m->m_JcMaoZhuang.m_fGama);
   }
   return 1;
 }
 
 namespace {
-// Offsets of a slab's outer bottom corner from the wall toe; 0 without a slab.
+// Pull-out resistance of one anchor of a pile cap: the smaller of the bar's tension and
+// the bond of its hole over the effective depth.
+float CapAnchor(const CDTQJc_MaoZhuang& z, float& Fs, float& Fh) {
+  const float d = (z.m_fGangJinZhiJing - 2) / 1000;  // 2 mm taken off for corrosion
+  Fs = kPi * d * d / 4 * z.m_fRongXuLa;
+  Fh = kPi * (z.m_fMaoKongZhiJing / 1000) * z.m_fYouXiaoShenDu * z.m_fRongXuJian_KongBi;
+  return std::min(Fs, Fh);
+}
+}  // namespace
+
+namespace {
+// Offsets of a foundation block's outer bottom corner (its point 3) from the wall toe: the
+// point the wall turns about; 0 without such a block.
 void SlabCorner(const CDTQ_ZhongLi& m, float L, float& dx, float& dy) {
   dx = dy = 0;
-  if (m.m_nJiChuLeiXing != 1) return;
   float xs[20], ys[20];
-  if (m.m_JcHNTDiBan.GetJiaoDian(L, xs, ys, m.m_fJiDiPoLv) < 4) return;
+  if (FoundationOutline(m, L, xs, ys) < 4) return;
   dx = xs[0] - xs[3], dy = ys[0] - ys[3];
 }
 }  // namespace
@@ -134,9 +155,8 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& b
 
   // Under the base from the heel to the toe, the head varying between the two levels;
   // under a slab round its outline from the heel end to its top in front of the toe.
-  if (m->m_nJiChuLeiXing == 1) {
-    float xs[21], ys[21];
-    const int c = std::clamp(m->m_JcHNTDiBan.GetJiaoDian(x[4] - x[6], xs, ys, m->m_fJiDiPoLv), 0, 20);
+  float xs[21], ys[21];
+  if (const int c = FoundationOutline(*m, x[4] - x[6], xs, ys); c >= 4) {
     for (int i = 0; i < c; ++i) xs[i] += x[6], ys[i] += y[6];
     xs[c] = xs[0], ys[c] = ys[0];
     Get_PxPyXpYp_JiChu(c, xs + 1, ys + 1, 2, lf, lb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
@@ -176,7 +196,9 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, fl
   Xc = (W * xw + Wj * xj + m_fG_TuOnly * m_fX_TuOnly) / G;
   Yc = (W * yw + Wj * yj + m_fG_TuOnly * m_fY_TuOnly) / G;
   const float Hw = m_pZhongLi ? m_pZhongLi->Get_H_Qiang() : m->Get_H_Qiang();
-  const float Ht = Hw + (c->m_nJiChuLeiXing == 1 ? c->m_JcHNTDiBan.m_fGenBuGao : 0.0f);
+  const float Ht = Hw + (c->m_nJiChuLeiXing == 1   ? c->m_JcHNTDiBan.m_fGenBuGao
+                         : c->m_nJiChuLeiXing == 4 ? c->m_JcMaoZhuang.m_fGao
+                                                   : 0.0f);
   E = SeismicFactor(*c, Hw, Ht, Yc) * G;
   return 1;
 }
@@ -341,6 +363,17 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   float R, T;
   const bool inclined = std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun;
   bool keyOk = true;
+  float Ng = 0;
+  if (t == 4) {
+    // The cap's anchor bars resist the sliding force with their tension.
+    const CDTQJc_MaoZhuang& z = m->m_JcMaoZhuang;
+    Line(m_pFile, "    因墙下基础为锚桩式基础，所以需要验算基础底面的滑移稳定性\n");
+    const float d = (z.m_fGangJinZhiJing - 2) / 1000;
+    const float Ag = kPi * d * d / 4 * std::clamp(z.m_nPaiShu, 0, CDTQJc_MaoZhuang::kMax) / z.m_fZongXiangJianJu;
+    Ng = Ag * z.m_fRongXuLa;
+    Line(m_pFile, "    单位长度内锚杆截面积 Ag = %.3f(mm2) 锚杆增加的抗滑力 Ng=%.3f(kN)\n", Ag * 1e6f, Ng);
+    if (m_fAj > 0) Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+  }
   if (m->m_bTuSun && KeyResistance(m, R)) {
     T = m_fEx_C + E - SX;
     keyOk = m_bTuSunQiangDu_OK != 0;
@@ -356,6 +389,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
     R = std::max(0.0f, (Wn + En) * mu), T = Et - Wt;
   }
+  T -= Ng;
   Line(m_pFile, "    滑移力= %.3f(kN) 抗滑力= %.3f(kN)\n", T, R);
   // No driving force along the base: the wall cannot slide, whatever R is.
   const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
@@ -378,6 +412,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
       res = (Vd * c + Eyd * c + Hd * s) * mu, drv = (Hd * c - Eyd * s) - Vd * s;
       if (c > 0.00001f) res /= c, drv /= c;
     }
+    res += 1.1f * Ng;
     m_fHuaYi_FC_GK[m_nCurGK] = res - drv;
     if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
       Line(m_pFile, "    滑动稳定方程验算：");
@@ -429,7 +464,24 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   // On a slab the wall turns about the slab's outer bottom corner.
   const float dx = m_fDx_JiChu, dy = m_fDy_JiChu, xr = m_fX6 - dx, yr = m_fY6 - dy, a = m_fX_DingTu - m_fX6;
   const float Xj = m_fXj - m_fX6;
-  if (m->m_nJiChuLeiXing == 1) {
+  float Mmao = 0;
+  if (m->m_nJiChuLeiXing == 4) {
+    // The rows of anchors hold the cap down, each by its distance from the cap's front edge.
+    const CDTQJc_MaoZhuang& z = m->m_JcMaoZhuang;
+    Line(m_pFile, "    基础为锚桩式基础，验算挡土墙绕基础趾点的倾覆稳定性\n");
+    float Fs, Fh;
+    const float T = CapAnchor(z, Fs, Fh), sp = std::max(z.m_fZongXiangJianJu, 0.00001f), L = m_fX4 - m_fX6;
+    Line(m_pFile, "    单根锚杆的设计抗拔力 = %.3f(kN)(孔壁抗剪%.3f(kN) 钢筋抗拉%.3f(kN))\n", T, Fh, Fs);
+    const int k = std::clamp(z.m_nPaiShu, 0, CDTQJc_MaoZhuang::kMax);
+    const float last = k > 0 ? z.m_fJuBianYuan[k - 1] : 0;
+    for (int i = 0; i < k && last > 0.001f; ++i)
+      if (z.m_fJuBianYuan[i] < L) Mmao += T * z.m_fJuBianYuan[i] * z.m_fJuBianYuan[i] / (last * sp);
+    Line(m_pFile, "    单位长度内锚杆的抗倾覆力矩Mmao=%.3f(kN-m)\n", Mmao);
+    if (m_fAj > 0) {
+      Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+      Line(m_pFile, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + Xj);
+    }
+  } else if (m->m_nJiChuLeiXing == 1) {
     Line(m_pFile, "    基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性\n");
     Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
     Line(m_pFile, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + Xj);
@@ -437,7 +489,7 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
     Line(m_pFile, "    验算挡土墙绕墙趾的倾覆稳定性\n");
   }
   float Mo = m_fEx_C * (Zy + dy);
-  float Ms = (Zw + dx) * m_fW_Qiang + (Zx + dx) * m_fEy_C + (dx + Xj) * m_fWj + (dx + a) * m_fG_DingTu;
+  float Ms = (Zw + dx) * m_fW_Qiang + (Zx + dx) * m_fEy_C + (dx + Xj) * m_fWj + (dx + a) * m_fG_DingTu + Mmao;
   float wr, wo;
   WaterMoments({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, xr, yr, wr, wo);
   Ms += wr, Mo += wo + (m_fY_DiZhen - yr) * m_fE_DiZhen;
@@ -449,7 +501,8 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
             m_fK0);
   // Highway: the stability equation; the weights count at 0.8 of their value.
   const float gq = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi;
-  float R = 0.8f * ((Zw + dx) * m_fW_Qiang + (dx + Xj) * m_fWj + (dx + a) * m_fG_DingTu) + gq * m_fEy_C * (Zx + dx);
+  float R = 0.8f * ((Zw + dx) * m_fW_Qiang + (dx + Xj) * m_fWj + (dx + a) * m_fG_DingTu) + gq * m_fEy_C * (Zx + dx) +
+            Mmao;
   float O = gq * m_fEx_C * (Zy + dy);
   const float Vw = gw * ((m_ShuiBei.Xp - xr) * m_ShuiBei.Py + (m_ShuiMian.Xp - xr) * m_ShuiMian.Py) +
                    gb * ((m_ShuiDing.Xp - xr) * m_ShuiDing.Py + (m_ShuiDi.Xp - xr) * m_ShuiDi.Py);
@@ -475,9 +528,10 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   Get_W_and_M(m, W, M);
   const int t = m->m_nJiChuLeiXing;
   static const char* kKind[4][2] = {{"天然地基", "墙底"}, {"钢筋砼底板", "底板下"}, {"", ""}, {"换填土式", "墙底"}};
-  Line(m_pFile, "    基础类型为%s，验算%s偏心距及压应力\n", kKind[t][0], kKind[t][1]);
+  if (t == 4) Line(m_pFile, "    基础为锚桩式基础，只验算基础底的偏心距\n");
+  else Line(m_pFile, "    基础类型为%s，验算%s偏心距及压应力\n", kKind[t][0], kKind[t][1]);
   const float dx = m_fDx_JiChu, dy = m_fDy_JiChu, xr = m_fX6 - dx, yr = m_fY6 - dy;
-  if (t == 1) {
+  if (t == 1 || t == 4) {
     Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
     // About the slab corner: the toe moment plus the vertical forces' shift by dx and the thrust's by dy.
     M += dx * W - dy * m_fEx_C + (dx + m_fXj - m_fX6) * m_fWj;
@@ -486,7 +540,7 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   const ShuiLi* all[4] = {&m_ShuiDing, &m_ShuiDi, &m_ShuiBei, &m_ShuiMian};
   const float SX = all[0]->Px + all[1]->Px + all[2]->Px + all[3]->Px;
   const float SY = all[0]->Py + all[1]->Py + all[2]->Py + all[3]->Py;
-  const float slab = t == 1 ? m->m_JcHNTDiBan.m_fXuanTiaoChang : 0.0f;
+  const float slab = t == 1 ? m->m_JcHNTDiBan.m_fXuanTiaoChang : t == 4 ? dx : 0.0f;
   float B = std::hypot(m_fX4 - m_fX6, m_fY4 - m_fY6) + slab;
   if (std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun) {
     if (m->m_nJiDiKuanDu != 0) {
@@ -523,7 +577,9 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
             e, m_fPianXin_JiDi, B, m_fPianXin_JiDi * B);
   Line(m_pFile, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
   // The verdict is the mechanics' whether or not a book is written.
-  bool ok = eok && sT <= m_fRongXu_QiangZhi[k] && sH <= m_fRongXu_QiangZhong[k] && W / B <= m_fRongXu_PingJun[k];
+  // The anchored cap is judged by its eccentricity alone: the anchors carry what the soil does not.
+  bool ok = eok && (t == 4 || (sT <= m_fRongXu_QiangZhi[k] && sH <= m_fRongXu_QiangZhong[k] &&
+                               W / B <= m_fRongXu_PingJun[k]));
   CheckLine(m_pFile, ok, ok ? "    地基承载力验算满足\n" : "    地基承载力验算不满足\n");
   m_bHuanTian_OK = 1, m_fYingLi_HuanTian[k] = 0;
   if (t == 3) {
@@ -998,7 +1054,9 @@ const char* CDTQ_JiSuan_ZhongLi::NotYetCalculated(const CDTQ_ZhongLi& m) {
   // A wall checked without a part of its loads or support would pass on the
   // unsafe side, so the routes not carried yet are refused.
   const int t = m.m_nJiChuLeiXing;
-  if (t == 2 || t == 4 || (t == 1 && m.m_bJiChuDiQiSuan)) return "该墙下基础形式的计算尚未提供。";
+  if (t == 2 || ((t == 1 || t == 4) && m.m_bJiChuDiQiSuan)) return "该墙下基础形式的计算尚未提供。";
+  // A spacing of nothing would put unbounded anchors under the cap.
+  if (t == 4 && !(m.m_JcMaoZhuang.m_fZongXiangJianJu > 0)) return "锚桩纵向间距必须大于0。";
   if (m.m_bTuSun && m.m_nTuSunSheJi != 0) return "凸榫的设计尚未提供。";
   if (m.m_nWaiLiNum > 0) return "墙上附加外力的计算尚未提供。";
   return nullptr;

@@ -447,7 +447,7 @@ TEST(GravityWall, RoutesNotCarriedYetAreRefused) {
   const Case cases[] = {
       {"基础形式", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = 1; }},
       {"基础形式", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 2; }},
-      {"基础形式", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 4; }},
+      {"锚桩纵向间距", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 4, w.m_JcMaoZhuang.m_fZongXiangJianJu = 0; }},
       {"凸榫", [](CDTQ_ZhongLi& w) { w.m_bTuSun = 1, w.m_nTuSunSheJi = 1; }},
       {"附加外力", [](CDTQ_ZhongLi& w) { w.m_nWaiLiNum = 1; }},
   };
@@ -660,4 +660,36 @@ TEST(GravityWall, ShearKeyResistsByFrictionBehindItAndPassivePressureInFront) {
   k.m_strBook = "";
   ASSERT_EQ(k.JiSuan(&n), 1);
   EXPECT_NEAR(k.m_fKc_GK[0], 0.5 * 22 * 4 * 2.0 / Ex, 0.005);
+}
+
+// The block on a cap 1 m deep reaching 0.5 m in front of the toe, held by two rows of
+// anchors: the bars' tension resists sliding, their pull-out the overturning about the
+// cap's front bottom corner, and only the eccentricity is judged on the base.
+TEST(GravityWall, AnchorPileCapHoldsTheWallByItsBars) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_nJiChuLeiXing = 4;
+  CDTQJc_MaoZhuang& z = w.m_JcMaoZhuang;
+  z.m_fJinBian = 0.5f, z.m_fGao = 1.0f, z.m_fGama = 25, z.m_nPaiShu = 2, z.m_fZongXiangJianJu = 1.0f;
+  z.m_fGangJinZhiJing = 12, z.m_fRongXuLa = 100000, z.m_fMaoKongZhiJing = 100, z.m_fYouXiaoShenDu = 3,
+  z.m_fRongXuJian_KongBi = 123;
+  z.m_fJuBianYuan[0] = 0.5f, z.m_fJuBianYuan[1] = 2.0f;
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "cap.txt";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const double W = 220, Wj = 25 * 3.0 * 1.0, Ex = 48, d = 0.010;
+  const double Ng = 3.14159265 * d * d / 4 * 2 / 1.0 * 100000;  // two bars a metre
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (W + Wj) / (Ex - Ng), 0.01);
+  // One anchor pulls out at the smaller of its bar (7.85 kN) and its hole's bond (115.9 kN).
+  const double T = std::min(3.14159265 * d * d / 4 * 100000, 3.14159265 * 0.1 * 3 * 123);
+  const double Mmao = T * (0.5 * 0.5 + 2.0 * 2.0) / (2.0 * 1.0);
+  const double Mr = W * (0.5 + 1.25) + Wj * 1.5 + Mmao, Mo = Ex * (4 / 3.0 + 1.0);
+  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.005);
+  EXPECT_NEAR(j.m_fB_JiDi, 3.0, 1e-4);
+  EXPECT_NEAR(j.m_fPianXinJu[0], 1.5 - (Mr - Mmao - Mo) / (W + Wj), 0.002);
+  const std::string book = ReadBook(work.File("cap.txt"));
+  char line[120];
+  std::snprintf(line, sizeof line, "锚杆增加的抗滑力 Ng=%.3f(kN)", Ng);
+  EXPECT_NE(book.find(line), std::string::npos);
+  EXPECT_NE(book.find("基础为锚桩式基础，只验算基础底的偏心距"), std::string::npos);
 }
