@@ -57,12 +57,39 @@ int CDTQ_JiSuan_ZhongLi::Set_RongXuYingLi(CDTQ_ZhongLi* m) {
 }
 
 namespace {
-// Outline of the concrete slab or the anchor-pile cap under a base of width L, from the
-// wall toe (point 0) to the heel (point 1) and round the block's bottom; 0 for other kinds.
+constexpr int kMaxOutline = 2 * CDTQJc_TaiJie::kMax + 4;
+
+// Outline of the concrete slab, the stepped foundation or the anchor-pile cap under a base
+// of width L, from the wall toe (point 0) to the heel (point 1) and round the block's bottom
+// (at most kMaxOutline points); 0 for other kinds.
 int FoundationOutline(const CDTQ_ZhongLi& m, float L, float* xs, float* ys) {
   if (m.m_nJiChuLeiXing == 1) return std::clamp(m.m_JcHNTDiBan.GetJiaoDian(L, xs, ys, m.m_fJiDiPoLv), 0, 20);
   if (m.m_nJiChuLeiXing == 4) return std::clamp(m.m_JcMaoZhuang.GetJiaoDian(L, xs, ys), 0, 20);
+  if (m.m_nJiChuLeiXing == 2) {
+    // The lowest step's width follows from the base width: work on a copy of the record.
+    CDTQJc_TaiJie t = m.m_JcTaiJie;
+    return std::clamp(t.GetJiaoDian(L, xs, ys), 0, kMaxOutline);
+  }
   return 0;
+}
+
+float FoundationGama(const CDTQ_ZhongLi& m) {
+  const int t = m.m_nJiChuLeiXing;
+  return t == 1 ? m.m_JcHNTDiBan.m_fGama : t == 2 ? m.m_JcTaiJie.m_fGama : m.m_JcMaoZhuang.m_fGama;
+}
+
+// Height of the foundation block under the wall.
+float FoundationHeight(const CDTQ_ZhongLi& m) {
+  switch (m.m_nJiChuLeiXing) {
+    case 1: return m.m_JcHNTDiBan.m_fGenBuGao;
+    case 4: return m.m_JcMaoZhuang.m_fGao;
+    case 2: {
+      float h = 0;
+      for (int i = 0; i < std::clamp(m.m_JcTaiJie.m_nJieShu, 1, CDTQJc_TaiJie::kMax); ++i) h += m.m_JcTaiJie.m_fH[i];
+      return h;
+    }
+    default: return 0;
+  }
 }
 }  // namespace
 
@@ -77,13 +104,13 @@ int CDTQ_JiSuan_ZhongLi::Get_JiSuanCanShu(CDTQ_ZhongLi* m, float& A, float& W, f
   W = A * m->m_fQiTi_Gama;
   X4 = x[4], Y4 = y[4], X6 = x[6], Y6 = y[6];
   m_fB_BeiDi = x[5] - x[6], m_fX_BeiDi = x[5], m_fY_BeiDi = y[5];
-  float xs[20], ys[20];
+  float xs[kMaxOutline], ys[kMaxOutline];
   const int k = FoundationOutline(*m, X4 - X6, xs, ys);
   if (k >= 3) {
     for (int i = 0; i < k; ++i) xs[i] += X6, ys[i] += Y6;
     Aj = std::fabs(area_poli(k, xs, ys));
     centroid_poli(k, xs, ys, Xj, Yj);
-    Wj = Aj * (m->m_nJiChuLeiXing == 1 ? m->m_JcHNTDiBan.m_fGama : m->m_JcMaoZhuang.m_fGama);
+    Wj = Aj * FoundationGama(*m);
   }
   return 1;
 }
@@ -104,9 +131,12 @@ namespace {
 // point the wall turns about; 0 without such a block.
 void SlabCorner(const CDTQ_ZhongLi& m, float L, float& dx, float& dy) {
   dx = dy = 0;
-  float xs[20], ys[20];
-  if (FoundationOutline(m, L, xs, ys) < 4) return;
-  dx = xs[0] - xs[3], dy = ys[0] - ys[3];
+  float xs[kMaxOutline], ys[kMaxOutline];
+  const int k = FoundationOutline(m, L, xs, ys);
+  if (k < 4) return;
+  // The stepped foundation turns about the foot of its chest slope.
+  const int c = m.m_nJiChuLeiXing == 2 ? k - 2 : 3;
+  dx = xs[0] - xs[c], dy = ys[0] - ys[c];
 }
 }  // namespace
 
@@ -155,7 +185,7 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& b
 
   // Under the base from the heel to the toe, the head varying between the two levels;
   // under a slab round its outline from the heel end to its top in front of the toe.
-  float xs[21], ys[21];
+  float xs[kMaxOutline + 1], ys[kMaxOutline + 1];
   if (const int c = FoundationOutline(*m, x[4] - x[6], xs, ys); c >= 4) {
     for (int i = 0; i < c; ++i) xs[i] += x[6], ys[i] += y[6];
     xs[c] = xs[0], ys[c] = ys[0];
@@ -196,9 +226,7 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, fl
   Xc = (W * xw + Wj * xj + m_fG_TuOnly * m_fX_TuOnly) / G;
   Yc = (W * yw + Wj * yj + m_fG_TuOnly * m_fY_TuOnly) / G;
   const float Hw = m_pZhongLi ? m_pZhongLi->Get_H_Qiang() : m->Get_H_Qiang();
-  const float Ht = Hw + (c->m_nJiChuLeiXing == 1   ? c->m_JcHNTDiBan.m_fGenBuGao
-                         : c->m_nJiChuLeiXing == 4 ? c->m_JcMaoZhuang.m_fGao
-                                                   : 0.0f);
+  const float Ht = Hw + FoundationHeight(*c);
   E = SeismicFactor(*c, Hw, Ht, Yc) * G;
   return 1;
 }
@@ -351,6 +379,13 @@ int CDTQ_JiSuan_ZhongLi::KeyResistance(CDTQ_ZhongLi* m, float& R) {
 
 int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   const float mu = m->m_fJiDiMoCa;
+  m_fKc2_GK[m_nCurGK] = m_fT2_GK[m_nCurGK] = m_fR2_GK[m_nCurGK] = 0, m_bHuaDong2_OK = 1;
+  if (m->m_nJiChuLeiXing == 2) {
+    // Steps cut into rock: the wall does not slide on them.
+    Line(m_pFile, "    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
+    m_fKc_GK[m_nCurGK] = 1e8f, m_fHuaYi_FC_GK[m_nCurGK] = 0;
+    return 1;
+  }
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
   const float SX = m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px + m_ShuiDing.Px;
   const float SY = m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py + m_ShuiDing.Py;
@@ -465,7 +500,33 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   const float dx = m_fDx_JiChu, dy = m_fDy_JiChu, xr = m_fX6 - dx, yr = m_fY6 - dy, a = m_fX_DingTu - m_fX6;
   const float Xj = m_fXj - m_fX6;
   float Mmao = 0;
-  if (m->m_nJiChuLeiXing == 4) {
+  if (m->m_nJiChuLeiXing == 2) {
+    // Anchors into the rock below the steps: each holds by the weakest of its bar, its bond
+    // to the mortar and the mortar's bond to the rock.
+    CDTQJc_TaiJie f = m->m_JcTaiJie;
+    Line(m_pFile, "    基础为台阶式基础，验算挡土墙绕基础趾点的倾覆稳定性\n");
+    Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+    Line(m_pFile, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + Xj);
+    Line(m_pFile, "    各道锚杆的抗拔力计算:\n");
+    const float d = f.m_fGangJinZhiJing / 1000, ds = (f.m_fGangJinZhiJing - 2) / 1000, D = f.m_fMaoKongZhiJing / 1000;
+    bool head = false;
+    for (int i = 0; i < std::clamp(f.m_nMaoGanNum, 0, CDTQJc_TaiJie::kMax); ++i) {
+      const float Fs = kPi * ds * ds / 4 * f.m_fFy, F1 = kPi * d * f.m_fMaoGuChang[i] * f.m_fC_GangJinShaJiang;
+      const float F2 = kPi * D * f.m_fMaoGuChang[i] * f.m_fC_ShaJiangYanShi, T = std::min({Fs, F1, F2});
+      float ax, ay;
+      if (!f.GetMaoGanXY(m_fX4 - m_fX6, i, ax, ay)) continue;  // below the foundation
+      if (!head) {
+        Line(m_pFile, "     锚杆  钢筋与砂浆 岩石与砂浆    钢筋抗   抗拔力     X向分力     X向力     Y向分力    Y向力\n");
+        Line(m_pFile, "     道号  粘结力(kN) 粘结力(kN)   拉力(kN)   (kN)      (kN)       臂(m)     (kN)       臂(m)\n");
+        head = true;
+      }
+      const float th = f.m_fMaoGanJiao[i] * kPi / 180, c = std::cos(th), sn = std::sin(th);
+      Line(m_pFile, "      %d  %9.3f   %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f\n", i + 1, F1, F2, Fs, T, T * c, ay + dy,
+           T * sn, ax + dx);
+      Mmao += (T * c * (ay + dy) + T * sn * (ax + dx)) / f.m_fShuiPingJianJu[i];
+    }
+    if (Mmao > 0.0001f) Line(m_pFile, "    单位长度内锚杆提供的抵抗力矩 Mmao= %.3f(kN-m)\n", Mmao);
+  } else if (m->m_nJiChuLeiXing == 4) {
     // The rows of anchors hold the cap down, each by its distance from the cap's front edge.
     const CDTQJc_MaoZhuang& z = m->m_JcMaoZhuang;
     Line(m_pFile, "    基础为锚桩式基础，验算挡土墙绕基础趾点的倾覆稳定性\n");
@@ -528,10 +589,11 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   Get_W_and_M(m, W, M);
   const int t = m->m_nJiChuLeiXing;
   static const char* kKind[4][2] = {{"天然地基", "墙底"}, {"钢筋砼底板", "底板下"}, {"", ""}, {"换填土式", "墙底"}};
-  if (t == 4) Line(m_pFile, "    基础为锚桩式基础，只验算基础底的偏心距\n");
+  if (t == 2) Line(m_pFile, "    基础为台阶式基础，只验算基础底的偏心距\n");
+  else if (t == 4) Line(m_pFile, "    基础为锚桩式基础，只验算基础底的偏心距\n");
   else Line(m_pFile, "    基础类型为%s，验算%s偏心距及压应力\n", kKind[t][0], kKind[t][1]);
   const float dx = m_fDx_JiChu, dy = m_fDy_JiChu, xr = m_fX6 - dx, yr = m_fY6 - dy;
-  if (t == 1 || t == 4) {
+  if (t == 1 || t == 2 || t == 4) {
     Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
     // About the slab corner: the toe moment plus the vertical forces' shift by dx and the thrust's by dy.
     M += dx * W - dy * m_fEx_C + (dx + m_fXj - m_fX6) * m_fWj;
@@ -540,7 +602,7 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   const ShuiLi* all[4] = {&m_ShuiDing, &m_ShuiDi, &m_ShuiBei, &m_ShuiMian};
   const float SX = all[0]->Px + all[1]->Px + all[2]->Px + all[3]->Px;
   const float SY = all[0]->Py + all[1]->Py + all[2]->Py + all[3]->Py;
-  const float slab = t == 1 ? m->m_JcHNTDiBan.m_fXuanTiaoChang : t == 4 ? dx : 0.0f;
+  const float slab = t == 1 ? m->m_JcHNTDiBan.m_fXuanTiaoChang : (t == 2 || t == 4) ? dx : 0.0f;
   float B = std::hypot(m_fX4 - m_fX6, m_fY4 - m_fY6) + slab;
   if (std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun) {
     if (m->m_nJiDiKuanDu != 0) {
@@ -577,9 +639,21 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
             e, m_fPianXin_JiDi, B, m_fPianXin_JiDi * B);
   Line(m_pFile, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
   // The verdict is the mechanics' whether or not a book is written.
-  // The anchored cap is judged by its eccentricity alone: the anchors carry what the soil does not.
-  bool ok = eok && (t == 4 || (sT <= m_fRongXu_QiangZhi[k] && sH <= m_fRongXu_QiangZhong[k] &&
-                               W / B <= m_fRongXu_PingJun[k]));
+  // The anchored cap and the steps on rock are judged by the eccentricity (and the width of the
+  // lowest step) alone: no bearing of soil is asked of them.
+  bool ok = eok && (t == 2 || t == 4 ||
+                    (sT <= m_fRongXu_QiangZhi[k] && sH <= m_fRongXu_QiangZhong[k] && W / B <= m_fRongXu_PingJun[k]));
+  if (t == 2) {
+    CDTQJc_TaiJie f = m->m_JcTaiJie;
+    f.Set_TaiJie_BH(m_fX4 - m_fX6);
+    const float w = f.m_fB[std::clamp(f.m_nJieShu, 1, CDTQJc_TaiJie::kMax) - 1], Zn = M / W;
+    const bool wok = w >= 1.25f * Zn;
+    CheckLine(m_pFile, wok,
+              wok ? "    最下一阶台阶宽度验算满足:   宽度=%.3f >= 1.25*%.3f = %.3f(m)\n"
+                  : "    最下一阶台阶宽度验算不满足:  宽度=%.3f < 1.25*%.3f = %.3f(m)\n",
+              w, Zn, 1.25f * Zn);
+    ok = ok && wok;
+  }
   CheckLine(m_pFile, ok, ok ? "    地基承载力验算满足\n" : "    地基承载力验算不满足\n");
   m_bHuanTian_OK = 1, m_fYingLi_HuanTian[k] = 0;
   if (t == 3) {
@@ -1054,7 +1128,11 @@ const char* CDTQ_JiSuan_ZhongLi::NotYetCalculated(const CDTQ_ZhongLi& m) {
   // A wall checked without a part of its loads or support would pass on the
   // unsafe side, so the routes not carried yet are refused.
   const int t = m.m_nJiChuLeiXing;
-  if (t == 2 || ((t == 1 || t == 4) && m.m_bJiChuDiQiSuan)) return "该墙下基础形式的计算尚未提供。";
+  if ((t == 1 || t == 4) && m.m_bJiChuDiQiSuan) return "该墙下基础形式的计算尚未提供。";
+  if (t == 2 && m.m_nJiSuanMuBiao == 1) return "台阶式基础的自动设计尚未提供。";
+  if (t == 2)
+    for (int i = 0; i < std::clamp(m.m_JcTaiJie.m_nMaoGanNum, 0, CDTQJc_TaiJie::kMax); ++i)
+      if (!(m.m_JcTaiJie.m_fShuiPingJianJu[i] > 0)) return "台阶式基础的锚杆水平间距必须大于0。";
   // A spacing of nothing would put unbounded anchors under the cap.
   if (t == 4 && !(m.m_JcMaoZhuang.m_fZongXiangJianJu > 0)) return "锚桩纵向间距必须大于0。";
   if (m.m_bTuSun && m.m_nTuSunSheJi != 0) return "凸榫的设计尚未提供。";

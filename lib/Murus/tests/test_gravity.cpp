@@ -446,7 +446,7 @@ TEST(GravityWall, RoutesNotCarriedYetAreRefused) {
   };
   const Case cases[] = {
       {"基础形式", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = 1; }},
-      {"基础形式", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 2; }},
+      {"台阶式基础的自动设计", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 2, w.m_nJiSuanMuBiao = 1; }},
       {"锚桩纵向间距", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 4, w.m_JcMaoZhuang.m_fZongXiangJianJu = 0; }},
       {"凸榫", [](CDTQ_ZhongLi& w) { w.m_bTuSun = 1, w.m_nTuSunSheJi = 1; }},
       {"附加外力", [](CDTQ_ZhongLi& w) { w.m_nWaiLiNum = 1; }},
@@ -692,4 +692,44 @@ TEST(GravityWall, AnchorPileCapHoldsTheWallByItsBars) {
   std::snprintf(line, sizeof line, "锚杆增加的抗滑力 Ng=%.3f(kN)", Ng);
   EXPECT_NE(book.find(line), std::string::npos);
   EXPECT_NE(book.find("基础为锚桩式基础，只验算基础底的偏心距"), std::string::npos);
+}
+
+// The block on two steps cut into rock with one vertical anchor: no sliding check, the
+// anchor's pull-out (the weakest of bar, bar bond and rock bond) against overturning about
+// the chest slope's foot, and the eccentricity and the lowest step's width on the base.
+TEST(GravityWall, StepsOnRockWithAnAnchor) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_nJiChuLeiXing = 2;
+  CDTQJc_TaiJie& f = w.m_JcTaiJie;
+  f.m_nJieShu = 2, f.m_fH[0] = f.m_fH[1] = 1.0f, f.m_fB[0] = 1.0f, f.m_fJiXiongPoDu = 0.3f, f.m_fJinBian = 0.2f,
+  f.m_fZhongBian = 0.1f, f.m_fGama = 23;
+  f.m_nMaoGanNum = 1, f.m_fMaoGanJiao[0] = 90, f.m_fMaoGanJuJiDing[0] = 0.5f, f.m_fMaoGuChang[0] = 3,
+  f.m_fShuiPingJianJu[0] = 2;
+  f.m_fGangJinZhiJing = 28, f.m_fMaoKongZhiJing = 100, f.m_fFy = 300000, f.m_fC_GangJinShaJiang = 2000,
+  f.m_fC_ShaJiangYanShi = 400;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_FLOAT_EQ(j.m_fKc_GK[0], 1e8f);  // never governing: no sliding on rock steps
+  // Steps from the toe: the lowest one 2.4 m wide so that the chest slope meets the top 0.2 m in front.
+  const double X[7] = {0, 2.6, 2.6, 1.6, 1.6, -0.8, -0.2}, Y[7] = {0, 0, -1, -1, -2, -2, 0};
+  double A = 0, Sx = 0;
+  for (int i = 0; i < 7; ++i) {
+    const int k = (i + 1) % 7;
+    const double c = X[i] * Y[k] - X[k] * Y[i];
+    A += c / 2, Sx += (X[i] + X[k]) * c / 6;
+  }
+  const double Aj = std::fabs(A), xj = Sx / A, Wj = 23 * Aj;
+  EXPECT_NEAR(j.m_fWj, Wj, 0.01);
+  const double T = std::min({3.14159265 * 0.026 * 0.026 / 4 * 300000, 3.14159265 * 0.028 * 3 * 2000,
+                             3.14159265 * 0.1 * 3 * 400});
+  EXPECT_NEAR(T, 159.28, 0.01);
+  const double dx = 0.8, dy = 2, W = 220, Ex = 48;
+  const double Mmao = T * (2.5 + dx) / 2;  // vertical, at the heel side of the upper step
+  const double Mr = W * (1.25 + dx) + Wj * (xj + dx) + Mmao, Mo = Ex * (4 / 3.0 + dy);
+  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.01);
+  const double B = 3.3, N = W + Wj, e = B / 2 - (Mr - Mmao - Mo) / N;
+  EXPECT_NEAR(j.m_fB_JiDi, B, 1e-4);
+  EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.003);
+  EXPECT_EQ(j.m_bDiJi_OK, std::fabs(e) <= 0.25 * B && 2.4 >= 1.25 * (B / 2 - e));
 }
