@@ -74,3 +74,21 @@ TEST(AnchorWall, SpacingOfNothingIsRefusedAndTheBookNamesTheWall) {
   EXPECT_NE(book.find("单位宽度内锚杆有效预拉力 = 50.000(kN)"), std::string::npos);
   EXPECT_TRUE(std::ifstream(work.File("yyl1_YYL_TYL1.DXF")).good());
 }
+
+// Sizing works on the gravity outline and writes back only the top width and the steps.
+TEST(AnchorWall, SizedWallPassesEveryCaseWhenRecalculated) {
+  CDTQ_YuYingLi w = Wall();
+  w.m_nBiaoZhun = BZ_TIELU, w.m_fB_Ding = 0.5f, w.m_fYuLaLi = 20;
+  w.m_nJiSuanMuBiao = 1;
+  const CDTQ_YuYingLi before = w;
+  CDTQ_JiSuan_YuYingLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_GT(w.m_fB_Ding, before.m_fB_Ding);
+  EXPECT_EQ(w.m_fYuLaLi, before.m_fYuLaLi);
+  w.m_nJiSuanMuBiao = 0;
+  CDTQ_JiSuan_YuYingLi again;
+  again.m_strBook = "";
+  ASSERT_EQ(again.JiSuan(&w), 1);
+  for (int i = 0; i < again.m_nGK; ++i) EXPECT_TRUE(again.m_bOK_GK[i]) << i;
+}
