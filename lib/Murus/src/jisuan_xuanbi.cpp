@@ -121,7 +121,8 @@ int DesignSlab(FILE* fp, const CDTQ_XuanBi& m, int concrete, int bar, int shear,
 const char* CDTQ_JiSuan_XuanBi::NotYetCalculated(const CDTQ_XuanBi& m) {
   // A wall checked without a part of its loads or resistance would pass on the
   // unsafe side, so the routes not carried yet are refused.
-  if (m.m_bTuSun) return "悬臂式挡土墙：凸榫的计算尚未提供。";
+  if (m.m_bTuSun && m.m_nTuSunSheJi != 0) return "悬臂式挡土墙：凸榫的设计尚未提供。";
+  if (m.m_bTuSun && std::fabs(m.m_fJiDiPoLv) > 0.00001f) return "悬臂式挡土墙：凸榫与倾斜基底同用的计算尚未提供。";
   if (m.m_nJiaYe != 0) return "悬臂式挡土墙：加腋截面的计算尚未提供。";
   if (m.m_nWaiLiNum > 0) return "悬臂式挡土墙：墙上附加外力的计算尚未提供。";
   if (m.IsChaoZaiTanXingFa() && m.HaveChaoZai()) return "悬臂式挡土墙：按弹性法计算超载土压力尚未提供。";
@@ -346,8 +347,25 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   const float N0 = m_fG + m_fWSoil + m_fWSoilToe, SY = wf.Py + wb.Py + wu.Py, SX = wf.Px + wb.Px + wu.Px;
   const bool inclined = std::fabs(m->m_fJiDiPoLv) > 0.00001f;
   float R, T, EqR, EqT;
+  bool keyOk = true;
   if (!inclined) {
     R = (N0 + m_fEy_C) * f - SY * f, T = m_fEx_C - wb.Px - wf.Px + Fe;
+    if (m->m_bTuSun) {
+      // The key under the base: friction behind its front and its passive force in front.
+      Line(m_pFile, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
+      float N, M;
+      Get_W_and_M(m, N, M);
+      N -= SY;
+      M += (m_fYToe - m_fYHeel) * m_fEx_C + WaterMoment({&wf, &wb, &wu}, m_fXToe, m_fYToe) - (m_fYFh - m_fYToe) * Fe;
+      Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", m_fB);
+      Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+      bool acts = false;
+      float Rk = 0;
+      if (KeyOnBase(*this, m_pFile, *m, N, M, m_fB, f, m->m_fDiJi_Fai, Rk, acts) && acts) {
+        R = Rk;
+        keyOk = m_bTuSunQiangDu_OK != 0;
+      }
+    }
     EqR = (gE * m_fEy_C + 1.1f * N0) * f - ((wf.Py + wb.Py) * gW + wu.Py * gU) * f;
     EqT = gE * m_fEx_C - (wb.Px + wf.Px) * gW + gEQ * Fe;
   } else {
@@ -369,9 +387,10 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   m_nHuaYi = Kc > m_fKc;
   CheckLine(m_pFile, m_nHuaYi, m_nHuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n",
             Kc, m_fKc);
+  m_nHuaYi = m_nHuaYi && keyOk;  // a key that breaks holds nothing
   const int k = m_nCurGK;
   m_fKc_GK[k] = Kc, m_fHuaYi_FC_GK[k] = EqR - EqT, m_fT_GK[k] = T, m_fR_GK[k] = R;
-  if (m->m_nBiaoZhun == BZ_GONGLU) {
+  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
     Line(m_pFile, "    滑动稳定方程验算：");
     const bool fc = EqR - EqT > 0.00001f;
     CheckLine(m_pFile, fc,
@@ -426,7 +445,7 @@ int CDTQ_JiSuan_XuanBi::QingFu_YanSuan(CDTQ_XuanBi* m) {
   CheckLine(m_pFile, m_nQingFu, m_nQingFu ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n",
             K0, m_fK0);
   m_fK0_GK[m_nCurGK] = K0, m_fQingFu_FC_GK[m_nCurGK] = EqS - EqO, m_fM0_GK[m_nCurGK] = M0, m_fMy_GK[m_nCurGK] = My;
-  if (m->m_nBiaoZhun == BZ_GONGLU) {
+  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
     Line(m_pFile, "    倾覆稳定方程验算：");
     const bool fc = EqS - EqO > 0.00001f;
     CheckLine(m_pFile, fc,

@@ -352,28 +352,10 @@ int CDTQ_JiSuan_ZhongLi::KeyResistance(CDTQ_ZhongLi* m, float& R) {
   Line(m_pFile, "    Ey的力臂 Zx = %.3f (m)\n", Zx);
   Line(m_pFile, "    Ex的力臂 Zy = %.3f (m)\n", Zy);
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
-  if (!(N > 0)) return 0;  // the plain sliding formula then states the failure
-  Line(m_pFile, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", M / N);
-  const float BT1 = m->m_fTuSun_BT1, e = B / 2 - M / N;
-  float st, sh, sk, L1, L2;
-  if (!Get_JiDi_sigma123(N, M, B, BT1, st, sh, sk, L1, L2)) return 0;
-  if (std::fabs(sk) < 0.00001f && e > 0) {
-    Line(m_pFile, "    因为基底应力重分布之后，其分布范围完全在凸榫左侧，凸榫不起作用。\n");
-    Line(m_pFile, "    按无凸榫情况计算抗滑移。\n");
-    m_bTuSunQiangDu_OK = 1;
-    R = (m_fW_Qiang + m_fG_DingTu + m_fEy_C) * mu - SY * mu;
-    return 1;
-  }
-  // Passive resistance of the soil in front of the key, on the mean base pressure over its front.
-  const float phi = (m->m_nJiChuLeiXing == 3 ? m->m_JcHuanTianTu.m_fFai : m->m_fDiJi_Fai) * kPi / 180;
-  const float k = std::tan(kPi / 4 + phi / 2);
-  const float f = std::fabs(st) < 0.00001f && sk > 0 ? L2 / Safe(BT1) : 1.0f;
-  const float sp = (st + sk) / 2 * f * k * k * m->m_fTuSun_Kp;
-  Line(m_pFile, "    基础底压应力: 墙趾=%.3f  凸榫前沿=%.3f 墙踵=%.3f(kPa)\n", st, sk, sh);
-  Line(m_pFile, "    凸榫前沿被动土压应力=%.3f(kPa)\n", sp);
-  YanSuan_TuSun_QiangDu(m_pFile, sp, m->m_fTuSun_HT, m->m_fTuSun_BT, m->m_fTuSun_LaYingLi, m->m_fTuSun_JianYingLi);
-  // Friction behind the key front and the key's passive force; the water is already in the pressures.
-  R = (sh + sk) / 2 * L1 * mu + m->m_fTuSun_HT * sp;
+  const float phi = m->m_nJiChuLeiXing == 3 ? m->m_JcHuanTianTu.m_fFai : m->m_fDiJi_Fai;
+  bool acts;
+  if (!KeyOnBase(*this, m_pFile, *m, N, M, B, mu, phi, R, acts)) return 0;
+  if (!acts) R = (m_fW_Qiang + m_fG_DingTu + m_fEy_C) * mu - SY * mu;
   return 1;
 }
 

@@ -95,6 +95,36 @@ inline float SeismicFactor(const CDTQ_Base& m, float Hw, float Ht, float yc) {
   return Ci * Cz * Kh * psi * m.m_fDiZhenTiaoZheng;
 }
 
+// Sliding resistance of a base of width B with the model's shear key, under N with the
+// moment M about the toe: the friction behind the key's front and the key's passive force
+// (the base pressures already hold every vertical force). 0 when no base pressure forms;
+// acts is false when the pressure ends short of the key, which then does nothing.
+inline int KeyOnBase(CDTQ_JiSuan& j, FILE* fp, const CDTQ_Base& m, float N, float M, float B, float mu,
+                     float phiDeg, float& R, bool& acts) {
+  R = 0, acts = false;
+  if (!(N > 0)) return 0;
+  Line(fp, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", M / N);
+  const float BT1 = m.m_fTuSun_BT1, e = B / 2 - M / N;
+  float st, sh, sk, L1, L2;
+  if (!j.Get_JiDi_sigma123(N, M, B, BT1, st, sh, sk, L1, L2)) return 0;
+  if (std::fabs(sk) < 0.00001f && e > 0) {
+    Line(fp, "    因为基底应力重分布之后，其分布范围完全在凸榫左侧，凸榫不起作用。\n");
+    Line(fp, "    按无凸榫情况计算抗滑移。\n");
+    j.m_bTuSunQiangDu_OK = 1;
+    return 1;
+  }
+  acts = true;
+  // Passive resistance of the soil in front of the key, on the mean base pressure over its front.
+  const float k = std::tan(kPi / 4 + phiDeg * kPi / 180 / 2);
+  const float f = std::fabs(st) < 0.00001f && sk > 0 ? L2 / Safe(BT1) : 1.0f;
+  const float sp = (st + sk) / 2 * f * k * k * m.m_fTuSun_Kp;
+  Line(fp, "    基础底压应力: 墙趾=%.3f  凸榫前沿=%.3f 墙踵=%.3f(kPa)\n", st, sk, sh);
+  Line(fp, "    凸榫前沿被动土压应力=%.3f(kPa)\n", sp);
+  j.YanSuan_TuSun_QiangDu(fp, sp, m.m_fTuSun_HT, m.m_fTuSun_BT, m.m_fTuSun_LaYingLi, m.m_fTuSun_JianYingLi);
+  R = (sh + sk) / 2 * L1 * mu + m.m_fTuSun_HT * sp;
+  return 1;
+}
+
 // The drawing of one case: its caption and, in row 0, the thrust's pressure on the back
 // over depth (1 m = 1000 units, the largest ordinate 3000 units), written whole to the
 // work folder as "<stem><pattern with the case number>"; nothing without a plain stem.

@@ -121,7 +121,7 @@ TEST(CantileverWall, RunLeavesModelAndEditionAndRefusesRoutesNotCarriedYet) {
   EXPECT_EQ(w.m_nJiSuanMuBiao, before.m_nJiSuanMuBiao);
   EXPECT_EQ(w.m_nJiChuLeiXing, before.m_nJiChuLeiXing);
   EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);
-  for (auto set : {+[](CDTQ_XuanBi& m) { m.m_bTuSun = 1; }, +[](CDTQ_XuanBi& m) { m.m_nWaiLiNum = 1; },
+  for (auto set : {+[](CDTQ_XuanBi& m) { m.m_bTuSun = 1, m.m_nTuSunSheJi = 1; }, +[](CDTQ_XuanBi& m) { m.m_nWaiLiNum = 1; },
                    +[](CDTQ_XuanBi& m) { m.m_nJiaYe = 2, m.m_fYB2 = 0.3f, m.m_fYH2 = 0.3f; }}) {
     CDTQ_XuanBi r = Wall(1);
     set(r);
@@ -214,4 +214,23 @@ TEST(CantileverWall, BookHoldsEveryCheckOfEveryCase) {
   // Only the seismic case carries the wall's inertia force.
   EXPECT_NE(book.find("全墙地震力="), std::string::npos);
   EXPECT_GT(j.m_fKc_GK[0], j.m_fKc_GK[1]);
+}
+
+// A key 4 m behind the toe end: friction over the base behind its front and the passive
+// pressure of the soil in front of it (Kp = 3 for φ 30°).
+TEST(CantileverWall, ShearKeyAddsItsPassiveResistance) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 4.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
+  w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 5, w.m_fTuSun_JianYingLi = 5;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const double H = 8.5, Ex = 0.5 * 18 * H * H / 3, B = 6.8, x6 = -2.3;
+  const double W = 25 * 16.125, Ws = 18 * 26.4, Wt = 18 * (1.1 + 1.0) / 2 * 1.5, zt = 1.5 * 3.1 / 6.3;
+  const double N = W + Ws + Wt, M = W * (0.5975 - x6) + Ws * (2.8177 - x6) + Wt * zt - Ex * H / 3;
+  const double e = B / 2 - M / N, st = N / B * (1 + 6 * e / B), sh = N / B * (1 - 6 * e / B);
+  const double sk = st + (sh - st) * 4.0 / B, sp = (st + sk) / 2 * 3;
+  const double R = (sh + sk) / 2 * (B - 4.0) * 0.5 + 0.5 * sp;
+  EXPECT_NEAR(j.m_fKc_GK[0], R / Ex, 0.01);
+  EXPECT_TRUE(j.m_nHuaYi);
 }
