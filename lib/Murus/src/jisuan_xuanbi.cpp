@@ -27,6 +27,15 @@ struct Pt {
   float x, y;
 };
 
+bool FaceHaunch(const CDTQ_XuanBi& m) { return m.m_nJiaYe == 1 || (m.m_nJiaYe == 3 && m.m_fYB1 > 0.001f); }
+bool BackHaunch(const CDTQ_XuanBi& m) { return m.m_nJiaYe == 2 || (m.m_nJiaYe == 3 && m.m_fYB2 > 0.001f); }
+
+// The point at abscissa x of the line through a and b.
+Pt AtX(Pt a, Pt b, float x) {
+  const float t = std::fabs(b.x - a.x) > 1e-9f ? (x - a.x) / (b.x - a.x) : 0;
+  return {x, a.y + t * (b.y - a.y)};
+}
+
 // The part of polygon p on one side of the level y = w (below when below is set).
 std::vector<Pt> ClipLevel(const std::vector<Pt>& p, float w, bool below) {
   std::vector<Pt> out;
@@ -123,7 +132,7 @@ const char* CDTQ_JiSuan_XuanBi::NotYetCalculated(const CDTQ_XuanBi& m) {
   // unsafe side, so the routes not carried yet are refused.
   if (m.m_bTuSun && m.m_nTuSunSheJi != 0) return "悬臂式挡土墙：凸榫的设计尚未提供。";
   if (m.m_bTuSun && std::fabs(m.m_fJiDiPoLv) > 0.00001f) return "悬臂式挡土墙：凸榫与倾斜基底同用的计算尚未提供。";
-  if (m.m_nJiaYe != 0) return "悬臂式挡土墙：加腋截面的计算尚未提供。";
+  if (m.m_nJiaYe != 0 && m.HaveChaoZai()) return "悬臂式挡土墙：加腋墙踵板上超载换算土柱的计算尚未提供。";
   if (m.m_nWaiLiNum > 0) return "悬臂式挡土墙：墙上附加外力的计算尚未提供。";
   if (m.IsChaoZaiTanXingFa() && m.HaveChaoZai()) return "悬臂式挡土墙：按弹性法计算超载土压力尚未提供。";
   return nullptr;
@@ -305,6 +314,28 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
     m_fXSoil = (m_fWSoil * m_fXSoil + Gz * cx) / G, m_fYSoil = (m_fWSoil * m_fYSoil + Gz * cy) / G;
     m_fWSoil = G;
   }
+  // The soil over the heel slab beyond the back haunch, cut off above the haunch's end.
+  m_fWSoilHeel = m_fWSoil, m_fXSoilHeel = m_fXSoil;
+  if (BackHaunch(*m) && m->m_fYB2 > 0.001f) {
+    std::vector<Pt> S = {p3, Pi};
+    if (!hasR) {
+      S.push_back(AtX(Pi, P1, p3.x));
+    } else if (R.x > p3.x) {
+      Pt Q = AtX(P1, R, p3.x);
+      if (method != 0 && GetJiaoDian_LineSection_PoMianXian(m, p3.x - b, p3.y, 0, rx, ry)) Q = {rx + b, ry};
+      S.push_back(R), S.push_back(Q);
+    } else {
+      S.push_back(AtX(Pi, R, p3.x));
+    }
+    float Ad, xd, yd, Aw, xs, ys;
+    AreaCentroid(ClipLevel(S, w, false), Ad, xd, yd);
+    AreaCentroid(ClipLevel(S, w, true), Aw, xs, ys);
+    const float Wd = Ad * g, Ww = Aw * gf;
+    m_fWSoilHeel = Wd + Ww, m_fXSoilHeel = m_fWSoilHeel > 0.00001f ? (Wd * xd + Ww * xs) / m_fWSoilHeel : p3.x;
+    if (m_fWSoilHeel > 0.001f)
+      Line(fp, "    墙踵悬挑板上的土重(不包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fWSoilHeel,
+           m_fXSoilHeel, m_fWSoilHeel > 0.00001f ? (Wd * yd + Ww * ys) / m_fWSoilHeel : p3.y);
+  }
   // Soil over the toe slab, depth by distance from the toe end.
   m_fWSoilToe = m_fZSoilToe = 0;
   const float D = m->m_fMaiShen;
@@ -321,7 +352,7 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
     if (m_fWSoilToe > 0.001f)
       Line(fp, "    墙趾板上的土重 = %.3f(kN) 相对于趾点力臂=%.3f(m)\n", m_fWSoilToe, m_fZSoilToe);
   }
-  if (!m_bZH_TianTu) m_fWSoil = m_fXSoil = m_fYSoil = m_fWSoilToe = m_fZSoilToe = 0;
+  if (!m_bZH_TianTu) m_fWSoil = m_fXSoil = m_fYSoil = m_fWSoilToe = m_fZSoilToe = m_fWSoilHeel = m_fXSoilHeel = 0;
 
   m_fFh = m_fFv = m_fXFh = m_fYFh = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
@@ -573,30 +604,48 @@ int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
   if (!(Nd > 0) || !(Nk > 0)) return 0;  // no base pressure can form
   float dh[5] = {};
   m->GetDH_QingXie(dh);
-  const float hte = m->m_fDH0, h1 = m->m_fDH + dh[0], gc = m->m_fGama_HNT, gs = m->m_fDiJi_Gama, D = m->m_fMaiShen;
-  const float ste = std::max(0.0f, D - hte), s1 = std::max(0.0f, D - h1);
+  const bool haunch = FaceHaunch(*m);
+  const float YB1 = haunch ? m->m_fYB1 : 0;
+  const float hte = m->m_fDH0, h1 = m->m_fDH + dh[0], h2 = hte + (h1 - hte) * (DL + YB1) / DL;
+  const float gc = m->m_fGama_HNT, gs = m->m_fDiJi_Gama, D = m->m_fMaiShen;
+  const float ste = std::max(0.0f, D - hte), s1 = std::max(0.0f, D - h1), s2 = std::max(0.0f, D - h2);
   const float fG = m_fFX_QiangZhong2;  // the toe's own weight counters the pressure: favourable
   const float fS = m->m_nBiaoZhun == BZ_GONGLU ? m_fFX_TianTu : fG, kf = m_fZuHeXiShu * m->m_fZhongYaoXing;
   const float sw = static_cast<float>(m_bZH_QiangZhong), so = static_cast<float>(m_bZH_TianTu);
-  auto moment = [&](const BasePressure& p, float g1, float g2, float& Q) {
+  const BasePressure pd = MakePressure(Nd, Md0, m_fB), pk = MakePressure(Nk, Mk0, m_fB);
+  // The section at distance c from the toe end: the pressure under the toe up to it against the
+  // weight of the slab and of the soil on it (the slab from the toe end to DL, the haunch beyond).
+  auto section = [&](const BasePressure& p, float c, float g1, float g2, float& Q) {
     float F, Mp;
-    PressureOnSlab(p, 0, DL, DL, F, Mp);
-    const float Mw = TiXingWanJu(h1 * gc, 0, hte * gc, DL, 0), Ms = TiXingWanJu(s1 * gs, 0, ste * gs, DL, 0);
-    Q = F - sw * (h1 + hte) / 2 * DL * gc * g1 - so * (s1 + ste) / 2 * DL * gs * g2;
+    PressureOnSlab(p, 0, c, c, F, Mp);
+    const float a = c - DL;  // the haunch's length before the section
+    float Mw = TiXingWanJu(h1 * gc, a, hte * gc, c, 0), Ms = TiXingWanJu(s1 * gs, a, ste * gs, c, 0);
+    float Fw = (h1 + hte) / 2 * DL * gc, Fs = (s1 + ste) / 2 * DL * gs;
+    if (a > 0.00001f) {
+      Mw += TiXingWanJu(h2 * gc, 0, h1 * gc, a, 0), Ms += TiXingWanJu(s2 * gs, 0, s1 * gs, a, 0);
+      Fw += (h1 + h2) / 2 * a * gc, Fs += (s1 + s2) / 2 * a * gs;
+    }
+    Q = F - sw * Fw * g1 - so * Fs * g2;
     return Mp - sw * Mw * g1 - so * Ms * g2;
   };
-  Line(m_pFile, "    [趾板根部]\n");
-  Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", h1);
-  float Q, Qk;
-  const float Md = kf * moment(MakePressure(Nd, Md0, m_fB), fG, fS, Q), Mk = moment(MakePressure(Nk, Mk0, m_fB), 1, 1, Qk);
-  const float Qd = kf * std::fabs(Q);
-  Line(m_pFile, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
-  Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Qd);
-  Line(m_pFile, "      截面弯矩:       M(标准值)  = %.3f(kN-m)\n", Mk);
   const int k = m_nCurGK;
-  m_fM_Ban[k][0] = Md, m_fQ_Ban[k][0] = Qd, m_fMk_Ban[k][0] = Mk, m_fH_Ban[0] = h1;
-  m_nQiangZhi = DesignSlab(m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h1, Md, Qd, Mk,
-                           std::atan(m->m_fJiDiPoLv), m_fAs_Ban[k][0], m_fAv_Ban[k][0], m_fW_Ban[k][0]);
+  bool ok = true;
+  for (int part = 0; part < (haunch ? 2 : 1); ++part) {
+    const int slot = part == 0 ? 0 : 2;
+    const float c = part == 0 ? DL : DL + YB1, h = part == 0 ? h1 : h2;
+    Line(m_pFile, part == 0 ? "    [趾板根部]\n" : "    [加腋根部]\n");
+    Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", h);
+    float Q, Qk;
+    const float Md = kf * section(pd, c, fG, fS, Q), Mk = section(pk, c, 1, 1, Qk), Qd = kf * std::fabs(Q);
+    Line(m_pFile, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
+    Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Qd);
+    Line(m_pFile, "      截面弯矩:       M(标准值)  = %.3f(kN-m)\n", Mk);
+    m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Qd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = h;
+    ok = DesignSlab(m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan(m->m_fJiDiPoLv),
+                    m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot]) &&
+         ok;
+  }
+  m_nQiangZhi = ok;
   return m_nQiangZhi;
 }
 
@@ -612,33 +661,49 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   if (!(Nd > 0) || !(Nk > 0)) return 0;
   float dh[5] = {};
   m->GetDH_QingXie(dh);
-  const float hhe = m->m_fDH2 + dh[4], hr = m->m_fDH1 + dh[2], gc = m->m_fGama_HNT, B = m_fB;
+  const bool haunch = BackHaunch(*m);
+  const float YB2 = haunch ? m->m_fYB2 : 0;
+  const float hhe = m->m_fDH2 + dh[4], hr = m->m_fDH1 + dh[2], hy = hhe + (hr - hhe) * (DL1 + YB2) / DL1;
+  const float gc = m->m_fGama_HNT, B = m_fB;
   const float fG = m_fFX_QiangZhong, fS = m->m_nBiaoZhun == BZ_GONGLU ? m_fFX_TianTu : fG;
   const float kf = m_fZuHeXiShu * m->m_fZhongYaoXing;
   const float sw = static_cast<float>(m_bZH_QiangZhong), so = static_cast<float>(m_bZH_TianTu);
-  const float ea = static_cast<float>(m_bZH_TuYaLi), xRoot = m_fXHeel - DL1;
-  // The thrust's vertical part spread over the heel from the stem's back.
-  const float Ev = TuYaLi_HeLi(2, 0, DL1, 0, DL1, m), Mv = TuYaLi_WanJu(2, 0, DL1, 0, DL1, 0, m);
-  auto sum = [&](const BasePressure& p, float g1, float g2, float gE, float& Q) {
+  const float ea = static_cast<float>(m_bZH_TuYaLi);
+  const BasePressure pd = MakePressure(Nd, Md0, B), pk = MakePressure(Nk, Mk0, B);
+  // The section at distance c from the heel end (DL1: the slab's root, DL1 + YB2: the stem's back).
+  auto section = [&](const BasePressure& p, float c, float g1, float g2, float gE, float& Q) {
     float F, Mp;
-    PressureOnSlab(p, B - DL1, B, B - DL1, F, Mp);
-    const float Mw = TiXingWanJu(hr * gc, 0, hhe * gc, DL1, 0);
-    Q = F - sw * (hhe + hr) / 2 * DL1 * gc * g1 - so * m_fWSoil * g2 - ea * Ev * gE;
-    return Mp - sw * Mw * g1 - so * (m_fXSoil - xRoot) * m_fWSoil * g2 - ea * Mv * gE;
+    PressureOnSlab(p, B - c, B, B - c, F, Mp);
+    const float a = c - DL1, xs = m_fXHeel - c;  // haunch length before the section; the section's x
+    float Mw = TiXingWanJu(hr * gc, a, hhe * gc, c, 0), Fw = (hhe + hr) / 2 * DL1 * gc;
+    if (a > 0.00001f) Mw += TiXingWanJu(hy * gc, 0, hr * gc, a, 0), Fw += (hr + hy) / 2 * a * gc;
+    // Over the slab beyond the haunch only the soil on it; at the stem's back all the soil over the heel.
+    const float Ws = a > 0.00001f ? m_fWSoil : m_fWSoilHeel, Xs = a > 0.00001f ? m_fXSoil : m_fXSoilHeel;
+    // The thrust's vertical part spread over the heel from the stem's back.
+    const float L = DL1 + YB2, Ev = TuYaLi_HeLi(2, 0, L, YB2 - a, L, m), Mv = TuYaLi_WanJu(2, 0, L, YB2 - a, L, YB2 - a, m);
+    Q = F - sw * Fw * g1 - so * Ws * g2 - ea * Ev * gE;
+    return Mp - sw * Mw * g1 - so * (Xs - xs) * Ws * g2 - ea * Mv * gE;
   };
-  Line(m_pFile, "    [踵板根部]\n");
-  Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", hr);
-  float Q, Qk;
-  // The heel is pressed down by its load: tension on top.
-  const float Md = -kf * sum(MakePressure(Nd, Md0, B), fG, fS, m_fFX_TuYaLi, Q);
-  const float Mk = -sum(MakePressure(Nk, Mk0, B), 1, 1, 1, Qk), Qd = kf * std::fabs(Q);
-  Line(m_pFile, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
-  Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Qd);
-  Line(m_pFile, "      截面弯矩:       M(标准值)  = %.3f(kN-m)\n", Mk);
   const int k = m_nCurGK;
-  m_fM_Ban[k][1] = Md, m_fQ_Ban[k][1] = Qd, m_fMk_Ban[k][1] = Mk, m_fH_Ban[1] = hr;
-  m_nQiangZhong = DesignSlab(m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, hr, Md, Qd, Mk,
-                             std::atan((hr - hhe) / DL1), m_fAs_Ban[k][1], m_fAv_Ban[k][1], m_fW_Ban[k][1]);
+  bool ok = true;
+  for (int part = 0; part < (haunch ? 2 : 1); ++part) {
+    const int slot = part == 0 ? 1 : 3;
+    const float c = part == 0 ? DL1 : DL1 + YB2, h = part == 0 ? hr : hy;
+    Line(m_pFile, part == 0 ? "    [踵板根部]\n" : "    [加腋根部]\n");
+    Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", h);
+    float Q, Qk;
+    // The heel is pressed down by its load: tension on top.
+    const float Md = -kf * section(pd, c, fG, fS, m_fFX_TuYaLi, Q), Mk = -section(pk, c, 1, 1, 1, Qk);
+    const float Qd = kf * std::fabs(Q);
+    Line(m_pFile, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
+    Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Qd);
+    Line(m_pFile, "      截面弯矩:       M(标准值)  = %.3f(kN-m)\n", Mk);
+    m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Qd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = h;
+    ok = DesignSlab(m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan((hr - hhe) / DL1),
+                    m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot]) &&
+         ok;
+  }
+  m_nQiangZhong = ok;
   return m_nQiangZhong;
 }
 
@@ -698,6 +763,7 @@ int CDTQ_JiSuan_XuanBi::JiSuan_OneZuhe(int c, int) {
   m_bOK_GK[m_nCurGK] = ok && m_nHuaYi && m_nHuaYi2 && m_nQingFu && m_nDiJi && m_nQiangZhi && m_nQiangZhong && m_nJieMian;
   return ok;
 }
+
 
 namespace {
 // The first case with the largest value among n (equal values keep the earlier case).
@@ -760,22 +826,28 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
     }
     return ka;
   };
+  r.m_bZhiYe = FaceHaunch(*m), r.m_bZhongYe = BackHaunch(*m);
   for (int s = 0; s < 2; ++s) {
     Line(fp, "%s", kSlab[s][0]);
     if ((s == 0 ? m->m_fDL : m->m_fDL1) <= 0.00001f) {
       CheckLine(fp, false, "%s", kSlab[s][2]);
       continue;
     }
-    Line(fp, "%s", kSlab[s][1]);
-    const int ka = block(
-        m_fH_Ban[s], [&](int i) { return m_fAs_Ban[i][s]; }, [&](int i) { return m_fAv_Ban[i][s]; },
-        [&](int i) { return m_fW_Ban[i][s]; }, [&](int i) { return m_fM_Ban[i][s]; }, [&](int i) { return m_fQ_Ban[i][s]; });
-    float* f = s == 0 ? r.m_fZhi : r.m_fZhong;
-    f[0] = 1.0f, f[1] = m_fH_Ban[s];
-    // The heel's moments are positive with tension on its top face.
-    PutArea(m_fAs_Ban[ka][s], m_fM_Ban[ka][s], s == 1, f[2], f[3]);
+    // The slab's root, then the haunch's root at the stem when the haunch counts.
+    const int haunch = s == 0 ? r.m_bZhiYe : r.m_bZhongYe;
+    for (int part = 0; part <= haunch; ++part) {
+      const int slot = s + 2 * part;
+      Line(fp, "%s", part == 0 ? kSlab[s][1] : "    [加腋根部]\n");
+      const int ka = block(
+          m_fH_Ban[slot], [&](int i) { return m_fAs_Ban[i][slot]; }, [&](int i) { return m_fAv_Ban[i][slot]; },
+          [&](int i) { return m_fW_Ban[i][slot]; }, [&](int i) { return m_fM_Ban[i][slot]; },
+          [&](int i) { return m_fQ_Ban[i][slot]; });
+      float* f = s == 0 ? (part == 0 ? r.m_fZhi : r.m_fZhiYe) : (part == 0 ? r.m_fZhong : r.m_fZhongYe);
+      f[0] = 1.0f, f[1] = m_fH_Ban[slot];
+      // The heel's moments are positive with tension on its top face.
+      PutArea(m_fAs_Ban[ka][slot], m_fM_Ban[ka][slot], s == 1, f[2], f[3]);
+    }
   }
-  r.m_bZhiYe = r.m_bZhongYe = 0;
   Line(fp, "(六) 立墙截面强度验算\n");
   r.m_nLiQiangNum = std::min(m_nSec, static_cast<int>(CDTQ_PJRes_Base::kMaxSections));
   for (int s = 0; s < r.m_nLiQiangNum; ++s) {

@@ -122,7 +122,10 @@ TEST(CantileverWall, RunLeavesModelAndEditionAndRefusesRoutesNotCarriedYet) {
   EXPECT_EQ(w.m_nJiChuLeiXing, before.m_nJiChuLeiXing);
   EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);
   for (auto set : {+[](CDTQ_XuanBi& m) { m.m_bTuSun = 1, m.m_nTuSunSheJi = 1; }, +[](CDTQ_XuanBi& m) { m.m_nWaiLiNum = 1; },
-                   +[](CDTQ_XuanBi& m) { m.m_nJiaYe = 2, m.m_fYB2 = 0.3f, m.m_fYH2 = 0.3f; }}) {
+                   +[](CDTQ_XuanBi& m) {
+                     m.m_nJiaYe = 2, m.m_fYB2 = 0.3f, m.m_fYH2 = 0.3f;
+                     m.m_PoXian[0].m_nTuZhuNum = 1, m.m_PoXian[0].m_TuZhu[0].m_fH0 = 0.5f;
+                   }}) {
     CDTQ_XuanBi r = Wall(1);
     set(r);
     CDTQ_JiSuan_XuanBi k;
@@ -233,4 +236,38 @@ TEST(CantileverWall, ShearKeyAddsItsPassiveResistance) {
   const double R = (sh + sk) / 2 * (B - 4.0) * 0.5 + 0.5 * sp;
   EXPECT_NEAR(j.m_fKc_GK[0], R / Ex, 0.01);
   EXPECT_TRUE(j.m_nHuaYi);
+}
+
+// Haunches on both sides: the toe and heel are designed at their roots and at the stem's
+// faces, and the soil over the heel beyond the back haunch stands on the heel's root.
+TEST(CantileverWall, HaunchRootsFromThePressureUnderTheSlabs) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nJiaYe = 3, w.m_fYB1 = w.m_fYH1 = w.m_fYB2 = w.m_fYH2 = 0.3f;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  // The haunches push the slabs out: the back haunch ends at x 1.94 + 0.3 and the heel 2.5 m
+  // further at 4.74; the toe ends at −0.77 − 0.3 − 1.5. Over the heel beyond the haunch the
+  // soil stands 8 m deep.
+  EXPECT_NEAR(j.m_fWSoilHeel, 18 * 2.5 * 8, 0.05);
+  EXPECT_NEAR(j.m_fXSoilHeel, 2.24 + 1.25, 1e-3);
+  EXPECT_NEAR(j.m_fH_Ban[2], 0.4 + 0.1 * 1.8 / 1.5, 1e-4);  // the toe's top line carried to the stem face
+  EXPECT_NEAR(j.m_fH_Ban[3], 0.5, 1e-4);
+  const double x6 = -2.57, B = 4.74 - x6, H = 8.5, Ex = 0.5 * 18 * H * H / 3;
+  const double W = j.m_fG, Ws = j.m_fWSoil, Wt = j.m_fWSoilToe;
+  const double N = W + Ws + Wt, M = W * (j.m_fXg - x6) + Ws * (j.m_fXSoil - x6) + Wt * j.m_fZSoilToe - Ex * H / 3;
+  const double e = B / 2 - M / N, st = N / B * (1 + 6 * e / B), sh = N / B * (1 - 6 * e / B);
+  auto sigma = [&](double s) { return st + (sh - st) * s / B; };
+  double Mtoe = 0, Mheel = 0;
+  const int n = 20000;
+  for (int i = 0; i < n; ++i) {
+    const double s = (i + 0.5) * 1.8 / n, ds = 1.8 / n;  // toe end to the stem face
+    const double h = s < 1.5 ? 0.4 + 0.1 * s / 1.5 : 0.5 + 0.02 * (s - 1.5) / 0.3;
+    Mtoe += (sigma(s) - 25 * h - 18 * std::max(0.0, 1.5 - h)) * (1.8 - s) * ds;
+    const double t = (i + 0.5) * 2.8 / n, dt = 2.8 / n;  // stem back to the heel end, 0.5 m thick
+    Mheel += (sigma(B - 2.8 + t) - 25 * 0.5) * t * dt;
+  }
+  Mheel -= Ws * (j.m_fXSoil - 1.94);
+  EXPECT_NEAR(j.m_fMk_Ban[0][2], Mtoe, 0.003 * std::fabs(Mtoe));
+  EXPECT_NEAR(j.m_fMk_Ban[0][3], -Mheel, 0.003 * std::fabs(Mheel));
 }

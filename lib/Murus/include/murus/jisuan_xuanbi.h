@@ -83,10 +83,12 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   float m_fM_Sec[kMaxGK][kMaxSec] = {}, m_fQ_Sec[kMaxGK][kMaxSec] = {}, m_fMk_Sec[kMaxGK][kMaxSec] = {};
   float m_fAs_Sec[kMaxGK][kMaxSec] = {}, m_fAv_Sec[kMaxGK][kMaxSec] = {}, m_fW_Sec[kMaxGK][kMaxSec] = {};
   int m_nJieMianOK[kMaxSec] = {};
-  // Slab roots by case (0 toe, 1 heel): design moment (heel: positive with tension on top) and
-  // shear, service moment, bars, stirrups, crack width.
-  float m_fM_Ban[kMaxGK][2] = {}, m_fQ_Ban[kMaxGK][2] = {}, m_fMk_Ban[kMaxGK][2] = {};
-  float m_fAs_Ban[kMaxGK][2] = {}, m_fAv_Ban[kMaxGK][2] = {}, m_fW_Ban[kMaxGK][2] = {};
-  float m_fH_Ban[2] = {};
+  // Slab sections by case (0 toe root, 1 heel root, 2 face-haunch root, 3 back-haunch root):
+  // design moment (heel: positive with tension on top) and shear, service moment, bars,
+  // stirrups, crack width; and their heights.
+  float m_fM_Ban[kMaxGK][4] = {}, m_fQ_Ban[kMaxGK][4] = {}, m_fMk_Ban[kMaxGK][4] = {};
+  float m_fAs_Ban[kMaxGK][4] = {}, m_fAv_Ban[kMaxGK][4] = {}, m_fW_Ban[kMaxGK][4] = {};
+  float m_fH_Ban[4] = {};
+  float m_fWSoilHeel = 0, m_fXSoilHeel = 0;  // the soil over the heel beyond the back haunch
   CDTQ_PJRes_XuanBi m_PJRes;
 };
