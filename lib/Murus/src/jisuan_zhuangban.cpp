@@ -14,6 +14,7 @@
 #include "murus/tuyali.h"
 #include "murus/walls.h"
 #include "rebarc/BeamGX.h"
+#include "rebarc/PileGlue.h"
 #include "wall_calc.h"
 
 namespace {
@@ -22,7 +23,8 @@ using namespace murus::calc;
 
 const char* CDTQ_JiSuan_ZhuangBan::NotYetCalculated(const CDTQ_ZhuangBan& m) {
   if (m.IsChaoZaiTanXingFa() && m.HaveChaoZai()) return "桩板式挡土墙：按弹性法计算超载土压力尚未提供。";
-  if (m.m_nJieMianXingZhuang == 0) return "桩板式挡土墙：圆形桩的配筋计算尚未提供。";
+  if (m.m_nJieMianXingZhuang == 0 && (m.m_nBiaoZhun == BZ_GONGLU || m.m_nPeiJinXingShi != 1))
+    return "桩板式挡土墙：公路标准或非均匀配筋的圆形桩配筋计算尚未提供。";
   // A spacing of nothing would put the whole wall's load on no pile at all.
   if (!(m.m_fZhuangJianJu > 0)) return "桩板式挡土墙：桩间距必须大于0。";
   if (!(m.m_fZhuangChang - m.m_fQianRuShenDu > 0) || !(m.m_fQianRuShenDu > 0))
@@ -150,6 +152,32 @@ int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
   m_fAsFace.assign(m_fZ.size(), 0), m_fAsBack.assign(m_fZ.size(), 0), m_fAsv.assign(m_fZ.size(), 0);
   bool ok = true;
   const int C = 5 * m->m_nHNT_Zhuang + 15, as = static_cast<int>(m->m_fAs_Zhuang);
+  if (m->m_nJieMianXingZhuang == 0) {
+    // A round pile with its bars evenly round it, by the building code's pile design.
+    PJ_PILE_2002 p2002;
+    PJ_PILE_2010 p2010;
+    const bool e2010 = G_guifan == 2010;
+    PJ_COLUMN_2002& pile = e2010 ? static_cast<PJ_COLUMN_2002&>(p2010) : p2002;
+    Ini_HPZ_PJ_New(&m_PileShuJu, e2010 ? nullptr : &p2002, e2010 ? &p2010 : nullptr, nullptr, nullptr, 0);
+    Line(m_pFile, "      点号    距顶距离\t全部纵筋      箍筋\n");
+    Line(m_pFile, "                (m)       (mm2)         (mm2)\n");
+    CString message;
+    for (size_t i = 0; i < m_fZ.size(); ++i) {
+      float M = std::fabs(m_fM[i]) * 1e6f;
+      if (m_fZ[i] < 0.5f && M < 1.0f) M = 1.0f;
+      M = std::max(M, 0.001f);
+      Cal_HPZ_PJ_New(&m_PileShuJu, e2010 ? nullptr : &p2002, e2010 ? &p2010 : nullptr, nullptr, nullptr, M, 0,
+                     std::fabs(m_fV[i]) * 1e3f, message, 0);
+      m_fAsFace[i] = m_fAsBack[i] = pile.As_all, m_fAsv[i] = std::fabs(pile.Asv_x) * m_PileShuJu.m_nStirSpace;
+      if (pile.if_CJCX()) {
+        pile.Out_CJCX(m_pFile);
+        ok = false;
+      }
+      Line(m_pFile, "     %4d %10.3f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i], m_fAsv[i]);
+    }
+    m_nPeiJin_OK = ok;
+    return ok;
+  }
   PJ_BEAM_GX beam;
   beam.Ini(C, m->m_nZongJin_Zhuang, m->m_nGuJin_Zhuang, 0, as, as, BEAM_ORDINARY);
   Line(m_pFile, "       点号    距顶距离    面侧纵筋    背侧纵筋    箍筋\n");

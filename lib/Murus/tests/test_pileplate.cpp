@@ -77,7 +77,7 @@ TEST(PilePlateWall, RefusesWhatItCannotCalculate) {
   };
   const Case cases[] = {{"桩间距", [](CDTQ_ZhuangBan& w) { w.m_fZhuangJianJu = 0; }},
                         {"嵌入深度", [](CDTQ_ZhuangBan& w) { w.m_fQianRuShenDu = 16; }},
-                        {"圆形桩", [](CDTQ_ZhuangBan& w) { w.m_nJieMianXingZhuang = 0; }}};
+                        {"圆形桩", [](CDTQ_ZhuangBan& w) { w.m_nJieMianXingZhuang = 0, w.m_nPeiJinXingShi = 0; }}};
   for (const Case& c : cases) {
     CDTQ_ZhuangBan w = Wall();
     c.set(w);
@@ -114,4 +114,26 @@ TEST(PilePlateWall, PlatesAndPileBarsFromTheirLoads) {
   EXPECT_GT(j.m_fAsBack[at], j.m_fAsFace[at]);
   EXPECT_GT(j.m_fAsv[at], 0);
   EXPECT_TRUE(j.m_bOK_GK[0]);
+}
+
+// A round pile 1.5 m across with its bars evenly round it: more bars where the moment is
+// larger, and the moments themselves do not depend on how the pile is reinforced.
+TEST(PilePlateWall, RoundPileBarsFollowTheMoment) {
+  CDTQ_ZhuangBan w = Wall();
+  w.m_nJieMianXingZhuang = 0, w.m_fZhuangJing = 1.5f, w.m_nPeiJinXingShi = 1;
+  CDTQ_JiSuan_ZhuangBan j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  size_t top = 0, peak = 0;
+  for (size_t i = 0; i < j.m_fM.size(); ++i) {
+    if (std::fabs(j.m_fZ[i] - 2) < std::fabs(j.m_fZ[top] - 2)) top = i;
+    if (std::fabs(j.m_fM[i]) > std::fabs(j.m_fM[peak])) peak = i;
+  }
+  EXPECT_GT(j.m_fAsFace[peak], 0);
+  EXPECT_GE(j.m_fAsFace[peak], j.m_fAsFace[top]);
+  EXPECT_FLOAT_EQ(j.m_fAsFace[peak], j.m_fAsBack[peak]);
+  EXPECT_GT(j.m_fAsv[peak], 0);
+  // 2 m down the exposed pile is a cantilever under 28.8 z kN/m whatever its section.
+  const double z = j.m_fZ[top];
+  EXPECT_NEAR(std::fabs(j.m_fM[top]), 28.8 * z * z * z / 6, 0.01 * 28.8 * z * z * z / 6);
 }
