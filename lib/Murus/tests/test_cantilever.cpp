@@ -271,3 +271,29 @@ TEST(CantileverWall, HaunchRootsFromThePressureUnderTheSlabs) {
   EXPECT_NEAR(j.m_fMk_Ban[0][2], Mtoe, 0.003 * std::fabs(Mtoe));
   EXPECT_NEAR(j.m_fMk_Ban[0][3], -Mheel, 0.003 * std::fabs(Mheel));
 }
+
+// Water 2.5 m below the top behind the wall and 1 m above the base in front: the back's
+// water pushes 180 kN over 6 m of height, weighs on the sloping back and the heel, and lifts
+// the base on a trapezoid between the two heads.
+TEST(CantileverWall, SubmergedWallTakesItsWater) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_fTianTu_GamaF = 8, w.m_fMaiShen = 0;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 97.5f, w.m_fShuiWei_Wai = 92.5f;
+  w.m_fFuLiXiShu = 0.7f;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const CDTQ_JiSuan::ShuiLi &b = j.m_ShuiBei, &f = j.m_ShuiMian, &u = j.m_ShuiDi;
+  EXPECT_NEAR(b.Px, -0.5 * 10 * 6 * 6, 0.05);
+  EXPECT_NEAR(b.Yp, -8.5 + 2, 0.01);
+  // Over the back below the water (x 0.9 to 2.0) and over the heel 5.5 m deep.
+  EXPECT_NEAR(b.Py, -(10 * 0.5 * 1.1 * 5.5 + 10 * 5.5 * 2.5), 0.05);
+  EXPECT_NEAR(f.Px, 0.5 * 10 * 1 * 1, 0.01);
+  EXPECT_NEAR(u.Py, 0.7 * (60 + 10) / 2 * 6.8, 0.05);
+  EXPECT_NEAR(u.Xp, -2.3 + 6.8 * (10 + 2 * 60) / (3 * (10 + 60)), 0.01);
+  // Rankine with the buoyant weight under the water.
+  const double Ka = 1.0 / 3, Ex = Ka * (0.5 * 18 * 2.5 * 2.5 + 18 * 2.5 * 6 + 0.5 * 8 * 36);
+  EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.01 * Ex);
+  const double N = j.m_fG + j.m_fWSoil + j.m_fWSoilToe - (f.Py + b.Py + u.Py);
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / (Ex - b.Px - f.Px), 0.01);
+}
