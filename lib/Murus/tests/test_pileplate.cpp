@@ -137,3 +137,22 @@ TEST(PilePlateWall, RoundPileBarsFollowTheMoment) {
   const double z = j.m_fZ[top];
   EXPECT_NEAR(std::fabs(j.m_fM[top]), 28.8 * z * z * z / 6, 0.01 * 28.8 * z * z * z / 6);
 }
+
+// Water 4 m below the top behind the piles and none in front above the excavation: the
+// load at the excavation level is the buoyant soil's pressure and the net water head of
+// 6 m, each with its factor (1.2).
+TEST(PilePlateWall, WaterBehindThePilesJoinsTheLoad) {
+  CDTQ_ZhuangBan w = Wall();
+  w.m_fTianTu_GamaF = 8;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 96, w.m_fShuiWei_Wai = 80;
+  CDTQ_JiSuan_ZhuangBan j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const HPZ& h = j.m_HPZ;
+  int at = -1;
+  for (int i = 0; i < h.press_num; ++i)
+    if (std::fabs(h.press_depth[i] - 10) < 1e-3) at = i;
+  ASSERT_GE(at, 0);
+  const double earth = (18 * 4 + 8 * 6) / 3.0, water = 10 * 6;
+  EXPECT_NEAR(h.press_above[at], -(1.2 * earth + 1.2 * water), 0.5);
+}
