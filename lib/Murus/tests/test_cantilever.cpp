@@ -297,3 +297,23 @@ TEST(CantileverWall, SubmergedWallTakesItsWater) {
   const double N = j.m_fG + j.m_fWSoil + j.m_fWSoilToe - (f.Py + b.Py + u.Py);
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / (Ex - b.Px - f.Px), 0.01);
 }
+
+// Under highway the combination's own factors (earth pressure 1.4, importance 1.1) design
+// the stem, and the highway section design takes the bars.
+TEST(CantileverWall, HighwayCombinationDesignsTheStemWithItsFactors) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+  z.m_bCanYu[0] = z.m_bCanYu[1] = z.m_bCanYu[4] = 1, z.m_fFenXiang[4] = 1.4f, z.m_fZuHeXiShu = 1;
+  w.m_fZhongYaoXing = 1.1f;
+  const int edition = G_guifan;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(G_guifan, edition);
+  ASSERT_EQ(j.m_nGK, 1);
+  EXPECT_NEAR(j.m_fM_Sec[0][3], 1.1 * 1.4 * 512, 0.005 * 1.1 * 1.4 * 512);
+  EXPECT_NEAR(j.m_fMk_Sec[0][3], 512, 0.005 * 512);
+  EXPECT_GT(j.m_fAs_Sec[0][3], 0);
+}
