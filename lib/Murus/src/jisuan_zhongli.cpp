@@ -1086,6 +1086,18 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst(FILE* fp) {
   const bool h = m_fKc_Req[c1] < m_fKc_GK[c1];
   CheckLine(fp, h, h ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", m_fKc_GK[c1],
             m_fKc_Req[c1]);
+  // The foundation soil's level plane under an inclined base, where it was checked.
+  int c5 = -1;
+  for (int i = 0; i < m_nGK; ++i)
+    if (m_fT2_GK[i] != 0 && (c5 < 0 || m_fKc2_GK[i] - m_fKc_Req[i] < m_fKc2_GK[c5] - m_fKc_Req[c5])) c5 = i;
+  if (c5 >= 0) {
+    Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c5 + 1, m_strGK[c5].GetString());
+    Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", m_fR2_GK[c5], m_fT2_GK[c5]);
+    const bool h2 = m_fKc2_GK[c5] > m_fKc_Req[c5];
+    CheckLine(fp, h2,
+              h2 ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n" : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
+              m_fKc2_GK[c5], m_fKc_Req[c5]);
+  }
   Line(fp, "(二) 倾覆验算\n");
   Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c2 + 1, m_strGK[c2].GetString());
   const bool q = m_fK0_Req[c2] < m_fK0_GK[c2];

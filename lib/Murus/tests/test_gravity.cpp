@@ -152,6 +152,15 @@ TEST(GravityWall, DefaultWallUnderCoulombThrust) {
   EXPECT_NEAR(j.m_fR2_GK[0], (341.41 + 83.08 + dW) * w.m_fDiJiMoCa2, 0.3);
   EXPECT_NEAR(j.m_fT2_GK[0], 168.02, 0.3);
   EXPECT_NEAR(j.m_fKc2_GK[0], j.m_fR2_GK[0] / j.m_fT2_GK[0], 1e-4);
+  // The worst results name it too.
+  FILE* fp = std::tmpfile();
+  ASSERT_NE(fp, nullptr);
+  j.Out_Result_Worst(fp);
+  std::rewind(fp);
+  std::string text;
+  for (int ch; (ch = std::fgetc(fp)) != EOF;) text += static_cast<char>(ch);
+  std::fclose(fp);
+  EXPECT_NE(enc::GbkToUtf8(text).find("地基土层水平向: 滑移验算满足: Kc2 ="), std::string::npos);
 }
 
 TEST(GravityWall, SizingFromATooSmallSectionPassesEveryCase) {
