@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "murus/gravity_case_loop.h"
+#include "murus/jisuan_zhongli.h"
 #include "murus/tuyali.h"
 #include "murus/walls.h"
 #include "murus/ztwd.h"
@@ -51,8 +51,9 @@ void BM_GravityWall20HighwayCombinations(benchmark::State& st) {
   w.m_nZuHeNum = 20;
   for (int i = 0; i < 20; ++i) w.m_ZuHe[i] = w.m_ZuHe[0], w.m_ZuHe[i].m_bCanYu[4] = 1, w.m_ZuHe[i].m_bCanYu[0] = 1;
   for (auto _ : st) {
-    CDTQ_GravityCaseLoop j;
-    benchmark::DoNotOptimize(j.JiSuan(w));
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "";
+    benchmark::DoNotOptimize(j.JiSuan(&w));  // without sizing the model is only read
   }
 }
 BENCHMARK(BM_GravityWall20HighwayCombinations)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -12,10 +13,12 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
+#include "murus/slope_sections.h"
+#include "murus/tuyali.h"
 #include "murus/walls.h"
+#include "wall_calc.h"
 
 namespace {
-constexpr float kPi = 3.1415927f;
 
 // Railway allowables (MPa) by masonry kind and mortar grade.
 constexpr float kShiQiYa[3][5] = {{0.8f, 1.05f, 1.3f, 1.55f, 1.8f},
@@ -28,15 +31,7 @@ constexpr float kHunNingTu[5][4] = {{2.8f, 0.56f, 0.28f, 0.28f},
                                     {7.6f, 0.99f, 0.5f, 0.5f},
                                     {9.0f, 1.1f, 0.55f, 0.55f}};
 
-void Line(FILE* fp, const char* fmt, auto... a) {
-  if (fp) fprintf_stored(fp, fmt, a...);
-}
-
-// The edition is process-wide; a run must hand it back as it found it.
-struct KeepGuiFan {
-  int saved = G_guifan;
-  ~KeepGuiFan() { G_guifan = saved; }
-};
+using namespace murus::calc;
 }  // namespace
 
 float CDTQ_JiSuan_ZhongLi::Get_alfak(float e, float B) {
@@ -61,6 +56,43 @@ int CDTQ_JiSuan_ZhongLi::Set_RongXuYingLi(CDTQ_ZhongLi* m) {
   return 1;
 }
 
+namespace {
+constexpr int kMaxOutline = 2 * CDTQJc_TaiJie::kMax + 4;
+
+// Outline of the concrete slab, the stepped foundation or the anchor-pile cap under a base
+// of width L, from the wall toe (point 0) to the heel (point 1) and round the block's bottom
+// (at most kMaxOutline points); 0 for other kinds.
+int FoundationOutline(const CDTQ_ZhongLi& m, float L, float* xs, float* ys) {
+  if (m.m_nJiChuLeiXing == 1) return std::clamp(m.m_JcHNTDiBan.GetJiaoDian(L, xs, ys, m.m_fJiDiPoLv), 0, 20);
+  if (m.m_nJiChuLeiXing == 4) return std::clamp(m.m_JcMaoZhuang.GetJiaoDian(L, xs, ys), 0, 20);
+  if (m.m_nJiChuLeiXing == 2) {
+    // The lowest step's width follows from the base width: work on a copy of the record.
+    CDTQJc_TaiJie t = m.m_JcTaiJie;
+    return std::clamp(t.GetJiaoDian(L, xs, ys), 0, kMaxOutline);
+  }
+  return 0;
+}
+
+float FoundationGama(const CDTQ_ZhongLi& m) {
+  const int t = m.m_nJiChuLeiXing;
+  return t == 1 ? m.m_JcHNTDiBan.m_fGama : t == 2 ? m.m_JcTaiJie.m_fGama : m.m_JcMaoZhuang.m_fGama;
+}
+
+// Height of the foundation block under the wall.
+float FoundationHeight(const CDTQ_ZhongLi& m) {
+  switch (m.m_nJiChuLeiXing) {
+    case 1: return m.m_JcHNTDiBan.m_fGenBuGao;
+    case 4: return m.m_JcMaoZhuang.m_fGao;
+    case 2: {
+      float h = 0;
+      for (int i = 0; i < std::clamp(m.m_JcTaiJie.m_nJieShu, 1, CDTQJc_TaiJie::kMax); ++i) h += m.m_JcTaiJie.m_fH[i];
+      return h;
+    }
+    default: return 0;
+  }
+}
+}  // namespace
+
 int CDTQ_JiSuan_ZhongLi::Get_JiSuanCanShu(CDTQ_ZhongLi* m, float& A, float& W, float& Xc, float& Yc, float& Aj,
                                      float& Wj, float& Xj, float& Yj, float& X4, float& Y4, float& X6, float& Y6) {
   float x[100], y[100];
@@ -72,83 +104,514 @@ int CDTQ_JiSuan_ZhongLi::Get_JiSuanCanShu(CDTQ_ZhongLi* m, float& A, float& W, f
   W = A * m->m_fQiTi_Gama;
   X4 = x[4], Y4 = y[4], X6 = x[6], Y6 = y[6];
   m_fB_BeiDi = x[5] - x[6], m_fX_BeiDi = x[5], m_fY_BeiDi = y[5];
+  float xs[kMaxOutline], ys[kMaxOutline];
+  const int k = FoundationOutline(*m, X4 - X6, xs, ys);
+  if (k >= 3) {
+    for (int i = 0; i < k; ++i) xs[i] += X6, ys[i] += Y6;
+    Aj = std::fabs(area_poli(k, xs, ys));
+    centroid_poli(k, xs, ys, Xj, Yj);
+    Wj = Aj * FoundationGama(*m);
+  }
+  return 1;
+}
+
+namespace {
+// Pull-out resistance of one anchor of a pile cap: the smaller of the bar's tension and
+// the bond of its hole over the effective depth.
+float CapAnchor(const CDTQJc_MaoZhuang& z, float& Fs, float& Fh) {
+  const float d = (z.m_fGangJinZhiJing - 2) / 1000;  // 2 mm taken off for corrosion
+  Fs = kPi * d * d / 4 * z.m_fRongXuLa;
+  Fh = kPi * (z.m_fMaoKongZhiJing / 1000) * z.m_fYouXiaoShenDu * z.m_fRongXuJian_KongBi;
+  return std::min(Fs, Fh);
+}
+}  // namespace
+
+namespace {
+// Offsets of a foundation block's outer bottom corner (its point 3) from the wall toe: the
+// point the wall turns about; 0 without such a block.
+void SlabCorner(const CDTQ_ZhongLi& m, float L, float& dx, float& dy) {
+  dx = dy = 0;
+  float xs[kMaxOutline], ys[kMaxOutline];
+  const int k = FoundationOutline(m, L, xs, ys);
+  if (k < 4) return;
+  // The stepped foundation turns about the foot of its chest slope.
+  const int c = m.m_nJiChuLeiXing == 2 ? k - 2 : 3;
+  dx = xs[0] - xs[c], dy = ys[0] - ys[c];
+}
+}  // namespace
+
+
+int CDTQ_JiSuan_ZhongLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
+  face = back = base = top = ShuiLi();
+  float x[101], y[101];
+  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
+  if (n < 7) return 1;
+  x[n] = x[0], y[n] = y[0];
+  // Heads from the one datum, the wall top.
+  const float lf = murus::ShuiWei_Wai(*m), lb = murus::ShuiWei_Nei(*m), b = m->m_fB_Ding;
+  const bool quake = m->IsDiZhen() && m_bDiZhen && m->m_nLieDu > 0;
+  // Toe up the face to its top: the outline runs with the wall on its right, so the water pushes into it.
+  Get_PxPyXpYp(n - 5, x + 6, y + 6, lf, 1, face.Px, face.Py, face.Xp, face.Yp);
+  if (quake) face.Px *= m->m_fDongShui_Mian;
+  Tidy(face);
+
+  float X[8], Y[8];
+  int k = 0;
+  auto add = [&](float px, float py) { X[k] = px, Y[k] = py, ++k; };
+  const float d = m->m_fPoQiShenDu;
+  if (m->m_bPoQiQiangBei) {
+    add(x[1], y[1]);
+    add(b + m->Get_X0Po(d), -d);
+  } else {
+    float xi, yi;
+    // Fill over part of the top: the water behind also presses on the back's extension up to the fill surface.
+    if (m->m_fPoQiShiJuLi > 0.001f && GetJiaoDian_LineSection_PoMianXian(m, 0, 0, -std::atan(m->m_fBeiPo), xi, yi))
+      add(xi + b, yi);
+    add(x[1], y[1]);
+  }
+  for (int i = 2; i <= 4; ++i) add(x[i], y[i]);
+  Get_PxPyXpYp(k, X, Y, lb, 1, back.Px, back.Py, back.Xp, back.Yp);
+  if (m->m_bPoQiQiangBei && d > 0 && lf > 0) {
+    // The back above the start of the fill stands in the water from the face side too.
+    ShuiLi s;
+    Get_PxPyXpYp(2, X, Y, lf, 1, s.Px, s.Py, s.Xp, s.Yp);
+    const float Px = back.Px + s.Px, Py = back.Py + s.Py;
+    back.Yp = (back.Px * back.Yp + s.Px * s.Yp) / Safe(Px);
+    back.Xp = (back.Py * back.Xp + s.Py * s.Xp) / Safe(Py);
+    back.Px = Px, back.Py = Py;
+  }
+  if (quake) back.Px *= m->m_fDongShui_Bei;
+  Tidy(back);
+
+  // Under the base from the heel to the toe, the head varying between the two levels;
+  // under a slab round its outline from the heel end to its top in front of the toe.
+  float xs[kMaxOutline + 1], ys[kMaxOutline + 1];
+  if (const int c = FoundationOutline(*m, x[4] - x[6], xs, ys); c >= 4) {
+    for (int i = 0; i < c; ++i) xs[i] += x[6], ys[i] += y[6];
+    xs[c] = xs[0], ys[c] = ys[0];
+    Get_PxPyXpYp_JiChu(c, xs + 1, ys + 1, 2, lf, lb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
+  } else {
+    float BX[2] = {x[4], x[6]}, BY[2] = {y[4], y[6]};
+    Get_PxPyXpYp_JiChu(2, BX, BY, 0, lf, lb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
+  }
+  Tidy(base);
+
+  // Water standing on the top: from the face side in front of the fill, from the back side under it.
+  float Y1 = 0, x1 = 0, Y2 = 0, x2 = 0;
+  if (lf > 0) {
+    const float w1 = std::max(0.0f, b - m->m_fPoQiShiJuLi);
+    Y1 = -lf * w1 * 10, x1 = w1 / 2;
+  }
+  if (lb > 0) {
+    const float w2 = m->m_bPoQiQiangBei ? 0 : std::min(m->m_fPoQiShiJuLi, b);
+    Y2 = -lb * w2 * 10, x2 = b - w2 / 2;
+  }
+  top.Py = Y1 + Y2;
+  top.Xp = (Y1 * x1 + Y2 * x2) / Safe(top.Py);
+  Tidy(top);
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, float& V, float& Xc, float& Yc) {
+  E = V = Xc = Yc = 0;
+  if (m->m_nLieDu == 0) return 1;
+  auto c = std::make_unique<CDTQ_ZhongLi>(*m);
+  if (h > 0) c->m_fH = h, c->m_nJiChuLeiXing = 0;
+  float A, W, xw, yw, Aj, Wj, xj, yj, x4, y4, x6, y6;
+  // The geometry query also sets the back-foot members of the case; they stay those of the whole wall.
+  const float keep[3] = {m_fB_BeiDi, m_fX_BeiDi, m_fY_BeiDi};
+  Get_JiSuanCanShu(c.get(), A, W, xw, yw, Aj, Wj, xj, yj, x4, y4, x6, y6);
+  m_fB_BeiDi = keep[0], m_fX_BeiDi = keep[1], m_fY_BeiDi = keep[2];
+  const float G = std::max(W + Wj + m_fG_TuOnly, 0.00001f);
+  Xc = (W * xw + Wj * xj + m_fG_TuOnly * m_fX_TuOnly) / G;
+  Yc = (W * yw + Wj * yj + m_fG_TuOnly * m_fY_TuOnly) / G;
+  const float Hw = m_pZhongLi ? m_pZhongLi->Get_H_Qiang() : m->Get_H_Qiang();
+  const float Ht = Hw + FoundationHeight(*c);
+  E = SeismicFactor(*c, Hw, Ht, Yc) * G;
   return 1;
 }
 
 int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
   float A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4;
   Get_JiSuanCanShu(m, A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4, m_fX6, m_fY6);
-  m_fY4 = Y4;
+  m_fY4 = Y4, m_fX4 = X4;
+  m_fAj = Aj, m_fWj = Wj, m_fXj = Xj, m_fYj = Yj;
+  SlabCorner(*m, X4 - m_fX6, m_fDx_JiChu, m_fDy_JiChu);
   // Checks by safety factors and allowable stresses take the forces as they are;
   // the design factors of a combination enter only the limit-state check.
   m_fW_Qiang = W * m_bZH_QiangZhong, m_fXc_Qiang = Xc;
-  // A plain gravity wall carries no soil on its top; the Coulomb thrust acts on the real back.
-  m_fG_DingTu = m_fX_DingTu = m_fY_DingTu = m_fG_DingTu0 = m_fX_DingTu0 = m_fY_DingTu0 = 0;
-  m_fG_TuXie = m_fX_TuXie = m_fY_TuXie = 0;
-  Line(fp, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", A, m_fW_Qiang);
+  Line(fp, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", A, W);
   Line(fp, "    土压力: Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa_C, m_fEx_C, m_fEy_C,
        m_fZy_C);
+
+  m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
+  if (m->IsJinShui()) {
+    Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing);
+    WaterTable(fp, m_ShuiMian, m_ShuiBei, &m_ShuiDi, "墙 底 面", m->m_nBiaoZhun == BZ_SHUILI ? &m_ShuiDing : nullptr);
+    if (!m_bZH_ShuiYaLi)
+      for (ShuiLi* w : {&m_ShuiMian, &m_ShuiBei}) w->Px = w->Py = 0;
+    if (!m_bZH_FuLi)
+      for (ShuiLi* w : {&m_ShuiDi, &m_ShuiDing}) w->Px = w->Py = 0;
+  }
+
+  // Soil resting on the top of the wall, in front of the back's upward extension.
+  const float b = m->m_fB_Ding, n = m->m_fBeiPo;
+  m_fG_DingTu = m_fX_DingTu = m_fY_DingTu = m_fG_DingTu0 = m_fX_DingTu0 = m_fY_DingTu0 = 0;
+  m_fG_TuXie = m_fX_TuXie = m_fY_TuXie = 0;
+  float a, as, x1, y1, x2, y2;
+  if (m->m_fPoQiShiJuLi > 0.001f &&
+      Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, 0, 0, -1.5707964f, -std::atan(n), a, as, x1, y1, x2, y2)) {
+    const float g = m->m_fTianTu_Gama, gf = m->m_fTianTu_GamaF;
+    x1 += b, x2 += b;
+    const float G = (a - as) * g + as * gf;
+    if (G > 0.001f) {
+      m_fG_DingTu = G;
+      m_fX_DingTu = (x1 * a * g - x2 * as * (g - gf)) / G, m_fY_DingTu = (y1 * a * g - y2 * as * (g - gf)) / G;
+      Line(fp, "    墙顶上的土重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fG_DingTu, m_fX_DingTu,
+           m_fY_DingTu);
+    } else {
+      m_fX_DingTu = (x1 + x2) / 2, m_fY_DingTu = (y1 + y2) / 2;
+      Line(fp, "    墙顶上的土重(包括超载) = 0(kN)\n");
+    }
+  }
+  if (!m_bZH_DingHeZai) m_fG_DingTu = m_fX_DingTu = m_fY_DingTu = 0;
+  m_fG_DingTu0 = m_fG_DingTu < 0.00001f ? 0 : m_fG_DingTu, m_fX_DingTu0 = m_fX_DingTu, m_fY_DingTu0 = m_fY_DingTu;
+
+  // The soil wedge that moves with the wall: between the back and the second
+  // rupture plane, or between the back and the imaginary vertical back.
+  const int coulomb = m->m_nTuYaLiFangFa == 0;
+  const bool wedge = coulomb ? m_bDiErPoLieMian != 0 : X4 > b;
+  if (wedge && Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, X4 - b, Y4, -m_fAlfa, coulomb ? -m_fSita2 : 0.0f, a,
+                                                           as, x1, y1, x2, y2)) {
+    float x[100], y[100];
+    const int k = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
+    float g, gf;
+    FillGama(*m, k > 0 ? -*std::min_element(y, y + k) : 0.0f, g, gf);
+    x1 += b, x2 += b;
+    const float Gt = a * g, Gs = as * (g - gf);
+    float Gw = 0, xw = 0, yw = 0;
+    if (Gt > 0.001f) {
+      Gw = Gt - Gs, xw = (x1 * Gt - x2 * Gs) / Safe(Gw), yw = (y1 * Gt - y2 * Gs) / Safe(Gw);
+      Line(fp,
+           coulomb ? "    墙背与第二破裂面之间土楔重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n"
+                   : "    墙背与假想墙背之间土楔重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
+           Gw, xw, yw);
+    }
+    if (!m_bZH_TianTu) Gw = xw = yw = 0;
+    const float G = m_fG_DingTu + Gw;
+    if (G > 0.00001f) {
+      m_fX_DingTu = (m_fG_DingTu * m_fX_DingTu + Gw * xw) / G, m_fY_DingTu = (m_fG_DingTu * m_fY_DingTu + Gw * yw) / G;
+    }
+    m_fG_DingTu = G;
+    m_fG_TuXie = Gw < 0.00001f ? 0 : Gw, m_fX_TuXie = xw, m_fY_TuXie = yw;
+  }
+
+  m_fG_TuOnly = m_fG_DingTu, m_fX_TuOnly = m_fX_DingTu, m_fY_TuOnly = m_fY_DingTu;
+  m_fE_DiZhen = m_fV_DiZhen = m_fX_DiZhen = m_fY_DiZhen = 0;
+  if (m->IsDiZhen() && m_bDiZhen) {
+    Get_Force_DiZhen(m, -1, m_fE_DiZhen, m_fV_DiZhen, m_fX_DiZhen, m_fY_DiZhen);
+    Line(fp, m->m_nJiChuLeiXing == 1 ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
+                                     : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
+         m_fE_DiZhen, -m_fY_DiZhen);
+    if (!m_bZH_DiZhen) m_fE_DiZhen = m_fV_DiZhen = 0;
+  }
+  if (m_fG_MaoGan > 0) {
+    Line(fp, "    单位宽度内锚杆有效预拉力 = %.3f(kN) 力臂=%.3f(m)(相对于墙面坡上角点)\n", m_fG_MaoGan, m_fX_MaoGan);
+    const float G = m_fG_DingTu + m_fG_MaoGan;
+    m_fX_DingTu = (m_fG_DingTu * m_fX_DingTu + m_fG_MaoGan * m_fX_MaoGan) / G, m_fG_DingTu = G;
+  }
   return 1;
 }
 
-int CDTQ_JiSuan_ZhongLi::Get_W_and_M(CDTQ_ZhongLi* m, float& W, float& M) {
-  W = M = 0;
-  const float a = m->m_nTuYaLiFangFa == 0 ? m_fB_BeiDi - m->m_fBeiPo * m_fZy_C : m_fB_BeiDi;
-  M = (m_fXc_Qiang - m_fX6) * m_fW_Qiang + a * m_fEy_C - m_fEx_C * Zy_QiangZhi() +
+float CDTQ_JiSuan_ZhongLi::Zx_QiangZhi() const {
+  if (m_nTuYaLiFangFa != 0) return m_fB_BeiDi;
+  const float t = m_bDiErPoLieMian ? std::tan(m_fSita2) : (m_pZhongLi ? m_pZhongLi->m_fBeiPo : 0.0f);
+  return m_fB_BeiDi - t * m_fZy_C;
+}
+
+int CDTQ_JiSuan_ZhongLi::Get_W_and_M(CDTQ_ZhongLi*, float& W, float& M) {
+  M = (m_fXc_Qiang - m_fX6) * m_fW_Qiang + Zx_QiangZhi() * m_fEy_C - m_fEx_C * Zy_QiangZhi() +
       (m_fX_DingTu - m_fX6) * m_fG_DingTu;
   W = m_fW_Qiang + m_fEy_C + m_fG_DingTu;
   return 1;
 }
 
+int CDTQ_JiSuan_ZhongLi::KeyResistance(CDTQ_ZhongLi* m, float& R) {
+  R = 0;
+  Line(m_pFile, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
+  const float mu = m->m_fJiDiMoCa, B = m_fX4 - m_fX6;
+  const float SY = m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py + m_ShuiDing.Py;
+  const float Zw = m_fXc_Qiang - m_fX6, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi();
+  float N, M;
+  Get_W_and_M(m, N, M);
+  N -= SY;
+  M += WaterMoment({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, m_fX6, m_fY6) -
+       m_fE_DiZhen * (m_fY_DiZhen - m_fY6);
+  Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", B);
+  Line(m_pFile, "    墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+  Line(m_pFile, "    Ey的力臂 Zx = %.3f (m)\n", Zx);
+  Line(m_pFile, "    Ex的力臂 Zy = %.3f (m)\n", Zy);
+  Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+  const float phi = m->m_nJiChuLeiXing == 3 ? m->m_JcHuanTianTu.m_fFai : m->m_fDiJi_Fai;
+  bool acts;
+  if (!KeyOnBase(*this, m_pFile, *m, N, M, B, mu, phi, R, acts)) return 0;
+  if (!acts) R = (m_fW_Qiang + m_fG_DingTu + m_fEy_C) * mu - SY * mu;
+  return 1;
+}
+
 int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
-  float W, M;
-  Get_W_and_M(m, W, M);
-  // On an inclined base the forces are taken normal and along the base plane.
-  const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
-  const float Wq = m_fW_Qiang + m_fG_DingTu;
-  const float Wn = Wq * c, Wt = Wq * s;
-  const float En = m_fEy_C * c + m_fEx_C * s, Et = m_fEx_C * c - m_fEy_C * s;
-  const float R = m->m_fJiDiMoCa * (Wn + En), T = Et - Wt;
+  const float mu = m->m_fJiDiMoCa;
+  m_fKc2_GK[m_nCurGK] = m_fT2_GK[m_nCurGK] = m_fR2_GK[m_nCurGK] = 0, m_bHuaDong2_OK = 1;
+  if (m->m_nJiChuLeiXing == 2) {
+    // Steps cut into rock: the wall does not slide on them.
+    Line(m_pFile, "    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
+    m_fKc_GK[m_nCurGK] = 1e8f, m_fHuaYi_FC_GK[m_nCurGK] = 0;
+    return 1;
+  }
+  Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
+  const float SX = m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px + m_ShuiDing.Px;
+  const float SY = m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py + m_ShuiDing.Py;
+  const int t = m->m_nJiChuLeiXing;
+  if (t == 1) {
+    Line(m_pFile, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
+    Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+  }
+  const float V0 = m_fW_Qiang + m_fG_DingTu + m_fWj, E = m_fE_DiZhen;
+  float R, T;
+  const bool inclined = std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun;
+  bool keyOk = true;
+  float Ng = 0;
+  if (t == 4) {
+    // The cap's anchor bars resist the sliding force with their tension.
+    const CDTQJc_MaoZhuang& z = m->m_JcMaoZhuang;
+    Line(m_pFile, "    因墙下基础为锚桩式基础，所以需要验算基础底面的滑移稳定性\n");
+    const float d = (z.m_fGangJinZhiJing - 2) / 1000;
+    const float Ag = kPi * d * d / 4 * std::clamp(z.m_nPaiShu, 0, CDTQJc_MaoZhuang::kMax) / z.m_fZongXiangJianJu;
+    Ng = Ag * z.m_fRongXuLa;
+    Line(m_pFile, "    单位长度内锚杆截面积 Ag = %.3f(mm2) 锚杆增加的抗滑力 Ng=%.3f(kN)\n", Ag * 1e6f, Ng);
+    if (m_fAj > 0) Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+  }
+  if (m->m_bTuSun && KeyResistance(m, R)) {
+    T = m_fEx_C + E - SX;
+    keyOk = m_bTuSunQiangDu_OK != 0;
+  } else if (!inclined) {
+    R = (V0 + m_fEy_C) * mu - SY * mu, T = m_fEx_C + E - SX;
+  } else {
+    // On an inclined base the forces are taken normal and along the base plane.
+    Line(m_pFile, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n");
+    const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
+    Line(m_pFile, "    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
+    const float V = V0 - SY, H = m_fEx_C + E - SX;
+    const float Wn = V * c, Wt = V * s, En = m_fEy_C * c + H * s, Et = H * c - m_fEy_C * s;
+    Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+    R = std::max(0.0f, (Wn + En) * mu), T = Et - Wt;
+  }
+  T -= Ng;
+  Line(m_pFile, "    滑移力= %.3f(kN) 抗滑力= %.3f(kN)\n", T, R);
   // No driving force along the base: the wall cannot slide, whatever R is.
   const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
   m_fKc_GK[m_nCurGK] = Kc;
-  Line(m_pFile, "    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
-  Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
-  Line(m_pFile, "    滑移力= %.3f(kN) 抗滑力= %.3f(kN)\n", T, R);
   if (T < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
-  const bool ok = Kc > m_fKc;  // a factor equal to the required one does not pass
+  bool ok = Kc > m_fKc;  // a factor equal to the required one does not pass
   CheckLine(m_pFile, ok, ok ? "    滑移验算满足: Kc = %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc, m_fKc);
-  return ok;
+  ok = ok && keyOk;  // a key that breaks holds nothing
+  // Highway: the stability equation with the partial factors of the combination.
+  {
+    const float gq = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi, ge = m_fFX_DiZhen;
+    const float Yd = (m_ShuiDi.Py + m_ShuiDing.Py) * gb + (m_ShuiMian.Py + m_ShuiBei.Py) * gw;
+    const float Xd = (m_ShuiMian.Px + m_ShuiBei.Px) * gw + (m_ShuiDi.Px + m_ShuiDing.Px) * gb;
+    float res, drv;
+    if (!inclined) {
+      res = (gq * m_fEy_C + 1.1f * V0) * mu - Yd * mu, drv = gq * m_fEx_C + ge * E - Xd;
+    } else {
+      const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
+      const float Vd = 1.1f * V0 - Yd, Hd = gq * m_fEx_C - Xd + ge * E, Eyd = gq * m_fEy_C;
+      res = (Vd * c + Eyd * c + Hd * s) * mu, drv = (Hd * c - Eyd * s) - Vd * s;
+      if (c > 0.00001f) res /= c, drv /= c;
+    }
+    res += 1.1f * Ng;
+    m_fHuaYi_FC_GK[m_nCurGK] = res - drv;
+    if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
+      Line(m_pFile, "    滑动稳定方程验算：");
+      const bool fc = res - drv > 0.00001f;
+      CheckLine(m_pFile, fc,
+                fc ? "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0\n" : "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0\n",
+                res - drv);
+      ok = ok && fc;
+    }
+  }
+
+  // An inclined base may also let the wall slide with the soil wedge under it
+  // on the level plane through the toe.
+  m_bHuaDong2_OK = 1, m_fT2 = m_fR2 = 0, m_fKc2 = 0;
+  if (inclined && (t == 0 || t == 1 || t == 3) && !m->m_bTuSun) {
+    // The plane runs through the toe of the base: the slab's front bottom corner under a slab.
+    float hx = m_fX4, hy = m_fY4, tx = m_fX6, ty = m_fY6;
+    if (t == 1) {
+      float xs[20], ys[20];
+      if (m->m_JcHNTDiBan.GetJiaoDian(m_fX4 - m_fX6, xs, ys, m->m_fJiDiPoLv) >= 4)
+        hx = xs[2] + m_fX6, hy = ys[2] + m_fY6, tx = xs[3] + m_fX6, ty = ys[3] + m_fY6;
+    }
+    const float Bx = std::fabs(hx - tx), h = std::fabs(ty - hy);
+    float mu2 = t == 3 ? m->m_JcHuanTianTu.m_fMoCaXiShu : m->m_fDiJiMoCa2;
+    float gs = t == 3 ? m->m_JcHuanTianTu.m_fGama : m->m_fDiJi_Gama;
+    if (m->IsJinShui() && (hy < murus::ShuiWei_Nei(*m) || ty < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
+    const float Ws = Bx * h / 2 * gs, V2 = V0 + m_fEy_C;
+    m_fT2 = m_fEx_C + E - SX, m_fR2 = (V2 + Ws) * mu2 - SY * mu2;
+    Line(m_pFile, t == 3 ? "\t  换填土摩擦系数 = %.3f\n" : "\t  地基土摩擦系数 = %.3f\n", mu2);
+    Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", m_fT2, m_fR2);
+    m_fKc2 = m_fT2 < 0 ? 1e8f : m_fR2 / std::max(m_fT2, 1e-5f);
+    if (m_fT2 < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+    m_bHuaDong2_OK = m_fKc2 > m_fKc;
+    CheckLine(m_pFile, m_bHuaDong2_OK,
+              m_bHuaDong2_OK ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n"
+                             : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
+              m_fKc2, m_fKc);
+  }
+  const int k = m_nCurGK;
+  m_fKc2_GK[k] = m_fKc2, m_fT2_GK[k] = m_fT2, m_fR2_GK[k] = m_fR2;
+  return ok && m_bHuaDong2_OK;
 }
 
 int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
-  const float a = m->m_nTuYaLiFangFa == 0 ? m_fB_BeiDi - m->m_fBeiPo * m_fZy_C : m_fB_BeiDi;
-  const float Mo = m_fEx_C * Zy_QiangZhi(), Ms = (m_fXc_Qiang - m_fX6) * m_fW_Qiang + a * m_fEy_C;
-  const float K0 = Mo > 1e-6f ? Ms / Mo : 100000;
+  const float Zw = m_fXc_Qiang - m_fX6, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi();
+  Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+  Line(m_pFile, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", Zx);
+  Line(m_pFile, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", Zy);
+  // On a slab the wall turns about the slab's outer bottom corner.
+  const float dx = m_fDx_JiChu, dy = m_fDy_JiChu, xr = m_fX6 - dx, yr = m_fY6 - dy, a = m_fX_DingTu - m_fX6;
+  const float Xj = m_fXj - m_fX6;
+  float Mmao = 0;
+  if (m->m_nJiChuLeiXing == 2) {
+    // Anchors into the rock below the steps: each holds by the weakest of its bar, its bond
+    // to the mortar and the mortar's bond to the rock.
+    CDTQJc_TaiJie f = m->m_JcTaiJie;
+    Line(m_pFile, "    基础为台阶式基础，验算挡土墙绕基础趾点的倾覆稳定性\n");
+    Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+    Line(m_pFile, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + Xj);
+    Line(m_pFile, "    各道锚杆的抗拔力计算:\n");
+    const float d = f.m_fGangJinZhiJing / 1000, ds = (f.m_fGangJinZhiJing - 2) / 1000, D = f.m_fMaoKongZhiJing / 1000;
+    bool head = false;
+    for (int i = 0; i < std::clamp(f.m_nMaoGanNum, 0, CDTQJc_TaiJie::kMax); ++i) {
+      const float Fs = kPi * ds * ds / 4 * f.m_fFy, F1 = kPi * d * f.m_fMaoGuChang[i] * f.m_fC_GangJinShaJiang;
+      const float F2 = kPi * D * f.m_fMaoGuChang[i] * f.m_fC_ShaJiangYanShi, T = std::min({Fs, F1, F2});
+      float ax, ay;
+      if (!f.GetMaoGanXY(m_fX4 - m_fX6, i, ax, ay)) continue;  // below the foundation
+      if (!head) {
+        Line(m_pFile, "     锚杆  钢筋与砂浆 岩石与砂浆    钢筋抗   抗拔力     X向分力     X向力     Y向分力    Y向力\n");
+        Line(m_pFile, "     道号  粘结力(kN) 粘结力(kN)   拉力(kN)   (kN)      (kN)       臂(m)     (kN)       臂(m)\n");
+        head = true;
+      }
+      const float th = f.m_fMaoGanJiao[i] * kPi / 180, c = std::cos(th), sn = std::sin(th);
+      Line(m_pFile, "      %d  %9.3f   %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f\n", i + 1, F1, F2, Fs, T, T * c, ay + dy,
+           T * sn, ax + dx);
+      Mmao += (T * c * (ay + dy) + T * sn * (ax + dx)) / f.m_fShuiPingJianJu[i];
+    }
+    if (Mmao > 0.0001f) Line(m_pFile, "    单位长度内锚杆提供的抵抗力矩 Mmao= %.3f(kN-m)\n", Mmao);
+  } else if (m->m_nJiChuLeiXing == 4) {
+    // The rows of anchors hold the cap down, each by its distance from the cap's front edge.
+    const CDTQJc_MaoZhuang& z = m->m_JcMaoZhuang;
+    Line(m_pFile, "    基础为锚桩式基础，验算挡土墙绕基础趾点的倾覆稳定性\n");
+    float Fs, Fh;
+    const float T = CapAnchor(z, Fs, Fh), sp = std::max(z.m_fZongXiangJianJu, 0.00001f), L = m_fX4 - m_fX6;
+    Line(m_pFile, "    单根锚杆的设计抗拔力 = %.3f(kN)(孔壁抗剪%.3f(kN) 钢筋抗拉%.3f(kN))\n", T, Fh, Fs);
+    const int k = std::clamp(z.m_nPaiShu, 0, CDTQJc_MaoZhuang::kMax);
+    const float last = k > 0 ? z.m_fJuBianYuan[k - 1] : 0;
+    for (int i = 0; i < k && last > 0.001f; ++i)
+      if (z.m_fJuBianYuan[i] < L) Mmao += T * z.m_fJuBianYuan[i] * z.m_fJuBianYuan[i] / (last * sp);
+    Line(m_pFile, "    单位长度内锚杆的抗倾覆力矩Mmao=%.3f(kN-m)\n", Mmao);
+    if (m_fAj > 0) {
+      Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+      Line(m_pFile, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + Xj);
+    }
+  } else if (m->m_nJiChuLeiXing == 1) {
+    Line(m_pFile, "    基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性\n");
+    Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+    Line(m_pFile, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + Xj);
+  } else {
+    Line(m_pFile, "    验算挡土墙绕墙趾的倾覆稳定性\n");
+  }
+  float Mo = m_fEx_C * (Zy + dy);
+  float Ms = (Zw + dx) * m_fW_Qiang + (Zx + dx) * m_fEy_C + (dx + Xj) * m_fWj + (dx + a) * m_fG_DingTu + Mmao;
+  float wr, wo;
+  WaterMoments({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, xr, yr, wr, wo);
+  Ms += wr, Mo += wo + (m_fY_DiZhen - yr) * m_fE_DiZhen;
+  Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", Mo, Ms);
+  const float K0 = Ms / Safe(Mo);
   m_fK0_GK[m_nCurGK] = K0;
-  const bool ok = K0 > m_fK0;
+  bool ok = K0 > m_fK0;
   CheckLine(m_pFile, ok, ok ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", K0,
             m_fK0);
+  // Highway: the stability equation; the weights count at 0.8 of their value.
+  const float gq = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi;
+  float R = 0.8f * ((Zw + dx) * m_fW_Qiang + (dx + Xj) * m_fWj + (dx + a) * m_fG_DingTu) + gq * m_fEy_C * (Zx + dx) +
+            Mmao;
+  float O = gq * m_fEx_C * (Zy + dy);
+  const float Vw = gw * ((m_ShuiBei.Xp - xr) * m_ShuiBei.Py + (m_ShuiMian.Xp - xr) * m_ShuiMian.Py) +
+                   gb * ((m_ShuiDing.Xp - xr) * m_ShuiDing.Py + (m_ShuiDi.Xp - xr) * m_ShuiDi.Py);
+  if (m->m_nQingFuKaiGuan) O += Vw;
+  else R -= Vw;
+  O -= gb * ((m_ShuiDing.Yp - yr) * m_ShuiDing.Px + (m_ShuiDi.Yp - yr) * m_ShuiDi.Px) +
+       gw * ((m_ShuiBei.Yp - yr) * m_ShuiBei.Px + (m_ShuiMian.Yp - yr) * m_ShuiMian.Px);
+  O += m_fFX_DiZhen * m_fE_DiZhen * (m_fY_DiZhen - yr);
+  m_fQingFu_FC_GK[m_nCurGK] = R - O;
+  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
+    Line(m_pFile, "    倾覆稳定方程验算：");
+    const bool fc = R - O > 0.00001f;
+    CheckLine(m_pFile, fc,
+              fc ? "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0\n" : "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0\n",
+              R - O);
+    ok = ok && fc;
+  }
   return ok;
 }
 
 int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   float W, M;
   Get_W_and_M(m, W, M);
-  float x[100], y[100];
-  m->GetQiangJiaoDian(x, y);
-  // Pressures over the inclined base width, from the forces normal to it.
-  const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
-  const float B = std::hypot(x[4] - x[6], y[4] - y[6]);
-  W = (m_fW_Qiang + m_fG_DingTu) * c + m_fEy_C * c + m_fEx_C * s;
+  const int t = m->m_nJiChuLeiXing;
+  static const char* kKind[4][2] = {{"天然地基", "墙底"}, {"钢筋砼底板", "底板下"}, {"", ""}, {"换填土式", "墙底"}};
+  if (t == 2) Line(m_pFile, "    基础为台阶式基础，只验算基础底的偏心距\n");
+  else if (t == 4) Line(m_pFile, "    基础为锚桩式基础，只验算基础底的偏心距\n");
+  else Line(m_pFile, "    基础类型为%s，验算%s偏心距及压应力\n", kKind[t][0], kKind[t][1]);
+  const float dx = m_fDx_JiChu, dy = m_fDy_JiChu, xr = m_fX6 - dx, yr = m_fY6 - dy;
+  if (t == 1 || t == 2 || t == 4) {
+    Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+    // About the slab corner: the toe moment plus the vertical forces' shift by dx and the thrust's by dy.
+    M += dx * W - dy * m_fEx_C + (dx + m_fXj - m_fX6) * m_fWj;
+    W += m_fWj;
+  }
+  const ShuiLi* all[4] = {&m_ShuiDing, &m_ShuiDi, &m_ShuiBei, &m_ShuiMian};
+  const float SX = all[0]->Px + all[1]->Px + all[2]->Px + all[3]->Px;
+  const float SY = all[0]->Py + all[1]->Py + all[2]->Py + all[3]->Py;
+  const float slab = t == 1 ? m->m_JcHNTDiBan.m_fXuanTiaoChang : (t == 2 || t == 4) ? dx : 0.0f;
+  float B = std::hypot(m_fX4 - m_fX6, m_fY4 - m_fY6) + slab;
+  if (std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun) {
+    if (m->m_nJiDiKuanDu != 0) {
+      // The horizontal projection of the whole base, the slab's cantilever included.
+      Line(m_pFile, "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n");
+      B = m_fX4 - m_fX6 + dx, W -= SY;
+    } else {
+      // Pressures over the inclined base width, from the forces normal to it.
+      Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
+      const float a0 = std::atan(m->m_fJiDiPoLv);
+      const float V = m_fW_Qiang + m_fG_DingTu + m_fWj - SY, H = m_fEx_C + m_fE_DiZhen - SX;
+      W = (V + m_fEy_C) * std::cos(a0) + H * std::sin(a0);
+    }
+  } else {
+    W -= SY;
+  }
+  M += WaterMoment({all[0], all[1], all[2], all[3]}, xr, yr) - (m_fY_DiZhen - yr) * m_fE_DiZhen;
   m_fB_JiDi = B, m_fN_C = W, m_fM_C = M;
+  Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", W, M);
   float sT, sH, sX, b1, b2;
   if (!Get_JiDi_sigma123(W, M, B, 0, sT, sH, sX, b1, b2)) return 0;
   const int k = m_nCurGK;
   const float e = 0.5f * B - M / W;
   m_fPianXinJu[k] = e, m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH;
   m_fYingLi_PingJun[k] = W / B, m_fYingLi_Max[k] = std::max(sT, sH);
-  const float R = m->m_fChengZaiLi;
+  // A replaced-fill foundation carries the base on the fill's own capacity.
+  const float R = t == 3 ? m->m_JcHuanTianTu.m_fChengZaiLi : m->m_fChengZaiLi;
   m_fRongXu_QiangZhi[k] = R * m_fTiGao_QiangZhi, m_fRongXu_QiangZhong[k] = R * m_fTiGao_QiangZhong,
   m_fRongXu_PingJun[k] = R * m_fTiGao_PingJun;
   const bool eok = std::fabs(e) <= m_fPianXin_JiDi * B;
@@ -158,10 +621,148 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
             e, m_fPianXin_JiDi, B, m_fPianXin_JiDi * B);
   Line(m_pFile, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
   // The verdict is the mechanics' whether or not a book is written.
-  const bool ok = eok && sT <= m_fRongXu_QiangZhi[k] && sH <= m_fRongXu_QiangZhong[k] &&
-                  W / B <= m_fRongXu_PingJun[k];
+  // The anchored cap and the steps on rock are judged by the eccentricity (and the width of the
+  // lowest step) alone: no bearing of soil is asked of them.
+  bool ok = eok && (t == 2 || t == 4 ||
+                    (sT <= m_fRongXu_QiangZhi[k] && sH <= m_fRongXu_QiangZhong[k] && W / B <= m_fRongXu_PingJun[k]));
+  if (t == 2) {
+    CDTQJc_TaiJie f = m->m_JcTaiJie;
+    f.Set_TaiJie_BH(m_fX4 - m_fX6);
+    const float w = f.m_fB[std::clamp(f.m_nJieShu, 1, CDTQJc_TaiJie::kMax) - 1], Zn = M / W;
+    const bool wok = w >= 1.25f * Zn;
+    CheckLine(m_pFile, wok,
+              wok ? "    最下一阶台阶宽度验算满足:   宽度=%.3f >= 1.25*%.3f = %.3f(m)\n"
+                  : "    最下一阶台阶宽度验算不满足:  宽度=%.3f < 1.25*%.3f = %.3f(m)\n",
+              w, Zn, 1.25f * Zn);
+    ok = ok && wok;
+  }
   CheckLine(m_pFile, ok, ok ? "    地基承载力验算满足\n" : "    地基承载力验算不满足\n");
+  m_bHuanTian_OK = 1, m_fYingLi_HuanTian[k] = 0;
+  if (t == 3) {
+    // The base load spreads through the fill onto the natural ground below it.
+    const CDTQJc_HuanTianTu& f = m->m_JcHuanTianTu;
+    const float tb = std::tan(f.m_fKuoSanJiao * kPi / 180), h = f.m_fH + (m_fY6 - m_fY4);
+    const float p = W / ((m_fX4 - m_fX6) + f.m_fH * tb + h * tb) + f.m_fGama * std::max(h, f.m_fH);
+    const float allowed = m->m_fChengZaiLi * m_fTiGao_PingJun;
+    m_fYingLi_HuanTian[k] = p;
+    m_bHuanTian_OK = p <= allowed;
+    CheckLine(m_pFile, m_bHuanTian_OK,
+              m_bHuanTian_OK ? "    换填土基础下地基承载力验算满足:  扩散后压应力=%.3f <= %.3f(kPa)\n"
+                             : "    换填土基础下地基承载力验算不满足:  扩散后压应力=%.3f > %.3f(kPa)\n",
+              p, allowed);
+    ok = ok && m_bHuanTian_OK;
+  }
   return ok;
+}
+
+namespace {
+// Pressures under a base of width B from its toe for N at Zn from the toe, with the
+// ordinate at distance b1 from the toe; the soil takes no tension.
+void SlabPressures(float N, float B, float e, float Zn, float b1, float& toe, float& heel, float& j) {
+  if (std::fabs(e) < B / 6) {
+    toe = N / B * (1 + 6 * e / B), heel = N / B * (1 - 6 * e / B);
+    j = toe + (heel - toe) / B * b1;
+  } else if (e > 0) {
+    toe = 2 * N / (3 * Zn), heel = 0;
+    // Beyond the compressed length the junction carries nothing.
+    j = std::max(0.0f, toe - toe / (3 * Zn) * b1);
+  } else {
+    const float c = 3 * (B - Zn);
+    toe = 0, heel = 2 * N / c;
+    j = B - c > b1 ? 0 : heel / c * (b1 - (B - c));
+  }
+}
+}  // namespace
+
+int CDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CDTQ_ZhongLi* m) {
+  static const char* kNone[5] = {"    基础为天然地基，不作强度验算\n\n", nullptr, "    基础为台阶式基础，不作强度验算\n\n",
+                                 "    基础为换填土基础，不作强度验算\n\n", "    基础为锚桩式基础，不作强度验算\n\n"};
+  const int t = m->m_nJiChuLeiXing;
+  m_bJiChuJian_OK = m_bJiChuLa_OK = m_bJiChuSun_OK = 1;
+  if (t < 0 || t > 4) return 0;
+  if (kNone[t]) {
+    Line(m_pFile, "%s", kNone[t]);
+    return 1;
+  }
+  const CDTQJc_HNTDiBan& s = m->m_JcHNTDiBan;
+  Line(m_pFile, "    基础为钢筋混凝土底板，需要作强度验算\n");
+  Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+  const ShuiLi &f = m_ShuiMian, &b = m_ShuiBei, &d = m_ShuiDi, &p = m_ShuiDing;
+  const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi, gE = m_fFX_DiZhen;
+  const float g2 = m_fFX_DingHeZai, g3 = m_fFX_TianTu, g0psi = m->m_fZhongYaoXing * m_fZuHeXiShu;
+  const float Yw = f.Py + b.Py + d.Py + p.Py, Xw = f.Px + b.Px + d.Px + p.Px;
+  const float Vdw = gw * (f.Py + b.Py) + gb * (d.Py + p.Py), Xdw = gw * (f.Px + b.Px) + gb * (d.Px + p.Px);
+  const float b1 = s.m_fXuanTiaoChang, L = m_fX4 - m_fX6, dx = m_fDx_JiChu, dy = m_fDy_JiChu;
+  const float xr = m_fX6 - dx, yr = m_fY6 - dy, E = m_fE_DiZhen;
+  const float W = m_fW_Qiang, Wj = m_fWj, G = m_fG_DingTu;
+  float B, N, H, Nd;
+  if (std::fabs(m->m_fJiDiPoLv) <= 0.00001f) {
+    B = b1 + L;
+    N = W + Wj + m_fEy_C + G - Yw, H = m_fEx_C + E - Xw;
+    Nd = g0psi * ((W + Wj) * gG + gQ * m_fEy_C + g2 * m_fG_DingTu0 + g3 * m_fG_TuXie - Vdw);
+  } else {
+    Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
+    const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), sn = std::sin(a0);
+    B = std::hypot(m_fX4 - m_fX6, m_fY4 - m_fY6) + b1;
+    const float V = W + G + Wj - Yw, Hh = m_fEx_C + E - Xw;
+    N = (V + m_fEy_C) * c + Hh * sn;
+    H = Hh * c - (m_fEy_C + V) * sn;  // along the base
+    const float Vd = g3 * m_fG_TuXie + g2 * m_fG_DingTu0 + (W + Wj) * gG - Vdw, Eyd = gQ * m_fEy_C;
+    const float Hd = gE * E - Xdw + gQ * m_fEx_C;
+    Nd = g0psi * ((Vd + Eyd) * c + Hd * sn);
+  }
+  const float Zw = m_fXc_Qiang - m_fX6, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi(), Xj = m_fXj - m_fX6;
+  float M = (Zw + dx) * W + (dx + Zx) * m_fEy_C - (Zy + dy) * m_fEx_C + (dx + Xj) * Wj + (dx + m_fX_DingTu - m_fX6) * G;
+  M += WaterMoment({&f, &b, &d, &p}, xr, yr) - (m_fY_DiZhen - yr) * E;
+  float Md = gG * ((Zw + dx) * W + (dx + Xj) * Wj) + gQ * ((dx + Zx) * m_fEy_C - (Zy + dy) * m_fEx_C) +
+             g2 * m_fG_DingTu0 * (dx + m_fX_DingTu0 - m_fX6) + g3 * m_fG_TuXie * (dx + m_fX_TuXie - m_fX6);
+  Md += gw * WaterMoment({&f, &b}, xr, yr) + gb * WaterMoment({&d, &p}, xr, yr) - gE * E * (m_fY_DiZhen - yr);
+  Md *= g0psi;
+  m_fNd_JiChu = Nd, m_fMd_JiChu = Md;
+  // A slab that no force presses on has no pressure to check; the input cannot be calculated.
+  if (!(N > 0.00001f) || !(Nd > 0.00001f)) {
+    CheckLine(m_pFile, false, "      严重不合理：基础底面无竖向压力，不能计算底板强度!\n");
+    return 0;
+  }
+  const float Zn = M / N, e = B / 2 - Zn, Znd = Md / Nd, ed = B / 2 - Znd;
+  Write_B_e(0, m_pFile, nullptr, B, e);
+  Line(m_pFile, "    基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
+  if (std::fabs(e) > B / 2) CheckLine(m_pFile, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  float st, sh, sj, dt, dh, dj;
+  SlabPressures(N, B, e, Zn, b1, st, sh, sj);
+  SlabPressures(Nd, B, ed, Znd, b1, dt, dh, dj);
+  Line(m_pFile, "    基础底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", st, sh);
+  const float h = s.m_fGenBuGao, as = s.m_fAs / 1000;
+  const float Q = (st + sj) / 2 * b1, Va = h * s.m_fJianYingLi * 1000 * m_fTiGao_Jian;
+  m_bJiChuJian_OK = Q <= Va;
+  CheckLine(m_pFile, m_bJiChuJian_OK,
+            m_bJiChuJian_OK ? "      剪应力验算满足: Q = %.3f(kN) <= h*[t] = %.3f(kN)\n"
+                            : "      剪应力验算不满足: Q = %.3f(kN) > h*[t] = %.3f(kN)\n",
+            Q, Va);
+  const float Vt = (h - as) * 0.87f * s.m_fZhuLaYingLi * 1000 * m_fTiGao_La;
+  m_bJiChuLa_OK = Q <= Vt;
+  CheckLine(m_pFile, m_bJiChuLa_OK,
+            m_bJiChuLa_OK ? "      主拉应力验算满足:   Q = %.3f(kN) <=  %.3f(kN)\n"
+                          : "      主拉应力验算不满足: Q = %.3f(kN) >   %.3f(kN)\n",
+            Q, Vt);
+  const bool design = m->m_nBiaoZhun == BZ_GONGLU;
+  const float s1 = design ? dt : st, s2 = design ? dj : sj;
+  const float Mj = b1 * b1 * (s1 / 3 + s2 / 6);
+  const int k = m_nCurGK;
+  m_fQ_JiChu_GK[k] = Q, m_fM_JiChu_GK[k] = Mj;
+  m_fAs_JiChu = Mj / Safe((h - as) * 0.87f * (s.m_fFy * 1000)) * 1000000;
+  Line(m_pFile, "      底板与墙体衔接处弯矩:   M = %.3f(kN-m)\n", Mj);
+  Line(m_pFile, "      钢筋面积:   As = 1000000×%.3f/(0.87×(%.3f-%.3f)×%.3f)\n", Mj, h, as, s.m_fFy * 1000);
+  Line(m_pFile, "                     = %.2f(mm2/m)\n", m_fAs_JiChu);
+  if (s.m_fSunTouKuan > 0.001f && s.m_fSunTouGao > 0.001f) {
+    const float need = H / (s.m_fJianYingLi * 1000 * m_fTiGao_Jian);
+    m_bJiChuSun_OK = need <= s.m_fSunTouKuan;
+    CheckLine(m_pFile, m_bJiChuSun_OK,
+              m_bJiChuSun_OK ? "      凸榫宽度满足要求:   实际宽度=%.3f(m) >= %.3f(m)\n"
+                             : "      凸榫宽度不满足要求:  实际宽度=%.3f(m) < %.3f(m)\n",
+              s.m_fSunTouKuan, need);
+  }
+  return m_bJiChuJian_OK && m_bJiChuLa_OK && m_bJiChuSun_OK;
 }
 
 int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int slot) {
@@ -179,14 +780,36 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   const float Ws = As * m->m_fQiTi_Gama * m_bZH_QiangZhong;
   const float B = x[4] - x[6], D = d - b, Zw = xs - x[6];
   const float Zx = (x[5] - x[6]) - (m_fZy_C - D) * m->m_fBeiPo, Zy = m_fZy_C - D;
+  // Seismic force and water of the part above the section.
+  float FE = 0, FV, FX, yE = 0;
+  if (m->IsDiZhen() && m_bDiZhen) {
+    Get_Force_DiZhen(m, b, FE, FV, FX, yE);
+    Line(m_pFile, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", FE, -yE);
+    if (!m_bZH_DiZhen) FE = 0;
+  }
+  ShuiLi wf, wb, wd, wt;
+  if (m->IsJinShui()) {
+    m->m_nJiChuLeiXing = 0;
+    Get_Force_Shui(m, wf, wb, wd, wt);
+    WaterTable(m_pFile, wf, wb, nullptr, nullptr, nullptr);
+    if (!m_bZH_ShuiYaLi) wf.Px = wf.Py = wb.Px = wb.Py = 0;
+    if (!m_bZH_FuLi) wd.Px = wd.Py = wt.Px = wt.Py = 0;
+  }
   Line(m_pFile, "    验算截面以上，墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", As, Ws);
   Line(m_pFile, "    相对于验算截面外边缘，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
   Line(m_pFile, "    相对于验算截面外边缘，Ey的力臂 Zx = %.3f (m)\n", Zx);
   Line(m_pFile, "    相对于验算截面外边缘，Ex的力臂 Zy = %.3f (m)\n", Zy);
   Line(m_pFile, "\n[容许应力法]: \n");
   Line(m_pFile, "    法向应力检算:\n");
-  const float M = Ws * Zw + m_fEy_C * Zx - Zy * m_fEx_C + (m_fX_DingTu - x[6]) * m_fG_DingTu;
-  const float N = Ws + m_fEy_C + m_fG_DingTu;
+  // With the thrust on a plane in the soil, the section takes the part of it the
+  // back itself carries, Ex·n, and only the soil above the top.
+  const bool offBack = m_bDiErPoLieMian || (m_nTuYaLiFangFa != 0 && m->m_fBeiPo > 0);
+  const float Ey = offBack ? m_fEx_C * m->m_fBeiPo : m_fEy_C;
+  float Gs = offBack ? m_fG_DingTu0 : m_fG_DingTu, Xs = offBack ? m_fX_DingTu0 : m_fX_DingTu;
+  if (offBack && m_fG_MaoGan > 0) Xs = (Gs * Xs + m_fG_MaoGan * m_fX_MaoGan) / (Gs + m_fG_MaoGan), Gs += m_fG_MaoGan;
+  const float Mw = WaterMoment({&wf, &wb}, x[6], y[6]) - (b + yE) * FE;
+  const float M = Ws * Zw + Ey * Zx - Zy * m_fEx_C + (Xs - x[6]) * Gs + Mw;
+  const float N = Ws + Ey + Gs - wf.Py - wb.Py;
   const float Zn = M / N, e = B / 2 - Zn;
   const int k = m_nCurGK;
   Line(m_pFile, "      作用于验算截面的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
@@ -211,7 +834,7 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
               -lo, m_fLa * m_fTiGao_La);
   }
   Line(m_pFile, "    切向应力检算:\n");
-  const float tau = (m_fEx_C - m->m_fQiTiMoCa * N) / B;
+  const float tau = (m_fEx_C + FE - m->m_fQiTiMoCa * N) / B - (wf.Px + wb.Px + wd.Px + wt.Px) / B;
   const bool jok = tau <= m_fJian * m_fTiGao_Jian;
   CheckLine(m_pFile, jok,
             jok ? "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
@@ -221,8 +844,14 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   const bool allowable = eok && yok && lok && jok;
   if (m->m_nBiaoZhun != BZ_GONGLU) return allowable;
   // Highway: the section must also carry the design axial force (strength and buckling).
-  const float Md = m_fZuHeXiShu * (m_fFX_QiangZhong * Ws * Zw + m_fFX_TuYaLi * (m_fEy_C * Zx - Zy * m_fEx_C));
-  const float Nd = m_fZuHeXiShu * (m_fFX_QiangZhong * Ws + m_fFX_TuYaLi * m_fEy_C);
+  const float gw = m_fFX_ShuiYaLi, g2 = m_fFX_DingHeZai, g3 = m_fFX_TianTu;
+  float Md = m_fFX_QiangZhong * Ws * Zw + m_fFX_TuYaLi * (Ey * Zx - Zy * m_fEx_C) + g2 * (m_fX_DingTu0 - x[6]) * m_fG_DingTu0;
+  float Nd = m_fFX_QiangZhong * Ws + m_fFX_TuYaLi * Ey + g2 * m_fG_DingTu0;
+  if (!offBack) Md += g3 * (m_fX_TuXie - x[6]) * m_fG_TuXie, Nd += g3 * m_fG_TuXie;
+  Md += (m_fX_MaoGan - x[6]) * m_fG_MaoGan, Nd += m_fG_MaoGan;  // the anchors at their own value
+  Md += gw * WaterMoment({&wf, &wb}, x[6], y[6]) - m_fFX_DiZhen * (b + yE) * FE;
+  Nd -= gw * (wf.Py + wb.Py);
+  Md *= m_fZuHeXiShu, Nd *= m_fZuHeXiShu;
   const float ed = B / 2 - Md / Nd, ak = Get_alfak(ed, B), beta = 2 * b / B;
   float den = 1 + m->m_fAlphaS * beta * (beta - 3) * (1 + 16 * (e / B) * (e / B));
   den = std::max(den, 0.00001f);
@@ -254,8 +883,16 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   if (!Cal_TuYaLi(B.get(), H, alfa0, B->m_fZhongX, Ea, Ex, Ey, Zy)) return 0;
   const float f = static_cast<float>(m_bZH_TuYaLi);
   m_fEa_C = Ea * f, m_fEx_C = Ex * f, m_fEy_C = Ey * f, m_fZy_C = Zy;
-  m_fEx_GK[m_nCurGK] = m_fEx_C, m_fEy_GK[m_nCurGK] = m_fEy_C, m_fZy_GK[m_nCurGK] = Zy;
+  m_fSita2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+  const int k = m_nCurGK;
+  m_fEa_GK[k] = m_fEa_C, m_fEx_GK[k] = m_fEx_C, m_fEy_GK[k] = m_fEy_C, m_fZy_GK[k] = Zy;
   LiXi_JiSuan(B.get(), m_pFile, nullptr);
+  m_ShuiMian_GK[k] = m_ShuiMian, m_ShuiBei_GK[k] = m_ShuiBei, m_ShuiDi_GK[k] = m_ShuiDi, m_ShuiDing_GK[k] = m_ShuiDing;
+  m_fE_DiZhen_GK[k] = m_fE_DiZhen;
+  if (!stop)
+    WriteCaseDrawing(*this, B.get(), H, (std::string("%s") + m_szSuffix + "_TYL%d.DXF").c_str(), k + 1,
+                     m_strGK[k].GetString(),
+                     m_bDiErPoLieMian ? "全墙的土压力(出现第二破裂面)" : "全墙的土压力(只有第一破裂面)");
   auto A = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_bHuaDong_OK = HuaYi_YanSuan(A.get());
@@ -269,6 +906,10 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   m_bDiJi_OK = DiJi_YanSuan(A.get());
   if (stop && !m_bDiJi_OK) return 0;
   *A = *m_pZhongLi;
+  Line(m_pFile, "(四) 基础强度验算\n");
+  m_bJiChu_OK = JiChu_YanSuan(A.get());
+  if (stop && !m_bJiChu_OK) return 0;
+  *A = *m_pZhongLi;
   Line(m_pFile, "(五) 墙底截面强度验算\n");
   m_bJieMian_OK = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
   if (m_pZhongLi->Get_TaiJieNum() > 0 && !(stop && !m_bJieMian_OK)) {
@@ -277,13 +918,16 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     *B = *m_pZhongLi;
     const float Hs = B->m_fH - B->m_fH1 - B->m_fH2;
     float sEa, sEx, sEy, sZy;
-    const float kept[4] = {m_fEa_C, m_fEx_C, m_fEy_C, m_fZy_C};
+    const float kept[5] = {m_fEa_C, m_fEx_C, m_fEy_C, m_fZy_C, m_fSita2};
+    const int keptPlane = m_bDiErPoLieMian;
     if (!Cal_TuYaLi(B.get(), Hs, alfa0, B->m_fB_Ding + B->m_fBeiPo * Hs, sEa, sEx, sEy, sZy)) return 0;
     m_fEa_C = sEa * f, m_fEx_C = sEx * f, m_fEy_C = sEy * f, m_fZy_C = sZy;
+    m_fSita2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
     Line(m_pFile, "  [强度验算]\n");
     *A = *m_pZhongLi;
     m_bJieMian_OK = JieMian_YanSuan(A.get(), Hs, Hs, 1) && m_bJieMian_OK;
-    m_fEa_C = kept[0], m_fEx_C = kept[1], m_fEy_C = kept[2], m_fZy_C = kept[3];
+    m_fEa_C = kept[0], m_fEx_C = kept[1], m_fEy_C = kept[2], m_fZy_C = kept[3], m_fSita2 = kept[4];
+    m_bDiErPoLieMian = keptPlane;
   }
   if (stop && !m_bJieMian_OK) return 0;
   return 1;
@@ -411,6 +1055,7 @@ int CDTQ_JiSuan_ZhongLi::JiSuan_OneZuhe(int c, int final) {
 
 int CDTQ_JiSuan_ZhongLi::ZiDongSheJi(CDTQ_ZhongLi* m) {
   KeepGuiFan keep;
+  if (const char* refused = NotYetCalculated(*m)) return Refuse(refused);
   m_pFile = nullptr;
   m_pZhongLi = m;
   m_fDx0 = 0, m_fAlfa = std::atan(m->m_fBeiPo), m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
@@ -441,6 +1086,18 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst(FILE* fp) {
   const bool h = m_fKc_Req[c1] < m_fKc_GK[c1];
   CheckLine(fp, h, h ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", m_fKc_GK[c1],
             m_fKc_Req[c1]);
+  // The foundation soil's level plane under an inclined base, where it was checked.
+  int c5 = -1;
+  for (int i = 0; i < m_nGK; ++i)
+    if (m_fT2_GK[i] != 0 && (c5 < 0 || m_fKc2_GK[i] - m_fKc_Req[i] < m_fKc2_GK[c5] - m_fKc_Req[c5])) c5 = i;
+  if (c5 >= 0) {
+    Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c5 + 1, m_strGK[c5].GetString());
+    Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", m_fR2_GK[c5], m_fT2_GK[c5]);
+    const bool h2 = m_fKc2_GK[c5] > m_fKc_Req[c5];
+    CheckLine(fp, h2,
+              h2 ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n" : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
+              m_fKc2_GK[c5], m_fKc_Req[c5]);
+  }
   Line(fp, "(二) 倾覆验算\n");
   Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c2 + 1, m_strGK[c2].GetString());
   const bool q = m_fK0_Req[c2] < m_fK0_GK[c2];
@@ -455,16 +1112,32 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst(FILE* fp) {
   return 1;
 }
 
+int CDTQ_JiSuan_ZhongLi::Refuse(const char* reason) {
+  m_strError.Format("%s：%s", m_szKind, reason);
+  tell_error(1, m_strError.GetString());
+  return 0;
+}
+
+const char* CDTQ_JiSuan_ZhongLi::NotYetCalculated(const CDTQ_ZhongLi& m) {
+  // A wall checked without a part of its loads or support would pass on the
+  // unsafe side, so the routes not carried yet are refused.
+  const int t = m.m_nJiChuLeiXing;
+  if ((t == 1 || t == 4) && m.m_bJiChuDiQiSuan) return "该墙下基础形式的计算尚未提供。";
+  if (t == 2 && m.m_nJiSuanMuBiao == 1) return "台阶式基础的自动设计尚未提供。";
+  if (t == 2)
+    for (int i = 0; i < std::clamp(m.m_JcTaiJie.m_nMaoGanNum, 0, CDTQJc_TaiJie::kMax); ++i)
+      if (!(m.m_JcTaiJie.m_fShuiPingJianJu[i] > 0)) return "台阶式基础的锚杆水平间距必须大于0。";
+  // A spacing of nothing would put unbounded anchors under the cap.
+  if (t == 4 && !(m.m_JcMaoZhuang.m_fZongXiangJianJu > 0)) return "锚桩纵向间距必须大于0。";
+  if (m.m_bTuSun && m.m_nTuSunSheJi != 0) return "凸榫的设计尚未提供。";
+  if (m.m_nWaiLiNum > 0) return "墙上附加外力的计算尚未提供。";
+  return nullptr;
+}
+
 int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   KeepGuiFan keep;
   // Checks and sizing work on a copy; only the sized dimensions go back to the caller.
-  // Water forces are not worked out here yet: a submerged wall checked without
-  // them would pass on the unsafe side, so it is refused until they are.
-  if (p->IsJinShui()) {
-    m_strError = "重力式挡土墙：浸水挡土墙的计算尚未提供。";
-    tell_error(1, m_strError.GetString());
-    return 0;
-  }
+  if (const char* refused = NotYetCalculated(*p)) return Refuse(refused);
   auto own = std::make_unique<CDTQ_ZhongLi>(*p);
   m_pZhongLi = own.get();
   m_pFile = nullptr;
@@ -487,11 +1160,11 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   // Only a plain stem names a file: nothing from the item file may reach outside the work folder.
   if (book.IsEmpty() && !stem.empty() && stem.find_first_of("/\\:") == std::string::npos &&
       stem.find("..") == std::string::npos)
-    book = own->m_strBaseName + "_ZL.TXT";
+    book = own->m_strBaseName + m_szSuffix + ".TXT";
   if (!book.IsEmpty()) m_pFile = std::fopen((G_strWorkPath + book).GetString(), "wt");
   static const char* kHead[4] = {"通用", "铁路", "公路", "水利"};
   if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)
-    Line(m_pFile, "重力式挡土墙验算[执行标准：%s]\n", kHead[own->m_nBiaoZhun]);
+    Line(m_pFile, "%s验算[执行标准：%s]\n", m_szKind, kHead[own->m_nBiaoZhun]);
   Line(m_pFile, "计算项目： %s\n", own->m_strTitle.GetString());
   if (!all) Line(m_pFile, "自动设计截面失败，请您手动设计 !\n");
   Line(m_pFile, "%s\n原始条件:\n", CString('-', 72).GetString());

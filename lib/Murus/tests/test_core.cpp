@@ -10,7 +10,6 @@
 #include "mfc/encoding.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan.h"
-#include "murus/gravity_case_loop.h"
 #include "murus/walls.h"
 #include "murus/tuyali.h"
 #include "suite/test_support.h"
@@ -161,67 +160,6 @@ TEST(ElasticSurcharge, DiagramCoversTheHeightOnceWhateverItsHeight) {
     for (int i = 0; i < k; ++i) E += CDTQ_JiSuan::Cal_Sigama_hi(1, (i + 0.5f) * H / k, 20, 3) * H / k;
     EXPECT_NEAR(f.m_fBiLi, E, 0.02 * E) << H;
   }
-}
-
-TEST(GravityCalculation, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
-  CDTQ_ZhongLi w;
-  w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 2, w.m_nTuYaLiFangFa = 1;
-  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
-  const CDTQ_ZhongLi before = w;
-  CDTQ_GravityCaseLoop j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
-  EXPECT_EQ(j.m_nGK, 2);
-  EXPECT_GT(j.m_fKc_GK[0], 0);
-  EXPECT_GT(j.m_fEa[0], 0);
-  EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);  // the user's model is not touched
-
-  // Coulomb on a ground line that rises faster than any rupture line: no wedge, the case stops.
-  CDTQ_ZhongLi steep = w;
-  steep.m_nTuYaLiFangFa = 0;
-  steep.m_PoXian[0].m_fDx = 0.001f, steep.m_PoXian[0].m_fDy = 10;
-  CDTQ_GravityCaseLoop k;
-  ClearMessageLog();
-  EXPECT_EQ(k.JiSuan(steep), 0);
-  EXPECT_FALSE(k.m_strError.IsEmpty());
-
-  // Highway: one case per combination, layered fill and water behind the wall.
-  CDTQ_ZhongLi hw = w;
-  hw.m_nBiaoZhun = BZ_GONGLU, hw.m_nHuanJing = 1, hw.m_fQiangDingBiaoGao = 100, hw.m_fShuiWei_Nei = 97;
-  hw.m_bFenCengTianTu = 1, hw.m_nTuCengNum = 2;
-  hw.m_TuCeng[0].m_fHou = 3, hw.m_TuCeng[1] = hw.m_TuCeng[0], hw.m_TuCeng[1].m_fFai = 25;
-  hw.m_nZuHeNum = 20;
-  for (int i = 0; i < 20; ++i) hw.m_ZuHe[i].m_bCanYu[0] = hw.m_ZuHe[i].m_bCanYu[4] = 1;
-  hw.m_ZuHe[7].m_bCanYu[4] = 0;
-  CDTQ_GravityCaseLoop h;
-  ASSERT_EQ(h.JiSuan(hw), 1) << h.m_strError.GetString();
-  EXPECT_EQ(h.m_nGK, 20);
-  EXPECT_FLOAT_EQ(h.m_fEx[7], 0);  // the combination without the earth pressure item
-  EXPECT_GT(h.m_fEx[6], 0);
-  // Water 3 m below the top stands on the back and under the base: it pushes and lifts.
-  EXPECT_LT(h.m_ShuiDi.Px, 0);
-  EXPECT_GT(h.m_ShuiDi.Py, 0);
-  CDTQ_ZhongLi dry = hw;
-  dry.m_nHuanJing = 0;
-  CDTQ_GravityCaseLoop d;
-  ASSERT_EQ(d.JiSuan(dry), 1);
-  EXPECT_GT(d.m_fKc_GK[0], h.m_fKc_GK[0]);
-
-  // The same under Coulomb: the layered fill goes band by band.
-  CDTQ_ZhongLi hc = hw;
-  hc.m_nTuYaLiFangFa = 0;
-  CDTQ_GravityCaseLoop c;
-  ASSERT_EQ(c.JiSuan(hc), 1) << c.m_strError.GetString();
-  EXPECT_GT(c.m_fEa[0], 0);
-  EXPECT_EQ(c.m_TuYaLi.m_nCeng, 2);
-
-  CDTQ_ZhongLi none = w;
-  none.m_nBiaoZhun = BZ_JIANZHU;
-  CDTQ_GravityCaseLoop z;
-  EXPECT_EQ(z.JiSuan(none), 0);
-  float K[1] = {0};
-  CString names[1];
-  EXPECT_EQ(z.Out_Result_Worst_ZTWD(nullptr, 0, K, names), 0);
-  EXPECT_FLOAT_EQ(z.m_fWD_K, 100000);  // never a satisfied factor of 100000
 }
 }  // namespace
 

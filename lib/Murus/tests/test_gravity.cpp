@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "drawkit3d/globals.h"
 #include "murus/jisuan_zhongli.h"
@@ -146,6 +147,20 @@ TEST(GravityWall, DefaultWallUnderCoulombThrust) {
   EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], 164.61, 0.3);
   EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], 53.07, 0.3);
   EXPECT_NEAR(j.m_fYingLi_PingJun[0], 108.84, 0.2);
+  // The inclined base also lets the wall slide with the soil wedge under it on the level through the toe.
+  const double dW = (2.1219 + 1.925) * (7.3094 - 6.5) / 2 * w.m_fDiJi_Gama;
+  EXPECT_NEAR(j.m_fR2_GK[0], (341.41 + 83.08 + dW) * w.m_fDiJiMoCa2, 0.3);
+  EXPECT_NEAR(j.m_fT2_GK[0], 168.02, 0.3);
+  EXPECT_NEAR(j.m_fKc2_GK[0], j.m_fR2_GK[0] / j.m_fT2_GK[0], 1e-4);
+  // The worst results name it too.
+  FILE* fp = std::tmpfile();
+  ASSERT_NE(fp, nullptr);
+  j.Out_Result_Worst(fp);
+  std::rewind(fp);
+  std::string text;
+  for (int ch; (ch = std::fgetc(fp)) != EOF;) text += static_cast<char>(ch);
+  std::fclose(fp);
+  EXPECT_NE(enc::GbkToUtf8(text).find("地基土层水平向: 滑移验算满足: Kc2 ="), std::string::npos);
 }
 
 TEST(GravityWall, SizingFromATooSmallSectionPassesEveryCase) {
@@ -204,6 +219,17 @@ TEST(GravityWall, BookHasTheStandardEveryCaseAndTheWorstResults) {
   EXPECT_NE(book.find("滑移验算不满足"), std::string::npos);
   EXPECT_EQ(book.find("滑移验算满足"), std::string::npos);
   EXPECT_NE(book.find("倾覆验算满足"), std::string::npos);
+  EXPECT_EQ(Count(book, "(四) 基础强度验算\n    基础为天然地基，不作强度验算\n"), j.m_nGK);
+  // One drawing per case, named by the case's number, with its caption and pressure diagram.
+  for (int i = 0; i < j.m_nGK; ++i) {
+    std::ifstream in(work.File("wall1_ZL_TYL" + std::to_string(i + 1) + ".DXF"), std::ios::binary);
+    ASSERT_TRUE(in.good()) << i;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    EXPECT_GE(Count(ss.str(), "\nTEXT\n"), 2) << i;
+    EXPECT_GE(Count(ss.str(), "\nPOLYLINE\n") + Count(ss.str(), "\nLWPOLYLINE\n") + Count(ss.str(), "\nLINE\n"), 2);
+  }
+  EXPECT_FALSE(std::ifstream(work.File("wall1_ZL_TYL" + std::to_string(j.m_nGK + 1) + ".DXF")).good());
 }
 
 TEST(GravityWall, SizingThatCannotPassSaysSoAndReturnsZero) {
@@ -280,17 +306,439 @@ TEST(GravityWall, SectionAtTheTopOfTheToeStep) {
   EXPECT_NEAR(j.m_fSigma1_GK[0][0], Wb / 2.8 * (1 + 6 * eb / 2.8), 0.5);
 }
 
-// Water pressure and uplift are not in this calculation yet; a wall with water
-// behind it must not come out "satisfied" without them.
-TEST(GravityWall, ASubmergedWallIsRefusedUntilItsWaterIsCalculated) {
+// A block 4 m high, 2.5 m wide with water 1 m below its top behind it and 1 m
+// above its base in front: the fill weighs γ' under the water, the water pushes
+// on both faces and lifts the base between the two heads.
+TEST(GravityWall, SubmergedBlockMatchesStatics) {
   CDTQ_ZhongLi w = Block();
-  w.m_nHuanJing = 1;
+  w.m_fB_Ding = 2.5f, w.m_fTianTu_GamaF = 8;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 99, w.m_fShuiWei_Wai = 97;
+  w.m_fFuLiXiShu = 0.7f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 1);
+  const double H = 4, B = 2.5, W = 22 * H * B, Ka = 1.0 / 3;
+  // Effective stress 18 kPa at the level, then 8 kPa per metre: three blocks of thrust.
+  const double E1 = Ka * 0.5 * 18, E2 = Ka * 18 * 3, E3 = Ka * 0.5 * 8 * 9;
+  const double Ex = E1 + E2 + E3, Zy = (E1 * (3 + 1.0 / 3) + E2 * 1.5 + E3 * 1.0) / Ex;
+  EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.01 * Ex);
+  EXPECT_NEAR(j.m_fZy_GK[0], Zy, 0.01);
+  const double Pb = 0.5 * 10 * 9, Pf = 0.5 * 10 * 1;        // on the back at 1 m, on the face at 1/3 m
+  const double U = 0.7 * (30 + 10) / 2 * B, xU = B * (10 + 2 * 30) / (3 * (10 + 30));  // uplift from the toe
+  EXPECT_NEAR(j.m_ShuiBei_GK[0].Px, -Pb, 0.01);
+  EXPECT_NEAR(j.m_ShuiBei_GK[0].Yp, -3, 0.01);
+  EXPECT_NEAR(j.m_ShuiMian_GK[0].Px, Pf, 0.01);
+  EXPECT_NEAR(j.m_ShuiDi_GK[0].Py, U, 0.01);
+  EXPECT_NEAR(j.m_ShuiDi_GK[0].Xp, xU, 0.01);  // the toe is at x = 0
+  EXPECT_NEAR(j.m_ShuiDing_GK[0].Py, 0, 1e-6);
+  const double Kc = 0.5 * (W - U) / (Ex + Pb - Pf);
+  EXPECT_NEAR(j.m_fKc_GK[0], Kc, 0.01 * Kc);
+  const double Mr = W * B / 2 + Pf / 3, Mo = Ex * Zy + Pb * 1 + U * xU;
+  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.01 * Mr / Mo);
+  const double N = W - U, M = Mr - Mo, e = B / 2 - M / N;
+  EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.01);
+  EXPECT_NEAR(j.m_fYingLi_PingJun[0], N / B, 0.01 * N / B);
+  // The wall-base section has no uplift inside the masonry: only the side pressures act.
+  const double Ms = W * B / 2 - Ex * Zy - Pb + Pf / 3, es = B / 2 - Ms / W;
+  EXPECT_NEAR(j.m_fE_JieMian_GK[0][0], es, 0.01);
+  EXPECT_NEAR(j.m_fSigma1_GK[0][0], W / B * (1 + 6 * std::fabs(es) / B), 0.01 * W / B);
+  EXPECT_NEAR(j.m_fTau_GK[0][0], (Ex + Pb - Pf - 0.4 * W) / B, 0.5);
+
+  // The same wall dry slides and overturns less readily.
+  CDTQ_ZhongLi dry = w;
+  dry.m_nHuanJing = 0;
+  CDTQ_JiSuan_ZhongLi d;
+  d.m_strBook = "";
+  ASSERT_EQ(d.JiSuan(&dry), 1);
+  EXPECT_GT(d.m_fKc_GK[0], j.m_fKc_GK[0]);
+  EXPECT_GT(d.m_fK0_GK[0], j.m_fK0_GK[0]);
+}
+
+// Water over the top of the wall stands on it and presses it down.
+TEST(GravityWall, WaterOverTheTopPressesOnIt) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -1, w.m_fShuiWei_Wai = 0.5f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_NEAR(j.m_ShuiDing_GK[0].Py, -0.5 * 10 * 2.5, 1e-3);
+  EXPECT_NEAR(j.m_ShuiDing_GK[0].Xp, 1.25, 1e-3);
+  EXPECT_NEAR(j.m_ShuiMian_GK[0].Px, 0.5 * 10 * 4.5 * 4.5 - 0.5 * 10 * 0.5 * 0.5, 0.01);  // the face from 0.5 m under water
+}
+
+// The seismic force is Ci·Cz·Kh·ψ of the weight at its centroid, and it joins the
+// thrust of the seismic case in sliding and overturning.
+TEST(GravityWall, SeismicCaseAddsTheWallsInertiaForce) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f;
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  w.m_DiZhen.m_fZhongYao = 1.0f, w.m_DiZhen.m_fCz = 0.25f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  const double H = 4, B = 2.5, W = 22 * H * B, E = 0.25 * 0.2 * W;
+  EXPECT_FLOAT_EQ(j.m_fE_DiZhen_GK[0], 0);  // the ordinary case has none
+  EXPECT_NEAR(j.m_fE_DiZhen_GK[1], E, 1e-3 * E);
+  const double Ex = j.m_fEx_GK[1], Zy = j.m_fZy_GK[1];
+  EXPECT_GT(Ex, j.m_fEx_GK[0]);  // the seismic thrust of the engine is larger
+  EXPECT_NEAR(j.m_fKc_GK[1], 0.5 * W / (Ex + E), 0.005);
+  EXPECT_NEAR(j.m_fK0_GK[1], W * B / 2 / (Ex * Zy + E * H / 2), 0.005);
+  const double M = W * B / 2 - Ex * Zy - E * H / 2;
+  EXPECT_NEAR(j.m_fPianXinJu[1], B / 2 - M / W, 0.005);
+
+  // The force on its own, on the wall above a cut and under the highway distribution.
+  CDTQ_JiSuan_ZhongLi f;
+  CDTQ_ZhongLi m = w;
+  f.m_pZhongLi = &m;
+  float Ef, V, Xc, Yc;
+  f.Get_Force_DiZhen(&m, 2, Ef, V, Xc, Yc);
+  EXPECT_NEAR(Ef, 0.05 * 22 * 2 * B, 1e-3);
+  EXPECT_NEAR(Yc, -1, 1e-4);
+  EXPECT_FLOAT_EQ(V, 0);
+  m.m_nBiaoZhun = BZ_GONGLU, m.m_nGongLuDengJi = 0;
+  m.m_DiZhen.m_bGongLu2013 = 1, m.m_DiZhen.m_fJSD = 0.2f;
+  f.Get_Force_DiZhen(&m, -1, Ef, V, Xc, Yc);
+  // Centroid at mid-height: ψ = 1 + 0.5/3; Ci of the first highway grade.
+  EXPECT_NEAR(Ef, 1.7 * 0.25 * 0.2 * (1 + 0.5 / 3) * W, 1e-3 * W);
+  m.m_nLieDu = 0;
+  f.Get_Force_DiZhen(&m, -1, Ef, V, Xc, Yc);
+  EXPECT_FLOAT_EQ(Ef, 0);
+  EXPECT_FLOAT_EQ(Yc, 0);
+}
+
+// The soil between a leaning back and the plane the thrust acts on moves with the
+// wall: its weight is that of the triangle under the level fill.
+TEST(GravityWall, SoilWedgeOnTheBackJoinsTheWall) {
+  struct Case {
+    int method;
+    float n, b, delta;
+  };
+  // A narrow top, where the wedge against the back is the larger part of the fill the wall holds.
+  for (const Case c : {Case{1, 0.25f, 1.0f, 15}, Case{0, 0.7f, 0.01f, 30}}) {
+    CDTQ_ZhongLi w = Block();
+    w.m_nTuYaLiFangFa = c.method, w.m_fBeiPo = c.n, w.m_fB_Ding = c.b, w.m_fMianPo = 0.3f;
+    w.m_fQiangBei_Delta = c.delta;
+    w.m_PoXian[0].m_fDx = 40;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "";
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    const double H = 4, b = c.b, back = H * c.n;
+    // The thrust's plane from the heel: the vertical, or the second rupture plane at its angle.
+    double plane = 0;
+    if (c.method == 0) {
+      ASSERT_TRUE(j.m_bDiErPoLieMian);
+      EXPECT_NEAR(j.m_fSita2, (45 - 30 / 2.0) * 3.14159265 / 180, 0.01);  // Rankine's plane in level fill
+      plane = H * std::tan(j.m_fSita2);
+    }
+    // Corners: the heel, the back's top corner and the plane's top at the ground.
+    const double A = 0.5 * H * (back - plane), xg = b + (2 * back - plane) / 3;
+    EXPECT_NEAR(j.m_fG_TuXie, 18 * A, 0.01 * 18 * A) << c.method;
+    EXPECT_NEAR(j.m_fX_TuXie, xg, 0.02) << c.method;
+    EXPECT_NEAR(j.m_fY_TuXie, -H / 3, 0.02) << c.method;
+    EXPECT_FLOAT_EQ(j.m_fG_DingTu, j.m_fG_TuXie);
+    // The wedge rests on the wall: it adds its weight to the friction on the base.
+    const double W = 22 * (b + (b + 0.3 * H + back)) / 2 * H;
+    EXPECT_NEAR(j.m_fW_Qiang, W, 0.01);
+    EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (W + 18 * A + j.m_fEy_GK[0]) / j.m_fEx_GK[0], 0.005) << c.method;
+  }
+}
+
+// Routes not carried yet are refused with the reason, never checked without them.
+TEST(GravityWall, RoutesNotCarriedYetAreRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(CDTQ_ZhongLi&)> set;
+  };
+  const Case cases[] = {
+      {"基础形式", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = 1; }},
+      {"台阶式基础的自动设计", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 2, w.m_nJiSuanMuBiao = 1; }},
+      {"锚桩纵向间距", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 4, w.m_JcMaoZhuang.m_fZongXiangJianJu = 0; }},
+      {"凸榫", [](CDTQ_ZhongLi& w) { w.m_bTuSun = 1, w.m_nTuSunSheJi = 1; }},
+      {"附加外力", [](CDTQ_ZhongLi& w) { w.m_nWaiLiNum = 1; }},
+  };
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    c.set(w);
+    const CDTQ_ZhongLi before = w;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "";
+    EXPECT_EQ(j.JiSuan(&w), 0) << c.what;
+    EXPECT_NE(std::string(j.m_strError.GetString()).find(c.what), std::string::npos);
+    EXPECT_EQ(w.m_fB_Ding, before.m_fB_Ding);
+  }
+}
+
+TEST(GravityWall, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
+  CDTQ_ZhongLi w;
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 2, w.m_nTuYaLiFangFa = 1;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
   const CDTQ_ZhongLi before = w;
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "";
-  EXPECT_EQ(j.JiSuan(&w), 0);
-  EXPECT_NE(std::string(j.m_strError.GetString()).find("浸水"), std::string::npos);
-  EXPECT_EQ(w.m_fB_Ding, before.m_fB_Ding);
-  w.m_nHuanJing = 0;
-  EXPECT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_nGK, 2);
+  EXPECT_GT(j.m_fKc_GK[0], 0);
+  EXPECT_GT(j.m_fEa_GK[0], 0);
+  EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);  // the user's model is not touched
+
+  // Coulomb on a ground line that rises faster than any rupture line: no wedge, the case stops.
+  CDTQ_ZhongLi steep = w;
+  steep.m_nTuYaLiFangFa = 0;
+  steep.m_PoXian[0].m_fDx = 0.001f, steep.m_PoXian[0].m_fDy = 10;
+  CDTQ_JiSuan_ZhongLi k;
+  k.m_strBook = "";
+  ClearMessageLog();
+  EXPECT_EQ(k.JiSuan(&steep), 0);
+  EXPECT_FALSE(k.m_strError.IsEmpty());
+
+  // Highway: one case per combination, layered fill and water behind the wall.
+  CDTQ_ZhongLi hw = w;
+  hw.m_nBiaoZhun = BZ_GONGLU, hw.m_nHuanJing = 1, hw.m_fQiangDingBiaoGao = 100, hw.m_fShuiWei_Nei = 97;
+  hw.m_bFenCengTianTu = 1, hw.m_nTuCengNum = 2;
+  hw.m_TuCeng[0].m_fHou = 3, hw.m_TuCeng[1] = hw.m_TuCeng[0], hw.m_TuCeng[1].m_fFai = 25;
+  hw.m_nZuHeNum = 20;
+  for (int i = 0; i < 20; ++i) hw.m_ZuHe[i].m_bCanYu[0] = hw.m_ZuHe[i].m_bCanYu[4] = 1;
+  hw.m_ZuHe[7].m_bCanYu[4] = 0;
+  CDTQ_JiSuan_ZhongLi h;
+  h.m_strBook = "";
+  ASSERT_EQ(h.JiSuan(&hw), 1) << h.m_strError.GetString();
+  EXPECT_EQ(h.m_nGK, 20);
+  EXPECT_FLOAT_EQ(h.m_fEx_GK[7], 0);  // the combination without the earth pressure item
+  EXPECT_GT(h.m_fEx_GK[6], 0);
+  // Water 3 m below the top stands on the back and under the base: it pushes and lifts.
+  EXPECT_LT(h.m_ShuiBei_GK[0].Px, 0);
+  EXPECT_GT(h.m_ShuiDi_GK[0].Py, 0);
+  CDTQ_ZhongLi dry = hw;
+  dry.m_nHuanJing = 0;
+  CDTQ_JiSuan_ZhongLi d;
+  d.m_strBook = "";
+  ASSERT_EQ(d.JiSuan(&dry), 1);
+  EXPECT_GT(d.m_fKc_GK[0], h.m_fKc_GK[0]);
+
+  // The same under Coulomb: the layered fill goes band by band.
+  CDTQ_ZhongLi hc = hw;
+  hc.m_nTuYaLiFangFa = 0;
+  CDTQ_JiSuan_ZhongLi c;
+  c.m_strBook = "";
+  ASSERT_EQ(c.JiSuan(&hc), 1) << c.m_strError.GetString();
+  EXPECT_GT(c.m_fEa_GK[0], 0);
+  EXPECT_EQ(c.m_TuYaLi.m_nCeng, 2);
+
+  CDTQ_ZhongLi none = w;
+  none.m_nBiaoZhun = BZ_JIANZHU;
+  CDTQ_JiSuan_ZhongLi z;
+  z.m_strBook = "";
+  EXPECT_EQ(z.JiSuan(&none), 0);
+  float K[1] = {0};
+  CString names[1];
+  EXPECT_EQ(z.Out_Result_Worst_ZTWD(nullptr, 0, K, names), 0);
+  EXPECT_FLOAT_EQ(z.m_fWD_K, 100000);  // never a satisfied factor of 100000
+}
+
+// Under highway the stability equations with the combination's partial factors
+// must hold too: a wall whose safety factor passes can still fail its equation.
+TEST(GravityWall, HighwayStabilityEquationsCanFailAPassingFactor) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_fJiDiMoCa = 0.3f;
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+  z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fFenXiang[4] = 1.6f, z.m_fZuHeXiShu = 1;
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "hw.txt";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const double H = 4, B = 2.5, W = 22 * H * B, Ex = 0.5 * 18 * H * H / 3;
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.3 * W / Ex, 0.005);
+  EXPECT_GT(j.m_fKc_GK[0], j.m_fKc_Req[0]);
+  // Friction of 1.1 times the weights against 1.6 times the thrust; 0.8 of the weight's moment against 1.6 of the thrust's.
+  EXPECT_NEAR(j.m_fHuaYi_FC_GK[0], 1.1 * W * 0.3 - 1.6 * Ex, 0.05);
+  EXPECT_NEAR(j.m_fQingFu_FC_GK[0], 0.8 * W * B / 2 - 1.6 * Ex * H / 3, 0.05);
+  EXPECT_FALSE(j.m_bOK_GK[0]);
+  const std::string book = ReadBook(work.File("hw.txt"));
+  EXPECT_NE(book.find("滑动稳定方程不满足"), std::string::npos);
+  EXPECT_NE(book.find("倾覆稳定方程满足"), std::string::npos);
+
+  // Outside highway the equation is kept but does not judge.
+  w.m_nBiaoZhun = BZ_TONGYONG;
+  CDTQ_JiSuan_ZhongLi g;
+  g.m_strBook = "";
+  ASSERT_EQ(g.JiSuan(&w), 1);
+  EXPECT_TRUE(g.m_bOK_GK[0]);
+}
+
+// The block on a rectangular concrete slab 0.5 m thick that reaches 0.5 m in front
+// of the toe: the wall turns about the slab's front bottom corner, the base is
+// the slab's, and the cantilever is a beam loaded by the soil pressure under it.
+TEST(GravityWall, BlockOnAConcreteSlabMatchesStatics) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_nJiChuLeiXing = 1;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fXuanTiaoChang = 0.5f, s.m_fGenBuGao = 0.5f, s.m_fDuanTouGao = 0.5f, s.m_fGama = 23;
+  s.m_fFy = 300, s.m_fAs = 50, s.m_fJianYingLi = 1.0f, s.m_fZhuLaYingLi = 0.5f;
+  s.m_fSunTouKuan = 0.2f, s.m_fSunTouGao = 0;  // a key without height is not checked
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "slab.txt";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const double H = 4, B = 2.5, b1 = 0.5, h = 0.5, W = 22 * H * B, Wj = 23 * (B + b1) * h, Ex = 48;
+  EXPECT_NEAR(j.m_fWj, Wj, 1e-3);
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (W + Wj) / Ex, 0.005);
+  // About the slab's front bottom corner: the block's centre 1.75 m, the slab's 1.5 m in, the thrust 0.5 m higher.
+  const double Mr = W * (b1 + B / 2) + Wj * (B + b1) / 2, Mo = Ex * (H / 3 + h);
+  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.005);
+  const double Bs = B + b1, N = W + Wj, e = Bs / 2 - (Mr - Mo) / N;
+  EXPECT_NEAR(j.m_fB_JiDi, Bs, 1e-4);
+  EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.002);
+  const double st = N / Bs * (1 + 6 * e / Bs), sh = N / Bs * (1 - 6 * e / Bs);
+  EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], st, 0.2);
+  EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], sh, 0.2);
+  const double sj = st + (sh - st) * b1 / Bs;
+  EXPECT_NEAR(j.m_fQ_JiChu_GK[0], (st + sj) / 2 * b1, 0.05);
+  EXPECT_NEAR(j.m_fM_JiChu_GK[0], b1 * b1 * (st / 3 + sj / 6), 0.02);
+  EXPECT_NEAR(j.m_fAs_JiChu, j.m_fM_JiChu_GK[0] / ((h - 0.05) * 0.87 * 300000) * 1e6, 0.05);
+  EXPECT_TRUE(j.m_bJiChu_OK);
+  const std::string book = ReadBook(work.File("slab.txt"));
+  EXPECT_NE(book.find("基础为钢筋混凝土底板，需要作强度验算"), std::string::npos);
+  EXPECT_NE(book.find("剪应力验算满足: Q = "), std::string::npos);
+  EXPECT_EQ(book.find("凸榫宽度"), std::string::npos);
+
+  // A weak concrete fails the junction in shear and principal tension, and the wall with it.
+  s.m_fJianYingLi = 0.05f, s.m_fZhuLaYingLi = 0.05f;
+  CDTQ_JiSuan_ZhongLi weak;
+  weak.m_strBook = "";
+  ASSERT_EQ(weak.JiSuan(&w), 1);
+  EXPECT_FALSE(weak.m_bJiChuJian_OK);
+  EXPECT_FALSE(weak.m_bJiChuLa_OK);
+  EXPECT_FALSE(weak.m_bOK_GK[0]);
+}
+
+TEST(GravityWall, SlabJunctionPressureOfTheEvenSlab) {
+  // N 300 on 3 m with the resultant in the middle: 100 kPa everywhere; 0.5 m of cantilever.
+  CDTQ_ZhongLi w = Block();
+  w.m_nJiChuLeiXing = 1;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fXuanTiaoChang = 0.5f, s.m_fGenBuGao = 0.5f, s.m_fDuanTouGao = 0.5f, s.m_fFy = 300, s.m_fAs = 50;
+  s.m_fJianYingLi = 1.0f, s.m_fZhuLaYingLi = 0.5f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  j.m_pZhongLi = &w;
+  // Only the vertical load: 300 kN in the middle of the 3 m slab (the wall toe 0.5 m from its edge).
+  j.m_fW_Qiang = 300, j.m_fXc_Qiang = 1.0f, j.m_fX6 = 0, j.m_fY6 = -4, j.m_fX4 = 2.5f, j.m_fY4 = -4;
+  j.m_fDx_JiChu = 0.5f, j.m_fDy_JiChu = 0.5f, j.m_nTuYaLiFangFa = 1;
+  ASSERT_EQ(j.JiChu_YanSuan(&w), 1);
+  EXPECT_NEAR(j.m_fQ_JiChu_GK[0], 50, 1e-3);
+  EXPECT_NEAR(j.m_fM_JiChu_GK[0], 12.5, 1e-3);
+  EXPECT_NEAR(j.m_fAs_JiChu, 106.43, 0.01);
+}
+
+// A shear key 1 m behind the toe: the base is pressed on a trapezoid, friction acts
+// behind the key front and the soil in front of the key resists passively.
+TEST(GravityWall, ShearKeyResistsByFrictionBehindItAndPassivePressureInFront) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_bTuSun = 1, w.m_nTuSunSheJi = 0;
+  w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f, w.m_fTuSun_Kp = 1.0f;
+  w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 2.0f, w.m_fTuSun_JianYingLi = 2.0f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const double B = 2.5, W = 220, Ex = 48, M = W * B / 2 - Ex * 4 / 3.0, e = B / 2 - M / W;
+  const double st = W / B * (1 + 6 * e / B), sh = W / B * (1 - 6 * e / B), sk = st + (sh - st) * 1.0 / B;
+  const double sp = (st + sk) / 2 * 3;  // Kp = tan²(45° + 15°) = 3
+  const double R = (sh + sk) / 2 * (B - 1.0) * 0.5 + 0.5 * sp;
+  EXPECT_NEAR(j.m_fKc_GK[0], R / Ex, 0.005);
+  EXPECT_GT(j.m_fKc_GK[0], 0.5 * W / Ex);  // the key adds more than the friction it takes away
+  EXPECT_TRUE(j.m_bOK_GK[0]);
+
+  // The same key in a weak material breaks in bending: sliding fails whatever the factor.
+  w.m_fTuSun_LaYingLi = 0.5f;  // 3·HT²·σp/BT² = 3σp is well above 500 kPa
+  CDTQ_JiSuan_ZhongLi weak;
+  weak.m_strBook = "";
+  ASSERT_EQ(weak.JiSuan(&w), 1);
+  EXPECT_GT(weak.m_fKc_GK[0], weak.m_fKc_Req[0]);
+  EXPECT_FALSE(weak.m_bHuaDong_OK);
+
+  // On a narrower base the pressure ends short of a key near the heel: the key does nothing.
+  CDTQ_ZhongLi n = Block();
+  n.m_fB_Ding = 2.0f, n.m_bTuSun = 1, n.m_fTuSun_BT1 = 1.95f, n.m_fTuSun_BT = 0.3f, n.m_fTuSun_HT = 0.3f;
+  CDTQ_JiSuan_ZhongLi k;
+  k.m_strBook = "";
+  ASSERT_EQ(k.JiSuan(&n), 1);
+  EXPECT_NEAR(k.m_fKc_GK[0], 0.5 * 22 * 4 * 2.0 / Ex, 0.005);
+}
+
+// The block on a cap 1 m deep reaching 0.5 m in front of the toe, held by two rows of
+// anchors: the bars' tension resists sliding, their pull-out the overturning about the
+// cap's front bottom corner, and only the eccentricity is judged on the base.
+TEST(GravityWall, AnchorPileCapHoldsTheWallByItsBars) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_nJiChuLeiXing = 4;
+  CDTQJc_MaoZhuang& z = w.m_JcMaoZhuang;
+  z.m_fJinBian = 0.5f, z.m_fGao = 1.0f, z.m_fGama = 25, z.m_nPaiShu = 2, z.m_fZongXiangJianJu = 1.0f;
+  z.m_fGangJinZhiJing = 12, z.m_fRongXuLa = 100000, z.m_fMaoKongZhiJing = 100, z.m_fYouXiaoShenDu = 3,
+  z.m_fRongXuJian_KongBi = 123;
+  z.m_fJuBianYuan[0] = 0.5f, z.m_fJuBianYuan[1] = 2.0f;
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "cap.txt";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const double W = 220, Wj = 25 * 3.0 * 1.0, Ex = 48, d = 0.010;
+  const double Ng = 3.14159265 * d * d / 4 * 2 / 1.0 * 100000;  // two bars a metre
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (W + Wj) / (Ex - Ng), 0.01);
+  // One anchor pulls out at the smaller of its bar (7.85 kN) and its hole's bond (115.9 kN).
+  const double T = std::min(3.14159265 * d * d / 4 * 100000, 3.14159265 * 0.1 * 3 * 123);
+  const double Mmao = T * (0.5 * 0.5 + 2.0 * 2.0) / (2.0 * 1.0);
+  const double Mr = W * (0.5 + 1.25) + Wj * 1.5 + Mmao, Mo = Ex * (4 / 3.0 + 1.0);
+  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.005);
+  EXPECT_NEAR(j.m_fB_JiDi, 3.0, 1e-4);
+  EXPECT_NEAR(j.m_fPianXinJu[0], 1.5 - (Mr - Mmao - Mo) / (W + Wj), 0.002);
+  const std::string book = ReadBook(work.File("cap.txt"));
+  char line[120];
+  std::snprintf(line, sizeof line, "锚杆增加的抗滑力 Ng=%.3f(kN)", Ng);
+  EXPECT_NE(book.find(line), std::string::npos);
+  EXPECT_NE(book.find("基础为锚桩式基础，只验算基础底的偏心距"), std::string::npos);
+}
+
+// The block on two steps cut into rock with one vertical anchor: no sliding check, the
+// anchor's pull-out (the weakest of bar, bar bond and rock bond) against overturning about
+// the chest slope's foot, and the eccentricity and the lowest step's width on the base.
+TEST(GravityWall, StepsOnRockWithAnAnchor) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_nJiChuLeiXing = 2;
+  CDTQJc_TaiJie& f = w.m_JcTaiJie;
+  f.m_nJieShu = 2, f.m_fH[0] = f.m_fH[1] = 1.0f, f.m_fB[0] = 1.0f, f.m_fJiXiongPoDu = 0.3f, f.m_fJinBian = 0.2f,
+  f.m_fZhongBian = 0.1f, f.m_fGama = 23;
+  f.m_nMaoGanNum = 1, f.m_fMaoGanJiao[0] = 90, f.m_fMaoGanJuJiDing[0] = 0.5f, f.m_fMaoGuChang[0] = 3,
+  f.m_fShuiPingJianJu[0] = 2;
+  f.m_fGangJinZhiJing = 28, f.m_fMaoKongZhiJing = 100, f.m_fFy = 300000, f.m_fC_GangJinShaJiang = 2000,
+  f.m_fC_ShaJiangYanShi = 400;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_FLOAT_EQ(j.m_fKc_GK[0], 1e8f);  // never governing: no sliding on rock steps
+  // Steps from the toe: the lowest one 2.4 m wide so that the chest slope meets the top 0.2 m in front.
+  const double X[7] = {0, 2.6, 2.6, 1.6, 1.6, -0.8, -0.2}, Y[7] = {0, 0, -1, -1, -2, -2, 0};
+  double A = 0, Sx = 0;
+  for (int i = 0; i < 7; ++i) {
+    const int k = (i + 1) % 7;
+    const double c = X[i] * Y[k] - X[k] * Y[i];
+    A += c / 2, Sx += (X[i] + X[k]) * c / 6;
+  }
+  const double Aj = std::fabs(A), xj = Sx / A, Wj = 23 * Aj;
+  EXPECT_NEAR(j.m_fWj, Wj, 0.01);
+  const double T = std::min({3.14159265 * 0.026 * 0.026 / 4 * 300000, 3.14159265 * 0.028 * 3 * 2000,
+                             3.14159265 * 0.1 * 3 * 400});
+  EXPECT_NEAR(T, 159.28, 0.01);
+  const double dx = 0.8, dy = 2, W = 220, Ex = 48;
+  const double Mmao = T * (2.5 + dx) / 2;  // vertical, at the heel side of the upper step
+  const double Mr = W * (1.25 + dx) + Wj * (xj + dx) + Mmao, Mo = Ex * (4 / 3.0 + dy);
+  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.01);
+  const double B = 3.3, N = W + Wj, e = B / 2 - (Mr - Mmao - Mo) / N;
+  EXPECT_NEAR(j.m_fB_JiDi, B, 1e-4);
+  EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.003);
+  EXPECT_EQ(j.m_bDiJi_OK, std::fabs(e) <= 0.25 * B && 2.4 >= 1.25 * (B / 2 - e));
 }

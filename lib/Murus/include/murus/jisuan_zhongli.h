@@ -27,9 +27,21 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   int Set_RongXuYingLi(CDTQ_ZhongLi* m);
   int Get_JiSuanCanShu(CDTQ_ZhongLi* m, float& A, float& W, float& Xc, float& Yc, float& Aj, float& Wj, float& Xj,
                        float& Yj, float& X4, float& Y4, float& X6, float& Y6);
+  // Water on the face, the back, under the base and standing on the top of the
+  // wall m (X toward the fill, Y upward, points from the top corner of the face).
+  int Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top);
+  // Horizontal seismic force of the wall m with the soil resting on it (h > 0: of
+  // the part above a level cut at depth h, without foundation); V is 0. Reads
+  // m_pZhongLi and the soil on top of the last force analysis.
+  int Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, float& V, float& Xc, float& Yc);
   int HuaYi_YanSuan(CDTQ_ZhongLi* m);
+  // Resisting force of a base with a shear key of given size: friction behind the
+  // key front and the passive pressure in front of the key; 0 when no base pressure forms.
+  int KeyResistance(CDTQ_ZhongLi* m, float& R);
   int QingFu_YanSuan(CDTQ_ZhongLi* m);
   int DiJi_YanSuan(CDTQ_ZhongLi* m);
+  // Strength of the foundation under the wall; only a concrete slab has one to check.
+  int JiChu_YanSuan(CDTQ_ZhongLi* m);
   int JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int s);
   static float Get_alfak(float e, float B);
 
@@ -49,8 +61,20 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
 
   // Height of the thrust above the toe (the engines measure it from the heel).
   float Zy_QiangZhi() const { return m_fZy_C - (m_fY6 - m_fY4); }
+  // Horizontal lever of Ey about the toe: on the back, the second rupture plane or the imaginary back.
+  float Zx_QiangZhi() const;
+  // Refusal reason for a wall this calculation cannot check yet, empty when it can.
+  static const char* NotYetCalculated(const CDTQ_ZhongLi& m);
+  int Refuse(const char* reason);
 
   CDTQ_ZhongLi* m_pZhongLi = nullptr;  // not owned
+  // The kind of wall in the book's heading and messages, and the stem suffix of its files.
+  const char* m_szKind = "重力式挡土墙";
+  const char* m_szSuffix = "_ZL";
+  // A vertical force per metre pressing the wall down at x (anchors held to the ground); it
+  // joins the soil on the wall in every check but carries no seismic mass.
+  float m_fG_MaoGan = 0, m_fX_MaoGan = 0;
+  float m_fG_TuOnly = 0, m_fX_TuOnly = 0, m_fY_TuOnly = 0;  // the soil on the wall without that force
   float m_fG_DingTu = 0, m_fX_DingTu = 0, m_fY_DingTu = 0;
   float m_fG_DingTu0 = 0, m_fX_DingTu0 = 0, m_fY_DingTu0 = 0;
   float m_fG_TuXie = 0, m_fX_TuXie = 0, m_fY_TuXie = 0;
@@ -68,6 +92,18 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   float m_fW_Qiang = 0, m_fXc_Qiang = 0, m_fX6 = 0, m_fY6 = 0, m_fY4 = 0;
   float m_fEa_C = 0, m_fEx_C = 0, m_fEy_C = 0, m_fZy_C = 0;
   float m_fN_C = 0, m_fM_C = 0;
+  float m_fX4 = 0, m_fSita2 = 0;  // heel corner x; second rupture plane from the vertical (rad)
+  // Concrete slab under the wall: area, weight, centroid (wall frame) and the offsets of its
+  // outer bottom corner from the wall toe, the point the wall turns about.
+  float m_fAj = 0, m_fWj = 0, m_fXj = 0, m_fYj = 0, m_fDx_JiChu = 0, m_fDy_JiChu = 0;
+  // Slab check of the case: design set of the base and the junction results.
+  float m_fNd_JiChu = 0, m_fMd_JiChu = 0, m_fAs_JiChu = 0;
+  int m_bJiChuJian_OK = 1, m_bJiChuLa_OK = 1, m_bJiChuSun_OK = 1;
+  // Seismic force of the case (toward the face) and its point.
+  float m_fE_DiZhen = 0, m_fV_DiZhen = 0, m_fX_DiZhen = 0, m_fY_DiZhen = 0;
+  // Sliding along the level plane through the toe in the foundation soil (inclined base).
+  float m_fT2 = 0, m_fR2 = 0, m_fKc2 = 0;
+  int m_bHuaDong2_OK = 1, m_bHuanTian_OK = 1;
   int m_bHuaDong_OK = 1, m_bQingFu_OK = 1, m_bDiJi_OK = 1, m_bJiChu_OK = 1, m_bJieMian_OK = 1;
 
   // Per case.
@@ -75,7 +111,14 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   int m_nCode[kMaxGK] = {};
   CString m_strGK[kMaxGK];
   float m_fKc_GK[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {};
-  float m_fEx_GK[kMaxGK] = {}, m_fEy_GK[kMaxGK] = {}, m_fZy_GK[kMaxGK] = {};
+  float m_fKc2_GK[kMaxGK] = {}, m_fT2_GK[kMaxGK] = {}, m_fR2_GK[kMaxGK] = {};
+  float m_fE_DiZhen_GK[kMaxGK] = {};
+  // Highway stability equations (resisting less driving side, design values); written and judged only
+  // under the highway standard without shear key, kept for every case.
+  float m_fHuaYi_FC_GK[kMaxGK] = {}, m_fQingFu_FC_GK[kMaxGK] = {};
+  float m_fQ_JiChu_GK[kMaxGK] = {}, m_fM_JiChu_GK[kMaxGK] = {};
+  ShuiLi m_ShuiMian_GK[kMaxGK], m_ShuiBei_GK[kMaxGK], m_ShuiDi_GK[kMaxGK], m_ShuiDing_GK[kMaxGK];
+  float m_fEa_GK[kMaxGK] = {}, m_fEx_GK[kMaxGK] = {}, m_fEy_GK[kMaxGK] = {}, m_fZy_GK[kMaxGK] = {};
   // Sections by case and slot: 0 the wall base, 1 the top of the toe steps.
   float m_fSigma1_GK[kMaxGK][2] = {}, m_fSigma2_GK[kMaxGK][2] = {}, m_fTau_GK[kMaxGK][2] = {},
         m_fE_JieMian_GK[kMaxGK][2] = {};

@@ -1,0 +1,94 @@
+// The reinforced-concrete cantilever wall's calculation: for every load case the
+// earth pressure on the imaginary back through the heel, the forces on the wall
+// (weight, water, soil over the heel and the toe, seismic force), sliding,
+// overturning and base pressure, and the design of the stem's sections.
+#pragma once
+
+#include <cstdio>
+
+#include "mfc/cstring.h"
+#include "murus/jisuan.h"
+#include "murus/pjres.h"
+
+class CDTQ_XuanBi;
+
+class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
+ public:
+  static constexpr int kMaxSec = 15;
+  virtual int Get_W_and_M(CDTQ_XuanBi* m, float& W, float& M);
+  using CDTQ_JiSuan::Get_W_and_M;
+
+  // Every case of the wall into the book; 0 at an input this calculation refuses or cannot
+  // finish. The caller's model and the process-wide edition are left as they were.
+  int JiSuan(CDTQ_XuanBi* m);
+  int JiSuan_OneZuhe(int c, int unused);
+  int YanSuan(int c, int stop);
+  int Set_RongXuYingLi(CDTQ_XuanBi* m);
+  int Get_JiSuanCanShu(CDTQ_XuanBi* m, float& A, float& W, float& Xw, float& Yw, float& A2, float& W2, float& X2,
+                       float& Y2, float& xHeel, float& yHeel, float& xToe, float& yToe);
+  int Cal_TuYaLi(int c, float unused, CDTQ_XuanBi* m);
+  int LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp);
+  // Water on the face, the back, under the base and on the top (X toward the fill, Y up).
+  int Get_Force_Shui(CDTQ_XuanBi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top);
+  // Seismic force of the whole wall with the soil over the heel (h <= 0), or of the stem above depth h.
+  int Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, float& Fv, float& Xc, float& Yc);
+  int HuaYi_YanSuan(CDTQ_XuanBi* m);
+  int QingFu_YanSuan(CDTQ_XuanBi* m);
+  int DiJi_YanSuan(CDTQ_XuanBi* m);
+  // Moment about the toe point and vertical force of every action, characteristic
+  // (flag not 0) or with the case's design factors; 0 without a model.
+  int Cal_WM_All(CDTQ_XuanBi* m, float& M, float& N, int characteristic);
+  // The toe and heel slabs as cantilevers from the stem under the base pressure,
+  // their weight, the soil on them and (heel) the thrust's vertical part; their verdicts.
+  int QiangZhi_YanSuan(CDTQ_XuanBi* m);
+  int QiangZhong_YanSuan(CDTQ_XuanBi* m);
+  // The stem section at depth y below the top, into slot i; its verdict.
+  int JieMian_YanSuan(CDTQ_XuanBi* m, float y, int i);
+  // The worst case of every check into the book, and the governing bars into the item's
+  // "<stem>.RES" (work folder, plain stems only); 0 without a book.
+  int Out_Result_Worst(FILE* fp);
+  // Refusal text for a wall this calculation cannot check yet, empty when it can.
+  static const char* NotYetCalculated(const CDTQ_XuanBi& m);
+
+  CDTQ_XuanBi* m_pXuanBi = nullptr;  // the run's own copy
+  // Book name in the work folder. Empty: "<stem>_XB.TXT" from a plain item stem, otherwise no book.
+  CString m_strBook;
+  int m_nConcrete = 0, m_nBarMain = 0, m_nBarShear = 0;
+
+  // Forces of the case being checked (outline points 5 heel end and 6 toe end at the bottom).
+  float m_fArea = 0, m_fG = 0, m_fXg = 0, m_fYg = 0;
+  float m_fXHeel = 0, m_fYHeel = 0, m_fXToe = 0, m_fYToe = 0, m_fB = 0;
+  float m_fWSoil = 0, m_fXSoil = 0, m_fYSoil = 0;  // soil over the heel
+  float m_fWSoilToe = 0, m_fZSoilToe = 0;          // soil over the toe slab, lever from the toe end
+  float m_Wtu_Tmp = 0;                              // water held in the submerged soil over the heel
+  float m_fFh = 0, m_fFv = 0, m_fXFh = 0, m_fYFh = 0;
+  float m_fEa_C = 0, m_fEx_C = 0, m_fEy_C = 0, m_fZy_C = 0, m_fZx_C = 0, m_fTheta2 = 0;
+  float m_fT2 = 0, m_fR2 = 0;
+  int m_nHuaYi = 1, m_nHuaYi2 = 1, m_nQingFu = 1, m_nDiJi = 1, m_nJieMian = 1, m_nQiangZhi = 1, m_nQiangZhong = 1;
+
+  // Per case.
+  int m_nGK = 0;
+  int m_nCode[kMaxGK] = {};
+  CString m_strGK[kMaxGK];
+  int m_bOK_GK[kMaxGK] = {};
+  float m_fKc_GK[kMaxGK] = {}, m_fKc2_GK[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {};
+  float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {};
+  float m_fEx_GK[kMaxGK] = {}, m_fEy_GK[kMaxGK] = {}, m_fZy_GK[kMaxGK] = {}, m_fWSoil_GK[kMaxGK] = {};
+  float m_fHuaYi_FC_GK[kMaxGK] = {}, m_fQingFu_FC_GK[kMaxGK] = {};
+  float m_fT_GK[kMaxGK] = {}, m_fR_GK[kMaxGK] = {}, m_fM0_GK[kMaxGK] = {}, m_fMy_GK[kMaxGK] = {};
+
+  // Stem sections by case and slot: design moment and shear, service moment, bars, stirrups, crack width.
+  int m_nSec = 0;
+  float m_fSecDepth[kMaxSec] = {};
+  float m_fM_Sec[kMaxGK][kMaxSec] = {}, m_fQ_Sec[kMaxGK][kMaxSec] = {}, m_fMk_Sec[kMaxGK][kMaxSec] = {};
+  float m_fAs_Sec[kMaxGK][kMaxSec] = {}, m_fAv_Sec[kMaxGK][kMaxSec] = {}, m_fW_Sec[kMaxGK][kMaxSec] = {};
+  int m_nJieMianOK[kMaxSec] = {};
+  // Slab sections by case (0 toe root, 1 heel root, 2 face-haunch root, 3 back-haunch root):
+  // design moment (heel: positive with tension on top) and shear, service moment, bars,
+  // stirrups, crack width; and their heights.
+  float m_fM_Ban[kMaxGK][4] = {}, m_fQ_Ban[kMaxGK][4] = {}, m_fMk_Ban[kMaxGK][4] = {};
+  float m_fAs_Ban[kMaxGK][4] = {}, m_fAv_Ban[kMaxGK][4] = {}, m_fW_Ban[kMaxGK][4] = {};
+  float m_fH_Ban[4] = {};
+  float m_fWSoilHeel = 0, m_fXSoilHeel = 0;  // the soil over the heel beyond the back haunch
+  CDTQ_PJRes_XuanBi m_PJRes;
+};

@@ -1,0 +1,19 @@
+// The vertical prestressed-anchor wall: a masonry wall of the gravity wall's
+// outline held down by anchors at a spacing; their prestress per metre presses
+// the wall onto its base at the anchor line.
+#pragma once
+
+#include "murus/jisuan_zhongli.h"
+
+class CDTQ_YuYingLi;
+
+class CDTQ_JiSuan_YuYingLi : public CDTQ_JiSuan_ZhongLi {
+ public:
+  CDTQ_JiSuan_YuYingLi();
+  // Every case into the book ("<stem>_YYL.TXT"); 0 at a refused input. Sizing writes back
+  // only the top width and the toe steps; the caller's model is otherwise left as it was.
+  int JiSuan(CDTQ_YuYingLi* m);
+  using CDTQ_JiSuan_ZhongLi::JiSuan;
+  // The gravity wall of the same outline, loads and options.
+  static CDTQ_ZhongLi AsGravityWall(const CDTQ_YuYingLi& m);
+};

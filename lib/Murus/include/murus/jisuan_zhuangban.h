@@ -1,0 +1,51 @@
+// The pile-plate wall's calculation: the earth and water pressure on the exposed
+// height behind one pile spacing, carried by the pile as a beam on elastic
+// supports below the excavation level.
+#pragma once
+
+#include <cstdio>
+#include <vector>
+
+#include "mfc/cstring.h"
+#include "murmsh/Hpz.h"
+#include "murmsh/ShuJu.h"
+#include "murus/jisuan.h"
+
+class CDTQ_ZhuangBan;
+
+class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
+ public:
+  // Every case into the book; 1 when every case ran (the verdicts are in m_bOK_GK), 0 at
+  // an input this calculation refuses. The caller's model and the edition are kept.
+  int JiSuan(CDTQ_ZhuangBan* m);
+  int JiSuan_OneZuhe(int c, int unused);
+  int YanSuan(int c, int noStability);
+  int Cal_TuYaLi(int c, float unused, CDTQ_ZhuangBan* m);
+  // The pile of the current case on its elastic supports; 0 when the pile model refuses it.
+  int NeiLi_JiSuan(CDTQ_ZhuangBan* m);
+  // The pile's bars and stirrups at every point; 0 when a section cannot carry its forces.
+  int PeiJin_JiSuan(CDTQ_ZhuangBan* m);
+  // The plates of each type spanning between the piles under the pressure at their lower edge.
+  int Ban_JiSuan(CDTQ_ZhuangBan* m);
+  static const char* NotYetCalculated(const CDTQ_ZhuangBan& m);
+
+  CPile_ShuJu m_PileShuJu;
+  HPZ_ZM m_HPZ;
+  CDTQ_ZhuangBan* m_pZhuangBan = nullptr;  // the run's own copy
+  CString m_strBook;  // empty: "<stem>_ZB.TXT" from a plain item stem, otherwise no book
+
+  float m_fEa_C = 0, m_fEx_C = 0, m_fEy_C = 0, m_fZy_C = 0;
+  // Points of the pile of the last case from its top down: depth (m), moment (kN·m, positive
+  // with the retained side in tension), shear (kN), displacement (mm, positive toward the
+  // excavation) and the soil's reaction in front (kPa, positive pushing back).
+  std::vector<float> m_fZ, m_fM, m_fV, m_fU, m_fP;
+  std::vector<float> m_fAsFace, m_fAsBack, m_fAsv;  // mm2 (stirrups: one set)
+  // Plates by type: lower edge depth (m), pressure (kPa), moment and bars of one block.
+  std::vector<float> m_fBanZ, m_fBanP, m_fBanM, m_fBanAs;
+  int m_nPeiJin_OK = 1, m_nBan_OK = 1;
+  int m_bOK_GK[kMaxGK] = {};
+  int m_nGK = 0;
+  int m_nCode[kMaxGK] = {};
+  CString m_strGK[kMaxGK];
+  float m_fMmax_GK[kMaxGK] = {}, m_fVmax_GK[kMaxGK] = {}, m_fUtop_GK[kMaxGK] = {};
+};

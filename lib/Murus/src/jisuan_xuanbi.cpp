@@ -1,0 +1,921 @@
+// Cantilever wall, case by case. The earth pressure acts on the imaginary back
+// from the heel's bottom end to the top of the wall's back, so the soil between
+// the stem and that back rides on the heel and is part of the wall.
+#include "murus/jisuan_xuanbi.h"
+
+#include <cstdio>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/geometry.h"
+#include "drawkit3d/messages.h"
+#include "murus/materials.h"
+#include "murus/slope_sections.h"
+#include "murus/tuyali.h"
+#include "murus/walls.h"
+#include "rebarc/WallCheck.h"
+#include "wall_calc.h"
+
+namespace {
+using namespace murus::calc;
+
+struct Pt {
+  float x, y;
+};
+
+bool FaceHaunch(const CDTQ_XuanBi& m) { return m.m_nJiaYe == 1 || (m.m_nJiaYe == 3 && m.m_fYB1 > 0.001f); }
+bool BackHaunch(const CDTQ_XuanBi& m) { return m.m_nJiaYe == 2 || (m.m_nJiaYe == 3 && m.m_fYB2 > 0.001f); }
+
+// The point at abscissa x of the line through a and b.
+Pt AtX(Pt a, Pt b, float x) {
+  const float t = std::fabs(b.x - a.x) > 1e-9f ? (x - a.x) / (b.x - a.x) : 0;
+  return {x, a.y + t * (b.y - a.y)};
+}
+
+// The part of polygon p on one side of the level y = w (below when below is set).
+std::vector<Pt> ClipLevel(const std::vector<Pt>& p, float w, bool below) {
+  std::vector<Pt> out;
+  const size_t n = p.size();
+  auto in = [&](const Pt& a) { return below ? a.y <= w : a.y >= w; };
+  for (size_t i = 0; i < n; ++i) {
+    const Pt& a = p[i];
+    const Pt& b = p[(i + 1) % n];
+    if (in(a)) out.push_back(a);
+    if (in(a) != in(b) && std::fabs(b.y - a.y) > 1e-9f) {
+      const float t = (w - a.y) / (b.y - a.y);
+      out.push_back({a.x + t * (b.x - a.x), w});
+    }
+  }
+  return out;
+}
+
+void AreaCentroid(const std::vector<Pt>& p, float& A, float& xc, float& yc) {
+  A = xc = yc = 0;
+  if (p.size() < 3) return;
+  std::vector<float> x, y;
+  for (const Pt& q : p) x.push_back(q.x), y.push_back(q.y);
+  A = std::fabs(area_poli(static_cast<int>(p.size()), x.data(), y.data()));
+  if (A > 1e-9f) centroid_poli(static_cast<int>(p.size()), x.data(), y.data(), xc, yc);
+}
+
+// Crossing of the line through (x1, y1) with direction (dx, dy) and the segment a–b; false when none.
+bool CrossSegment(float x1, float y1, float dx, float dy, Pt a, Pt b, Pt& out) {
+  const float ex = b.x - a.x, ey = b.y - a.y, den = dx * ey - dy * ex;
+  if (std::fabs(den) < 1e-9f) return false;
+  const float u = ((a.x - x1) * dy - (a.y - y1) * dx) / den;  // along the segment
+  if (u < -1e-5f || u > 1 + 1e-5f) return false;
+  out = {a.x + u * ex, a.y + u * ey};
+  return true;
+}
+}  // namespace
+
+namespace {
+// The soil's linear pressure under a base of width B by distance s from the toe end,
+// over its compressed stretch [s0, s1]: it takes no tension.
+struct BasePressure {
+  float s0 = 0, s1 = 0, p0 = 0, p1 = 0;
+  float At(float s) const {
+    if (s < s0 - 1e-6f || s > s1 + 1e-6f || s1 - s0 < 1e-9f) return 0;
+    return p0 + (p1 - p0) * (s - s0) / (s1 - s0);
+  }
+};
+
+BasePressure MakePressure(float N, float M, float B) {
+  BasePressure p;
+  const float Zn = M / N, e = B / 2 - Zn;
+  if (std::fabs(e) < B / 6) p = {0, B, N / B * (1 + 6 * e / B), N / B * (1 - 6 * e / B)};
+  else if (e > 0) p = {0, 3 * Zn, 2 * N / (3 * Zn), 0};
+  else p = {B - 3 * (B - Zn), B, 0, 2 * N / (3 * (B - Zn))};
+  return p;
+}
+
+// Resultant and moment about the slab's root of the pressure under the stretch of the
+// base from sa to sb (distances from the toe end); the root lies at sRoot.
+void PressureOnSlab(const BasePressure& p, float sa, float sb, float sRoot, float& F, float& M) {
+  F = M = 0;
+  const float u = std::max(sa, p.s0), v = std::min(sb, p.s1);
+  if (v - u < 1e-6f) return;
+  const float tu = std::fabs(u - sRoot), tv = std::fabs(v - sRoot);
+  const float a = std::min(tu, tv), b = std::max(tu, tv), pa = tu < tv ? p.At(u) : p.At(v),
+              pb = tu < tv ? p.At(v) : p.At(u);
+  F = (pa + pb) / 2 * (b - a);
+  M = CDTQ_JiSuan::TiXingWanJu(pa, a, pb, b, 0);
+}
+
+// One slab section through the section design: bending, shear and the crack width.
+int DesignSlab(FILE* fp, const CDTQ_XuanBi& m, int concrete, int bar, int shear, float h, float Md, float Qd,
+               float Mk, float alfa, float& As, float& Av, float& w) {
+  DTQ_PJ pj;
+  pj.m_fp = fp;
+  pj.m_fD = m.m_fLieFengZhiJing;
+  pj.m_fWLimit = m.m_bLieFeng ? m.m_fLieFengXianZhi : -1.0f;
+  const int kind = m.m_nBiaoZhun;
+  pj.Set_Data(kind, concrete, bar, 1.0f, h, Md, 0, m.m_fAs, 1.0f);
+  pj.m_fAlfa = alfa;
+  const int wan = pj.JiSuan_Wan();
+  pj.Set_Data(kind, concrete, shear, 1.0f, h, 0, Qd, m.m_fAs, 1.0f);
+  const int jian = pj.JiSuan_Jian();
+  pj.Set_Data(kind, concrete, bar, 1.0f, h, Mk, 0, m.m_fAs, 1.0f);
+  const int lie = pj.JiSuan_LieFeng();
+  As = std::max(pj.m_fAsWan, pj.m_fAsXie), Av = pj.m_fAv, w = pj.m_fW;
+  // The section holds only when each design stands.
+  return wan && jian && lie;
+}
+}  // namespace
+
+const char* CDTQ_JiSuan_XuanBi::NotYetCalculated(const CDTQ_XuanBi& m) {
+  // A wall checked without a part of its loads or resistance would pass on the
+  // unsafe side, so the routes not carried yet are refused.
+  if (m.m_bTuSun && m.m_nTuSunSheJi != 0) return "悬臂式挡土墙：凸榫的设计尚未提供。";
+  if (m.m_bTuSun && std::fabs(m.m_fJiDiPoLv) > 0.00001f) return "悬臂式挡土墙：凸榫与倾斜基底同用的计算尚未提供。";
+  if (m.m_nJiaYe != 0 && m.HaveChaoZai()) return "悬臂式挡土墙：加腋墙踵板上超载换算土柱的计算尚未提供。";
+  if (m.m_nWaiLiNum > 0) return "悬臂式挡土墙：墙上附加外力的计算尚未提供。";
+  if (m.IsChaoZaiTanXingFa() && m.HaveChaoZai()) return "悬臂式挡土墙：按弹性法计算超载土压力尚未提供。";
+  return nullptr;
+}
+
+int CDTQ_JiSuan_XuanBi::Set_RongXuYingLi(CDTQ_XuanBi* m) {
+  m_nConcrete = m->m_nHNTDengJi, m_nBarMain = m->m_nZongJin, m_nBarShear = m->m_nKangJian;
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::Get_JiSuanCanShu(CDTQ_XuanBi* m, float& A, float& W, float& Xw, float& Yw, float& A2,
+                                         float& W2, float& X2, float& Y2, float& xHeel, float& yHeel, float& xToe,
+                                         float& yToe) {
+  float x[20], y[20];
+  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 20);
+  A = W = Xw = Yw = A2 = W2 = X2 = Y2 = xHeel = yHeel = xToe = yToe = 0;
+  if (n < 10) return 0;
+  A = std::fabs(area_poli(n, x, y));
+  centroid_poli(n, x, y, Xw, Yw);
+  W = A * m->m_fGama_HNT;
+  xHeel = x[5], yHeel = y[5], xToe = x[6], yToe = y[6];
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
+  float x[20], y[20];
+  m->GetQiangJiaoDian(x, y);
+  const float b = m->m_fB_Ding, Hc = -y[5];
+  const float alfa = std::atan((x[5] - b) / Safe(Hc));
+  static const char* kName[3] = {"库仑主动", "朗肯主动", "静止"};
+  const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
+  m_TuYaLi_LangKen.m_fJXQB_X = x[5];
+  const float shown = method > 0 ? Hc + m_TuYaLi_LangKen.Get_JXQB_y(m) : Hc;
+  Line(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, kName[method]);
+  Reset_h0_bDiZheng(c, m, Hc, x[5] - b, y[5], m->Get_H_Qiang(), 0);
+  // The imaginary back is a plane in the fill: the fill's own friction acts on it.
+  auto e = std::make_unique<CDTQ_XuanBi>(*m);
+  if (m->m_fDL1 > 0.00001f) e->m_fQiangBei_Delta = e->m_fTianTu_Fai;
+  m_fAlfa = alfa, m_fDelta = e->m_fQiangBei_Delta * kPi / 180;
+  float Ea, Ex, Ey, Zy;
+  if (!CDTQ_JiSuan::Cal_TuYaLi(e.get(), Hc, alfa, x[5], Ea, Ex, Ey, Zy)) return 0;
+  m_fTheta2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+  if (method == 0) {
+    Line(m_pFile, m_bDiErPoLieMian ? "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n"
+                                   : "    按假想墙背计算得到:\n");
+    const float t = m_bDiErPoLieMian ? std::tan(m_fTheta2) : (x[5] - b) / Safe(Hc);
+    m_fZx_C = (x[5] - x[6]) - t * Zy;
+  } else {
+    Line(m_pFile, "    按假想墙背计算得到：\n");
+    m_fZx_C = x[5] - x[6];
+  }
+  Line(m_pFile, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", Ea, Ex, Ey, Zy);
+  const float f = static_cast<float>(m_bZH_TuYaLi);
+  m_fEa_C = Ea * f, m_fEx_C = Ex * f, m_fEy_C = Ey * f, m_fZy_C = Zy;
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::Get_Force_Shui(CDTQ_XuanBi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
+  face = back = base = top = ShuiLi();
+  float x[20], y[20];
+  if (m->GetQiangJiaoDian(x, y) < 10) return 1;
+  const float lf = murus::ShuiWei_Wai(*m), lb = murus::ShuiWei_Nei(*m), b = m->m_fB_Ding;
+  // The outline runs with the wall on its right, so every polyline's water pushes into the wall.
+  float FX[5] = {x[6], x[7], x[8], x[9], x[0]}, FY[5] = {y[6], y[7], y[8], y[9], y[0]};
+  Get_PxPyXpYp(5, FX, FY, lf, 1, face.Px, face.Py, face.Xp, face.Yp);
+  float BX[6], BY[6];
+  int k = 0;
+  BX[k] = x[1], BY[k++] = y[1];
+  const float d = m->m_fPoQiShenDu;
+  if (m->m_bPoQiQiangBei && d > 0) BX[k] = b + m->Get_X0Po(d), BY[k++] = -d;
+  for (int i = 2; i <= 5; ++i) BX[k] = x[i], BY[k++] = y[i];
+  Get_PxPyXpYp(k, BX, BY, lb, 1, back.Px, back.Py, back.Xp, back.Yp);
+  if (m->m_bPoQiQiangBei && d > 0 && lf > 0) {
+    // The back above the start of the fill stands in the water from the face side too.
+    ShuiLi s;
+    Get_PxPyXpYp(2, BX, BY, lf, 1, s.Px, s.Py, s.Xp, s.Yp);
+    const float Px = back.Px + s.Px, Py = back.Py + s.Py;
+    back.Yp = (back.Px * back.Yp + s.Px * s.Yp) / Safe(Px), back.Xp = (back.Py * back.Xp + s.Py * s.Xp) / Safe(Py);
+    back.Px = Px, back.Py = Py;
+  }
+  float DX[2] = {x[5], x[6]}, DY[2] = {y[5], y[6]};
+  Get_PxPyXpYp_JiChu(2, DX, DY, 0, lf, lb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
+  if (lf > 0) top.Py = -lf * b * 10, top.Xp = b / 2;
+  if (m->IsDiZhen() && m_bDiZhen && m->m_nLieDu > 0) face.Px *= m->m_fDongShui_Mian, back.Px *= m->m_fDongShui_Bei;
+  for (ShuiLi* w : {&face, &back, &base, &top}) Tidy(*w);
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, float& Fv, float& Xc, float& Yc) {
+  Fh = Fv = Xc = Yc = 0;
+  if (m->m_nLieDu == 0) return 1;
+  auto c = std::make_unique<CDTQ_XuanBi>(*m);
+  if (h > 0) {
+    // The stem above a level cut.
+    c->m_fH = h, c->m_nJiaYe = 0, c->m_fDL = c->m_fDL1 = c->m_fDH = c->m_fDH0 = c->m_fDH1 = c->m_fDH2 = 0;
+    c->m_fJiDiPoLv = 0, c->m_nJiChuLeiXing = 0;
+  }
+  float A, W, xw, yw, A2, W2, x2, y2, a, bb, cc, dd;
+  Get_JiSuanCanShu(c.get(), A, W, xw, yw, A2, W2, x2, y2, a, bb, cc, dd);
+  const float G = std::max(W + W2 + m_fWSoil + m_Wtu_Tmp, 0.00001f);
+  Xc = (m_fWSoil * m_fXSoil + W2 * x2 + W * xw) / G;
+  Yc = (m_fWSoil * m_fYSoil + W2 * y2 + W * yw) / G;
+  const float H = m->m_fH;
+  Fh = SeismicFactor(*c, H, H, Yc) * G;
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
+  float A2, W2, X2, Y2;
+  Get_JiSuanCanShu(m, m_fArea, m_fG, m_fXg, m_fYg, A2, W2, X2, Y2, m_fXHeel, m_fYHeel, m_fXToe, m_fYToe);
+  m_fB = m_fXHeel - m_fXToe;
+  Line(fp, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fArea, m_fG);
+  if (!m_bZH_QiangZhong) m_fG = 0;
+
+  m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
+  if (m->IsJinShui()) {
+    Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing);
+    WaterTable(fp, m_ShuiMian, m_ShuiBei, &m_ShuiDi, "墙 底 面", m->m_nBiaoZhun == BZ_SHUILI ? &m_ShuiDing : nullptr);
+    // The water on the top joins the base group.
+    ShuiLi& d = m_ShuiDi;
+    const ShuiLi& t = m_ShuiDing;
+    d.Xp = (t.Py * t.Xp + d.Py * d.Xp) / Safe(d.Py + t.Py), d.Yp = (t.Px * t.Yp + d.Px * d.Yp) / Safe(d.Px + t.Px);
+    d.Px += t.Px, d.Py += t.Py;
+    m_ShuiDing = ShuiLi();
+    if (!m_bZH_ShuiYaLi) m_ShuiMian.Px = m_ShuiMian.Py = m_ShuiBei.Px = m_ShuiBei.Py = 0;
+    if (!m_bZH_FuLi) d.Px = d.Py = 0;
+  }
+
+  float x[20], y[20];
+  m->GetQiangJiaoDian(x, y);
+  const float b = m->m_fB_Ding, w = m->IsJinShui() ? murus::ShuiWei_Nei(*m) : -1000.0f;
+  float g, gf;
+  FillGama(*m, -*std::min_element(y, y + 10), g, gf);
+  // Soil over the heel between the stem and the plane the thrust acts on.
+  Pt P1{x[1], y[1]};
+  if (m->m_bPoQiQiangBei && m->m_fPoQiShenDu > 0) P1 = {b + m->Get_X0Po(m->m_fPoQiShenDu), -m->m_fPoQiShenDu};
+  const Pt p3{x[3], y[3]}, p4{x[4], y[4]};
+  const int method = m->m_nTuYaLiFangFa;
+  Pt Pi = p4, R{0, 0};
+  bool hasR = false;
+  float rx, ry;
+  if (method == 0) {
+    const float dx = m_bDiErPoLieMian ? -std::sin(m_fTheta2) : x[1] - x[5];
+    const float dy = m_bDiErPoLieMian ? std::cos(m_fTheta2) : y[1] - y[5];
+    if (!CrossSegment(x[5], y[5], dx, dy, p3, p4, Pi)) Pi = p4;
+    if (m_bDiErPoLieMian && GetJiaoDian_LineSection_PoMianXian(m, Pi.x - b, Pi.y, -m_fTheta2, rx, ry))
+      R = {rx + b, ry}, hasR = true;
+  } else if (GetJiaoDian_LineSection_PoMianXian(m, Pi.x - b, Pi.y, 0, rx, ry)) {
+    R = {rx + b, ry}, hasR = true;
+  }
+  m_fWSoil = m_fXSoil = m_fYSoil = m_Wtu_Tmp = 0;
+  if (!hasR && P1.y < y[2]) {
+    m_fXSoil = (P1.x + x[2]) / 2, m_fYSoil = y[2];
+    Line(fp, "    整个墙踵上的土重(不包括超载) = %.3f(kN)\n", 0.0);
+  } else {
+    std::vector<Pt> S = {P1, {x[2], y[2]}, p3, Pi};
+    if (hasR) S.push_back(R);
+    float Ad, xd, yd, Aw, xs, ys;
+    AreaCentroid(ClipLevel(S, w, false), Ad, xd, yd);
+    AreaCentroid(ClipLevel(S, w, true), Aw, xs, ys);
+    const float Wd = Ad * g, Ww = Aw * gf;
+    m_fWSoil = Wd + Ww, m_Wtu_Tmp = 10 * Aw;
+    if (m_fWSoil > 0.00001f) m_fXSoil = (Wd * xd + Ww * xs) / m_fWSoil, m_fYSoil = (Wd * yd + Ww * ys) / m_fWSoil;
+    if (m_fWSoil > 0.001f)
+      Line(fp, "    整个墙踵上的土重(不包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fWSoil, m_fXSoil,
+           m_fYSoil);
+  }
+  // Surcharge columns standing over that soil.
+  const float xEnd = method != 0 ? x[5] - b : (hasR ? R.x - b : 0.0f);
+  float cx = 0, cy = 0;
+  const float Gz = Get_TuZhu_G_InQB(m, xEnd, m_TuYaLi_LangKen.Get_Beita_TianLiao(m, 0), cx, cy, 0, hasR ? 1 : 0);
+  if (Gz > 0) {
+    cx += b;
+    Line(fp,
+         method == 0 ? "    整个墙踵上墙背与第二破裂面之间的超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n"
+                     : "    整个墙踵上墙背与假想墙背之间的超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
+         Gz, cx, cy);
+    const float G = m_fWSoil + Gz;
+    m_fXSoil = (m_fWSoil * m_fXSoil + Gz * cx) / G, m_fYSoil = (m_fWSoil * m_fYSoil + Gz * cy) / G;
+    m_fWSoil = G;
+  }
+  // The soil over the heel slab beyond the back haunch, cut off above the haunch's end.
+  m_fWSoilHeel = m_fWSoil, m_fXSoilHeel = m_fXSoil;
+  if (BackHaunch(*m) && m->m_fYB2 > 0.001f) {
+    std::vector<Pt> S = {p3, Pi};
+    if (!hasR) {
+      S.push_back(AtX(Pi, P1, p3.x));
+    } else if (R.x > p3.x) {
+      Pt Q = AtX(P1, R, p3.x);
+      if (method != 0 && GetJiaoDian_LineSection_PoMianXian(m, p3.x - b, p3.y, 0, rx, ry)) Q = {rx + b, ry};
+      S.push_back(R), S.push_back(Q);
+    } else {
+      S.push_back(AtX(Pi, R, p3.x));
+    }
+    float Ad, xd, yd, Aw, xs, ys;
+    AreaCentroid(ClipLevel(S, w, false), Ad, xd, yd);
+    AreaCentroid(ClipLevel(S, w, true), Aw, xs, ys);
+    const float Wd = Ad * g, Ww = Aw * gf;
+    m_fWSoilHeel = Wd + Ww, m_fXSoilHeel = m_fWSoilHeel > 0.00001f ? (Wd * xd + Ww * xs) / m_fWSoilHeel : p3.x;
+    if (m_fWSoilHeel > 0.001f)
+      Line(fp, "    墙踵悬挑板上的土重(不包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fWSoilHeel,
+           m_fXSoilHeel, m_fWSoilHeel > 0.00001f ? (Wd * yd + Ww * ys) / m_fWSoilHeel : p3.y);
+  }
+  // Soil over the toe slab, depth by distance from the toe end.
+  m_fWSoilToe = m_fZSoilToe = 0;
+  const float D = m->m_fMaiShen;
+  if (D > m->m_fDH0) {
+    const bool haunch = m->m_nJiaYe == 1 || m->m_nJiaYe == 3;
+    const float L = m->m_fDL, YB1 = haunch ? m->m_fYB1 : 0, YH1 = haunch ? m->m_fYH1 : 0;
+    std::vector<Pt> t = {{0, 0}, {L, 0}};
+    if (haunch) t.push_back({L + YB1, 0}), t.push_back({L + YB1, std::max(0.0f, D - m->m_fDH - YH1)});
+    t.push_back({L, std::max(0.0f, D - m->m_fDH)});
+    t.push_back({0, std::max(0.0f, D - m->m_fDH0)});
+    float A, zx, zy;
+    AreaCentroid(t, A, zx, zy);
+    m_fWSoilToe = A * m->m_fDiJi_Gama, m_fZSoilToe = zx;
+    if (m_fWSoilToe > 0.001f)
+      Line(fp, "    墙趾板上的土重 = %.3f(kN) 相对于趾点力臂=%.3f(m)\n", m_fWSoilToe, m_fZSoilToe);
+  }
+  if (!m_bZH_TianTu) m_fWSoil = m_fXSoil = m_fYSoil = m_fWSoilToe = m_fZSoilToe = m_fWSoilHeel = m_fXSoilHeel = 0;
+
+  m_fFh = m_fFv = m_fXFh = m_fYFh = 0;
+  if (m->IsDiZhen() && m_bDiZhen) {
+    Get_Force_DiZhen(m, -1, m_fFh, m_fFv, m_fXFh, m_fYFh);
+    Line(fp, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fFh, -m_fYFh);
+    if (!m_bZH_DiZhen) m_fFh = m_fFv = 0;
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::Get_W_and_M(CDTQ_XuanBi*, float& W, float& M) {
+  W = m_fG + m_fEy_C + m_fWSoil + m_fWSoilToe;
+  M = (m_fXg - m_fXToe) * m_fG + m_fZx_C * m_fEy_C - m_fZy_C * m_fEx_C + (m_fXSoil - m_fXToe) * m_fWSoil +
+      m_fWSoilToe * m_fZSoilToe;
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
+  const float f = m->m_fJiDiMoCa;
+  Line(m_pFile, "    基底摩擦系数   = %.3f\n", f);
+  const ShuiLi &wf = m_ShuiMian, &wb = m_ShuiBei, &wu = m_ShuiDi;
+  const float gE = m_fFX_TuYaLi, gW = m_fFX_ShuiYaLi, gU = m_fFX_FuLi, gEQ = m_fFX_DiZhen, Fe = m_fFh;
+  const float N0 = m_fG + m_fWSoil + m_fWSoilToe, SY = wf.Py + wb.Py + wu.Py, SX = wf.Px + wb.Px + wu.Px;
+  const bool inclined = std::fabs(m->m_fJiDiPoLv) > 0.00001f;
+  float R, T, EqR, EqT;
+  bool keyOk = true;
+  if (!inclined) {
+    R = (N0 + m_fEy_C) * f - SY * f, T = m_fEx_C - wb.Px - wf.Px + Fe;
+    if (m->m_bTuSun) {
+      // The key under the base: friction behind its front and its passive force in front.
+      Line(m_pFile, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
+      float N, M;
+      Get_W_and_M(m, N, M);
+      N -= SY;
+      M += (m_fYToe - m_fYHeel) * m_fEx_C + WaterMoment({&wf, &wb, &wu}, m_fXToe, m_fYToe) - (m_fYFh - m_fYToe) * Fe;
+      Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", m_fB);
+      Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+      bool acts = false;
+      float Rk = 0;
+      if (KeyOnBase(*this, m_pFile, *m, N, M, m_fB, f, m->m_fDiJi_Fai, Rk, acts) && acts) {
+        R = Rk;
+        keyOk = m_bTuSunQiangDu_OK != 0;
+      }
+    }
+    EqR = (gE * m_fEy_C + 1.1f * N0) * f - ((wf.Py + wb.Py) * gW + wu.Py * gU) * f;
+    EqT = gE * m_fEx_C - (wb.Px + wf.Px) * gW + gEQ * Fe;
+  } else {
+    Line(m_pFile, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n");
+    const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
+    Line(m_pFile, "    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
+    const float Nv = N0 - SY, H = m_fEx_C - SX + Fe;
+    const float Wn = Nv * c, Wt = Nv * s, En = m_fEy_C * c + H * s, Et = H * c - m_fEy_C * s;
+    Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+    R = std::max(0.0f, (Wn + En) * f), T = Et - Wt;
+    const float EqN = 1.1f * N0 - ((wf.Py + wb.Py) * gW + wu.Py * gU), EqH = gE * m_fEx_C - SX * gW + gEQ * Fe;
+    const float EqEy = gE * m_fEy_C;
+    EqR = (EqN * c + EqEy * c + EqH * s) * f, EqT = (EqH * c - EqEy * s) - EqN * s;
+    if (c > 0.00001f) EqR /= c, EqT /= c;
+  }
+  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T, R);
+  const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
+  if (T < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+  m_nHuaYi = Kc > m_fKc;
+  CheckLine(m_pFile, m_nHuaYi, m_nHuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n",
+            Kc, m_fKc);
+  m_nHuaYi = m_nHuaYi && keyOk;  // a key that breaks holds nothing
+  const int k = m_nCurGK;
+  m_fKc_GK[k] = Kc, m_fHuaYi_FC_GK[k] = EqR - EqT, m_fT_GK[k] = T, m_fR_GK[k] = R;
+  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
+    Line(m_pFile, "    滑动稳定方程验算：");
+    const bool fc = EqR - EqT > 0.00001f;
+    CheckLine(m_pFile, fc,
+              fc ? "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0\n" : "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0\n",
+              EqR - EqT);
+    m_nHuaYi = m_nHuaYi && fc;
+  }
+  // An inclined base may also let the wall slide with the soil under it on the level through the heel.
+  m_nHuaYi2 = 1, m_fT2 = m_fR2 = 0, m_fKc2_GK[k] = 0;
+  if (inclined) {
+    float gs = m->m_fDiJi_Gama;
+    if (m->IsJinShui() && (m_fYHeel < murus::ShuiWei_Nei(*m) || m_fYToe < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
+    const float dW = 0.5f * m_fB * (m_fYToe - m_fYHeel) * gs, f2 = m->m_fDiJiMoCa2;
+    m_fT2 = m_fEx_C - SX + Fe, m_fR2 = std::max(0.0f, (N0 + m_fEy_C + dW) * f2 - SY * f2);
+    Line(m_pFile, "    地基土摩擦系数 = %.3f\n", f2);
+    Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", m_fT2, m_fR2);
+    const float Kc2 = m_fT2 < 0 ? 1e8f : m_fR2 / std::max(m_fT2, 1e-5f);
+    m_nHuaYi2 = Kc2 > m_fKc;
+    CheckLine(m_pFile, m_nHuaYi2,
+              m_nHuaYi2 ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n"
+                        : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
+              Kc2, m_fKc);
+    m_fKc2_GK[k] = Kc2;
+  }
+  return m_nHuaYi && m_nHuaYi2;
+}
+
+int CDTQ_JiSuan_XuanBi::QingFu_YanSuan(CDTQ_XuanBi* m) {
+  const float x6 = m_fXToe, y6 = m_fYToe, Zw = m_fXg - x6, Zy = m_fZy_C - (y6 - m_fYHeel), zs = m_fXSoil - x6;
+  Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+  if (m_fWSoil > 0.00001f) Line(m_pFile, "    相对于墙趾点，墙踵上土重的力臂 Zw1 = %.3f (m)\n", zs);
+  if (m_fWSoilToe > 0.00001f) Line(m_pFile, "    相对于墙趾点，墙趾上土重的力臂 Zw2 = %.3f (m)\n", m_fZSoilToe);
+  Line(m_pFile, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", m_fZx_C);
+  Line(m_pFile, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", Zy);
+  Line(m_pFile, "    验算挡土墙绕墙趾的倾覆稳定性\n");
+  const float Ws = m_fWSoilToe * m_fZSoilToe + zs * m_fWSoil + Zw * m_fG;
+  float My = Ws + m_fZx_C * m_fEy_C, M0 = Zy * m_fEx_C;
+  const float gE = m_fFX_TuYaLi, gW = m_fFX_ShuiYaLi, gU = m_fFX_FuLi;
+  float EqS = gE * m_fEy_C * m_fZx_C + 0.8f * Ws, EqO = gE * Zy * m_fEx_C;
+  float wr, wo;
+  const ShuiLi &wf = m_ShuiMian, &wb = m_ShuiBei, &wu = m_ShuiDi;
+  WaterMoments({&wf, &wb, &wu}, x6, y6, wr, wo);
+  My += wr, M0 += wo + (m_fYFh - y6) * m_fFh;
+  const float Mw = ((wb.Xp - x6) * wb.Py + (wf.Xp - x6) * wf.Py) * gW + (wu.Xp - x6) * gU * wu.Py;
+  if (m->m_nQingFuKaiGuan) EqO += Mw;
+  else EqS -= Mw;
+  EqO -= (wf.Yp - y6) * gW * wf.Px + (wb.Yp - y6) * gW * wb.Px + (wu.Yp - y6) * gW * wu.Px;
+  EqO += (m_fYFh - y6) * m_fFX_DiZhen * m_fFh;
+  Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", M0, My);
+  const float K0 = My / Safe(M0);
+  m_nQingFu = K0 > m_fK0;
+  CheckLine(m_pFile, m_nQingFu, m_nQingFu ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n",
+            K0, m_fK0);
+  m_fK0_GK[m_nCurGK] = K0, m_fQingFu_FC_GK[m_nCurGK] = EqS - EqO, m_fM0_GK[m_nCurGK] = M0, m_fMy_GK[m_nCurGK] = My;
+  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
+    Line(m_pFile, "    倾覆稳定方程验算：");
+    const bool fc = EqS - EqO > 0.00001f;
+    CheckLine(m_pFile, fc,
+              fc ? "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0\n" : "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0\n",
+              EqS - EqO);
+    m_nQingFu = m_nQingFu && fc;
+  }
+  return m_nQingFu;
+}
+
+int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
+  Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
+  const float x6 = m_fXToe, y6 = m_fYToe, Zy = m_fZy_C - (y6 - m_fYHeel);
+  const ShuiLi &wf = m_ShuiMian, &wb = m_ShuiBei, &wu = m_ShuiDi;
+  const float SY = wf.Py + wb.Py + wu.Py, SX = wf.Px + wb.Px + wu.Px;
+  float M = (m_fXg - x6) * m_fG + m_fZx_C * m_fEy_C - Zy * m_fEx_C + (m_fXSoil - x6) * m_fWSoil +
+            m_fWSoilToe * m_fZSoilToe;
+  float N = m_fG + m_fEy_C + m_fWSoil + m_fWSoilToe;
+  float B = std::hypot(m_fXHeel - x6, m_fYHeel - y6);
+  if (std::fabs(m->m_fJiDiPoLv) > 0.00001f) {
+    if (m->m_nJiDiKuanDu == 0) {
+      Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
+      const float a0 = std::atan(m->m_fJiDiPoLv);
+      const float Nv = m_fG + m_fWSoil + m_fWSoilToe - SY, H = m_fEx_C - SX + m_fFh;
+      N = Nv * std::cos(a0) + m_fEy_C * std::cos(a0) + H * std::sin(a0);
+    } else {
+      B = m_fXHeel - x6;
+      Line(m_pFile, "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n");
+      N -= SY;
+    }
+  } else {
+    N -= SY;
+  }
+  M += WaterMoment({&wf, &wb, &wu}, x6, y6) - (m_fYFh - y6) * m_fFh;
+  Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+  float sT, sH, sX, b1, b2;
+  if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) return 0;
+  const float Zn = M / N, e = B / 2 - Zn;
+  Write_B_e(0, m_pFile, nullptr, B, e);
+  Line(m_pFile, "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n", Zn);
+  if (std::fabs(e) > B / 2) CheckLine(m_pFile, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  Line(m_pFile, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
+  const int k = m_nCurGK;
+  m_fB_JiDi = B, m_fPianXinJu[k] = e, m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH;
+  m_fYingLi_PingJun[k] = N / B, m_fYingLi_Max[k] = std::max(sT, sH);
+  const bool eok = std::fabs(e) <= m_fPianXin_JiDi * B;
+  CheckLine(m_pFile, eok,
+            eok ? "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)\n"
+                : "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)\n",
+            e, m_fPianXin_JiDi, B, m_fPianXin_JiDi * B);
+  // The bearing verdict is the mechanics' whether or not a book is written.
+  const float R = m->m_fChengZaiLi;
+  m_fRongXu_QiangZhi[k] = R * m_fTiGao_QiangZhi, m_fRongXu_QiangZhong[k] = R * m_fTiGao_QiangZhong,
+  m_fRongXu_PingJun[k] = R * m_fTiGao_PingJun;
+  const bool bok = sT <= m_fRongXu_QiangZhi[k] && sH <= m_fRongXu_QiangZhong[k] && N / B <= m_fRongXu_PingJun[k];
+  if (m_pFile) Out_BCF_Result(m, m_pFile, sT, sH, N / B);
+  m_nDiJi = eok && bok;
+  return m_nDiJi;
+}
+
+int CDTQ_JiSuan_XuanBi::JieMian_YanSuan(CDTQ_XuanBi* m, float y, int i) {
+  const int k = m_nCurGK, s = std::clamp(i, 0, kMaxSec - 1);
+  float Fh = 0, Fv, Xf, yF = 0;
+  if (m->IsDiZhen() && m_bDiZhen) {
+    // The stem's own inertia above the section; the soil over the heel is not on it.
+    const float keep[2] = {m_fWSoil, m_Wtu_Tmp};
+    m_fWSoil = m_Wtu_Tmp = 0;
+    Get_Force_DiZhen(m, y, Fh, Fv, Xf, yF);
+    m_fWSoil = keep[0], m_Wtu_Tmp = keep[1];
+    Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fh, -yF);
+    if (!m_bZH_DiZhen) Fh = 0;
+  }
+  float xb, xf;
+  const float h = m->Get_B(y, xb, xf), H = m->m_fH;
+  const float x0 = m->m_bPoQiQiangBei ? m->m_fPoQiShenDu : 0.0f;
+  const float gE = m_fFX_TuYaLi, gEQ = m_fFX_DiZhen, gW = m_fFX_ShuiYaLi;
+  float E = 0, Me = 0;
+  if (m_bZH_TuYaLi) {
+    E = std::fabs(TuYaLi_HeLi(1, x0, H, x0, y, m) * gE);
+    Me = std::fabs(TuYaLi_WanJu(1, x0, H, x0, y, y, m));
+  }
+  const float a = y + yF;
+  float Mk = Me + a * Fh, Md = Me * gE + a * Fh * gEQ, Qd = E + Fh * gEQ;
+  float Mw = 0, Qw = 0;
+  if (m_bZH_ShuiYaLi) Get_WanJu_JianLi_Shui(m, y, Mw, Qw);
+  Mk += Mw, Md += Mw * gW, Qd += Qw * gW;
+  const float kf = m_fZuHeXiShu * m->m_fZhongYaoXing;
+  Qd *= kf, Md *= kf;
+  Line(m_pFile, "      截面高度  H' = %.3f(m)\n", h);
+  Line(m_pFile, "      截面剪力  Q  = %.3f(kN)\n", Qd);
+  Line(m_pFile, "      截面弯矩  M  = %.3f(kN-m)\n", Md);
+  Line(m_pFile, "      截面弯矩  M(标准值)  = %.3f(kN-m)\n", Mk);
+  m_fM_Sec[k][s] = Md, m_fQ_Sec[k][s] = Qd, m_fMk_Sec[k][s] = Mk;
+  m_nJieMianOK[s] = DesignSlab(m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, m->Get_Fai_GangJin(y),
+                               m_fAs_Sec[k][s], m_fAv_Sec[k][s], m_fW_Sec[k][s]);
+  return m_nJieMianOK[s];
+}
+
+
+int CDTQ_JiSuan_XuanBi::Cal_WM_All(CDTQ_XuanBi* m, float& M, float& N, int characteristic) {
+  M = N = 0;
+  if (!m) return 0;
+  const bool k = characteristic != 0;
+  const float gG = k ? 1 : m_fFX_QiangZhong, gE = k ? 1 : m_fFX_TuYaLi, gS = k ? 1 : m_fFX_TianTu;
+  const float gW = k ? 1 : m_fFX_ShuiYaLi, gU = k ? 1 : m_fFX_FuLi, gEQ = k ? 1 : m_fFX_DiZhen;
+  const float d = m_fYToe - m_fYHeel;
+  N = gG * m_fG + gE * m_fEy_C + gS * (m_fWSoil + m_fWSoilToe);
+  M = gG * (m_fXg - m_fXToe) * m_fG + gE * (m_fZx_C * m_fEy_C - (m_fZy_C - d) * m_fEx_C) +
+      gS * ((m_fXSoil - m_fXToe) * m_fWSoil + m_fWSoilToe * m_fZSoilToe);
+  M += gW * WaterMoment({&m_ShuiMian, &m_ShuiBei}, m_fXToe, m_fYToe) + gU * WaterMoment({&m_ShuiDi}, m_fXToe, m_fYToe);
+  N -= gW * (m_ShuiMian.Py + m_ShuiBei.Py) + gU * m_ShuiDi.Py;
+  M -= gEQ * (m_fYFh - m_fYToe) * m_fFh;
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
+  const float DL = m->m_fDL;
+  if (DL <= 0.00001f) {
+    CheckLine(m_pFile, false, "    墙趾板悬挑长度过小，程序不进行墙趾板强度计算!\n");
+    return 1;
+  }
+  float Md0, Nd, Mk0, Nk;
+  Cal_WM_All(m, Md0, Nd, 0);
+  Cal_WM_All(m, Mk0, Nk, 1);
+  if (!(Nd > 0) || !(Nk > 0)) return 0;  // no base pressure can form
+  float dh[5] = {};
+  m->GetDH_QingXie(dh);
+  const bool haunch = FaceHaunch(*m);
+  const float YB1 = haunch ? m->m_fYB1 : 0;
+  const float hte = m->m_fDH0, h1 = m->m_fDH + dh[0], h2 = hte + (h1 - hte) * (DL + YB1) / DL;
+  const float gc = m->m_fGama_HNT, gs = m->m_fDiJi_Gama, D = m->m_fMaiShen;
+  const float ste = std::max(0.0f, D - hte), s1 = std::max(0.0f, D - h1), s2 = std::max(0.0f, D - h2);
+  const float fG = m_fFX_QiangZhong2;  // the toe's own weight counters the pressure: favourable
+  const float fS = m->m_nBiaoZhun == BZ_GONGLU ? m_fFX_TianTu : fG, kf = m_fZuHeXiShu * m->m_fZhongYaoXing;
+  const float sw = static_cast<float>(m_bZH_QiangZhong), so = static_cast<float>(m_bZH_TianTu);
+  const BasePressure pd = MakePressure(Nd, Md0, m_fB), pk = MakePressure(Nk, Mk0, m_fB);
+  // The section at distance c from the toe end: the pressure under the toe up to it against the
+  // weight of the slab and of the soil on it (the slab from the toe end to DL, the haunch beyond).
+  auto section = [&](const BasePressure& p, float c, float g1, float g2, float& Q) {
+    float F, Mp;
+    PressureOnSlab(p, 0, c, c, F, Mp);
+    const float a = c - DL;  // the haunch's length before the section
+    float Mw = TiXingWanJu(h1 * gc, a, hte * gc, c, 0), Ms = TiXingWanJu(s1 * gs, a, ste * gs, c, 0);
+    float Fw = (h1 + hte) / 2 * DL * gc, Fs = (s1 + ste) / 2 * DL * gs;
+    if (a > 0.00001f) {
+      Mw += TiXingWanJu(h2 * gc, 0, h1 * gc, a, 0), Ms += TiXingWanJu(s2 * gs, 0, s1 * gs, a, 0);
+      Fw += (h1 + h2) / 2 * a * gc, Fs += (s1 + s2) / 2 * a * gs;
+    }
+    Q = F - sw * Fw * g1 - so * Fs * g2;
+    return Mp - sw * Mw * g1 - so * Ms * g2;
+  };
+  const int k = m_nCurGK;
+  bool ok = true;
+  for (int part = 0; part < (haunch ? 2 : 1); ++part) {
+    const int slot = part == 0 ? 0 : 2;
+    const float c = part == 0 ? DL : DL + YB1, h = part == 0 ? h1 : h2;
+    Line(m_pFile, part == 0 ? "    [趾板根部]\n" : "    [加腋根部]\n");
+    Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", h);
+    float Q, Qk;
+    const float Md = kf * section(pd, c, fG, fS, Q), Mk = section(pk, c, 1, 1, Qk), Qd = kf * std::fabs(Q);
+    Line(m_pFile, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
+    Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Qd);
+    Line(m_pFile, "      截面弯矩:       M(标准值)  = %.3f(kN-m)\n", Mk);
+    m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Qd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = h;
+    ok = DesignSlab(m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan(m->m_fJiDiPoLv),
+                    m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot]) &&
+         ok;
+  }
+  m_nQiangZhi = ok;
+  return m_nQiangZhi;
+}
+
+int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
+  const float DL1 = m->m_fDL1;
+  if (DL1 <= 0.00001f) {
+    CheckLine(m_pFile, false, "    墙踵板长度过小，程序不进行墙踵板强度计算!\n");
+    return 1;
+  }
+  float Md0, Nd, Mk0, Nk;
+  Cal_WM_All(m, Md0, Nd, 0);
+  Cal_WM_All(m, Mk0, Nk, 1);
+  if (!(Nd > 0) || !(Nk > 0)) return 0;
+  float dh[5] = {};
+  m->GetDH_QingXie(dh);
+  const bool haunch = BackHaunch(*m);
+  const float YB2 = haunch ? m->m_fYB2 : 0;
+  const float hhe = m->m_fDH2 + dh[4], hr = m->m_fDH1 + dh[2], hy = hhe + (hr - hhe) * (DL1 + YB2) / DL1;
+  const float gc = m->m_fGama_HNT, B = m_fB;
+  const float fG = m_fFX_QiangZhong, fS = m->m_nBiaoZhun == BZ_GONGLU ? m_fFX_TianTu : fG;
+  const float kf = m_fZuHeXiShu * m->m_fZhongYaoXing;
+  const float sw = static_cast<float>(m_bZH_QiangZhong), so = static_cast<float>(m_bZH_TianTu);
+  const float ea = static_cast<float>(m_bZH_TuYaLi);
+  const BasePressure pd = MakePressure(Nd, Md0, B), pk = MakePressure(Nk, Mk0, B);
+  // The section at distance c from the heel end (DL1: the slab's root, DL1 + YB2: the stem's back).
+  auto section = [&](const BasePressure& p, float c, float g1, float g2, float gE, float& Q) {
+    float F, Mp;
+    PressureOnSlab(p, B - c, B, B - c, F, Mp);
+    const float a = c - DL1, xs = m_fXHeel - c;  // haunch length before the section; the section's x
+    float Mw = TiXingWanJu(hr * gc, a, hhe * gc, c, 0), Fw = (hhe + hr) / 2 * DL1 * gc;
+    if (a > 0.00001f) Mw += TiXingWanJu(hy * gc, 0, hr * gc, a, 0), Fw += (hr + hy) / 2 * a * gc;
+    // Over the slab beyond the haunch only the soil on it; at the stem's back all the soil over the heel.
+    const float Ws = a > 0.00001f ? m_fWSoil : m_fWSoilHeel, Xs = a > 0.00001f ? m_fXSoil : m_fXSoilHeel;
+    // The thrust's vertical part spread over the heel from the stem's back.
+    const float L = DL1 + YB2, Ev = TuYaLi_HeLi(2, 0, L, YB2 - a, L, m), Mv = TuYaLi_WanJu(2, 0, L, YB2 - a, L, YB2 - a, m);
+    Q = F - sw * Fw * g1 - so * Ws * g2 - ea * Ev * gE;
+    return Mp - sw * Mw * g1 - so * (Xs - xs) * Ws * g2 - ea * Mv * gE;
+  };
+  const int k = m_nCurGK;
+  bool ok = true;
+  for (int part = 0; part < (haunch ? 2 : 1); ++part) {
+    const int slot = part == 0 ? 1 : 3;
+    const float c = part == 0 ? DL1 : DL1 + YB2, h = part == 0 ? hr : hy;
+    Line(m_pFile, part == 0 ? "    [踵板根部]\n" : "    [加腋根部]\n");
+    Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", h);
+    float Q, Qk;
+    // The heel is pressed down by its load: tension on top.
+    const float Md = -kf * section(pd, c, fG, fS, m_fFX_TuYaLi, Q), Mk = -section(pk, c, 1, 1, 1, Qk);
+    const float Qd = kf * std::fabs(Q);
+    Line(m_pFile, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
+    Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Qd);
+    Line(m_pFile, "      截面弯矩:       M(标准值)  = %.3f(kN-m)\n", Mk);
+    m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Qd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = h;
+    ok = DesignSlab(m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan((hr - hhe) / DL1),
+                    m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot]) &&
+         ok;
+  }
+  m_nQiangZhong = ok;
+  return m_nQiangZhong;
+}
+
+int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
+  m_nHuaYi = m_nHuaYi2 = m_nQingFu = m_nDiJi = m_nJieMian = m_nQiangZhi = m_nQiangZhong = 1;
+  auto B = std::make_unique<CDTQ_XuanBi>(*m_pXuanBi);
+  if (!Cal_TuYaLi(c, -1, B.get())) return 0;
+  LiXi_JiSuan(B.get(), m_pFile);
+  const int k = m_nCurGK;
+  float x[20], y[20];
+  B->GetQiangJiaoDian(x, y);
+  WriteCaseDrawing(*this, B.get(), -y[5], "%s_XB_TYL%d.DXF", k + 1, m_strGK[k].GetString(),
+                   m_nTuYaLiFangFa != 0 ? "全墙的土压力"
+                   : m_bDiErPoLieMian   ? "全墙的土压力(出现第二破裂面)"
+                                        : "全墙的土压力(只有第一破裂面)");
+  m_fEx_GK[k] = m_fEx_C, m_fEy_GK[k] = m_fEy_C, m_fZy_GK[k] = m_fZy_C, m_fWSoil_GK[k] = m_fWSoil;
+  // The checks see the case's loads: they work on the model the case prepared.
+  CDTQ_XuanBi* A = B.get();
+  Line(m_pFile, "(一) 滑动稳定性验算\n");
+  m_nHuaYi = HuaYi_YanSuan(A);
+  if (stop && !m_nHuaYi) return 0;
+  Line(m_pFile, "(二) 倾覆稳定性验算\n");
+  m_nQingFu = QingFu_YanSuan(A);
+  if (stop && !m_nQingFu) return 0;
+  Line(m_pFile, "(三) 地基应力及偏心距验算\n");
+  m_nDiJi = DiJi_YanSuan(A);
+  if (stop && !m_nDiJi) return 0;
+  Line(m_pFile, "(四) 墙趾板强度计算\n");
+  m_nQiangZhi = QiangZhi_YanSuan(A);
+  if (stop && !m_nQiangZhi) return 0;
+  Line(m_pFile, "(五) 墙踵板强度计算\n");
+  m_nQiangZhong = QiangZhong_YanSuan(A);
+  if (stop && !m_nQiangZhong) return 0;
+  Line(m_pFile, "(六) 立墙截面强度验算\n");
+  float depth[kMaxSec];
+  m_nSec = std::clamp(A->GetSection(depth), 0, static_cast<int>(kMaxSec));
+  for (int i = 0; i < m_nSec; ++i) {
+    m_fSecDepth[i] = depth[i];
+    Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
+    m_nJieMian = JieMian_YanSuan(A, depth[i], i) && m_nJieMian;
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::JiSuan_OneZuhe(int c, int) {
+  auto m = std::make_unique<CDTQ_XuanBi>(*m_pXuanBi);
+  Set_FenXiangXiShu(m.get(), c);
+  int s = 0, k2 = 1, k3 = 1;
+  Get_JiSuanTiaoJian(m.get(), c, s, k2, k3);
+  Set_RongXuXiShu(m.get(), s, k2, k3);
+  m_pXuanBi->m_nZuHeNum = m->m_nZuHeNum;
+  for (int i = 0; i < std::clamp(m->m_nZuHeNum, 0, static_cast<int>(CDTQ_Base::kMaxZuHe)); ++i)
+    m_pXuanBi->m_ZuHe[i] = m->m_ZuHe[i];
+  m_bDiZhen = s;
+  m_fKc_Req[m_nCurGK] = m_fKc, m_fK0_Req[m_nCurGK] = m_fK0;
+  const int ok = YanSuan(c, 0);
+  m_bOK_GK[m_nCurGK] = ok && m_nHuaYi && m_nHuaYi2 && m_nQingFu && m_nDiJi && m_nQiangZhi && m_nQiangZhong && m_nJieMian;
+  return ok;
+}
+
+
+namespace {
+// The first case with the largest value among n (equal values keep the earlier case).
+int Largest(int n, auto value) {
+  int w = 0;
+  float best = -100000;
+  for (int i = 0; i < n; ++i)
+    if (value(i) > best) best = value(i), w = i;
+  return w;
+}
+
+// A governing area goes to the face its moment puts in tension.
+void PutArea(float As, float M, bool topFirst, float& a, float& b) {
+  const bool first = topFirst ? M < 0 : M >= 0;
+  a = first ? As : 0, b = first ? 0 : As;
+}
+}  // namespace
+
+int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
+  if (!fp || !m_pXuanBi) return 0;
+  CDTQ_XuanBi* m = m_pXuanBi;
+  const int n = m_nGK;
+  const CString eq('=', 49);
+  Line(fp, "\n%s\n    各组合最不利结果\n%s\n\n", eq.GetString(), eq.GetString());
+  const int e = Largest(n, [&](int i) { return m_fKc_Req[i] - m_fKc_GK[i]; });
+  Line(fp, "(一) 滑移验算\n\n    安全系数最不利为：组合%d(%s)\n", e + 1, m_strGK[e].GetString());
+  Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fR_GK[e], m_fT_GK[e]);
+  const bool h = m_fKc_GK[e] > m_fKc_Req[e];
+  CheckLine(fp, h, h ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", m_fKc_GK[e],
+            m_fKc_Req[e]);
+  const int b = Largest(n, [&](int i) { return m_fK0_Req[i] - m_fK0_GK[i]; });
+  Line(fp, "(二) 倾覆验算\n\n    安全系数最不利为：组合%d(%s)\n", b + 1, m_strGK[b].GetString());
+  Line(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", m_fMy_GK[b], m_fM0_GK[b]);
+  const bool q = m_fK0_GK[b] > m_fK0_Req[b];
+  CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", m_fK0_GK[b],
+            m_fK0_Req[b]);
+  Out_Result_Worst_DiJi_A(m, fp, 0);
+
+  CDTQ_PJRes_XuanBi& r = m_PJRes;
+  r.m_nPJ_BiaoZhun = m->m_nBiaoZhun, r.m_nPJ_ZongJin = m->m_nZongJin, r.m_nPJ_GuJin = m->m_nKangJian;
+  const std::string grade = G_HunNingTu_JiBie[std::clamp(m->m_nHNTDengJi, 0, 13)];
+  r.m_nPJ_HNT = std::atoi(grade.substr(grade.size() - 2).c_str());
+  r.m_fPJ_As = m->m_fAs, r.m_fPJ_FenDuan = m->m_fFenDuanChang;
+  static const char* kSlab[2][3] = {{"(四) 墙趾板强度计算\n", "    [趾板根部]\n", "    墙趾板悬挑长度过小，程序不进行墙趾板强度计算!\n"},
+                                    {"(五) 墙踵板强度计算\n", "    [踵板根部]\n", "    墙踵板长度过小，程序不进行墙踵板强度计算!\n"}};
+  auto block = [&](float H, auto As, auto Av, auto W, auto M, auto Q) {
+    const int ka = Largest(n, As), kv = Largest(n, Av), kw = Largest(n, W);
+    Line(fp, "      截面高度:       H'  = %.3f(m)\n", H);
+    Line(fp, "      抗弯配筋面积最大值结果：组合%d(%s)\n", ka + 1, m_strGK[ka].GetString());
+    Line(fp, "      截面弯矩:       M  = %.3f(kN-m)\n", M(ka));
+    Line(fp, "      配筋面积:       As = %.0f(mm2)\n", As(ka));
+    Line(fp, "      抗剪配筋面积最大值结果：组合%d(%s)\n", kv + 1, m_strGK[kv].GetString());
+    Line(fp, "      截面剪力:       Q  = %.3f(kN)\n", Q(kv));
+    Line(fp, "      配筋面积:       Av = %.3f(mm2/m)\n", Av(kv));
+    if (m->m_bLieFeng) {
+      Line(fp, "      裂缝已控制在允许宽度%.3f以内,以上配\n    筋面积为满足控制裂缝控制条件后的面积。\n", m->m_fLieFengXianZhi);
+    } else {
+      Line(fp, "      裂缝计算最不利结果：组合%d(%s)\n", kw + 1, m_strGK[kw].GetString());
+      Line(fp, "      裂缝宽度: w = %.3f(mm)\n", W(kw));
+    }
+    return ka;
+  };
+  r.m_bZhiYe = FaceHaunch(*m), r.m_bZhongYe = BackHaunch(*m);
+  for (int s = 0; s < 2; ++s) {
+    Line(fp, "%s", kSlab[s][0]);
+    if ((s == 0 ? m->m_fDL : m->m_fDL1) <= 0.00001f) {
+      CheckLine(fp, false, "%s", kSlab[s][2]);
+      continue;
+    }
+    // The slab's root, then the haunch's root at the stem when the haunch counts.
+    const int haunch = s == 0 ? r.m_bZhiYe : r.m_bZhongYe;
+    for (int part = 0; part <= haunch; ++part) {
+      const int slot = s + 2 * part;
+      Line(fp, "%s", part == 0 ? kSlab[s][1] : "    [加腋根部]\n");
+      const int ka = block(
+          m_fH_Ban[slot], [&](int i) { return m_fAs_Ban[i][slot]; }, [&](int i) { return m_fAv_Ban[i][slot]; },
+          [&](int i) { return m_fW_Ban[i][slot]; }, [&](int i) { return m_fM_Ban[i][slot]; },
+          [&](int i) { return m_fQ_Ban[i][slot]; });
+      float* f = s == 0 ? (part == 0 ? r.m_fZhi : r.m_fZhiYe) : (part == 0 ? r.m_fZhong : r.m_fZhongYe);
+      f[0] = 1.0f, f[1] = m_fH_Ban[slot];
+      // The heel's moments are positive with tension on its top face.
+      PutArea(m_fAs_Ban[ka][slot], m_fM_Ban[ka][slot], s == 1, f[2], f[3]);
+    }
+  }
+  Line(fp, "(六) 立墙截面强度验算\n");
+  r.m_nLiQiangNum = std::min(m_nSec, static_cast<int>(CDTQ_PJRes_Base::kMaxSections));
+  for (int s = 0; s < r.m_nLiQiangNum; ++s) {
+    Line(fp, "  [距离墙顶 %.3f(m)处]\n", m_fSecDepth[s]);
+    float xb, xf;
+    const float hs = m->Get_B(m_fSecDepth[s], xb, xf);
+    const int ka = block(
+        hs, [&](int i) { return m_fAs_Sec[i][s]; }, [&](int i) { return m_fAv_Sec[i][s]; },
+        [&](int i) { return m_fW_Sec[i][s]; }, [&](int i) { return m_fM_Sec[i][s]; }, [&](int i) { return m_fQ_Sec[i][s]; });
+    r.m_fLiQiang_B[s] = 1.0f, r.m_fLiQiang_H[s] = hs;
+    PutArea(m_fAs_Sec[ka][s], m_fM_Sec[ka][s], false, r.m_fLiQiang_As1[s], r.m_fLiQiang_As2[s]);
+  }
+  // The record goes whole under a temporary name first, so a failed write leaves the old one.
+  const std::string stem = m->m_strBaseName.GetString();
+  if (stem.empty() || stem.find_first_of("/\\:") != std::string::npos || stem.find("..") != std::string::npos) return 1;
+  const std::string path = std::string(G_strWorkPath.GetString()) + stem + ".RES", tmp = path + ".tmp";
+  if (FILE* out = std::fopen(tmp.c_str(), "wt")) {
+    const int ok = r.Save_Data(out);
+    if (std::fclose(out) == 0 && ok) std::rename(tmp.c_str(), path.c_str());
+    else std::remove(tmp.c_str());
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
+  KeepGuiFan keep;
+  if (const char* refused = NotYetCalculated(*p)) {
+    m_strError = refused;
+    tell_error(1, refused);
+    return 0;
+  }
+  // The run works on its own copy; the caller's model is never changed.
+  auto own = std::make_unique<CDTQ_XuanBi>(*p);
+  own->m_nJiSuanMuBiao = 0, own->m_nJiChuLeiXing = 0;
+  if (!own->Check_PoJiao()) {
+    m_strError = "墙后填土坡线仰角大于填土内摩擦角或小于0(即出现反坡),\n建议采用库仑理论计算！";
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  if (own->Check_ShuiWei()) return 0;
+  G_guifan = own->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
+  m_pXuanBi = own.get();
+  m_pFile = nullptr;
+  Set_RongXuYingLi(own.get());
+  m_nGK = Get_GongKuang(own.get(), m_nCode, m_strGK);
+  if (!Check_GongKuangShu(m_nGK)) return 0;
+  m_nGK = std::min(m_nGK, static_cast<int>(kMaxGK));
+  CString book = m_strBook;
+  const std::string stem = own->m_strBaseName.GetString();
+  // Only a plain stem names a file: nothing from the item file may reach outside the work folder.
+  if (book.IsEmpty() && !stem.empty() && stem.find_first_of("/\\:") == std::string::npos &&
+      stem.find("..") == std::string::npos)
+    book = own->m_strBaseName + "_XB.TXT";
+  if (!book.IsEmpty()) m_pFile = std::fopen((G_strWorkPath + book).GetString(), "wt");
+  static const char* kHead[4] = {"通用", "铁路", "公路", "水利"};
+  if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)
+    Line(m_pFile, "悬臂式挡土墙验算[执行标准：%s]\n", kHead[own->m_nBiaoZhun]);
+  Line(m_pFile, "计算项目： %s\n", own->m_strTitle.GetString());
+  Line(m_pFile, "%s\n原始条件:\n", CString('-', 72).GetString());
+  int all = 1;
+  for (int i = 0; i < m_nGK; ++i) {
+    Line(m_pFile, "%s\n", CString('=', 69).GetString());
+    Line(m_pFile, "第 %d 种情况:  %s\n", i + 1, m_strGK[i].GetString());
+    m_nCurGK = i;
+    if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
+  }
+  Out_Result_Worst(m_pFile);
+  if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
+  m_pXuanBi = nullptr;
+  return all;
+}

@@ -1,0 +1,307 @@
+// Pile-plate wall, case by case: the pile above the excavation level is loaded by
+// the pressure of one spacing and has no soil in front; below it the pile model's
+// soil springs hold it.
+#include "murus/jisuan_zhuangban.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/numerics.h"
+#include "murus/tuyali.h"
+#include "murus/walls.h"
+#include "rebarc/BeamGX.h"
+#include "rebarc/PileGlue.h"
+#include "wall_calc.h"
+
+namespace {
+using namespace murus::calc;
+}  // namespace
+
+const char* CDTQ_JiSuan_ZhuangBan::NotYetCalculated(const CDTQ_ZhuangBan& m) {
+  if (m.IsChaoZaiTanXingFa() && m.HaveChaoZai()) return "桩板式挡土墙：按弹性法计算超载土压力尚未提供。";
+  if (m.m_nJieMianXingZhuang == 0 && (m.m_nBiaoZhun == BZ_GONGLU || m.m_nPeiJinXingShi != 1))
+    return "桩板式挡土墙：公路标准或非均匀配筋的圆形桩配筋计算尚未提供。";
+  // A spacing of nothing would put the whole wall's load on no pile at all.
+  if (!(m.m_fZhuangJianJu > 0)) return "桩板式挡土墙：桩间距必须大于0。";
+  if (!(m.m_fZhuangChang - m.m_fQianRuShenDu > 0) || !(m.m_fQianRuShenDu > 0))
+    return "桩板式挡土墙：桩长必须大于嵌入深度，嵌入深度必须大于0。";
+  return nullptr;
+}
+
+int CDTQ_JiSuan_ZhuangBan::Cal_TuYaLi(int c, float, CDTQ_ZhuangBan* m) {
+  const float L = m->m_fZhuangChang, H = L - m->m_fQianRuShenDu;
+  static const char* kName[3] = {"库仑主动", "朗肯主动", "静止"};
+  const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
+  m_TuYaLi_LangKen.m_fJXQB_X = 0;
+  const float shown = method > 0 ? H + m_TuYaLi_LangKen.Get_JXQB_y(m) : H;
+  Line(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, kName[method]);
+  Reset_h0_bDiZheng(c, m, H, 0, -H, L, 0);
+  // The pile's back is vertical: no second rupture plane.
+  m_fAlfa = 0, m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
+  float Ea, Ex, Ey, Zy;
+  if (!CDTQ_JiSuan::Cal_TuYaLi(m, H, 0, 0, Ea, Ex, Ey, Zy)) return 0;
+  m_bDiErPoLieMian = 0;
+  if (method == 0) Line(m_pFile, "        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);
+  else Line(m_pFile, "    按假想墙背计算得到：\n");
+  Line(m_pFile, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", Ea, Ex, Ey, Zy);
+  const float f = static_cast<float>(m_bZH_TuYaLi);
+  m_fEa_C = Ea * f, m_fEx_C = Ex * f, m_fEy_C = Ey * f, m_fZy_C = Zy;
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
+  Line(m_pFile, "\n(一) 桩身内力计算\n");
+  const float L = m->m_fZhuangChang, D = m->m_fQianRuShenDu, H = L - D;
+  CPile_ShuJu& p = m_PileShuJu;
+  p = CPile_ShuJu();
+  p.m_nType = 0, p.m_nMaoNum = 0, p.m_nStoreyNum = 0, p.m_nSurNum = 0, p.m_bCapBeam = 0;
+  p.m_FangPo.m_nNum = 0;
+  p.m_nMethod = std::clamp(m->m_nJiSuanFangFa, 0, 2), p.m_nBottom = std::clamp(m->m_nZhuDiZhiCheng, 0, 2);
+  p.m_bRect = m->m_nJieMianXingZhuang != 0, p.m_fRectB = m->m_fZhuangKuan, p.m_fRectH = m->m_fZhuangGao;
+  p.ZHIJING = m->m_fZhuangJing, p.JIANJU = m->m_fZhuangJianJu;
+  p.m_nGrade = 5 * m->m_nHNT_Zhuang + 15, p.m_nMainGrade = m->m_nZongJin_Zhuang, p.m_nStirGrade = m->m_nGuJin_Zhuang;
+  p.m_nStirSpace = static_cast<int>(m->m_fGuJinJianJu), p.m_nCover = static_cast<int>(m->m_fAs_Zhuang) - 10;
+  p.m_fQRCD = D, p.m_fDepth = H, p.m_fZDBG = 0;
+  p.m_bUniform = m->m_nPeiJinXingShi, p.m_fTensionAngle = m->m_fLaQuFanWei, p.m_fAreaRatio = m->m_fYaLaBi;
+  // The water is in the load table; the pile model's own water stays out of reach.
+  p.m_fWaterOut = p.m_fWaterIn = -(L + 1000);
+  const int n = std::clamp(m->m_nQianRuTuCengNum, 1, static_cast<int>(CDTQ_ZhuangBan::kMaxTuCengQR));
+  p.m_nSoilNum = std::min(n, CLiMian_BaseShuJu::kMaxSoil);
+  for (int t = 0; t < p.m_nSoilNum; ++t) {
+    CSoil_Layer& s = p.m_Soil[t];
+    s = CSoil_Layer();
+    // The first layer starts at the pile top; the last reaches without end.
+    s.m_fThick = t == p.m_nSoilNum - 1 ? 1000.0f : m->m_fTuCengHou[t] + (t == 0 ? H : 0.0f);
+    s.m_fGama = m->m_fTuCengGama[t], s.m_fM = m->m_fXiShuM[t], s.m_fCValue = m->m_fXiShuC[t], s.m_fK = m->m_fXiShuK[t];
+    s.m_nMethod = p.m_nMethod;
+    const CDTQ_SoilLayer_HorCZL& h = m->m_Soil.m_Layer[std::min(t, CDTQ_Soil_HorCZL::kMax - 1)];
+    s.m_nType = m->m_Soil.m_Layer[0].m_nLeiXing, s.m_fC = 0, s.m_fFai = h.m_fV1;
+  }
+  if (!m_HPZ.SetData(&p)) {
+    m_strError = "桩板式挡土墙：桩的弹性地基梁模型不能建立，本工况停止计算。";
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  // The load table: the earth pressure normal to the pile and the net water, with the
+  // case's factors, toward the excavation (negative in the pile model).
+  const bool rankine = m_nTuYaLiFangFa != 0;
+  int k = 0;
+  const float* zs;
+  const float *pa, *pb;
+  float theta;
+  if (rankine) {
+    k = m_TuYaLi_LangKen.m_nKeyNum, zs = m_TuYaLi_LangKen.m_fKeyY, pa = m_TuYaLi_LangKen.m_fP_Shang,
+    pb = m_TuYaLi_LangKen.m_fP_Xia, theta = m_TuYaLi_LangKen.m_fBeita;
+  } else {
+    const TYL_FENBU& d = m_TuYaLi.m_TYL_FenBu;
+    k = d.m_nNum, zs = d.m_fZ, pa = d.m_fP_Shang, pb = d.m_fP_Xia, theta = m_fDelta;
+  }
+  k = std::clamp(k, 0, 100);
+  const bool highway = m->m_nBiaoZhun == BZ_GONGLU;
+  const float gE = highway && !m_bZH_TuYaLi ? 0.0f : m_fFX_TuYaLi, gW = highway && !m_bZH_ShuiYaLi ? 0.0f : m_fFX_ShuiYaLi;
+  const float hw = highway ? m_fZuHeXiShu * m->m_fZhongYaoXing : 1.0f, c = std::cos(theta);
+  m_HPZ.press_num = k;
+  for (int i = 0; i < k; ++i) {
+    const float d = std::fabs(zs[i]);
+    const float up = c * pa[i] * gE + Get_pw(m, L, -d + 0.00001f) * gW;
+    const float dn = c * pb[i] * gE + Get_pw(m, L, -d - 0.00001f) * gW;
+    m_HPZ.press_depth[i] = d, m_HPZ.press_above[i] = -up * hw, m_HPZ.press_below[i] = -dn * hw;
+  }
+  m_HPZ.elem_len = 0.5f;
+  if (!m_HPZ.calculate_DTQ()) {
+    m_strError = "桩板式挡土墙：桩的内力计算失败，本工况停止计算。";
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  m_fZ.clear(), m_fM.clear(), m_fV.clear(), m_fU.clear(), m_fP.clear();
+  float Mmax = 0, Vmax = 0;
+  for (int i = 0; i < m_HPZ.node_num; ++i) {
+    const HPZ_NODE& nd = m_HPZ.node[i];
+    // The pile model pushes the retained side's load toward the excavation (negative x): its
+    // moments are then positive where the retained side is stretched, its displacements and
+    // the front soil's reactions negative.
+    const float M = (nd.m_above[0] + nd.m_below[0]) / 2;
+    const float V = std::fabs(nd.q_below[0]) > std::fabs(nd.q_above[0]) ? nd.q_below[0] : nd.q_above[0];
+    // No soil stands in front of the exposed part.
+    const float P = nd.depth <= m_HPZ.pit_depth - 0.01f ? 0.0f : -nd.react[0];
+    m_fZ.push_back(nd.depth), m_fM.push_back(M), m_fV.push_back(V), m_fU.push_back(-nd.disp[0]), m_fP.push_back(P);
+    if (std::fabs(M) > std::fabs(Mmax)) Mmax = M;
+    if (std::fabs(V) > std::fabs(Vmax)) Vmax = V;
+  }
+  const int g = m_nCurGK;
+  m_fMmax_GK[g] = Mmax, m_fVmax_GK[g] = Vmax, m_fUtop_GK[g] = m_fU.empty() ? 0 : m_fU[0];
+  static const char* kMethod[3] = {"m", "C", "K"};
+  Line(m_pFile, "    计算方法: %s 法\n", kMethod[p.m_nMethod]);
+  Line(m_pFile, "\t背侧——为挡土侧；面侧——为非挡土侧。\n");
+  Line(m_pFile, "    最 大  弯 矩 = %.3f(kN-m)\n    最 大  剪 力 = %.3f(kN)\n    桩 顶  位 移 = %.0f(mm)   \n", Mmax,
+       Vmax, m_fUtop_GK[g]);
+  Line(m_pFile, "      点号    距顶距离    弯矩        剪力        位移     土反力\n");
+  Line(m_pFile, "                (m)      (kN-m)       (kN)        (mm)     (kPa)\n");
+  for (size_t i = 0; i < m_fZ.size(); ++i)
+    Line(m_pFile, "     %4d %10.3f %10.3f %10.3f %10.0f %10.3f\n", static_cast<int>(i) + 1, m_fZ[i],
+         std::fabs(m_fM[i]) < 0.001f ? 0.0f : m_fM[i], std::fabs(m_fV[i]) < 0.001f ? 0.0f : m_fV[i], m_fU[i], m_fP[i]);
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
+  Line(m_pFile, "\n(二) 桩身配筋计算\n\n");
+  m_fAsFace.assign(m_fZ.size(), 0), m_fAsBack.assign(m_fZ.size(), 0), m_fAsv.assign(m_fZ.size(), 0);
+  bool ok = true;
+  const int C = 5 * m->m_nHNT_Zhuang + 15, as = static_cast<int>(m->m_fAs_Zhuang);
+  if (m->m_nJieMianXingZhuang == 0) {
+    // A round pile with its bars evenly round it, by the building code's pile design.
+    PJ_PILE_2002 p2002;
+    PJ_PILE_2010 p2010;
+    const bool e2010 = G_guifan == 2010;
+    PJ_COLUMN_2002& pile = e2010 ? static_cast<PJ_COLUMN_2002&>(p2010) : p2002;
+    Ini_HPZ_PJ_New(&m_PileShuJu, e2010 ? nullptr : &p2002, e2010 ? &p2010 : nullptr, nullptr, nullptr, 0);
+    Line(m_pFile, "      点号    距顶距离\t全部纵筋      箍筋\n");
+    Line(m_pFile, "                (m)       (mm2)         (mm2)\n");
+    CString message;
+    for (size_t i = 0; i < m_fZ.size(); ++i) {
+      float M = std::fabs(m_fM[i]) * 1e6f;
+      if (m_fZ[i] < 0.5f && M < 1.0f) M = 1.0f;
+      M = std::max(M, 0.001f);
+      Cal_HPZ_PJ_New(&m_PileShuJu, e2010 ? nullptr : &p2002, e2010 ? &p2010 : nullptr, nullptr, nullptr, M, 0,
+                     std::fabs(m_fV[i]) * 1e3f, message, 0);
+      m_fAsFace[i] = m_fAsBack[i] = pile.As_all, m_fAsv[i] = std::fabs(pile.Asv_x) * m_PileShuJu.m_nStirSpace;
+      if (pile.if_CJCX()) {
+        pile.Out_CJCX(m_pFile);
+        ok = false;
+      }
+      Line(m_pFile, "     %4d %10.3f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i], m_fAsv[i]);
+    }
+    m_nPeiJin_OK = ok;
+    return ok;
+  }
+  PJ_BEAM_GX beam;
+  beam.Ini(C, m->m_nZongJin_Zhuang, m->m_nGuJin_Zhuang, 0, as, as, BEAM_ORDINARY);
+  Line(m_pFile, "       点号    距顶距离    面侧纵筋    背侧纵筋    箍筋\n");
+  Line(m_pFile, "                (m)        (mm2)       (mm2)      (mm2)\n");
+  for (size_t i = 0; i < m_fZ.size(); ++i) {
+    beam.set_value(std::fabs(m_fM[i]) * 1e6f, std::fabs(m_fV[i]) * 1e3f, 0, m->m_fZhuangKuan * 1000,
+                   m->m_fZhuangGao * 1000, 1, 1.2f, 0);
+    beam.Bent_SJ();
+    // A positive moment puts the retained side in tension.
+    const bool back = m_fM[i] > -0.0001f;
+    m_fAsFace[i] = back ? beam.m_fAs1 : beam.m_fAs, m_fAsBack[i] = back ? beam.m_fAs : beam.m_fAs1;
+    const bool bent = !beam.if_CJCX();
+    if (!bent) beam.Out_CJCX(m_pFile);
+    beam.Sheer();
+    m_fAsv[i] = beam.m_fAv * m->m_fGuJinJianJu;
+    const bool sheared = !beam.if_CJCX();
+    if (!sheared) beam.Out_CJCX(m_pFile);
+    ok = ok && bent && sheared;
+    Line(m_pFile, "     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i],
+         m_fAsBack[i], m_fAsv[i]);
+  }
+  m_nPeiJin_OK = ok;
+  return ok;
+}
+
+int CDTQ_JiSuan_ZhuangBan::Ban_JiSuan(CDTQ_ZhuangBan* m) {
+  Line(m_pFile, "\n(三) 挡土板内力配筋计算\n\n");
+  Line(m_pFile, "      板类型    板厚   板下缘距顶  最大土压力 单块板弯矩  单块板全部纵筋\n");
+  Line(m_pFile, "        号      (mm)      距离(m)    (kPa)     (kN-m)       面积(mm2)\n");
+  m_fBanZ.clear(), m_fBanP.clear(), m_fBanM.clear(), m_fBanAs.clear();
+  const float H = m->m_fZhuangChang - m->m_fQianRuShenDu, s = m->m_fZhuangJianJu;
+  float z = 0;
+  bool last = false, ok = true;
+  const int n = std::clamp(m->m_nBanLeiXingNum, 0, static_cast<int>(CDTQ_ZhuangBan::kMaxBan));
+  for (int t = 0; t < n && !last; ++t) {
+    const CDTQ_BanLeiXing& ban = m->m_Ban[t];
+    const float b = ban.m_fBanKuan * 1000, th = ban.m_fBanHou * 1000;
+    z += ban.m_nBanShu * b / 1000;
+    // The plates end just above the excavation level.
+    if (z > H - 0.0004f) last = true, z = H - 0.0004f;
+    PJ_BEAM_GX beam;
+    beam.Ini(5 * m->m_nHNT_Ban + 15, m->m_nZongJin_Ban, m->m_nZongJin_Ban, 0, static_cast<int>(m->m_fAs_Ban),
+             static_cast<int>(m->m_fAs_Ban), BEAM_ORDINARY);
+    // The pile's own load table holds the factored pressure, toward the excavation.
+    const HPZ& h = m_HPZ;
+    const float up = -liner_inter_2_left(h.press_num, h.press_depth, h.press_above, h.press_below, z);
+    const float dn = -liner_inter_2_right(h.press_num, h.press_depth, h.press_above, h.press_below, z);
+    const float p = std::max(up, dn), M = p * s * s / 8;
+    beam.set_value(std::fabs(M) * 1e6f, 0, 0, 1000, th, 1, 1.2f, 0);
+    beam.Bent_DJ();
+    const float A = beam.m_fAs * b / 1000, Mb = M * b / 1000;
+    Line(m_pFile, "     %4d %10.0f %10.3f %10.3f %10.3f %10.0f   \n", t + 1, th, z, p, Mb, A);
+    if (beam.if_CJCX()) {
+      beam.Out_CJCX(m_pFile);
+      ok = false;
+    }
+    m_fBanZ.push_back(z), m_fBanP.push_back(p), m_fBanM.push_back(Mb), m_fBanAs.push_back(A);
+  }
+  m_nBan_OK = ok;
+  return ok;
+}
+
+int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int) {
+  auto B = std::make_unique<CDTQ_ZhuangBan>(*m_pZhuangBan);
+  if (!Cal_TuYaLi(c, -1, B.get())) return 0;
+  WriteCaseDrawing(*this, B.get(), B->m_fZhuangChang - B->m_fQianRuShenDu, "%s_ZB_JG%d.DXF", m_nCurGK + 1,
+                   m_strGK[m_nCurGK].GetString(), "全墙的土压力");
+  if (!NeiLi_JiSuan(B.get())) return 0;
+  PeiJin_JiSuan(B.get());
+  Ban_JiSuan(B.get());
+  m_bOK_GK[m_nCurGK] = m_nPeiJin_OK && m_nBan_OK;
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhuangBan::JiSuan_OneZuhe(int c, int) {
+  auto m = std::make_unique<CDTQ_ZhuangBan>(*m_pZhuangBan);
+  Set_FenXiangXiShu(m.get(), c);
+  int s = 0, a = 1, b = 1;
+  Get_JiSuanTiaoJian(m.get(), c, s, a, b);
+  Set_RongXuXiShu(m.get(), s, a, b);
+  m_bDiZhen = s;
+  return YanSuan(c, 0);
+}
+
+int CDTQ_JiSuan_ZhuangBan::JiSuan(CDTQ_ZhuangBan* p) {
+  KeepGuiFan keep;
+  if (const char* refused = NotYetCalculated(*p)) {
+    m_strError = refused;
+    tell_error(1, refused);
+    return 0;
+  }
+  auto own = std::make_unique<CDTQ_ZhuangBan>(*p);
+  own->m_nJiSuanMuBiao = 0, own->m_nJiChuLeiXing = 0;
+  if (!own->Check_PoJiao()) {
+    m_strError = "墙后填土坡线仰角大于填土内摩擦角或小于0(即出现反坡),\n建议采用库仑理论计算！";
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  if (own->Check_ShuiWei()) return 0;
+  G_guifan = own->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
+  m_pZhuangBan = own.get();
+  m_pFile = nullptr;
+  m_nGK = Get_GongKuang(own.get(), m_nCode, m_strGK);
+  if (!Check_GongKuangShu(m_nGK)) return 0;
+  m_nGK = std::min(m_nGK, static_cast<int>(kMaxGK));
+  CString book = m_strBook;
+  const std::string stem = own->m_strBaseName.GetString();
+  if (book.IsEmpty() && !stem.empty() && stem.find_first_of("/\\:") == std::string::npos &&
+      stem.find("..") == std::string::npos)
+    book = own->m_strBaseName + "_ZB.TXT";
+  if (!book.IsEmpty()) m_pFile = std::fopen((G_strWorkPath + book).GetString(), "wt");
+  static const char* kHead[4] = {"通用", "铁路", "公路", "水利"};
+  if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)
+    Line(m_pFile, "桩板式挡土墙验算[执行标准：%s]\n", kHead[own->m_nBiaoZhun]);
+  Line(m_pFile, "计算项目： %s\n", own->m_strTitle.GetString());
+  Line(m_pFile, "%s\n原始条件:\n", CString('-', 72).GetString());
+  int all = 1;
+  for (int i = 0; i < m_nGK; ++i) {
+    Line(m_pFile, "%s\n", CString('=', 69).GetString());
+    Line(m_pFile, "第 %d 种情况:  %s\n", i + 1, m_strGK[i].GetString());
+    m_nCurGK = i;
+    if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
+  }
+  if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
+  m_pZhuangBan = nullptr;
+  return all;
+}

@@ -1,0 +1,94 @@
+// The prestressed-anchor wall against statics: the gravity wall of its outline
+// pressed down by the anchors' prestress per metre.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "mfc/encoding.h"
+#include "murus/jisuan_yuyingli.h"
+#include "murus/walls.h"
+#include "wall_test_util.h"
+
+namespace {
+CDTQ_YuYingLi Wall() {
+  CDTQ_YuYingLi w;
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 0, w.m_nTuYaLiFangFa = 0;
+  w.m_fTianTu_Fai = 30, w.m_fQiangBei_Delta = 15, w.m_fTianTu_Gama = 18, w.m_fTianTu_C = 0;
+  w.m_fQiTi_Gama = 22, w.m_fJiDiMoCa = 0.5f;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 20, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  return w;
+}
+}  // namespace
+
+TEST(AnchorWall, DefaultWallIsItsGravityOutlineUnderItsAnchors) {
+  CDTQ_YuYingLi w = Wall();
+  CDTQ_JiSuan_YuYingLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  // Outline and thrust of the default wall, worked out from its corners and the wedge.
+  EXPECT_NEAR(j.m_fW_Qiang / 22, 15.135, 0.002);
+  EXPECT_NEAR(j.m_fXc_Qiang, 0.2818, 5e-4);
+  EXPECT_NEAR(j.m_fEx_GK[0], 165.16, 0.3);
+  EXPECT_NEAR(j.m_fEy_GK[0], 81.66, 0.2);
+  EXPECT_NEAR(j.m_fZy_GK[0], 2.4156, 0.005);
+  // 100 kN every 2 m: 50 kN per metre at 0.4 m inside the back's top corner.
+  EXPECT_FLOAT_EQ(j.m_fG_MaoGan, 50);
+  EXPECT_NEAR(j.m_fX_MaoGan, 0.26, 1e-5);
+  // On the inclined base (1 : 0.2) the anchor force adds to the normal force and
+  // takes from the driving force along the base.
+  const double a = std::atan(0.2), c = std::cos(a), s = std::sin(a), W = j.m_fW_Qiang + 50;
+  const double Ex = j.m_fEx_GK[0], Ey = j.m_fEy_GK[0];
+  const double R = 0.5 * (W * c + Ey * c + Ex * s), T = Ex * c - Ey * s - W * s;
+  EXPECT_NEAR(j.m_fKc_GK[0], R / T, 0.005);
+  CDTQ_ZhongLi g = CDTQ_JiSuan_YuYingLi::AsGravityWall(w);
+  CDTQ_JiSuan_ZhongLi plain;
+  plain.m_strBook = "";
+  ASSERT_EQ(plain.JiSuan(&g), 1);
+  EXPECT_NEAR(j.m_fN_C - plain.m_fN_C, 50 * c, 0.01);
+  EXPECT_GT(j.m_fK0_GK[0], plain.m_fK0_GK[0]);
+}
+
+TEST(AnchorWall, SpacingOfNothingIsRefusedAndTheBookNamesTheWall) {
+  CDTQ_YuYingLi w = Wall();
+  w.m_fMaoGanJianJu = 0;
+  CDTQ_JiSuan_YuYingLi j;
+  j.m_strBook = "";
+  EXPECT_EQ(j.JiSuan(&w), 0);
+  EXPECT_NE(std::string(j.m_strError.GetString()).find("垂直预应力锚杆式挡土墙：锚杆间距"), std::string::npos);
+
+  wall_test::WorkFolder work;
+  CDTQ_YuYingLi b = Wall();
+  b.SetFileName("yyl1");
+  const CDTQ_YuYingLi before = b;
+  CDTQ_JiSuan_YuYingLi k;
+  ASSERT_EQ(k.JiSuan(&b), 1);
+  EXPECT_EQ(b.m_fB_Ding, before.m_fB_Ding);
+  std::ifstream in(work.File("yyl1_YYL.TXT"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string book = enc::GbkToUtf8(ss.str());
+  EXPECT_EQ(book.rfind("垂直预应力锚杆式挡土墙验算[执行标准：通用]\n", 0), 0u);
+  EXPECT_NE(book.find("单位宽度内锚杆有效预拉力 = 50.000(kN)"), std::string::npos);
+  EXPECT_TRUE(std::ifstream(work.File("yyl1_YYL_TYL1.DXF")).good());
+}
+
+// Sizing works on the gravity outline and writes back only the top width and the steps.
+TEST(AnchorWall, SizedWallPassesEveryCaseWhenRecalculated) {
+  CDTQ_YuYingLi w = Wall();
+  w.m_nBiaoZhun = BZ_TIELU, w.m_fB_Ding = 0.5f, w.m_fYuLaLi = 20;
+  w.m_nJiSuanMuBiao = 1;
+  const CDTQ_YuYingLi before = w;
+  CDTQ_JiSuan_YuYingLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_GT(w.m_fB_Ding, before.m_fB_Ding);
+  EXPECT_EQ(w.m_fYuLaLi, before.m_fYuLaLi);
+  w.m_nJiSuanMuBiao = 0;
+  CDTQ_JiSuan_YuYingLi again;
+  again.m_strBook = "";
+  ASSERT_EQ(again.JiSuan(&w), 1);
+  for (int i = 0; i < again.m_nGK; ++i) EXPECT_TRUE(again.m_bOK_GK[i]) << i;
+}

@@ -1,0 +1,319 @@
+// The cantilever wall's calculation against statics worked out here by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "drawkit3d/globals.h"
+#include "mfc/encoding.h"
+#include "murus/jisuan_xuanbi.h"
+#include "murus/walls.h"
+#include "rebarc/WallCheck.h"
+#include "wall_test_util.h"
+
+namespace {
+// The default cantilever: stem 0.4 m at the top, 2.0 m at its foot 8 m down, heel
+// to x 4.5, toe to x −2.3, base 8.5 m down; level dry fill γ 18, φ 30°.
+CDTQ_XuanBi Wall(int method) {
+  CDTQ_XuanBi w;
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 0, w.m_nTuYaLiFangFa = method;
+  w.m_fTianTu_Fai = 30, w.m_fQiangBei_Delta = 15, w.m_fTianTu_Gama = 18, w.m_fTianTu_C = 0;
+  w.m_fJiDiMoCa = 0.5f, w.m_fDiJi_Gama = 18, w.m_fMaiShen = 1.5f, w.m_fChengZaiLi = 500;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  return w;
+}
+}  // namespace
+
+TEST(CantileverWall, RankineDefaultWallMatchesStatics) {
+  CDTQ_XuanBi w = Wall(1);
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  j.JiSuan(&w);
+  ASSERT_EQ(j.m_nGK, 1);
+  // Thrust on the vertical through the heel end, 8.5 m high.
+  const double H = 8.5, Ex = 0.5 * 18 * H * H / 3;
+  EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
+  EXPECT_NEAR(j.m_fZy_GK[0], H / 3, 0.01);
+  EXPECT_NEAR(j.m_fZx_C, 6.8, 1e-4);
+  EXPECT_NEAR(j.m_fG, 25 * 16.125, 0.05);
+  EXPECT_NEAR(j.m_fXg, 0.5975, 5e-4);
+  // The soil between the stem's back and that vertical, over the heel: a trapezoid 8 m high.
+  EXPECT_NEAR(j.m_fWSoil_GK[0], 18 * (4.1 + 2.5) / 2 * 8, 0.05);
+  EXPECT_NEAR(j.m_fXSoil, 2.8177, 5e-4);
+  // Over the toe slab: 1.1 m of soil at its end, 1.0 m at the stem, 1.5 m long.
+  EXPECT_NEAR(j.m_fWSoilToe, 18 * (1.1 + 1.0) / 2 * 1.5, 1e-3);
+  EXPECT_NEAR(j.m_fZSoilToe, 1.5 * (1.1 + 2 * 1.0) / (3 * (1.1 + 1.0)), 1e-3);
+  const double W = j.m_fG, Ws = j.m_fWSoil_GK[0], Wt = j.m_fWSoilToe, N = W + Ws + Wt;
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / Ex, 0.002);
+  const double x6 = -2.3, My = W * (0.5975 - x6) + Ws * (2.8177 - x6) + Wt * j.m_fZSoilToe, Mo = Ex * H / 3;
+  EXPECT_NEAR(j.m_fK0_GK[0], My / Mo, 0.005);
+  const double B = 6.8, e = B / 2 - (My - Mo) / N;
+  EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.002);
+  EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], N / B * (1 + 6 * e / B), 0.1);
+  EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], N / B * (1 - 6 * e / B), 0.1);
+}
+
+// The stem is a cantilever under the triangle of Rankine pressure 6z kPa: at depth
+// z its shear is 3z² and its moment z³ (service), both times 1.2 for the design.
+TEST(CantileverWall, StemMomentIsThatOfThePressureDiagram) {
+  CDTQ_XuanBi w = Wall(1);
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  j.JiSuan(&w);
+  ASSERT_EQ(j.m_nSec, 4);
+  for (int i = 0; i < 4; ++i) {
+    const double z = j.m_fSecDepth[i];
+    EXPECT_NEAR(z, 2.0 * (i + 1), 1e-4);
+    EXPECT_NEAR(j.m_fMk_Sec[0][i], z * z * z, 0.002 * z * z * z) << z;
+    EXPECT_NEAR(j.m_fM_Sec[0][i], 1.2 * z * z * z, 0.002 * 1.2 * z * z * z) << z;
+    EXPECT_NEAR(j.m_fQ_Sec[0][i], 1.2 * 3 * z * z, 0.002 * 3.6 * z * z) << z;
+  }
+  // The bars are those the section design gives for the same section and moment.
+  float xb, xf;
+  const float h = w.Get_B(8, xb, xf);
+  EXPECT_NEAR(h, 2.8, 1e-4);  // the face leans 1:0.1 out to x −0.8
+  DTQ_PJ pj;
+  pj.m_fp = nullptr, pj.m_fD = w.m_fLieFengZhiJing, pj.m_fWLimit = -1;
+  const int edition = G_guifan;
+  G_guifan = 2010;
+  pj.Set_Data(0, w.m_nHNTDengJi, w.m_nZongJin, 1, h, j.m_fM_Sec[0][3], 0, w.m_fAs, 1);
+  pj.m_fAlfa = w.Get_Fai_GangJin(8);
+  pj.JiSuan_Wan();
+  G_guifan = edition;
+  EXPECT_GT(j.m_fAs_Sec[0][3], 0);
+  EXPECT_NEAR(j.m_fAs_Sec[0][3], std::max(pj.m_fAsWan, pj.m_fAsXie), 0.01 * pj.m_fAsWan);
+  EXPECT_TRUE(j.m_nJieMianOK[3]);
+}
+
+// Under Coulomb the thrust acts on the plane from the heel's bottom end to the top
+// of the back with the fill's own friction; the soil riding on the heel is the
+// triangle between the stem's back and that plane.
+TEST(CantileverWall, CoulombOnTheImaginaryBack) {
+  CDTQ_XuanBi w = Wall(0);
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  j.JiSuan(&w);
+  ASSERT_EQ(j.m_nGK, 1);
+  EXPECT_NEAR(j.m_fEx_GK[0], 215.29, 0.005 * 215.29);
+  EXPECT_NEAR(j.m_fEy_GK[0], 316.19, 0.005 * 316.19);
+  const double xi = 4.5 - 4.1 * 0.5 / 8.5;  // where that plane crosses the heel's top
+  // Corners: the back's top (0.4, 0), its foot (2.0, −8) and that crossing (xi, −8).
+  const double A = 0.5 * 8 * (xi - 2.0);
+  EXPECT_NEAR(j.m_fWSoil_GK[0], 18 * A, 0.01 * 18 * A);
+  EXPECT_NEAR(j.m_fXSoil, (0.4 + 2.0 + xi) / 3, 0.005);
+  // Ey acts on that plane at the height of the thrust: its lever about the toe.
+  EXPECT_NEAR(j.m_fZx_C, 6.8 - 4.1 / 8.5 * j.m_fZy_GK[0], 1e-3);
+  const double N = j.m_fG + j.m_fWSoil_GK[0] + j.m_fWSoilToe + j.m_fEy_GK[0];
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / j.m_fEx_GK[0], 0.002);
+}
+
+TEST(CantileverWall, RunLeavesModelAndEditionAndRefusesRoutesNotCarriedYet) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nJiSuanMuBiao = 1, w.m_nJiChuLeiXing = 3;
+  const CDTQ_XuanBi before = w;
+  const int edition = G_guifan = 2002;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  EXPECT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(G_guifan, edition);
+  EXPECT_EQ(w.m_nJiSuanMuBiao, before.m_nJiSuanMuBiao);
+  EXPECT_EQ(w.m_nJiChuLeiXing, before.m_nJiChuLeiXing);
+  EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);
+  for (auto set : {+[](CDTQ_XuanBi& m) { m.m_bTuSun = 1, m.m_nTuSunSheJi = 1; }, +[](CDTQ_XuanBi& m) { m.m_nWaiLiNum = 1; },
+                   +[](CDTQ_XuanBi& m) {
+                     m.m_nJiaYe = 2, m.m_fYB2 = 0.3f, m.m_fYH2 = 0.3f;
+                     m.m_PoXian[0].m_nTuZhuNum = 1, m.m_PoXian[0].m_TuZhu[0].m_fH0 = 0.5f;
+                   }}) {
+    CDTQ_XuanBi r = Wall(1);
+    set(r);
+    CDTQ_JiSuan_XuanBi k;
+    k.m_strBook = "";
+    EXPECT_EQ(k.JiSuan(&r), 0);
+    EXPECT_EQ(k.m_nGK, 0);  // refused before any case ran
+  }
+}
+
+// The slabs are cantilevers from the stem: the soil's pressure from below against
+// their own weight and the soil on them, summed here slice by slice.
+TEST(CantileverWall, SlabRootMomentsFromThePressureUnderThem) {
+  CDTQ_XuanBi w = Wall(1);
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const double H = 8.5, Ex = 0.5 * 18 * H * H / 3, x6 = -2.3, B = 6.8;
+  const double W = 25 * 16.125, Ws = 18 * 26.4, Wt = 18 * (1.1 + 1.0) / 2 * 1.5;
+  const double zt = 1.5 * (1.1 + 2 * 1.0) / (3 * (1.1 + 1.0));
+  const double N = W + Ws + Wt, M = W * (0.5975 - x6) + Ws * (2.8177 - x6) + Wt * zt - Ex * H / 3;
+  const double e = B / 2 - M / N, st = N / B * (1 + 6 * e / B), sh = N / B * (1 - 6 * e / B);
+  auto sigma = [&](double s) { return st + (sh - st) * s / B; };
+  double Mtoe = 0, Mheel = 0;
+  const int n = 20000;
+  for (int i = 0; i < n; ++i) {
+    const double s = (i + 0.5) * 1.5 / n, ds = 1.5 / n;  // toe: 0.4 m thick at its end, 0.5 m at the stem
+    const double h = 0.4 + 0.1 * s / 1.5;
+    Mtoe += (sigma(s) - 25 * h - 18 * (1.5 - h)) * (1.5 - s) * ds;
+    const double t = (i + 0.5) * 2.5 / n, dt = 2.5 / n;  // heel: 0.5 m thick from x 2.0 to 4.5
+    Mheel += (sigma(B - 2.5 + t) - 25 * 0.5) * t * dt;
+  }
+  Mheel -= Ws * (2.8177 - 2.0);
+  EXPECT_NEAR(j.m_fMk_Ban[0][0], Mtoe, 0.002 * std::fabs(Mtoe));
+  EXPECT_GT(Mtoe, 0);  // the toe bends up: tension at its bottom
+  EXPECT_NEAR(j.m_fMk_Ban[0][1], -Mheel, 0.002 * std::fabs(Mheel));
+  EXPECT_GT(-Mheel, 0);  // the heel is pressed down by the soil on it: tension on top
+  for (int s = 0; s < 2; ++s) {
+    EXPECT_GT(j.m_fAs_Ban[0][s], 0);
+    EXPECT_GT(std::fabs(j.m_fM_Ban[0][s]), std::fabs(j.m_fMk_Ban[0][s]));  // design factors above 1
+  }
+  EXPECT_TRUE(j.m_nQiangZhi);
+  EXPECT_TRUE(j.m_nQiangZhong);
+}
+
+TEST(CantileverWall, BookHoldsEveryCheckOfEveryCase) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  w.m_strTitle = "悬臂一";
+  w.SetFileName("xb1");
+  CDTQ_JiSuan_XuanBi j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string book = enc::GbkToUtf8(ss.str());
+  EXPECT_EQ(book.rfind("悬臂式挡土墙验算[执行标准：通用]\n计算项目： 悬臂一\n", 0), 0u);
+  const size_t worst = book.find("    各组合最不利结果\n");
+  ASSERT_NE(worst, std::string::npos);
+  const std::string cases = book.substr(0, worst), summary = book.substr(worst);
+  auto count = [](const std::string& t, const char* part) {
+    size_t n = 0;
+    for (size_t at = t.find(part); at != std::string::npos; at = t.find(part, at + 1)) ++n;
+    return n;
+  };
+  for (const char* part : {"(一) 滑动稳定性验算", "(二) 倾覆稳定性验算", "(三) 地基应力及偏心距验算", "(四) 墙趾板强度计算",
+                           "(五) 墙踵板强度计算", "(六) 立墙截面强度验算"})
+    EXPECT_EQ(count(cases, part), 2u) << part;
+  for (const char* part : {"(一) 滑移验算", "(二) 倾覆验算", "(四) 墙趾板强度计算", "(五) 墙踵板强度计算", "(六) 立墙截面强度验算"})
+    EXPECT_EQ(count(summary, part), 1u) << part;
+  // The governing bars of every section go to the item's record for the drawings.
+  FILE* fp = std::fopen(work.File("xb1.RES").c_str(), "rt");
+  ASSERT_NE(fp, nullptr);
+  CDTQ_PJRes_XuanBi r;
+  EXPECT_EQ(r.Load_Data(fp), 1);
+  std::fclose(fp);
+  EXPECT_EQ(r.m_nPJ_HNT, 30);
+  ASSERT_EQ(r.m_nLiQiangNum, 4);
+  for (int s = 0; s < 4; ++s) {
+    const float As = std::max(j.m_fAs_Sec[0][s], j.m_fAs_Sec[1][s]);
+    EXPECT_NEAR(r.m_fLiQiang_As1[s] + r.m_fLiQiang_As2[s], As, 0.01f) << s;
+  }
+  EXPECT_NEAR(r.m_fZhi[1], 0.5f, 1e-4);
+  EXPECT_NEAR(r.m_fZhong[2] + r.m_fZhong[3], std::max(j.m_fAs_Ban[0][1], j.m_fAs_Ban[1][1]), 0.01f);
+  EXPECT_FLOAT_EQ(r.m_fZhong[2], 0);  // the heel's bars lie on its top face
+  for (const char* f : {"xb1_XB_TYL1.DXF", "xb1_XB_TYL2.DXF"}) EXPECT_TRUE(std::ifstream(work.File(f)).good()) << f;
+  // Only the seismic case carries the wall's inertia force.
+  EXPECT_NE(book.find("全墙地震力="), std::string::npos);
+  EXPECT_GT(j.m_fKc_GK[0], j.m_fKc_GK[1]);
+}
+
+// A key 4 m behind the toe end: friction over the base behind its front and the passive
+// pressure of the soil in front of it (Kp = 3 for φ 30°).
+TEST(CantileverWall, ShearKeyAddsItsPassiveResistance) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 4.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
+  w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 5, w.m_fTuSun_JianYingLi = 5;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const double H = 8.5, Ex = 0.5 * 18 * H * H / 3, B = 6.8, x6 = -2.3;
+  const double W = 25 * 16.125, Ws = 18 * 26.4, Wt = 18 * (1.1 + 1.0) / 2 * 1.5, zt = 1.5 * 3.1 / 6.3;
+  const double N = W + Ws + Wt, M = W * (0.5975 - x6) + Ws * (2.8177 - x6) + Wt * zt - Ex * H / 3;
+  const double e = B / 2 - M / N, st = N / B * (1 + 6 * e / B), sh = N / B * (1 - 6 * e / B);
+  const double sk = st + (sh - st) * 4.0 / B, sp = (st + sk) / 2 * 3;
+  const double R = (sh + sk) / 2 * (B - 4.0) * 0.5 + 0.5 * sp;
+  EXPECT_NEAR(j.m_fKc_GK[0], R / Ex, 0.01);
+  EXPECT_TRUE(j.m_nHuaYi);
+}
+
+// Haunches on both sides: the toe and heel are designed at their roots and at the stem's
+// faces, and the soil over the heel beyond the back haunch stands on the heel's root.
+TEST(CantileverWall, HaunchRootsFromThePressureUnderTheSlabs) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nJiaYe = 3, w.m_fYB1 = w.m_fYH1 = w.m_fYB2 = w.m_fYH2 = 0.3f;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  // The haunches push the slabs out: the back haunch ends at x 1.94 + 0.3 and the heel 2.5 m
+  // further at 4.74; the toe ends at −0.77 − 0.3 − 1.5. Over the heel beyond the haunch the
+  // soil stands 8 m deep.
+  EXPECT_NEAR(j.m_fWSoilHeel, 18 * 2.5 * 8, 0.05);
+  EXPECT_NEAR(j.m_fXSoilHeel, 2.24 + 1.25, 1e-3);
+  EXPECT_NEAR(j.m_fH_Ban[2], 0.4 + 0.1 * 1.8 / 1.5, 1e-4);  // the toe's top line carried to the stem face
+  EXPECT_NEAR(j.m_fH_Ban[3], 0.5, 1e-4);
+  const double x6 = -2.57, B = 4.74 - x6, H = 8.5, Ex = 0.5 * 18 * H * H / 3;
+  const double W = j.m_fG, Ws = j.m_fWSoil, Wt = j.m_fWSoilToe;
+  const double N = W + Ws + Wt, M = W * (j.m_fXg - x6) + Ws * (j.m_fXSoil - x6) + Wt * j.m_fZSoilToe - Ex * H / 3;
+  const double e = B / 2 - M / N, st = N / B * (1 + 6 * e / B), sh = N / B * (1 - 6 * e / B);
+  auto sigma = [&](double s) { return st + (sh - st) * s / B; };
+  double Mtoe = 0, Mheel = 0;
+  const int n = 20000;
+  for (int i = 0; i < n; ++i) {
+    const double s = (i + 0.5) * 1.8 / n, ds = 1.8 / n;  // toe end to the stem face
+    const double h = s < 1.5 ? 0.4 + 0.1 * s / 1.5 : 0.5 + 0.02 * (s - 1.5) / 0.3;
+    Mtoe += (sigma(s) - 25 * h - 18 * std::max(0.0, 1.5 - h)) * (1.8 - s) * ds;
+    const double t = (i + 0.5) * 2.8 / n, dt = 2.8 / n;  // stem back to the heel end, 0.5 m thick
+    Mheel += (sigma(B - 2.8 + t) - 25 * 0.5) * t * dt;
+  }
+  Mheel -= Ws * (j.m_fXSoil - 1.94);
+  EXPECT_NEAR(j.m_fMk_Ban[0][2], Mtoe, 0.003 * std::fabs(Mtoe));
+  EXPECT_NEAR(j.m_fMk_Ban[0][3], -Mheel, 0.003 * std::fabs(Mheel));
+}
+
+// Water 2.5 m below the top behind the wall and 1 m above the base in front: the back's
+// water pushes 180 kN over 6 m of height, weighs on the sloping back and the heel, and lifts
+// the base on a trapezoid between the two heads.
+TEST(CantileverWall, SubmergedWallTakesItsWater) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_fTianTu_GamaF = 8, w.m_fMaiShen = 0;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 97.5f, w.m_fShuiWei_Wai = 92.5f;
+  w.m_fFuLiXiShu = 0.7f;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const CDTQ_JiSuan::ShuiLi &b = j.m_ShuiBei, &f = j.m_ShuiMian, &u = j.m_ShuiDi;
+  EXPECT_NEAR(b.Px, -0.5 * 10 * 6 * 6, 0.05);
+  EXPECT_NEAR(b.Yp, -8.5 + 2, 0.01);
+  // Over the back below the water (x 0.9 to 2.0) and over the heel 5.5 m deep.
+  EXPECT_NEAR(b.Py, -(10 * 0.5 * 1.1 * 5.5 + 10 * 5.5 * 2.5), 0.05);
+  EXPECT_NEAR(f.Px, 0.5 * 10 * 1 * 1, 0.01);
+  EXPECT_NEAR(u.Py, 0.7 * (60 + 10) / 2 * 6.8, 0.05);
+  EXPECT_NEAR(u.Xp, -2.3 + 6.8 * (10 + 2 * 60) / (3 * (10 + 60)), 0.01);
+  // Rankine with the buoyant weight under the water.
+  const double Ka = 1.0 / 3, Ex = Ka * (0.5 * 18 * 2.5 * 2.5 + 18 * 2.5 * 6 + 0.5 * 8 * 36);
+  EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.01 * Ex);
+  const double N = j.m_fG + j.m_fWSoil + j.m_fWSoilToe - (f.Py + b.Py + u.Py);
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / (Ex - b.Px - f.Px), 0.01);
+}
+
+// Under highway the combination's own factors (earth pressure 1.4, importance 1.1) design
+// the stem, and the highway section design takes the bars.
+TEST(CantileverWall, HighwayCombinationDesignsTheStemWithItsFactors) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+  z.m_bCanYu[0] = z.m_bCanYu[1] = z.m_bCanYu[4] = 1, z.m_fFenXiang[4] = 1.4f, z.m_fZuHeXiShu = 1;
+  w.m_fZhongYaoXing = 1.1f;
+  const int edition = G_guifan;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(G_guifan, edition);
+  ASSERT_EQ(j.m_nGK, 1);
+  EXPECT_NEAR(j.m_fM_Sec[0][3], 1.1 * 1.4 * 512, 0.005 * 1.1 * 1.4 * 512);
+  EXPECT_NEAR(j.m_fMk_Sec[0][3], 512, 0.005 * 512);
+  EXPECT_GT(j.m_fAs_Sec[0][3], 0);
+}

@@ -1,0 +1,158 @@
+// The pile-plate wall's pile against statics and against the pile model run directly.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "drawkit3d/globals.h"
+#include "murmsh/Hpz.h"
+#include "murus/jisuan_zhuangban.h"
+#include "murus/walls.h"
+
+namespace {
+// Piles 16 m long, 6 m in the ground, 4 m apart; level dry fill γ 18, φ 30° under Rankine.
+CDTQ_ZhuangBan Wall() {
+  CDTQ_ZhuangBan w;
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 0, w.m_nTuYaLiFangFa = 1;
+  w.m_fTianTu_Fai = 30, w.m_fQiangBei_Delta = 0, w.m_fTianTu_Gama = 18, w.m_fTianTu_C = 0;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  w.m_nQianRuTuCengNum = 1, w.m_fTuCengHou[0] = 10, w.m_fTuCengGama[0] = 19, w.m_fXiShuM[0] = 20;
+  w.m_fXiShuC[0] = 20, w.m_fXiShuK[0] = 50;
+  return w;
+}
+}  // namespace
+
+// Above the excavation level the pile is a cantilever under 1.2 × 6z kPa over a 4 m
+// spacing, with nothing in front: its moment there is 28.8·H³/6 and its shear 28.8·H²/2.
+TEST(PilePlateWall, PileAboveTheExcavationIsACantileverUnderItsLoad) {
+  CDTQ_ZhuangBan w = Wall();
+  const CDTQ_ZhuangBan before = w;
+  const int edition = G_guifan = 2002;
+  CDTQ_JiSuan_ZhuangBan j;
+  j.m_strBook = "";
+  j.JiSuan(&w);
+  EXPECT_EQ(G_guifan, edition);
+  EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);
+  ASSERT_EQ(j.m_nGK, 1);
+  const double H = 10, q = 1.2 * 6 * 4;  // kN/m per metre of depth
+  EXPECT_NEAR(j.m_fEx_C, 0.5 * 18 * H * H / 3, 0.01);
+  auto nearest = [&](double z) {
+    size_t k = 0;
+    for (size_t i = 0; i < j.m_fZ.size(); ++i)
+      if (std::fabs(j.m_fZ[i] - z) < std::fabs(j.m_fZ[k] - z)) k = i;
+    return k;
+  };
+  const size_t at = nearest(H), mid = nearest(5);
+  ASSERT_NEAR(j.m_fZ[at], H, 1e-4);
+  EXPECT_NEAR(std::fabs(j.m_fM[at]), q * H * H * H / 6, 0.005 * q * H * H * H / 6);
+  const double z = j.m_fZ[mid];
+  EXPECT_NEAR(std::fabs(j.m_fM[mid]), q * z * z * z / 6, 0.01 * q * z * z * z / 6) << z;
+  EXPECT_NEAR(std::fabs(j.m_fV[at]), q * H * H / 2, 0.01 * q * H * H / 2);
+  for (size_t i = 0; i < at; ++i) EXPECT_FLOAT_EQ(j.m_fP[i], 0) << j.m_fZ[i];
+  // The pile bends toward the excavation and the soil in front holds it.
+  EXPECT_GT(j.m_fUtop_GK[0], 0);
+  EXPECT_GT(j.m_fP[at + 2], 0);  // just below the excavation level
+  EXPECT_GT(std::fabs(j.m_fMmax_GK[0]), q * H * H * H / 6);
+
+  // The pile model run directly on the same pile and load gives the same pile.
+  CPile_ShuJu p = j.m_PileShuJu;
+  HPZ_ZM h;
+  ASSERT_EQ(h.SetData(&p), 1);
+  h.press_num = 2;
+  h.press_depth[0] = 0, h.press_above[0] = h.press_below[0] = 0;
+  h.press_depth[1] = H, h.press_above[1] = h.press_below[1] = static_cast<float>(-1.2 * 6 * H);
+  h.elem_len = 0.5f;
+  ASSERT_EQ(h.calculate_DTQ(), 1);
+  ASSERT_EQ(static_cast<size_t>(h.node_num), j.m_fZ.size());
+  for (int i = 0; i < h.node_num; ++i) {
+    EXPECT_NEAR(j.m_fM[i], (h.node[i].m_above[0] + h.node[i].m_below[0]) / 2, 0.5) << h.node[i].depth;
+    EXPECT_NEAR(j.m_fU[i], -h.node[i].disp[0], 0.05) << h.node[i].depth;
+  }
+}
+
+TEST(PilePlateWall, RefusesWhatItCannotCalculate) {
+  struct Case {
+    const char* what;
+    void (*set)(CDTQ_ZhuangBan&);
+  };
+  const Case cases[] = {{"桩间距", [](CDTQ_ZhuangBan& w) { w.m_fZhuangJianJu = 0; }},
+                        {"嵌入深度", [](CDTQ_ZhuangBan& w) { w.m_fQianRuShenDu = 16; }},
+                        {"圆形桩", [](CDTQ_ZhuangBan& w) { w.m_nJieMianXingZhuang = 0, w.m_nPeiJinXingShi = 0; }}};
+  for (const Case& c : cases) {
+    CDTQ_ZhuangBan w = Wall();
+    c.set(w);
+    CDTQ_JiSuan_ZhuangBan j;
+    j.m_strBook = "";
+    EXPECT_EQ(j.JiSuan(&w), 0);
+    EXPECT_NE(std::string(j.m_strError.GetString()).find(c.what), std::string::npos) << c.what;
+    EXPECT_EQ(j.m_nGK, 0);
+  }
+}
+
+// The plates span the 4 m between piles as simply supported strips under the
+// pressure at their lower edge; the pile's bars lie on the side its moment stretches.
+TEST(PilePlateWall, PlatesAndPileBarsFromTheirLoads) {
+  CDTQ_ZhuangBan w = Wall();
+  w.m_nBanLeiXingNum = 2;
+  w.m_Ban[0] = {0.15f, 0.6f, 8}, w.m_Ban[1] = {0.2f, 0.5f, 20};  // the second would pass the excavation
+  CDTQ_JiSuan_ZhuangBan j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_fBanZ.size(), 2u);
+  const double edges[2] = {4.8, 10 - 0.0004}, widths[2] = {0.6, 0.5};
+  for (int t = 0; t < 2; ++t) {
+    const double p = 1.2 * 6 * edges[t];
+    EXPECT_NEAR(j.m_fBanZ[t], edges[t], 1e-4);
+    EXPECT_NEAR(j.m_fBanP[t], p, 0.01 * p);
+    EXPECT_NEAR(j.m_fBanM[t], p * 16 / 8 * widths[t], 0.01 * p * 2 * widths[t]);
+    EXPECT_GT(j.m_fBanAs[t], 0);
+  }
+  size_t at = 0;
+  for (size_t i = 0; i < j.m_fZ.size(); ++i)
+    if (std::fabs(j.m_fZ[i] - 10) < std::fabs(j.m_fZ[at] - 10)) at = i;
+  EXPECT_GT(j.m_fM[at], 0);  // the retained side is stretched above the excavation
+  EXPECT_GT(j.m_fAsBack[at], j.m_fAsFace[at]);
+  EXPECT_GT(j.m_fAsv[at], 0);
+  EXPECT_TRUE(j.m_bOK_GK[0]);
+}
+
+// A round pile 1.5 m across with its bars evenly round it: more bars where the moment is
+// larger, and the moments themselves do not depend on how the pile is reinforced.
+TEST(PilePlateWall, RoundPileBarsFollowTheMoment) {
+  CDTQ_ZhuangBan w = Wall();
+  w.m_nJieMianXingZhuang = 0, w.m_fZhuangJing = 1.5f, w.m_nPeiJinXingShi = 1;
+  CDTQ_JiSuan_ZhuangBan j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  size_t top = 0, peak = 0;
+  for (size_t i = 0; i < j.m_fM.size(); ++i) {
+    if (std::fabs(j.m_fZ[i] - 2) < std::fabs(j.m_fZ[top] - 2)) top = i;
+    if (std::fabs(j.m_fM[i]) > std::fabs(j.m_fM[peak])) peak = i;
+  }
+  EXPECT_GT(j.m_fAsFace[peak], 0);
+  EXPECT_GE(j.m_fAsFace[peak], j.m_fAsFace[top]);
+  EXPECT_FLOAT_EQ(j.m_fAsFace[peak], j.m_fAsBack[peak]);
+  EXPECT_GT(j.m_fAsv[peak], 0);
+  // 2 m down the exposed pile is a cantilever under 28.8 z kN/m whatever its section.
+  const double z = j.m_fZ[top];
+  EXPECT_NEAR(std::fabs(j.m_fM[top]), 28.8 * z * z * z / 6, 0.01 * 28.8 * z * z * z / 6);
+}
+
+// Water 4 m below the top behind the piles and none in front above the excavation: the
+// load at the excavation level is the buoyant soil's pressure and the net water head of
+// 6 m, each with its factor (1.2).
+TEST(PilePlateWall, WaterBehindThePilesJoinsTheLoad) {
+  CDTQ_ZhuangBan w = Wall();
+  w.m_fTianTu_GamaF = 8;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 96, w.m_fShuiWei_Wai = 80;
+  CDTQ_JiSuan_ZhuangBan j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const HPZ& h = j.m_HPZ;
+  int at = -1;
+  for (int i = 0; i < h.press_num; ++i)
+    if (std::fabs(h.press_depth[i] - 10) < 1e-3) at = i;
+  ASSERT_GE(at, 0);
+  const double earth = (18 * 4 + 8 * 6) / 3.0, water = 10 * 6;
+  EXPECT_NEAR(h.press_above[at], -(1.2 * earth + 1.2 * water), 0.5);
+}
