@@ -76,6 +76,15 @@ class CTiaoFenFaBase {
 
   // One evaluation for the current method and trial factor m_fK.
   float Cal_K(float xc, float yc, float r);
+  // Janbu: the interslice normal forces E (from each slice's balances at the trial
+  // factor m_fK) and shear H (from the line of thrust at a third of the height)
+  // at the n + 1 boundaries of the circle's slices. Stage 1 keeps E and renews H
+  // only. The arrays are sized to this pass's slices. Returns the slice count.
+  int Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E);
+  // The Janbu iteration of one circle from the ordinary factor K0.
+  float JanbuIteration(float xc, float yc, float r, float K0);
+  // H on the right side of slice k less H on its left (0 outside the Janbu method).
+  float JanbuShearDifference(size_t k) const;
   // The factor of a circle by the chosen method (iterated).
   float Cal_AQXS(float xc, float yc, float r);
   float Get_K(float xc, float yc, float r) { return Cal_AQXS(xc, yc, r); }
@@ -88,7 +97,7 @@ class CTiaoFenFaBase {
   int IsShallowArc(float xc, float yc, float r) const;
 
   CSlipcalData* m_pData;
-  int m_nMethod = 1;           // 0 ordinary, 1 simplified Bishop, 2 simplified Janbu, 3 Morgenstern-Price
+  int m_nMethod = 1;           // 0 ordinary, 1 simplified Bishop, 2 Janbu, 3 Morgenstern-Price
   float m_fTuTiaoKuan = 0.5f;  // slice width (m)
   int m_nFanXiang = 0;         // ordinary method: a slice driving against sliding counts as resistance (1)
   float m_fK = 1.0f;
@@ -100,6 +109,9 @@ class CTiaoFenFaBase {
   int m_nMaxPasses = 500;      // bound of the iterated methods
   int m_nIterations = 0;
   int m_bConverged = 1;
+  std::vector<float> m_pJanbuE;    // Janbu interslice shear at each slice boundary
+  std::vector<float> m_pJanbuX;    // Janbu interslice normal force at each slice boundary
+  int m_nJanbuStage = 0;
   std::vector<float> m_arrFenJieX;
   std::vector<Slice> m_vecTuTiao;  // slices of the last circle
   FILE* m_fpOut = nullptr;         // when set, every pass writes its slice rows
@@ -135,6 +147,11 @@ struct LEResult {
   // 5 the factor is unbounded (nothing drives the mass), 6 the factor is 0.
   int error = 0;
 };
+// Interslice normal forces at the n + 1 slice boundaries for the factor F with the
+// interslice shear given at each boundary (n + 1 values, the first taken as 0): each
+// slice's base normal force from its vertical balance, E from its horizontal one.
+// The last value is what is left over at the right end.
+std::vector<double> InterSliceNormal(const std::vector<Slice>& s, float F, const std::vector<double>& shear);
 // Force-equilibrium factor for a given lambda (E at the last slice = 0).
 float ForceFactor(const std::vector<Slice>& s, float lambda, int halfSine, float F0);
 // Moment-equilibrium factor about (mx, my) for a given lambda.

@@ -222,7 +222,19 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     const float Wp = s.W - s.U - s.Pwy;
     float T = s.Fs + s.W * std::sin(a) - Hm + Jt + Ft;
     float R;
-    if (m_nMethod == 0) {
+    if (m_nMethod == 2) {
+      // Janbu is a force method: each slice's horizontal balance with the
+      // interslice shear difference in its vertical one. The horizontal loads
+      // enter as forces, not by a moment about the centre.
+      float m = std::cos(a) + std::sin(a) * t / K;
+      if (std::fabs(m) < kTol) m = kTol;
+      float ca = std::cos(a);
+      if (std::fabs(ca) < kTol) ca = ca < 0 ? -kTol : kTol;
+      const float dH = JanbuShearDifference(static_cast<size_t>(&s - m_vecTuTiao.data()));
+      const float Wv = s.W + s.J * std::sin(s.thJ) + dH;
+      R = (s.c * b + std::max(Wv - s.U - s.Pwy - Fn, 0.0f) * t) / (m * ca);
+      T = s.Fs + Wv * std::tan(a) + s.Q - s.Hs - s.Pwx + s.J * std::cos(s.thJ);
+    } else if (m_nMethod == 0) {
       R = s.c * l + std::max(s.J * std::sin(s.thJ - a) + Wp * std::cos(a) - Fn + Hm * std::sin(a), 0.0f) * t;
       if (m_nFanXiang == 1 && std::sin(a) < 0.0f) {
         T -= s.W * std::sin(a);
@@ -237,14 +249,16 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     R = std::max(R, 0.0f);  // no slice reduces the resistance
     resist += R;
     slide += T;
-    if (m_fpOut && (m_nMethod == 0 || m_nMethod == 1)) {
+    if (m_fpOut && m_nMethod >= 0 && m_nMethod <= 2) {
       const float deg = 57.295776f;
       float E = s.U;
       const float m = std::cos(a) + std::sin(a) * t / K;
       if (m_nMethod == 1 && m_pData->IsJianZhuBianPo2013() && std::cos(a) > kTol) E /= std::cos(a);
       fprintf(m_fpOut, "%7.3f %7.3f %7.3f %6.3f %6.3f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f ", s.x1,
               s.x2, a * deg, l, s.c, s.fai * deg, s.Ws, E, s.Q, s.J, Hm, s.Vy, T, R);
-      if (m_nMethod == 1) fprintf(m_fpOut, "%6.5f ", m);
+      if (m_nMethod >= 1) fprintf(m_fpOut, "%6.5f ", m);
+      if (m_nMethod == 2)
+        fprintf(m_fpOut, "%6.2f ", JanbuShearDifference(static_cast<size_t>(&s - m_vecTuTiao.data())));
       fprintf(m_fpOut, "%6.2f %6.2f\n", s.Fs, s.Fv);
     }
   }
@@ -264,7 +278,7 @@ int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp) const {
   // Only the general rule set writes its rows; a header over rows of another
   // rule set would mislabel every column.
   const int code = m_pData->m_nGuiFan;
-  if (!fp || (code != 0 && code != 5 && code != 8) || m_nMethod < 0 || m_nMethod > 1) return 0;
+  if (!fp || (code != 0 && code != 5 && code != 8) || m_nMethod < 0 || m_nMethod > 2) return 0;
   // The column word is right-aligned in eight columns of the book as it is
   // stored (two per Chinese character), not in UTF-8 bytes.
   const std::string name = m_nMethod == 1 && m_pData->IsJianZhuBianPo2013() ? "总水压力" : "浮力";
@@ -280,6 +294,21 @@ int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp) const {
     fputs("   (m)    (m)     (度)    (m)  (kPa)   (度) (kN)    (kN)    (kN)     (kN)    (kN)    (kN)   (kN)   (kN)   "
           "(kN)   (kN)\n",
           fp);
+  } else if (m_nMethod == 2) {
+    fprintf(fp,
+            "  起始x   终止x     α             li        Ci        Φi    条实重 %s 地震力   渗透力  附加力X 附加力Y  "
+            "下滑力  抗滑力   mθi  ΔHi   超载   竖向\n",
+            word.c_str());
+    fputs("                                                                                                            "
+          "     地震力 地震力 \n",
+          fp);
+    fputs("   (m)    (m)      (度)    (m)  (kPa)   (度)  (kN)    (kN)    (kN)     (kN)    (kN)    (kN)   (kN)   (kN)   "
+          "      (kN)   (kN)\n",
+          fp);
+    fputs("  ----------------------------------------------------------------------------------------------------------"
+          "------------------\n",
+          fp);
+    return 1;
   } else {
     fprintf(fp,
             "  起始x   终止x     α             li        Ci        Φi    条实重 %s 地震力   渗透力  附加力X 附加力Y  "
@@ -298,9 +327,98 @@ int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp) const {
   return 1;
 }
 
+float CTiaoFenFaBase::JanbuShearDifference(size_t k) const {
+  if (m_nMethod != 2 || k + 1 >= m_pJanbuE.size()) return 0.0f;
+  return m_pJanbuE[k + 1] - m_pJanbuE[k];
+}
+
+int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E) {
+  (void)xc, (void)yc, (void)r;
+  const std::vector<Slice>& sl = m_vecTuTiao;
+  const size_t n = sl.size();
+  H.resize(n + 1, 0.0f);
+  E.resize(n + 1, 0.0f);
+  H[0] = E[0] = 0.0f;
+  if (n == 0) return 0;
+  if (m_nJanbuStage == 0) {
+    // E from each slice's two balances without the interslice shear. Feeding the
+    // shear back into E (slice by slice or from the last pass) diverges once the
+    // slices are thin, so every interslice rule integrates E this way.
+    const std::vector<double> e = InterSliceNormal(sl, std::max(m_fK, kTol), std::vector<double>(n + 1, 0.0));
+    for (size_t j = 1; j <= n && j < e.size(); ++j) E[j] = static_cast<float>(e[j]);
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const Slice& s = sl[i];
+    const size_t j = i + 1;
+    const float b = std::max(s.Width(), kTol), ta = std::tan(s.Alpha());
+    // Line of thrust at a third of each side's height above the base.
+    const float hL = std::max(s.yt1 - s.y1, 0.0f) / 3.0f, hR = std::max(s.yt2 - s.y2, 0.0f) / 3.0f;
+    // The seismic force acts at the base middle: its lever above the right base corner.
+    float lever = 0.5f * (s.y1 + s.y2) - s.y2;
+    if (lever < kTol) lever = 0.0f;
+    // Moments about the right base corner with the thrust on the line of thrust.
+    // The base's own slope belongs in it; without it a uniform slope on a parallel
+    // base would carry no interslice shear at all.
+    H[j] = (ta - hL / b) * E[j - 1] + hR * E[j] / b + s.Q * lever / b;
+    // The rule is unstable where the ground kinks and E is small: the interslice
+    // force is kept within 45 degrees of the horizontal.
+    H[j] = std::clamp(H[j], -std::fabs(E[j]), std::fabs(E[j]));
+    if (j == n) H[j] = E[j] = 0.0f;
+  }
+  return static_cast<int>(n);
+}
+
+float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0) {
+  // The interslice pass and the evaluation alternate; both the forces and the
+  // factor are relaxed (golden section) so that the pair settles instead of swinging.
+  const size_t n = m_vecTuTiao.size();
+  std::vector<float> A, B;
+  m_pJanbuE.assign(n + 1, 0.0f);
+  m_pJanbuX.assign(n + 1, 0.0f);
+  m_fK = K0;
+  FILE* out = m_fpOut;
+  m_fpOut = nullptr;  // the table is written once, at the factor reached
+  float K = K0;
+  m_bConverged = 0;
+  const int passes = std::max(m_nMaxPasses, 1);
+  auto settled = [&](float k) { return std::fabs(k - m_fK) < 0.01f * k || std::fabs(k - m_fK) < 0.01f; };
+  for (int i = 1; i <= passes; ++i) {
+    m_nIterations = i;
+    m_nJanbuStage = 0;
+    Cal_Janbu_E(xc, yc, r, A, B);
+    for (size_t j = 0; j <= n; ++j) {
+      // Simplified: the factor is found without the interslice shear; it is added once, below.
+      m_pJanbuE[j] = m_pData->m_bJanbuJianHua ? 0.0f : 0.618f * A[j] + 0.382f * m_pJanbuE[j];
+      m_pJanbuX[j] = B[j];
+    }
+    m_nJanbuStage = m_pData->m_bJanbuJianHua ? 0 : 1;
+    K = Cal_K(xc, yc, r);
+    if (settled(K)) {
+      m_bConverged = 1;
+      break;
+    }
+    m_fK = 0.382f * m_fK + 0.618f * K;
+  }
+  if (m_pData->m_bJanbuJianHua) {
+    // The closing pass: the shear of the forces found, then the factor with it.
+    m_nJanbuStage = 1;
+    Cal_Janbu_E(xc, yc, r, A, B);
+    for (size_t j = 0; j <= n; ++j) {
+      m_pJanbuE[j] = 0.618f * A[j] + 0.382f * m_pJanbuE[j];
+      m_pJanbuX[j] = B[j];
+    }
+    K = Cal_K(xc, yc, r);
+    m_fK = 0.382f * m_fK + 0.618f * K;
+  }
+  m_fpOut = out;
+  return K;
+}
+
 float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   if (m_bSearch && IsShallowArc(xc, yc, r)) return kRejected;
   m_vecTuTiao = BuildSlices(xc, yc, r);
+  m_pJanbuE.clear();
+  m_pJanbuX.clear();
   m_nIterations = 0;
   m_bConverged = 1;
   if (m_vecTuTiao.empty()) return kNoSliding;
@@ -325,12 +443,7 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
     }
     return K;
   }
-  // Janbu (force equilibrium, no interslice shear) and Morgenstern-Price on the circle's slices.
-  if (method == 2) {
-    const float F = ForceFactor(m_vecTuTiao, 0.0f, 0, K0);
-    m_bConverged = F < kNoResult;
-    return F;
-  }
+  if (method == 2) return JanbuIteration(xc, yc, r, K0);
   const LEResult res = MorgensternPrice(m_vecTuTiao, 0, xc, yc);
   m_bConverged = res.converged;
   return res.F;

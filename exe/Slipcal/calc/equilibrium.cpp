@@ -89,6 +89,15 @@ float SolveF(G g, float F0) {
 }
 }  // namespace
 
+std::vector<double> InterSliceNormal(const std::vector<Slice>& s, float F, const std::vector<double>& shear) {
+  std::vector<double> E(1, 0.0);
+  if (s.empty()) return E;
+  std::vector<double> given(shear);
+  given.resize(s.size() + 1, 0.0);
+  Run(s, std::max(F, 0.00001f), 0, 0, 0, 0, &given, &E);
+  return E;
+}
+
 float ForceFactor(const std::vector<Slice>& s, float lambda, int halfSine, float F0) {
   if (s.empty()) return kNoSliding;
   return SolveF([&](double F) { return Run(s, F, lambda, halfSine, 0, 0).En; }, F0);

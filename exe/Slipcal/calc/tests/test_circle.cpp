@@ -217,3 +217,66 @@ TEST(CircleFactor, BishopWithAWaterTableAgreesWithTheHandSum) {
   ed.m_nMethod = 1;
   EXPECT_GT(ed.Get_K(xc, yc, r), F);
 }
+
+// Janbu on a circle is a force method: without interslice shear its factor is
+// the horizontal balance of the slices, here summed by hand on 4000 slices.
+TEST(JanbuCircle, WithoutShearItIsTheHorizontalBalanceOfTheSlices) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  const double xc = 5, yc = 25, r = std::sqrt(650.0), t = std::tan(20 * kPi / 180);
+  auto ground = [](double x) { return x <= 0 ? 0.0 : x >= 20 ? 10.0 : x / 2; };
+  const double xa = xc - std::sqrt(r * r - yc * yc), xb = xc + std::sqrt(r * r - (yc - 10) * (yc - 10));
+  const int n = 4000;
+  const double w = (xb - xa) / n;
+  double F = 1.0;
+  for (int it = 0; it < 100; ++it) {
+    double R = 0, T = 0;
+    for (int i = 0; i < n; ++i) {
+      const double xm = xa + (i + 0.5) * w, yb = yc - std::sqrt(r * r - (xm - xc) * (xm - xc));
+      const double W = 20 * w * (ground(xm) - yb), a = std::asin((xm - xc) / r);
+      R += (10 * w + W * t) / (std::cos(a) * (std::cos(a) + std::sin(a) * t / F));
+      T += W * std::tan(a);
+    }
+    F = R / T;
+  }
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.1f;
+  e.m_nMethod = 0;
+  e.Get_K(5, 25, r);  // builds the slices
+  e.m_nMethod = 2;
+  e.m_fK = 1.0f;
+  for (int it = 0; it < 100; ++it) e.m_fK = e.Cal_K(5, 25, r);
+  EXPECT_NEAR(e.m_fK, F, 0.005 * F);
+  // The general march of the same slices balances to the same factor.
+  EXPECT_NEAR(ForceFactor(e.m_vecTuTiao, 0.0f, 0, 1.5f), e.m_fK, 0.002f * e.m_fK);
+}
+
+// With the interslice shear from the line of thrust the factor rises from the
+// force balance without it towards the rigorous one; the end forces vanish and
+// the shear stays within the normal forces of the mass.
+TEST(JanbuCircle, InterSliceShearRaisesTheFactorTowardsTheRigorousOne) {
+  const float ft = 0.3048f;
+  for (int simplified : {0, 1}) {
+    CSlipcalData_DengHou d = Homogeneous(80 * ft, 40 * ft, 18.85f, 28.7f, 20.0f);
+    d.m_bJanbuJianHua = simplified;
+    const float xc = 20 * ft, yc = 70 * ft, r = 80 * ft;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 0.25f;
+    e.m_nMethod = 2;
+    const float janbu = e.Get_K(xc, yc, r);
+    EXPECT_TRUE(e.m_bConverged) << simplified;
+    const float noShear = ForceFactor(e.m_vecTuTiao, 0.0f, 0, 1.5f);
+    EXPECT_GT(janbu, noShear * 1.03f) << simplified;
+    EXPECT_NEAR(janbu, 2.076f, 0.06f * 2.076f) << simplified;  // Morgenstern-Price of the same circle
+    const size_t n = e.m_vecTuTiao.size();
+    ASSERT_EQ(e.m_pJanbuE.size(), n + 1);
+    ASSERT_EQ(e.m_pJanbuX.size(), n + 1);
+    EXPECT_EQ(e.m_pJanbuE[0], 0.0f);
+    EXPECT_EQ(e.m_pJanbuE[n], 0.0f);
+    EXPECT_EQ(e.m_pJanbuX[n], 0.0f);
+    // No boundary's shear runs away from the normal forces of the mass.
+    float emax = 0;
+    for (float x : e.m_pJanbuX) emax = std::max(emax, std::fabs(x));
+    EXPECT_GT(emax, 0.0f);
+    for (size_t j = 1; j < n; ++j) EXPECT_LE(std::fabs(e.m_pJanbuE[j]), emax) << j;
+  }
+}

@@ -328,3 +328,42 @@ TEST(Book, SliceTableOfTheChosenCircle) {
   ASSERT_EQ(code, 1) << out.message;
   EXPECT_EQ(text.find("起始x"), std::string::npos);
 }
+
+// The Janbu table carries the interslice shear difference of every slice; the
+// differences add up to nothing (no shear at the ends) and the sliding and
+// resisting columns to the sums printed under them.
+TEST(Book, JanbuSliceTableCarriesTheShearDifferences) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 2;
+  d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 26, d.m_fTuTiaoKuan = 1;
+  CalcOutcome out;
+  int code = 0;
+  const std::string text = RunItem(d, &out, &code);
+  ASSERT_EQ(code, 1) << out.message;
+  const std::string header =
+      "  起始x   终止x     α             li        Ci        Φi    条实重     浮力 地震力   渗透力  附加力X 附加力Y  下滑力  抗滑力   mθi  ΔHi   超载   竖向\n"
+      "                                                                                                                 地震力 地震力 \n"
+      "   (m)    (m)      (度)    (m)  (kPa)   (度)  (kN)    (kN)    (kN)     (kN)    (kN)    (kN)   (kN)   (kN)         (kN)   (kN)\n"
+      "  ----------------------------------------------------------------------------------------------------------------------------\n";
+  const size_t at = text.find(header);
+  ASSERT_NE(at, std::string::npos) << text;
+  std::istringstream rows(text.substr(at + header.size()));
+  float sumT = 0, sumR = 0, sumDH = 0, maxDH = 0;
+  int n = 0;
+  for (std::string line; std::getline(rows, line) && !line.empty(); ++n) {
+    std::istringstream in(line);
+    float v[18];
+    for (float& x : v) ASSERT_TRUE(in >> x) << line;
+    sumT += v[12], sumR += v[13], sumDH += v[15];
+    maxDH = std::max(maxDH, std::fabs(v[15]));
+  }
+  EXPECT_GT(n, 20);
+  EXPECT_GT(maxDH, 1.0f);
+  EXPECT_NEAR(sumDH, 0.0f, 0.01f * n);
+  float slide = 0, resist = 0;
+  ASSERT_EQ(std::sscanf(text.c_str() + text.find("总的下滑力"), "总的下滑力      = %f", &slide), 1);
+  ASSERT_EQ(std::sscanf(text.c_str() + text.find("总的抗滑力"), "总的抗滑力      = %f", &resist), 1);
+  EXPECT_NEAR(sumT, slide, 0.01f * n);
+  EXPECT_NEAR(sumR, resist, 0.01f * n);
+  EXPECT_NEAR(resist / slide, out.F, 0.02f * out.F);
+}
