@@ -57,6 +57,14 @@ enum class SearchStatus { Found, Stopped, NoValidSurface, InputRefused };
 // Progress of a search: surfaces tried, an estimate of the total, the best factor.
 using ProgressHook = std::function<void(long tried, long total, float best)>;
 
+// How the two balances are solved: the tolerance of one equation, of the pair,
+// the most iterations (also the number of lambda steps of 0.1) and whether an
+// iteration that fails says so (message and calculation information).
+struct SolveSettings {
+  float tol = 0.00001f, pairTol = 0.0001f;
+  int maxIter = 50;
+  int messages = 1;
+};
 // The circular slice engine. The kinds differ only in their soil queries.
 class CTiaoFenFaBase {
  public:
@@ -93,6 +101,10 @@ class CTiaoFenFaBase {
   float Cal_JinDaiLi(float xc, float yc, float r);
   // Header of the book's slice table; 0 when this engine writes no table.
   int Out_TiaoFenBiaoTou(FILE* fp) const;
+  // The data's solver constants for the two balances; the interslice function
+  // is half-sine when HalfSine() is 1.
+  SolveSettings SolverSettings(int messages) const;
+  int HalfSine() const { return m_pData->m_DieDai.m_nTiaoJianLi == 2; }
   // Shallow arcs are no admissible surfaces of a search.
   int IsShallowArc(float xc, float yc, float r) const;
 
@@ -156,8 +168,10 @@ std::vector<double> InterSliceNormal(const std::vector<Slice>& s, float F, const
 float ForceFactor(const std::vector<Slice>& s, float lambda, int halfSine, float F0);
 // Moment-equilibrium factor about (mx, my) for a given lambda.
 float MomentFactor(const std::vector<Slice>& s, float lambda, int halfSine, float mx, float my, float F0);
-// Both equilibria: the Morgenstern-Price factor and its lambda.
+// Both equilibria: the Morgenstern-Price factor and its lambda (each balance by
+// Newton's method for a lambda, lambda stepped until the two factors meet).
 LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, float my);
+LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, float my, const SolveSettings& st);
 
 // Generalised Janbu: force balance with the interslice shear from each
 // boundary's moment balance about a thrust line at a third of the height.
@@ -168,7 +182,8 @@ LEResult JanbuGeneralised(const std::vector<Slice>& s);
 // 3 generalised Janbu.
 struct CHuaMian {
   std::vector<float> xs, ys;
-  LEResult Solve(CTiaoFenFaBase& engine, int method) const;
+  // messages 0 (the searches): a failed iteration says nothing.
+  LEResult Solve(CTiaoFenFaBase& engine, int method, int messages = 1) const;
   // Chords of a circle between its ground crossings (n segments).
   static int FromArc(const CSlipcalData& d, float xc, float yc, float r, int n, CHuaMian* out);
 };

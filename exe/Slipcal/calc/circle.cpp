@@ -112,6 +112,16 @@ float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r) {
   return sum;
 }
 
+SolveSettings CTiaoFenFaBase::SolverSettings(int messages) const {
+  const CWDDieDaiCanShu& p = m_pData->m_DieDai;
+  SolveSettings st;
+  st.tol = p.m_fRongXu;
+  st.pairTol = p.m_fRongXuZu;
+  st.maxIter = p.m_nDieDaiShu;
+  st.messages = messages;
+  return st;
+}
+
 int CTiaoFenFaBase::IsShallowArc(float xc, float yc, float r) const {
   float x1, y1, x2, y2;
   if (!m_pData->GetArcEntryExit(xc, yc, r, &x1, &y1, &x2, &y2)) return 1;
@@ -444,7 +454,7 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
     return K;
   }
   if (method == 2) return JanbuIteration(xc, yc, r, K0);
-  const LEResult res = MorgensternPrice(m_vecTuTiao, 0, xc, yc);
+  const LEResult res = MorgensternPrice(m_vecTuTiao, HalfSine(), xc, yc, SolverSettings(!m_bSearch));
   m_bConverged = res.converged;
   return res.F;
 }

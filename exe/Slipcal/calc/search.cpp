@@ -51,7 +51,7 @@ std::string CheckCalcInput(const CSlipcalData& d) {
   return "";
 }
 
-LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method) const {
+LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const {
   LEResult r;
   const std::vector<Slice> s = engine.BuildSlices(xs, ys);
   if (s.empty()) {
@@ -86,7 +86,7 @@ LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method) const {
     case 3:
       return JanbuGeneralised(s);
     default:
-      return MorgensternPrice(s, 0, cx, cy);
+      return MorgensternPrice(s, engine.HalfSine(), cx, cy, engine.SolverSettings(messages));
   }
 }
 
@@ -210,7 +210,7 @@ int PlaneLine(const CSlipcalData& d, float h, float theta, CHuaMian* out) {
 float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method) {
   CHuaMian line;
   if (!PlaneLine(*engine.m_pData, h, theta, &line)) return kNoSliding;
-  return line.Solve(engine, method).F;
+  return line.Solve(engine, method, 0).F;
 }
 
 PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmax, float hstep, float amin, float amax, float astep,
@@ -261,7 +261,7 @@ PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, int method, int segm
     ++res.tried;
     for (size_t i = 1; i + 1 < h.xs.size(); ++i)
       if (h.ys[i] >= d.Get_XsY(h.xs[i], 1)) return kNoSliding;  // an inner point above the ground
-    const float F = h.Solve(engine, method).F;
+    const float F = h.Solve(engine, method, 0).F;
     return F > 0.00001f && F <= 10.0f ? F : kNoSliding;
   };
   for (int k = 0; k < surfaces; ++k) {

@@ -280,3 +280,70 @@ TEST(JanbuCircle, InterSliceShearRaisesTheFactorTowardsTheRigorousOne) {
     for (size_t j = 1; j < n; ++j) EXPECT_LE(std::fabs(e.m_pJanbuE[j]), emax) << j;
   }
 }
+
+// Both balances of the example circle's slices: each solved by Newton's method
+// for a lambda, lambda stepped by 0.1 until the factors cross, the answer where
+// the chords of the two curves meet. The factors at that lambda, found again by
+// each balance on its own, agree with it.
+TEST(BothBalances, CrossingBetweenStepsIsWhereTheChordsMeet) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.5f;
+  e.m_nMethod = 0;
+  const float r = std::sqrt(650.0f);
+  e.Get_K(5, 25, r);
+  const std::vector<Slice> s = e.m_vecTuTiao;
+  const LEResult mp = MorgensternPrice(s, 0, 5, 25);
+  ASSERT_TRUE(mp.converged) << mp.message;
+  EXPECT_EQ(mp.error, 0);
+  EXPECT_GT(std::fabs(std::remainder(mp.lambda, 0.1f)), 0.001f) << mp.lambda;  // not a step value
+  EXPECT_NEAR(ForceFactor(s, mp.lambda, 0, 1.5f), mp.F, 0.003f * mp.F);
+  EXPECT_NEAR(MomentFactor(s, mp.lambda, 0, 5, 25, 1.5f), mp.F, 0.003f * mp.F);
+  // The half-sine shear, smaller on average, needs a larger lambda for about the same factor.
+  const LEResult hs = MorgensternPrice(s, 1, 5, 25);
+  ASSERT_TRUE(hs.converged) << hs.message;
+  EXPECT_GT(hs.lambda, mp.lambda);
+  EXPECT_NEAR(hs.F, mp.F, 0.01f * mp.F);
+  EXPECT_NEAR(ForceFactor(s, hs.lambda, 1, 1.5f), MomentFactor(s, hs.lambda, 1, 5, 25, 1.5f), 0.003f * hs.F);
+}
+
+TEST(BothBalances, SolverConstantsDecideTheOutcome) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.5f;
+  e.m_nMethod = 0;
+  e.Get_K(5, 25, std::sqrt(650.0f));
+  const std::vector<Slice> s = e.m_vecTuTiao;
+  const float Ff = ForceFactor(s, 0, 0, 1.5f), Fm = MomentFactor(s, 0, 0, 5, 25, 1.5f);
+  ASSERT_GT(Fm - Ff, 0.05f);  // apart at lambda 0; they cross near 0.33
+  struct Row {
+    const char* name;
+    float pairTol;
+    int maxIter;
+    int error;
+    float F, lambda;
+  } rows[] = {
+      // Within the pair tolerance at once: their mean, lambda 0.
+      {"AgreeAtZero", 0.1f, 50, 0, 0.5f * (Ff + Fm), 0.0f},
+      // Two lambda steps (0.1, 0.2) do not reach the crossing.
+      {"StepsExhausted", 0.0001f, 3, 4, kNoSliding, -1},
+  };
+  for (const Row& row : rows) {
+    SolveSettings st;
+    st.pairTol = row.pairTol;
+    st.maxIter = row.maxIter;
+    const LEResult res = MorgensternPrice(s, 0, 5, 25, st);
+    EXPECT_EQ(res.error, row.error) << row.name;
+    EXPECT_NEAR(res.F, row.F, 0.001f * row.F) << row.name;
+    if (row.lambda >= 0) {
+      EXPECT_FLOAT_EQ(res.lambda, row.lambda) << row.name;
+    }
+    EXPECT_EQ(res.converged, row.error == 0) << row.name;
+  }
+  // A polyline takes them from the data.
+  CHuaMian h;
+  ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 30, &h));
+  EXPECT_EQ(h.Solve(e, 0).error, 0);
+  d.m_DieDai.m_nDieDaiShu = 3;
+  EXPECT_EQ(h.Solve(e, 0).error, 4);
+}
