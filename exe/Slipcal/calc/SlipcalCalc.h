@@ -75,6 +75,11 @@ class CTiaoFenFaBase {
   virtual void GetCFai(float x, float y, float* c, float* fai) = 0;
   // Extra slice-division abscissae of the circle (layer boundaries).
   virtual void AddFenJieDian(float /*xc*/, float /*yc*/, float /*r*/) {}
+  // Division abscissae of one straight base: water crossings, and the layer
+  // crossings of the kinds that have layer boundaries.
+  virtual void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) {
+    m_pData->GetLineSurfaceIntersections(list, x1, y1, x2, y2);
+  }
 
   // Slices of the circle, cut at the ground points and the layer crossings,
   // no wider than m_fTuTiaoKuan. Empty when the circle does not cut the ground.
@@ -99,6 +104,12 @@ class CTiaoFenFaBase {
   // Resistance of the reinforcement crossing the circle: the sum of the
   // components along the surface; the normal components' share goes to m_fJinDaiFaXiang.
   float Cal_JinDaiLi(float xc, float yc, float r);
+  // Reinforcement crossing one straight base from (x1, y1) to (x2, y2): the
+  // tangential forces Pt and the normal ones Pn (times each strip's normal factor).
+  int Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, float* Pt, float* Pn);
+  // Force of strip i crossing at (px, py), anchored towards (ox, oy), split along
+  // the surface of direction `tangent` (returned) and normal to it (*normal).
+  float StripForce(int i, float px, float py, float ox, float oy, float tangent, float* normal);
   // Header of the book's slice table; 0 when this engine writes no table.
   int Out_TiaoFenBiaoTou(FILE* fp) const;
   // The data's solver constants for the two balances; the interslice function
@@ -138,6 +149,7 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
     *fai = m_pDataKind->GetFai_At(x, y);
   }
   void AddFenJieDian(float xc, float yc, float r) override;
+  void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) override;
   D* m_pDataKind;
 };
 using CTiaoFenFa_DengHou = CTiaoFenFa_T<CSlipcalData_DengHou>;

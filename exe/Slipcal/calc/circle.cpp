@@ -52,6 +52,14 @@ void CTiaoFenFa_T<D>::AddFenJieDian(float xc, float yc, float r) {
   } else {
     m_pDataKind->GetArcLayerIntersections(m_arrFenJieX, xc, yc, r, 0.0f, 0.0f);
   }
+  // Where the base meets a water surface the pore force changes its law.
+  m_pData->GetArcSurfaceIntersections(m_arrFenJieX, xc, yc, r, 3.14159265f, 2 * 3.14159265f);
+}
+
+template <class D>
+void CTiaoFenFa_T<D>::AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) {
+  CTiaoFenFaBase::AddFenJieDian_Line(list, x1, y1, x2, y2);
+  if constexpr (!std::is_same_v<D, CSlipcalData_QingXie>) m_pDataKind->GetLineLayerIntersections(list, x1, y1, x2, y2);
 }
 template class CTiaoFenFa_T<CSlipcalData_DengHou>;
 template class CTiaoFenFa_T<CSlipcalData_QingXie>;
@@ -94,16 +102,9 @@ float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r) {
       const bool endFarther = std::hypot(ex - xc, ey - yc) >= std::hypot(hx - xc, hy - yc);
       ox = endFarther ? ex : hx, oy = endFarther ? ey : hy;
     }
-    const float F = d.GetJinDaiLi(i, px, py, ox, oy);
-    float T1 = F, T2 = 0.0f;
-    if (d.m_nJinDaiLeiXing != 0) {
-      // Angle between the strip and the tangent of the circle at the crossing.
-      float beta = std::atan2(py - yc, px - xc) - 1.5f * 3.14159265f - std::atan2(oy - py, ox - px);
-      while (beta > 3.14159265f) beta -= 2 * 3.14159265f;
-      while (beta <= -3.14159265f) beta += 2 * 3.14159265f;
-      T1 = std::max(F * std::cos(beta), 0.0f);
-      T2 = std::max(F * std::sin(beta), 0.0f);
-    }
+    // The tangent of the circle at the crossing, pointing into the slope.
+    float T2 = 0.0f;
+    const float T1 = StripForce(i, px, py, ox, oy, std::atan2(py - yc, px - xc) - 1.5f * 3.14159265f, &T2);
     sum += T1;
     float c = 0, fai = 0;
     GetCFai(px, py, &c, &fai);
@@ -120,6 +121,45 @@ SolveSettings CTiaoFenFaBase::SolverSettings(int messages) const {
   st.maxIter = p.m_nDieDaiShu;
   st.messages = messages;
   return st;
+}
+
+float CTiaoFenFaBase::StripForce(int i, float px, float py, float ox, float oy, float tangent, float* normal) {
+  CSlipcalData& d = *m_pData;
+  const float F = d.GetJinDaiLi(i, px, py, ox, oy);
+  *normal = 0.0f;
+  if (d.m_nJinDaiLeiXing == 0) return F;  // a geotextile follows the surface
+  // Angle between the strip (towards its anchorage) and the slip surface.
+  float beta = tangent - std::atan2(oy - py, ox - px);
+  while (beta > 3.14159265f) beta -= 2 * 3.14159265f;
+  while (beta <= -3.14159265f) beta += 2 * 3.14159265f;
+  *normal = std::max(F * std::sin(beta), 0.0f);
+  return std::max(F * std::cos(beta), 0.0f);
+}
+
+int CTiaoFenFaBase::Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, float* Pt, float* Pn) {
+  CSlipcalData& d = *m_pData;
+  *Pt = *Pn = 0.0f;
+  const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  if (n == 0) return 0;
+  d.CalcJinDaiDuanDian();
+  const float bx = x2 - x1, by = y2 - y1;
+  for (int i = 0; i < n; ++i) {
+    const float hx = d.m_fJinDaiTouX[i], hy = d.m_fJinDaiTouY[i], ex = d.m_fJinDaiWeiX[i], ey = d.m_fJinDaiWeiY[i];
+    const float sx = ex - hx, sy = ey - hy;
+    const float den = sx * by - sy * bx;
+    if (std::fabs(den) <= kTol) continue;
+    // Parameters of the crossing along the strip (t) and along the base (u).
+    const float t = ((x1 - hx) * by - (y1 - hy) * bx) / den, u = ((x1 - hx) * sy - (y1 - hy) * sx) / den;
+    if (t < 0.0f || t > 1.0f || u < 0.0f || u > 1.0f) continue;
+    const float px = hx + t * sx, py = hy + t * sy;
+    // Anchored in the end that lies below the base, outside the sliding mass.
+    const bool endBelow = bx * (ey - y1) - by * (ex - x1) < 0.0f;
+    const float ox = endBelow ? ex : hx, oy = endBelow ? ey : hy;
+    float T2 = 0.0f;
+    *Pt += StripForce(i, px, py, ox, oy, std::atan2(by, bx), &T2);
+    *Pn += d.m_JinDai[i].m_fFaXiangXiShu * T2;
+  }
+  return 1;
 }
 
 int CTiaoFenFaBase::IsShallowArc(float xc, float yc, float r) const {
@@ -195,6 +235,7 @@ std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, con
   float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
   const int n = m_pData->GetPoMianPoints(px, py);
   for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
+  for (size_t i = 0; i + 1 < xs.size(); ++i) AddFenJieDian_Line(m_arrFenJieX, xs[i], ys[i], xs[i + 1], ys[i + 1]);
   const std::vector<float> cuts = CutPoints(m_arrFenJieX, xs.front(), xs.back(), std::max(m_fTuTiaoKuan, 0.001f));
   auto baseY = [&](float x) {
     size_t k = 1;

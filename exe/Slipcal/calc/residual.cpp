@@ -41,10 +41,15 @@ ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* 
     const float ax = px[seg], ay = py[seg], bx = px[seg + 1], by = py[seg + 1];
     if (bx - ax <= 0.00001f) continue;  // a vertical step carries no base
     const float alpha = std::atan2(by - ay, bx - ax);
-    std::vector<float> cuts{ax, bx};
-    for (int i = 0; i < ng; ++i)
-      if (gx[i] > ax + 0.001f && gx[i] < bx - 0.001f) cuts.push_back(gx[i]);
-    std::sort(cuts.begin(), cuts.end());
+    std::vector<float> cuts{ax};
+    std::vector<float> breaks(gx, gx + ng);
+    // Water and layer crossings of the base split the strips, so that each
+    // strip's pore force and strength follow one law.
+    engine.AddFenJieDian_Line(breaks, ax, ay, bx, by);
+    std::sort(breaks.begin(), breaks.end());
+    for (float x : breaks)
+      if (x > cuts.back() + 0.001f && x < bx - 0.001f) cuts.push_back(x);
+    cuts.push_back(bx);
     BlockThrust blk{ax, ay, bx, by, 0, 0, 0, alpha * kDeg, 0, 0};
     if (book) {
       const char* stars = "*********************************************\n";
@@ -57,41 +62,61 @@ ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* 
       const float y1 = ay + (by - ay) * (x1 - ax) / (bx - ax), y2 = ay + (by - ay) * (x2 - ax) / (bx - ax);
       CWDTuTiaoLi rec;
       d.GetPorePressure(x1, y1, x2, y2, &rec);
-      const float W = rec.v[0] + rec.v[6];
+      const float W = rec.v[0], Eh = rec.v[2], J = rec.v[3], thJ = rec.v[4], Px = rec.v[5], Py = rec.v[6];
+      const float Ev = d.m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
+      const float U = d.m_bZongYingLi ? 0.0f : rec.v[1];
       float c = hs.m_fC, fai = hs.m_fFai;
       if (!hs.m_bQiangDu) engine.GetCFai(0.5f * (x1 + x2), 0.5f * (y1 + y2), &c, &fai);
       const float t = std::tan(fai / kDeg), L = std::hypot(x2 - x1, y2 - y1);
+      const float ca = std::cos(alpha), sa = std::sin(alpha);
+      // Only a horizontal load pointing out of the slope is taken; one pointing in
+      // is left out, on the safe side.
+      const float PxOut = Px < 0.0f ? -Px : 0.0f;
+      float Pt = 0.0f, Pn = 0.0f;
+      engine.Cal_JinDaiLi_Line(x1, y1, x2, y2, &Pt, &Pn);
       if (P < 0.0f) P = 0.0f;  // a block does not pull on the one above
-      const float N = W * std::cos(alpha) - P * std::sin(alpha - thetaP);
+      const int buoyant = d.IsBianPo2002OrPaiTu(), totalPressure = d.IsJianZhuBianPo2013();
+      const float Ub = totalPressure && std::fabs(ca) > 0.00001f ? U / ca : U;
+      float N = totalPressure ? (Ev + W + Py) * ca - Ub : (Ev + W + Py - U) * ca;
+      // The horizontal seismic force pushes out of the slope: its normal part
+      // unloads the base as that of any other horizontal load does.
+      N += -PxOut * sa - Eh * sa - P * std::sin(alpha - thetaP) + std::max(Pn, 0.0f);
+      if (buoyant) N += J * std::sin(thJ - alpha);
       const float Ffr = std::max(N * t, 0.0f);
-      const float Ws = W * std::sin(alpha);
-      const float T = (Ws > 0 ? Ws * KT : Ws) + P * std::cos(alpha - thetaP);
+      auto drive = [&](float x) { return x > 0.0f ? x * KT : x; };
+      const float Wd = buoyant ? W - U : W;
+      const float T = (buoyant ? std::cos(thJ - alpha) : 1.0f) * (J > 0.0f ? J * KT : J) + drive(Eh) +
+                      drive(PxOut * ca) + drive(Wd * sa) + drive(Py * sa) + drive(Ev * sa) +
+                      P * std::cos(alpha - thetaP);
       const float R = model == 1 ? (c * L + Ffr) / K : c * L + Ffr;
+      const float E = T - R - std::max(Pt, 0.0f);
       const float psi = std::cos(thetaP - alpha) - std::sin(thetaP - alpha) * (model == 1 ? t / K : t);
       if (k == cuts.size() - 1) psiFirst = psi;
-      blk.W += W;
+      blk.W += W + Py;
       blk.c = c;
       blk.fai = fai;
       if (book) {
-        // Only the loads this transfer takes are stated; the others read 0.
         fprintf(book, "        本块始点X = %.3f 末点X = %.3f\n", x1, x2);
         fprintf(book, "        上块传递推力   = %.3f(kN)   推力角度   = %.3f(度)\n", P, thetaP * kDeg);
         fprintf(book, "        本块滑面粘聚力 = %.3f(kPa)  滑面摩擦角 = %.3f(度)\n", c, fai);
-        fprintf(book, "        本块总重(包括水)     = %.3f(kN)\n", rec.v[0]);
-        fprintf(book, "        本块总附加力   Px= %.3f(kN)   Py = %.3f(kN)\n", 0.0f, rec.v[6]);
-        fprintf(book, "        本块筋带在滑面切向力   Pt= %.3f(kN)\n", 0.0f);
-        fprintf(book, "        本块渗透水压力     = %.3f(kN)\n", 0.0f);
-        fprintf(book, "        本块水浮力         = %.3f(kN)\n", 0.0f);
-        fprintf(book, "        本块水平地震力     = %.3f(kN)\n", 0.0f);
-        fprintf(book, "        本块竖向地震力     = %.3f(kN)\n", 0.0f);
+        fprintf(book, "        本块总重(包括水)     = %.3f(kN)\n", W);
+        fprintf(book, "        本块总附加力   Px= %.3f(kN)   Py = %.3f(kN)\n", PxOut, Py);
+        fprintf(book, "        本块筋带在滑面切向力   Pt= %.3f(kN)\n", Pt);
+        fprintf(book, "        本块渗透水压力     = %.3f(kN)\n", J);
+        if (totalPressure)
+          fprintf(book, "        本块总水压力       = %.3f(kN)\n", Ub);
+        else
+          fprintf(book, "        本块水浮力         = %.3f(kN)\n", U);
+        fprintf(book, "        本块水平地震力     = %.3f(kN)\n", Eh);
+        fprintf(book, "        本块竖向地震力     = %.3f(kN)\n", Ev);
         fprintf(book, "        有效的滑动面长度   = %.3f(m)\n", L);
-        fprintf(book, "        下滑力 = %.3f(kN)\n", T);
+        fprintf(book, "        下滑力 = %.3f(kN)\n", R + E);
         fprintf(book, "        滑床反力   R= %.3f(kN) 滑面抗滑力 = %.3f(kN) 粘聚力抗滑力 =%.3f(kN)\n", N, Ffr, c * L);
-        fprintf(book, "        本块剩余下滑力 = %.3f(kN)\n", T - R);
+        fprintf(book, "        本块剩余下滑力 = %.3f(kN)\n", E);
         fprintf(book, "        本块下滑力角度   = %.3f(度)\n", alpha * kDeg);
         fputs("_____________________________________________\n", book);
       }
-      P = T - R;
+      P = E;
       thetaP = alpha;
     }
     blk.psi = psiFirst;

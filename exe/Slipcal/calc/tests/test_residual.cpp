@@ -80,6 +80,56 @@ TEST(ResidualThrust, ThreeBlockSlideAgreesWithTheHandTransfer) {
   EXPECT_NEAR(ResidualThrust(e, 1.0f, 0).blocks.front().W, 400.0f, 1.0f);
 }
 
+// A phreatic line below the ground: rising from the toe (0, 0) to (10, 3), then
+// level. Under effective stress each strip's base takes the pore force of the
+// heads at its ends, the sloping part drives with its seepage force, and the
+// block whose base crosses the line is split there: the strips [16.667, 20]
+// and [10, 16.667] have heads 0 and 2 at their ends.
+TEST(ResidualThrust, WetStripsTakeTheirPoreForceAndSeepage) {
+  ThreeBlocks f;
+  f.d.m_bKaoLvShui = 1, f.d.m_bZongYingLi = 0, f.d.m_bBuKaoLvShenTouLi = 0;
+  f.d.m_nShuiXianShu = 3;
+  f.d.m_fShuiXianX0 = -100, f.d.m_fShuiXianY0 = 0;
+  const float w[3][2] = {{100, 0}, {10, 3}, {300, 0}};
+  for (int i = 0; i < 3; ++i) f.d.m_ShuiXian[i].m_fDx = w[i][0], f.d.m_ShuiXian[i].m_fDy = w[i][1];
+  f.d.m_bPrepared = 0;
+  f.d.Prepare();
+  struct Strip {
+    double x1, x2, c, fai, U, J;
+  };
+  const double xw = 10 + 10 * 2.0 / 3.0;  // the base (10, 1)-(20, 4) meets the level 3
+  const Strip strips[] = {{20, 30, 5, 30, 0, 0},
+                          {xw, 20, 12, 18, 0, 0},
+                          {10, xw, 12, 18, 10 * (2 + 0) / 2.0 * (xw - 10), 0},
+                          {0, 10, 8, 25, 10 * (0 + 2) / 2.0 * 10, 10 * (0 + 2) / 2.0 * 10 * 0.3}};
+  auto ground = [](double x) { return x <= 10 ? x / 2 : x <= 20 ? 5 + 0.3 * (x - 10) : 8 + 0.2 * (x - 20); };
+  auto base = [](double x) { return x <= 10 ? x / 10 : x <= 20 ? 1 + 0.3 * (x - 10) : 4 + 0.6 * (x - 20); };
+  for (double K : {1.0, 1.3}) {
+    double P = 0, th = 0;
+    for (const Strip& q : strips) {
+      const double a = std::atan2(base(q.x2) - base(q.x1), q.x2 - q.x1), L = std::hypot(q.x2 - q.x1, base(q.x2) - base(q.x1));
+      const double W = 20 * (q.x2 - q.x1) * (ground(q.x1) - base(q.x1) + ground(q.x2) - base(q.x2)) / 2;
+      const double Pin = std::max(P, 0.0);
+      const double N = (W - q.U) * std::cos(a) - Pin * std::sin(a - th);
+      const double T = K * q.J + K * W * std::sin(a) + Pin * std::cos(a - th);
+      P = T - q.c * L - std::max(N, 0.0) * std::tan(q.fai * kRad);
+      th = a;
+    }
+    CTiaoFenFa_DengHou e(&f.d);
+    const ResidualResult r = ResidualThrust(e, static_cast<float>(K), 0);
+    ASSERT_TRUE(r.ok);
+    EXPECT_NEAR(r.E, P, 0.002 * std::fabs(P) + 0.05) << K;
+    // Dry, the same slide leaves less: the water takes friction and adds a push.
+    f.d.m_bKaoLvShui = 0;
+    f.d.m_bPrepared = 0;
+    f.d.Prepare();
+    EXPECT_LT(ResidualThrust(e, static_cast<float>(K), 0).E, r.E - 10) << K;
+    f.d.m_bKaoLvShui = 1;
+    f.d.m_bPrepared = 0;
+    f.d.Prepare();
+  }
+}
+
 TEST(ResidualThrust, SafetyFactorMakesTheThrustVanish) {
   ThreeBlocks f;
   CTiaoFenFa_DengHou e(&f.d);
