@@ -54,6 +54,43 @@ TEST(Reinforcement, BarAddsItsForceAlongTheTangentToTheResistance) {
   EXPECT_NEAR(e.Get_K(5, 25, r), k0, 1e-4f);
 }
 
+// A bar crossing a straight base: its force splits along the base (held
+// against the slide) and across it (times the normal factor, pressing the base).
+// On the residual thrust of that base both come off what the block passes on.
+TEST(Reinforcement, BarOnAStraightBaseSplitsAlongAndAcrossIt) {
+  CSlipcalData_DengHou d = Anchored(50.0f);
+  d.m_JinDai[0].m_fFaXiangXiShu = 0.5f;
+  d.m_nHuaMianXianShu = 1;
+  d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
+  CWDHuaMianXianDuan& seg = d.m_HuaMianXian[0];
+  seg.m_fDx = 30, seg.m_fDy = 10, seg.m_fShiGao = 0, seg.m_bQiangDu = 0;
+  CTiaoFenFa_DengHou e(&d);
+  const double base = std::atan2(10.0, 30.0), bar = -15.0 * 3.14159265358979 / 180.0;
+  const double beta = base - bar;  // the bar dips below the base it crosses
+  float Pt = 0, Pn = 0;
+  e.Cal_JinDaiLi_Line(0, 0, 30, 10, &Pt, &Pn);
+  EXPECT_NEAR(Pt, 50.0 * std::cos(beta), 0.05);
+  EXPECT_NEAR(Pn, 0.5 * 50.0 * std::sin(beta), 0.05);
+  // A base the bar does not reach takes nothing.
+  e.Cal_JinDaiLi_Line(20, 20, 30, 25, &Pt, &Pn);
+  EXPECT_EQ(Pt, 0.0f);
+  EXPECT_EQ(Pn, 0.0f);
+
+  const float with = ResidualThrust(e, 1.0f, 0).E;
+  CSlipcalData_DengHou bare = d;
+  bare.m_nJinDaiShu = 0;
+  CTiaoFenFa_DengHou eb(&bare);
+  const float without = ResidualThrust(eb, 1.0f, 0).E;
+  EXPECT_NEAR(without - with, 50.0 * std::cos(beta) + 0.5 * 50.0 * std::sin(beta) * std::tan(20.0 * 3.14159265358979 / 180),
+              0.05);
+
+  // A geotextile follows the surface: all its force along it.
+  d.m_nJinDaiLeiXing = 0;
+  e.Cal_JinDaiLi_Line(0, 0, 30, 10, &Pt, &Pn);
+  EXPECT_GT(Pt, 0.0f);
+  EXPECT_EQ(Pn, 0.0f);
+}
+
 TEST(AnchorDesign, LengthensToTheTargetOrSaysItCannot) {
   const float r = std::sqrt(650.0f);
   CSlipcalData_DengHou d = Anchored(300.0f);
