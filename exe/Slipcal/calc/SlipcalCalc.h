@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -287,6 +288,17 @@ struct ResidualResult {
 ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book = nullptr);
 // The factor at which the residual thrust vanishes (bounded bisection).
 float ResidualSafetyFactor(CTiaoFenFaBase& engine, int model, int* converged);
+// The residual thrust of a data object on an engine of its own kind, at its
+// factor m_fShengYuK by its model m_nAnQuanFangFa (0 without an engine).
+float ResidualThrustOf(CSlipcalData& d, FILE* book = nullptr);
+// The movable segment m_nKeDongBian of the given surface broken into pieces whose
+// inner points move up by the step: d receives the surface of the largest
+// residual thrust. 0 with the message when the segment cannot be moved.
+int SearchKeDongBian(CSlipcalData& d, std::string* message);
+// c (m_bGaiBianC 1) or phi of segment m_nKeDongBian such that the residual
+// thrust vanishes at the data's factor, by bisection up to m_fCMax / m_fFaiMax:
+// d receives it. 0 with the message when no value in the range can.
+int FanSuanCFai(CSlipcalData& d, std::string* message);
 
 // ---- back-analysis -----------------------------------------------------------------
 // Cohesion that gives the target factor on the circle with phi fixed (given slip
@@ -324,6 +336,9 @@ struct CalcOutcome {
   float F = kNoSliding;          // factor by the chosen method
   float byMethod[4] = {kNoSliding, kNoSliding, kNoSliding, kNoSliding};  // ordinary, Bishop, Janbu, M-P
   float thrust = 0;              // residual sliding force
+  // The residual targets that change the surface or a strength: the item's
+  // copy that holds the result (the item itself keeps its input).
+  std::shared_ptr<CSlipcalData> residualData;
   int converged = 1;             // the chosen method's iteration met its accuracy
   int passes = 0;
   std::string message;

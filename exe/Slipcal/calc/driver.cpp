@@ -150,6 +150,26 @@ int Residual(CTiaoFenFaBase& e, CSlipcalData& d, CalcOutcome* out) {
     }
     return converged ? 1 : 0;
   }
+  if (d.m_nShengYuMuBiao == 1 || d.m_nShengYuMuBiao == 2) {
+    // Worked on a copy: the item keeps the surface and strengths it was given.
+    std::shared_ptr<CSlipcalData> copy(d.Clone());
+    std::string message;
+    const int ok = d.m_nShengYuMuBiao == 1 ? SearchKeDongBian(*copy, &message) : FanSuanCFai(*copy, &message);
+    if (!ok) {
+      out->message = message;
+      return 0;
+    }
+    out->residualData = copy;
+    out->thrust = ResidualThrustOf(*copy);
+    float x = copy->m_fHuaMianX0, y = copy->m_fHuaMianY0;
+    out->polyline.xs.assign(1, x);
+    out->polyline.ys.assign(1, y);
+    for (int i = 0; i < std::clamp(copy->m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments); ++i) {
+      x += copy->m_HuaMianXian[i].m_fDx, y += copy->m_HuaMianXian[i].m_fDy;
+      out->polyline.xs.push_back(x), out->polyline.ys.push_back(y);
+    }
+    return 1;
+  }
   if (d.m_nShengYuMuBiao != 0) {
     out->message = "该剩余下滑力计算目标尚未提供";
     return 0;
@@ -232,7 +252,23 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   }
   if (d.m_nMuBiao == 1) {
     std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
-    if (d.m_nShengYuMuBiao == 3) {
+    if (o.residualData) {
+      const CSlipcalData& c = *o.residualData;
+      fputs("  最不利的滑面数据：\n", fp);
+      fprintf(fp, "    滑动面线段数: %d, 起始点坐标: (%.3f,%.3f)\n", c.m_nHuaMianXianShu, c.m_fHuaMianX0, c.m_fHuaMianY0);
+      fputs("     段号   投影Dx(m)  投影Dy(m)  粘聚力(kPa) 内摩擦角(度)\n", fp);
+      for (int i = 0; i < std::clamp(c.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments); ++i) {
+        const CWDHuaMianXianDuan& q = c.m_HuaMianXian[i];
+        // The strength back-analysis states only the segment it solved for.
+        if (d.m_nShengYuMuBiao == 2 && i + 1 != c.m_nKeDongBian) continue;
+        if (q.m_bQiangDu || d.m_nShengYuMuBiao == 2)
+          fprintf(fp, "     %d  %10.3f  %10.3f  %10.3f  %10.3f  \n", i + 1, q.m_fDx, q.m_fDy, q.m_fC, q.m_fFai);
+        else
+          fprintf(fp, "     %d  %10.3f  %10.3f      ----      ----  \n", i + 1, q.m_fDx, q.m_fDy);
+      }
+      ResidualThrustOf(*o.residualData, fp);
+      fprintf(fp, "    剩余下滑力 = %.3f(kN)\n", o.thrust);
+    } else if (d.m_nShengYuMuBiao == 3) {
       fprintf(fp, "\n剩余下滑力为0时的安全系数为：K = %.5f\n\n", o.F);
       if (e) ResidualThrust(*e, o.F, d.m_nAnQuanFangFa, fp);
     } else {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "calc/SlipcalCalc.h"
+#include "drawkit3d/messages.h"
 
 namespace slipcal {
 
@@ -148,6 +149,121 @@ float ResidualSafetyFactor(CTiaoFenFaBase& engine, int model, int* converged) {
   }
   *converged = 1;
   return 0.5f * (lo + hi);
+}
+
+float ResidualThrustOf(CSlipcalData& d, FILE* book) {
+  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+  if (!e) return 0.0f;
+  e->m_fTuTiaoKuan = std::max(d.m_fHuTuTiaoKuan, 0.01f);
+  return ResidualThrust(*e, d.m_fShengYuK, d.m_nAnQuanFangFa, book).E;
+}
+
+int SearchKeDongBian(CSlipcalData& d, std::string* message) {
+  const int n = std::clamp(d.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments), seg = d.m_nKeDongBian;
+  if (seg < 1 || seg > n) {
+    *message = "所选的可动边号不正确 !";
+    tell_error(201, message->c_str());
+    return 0;
+  }
+  if (d.m_HuaMianXian[seg - 1].m_fShiGao > 0.001f) {
+    *message = "所选的可动边不能为圆弧边 !";
+    tell_error(201, message->c_str());
+    return 0;
+  }
+  int g = std::min(d.m_nKeDongDianShu, 3);
+  if (n + g > CSlipcalData::kMaxSegments) g = CSlipcalData::kMaxSegments - n;
+  if (g <= 0) return 1;
+  const float s = std::max(d.m_fShengYuBuChang, 0.1f);
+  // The movable segment in g + 1 equal pieces; the others as they are.
+  std::unique_ptr<CSlipcalData> work = d.Clone();
+  const CWDHuaMianXianDuan moved = d.m_HuaMianXian[seg - 1];
+  int k = 0;
+  for (int i = 0; i < n; ++i) {
+    if (i != seg - 1) {
+      work->m_HuaMianXian[k++] = d.m_HuaMianXian[i];
+      continue;
+    }
+    for (int j = 0; j <= g; ++j) {
+      work->m_HuaMianXian[k] = moved;
+      work->m_HuaMianXian[k].m_fDx = moved.m_fDx / (g + 1);
+      work->m_HuaMianXian[k++].m_fDy = moved.m_fDy / (g + 1);
+    }
+  }
+  work->m_nHuaMianXianShu = n + g;
+  const int m = std::max(static_cast<int>(moved.m_fDy / s), 1);
+  const float step = moved.m_fDy / m;
+  float b = 0.0f;
+  for (int i = 0; i < seg - 1; ++i) b += d.m_HuaMianXian[i].m_fDy;
+  // Heights of the break points from the start point; the moving ones are seg .. seg + g - 1.
+  std::vector<float> Y(n + g + 1, 0.0f);
+  for (int i = 1; i <= n + g; ++i) Y[i] = Y[i - 1] + work->m_HuaMianXian[i - 1].m_fDy;
+  std::unique_ptr<CSlipcalData> best = work->Clone();
+  float bestE = 0.0f;
+  std::vector<int> idx(g, 0);
+  for (;;) {
+    for (int j = 0; j < g; ++j) Y[seg + j] = b + idx[j] * step;
+    for (int i = 1; i <= n + g; ++i) work->m_HuaMianXian[i - 1].m_fDy = Y[i] - Y[i - 1];
+    const float E = ResidualThrustOf(*work);
+    if (g == 1) tell_error1(0, "(%d)E = %.3f", idx[0] + 1, E);
+    else if (g == 2) tell_error1(0, "(%d,%d)E = %.3f", idx[0] + 1, idx[1] + 1, E);
+    else tell_error1(0, "(%d,%d,%d)E = %.3f", idx[0] + 1, idx[1] + 1, idx[2] + 1, E);
+    if (E > bestE) {
+      bestE = E;
+      best = work->Clone();
+    }
+    // Next combination, the first point in the outermost loop.
+    int j = g - 1;
+    while (j >= 0 && ++idx[j] == m) idx[j--] = 0;
+    if (j < 0) break;
+  }
+  d.TakeOver(*best);
+  return 1;
+}
+
+int FanSuanCFai(CSlipcalData& d, std::string* message) {
+  const int n = std::clamp(d.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments), seg = d.m_nKeDongBian;
+  auto refuse = [&](const char* text) {
+    *message = text;
+    tell_error(201, text);
+    return 0;
+  };
+  if (seg < 1 || seg > n) return refuse("可变C，Φ的滑动边号不正确 !");
+  if (!d.m_HuaMianXian[seg - 1].m_bQiangDu) return refuse("可变C，Φ的滑动边，参数选择必须为\"取滑面\" !");
+  const int cohesion = d.m_bGaiBianC == 1;
+  std::unique_ptr<CSlipcalData> work;
+  // Every trial on a fresh copy of the data.
+  auto E = [&](float v) {
+    work = d.Clone();
+    CWDHuaMianXianDuan& q = work->m_HuaMianXian[seg - 1];
+    (cohesion ? q.m_fC : q.m_fFai) = v;
+    return ResidualThrustOf(*work);
+  };
+  const float top = std::max(cohesion ? d.m_fCMax : d.m_fFaiMax, 0.0f);
+  const float E0 = E(0.0f);
+  if (std::fabs(E0) < 1.0f) {
+    d.TakeOver(*work);
+    return 1;
+  }
+  const float E1 = E(top);
+  if (std::fabs(E1) < 1.0f) {
+    d.TakeOver(*work);
+    return 1;
+  }
+  if (E0 < 0.0f && E1 < 0.0f)
+    return refuse(cohesion ? "即使不考虑此段C作用，剩余下滑力仍然小于0 !" : "即使不考虑此段Φ作用，剩余下滑力仍然小于0 !");
+  if (E0 > 0.0f && E1 > 0.0f)
+    return refuse(cohesion ? "即使选用最大的参数C， 剩余下滑力仍然大于0 !" : "即使选用最大的参数Φ，剩余下滑力仍然大于0 !");
+  float lo = 0.0f, hi = top;
+  for (int i = 1; i <= 100; ++i) {
+    const float v = 0.5f * (lo + hi);
+    const float e = E(v);
+    if (std::fabs(e) < 1.0f) break;
+    if (E0 >= 0.0f) (e >= 0.0f ? lo : hi) = v;
+    else (e >= 0.0f ? hi : lo) = v;
+    if (i == 100) tell_error(0, "注意：未达到收敛精度 !");
+  }
+  d.TakeOver(*work);
+  return 1;
 }
 
 BackAnalysis BackAnalyseCohesion(CSlipcalData_DengHou& d, float xc, float yc, float r, float target, float fai,
