@@ -41,26 +41,56 @@ ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* 
     const CWDHuaMianXianDuan& hs = d.m_HuaMianXian[seg];
     const float ax = px[seg], ay = py[seg], bx = px[seg + 1], by = py[seg + 1];
     if (bx - ax <= 0.00001f) continue;  // a vertical step carries no base
-    const float alpha = std::atan2(by - ay, bx - ax);
+    const float chord = std::atan2(by - ay, bx - ax);
+    // A segment with a sagitta is an arc sagging below its chord: the centre
+    // lies on the chord's perpendicular bisector above it.
+    const int arc = hs.m_fShiGao >= 0.001f;
+    float xc = 0, yc = 0, r = 0;
+    if (arc) {
+      const float c = std::hypot(bx - ax, by - ay), h = hs.m_fShiGao;
+      r = (c * c / 4 + h * h) / (2 * h);
+      xc = 0.5f * (ax + bx) - (by - ay) / c * (r - h);
+      yc = 0.5f * (ay + by) + (bx - ax) / c * (r - h);
+    }
     std::vector<float> cuts{ax};
     std::vector<float> breaks(gx, gx + ng);
     // Water and layer crossings of the base split the strips, so that each
     // strip's pore force and strength follow one law.
-    engine.AddFenJieDian_Line(breaks, ax, ay, bx, by);
+    if (arc) {
+      engine.m_arrFenJieX.clear();
+      engine.AddFenJieDian(xc, yc, r);
+      breaks.insert(breaks.end(), engine.m_arrFenJieX.begin(), engine.m_arrFenJieX.end());
+      // An arc is cut into slices no wider than the engine's slice width.
+      const int m = std::max(1, static_cast<int>(std::ceil((bx - ax) / std::max(engine.m_fTuTiaoKuan, 0.01f) - 1e-4f)));
+      for (int i = 1; i < m; ++i) breaks.push_back(ax + (bx - ax) * i / m);
+    } else {
+      engine.AddFenJieDian_Line(breaks, ax, ay, bx, by);
+    }
     std::sort(breaks.begin(), breaks.end());
     for (float x : breaks)
       if (x > cuts.back() + 0.001f && x < bx - 0.001f) cuts.push_back(x);
     cuts.push_back(bx);
-    BlockThrust blk{ax, ay, bx, by, 0, 0, 0, alpha * kDeg, 0, 0};
+    auto baseY = [&](float x) {
+      if (!arc) return ay + (by - ay) * (x - ax) / (bx - ax);
+      return yc - std::sqrt(std::max(r * r - (x - xc) * (x - xc), 0.0f));
+    };
+    BlockThrust blk{ax, ay, bx, by, 0, 0, 0, chord * kDeg, 0, 0};
     if (book) {
       const char* stars = "*********************************************\n";
-      fprintf(book, "%s*    第 %d 块滑体(直线滑动面)\n%s", stars, n - seg, stars);
+      fprintf(book, "%s*    第 %d 块滑体(%s滑动面)\n%s", stars, n - seg, arc ? "圆弧" : "直线", stars);
     }
     float psiFirst = 0.0f;
     // Strips from the upper end down.
     for (size_t k = cuts.size() - 1; k >= 1; --k) {
       const float x1 = cuts[k - 1], x2 = cuts[k];
-      const float y1 = ay + (by - ay) * (x1 - ax) / (bx - ax), y2 = ay + (by - ay) * (x2 - ax) / (bx - ax);
+      const float y1 = baseY(x1), y2 = baseY(x2);
+      // On an arc: the inclination at the slice's middle and the arc length.
+      float alpha = chord, L = std::hypot(x2 - x1, y2 - y1);
+      if (arc) {
+        auto angle = [&](float x) { return std::asin(std::clamp((x - xc) / r, -1.0f, 1.0f)); };
+        alpha = angle(0.5f * (x1 + x2));
+        L = r * (angle(x2) - angle(x1));
+      }
       CWDTuTiaoLi rec;
       d.GetPorePressure(x1, y1, x2, y2, &rec);
       const float W = rec.v[0], Eh = rec.v[2], J = rec.v[3], thJ = rec.v[4], Px = rec.v[5], Py = rec.v[6];
@@ -68,7 +98,7 @@ ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* 
       const float U = d.m_bZongYingLi ? 0.0f : rec.v[1];
       float c = hs.m_fC, fai = hs.m_fFai;
       if (!hs.m_bQiangDu) engine.GetCFai(0.5f * (x1 + x2), 0.5f * (y1 + y2), &c, &fai);
-      const float t = std::tan(fai / kDeg), L = std::hypot(x2 - x1, y2 - y1);
+      const float t = std::tan(fai / kDeg);
       const float ca = std::cos(alpha), sa = std::sin(alpha);
       // Only a horizontal load pointing out of the slope is taken; one pointing in
       // is left out, on the safe side.

@@ -348,3 +348,51 @@ TEST(ResidualBackAnalysis, MovableSegmentKeepsTheLargestThrust) {
   EXPECT_FALSE(SearchKeDongBian(item.d, &msg));
   EXPECT_EQ(msg, "所选的可动边不能为圆弧边 !");
 }
+
+// A segment with a sagitta is a circular block: the example slope's circle
+// (5, 25), R sqrt(650), from the toe to the crest, given by its chord and
+// sagitta. Its slices pass the thrust down the arc; the hand transfer over
+// 2000 slices of the same arc agrees.
+TEST(ResidualThrust, CircularBlockPassesTheThrustDownItsArc) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 2, 10);  // weak enough to push out at the toe
+  const double xc = 5, yc = 25, R = std::sqrt(650.0), xb = xc + std::sqrt(R * R - 15 * 15);
+  const double chord = std::hypot(xb, 10.0), h = R - std::sqrt(R * R - chord * chord / 4);
+  d.m_nHuaMianXianShu = 1;
+  d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
+  CWDHuaMianXianDuan& seg = d.m_HuaMianXian[0];
+  seg.m_fDx = static_cast<float>(xb), seg.m_fDy = 10, seg.m_fShiGao = static_cast<float>(h), seg.m_bQiangDu = 0;
+  auto ground = [](double x) { return x <= 0 ? 0.0 : x >= 20 ? 10.0 : x / 2; };
+  auto hand = [&](double K, int model) {
+    const int n = 2000;
+    const double w = xb / n, t = std::tan(10 * kRad);
+    double P = 0, th = 0;
+    for (int i = n - 1; i >= 0; --i) {
+      const double x1 = i * w, x2 = x1 + w, xm = x1 + w / 2;
+      const double yb = yc - std::sqrt(R * R - (xm - xc) * (xm - xc));
+      const double a = std::asin((xm - xc) / R), L = R * (std::asin((x2 - xc) / R) - std::asin((x1 - xc) / R));
+      const double W = 20 * w * (ground(xm) - yb);
+      const double Pin = std::max(P, 0.0);
+      const double N = W * std::cos(a) - Pin * std::sin(a - th);
+      const double Ws = W * std::sin(a);
+      const double T = (Ws > 0 && model == 0 ? K * Ws : Ws) + Pin * std::cos(a - th);
+      const double Rs = 2 * L + std::max(N, 0.0) * t;
+      P = T - (model == 1 ? Rs / K : Rs);
+      th = a;
+    }
+    return P;
+  };
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.1f;
+  for (int model : {0, 1})
+    for (float K : {1.0f, 1.3f}) {
+      const ResidualResult r = ResidualThrust(e, K, model);
+      ASSERT_TRUE(r.ok);
+      const double want = hand(K, model);
+      ASSERT_GT(want, 50.0);
+      EXPECT_NEAR(r.E, want, 0.01 * std::fabs(want) + 0.5) << model << " " << K;
+    }
+  // The book names the block by its kind.
+  FILE* fp = std::tmpfile();
+  ResidualThrust(e, 1.0f, 0, fp);
+  EXPECT_NE(ReadAll(fp).find("*    第 1 块滑体(圆弧滑动面)\n"), std::string::npos);
+}
