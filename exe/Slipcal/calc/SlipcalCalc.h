@@ -101,7 +101,9 @@ class CTiaoFenFaBase {
   float JanbuShearDifference(size_t k) const;
   // The factor of a circle by the chosen method (iterated).
   float Cal_AQXS(float xc, float yc, float r);
-  float Get_K(float xc, float yc, float r) { return Cal_AQXS(xc, yc, r); }
+  // Cal_AQXS, then the anchor designer's turn when one is attached and the
+  // circle falls short of the target; the factor is returned unchanged.
+  float Get_K(float xc, float yc, float r);
   // Resistance of the reinforcement crossing the circle: the sum of the
   // components along the surface; the normal components' share goes to m_fJinDaiFaXiang.
   float Cal_JinDaiLi(float xc, float yc, float r);
@@ -139,6 +141,8 @@ class CTiaoFenFaBase {
   std::vector<float> m_arrFenJieX;
   std::vector<Slice> m_vecTuTiao;  // slices of the last circle
   FILE* m_fpOut = nullptr;         // when set, every pass writes its slice rows
+  class CMaoGanSheJi* m_pMaoGanSheJi = nullptr;  // attached by an anchor design, not owned
+  int m_nMaoGanSheJiJieGuo = 0;    // the last failure the designer met during a search
 };
 
 template <class D>
@@ -324,6 +328,44 @@ struct AnchorDesign {
 AnchorDesign DesignAnchorLength(CTiaoFenFaBase& engine, float xc, float yc, float r, float target, float step,
                                 float maxLength);
 
+// The anchor designer: lengthens the anchors crossing a circle, the shortest
+// first by the data's step, until the circle reaches the target factor m_fKo or
+// every crossing anchor has the greatest length. Over a search it keeps, per
+// anchor, the longest lengths any circle needed, and the circles it failed on.
+struct AnchorFailure {
+  int code;  // 1 no anchor crosses the circle, 2 the greatest length falls short
+  float x, y, r, K;
+};
+class CMaoGanSheJi {
+ public:
+  // Attaches to the engine: every anchor of the data at length 0, the results
+  // starting from the records. single: a given circle, not a search.
+  void Begin(CSlipcalData* d, CTiaoFenFaBase* e, int single);
+  // Detaches and gives the data the designed lengths and tensile forces (the
+  // forces rounded up to 0.5 kN).
+  void End();
+  int NeedsDesign(float K) const { return m_pData && m_pData->m_nMuBiao == 2 && K < m_pData->m_fKo; }
+  void SetCircle(float x, float y, float r) { m_fX = x, m_fY = y, m_fR = r; }
+  // 0 the target was reached, 1 no anchor crosses, 2 the greatest length falls short.
+  int Design(float K);
+  int FindCrossings();
+  void WriteFailedSurfaces(FILE* fp) const;
+  std::vector<CWDMaoGan> m_Result;
+  std::vector<AnchorFailure> m_Failed;
+  float m_fSheJiHouK = 100000.0f;  // the least factor a design ended with
+  std::string m_strMessage;
+
+ private:
+  void SetAnchorLength(int i);
+  void RestoreAnchors();
+  CSlipcalData* m_pData = nullptr;
+  CTiaoFenFaBase* m_pEngine = nullptr;
+  int m_bSingle = 0;
+  float m_fX = 0, m_fY = 0, m_fR = 0;
+  std::vector<int> m_Crossing;
+  std::vector<float> m_L, m_B;
+};
+
 // ---- drivers --------------------------------------------------------------------------
 // What a calculation gave: the result code (1 done, 0 failed, 101 stopped and
 // said), the surface and its factor by each method.
@@ -339,6 +381,10 @@ struct CalcOutcome {
   // The residual targets that change the surface or a strength: the item's
   // copy that holds the result (the item itself keeps its input).
   std::shared_ptr<CSlipcalData> residualData;
+  // Anchor design: the factor before it and the designer with its failed circles.
+  float kBefore = kNoSliding;
+  int anchorFailed = 0;
+  std::shared_ptr<CMaoGanSheJi> designer;
   int converged = 1;             // the chosen method's iteration met its accuracy
   int passes = 0;
   std::string message;

@@ -70,16 +70,72 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
   out->converged = e.m_bConverged;
   out->passes = e.m_nIterations;
   FactorsOfCircle(e, out);
-  if (d.m_nMuBiao == 2) {
-    const AnchorDesign a = DesignAnchorLength(e, out->circle.x, out->circle.y, out->circle.r, d.m_fKo,
-                                              d.m_fMaoGuBuChang, d.m_fMaoGanMaxChang);
-    out->F = a.F;
-    if (!a.ok) {
-      out->message = a.message;
+  return out->status == SearchStatus::Stopped ? 101 : 1;
+}
+
+// Anchor design on a circle: a given circle is designed at once; a search
+// designs every circle that falls short while it runs, and is then run again
+// with the anchors so designed to find the circle that now decides.
+int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
+                       const ProgressHook& progress, CalcOutcome* out) {
+  auto sj = std::make_shared<CMaoGanSheJi>();
+  out->designer = sj;
+  const int single = d.m_nYuanHuMuBiao == 2 || d.m_nYuanHuMuBiao == 5;
+  sj->Begin(&d, &e, single);
+  if (single) {
+    e.m_pMaoGanSheJi = nullptr;  // designed here, not by the factor's hook
+    float x = d.m_fYuanXinX, y = d.m_fYuanXinY, r = d.m_fBanJing;
+    if (d.m_nYuanHuMuBiao == 5 && !d.GetArcFromThreePoints(&x, &y, &r)) {
+      sj->End();
+      out->message = "三点不能确定圆弧";
       return 0;
     }
+    const float K = e.Cal_AQXS(x, y, r);
+    out->circle = {x, y, r, K};
+    out->kBefore = K;
+    if (K >= kNoResult) {
+      sj->End();
+      out->message = "没有找到有效的滑动面";
+      return 0;
+    }
+    if (sj->NeedsDesign(K)) {
+      sj->SetCircle(x, y, r);
+      if (sj->Design(K)) {
+        sj->End();
+        out->message = sj->m_strMessage;
+        return 101;
+      }
+    }
+    sj->End();
+    out->F = out->circle.k = e.Get_K(x, y, r);
+    out->status = SearchStatus::Found;
+    out->anchorFailed = out->F < d.m_fKo;
+    return 1;
   }
-  return out->status == SearchStatus::Stopped ? 101 : 1;
+  const CircleSearchResult first = SearchCircle(e, RangeOf(d), stop, progress);
+  out->status = first.status;
+  out->circle = first.best;
+  out->message = first.message;
+  out->kBefore = first.best.k;
+  sj->End();
+  if (first.status == SearchStatus::InputRefused || first.best.k >= kNoResult) {
+    if (out->message.empty()) out->message = "没有找到有效的滑动面";
+    return first.status == SearchStatus::Stopped ? 101 : 0;
+  }
+  if (first.status == SearchStatus::Stopped) return 101;
+  out->F = first.best.k;
+  if (first.best.k < d.m_fKo) {
+    const CircleSearchResult again = SearchCircle(e, RangeOf(d), stop, progress);
+    if (again.status == SearchStatus::Stopped) {
+      out->status = again.status;
+      out->message = again.message;
+      return 101;
+    }
+    if (again.best.k < kNoResult) out->circle = again.best;
+    out->F = out->circle.k;
+    out->anchorFailed = out->F < d.m_fKo;
+  }
+  return 1;
 }
 
 int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
@@ -208,11 +264,35 @@ void BookHead(FILE* fp, CSlipcalData& d) {
 
 // The sums of the chosen circle come from a fresh engine, so that the lines
 // describe that circle and not the last one a search happened to try.
+void CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o);
+
 void CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   if (d.m_nYuanHuMuBiao != 2) fputs("   最不利滑动面:\n", fp);
   fprintf(fp, "      滑动圆心        = (%.3f,%.3f)(m)\n", o.circle.x, o.circle.y);
   fprintf(fp, "      滑动半径        = %.3f(m)\n", o.circle.r);
-  fprintf(fp, "      滑动安全系数    = %.3f\n", o.F);
+  if (d.m_nMuBiao == 2) {
+    fprintf(fp, "      设计前安全系数  = %.3f\n", o.kBefore);
+    fprintf(fp, "      交 互 安全系数  = %.3f\n", d.m_fKo);
+    char line[128];
+    if (o.anchorFailed) {
+      // A design that falls short stands out in the book.
+      std::snprintf(line, sizeof line, "      设计后安全系数  = %.3f, 锚杆设计失败!\n", o.F);
+      VarnothScript_Text(fp, line, 255, 1.0f);
+      if (o.designer) o.designer->WriteFailedSurfaces(fp);
+    } else {
+      fprintf(fp, "      设计后安全系数  = %.3f\n", o.F);
+    }
+  } else {
+    fprintf(fp, "      滑动安全系数    = %.3f\n", o.F);
+  }
+  CircleSums(fp, d, o);
+  if (d.m_nMuBiao == 2) {
+    d.CalcPeiJinMianJi();
+    d.Out_MaoGanSheJi(fp, o.anchorFailed, o.kBefore);
+  }
+}
+
+void CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
   if (!e) return;
   e->Get_K(o.circle.x, o.circle.y, o.circle.r);
@@ -352,6 +432,8 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   } else if (d->m_nMuBiao == 1) {
     e->m_fTuTiaoKuan = std::max(d->m_fHuTuTiaoKuan, 0.01f);
     code = Residual(*e, *d, out);
+  } else if (d->m_nHuaMian == 0 && d->m_nMuBiao == 2) {
+    code = CircleAnchorDesign(*e, *d, stop, progress, out);
   } else if (d->m_nHuaMian == 0) {
     code = Circle(*e, *d, stop, progress, out);
   } else if (d->m_nHuaMian == 1) {
