@@ -371,6 +371,17 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
     fprintf(fp, "%s定位高度: %.3f(m)\n", pad, o.planeHeight);
     fprintf(fp, "%s破裂面仰角: %.3f(度)\n", pad, o.planeAngle);
     fprintf(fp, "%s安全系数 = %.3f\n", pad, o.F);
+    // The sums of the plane found, from a fresh engine.
+    if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d)) {
+      PlaneFactor(*e, o.planeHeight, o.planeAngle, 1);
+      fputs("\n", fp);
+      fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);
+      fprintf(fp, "      总的抗滑力      = %.3f(kN)\n", e->m_fZongKangLi);
+      fprintf(fp, "      土体部分下滑力  = %.3f(kN)\n", e->m_fTuXiaHuaLi);
+      fprintf(fp, "      土体部分抗滑力  = %.3f(kN)\n", e->m_fTuKangLi);
+      fprintf(fp, "      筋带在直线轴向产生的抗滑力    = %.3f(kN)\n", e->m_fJinDaiQieXiang);
+      fprintf(fp, "      筋带在直线法向产生的抗滑力\t= %.3f(kN)\n", e->m_fJinDaiFaXiang);
+    }
   } else {
     PolylineBlock(fp, d, o);
   }

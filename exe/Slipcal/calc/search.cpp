@@ -210,7 +210,45 @@ int PlaneLine(const CSlipcalData& d, float h, float theta, CHuaMian* out) {
 float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method) {
   CHuaMian line;
   if (!PlaneLine(*engine.m_pData, h, theta, &line)) return kNoSliding;
+  if (method == 1) return PlaneStripFactor(engine, line);
   return line.Solve(engine, method, 0).F;
+}
+
+float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line) {
+  CSlipcalData& d = *engine.m_pData;
+  engine.m_fTuXiaHuaLi = engine.m_fTuKangLi = engine.m_fJinDaiQieXiang = engine.m_fJinDaiFaXiang = 0.0f;
+  engine.m_fZongXiaHuaLi = engine.m_fZongKangLi = 0.0f;
+  if (line.xs.size() != 2) return kNoSliding;
+  const float x1 = line.xs[0], y1 = line.ys[0], x2 = line.xs[1], y2 = line.ys[1];
+  const std::vector<Slice> strips = engine.BuildSlices(line.xs, line.ys);
+  const float a = std::atan2(y2 - y1, x2 - x1), ca = std::cos(a), sa = std::sin(a);
+  const int total = d.IsJianZhuBianPo2013();
+  double T = 0, R = 0;
+  // A rigid wedge: every strip's forces resolved along and across the one plane.
+  for (const Slice& q : strips) {
+    const float U = d.m_bZongYingLi ? 0.0f : q.U, Px = q.Hs + q.Pwx, t = std::tan(q.fai);
+    const float Wn = total ? q.W : q.W - U, Un = total ? (std::fabs(ca) > 0.00001f ? U / ca : 0.0f) : 0.0f;
+    const float N = std::max(q.J * std::sin(q.thJ - a) + Wn * ca - q.Q * sa + Px * sa - Un, 0.0f);
+    float r = q.c * q.Length() + N * t, s = 0.0f;
+    // A horizontal load into the slope holds the wedge; one out of it drives.
+    if (Px * ca > 0.0f) r += Px * ca;
+    else s -= Px * ca;
+    s += q.J * std::cos(q.thJ - a) + q.W * sa + q.Q * ca;
+    T += s;
+    R += std::max(r, 0.0f);
+  }
+  float Pt = 0.0f, Pn = 0.0f;
+  engine.Cal_JinDaiLi_Line(x1, y1, x2, y2, &Pt, &Pn);
+  float c = 0.0f, fai = 0.0f;
+  engine.GetCFai(0.5f * (x1 + x2), 0.5f * (y1 + y2), &c, &fai);
+  engine.m_fTuXiaHuaLi = engine.m_fZongXiaHuaLi = static_cast<float>(T);
+  engine.m_fTuKangLi = static_cast<float>(R);
+  engine.m_fJinDaiQieXiang = Pt;
+  engine.m_fJinDaiFaXiang = Pn * std::tan(fai / 57.2957763671875f);
+  engine.m_fZongKangLi = engine.m_fJinDaiFaXiang + engine.m_fTuKangLi + engine.m_fJinDaiQieXiang;
+  if (T < 0.00001) return kNoSliding;
+  const double k = std::max(static_cast<double>(engine.m_fZongKangLi), 0.0) / T / d.m_fAnQuanXiShuChuShu;
+  return k > kNoSliding ? kNoSliding : static_cast<float>(k);
 }
 
 PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmax, float hstep, float amin, float amax, float astep,

@@ -157,3 +157,31 @@ TEST(PolylineSearch, NotWorseThanTheBestCircleAsChordsAndStoppable) {
   EXPECT_EQ(SearchPolyline(e, 0, 6, 20, 7, &stop, nullptr).status, SearchStatus::Stopped);
   EXPECT_EQ(SearchPolyline(e, 0, 1, 20, 7, nullptr, nullptr).status, SearchStatus::InputRefused);
 }
+
+// The wedge's strips resolved along and across the plane give the six sums of
+// the book; a bar crossing the plane adds its force along the plane and, times
+// its normal factor and tan phi, the share across it.
+TEST(PlaneSurface, WedgeSumsAndAReinforcingBar) {
+  const double kRad = 3.14159265358979 / 180, t = 18 * kRad, b = std::atan(0.5), tf = std::tan(20 * kRad);
+  const double W = 20 * 100 * (1 / std::tan(t) - 1 / std::tan(b)) / 2, L = 10 / std::sin(t);
+  const double T = W * std::sin(t), R = 10 * L + W * std::cos(t) * tf;
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.5f;
+  EXPECT_NEAR(PlaneFactor(e, 0, 18, 1), R / T, 0.003 * R / T);
+  EXPECT_NEAR(e.m_fZongXiaHuaLi, T, 0.003 * T);
+  EXPECT_NEAR(e.m_fTuKangLi, R, 0.003 * R);
+  EXPECT_FLOAT_EQ(e.m_fZongKangLi, e.m_fTuKangLi);
+
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+  CWDMaoGan& a = d.m_JinDai[0];
+  a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+  a.m_fKangLaLi = 50, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+  a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0.5f;
+  const double beta = t + 15 * kRad;
+  const double Pt = 50 * std::cos(beta), Pn = 0.5 * 50 * std::sin(beta) * tf;
+  EXPECT_NEAR(PlaneFactor(e, 0, 18, 1), (R + Pt + Pn) / T, 0.003 * R / T);
+  EXPECT_NEAR(e.m_fJinDaiQieXiang, Pt, 0.05);
+  EXPECT_NEAR(e.m_fJinDaiFaXiang, Pn, 0.05);
+  EXPECT_NEAR(e.m_fZongKangLi, e.m_fTuKangLi + Pt + Pn, 0.05);
+}
