@@ -42,6 +42,11 @@ struct Slice {
   float J = 0, thJ = 0;                   // seepage force, acting down its direction thJ
   float Ws = 0, Vy = 0, Fv = 0;           // soil weight, vertical extra and vertical seismic parts of W
   float c = 0, fai = 0;                   // kPa, radians
+  // The dike and dam rules: pore pressure at the base middle (kPa), the outside
+  // level's height above it, the base water force with the base raised to that
+  // level, and the weight, water force and horizontal loads before a drawdown.
+  float u = 0, hw = 0, Ew = 0;
+  float Wb = 0, Ub = 0, Qb = 0, Hsb = 0;
   float Width() const { return x2 - x1; }
   float Length() const { return std::hypot(x2 - x1, y2 - y1); }
   float Alpha() const { return std::atan2(y2 - y1, x2 - x1); }
@@ -113,6 +118,11 @@ class CTiaoFenFaBase {
   // Force of strip i crossing at (px, py), anchored towards (ox, oy), split along
   // the surface of direction `tangent` (returned) and normal to it (*normal).
   float StripForce(int i, float px, float py, float ox, float oy, float tangent, float* normal);
+  // Design codes 1 to 4, 6 and 7 take the dike and dam rules for a slice: the
+  // weight buoyant below the outside level, the pore pressure in excess of it,
+  // the construction period's pore share and the drawdown.
+  int DamRules() const;
+  void DamSlice(const Slice& s, float xc, float yc, float r, float K, float Hm, float Ft, float* T, float* R);
   // Header of the book's slice table; 0 when this engine writes no table.
   int Out_TiaoFenBiaoTou(FILE* fp) const;
   // The data's solver constants for the two balances; the interslice function

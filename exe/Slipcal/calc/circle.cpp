@@ -192,6 +192,24 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s) {
   s.yPw = rec.v[19];
   s.Fs = rec.v[13];
   s.Ms = rec.v[15];
+  const int code = d.m_nGuiFan;
+  if (d.m_bZongYingLi && (code == 0 || code == 5 || code == 8)) {
+    // Total stress: the strength already holds the pore water; the base takes
+    // the whole weight, the outside water's included.
+    s.U = 0.0f;
+    s.Pwy = 0.0f;
+  }
+  s.u = rec.v[7], s.hw = rec.v[8], s.Ew = rec.v[9];
+  s.Wb = s.W, s.Ub = s.U, s.Qb = s.Q, s.Hsb = s.Hs;
+  if (d.NeedDrawdownWaterLine()) {
+    // The same slice under the water line before the drawdown.
+    CWDTuTiaoLi before;
+    d.m_nShuiXianSel = 1;
+    d.GetPorePressure(s.x1, s.y1, s.x2, s.y2, &before);
+    d.m_nShuiXianSel = 0;
+    s.Wb = before.v[0] + before.v[6] + before.v[14];
+    s.Ub = before.v[1], s.Qb = before.v[2], s.Hsb = before.v[5] - before.v[11];
+  }
   s.yt1 = d.Get_XsY(s.x1, 1);
   s.yt2 = d.Get_XsY(s.x2, 0);
   s.yHs = 0.5f * (s.yt1 + s.yt2);
@@ -273,7 +291,9 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     const float Wp = s.W - s.U - s.Pwy;
     float T = s.Fs + s.W * std::sin(a) - Hm + Jt + Ft;
     float R;
-    if (m_nMethod == 2) {
+    if (DamRules()) {
+      DamSlice(s, xc, yc, r, K, Hm, Ft, &T, &R);
+    } else if (m_nMethod == 2) {
       // Janbu is a force method: each slice's horizontal balance with the
       // interslice shear difference in its vertical one. The horizontal loads
       // enter as forces, not by a moment about the centre.
@@ -323,6 +343,82 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
   const float D = m_pData->m_fAnQuanXiShuChuShu;
   const double k = resist / slide / D;
   return static_cast<float>(std::clamp(k, 0.0, static_cast<double>(kNoSliding)));
+}
+
+int CTiaoFenFaBase::DamRules() const {
+  const int code = m_pData->m_nGuiFan;
+  return code != 0 && code != 5 && code != 8;
+}
+
+void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float K, float Hm, float Ft, float* T,
+                              float* R) {
+  CSlipcalData& d = *m_pData;
+  const float a = s.Alpha(), b = s.Width(), l = s.Length(), t = std::tan(s.fai);
+  const float sa = std::sin(a);
+  float ca = std::cos(a);
+  if (std::fabs(ca) < 0.0000001f) ca = ca < 0 ? -0.0000001f : 0.0000001f;
+  const float xm = 0.5f * (s.x1 + s.x2), ym = 0.5f * (s.y1 + s.y2);
+  const int total = d.m_bZongYingLi, sl274 = d.IsBaPoGuiFan2(), code4 = d.m_nGuiFan == 4;
+  const int period = d.m_nGongQi;
+  const float Wt = s.W, E = s.U, Ew = s.Ew;
+  // Pore pressure in excess of the outside level, and the construction-period
+  // pore pressure as a share of the weight.
+  const float ue = std::max(s.u - 10.0f * s.hw, 0.0f);
+  float B = 0.0f;
+  if (!total && d.Get_ShuiWeiXian_Y(xm, 1) >= ym) B = d.GetTuCengXiShu(xm, ym);
+  const float gB = std::max(Wt * B - 10.0f * s.hw * b, 0.0f);
+  // The normal part of the horizontal loads, before the drawdown when there is one.
+  const float HmB = ((yc - s.yPw) * s.Pwx + (yc - s.yHs) * s.Hsb) / r;
+  const float Fn = s.Qb * sa;
+  const int method = m_nMethod;
+  float dH = 0.0f;
+  if (method == 2) dH = JanbuShearDifference(static_cast<size_t>(&s - m_vecTuTiao.data()));
+  float N, S, Nord;  // the iterated methods' vertical N, the ordinary method's normal N
+  if (period == 0 || code4 || (period == 2 && !total)) {
+    Nord = code4 ? ca * (Wt - E + Ew - ue * b) : ca * (Wt - E + Ew) - ue * l;
+    N = Wt - E + Ew - ue * b;
+    S = Wt - E + Ew;
+  } else if (period == 1) {
+    if (sl274 && !total) {
+      Nord = ca * (Wt - E + Ew) - gB / ca;
+      N = Wt - E + Ew - gB;
+      S = Wt - E + Ew;
+    } else if (sl274) {
+      Nord = ca * (Wt - E + Ew);
+      N = Wt - E + Ew;
+      S = Wt - E + Ew;
+    } else {
+      // Under the 1998 dike rules the ordinary method takes the total weight.
+      Nord = d.IsDiFang98() || total ? ca * Wt : ca * Wt - Wt * B / ca;
+      N = total ? Wt : (1.0f - B) * Wt;
+      S = Wt;
+    }
+  } else if (sl274) {
+    Nord = ca * (s.Wb - s.Ub + Ew) - ue * l;
+    N = s.Wb - s.Ub + Ew - (method == 2 ? (s.u - 10.0f * s.hw) : ue) * b;
+    S = Wt - E + Ew;
+  } else {
+    Nord = ca * Wt - s.u * l;
+    N = Wt - (method == 2 ? s.u : ue) * b;
+    S = Wt;
+  }
+  Nord = std::max(Nord, 0.0f);
+  if (method == 0) {
+    *R = s.c * l + Nord * t + (sa * HmB - Fn) * t;
+    *T = s.Fs + S * sa - Hm + Ft;
+  } else {
+    float m = ca + sa * t / K;
+    if (std::fabs(m) < kTol) m = kTol;
+    N = std::max(N + dH, 0.0f);
+    if (method == 2) {
+      // Janbu's force balance, as under the general rules.
+      *R = (N * t + s.c * b - Fn * t) / (m * ca);
+      *T = s.Fs + (S + dH) * std::tan(a) + s.Q - s.Hs - s.Pwx;
+    } else {
+      *R = (N * t + s.c * b) / m + (sa * HmB - Fn) * t / m;
+      *T = s.Fs + S * sa - Hm + Ft;
+    }
+  }
 }
 
 int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp) const {

@@ -180,6 +180,7 @@ TEST(CircleFactor, BishopWithAWaterTableAgreesWithTheHandSum) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 21.0f;
   d.m_bKaoLvShui = 1;
+  d.m_bZongYingLi = 0;
   d.m_nShuiXianShu = 1;
   d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = -1;
   d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
@@ -216,6 +217,19 @@ TEST(CircleFactor, BishopWithAWaterTableAgreesWithTheHandSum) {
   CTiaoFenFa_DengHou ed(&dry);
   ed.m_nMethod = 1;
   EXPECT_GT(ed.Get_K(xc, yc, r), F);
+  // Under total stress the strength holds the pore water: the base takes the
+  // whole weight and no pore pressure.
+  double Ft = 1.4;
+  for (int it = 0; it < 200; ++it) {
+    double R = 0;
+    for (int i = 0; i < n; ++i) R += (10 * w + W[i] * t) / (std::cos(al[i]) + std::sin(al[i]) * t / Ft);
+    Ft = R / T;
+  }
+  d.m_bZongYingLi = 1;
+  CTiaoFenFa_DengHou et(&d);
+  et.m_fTuTiaoKuan = 0.25f;
+  et.m_nMethod = 1;
+  EXPECT_NEAR(et.Get_K(xc, yc, r), Ft, 0.005 * Ft);
 }
 
 // Janbu on a circle is a force method: without interslice shear its factor is
