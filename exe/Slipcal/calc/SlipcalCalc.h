@@ -44,7 +44,8 @@ struct Slice {
   float c = 0, fai = 0;                   // kPa, radians
   // The dike and dam rules: pore pressure at the base middle (kPa), the outside
   // level's height above it, the base water force with the base raised to that
-  // level, and the weight, water force and horizontal loads before a drawdown.
+  // level, and the weight, water force, seismic force and all horizontal loads
+  // (the outside water's included) before a drawdown.
   float u = 0, hw = 0, Ew = 0;
   float Wb = 0, Ub = 0, Qb = 0, Hsb = 0;
   float Width() const { return x2 - x1; }

@@ -200,7 +200,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s) {
     s.Pwy = 0.0f;
   }
   s.u = rec.v[7], s.hw = rec.v[8], s.Ew = rec.v[9];
-  s.Wb = s.W, s.Ub = s.U, s.Qb = s.Q, s.Hsb = s.Hs;
+  s.Wb = s.W, s.Ub = s.U, s.Qb = s.Q, s.Hsb = rec.v[5];
   if (d.NeedDrawdownWaterLine()) {
     // The same slice under the water line before the drawdown.
     CWDTuTiaoLi before;
@@ -208,7 +208,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s) {
     d.GetPorePressure(s.x1, s.y1, s.x2, s.y2, &before);
     d.m_nShuiXianSel = 0;
     s.Wb = before.v[0] + before.v[6] + before.v[14];
-    s.Ub = before.v[1], s.Qb = before.v[2], s.Hsb = before.v[5] - before.v[11];
+    s.Ub = before.v[1], s.Qb = before.v[2], s.Hsb = before.v[5];
   }
   s.yt1 = d.Get_XsY(s.x1, 1);
   s.yt2 = d.Get_XsY(s.x2, 0);
@@ -368,7 +368,7 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
   if (!total && d.Get_ShuiWeiXian_Y(xm, 1) >= ym) B = d.GetTuCengXiShu(xm, ym);
   const float gB = std::max(Wt * B - 10.0f * s.hw * b, 0.0f);
   // The normal part of the horizontal loads, before the drawdown when there is one.
-  const float HmB = ((yc - s.yPw) * s.Pwx + (yc - s.yHs) * s.Hsb) / r;
+  const float HmB = ((yc - s.yPw) * s.Pwx + (yc - s.yHs) * (s.Hsb - s.Pwx)) / r;
   const float Fn = s.Qb * sa;
   const int method = m_nMethod;
   float dH = 0.0f;

@@ -206,3 +206,48 @@ TEST(DamRules, SteadySeepageTakesTheWeightBuoyantBelowTheOutsideLevel) {
   e.m_nMethod = 0;
   EXPECT_NEAR(e.Get_K(5, 25, 27), hand.ordinary, 0.005 * hand.ordinary);
 }
+
+// Drawdown under the SL274 rules by total stress: the base still carries the
+// pore water of the phreatic line before the drawdown (under the face, from the
+// toe up to 8 m), while the mass drives with its weight buoyant below the level
+// after it (-1 m).
+TEST(DamRules, DrawdownBaseKeepsThePoreWaterOfTheLevelBefore) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  Flood(d, -1.0f);
+  d.m_nShuiXianQianShu = 3;
+  d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = 0;
+  const float before[3][2] = {{100, 0}, {20, 8}, {300, 0}};
+  for (int i = 0; i < 3; ++i) d.m_ShuiXianQian[i].m_fDx = before[i][0], d.m_ShuiXianQian[i].m_fDy = before[i][1];
+  d.m_fPoWaiShuiWei = -1.0f;
+  d.m_bWaiCeJingShuiYa = 1, d.m_bBuKaoLvShenTouLi = 1, d.m_bZongYingLi = 1;
+  d.m_nGuiFan = 3, d.m_nGongQi = 2, d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  ASSERT_TRUE(d.NeedDrawdownWaterLine());
+  const double xc = 5, yc = 25, r = 27, t = std::tan(20 * kPi / 180);
+  auto ground = [](double x) { return x <= 0 ? 0.0 : x >= 20 ? 10.0 : x / 2; };
+  const double xa = xc - std::sqrt(r * r - yc * yc), xb = xc + std::sqrt(r * r - (yc - 10) * (yc - 10));
+  const int n = 4000;
+  const double w = (xb - xa) / n;
+  std::vector<double> Nb(n), al(n);
+  double T = 0;
+  for (int i = 0; i < n; ++i) {
+    const double xm = xa + (i + 0.5) * w, yb = yc - std::sqrt(r * r - (xm - xc) * (xm - xc)), yg = ground(xm);
+    const double W = 20 * w * (yg - yb);
+    const double wb = xm <= 0 ? 0.0 : xm >= 20 ? 8.0 : 0.4 * xm;
+    const double Ebefore = 10 * std::max(wb - yb, 0.0) * w, Eafter = 10 * std::max(-1 - yb, 0.0) * w;
+    al[i] = std::asin((xm - xc) / r);
+    Nb[i] = W - Ebefore;
+    T += (W - Eafter) * std::sin(al[i]);
+  }
+  double F = 1.4;
+  for (int it = 0; it < 200; ++it) {
+    double R = 0;
+    for (int i = 0; i < n; ++i) R += (10 * w + std::max(Nb[i], 0.0) * t) / (std::cos(al[i]) + std::sin(al[i]) * t / F);
+    F = R / T;
+  }
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.25f;
+  e.m_nMethod = 1;
+  EXPECT_NEAR(e.Get_K(5, 25, 27), F, 0.005 * F);
+}
