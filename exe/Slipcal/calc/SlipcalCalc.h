@@ -48,6 +48,7 @@ struct Slice {
   // (the outside water's included) before a drawdown.
   float u = 0, hw = 0, Ew = 0;
   float Wb = 0, Ub = 0, Qb = 0, Hsb = 0;
+  float Ur = 0;  // the base water force as the model gives it (U is 0 under total stress)
   float Width() const { return x2 - x1; }
   float Length() const { return std::hypot(x2 - x1, y2 - y1); }
   float Alpha() const { return std::atan2(y2 - y1, x2 - x1); }

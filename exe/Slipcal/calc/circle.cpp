@@ -192,8 +192,8 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s) {
   s.yPw = rec.v[19];
   s.Fs = rec.v[13];
   s.Ms = rec.v[15];
-  const int code = d.m_nGuiFan;
-  if (d.m_bZongYingLi && (code == 0 || code == 5 || code == 8)) {
+  s.Ur = s.U;
+  if (d.m_bZongYingLi) {
     // Total stress: the strength already holds the pore water; the base takes
     // the whole weight, the outside water's included.
     s.U = 0.0f;
@@ -360,7 +360,7 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
   const float xm = 0.5f * (s.x1 + s.x2), ym = 0.5f * (s.y1 + s.y2);
   const int total = d.m_bZongYingLi, sl274 = d.IsBaPoGuiFan2(), code4 = d.m_nGuiFan == 4;
   const int period = d.m_nGongQi;
-  const float Wt = s.W, E = s.U, Ew = s.Ew;
+  const float Wt = s.W, E = s.Ur, Ew = s.Ew;
   // Pore pressure in excess of the outside level, and the construction-period
   // pore pressure as a share of the weight.
   const float ue = std::max(s.u - 10.0f * s.hw, 0.0f);
