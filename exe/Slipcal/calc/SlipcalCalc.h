@@ -125,6 +125,9 @@ class CTiaoFenFaBase {
   // the construction period's pore share and the drawdown.
   int DamRules() const;
   void DamSlice(const Slice& s, float xc, float yc, float r, float K, float Hm, float Ft, float* T, float* R);
+  // Their book rows: the weight columns split (buoyancy and weight apart) or not.
+  int DamTableSplit() const;
+  void DamRow(const Slice& s, float xc, float yc, float r, float K, float T, float R);
   // Header of the book's slice table; 0 when this engine writes no table.
   int Out_TiaoFenBiaoTou(FILE* fp) const;
   // The data's solver constants for the two balances; the interslice function

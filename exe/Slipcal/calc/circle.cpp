@@ -12,6 +12,32 @@ namespace slipcal {
 namespace {
 constexpr float kTol = 0.00001f;
 
+// The dike and dam rules' table headers, in the order they are numbered from 12.
+const char* const kDamHeader[] = {
+    "  起始x   终止x     α      li      Ci     Φi    土条     孔隙水   地震力  高度Z   附加力X  附加力Y     下滑力  抗滑力   超载  竖向\n",
+    "                                    饱和重    压力                    (静水压X)(静水压Y)                   地震力 地震力 \n",
+    "   (m)    (m)   (度)  (m)  (kPa) (度) (kN)     (kPa) (kN)     (m)    (kN)    (kN)       (kN)   (kN)       (kN)   (kN)\n",
+    "  起始x   终止x     α      li      Ci     Φi    土条    土条Z     计算    孔隙水   地震力  高度Z   附加力X  附加力Y  下滑力  抗滑力   超载   竖向\n",
+    "                                    饱和重  以下浮力  条重Wi   压力                    (静水压X)(静水压Y)                地震力 地震力 \n",
+    "   (m)    (m)   (度)  (m)  (kPa) (度) (kN)     (kN)    (kN)   (kPa)    (kN)     (m)    (kN)    (kN)    (kN)   (kN)    (kN)   (kN)\n",
+    "  起始x   终止x    α     li     Ci     Φi    土条     孔隙水   地震力  高度Z   附加力X  附加力Y     下滑力  抗滑力   mθi   超载   竖向\n",
+    "                                 饱和重    压力                    (静水压X)(静水压Y)                       地震力 地震力 \n",
+    "   (m)    (m)   (度)  (m)  (kPa) (度)  (kN)   (kPa) (kN)     (m)    (kN)    (kN)        (kN)   (kN)         (kN)   (kN)\n",
+    "  起始x   终止x    α     li     Ci     Φi    土条    土条Z     计算    孔隙水   地震力  高度Z   附加力X  附加力Y  下滑力  抗滑力   mθi   超载  竖向\n",
+    "                                 饱和重  以下浮力  条重Wi   压力                    (静水压X)(静水压Y)                    地震力 地震力 \n",
+    "   (m)    (m)   (度)  (m)  (kPa) (度)  (kN)    (kN)    (kN)   (kPa) (kN)     (m)    (kN)    (kN)        (kN)   (kN)       (kN)   (kN)\n",
+    "  起始x   终止x    α     li     Ci    Φi    土条     孔隙水   地震力  高度Z   附加力X  附加力Y  下滑力  抗滑力   mθi  ΔHi   超载   竖向\n",
+    "                                  饱和重    压力                    (静水压X)(静水压Y)                      地震力 地震力 \n",
+    "   (m)    (m)   (度)  (m)  (kPa) (度)  (kN)   (kPa) (kN)     (m)    (kN)    (kN)    (kN)   (kN)          (kN)     (kN)\n",
+    "  起始x   终止x    α     li     Ci    Φi    土条    土条Z     计算    孔隙水   地震力  高度Z   附加力X  附加力Y  下滑力  抗滑力   mθi  ΔHi   超载   竖向\n",
+    "                                  饱和重  以下浮力  条重Wi   压力                    (静水压X)(静水压Y)                      地震力 地震力 \n",
+    "   (m)    (m)   (度)  (m)  (kPa) (度)  (kN)     (kN)    (kN)   (kPa) (kN)     (m)    (kN)    (kN)    (kN)   (kN)           (kN)     (kN)\n",
+    "  ----------------------------------------------------------------------------------------------------------------------------------\n",
+    "  ---------------------------------------------------------------------------------------------------------------------------------\n",
+    "  --------------------------------------------------------------------------------------------------------------------------------\n",
+    "  注意：以下土条重、静水压力、孔隙水压力结果对应降落前水位\n",
+};
+
 float LowerArcY(float xc, float yc, float r, float x) {
   return yc - std::sqrt(std::max(r * r - (x - xc) * (x - xc), 0.0f));
 }
@@ -320,7 +346,9 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     R = std::max(R, 0.0f);  // no slice reduces the resistance
     resist += R;
     slide += T;
-    if (m_fpOut && m_nMethod >= 0 && m_nMethod <= 2) {
+    if (m_fpOut && DamRules() && m_nMethod >= 0 && m_nMethod <= 2) {
+      DamRow(s, xc, yc, r, K, T, R);
+    } else if (m_fpOut && m_nMethod >= 0 && m_nMethod <= 2) {
       const float deg = 57.295776f;
       float E = s.U;
       const float m = std::cos(a) + std::sin(a) * t / K;
@@ -421,11 +449,50 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
   }
 }
 
+int CTiaoFenFaBase::DamTableSplit() const {
+  const CSlipcalData& d = *m_pData;
+  return (!d.m_bZongYingLi && d.m_nGongQi != 1) || d.m_nGuiFan == 4 || d.IsBaPoGuiFan2();
+}
+
+void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K, float T, float R) {
+  const CSlipcalData& d = *m_pData;
+  const float a = s.Alpha(), t = std::tan(s.fai), deg = 57.295776f;
+  const float xm = 0.5f * (s.x1 + s.x2), ym = 0.5f * (s.y1 + s.y2);
+  // The pore pressure the rows show: the construction share, or the phreatic one.
+  float pore = s.u;
+  if (d.m_nGongQi == 1 && d.m_nGuiFan != 4) {
+    pore = 0.0f;
+    if (!d.m_bZongYingLi && d.Get_ShuiWeiXian_Y(xm, 1) >= ym)
+      pore = m_pData->GetTuCengXiShu(xm, ym) * s.W / std::max(s.Width(), kTol);
+  }
+  const float Hm = ((yc - s.yHs) * s.Hs + s.Ms + (yc - s.yPw) * s.Pwx) / r;
+  const float m = std::cos(a) + std::sin(a) * t / K;
+  fprintf(m_fpOut, "%7.3f %7.3f %7.3f %7.3f %6.3f %6.3f %6.2f ", s.x1, s.x2, a * deg, s.Length(), s.c, s.fai * deg,
+          s.Ws);
+  if (DamTableSplit()) fprintf(m_fpOut, "%6.2f %6.2f ", s.Ur - s.Ew, s.Ew + (s.W - s.Vy - s.Ur));
+  fprintf(m_fpOut, "%6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f ", pore, s.Q, s.hw, Hm, s.Vy, T, R);
+  if (m_nMethod >= 1) fprintf(m_fpOut, "%6.5f ", m);
+  if (m_nMethod == 2) fprintf(m_fpOut, "%6.2f ", JanbuShearDifference(static_cast<size_t>(&s - m_vecTuTiao.data())));
+  fprintf(m_fpOut, "%6.2f %6.2f\n", s.Fs, s.Fv);
+}
+
 int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp) const {
-  // Only the general rule set writes its rows; a header over rows of another
-  // rule set would mislabel every column.
-  const int code = m_pData->m_nGuiFan;
-  if (!fp || (code != 0 && code != 5 && code != 8) || m_nMethod < 0 || m_nMethod > 2) return 0;
+  if (!fp || m_nMethod < 0 || m_nMethod > 2) return 0;
+  if (DamRules()) {
+    auto line = [&](int n) { fputs(kDamHeader[n - 12], fp); };
+    const int m = m_nMethod;
+    if (!DamTableSplit()) {
+      for (int n : {12 + 6 * m, 13 + 6 * m, 14 + 6 * m}) line(n);
+    } else {
+      if (m_pData->NeedDrawdownWaterLine()) {
+        line(m == 0 ? 31 : m == 1 ? 30 : 32);
+        line(33);
+      }
+      for (int n : {15 + 6 * m, 16 + 6 * m, 17 + 6 * m}) line(n);
+    }
+    line(30);
+    return 1;
+  }
   // The column word is right-aligned in eight columns of the book as it is
   // stored (two per Chinese character), not in UTF-8 bytes.
   const std::string name = m_nMethod == 1 && m_pData->IsJianZhuBianPo2013() ? "总水压力" : "浮力";
