@@ -256,6 +256,9 @@ float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line);
 // Planes from heights 0..hmax (step hstep) and angles amin..amax (step astep), both ends included.
 PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmax, float hstep, float amin, float amax, float astep,
                         int method, const std::atomic<bool>* stop, const ProgressHook& progress);
+// The same from the height hmin (a given failure point: hmin = hmax).
+PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hstep, float amin, float amax,
+                        float astep, int method, const std::atomic<bool>* stop, const ProgressHook& progress);
 
 struct PolylineSearchResult {
   SearchStatus status = SearchStatus::NoValidSurface;

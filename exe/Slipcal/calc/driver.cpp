@@ -147,9 +147,10 @@ int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, con
     res.height = d.m_fPoLieDianGao, res.angle = d.m_fPoLieJiao;
     res.status = res.F < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
   } else {
-    const float hmax = d.m_nZhiXianMuBiao == 1 ? 0.0f : d.GetMaxSurfaceY();
-    res = SearchPlane(e, hmax, d.m_fYBuChang, d.m_fJiaoMin, d.m_fJiaoMax, d.m_fJiaoBuChang, method, stop, progress);
-    if (d.m_nZhiXianMuBiao == 1 && res.F < kNoResult) res.height = d.m_fPoLieDianGao;
+    // Target 1 searches the angles through the given failure point only.
+    const float h0 = d.m_nZhiXianMuBiao == 1 ? d.m_fPoLieDianGao : 0.0f;
+    const float h1 = d.m_nZhiXianMuBiao == 1 ? d.m_fPoLieDianGao : d.GetMaxSurfaceY();
+    res = SearchPlane(e, h0, h1, d.m_fYBuChang, d.m_fJiaoMin, d.m_fJiaoMax, d.m_fJiaoBuChang, method, stop, progress);
   }
   out->status = res.status;
   out->F = res.F;

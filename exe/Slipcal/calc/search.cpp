@@ -253,13 +253,19 @@ float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line) {
 
 PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmax, float hstep, float amin, float amax, float astep,
                         int method, const std::atomic<bool>* stop, const ProgressHook& progress) {
+  return SearchPlane(engine, 0.0f, hmax, hstep, amin, amax, astep, method, stop, progress);
+}
+
+PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hstep, float amin, float amax,
+                        float astep, int method, const std::atomic<bool>* stop, const ProgressHook& progress) {
   PlaneResult res;
   if (hstep <= 0.0f || astep <= 0.0f || amax < amin) {
     res.status = SearchStatus::InputRefused;
     res.message = "搜索步长必须大于0，范围的下限不能大于上限";
     return res;
   }
-  const std::vector<float> hs = Range(0.0f, std::max(hmax, 0.0f), hstep), as = Range(amin, amax, astep);
+  hmin = std::max(hmin, 0.0f);
+  const std::vector<float> hs = Range(hmin, std::max(hmax, hmin), hstep), as = Range(amin, amax, astep);
   long tried = 0;
   const long total = static_cast<long>(hs.size() * as.size());
   for (float h : hs)

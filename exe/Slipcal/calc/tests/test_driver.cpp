@@ -62,6 +62,13 @@ TEST(Driver, EveryShapeAndTargetGivesItsSurface) {
          d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
        },
        2.092f, 0.006f},
+      // Through the face point 2 m up: the wedge of the 8 m above it, at 18 degrees.
+      {"PlaneSearchThroughAGivenPoint",
+       [](CSlipcalData& d) {
+         d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 1, d.m_fPoLieDianGao = 2;
+         d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
+       },
+       2.335f, 0.007f},
       {"PolylineGiven",
        [](CSlipcalData& d) {
          d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 1;
