@@ -248,6 +248,9 @@ struct PlaneResult {
   float F = kNoSliding, height = 0, angle = 0;  // angle in degrees
   std::string message;
 };
+// The plane from the face at height h rising at theta (degrees) into the slope, to
+// where it meets the ground (two points); 0 when it never does.
+int PlaneLine(const CSlipcalData& d, float h, float theta, CHuaMian* out);
 // Factor of a plane from the slope face at height h under angle theta (degrees).
 float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method);
 // The wedge above a straight line (two points) by its strips' forces along and
@@ -354,8 +357,8 @@ AnchorDesign DesignAnchorLength(CTiaoFenFaBase& engine, float xc, float yc, floa
 // every crossing anchor has the greatest length. Over a search it keeps, per
 // anchor, the longest lengths any circle needed, and the circles it failed on.
 struct AnchorFailure {
-  int code;  // 1 no anchor crosses the circle, 2 the greatest length falls short
-  float x, y, r, K;
+  int code;  // 1 no anchor crosses the surface, 2 the greatest length falls short
+  float x, y, r, K;  // a circle, or a plane's height, angle (degrees) and 0
 };
 class CMaoGanSheJi {
  public:
@@ -366,7 +369,9 @@ class CMaoGanSheJi {
   // forces rounded up to 0.5 kN).
   void End();
   int NeedsDesign(float K) const { return m_pData && m_pData->m_nMuBiao == 2 && K < m_pData->m_fKo; }
-  void SetCircle(float x, float y, float r) { m_fX = x, m_fY = y, m_fR = r; }
+  void SetCircle(float x, float y, float r) { m_fX = x, m_fY = y, m_fR = r, m_bPlane = 0; }
+  // A plane from the face at height h rising at angle (degrees) into the slope.
+  int SetPlane(float h, float angle);
   // 0 the target was reached, 1 no anchor crosses, 2 the greatest length falls short.
   int Design(float K);
   int FindCrossings();
@@ -383,6 +388,10 @@ class CMaoGanSheJi {
   CTiaoFenFaBase* m_pEngine = nullptr;
   int m_bSingle = 0;
   float m_fX = 0, m_fY = 0, m_fR = 0;
+  int m_bPlane = 0;
+  float m_fH = 0, m_fAngle = 0;
+  CHuaMian m_Plane;
+  float Evaluate();
   std::vector<int> m_Crossing;
   std::vector<float> m_L, m_B;
 };

@@ -53,6 +53,17 @@ void CMaoGanSheJi::End() {
   m_pData->CalcJinDaiDuanDian();
 }
 
+int CMaoGanSheJi::SetPlane(float h, float angle) {
+  m_bPlane = 1;
+  m_fH = h, m_fAngle = angle;
+  return PlaneLine(*m_pData, h, angle, &m_Plane);
+}
+
+float CMaoGanSheJi::Evaluate() {
+  if (m_bPlane) return PlaneStripFactor(*m_pEngine, m_Plane);
+  return m_pEngine->Cal_AQXS(m_fX, m_fY, m_fR);
+}
+
 int CMaoGanSheJi::FindCrossings() {
   CSlipcalData& d = *m_pData;
   const int n = static_cast<int>(m_Result.size());
@@ -71,7 +82,15 @@ int CMaoGanSheJi::FindCrossings() {
       for (float t : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)})
         if (t >= 0.0f && t <= 1.0f && hy + t * dy < m_fY) ts.push_back(t);
     float px, py;
-    if (ts.size() == 1) {
+    if (m_bPlane) {
+      // The anchor line against the plane's segment.
+      const float x1 = m_Plane.xs[0], y1 = m_Plane.ys[0], bx = m_Plane.xs[1] - x1, by = m_Plane.ys[1] - y1;
+      const float den = dx * by - dy * bx;
+      if (std::fabs(den) <= 1e-9f) continue;
+      const float t = ((x1 - hx) * by - (y1 - hy) * bx) / den, u = ((x1 - hx) * dy - (y1 - hy) * dx) / den;
+      if (t < 0.0f || t > 1.0f || u < 0.0f || u > 1.0f) continue;
+      px = hx + t * dx, py = hy + t * dy;
+    } else if (ts.size() == 1) {
       px = hx + ts[0] * dx, py = hy + ts[0] * dy;
     } else {
       // Above the centre the mass ends in the vertical through the rightmost point.
@@ -110,8 +129,9 @@ int CMaoGanSheJi::Design(float K0) {
   if (FindCrossings() == 0) {
     m_strMessage = "锚杆与滑面不相交，请修改相关参数!";
     if (m_bSingle) tell_error(201, m_strMessage.c_str());
+    else if (m_bPlane) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑弧与锚杆不相交，设计失败!", m_fH, m_fAngle, K0);
     else tell_error1(6, "圆心(%.3f,%.3f) 半径:%.3f的滑弧与锚杆不相交，设计失败!", m_fX, m_fY, m_fR);
-    m_Failed.push_back({1, m_fX, m_fY, m_fR, K0});
+    m_Failed.push_back(m_bPlane ? AnchorFailure{1, m_fH, m_fAngle, 0, K0} : AnchorFailure{1, m_fX, m_fY, m_fR, K0});
     return 1;
   }
   for (int i : m_Crossing) {
@@ -125,7 +145,7 @@ int CMaoGanSheJi::Design(float K0) {
   // the loop ends once every crossing anchor has it.
   for (;;) {
     d.CalcJinDaiDuanDian();
-    K = m_pEngine->Cal_AQXS(m_fX, m_fY, m_fR);
+    K = Evaluate();
     float Lmin = maxL;
     for (int i : m_Crossing) Lmin = std::min(Lmin, m_L[i]);
     if (K >= target) break;
@@ -134,10 +154,11 @@ int CMaoGanSheJi::Design(float K0) {
       if (m_bSingle) {
         tell_error(201, m_strMessage.c_str());
       } else {
-        tell_error1(6, "圆心(%.3f,%.3f) 半径:%.3f K=%.3f的滑弧", m_fX, m_fY, m_fR, K);
+        if (m_bPlane) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑面", m_fH, m_fAngle, K);
+        else tell_error1(6, "圆心(%.3f,%.3f) 半径:%.3f K=%.3f的滑弧", m_fX, m_fY, m_fR, K);
         tell_error(6, "锚杆长度已达到允许最大长度,仍达不到安全系数要求，设计失败!");
       }
-      m_Failed.push_back({2, m_fX, m_fY, m_fR, K0});
+      m_Failed.push_back(m_bPlane ? AnchorFailure{2, m_fH, m_fAngle, 0, K0} : AnchorFailure{2, m_fX, m_fY, m_fR, K0});
       result = 2;
       break;
     }
@@ -173,12 +194,23 @@ void CMaoGanSheJi::WriteFailedSurfaces(FILE* fp) const {
     return best;
   };
   fputs("\n   锚杆设计失败的滑面:\n", fp);
-  if (const AnchorFailure* f = least(1))
-    fprintf(fp, "   与锚杆不相交、安全系数最小的滑弧:圆心(%.3f,%.3f) 半径:%.3f K = %.3f\n", f->x, f->y, f->r, f->K);
+  const AnchorFailure* none = least(1);
+  const AnchorFailure* longest = least(2);
+  if (m_bPlane) {
+    if (none) fprintf(fp, "   高%.3f---角%.3f K=%.3f的滑面与锚杆不相交、安全系数最小!\n", none->x, none->y, none->K);
+    fputs("\n", fp);
+    if (longest)
+      fprintf(fp, "   高%.3f---角%.3f K=%.3f的滑面,锚杆长度达到最大允许长度、安全系数最小!\n", longest->x, longest->y,
+              longest->K);
+    return;
+  }
+  if (none)
+    fprintf(fp, "   与锚杆不相交、安全系数最小的滑弧:圆心(%.3f,%.3f) 半径:%.3f K = %.3f\n", none->x, none->y, none->r,
+            none->K);
   fputs("\n", fp);
-  if (const AnchorFailure* f = least(2))
-    fprintf(fp, "   锚杆长度达到最大允许长度、安全系数最小的滑弧:圆心(%.3f,%.3f) 半径:%.3f K = %.3f\n", f->x, f->y, f->r,
-            f->K);
+  if (longest)
+    fprintf(fp, "   锚杆长度达到最大允许长度、安全系数最小的滑弧:圆心(%.3f,%.3f) 半径:%.3f K = %.3f\n", longest->x,
+            longest->y, longest->r, longest->K);
 }
 
 }  // namespace slipcal

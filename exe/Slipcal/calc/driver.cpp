@@ -138,8 +138,52 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
   return 1;
 }
 
-int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
-          CalcOutcome* out) {
+PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
+                        const ProgressHook& progress);
+
+// Anchor design on a plane, as on a circle: a given plane at once, a search
+// designing every plane that falls short and then searching again.
+int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
+                      const ProgressHook& progress, CalcOutcome* out) {
+  auto sj = std::make_shared<CMaoGanSheJi>();
+  out->designer = sj;
+  const int single = d.m_nZhiXianMuBiao == 2;
+  sj->Begin(&d, &e, single);
+  if (single) e.m_pMaoGanSheJi = nullptr;  // designed here, not by the factor's hook
+  const PlaneResult first = PlaneTarget(e, d, stop, progress);
+  out->status = first.status;
+  out->planeHeight = first.height, out->planeAngle = first.angle;
+  out->message = first.message;
+  out->F = out->kBefore = first.F;
+  if (first.status != SearchStatus::Found) {
+    sj->End();
+    if (out->message.empty()) out->message = "没有找到有效的滑动面";
+    return first.status == SearchStatus::Stopped ? 101 : 0;
+  }
+  if (single && sj->NeedsDesign(first.F)) {
+    sj->SetPlane(first.height, first.angle);
+    if (sj->Design(first.F)) {
+      sj->End();
+      out->message = sj->m_strMessage;
+      return 101;
+    }
+  }
+  sj->End();
+  if (first.F < d.m_fKo) {
+    const PlaneResult again = PlaneTarget(e, d, stop, progress);
+    if (again.status == SearchStatus::Stopped) {
+      out->status = again.status;
+      out->message = again.message;
+      return 101;
+    }
+    if (again.F < kNoResult) out->F = again.F, out->planeHeight = again.height, out->planeAngle = again.angle;
+    out->anchorFailed = out->F < d.m_fKo;
+  }
+  return 1;
+}
+
+PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
+                        const ProgressHook& progress) {
   const int method = 1;  // force balance of the wedge
   PlaneResult res;
   if (d.m_nZhiXianMuBiao == 2) {
@@ -152,6 +196,13 @@ int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, con
     const float h1 = d.m_nZhiXianMuBiao == 1 ? d.m_fPoLieDianGao : d.GetMaxSurfaceY();
     res = SearchPlane(e, h0, h1, d.m_fYBuChang, d.m_fJiaoMin, d.m_fJiaoMax, d.m_fJiaoBuChang, method, stop, progress);
   }
+  return res;
+}
+
+int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
+          CalcOutcome* out) {
+  if (d.m_nMuBiao == 2) return PlaneAnchorDesign(e, d, stop, progress, out);
+  const PlaneResult res = PlaneTarget(e, d, stop, progress);
   out->status = res.status;
   out->F = res.F;
   out->planeHeight = res.height, out->planeAngle = res.angle;
@@ -371,7 +422,20 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
     const char* pad = fuza ? "   " : "";
     fprintf(fp, "%s定位高度: %.3f(m)\n", pad, o.planeHeight);
     fprintf(fp, "%s破裂面仰角: %.3f(度)\n", pad, o.planeAngle);
-    fprintf(fp, "%s安全系数 = %.3f\n", pad, o.F);
+    if (d.m_nMuBiao == 2) {
+      fprintf(fp, "   设计前安全系数: %.3f\n", o.kBefore);
+      fprintf(fp, "   交 互 安全系数: %.3f\n", d.m_fKo);
+      if (o.anchorFailed) {
+        char line[128];
+        std::snprintf(line, sizeof line, "  设计后安全系数: %.3f, 锚杆设计失败!\n", o.F);
+        VarnothScript_Text(fp, line, 255, 1.0f);
+        if (o.designer) o.designer->WriteFailedSurfaces(fp);
+      } else {
+        fprintf(fp, "   设计后安全系数: %.3f\n", o.F);
+      }
+    } else {
+      fprintf(fp, "%s安全系数 = %.3f\n", pad, o.F);
+    }
     // The sums of the plane found, from a fresh engine.
     if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d)) {
       PlaneFactor(*e, o.planeHeight, o.planeAngle, 1);
@@ -382,6 +446,10 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
       fprintf(fp, "      土体部分抗滑力  = %.3f(kN)\n", e->m_fTuKangLi);
       fprintf(fp, "      筋带在直线轴向产生的抗滑力    = %.3f(kN)\n", e->m_fJinDaiQieXiang);
       fprintf(fp, "      筋带在直线法向产生的抗滑力\t= %.3f(kN)\n", e->m_fJinDaiFaXiang);
+    }
+    if (d.m_nMuBiao == 2) {
+      d.CalcPeiJinMianJi();
+      d.Out_MaoGanSheJi(fp, o.anchorFailed, o.kBefore);
     }
   } else {
     PolylineBlock(fp, d, o);

@@ -182,8 +182,6 @@ CircleSearchResult SearchCircle(CTiaoFenFaBase& engine, const CircleSearch& p, c
 }
 
 // ---- planes --------------------------------------------------------------------------
-namespace {
-// Plane from the face at height h rising at theta into the slope, to where it meets the ground.
 int PlaneLine(const CSlipcalData& d, float h, float theta, CHuaMian* out) {
   const float x0 = h <= 0.0f ? 0.0f : d.Get_YsX(h, 0);
   const float t = std::tan(theta / 57.2957763671875f);
@@ -205,13 +203,18 @@ int PlaneLine(const CSlipcalData& d, float h, float theta, CHuaMian* out) {
   }
   return 0;
 }
-}  // namespace
 
 float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method) {
   CHuaMian line;
   if (!PlaneLine(*engine.m_pData, h, theta, &line)) return kNoSliding;
-  if (method == 1) return PlaneStripFactor(engine, line);
-  return line.Solve(engine, method, 0).F;
+  if (method != 1) return line.Solve(engine, method, 0).F;
+  const float K = PlaneStripFactor(engine, line);
+  // A search under anchor design designs every plane that falls short.
+  if (CMaoGanSheJi* sj = engine.m_pMaoGanSheJi; sj && K < kNoResult && sj->NeedsDesign(K)) {
+    sj->SetPlane(h, theta);
+    if (const int res = sj->Design(K)) engine.m_nMaoGanSheJiJieGuo = res;
+  }
+  return K;
 }
 
 float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line) {

@@ -235,3 +235,42 @@ TEST(AnchorDesigner, SearchDesignsEveryShortCircleAndSearchesAgain) {
     }
   }
 }
+
+// A plane, given or searched: the anchors crossing it grow the same way, their
+// free length measured to the plane; a searched design holds for every plane
+// of the search.
+TEST(AnchorDesigner, PlanesAreDesignedLikeCircles) {
+  CSlipcalData_DengHou bare = TwoAnchors();
+  bare.m_nJinDaiShu = 0;
+  CTiaoFenFa_DengHou eb(&bare);
+  const float K0 = PlaneFactor(eb, 0, 18, 1);
+  CSlipcalData_DengHou d = TwoAnchors();
+  d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
+  d.m_fKo = K0 + 0.5f;
+  CalcOutcome out;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  EXPECT_NEAR(out.kBefore, K0, 1e-4f);
+  EXPECT_GE(out.F, d.m_fKo);
+  const double tp = std::tan(18 * 3.14159265358979 / 180), ta = std::tan(15 * 3.14159265358979 / 180);
+  for (int i = 0; i < 2; ++i) {
+    // The anchor from (2 h, h) down at 15 degrees meets y = x tan 18 after s along x.
+    const double h = d.m_JinDai[i].m_fGaoDu, s = (h - 2 * h * tp) / (tp + ta);
+    const double B = s / std::cos(15 * 3.14159265358979 / 180) + 1.0;
+    const double steps = (d.m_JinDai[i].m_fZongChang - B - 4.0) / 0.5;
+    EXPECT_GE(steps, -0.01) << i;
+    EXPECT_NEAR(steps, std::round(steps), 0.01) << i;
+  }
+
+  CSlipcalData_DengHou s = TwoAnchors();
+  s.m_nHuaMian = 1, s.m_nZhiXianMuBiao = 1, s.m_fPoLieDianGao = 0;
+  s.m_fJiaoMin = 14, s.m_fJiaoMax = 22, s.m_fJiaoBuChang = 1;
+  s.m_fKo = K0 + 0.3f;
+  CalcOutcome so;
+  ASSERT_EQ(JiSuan(&s, nullptr, nullptr, nullptr, &so), 1) << so.message;
+  EXPECT_FALSE(so.anchorFailed);
+  EXPECT_GE(so.F, s.m_fKo);
+  CSlipcalData_DengHou check = s;
+  check.m_nMuBiao = 0;
+  CTiaoFenFa_DengHou ec(&check);
+  for (float a = 14; a <= 22.001f; a += 1.0f) EXPECT_GE(PlaneFactor(ec, 0, a, 1), s.m_fKo - 1e-4f) << a;
+}
