@@ -49,6 +49,9 @@ struct Slice {
   float u = 0, hw = 0, Ew = 0;
   float Wb = 0, Ub = 0, Qb = 0, Hsb = 0;
   float Ur = 0;  // the base water force as the model gives it (U is 0 under total stress)
+  // Slice forces at the factor found, for the slice query (Cal_TiaoJianLi): base
+  // normal and mobilised shear, interslice normal forces and shear on both sides.
+  float N = 0, T = 0, El = 0, Er = 0, Xl = 0, Xr = 0;
   float Width() const { return x2 - x1; }
   float Length() const { return std::hypot(x2 - x1, y2 - y1); }
   float Alpha() const { return std::atan2(y2 - y1, x2 - x1); }
@@ -128,6 +131,11 @@ class CTiaoFenFaBase {
   // Their book rows: the weight columns split (buoyancy and weight apart) or not.
   int DamTableSplit() const;
   void DamRow(const Slice& s, float xc, float yc, float r, float K, float T, float R);
+  // Completes the slices of the last circle with their forces at the factor K
+  // for the current method: base normal N from the slice's vertical balance
+  // (ordinary: W cos a), mobilised shear T, and the interslice forces (ordinary
+  // none; Bishop E from each slice's horizontal balance; Janbu the iteration's).
+  int Cal_TiaoJianLi(float K);
   // Header of the book's slice table; 0 when this engine writes no table.
   int Out_TiaoFenBiaoTou(FILE* fp) const;
   // The data's solver constants for the two balances; the interslice function

@@ -373,6 +373,36 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
   return static_cast<float>(std::clamp(k, 0.0, static_cast<double>(kNoSliding)));
 }
 
+int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
+  K = std::max(K, kTol);
+  float E = 0.0f;
+  for (size_t i = 0; i < m_vecTuTiao.size(); ++i) {
+    Slice& s = m_vecTuTiao[i];
+    const float a = s.Alpha(), l = s.Length(), t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
+    const float Ul = (s.U + s.Pwy) * l / std::max(s.Width(), kTol);  // pore force along the base
+    const float Wv = s.W + s.J * std::sin(s.thJ);
+    const float Qx = s.Q - s.Hs - s.Pwx + s.J * std::cos(s.thJ);
+    s.El = E, s.Xl = s.Xr = 0.0f;
+    if (m_nMethod == 2 && m_pJanbuE.size() == m_vecTuTiao.size() + 1) {
+      s.Xl = m_pJanbuE[i], s.Xr = m_pJanbuE[i + 1];
+      s.El = m_pJanbuX[i], s.Er = m_pJanbuX[i + 1];
+    }
+    if (m_nMethod == 0) {
+      s.N = Wv * ca;
+    } else {
+      float m = ca + sa * t / K;
+      if (std::fabs(m) < kTol) m = kTol;
+      s.N = (Wv + s.Xr - s.Xl - sa * (s.c * l - Ul * t) / K) / m;
+    }
+    s.N = std::max(s.N, Ul);  // a base never pulls
+    s.T = (s.c * l + (s.N - Ul) * t) / K;
+    if (m_nMethod == 0) s.Er = 0.0f;
+    else if (m_nMethod == 1) s.Er = E + s.T * ca - s.N * sa - Qx;
+    E = s.Er;
+  }
+  return 1;
+}
+
 int CTiaoFenFaBase::DamRules() const {
   const int code = m_pData->m_nGuiFan;
   return code != 0 && code != 5 && code != 8;

@@ -361,3 +361,34 @@ TEST(BothBalances, SolverConstantsDecideTheOutcome) {
   d.m_DieDai.m_nDieDaiShu = 3;
   EXPECT_EQ(h.Solve(e, 0).error, 4);
 }
+
+// The slice forces the slice query shows: at the factor found the mobilised
+// shear of the slices balances the sliding sum (the circle's moment balance),
+// and with Bishop each slice stands in its vertical balance.
+TEST(SliceForces, MobilisedShearBalancesTheSlidingSum) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  const float r = std::sqrt(650.0f);
+  for (int method : {0, 1, 2}) {
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 0.5f;
+    e.m_nMethod = method;
+    const float K = e.Get_K(5, 25, r);
+    ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+    double sumT = 0, sumDrive = 0;
+    for (const Slice& s : e.m_vecTuTiao) {
+      sumT += s.T;
+      sumDrive += s.W * std::sin(s.Alpha());
+      // A base that would pull is held at no normal force; the others balance.
+      if (method == 1 && s.N > 0.0f) {
+        EXPECT_NEAR(s.N * std::cos(s.Alpha()) + s.T * std::sin(s.Alpha()), s.W, 1e-3 * s.W + 0.01);
+      }
+    }
+    if (method < 2) {
+      EXPECT_NEAR(sumT, sumDrive, 0.012 * sumDrive) << method;
+    }
+    EXPECT_EQ(e.m_vecTuTiao.front().El, 0.0f);
+    if (method == 2) {
+      EXPECT_EQ(e.m_vecTuTiao.back().Er, 0.0f);
+    }
+  }
+}
