@@ -251,6 +251,15 @@ struct CircleSearchResult {
 CircleSearchResult SearchCircle(CTiaoFenFaBase& engine, const CircleSearch& p, const std::atomic<bool>* stop,
                                 const ProgressHook& progress);
 
+// Circles through one exit and one entry point on the ground, both stepped over
+// their ranges (ends included): for each pair the centre walks out from the
+// chord's middle along its perpendicular by the centre step while the arc keeps
+// the least sagitta, cuts the ground nowhere else and its bottom stays within
+// the data's limits.
+CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exit1, float exitStep, float entry0,
+                                  float entry1, float entryStep, float centreStep, const std::atomic<bool>* stop,
+                                  const ProgressHook& progress);
+
 struct PlaneResult {
   SearchStatus status = SearchStatus::NoValidSurface;
   float F = kNoSliding, height = 0, angle = 0;  // angle in degrees

@@ -43,6 +43,15 @@ CircleSearch RangeOf(const CSlipcalData& d) {
   return p;
 }
 
+// The search of a circle target: exit and entry points for target 4, else a grid.
+CircleSearchResult SearchOfTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
+                                  const ProgressHook& progress) {
+  if (d.m_nYuanHuMuBiao == 4)
+    return SearchChuRuKou(e, d.m_fChuKouX0, d.m_fChuKouX1, d.m_fChuKouBuChang, d.m_fRuKouX0, d.m_fRuKouX1,
+                          d.m_fRuKouBuChang, d.m_fYuanXinBuChang, stop, progress);
+  return SearchCircle(e, RangeOf(d), stop, progress);
+}
+
 int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
            CalcOutcome* out) {
   if (d.m_nYuanHuMuBiao == 2 || d.m_nYuanHuMuBiao == 5) {
@@ -54,7 +63,7 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
     out->circle = {x, y, r, e.Get_K(x, y, r)};
     out->status = out->circle.k < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
   } else {
-    const CircleSearchResult res = SearchCircle(e, RangeOf(d), stop, progress);
+    const CircleSearchResult res = SearchOfTarget(e, d, stop, progress);
     out->status = res.status;
     out->circle = res.best;
     out->message = res.message;
@@ -112,7 +121,7 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
     out->anchorFailed = out->F < d.m_fKo;
     return 1;
   }
-  const CircleSearchResult first = SearchCircle(e, RangeOf(d), stop, progress);
+  const CircleSearchResult first = SearchOfTarget(e, d, stop, progress);
   out->status = first.status;
   out->circle = first.best;
   out->message = first.message;
@@ -125,7 +134,7 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
   if (first.status == SearchStatus::Stopped) return 101;
   out->F = first.best.k;
   if (first.best.k < d.m_fKo) {
-    const CircleSearchResult again = SearchCircle(e, RangeOf(d), stop, progress);
+    const CircleSearchResult again = SearchOfTarget(e, d, stop, progress);
     if (again.status == SearchStatus::Stopped) {
       out->status = again.status;
       out->message = again.message;

@@ -181,6 +181,82 @@ CircleSearchResult SearchCircle(CTiaoFenFaBase& engine, const CircleSearch& p, c
   return res;
 }
 
+namespace {
+// Whether the circle meets the ground's lower-half crossings anywhere but at its
+// exit and entry: such a circle cuts the slope a second time.
+bool CutsGroundElsewhere(const CSlipcalData& d, float x1, float x2, float xc, float yc, float r) {
+  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
+  const int n = d.GetPoMianPoints(px, py);
+  for (int i = 0; i + 1 < n; ++i) {
+    const float dx = px[i + 1] - px[i], dy = py[i + 1] - py[i];
+    const float A = dx * dx + dy * dy, B = 2 * (dx * (px[i] - xc) + dy * (py[i] - yc));
+    const float C = (px[i] - xc) * (px[i] - xc) + (py[i] - yc) * (py[i] - yc) - r * r;
+    const float disc = B * B - 4 * A * C;
+    if (A <= 1e-12f || disc < 0.0f) continue;
+    for (float t : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)}) {
+      if (t < 0.0f || t > 1.0f) continue;
+      const float x = px[i] + t * dx, y = py[i] + t * dy;
+      if (y < yc && std::fabs(x - x1) >= 0.001f && std::fabs(x - x2) >= 0.001f) return true;
+    }
+  }
+  return false;
+}
+}  // namespace
+
+CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exit1, float exitStep, float entry0,
+                                  float entry1, float entryStep, float centreStep, const std::atomic<bool>* stop,
+                                  const ProgressHook& progress) {
+  CircleSearchResult res;
+  const CSlipcalData& d = *engine.m_pData;
+  if (exitStep <= 0.0f || entryStep <= 0.0f || centreStep <= 0.0f || exit1 < exit0 || entry1 < entry0) {
+    res.status = SearchStatus::InputRefused;
+    res.message = "出口和入口搜索步长必须大于0，范围的下限不能大于上限";
+    return res;
+  }
+  engine.m_bSearch = 1;
+  const std::vector<float> exits = Range(exit0, exit1, exitStep), entries = Range(entry0, entry1, entryStep);
+  const long total = static_cast<long>(exits.size() * entries.size());
+  long pairs = 0;
+  for (float xa : exits)
+    for (float xb : entries) {
+      const float ya = d.Get_XsY(xa, 1), yb = d.Get_XsY(xb, 0);
+      // The circles through both points, their centres walked out along the chord's
+      // perpendicular bisector until the arc grows too shallow.
+      if (xb > xa) {
+        const float mx = 0.5f * (xa + xb), my = 0.5f * (ya + yb), half = 0.5f * std::hypot(xb - xa, yb - ya);
+        const float nx = -(yb - ya) / (2 * half), ny = (xb - xa) / (2 * half);
+        for (int i = 0; i <= 1000; ++i) {
+          if (Stopped(stop)) {
+            res.status = SearchStatus::Stopped;
+            res.message = kStoppedText;
+            engine.m_bSearch = 0;
+            return res;
+          }
+          const float xc = mx + nx * centreStep * i, yc = my + ny * centreStep * i;
+          const float r = std::hypot(xa - xc, ya - yc);
+          if (r - centreStep * i < engine.m_fMinShiGao) break;  // the sagitta
+          if (CutsGroundElsewhere(d, xa, xb, xc, yc, r)) break;
+          const float bottom = yc - r;
+          if (bottom < d.m_fHuDiXia || yc < std::min(d.Get_XsY(xc, 1), d.Get_XsY(xc, 0))) continue;
+          if (bottom > d.m_fHuDiShang) break;
+          const float k = engine.Get_K(xc, yc, r);
+          ++res.tried;
+          res.slices += engine.m_nTuTiaoNum;
+          if (k < kNoResult && k < res.best.k) res.best = {xc, yc, r, k};
+        }
+      }
+      if (progress) progress(++pairs, total, res.best.k);
+    }
+  engine.m_bSearch = 0;
+  if (res.best.k < kNoResult) {
+    res.status = SearchStatus::Found;
+  } else {
+    res.status = SearchStatus::NoValidSurface;
+    res.message = kNoSurfaceText;
+  }
+  return res;
+}
+
 // ---- planes --------------------------------------------------------------------------
 int PlaneLine(const CSlipcalData& d, float h, float theta, CHuaMian* out) {
   const float x0 = h <= 0.0f ? 0.0f : d.Get_YsX(h, 0);

@@ -185,3 +185,27 @@ TEST(PlaneSurface, WedgeSumsAndAReinforcingBar) {
   EXPECT_NEAR(e.m_fJinDaiFaXiang, Pn, 0.05);
   EXPECT_NEAR(e.m_fZongKangLi, e.m_fTuKangLi + Pt + Pn, 0.05);
 }
+
+// Circles through an exit and an entry point of the ground: every circle found
+// passes through a point of each range, and the best of them comes within 1 %
+// of the example slope's critical circle (1.369), whose ends lie in the ranges.
+TEST(CircleSearch, ExitAndEntryPointsCarryTheirCircles) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 1;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_fMinShiGao = 0.5f;
+  const CircleSearchResult res = SearchChuRuKou(e, -2, 1, 0.5f, 20, 28, 0.5f, 0.2f, nullptr, nullptr);
+  ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
+  EXPECT_LE(res.best.k, 1.369f * 1.01f);
+  EXPECT_GT(res.best.k, 1.369f * 0.99f);  // no circle of the slope is below the critical one
+  float x1, y1, x2, y2;
+  ASSERT_TRUE(d.GetArcEntryExit(res.best.x, res.best.y, res.best.r, &x1, &y1, &x2, &y2));
+  EXPECT_NEAR(std::remainder(x1 + 2, 0.5f), 0.0f, 0.01f) << x1;  // on an exit point
+  EXPECT_NEAR(std::remainder(x2 - 20, 0.5f), 0.0f, 0.01f) << x2;  // on an entry point
+  EXPECT_GE(x1, -2.01f);
+  EXPECT_LE(x2, 28.01f);
+  std::atomic<bool> stop{true};
+  EXPECT_EQ(SearchChuRuKou(e, -2, 1, 0.5f, 20, 28, 0.5f, 0.1f, &stop, nullptr).status, SearchStatus::Stopped);
+  EXPECT_EQ(SearchChuRuKou(e, -2, 1, 0.0f, 20, 28, 0.5f, 0.1f, nullptr, nullptr).status, SearchStatus::InputRefused);
+}
