@@ -198,12 +198,18 @@ struct LEResult {
   // balance has none, 3 their curves never meet, 4 no meeting within the passes,
   // 5 the factor is unbounded (nothing drives the mass), 6 the factor is 0.
   int error = 0;
+  // The slices with their forces at the solution (N, T, El, Er, Xl, Xr), for the
+  // slice query of a polyline; empty without a factor and for generalised Janbu.
+  std::vector<Slice> slices;
 };
 // Interslice normal forces at the n + 1 slice boundaries for the factor F with the
 // interslice shear given at each boundary (n + 1 values, the first taken as 0): each
 // slice's base normal force from its vertical balance, E from its horizontal one.
 // The last value is what is left over at the right end.
 std::vector<double> InterSliceNormal(const std::vector<Slice>& s, float F, const std::vector<double>& shear);
+// Each slice's base normal and mobilised shear and its interslice forces for the
+// factor F and lambda (the march that both balances run).
+std::vector<Slice> SliceForces(const std::vector<Slice>& s, float F, float lambda, int halfSine);
 // Force-equilibrium factor for a given lambda (E at the last slice = 0).
 float ForceFactor(const std::vector<Slice>& s, float lambda, int halfSine, float F0);
 // Moment-equilibrium factor about (mx, my) for a given lambda.

@@ -24,9 +24,11 @@ struct March {
 // With given (boundary shear forces, one per slice boundary) the shear is taken
 // from it instead of lambda f E; the normal forces E are written back to Eout.
 March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, double mx, double my,
-          const std::vector<double>* given = nullptr, std::vector<double>* Eout = nullptr) {
+          const std::vector<double>* given = nullptr, std::vector<double>* Eout = nullptr,
+          std::vector<Slice>* forces = nullptr) {
   March m;
   if (Eout) Eout->assign(1, 0.0);
+  if (forces) *forces = s;
   const double xa = s.front().x1, span = std::max(1e-6, static_cast<double>(s.back().x2 - xa));
   auto f = [&](double x) { return halfSine ? std::sin(kPi * (x - xa) / span) : 1.0; };
   double E = 0, X = 0;
@@ -63,8 +65,15 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
     const double fx = S * ca - N * sa, fy = S * sa + N * ca;
     m.moment += (xm - mx) * (-Wv) + (ym - my) * (q.Q + q.J * std::cos(q.thJ)) - (q.yHs - my) * q.Hs -
                 (q.yPw - my) * q.Pwx - q.Ms + (xm - mx) * fy - (ym - my) * fx;
+    const double Xr = given ? (*given)[k] : lambda * fr * En;
+    if (forces) {
+      Slice& o = (*forces)[k - 1];
+      o.N = static_cast<float>(N), o.T = static_cast<float>(S);
+      o.El = static_cast<float>(E), o.Er = static_cast<float>(En);
+      o.Xl = static_cast<float>(X), o.Xr = static_cast<float>(Xr);
+    }
     E = En;
-    X = given ? (*given)[k] : lambda * fr * En;
+    X = Xr;
     if (Eout) Eout->push_back(En);
   }
   m.En = E;
@@ -98,6 +107,12 @@ std::vector<double> InterSliceNormal(const std::vector<Slice>& s, float F, const
   given.resize(s.size() + 1, 0.0);
   Run(s, std::max(F, 0.00001f), 0, 0, 0, 0, &given, &E);
   return E;
+}
+
+std::vector<Slice> SliceForces(const std::vector<Slice>& s, float F, float lambda, int halfSine) {
+  std::vector<Slice> out;
+  if (!s.empty() && F > 0.00001f && F < kNoResult) Run(s, F, lambda, halfSine, 0, 0, nullptr, nullptr, &out);
+  return out;
 }
 
 float ForceFactor(const std::vector<Slice>& s, float lambda, int halfSine, float F0) {

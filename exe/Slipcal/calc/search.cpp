@@ -78,16 +78,20 @@ LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const
     case 1:
       r.F = ForceFactor(s, 0.0f, 0, 1.5f);
       r.converged = r.F < kNoResult;
-      return r;
+      break;
     case 2:
       r.F = MomentFactor(s, 0.0f, 0, cx, cy, 1.5f);
       r.converged = r.F < kNoResult;
-      return r;
+      break;
     case 3:
       return JanbuGeneralised(s);
     default:
-      return MorgensternPrice(s, engine.HalfSine(), cx, cy, engine.SolverSettings(messages));
+      r = MorgensternPrice(s, engine.HalfSine(), cx, cy, engine.SolverSettings(messages));
+      if (r.converged) r.slices = SliceForces(s, r.F, r.lambda, engine.HalfSine());
+      return r;
   }
+  if (r.converged) r.slices = SliceForces(s, r.F, 0.0f, 0);
+  return r;
 }
 
 int CHuaMian::FromArc(const CSlipcalData& d, float xc, float yc, float r, int n, CHuaMian* out) {

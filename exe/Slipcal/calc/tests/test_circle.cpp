@@ -354,10 +354,21 @@ TEST(BothBalances, SolverConstantsDecideTheOutcome) {
     }
     EXPECT_EQ(res.converged, row.error == 0) << row.name;
   }
-  // A polyline takes them from the data.
+  // A polyline takes them from the data, and states its slice forces at the
+  // solution: the interslice force leaves nothing at the far end, the shear
+  // keeps to lambda E.
   CHuaMian h;
   ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 30, &h));
-  EXPECT_EQ(h.Solve(e, 0).error, 0);
+  const LEResult sol = h.Solve(e, 0);
+  EXPECT_EQ(sol.error, 0);
+  ASSERT_FALSE(sol.slices.empty());
+  float emax = 0;
+  for (const Slice& q : sol.slices) {
+    emax = std::max(emax, std::fabs(q.Er));
+    EXPECT_NEAR(q.Xr, sol.lambda * q.Er, 1e-3f * std::fabs(q.Er) + 1e-3f);
+  }
+  EXPECT_EQ(sol.slices.front().El, 0.0f);
+  EXPECT_LT(std::fabs(sol.slices.back().Er), 0.02f * emax);
   d.m_DieDai.m_nDieDaiShu = 3;
   EXPECT_EQ(h.Solve(e, 0).error, 4);
 }
