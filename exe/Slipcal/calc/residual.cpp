@@ -221,6 +221,13 @@ int SearchKeDongBian(CSlipcalData& d, std::string* message) {
   }
   work->m_nHuaMianXianShu = n + g;
   const int m = std::max(static_cast<int>(moved.m_fDy / s), 1);
+  // Every combination is a whole residual-thrust evaluation: a step that would
+  // ask for more than 100 000 of them is refused rather than run for hours.
+  if (std::pow(static_cast<double>(m), g) > 100000.0) {
+    *message = "可动边搜索的组合数过多，请加大搜索步长 !";
+    tell_error(201, message->c_str());
+    return 0;
+  }
   const float step = moved.m_fDy / m;
   float b = 0.0f;
   for (int i = 0; i < seg - 1; ++i) b += d.m_HuaMianXian[i].m_fDy;

@@ -343,10 +343,16 @@ TEST(ResidualBackAnalysis, MovableSegmentKeepsTheLargestThrust) {
   EXPECT_NE(all.find("     2       5.000"), std::string::npos);
   EXPECT_NE(all.find("*    第 4 块滑体(直线滑动面)"), std::string::npos);
   EXPECT_NEAR(out.thrust, best, 0.002 * best + 0.05);
-  // A circular movable segment is refused.
+  // A circular movable segment is refused, and so is a step that would ask for
+  // more combinations than can be evaluated (3 points over 30 m in 0.1 m steps:
+  // 27 million).
   item.d.m_HuaMianXian[1].m_fShiGao = 0.5f;
   EXPECT_FALSE(SearchKeDongBian(item.d, &msg));
   EXPECT_EQ(msg, "所选的可动边不能为圆弧边 !");
+  item.d.m_HuaMianXian[1].m_fShiGao = 0;
+  item.d.m_HuaMianXian[1].m_fDy = 30, item.d.m_nKeDongDianShu = 3, item.d.m_fShengYuBuChang = 0.1f;
+  EXPECT_FALSE(SearchKeDongBian(item.d, &msg));
+  EXPECT_EQ(msg, "可动边搜索的组合数过多，请加大搜索步长 !");
 }
 
 // A segment with a sagitta is a circular block: the example slope's circle
