@@ -253,7 +253,13 @@ struct CircleSearchResult {
   long tried = 0;
   long slices = 0;
   std::string message;
+  // The factor-radius curve of a given centre: every valid radius tried, largest first.
+  std::vector<float> curveR, curveK;
 };
+// A given centre: radii from rmax down to rmin by rstep (the circle through the
+// toe always among them), then two finer passes of 11 radii around the best.
+CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc, float yc, float rmin, float rmax,
+                                                float rstep, const std::atomic<bool>* stop);
 CircleSearchResult SearchCircle(CTiaoFenFaBase& engine, const CircleSearch& p, const std::atomic<bool>* stop,
                                 const ProgressHook& progress);
 

@@ -46,6 +46,9 @@ CircleSearch RangeOf(const CSlipcalData& d) {
 // The search of a circle target: exit and entry points for target 4, else a grid.
 CircleSearchResult SearchOfTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
                                   const ProgressHook& progress) {
+  if (d.m_nYuanHuMuBiao == 3)
+    return SearchBanJing_GeiDingYuanXin(e, d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJingMin, d.m_fBanJingMax,
+                                        d.m_fBanJingBuChang, stop);
   if (d.m_nYuanHuMuBiao == 4)
     return SearchChuRuKou(e, d.m_fChuKouX0, d.m_fChuKouX1, d.m_fChuKouBuChang, d.m_fRuKouX0, d.m_fRuKouX1,
                           d.m_fRuKouBuChang, d.m_fYuanXinBuChang, stop, progress);

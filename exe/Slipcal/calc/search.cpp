@@ -185,6 +185,55 @@ CircleSearchResult SearchCircle(CTiaoFenFaBase& engine, const CircleSearch& p, c
   return res;
 }
 
+CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc, float yc, float rmin, float rmax,
+                                                float rstep, const std::atomic<bool>* stop) {
+  CircleSearchResult res;
+  const CSlipcalData& d = *engine.m_pData;
+  if (rstep <= 0.0f || rmax < rmin) {
+    res.status = SearchStatus::InputRefused;
+    res.message = "半径搜索步长必须大于0，范围的下限不能大于上限";
+    return res;
+  }
+  if (yc <= d.Get_XsY(xc, 1) || yc <= d.Get_XsY(xc, 0)) {
+    res.message = kNoSurfaceText;
+    return res;
+  }
+  engine.m_bSearch = 1;
+  auto tryRadius = [&](float r, bool curve) {
+    const float k = engine.Get_K(xc, yc, r);
+    ++res.tried;
+    res.slices += engine.m_nTuTiaoNum;
+    if (k >= kNoResult) return;
+    if (curve) res.curveR.push_back(r), res.curveK.push_back(k);
+    if (k < res.best.k) res.best = {xc, yc, r, k};
+  };
+  const float toe = std::hypot(xc, yc);
+  float r = rmax;
+  for (int i = 0; i < 1000 && r > 1.0f && r >= rmin - 0.00001f; ++i) {
+    if (Stopped(stop)) {
+      res.status = SearchStatus::Stopped;
+      res.message = kStoppedText;
+      engine.m_bSearch = 0;
+      return res;
+    }
+    tryRadius(r, true);
+    float next = r - rstep;
+    if (r > toe && next < toe) next = toe;  // the circle through the toe is always tried
+    r = next;
+  }
+  // Two finer passes around the best radius when it lies inside the range.
+  if (res.best.k < kNoResult && res.best.r < rmax - 0.00001f) {
+    for (float o : {rstep, rstep / 10}) {
+      const float centre = res.best.r;
+      for (int k = 1; k <= 11; ++k) tryRadius(centre - o / 2 + k * o / 10, false);
+    }
+  }
+  engine.m_bSearch = 0;
+  res.status = res.best.k < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
+  if (res.status == SearchStatus::NoValidSurface) res.message = kNoSurfaceText;
+  return res;
+}
+
 namespace {
 // Whether the circle meets the ground's lower-half crossings anywhere but at its
 // exit and entry: such a circle cuts the slope a second time.

@@ -2,6 +2,7 @@
 // from another thread, refused or empty with their own answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc_fixture.h"
@@ -208,4 +209,27 @@ TEST(CircleSearch, ExitAndEntryPointsCarryTheirCircles) {
   std::atomic<bool> stop{true};
   EXPECT_EQ(SearchChuRuKou(e, -2, 1, 0.5f, 20, 28, 0.5f, 0.1f, &stop, nullptr).status, SearchStatus::Stopped);
   EXPECT_EQ(SearchChuRuKou(e, -2, 1, 0.0f, 20, 28, 0.5f, 0.1f, nullptr, nullptr).status, SearchStatus::InputRefused);
+}
+
+// A given centre: the radii from the largest down, the circle through the toe
+// among them, and the finer passes reach the least factor of a 0.01 m scan.
+TEST(CircleSearch, GivenCentreScansItsRadiiAndTheToeCircle) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 1;
+  e.m_fMinShiGao = 0.5f;
+  const CircleSearchResult res = SearchBanJing_GeiDingYuanXin(e, 5, 25, 20, 30, 1.0f, nullptr);
+  ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
+  ASSERT_FALSE(res.curveR.empty());
+  EXPECT_FLOAT_EQ(res.curveR.front(), 30.0f);
+  EXPECT_TRUE(std::is_sorted(res.curveR.rbegin(), res.curveR.rend()));
+  const float toe = std::sqrt(650.0f);
+  EXPECT_NE(std::find_if(res.curveR.begin(), res.curveR.end(), [&](float r) { return std::fabs(r - toe) < 1e-4f; }),
+            res.curveR.end());
+  float scan = kNoSliding;
+  e.m_bSearch = 1;
+  for (float r = 20; r <= 30.001f; r += 0.01f) scan = std::min(scan, e.Get_K(5, 25, r));
+  EXPECT_LE(res.best.k, scan * 1.002f);
+  // A centre below the ground has no circle.
+  EXPECT_EQ(SearchBanJing_GeiDingYuanXin(e, 5, 1, 2, 10, 1.0f, nullptr).status, SearchStatus::NoValidSurface);
 }
