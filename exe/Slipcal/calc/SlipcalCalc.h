@@ -440,6 +440,8 @@ struct CalcOutcome {
   // The residual targets that change the surface or a strength: the item's
   // copy that holds the result (the item itself keeps its input).
   std::shared_ptr<CSlipcalData> residualData;
+  // A given centre's factor-radius curve (circle target 3), largest radius first.
+  std::vector<float> curveR, curveK;
   // Anchor design: the factor before it and the designer with its failed circles.
   float kBefore = kNoSliding;
   int anchorFailed = 0;

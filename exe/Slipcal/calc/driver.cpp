@@ -70,6 +70,7 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
     out->status = res.status;
     out->circle = res.best;
     out->message = res.message;
+    out->curveR = res.curveR, out->curveK = res.curveK;
     if (res.status == SearchStatus::InputRefused) return 0;
   }
   if (out->circle.k >= kNoResult) {

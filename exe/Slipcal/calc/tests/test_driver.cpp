@@ -62,6 +62,12 @@ TEST(Driver, EveryShapeAndTargetGivesItsSurface) {
          d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
        },
        2.092f, 0.006f},
+      {"CircleGivenCentre",
+       [](CSlipcalData& d) {
+         d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 3, d.m_nYuanHuFangFa = 1, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25;
+         d.m_fBanJingMin = 20, d.m_fBanJingMax = 30, d.m_fBanJingBuChang = 1;
+       },
+       1.4169f, 0.01f},
       // Through the face point 2 m up: the wedge of the 8 m above it, at 18 degrees.
       {"PlaneSearchThroughAGivenPoint",
        [](CSlipcalData& d) {
