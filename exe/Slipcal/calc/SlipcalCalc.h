@@ -119,7 +119,8 @@ class CTiaoFenFaBase {
   float Cal_JinDaiLi(float xc, float yc, float r);
   // Reinforcement crossing one straight base from (x1, y1) to (x2, y2): the
   // tangential forces Pt and the normal ones Pn (times each strip's normal factor).
-  int Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, float* Pt, float* Pn);
+  // prepare 0: the strips' ends are already worked out for this run.
+  int Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, float* Pt, float* Pn, int prepare = 1);
   // Force of strip i crossing at (px, py), anchored towards (ox, oy), split along
   // the surface of direction `tangent` (returned) and normal to it (*normal).
   float StripForce(int i, float px, float py, float ox, float oy, float tangent, float* normal);

@@ -162,12 +162,12 @@ float CTiaoFenFaBase::StripForce(int i, float px, float py, float ox, float oy, 
   return std::max(F * std::cos(beta), 0.0f);
 }
 
-int CTiaoFenFaBase::Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, float* Pt, float* Pn) {
+int CTiaoFenFaBase::Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, float* Pt, float* Pn, int prepare) {
   CSlipcalData& d = *m_pData;
   *Pt = *Pn = 0.0f;
   const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
   if (n == 0) return 0;
-  d.CalcJinDaiDuanDian();
+  if (prepare) d.CalcJinDaiDuanDian();
   const float bx = x2 - x1, by = y2 - y1;
   for (int i = 0; i < n; ++i) {
     const float hx = d.m_fJinDaiTouX[i], hy = d.m_fJinDaiTouY[i], ex = d.m_fJinDaiWeiX[i], ey = d.m_fJinDaiWeiY[i];

@@ -35,6 +35,7 @@ ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* 
   float gx[CSlipcalData::kMaxSegments + 3], gy[CSlipcalData::kMaxSegments + 3];
   const int ng = d.GetPoMianPoints(gx, gy);
   const float KT = model == 1 ? 1.0f : K;
+  if (d.m_nJinDaiShu > 0) d.CalcJinDaiDuanDian();  // once: the strips keep their lengths here
   float P = 0.0f, thetaP = 0.0f;
   // The top block first: each passes what is left of its thrust to the one below.
   for (int seg = n - 1; seg >= 0; --seg) {
@@ -104,7 +105,7 @@ ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* 
       // is left out, on the safe side.
       const float PxOut = Px < 0.0f ? -Px : 0.0f;
       float Pt = 0.0f, Pn = 0.0f;
-      engine.Cal_JinDaiLi_Line(x1, y1, x2, y2, &Pt, &Pn);
+      engine.Cal_JinDaiLi_Line(x1, y1, x2, y2, &Pt, &Pn, 0);
       if (P < 0.0f) P = 0.0f;  // a block does not pull on the one above
       const int buoyant = d.IsBianPo2002OrPaiTu(), totalPressure = d.IsJianZhuBianPo2013();
       const float Ub = totalPressure && std::fabs(ca) > 0.00001f ? U / ca : U;
