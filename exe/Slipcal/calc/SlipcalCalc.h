@@ -257,6 +257,16 @@ struct CircleSearchResult {
   // The factor-radius curve of a given centre: every valid radius tried, largest first.
   std::vector<float> curveR, curveK;
 };
+// The centres of one rectangle on a grid of the step, each with its radii from the
+// ground's reach down to 1 m (or over rmin..rmax when rmax > 0), then two finer
+// grids around the best centre.
+CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2, float step,
+                                     float rstep, const std::atomic<bool>* stop, const ProgressHook& progress,
+                                     float rmin = 0, float rmax = 0);
+// The automatic search: a rectangle over the slope moved towards the edge its best
+// centre lies on (at most 50 moves), then the finer grids.
+CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float rstep, const std::atomic<bool>* stop,
+                                       const ProgressHook& progress);
 // A given centre: radii from rmax down to rmin by rstep (the circle through the
 // toe always among them), then two finer passes of 11 radii around the best.
 CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc, float yc, float rmin, float rmax,

@@ -46,6 +46,10 @@ CircleSearch RangeOf(const CSlipcalData& d) {
 // The search of a circle target: exit and entry points for target 4, else a grid.
 CircleSearchResult SearchOfTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
                                   const ProgressHook& progress) {
+  if (d.m_nYuanHuMuBiao == 0) return SearchYuanHu_JuXing(e, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, stop, progress);
+  if (d.m_nYuanHuMuBiao == 1)
+    return SearchYuanHu_QuYu(e, d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax, d.m_fSouYMax, d.m_fYuanXinBuChang,
+                             d.m_fBanJingBuChang, stop, progress, d.m_fBanJingMin, d.m_fBanJingMax);
   if (d.m_nYuanHuMuBiao == 3)
     return SearchBanJing_GeiDingYuanXin(e, d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJingMin, d.m_fBanJingMax,
                                         d.m_fBanJingBuChang, stop);

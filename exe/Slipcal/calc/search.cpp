@@ -185,6 +185,208 @@ CircleSearchResult SearchCircle(CTiaoFenFaBase& engine, const CircleSearch& p, c
   return res;
 }
 
+namespace {
+// The rising part of the ground: from the toe, past any flat start, to the point
+// before the far extension. false without one.
+bool GroundRange(const CSlipcalData& d, float* xmin, float* xmax, float* ymin, float* ymax) {
+  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
+  const int n = d.GetPoMianPoints(px, py);
+  int i = 1;
+  while (i + 1 < n && std::fabs(py[i + 1] - py[i]) < 0.001f) ++i;
+  *xmin = *ymin = 1e10f;
+  *xmax = *ymax = -1e10f;
+  bool any = false;
+  for (; i < n - 1; ++i) {
+    *xmin = std::min(*xmin, px[i]), *xmax = std::max(*xmax, px[i]);
+    *ymin = std::min(*ymin, py[i]), *ymax = std::max(*ymax, py[i]);
+    any = true;
+  }
+  if (any && *xmax - *xmin < 2.0f) *xmin -= 1.0f, *xmax += 1.0f;
+  return any;
+}
+
+// The grid search of the centres of one rectangle, each centre's radii from the
+// ground's reach down to 1 m (extended while the least factor sits at the top),
+// centres already evaluated taken from the memory. Side flags say whether the
+// best centre lies on an edge of the rectangle.
+struct RectangleSearch {
+  CTiaoFenFaBase& engine;
+  const std::atomic<bool>* stop;
+  const ProgressHook& progress;
+  CircleSearchResult& res;
+  float step, rstep;
+  float rlo = 0, rhi = 0;  // a given radius range (rhi > 0), else 1 m to the ground's reach
+  std::vector<YuanHuJiLu> memory;
+  long centres = 0;
+
+  float Radii(float xc, float yc, float lower, float upper, float* r, int* atTop) {
+    const float toe = std::hypot(xc, yc);
+    float best = 1e10f, R = upper;
+    *r = upper;
+    *atTop = -1;
+    int tried = 0;
+    for (int i = 0; i < 1000 && R > 1.0f && R >= lower - 0.00001f; ++i, ++tried) {
+      const float k = engine.Get_K(xc, yc, R);
+      ++res.tried;
+      res.slices += engine.m_nTuTiaoNum;
+      if (k < kNoResult && k < best) {
+        *atTop = i == 0 ? 1 : -1;
+        best = k, *r = R;
+      }
+      float next = R - rstep;
+      if (R > toe && next < toe) next = toe;
+      R = next;
+    }
+    if (tried <= 1) *atTop = -1;
+    if (best >= kNoResult) return 1e10f;
+    if (*atTop == -1)
+      for (float o : {rstep, rstep / 10}) {
+        const float c = *r;
+        for (int k = 1; k <= 11; ++k) {
+          const float Rk = c - o / 2 + k * o / 10, K = engine.Get_K(xc, yc, Rk);
+          ++res.tried;
+          if (K < kNoResult && K < best) best = K, *r = Rk;
+        }
+      }
+    return best;
+  }
+
+  // 0 done, -1 stopped.
+  int Rectangle(float x1, float y1, float x2, float y2, float xR, float stepHere, YuanHuJiLu* best, int* fx,
+                int* fy) {
+    *fx = *fy = 0;
+    const int nx = std::max(1, static_cast<int>(std::fabs(x2 - x1 + 0.0001f) / stepHere));
+    const int ny = std::max(1, static_cast<int>(std::fabs(y2 - y1 + 0.0001f) / stepHere));
+    const float dx = (x2 - x1) / nx, dy = (y2 - y1) / ny;
+    int bi = -1, bj = -1;
+    const CSlipcalData& d = *engine.m_pData;
+    for (int ix = 0; ix <= nx; ++ix)
+      for (int iy = 0; iy <= ny; ++iy) {
+        if (Stopped(stop)) return -1;
+        const float x = x1 + ix * dx, y = y1 + iy * dy;
+        if (y <= d.Get_XsY(x, 1) || y <= d.Get_XsY(x, 0)) continue;
+        YuanHuJiLu c{x, y, 0, kNoSliding};
+        const auto known = std::find_if(memory.begin(), memory.end(), [&](const YuanHuJiLu& m) {
+          return std::fabs(m.x - x) < 0.0001f && std::fabs(m.y - y) < 0.0001f;
+        });
+        if (known != memory.end()) {
+          c = *known;
+        } else {
+          const float D = std::hypot(x - xR, y);
+          float lower = rhi > 0.0f ? rlo : 1.0f, upper = rhi > 0.0f ? rhi : D, r = 0;
+          int atTop = 0;
+          float k = Radii(x, y, lower, upper, &r, &atTop);
+          if (k < 1e10f) {
+            c.r = r, c.k = k;
+            for (int ext = 0; rhi <= 0.0f && atTop == 1 && ext < 100; ++ext) {
+              lower = upper;
+              upper += 0.2f * (D - 1.0f);
+              k = Radii(x, y, lower, upper, &r, &atTop);
+              if (k < c.k) c.r = r, c.k = k;
+            }
+          }
+          memory.push_back(c);
+          if (progress) progress(++centres, 0, std::min(res.best.k, c.k));
+        }
+        if (c.k < kNoResult && c.k <= best->k) {
+          *best = c;
+          bi = ix, bj = iy;
+        }
+      }
+    if (bi >= 0) {
+      *fx = bi == 0 ? -1 : bi == nx ? 1 : 0;
+      *fy = bj == 0 ? -1 : bj == ny ? 1 : 0;
+    }
+    return 0;
+  }
+
+  // Two passes of a finer grid around the best centre (0.2 and 0.04 of the step).
+  int Refine(YuanHuJiLu* best, float xR) {
+    float dd = step;
+    for (int pass = 0; pass < 2; ++pass) {
+      int fx, fy;
+      if (Rectangle(best->x - dd, best->y - dd, best->x + dd, best->y + dd, xR, 0.2f * dd, best, &fx, &fy) < 0)
+        return -1;
+      dd *= 0.2f;
+    }
+    return 0;
+  }
+};
+
+CircleSearchResult Finish(CircleSearchResult& res, CTiaoFenFaBase& engine, int stopped) {
+  engine.m_bSearch = 0;
+  if (stopped) {
+    res.status = SearchStatus::Stopped;
+    res.message = kStoppedText;
+  } else if (res.best.k < kNoResult) {
+    res.status = SearchStatus::Found;
+  } else {
+    res.status = SearchStatus::NoValidSurface;
+    res.message = kNoSurfaceText;
+  }
+  return res;
+}
+}  // namespace
+
+CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2, float step,
+                                     float rstep, const std::atomic<bool>* stop, const ProgressHook& progress,
+                                     float rmin, float rmax) {
+  CircleSearchResult res;
+  float xmin, xmax, ymin, ymax;
+  if (step <= 0.0f || rstep <= 0.0f || x2 < x1 || y2 < y1) {
+    res.status = SearchStatus::InputRefused;
+    res.message = "搜索步长必须大于0，范围的下限不能大于上限";
+    return res;
+  }
+  if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
+  engine.m_bSearch = 1;
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, 0};
+  const float xR = std::max(xmax, ymax);
+  int fx, fy;
+  if (rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy) < 0) return Finish(res, engine, 1);
+  if (res.best.k < kNoResult && rs.Refine(&res.best, xR) < 0) return Finish(res, engine, 1);
+  return Finish(res, engine, 0);
+}
+
+CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float rstep, const std::atomic<bool>* stop,
+                                       const ProgressHook& progress) {
+  CircleSearchResult res;
+  if (step <= 0.0f || rstep <= 0.0f) {
+    res.status = SearchStatus::InputRefused;
+    res.message = "搜索步长必须大于0，范围的下限不能大于上限";
+    return res;
+  }
+  float xmin, xmax, ymin, ymax;
+  if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
+  xmax = std::max(xmax, ymax);
+  if (xmax - xmin > 2 * ymax) xmax = xmin + 2 * ymax;
+  engine.m_bSearch = 1;
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, 0};
+  const float xR = xmax;
+  const float dx = 0.4f * (xmax - xmin), dy = 0.4f * (ymax - ymin);
+  float x1 = xmin, x2 = xmin + dx, y1 = ymax, y2 = ymax + dy;
+  int pfx = 0, pfy = 0;
+  // The rectangle moves towards the edge the best centre lies on, half a
+  // rectangle at a time, until the best lies inside or it swings back and forth.
+  for (int k = 0; k < 50; ++k) {
+    int fx, fy;
+    if (rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy) < 0) return Finish(res, engine, 1);
+    if (fx == 0 && fy == 0) break;
+    if (k > 0 && fx == -pfx && fy == -pfy) break;
+    if (fx == 1) x1 = x2, x2 = x2 + dx / 2;
+    else if (fx == -1) x2 = x1, x1 = x1 - dx / 2;
+    if (fy == 1) {
+      y1 = y2, y2 = y2 + dy / 2;
+    } else if (fy == -1) {
+      y2 = y1, y1 = std::max(y1 - dy / 2, 1.0f);
+      if (y2 - y1 < 0.00001f) break;
+    }
+    pfx = fx, pfy = fy;
+  }
+  if (res.best.k < kNoResult && rs.Refine(&res.best, xR) < 0) return Finish(res, engine, 1);
+  return Finish(res, engine, 0);
+}
+
 CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc, float yc, float rmin, float rmax,
                                                 float rstep, const std::atomic<bool>* stop) {
   CircleSearchResult res;

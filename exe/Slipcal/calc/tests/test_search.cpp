@@ -233,3 +233,22 @@ TEST(CircleSearch, GivenCentreScansItsRadiiAndTheToeCircle) {
   // A centre below the ground has no circle.
   EXPECT_EQ(SearchBanJing_GeiDingYuanXin(e, 5, 1, 2, 10, 1.0f, nullptr).status, SearchStatus::NoValidSurface);
 }
+
+// The automatic search moves its rectangle of centres over the slope towards the
+// edge its best centre lies on; with the finer grids it reaches the critical
+// circle of the example slope (1.369 by Bishop) within 0.5 %.
+TEST(CircleSearch, AutomaticRectanglesReachTheCriticalCircle) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 1;
+  e.m_fTuTiaoKuan = 1.0f;
+  const CircleSearchResult res = SearchYuanHu_JuXing(e, 1.0f, 0.5f, nullptr, nullptr);
+  ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
+  EXPECT_NEAR(res.best.k, 1.369f, 0.005f * 1.369f);
+  // The circle is the one its factor says.
+  e.m_bSearch = 0;
+  EXPECT_NEAR(e.Get_K(res.best.x, res.best.y, res.best.r), res.best.k, 1e-4f);
+  std::atomic<bool> stop{true};
+  EXPECT_EQ(SearchYuanHu_JuXing(e, 1.0f, 0.5f, &stop, nullptr).status, SearchStatus::Stopped);
+  EXPECT_EQ(SearchYuanHu_JuXing(e, 0.0f, 0.5f, nullptr, nullptr).status, SearchStatus::InputRefused);
+}
