@@ -245,6 +245,7 @@ struct RectangleSearch {
         for (int k = 1; k <= 11; ++k) {
           const float Rk = c - o / 2 + k * o / 10, K = engine.Get_K(xc, yc, Rk);
           ++res.tried;
+          res.slices += engine.m_nTuTiaoNum;
           if (K < kNoResult && K < best) best = K, *r = Rk;
         }
       }
