@@ -19,6 +19,7 @@
 #include "model/SlipcalDengHou.h"
 #include "model/SlipcalFuZa.h"
 #include "model/SlipcalQingXie.h"
+#include "model/SlipcalSketch.h"
 
 namespace slipcal {
 
@@ -137,6 +138,10 @@ class CTiaoFenFaBase {
   // (ordinary: W cos a), mobilised shear T, and the interslice forces (ordinary
   // none; Bishop E from each slice's horizontal balance; Janbu the iteration's).
   int Cal_TiaoJianLi(float K);
+  // The circle over the calculation sketch, drawing units 1000 per metre plus the
+  // offset: its pieces under the ground with (labels 1) their slice sides, centre
+  // and radius, the first piece's radius line and the short ground ends.
+  void Draw_Result(CBase_SGT* c, float dx, float dy, float xc, float yc, float r, int labels);
   // Header of the book's slice table; 0 when this engine writes no table.
   int Out_TiaoFenBiaoTou(FILE* fp) const;
   // The data's solver constants for the two balances; the interslice function
@@ -187,6 +192,9 @@ using CTiaoFenFa_FuZa = CTiaoFenFa_T<CSlipcalData_FuZa>;
 
 // The engine of the item's own kind.
 std::unique_ptr<CTiaoFenFaBase> MakeEngine(CSlipcalData* data);
+// Gives the model's sketches the engine's drawing of a circle (g_SlipcalEngines.DrawCircle)
+// when no drawing is installed there yet.
+void InstallEngineDrawings();
 
 // ---- general limit equilibrium of a slice set ------------------------------------
 // Interslice shear X = lambda f(x) E; f constant 1 or the half-sine.

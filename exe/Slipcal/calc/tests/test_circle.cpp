@@ -403,3 +403,38 @@ TEST(SliceForces, MobilisedShearBalancesTheSlidingSum) {
     }
   }
 }
+
+// The result drawing of a circle: its pieces under the ground as arcs, with
+// labels the slice sides, the centre, the radius and its line; a circle that
+// never reaches the ground draws only its labels. The sketches reach it
+// through the model's hook once the calculation has installed it.
+TEST(ResultDrawing, CircleOverTheSketch) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  auto count = [](const CBase_SGT& c, int type) {
+    int n = 0;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) n += x->m_nType == type;
+    return n;
+  };
+  CBase_SGT c;
+  e.Draw_Result(&c, 0, 0, 5, 25, std::sqrt(650.0f), 1);
+  // Cut where the arc rises through the layer boundary y = 0 (x = 10) and at the crest point (x = 20).
+  EXPECT_EQ(count(c, DXF_ARC), 3);
+  EXPECT_GE(count(c, DXF_LINE), 6 + 1 + 2);  // two sides per piece, the radius line, the two ground ends
+  bool centre = false;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+    if (x->m_nType == DXF_TEXT && static_cast<const DxfText*>(x)->m_strText == CString("(5.000,25.000)")) centre = true;
+  EXPECT_TRUE(centre);
+  CBase_SGT none;
+  e.Draw_Result(&none, 0, 0, 5, 200, 10, 0);
+  EXPECT_EQ(count(none, DXF_ARC), 0);
+  EXPECT_EQ(count(none, DXF_LINE), 0);
+
+  g_SlipcalEngines = CSlipcalEngineDrawing();
+  InstallEngineDrawings();
+  CBase_SGT hooked;
+  ASSERT_TRUE(g_SlipcalEngines.DrawCircle);
+  g_SlipcalEngines.DrawCircle(d, &hooked, 0, 0, 5, 25, std::sqrt(650.0f), 0);
+  EXPECT_EQ(count(hooked, DXF_ARC), 3);
+  g_SlipcalEngines = CSlipcalEngineDrawing();
+}
