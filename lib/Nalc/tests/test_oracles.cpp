@@ -95,7 +95,7 @@ const Oracle kOracles[] = {
      69.88, 0.02},
     {"Rankine c 10, phi 30, gamma 18 at 5 m",
      [] {
-       CTDQData w = OneNailAtFiveMetres(1);
+       CTDQData w = OneNailAtFiveMetres(0);  // the Rankine route
        w.m_TuCengData.m_TuCeng[0].m_fC = 10;
        return double(Get_eajk(w, 5, 10));
      },

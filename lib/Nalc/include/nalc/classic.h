@@ -10,9 +10,26 @@
 
 namespace nalc {
 
-// Active earth pressure at elevation y when the pit is dug to `depth` (kPa, ≥ 0):
-// Rankine on the vertical stress of the soil column and the surcharges.
+// Active earth pressure at elevation y when the pit is dug to `depth` (kPa), by
+// the wall's code; below the pit bottom the value at the bottom, never negative.
 float Get_eajk(const CTDQData& w, float y, float depth);
+// The same at a discontinuity from above (s 1) or below (s 0); `clamp` cuts a
+// negative soil pressure to 0 (a water term is added after the cut).
+float Get_eajk(const CTDQData& w, float y, float depth, int s, int clamp);
+float Get_eajk_JGJ120_99(const CTDQData& w, float y, float depth, int s, int clamp, float etaWater = 1.0f);
+float Get_qajk_Tu(const CTDQData& w, float y, float depth, int s);  // soil column, kPa
+float Get_qajk_Ld(const CTDQData& w, float y, int s);               // surcharges, kPa
+float Get_qajk_Po(const CTDQData& w, float y, int s);               // the slope above, kPa
+float Get_pm(const CTDQData& w);                                    // plateau of the trapezoid, kPa
+float Get_p1(const CTDQData& w, float y);
+float Get_p(const CTDQData& w, float y, int s);
+float Get_q0_WangBuYunFa(const CTDQData& w);
+float Get_q_WangBuYunFa(const CTDQData& w, float y, int s);
+float Get_Aita_wa(const CTDQData& w);
+// Heights where the diagram changes, ascending; and the diagram there: depths below
+// the top with the values from above and below (at most 300 entries).
+int Get_TYL_Points(const CTDQData& w, std::vector<float>& heights);
+int Get_TYL_Points_Result(const CTDQData& w, std::vector<float>& depth, std::vector<float>& above, std::vector<float>& below);
 float GetPoLieJiao(const CTDQData& w, float depth);  // degrees from the horizontal
 void GetPoLieXian(const CTDQData& w, float depth, float yRef, float& x1, float& y1, float& x2, float& y2);
 void GetNailerPoLieXianIntersection(const CTDQData& w, int nail, float depth, float& x, float& y);
