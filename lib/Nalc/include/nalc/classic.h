@@ -96,3 +96,25 @@ struct StabilityDesign {
 StabilityDesign DesignInternalStability(CTDQData& w);
 
 }  // namespace nalc
+
+namespace nalc {
+
+// The nailed block as a gravity wall: its weight, the pressure on its back, the
+// surcharge on its top, the anchors beyond it, and the three checks.
+struct WaiBuResult {
+  int ok = 0;
+  float W = 0, xG = 0, yG = 0, Ea = 0, zE = 0, Q = 0, xQ = 0, Pw = 0;
+  float e = 0, pmax = 0, pmin = 0, pavg = 0, Ks = 0, Kt = 0;
+  bool avgOk = false, maxOk = false, slideOk = false, overturnOk = false;
+};
+float Get_HoldfastQiang_Weight(const CTDQData& w, float& xG, float& yG);
+float Get_HoldfastQiang_Ea(const CTDQData& w);
+float Get_HoldfastQiang_Q_Load(const CTDQData& w, float& xQ);
+// Pull-out of each anchor's bond beyond the block's back, per metre; the count.
+int Get_HoldfastQiangMaoGanForce(const CTDQData& w, std::vector<float>& force);
+WaiBuResult WaiBuJiSuan_GB(const CTDQData& w);
+WaiBuResult WaiBuJiSuan_YB(const CTDQData& w);
+// Writes the parameters and the checks of the chosen rule; -1 for a null stream.
+int WaiBuSlipcalYanSuan(const CTDQData& w, FILE* fp, WaiBuResult* out = nullptr);
+
+}  // namespace nalc
