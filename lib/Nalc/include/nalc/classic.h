@@ -118,3 +118,20 @@ WaiBuResult WaiBuJiSuan_YB(const CTDQData& w);
 int WaiBuSlipcalYanSuan(const CTDQData& w, FILE* fp, WaiBuResult* out = nullptr);
 
 }  // namespace nalc
+
+namespace nalc {
+
+// The shotcrete face, panel by panel between the nail heads, as slabs on the nails.
+struct FacePanel {
+  float top = 0, bottom = 0, q = 0, Mx = 0, My = 0;  // m, design kPa, kN·m/m
+  float AsReqX = 0, AsReqY = 0, AsProvX = 0, AsProvY = 0;  // mm²/m
+  int minimumX = 0, minimumY = 0, overX = 0, overY = 0;
+};
+int GetShuangXiangBanWanJuXiShu(float r, float& ms, float& ml);  // 1 in the table, -1 outside
+float Get_q_MianCengSheJi(const CTDQData& w, int k);              // characteristic load of panel k, kPa
+FacePanel MianCengSheJi_ShuangXiangBanJiSuan(const CTDQData& w, int k, FILE* fp);
+std::vector<FacePanel> MianCengSheJi(const CTDQData& w, FILE* fp);
+float Get_Concrete_fcm(int i);
+float GetHNTGamas(float alphaS);
+
+}  // namespace nalc
