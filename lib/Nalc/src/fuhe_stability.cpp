@@ -3,6 +3,7 @@
 
 #include "drawkit3d/messages.h"
 #include "nalc/fuhe_calc.h"
+#include "nalc/slice.h"
 
 namespace nalc {
 namespace {
@@ -11,59 +12,17 @@ constexpr float kTwoPi = 6.2831853f;
 float Hw(const CTDQData& w) { return w.GetNailerQiangDepth(); }
 float PitLevel(const CTDQData& w, int k) { return Hw(w) - std::min(w.GetGongKuangDigDepth(k), Hw(w)); }
 
-// Ground of condition k: the pit floor in front of the face, the slope line behind.
-struct Ground {
-  const CFuHeTDQData& w;
-  float yb, xt;
-  Ground(const CFuHeTDQData& wall, int k) : w(wall), yb(PitLevel(wall, k)), xt(wall.Get_YsX(PitLevel(wall, k), 1)) {}
-  float operator()(float x) const { return x <= xt ? yb : std::max(w.Get_XsY(x, 1), yb); }
-};
-
-float SurchargeAt(const CFuHeTDQData& w, float x) {
-  const float crest = w.Get_YsX(Hw(w), 0);
-  if (x < crest) return 0;
-  float q = 0;
-  for (int i = 0; i < w.m_nLoadNum; ++i) {
-    const CLoad& l = w.m_Load[i];
-    const float a = crest + l.m_fDistance, b = a + l.m_fWidth;
-    if (l.m_nType == 0) q += l.m_fValue;
-    else if (x >= a && x <= b && l.m_fWidth > 0) {
-      const float s = (x - a) / l.m_fWidth;  // 0 at the pit-side edge
-      q += l.m_nType == 1 ? l.m_fValue : (l.m_nType == 2 ? l.m_fValue * (1 - s) : l.m_fValue * s);
-    }
-  }
-  return q;
-}
 
 float Angle(float dx, float dy) {
   float a = std::atan2(dy, dx);
   return a < 0 ? a + kTwoPi : a;
 }
 
-// Far crossing of a bar (head h, direction u) with the circle; false when the head lies outside.
-bool Exit(float hx, float hy, float ux, float uy, float cx, float cy, float r, float& t) {
-  const float dx = hx - cx, dy = hy - cy;
-  const float bq = dx * ux + dy * uy, cq = dx * dx + dy * dy - r * r;
-  if (cq >= 0 || bq * bq - cq < 0) return false;
-  t = -bq + std::sqrt(bq * bq - cq);
-  return true;
-}
-
-// Component of a bar force T (direction δ) along the slip surface at A, with the
-// friction its normal part mobilises.
-float AlongSlip(const CFuHeTDQData& w, float T, float ax, float ay, float cx, float cy, float delta) {
-  const float g = Angle(ax - cx, ay - cy) - 1.5f * kPi;
-  float ft = std::max(T * std::cos(g - delta), 0.0f);
-  const float fn = T * std::sin(g - delta);
-  if (fn >= 0) ft += std::tan(DEGToRAD(w.m_TuCengData.Get_Faii(ay, 1))) * fn;
-  return ft;
-}
-
 // A vertical member from y1 down to y2 at x crosses the slip arc inside the soil.
-bool VerticalCrosses(const Ground& g, float x, float y1, float y2, float cx, float cy, float r) {
+bool VerticalCrosses(const CTiaoFenFa& g, float x, float y1, float y2, float cx, float cy, float r) {
   if (std::fabs(x - cx) >= r) return false;
   const float ya = cy - std::sqrt(r * r - (x - cx) * (x - cx));
-  return ya >= y2 && ya <= y1 && ya < g(x);
+  return ya >= y2 && ya <= y1 && ya < g.Ground(x);
 }
 
 // Bond of the part of nail i outside the sliding mass (kN per nail); 0 when the nail
@@ -73,111 +32,72 @@ float NailBeyond(const CFuHeTDQData& w, int i, float cx, float cy, float r, floa
   const CTuCengData& p = w.m_TuCengData;
   const float a = DEGToRAD(nl.m_fAngle), ux = std::cos(a), uy = -std::sin(a);
   float t;
-  if (!Exit(nl.m_fX, nl.m_fY, ux, uy, cx, cy, r, t) || nl.m_fLength <= t) return 0;
+  if (!CircleExit(nl.m_fX, nl.m_fY, ux, uy, cx, cy, r, t) || nl.m_fLength <= t) return 0;
   ax = nl.m_fX + t * ux, ay = nl.m_fY + t * uy;
-  float T = 0, len = nl.m_fLength - t, y = ay;
-  const float s = -uy, perim = kPi * FuHeBondDiameter(w, i);
-  for (int j = std::max(p.Get_TuCeng_id(y, 0), 0); j < p.m_nNum && len > 0; ++j) {
-    float top, bottom;
-    p.Get_Y1_Y2(j, top, bottom);
-    const float lk = std::fabs(s) < 0.000001f ? len : (y - bottom) / s;
-    const float l = (j == p.m_nNum - 1 || lk > len) ? len : lk;
-    T += perim * p.m_TuCeng[j].m_fQsNail * l;
-    len -= l, y = bottom;
-  }
+  const float T = BondAlong(p, ay, -uy, nl.m_fLength - t, kPi * FuHeBondDiameter(w, i), &CTuCeng::m_fQsNail);
   return T;
 }
+
+// The composite wall's reinforcement on the slice engine: nails with friction, the
+// rest with their whole force along the slip surface, each kind by its factor.
+class FuHeEngine : public CTiaoFenFa {
+ public:
+  FuHeEngine(const CFuHeTDQData& w, int k, const float eta[4], bool design) : CTiaoFenFa(w, k), m_f(w), m_eta(eta), m_design(design) {}
+  float parts[4] = {};
+
+ protected:
+  float BarResistance(float cx, float cy, float r) override {
+    const CFuHeTDQData& w = m_f;
+    const CTuCengData& p = w.m_TuCengData;
+    std::fill(parts, parts + 4, 0.0f);
+    const int nn = w.GetGongKuangNailer(m_nK);
+    for (int i = 0; i < nn; ++i) {
+      const CNailer& nl = w.m_Nailer[i];
+      float ax, ay;
+      float T = NailBeyond(w, i, cx, cy, r, ax, ay);
+      if (T <= 0) continue;
+      const float a = DEGToRAD(nl.m_fAngle), ux = std::cos(a), uy = -std::sin(a);
+      if (!m_design) {
+        const CGangGuan& g = w.m_GangGuan[i];
+        T = std::min(T, g.IsPipe() ? g.GetKangLaChengZaiLi(0) : nl.m_GangJin.GetTy(0));
+      }
+      T = m_eta[0] * T / nl.m_fSpaceH;
+      parts[0] += AlongSlip(T, ax, ay, cx, cy, Angle(ux, uy), std::tan(DEGToRAD(p.Get_Faii(ay, 1))), 1.0f);
+    }
+    const int na = w.GetGongKuangMaoGan(m_nK);
+    for (int e = 0; e < na; ++e) {
+      const CMaoGan& m = w.m_MaoGan[e];
+      const float a = DEGToRAD(m.m_fAngle), ux = std::cos(a), uy = -std::sin(a);
+      float t;
+      if (!CircleExit(m.m_fX, m.m_fY, ux, uy, cx, cy, r, t) || m.m_fLength <= t) continue;
+      const float start = std::max(t, m.m_fLength - m.m_fMaoGuLength);
+      float T = BondAlong(p, m.m_fY + start * uy, -uy, m.m_fLength - start, kPi * m.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsMaoGan);
+      T = std::min(T, m.GetTy(0, w.m_bMaoGanPeiJin ? 0 : 1));
+      parts[1] += m_eta[1] * T / m.m_fSpaceH;
+    }
+    float x1, y1, x2, y2;
+    w.GetJSWMZuoBiao(x1, y1, x2, y2);
+    if (w.m_bJSWM && VerticalCrosses(*this, x1, y1, y2, cx, cy, r)) parts[2] = m_eta[2] * w.m_fJSWMTau * w.m_fJSWMB;
+    w.GetWXZZuoBiao(x1, y1, x2, y2);
+    if (w.m_bWXZ && VerticalCrosses(*this, x1, y1, y2, cx, cy, r)) parts[3] = m_eta[3] * w.GetWXZ_As(0) * w.m_fWXZTau * 1000.0f / w.m_fWXZSpace;
+    return parts[0] + parts[1] + parts[2] + parts[3];
+  }
+
+ private:
+  const CFuHeTDQData& m_f;
+  const float* m_eta;
+  bool m_design;
+};
 }  // namespace
 
 FuHeCircle FuHeCircleFactor(const CFuHeTDQData& w, int k, float cx, float cy, float r, const float eta[4], bool design) {
+  FuHeEngine e(w, k, eta, design);
   FuHeCircle out;
-  const Ground ground(w, k);
-  const CTuCengData& p = w.m_TuCengData;
-  const float b = std::max(w.m_fSliceWidth, 0.01f);
-  const float yw = p.m_fDXSBG_Out;
-  struct Slice {
-    float W, U, c, tf, sa, ca;
-  };
-  std::vector<Slice> sl;
-  const int n = static_cast<int>(2 * r / b) + 1;
-  for (int i = 0; i < n; ++i) {
-    const float x1 = cx - r + i * b, x2 = std::min(x1 + b, cx + r);
-    if (x2 - x1 < 1e-5f) break;
-    const float x = (x1 + x2) / 2, wd = x2 - x1;
-    const float yc = cy - std::sqrt(std::max(r * r - (x - cx) * (x - cx), 0.0f));
-    const float yg = ground(x);
-    if (yg <= yc) continue;
-    const int j = p.Get_TuCeng_id(yc, 1);
-    const CTuCeng* t = j < 0 ? nullptr : &p.m_TuCeng[j];
-    Slice s;
-    s.W = (p.Get_TuZhong(yg, yc, 1, 1) + SurchargeAt(w, x)) * wd;
-    // Pore pressure on the base only where water and soil are taken apart.
-    s.U = (t && !t->m_bHeSuan && yc < yw) ? 10.0f * (yw - yc) * wd : 0;
-    s.c = t ? t->m_fC * wd : 0;
-    s.tf = t ? std::tan(DEGToRAD(t->m_fFai)) : 0;
-    s.sa = std::clamp((x - cx) / r, -1.0f, 1.0f);
-    s.ca = std::sqrt(1 - s.sa * s.sa);
-    sl.push_back(s);
-  }
-  out.slices = static_cast<int>(sl.size());
-  double S = 0;
-  for (const Slice& s : sl) S += s.W * s.sa;
-  out.drive = static_cast<float>(S);
+  out.K = e.Cal_AQXS(cx, cy, r);
   out.ok = 1;
-  if (S < 0.00001) return out;  // nothing slides toward the pit
-
-  // Reinforcement crossing the circle.
-  const int nn = w.GetGongKuangNailer(k);
-  for (int i = 0; i < nn; ++i) {
-    const CNailer& nl = w.m_Nailer[i];
-    float ax, ay;
-    float T = NailBeyond(w, i, cx, cy, r, ax, ay);
-    if (T <= 0) continue;
-    const float a = DEGToRAD(nl.m_fAngle), ux = std::cos(a), uy = -std::sin(a);
-    if (!design) {
-      const CGangGuan& g = w.m_GangGuan[i];
-      T = std::min(T, g.IsPipe() ? g.GetKangLaChengZaiLi(0) : nl.m_GangJin.GetTy(0));
-    }
-    T = eta[0] * T / nl.m_fSpaceH;
-    out.nail += AlongSlip(w, T, ax, ay, cx, cy, Angle(ux, uy));
-  }
-  const int na = w.GetGongKuangMaoGan(k);
-  for (int e = 0; e < na; ++e) {
-    const CMaoGan& m = w.m_MaoGan[e];
-    const float a = DEGToRAD(m.m_fAngle), ux = std::cos(a), uy = -std::sin(a);
-    float t;
-    if (!Exit(m.m_fX, m.m_fY, ux, uy, cx, cy, r, t) || m.m_fLength <= t) continue;
-    const float start = std::max(t, m.m_fLength - m.m_fMaoGuLength);
-    const float bonded = m.m_fLength - start, ys = m.m_fY + start * uy;
-    const int j = std::max(p.Get_TuCeng_id(ys, 0), 0);
-    float T = kPi * m.m_nHoleDia / 1000.0f * p.m_TuCeng[j].m_fQsMaoGan * bonded;
-    T = std::min(T, m.GetTy(design ? 1 : 0, w.m_bMaoGanPeiJin ? 0 : 1));
-    out.anchor += eta[1] * T / m.m_fSpaceH;
-  }
-  float x1, y1, x2, y2;
-  w.GetJSWMZuoBiao(x1, y1, x2, y2);
-  if (w.m_bJSWM && VerticalCrosses(ground, x1, y1, y2, cx, cy, r)) out.curtain = eta[2] * w.m_fJSWMTau * w.m_fJSWMB;
-  w.GetWXZZuoBiao(x1, y1, x2, y2);
-  if (w.m_bWXZ && VerticalCrosses(ground, x1, y1, y2, cx, cy, r))
-    out.pile = eta[3] * w.GetWXZ_As(0) * w.m_fWXZTau * 1000.0f / w.m_fWXZSpace;
-  const double bars = out.nail + out.anchor + out.curtain + out.pile;
-
-  // Simplified Bishop; the bars' resistance does not depend on the trial factor.
-  double K = 1.0, soil = 0;
-  for (int it = 0; it < 500; ++it) {
-    soil = 0;
-    for (const Slice& s : sl) {
-      const double ma = s.ca + s.sa * s.tf / K;
-      if (ma < 1e-6) continue;
-      soil += (s.c + (s.W - s.U) * s.tf) / ma;
-    }
-    const double next = std::max(soil + bars, 0.0) / S;
-    const bool done = std::fabs(next - K) < 1e-5 * next;
-    K = next;
-    if (done) break;
-  }
-  out.soil = static_cast<float>(soil);
-  out.K = static_cast<float>(std::clamp(K, 0.0, 10001.0));
+  out.drive = e.m_fSoilDrive, out.soil = e.m_fSoilResist;
+  out.nail = e.parts[0], out.anchor = e.parts[1], out.curtain = e.parts[2], out.pile = e.parts[3];
+  out.slices = e.m_nSlices;
   return out;
 }
 

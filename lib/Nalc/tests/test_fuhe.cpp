@@ -246,6 +246,7 @@ double IndependentBishop(double g, double c, double fai, double H, double cx, do
 
 TEST(CompositeStability, CircleFactorMatchesAnIndependentBishop) {
   CFuHeTDQData w = OneLayer(18, 12, 20, 6);
+  w.m_nYuanHuFa = 1;  // simplified Bishop
   w.m_fSliceWidth = 0.05f;
   w.m_nNailerNum = 1;
   w.m_Nailer[0] = CNailer{};
@@ -279,6 +280,17 @@ TEST(CompositeStability, CircleFactorMatchesAnIndependentBishop) {
   const float none[4] = {0, 0, 0, 0};
   const double K0 = IndependentBishop(18, 12, 20, 6, cx, cy, r, 0);
   EXPECT_NEAR(FuHeCircleFactor(w, k, cx, cy, r, none, true).K, K0, 0.005 * K0);
+  // The Swedish sum of the same circle, by hand.
+  w.m_nYuanHuFa = 0;
+  double drive = 0, res = 0;
+  for (double x = 0.0025; x < cx + r; x += 0.005) {
+    const double yc = cy - std::sqrt(std::max(r * r - (x - cx) * (x - cx), 0.0));
+    if (yc >= 6) continue;
+    const double W = 18 * (6 - yc) * 0.005, sa = (x - cx) / r, ca = std::sqrt(1 - sa * sa);
+    drive += W * sa, res += 12 * 0.005 / ca + W * ca * std::tan(20 * M_PI / 180);
+  }
+  const double Ks = (res + nail + pile) / drive;
+  EXPECT_NEAR(FuHeCircleFactor(w, k, cx, cy, r, eta, true).K, Ks, 0.005 * Ks);
   // The second factor drops the curtain and the piles: equal to K1 when they are
   // absent and the nails and anchors keep their factors.
   w.m_bWXZ = 0;
