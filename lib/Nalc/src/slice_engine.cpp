@@ -52,6 +52,7 @@ CTiaoFenFa::CTiaoFenFa(const CTDQData& w, int k) : m_w(w), m_nK(k) {
   m_fB = std::max(w.m_fSliceWidth, 0.01f);
   m_fCenterStep = w.m_fCenterStep;
   m_fRadiusStep = w.m_fRadiusStep;
+  m_fSearchX1 = w.m_fSearchX1, m_fSearchY1 = w.m_fSearchY1, m_fSearchX2 = w.m_fSearchX2, m_fSearchY2 = w.m_fSearchY2;
 }
 
 float CTiaoFenFa::Ground(float x) const { return x <= m_fToeX ? m_fToeY : std::max(m_w.Get_XsY(x, 1), m_fToeY); }
@@ -259,24 +260,34 @@ float CTiaoFenFa::SearchCircles(float xmin, float ymin, float xmax, float ymax, 
 }
 
 float CTiaoFenFa::SearchToe(float dxmin, float dymin, float dxmax, float dymax, float& x0, float& y0, float& R) {
+  m_Through.assign(1, {0.0f, 0.0f});
+  m_fSearchX1 = dxmin, m_fSearchY1 = dymin, m_fSearchX2 = dxmax, m_fSearchY2 = dymax;
+  return SearchMinK(x0, y0, R);
+}
+
+float CTiaoFenFa::SearchMinK(float& x0, float& y0, float& R) {
   const float step = m_fCenterStep;
   if (step <= 0.001f || m_fB <= 0.001f) {
     tell_error(6, "圆心步长和土条宽度必须大于0.001！");
     return 10001;
   }
+  if (m_Through.empty()) m_Through.push_back({0.0f, 0.0f});
   float best = 10001;
   m_fKMin = 1e10f, m_fKMax = 0;
-  const int nx = static_cast<int>((dxmax - dxmin) / step), ny = static_cast<int>((dymax - dymin) / step);
-  for (int i = 0; i <= nx; ++i)
-    for (int j = 0; j <= ny; ++j) {
-      const float cx = m_fToeX + dxmin + i * step, cy = m_fToeY + dymin + j * step;
-      const float r = std::hypot(cx - m_fToeX, cy - m_fToeY);
-      if (r <= 1) continue;
-      const float K = Cal_AQXS(cx, cy, r);
-      if (K >= 10000) continue;
-      m_fKMin = std::min(m_fKMin, K), m_fKMax = std::max(m_fKMax, K);
-      if (K < best) best = K, x0 = cx, y0 = cy, R = r;
-    }
+  const int nx = static_cast<int>((m_fSearchX2 - m_fSearchX1) / step), ny = static_cast<int>((m_fSearchY2 - m_fSearchY1) / step);
+  for (const auto& [px, py] : m_Through) {
+    const float tx = m_fToeX + px, ty = m_fToeY + py;
+    for (int i = 0; i <= nx; ++i)
+      for (int j = 0; j <= ny; ++j) {
+        const float cx = m_fToeX + m_fSearchX1 + i * step, cy = m_fToeY + m_fSearchY1 + j * step;
+        const float r = std::hypot(cx - tx, cy - ty);
+        if (r <= 1) continue;
+        const float K = Cal_AQXS(cx, cy, r);
+        if (K >= 10000) continue;
+        m_fKMin = std::min(m_fKMin, K), m_fKMax = std::max(m_fKMax, K);
+        if (K < best) best = K, x0 = cx, y0 = cy, R = r;
+      }
+  }
   return best;
 }
 

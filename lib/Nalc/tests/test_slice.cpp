@@ -94,3 +94,95 @@ TEST(SliceEngine, RadiusScanAndRefusals) {
   float x0, y0;
   EXPECT_FLOAT_EQ(z.SearchCircles(0, 5, 4, 9, x0, y0, R), 10001);
 }
+
+TEST(ClassicInternalStability, LengtheningOrder) {
+  CTDQData w = Cut(6, 0, 18, 10, 20);
+  w.m_nNailerNum = 3;
+  const float L[3] = {6, 6, 5};
+  for (int i = 0; i < 3; ++i) w.m_Nailer[i].m_fCalLength = L[i];
+  w.m_fMaxNailerLength = 9, w.m_fLengthStep = 0.5f;
+  w.m_nZengChangMode = 0;
+  ASSERT_EQ(IncrementNailerLen(w, 3), 1);
+  EXPECT_FLOAT_EQ(w.m_Nailer[2].m_fCalLength, 5.5f) << "the shortest first";
+  ASSERT_EQ(IncrementNailerLen(w, 3), 1);
+  EXPECT_FLOAT_EQ(w.m_Nailer[2].m_fCalLength, 6.0f);
+  ASSERT_EQ(IncrementNailerLen(w, 3), 1);
+  EXPECT_FLOAT_EQ(w.m_Nailer[2].m_fCalLength, 6.5f) << "of equal ones the lower";
+  int n = 0;
+  while (IncrementNailerLen(w, 3) && n < 100) ++n;
+  for (int i = 0; i < 3; ++i) EXPECT_GE(w.m_Nailer[i].m_fCalLength, 8.9f);
+  EXPECT_LT(n, 100);
+  w.m_nZengChangMode = 1;
+  for (int i = 0; i < 3; ++i) w.m_Nailer[i].m_fCalLength = L[i];
+  IncrementNailerLen(w, 3);
+  EXPECT_FLOAT_EQ(w.m_Nailer[2].m_fCalLength, 5.5f);
+  for (int i = 0; i < 7; ++i) IncrementNailerLen(w, 3);
+  EXPECT_FLOAT_EQ(w.m_Nailer[2].m_fCalLength, 9.0f) << "the lowest reaches the maximum first";
+  EXPECT_FLOAT_EQ(w.m_Nailer[1].m_fCalLength, 6.0f);
+}
+
+TEST(ClassicInternalStability, TargetsByCode) {
+  CTDQData w = Cut(6, 0, 18, 10, 20);
+  w.m_fGama0 = 1.1f, w.m_fNBZheJian = 0.9f;
+  w.m_nStepNum = 3, w.m_fStep[0] = w.m_fStep[1] = w.m_fStep[2] = 2;
+  w.UpdateInvariants();
+  const int N = w.GetNumGongKuang(0);
+  ASSERT_EQ(N, 3);
+  const struct {
+    int code;
+    float k;
+  } cases[] = {{0, 1.1f * 1.3f}, {1, 1.3f}, {2, 1.4f}, {5, 1.1f}, {6, 1.2f}};
+  for (const auto& c : cases) {
+    w.m_nMethod = c.code;
+    EXPECT_NEAR(Get_k_NeiBuSlipcalSheJi(w, N), c.k, 1e-5) << c.code;
+    EXPECT_NEAR(Get_k_NeiBuSlipcalSheJi(w, N - 1), 0.9f * c.k, 1e-5) << "an earlier stage, code " << c.code;
+  }
+  EXPECT_EQ(Get_k_NeiBuSlipcalSheJi(w, 0), 1.0f);
+}
+
+TEST(ClassicInternalStability, DesignedStagesPassTheirCheck) {
+  // 7 m in soft clay with five 2 m nails and three stages: the nails must grow.
+  for (int fixedCircle : {0, 1}) {
+    CTDQData w = Cut(7, 0.7f, 19, 14, 12);
+    w.m_nMethod = 1, w.m_nYuanHuFa = 1, w.m_bJiaJin = fixedCircle;
+    w.m_nNailerNum = 5;
+    for (int i = 0; i < 5; ++i) {
+      CNailer& n = w.m_Nailer[i];
+      n.m_fSpaceV = i == 0 ? 1.0f : 1.4f, n.m_fSpaceH = 1.2f, n.m_fLength = n.m_fCalLength = 2, n.m_nHoleDia = 100;
+      n.m_GangJin = CGangJin_T(1, 28, 3);
+    }
+    w.m_nStepNum = 3, w.m_fStep[0] = 2.5f, w.m_fStep[1] = 2.5f, w.m_fStep[2] = 2;
+    w.m_fMaxNailerLength = 14, w.m_fLengthStep = 0.5f, w.m_fCenterStep = 1, w.m_fSliceWidth = 0.4f;
+    w.m_fSearchX1 = -6, w.m_fSearchY1 = 2, w.m_fSearchX2 = 6, w.m_fSearchY2 = 12;
+    w.UpdateInvariants();
+    const int N = w.GetNumGongKuang(0);
+    for (int k = 1; k <= N; ++k) {
+      const NeiBuResult d = NeiBuSlipcalSheJi(w, k);
+      ASSERT_EQ(d.ok, 1) << "stage " << k;
+      EXPECT_TRUE(d.reached) << "stage " << k << " K " << d.K << " target " << d.target;
+    }
+    float longest = 0;
+    for (int i = 0; i < 5; ++i) longest = std::max(longest, w.m_Nailer[i].m_fCalLength), w.m_Nailer[i].m_fLength = w.m_Nailer[i].m_fCalLength;
+    EXPECT_GT(longest, 2.0f) << "the nails had to grow";
+    if (!fixedCircle) {
+      // The plain design searched the same circles the check does.
+      for (int k = 1; k <= N; ++k) EXPECT_GE(NeiBuSlipcalYanSuan(w, k).K, Get_k_NeiBuSlipcalSheJi(w, k) - 1e-3f) << "stage " << k;
+    }
+  }
+}
+
+TEST(ClassicInternalStability, CheckByTargetAndImportance) {
+  CTDQData w = Cut(6, 0, 18, 15, 20);
+  w.m_nYuanHuFa = 1;
+  const int N = w.GetNumGongKuang(0);
+  w.m_nJsType = 2, w.m_fCenterX = 2, w.m_fCenterY = 9, w.m_fRadius = std::hypot(2.0f, 9.0f);
+  CTiaoFenFa_Nailer e(w, N);
+  const float K = e.Cal_AQXS(2, 9, w.m_fRadius);
+  EXPECT_NEAR(NeiBuSlipcalYanSuan(w, N).K, K, 1e-5);
+  w.m_nMethod = 0, w.m_fGama0 = 1.1f;
+  EXPECT_NEAR(NeiBuSlipcalYanSuan(w, N).K, K / 1.1f, 1e-4) << "γ0 divides the factor";
+  w.m_nMethod = 1, w.m_nJsType = 3, w.m_fRMin = 5, w.m_fRMax = w.m_fRadius + 4;  // the scan passes the given radius
+  const NeiBuResult r = NeiBuSlipcalYanSuan(w, N);
+  ASSERT_EQ(r.ok, 1);
+  EXPECT_LE(r.K, K + 1e-4f) << "the radius scan at the same centre finds no worse than the given circle";
+}

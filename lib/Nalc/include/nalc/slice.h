@@ -27,6 +27,9 @@ class CTiaoFenFa {
   // Circles through the toe of the stage with centres on the grid of the rectangle
   // given relative to the toe; the automatic search of the most dangerous circle.
   float SearchToe(float dxmin, float dymin, float dxmax, float dymax, float& x0, float& y0, float& R);
+  // The same through each point of the list (given relative to the toe); the least.
+  float SearchMinK(float& x0, float& y0, float& R);
+  std::vector<std::pair<float, float>> m_Through;
 
   float Ground(float x) const;  // ground height of the stage
   float ToeX() const { return m_fToeX; }
@@ -34,6 +37,8 @@ class CTiaoFenFa {
 
   int m_nMethod = 0, m_nOption = 0, m_bTotalStress = 1;
   float m_fB = 0.4f, m_fCenterStep = 1.0f, m_fRadiusStep = 0.5f;
+  // Centre rectangle of the automatic search, relative to the stage's toe.
+  float m_fSearchX1 = -5, m_fSearchY1 = 4, m_fSearchX2 = 5, m_fSearchY2 = 10;
   FILE* m_fp = nullptr;
   float m_fDrive = 0, m_fResist = 0, m_fSoilDrive = 0, m_fSoilResist = 0, m_fBars = 0;
   float m_fKMin = 0, m_fKMax = 0;
@@ -74,5 +79,25 @@ bool CircleExit(float hx, float hy, float ux, float uy, float cx, float cy, floa
 // Component along the slip surface at A (circle centre c) of a bar force T in the
 // direction delta, plus tanφ × its normal part × r when that presses on the surface.
 float AlongSlip(float T, float ax, float ay, float cx, float cy, float delta, float tanFai, float r);
+
+// Internal stability of the classic wall, stage by stage (n from 1).
+struct NeiBuResult {
+  int ok = 0;
+  float K = 0, x0 = 0, y0 = 0, R = 0, target = 0;
+  bool reached = false;
+  std::vector<float> lengths, forces;  // the installed nails' working lengths and pull-out beyond the circle
+};
+float Get_k_NeiBuSlipcalSheJi(const CTDQData& w, int n);
+// Lengthens one nail by the step: the shortest (equal lengths) or the lowest not yet
+// at the maximum (unequal); 0 when every installed nail is within 0.1 m of it.
+int IncrementNailerLen(CTDQData& w, int installed);
+// Through points of stage n: the layer bottoms, the slope corners and the water level
+// above the pit, the toe, and below the final toe down to the cut-off depth.
+void AddNeiBuSlipcalHuaHuPoint(const CTDQData& w, int n, CTiaoFenFa& e);
+// Lengthens the installed nails until the stage's least factor reaches its target
+// (or its circle of the unreinforced stage, with m_bJiaJin); the lengths carry over.
+NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n);
+// The factor of the stage by the wall's stability target (γ0 divides it for its codes).
+NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& w, int n);
 
 }  // namespace nalc
