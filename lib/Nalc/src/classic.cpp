@@ -212,6 +212,8 @@ float Get_Tjk(const CTDQData& w, int n, int k, float step) {
   float top, bottom;
   if (Get_NailerHeZaiRange(w, n, k, top, bottom) < 0) return 0;
   const CNailer& nl = w.m_Nailer[n - 1];
+  // The sliding wedge is held by all its nails together, in equal shares.
+  if (w.m_nMethod == 6) return Get_T_BeiGongDaFa(w, w.GetGongKuangDigDepth(k)) / m;
   float T = Get_TYRange(w, k, std::max(step, 0.001f), nl.m_fSpaceH, top, bottom);
   if (w.m_nMethod != 5) T /= std::cos(DEGToRAD(nl.m_fAngle));
   if (w.m_nMethod == 0 || w.m_nMethod == 3) {

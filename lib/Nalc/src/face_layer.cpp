@@ -63,8 +63,15 @@ float Get_q_MianCengSheJi(const CTDQData& w, int k) {
     const float ka = w.m_TuCengData.m_TuCeng[j].Get_Ka();
     return (Get_qajk_Po(w, ym, 1) + Get_qajk_Ld(w, ym, 1)) * ka + std::min(0.7f * p1, 0.7f * p1 * (0.5f + (s - 0.5f) / 5.0f));
   }
-  // The sliding wedge balances forces and draws no diagram: its face load is not built.
-  if (w.m_nMethod == 6) return 0;
+  if (w.m_nMethod == 6) {
+    // The wedge's nail force spread over the face: per nail, per spacing, per panel height.
+    const int n = w.m_nNailerNum;
+    if (n < 1) return 0;
+    float h = hp;
+    if (k == n + 1) h = hp + 0.5f * w.m_Nailer[n - 1].m_fSpaceV;
+    const float q = Get_T_BeiGongDaFa(w, Hw(w)) / n / sh / h;
+    return k == 1 ? q / 2 : q;
+  }
   return Get_TYRange(w, w.GetNumGongKuang(1), 0.01f, 1.0f, top, bottom) / hp;
 }
 

@@ -135,3 +135,14 @@ float Get_Concrete_fcm(int i);
 float GetHNTGamas(float alphaS);
 
 }  // namespace nalc
+
+namespace nalc {
+
+// The sliding wedge between the face and the rupture line of excavation depth d:
+// its weight (per the first nail's spacing), the surcharge on it, and the total nail
+// force that holds it with the wedge factor (never negative).
+float Get_XieTi_Weight(const CTDQData& w, float d);
+float Get_Q_BeiGongDaFa(const CTDQData& w, float d);
+float Get_T_BeiGongDaFa(const CTDQData& w, float d);
+
+}  // namespace nalc
