@@ -3,6 +3,7 @@
 
 #include "codebook/material.h"
 #include "drawkit3d/messages.h"
+#include "nalc/classic.h"
 #include "nalc/fuhe_calc.h"
 
 namespace nalc {
@@ -24,19 +25,9 @@ int JiSuanNailerPeiJin_GangJin(CFuHeTDQData& w, int i, float N, float f, FuHeAre
     return 1;
   }
   out.Areq = f > 0 ? 1000.0f * N / f * w.m_fAsFactor : 1e9f;
-  static const int dias[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
-  for (int count = 1; count <= 101; ++count)
-    for (int d : dias) {
-      if (w.m_nNailerGrade == 1 && d > 22) break;  // the plain bar is not rolled larger
-      const float a = count * kPi * (d / 2.0f) * (d / 2.0f);
-      if (a > out.Areq) {
-        n.m_GangJin = CGangJin_T(count, d, w.m_nNailerGrade);
-        out.Aprov = a;
-        out.bar = n.m_GangJin.GetString();
-        return 1;
-      }
-    }
-  return 0;
+  if (!ChooseBars(out.Areq, w.m_nNailerGrade, 101, true, n.m_GangJin, out.Aprov)) return 0;
+  out.bar = n.m_GangJin.GetString();
+  return 1;
 }
 
 void JiSuanNailerPeiJin_GangGuan(CFuHeTDQData& w, int i, float N, float f, FuHeAreaRes& out) {

@@ -146,3 +146,15 @@ float Get_Q_BeiGongDaFa(const CTDQData& w, float d);
 float Get_T_BeiGongDaFa(const CTDQData& w, float d);
 
 }  // namespace nalc
+
+namespace nalc {
+
+// The fewest bars, then the smallest diameter, whose area is strictly above aReq
+// (mm²); 0 when maxBars do not suffice. A plain-bar grade (code 1) stops at 22 mm.
+int ChooseBars(float aReq, int grade, int maxBars, bool plainStop, CGangJin_T& bar, float& aProv);
+// Bar sets of all nails from their local and stability design tensions (m_fRes3,
+// m_fRes8, kN); 0 when a nail needs more than 100 bars.
+int JiSuanNailerPeiJin(CTDQData& w);
+int Out_PJ_Result(const CTDQData& w, FILE* fp);
+
+}  // namespace nalc
