@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawkit3d/globals.h"
+#include "nalc/drawings.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/varscript.h"
 #include "mfc/msgbox.h"
@@ -11,6 +12,16 @@
 namespace nalc {
 namespace {
 const char* kDash = "----------------------------------------------------------------------\n";
+
+CString ResultPath(const CTDQData& w, const char* suffix) { return G_strWorkPath + w.m_strBaseName + suffix; }
+
+void DrawStages(const CTDQData& w, const std::vector<NeiBuResult>& st) {
+  if (w.m_strBaseName.GetLength() == 0) return;  // an item without a name has no result files
+  std::vector<StageCircle> c;
+  for (size_t k = 0; k < st.size(); ++k)
+    if (st[k].ok) c.push_back({static_cast<int>(k) + 1, st[k].x0, st[k].y0, st[k].R, st[k].K});
+  DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), ResultPath(w, "_TD_WD.DXF").GetString());
+}
 
 FILE* OpenBook(const CTDQData& w) {
   const CString path = G_strWorkPath + w.m_strBaseName + "_TD_JT.RTF";
@@ -124,6 +135,7 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   w.m_bSheJi = 1;
   if (wizard && !wizard->Design(w)) return 0;
   w.DeleteResultFiles();
+  if (w.m_strBaseName.GetLength() > 0) Draw_JianTu(w, ResultPath(w, "_TD_JT.DXF").GetString());
   FILE* fp = OpenBook(w);
   if (!fp) {
     char buf[600];
@@ -158,6 +170,7 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
       run.stages.push_back(std::move(r));
     }
     OutNeiBuSlipcalSheJiResult(w, run.stages, fp);
+    DrawStages(w, run.stages);
     tell_error(-9999, "");
   }
   if (w.m_bWriteBackLength)
@@ -180,6 +193,7 @@ int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   w.m_bSheJi = 0;
   if (wizard && !wizard->Check(w)) return 0;
   w.DeleteResultFiles();
+  if (w.m_strBaseName.GetLength() > 0) Draw_JianTu(w, ResultPath(w, "_TD_JT.DXF").GetString());
   // A check goes on without its book when the file cannot be opened.
   FILE* fp = OpenBook(w);
   NailerRun run;
@@ -204,6 +218,7 @@ int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   if (w.m_bZhengTiYanSuan) {
     for (int k = 1; k <= w.GetNumGongKuang(0); ++k) run.stages.push_back(NeiBuSlipcalYanSuan(w, k));
     OutNeiBuSlipcalYanSuanResult(w, run.stages, fp);
+    DrawStages(w, run.stages);
     tell_error(-9999, "");
   }
   if (w.m_bWaiBuYanSuan && fp) WaiBuSlipcalYanSuan(w, fp, &run.external);

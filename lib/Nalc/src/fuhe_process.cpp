@@ -6,11 +6,21 @@
 
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
+#include "drawkit3d/globals.h"
 #include "nalc/classic.h"
+#include "nalc/drawings.h"
 
 namespace nalc {
 namespace {
 const char* Verdict(bool ok) { return ok ? "\x01" "02" : "\x01" "06"; }
+
+void DrawStages(const CFuHeTDQData& w, const CFuHeTDQResult& r) {
+  if (w.m_strBaseName.GetLength() == 0) return;  // an item without a name has no result files
+  std::vector<StageCircle> c;
+  for (size_t k = 0; k < r.m_GK.size(); ++k)
+    if (r.m_GK[k].stabDone) c.push_back({static_cast<int>(k) + 1, r.m_GK[k].stab.cx, r.m_GK[k].stab.cy, r.m_GK[k].stab.r, r.m_GK[k].stab.K1});
+  DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), (G_strWorkPath + w.m_strBaseName + "_TD_ZT.DXF").GetString());
+}
 }  // namespace
 
 int CFuHeTDQResult::SaveData(const char* path) const {
@@ -61,6 +71,7 @@ int CFuHeTDQ_JiSuan::SheJi() {
   w.m_bSheJi = 1;
   if (m_pWizard && !m_pWizard->Design(w)) return 0;
   w.DeleteResultFiles();
+  if (w.m_strBaseName.GetLength() > 0) Draw_JianTu(w, (G_strWorkPath + w.m_strBaseName + "_TD_JT.DXF").GetString());
   const int N = w.GetNumGongKuang(0);
   std::vector<float> stabMax(w.m_nNailerNum, 0.0f);
   if (w.m_bKangLaSheJi) {
@@ -80,6 +91,7 @@ int CFuHeTDQ_JiSuan::SheJi() {
       m_pResult->m_GK[k - 1].stab = std::move(s);
       m_pResult->m_GK[k - 1].stabDone = true;
     }
+    DrawStages(w, *m_pResult);
     tell_error(-9999, " ");
   }
   for (int i = 0; i < w.m_nNailerNum; ++i) {
@@ -101,6 +113,7 @@ int CFuHeTDQ_JiSuan::YanSuan() {
   w.m_bSheJi = 0;
   if (m_pWizard && !m_pWizard->Check(w)) return 0;
   w.DeleteResultFiles();
+  if (w.m_strBaseName.GetLength() > 0) Draw_JianTu(w, (G_strWorkPath + w.m_strBaseName + "_TD_JT.DXF").GetString());
   for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fRes1 = w.m_Nailer[i].m_fRes3 = 0;
   if (w.m_bKangLaYanSuan) {
     const FuHeLocalResult lr = FuHeJuBuKangLaYanSuan(w);
@@ -118,6 +131,7 @@ int CFuHeTDQ_JiSuan::YanSuan() {
       m_pResult->m_GK[k - 1].stab = std::move(s);
       m_pResult->m_GK[k - 1].stabDone = true;
     }
+    DrawStages(w, *m_pResult);
     tell_error(-9999, " ");
   }
   if (w.m_bAreaCal) {

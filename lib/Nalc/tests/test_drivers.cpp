@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "drawkit3d/globals.h"
@@ -48,6 +49,23 @@ std::string Read(const std::string& path) {
   return s;
 }
 
+// ezdxf's audit of a drawing: errors and entity count; errors -2 when ezdxf is missing.
+std::pair<int, int> Audit(const std::string& path) {
+  const std::string cmd = std::string(SUITE_SYSTEM_PYTHON) + " " + SUITE_TEST_DATA + "dxf_audit.py '" + path + "' 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return {-1, 0};
+  std::string out;
+  char buf[512];
+  while (fgets(buf, sizeof buf, p)) out += buf;
+  pclose(p);
+  if (out.find("No module named") != std::string::npos) return {-2, 0};
+  std::istringstream in(out);
+  std::string tag, file;
+  int errors = -1, entities = 0;
+  in >> tag >> file >> errors >> entities;
+  return {tag == "AUDIT" ? errors : -1, entities};
+}
+
 struct Cancel : NailerWizard {
   bool Design(CTDQData&) override { return false; }
   bool Check(CTDQData&) override { return false; }
@@ -73,6 +91,14 @@ TEST(ClassicRun, DesignedWallPassesItsCheck) {
   const std::string book = Read(dir + "W1_TD_JT.RTF");
   for (const char* s : {"[ 设计结果 ]", "[ 内部稳定设计结果 ]", "[ 土钉选筋计算结果 ]", "[ 喷射混凝土面层计算 ]", "[ 外部稳定计算结果 ]"})
     EXPECT_NE(book.find(s), std::string::npos) << s;
+
+  for (const char* f : {"W1_TD_JT.DXF", "W1_TD_WD.DXF"}) {
+    ASSERT_TRUE(std::filesystem::exists(dir + f)) << f;
+    const auto [errors, entities] = Audit(dir + f);
+    if (errors == -2) continue;  // ezdxf is not installed here
+    EXPECT_EQ(errors, 0) << f;
+    EXPECT_GT(entities, 8) << f;
+  }
 
   NailerRun c;
   ASSERT_EQ(NailerYanSuan(&w, nullptr, &c), 1);

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include <filesystem>
+
+#include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "mfc/msgbox.h"
 #include "nalc/fuhe_process.h"
@@ -427,6 +430,10 @@ class RecordingRtf : public CRTF {
 
 TEST(CompositeProcess, DesignThenCheckMeetsBothTargetsAndWritesTheBook) {
   CFuHeTDQData w = Wall();
+  const std::string dir = ::testing::TempDir() + "nalc_fuhe_run/";
+  std::filesystem::create_directories(dir);
+  G_strWorkPath = dir.c_str();
+  w.SetFileName("F1");
   w.m_bSheJi = 1;
   w.m_bCheck[0] = w.m_bCheck[1] = w.m_bCheck[2] = 1;
   CFuHeTDQResult res;
@@ -439,6 +446,8 @@ TEST(CompositeProcess, DesignThenCheckMeetsBothTargetsAndWritesTheBook) {
     EXPECT_GE(v[0], w.m_fKZhengTi) << "K1, stage " << k;
     EXPECT_GE(v[4], 1.0f) << "K2, stage " << k;
   }
+  EXPECT_TRUE(std::filesystem::exists(dir + "F1_TD_JT.DXF"));
+  EXPECT_TRUE(std::filesystem::exists(dir + "F1_TD_ZT.DXF"));
   ASSERT_EQ(res.m_Area.size(), 5u);
   for (const FuHeAreaRes& a : res.m_Area) EXPECT_GT(a.Aprov, a.Areq);
   EXPECT_EQ(run.WriteBook(), 1);

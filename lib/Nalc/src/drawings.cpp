@@ -1,0 +1,108 @@
+#include "nalc/drawings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "drawkit3d/dxf.h"
+#include "nalc/fuhe.h"
+
+namespace nalc {
+namespace {
+void Line(DXF& d, int colour, float x1, float y1, float x2, float y2) {
+  if (std::hypot(x2 - x1, y2 - y1) < 1e-3f) return;  // nothing to see, and a zero line upsets readers
+  auto* l = new DxfLine;
+  l->m_strLayer = "WALL";
+  l->m_nColor = colour;
+  l->m_fX1 = x1, l->m_fY1 = y1, l->m_fX2 = x2, l->m_fY2 = y2;
+  d.AppendEntity(l);
+}
+
+void Prepare(DXF& d) {
+  d.New_MemDxf();
+  d.Add_Layer("WALL", 7);
+  d.Add_Layer("TEXT", 7);
+  d.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+}
+}  // namespace
+
+void DrawWall(DXF& d, const CTDQData& w, int k, float dx, float dy) {
+  const float s = 1000.0f, h = w.GetNailerQiangDepth();
+  const float yb = k > 0 ? h - std::min(w.GetGongKuangDigDepth(k), h) : h - w.m_fDigDepth;
+  const float xb = w.Get_YsX(std::max(yb, 0.0f), 1), crest = w.Get_YsX(h, 0), right = crest + std::max(h, 5.0f);
+  auto L = [&](int c, float x1, float y1, float x2, float y2) { Line(d, c, dx + s * x1, dy + s * y1, dx + s * x2, dy + s * y2); };
+  const float left = -std::max(h * 0.6f, 3.0f);
+  L(7, left, yb, xb, yb);
+  // The slope line above the stage's pit level.
+  float x = 0, y = 0;
+  for (int i = 0; i < w.m_nPoXianNum; ++i) {
+    const CPoXian& p = w.m_PoXian[i];
+    float x1 = x, y1 = y, x2 = x + p.m_fDx, y2 = y + p.m_fDy;
+    if (y2 > yb) {
+      if (y1 < yb && p.m_fDy > 0) x1 += p.m_fDx * (yb - y1) / p.m_fDy, y1 = yb;
+      L(7, x1, y1, x2, y2);
+    }
+    x = x2, y = y2;
+  }
+  L(7, crest, h, right, h);
+  // Layers and the water behind the wall.
+  const float bottom = -std::max(h * 0.5f, 3.0f);
+  float yl = h;
+  for (int i = 0; i < w.m_TuCengData.m_nNum; ++i) {
+    yl -= w.m_TuCengData.m_TuCeng[i].m_fHd;
+    if (yl <= bottom) break;
+    L(8, yl >= yb ? w.Get_YsX(yl, 1) : left, yl, right, yl);
+  }
+  const float yw = h - w.m_fWaterDepthOut;
+  if (yw > bottom && yw < h) L(5, yw >= yb ? w.Get_YsX(yw, 1) : left, yw, right, yw);
+  const int nn = k > 0 ? w.GetGongKuangNailer(k) : w.m_nNailerNum;
+  for (int i = 0; i < nn; ++i) {
+    const CNailer& n = w.m_Nailer[i];
+    const float len = w.m_bSheJi ? std::max(n.m_fCalLength, n.m_fLength) : n.m_fLength;
+    L(1, n.m_fX, n.m_fY, n.Get_ex(len), n.Get_ey(len));
+  }
+  const int na = k > 0 ? w.GetGongKuangMaoGan(k) : w.m_nMaoGanNum;
+  for (int i = 0; i < na; ++i) L(6, w.m_MaoGan[i].m_fX, w.m_MaoGan[i].m_fY, w.m_MaoGan[i].Get_ex(), w.m_MaoGan[i].Get_ey());
+  if (const auto* f = dynamic_cast<const CFuHeTDQData*>(&w)) {
+    float x1, y1, x2, y2;
+    f->GetJSWMZuoBiao(x1, y1, x2, y2);
+    if (f->m_bJSWM) L(152, x1, y1, x2, y2);
+    f->GetWXZZuoBiao(x1, y1, x2, y2);
+    if (f->m_bWXZ) L(212, x1, y1, x2, y2);
+  }
+}
+
+int Draw_JianTu(const CTDQData& w, const char* path) {
+  DXF d;
+  Prepare(d);
+  DrawWall(d, w, 0, 0, 0);
+  char t[64];
+  std::snprintf(t, sizeof t, "H=%.2fm", w.m_fDigDepth);
+  d.Write_Text(-1000.0f, 1000.0f * w.GetNailerQiangDepth() + 300.0f, 0, 250.0f, 0, t, "HZ", "TEXT", "7");
+  return d.Write_MemDxf_To_File(path) ? 1 : 0;
+}
+
+int DrawStabilityResult(const CTDQData& w, const StageCircle* c, int count, const char* path) {
+  DXF d;
+  Prepare(d);
+  const float cell = 1000.0f * 3.0f * std::max(w.GetNailerQiangDepth(), 5.0f);
+  for (int i = 0; i < count; ++i) {
+    const float dx = i * cell;
+    DrawWall(d, w, c[i].k, dx, 0);
+    if (c[i].R > 0 && c[i].K < 10000) {
+      // The slip arc below the centre, where it cuts the soil.
+      auto* a = new DxfArc;
+      a->m_strLayer = "WALL";
+      a->m_nColor = 2;
+      a->m_fCX = dx + 1000.0f * c[i].x0, a->m_fCY = 1000.0f * c[i].y0, a->m_fR = 1000.0f * c[i].R;
+      a->m_fA1 = 180, a->m_fA2 = 360;
+      d.AppendEntity(a);
+    }
+    char t[64];
+    std::snprintf(t, sizeof t, "工况%d  K=%.3f", c[i].k, c[i].K);
+    d.Write_Text(dx, 1000.0f * w.GetNailerQiangDepth() + 600.0f, 0, 300.0f, 0, t, "HZ", "TEXT", "7");
+  }
+  return d.Write_MemDxf_To_File(path) ? 1 : 0;
+}
+
+}  // namespace nalc
