@@ -138,3 +138,45 @@ TEST(WallDisplacementModel, DrawingPassesTheDxfAudit) {
   EXPECT_EQ(errors, 0) << out;
   EXPECT_GT(entities, 100);
 }
+
+TEST(MeshGenerator, SmallPolygonsAndFailures) {
+  CNewTri m;
+  PlaceBoundary(m, {{0, 0}, {2, 0}, {1, 1.5}}, 10);
+  ASSERT_EQ(m.Form_Mesh(), 1);
+  ASSERT_EQ(m.m_Tris.size(), 1u);
+  EXPECT_EQ(m.m_Points.size(), 3u) << "no interior point";
+  PlaceBoundary(m, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 10);
+  ASSERT_EQ(m.Form_Mesh(), 1);
+  EXPECT_EQ(m.m_Tris.size(), 2u);
+  EXPECT_EQ(m.m_Points.size(), 4u);
+  m.Reset();
+  m.Add_BoundPoint(0, 0), m.Add_BoundPoint(0, 0), m.Add_BoundPoint(1, 0);
+  EXPECT_EQ(m.m_Points.size(), 2u) << "a repeated point is not added";
+  m.m_Bound = {0, 1};
+  EXPECT_EQ(m.Form_Mesh(), 0);
+}
+
+TEST(MeshGenerator, RectangleIsCoveredByWellShapedTriangles) {
+  CNewTri m;
+  PlaceBoundary(m, {{0, 0}, {6, 0}, {6, 3}, {0, 3}}, 0.5);
+  ASSERT_EQ(m.m_Bound.size(), 36u);
+  ASSERT_EQ(m.Form_Mesh(), 1);
+  EXPECT_GT(static_cast<int>(m.m_Points.size()), m.m_nBound) << "the division placed interior points";
+  double area = 0, worst = 180;
+  for (const CNewTri::Tri& t : m.m_Tris) {
+    const FePoint &a = m.m_Points[t.a], &b = m.m_Points[t.b], &c = m.m_Points[t.c];
+    const double s = 0.5 * ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+    EXPECT_GT(s, 1e-7);
+    area += s;
+    const double la = std::hypot(b.x - c.x, b.y - c.y), lb = std::hypot(a.x - c.x, a.y - c.y), lc = std::hypot(a.x - b.x, a.y - b.y);
+    const double A = std::acos(std::clamp((lb * lb + lc * lc - la * la) / (2 * lb * lc), -1.0, 1.0));
+    const double B = std::acos(std::clamp((la * la + lc * lc - lb * lb) / (2 * la * lc), -1.0, 1.0));
+    worst = std::min({worst, A * 180 / M_PI, B * 180 / M_PI, 180 - (A + B) * 180 / M_PI});
+  }
+  EXPECT_NEAR(area, 18, 1e-6) << "the triangles tile the rectangle";
+  EXPECT_GT(worst, 15.0);
+  const std::vector<FePoint> before(m.m_Points.begin(), m.m_Points.begin() + m.m_nBound);
+  for (int i = 0; i < 3; ++i) m.Smooth_Mesh();
+  for (int i = 0; i < m.m_nBound; ++i) EXPECT_EQ(m.m_Points[i].x, before[i].x) << "boundary points stay";
+  EXPECT_EQ(m.Check_Tris(), 1);
+}

@@ -51,3 +51,35 @@ FeResult WallDisplacement(const CTDQData& w, int withNails = 1);
 int DrawDisplacement(const FeResult& r, const char* path);
 
 }  // namespace nalc
+
+namespace nalc {
+
+// Meshes one simple counter-clockwise polygon by division at its sharpest corner:
+// an ear cut, a join to another corner, or a new interior point, whichever shapes
+// the triangles better. The polygons still to divide wait on a work list.
+class CNewTri {
+ public:
+  struct Tri {
+    int a, b, c;
+  };
+  void Reset();
+  int Add_BoundPoint(double x, double y);  // 1 appended; 0 when it repeats the last point
+  int Form_Mesh();                          // 1 meshed; 0 failed
+  int Check_Tris() const;                   // 1 when every triangle has an area of at least 1e-7
+  void Smooth_Mesh();                       // moves each interior point to the mean of its neighbours
+
+  std::vector<Tri> m_Tris;
+  int m_nBound = 0;
+  double m_fSize = 1.0;
+  std::vector<FePoint> m_Points;
+  std::vector<int> m_Bound;
+
+ private:
+  int Form_Divide();
+  int Divide_Poly(const std::vector<int>& polygon);
+};
+
+// Places the boundary points of a polygon at the mesh size along its edges.
+void PlaceBoundary(CNewTri& m, const std::vector<FePoint>& polygon, double size);
+
+}  // namespace nalc
