@@ -9,8 +9,6 @@ namespace nalc {
 namespace {
 constexpr float kTwoPi = 6.2831853f;
 
-float Hw(const CTDQData& w) { return w.GetNailerQiangDepth(); }
-float PitLevel(const CTDQData& w, int k) { return Hw(w) - std::min(w.GetGongKuangDigDepth(k), Hw(w)); }
 
 
 float Angle(float dx, float dy) {
@@ -114,40 +112,50 @@ void FillRecord(const CFuHeTDQData& w, const FuHeCircle& c, FuHeStability& s) {
 }
 }  // namespace
 
-FuHeStability FuHeSearch(const CFuHeTDQData& w, int k, bool design) {
+namespace {
+// The factors of one circle and its record.
+FuHeStability OnCircle(const CFuHeTDQData& w, int k, float cx, float cy, float r, bool design) {
   FuHeStability s;
-  const float step = w.m_fCenterStep;
-  if (step <= 0.001f || w.m_fSliceWidth <= 0.001f) {
-    tell_error(6, "圆心步长和土条宽度必须大于0.001！");
-    return s;
-  }
-  const float yb = PitLevel(w, k), xt = w.Get_YsX(yb, 1);
-  const int nx = static_cast<int>((w.m_fSearchX2 - w.m_fSearchX1) / step), ny = static_cast<int>((w.m_fSearchY2 - w.m_fSearchY1) / step);
-  float best = 1e10f;
-  FuHeCircle bestC;
-  for (int i = 0; i <= nx; ++i)
-    for (int j = 0; j <= ny; ++j) {
-      const float cx = xt + w.m_fSearchX1 + i * step, cy = yb + w.m_fSearchY1 + j * step;
-      const float r = std::hypot(cx - xt, cy - yb);  // through the toe of this stage
-      const FuHeCircle c = FuHeCircleFactor(w, k, cx, cy, r, w.m_fEta, design);
-      if (!c.ok || c.K > 10000) continue;
-      if (c.K < best) best = c.K, bestC = c, s.cx = cx, s.cy = cy, s.r = r;
-    }
-  if (best > 10000) {
+  const FuHeCircle c = FuHeCircleFactor(w, k, cx, cy, r, w.m_fEta, design);
+  if (c.K > 10000) {
     tell_error1(6, "第%d工况没有找到有效的滑动面！", k);
     return s;
   }
   s.ok = 1;
-  s.K1 = best;
-  s.K2 = FuHeCircleFactor(w, k, s.cx, s.cy, s.r, kEtaK2, design).K;
-  FillRecord(w, bestC, s);
+  s.K1 = c.K, s.cx = cx, s.cy = cy, s.r = r;
+  s.K2 = FuHeCircleFactor(w, k, cx, cy, r, kEtaK2, design).K;
+  FillRecord(w, c, s);
   s.reached = s.K1 >= w.m_fKZhengTi && s.K2 >= 1.0f;
   for (int i = 0; i < w.GetGongKuangNailer(k); ++i) {
     float ax, ay;
     s.lengths.push_back(w.m_Nailer[i].m_fLength);
-    s.forces.push_back(NailBeyond(w, i, s.cx, s.cy, s.r, ax, ay));
+    s.forces.push_back(NailBeyond(w, i, cx, cy, r, ax, ay));
   }
   return s;
+}
+
+// The most dangerous circle through the stage's points; on the stage without its
+// nails, pipes and anchors (the curtain and piles stay) when `bare`.
+bool Critical(const CFuHeTDQData& w, int k, bool design, bool bare, float& cx, float& cy, float& r) {
+  CFuHeTDQData c = w;
+  if (bare) c.m_nNailerNum = c.m_nMaoGanNum = c.m_nHuaGuanInNum = c.m_nHuaGuanTopNum = 0;
+  FuHeEngine e(c, k, w.m_fEta, design);
+  AddNeiBuSlipcalHuaHuPoint(c, k, e);
+  return e.SearchMinK(cx, cy, r) < 10000;
+}
+}  // namespace
+
+FuHeStability FuHeSearch(const CFuHeTDQData& w, int k, bool design) {
+  if (w.m_fCenterStep <= 0.001f || w.m_fSliceWidth <= 0.001f) {
+    tell_error(6, "圆心步长和土条宽度必须大于0.001！");
+    return {};
+  }
+  float cx, cy, r;
+  if (!Critical(w, k, design, false, cx, cy, r)) {
+    tell_error1(6, "第%d工况没有找到有效的滑动面！", k);
+    return {};
+  }
+  return OnCircle(w, k, cx, cy, r, design);
 }
 
 FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {
@@ -155,10 +163,18 @@ FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {
     tell_error(6, "土钉长度增加步长必须大于0.01！");
     return {};
   }
+  if (w.m_fCenterStep <= 0.001f || w.m_fSliceWidth <= 0.001f) {
+    tell_error(6, "圆心步长和土条宽度必须大于0.001！");
+    return {};
+  }
   w.UpdateInvariants();
   const int m = w.GetGongKuangNailer(k);
   const int passes = static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep)) + 1;
-  FuHeStability s = FuHeSearch(w, k, true);
+  // With the fixed circle the stage's own critical circle stays while the nails grow.
+  float cx = 0, cy = 0, r = 0;
+  if (w.m_bJiaJin && !Critical(w, k, true, true, cx, cy, r)) return {};
+  auto evaluate = [&] { return w.m_bJiaJin ? OnCircle(w, k, cx, cy, r, true) : FuHeSearch(w, k, true); };
+  FuHeStability s = evaluate();
   for (int pass = 0; s.ok && !s.reached && m >= 1 && pass < passes; ++pass) {
     bool grew = false;
     for (int i = 0; i < m; ++i) {
@@ -168,7 +184,7 @@ FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {
       grew = grew || n.m_fLength > before;
     }
     if (!grew) break;
-    s = FuHeSearch(w, k, true);
+    s = evaluate();
   }
   if (s.ok && !s.reached) tell_error1(6, "第%d工况土钉达到最大允许长度仍不满足整体稳定要求！", k);
   return s;
@@ -177,7 +193,27 @@ FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {
 FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& src, int k) {
   CFuHeTDQData w = src;
   w.UpdateInvariants();
-  return FuHeSearch(w, k, false);
+  if (w.m_fCenterStep <= 0.001f || w.m_fSliceWidth <= 0.001f) {
+    tell_error(6, "圆心步长和土条宽度必须大于0.001！");
+    return {};
+  }
+  float cx = w.m_fCenterX, cy = w.m_fCenterY, r = w.m_fRadius;
+  FuHeEngine e(w, k, w.m_fEta, false);
+  switch (w.m_nJsType) {
+    case 1:
+      if (e.SearchCircles(w.m_fSearchX1, w.m_fSearchY1, w.m_fSearchX2, w.m_fSearchY2, cx, cy, r) >= 10000) return {};
+      break;
+    case 2: break;  // the given circle
+    case 3: {
+      int at;
+      if (e.Cal_K_Circle(cx, cy, w.m_fRMin, w.m_fRMax, r, at) >= 10000) return {};
+      break;
+    }
+    default:
+      if (!Critical(w, k, false, w.m_bJiaJin != 0, cx, cy, r)) return {};
+      break;
+  }
+  return OnCircle(w, k, cx, cy, r, false);
 }
 
 }  // namespace nalc

@@ -304,21 +304,39 @@ TEST(CompositeStability, CircleFactorMatchesAnIndependentBishop) {
 }
 
 TEST(CompositeStability, DesignReachesBothTargetsInEveryStage) {
+  // Searching again after every lengthening, and keeping the bare stage's circle.
+  for (int fixedCircle : {0, 1}) {
+    CFuHeTDQData w = Wall();
+    w.m_bJiaJin = fixedCircle;
+    const int N = w.GetNumGongKuang(0);
+    for (int k = 1; k <= N; ++k) {
+      const FuHeStability s = FuHeNeiBuSheJi(w, k);
+      ASSERT_EQ(s.ok, 1) << "stage " << k;
+      EXPECT_GE(s.K1, w.m_fKZhengTi) << "stage " << k << " fixed " << fixedCircle;
+      EXPECT_GE(s.K2, 1.0f) << "stage " << k << " fixed " << fixedCircle;
+    }
+    // The last stage needed the lengthening: one step shorter fails it.
+    CFuHeTDQData shorter = w;
+    for (int i = 0; i < 5; ++i) shorter.m_Nailer[i].m_fLength -= w.m_fLengthStep;
+    const FuHeStability s = FuHeNeiBuYanSuan(shorter, N);
+    ASSERT_EQ(s.ok, 1);
+    EXPECT_TRUE(s.K1 < w.m_fKZhengTi || s.K2 < 1.0f) << "fixed " << fixedCircle;
+    EXPECT_GT(w.m_Nailer[0].m_fLength, 3.0f);
+  }
+}
+
+TEST(CompositeStability, CheckByTheWallsTarget) {
   CFuHeTDQData w = Wall();
   const int N = w.GetNumGongKuang(0);
-  for (int k = 1; k <= N; ++k) {
-    const FuHeStability s = FuHeNeiBuSheJi(w, k);
-    ASSERT_EQ(s.ok, 1) << "stage " << k;
-    EXPECT_GE(s.K1, w.m_fKZhengTi) << "stage " << k;
-    EXPECT_GE(s.K2, 1.0f) << "stage " << k;
-  }
-  // The last stage needed the lengthening: one step shorter fails it.
-  CFuHeTDQData shorter = w;
-  for (int i = 0; i < 5; ++i) shorter.m_Nailer[i].m_fLength -= w.m_fLengthStep;
-  const FuHeStability s = FuHeNeiBuYanSuan(shorter, N);
+  w.m_nJsType = 2, w.m_fCenterX = 1, w.m_fCenterY = 9, w.m_fRadius = std::hypot(1.0f, 9.0f);
+  const FuHeStability g = FuHeNeiBuYanSuan(w, N);
+  ASSERT_EQ(g.ok, 1);
+  EXPECT_NEAR(g.K1, FuHeCircleFactor(w, N, 1, 9, w.m_fRadius, w.m_fEta, false).K, 1e-5);
+  EXPECT_FLOAT_EQ(g.r, w.m_fRadius);
+  w.m_nJsType = 3, w.m_fRMin = 4, w.m_fRMax = w.m_fRadius + 3;
+  const FuHeStability s = FuHeNeiBuYanSuan(w, N);
   ASSERT_EQ(s.ok, 1);
-  EXPECT_TRUE(s.K1 < w.m_fKZhengTi || s.K2 < 1.0f);
-  EXPECT_GT(w.m_Nailer[0].m_fLength, 3.0f);
+  EXPECT_LE(s.K1, g.K1 + 1e-4f) << "the radius scan passes the given radius";
 }
 
 TEST(CompositeStability, RefusesAStepThatWouldNotLengthen) {
