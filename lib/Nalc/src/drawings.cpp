@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "drawkit3d/dxf.h"
+#include "nalc/classic.h"
 #include "nalc/fuhe.h"
 
 namespace nalc {
@@ -79,6 +80,23 @@ int Draw_JianTu(const CTDQData& w, const char* path) {
   char t[64];
   std::snprintf(t, sizeof t, "H=%.2fm", w.m_fDigDepth);
   d.Write_Text(-1000.0f, 1000.0f * w.GetNailerQiangDepth() + 300.0f, 0, 250.0f, 0, t, "HZ", "TEXT", "7");
+  return d.Write_MemDxf_To_File(path) ? 1 : 0;
+}
+
+int DrawLocalResult(const CTDQData& w, const char* path) {
+  DXF d;
+  Prepare(d);
+  DrawWall(d, w, 0, 0, 0);
+  const float s = 1000.0f, depth = w.GetNailerQiangDepth();
+  float x1, y1, x2, y2;
+  GetPoLieXian(w, depth, 0, x1, y1, x2, y2);
+  if (x2 - x1 < 1e5f) Line(d, 2, s * x1, s * y1, s * x2, s * y2);
+  for (int i = 0; i < w.m_nNailerNum; ++i) {
+    const CNailer& n = w.m_Nailer[i];
+    char t[48];
+    std::snprintf(t, sizeof t, "L=%.2fm", w.m_bSheJi ? std::max(n.m_fCalLength, n.m_fLength) : n.m_fLength);
+    d.Write_Text(s * n.m_fX - 1500.0f, s * n.m_fY + 50.0f, 0, 200.0f, 0, t, "HZ", "TEXT", "7");
+  }
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 

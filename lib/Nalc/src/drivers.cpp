@@ -153,6 +153,7 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   }
   if (w.m_bKangLaSheJi) {
     run.local = DesignLocalPullOut(w);
+    if (w.m_strBaseName.GetLength() > 0) DrawLocalResult(w, ResultPath(w, "_TD_KL.DXF").GetString());
     std::fprintf(fp, "\n[ 局部抗拉设计结果 ]\n土钉号 设计长度(m) 拉力标准值(kN) 设计拉力(kN) 工况\n");
     for (size_t i = 0; i < run.local.nails.size(); ++i) {
       const NailResult& r = run.local.nails[i];
@@ -204,6 +205,7 @@ int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   }
   if (w.m_bKangLaYanSuan && w.m_nMethod != 2) {
     run.local = CheckLocalPullOut(w);
+    if (w.m_strBaseName.GetLength() > 0) DrawLocalResult(w, ResultPath(w, "_TD_KL.DXF").GetString());
     if (fp) {
       std::fprintf(fp, "\n[ 局部抗拉验算结果 ]\n土钉号 土钉长度(m) 抗拔安全系数 抗拉安全系数 工况\n");
       for (size_t i = 0; i < run.local.nails.size(); ++i) {

@@ -25,6 +25,17 @@ CFuHeTDQData::CFuHeTDQData() {
   m_bMaoGanPeiJin = 0;
 }
 
+int CFuHeTDQData::SetFileName(CString name) {
+  CBaseData::SetFileName(name);
+  m_strBaseName = name;
+  ClearResults();
+  const CString jt = name + "_TD_JT.RTF";
+  AddResult("计算简图", name + "_TD_JT.DXF", jt);
+  AddResult("局部抗拉", name + "_TD_KL.DXF", jt);
+  AddResult("整体稳定性验算", name + "_TD_ZT.DXF", jt);
+  return 1;
+}
+
 int CFuHeTDQData::SaveComposite(FILE* fp) {
   std::fprintf(fp, "%d, %d, %d, %f, %f, %f, %d, %f, %f, %f, %f, %d, %f,%d\n", m_nZhiHuXingShi, m_nAnQuanDengJi, m_bJSWM,
                m_fJSWMLength, m_fJSWMB, m_fJSWMTau, m_bWXZ, m_fWXZLength, m_fWXZD, m_fWXZSpace, m_fWXZTau, 0, m_fWXZArea, 1);

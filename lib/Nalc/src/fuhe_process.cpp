@@ -78,6 +78,7 @@ int CFuHeTDQ_JiSuan::SheJi() {
     const FuHeLocalResult lr = FuHeJuBuKangLaSheJi(w);
     if (!lr.ok) return 0;
     CopyLocal(lr);
+    if (w.m_strBaseName.GetLength() > 0) DrawLocalResult(w, (G_strWorkPath + w.m_strBaseName + "_TD_KL.DXF").GetString());
     // The stability design starts from the pull-out lengths.
     if (w.m_bUseKLLength)
       for (int i = 0; i < w.m_nNailerNum; ++i)
@@ -119,6 +120,7 @@ int CFuHeTDQ_JiSuan::YanSuan() {
     const FuHeLocalResult lr = FuHeJuBuKangLaYanSuan(w);
     if (!lr.ok) return 0;
     CopyLocal(lr);
+    if (w.m_strBaseName.GetLength() > 0) DrawLocalResult(w, (G_strWorkPath + w.m_strBaseName + "_TD_KL.DXF").GetString());
     // The check keeps the largest characteristic tension for the steel check.
     for (const auto& c : lr.conditions)
       for (const FuHeRowResult& r : c)

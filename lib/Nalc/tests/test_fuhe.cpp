@@ -466,6 +466,7 @@ TEST(CompositeProcess, DesignThenCheckMeetsBothTargetsAndWritesTheBook) {
   }
   EXPECT_TRUE(std::filesystem::exists(dir + "F1_TD_JT.DXF"));
   EXPECT_TRUE(std::filesystem::exists(dir + "F1_TD_ZT.DXF"));
+  EXPECT_TRUE(std::filesystem::exists(dir + "F1_TD_KL.DXF"));
   ASSERT_EQ(res.m_Area.size(), 5u);
   for (const FuHeAreaRes& a : res.m_Area) EXPECT_GT(a.Aprov, a.Areq);
   EXPECT_EQ(run.WriteBook(), 1);

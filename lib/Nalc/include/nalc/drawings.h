@@ -13,6 +13,9 @@ namespace nalc {
 void DrawWall(DXF& dxf, const CTDQData& w, int k, float dx, float dy);
 // Writes the sketch; 0 when the file cannot be written.
 int Draw_JianTu(const CTDQData& w, const char* path);
+// The finished wall with the rupture line of the last stage (colour 2) and each
+// nail's length beside its head.
+int DrawLocalResult(const CTDQData& w, const char* path);
 // Writes one drawing per stage circle, side by side: the stage, its circle (colour 2)
 // and its factor.
 struct StageCircle {

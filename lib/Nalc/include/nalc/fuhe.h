@@ -29,6 +29,8 @@ class CFuHeTDQData : public CTDQData {
   int LoadData(char* path) override;
   int SaveData(char* path) override;
   const char* GetClassNameA() const override { return "CFuHeTDQData"; }
+  // The sketch, the local pull-out drawing and the stability drawing, with one book.
+  int SetFileName(CString name) override;
   int SaveComposite(FILE* fp);
   // 0 when a record is missing or damaged (a classic file has none).
   int LoadComposite(FILE* fp);
