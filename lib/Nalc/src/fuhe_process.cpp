@@ -20,6 +20,12 @@ void DrawStages(const CFuHeTDQData& w, const CFuHeTDQResult& r) {
   for (size_t k = 0; k < r.m_GK.size(); ++k)
     if (r.m_GK[k].stabDone) c.push_back({static_cast<int>(k) + 1, r.m_GK[k].stab.cx, r.m_GK[k].stab.cy, r.m_GK[k].stab.r, r.m_GK[k].stab.K1});
   DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), (G_strWorkPath + w.m_strBaseName + "_TD_ZT.DXF").GetString());
+  // The book takes each stage's picture from its own file.
+  for (const StageCircle& one : c) {
+    CString name;
+    name.Format("%s_TD_ZT%d.DXF", w.m_strBaseName.GetString(), one.k - 1);
+    DrawStabilityResult(w, &one, 1, (G_strWorkPath + name).GetString());
+  }
 }
 }  // namespace
 
@@ -175,7 +181,10 @@ int CFuHeTDQ_JiSuan::WriteBook() {
   const CFuHeTDQData& w = *m_pData;
   const int design = w.m_bSheJi;
   const CString p = "  ";
-  if (design ? w.m_bKangLaSheJi : w.m_bKangLaYanSuan) m_pResult->Out_Rtf_CZL_JG(m_pRtf, design, p);
+  if (design ? w.m_bKangLaSheJi : w.m_bKangLaYanSuan) {
+    if (w.m_bDetailCZL) m_pResult->Out_Rtf_CZL_GC(m_pRtf, design, p);
+    m_pResult->Out_Rtf_CZL_JG(m_pRtf, design, p);
+  }
   if (design ? w.m_bZhengTiSheJi : w.m_bZhengTiYanSuan) m_pResult->Out_Rtf_ZTWD(m_pRtf, design, p);
   if (w.m_bAreaCal) {
     if (design) m_pResult->Out_Rtf_Area(m_pRtf, design, p);
@@ -188,6 +197,73 @@ int CFuHeTDQ_JiSuan::WriteBook() {
 }
 
 // ---- book sections ----
+
+int CFuHeTDQResult::Out_Rtf_CZL_GC(CRTF* r, int design, const CString& prefix) const {
+  if (!r || !m_pData) return 0;
+  const CString P = prefix + "  ", Q = P + "    ";
+  char buf[256];
+  for (int k = 1; k <= m_nGK && k <= static_cast<int>(m_GK.size()); ++k) {
+    const CFuHeGKRes& g = m_GK[k - 1];
+    r->InsertText("%s  [工况%d]--------------------------------------------------------\n", prefix.GetString(), k);
+    r->InsertText("%s开挖深度：%.3f(m)\n", P.GetString(), g.digDepth);
+    r->InsertText("\n");
+    r->InsertText("%s(1) 土压力计算\n", P.GetString());
+    int steps = 0;
+    for (const CPoXianTuYaLi& s : g.slopes) steps += s.h >= 0.00001f ? 1 : 0;
+    for (int i = static_cast<int>(g.slopes.size()) - 1, num = steps; i >= 0; --i) {
+      const CPoXianTuYaLi& s = g.slopes[i];
+      if (s.h < 0.00001f) continue;
+      r->InsertText("%s  第%d坡土压力\n", P.GetString(), num--);
+      std::snprintf(buf, sizeof buf, "k`a=tg^2*(45-greek(j)`ak/2)=tg^2*(45-%.3f/2)=%.3f", s.fai * 180 / kPi, s.ka);
+      r->InsertText("%s   ", Q.GetString());
+      r->InsertFormula(buf);
+      std::snprintf(buf, sizeof buf, "E`a=k`a/2*greek(g)`(m*1)*H^2=%.3f/2**%.3f**%.3f^2=%.3f(kN)", s.ka, s.gama, s.h, s.ea);
+      r->InsertText("%s   ", Q.GetString());
+      r->InsertFormula(buf);
+      std::snprintf(buf, sizeof buf, "p`mmax=8*E`a/(7*H)=8**%.3f/(7**%.3f)=%.3f(kPa)", s.ea, s.h, s.pm);
+      r->InsertText("%s   ", Q.GetString());
+      r->InsertFormula(buf);
+    }
+    r->InsertText("\n");
+    r->InsertText("%s(2) 土钉承载力计算\n", P.GetString());
+    if (g.nails == 0) r->InsertText("%s    无\n", P.GetString());
+    r->InsertText("\n");
+    int j = 0;
+    for (const FuHeRowResult& x : g.rows) {
+      if (x.row.kind == 1) continue;
+      ++j;
+      const int i = x.row.nail;
+      const CGangGuan& gg = m_pData->m_GangGuan[i];
+      r->InsertText("%s  %d)土钉%d\n", P.GetString(), j, i + 1);
+      r->InsertText("%s  土钉长度：%.3f(m)\n", P.GetString(), design ? x.L : m_pData->m_Nailer[i].m_fLength);
+      r->InsertText("%s  土钉直径：%.0f(mm)\n", P.GetString(), gg.IsPipe() ? gg.m_fD : static_cast<float>(m_pData->m_Nailer[i].m_nHoleDia));
+      r->InsertText("%s  ", P.GetString());
+      r->InsertFormula("T`jk=1/(cos(greek(a)`j))*greek(z)*p*S`xj*S`yj");
+      if (x.p.ppo > 0) std::snprintf(buf, sizeof buf, "p = p`m + p`q + p`a = %.3f + %.3f + %.3f = %.3f", x.p.pm, x.p.pq, x.p.ppo, x.p.Sum());
+      else std::snprintf(buf, sizeof buf, "p = p`m + p`q = %.3f + %.3f = %.3f", x.p.pm, x.p.pq, x.p.Sum());
+      r->InsertText("%s   ", P.GetString());
+      r->InsertFormula(buf);
+      std::snprintf(buf, sizeof buf, "greek(z) = %.3f", x.zeta);
+      r->InsertText("%s   ", P.GetString());
+      r->InsertFormula(buf);
+      std::snprintf(buf, sizeof buf, "T`jk=1/(cos(%.3f))**%.3f**%.3f**%.3f**%.3f=%.3f", x.alpha * 180 / kPi, x.zeta, x.p.Sum(), x.row.sx, x.sz, x.Nk);
+      r->InsertText("%s  ", P.GetString());
+      r->InsertFormula(buf);
+      r->InsertText("%s  土钉抗拔承载力：", P.GetString());
+      r->InsertFormula("R=greek(p)*d`j*sum(q`sik*l`(mij))>=1.4*T`jk");
+      r->InsertText("\n%s  土层号 破裂面外土钉 粘结强度标准值 抗拔承载力  累计抗拔承载力\n", P.GetString());
+      r->InsertText("%s            长度(m)      qsik(kPa)     (kN)          (kN)    \n", P.GetString());
+      float sum = 0;
+      for (int l = x.bond.first; l < x.bond.first + x.bond.count && l < 50; ++l) {
+        sum += x.bond.force[l];
+        r->InsertText("%s  %4d %9.3f %14.3f %11.3f %14.3f\n", P.GetString(), l + 1, x.bond.length[l], x.bond.qsk[l], x.bond.force[l], sum);
+      }
+      r->InsertText("\n");
+    }
+    r->InsertText("\n");
+  }
+  return 1;
+}
 
 int CFuHeTDQResult::Out_Rtf_CZL_JG(CRTF* r, int design, const CString& prefix) const {
   if (!r || !m_pData) return 0;

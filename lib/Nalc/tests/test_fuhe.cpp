@@ -453,6 +453,7 @@ TEST(CompositeProcess, DesignThenCheckMeetsBothTargetsAndWritesTheBook) {
   G_strWorkPath = dir.c_str();
   w.SetFileName("F1");
   w.m_bSheJi = 1;
+  w.m_bDetailCZL = 1;
   w.m_bCheck[0] = w.m_bCheck[1] = w.m_bCheck[2] = 1;
   CFuHeTDQResult res;
   RecordingRtf book;
@@ -467,12 +468,15 @@ TEST(CompositeProcess, DesignThenCheckMeetsBothTargetsAndWritesTheBook) {
   EXPECT_TRUE(std::filesystem::exists(dir + "F1_TD_JT.DXF"));
   EXPECT_TRUE(std::filesystem::exists(dir + "F1_TD_ZT.DXF"));
   EXPECT_TRUE(std::filesystem::exists(dir + "F1_TD_KL.DXF"));
+  EXPECT_TRUE(std::filesystem::exists(dir + "F1_TD_ZT0.DXF"));
   ASSERT_EQ(res.m_Area.size(), 5u);
   for (const FuHeAreaRes& a : res.m_Area) EXPECT_GT(a.Aprov, a.Areq);
   EXPECT_EQ(run.WriteBook(), 1);
   EXPECT_NE(book.text.find("满足要求！"), std::string::npos);
   EXPECT_EQ(book.text.find("不满足要求！"), std::string::npos);
   EXPECT_NE(book.text.find("抗隆起稳定性计算"), std::string::npos);
+  EXPECT_NE(book.text.find("[工况2]"), std::string::npos) << "the bearing process of each stage";
+  EXPECT_NE(book.text.find("第1坡土压力"), std::string::npos);
 
   // The designed wall, checked with its own steel, holds in every stage.
   w.m_bSheJi = 0;

@@ -31,6 +31,8 @@ class CFuHeTDQResult {
   // Results are not kept: the file holds only its identifier line. 0 when it cannot be written.
   int SaveData(const char* path) const;
 
+  // The bearing-capacity process of every stage: the slope steps' pressures and each nail's bond.
+  int Out_Rtf_CZL_GC(CRTF* r, int design, const CString& prefix) const;
   int Out_Rtf_CZL_JG(CRTF* r, int design, const CString& prefix) const;
   int Out_Rtf_ZTWD_One(CRTF* r, int design, int k, const CString& prefix) const;
   int Out_Rtf_ZTWD(CRTF* r, int design, const CString& prefix) const;
