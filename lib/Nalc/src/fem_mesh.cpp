@@ -209,17 +209,18 @@ int CNewTri::Divide_Poly(const std::vector<int>& start) {
     }
     const int a = (b + n - 1) % n, c = (b + 1) % n;
     const FePoint &A = P.at(a), &B = P.at(b), &C = P.at(c);
-    const double ear = P.Free(C, A, c, a) ? Quality(A, B, C) : kNone;
-    double join = kNone;
-    int d = -1;
+    // The options in turn; a candidate is tested only when it would beat the best so
+    // far (ear, then join, then new point, each replacing only when strictly better).
+    int choice = 0, d = -1;
+    double value = P.Free(C, A, c, a) ? Quality(A, B, C) : kNone;
     for (int j = 0; j < n; ++j) {
       if (j == a || j == b || j == c) continue;
       const FePoint& D = P.at(j);
-      if (!P.Free(B, D, b, j) || !P.Free(A, D, a, j) || !P.Free(C, D, c, j) || !Valid(A, B, D) || !Valid(B, C, D)) continue;
+      if (!Valid(A, B, D) || !Valid(B, C, D)) continue;
       const double q = std::max(Quality(A, B, D), Quality(B, C, D));
-      if (q < join) join = q, d = j;
+      if (q >= value || !P.Free(B, D, b, j) || !P.Free(A, D, a, j) || !P.Free(C, D, c, j)) continue;
+      value = q, d = j, choice = 1;
     }
-    double fresh = kNone;
     FePoint np;
     {
       const double a1 = get_line_angle(B.x, B.y, C.x, C.y);
@@ -230,15 +231,12 @@ int CNewTri::Divide_Poly(const std::vector<int>& start) {
         for (int jj = -3; jj <= 4; ++jj) {
           const double th = (a1 + a2) / 2 + i * (a2 - a1) / 4, r = L + jj * L / 4;
           const FePoint Q{B.x + r * std::cos(th), B.y + r * std::sin(th)};
-          if (!P.Free(B, Q, b, b) || !P.Free(A, Q, a, a) || !P.Free(C, Q, c, c) || P.EdgeDistance(Q, a, b, c) < L / 2) continue;
           const double q = std::max(Quality(A, B, Q), Quality(B, C, Q));
-          if (q < fresh) fresh = q, np = Q;
+          if (q >= value) continue;
+          if (!P.Free(B, Q, b, b) || !P.Free(A, Q, a, a) || !P.Free(C, Q, c, c) || P.EdgeDistance(Q, a, b, c) < L / 2) continue;
+          value = q, np = Q, choice = 2;
         }
     }
-    int choice = 0;
-    double value = ear;
-    if (value > join) choice = 1, value = join;
-    if (value > fresh) choice = 2, value = fresh;
     if (value > 180) {
       tell_error(0, "构造三角形时出现异常 !");
       return 0;

@@ -111,6 +111,103 @@ int BuildMesh(const CTDQData& w, double h, Model& m) {
   return 1;
 }
 
+// The model's two regions (the soil the pit removes, and the ground that stays)
+// meshed by the polygon mesher; nodes shared along the slope line and the pit floor.
+int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
+  const double H = w.GetNailerQiangDepth();
+  const double D = 1.2 * H, L1 = 1.2 * H, XC = w.Get_YsX(static_cast<float>(H), 0), XR = XC + 2.0 * H;
+  std::vector<FePoint> slope{{0, 0}};  // the slope line from the toe to the crest
+  double x = 0, y = 0;
+  for (int i = 0; i < w.m_nPoXianNum; ++i) {
+    x += w.m_PoXian[i].m_fDx, y += w.m_PoXian[i].m_fDy;
+    if (std::hypot(x - slope.back().x, y - slope.back().y) > 1e-6) slope.push_back({x, y});
+  }
+  std::vector<FePoint> dug{{-L1, 0}};
+  dug.insert(dug.end(), slope.begin(), slope.end());
+  dug.push_back({-L1, H});
+  std::vector<FePoint> rest{{-L1, -D}, {XR, -D}, {XR, H}};
+  rest.insert(rest.end(), slope.rbegin(), slope.rend());
+  rest.push_back({-L1, 0});
+  struct Raw {
+    FePoint p[3];
+    bool dug;
+  };
+  std::vector<Raw> raw;
+  for (int region = 0; region < 2; ++region) {
+    CNewTri mesh;
+    PlaceBoundary(mesh, region == 0 ? dug : rest, h);
+    if (!mesh.Form_Mesh()) {
+      tell_error(307, "剖分出错(请更换剖分尺寸)!");
+      return 0;
+    }
+    for (int i = 0; i < 3; ++i) mesh.Smooth_Mesh();
+    for (const CNewTri::Tri& t : mesh.m_Tris) raw.push_back({{mesh.m_Points[t.a], mesh.m_Points[t.b], mesh.m_Points[t.c]}, region == 0});
+  }
+  // One node per place, numbered along the longer extent to keep the band narrow.
+  const bool alongX = (L1 + XR) >= (D + H);
+  std::vector<FePoint> pts;
+  for (const Raw& r : raw) pts.insert(pts.end(), r.p, r.p + 3);
+  auto key = [&](const FePoint& a) { return alongX ? std::make_pair(a.x, a.y) : std::make_pair(a.y, a.x); };
+  std::sort(pts.begin(), pts.end(), [&](const FePoint& a, const FePoint& b) { return key(a) < key(b); });
+  std::vector<FePoint> nodes;
+  for (const FePoint& q : pts) {
+    bool seen = false;
+    for (auto it = nodes.rbegin(); it != nodes.rend() && (alongX ? q.x - it->x : q.y - it->y) < 1e-6; ++it)
+      if (std::hypot(q.x - it->x, q.y - it->y) < 1e-6) seen = true;
+    if (!seen) nodes.push_back(q);
+  }
+  if (nodes.size() > 60000) {
+    tell_error(200, "有限元网格过密，请增大网格尺寸！");
+    return 0;
+  }
+  auto find = [&](const FePoint& q) {
+    auto lo = std::lower_bound(nodes.begin(), nodes.end(), q, [&](const FePoint& a, const FePoint& b) {
+      return (alongX ? a.x : a.y) < (alongX ? b.x : b.y) - 1e-6;
+    });
+    for (auto it = lo; it != nodes.end(); ++it)
+      if (std::hypot(q.x - it->x, q.y - it->y) < 1e-6) return static_cast<int>(it - nodes.begin());
+    return -1;
+  };
+  m.p = nodes;
+  m.fixX.assign(nodes.size(), 0);
+  m.fixY.assign(nodes.size(), 0);
+  for (size_t k = 0; k < nodes.size(); ++k) {
+    const FePoint& q = nodes[k];
+    if (std::fabs(q.y + D) < 1e-6) m.fixX[k] = m.fixY[k] = 1;
+    if (std::fabs(q.x + L1) < 1e-6 || std::fabs(q.x - XR) < 1e-6) m.fixX[k] = 1;
+  }
+  const CTuCengData& prof = w.m_TuCengData;
+  int band = 0;
+  for (const Raw& r : raw) {
+    const int a = find(r.p[0]), b = find(r.p[1]), c = find(r.p[2]);
+    if (a < 0 || b < 0 || c < 0) return 0;
+    const double yc = (r.p[0].y + r.p[1].y + r.p[2].y) / 3;
+    const int li = std::max(prof.Get_TuCeng_id(static_cast<float>(yc), 0), 0);
+    const CTuCeng& s = prof.m_TuCeng[li];
+    m.t.push_back({{a, b, c}, {s.m_fE * 1000.0, std::clamp<double>(s.m_fMu, 0.01, 0.49), s.m_fGama}, r.dug});
+    band = std::max(band, 2 * (std::max({a, b, c}) - std::min({a, b, c})) + 1);
+  }
+  m.band = band;
+  // The face: the nodes on the slope line, from the toe up.
+  for (size_t k = 0; k < nodes.size(); ++k) {
+    const FePoint& q = nodes[k];
+    for (size_t i = 0; i + 1 < slope.size(); ++i) {
+      const FePoint &a = slope[i], &b = slope[i + 1];
+      const double len = std::hypot(b.x - a.x, b.y - a.y);
+      const double cross = ((b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x)) / len;
+      const double along = ((q.x - a.x) * (b.x - a.x) + (q.y - a.y) * (b.y - a.y)) / len;
+      if (std::fabs(cross) < 1e-6 && along > -1e-6 && along < len + 1e-6) {
+        m.faceNodes.push_back(static_cast<int>(k));
+        break;
+      }
+    }
+  }
+  std::sort(m.faceNodes.begin(), m.faceNodes.end(), [&](int a, int b) {
+    return nodes[a].y < nodes[b].y - 1e-9 || (std::fabs(nodes[a].y - nodes[b].y) <= 1e-9 && nodes[a].x < nodes[b].x);
+  });
+  return 1;
+}
+
 void AddElement(const Model& m, const Tri& t, BandMatrix& K) {
   double B[3][6], D[3][3];
   const double A = BMatrix(m.p, t, B);
@@ -199,7 +296,11 @@ FeResult WallDisplacement(const CTDQData& src, int withNails) {
     return r;
   }
   Model m;
-  if (!BuildMesh(w, h, m)) return r;
+  // The polygon mesher first; the face-following grid when it cannot divide the regions.
+  if (!BuildMeshDivided(w, h, m)) {
+    m = Model{};
+    if (!BuildMesh(w, h, m)) return r;
+  }
   const int n = 2 * static_cast<int>(m.p.size());
 
   // Before the excavation the ground is level at the wall top and at rest:
