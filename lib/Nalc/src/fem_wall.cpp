@@ -335,6 +335,30 @@ FeResult WallDisplacement(const CTDQData& src, int withNails) {
       if (c % 2 == 1) fexc[g] += t.soil.gamma * A / 3;
     }
   }
+  // Surcharges that come after the excavation load the ground surface behind the crest;
+  // their nodal forces add to the excavation forces.
+  {
+    const float crest = w.Get_YsX(static_cast<float>(H), 0);
+    for (const Tri& t : m.t) {
+      if (t.dug) continue;
+      for (int k = 0; k < 3; ++k) {
+        const int a = t.n[k], b = t.n[(k + 1) % 3];
+        const FePoint &pa = m.p[a], &pb = m.p[b];
+        if (std::fabs(pa.y - H) > 1e-6 || std::fabs(pb.y - H) > 1e-6) continue;
+        const double xm = (pa.x + pb.x) / 2, len = std::fabs(pb.x - pa.x);
+        if (xm < crest) continue;
+        double q = 0;
+        for (int li = 0; li < w.m_nLoadNum; ++li) {
+          const CLoad& L = w.m_Load[li];
+          if (w.m_nLoadYx[li] != 1 || L.m_fDepth > 1e-5f) continue;
+          const double x0 = crest + L.m_fDistance, x1 = x0 + L.m_fWidth, f = L.m_fWidth > 0 ? (xm - x0) / L.m_fWidth : 0;
+          if (L.m_nType == 0) q += L.m_fValue;
+          else if (xm >= x0 && xm <= x1) q += L.m_nType == 1 ? L.m_fValue : (L.m_nType == 2 ? L.m_fValue * (1 - f) : L.m_fValue * f);
+        }
+        fexc[2 * a + 1] -= q * len / 2, fexc[2 * b + 1] -= q * len / 2;
+      }
+    }
+  }
   if (withNails) {
     const std::vector<BarTerm> bars = NailBars(w, m, h);
     int need = m.band;

@@ -180,3 +180,21 @@ TEST(MeshGenerator, RectangleIsCoveredByWellShapedTriangles) {
   for (int i = 0; i < m.m_nBound; ++i) EXPECT_EQ(m.m_Points[i].x, before[i].x) << "boundary points stay";
   EXPECT_EQ(m.Check_Tris(), 1);
 }
+
+TEST(WallDisplacementModel, ASurchargeAfterTheExcavationPushesTheWallFurther) {
+  CTDQData w = NailedWall(4, 1.5f);
+  const FeResult before = WallDisplacement(w, 1);
+  w.m_nLoadNum = 1;
+  w.m_Load[0] = CLoad{};
+  w.m_Load[0].m_nType = 0, w.m_Load[0].m_fValue = 30;
+  w.m_nLoadYx[0] = 1;  // placed after the pit is dug
+  const FeResult after = WallDisplacement(w, 1);
+  ASSERT_EQ(before.ok, 1);
+  ASSERT_EQ(after.ok, 1);
+  EXPECT_LT(after.topUx, before.topUx) << "further toward the pit";
+  // The loaded ground behind the crest settles more.
+  double settle = 0;
+  for (size_t k = 0; k < after.nodes.size(); ++k)
+    if (std::fabs(after.nodes[k].y - 8) < 1e-6 && after.nodes[k].x > 4) settle = std::min(settle, after.uy[k] - before.uy[k]);
+  EXPECT_LT(settle, -1e-4);
+}
