@@ -80,7 +80,17 @@ int CFuHeTDQ_JiSuan::SheJi() {
   if (w.m_strBaseName.GetLength() > 0) Draw_JianTu(w, (G_strWorkPath + w.m_strBaseName + "_TD_JT.DXF").GetString());
   const int N = w.GetNumGongKuang(0);
   std::vector<float> stabMax(w.m_nNailerNum, 0.0f);
+  const int total = w.m_bKangLaSheJi + w.m_bZhengTiSheJi + w.m_bAreaCal + w.m_bCheck[0] + w.m_bCheck[1] + w.m_bCheck[2];
+  int done = 0;
+  auto step = [&](const char* text) {
+    if (m_pWizard) m_pWizard->Progress(text, 0, total ? done * 100 / total : 0);
+  };
+  auto stepDone = [&](const char* text) {
+    ++done;
+    if (m_pWizard) m_pWizard->Progress(text, 100, total ? done * 100 / total : 0);
+  };
   if (w.m_bKangLaSheJi) {
+    step("局部抗拉设计...");
     const FuHeLocalResult lr = FuHeJuBuKangLaSheJi(w);
     if (!lr.ok) return 0;
     CopyLocal(lr);
@@ -89,8 +99,10 @@ int CFuHeTDQ_JiSuan::SheJi() {
     if (w.m_bUseKLLength)
       for (int i = 0; i < w.m_nNailerNum; ++i)
         if (w.m_Nailer[i].m_fRes7 > 0) w.m_Nailer[i].m_fLength = w.m_Nailer[i].m_fRes7;
+    stepDone("局部抗拉设计...");
   }
   if (w.m_bZhengTiSheJi) {
+    step("整体稳定设计...");
     for (int k = 1; k <= N; ++k) {
       FuHeStability s = FuHeNeiBuSheJi(w, k);
       if (!s.ok) return 0;
@@ -100,6 +112,7 @@ int CFuHeTDQ_JiSuan::SheJi() {
     }
     DrawStages(w, *m_pResult);
     tell_error(-9999, " ");
+    stepDone("整体稳定设计...");
   }
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     CNailer& n = w.m_Nailer[i];
@@ -107,9 +120,11 @@ int CFuHeTDQ_JiSuan::SheJi() {
     if (w.m_bWriteBackLength) n.m_fLength = n.m_fCalLength;
   }
   if (w.m_bAreaCal) {
+    step("计算土钉杆体面积...");
     std::vector<float> nk(w.m_nNailerNum);
     for (int i = 0; i < w.m_nNailerNum; ++i) nk[i] = w.m_Nailer[i].m_fRes1;
     m_pResult->m_Area = JiSuanNailerPeiJin(w, nk, stabMax);
+    stepDone("计算土钉杆体面积...");
   }
   YanSuan_FHTDQ_Item();
   return 1;
@@ -122,7 +137,14 @@ int CFuHeTDQ_JiSuan::YanSuan() {
   w.DeleteResultFiles();
   if (w.m_strBaseName.GetLength() > 0) Draw_JianTu(w, (G_strWorkPath + w.m_strBaseName + "_TD_JT.DXF").GetString());
   for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fRes1 = w.m_Nailer[i].m_fRes3 = 0;
+  // The overall bar counts the external-stability flag too, which the composite wall never runs.
+  const int total = w.m_bKangLaYanSuan + w.m_bZhengTiYanSuan + w.m_bWaiBuYanSuan;
+  int done = 0;
+  auto report = [&](const char* text, int bar) {
+    if (m_pWizard) m_pWizard->Progress(text, bar, total ? done * 100 / total : 0);
+  };
   if (w.m_bKangLaYanSuan) {
+    report("局部抗拉验算...", 0);
     const FuHeLocalResult lr = FuHeJuBuKangLaYanSuan(w);
     if (!lr.ok) return 0;
     CopyLocal(lr);
@@ -131,8 +153,11 @@ int CFuHeTDQ_JiSuan::YanSuan() {
     for (const auto& c : lr.conditions)
       for (const FuHeRowResult& r : c)
         if (r.row.kind != 1) w.m_Nailer[r.row.nail].m_fRes1 = std::max(w.m_Nailer[r.row.nail].m_fRes1, r.Nk);
+    ++done;
+    report("局部抗拉验算...", 100);
   }
   if (w.m_bZhengTiYanSuan) {
+    report("整体稳定验算...", 0);
     for (int k = 1; k <= w.GetNumGongKuang(0); ++k) {
       FuHeStability s = FuHeNeiBuYanSuan(w, k);
       if (!s.ok) return 0;
@@ -141,6 +166,8 @@ int CFuHeTDQ_JiSuan::YanSuan() {
     }
     DrawStages(w, *m_pResult);
     tell_error(-9999, " ");
+    ++done;
+    report("整体稳定验算...", 100);
   }
   if (w.m_bAreaCal) {
     m_pResult->m_Area.clear();

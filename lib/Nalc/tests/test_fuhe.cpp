@@ -491,6 +491,27 @@ TEST(CompositeProcess, DesignThenCheckMeetsBothTargetsAndWritesTheBook) {
     for (const FuHeRowResult& r : chk.m_GK[k - 1].rows) EXPECT_GE(r.KR, 0.999f) << "stage " << k << " nail " << r.row.nail + 1;
 }
 
+TEST(CompositeProcess, OverallProgressOfTheAutomaticRuns) {
+  struct Recorder : FuHeWizard {
+    std::vector<int> overall;
+    void Progress(const char*, int bar, int all) override {
+      if (bar == 100) overall.push_back(all);
+    }
+  };
+  CFuHeTDQData w = Wall();
+  w.m_bSheJi = 1;
+  CFuHeTDQResult r;
+  Recorder design;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r, &design);
+  ASSERT_EQ(run.JiSuan(), 1);
+  EXPECT_EQ(design.overall, (std::vector<int>{33, 66, 100})) << "three design items";
+  w.m_bSheJi = 0;
+  Recorder check;
+  CFuHeTDQ_JiSuan chk(&w, nullptr, &r, &check);
+  ASSERT_EQ(chk.JiSuan(), 1);
+  EXPECT_EQ(check.overall, (std::vector<int>{33, 66})) << "the external flag counts but never runs";
+}
+
 TEST(CompositeProcess, RefusalsLeaveTheWall) {
   CFuHeTDQData w = Wall();
   const CFuHeTDQData before = w;

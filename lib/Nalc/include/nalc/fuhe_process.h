@@ -49,6 +49,8 @@ class FuHeWizard {
   virtual ~FuHeWizard() = default;
   virtual bool Design(CFuHeTDQData&) { return true; }
   virtual bool Check(CFuHeTDQData&) { return true; }
+  // The progress of an automatic run: the step's text, its bar and the overall bar (0..100).
+  virtual void Progress(const char* /*step*/, int /*stepBar*/, int /*overall*/) {}
 };
 
 class CFuHeTDQ_JiSuan {
