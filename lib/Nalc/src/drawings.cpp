@@ -123,4 +123,80 @@ int DrawStabilityResult(const CTDQData& w, const StageCircle* c, int count, cons
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 
+int NailLabelLength(float metres) {
+  const int mm = static_cast<int>(std::lround(metres * 1000.0f));
+  return (mm + 9) / 10 * 10;
+}
+
+namespace {
+void Circle(DXF& d, int colour, float x, float y, float r) {
+  auto* c = new DxfCircle;
+  c->m_strLayer = "WALL";
+  c->m_nColor = colour;
+  c->m_fCX = x, c->m_fCY = y, c->m_fR = r;
+  d.AppendEntity(c);
+}
+}  // namespace
+
+void Draw_SGT(DXF& d, const CTDQData& w) {
+  static const float sheets[5][2] = {{1189, 841}, {841, 594}, {594, 420}, {420, 297}, {297, 210}};
+  const float W = w.m_nTuFu >= 0 && w.m_nTuFu < 5 ? sheets[w.m_nTuFu][0] : 0;
+  const float Ht = w.m_nTuFu >= 0 && w.m_nTuFu < 5 ? sheets[w.m_nTuFu][1] : 0;
+  const float H = w.GetNailerQiangDepth(), k = 1000.0f / std::max(w.m_nScale, 1), th = 3.5f;
+  if (W > 0) {
+    Line(d, 7, 0, 0, W, 0), Line(d, 7, W, 0, W, Ht), Line(d, 7, W, Ht, 0, Ht), Line(d, 7, 0, Ht, 0, 0);
+  }
+  // Front elevation: the nail heads row by row.
+  const float ex = 0.15f * W, ey = 0.7f * Ht - H * k;
+  auto E = [&](int c, float x1, float y1, float x2, float y2) { Line(d, c, ex + k * x1, ey + k * y1, ex + k * x2, ey + k * y2); };
+  E(7, 0, 0, 1.2f * H, 0), E(7, 1.2f * H, 0, 1.2f * H, H), E(7, 1.2f * H, H, 0, H), E(7, 0, H, 0, 0);
+  float y = H;
+  for (int i = 0; i < w.m_nNailerNum; ++i) {
+    const CNailer& n = w.m_Nailer[i];
+    y -= n.m_fSpaceV;
+    if (n.m_fSpaceH <= 0.001f) continue;  // no spacing, no row to repeat
+    const bool shifted = w.m_nBuZhi == 1 && i % 2 == 1;
+    const int heads = static_cast<int>(H / n.m_fSpaceH) + 1 - (shifted ? 1 : 0);
+    for (int j = 0; j < heads && j < 1000; ++j) Circle(d, 1, ex + k * (0.1f * H + j * n.m_fSpaceH + (shifted ? n.m_fSpaceH / 2 : 0)), ey + k * y, 1);
+  }
+  d.Write_Text(ex + k * 0.4f * H, ey - 12, 0, 1.2f * th, 0, "正立面图", "HZ", "TEXT", "7");
+  // Section 1-1: the face, the back of the face layer, the nails with their bars and lengths.
+  const float sx = 0.5f * W, sy = 0.7f * Ht - H * k, t = w.m_nMianCengHd / 1000.0f;
+  auto S = [&](int c, float x1, float y1, float x2, float y2) { Line(d, c, sx + k * x1, sy + k * y1, sx + k * x2, sy + k * y2); };
+  float px = 0, py = 0;
+  for (int i = 0; i < w.m_nPoXianNum; ++i) {
+    const CPoXian& p = w.m_PoXian[i];
+    S(7, px, py, px + p.m_fDx, py + p.m_fDy);
+    S(8, px + t, py, px + p.m_fDx + t, py + p.m_fDy);
+    px += p.m_fDx, py += p.m_fDy;
+  }
+  S(7, px, H, px + 0.6f * H, H);
+  S(7, -0.3f * H, 0, 0, 0);
+  for (int i = 0; i < w.m_nNailerNum; ++i) {
+    const CNailer& n = w.m_Nailer[i];
+    S(1, n.m_fX, n.m_fY, n.Get_ex(n.m_fLength), n.Get_ey(n.m_fLength));
+    char text[64];
+    std::snprintf(text, sizeof text, "%sL%d", n.m_GangJin.GetString().GetString(), NailLabelLength(n.m_fLength));
+    d.Write_Text(sx + k * n.m_fX + 2 * th, sy + k * n.m_fY + th, 0, th, -n.m_fAngle, text, "HZ", "TEXT", "7");
+  }
+  for (int i = 0; i < w.m_nMaoGanNum; ++i) {
+    const CMaoGan& m = w.m_MaoGan[i];
+    S(6, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey());
+    char text[64];
+    std::snprintf(text, sizeof text, "锚杆 L = %d", NailLabelLength(m.m_fLength));
+    d.Write_Text(sx + k * (m.m_fX + m.Get_ex()) / 2, sy + k * (m.m_fY + m.Get_ey()) / 2 + th, 0, th, -m.m_fAngle, text, "HZ", "TEXT", "7");
+  }
+  char mesh[160];
+  std::snprintf(mesh, sizeof mesh, "钢筋网: 水平方向%s 竖向%s", w.m_GuJinH.GetString().GetString(), w.m_GuJinV.GetString().GetString());
+  d.Write_Text(sx - 30, sy + k * 0.9f * H, 0, th, 0, mesh, "HZ", "TEXT", "7");
+  d.Write_Text(sx + 12 * th, sy - 12, 0, 1.2f * th, 0, "剖面图1-1", "HZ", "TEXT", "7");
+}
+
+int Draw_SGT(const CTDQData& w, const char* path) {
+  DXF d;
+  Prepare(d);
+  Draw_SGT(d, w);
+  return d.Write_MemDxf_To_File(path) ? 1 : 0;
+}
+
 }  // namespace nalc

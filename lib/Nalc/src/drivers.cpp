@@ -182,6 +182,7 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   }
   if (w.m_bMianCeng) run.face = MianCengSheJi(w, fp);
   if (w.m_bWaiBuYanSuan) WaiBuSlipcalYanSuan(w, fp, &run.external);
+  if (w.m_bSGT && w.m_strBaseName.GetLength() > 0) Draw_SGT(w, ResultPath(w, "_SGT_JG.DXF").GetString());
   std::fclose(fp);
   if (out) *out = std::move(run);
   return 1;
@@ -225,6 +226,7 @@ int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   }
   if (w.m_bWaiBuYanSuan && fp) WaiBuSlipcalYanSuan(w, fp, &run.external);
   if (w.m_bMianCeng) run.face = MianCengSheJi(w, fp);
+  if (w.m_bSGT && w.m_strBaseName.GetLength() > 0) Draw_SGT(w, ResultPath(w, "_SGT_JG.DXF").GetString());
   if (fp) std::fclose(fp);
   if (out) *out = std::move(run);
   return 1;

@@ -92,7 +92,7 @@ TEST(ClassicRun, DesignedWallPassesItsCheck) {
   for (const char* s : {"[ 设计结果 ]", "[ 内部稳定设计结果 ]", "[ 土钉选筋计算结果 ]", "[ 喷射混凝土面层计算 ]", "[ 外部稳定计算结果 ]"})
     EXPECT_NE(book.find(s), std::string::npos) << s;
 
-  for (const char* f : {"W1_TD_JT.DXF", "W1_TD_KL.DXF", "W1_TD_WD.DXF"}) {
+  for (const char* f : {"W1_TD_JT.DXF", "W1_TD_KL.DXF", "W1_TD_WD.DXF", "W1_SGT_JG.DXF"}) {
     ASSERT_TRUE(std::filesystem::exists(dir + f)) << f;
     const auto [errors, entities] = Audit(dir + f);
     if (errors == -2) continue;  // ezdxf is not installed here

@@ -24,4 +24,11 @@ struct StageCircle {
 };
 int DrawStabilityResult(const CTDQData& w, const StageCircle* circles, int count, const char* path);
 
+// A nail's length on the drawings, in mm: up to the next 10 mm only when there is a remainder.
+int NailLabelLength(float metres);
+// The construction sheet: the front elevation of the nail grid and section 1-1 with
+// the face layer, nails and anchors, inside the frame of the chosen sheet size.
+void Draw_SGT(DXF& dxf, const CTDQData& w);
+int Draw_SGT(const CTDQData& w, const char* path);
+
 }  // namespace nalc
