@@ -1,0 +1,73 @@
+// The wizards that open a design or check run of a soil-nail wall: the items to
+// run and the automatic or detailed mode. The runs see them through their
+// wizard interfaces, so the calculation library stays free of windows.
+#pragma once
+
+#include <vector>
+
+#include "mfc/gui/afxgui.h"
+#include "nalc/drivers.h"
+#include "nalc/fuhe_process.h"
+
+namespace nalc {
+
+class CItemWizardDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDC_ITEM0 = 32533, IDC_HIDDEN = 3005, IDC_AUTO = 32526, IDC_DETAIL = 32528, IDC_START = 32539 };
+  struct Item {
+    const char* text;
+    int* flag;         // the wall's flag behind the box
+    bool counts;       // a ticked one lets the run start
+    bool hidden = false;
+  };
+  // `composite`: every click writes the items into the wall at once.
+  CItemWizardDlg(UINT id, const char* caption, const char* group, std::vector<Item> items, int* detailFlag, const char* autoText,
+                 const char* detailText, bool composite, CWnd* parent = nullptr);
+
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  void OnItem(UINT id);
+  void OnMode(UINT id);
+  void OnStart() { OnOK(); }
+  // Greys an item and clears it (a code without that step, a wall without a curtain).
+  void Disable(int index);
+  void LoadFromWall();
+  void StoreToWall();
+  bool StartEnabled() const;
+
+  std::vector<Item> m_items;
+  std::vector<int> m_value;
+  int m_nMode = -1;
+  std::vector<int> m_disabled;
+
+ private:
+  void UpdateStart();
+  const char *m_caption, *m_group, *m_autoText, *m_detailText;
+  int* m_pDetail;
+  bool m_composite;
+};
+
+// The wizards of the two wall kinds; the design wizard writes its mode itself.
+class CFuHeWizardDlgs : public FuHeWizard {
+ public:
+  explicit CFuHeWizardDlgs(CWnd* parent = nullptr) : m_pParent(parent) {}
+  bool Design(CFuHeTDQData& w) override;
+  bool Check(CFuHeTDQData& w) override;
+
+ private:
+  CWnd* m_pParent;
+};
+
+class CNailerWizardDlgs : public NailerWizard {
+ public:
+  explicit CNailerWizardDlgs(CWnd* parent = nullptr) : m_pParent(parent) {}
+  bool Design(CTDQData& w) override;
+  bool Check(CTDQData& w) override;
+
+ private:
+  CWnd* m_pParent;
+};
+
+}  // namespace nalc

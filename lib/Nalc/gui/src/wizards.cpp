@@ -1,0 +1,158 @@
+#include "nalc/gui/wizards.h"
+
+namespace nalc {
+
+BEGIN_MESSAGE_MAP(CItemWizardDlg, CDialog)
+ON_COMMAND_RANGE(CItemWizardDlg::IDC_ITEM0, CItemWizardDlg::IDC_ITEM0 + 5, OnItem)
+ON_COMMAND_RANGE(CItemWizardDlg::IDC_HIDDEN, CItemWizardDlg::IDC_HIDDEN, OnItem)
+ON_COMMAND_RANGE(CItemWizardDlg::IDC_AUTO, CItemWizardDlg::IDC_AUTO, OnMode)
+ON_COMMAND_RANGE(CItemWizardDlg::IDC_DETAIL, CItemWizardDlg::IDC_DETAIL, OnMode)
+ON_BN_CLICKED(CItemWizardDlg::IDC_START, OnStart)
+END_MESSAGE_MAP()
+
+namespace {
+UINT BoxId(const CItemWizardDlg::Item& it, int i) { return it.hidden ? CItemWizardDlg::IDC_HIDDEN : CItemWizardDlg::IDC_ITEM0 + i; }
+}  // namespace
+
+CItemWizardDlg::CItemWizardDlg(UINT id, const char* caption, const char* group, std::vector<Item> items, int* detailFlag,
+                               const char* autoText, const char* detailText, bool composite, CWnd* parent)
+    : CDialog(id, parent),
+      m_items(std::move(items)),
+      m_value(m_items.size(), 0),
+      m_caption(caption),
+      m_group(group),
+      m_autoText(autoText),
+      m_detailText(detailText),
+      m_pDetail(detailFlag),
+      m_composite(composite) {}
+
+void CItemWizardDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = m_caption;
+  l.At(0, 0).Add(CtlKind::GroupBox, IDC_STATIC, m_group);
+  int row = 1;
+  for (size_t i = 0; i < m_items.size(); ++i) l.At(row++, 0).Check(BoxId(m_items[i], static_cast<int>(i)), m_items[i].text);
+  l.At(row++, 0).Add(CtlKind::GroupBox, IDC_STATIC, "选项");
+  l.At(row++, 0).Radio(IDC_AUTO, m_autoText, true);
+  l.At(row++, 0).Radio(IDC_DETAIL, m_detailText);
+  l.At(row, 0).Button(IDC_START, "开始").Button(IDCANCEL, "取消");
+}
+
+void CItemWizardDlg::DoDataExchange(CDataExchange* dx) {
+  for (size_t i = 0; i < m_items.size(); ++i) DDX_Check(dx, BoxId(m_items[i], static_cast<int>(i)), m_value[i]);
+  DDX_Radio(dx, IDC_AUTO, m_nMode);
+}
+
+void CItemWizardDlg::LoadFromWall() {
+  for (size_t i = 0; i < m_items.size(); ++i) m_value[i] = m_items[i].hidden ? 0 : *m_items[i].flag;
+  m_nMode = m_pDetail ? *m_pDetail : 0;
+}
+
+void CItemWizardDlg::StoreToWall() {
+  for (size_t i = 0; i < m_items.size(); ++i)
+    if (m_composite || !m_items[i].hidden) *m_items[i].flag = m_value[i];
+}
+
+BOOL CItemWizardDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  for (size_t i = 0; i < m_items.size(); ++i)
+    if (m_items[i].hidden) GetDlgItem(IDC_HIDDEN)->ShowWindow(SW_HIDE);
+  for (int i : m_disabled) {
+    m_value[i] = 0;
+    GetDlgItem(BoxId(m_items[i], i))->EnableWindow(FALSE);
+  }
+  UpdateData(FALSE);
+  UpdateStart();
+  return TRUE;
+}
+
+void CItemWizardDlg::Disable(int index) { m_disabled.push_back(index); }
+
+bool CItemWizardDlg::StartEnabled() const {
+  for (size_t i = 0; i < m_items.size(); ++i)
+    if (m_items[i].counts && m_value[i]) return true;
+  return false;
+}
+
+void CItemWizardDlg::UpdateStart() {
+  if (CWnd* b = GetDlgItem(IDC_START)) b->EnableWindow(StartEnabled());
+}
+
+void CItemWizardDlg::OnItem(UINT) {
+  UpdateData(TRUE);
+  // The composite wizards show the wall's parameters of the ticked items, so the wall
+  // follows every click (and its external-stability flag, never shown, falls to 0).
+  if (m_composite) StoreToWall();
+  UpdateStart();
+}
+
+void CItemWizardDlg::OnMode(UINT id) {
+  UpdateData(TRUE);
+  if (m_pDetail) *m_pDetail = m_nMode;
+  OnItem(id);
+}
+
+// ---- the openers ----
+
+namespace {
+bool Run(CItemWizardDlg& dlg) {
+  dlg.LoadFromWall();
+  if (dlg.DoModal() != IDOK) return false;
+  dlg.StoreToWall();
+  return true;
+}
+}  // namespace
+
+bool CFuHeWizardDlgs::Design(CFuHeTDQData& w) {
+  CItemWizardDlg d(3001, "设计", "项目",
+                   {{"局部抗拉设计", &w.m_bKangLaSheJi, true},
+                    {"整体稳定性设计", &w.m_bZhengTiSheJi, true},
+                    {"土钉杆体截面积计算", &w.m_bAreaCal, true},
+                    {"抗隆起验算", &w.m_bCheck[0], true},
+                    {"抗渗流验算", &w.m_bCheck[1], true},
+                    {"抗突涌验算", &w.m_bCheck[2], true},
+                    {"外部稳定验算", &w.m_bWaiBuYanSuan, true, true}},
+                   &w.m_bDetailSheJi, "自动设计", "详细设计", true, m_pParent);
+  if (!w.m_bJSWM) d.Disable(4);  // no curtain, no seepage beside it
+  return Run(d);
+}
+
+bool CFuHeWizardDlgs::Check(CFuHeTDQData& w) {
+  CItemWizardDlg d(3002, "验算", "项目",
+                   {{"局部抗拉验算", &w.m_bKangLaYanSuan, true},
+                    {"整体稳定性验算", &w.m_bZhengTiYanSuan, true},
+                    {"土钉杆体截面积验算", &w.m_bAreaCal, true},
+                    {"抗隆起验算", &w.m_bCheck[0], true},
+                    {"抗渗流验算", &w.m_bCheck[1], true},
+                    {"抗突涌验算", &w.m_bCheck[2], true},
+                    {"外部稳定验算", &w.m_bWaiBuYanSuan, true, true}},
+                   &w.m_bDetailYanSuan, "自动验算", "详细验算", true, m_pParent);
+  if (!w.m_bJSWM) d.Disable(4);
+  return Run(d);
+}
+
+bool CNailerWizardDlgs::Design(CTDQData& w) {
+  CItemWizardDlg d(32505, "设计", "项目",
+                   {{"局部抗拉设计", &w.m_bKangLaSheJi, true},
+                    {"内部稳定设计", &w.m_bZhengTiSheJi, true},
+                    {"土钉选筋", &w.m_bAreaCal, true},
+                    {"面层验算", &w.m_bMianCeng, true},
+                    {"外部稳定验算", &w.m_bWaiBuYanSuan, true},
+                    {"生成施工图", &w.m_bSGT, false}},
+                   &w.m_bDetailSheJi, "自动设计", "详细设计", false, m_pParent);
+  if (w.m_nMethod == 2) d.Disable(0);  // this code has no local pull-out design
+  return Run(d);
+}
+
+bool CNailerWizardDlgs::Check(CTDQData& w) {
+  CItemWizardDlg d(32510, "验算", "验算项目",
+                   {{"局部抗拉验算", &w.m_bKangLaYanSuan, true},
+                    {"内部稳定验算", &w.m_bZhengTiYanSuan, true},
+                    {"外部稳定验算", &w.m_bWaiBuYanSuan, true},
+                    {"面层验算", &w.m_bMianCeng, true},
+                    {"生成施工图", &w.m_bSGT, false}},
+                   &w.m_bDetailYanSuan, "自动验算", "详细验算", false, m_pParent);
+  if (w.m_nMethod == 2) d.Disable(0);
+  return Run(d);
+}
+
+}  // namespace nalc
