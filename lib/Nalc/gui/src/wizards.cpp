@@ -102,7 +102,46 @@ bool Run(CItemWizardDlg& dlg) {
 }
 }  // namespace
 
+void CJinDuDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "Dialog";
+  l.At(0, 0).Static("局部抗拉设计", IDC_TEXT);
+  l.At(1, 0).Add(CtlKind::Progress, IDC_STEP);
+  l.At(2, 0).Static("总进度");
+  l.At(3, 0).Add(CtlKind::Progress, IDC_TOTAL);
+}
+
+void CJinDuDlg::Show(const char* step, int stepBar, int overall) {
+  GetDlgItem(IDC_TEXT)->SetWindowText(step);
+  static_cast<CProgressCtrl*>(GetDlgItem(IDC_STEP))->SetPos(stepBar);
+  static_cast<CProgressCtrl*>(GetDlgItem(IDC_TOTAL))->SetPos(overall);
+  UpdateWindow();
+}
+
+int CJinDuDlg::StepPos() const { return static_cast<CProgressCtrl*>(GetDlgItem(IDC_STEP))->GetPos(); }
+int CJinDuDlg::TotalPos() const { return static_cast<CProgressCtrl*>(GetDlgItem(IDC_TOTAL))->GetPos(); }
+CString CJinDuDlg::StepText() const {
+  CString t;
+  GetDlgItemText(IDC_TEXT, t);
+  return t;
+}
+
+CFuHeWizardDlgs::~CFuHeWizardDlgs() {
+  if (m_pJinDu) m_pJinDu->DestroyWindow();
+  delete m_pJinDu;
+}
+
+void CFuHeWizardDlgs::Progress(const char* step, int stepBar, int overall) {
+  if (!m_pJinDu) {
+    m_pJinDu = new CJinDuDlg(m_pParent);
+    m_pJinDu->Create(CJinDuDlg::IDD, m_pParent);
+    m_pJinDu->SetWindowText(m_title);
+    m_pJinDu->ShowWindow(SW_SHOW);
+  }
+  m_pJinDu->Show(step, stepBar, overall);
+}
+
 bool CFuHeWizardDlgs::Design(CFuHeTDQData& w) {
+  m_title = "设计进程";
   CItemWizardDlg d(3001, "设计", "项目",
                    {{"局部抗拉设计", &w.m_bKangLaSheJi, true},
                     {"整体稳定性设计", &w.m_bZhengTiSheJi, true},
@@ -117,6 +156,7 @@ bool CFuHeWizardDlgs::Design(CFuHeTDQData& w) {
 }
 
 bool CFuHeWizardDlgs::Check(CFuHeTDQData& w) {
+  m_title = "验算进程";
   CItemWizardDlg d(3002, "验算", "项目",
                    {{"局部抗拉验算", &w.m_bKangLaYanSuan, true},
                     {"整体稳定性验算", &w.m_bZhengTiYanSuan, true},

@@ -71,6 +71,32 @@ TEST(CompositeWizard, CancelReturnsFalseAndTheRunStops) {
   SetModalHook(nullptr);
 }
 
+TEST(CompositeWizard, AnAutomaticRunShowsItsProgress) {
+  CFuHeTDQData w;
+  w.m_fDigDepth = 6;
+  w.m_PoXian[0].m_fDx = 0;
+  w.m_nNailerNum = 3;
+  for (int i = 0; i < 3; ++i) w.m_Nailer[i].m_fSpaceV = 1.5f, w.m_Nailer[i].m_fLength = 4;
+  w.m_nStepNum = 2, w.m_fStep[0] = 3, w.m_fStep[1] = 3;
+  w.m_bSheJi = 1;
+  w.UpdateInvariants();
+  CFuHeWizardDlgs wizard;
+  SetModalHook([](CDialog& d) {
+    auto& dlg = dynamic_cast<CItemWizardDlg&>(d);
+    dlg.ClickButton(CItemWizardDlg::IDC_AUTO);
+    dlg.ClickButton(CItemWizardDlg::IDC_START);
+    return dlg.GetModalResult();
+  });
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r, &wizard);
+  ASSERT_EQ(run.JiSuan(), 1);
+  SetModalHook(nullptr);
+  ASSERT_NE(wizard.ProgressWindow(), nullptr);
+  EXPECT_EQ(wizard.ProgressWindow()->TotalPos(), 100);
+  EXPECT_EQ(wizard.ProgressWindow()->StepPos(), 100);
+  EXPECT_STREQ(wizard.ProgressWindow()->StepText().GetString(), "计算土钉杆体面积...");
+}
+
 TEST(ClassicWizard, CodeWithoutLocalPullOutAndDrawingsAlone) {
   CTDQData w;
   w.m_nMethod = 2;

@@ -49,15 +49,33 @@ class CItemWizardDlg : public CDialog {
   bool m_composite;
 };
 
-// The wizards of the two wall kinds; the design wizard writes its mode itself.
+// The progress window of an automatic run: the step's text and bar, and the whole run's bar.
+class CJinDuDlg : public CDialog {
+ public:
+  enum { IDD = 32511, IDC_TEXT = 32540, IDC_TOTAL = 32541, IDC_STEP = 32542 };
+  explicit CJinDuDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+  void BuildLayout(CDialogLayout& l) override;
+  void Show(const char* step, int stepBar, int overall);
+  int StepPos() const;
+  int TotalPos() const;
+  CString StepText() const;
+};
+
+// The wizards of the two wall kinds; the design wizard writes its mode itself. An
+// automatic run shows its progress in a window that lives as long as this object.
 class CFuHeWizardDlgs : public FuHeWizard {
  public:
   explicit CFuHeWizardDlgs(CWnd* parent = nullptr) : m_pParent(parent) {}
+  ~CFuHeWizardDlgs() override;
   bool Design(CFuHeTDQData& w) override;
   bool Check(CFuHeTDQData& w) override;
+  void Progress(const char* step, int stepBar, int overall) override;
+  CJinDuDlg* ProgressWindow() const { return m_pJinDu; }
 
  private:
   CWnd* m_pParent;
+  CJinDuDlg* m_pJinDu = nullptr;
+  const char* m_title = "设计进程";
 };
 
 class CNailerWizardDlgs : public NailerWizard {
