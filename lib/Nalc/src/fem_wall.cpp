@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "drawkit3d/dxf.h"
 #include "drawkit3d/messages.h"
@@ -384,6 +386,13 @@ FeResult WallDisplacement(const CTDQData& src, int withNails) {
   if (!SolveSystem(m, K, used, fexc)) return r;
 
   r.nodes = m.p;
+  r.fixX = m.fixX, r.fixY = m.fixY;
+  for (const Tri& t : m.t) {
+    FeElement e;
+    for (int k = 0; k < 3; ++k) e.n[k] = t.n[k];
+    e.E = t.soil.E / 1000.0, e.nu = t.soil.nu, e.gamma = t.soil.gamma, e.pit = t.dug ? 1 : 0;
+    r.elements.push_back(e);
+  }
   for (const Tri& t : m.t)
     if (!t.dug) r.triangles.insert(r.triangles.end(), t.n.begin(), t.n.end());
   r.ux.resize(m.p.size());
@@ -430,6 +439,77 @@ int DrawDisplacement(const FeResult& r, const char* path) {
   t.Format("墙顶水平位移 %.2f mm", r.topUx * 1000.0);
   dxf.Write_Text(0, static_cast<float>(height * 1.08), 0, static_cast<float>(height / 30.0), 0, t, "STANDARD", "TEXT");
   return dxf.Write_MemDxf_To_File(path) ? 1 : 0;
+}
+
+namespace {
+constexpr const char* kFemHeader = "## Varnoth Nailer FEM DataFile Version 1.0";
+}  // namespace
+
+int SaveFemModel(const FeResult& r, const char* path) {
+  FILE* fp = std::fopen(path, "wt");
+  if (!fp) return 0;
+  std::fprintf(fp, "%s\n%d,%d\n", kFemHeader, static_cast<int>(r.nodes.size()), static_cast<int>(r.elements.size()));
+  for (size_t k = 0; k < r.nodes.size(); ++k)
+    std::fprintf(fp, "%d,%f,%f,%d,%d\n", static_cast<int>(k) + 1, r.nodes[k].x, r.nodes[k].y, k < r.fixX.size() ? r.fixX[k] : 0,
+                 k < r.fixY.size() ? r.fixY[k] : 0);
+  for (size_t e = 0; e < r.elements.size(); ++e) {
+    const FeElement& t = r.elements[e];
+    std::fprintf(fp, "%d,%d,%d,%d,%f,%f,%f,%d\n", static_cast<int>(e) + 1, t.n[0] + 1, t.n[1] + 1, t.n[2] + 1, t.E, t.nu, t.gamma, t.pit);
+  }
+  return std::fclose(fp) == 0 ? 1 : 0;
+}
+
+int SaveFemModelBin(const FeResult& r, const char* path) {
+  FILE* fp = std::fopen(path, "wb");
+  if (!fp) return 0;
+  auto i32 = [&](int v) {
+    const unsigned char b[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v >> 16),
+                                static_cast<unsigned char>(v >> 24)};
+    std::fwrite(b, 1, 4, fp);
+  };
+  auto f64 = [&](double v) {
+    unsigned long long u;
+    std::memcpy(&u, &v, 8);
+    for (int k = 0; k < 8; ++k) std::fputc(static_cast<int>((u >> (8 * k)) & 0xff), fp);
+  };
+  i32(static_cast<int>(r.nodes.size())), i32(static_cast<int>(r.elements.size()));
+  for (size_t k = 0; k < r.nodes.size(); ++k) {
+    i32(static_cast<int>(k) + 1), f64(r.nodes[k].x), f64(r.nodes[k].y);
+    i32(k < r.fixX.size() ? r.fixX[k] : 0), i32(k < r.fixY.size() ? r.fixY[k] : 0);
+  }
+  for (size_t e = 0; e < r.elements.size(); ++e) {
+    const FeElement& t = r.elements[e];
+    i32(static_cast<int>(e) + 1), i32(t.n[0] + 1), i32(t.n[1] + 1), i32(t.n[2] + 1), f64(t.E), f64(t.nu), f64(t.gamma), i32(t.pit);
+  }
+  return std::fclose(fp) == 0 ? 1 : 0;
+}
+
+int LoadFemModel(const char* path, FeResult& out) {
+  FILE* fp = std::fopen(path, "rt");
+  if (!fp) return 0;
+  FeResult r;
+  char buf[290];
+  int nn = -1, ne = -1;
+  bool ok = std::fgets(buf, sizeof buf, fp) && std::strncmp(buf, kFemHeader, std::strlen(kFemHeader)) == 0 && std::fgets(buf, sizeof buf, fp) &&
+            std::sscanf(buf, "%d,%d", &nn, &ne) == 2 && nn >= 0 && ne >= 0 && nn <= 60000 && ne <= 200000;
+  for (int k = 0; ok && k < nn; ++k) {
+    int id, fx, fy;
+    double x, y;
+    ok = std::fgets(buf, sizeof buf, fp) && std::sscanf(buf, "%d,%lf,%lf,%d,%d", &id, &x, &y, &fx, &fy) == 5;
+    if (ok) r.nodes.push_back({x, y}), r.fixX.push_back(static_cast<char>(fx != 0)), r.fixY.push_back(static_cast<char>(fy != 0));
+  }
+  for (int e = 0; ok && e < ne; ++e) {
+    FeElement t;
+    int id;
+    ok = std::fgets(buf, sizeof buf, fp) &&
+         std::sscanf(buf, "%d,%d,%d,%d,%lf,%lf,%lf,%d", &id, &t.n[0], &t.n[1], &t.n[2], &t.E, &t.nu, &t.gamma, &t.pit) == 8;
+    for (int k = 0; ok && k < 3; ++k) ok = t.n[k] >= 1 && t.n[k] <= nn, --t.n[k];  // a corner outside the nodes is damage
+    if (ok) r.elements.push_back(t);
+  }
+  std::fclose(fp);
+  if (!ok) return 0;
+  out = std::move(r);
+  return 1;
 }
 
 }  // namespace nalc

@@ -198,3 +198,33 @@ TEST(WallDisplacementModel, ASurchargeAfterTheExcavationPushesTheWallFurther) {
     if (std::fabs(after.nodes[k].y - 8) < 1e-6 && after.nodes[k].x > 4) settle = std::min(settle, after.uy[k] - before.uy[k]);
   EXPECT_LT(settle, -1e-4);
 }
+
+TEST(WallDisplacementModel, ModelFilesRoundTripAndRefuseDamage) {
+  const FeResult r = WallDisplacement(NailedWall(4, 1.5f), 1);
+  ASSERT_EQ(r.ok, 1);
+  ASSERT_EQ(r.elements.size() * 3 >= r.triangles.size(), true);
+  const fs::path dir = fs::temp_directory_path() / "nalc_fem_tests";
+  fs::create_directories(dir);
+  const std::string text = (dir / "model.txt").string(), bin = (dir / "model.bin").string();
+  ASSERT_EQ(SaveFemModel(r, text.c_str()), 1);
+  FeResult back;
+  ASSERT_EQ(LoadFemModel(text.c_str(), back), 1);
+  ASSERT_EQ(back.nodes.size(), r.nodes.size());
+  ASSERT_EQ(back.elements.size(), r.elements.size());
+  for (size_t e = 0; e < r.elements.size(); ++e) {
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(back.elements[e].n[k], r.elements[e].n[k]);
+    EXPECT_EQ(back.elements[e].pit, r.elements[e].pit);
+  }
+  EXPECT_NEAR(back.nodes.back().x, r.nodes.back().x, 1e-6);
+  EXPECT_EQ(back.fixY, r.fixY);
+  ASSERT_EQ(SaveFemModelBin(r, bin.c_str()), 1);
+  EXPECT_EQ(fs::file_size(bin), 8 + r.nodes.size() * 28 + r.elements.size() * 44);
+  // A damaged file (a corner beyond the nodes) is refused and the model kept.
+  {
+    FILE* fp = std::fopen(text.c_str(), "wt");
+    std::fprintf(fp, "## Varnoth Nailer FEM DataFile Version 1.0\n1,1\n1,0,0,0,0\n1,1,2,3,10,0.3,18,0\n");
+    std::fclose(fp);
+  }
+  EXPECT_EQ(LoadFemModel(text.c_str(), back), 0);
+  EXPECT_EQ(back.nodes.size(), r.nodes.size());
+}

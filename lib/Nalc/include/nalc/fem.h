@@ -35,9 +35,17 @@ class BandMatrix {
   std::vector<double> a_;
 };
 
+struct FeElement {
+  int n[3] = {0, 0, 0};
+  double E = 0, nu = 0, gamma = 0;  // MPa, -, kN/m3
+  int pit = 0;                      // 1 for the soil the excavation removes
+};
+
 struct FeResult {
   int ok = 0;  // 1 solved; 0 refused or failed (message given)
   std::vector<FePoint> nodes;
+  std::vector<char> fixX, fixY;      // supports of the nodes
+  std::vector<FeElement> elements;   // every triangle of the model, the pit soil included
   std::vector<int> triangles;     // three node indices per soil triangle left after the excavation
   std::vector<double> ux, uy;     // excavation displacements of the nodes (m)
   std::vector<FePoint> faceNodes; // face nodes from the toe to the top
@@ -49,6 +57,13 @@ struct FeResult {
 FeResult WallDisplacement(const CTDQData& w, int withNails = 1);
 // The mesh, the deformed face and the displacement figures; 1 written.
 int DrawDisplacement(const FeResult& r, const char* path);
+// The model as text (a header line, the counts, one line per node and per element)
+// or as little-endian binary without header; 0 when the file cannot be written.
+int SaveFemModel(const FeResult& r, const char* path);
+int SaveFemModelBin(const FeResult& r, const char* path);
+// Reads a text model back into nodes, supports and elements; 0 for a file that is
+// not one or is damaged (nothing is kept then).
+int LoadFemModel(const char* path, FeResult& r);
 
 }  // namespace nalc
 
