@@ -10,6 +10,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "mfc/msgbox.h"
+#include "nalc/classic.h"
 #include "nalc/fuhe_process.h"
 
 using namespace nalc;
@@ -127,6 +128,17 @@ TEST(CompositePressure, SegmentTrapezoidAndUpperSlope) {
   // A rectangular load 4 m long also spreads along the wall: × l/(2a + l) = 4/6.
   v.m_Load[0].m_nForm = 0, v.m_Load[0].m_fLength = 4;
   EXPECT_NEAR(FuHeRowPressure(v, kv, 6).pq, 10.0 / 3 * 4 / 6, 1e-4);
+}
+
+TEST(CompositePressure, TheWallsDiagramCarriesTheSoilsWeight) {
+  // The diagram shown for a composite wall is the soil column's Rankine pressure,
+  // not only its surcharges.
+  const CFuHeTDQData w = OneLayer(18, 0, 30, 9);
+  EXPECT_NEAR(Get_eajk(w, 4, 9, 0, 1), 18 * 5 / 3.0, 1e-3);
+  std::vector<float> d, a, b;
+  Get_TYL_Points_Result(w, d, a, b);
+  ASSERT_GE(d.size(), 2u);
+  EXPECT_NEAR(a.back(), 18 * 9 / 3.0, 1e-3) << "at the toe";
 }
 
 TEST(CompositeNailBond, LengthsAndResistances) {
