@@ -124,7 +124,28 @@ float PipeWall(float A) {
   return w.m_GangGuan[0].m_fT;
 }
 
+// A row loaded by 20 kPa alone: φ 0 (Ka 1), a weightless soil and 20 kPa over the
+// whole ground; the middle of three nails 1.5 m apart, 1.5 m across, at 10°.
+FuHeRowResult TwentyKpaRow() {
+  CFuHeTDQData w;
+  w.m_fDigDepth = 6;
+  w.m_PoXian[0].m_fDx = 0;
+  CTuCeng& t = w.m_TuCengData.m_TuCeng[0];
+  t.m_fHd = 30, t.m_fGama = t.m_fGamaSat = 1e-6f, t.m_fFai = 0, t.m_fC = 0;
+  w.m_nLoadNum = 1;
+  w.m_Load[0] = CLoad{};
+  w.m_Load[0].m_nType = 0, w.m_Load[0].m_fValue = 20;
+  w.m_nNailerNum = 3;
+  for (int i = 0; i < 3; ++i) w.m_Nailer[i].m_fSpaceV = 1.5f, w.m_Nailer[i].m_fSpaceH = 1.5f, w.m_Nailer[i].m_fAngle = 10;
+  w.m_nStepNum = 1, w.m_fStep[0] = 6;
+  w.UpdateInvariants();
+  const FuHeLocalResult r = FuHeJuBuKangLaSheJi(w);
+  return r.conditions.back()[1];
+}
+
 const Oracle kCompositeOracles[] = {
+    {"row tension 20 kPa x 1.5 x 1.5 at 10 deg", [] { return double(TwentyKpaRow().Nk); }, 45.69, 0.01},
+    {"its design tension (1.4 governs)", [] { return double(TwentyKpaRow().Nd); }, 63.97, 0.01},
     {"Guangzhou water factor, t 3, dh 4",
      [] {
        CTDQData w;
