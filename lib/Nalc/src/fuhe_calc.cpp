@@ -522,11 +522,7 @@ FuHeLocalResult FuHeJuBuKangLaSheJi(CFuHeTDQData& w) {
     n.m_nRes4 = 0;
   }
   FuHeLocalResult r = LocalPullOut(w, true);
-  for (int i = 0; i < w.m_nNailerNum; ++i) {
-    CNailer& n = w.m_Nailer[i];
-    n.m_fCalLength = n.m_fRes7;
-    if (w.m_bWriteBackLength && n.m_fRes7 > 0) n.m_fLength = n.m_fRes7;
-  }
+  for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fCalLength = w.m_Nailer[i].m_fRes7;
   return r;
 }
 

@@ -79,7 +79,8 @@ int CFuHeTDQ_JiSuan::SheJi() {
   w.DeleteResultFiles();
   if (w.m_strBaseName.GetLength() > 0) Draw_JianTu(w, (G_strWorkPath + w.m_strBaseName + "_TD_JT.DXF").GetString());
   const int N = w.GetNumGongKuang(0);
-  std::vector<float> stabMax(w.m_nNailerNum, 0.0f);
+  std::vector<float> stabMax(w.m_nNailerNum, 0.0f), given(w.m_nNailerNum);
+  for (int i = 0; i < w.m_nNailerNum; ++i) given[i] = w.m_Nailer[i].m_fLength;
   const int total = w.m_bKangLaSheJi + w.m_bZhengTiSheJi + w.m_bAreaCal + w.m_bCheck[0] + w.m_bCheck[1] + w.m_bCheck[2];
   int done = 0;
   auto step = [&](const char* text) {
@@ -117,7 +118,8 @@ int CFuHeTDQ_JiSuan::SheJi() {
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     CNailer& n = w.m_Nailer[i];
     n.m_fCalLength = std::max(n.m_fCalLength, n.m_fLength);
-    if (w.m_bWriteBackLength) n.m_fLength = n.m_fCalLength;
+    // The design works on the lengths; without adopting them the wall keeps its own.
+    n.m_fLength = w.m_bWriteBackLength ? n.m_fCalLength : given[i];
   }
   if (w.m_bAreaCal) {
     step("计算土钉杆体面积...");

@@ -213,6 +213,7 @@ TEST(CompositeLocalPullOut, RowLoadsAndDesignedLengthsPassTheCheck) {
   EXPECT_NEAR(r3.Nk, pm * 1.5 * 1.5 / std::cos(10 * M_PI / 180), 1e-3 * r3.Nk);
   EXPECT_NEAR(r3.Nd, std::max(1.0 * 1.25, 1.4) * r3.Nk, 1e-4 * r3.Nd);
   // The designed lengths carry 1.4 N_k in every stage, and barely.
+  for (int i = 0; i < 5; ++i) d.m_Nailer[i].m_fLength = d.m_Nailer[i].m_fCalLength;
   const FuHeLocalResult ck = FuHeJuBuKangLaYanSuan(d);
   float least = 999;
   for (const auto& c : ck.conditions)
@@ -221,7 +222,7 @@ TEST(CompositeLocalPullOut, RowLoadsAndDesignedLengthsPassTheCheck) {
       least = std::min(least, r.KR);
     }
   EXPECT_LT(least, 1.01f);
-  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(d.m_Nailer[i].m_fLength, d.m_Nailer[i].m_fRes7) << "the largest length is adopted";
+  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(d.m_Nailer[i].m_fCalLength, d.m_Nailer[i].m_fRes7) << "the largest length is the design length";
 }
 
 TEST(CompositeLocalPullOut, NailAndAnchorAtOneLevelShareTheRow) {
@@ -501,6 +502,18 @@ TEST(CompositeProcess, DesignThenCheckMeetsBothTargetsAndWritesTheBook) {
   }
   for (int k = 1; k <= chk.m_nGK; ++k)
     for (const FuHeRowResult& r : chk.m_GK[k - 1].rows) EXPECT_GE(r.KR, 0.999f) << "stage " << k << " nail " << r.row.nail + 1;
+}
+
+TEST(CompositeProcess, WithoutAdoptingTheWallKeepsItsLengths) {
+  CFuHeTDQData w = Wall();
+  w.m_bSheJi = 1, w.m_bWriteBackLength = 0;
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+  ASSERT_EQ(run.JiSuan(), 1);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fLength, 3) << "nail " << i + 1;
+    EXPECT_GT(w.m_Nailer[i].m_fCalLength, 3) << "its design length is kept beside it";
+  }
 }
 
 TEST(CompositeProcess, OverallProgressOfTheAutomaticRuns) {
