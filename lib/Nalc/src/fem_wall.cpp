@@ -246,8 +246,9 @@ int SolveSystem(const Model& m, BandMatrix& K, const std::vector<char>& used, st
   return 1;
 }
 
-std::vector<BarTerm> NailBars(const CTDQData& w, const Model& m, double h) {
-  std::vector<BarTerm> bars;
+// A bar term between two points inside the soil: stiffness EA / length along the
+// direction (c, s); false when a point lies outside the remaining soil.
+bool BarBetween(const Model& m, const FePoint& a, const FePoint& b, double EA, double c, double s, BarTerm& bt) {
   auto locate = [&](const FePoint& q, int& tri, double N[3]) {
     for (size_t e = 0; e < m.t.size(); ++e)
       if (!m.t[e].dug && Barycentric(m.p, m.t[e], q, N)) {
@@ -256,32 +257,51 @@ std::vector<BarTerm> NailBars(const CTDQData& w, const Model& m, double h) {
       }
     return false;
   };
+  int ta, tb;
+  double Na[3], Nb[3];
+  if (!locate(a, ta, Na) || !locate(b, tb, Nb)) return false;  // beyond the model: nothing to hold
+  bt = BarTerm{};
+  bt.k = EA / std::hypot(b.x - a.x, b.y - a.y);
+  for (int q = 0; q < 3; ++q) {
+    bt.dof.insert(bt.dof.end(), {2 * m.t[ta].n[q], 2 * m.t[ta].n[q] + 1});
+    bt.v.insert(bt.v.end(), {Na[q] * c, Na[q] * s});
+  }
+  for (int q = 0; q < 3; ++q) {
+    bt.dof.insert(bt.dof.end(), {2 * m.t[tb].n[q], 2 * m.t[tb].n[q] + 1});
+    bt.v.insert(bt.v.end(), {-Nb[q] * c, -Nb[q] * s});
+  }
+  return true;
+}
+
+std::vector<BarTerm> NailBars(const CTDQData& w, const Model& m, double h) {
+  std::vector<BarTerm> bars;
+  BarTerm bt;
+  // A bonded bar from `start` along (c, s) for `len`, in pieces of the mesh size.
+  auto bonded = [&](double x0, double y0, double c, double s, double from, double len, double EA) {
+    const int nseg = std::max(1, static_cast<int>(std::ceil(len / h)));
+    const double piece = len / nseg;
+    for (int k = 0; k < nseg; ++k) {
+      // A head on the face is nudged into the soil so that it lies in a triangle.
+      const double t0 = from + (k == 0 && from == 0 ? 1e-4 : k * piece), t1 = from + (k + 1) * piece;
+      if (BarBetween(m, {x0 + t0 * c, y0 + t0 * s}, {x0 + t1 * c, y0 + t1 * s}, EA, c, s, bt)) bars.push_back(bt);
+    }
+  };
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     const CNailer& nl = w.m_Nailer[i];
     const double c = std::cos(DEGToRAD(nl.m_fAngle)), s = -std::sin(DEGToRAD(nl.m_fAngle));
     // Steel modulus N/mm2 → kPa, area mm2 → m2, per metre of wall.
     const double EA = nl.m_GangJin.GetE() * 1000.0 * nl.m_GangJin.GetAs() * 1e-6 / nl.m_fSpaceH;
-    const int nseg = std::max(1, static_cast<int>(std::ceil(nl.m_fLength / h)));
-    const double len = nl.m_fLength / nseg;
-    for (int k = 0; k < nseg; ++k) {
-      // The head sits on the face; nudge it into the soil so it lies in a triangle.
-      const double t0 = k == 0 ? 1e-4 : k * len, t1 = (k + 1) * len;
-      const FePoint a{nl.m_fX + t0 * c, nl.m_fY + t0 * s}, b{nl.m_fX + t1 * c, nl.m_fY + t1 * s};
-      int ta, tb;
-      double Na[3], Nb[3];
-      if (!locate(a, ta, Na) || !locate(b, tb, Nb)) continue;  // beyond the model: nothing to hold
-      BarTerm bt;
-      bt.k = EA / (t1 - t0);
-      for (int q = 0; q < 3; ++q) {
-        bt.dof.insert(bt.dof.end(), {2 * m.t[ta].n[q], 2 * m.t[ta].n[q] + 1});
-        bt.v.insert(bt.v.end(), {Na[q] * c, Na[q] * s});
-      }
-      for (int q = 0; q < 3; ++q) {
-        bt.dof.insert(bt.dof.end(), {2 * m.t[tb].n[q], 2 * m.t[tb].n[q] + 1});
-        bt.v.insert(bt.v.end(), {-Nb[q] * c, -Nb[q] * s});
-      }
-      bars.push_back(std::move(bt));
-    }
+    bonded(nl.m_fX, nl.m_fY, c, s, 0, nl.m_fLength, EA);
+  }
+  for (int i = 0; i < w.m_nMaoGanNum; ++i) {
+    const CMaoGan& a = w.m_MaoGan[i];
+    const double c = std::cos(DEGToRAD(a.m_fAngle)), s = -std::sin(DEGToRAD(a.m_fAngle));
+    // The anchor's own section: area in cm2 and modulus in MPa, per metre of wall.
+    const double EA = w.m_fMaoGanYx[i][1] * 1000.0 * w.m_fMaoGanYx[i][0] * 1e-4 / std::max(a.m_fSpaceH, 0.001f);
+    const double free = std::max(a.m_fLength - a.m_fMaoGuLength, 0.0f);
+    // The free length ties the head to the start of the bond only; the bond holds in the soil.
+    if (free > 1e-3 && BarBetween(m, {a.m_fX + 1e-4 * c, a.m_fY + 1e-4 * s}, {a.m_fX + free * c, a.m_fY + free * s}, EA, c, s, bt)) bars.push_back(bt);
+    bonded(a.m_fX, a.m_fY, c, s, free, a.m_fLength - free, EA);
   }
   return bars;
 }

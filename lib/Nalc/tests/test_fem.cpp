@@ -228,3 +228,16 @@ TEST(WallDisplacementModel, ModelFilesRoundTripAndRefuseDamage) {
   EXPECT_EQ(LoadFemModel(text.c_str(), back), 0);
   EXPECT_EQ(back.nodes.size(), r.nodes.size());
 }
+
+TEST(WallDisplacementModel, AnAnchorHoldsTheWallBackToo) {
+  CTDQData w = NailedWall(4, 1.5f);
+  const FeResult nails = WallDisplacement(w, 1);
+  w.m_nMaoGanNum = 1;
+  w.m_MaoGan[0] = CMaoGan{};
+  w.m_MaoGan[0].m_fSpaceV = 2.5f, w.m_MaoGan[0].m_fSpaceH = 1.5f, w.m_MaoGan[0].m_fLength = 14, w.m_MaoGan[0].m_fMaoGuLength = 6;
+  w.UpdateInvariants();
+  const FeResult both = WallDisplacement(w, 1);
+  ASSERT_EQ(nails.ok, 1);
+  ASSERT_EQ(both.ok, 1);
+  EXPECT_LT(std::fabs(both.topUx), std::fabs(nails.topUx));
+}
