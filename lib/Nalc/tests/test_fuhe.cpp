@@ -170,6 +170,28 @@ TEST(CompositeNailBond, LengthsAndResistances) {
   EXPECT_NEAR(FuHeNailerChengZaiLi(w, 1, k), M_PI * 0.048 * 60 * (9 - free), 0.05);
 }
 
+TEST(CompositeNailBond, ZeroBondOrFactorsStayFinite) {
+  CFuHeTDQData w = OneLayer(18, 5, 20, 6);
+  w.m_TuCengData.m_TuCeng[0].m_fQsNail = 0;
+  w.m_nNailerNum = 1;
+  w.m_Nailer[0] = CNailer{};
+  w.m_Nailer[0].m_fSpaceV = 3, w.m_Nailer[0].m_fAngle = 15, w.m_Nailer[0].m_fLength = 6;
+  w.m_nStepNum = 1, w.m_fStep[0] = 6;
+  w.UpdateInvariants();
+  const int k = w.GetNumGongKuang(1);
+  const float L = GetNailerMaoGuLength(w, 1, k, 30);
+  EXPECT_TRUE(std::isfinite(L));
+  EXPECT_GT(L, 900) << "a soil without bond cannot anchor the nail";
+  EXPECT_EQ(FuHeNailerChengZaiLi(w, 1, k), 0);
+  // Factors of 0 take their parts out of the record instead of dividing by them.
+  w.m_TuCengData.m_TuCeng[0].m_fQsNail = 60;
+  w.m_fEta[0] = 0;
+  const FuHeStability s = FuHeNeiBuYanSuan(w, w.GetNumGongKuang(0));
+  ASSERT_EQ(s.ok, 1);
+  for (int i = 0; i < 16; ++i) EXPECT_TRUE(std::isfinite(s.rec.v[i])) << i;
+  EXPECT_EQ(s.rec.v[12], 0);
+}
+
 TEST(CompositeNailBond, RequiredBondCrossesLayers) {
   // A 45° nail whose bond runs through three 1 m layers: each full layer gives
   // π d q √2, the last carries the rest.
