@@ -303,6 +303,16 @@ std::vector<BarTerm> NailBars(const CTDQData& w, const Model& m, double h) {
     if (free > 1e-3 && BarBetween(m, {a.m_fX + 1e-4 * c, a.m_fY + 1e-4 * s}, {a.m_fX + free * c, a.m_fY + free * s}, EA, c, s, bt)) bars.push_back(bt);
     bonded(a.m_fX, a.m_fY, c, s, free, a.m_fLength - free, EA);
   }
+  // Grouted pipes in the pit floor and at the slope top, bonded over their length.
+  auto pipes = [&](const CHuaGuan* p, int n, const float (*yx)[2]) {
+    for (int i = 0; i < n; ++i) {
+      const double c = std::cos(DEGToRAD(p[i].m_fAngle)), s = -std::sin(DEGToRAD(p[i].m_fAngle));
+      const double EA = yx[i][1] * 1000.0 * yx[i][0] * 1e-4 / std::max(p[i].m_fSpaceL, 0.001f);
+      bonded(p[i].m_fX, p[i].m_fY, c, s, 0, p[i].m_fLength, EA);
+    }
+  };
+  pipes(w.m_HuaGuanIn, w.m_nHuaGuanInNum, w.m_fHuaGuanInYx);
+  pipes(w.m_HuaGuanTop, w.m_nHuaGuanTopNum, w.m_fHuaGuanTopYx);
   return bars;
 }
 }  // namespace

@@ -241,3 +241,29 @@ TEST(WallDisplacementModel, AnAnchorHoldsTheWallBackToo) {
   ASSERT_EQ(both.ok, 1);
   EXPECT_LT(std::fabs(both.topUx), std::fabs(nails.topUx));
 }
+
+TEST(WallDisplacementModel, PipesInThePitFloorHoldItDown) {
+  CTDQData w = NailedWall(4, 1.5f);
+  const FeResult bare = WallDisplacement(w, 1);
+  w.m_nHuaGuanInNum = 4;
+  for (int i = 0; i < 4; ++i) {
+    w.m_HuaGuanIn[i] = CHuaGuan{};
+    w.m_HuaGuanIn[i].m_fSpaceH = 1.5f, w.m_HuaGuanIn[i].m_fSpaceL = 1.0f, w.m_HuaGuanIn[i].m_fAngle = 90, w.m_HuaGuanIn[i].m_fLength = 6;
+    w.m_fHuaGuanInYx[i][0] = 20, w.m_fHuaGuanInYx[i][1] = 200000;
+  }
+  w.UpdateInvariants();
+  const FeResult piped = WallDisplacement(w, 1);
+  ASSERT_EQ(bare.ok, 1);
+  ASSERT_EQ(piped.ok, 1);
+  // The heave of the pit floor 3 m in front of the toe.
+  auto heave = [](const FeResult& r) {
+    double best = 1e9, u = 0;
+    for (size_t k = 0; k < r.nodes.size(); ++k) {
+      const double d = std::hypot(r.nodes[k].x + 3, r.nodes[k].y);
+      if (d < best) best = d, u = r.uy[k];
+    }
+    return u;
+  };
+  EXPECT_GT(heave(bare), 0) << "the pit floor rises";
+  EXPECT_LT(heave(piped), heave(bare));
+}
