@@ -28,6 +28,10 @@ CItemWizardDlg::CItemWizardDlg(UINT id, const char* caption, const char* group, 
 
 void CItemWizardDlg::BuildLayout(CDialogLayout& l) {
   l.caption = m_caption;
+  for (size_t i = 0; i < m_tables.size(); ++i) {
+    CControlDesc& f = l.At(static_cast<int>(i) * 6, 1).Add(CtlKind::Frame, m_tables[i].second);
+    f.rowSpan = 6, f.minWidth = 260;
+  }
   l.At(0, 0).Add(CtlKind::GroupBox, IDC_STATIC, m_group);
   int row = 1;
   for (size_t i = 0; i < m_items.size(); ++i) l.At(row++, 0).Check(BoxId(m_items[i], static_cast<int>(i)), m_items[i].text);
@@ -62,6 +66,7 @@ BOOL CItemWizardDlg::OnInitDialog() {
   }
   UpdateData(FALSE);
   UpdateStart();
+  for (auto& [table, id] : m_tables) CreateEasyTable(this, table, id, 5);
   return TRUE;
 }
 
@@ -82,6 +87,7 @@ void CItemWizardDlg::OnItem(UINT) {
   // The composite wizards show the wall's parameters of the ticked items, so the wall
   // follows every click (and its external-stability flag, never shown, falls to 0).
   if (m_composite) StoreToWall();
+  for (auto& t : m_tables) t.first->UpdateTable();
   UpdateStart();
 }
 
@@ -152,6 +158,11 @@ bool CFuHeWizardDlgs::Design(CFuHeTDQData& w) {
                     {"外部稳定验算", &w.m_bWaiBuYanSuan, true, true}},
                    &w.m_bDetailSheJi, "自动设计", "详细设计", true, m_pParent);
   if (!w.m_bJSWM) d.Disable(4);  // no curtain, no seepage beside it
+  CTabSJCS_FHTD lengths;
+  CTabSJCS_FHTD_ADD factors;
+  lengths.m_pData = factors.m_pData = &w;
+  d.Host(&lengths, 3025);
+  d.Host(&factors, 3026);
   return Run(d);
 }
 
@@ -167,6 +178,9 @@ bool CFuHeWizardDlgs::Check(CFuHeTDQData& w) {
                     {"外部稳定验算", &w.m_bWaiBuYanSuan, true, true}},
                    &w.m_bDetailYanSuan, "自动验算", "详细验算", true, m_pParent);
   if (!w.m_bJSWM) d.Disable(4);
+  CTabSJCS_FHTD_ADD factors;
+  factors.m_pData = &w;
+  d.Host(&factors, 32523);
   return Run(d);
 }
 
@@ -180,6 +194,9 @@ bool CNailerWizardDlgs::Design(CTDQData& w) {
                     {"生成施工图", &w.m_bSGT, false}},
                    &w.m_bDetailSheJi, "自动设计", "详细设计", false, m_pParent);
   if (w.m_nMethod == 2) d.Disable(0);  // this code has no local pull-out design
+  CTabSJCS_PuTong lengths;
+  lengths.m_pData = &w;
+  d.Host(&lengths, 32523);
   return Run(d);
 }
 

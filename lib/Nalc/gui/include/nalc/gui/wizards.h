@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mfc/gui/afxgui.h"
+#include "nalc/gui/tables.h"
 #include "nalc/drivers.h"
 #include "nalc/fuhe_process.h"
 
@@ -37,8 +38,12 @@ class CItemWizardDlg : public CDialog {
   void StoreToWall();
   bool StartEnabled() const;
 
+  // Parameter grids placed over frames beside the items, refreshed after every click.
+  void Host(CEasyTableWnd* table, UINT id) { m_tables.push_back({table, id}); }
+
   std::vector<Item> m_items;
   std::vector<int> m_value;
+  std::vector<std::pair<CEasyTableWnd*, UINT>> m_tables;
   int m_nMode = -1;
   std::vector<int> m_disabled;
 
