@@ -117,7 +117,8 @@ int CFuHeTDQ_JiSuan::SheJi() {
   }
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     CNailer& n = w.m_Nailer[i];
-    n.m_fCalLength = std::max(n.m_fCalLength, n.m_fLength);
+    // The design length: the longer of the pull-out length and the stability length.
+    n.m_fCalLength = std::max(w.m_bKangLaSheJi ? n.m_fRes7 : 0.0f, n.m_fLength);
     // The design works on the lengths; without adopting them the wall keeps its own.
     n.m_fLength = w.m_bWriteBackLength ? n.m_fCalLength : given[i];
   }

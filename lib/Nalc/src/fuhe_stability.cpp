@@ -169,21 +169,17 @@ FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {
   }
   w.UpdateInvariants();
   const int m = w.GetGongKuangNailer(k);
-  const int passes = static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep)) + 1;
+  const int passes = (static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep)) + 1) * std::max(m, 1);
   // With the fixed circle the stage's own critical circle stays while the nails grow.
   float cx = 0, cy = 0, r = 0;
   if (w.m_bJiaJin && !Critical(w, k, true, true, cx, cy, r)) return {};
   auto evaluate = [&] { return w.m_bJiaJin ? OnCircle(w, k, cx, cy, r, true) : FuHeSearch(w, k, true); };
   FuHeStability s = evaluate();
   for (int pass = 0; s.ok && !s.reached && m >= 1 && pass < passes; ++pass) {
-    bool grew = false;
-    for (int i = 0; i < m; ++i) {
-      CNailer& n = w.m_Nailer[i];
-      const float before = n.m_fLength;
-      n.m_fLength = std::min(n.m_fLength + w.m_fLengthStep, w.m_fMaxNailerLength);
-      grew = grew || n.m_fLength > before;
-    }
-    if (!grew) break;
+    // One nail a step, by the wall's lengthening mode (the shortest, or the lowest first).
+    for (int i = 0; i < m; ++i) w.m_Nailer[i].m_fCalLength = w.m_Nailer[i].m_fLength;
+    if (!IncrementNailerLen(w, m)) break;
+    for (int i = 0; i < m; ++i) w.m_Nailer[i].m_fLength = w.m_Nailer[i].m_fCalLength;
     s = evaluate();
   }
   if (s.ok && !s.reached) tell_error1(6, "第%d工况土钉达到最大允许长度仍不满足整体稳定要求！", k);
