@@ -538,6 +538,22 @@ TEST(CompositeProcess, WithoutAdoptingTheWallKeepsItsLengths) {
   }
 }
 
+TEST(CompositeProcess, DesignLengthIsTheLongerOfPullOutAndStability) {
+  CFuHeTDQData w = Wall();
+  w.m_bSheJi = 1, w.m_bUseKLLength = 0;  // the stability design starts from the given lengths
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+  ASSERT_EQ(run.JiSuan(), 1);
+  const FuHeStability& last = r.m_GK[r.m_nGKStab - 1].stab;
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_GE(w.m_Nailer[i].m_fCalLength, w.m_Nailer[i].m_fRes7 - 1e-6f) << "nail " << i + 1;
+    if (i < static_cast<int>(last.lengths.size())) {
+      EXPECT_GE(w.m_Nailer[i].m_fCalLength, last.lengths[i] - 1e-6f) << "nail " << i + 1;
+    }
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fLength, w.m_Nailer[i].m_fCalLength) << "adopted";
+  }
+}
+
 TEST(CompositeProcess, OverallProgressOfTheAutomaticRuns) {
   struct Recorder : FuHeWizard {
     std::vector<int> overall;
