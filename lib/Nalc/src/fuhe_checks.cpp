@@ -49,36 +49,44 @@ void JiSuanNailerPeiJin_GangGuan(CFuHeTDQData& w, int i, float N, float f, FuHeA
   out.Aprov = g.CalArea();
 }
 
-std::vector<FuHeAreaRes> JiSuanNailerPeiJin(CFuHeTDQData& w, const std::vector<float>& nkMax, const std::vector<float>& stabMax) {
-  std::vector<FuHeAreaRes> res;
+int FuHeNailDemand(const CFuHeTDQData& w, int i, float& N1, float& A1, float& N2, float& A2, float& fd, float& fk) {
+  if (i < 0 || i >= w.m_nNailerNum) return 0;
   const bool design = w.m_bSheJi != 0;
   const bool local = design ? w.m_bKangLaSheJi : w.m_bKangLaYanSuan;
+  const CGangGuan& g = w.m_GangGuan[i];
+  if (g.IsPipe()) {
+    fd = GetGangCaiQiangDu(g.m_fT, g.m_nGrade, 0, 1), fk = GetGangCaiQiangDu(g.m_fT, g.m_nGrade, 0, 0);
+  } else if (design) {
+    Rein_Prop p;
+    get_rein_property(w.m_nNailerGrade, &p);
+    fd = p.fy, fk = p.fyk;
+  } else {
+    const CGangJin_T& b = w.m_Nailer[i].m_GangJin;
+    fd = b.GetTy(1) * 1000.0f / std::max(b.GetAs(), 1e-6f), fk = b.GetTy(0) * 1000.0f / std::max(b.GetAs(), 1e-6f);
+  }
+  const float nk = w.m_Nailer[i].m_fRes1;
+  N1 = local ? w.m_fGama0 * w.m_fLoadFactor * nk : 0;
+  A1 = fd > 0 ? 1000 * N1 / fd : 0;
+  N2 = std::max(local ? 1.4f * nk : 0.0f, w.m_Nailer[i].m_fRes8);
+  A2 = fk > 0 ? 1000 * N2 / fk : 0;
+  return 1;
+}
+
+std::vector<FuHeAreaRes> JiSuanNailerPeiJin(CFuHeTDQData& w) {
+  std::vector<FuHeAreaRes> res;
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     FuHeAreaRes a;
-    const CGangGuan& g = w.m_GangGuan[i];
-    a.Racc = GetNailerKBL_YanShou(w, i, design);
-    float fd, fk;
-    if (g.IsPipe()) {
-      fd = GetGangCaiQiangDu(g.m_fT, g.m_nGrade, 0, 1), fk = GetGangCaiQiangDu(g.m_fT, g.m_nGrade, 0, 0);
-    } else if (design) {
-      Rein_Prop p;
-      get_rein_property(w.m_nNailerGrade, &p);
-      fd = p.fy, fk = p.fyk;
-    } else {
-      const CGangJin_T& b = w.m_Nailer[i].m_GangJin;
-      fd = b.GetTy(1) * 1000.0f / std::max(b.GetAs(), 1e-6f), fk = b.GetTy(0) * 1000.0f / std::max(b.GetAs(), 1e-6f);
-    }
-    const float nk = i < static_cast<int>(nkMax.size()) ? nkMax[i] : 0;
-    const float N1 = local ? w.m_fGama0 * w.m_fLoadFactor * nk : 0, A1 = fd > 0 ? 1000 * N1 / fd : 0;
-    const float N2 = std::max(local ? 1.4f * nk : 0.0f, i < static_cast<int>(stabMax.size()) ? stabMax[i] : 0.0f);
-    const float A2 = fk > 0 ? 1000 * N2 / fk : 0;
+    float N1, A1, N2, A2, fd, fk;
+    FuHeNailDemand(w, i, N1, A1, N2, A2, fd, fk);
+    a.Racc = GetNailerKBL_YanShou(w, i, w.m_bSheJi != 0);
     const bool first = A1 > A2;
     a.Nj = first ? N1 : N2;
     a.f = first ? fd : fk;
-    a.pipe = g.IsPipe() ? 1 : 0;
-    if (g.IsPipe()) JiSuanNailerPeiJin_GangGuan(w, i, a.Nj, a.f, a);
+    a.pipe = w.m_GangGuan[i].IsPipe() ? 1 : 0;
+    if (a.pipe) JiSuanNailerPeiJin_GangGuan(w, i, a.Nj, a.f, a);
     else JiSuanNailerPeiJin_GangJin(w, i, a.Nj, a.f, a);
     w.m_Nailer[i].m_fAs = a.Aprov;
+    w.m_Nailer[i].m_fRes5 = a.Areq;
     res.push_back(a);
   }
   return res;

@@ -124,9 +124,9 @@ int CFuHeTDQ_JiSuan::SheJi() {
   }
   if (w.m_bAreaCal) {
     step("计算土钉杆体面积...");
-    std::vector<float> nk(w.m_nNailerNum);
-    for (int i = 0; i < w.m_nNailerNum; ++i) nk[i] = w.m_Nailer[i].m_fRes1;
-    m_pResult->m_Area = JiSuanNailerPeiJin(w, nk, stabMax);
+    for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fRes8 = stabMax[i];
+    m_pResult->m_Area = JiSuanNailerPeiJin(w);
+    if (w.m_bDetailSheJi && m_pWizard) m_pWizard->SelectBars(w, m_pResult);
     stepDone("计算土钉杆体面积...");
   }
   YanSuan_FHTDQ_Item();

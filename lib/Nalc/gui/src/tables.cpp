@@ -1,7 +1,9 @@
 #include "nalc/gui/tables.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "nalc/fuhe_process.h"
 #include "nalc/options.h"
 
 namespace nalc {
@@ -135,6 +137,67 @@ int CTabSJCS_FHTD_ADD::ReSetCellData() {
 
 void CTabSJCS_FHTD_ADD::AfterDataChange(int hang, int lie) {
   if (hang == 1 && lie == 2 && m_pData) ShareSteel(*m_pData);
+}
+
+int CTabGangGuanMianJi::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CFuHeTDQData& w = *m_pData;
+  const int n = w.m_nNailerNum;
+  m_nMix = n > 0 ? w.m_GangGuan[0].IsPipe() : 0;
+  for (int i = 1; i < n; ++i)
+    if (w.m_GangGuan[i].IsPipe() != w.m_GangGuan[0].IsPipe()) m_nMix = 2;
+  static const char* const col7[] = {"配筋", "壁厚(mm)", "配筋\n(壁厚(mm))"};
+  const char* const titles[] = {"土钉\n道号", "轴向拉力\n设计值(kN)", "As1\n(mm^2~)", "抗拔承载力\n标准值(kN)", "As2\n(mm^2~)", "计算面积As\n(mm^2~)", col7[m_nMix],
+                                "实配面积\n(mm^2~)"};
+  int widths[] = {0, 30, 70, 70, 70, 70, 70, 70, 70, -1};
+  LieWid2LiePos(widths);
+  IniEasyTable(n, 2, widths, titles);
+  AddReact(5, 0x1601, 0, 0);
+  m_bars.assign(n, CString());
+  m_pipeArea.assign(n, 0.0f);
+  for (int i = 0; i < n; ++i) {
+    const int r = i + 1;
+    float N1, A1, N2, A2, fd, fk;
+    FuHeNailDemand(w, i, N1, A1, N2, A2, fd, fk);
+    AddText(r, 1, "%d", r);
+    AddText(r, 2, "%.3f", N1), AddText(r, 3, "%.0f", A1), AddText(r, 4, "%.3f", N2), AddText(r, 5, "%.0f", A2);
+    CNailer& nl = w.m_Nailer[i];
+    CGangGuan& g = w.m_GangGuan[i];
+    if (g.IsPipe()) {
+      const float A = std::max(A1, A2);
+      AddText(r, 6, "%.0f", A)->SetState(2);
+      CETCell* t = AddFloat(r, 7, &g.m_fT, "%.1f");
+      t->SetState(2);
+      if (A / kPi > (g.m_fD / 2) * (g.m_fD / 2)) t->SetTextColor(255);
+      m_pipeArea[i] = kPi * g.m_fT * (g.m_fD - g.m_fT);
+      CETCell* p = AddText(r, 8, "%.0f", m_pipeArea[i]);
+      if (m_pipeArea[i] < A) p->SetTextColor(255);
+    } else {
+      if (std::fabs(A1) < 1e-5f && std::fabs(A2) < 1e-5f) AddText(r, 6, "0")->SetState(2);
+      else AddFloat(r, 6, &nl.m_fRes5, "%.0f")->SetState(2);
+      m_bars[i] = nl.m_GangJin.GetString();
+      AddCString(r, 7, &m_bars[i]);
+      nl.m_fAs = nl.m_GangJin.GetAs();
+      CETCell* p = AddFloat(r, 8, &nl.m_fAs, "%.0f");
+      p->SetState(2);
+      if (nl.m_fRes5 > nl.m_fAs) p->SetTextColor(255);
+    }
+  }
+  return 1;
+}
+
+void CTabGangGuanMianJi::AfterDataChange(int hang, int lie) {
+  if (!m_pData || lie != 7 || hang < 1 || hang > m_pData->m_nNailerNum) return;
+  const int i = hang - 1;
+  CNailer& nl = m_pData->m_Nailer[i];
+  if (m_pData->m_GangGuan[i].IsPipe()) return;
+  if (nl.m_GangJin.ResolveString(m_bars[i].GetString()) < 0) return;  // not a bar: the old one stays
+  nl.m_fAs = nl.m_GangJin.GetAs();
+  if (m_pResult && i < static_cast<int>(m_pResult->m_Area.size())) {
+    m_pResult->m_Area[i].bar = nl.m_GangJin.GetString();
+    m_pResult->m_Area[i].Aprov = nl.m_fAs;
+  }
 }
 
 }  // namespace nalc

@@ -97,6 +97,41 @@ void CItemWizardDlg::OnMode(UINT id) {
   OnItem(id);
 }
 
+BEGIN_MESSAGE_MAP(CGangGuanMianJiDlg, CDialog)
+ON_BN_CLICKED(CGangGuanMianJiDlg::IDC_RECALC, OnRecalc)
+END_MESSAGE_MAP()
+
+CGangGuanMianJiDlg::CGangGuanMianJiDlg(CFuHeTDQData* data, CFuHeTDQResult* result, CWnd* parent)
+    : CDialog(IDD, parent), m_pData(data), m_pResult(result) {
+  m_table.m_pData = data, m_table.m_pResult = result;
+}
+
+void CGangGuanMianJiDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "土钉钢筋(钢管)面积";
+  CControlDesc& f = l.At(0, 0).Add(CtlKind::Frame, IDC_TABLE, "", 0, 2);
+  f.minWidth = 540;
+  l.At(1, 0).Static(" 提示：1、As1计算依据《建筑基坑支护技术规程 JGJ 120-2012》5.2.6；");
+  l.At(2, 0).Static("2、As2计算依据《建筑基坑支护技术规程 JGJ 120-2012》5.2.5-4；");
+  l.At(3, 0).Static("3、计算面积As 等于As1, As2两值中的较大值；");
+  l.At(4, 0).Static("4、实配面积标红时，表明选不出合适的钢筋或钢管壁厚，请重新调整设计 。", 3039);
+  l.At(5, 0).Button(IDC_RECALC, "取计算值").Button(IDOK, "下一步");
+}
+
+BOOL CGangGuanMianJiDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  CreateEasyTable(this, &m_table, IDC_TABLE, 5);
+  return TRUE;
+}
+
+void CGangGuanMianJiDlg::OnRecalc() {
+  if (!m_pData) return;
+  const std::vector<FuHeAreaRes> a = JiSuanNailerPeiJin(*m_pData);
+  m_table.UpdateTable();
+  if (!m_pResult) return;
+  for (size_t i = 0; i < a.size() && i < m_pResult->m_Area.size(); ++i)
+    if (!a[i].pipe) m_pResult->m_Area[i].bar = a[i].bar, m_pResult->m_Area[i].Aprov = a[i].Aprov;
+}
+
 // ---- the openers ----
 
 namespace {
@@ -144,6 +179,11 @@ void CFuHeWizardDlgs::Progress(const char* step, int stepBar, int overall) {
     m_pJinDu->ShowWindow(SW_SHOW);
   }
   m_pJinDu->Show(step, stepBar, overall);
+}
+
+void CFuHeWizardDlgs::SelectBars(CFuHeTDQData& w, CFuHeTDQResult* r) {
+  CGangGuanMianJiDlg d(&w, r, m_pParent);
+  d.DoModal();
 }
 
 bool CFuHeWizardDlgs::Design(CFuHeTDQData& w) {

@@ -97,6 +97,38 @@ TEST(CompositeWizard, AnAutomaticRunShowsItsProgress) {
   EXPECT_STREQ(wizard.ProgressWindow()->StepText().GetString(), "计算土钉杆体面积...");
 }
 
+TEST(CompositeWizard, ADetailedDesignShowsTheSteel) {
+  CFuHeTDQData w;
+  w.m_fDigDepth = 6;
+  w.m_PoXian[0].m_fDx = 0;
+  w.m_nNailerNum = 3;
+  for (int i = 0; i < 3; ++i) w.m_Nailer[i].m_fSpaceV = 1.5f, w.m_Nailer[i].m_fLength = 4;
+  w.m_nStepNum = 2, w.m_fStep[0] = 3, w.m_fStep[1] = 3;
+  w.m_bSheJi = 1;
+  w.UpdateInvariants();
+  CFuHeWizardDlgs wizard;
+  bool shown = false;
+  SetModalHook([&](CDialog& d) {
+    if (auto* bars = dynamic_cast<CGangGuanMianJiDlg*>(&d)) {
+      shown = bars->m_table.GetCellCount() > 0;
+      bars->ClickButton(CGangGuanMianJiDlg::IDC_RECALC);
+      bars->ClickButton(IDOK);
+      return bars->GetModalResult();
+    }
+    auto& dlg = dynamic_cast<CItemWizardDlg&>(d);
+    dlg.ClickButton(CItemWizardDlg::IDC_DETAIL);
+    dlg.ClickButton(CItemWizardDlg::IDC_START);
+    return dlg.GetModalResult();
+  });
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r, &wizard);
+  ASSERT_EQ(run.JiSuan(), 1);
+  SetModalHook(nullptr);
+  EXPECT_TRUE(shown);
+  ASSERT_EQ(r.m_Area.size(), 3u);
+  EXPECT_FALSE(r.m_Area[0].bar.IsEmpty());
+}
+
 TEST(ClassicWizard, CodeWithoutLocalPullOutAndDrawingsAlone) {
   CTDQData w;
   w.m_nMethod = 2;

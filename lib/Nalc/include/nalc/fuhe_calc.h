@@ -108,8 +108,12 @@ struct FuHeAreaRes {
 };
 int JiSuanNailerPeiJin_GangJin(CFuHeTDQData& w, int i, float N, float f, FuHeAreaRes& out);
 void JiSuanNailerPeiJin_GangGuan(CFuHeTDQData& w, int i, float N, float f, FuHeAreaRes& out);
-// Demands of nail i from its largest characteristic tension and stability force.
-std::vector<FuHeAreaRes> JiSuanNailerPeiJin(CFuHeTDQData& w, const std::vector<float>& nkMax, const std::vector<float>& stabMax);
+// Demands of nail i from its largest characteristic tension (m_fRes1) and its largest
+// stability force (m_fRes8): the tension N1 and its area A1, the pull-out force N2 and
+// its area A2, and the design and characteristic strengths; 0 for an invalid nail.
+int FuHeNailDemand(const CFuHeTDQData& w, int i, float& N1, float& A1, float& N2, float& A2, float& fd, float& fk);
+// Steel of every nail by the larger demand.
+std::vector<FuHeAreaRes> JiSuanNailerPeiJin(CFuHeTDQData& w);
 
 // Base heave (with the slope steps and local surcharges as equivalent loads).
 struct CFuHeKLQRes {

@@ -51,6 +51,8 @@ class FuHeWizard {
   virtual bool Check(CFuHeTDQData&) { return true; }
   // The progress of an automatic run: the step's text, its bar and the overall bar (0..100).
   virtual void Progress(const char* /*step*/, int /*stepBar*/, int /*overall*/) {}
+  // A detailed design shows the chosen steel for the engineer to change.
+  virtual void SelectBars(CFuHeTDQData&, CFuHeTDQResult*) {}
 };
 
 class CFuHeTDQ_JiSuan {

@@ -3,6 +3,8 @@
 // shows "---".
 #pragma once
 
+#include <vector>
+
 #include "drawkit3d/gui/easytable.h"
 #include "nalc/fuhe.h"
 
@@ -29,6 +31,23 @@ class CTabSJCS_FHTD_ADD : public CEasyTableWnd {
   CFuHeTDQData* m_pData = nullptr;
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+};
+
+class CFuHeTDQResult;
+
+// The steel of every nail after the bar-area calculation: the two demands, the
+// computed area and the chosen bar (editable) or pipe wall; short supply in red.
+class CTabGangGuanMianJi : public CEasyTableWnd {
+ public:
+  CFuHeTDQData* m_pData = nullptr;
+  CFuHeTDQResult* m_pResult = nullptr;
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  int m_nMix = 0;                 // 0 bars only, 1 pipes only, 2 both
+  std::vector<CString> m_bars;    // the designation text of each nail's bar
+
+ private:
+  std::vector<float> m_pipeArea;  // provided ring areas shown
 };
 
 }  // namespace nalc

@@ -66,6 +66,23 @@ class CJinDuDlg : public CDialog {
   CString StepText() const;
 };
 
+// The steel of the nails after the bar-area calculation: "取计算值" chooses again,
+// "下一步" goes on with what the table holds.
+class CGangGuanMianJiDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDD = 3007, IDC_TABLE = 32523, IDC_RECALC = 32532 };
+  CGangGuanMianJiDlg(CFuHeTDQData* data, CFuHeTDQResult* result, CWnd* parent = nullptr);
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnRecalc();
+  CTabGangGuanMianJi m_table;
+
+ private:
+  CFuHeTDQData* m_pData;
+  CFuHeTDQResult* m_pResult;
+};
+
 // The wizards of the two wall kinds; the design wizard writes its mode itself. An
 // automatic run shows its progress in a window that lives as long as this object.
 class CFuHeWizardDlgs : public FuHeWizard {
@@ -75,6 +92,7 @@ class CFuHeWizardDlgs : public FuHeWizard {
   bool Design(CFuHeTDQData& w) override;
   bool Check(CFuHeTDQData& w) override;
   void Progress(const char* step, int stepBar, int overall) override;
+  void SelectBars(CFuHeTDQData& w, CFuHeTDQResult* r) override;
   CJinDuDlg* ProgressWindow() const { return m_pJinDu; }
 
  private:
