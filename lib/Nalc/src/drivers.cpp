@@ -178,6 +178,7 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fLength = std::max(w.m_Nailer[i].m_fLength, w.m_Nailer[i].m_fCalLength);
   if (w.m_bAreaCal) {
     run.bars = JiSuanNailerPeiJin(w);
+    if (w.m_bDetailSheJi && wizard) wizard->SelectBars(w);
     Out_PJ_Result(w, fp);
   }
   if (w.m_bMianCeng) run.face = MianCengSheJi(w, fp);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "nalc/fuhe_process.h"
 #include "nalc/options.h"
@@ -137,6 +138,39 @@ int CTabSJCS_FHTD_ADD::ReSetCellData() {
 
 void CTabSJCS_FHTD_ADD::AfterDataChange(int hang, int lie) {
   if (hang == 1 && lie == 2 && m_pData) ShareSteel(*m_pData);
+}
+
+int CTabXuanJin::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CTDQData& w = *m_pData;
+  const char* const titles[] = {"道号", "拉力最大值(kN)\n局部抗拉", "拉力最大值(kN)\n内部稳定", "计算面积\n(mm^2~)", "放大面积\n(mm^2~)", "配筋", "实配面积\n(mm^2~)"};
+  int widths[] = {0, 20, 65, 65, 60, 60, 60, 60, -1};
+  LieWid2LiePos(widths);
+  IniEasyTable(w.m_nNailerNum, 2, widths, titles);
+  AddReact(5, 0x1601, 0, 0);
+  m_bars.assign(w.m_nNailerNum, CString());
+  const float factor = w.m_fAsFactor > 1e-13f ? w.m_fAsFactor : 1.0f;
+  for (int i = 0; i < w.m_nNailerNum; ++i) {
+    const int r = i + 1;
+    const CNailer& n = w.m_Nailer[i];
+    AddText(r, 1, "%d", r);
+    AddText(r, 2, "%.1f", n.m_fRes3), AddText(r, 3, "%.1f", n.m_fRes8);
+    AddText(r, 4, "%.1f", n.m_fRes5 / factor), AddText(r, 5, "%.1f", n.m_fRes5);
+    m_bars[i] = n.m_GangJin.GetString();
+    AddCString(r, 6, &m_bars[i]);
+    AddText(r, 7, "%.1f", n.m_fAs);
+  }
+  return 1;
+}
+
+void CTabXuanJin::AfterDataChange(int hang, int lie) {
+  if (!m_pData || lie != 6 || hang < 1 || hang > m_pData->m_nNailerNum) return;
+  CNailer& n = m_pData->m_Nailer[hang - 1];
+  const int count = std::atoi(m_bars[hang - 1].GetString());
+  if (count >= 1 && count <= 9) n.m_GangJin.ResolveString(m_bars[hang - 1].GetString());
+  n.m_fAs = n.m_GangJin.GetAs();
+  UpdateTable();
 }
 
 int CTabGangGuanMianJi::ReSetCellData() {

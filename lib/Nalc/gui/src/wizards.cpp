@@ -132,6 +132,35 @@ void CGangGuanMianJiDlg::OnRecalc() {
     if (!a[i].pipe) m_pResult->m_Area[i].bar = a[i].bar, m_pResult->m_Area[i].Aprov = a[i].Aprov;
 }
 
+BEGIN_MESSAGE_MAP(CXuanJinDlg, CDialog)
+ON_BN_CLICKED(CXuanJinDlg::IDC_RECALC, OnRecalc)
+END_MESSAGE_MAP()
+
+CXuanJinDlg::CXuanJinDlg(CTDQData* data, CWnd* parent) : CDialog(IDD, parent), m_pData(data) { m_table.m_pData = data; }
+
+void CXuanJinDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "土钉选筋";
+  CControlDesc& f = l.At(0, 0).Add(CtlKind::Frame, IDC_TABLE, "", 0, 2);
+  f.minWidth = 400;
+  l.At(1, 0).Button(IDC_RECALC, "取计算值").Button(IDOK, "下一步");
+}
+
+BOOL CXuanJinDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  CreateEasyTable(this, &m_table, IDC_TABLE, 5);
+  return TRUE;
+}
+
+void CXuanJinDlg::OnRecalc() {
+  if (m_pData) JiSuanNailerPeiJin(*m_pData);
+  m_table.UpdateTable();
+}
+
+void CNailerWizardDlgs::SelectBars(CTDQData& w) {
+  CXuanJinDlg d(&w, m_pParent);
+  d.DoModal();
+}
+
 // ---- the openers ----
 
 namespace {

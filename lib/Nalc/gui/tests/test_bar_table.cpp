@@ -4,6 +4,7 @@
 #include <string>
 
 #include "nalc/gui/tables.h"
+#include "nalc/classic.h"
 #include "nalc/fuhe_process.h"
 
 using namespace nalc;
@@ -41,6 +42,25 @@ TEST(BarAreaTable, BarsArePickedAndAnEditedBarIsKept) {
   const int before = w.m_Nailer[1].m_GangJin.GetDiameter();
   t.AfterDataChange(2, 7);
   EXPECT_EQ(w.m_Nailer[1].m_GangJin.GetDiameter(), before);
+}
+
+TEST(BarAreaTable, ClassicBarsTakeOnlyCountsOfOneToNine) {
+  CTDQData w;
+  w.m_nNailerNum = 2;
+  w.m_nNailerGrade = 3;
+  w.m_Nailer[0].m_fRes3 = 80, w.m_Nailer[1].m_fRes3 = 40;
+  ASSERT_EQ(JiSuanNailerPeiJin(w), 1);
+  CTabXuanJin t;
+  t.m_pData = &w;
+  t.ReSetCellData();
+  const CGangJin_T before = w.m_Nailer[0].m_GangJin;
+  ASSERT_EQ(t.GetCell(1, 6)->SetText("12E25"), 1);
+  t.AfterDataChange(1, 6);
+  EXPECT_TRUE(w.m_Nailer[0].m_GangJin == before) << "twelve bars are not taken";
+  ASSERT_EQ(t.GetCell(1, 6)->SetText("3E22"), 1);
+  t.AfterDataChange(1, 6);
+  EXPECT_EQ(w.m_Nailer[0].m_GangJin.GetNumber(), 3);
+  EXPECT_NEAR(w.m_Nailer[0].m_fAs, 3 * 3.1415927 * 11 * 11, 0.1);
 }
 
 TEST(BarAreaTable, PipesOnlyCannotBeEditedAndShowShortSupply) {

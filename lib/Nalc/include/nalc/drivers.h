@@ -16,6 +16,8 @@ class NailerWizard {
   virtual ~NailerWizard() = default;
   virtual bool Design(CTDQData&) { return true; }
   virtual bool Check(CTDQData&) { return true; }
+  // A detailed design shows the chosen bars for the engineer to change.
+  virtual void SelectBars(CTDQData&) {}
 };
 
 struct NailerRun {

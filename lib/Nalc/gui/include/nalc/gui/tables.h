@@ -33,6 +33,16 @@ class CTabSJCS_FHTD_ADD : public CEasyTableWnd {
   void AfterDataChange(int hang, int lie) override;
 };
 
+// The classic nails' bars: the two tensions, the areas and the bar, which may be
+// retyped with a count of 1 to 9 bars.
+class CTabXuanJin : public CEasyTableWnd {
+ public:
+  CTDQData* m_pData = nullptr;
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  std::vector<CString> m_bars;
+};
+
 class CFuHeTDQResult;
 
 // The steel of every nail after the bar-area calculation: the two demands, the

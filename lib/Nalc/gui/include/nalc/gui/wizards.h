@@ -83,6 +83,21 @@ class CGangGuanMianJiDlg : public CDialog {
   CFuHeTDQResult* m_pResult;
 };
 
+// The classic nails' bars after the selection.
+class CXuanJinDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDD = 32500, IDC_TABLE = 32523, IDC_RECALC = 32532 };
+  explicit CXuanJinDlg(CTDQData* data, CWnd* parent = nullptr);
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnRecalc();
+  CTabXuanJin m_table;
+
+ private:
+  CTDQData* m_pData;
+};
+
 // The wizards of the two wall kinds; the design wizard writes its mode itself. An
 // automatic run shows its progress in a window that lives as long as this object.
 class CFuHeWizardDlgs : public FuHeWizard {
@@ -106,6 +121,7 @@ class CNailerWizardDlgs : public NailerWizard {
   explicit CNailerWizardDlgs(CWnd* parent = nullptr) : m_pParent(parent) {}
   bool Design(CTDQData& w) override;
   bool Check(CTDQData& w) override;
+  void SelectBars(CTDQData& w) override;
 
  private:
   CWnd* m_pParent;
