@@ -61,6 +61,7 @@ int CKHZ_JiSuan_PinwallZhuang::JiSuan(CKHZ_PinwallZhuang* m) {
   if (!(h1 > 0.001f) || !(m->m_fQianRu > 0.001f)) bad = "桩长必须大于嵌入深度，且嵌入深度大于0。";
   else if (!(m->m_fJianJu > 0)) bad = "桩间距必须大于0。";
   else if (m->m_nTuCengNum < 1 || m->m_nTuCengNum > CKHZ_PinwallZhuang::kMaxCeng) bad = "嵌固段土层数错误。";
+  else if (m->m_nTuiLiFenBu == 2 && !(m->m_fQ1Q2 >= 0)) bad = "推力梯形分布的上下比值不能为负。";
   else if (!m->IsDataValid()) bad = "锚索(杆)位置错误。";
   if (!bad.IsEmpty()) {
     tell_error(201, bad.GetString());
@@ -84,7 +85,7 @@ int CKHZ_JiSuan_PinwallZhuang::JiSuan(CKHZ_PinwallZhuang* m) {
     ok = JiSuan_OneZuhe(codes[i], 0);
     if (!ok) {
       tell_error(201, m_strError.GetString());
-      ColourLine(false, "%s\n", m_strError.GetString());
+      ColourLine(false, "%s计算中止!\n", m_strError.GetString());
     }
     FinishCaseDrawing(i, CStringFormat("第 %d 种情况: %s", i + 1, names[i].GetString()), m->GetDxfFileName(i + 1));
   }

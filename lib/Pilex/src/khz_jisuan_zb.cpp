@@ -61,6 +61,7 @@ int CKHZ_JiSuan_ZhuangBan::JiSuan(CKHZ_ZhuangBan* m) {
   if (!(m->m_fL - m->m_fQianRu > 0.001f) || !(m->m_fQianRu > 0.001f)) bad = "桩长必须大于嵌入深度，且嵌入深度大于0。";
   else if (!(m->m_fJianJu > 0)) bad = "桩间距必须大于0。";
   else if (m->m_nTuCengNum < 1 || m->m_nTuCengNum > CKHZ_ZhuangBan::kMaxCeng) bad = "嵌固段土层数错误。";
+  else if (m->m_nTuiLiFenBu == 2 && !(m->m_fQ1Q2 >= 0)) bad = "推力梯形分布的上下比值不能为负。";
   if (!bad.IsEmpty()) {
     tell_error(201, bad.GetString());
     ColourLine(false, "%s计算中止!\n", bad.GetString());
@@ -83,7 +84,7 @@ int CKHZ_JiSuan_ZhuangBan::JiSuan(CKHZ_ZhuangBan* m) {
     ok = JiSuan_OneZuhe(codes[i], 0);
     if (!ok) {
       tell_error(201, m_strError.GetString());
-      ColourLine(false, "%s\n", m_strError.GetString());
+      ColourLine(false, "%s计算中止!\n", m_strError.GetString());
     }
     FinishCaseDrawing(i, CStringFormat("第 %d 种情况: %s", i + 1, names[i].GetString()), m->GetDxfFileName(i + 1));
   }
@@ -163,7 +164,8 @@ void CKHZ_JiSuan_ZhuangBan::Write_NeiLi(CKHZ_ZhuangBan* m) {
   WriteMaxima("    桩 顶  位 移 = %.0f(mm)   \n");
   if (PointNum() == 0) return;
   if (m->m_fMaoSuoK > 0.00001f)
-    fprintf_stored(fp, "    锚索水平拉力 = %.3f(kN)   \n", m->m_fMaoSuoK * GetPoint(NodeAt(0.01f)).disp);
+    // A cable pushed toward the slide goes slack: it carries no compression.
+    fprintf_stored(fp, "    锚索水平拉力 = %.3f(kN)   \n", std::max(0.0f, m->m_fMaoSuoK * GetPoint(NodeAt(0.01f)).disp));
   fprintf_stored(fp, "      点号    距顶距离    弯矩        剪力        位移     土反力\n");
   fprintf_stored(fp, "                (m)      (kN-m)      (kN)        (mm)     (kPa)\n");
   for (int i = 0; i < PointNum(); ++i) {

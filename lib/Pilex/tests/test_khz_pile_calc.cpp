@@ -202,8 +202,13 @@ TEST(PileRun, DefaultItemWritesItsBookAnchorsAndCaseDrawings) {
   for (int i = 0; i < m.m_nMaoGanNum; ++i)
     for (int gk = 0; gk < 3; ++gk) EXPECT_GE(m.m_MaoGan[i].m_fNeiLi[gk], m.m_MaoGan[i].m_fYuJiaLi) << i << gk;
   EXPECT_GT(m.m_MaoGan[0].m_fSheJiLi, 0.0f);
+  const char* captions[3] = {"桩身承受推力简图(kN/m2)", "全墙的土压力(只有第一破裂面)", "全墙的土压力(只有第一破裂面)"};
   for (int i = 1; i <= 3; ++i) {
     const std::string dxf = wf.dir.File("KHZ_VAV_JG" + std::to_string(i) + ".DXF");
+    const std::string text = Book(dxf);
+    for (const std::string& s : {std::string(captions[i - 1]), std::string("内力计算结果"), std::string("弯矩(kN-m)"),
+                                std::string("土反力(kPa)"), "第 " + std::to_string(i) + " 种情况"})
+      EXPECT_NE(text.find(s), std::string::npos) << i << " " << s;
     const suite_test::DxfAudit a = suite_test::AuditDxf(dxf);
     if (a.skipped) continue;
     EXPECT_TRUE(a.Clean()) << a.output;
@@ -221,6 +226,13 @@ TEST(PileRun, InvalidDataOrAFailedSolutionStopsWithZeroAndSaysSoInRed) {
       {"anchor below the slip surface", [](CKHZ_PinwallZhuang& m) { m.m_ZhiCheng[0].m_fJianJu = m.m_MaoGan[0].m_fShuJianJu = 30; }},
       {"no embedment", [](CKHZ_PinwallZhuang& m) { m.m_fQianRu = 0; }},
       {"zero spacing", [](CKHZ_PinwallZhuang& m) { m.m_fJianJu = 0; }},
+      {"negative trapezoid ratio", [](CKHZ_PinwallZhuang& m) { m.m_nTuiLiFenBu = 2, m.m_fQ1Q2 = -1; }},
+      // Fifteen anchors and the pile-top anchor are more supports than the solution takes.
+      {"sixteen supports",
+       [](CKHZ_PinwallZhuang& m) {
+         m.m_nMaoGanNum = 15, m.m_fMaoSuoK = 10;
+         for (int i = 0; i < 15; ++i) m.m_ZhiCheng[i].m_fJianJu = m.m_MaoGan[i].m_fShuJianJu = 0.5f;
+       }},
   };
   for (const Row& r : rows) {
     CKHZ_PinwallZhuang m;
@@ -234,6 +246,21 @@ TEST(PileRun, InvalidDataOrAFailedSolutionStopsWithZeroAndSaysSoInRed) {
     EXPECT_NE(book.find("计算中止"), std::string::npos) << r.what;
     EXPECT_NE(book.find("TextStyle=        255"), std::string::npos) << r.what;
   }
+}
+
+TEST(PileRun, WaterParagraphOnlyInTheEarthPressureCasesOfASubmergedSite) {
+  WorkFolder wf;
+  CKHZ_PinwallZhuang m;
+  m.SetFileName("SW");
+  m.m_nHuanJing = 1;
+  m.m_fShuiWei_Nei = -4, m.m_fShuiWei_Wai = -6;
+  CKHZ_JiSuan_PinwallZhuang calc;
+  ASSERT_EQ(calc.JiSuan(&m), 1);
+  const std::string book = Book(wf.dir.File("SW_VAV.RTF"));
+  const size_t first = book.find("[水压力计算]"), second = book.find("第 2 种情况");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_GT(first, second);
+  EXPECT_EQ(book.find("[水压力计算]", first + 1), std::string::npos);
 }
 
 TEST(PileBars, RoundPileOverLimitMessagesAreWrittenInRed) {
