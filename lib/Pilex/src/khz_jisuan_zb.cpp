@@ -12,6 +12,7 @@
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 #include "pilex/khz_jisuan.h"
+#include "pilex/khz_sketch.h"
 
 namespace {
 constexpr float kPi = 3.14159265f;
@@ -41,6 +42,7 @@ int CKHZ_JiSuan_ZhuangBan::JiSuan(CKHZ_ZhuangBan* m) {
   m->m_nJiSuanMuBiao = 0;
   m->m_nJiChuLeiXing = 0;
   m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
+  pilex::Write_JianTu(m);
   OpenBook(m->GetRtfFileName(0));
   FILE* fp = m_pFile;
   if (fp) {
