@@ -1,0 +1,61 @@
+// The gravity anti-slide wall calculation: per load case the thrust of the
+// slide or the Coulomb pressure, the forces on the wall, sliding, overturning,
+// base pressure and the masonry sections, with the book and case drawings.
+//
+// Wall frame: origin at the top corner of the face, x toward the slide, y up.
+#pragma once
+
+#include "pilex/khz_jisuan.h"
+
+class CKHZ_JiSuan_ZhongLi : public CKHZ_JiSuan {
+ public:
+  // 1 when every case was checked (whatever the checks found); 0 for data the
+  // calculation cannot take, with the reason in the book.
+  int JiSuan(CKHZ_ZhongLi* m);
+  int JiSuan_OneZuhe(int code, int final);
+  int YanSuan(int code, int stop);
+
+  int Set_RongXuYingLi(CKHZ_ZhongLi* m);
+  int Get_JiSuanCanShu(CKHZ_ZhongLi* m);
+  int Get_Force_Shui(CKHZ_ZhongLi* m);
+  int Get_Force_DiZhen(CKHZ_ZhongLi* m, float h, float& Fe, float& xe, float& ye);
+  int Cal_TuYaLi(int code, float h, CKHZ_ZhongLi* m);
+  int LiXi_JiSuan(CKHZ_ZhongLi* m, FILE* fp);
+  int HuaYi_YanSuan(CKHZ_ZhongLi* m);
+  int QingFu_YanSuan(CKHZ_ZhongLi* m);
+  int DiJi_YanSuan(CKHZ_ZhongLi* m);
+  int JiChu_YanSuan(CKHZ_ZhongLi* m);
+  int JieMian_YanSuan(CKHZ_ZhongLi* m, float hTop, float h, int level);
+
+  CKHZ_ZhongLi* m_pQiang = nullptr;
+  // Allowable stresses of the masonry (kPa): compression, shear, tension, bending tension.
+  float m_fYa = 0, m_fJian = 0, m_fLa = 0, m_fWanLa = 0;
+  // Weights and geometry of the case.
+  float m_fA = 0, m_fW = 0, m_fXw = 0, m_fYw = 0, m_fXh = 0, m_fYh = 0, m_fXt = 0, m_fYt = 0, m_fB = 0;
+  float m_fDingZai = 0, m_fDingZaiX = 0, m_fDingZaiY = 0, m_fDingTu = 0, m_fDingTuX = 0, m_fDingTuY = 0;
+  float m_fTuXie = 0;
+  float m_fFe = 0, m_fXe = 0, m_fYe = 0;
+  // Water on the face, the back and the base: X, Y, x, y.
+  float m_fWf[4] = {}, m_fWb[4] = {}, m_fWd[4] = {};
+  // Governing thrust or pressure: E, Ex, Ey, Zy above the heel, rupture angles.
+  float m_fE = 0, m_fEx_ = 0, m_fEy = 0, m_fZy = 0, m_fSita1 = 0, m_fSita2 = 0;
+  // Check results of the case.
+  float m_fT = 0, m_fR = 0, m_fKc_ = 0, m_fT2 = 0, m_fR2 = 0, m_fKc2 = 0;
+  float m_fMo = 0, m_fMr = 0, m_fK0_ = 0;
+  float m_fN = 0, m_fM = 0, m_fBw = 0, m_fE0 = 0, m_fZn = 0, m_fSigmaToe = 0, m_fSigmaHeel = 0;
+  float m_fWn = 0, m_fEn = 0;
+  bool m_bInclinedN = false;
+  struct Section {
+    float h = 0, B = 0, e = 0, Zn = 0, s1 = 0, s2 = 0, tau = 0;
+    bool ok = true;
+  } m_JieMian[2];
+  int m_bHuaDong = 1, m_bQingFu = 1, m_bDiJi = 1, m_bJiChu = 1, m_bJieMianOK = 1;
+
+ private:
+  float Zx() const;
+  float Delta() const { return m_fYt - m_fYh; }
+  float SumX() const { return m_fWf[0] + m_fWb[0] + m_fWd[0]; }
+  float SumY() const { return m_fWf[1] + m_fWb[1] + m_fWd[1]; }
+  void Draw_Case(CKHZ_ZhongLi* m, int code);
+  CBase_SGT* m_pCanvas = nullptr;
+};

@@ -1,0 +1,610 @@
+// The gravity anti-slide wall: loads of a case, the stability checks and the
+// masonry sections, the book and one drawing per case.
+#include "pilex/khz_zhongli_jisuan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
+#include "mfc/encoding.h"
+#include "mfc/paths.h"
+#include "murus/slope_sections.h"
+#include "murus/tuyali.h"
+#include "pilex/khz_sketch.h"
+
+namespace {
+constexpr float kPi = 3.14159265f;
+constexpr float kMm = 1000.0f;
+
+float Guard(float v) { return v < 0.00001f ? 0.00001f : v; }
+
+// Allowable compression of railway masonry by kind and mortar grade (MPa).
+const float kTieLuYa[6][4] = {{1.3f, 1.5f, 1.8f, 2.0f}, {1.6f, 1.8f, 2.1f, 2.3f}, {2.3f, 2.5f, 2.8f, 3.0f},
+                              {3.8f, 4.0f, 4.4f, 4.7f}, {2.5f, 2.7f, 3.1f, 3.4f}, {3.2f, 3.4f, 3.8f, 4.1f}};
+const float kTieLuJian[4] = {0.14f, 0.16f, 0.20f, 0.23f};
+// Highway masonry: compression by kind, stone strength and mortar grade; the rest by mortar.
+const float kGongLuYa[2][4][5] = {
+    {{1.5f, 1.3f, 1.1f, 0.8f, 0.7f}, {1.3f, 1.2f, 1.0f, 0.7f, 0.6f}, {1.1f, 1.0f, 0.8f, 0.6f, 0.5f},
+     {1.0f, 0.9f, 0.7f, 0.6f, 0.5f}},
+    {{3.1f, 2.8f, 2.5f, 2.2f, 2.0f}, {2.6f, 2.4f, 2.1f, 1.8f, 1.7f}, {2.1f, 1.9f, 1.7f, 1.4f, 1.3f},
+     {1.8f, 1.6f, 1.5f, 1.2f, 1.1f}}};
+const float kGongLuJian[5] = {0.11f, 0.09f, 0.08f, 0.05f, 0.04f};
+const float kGongLuWanLa[5] = {0.16f, 0.14f, 0.11f, 0.08f, 0.06f};
+const float kGongLuLa[2][5] = {{0.11f, 0.09f, 0.08f, 0.06f, 0.06f}, {0.15f, 0.13f, 0.12f, 0.08f, 0.08f}};
+}  // namespace
+
+// ---------------------------------------------------------------- loads
+
+int CKHZ_JiSuan_ZhongLi::Set_RongXuYingLi(CKHZ_ZhongLi* m) {
+  switch (m->m_nBiaoZhun) {
+    case BZ_TONGYONG:
+    case BZ_SHUILI:
+      m_fYa = m->m_fYaYingLi, m_fJian = m->m_fJianYingLi, m_fLa = m->m_fLaYingLi, m_fWanLa = m->m_fWanLaYingLi;
+      break;
+    case BZ_TIELU: {
+      const int r = std::clamp(m->m_nQiTi_TL, 0, 5), c = std::clamp(m->m_nShaJiang_TL, 0, 3);
+      m_fYa = kTieLuYa[r][c] * 1000;
+      m_fJian = m_fLa = m_fWanLa = kTieLuJian[c] * 1000;
+      break;
+    }
+    case BZ_GONGLU: {
+      const int k = std::clamp(m->m_nQiTi_GL, 0, 1), r = std::clamp(m->m_nShiLiao_GL, 0, 3);
+      const int c = std::clamp(m->m_nShaJiang_GL, 0, 4);
+      m_fYa = kGongLuYa[k][r][c] * 1000;
+      m_fJian = kGongLuJian[c] * 1000, m_fWanLa = kGongLuWanLa[c] * 1000, m_fLa = kGongLuLa[k][c] * 1000;
+      break;
+    }
+    default:
+      break;
+  }
+  return 1;
+}
+
+int CKHZ_JiSuan_ZhongLi::Get_JiSuanCanShu(CKHZ_ZhongLi* m) {
+  float x[20], y[20];
+  m->GetQiangJiaoDian(x, y);
+  m->GetQiangJiHeCanShu(m_fA, m_fXw, m_fYw);
+  m_fW = m_fA * m->m_fGama;
+  m_fXh = x[2], m_fYh = y[2], m_fXt = x[3], m_fYt = y[3];
+  m_fB = m_fXh - m_fXt;
+  return 1;
+}
+
+int CKHZ_JiSuan_ZhongLi::Get_Force_Shui(CKHZ_ZhongLi* m) {
+  std::fill(m_fWf, m_fWf + 4, 0.0f), std::fill(m_fWb, m_fWb + 4, 0.0f), std::fill(m_fWd, m_fWd + 4, 0.0f);
+  if (!m->IsJinShui()) return 1;
+  float x[20], y[20];
+  const int n = m->GetQiangJiaoDian(x, y);
+  const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
+  // The face from the toe up to the top corner of the face.
+  float fx[20], fy[20];
+  int k = 0;
+  fx[k] = x[3], fy[k++] = y[3];
+  for (int i = 4; i < n; ++i) fx[k] = x[i], fy[k++] = y[i];
+  fx[k] = x[0], fy[k++] = y[0];
+  Get_PxPyXpYp(k, fx, fy, hf, 1, m_fWf[0], m_fWf[1], m_fWf[2], m_fWf[3]);
+  float bx[2] = {x[1], x[2]}, by[2] = {y[1], y[2]};
+  Get_PxPyXpYp(2, bx, by, hb, 1, m_fWb[0], m_fWb[1], m_fWb[2], m_fWb[3]);
+  if (m->IsDiZhen()) m_fWf[0] *= m->m_fDongShui_Mian, m_fWb[0] *= m->m_fDongShui_Bei;
+  float dx[2] = {x[2], x[3]}, dy[2] = {y[2], y[3]};
+  Get_PxPyXpYp_JiChu(2, dx, dy, 0, hf, hb, m->m_fFuLiXiShu, m_fWd[0], m_fWd[1], m_fWd[2], m_fWd[3]);
+  return 1;
+}
+
+int CKHZ_JiSuan_ZhongLi::Get_Force_DiZhen(CKHZ_ZhongLi* m, float h, float& Fe, float& xe, float& ye) {
+  Fe = xe = ye = 0;
+  if (m->m_nLieDu == 0) return 1;
+  auto c = std::make_unique<CKHZ_ZhongLi>(*m);
+  if (h > 0) c->m_fH = h, c->m_nJiChuLeiXing = 0;
+  float x[20], y[20], A, xc, yc;
+  c->GetQiangJiaoDian(x, y);
+  c->GetQiangJiHeCanShu(A, xc, yc);
+  const float W = A * c->m_fGama;
+  const float G = Guard(W + m_fDingZai);
+  const float xG = (W * xc + m_fDingZai * m_fDingZaiX) / G, yG = (W * yc + m_fDingZai * m_fDingZaiY) / G;
+  const float Ht = m_pQiang->m_fH;
+  const CDiZhenPara& d = m->m_DiZhen;
+  const float importance = m->m_nBiaoZhun == BZ_GONGLU ? d.ZhongYao_GL(m->m_nGongLuDengJi) : d.m_fZhongYao;
+  const float combined = m->m_nBiaoZhun == BZ_TIELU ? d.Cz_TL(m->m_nDiJiTuLeiXing) : d.m_fCz;
+  const float psi = d.Get_FenBuXiShu(Ht + yG, Ht, 0, -1);
+  Fe = importance * combined * d.GetKh() * psi * G * m->m_fDiZhenTiaoZheng;
+  xe = xG, ye = yG;
+  return 1;
+}
+
+int CKHZ_JiSuan_ZhongLi::Cal_TuYaLi(int code, float h, CKHZ_ZhongLi* m) {
+  if (h >= 0) m->m_fH = h, m->m_fDiPo = 0;
+  float x[20], y[20];
+  m->GetQiangJiaoDian(x, y);
+  const float d = -y[2];
+  Reset_h0_bDiZheng(code, m, d, 0, 0, 0);
+  m_bDiErPoLieMian = 0;
+  FILE* fp = m_pFile;
+  if (code == 0) {
+    if (fp) fprintf_stored(fp, "  [墙身所受滑坡推力]\n");
+    const float b = m->m_fTuiLiJiao * kPi / 180;
+    m_fE = m->m_fTuiLi, m_fEx_ = m_fE * std::cos(b), m_fEy = m_fE * std::sin(b);
+    m_fSita1 = 0, m_fZy = d - m->m_fTuiLiH;
+    if (fp)
+      fprintf_stored(fp, "        Ea=%.3f Ex=%.3f Ey=%.3f(kN) 作用点距离墙底高度 =%.3f(m)\n", m_fE, m_fEx_, m_fEy, m_fZy);
+    return 1;
+  }
+  if (fp) fprintf_stored(fp, "  [土压力计算] 计算高度为 %.3f(m)处的库仑主动土压力\n", d);
+  const float alfa = std::atan(m->m_fBeiPo), delta = m->m_fQiangBei_Delta * kPi / 180;
+  m_TuYaLi.m_bQuXian1 = 1;
+  const long before = m_TuYaLi.m_nChengGong;
+  float s1 = 0, R = 0;
+  const float E1 = m_TuYaLi.Js_TuYaLi1(m, d, 0, alfa, alfa, delta, s1, R);
+  if (m_TuYaLi.m_nChengGong == before || !std::isfinite(E1) || E1 < 0) {
+    CDTQ_JiSuan::m_strError = "土压力计算失败：破裂面与坡面线不相交，无法形成破裂楔体，本工况停止计算。";
+    return 0;
+  }
+  const float Ex1 = m_TuYaLi.m_fEx1, Ey1 = m_TuYaLi.m_fEy1;
+  const float Zy1 = m_TuYaLi.Get_FenBuLi(m, d, 0, alfa, E1, alfa, s1);
+  if (fp) {
+    fprintf_stored(fp, "    按实际墙背计算得到:\n");
+    fprintf_stored(fp, "        第1破裂角： %.3f(度)\n", s1 * 180 / kPi);
+    fprintf_stored(fp, "        Ea=%.3f Ex=%.3f Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", E1, Ex1, Ey1, Zy1);
+  }
+  m_fE = E1, m_fEx_ = Ex1, m_fEy = Ey1, m_fZy = Zy1, m_fSita1 = s1, m_fSita2 = 0;
+  if (alfa > 0.034906585f) {
+    float a2 = 0, t1 = 0, R2 = 0;
+    const float E2 = m_TuYaLi2.Js_TuYaLi2(m, d, 0, alfa, a2, t1, R2);
+    if (a2 < alfa - 0.00001f && std::isfinite(E2) && E2 > 0) {
+      m_bDiErPoLieMian = 1;
+      const float Zy2 = m_TuYaLi2.Get_FenBuLi(m, d, 0, alfa, E2, a2, t1);
+      m_fE = E2, m_fEx_ = m_TuYaLi2.m_fEx2, m_fEy = m_TuYaLi2.m_fEy2, m_fZy = Zy2, m_fSita1 = t1, m_fSita2 = a2;
+      if (fp) {
+        fprintf_stored(fp, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
+        fprintf_stored(fp, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", a2 * 180 / kPi, t1 * 180 / kPi);
+        fprintf_stored(fp, "        Ea=%.3f Ex=%.3f Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", E2, m_fEx_, m_fEy, Zy2);
+      }
+    } else if (fp) {
+      fprintf_stored(fp, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
+    }
+  }
+  return 1;
+}
+
+int CKHZ_JiSuan_ZhongLi::LiXi_JiSuan(CKHZ_ZhongLi* m, FILE* fp) {
+  Get_JiSuanCanShu(m);
+  if (fp) fprintf_stored(fp, "    墙身截面积 = %.3f(m2)  重量 = %.3f kN\n", m_fA, m_fW);
+  // Water on the wall acts whatever pushes it from behind, so every case of a submerged site has it.
+  Get_Force_Shui(m);
+  if (fp && m->IsJinShui()) {
+    fprintf_stored(fp, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
+    fprintf_stored(fp, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
+    fprintf_stored(fp, "      墙面坡侧:   %10.2f %10.2f %10.2f %10.2f \n", m_fWf[0], m_fWf[1], m_fWf[2], m_fWf[3]);
+    fprintf_stored(fp, "      墙背坡侧:   %10.2f %10.2f %10.2f %10.2f \n", m_fWb[0], m_fWb[1], m_fWb[2], m_fWb[3]);
+    fprintf_stored(fp, "      墙 底 面:   %10.2f %10.2f %10.2f %10.2f \n", m_fWd[0], m_fWd[1], m_fWd[2], m_fWd[3]);
+  }
+  m_fDingZai = m_fDingZaiX = m_fDingZaiY = m_fDingTu = m_fDingTuX = m_fDingTuY = m_fTuXie = 0;
+  const float alfa = std::atan(m->m_fBeiPo);
+  if (m->m_fPoQiShiJuLi > 0.001f) {
+    float A = 0, Aw = 0, xc = 0, yc = 0, xw = 0, yw = 0;
+    Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, 0, 0, -kPi / 2, -alfa, A, Aw, xc, yc, xw, yw);
+    const float G = A * m->m_fTianTu_Gama;
+    if (G > 0.00001f) m_fDingTu = G, m_fDingTuX = xc + m->m_fDingKuan, m_fDingTuY = yc;
+    if (fp && G > 0.001f)
+      fprintf_stored(fp, "    墙顶上的土重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", G, m_fDingTuX, m_fDingTuY);
+  }
+  m_fDingZai = m_fDingTu, m_fDingZaiX = m_fDingTuX, m_fDingZaiY = m_fDingTuY;
+  if (m_bDiErPoLieMian) {
+    float A = 0, Aw = 0, xc = 0, yc = 0, xw = 0, yw = 0;
+    const float hx = m_fXh - m->m_fDingKuan, hy = m_fYh;
+    Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, hx, hy, alfa, m_fSita2, A, Aw, xc, yc, xw, yw);
+    const float g = m->m_fTianTu_Gama, gf = m->m_fTianTu_GamaF;
+    const float G = A * g - Aw * (g - gf);
+    if (G > 0.00001f) {
+      const float X = (A * g * xc - Aw * (g - gf) * xw) / G + m->m_fDingKuan, Y = (A * g * yc - Aw * (g - gf) * yw) / G;
+      if (fp && A * g > 0.001f)
+        fprintf_stored(fp, "    墙背与第二破裂面之间土楔重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", G, X, Y);
+      const float S = m_fDingZai + G;
+      if (S > 0.00001f) m_fDingZaiX = (m_fDingZai * m_fDingZaiX + G * X) / S, m_fDingZaiY = (m_fDingZai * m_fDingZaiY + G * Y) / S;
+      m_fDingZai = S, m_fTuXie = G;
+    }
+  }
+  m_fFe = m_fXe = m_fYe = 0;
+  if (m->IsDiZhen() && m_bDiZhen) {
+    Get_Force_DiZhen(m, -1, m_fFe, m_fXe, m_fYe);
+    if (fp) fprintf_stored(fp, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fFe, -m_fYe);
+  }
+  return 1;
+}
+
+float CKHZ_JiSuan_ZhongLi::Zx() const {
+  const float n = m_bDiErPoLieMian ? std::tan(m_fSita2) : m_pQiang->m_fBeiPo;
+  return m_fB - n * m_fZy;
+}
+
+// ---------------------------------------------------------------- stability
+
+int CKHZ_JiSuan_ZhongLi::HuaYi_YanSuan(CKHZ_ZhongLi* m) {
+  FILE* fp = m_pFile;
+  if (fp) fprintf_stored(fp, "(一) 滑动稳定性验算\n");
+  LiXi_JiSuan(m, nullptr);
+  const float mu = m->m_fJiDiMoCa;
+  if (fp) fprintf_stored(fp, "    基底摩擦系数   = %.3f\n", mu);
+  const float W = m_fW, D = m_fDingZai, Ex = m_fEx_, Ey = m_fEy, Fe = m_fFe;
+  const float Zw = m_fXw - m_fXt, zx = Zx();
+  m_bInclinedN = false;
+  const bool key = m->m_nTuSun == 1 && m->m_nJiChuLeiXing == 0;
+  if (key) {
+    if (fp) fprintf_stored(fp, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
+    const float t = -m_fYt, B = m_fB, bt1 = m->m_fBT1;
+    const float M = Zw * W + zx * Ey - Ex * m_fZy + (m_fDingZaiX - m_fXt) * D + (t + m_fWf[3]) * m_fWf[0] -
+                    ((m_fWf[2] - m_fXt) * m_fWf[1] + (m_fWb[2] - m_fXt) * m_fWb[1] + (m_fWd[2] - m_fXt) * m_fWd[1]) +
+                    m_fWb[0] * (t + m_fWb[3]) + m_fWd[0] * (t + m_fWd[3]) - (t + m_fYe) * Fe;
+    const float N = D + W + Ey - SumY(), Zn = M / N, e = B / 2 - Zn;
+    float st, sk, sh, c;
+    if (std::fabs(e) < B / 6) {
+      st = N / B * (1 + 6 * e / B), sh = N / B * (1 - 6 * e / B), sk = st + bt1 * (sh - st) / B, c = B - bt1;
+    } else if (e > 0) {
+      st = 2 * N / (3 * Zn), sh = 0, sk = st - bt1 * st / (3 * Zn), c = 3 * Zn - bt1;
+    } else {
+      const float L = 3 * (B - Zn);
+      st = 0, sh = 2 * N / L, c = L - bt1, sk = B - L > bt1 ? 0 : sh * (bt1 - (B - L)) / L;
+    }
+    const float phi = m->m_fDiJi_Fai * kPi / 180;
+    const float sp = std::pow(std::tan(kPi / 4 + phi / 2), 2.0f) * (st + sk) / 2;
+    if (fp) {
+      fprintf_stored(fp, "    基础底面宽度   B  = %.3f (m)\n", B);
+      fprintf_stored(fp, "    墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+      fprintf_stored(fp, "    Ey的力臂 Zx = %.3f (m)\n", zx);
+      fprintf_stored(fp, "    Ex的力臂 Zy = %.3f (m)\n", m_fZy);
+      fprintf_stored(fp, "    作用于基础底的总竖向力 = %.3f(kN) 总弯距=%.3f(kN-m)\n", N, M);
+      fprintf_stored(fp, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", Zn);
+      fprintf_stored(fp, "    基础底压应力: 墙趾=%.3f  凸榫前沿=%.3f 墙踵=%.3f(kPa)\n", st, sk, sh);
+      fprintf_stored(fp, "    凸榫前沿被动土压力=%.3f(kPa)\n", sp);
+    }
+    m_fR = sp * m->m_fHT + mu * (sk + sh) / 2 * c;
+    m_fT = Ex - SumX() + Fe;
+  } else if (m->m_fDiPo > 0.00001f && m->m_nJiChuLeiXing == 0) {
+    if (fp) fprintf_stored(fp, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n");
+    const float a0 = std::atan(m->m_fDiPo);
+    if (fp) fprintf_stored(fp, "    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
+    const float V = W + D - SumY(), Hh = Ex - SumX() + Fe;
+    m_fWn = V * std::cos(a0);
+    const float Wt = V * std::sin(a0);
+    m_fEn = Ey * std::cos(a0) + Hh * std::sin(a0);
+    const float Et = Hh * std::cos(a0) - Ey * std::sin(a0);
+    if (fp) fprintf_stored(fp, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", m_fWn, m_fEn, Wt, Et);
+    m_fR = mu * (m_fWn + m_fEn), m_fT = Et - Wt;
+    m_bInclinedN = true;
+  } else {
+    if (m->m_nJiChuLeiXing == 3 && fp) fprintf_stored(fp, "    因墙下换填土式基础，所以需要验算墙底的滑移稳定性\n");
+    m_fR = mu * (W + Ey + D - SumY()), m_fT = Ex - SumX() + Fe;
+  }
+  if (fp) fprintf_stored(fp, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", m_fT, m_fR);
+  m_fKc_ = m_fR / Guard(m_fT);
+  const bool ok = m_fKc_ > m_fKc;
+  if (ok) ColourLine(true, "    滑移验算满足: Kc =  %.3f > %.3f\n", m_fKc_, m_fKc);
+  else ColourLine(false, "    滑移验算不满足: Kc = %.3f <= %.3f\n", m_fKc_, m_fKc);
+  bool ok2 = true;
+  if (m_bInclinedN) {
+    m_fT2 = Ex - SumX() + Fe;
+    m_fR2 = m->m_fMoCa_DiJi * (W + D + Ey + (m_fXh - m_fXt) * 0.5f * (m_fYt - m_fYh) * m->m_fDiJi_Gama - SumY());
+    if (fp) {
+      fprintf_stored(fp, "\t  地基土摩擦系数 = %.3f\n", m->m_fMoCa_DiJi);
+      fprintf_stored(fp, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", m_fT2, m_fR2);
+    }
+    m_fKc2 = m_fR2 / Guard(m_fT2);
+    ok2 = m_fKc2 > m_fKc;
+    if (ok2) ColourLine(true, "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n", m_fKc2, m_fKc);
+    else ColourLine(false, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n", m_fKc2, m_fKc);
+  }
+  return m_bHuaDong = ok && ok2;
+}
+
+int CKHZ_JiSuan_ZhongLi::QingFu_YanSuan(CKHZ_ZhongLi* m) {
+  FILE* fp = m_pFile;
+  if (fp) fprintf_stored(fp, "(二) 倾覆稳定性验算\n");
+  LiXi_JiSuan(m, nullptr);
+  const float Zw = m_fXw - m_fXt, zx = Zx(), zy = m_fZy - Delta();
+  if (fp) {
+    fprintf_stored(fp, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+    fprintf_stored(fp, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", zx);
+    fprintf_stored(fp, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", zy);
+    fprintf_stored(fp, "    验算挡土墙绕墙趾的倾覆稳定性\n");
+  }
+  m_fMr = Zw * m_fW + zx * m_fEy + (m_fDingZaiX - m_fXt) * m_fDingZai;
+  m_fMo = zy * m_fEx_;
+  const float ox = -m_fXt, oy = -m_fYt;
+  m_fMr -= (ox + m_fWf[2]) * m_fWf[1] + (ox + m_fWb[2]) * m_fWb[1] + (ox + m_fWd[2]) * m_fWd[1];
+  m_fMo -= (oy + m_fWf[3]) * m_fWf[0] + m_fWb[0] * (oy + m_fWb[3]) + m_fWd[0] * (oy + m_fWd[3]);
+  m_fMo += (oy + m_fYe) * m_fFe;
+  if (fp) fprintf_stored(fp, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", m_fMo, m_fMr);
+  m_fK0_ = m_fMr / Guard(m_fMo);
+  const bool ok = m_fK0_ > m_fK0;
+  if (ok) ColourLine(true, "    倾覆验算满足: K0 = %.3f > %.3f\n", m_fK0_, m_fK0);
+  else ColourLine(false, "    倾覆验算不满足: K0 = %.3f <= %.3f\n", m_fK0_, m_fK0);
+  return m_bQingFu = ok;
+}
+
+int CKHZ_JiSuan_ZhongLi::DiJi_YanSuan(CKHZ_ZhongLi* m) {
+  FILE* fp = m_pFile;
+  if (fp) fprintf_stored(fp, "(三) 地基应力及偏心距验算\n");
+  // The inclined-base normal force comes from the sliding check of the same forces.
+  {
+    FILE* keep = m_pFile;
+    m_pFile = nullptr;
+    const int huaDong = m_bHuaDong;
+    HuaYi_YanSuan(m);
+    m_bHuaDong = huaDong;
+    m_pFile = keep;
+  }
+  const float Zw = m_fXw - m_fXt, zx = Zx();
+  float M, N;
+  if (m->m_nJiChuLeiXing == 3) {
+    if (fp) fprintf_stored(fp, "    基础为换填土基础，验算墙底偏心距及基底压应力    (假定墙底面对换填土的偏心距及压应力已经满足)\n");
+    M = Zw * m_fW + zx * m_fEy - m_fEx_ * m_fZy + (m_fDingZaiX - m_fXt) * m_fDingZai;
+    N = m_fW + m_fEy + m_fDingZai;
+    m_fBw = m_fB;
+  } else {
+    if (fp) fprintf_stored(fp, "    基础为天然基础，验算墙底偏心距及压应力\n");
+    M = Zw * m_fW + zx * m_fEy - (m_fZy - Delta()) * m_fEx_ + (m_fDingZaiX - m_fXt) * m_fDingZai;
+    N = m_bInclinedN ? m_fWn + m_fEn : m_fW + m_fEy + m_fDingZai;
+    m_fBw = std::hypot(m_fXh - m_fXt, m_fYh - m_fYt);
+  }
+  const float ox = -m_fXt, oy = -m_fYt;
+  M -= (ox + m_fWf[2]) * m_fWf[1] + (ox + m_fWb[2]) * m_fWb[1] + (ox + m_fWd[2]) * m_fWd[1];
+  M += (oy + m_fWf[3]) * m_fWf[0] + m_fWb[0] * (oy + m_fWb[3]) + m_fWd[0] * (oy + m_fWd[3]) - (oy + m_fYe) * m_fFe;
+  if (!m_bInclinedN) N -= SumY();
+  m_fN = N, m_fM = M;
+  // A wall that does not press on its base has no base pressure to check.
+  if (!(N > 0.00001f)) {
+    ColourLine(false, "    作用于基础底的总竖向力 = %.3f(kN) 不大于0，无法验算地基应力!\n", N);
+    return m_bDiJi = 0;
+  }
+  const float Bw = m_fBw;
+  m_fZn = M / N, m_fE0 = Bw / 2 - m_fZn;
+  if (fp) {
+    fprintf_stored(fp, "    作用于基础底的总竖向力 = %.3f(kN) 总弯距=%.3f(kN-m)\n", N, M);
+    Write_B_e(0, fp, nullptr, Bw, m_fE0);
+    fprintf_stored(fp, "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n", m_fZn);
+  }
+  const float e = m_fE0;
+  if (std::fabs(e) > Bw / 2) ColourLine(false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  if (std::fabs(e) < Bw / 6) {
+    m_fSigmaToe = N / Bw * (1 + 6 * e / Bw), m_fSigmaHeel = N / Bw * (1 - 6 * e / Bw);
+  } else if (e > 0) {
+    m_fSigmaToe = 2 * N / (3 * m_fZn), m_fSigmaHeel = 0;
+  } else {
+    m_fSigmaToe = 0, m_fSigmaHeel = 2 * N / (3 * (Bw - m_fZn));
+  }
+  if (fp) fprintf_stored(fp, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", m_fSigmaToe, m_fSigmaHeel);
+  const float limit = m_fPianXin_JiDi * Bw;
+  const bool okE = std::fabs(e) <= limit;
+  if (okE) ColourLine(true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)\n", e, m_fPianXin_JiDi, Bw, limit);
+  else ColourLine(false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)\n", e, m_fPianXin_JiDi, Bw, limit);
+  const float allow = m->m_fChengZaiLi * m_fTiGao_PingJun, smax = std::max(m_fSigmaToe, m_fSigmaHeel);
+  const bool okS = !(smax > allow);
+  if (okS) ColourLine(true, "    地基承载力验算满足:  最大压应力=%.3f <= %.3f(kPa)\n", smax, allow);
+  else ColourLine(false, "    地基承载力验算不满足:  最大压应力=%.3f > %.3f(kPa)\n", smax, allow);
+  return m_bDiJi = okE && okS;
+}
+
+int CKHZ_JiSuan_ZhongLi::JiChu_YanSuan(CKHZ_ZhongLi* m) {
+  if (m_pFile) {
+    fprintf_stored(m_pFile, "(四) 基础强度验算\n");
+    fprintf_stored(m_pFile, m->m_nJiChuLeiXing == 3 ? "    基础为换填土基础，不作强度验算\n\n" : "    基础为天然基础，不作强度验算\n\n");
+  }
+  return m_bJiChu = 1;
+}
+
+int CKHZ_JiSuan_ZhongLi::JieMian_YanSuan(CKHZ_ZhongLi* m, float hTop, float h, int level) {
+  FILE* fp = m_pFile;
+  auto c = std::make_unique<CKHZ_ZhongLi>(*m);
+  if (c->m_nTaiJie && h < m->m_fH - m->m_fH1 - m->m_fH2 + 0.001f) c->m_nTaiJie = 0;
+  c->m_fH = h, c->m_fDiPo = 0, c->m_nTuSun = 0;
+  c->Check_XieTiaoXing();
+  float x[20], y[20], A, xc, yc;
+  c->GetQiangJiaoDian(x, y);
+  c->GetQiangJiHeCanShu(A, xc, yc);
+  const float W = A * c->m_fGama, xt = x[3], yt = y[3], B = x[2] - x[3];
+  float Fe = 0, xe = 0, ye = 0;
+  if (m->IsDiZhen() && m_bDiZhen) {
+    Get_Force_DiZhen(c.get(), h, Fe, xe, ye);
+    if (fp) fprintf_stored(fp, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fe, -ye);
+  }
+  float wf[4] = {}, wb[4] = {};
+  if (m->IsJinShui()) {
+    c->m_nJiChuLeiXing = 0;
+    const float keepF[4] = {m_fWf[0], m_fWf[1], m_fWf[2], m_fWf[3]}, keepB[4] = {m_fWb[0], m_fWb[1], m_fWb[2], m_fWb[3]};
+    const float keepD[4] = {m_fWd[0], m_fWd[1], m_fWd[2], m_fWd[3]};
+    Get_Force_Shui(c.get());
+    std::copy(m_fWf, m_fWf + 4, wf), std::copy(m_fWb, m_fWb + 4, wb);
+    std::copy(keepF, keepF + 4, m_fWf), std::copy(keepB, keepB + 4, m_fWb), std::copy(keepD, keepD + 4, m_fWd);
+    if (fp) {
+      fprintf_stored(fp, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
+      fprintf_stored(fp, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
+      fprintf_stored(fp, "      墙面坡侧:   %10.2f %10.2f %10.2f %10.2f \n", wf[0], wf[1], wf[2], wf[3]);
+      fprintf_stored(fp, "      墙背坡侧:   %10.2f %10.2f %10.2f %10.2f \n", wb[0], wb[1], wb[2], wb[3]);
+    }
+  }
+  const float dh = hTop - h, Zw = xc - xt, zy = m_fZy - dh;
+  const float Zx = B - zy * m->m_fBeiPo;
+  if (fp) {
+    fprintf_stored(fp, "    验算截面以上，墙身截面积 = %.3f(m2)  重量 = %.3f kN\n", A, W);
+    fprintf_stored(fp, "    相对于验算截面外边缘，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+    fprintf_stored(fp, "    相对于验算截面外边缘，Ey的力臂 Zx = %.3f (m)\n", Zx);
+    fprintf_stored(fp, "    相对于验算截面外边缘，Ex的力臂 Zy = %.3f (m)\n", zy);
+    fprintf_stored(fp, "    法向应力检算\n");
+  }
+  float M, N;
+  if (!m_bDiErPoLieMian) {
+    M = (m_fDingZaiX - xt) * m_fDingZai + Zx * m_fEy + W * Zw - zy * m_fEx_;
+    N = W + m_fEy + m_fDingZai;
+  } else {
+    const float Ey2 = m_fEx_ * m->m_fBeiPo;
+    M = (m_fDingTuX - xt) * m_fDingTu + Ey2 * Zx + W * Zw - zy * m_fEx_;
+    N = W + Ey2 + m_fDingTu;
+  }
+  const float tx = -xt, ty = -yt;
+  M += (ty + wf[3]) * wf[0] - (h + ye) * Fe - ((tx + wb[2]) * wb[1] + (tx + wf[2]) * wf[1]) + wb[0] * (ty + wb[3]);
+  N -= wf[1] + wb[1];
+  Section& s = m_JieMian[std::clamp(level, 0, 1)];
+  s = Section{};
+  s.h = h, s.B = B;
+  if (!(N > 0.00001f) || !(B > 0.00001f)) {
+    ColourLine(false, "      验算截面上的总竖向力 = %.3f(kN) 不大于0，截面验算不满足!\n", N);
+    s.ok = false;
+    return 0;
+  }
+  s.Zn = M / N, s.e = B / 2 - s.Zn;
+  if (fp) {
+    fprintf_stored(fp, "      作用于验算截面的总竖向力 = %.3f(kN) 总弯距=%.3f(kN-m)\n", N, M);
+    fprintf_stored(fp, "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", s.Zn);
+    Write_B_e(1, fp, nullptr, B, s.e);
+  }
+  const float lim = m_fPianXin_JieMian * B;
+  const bool okE = std::fabs(s.e) <= lim;
+  if (okE) ColourLine(true, "      截面上偏心距验算满足: e1= %.3f <= %.3f*%.3f = %.3f(m)\n", s.e, m_fPianXin_JieMian, B, lim);
+  else ColourLine(false, "      截面上偏心距验算不满足: e1= %.3f > %.3f*%.3f = %.3f(m)\n", s.e, m_fPianXin_JieMian, B, lim);
+  s.s1 = (1 + 6 * s.e / B) * N / B, s.s2 = (1 - 6 * s.e / B) * N / B;
+  if (fp) fprintf_stored(fp, "      截面上压应力: 面坡=%.3f  背坡=%.3f(kPa)\n", s.s1, s.s2);
+  const float smax = std::max(s.s1, s.s2), smin = std::min(s.s1, s.s2);
+  const float ya = m_fYa * m_fTiGao_Ya, la = m_fLa * m_fTiGao_La, jian = m_fJian * m_fTiGao_Jian;
+  const bool okC = smax <= ya;
+  if (okC) ColourLine(true, "      压应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", smax, ya);
+  else ColourLine(false, "      压应力验算不满足: 计算值= %.3f > %.3f(kPa)\n", smax, ya);
+  bool okT = true;
+  if (smin <= 0) {
+    okT = -smin <= la;
+    if (okT) ColourLine(true, "      拉应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", -smin, la);
+    else ColourLine(false, "      拉应力验算不满足: 计算值= %.3f > %.3f(kPa)\n", -smin, la);
+  }
+  if (fp) fprintf_stored(fp, "    切向应力检算\n");
+  s.tau = ((m_fEx_ + Fe) - N * m->m_fMoCa_WuGong) / B;
+  const bool okV = s.tau <= jian;
+  if (okV) ColourLine(true, "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", s.tau, jian);
+  else ColourLine(false, "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n", s.tau, jian);
+  s.ok = okE && okC && okT && okV;
+  return s.ok;
+}
+
+// ---------------------------------------------------------------- run
+
+int CKHZ_JiSuan_ZhongLi::JiSuan(CKHZ_ZhongLi* m) {
+  if (!m) return 0;
+  m_pQiang = m;
+  m->Check_XieTiaoXing();
+  Set_RongXuYingLi(m);
+  pilex::Write_JianTu(m);
+  OpenBook(m->GetRtfFileName(0));
+  FILE* fp = m_pFile;
+  if (fp) {
+    fprintf_stored(fp, "重力式抗滑挡土墙验算\n");
+    fprintf_stored(fp, "计算项目： %s\n", m->m_strName.GetString());
+    fprintf_stored(fp, "------------------------------------------------------------------------\n");
+    fprintf_stored(fp, "原始条件:\n");
+    const CString sketch = m->GetDxfFileName(0);
+    if (!sketch.IsEmpty()) pilex::Script(fp, CStringFormat("InsertDxf=%s", sketch.GetString()).GetString());
+    m->Out_TiaoJian(fp);
+  }
+  CString bad;
+  if (m->m_nJiSuanMuBiao != 0) bad = "重力式抗滑挡土墙的自动设计尚不能进行，请按验算计算。";
+  else if (m->m_nJiChuLeiXing != 0 && m->m_nJiChuLeiXing != 3) bad = "重力式抗滑挡土墙只能计算天然地基或换填土基础。";
+  else if (!(m->m_fH > 0.001f) || !(m->m_fDingKuan > 0.001f)) bad = "墙高和墙顶宽必须大于0。";
+  if (!bad.IsEmpty()) {
+    tell_error(201, bad.GetString());
+    ColourLine(false, "%s计算中止!\n", bad.GetString());
+    CloseBook();
+    return 0;
+  }
+  int codes[kMaxGK];
+  CString names[kMaxGK];
+  const int n = Get_GongKuang(m, codes, names);
+  int ok = 1;
+  for (int i = 0; i < n && ok; ++i) {
+    m_pCanvas = new CBase_SGT();
+    m_pCanvas->New_MemDxf();
+    m_pCanvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    m_pCanvas->Write_Tables();
+    if (fp) {
+      fprintf_stored(fp, "=====================================================================\n");
+      fprintf_stored(fp, "第 %d 种情况:  %s\n", i + 1, names[i].GetString());
+    }
+    ok = JiSuan_OneZuhe(codes[i], 0);
+    if (!ok) {
+      tell_error(201, CDTQ_JiSuan::m_strError.GetString());
+      ColourLine(false, "%s计算中止!\n", CDTQ_JiSuan::m_strError.GetString());
+    }
+    const CString title = CStringFormat("第 %d 种情况: %s", i + 1, names[i].GetString());
+    m_pCanvas->Push_ENV();
+    m_pCanvas->SetCurColor("3");
+    m_pCanvas->SetCurStyle("HZ");
+    const float w = static_cast<float>(enc::Utf8ToGbk(title.GetString()).size());
+    m_pCanvas->Draw_Text(10000 - w * 0.6f * 600 / 2, 7000, 600, 0, title.GetString());
+    m_pCanvas->Pop_ENV();
+    const CString file = m->GetDxfFileName(i + 1);
+    if (!file.IsEmpty() && paths::IsBareName(file.GetString()))
+      m_pCanvas->Write_MemDxf_To_File((G_strWorkPath + file).GetString());
+    m_pCanvas->Close();
+    delete m_pCanvas;
+    m_pCanvas = nullptr;
+  }
+  CloseBook();
+  return ok;
+}
+
+int CKHZ_JiSuan_ZhongLi::JiSuan_OneZuhe(int code, int) {
+  auto copy = std::make_unique<CKHZ_ZhongLi>(*m_pQiang);
+  int bDiZhen = 0, b2 = 1, b3 = 1;
+  Get_JiSuanTiaoJian(copy.get(), code, bDiZhen, b2, b3);
+  Set_RongXuXiShu(copy.get(), bDiZhen, b2, b3);
+  m_bDiZhen = bDiZhen;
+  return YanSuan(code, 0);
+}
+
+int CKHZ_JiSuan_ZhongLi::YanSuan(int code, int stop) {
+  m_nGongKuang = code;
+  m_bHuaDong = m_bQingFu = m_bDiJi = m_bJiChu = m_bJieMianOK = 1;
+  auto P = std::make_unique<CKHZ_ZhongLi>(*m_pQiang);
+  if (!Cal_TuYaLi(code, -1, P.get())) return 0;
+  Draw_Case(P.get(), code);
+  LiXi_JiSuan(P.get(), m_pFile);
+  auto C = std::make_unique<CKHZ_ZhongLi>(*m_pQiang);
+  using Check = int (CKHZ_JiSuan_ZhongLi::*)(CKHZ_ZhongLi*);
+  for (Check k : {&CKHZ_JiSuan_ZhongLi::HuaYi_YanSuan, &CKHZ_JiSuan_ZhongLi::QingFu_YanSuan,
+                  &CKHZ_JiSuan_ZhongLi::DiJi_YanSuan, &CKHZ_JiSuan_ZhongLi::JiChu_YanSuan}) {
+    *C = *m_pQiang;
+    if (!(this->*k)(C.get()) && stop) return 0;
+  }
+  if (m_pFile) fprintf_stored(m_pFile, "(五) 墙底截面强度验算\n");
+  *C = *m_pQiang;
+  float x[20], y[20];
+  C->GetQiangJiaoDian(x, y);
+  bool ok = JieMian_YanSuan(C.get(), -y[2], m_pQiang->m_fH, 0);
+  if (m_pQiang->Get_TaiJieNum() > 0) {
+    if (m_pFile) fprintf_stored(m_pFile, "(六) 台顶截面强度验算\n");
+    const float hs = m_pQiang->m_fH - m_pQiang->m_fH1 - m_pQiang->m_fH2;
+    *P = *m_pQiang;
+    if (!Cal_TuYaLi(code, hs, P.get())) return 0;
+    if (m_pFile) fprintf_stored(m_pFile, "  [强度验算]\n");
+    *C = *m_pQiang;
+    ok = JieMian_YanSuan(C.get(), hs, hs, 1) && ok;
+  }
+  m_bJieMianOK = ok;
+  return stop ? ok : 1;
+}
+
+void CKHZ_JiSuan_ZhongLi::Draw_Case(CKHZ_ZhongLi* m, int code) {
+  CBase_SGT* c = m_pCanvas;
+  if (!c) return;
+  c->Push_ENV();
+  Draw_HoldfastQiang(m, c);
+  // The governing force on the back as an arrow at its point of action.
+  float x[20], y[20];
+  m->GetQiangJiaoDian(x, y);
+  const float px = (x[2] - std::tan(std::atan(m->m_fBeiPo)) * m_fZy) * kMm, py = (y[2] + m_fZy) * kMm;
+  const float len = 3000, a = std::atan2(-m_fEy, -m_fEx_);
+  c->SetCurColor("1");
+  c->Draw_Pline(px - len * std::cos(a), py - len * std::sin(a), px, py, 80, 80);
+  c->Draw_Text(px + 300, py, 300, 0, CStringFormat(code == 0 ? "E=%.2fkN" : "Ea=%.2fkN", m_fE).GetString());
+  c->Pop_ENV();
+}

@@ -1,0 +1,131 @@
+// The gravity anti-slide wall calculation: allowable masonry stresses, the
+// forces and checks of the default wall under the slide's thrust against a
+// hand calculation, water on a submerged site, the book and the drawings.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "drawkit3d/globals.h"
+#include "mfc/encoding.h"
+#include "pilex/khz_zhongli_jisuan.h"
+#include "suite/dxf_audit.h"
+#include "suite/test_support.h"
+
+namespace {
+
+std::string Book(const std::string& path) { return enc::StoredToUtf8(suite_test::ReadFile(path)); }
+
+struct Calc : CKHZ_JiSuan_ZhongLi {
+  // Case 0 of the wall without book, as the run sets it up.
+  void Case0(CKHZ_ZhongLi& m) {
+    m_pQiang = &m;
+    Set_RongXuXiShu(&m, 0, 0, 0);
+    Set_RongXuYingLi(&m);
+    Cal_TuYaLi(0, -1, &m);
+  }
+};
+
+TEST(GravityAntiSlide, AllowableMasonryStressesByStandard) {
+  struct Row {
+    int standard, kind, mortar, stone;
+    float ya, jian, la, wanla;
+  };
+  const Row rows[] = {
+      {BZ_TIELU, 5, 3, 0, 4100, 230, 230, 230},
+      {BZ_GONGLU, 1, 0, 0, 3100, 110, 150, 160},
+      {BZ_GONGLU, 0, 4, 3, 500, 40, 60, 60},
+      {BZ_TONGYONG, 0, 0, 0, 2100, 110, 150, 280},  // the model's own values
+  };
+  for (const Row& r : rows) {
+    CKHZ_ZhongLi m;
+    m.m_nBiaoZhun = r.standard;
+    m.m_nQiTi_TL = m.m_nQiTi_GL = r.kind;
+    m.m_nShaJiang_TL = m.m_nShaJiang_GL = r.mortar;
+    m.m_nShiLiao_GL = r.stone;
+    Calc c;
+    c.Set_RongXuYingLi(&m);
+    EXPECT_FLOAT_EQ(c.m_fYa, r.ya) << r.standard;
+    EXPECT_FLOAT_EQ(c.m_fJian, r.jian) << r.standard;
+    EXPECT_FLOAT_EQ(c.m_fLa, r.la) << r.standard;
+    EXPECT_FLOAT_EQ(c.m_fWanLa, r.wanla) << r.standard;
+  }
+}
+
+// Default wall, thrust 100 kN/m horizontal at 4 m below the top, dry, mu = mu2 = 0.5:
+// by hand Mo = 100 x 2.5, Mr = W (xW - xt), and on the 0.2:1 base Wn, En, R, T.
+TEST(GravityAntiSlide, DefaultWallUnderTheThrustMatchesTheHandCalculation) {
+  CKHZ_ZhongLi m;
+  m.m_fJiDiMoCa = 0.5f, m.m_fMoCa_DiJi = 0.5f, m.m_fDiJi_Gama = 18;
+  Calc c;
+  c.Case0(m);
+  CKHZ_ZhongLi a = m;
+  ASSERT_EQ(c.QingFu_YanSuan(&a), 1);
+  EXPECT_NEAR(c.m_fMo, 250.0f, 0.01f);
+  EXPECT_NEAR(c.m_fMr, 1746.68f, 0.5f);
+  EXPECT_NEAR(c.m_fK0_, 6.987f, 0.003f);
+  CKHZ_ZhongLi b = m;
+  EXPECT_EQ(c.HuaYi_YanSuan(&b), 1);
+  EXPECT_NEAR(c.m_fWn, 553.19f, 0.2f);
+  EXPECT_NEAR(c.m_fEn, 19.61f, 0.02f);
+  EXPECT_NEAR(c.m_fR, 286.40f, 0.1f);
+  EXPECT_NEAR(c.m_fT, -12.58f, 0.05f);  // the inclined base holds the wall: guarded to pass
+  EXPECT_NEAR(c.m_fKc2, 3.103f, 0.003f);
+  CKHZ_ZhongLi d = m;
+  c.DiJi_YanSuan(&d);
+  EXPECT_NEAR(c.m_fN, 572.80f, 0.2f);
+  EXPECT_NEAR(c.m_fM, 1496.68f, 0.5f);
+  EXPECT_NEAR(c.m_fBw, 5.7098f, 1e-3f);
+  EXPECT_NEAR(c.m_fE0, 0.2420f, 1e-3f);
+  EXPECT_NEAR(c.m_fSigmaToe, 125.83f, 0.1f);
+  EXPECT_NEAR(c.m_fSigmaHeel, 74.81f, 0.1f);
+}
+
+TEST(GravityAntiSlide, DefaultItemWritesItsBookAndCaseDrawings) {
+  suite_test::TempDir dir("pilex_zl");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = dir.Folder().c_str();
+  CKHZ_ZhongLi m;
+  m.SetFileName("ZL");
+  m.m_nHuanJing = 3;  // seismic and submerged: three cases, water in each
+  m.m_nLieDu = 2;
+  m.m_fShuiWei_Nei = -3, m.m_fShuiWei_Wai = -5;
+  CKHZ_JiSuan_ZhongLi calc;
+  ASSERT_EQ(calc.JiSuan(&m), 1);
+  const std::string book = Book(dir.File("ZL_ZLKHZ.RTF"));
+  for (const char* s : {"重力式抗滑挡土墙验算", "InsertDxf=ZL_ZLKHZ_JT.DXF", "墙身尺寸", "[墙身所受滑坡推力]",
+                        "第 3 种情况:  库仑土压力(地震情况)", "(一) 滑动稳定性验算", "(二) 倾覆稳定性验算",
+                        "(三) 地基应力及偏心距验算", "(五) 墙底截面强度验算", "(六) 台顶截面强度验算", "全墙地震力"})
+    EXPECT_NE(book.find(s), std::string::npos) << s;
+  // The water on the wall in all three cases, the thrust case among them.
+  size_t n = 0;
+  for (size_t p = book.find("墙背坡侧:"); p != std::string::npos; p = book.find("墙背坡侧:", p + 1)) ++n;
+  EXPECT_GE(n, 3u);
+  EXPECT_LT(book.find("墙背坡侧:"), book.find("第 2 种情况"));
+  for (int i = 0; i <= 3; ++i) {
+    const std::string f = i == 0 ? "ZL_ZLKHZ_JT.DXF" : "ZL_ZLKHZ_JG" + std::to_string(i) + ".DXF";
+    const suite_test::DxfAudit a = suite_test::AuditDxf(dir.File(f));
+    if (a.skipped) continue;
+    EXPECT_TRUE(a.Clean()) << f << a.output;
+  }
+  G_strWorkPath = saved;
+}
+
+TEST(GravityAntiSlide, WhatItCannotCalculateStopsWithZero) {
+  suite_test::TempDir dir("pilex_zl");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = dir.Folder().c_str();
+  for (int k = 0; k < 2; ++k) {
+    CKHZ_ZhongLi m;
+    m.SetFileName("ZX");
+    if (k == 0) m.m_nJiSuanMuBiao = 1;
+    else m.m_nJiChuLeiXing = 2;
+    const float top = m.m_fDingKuan;
+    CKHZ_JiSuan_ZhongLi calc;
+    EXPECT_EQ(calc.JiSuan(&m), 0) << k;
+    EXPECT_FLOAT_EQ(m.m_fDingKuan, top);
+    EXPECT_NE(Book(dir.File("ZX_ZLKHZ.RTF")).find("计算中止"), std::string::npos);
+  }
+  G_strWorkPath = saved;
+}
+
+}  // namespace
