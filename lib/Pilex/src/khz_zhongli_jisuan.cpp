@@ -39,7 +39,7 @@ const float kGongLuLa[2][5] = {{0.11f, 0.09f, 0.08f, 0.06f, 0.06f}, {0.15f, 0.13
 
 // ---------------------------------------------------------------- loads
 
-int CKHZ_JiSuan_ZhongLi::Set_RongXuYingLi(CKHZ_ZhongLi* m) {
+int CKHZ_QiTiJiSuan::Set_RongXuYingLi(CKHZ_QiTiWall* m) {
   switch (m->m_nBiaoZhun) {
     case BZ_TONGYONG:
     case BZ_SHUILI:
@@ -64,7 +64,7 @@ int CKHZ_JiSuan_ZhongLi::Set_RongXuYingLi(CKHZ_ZhongLi* m) {
   return 1;
 }
 
-int CKHZ_JiSuan_ZhongLi::Get_JiSuanCanShu(CKHZ_ZhongLi* m) {
+int CKHZ_QiTiJiSuan::Get_JiSuanCanShu(CKHZ_QiTiWall* m) {
   float x[20], y[20];
   m->GetQiangJiaoDian(x, y);
   m->GetQiangJiHeCanShu(m_fA, m_fXw, m_fYw);
@@ -74,7 +74,7 @@ int CKHZ_JiSuan_ZhongLi::Get_JiSuanCanShu(CKHZ_ZhongLi* m) {
   return 1;
 }
 
-int CKHZ_JiSuan_ZhongLi::Get_Force_Shui(CKHZ_ZhongLi* m) {
+int CKHZ_QiTiJiSuan::Get_Force_Shui(CKHZ_QiTiWall* m) {
   std::fill(m_fWf, m_fWf + 4, 0.0f), std::fill(m_fWb, m_fWb + 4, 0.0f), std::fill(m_fWd, m_fWd + 4, 0.0f);
   if (!m->IsJinShui()) return 1;
   float x[20], y[20];
@@ -95,17 +95,18 @@ int CKHZ_JiSuan_ZhongLi::Get_Force_Shui(CKHZ_ZhongLi* m) {
   return 1;
 }
 
-int CKHZ_JiSuan_ZhongLi::Get_Force_DiZhen(CKHZ_ZhongLi* m, float h, float& Fe, float& xe, float& ye) {
+int CKHZ_QiTiJiSuan::Get_Force_DiZhen(CKHZ_QiTiWall* m, float h, float& Fe, float& xe, float& ye) {
   Fe = xe = ye = 0;
   if (m->m_nLieDu == 0) return 1;
-  auto c = std::make_unique<CKHZ_ZhongLi>(*m);
+  auto c = Copy(m);
   if (h > 0) c->m_fH = h, c->m_nJiChuLeiXing = 0;
   float x[20], y[20], A, xc, yc;
   c->GetQiangJiaoDian(x, y);
   c->GetQiangJiHeCanShu(A, xc, yc);
   const float W = A * c->m_fGama;
-  const float G = Guard(W + m_fDingZai);
-  const float xG = (W * xc + m_fDingZai * m_fDingZaiX) / G, yG = (W * yc + m_fDingZai * m_fDingZaiY) / G;
+  const float D = SeismicTopLoad(), Dx = m_bYuYingLi ? m_fDingTuX : m_fDingZaiX, Dy = m_bYuYingLi ? m_fDingTuY : m_fDingZaiY;
+  const float G = Guard(W + D);
+  const float xG = (W * xc + D * Dx) / G, yG = (W * yc + D * Dy) / G;
   const float Ht = m_pQiang->m_fH;
   const CDiZhenPara& d = m->m_DiZhen;
   const float importance = m->m_nBiaoZhun == BZ_GONGLU ? d.ZhongYao_GL(m->m_nGongLuDengJi) : d.m_fZhongYao;
@@ -116,7 +117,7 @@ int CKHZ_JiSuan_ZhongLi::Get_Force_DiZhen(CKHZ_ZhongLi* m, float h, float& Fe, f
   return 1;
 }
 
-int CKHZ_JiSuan_ZhongLi::Cal_TuYaLi(int code, float h, CKHZ_ZhongLi* m) {
+int CKHZ_QiTiJiSuan::Cal_TuYaLi(int code, float h, CKHZ_QiTiWall* m) {
   if (h >= 0) m->m_fH = h, m->m_fDiPo = 0;
   float x[20], y[20];
   m->GetQiangJiaoDian(x, y);
@@ -170,7 +171,7 @@ int CKHZ_JiSuan_ZhongLi::Cal_TuYaLi(int code, float h, CKHZ_ZhongLi* m) {
   return 1;
 }
 
-int CKHZ_JiSuan_ZhongLi::LiXi_JiSuan(CKHZ_ZhongLi* m, FILE* fp) {
+int CKHZ_QiTiJiSuan::LiXi_JiSuan(CKHZ_QiTiWall* m, FILE* fp) {
   Get_JiSuanCanShu(m);
   if (fp) fprintf_stored(fp, "    墙身截面积 = %.3f(m2)  重量 = %.3f kN\n", m_fA, m_fW);
   // Water on the wall acts whatever pushes it from behind, so every case of a submerged site has it.
@@ -193,6 +194,8 @@ int CKHZ_JiSuan_ZhongLi::LiXi_JiSuan(CKHZ_ZhongLi* m, FILE* fp) {
       fprintf_stored(fp, "    墙顶上的土重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", G, m_fDingTuX, m_fDingTuY);
   }
   m_fDingZai = m_fDingTu, m_fDingZaiX = m_fDingTuX, m_fDingZaiY = m_fDingTuY;
+  TopLoad(m, fp);
+  m_fTop = m_fDingZai, m_fTopX = m_fDingZaiX;
   if (m_bDiErPoLieMian) {
     float A = 0, Aw = 0, xc = 0, yc = 0, xw = 0, yw = 0;
     const float hx = m_fXh - m->m_fDingKuan, hy = m_fYh;
@@ -216,14 +219,14 @@ int CKHZ_JiSuan_ZhongLi::LiXi_JiSuan(CKHZ_ZhongLi* m, FILE* fp) {
   return 1;
 }
 
-float CKHZ_JiSuan_ZhongLi::Zx() const {
+float CKHZ_QiTiJiSuan::Zx() const {
   const float n = m_bDiErPoLieMian ? std::tan(m_fSita2) : m_pQiang->m_fBeiPo;
   return m_fB - n * m_fZy;
 }
 
 // ---------------------------------------------------------------- stability
 
-int CKHZ_JiSuan_ZhongLi::HuaYi_YanSuan(CKHZ_ZhongLi* m) {
+int CKHZ_QiTiJiSuan::HuaYi_YanSuan(CKHZ_QiTiWall* m) {
   FILE* fp = m_pFile;
   if (fp) fprintf_stored(fp, "(一) 滑动稳定性验算\n");
   LiXi_JiSuan(m, nullptr);
@@ -232,10 +235,11 @@ int CKHZ_JiSuan_ZhongLi::HuaYi_YanSuan(CKHZ_ZhongLi* m) {
   const float W = m_fW, D = m_fDingZai, Ex = m_fEx_, Ey = m_fEy, Fe = m_fFe;
   const float Zw = m_fXw - m_fXt, zx = Zx();
   m_bInclinedN = false;
-  const bool key = m->m_nTuSun == 1 && m->m_nJiChuLeiXing == 0;
+  const CKHZ_ZhongLi* z = Key(m);
+  const bool key = z != nullptr;
   if (key) {
     if (fp) fprintf_stored(fp, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
-    const float t = -m_fYt, B = m_fB, bt1 = m->m_fBT1;
+    const float t = -m_fYt, B = m_fB, bt1 = z->m_fBT1;
     const float M = Zw * W + zx * Ey - Ex * m_fZy + (m_fDingZaiX - m_fXt) * D + (t + m_fWf[3]) * m_fWf[0] -
                     ((m_fWf[2] - m_fXt) * m_fWf[1] + (m_fWb[2] - m_fXt) * m_fWb[1] + (m_fWd[2] - m_fXt) * m_fWd[1]) +
                     m_fWb[0] * (t + m_fWb[3]) + m_fWd[0] * (t + m_fWd[3]) - (t + m_fYe) * Fe;
@@ -261,7 +265,7 @@ int CKHZ_JiSuan_ZhongLi::HuaYi_YanSuan(CKHZ_ZhongLi* m) {
       fprintf_stored(fp, "    基础底压应力: 墙趾=%.3f  凸榫前沿=%.3f 墙踵=%.3f(kPa)\n", st, sk, sh);
       fprintf_stored(fp, "    凸榫前沿被动土压力=%.3f(kPa)\n", sp);
     }
-    m_fR = sp * m->m_fHT + mu * (sk + sh) / 2 * c;
+    m_fR = sp * z->m_fHT + mu * (sk + sh) / 2 * c;
     m_fT = Ex - SumX() + Fe;
   } else if (m->m_fDiPo > 0.00001f && m->m_nJiChuLeiXing == 0) {
     if (fp) fprintf_stored(fp, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n");
@@ -300,7 +304,7 @@ int CKHZ_JiSuan_ZhongLi::HuaYi_YanSuan(CKHZ_ZhongLi* m) {
   return m_bHuaDong = ok && ok2;
 }
 
-int CKHZ_JiSuan_ZhongLi::QingFu_YanSuan(CKHZ_ZhongLi* m) {
+int CKHZ_QiTiJiSuan::QingFu_YanSuan(CKHZ_QiTiWall* m) {
   FILE* fp = m_pFile;
   if (fp) fprintf_stored(fp, "(二) 倾覆稳定性验算\n");
   LiXi_JiSuan(m, nullptr);
@@ -325,7 +329,7 @@ int CKHZ_JiSuan_ZhongLi::QingFu_YanSuan(CKHZ_ZhongLi* m) {
   return m_bQingFu = ok;
 }
 
-int CKHZ_JiSuan_ZhongLi::DiJi_YanSuan(CKHZ_ZhongLi* m) {
+int CKHZ_QiTiJiSuan::DiJi_YanSuan(CKHZ_QiTiWall* m) {
   FILE* fp = m_pFile;
   if (fp) fprintf_stored(fp, "(三) 地基应力及偏心距验算\n");
   // The inclined-base normal force comes from the sliding check of the same forces.
@@ -388,7 +392,7 @@ int CKHZ_JiSuan_ZhongLi::DiJi_YanSuan(CKHZ_ZhongLi* m) {
   return m_bDiJi = okE && okS;
 }
 
-int CKHZ_JiSuan_ZhongLi::JiChu_YanSuan(CKHZ_ZhongLi* m) {
+int CKHZ_QiTiJiSuan::JiChu_YanSuan(CKHZ_QiTiWall* m) {
   if (m_pFile) {
     fprintf_stored(m_pFile, "(四) 基础强度验算\n");
     fprintf_stored(m_pFile, m->m_nJiChuLeiXing == 3 ? "    基础为换填土基础，不作强度验算\n\n" : "    基础为天然基础，不作强度验算\n\n");
@@ -396,12 +400,13 @@ int CKHZ_JiSuan_ZhongLi::JiChu_YanSuan(CKHZ_ZhongLi* m) {
   return m_bJiChu = 1;
 }
 
-int CKHZ_JiSuan_ZhongLi::JieMian_YanSuan(CKHZ_ZhongLi* m, float hTop, float h, int level) {
+int CKHZ_QiTiJiSuan::JieMian_YanSuan(CKHZ_QiTiWall* m, float hTop, float h, int level) {
   FILE* fp = m_pFile;
-  auto c = std::make_unique<CKHZ_ZhongLi>(*m);
+  auto c = Copy(m);
   if (c->m_nTaiJie && h < m->m_fH - m->m_fH1 - m->m_fH2 + 0.001f) c->m_nTaiJie = 0;
-  c->m_fH = h, c->m_fDiPo = 0, c->m_nTuSun = 0;
-  c->Check_XieTiaoXing();
+  c->m_fH = h, c->m_fDiPo = 0;
+  KeyOff(c.get());
+  CheckModel(c.get());
   float x[20], y[20], A, xc, yc;
   c->GetQiangJiaoDian(x, y);
   c->GetQiangJiHeCanShu(A, xc, yc);
@@ -441,8 +446,8 @@ int CKHZ_JiSuan_ZhongLi::JieMian_YanSuan(CKHZ_ZhongLi* m, float hTop, float h, i
     N = W + m_fEy + m_fDingZai;
   } else {
     const float Ey2 = m_fEx_ * m->m_fBeiPo;
-    M = (m_fDingTuX - xt) * m_fDingTu + Ey2 * Zx + W * Zw - zy * m_fEx_;
-    N = W + Ey2 + m_fDingTu;
+    M = (m_fTopX - xt) * m_fTop + Ey2 * Zx + W * Zw - zy * m_fEx_;
+    N = W + Ey2 + m_fTop;
   }
   const float tx = -xt, ty = -yt;
   M += (ty + wf[3]) * wf[0] - (h + ye) * Fe - ((tx + wb[2]) * wb[1] + (tx + wf[2]) * wf[1]) + wb[0] * (ty + wb[3]);
@@ -489,27 +494,25 @@ int CKHZ_JiSuan_ZhongLi::JieMian_YanSuan(CKHZ_ZhongLi* m, float hTop, float h, i
 
 // ---------------------------------------------------------------- run
 
-int CKHZ_JiSuan_ZhongLi::JiSuan(CKHZ_ZhongLi* m) {
-  if (!m) return 0;
+int CKHZ_QiTiJiSuan::Run(CKHZ_QiTiWall* m, const char* title) {
   m_pQiang = m;
-  m->Check_XieTiaoXing();
+  CheckModel(m);
   Set_RongXuYingLi(m);
-  pilex::Write_JianTu(m);
   OpenBook(m->GetRtfFileName(0));
   FILE* fp = m_pFile;
   if (fp) {
-    fprintf_stored(fp, "重力式抗滑挡土墙验算\n");
+    fprintf_stored(fp, "%s", title);
     fprintf_stored(fp, "计算项目： %s\n", m->m_strName.GetString());
     fprintf_stored(fp, "------------------------------------------------------------------------\n");
     fprintf_stored(fp, "原始条件:\n");
     const CString sketch = m->GetDxfFileName(0);
     if (!sketch.IsEmpty()) pilex::Script(fp, CStringFormat("InsertDxf=%s", sketch.GetString()).GetString());
-    m->Out_TiaoJian(fp);
+    Echo(m, fp);
   }
   CString bad;
-  if (m->m_nJiSuanMuBiao != 0) bad = "重力式抗滑挡土墙的自动设计尚不能进行，请按验算计算。";
-  else if (m->m_nJiChuLeiXing != 0 && m->m_nJiChuLeiXing != 3) bad = "重力式抗滑挡土墙只能计算天然地基或换填土基础。";
+  if (m->m_nJiSuanMuBiao != 0) bad = "抗滑挡土墙的自动设计尚不能进行，请按验算计算。";
   else if (!(m->m_fH > 0.001f) || !(m->m_fDingKuan > 0.001f)) bad = "墙高和墙顶宽必须大于0。";
+  else bad = CheckData(m);
   if (!bad.IsEmpty()) {
     tell_error(201, bad.GetString());
     ColourLine(false, "%s计算中止!\n", bad.GetString());
@@ -552,8 +555,8 @@ int CKHZ_JiSuan_ZhongLi::JiSuan(CKHZ_ZhongLi* m) {
   return ok;
 }
 
-int CKHZ_JiSuan_ZhongLi::JiSuan_OneZuhe(int code, int) {
-  auto copy = std::make_unique<CKHZ_ZhongLi>(*m_pQiang);
+int CKHZ_QiTiJiSuan::JiSuan_OneZuhe(int code, int) {
+  auto copy = Copy(m_pQiang);
   int bDiZhen = 0, b2 = 1, b3 = 1;
   Get_JiSuanTiaoJian(copy.get(), code, bDiZhen, b2, b3);
   Set_RongXuXiShu(copy.get(), bDiZhen, b2, b3);
@@ -561,43 +564,46 @@ int CKHZ_JiSuan_ZhongLi::JiSuan_OneZuhe(int code, int) {
   return YanSuan(code, 0);
 }
 
-int CKHZ_JiSuan_ZhongLi::YanSuan(int code, int stop) {
+int CKHZ_QiTiJiSuan::YanSuan(int code, int stop) {
   m_nGongKuang = code;
   m_bHuaDong = m_bQingFu = m_bDiJi = m_bJiChu = m_bJieMianOK = 1;
-  auto P = std::make_unique<CKHZ_ZhongLi>(*m_pQiang);
+  auto P = Copy(m_pQiang);
   if (!Cal_TuYaLi(code, -1, P.get())) return 0;
   Draw_Case(P.get(), code);
   LiXi_JiSuan(P.get(), m_pFile);
-  auto C = std::make_unique<CKHZ_ZhongLi>(*m_pQiang);
-  using Check = int (CKHZ_JiSuan_ZhongLi::*)(CKHZ_ZhongLi*);
-  for (Check k : {&CKHZ_JiSuan_ZhongLi::HuaYi_YanSuan, &CKHZ_JiSuan_ZhongLi::QingFu_YanSuan,
-                  &CKHZ_JiSuan_ZhongLi::DiJi_YanSuan, &CKHZ_JiSuan_ZhongLi::JiChu_YanSuan}) {
-    *C = *m_pQiang;
+  auto C = Copy(m_pQiang);
+  using Check = int (CKHZ_QiTiJiSuan::*)(CKHZ_QiTiWall*);
+  for (Check k : {&CKHZ_QiTiJiSuan::HuaYi_YanSuan, &CKHZ_QiTiJiSuan::QingFu_YanSuan,
+                  &CKHZ_QiTiJiSuan::DiJi_YanSuan, &CKHZ_QiTiJiSuan::JiChu_YanSuan}) {
+    if (m_bYuYingLi && k == &CKHZ_QiTiJiSuan::JiChu_YanSuan) continue;
+    C = Copy(m_pQiang);
     if (!(this->*k)(C.get()) && stop) return 0;
   }
-  if (m_pFile) fprintf_stored(m_pFile, "(五) 墙底截面强度验算\n");
-  *C = *m_pQiang;
+  // The anchored wall has no foundation, so its sections come one heading earlier.
+  if (m_pFile) fprintf_stored(m_pFile, m_bYuYingLi ? "(四) 墙底截面强度验算\n" : "(五) 墙底截面强度验算\n");
+  C = Copy(m_pQiang);
   float x[20], y[20];
   C->GetQiangJiaoDian(x, y);
   bool ok = JieMian_YanSuan(C.get(), -y[2], m_pQiang->m_fH, 0);
   if (m_pQiang->Get_TaiJieNum() > 0) {
-    if (m_pFile) fprintf_stored(m_pFile, "(六) 台顶截面强度验算\n");
+    if (m_pFile) fprintf_stored(m_pFile, m_bYuYingLi ? "(五) 台顶截面强度验算\n" : "(六) 台顶截面强度验算\n");
     const float hs = m_pQiang->m_fH - m_pQiang->m_fH1 - m_pQiang->m_fH2;
-    *P = *m_pQiang;
+    P = Copy(m_pQiang);
     if (!Cal_TuYaLi(code, hs, P.get())) return 0;
     if (m_pFile) fprintf_stored(m_pFile, "  [强度验算]\n");
-    *C = *m_pQiang;
+    C = Copy(m_pQiang);
     ok = JieMian_YanSuan(C.get(), hs, hs, 1) && ok;
   }
   m_bJieMianOK = ok;
   return stop ? ok : 1;
 }
 
-void CKHZ_JiSuan_ZhongLi::Draw_Case(CKHZ_ZhongLi* m, int code) {
+void CKHZ_QiTiJiSuan::Draw_Case(CKHZ_QiTiWall* m, int code) {
   CBase_SGT* c = m_pCanvas;
   if (!c) return;
   c->Push_ENV();
-  Draw_HoldfastQiang(m, c);
+  if (m_bYuYingLi) Draw_HoldfastQiang(static_cast<CKHZ_YuYingLi*>(m), c);
+  else Draw_HoldfastQiang(static_cast<CKHZ_ZhongLi*>(m), c);
   // The governing force on the back as an arrow at its point of action.
   float x[20], y[20];
   m->GetQiangJiaoDian(x, y);
@@ -607,4 +613,67 @@ void CKHZ_JiSuan_ZhongLi::Draw_Case(CKHZ_ZhongLi* m, int code) {
   c->Draw_Pline(px - len * std::cos(a), py - len * std::sin(a), px, py, 80, 80);
   c->Draw_Text(px + 300, py, 300, 0, CStringFormat(code == 0 ? "E=%.2fkN" : "Ea=%.2fkN", m_fE).GetString());
   c->Pop_ENV();
+}
+
+
+// ---------------------------------------------------------------- the two walls
+
+const CKHZ_ZhongLi* CKHZ_JiSuan_ZhongLi::Key(const CKHZ_QiTiWall* m) const {
+  const auto* z = static_cast<const CKHZ_ZhongLi*>(m);
+  return z->m_nTuSun == 1 && z->m_nJiChuLeiXing == 0 ? z : nullptr;
+}
+std::unique_ptr<CKHZ_QiTiWall> CKHZ_JiSuan_ZhongLi::Copy(const CKHZ_QiTiWall* m) const {
+  return std::make_unique<CKHZ_ZhongLi>(*static_cast<const CKHZ_ZhongLi*>(m));
+}
+void CKHZ_JiSuan_ZhongLi::KeyOff(CKHZ_QiTiWall* m) const { static_cast<CKHZ_ZhongLi*>(m)->m_nTuSun = 0; }
+void CKHZ_JiSuan_ZhongLi::CheckModel(CKHZ_QiTiWall* m) const { static_cast<CKHZ_ZhongLi*>(m)->Check_XieTiaoXing(); }
+void CKHZ_JiSuan_ZhongLi::Echo(CKHZ_QiTiWall* m, FILE* fp) const { static_cast<CKHZ_ZhongLi*>(m)->Out_TiaoJian(fp); }
+CString CKHZ_JiSuan_ZhongLi::CheckData(CKHZ_QiTiWall* m) const {
+  if (m->m_nJiChuLeiXing != 0 && m->m_nJiChuLeiXing != 3) return "重力式抗滑挡土墙只能计算天然地基或换填土基础。";
+  return "";
+}
+
+int CKHZ_JiSuan_ZhongLi::JiSuan(CKHZ_ZhongLi* m) {
+  if (!m) return 0;
+  m->Check_XieTiaoXing();
+  pilex::Write_JianTu(m);
+  return Run(m, "重力式抗滑挡土墙验算\n");
+}
+
+CKHZ_JiSuan_YuYingLi::CKHZ_JiSuan_YuYingLi() { m_bYuYingLi = true; }
+std::unique_ptr<CKHZ_QiTiWall> CKHZ_JiSuan_YuYingLi::Copy(const CKHZ_QiTiWall* m) const {
+  return std::make_unique<CKHZ_YuYingLi>(*static_cast<const CKHZ_YuYingLi*>(m));
+}
+
+void CKHZ_JiSuan_YuYingLi::Echo(CKHZ_QiTiWall* m, FILE* fp) const {
+  static_cast<CKHZ_YuYingLi*>(m)->Out_TiaoJian(fp);
+  // No bond strength of the ground is given, so the bonded length cannot be checked against the prestress.
+  if (fp) fprintf_stored(fp, "    注意：锚杆锚固段长度未作抗拔验算，应另行验算锚固段的抗拔承载力。\n");
+}
+
+CString CKHZ_JiSuan_YuYingLi::CheckData(CKHZ_QiTiWall* m) const {
+  const auto* y = static_cast<const CKHZ_YuYingLi*>(m);
+  // A spacing of nothing would turn one anchor's prestress into an unbounded force per metre.
+  if (!(y->m_fMaoGanJianJu > 0)) return "锚杆间距必须大于0。";
+  if (!(y->m_fYuLaLi >= 0)) return "锚杆有效预拉力不能为负。";
+  return "";
+}
+
+void CKHZ_JiSuan_YuYingLi::TopLoad(CKHZ_QiTiWall* m, FILE* fp) {
+  const auto* y = static_cast<const CKHZ_YuYingLi*>(m);
+  const float P = y->m_fYuLaLi / y->m_fMaoGanJianJu, xa = y->m_fDingKuan - y->m_fMaoGanDingWei;
+  m_fYuLa = P;
+  if (fp) fprintf_stored(fp, "    单位宽度内锚杆有效预拉力 = %.3f(kN) 力臂=%.3f(m)(相对于墙面坡上角点)\n", P, xa);
+  const float G = m_fDingTu;
+  m_fDingZai = std::max(P + G, 0.00001f);
+  m_fDingZaiX = (G * m_fDingTuX + P * xa) / m_fDingZai;
+  m_fDingZaiY = m_fDingTuY;
+}
+
+int CKHZ_JiSuan_YuYingLi::JiSuan(CKHZ_YuYingLi* m) {
+  if (!m) return 0;
+  m->m_nJiChuLeiXing = 0;
+  m->Check_XieTiaoXing();
+  pilex::Write_JianTu(m);
+  return Run(m, "垂直预应力锚杆式挡土墙验算\n");
 }

@@ -128,4 +128,57 @@ TEST(GravityAntiSlide, WhatItCannotCalculateStopsWithZero) {
   G_strWorkPath = saved;
 }
 
+// ---------------------------------------------------------------- prestressed-anchor wall
+
+TEST(PrestressedAntiSlide, PrestressPerMetreActsAtTheAnchorLineOnTheTop) {
+  float Mr[2], top[2], at[2];
+  for (int k = 0; k < 2; ++k) {
+    CKHZ_YuYingLi m;
+    m.m_fYuLaLi = k == 0 ? 0.0f : 100.0f, m.m_fMaoGanJianJu = 2.0f;
+    CKHZ_JiSuan_YuYingLi c;
+    c.m_pQiang = &m;
+    c.Set_RongXuXiShu(&m, 0, 0, 0);
+    c.Cal_TuYaLi(0, -1, &m);
+    CKHZ_YuYingLi a = m;
+    c.QingFu_YanSuan(&a);
+    Mr[k] = c.m_fMr, top[k] = c.m_fDingZai, at[k] = c.m_fDingZaiX;
+    if (k == 1) {
+      EXPECT_NEAR(Mr[1] - Mr[0], 50 * (at[1] - c.m_fXt), 0.05f);
+    }
+  }
+  EXPECT_NEAR(top[1], 50.0f, 1e-4f);
+  EXPECT_NEAR(at[1], 1.5f - 0.4f, 1e-4f);  // top width less the positioning distance
+  EXPECT_LT(top[0], 0.001f);
+}
+
+TEST(PrestressedAntiSlide, DefaultItemRunsWithoutFoundationAndSaysTheBondIsNotChecked) {
+  suite_test::TempDir dir("pilex_yyl");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = dir.Folder().c_str();
+  CKHZ_YuYingLi m;
+  m.SetFileName("YY");
+  m.m_nJiChuLeiXing = 1;  // the data name a base slab: the anchored wall stands without one
+  CKHZ_JiSuan_YuYingLi calc;
+  ASSERT_EQ(calc.JiSuan(&m), 1);
+  const std::string book = Book(dir.File("YY_YYLKHZ.RTF"));
+  for (const char* s : {"垂直预应力锚杆式挡土墙验算", "单位宽度内锚杆有效预拉力 = 50.000(kN)", "(四) 墙底截面强度验算",
+                        "锚固段长度未作抗拔验算"})
+    EXPECT_NE(book.find(s), std::string::npos) << s;
+  EXPECT_EQ(book.find("基础强度验算"), std::string::npos);
+  for (int i = 1; i <= 2; ++i) {
+    const suite_test::DxfAudit a = suite_test::AuditDxf(dir.File("YY_YYLKHZ_JG" + std::to_string(i) + ".DXF"));
+    if (!a.skipped) {
+      EXPECT_TRUE(a.Clean()) << a.output;
+    }
+  }
+  // No spacing: one anchor's prestress cannot be spread per metre, so the wall is not passed on it.
+  CKHZ_YuYingLi z;
+  z.SetFileName("YZ");
+  z.m_fMaoGanJianJu = 0;
+  CKHZ_JiSuan_YuYingLi zc;
+  EXPECT_EQ(zc.JiSuan(&z), 0);
+  EXPECT_NE(Book(dir.File("YZ_YYLKHZ.RTF")).find("锚杆间距必须大于0"), std::string::npos);
+  G_strWorkPath = saved;
+}
+
 }  // namespace

@@ -5,35 +5,37 @@
 // Wall frame: origin at the top corner of the face, x toward the slide, y up.
 #pragma once
 
+#include <memory>
+
 #include "pilex/khz_jisuan.h"
 
-class CKHZ_JiSuan_ZhongLi : public CKHZ_JiSuan {
+// What the gravity wall and the prestressed-anchor wall share.
+class CKHZ_QiTiJiSuan : public CKHZ_JiSuan {
  public:
-  // 1 when every case was checked (whatever the checks found); 0 for data the
-  // calculation cannot take, with the reason in the book.
-  int JiSuan(CKHZ_ZhongLi* m);
   int JiSuan_OneZuhe(int code, int final);
   int YanSuan(int code, int stop);
 
-  int Set_RongXuYingLi(CKHZ_ZhongLi* m);
-  int Get_JiSuanCanShu(CKHZ_ZhongLi* m);
-  int Get_Force_Shui(CKHZ_ZhongLi* m);
-  int Get_Force_DiZhen(CKHZ_ZhongLi* m, float h, float& Fe, float& xe, float& ye);
-  int Cal_TuYaLi(int code, float h, CKHZ_ZhongLi* m);
-  int LiXi_JiSuan(CKHZ_ZhongLi* m, FILE* fp);
-  int HuaYi_YanSuan(CKHZ_ZhongLi* m);
-  int QingFu_YanSuan(CKHZ_ZhongLi* m);
-  int DiJi_YanSuan(CKHZ_ZhongLi* m);
-  int JiChu_YanSuan(CKHZ_ZhongLi* m);
-  int JieMian_YanSuan(CKHZ_ZhongLi* m, float hTop, float h, int level);
+  int Set_RongXuYingLi(CKHZ_QiTiWall* m);
+  int Get_JiSuanCanShu(CKHZ_QiTiWall* m);
+  int Get_Force_Shui(CKHZ_QiTiWall* m);
+  int Get_Force_DiZhen(CKHZ_QiTiWall* m, float h, float& Fe, float& xe, float& ye);
+  int Cal_TuYaLi(int code, float h, CKHZ_QiTiWall* m);
+  int LiXi_JiSuan(CKHZ_QiTiWall* m, FILE* fp);
+  int HuaYi_YanSuan(CKHZ_QiTiWall* m);
+  int QingFu_YanSuan(CKHZ_QiTiWall* m);
+  int DiJi_YanSuan(CKHZ_QiTiWall* m);
+  int JiChu_YanSuan(CKHZ_QiTiWall* m);
+  int JieMian_YanSuan(CKHZ_QiTiWall* m, float hTop, float h, int level);
 
-  CKHZ_ZhongLi* m_pQiang = nullptr;
+  CKHZ_QiTiWall* m_pQiang = nullptr;
   // Allowable stresses of the masonry (kPa): compression, shear, tension, bending tension.
   float m_fYa = 0, m_fJian = 0, m_fLa = 0, m_fWanLa = 0;
   // Weights and geometry of the case.
   float m_fA = 0, m_fW = 0, m_fXw = 0, m_fYw = 0, m_fXh = 0, m_fYh = 0, m_fXt = 0, m_fYt = 0, m_fB = 0;
   float m_fDingZai = 0, m_fDingZaiX = 0, m_fDingZaiY = 0, m_fDingTu = 0, m_fDingTuX = 0, m_fDingTuY = 0;
   float m_fTuXie = 0;
+  // The top load the sections take with a second rupture plane (soil, and prestress), and the prestress per metre.
+  float m_fTop = 0, m_fTopX = 0, m_fYuLa = 0;
   float m_fFe = 0, m_fXe = 0, m_fYe = 0;
   // Water on the face, the back and the base: X, Y, x, y.
   float m_fWf[4] = {}, m_fWb[4] = {}, m_fWd[4] = {};
@@ -51,11 +53,54 @@ class CKHZ_JiSuan_ZhongLi : public CKHZ_JiSuan {
   } m_JieMian[2];
   int m_bHuaDong = 1, m_bQingFu = 1, m_bDiJi = 1, m_bJiChu = 1, m_bJieMianOK = 1;
 
+ protected:
+  // 1 when every case was checked (whatever the checks found); 0 for data the
+  // calculation cannot take, with the reason in the book.
+  int Run(CKHZ_QiTiWall* m, const char* title);
+  virtual std::unique_ptr<CKHZ_QiTiWall> Copy(const CKHZ_QiTiWall* m) const = 0;
+  // The wall's shear key when it acts, and switching it off for a section.
+  virtual const CKHZ_ZhongLi* Key(const CKHZ_QiTiWall*) const { return nullptr; }
+  virtual void KeyOff(CKHZ_QiTiWall*) const {}
+  virtual void CheckModel(CKHZ_QiTiWall* m) const { m->Check_XieTiaoXing(); }
+  virtual void Echo(CKHZ_QiTiWall* m, FILE* fp) const = 0;
+  // Why the wall cannot be calculated, empty when it can.
+  virtual CString CheckData(CKHZ_QiTiWall* m) const = 0;
+  // Loads on the wall top besides the soil.
+  virtual void TopLoad(CKHZ_QiTiWall*, FILE*) {}
+  float SeismicTopLoad() const { return m_bYuYingLi ? m_fDingTu : m_fDingZai; }
+  bool m_bYuYingLi = false;
+
  private:
   float Zx() const;
   float Delta() const { return m_fYt - m_fYh; }
   float SumX() const { return m_fWf[0] + m_fWb[0] + m_fWd[0]; }
   float SumY() const { return m_fWf[1] + m_fWb[1] + m_fWd[1]; }
-  void Draw_Case(CKHZ_ZhongLi* m, int code);
+  void Draw_Case(CKHZ_QiTiWall* m, int code);
   CBase_SGT* m_pCanvas = nullptr;
+};
+
+class CKHZ_JiSuan_ZhongLi : public CKHZ_QiTiJiSuan {
+ public:
+  int JiSuan(CKHZ_ZhongLi* m);
+
+ protected:
+  std::unique_ptr<CKHZ_QiTiWall> Copy(const CKHZ_QiTiWall* m) const override;
+  const CKHZ_ZhongLi* Key(const CKHZ_QiTiWall* m) const override;
+  void KeyOff(CKHZ_QiTiWall* m) const override;
+  void CheckModel(CKHZ_QiTiWall* m) const override;
+  void Echo(CKHZ_QiTiWall* m, FILE* fp) const override;
+  CString CheckData(CKHZ_QiTiWall* m) const override;
+};
+
+// The masonry wall held down by vertical prestressed anchors near its back.
+class CKHZ_JiSuan_YuYingLi : public CKHZ_QiTiJiSuan {
+ public:
+  CKHZ_JiSuan_YuYingLi();
+  int JiSuan(CKHZ_YuYingLi* m);
+
+ protected:
+  std::unique_ptr<CKHZ_QiTiWall> Copy(const CKHZ_QiTiWall* m) const override;
+  void Echo(CKHZ_QiTiWall* m, FILE* fp) const override;
+  CString CheckData(CKHZ_QiTiWall* m) const override;
+  void TopLoad(CKHZ_QiTiWall* m, FILE* fp) override;
 };
