@@ -252,8 +252,9 @@ int CKHZ_PileCalc::PeiJin(const PileInput& in, bool raiseSmallMoments) {
       beam.set_value(M, V, 0, b, h, 1, 1.2f, 0, 2, 1.0f);
       beam.Bent_SJ();
       const float tension = beam.m_fAs, comp = beam.m_fAs1;
-      const int bendMsg[2] = {beam.m_bMsg[0], beam.m_bMsg[1]};
-      PJ_BEAM bent = beam;
+      CString bendMsg[2];
+      for (int k = 0; k < 2; ++k)
+        if (beam.m_bMsg[k]) bendMsg[k] = beam.m_szMsg[k];
       beam.set_value(M, V, 0, b, h, 1, 1.2f, 0, 2, 1.0f);
       beam.Sheer();
       const float asv = std::fabs(beam.m_fAsv) * space;
@@ -261,7 +262,8 @@ int CKHZ_PileCalc::PeiJin(const PileInput& in, bool raiseSmallMoments) {
       if (fp) {
         fprintf_stored(fp, "     %4d %10.3f %10.0f %10.0f %10.0f   \n", i + 1, p.z, backTension ? comp : tension,
                        backTension ? tension : comp, asv);
-        if (bendMsg[0] || bendMsg[1]) RedBeamMessages(fp, bent);
+        for (const CString& t : bendMsg)
+          if (!t.IsEmpty()) pilex::ScriptText(fp, t.GetString(), 255);
         RedBeamMessages(fp, beam);
       }
     }
