@@ -503,15 +503,9 @@ int CKHZ_QiTiJiSuan::Run(CKHZ_QiTiWall* m, const char* title) {
   if (fp) {
     fprintf_stored(fp, "%s", title);
     fprintf_stored(fp, "计算项目： %s\n", m->m_strName.GetString());
-    fprintf_stored(fp, "------------------------------------------------------------------------\n");
-    fprintf_stored(fp, "原始条件:\n");
-    const CString sketch = m->GetDxfFileName(0);
-    if (!sketch.IsEmpty()) pilex::Script(fp, CStringFormat("InsertDxf=%s", sketch.GetString()).GetString());
-    Echo(m, fp);
   }
   CString bad;
-  if (m->m_nJiSuanMuBiao != 0) bad = "抗滑挡土墙的自动设计尚不能进行，请按验算计算。";
-  else if (!(m->m_fH > 0.001f) || !(m->m_fDingKuan > 0.001f)) bad = "墙高和墙顶宽必须大于0。";
+  if (!(m->m_fH > 0.001f) || !(m->m_fDingKuan > 0.001f)) bad = "墙高和墙顶宽必须大于0。";
   else bad = CheckData(m);
   if (!bad.IsEmpty()) {
     tell_error(201, bad.GetString());
@@ -522,6 +516,33 @@ int CKHZ_QiTiJiSuan::Run(CKHZ_QiTiWall* m, const char* title) {
   int codes[kMaxGK];
   CString names[kMaxGK];
   const int n = Get_GongKuang(m, codes, names);
+  const bool design = m->m_nJiSuanMuBiao == 1;
+  if (design) {
+    // The design sizes the wall silently over all cases; the book then checks what it reached.
+    const float dims[5] = {m->m_fDingKuan, m->m_fB1, m->m_fH1, m->m_fB2, m->m_fH2};
+    m_pFile = nullptr;
+    int done = 1;
+    for (int i = 0; i < n && done; ++i) done = JiSuan_OneZuhe(codes[i], 0);
+    m_pFile = fp;
+    if (!done) {
+      // A design that found no section gives the engineer back the wall entered.
+      m->m_fDingKuan = dims[0], m->m_fB1 = dims[1], m->m_fH1 = dims[2], m->m_fB2 = dims[3], m->m_fH2 = dims[4];
+      const char* why = "自动设计截面失败，请您手动设计 !";
+      tell_error(201, why);
+      tell_error(0, why);
+      ColourLine(false, "%s\n", why);
+      CloseBook();
+      return 0;
+    }
+  }
+  Sketch(m);
+  if (fp) {
+    fprintf_stored(fp, "------------------------------------------------------------------------\n");
+    fprintf_stored(fp, "原始条件:\n");
+    const CString sketch = m->GetDxfFileName(0);
+    if (!sketch.IsEmpty()) pilex::Script(fp, CStringFormat("InsertDxf=%s", sketch.GetString()).GetString());
+    Echo(m, fp);
+  }
   int ok = 1;
   for (int i = 0; i < n && ok; ++i) {
     m_pCanvas = new CBase_SGT();
@@ -532,7 +553,7 @@ int CKHZ_QiTiJiSuan::Run(CKHZ_QiTiWall* m, const char* title) {
       fprintf_stored(fp, "=====================================================================\n");
       fprintf_stored(fp, "第 %d 种情况:  %s\n", i + 1, names[i].GetString());
     }
-    ok = JiSuan_OneZuhe(codes[i], 0);
+    ok = JiSuan_OneZuhe(codes[i], design ? 1 : 0);
     if (!ok) {
       tell_error(201, CDTQ_JiSuan::m_strError.GetString());
       ColourLine(false, "%s计算中止!\n", CDTQ_JiSuan::m_strError.GetString());
@@ -555,13 +576,90 @@ int CKHZ_QiTiJiSuan::Run(CKHZ_QiTiWall* m, const char* title) {
   return ok;
 }
 
-int CKHZ_QiTiJiSuan::JiSuan_OneZuhe(int code, int) {
+int CKHZ_QiTiJiSuan::JiSuan_OneZuhe(int code, int final) {
   auto copy = Copy(m_pQiang);
   int bDiZhen = 0, b2 = 1, b3 = 1;
   Get_JiSuanTiaoJian(copy.get(), code, bDiZhen, b2, b3);
   Set_RongXuXiShu(copy.get(), bDiZhen, b2, b3);
   m_bDiZhen = bDiZhen;
-  return YanSuan(code, 0);
+  if (m_pQiang->m_nJiSuanMuBiao != 1 || final) return YanSuan(code, 0);
+  return SheJi(code);
+}
+
+// ---------------------------------------------------------------- automatic design
+
+int CKHZ_QiTiJiSuan::SheJi(int code) {
+  CKHZ_QiTiWall* m = m_pQiang;
+  if (code == 0) Ini_JieMian();
+  m_fSheJiBuChang = 100;
+  tell_error(0, "=========================================");
+  // Three passes with steps of 1 m, 0.1 m and 0.01 m, each at most 100 rounds.
+  for (int pass = 0; pass < 3; ++pass) {
+    tell_error(0, "-------------------------");
+    bool ok = false;
+    for (int round = 0; round < 100 && m->m_fDingKuan <= 10.01f; ++round) {
+      if (YanSuan(code, 1)) {
+        ok = true;
+        break;
+      }
+      Reset_ChiCun();
+    }
+    if (!ok) return 0;
+    Tell_ManZu();
+    if (pass < 2) {
+      m->m_fDingKuan = std::max(0.5f, m->m_fDingKuan - m_fSheJiBuChang * 0.01f);
+      m_fSheJiBuChang /= 10;
+    }
+  }
+  return 1;
+}
+
+int CKHZ_QiTiJiSuan::Ini_JieMian() {
+  CKHZ_QiTiWall* m = m_pQiang;
+  m->m_fDingKuan = 0.5f;
+  m->m_fB1 = m->m_fH1 = m->m_fB2 = m->m_fH2 = 0;
+  return 1;
+}
+
+// The toe step grows first (to a tenth of the height), then the top.
+void CKHZ_QiTiJiSuan::ToeStep(float s) {
+  CKHZ_QiTiWall* m = m_pQiang;
+  if (m->m_nTaiJie && m->m_fB1 < m->m_fH / 10 - 0.001f) {
+    m->m_fB1 = m->m_fB1 >= 0.2f ? m->m_fB1 + s : 0.2f;
+    m->m_fB1 = std::min(m->m_fB1, m->m_fH / 10);
+    m->m_fH1 = 1.5f * m->m_fB1;
+  } else {
+    m->m_fDingKuan += s;
+  }
+}
+
+CString CKHZ_QiTiJiSuan::DimText() const {
+  const CKHZ_QiTiWall* m = m_pQiang;
+  if (!m_bYuYingLi && m->m_nJiChuLeiXing == 0 && m->m_nTaiJie)
+    return CStringFormat("顶宽=%.3f(台阶%.3f,%.3f)", m->m_fDingKuan, m->m_fB1, m->m_fH1);
+  return CStringFormat("顶宽=%.3f", m->m_fDingKuan);
+}
+
+int CKHZ_QiTiJiSuan::Reset_ChiCun() {
+  CString text = DimText() + " ";
+  if (!m_bHuaDong) text += "滑移,";
+  if (!m_bQingFu) text += "倾覆,";
+  if (!m_bDiJi) text += "地基,";
+  if (!m_bJiChu) text += "基础,";
+  if (!m_bJieMianOK) text += "截面,";
+  text += "验算不满足 !";
+  tell_error(0, text.GetString());
+  const float s = m_fSheJiBuChang * 0.01f;
+  if (!m_bHuaDong) m_pQiang->m_fDingKuan += s;
+  if (!m_bQingFu) ToeStep(s);
+  if (!m_bDiJi) ToeStep(s);
+  if (!m_bJieMianOK) m_pQiang->m_fDingKuan += s;
+  return 1;
+}
+
+int CKHZ_QiTiJiSuan::Tell_ManZu() {
+  tell_error(0, (DimText() + ",验算满足 !").GetString());
+  return 1;
 }
 
 int CKHZ_QiTiJiSuan::YanSuan(int code, int stop) {
@@ -635,10 +733,9 @@ CString CKHZ_JiSuan_ZhongLi::CheckData(CKHZ_QiTiWall* m) const {
 
 int CKHZ_JiSuan_ZhongLi::JiSuan(CKHZ_ZhongLi* m) {
   if (!m) return 0;
-  m->Check_XieTiaoXing();
-  pilex::Write_JianTu(m);
   return Run(m, "重力式抗滑挡土墙验算\n");
 }
+void CKHZ_JiSuan_ZhongLi::Sketch(CKHZ_QiTiWall* m) const { pilex::Write_JianTu(static_cast<CKHZ_ZhongLi*>(m)); }
 
 CKHZ_JiSuan_YuYingLi::CKHZ_JiSuan_YuYingLi() { m_bYuYingLi = true; }
 std::unique_ptr<CKHZ_QiTiWall> CKHZ_JiSuan_YuYingLi::Copy(const CKHZ_QiTiWall* m) const {
@@ -673,7 +770,6 @@ void CKHZ_JiSuan_YuYingLi::TopLoad(CKHZ_QiTiWall* m, FILE* fp) {
 int CKHZ_JiSuan_YuYingLi::JiSuan(CKHZ_YuYingLi* m) {
   if (!m) return 0;
   m->m_nJiChuLeiXing = 0;
-  m->Check_XieTiaoXing();
-  pilex::Write_JianTu(m);
   return Run(m, "垂直预应力锚杆式挡土墙验算\n");
 }
+void CKHZ_JiSuan_YuYingLi::Sketch(CKHZ_QiTiWall* m) const { pilex::Write_JianTu(static_cast<CKHZ_YuYingLi*>(m)); }

@@ -114,16 +114,50 @@ TEST(GravityAntiSlide, WhatItCannotCalculateStopsWithZero) {
   suite_test::TempDir dir("pilex_zl");
   const CString saved = G_strWorkPath;
   G_strWorkPath = dir.Folder().c_str();
-  for (int k = 0; k < 2; ++k) {
+  CKHZ_ZhongLi m;
+  m.SetFileName("ZX");
+  m.m_nJiChuLeiXing = 2;  // stepped foundation
+  CKHZ_JiSuan_ZhongLi calc;
+  EXPECT_EQ(calc.JiSuan(&m), 0);
+  EXPECT_NE(Book(dir.File("ZX_ZLKHZ.RTF")).find("计算中止"), std::string::npos);
+  G_strWorkPath = saved;
+}
+
+TEST(GravityAntiSlide, DesignSizesTheTopOrGivesTheWallBackWhenItCannot) {
+  suite_test::TempDir dir("pilex_zl");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = dir.Folder().c_str();
+  struct Row {
+    float thrust;
+    int result;
+  };
+  for (const Row r : {Row{300, 1}, Row{30000, 0}}) {
     CKHZ_ZhongLi m;
-    m.SetFileName("ZX");
-    if (k == 0) m.m_nJiSuanMuBiao = 1;
-    else m.m_nJiChuLeiXing = 2;
-    const float top = m.m_fDingKuan;
+    m.SetFileName("ZD");
+    m.m_nJiSuanMuBiao = 1;
+    m.m_fTuiLi = r.thrust;
+    m.m_fDingKuan = 1.234f;
     CKHZ_JiSuan_ZhongLi calc;
-    EXPECT_EQ(calc.JiSuan(&m), 0) << k;
-    EXPECT_FLOAT_EQ(m.m_fDingKuan, top);
-    EXPECT_NE(Book(dir.File("ZX_ZLKHZ.RTF")).find("计算中止"), std::string::npos);
+    EXPECT_EQ(calc.JiSuan(&m), r.result) << r.thrust;
+    const std::string book = Book(dir.File("ZD_ZLKHZ.RTF"));
+    if (r.result) {
+      // The book checks the designed wall, and it passes every check of the last case.
+      EXPECT_NE(m.m_fDingKuan, 1.234f);
+      EXPECT_NE(book.find(CStringFormat("墙顶宽: %.3f(m)", m.m_fDingKuan).GetString()), std::string::npos);
+      EXPECT_TRUE(calc.m_bHuaDong && calc.m_bQingFu && calc.m_bDiJi && calc.m_bJieMianOK);
+      // One centimetre less fails somewhere: the design found the least top width of its steps.
+      CKHZ_ZhongLi less = m;
+      less.m_nJiSuanMuBiao = 0;
+      less.m_fDingKuan -= 0.01f;
+      less.SetFileName("ZL1");
+      CKHZ_JiSuan_ZhongLi check;
+      check.JiSuan(&less);
+      const std::string b2 = Book(dir.File("ZL1_ZLKHZ.RTF"));
+      EXPECT_NE(b2.find("不满足"), std::string::npos);
+    } else {
+      EXPECT_FLOAT_EQ(m.m_fDingKuan, 1.234f);
+      EXPECT_NE(book.find("自动设计截面失败"), std::string::npos);
+    }
   }
   G_strWorkPath = saved;
 }

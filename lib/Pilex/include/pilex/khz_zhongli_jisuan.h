@@ -14,6 +14,13 @@ class CKHZ_QiTiJiSuan : public CKHZ_JiSuan {
  public:
   int JiSuan_OneZuhe(int code, int final);
   int YanSuan(int code, int stop);
+  // The automatic design of one case on the wall in place: 0 when no top
+  // width up to 10 m satisfies it.
+  int SheJi(int code);
+  int Ini_JieMian();
+  int Reset_ChiCun();
+  int Tell_ManZu();
+  float m_fSheJiBuChang = 100;
 
   int Set_RongXuYingLi(CKHZ_QiTiWall* m);
   int Get_JiSuanCanShu(CKHZ_QiTiWall* m);
@@ -63,6 +70,9 @@ class CKHZ_QiTiJiSuan : public CKHZ_JiSuan {
   virtual void KeyOff(CKHZ_QiTiWall*) const {}
   virtual void CheckModel(CKHZ_QiTiWall* m) const { m->Check_XieTiaoXing(); }
   virtual void Echo(CKHZ_QiTiWall* m, FILE* fp) const = 0;
+  virtual void Sketch(CKHZ_QiTiWall* m) const = 0;
+  void ToeStep(float s);
+  CString DimText() const;
   // Why the wall cannot be calculated, empty when it can.
   virtual CString CheckData(CKHZ_QiTiWall* m) const = 0;
   // Loads on the wall top besides the soil.
@@ -89,6 +99,7 @@ class CKHZ_JiSuan_ZhongLi : public CKHZ_QiTiJiSuan {
   void KeyOff(CKHZ_QiTiWall* m) const override;
   void CheckModel(CKHZ_QiTiWall* m) const override;
   void Echo(CKHZ_QiTiWall* m, FILE* fp) const override;
+  void Sketch(CKHZ_QiTiWall* m) const override;
   CString CheckData(CKHZ_QiTiWall* m) const override;
 };
 
@@ -101,6 +112,7 @@ class CKHZ_JiSuan_YuYingLi : public CKHZ_QiTiJiSuan {
  protected:
   std::unique_ptr<CKHZ_QiTiWall> Copy(const CKHZ_QiTiWall* m) const override;
   void Echo(CKHZ_QiTiWall* m, FILE* fp) const override;
+  void Sketch(CKHZ_QiTiWall* m) const override;
   CString CheckData(CKHZ_QiTiWall* m) const override;
   void TopLoad(CKHZ_QiTiWall* m, FILE* fp) override;
 };
