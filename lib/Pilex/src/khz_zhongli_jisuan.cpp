@@ -71,6 +71,12 @@ int CKHZ_QiTiJiSuan::Get_JiSuanCanShu(CKHZ_QiTiWall* m) {
   m_fW = m_fA * m->m_fGama;
   m_fXh = x[2], m_fYh = y[2], m_fXt = x[3], m_fYt = y[3];
   m_fB = m_fXh - m_fXt;
+  m_fAj = m_fWj = m_fXj = m_fYj = 0;
+  if (Slab(m)) {
+    const CDTQJc_HNTDiBan& j = m->m_JcHNTDiBan;
+    j.GetJiHeCanShu(m_fB, m_fAj, m_fXj, m_fYj, 0);
+    m_fWj = m_fAj * j.m_fGama;
+  }
   return 1;
 }
 
@@ -90,6 +96,15 @@ int CKHZ_QiTiJiSuan::Get_Force_Shui(CKHZ_QiTiWall* m) {
   float bx[2] = {x[1], x[2]}, by[2] = {y[1], y[2]};
   Get_PxPyXpYp(2, bx, by, hb, 1, m_fWb[0], m_fWb[1], m_fWb[2], m_fWb[3]);
   if (m->IsDiZhen()) m_fWf[0] *= m->m_fDongShui_Mian, m_fWb[0] *= m->m_fDongShui_Bei;
+  if (Slab(m)) {
+    // Water round the slab: its outline from the wall toe, closed, with the uplift under it.
+    float jx[8], jy[8];
+    const int nj = m->m_JcHNTDiBan.GetJiaoDian(x[2] - x[3], jx, jy, 0);
+    for (int i = 0; i < nj; ++i) jx[i] += x[3], jy[i] += y[3];
+    jx[nj] = jx[0], jy[nj] = jy[0];
+    Get_PxPyXpYp_JiChu(nj + 1, jx, jy, 2, hf, hb, m->m_fFuLiXiShu, m_fWd[0], m_fWd[1], m_fWd[2], m_fWd[3]);
+    return 1;
+  }
   float dx[2] = {x[2], x[3]}, dy[2] = {y[2], y[3]};
   Get_PxPyXpYp_JiChu(2, dx, dy, 0, hf, hb, m->m_fFuLiXiShu, m_fWd[0], m_fWd[1], m_fWd[2], m_fWd[3]);
   return 1;
@@ -105,9 +120,15 @@ int CKHZ_QiTiJiSuan::Get_Force_DiZhen(CKHZ_QiTiWall* m, float h, float& Fe, floa
   c->GetQiangJiHeCanShu(A, xc, yc);
   const float W = A * c->m_fGama;
   const float D = SeismicTopLoad(), Dx = m_bYuYingLi ? m_fDingTuX : m_fDingZaiX, Dy = m_bYuYingLi ? m_fDingTuY : m_fDingZaiY;
-  const float G = Guard(W + D);
-  const float xG = (W * xc + D * Dx) / G, yG = (W * yc + D * Dy) / G;
-  const float Ht = m_pQiang->m_fH;
+  float Aj = 0, Wj = 0, xj = 0, yj = 0;
+  const bool slab = Slab(c.get());
+  if (slab) {
+    c->m_JcHNTDiBan.GetJiHeCanShu(x[2] - x[3], Aj, xj, yj, 0);
+    Wj = Aj * c->m_JcHNTDiBan.m_fGama;
+  }
+  const float G = Guard(W + Wj + D);
+  const float xG = (W * xc + Wj * (xj + x[3]) + D * Dx) / G, yG = (W * yc + Wj * (yj + y[3]) + D * Dy) / G;
+  const float Ht = m_pQiang->m_fH + (slab ? c->m_JcHNTDiBan.m_fGenBuGao : 0.0f);
   const CDiZhenPara& d = m->m_DiZhen;
   const float importance = m->m_nBiaoZhun == BZ_GONGLU ? d.ZhongYao_GL(m->m_nGongLuDengJi) : d.m_fZhongYao;
   const float combined = m->m_nBiaoZhun == BZ_TIELU ? d.Cz_TL(m->m_nDiJiTuLeiXing) : d.m_fCz;
@@ -279,6 +300,12 @@ int CKHZ_QiTiJiSuan::HuaYi_YanSuan(CKHZ_QiTiWall* m) {
     if (fp) fprintf_stored(fp, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", m_fWn, m_fEn, Wt, Et);
     m_fR = mu * (m_fWn + m_fEn), m_fT = Et - Wt;
     m_bInclinedN = true;
+  } else if (Slab(m)) {
+    if (fp) {
+      fprintf_stored(fp, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
+      fprintf_stored(fp, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+    }
+    m_fR = mu * (W + m_fWj + Ey + D - SumY()), m_fT = Ex - SumX() + Fe;
   } else {
     if (m->m_nJiChuLeiXing == 3 && fp) fprintf_stored(fp, "    因墙下换填土式基础，所以需要验算墙底的滑移稳定性\n");
     m_fR = mu * (W + Ey + D - SumY()), m_fT = Ex - SumX() + Fe;
@@ -313,11 +340,24 @@ int CKHZ_QiTiJiSuan::QingFu_YanSuan(CKHZ_QiTiWall* m) {
     fprintf_stored(fp, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
     fprintf_stored(fp, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", zx);
     fprintf_stored(fp, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", zy);
-    fprintf_stored(fp, "    验算挡土墙绕墙趾的倾覆稳定性\n");
   }
-  m_fMr = Zw * m_fW + zx * m_fEy + (m_fDingZaiX - m_fXt) * m_fDingZai;
-  m_fMo = zy * m_fEx_;
-  const float ox = -m_fXt, oy = -m_fYt;
+  float ox = 0, oy = 0;
+  if (Slab(m)) {
+    const CDTQJc_HNTDiBan& j = m->m_JcHNTDiBan;
+    ox = j.m_fXuanTiaoChang, oy = j.m_fGenBuGao;
+    if (fp) {
+      fprintf_stored(fp, "    基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性\n");
+      fprintf_stored(fp, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+      fprintf_stored(fp, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", ox + m_fXj);
+    }
+    m_fMr = (Zw + ox) * m_fW + (zx + ox) * m_fEy + (m_fXj + ox) * m_fWj + (m_fDingZaiX - m_fXt + ox) * m_fDingZai;
+    m_fMo = (oy + m_fZy) * m_fEx_;
+  } else {
+    if (fp) fprintf_stored(fp, "    验算挡土墙绕墙趾的倾覆稳定性\n");
+    m_fMr = Zw * m_fW + zx * m_fEy + (m_fDingZaiX - m_fXt) * m_fDingZai;
+    m_fMo = zy * m_fEx_;
+  }
+  ox -= m_fXt, oy -= m_fYt;
   m_fMr -= (ox + m_fWf[2]) * m_fWf[1] + (ox + m_fWb[2]) * m_fWb[1] + (ox + m_fWd[2]) * m_fWd[1];
   m_fMo -= (oy + m_fWf[3]) * m_fWf[0] + m_fWb[0] * (oy + m_fWb[3]) + m_fWd[0] * (oy + m_fWd[3]);
   m_fMo += (oy + m_fYe) * m_fFe;
@@ -342,19 +382,30 @@ int CKHZ_QiTiJiSuan::DiJi_YanSuan(CKHZ_QiTiWall* m) {
     m_pFile = keep;
   }
   const float Zw = m_fXw - m_fXt, zx = Zx();
-  float M, N;
+  float M, N, ox = 0, oy = 0;
   if (m->m_nJiChuLeiXing == 3) {
     if (fp) fprintf_stored(fp, "    基础为换填土基础，验算墙底偏心距及基底压应力    (假定墙底面对换填土的偏心距及压应力已经满足)\n");
     M = Zw * m_fW + zx * m_fEy - m_fEx_ * m_fZy + (m_fDingZaiX - m_fXt) * m_fDingZai;
     N = m_fW + m_fEy + m_fDingZai;
     m_fBw = m_fB;
+  } else if (Slab(m)) {
+    const CDTQJc_HNTDiBan& j = m->m_JcHNTDiBan;
+    ox = j.m_fXuanTiaoChang, oy = j.m_fGenBuGao;
+    if (fp) {
+      fprintf_stored(fp, "    基础为钢筋混凝土底板，验算底板下的偏心距及基底压应力\n");
+      fprintf_stored(fp, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+    }
+    M = (Zw + ox) * m_fW + (zx + ox) * m_fEy - (oy + m_fZy) * m_fEx_ + (m_fXj + ox) * m_fWj +
+        (m_fDingZaiX - m_fXt + ox) * m_fDingZai;
+    N = m_fW + m_fWj + m_fEy + m_fDingZai;
+    m_fBw = ox + m_fB;
   } else {
     if (fp) fprintf_stored(fp, "    基础为天然基础，验算墙底偏心距及压应力\n");
     M = Zw * m_fW + zx * m_fEy - (m_fZy - Delta()) * m_fEx_ + (m_fDingZaiX - m_fXt) * m_fDingZai;
     N = m_bInclinedN ? m_fWn + m_fEn : m_fW + m_fEy + m_fDingZai;
     m_fBw = std::hypot(m_fXh - m_fXt, m_fYh - m_fYt);
   }
-  const float ox = -m_fXt, oy = -m_fYt;
+  ox -= m_fXt, oy -= m_fYt;
   M -= (ox + m_fWf[2]) * m_fWf[1] + (ox + m_fWb[2]) * m_fWb[1] + (ox + m_fWd[2]) * m_fWd[1];
   M += (oy + m_fWf[3]) * m_fWf[0] + m_fWb[0] * (oy + m_fWb[3]) + m_fWd[0] * (oy + m_fWd[3]) - (oy + m_fYe) * m_fFe;
   if (!m_bInclinedN) N -= SumY();
@@ -393,11 +444,65 @@ int CKHZ_QiTiJiSuan::DiJi_YanSuan(CKHZ_QiTiWall* m) {
 }
 
 int CKHZ_QiTiJiSuan::JiChu_YanSuan(CKHZ_QiTiWall* m) {
-  if (m_pFile) {
-    fprintf_stored(m_pFile, "(四) 基础强度验算\n");
-    fprintf_stored(m_pFile, m->m_nJiChuLeiXing == 3 ? "    基础为换填土基础，不作强度验算\n\n" : "    基础为天然基础，不作强度验算\n\n");
+  FILE* fp = m_pFile;
+  if (fp) fprintf_stored(fp, "(四) 基础强度验算\n");
+  m_bJiChuJian = m_bJiChuLa = m_bSunTou = 1;
+  if (!Slab(m)) {
+    if (fp) fprintf_stored(fp, m->m_nJiChuLeiXing == 3 ? "    基础为换填土基础，不作强度验算\n\n" : "    基础为天然基础，不作强度验算\n\n");
+    return m_bJiChu = 1;
   }
-  return m_bJiChu = 1;
+  LiXi_JiSuan(m, nullptr);
+  const CDTQJc_HNTDiBan& j = m->m_JcHNTDiBan;
+  if (fp) {
+    fprintf_stored(fp, "    基础为钢筋混凝土底板，需要作强度验算\n");
+    fprintf_stored(fp, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+  }
+  const float c0 = j.m_fXuanTiaoChang, h = j.m_fGenBuGao, Bf = c0 + m_fB;
+  const float dx = c0 - m_fXt, dy = h - m_fYt, Zw = m_fXw - m_fXt, zx = Zx();
+  const float M = (c0 + Zw) * m_fW + (c0 + zx) * m_fEy - (h + m_fZy) * m_fEx_ + (c0 + m_fXj) * m_fWj +
+                  (c0 + m_fDingZaiX - m_fXt) * m_fDingZai + (dy + m_fWf[3]) * m_fWf[0] -
+                  ((dx + m_fWf[2]) * m_fWf[1] + (dx + m_fWb[2]) * m_fWb[1] + (dx + m_fWd[2]) * m_fWd[1]) +
+                  m_fWb[0] * (dy + m_fWb[3]) + m_fWd[0] * (dy + m_fWd[3]) - (dy + m_fYe) * m_fFe;
+  const float N = m_fDingZai + m_fEy + m_fW + m_fWj - SumY();
+  if (!(N > 0.00001f)) {
+    ColourLine(false, "    作用于基础底的总竖向力 = %.3f(kN) 不大于0，无法验算底板强度!\n", N);
+    return m_bJiChu = 0;
+  }
+  const float Zn = M / N, e = Bf / 2 - Zn;
+  if (fp) {
+    Write_B_e(0, fp, nullptr, Bf, e);
+    fprintf_stored(fp, "    基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
+  }
+  if (std::fabs(e) > Bf / 2) ColourLine(false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  float st, sh, sr;
+  if (std::fabs(e) < Bf / 6) {
+    st = N / Bf * (1 + 6 * e / Bf), sh = N / Bf * (1 - 6 * e / Bf), sr = st + c0 * (sh - st) / Bf;
+  } else if (e > 0) {
+    st = 2 * N / (3 * Zn), sh = 0, sr = st - c0 * st / (3 * Zn);
+  } else {
+    const float L = 3 * (Bf - Zn);
+    st = 0, sh = 2 * N / L, sr = Bf - L > c0 ? 0 : sh * (c0 - (Bf - L)) / L;
+  }
+  if (fp) fprintf_stored(fp, "    基础底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", st, sh);
+  const float Q = (st + sr) / 2 * c0;
+  const float Qv = h * j.m_fJianYingLi * 1000 * m_fTiGao_Jian;
+  m_bJiChuJian = !(Q > Qv);
+  if (m_bJiChuJian) ColourLine(true, "      剪应力验算满足: Q = %.3f(kN) <= h*[t] = %.3f(kN)\n", Q, Qv);
+  else ColourLine(false, "      剪应力验算不满足: Q = %.3f(kN) > h*[t] = %.3f(kN)\n", Q, Qv);
+  const float z = 0.87f * (h - j.m_fAs / 1000), Qt = z * j.m_fZhuLaYingLi * 1000 * m_fTiGao_La;
+  m_bJiChuLa = !(Q > Qt);
+  if (m_bJiChuLa) ColourLine(true, "      主拉应力验算满足:   Q = %.3f(kN) <=  %.3f\n", Q, Qt);
+  else ColourLine(false, "      主拉应力验算不满足: Q = %.3f(kN) >   %.3f\n", Q, Qt);
+  const float Mr = st * c0 * c0 / 2 + (sr - st) * c0 * c0 / 6;
+  m_fDiBanAs = z > 0 ? Mr / (z * j.m_fFy * 1000) * 1000000 : 0;
+  if (fp) fprintf_stored(fp, "      钢筋面积:   As = %.2f(mm2/m)\n", m_fDiBanAs);
+  if (j.m_fSunTouKuan > 0.001f && j.m_fSunTouGao > 0.001f) {
+    const float need = (m_fEx_ + m_fFe) / (j.m_fJianYingLi * 1000 * m_fTiGao_Jian);
+    m_bSunTou = !(j.m_fSunTouKuan < need);
+    if (m_bSunTou) ColourLine(true, "      凸榫宽度满足要求:   实际宽度=%.3f(m) >= %.3f(m)\n", j.m_fSunTouKuan, need);
+    else ColourLine(false, "      凸榫宽度不满足要求:  实际宽度=%.3f(m) < %.3f(m)\n", j.m_fSunTouKuan, need);
+  }
+  return m_bJiChu = m_bJiChuJian && m_bJiChuLa && m_bSunTou;
 }
 
 int CKHZ_QiTiJiSuan::JieMian_YanSuan(CKHZ_QiTiWall* m, float hTop, float h, int level) {
@@ -618,6 +723,10 @@ int CKHZ_QiTiJiSuan::Ini_JieMian() {
   CKHZ_QiTiWall* m = m_pQiang;
   m->m_fDingKuan = 0.5f;
   m->m_fB1 = m->m_fH1 = m->m_fB2 = m->m_fH2 = 0;
+  if (Slab(m)) {
+    CDTQJc_HNTDiBan& j = m->m_JcHNTDiBan;
+    j.m_fXuanTiaoChang = 0.3f, j.m_fGenBuGao = 0.35f, j.m_fDuanTouGao = 0.3f, j.m_fSunTouKuan = 0.1f, j.m_fSunTouGao = 0.1f;
+  }
   return 1;
 }
 
@@ -650,10 +759,18 @@ int CKHZ_QiTiJiSuan::Reset_ChiCun() {
   text += "验算不满足 !";
   tell_error(0, text.GetString());
   const float s = m_fSheJiBuChang * 0.01f;
-  if (!m_bHuaDong) m_pQiang->m_fDingKuan += s;
-  if (!m_bQingFu) ToeStep(s);
-  if (!m_bDiJi) ToeStep(s);
-  if (!m_bJieMianOK) m_pQiang->m_fDingKuan += s;
+  CKHZ_QiTiWall* m = m_pQiang;
+  const bool slab = Slab(m);
+  CDTQJc_HNTDiBan& j = m->m_JcHNTDiBan;
+  if (!m_bHuaDong) m->m_fDingKuan += s;
+  if (!m_bQingFu) slab ? void(m->m_fDingKuan += s) : ToeStep(s);
+  if (!m_bDiJi) slab ? void(j.m_fXuanTiaoChang += s) : ToeStep(s);
+  if (!m_bJiChu && slab) {
+    if (!m_bSunTou) j.m_fSunTouKuan += s, j.m_fSunTouGao = j.m_fSunTouKuan;
+    // A thicker slab helps its shear; principal tension alone is helped by its bars, not its depth.
+    if (!m_bJiChuJian || m_bJiChuLa) j.m_fGenBuGao += s, j.m_fDuanTouGao += s;
+  }
+  if (!m_bJieMianOK) m->m_fDingKuan += s;
   return 1;
 }
 
@@ -727,7 +844,9 @@ void CKHZ_JiSuan_ZhongLi::KeyOff(CKHZ_QiTiWall* m) const { static_cast<CKHZ_Zhon
 void CKHZ_JiSuan_ZhongLi::CheckModel(CKHZ_QiTiWall* m) const { static_cast<CKHZ_ZhongLi*>(m)->Check_XieTiaoXing(); }
 void CKHZ_JiSuan_ZhongLi::Echo(CKHZ_QiTiWall* m, FILE* fp) const { static_cast<CKHZ_ZhongLi*>(m)->Out_TiaoJian(fp); }
 CString CKHZ_JiSuan_ZhongLi::CheckData(CKHZ_QiTiWall* m) const {
-  if (m->m_nJiChuLeiXing != 0 && m->m_nJiChuLeiXing != 3) return "重力式抗滑挡土墙只能计算天然地基或换填土基础。";
+  if (m->m_nJiChuLeiXing == 2 || m->m_nJiChuLeiXing == 4) return "重力式抗滑挡土墙尚不能计算台阶式或锚桩式基础。";
+  if (Slab(m) && !(m->m_JcHNTDiBan.m_fGenBuGao > 0.001f && m->m_JcHNTDiBan.m_fXuanTiaoChang >= 0))
+    return "钢筋混凝土底板的根部高度必须大于0。";
   return "";
 }
 

@@ -80,6 +80,42 @@ TEST(GravityAntiSlide, DefaultWallUnderTheThrustMatchesTheHandCalculation) {
   EXPECT_NEAR(c.m_fSigmaHeel, 74.81f, 0.1f);
 }
 
+// On a base slab the wall turns about the slab toe and presses through the slab.
+TEST(GravityAntiSlide, BaseSlabMovesTheTurningPointAndAddsItsWeight) {
+  CKHZ_ZhongLi m;
+  m.m_nJiChuLeiXing = 1;  // slab 0.8 m overhang, root 0.6 m, end 0.45 m, 23 kN/m3
+  m.Check_XieTiaoXing();  // a slab takes a level base
+  Calc c;
+  c.Case0(m);
+  CKHZ_ZhongLi a = m;
+  c.QingFu_YanSuan(&a);
+  EXPECT_NEAR(c.m_fMo, 100 * (0.6f + 6.5f - 4.0f), 0.01f);
+  EXPECT_NEAR(c.m_fWj, 23 * (0.6f * c.m_fB + 0.8f * (0.6f + 0.45f) / 2), 0.01f);
+  EXPECT_NEAR(c.m_fMr, (c.m_fXw - c.m_fXt + 0.8f) * c.m_fW + (c.m_fXj + 0.8f) * c.m_fWj, 0.05f);
+  CKHZ_ZhongLi d = m;
+  c.DiJi_YanSuan(&d);
+  EXPECT_NEAR(c.m_fN, c.m_fW + c.m_fWj, 0.01f);
+  EXPECT_NEAR(c.m_fBw, 0.8f + c.m_fB, 1e-4f);
+  CKHZ_ZhongLi j = m;
+  EXPECT_EQ(c.JiChu_YanSuan(&j), 1);
+  EXPECT_GT(c.m_fDiBanAs, 0.0f);
+
+  suite_test::TempDir dir("pilex_zl");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = dir.Folder().c_str();
+  for (int design = 0; design < 2; ++design) {
+    CKHZ_ZhongLi w;
+    w.SetFileName("ZB");
+    w.m_nJiChuLeiXing = 1, w.m_nJiSuanMuBiao = design;
+    CKHZ_JiSuan_ZhongLi run;
+    EXPECT_EQ(run.JiSuan(&w), 1) << design;
+    const std::string book = Book(dir.File("ZB_ZLKHZ.RTF"));
+    for (const char* t : {"基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性", "(四) 基础强度验算", "钢筋面积:"})
+      EXPECT_NE(book.find(t), std::string::npos) << t;
+  }
+  G_strWorkPath = saved;
+}
+
 TEST(GravityAntiSlide, DefaultItemWritesItsBookAndCaseDrawings) {
   suite_test::TempDir dir("pilex_zl");
   const CString saved = G_strWorkPath;

@@ -39,6 +39,9 @@ class CKHZ_QiTiJiSuan : public CKHZ_JiSuan {
   float m_fYa = 0, m_fJian = 0, m_fLa = 0, m_fWanLa = 0;
   // Weights and geometry of the case.
   float m_fA = 0, m_fW = 0, m_fXw = 0, m_fYw = 0, m_fXh = 0, m_fYh = 0, m_fXt = 0, m_fYt = 0, m_fB = 0;
+  float m_fAj = 0, m_fWj = 0, m_fXj = 0, m_fYj = 0;  // base slab, centroid from the wall toe
+  float m_fDiBanAs = 0;                              // slab bars, mm2/m
+  int m_bJiChuJian = 1, m_bJiChuLa = 1, m_bSunTou = 1;
   float m_fDingZai = 0, m_fDingZaiX = 0, m_fDingZaiY = 0, m_fDingTu = 0, m_fDingTuX = 0, m_fDingTuY = 0;
   float m_fTuXie = 0;
   // The top load the sections take with a second rupture plane (soil, and prestress), and the prestress per metre.
@@ -77,6 +80,7 @@ class CKHZ_QiTiJiSuan : public CKHZ_JiSuan {
   virtual CString CheckData(CKHZ_QiTiWall* m) const = 0;
   // Loads on the wall top besides the soil.
   virtual void TopLoad(CKHZ_QiTiWall*, FILE*) {}
+  static bool Slab(const CKHZ_QiTiWall* m) { return m->m_nJiChuLeiXing == 1; }
   float SeismicTopLoad() const { return m_bYuYingLi ? m_fDingTu : m_fDingZai; }
   bool m_bYuYingLi = false;
 
