@@ -356,7 +356,7 @@ int CKHZ_PileCalc::Draw_LoadDiagram(const char* caption, bool passive) {
                    "土压力", 1, 1, 1);
   }
   c->Pop_ENV();
-  Caption(c, 0, caption);
+  if (caption && *caption) Caption(c, 0, caption);
   return 1;
 }
 

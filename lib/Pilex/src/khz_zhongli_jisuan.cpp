@@ -784,7 +784,7 @@ int CKHZ_QiTiJiSuan::YanSuan(int code, int stop) {
   m_bHuaDong = m_bQingFu = m_bDiJi = m_bJiChu = m_bJieMianOK = 1;
   auto P = Copy(m_pQiang);
   if (!Cal_TuYaLi(code, -1, P.get())) return 0;
-  Draw_Case(P.get(), code);
+  Draw_Case(P.get(), code, 0);
   LiXi_JiSuan(P.get(), m_pFile);
   auto C = Copy(m_pQiang);
   using Check = int (CKHZ_QiTiJiSuan::*)(CKHZ_QiTiWall*);
@@ -805,6 +805,7 @@ int CKHZ_QiTiJiSuan::YanSuan(int code, int stop) {
     const float hs = m_pQiang->m_fH - m_pQiang->m_fH1 - m_pQiang->m_fH2;
     P = Copy(m_pQiang);
     if (!Cal_TuYaLi(code, hs, P.get())) return 0;
+    if (code != 0) Draw_Case(P.get(), code, 1);
     if (m_pFile) fprintf_stored(m_pFile, "  [强度验算]\n");
     C = Copy(m_pQiang);
     ok = JieMian_YanSuan(C.get(), hs, hs, 1) && ok;
@@ -813,20 +814,32 @@ int CKHZ_QiTiJiSuan::YanSuan(int code, int stop) {
   return stop ? ok : 1;
 }
 
-void CKHZ_QiTiJiSuan::Draw_Case(CKHZ_QiTiWall* m, int code) {
+void CKHZ_QiTiJiSuan::Draw_Case(CKHZ_QiTiWall* m, int code, int level) {
   CBase_SGT* c = m_pCanvas;
   if (!c) return;
+  if (code != 0) {
+    const bool second = m_bDiErPoLieMian != 0;
+    const CMurusTuYaLi& e = second ? static_cast<const CMurusTuYaLi&>(m_TuYaLi2) : m_TuYaLi;
+    pilex::Draw_TuYaLi_Figure(c, e, second, -8000.0f * level, &e.m_TYL_FenBu, second ? m_fSita2 : std::atan(m->m_fBeiPo),
+                              m_fSita1, m_fE, level == 0 ? "全墙的土压力" : "扩展台阶以上的土压力");
+    return;
+  }
   c->Push_ENV();
   if (m_bYuYingLi) Draw_HoldfastQiang(static_cast<CKHZ_YuYingLi*>(m), c);
   else Draw_HoldfastQiang(static_cast<CKHZ_ZhongLi*>(m), c);
-  // The governing force on the back as an arrow at its point of action.
+  // The thrust arrow points at the back, TuiLiH below the top, from the slide side.
   float x[20], y[20];
   m->GetQiangJiaoDian(x, y);
-  const float px = (x[2] - std::tan(std::atan(m->m_fBeiPo)) * m_fZy) * kMm, py = (y[2] + m_fZy) * kMm;
-  const float len = 3000, a = std::atan2(-m_fEy, -m_fEx_);
+  const float px = (x[1] + m->m_fBeiPo * m->m_fTuiLiH) * kMm, py = (y[1] - m->m_fTuiLiH) * kMm;
+  const float b = m->m_fTuiLiJiao * kPi / 180, L = m->m_fH * kMm / 3;
   c->SetCurColor("1");
-  c->Draw_Pline(px - len * std::cos(a), py - len * std::sin(a), px, py, 80, 80);
-  c->Draw_Text(px + 300, py, 300, 0, CStringFormat(code == 0 ? "E=%.2fkN" : "Ea=%.2fkN", m_fE).GetString());
+  c->Draw_Pline(px, py, px + L * std::cos(b), py + L * std::sin(b), 50, 50);
+  const float h1 = b + 25 * kPi / 180, h2 = b - 25 * kPi / 180;
+  c->Draw_Pline(px, py, px + 400 * std::cos(h1), py + 400 * std::sin(h1), 50, 50);
+  c->Draw_Pline(px, py, px + 400 * std::cos(h2), py + 400 * std::sin(h2), 50, 50);
+  c->Draw_Text(px + 400 * std::cos(h2) + 40, py + 400 * std::sin(h2) - 40, 200, 0,
+               CStringFormat("%.3f", m->m_fTuiLi).GetString());
+  c->Draw_Dim_Points(px + 4000, py, px + 4000, 0, CStringFormat("%.3f", m->m_fTuiLiH).GetString(), 1, 1);
   c->Pop_ENV();
 }
 

@@ -137,6 +137,12 @@ TEST(GravityAntiSlide, DefaultItemWritesItsBookAndCaseDrawings) {
   for (size_t p = book.find("墙背坡侧:"); p != std::string::npos; p = book.find("墙背坡侧:", p + 1)) ++n;
   EXPECT_GE(n, 3u);
   EXPECT_LT(book.find("墙背坡侧:"), book.find("第 2 种情况"));
+  // The thrust case shows the thrust at its point; the pressure cases the whole wall and the part above the step.
+  const std::string jg1 = Book(dir.File("ZL_ZLKHZ_JG1.DXF")), jg2 = Book(dir.File("ZL_ZLKHZ_JG2.DXF"));
+  EXPECT_NE(jg1.find("100.000"), std::string::npos);
+  EXPECT_NE(jg1.find("第 1 种情况: 滑坡推力作用情况"), std::string::npos);
+  EXPECT_NE(jg2.find("全墙的土压力("), std::string::npos);
+  EXPECT_NE(jg2.find("扩展台阶以上的土压力("), std::string::npos);
   for (int i = 0; i <= 3; ++i) {
     const std::string f = i == 0 ? "ZL_ZLKHZ_JT.DXF" : "ZL_ZLKHZ_JG" + std::to_string(i) + ".DXF";
     const suite_test::DxfAudit a = suite_test::AuditDxf(dir.File(f));

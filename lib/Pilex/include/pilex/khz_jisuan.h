@@ -35,6 +35,11 @@ namespace pilex {
 // book opened as a converting stream holds them once in its encoding.
 int Script(FILE* fp, const char* text);
 int ScriptText(FILE* fp, const char* text, unsigned long colour, float factor = 1.0f);
+// The earth-pressure figure of a case at height y0 of the drawing: the engine's
+// trial curve and force polygon, the distribution when given, the back at alfa
+// and the rupture plane at sita (rad, from the vertical); 0 without a canvas.
+int Draw_TuYaLi_Figure(CBase_SGT* c, const CMurusTuYaLi& engine, bool second, float y0, const TYL_FENBU* dist,
+                       float alfa, float sita, float E, const CString& caption);
 }  // namespace pilex
 
 // Net water pressure at a depth below a top at elevation top: the water behind

@@ -89,7 +89,8 @@ class CKHZ_QiTiJiSuan : public CKHZ_JiSuan {
   float Delta() const { return m_fYt - m_fYh; }
   float SumX() const { return m_fWf[0] + m_fWb[0] + m_fWd[0]; }
   float SumY() const { return m_fWf[1] + m_fWb[1] + m_fWd[1]; }
-  void Draw_Case(CKHZ_QiTiWall* m, int code);
+  // The thrust figure of case 0, or the earth-pressure figure of a level (0 whole wall, 1 above the steps).
+  void Draw_Case(CKHZ_QiTiWall* m, int code, int level);
   CBase_SGT* m_pCanvas = nullptr;
 };
 
