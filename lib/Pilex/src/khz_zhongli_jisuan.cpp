@@ -9,6 +9,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/numerics.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/encoding.h"
 #include "mfc/paths.h"
@@ -36,6 +37,54 @@ const float kGongLuJian[5] = {0.11f, 0.09f, 0.08f, 0.05f, 0.04f};
 const float kGongLuWanLa[5] = {0.16f, 0.14f, 0.11f, 0.08f, 0.06f};
 const float kGongLuLa[2][5] = {{0.11f, 0.09f, 0.08f, 0.06f, 0.06f}, {0.15f, 0.13f, 0.12f, 0.08f, 0.08f}};
 }  // namespace
+
+// ---------------------------------------------------------------- foundations
+
+int CKHZ_QiTiJiSuan::JiChuJiaoDian(CKHZ_QiTiWall* m, float B, float* x, float* y) {
+  switch (m->m_nJiChuLeiXing) {
+    case 1: return m->m_JcHNTDiBan.GetJiaoDian(B, x, y, 0);
+    case 2: return m->m_JcTaiJie.GetJiaoDian(B, x, y);
+    case 4: return m->m_JcMaoZhuang.GetJiaoDian(B, x, y);
+    default: return 0;
+  }
+}
+
+void CKHZ_QiTiJiSuan::JiChuCanShu(CKHZ_QiTiWall* m, float B, float& A, float& W, float& xc, float& yc) {
+  A = W = xc = yc = 0;
+  switch (m->m_nJiChuLeiXing) {
+    case 1: m->m_JcHNTDiBan.GetJiHeCanShu(B, A, xc, yc, 0), W = A * m->m_JcHNTDiBan.m_fGama; break;
+    case 2: m->m_JcTaiJie.GetJiHeCanShu(B, A, xc, yc), W = A * m->m_JcTaiJie.m_fGama; break;
+    case 4: m->m_JcMaoZhuang.GetJiHeCanShu(B, A, xc, yc), W = A * m->m_JcMaoZhuang.m_fGama; break;
+    default: break;
+  }
+}
+
+float CKHZ_QiTiJiSuan::JiChuGao(CKHZ_QiTiWall* m) {
+  switch (m->m_nJiChuLeiXing) {
+    case 1: return m->m_JcHNTDiBan.m_fGenBuGao;
+    case 2: {
+      float h = 0;
+      for (int i = 0; i < std::clamp(m->m_JcTaiJie.m_nJieShu, 1, CDTQJc_TaiJie::kMax); ++i) h += m->m_JcTaiJie.m_fH[i];
+      return h;
+    }
+    case 4: return m->m_JcMaoZhuang.m_fGao;
+    default: return 0;
+  }
+}
+
+// The toe of the foundation the wall turns about: its distance in front of and below the wall toe.
+void CKHZ_QiTiJiSuan::TurnPoint(CKHZ_QiTiWall* m, float B, float& ox, float& oy) {
+  ox = oy = 0;
+  if (m->m_nJiChuLeiXing == 1) {
+    ox = m->m_JcHNTDiBan.m_fXuanTiaoChang, oy = m->m_JcHNTDiBan.m_fGenBuGao;
+  } else if (m->m_nJiChuLeiXing == 2) {
+    float x[2 * CDTQJc_TaiJie::kMax + 4], y[2 * CDTQJc_TaiJie::kMax + 4];
+    const int n = m->m_JcTaiJie.GetJiaoDian(B, x, y);
+    if (n >= 2) ox = -x[n - 2], oy = -y[n - 2];
+  } else if (m->m_nJiChuLeiXing == 4) {
+    ox = m->m_JcMaoZhuang.m_fJinBian, oy = m->m_JcMaoZhuang.m_fGao;
+  }
+}
 
 // ---------------------------------------------------------------- loads
 
@@ -71,12 +120,7 @@ int CKHZ_QiTiJiSuan::Get_JiSuanCanShu(CKHZ_QiTiWall* m) {
   m_fW = m_fA * m->m_fGama;
   m_fXh = x[2], m_fYh = y[2], m_fXt = x[3], m_fYt = y[3];
   m_fB = m_fXh - m_fXt;
-  m_fAj = m_fWj = m_fXj = m_fYj = 0;
-  if (Slab(m)) {
-    const CDTQJc_HNTDiBan& j = m->m_JcHNTDiBan;
-    j.GetJiHeCanShu(m_fB, m_fAj, m_fXj, m_fYj, 0);
-    m_fWj = m_fAj * j.m_fGama;
-  }
+  JiChuCanShu(m, m_fB, m_fAj, m_fWj, m_fXj, m_fYj);
   return 1;
 }
 
@@ -96,10 +140,10 @@ int CKHZ_QiTiJiSuan::Get_Force_Shui(CKHZ_QiTiWall* m) {
   float bx[2] = {x[1], x[2]}, by[2] = {y[1], y[2]};
   Get_PxPyXpYp(2, bx, by, hb, 1, m_fWb[0], m_fWb[1], m_fWb[2], m_fWb[3]);
   if (m->IsDiZhen()) m_fWf[0] *= m->m_fDongShui_Mian, m_fWb[0] *= m->m_fDongShui_Bei;
-  if (Slab(m)) {
-    // Water round the slab: its outline from the wall toe, closed, with the uplift under it.
-    float jx[8], jy[8];
-    const int nj = m->m_JcHNTDiBan.GetJiaoDian(x[2] - x[3], jx, jy, 0);
+  if (HasJiChu(m)) {
+    // Water round the foundation: its outline from the wall toe, closed, with the uplift under it.
+    float jx[2 * CDTQJc_TaiJie::kMax + 6], jy[2 * CDTQJc_TaiJie::kMax + 6];
+    const int nj = JiChuJiaoDian(m, x[2] - x[3], jx, jy);
     for (int i = 0; i < nj; ++i) jx[i] += x[3], jy[i] += y[3];
     jx[nj] = jx[0], jy[nj] = jy[0];
     Get_PxPyXpYp_JiChu(nj + 1, jx, jy, 2, hf, hb, m->m_fFuLiXiShu, m_fWd[0], m_fWd[1], m_fWd[2], m_fWd[3]);
@@ -121,14 +165,10 @@ int CKHZ_QiTiJiSuan::Get_Force_DiZhen(CKHZ_QiTiWall* m, float h, float& Fe, floa
   const float W = A * c->m_fGama;
   const float D = SeismicTopLoad(), Dx = m_bYuYingLi ? m_fDingTuX : m_fDingZaiX, Dy = m_bYuYingLi ? m_fDingTuY : m_fDingZaiY;
   float Aj = 0, Wj = 0, xj = 0, yj = 0;
-  const bool slab = Slab(c.get());
-  if (slab) {
-    c->m_JcHNTDiBan.GetJiHeCanShu(x[2] - x[3], Aj, xj, yj, 0);
-    Wj = Aj * c->m_JcHNTDiBan.m_fGama;
-  }
+  JiChuCanShu(c.get(), x[2] - x[3], Aj, Wj, xj, yj);
   const float G = Guard(W + Wj + D);
   const float xG = (W * xc + Wj * (xj + x[3]) + D * Dx) / G, yG = (W * yc + Wj * (yj + y[3]) + D * Dy) / G;
-  const float Ht = m_pQiang->m_fH + (slab ? c->m_JcHNTDiBan.m_fGenBuGao : 0.0f);
+  const float Ht = m_pQiang->m_fH + JiChuGao(c.get());
   const CDiZhenPara& d = m->m_DiZhen;
   const float importance = m->m_nBiaoZhun == BZ_GONGLU ? d.ZhongYao_GL(m->m_nGongLuDengJi) : d.m_fZhongYao;
   const float combined = m->m_nBiaoZhun == BZ_TIELU ? d.Cz_TL(m->m_nDiJiTuLeiXing) : d.m_fCz;
@@ -306,6 +346,19 @@ int CKHZ_QiTiJiSuan::HuaYi_YanSuan(CKHZ_QiTiWall* m) {
       fprintf_stored(fp, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
     }
     m_fR = mu * (W + m_fWj + Ey + D - SumY()), m_fT = Ex - SumX() + Fe;
+  } else if (m->m_nJiChuLeiXing == 2) {
+    if (fp) fprintf_stored(fp, "    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
+    return m_bHuaDong = 1;
+  } else if (m->m_nJiChuLeiXing == 4) {
+    const CDTQJc_MaoZhuang& j = m->m_JcMaoZhuang;
+    if (fp) fprintf_stored(fp, "    因墙下基础为锚桩式基础，所以需要验算基础底面的滑移稳定性\n");
+    const float d = (j.m_fGangJinZhiJing - 2) / 1000, sp = std::max(j.m_fZongXiangJianJu, 0.00001f);
+    const float Ag = kPi * d * d / 4 * std::clamp(j.m_nPaiShu, 0, CDTQJc_MaoZhuang::kMax) / sp, Ng = Ag * j.m_fRongXuJian;
+    if (fp) {
+      fprintf_stored(fp, "    单位长度内锚杆截面积 Ag = %.3f(mm2) 锚杆增加的竖向压力 Ng=%.3f(kN)\n", Ag * 1000000, Ng);
+      if (m_fAj > 0) fprintf_stored(fp, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+    }
+    m_fR = mu * (D + W + m_fWj + Ey + Ng - SumY()), m_fT = Ex - SumX() + Fe;
   } else {
     if (m->m_nJiChuLeiXing == 3 && fp) fprintf_stored(fp, "    因墙下换填土式基础，所以需要验算墙底的滑移稳定性\n");
     m_fR = mu * (W + Ey + D - SumY()), m_fT = Ex - SumX() + Fe;
@@ -342,15 +395,20 @@ int CKHZ_QiTiJiSuan::QingFu_YanSuan(CKHZ_QiTiWall* m) {
     fprintf_stored(fp, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", zy);
   }
   float ox = 0, oy = 0;
-  if (Slab(m)) {
-    const CDTQJc_HNTDiBan& j = m->m_JcHNTDiBan;
-    ox = j.m_fXuanTiaoChang, oy = j.m_fGenBuGao;
+  if (HasJiChu(m)) {
+    TurnPoint(m, m_fB, ox, oy);
+    static const char* kHead[5] = {"", "    基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性\n",
+                                   "    基础为台阶式基础，验算挡土墙绕基础趾点的倾覆稳定性\n", "",
+                                   "    基础为锚桩式基础，验算挡土墙绕基础趾点的倾覆稳定性\n"};
     if (fp) {
-      fprintf_stored(fp, "    基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性\n");
-      fprintf_stored(fp, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
-      fprintf_stored(fp, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", ox + m_fXj);
+      fprintf_stored(fp, "%s", kHead[m->m_nJiChuLeiXing]);
+      if (m->m_nJiChuLeiXing != 4 || m_fAj > 0) {
+        fprintf_stored(fp, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+        fprintf_stored(fp, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", ox + m_fXj);
+      }
     }
-    m_fMr = (Zw + ox) * m_fW + (zx + ox) * m_fEy + (m_fXj + ox) * m_fWj + (m_fDingZaiX - m_fXt + ox) * m_fDingZai;
+    const float Mmao = m->m_nJiChuLeiXing == 2 ? MaoGan_TaiJie(m, ox, oy) : m->m_nJiChuLeiXing == 4 ? MaoGan_MaoZhuang(m) : 0;
+    m_fMr = (Zw + ox) * m_fW + (zx + ox) * m_fEy + (m_fXj + ox) * m_fWj + Mmao + (m_fDingZaiX - m_fXt + ox) * m_fDingZai;
     m_fMo = (oy + m_fZy) * m_fEx_;
   } else {
     if (fp) fprintf_stored(fp, "    验算挡土墙绕墙趾的倾覆稳定性\n");
@@ -388,12 +446,14 @@ int CKHZ_QiTiJiSuan::DiJi_YanSuan(CKHZ_QiTiWall* m) {
     M = Zw * m_fW + zx * m_fEy - m_fEx_ * m_fZy + (m_fDingZaiX - m_fXt) * m_fDingZai;
     N = m_fW + m_fEy + m_fDingZai;
     m_fBw = m_fB;
-  } else if (Slab(m)) {
-    const CDTQJc_HNTDiBan& j = m->m_JcHNTDiBan;
-    ox = j.m_fXuanTiaoChang, oy = j.m_fGenBuGao;
+  } else if (HasJiChu(m)) {
+    TurnPoint(m, m_fB, ox, oy);
+    static const char* kHead[5] = {"", "    基础为钢筋混凝土底板，验算底板下的偏心距及基底压应力\n",
+                                   "    基础为台阶式基础，只验算基础底的偏心距\n", "", "    基础为锚桩式基础，只验算基础底的偏心距\n"};
     if (fp) {
-      fprintf_stored(fp, "    基础为钢筋混凝土底板，验算底板下的偏心距及基底压应力\n");
+      fprintf_stored(fp, "%s", kHead[m->m_nJiChuLeiXing]);
       fprintf_stored(fp, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+      if (m->m_nJiChuLeiXing == 2) fprintf_stored(fp, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", ox + m_fXj);
     }
     M = (Zw + ox) * m_fW + (zx + ox) * m_fEy - (oy + m_fZy) * m_fEx_ + (m_fXj + ox) * m_fWj +
         (m_fDingZaiX - m_fXt + ox) * m_fDingZai;
@@ -431,11 +491,23 @@ int CKHZ_QiTiJiSuan::DiJi_YanSuan(CKHZ_QiTiWall* m) {
   } else {
     m_fSigmaToe = 0, m_fSigmaHeel = 2 * N / (3 * (Bw - m_fZn));
   }
-  if (fp) fprintf_stored(fp, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", m_fSigmaToe, m_fSigmaHeel);
+  const bool onlyE = m->m_nJiChuLeiXing == 2 || m->m_nJiChuLeiXing == 4;
+  bool okW = true;
+  if (m->m_nJiChuLeiXing == 2) {
+    const CDTQJc_TaiJie& t = m->m_JcTaiJie;
+    const float w = t.m_fB[std::clamp(t.m_nJieShu, 1, CDTQJc_TaiJie::kMax) - 1];
+    m_fZn_TaiJie = m_fZn;
+    okW = !(1.25f * m_fZn > w);
+    if (okW) ColourLine(true, "    最下一阶台阶宽度验算满足:   宽度=%.3f >= 1.25*%.3f = %.3f\n", w, m_fZn, 1.25f * m_fZn);
+    else ColourLine(false, "    最下一阶台阶宽度验算不满足:  宽度=%.3f < 1.25*%.3f = %.3f\n", w, m_fZn, 1.25f * m_fZn);
+  }
+  m_bTaiJieKuan = okW;
+  if (fp && !onlyE) fprintf_stored(fp, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", m_fSigmaToe, m_fSigmaHeel);
   const float limit = m_fPianXin_JiDi * Bw;
   const bool okE = std::fabs(e) <= limit;
   if (okE) ColourLine(true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)\n", e, m_fPianXin_JiDi, Bw, limit);
   else ColourLine(false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)\n", e, m_fPianXin_JiDi, Bw, limit);
+  if (onlyE) return m_bDiJi = okE && okW;
   const float allow = m->m_fChengZaiLi * m_fTiGao_PingJun, smax = std::max(m_fSigmaToe, m_fSigmaHeel);
   const bool okS = !(smax > allow);
   if (okS) ColourLine(true, "    地基承载力验算满足:  最大压应力=%.3f <= %.3f(kPa)\n", smax, allow);
@@ -448,7 +520,9 @@ int CKHZ_QiTiJiSuan::JiChu_YanSuan(CKHZ_QiTiWall* m) {
   if (fp) fprintf_stored(fp, "(四) 基础强度验算\n");
   m_bJiChuJian = m_bJiChuLa = m_bSunTou = 1;
   if (!Slab(m)) {
-    if (fp) fprintf_stored(fp, m->m_nJiChuLeiXing == 3 ? "    基础为换填土基础，不作强度验算\n\n" : "    基础为天然基础，不作强度验算\n\n");
+    static const char* kLine[5] = {"    基础为天然基础，不作强度验算\n\n", "", "    基础为台阶式基础，不作强度验算\n\n",
+                                   "    基础为换填土基础，不作强度验算\n\n", "    基础为锚桩式基础，不作强度验算\n\n"};
+    if (fp) fprintf_stored(fp, "%s", kLine[std::clamp(m->m_nJiChuLeiXing, 0, 4)]);
     return m_bJiChu = 1;
   }
   LiXi_JiSuan(m, nullptr);
@@ -727,7 +801,111 @@ int CKHZ_QiTiJiSuan::Ini_JieMian() {
     CDTQJc_HNTDiBan& j = m->m_JcHNTDiBan;
     j.m_fXuanTiaoChang = 0.3f, j.m_fGenBuGao = 0.35f, j.m_fDuanTouGao = 0.3f, j.m_fSunTouKuan = 0.1f, j.m_fSunTouGao = 0.1f;
   }
+  if (m->m_nJiChuLeiXing == 2) {
+    m_bTaiJieKuan = 1;
+    m->m_JcTaiJie.m_nJieShu = 0;
+    Cal_TaiJieChiCun();
+  }
   return 1;
+}
+
+// ---------------------------------------------------------------- stepped foundation and anchors
+
+int CKHZ_QiTiJiSuan::Cal_TaiJieChiCun() {
+  CKHZ_QiTiWall* m = m_pQiang;
+  CDTQJc_TaiJie& t = m->m_JcTaiJie;
+  float x[20], y[20];
+  m->GetQiangJiaoDian(x, y);
+  const float B = x[2] - x[3];
+  const float beta = std::clamp(m->m_fHengPoJiao * kPi / 180, 0.00001f, 1.553343f);
+  const float L = t.m_fD1 + t.m_fJinBian + B - t.m_fD2, nf = t.m_fJiXiongPoDu;
+  // A ground slope steeper than the front batter never closes: the height is capped at 100 m.
+  const float den = 1 - std::tan(beta) * nf;
+  float Hf = den > 0.00001f ? std::min(std::tan(beta) * L / den, 100.0f) : 100.0f;
+  float v = Hf * 1000 + 5;
+  Hf = Engineering_mode(v, 100) / 1000;
+  const float Wf = B + t.m_fJinBian + Hf * nf;
+  float wmin = 1.5f;
+  if (!m_bTaiJieKuan && 1.25f * m_fZn_TaiJie > 1.5f) wmin = 1.25f * m_fZn_TaiJie;
+  const int need = Hf <= 2.5f ? 1 : (Hf <= 5 ? 2 : 3);
+  if (t.m_nJieShu > 0 && need == t.m_nJieShu) wmin = std::max(wmin, t.m_fB[std::min(t.m_nJieShu, CDTQJc_TaiJie::kMax) - 1]);
+  auto round = [](float value, float step) {
+    float mm = value;
+    return Engineering_mode(mm, step) / 1000;
+  };
+  if (Hf <= 2.5f || wmin + 0.5f > Wf) {
+    t.m_nJieShu = 1, t.m_fH[0] = Hf;
+  } else if (Hf <= 5 || Wf < wmin + 1) {
+    t.m_nJieShu = 2;
+    t.m_fH[0] = t.m_fH[1] = round(Hf / 2 * 1000 + 5, 50);
+    t.m_fB[0] = round(Wf / 2 * 1000, 10);
+    if (t.m_fB[0] < wmin) t.m_fB[0] = Wf - wmin;
+  } else {
+    t.m_nJieShu = 3;
+    t.m_fH[0] = t.m_fH[1] = t.m_fH[2] = round(Hf / 3 * 1000 + 5, 50);
+    float w = round(Wf / 3 * 1000, 10);
+    if (w < wmin) w = round((Wf - wmin) / 2 * 1000, 10);
+    t.m_fB[0] = t.m_fB[1] = w;
+  }
+  t.Set_TaiJie_BH(B);
+  const int anchors = std::clamp(t.m_nMaoGanNum, 0, CDTQJc_TaiJie::kMax);
+  if (anchors > 0) {
+    const float d0 = t.m_fMaoGanJuJiDing[0];
+    float above = 0;
+    for (int i = 0; i < anchors; ++i) {
+      // Anchors past the last step fall outside the foundation and no longer count.
+      t.m_fMaoGanJuJiDing[i] = i < t.m_nJieShu ? d0 + above : above + 100;
+      if (i < t.m_nJieShu) above += t.m_fH[i];
+    }
+  }
+  return 1;
+}
+
+float CKHZ_QiTiJiSuan::MaoGan_TaiJie(CKHZ_QiTiWall* m, float ox, float oy) {
+  CDTQJc_TaiJie& t = m->m_JcTaiJie;
+  FILE* fp = m_pFile;
+  if (fp) fprintf_stored(fp, "    各道锚杆的抗拔力计算:\n");
+  float M = 0;
+  bool head = false;
+  for (int i = 0; i < std::clamp(t.m_nMaoGanNum, 0, CDTQJc_TaiJie::kMax); ++i) {
+    const float d = (t.m_fGangJinZhiJing - 2) / 1000, La = t.m_fMaoGuChang[i];
+    const float T1 = kPi * d * d / 4 * t.m_fFy;
+    const float T2 = kPi * (t.m_fGangJinZhiJing / 1000) * La * t.m_fC_GangJinShaJiang;
+    const float T3 = kPi * (t.m_fMaoKongZhiJing / 1000) * La * t.m_fC_ShaJiangYanShi;
+    const float T = std::min({T1, T2, T3});
+    if (fp && !head) {
+      fprintf_stored(fp, "     锚杆  钢筋与砂浆 岩石与砂浆    钢筋抗   抗拔力     X向分力     X向力     Y向分力    Y向力\n");
+      fprintf_stored(fp, "     道号  粘结力(kN) 粘结力(kN)   拉力(kN)   (kN)      (kN)       臂(m)     (kN)       臂(m)\n");
+      head = true;
+    }
+    float x = 0, y = 0;
+    if (!t.GetMaoGanXY(m_fB, i, x, y)) continue;
+    const float th = t.m_fMaoGanJiao[i] * kPi / 180, s = std::max(t.m_fShuiPingJianJu[i], 0.00001f);
+    if (fp)
+      fprintf_stored(fp, "      %d  %9.3f   %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f\n", i + 1, T2, T3, T1, T,
+                     T * std::cos(th), y + oy, T * std::sin(th), x + ox);
+    M += (T * std::cos(th) * (y + oy) + T * std::sin(th) * (x + ox)) / s;
+  }
+  if (fp && M > 0.0001f) fprintf_stored(fp, "    单位长度内锚杆提供的抵抗力矩 Mmao= %.3f(kN-m)\n", M);
+  return M;
+}
+
+float CKHZ_QiTiJiSuan::MaoGan_MaoZhuang(CKHZ_QiTiWall* m) {
+  const CDTQJc_MaoZhuang& j = m->m_JcMaoZhuang;
+  const float d = (j.m_fGangJinZhiJing - 2) / 1000;
+  const float Tbar = kPi * d * d / 4 * j.m_fRongXuLa;
+  const float Thole = kPi * (j.m_fMaoKongZhiJing / 1000) * j.m_fYouXiaoShenDu * j.m_fRongXuJian_KongBi;
+  const float T = std::min(Tbar, Thole);
+  if (m_pFile) fprintf_stored(m_pFile, "    单根锚杆的设计抗拔力 = %.3f(kN)(孔壁抗剪%.3f 钢筋抗拉%.3f)\n", T, Thole, Tbar);
+  const float s = std::max(j.m_fZongXiangJianJu, 0.00001f);
+  const int rows = std::clamp(j.m_nPaiShu, 0, CDTQJc_MaoZhuang::kMax);
+  const float l = rows > 0 ? j.m_fJuBianYuan[rows - 1] : 0;
+  float M = 0;
+  // The row forces grow with the distance from the edge, the last row carrying T.
+  if (l > 0.001f && l < m_fB)
+    for (int i = 0; i < rows; ++i) M += T * j.m_fJuBianYuan[i] * j.m_fJuBianYuan[i] / (l * s);
+  if (m_pFile) fprintf_stored(m_pFile, "    单位长度内锚杆的抗倾覆力矩Mmao=%.3f(kN-m)\n", M);
+  return M;
 }
 
 // The toe step grows first (to a tenth of the height), then the top.
@@ -762,15 +940,17 @@ int CKHZ_QiTiJiSuan::Reset_ChiCun() {
   CKHZ_QiTiWall* m = m_pQiang;
   const bool slab = Slab(m);
   CDTQJc_HNTDiBan& j = m->m_JcHNTDiBan;
+  const bool other = m->m_nJiChuLeiXing == 2 || m->m_nJiChuLeiXing == 4;
   if (!m_bHuaDong) m->m_fDingKuan += s;
-  if (!m_bQingFu) slab ? void(m->m_fDingKuan += s) : ToeStep(s);
-  if (!m_bDiJi) slab ? void(j.m_fXuanTiaoChang += s) : ToeStep(s);
+  if (!m_bQingFu) slab || other ? void(m->m_fDingKuan += s) : ToeStep(s);
+  if (!m_bDiJi) slab ? void(j.m_fXuanTiaoChang += s) : other ? void(m->m_fDingKuan += s) : ToeStep(s);
   if (!m_bJiChu && slab) {
     if (!m_bSunTou) j.m_fSunTouKuan += s, j.m_fSunTouGao = j.m_fSunTouKuan;
     // A thicker slab helps its shear; principal tension alone is helped by its bars, not its depth.
     if (!m_bJiChuJian || m_bJiChuLa) j.m_fGenBuGao += s, j.m_fDuanTouGao += s;
   }
   if (!m_bJieMianOK) m->m_fDingKuan += s;
+  if (m->m_nJiChuLeiXing == 2) Cal_TaiJieChiCun();
   return 1;
 }
 
@@ -857,7 +1037,8 @@ void CKHZ_JiSuan_ZhongLi::KeyOff(CKHZ_QiTiWall* m) const { static_cast<CKHZ_Zhon
 void CKHZ_JiSuan_ZhongLi::CheckModel(CKHZ_QiTiWall* m) const { static_cast<CKHZ_ZhongLi*>(m)->Check_XieTiaoXing(); }
 void CKHZ_JiSuan_ZhongLi::Echo(CKHZ_QiTiWall* m, FILE* fp) const { static_cast<CKHZ_ZhongLi*>(m)->Out_TiaoJian(fp); }
 CString CKHZ_JiSuan_ZhongLi::CheckData(CKHZ_QiTiWall* m) const {
-  if (m->m_nJiChuLeiXing == 2 || m->m_nJiChuLeiXing == 4) return "重力式抗滑挡土墙尚不能计算台阶式或锚桩式基础。";
+  if (m->m_nJiChuLeiXing < 0 || m->m_nJiChuLeiXing > 4) return "基础类型错误。";
+  if (m->m_nJiChuLeiXing == 4 && !(m->m_JcMaoZhuang.m_fZongXiangJianJu > 0)) return "锚桩纵向间距必须大于0。";
   if (Slab(m) && !(m->m_JcHNTDiBan.m_fGenBuGao > 0.001f && m->m_JcHNTDiBan.m_fXuanTiaoChang >= 0))
     return "钢筋混凝土底板的根部高度必须大于0。";
   return "";

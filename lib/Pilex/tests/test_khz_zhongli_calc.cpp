@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "drawkit3d/globals.h"
 #include "mfc/encoding.h"
@@ -116,6 +117,56 @@ TEST(GravityAntiSlide, BaseSlabMovesTheTurningPointAndAddsItsWeight) {
   G_strWorkPath = saved;
 }
 
+TEST(GravityAntiSlide, StepsOfTheFoundationFollowTheCrossSlope) {
+  CKHZ_ZhongLi m;
+  m.m_nJiChuLeiXing = 2;
+  m.m_nTaiJie = 0, m.m_fMianPo = 0, m.m_fBeiPo = 0, m.m_fDingKuan = 3;  // a 3 m base
+  m.m_fHengPoJiao = 20;
+  CDTQJc_TaiJie& t = m.m_JcTaiJie;
+  t.m_fD1 = 0.5f, t.m_fJinBian = 0.5f, t.m_fD2 = 0.3f, t.m_fJiXiongPoDu = 0.2f, t.m_nMaoGanNum = 0;
+  m.Check_XieTiaoXing();
+  Calc c;
+  c.m_pQiang = &m;
+  ASSERT_EQ(c.Cal_TaiJieChiCun(), 1);
+  // tan 20 x 3.7 / (1 - 0.2 tan 20) = 1.452 m, to 1.5 m: one step; the foundation is 3 + 0.5 + 0.3 wide.
+  ASSERT_EQ(t.m_nJieShu, 1);
+  EXPECT_FLOAT_EQ(t.m_fH[0], 1.5f);
+  EXPECT_NEAR(t.m_fB[0], 3.0f + 0.5f + t.m_fZhongBian + 0.2f * 1.5f, 1e-4f);
+}
+
+TEST(GravityAntiSlide, SteppedFoundationAndAnchorPilesCheckWhatTheyCan) {
+  suite_test::TempDir dir("pilex_zl");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = dir.Folder().c_str();
+  struct Row {
+    int type;
+    std::vector<const char*> has, hasNot;
+  };
+  const Row rows[] = {
+      {2, {"不验算滑移稳定性", "最下一阶台阶宽度验算", "各道锚杆的抗拔力计算", "只验算基础底的偏心距"}, {"地基承载力验算", "滑移验算满足"}},
+      {4, {"锚杆增加的竖向压力", "单根锚杆的设计抗拔力", "锚桩式基础，只验算基础底的偏心距"}, {"地基承载力验算"}},
+  };
+  for (const Row& r : rows) {
+    CKHZ_ZhongLi m;
+    m.SetFileName("ZF");
+    m.m_nJiChuLeiXing = r.type;
+    CKHZ_JiSuan_ZhongLi calc;
+    EXPECT_EQ(calc.JiSuan(&m), 1) << r.type;
+    const std::string book = Book(dir.File("ZF_ZLKHZ.RTF"));
+    for (const char* t : r.has) EXPECT_NE(book.find(t), std::string::npos) << r.type << " " << t;
+    for (const char* t : r.hasNot) EXPECT_EQ(book.find(t), std::string::npos) << r.type << " " << t;
+  }
+  // The design re-sizes the steps with every top-width step and ends within its rounds.
+  CKHZ_ZhongLi d;
+  d.SetFileName("ZG");
+  d.m_nJiChuLeiXing = 2, d.m_nJiSuanMuBiao = 1, d.m_fHengPoJiao = 20;
+  CKHZ_JiSuan_ZhongLi design;
+  EXPECT_EQ(design.JiSuan(&d), 1);
+  EXPECT_GE(d.m_JcTaiJie.m_nJieShu, 1);
+  EXPECT_NE(Book(dir.File("ZG_ZLKHZ.RTF")).find("最下一阶台阶宽度验算满足"), std::string::npos);
+  G_strWorkPath = saved;
+}
+
 TEST(GravityAntiSlide, DefaultItemWritesItsBookAndCaseDrawings) {
   suite_test::TempDir dir("pilex_zl");
   const CString saved = G_strWorkPath;
@@ -156,12 +207,15 @@ TEST(GravityAntiSlide, WhatItCannotCalculateStopsWithZero) {
   suite_test::TempDir dir("pilex_zl");
   const CString saved = G_strWorkPath;
   G_strWorkPath = dir.Folder().c_str();
-  CKHZ_ZhongLi m;
-  m.SetFileName("ZX");
-  m.m_nJiChuLeiXing = 2;  // stepped foundation
-  CKHZ_JiSuan_ZhongLi calc;
-  EXPECT_EQ(calc.JiSuan(&m), 0);
-  EXPECT_NE(Book(dir.File("ZX_ZLKHZ.RTF")).find("计算中止"), std::string::npos);
+  for (int k = 0; k < 2; ++k) {
+    CKHZ_ZhongLi m;
+    m.SetFileName("ZX");
+    m.m_nJiChuLeiXing = k == 0 ? 9 : 4;      // a foundation type of no kind, or anchor piles
+    m.m_JcMaoZhuang.m_fZongXiangJianJu = 0;  // with no spacing between them
+    CKHZ_JiSuan_ZhongLi calc;
+    EXPECT_EQ(calc.JiSuan(&m), 0) << k;
+    EXPECT_NE(Book(dir.File("ZX_ZLKHZ.RTF")).find("计算中止"), std::string::npos) << k;
+  }
   G_strWorkPath = saved;
 }
 

@@ -20,6 +20,10 @@ class CKHZ_QiTiJiSuan : public CKHZ_JiSuan {
   int Ini_JieMian();
   int Reset_ChiCun();
   int Tell_ManZu();
+  // Steps of the stepped foundation for the wall's base width and the ground's cross slope.
+  int Cal_TaiJieChiCun();
+  int m_bTaiJieKuan = 1;
+  float m_fZn_TaiJie = 0;
   float m_fSheJiBuChang = 100;
 
   int Set_RongXuYingLi(CKHZ_QiTiWall* m);
@@ -81,6 +85,16 @@ class CKHZ_QiTiJiSuan : public CKHZ_JiSuan {
   // Loads on the wall top besides the soil.
   virtual void TopLoad(CKHZ_QiTiWall*, FILE*) {}
   static bool Slab(const CKHZ_QiTiWall* m) { return m->m_nJiChuLeiXing == 1; }
+  static bool HasJiChu(const CKHZ_QiTiWall* m) {
+    return m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2 || m->m_nJiChuLeiXing == 4;
+  }
+  static int JiChuJiaoDian(CKHZ_QiTiWall* m, float B, float* x, float* y);
+  static void JiChuCanShu(CKHZ_QiTiWall* m, float B, float& A, float& W, float& xc, float& yc);
+  static float JiChuGao(CKHZ_QiTiWall* m);
+  static void TurnPoint(CKHZ_QiTiWall* m, float B, float& ox, float& oy);
+  // Resisting moments per metre of the stepped foundation's anchors and of the anchor piles.
+  float MaoGan_TaiJie(CKHZ_QiTiWall* m, float ox, float oy);
+  float MaoGan_MaoZhuang(CKHZ_QiTiWall* m);
   float SeismicTopLoad() const { return m_bYuYingLi ? m_fDingTu : m_fDingZai; }
   bool m_bYuYingLi = false;
 
