@@ -12,17 +12,12 @@
 #include "pilex/khz_jisuan.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
+#include "pilex_fixtures.h"
 
 namespace {
 
-std::string Book(const std::string& path) { return enc::StoredToUtf8(suite_test::ReadFile(path)); }
-
-struct WorkFolder {
-  suite_test::TempDir dir{"pilex_calc"};
-  CString saved = G_strWorkPath;
-  WorkFolder() { G_strWorkPath = dir.Folder().c_str(); }
-  ~WorkFolder() { G_strWorkPath = saved; }
-};
+using pilex_test::Book;
+using pilex_test::WorkFolder;
 
 // A pile without anchors under a rectangular thrust: the free part is a
 // cantilever, so at the slip surface V = gE E s and M = V h1 / 2.

@@ -11,10 +11,12 @@
 #include "pilex/khz_zhongli_jisuan.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
+#include "pilex_fixtures.h"
 
 namespace {
 
-std::string Book(const std::string& path) { return enc::StoredToUtf8(suite_test::ReadFile(path)); }
+using pilex_test::Book;
+using pilex_test::WorkFolder;
 
 struct Calc : CKHZ_JiSuan_ZhongLi {
   // Case 0 of the wall without book, as the run sets it up.
@@ -101,9 +103,8 @@ TEST(GravityAntiSlide, BaseSlabMovesTheTurningPointAndAddsItsWeight) {
   EXPECT_EQ(c.JiChu_YanSuan(&j), 1);
   EXPECT_GT(c.m_fDiBanAs, 0.0f);
 
-  suite_test::TempDir dir("pilex_zl");
-  const CString saved = G_strWorkPath;
-  G_strWorkPath = dir.Folder().c_str();
+  WorkFolder wf;
+  const suite_test::TempDir& dir = wf.dir;
   for (int design = 0; design < 2; ++design) {
     CKHZ_ZhongLi w;
     w.SetFileName("ZB");
@@ -114,7 +115,6 @@ TEST(GravityAntiSlide, BaseSlabMovesTheTurningPointAndAddsItsWeight) {
     for (const char* t : {"基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性", "(四) 基础强度验算", "钢筋面积:"})
       EXPECT_NE(book.find(t), std::string::npos) << t;
   }
-  G_strWorkPath = saved;
 }
 
 TEST(GravityAntiSlide, StepsOfTheFoundationFollowTheCrossSlope) {
@@ -135,9 +135,8 @@ TEST(GravityAntiSlide, StepsOfTheFoundationFollowTheCrossSlope) {
 }
 
 TEST(GravityAntiSlide, SteppedFoundationAndAnchorPilesCheckWhatTheyCan) {
-  suite_test::TempDir dir("pilex_zl");
-  const CString saved = G_strWorkPath;
-  G_strWorkPath = dir.Folder().c_str();
+  WorkFolder wf;
+  const suite_test::TempDir& dir = wf.dir;
   struct Row {
     int type;
     std::vector<const char*> has, hasNot;
@@ -164,13 +163,11 @@ TEST(GravityAntiSlide, SteppedFoundationAndAnchorPilesCheckWhatTheyCan) {
   EXPECT_EQ(design.JiSuan(&d), 1);
   EXPECT_GE(d.m_JcTaiJie.m_nJieShu, 1);
   EXPECT_NE(Book(dir.File("ZG_ZLKHZ.RTF")).find("最下一阶台阶宽度验算满足"), std::string::npos);
-  G_strWorkPath = saved;
 }
 
 TEST(GravityAntiSlide, DefaultItemWritesItsBookAndCaseDrawings) {
-  suite_test::TempDir dir("pilex_zl");
-  const CString saved = G_strWorkPath;
-  G_strWorkPath = dir.Folder().c_str();
+  WorkFolder wf;
+  const suite_test::TempDir& dir = wf.dir;
   CKHZ_ZhongLi m;
   m.SetFileName("ZL");
   m.m_nHuanJing = 3;  // seismic and submerged: three cases, water in each
@@ -200,13 +197,11 @@ TEST(GravityAntiSlide, DefaultItemWritesItsBookAndCaseDrawings) {
     if (a.skipped) continue;
     EXPECT_TRUE(a.Clean()) << f << a.output;
   }
-  G_strWorkPath = saved;
 }
 
 TEST(GravityAntiSlide, WhatItCannotCalculateStopsWithZero) {
-  suite_test::TempDir dir("pilex_zl");
-  const CString saved = G_strWorkPath;
-  G_strWorkPath = dir.Folder().c_str();
+  WorkFolder wf;
+  const suite_test::TempDir& dir = wf.dir;
   for (int k = 0; k < 2; ++k) {
     CKHZ_ZhongLi m;
     m.SetFileName("ZX");
@@ -216,13 +211,11 @@ TEST(GravityAntiSlide, WhatItCannotCalculateStopsWithZero) {
     EXPECT_EQ(calc.JiSuan(&m), 0) << k;
     EXPECT_NE(Book(dir.File("ZX_ZLKHZ.RTF")).find("计算中止"), std::string::npos) << k;
   }
-  G_strWorkPath = saved;
 }
 
 TEST(GravityAntiSlide, DesignSizesTheTopOrGivesTheWallBackWhenItCannot) {
-  suite_test::TempDir dir("pilex_zl");
-  const CString saved = G_strWorkPath;
-  G_strWorkPath = dir.Folder().c_str();
+  WorkFolder wf;
+  const suite_test::TempDir& dir = wf.dir;
   struct Row {
     float thrust;
     int result;
@@ -255,7 +248,6 @@ TEST(GravityAntiSlide, DesignSizesTheTopOrGivesTheWallBackWhenItCannot) {
       EXPECT_NE(book.find("自动设计截面失败"), std::string::npos);
     }
   }
-  G_strWorkPath = saved;
 }
 
 // ---------------------------------------------------------------- prestressed-anchor wall
@@ -282,9 +274,8 @@ TEST(PrestressedAntiSlide, PrestressPerMetreActsAtTheAnchorLineOnTheTop) {
 }
 
 TEST(PrestressedAntiSlide, DefaultItemRunsWithoutFoundationAndSaysTheBondIsNotChecked) {
-  suite_test::TempDir dir("pilex_yyl");
-  const CString saved = G_strWorkPath;
-  G_strWorkPath = dir.Folder().c_str();
+  WorkFolder wf;
+  const suite_test::TempDir& dir = wf.dir;
   CKHZ_YuYingLi m;
   m.SetFileName("YY");
   m.m_nJiChuLeiXing = 1;  // the data name a base slab: the anchored wall stands without one
@@ -308,7 +299,6 @@ TEST(PrestressedAntiSlide, DefaultItemRunsWithoutFoundationAndSaysTheBondIsNotCh
   CKHZ_JiSuan_YuYingLi zc;
   EXPECT_EQ(zc.JiSuan(&z), 0);
   EXPECT_NE(Book(dir.File("YZ_YYLKHZ.RTF")).find("锚杆间距必须大于0"), std::string::npos);
-  G_strWorkPath = saved;
 }
 
 }  // namespace
