@@ -172,7 +172,10 @@ int CKHZ_QiTiJiSuan::Get_Force_DiZhen(CKHZ_QiTiWall* m, float h, float& Fe, floa
   const CDiZhenPara& d = m->m_DiZhen;
   const float importance = m->m_nBiaoZhun == BZ_GONGLU ? d.ZhongYao_GL(m->m_nGongLuDengJi) : d.m_fZhongYao;
   const float combined = m->m_nBiaoZhun == BZ_TIELU ? d.Cz_TL(m->m_nDiJiTuLeiXing) : d.m_fCz;
-  const float psi = d.Get_FenBuXiShu(Ht + yG, Ht, 0, -1);
+  // Railway walls share the highway distribution over the height, which the set applies only to highway ones.
+  CDiZhenPara rule = d;
+  if (m->m_nBiaoZhun == BZ_TIELU) rule.m_bGongLu2013 = 1;
+  const float psi = rule.Get_FenBuXiShu(Ht + yG, Ht, 0, -1);
   Fe = importance * combined * d.GetKh() * psi * G * m->m_fDiZhenTiaoZheng;
   xe = xG, ye = yG;
   return 1;

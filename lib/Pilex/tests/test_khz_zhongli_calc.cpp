@@ -250,6 +250,51 @@ TEST(GravityAntiSlide, DesignSizesTheTopOrGivesTheWallBackWhenItCannot) {
   }
 }
 
+// The seismic force of a wall grows toward its top by the distribution of the railway and highway codes.
+TEST(GravityAntiSlide, SeismicDistributionOfTheWallHeight) {
+  // Railway and highway: 1 + h/(3H) up to 0.6 H (1.2), then 1.5 h/H + 0.3 (1.8 at the top).
+  struct Row {
+    float h, psi;
+  };
+  for (int standard : {BZ_TIELU, BZ_GONGLU}) {
+    for (const Row r : {Row{6, 1.2f}, Row{10, 1.8f}, Row{3, 1.1f}}) {
+      // A wall of height 10 whose centre of gravity stands at h: the force over G, Cz, Kh and importance.
+      CKHZ_ZhongLi m;
+      m.m_nHuanJing = 2, m.m_nLieDu = 2, m.m_nBiaoZhun = standard;
+      m.m_DiZhen = CDiZhenPara(standard);
+      m.m_fH = 10, m.m_nTaiJie = 0, m.m_fMianPo = m.m_fBeiPo = m.m_fDiPo = 0, m.m_fDingKuan = 1;
+      Calc c;
+      c.m_pQiang = &m;
+      c.m_fDingZai = 1e6f, c.m_fDingZaiX = 0.5f, c.m_fDingZaiY = r.h - 10;  // a heavy load fixes the height
+      float Fe = 0, xe = 0, ye = 0;
+      c.Get_Force_DiZhen(&m, -1, Fe, xe, ye);
+      float A, xc, yc;
+      m.GetQiangJiHeCanShu(A, xc, yc);
+      const float G = A * m.m_fGama + 1e6f, hG = 10 + (A * m.m_fGama * yc + 1e6f * (r.h - 10)) / G;
+      const float psi = hG <= 6 ? 1 + hG / 30 : 1.5f * hG / 10 + 0.3f;
+      const CDiZhenPara& d = m.m_DiZhen;
+      const float k = (standard == BZ_GONGLU ? d.ZhongYao_GL(m.m_nGongLuDengJi) : d.m_fZhongYao) *
+                      (standard == BZ_TIELU ? d.Cz_TL(m.m_nDiJiTuLeiXing) : d.m_fCz) * d.GetKh() * m.m_fDiZhenTiaoZheng;
+      EXPECT_NEAR(Fe / (k * G), psi, 2e-3f) << standard << " " << r.h;
+      EXPECT_NEAR(psi, r.psi, 0.01f) << standard << " " << r.h;
+    }
+  }
+}
+
+TEST(GravityAntiSlide, SeismicForceActsAtTheCentreOfGravity) {
+  CKHZ_ZhongLi m;
+  m.m_nHuanJing = 2, m.m_nLieDu = 2;
+  Calc c;
+  c.m_pQiang = &m;
+  float Fe = 0, xe = 0, ye = 0;
+  c.Get_Force_DiZhen(&m, -1, Fe, xe, ye);
+  float A, xc, yc;
+  m.GetQiangJiHeCanShu(A, xc, yc);
+  EXPECT_GT(Fe, 0.0f);
+  EXPECT_NEAR(xe, xc, 1e-5f);
+  EXPECT_NEAR(ye, yc, 1e-5f);
+}
+
 // ---------------------------------------------------------------- prestressed-anchor wall
 
 TEST(PrestressedAntiSlide, PrestressPerMetreActsAtTheAnchorLineOnTheTop) {
