@@ -1,0 +1,48 @@
+// The checks every wall that acts as one body on its base shares: sliding,
+// overturning about the toe and the base pressures with the bearing verdict,
+// from forces the wall type has gathered for the combination.
+#pragma once
+
+#include <cmath>
+#include <cstdio>
+
+#include "murus/jisuan.h"
+
+class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
+ public:
+  // ---- forces of the current combination, levers about the toe
+  float m_fA = 0, m_fW = 0, m_fXw = 0, m_fYw = 0;  // body and its centroid (x from the wall's own origin)
+  float m_fXt = 0, m_fYt = 0, m_fB = 0;            // toe point and base width
+  float m_fW_Tu = 0, m_fX_Tu = 0, m_fY_Tu = 0;     // soil that moves with the wall
+  float m_fW_Tu2 = 0, m_fZ_Tu2 = 0;                // soil on the toe and its lever about the toe
+  float m_fEa = 0, m_fEx = 0, m_fEy = 0;
+  float m_fZy = 0;  // height of Ex above the toe level
+  float m_fZx = 0;  // lever of Ey about the toe
+  FILE* m_pBook = nullptr;
+
+  // ---- results, per combination
+  int m_nGK = 0;
+  int m_nCode[kMaxGK] = {};
+  CString m_strGK[kMaxGK];
+  float m_fT[kMaxGK] = {}, m_fR[kMaxGK] = {}, m_fKc_GK[kMaxGK] = {}, m_fHuaYiFC[kMaxGK] = {};
+  float m_fMo[kMaxGK] = {}, m_fMr[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {}, m_fQingFuFC[kMaxGK] = {};
+  float m_fN[kMaxGK] = {}, m_fM[kMaxGK] = {}, m_fZn[kMaxGK] = {};
+  int m_bHuaYi_GK[kMaxGK] = {}, m_bQingFu_GK[kMaxGK] = {}, m_bPianXin_GK[kMaxGK] = {}, m_bChengZai_GK[kMaxGK] = {};
+  int m_bAllOK = 0;  // every combination passed every check of the last calculation
+
+  // Sliding on a level base with friction mu (the highway stability equation besides).
+  int HuaYi_Common(CDTQ_Base* m, float mu);
+  int QingFu_Common(CDTQ_Base* m);
+  // Base pressures, eccentricity and bearing. behindFree: a resultant behind the middle
+  // is not limited by the eccentricity rule.
+  int DiJi_Common(CDTQ_Base* m, int behindFree);
+  // Vertical force and moment about the toe of the forces gathered.
+  void Get_NM(float& N, float& M) const;
+  // The bearing verdict of the pressures, whether or not a book is written.
+  int ChengZai_YanSuan(CDTQ_Base* m, float sToe, float sHeel, float sMean);
+  // Heading of combination k in the book.
+  void Out_GK_Title(int k) const;
+
+ protected:
+  static float NotTiny(float v) { return std::fabs(v) < 1e-5f ? 1e-5f : v; }
+};

@@ -1,0 +1,136 @@
+// Sliding, overturning and base checks of a wall acting as one body.
+#include "murus/jisuan_qiangti.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
+#include "murus/dtq_base.h"
+
+void CDTQ_JiSuan_QiangTi::Out_GK_Title(int k) const {
+  if (!m_pBook) return;
+  fprintf_stored(m_pBook, "%s\n", std::string(69, '=').c_str());
+  fprintf_stored(m_pBook, "第 %d 种情况:  %s\n", k + 1, m_strGK[std::clamp(k, 0, kMaxGK - 1)].GetString());
+}
+
+int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu) {
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
+  const float G = m_fW + m_fW_Tu + m_fW_Tu2;
+  const float R = std::max(0.0f, (G + m_fEy) * mu), T = m_fEx;
+  const float ER = (m_fFX_TuYaLi * m_fEy + 1.1f * G) * mu, ET = m_fFX_TuYaLi * m_fEx;
+  if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
+  float Kc = R / NotTiny(T);
+  int ok;
+  if (Kc < 0) {
+    Kc = 1e8f, ok = 1;
+    CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+  } else if (Kc > m_fKc) {
+    ok = 1;
+    CheckLine(f, true, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
+  } else {
+    ok = 0;
+    CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
+  }
+  if (m->m_nBiaoZhun == BZ_GONGLU) {
+    if (f) fprintf_stored(f, "    滑动稳定方程验算：");
+    if (ER - ET > 1e-5f) {
+      CheckLine(f, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", ER - ET);
+    } else {
+      ok = 0;
+      CheckLine(f, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", ER - ET);
+    }
+  }
+  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET, m_bHuaYi_GK[k] = ok;
+  return ok;
+}
+
+int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  const float Zw = m_fXw - m_fXt, Zt = m_fX_Tu - m_fXt;
+  if (f) {
+    fprintf_stored(f, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+    fprintf_stored(f, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", m_fZx);
+    fprintf_stored(f, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", m_fZy);
+    fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
+  }
+  const float Ms = Zw * m_fW + Zt * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2;
+  const float Mr = Ms + m_fZx * m_fEy, Mo = m_fZy * m_fEx;
+  const float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * m_fZx, ET = m_fFX_TuYaLi * Mo;
+  if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
+  const float K0 = Mr / NotTiny(Mo);
+  int ok = K0 > m_fK0;
+  if (ok) CheckLine(f, true, "    倾覆验算满足: K0 = %.3f > %.3f", K0, m_fK0);
+  else CheckLine(f, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", K0, m_fK0);
+  if (m->m_nBiaoZhun == BZ_GONGLU) {
+    if (f) fprintf_stored(f, "    倾覆稳定方程验算：");
+    if (ER - ET > 1e-5f) {
+      CheckLine(f, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", ER - ET);
+    } else {
+      ok = 0;
+      CheckLine(f, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", ER - ET);
+    }
+  }
+  m_fMo[k] = Mo, m_fMr[k] = Mr, m_fK0_GK[k] = K0, m_fQingFuFC[k] = ER - ET, m_bQingFu_GK[k] = ok;
+  return ok;
+}
+
+void CDTQ_JiSuan_QiangTi::Get_NM(float& N, float& M) const {
+  N = m_fW + m_fEy + m_fW_Tu + m_fW_Tu2;
+  M = (m_fXw - m_fXt) * m_fW + m_fZx * m_fEy - m_fZy * m_fEx + (m_fX_Tu - m_fXt) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2;
+}
+
+int CDTQ_JiSuan_QiangTi::ChengZai_YanSuan(CDTQ_Base* m, float sToe, float sHeel, float sMean) {
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  const float fa = m->m_nJiChuLeiXing == 3 ? m->m_JcHuanTianTu.m_fChengZaiLi : m->m_fChengZaiLi;
+  m_fRongXu_QiangZhi[k] = fa * m_fTiGao_QiangZhi, m_fRongXu_QiangZhong[k] = fa * m_fTiGao_QiangZhong;
+  m_fRongXu_PingJun[k] = fa * m_fTiGao_PingJun;
+  m_bChengZai_OK = sToe <= m_fRongXu_QiangZhi[k] && sHeel <= m_fRongXu_QiangZhong[k] && sMean <= m_fRongXu_PingJun[k];
+  // The book lines come from the shared writer; the verdict does not depend on them.
+  const int ok = m_bChengZai_OK;
+  if (m_pBook) Out_BCF_Result(m, m_pBook, sToe, sHeel, sMean);
+  m_bChengZai_OK = ok;
+  return ok;
+}
+
+int CDTQ_JiSuan_QiangTi::DiJi_Common(CDTQ_Base* m, int behindFree) {
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  const float B = m_fB;
+  float N, M;
+  Get_NM(N, M);
+  if (!(N > 1e-5f) || !(B > 1e-5f)) {
+    m_strError.Format("基底宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  const float Zn = M / N, e = B / 2 - Zn;
+  if (f) {
+    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+    Write_B_e(0, f, nullptr, B, e);
+    fprintf_stored(f, "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n", Zn);
+  }
+  if (std::fabs(e) > B / 2) CheckLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
+  float sT, sH;
+  if (std::fabs(e) < B / 6) sT = N / B * (1 + 6 * e / B), sH = N / B * (1 - 6 * e / B);
+  else if (e > 0) sT = 2 * N / (3 * NotTiny(Zn)), sH = 0;
+  else sT = 0, sH = 2 * N / (3 * NotTiny(B - Zn));
+  if (f) {
+    fprintf_stored(f, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
+    const float lo = std::min(sT, sH), hi = std::max(sT, sH);
+    if (lo > 1e-5f) fprintf_stored(f, "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", hi, lo, hi / lo);
+  }
+  const float lim = m_fPianXin_JiDi * B;
+  const int okE = behindFree ? !(e > lim) : std::fabs(e) <= lim;
+  if (okE) CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
+  else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
+  const int okC = ChengZai_YanSuan(m, sT, sH, N / B);
+  m_fN[k] = N, m_fM[k] = M, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = okE, m_bChengZai_GK[k] = okC;
+  m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
+  m_fYingLi_Max[k] = std::max(sT, sH);
+  return okE && okC;
+}
