@@ -98,11 +98,14 @@ int CDTQ_JiSuan_QiangTi::ChengZai_YanSuan(CDTQ_Base* m, float sToe, float sHeel,
 }
 
 int CDTQ_JiSuan_QiangTi::DiJi_Common(CDTQ_Base* m, int behindFree) {
-  FILE* f = m_pBook;
-  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
-  const float B = m_fB;
   float N, M;
   Get_NM(N, M);
+  return DiJi_NM(m, behindFree, m_fB, N, M);
+}
+
+int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N, float M) {
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (!(N > 1e-5f) || !(B > 1e-5f)) {
     m_strError.Format("基底宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);
     tell_error(1, m_strError.GetString());

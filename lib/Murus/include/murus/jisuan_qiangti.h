@@ -36,6 +36,8 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   // Base pressures, eccentricity and bearing. behindFree: a resultant behind the middle
   // is not limited by the eccentricity rule.
   int DiJi_Common(CDTQ_Base* m, int behindFree);
+  // The same for a base of width B under the normal force N and the moment M about the toe.
+  int DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N, float M);
   // Vertical force and moment about the toe of the forces gathered.
   void Get_NM(float& N, float& M) const;
   // The bearing verdict of the pressures, whether or not a book is written.
