@@ -12,6 +12,7 @@
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
 #include "murus/slope_sections.h"
+#include "murus/wall_output.h"
 #include "murus/walls.h"
 #include "rebarc/HighwayBeam.h"
 
@@ -374,9 +375,11 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
     tell_error(1, refused);
     return 0;
   }
-  m_pBook = book, m_pBanZhongLi = base.get();
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
+  CWallBook own;
+  if (!book && (book = own.Open(base.get(), "半重力式"))) base->Out_TiaoJian(book);
+  m_pBook = book, m_pBanZhongLi = base.get();
   int all = 1;
   auto m = std::make_unique<CDTQ_BanZhongLi>(*base);
   for (int k = 0; k < m_nGK; ++k) {
@@ -393,7 +396,9 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
     Set_RongXuYingLi(m.get());
     Out_GK_Title(k);
-    if (!Cal_TuYaLi(m_nCode[k], -1, m.get(), book) || !LiXi_JiSuan(m.get(), book)) return 0;
+    if (!Cal_TuYaLi(m_nCode[k], -1, m.get(), book)) return 0;
+    Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
+    if (!LiXi_JiSuan(m.get(), book)) return 0;
     int ok = HuaYi_YanSuan(m.get());
     ok = QingFu_YanSuan(m.get()) && ok;
     m_strError.Empty();
@@ -412,7 +417,11 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
     m_fZy_Heel = saveZy;
     all = all && ok && okD && okJ && okS;
   }
-  m_pBanZhongLi = nullptr;
+  m_pBanZhongLi = nullptr, m_pBook = nullptr;
   m_bAllOK = all;
+  if (own.File() && !own.Close()) {
+    m_strError = "计算书无法写出。";
+    return 0;
+  }
   return 1;
 }

@@ -4,14 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "drawkit3d/geometry.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
 #include "murus/slope_sections.h"
+#include "murus/wall_output.h"
 #include "murus/walls.h"
 #include "rebarc/WallCheck.h"
 
@@ -418,13 +422,15 @@ int CDTQ_JiSuan_FuBi::MianBan_YanSuan(CDTQ_FuBi* m) {
   const float Mk = g0 * sd * L0 * L0 / 20;
   if (f) fprintf_stored(f, "      跨中弯矩:       M  = %.3f(kN-m/m)\n", Mk);
   Check_Ban(m, b, Mk, 0, ss * L0 * L0 / 20, 0, As, Av, w, false);
-  m_fM_MianBan_KuaZhong[k] = Mk;
+  m_fM_MianBan_KuaZhong[k] = Mk, m_fAs_MianBan_KuaZhong[k] = As;
   if (f) fprintf_stored(f, "    [竖向强度验算]\n");
   const float Mp = g0 * q1d * 0.03f * H1 * L0 / 4, Mn = g0 * q1d * 0.03f * H1 * L0;
   if (f) fprintf_stored(f, "      最大正弯矩:       M  = %.3f(kN-m/m)\n", Mp);
   Check_Ban(m, b, Mp, 0, q1 * 0.03f * H1 * L0 / 4, 0, As, Av, w, false);
+  m_fAs_MianBan_Zheng[k] = As;
   if (f) fprintf_stored(f, "      最大负弯矩:       M  = %.3f(kN-m/m)\n", Mn);
   Check_Ban(m, b, Mn, 0, q1 * 0.03f * H1 * L0, 0, As, Av, w, false);
+  m_fAs_MianBan_Fu[k] = As;
   m_fM_MianBan_Zheng[k] = Mp, m_fM_MianBan_Fu[k] = Mn;
   return m_bManZu_MianBan = ok;
 }
@@ -435,6 +441,7 @@ int CDTQ_JiSuan_FuBi::JieMian_YanSuan(CDTQ_FuBi* m, float h, int i) {
   i = std::clamp(i, 0, kMaxJM - 1);
   float Hs, BT;
   m->Get_H_T(h, Hs, BT);
+  m_fLei_H[i] = Hs, m_fLei_BT[i] = BT, m_nLeiNum = std::max(m_nLeiNum, i + 1);
   const float L = m->m_fFuLeiJianJu, d = m->m_bPoQiQiangBei ? m->m_fPoQiShenDu : 0;
   float Ep = 0, ME = 0;
   if (m_bZH_TuYaLi && h > d) {
@@ -485,9 +492,11 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     tell_error(1, refused);
     return 0;
   }
-  m_pBook = book;
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
+  CWallBook own;
+  if (!book && (book = own.Open(base.get(), "扶壁式"))) base->Out_TiaoJian(book);
+  m_pBook = book;
   Set_RongXuYingLi(base.get());
   int all = 1;
   auto m = std::make_unique<CDTQ_FuBi>(*base);
@@ -504,7 +513,9 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     }
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
     Out_GK_Title(k);
-    if (!Cal_TuYaLi(m_nCode[k], -1, m.get(), book) || !LiXi_JiSuan(m.get(), book)) return 0;
+    if (!Cal_TuYaLi(m_nCode[k], -1, m.get(), book)) return 0;
+    Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
+    if (!LiXi_JiSuan(m.get(), book)) return 0;
     int ok = HuaYi_YanSuan(m.get());
     ok = QingFu_YanSuan(m.get()) && ok;
     m_strError.Empty();
@@ -524,5 +535,71 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     all = all && ok && okD && okM;
   }
   m_bAllOK = all;
+  m_pBook = nullptr;
+  Fill_PJRes(base.get());
+  if (Murus_IsPlainStem(base->m_strBaseName) && !Save_PJRes(base.get())) {
+    m_strError = "配筋结果文件无法写出。";
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  if (own.File() && !own.Close()) {
+    m_strError = "计算书无法写出。";
+    return 0;
+  }
+  return 1;
+}
+
+namespace {
+// The largest value over the combinations.
+float Largest(const float* v, int n) {
+  float r = 0;
+  for (int k = 0; k < n; ++k) r = std::max(r, v[k]);
+  return r;
+}
+}  // namespace
+
+int CDTQ_JiSuan_FuBi::Fill_PJRes(CDTQ_FuBi* m) {
+  CDTQ_PJRes_FuBi& r = m_PJRes;
+  const int n = std::clamp(m_nGK, 0, kMaxGK);
+  float dh[3] = {};
+  m->GetDH_QingXie(dh);
+  r.m_nPJ_BiaoZhun = m->m_nBiaoZhun, r.m_nPJ_ZongJin = m->m_nZongJin, r.m_nPJ_GuJin = m->m_nKangJian;
+  r.m_nPJ_HNT = 5 * m->m_nHNTDengJi + 15, r.m_fPJ_As = m->m_fAs, r.m_fPJ_FenDuan = m->m_fFenDuanChang;
+  // A negative governing moment puts its bars on the other face.
+  int kt = 0;
+  for (int k = 1; k < n; ++k)
+    if (m_fAs_QiangZhi[k] > m_fAs_QiangZhi[kt]) kt = k;
+  const float At = Largest(m_fAs_QiangZhi, n);
+  const bool pos = n == 0 || m_fM_QiangZhi[kt] >= 0;
+  r.m_fZhi[0] = 1, r.m_fZhi[1] = m->m_fDH + dh[0], r.m_fZhi[2] = pos ? At : 0, r.m_fZhi[3] = pos ? 0 : At;
+  const float Hh = m->m_fDH + dh[1];
+  r.m_fZhongJian[0] = 1, r.m_fZhongJian[1] = Hh, r.m_fZhongJian[2] = Largest(m_fAv_QiangZhong, n);
+  r.m_fZhongWan[0] = 1, r.m_fZhongWan[1] = Hh, r.m_fZhongWan[2] = Largest(m_fAs_QiangZhong_KuaZhong, n);
+  r.m_fZhongWan[3] = Largest(m_fAs_QiangZhong_ZhiZuo, n);
+  r.m_fMianBanShuiPing[0] = 1, r.m_fMianBanShuiPing[1] = m->m_fB;
+  r.m_fMianBanShuiPing[2] = Largest(m_fAs_MianBan_ZhiZuo, n), r.m_fMianBanShuiPing[3] = Largest(m_fAs_MianBan_KuaZhong, n);
+  r.m_fMianBanShuZhi[0] = 1, r.m_fMianBanShuZhi[1] = m->m_fB;
+  r.m_fMianBanShuZhi[2] = Largest(m_fAs_MianBan_Fu, n), r.m_fMianBanShuZhi[3] = Largest(m_fAs_MianBan_Zheng, n);
+  r.m_nLeiBanNum = std::min(m_nLeiNum, static_cast<int>(CDTQ_PJRes_Base::kMaxSections));
+  for (int i = 0; i < r.m_nLeiBanNum; ++i) {
+    float As = 0, Av = 0;
+    for (int k = 0; k < n; ++k) As = std::max(As, m_fAs_LeiBan[k][i]), Av = std::max(Av, m_fAv_LeiBan[k][i]);
+    r.m_fLei_B[i] = m->m_fFuLeiHou, r.m_fLei_H[i] = m_fLei_H[i], r.m_fLei_BT[i] = m_fLei_BT[i];
+    r.m_fLei_HT[i] = m->m_fB, r.m_fLei_As1[i] = As, r.m_fLei_As2[i] = 0, r.m_fLei_Av[i] = Av;
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi::Save_PJRes(CDTQ_FuBi* m) {
+  if (!Murus_IsPlainStem(m->m_strBaseName)) return 0;
+  const std::string path = std::string(G_strWorkPath.GetString()) + m->m_strBaseName.GetString() + ".RES";
+  const std::string tmp = path + ".tmp";
+  FILE* fp = std::fopen(tmp.c_str(), "wb");
+  if (!fp) return 0;
+  const int ok = m_PJRes.Save_Data(fp);
+  if (std::fclose(fp) != 0 || !ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+    std::remove(tmp.c_str());
+    return 0;
+  }
   return 1;
 }

@@ -16,6 +16,7 @@
 #include "murus/dtq_base.h"
 #include "murus/records.h"
 #include "murus/slope_sections.h"
+#include "murus/wall_output.h"
 #include "murus/walls.h"
 
 namespace {
@@ -510,9 +511,11 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
     tell_error(1, refused);
     return 0;
   }
-  m_pBook = book;
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
+  CWallBook own;
+  if (!book && (book = own.Open(base.get(), "加筋土"))) base->Out_TiaoJian(book);
+  m_pBook = book;
   auto m = std::make_unique<CDTQ_JiaJinTu>(*base);
   int all = 1;
   for (int k = 0; k < m_nGK; ++k) {
@@ -544,6 +547,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
     // The pressure step changes its model (layers, wall friction, surcharges): it gets a copy.
     auto e = std::make_unique<CDTQ_JiaJinTu>(*m);
     if (!Cal_TuYaLi_JJT(m_nCode[k], m_fB, e.get(), book)) return 0;
+    Murus_Draw_TuYaLi(*this, e.get(), 2 * k + 1, book);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     ok = HuaYi_YanSuan(m.get()) && ok;
     ok = QingFu_YanSuan(m.get()) && ok;
@@ -555,5 +559,10 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
   m_pJiaJinTu = nullptr;
   std::copy(std::begin(base->m_fJinDaiKuanDu), std::end(base->m_fJinDaiKuanDu), m_fKuanDu_SheJi);
   m_bAllOK = all;
+  m_pBook = nullptr;
+  if (own.File() && !own.Close()) {
+    m_strError = "计算书无法写出。";
+    return 0;
+  }
   return 1;
 }

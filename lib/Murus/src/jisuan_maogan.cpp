@@ -14,6 +14,7 @@
 #include "drawkit3d/varscript.h"
 #include "murus/dtq_base.h"
 #include "murus/slope_sections.h"
+#include "murus/wall_output.h"
 #include "murus/walls.h"
 #include "rebarc/BeamGX.h"
 
@@ -271,7 +272,7 @@ const char* Unbuilt(const CDTQ_Base& m) {
 
 // One loop for both walls: every combination on its own copy of the model.
 template <class Model, class Calc>
-int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Calc::*tie)(Model*)) {
+int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Calc::*tie)(Model*), const char* kind) {
   auto base = std::make_unique<Model>(wall);
   const LeiZhuCanShu c = Calc::CanShu(*base);
   CString err;
@@ -281,9 +282,11 @@ int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Ca
     tell_error(1, j.m_strError.GetString());
     return 0;
   }
-  j.m_pBook = book;
   j.m_nGK = j.Get_GongKuang(base.get(), j.m_nCode, j.m_strGK);
   if (!j.Check_GongKuangShu(j.m_nGK)) return 0;
+  CWallBook own;
+  if (!book && (book = own.Open(base.get(), kind))) base->Out_TiaoJian(book);
+  j.m_pBook = book;
   auto m = std::make_unique<Model>(*base);
   for (int k = 0; k < j.m_nGK; ++k) {
     j.m_nCurGK = k;
@@ -301,6 +304,7 @@ int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Ca
       fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, j.m_strGK[k].GetString());
     }
     if (!j.Cal_TuYaLi(j.m_nCode[k], -1.0f, m.get())) return 0;
+    Murus_Draw_TuYaLi(j, m.get(), k + 1, book);
     if (!j.NeiLi_JiSuan(m.get())) return 0;
     j.Ban_JiSuan(m.get());
     float T[CDTQ_JiSuan_LeiZhu::kMaxRow] = {};
@@ -309,6 +313,11 @@ int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Ca
     const int ok = (j.*tie)(m.get());
     if (!ok && !j.m_strError.IsEmpty()) return 0;
     j.m_bLaGan_GK[k] = ok;
+  }
+  j.m_pBook = nullptr;
+  if (own.File() && !own.Close()) {
+    j.m_strError = "计算书无法写出。";
+    return 0;
   }
   return 1;
 }
@@ -413,7 +422,7 @@ int CDTQ_JiSuan_MaoDingBan::MaoDingBan_JiSuan(CDTQ_MaoDingBan* m) {
 
 int CDTQ_JiSuan_MaoDingBan::JiSuan(const CDTQ_MaoDingBan& wall, FILE* book) {
   m_strError.Empty();
-  return RunCombinations(*this, wall, book, CDTQ_MaoDingBan::kMaxLaGan, &CDTQ_JiSuan_MaoDingBan::MaoDingBan_JiSuan);
+  return RunCombinations(*this, wall, book, CDTQ_MaoDingBan::kMaxLaGan, &CDTQ_JiSuan_MaoDingBan::MaoDingBan_JiSuan, "锚定板式");
 }
 
 // ---------------------------------------------------------------- anchored wall
@@ -515,5 +524,5 @@ int CDTQ_JiSuan_MaoGan::MaoGan_JiSuan(CDTQ_MaoGan* m) {
 
 int CDTQ_JiSuan_MaoGan::JiSuan(const CDTQ_MaoGan& wall, FILE* book) {
   m_strError.Empty();
-  return RunCombinations(*this, wall, book, CDTQ_MaoGan::kMaxMaoGan, &CDTQ_JiSuan_MaoGan::MaoGan_JiSuan);
+  return RunCombinations(*this, wall, book, CDTQ_MaoGan::kMaxMaoGan, &CDTQ_JiSuan_MaoGan::MaoGan_JiSuan, "锚杆式");
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "murus/jisuan_qiangti.h"
+#include "murus/pjres.h"
 
 class CDTQ_FuBi;
 class DTQ_PJ;
@@ -48,11 +49,19 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
         m_fAs_QiangZhong_KuaZhong[kMaxGK] = {}, m_fAs_QiangZhong_ZhiZuo[kMaxGK] = {}, m_fAv_QiangZhong[kMaxGK] = {};
   float m_fSigma_MianBan[kMaxGK] = {}, m_fQ1_MianBan[kMaxGK] = {};
   float m_fQ_MianBan[kMaxGK] = {}, m_fM_MianBan_KuaZhong[kMaxGK] = {}, m_fM_MianBan_ZhiZuo[kMaxGK] = {},
-        m_fM_MianBan_Zheng[kMaxGK] = {}, m_fM_MianBan_Fu[kMaxGK] = {}, m_fAs_MianBan_ZhiZuo[kMaxGK] = {};
+        m_fM_MianBan_Zheng[kMaxGK] = {}, m_fM_MianBan_Fu[kMaxGK] = {}, m_fAs_MianBan_ZhiZuo[kMaxGK] = {},
+        m_fAs_MianBan_KuaZhong[kMaxGK] = {}, m_fAs_MianBan_Zheng[kMaxGK] = {}, m_fAs_MianBan_Fu[kMaxGK] = {};
   float m_fM_LeiBan[kMaxGK][kMaxJM] = {}, m_fQ_LeiBan[kMaxGK][kMaxJM] = {}, m_fAs_LeiBan[kMaxGK][kMaxJM] = {},
         m_fAv_LeiBan[kMaxGK][kMaxJM] = {}, m_fLieFeng_LeiBan[kMaxGK][kMaxJM] = {};
   int m_bLeiBan[kMaxGK][kMaxJM] = {};
   int m_bGouJian_GK[kMaxGK] = {};  // every member of the combination passed
+  float m_fLei_H[kMaxJM] = {}, m_fLei_BT[kMaxJM] = {};
+  int m_nLeiNum = 0;
+  // The governing bars of all combinations, as the item's ".RES" keeps them.
+  CDTQ_PJRes_FuBi m_PJRes;
+  int Fill_PJRes(CDTQ_FuBi* m);
+  // The record into the work folder as the item's ".RES"; 0 when it could not be written.
+  int Save_PJRes(CDTQ_FuBi* m);
 
  private:
   // One rectangular 1 m strip through bending, shear and crack checks; the shear verdict.
