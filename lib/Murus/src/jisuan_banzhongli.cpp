@@ -229,7 +229,9 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
   if (f) fprintf_stored(f, "    基础底压应力: 墙趾=%.3f  墙踵=%.3f(kPa)\n", st, sh);
   const float Q = (st + sr) / 2 * L, Qa = DH * m_fJianYingLi * m_fTiGao_Jian,
               Qt = (DH - c) * 0.87f * m_fLaYingLi * m_fTiGao_La;
-  const int okQ = Q <= Qa, okT = Q <= Qt;
+  // Without a toe plate there is nothing to check.
+  const bool none = L < 1e-5f;
+  const int okQ = none || Q <= Qa, okT = none || Q <= Qt;
   if (okQ) CheckLine(f, true, "      剪应力验算满足: Q = %.3f(kN) <=  %.3f(kN)", Q, Qa);
   else CheckLine(f, false, "      剪应力验算不满足: Q = %.3f(kN) >  %.3f(kN)", Q, Qa);
   if (okT) CheckLine(f, true, "      主拉应力验算满足:   Q = %.3f(kN) <=  %.3f(kN)", Q, Qt);
@@ -241,6 +243,7 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
   if (f) fprintf_stored(f, "      钢筋面积:   As = %.2f(mm2/m)\n", As);
   m_fSigmaRoot = sr, m_fQ = Q, m_fQ_Allow = Qa, m_fQt_Allow = Qt, m_fM_Root = Mr, m_fAs_Root = As;
   m_fQ_GK[k] = Q, m_fM_GK[k] = Mr, m_fAs_GK[k] = As;
+  m_bDiBan_JianYingLi = okQ, m_bDiBan_ZhuLa = okT;
   m_bJiChu_GK[k] = okQ && okT && m_bTuSunKuan;
   return m_bJiChu_GK[k];
 }
@@ -358,28 +361,9 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
   return m_bJM[i];
 }
 
-int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
-  m_strError.Empty();
-  auto base = std::make_unique<CDTQ_BanZhongLi>(wall);
-  const char* refused = nullptr;
-  if (!(base->m_fH > 0.001f) || !(base->m_fB_Ding > 0.001f) || base->m_fDH > base->m_fH || base->m_fDL < 0)
-    refused = "半重力式挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (base->IsJinShui()) refused = "半重力式挡土墙：浸水挡土墙的计算尚未提供。";
-  else if (base->m_nJiChuLeiXing != 0) refused = "半重力式挡土墙：该墙下基础形式的计算尚未提供。";
-  else if (base->m_bTuSun) refused = "半重力式挡土墙：凸榫的计算尚未提供。";
-  else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "半重力式挡土墙：附加力的计算尚未提供。";
-  else if (base->m_bZTWD) refused = "半重力式挡土墙：整体稳定验算尚未提供。";
-  else if (base->m_nJiSuanMuBiao == 1) refused = "半重力式挡土墙：自动设计尚未提供。";
-  if (refused) {
-    m_strError = refused;
-    tell_error(1, refused);
-    return 0;
-  }
-  m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
-  if (!Check_GongKuangShu(m_nGK)) return 0;
-  CWallBook own;
-  if (!book && (book = own.Open(base.get(), "半重力式"))) base->Out_TiaoJian(book);
-  m_pBook = book, m_pBanZhongLi = base.get();
+int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJiFlags& fl) {
+  fl = SheJiFlags();
+  m_pBook = book, m_pBanZhongLi = base;
   int all = 1;
   auto m = std::make_unique<CDTQ_BanZhongLi>(*base);
   for (int k = 0; k < m_nGK; ++k) {
@@ -399,8 +383,7 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
     if (!Cal_TuYaLi(m_nCode[k], -1, m.get(), book)) return 0;
     Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
-    int ok = HuaYi_YanSuan(m.get());
-    ok = QingFu_YanSuan(m.get()) && ok;
+    const int okH = HuaYi_YanSuan(m.get()), okQ = QingFu_YanSuan(m.get());
     m_strError.Empty();
     const int okD = DiJi_YanSuan(m.get());
     if (!okD && !m_strError.IsEmpty()) return 0;
@@ -415,10 +398,99 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
     const int okS = JieMian_YanSuan(c.get(), h, h, 1);
     if (!okS && !m_strError.IsEmpty()) return 0;
     m_fZy_Heel = saveZy;
-    all = all && ok && okD && okJ && okS;
+    fl.huaYi &= okH, fl.qingFu &= okQ, fl.diJi &= okD, fl.jiChu &= okJ, fl.jieMian &= okS;
+    fl.jiChuJian &= m_bDiBan_JianYingLi, fl.jiChuLa &= m_bDiBan_ZhuLa;
+    all = all && okH && okQ && okD && okJ && okS;
   }
   m_pBanZhongLi = nullptr, m_pBook = nullptr;
   m_bAllOK = all;
+  return 1;
+}
+
+int CDTQ_JiSuan_BanZhongLi::Reset_ChiCun(CDTQ_BanZhongLi* m, const SheJiFlags& fl) {
+  const float s = m_fBuChang * 0.01f, H = m->m_fH;
+  CString msg = CStringFormat("顶宽=%.3f(台阶%.3f,%.3f) ", m->m_fB_Ding, m->m_fDL, m->m_fDH);
+  const int bad[5] = {fl.huaYi, fl.qingFu, fl.diJi, fl.jiChu, fl.jieMian};
+  static const char* const kName[5] = {"滑移,", "倾覆,", "地基,", "基础,", "截面,"};
+  for (int i = 0; i < 5; ++i)
+    if (!bad[i]) msg += kName[i];
+  msg += "验算不满足 !";
+  tell_error(0, msg.GetString());
+  const float b0 = m->m_fB_Ding, dl0 = m->m_fDL, dh0 = m->m_fDH, dhe0 = m->m_fDH0;
+  // The first failing check decides which dimension grows.
+  if (!fl.huaYi || (fl.qingFu && fl.diJi && fl.jiChu && !fl.jieMian)) {
+    m->m_fB_Ding += s;
+  } else if (!fl.qingFu || !fl.diJi) {
+    if (m->m_fDL < H / 10 - 0.001f) {
+      m->m_fDL = m->m_fDL < 0.2f ? 0.2f : m->m_fDL + s;
+      m->m_fDL = std::min(m->m_fDL, H / 10);
+      m->m_fDH = 1.5f * m->m_fDL;
+    } else {
+      m->m_fB_Ding += s;
+    }
+  } else if (!fl.jiChu && (!fl.jiChuJian || !fl.jiChuLa)) {
+    m->m_fDH += s, m->m_fDH0 += s;
+  }
+  // A reset that changes nothing would repeat the same failing check.
+  return b0 != m->m_fB_Ding || dl0 != m->m_fDL || dh0 != m->m_fDH || dhe0 != m->m_fDH0;
+}
+
+int CDTQ_JiSuan_BanZhongLi::ZiDongSheJi(CDTQ_BanZhongLi* m) {
+  m->m_fB_Ding = 0.5f, m->m_fDL = 0, m->m_fDH = 0;
+  float L = 10;
+  m_fBuChang = 100;
+  tell_error(0, std::string(41, '=').c_str());
+  SheJiFlags fl;
+  for (int r = 0; r < 3; ++r) {
+    tell_error(0, std::string(25, '-').c_str());
+    int ok = 0;
+    for (int k = 0; k < 100 && m->m_fB_Ding <= L + 0.01f; ++k) {
+      // Every combination at once: a milder one can never end the design below what another needs.
+      if (!YanSuan_All(m, nullptr, fl)) return 0;
+      if ((ok = m_bAllOK)) break;
+      if (!Reset_ChiCun(m, fl)) break;
+    }
+    if (!ok) {
+      m_strError = "自动设计截面失败，请您手动设计 !";
+      tell_error(201, m_strError.GetString());
+      tell_error(0, m_strError.GetString());
+      return 0;
+    }
+    tell_error(0, CStringFormat("顶宽=%.3f(台阶%.3f,%.3f),验算满足 !", m->m_fB_Ding, m->m_fDL, m->m_fDH).GetString());
+    if (r == 2) break;
+    L = m->m_fB_Ding;
+    m->m_fB_Ding = std::max(0.5f, m->m_fB_Ding - m_fBuChang * 0.01f);
+    m_fBuChang /= 10;
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
+  m_strError.Empty();
+  auto base = std::make_unique<CDTQ_BanZhongLi>(wall);
+  const char* refused = nullptr;
+  if (!(base->m_fH > 0.001f) || !(base->m_fB_Ding > 0.001f) || base->m_fDH > base->m_fH || base->m_fDL < 0)
+    refused = "半重力式挡土墙数据不合理，请修改相关参数后重新计算!";
+  else if (base->IsJinShui()) refused = "半重力式挡土墙：浸水挡土墙的计算尚未提供。";
+  else if (base->m_nJiChuLeiXing != 0) refused = "半重力式挡土墙：该墙下基础形式的计算尚未提供。";
+  else if (base->m_bTuSun) refused = "半重力式挡土墙：凸榫的计算尚未提供。";
+  else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "半重力式挡土墙：附加力的计算尚未提供。";
+  else if (base->m_bZTWD) refused = "半重力式挡土墙：整体稳定验算尚未提供。";
+  if (refused) {
+    m_strError = refused;
+    tell_error(1, refused);
+    return 0;
+  }
+  m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
+  if (!Check_GongKuangShu(m_nGK)) return 0;
+  if (base->m_nJiSuanMuBiao == 1) {
+    if (!ZiDongSheJi(base.get())) return 0;
+    m_fB_SheJi = base->m_fB_Ding, m_fDL_SheJi = base->m_fDL, m_fDH_SheJi = base->m_fDH, m_fDH0_SheJi = base->m_fDH0;
+  }
+  CWallBook own;
+  if (!book && (book = own.Open(base.get(), "半重力式"))) base->Out_TiaoJian(book);
+  SheJiFlags fl;
+  if (!YanSuan_All(base.get(), book, fl)) return 0;
   if (own.File() && !own.Close()) {
     m_strError = "计算书无法写出。";
     return 0;

@@ -167,7 +167,6 @@ TEST(SemiGravityFailures, RoutesNotCarriedAreRefused) {
       {"shear key", [](CDTQ_BanZhongLi& w) { w.m_bTuSun = 1; }},
       {"slab foundation", [](CDTQ_BanZhongLi& w) { w.m_nJiChuLeiXing = 1; }},
       {"no height", [](CDTQ_BanZhongLi& w) { w.m_fH = 0; }},
-      {"automatic design", [](CDTQ_BanZhongLi& w) { w.m_nJiSuanMuBiao = 1; }},
   };
   for (const auto& c : cases) {
     CDTQ_BanZhongLi w = Model();
@@ -199,4 +198,65 @@ TEST(SemiGravityBook, EveryCheckHasItsSection) {
                         "(三) 地基应力及偏心距验算", "墙趾处地基承载力验算满足", "(四) 墙趾板强度计算",
                         "钢筋面积", "(五) 墙身截面强度验算", "[容许应力法]"})
     EXPECT_NE(text.find(s), std::string::npos) << s;
+}
+
+namespace {
+// Railway rules with two train lines: four combinations to design for.
+CDTQ_BanZhongLi Railway(float H) {
+  CDTQ_BanZhongLi w = Model(1);
+  w.m_nBiaoZhun = BZ_TIELU, w.m_fH = H;
+  w.m_PoXian[0].m_nTuZhuNum = 2;
+  for (int i = 0; i < 2; ++i) {
+    CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[i];
+    t.m_nLeiXing = 0, t.m_nTieLu = 20, t.m_fJuLi = 1.0f + 4 * i, t.m_fB0 = 3.5f, t.m_fH0 = 2.0f;
+  }
+  return w;
+}
+
+CDTQ_BanZhongLi WithSection(CDTQ_BanZhongLi w, const CDTQ_JiSuan_BanZhongLi& j) {
+  w.m_nJiSuanMuBiao = 0;
+  w.m_fB_Ding = j.m_fB_SheJi, w.m_fDL = j.m_fDL_SheJi, w.m_fDH = j.m_fDH_SheJi, w.m_fDH0 = j.m_fDH0_SheJi;
+  return w;
+}
+}  // namespace
+
+TEST(SemiGravityDesign, TheDesignedSectionPassesEveryCombination) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Railway(6.5f);
+  w.m_nJiSuanMuBiao = 1;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_GE(j.m_nGK, 4);
+  EXPECT_EQ(j.m_bAllOK, 1);
+  EXPECT_GT(j.m_fB_SheJi, 0.5f);
+  // Checked alone, the designed section passes all four combinations, the one needing most included.
+  CDTQ_JiSuan_BanZhongLi check;
+  ASSERT_EQ(check.JiSuan(WithSection(w, j)), 1);
+  EXPECT_EQ(check.m_bAllOK, 1);
+  for (int k = 0; k < check.m_nGK; ++k) EXPECT_EQ(check.m_bHuaYi_GK[k] && check.m_bChengZai_GK[k], 1) << k;
+  // The start section failed: the design grew it.
+  CDTQ_BanZhongLi start = WithSection(w, j);
+  start.m_fB_Ding = 0.5f, start.m_fDL = 0, start.m_fDH = 0;
+  CDTQ_JiSuan_BanZhongLi first;
+  ASSERT_EQ(first.JiSuan(start), 1);
+  EXPECT_EQ(first.m_bAllOK, 0);
+}
+
+TEST(SemiGravityDesign, AWallPassingAtTheStartKeepsTheStartWidth) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Model(1);
+  w.m_fH = 1.5f, w.m_fDH0 = 0.3f, w.m_nJiSuanMuBiao = 1;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  EXPECT_FLOAT_EQ(j.m_fB_SheJi, 0.5f);
+  EXPECT_FLOAT_EQ(j.m_fDL_SheJi, 0);
+}
+
+TEST(SemiGravityDesign, AnImpossibleDesignFailsAndSaysSo) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Railway(6.5f);
+  w.m_nJiSuanMuBiao = 1, w.m_fChengZaiLi = 5;  // no width carries the wall on this soil
+  CDTQ_JiSuan_BanZhongLi j;
+  EXPECT_EQ(j.JiSuan(w), 0);
+  EXPECT_TRUE(wall_test::LogHas("自动设计截面失败"));
 }

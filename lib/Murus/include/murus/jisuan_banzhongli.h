@@ -30,6 +30,20 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   // The section at depth h of a copy whose earth pressure was computed for height hTu.
   int JieMian_YanSuan(CDTQ_BanZhongLi* copy, float hTu, float h, int i);
 
+  // Verdicts of each check over all combinations of a design attempt.
+  struct SheJiFlags {
+    int huaYi = 1, qingFu = 1, diJi = 1, jiChu = 1, jiChuJian = 1, jiChuLa = 1, jieMian = 1;
+  };
+  // Every combination of the model into the book (when given); 0 when one cannot be calculated.
+  int YanSuan_All(CDTQ_BanZhongLi* m, FILE* book, SheJiFlags& fl);
+  // The smallest top width (and toe plate) that passes every combination; 0 with the message when none does.
+  int ZiDongSheJi(CDTQ_BanZhongLi* m);
+  // Grows the dimension of the first failing check; 0 when nothing could grow.
+  int Reset_ChiCun(CDTQ_BanZhongLi* m, const SheJiFlags& fl);
+  float m_fBuChang = 100;
+  float m_fB_SheJi = 0, m_fDL_SheJi = 0, m_fDH_SheJi = 0, m_fDH0_SheJi = 0;  // the designed section
+  int m_bDiBan_JianYingLi = 1, m_bDiBan_ZhuLa = 1;
+
   float m_fYaYingLi = 0, m_fJianYingLi = 0, m_fLaYingLi = 0, m_fGangJinYingLi = 0;  // kPa
   float m_fW_DingTu = 0, m_fX_DingTu = 0, m_fY_DingTu = 0;
   float m_fW_TuXie = 0, m_fX_TuXie = 0, m_fY_TuXie = 0;
