@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
+#include "murus/jisuan_qiangti.h"
+#include "murus/wall_output.h"
 #include "murus/walls.h"
 
 namespace {
@@ -345,7 +348,8 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   m_fN[k] = N, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = m_bPianXin;
   m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
   m_fYingLi_Max[k] = std::max(sT, sH);
-  return m_bPianXin;
+  m_bChengZai_GK[k] = Murus_ChengZai_YanSuan(*this, m, f, sT, sH, N / B);
+  return m_bPianXin && m_bChengZai_GK[k];
 }
 
 namespace {
@@ -503,9 +507,12 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
     tell_error(1, refused);
     return 0;
   }
-  m_pFile = book;
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
+  CWallBook own;
+  if (!book && (book = own.Open(base.get(), "衡重式"))) base->Out_TiaoJian(book);
+  m_pFile = book;
+  int all = 1;
   auto m = std::make_unique<CDTQ_HengZhong>(*base);
   for (int k = 0; k < m_nGK; ++k) {
     m_nCurGK = k;
@@ -520,20 +527,30 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
     }
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
     Set_RongXuYingLi(m.get());
+    if (book) {
+      fprintf_stored(book, "%s\n", std::string(69, '=').c_str());
+      fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, m_strGK[k].GetString());
+    }
     if (!Cal_TuYaLi_HZ(m.get(), book)) return 0;
+    Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
-    HuaYi_YanSuan(m.get(), book);
-    QingFu_YanSuan(m.get(), book);
+    int ok = HuaYi_YanSuan(m.get(), book);
+    ok = QingFu_YanSuan(m.get(), book) && ok;
     // A failed verdict goes on to the next combination; a base without compression stops the wall.
     m_strError.Empty();
-    if (!DiJi_YanSuan(m.get(), book) && !m_strError.IsEmpty()) return 0;
+    const int okD = DiJi_YanSuan(m.get(), book);
+    if (!okD && !m_strError.IsEmpty()) return 0;
+    ok = ok && okD;
     const float y7 = m_fY7;
     auto c = std::make_unique<CDTQ_HengZhong>(*m);
     if (book) fprintf_stored(book, "(五) 上墙截面强度验算\n");
-    if (!JieMian_YanSuan_Shang(c.get(), 0, book) && !m_strError.IsEmpty()) return 0;
+    const int okS0 = JieMian_YanSuan_Shang(c.get(), 0, book);
+    if (!okS0 && !m_strError.IsEmpty()) return 0;
     *c = *m;
     if (book) fprintf_stored(book, "(六) 墙底截面强度验算\n");
-    if (!JieMian_YanSuan(c.get(), -y7, m->m_fH, 1, book) && !m_strError.IsEmpty()) return 0;
+    const int okS1 = JieMian_YanSuan(c.get(), -y7, m->m_fH, 1, book);
+    if (!okS1 && !m_strError.IsEmpty()) return 0;
+    ok = ok && okS0 && okS1;
     if (m->Get_TaiJieNum() > 0) {
       // The wall above the step top carries the thrust of its own height.
       auto s = std::make_unique<CDTQ_HengZhong>(*m);
@@ -545,8 +562,17 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
       if (!Cal_TuYaLi_HZ(s.get(), book) || !LiXi_JiSuan(s.get(), nullptr)) return 0;
       if (book) fprintf_stored(book, "  [强度验算]\n");
       *c = *m;
-      if (!JieMian_YanSuan(c.get(), d, d, 2, book) && !m_strError.IsEmpty()) return 0;
+      const int okS2 = JieMian_YanSuan(c.get(), d, d, 2, book);
+      if (!okS2 && !m_strError.IsEmpty()) return 0;
+      ok = ok && okS2;
     }
+    all = all && ok;
+  }
+  m_bAllOK = all;
+  m_pFile = nullptr;
+  if (own.File() && !own.Close()) {
+    m_strError = "计算书无法写出。";
+    return 0;
   }
   return 1;
 }

@@ -84,17 +84,20 @@ void CDTQ_JiSuan_QiangTi::Get_NM(float& N, float& M) const {
   M = (m_fXw - m_fXt) * m_fW + m_fZx * m_fEy - m_fZy * m_fEx + (m_fX_Tu - m_fXt) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2;
 }
 
-int CDTQ_JiSuan_QiangTi::ChengZai_YanSuan(CDTQ_Base* m, float sToe, float sHeel, float sMean) {
-  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+int Murus_ChengZai_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, float sToe, float sHeel, float sMean) {
+  const int k = std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1);
   const float fa = m->m_nJiChuLeiXing == 3 ? m->m_JcHuanTianTu.m_fChengZaiLi : m->m_fChengZaiLi;
-  m_fRongXu_QiangZhi[k] = fa * m_fTiGao_QiangZhi, m_fRongXu_QiangZhong[k] = fa * m_fTiGao_QiangZhong;
-  m_fRongXu_PingJun[k] = fa * m_fTiGao_PingJun;
-  m_bChengZai_OK = sToe <= m_fRongXu_QiangZhi[k] && sHeel <= m_fRongXu_QiangZhong[k] && sMean <= m_fRongXu_PingJun[k];
+  j.m_fRongXu_QiangZhi[k] = fa * j.m_fTiGao_QiangZhi, j.m_fRongXu_QiangZhong[k] = fa * j.m_fTiGao_QiangZhong;
+  j.m_fRongXu_PingJun[k] = fa * j.m_fTiGao_PingJun;
+  const int ok = sToe <= j.m_fRongXu_QiangZhi[k] && sHeel <= j.m_fRongXu_QiangZhong[k] && sMean <= j.m_fRongXu_PingJun[k];
   // The book lines come from the shared writer; the verdict does not depend on them.
-  const int ok = m_bChengZai_OK;
-  if (m_pBook) Out_BCF_Result(m, m_pBook, sToe, sHeel, sMean);
-  m_bChengZai_OK = ok;
+  if (book) j.Out_BCF_Result(m, book, sToe, sHeel, sMean);
+  j.m_bChengZai_OK = ok;
   return ok;
+}
+
+int CDTQ_JiSuan_QiangTi::ChengZai_YanSuan(CDTQ_Base* m, float sToe, float sHeel, float sMean) {
+  return Murus_ChengZai_YanSuan(*this, m, m_pBook, sToe, sHeel, sMean);
 }
 
 int CDTQ_JiSuan_QiangTi::DiJi_Common(CDTQ_Base* m, int behindFree) {

@@ -281,3 +281,17 @@ TEST(BalanceWeightStatics, InclinedBaseAndTheFoundationSoilBelowIt) {
   EXPECT_NEAR(j.m_fKc2_GK[0], Kc2, 1e-3 * Kc2);
   EXPECT_EQ(j.m_bHuaYi_GK[0], Kc > j.m_fKc && Kc2 > j.m_fKc);
 }
+
+TEST(BalanceWeightStatics, BearingIsCheckedWithoutABook) {
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong w = Model(Wall{});
+  w.m_fChengZaiLi = 20;  // far below the base pressures of this wall
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_bChengZai_GK[0], 0);
+  EXPECT_EQ(j.m_bAllOK, 0);
+  w.m_fChengZaiLi = 5000;
+  CDTQ_JiSuan_HengZhong ok;
+  ASSERT_EQ(ok.JiSuan(w), 1);
+  EXPECT_EQ(ok.m_bChengZai_GK[0], 1);
+}

@@ -13,6 +13,7 @@
 #include "drawkit3d/globals.h"
 #include "murus/jisuan_banzhongli.h"
 #include "murus/jisuan_fubi.h"
+#include "murus/jisuan_hengzhong.h"
 #include "murus/jisuan_jiajintu.h"
 #include "murus/jisuan_maogan.h"
 #include "murus/pjres.h"
@@ -62,6 +63,7 @@ TEST(WallBooks, EveryTypeWritesItsBookAndOneDrawingPerCombination) {
   CDTQ_JiSuan_JiaJinTu jjt;
   CDTQ_JiSuan_MaoGan mg;
   CDTQ_JiSuan_MaoDingBan mdb;
+  CDTQ_JiSuan_HengZhong hz;
   auto mgWall = Named(CDTQ_MaoGan(), "mg");
   auto mdbWall = Named(CDTQ_MaoDingBan(), "mdb");
   mdbWall.m_fTianTu_Fai = 35;
@@ -71,6 +73,7 @@ TEST(WallBooks, EveryTypeWritesItsBookAndOneDrawingPerCombination) {
       {"jjt", "_JJT", [&] { return jjt.JiSuan(Named(CDTQ_JiaJinTu(), "jjt")); }},
       {"mg", "_MG", [&] { return mg.JiSuan(mgWall); }},
       {"mdb", "_MDB", [&] { return mdb.JiSuan(mdbWall); }},
+      {"hz", "_HZ", [&] { return hz.JiSuan(Named(CDTQ_HengZhong(), "hz")); }},
   };
   std::string rtfs;
   for (const Case& c : cases) {
@@ -110,7 +113,7 @@ TEST(WallBooks, EveryTypeWritesItsBookAndOneDrawingPerCombination) {
     pclose(p);
   }
   if (out.find("No module named") == std::string::npos) {
-    EXPECT_NE(out.find("FILES 20 ERRORS 0"), std::string::npos) << out;
+    EXPECT_NE(out.find("FILES 24 ERRORS 0"), std::string::npos) << out;
   }
   // And the books open in an office suite.
   const char* soffice = "/usr/bin/soffice";

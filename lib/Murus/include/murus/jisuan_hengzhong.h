@@ -54,6 +54,8 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   // Foundation soil sliding with the wall below an inclined base.
   float m_fT2[kMaxGK] = {}, m_fR2[kMaxGK] = {}, m_fKc2_GK[kMaxGK] = {};
   int m_bHuaYi = 0, m_bHuaYi2 = 1, m_bQingFu = 0, m_bPianXin = 0;
+  int m_bChengZai_GK[kMaxGK] = {};
+  int m_bAllOK = 0;  // every combination passed every check of the last calculation
 
   // ---- sections, by section index (0 upper wall, 1 wall base, 2 step top)
   static constexpr int kMaxJM = 15;

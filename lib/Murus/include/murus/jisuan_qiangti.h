@@ -8,6 +8,10 @@
 
 #include "murus/jisuan.h"
 
+// The bearing verdict of base pressures (toe, heel, mean) for combination k, whether or not a
+// book is written; the book gets the shared bearing lines.
+int Murus_ChengZai_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, float sToe, float sHeel, float sMean);
+
 class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
  public:
   // ---- forces of the current combination, levers about the toe
