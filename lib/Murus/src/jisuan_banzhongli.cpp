@@ -13,6 +13,7 @@
 #include "murus/dtq_base.h"
 #include "murus/slope_sections.h"
 #include "murus/wall_output.h"
+#include "murus/wall_soil.h"
 #include "murus/walls.h"
 #include "rebarc/HighwayBeam.h"
 
@@ -20,17 +21,6 @@ namespace {
 constexpr float kPi = 3.1415927f;
 const char* const kFangFa[3] = {"库仑主动", "朗肯主动", "静止"};
 
-// Unit weight of the fill down to a depth (dry, or buoyant): the layers' thickness-weighted mean.
-float MeanGama(const CDTQ_Base* m, float depth, bool buoyant) {
-  if (!m->m_bFenCengTianTu || m->m_nTuCengNum < 1 || depth <= 1e-5f) return buoyant ? m->m_fTianTu_GamaF : m->m_fTianTu_Gama;
-  const int n = std::clamp(m->m_nTuCengNum, 1, CDTQ_Base::kMaxTuCeng);
-  float top = 0, s = 0;
-  for (int i = 0; i < n && top < depth; ++i) {
-    const float t = std::min(m->m_TuCeng[i].m_fHou + (i == n - 1 ? 1000.0f : 0.0f), depth - top);
-    s += t * (buoyant ? m->m_TuCeng[i].m_fGamaF : m->m_TuCeng[i].m_fGama), top += t;
-  }
-  return s / depth;
-}
 }  // namespace
 
 float Get_alfak(float e, float B) {
@@ -139,7 +129,7 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
     const float a2 = rankine ? 0 : -m_fSita2;
     if (Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, H * nb, -H, -m_fAlfa, a2, At, As, x1, y1, x2, y2)) {
       x1 += b, x2 += b;
-      const float gm = MeanGama(m, H, false), gfm = MeanGama(m, H, true);
+      const float gm = Murus_MeanGama(m, H, false), gfm = Murus_MeanGama(m, H, true);
       const float Ww = At * gm - As * (gm - gfm);
       if (At * gm > 0.001f && std::fabs(Ww) > 1e-6f) {
         const float xw = (At * gm * x1 - As * (gm - gfm) * x2) / Ww, yw = (At * gm * y1 - As * (gm - gfm) * y2) / Ww;

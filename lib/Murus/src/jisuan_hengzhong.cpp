@@ -15,6 +15,7 @@
 #include "murus/dtq_base.h"
 #include "murus/jisuan_qiangti.h"
 #include "murus/wall_output.h"
+#include "murus/wall_soil.h"
 #include "murus/walls.h"
 
 namespace {
@@ -27,66 +28,6 @@ constexpr float kJianQiTi[5] = {0.09f, 0.125f, 0.16f, 0.195f, 0.23f};
 constexpr float kHunNingTu[5][4] = {{2.8f, 0.56f, 0.28f, 0.28f}, {4.6f, 0.71f, 0.36f, 0.36f},
                                     {6.1f, 0.86f, 0.43f, 0.43f}, {7.6f, 0.99f, 0.5f, 0.5f},
                                     {9.0f, 1.1f, 0.55f, 0.55f}};
-
-// The ground line from its start as wall coordinates, the last segment
-// extended far enough to pass any wall.
-std::vector<std::pair<float, float>> GroundLine(CDTQ_HengZhong* m) {
-  std::vector<std::pair<float, float>> g;
-  float x = m->m_bPoQiQiangBei ? m->m_fB_Ding + m->Get_X0Po(m->m_fPoQiShenDu) : m->m_fB_Ding - m->m_fPoQiShiJuLi;
-  float y = m->m_bPoQiQiangBei ? -m->m_fPoQiShenDu : 0;
-  g.emplace_back(x, y);
-  const int n = std::clamp(m->m_nPoXianNum, 0, std::min(CDTQ_Base::kMaxPoXian, 99));
-  for (int i = 0; i < n; ++i) {
-    float dx = m->m_PoXian[i].m_fDx, dy = m->m_PoXian[i].m_fDy;
-    if (i == n - 1 && dx > 1e-5f) dy *= 1000 / dx, dx = 1000;
-    x += dx, y += dy;
-    g.emplace_back(x, y);
-  }
-  if (n == 0) g.emplace_back(x + 1000, y);
-  return g;
-}
-
-float GroundY(const std::vector<std::pair<float, float>>& g, float x) {
-  for (size_t i = 1; i < g.size(); ++i)
-    if (x <= g[i].first + 1e-6f) {
-      const float dx = g[i].first - g[i - 1].first;
-      return std::fabs(dx) < 1e-6f ? g[i].second
-                                   : g[i - 1].second + (x - g[i - 1].first) * (g[i].second - g[i - 1].second) / dx;
-    }
-  return g.back().second;
-}
-
-// Soil over the wall between x0 and x1: the polygon from `bottom` (points on
-// the wall, left to right) up to the ground line; returns the area.
-float SoilOver(const std::vector<std::pair<float, float>>& g, const std::vector<std::pair<float, float>>& bottom,
-               float& cx, float& cy) {
-  std::vector<float> x, y;
-  for (const auto& p : bottom) x.push_back(p.first), y.push_back(p.second);
-  const float x0 = bottom.front().first, x1 = bottom.back().first;
-  x.push_back(x1), y.push_back(GroundY(g, x1));
-  for (auto it = g.rbegin(); it != g.rend(); ++it)
-    if (it->first > x0 + 1e-6f && it->first < x1 - 1e-6f) x.push_back(it->first), y.push_back(it->second);
-  if (std::fabs(GroundY(g, x0) - bottom.front().second) > 1e-6f) x.push_back(x0), y.push_back(GroundY(g, x0));
-  const int n = static_cast<int>(x.size());
-  cx = cy = 0;
-  if (n < 3) return 0;
-  const float a = std::fabs(area_poli(n, x.data(), y.data()));
-  if (a < 1e-8f) return 0;
-  centroid_poli(n, x.data(), y.data(), cx, cy);
-  return a;
-}
-
-// Fill unit weight down to a depth: the layers' thickness-weighted mean.
-float FillGamma(const CDTQ_HengZhong* m, float depth) {
-  if (!m->m_bFenCengTianTu || m->m_nTuCengNum < 1 || depth <= 1e-5f) return m->m_fTianTu_Gama;
-  const int n = std::clamp(m->m_nTuCengNum, 1, CDTQ_Base::kMaxTuCeng);
-  float top = 0, s = 0;
-  for (int i = 0; i < n && top < depth; ++i) {
-    const float t = std::min(m->m_TuCeng[i].m_fHou + (i == n - 1 ? 1000.0f : 0.0f), depth - top);
-    s += t * m->m_TuCeng[i].m_fGama, top += t;
-  }
-  return s / depth;
-}
 
 float Floor5(float v) { return std::fabs(v) < 1e-5f ? 1e-5f : v; }
 }  // namespace
@@ -168,11 +109,11 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
 
   // Fill on the shelf: between the upper back, the shelf and the vertical
   // through the shelf edge, up to the ground.
-  const auto g = GroundLine(m);
+  const auto g = Murus_GroundLine(m, m->m_fB_Ding);
   std::vector<std::pair<float, float>> shelf{{g.front().first, g.front().second}, {m_fX2, m_fY2}, {m_fX3, m_fY3}};
   float cx, cy;
-  const float gTop = FillGamma(m, m->m_fH_Shang);
-  const float aT = SoilOver(g, shelf, cx, cy);
+  const float gTop = Murus_MeanGama(m, m->m_fH_Shang, false);
+  const float aT = Murus_SoilOver(g, shelf, cx, cy);
   m_fW_Tu = gTop * aT, m_fX_Tu = cx, m_fY_Tu = cy;
   if (f)
     fprintf_stored(f, "     衡重台上填料重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu,
@@ -180,8 +121,8 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   // Rankine: the fill against a lower back that leans back rests on it up to
   // the vertical through the heel.
   if (m->m_nTuYaLiFangFa != 0 && m->m_fBeiPo_Xia > 0 && m_fX7 > m_fX3 + 1e-6f) {
-    const float gAll = FillGamma(m, m->m_fH);
-    const float a2 = SoilOver(g, {{m_fX3, m_fY3}, {m_fX7, m_fY7}}, cx, cy);
+    const float gAll = Murus_MeanGama(m, m->m_fH, false);
+    const float a2 = Murus_SoilOver(g, {{m_fX3, m_fY3}, {m_fX7, m_fY7}}, cx, cy);
     const float W2 = std::max(gAll * a2, 1e-5f);
     if (f)
       fprintf_stored(f, "     下墙背和假想墙背之间的填料重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
