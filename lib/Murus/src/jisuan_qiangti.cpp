@@ -9,6 +9,10 @@
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
 
+namespace {
+constexpr float kPi = 3.1415927f;
+}  // namespace
+
 void CDTQ_JiSuan_QiangTi::Out_GK_Title(int k) const {
   if (!m_pBook) return;
   fprintf_stored(m_pBook, "%s\n", std::string(69, '=').c_str());
@@ -139,4 +143,77 @@ int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N,
   m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
   m_fYingLi_Max[k] = std::max(sT, sH);
   return okE && okC;
+}
+
+int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float n, float Ws) {
+  if (std::fabs(n) <= 1e-5f) return HuaYi_Common(m, mu);
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  // An inclined base: forces normal to and along it.
+  if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
+  const float a0 = std::atan(n), c = std::cos(a0), s = std::sin(a0);
+  const float N = m_fW + m_fW_Tu + m_fW_Tu2, Nd = 1.1f * N, Hx = m_fEx, Hd = m_fFX_TuYaLi * m_fEx;
+  const float Wn = c * N, Wt = s * N, En = c * m_fEy + s * Hx, Et = c * Hx - s * m_fEy;
+  if (f) {
+    fprintf_stored(f, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
+    fprintf_stored(f, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+  }
+  const float R = std::max(0.0f, (Wn + En) * mu), T = Et - Wt;
+  const float yE = m_fFX_TuYaLi * m_fEy;
+  float Rd = (c * Nd + c * yE + s * Hd) * mu, Td = (c * Hd - s * yE) - s * Nd;
+  if (c > 1e-5f) Rd /= c, Td /= c;
+  if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
+  float Kc = R / NotTiny(T);
+  int ok;
+  if (Kc < 0) {
+    Kc = 1e8f, ok = 1;
+    CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+  } else if (Kc > m_fKc) {
+    ok = 1;
+    CheckLine(f, true, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
+  } else {
+    ok = 0;
+    CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
+  }
+  if (m->m_nBiaoZhun == BZ_GONGLU) {
+    if (f) fprintf_stored(f, "    滑动稳定方程验算：");
+    if (Rd - Td > 1e-5f) {
+      CheckLine(f, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", Rd - Td);
+    } else {
+      ok = 0;
+      CheckLine(f, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", Rd - Td);
+    }
+  }
+  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = Rd - Td;
+  // The base may also slide with the wedge of foundation soil down to the heel level.
+  const float T2 = m_fEx, R2 = std::max(0.0f, (m_fW + m_fW_Tu + m_fEy + Ws + m_fW_Tu2) * mu2);
+  if (f) fprintf_stored(f, "    地基土摩擦系数 = %.3f\n    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)", mu2, T2, R2);
+  float Kc2 = R2 / NotTiny(T2);
+  int ok2 = 1;
+  if (Kc2 < 0) {
+    Kc2 = 1e8f;
+    CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+  } else if (Kc2 > m_fKc) {
+    CheckLine(f, true, "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f", Kc2, m_fKc);
+  } else {
+    ok2 = 0;
+    CheckLine(f, false, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", Kc2, m_fKc);
+  }
+  m_bHuaYi_GK[k] = ok && ok2;
+  return ok && ok2;
+}
+
+
+int CDTQ_JiSuan_QiangTi::DiJi_QingXie(CDTQ_Base* m, float n, float drop) {
+  float N, M;
+  Get_NM(N, M);
+  float Bf = m_fB;
+  if (std::fabs(n) > 1e-5f) {
+    // The pressures act on the inclined base itself, under the force normal to it.
+    const float a0 = std::atan(n);
+    Bf = std::hypot(m_fB, drop);
+    N = std::cos(a0) * (m_fW + m_fW_Tu + m_fW_Tu2) + std::cos(a0) * m_fEy + std::sin(a0) * m_fEx;
+    if (m_pBook) fprintf_stored(m_pBook, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
+  }
+  return DiJi_NM(m, 0, Bf, N, M);
 }

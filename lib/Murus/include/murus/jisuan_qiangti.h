@@ -36,12 +36,17 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
 
   // Sliding on a level base with friction mu (the highway stability equation besides).
   int HuaYi_Common(CDTQ_Base* m, float mu);
+  // Sliding on a base inclined at n (rising toward the toe), with the wedge of foundation soil
+  // of weight Ws under it sliding with friction mu2; the level form when n is 0.
+  int HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float n, float Ws);
   int QingFu_Common(CDTQ_Base* m);
   // Base pressures, eccentricity and bearing. behindFree: a resultant behind the middle
   // is not limited by the eccentricity rule.
   int DiJi_Common(CDTQ_Base* m, int behindFree);
   // The same for a base of width B under the normal force N and the moment M about the toe.
   int DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N, float M);
+  // The same on a base inclined at n whose heel lies drop below the toe.
+  int DiJi_QingXie(CDTQ_Base* m, float n, float drop);
   // Vertical force and moment about the toe of the forces gathered.
   void Get_NM(float& N, float& M) const;
   // The bearing verdict of the pressures, whether or not a book is written.
