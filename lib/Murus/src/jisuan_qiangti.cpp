@@ -63,8 +63,11 @@ int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
     fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
   }
   const float Ms = Zw * m_fW + Zt * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2;
-  const float Mr = Ms + m_fZx * m_fEy, Mo = m_fZy * m_fEx;
-  const float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * m_fZx, ET = m_fFX_TuYaLi * Mo;
+  float Mr = Ms + m_fZx * m_fEy, Mo = m_fZy * m_fEx;
+  float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * m_fZx, ET = m_fFX_TuYaLi * Mo;
+  // A moment at the top overturns or holds the wall by its sign.
+  if (m_fMt > 1e-6f) Mo += m_fMt, ET += m_fMt;
+  else Mr -= m_fMt, ER -= m_fMt;
   if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
   const float K0 = Mr / NotTiny(Mo);
   int ok = K0 > m_fK0;
@@ -112,6 +115,7 @@ int CDTQ_JiSuan_QiangTi::DiJi_Common(CDTQ_Base* m, int behindFree) {
 
 int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N, float M) {
   FILE* f = m_pBook;
+  M -= m_fMt;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (!(N > 1e-5f) || !(B > 1e-5f)) {
     m_strError.Format("基底宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);

@@ -1,4 +1,4 @@
-// Default walls of the column, body and reinforced-earth types calculated from
+// Default walls of the seven types calculated from
 // the item's names to the RTF book, one earth-pressure drawing per combination
 // and, for the counterfort wall, the ".RES" record read back.
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "murus/jisuan_hengzhong.h"
 #include "murus/jisuan_jiajintu.h"
 #include "murus/jisuan_maogan.h"
+#include "murus/jisuan_xieheban.h"
 #include "murus/pjres.h"
 #include "murus/walls.h"
 #include "wall_test_util.h"
@@ -64,6 +65,7 @@ TEST(WallBooks, EveryTypeWritesItsBookAndOneDrawingPerCombination) {
   CDTQ_JiSuan_MaoGan mg;
   CDTQ_JiSuan_MaoDingBan mdb;
   CDTQ_JiSuan_HengZhong hz;
+  CDTQ_JiSuan_XieHeBan xhb;
   auto mgWall = Named(CDTQ_MaoGan(), "mg");
   auto mdbWall = Named(CDTQ_MaoDingBan(), "mdb");
   mdbWall.m_fTianTu_Fai = 35;
@@ -74,6 +76,7 @@ TEST(WallBooks, EveryTypeWritesItsBookAndOneDrawingPerCombination) {
       {"mg", "_MG", [&] { return mg.JiSuan(mgWall); }},
       {"mdb", "_MDB", [&] { return mdb.JiSuan(mdbWall); }},
       {"hz", "_HZ", [&] { return hz.JiSuan(Named(CDTQ_HengZhong(), "hz")); }},
+      {"xhb", "_XHB", [&] { return xhb.JiSuan(Named(CDTQ_XieHeBan(), "xhb")); }},
   };
   std::string rtfs;
   for (const Case& c : cases) {
@@ -113,7 +116,7 @@ TEST(WallBooks, EveryTypeWritesItsBookAndOneDrawingPerCombination) {
     pclose(p);
   }
   if (out.find("No module named") == std::string::npos) {
-    EXPECT_NE(out.find("FILES 24 ERRORS 0"), std::string::npos) << out;
+    EXPECT_NE(out.find("FILES 28 ERRORS 0"), std::string::npos) << out;
   }
   // And the books open in an office suite.
   const char* soffice = "/usr/bin/soffice";

@@ -22,6 +22,7 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   float m_fEa = 0, m_fEx = 0, m_fEy = 0;
   float m_fZy = 0;  // height of Ex above the toe level
   float m_fZx = 0;  // lever of Ey about the toe
+  float m_fMt = 0;  // moment at the wall top, positive turning the wall toward the toe
   FILE* m_pBook = nullptr;
 
   // ---- results, per combination
