@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "murus/jisuan_banzhongli.h"
 #include "murus/jisuan_fubi.h"
@@ -162,4 +164,28 @@ TEST(WallBooks, AnItemNameWithSeparatorsWritesNothing) {
   ASSERT_EQ(j.JiSuan(Named(CDTQ_BanZhongLi(), "../escape")), 1);
   EXPECT_FALSE(Exists(work.Folder() + "../escape_BZL.RTF"));
   EXPECT_FALSE(Exists(work.Folder() + "../escape_BZL_TYL1.DXF"));
+}
+
+TEST(WallBooks, DrawingTitleIsCentredByItsStoredBytesAndDrawingChangesNoResult) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_BanZhongLi drawn, plain;
+  CDTQ_BanZhongLi w = Named(CDTQ_BanZhongLi(), "t");
+  ASSERT_EQ(drawn.JiSuan(w), 1);
+  CBase_SGT c;
+  ASSERT_EQ(c.Read_FileDxf_To_Mem(work.File("t_BZL_TYL1.DXF").c_str()), 1);
+  const DxfText* t = c.FindText("第1种情况的土压力");
+  ASSERT_NE(t, nullptr);
+  // Eight Chinese characters of two bytes and one digit: 17 bytes of 0.6 × 600.
+  EXPECT_NEAR(t->m_fX, 10000 - 17 * 0.6 * 600 / 2, 1e-2);
+  EXPECT_NEAR(t->m_fY, 7000, 1e-3);
+  EXPECT_NEAR(t->m_fHeight, 600, 1e-3);
+  // The same wall without result names draws nothing and gets the same results.
+  CDTQ_BanZhongLi bare = w;
+  bare.m_strBaseName.Empty();
+  ASSERT_EQ(plain.JiSuan(bare), 1);
+  for (int k = 0; k < drawn.m_nGK; ++k) {
+    EXPECT_FLOAT_EQ(plain.m_fKc_GK[k], drawn.m_fKc_GK[k]) << k;
+    EXPECT_FLOAT_EQ(plain.m_fK0_GK[k], drawn.m_fK0_GK[k]) << k;
+    EXPECT_FLOAT_EQ(plain.m_fYingLi_QiangZhong[k], drawn.m_fYingLi_QiangZhong[k]) << k;
+  }
 }
