@@ -146,6 +146,15 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
       }
     }
   }
+  // The wall and the soil moving with it shake as one body.
+  m_fEs = m_fZs = 0;
+  if (m_bDiZhen && m->IsDiZhen()) {
+    float xs, ys;
+    m_fEs = Murus_DiZhenLi(m, m_fA * m->m_fGama_HNT, m_fXw, m_fYw, m_fW_Tu, m_fX_Tu, m_fY_Tu, H, xs, ys);
+    m_fZs = H + ys;
+    if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fEs, -ys);
+    if (!m_bZH_DiZhen) m_fEs = 0;
+  }
   // Levers about the toe.
   m_fZy = m_fZy_Heel;  // the heel and the toe lie on one level
   if (rankine) m_fZx = m_fB;
@@ -188,6 +197,7 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
   float Md = Zw * m_fFX_QiangZhong * m_fW + m_fFX_TuYaLi * (m_fZx * m_fEy - m_fEx * m_fZy) +
              m_fFX_TianTu * m_fW_DingTu * (m_fX_DingTu - m_fXt) + m_fFX_TianTu * m_fW_TuXie * (m_fX_TuXie - m_fXt);
   float Nd = m_fFX_QiangZhong * m_fW + m_fFX_TuYaLi * m_fEy + m_fFX_TianTu * (m_fW_DingTu + m_fW_TuXie);
+  Md -= m_fFX_DiZhen * m_fEs * m_fZs;
   const float g0 = m->m_fZhongYaoXing * m_fZuHeXiShu;
   Md *= g0, Nd *= g0;
   const float B = m_fB, L = m->m_fDL, DH = m->m_fDH, c = m->m_fAs / 1000;
@@ -272,6 +282,14 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
          gT * m_fW_TuXie * (m_fX_TuXie - x3);
     Nd = gG * Ws + gQ * m_fEy + gT * (m_fW_DingTu + m_fW_TuXie);
   }
+  // The part of the wall above the section shakes with the fill it carries.
+  float Es = 0, xs = 0, ys = 0;
+  if (m_bDiZhen && c->IsDiZhen()) {
+    Es = Murus_DiZhenLi(c, A * c->m_fGama_HNT, xw, yw, m_fW_Tu, m_fX_Tu, m_fY_Tu, h, xs, ys);
+    if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
+    if (!m_bZH_DiZhen) Es = 0;
+  }
+  M -= (h + ys) * Es, Md -= m_fFX_DiZhen * Es * (h + ys);
   Md *= m_fZuHeXiShu, Nd *= m_fZuHeXiShu;
   if (!(Bs > 1e-5f) || !(N > 1e-5f)) {
     m_strError.Format("验算截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", Bs, N);
@@ -311,7 +329,7 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
     }
   }
   if (f) fprintf_stored(f, "    切向应力检算:\n");
-  const float tau = m_fEx / Bs, jian = m_fJianYingLi * m_fTiGao_Jian;
+  const float tau = (m_fEx + Es) / Bs, jian = m_fJianYingLi * m_fTiGao_Jian;
   m_fJM_Tao[i] = tau;
   m_bJM_Jian[i] = tau <= jian;
   if (m_bJM_Jian[i]) CheckLine(f, true, "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", tau, jian);
@@ -362,11 +380,7 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
     Set_FenXiangXiShu(m.get(), m_nCode[k]);
     int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
     Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
-    if (bDiZhen && m->IsDiZhen()) {
-      m_strError = "半重力式挡土墙：地震工况的计算尚未提供。";
-      tell_error(1, m_strError.GetString());
-      return 0;
-    }
+    m_bDiZhen = bDiZhen;
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
     Set_RongXuYingLi(m.get());
     Out_GK_Title(k);

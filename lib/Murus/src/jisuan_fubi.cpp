@@ -139,6 +139,15 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   }
   if (!m_bZH_TianTu) m_fW_Tu = m_fX_Tu = m_fY_Tu = m_fW_Tu2 = m_fZ_Tu2 = 0;
   m_fZy = m_fZy_Heel - m_fDelta;
+  // The wall and the soil on its heel shake as one body.
+  m_fEs = m_fZs = 0;
+  if (m_bDiZhen && m->IsDiZhen()) {
+    float xs, ys;
+    m_fEs = Murus_DiZhenLi(m, m_fA * m->m_fGama_HNT, m_fXw, m_fYw, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, ys);
+    m_fZs = ys - m_fYt;
+    if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fEs, -ys);
+    if (!m_bZH_DiZhen) m_fEs = 0;
+  }
   return 1;
 }
 
@@ -154,6 +163,7 @@ int CDTQ_JiSuan_FuBi::Cal_WM_All(CDTQ_FuBi* m, float& M, float& N, int standard)
   M = gT * m_fW_Tu2 * m_fZ_Tu2 + gT * (m_fX_Tu - m_fXt) * m_fW_Tu + gQ * m_fZx * m_fEy + gG * (m_fXw - m_fXt) * m_fW -
       gQ * m_fZy * m_fEx;
   N = gT * (m_fW_Tu2 + m_fW_Tu) + gQ * m_fEy + gG * m_fW;
+  M -= (d ? m_fFX_DiZhen : 1) * m_fZs * m_fEs;
   return 1;
 }
 
@@ -383,8 +393,21 @@ int CDTQ_JiSuan_FuBi::JieMian_YanSuan(CDTQ_FuBi* m, float h, int i) {
     Ep = std::fabs(TuYaLi_HeLi(1, d, m->m_fH, d, h, m) * L);
     ME = std::fabs(TuYaLi_WanJu(1, d, m->m_fH, d, h, h, m) * L);
   }
+  // The part above the section shakes by itself: the heel soil does not load the counterfort.
+  float Es = 0, xs = 0, ys = 0;
+  if (m_bDiZhen && m->IsDiZhen()) {
+    auto c = std::make_unique<CDTQ_FuBi>(*m);
+    c->m_fH = h, c->m_fDL = c->m_fDL1 = c->m_fDH = 0, c->m_nJiChuLeiXing = 0;
+    float A, xw, yw;
+    c->GetQiangJiHeCanShu(A, xw, yw);
+    Es = Murus_DiZhenLi(c.get(), A * c->m_fGama_HNT, xw, yw, 0, 0, 0, m->m_fH, xs, ys);
+    if (f) fprintf_stored(f, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
+    if (!m_bZH_DiZhen) Es = 0;
+  }
+  const float Meq = (h + ys) * Es * L, Veq = Es * L;
   const float g0 = m_fZuHeXiShu * m->m_fZhongYaoXing;
-  const float Vd = g0 * Ep * m_fFX_TuYaLi, Md = g0 * ME * m_fFX_TuYaLi, Ms = ME;
+  const float Vd = g0 * (Ep * m_fFX_TuYaLi + Veq * m_fFX_DiZhen), Md = g0 * (ME * m_fFX_TuYaLi + Meq * m_fFX_DiZhen);
+  const float Ms = ME + Meq;
   if (f) {
     fprintf_stored(f, "      截面宽度  B  = %.3f(m)\n      截面高度  H  = %.3f(m)\n", m->m_fFuLeiHou, Hs);
     fprintf_stored(f, "      翼缘宽度  BT = %.3f(m)\n      翼缘高度  HT = %.3f(m)\n", BT, m->m_fB);
@@ -441,11 +464,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     Set_FenXiangXiShu(m.get(), m_nCode[k]);
     int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
     Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
-    if (bDiZhen && m->IsDiZhen()) {
-      m_strError = "扶壁式挡土墙：地震工况的计算尚未提供。";
-      tell_error(1, m_strError.GetString());
-      return 0;
-    }
+    m_bDiZhen = bDiZhen;
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
     Out_GK_Title(k);
     if (!Cal_TuYaLi(m_nCode[k], -1, m.get(), book)) return 0;

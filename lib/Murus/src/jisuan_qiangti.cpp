@@ -24,8 +24,8 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu) {
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
   const float G = m_fW + m_fW_Tu + m_fW_Tu2;
-  const float R = std::max(0.0f, (G + m_fEy) * mu), T = m_fEx;
-  const float ER = (m_fFX_TuYaLi * m_fEy + 1.1f * G) * mu, ET = m_fFX_TuYaLi * m_fEx;
+  const float R = std::max(0.0f, (G + m_fEy) * mu), T = m_fEx + m_fEs;
+  const float ER = (m_fFX_TuYaLi * m_fEy + 1.1f * G) * mu, ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs;
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   float Kc = R / NotTiny(T);
   int ok;
@@ -49,6 +49,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu) {
     }
   }
   m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET, m_bHuaYi_GK[k] = ok;
+  m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fEs;
   return ok;
 }
 
@@ -66,6 +67,7 @@ int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
   float Mr = Ms + m_fZx * m_fEy, Mo = m_fZy * m_fEx;
   float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * m_fZx, ET = m_fFX_TuYaLi * Mo;
   // A moment at the top overturns or holds the wall by its sign.
+  Mo += m_fEs * m_fZs, ET += m_fFX_DiZhen * m_fEs * m_fZs;
   if (m_fMt > 1e-6f) Mo += m_fMt, ET += m_fMt;
   else Mr -= m_fMt, ER -= m_fMt;
   if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
@@ -88,7 +90,8 @@ int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
 
 void CDTQ_JiSuan_QiangTi::Get_NM(float& N, float& M) const {
   N = m_fW + m_fEy + m_fW_Tu + m_fW_Tu2;
-  M = (m_fXw - m_fXt) * m_fW + m_fZx * m_fEy - m_fZy * m_fEx + (m_fX_Tu - m_fXt) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2;
+  M = (m_fXw - m_fXt) * m_fW + m_fZx * m_fEy - m_fZy * m_fEx + (m_fX_Tu - m_fXt) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2 -
+      m_fEs * m_fZs;
 }
 
 int Murus_ChengZai_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, float sToe, float sHeel, float sMean) {
@@ -156,7 +159,8 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   // An inclined base: forces normal to and along it.
   if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
   const float a0 = std::atan(n), c = std::cos(a0), s = std::sin(a0);
-  const float N = m_fW + m_fW_Tu + m_fW_Tu2, Nd = 1.1f * N, Hx = m_fEx, Hd = m_fFX_TuYaLi * m_fEx;
+  const float N = m_fW + m_fW_Tu + m_fW_Tu2, Nd = 1.1f * N, Hx = m_fEx + m_fEs;
+  const float Hd = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs;
   const float Wn = c * N, Wt = s * N, En = c * m_fEy + s * Hx, Et = c * Hx - s * m_fEy;
   if (f) {
     fprintf_stored(f, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
@@ -189,8 +193,9 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
     }
   }
   m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = Rd - Td;
+  m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fEs;
   // The base may also slide with the wedge of foundation soil down to the heel level.
-  const float T2 = m_fEx, R2 = std::max(0.0f, (m_fW + m_fW_Tu + m_fEy + Ws + m_fW_Tu2) * mu2);
+  const float T2 = m_fEx + m_fEs, R2 = std::max(0.0f, (m_fW + m_fW_Tu + m_fEy + Ws + m_fW_Tu2) * mu2);
   if (f) fprintf_stored(f, "    地基土摩擦系数 = %.3f\n    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)", mu2, T2, R2);
   float Kc2 = R2 / NotTiny(T2);
   int ok2 = 1;
@@ -216,8 +221,21 @@ int CDTQ_JiSuan_QiangTi::DiJi_QingXie(CDTQ_Base* m, float n, float drop) {
     // The pressures act on the inclined base itself, under the force normal to it.
     const float a0 = std::atan(n);
     Bf = std::hypot(m_fB, drop);
-    N = std::cos(a0) * (m_fW + m_fW_Tu + m_fW_Tu2) + std::cos(a0) * m_fEy + std::sin(a0) * m_fEx;
+    N = std::cos(a0) * (m_fW + m_fW_Tu + m_fW_Tu2) + std::cos(a0) * m_fEy + std::sin(a0) * (m_fEx + m_fEs);
     if (m_pBook) fprintf_stored(m_pBook, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
   }
   return DiJi_NM(m, 0, Bf, N, M);
+}
+
+float Murus_DiZhenLi(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float xtu, float ytu, float Ht, float& xs,
+                     float& ys) {
+  xs = ys = 0;
+  if (!m || !m->IsDiZhen() || m->m_nLieDu <= 0) return 0;
+  const float G = std::max(W + Wtu, 1e-5f);
+  xs = (Wtu * xtu + W * xw) / G, ys = (Wtu * ytu + W * yw) / G;
+  const CDiZhenPara& d = m->m_DiZhen;
+  const float Ci = m->m_nBiaoZhun == BZ_GONGLU ? d.ZhongYao_GL(m->m_nGongLuDengJi) : d.m_fZhongYao;
+  const float Cz = m->m_nBiaoZhun == BZ_TIELU ? d.Cz_TL(m->m_nDiJiTuLeiXing) : d.m_fCz;
+  const float hi = Ht + ys, psi = d.Get_FenBuXiShu(hi, Ht, 0, -1);
+  return Ci * Cz * d.GetKh() * psi * G * m->m_fDiZhenTiaoZheng;
 }

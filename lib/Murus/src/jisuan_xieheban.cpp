@@ -80,6 +80,14 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
   if (!m_bZH_TianTu) m_fW_Tu = 0;
   m_fW_Tu2 = m_fZ_Tu2 = 0;
   m_fMt = m->m_fQiangDingWanJu;
+  m_fEs = m_fZs = 0;
+  if (m_bDiZhen && m->IsDiZhen()) {
+    float xs, ys;
+    m_fEs = Murus_DiZhenLi(m, m_fWq + m_fWb, m_fXw, m_fYw, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, ys);
+    m_fZs = ys - m_fYt;
+    if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fEs, -ys);
+    if (!m_bZH_DiZhen) m_fEs = 0;
+  }
   return 1;
 }
 
@@ -243,11 +251,7 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
     Set_FenXiangXiShu(m.get(), m_nCode[k]);
     int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
     Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
-    if (bDiZhen && m->IsDiZhen()) {
-      m_strError = "卸荷板式挡土墙：地震工况的计算尚未提供。";
-      tell_error(1, m_strError.GetString());
-      return 0;
-    }
+    m_bDiZhen = bDiZhen;
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
     Out_GK_Title(k);
     if (!LiXi_JiSuan(m.get(), nullptr) || !Cal_TYL_LangKen(m_nCode[k], m.get(), book)) return 0;

@@ -29,18 +29,18 @@ CDTQ_BanZhongLi Model(int method = 0) {
 
 // The body by the shoelace rule over its six corners, and the Coulomb thrust on the back.
 struct Hand {
-  double A = 0, xw = 0, W, B, Ka, Ea, Ex, Ey, Zy, Zx;
+  double A = 0, xw = 0, yw = 0, W, B, Ka, Ea, Ex, Ey, Zy, Zx;
   explicit Hand(double gc = 25, double g = 18, double phi = 35, double delta = 17.5) {
     const double H = 6.5, b = 0.66, nf = 0.25, nb = 0.2, DL = 1.3, DH = 0.6, DH0 = 0.4;
     const double px[6] = {0, b, b + nb * H, -(H - DH) * nf - DL, -(H - DH) * nf - DL, -(H - DH) * nf};
     const double py[6] = {0, 0, -H, -H, -(H - DH0), -(H - DH)};
-    double sx = 0;
+    double sx = 0, sy = 0;
     for (int i = 0; i < 6; ++i) {
       const int j = (i + 1) % 6;
       const double c = px[i] * py[j] - px[j] * py[i];
-      A += c / 2, sx += (px[i] + px[j]) * c / 6;
+      A += c / 2, sx += (px[i] + px[j]) * c / 6, sy += (py[i] + py[j]) * c / 6;
     }
-    xw = sx / A, A = std::fabs(A);
+    xw = sx / A, yw = sy / A, A = std::fabs(A);
     W = gc * A, B = px[2] - px[3];
     const double a = std::atan(nb), f = Rad(phi), d = Rad(delta);
     const double r = std::sqrt(std::sin(f + d) * std::sin(f) / (std::cos(a + d) * std::cos(a)));
@@ -163,7 +163,6 @@ TEST(SemiGravityFailures, RoutesNotCarriedAreRefused) {
     void (*spoil)(CDTQ_BanZhongLi&);
   } cases[] = {
       {"submerged", [](CDTQ_BanZhongLi& w) { w.m_nHuanJing = 1; }},
-      {"seismic", [](CDTQ_BanZhongLi& w) { w.m_nHuanJing = 2; }},
       {"shear key", [](CDTQ_BanZhongLi& w) { w.m_bTuSun = 1; }},
       {"slab foundation", [](CDTQ_BanZhongLi& w) { w.m_nJiChuLeiXing = 1; }},
       {"no height", [](CDTQ_BanZhongLi& w) { w.m_fH = 0; }},
@@ -259,4 +258,22 @@ TEST(SemiGravityDesign, AnImpossibleDesignFailsAndSaysSo) {
   CDTQ_JiSuan_BanZhongLi j;
   EXPECT_EQ(j.JiSuan(w), 0);
   EXPECT_TRUE(wall_test::LogHas("自动设计截面失败"));
+}
+
+TEST(SemiGravityStatics, SeismicForceOfTheBodyJoinsSlidingAndOverturning) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Model();
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);  // the ordinary and the seismic combination
+  EXPECT_FLOAT_EQ(j.m_fEs_GK[0], 0);
+  // Es = Ci·Cz·Kh·ψ·G at the centroid of the body, ψ growing with its height above the base.
+  const Hand h;
+  const double H = 6.5, hi = H + h.yw, psi = w.m_DiZhen.m_bGongLu2013 ? 1 + hi / H / 3 : 1;
+  const double Es = w.m_DiZhen.m_fZhongYao * w.m_DiZhen.m_fCz * w.m_DiZhen.GetKh() * psi * h.W;
+  EXPECT_NEAR(j.m_fEs_GK[1], Es, 1e-3 * Es);
+  EXPECT_NEAR(j.m_fT[1], j.m_fEx_GK[1] + Es, 1e-3 * Es);
+  EXPECT_GT(j.m_fMo[1], j.m_fMo[0] + Es * hi * 0.99);
 }

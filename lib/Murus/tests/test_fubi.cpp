@@ -125,7 +125,6 @@ TEST(CounterfortStatics, RoutesNotCarriedAreRefused) {
     void (*spoil)(CDTQ_FuBi&);
   } cases[] = {
       {"submerged", [](CDTQ_FuBi& w) { w.m_nHuanJing = 1; }},
-      {"seismic", [](CDTQ_FuBi& w) { w.m_nHuanJing = 2; }},
       {"shear key", [](CDTQ_FuBi& w) { w.m_bTuSun = 1; }},
       {"counterforts thicker than their spacing", [](CDTQ_FuBi& w) { w.m_fFuLeiHou = 6; }},
   };

@@ -12,6 +12,11 @@
 // book is written; the book gets the shared bearing lines.
 int Murus_ChengZai_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, float sToe, float sHeel, float sMean);
 
+// Horizontal seismic force of a wall body W at (xw, yw) with the soil Wtu at (xtu, ytu) moving
+// with it, Ht the depth of the base below the top; (xs, ys) its point of action. 0 without earthquake.
+float Murus_DiZhenLi(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float xtu, float ytu, float Ht, float& xs,
+                     float& ys);
+
 class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
  public:
   // ---- forces of the current combination, levers about the toe
@@ -23,6 +28,7 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   float m_fZy = 0;  // height of Ex above the toe level
   float m_fZx = 0;  // lever of Ey about the toe
   float m_fMt = 0;  // moment at the wall top, positive turning the wall toward the toe
+  float m_fEs = 0, m_fZs = 0;  // seismic force of the combination and its height above the toe level
   FILE* m_pBook = nullptr;
 
   // ---- results, per combination
@@ -34,6 +40,7 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   float m_fN[kMaxGK] = {}, m_fM[kMaxGK] = {}, m_fZn[kMaxGK] = {};
   int m_bHuaYi_GK[kMaxGK] = {}, m_bQingFu_GK[kMaxGK] = {}, m_bPianXin_GK[kMaxGK] = {}, m_bChengZai_GK[kMaxGK] = {};
   int m_bAllOK = 0;  // every combination passed every check of the last calculation
+  float m_fEx_GK[kMaxGK] = {}, m_fEs_GK[kMaxGK] = {};
 
   // Sliding on a level base with friction mu (the highway stability equation besides).
   int HuaYi_Common(CDTQ_Base* m, float mu);
