@@ -132,6 +132,15 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
     m_fW_Tu += W2;
   }
   m_fW_Tu *= m_fFX_TianTu * m_bZH_TianTu;
+  // The wall and the fill it carries shake as one body.
+  m_fEs = m_fYs = 0;
+  if (m_bDiZhen && m->IsDiZhen()) {
+    float xs;
+    m_fEs = Murus_DiZhenLi(m, m_fA * static_cast<CDTQ_Base*>(m)->Get_QiangTi_Gama(0), m_fXw, m_fYw, m_fW_Tu, m_fX_Tu,
+                           m_fY_Tu, m->m_fH, xs, m_fYs);
+    if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fEs, -m_fYs);
+    if (!m_bZH_DiZhen) m_fEs = 0;
+  }
   return 1;
 }
 
@@ -173,7 +182,7 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   const int k = m_nCurGK;
   const float mu = m->m_fJiDiMoCa;
   if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n    基底摩擦系数   = %.3f\n", mu);
-  const float G = m_fW + m_fW_Tu, Ey = m_fEy_S + m_fEy_XQ, Ex = m_fEx_S + m_fEx_XQ;
+  const float G = m_fW + m_fW_Tu, Ey = m_fEy_S + m_fEy_XQ, Ex = m_fEx_S + m_fEx_XQ + m_fEs;
   float T, R;
   if (std::fabs(m->m_fJiDiPoLv) <= 1e-5f) {
     R = (G + Ey) * mu, T = Ex;
@@ -242,7 +251,7 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
   }
   const float Mr = Zw * m_fW + Zx * m_fEy_S + Zx3 * m_fEy_XQ + (m_fX_Tu - m_fX8) * m_fW_Tu;
-  const float Mo = Zy * m_fEx_S + Zy3 * m_fEx_XQ;
+  const float Mo = Zy * m_fEx_S + Zy3 * m_fEx_XQ + m_fEs * (m_fYs - m_fY8);
   if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
   const float K0 = Mr / Floor5(Mo);
   m_bQingFu = K0 > m_fK0;
@@ -257,7 +266,8 @@ int CDTQ_JiSuan_HengZhong::Get_W_and_M(CDTQ_Base* mb, float& W, float& M) {
   const float a = m_fX8, H = m->m_fH, H1 = m->m_fH_Shang;
   W = m_fW + m_fEy_S + m_fEy_XQ + m_fW_Tu;
   M = (m_fXw - a) * m_fW + (m_fXEy_Shang - a) * m_fEy_S - (H - H1 + m_fZy_S) * m_fEx_S +
-      (m_fB7 - m->m_fBeiPo_Xia * m_fZy_XQ) * m_fEy_XQ - m_fEx_XQ * m_fZy_XQ + (m_fX_Tu - a) * m_fW_Tu;
+      (m_fB7 - m->m_fBeiPo_Xia * m_fZy_XQ) * m_fEy_XQ - m_fEx_XQ * m_fZy_XQ + (m_fX_Tu - a) * m_fW_Tu -
+      m_fEs * (m_fYs - m_fY8);
   return 1;
 }
 
@@ -296,15 +306,15 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
 namespace {
 // Area and centroid x of the cut copy's body, its outline corners 2, 6, 7, 8.
 struct Cut {
-  float A = 0, xw = 0, x2 = 0, x6 = 0, x7 = 0, x8 = 0, y8 = 0;
+  float A = 0, xw = 0, yw = 0, x2 = 0, x6 = 0, x7 = 0, x8 = 0, y8 = 0;
 };
 Cut CutBody(CDTQ_HengZhong* c) {
   Cut r;
-  float x[40], y[40], yw;
+  float x[40], y[40];
   const int n = std::clamp(c->GetQiangJiaoDian(x, y), 0, 40);
   if (n < 9) return r;
   r.A = std::fabs(area_poli(n, x, y));
-  centroid_poli(n, x, y, r.xw, yw);
+  centroid_poli(n, x, y, r.xw, r.yw);
   r.x2 = x[2], r.x6 = x[6], r.x7 = x[7], r.x8 = x[8], r.y8 = y[8];
   return r;
 }
@@ -360,7 +370,14 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
     fprintf_stored(f, "    相对于上墙墙趾，上墙Ey的力臂 Zx = %.3f (m)\n", Zx);
     fprintf_stored(f, "\n[容许应力法]:\n    法向应力检算:\n");
   }
-  const float N = Ws + Ey, M = Zx * Ey + Zw * Ws - Zy1 * Ex1;
+  // The upper wall shakes by itself above its foot.
+  float Es = 0, xs = 0, ys = 0;
+  if (m_bDiZhen && c->IsDiZhen()) {
+    Es = Murus_DiZhenLi(c, b.A * static_cast<CDTQ_Base*>(c)->Get_QiangTi_Gama(0), b.xw, b.yw, 0, 0, 0, H1, xs, ys);
+    if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
+    if (!m_bZH_DiZhen) Es = 0;
+  }
+  const float N = Ws + Ey, M = Zx * Ey + Zw * Ws - Zy1 * Ex1 - Es * (ys + H1);
   if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
     m_strError.Format("上墙截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
     tell_error(1, m_strError.GetString());
@@ -370,7 +387,7 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
   m_fJM_Y[k] = H1, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
   if (f) fprintf_stored(f, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn);
   Write_B_e(1, f, nullptr, B1, e1);
-  JM_Common(k, B1, e1, N, (Ex1 - N * fm) / B1, f);
+  JM_Common(k, B1, e1, N, (Ex1 + Es - N * fm) / B1, f);
   // The oblique plane of least resistance through the face-side edge.
   if (f) fprintf_stored(f, "    斜截面剪应力检算:\n");
   const float af = std::atan(c->m_fMianPo), ta = std::tan(af), G0 = 0.5f * c->m_fQiTi_Gama * B1 * B1;
@@ -409,8 +426,17 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
   // Under Rankine both parts of the thrust act on the one vertical back.
   const float Zx3 = c->m_nTuYaLiFangFa == 0 ? (b.x7 - b.x8) - k2 * (m_fZy_XQ - dl) : Zx;
   const float Zy1 = (m_fZy_S - dl) + (depth - H1), Zy3 = m_fZy_XQ - dl, Ztu = m_fX_Tu - b.x8;
+  // The wall above the section shakes with the fill it carries.
+  float Es = 0, xs = 0, ys = 0;
+  if (m_bDiZhen && c->IsDiZhen()) {
+    Es = Murus_DiZhenLi(c, b.A * static_cast<CDTQ_Base*>(c)->Get_QiangTi_Gama(0), b.xw, b.yw, m_fW_Tu, m_fX_Tu, m_fY_Tu,
+                        depth, xs, ys);
+    if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
+    if (!m_bZH_DiZhen) Es = 0;
+  }
   const float N = Ws + m_fEy_S + m_fEy_XQ + m_fW_Tu;
-  const float M = Zw * Ws + Zx * m_fEy_S - Zy1 * m_fEx_S + Zx3 * m_fEy_XQ - Zy3 * m_fEx_XQ + Ztu * m_fW_Tu;
+  const float M = Zw * Ws + Zx * m_fEy_S - Zy1 * m_fEx_S + Zx3 * m_fEy_XQ - Zy3 * m_fEx_XQ + Ztu * m_fW_Tu -
+                  Es * (ys + depth);
   if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
     m_strError.Format("验算截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
     tell_error(1, m_strError.GetString());
@@ -423,7 +449,7 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
     fprintf_stored(f, "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn);
   }
   Write_B_e(1, f, nullptr, B1, e1);
-  JM_Common(k, B1, e1, N, (m_fEx_S + m_fEx_XQ - N * fm) / B1, f);
+  JM_Common(k, B1, e1, N, (m_fEx_S + m_fEx_XQ + Es - N * fm) / B1, f);
   m_bJM[k] = m_bJM_PianXin[k] && m_bJM_Ya[k] && m_bJM_La[k] && m_bJM_Jian[k];
   m_bZuHe_JM[z][k] = m_bJM[k];
   return m_bJM[k];
@@ -461,11 +487,7 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
     Set_FenXiangXiShu(m.get(), m_nCode[k]);
     int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
     Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
-    if (bDiZhen && m->IsDiZhen()) {
-      m_strError = "衡重式挡土墙：地震工况的计算尚未提供。";
-      tell_error(1, m_strError.GetString());
-      return 0;
-    }
+    m_bDiZhen = bDiZhen;
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
     Set_RongXuYingLi(m.get());
     if (book) {

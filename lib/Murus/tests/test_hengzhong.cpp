@@ -295,3 +295,25 @@ TEST(BalanceWeightStatics, BearingIsCheckedWithoutABook) {
   ASSERT_EQ(ok.JiSuan(w), 1);
   EXPECT_EQ(ok.m_bChengZai_GK[0], 1);
 }
+
+TEST(BalanceWeightStatics, SeismicForceOfWallAndShelfFillByHand) {
+  wall_test::WorkFolder work;
+  const Wall d;
+  CDTQ_HengZhong w = Model(d);
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  // Centroid height of the body (two rectangles and the triangle under the shelf) and the shelf fill.
+  const Hand h(d);
+  const float x3 = d.b + d.shelf, x7 = x3 + d.k2 * (d.H - d.H1), h2 = d.H - d.H1;
+  const float aU = d.b * d.H1, aR = x7 * h2, aT = (x3 - x7) * h2 / 2;
+  const float yW = (aU * -d.H1 / 2 + aR * (-d.H1 - h2 / 2) + aT * (-d.H1 - d.H1 - d.H) / 3) / (aU + aR + aT);
+  const float ys = (h.W * yW + h.Wtu * -d.H1 / 2) / (h.W + h.Wtu), hi = d.H + ys;
+  const float psi = w.m_DiZhen.m_bGongLu2013 ? 1 + hi / d.H / 3 : 1;
+  const float Es = w.m_DiZhen.m_fZhongYao * w.m_DiZhen.m_fCz * w.m_DiZhen.GetKh() * psi * (h.W + h.Wtu);
+  EXPECT_NEAR(j.m_fEs, Es, 2e-3 * Es);
+  EXPECT_NEAR(j.m_fYs, ys, 1e-3);
+  EXPECT_NEAR(j.m_fT[1], j.m_fEx_S + j.m_fEx_XQ + Es, 2e-3 * j.m_fT[1]);
+}

@@ -42,6 +42,7 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   // Lower wall: thrust and its height above the base level.
   float m_fEa_XQ = 0, m_fEx_XQ = 0, m_fEy_XQ = 0, m_fZy_XQ = 0;
   float m_fRY_Ya = 0, m_fRY_Jian = 0, m_fRY_La = 0, m_fRY_WanLa = 0;
+  float m_fEs = 0, m_fYs = 0;  // seismic force of the wall and the y of its point of action
 
   // ---- results, per combination
   int m_nGK = 0;
