@@ -495,6 +495,7 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
   if (!book && (book = own.Open(base.get(), "半重力式"))) base->Out_TiaoJian(book);
   SheJiFlags fl;
   if (!YanSuan_All(base.get(), book, fl)) return 0;
+  Out_Result_Worst(base.get(), book);
   if (own.File() && !own.Close()) {
     m_strError = "计算书无法写出。";
     return 0;

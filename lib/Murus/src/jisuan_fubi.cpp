@@ -489,6 +489,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     all = all && ok && okD && okM;
   }
   m_bAllOK = all;
+  Out_Result_Worst(base.get(), book);
   m_pBook = nullptr;
   Fill_PJRes(base.get());
   if (Murus_IsPlainStem(base->m_strBaseName) && !Save_PJRes(base.get())) {

@@ -49,7 +49,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu) {
     }
   }
   m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET, m_bHuaYi_GK[k] = ok;
-  m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fEs;
+  m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fEs, m_fKc_Req[k] = m_fKc;
   return ok;
 }
 
@@ -85,6 +85,7 @@ int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
     }
   }
   m_fMo[k] = Mo, m_fMr[k] = Mr, m_fK0_GK[k] = K0, m_fQingFuFC[k] = ER - ET, m_bQingFu_GK[k] = ok;
+  m_fK0_Req[k] = m_fK0;
   return ok;
 }
 
@@ -147,6 +148,7 @@ int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N,
   else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
   const int okC = ChengZai_YanSuan(m, sT, sH, N / B);
   m_fN[k] = N, m_fM[k] = M, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = okE, m_bChengZai_GK[k] = okC;
+  m_fE_Req[k] = lim;
   m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
   m_fYingLi_Max[k] = std::max(sT, sH);
   return okE && okC;
@@ -193,7 +195,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
     }
   }
   m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = Rd - Td;
-  m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fEs;
+  m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fEs, m_fKc_Req[k] = m_fKc;
   // The base may also slide with the wedge of foundation soil down to the heel level.
   const float T2 = m_fEx + m_fEs, R2 = std::max(0.0f, (m_fW + m_fW_Tu + m_fEy + Ws + m_fW_Tu2) * mu2);
   if (f) fprintf_stored(f, "    地基土摩擦系数 = %.3f\n    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)", mu2, T2, R2);
@@ -238,4 +240,70 @@ float Murus_DiZhenLi(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float
   const float Cz = m->m_nBiaoZhun == BZ_TIELU ? d.Cz_TL(m->m_nDiJiTuLeiXing) : d.m_fCz;
   const float hi = Ht + ys, psi = d.Get_FenBuXiShu(hi, Ht, 0, -1);
   return Ci * Cz * d.GetKh() * psi * G * m->m_fDiZhenTiaoZheng;
+}
+
+int CDTQ_JiSuan_QiangTi::Out_Result_Worst(CDTQ_Base* m, FILE* fp) {
+  if (!fp) return 0;
+  const int n = std::clamp(m_nGK, 0, kMaxGK);
+  if (!Check_GongKuangShu(n)) return 0;
+  // Of equal values the first combination governs.
+  auto least = [&](auto value) {
+    int w = 0;
+    for (int i = 1; i < n; ++i)
+      if (value(i) < value(w)) w = i;
+    return w;
+  };
+  auto most = [&](auto value) {
+    int w = 0;
+    for (int i = 1; i < n; ++i)
+      if (value(i) > value(w)) w = i;
+    return w;
+  };
+  const bool gl = m->m_nBiaoZhun == BZ_GONGLU;
+  fprintf_stored(fp, "%s\n    各组合最不利结果\n", std::string(49, '=').c_str());
+  const int c = least([&](int i) { return m_fKc_GK[i] - m_fKc_Req[i]; });
+  fprintf_stored(fp, "(一) 滑移验算\n\n    安全系数最不利为：组合%d(%s)\n", c + 1, m_strGK[c].GetString());
+  fprintf_stored(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fR[c], m_fT[c]);
+  if (m_fKc_GK[c] <= m_fKc_Req[c]) CheckLine(fp, false, "    滑移验算不满足: Kc = %.3f <= %.3f", m_fKc_GK[c], m_fKc_Req[c]);
+  else if (m_fT[c] < 0) CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+  else CheckLine(fp, true, "    滑移验算满足: Kc =  %.3f > %.3f", m_fKc_GK[c], m_fKc_Req[c]);
+  if (gl) {
+    const int b = least([&](int i) { return m_fHuaYiFC[i]; });
+    fprintf_stored(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", b + 1, m_strGK[b].GetString());
+    if (m_fHuaYiFC[b] > 0.00001f) CheckLine(fp, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", m_fHuaYiFC[b]);
+    else CheckLine(fp, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", m_fHuaYiFC[b]);
+  }
+  const int o = least([&](int i) { return m_fK0_GK[i] - m_fK0_Req[i]; });
+  fprintf_stored(fp, "\n(二) 倾覆验算\n\n    安全系数最不利为：组合%d(%s)\n", o + 1, m_strGK[o].GetString());
+  fprintf_stored(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", m_fMr[o], m_fMo[o]);
+  if (m_fK0_GK[o] > m_fK0_Req[o]) CheckLine(fp, true, "    倾覆验算满足: K0 = %.3f > %.3f", m_fK0_GK[o], m_fK0_Req[o]);
+  else CheckLine(fp, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", m_fK0_GK[o], m_fK0_Req[o]);
+  if (gl) {
+    const int b = least([&](int i) { return m_fQingFuFC[i]; });
+    fprintf_stored(fp, "    倾覆稳定方程验算最不利为：组合%d(%s)", b + 1, m_strGK[b].GetString());
+    if (m_fQingFuFC[b] > 0.00001f) CheckLine(fp, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", m_fQingFuFC[b]);
+    else CheckLine(fp, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", m_fQingFuFC[b]);
+  }
+  fprintf_stored(fp, "\n(三) 地基验算\n");
+  const int we = most([&](int i) { return std::fabs(m_fPianXinJu[i]) - m_fE_Req[i]; });
+  fprintf_stored(fp, "\n    作用于基底的合力偏心距验算最不利为：组合%d(%s)\n", we + 1, m_strGK[we].GetString());
+  if (m_bPianXin_GK[we]) CheckLine(fp, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f(m)", m_fPianXinJu[we], m_fE_Req[we]);
+  else CheckLine(fp, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f(m)", m_fPianXinJu[we], m_fE_Req[we]);
+  struct {
+    const char* head;
+    const float *p, *a;
+    const char *yes, *no;
+  } rows[] = {{"\n    墙趾处地基承载力验算最不利为：组合%d(%s)\n", m_fYingLi_QiangZhi, m_fRongXu_QiangZhi,
+               "    墙趾处地基承载力验算满足:  压应力=%.3f <= %.3f(kPa)", "    墙趾处地基承载力验算不满足:  压应力=%.3f > %.3f(kPa)"},
+              {"\n    墙踵处地基承载力验算最不利为：组合%d(%s)\n", m_fYingLi_QiangZhong, m_fRongXu_QiangZhong,
+               "    墙踵处地基承载力验算满足:  压应力=%.3f <= %.3f(kPa)", "    墙踵处地基承载力验算不满足:  压应力=%.3f > %.3f(kPa)"},
+              {"\n\t地基平均承载力验算最不利为：组合%d(%s)\n", m_fYingLi_PingJun, m_fRongXu_PingJun,
+               "    地基平均承载力验算满足:  压应力=%.3f <= %.3f(kPa)", "    地基平均承载力验算不满足:  压应力=%.3f > %.3f(kPa)"}};
+  for (const auto& r : rows) {
+    const int w = most([&](int i) { return r.p[i] - r.a[i]; });
+    fprintf_stored(fp, r.head, w + 1, m_strGK[w].GetString());
+    const bool ok = r.p[w] <= r.a[w];
+    CheckLine(fp, ok, ok ? r.yes : r.no, r.p[w], r.a[w]);
+  }
+  return 1;
 }

@@ -266,6 +266,7 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
     all = all && ok && okD;
   }
   m_bWenDingOK = all;
+  Out_Result_Worst(base.get(), book);
   m_pBook = nullptr;
   if (own.File() && !own.Close()) {
     m_strError = "计算书无法写出。";

@@ -195,7 +195,8 @@ TEST(SemiGravityBook, EveryCheckHasItsSection) {
   text = enc::GbkToUtf8(text);
   for (const char* s : {"第 1 种情况:  一般情况", "按实际墙背计算得到", "(一) 滑动稳定性验算", "(二) 倾覆稳定性验算",
                         "(三) 地基应力及偏心距验算", "墙趾处地基承载力验算满足", "(四) 墙趾板强度计算",
-                        "钢筋面积", "(五) 墙身截面强度验算", "[容许应力法]"})
+                        "钢筋面积", "(五) 墙身截面强度验算", "[容许应力法]", "各组合最不利结果",
+                        "    安全系数最不利为：组合1(一般情况)", "墙踵处地基承载力验算最不利为"})
     EXPECT_NE(text.find(s), std::string::npos) << s;
 }
 
@@ -276,4 +277,30 @@ TEST(SemiGravityStatics, SeismicForceOfTheBodyJoinsSlidingAndOverturning) {
   EXPECT_NEAR(j.m_fEs_GK[1], Es, 1e-3 * Es);
   EXPECT_NEAR(j.m_fT[1], j.m_fEx_GK[1] + Es, 1e-3 * Es);
   EXPECT_GT(j.m_fMo[1], j.m_fMo[0] + Es * hi * 0.99);
+}
+
+TEST(SemiGravityBook, TheWorstCombinationIsTheOneWithTheLeastMargin) {
+  wall_test::WorkFolder work;
+  const std::string path = work.File("worst.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(Railway(6.5f), f), 1) << j.m_strError.GetString();
+  std::fclose(f);
+  int worst = 0;
+  for (int k = 1; k < j.m_nGK; ++k)
+    if (j.m_fKc_GK[k] - j.m_fKc_Req[k] < j.m_fKc_GK[worst] - j.m_fKc_Req[worst]) worst = k;
+  std::string text;
+  {
+    FILE* r = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(r, nullptr);
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) text.append(buf, n);
+    std::fclose(r);
+  }
+  text = enc::GbkToUtf8(text);
+  const size_t at = text.find("各组合最不利结果");
+  ASSERT_NE(at, std::string::npos);
+  const std::string want = "安全系数最不利为：组合" + std::to_string(worst + 1) + "(" + j.m_strGK[worst].GetString() + ")";
+  EXPECT_NE(text.find(want, at), std::string::npos) << want;
 }

@@ -41,6 +41,10 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   int m_bHuaYi_GK[kMaxGK] = {}, m_bQingFu_GK[kMaxGK] = {}, m_bPianXin_GK[kMaxGK] = {}, m_bChengZai_GK[kMaxGK] = {};
   int m_bAllOK = 0;  // every combination passed every check of the last calculation
   float m_fEx_GK[kMaxGK] = {}, m_fEs_GK[kMaxGK] = {};
+  // The required values of each combination, for the worst-case part of the book.
+  float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {}, m_fE_Req[kMaxGK] = {};
+  // "各组合最不利结果": the governing combination of sliding, overturning and the base.
+  int Out_Result_Worst(CDTQ_Base* m, FILE* fp);
 
   // Sliding on a level base with friction mu (the highway stability equation besides).
   int HuaYi_Common(CDTQ_Base* m, float mu);
