@@ -169,9 +169,61 @@ int CDTQ_JiSuan_BanZhongLi::Get_W_and_M(CDTQ_Base*, float& N, float& M) {
 }
 
 int CDTQ_JiSuan_BanZhongLi::HuaYi_YanSuan(CDTQ_BanZhongLi* m) {
-  if (m_pBook) fprintf_stored(m_pBook, "(一) 滑动稳定性验算\n");
+  FILE* f = m_pBook;
+  if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n");
   LiXi_JiSuan(m, nullptr);
-  return HuaYi_Common(m, m->m_fJiDiMoCa);
+  const float mu = m->m_fJiDiMoCa;
+  m_bTuSunQiangDu_OK = 1;
+  if (!m->m_bTuSun) return HuaYi_Common(m, mu);
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  float N, M;
+  Get_NM(N, M);
+  const float B = m_fB, BT1 = m->m_fTuSun_BT1, BT = m->m_fTuSun_BT, HT = m->m_fTuSun_HT;
+  if (f) {
+    fprintf_stored(f, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
+    fprintf_stored(f, "    基础底面宽度   B  = %.3f (m)\n    墙身重力的力臂 Zw = %.3f (m)\n", B, m_fXw - m_fXt);
+    fprintf_stored(f, "    Ey的力臂 Zx = %.3f (m)\n    Ex的力臂 Zy = %.3f (m)\n", m_fZx, m_fZy);
+    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+    fprintf_stored(f, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", M / NotTiny(N));
+  }
+  float st, sh, sk, b1, b2;
+  if (!Get_JiDi_sigma123(N, M, B, BT1, st, sh, sk, b1, b2)) return 0;
+  const float e = B / 2 - M / N;
+  if (!(std::fabs(sk) >= 1e-5f || e <= 0)) {
+    // The redistributed base pressure does not reach the key: it holds nothing.
+    if (f)
+      fprintf_stored(f, "    因为基底应力重分布之后，其分布范围完全在凸榫左侧，凸榫不起作用。\n    按无凸榫情况计算抗滑移。\n");
+    m->m_bTuSun = 0;
+    return HuaYi_Common(m, mu);
+  }
+  const float fai = m->m_fDiJi_Fai * kPi / 180, Kp = std::pow(std::tan(kPi / 4 + fai / 2), 2.0f);
+  const float r = std::fabs(st) < 1e-5f && sk > 0 ? b2 / std::max(BT1, 1e-5f) : 1.0f;
+  const float sp = (st + sk) / 2 * r * Kp * m->m_fTuSun_Kp;
+  if (f) {
+    fprintf_stored(f, "    基础底压应力: 墙趾=%.3f  凸榫前沿=%.3f 墙踵=%.3f(kPa)\n", st, sk, sh);
+    fprintf_stored(f, "    凸榫前沿被动土压应力=%.3f(kPa)\n", sp);
+  }
+  YanSuan_TuSun_QiangDu(f, sp, HT, BT, m->m_fTuSun_LaYingLi, m->m_fTuSun_JianYingLi);
+  const float R = std::max(0.0f, (sh + sk) / 2 * b1 * mu + HT * sp), T = m_fEx + m_fEs;
+  const float ER = (sh + sk) * 0.55f * b1 * mu + 0.3f * HT * sp, ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs;
+  if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
+  float Kc = R / NotTiny(T);
+  int ok;
+  if (Kc < 0) {
+    Kc = 1e8f, ok = 1;
+    CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+  } else if (Kc > m_fKc) {
+    ok = 1;
+    CheckLine(f, true, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
+  } else {
+    ok = 0;
+    CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
+  }
+  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET, m_fKc_Req[k] = m_fKc;
+  m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fEs, m_fTuSun_pp = sp;
+  // The key that breaks fails the sliding with it.
+  m_bHuaYi_GK[k] = ok && m_bTuSunQiangDu_OK;
+  return m_bHuaYi_GK[k];
 }
 
 int CDTQ_JiSuan_BanZhongLi::QingFu_YanSuan(CDTQ_BanZhongLi* m) {
@@ -191,6 +243,7 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (f) fprintf_stored(f, "(四) 墙趾板强度计算\n");
   LiXi_JiSuan(m, nullptr);
+  m_bTuSunKuan = 1;
   float N, M;
   Get_NM(N, M);
   const float Zw = m_fXw - m_fXt;
@@ -244,6 +297,14 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
   m_fSigmaRoot = sr, m_fQ = Q, m_fQ_Allow = Qa, m_fQt_Allow = Qt, m_fM_Root = Mr, m_fAs_Root = As;
   m_fQ_GK[k] = Q, m_fM_GK[k] = Mr, m_fAs_GK[k] = As;
   m_bDiBan_JianYingLi = okQ, m_bDiBan_ZhuLa = okT;
+  if (m->m_bTuSun) {
+    // The key carries the whole horizontal thrust in shear.
+    const float bt = (m_fEx + m_fEs) / NotTiny(m_fJianYingLi * m_fTiGao_Jian);
+    m_fTuSun_Req = bt;
+    m_bTuSunKuan = bt <= m->m_fTuSun_BT;
+    if (m_bTuSunKuan) CheckLine(f, true, "      凸榫宽度满足要求:   实际宽度=%.3f(m) >= %.3f(m)", m->m_fTuSun_BT, bt);
+    else CheckLine(f, false, "      凸榫宽度不满足要求:  实际宽度=%.3f(m) < %.3f(m)", m->m_fTuSun_BT, bt);
+  }
   m_bJiChu_GK[k] = okQ && okT && m_bTuSunKuan;
   return m_bJiChu_GK[k];
 }
@@ -477,7 +538,8 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
     refused = "半重力式挡土墙数据不合理，请修改相关参数后重新计算!";
   else if (base->IsJinShui()) refused = "半重力式挡土墙：浸水挡土墙的计算尚未提供。";
   else if (base->m_nJiChuLeiXing != 0) refused = "半重力式挡土墙：该墙下基础形式的计算尚未提供。";
-  else if (base->m_bTuSun) refused = "半重力式挡土墙：凸榫的计算尚未提供。";
+  else if (base->m_bTuSun && base->m_nTuSunSheJi) refused = "半重力式挡土墙：凸榫设计尚未提供，请给定凸榫尺寸。";
+  else if (base->m_bTuSun && base->m_nJiSuanMuBiao == 1) refused = "半重力式挡土墙：带凸榫墙的自动设计尚未提供。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "半重力式挡土墙：附加力的计算尚未提供。";
   else if (base->m_bZTWD) refused = "半重力式挡土墙：整体稳定验算尚未提供。";
   if (refused) {

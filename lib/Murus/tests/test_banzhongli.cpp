@@ -163,7 +163,7 @@ TEST(SemiGravityFailures, RoutesNotCarriedAreRefused) {
     void (*spoil)(CDTQ_BanZhongLi&);
   } cases[] = {
       {"submerged", [](CDTQ_BanZhongLi& w) { w.m_nHuanJing = 1; }},
-      {"shear key", [](CDTQ_BanZhongLi& w) { w.m_bTuSun = 1; }},
+      {"shear key to be designed", [](CDTQ_BanZhongLi& w) { w.m_bTuSun = 1, w.m_nTuSunSheJi = 1; }},
       {"slab foundation", [](CDTQ_BanZhongLi& w) { w.m_nJiChuLeiXing = 1; }},
       {"no height", [](CDTQ_BanZhongLi& w) { w.m_fH = 0; }},
   };
@@ -303,4 +303,26 @@ TEST(SemiGravityBook, TheWorstCombinationIsTheOneWithTheLeastMargin) {
   ASSERT_NE(at, std::string::npos);
   const std::string want = "安全系数最不利为：组合" + std::to_string(worst + 1) + "(" + j.m_strGK[worst].GetString() + ")";
   EXPECT_NE(text.find(want, at), std::string::npos) << want;
+}
+
+TEST(SemiGravityStatics, GivenShearKeyResistsByTheHeelPressureAndThePassiveWedge) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Model();
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.5f, w.m_fTuSun_BT = 0.6f, w.m_fTuSun_HT = 0.5f;
+  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  // Base pressure trapezoid from the resultant; the key's front edge 1.5 m from the toe.
+  const double N = j.m_fN[0], B = j.m_fB, e = j.m_fPianXinJu[0];
+  ASSERT_LT(std::fabs(e), B / 6);
+  const double st = N / B * (1 + 6 * e / B), sh = N / B * (1 - 6 * e / B), sk = st + (sh - st) * 1.5 / B;
+  const double Kp = std::pow(std::tan(Rad(45 + 15)), 2);  // 3.0 for φ 30°
+  EXPECT_NEAR(Kp, 3.0, 1e-9);
+  const double sp = (st + sk) / 2 * Kp, R = (sh + sk) / 2 * (B - 1.5) * 0.5 + 0.5 * sp;
+  EXPECT_NEAR(j.m_fTuSun_pp, sp, 1e-3 * sp);
+  EXPECT_NEAR(j.m_fR[0], R, 1e-3 * R);
+  EXPECT_NEAR(j.m_fKc_GK[0], R / j.m_fEx_GK[0], 1e-3 * R / j.m_fEx_GK[0]);
+  // The key must carry the whole thrust in shear: 0.6 m against Ex / fv.
+  EXPECT_NEAR(j.m_fTuSun_Req, j.m_fEx_GK[0] / 800, 1e-4);
+  EXPECT_EQ(j.m_bTuSunKuan, j.m_fTuSun_Req <= 0.6f);
 }
