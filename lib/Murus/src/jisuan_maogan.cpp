@@ -293,12 +293,9 @@ int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Ca
     *m = *base;
     j.Set_FenXiangXiShu(m.get(), j.m_nCode[k]);
     int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
+    // An earthquake reaches the columns through the earth pressure of the combination.
     j.Get_JiSuanTiaoJian(m.get(), j.m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
-    if (bDiZhen && m->IsDiZhen()) {
-      j.m_strError = "地震工况下立柱、拉杆(锚杆)的计算尚未提供。";
-      tell_error(1, j.m_strError.GetString());
-      return 0;
-    }
+    j.m_bDiZhen = bDiZhen;
     if (book) {
       fprintf_stored(book, "%s\n", std::string(69, '=').c_str());
       fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, j.m_strGK[k].GetString());

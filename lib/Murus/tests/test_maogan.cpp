@@ -242,3 +242,14 @@ TEST(ColumnTieForces, TheBookCarriesEveryStep) {
                         "(三) 锚杆计算", "抗拔安全"})
     EXPECT_NE(text.find(s), std::string::npos) << s;
 }
+
+TEST(ColumnTieForces, TheSeismicCombinationPullsHarder) {
+  wall_test::WorkFolder work;
+  CDTQ_MaoGan w = Model<CDTQ_MaoGan>(6, {2}, 1);
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  CDTQ_JiSuan_MaoGan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  EXPECT_GT(j.m_fT_GK[1][0], j.m_fT_GK[0][0] * 1.01f);
+}
