@@ -14,6 +14,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
+#include "murus/jisuan_qiangti.h"
 #include "murus/records.h"
 #include "murus/slope_sections.h"
 #include "murus/wall_output.h"
@@ -56,6 +57,15 @@ std::vector<Seg> Segments(CDTQ_JiaJinTu* m) {
 }
 float SegLength(const Seg& s, bool last) {
   return last ? 1000.0f : std::max(std::hypot(s.p->m_fDx, s.p->m_fDy), 0.001f);
+}
+
+// Ci·Cz·Kh of the model's earthquake; 0 without one.
+float DiZhenXiShu(const CDTQ_JiaJinTu* m) {
+  if (!m->IsDiZhen() || m->m_nLieDu <= 0) return 0;
+  const CDiZhenPara& d = m->m_DiZhen;
+  const float Ci = m->m_nBiaoZhun == BZ_GONGLU ? d.ZhongYao_GL(m->m_nGongLuDengJi) : d.m_fZhongYao;
+  const float Cz = m->m_nBiaoZhun == BZ_TIELU ? d.Cz_TL(m->m_nDiJiTuLeiXing) : d.m_fCz;
+  return Ci * Cz * d.GetKh();
 }
 
 // Strip widths by whole units: never less than the tension needs.
@@ -110,7 +120,9 @@ int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu1_GongLu(CDTQ_JiaJinTu* m, int i, floa
   float z;
   if (!m->GetJinDaiCanShu(i, z, L, b)) return 0;
   const bool gl = m->m_nBiaoZhun == BZ_GONGLU;
-  const float H = m->m_fH, fr = m->m_fFai_JiaJin * kPi / 180, th = kPi / 4 + fr / 2;
+  const float H = m->m_fH, fr = m->m_fFai_JiaJin * kPi / 180, cE = DiZhenXiShu(m);
+  // An earthquake steepens the rupture line by its seismic angle.
+  const float th = kPi / 4 + fr / 2 - (cE > 0 ? m->m_DiZhen.GetDZAngle(!m->IsJinShui()) * kPi / 180 : 0);
   const float a = 0.3f * H, zb = std::max(0.0f, H - a * std::tan(th));
   const float la = z <= zb ? a : a - (z - zb) / std::tan(th);
   Le = std::max(L - la, 1e-5f);
@@ -140,10 +152,17 @@ int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu1_GongLu(CDTQ_JiaJinTu* m, int i, floa
     }
   }
   sh = (ss + sf + sq) * Ki(z, fr);
+  const float Ka = std::pow(std::tan(kPi / 4 - fr / 2), 2.0f);
+  float sE = cE > 0 && m_bDiZhen ? std::tan(fr) * 3 * m->m_fGama_JiaJin * Ka * cE * (z + h1) : 0;
   float shk = sh;
   if (gl) {
     if (!m_bZH_TuYaLi) shk = 0;
-    sh = m_fFX_TuYaLi * shk * m_fZuHeXiShu * m->m_fZhongYaoXing;
+    sh = m_fFX_TuYaLi * shk;
+    if (!m_bZH_DiZhen) sE = 0;
+    shk += sE, sh += m_fFX_DiZhen * sE;
+    sh *= m_fZuHeXiShu * m->m_fZhongYaoXing;
+  } else {
+    sh += sE;
   }
   sv = ss + sf;
   const float t = m->m_fJinDaiHou / 1000;
@@ -232,8 +251,12 @@ int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu1_TieLu(CDTQ_JiaJinTu* m, int i, float
       }
     }
   }
-  sh = shs + shf + shq;
-  sv = ss + sf + svq;
+  // Under an earthquake the surcharges are left out and the seismic increment taken instead.
+  const float cE = DiZhenXiShu(m);
+  if (m->IsDiZhen() && cE > 0 && m_bDiZhen)
+    sh = shs + shf + std::tan(fr) * 3 * m->m_fGama_JiaJin * ki * cE * (z + h1);
+  else sh = shs + shf + shq;
+  sv = m->IsDiZhen() ? ss + sf : ss + sf + svq;
   const float t = m->m_fJinDaiHou / 1000, allow = m->m_fJinDaiLaYingLi * 1000 * m_fLaTiGao;
   float Sy = m->m_fJianJu_ShuZhi;
   if (m->m_bJianJuBuDeng) {
@@ -361,6 +384,13 @@ int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
     else fprintf_stored(f, "    墙顶上的土重(包括超载) = 0(kN)\n");
   }
   if (!m_bZH_TianTu) m_fW_Tu = 0;
+  m_fEs = m_fYs = 0;
+  if (m_bDiZhen && m->IsDiZhen()) {
+    float xs;
+    m_fEs = Murus_DiZhenLi(m, m_fA * m->m_fGama_JiaJin, m_fXw, m_fYw, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, m_fYs);
+    if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fEs, -m_fYs);
+    if (!m_bZH_DiZhen) m_fEs = 0;
+  }
   return 1;
 }
 
@@ -396,8 +426,9 @@ int CDTQ_JiSuan_JiaJinTu::HuaYi_YanSuan(CDTQ_JiaJinTu* m) {
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float mu = m->m_fJiDiMoCa;
   if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n    基底摩擦系数   = %.3f\n", mu);
-  const float R = std::max(0.0f, mu * (m_fW + m_fEy + m_fW_Tu)), T = m_fEx;
-  const float ER = mu * (1.1f * (m_fW + m_fW_Tu) + m_fFX_TuYaLi * m_fEy), ET = m_fFX_TuYaLi * m_fEx;
+  const float R = std::max(0.0f, mu * (m_fW + m_fEy + m_fW_Tu)), T = m_fEx + m_fEs;
+  const float ER = mu * (1.1f * (m_fW + m_fW_Tu) + m_fFX_TuYaLi * m_fEy);
+  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs;
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   float Kc = R / NotTiny(T);
   int ok;
@@ -431,8 +462,10 @@ int CDTQ_JiSuan_JiaJinTu::QingFu_YanSuan(CDTQ_JiaJinTu* m) {
     fprintf_stored(f, "    相对于墙趾点，墙土压力Ex的力臂 Zy = %.3f (m)\n", m_fZy);
     fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
   }
-  const float Mr = Zw * m_fW + B * m_fEy + m_fX_Tu * m_fW_Tu, Mo = m_fEx * m_fZy;
-  const float ER = 0.8f * (Zw * m_fW + m_fX_Tu * m_fW_Tu) + m_fFX_TuYaLi * B * m_fEy, ET = m_fFX_TuYaLi * Mo;
+  const float zs = m_fYs + m->m_fH;  // height of the seismic force above the toe
+  const float Mr = Zw * m_fW + B * m_fEy + m_fX_Tu * m_fW_Tu, Mo = m_fEx * m_fZy + m_fEs * zs;
+  const float ER = 0.8f * (Zw * m_fW + m_fX_Tu * m_fW_Tu) + m_fFX_TuYaLi * B * m_fEy;
+  const float ET = m_fFX_TuYaLi * m_fEx * m_fZy + m_fFX_DiZhen * m_fEs * zs;
   if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
   const float K0 = Mr / NotTiny(Mo);
   int ok = K0 > m_fK0;
@@ -452,7 +485,7 @@ int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float B = m_fB;
   if (f) fprintf_stored(f, "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
-  const float M = m_fX_Tu * m_fW_Tu + B * m_fEy + m_fXw * m_fW - m_fEx * m_fZy;
+  const float M = m_fX_Tu * m_fW_Tu + B * m_fEy + m_fXw * m_fW - m_fEx * m_fZy - m_fEs * (m_fYs + m->m_fH);
   const float N = m_fW + m_fEy + m_fW_Tu;
   if (!(N > 1e-5f) || !(B > 1e-5f)) {
     m_strError.Format("加筋体底面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);
@@ -525,11 +558,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
     Set_FenXiangXiShu(m.get(), m_nCode[k]);
     int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
     Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
-    if (bDiZhen && m->IsDiZhen()) {
-      m_strError = "加筋土挡土墙：地震工况的计算尚未提供。";
-      tell_error(1, m_strError.GetString());
-      return 0;
-    }
+    m_bDiZhen = bDiZhen;
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
     Set_RongXuXiShu_JJT(m.get(), bDiZhen, bZhuLi, bZuHe12);
     if (book) {

@@ -189,7 +189,6 @@ TEST(ReinforcedEarthExternal, RoutesNotCarriedAreRefused) {
     void (*spoil)(CDTQ_JiaJinTu&);
   } cases[] = {
       {"submerged", [](CDTQ_JiaJinTu& w) { w.m_nHuanJing = 1; }},
-      {"seismic", [](CDTQ_JiaJinTu& w) { w.m_nHuanJing = 2; }},
       {"wedge method", [](CDTQ_JiaJinTu& w) { w.m_nNeiBuFangFa = 1; }},
       {"overall stability", [](CDTQ_JiaJinTu& w) { w.m_bZTWD = 1; }},
       {"no height", [](CDTQ_JiaJinTu& w) { w.m_fH = 0; }},
@@ -201,4 +200,35 @@ TEST(ReinforcedEarthExternal, RoutesNotCarriedAreRefused) {
     EXPECT_EQ(j.JiSuan(w), 0) << c.what;
     EXPECT_FALSE(j.m_strError.IsEmpty()) << c.what;
   }
+}
+
+TEST(ReinforcedEarthStrips, SeismicIncrementOfTheStripStress) {
+  CDTQ_JiaJinTu w = Model();
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  for (float& a : w.m_DiZhen.m_fJiaoShang) a = 0;  // the rupture line as without earthquake
+  CDTQ_JiSuan_JiaJinTu j;
+  j.m_bDiZhen = 1;
+  float b, L, Le, sv, sh, T, Tc, Tp, R1, R2;
+  ASSERT_EQ(j.Get_JinDaiCanShu1(&w, 4, b, L, Le, sv, sh, T, Tc, Tp, R1, R2), 1);
+  // σE = tan φ · 3 γ Ka · Ci Cz Kh · z on top of the static stress at z = 2 m.
+  const HandStrip h(2, 6);
+  const double fr = 35 * kPi / 180, Ka = std::pow(std::tan(kPi / 4 - fr / 2), 2);
+  const double cE = w.m_DiZhen.m_fZhongYao * w.m_DiZhen.m_fCz * w.m_DiZhen.GetKh();
+  const double sE = std::tan(fr) * 3 * 20 * Ka * cE * 2;
+  EXPECT_NEAR(sh, h.Ki * h.sv + sE, 1e-3);
+  EXPECT_NEAR(T, (h.Ki * h.sv + sE) * 0.42 * 0.4, 1e-4);
+  EXPECT_NEAR(Tp, h.Tp, 2e-3);  // the pull-out resistance keeps the static vertical stress
+}
+
+TEST(ReinforcedEarthExternal, SeismicForceOfTheBodyAddsToTheSlidingForce) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu w = Model();
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  CDTQ_JiSuan_JiaJinTu j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  EXPECT_GT(j.m_fEs, 0);
+  EXPECT_NEAR(j.m_fT[1], j.m_fEx + j.m_fEs, 1e-3 * j.m_fT[1]);
 }
