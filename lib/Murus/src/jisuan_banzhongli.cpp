@@ -169,61 +169,9 @@ int CDTQ_JiSuan_BanZhongLi::Get_W_and_M(CDTQ_Base*, float& N, float& M) {
 }
 
 int CDTQ_JiSuan_BanZhongLi::HuaYi_YanSuan(CDTQ_BanZhongLi* m) {
-  FILE* f = m_pBook;
-  if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n");
+  if (m_pBook) fprintf_stored(m_pBook, "(一) 滑动稳定性验算\n");
   LiXi_JiSuan(m, nullptr);
-  const float mu = m->m_fJiDiMoCa;
-  m_bTuSunQiangDu_OK = 1;
-  if (!m->m_bTuSun) return HuaYi_Common(m, mu);
-  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
-  float N, M;
-  Get_NM(N, M);
-  const float B = m_fB, BT1 = m->m_fTuSun_BT1, BT = m->m_fTuSun_BT, HT = m->m_fTuSun_HT;
-  if (f) {
-    fprintf_stored(f, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
-    fprintf_stored(f, "    基础底面宽度   B  = %.3f (m)\n    墙身重力的力臂 Zw = %.3f (m)\n", B, m_fXw - m_fXt);
-    fprintf_stored(f, "    Ey的力臂 Zx = %.3f (m)\n    Ex的力臂 Zy = %.3f (m)\n", m_fZx, m_fZy);
-    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
-    fprintf_stored(f, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", M / NotTiny(N));
-  }
-  float st, sh, sk, b1, b2;
-  if (!Get_JiDi_sigma123(N, M, B, BT1, st, sh, sk, b1, b2)) return 0;
-  const float e = B / 2 - M / N;
-  if (!(std::fabs(sk) >= 1e-5f || e <= 0)) {
-    // The redistributed base pressure does not reach the key: it holds nothing.
-    if (f)
-      fprintf_stored(f, "    因为基底应力重分布之后，其分布范围完全在凸榫左侧，凸榫不起作用。\n    按无凸榫情况计算抗滑移。\n");
-    m->m_bTuSun = 0;
-    return HuaYi_Common(m, mu);
-  }
-  const float fai = m->m_fDiJi_Fai * kPi / 180, Kp = std::pow(std::tan(kPi / 4 + fai / 2), 2.0f);
-  const float r = std::fabs(st) < 1e-5f && sk > 0 ? b2 / std::max(BT1, 1e-5f) : 1.0f;
-  const float sp = (st + sk) / 2 * r * Kp * m->m_fTuSun_Kp;
-  if (f) {
-    fprintf_stored(f, "    基础底压应力: 墙趾=%.3f  凸榫前沿=%.3f 墙踵=%.3f(kPa)\n", st, sk, sh);
-    fprintf_stored(f, "    凸榫前沿被动土压应力=%.3f(kPa)\n", sp);
-  }
-  YanSuan_TuSun_QiangDu(f, sp, HT, BT, m->m_fTuSun_LaYingLi, m->m_fTuSun_JianYingLi);
-  const float R = std::max(0.0f, (sh + sk) / 2 * b1 * mu + HT * sp), T = m_fEx + m_fEs;
-  const float ER = (sh + sk) * 0.55f * b1 * mu + 0.3f * HT * sp, ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs;
-  if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
-  float Kc = R / NotTiny(T);
-  int ok;
-  if (Kc < 0) {
-    Kc = 1e8f, ok = 1;
-    CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
-  } else if (Kc > m_fKc) {
-    ok = 1;
-    CheckLine(f, true, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
-  } else {
-    ok = 0;
-    CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
-  }
-  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET, m_fKc_Req[k] = m_fKc;
-  m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fEs, m_fTuSun_pp = sp;
-  // The key that breaks fails the sliding with it.
-  m_bHuaYi_GK[k] = ok && m_bTuSunQiangDu_OK;
-  return m_bHuaYi_GK[k];
+  return HuaYi_TuSun(m, m->m_fJiDiMoCa);
 }
 
 int CDTQ_JiSuan_BanZhongLi::QingFu_YanSuan(CDTQ_BanZhongLi* m) {

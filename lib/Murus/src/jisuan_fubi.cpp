@@ -171,6 +171,8 @@ int CDTQ_JiSuan_FuBi::HuaYi_YanSuan(CDTQ_FuBi* m) {
   if (m_pBook) fprintf_stored(m_pBook, "(一) 滑动稳定性验算\n");
   LiXi_JiSuan(m, nullptr);
   const float n = m->m_fJiDiPoLv, mu = m->m_fJiDiMoCa;
+  // A given key decides the sliding whatever the base slope.
+  if (m->m_bTuSun) return HuaYi_TuSun(m, mu);
   // The wedge of foundation soil down to the heel level may slide with the wall.
   return HuaYi_QingXie(m, mu, m->m_fXiShu_HuaYi, n, m_fB * 0.5f * m_fDelta * m->m_fDiJi_Gama);
 }
@@ -441,7 +443,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     refused = "扶壁式挡土墙数据不合理，请修改相关参数后重新计算!";
   else if (base->IsJinShui()) refused = "扶壁式挡土墙：浸水挡土墙的计算尚未提供。";
   else if (base->m_nJiChuLeiXing != 0) refused = "扶壁式挡土墙：该墙下基础形式的计算尚未提供。";
-  else if (base->m_bTuSun) refused = "扶壁式挡土墙：凸榫的计算尚未提供。";
+  else if (base->m_bTuSun && base->m_nTuSunSheJi) refused = "扶壁式挡土墙：凸榫设计尚未提供，请给定凸榫尺寸。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "扶壁式挡土墙：附加力的计算尚未提供。";
   else if (base->m_bZTWD) refused = "扶壁式挡土墙：整体稳定验算尚未提供。";
   else if (base->IsChaoZaiTanXingFa() && base->HaveChaoZai()) refused = "扶壁式挡土墙：弹性法超载的计算尚未提供。";

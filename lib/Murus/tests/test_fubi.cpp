@@ -125,7 +125,7 @@ TEST(CounterfortStatics, RoutesNotCarriedAreRefused) {
     void (*spoil)(CDTQ_FuBi&);
   } cases[] = {
       {"submerged", [](CDTQ_FuBi& w) { w.m_nHuanJing = 1; }},
-      {"shear key", [](CDTQ_FuBi& w) { w.m_bTuSun = 1; }},
+      {"shear key to be designed", [](CDTQ_FuBi& w) { w.m_bTuSun = 1, w.m_nTuSunSheJi = 1; }},
       {"counterforts thicker than their spacing", [](CDTQ_FuBi& w) { w.m_fFuLeiHou = 6; }},
   };
   for (const auto& c : cases) {
@@ -157,4 +157,23 @@ TEST(CounterfortBook, EveryMemberHasItsSection) {
   for (const char* s : {"(一) 滑动稳定性验算", "滑移验算不满足", "(四) 墙趾板强度计算", "(五) 墙踵板强度计算",
                         "(六) 墙面板强度计算", "(七) 肋板截面强度验算", "整个墙踵上的土重"})
     EXPECT_NE(text.find(s), std::string::npos) << s;
+}
+
+TEST(CounterfortStatics, AGivenShearKeyRaisesTheSlidingResistance) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.6f;
+  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  CDTQ_JiSuan_FuBi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  // The passive pressure in front of the key takes the mean base pressure toe to key times Kp once.
+  const double N = j.m_fN[0], B = j.m_fB, e = j.m_fPianXinJu[0];
+  ASSERT_LT(std::fabs(e), B / 6);
+  const double st = N / B * (1 + 6 * e / B), sh = N / B * (1 - 6 * e / B), sk = st + (sh - st) * 1.0 / B;
+  const double sp = (st + sk) / 2 * 3.0, R = (sh + sk) / 2 * (B - 1.0) * 0.5 + 0.6 * sp;
+  EXPECT_NEAR(j.m_fTuSun_pp, sp, 1e-3 * sp);
+  EXPECT_NEAR(j.m_fR[0], R, 1e-3 * R);
+  CDTQ_JiSuan_FuBi plain;
+  ASSERT_EQ(plain.JiSuan(Model()), 1);
+  EXPECT_GT(j.m_fKc_GK[0], plain.m_fKc_GK[0]);
 }

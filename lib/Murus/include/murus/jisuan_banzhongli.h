@@ -55,7 +55,6 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   float m_fQ_GK[kMaxGK] = {}, m_fM_GK[kMaxGK] = {}, m_fAs_GK[kMaxGK] = {};
   int m_bJiChu_GK[kMaxGK] = {};
   int m_bTuSunKuan = 1;
-  float m_fTuSun_Req = 0;  // key width the thrust needs
 
   // ---- sections (index i), current and per combination
   static constexpr int kMaxJM = 15;
