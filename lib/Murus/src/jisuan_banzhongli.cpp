@@ -394,7 +394,8 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
     Set_RongXuYingLi(m.get());
     Out_GK_Title(k);
     if (!Cal_TuYaLi(m_nCode[k], -1, m.get(), book)) return 0;
-    Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
+    // Design attempts write nothing: only the report pass draws.
+    if (book) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     const int okH = HuaYi_YanSuan(m.get()), okQ = QingFu_YanSuan(m.get());
     m_strError.Empty();
