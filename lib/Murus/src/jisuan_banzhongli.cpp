@@ -96,12 +96,46 @@ int CDTQ_JiSuan_BanZhongLi::Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m, FI
   return 1;
 }
 
+int CDTQ_JiSuan_BanZhongLi::Get_Force_Shui(CDTQ_BanZhongLi* m) {
+  float x[20], y[20];
+  m->GetQiangJiaoDian(x, y);
+  const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
+  auto row = [&](std::initializer_list<int> idx, float level, ShuiLi& w) {
+    float px[8], py[8];
+    int n = 0;
+    for (int i : idx) px[n] = x[i], py[n] = y[i], ++n;
+    Get_PxPyXpYp(n, px, py, level, 1.0f, w.Px, w.Py, w.Xp, w.Yp);
+    if (std::fabs(w.Px) < 1e-5f && std::fabs(w.Py) < 1e-5f) w.Xp = w.Yp = 0;
+  };
+  row({3, 4, 5, 0}, hf, m_ShuiMian);
+  row({1, 2}, hb, m_ShuiBei);
+  float bx[2] = {x[2], x[3]}, by[2] = {y[2], y[3]};
+  ShuiLi& u = m_ShuiDi;
+  Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, u.Px, u.Py, u.Xp, u.Yp);
+  if (std::fabs(u.Px) < 1e-5f && std::fabs(u.Py) < 1e-5f) u.Xp = u.Yp = 0;
+  return 1;
+}
+
 int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
   Get_JiSuanCanShu(m);
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
   if (!m_bZH_QiangZhong) m_fW = 0;
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
   const float b = m->m_fB_Ding, nb = m->m_fBeiPo, H = m->m_fH;
+  if (m->IsJinShui()) {
+    Get_Force_Shui(m);
+    if (f) {
+      fprintf_stored(f, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
+      fprintf_stored(f, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
+      const ShuiLi* rows[3] = {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi};
+      const char* names[3] = {"      墙面坡侧:   ", "      墙背坡侧:   ", "      墙 底 面:   "};
+      for (int i = 0; i < 3; ++i)
+        fprintf_stored(f, "%s%10.2f %10.2f %10.2f %10.2f \n", names[i], rows[i]->Px, rows[i]->Py, rows[i]->Xp,
+                       rows[i]->Yp);
+    }
+    if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = ShuiLi();
+    if (!m_bZH_FuLi) m_ShuiDi = ShuiLi();
+  }
   m_fW_Tu = m_fX_Tu = m_fY_Tu = m_fW_DingTu = m_fX_DingTu = m_fY_DingTu = 0;
   m_fW_TuXie = m_fX_TuXie = m_fY_TuXie = 0;
   m_fW_Tu2 = m_fZ_Tu2 = 0;
@@ -199,6 +233,11 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
              m_fFX_TianTu * m_fW_DingTu * (m_fX_DingTu - m_fXt) + m_fFX_TianTu * m_fW_TuXie * (m_fX_TuXie - m_fXt);
   float Nd = m_fFX_QiangZhong * m_fW + m_fFX_TuYaLi * m_fEy + m_fFX_TianTu * (m_fW_DingTu + m_fW_TuXie);
   Md -= m_fFX_DiZhen * m_fEs * m_fZs;
+  for (int i = 0; i < 3; ++i) {
+    const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
+    const float g = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
+    Md += g * (w.Px * (w.Yp - m_fYt) - w.Py * (w.Xp - m_fXt)), Nd -= g * w.Py;
+  }
   const float g0 = m->m_fZhongYaoXing * m_fZuHeXiShu;
   Md *= g0, Nd *= g0;
   const float B = m_fB, L = m->m_fDL, DH = m->m_fDH, c = m->m_fAs / 1000;
@@ -299,6 +338,18 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
     if (!m_bZH_DiZhen) Es = 0;
   }
   M -= (h + ys) * Es, Md -= m_fFX_DiZhen * Es * (h + ys);
+  // Water on both faces of the part above the section.
+  float wx = 0;
+  if (c->IsJinShui()) {
+    const ShuiLi f0 = m_ShuiMian, b0 = m_ShuiBei, u0 = m_ShuiDi;
+    Get_Force_Shui(c);
+    if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = ShuiLi();
+    for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei}) {
+      const float v = w->Px * (w->Yp - y[3]) - w->Py * (w->Xp - x3);
+      M += v, Md += m_fFX_ShuiYaLi * v, N -= w->Py, Nd -= m_fFX_ShuiYaLi * w->Py, wx += w->Px;
+    }
+    m_ShuiMian = f0, m_ShuiBei = b0, m_ShuiDi = u0;
+  }
   Md *= m_fZuHeXiShu, Nd *= m_fZuHeXiShu;
   if (!(Bs > 1e-5f) || !(N > 1e-5f)) {
     m_strError.Format("验算截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", Bs, N);
@@ -338,7 +389,7 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
     }
   }
   if (f) fprintf_stored(f, "    切向应力检算:\n");
-  const float tau = (m_fEx + Es) / Bs, jian = m_fJianYingLi * m_fTiGao_Jian;
+  const float tau = (m_fEx + Es - wx) / Bs, jian = m_fJianYingLi * m_fTiGao_Jian;
   m_fJM_Tao[i] = tau;
   m_bJM_Jian[i] = tau <= jian;
   if (m_bJM_Jian[i]) CheckLine(f, true, "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", tau, jian);
@@ -485,7 +536,8 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
   const char* refused = nullptr;
   if (!(base->m_fH > 0.001f) || !(base->m_fB_Ding > 0.001f) || base->m_fDH > base->m_fH || base->m_fDL < 0)
     refused = "半重力式挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (base->IsJinShui()) refused = "半重力式挡土墙：浸水挡土墙的计算尚未提供。";
+  else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
+    refused = "半重力式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->m_nJiChuLeiXing != 0) refused = "半重力式挡土墙：该墙下基础形式的计算尚未提供。";
   else if (base->m_bTuSun && base->m_nTuSunSheJi) refused = "半重力式挡土墙：凸榫设计尚未提供，请给定凸榫尺寸。";
   else if (base->m_bTuSun && base->m_nJiSuanMuBiao == 1) refused = "半重力式挡土墙：带凸榫墙的自动设计尚未提供。";

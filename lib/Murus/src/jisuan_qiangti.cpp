@@ -24,8 +24,10 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu) {
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
   const float G = m_fW + m_fW_Tu + m_fW_Tu2;
-  const float R = std::max(0.0f, (G + m_fEy) * mu), T = m_fEx + m_fEs;
-  const float ER = (m_fFX_TuYaLi * m_fEy + 1.1f * G) * mu, ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs;
+  const float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fEs - ShuiPx();
+  const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
+  const float ER = (m_fFX_TuYaLi * m_fEy + 1.1f * G - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py) * mu;
+  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px;
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   float Kc = R / NotTiny(T);
   int ok;
@@ -68,6 +70,15 @@ int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
   float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * m_fZx, ET = m_fFX_TuYaLi * Mo;
   // A moment at the top overturns or holds the wall by its sign.
   Mo += m_fEs * m_fZs, ET += m_fFX_DiZhen * m_fEs * m_fZs;
+  // Each water component on the side its moment turns the wall.
+  for (int i = 0; i < 3; ++i) {
+    const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
+    const float g = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
+    for (const float v : {w.Px * (w.Yp - m_fYt), -w.Py * (w.Xp - m_fXt)}) {
+      if (v > 0) Mr += v, ER += g * v;
+      else Mo -= v, ET -= g * v;
+    }
+  }
   if (m_fMt > 1e-6f) Mo += m_fMt, ET += m_fMt;
   else Mr -= m_fMt, ER -= m_fMt;
   if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
@@ -93,7 +104,15 @@ void CDTQ_JiSuan_QiangTi::Get_NM(float& N, float& M) const {
   N = m_fW + m_fEy + m_fW_Tu + m_fW_Tu2;
   M = (m_fXw - m_fXt) * m_fW + m_fZx * m_fEy - m_fZy * m_fEx + (m_fX_Tu - m_fXt) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2 -
       m_fEs * m_fZs;
+  // Water: a force toward the fill or down on the wall holds it, toward the face or up lifts it.
+  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
+    N -= w->Py;
+    M += w->Px * (w->Yp - m_fYt) - w->Py * (w->Xp - m_fXt);
+  }
 }
+
+float CDTQ_JiSuan_QiangTi::ShuiPx() const { return m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px; }
+float CDTQ_JiSuan_QiangTi::ShuiPy() const { return m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py; }
 
 int Murus_ChengZai_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, float sToe, float sHeel, float sMean) {
   const int k = std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1);
@@ -161,8 +180,10 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   // An inclined base: forces normal to and along it.
   if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
   const float a0 = std::atan(n), c = std::cos(a0), s = std::sin(a0);
-  const float N = m_fW + m_fW_Tu + m_fW_Tu2, Nd = 1.1f * N, Hx = m_fEx + m_fEs;
-  const float Hd = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs;
+  const float G = m_fW + m_fW_Tu + m_fW_Tu2, gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
+  const float N = G - ShuiPy(), Nd = 1.1f * G - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py;
+  const float Hx = m_fEx + m_fEs - ShuiPx();
+  const float Hd = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px;
   const float Wn = c * N, Wt = s * N, En = c * m_fEy + s * Hx, Et = c * Hx - s * m_fEy;
   if (f) {
     fprintf_stored(f, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
@@ -197,7 +218,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = Rd - Td;
   m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fEs, m_fKc_Req[k] = m_fKc;
   // The base may also slide with the wedge of foundation soil down to the heel level.
-  const float T2 = m_fEx + m_fEs, R2 = std::max(0.0f, (m_fW + m_fW_Tu + m_fEy + Ws + m_fW_Tu2) * mu2);
+  const float T2 = m_fEx + m_fEs - ShuiPx(), R2 = std::max(0.0f, (m_fW + m_fW_Tu + m_fEy + Ws + m_fW_Tu2 - ShuiPy()) * mu2);
   if (f) fprintf_stored(f, "    地基土摩擦系数 = %.3f\n    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)", mu2, T2, R2);
   float Kc2 = R2 / NotTiny(T2);
   int ok2 = 1;
@@ -223,7 +244,8 @@ int CDTQ_JiSuan_QiangTi::DiJi_QingXie(CDTQ_Base* m, float n, float drop) {
     // The pressures act on the inclined base itself, under the force normal to it.
     const float a0 = std::atan(n);
     Bf = std::hypot(m_fB, drop);
-    N = std::cos(a0) * (m_fW + m_fW_Tu + m_fW_Tu2) + std::cos(a0) * m_fEy + std::sin(a0) * (m_fEx + m_fEs);
+    N = std::cos(a0) * (m_fW + m_fW_Tu + m_fW_Tu2 - ShuiPy()) + std::cos(a0) * m_fEy +
+        std::sin(a0) * (m_fEx + m_fEs - ShuiPx());
     if (m_pBook) fprintf_stored(m_pBook, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
   }
   return DiJi_NM(m, 0, Bf, N, M);
@@ -341,7 +363,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
     fprintf_stored(f, "    凸榫前沿被动土压应力=%.3f(kPa)\n", sp);
   }
   YanSuan_TuSun_QiangDu(f, sp, HT, BT, m->m_fTuSun_LaYingLi, m->m_fTuSun_JianYingLi);
-  const float R = std::max(0.0f, (sh + sk) / 2 * b1 * mu + HT * sp), T = m_fEx + m_fEs;
+  const float R = std::max(0.0f, (sh + sk) / 2 * b1 * mu + HT * sp), T = m_fEx + m_fEs - ShuiPx();
   const float ER = (sh + sk) * 0.55f * b1 * mu + 0.3f * HT * sp, ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs;
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   float Kc = R / NotTiny(T);

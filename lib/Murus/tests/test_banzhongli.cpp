@@ -162,7 +162,7 @@ TEST(SemiGravityFailures, RoutesNotCarriedAreRefused) {
     const char* what;
     void (*spoil)(CDTQ_BanZhongLi&);
   } cases[] = {
-      {"submerged", [](CDTQ_BanZhongLi& w) { w.m_nHuanJing = 1; }},
+      {"water above the top", [](CDTQ_BanZhongLi& w) { w.m_nHuanJing = 1, w.m_fShuiWei_Nei = 0.5f; }},
       {"shear key to be designed", [](CDTQ_BanZhongLi& w) { w.m_bTuSun = 1, w.m_nTuSunSheJi = 1; }},
       {"slab foundation", [](CDTQ_BanZhongLi& w) { w.m_nJiChuLeiXing = 1; }},
       {"no height", [](CDTQ_BanZhongLi& w) { w.m_fH = 0; }},
@@ -325,4 +325,24 @@ TEST(SemiGravityStatics, GivenShearKeyResistsByTheHeelPressureAndThePassiveWedge
   // The key must carry the whole thrust in shear: 0.6 m against Ex / fv.
   EXPECT_NEAR(j.m_fTuSun_Req, j.m_fEx_GK[0] / 800, 1e-4);
   EXPECT_EQ(j.m_bTuSunKuan, j.m_fTuSun_Req <= 0.6f);
+}
+
+TEST(SemiGravityStatics, WaterOnBothFacesAndUnderTheBase) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Model(1);
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -2, w.m_fShuiWei_Wai = -5, w.m_fFuLiXiShu = 0.7f;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  // Horizontal water forces do not depend on the slope of the faces: ½·γw·h².
+  EXPECT_NEAR(j.m_ShuiMian.Px, 0.5 * 10 * 1.5 * 1.5, 1e-2);
+  EXPECT_NEAR(j.m_ShuiBei.Px, -0.5 * 10 * 4.5 * 4.5, 1e-2);
+  // Uplift: the trapezoid of the two heads under the whole base, reduced by the buoyancy factor.
+  EXPECT_NEAR(j.m_ShuiDi.Py, 0.7 * 10 * (1.5 + 4.5) / 2 * j.m_fB, 0.05);
+  EXPECT_NEAR(j.m_ShuiDi.Xp, j.m_fXt + j.m_fB * (2 * 45 + 15) / (3 * (45 + 15)), 1e-2);
+  // The back water drives the wall, the face water holds it.
+  EXPECT_NEAR(j.m_fT[0], j.m_fEx_GK[0] - 11.25 + 101.25, 0.05);
+  CDTQ_JiSuan_BanZhongLi dry;
+  ASSERT_EQ(dry.JiSuan(Model(1)), 1);
+  EXPECT_LT(j.m_fKc_GK[0], dry.m_fKc_GK[0]);
+  EXPECT_LT(j.m_fK0_GK[0], dry.m_fK0_GK[0]);
 }

@@ -20,6 +20,8 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   int Set_RongXuYingLi(CDTQ_BanZhongLi* m);
   int Get_JiSuanCanShu(CDTQ_BanZhongLi* m);
   int LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f);
+  // Water on the face, the back and under the base (levels below the wall top).
+  int Get_Force_Shui(CDTQ_BanZhongLi* m);
   // Earth pressure of the whole wall (h < 0) or of the wall cut at depth h (the model is cut).
   int Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m, FILE* f);
   int Get_W_and_M(CDTQ_Base* m, float& N, float& M) override;

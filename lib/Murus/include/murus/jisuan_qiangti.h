@@ -65,6 +65,9 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   int DiJi_QingXie(CDTQ_Base* m, float n, float drop);
   // Vertical force and moment about the toe of the forces gathered.
   void Get_NM(float& N, float& M) const;
+  // Sums of the water rows (face, back, base), x toward the fill and y up.
+  float ShuiPx() const;
+  float ShuiPy() const;
   // The bearing verdict of the pressures, whether or not a book is written.
   int ChengZai_YanSuan(CDTQ_Base* m, float sToe, float sHeel, float sMean);
   // Heading of combination k in the book.
