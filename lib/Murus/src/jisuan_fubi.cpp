@@ -36,7 +36,41 @@ float PolyArea(int n, const float* x, const float* y, float& cx, float& cy) {
   if (a > 1e-8f) centroid_poli(n, xs, ys, cx, cy);
   return a;
 }
+// The part of a polygon below the level y = w (clipped against the line).
+std::vector<std::pair<float, float>> Below(const std::vector<float>& x, const std::vector<float>& y, float w) {
+  std::vector<std::pair<float, float>> out;
+  const size_t n = x.size();
+  for (size_t i = 0; i < n; ++i) {
+    const size_t j = (i + 1) % n;
+    const bool in1 = y[i] <= w, in2 = y[j] <= w;
+    if (in1) out.emplace_back(x[i], y[i]);
+    if (in1 != in2) {
+      const float t = (w - y[i]) / (y[j] - y[i]);
+      out.emplace_back(x[i] + t * (x[j] - x[i]), w);
+    }
+  }
+  return out;
+}
 }  // namespace
+
+int CDTQ_JiSuan_FuBi::Get_Force_Shui(CDTQ_FuBi* m) {
+  const Outline o(m);
+  const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
+  auto row = [&](std::initializer_list<int> idx, float level, ShuiLi& w) {
+    float px[8], py[8];
+    int n = 0;
+    for (int i : idx) px[n] = o.x[i], py[n] = o.y[i], ++n;
+    Get_PxPyXpYp(n, px, py, level, 1.0f, w.Px, w.Py, w.Xp, w.Yp);
+    if (std::fabs(w.Px) < 1e-5f && std::fabs(w.Py) < 1e-5f) w.Xp = w.Yp = 0;
+  };
+  row({5, 6, 7, 0}, hf, m_ShuiMian);
+  row({1, 2, 3, 4}, hb, m_ShuiBei);
+  float bx[2] = {o.x[4], o.x[5]}, by[2] = {o.y[4], o.y[5]};
+  ShuiLi& u = m_ShuiDi;
+  Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, u.Px, u.Py, u.Xp, u.Yp);
+  if (std::fabs(u.Px) < 1e-5f && std::fabs(u.Py) < 1e-5f) u.Xp = u.Yp = 0;
+  return 1;
+}
 
 int CDTQ_JiSuan_FuBi::Set_RongXuYingLi(CDTQ_FuBi* m) {
   m_nHunNingTu_DengJi = m->m_nHNTDengJi, m_nZongJin_DengJi = m->m_nZongJin, m_nFuJin_DengJi = m->m_nKangJian;
@@ -99,6 +133,20 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
   if (!m_bZH_QiangZhong) m_fW = 0;
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
+  if (m->IsJinShui()) {
+    Get_Force_Shui(m);
+    if (f) {
+      fprintf_stored(f, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
+      fprintf_stored(f, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
+      const ShuiLi* rows[3] = {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi};
+      const char* names[3] = {"      墙面坡侧:   ", "      墙背坡侧:   ", "      墙 底 面:   "};
+      for (int i = 0; i < 3; ++i)
+        fprintf_stored(f, "%s%10.2f %10.2f %10.2f %10.2f \n", names[i], rows[i]->Px, rows[i]->Py, rows[i]->Xp,
+                       rows[i]->Yp);
+    }
+    if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = ShuiLi();
+    if (!m_bZH_FuLi) m_ShuiDi = ShuiLi();
+  }
   const Outline o(m);
   const float b = m->m_fB;
   const bool rankine = m->m_nTuYaLiFangFa != 0;
@@ -121,6 +169,20 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   float cx, cy;
   const float A = Ty < o.y[2] ? 0 : PolyArea(static_cast<int>(px.size()), px.data(), py.data(), cx, cy);
   m_fW_Tu = A * m->m_fTianTu_Gama, m_fX_Tu = cx, m_fY_Tu = cy;
+  // The soil below the back water weighs its buoyant weight.
+  if (A > 0 && m->IsJinShui()) {
+    const auto w = Below(px, py, murus::ShuiWei_Nei(*m));
+    if (w.size() >= 3) {
+      std::vector<float> wx, wy;
+      for (const auto& q : w) wx.push_back(q.first), wy.push_back(q.second);
+      float wcx, wcy;
+      const float Aw = PolyArea(static_cast<int>(wx.size()), wx.data(), wy.data(), wcx, wcy);
+      const float d = m->m_fTianTu_Gama - m->m_fTianTu_GamaF, Wt = A * m->m_fTianTu_Gama - Aw * d;
+      if (Wt > 1e-5f)
+        m_fX_Tu = (A * m->m_fTianTu_Gama * cx - Aw * d * wcx) / Wt, m_fY_Tu = (A * m->m_fTianTu_Gama * cy - Aw * d * wcy) / Wt;
+      m_fW_Tu = Wt;
+    }
+  }
   if (f) {
     if (Ty < o.y[2]) fprintf_stored(f, "    整个墙踵上的土重(不包括超载) = %.3f(kN)\n", 0.0);
     else if (m_fW_Tu > 0.001f)
@@ -164,6 +226,11 @@ int CDTQ_JiSuan_FuBi::Cal_WM_All(CDTQ_FuBi* m, float& M, float& N, int standard)
       gQ * m_fZy * m_fEx;
   N = gT * (m_fW_Tu2 + m_fW_Tu) + gQ * m_fEy + gG * m_fW;
   M -= (d ? m_fFX_DiZhen : 1) * m_fZs * m_fEs;
+  for (int i = 0; i < 3; ++i) {
+    const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
+    const float g = d ? (i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi) : 1;
+    M += g * (w.Px * (w.Yp - m_fYt) - w.Py * (w.Xp - m_fXt)), N -= g * w.Py;
+  }
   return 1;
 }
 
@@ -352,8 +419,11 @@ int CDTQ_JiSuan_FuBi::MianBan_YanSuan(CDTQ_FuBi* m) {
   const float g0 = m_fZuHeXiShu * m->m_fZhongYaoXing, gQ = m_fFX_TuYaLi;
   float q0 = 0, q1 = 0;
   if (m_bZH_TuYaLi) q0 = Get_Sigma_TYL(1, 0, m), q1 = Get_Sigma_TYL(1, H1, m);
+  // The back water, reduced to the plate's height, as a triangle.
+  const float H = m->m_fH, qw = 2 * (H1 / H) * (H1 / H) * (-m_ShuiBei.Px) / std::max(H1, 1e-5f);
   // A uniform pressure of the same area over the plate between the counterforts.
-  const float q0d = q0 * gQ, q1d = q1 * gQ, sd = q0d + (q1d - q0d) / 2, ss = q0 + (q1 - q0) / 2;
+  const float q1s = q1 + qw;
+  const float q0d = q0 * gQ, q1d = q1 * gQ + qw * m_fFX_ShuiYaLi, sd = q0d + (q1d - q0d) / 2, ss = q0 + (q1s - q0) / 2;
   if (f) {
     fprintf_stored(f, "      截面高度:       H'  = %.3f(m)\n", b);
     fprintf_stored(f, "      替代土压力图形中，面板的设计法向应力  = %.3f(kPa)\n", sd);
@@ -373,10 +443,10 @@ int CDTQ_JiSuan_FuBi::MianBan_YanSuan(CDTQ_FuBi* m) {
   if (f) fprintf_stored(f, "    [竖向强度验算]\n");
   const float Mp = g0 * q1d * 0.03f * H1 * L0 / 4, Mn = g0 * q1d * 0.03f * H1 * L0;
   if (f) fprintf_stored(f, "      最大正弯矩:       M  = %.3f(kN-m/m)\n", Mp);
-  Check_Ban(m, b, Mp, 0, q1 * 0.03f * H1 * L0 / 4, 0, As, Av, w, false);
+  Check_Ban(m, b, Mp, 0, q1s * 0.03f * H1 * L0 / 4, 0, As, Av, w, false);
   m_fAs_MianBan_Zheng[k] = As;
   if (f) fprintf_stored(f, "      最大负弯矩:       M  = %.3f(kN-m/m)\n", Mn);
-  Check_Ban(m, b, Mn, 0, q1 * 0.03f * H1 * L0, 0, As, Av, w, false);
+  Check_Ban(m, b, Mn, 0, q1s * 0.03f * H1 * L0, 0, As, Av, w, false);
   m_fAs_MianBan_Fu[k] = As;
   m_fM_MianBan_Zheng[k] = Mp, m_fM_MianBan_Fu[k] = Mn;
   return m_bManZu_MianBan = ok;
@@ -407,9 +477,14 @@ int CDTQ_JiSuan_FuBi::JieMian_YanSuan(CDTQ_FuBi* m, float h, int i) {
     if (!m_bZH_DiZhen) Es = 0;
   }
   const float Meq = (h + ys) * Es * L, Veq = Es * L;
+  float Mw = 0, Vw = 0;
+  if (m_bZH_ShuiYaLi) Get_WanJu_JianLi_Shui(m, h, Mw, Vw);
+  Mw *= L, Vw *= L;
   const float g0 = m_fZuHeXiShu * m->m_fZhongYaoXing;
-  const float Vd = g0 * (Ep * m_fFX_TuYaLi + Veq * m_fFX_DiZhen), Md = g0 * (ME * m_fFX_TuYaLi + Meq * m_fFX_DiZhen);
-  const float Ms = ME + Meq;
+  const float gw = m_fFX_ShuiYaLi;
+  const float Vd = g0 * (Ep * m_fFX_TuYaLi + Veq * m_fFX_DiZhen + Vw * gw);
+  const float Md = g0 * (ME * m_fFX_TuYaLi + Meq * m_fFX_DiZhen + Mw * gw);
+  const float Ms = ME + Meq + Mw;
   if (f) {
     fprintf_stored(f, "      截面宽度  B  = %.3f(m)\n      截面高度  H  = %.3f(m)\n", m->m_fFuLeiHou, Hs);
     fprintf_stored(f, "      翼缘宽度  BT = %.3f(m)\n      翼缘高度  HT = %.3f(m)\n", BT, m->m_fB);
@@ -441,7 +516,8 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   if (!(base->m_fH > base->m_fDH + 0.001f) || !(base->m_fB > 0.001f) || !(base->m_fFuLeiJianJu > base->m_fFuLeiHou) ||
       base->m_fDL1 < 0 || base->m_fDL < 0)
     refused = "扶壁式挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (base->IsJinShui()) refused = "扶壁式挡土墙：浸水挡土墙的计算尚未提供。";
+  else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
+    refused = "扶壁式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->m_nJiChuLeiXing != 0) refused = "扶壁式挡土墙：该墙下基础形式的计算尚未提供。";
   else if (base->m_bTuSun && base->m_nTuSunSheJi) refused = "扶壁式挡土墙：凸榫设计尚未提供，请给定凸榫尺寸。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "扶壁式挡土墙：附加力的计算尚未提供。";

@@ -124,7 +124,7 @@ TEST(CounterfortStatics, RoutesNotCarriedAreRefused) {
     const char* what;
     void (*spoil)(CDTQ_FuBi&);
   } cases[] = {
-      {"submerged", [](CDTQ_FuBi& w) { w.m_nHuanJing = 1; }},
+      {"water above the top", [](CDTQ_FuBi& w) { w.m_nHuanJing = 1, w.m_fShuiWei_Nei = 0.5f; }},
       {"shear key to be designed", [](CDTQ_FuBi& w) { w.m_bTuSun = 1, w.m_nTuSunSheJi = 1; }},
       {"counterforts thicker than their spacing", [](CDTQ_FuBi& w) { w.m_fFuLeiHou = 6; }},
   };
@@ -176,4 +176,22 @@ TEST(CounterfortStatics, AGivenShearKeyRaisesTheSlidingResistance) {
   CDTQ_JiSuan_FuBi plain;
   ASSERT_EQ(plain.JiSuan(Model()), 1);
   EXPECT_GT(j.m_fKc_GK[0], plain.m_fKc_GK[0]);
+}
+
+TEST(CounterfortStatics, WaterBehindLightensTheHeelSoilAndDrivesTheWall) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -4, w.m_fShuiWei_Wai = -8.5f, w.m_fFuLiXiShu = 1;
+  w.m_fTianTu_GamaF = 10;
+  CDTQ_JiSuan_FuBi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  // Heel soil: 4 m dry over 4 m buoyant, 2.5 m wide.
+  EXPECT_NEAR(j.m_fW_Tu, 2.5 * (4 * 18 + 4 * 10), 0.05);
+  EXPECT_NEAR(j.m_ShuiBei.Px, -0.5 * 10 * 4.5 * 4.5, 0.01);
+  EXPECT_NEAR(j.m_ShuiDi.Py, 0.5 * 45 * 4.4, 0.05);  // from 45 kPa at the heel to nothing at the toe
+  EXPECT_NEAR(j.m_fT[0], j.m_fEx_GK[0] + 101.25, 0.05);
+  // The counterfort at the foot also carries the water of one spacing.
+  CDTQ_JiSuan_FuBi dry;
+  ASSERT_EQ(dry.JiSuan(Model()), 1);
+  EXPECT_GT(j.m_fQ_LeiBan[0][3], dry.m_fQ_LeiBan[0][3] * 0.5f);
 }

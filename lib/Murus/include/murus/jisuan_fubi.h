@@ -19,6 +19,8 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   int Set_RongXuYingLi(CDTQ_FuBi* m);
   int Get_JiSuanCanShu(CDTQ_FuBi* m);
   int LiXi_JiSuan(CDTQ_FuBi* m, FILE* f);
+  // Water on the face, the back and under the base (levels below the wall top).
+  int Get_Force_Shui(CDTQ_FuBi* m);
   int Cal_TuYaLi(int code, float unused, CDTQ_FuBi* m, FILE* f);
   int Get_W_and_M(CDTQ_Base* m, float& N, float& M) override;
   // Moment about the toe and vertical force for the members, design (standard 0) or standard values.
