@@ -100,19 +100,11 @@ int CDTQ_JiSuan_BanZhongLi::Get_Force_Shui(CDTQ_BanZhongLi* m) {
   float x[20], y[20];
   m->GetQiangJiaoDian(x, y);
   const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
-  auto row = [&](std::initializer_list<int> idx, float level, ShuiLi& w) {
-    float px[8], py[8];
-    int n = 0;
-    for (int i : idx) px[n] = x[i], py[n] = y[i], ++n;
-    Get_PxPyXpYp(n, px, py, level, 1.0f, w.Px, w.Py, w.Xp, w.Yp);
-    if (std::fabs(w.Px) < 1e-5f && std::fabs(w.Py) < 1e-5f) w.Xp = w.Yp = 0;
-  };
+  auto row = [&](std::initializer_list<int> idx, float level, ShuiLi& w) { Shui_Row(x, y, idx, level, w); };
   row({3, 4, 5, 0}, hf, m_ShuiMian);
   row({1, 2}, hb, m_ShuiBei);
   float bx[2] = {x[2], x[3]}, by[2] = {y[2], y[3]};
-  ShuiLi& u = m_ShuiDi;
-  Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, u.Px, u.Py, u.Xp, u.Yp);
-  if (std::fabs(u.Px) < 1e-5f && std::fabs(u.Py) < 1e-5f) u.Xp = u.Yp = 0;
+  Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);
   return 1;
 }
 
@@ -124,17 +116,7 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
   const float b = m->m_fB_Ding, nb = m->m_fBeiPo, H = m->m_fH;
   if (m->IsJinShui()) {
     Get_Force_Shui(m);
-    if (f) {
-      fprintf_stored(f, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
-      fprintf_stored(f, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
-      const ShuiLi* rows[3] = {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi};
-      const char* names[3] = {"      墙面坡侧:   ", "      墙背坡侧:   ", "      墙 底 面:   "};
-      for (int i = 0; i < 3; ++i)
-        fprintf_stored(f, "%s%10.2f %10.2f %10.2f %10.2f \n", names[i], rows[i]->Px, rows[i]->Py, rows[i]->Xp,
-                       rows[i]->Yp);
-    }
-    if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = ShuiLi();
-    if (!m_bZH_FuLi) m_ShuiDi = ShuiLi();
+    Out_Shui(f);
   }
   m_fW_Tu = m_fX_Tu = m_fY_Tu = m_fW_DingTu = m_fX_DingTu = m_fY_DingTu = 0;
   m_fW_TuXie = m_fX_TuXie = m_fY_TuXie = 0;

@@ -56,19 +56,11 @@ std::vector<std::pair<float, float>> Below(const std::vector<float>& x, const st
 int CDTQ_JiSuan_FuBi::Get_Force_Shui(CDTQ_FuBi* m) {
   const Outline o(m);
   const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
-  auto row = [&](std::initializer_list<int> idx, float level, ShuiLi& w) {
-    float px[8], py[8];
-    int n = 0;
-    for (int i : idx) px[n] = o.x[i], py[n] = o.y[i], ++n;
-    Get_PxPyXpYp(n, px, py, level, 1.0f, w.Px, w.Py, w.Xp, w.Yp);
-    if (std::fabs(w.Px) < 1e-5f && std::fabs(w.Py) < 1e-5f) w.Xp = w.Yp = 0;
-  };
+  auto row = [&](std::initializer_list<int> idx, float level, ShuiLi& w) { Shui_Row(o.x, o.y, idx, level, w); };
   row({5, 6, 7, 0}, hf, m_ShuiMian);
   row({1, 2, 3, 4}, hb, m_ShuiBei);
   float bx[2] = {o.x[4], o.x[5]}, by[2] = {o.y[4], o.y[5]};
-  ShuiLi& u = m_ShuiDi;
-  Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, u.Px, u.Py, u.Xp, u.Yp);
-  if (std::fabs(u.Px) < 1e-5f && std::fabs(u.Py) < 1e-5f) u.Xp = u.Yp = 0;
+  Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);
   return 1;
 }
 
@@ -135,17 +127,7 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
   if (m->IsJinShui()) {
     Get_Force_Shui(m);
-    if (f) {
-      fprintf_stored(f, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
-      fprintf_stored(f, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
-      const ShuiLi* rows[3] = {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi};
-      const char* names[3] = {"      墙面坡侧:   ", "      墙背坡侧:   ", "      墙 底 面:   "};
-      for (int i = 0; i < 3; ++i)
-        fprintf_stored(f, "%s%10.2f %10.2f %10.2f %10.2f \n", names[i], rows[i]->Px, rows[i]->Py, rows[i]->Xp,
-                       rows[i]->Yp);
-    }
-    if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = ShuiLi();
-    if (!m_bZH_FuLi) m_ShuiDi = ShuiLi();
+    Out_Shui(f);
   }
   const Outline o(m);
   const float b = m->m_fB;

@@ -385,3 +385,33 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
   return m_bHuaYi_GK[k];
 }
 
+
+void CDTQ_JiSuan_QiangTi::Shui_Row(const float* x, const float* y, std::initializer_list<int> idx, float level,
+                                   ShuiLi& w) {
+  float px[12], py[12];
+  int n = 0;
+  for (int i : idx)
+    if (n < 12) px[n] = x[i], py[n] = y[i], ++n;
+  Get_PxPyXpYp(n, px, py, level, 1.0f, w.Px, w.Py, w.Xp, w.Yp);
+  if (std::fabs(w.Px) < 1e-5f && std::fabs(w.Py) < 1e-5f) w.Xp = w.Yp = 0;
+}
+
+void CDTQ_JiSuan_QiangTi::Shui_Di(float* x, float* y, float hf, float hb, float factor) {
+  ShuiLi& u = m_ShuiDi;
+  Get_PxPyXpYp_JiChu(2, x, y, 0, hf, hb, factor, u.Px, u.Py, u.Xp, u.Yp);
+  if (std::fabs(u.Px) < 1e-5f && std::fabs(u.Py) < 1e-5f) u.Xp = u.Yp = 0;
+}
+
+void CDTQ_JiSuan_QiangTi::Out_Shui(FILE* f) {
+  if (f) {
+    fprintf_stored(f, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
+    fprintf_stored(f, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
+    const ShuiLi* rows[3] = {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi};
+    const char* names[3] = {"      墙面坡侧:   ", "      墙背坡侧:   ", "      墙 底 面:   "};
+    for (int i = 0; i < 3; ++i)
+      fprintf_stored(f, "%s%10.2f %10.2f %10.2f %10.2f \n", names[i], rows[i]->Px, rows[i]->Py, rows[i]->Xp, rows[i]->Yp);
+  }
+  // A combination without water pressure or uplift drops that row.
+  if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = ShuiLi();
+  if (!m_bZH_FuLi) m_ShuiDi = ShuiLi();
+}

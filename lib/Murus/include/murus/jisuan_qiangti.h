@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 #include "murus/jisuan.h"
 
@@ -65,6 +66,11 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   int DiJi_QingXie(CDTQ_Base* m, float n, float drop);
   // Vertical force and moment about the toe of the forces gathered.
   void Get_NM(float& N, float& M) const;
+  // One water row on the outline points idx below the level; the uplift on the base from the heel
+  // (x[0], y[0]) to the toe under the heads hb and hf; the rows into the book.
+  void Shui_Row(const float* x, const float* y, std::initializer_list<int> idx, float level, ShuiLi& w);
+  void Shui_Di(float* x, float* y, float hf, float hb, float factor);
+  void Out_Shui(FILE* f);
   // Sums of the water rows (face, back, base), x toward the fill and y up.
   float ShuiPx() const;
   float ShuiPy() const;
