@@ -16,6 +16,7 @@
 #include "murus/dtq_base.h"
 #include "murus/slope_sections.h"
 #include "murus/wall_output.h"
+#include "murus/wall_soil.h"
 #include "murus/walls.h"
 #include "rebarc/WallCheck.h"
 
@@ -35,21 +36,6 @@ float PolyArea(int n, const float* x, const float* y, float& cx, float& cy) {
   cx = cy = 0;
   if (a > 1e-8f) centroid_poli(n, xs, ys, cx, cy);
   return a;
-}
-// The part of a polygon below the level y = w (clipped against the line).
-std::vector<std::pair<float, float>> Below(const std::vector<float>& x, const std::vector<float>& y, float w) {
-  std::vector<std::pair<float, float>> out;
-  const size_t n = x.size();
-  for (size_t i = 0; i < n; ++i) {
-    const size_t j = (i + 1) % n;
-    const bool in1 = y[i] <= w, in2 = y[j] <= w;
-    if (in1) out.emplace_back(x[i], y[i]);
-    if (in1 != in2) {
-      const float t = (w - y[i]) / (y[j] - y[i]);
-      out.emplace_back(x[i] + t * (x[j] - x[i]), w);
-    }
-  }
-  return out;
 }
 }  // namespace
 
@@ -153,7 +139,7 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   m_fW_Tu = A * m->m_fTianTu_Gama, m_fX_Tu = cx, m_fY_Tu = cy;
   // The soil below the back water weighs its buoyant weight.
   if (A > 0 && m->IsJinShui()) {
-    const auto w = Below(px, py, murus::ShuiWei_Nei(*m));
+    const auto w = Murus_PolyBelow(px, py, murus::ShuiWei_Nei(*m));
     if (w.size() >= 3) {
       std::vector<float> wx, wy;
       for (const auto& q : w) wx.push_back(q.first), wy.push_back(q.second);

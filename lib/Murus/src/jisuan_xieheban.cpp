@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
@@ -69,11 +70,46 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
     fprintf_stored(f, "          卸荷板部分截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fAb, m_fWb);
   }
   if (!m_bZH_QiangZhong) m_fW = 0;
+  m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
+  if (m->IsJinShui()) {
+    float x[40], y[40];
+    const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
+    const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
+    float fx[40], fy[40];
+    int nf = 0;
+    for (int i = 10; i < n; ++i) fx[nf] = x[i], fy[nf] = y[i], ++nf;
+    fx[nf] = x[0], fy[nf] = y[0], ++nf;
+    ShuiLi& fw = m_ShuiMian;
+    Get_PxPyXpYp(nf, fx, fy, hf, 1.0f, fw.Px, fw.Py, fw.Xp, fw.Yp);
+    if (std::fabs(fw.Px) < 1e-5f && std::fabs(fw.Py) < 1e-5f) fw.Xp = fw.Yp = 0;
+    Shui_Row(x, y, {1, 2, 3, 4, 5, 6, 7, 8}, hb, m_ShuiBei);
+    float bx[2] = {x[8], x[10]}, by[2] = {y[8], y[10]};
+    Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);
+    Out_Shui(f);
+  }
   // The fill between the upper back and the vertical through the shelf end, up to the ground.
   const MurusLine g = Murus_GroundLine(m, m->m_fB_Ding);
   float cx, cy;
-  const float a = Murus_SoilOver(g, {g.front(), {m_fX2, m_fY2}, {m_fX3, m_fY3}}, cx, cy);
-  m_fW_Tu = std::max(a * Murus_MeanGama(m, m->m_fH_Shang, false), 1e-5f), m_fX_Tu = cx, m_fY_Tu = cy;
+  std::vector<float> px, py;
+  const float a = Murus_SoilOver(g, {g.front(), {m_fX2, m_fY2}, {m_fX3, m_fY3}}, cx, cy, px, py);
+  const float gd = Murus_MeanGama(m, m->m_fH_Shang, false);
+  float Wt = a * gd, mx = Wt * cx, my = Wt * cy;
+  // The fill below the back water weighs its buoyant weight.
+  if (m->IsJinShui() && px.size() >= 3) {
+    const MurusLine w = Murus_PolyBelow(px, py, murus::ShuiWei_Nei(*m));
+    if (w.size() >= 3) {
+      std::vector<float> wx, wy;
+      for (const auto& q : w) wx.push_back(q.first), wy.push_back(q.second);
+      const float aw = std::fabs(area_poli(static_cast<int>(wx.size()), wx.data(), wy.data()));
+      if (aw > 1e-6f) {
+        float wcx, wcy;
+        centroid_poli(static_cast<int>(wx.size()), wx.data(), wy.data(), wcx, wcy);
+        const float d = (gd - Murus_MeanGama(m, m->m_fH_Shang, true)) * aw;
+        Wt -= d, mx -= d * wcx, my -= d * wcy;
+      }
+    }
+  }
+  m_fW_Tu = std::max(Wt, 1e-5f), m_fX_Tu = Wt > 1e-5f ? mx / Wt : cx, m_fY_Tu = Wt > 1e-5f ? my / Wt : cy;
   if (f)
     fprintf_stored(f, "     卸荷板上填料重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu, m_fX_Tu,
                    m_fY_Tu);
@@ -226,7 +262,8 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
   const char* refused = nullptr;
   if (!base->IsDataValid()) refused = "卸荷板式挡土墙数据不合理，请修改相关参数后重新计算!";
   else if (base->m_nTuYaLiFangFa == 0) refused = "卸荷板式挡土墙：库仑土压力计算尚未提供，请选用朗肯或静止土压力。";
-  else if (base->IsJinShui()) refused = "卸荷板式挡土墙：浸水挡土墙的计算尚未提供。";
+  else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
+    refused = "卸荷板式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->m_bFenCengTianTu) refused = "卸荷板式挡土墙：分层填土的计算尚未提供。";
   else if (base->m_nJiChuLeiXing != 0) refused = "卸荷板式挡土墙：该墙下基础形式的计算尚未提供。";
   else if (base->m_bTuSun) refused = "卸荷板式挡土墙：凸榫的计算尚未提供。";

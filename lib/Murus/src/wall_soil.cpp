@@ -36,6 +36,12 @@ float Murus_GroundY(const MurusLine& g, float x) {
 
 float Murus_SoilOver(const MurusLine& g, const MurusLine& bottom, float& cx, float& cy) {
   std::vector<float> x, y;
+  return Murus_SoilOver(g, bottom, cx, cy, x, y);
+}
+
+float Murus_SoilOver(const MurusLine& g, const MurusLine& bottom, float& cx, float& cy, std::vector<float>& x,
+                     std::vector<float>& y) {
+  x.clear(), y.clear();
   for (const auto& p : bottom) x.push_back(p.first), y.push_back(p.second);
   const float x0 = bottom.front().first, x1 = bottom.back().first;
   x.push_back(x1), y.push_back(Murus_GroundY(g, x1));
@@ -60,4 +66,19 @@ float Murus_MeanGama(const CDTQ_Base* m, float depth, bool buoyant) {
     s += t * (buoyant ? m->m_TuCeng[i].m_fGamaF : m->m_TuCeng[i].m_fGama), top += t;
   }
   return s / depth;
+}
+
+MurusLine Murus_PolyBelow(const std::vector<float>& x, const std::vector<float>& y, float w) {
+  MurusLine out;
+  const size_t n = std::min(x.size(), y.size());
+  for (size_t i = 0; i < n; ++i) {
+    const size_t j = (i + 1) % n;
+    const bool in1 = y[i] <= w, in2 = y[j] <= w;
+    if (in1) out.emplace_back(x[i], y[i]);
+    if (in1 != in2) {
+      const float t = (w - y[i]) / (y[j] - y[i]);
+      out.emplace_back(x[i] + t * (x[j] - x[i]), w);
+    }
+  }
+  return out;
 }

@@ -114,7 +114,7 @@ TEST(ReliefShelf, WallTopMomentAndRefusals) {
     void (*spoil)(CDTQ_XieHeBan&);
   } cases[] = {
       {"coulomb", [](CDTQ_XieHeBan& m) { m.m_nTuYaLiFangFa = 0; }},
-      {"submerged", [](CDTQ_XieHeBan& m) { m.m_nHuanJing = 1; }},
+      {"water above the top", [](CDTQ_XieHeBan& m) { m.m_nHuanJing = 1, m.m_fShuiWei_Nei = 0.5f; }},
       {"layered", [](CDTQ_XieHeBan& m) { m.m_bFenCengTianTu = 1; }},
   };
   for (const auto& cs : cases) {
@@ -124,4 +124,17 @@ TEST(ReliefShelf, WallTopMomentAndRefusals) {
     EXPECT_EQ(j.JiSuan(m), 0) << cs.what;
     EXPECT_FALSE(j.m_strError.IsEmpty()) << cs.what;
   }
+}
+
+TEST(ReliefShelf, WaterBehindLightensTheShelfFillAndDrivesTheWall) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Model();
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -2, w.m_fShuiWei_Wai = -10, w.m_fFuLiXiShu = 1;
+  w.m_fTianTu_GamaF = 10;
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  // Shelf fill 2 m wide: 2 m dry over 1 m buoyant.
+  EXPECT_NEAR(j.m_fW_Tu, 2 * (2 * 18 + 1 * 10), 0.05);
+  EXPECT_NEAR(j.m_ShuiBei.Px, -0.5 * 10 * 8 * 8, 0.05);  // back water 8 m deep, whatever the broken back
+  EXPECT_NEAR(j.m_fT[0], j.m_fEx_GK[0] + 320, 0.1);
 }

@@ -17,5 +17,10 @@ float Murus_GroundY(const MurusLine& g, float x);
 // Soil over the wall between the ends of `bottom` (points on the wall, left to
 // right) up to the ground line: its area and centroid.
 float Murus_SoilOver(const MurusLine& g, const MurusLine& bottom, float& cx, float& cy);
+// The same with the outline of the soil body.
+float Murus_SoilOver(const MurusLine& g, const MurusLine& bottom, float& cx, float& cy, std::vector<float>& x,
+                     std::vector<float>& y);
 // Fill unit weight (dry or buoyant) down to a depth: the layers' thickness-weighted mean.
 float Murus_MeanGama(const CDTQ_Base* m, float depth, bool buoyant);
+// The part of a polygon below the level y = w.
+MurusLine Murus_PolyBelow(const std::vector<float>& x, const std::vector<float>& y, float w);
