@@ -138,19 +138,8 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   const float A = Ty < o.y[2] ? 0 : PolyArea(static_cast<int>(px.size()), px.data(), py.data(), cx, cy);
   m_fW_Tu = A * m->m_fTianTu_Gama, m_fX_Tu = cx, m_fY_Tu = cy;
   // The soil below the back water weighs its buoyant weight.
-  if (A > 0 && m->IsJinShui()) {
-    const auto w = Murus_PolyBelow(px, py, murus::ShuiWei_Nei(*m));
-    if (w.size() >= 3) {
-      std::vector<float> wx, wy;
-      for (const auto& q : w) wx.push_back(q.first), wy.push_back(q.second);
-      float wcx, wcy;
-      const float Aw = PolyArea(static_cast<int>(wx.size()), wx.data(), wy.data(), wcx, wcy);
-      const float d = m->m_fTianTu_Gama - m->m_fTianTu_GamaF, Wt = A * m->m_fTianTu_Gama - Aw * d;
-      if (Wt > 1e-5f)
-        m_fX_Tu = (A * m->m_fTianTu_Gama * cx - Aw * d * wcx) / Wt, m_fY_Tu = (A * m->m_fTianTu_Gama * cy - Aw * d * wcy) / Wt;
-      m_fW_Tu = Wt;
-    }
-  }
+  if (A > 0 && m->IsJinShui())
+    m_fW_Tu = Murus_SoilWeight(px, py, m->m_fTianTu_Gama, m->m_fTianTu_GamaF, murus::ShuiWei_Nei(*m), m_fX_Tu, m_fY_Tu);
   if (f) {
     if (Ty < o.y[2]) fprintf_stored(f, "    整个墙踵上的土重(不包括超载) = %.3f(kN)\n", 0.0);
     else if (m_fW_Tu > 0.001f)

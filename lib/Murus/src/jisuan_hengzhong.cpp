@@ -15,6 +15,7 @@
 #include "murus/dtq_base.h"
 #include "murus/jisuan_qiangti.h"
 #include "murus/wall_output.h"
+#include "murus/tuyali.h"
 #include "murus/wall_soil.h"
 #include "murus/walls.h"
 
@@ -100,21 +101,54 @@ int CDTQ_JiSuan_HengZhong::Get_TYL_Res(int n, const float* y, const float* above
   return 1;
 }
 
+int CDTQ_JiSuan_HengZhong::Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiLi& back, ShuiLi& base) {
+  face = back = base = ShuiLi();
+  if (!m->IsJinShui()) return 0;
+  float x[40], y[40];
+  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
+  if (n < 9) return 0;
+  const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
+  float fx[40], fy[40];
+  int nf = 0;
+  for (int i = 8; i < n; ++i) fx[nf] = x[i], fy[nf] = y[i], ++nf;
+  fx[nf] = x[0], fy[nf] = y[0], ++nf;
+  auto clean = [](ShuiLi& w) {
+    if (std::fabs(w.Px) < 1e-5f && std::fabs(w.Py) < 1e-5f) w.Xp = w.Yp = 0;
+  };
+  Get_PxPyXpYp(nf, fx, fy, hf, 1.0f, face.Px, face.Py, face.Xp, face.Yp);
+  Get_PxPyXpYp(6, x + 1, y + 1, hb, 1.0f, back.Px, back.Py, back.Xp, back.Yp);
+  float bx[2] = {x[6], x[8]}, by[2] = {y[6], y[8]};
+  Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
+  clean(face), clean(back), clean(base);
+  if (!m_bZH_ShuiYaLi) face = back = ShuiLi();
+  if (!m_bZH_FuLi) base = ShuiLi();
+  return 1;
+}
+
+float CDTQ_JiSuan_HengZhong::ShuiPx() const { return m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px; }
+float CDTQ_JiSuan_HengZhong::ShuiPy() const { return m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py; }
+
 int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   if (!Get_JiSuanCanShu(m, m_fA, m_fW, m_fXw, m_fYw, m_fX6, m_fY6, m_fX8, m_fY8, m_fX2, m_fY2, m_fX3, m_fY3)) return 0;
   m_fB = m_fX6 - m_fX8;
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
   m_fW *= m_fFX_QiangZhong * m_bZH_QiangZhong;
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
+  if (Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi)) Murus_Out_ShuiLi(f, *this);
 
   // Fill on the shelf: between the upper back, the shelf and the vertical
   // through the shelf edge, up to the ground.
   const auto g = Murus_GroundLine(m, m->m_fB_Ding);
   std::vector<std::pair<float, float>> shelf{{g.front().first, g.front().second}, {m_fX2, m_fY2}, {m_fX3, m_fY3}};
   float cx, cy;
-  const float gTop = Murus_MeanGama(m, m->m_fH_Shang, false);
-  const float aT = Murus_SoilOver(g, shelf, cx, cy);
-  m_fW_Tu = gTop * aT, m_fX_Tu = cx, m_fY_Tu = cy;
+  std::vector<float> px, py;
+  const float aT = Murus_SoilOver(g, shelf, cx, cy, px, py);
+  // The fill below the back water weighs its buoyant weight.
+  const float level = m->IsJinShui() ? murus::ShuiWei_Nei(*m) : -1e6f;
+  m_fW_Tu = aT > 0 ? Murus_SoilWeight(px, py, Murus_MeanGama(m, m->m_fH_Shang, false),
+                                      Murus_MeanGama(m, m->m_fH_Shang, true), level, cx, cy)
+                   : 0;
+  m_fX_Tu = cx, m_fY_Tu = cy;
   if (f)
     fprintf_stored(f, "     衡重台上填料重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu,
                    m_fX_Tu, m_fY_Tu);
@@ -182,7 +216,8 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   const int k = m_nCurGK;
   const float mu = m->m_fJiDiMoCa;
   if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n    基底摩擦系数   = %.3f\n", mu);
-  const float G = m_fW + m_fW_Tu, Ey = m_fEy_S + m_fEy_XQ, Ex = m_fEx_S + m_fEx_XQ + m_fEs;
+  // Water lifts the wall and the back water drives it.
+  const float G = m_fW + m_fW_Tu - ShuiPy(), Ey = m_fEy_S + m_fEy_XQ, Ex = m_fEx_S + m_fEx_XQ + m_fEs - ShuiPx();
   float T, R;
   if (std::fabs(m->m_fJiDiPoLv) <= 1e-5f) {
     R = (G + Ey) * mu, T = Ex;
@@ -250,8 +285,10 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     fprintf_stored(f, "    相对于墙趾,下墙Ex的力臂   Zy3 = %.3f (m)\n", Zy3);
     fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
   }
-  const float Mr = Zw * m_fW + Zx * m_fEy_S + Zx3 * m_fEy_XQ + (m_fX_Tu - m_fX8) * m_fW_Tu;
-  const float Mo = Zy * m_fEx_S + Zy3 * m_fEx_XQ + m_fEs * (m_fYs - m_fY8);
+  float Mr = Zw * m_fW + Zx * m_fEy_S + Zx3 * m_fEy_XQ + (m_fX_Tu - m_fX8) * m_fW_Tu;
+  float Mo = Zy * m_fEx_S + Zy3 * m_fEx_XQ + m_fEs * (m_fYs - m_fY8);
+  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi})
+    for (const float v : {w->Px * (w->Yp - m_fY8), -w->Py * (w->Xp - m_fX8)}) (v > 0 ? Mr : Mo) += std::fabs(v);
   if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
   const float K0 = Mr / Floor5(Mo);
   m_bQingFu = K0 > m_fK0;
@@ -264,10 +301,11 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
 int CDTQ_JiSuan_HengZhong::Get_W_and_M(CDTQ_Base* mb, float& W, float& M) {
   auto* m = static_cast<CDTQ_HengZhong*>(mb);
   const float a = m_fX8, H = m->m_fH, H1 = m->m_fH_Shang;
-  W = m_fW + m_fEy_S + m_fEy_XQ + m_fW_Tu;
+  W = m_fW + m_fEy_S + m_fEy_XQ + m_fW_Tu - ShuiPy();
   M = (m_fXw - a) * m_fW + (m_fXEy_Shang - a) * m_fEy_S - (H - H1 + m_fZy_S) * m_fEx_S +
       (m_fB7 - m->m_fBeiPo_Xia * m_fZy_XQ) * m_fEy_XQ - m_fEx_XQ * m_fZy_XQ + (m_fX_Tu - a) * m_fW_Tu -
       m_fEs * (m_fYs - m_fY8);
+  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) M += w->Px * (w->Yp - m_fY8) - w->Py * (w->Xp - a);
   return 1;
 }
 
@@ -319,6 +357,13 @@ Cut CutBody(CDTQ_HengZhong* c) {
   return r;
 }
 }  // namespace
+
+float CDTQ_JiSuan_HengZhong::SectionWater(CDTQ_HengZhong* c, float ySec, float xEdge, float& N, float& M) {
+  ShuiLi face, back, base;
+  if (!Get_Force_Shui(c, face, back, base)) return 0;
+  for (const ShuiLi* w : {&face, &back}) N -= w->Py, M += w->Px * (w->Yp - ySec) - w->Py * (w->Xp - xEdge);
+  return face.Px + back.Px;
+}
 
 int CDTQ_JiSuan_HengZhong::JM_Common(int k, float B1, float e1, float Ns, float tau, FILE* f) {
   const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
@@ -377,7 +422,8 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
     if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
     if (!m_bZH_DiZhen) Es = 0;
   }
-  const float N = Ws + Ey, M = Zx * Ey + Zw * Ws - Zy1 * Ex1 - Es * (ys + H1);
+  float N = Ws + Ey, M = Zx * Ey + Zw * Ws - Zy1 * Ex1 - Es * (ys + H1);
+  const float wx = SectionWater(c, -H1, b.x8, N, M);
   if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
     m_strError.Format("上墙截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
     tell_error(1, m_strError.GetString());
@@ -387,7 +433,7 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
   m_fJM_Y[k] = H1, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
   if (f) fprintf_stored(f, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn);
   Write_B_e(1, f, nullptr, B1, e1);
-  JM_Common(k, B1, e1, N, (Ex1 + Es - N * fm) / B1, f);
+  JM_Common(k, B1, e1, N, (Ex1 + Es - wx - N * fm) / B1, f);
   // The oblique plane of least resistance through the face-side edge.
   if (f) fprintf_stored(f, "    斜截面剪应力检算:\n");
   const float af = std::atan(c->m_fMianPo), ta = std::tan(af), G0 = 0.5f * c->m_fQiTi_Gama * B1 * B1;
@@ -434,9 +480,9 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
     if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
     if (!m_bZH_DiZhen) Es = 0;
   }
-  const float N = Ws + m_fEy_S + m_fEy_XQ + m_fW_Tu;
-  const float M = Zw * Ws + Zx * m_fEy_S - Zy1 * m_fEx_S + Zx3 * m_fEy_XQ - Zy3 * m_fEx_XQ + Ztu * m_fW_Tu -
-                  Es * (ys + depth);
+  float N = Ws + m_fEy_S + m_fEy_XQ + m_fW_Tu;
+  float M = Zw * Ws + Zx * m_fEy_S - Zy1 * m_fEx_S + Zx3 * m_fEy_XQ - Zy3 * m_fEx_XQ + Ztu * m_fW_Tu - Es * (ys + depth);
+  const float wx = SectionWater(c, -depth, b.x8, N, M);
   if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
     m_strError.Format("验算截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
     tell_error(1, m_strError.GetString());
@@ -449,7 +495,7 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
     fprintf_stored(f, "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn);
   }
   Write_B_e(1, f, nullptr, B1, e1);
-  JM_Common(k, B1, e1, N, (m_fEx_S + m_fEx_XQ + Es - N * fm) / B1, f);
+  JM_Common(k, B1, e1, N, (m_fEx_S + m_fEx_XQ + Es - wx - N * fm) / B1, f);
   m_bJM[k] = m_bJM_PianXin[k] && m_bJM_Ya[k] && m_bJM_La[k] && m_bJM_Jian[k];
   m_bZuHe_JM[z][k] = m_bJM[k];
   return m_bJM[k];
@@ -465,7 +511,9 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
   // calculated without their forces.
   const char* refused = nullptr;
   if (base->m_nTuYaLiFangFa == 0) refused = "衡重式挡土墙：库仑土压力计算尚未提供，请选用朗肯或静止土压力。";
-  else if (base->IsJinShui()) refused = "衡重式挡土墙：浸水挡土墙的计算尚未提供。";
+  else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
+    refused = "衡重式挡土墙：水位高于墙顶的计算尚未提供。";
+  else if (base->IsJinShui() && base->m_fBeiPo_Xia > 0) refused = "衡重式挡土墙：下墙仰斜时浸水的计算尚未提供。";
   else if (base->m_nJiChuLeiXing != 0)
     refused = "衡重式挡土墙：该墙下基础形式的计算尚未提供。";
   else if (base->m_bTuSun) refused = "衡重式挡土墙：凸榫的计算尚未提供。";

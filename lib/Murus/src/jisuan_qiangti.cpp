@@ -402,15 +402,18 @@ void CDTQ_JiSuan_QiangTi::Shui_Di(float* x, float* y, float hf, float hb, float 
   if (std::fabs(u.Px) < 1e-5f && std::fabs(u.Py) < 1e-5f) u.Xp = u.Yp = 0;
 }
 
+void Murus_Out_ShuiLi(FILE* f, const CDTQ_JiSuan& j) {
+  if (!f) return;
+  fprintf_stored(f, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
+  fprintf_stored(f, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
+  const CDTQ_JiSuan::ShuiLi* rows[3] = {&j.m_ShuiMian, &j.m_ShuiBei, &j.m_ShuiDi};
+  const char* names[3] = {"      墙面坡侧:   ", "      墙背坡侧:   ", "      墙 底 面:   "};
+  for (int i = 0; i < 3; ++i)
+    fprintf_stored(f, "%s%10.2f %10.2f %10.2f %10.2f \n", names[i], rows[i]->Px, rows[i]->Py, rows[i]->Xp, rows[i]->Yp);
+}
+
 void CDTQ_JiSuan_QiangTi::Out_Shui(FILE* f) {
-  if (f) {
-    fprintf_stored(f, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
-    fprintf_stored(f, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
-    const ShuiLi* rows[3] = {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi};
-    const char* names[3] = {"      墙面坡侧:   ", "      墙背坡侧:   ", "      墙 底 面:   "};
-    for (int i = 0; i < 3; ++i)
-      fprintf_stored(f, "%s%10.2f %10.2f %10.2f %10.2f \n", names[i], rows[i]->Px, rows[i]->Py, rows[i]->Xp, rows[i]->Yp);
-  }
+  Murus_Out_ShuiLi(f, *this);
   // A combination without water pressure or uplift drops that row.
   if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = ShuiLi();
   if (!m_bZH_FuLi) m_ShuiDi = ShuiLi();

@@ -92,24 +92,12 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
   float cx, cy;
   std::vector<float> px, py;
   const float a = Murus_SoilOver(g, {g.front(), {m_fX2, m_fY2}, {m_fX3, m_fY3}}, cx, cy, px, py);
-  const float gd = Murus_MeanGama(m, m->m_fH_Shang, false);
-  float Wt = a * gd, mx = Wt * cx, my = Wt * cy;
   // The fill below the back water weighs its buoyant weight.
-  if (m->IsJinShui() && px.size() >= 3) {
-    const MurusLine w = Murus_PolyBelow(px, py, murus::ShuiWei_Nei(*m));
-    if (w.size() >= 3) {
-      std::vector<float> wx, wy;
-      for (const auto& q : w) wx.push_back(q.first), wy.push_back(q.second);
-      const float aw = std::fabs(area_poli(static_cast<int>(wx.size()), wx.data(), wy.data()));
-      if (aw > 1e-6f) {
-        float wcx, wcy;
-        centroid_poli(static_cast<int>(wx.size()), wx.data(), wy.data(), wcx, wcy);
-        const float d = (gd - Murus_MeanGama(m, m->m_fH_Shang, true)) * aw;
-        Wt -= d, mx -= d * wcx, my -= d * wcy;
-      }
-    }
-  }
-  m_fW_Tu = std::max(Wt, 1e-5f), m_fX_Tu = Wt > 1e-5f ? mx / Wt : cx, m_fY_Tu = Wt > 1e-5f ? my / Wt : cy;
+  const float level = m->IsJinShui() ? murus::ShuiWei_Nei(*m) : -1e6f;
+  const float Wt = a > 0 ? Murus_SoilWeight(px, py, Murus_MeanGama(m, m->m_fH_Shang, false),
+                                            Murus_MeanGama(m, m->m_fH_Shang, true), level, cx, cy)
+                         : 0;
+  m_fW_Tu = std::max(Wt, 1e-5f), m_fX_Tu = cx, m_fY_Tu = cy;
   if (f)
     fprintf_stored(f, "     卸荷板上填料重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu, m_fX_Tu,
                    m_fY_Tu);

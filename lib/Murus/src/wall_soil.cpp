@@ -82,3 +82,29 @@ MurusLine Murus_PolyBelow(const std::vector<float>& x, const std::vector<float>&
   }
   return out;
 }
+
+float Murus_SoilWeight(const std::vector<float>& x, const std::vector<float>& y, float gd, float gf, float level,
+                       float& cx, float& cy) {
+  cx = cy = 0;
+  const int n = static_cast<int>(std::min(x.size(), y.size()));
+  if (n < 3) return 0;
+  std::vector<float> px(x.begin(), x.begin() + n), py(y.begin(), y.begin() + n);
+  const float a = std::fabs(area_poli(n, px.data(), py.data()));
+  if (a < 1e-8f) return 0;
+  centroid_poli(n, px.data(), py.data(), cx, cy);
+  float W = a * gd, mx = W * cx, my = W * cy;
+  const MurusLine w = Murus_PolyBelow(x, y, level);
+  if (w.size() >= 3) {
+    std::vector<float> wx, wy;
+    for (const auto& q : w) wx.push_back(q.first), wy.push_back(q.second);
+    const float aw = std::fabs(area_poli(static_cast<int>(wx.size()), wx.data(), wy.data()));
+    if (aw > 1e-6f) {
+      float wcx, wcy;
+      centroid_poli(static_cast<int>(wx.size()), wx.data(), wy.data(), wcx, wcy);
+      const float d = (gd - gf) * aw;
+      W -= d, mx -= d * wcx, my -= d * wcy;
+    }
+  }
+  if (std::fabs(W) > 1e-6f) cx = mx / W, cy = my / W;
+  return W;
+}

@@ -117,7 +117,7 @@ TEST(BalanceWeightStatics, RoutesNotCarriedAreRefusedNotMiscalculated) {
   CDTQ_HengZhong coulomb = Model(Wall{});
   coulomb.m_nTuYaLiFangFa = 0;
   CDTQ_HengZhong wet = Model(Wall{});
-  wet.m_nHuanJing = 1;
+  wet.m_nHuanJing = 1, wet.m_fQiangDingBiaoGao = 0, wet.m_fShuiWei_Nei = 0.5f;  // water above the top
   CDTQ_HengZhong slab = Model(Wall{});
   slab.m_nJiChuLeiXing = 1;
   for (const CDTQ_HengZhong* w : {&coulomb, &wet, &slab}) {
@@ -316,4 +316,23 @@ TEST(BalanceWeightStatics, SeismicForceOfWallAndShelfFillByHand) {
   EXPECT_NEAR(j.m_fEs, Es, 2e-3 * Es);
   EXPECT_NEAR(j.m_fYs, ys, 1e-3);
   EXPECT_NEAR(j.m_fT[1], j.m_fEx_S + j.m_fEx_XQ + Es, 2e-3 * j.m_fT[1]);
+}
+
+TEST(BalanceWeightStatics, WaterBehindDrivesTheWallAndLiftsItsBase) {
+  wall_test::WorkFolder work;
+  const Wall d;
+  CDTQ_HengZhong w = Model(d);
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -3, w.m_fShuiWei_Wai = -6, w.m_fFuLiXiShu = 1;
+  w.m_fTianTu_GamaF = 10;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  // 3 m of back water on the broken back, nothing in front, uplift from 30 kPa at the heel to 0.
+  EXPECT_NEAR(j.m_ShuiBei.Px, -0.5 * 10 * 3 * 3, 0.01);
+  EXPECT_NEAR(j.m_ShuiMian.Px, 0, 1e-4);
+  const Hand h(d);
+  EXPECT_NEAR(j.m_ShuiDi.Py, 0.5 * 30 * h.B, 0.05);
+  // The shelf fill (2.5 m high) stays above the water: its full weight rests on the shelf.
+  EXPECT_NEAR(j.m_fW_Tu, h.Wtu, 1e-2 * h.Wtu);
+  EXPECT_NEAR(j.m_fT[0], j.m_fEx_S + j.m_fEx_XQ + 45, 0.05);
+  EXPECT_NEAR(j.m_fR[0], d.mu * (j.m_fW + j.m_fW_Tu + j.m_fEy_S + j.m_fEy_XQ - j.m_ShuiDi.Py - j.m_ShuiBei.Py), 0.05);
 }

@@ -18,6 +18,10 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int Get_JiSuanCanShu(CDTQ_HengZhong* m, float& A, float& W, float& xw, float& yw, float& x6, float& y6, float& x8,
                        float& y8, float& x2, float& y2, float& x3, float& y3);
   int LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f);
+  // Water on the face, the back and under the base of a (cut) model; 0 off a submerged site.
+  int Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiLi& back, ShuiLi& base);
+  float ShuiPx() const;
+  float ShuiPy() const;
   int Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f);
   int HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f);
   int QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f);
@@ -69,5 +73,7 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int m_bZuHe_JM[kMaxGK][kMaxJM] = {};
 
  private:
+  // Water on the faces of a cut copy into N and M about the section's outer edge; the horizontal sum.
+  float SectionWater(CDTQ_HengZhong* c, float ySec, float xEdge, float& N, float& M);
   int JM_Common(int k, float B1, float e1, float Ns, float tau, FILE* f);
 };

@@ -18,6 +18,9 @@ int Murus_ChengZai_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, float sToe,
 float Murus_DiZhenLi(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float xtu, float ytu, float Ht, float& xs,
                      float& ys);
 
+// The water rows (face, back, base) of the combination into the book.
+void Murus_Out_ShuiLi(FILE* f, const CDTQ_JiSuan& j);
+
 class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
  public:
   // ---- forces of the current combination, levers about the toe

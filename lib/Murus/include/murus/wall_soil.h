@@ -24,3 +24,6 @@ float Murus_SoilOver(const MurusLine& g, const MurusLine& bottom, float& cx, flo
 float Murus_MeanGama(const CDTQ_Base* m, float depth, bool buoyant);
 // The part of a polygon below the level y = w.
 MurusLine Murus_PolyBelow(const std::vector<float>& x, const std::vector<float>& y, float w);
+// Weight of the soil body (outline x, y) of unit weight gd above the level and gf below it; its centroid.
+float Murus_SoilWeight(const std::vector<float>& x, const std::vector<float>& y, float gd, float gf, float level,
+                       float& cx, float& cy);
