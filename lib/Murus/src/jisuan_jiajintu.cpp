@@ -371,6 +371,27 @@ int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
   if (!Get_JiSuanCanShu(m)) return 0;
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
   if (!m_bZH_QiangZhong) m_fW = 0;
+  m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
+  if (m->IsJinShui()) {
+    float x[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4], y[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4];
+    const int n = m->GetQiangJiaoDian(x, y);
+    const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
+    auto clean = [](ShuiLi& w) {
+      if (std::fabs(w.Px) < 1e-5f && std::fabs(w.Py) < 1e-5f) w.Xp = w.Yp = 0;
+    };
+    float fx[2] = {0, 0}, fy[2] = {-m->m_fH, 0};
+    ShuiLi& a = m_ShuiMian;
+    Get_PxPyXpYp(2, fx, fy, hf, 1.0f, a.Px, a.Py, a.Xp, a.Yp);
+    ShuiLi& b = m_ShuiBei;
+    Get_PxPyXpYp(n - 2, x + 1, y + 1, hb, 1.0f, b.Px, b.Py, b.Xp, b.Yp);
+    float bx[2] = {x[n - 2], x[n - 1]}, by[2] = {y[n - 2], y[n - 1]};
+    ShuiLi& u = m_ShuiDi;
+    Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, u.Px, u.Py, u.Xp, u.Yp);
+    clean(a), clean(b), clean(u);
+    Murus_Out_ShuiLi(f, *this);
+    if (!m_bZH_ShuiYaLi) a = b = ShuiLi();
+    if (!m_bZH_FuLi) u = ShuiLi();
+  }
   float A, Aw, xc, yc, xw, yw;
   m_fW_Tu = m_fX_Tu = m_fY_Tu = 0;
   if (Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, m_fB, 0, -1.5707964f, 0, A, Aw, xc, yc, xw, yw) &&
@@ -421,12 +442,15 @@ int CDTQ_JiSuan_JiaJinTu::Cal_TuYaLi_JJT(int code, float xb, CDTQ_JiaJinTu* m, F
   return 1;
 }
 
+float CDTQ_JiSuan_JiaJinTu::ShuiPx() const { return m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px; }
+float CDTQ_JiSuan_JiaJinTu::ShuiPy() const { return m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py; }
+
 int CDTQ_JiSuan_JiaJinTu::HuaYi_YanSuan(CDTQ_JiaJinTu* m) {
   FILE* f = m_pBook;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float mu = m->m_fJiDiMoCa;
   if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n    基底摩擦系数   = %.3f\n", mu);
-  const float R = std::max(0.0f, mu * (m_fW + m_fEy + m_fW_Tu)), T = m_fEx + m_fEs;
+  const float R = std::max(0.0f, mu * (m_fW + m_fEy + m_fW_Tu - ShuiPy())), T = m_fEx + m_fEs - ShuiPx();
   const float ER = mu * (1.1f * (m_fW + m_fW_Tu) + m_fFX_TuYaLi * m_fEy);
   const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs;
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
@@ -463,7 +487,10 @@ int CDTQ_JiSuan_JiaJinTu::QingFu_YanSuan(CDTQ_JiaJinTu* m) {
     fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
   }
   const float zs = m_fYs + m->m_fH;  // height of the seismic force above the toe
-  const float Mr = Zw * m_fW + B * m_fEy + m_fX_Tu * m_fW_Tu, Mo = m_fEx * m_fZy + m_fEs * zs;
+  float Mr = Zw * m_fW + B * m_fEy + m_fX_Tu * m_fW_Tu, Mo = m_fEx * m_fZy + m_fEs * zs;
+  // Each water component on the side its moment turns the body (toe at (0, -H)).
+  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi})
+    for (const float v : {w->Px * (w->Yp + m->m_fH), -w->Py * w->Xp}) (v > 0 ? Mr : Mo) += std::fabs(v);
   const float ER = 0.8f * (Zw * m_fW + m_fX_Tu * m_fW_Tu) + m_fFX_TuYaLi * B * m_fEy;
   const float ET = m_fFX_TuYaLi * m_fEx * m_fZy + m_fFX_DiZhen * m_fEs * zs;
   if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
@@ -485,8 +512,9 @@ int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float B = m_fB;
   if (f) fprintf_stored(f, "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
-  const float M = m_fX_Tu * m_fW_Tu + B * m_fEy + m_fXw * m_fW - m_fEx * m_fZy - m_fEs * (m_fYs + m->m_fH);
-  const float N = m_fW + m_fEy + m_fW_Tu;
+  float M = m_fX_Tu * m_fW_Tu + B * m_fEy + m_fXw * m_fW - m_fEx * m_fZy - m_fEs * (m_fYs + m->m_fH);
+  const float N = m_fW + m_fEy + m_fW_Tu - ShuiPy();
+  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) M += w->Px * (w->Yp + m->m_fH) - w->Py * w->Xp;
   if (!(N > 1e-5f) || !(B > 1e-5f)) {
     m_strError.Format("加筋体底面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);
     tell_error(1, m_strError.GetString());
@@ -530,7 +558,8 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
   const char* refused = nullptr;
   if (!base->IsValidate() || !(base->m_fH > 0.001f) || base->GetJinDaiNum() < 1)
     refused = "加筋土挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (base->IsJinShui()) refused = "加筋土挡土墙：浸水挡土墙的计算尚未提供。";
+  else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
+    refused = "加筋土挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->m_nNeiBuFangFa != 0) refused = "加筋土挡土墙：楔体平衡分析法尚未提供，请选用应力分析法。";
   else if (base->m_nJiChuLeiXing != 0) refused = "加筋土挡土墙：该墙下基础形式的计算尚未提供。";
   else if (base->m_bZTWD) refused = "加筋土挡土墙：整体稳定验算尚未提供。";

@@ -188,7 +188,7 @@ TEST(ReinforcedEarthExternal, RoutesNotCarriedAreRefused) {
     const char* what;
     void (*spoil)(CDTQ_JiaJinTu&);
   } cases[] = {
-      {"submerged", [](CDTQ_JiaJinTu& w) { w.m_nHuanJing = 1; }},
+      {"water above the top", [](CDTQ_JiaJinTu& w) { w.m_nHuanJing = 1, w.m_fShuiWei_Nei = 0.5f; }},
       {"wedge method", [](CDTQ_JiaJinTu& w) { w.m_nNeiBuFangFa = 1; }},
       {"overall stability", [](CDTQ_JiaJinTu& w) { w.m_bZTWD = 1; }},
       {"no height", [](CDTQ_JiaJinTu& w) { w.m_fH = 0; }},
@@ -231,4 +231,19 @@ TEST(ReinforcedEarthExternal, SeismicForceOfTheBodyAddsToTheSlidingForce) {
   ASSERT_EQ(j.m_nGK, 2);
   EXPECT_GT(j.m_fEs, 0);
   EXPECT_NEAR(j.m_fT[1], j.m_fEx + j.m_fEs, 1e-3 * j.m_fT[1]);
+}
+
+TEST(ReinforcedEarthExternal, WaterBehindTheBodyAndUnderItsBase) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu w = Model();
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -4.2f, w.m_fShuiWei_Wai = -8.2f, w.m_fFuLiXiShu = 1;
+  CDTQ_JiSuan_JiaJinTu j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  EXPECT_NEAR(j.m_ShuiBei.Px, -0.5 * 10 * 4 * 4, 0.01);
+  EXPECT_NEAR(j.m_ShuiDi.Py, 0.5 * 40 * 4, 0.05);  // 40 kPa under the heel 4 m from the facing
+  EXPECT_NEAR(j.m_fT[0], j.m_fEx + 80, 0.05);
+  // Strips below the water table weigh the buoyant fill.
+  float b, L, Le, sv, sh, T, Tc, Tp, R1, R2;
+  ASSERT_EQ(j.Get_JinDaiCanShu1(&w, 14, b, L, Le, sv, sh, T, Tc, Tp, R1, R2), 1);  // z = 6 m
+  EXPECT_NEAR(sv, 4.2 * 20 + 1.8 * w.m_fGama_JiaJin_Fu, 1e-3);
 }

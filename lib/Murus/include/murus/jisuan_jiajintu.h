@@ -33,6 +33,9 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   int LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f);
   // Earth pressure on the vertical through x = xb (B: the back of the reinforced body).
   int Cal_TuYaLi_JJT(int code, float xb, CDTQ_JiaJinTu* m, FILE* f);
+  // Sums of the water rows (face, back, base), x toward the fill and y up.
+  float ShuiPx() const;
+  float ShuiPy() const;
   int HuaYi_YanSuan(CDTQ_JiaJinTu* m);
   int QingFu_YanSuan(CDTQ_JiaJinTu* m);
   int DiJi_YanSuan(CDTQ_JiaJinTu* m);
