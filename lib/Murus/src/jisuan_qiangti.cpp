@@ -364,7 +364,8 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
   }
   YanSuan_TuSun_QiangDu(f, sp, HT, BT, m->m_fTuSun_LaYingLi, m->m_fTuSun_JianYingLi);
   const float R = std::max(0.0f, (sh + sk) / 2 * b1 * mu + HT * sp), T = m_fEx + m_fEs - ShuiPx();
-  const float ER = (sh + sk) * 0.55f * b1 * mu + 0.3f * HT * sp, ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs;
+  const float ER = (sh + sk) * 0.55f * b1 * mu + 0.3f * HT * sp;
+  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - m_fFX_ShuiYaLi * (m_ShuiMian.Px + m_ShuiBei.Px);
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   float Kc = R / NotTiny(T);
   int ok;

@@ -230,6 +230,8 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f) {
 
 int CDTQ_JiSuan_XieHeBan::HuaYi_YanSuan(CDTQ_XieHeBan* m) {
   if (m_pBook) fprintf_stored(m_pBook, "\n(一) 滑动稳定性验算\n");
+  // A given key decides the sliding whatever the base slope.
+  if (m->m_bTuSun) return HuaYi_TuSun(m, m->m_fJiDiMoCa);
   const float drop = m_fYt - m_fY8;
   return HuaYi_QingXie(m, m->m_fJiDiMoCa, m->m_fDiJiMoCa2, m->m_fJiDiPoLv, m_fB * 0.5f * drop * m->m_fDiJi_Gama);
 }
@@ -254,7 +256,7 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
     refused = "卸荷板式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->m_bFenCengTianTu) refused = "卸荷板式挡土墙：分层填土的计算尚未提供。";
   else if (base->m_nJiChuLeiXing != 0) refused = "卸荷板式挡土墙：该墙下基础形式的计算尚未提供。";
-  else if (base->m_bTuSun) refused = "卸荷板式挡土墙：凸榫的计算尚未提供。";
+  else if (base->m_bTuSun && base->m_nTuSunSheJi) refused = "卸荷板式挡土墙：凸榫设计尚未提供，请给定凸榫尺寸。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "卸荷板式挡土墙：附加力的计算尚未提供。";
   else if (base->m_bZTWD) refused = "卸荷板式挡土墙：整体稳定验算尚未提供。";
   else if (base->m_nJiSuanMuBiao == 1) refused = "卸荷板式挡土墙：自动设计尚未提供。";

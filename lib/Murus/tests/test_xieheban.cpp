@@ -138,3 +138,19 @@ TEST(ReliefShelf, WaterBehindLightensTheShelfFillAndDrivesTheWall) {
   EXPECT_NEAR(j.m_ShuiBei.Px, -0.5 * 10 * 8 * 8, 0.05);  // back water 8 m deep, whatever the broken back
   EXPECT_NEAR(j.m_fT[0], j.m_fEx_GK[0] + 320, 0.1);
 }
+
+TEST(ReliefShelf, AGivenShearKeyRaisesTheSlidingResistance) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Model();
+  // A wider wall whose lower back leans back a little, the key 1 m behind the toe.
+  w.m_fB_Ding = 1.5f, w.m_fBeiPo_Xia = 0.1f;
+  CDTQ_XieHeBan bare = w;
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.6f, w.m_fTuSun_HT = 0.6f;
+  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  CDTQ_JiSuan_XieHeBan keyed, plain;
+  ASSERT_EQ(keyed.JiSuan(w), 1) << keyed.m_strError.GetString();
+  ASSERT_EQ(plain.JiSuan(bare), 1);
+  ASSERT_LT(std::fabs(keyed.m_fPianXinJu[0]), keyed.m_fB / 2);
+  EXPECT_GT(keyed.m_fTuSun_pp, 0);
+  EXPECT_GT(keyed.m_fKc_GK[0], plain.m_fKc_GK[0]);
+}
