@@ -218,8 +218,21 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n    基底摩擦系数   = %.3f\n", mu);
   // Water lifts the wall and the back water drives it.
   const float G = m_fW + m_fW_Tu - ShuiPy(), Ey = m_fEy_S + m_fEy_XQ, Ex = m_fEx_S + m_fEx_XQ + m_fEs - ShuiPx();
-  float T, R;
-  if (std::fabs(m->m_fJiDiPoLv) <= 1e-5f) {
+  float T = Ex, R = 0;
+  bool keyed = false;
+  m_bTuSunQiangDu_OK = 1;
+  if (m->m_bTuSun) {
+    // A given key under the base: the passive wedge in front of it and the friction behind it.
+    float N, M, Rd, sp;
+    Get_W_and_M(m, N, M);
+    if (f) fprintf_stored(f, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
+    const int acts = Murus_TuSun(*this, m, f, N, M, m_fX6 - m_fX8, mu, R, Rd, sp);
+    if (acts < 0) return 0;
+    keyed = acts > 0, m_fTuSun_pp = sp;
+    if (!keyed) m->m_bTuSun = 0;
+  }
+  if (keyed) {
+  } else if (std::fabs(m->m_fJiDiPoLv) <= 1e-5f) {
     R = (G + Ey) * mu, T = Ex;
   } else {
     // An inclined base: forces normal to and along it.
@@ -245,8 +258,9 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
   }
   m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc;
+  m_bHuaYi = m_bHuaYi && m_bTuSunQiangDu_OK;
   m_bHuaYi2 = 1;
-  if (std::fabs(m->m_fJiDiPoLv) > 1e-5f) {
+  if (!keyed && std::fabs(m->m_fJiDiPoLv) > 1e-5f) {
     // An inclined base can take the wedge of foundation soil down to the level of the toe with it.
     const float dx = std::fabs(m_fX6 - m_fX8), dy = std::fabs(m_fY8 - m_fY6), f2 = m->m_fDiJiMoCa2;
     const float N2 = G + Ey, Ws = dx * dy / 2 * m->m_fDiJi_Gama;
@@ -516,7 +530,7 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
   else if (base->IsJinShui() && base->m_fBeiPo_Xia > 0) refused = "衡重式挡土墙：下墙仰斜时浸水的计算尚未提供。";
   else if (base->m_nJiChuLeiXing != 0)
     refused = "衡重式挡土墙：该墙下基础形式的计算尚未提供。";
-  else if (base->m_bTuSun) refused = "衡重式挡土墙：凸榫的计算尚未提供。";
+  else if (base->m_bTuSun && base->m_nTuSunSheJi) refused = "衡重式挡土墙：凸榫设计尚未提供，请给定凸榫尺寸。";
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);

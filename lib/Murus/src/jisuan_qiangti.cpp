@@ -337,7 +337,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   float N, M;
   Get_NM(N, M);
-  const float B = m_fB, BT1 = m->m_fTuSun_BT1, BT = m->m_fTuSun_BT, HT = m->m_fTuSun_HT;
+  const float B = m_fB;
   if (f) {
     fprintf_stored(f, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
     fprintf_stored(f, "    基础底面宽度   B  = %.3f (m)\n    墙身重力的力臂 Zw = %.3f (m)\n", B, m_fXw - m_fXt);
@@ -345,26 +345,14 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
     fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
     fprintf_stored(f, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", M / NotTiny(N));
   }
-  float st, sh, sk, b1, b2;
-  if (!Get_JiDi_sigma123(N, M, B, BT1, st, sh, sk, b1, b2)) return 0;
-  const float e = B / 2 - M / N;
-  if (!(std::fabs(sk) >= 1e-5f || e <= 0)) {
-    // The redistributed base pressure does not reach the key: it holds nothing.
-    if (f)
-      fprintf_stored(f, "    因为基底应力重分布之后，其分布范围完全在凸榫左侧，凸榫不起作用。\n    按无凸榫情况计算抗滑移。\n");
+  float R, ER, sp;
+  const int acts = Murus_TuSun(*this, m, f, N, M, B, mu, R, ER, sp);
+  if (acts < 0) return 0;
+  if (!acts) {
     m->m_bTuSun = 0;
     return HuaYi_Common(m, mu);
   }
-  const float fai = m->m_fDiJi_Fai * kPi / 180, Kp = std::pow(std::tan(kPi / 4 + fai / 2), 2.0f);
-  const float r = std::fabs(st) < 1e-5f && sk > 0 ? b2 / std::max(BT1, 1e-5f) : 1.0f;
-  const float sp = (st + sk) / 2 * r * Kp * m->m_fTuSun_Kp;
-  if (f) {
-    fprintf_stored(f, "    基础底压应力: 墙趾=%.3f  凸榫前沿=%.3f 墙踵=%.3f(kPa)\n", st, sk, sh);
-    fprintf_stored(f, "    凸榫前沿被动土压应力=%.3f(kPa)\n", sp);
-  }
-  YanSuan_TuSun_QiangDu(f, sp, HT, BT, m->m_fTuSun_LaYingLi, m->m_fTuSun_JianYingLi);
-  const float R = std::max(0.0f, (sh + sk) / 2 * b1 * mu + HT * sp), T = m_fEx + m_fEs - ShuiPx();
-  const float ER = (sh + sk) * 0.55f * b1 * mu + 0.3f * HT * sp;
+  const float T = m_fEx + m_fEs - ShuiPx();
   const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - m_fFX_ShuiYaLi * (m_ShuiMian.Px + m_ShuiBei.Px);
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   float Kc = R / NotTiny(T);
@@ -418,4 +406,30 @@ void CDTQ_JiSuan_QiangTi::Out_Shui(FILE* f) {
   // A combination without water pressure or uplift drops that row.
   if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = ShuiLi();
   if (!m_bZH_FuLi) m_ShuiDi = ShuiLi();
+}
+
+int Murus_TuSun(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, float N, float M, float B, float mu, float& R, float& Rd,
+                float& sp) {
+  R = Rd = sp = 0;
+  const float BT1 = m->m_fTuSun_BT1, BT = m->m_fTuSun_BT, HT = m->m_fTuSun_HT;
+  float st, sh, sk, b1, b2;
+  if (!j.Get_JiDi_sigma123(N, M, B, BT1, st, sh, sk, b1, b2)) return -1;
+  const float e = B / 2 - M / N;
+  if (!(std::fabs(sk) >= 1e-5f || e <= 0)) {
+    // The redistributed base pressure does not reach the key: it holds nothing.
+    if (f)
+      fprintf_stored(f, "    因为基底应力重分布之后，其分布范围完全在凸榫左侧，凸榫不起作用。\n    按无凸榫情况计算抗滑移。\n");
+    return 0;
+  }
+  const float fai = m->m_fDiJi_Fai * kPi / 180, Kp = std::pow(std::tan(kPi / 4 + fai / 2), 2.0f);
+  const float r = std::fabs(st) < 1e-5f && sk > 0 ? b2 / std::max(BT1, 1e-5f) : 1.0f;
+  sp = (st + sk) / 2 * r * Kp * m->m_fTuSun_Kp;
+  if (f) {
+    fprintf_stored(f, "    基础底压应力: 墙趾=%.3f  凸榫前沿=%.3f 墙踵=%.3f(kPa)\n", st, sk, sh);
+    fprintf_stored(f, "    凸榫前沿被动土压应力=%.3f(kPa)\n", sp);
+  }
+  j.YanSuan_TuSun_QiangDu(f, sp, HT, BT, m->m_fTuSun_LaYingLi, m->m_fTuSun_JianYingLi);
+  R = std::max(0.0f, (sh + sk) / 2 * b1 * mu + HT * sp);
+  Rd = (sh + sk) * 0.55f * b1 * mu + 0.3f * HT * sp;
+  return 1;
 }

@@ -336,3 +336,17 @@ TEST(BalanceWeightStatics, WaterBehindDrivesTheWallAndLiftsItsBase) {
   EXPECT_NEAR(j.m_fT[0], j.m_fEx_S + j.m_fEx_XQ + 45, 0.05);
   EXPECT_NEAR(j.m_fR[0], d.mu * (j.m_fW + j.m_fW_Tu + j.m_fEy_S + j.m_fEy_XQ - j.m_ShuiDi.Py - j.m_ShuiBei.Py), 0.05);
 }
+
+TEST(BalanceWeightStatics, AGivenShearKeyRaisesTheSlidingResistance) {
+  wall_test::WorkFolder work;
+  // A broad-shelved wall whose resultant stays within its base.
+  CDTQ_HengZhong w = Model(Wall{8, 3.2f, 1.2f, 2.4f, -0.1f, 22, 19, 35, 0.4f});
+  CDTQ_HengZhong bare = w;
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 0.5f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
+  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  CDTQ_JiSuan_HengZhong keyed, plain;
+  ASSERT_EQ(keyed.JiSuan(w), 1) << keyed.m_strError.GetString();
+  ASSERT_EQ(plain.JiSuan(bare), 1);
+  EXPECT_GT(keyed.m_fTuSun_pp, 0);
+  EXPECT_GT(keyed.m_fKc_GK[0], plain.m_fKc_GK[0]);
+}

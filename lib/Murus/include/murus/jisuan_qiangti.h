@@ -18,6 +18,12 @@ int Murus_ChengZai_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, float sToe,
 float Murus_DiZhenLi(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float xtu, float ytu, float Ht, float& xs,
                      float& ys);
 
+// A shear key under a base of width B for N and M about the toe: the resistance R (Rd for the
+// stability equation) and the passive pressure sp in front of the key; 1 when the key acts, 0 when
+// the base pressure does not reach it, -1 without a compressive force. The key's strength is checked.
+int Murus_TuSun(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, float N, float M, float B, float mu, float& R, float& Rd,
+                float& sp);
+
 // The water rows (face, back, base) of the combination into the book.
 void Murus_Out_ShuiLi(FILE* f, const CDTQ_JiSuan& j);
 
