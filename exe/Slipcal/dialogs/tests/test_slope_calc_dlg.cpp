@@ -1,0 +1,281 @@
+// The calculation window on its own: the tab set that follows the options,
+// the data-file commands with the item's pore-pressure field, the closing
+// commands, and a calculation that is refused or fails leaving the previous
+// results as they were.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <functional>
+
+#include "calc/SlipcalCalc.h"
+#include "dialogs/SlopeCalcDlg.h"
+#include "drawkit3d/chang.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "model/SlipcalDengHou.h"
+#include "model/SlipcalFuZa.h"
+#include "model/SlipcalQingXie.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+using suite_test::WriteFile;
+namespace fs = std::filesystem;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+// A pore-pressure field of two triangles in the seepage program's text form.
+const char kField[] =
+    "4,2\n0.000000,0.000000,10.000000,0.000000,0.000000\n1.000000,0.000000,12.000000,1.000000,0.000000\n"
+    "1.000000,1.000000,15.000000,1.000000,1.000000\n0.000000,1.000000,13.000000,0.000000,1.000000\n1,2,3\n1,3,4\n";
+
+class SlopeCalcWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldBoxes = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+    oldSink = SetJsMessageSink([this](JsMessageEvent e, const JsMessage& m) {
+      if (e == JsMessageEvent::Line) told.push_back(S(m.text));
+    });
+    G_strWorkPath = work.Folder().c_str();
+  }
+  void TearDown() override {
+    SetModalHook(nullptr);
+    SetMessageBoxHandler(oldBoxes);
+    SetJsMessageSink(oldSink);
+  }
+  // Runs the window on the data; `act` works in it while it is open.
+  int Run(CSlipcalData& d, const std::function<void(CSlopeCalcDlg&)>& act) {
+    SetModalHook([&](CDialog& dlg) {
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      act(*w);
+      return w->IsEnded() ? w->GetModalResult() : static_cast<int>(IDCANCEL);
+    });
+    const int r = RunSlopeCalcDialog(d, SlopeKindOf(d), nullptr);
+    SetModalHook(nullptr);
+    return r;
+  }
+  bool Told(const std::string& part) const {
+    for (const std::string& t : told)
+      if (t.find(part) != std::string::npos) return true;
+    return false;
+  }
+  TempDir work{"slipcal_window"};
+  std::vector<std::string> boxes, told;
+  MessageBoxHandler oldBoxes;
+  JsMessageSink oldSink;
+};
+
+TEST_F(SlopeCalcWindow, TabsFollowTheTargetAndTheSlipSurface) {
+  const std::vector<std::string> five = {"基本", "坡面", "土层", "水面", "加筋"};
+  std::vector<std::string> six = five;
+  six.push_back("滑面");
+  const struct {
+    int kind, target, shape, polylineTarget;
+    bool slipTab;
+  } rows[] = {
+      {0, 0, 0, 1, false}, {1, 0, 0, 1, false}, {2, 0, 0, 1, false},  // safety factor on circles
+      {0, 1, 0, 1, true},  {1, 1, 0, 1, true},  {2, 1, 0, 1, true},   // residual thrust: the surface is given
+      {2, 0, 2, 0, true},  {2, 0, 2, 1, false},                       // complex: a given polyline, a searched one
+      {0, 0, 2, 0, false},                                            // only the complex window takes a given polyline
+  };
+  for (const auto& row : rows) {
+    CSlipcalData_DengHou u;
+    CSlipcalData_QingXie q;
+    CSlipcalData_FuZa f;
+    CSlipcalData* d = row.kind == 0 ? static_cast<CSlipcalData*>(&u)
+                      : row.kind == 1 ? static_cast<CSlipcalData*>(&q)
+                                      : static_cast<CSlipcalData*>(&f);
+    d->m_nMuBiao = row.target, d->m_nHuaMian = row.shape, d->m_nZheXianMuBiao = row.polylineTarget;
+    std::vector<std::string> tabs;
+    Run(*d, [&](CSlopeCalcDlg& w) {
+      tabs = w.TabNames();
+      w.ClickButton(IDCANCEL);
+    });
+    EXPECT_EQ(tabs, row.slipTab ? six : five) << row.kind << " " << row.target << " " << row.shape;
+  }
+  // Choosing the search removes the tab; shown, it gives way to the first.
+  CSlipcalData_FuZa f;
+  f.m_nHuaMian = 2, f.m_nZheXianMuBiao = 0;
+  int before = -1, after = -1;
+  size_t count = 0;
+  Run(f, [&](CSlopeCalcDlg& w) {
+    w.ShowTab(5);
+    before = w.CurrentTab();
+    f.m_nZheXianMuBiao = 1;
+    w.SendMessage(kMsgSketchUpdate, 0, 0);
+    after = w.CurrentTab();
+    count = w.TabNames().size();
+    w.ClickButton(IDCANCEL);
+  });
+  EXPECT_EQ(before, 5);
+  EXPECT_EQ(after, 0);
+  EXPECT_EQ(count, 5u);
+}
+
+// "返回" keeps the edits and the description; Esc puts the item back as it was.
+TEST_F(SlopeCalcWindow, ReturnKeepsTheEditsEscapePutsTheItemBack) {
+  CSlipcalData_DengHou d;
+  d.SetFileName("&WD_0001");
+  d.m_strTitle = "原说明";
+  const float radius = d.m_fBanJing;
+  EXPECT_EQ(Run(d,
+                [](CSlopeCalcDlg& w) {
+                  w.m_data.m_fBanJing = 31;
+                  w.SetDlgItemText(CSlopeCalcDlg::IDC_DESCRIPTION, "新说明");
+                  w.ClickButton(IDCANCEL);
+                }),
+            IDCANCEL);
+  EXPECT_FLOAT_EQ(d.m_fBanJing, radius);
+  EXPECT_EQ(S(d.m_strTitle), "原说明");
+  EXPECT_EQ(Run(d,
+                [](CSlopeCalcDlg& w) {
+                  w.m_data.m_fBanJing = 31;
+                  w.SetDlgItemText(CSlopeCalcDlg::IDC_DESCRIPTION, "新说明");
+                  w.ClickButton(CSlopeCalcDlg::IDC_RETURN);
+                }),
+            IDOK);
+  EXPECT_FLOAT_EQ(d.m_fBanJing, 31);
+  EXPECT_EQ(S(d.m_strTitle), "新说明");
+  EXPECT_TRUE(G_bStopSearch) << "every close raises the stop flag";
+}
+
+// A data file read into the item keeps the item's names, and the item's field
+// becomes the file's companion; without a companion the old field goes and
+// an item that needs one is warned. Saving writes the companion and appends the field.
+TEST_F(SlopeCalcWindow, DataFilesCarryTheirPorePressureFieldWithThem) {
+  CSlipcalData_FuZa d;
+  d.SetFileName("&WD_0001");
+  const std::string field = work.File("&WD_0001_SLC.DAT");
+  const std::string other = work.File("other.WD3");
+  CSlipcalData_FuZa source;
+  source.m_strTitle = "另一个坡";
+  source.m_fBanJing = 17;
+  std::string p = other;
+  ASSERT_EQ(source.SaveData(p.data()), 1);
+  WriteFile(other + ".SLC", kField);
+  WriteFile(field, "stale field\n");
+  Run(d, [&](CSlopeCalcDlg& w) {
+    EXPECT_EQ(w.ReadDataFile(other.c_str()), 1);
+    w.ClickButton(CSlopeCalcDlg::IDC_RETURN);
+  });
+  EXPECT_FLOAT_EQ(d.m_fBanJing, 17);
+  EXPECT_EQ(S(d.m_strTitle), "另一个坡");
+  EXPECT_EQ(S(d.m_strBaseName), "&WD_0001");
+  EXPECT_EQ(S(d.GetRtfFileName(0)), "&WD_0001_WD_FZ.RTF");
+  EXPECT_EQ(ReadFile(field), kField);
+
+  // Saved elsewhere: the companion beside it and the field at the end of the file.
+  const std::string saved = work.File("saved.WD3");
+  Run(d, [&](CSlopeCalcDlg& w) {
+    EXPECT_EQ(w.SaveDataFile(saved.c_str()), 1);
+    w.ClickButton(CSlopeCalcDlg::IDC_RETURN);
+  });
+  EXPECT_EQ(ReadFile(saved + ".SLC"), kField);
+  const std::string text = ReadFile(saved);
+  const size_t at = text.find("4,2\n");
+  ASSERT_NE(at, std::string::npos) << "the field follows the data";
+  CChang back;
+  FILE* fp = std::fopen(saved.c_str(), "rt");
+  ASSERT_NE(fp, nullptr);
+  std::fseek(fp, long(at), SEEK_SET);
+  EXPECT_TRUE(back.LoadData(fp));
+  std::fclose(fp);
+  EXPECT_NEAR(back.Get_Value(1.0f, 1.0f), 15.0f, 1e-4f);
+
+  // No companion: the old field does not answer for the new data.
+  fs::remove(other + ".SLC");
+  source.m_bShenTouKongXiShuiYa = 1;
+  source.m_bKaoLvShui = 1;
+  source.m_bZongYingLi = 0;  // effective stresses: the pore pressures come from the field
+  p = other;
+  ASSERT_EQ(source.SaveData(p.data()), 1);
+  told.clear();
+  Run(d, [&](CSlopeCalcDlg& w) {
+    EXPECT_EQ(w.ReadDataFile(other.c_str()), 1);
+    w.ClickButton(CSlopeCalcDlg::IDC_RETURN);
+  });
+  EXPECT_FALSE(fs::exists(field));
+  ASSERT_TRUE(d.NeedPorePressureField());
+  EXPECT_TRUE(Told("找不到孔隙水压力场文件")) << "the missing companion is told";
+
+  // A foreign file changes nothing.
+  WriteFile(other, "not a slope file\n");
+  const float r = d.m_fBanJing;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    EXPECT_EQ(w.ReadDataFile(other.c_str()), 0);
+    w.ClickButton(CSlopeCalcDlg::IDC_RETURN);
+  });
+  EXPECT_FLOAT_EQ(d.m_fBanJing, r);
+  EXPECT_EQ(S(d.m_strBaseName), "&WD_0001");
+}
+
+// Refused input writes nothing; a run that finds no surface replaces nothing
+// and keeps the window open.
+TEST_F(SlopeCalcWindow, RefusedOrFailedRunsLeaveThePreviousResults) {
+  CSlipcalData_DengHou d;
+  d.SetFileName("&WD_0002");
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2;
+  int code = -1;
+  bool open = false;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    code = w.LastCalcResult();
+  });
+  ASSERT_EQ(code, 1);
+  const std::string book = ReadFile(work.File("&WD_0002_WD_DH.RTF"));
+  const std::string drawing = ReadFile(work.File("&WD_0002_WD_DH_AQXS.DXF"));
+  ASSERT_FALSE(book.empty());
+  ASSERT_FALSE(drawing.empty());
+
+  d.m_fAnQuanXiShuChuShu = 0;  // a divisor that would scale every factor away
+  boxes.clear();
+  Run(d, [&](CSlopeCalcDlg& w) {
+    w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    code = w.LastCalcResult();
+    open = !w.IsEnded();
+    w.ClickButton(IDCANCEL);
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(open);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("请调整参数后重新计算!"), std::string::npos) << boxes[0];
+
+  d.m_fAnQuanXiShuChuShu = 1;
+  d.m_nYuanHuMuBiao = 1;
+  d.m_fSouYMin = 200, d.m_fSouYMax = 210, d.m_fBanJingMin = 1, d.m_fBanJingMax = 40;  // no circle reaches the ground
+  Run(d, [&](CSlopeCalcDlg& w) {
+    w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    code = w.LastCalcResult();
+    open = !w.IsEnded();
+    w.ClickButton(IDCANCEL);
+  });
+  EXPECT_NE(code, 1);
+  EXPECT_TRUE(open);
+  EXPECT_TRUE(ReadFile(work.File("&WD_0002_WD_DH.RTF")) == book);
+  EXPECT_TRUE(ReadFile(work.File("&WD_0002_WD_DH_AQXS.DXF")) == drawing);
+  int entries = 0;
+  for (const auto& e : fs::directory_iterator(work.Path())) entries += e.path().filename().string()[0] == '.';
+  EXPECT_EQ(entries, 0) << "no staging folder left behind";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/slipcal-dlg-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
