@@ -44,7 +44,8 @@ class CSlopeCalcDlg : public CDialog {
     IDD_DENGHOU = 143, IDD_QINGXIE = 218, IDD_FUZA = 214,
     IDC_PREVIEW = 1000, IDC_TAB = 1001, IDC_RETURN = 1023, IDC_CALC = 1024, IDC_SAVE_FILE = 1027,
     IDC_READ_FILE = 1028, IDC_DESCRIPTION = 1029, IDC_SHOW_DRAWING = 1030, IDC_SHOW_REPORT = 1031,
-    IDC_STOP = 1032, IDC_STATUS = 1169, IDC_TEMPLATE = 32846,
+    IDC_STOP = 1032, IDC_STATUS = 1169, IDC_TEMPLATE = 32846, IDC_MIRROR = 32847, IDC_SEEPAGE = 32848,
+    IDC_DXF_MODEL = 32849,
     IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   static constexpr int kPages = 6;  // 基本, 坡面, 土层, 水面, 加筋, 滑面
@@ -67,6 +68,12 @@ class CSlopeCalcDlg : public CDialog {
   void OnShowDrawing();
   void OnShowReport();
   void OnAddTemplate();
+  // "读入“Varnoth渗流软件”的坡线、地层数据、浸润线、孔隙水压力场"
+  void OnSeepageImport();
+  // Complex layers: "镜像原始数据" into a new data file; the item is not changed.
+  void OnMirror();
+  // Complex layers: "读入DXF文件自动形成坡面、节点、土层数据"
+  void OnDxfModel();
   void OnTabChange(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);

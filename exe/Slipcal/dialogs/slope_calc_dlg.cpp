@@ -73,6 +73,9 @@ ON_BN_CLICKED(CSlopeCalcDlg::IDC_SAVE_FILE, OnSaveFile)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_SHOW_DRAWING, OnShowDrawing)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_SHOW_REPORT, OnShowReport)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_TEMPLATE, OnAddTemplate)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_SEEPAGE, OnSeepageImport)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_MIRROR, OnMirror)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_DXF_MODEL, OnDxfModel)
 ON_NOTIFY(TCN_SELCHANGE, CSlopeCalcDlg::IDC_TAB, OnTabChange)
 ON_MESSAGE(kMsgTableUpdate, OnTableUpdate)
 ON_MESSAGE(kMsgSketchUpdate, OnSketchUpdate)
@@ -118,7 +121,7 @@ CSlopeTable* CSlopeCalcDlg::Grid(int page, int slot) const {
 void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
   l.caption = kCaptions[m_nKind];
   l.absolute = true;
-  l.size = CSize(1242, 720);
+  l.size = CSize(1242, 756);
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 14, 60, 38));
   l.Place(CtlKind::Edit, IDC_DESCRIPTION, "", CRect(64, 12, 1230, 38));
   l.Place(CtlKind::Frame, IDC_PREVIEW, "", CRect(12, 46, 524, 640));
@@ -136,6 +139,11 @@ void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(916, 680, 1016, 710));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1022, 680, 1122, 710));
   l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(1128, 680, 1230, 710));
+  l.Place(CtlKind::Button, IDC_SEEPAGE, "读入渗流软件的坡线、地层、浸润线、孔隙水压力场", CRect(12, 716, 420, 746));
+  if (m_nKind == kFuZa) {
+    l.Place(CtlKind::Button, IDC_MIRROR, "镜像原始数据", CRect(426, 716, 570, 746));
+    l.Place(CtlKind::Button, IDC_DXF_MODEL, "读入DXF文件自动形成坡面、节点、土层数据", CRect(576, 716, 900, 746));
+  }
 }
 
 void CSlopeCalcDlg::DoDataExchange(CDataExchange* dx) {

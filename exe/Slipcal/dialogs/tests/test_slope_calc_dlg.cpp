@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <cmath>
 #include <functional>
 
 #include "calc/SlipcalCalc.h"
@@ -264,6 +265,50 @@ TEST_F(SlopeCalcWindow, RefusedOrFailedRunsLeaveThePreviousResults) {
   int entries = 0;
   for (const auto& e : fs::directory_iterator(work.Path())) entries += e.path().filename().string()[0] == '.';
   EXPECT_EQ(entries, 0) << "no staging folder left behind";
+}
+
+// One complex-layer item after another in the same session: the second is
+// calculated with its own soil, not with columns left from the first.
+TEST_F(SlopeCalcWindow, EachComplexItemIsCalculatedWithItsOwnSoil) {
+  auto item = [](float c) {
+    CSlipcalData_FuZa d;
+    d.m_nPoXianShu = 2;
+    d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[0].m_nChaoZaiShu = 0;
+    d.m_PoXian[1].m_fDx = 100, d.m_PoXian[1].m_fDy = 0, d.m_PoXian[1].m_nChaoZaiShu = 0;
+    d.m_bKaoLvShui = 0, d.m_nLieDu = 0, d.m_nJinDaiShu = 0;
+    const float nodes[3][2] = {{-60, 0}, {-60, -60}, {150, -60}};
+    d.m_nJieDianShu = 3;
+    for (int i = 0; i < 3; ++i) d.m_JieDian[i].m_nBianHao = i + 1, d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+    d.m_nTuCengShu = 1;
+    const int v[] = {0, 1, 2, 3, -2, -1};
+    CFZTuCeng& r = d.m_TuCeng[0];
+    r.m_nDingDianShu = 6;
+    std::copy(std::begin(v), std::end(v), r.m_nDingDian);
+    r.m_fZhongDu = r.m_fBaoHeZhongDu = 20, r.m_fC = r.m_fC_Shui = c, r.m_fFai = r.m_fFai_Shui = 20;
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
+    return d;
+  };
+  // Each alone, fresh.
+  g_TuCengColumnCache.Clear();
+  CSlipcalData_FuZa weak = item(10), strong = item(20);
+  slipcal::CalcOutcome a, b, again;
+  ASSERT_EQ(slipcal::JiSuan(&weak, nullptr, nullptr, nullptr, &a), 1);
+  g_TuCengColumnCache.Clear();
+  ASSERT_EQ(slipcal::JiSuan(&strong, nullptr, nullptr, nullptr, &b), 1);
+  EXPECT_NEAR(a.F, 1.417f, 0.003f);
+  EXPECT_GT(b.F, a.F + 0.2f);
+  // Through the window, one after the other.
+  CSlipcalData_FuZa first = item(10), second = item(20);
+  first.SetFileName("&WD_0001");
+  second.SetFileName("&WD_0002");
+  int code = 0;
+  Run(first, [&](CSlopeCalcDlg& w) { w.ClickButton(CSlopeCalcDlg::IDC_CALC); code = w.LastCalcResult(); });
+  ASSERT_EQ(code, 1);
+  Run(second, [&](CSlopeCalcDlg& w) { w.ClickButton(CSlopeCalcDlg::IDC_CALC); code = w.LastCalcResult(); });
+  ASSERT_EQ(code, 1);
+  ASSERT_EQ(slipcal::JiSuan(&second, nullptr, nullptr, nullptr, &again), 1);
+  EXPECT_NEAR(again.F, b.F, 1e-4f) << "the second item kept the first item's soil columns";
 }
 
 }  // namespace

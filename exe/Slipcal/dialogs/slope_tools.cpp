@@ -1,0 +1,248 @@
+// The seepage-interface import, the mirror command and the drawing import of
+// the calculation windows.
+#include "dialogs/SlopeTools.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "dialogs/SlopeCalcDlg.h"
+#include "drawkit3d/globals.h"
+#include "items/RegionBuilder.h"
+#include "mfc/msgbox.h"
+#include "mfc/paths.h"
+#include "model/SlipcalFuZa.h"
+
+// ---- seepage interface -----------------------------------------------------------
+
+void CDuRuXuanXiangDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "读入选项";
+  l.At(0, 0).Add(CtlKind::GroupBox, IDC_STATIC, "选择");
+  l.NextRow();
+  l.At(0, 0).Add(CtlKind::Check, IDC_SLOPE, "坡线");
+  l.NextRow();
+  l.At(0, 0).Add(CtlKind::Check, IDC_SOIL, "地层数据");
+  l.NextRow();
+  l.At(0, 0).Add(CtlKind::Check, IDC_PHREATIC, "浸润线");
+  l.NextRow();
+  l.At(0, 0).Add(CtlKind::Check, IDC_FIELD, "孔隙水压力场");
+  l.NextRow();
+  l.At(0, 0).Add(CtlKind::Button, IDOK, "确认");
+}
+
+void CDuRuXuanXiangDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Check(dx, IDC_SLOPE, m_which[0]);
+  DDX_Check(dx, IDC_SOIL, m_which[1]);
+  DDX_Check(dx, IDC_PHREATIC, m_which[2]);
+  DDX_Check(dx, IDC_FIELD, m_which[3]);
+}
+
+BOOL CDuRuXuanXiangDlg::OnInitDialog() {
+  // Layers and inclined lines cannot take the regions of a seepage model.
+  if (m_nKind != 2) m_which[1] = 0;
+  CDialog::OnInitDialog();
+  if (m_nKind != 2)
+    if (CWnd* soil = GetDlgItem(IDC_SOIL)) soil->EnableWindow(FALSE);
+  return TRUE;
+}
+
+int ImportSeepageInterface(CSlipcalData& data, int kind, const char* path, const int which[4]) {
+  const int took = data.ReadSeepageInterfaceFile(path, which);
+  if (kind == 2) {
+    CString note;
+    note.Format("注意：\n    如果采用“堤防工程设计规范”或“碾压土\n石坝设计规范”计算，计算原理为替换容重法，\n"
+                "需要输入坝坡外水位，此水位对计算结果影响很\n大，接口程序读出的坝坡外水位为：\n      %.3f(m)\n"
+                "    如果读入的值不正确，请到“水面”输入页\n手工修改此水位，然后再计算 !",
+                data.m_fPoWaiShuiWei);
+    AfxMessageBox(note, MB_OK);
+  }
+  return took;
+}
+
+// ---- mirror -------------------------------------------------------------------------
+
+int WriteMirroredModel(const CSlipcalData_FuZa& data, const CString& description, const CString& path) {
+  CSlipcalData_FuZa target;
+  // A name of its own: the mirrored field goes to this name's field file, never over the item's.
+  target.SetFileName("~mirror");
+  if (!data.Assign(&target)) return 0;
+  target.m_strTitle = description;
+  const CString field = target.PorePressureFieldPath();
+  std::string p = path.GetString();
+  if (!target.SaveData(p.data())) {
+    std::remove(field);
+    AfxMessageBox(CString("数据文件写不出 : ") + path, MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  if (paths::FileExists(field)) {
+    if (!CopyFileWhole(field, path + ".SLC"))
+      AfxMessageBox(CString("孔隙水压力场文件写不出 : ") + path + ".SLC", MB_OK | MB_ICONWARNING);
+    std::remove(field);
+  }
+  return 1;
+}
+
+// ---- drawing import ---------------------------------------------------------------------
+
+int ReadDxfLines(const char* path, CRegionBuilder& builder) {
+  std::unique_ptr<CBase_SGT> dxf(NewMemDxf(nullptr));
+  if (!dxf) return 0;
+  dxf->Read_FileDxf_To_Mem(path);
+  int n = 0;
+  for (DxfEntity* e = dxf->m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE) {
+      auto* l = static_cast<DxfLine*>(e);
+      builder.AddLine(l->m_fX1, l->m_fY1, l->m_fX2, l->m_fY2);
+      ++n;
+    }
+  builder.BuildRegions();
+  return n;
+}
+
+int ApplyDxfModel(CRegionBuilder& b, int start, int segments, CSlipcalData_FuZa& data, CString& why) {
+  if (segments < 1 || segments > CSlipcalData::kMaxSegments) {
+    why.Format("坡面线段数应在1~%d之间 !", CSlipcalData::kMaxSegments);
+    return 0;
+  }
+  CArray<int> slope;
+  b.TakeOuterLoop(start, segments + 1, slope);
+  std::vector<int> inner;  // builder loops left: the soil regions
+  for (int i = 0; i < b.m_aLoops.GetSize(); ++i) inner.push_back(i);
+  int nodes = 0;
+  for (int i = 0; i < b.m_aPoints.GetSize(); ++i) nodes = std::max(nodes, b.m_aPoints[i].mark);
+  if (nodes > CSlipcalData_FuZa::kMaxJieDian) {
+    why.Format("节点数%d超过%d !", nodes, CSlipcalData_FuZa::kMaxJieDian);
+    return 0;
+  }
+  if (static_cast<int>(inner.size()) > CSlipcalData_FuZa::kMaxTuCeng) {
+    why.Format("土层数%d超过%d !", static_cast<int>(inner.size()), CSlipcalData_FuZa::kMaxTuCeng);
+    return 0;
+  }
+  auto point = [&](int p) -> const RegionPointRec& { return b.m_aPoints[p - 1]; };
+  // Everything is placed relative to the first slope point, the toe of the model.
+  float x0 = 0, y0 = 0;
+  if (slope.GetSize() >= 2) {
+    x0 = point(slope[0]).x, y0 = point(slope[0]).y;
+    data.m_nPoXianShu = slope.GetSize() - 1;
+    for (int i = 0; i + 1 < slope.GetSize(); ++i) {
+      const RegionPointRec &a = point(slope[i]), &c = point(slope[i + 1]);
+      data.m_PoXian[i].m_fDx = std::max(0.0f, c.x - a.x);
+      data.m_PoXian[i].m_fDy = c.y - a.y;
+    }
+  }
+  data.m_nJieDianShu = nodes;
+  for (int i = 0; i < b.m_aPoints.GetSize(); ++i)
+    if (const int k = b.m_aPoints[i].mark; k >= 1) {
+      data.m_JieDian[k - 1].m_nBianHao = k;
+      data.m_JieDian[k - 1].m_fX = b.m_aPoints[i].x - x0;
+      data.m_JieDian[k - 1].m_fY = b.m_aPoints[i].y - y0;
+    }
+  data.m_nTuCengShu = static_cast<int>(inner.size());
+  int cut = 0;
+  for (size_t j = 0; j < inner.size(); ++j) {
+    const RegionLoopRec& loop = b.m_aLoops[inner[j]];
+    CFZTuCeng& r = data.m_TuCeng[j];
+    r.m_nDingDianShu = std::min(loop.count, CFZTuCeng::kMaxDingDian);
+    if (loop.count > CFZTuCeng::kMaxDingDian) ++cut;
+    for (int k = 0; k < r.m_nDingDianShu; ++k) r.m_nDingDian[k] = point(loop.nodes[k]).mark;
+  }
+  if (cut) why.Format("%d个土层的节点数超过%d，只取前%d个节点 !", cut, CFZTuCeng::kMaxDingDian, CFZTuCeng::kMaxDingDian);
+  data.m_bPrepared = 0;
+  return 1;
+}
+
+CDxfModelDlg::CDxfModelDlg(CRegionBuilder& builder, CWnd* parent) : CDialog(IDD, parent), m_builder(builder) {}
+CDxfModelDlg::~CDxfModelDlg() = default;
+
+void CDxfModelDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "读入DXF文件形成坡线、节点、土层数据(鼠标右键放大操作)";
+  l.absolute = true;
+  l.size = CSize(760, 600);
+  l.Place(CtlKind::Frame, IDC_DRAWING, "", CRect(12, 12, 748, 520));
+  l.Place(CtlKind::Static, IDC_STATIC, "坡面线起始点号：", CRect(12, 532, 140, 556));
+  l.Place(CtlKind::Edit, IDC_START, "", CRect(144, 530, 220, 556));
+  l.Place(CtlKind::Static, IDC_STATIC, "坡面线段数：", CRect(232, 532, 340, 556));
+  l.Place(CtlKind::Edit, IDC_SEGMENTS, "", CRect(344, 530, 420, 556));
+  l.Place(CtlKind::Static, IDC_POINTS, "", CRect(432, 532, 748, 556));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(540, 562, 640, 592));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(648, 562, 748, 592));
+}
+
+void CDxfModelDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Text(dx, IDC_START, m_nStart);
+  DDX_Text(dx, IDC_SEGMENTS, m_nSegments);
+}
+
+BOOL CDxfModelDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  // Every region with its points' numbers in the builder's list, in millimetres.
+  m_pCanvas = std::make_unique<CBase_SGT>();
+  m_pCanvas->New_MemDxf();
+  m_pCanvas->Write_Tables();
+  for (int i = 0; i < m_builder.m_aLoops.GetSize(); ++i) {
+    const RegionLoopRec& loop = m_builder.m_aLoops[i];
+    std::vector<float> xs, ys;
+    for (int k = 0; k <= loop.count; ++k) {
+      const int p = loop.nodes[k % loop.count];
+      const RegionPointRec& pt = m_builder.m_aPoints[p - 1];
+      xs.push_back(pt.x * 1000.0f);
+      ys.push_back(pt.y * 1000.0f);
+      if (k == loop.count) break;
+      m_pCanvas->Draw_Circle(xs.back(), ys.back(), 200.0f);
+      char text[16];
+      std::snprintf(text, sizeof text, "%d", p);
+      m_pCanvas->Draw_Text(xs.back() + 100.0f, ys.back() + 100.0f, 200.0f, 0.0f, text);
+    }
+    m_pCanvas->Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
+  }
+  CreateDxfWnd(this, &m_DrawWnd, IDC_DRAWING, SW_SHOW);
+  m_DrawWnd.SetDxf(m_pCanvas.get());
+  m_DrawWnd.All();
+  CString found;
+  found.Format("共找到%d个节点", static_cast<int>(m_builder.m_aPoints.GetSize()));
+  SetDlgItemText(IDC_POINTS, found);
+  return TRUE;
+}
+
+// ---- the window's commands -------------------------------------------------------------
+
+void CSlopeCalcDlg::OnSeepageImport() {
+  CFileDialog file(TRUE, "vrjq", "*.vrjq", OFN_HIDEREADONLY, "Varnoth渗流与边坡接口文件(*.vrjq)|*.vrjq||", this);
+  file.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (file.DoModal() != IDOK) return;
+  CDuRuXuanXiangDlg options(m_nKind, this);
+  if (options.DoModal() != IDOK) return;
+  ImportSeepageInterface(m_data, m_nKind, file.GetPathName(), options.m_which);
+  RefreshAll();
+}
+
+void CSlopeCalcDlg::OnMirror() {
+  auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(&m_data);
+  if (!fuza) return;
+  CFileDialog file(FALSE, "WD3", "*.WD3", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "复杂土层稳定数据文件(*.WD3)|*.WD3||",
+                   this);
+  file.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (file.DoModal() != IDOK || !UpdateData(TRUE)) return;
+  WriteMirroredModel(*fuza, m_strDescription, file.GetPathName());
+}
+
+void CSlopeCalcDlg::OnDxfModel() {
+  auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(&m_data);
+  if (!fuza) return;
+  const char* const note =
+      "注意：\n\n\n    应用此功能可读入 DXF 文件形成坡线、节点、土层数据。\n按以下步骤操作即可：\n"
+      "  1.在AutoCAD中将坡面线、土层线画出(注意要以米为单位画，\n    并采用AutoCAD的精确定位功能，保证线与线的连接点没有\n"
+      "    误差，另外，必须使用line命令画图)。\n  2.在AutoCAD中运行DXFOUT命令，将此图存为DXF文件。\n"
+      "  3.运行此命令读入DXF文件。\n  4.指定坡面线的起始节点号、坡面线段数。\n  \n\n\n是否现在就读入？\n";
+  if (AfxMessageBox(note, MB_YESNO) != IDYES) return;
+  CFileDialog file(TRUE, "DXF", "*.DXF", OFN_HIDEREADONLY, "AutoCAD交换文件(*.DXF)|*.DXF||", this);
+  if (file.DoModal() != IDOK) return;
+  CRegionBuilder builder;
+  ReadDxfLines(file.GetPathName(), builder);
+  CDxfModelDlg dlg(builder, this);
+  if (dlg.DoModal() != IDOK) return;
+  CString why;
+  const int ok = ApplyDxfModel(builder, dlg.m_nStart, dlg.m_nSegments, *fuza, why);
+  if (!why.IsEmpty()) AfxMessageBox(why, MB_OK | MB_ICONWARNING);
+  if (ok) RefreshAll();
+}

@@ -1,0 +1,247 @@
+// The input tools of the calculation windows: a drawing of lines becomes a
+// complex-layer model that calculates like the same slope in uniform layers,
+// the mirror of a model written twice gives the model back, and the seepage
+// program's file is taken only in the parts chosen.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <array>
+#include <cmath>
+#include <vector>
+#include <functional>
+
+#include "calc/SlipcalCalc.h"
+#include "dialogs/SlopeCalcDlg.h"
+#include "dialogs/SlopeTools.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+#include "items/RegionBuilder.h"
+#include "mfc/encoding.h"
+#include "model/SlipcalDengHou.h"
+#include "model/SlipcalFuZa.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::TempDir;
+using suite_test::WriteFile;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+// The example slope (toe at x 10, face 20 x 10, crest to x 50), closed 20 m
+// below the toe, the face drawn right to left; with a layer boundary 5 m
+// below the toe or without one.
+void WriteSectionDxf(const std::string& path, bool boundary) {
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Write_Tables();
+  std::vector<std::array<float, 4>> lines = {{-10, 0, 10, 0},   {30, 10, 10, 0},     {30, 10, 50, 10},
+                                             {50, -20, 50, 10}, {50, -20, -10, -20}, {-10, -20, -10, 0}};
+  if (boundary) lines = {{-10, 0, 10, 0},   {30, 10, 10, 0},     {30, 10, 50, 10},    {50, 10, 50, -5},
+                         {50, -20, 50, -5}, {50, -20, -10, -20}, {-10, -20, -10, -5}, {-10, -5, -10, 0},
+                         {-10, -5, 50, -5}};
+  for (const auto& l : lines) c.Draw_Line(l[0], l[1], l[2], l[3]);
+  ASSERT_TRUE(c.Write_MemDxf_To_File(path.c_str()));
+}
+
+// The builder's number of the point at (x, y) after its shift, 0 when none.
+int PointAt(const CRegionBuilder& b, float x, float y) {
+  for (int i = 0; i < b.m_aPoints.GetSize(); ++i)
+    if (std::fabs(b.m_aPoints[i].x - x) < 0.01f && std::fabs(b.m_aPoints[i].y - y) < 0.01f) return i + 1;
+  return 0;
+}
+
+void SameSoil(CSlipcalData_FuZa& d) {
+  for (int i = 0; i < d.m_nTuCengShu; ++i) {
+    CFZTuCeng& r = d.m_TuCeng[i];
+    r.m_fZhongDu = r.m_fBaoHeZhongDu = 20;
+    r.m_fC = r.m_fC_Shui = 10;
+    r.m_fFai = r.m_fFai_Shui = 20;
+    r.m_nQiangDuLeiXing = 0;
+    r.m_nZuHeQiangDu = 0;
+  }
+}
+
+class SlopeTools : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+    G_strWorkPath = work.Folder().c_str();
+  }
+  void TearDown() override {
+    SetModalHook(nullptr);
+    SetMessageBoxHandler(old);
+  }
+  TempDir work{"slipcal_tools"};
+  std::vector<std::string> boxes;
+  MessageBoxHandler old;
+};
+
+TEST_F(SlopeTools, DrawnSectionBecomesARegionModelThatCalculatesAsTheLayeredSlope) {
+  const std::string dxf = work.File("section.dxf");
+  WriteSectionDxf(dxf, false);
+  CRegionBuilder b;
+  ASSERT_EQ(ReadDxfLines(dxf.c_str(), b), 6);
+  // The first line starts at the origin of the builder: the toe is at (20, 0).
+  const int toe = PointAt(b, 20, 0);
+  ASSERT_NE(toe, 0);
+  CSlipcalData_FuZa d;
+  CString why;
+  ASSERT_EQ(ApplyDxfModel(b, toe, 2, d, why), 1) << why.GetString();
+  EXPECT_TRUE(why.IsEmpty());
+  ASSERT_EQ(d.m_nPoXianShu, 2);
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 20);  // drawn right to left, still forward
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDy, 10);
+  EXPECT_FLOAT_EQ(d.m_PoXian[1].m_fDx, 20);
+  EXPECT_FLOAT_EQ(d.m_PoXian[1].m_fDy, 0);
+  ASSERT_EQ(d.m_nTuCengShu, 1);
+  ASSERT_EQ(d.m_nJieDianShu, 3) << "the left end and the two lower corners";
+  EXPECT_EQ(d.m_TuCeng[0].m_nDingDianShu, 6);
+  // Nodes are numbered from 1 and placed relative to the toe.
+  const float corners[3][2] = {{-20, 0}, {-20, -20}, {40, -20}};
+  for (const auto& c : corners) {
+    bool found = false;
+    for (int i = 0; i < d.m_nJieDianShu; ++i)
+      found |= std::fabs(d.m_JieDian[i].m_fX - c[0]) < 1e-4f && std::fabs(d.m_JieDian[i].m_fY - c[1]) < 1e-4f;
+    EXPECT_TRUE(found) << c[0] << "," << c[1];
+  }
+  for (int i = 0; i < d.m_nJieDianShu; ++i) EXPECT_EQ(d.m_JieDian[i].m_nBianHao, i + 1);
+  SameSoil(d);
+  for (int i = 0; i < d.m_nPoXianShu; ++i) d.m_PoXian[i].m_nChaoZaiShu = 0;  // the surcharges stay the engineer's
+  // The given circle of the uniform example gives its factor.
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
+  d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f), d.m_bKaoLvShui = 0, d.m_nLieDu = 0;
+  d.m_nJinDaiShu = 0;
+  slipcal::CalcOutcome out;
+  ASSERT_EQ(slipcal::JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  EXPECT_NEAR(out.F, 1.4169f, 0.006f);
+  EXPECT_EQ(d.ValidateData(), 1);
+
+  // A layer boundary makes two regions; every vertex names a slope point or a node.
+  const std::string layered = work.File("layered.dxf");
+  WriteSectionDxf(layered, true);
+  CRegionBuilder two;
+  ASSERT_EQ(ReadDxfLines(layered.c_str(), two), 9);
+  CSlipcalData_FuZa e;
+  ASSERT_EQ(ApplyDxfModel(two, PointAt(two, 20, 0), 2, e, why), 1);
+  EXPECT_EQ(e.m_nTuCengShu, 2);
+  EXPECT_EQ(e.m_nJieDianShu, 5);
+  for (int j = 0; j < e.m_nTuCengShu; ++j)
+    for (int k = 0; k < e.m_TuCeng[j].m_nDingDianShu; ++k) {
+      const int v = e.m_TuCeng[j].m_nDingDian[k];
+      EXPECT_TRUE((v <= 0 && v >= -2) || (v >= 1 && v <= e.m_nJieDianShu)) << v;
+    }
+
+  // A start that is not on the outer boundary leaves the slope as it was.
+  CRegionBuilder again;
+  ReadDxfLines(dxf.c_str(), again);
+  CSlipcalData_FuZa f;
+  const int segments = f.m_nPoXianShu;
+  const float dx = f.m_PoXian[0].m_fDx;
+  ApplyDxfModel(again, 9999, 2, f, why);
+  EXPECT_EQ(f.m_nPoXianShu, segments);
+  EXPECT_FLOAT_EQ(f.m_PoXian[0].m_fDx, dx);
+  // Too many segments for the model are refused and change nothing.
+  CRegionBuilder third;
+  ReadDxfLines(dxf.c_str(), third);
+  CSlipcalData_FuZa g;
+  EXPECT_EQ(ApplyDxfModel(third, PointAt(third, 20, 0), CSlipcalData::kMaxSegments + 1, g, why), 0);
+  EXPECT_EQ(g.m_nTuCengShu, CSlipcalData_FuZa().m_nTuCengShu);
+}
+
+TEST_F(SlopeTools, MirrorWrittenTwiceGivesTheModelBackAndLeavesTheItem) {
+  CSlipcalData_FuZa d;
+  d.SetFileName("&WD_0001");
+  d.m_PoXian[0].m_fDx = 7, d.m_PoXian[0].m_fDy = 4;
+  CSlipcalData_FuZa before = d;
+  const CString once = work.File("once.WD3").c_str(), twice = work.File("twice.WD3").c_str();
+  ASSERT_EQ(WriteMirroredModel(d, "镜像", once), 1);
+  EXPECT_EQ(S(d.m_strBaseName), "&WD_0001");
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 7);
+  CSlipcalData_FuZa m;
+  std::string p = once.GetString();
+  ASSERT_EQ(m.LoadData(p.data()), 1);
+  EXPECT_EQ(S(m.m_strTitle), "镜像");
+  EXPECT_FLOAT_EQ(m.m_PoXian[m.m_nPoXianShu - 1].m_fDx, 7);
+  EXPECT_FLOAT_EQ(m.m_PoXian[m.m_nPoXianShu - 1].m_fDy, -4);
+  ASSERT_EQ(WriteMirroredModel(m, "回原", twice), 1);
+  CSlipcalData_FuZa back;
+  p = twice.GetString();
+  ASSERT_EQ(back.LoadData(p.data()), 1);
+  ASSERT_EQ(back.m_nPoXianShu, before.m_nPoXianShu);
+  for (int i = 0; i < back.m_nPoXianShu; ++i) {
+    EXPECT_NEAR(back.m_PoXian[i].m_fDx, before.m_PoXian[i].m_fDx, 1e-4f) << i;
+    EXPECT_NEAR(back.m_PoXian[i].m_fDy, before.m_PoXian[i].m_fDy, 1e-4f) << i;
+  }
+  ASSERT_EQ(back.m_nJieDianShu, before.m_nJieDianShu);
+  for (int i = 0; i < back.m_nJieDianShu; ++i) {
+    EXPECT_NEAR(back.m_JieDian[i].m_fX, before.m_JieDian[i].m_fX, 1e-3f) << i;
+    EXPECT_NEAR(back.m_JieDian[i].m_fY, before.m_JieDian[i].m_fY, 1e-3f) << i;
+  }
+  EXPECT_FALSE(paths::FileExists(work.File("&WD_0001_SLC.DAT").c_str())) << "the item's field is never written";
+}
+
+TEST_F(SlopeTools, SeepageFileIsTakenInThePartsChosen) {
+  const std::string path = work.File("model.vrjq");
+  // Stored as the seepage program stores it, in GBK.
+  WriteFile(path, enc::Utf8ToGbk(
+            "##Varnoth接口数据文件: 渗流 --> 边坡稳定\n##坡线数据\n3,3.000000,2.500000\n2.000000,0.000000,0\n"
+            "12.000000,6.000000,0\n8.000000,0.000000,0\n"));
+  for (int kind : {0, 2}) {
+    CSlipcalData_DengHou u;
+    CSlipcalData_FuZa f;
+    CSlipcalData& d = kind == 0 ? static_cast<CSlipcalData&>(u) : static_cast<CSlipcalData&>(f);
+    int soilChecked = -1, soilEnabled = -1;
+    std::vector<int> taken;
+    SetModalHook([&](CDialog& dlg) {
+      if (auto* file = dynamic_cast<CFileDialog*>(&dlg)) {
+        file->SetPathName(path.c_str());
+        return static_cast<int>(IDOK);
+      }
+      if (auto* opt = dynamic_cast<CDuRuXuanXiangDlg*>(&dlg)) {
+        soilChecked = static_cast<CButton*>(opt->GetDlgItem(CDuRuXuanXiangDlg::IDC_SOIL))->GetCheck();
+        soilEnabled = opt->GetDlgItem(CDuRuXuanXiangDlg::IDC_SOIL)->IsWindowEnabled();
+        dlg.ClickButton(IDOK);
+        taken.assign(opt->m_which, opt->m_which + 4);
+        return static_cast<int>(IDOK);
+      }
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->ClickButton(CSlopeCalcDlg::IDC_SEEPAGE);
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    boxes.clear();
+    RunSlopeCalcDialog(d, SlopeKindOf(d), nullptr);
+    SetModalHook(nullptr);
+    EXPECT_EQ(soilChecked, kind == 2 ? 1 : 0) << kind;
+    EXPECT_EQ(soilEnabled, kind == 2 ? 1 : 0) << kind;
+    EXPECT_EQ(taken, (std::vector<int>{1, kind == 2 ? 1 : 0, 1, 1})) << kind;
+    EXPECT_EQ(d.m_nPoXianShu, 3) << kind;
+    EXPECT_FLOAT_EQ(d.m_fPoWaiShuiWei, 2.5f) << kind;
+    if (kind == 2) {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_NE(boxes[0].find("接口程序读出的坝坡外水位为：\n      2.500(m)\n"), std::string::npos) << boxes[0];
+    } else {
+      EXPECT_TRUE(boxes.empty());
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/slipcal-tools-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
