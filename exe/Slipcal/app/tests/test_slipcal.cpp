@@ -361,6 +361,27 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   EXPECT_TRUE(ReadFile(rtfC) == firstBook) << "a stopped run leaves the previous book";
   checkResults(2, c);
 
+  // (d) A polyline search in the same regions: the book lists the surface segment by segment.
+  edit = [&](CSlopeCalcDlg& d) {
+    ExampleSlope(static_cast<CSlipcalData_FuZa&>(d.m_data));
+    d.m_data.m_nHuaMian = 2, d.m_data.m_nZheXianMuBiao = 1, d.m_data.m_nZheXianFangFa = 0;
+    d.RefreshAll();
+    EXPECT_EQ(d.TabNames().size(), 5u) << "a searched polyline has no slip-surface page";
+    d.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    result = d.IsEnded() ? d.GetModalResult() : -1;
+  };
+  addItem(2);
+  EXPECT_EQ(result, 0);
+  const std::string e = lastBase(2);
+  checkResults(2, e);
+  {
+    const std::string text = BookText(work.File(e + "_WD_FZ.RTF"));
+    EXPECT_NE(text.find("最危险滑裂面"), std::string::npos);
+    EXPECT_NE(text.find("线段标号"), std::string::npos);
+    EXPECT_GT(FactorIn(text, "滑动安全系数"), 0.0f);
+    EXPECT_NE(text.find("         6\t ("), std::string::npos) << "six segments of the surface found";
+  }
+
   // The calculated item shows its book and its result drawing; the picture of the window.
   auto* first = static_cast<CSplitterFrame*>(docs[0]->GetFrames().front());
   f->MDIActivate(first);
