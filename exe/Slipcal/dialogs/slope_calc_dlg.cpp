@@ -76,6 +76,7 @@ ON_BN_CLICKED(CSlopeCalcDlg::IDC_TEMPLATE, OnAddTemplate)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_SEEPAGE, OnSeepageImport)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_MIRROR, OnMirror)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_DXF_MODEL, OnDxfModel)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_LOAD_CALCULATOR, OnLoadCalculator)
 ON_NOTIFY(TCN_SELCHANGE, CSlopeCalcDlg::IDC_TAB, OnTabChange)
 ON_MESSAGE(kMsgTableUpdate, OnTableUpdate)
 ON_MESSAGE(kMsgSketchUpdate, OnSketchUpdate)
@@ -125,10 +126,11 @@ void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 14, 60, 38));
   l.Place(CtlKind::Edit, IDC_DESCRIPTION, "", CRect(64, 12, 1230, 38));
   l.Place(CtlKind::Frame, IDC_PREVIEW, "", CRect(12, 46, 524, 640));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(532, 46, 1230, 76));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(532, 46, 1054, 76));
   for (int page = 0; page < kPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot)
       if (Grid(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
+  l.Place(CtlKind::Button, IDC_LOAD_CALCULATOR, "铁路公路荷载计算 =》", CRect(1060, 46, 1230, 76));
   l.Place(CtlKind::Static, IDC_STATUS, "", CRect(12, 648, 1230, 672));
   l.Place(CtlKind::Button, IDC_READ_FILE, "读入数据文件", CRect(12, 680, 130, 710));
   l.Place(CtlKind::Button, IDC_SAVE_FILE, "数据存盘到文件", CRect(136, 680, 264, 710));
@@ -208,6 +210,7 @@ void CSlopeCalcDlg::ShowTab(int index) {
         t->ShowWindow(page == shown ? SW_SHOW : SW_HIDE);
       }
   m_Tab.SetCurSel(index);
+  if (CWnd* calculator = GetDlgItem(IDC_LOAD_CALCULATOR)) calculator->ShowWindow(shown == 1 ? SW_SHOW : SW_HIDE);
 }
 
 void CSlopeCalcDlg::OnTabChange(NMHDR*, LRESULT* result) {

@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "dialogs/LoadCalculator.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "drawkit3d/globals.h"
 #include "items/RegionBuilder.h"
 #include "mfc/msgbox.h"
 #include "mfc/paths.h"
 #include "model/SlipcalFuZa.h"
+#include "tables/SlopeLoadTables.h"
 
 // ---- seepage interface -----------------------------------------------------------
 
@@ -245,4 +247,16 @@ void CSlopeCalcDlg::OnDxfModel() {
   const int ok = ApplyDxfModel(builder, dlg.m_nStart, dlg.m_nSegments, *fuza, why);
   if (!why.IsEmpty()) AfxMessageBox(why, MB_OK | MB_ICONWARNING);
   if (ok) RefreshAll();
+}
+
+void CSlopeCalcDlg::OnLoadCalculator() {
+  auto* grid = dynamic_cast<CTabChaoZaiCanShu*>(Grid(1, 2));
+  if (!grid || grid->GetChaoZaiShu() == 0) return;
+  const int row = grid->GetCurHang();
+  int seg = 0, k = 0;
+  if (row < 1 || !grid->GetChaoZaiWeiZhi(row - 1, &seg, &k)) return;
+  CLoadCalculatorDlg dlg(m_data.m_PoXian[seg].m_ChaoZai[k], this);
+  if (dlg.DoModal() != IDOK) return;
+  grid->UpdateTable();
+  RebuildPreview();
 }
