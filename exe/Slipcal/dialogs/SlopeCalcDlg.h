@@ -45,7 +45,7 @@ class CSlopeCalcDlg : public CDialog {
     IDC_PREVIEW = 1000, IDC_TAB = 1001, IDC_RETURN = 1023, IDC_CALC = 1024, IDC_SAVE_FILE = 1027,
     IDC_READ_FILE = 1028, IDC_DESCRIPTION = 1029, IDC_SHOW_DRAWING = 1030, IDC_SHOW_REPORT = 1031,
     IDC_STOP = 1032, IDC_STATUS = 1169, IDC_TEMPLATE = 32846, IDC_MIRROR = 32847, IDC_SEEPAGE = 32848,
-    IDC_DXF_MODEL = 32849, IDC_LOAD_CALCULATOR = 1119,
+    IDC_DXF_MODEL = 32849, IDC_LOAD_CALCULATOR = 1119, IDC_PICK_POINTS = 1120,
     IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   static constexpr int kPages = 6;  // 基本, 坡面, 土层, 水面, 加筋, 滑面
@@ -76,6 +76,10 @@ class CSlopeCalcDlg : public CDialog {
   void OnDxfModel();
   // "铁路公路行业荷载自动计算" for the surcharge of the surcharge grid's current row.
   void OnLoadCalculator();
+  // "点取坐标": the three points of the slip arc are clicked on the preview.
+  void OnPickPoints();
+  LRESULT OnPreviewMouse(WPARAM event, LPARAM);
+  bool Picking() const { return m_bPicking; }
   void OnTabChange(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
@@ -121,6 +125,10 @@ class CSlopeCalcDlg : public CDialog {
   int m_nLastCalcResult = 0;
   bool m_bCalculating = false;
   int m_nCloseAfterCalc = -1;  // a close asked for while the calculation ran
+  bool m_bPicking = false;     // the three arc points are being clicked
+  // The preview with the points picked, the pointer as the next one when tentative.
+  void DrawPickedPoints(int count, bool tentative);
+  void EndPicking();
 };
 
 // Runs the window of the kind on the item (its result names already set).

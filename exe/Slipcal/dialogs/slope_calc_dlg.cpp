@@ -80,6 +80,8 @@ ON_BN_CLICKED(CSlopeCalcDlg::IDC_LOAD_CALCULATOR, OnLoadCalculator)
 ON_NOTIFY(TCN_SELCHANGE, CSlopeCalcDlg::IDC_TAB, OnTabChange)
 ON_MESSAGE(kMsgTableUpdate, OnTableUpdate)
 ON_MESSAGE(kMsgSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(WM_DXFWND_MOUSE, OnPreviewMouse)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_PICK_POINTS, OnPickPoints)
 END_MESSAGE_MAP()
 
 CSlopeCalcDlg::CSlopeCalcDlg(CSlipcalData& data, int kind, CWnd* parent)
@@ -130,6 +132,7 @@ void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
   for (int page = 0; page < kPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot)
       if (Grid(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
+  l.Place(CtlKind::Button, IDC_PICK_POINTS, "点取坐标", CRect(1060, 46, 1230, 76));
   l.Place(CtlKind::Button, IDC_LOAD_CALCULATOR, "铁路公路荷载计算 =》", CRect(1060, 46, 1230, 76));
   l.Place(CtlKind::Static, IDC_STATUS, "", CRect(12, 648, 1230, 672));
   l.Place(CtlKind::Button, IDC_READ_FILE, "读入数据文件", CRect(12, 680, 130, 710));
@@ -211,6 +214,10 @@ void CSlopeCalcDlg::ShowTab(int index) {
       }
   m_Tab.SetCurSel(index);
   if (CWnd* calculator = GetDlgItem(IDC_LOAD_CALCULATOR)) calculator->ShowWindow(shown == 1 ? SW_SHOW : SW_HIDE);
+  if (CWnd* pick = GetDlgItem(IDC_PICK_POINTS)) {
+    pick->ShowWindow(shown == 0 && m_data.IsSanDianYuanHu() ? SW_SHOW : SW_HIDE);
+    pick->EnableWindow(!m_bPicking);
+  }
 }
 
 void CSlopeCalcDlg::OnTabChange(NMHDR*, LRESULT* result) {

@@ -260,3 +260,92 @@ void CSlopeCalcDlg::OnLoadCalculator() {
   grid->UpdateTable();
   RebuildPreview();
 }
+
+// ---- three points of the slip arc ----------------------------------------------------
+
+namespace {
+const char kPickPrompt[] = "在图形上依次选取三点坐标，以便确定滑弧。";
+constexpr float kMetresPerUnit = 0.001f;  // the preview is drawn in millimetres
+}  // namespace
+
+void CSlopeCalcDlg::OnPickPoints() {
+  if (!m_data.IsSanDianYuanHu()) return;
+  m_bPicking = true;
+  m_data.m_nSanDianZhuangTai[1] = 0;
+  m_PreviewWnd.m_bMouseMsg = 1;
+  if (CWnd* calc = GetDlgItem(IDC_CALC)) calc->EnableWindow(FALSE);
+  for (int slot : {0, 1})
+    if (CSlopeTable* t = Grid(0, slot)) t->EnableWindow(FALSE);
+  ShowTab(m_nTab);
+  SetStatus(kPickPrompt);
+  DrawPickedPoints(0, false);
+}
+
+void CSlopeCalcDlg::DrawPickedPoints(int count, bool tentative) {
+  std::unique_ptr<CBase_SGT> canvas = DrawSketch();
+  const float* xs = m_data.m_fSanDianX;
+  const float* ys = m_data.m_fSanDianY;
+  const int n = std::min(3, count + (tentative ? 1 : 0));
+  canvas->Push_ENV();
+  canvas->SetCurColor(2);
+  for (int i = 0; i < n; ++i) canvas->Draw_Circle(xs[i] * 1000.0f, ys[i] * 1000.0f, 200.0f);
+  if (n == 2) canvas->Draw_Line(xs[0] * 1000.0f, ys[0] * 1000.0f, xs[1] * 1000.0f, ys[1] * 1000.0f);
+  float cx = 0, cy = 0, r = 0;
+  if (n == 3 && m_data.GetArcFromThreePoints(&cx, &cy, &r)) canvas->Draw_Circle(cx * 1000.0f, cy * 1000.0f, r * 1000.0f);
+  canvas->Pop_ENV();
+  m_PreviewWnd.SetDxf(canvas.get());
+  m_pPreview = std::move(canvas);
+  m_PreviewWnd.Invalidate();
+}
+
+void CSlopeCalcDlg::EndPicking() {
+  m_bPicking = false;
+  m_data.m_nSanDianZhuangTai[1] = 0;
+  m_PreviewWnd.m_bMouseMsg = 0;
+  if (CWnd* calc = GetDlgItem(IDC_CALC)) calc->EnableWindow(TRUE);
+  for (int slot : {0, 1})
+    if (CSlopeTable* t = Grid(0, slot)) t->EnableWindow(TRUE);
+}
+
+LRESULT CSlopeCalcDlg::OnPreviewMouse(WPARAM event, LPARAM) {
+  if (!m_bPicking) return 0;
+  const CDtCoor& c = m_PreviewWnd.m_Coor;
+  const CPoint p = m_PreviewWnd.m_ptMouse;
+  const float x = (p.x / c.m_fScale + c.m_fOriginX) * kMetresPerUnit;
+  const float y = (c.m_bReverseY ? c.m_fOriginY - p.y / c.m_fScale : c.m_fOriginY + p.y / c.m_fScale) * kMetresPerUnit;
+  int& count = m_data.m_nSanDianZhuangTai[1];
+  if (count < 3) {
+    if (event == DXFWND_MOUSEMOVE) {
+      if (count == 1 || count == 2) {
+        m_data.m_fSanDianX[count] = x, m_data.m_fSanDianY[count] = y;
+        DrawPickedPoints(count, true);
+      }
+      return 0;
+    }
+    if (event == DXFWND_LBUTTONDOWN) {
+      m_data.m_fSanDianX[count] = x, m_data.m_fSanDianY[count] = y;
+      ++count;
+    } else if (event == DXFWND_RBUTTONDOWN) {
+      if (count > 0) --count;
+      if (m_data.m_nSanDianZhuangTai[2] > 0) --m_data.m_nSanDianZhuangTai[2];
+    }
+  } else if (event == DXFWND_RBUTTONDOWN) {
+    // Three points on one line make no circle: the last one is taken back.
+    --count;
+  }
+  DrawPickedPoints(count, false);
+  if (count < 3) return 0;
+  float cx = 0, cy = 0, r = 0;
+  if (!m_data.GetArcFromThreePoints(&cx, &cy, &r)) return 0;
+  SetStatus("");
+  if (AfxMessageBox("确认选择的三点滑弧是您想要？", MB_YESNO) != IDYES) {
+    count = 0;
+    SetStatus(kPickPrompt);
+    DrawPickedPoints(0, false);
+    return 0;
+  }
+  m_data.m_nSanDianZhuangTai[2] = 3;
+  EndPicking();
+  RefreshAll();
+  return 0;
+}

@@ -311,6 +311,73 @@ TEST_F(SlopeCalcWindow, EachComplexItemIsCalculatedWithItsOwnSoil) {
   EXPECT_NEAR(again.F, b.F, 1e-4f) << "the second item kept the first item's soil columns";
 }
 
+// The three points of a slip arc clicked on the preview: collinear points make
+// no circle until one is taken back, a refused circle starts again, a confirmed
+// one is the circle the calculation takes.
+TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
+  CSlipcalData_DengHou d;
+  d.SetFileName("&WD_0003");
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[0].m_nChaoZaiShu = 0;
+  d.m_PoXian[1].m_fDx = 100, d.m_PoXian[1].m_fDy = 0, d.m_PoXian[1].m_nChaoZaiShu = 0;
+  d.m_bKaoLvShui = 0, d.m_nLieDu = 0, d.m_nJinDaiShu = 0;
+  d.m_nShangCengShu = d.m_nXiaCengShu = 1;
+  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) {
+    l->m_fHouDu = 200, l->m_fZhongDu = l->m_fBaoHeZhongDu = 20;
+    l->m_fC = l->m_fC_Shui = 10, l->m_fFai = l->m_fFai_Shui = 20, l->m_nQiangDuLeiXing = 0;
+  }
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 5, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
+  int answer = IDNO;
+  SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return answer;
+  });
+  int code = 0;
+  bool calcWhilePicking = true;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    auto click = [&](float x, float y, int event) {
+      const CDtCoor& c = w.m_PreviewWnd.m_Coor;
+      const float px = (x * 1000.0f - c.m_fOriginX) * c.m_fScale;
+      const float py = c.m_bReverseY ? (c.m_fOriginY - y * 1000.0f) * c.m_fScale : (y * 1000.0f - c.m_fOriginY) * c.m_fScale;
+      w.m_PreviewWnd.m_ptMouse = CPoint(int(std::lround(px)), int(std::lround(py)));
+      w.SendMessage(WM_DXFWND_MOUSE, event, 0);
+    };
+    w.ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
+    ASSERT_TRUE(w.Picking());
+    // A view of one pixel a millimetre, so that a click lands within a millimetre.
+    w.m_PreviewWnd.m_Coor = CDtCoor(-10000.0f, 40000.0f, 1.0f);
+    calcWhilePicking = w.GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled();
+    click(0, 0, DXFWND_RBUTTONDOWN);  // nothing to take back
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 0);
+    for (float t : {0.0f, 4.0f, 8.0f}) click(t, t, DXFWND_LBUTTONDOWN);  // on one line
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 3);
+    EXPECT_TRUE(boxes.empty()) << "no circle, no question";
+    click(0, 0, DXFWND_RBUTTONDOWN);
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 2);
+    click(25.616f, 10, DXFWND_LBUTTONDOWN);  // refused
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 0);
+    EXPECT_TRUE(w.Picking());
+    answer = IDYES;
+    click(0, 0, DXFWND_LBUTTONDOWN);
+    click(10, 0, DXFWND_LBUTTONDOWN);
+    click(20, 10, DXFWND_MOUSEMOVE);  // the pointer as the third point, not counted
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 2);
+    click(25.616f, 10, DXFWND_LBUTTONDOWN);
+    EXPECT_FALSE(w.Picking());
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[2], 3);
+    w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    code = w.LastCalcResult();
+  });
+  EXPECT_FALSE(calcWhilePicking);
+  ASSERT_EQ(code, 1);
+  float cx = 0, cy = 0, r = 0;
+  ASSERT_TRUE(d.GetArcFromThreePoints(&cx, &cy, &r));
+  EXPECT_NEAR(cx, 5, 0.05f);
+  EXPECT_NEAR(cy, 25, 0.05f);
+  EXPECT_NEAR(r, 25.495f, 0.05f);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
