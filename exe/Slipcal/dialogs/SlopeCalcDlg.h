@@ -116,6 +116,7 @@ class CSlopeCalcDlg : public CDialog {
   // The sketch of the input as it stands, into a new canvas.
   std::unique_ptr<CBase_SGT> DrawSketch() const;
   int RunCalculation(FILE* book, slipcal::CalcOutcome& out);
+  void ShowResultEntryLater();
 
   std::unique_ptr<CSlipcalData> m_pOpening;  // the item as the window found it
   std::unique_ptr<CBase_SGT> m_pPreview;

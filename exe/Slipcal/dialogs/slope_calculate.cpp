@@ -6,6 +6,8 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QTextDocument>
+#include <QTimer>
+#include <QWidget>
 #include <cmath>
 
 #include "calc/SlipcalCalc.h"
@@ -13,6 +15,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
+#include "framework/bbdoc.h"
 #include "framework/mainframe.h"
 #include "framework/resultstaging.h"
 #include "framework/views.h"
@@ -90,6 +93,20 @@ void DrawSlopeResult(CSlipcalData& d, const slipcal::CalcOutcome& out, CBase_SGT
     const size_t m = h.xs.size() / 2;
     FactorLabel(c, h.xs[m], h.ys[m] + 1.0f, 0.0f, out.F);
   }
+}
+
+// The item's list of results is filled again once the window has closed; the
+// result drawing is then chosen in it, after the document has had its turn.
+void CSlopeCalcDlg::ShowResultEntryLater() {
+  CBbView* view = CurrentReportView();
+  if (!view || !view->m_hWnd) return;
+  QTimer::singleShot(0, view->m_hWnd, [view] {
+    auto* doc = dynamic_cast<CBbDoc*>(view->GetDocument());
+    CComboBox* results = doc ? doc->ContentCombo() : nullptr;
+    if (!results || results->GetCount() < 2) return;
+    results->SetCurSel(1);
+    doc->OnSelChangeContent();
+  });
 }
 
 int CSlopeCalcDlg::RunCalculation(FILE* book, slipcal::CalcOutcome& out) {
@@ -186,6 +203,7 @@ void CSlopeCalcDlg::OnCalculate() {
     SetStatus("");
     if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
     if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(1));
+    ShowResultEntryLater();
   }
   if (m_nCloseAfterCalc >= 0) {
     // "返回" or Esc was pressed while the calculation ran.

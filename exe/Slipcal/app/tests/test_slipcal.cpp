@@ -298,6 +298,8 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   const std::string a = lastBase(0);
   checkResults(0, a);
   EXPECT_NEAR(FactorIn(BookText(work.File(a + "_WD_DH.RTF")), "滑动安全系数"), 1.417f, 0.003f);
+  ASSERT_NE(docs[0]->ContentCombo(), nullptr);
+  EXPECT_EQ(docs[0]->ContentCombo()->GetCurSel(), 1) << "the result drawing is chosen";
   {
     CSlipcalData_DengHou again;
     std::string p = work.File(a + ".DAT");
