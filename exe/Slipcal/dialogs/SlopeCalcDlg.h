@@ -45,7 +45,7 @@ class CSlopeCalcDlg : public CDialog {
     IDC_PREVIEW = 1000, IDC_TAB = 1001, IDC_RETURN = 1023, IDC_CALC = 1024, IDC_SAVE_FILE = 1027,
     IDC_READ_FILE = 1028, IDC_DESCRIPTION = 1029, IDC_SHOW_DRAWING = 1030, IDC_SHOW_REPORT = 1031,
     IDC_STOP = 1032, IDC_STATUS = 1169, IDC_TEMPLATE = 32846, IDC_MIRROR = 32847, IDC_SEEPAGE = 32848,
-    IDC_DXF_MODEL = 32849, IDC_LOAD_CALCULATOR = 1119, IDC_PICK_POINTS = 1120,
+    IDC_DXF_MODEL = 32849, IDC_LOAD_CALCULATOR = 1119, IDC_PICK_POINTS = 1120, IDC_GRAPHIC_MODEL = 1025,
     IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   static constexpr int kPages = 6;  // 基本, 坡面, 土层, 水面, 加筋, 滑面
@@ -74,6 +74,10 @@ class CSlopeCalcDlg : public CDialog {
   void OnMirror();
   // Complex layers: "读入DXF文件自动形成坡面、节点、土层数据"
   void OnDxfModel();
+  // Complex layers: "图形建模(试用)" — the cross-section editor is started on the
+  // work folder (an argument list, never a shell) and waited for with the window
+  // answering; the model it exported is read into a copy and taken when whole.
+  void OnGraphicModel();
   // "铁路公路行业荷载自动计算" for the surcharge of the surcharge grid's current row.
   void OnLoadCalculator();
   // "点取坐标": the three points of the slip arc are clicked on the preview.

@@ -82,6 +82,7 @@ ON_MESSAGE(kMsgTableUpdate, OnTableUpdate)
 ON_MESSAGE(kMsgSketchUpdate, OnSketchUpdate)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnPreviewMouse)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_PICK_POINTS, OnPickPoints)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_GRAPHIC_MODEL, OnGraphicModel)
 END_MESSAGE_MAP()
 
 CSlopeCalcDlg::CSlopeCalcDlg(CSlipcalData& data, int kind, CWnd* parent)
@@ -148,6 +149,7 @@ void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
   if (m_nKind == kFuZa) {
     l.Place(CtlKind::Button, IDC_MIRROR, "镜像原始数据", CRect(426, 716, 570, 746));
     l.Place(CtlKind::Button, IDC_DXF_MODEL, "读入DXF文件自动形成坡面、节点、土层数据", CRect(576, 716, 900, 746));
+    l.Place(CtlKind::Button, IDC_GRAPHIC_MODEL, "图形建模(试用)", CRect(906, 716, 1050, 746));
   }
 }
 

@@ -2,6 +2,8 @@
 // the calculation windows.
 #include "dialogs/SlopeTools.h"
 
+#include <QEventLoop>
+#include <QProcess>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -348,4 +350,63 @@ LRESULT CSlopeCalcDlg::OnPreviewMouse(WPARAM event, LPARAM) {
   EndPicking();
   RefreshAll();
   return 0;
+}
+
+// ---- graphic modelling -------------------------------------------------------------------
+
+namespace {
+// The editor started last; it outlives the window that started it.
+QProcess*& Editor() {
+  static QProcess* editor = nullptr;
+  return editor;
+}
+}  // namespace
+
+void CSlopeCalcDlg::OnGraphicModel() {
+  auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(&m_data);
+  if (!fuza) return;
+  QProcess*& editor = Editor();
+  if (editor && editor->state() != QProcess::NotRunning) {
+    AfxMessageBox("本程序已有一个子进程正在运行 !", MB_OK);
+    return;
+  }
+  const CString model = G_strWorkPath + "toslipcal.wd3";
+  std::remove(model);  // a model left from an earlier run is never offered
+  delete editor;
+  editor = new QProcess;
+  const CString program = paths::FindNoCase(G_strExePath, "Cuttingmend");
+  editor->setProgram(QString::fromUtf8(program.GetString()));
+  // The work path is one argument however many blanks it holds.
+  editor->setArguments({QString::fromUtf8(G_strWorkPath.GetString())});
+  editor->start();
+  if (!editor->waitForStarted(10000)) {
+    AfxMessageBox("不能运行文件 !", MB_OK);
+    return;
+  }
+  // The window keeps answering while the editor runs.
+  QEventLoop wait;
+  QObject::connect(editor, &QProcess::finished, &wait, &QEventLoop::quit);
+  if (editor->state() != QProcess::NotRunning) wait.exec();
+  if (!paths::FileExists(model)) return;
+  if (::MessageBox("是否将建模数据应用到当前工程?\n提示：为避免工作成果丢失，最好请先保存数据!", "边坡图形建模",
+                   MB_YESNO) != IDYES)
+    return;
+  if (!paths::FileExists(model)) {
+    AfxMessageBox("不存在模型数据 !", MB_OK);
+    return;
+  }
+  const CString base = m_data.m_strBaseName;
+  std::unique_ptr<CSlipcalData> copy = m_data.Clone();
+  if (!static_cast<CSlipcalData_FuZa&>(*copy).ReadModelerFile(model)) {
+    AfxMessageBox("建模数据读取失败 !", MB_OK);
+    return;
+  }
+  m_data.TakeOver(*copy);
+  m_data.SetFileName(base);
+  m_data.UpdateOptionFlags();
+  m_strDescription = m_data.m_strTitle;
+  UpdateData(FALSE);
+  const CString field = m_data.PorePressureFieldPath();
+  if (!field.IsEmpty() && paths::FileExists(model + ".SLC")) CopyFileWhole(model + ".SLC", field);
+  RefreshAll();
 }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 #include <functional>
 
@@ -26,6 +27,7 @@ namespace {
 
 using suite_test::TempDir;
 using suite_test::WriteFile;
+namespace fs = std::filesystem;
 
 std::string S(const CString& s) { return s.GetString(); }
 
@@ -230,6 +232,79 @@ TEST_F(SlopeTools, SeepageFileIsTakenInThePartsChosen) {
       EXPECT_TRUE(boxes.empty());
     }
   }
+}
+
+// The editor as another program: started with the work path as one argument
+// (a path with a blank), waited for, and its export read into the item; an
+// editor that exports nothing changes nothing, and a stale export is never read.
+TEST_F(SlopeTools, GraphicModellingReadsWhatTheEditorExported) {
+  const std::string fixture =
+      fs::path(std::string(SUITE_TEST_DATA) + "../../../model/tests/data/toslipcal.wd3").lexically_normal().string();
+  ASSERT_TRUE(fs::exists(fixture)) << fixture;
+  TempDir program("slipcal_editor");
+  const std::string folder = work.Path() + "/with blank/";
+  fs::create_directories(folder);
+  G_strWorkPath = folder.c_str();
+  G_strExePath = program.Folder().c_str();
+  auto editor = [&](const std::string& body) {
+    const std::string exe = program.File("Cuttingmend");
+    WriteFile(exe, "#!/bin/sh\n" + body);
+    fs::permissions(exe, fs::perms::owner_all);
+  };
+  // The argument the editor saw, and the export it leaves.
+  editor("printf '%s' \"$1\" > \"$1args.txt\"\ncp '" + fixture + "' \"$1toslipcal.wd3\"\n");
+  CSlipcalData_FuZa d;
+  d.SetFileName("&WD_0004");
+  int answer = IDYES;
+  SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return answer;
+  });
+  auto run = [&] {
+    SetModalHook([&](CDialog& dlg) {
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->ClickButton(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+    SetModalHook(nullptr);
+  };
+  run();
+  EXPECT_EQ(suite_test::ReadFile(folder + "args.txt"), folder) << "the whole work path, blank and all";
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("是否将建模数据应用到当前工程?"), std::string::npos);
+  EXPECT_EQ(d.m_nPoXianShu, 2);
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 8);
+  EXPECT_EQ(d.m_nJieDianShu, 3);
+  EXPECT_EQ(d.m_nTuCengShu, 1);
+  EXPECT_FLOAT_EQ(d.m_TuCeng[0].m_fC, 15);
+  EXPECT_EQ(S(d.m_strBaseName), "&WD_0004") << "the item keeps its names";
+
+  // Refused: the data stay as they are.
+  answer = IDNO;
+  d.m_PoXian[0].m_fDx = 3;
+  boxes.clear();
+  run();
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 3);
+  ASSERT_EQ(boxes.size(), 1u);
+
+  // An editor closed without exporting: the export of the earlier run is gone, no question.
+  editor("exit 0\n");
+  ASSERT_TRUE(fs::exists(folder + "toslipcal.wd3"));
+  answer = IDYES;
+  boxes.clear();
+  run();
+  EXPECT_FALSE(fs::exists(folder + "toslipcal.wd3"));
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 3);
+
+  // No editor to start.
+  fs::remove(program.File("Cuttingmend"));
+  run();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "不能运行文件 !");
 }
 
 }  // namespace
