@@ -234,6 +234,60 @@ TEST_F(SlopeTools, SeepageFileIsTakenInThePartsChosen) {
   }
 }
 
+// The same drawing through the window's command: the instructions answered,
+// the file chosen, and the start point typed into the dialog as it shows it.
+TEST_F(SlopeTools, DrawingImportCommandFillsTheWindowsModel) {
+  const std::string dxf = work.File("section.dxf");
+  WriteSectionDxf(dxf, true);
+  CSlipcalData_FuZa d;
+  int answer = IDNO;
+  SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return answer;
+  });
+  std::string points;
+  int regionsDrawn = 0;
+  auto run = [&](int dialogAnswer) {
+    SetModalHook([&](CDialog& dlg) {
+      if (auto* file = dynamic_cast<CFileDialog*>(&dlg)) {
+        file->SetPathName(dxf.c_str());
+        return static_cast<int>(IDOK);
+      }
+      if (auto* model = dynamic_cast<CDxfModelDlg*>(&dlg)) {
+        CString text;
+        model->GetDlgItemText(CDxfModelDlg::IDC_POINTS, text);
+        points = S(text);
+        for (DxfEntity* e = model->m_pCanvas->m_pHead; e; e = e->m_pNext) regionsDrawn += e->m_nType == DXF_POLYLINE;
+        model->SetDlgItemInt(CDxfModelDlg::IDC_START, PointAt(model->m_builder, 20, 0));
+        model->SetDlgItemInt(CDxfModelDlg::IDC_SEGMENTS, 2);
+        model->ClickButton(dialogAnswer);
+        return model->GetModalResult();
+      }
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->ClickButton(CSlopeCalcDlg::IDC_DXF_MODEL);
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+    SetModalHook(nullptr);
+  };
+  const int regions = d.m_nTuCengShu;
+  run(IDOK);  // the instructions not accepted: nothing is read
+  EXPECT_TRUE(points.empty());
+  EXPECT_EQ(d.m_nTuCengShu, regions);
+  answer = IDYES;
+  run(IDCANCEL);
+  EXPECT_EQ(points, "共找到8个节点");
+  EXPECT_EQ(d.m_nTuCengShu, regions) << "cancelled";
+  regionsDrawn = 0;
+  run(IDOK);
+  EXPECT_EQ(regionsDrawn, 3) << "the two regions and the outer boundary";
+  EXPECT_EQ(d.m_nTuCengShu, 2);
+  EXPECT_EQ(d.m_nJieDianShu, 5);
+  EXPECT_EQ(d.m_nPoXianShu, 2);
+}
+
 // The editor as another program: started with the work path as one argument
 // (a path with a blank), waited for, and its export read into the item; an
 // editor that exports nothing changes nothing, and a stale export is never read.
