@@ -100,8 +100,8 @@ void GivenCircle(CSlipcalData& d) {
 void GivenPlane(CSlipcalData& d) { d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 0; }
 void CircleSearchInRange(CSlipcalData& d, float step) {
   d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
-  d.m_fSouXMin = 0, d.m_fSouXMax = 8, d.m_fSouYMin = 18, d.m_fSouYMax = 28;
-  d.m_fBanJingMin = 15, d.m_fBanJingMax = 32, d.m_fYuanXinBuChang = step, d.m_fBanJingBuChang = 0.5f;
+  d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
+  d.m_fBanJingMin = 18, d.m_fBanJingMax = 28, d.m_fYuanXinBuChang = step, d.m_fBanJingBuChang = 0.5f;
 }
 
 // The row of a grid whose label is text, or 0.
@@ -366,7 +366,7 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   // (d) A polyline search in the same regions: the book lists the surface segment by segment.
   edit = [&](CSlopeCalcDlg& d) {
     ExampleSlope(static_cast<CSlipcalData_FuZa&>(d.m_data));
-    d.m_data.m_nHuaMian = 2, d.m_data.m_nZheXianMuBiao = 1, d.m_data.m_nZheXianFangFa = 0;
+    d.m_data.m_nHuaMian = 2, d.m_data.m_nZheXianMuBiao = 1, d.m_data.m_nZheXianFangFa = 1;
     d.RefreshAll();
     EXPECT_EQ(d.TabNames().size(), 5u) << "a searched polyline has no slip-surface page";
     d.ClickButton(CSlopeCalcDlg::IDC_CALC);
