@@ -6,6 +6,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "framework/mainframe.h"
+#include "framework/querylist.h"
 #include "framework/views.h"
 #include "mfc/file.h"
 #include "mfc/msgbox.h"
@@ -358,8 +359,8 @@ void CSlopeCalcDlg::OnShowDrawing() {
   if (!UpdateData(TRUE)) return;
   m_data.m_strTitle = m_strDescription;
   EndDialog(IDOK);
-  if (m_data.GetResultNum() > 1)
-    if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(1));
+  // One drawing is shown, several are offered in the query list.
+  ShowItemDrawing(&m_data);
 }
 
 void CSlopeCalcDlg::OnShowReport() {

@@ -12,6 +12,7 @@
 
 #include "calc/SlipcalCalc.h"
 #include "dialogs/SlopeCalcDlg.h"
+#include "framework/querylist.h"
 #include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -235,6 +236,12 @@ TEST_F(SlopeCalcWindow, RefusedOrFailedRunsLeaveThePreviousResults) {
   const std::string drawing = ReadFile(work.File("&WD_0002_WD_DH_AQXS.DXF"));
   ASSERT_FALSE(book.empty());
   ASSERT_FALSE(drawing.empty());
+  // "查看计算图形结果" closes the window and offers the item's two drawings.
+  EXPECT_EQ(Run(d, [](CSlopeCalcDlg& w) { w.ClickButton(CSlopeCalcDlg::IDC_SHOW_DRAWING); }), IDOK);
+  ASSERT_NE(QueryListWindow(), nullptr);
+  auto* list = dynamic_cast<CListBox*>(QueryListWindow()->GetDlgItem(CQueryListDlg::IDC_LIST));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetCount(), 2);
 
   d.m_fAnQuanXiShuChuShu = 0;  // a divisor that would scale every factor away
   boxes.clear();
