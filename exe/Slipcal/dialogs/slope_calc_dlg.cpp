@@ -84,6 +84,8 @@ ON_MESSAGE(kMsgSketchUpdate, OnSketchUpdate)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnPreviewMouse)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_PICK_POINTS, OnPickPoints)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_GRAPHIC_MODEL, OnGraphicModel)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_PORE_FIELD, OnPoreField)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_DRAWDOWN_LINE, OnDrawdownLine)
 END_MESSAGE_MAP()
 
 CSlopeCalcDlg::CSlopeCalcDlg(CSlipcalData& data, int kind, CWnd* parent)
@@ -135,6 +137,8 @@ void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
     for (int slot = 0; slot < kSlots; ++slot)
       if (Grid(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
   l.Place(CtlKind::Button, IDC_PICK_POINTS, "点取坐标", CRect(1060, 46, 1230, 76));
+  l.Place(CtlKind::Button, IDC_PORE_FIELD, "孔隙水压力场", CRect(1060, 46, 1142, 76));
+  l.Place(CtlKind::Button, IDC_DRAWDOWN_LINE, "降落前水位", CRect(1148, 46, 1230, 76));
   l.Place(CtlKind::Button, IDC_LOAD_CALCULATOR, "铁路公路荷载计算 =》", CRect(1060, 46, 1230, 76));
   l.Place(CtlKind::Static, IDC_STATUS, "", CRect(12, 648, 1230, 672));
   l.Place(CtlKind::Button, IDC_READ_FILE, "读入数据文件", CRect(12, 680, 130, 710));
@@ -217,6 +221,9 @@ void CSlopeCalcDlg::ShowTab(int index) {
       }
   m_Tab.SetCurSel(index);
   if (CWnd* calculator = GetDlgItem(IDC_LOAD_CALCULATOR)) calculator->ShowWindow(shown == 1 ? SW_SHOW : SW_HIDE);
+  if (CWnd* field = GetDlgItem(IDC_PORE_FIELD)) field->ShowWindow(shown == 3 && ShowsPoreFieldButton() ? SW_SHOW : SW_HIDE);
+  if (CWnd* before = GetDlgItem(IDC_DRAWDOWN_LINE))
+    before->ShowWindow(shown == 3 && m_data.NeedDrawdownWaterLine() ? SW_SHOW : SW_HIDE);
   if (CWnd* pick = GetDlgItem(IDC_PICK_POINTS)) {
     pick->ShowWindow(shown == 0 && m_data.IsSanDianYuanHu() ? SW_SHOW : SW_HIDE);
     pick->EnableWindow(!m_bPicking);

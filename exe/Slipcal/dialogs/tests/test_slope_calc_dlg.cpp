@@ -6,12 +6,14 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QWidget>
 #include <filesystem>
 #include <cmath>
 #include <functional>
 
 #include "calc/SlipcalCalc.h"
 #include "dialogs/SlopeCalcDlg.h"
+#include "dialogs/WaterDialogs.h"
 #include "framework/querylist.h"
 #include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
@@ -383,6 +385,61 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
   EXPECT_NEAR(cx, 5, 0.05f);
   EXPECT_NEAR(cy, 25, 0.05f);
   EXPECT_NEAR(r, 25.495f, 0.05f);
+}
+
+// The water page: its field button follows the options and shows the item's
+// field; the drawdown line is edited in its own dialog and kept only on OK.
+TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
+  CSlipcalData_DengHou d;
+  d.SetFileName("&WD_0005");
+  d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bShenTouKongXiShuiYa = 0;
+  bool hiddenWithoutOption = false, shownWithOption = false;
+  int fieldMode = -1;
+  size_t fieldEntities = 0;
+  float firstX = 0, afterCancel = -1;
+  SetModalHook([&](CDialog& dlg) {
+    if (auto* field = dynamic_cast<CPoreFieldDlg*>(&dlg)) {
+      fieldMode = field->m_nMode;
+      for (DxfEntity* e = field->m_pCanvas->m_pHead; e; e = e->m_pNext) ++fieldEntities;
+      return static_cast<int>(IDOK);
+    }
+    if (auto* line = dynamic_cast<CDrawdownLineDlg*>(&dlg)) {
+      line->m_data.m_fShuiXianQianX0 = firstX;
+      line->ClickButton(firstX > 5 ? IDOK : IDCANCEL);
+      return line->GetModalResult();
+    }
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    QWidget* button = w->GetDlgItem(CSlopeCalcDlg::IDC_PORE_FIELD)->m_hWnd;
+    w->ShowTab(3);
+    hiddenWithoutOption = button->isHidden();
+    w->m_data.m_bShenTouKongXiShuiYa = 1;
+    w->SendMessage(kMsgSketchUpdate, 0, 0);
+    shownWithOption = !button->isHidden();
+    w->ClickButton(CSlopeCalcDlg::IDC_PORE_FIELD);  // no field yet: told
+    WriteFile(S(w->m_data.PorePressureFieldPath()), kField);
+    w->ClickButton(CSlopeCalcDlg::IDC_PORE_FIELD);
+    firstX = 3;  // cancelled: the line stays
+    w->OnDrawdownLine();
+    afterCancel = w->m_data.m_fShuiXianQianX0;
+    firstX = 7;
+    w->OnDrawdownLine();
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  const float before = d.m_fShuiXianQianX0;
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kDengHou, nullptr);
+  SetModalHook(nullptr);
+  EXPECT_TRUE(hiddenWithoutOption);
+  EXPECT_TRUE(shownWithOption);
+  ASSERT_GE(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("找不到孔隙水压力场的数据"), std::string::npos);
+  EXPECT_EQ(fieldMode, 0) << "opened to look at";
+  EXPECT_GT(fieldEntities, 2u) << "the sketch and the field's bands";
+  EXPECT_NE(before, 7.0f);
+  EXPECT_NE(before, 3.0f);
+  EXPECT_FLOAT_EQ(afterCancel, before) << "cancel puts the line back";
+  EXPECT_FLOAT_EQ(d.m_fShuiXianQianX0, 7.0f) << "kept on OK only";
 }
 
 }  // namespace
