@@ -12,6 +12,8 @@
 
 #include "calc/SlipcalCalc.h"
 #include "dialogs/SlopeCalcDlg.h"
+#include "dialogs/WaterDialogs.h"
+#include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
@@ -139,6 +141,14 @@ void CSlopeCalcDlg::OnCalculate() {
     tell_error(6, why.c_str());
     AfxMessageBox((why + "\n请调整参数后重新计算!").c_str(), MB_OK | MB_ICONWARNING);
     return;
+  }
+  // The field the pore pressures will come from is shown for the engineer to confirm.
+  if (ShowsPoreFieldButton()) {
+    CChang field;
+    if (field.LoadData(m_data.PorePressureFieldPath())) {
+      CPoreFieldDlg confirm(m_data, field, 1, this);
+      if (confirm.DoModal() != IDOK) return;
+    }
   }
   WaitCursor wait;
   if (fuza && !fuza->ValidateData()) return;

@@ -397,8 +397,13 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
   int fieldMode = -1;
   size_t fieldEntities = 0;
   float firstX = 0, afterCancel = -1;
+  int confirmations = 0, calcCode = -1;
   SetModalHook([&](CDialog& dlg) {
     if (auto* field = dynamic_cast<CPoreFieldDlg*>(&dlg)) {
+      if (field->m_nMode == 1) {
+        ++confirmations;
+        return static_cast<int>(IDCANCEL);  // "错误": no calculation
+      }
       fieldMode = field->m_nMode;
       for (DxfEntity* e = field->m_pCanvas->m_pHead; e; e = e->m_pNext) ++fieldEntities;
       return static_cast<int>(IDOK);
@@ -424,6 +429,8 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
     afterCancel = w->m_data.m_fShuiXianQianX0;
     firstX = 7;
     w->OnDrawdownLine();
+    w->ClickButton(CSlopeCalcDlg::IDC_CALC);
+    calcCode = w->LastCalcResult();
     w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
     return w->GetModalResult();
   });
@@ -440,6 +447,9 @@ TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
   EXPECT_NE(before, 3.0f);
   EXPECT_FLOAT_EQ(afterCancel, before) << "cancel puts the line back";
   EXPECT_FLOAT_EQ(d.m_fShuiXianQianX0, 7.0f) << "kept on OK only";
+  EXPECT_EQ(confirmations, 1) << "the field is confirmed before a calculation";
+  EXPECT_EQ(calcCode, 0);
+  EXPECT_FALSE(fs::exists(work.File("&WD_0005_WD_DH.RTF"))) << "refused: nothing written";
 }
 
 }  // namespace
