@@ -63,5 +63,18 @@ class CDxfModelDlg : public CDialog {
   CDxfWnd m_DrawWnd;
 };
 
+// "土柱位置误差": how near two soil columns of a complex-layer search must lie for
+// the second to reuse the first (m); 0 calculates every column exactly.
+class CTuZhuWuChaDlg : public CDialog {
+ public:
+  enum { IDD = 226, IDC_TOLERANCE = 1006, IDC_HELP = 1007 };
+  explicit CTuZhuWuChaDlg(float tolerance, CWnd* parent = nullptr) : CDialog(IDD, parent), m_fTolerance(tolerance) {}
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  float m_fTolerance;
+};
+
 // Reads the LINE entities of a drawing into the builder and builds its regions; the number of lines.
 int ReadDxfLines(const char* path, CRegionBuilder& builder);

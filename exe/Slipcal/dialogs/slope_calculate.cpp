@@ -12,6 +12,7 @@
 
 #include "calc/SlipcalCalc.h"
 #include "dialogs/SlopeCalcDlg.h"
+#include "dialogs/SlopeTools.h"
 #include "dialogs/WaterDialogs.h"
 #include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
@@ -149,6 +150,19 @@ void CSlopeCalcDlg::OnCalculate() {
       CPoreFieldDlg confirm(m_data, field, 1, this);
       if (confirm.DoModal() != IDOK) return;
     }
+  }
+  // A complex-layer search asks how near soil columns may be to be reused.
+  const bool circleSearch = (m_data.m_nMuBiao == 0 || m_data.m_nMuBiao == 2) && m_data.m_nHuaMian == 0 &&
+                            (m_data.m_nYuanHuMuBiao == 0 || m_data.m_nYuanHuMuBiao == 1 || m_data.m_nYuanHuMuBiao == 4);
+  if (fuza && circleSearch) {
+    CTuZhuWuChaDlg tolerance(fuza->m_fTuTiaoWuCha, this);
+    if (tolerance.DoModal() != IDOK) return;
+    fuza->m_fTuTiaoWuCha = tolerance.m_fTolerance;
+  }
+  if (fuza) {
+    // Columns of an earlier run (another item, other soil) are never reused.
+    g_TuCengColumnCache.Clear();
+    g_TuCengColumnCache.SetTolerance(circleSearch ? fuza->m_fTuTiaoWuCha : 0.0f);
   }
   WaitCursor wait;
   if (fuza && !fuza->ValidateData()) return;

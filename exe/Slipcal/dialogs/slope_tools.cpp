@@ -410,3 +410,37 @@ void CSlopeCalcDlg::OnGraphicModel() {
   if (!field.IsEmpty() && paths::FileExists(model + ".SLC")) CopyFileWhole(model + ".SLC", field);
   RefreshAll();
 }
+
+// ---- soil-column tolerance -------------------------------------------------------------------
+
+void CTuZhuWuChaDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "土柱位置误差";
+  l.absolute = true;
+  l.size = CSize(420, 380);
+  l.Place(CtlKind::Static, IDC_STATIC, "土柱位置误差(m)：", CRect(12, 14, 150, 38));
+  l.Place(CtlKind::Edit, IDC_TOLERANCE, "", CRect(154, 12, 300, 38));
+  l.Place(CtlKind::Edit, IDC_HELP, "", CRect(12, 46, 408, 330), ES_MULTILINE | ES_READONLY);
+  l.Place(CtlKind::Button, IDOK, "确认", CRect(200, 340, 300, 370));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(308, 340, 408, 370));
+}
+
+void CTuZhuWuChaDlg::DoDataExchange(CDataExchange* dx) { DDX_Text(dx, IDC_TOLERANCE, m_fTolerance); }
+
+BOOL CTuZhuWuChaDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetDlgItemText(IDC_HELP,
+                 "  注意：\r\n      复杂土层稳定计算工作量非常巨大，耗时往往\r\n  很长，为了加快计算速度，设置此参数。\r\n"
+                 "      此参数的物理意义为：当前后两次计算中两土\r\n  柱位置接近(小于用户指定的数值时)，软件将取前\r\n"
+                 "  次土柱参数代替本次计算参数。\r\n      当此参数非0时，计算速度快，但结果将有误差；\r\n"
+                 "  如设置为0， 计算结果精确，但速度慢。\r\n      可先用适当数值，定性分析出最不利圆心的大体\r\n"
+                 "  位置，再将此参数设为0, 并采用“指定圆心范围方法”\r\n  得出精确结果。\r\n"
+                 "      我们建议此参数的取值范围为0.001米~数米之\r\n  间。如果解题规模比较大(如几十米)，则可设置为\r\n"
+                 "  0.5米到1米以上。\r\n");
+  return TRUE;
+}
+
+void CTuZhuWuChaDlg::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  if (m_fTolerance < 0) m_fTolerance = 0;
+  EndDialog(IDOK);
+}

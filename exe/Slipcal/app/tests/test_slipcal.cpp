@@ -23,6 +23,7 @@
 
 #include "../slipcal_module.h"
 #include "dialogs/SlopeCalcDlg.h"
+#include "dialogs/SlopeTools.h"
 #include "drawkit3d/dxf.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
@@ -211,8 +212,15 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   theApp.SetProfilePath((cfg.Folder() + "Slipcal.ini").c_str());
   std::vector<UINT> opened;
   std::function<void(CSlopeCalcDlg&)> edit;
+  int toleranceAsked = 0;
   SetModalHook([&](CDialog& d) {
     opened.push_back(d.GetTemplateId());
+    if (auto* tolerance = dynamic_cast<CTuZhuWuChaDlg*>(&d)) {
+      ++toleranceAsked;
+      tolerance->SetDlgItemText(CTuZhuWuChaDlg::IDC_TOLERANCE, "0");
+      tolerance->ClickButton(IDOK);
+      return tolerance->GetModalResult();
+    }
     if (d.GetTemplateId() == CCalcItemsDlg::IDD) {
       auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
       EXPECT_NE(list, nullptr);
@@ -342,6 +350,8 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   const std::string rtfC = work.File(c + "_WD_FZ.RTF");
   const std::string firstBook = ReadFile(rtfC);
   EXPECT_NEAR(FactorIn(BookText(rtfC), "滑动安全系数"), 1.37f, 0.02f);
+  EXPECT_EQ(toleranceAsked, 1) << "the soil-column tolerance is asked before a complex-layer search";
+  EXPECT_FLOAT_EQ(SlipcalFuZa().m_fTuTiaoWuCha, 0.0f);
 
   int stoppedCode = -1;
   bool stayedOpen = false;
@@ -437,6 +447,10 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
 int CalculateInItsWindow(CSlipcalData& d) {
   int code = -1;
   SetModalHook([&](CDialog& dlg) {
+    if (auto* tolerance = dynamic_cast<CTuZhuWuChaDlg*>(&dlg)) {
+      tolerance->ClickButton(IDOK);  // as it stands
+      return tolerance->GetModalResult();
+    }
     auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
     if (!w) return static_cast<int>(IDCANCEL);
     w->ClickButton(CSlopeCalcDlg::IDC_CALC);

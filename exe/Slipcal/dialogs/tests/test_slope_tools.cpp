@@ -288,6 +288,47 @@ TEST_F(SlopeTools, DrawingImportCommandFillsTheWindowsModel) {
   EXPECT_EQ(d.m_nPoXianShu, 2);
 }
 
+// A complex-layer circle search asks for the soil-column tolerance; a negative
+// one is kept as 0, and a cancel abandons the calculation before any file.
+TEST_F(SlopeTools, ComplexSearchAsksTheSoilColumnTolerance) {
+  CSlipcalData_FuZa d;
+  d.SetFileName("&WD_0006");
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1, d.m_nGuiFan = 0;
+  d.m_fSouXMin = 2, d.m_fSouXMax = 4, d.m_fSouYMin = 10, d.m_fSouYMax = 12, d.m_fBanJingMin = 8, d.m_fBanJingMax = 12;
+  const char* typed = "-1";
+  int asked = 0, code = -1;
+  SetModalHook([&](CDialog& dlg) {
+    if (auto* t = dynamic_cast<CTuZhuWuChaDlg*>(&dlg)) {
+      ++asked;
+      CString help;
+      t->GetDlgItemText(CTuZhuWuChaDlg::IDC_HELP, help);
+      EXPECT_EQ(S(help).rfind("  注意：", 0), 0u);
+      EXPECT_NE(S(help).find("0.5米到1米以上。"), std::string::npos);
+      t->SetDlgItemText(CTuZhuWuChaDlg::IDC_TOLERANCE, typed);
+      t->ClickButton(typed[0] == 'x' ? IDCANCEL : IDOK);
+      return t->GetModalResult();
+    }
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    w->ClickButton(CSlopeCalcDlg::IDC_CALC);
+    code = w->LastCalcResult();
+    if (!w->IsEnded()) w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  EXPECT_EQ(asked, 1);
+  EXPECT_FLOAT_EQ(d.m_fTuTiaoWuCha, 0.0f);
+  EXPECT_EQ(code, 1);
+  fs::remove(work.File("&WD_0006_WD_FZ.RTF"));
+  typed = "x";
+  code = -1;
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  SetModalHook(nullptr);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(fs::exists(work.File("&WD_0006_WD_FZ.RTF")));
+}
+
 // The editor as another program: started with the work path as one argument
 // (a path with a blank), waited for, and its export read into the item; an
 // editor that exports nothing changes nothing, and a stale export is never read.
