@@ -90,6 +90,13 @@ class CSlopeCalcDlg : public CDialog {
   void OnPickPoints();
   LRESULT OnPreviewMouse(WPARAM event, LPARAM);
   bool Picking() const { return m_bPicking; }
+  // Complex layers: a node placed (mode 1) or a region's nodes picked (mode 2)
+  // on the preview, started from the soil page's cell buttons.
+  LRESULT OnTableButton(WPARAM cell, LPARAM code);
+  int EditMode() const { return m_nEditMode; }
+  const std::vector<int>& PickChain() const { return m_pickChain; }
+  // The point the preview's pointer stands for, in metres.
+  void PointerInMetres(float* x, float* y) const;
   void OnTabChange(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
@@ -137,6 +144,11 @@ class CSlopeCalcDlg : public CDialog {
   bool m_bCalculating = false;
   int m_nCloseAfterCalc = -1;  // a close asked for while the calculation ran
   bool m_bPicking = false;     // the three arc points are being clicked
+  int m_nEditMode = 0;         // 0 none, 1 place an additional node, 2 pick a region's nodes
+  int m_nEditTarget = 0;       // the node or region (from 1)
+  std::vector<int> m_pickChain;
+  void OnModelEditMouse(int event);
+  void EndEditMode();
   // The preview with the points picked, the pointer as the next one when tentative.
   void DrawPickedPoints(int count, bool tentative);
   void EndPicking();

@@ -82,6 +82,7 @@ ON_NOTIFY(TCN_SELCHANGE, CSlopeCalcDlg::IDC_TAB, OnTabChange)
 ON_MESSAGE(kMsgTableUpdate, OnTableUpdate)
 ON_MESSAGE(kMsgSketchUpdate, OnSketchUpdate)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnPreviewMouse)
+ON_MESSAGE(WM_TABLE_BUTTON, OnTableButton)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_PICK_POINTS, OnPickPoints)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_GRAPHIC_MODEL, OnGraphicModel)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_PORE_FIELD, OnPoreField)
@@ -231,6 +232,7 @@ void CSlopeCalcDlg::ShowTab(int index) {
 }
 
 void CSlopeCalcDlg::OnTabChange(NMHDR*, LRESULT* result) {
+  EndEditMode();
   ShowTab(m_Tab.GetCurSel());
   RebuildPreview();
   if (result) *result = 0;

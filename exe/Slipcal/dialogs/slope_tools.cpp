@@ -16,6 +16,10 @@
 #include "mfc/paths.h"
 #include "model/SlipcalFuZa.h"
 #include "tables/SlopeLoadTables.h"
+#include "tables/SlopeRegionTables.h"
+#include "drawkit3d/geometry.h"
+#include "drawkit3d/gui/tablewnd.h"
+#include <cmath>
 
 // ---- seepage interface -----------------------------------------------------------
 
@@ -309,12 +313,20 @@ void CSlopeCalcDlg::EndPicking() {
     if (CSlopeTable* t = Grid(0, slot)) t->EnableWindow(TRUE);
 }
 
-LRESULT CSlopeCalcDlg::OnPreviewMouse(WPARAM event, LPARAM) {
-  if (!m_bPicking) return 0;
+void CSlopeCalcDlg::PointerInMetres(float* x, float* y) const {
   const CDtCoor& c = m_PreviewWnd.m_Coor;
   const CPoint p = m_PreviewWnd.m_ptMouse;
-  const float x = (p.x / c.m_fScale + c.m_fOriginX) * kMetresPerUnit;
-  const float y = (c.m_bReverseY ? c.m_fOriginY - p.y / c.m_fScale : c.m_fOriginY + p.y / c.m_fScale) * kMetresPerUnit;
+  *x = (p.x / c.m_fScale + c.m_fOriginX) * kMetresPerUnit;
+  *y = (c.m_bReverseY ? c.m_fOriginY - p.y / c.m_fScale : c.m_fOriginY + p.y / c.m_fScale) * kMetresPerUnit;
+}
+
+LRESULT CSlopeCalcDlg::OnPreviewMouse(WPARAM event, LPARAM) {
+  if (!m_bPicking) {
+    OnModelEditMouse(static_cast<int>(event));
+    return 0;
+  }
+  float x = 0, y = 0;
+  PointerInMetres(&x, &y);
   int& count = m_data.m_nSanDianZhuangTai[1];
   if (count < 3) {
     if (event == DXFWND_MOUSEMOVE) {
@@ -443,4 +455,108 @@ void CTuZhuWuChaDlg::OnOK() {
   if (!UpdateData(TRUE)) return;
   if (m_fTolerance < 0) m_fTolerance = 0;
   EndDialog(IDOK);
+}
+
+// ---- nodes and regions on the preview ------------------------------------------------------
+
+namespace {
+constexpr float kSnapDistance = 1.0f;  // m: a node placed nearer the slope line lands on it
+}  // namespace
+
+LRESULT CSlopeCalcDlg::OnTableButton(WPARAM cell, LPARAM code) {
+  auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(&m_data);
+  if (!fuza) return 0;
+  const int row = static_cast<int>(cell >> 16);
+  if (code == kPickPointButton) {
+    m_nEditMode = 1;
+    m_nEditTarget = row - (std::clamp(fuza->m_nPoXianShu, 0, CSlipcalData::kMaxSegments) + 1);
+  } else if (code == kPickRegionButton) {
+    m_nEditMode = 2;
+    m_nEditTarget = row;
+    m_pickChain.clear();
+  } else {
+    return 0;
+  }
+  m_PreviewWnd.m_bMouseMsg = 1;
+  m_PreviewWnd.SetFocus();
+  return 1;
+}
+
+void CSlopeCalcDlg::EndEditMode() {
+  if (!m_nEditMode) return;
+  m_nEditMode = 0;
+  m_pickChain.clear();
+  if (!m_bPicking) m_PreviewWnd.m_bMouseMsg = 0;
+}
+
+void CSlopeCalcDlg::OnModelEditMouse(int event) {
+  auto* d = dynamic_cast<CSlipcalData_FuZa*>(&m_data);
+  if (!d || !m_nEditMode) return;
+  float x = 0, y = 0;
+  PointerInMetres(&x, &y);
+  const int segments = std::clamp(d->m_nPoXianShu, 0, CSlipcalData::kMaxSegments);
+  if (m_nEditMode == 1 && d->m_bPoMianXiFu) {
+    // The nearest piece of the slope line, with 100 m of level ground beyond each end.
+    float best = 1e30f, bx = x, by = y;
+    for (int i = -1; i <= segments; ++i) {
+      float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      if (i < 0) {
+        d->GetPoXianPoint(0, &x2, &y2);
+        x1 = x2 - 100.0f, y1 = y2;
+      } else if (i == segments) {
+        d->GetPoXianPoint(-segments, &x1, &y1);
+        x2 = x1 + 100.0f, y2 = y1;
+      } else {
+        d->GetPoXianPoint(-i, &x1, &y1);
+        d->GetPoXianPoint(-(i + 1), &x2, &y2);
+      }
+      const float dist = JH_GetMinDist_PointToLineSection(x, y, x1, y1, x2, y2);
+      if (dist >= best) continue;
+      best = dist;
+      float fx = 0, fy = 0;
+      if (JH_GetCuiZu_PointToLineSection(x, y, x1, y1, x2, y2, fx, fy, 0.00001f)) bx = fx, by = fy;
+      else if (std::hypot(x - x1, y - y1) < std::hypot(x - x2, y - y2)) bx = x1, by = y1;
+      else bx = x2, by = y2;
+    }
+    if (best <= kSnapDistance) {
+      x = std::fabs(bx) < 0.001f ? 0.0f : bx;
+      y = std::fabs(by) < 0.001f ? 0.0f : by;
+    }
+  }
+  // Mode 2: the node nearest the pointer (additional nodes 1, 2, ...; slope points 0, -1, ...).
+  int nearest = 0;
+  if (m_nEditMode == 2) {
+    float best = 1e30f;
+    for (int k = -segments; k <= std::clamp(d->m_nJieDianShu, 0, CSlipcalData_FuZa::kMaxJieDian); ++k) {
+      float nx = 0, ny = 0;
+      d->GetPoXianPoint(k, &nx, &ny);
+      const float dist = std::hypot(nx - x, ny - y);
+      if (dist < best) best = dist, nearest = k;
+    }
+  }
+  if (event == DXFWND_LBUTTONDOWN) {
+    if (m_nEditMode == 1) {
+      if (m_nEditTarget >= 1 && m_nEditTarget <= d->m_nJieDianShu)
+        d->m_JieDian[m_nEditTarget - 1].m_fX = x, d->m_JieDian[m_nEditTarget - 1].m_fY = y;
+    } else {
+      if (m_nEditTarget < 1 || m_nEditTarget > d->m_nTuCengShu) return;
+      if (m_pickChain.size() > 2 && nearest == m_pickChain.front()) {
+        CFZTuCeng& r = d->m_TuCeng[m_nEditTarget - 1];
+        r.m_nDingDianShu = std::min(static_cast<int>(m_pickChain.size()), CFZTuCeng::kMaxDingDian);
+        std::copy(m_pickChain.begin(), m_pickChain.begin() + r.m_nDingDianShu, r.m_nDingDian);
+        EndEditMode();
+      } else if (m_pickChain.empty() || m_pickChain.back() != nearest) {
+        m_pickChain.push_back(nearest);
+      }
+    }
+    RefreshAll();
+  } else if (event == DXFWND_RBUTTONDOWN) {
+    if (m_nEditMode == 2 && m_pickChain.size() > 2 && m_nEditTarget >= 1 && m_nEditTarget <= d->m_nTuCengShu) {
+      CFZTuCeng& r = d->m_TuCeng[m_nEditTarget - 1];
+      r.m_nDingDianShu = std::min(static_cast<int>(m_pickChain.size()), CFZTuCeng::kMaxDingDian);
+      std::copy(m_pickChain.begin(), m_pickChain.begin() + r.m_nDingDianShu, r.m_nDingDian);
+    }
+    EndEditMode();
+    RefreshAll();
+  }
 }

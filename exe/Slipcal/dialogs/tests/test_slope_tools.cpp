@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "calc/SlipcalCalc.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "dialogs/SlopeTools.h"
+#include "drawkit3d/gui/tablewnd.h"
+#include "tables/SlopeRegionTables.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "items/RegionBuilder.h"
@@ -327,6 +330,66 @@ TEST_F(SlopeTools, ComplexSearchAsksTheSoilColumnTolerance) {
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(code, 0);
   EXPECT_FALSE(fs::exists(work.File("&WD_0006_WD_FZ.RTF")));
+}
+
+// A node placed on the preview lands on the slope line within 1 m; a region's
+// nodes picked on the preview close on its first node after three others.
+TEST_F(SlopeTools, NodesAndRegionsArePlacedOnThePreview) {
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[1].m_fDx = 20, d.m_PoXian[1].m_fDy = 0;
+  d.m_nJieDianShu = 2;
+  d.m_JieDian[0].m_fX = -10, d.m_JieDian[0].m_fY = -10;
+  d.m_JieDian[1].m_fX = 40, d.m_JieDian[1].m_fY = -10;
+  d.m_nTuCengShu = 1;
+  d.m_bPoMianXiFu = 1;
+  std::vector<std::array<float, 2>> nodes;
+  std::vector<int> region;
+  int modeAfterTwo = -1;
+  SetModalHook([&](CDialog& dlg) {
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    w->ShowTab(2);
+    w->m_PreviewWnd.m_Coor = CDtCoor(-20000.0f, 20000.0f, 1.0f);
+    auto at = [&](float x, float y, int event) {
+      const CDtCoor& c = w->m_PreviewWnd.m_Coor;
+      w->m_PreviewWnd.m_ptMouse = CPoint(int(std::lround((x * 1000 - c.m_fOriginX) * c.m_fScale)),
+                                         int(std::lround((c.m_fOriginY - y * 1000) * c.m_fScale)));
+      w->SendMessage(WM_DXFWND_MOUSE, event, 0);
+      w->m_PreviewWnd.m_Coor = CDtCoor(-20000.0f, 20000.0f, 1.0f);  // the refresh may have fitted the view
+    };
+    // Node 1 is row 4 of the node grid (three slope points first).
+    w->SendMessage(WM_TABLE_BUTTON, (4u << 16) | 3u, kPickPointButton);
+    EXPECT_EQ(w->EditMode(), 1);
+    at(10, 5 + 0.8f / 0.894427f, DXFWND_LBUTTONDOWN);  // 0.8 m from the face: onto it
+    nodes.push_back({d.m_JieDian[0].m_fX, d.m_JieDian[0].m_fY});
+    at(10, 5 + 1.2f / 0.894427f, DXFWND_LBUTTONDOWN);  // 1.2 m: where it was clicked
+    nodes.push_back({d.m_JieDian[0].m_fX, d.m_JieDian[0].m_fY});
+    at(0, 0, DXFWND_RBUTTONDOWN);
+    EXPECT_EQ(w->EditMode(), 0);
+    // Region 1: a right click with two nodes changes nothing.
+    w->SendMessage(WM_TABLE_BUTTON, (1u << 16) | 3u, kPickRegionButton);
+    at(0.2f, 0.1f, DXFWND_LBUTTONDOWN);
+    at(20.3f, 9.8f, DXFWND_LBUTTONDOWN);
+    at(0, 0, DXFWND_RBUTTONDOWN);
+    modeAfterTwo = w->EditMode();
+    w->SendMessage(WM_TABLE_BUTTON, (1u << 16) | 3u, kPickRegionButton);
+    for (auto p : std::vector<std::array<float, 2>>{{0.3f, 0.2f}, {20, 10}, {20, 10}, {40, 10}, {40, -10}, {0, 0}})
+      at(p[0], p[1], DXFWND_LBUTTONDOWN);
+    EXPECT_EQ(w->EditMode(), 0) << "closed on its first node";
+    region.assign(d.m_TuCeng[0].m_nDingDian, d.m_TuCeng[0].m_nDingDian + d.m_TuCeng[0].m_nDingDianShu);
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  SetModalHook(nullptr);
+  ASSERT_EQ(nodes.size(), 2u);
+  // The foot on the face y = x/2 of the point 0.8 m off it.
+  EXPECT_NEAR(nodes[0][1], nodes[0][0] / 2, 0.01f) << nodes[0][0] << "," << nodes[0][1];
+  EXPECT_NEAR(nodes[1][0], 10, 0.01f);
+  EXPECT_NEAR(nodes[1][1], 5 + 1.2f / 0.894427f, 0.01f);
+  EXPECT_EQ(modeAfterTwo, 0);
+  EXPECT_EQ(region, (std::vector<int>{0, -1, -2, 2})) << "the same node twice in a row counts once";
 }
 
 // The editor as another program: started with the work path as one argument
