@@ -76,5 +76,10 @@ class CTuZhuWuChaDlg : public CDialog {
   float m_fTolerance;
 };
 
+// What lies under the point (x, y) (m) of a complex-layer preview, as the hover
+// shows it: a strip, the water line, the slope line or a soil region (hit within
+// 0.3 m); empty over nothing.
+CString SlopeObjectInfo(CSlipcalData_FuZa& data, float x, float y);
+
 // Reads the LINE entities of a drawing into the builder and builds its regions; the number of lines.
 int ReadDxfLines(const char* path, CRegionBuilder& builder);

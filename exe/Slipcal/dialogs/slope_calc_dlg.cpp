@@ -171,6 +171,8 @@ BOOL CSlopeCalcDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_Tab.SetMinTabWidth(10);
   CreateDxfWnd(this, &m_PreviewWnd, IDC_PREVIEW, SW_SHOW);
+  // The complex-layer preview is also an editor: its mouse comes to the window.
+  if (m_nKind == kFuZa) m_PreviewWnd.m_bMouseMsg = 1;
   for (int page = 0; page < kPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot)
       if (CSlopeTable* t = Grid(page, slot)) {

@@ -307,7 +307,7 @@ void CSlopeCalcDlg::DrawPickedPoints(int count, bool tentative) {
 void CSlopeCalcDlg::EndPicking() {
   m_bPicking = false;
   m_data.m_nSanDianZhuangTai[1] = 0;
-  m_PreviewWnd.m_bMouseMsg = 0;
+  m_PreviewWnd.m_bMouseMsg = m_nKind == kFuZa ? 1 : 0;
   if (CWnd* calc = GetDlgItem(IDC_CALC)) calc->EnableWindow(TRUE);
   for (int slot : {0, 1})
     if (CSlopeTable* t = Grid(0, slot)) t->EnableWindow(TRUE);
@@ -486,12 +486,70 @@ void CSlopeCalcDlg::EndEditMode() {
   if (!m_nEditMode) return;
   m_nEditMode = 0;
   m_pickChain.clear();
-  if (!m_bPicking) m_PreviewWnd.m_bMouseMsg = 0;
+}
+
+namespace {
+constexpr float kHitDistance = 0.3f;  // m from a line's foot of the perpendicular
+
+// Nearest approach of (x, y) to a polyline of n points; 1e30 with fewer than two.
+float DistanceToPolyline(int n, const float* xs, const float* ys, float x, float y) {
+  float best = 1e30f;
+  for (int i = 0; i + 1 < n; ++i) best = std::min(best, JH_GetMinDist_PointToLineSection(x, y, xs[i], ys[i], xs[i + 1], ys[i + 1]));
+  return best;
+}
+}  // namespace
+
+CString SlopeObjectInfo(CSlipcalData_FuZa& d, float x, float y) {
+  CString text;
+  // Strips start on the slope at their height and run into it, inclined below the horizontal.
+  for (int i = 0; i < std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai); ++i) {
+    const CWDMaoGan& m = d.m_JinDai[i];
+    const float x0 = d.Get_YsX(m.m_fGaoDu, 0), a = m.m_fQingJiao / 57.29578f;
+    const float x1 = x0 + m.m_fZongChang * std::cos(a), y1 = m.m_fGaoDu - m.m_fZongChang * std::sin(a);
+    if (JH_GetMinDist_PointToLineSection(x, y, x0, m.m_fGaoDu, x1, y1) >= kHitDistance) continue;
+    const bool bars = d.m_nJinDaiLeiXing != 0;
+    text.Format("%s%d\n定位高度 = %.3fm\n水平间距 = %.3fm\n倾    角 = %.3f度\n总    长 = %.3fm\n锚 固 长 = %.3fm\n%s = %.3fm\n"
+                "抗 拉 力 = %.3fkN\n",
+                bars ? "锚杆" : "土工布", i + 1, m.m_fGaoDu, m.m_fJianJu, m.m_fQingJiao, m.m_fZongChang, m.m_fMaoGuChang,
+                bars ? "锚固直径" : "锚固周长", m.m_fMaoGuZhiJing, m.m_fKangLaLi);
+    return text;
+  }
+  float xs[CSlipcalData::kMaxSegments + 3], ys[CSlipcalData::kMaxSegments + 3];
+  if (d.m_bKaoLvShui) {
+    const int n = d.GetShuiXianPoints(xs, ys);
+    if (DistanceToPolyline(n, xs, ys, x, y) < kHitDistance) {
+      text.Format("水面标高：%.3fm", d.Get_ShuiWeiXian_Y(x, 1));
+      return text;
+    }
+  }
+  const int n = d.GetPoMianPoints(xs, ys);
+  if (DistanceToPolyline(n, xs, ys, x, y) < kHitDistance) {
+    text.Format("坡面标高：%.3fm", d.Get_XsY(x, 1));
+    return text;
+  }
+  if (!d.m_bPrepared) d.Prepare();
+  const int r = d.FindTuCengAt(x, y);
+  if (r < 0) return text;
+  const CFZTuCeng& t = d.m_TuCeng[r];
+  // Below the water line the saturated weight and the strengths under water.
+  const bool wet = d.m_bKaoLvShui && y < d.Get_ShuiWeiXian_Y(x, 1);
+  text.Format("土层%d\nγ= %.3fkN/m3\nc = %.3fkPa\nφ= %.3f度\n", r + 1, wet ? t.m_fBaoHeZhongDu : t.m_fZhongDu,
+              wet ? t.m_fC_Shui : t.m_fC, wet ? t.m_fFai_Shui : t.m_fFai);
+  return text;
 }
 
 void CSlopeCalcDlg::OnModelEditMouse(int event) {
   auto* d = dynamic_cast<CSlipcalData_FuZa*>(&m_data);
-  if (!d || !m_nEditMode) return;
+  if (!d) return;
+  if (!m_nEditMode) {
+    // Without a mode the preview tells what lies under the pointer.
+    if (event == DXFWND_MOUSEMOVE) {
+      float x = 0, y = 0;
+      PointerInMetres(&x, &y);
+      SetStatus(SlopeObjectInfo(*d, x, y));
+    }
+    return;
+  }
   float x = 0, y = 0;
   PointerInMetres(&x, &y);
   const int segments = std::clamp(d->m_nPoXianShu, 0, CSlipcalData::kMaxSegments);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -390,6 +391,50 @@ TEST_F(SlopeTools, NodesAndRegionsArePlacedOnThePreview) {
   EXPECT_NEAR(nodes[1][1], 5 + 1.2f / 0.894427f, 0.01f);
   EXPECT_EQ(modeAfterTwo, 0);
   EXPECT_EQ(region, (std::vector<int>{0, -1, -2, 2})) << "the same node twice in a row counts once";
+}
+
+// What the complex-layer preview tells under the pointer, in the order strip,
+// water line, slope line, region.
+TEST_F(SlopeTools, PreviewTellsWhatLiesUnderThePointer) {
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[0].m_nChaoZaiShu = 0;
+  d.m_PoXian[1].m_fDx = 100, d.m_PoXian[1].m_fDy = 0, d.m_PoXian[1].m_nChaoZaiShu = 0;
+  const float nodes[3][2] = {{-60, 0}, {-60, -60}, {150, -60}};
+  d.m_nJieDianShu = 3;
+  for (int i = 0; i < 3; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+  d.m_nTuCengShu = 1;
+  const int v[] = {0, 1, 2, 3, -2, -1};
+  std::copy(std::begin(v), std::end(v), d.m_TuCeng[0].m_nDingDian);
+  d.m_TuCeng[0].m_nDingDianShu = 6;
+  SameSoil(d);
+  d.m_TuCeng[0].m_fBaoHeZhongDu = 21, d.m_TuCeng[0].m_fC_Shui = 8;
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+  d.m_JinDai[0].m_fGaoDu = 5, d.m_JinDai[0].m_fQingJiao = 15, d.m_JinDai[0].m_fZongChang = 12;
+  d.m_bKaoLvShui = 0;
+  const float a = 15 / 57.29578f;
+  const struct {
+    float x, y;
+    const char* starts;
+  } rows[] = {
+      {10 + 3 * std::cos(a), 5 - 3 * std::sin(a), "锚杆1\n定位高度 = 5.000m\n"},
+      {50, 10.2f, "坡面标高：10.000m"},
+      {-30, 0.1f, "坡面标高：0.000m"},  // the level ground in front of the toe
+      {30, 0, "土层1\nγ= 20.000kN/m3\nc = 10.000kPa\nφ= 20.000度\n"},
+      {-30, 20, ""},
+  };
+  for (const auto& r : rows) {
+    const std::string text = S(SlopeObjectInfo(d, r.x, r.y));
+    EXPECT_EQ(text.substr(0, std::strlen(r.starts)), r.starts) << r.x << "," << r.y << ": " << text;
+    if (!*r.starts) {
+      EXPECT_TRUE(text.empty()) << text;
+    }
+  }
+  // With water: its line, and the soil below it under water.
+  d.m_bKaoLvShui = 1;
+  const float w = d.Get_ShuiWeiXian_Y(60, 1);
+  EXPECT_EQ(S(SlopeObjectInfo(d, 60, w + 0.1f)).rfind("水面标高：", 0), 0u);
+  EXPECT_EQ(S(SlopeObjectInfo(d, 60, w - 5)), "土层1\nγ= 21.000kN/m3\nc = 8.000kPa\nφ= 20.000度\n");
 }
 
 // The editor as another program: started with the work path as one argument
