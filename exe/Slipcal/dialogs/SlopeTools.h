@@ -80,6 +80,9 @@ class CTuZhuWuChaDlg : public CDialog {
 // shows it: a strip, the water line, the slope line or a soil region (hit within
 // 0.3 m); empty over nothing.
 CString SlopeObjectInfo(CSlipcalData_FuZa& data, float x, float y);
+// The input box of the object under (x, y): a region's weight and strength (under
+// water when the point is), a slope segment's projections, a strip's values. 1 when confirmed.
+int EditSlopeObjectAt(CSlipcalData_FuZa& data, float x, float y);
 
 // Reads the LINE entities of a drawing into the builder and builds its regions; the number of lines.
 int ReadDxfLines(const char* path, CRegionBuilder& builder);

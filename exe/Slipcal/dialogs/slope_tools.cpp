@@ -18,6 +18,7 @@
 #include "tables/SlopeLoadTables.h"
 #include "tables/SlopeRegionTables.h"
 #include "drawkit3d/geometry.h"
+#include "drawkit3d/gui/easytable.h"
 #include "drawkit3d/gui/tablewnd.h"
 #include <cmath>
 
@@ -499,55 +500,117 @@ float DistanceToPolyline(int n, const float* xs, const float* ys, float x, float
 }
 }  // namespace
 
-CString SlopeObjectInfo(CSlipcalData_FuZa& d, float x, float y) {
-  CString text;
+// The object under (x, y): kind 0 none, 1 soil region, 2 slope segment, 3 water
+// line, 4 strip; index the region, segment (-1, n: the level extensions) or strip.
+int SlopeObjectAt(CSlipcalData_FuZa& d, float x, float y, int* index) {
+  *index = -1;
   // Strips start on the slope at their height and run into it, inclined below the horizontal.
   for (int i = 0; i < std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai); ++i) {
     const CWDMaoGan& m = d.m_JinDai[i];
     const float x0 = d.Get_YsX(m.m_fGaoDu, 0), a = m.m_fQingJiao / 57.29578f;
     const float x1 = x0 + m.m_fZongChang * std::cos(a), y1 = m.m_fGaoDu - m.m_fZongChang * std::sin(a);
-    if (JH_GetMinDist_PointToLineSection(x, y, x0, m.m_fGaoDu, x1, y1) >= kHitDistance) continue;
-    const bool bars = d.m_nJinDaiLeiXing != 0;
-    text.Format("%s%d\n定位高度 = %.3fm\n水平间距 = %.3fm\n倾    角 = %.3f度\n总    长 = %.3fm\n锚 固 长 = %.3fm\n%s = %.3fm\n"
-                "抗 拉 力 = %.3fkN\n",
-                bars ? "锚杆" : "土工布", i + 1, m.m_fGaoDu, m.m_fJianJu, m.m_fQingJiao, m.m_fZongChang, m.m_fMaoGuChang,
-                bars ? "锚固直径" : "锚固周长", m.m_fMaoGuZhiJing, m.m_fKangLaLi);
-    return text;
+    if (JH_GetMinDist_PointToLineSection(x, y, x0, m.m_fGaoDu, x1, y1) < kHitDistance) return *index = i, 4;
   }
   float xs[CSlipcalData::kMaxSegments + 3], ys[CSlipcalData::kMaxSegments + 3];
   if (d.m_bKaoLvShui) {
     const int n = d.GetShuiXianPoints(xs, ys);
-    if (DistanceToPolyline(n, xs, ys, x, y) < kHitDistance) {
-      text.Format("水面标高：%.3fm", d.Get_ShuiWeiXian_Y(x, 1));
-      return text;
-    }
+    if (DistanceToPolyline(n, xs, ys, x, y) < kHitDistance) return 3;
   }
   const int n = d.GetPoMianPoints(xs, ys);
-  if (DistanceToPolyline(n, xs, ys, x, y) < kHitDistance) {
-    text.Format("坡面标高：%.3fm", d.Get_XsY(x, 1));
-    return text;
-  }
+  for (int i = 0; i + 1 < n; ++i)
+    if (JH_GetMinDist_PointToLineSection(x, y, xs[i], ys[i], xs[i + 1], ys[i + 1]) < kHitDistance)
+      return *index = i - 1, 2;  // the list starts with the level extension before the toe
   if (!d.m_bPrepared) d.Prepare();
-  const int r = d.FindTuCengAt(x, y);
-  if (r < 0) return text;
-  const CFZTuCeng& t = d.m_TuCeng[r];
-  // Below the water line the saturated weight and the strengths under water.
-  const bool wet = d.m_bKaoLvShui && y < d.Get_ShuiWeiXian_Y(x, 1);
-  text.Format("土层%d\nγ= %.3fkN/m3\nc = %.3fkPa\nφ= %.3f度\n", r + 1, wet ? t.m_fBaoHeZhongDu : t.m_fZhongDu,
-              wet ? t.m_fC_Shui : t.m_fC, wet ? t.m_fFai_Shui : t.m_fFai);
+  *index = d.FindTuCengAt(x, y);
+  return *index >= 0 ? 1 : 0;
+}
+
+namespace {
+// Below the water line the saturated weight and the strengths under water.
+bool UnderWater(const CSlipcalData& d, float x, float y) { return d.m_bKaoLvShui && y < d.Get_ShuiWeiXian_Y(x, 1); }
+const char* StripName(const CSlipcalData& d) { return d.m_nJinDaiLeiXing != 0 ? "锚杆" : "土工布"; }
+}  // namespace
+
+CString SlopeObjectInfo(CSlipcalData_FuZa& d, float x, float y) {
+  CString text;
+  int i = -1;
+  switch (SlopeObjectAt(d, x, y, &i)) {
+    case 4: {
+      const CWDMaoGan& m = d.m_JinDai[i];
+      text.Format("%s%d\n定位高度 = %.3fm\n水平间距 = %.3fm\n倾    角 = %.3f度\n总    长 = %.3fm\n锚 固 长 = %.3fm\n%s = %.3fm\n"
+                  "抗 拉 力 = %.3fkN\n",
+                  StripName(d), i + 1, m.m_fGaoDu, m.m_fJianJu, m.m_fQingJiao, m.m_fZongChang, m.m_fMaoGuChang,
+                  d.m_nJinDaiLeiXing != 0 ? "锚固直径" : "锚固周长", m.m_fMaoGuZhiJing, m.m_fKangLaLi);
+      break;
+    }
+    case 3:
+      text.Format("水面标高：%.3fm", d.Get_ShuiWeiXian_Y(x, 1));
+      break;
+    case 2:
+      text.Format("坡面标高：%.3fm", d.Get_XsY(x, 1));
+      break;
+    case 1: {
+      const CFZTuCeng& t = d.m_TuCeng[i];
+      const bool wet = UnderWater(d, x, y);
+      text.Format("土层%d\nγ= %.3fkN/m3\nc = %.3fkPa\nφ= %.3f度\n", i + 1, wet ? t.m_fBaoHeZhongDu : t.m_fZhongDu,
+                  wet ? t.m_fC_Shui : t.m_fC, wet ? t.m_fFai_Shui : t.m_fFai);
+      break;
+    }
+    default:
+      break;
+  }
   return text;
+}
+
+int EditSlopeObjectAt(CSlipcalData_FuZa& d, float x, float y) {
+  int i = -1;
+  const int kind = SlopeObjectAt(d, x, y, &i);
+  CEasyInput box(100, 100);
+  int row = 0;
+  auto add = [&](const char* label, float* value) {
+    ++row;
+    box.AddText(row, 1, "%s", label);
+    box.AddFloat(row, 2, value, "%.3f");
+  };
+  CString title;
+  if (kind == 1) {
+    CFZTuCeng& t = d.m_TuCeng[i];
+    const bool wet = UnderWater(d, x, y);
+    title.Format("土层%d", i + 1);
+    add("γ(kN/m3)", wet ? &t.m_fBaoHeZhongDu : &t.m_fZhongDu);
+    add("c(kPa)", wet ? &t.m_fC_Shui : &t.m_fC);
+    add("φ(度)", wet ? &t.m_fFai_Shui : &t.m_fFai);
+  } else if (kind == 2 && i >= 0 && i < d.m_nPoXianShu) {  // no box over the level extensions
+    title.Format("坡线%d", i + 1);
+    add("水平投影长度(m)", &d.m_PoXian[i].m_fDx);
+    add("竖向投影长度(m)", &d.m_PoXian[i].m_fDy);
+  } else if (kind == 4) {
+    CWDMaoGan& m = d.m_JinDai[i];
+    title.Format("%s%d", StripName(d), i + 1);
+    add("定位高度(m)", &m.m_fGaoDu);
+    add("水平间距(m)", &m.m_fJianJu);
+    add("倾角(度)", &m.m_fQingJiao);
+    add("总长(m)", &m.m_fZongChang);
+    add("锚固长(m)", &m.m_fMaoGuChang);
+    add("锚固段直径(m)", &m.m_fMaoGuZhiJing);
+    add("抗拉力(kN)", &m.m_fKangLaLi);
+  } else {
+    return 0;
+  }
+  const int ok = box.DoInput(title, 1, 1, 0);
+  if (ok) d.m_bPrepared = 0;
+  return ok;
 }
 
 void CSlopeCalcDlg::OnModelEditMouse(int event) {
   auto* d = dynamic_cast<CSlipcalData_FuZa*>(&m_data);
   if (!d) return;
   if (!m_nEditMode) {
-    // Without a mode the preview tells what lies under the pointer.
-    if (event == DXFWND_MOUSEMOVE) {
-      float x = 0, y = 0;
-      PointerInMetres(&x, &y);
-      SetStatus(SlopeObjectInfo(*d, x, y));
-    }
+    // Without a mode the preview tells what lies under the pointer; a click edits it.
+    float x = 0, y = 0;
+    PointerInMetres(&x, &y);
+    if (event == DXFWND_MOUSEMOVE) SetStatus(SlopeObjectInfo(*d, x, y));
+    if (event == DXFWND_LBUTTONDOWN && EditSlopeObjectAt(*d, x, y)) RefreshAll();
     return;
   }
   float x = 0, y = 0;

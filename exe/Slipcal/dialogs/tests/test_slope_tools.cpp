@@ -17,6 +17,7 @@
 #include "calc/SlipcalCalc.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "dialogs/SlopeTools.h"
+#include "drawkit3d/gui/easytable.h"
 #include "drawkit3d/gui/tablewnd.h"
 #include "tables/SlopeRegionTables.h"
 #include "drawkit3d/base_sgt.h"
@@ -435,6 +436,32 @@ TEST_F(SlopeTools, PreviewTellsWhatLiesUnderThePointer) {
   const float w = d.Get_ShuiWeiXian_Y(60, 1);
   EXPECT_EQ(S(SlopeObjectInfo(d, 60, w + 0.1f)).rfind("水面标高：", 0), 0u);
   EXPECT_EQ(S(SlopeObjectInfo(d, 60, w - 5)), "土层1\nγ= 21.000kN/m3\nc = 8.000kPa\nφ= 20.000度\n");
+
+  // A click edits what it is on: the box's rows are the object's values.
+  std::string title;
+  int boxRows = 0;
+  UINT answer = IDOK;
+  SetModalHook([&](CDialog& dlg) {
+    auto* box = dynamic_cast<CEasyInputDlg*>(&dlg);
+    if (!box) return static_cast<int>(IDCANCEL);
+    title = S(box->GetWindowText());
+    boxRows = box->GetTable()->GetHangNum();
+    box->GetTable()->DealChangeData(1, 2, "22");
+    box->ClickButton(answer);
+    return box->GetModalResult();
+  });
+  EXPECT_EQ(EditSlopeObjectAt(d, 4, 2), 1);
+  EXPECT_EQ(title, "坡线1");
+  EXPECT_EQ(boxRows, 2);
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 22);
+  answer = IDCANCEL;
+  EXPECT_EQ(EditSlopeObjectAt(d, 60, w - 5), 0);
+  EXPECT_EQ(title, "土层1");
+  EXPECT_FLOAT_EQ(d.m_TuCeng[0].m_fBaoHeZhongDu, 21) << "cancelled: the value is put back";
+  title.clear();
+  EXPECT_EQ(EditSlopeObjectAt(d, -30, 0.1f), 0) << "no box over the level ground beyond the slope";
+  EXPECT_TRUE(title.empty());
+  SetModalHook(nullptr);
 }
 
 // The editor as another program: started with the work path as one argument
