@@ -2,6 +2,8 @@
 // options, the preview, the file commands and the closing commands.
 #include "dialogs/SlopeCalcDlg.h"
 
+#include "dialogs/PositionToolDlg.h"
+
 #include "calc/SlipcalCalc.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -85,6 +87,7 @@ ON_MESSAGE(WM_DXFWND_MOUSE, OnPreviewMouse)
 ON_MESSAGE(WM_TABLE_BUTTON, OnTableButton)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_PICK_POINTS, OnPickPoints)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_GRAPHIC_MODEL, OnGraphicModel)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_POSITION_TOOL, OnPositionTool)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_PORE_FIELD, OnPoreField)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_DRAWDOWN_LINE, OnDrawdownLine)
 END_MESSAGE_MAP()
@@ -156,6 +159,7 @@ void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
     l.Place(CtlKind::Button, IDC_MIRROR, "镜像原始数据", CRect(426, 716, 570, 746));
     l.Place(CtlKind::Button, IDC_DXF_MODEL, "读入DXF文件自动形成坡面、节点、土层数据", CRect(576, 716, 900, 746));
     l.Place(CtlKind::Button, IDC_GRAPHIC_MODEL, "图形建模(试用)", CRect(906, 716, 1050, 746));
+    l.Place(CtlKind::Button, IDC_POSITION_TOOL, "点与多段线位置判断", CRect(1056, 716, 1230, 746));
   }
 }
 
@@ -387,4 +391,9 @@ void CSlopeCalcDlg::OnAddTemplate() {
 int RunSlopeCalcDialog(CSlipcalData& data, int kind, CWnd* owner) {
   CSlopeCalcDlg dlg(data, kind, owner);
   return static_cast<int>(dlg.DoModal());
+}
+
+void CSlopeCalcDlg::OnPositionTool() {
+  CPointPolylineDlg tool;
+  tool.DoModal();
 }

@@ -1,0 +1,74 @@
+// The point-versus-polyline position tool of the complex-layer window: a point
+// and a polyline in grids, the position test, and the tool's own data file.
+//
+// Choices:
+// - The configuration file names the current data file. A name read from it is
+//   taken only when it is a plain ".papp" name inside the work folder; anything
+//   else (a folder part, another extension) falls back to "default.papp", so a
+//   received project can never make the tool write elsewhere.
+// - A data file may announce any count; at most kMaxPoints points are read, and
+//   a file that ends before its points is refused whole ("读取数据失败！").
+// - Files are written whole to a temporary name and renamed.
+#pragma once
+
+#include <string>
+
+#include "drawkit3d/gui/easytable.h"
+#include "mfc/gui/afxgui.h"
+#include "position/PolylinePosition.h"
+
+struct CPointPolylineData {
+  static constexpr int kMaxPoints = 10000;
+  slope_position::CFPoint point{5, 2, 0};
+  slope_position::PointList line{{0, 0, 0}, {10, 1, 0}};
+  float tolerance = 0.00001f;
+  int snap = 0;
+  // 1 when the file was read whole; the data are then replaced.
+  int Load(const char* path);
+  int Save(const char* path) const;
+};
+
+// The tool's configuration file and default data file in the work folder.
+std::string PositionToolConfigPath();
+// The data file the configuration names, when it is a plain ".papp" name in the work folder; else the default.
+std::string PositionToolDataPath();
+
+class CPointPolylineTable : public CEasyTableWnd {
+ public:
+  enum Kind { kPoint = 0, kCount = 1, kPolyline = 2, kSettings = 3 };
+  explicit CPointPolylineTable(int kind) : m_nKind(kind) {}
+  int ReSetCellData() override;
+  CPointPolylineData* m_pData = nullptr;
+  int m_nKind;
+  int m_nCount = 2;  // the count cell edits this; the dialog resizes the polyline after it
+};
+
+class CPointPolylineDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum {
+    IDD = 163, IDC_PATH = 1188, IDC_CALC = 3, IDC_NEW = 8, IDC_OPEN = 6, IDC_SAVE = 5, IDC_SAVE_AS = 7,
+    IDC_POINT = 1182, IDC_COUNT = 1181, IDC_LINE = 1183, IDC_SETTINGS = 1185
+  };
+  explicit CPointPolylineDlg(CWnd* parent = nullptr);
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;      // "关闭": saves and closes
+  void OnCancel() override;  // Esc and the close box: saves, stays open
+  void OnCalculate();
+  void OnNew();
+  void OnOpen();
+  void OnSave();
+  void OnSaveAs();
+  LRESULT OnInputChanged(WPARAM, LPARAM);
+  // The polyline takes the count typed into its grid.
+  void Resize();
+  void SetCurrentPath(const std::string& path);
+
+  CPointPolylineData m_data;
+  std::string m_strPath;
+  CPointPolylineTable m_Point{CPointPolylineTable::kPoint};
+  CPointPolylineTable m_Count{CPointPolylineTable::kCount};
+  CPointPolylineTable m_Line{CPointPolylineTable::kPolyline};
+  CPointPolylineTable m_Settings{CPointPolylineTable::kSettings};
+};
