@@ -28,10 +28,25 @@ struct CPointPolylineData {
   int Save(const char* path) const;
 };
 
-// The tool's configuration file and default data file in the work folder.
+// Two polylines: whether polyline 2 lies nowhere above polyline 1.
+struct CPolylinePairData {
+  static constexpr int kMaxPoints = CPointPolylineData::kMaxPoints;
+  slope_position::PointList line2{{0, -1, 0}, {10, 0, 0}};
+  slope_position::PointList line1{{0, 0, 0}, {10, 1, 0}};
+  float tolerance = 0.00001f;
+  int snap = 0;
+  int Load(const char* path);
+  int Save(const char* path) const;
+};
+
+// The tools' configuration files name their current data file. The data file a
+// configuration names, when it is a plain name with the extension in the work
+// folder; else the default file there.
+std::string ToolDataPath(const char* configName, const char* defaultName, const char* extension);
 std::string PositionToolConfigPath();
-// The data file the configuration names, when it is a plain ".papp" name in the work folder; else the default.
 std::string PositionToolDataPath();
+// Writes the configuration naming path (whole, then renamed).
+void WriteToolConfig(const char* configName, const std::string& path);
 
 class CPointPolylineTable : public CEasyTableWnd {
  public:
@@ -71,4 +86,44 @@ class CPointPolylineDlg : public CDialog {
   CPointPolylineTable m_Count{CPointPolylineTable::kCount};
   CPointPolylineTable m_Line{CPointPolylineTable::kPolyline};
   CPointPolylineTable m_Settings{CPointPolylineTable::kSettings};
+};
+
+class CPolylinePairTable : public CEasyTableWnd {
+ public:
+  enum Kind { kCount2 = 0, kLine2 = 1, kCount1 = 2, kLine1 = 3, kSettings = 4 };
+  explicit CPolylinePairTable(int kind) : m_nKind(kind) {}
+  int ReSetCellData() override;
+  CPolylinePairData* m_pData = nullptr;
+  int m_nKind;
+  int m_nCount = 2;
+};
+
+class CPolylinePairDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum {
+    IDD = 167, IDC_PATH = 1188, IDC_CALC = 3, IDC_NEW = 8, IDC_OPEN = 6, IDC_SAVE = 5, IDC_SAVE_AS = 7,
+    IDC_COUNT2 = 1191, IDC_LINE2 = 1190, IDC_COUNT1 = 1192, IDC_LINE1 = 1189, IDC_SETTINGS = 1185
+  };
+  explicit CPolylinePairDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
+  void OnCalculate();
+  void OnNew();
+  void OnOpen();
+  void OnSave() { m_data.Save(m_strPath.c_str()); }
+  void OnSaveAs();
+  LRESULT OnInputChanged(WPARAM, LPARAM);
+  void Resize();
+
+  CPolylinePairData m_data;
+  std::string m_strPath;
+  CPolylinePairTable m_Count2{CPolylinePairTable::kCount2}, m_Line2{CPolylinePairTable::kLine2};
+  CPolylinePairTable m_Count1{CPolylinePairTable::kCount1}, m_Line1{CPolylinePairTable::kLine1};
+  CPolylinePairTable m_Settings{CPolylinePairTable::kSettings};
+
+ private:
+  void RebuildGrids();
 };

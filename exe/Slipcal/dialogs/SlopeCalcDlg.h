@@ -46,7 +46,7 @@ class CSlopeCalcDlg : public CDialog {
     IDC_READ_FILE = 1028, IDC_DESCRIPTION = 1029, IDC_SHOW_DRAWING = 1030, IDC_SHOW_REPORT = 1031,
     IDC_STOP = 1032, IDC_STATUS = 1169, IDC_TEMPLATE = 32846, IDC_MIRROR = 32847, IDC_SEEPAGE = 32848,
     IDC_DXF_MODEL = 32849, IDC_LOAD_CALCULATOR = 1119, IDC_PICK_POINTS = 1120, IDC_GRAPHIC_MODEL = 1025,
-    IDC_PORE_FIELD = 1130, IDC_DRAWDOWN_LINE = 1131, IDC_POSITION_TOOL = 32855,
+    IDC_PORE_FIELD = 1130, IDC_DRAWDOWN_LINE = 1131, IDC_POSITION_TOOL = 32855, IDC_PAIR_TOOL = 32858,
     IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   static constexpr int kPages = 6;  // 基本, 坡面, 土层, 水面, 加筋, 滑面
@@ -81,6 +81,8 @@ class CSlopeCalcDlg : public CDialog {
   void OnGraphicModel();
   // Complex layers: "点与多段线位置判断".
   void OnPositionTool();
+  // Complex layers: "多段线与多段线位置判断".
+  void OnPairTool();
   // "铁路公路行业荷载自动计算" for the surcharge of the surcharge grid's current row.
   void OnLoadCalculator();
   // The water page: "孔隙水压力场" shows the item's field over the sketch,

@@ -27,6 +27,24 @@ bool EndsWithNoCase(const std::string& s, const char* tail) {
 }
 }  // namespace
 
+namespace {
+const char kPointConfig[] = "pappconfig.ini";
+const char kPairConfig[] = "tplconfig.ini";
+const char kPairDefault[] = "default.tpl";
+
+// Up to kMaxPoints of count point lines into line; 0 when the file ends first.
+int ReadPoints(FILE* fp, int count, int cap, slope_position::PointList& line) {
+  char text[kLineChars + 2];
+  line.clear();
+  for (int i = 0; i < count; ++i) {
+    slope_position::CFPoint p;
+    if (!fgets_skip_comment(text, kLineChars, fp) || vsscanf(text, "%f, %f", &p.x, &p.y) != 2) return 0;
+    if (i < cap) line.push_back(p);
+  }
+  return 1;
+}
+}  // namespace
+
 int CPointPolylineData::Load(const char* path) {
   FILE* fp = std::fopen(path, "rt");
   if (!fp) return 0;
@@ -36,17 +54,8 @@ int CPointPolylineData::Load(const char* path) {
   if (fgets_skip_comment(line, kLineChars, fp) &&
       vsscanf(line, "%f, %f, %d, %f, %d", &read.point.x, &read.point.y, &count, &read.tolerance, &read.snap) == 5 &&
       count >= 0) {
-    read.line.clear();
     read.point.z = 0;
-    ok = 1;
-    for (int i = 0; i < count; ++i) {
-      slope_position::CFPoint p;
-      if (!fgets_skip_comment(line, kLineChars, fp) || vsscanf(line, "%f, %f", &p.x, &p.y) != 2) {
-        ok = 0;
-        break;
-      }
-      if (i < kMaxPoints) read.line.push_back(p);
-    }
+    ok = ReadPoints(fp, count, kMaxPoints, read.line);
   }
   std::fclose(fp);
   if (!ok) return 0;
@@ -64,11 +73,11 @@ int CPointPolylineData::Save(const char* path) const {
   return out.Commit() ? 1 : 0;
 }
 
-std::string PositionToolConfigPath() { return std::string(G_strWorkPath.GetString()) + "pappconfig.ini"; }
 
-std::string PositionToolDataPath() {
-  const std::string fallback = std::string(G_strWorkPath.GetString()) + kDefaultName;
-  FILE* fp = std::fopen(PositionToolConfigPath().c_str(), "rt");
+std::string ToolDataPath(const char* configName, const char* defaultName, const char* extension) {
+  const std::string work = G_strWorkPath.GetString();
+  const std::string fallback = work + defaultName;
+  FILE* fp = std::fopen((work + configName).c_str(), "rt");
   if (!fp) return fallback;
   char line[kLineChars + 2] = {};
   const bool got = std::fgets(line, kLineChars, fp) != nullptr;
@@ -77,10 +86,46 @@ std::string PositionToolDataPath() {
   std::string name = line;
   while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
   // A full path is taken only when it names a file of the work folder itself.
-  const std::string work = G_strWorkPath.GetString();
   if (name.rfind(work, 0) == 0) name = name.substr(work.size());
-  if (!paths::IsBareName(name.c_str()) || !EndsWithNoCase(name, ".papp")) return fallback;
+  if (!paths::IsBareName(name.c_str()) || !EndsWithNoCase(name, extension)) return fallback;
   return work + name;
+}
+
+std::string PositionToolConfigPath() { return std::string(G_strWorkPath.GetString()) + kPointConfig; }
+std::string PositionToolDataPath() { return ToolDataPath(kPointConfig, kDefaultName, ".papp"); }
+
+void WriteToolConfig(const char* configName, const std::string& path) {
+  CSaveFile out;
+  if (FILE* fp = out.Open((std::string(G_strWorkPath.GetString()) + configName).c_str(), "wt")) {
+    std::fputs(path.c_str(), fp);
+    out.Commit();
+  }
+}
+
+int CPolylinePairData::Load(const char* path) {
+  FILE* fp = std::fopen(path, "rt");
+  if (!fp) return 0;
+  char line[kLineChars + 2];
+  CPolylinePairData read = *this;
+  int n2 = 0, n1 = 0;
+  const int ok = fgets_skip_comment(line, kLineChars, fp) &&
+                 vsscanf(line, "%d, %d, %f, %d", &n2, &n1, &read.tolerance, &read.snap) == 4 && n2 >= 0 && n1 >= 0 &&
+                 ReadPoints(fp, n2, kMaxPoints, read.line2) && ReadPoints(fp, n1, kMaxPoints, read.line1);
+  std::fclose(fp);
+  if (!ok) return 0;
+  read.snap = read.snap ? 1 : 0;
+  *this = read;
+  return 1;
+}
+
+int CPolylinePairData::Save(const char* path) const {
+  CSaveFile out;
+  FILE* fp = out.Open(path, "wt");
+  if (!fp) return 0;
+  std::fprintf(fp, "%d, %d, %.7f, %d\n", static_cast<int>(line2.size()), static_cast<int>(line1.size()), tolerance, snap);
+  for (const auto* l : {&line2, &line1})
+    for (const slope_position::CFPoint& p : *l) std::fprintf(fp, "%.3f, %.3f\n", p.x, p.y);
+  return out.Commit() ? 1 : 0;
 }
 
 int CPointPolylineTable::ReSetCellData() {
@@ -169,12 +214,7 @@ BOOL CPointPolylineDlg::OnInitDialog() {
 
 void CPointPolylineDlg::SetCurrentPath(const std::string& path) {
   m_strPath = path;
-  // The configuration names the file only by its name in the work folder.
-  CSaveFile out;
-  if (FILE* fp = out.Open(PositionToolConfigPath().c_str(), "wt")) {
-    std::fputs(path.c_str(), fp);
-    out.Commit();
-  }
+  WriteToolConfig(kPointConfig, path);
   if (m_hWnd) SetDlgItemText(IDC_PATH, m_strPath.c_str());
 }
 
@@ -243,3 +283,152 @@ void CPointPolylineDlg::OnOK() {
 }
 
 void CPointPolylineDlg::OnCancel() { m_data.Save(m_strPath.c_str()); }
+
+// ---- the pair tool -------------------------------------------------------------------------
+
+int CPolylinePairTable::ReSetCellData() {
+  if (!m_pData) return 0;
+  CPolylinePairData& d = *m_pData;
+  static int pos2[] = {0, 70, 140, -1};
+  static int pos3[] = {0, 70, 140, 210, -1};
+  static const char* const titles[] = {"编号", "X坐标", "Y坐标"};
+  auto count = [&](slope_position::PointList& l) {
+    IniEasyTable(1, 0, pos2, nullptr);
+    m_nCount = static_cast<int>(l.size());
+    AddText(1, 1, "段数");
+    AddInt(1, 2, &m_nCount)->SetLimit(2, 100);
+  };
+  auto points = [&](slope_position::PointList& l) {
+    const int n = static_cast<int>(l.size());
+    IniEasyTable(n, 1, pos3, titles);
+    for (int i = 0; i < n; ++i) {
+      AddText(i + 1, 1, "%d", i + 1);
+      AddFloat(i + 1, 2, &l[i].x, "%.3f");
+      AddFloat(i + 1, 3, &l[i].y, "%.3f");
+    }
+  };
+  if (m_nKind == kCount2) count(d.line2);
+  else if (m_nKind == kLine2) points(d.line2);
+  else if (m_nKind == kCount1) count(d.line1);
+  else if (m_nKind == kLine1) points(d.line1);
+  else {
+    static const char* const snapTexts[] = {"捕捉已关闭", "捕捉已开启", nullptr};
+    IniEasyTable(1, 0, pos3, nullptr);
+    AddText(1, 1, "设置");
+    AddCheck(1, 2, &d.snap, snapTexts)->SetTiShi("修改坐标点时，是否开启捕捉点");
+    AddFloat(1, 3, &d.tolerance, "%.7f")->SetTiShi("计算时的误差");
+  }
+  AddReact(5, kMsgTableUpdate, 0);
+  return 1;
+}
+
+BEGIN_MESSAGE_MAP(CPolylinePairDlg, CDialog)
+ON_BN_CLICKED(CPolylinePairDlg::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CPolylinePairDlg::IDC_NEW, OnNew)
+ON_BN_CLICKED(CPolylinePairDlg::IDC_OPEN, OnOpen)
+ON_BN_CLICKED(CPolylinePairDlg::IDC_SAVE, OnSave)
+ON_BN_CLICKED(CPolylinePairDlg::IDC_SAVE_AS, OnSaveAs)
+ON_MESSAGE(kMsgTableUpdate, OnInputChanged)
+END_MESSAGE_MAP()
+
+void CPolylinePairDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "多段线与多段线位置判断";
+  l.absolute = true;
+  l.size = CSize(700, 470);
+  l.Place(CtlKind::Edit, IDC_PATH, "", CRect(12, 12, 688, 38), ES_READONLY);
+  l.Place(CtlKind::Static, IDC_STATIC, "多段线1信息", CRect(12, 46, 232, 68));
+  l.Place(CtlKind::Frame, IDC_COUNT1, "", CRect(12, 72, 162, 100));
+  l.Place(CtlKind::Frame, IDC_LINE1, "", CRect(12, 106, 232, 400));
+  l.Place(CtlKind::Static, IDC_STATIC, "多段线2信息", CRect(240, 46, 460, 68));
+  l.Place(CtlKind::Frame, IDC_COUNT2, "", CRect(240, 72, 390, 100));
+  l.Place(CtlKind::Frame, IDC_LINE2, "", CRect(240, 106, 460, 400));
+  l.Place(CtlKind::Frame, IDC_SETTINGS, "", CRect(468, 72, 688, 100));
+  l.Place(CtlKind::Button, IDC_NEW, "新建", CRect(468, 110, 558, 138));
+  l.Place(CtlKind::Button, IDC_OPEN, "打开", CRect(564, 110, 654, 138));
+  l.Place(CtlKind::Button, IDC_SAVE, "保存", CRect(468, 144, 558, 172));
+  l.Place(CtlKind::Button, IDC_SAVE_AS, "另存为", CRect(564, 144, 654, 172));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(480, 430, 580, 460));
+  l.Place(CtlKind::Button, IDOK, "关闭", CRect(588, 430, 688, 460));
+}
+
+BOOL CPolylinePairDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  const std::string work = G_strWorkPath.GetString();
+  if (paths::FileExists((work + kPairConfig).c_str())) {
+    m_strPath = ToolDataPath(kPairConfig, kPairDefault, ".tpl");
+    m_data.Load(m_strPath.c_str());
+  } else {
+    m_strPath = work + kPairDefault;
+    WriteToolConfig(kPairConfig, m_strPath);
+  }
+  SetDlgItemText(IDC_PATH, m_strPath.c_str());
+  for (CPolylinePairTable* t : {&m_Count2, &m_Line2, &m_Count1, &m_Line1, &m_Settings}) t->m_pData = &m_data;
+  CreateEasyTable(this, &m_Count2, IDC_COUNT2, 5);
+  CreateEasyTable(this, &m_Line2, IDC_LINE2, 5);
+  CreateEasyTable(this, &m_Count1, IDC_COUNT1, 5);
+  CreateEasyTable(this, &m_Line1, IDC_LINE1, 5);
+  CreateEasyTable(this, &m_Settings, IDC_SETTINGS, 5);
+  return TRUE;
+}
+
+void CPolylinePairDlg::RebuildGrids() {
+  for (CPolylinePairTable* t : {&m_Count2, &m_Line2, &m_Count1, &m_Line1, &m_Settings}) t->UpdateTable();
+}
+
+void CPolylinePairDlg::Resize() {
+  m_data.line2.resize(static_cast<size_t>(std::clamp(m_Count2.m_nCount, 2, 100)));
+  m_data.line1.resize(static_cast<size_t>(std::clamp(m_Count1.m_nCount, 2, 100)));
+  RebuildGrids();
+}
+
+LRESULT CPolylinePairDlg::OnInputChanged(WPARAM, LPARAM) {
+  Resize();
+  return 0;
+}
+
+void CPolylinePairDlg::OnCalculate() {
+  const int ok = slope_position::IsPolylineOnOrBelow(m_data.line2, m_data.line1, m_data.tolerance);
+  MessageBox(ok ? "多段线2通过数据检查！" : "多段线2未通过数据检查！", "提示", MB_OK);
+}
+
+void CPolylinePairDlg::OnSaveAs() {
+  CFileDialog dlg(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "*.tpl|*.tpl|", this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() == IDOK) m_data.Save(dlg.GetPathName());
+}
+
+void CPolylinePairDlg::OnNew() {
+  m_data.Save(m_strPath.c_str());
+  CFileDialog dlg(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "*.tpl|*.tpl|", this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return;
+  m_strPath = dlg.GetPathName().GetString();
+  WriteToolConfig(kPairConfig, m_strPath);
+  SetDlgItemText(IDC_PATH, m_strPath.c_str());
+  const CPolylinePairData fresh;
+  m_data.line2 = fresh.line2;
+  m_data.line1 = fresh.line1;
+  m_data.Save(m_strPath.c_str());
+  RebuildGrids();
+}
+
+void CPolylinePairDlg::OnOpen() {
+  CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "*.tpl|*.tpl|", this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return;
+  if (!m_data.Load(dlg.GetPathName())) {
+    MessageBox("读取数据失败！", "提示", MB_OK);
+    return;
+  }
+  m_strPath = dlg.GetPathName().GetString();
+  WriteToolConfig(kPairConfig, m_strPath);
+  SetDlgItemText(IDC_PATH, m_strPath.c_str());
+  RebuildGrids();
+}
+
+void CPolylinePairDlg::OnOK() {
+  m_data.Save(m_strPath.c_str());
+  EndDialog(IDOK);
+}
+
+void CPolylinePairDlg::OnCancel() { m_data.Save(m_strPath.c_str()); }

@@ -88,6 +88,7 @@ ON_MESSAGE(WM_TABLE_BUTTON, OnTableButton)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_PICK_POINTS, OnPickPoints)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_GRAPHIC_MODEL, OnGraphicModel)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_POSITION_TOOL, OnPositionTool)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_PAIR_TOOL, OnPairTool)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_PORE_FIELD, OnPoreField)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_DRAWDOWN_LINE, OnDrawdownLine)
 END_MESSAGE_MAP()
@@ -132,7 +133,7 @@ CSlopeTable* CSlopeCalcDlg::Grid(int page, int slot) const {
 void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
   l.caption = kCaptions[m_nKind];
   l.absolute = true;
-  l.size = CSize(1242, 756);
+  l.size = CSize(1242, 792);
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 14, 60, 38));
   l.Place(CtlKind::Edit, IDC_DESCRIPTION, "", CRect(64, 12, 1230, 38));
   l.Place(CtlKind::Frame, IDC_PREVIEW, "", CRect(12, 46, 524, 640));
@@ -160,6 +161,7 @@ void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
     l.Place(CtlKind::Button, IDC_DXF_MODEL, "读入DXF文件自动形成坡面、节点、土层数据", CRect(576, 716, 900, 746));
     l.Place(CtlKind::Button, IDC_GRAPHIC_MODEL, "图形建模(试用)", CRect(906, 716, 1050, 746));
     l.Place(CtlKind::Button, IDC_POSITION_TOOL, "点与多段线位置判断", CRect(1056, 716, 1230, 746));
+    l.Place(CtlKind::Button, IDC_PAIR_TOOL, "多段线与多段线位置判断", CRect(1056, 752, 1230, 782));
   }
 }
 
@@ -395,5 +397,10 @@ int RunSlopeCalcDialog(CSlipcalData& data, int kind, CWnd* owner) {
 
 void CSlopeCalcDlg::OnPositionTool() {
   CPointPolylineDlg tool;
+  tool.DoModal();
+}
+
+void CSlopeCalcDlg::OnPairTool() {
+  CPolylinePairDlg tool;
   tool.DoModal();
 }

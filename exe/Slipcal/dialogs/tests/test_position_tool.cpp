@@ -120,6 +120,37 @@ TEST_F(PositionTool, DataFilesOfAnyCountAreReadOrRefusedWhole) {
   EXPECT_EQ(d.Load(path.c_str()), 0);
 }
 
+// The pair tool: polyline 2 (stored first) against polyline 1, its messages
+// and its ".tpl" file; its configuration is held to the work folder too.
+TEST_F(PositionTool, PairToolTellsWhetherTheSecondLineStaysBelow) {
+  TempDir elsewhere("slipcal_tpl_elsewhere");
+  const std::string victim = elsewhere.File("victim.tpl");
+  WriteFile(victim, "keep me\n");
+  WriteFile(work.File("tplconfig.ini"), victim);
+  SetModalHook([&](CDialog& d) {
+    auto* dlg = dynamic_cast<CPolylinePairDlg*>(&d);
+    if (!dlg) return static_cast<int>(IDCANCEL);
+    dlg->ClickButton(CPolylinePairDlg::IDC_CALC);  // (0,-1)-(10,0) under (0,0)-(10,1)
+    dlg->m_Line2.DealChangeData(2, 3, "2");        // its end now above the reference
+    dlg->ClickButton(CPolylinePairDlg::IDC_CALC);
+    dlg->ClickButton(IDOK);
+    return dlg->GetModalResult();
+  });
+  CPolylinePairDlg dlg;
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  SetModalHook(nullptr);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], "多段线2通过数据检查！");
+  EXPECT_EQ(boxes[1], "多段线2未通过数据检查！");
+  EXPECT_EQ(ReadFile(victim), "keep me\n");
+  EXPECT_EQ(ReadFile(work.File("default.tpl")),
+            "2, 2, 0.0000100, 0\n0.000, -1.000\n10.000, 2.000\n0.000, 0.000\n10.000, 1.000\n");
+  CPolylinePairData back;
+  ASSERT_EQ(back.Load(work.File("default.tpl").c_str()), 1);
+  EXPECT_FLOAT_EQ(back.line2[1].y, 2.0f);
+  EXPECT_FLOAT_EQ(back.line1[1].y, 1.0f);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
