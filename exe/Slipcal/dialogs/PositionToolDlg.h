@@ -86,6 +86,9 @@ class CPointPolylineDlg : public CDialog {
   CPointPolylineTable m_Count{CPointPolylineTable::kCount};
   CPointPolylineTable m_Line{CPointPolylineTable::kPolyline};
   CPointPolylineTable m_Settings{CPointPolylineTable::kSettings};
+
+ private:
+  void RebuildGrids();
 };
 
 class CPolylinePairTable : public CEasyTableWnd {

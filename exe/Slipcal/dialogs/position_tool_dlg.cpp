@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/numerics.h"
@@ -31,6 +32,8 @@ namespace {
 const char kPointConfig[] = "pappconfig.ini";
 const char kPairConfig[] = "tplconfig.ini";
 const char kPairDefault[] = "default.tpl";
+const char kPointFilter[] = "*.papp|*.papp|";
+const char kPairFilter[] = "*.tpl|*.tpl|";
 
 // Up to kMaxPoints of count point lines into line; 0 when the file ends first.
 int ReadPoints(FILE* fp, int count, int cap, slope_position::PointList& line) {
@@ -218,10 +221,13 @@ void CPointPolylineDlg::SetCurrentPath(const std::string& path) {
   if (m_hWnd) SetDlgItemText(IDC_PATH, m_strPath.c_str());
 }
 
-void CPointPolylineDlg::Resize() {
-  const int n = std::clamp(m_Count.m_nCount, 2, 100);
-  m_data.line.resize(static_cast<size_t>(n));
+void CPointPolylineDlg::RebuildGrids() {
   for (CPointPolylineTable* t : {&m_Point, &m_Count, &m_Line, &m_Settings}) t->UpdateTable();
+}
+
+void CPointPolylineDlg::Resize() {
+  m_data.line.resize(static_cast<size_t>(std::clamp(m_Count.m_nCount, 2, 100)));
+  RebuildGrids();
 }
 
 LRESULT CPointPolylineDlg::OnInputChanged(WPARAM, LPARAM) {
@@ -246,36 +252,8 @@ void CPointPolylineDlg::OnSave() {
   SetDlgItemText(IDC_PATH, m_strPath.c_str());
 }
 
-void CPointPolylineDlg::OnSaveAs() {
-  CFileDialog dlg(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "*.papp|*.papp|", this);
-  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
-  if (dlg.DoModal() == IDOK) m_data.Save(dlg.GetPathName());
-}
 
-void CPointPolylineDlg::OnNew() {
-  m_data.Save(m_strPath.c_str());
-  CFileDialog dlg(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "*.papp|*.papp|", this);
-  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
-  if (dlg.DoModal() != IDOK) return;
-  SetCurrentPath(dlg.GetPathName().GetString());
-  const CPointPolylineData fresh;
-  m_data.point = fresh.point;
-  m_data.line = fresh.line;
-  m_data.Save(m_strPath.c_str());
-  for (CPointPolylineTable* t : {&m_Point, &m_Count, &m_Line, &m_Settings}) t->UpdateTable();
-}
 
-void CPointPolylineDlg::OnOpen() {
-  CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "*.papp|*.papp|", this);
-  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
-  if (dlg.DoModal() != IDOK) return;
-  if (!m_data.Load(dlg.GetPathName())) {
-    MessageBox("读取数据失败！", "提示", MB_OK);
-    return;
-  }
-  SetCurrentPath(dlg.GetPathName().GetString());
-  for (CPointPolylineTable* t : {&m_Point, &m_Count, &m_Line, &m_Settings}) t->UpdateTable();
-}
 
 void CPointPolylineDlg::OnOK() {
   m_data.Save(m_strPath.c_str());
@@ -391,40 +369,8 @@ void CPolylinePairDlg::OnCalculate() {
   MessageBox(ok ? "多段线2通过数据检查！" : "多段线2未通过数据检查！", "提示", MB_OK);
 }
 
-void CPolylinePairDlg::OnSaveAs() {
-  CFileDialog dlg(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "*.tpl|*.tpl|", this);
-  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
-  if (dlg.DoModal() == IDOK) m_data.Save(dlg.GetPathName());
-}
 
-void CPolylinePairDlg::OnNew() {
-  m_data.Save(m_strPath.c_str());
-  CFileDialog dlg(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "*.tpl|*.tpl|", this);
-  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
-  if (dlg.DoModal() != IDOK) return;
-  m_strPath = dlg.GetPathName().GetString();
-  WriteToolConfig(kPairConfig, m_strPath);
-  SetDlgItemText(IDC_PATH, m_strPath.c_str());
-  const CPolylinePairData fresh;
-  m_data.line2 = fresh.line2;
-  m_data.line1 = fresh.line1;
-  m_data.Save(m_strPath.c_str());
-  RebuildGrids();
-}
 
-void CPolylinePairDlg::OnOpen() {
-  CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "*.tpl|*.tpl|", this);
-  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
-  if (dlg.DoModal() != IDOK) return;
-  if (!m_data.Load(dlg.GetPathName())) {
-    MessageBox("读取数据失败！", "提示", MB_OK);
-    return;
-  }
-  m_strPath = dlg.GetPathName().GetString();
-  WriteToolConfig(kPairConfig, m_strPath);
-  SetDlgItemText(IDC_PATH, m_strPath.c_str());
-  RebuildGrids();
-}
 
 void CPolylinePairDlg::OnOK() {
   m_data.Save(m_strPath.c_str());
@@ -432,3 +378,84 @@ void CPolylinePairDlg::OnOK() {
 }
 
 void CPolylinePairDlg::OnCancel() { m_data.Save(m_strPath.c_str()); }
+
+// ---- the tools' file commands -------------------------------------------------------------
+
+namespace {
+// A file chosen in the tool's file dialog; empty when cancelled.
+std::string ChooseToolFile(CWnd* owner, bool open, const char* filter) {
+  CFileDialog dlg(open, nullptr, nullptr, open ? OFN_HIDEREADONLY : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter, owner);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  return dlg.DoModal() == IDOK ? std::string(dlg.GetPathName().GetString()) : std::string();
+}
+
+// The file a tool works on from now: named in its configuration and shown.
+void TakeToolFile(CWnd* dlg, UINT pathId, const char* config, std::string& current, const std::string& path) {
+  current = path;
+  WriteToolConfig(config, path);
+  if (dlg->m_hWnd) dlg->SetDlgItemText(pathId, path.c_str());
+}
+
+// "另存为": the data go to the file chosen; the current file stays.
+template <class Data>
+void ToolSaveAs(CWnd* dlg, const char* filter, const Data& data) {
+  const std::string path = ChooseToolFile(dlg, false, filter);
+  if (!path.empty()) data.Save(path.c_str());
+}
+
+// "新建": the current data saved, a new file chosen, the shapes back at their defaults there.
+template <class Data>
+bool ToolNew(CWnd* dlg, UINT pathId, const char* config, const char* filter, Data& data, std::string& current,
+             const std::function<void(Data&)>& reset) {
+  data.Save(current.c_str());
+  const std::string path = ChooseToolFile(dlg, false, filter);
+  if (path.empty()) return false;
+  TakeToolFile(dlg, pathId, config, current, path);
+  reset(data);
+  data.Save(current.c_str());
+  return true;
+}
+
+// "打开": a file read whole becomes the current one; else told, and nothing changes.
+template <class Data>
+bool ToolOpen(CWnd* dlg, UINT pathId, const char* config, const char* filter, Data& data, std::string& current) {
+  const std::string path = ChooseToolFile(dlg, true, filter);
+  if (path.empty()) return false;
+  if (!data.Load(path.c_str())) {
+    MessageBox("读取数据失败！", "提示", MB_OK);
+    return false;
+  }
+  TakeToolFile(dlg, pathId, config, current, path);
+  return true;
+}
+}  // namespace
+
+void CPointPolylineDlg::OnSaveAs() { ToolSaveAs(this, kPointFilter, m_data); }
+
+void CPointPolylineDlg::OnNew() {
+  const auto reset = [](CPointPolylineData& d) {
+    const CPointPolylineData fresh;
+    d.point = fresh.point;
+    d.line = fresh.line;
+  };
+  if (ToolNew<CPointPolylineData>(this, IDC_PATH, kPointConfig, kPointFilter, m_data, m_strPath, reset)) RebuildGrids();
+}
+
+void CPointPolylineDlg::OnOpen() {
+  if (ToolOpen(this, IDC_PATH, kPointConfig, kPointFilter, m_data, m_strPath)) RebuildGrids();
+}
+
+void CPolylinePairDlg::OnSaveAs() { ToolSaveAs(this, kPairFilter, m_data); }
+
+void CPolylinePairDlg::OnNew() {
+  const auto reset = [](CPolylinePairData& d) {
+    const CPolylinePairData fresh;
+    d.line2 = fresh.line2;
+    d.line1 = fresh.line1;
+  };
+  if (ToolNew<CPolylinePairData>(this, IDC_PATH, kPairConfig, kPairFilter, m_data, m_strPath, reset)) RebuildGrids();
+}
+
+void CPolylinePairDlg::OnOpen() {
+  if (ToolOpen(this, IDC_PATH, kPairConfig, kPairFilter, m_data, m_strPath)) RebuildGrids();
+}

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "dialogs/PositionToolDlg.h"
 #include "drawkit3d/globals.h"
@@ -118,6 +119,42 @@ TEST_F(PositionTool, DataFilesOfAnyCountAreReadOrRefusedWhole) {
   EXPECT_EQ(d.line.size(), 3u);
   WriteFile(path, "not a tool file\n");
   EXPECT_EQ(d.Load(path.c_str()), 0);
+}
+
+// "打开" takes a file read whole as the current one; a foreign file is told and changes nothing.
+TEST_F(PositionTool, OpeningAFileMakesItCurrent) {
+  const std::string mine = work.File("mine.papp"), foreign = work.File("foreign.papp");
+  WriteFile(mine, "1.000, 2.000, 3, 0.0010000, 0\n0.000, 0.000\n5.000, 1.000\n10.000, 0.000\n");
+  WriteFile(foreign, "not a tool file\n");
+  std::string chosen = mine;
+  size_t points = 0, afterForeign = 0;
+  std::string shownCount;
+  SetModalHook([&](CDialog& d) {
+    if (auto* file = dynamic_cast<CFileDialog*>(&d)) {
+      file->SetPathName(chosen.c_str());
+      return static_cast<int>(IDOK);
+    }
+    auto* dlg = dynamic_cast<CPointPolylineDlg*>(&d);
+    if (!dlg) return static_cast<int>(IDCANCEL);
+    dlg->ClickButton(CPointPolylineDlg::IDC_OPEN);
+    points = dlg->m_data.line.size();
+    shownCount = std::string(dlg->m_Count.GetHangLieString(1, 2));
+    chosen = foreign;
+    dlg->ClickButton(CPointPolylineDlg::IDC_OPEN);
+    afterForeign = dlg->m_data.line.size();
+    dlg->ClickButton(IDOK);
+    return dlg->GetModalResult();
+  });
+  CPointPolylineDlg dlg;
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_EQ(points, 3u);
+  EXPECT_EQ(shownCount, "3");
+  EXPECT_EQ(afterForeign, 3u);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "读取数据失败！");
+  EXPECT_EQ(ReadFile(work.File("pappconfig.ini")), mine);
+  EXPECT_EQ(ReadFile(foreign), "not a tool file\n") << "the refused file is not written at close";
 }
 
 // The pair tool: polyline 2 (stored first) against polyline 1, its messages
