@@ -131,6 +131,38 @@ int CPolylinePairData::Save(const char* path) const {
   return out.Commit() ? 1 : 0;
 }
 
+namespace {
+// The rows both tools' grids are made of.
+void CountRow(CEasyTableWnd& t, int& count, const slope_position::PointList& line) {
+  static int pos[] = {0, 70, 140, -1};
+  t.IniEasyTable(1, 0, pos, nullptr);
+  count = static_cast<int>(line.size());
+  t.AddText(1, 1, "段数");
+  t.AddInt(1, 2, &count)->SetLimit(2, 100);
+}
+
+void PointRows(CEasyTableWnd& t, slope_position::PointList& line) {
+  static int pos[] = {0, 70, 140, 210, -1};
+  static const char* const titles[] = {"编号", "X坐标", "Y坐标"};
+  const int n = static_cast<int>(line.size());
+  t.IniEasyTable(n, 1, pos, titles);
+  for (int i = 0; i < n; ++i) {
+    t.AddText(i + 1, 1, "%d", i + 1);
+    t.AddFloat(i + 1, 2, &line[i].x, "%.3f");
+    t.AddFloat(i + 1, 3, &line[i].y, "%.3f");
+  }
+}
+
+void SettingsRow(CEasyTableWnd& t, int& snap, float& tolerance) {
+  static int pos[] = {0, 70, 140, 210, -1};
+  static const char* const snapTexts[] = {"捕捉已关闭", "捕捉已开启", nullptr};
+  t.IniEasyTable(1, 0, pos, nullptr);
+  t.AddText(1, 1, "设置");
+  t.AddCheck(1, 2, &snap, snapTexts)->SetTiShi("修改坐标点时，是否开启捕捉点");
+  t.AddFloat(1, 3, &tolerance, "%.7f")->SetTiShi("计算时的误差");
+}
+}  // namespace
+
 int CPointPolylineTable::ReSetCellData() {
   if (!m_pData) return 0;
   CPointPolylineData& d = *m_pData;
@@ -141,28 +173,11 @@ int CPointPolylineTable::ReSetCellData() {
     AddFloat(1, 2, &d.point.x, "%.3f")->SetTiShi("X坐标");
     AddFloat(1, 3, &d.point.y, "%.3f")->SetTiShi("Y坐标");
   } else if (m_nKind == kCount) {
-    static int pos[] = {0, 70, 140, -1};
-    IniEasyTable(1, 0, pos, nullptr);
-    m_nCount = static_cast<int>(d.line.size());
-    AddText(1, 1, "段数");
-    AddInt(1, 2, &m_nCount)->SetLimit(2, 100);
+    CountRow(*this, m_nCount, d.line);
   } else if (m_nKind == kPolyline) {
-    static int pos[] = {0, 70, 140, 210, -1};
-    static const char* const titles[] = {"编号", "X坐标", "Y坐标"};
-    const int n = static_cast<int>(d.line.size());
-    IniEasyTable(n, 1, pos, titles);
-    for (int i = 0; i < n; ++i) {
-      AddText(i + 1, 1, "%d", i + 1);
-      AddFloat(i + 1, 2, &d.line[i].x, "%.3f");
-      AddFloat(i + 1, 3, &d.line[i].y, "%.3f");
-    }
+    PointRows(*this, d.line);
   } else {
-    static int pos[] = {0, 70, 140, 210, -1};
-    static const char* const snapTexts[] = {"捕捉已关闭", "捕捉已开启", nullptr};
-    IniEasyTable(1, 0, pos, nullptr);
-    AddText(1, 1, "设置");
-    AddCheck(1, 2, &d.snap, snapTexts)->SetTiShi("修改坐标点时，是否开启捕捉点");
-    AddFloat(1, 3, &d.tolerance, "%.7f")->SetTiShi("计算时的误差");
+    SettingsRow(*this, d.snap, d.tolerance);
   }
   AddReact(5, kMsgTableUpdate, 0);
   return 1;
@@ -267,35 +282,11 @@ void CPointPolylineDlg::OnCancel() { m_data.Save(m_strPath.c_str()); }
 int CPolylinePairTable::ReSetCellData() {
   if (!m_pData) return 0;
   CPolylinePairData& d = *m_pData;
-  static int pos2[] = {0, 70, 140, -1};
-  static int pos3[] = {0, 70, 140, 210, -1};
-  static const char* const titles[] = {"编号", "X坐标", "Y坐标"};
-  auto count = [&](slope_position::PointList& l) {
-    IniEasyTable(1, 0, pos2, nullptr);
-    m_nCount = static_cast<int>(l.size());
-    AddText(1, 1, "段数");
-    AddInt(1, 2, &m_nCount)->SetLimit(2, 100);
-  };
-  auto points = [&](slope_position::PointList& l) {
-    const int n = static_cast<int>(l.size());
-    IniEasyTable(n, 1, pos3, titles);
-    for (int i = 0; i < n; ++i) {
-      AddText(i + 1, 1, "%d", i + 1);
-      AddFloat(i + 1, 2, &l[i].x, "%.3f");
-      AddFloat(i + 1, 3, &l[i].y, "%.3f");
-    }
-  };
-  if (m_nKind == kCount2) count(d.line2);
-  else if (m_nKind == kLine2) points(d.line2);
-  else if (m_nKind == kCount1) count(d.line1);
-  else if (m_nKind == kLine1) points(d.line1);
-  else {
-    static const char* const snapTexts[] = {"捕捉已关闭", "捕捉已开启", nullptr};
-    IniEasyTable(1, 0, pos3, nullptr);
-    AddText(1, 1, "设置");
-    AddCheck(1, 2, &d.snap, snapTexts)->SetTiShi("修改坐标点时，是否开启捕捉点");
-    AddFloat(1, 3, &d.tolerance, "%.7f")->SetTiShi("计算时的误差");
-  }
+  if (m_nKind == kCount2) CountRow(*this, m_nCount, d.line2);
+  else if (m_nKind == kLine2) PointRows(*this, d.line2);
+  else if (m_nKind == kCount1) CountRow(*this, m_nCount, d.line1);
+  else if (m_nKind == kLine1) PointRows(*this, d.line1);
+  else SettingsRow(*this, d.snap, d.tolerance);
   AddReact(5, kMsgTableUpdate, 0);
   return 1;
 }
