@@ -44,6 +44,11 @@ inline constexpr const char* kCommentMark = "##";
 // the rest of it is consumed. Returns buf, or nullptr at the end of the file.
 char* fgets_skip_comment(char* buf, int size, FILE* fp, const char* mark = kCommentMark);
 
+// True for a stream of open_file's text write mode, which stores UTF-8 as GBK by
+// itself: text for it is written as UTF-8, since GBK bytes that happen to form
+// UTF-8 would be converted a second time.
+bool IsConvertingStream(FILE* fp);
+
 // Writes printf-formatted UTF-8 text in the stored encoding (GBK); the writers
 // of data files use it for lines that carry texts. Returns what fputs returns
 // (non-negative on success).

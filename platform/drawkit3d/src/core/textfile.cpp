@@ -267,6 +267,8 @@ char* fgets_skip_comment(char* buf, int size, FILE* fp, const char* mark) {
   return buf;
 }
 
+bool IsConvertingStream(FILE* fp) { return fp && converting_streams().count(fp) != 0; }
+
 int fprintf_stored(FILE* fp, const char* fmt, ...) {
   if (!fp || !fmt) return EOF;
   va_list ap;

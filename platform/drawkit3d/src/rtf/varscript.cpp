@@ -1,5 +1,7 @@
 #include "drawkit3d/varscript.h"
 
+#include "drawkit3d/textfile.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -67,7 +69,8 @@ ReportScriptRun Classify(std::string_view block, std::string_view inner) {
 
 int VarnothScript(FILE* fp, const char* text) {
   if (!fp) return 0;
-  std::string body = enc::Utf8ToGbk(text ? text : "");
+  const char* t = text ? text : "";
+  std::string body = IsConvertingStream(fp) ? std::string(t) : enc::Utf8ToGbk(t);
   std::fprintf(fp, "\n%s%s%s\n", kVarnothScriptBegin, body.c_str(), kVarnothScriptEnd);
   return 1;
 }

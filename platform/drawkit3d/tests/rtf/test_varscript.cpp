@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <string>
 
+#include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 #include "mfc/encoding.h"
+#include "suite/test_support.h"
 
 namespace {
 
@@ -32,6 +35,23 @@ TEST(VarnothScript, WritesBlocksExactly) {
                 "%%%VarnothScript]%%%\n");
   EXPECT_EQ(VarnothScript(nullptr, "x"), 0);
   EXPECT_EQ(VarnothScript_Text(nullptr, "x", 0, 1.0f), 0);
+}
+
+TEST(VarnothScript, ABookFileThatConvertsByItselfGetsEachTextOnce) {
+  // "失" is the GBK pair CA A7, which is also well-formed UTF-8; a second conversion garbled it.
+  suite_test::TempDir dir("varscript");
+  const std::string path = dir.File("book.txt");
+  std::FILE* fp = open_file(path.c_str(), "wt");
+  ASSERT_NE(fp, nullptr);
+  ASSERT_TRUE(IsConvertingStream(fp));
+  std::fprintf(fp, "计算结果\n");
+  VarnothScript_Text(fp, "      计算失败: Kc = 1.120 < 1.300", 255, 1.0f);
+  std::fclose(fp);
+  --JS_OpenFileNum;
+  const std::string bytes = suite_test::ReadFile(path);
+  EXPECT_EQ(bytes, enc::Utf8ToGbk("计算结果\n\n%%%[VarnothScript%%%TextStyle=        255,    1.000"
+                                  "      计算失败: Kc = 1.120 < 1.300%%%VarnothScript]%%%\n"));
+  EXPECT_FALSE(IsConvertingStream(nullptr));
 }
 
 TEST(VarnothScript, StyleFieldIsTwentyOneCharactersReadWithCommaFormat) {
