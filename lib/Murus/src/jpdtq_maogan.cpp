@@ -528,8 +528,47 @@ CJPDTQ_MaoGan_Base::CJPDTQ_MaoGan_Base() {
   AddExcerpt("配筋包络结果】", "三、【锚杆设计】");
 }
 
-CJPDTQ_MaoGan_Base::CJPDTQ_MaoGan_Base(const CJPDTQ_MaoGan_Base& o) = default;
-CJPDTQ_MaoGan_Base& CJPDTQ_MaoGan_Base::operator=(const CJPDTQ_MaoGan_Base& o) = default;
+CJPDTQ_MaoGan_Base::CJPDTQ_MaoGan_Base(const CJPDTQ_MaoGan_Base& o) : CJPDTQ_Base(o) { CopyOwn(o); }
+
+CJPDTQ_MaoGan_Base& CJPDTQ_MaoGan_Base::operator=(const CJPDTQ_MaoGan_Base& o) {
+  if (this != &o) {
+    CJPDTQ_Base::operator=(o);
+    CopyOwn(o);
+  }
+  return *this;
+}
+
+void CJPDTQ_MaoGan_Base::CopyOwn(const CJPDTQ_MaoGan_Base& o) {
+  m_bShowFemTu = o.m_bShowFemTu;
+  m_bKaoLvGongKuang = o.m_bKaoLvGongKuang;
+  m_fGongKuangPara = o.m_fGongKuangPara;
+  m_nGongKuangNum = o.m_nGongKuangNum;
+  std::copy(std::begin(o.m_GongKuang), std::end(o.m_GongKuang), m_GongKuang);
+  m_LiZhu = o.m_LiZhu;
+  m_Ban = o.m_Ban;
+  m_nMaoGanPara = o.m_nMaoGanPara;
+  m_nMaoGanNum = o.m_nMaoGanNum;
+  m_MaoGanCS = o.m_MaoGanCS;
+  std::copy(std::begin(o.m_MaoGan), std::end(o.m_MaoGan), m_MaoGan);
+  m_MaoGanSheJi = o.m_MaoGanSheJi;
+  // The design works on this wall's rows, never on those of the wall it was copied from.
+  if (m_MaoGanSheJi.m_pMaoGan || m_MaoGanSheJi.m_pCS)
+    m_MaoGanSheJi.SetData(m_MaoGanSheJi.m_nMaoGanNum, m_MaoGan, &m_MaoGanCS);
+  m_nNeiLiZuHe = o.m_nNeiLiZuHe;
+  m_nValue1 = o.m_nValue1;
+  m_fValue2 = o.m_fValue2;
+  m_nValue3 = o.m_nValue3;
+  m_fValue4 = o.m_fValue4;
+  m_fValue5 = o.m_fValue5;
+  m_nYjlFanLi1 = o.m_nYjlFanLi1;
+  m_fYjlFanLi2 = o.m_fYjlFanLi2;
+  m_nYjlFanLi3 = o.m_nYjlFanLi3;
+  m_nYjlFanLi4 = o.m_nYjlFanLi4;
+  m_fYjlFanLi5 = o.m_fYjlFanLi5;
+  m_bYanChangQiangBei = o.m_bYanChangQiangBei;
+  std::copy(std::begin(o.m_nValue6), std::end(o.m_nValue6), m_nValue6);
+  m_bQianGuDuan = o.m_bQianGuDuan;
+}
 
 CJPDTQ_PaiZhuang::CJPDTQ_PaiZhuang() {
   m_nType = 14;
@@ -649,8 +688,9 @@ int CJPDTQ_MaoGan_Base::SaveData(FILE* fp) {
   return WriteJP(fp);
 }
 
-int CJPDTQ_MaoGan_Base::LoadData(FILE* fp) {
-  if (!fp) return 0;
+int CJPDTQ_MaoGan_Base::LoadData(FILE* fp) { return fp && ReadTag(fp) && ReadMaoGanBlock(fp) && ReadJP(fp) ? 1 : 0; }
+
+int CJPDTQ_MaoGan_Base::ReadTag(FILE* fp) {
   char first[kLine] = {};
   if (!std::fgets(first, sizeof first, fp)) return 0;
   std::string line = first;
@@ -661,7 +701,7 @@ int CJPDTQ_MaoGan_Base::LoadData(FILE* fp) {
     tell_error1(201, "文件不是本类挡土墙的数据文件(标识: %s)。", line.c_str());
     return 0;
   }
-  return ReadMaoGanBlock(fp) && ReadJP(fp);
+  return 1;
 }
 
 float CJPDTQ_MaoGan_Base::Get_MaoGan_BiaoGao(int i) const {
