@@ -224,8 +224,6 @@ int CJP_MaoGanSheJi::Get_GangJinJiBie(int strand) const {
 
 int CJP_MaoGanSheJi::Cal_XuanJin() {
   static constexpr float kBars[10] = {16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
-  static constexpr float kSeven[5] = {9.5f, 12.7f, 15.2f, 17.8f, 21.6f};
-  static constexpr float kThree[5] = {8.6f, 10.8f, 12.9f, 12.9f, 12.9f};
   constexpr int kMaxBars = 100;  // a need beyond this is not an anchor row but an input fault
   for (int i = 0; i < m_nMaoGanNum; ++i) {
     CJP_MaoGanItem& a = m_pMaoGan[i];
@@ -234,16 +232,10 @@ int CJP_MaoGanSheJi::Cal_XuanJin() {
     float d = 0;
     if (a.m_nType == 1) {
       const int t = m_pCS->m_nMaoSuoType;
-      const float* S = t == 1 ? kThree : kSeven;
-      const float lo = t == 1 ? 8.6f : 9.5f, hi = t == 1 ? 12.9f : 21.6f;
+      // The strands come from the edition's own table, and enough of them to carry the area:
+      // the largest diameter differs between editions, so no fixed bound decides the count.
       d = CJP_MaoGanItem::Get_GJX_ZhiJing(t, A);
-      while (d > hi && n < kMaxBars) d = CJP_MaoGanItem::Get_GJX_ZhiJing(t, A / ++n);
-      if (d <= lo) {
-        d = lo;
-      } else {
-        for (int k = 0; k < 4; ++k)
-          if (S[k] < d && d <= S[k + 1]) d = S[k + 1];
-      }
+      while (n * CJP_MaoGanItem::Get_GJX_As(t, d) < A && n < kMaxBars) d = CJP_MaoGanItem::Get_GJX_ZhiJing(t, A / ++n);
     } else if (a.m_nType == 0) {
       const float top = kBars[m_pCS->m_nGangJinDengJi == 1 ? 3 : 9];
       d = std::sqrt(4 * A / kPi) + 1;
