@@ -18,7 +18,7 @@ CJP_GG_FenPei::CJP_GG_FenPei() { std::fill(std::begin(m_fJianJu), std::end(m_fJi
 int CJP_GG_FenPei::Set_GeGou(const CJPDTQ_GeGou* g) {
   if (!g) return 0;
   m_nPingLiangM1 = std::clamp(g->m_nPingLiangM1, 0, CJPDTQ_GeGou::kMaxPingLiang - 1);
-  m_nShuLiangM1 = std::clamp(g->m_nShuLiangM1, 0, CJPDTQ_GeGou::kMaxShuLiang - 1);
+  m_nShuLiangM1 = std::clamp(g->m_nShuLiangM1, 0, CJPDTQ_GeGou::MaxShuLiang(m_nPingLiangM1 + 1) - 1);
   m_nBanHang = m_nPingLiangM1 + 2;
   m_nJieDianHang = m_nPingLiangM1 + 3;
   m_nBanLie = m_nShuLiangM1 + 2;

@@ -281,7 +281,8 @@ int CJPDTQ_GeGou::CheckData() {
   int ok = CJPDTQ_Base::CheckSteps();
   // The grid indexes fixed tables and divides by the section sizes.
   if (m_nPingLiangNum < 1 || m_nPingLiangNum > kMaxPingLiang) Say("注意：格构平梁数应在1～20之间！"), ok = 0;
-  if (m_nShuLiangNum < 1 || m_nShuLiangNum > kMaxShuLiang) Say("注意：格构竖梁数应在1～20之间！"), ok = 0;
+  if (m_nShuLiangNum < 1) Say("注意：格构竖梁数至少为1！"), ok = 0;
+  if (m_nShuLiangNum > MaxShuLiang(m_nPingLiangNum)) Say("注意：格构节点数超过600，请减少平梁数或竖梁数！"), ok = 0;
   if (!(m_fQiangGao > kEps) || (m_nShuLiangNum > 1 && !(m_fShuLiangJianJu > kEps)) || !(m_fShuLiangB > kEps) ||
       !(m_fPingLiangB > kEps) || !(m_fShuLiangH > kEps) || !(m_fPingLiangH > kEps) || m_fZuoXuanL < 0 ||
       m_fYouXuanL < 0)
@@ -323,7 +324,7 @@ int CJPDTQ_GeGou::LoadGeGou(FILE* fp) {
           &m_fShuLiangJianJu, &m_fZuoXuanL, &m_fYouXuanL, &version);
   // The spring lines follow the beam count, and the grid's tables hold 20 beams each way.
   if (m_nPingLiangNum < 0 || m_nPingLiangNum > kMaxPingLiang || m_nShuLiangNum < 0 ||
-      m_nShuLiangNum > kMaxShuLiang) {
+      m_nShuLiangNum > MaxShuLiang(m_nPingLiangNum)) {
     tell_error(201, "格构式锚杆挡墙数据文件中的格构梁数超出范围，数据未读入！");
     return 0;
   }

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "codebook/material.h"
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
 #include "murus/jpdtq_gegou.h"
@@ -176,7 +178,8 @@ TEST(LatticeWall, ChecksReportsAndStabilityAnchors) {
        [](CJPDTQ_GeGou& g) { g.m_Ban.m_bHaveBan = 1, g.m_Ban.m_fDaJieLen = 0.21f; },
        "注意：挡板搭接长度大于0.5倍的竖梁宽!"},
       {"too many horizontal beams", [](CJPDTQ_GeGou& g) { g.m_nPingLiangNum = 21; }, "注意：格构平梁数应在1～20之间！"},
-      {"no vertical beam", [](CJPDTQ_GeGou& g) { g.m_nShuLiangNum = 0; }, "注意：格构竖梁数应在1～20之间！"},
+      {"no vertical beam", [](CJPDTQ_GeGou& g) { g.m_nShuLiangNum = 0; }, "注意：格构竖梁数至少为1！"},
+      {"more nodes than the table", [](CJPDTQ_GeGou& g) { g.m_nShuLiangNum = 118; }, "注意：格构节点数超过600，请减少平梁数或竖梁数！"},
       {"flat beam", [](CJPDTQ_GeGou& g) { g.m_fPingLiangB = 0; }, "注意：墙高、竖梁间距及梁截面尺寸必须大于0！"},
   };
   for (const auto& c : cases) {
@@ -513,6 +516,104 @@ TEST(LatticeLoads, PlatesFreeEdgesAndProfiles) {
   EXPECT_EQ(p.SetData(2, rising, vals.data(), vals.data(), &plain), 0);
   EXPECT_EQ(p.m_nYaLiNum, 3);
   EXPECT_FALSE(MessageLog().empty());
+}
+
+
+// ---------------------------------------------------------------- drawings
+
+std::string RunCommand(const std::string& cmd) {
+  std::string out;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return out;
+  char buf[4096];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+  pclose(p);
+  return out;
+}
+
+bool HasText(CBase_SGT& c, const char* text) { return c.FindText(text) != nullptr; }
+
+int Count(const CBase_SGT& c, int type) {
+  int n = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) n += e->m_nType == type;
+  return n;
+}
+
+TEST(LatticeDrawings, ElevationNumbersBubblesAndAnUnchangedModel) {
+  TempDir dir("murus");
+  CJPDTQ_GeGou g;
+  g.m_MaoGan[0].m_fKt = 33;  // springs not yet refreshed from the anchors
+  g.m_MaoGan[1].m_fJianJu = 2.0f;  // a grid not yet refreshed
+  std::string before = dir.File("before"), after = dir.File("after");
+  ASSERT_EQ(g.SaveData(before.data()), 1);
+  const float shang = g.m_fJianJu_JS[1];
+  CBase_SGT c;
+  EXPECT_EQ(g.Draw_GeGouDTQ(1000, nullptr, 0, 0), 0);
+  ASSERT_EQ(g.Draw_GeGouDTQ(1000, &c, 0, 0), 1);
+  ASSERT_EQ(g.SaveData(after.data()), 1);
+  EXPECT_EQ(ReadFile(after), ReadFile(before));
+  EXPECT_FLOAT_EQ(g.m_fJianJu_JS[1], shang);
+  EXPECT_FLOAT_EQ(g.m_TanHuang_Zuo[1].m_fKt, 15.5f);
+
+  // Horizontal elements 1..12 (four per row), vertical ones 13..24 (three per span).
+  for (int e = 1; e <= 12; ++e) EXPECT_TRUE(HasText(c, CStringFormat(" %d", e))) << e;
+  for (int e = 13; e <= 24; ++e) EXPECT_TRUE(HasText(c, CStringFormat("%d", e))) << e;
+  EXPECT_FALSE(HasText(c, "25"));
+  EXPECT_FALSE(HasText(c, " 13"));
+  for (const char* b : {" 1", " 2", " 3", " A", " B", " C"}) EXPECT_TRUE(HasText(c, b)) << b;
+  EXPECT_FALSE(HasText(c, " D"));
+  EXPECT_TRUE(HasText(c, "10.20"));  // the face length
+  EXPECT_TRUE(HasText(c, "11.20"));  // the width
+
+  std::string dxf = dir.File("elevation.dxf");
+  ASSERT_EQ(c.Write_MemDxf_To_File(dxf.c_str()), 1);
+  const std::string out = RunCommand(std::string(SUITE_SYSTEM_PYTHON) + " " + SUITE_TEST_DATA +
+                                     "audit_dxf_kinds.py " + dxf);
+  EXPECT_NE(out.find("AUDIT 0"), std::string::npos) << out;
+  EXPECT_NE(out.find("CIRCLE 6"), std::string::npos) << out;  // the axis bubbles
+  EXPECT_NE(out.find("TEXT"), std::string::npos) << out;
+  EXPECT_NE(out.find("LINE"), std::string::npos) << out;
+
+  // Thirty columns carry double letters from the 27th on; no overhangs number no end segments.
+  CJPDTQ_GeGou wide;
+  wide.m_nShuLiangNum = 30;
+  wide.m_fZuoXuanL = wide.m_fYouXuanL = 0.01f;
+  CBase_SGT w;
+  wide.Draw_GeGouDTQ(1000, &w, 0, 0);
+  for (const char* b : {" Z", " A1", " B1", " C1", " D1"}) EXPECT_TRUE(HasText(w, b)) << b;
+  EXPECT_FALSE(HasText(w, " E1"));
+  EXPECT_TRUE(HasText(w, " 87"));  // 29 segments in each of the three rows
+  EXPECT_FALSE(HasText(w, " 88"));
+}
+
+TEST(LatticeDrawings, SideViewPlatesAnchorsAndDimensions) {
+  CJPDTQ_GeGou g;
+  CBase_SGT c;
+  ASSERT_EQ(g.Draw_QiangTi(&g, &c, 0, 0, nullptr, nullptr), 1);
+  EXPECT_EQ(c.GetEntityCount(), 4);  // one rectangle per span
+  const CFRect r = c.GetFRect();
+  EXPECT_NEAR(r.top, -10000 - 800 * 0.196116f, 2);
+  EXPECT_NEAR(r.left, -2000, 2);
+
+  g.m_MaoGan[1].m_fYuJiaLi = 50;
+  CBase_SGT a;
+  ASSERT_EQ(g.Draw_MaoGan(&a, 0, 0), 1);
+  EXPECT_TRUE(HasText(a, " 50.000"));
+  EXPECT_TRUE(HasText(a, "2.50"));
+  EXPECT_EQ(Count(a, DXF_TEXT) >= 1, true);
+
+  EXPECT_EQ(g.Draw_Ban(nullptr, 0, 0), 0);
+  CBase_SGT b;
+  ASSERT_EQ(g.Draw_Ban(&b, 0, 0), 1);
+  ASSERT_EQ(g.Draw_ChiCun_QiangTi(&g, &b, 0, 0), 1);
+  EXPECT_TRUE(HasText(b, "10.00"));
+  EXPECT_TRUE(HasText(b, "0.80"));
+
+  // The elevation goes below what the sketch holds.
+  const int held = b.GetEntityCount();
+  ASSERT_EQ(g.Draw_QiangTi_CeMianTu(&g, &b, 0, 0, nullptr, nullptr), 1);
+  EXPECT_GT(b.GetEntityCount(), held);
+  EXPECT_LT(b.GetFRect().top, -10000);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 // panel r·(C+1)+c+1.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "mfc/collections.h"
@@ -23,11 +24,14 @@ struct CJP_GG_TanHuang {
   int m_nValue = 1;
 };
 
+class CBase_SGT;
+
 class CJPDTQ_GeGou : public CJPDTQ_MaoGan_Base {
  public:
   static constexpr int kMaxPingLiang = 20;
-  static constexpr int kMaxShuLiang = 20;
   static constexpr int kMaxNodes = 600;
+  // The vertical beams a lattice of R horizontal beams can have: its nodes number from 1 in 600 places.
+  static int MaxShuLiang(int R) { return (kMaxNodes - 1) / (std::max(R, 0) + 2) - 2; }
 
   CJPDTQ_GeGou();
   MURUS_JPDTQ_COPY(CJPDTQ_GeGou)
@@ -73,6 +77,23 @@ class CJPDTQ_GeGou : public CJPDTQ_MaoGan_Base {
   int IniData_FromZT();
   int Get_MaoGan_BiaoGao(float&, float&) const { return 1; }
   using CJPDTQ_MaoGan_Base::Get_MaoGan_BiaoGao;
+  // The lattice elevation laid out flat in the face plane, k drawing units a metre,
+  // (x0, y0) its top-left corner in metres; 0 without a canvas.
+  virtual int Draw_GeGouDTQ(float k, CBase_SGT* c, float x0, float y0);
+  virtual int Draw_MGD_GeGou(float k, CBase_SGT* c, float x0, float y0);
+  virtual int Draw_OneMGD_GeGou(float, CBase_SGT* c, float, float, int) { return c ? 1 : 0; }
+  virtual int Draw_Liang_GeGou(int plates, float k, CBase_SGT* c, float x0, float y0);
+  virtual int Draw_LiangBiaoZhu_GeGou(float k, CBase_SGT* c, float x0, float y0);
+  virtual int Draw_LiangNumber_GeGou(float k, CBase_SGT* c, float x0, float y0);
+  // The side view in the sketch (mm, origin at the face top).
+  int Draw_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0, float* px, float* py);
+  int Draw_QiangTi_CeMianTu(CJPDTQ_Base* wall, CBase_SGT* c, float, float, float*, float*);
+  int Draw_QiangTi_PingMianTu(CJPDTQ_Base*, CBase_SGT*, float, float, float*, float*) { return 1; }
+  int Draw_PoXian_Face(CJPDTQ_Base* wall, CBase_SGT* c, float x, float y, int);
+  int Draw_Ban(CBase_SGT* c, float, float);
+  int Draw_MaoGan(CBase_SGT* c, float x0, float y0);
+  int Draw_ChiCun_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0);
+
   // Node number of node row i and node column j.
   int NodeNo(int i, int j) const { return i * (m_nShuLiangNum + 2) + j + 1; }
 
@@ -123,8 +144,10 @@ class CJPDTQ_GeGou : public CJPDTQ_MaoGan_Base {
  private:
   static float TorsionConstant(float b, float h);
   float Height() const { return Get_L_Y() * std::cos(std::atan(m_fPoDu)); }
+  // Depth of horizontal beam r (0-based) below the lattice top, along the face.
+  float RowDepth(int r) const;
   int Rows() const { return murus::io::Clamp(m_nPingLiangNum, 0, kMaxPingLiang); }
-  int Columns() const { return murus::io::Clamp(m_nShuLiangNum, 0, kMaxShuLiang); }
+  int Columns() const { return murus::io::Clamp(m_nShuLiangNum, 0, MaxShuLiang(Rows())); }
 };
 
 // Puts a pressure profile along the lattice face onto the beams by 45° lines
