@@ -154,6 +154,53 @@ TEST(DrawingBars, TextsTablesAndSymbols) {
   EXPECT_EQ(CDTQ_SGTFuBi::Get_GangJinString(3), CDTQ_SGTFuBi::Get_GangJinString(4));
 }
 
+// The protected geometry of the drawings, reached through a drawing of our own.
+class Geometry : public CDTQ_SGTFuBi {
+ public:
+  using CDTQ_SGTBase::FormAs;
+  using CDTQ_SGTBase::JiSuan_WeiZhi;
+  using CDTQ_SGTBase::JiSuan_y_DB;
+};
+
+TEST(DrawingBars, BarLinesInsideTheConcreteFaces) {
+  Geometry g;
+  float angle = 0;
+  // A vertical front face at x = 0 from the top (y 0) down to y -5000: the bar runs 50 inside it.
+  float a[2] = {0, 0}, b[2] = {0, -5000};
+  ASSERT_EQ(g.JiSuan_WeiZhi(a, b, angle, 50, -4800, 0), 1);
+  EXPECT_NEAR(angle, 3.1415927f / 2, 1e-5);
+  EXPECT_NEAR(a[0], 50, 1e-2);
+  EXPECT_NEAR(a[1], 50, 1e-2);
+  EXPECT_FLOAT_EQ(b[0], -50);
+  EXPECT_FLOAT_EQ(b[1], -4800);
+  // The back face at x = 400: the bar lies 50 inside, toward the front.
+  float c[2] = {400, 400}, d[2] = {0, -5000};
+  ASSERT_EQ(g.JiSuan_WeiZhi(c, d, angle, 50, -4800, 1), 1);
+  EXPECT_NEAR(c[0], 350, 1e-2);
+  EXPECT_NEAR(c[1], 350, 1e-2);
+  // A battered back face (1:0.2): the bar stays parallel to it, 50 inside across the face.
+  float e[2] = {400, 1400}, f[2] = {0, -5000};
+  ASSERT_EQ(g.JiSuan_WeiZhi(e, f, angle, 50, -5000, 1), 1);
+  const float slope = (e[1] - e[0]) / (f[1] - f[0]);
+  EXPECT_NEAR(slope, -0.2f, 1e-4);
+  const float across = std::fabs((e[0] - 400) - (f[0] - 0) * -0.2f) / std::sqrt(1 + 0.04f);
+  EXPECT_NEAR(across, 50, 0.05);
+  // A line along the member's cross direction is no bar line.
+  float h[2] = {0, 100}, k[2] = {-500, -500};
+  EXPECT_EQ(g.JiSuan_WeiZhi(h, k, angle, 50, 0, 2), 0);
+  EXPECT_FLOAT_EQ(h[1], 100);
+
+  const float xs[2] = {0, 2000}, ys[2] = {-500, -300};
+  EXPECT_FLOAT_EQ(Geometry::JiSuan_y_DB(xs, ys, 1000), -400);
+  const float close[2] = {0, 0.5f};
+  EXPECT_FLOAT_EQ(Geometry::JiSuan_y_DB(close, ys, 1000), -500);
+  int n = 0;
+  EXPECT_EQ(g.FormAs(n, 12, 1000), 1);
+  EXPECT_EQ(n, 9);
+  EXPECT_EQ(g.FormAs(n, 0, 1000), 0);
+  EXPECT_EQ(n, 1);
+}
+
 TEST(BarSelection, SlabBarsAtASpacing) {
   CDTQ_SGTXJData in;
   CDTQ_XuanJin x;
