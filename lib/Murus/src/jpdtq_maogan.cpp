@@ -310,9 +310,15 @@ float CJP_MaoGanSheJi::Get_MaoGuL_GangJin(int i) const {
 
 int CJP_MaoGanSheJi::Cal_MaoGuL() {
   const float K = m_pCS->m_fXiShu_MaoGu;
+  int ok = 1;
   for (int i = 0; i < m_nMaoGanNum; ++i) {
     CJP_MaoGanItem& a = m_pMaoGan[i];
-    if (a.m_fJiaoDu < -kEps) break;  // an upward row ends the step; it and the later rows keep theirs
+    if (a.m_fJiaoDu < -kEps) {
+      // An upward row ends the step; it and the later rows keep their lengths, which the caller must know.
+      tell_error1(201, "第%d道锚杆(索)向上倾斜，该道及其后各道锚杆(索)的锚固长度未计算！", i + 1);
+      ok = 0;
+      break;
+    }
     const bool level = std::fabs(a.m_fJiaoDu) <= kEps;
     const float alfa = a.m_fJiaoDu * kRad, sa = std::sin(alfa), ca = std::cos(alfa);
     const float D = a.m_nZhiJing / 1000.0f, psi = m_fQingJiao;
@@ -332,11 +338,11 @@ int CJP_MaoGanSheJi::Cal_MaoGuL() {
       if (line_func_inter(a1, b1, c1, a2, b2, c2, x, y)) xi = x, yi = y;
     }
     float C = 0, L = 0;
-    bool done = false;
+    bool done = false, rooted = R <= 0;
     auto piece = [&](float l, float frbk) {
       const float q = K > kEps ? kPi * D * frbk * l / K : 0;
       if (C + q > R) {
-        if (frbk > 0) L += (R - C) * K / (kPi * D * frbk);
+        if (frbk > 0) L += (R - C) * K / (kPi * D * frbk), rooted = true;
         done = true;
       } else {
         C += q;
@@ -378,7 +384,7 @@ int CJP_MaoGanSheJi::Cal_MaoGuL() {
         const float l = level ? 1e10f : std::max(ext, 0.0f) / std::max(sa, 1e-7f);
         const float q = K > kEps ? kPi * D * frbk * l / K : 0;
         if (C + q > R || j + 1 == n || level) {
-          if (frbk > 0) L += (R - C) * K / (kPi * D * frbk);
+          if (frbk > 0 && K > kEps) L += (R - C) * K / (kPi * D * frbk), rooted = true;
           done = true;
         } else {
           C += q;
@@ -387,9 +393,16 @@ int CJP_MaoGanSheJi::Cal_MaoGuL() {
         top = bottom;
       }
     }
-    a.m_fMaoGuL_JS = UpToHalf(std::max({L, Get_MaoGuL_GangJin(i), m_pCS->m_fMaoGuLMin}));
+    const float bar = Get_MaoGuL_GangJin(i);
+    if (!rooted || !(L < 1e9f) || !(bar < 1e9f)) {
+      // No ground or bar bond carries the force: a length would only look like a design.
+      tell_error1(201, "第%d道锚杆(索)的锚固段无法提供所需的抗拔力，锚固长度无法确定！", i + 1);
+      ok = 0;
+      continue;
+    }
+    a.m_fMaoGuL_JS = UpToHalf(std::max({L, bar, m_pCS->m_fMaoGuLMin}));
   }
-  return 1;
+  return ok;
 }
 
 int CJP_MaoGanSheJi::Cal_Kt() {

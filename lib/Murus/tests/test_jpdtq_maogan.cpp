@@ -72,6 +72,25 @@ TEST_F(AnchorRows, StrandsCarryTheAreaInEveryEdition) {
       }
 }
 
+TEST_F(AnchorRows, RowsThatCannotBeAnchoredAreReported) {
+  // An upward row stops the bonded-length step: the design says so instead of passing.
+  m_rows[1].m_fJiaoDu = -5;
+  ClearMessageLog();
+  EXPECT_EQ(m_design.Cal_MaoGuL(), 0);
+  ASSERT_FALSE(MessageLog().empty());
+  EXPECT_NE(std::string(MessageLog().back().text.GetString()).find("第2道"), std::string::npos);
+
+  // Ground without bond strength gives no length at all, not a short one.
+  m_rows[1].m_fJiaoDu = 15;
+  for (int k = 0; k < CJP_MaoGanTuCeng::kMax; ++k) m_design.m_TuCeng_Up.m_fFrbk[k] = m_design.m_TuCeng_Down.m_fFrbk[k] = 0;
+  m_rows[0].m_fNd = m_rows[1].m_fNd = 200;
+  m_rows[0].m_fMaoGuL_JS = m_rows[1].m_fMaoGuL_JS = 7.5f;
+  ClearMessageLog();
+  EXPECT_EQ(m_design.Cal_MaoGuL(), 0);
+  EXPECT_FLOAT_EQ(m_rows[0].m_fMaoGuL_JS, 7.5f);
+  EXPECT_EQ(MessageLog().size(), 2u);
+}
+
 TEST_F(AnchorRows, FreeLengthRuptureAngleAndStiffness) {
   // A free length of 4.1 m with w / cos α = 0.6 m is kept as 5.0 m.
   m_cs.m_fChaoGuoL = 4.1f;
