@@ -161,10 +161,8 @@ void CJP_GG_FenPei::FenPei_Ban(int panel, int e, int /*other*/, float* load, flo
   const bool rowEdge = P.row == 0 || P.row == R, colEdge = P.col == 0 || P.col == C;
   if (W < m_fWuCha || h < m_fWuCha) return;
 
-  auto put = [&](int k, float from, float to, float q) {
-    (void)from;
-    load[k] = q, end[k] = to;
-  };
+  // Piece k runs from the end of piece k - 1 (0 for the first) to `to`.
+  auto put = [&](int k, float to, float q) { load[k] = q, end[k] = to; };
   auto width = [&](float w, float T, bool signedTest) {
     const float wt = W * T;
     if (signedTest ? wt < kTol : std::fabs(wt) < kTol) return 0.0f;
@@ -188,7 +186,7 @@ void CJP_GG_FenPei::FenPei_Ban(int panel, int e, int /*other*/, float* load, flo
       float pn, pf;
       halves(W, pn, pf);
       if (horizontal)
-        put(0, 0, W, (3 * W * W / 8 * pn + W * W / 8 * pf) / W);
+        put(0, W, (3 * W * W / 8 * pn + W * W / 8 * pf) / W);
       else
         load[0] = width(W * W / (2 * h), F(Y0, Y0 + W), false);
     } else if (W > h) {
@@ -198,13 +196,13 @@ void CJP_GG_FenPei::FenPei_Ban(int panel, int e, int /*other*/, float* load, flo
       if (!horizontal) {
         load[0] = width(h / 2, T, false);
       } else if (P.col == 0) {
-        put(0, 0, W - h, whole), put(1, W - h, W, tri);
+        put(0, W - h, whole), put(1, W, tri);
       } else {
-        put(0, 0, h, tri), put(1, h, W, whole);
+        put(0, h, tri), put(1, W, whole);
       }
     } else {
       if (horizontal)
-        put(0, 0, W, W / 2 * band(W));
+        put(0, W, W / 2 * band(W));
       else
         load[0] = width(W - W * W / (2 * h), T, false);
     }
@@ -234,11 +232,11 @@ void CJP_GG_FenPei::FenPei_Ban(int panel, int e, int /*other*/, float* load, flo
         load[0] = width(kind <= kTwice ? h / 2 : W / 2 - W * W / (8 * h), T, false);
       } else if (kind == kWide) {
         const float q = (3 * h * h / 8 * pn + h * h / 8 * pf) / h;
-        put(0, 0, h, q), put(1, h, W - h, whole), put(2, W - h, W, q);
+        put(0, h, q), put(1, W - h, whole), put(2, W, q);
       } else if (kind == kTwice) {
-        put(0, 0, W, 2 * (3 * h * h / 8 * pn + h * h / 8 * pf) / W);
+        put(0, W, 2 * (3 * h * h / 8 * pn + h * h / 8 * pf) / W);
       } else {
-        put(0, 0, W, W / 4 * band(W / 2));
+        put(0, W, W / 4 * band(W / 2));
       }
       return;
     }
@@ -247,11 +245,11 @@ void CJP_GG_FenPei::FenPei_Ban(int panel, int e, int /*other*/, float* load, flo
       load[0] = width(w, T, false);
     } else if (kind <= kMid) {
       if (P.col == 0)
-        put(0, 0, W - h / 2, h / 2 * pn), put(1, W - h / 2, W, h / 4 * pn);
+        put(0, W - h / 2, h / 2 * pn), put(1, W, h / 4 * pn);
       else
-        put(0, 0, h / 2, h / 4 * pn), put(1, h / 2, W, h / 2 * pn);
+        put(0, h / 2, h / 4 * pn), put(1, W, h / 2 * pn);
     } else {
-      put(0, 0, W, W / 2 * band(W));
+      put(0, W, W / 2 * band(W));
     }
     return;
   }
@@ -264,19 +262,19 @@ void CJP_GG_FenPei::FenPei_Ban(int panel, int e, int /*other*/, float* load, flo
     float pn, pf;
     halves(h, pn, pf);
     if (horizontal)
-      put(0, 0, h / 2, h / 4 * pn), put(1, h / 2, W - h / 2, h / 2 * pn), put(2, W - h / 2, W, h / 4 * pn);
+      put(0, h / 2, h / 4 * pn), put(1, W - h / 2, h / 2 * pn), put(2, W, h / 4 * pn);
     else
       load[0] = width(h / 4, T, true);
   } else if (h - W >= kTol) {
     if (horizontal)
-      put(0, 0, W, W / 4 * band(W / 2));
+      put(0, W, W / 4 * band(W / 2));
     else
       load[0] = width(W / 2 - W * W / (4 * h), T, true);
   } else {
     float pn, pf;
     halves(W, pn, pf);
     if (horizontal)
-      put(0, 0, W, W / 4 * pn);
+      put(0, W, W / 4 * pn);
     else
       load[0] = width(W / 4, T, false);
   }

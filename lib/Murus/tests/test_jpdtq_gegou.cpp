@@ -571,6 +571,7 @@ TEST(LatticeDrawings, ElevationNumbersBubblesAndAnUnchangedModel) {
                                      "audit_dxf_kinds.py " + dxf);
   EXPECT_NE(out.find("AUDIT 0"), std::string::npos) << out;
   EXPECT_NE(out.find("CIRCLE 6"), std::string::npos) << out;  // the axis bubbles
+  EXPECT_NE(out.find("POLYLINE 33"), std::string::npos) << out;  // 24 beam elements and 9 anchor points
   EXPECT_NE(out.find("TEXT"), std::string::npos) << out;
   EXPECT_NE(out.find("LINE"), std::string::npos) << out;
 
