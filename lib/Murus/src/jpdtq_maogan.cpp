@@ -224,8 +224,6 @@ int CJP_MaoGanSheJi::Get_GangJinJiBie(int strand) const {
 
 int CJP_MaoGanSheJi::Cal_XuanJin() {
   static constexpr float kBars[10] = {16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
-  static constexpr float kSeven[5] = {9.5f, 12.7f, 15.2f, 17.8f, 21.6f};
-  static constexpr float kThree[5] = {8.6f, 10.8f, 12.9f, 12.9f, 12.9f};
   constexpr int kMaxBars = 100;  // a need beyond this is not an anchor row but an input fault
   for (int i = 0; i < m_nMaoGanNum; ++i) {
     CJP_MaoGanItem& a = m_pMaoGan[i];
@@ -234,16 +232,10 @@ int CJP_MaoGanSheJi::Cal_XuanJin() {
     float d = 0;
     if (a.m_nType == 1) {
       const int t = m_pCS->m_nMaoSuoType;
-      const float* S = t == 1 ? kThree : kSeven;
-      const float lo = t == 1 ? 8.6f : 9.5f, hi = t == 1 ? 12.9f : 21.6f;
+      // The strands come from the edition's own table, and enough of them to carry the area:
+      // the largest diameter differs between editions, so no fixed bound decides the count.
       d = CJP_MaoGanItem::Get_GJX_ZhiJing(t, A);
-      while (d > hi && n < kMaxBars) d = CJP_MaoGanItem::Get_GJX_ZhiJing(t, A / ++n);
-      if (d <= lo) {
-        d = lo;
-      } else {
-        for (int k = 0; k < 4; ++k)
-          if (S[k] < d && d <= S[k + 1]) d = S[k + 1];
-      }
+      while (n * CJP_MaoGanItem::Get_GJX_As(t, d) < A && n < kMaxBars) d = CJP_MaoGanItem::Get_GJX_ZhiJing(t, A / ++n);
     } else if (a.m_nType == 0) {
       const float top = kBars[m_pCS->m_nGangJinDengJi == 1 ? 3 : 9];
       d = std::sqrt(4 * A / kPi) + 1;
@@ -318,9 +310,15 @@ float CJP_MaoGanSheJi::Get_MaoGuL_GangJin(int i) const {
 
 int CJP_MaoGanSheJi::Cal_MaoGuL() {
   const float K = m_pCS->m_fXiShu_MaoGu;
+  int ok = 1;
   for (int i = 0; i < m_nMaoGanNum; ++i) {
     CJP_MaoGanItem& a = m_pMaoGan[i];
-    if (a.m_fJiaoDu < -kEps) break;  // an upward row ends the step; it and the later rows keep theirs
+    if (a.m_fJiaoDu < -kEps) {
+      // An upward row ends the step; it and the later rows keep their lengths, which the caller must know.
+      tell_error1(201, "第%d道锚杆(索)向上倾斜，该道及其后各道锚杆(索)的锚固长度未计算！", i + 1);
+      ok = 0;
+      break;
+    }
     const bool level = std::fabs(a.m_fJiaoDu) <= kEps;
     const float alfa = a.m_fJiaoDu * kRad, sa = std::sin(alfa), ca = std::cos(alfa);
     const float D = a.m_nZhiJing / 1000.0f, psi = m_fQingJiao;
@@ -340,11 +338,11 @@ int CJP_MaoGanSheJi::Cal_MaoGuL() {
       if (line_func_inter(a1, b1, c1, a2, b2, c2, x, y)) xi = x, yi = y;
     }
     float C = 0, L = 0;
-    bool done = false;
+    bool done = false, rooted = R <= 0;
     auto piece = [&](float l, float frbk) {
       const float q = K > kEps ? kPi * D * frbk * l / K : 0;
       if (C + q > R) {
-        if (frbk > 0) L += (R - C) * K / (kPi * D * frbk);
+        if (frbk > 0) L += (R - C) * K / (kPi * D * frbk), rooted = true;
         done = true;
       } else {
         C += q;
@@ -386,7 +384,7 @@ int CJP_MaoGanSheJi::Cal_MaoGuL() {
         const float l = level ? 1e10f : std::max(ext, 0.0f) / std::max(sa, 1e-7f);
         const float q = K > kEps ? kPi * D * frbk * l / K : 0;
         if (C + q > R || j + 1 == n || level) {
-          if (frbk > 0) L += (R - C) * K / (kPi * D * frbk);
+          if (frbk > 0 && K > kEps) L += (R - C) * K / (kPi * D * frbk), rooted = true;
           done = true;
         } else {
           C += q;
@@ -395,9 +393,16 @@ int CJP_MaoGanSheJi::Cal_MaoGuL() {
         top = bottom;
       }
     }
-    a.m_fMaoGuL_JS = UpToHalf(std::max({L, Get_MaoGuL_GangJin(i), m_pCS->m_fMaoGuLMin}));
+    const float bar = Get_MaoGuL_GangJin(i);
+    if (!rooted || !(L < 1e9f) || !(bar < 1e9f)) {
+      // No ground or bar bond carries the force: a length would only look like a design.
+      tell_error1(201, "第%d道锚杆(索)的锚固段无法提供所需的抗拔力，锚固长度无法确定！", i + 1);
+      ok = 0;
+      continue;
+    }
+    a.m_fMaoGuL_JS = UpToHalf(std::max({L, bar, m_pCS->m_fMaoGuLMin}));
   }
-  return 1;
+  return ok;
 }
 
 int CJP_MaoGanSheJi::Cal_Kt() {
@@ -528,8 +533,47 @@ CJPDTQ_MaoGan_Base::CJPDTQ_MaoGan_Base() {
   AddExcerpt("配筋包络结果】", "三、【锚杆设计】");
 }
 
-CJPDTQ_MaoGan_Base::CJPDTQ_MaoGan_Base(const CJPDTQ_MaoGan_Base& o) = default;
-CJPDTQ_MaoGan_Base& CJPDTQ_MaoGan_Base::operator=(const CJPDTQ_MaoGan_Base& o) = default;
+CJPDTQ_MaoGan_Base::CJPDTQ_MaoGan_Base(const CJPDTQ_MaoGan_Base& o) : CJPDTQ_Base(o) { CopyOwn(o); }
+
+CJPDTQ_MaoGan_Base& CJPDTQ_MaoGan_Base::operator=(const CJPDTQ_MaoGan_Base& o) {
+  if (this != &o) {
+    CJPDTQ_Base::operator=(o);
+    CopyOwn(o);
+  }
+  return *this;
+}
+
+void CJPDTQ_MaoGan_Base::CopyOwn(const CJPDTQ_MaoGan_Base& o) {
+  m_bShowFemTu = o.m_bShowFemTu;
+  m_bKaoLvGongKuang = o.m_bKaoLvGongKuang;
+  m_fGongKuangPara = o.m_fGongKuangPara;
+  m_nGongKuangNum = o.m_nGongKuangNum;
+  std::copy(std::begin(o.m_GongKuang), std::end(o.m_GongKuang), m_GongKuang);
+  m_LiZhu = o.m_LiZhu;
+  m_Ban = o.m_Ban;
+  m_nMaoGanPara = o.m_nMaoGanPara;
+  m_nMaoGanNum = o.m_nMaoGanNum;
+  m_MaoGanCS = o.m_MaoGanCS;
+  std::copy(std::begin(o.m_MaoGan), std::end(o.m_MaoGan), m_MaoGan);
+  m_MaoGanSheJi = o.m_MaoGanSheJi;
+  // The design works on this wall's rows, never on those of the wall it was copied from.
+  if (m_MaoGanSheJi.m_pMaoGan || m_MaoGanSheJi.m_pCS)
+    m_MaoGanSheJi.SetData(m_MaoGanSheJi.m_nMaoGanNum, m_MaoGan, &m_MaoGanCS);
+  m_nNeiLiZuHe = o.m_nNeiLiZuHe;
+  m_nValue1 = o.m_nValue1;
+  m_fValue2 = o.m_fValue2;
+  m_nValue3 = o.m_nValue3;
+  m_fValue4 = o.m_fValue4;
+  m_fValue5 = o.m_fValue5;
+  m_nYjlFanLi1 = o.m_nYjlFanLi1;
+  m_fYjlFanLi2 = o.m_fYjlFanLi2;
+  m_nYjlFanLi3 = o.m_nYjlFanLi3;
+  m_nYjlFanLi4 = o.m_nYjlFanLi4;
+  m_fYjlFanLi5 = o.m_fYjlFanLi5;
+  m_bYanChangQiangBei = o.m_bYanChangQiangBei;
+  std::copy(std::begin(o.m_nValue6), std::end(o.m_nValue6), m_nValue6);
+  m_bQianGuDuan = o.m_bQianGuDuan;
+}
 
 CJPDTQ_PaiZhuang::CJPDTQ_PaiZhuang() {
   m_nType = 14;
@@ -649,8 +693,9 @@ int CJPDTQ_MaoGan_Base::SaveData(FILE* fp) {
   return WriteJP(fp);
 }
 
-int CJPDTQ_MaoGan_Base::LoadData(FILE* fp) {
-  if (!fp) return 0;
+int CJPDTQ_MaoGan_Base::LoadData(FILE* fp) { return fp && ReadTag(fp) && ReadMaoGanBlock(fp) && ReadJP(fp) ? 1 : 0; }
+
+int CJPDTQ_MaoGan_Base::ReadTag(FILE* fp) {
   char first[kLine] = {};
   if (!std::fgets(first, sizeof first, fp)) return 0;
   std::string line = first;
@@ -661,7 +706,7 @@ int CJPDTQ_MaoGan_Base::LoadData(FILE* fp) {
     tell_error1(201, "文件不是本类挡土墙的数据文件(标识: %s)。", line.c_str());
     return 0;
   }
-  return ReadMaoGanBlock(fp) && ReadJP(fp);
+  return 1;
 }
 
 float CJPDTQ_MaoGan_Base::Get_MaoGan_BiaoGao(int i) const {

@@ -279,6 +279,17 @@ bool Said(const char* text) {
   return false;
 }
 
+TEST(BuildingSlopeChecks, BackSlopeSteeperThanTheFill) {
+  CJPDTQ_ZhongLi m;
+  m.m_nTuYaLiFangFa = 1, m.m_nChaoZaiFangFa = 1;
+  m.m_nPoXianNum = 1;
+  m.m_PoXian[0].m_fDx = 1, m.m_PoXian[0].m_fDy = 2;  // 63° against a fill of 35°
+  ASSERT_EQ(m.Check_PoJiao(), 1);
+  ClearMessageLog();
+  EXPECT_EQ(m.CheckData(), 0);
+  EXPECT_TRUE(Said("注意：背侧坡线倾角大于填土内摩擦角，朗肯土压力无解！"));
+}
+
 TEST(BuildingSlopeChecks, SeismicRankineAndTheTwoStepSlope) {
   CJPDTQ_ZhongLi m;
   m.m_nTuYaLiMethod = JP_LANGKEN;

@@ -56,6 +56,41 @@ TEST_F(AnchorRows, AreasBarsAndStrands) {
   EXPECT_EQ(m_design.Cal_XuanJin(), 0);
 }
 
+TEST_F(AnchorRows, StrandsCarryTheAreaInEveryEdition) {
+  CJP_MaoGanItem& a = m_rows[0];
+  a.m_nType = 1;
+  for (int edition : {2010, 2002})
+    for (int kind : {0, 1})
+      for (float need : {40.0f, 300.0f, 749.0f, 3046.0f}) {
+        G_guifan = edition;
+        m_cs.m_nMaoSuoType = kind;
+        a.m_fAsReq = need;
+        ASSERT_EQ(m_design.Cal_XuanJin(), 1);
+        const float provided = a.m_GangJin.GetNumber() * CJP_MaoGanItem::Get_GJX_As(kind, a.m_GangJin.GetDiameter());
+        EXPECT_GE(provided, need) << edition << " kind " << kind << " " << a.m_GangJin.GetNumber() << " x "
+                                  << a.m_GangJin.GetDiameter();
+      }
+}
+
+TEST_F(AnchorRows, RowsThatCannotBeAnchoredAreReported) {
+  // An upward row stops the bonded-length step: the design says so instead of passing.
+  m_rows[1].m_fJiaoDu = -5;
+  ClearMessageLog();
+  EXPECT_EQ(m_design.Cal_MaoGuL(), 0);
+  ASSERT_FALSE(MessageLog().empty());
+  EXPECT_NE(std::string(MessageLog().back().text.GetString()).find("第2道"), std::string::npos);
+
+  // Ground without bond strength gives no length at all, not a short one.
+  m_rows[1].m_fJiaoDu = 15;
+  for (int k = 0; k < CJP_MaoGanTuCeng::kMax; ++k) m_design.m_TuCeng_Up.m_fFrbk[k] = m_design.m_TuCeng_Down.m_fFrbk[k] = 0;
+  m_rows[0].m_fNd = m_rows[1].m_fNd = 200;
+  m_rows[0].m_fMaoGuL_JS = m_rows[1].m_fMaoGuL_JS = 7.5f;
+  ClearMessageLog();
+  EXPECT_EQ(m_design.Cal_MaoGuL(), 0);
+  EXPECT_FLOAT_EQ(m_rows[0].m_fMaoGuL_JS, 7.5f);
+  EXPECT_EQ(MessageLog().size(), 2u);
+}
+
 TEST_F(AnchorRows, FreeLengthRuptureAngleAndStiffness) {
   // A free length of 4.1 m with w / cos α = 0.6 m is kept as 5.0 m.
   m_cs.m_fChaoGuoL = 4.1f;

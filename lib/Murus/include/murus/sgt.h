@@ -1,0 +1,295 @@
+// Construction-drawing data of the reinforced-concrete retaining walls
+// (cantilever and counterfort): the bar texts of the stem segments, the base
+// slabs, the shear key, the haunches and the counterfort ribs; the drawing
+// settings; the selection of bars from the calculated steel areas; and the
+// drawing data files.
+//
+// Bar texts are those the Codebook bar parser reads: "6d10" (count form 0) or
+// "D12@250" (spacing form 1). Reinforcement lengths in mm, wall lengths in m.
+#pragma once
+
+#include <cstdio>
+
+#include "drawkit3d/jsbasedata.h"
+#include "mfc/cstring.h"
+#include "murus/pjres.h"
+
+class CDTQ_Base;
+class CRTF;
+
+constexpr int kSgtText = 300;
+constexpr int kSgtMaxDuan = 5;
+
+// The layout record of a drawing.
+struct SGT_BuZhi {
+  char m_szBuZhiGangJin[kSgtText] = "d14@1000";
+  int m_nBaoLiu = 2;
+  int m_nBuZhiFangShi = 0;  // 0 main bars on the bar line, 1 distribution bars on it
+  float m_fBaoLiu1 = 75.0f;
+  // Extension of the main bars past their end: stem front and back, toe top and bottom, heel top and bottom.
+  float m_fShenChang[6] = {200, 200, 200, 200, 200, 200};
+  float m_fShenChang6 = 200.0f;  // lap at a stem segment joint
+  float m_fBaoLiu2 = 50.0f;
+  int m_nTuFu = 2;  // sheet A0..A4
+  int m_nHNTDengJi = 20;
+  float m_fTuBaoHuCeng = 40.0f;
+  int m_bChiCun = 1;
+  int m_bBiaoZhu = 1;
+  int m_bGangJinBiao = 1;
+  int m_bTuKuang = 1;
+  float m_fPouMianBiLi = 50.0f;
+  float m_fXiangTuBiLi = 50.0f;
+  float m_fTuKuangBiLi = 100.0f;
+};
+
+// One row of a bar table.
+struct GangJinTable {
+  int m_nBianHao = 0;
+  int m_nJiBie = 0;
+  int m_nZhiJing = 0;
+  float m_fChangDu = 0;  // mm
+  float m_fGenShu = 0;
+  float m_fZongChang = 0;  // m
+  float m_fDanZhong = 0;   // kg/m
+  float m_fZongZhong = 0;  // kg
+  float m_fChangDuMin = 0, m_fChangDuMax = 0;
+  // Unit weight, total length and total weight from the diameter, length and count.
+  void Totals();
+};
+
+// The four bars of one plate part. Stem: back vertical, back horizontal, front
+// vertical, front horizontal. Slab: top transverse, top longitudinal, bottom
+// transverse, bottom longitudinal. Bars 0 and 2 are the main bars.
+struct SGT_PeiJin {
+  int m_nJiBie[4] = {2, 2, 2, 2};
+  char m_szGangJin[4][kSgtText] = {"D12@250", "D12@250", "D12@200", "D12@250"};
+  float m_fGenShu[4] = {1, 1, 1, 1};
+  float m_fChangDu[4] = {};
+  int m_nBianHao[4] = {};
+
+  void SetText(int k, const char* text);
+  float GetZhiJing(int k) const;
+  CString GetString(int k, int form) const;
+  int GetGangJin(int k, int form, int& grade, int& diameter, int& countOrSpacing) const;
+  void SetBianHao(int k, int mark);
+  int GetBianHao(int k) const;
+  GangJinTable& FillTable(int k, GangJinTable& row) const;
+};
+
+// The shear key's U bars and longitudinal bars.
+struct SGT_TuSun {
+  int m_nJiBieZong = 1;
+  int m_nJiBieGu = 2;
+  float m_fMaoGu = 200.0f;
+  char m_szZongJin[kSgtText] = "6d10";
+  char m_szGuJin[kSgtText] = "D12@200";
+  int m_nBianHaoZong = 0;
+  int m_nBianHaoGu = 0;
+  int m_nGenShuZong = 1;
+  int m_nGenShuGu = 1;
+  float m_fChangZong = 1.0f;
+  float m_fChangGuDi = 0;
+  float m_fChangGuZhi = 0;
+};
+
+// The input of the bar selection.
+class CDTQ_SGTXJData {
+ public:
+  virtual ~CDTQ_SGTXJData() = default;
+  int SaveData(FILE* fp) const;
+  int LoadData(FILE* fp);
+
+  float m_fBaoHuCeng = 50;
+  int m_nZhuJinJiBie = 2;
+  int m_nFuJinJiBie = 1;
+  int m_nBanZhiJing = 18;
+  int m_nBanZhiJingMin = 12;
+  int m_nBanZhiJingMax = 40;
+  int m_nJianJuMin = 80;
+  int m_nJianJuMax = 250;
+  int m_nZongZhiJing = 10;
+  int m_nZongZhiJingMin = 8;
+  int m_nZongZhiJingMax = 20;
+};
+
+// The selected bars of the cantilever wall and their required areas (mm²).
+class CDTQ_SGTXJRes {
+ public:
+  virtual ~CDTQ_SGTXJRes() = default;
+  int SaveData(FILE* fp) const;
+  int LoadData(FILE* fp);
+
+  float m_fAsZhiShang = 0, m_fAsZhiXia = 0, m_fAsZhongShang = 0, m_fAsZhongXia = 0, m_fAsMian = 0, m_fAsBei = 0;
+  CString m_strZhi[2];    // toe top, bottom
+  CString m_strZhong[2];  // heel top, bottom
+  CString m_strLiBi[2];   // stem front, back
+  int m_nXJFlag = 0;
+};
+
+class CDTQ_SGTXJRes_FuBi : public CDTQ_SGTXJRes {
+ public:
+  int SaveData(FILE* fp) const;
+  int LoadData(FILE* fp);
+
+  float m_fBaoLiuZhong = 0;
+  float m_fAsMianHeng = 0, m_fAsBeiHeng = 0;
+  float m_fAsFLLa = 0, m_fAsFLYa = 0, m_fAvFL = 0;
+  CString m_strLiBiHeng[2];  // front, back
+  CString m_strFuLei[3];     // tension, compression, stirrups
+};
+
+// Turns a required steel area into a bar text.
+class CDTQ_XuanJin {
+ public:
+  virtual ~CDTQ_XuanJin() = default;
+  // Bars at a spacing for an area per metre (mm²/m).
+  CString BanJin_XuanJin(float As);
+  // Bars in one or two rows across the width m_fKuan for an area (mm²).
+  CString ZongJin_XuanJin(float As);
+
+  float m_fKuan = 400;
+  float m_fBaoHu = 50;
+  int m_nGangJinJiBie = 2;
+  int m_nMode = 0;  // 0 the slab diameters, 1 the longitudinal ones
+  const CDTQ_SGTXJData* m_pXJData = nullptr;
+
+ private:
+  int GetZhiJin_index(int& lo, int& hi, int& start) const;
+  int ZongJin_NumPai(int& first, int& second, int& rows, float As, int index) const;
+  static int JinJu(int d, int bottom);
+};
+
+class CDTQ_SGTBase : public CJsBaseData {
+ public:
+  CDTQ_SGTBase();
+  int LoadData(char* path) override;
+  int SaveData(char* path) override;
+  virtual int Init_FuLeiFenDuanChang() { return 1; }
+  virtual float Get_LiBiChang() = 0;
+  virtual float Get_FuLeiChang() = 0;
+  virtual int Draw_SGT() {
+    m_nGJNum = 0, m_fCanKao = 10.0f;
+    return 1;
+  }
+  virtual int Init_PeiJinRes() = 0;
+  virtual int XuanJin_RTF(CRTF* rtf) = 0;
+  virtual int XuanJin_Apply() = 0;
+  virtual int Init_AllData();
+
+  int FromStrToDuanChang_LB(CString text);
+  int Init_LBFenDuanChang();
+  int Init_FenDuanChang() {
+    Init_LBFenDuanChang();
+    return Init_FuLeiFenDuanChang();
+  }
+  static int Form_ZhiJin_JianJu(int& diameter, int& countOrSpacing, const char* text, int form);
+  static int Form_GJNum(const char* text, int form);
+  static CString Form_DrawString(const char* text, int grade, int form);
+  static int Equal_GangJinStr(const char* a, const char* b, int form);
+  int SetXJ_Rein_id() { return 1; }
+  void SetDataPtr(CDTQ_Base* wall) { m_pDTQ = wall; }
+
+  CDTQ_Base* m_pDTQ = nullptr;
+  int m_nDTQType = 5;
+  const CDTQ_PJRes_Base* m_pPJRes = nullptr;
+  CDTQ_SGTXJData m_XJData;
+  float m_fEps = 1e-6f;
+  int m_nGJNum = 0;
+  float m_fCanKao = 10.0f;
+  float m_fDuanChang = 10.0f;
+  SGT_BuZhi m_BuZhi;
+  int m_nLBDuanShu = 1;
+  CString m_strLBDuanChang = "8.5";
+  float m_fLBDuanChang[kSgtMaxDuan] = {8.5f, 8.5f, 8.5f, 8.5f, 8.5f};
+  SGT_PeiJin m_LiBi[kSgtMaxDuan];
+  SGT_PeiJin m_DiBan[2];
+  SGT_TuSun m_TuSun;
+
+ protected:
+  // Parses a segment text into lengths that add up to total (the last one recomputed);
+  // a negative total (no wall model) takes the lengths as written.
+  int FromStrToDuanChang(float* lengths, CString& text, float total, int count, const char* format = "%.2f");
+  int FormAs(int& count, float diameter, float area) const;
+  int JiSuan_WeiZhi(float* a, float* b, float& angle, float offset, float end, int kind) const;
+  static float JiSuan_y_DB(const float* x, const float* y, float at);
+  // The common block of every drawing file; 0 for a null file, a cut block or
+  // counts beyond the tables.
+  int SaveData(FILE* fp);
+  int LoadData(FILE* fp);
+  // The selected texts put into a bar text, or the failure added to the messages.
+  static void Apply(const CString& selected, char* text, const char* failure, CString& messages);
+  // Reads a drawing file into this object: identifier, then the type's own blocks.
+  int LoadFile(char* path, const char* tag);
+  int SaveFile(char* path, const char* tag);
+  virtual int SaveOwn(FILE* fp);
+  virtual int LoadOwn(FILE* fp);
+};
+
+class CDTQ_SGTXuanBi : public CDTQ_SGTBase {
+ public:
+  CDTQ_SGTXuanBi();
+  int LoadData(char* path) override;
+  int SaveData(char* path) override;
+  float Get_LiBiChang() override;
+  float Get_FuLeiChang() override { return 0; }
+  int Init_PeiJinRes() override;
+  int XuanJin_RTF(CRTF* rtf) override;
+  int XuanJin_Apply() override;
+
+  int m_nJYJiBie = 2;
+  int m_nJYFenBuJiBie = 2;
+  char m_szJYGangJin[kSgtText] = "D14@200";
+  char m_szJYFenBuJin[kSgtText] = "D12@250";
+  float m_fJYShenChang = 200.0f;
+  int m_nJYBianHao[4] = {};
+  float m_fJYChangDu[4] = {};
+  float m_fJYGenShu[4] = {};
+  CDTQ_SGTXJRes m_Res;
+  float m_fX[20] = {}, m_fY[20] = {};
+
+ protected:
+  int SaveOwn(FILE* fp) override;
+  int LoadOwn(FILE* fp) override;
+};
+
+class CDTQ_SGTFuBi : public CDTQ_SGTBase {
+ public:
+  CDTQ_SGTFuBi();
+  int LoadData(char* path) override;
+  int SaveData(char* path) override;
+  int Init_FuLeiFenDuanChang() override;
+  float Get_LiBiChang() override;
+  float Get_FuLeiChang() override { return Get_LiBiChang(); }
+  int Init_PeiJinRes() override;
+  int XuanJin_RTF(CRTF* rtf) override;
+  int XuanJin_Apply() override;
+  int FromStrToDuanChang_FL(CString* text);
+  static char Get_GangJinString(int grade);
+
+  int m_nFLDuanShu = 1;
+  CString m_strFLDuanChang = "10.0";
+  float m_fFLDuanChang[kSgtMaxDuan] = {10, 10, 10, 10, 10};
+  SGT_PeiJin m_FuLei[kSgtMaxDuan];
+  float m_fZhiXiaJin[2] = {};
+  float m_fFLLaJin[3] = {};
+  CDTQ_SGTXJRes_FuBi m_Res;
+
+ protected:
+  int SaveOwn(FILE* fp) override;
+  int LoadOwn(FILE* fp) override;
+};
+
+class CDTQ_SGTFactory {
+ public:
+  CDTQ_SGTFactory() = default;
+  CDTQ_SGTFactory(const CDTQ_SGTFactory&) = delete;
+  CDTQ_SGTFactory& operator=(const CDTQ_SGTFactory&) = delete;
+  virtual ~CDTQ_SGTFactory() { Clear(); }
+  int Clear();
+  // A new drawing object for m_nWallType (4 cantilever, 5 counterfort); 0 for other types.
+  int NewSGTData();
+
+  int m_nWallType = 0;
+  CDTQ_SGTXuanBi* m_pXuanBi = nullptr;
+  CDTQ_SGTFuBi* m_pFuBi = nullptr;
+};
