@@ -7,6 +7,7 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "murus/dtq_base.h"
+#include "murus/jpdtq.h"
 #include "murus/tuyali.h"
 
 namespace {
@@ -228,7 +229,12 @@ int CMurusTuYaLi_LangKen::Find_KeyPoint(CDTQ_Base* m, float H, std::vector<float
   offer(murus::ShuiWei_Wai(*m));
   const float B = Get_JXQB_B(m);
   const CPoMianXianDuan& s = m->m_PoXian[0];
-  if (m_nRenQun == 0) {
+  if (m_nRenQun == 0 && m->IsJPDTQ()) {
+    // The building-slope loads and cut slope begin and end where their own rules say.
+    std::vector<float> cz;
+    AddKeys_Cz(m, cz, 0);
+    for (float v : cz) Add_One_Key(list, v);
+  } else if (m_nRenQun == 0) {
     for (int i = 0; i < std::clamp(s.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++i)
       offer(B - s.m_TuZhu[i].m_fJuLi), offer(B - s.m_TuZhu[i].m_fJuLi - s.m_TuZhu[i].m_fB0);
   } else if (m_nRenQun == 1) {
@@ -327,6 +333,10 @@ float CMurusTuYaLi_LangKen::Get_FenBuLi(CDTQ_Base* m, float H) {
     }
     m_fKeyY[i] = -m_fKeyY[i];
   }
+  return Resultant(m, H, n);
+}
+
+float CMurusTuYaLi_LangKen::Resultant(CDTQ_Base* m, float H, int n) {
   m_nKeyNum = n;
   float E, Zy;
   Get_ZhongXin_HeLi(n, m_fKeyY, m_fP_Shang, m_fP_Xia, E, Zy);
@@ -344,11 +354,19 @@ float CMurusTuYaLi_LangKen::Js_TuYaLi1(CDTQ_Base* m, float H, float, float& Zy) 
   SetPouFen(H);
   m->SetFirstTuCeng();
   // The slope-line route serves the water-conservancy walls that place their loads on the slope.
-  Zy = m->IsDuoPoJuBuChaoZai() && m->m_nBiaoZhun == BZ_SHUILI ? Get_FenBuLi_SG(m, H) : Get_FenBuLi(m, H);
+  if (!m->IsDuoPoJuBuChaoZai()) Zy = Get_FenBuLi(m, H);
+  else if (m->m_nBiaoZhun == BZ_SHUILI) Zy = Get_FenBuLi_SG(m, H);
+  else if (m->IsJPDTQ() && dynamic_cast<CJPDTQ_Base*>(m)) Zy = GetFenBuLi_DuoPoJuBu(m, H);
+  else Zy = Get_FenBuLi(m, H);  // a model without the building-slope queries
   return m_fEa;
 }
 
 float CMurusTuYaLi_LangKen::Get_JiaQuan_Fai(CDTQ_Base* m) {
+  if (m->IsJPDTQ()) {
+    float c, fai, gama;
+    FangPo_Soil(m, c, fai, gama);
+    return fai;
+  }
   if (!m->m_bFenCengTianTu) return m->m_fTianTu_Fai;
   // Thickness-weighted over the wall height, the last layer reaching below it.
   const int n = LayerCount(m);
