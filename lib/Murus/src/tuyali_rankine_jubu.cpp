@@ -18,6 +18,19 @@ CJPDTQ_Base* AsJP(CDTQ_Base* m) { return m && m->IsJPDTQ() ? dynamic_cast<CJPDTQ
 int SegCount(const CDTQ_Base* m) { return std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); }
 int LoadCount(const CPoMianXianDuan& s) { return std::clamp(s.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); }
 
+// Keeps the list descending and without near duplicates.
+void AddDepth(std::vector<float>& list, float v) {
+  for (float e : list)
+    if (std::fabs(e - v) < kEps) return;
+  list.insert(std::find_if(list.begin(), list.end(), [v](float e) { return e < v; }), v);
+}
+
+// Rankine coefficient of level ground in the layer at y; just above the wall top the top layer's.
+float LevelKa(CMurusTuYaLi_LangKen& e, CDTQ_Base* m, float y) {
+  const float t = std::tan((45 - e.Get_Faii(m, std::min(y, -10 * kEps)) / 2) * kPi / 180);
+  return t * t;
+}
+
 struct Entries {
   int types[kPlaces] = {};
   float values[kPlaces] = {}, dists[kPlaces] = {}, widths[kPlaces] = {}, offsets[kPlaces] = {};
@@ -117,7 +130,10 @@ int CMurusTuYaLi_LangKen::AddKeys_Cz(CDTQ_Base* m, std::vector<float>& list, int
       float z1 = 0, z2 = 0;
       if (e.types[i] == 0 || e.types[i] == 1) continue;
       if (!Get_ChaoZaiX(m, z1, z2, e.types[i], e.dists[i], e.widths[i], e.offsets[i])) continue;
-      Add_One_Key(list, -z1), Add_One_Key(list, -z2);
+      AddDepth(list, -z1), AddDepth(list, -z2);
+      // The apex of a line load's triangle lies between its ends; without a key there the
+      // diagram would cut it off.
+      if (e.types[i] == 5 && z2 > z1 + kEps) AddDepth(list, -(z1 + z2) / 2);
     }
   }
   return static_cast<int>(list.size());
@@ -128,10 +144,7 @@ int CMurusTuYaLi_LangKen::GetFenBuLi_FangPo_Jubu(CDTQ_Base* m, const std::vector
   above.clear(), below.clear();
   if (!m) return 0;
   const size_t nk = keys.size();
-  auto ka = [&](float y) {
-    const float t = std::tan((45 - Get_Faii(m, y) / 2) * kPi / 180);
-    return t * t;
-  };
+  auto ka = [&](float y) { return LevelKa(*this, m, y); };
   std::vector<float> r(nk, 0.0f), s(nk, 0.0f), p2, p3;
   int n = m_nFangPo;
   if (IsJianPo2013_ZT(m, n)) {
@@ -224,8 +237,8 @@ int CMurusTuYaLi_LangKen::GetFenBuLi_ManBu(CDTQ_Base* m, const std::vector<float
   above.assign(keys.size(), 0.0f), below.assign(keys.size(), 0.0f);
   if (!self) return 1;
   auto ordinate = [&](float y) {
-    const float t = std::tan((45 - Get_Faii(m, y) / 2) * kPi / 180), K = t * t;
-    return K * (Get_rhi(m, y, 0) + S) - 2 * Get_Ci(m, y) * std::sqrt(K);
+    const float K = LevelKa(*this, m, y), c = Get_Ci(m, std::min(y, -10 * kEps));
+    return K * (Get_rhi(m, y, 0) + S) - 2 * c * std::sqrt(K);
   };
   for (size_t i = 0; i < keys.size(); ++i) above[i] = ordinate(keys[i] + kEps), below[i] = ordinate(keys[i] - kEps);
   return 1;
