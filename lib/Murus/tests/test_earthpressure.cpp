@@ -10,6 +10,7 @@
 #include "murus/dtq_base.h"
 #include "murus/records.h"
 #include "murus/tuyali.h"
+#include "murus/tuyali_jp.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979;
@@ -664,6 +665,26 @@ INSTANTIATE_TEST_SUITE_P(
         SlopeLoadCase{0, 0.5f, 3, 10, 10.0 / 3 * 2.5 * (kTt + kTf) / 2},
         // Wholly in front of the back: nothing.
         SlopeLoadCase{0, 0, 0.8f, 10, 0}, SlopeLoadCase{1, 0.5f, 0, 30, 0}));
+
+TEST(RankineSlopeLine, BuildingSlopeEngineCarriesAStripAsABandBetweenItsRuptureLines) {
+  // A strip 1 to 4 m behind the back: Ka q from 1 * tan 60 down to 4 * tan 60, cut at the base.
+  struct Case {
+    int type;
+    float H;
+    double increment;
+  } cases[] = {{0, 10, 10.0 / 3 * (4 - 1) * kTt}, {0, 5, 10.0 / 3 * (5 - kTt)}, {1, 10, kRk * 30}};
+  for (const Case& c : cases) {
+    CDTQ_Base bare = SlopeLine(), m = bare;
+    m.m_PoXian[0].m_nTuZhuNum = 1;
+    CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+    t.m_nLeiXing = c.type, t.m_fJuLi = c.type == 1 ? 3 : 2, t.m_fB0 = 3, t.m_fQ = 10, t.m_fP = 30, t.m_fH0 = 0;
+    CJPDTQ_TuYaLi_LangKen r0, r;
+    r0.m_fJXQB_X = r.m_fJXQB_X = murus::BackTopX(&m) + 1;
+    float z;
+    const float E0 = r0.Js_TuYaLi1(&bare, c.H, 0, z), E = r.Js_TuYaLi1(&m, c.H, 0, z);
+    EXPECT_NEAR(E - E0, c.increment, 0.01 + 2e-3 * c.increment) << c.type << " " << c.H;
+  }
+}
 
 TEST(RankineSlopeLine, SteeperSegmentTakesOverWhereItsProfileOvertakes) {
   // Level for 3 m behind the back, then rising at 20 degrees: the second line meets the back

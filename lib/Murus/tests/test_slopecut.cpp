@@ -9,6 +9,7 @@
 #include "drawkit3d/messages.h"
 #include "murus/jpdtq.h"
 #include "murus/tuyali.h"
+#include "murus/tuyali_jp.h"
 
 namespace {
 
@@ -248,6 +249,89 @@ TEST(SlopeCutRankine, KeysOfTheCutSlopeAndTheLoads) {
   EXPECT_NEAR(all[0], -0.5f * t60, 1e-4f);
   EXPECT_NEAR(all[1], -2 * t30, 1e-4f);
   EXPECT_NEAR(all[2], -1.0f * t60, 1e-4f);
+}
+
+// Two-step vertical slope: a bench 2 m wide at the wall top, a vertical rise of 3 m, level beyond;
+// wall 6 m, fill phi 30, c 0, gamma 18.
+CJPDTQ_ZhongLi TwoStep() {
+  CJPDTQ_ZhongLi m = Wall();
+  m.m_nTuYaLiMethod = JP_ERJIE;
+  m.m_nPoXianNum = 3;
+  const float d[3][2] = {{2, 0}, {0, 3}, {10, 0}};
+  for (int i = 0; i < 3; ++i) m.m_PoXian[i].m_fDx = d[i][0], m.m_PoXian[i].m_fDy = d[i][1], m.m_PoXian[i].m_nTuZhuNum = 0;
+  CJPDTQ_TuYaLi_GongShiFa_Para p;
+  p.m_fH = 6, p.m_fGama = 18, p.m_fFai = 30, p.m_fC = 0, p.m_fQ = 0;
+  m.m_GongShiFaPara = p;
+  return m;
+}
+
+// Thrust on a smooth vertical back of the wedge whose plane leaves the heel at theta (degrees):
+// the triangle up to the top level 9 m less the bench notch, times tan(theta - phi).
+double WedgeThrust(double theta) {
+  const double t = std::tan(theta * 3.14159265358979 / 180), Ht = 9;
+  const double W = 18 * (0.5 * Ht * Ht / t - 2 * 3);
+  return W * std::tan((theta - 30) * 3.14159265358979 / 180);
+}
+
+TEST(TwoStepSlope, ThrustIsTheGoverningWedgeAndTheDiagramCarriesIt) {
+  CJPDTQ_ZhongLi m = TwoStep();
+  ASSERT_EQ(m.IsErJieZhiPo(), 1);
+  CJPDTQ_TuYaLi_LangKen e;
+  e.SetPara(m.m_GongShiFaPara, &m);
+  float Zy = -1;
+  const float E = e.Cal_TuYaLi_ErJieZhiPo(Zy, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, nullptr);
+  const double theta = m.m_fErJie_PLJ;
+  EXPECT_NEAR(E, WedgeThrust(theta), 1e-3 * E);
+  // The rupture angle is the one of the largest wedge thrust.
+  EXPECT_GT(E, WedgeThrust(theta - 1));
+  EXPECT_GT(E, WedgeThrust(theta + 1));
+  EXPECT_FLOAT_EQ(e.m_fEx, E);
+  EXPECT_FLOAT_EQ(e.m_fEy, 0);
+  // The diagram over the 6 m back holds the whole thrust, with its step at the bench level.
+  double A = 0, M = 0;
+  for (int i = 0; i + 1 < e.m_nKeyNum; ++i) {
+    const double z0 = e.m_fKeyY[i], z1 = e.m_fKeyY[i + 1], p0 = e.m_fP_Xia[i], p1 = e.m_fP_Shang[i + 1];
+    A += (z1 - z0) * (p0 + p1) / 2;
+    M += (z1 - z0) * (p0 * (6 - (2 * z0 + z1) / 3) + p1 * (6 - (z0 + 2 * z1) / 3)) / 2;
+  }
+  EXPECT_NEAR(A, E, 2e-3 * E);
+  EXPECT_NEAR(Zy, M / A, 0.01);
+  const float d = 2 * std::tan(theta * 3.14159265f / 180);
+  bool step = false;
+  for (int i = 0; i < e.m_nKeyNum; ++i)
+    if (std::fabs(e.m_fKeyY[i] - d) < 1e-4f && e.m_fP_Xia[i] - e.m_fP_Shang[i] > 1) step = true;
+  EXPECT_TRUE(step);
+
+  // A thrust handed in is spread, not recomputed.
+  CJPDTQ_TuYaLi_LangKen given;
+  given.SetPara(m.m_GongShiFaPara, &m);
+  const float known = 100;
+  EXPECT_FLOAT_EQ(given.Cal_TuYaLi_ErJieZhiPo(Zy, given.m_fKeyY, given.m_fP_Shang, given.m_fP_Xia, &known), 100);
+  EXPECT_FLOAT_EQ(given.m_fEa, 0);
+
+  // Without a linked model, or before a passed two-step check, nothing is computed.
+  CJPDTQ_ZhongLi flat = TwoStep();
+  CJPDTQ_TuYaLi_LangKen none;
+  float z = -1;
+  EXPECT_FLOAT_EQ(none.Cal_TuYaLi_ErJieZhiPo(z, none.m_fKeyY, none.m_fP_Shang, none.m_fP_Xia, nullptr), 0);
+  flat.m_bErJieZhiPoOK = 0;
+  none.SetPara(flat.m_GongShiFaPara, &flat);
+  EXPECT_FLOAT_EQ(none.Cal_TuYaLi_ErJieZhiPo(z, none.m_fKeyY, none.m_fP_Shang, none.m_fP_Xia, nullptr), 0);
+  EXPECT_FLOAT_EQ(z, -1);
+}
+
+TEST(TwoStepSlope, NegativeCoefficientIsReported) {
+  CJPDTQ_ZhongLi m = TwoStep();
+  ASSERT_EQ(m.IsErJieZhiPo(), 1);
+  m.m_fErJie_PLJ = 25;  // a plane flatter than the friction angle
+  CJPDTQ_TuYaLi_LangKen e;
+  e.SetPara(m.m_GongShiFaPara, &m);
+  ClearMessageLog();
+  float Zy = -1;
+  EXPECT_FLOAT_EQ(e.Cal_TuYaLi_ErJieZhiPo(Zy, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, nullptr), 0);
+  EXPECT_FLOAT_EQ(e.m_Para.m_fKa, 0);
+  EXPECT_FLOAT_EQ(Zy, -1);
+  EXPECT_TRUE(Said("计算出错，请检查二阶直坡的破裂面是否小于岩土的内摩擦角！"));
 }
 
 }  // namespace

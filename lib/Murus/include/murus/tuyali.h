@@ -317,7 +317,10 @@ class CMurusTuYaLi_LangKen {
   int m_bChaoZaiXianJia = 1;
   std::vector<float> m_arrZero;
 
- private:
+ protected:
+  // The load polylines of the slope-line route; with band a uniform load gives Ka q between the
+  // rupture lines from its two edges instead of the friction-angle and overlap construction.
+  int LoadPolylines(CDTQ_Base* m, bool band);
   // The resultant of the n keys of the diagram, its height and components; returns Zy.
   float Resultant(CDTQ_Base* m, float H, int n);
   // Vertical stress at y from soil starting at height top (layers above it contribute nothing).
