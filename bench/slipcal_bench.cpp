@@ -11,12 +11,12 @@ static void BM_CircleSearchBishopDefaultItem(benchmark::State& state) {
   d.Prepare();
   slipcal::CTiaoFenFa_DengHou e(&d);
   e.m_nMethod = 1;
-  slipcal::CircleSearch p;
-  p.xmin = d.m_fSouXMin, p.xmax = d.m_fSouXMax, p.ymin = d.m_fSouYMin, p.ymax = d.m_fSouYMax;
-  p.step = d.m_fYuanXinBuChang, p.rmin = d.m_fBanJingMin, p.rmax = d.m_fBanJingMax, p.rstep = d.m_fBanJingBuChang;
   long surfaces = 0, slices = 0;
   for (auto _ : state) {
-    const slipcal::CircleSearchResult r = slipcal::SearchCircle(e, p, nullptr, nullptr);
+    // The item's range of centres and radii, as the calculation searches it.
+    const slipcal::CircleSearchResult r =
+        slipcal::SearchYuanHu_QuYu(e, d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax, d.m_fSouYMax, d.m_fYuanXinBuChang,
+                                   d.m_fBanJingBuChang, nullptr, nullptr, d.m_fBanJingMin, d.m_fBanJingMax);
     surfaces += r.tried;
     slices += r.slices;
     benchmark::DoNotOptimize(r.best.k);

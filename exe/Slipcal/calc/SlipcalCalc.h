@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "model/SlipcalDengHou.h"
 #include "model/SlipcalFuZa.h"
 #include "model/SlipcalQingXie.h"
+#include "model/SlipcalSketch.h"
 
 namespace slipcal {
 
@@ -41,6 +43,16 @@ struct Slice {
   float J = 0, thJ = 0;                   // seepage force, acting down its direction thJ
   float Ws = 0, Vy = 0, Fv = 0;           // soil weight, vertical extra and vertical seismic parts of W
   float c = 0, fai = 0;                   // kPa, radians
+  // The dike and dam rules: pore pressure at the base middle (kPa), the outside
+  // level's height above it, the base water force with the base raised to that
+  // level, and the weight, water force, seismic force and all horizontal loads
+  // (the outside water's included) before a drawdown.
+  float u = 0, hw = 0, Ew = 0;
+  float Wb = 0, Ub = 0, Qb = 0, Hsb = 0;
+  float Ur = 0;  // the base water force as the model gives it (U is 0 under total stress)
+  // Slice forces at the factor found, for the slice query (Cal_TiaoJianLi): base
+  // normal and mobilised shear, interslice normal forces and shear on both sides.
+  float N = 0, T = 0, El = 0, Er = 0, Xl = 0, Xr = 0;
   float Width() const { return x2 - x1; }
   float Length() const { return std::hypot(x2 - x1, y2 - y1); }
   float Alpha() const { return std::atan2(y2 - y1, x2 - x1); }
@@ -57,6 +69,14 @@ enum class SearchStatus { Found, Stopped, NoValidSurface, InputRefused };
 // Progress of a search: surfaces tried, an estimate of the total, the best factor.
 using ProgressHook = std::function<void(long tried, long total, float best)>;
 
+// How the two balances are solved: the tolerance of one equation, of the pair,
+// the most iterations (also the number of lambda steps of 0.1) and whether an
+// iteration that fails says so (message and calculation information).
+struct SolveSettings {
+  float tol = 0.00001f, pairTol = 0.0001f;
+  int maxIter = 50;
+  int messages = 1;
+};
 // The circular slice engine. The kinds differ only in their soil queries.
 class CTiaoFenFaBase {
  public:
@@ -67,6 +87,11 @@ class CTiaoFenFaBase {
   virtual void GetCFai(float x, float y, float* c, float* fai) = 0;
   // Extra slice-division abscissae of the circle (layer boundaries).
   virtual void AddFenJieDian(float /*xc*/, float /*yc*/, float /*r*/) {}
+  // Division abscissae of one straight base: water crossings, and the layer
+  // crossings of the kinds that have layer boundaries.
+  virtual void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) {
+    m_pData->GetLineSurfaceIntersections(list, x1, y1, x2, y2);
+  }
 
   // Slices of the circle, cut at the ground points and the layer crossings,
   // no wider than m_fTuTiaoKuan. Empty when the circle does not cut the ground.
@@ -76,19 +101,58 @@ class CTiaoFenFaBase {
 
   // One evaluation for the current method and trial factor m_fK.
   float Cal_K(float xc, float yc, float r);
+  // Janbu: the interslice normal forces E (from each slice's balances at the trial
+  // factor m_fK) and shear H (from the line of thrust at a third of the height)
+  // at the n + 1 boundaries of the circle's slices. Stage 1 keeps E and renews H
+  // only. The arrays are sized to this pass's slices. Returns the slice count.
+  int Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E);
+  // The Janbu iteration of one circle from the ordinary factor K0.
+  float JanbuIteration(float xc, float yc, float r, float K0);
+  // H on the right side of slice k less H on its left (0 outside the Janbu method).
+  float JanbuShearDifference(size_t k) const;
   // The factor of a circle by the chosen method (iterated).
   float Cal_AQXS(float xc, float yc, float r);
-  float Get_K(float xc, float yc, float r) { return Cal_AQXS(xc, yc, r); }
+  // Cal_AQXS, then the anchor designer's turn when one is attached and the
+  // circle falls short of the target; the factor is returned unchanged.
+  float Get_K(float xc, float yc, float r);
   // Resistance of the reinforcement crossing the circle: the sum of the
   // components along the surface; the normal components' share goes to m_fJinDaiFaXiang.
   float Cal_JinDaiLi(float xc, float yc, float r);
+  // Reinforcement crossing one straight base from (x1, y1) to (x2, y2): the
+  // tangential forces Pt and the normal ones Pn (times each strip's normal factor).
+  // prepare 0: the strips' ends are already worked out for this run.
+  int Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, float* Pt, float* Pn, int prepare = 1);
+  // Force of strip i crossing at (px, py), anchored towards (ox, oy), split along
+  // the surface of direction `tangent` (returned) and normal to it (*normal).
+  float StripForce(int i, float px, float py, float ox, float oy, float tangent, float* normal);
+  // Design codes 1 to 4, 6 and 7 take the dike and dam rules for a slice: the
+  // weight buoyant below the outside level, the pore pressure in excess of it,
+  // the construction period's pore share and the drawdown.
+  int DamRules() const;
+  void DamSlice(const Slice& s, float xc, float yc, float r, float K, float Hm, float Ft, float* T, float* R);
+  // Their book rows: the weight columns split (buoyancy and weight apart) or not.
+  int DamTableSplit() const;
+  void DamRow(const Slice& s, float xc, float yc, float r, float K, float T, float R);
+  // Completes the slices of the last circle with their forces at the factor K
+  // for the current method: base normal N from the slice's vertical balance
+  // (ordinary: W cos a), mobilised shear T, and the interslice forces (ordinary
+  // none; Bishop E from each slice's horizontal balance; Janbu the iteration's).
+  int Cal_TiaoJianLi(float K);
+  // The circle over the calculation sketch, drawing units 1000 per metre plus the
+  // offset: its pieces under the ground with (labels 1) their slice sides, centre
+  // and radius, the first piece's radius line and the short ground ends.
+  void Draw_Result(CBase_SGT* c, float dx, float dy, float xc, float yc, float r, int labels);
   // Header of the book's slice table; 0 when this engine writes no table.
   int Out_TiaoFenBiaoTou(FILE* fp) const;
+  // The data's solver constants for the two balances; the interslice function
+  // is half-sine when HalfSine() is 1.
+  SolveSettings SolverSettings(int messages) const;
+  int HalfSine() const { return m_pData->m_DieDai.m_nTiaoJianLi == 2; }
   // Shallow arcs are no admissible surfaces of a search.
   int IsShallowArc(float xc, float yc, float r) const;
 
   CSlipcalData* m_pData;
-  int m_nMethod = 1;           // 0 ordinary, 1 simplified Bishop, 2 simplified Janbu, 3 Morgenstern-Price
+  int m_nMethod = 1;           // 0 ordinary, 1 simplified Bishop, 2 Janbu, 3 Morgenstern-Price
   float m_fTuTiaoKuan = 0.5f;  // slice width (m)
   int m_nFanXiang = 0;         // ordinary method: a slice driving against sliding counts as resistance (1)
   float m_fK = 1.0f;
@@ -100,9 +164,14 @@ class CTiaoFenFaBase {
   int m_nMaxPasses = 500;      // bound of the iterated methods
   int m_nIterations = 0;
   int m_bConverged = 1;
+  std::vector<float> m_pJanbuE;    // Janbu interslice shear at each slice boundary
+  std::vector<float> m_pJanbuX;    // Janbu interslice normal force at each slice boundary
+  int m_nJanbuStage = 0;
   std::vector<float> m_arrFenJieX;
   std::vector<Slice> m_vecTuTiao;  // slices of the last circle
   FILE* m_fpOut = nullptr;         // when set, every pass writes its slice rows
+  class CMaoGanSheJi* m_pMaoGanSheJi = nullptr;  // attached by an anchor design, not owned
+  int m_nMaoGanSheJiJieGuo = 0;    // the last failure the designer met during a search
 };
 
 template <class D>
@@ -114,6 +183,7 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
     *fai = m_pDataKind->GetFai_At(x, y);
   }
   void AddFenJieDian(float xc, float yc, float r) override;
+  void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) override;
   D* m_pDataKind;
 };
 using CTiaoFenFa_DengHou = CTiaoFenFa_T<CSlipcalData_DengHou>;
@@ -122,6 +192,9 @@ using CTiaoFenFa_FuZa = CTiaoFenFa_T<CSlipcalData_FuZa>;
 
 // The engine of the item's own kind.
 std::unique_ptr<CTiaoFenFaBase> MakeEngine(CSlipcalData* data);
+// Gives the model's sketches the engine's drawing of a circle (g_SlipcalEngines.DrawCircle)
+// when no drawing is installed there yet.
+void InstallEngineDrawings();
 
 // ---- general limit equilibrium of a slice set ------------------------------------
 // Interslice shear X = lambda f(x) E; f constant 1 or the half-sine.
@@ -134,13 +207,26 @@ struct LEResult {
   // balance has none, 3 their curves never meet, 4 no meeting within the passes,
   // 5 the factor is unbounded (nothing drives the mass), 6 the factor is 0.
   int error = 0;
+  // The slices with their forces at the solution (N, T, El, Er, Xl, Xr), for the
+  // slice query of a polyline; empty without a factor and for generalised Janbu.
+  std::vector<Slice> slices;
 };
+// Interslice normal forces at the n + 1 slice boundaries for the factor F with the
+// interslice shear given at each boundary (n + 1 values, the first taken as 0): each
+// slice's base normal force from its vertical balance, E from its horizontal one.
+// The last value is what is left over at the right end.
+std::vector<double> InterSliceNormal(const std::vector<Slice>& s, float F, const std::vector<double>& shear);
+// Each slice's base normal and mobilised shear and its interslice forces for the
+// factor F and lambda (the march that both balances run).
+std::vector<Slice> SliceForces(const std::vector<Slice>& s, float F, float lambda, int halfSine);
 // Force-equilibrium factor for a given lambda (E at the last slice = 0).
 float ForceFactor(const std::vector<Slice>& s, float lambda, int halfSine, float F0);
 // Moment-equilibrium factor about (mx, my) for a given lambda.
 float MomentFactor(const std::vector<Slice>& s, float lambda, int halfSine, float mx, float my, float F0);
-// Both equilibria: the Morgenstern-Price factor and its lambda.
+// Both equilibria: the Morgenstern-Price factor and its lambda (each balance by
+// Newton's method for a lambda, lambda stepped until the two factors meet).
 LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, float my);
+LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, float my, const SolveSettings& st);
 
 // Generalised Janbu: force balance with the interslice shear from each
 // boundary's moment balance about a thrust line at a third of the height.
@@ -151,7 +237,8 @@ LEResult JanbuGeneralised(const std::vector<Slice>& s);
 // 3 generalised Janbu.
 struct CHuaMian {
   std::vector<float> xs, ys;
-  LEResult Solve(CTiaoFenFaBase& engine, int method) const;
+  // messages 0 (the searches): a failed iteration says nothing.
+  LEResult Solve(CTiaoFenFaBase& engine, int method, int messages = 1) const;
   // Chords of a circle between its ground crossings (n segments).
   static int FromArc(const CSlipcalData& d, float xc, float yc, float r, int n, CHuaMian* out);
 };
@@ -175,20 +262,54 @@ struct CircleSearchResult {
   long tried = 0;
   long slices = 0;
   std::string message;
+  // The factor-radius curve of a given centre: every valid radius tried, largest first.
+  std::vector<float> curveR, curveK;
 };
+// The centres of one rectangle on a grid of the step, each with its radii from the
+// ground's reach down to 1 m (or over rmin..rmax when rmax > 0), then two finer
+// grids around the best centre.
+CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2, float step,
+                                     float rstep, const std::atomic<bool>* stop, const ProgressHook& progress,
+                                     float rmin = 0, float rmax = 0);
+// The automatic search: a rectangle over the slope moved towards the edge its best
+// centre lies on (at most 50 moves), then the finer grids.
+CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float rstep, const std::atomic<bool>* stop,
+                                       const ProgressHook& progress);
+// A given centre: radii from rmax down to rmin by rstep (the circle through the
+// toe always among them), then two finer passes of 11 radii around the best.
+CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc, float yc, float rmin, float rmax,
+                                                float rstep, const std::atomic<bool>* stop);
 CircleSearchResult SearchCircle(CTiaoFenFaBase& engine, const CircleSearch& p, const std::atomic<bool>* stop,
                                 const ProgressHook& progress);
+
+// Circles through one exit and one entry point on the ground, both stepped over
+// their ranges (ends included): for each pair the centre walks out from the
+// chord's middle along its perpendicular by the centre step while the arc keeps
+// the least sagitta, cuts the ground nowhere else and its bottom stays within
+// the data's limits.
+CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exit1, float exitStep, float entry0,
+                                  float entry1, float entryStep, float centreStep, const std::atomic<bool>* stop,
+                                  const ProgressHook& progress);
 
 struct PlaneResult {
   SearchStatus status = SearchStatus::NoValidSurface;
   float F = kNoSliding, height = 0, angle = 0;  // angle in degrees
   std::string message;
 };
+// The plane from the face at height h rising at theta (degrees) into the slope, to
+// where it meets the ground (two points); 0 when it never does.
+int PlaneLine(const CSlipcalData& d, float h, float theta, CHuaMian* out);
 // Factor of a plane from the slope face at height h under angle theta (degrees).
 float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method);
+// The wedge above a straight line (two points) by its strips' forces along and
+// across the line, with the reinforcement; the engine keeps the six sums.
+float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line);
 // Planes from heights 0..hmax (step hstep) and angles amin..amax (step astep), both ends included.
 PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmax, float hstep, float amin, float amax, float astep,
                         int method, const std::atomic<bool>* stop, const ProgressHook& progress);
+// The same from the height hmin (a given failure point: hmin = hmax).
+PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hstep, float amin, float amax,
+                        float astep, int method, const std::atomic<bool>* stop, const ProgressHook& progress);
 
 struct PolylineSearchResult {
   SearchStatus status = SearchStatus::NoValidSurface;
@@ -243,6 +364,17 @@ struct ResidualResult {
 ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book = nullptr);
 // The factor at which the residual thrust vanishes (bounded bisection).
 float ResidualSafetyFactor(CTiaoFenFaBase& engine, int model, int* converged);
+// The residual thrust of a data object on an engine of its own kind, at its
+// factor m_fShengYuK by its model m_nAnQuanFangFa (0 without an engine).
+float ResidualThrustOf(CSlipcalData& d, FILE* book = nullptr);
+// The movable segment m_nKeDongBian of the given surface broken into pieces whose
+// inner points move up by the step: d receives the surface of the largest
+// residual thrust. 0 with the message when the segment cannot be moved.
+int SearchKeDongBian(CSlipcalData& d, std::string* message);
+// c (m_bGaiBianC 1) or phi of segment m_nKeDongBian such that the residual
+// thrust vanishes at the data's factor, by bisection up to m_fCMax / m_fFaiMax:
+// d receives it. 0 with the message when no value in the range can.
+int FanSuanCFai(CSlipcalData& d, std::string* message);
 
 // ---- back-analysis -----------------------------------------------------------------
 // Cohesion that gives the target factor on the circle with phi fixed (given slip
@@ -268,6 +400,50 @@ struct AnchorDesign {
 AnchorDesign DesignAnchorLength(CTiaoFenFaBase& engine, float xc, float yc, float r, float target, float step,
                                 float maxLength);
 
+// The anchor designer: lengthens the anchors crossing a circle, the shortest
+// first by the data's step, until the circle reaches the target factor m_fKo or
+// every crossing anchor has the greatest length. Over a search it keeps, per
+// anchor, the longest lengths any circle needed, and the circles it failed on.
+struct AnchorFailure {
+  int code;  // 1 no anchor crosses the surface, 2 the greatest length falls short
+  float x, y, r, K;  // a circle, or a plane's height, angle (degrees) and 0
+};
+class CMaoGanSheJi {
+ public:
+  // Attaches to the engine: every anchor of the data at length 0, the results
+  // starting from the records. single: a given circle, not a search.
+  void Begin(CSlipcalData* d, CTiaoFenFaBase* e, int single);
+  // Detaches and gives the data the designed lengths and tensile forces (the
+  // forces rounded up to 0.5 kN).
+  void End();
+  int NeedsDesign(float K) const { return m_pData && m_pData->m_nMuBiao == 2 && K < m_pData->m_fKo; }
+  void SetCircle(float x, float y, float r) { m_fX = x, m_fY = y, m_fR = r, m_bPlane = 0; }
+  // A plane from the face at height h rising at angle (degrees) into the slope.
+  int SetPlane(float h, float angle);
+  // 0 the target was reached, 1 no anchor crosses, 2 the greatest length falls short.
+  int Design(float K);
+  int FindCrossings();
+  void WriteFailedSurfaces(FILE* fp) const;
+  std::vector<CWDMaoGan> m_Result;
+  std::vector<AnchorFailure> m_Failed;
+  float m_fSheJiHouK = 100000.0f;  // the least factor a design ended with
+  std::string m_strMessage;
+
+ private:
+  void SetAnchorLength(int i);
+  void RestoreAnchors();
+  CSlipcalData* m_pData = nullptr;
+  CTiaoFenFaBase* m_pEngine = nullptr;
+  int m_bSingle = 0;
+  float m_fX = 0, m_fY = 0, m_fR = 0;
+  int m_bPlane = 0;
+  float m_fH = 0, m_fAngle = 0;
+  CHuaMian m_Plane;
+  float Evaluate();
+  std::vector<int> m_Crossing;
+  std::vector<float> m_L, m_B;
+};
+
 // ---- drivers --------------------------------------------------------------------------
 // What a calculation gave: the result code (1 done, 0 failed, 101 stopped and
 // said), the surface and its factor by each method.
@@ -280,6 +456,15 @@ struct CalcOutcome {
   float F = kNoSliding;          // factor by the chosen method
   float byMethod[4] = {kNoSliding, kNoSliding, kNoSliding, kNoSliding};  // ordinary, Bishop, Janbu, M-P
   float thrust = 0;              // residual sliding force
+  // The residual targets that change the surface or a strength: the item's
+  // copy that holds the result (the item itself keeps its input).
+  std::shared_ptr<CSlipcalData> residualData;
+  // A given centre's factor-radius curve (circle target 3), largest radius first.
+  std::vector<float> curveR, curveK;
+  // Anchor design: the factor before it and the designer with its failed circles.
+  float kBefore = kNoSliding;
+  int anchorFailed = 0;
+  std::shared_ptr<CMaoGanSheJi> designer;
   int converged = 1;             // the chosen method's iteration met its accuracy
   int passes = 0;
   std::string message;

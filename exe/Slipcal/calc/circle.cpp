@@ -12,6 +12,32 @@ namespace slipcal {
 namespace {
 constexpr float kTol = 0.00001f;
 
+// The dike and dam rules' table headers, in the order they are numbered from 12.
+const char* const kDamHeader[] = {
+    "  起始x   终止x     α      li      Ci     Φi    土条     孔隙水   地震力  高度Z   附加力X  附加力Y     下滑力  抗滑力   超载  竖向\n",
+    "                                    饱和重    压力                    (静水压X)(静水压Y)                   地震力 地震力 \n",
+    "   (m)    (m)   (度)  (m)  (kPa) (度) (kN)     (kPa) (kN)     (m)    (kN)    (kN)       (kN)   (kN)       (kN)   (kN)\n",
+    "  起始x   终止x     α      li      Ci     Φi    土条    土条Z     计算    孔隙水   地震力  高度Z   附加力X  附加力Y  下滑力  抗滑力   超载   竖向\n",
+    "                                    饱和重  以下浮力  条重Wi   压力                    (静水压X)(静水压Y)                地震力 地震力 \n",
+    "   (m)    (m)   (度)  (m)  (kPa) (度) (kN)     (kN)    (kN)   (kPa)    (kN)     (m)    (kN)    (kN)    (kN)   (kN)    (kN)   (kN)\n",
+    "  起始x   终止x    α     li     Ci     Φi    土条     孔隙水   地震力  高度Z   附加力X  附加力Y     下滑力  抗滑力   mθi   超载   竖向\n",
+    "                                 饱和重    压力                    (静水压X)(静水压Y)                       地震力 地震力 \n",
+    "   (m)    (m)   (度)  (m)  (kPa) (度)  (kN)   (kPa) (kN)     (m)    (kN)    (kN)        (kN)   (kN)         (kN)   (kN)\n",
+    "  起始x   终止x    α     li     Ci     Φi    土条    土条Z     计算    孔隙水   地震力  高度Z   附加力X  附加力Y  下滑力  抗滑力   mθi   超载  竖向\n",
+    "                                 饱和重  以下浮力  条重Wi   压力                    (静水压X)(静水压Y)                    地震力 地震力 \n",
+    "   (m)    (m)   (度)  (m)  (kPa) (度)  (kN)    (kN)    (kN)   (kPa) (kN)     (m)    (kN)    (kN)        (kN)   (kN)       (kN)   (kN)\n",
+    "  起始x   终止x    α     li     Ci    Φi    土条     孔隙水   地震力  高度Z   附加力X  附加力Y  下滑力  抗滑力   mθi  ΔHi   超载   竖向\n",
+    "                                  饱和重    压力                    (静水压X)(静水压Y)                      地震力 地震力 \n",
+    "   (m)    (m)   (度)  (m)  (kPa) (度)  (kN)   (kPa) (kN)     (m)    (kN)    (kN)    (kN)   (kN)          (kN)     (kN)\n",
+    "  起始x   终止x    α     li     Ci    Φi    土条    土条Z     计算    孔隙水   地震力  高度Z   附加力X  附加力Y  下滑力  抗滑力   mθi  ΔHi   超载   竖向\n",
+    "                                  饱和重  以下浮力  条重Wi   压力                    (静水压X)(静水压Y)                      地震力 地震力 \n",
+    "   (m)    (m)   (度)  (m)  (kPa) (度)  (kN)     (kN)    (kN)   (kPa) (kN)     (m)    (kN)    (kN)    (kN)   (kN)           (kN)     (kN)\n",
+    "  ----------------------------------------------------------------------------------------------------------------------------------\n",
+    "  ---------------------------------------------------------------------------------------------------------------------------------\n",
+    "  --------------------------------------------------------------------------------------------------------------------------------\n",
+    "  注意：以下土条重、静水压力、孔隙水压力结果对应降落前水位\n",
+};
+
 float LowerArcY(float xc, float yc, float r, float x) {
   return yc - std::sqrt(std::max(r * r - (x - xc) * (x - xc), 0.0f));
 }
@@ -52,6 +78,14 @@ void CTiaoFenFa_T<D>::AddFenJieDian(float xc, float yc, float r) {
   } else {
     m_pDataKind->GetArcLayerIntersections(m_arrFenJieX, xc, yc, r, 0.0f, 0.0f);
   }
+  // Where the base meets a water surface the pore force changes its law.
+  m_pData->GetArcSurfaceIntersections(m_arrFenJieX, xc, yc, r, 3.14159265f, 2 * 3.14159265f);
+}
+
+template <class D>
+void CTiaoFenFa_T<D>::AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) {
+  CTiaoFenFaBase::AddFenJieDian_Line(list, x1, y1, x2, y2);
+  if constexpr (!std::is_same_v<D, CSlipcalData_QingXie>) m_pDataKind->GetLineLayerIntersections(list, x1, y1, x2, y2);
 }
 template class CTiaoFenFa_T<CSlipcalData_DengHou>;
 template class CTiaoFenFa_T<CSlipcalData_QingXie>;
@@ -94,22 +128,64 @@ float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r) {
       const bool endFarther = std::hypot(ex - xc, ey - yc) >= std::hypot(hx - xc, hy - yc);
       ox = endFarther ? ex : hx, oy = endFarther ? ey : hy;
     }
-    const float F = d.GetJinDaiLi(i, px, py, ox, oy);
-    float T1 = F, T2 = 0.0f;
-    if (d.m_nJinDaiLeiXing != 0) {
-      // Angle between the strip and the tangent of the circle at the crossing.
-      float beta = std::atan2(py - yc, px - xc) - 1.5f * 3.14159265f - std::atan2(oy - py, ox - px);
-      while (beta > 3.14159265f) beta -= 2 * 3.14159265f;
-      while (beta <= -3.14159265f) beta += 2 * 3.14159265f;
-      T1 = std::max(F * std::cos(beta), 0.0f);
-      T2 = std::max(F * std::sin(beta), 0.0f);
-    }
+    // The tangent of the circle at the crossing, pointing into the slope.
+    float T2 = 0.0f;
+    const float T1 = StripForce(i, px, py, ox, oy, std::atan2(py - yc, px - xc) - 1.5f * 3.14159265f, &T2);
     sum += T1;
     float c = 0, fai = 0;
     GetCFai(px, py, &c, &fai);
     m_fJinDaiFaXiang += s.m_fFaXiangXiShu * T2 * std::tan(fai / 57.2957763671875f);
   }
   return sum;
+}
+
+SolveSettings CTiaoFenFaBase::SolverSettings(int messages) const {
+  const CWDDieDaiCanShu& p = m_pData->m_DieDai;
+  SolveSettings st;
+  st.tol = p.m_fRongXu;
+  st.pairTol = p.m_fRongXuZu;
+  st.maxIter = p.m_nDieDaiShu;
+  st.messages = messages;
+  return st;
+}
+
+float CTiaoFenFaBase::StripForce(int i, float px, float py, float ox, float oy, float tangent, float* normal) {
+  CSlipcalData& d = *m_pData;
+  const float F = d.GetJinDaiLi(i, px, py, ox, oy);
+  *normal = 0.0f;
+  if (d.m_nJinDaiLeiXing == 0) return F;  // a geotextile follows the surface
+  // Angle between the strip (towards its anchorage) and the slip surface.
+  float beta = tangent - std::atan2(oy - py, ox - px);
+  while (beta > 3.14159265f) beta -= 2 * 3.14159265f;
+  while (beta <= -3.14159265f) beta += 2 * 3.14159265f;
+  *normal = std::max(F * std::sin(beta), 0.0f);
+  return std::max(F * std::cos(beta), 0.0f);
+}
+
+int CTiaoFenFaBase::Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, float* Pt, float* Pn, int prepare) {
+  CSlipcalData& d = *m_pData;
+  *Pt = *Pn = 0.0f;
+  const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  if (n == 0) return 0;
+  if (prepare) d.CalcJinDaiDuanDian();
+  const float bx = x2 - x1, by = y2 - y1;
+  for (int i = 0; i < n; ++i) {
+    const float hx = d.m_fJinDaiTouX[i], hy = d.m_fJinDaiTouY[i], ex = d.m_fJinDaiWeiX[i], ey = d.m_fJinDaiWeiY[i];
+    const float sx = ex - hx, sy = ey - hy;
+    const float den = sx * by - sy * bx;
+    if (std::fabs(den) <= kTol) continue;
+    // Parameters of the crossing along the strip (t) and along the base (u).
+    const float t = ((x1 - hx) * by - (y1 - hy) * bx) / den, u = ((x1 - hx) * sy - (y1 - hy) * sx) / den;
+    if (t < 0.0f || t > 1.0f || u < 0.0f || u > 1.0f) continue;
+    const float px = hx + t * sx, py = hy + t * sy;
+    // Anchored in the end that lies below the base, outside the sliding mass.
+    const bool endBelow = bx * (ey - y1) - by * (ex - x1) < 0.0f;
+    const float ox = endBelow ? ex : hx, oy = endBelow ? ey : hy;
+    float T2 = 0.0f;
+    *Pt += StripForce(i, px, py, ox, oy, std::atan2(by, bx), &T2);
+    *Pn += d.m_JinDai[i].m_fFaXiangXiShu * T2;
+  }
+  return 1;
 }
 
 int CTiaoFenFaBase::IsShallowArc(float xc, float yc, float r) const {
@@ -142,6 +218,24 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s) {
   s.yPw = rec.v[19];
   s.Fs = rec.v[13];
   s.Ms = rec.v[15];
+  s.Ur = s.U;
+  if (d.m_bZongYingLi) {
+    // Total stress: the strength already holds the pore water; the base takes
+    // the whole weight, the outside water's included.
+    s.U = 0.0f;
+    s.Pwy = 0.0f;
+  }
+  s.u = rec.v[7], s.hw = rec.v[8], s.Ew = rec.v[9];
+  s.Wb = s.W, s.Ub = s.U, s.Qb = s.Q, s.Hsb = rec.v[5];
+  if (d.NeedDrawdownWaterLine()) {
+    // The same slice under the water line before the drawdown.
+    CWDTuTiaoLi before;
+    d.m_nShuiXianSel = 1;
+    d.GetPorePressure(s.x1, s.y1, s.x2, s.y2, &before);
+    d.m_nShuiXianSel = 0;
+    s.Wb = before.v[0] + before.v[6] + before.v[14];
+    s.Ub = before.v[1], s.Qb = before.v[2], s.Hsb = before.v[5];
+  }
   s.yt1 = d.Get_XsY(s.x1, 1);
   s.yt2 = d.Get_XsY(s.x2, 0);
   s.yHs = 0.5f * (s.yt1 + s.yt2);
@@ -185,6 +279,7 @@ std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, con
   float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
   const int n = m_pData->GetPoMianPoints(px, py);
   for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
+  for (size_t i = 0; i + 1 < xs.size(); ++i) AddFenJieDian_Line(m_arrFenJieX, xs[i], ys[i], xs[i + 1], ys[i + 1]);
   const std::vector<float> cuts = CutPoints(m_arrFenJieX, xs.front(), xs.back(), std::max(m_fTuTiaoKuan, 0.001f));
   auto baseY = [&](float x) {
     size_t k = 1;
@@ -222,7 +317,21 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     const float Wp = s.W - s.U - s.Pwy;
     float T = s.Fs + s.W * std::sin(a) - Hm + Jt + Ft;
     float R;
-    if (m_nMethod == 0) {
+    if (DamRules()) {
+      DamSlice(s, xc, yc, r, K, Hm, Ft, &T, &R);
+    } else if (m_nMethod == 2) {
+      // Janbu is a force method: each slice's horizontal balance with the
+      // interslice shear difference in its vertical one. The horizontal loads
+      // enter as forces, not by a moment about the centre.
+      float m = std::cos(a) + std::sin(a) * t / K;
+      if (std::fabs(m) < kTol) m = kTol;
+      float ca = std::cos(a);
+      if (std::fabs(ca) < kTol) ca = ca < 0 ? -kTol : kTol;
+      const float dH = JanbuShearDifference(static_cast<size_t>(&s - m_vecTuTiao.data()));
+      const float Wv = s.W + s.J * std::sin(s.thJ) + dH;
+      R = (s.c * b + std::max(Wv - s.U - s.Pwy - Fn, 0.0f) * t) / (m * ca);
+      T = s.Fs + Wv * std::tan(a) + s.Q - s.Hs - s.Pwx + s.J * std::cos(s.thJ);
+    } else if (m_nMethod == 0) {
       R = s.c * l + std::max(s.J * std::sin(s.thJ - a) + Wp * std::cos(a) - Fn + Hm * std::sin(a), 0.0f) * t;
       if (m_nFanXiang == 1 && std::sin(a) < 0.0f) {
         T -= s.W * std::sin(a);
@@ -237,14 +346,18 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     R = std::max(R, 0.0f);  // no slice reduces the resistance
     resist += R;
     slide += T;
-    if (m_fpOut && (m_nMethod == 0 || m_nMethod == 1)) {
+    if (m_fpOut && DamRules() && m_nMethod >= 0 && m_nMethod <= 2) {
+      DamRow(s, xc, yc, r, K, T, R);
+    } else if (m_fpOut && m_nMethod >= 0 && m_nMethod <= 2) {
       const float deg = 57.295776f;
       float E = s.U;
       const float m = std::cos(a) + std::sin(a) * t / K;
       if (m_nMethod == 1 && m_pData->IsJianZhuBianPo2013() && std::cos(a) > kTol) E /= std::cos(a);
       fprintf(m_fpOut, "%7.3f %7.3f %7.3f %6.3f %6.3f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f ", s.x1,
               s.x2, a * deg, l, s.c, s.fai * deg, s.Ws, E, s.Q, s.J, Hm, s.Vy, T, R);
-      if (m_nMethod == 1) fprintf(m_fpOut, "%6.5f ", m);
+      if (m_nMethod >= 1) fprintf(m_fpOut, "%6.5f ", m);
+      if (m_nMethod == 2)
+        fprintf(m_fpOut, "%6.2f ", JanbuShearDifference(static_cast<size_t>(&s - m_vecTuTiao.data())));
       fprintf(m_fpOut, "%6.2f %6.2f\n", s.Fs, s.Fv);
     }
   }
@@ -260,11 +373,156 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
   return static_cast<float>(std::clamp(k, 0.0, static_cast<double>(kNoSliding)));
 }
 
-int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp) const {
-  // Only the general rule set writes its rows; a header over rows of another
-  // rule set would mislabel every column.
+int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
+  K = std::max(K, kTol);
+  float E = 0.0f;
+  for (size_t i = 0; i < m_vecTuTiao.size(); ++i) {
+    Slice& s = m_vecTuTiao[i];
+    const float a = s.Alpha(), l = s.Length(), t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
+    const float Ul = (s.U + s.Pwy) * l / std::max(s.Width(), kTol);  // pore force along the base
+    const float Wv = s.W + s.J * std::sin(s.thJ);
+    const float Qx = s.Q - s.Hs - s.Pwx + s.J * std::cos(s.thJ);
+    s.El = E, s.Xl = s.Xr = 0.0f;
+    if (m_nMethod == 2 && m_pJanbuE.size() == m_vecTuTiao.size() + 1) {
+      s.Xl = m_pJanbuE[i], s.Xr = m_pJanbuE[i + 1];
+      s.El = m_pJanbuX[i], s.Er = m_pJanbuX[i + 1];
+    }
+    if (m_nMethod == 0) {
+      s.N = Wv * ca;
+    } else {
+      float m = ca + sa * t / K;
+      if (std::fabs(m) < kTol) m = kTol;
+      s.N = (Wv + s.Xr - s.Xl - sa * (s.c * l - Ul * t) / K) / m;
+    }
+    s.N = std::max(s.N, Ul);  // a base never pulls
+    s.T = (s.c * l + (s.N - Ul) * t) / K;
+    if (m_nMethod == 0) s.Er = 0.0f;
+    else if (m_nMethod == 1) s.Er = E + s.T * ca - s.N * sa - Qx;
+    E = s.Er;
+  }
+  return 1;
+}
+
+int CTiaoFenFaBase::DamRules() const {
   const int code = m_pData->m_nGuiFan;
-  if (!fp || (code != 0 && code != 5 && code != 8) || m_nMethod < 0 || m_nMethod > 1) return 0;
+  return code != 0 && code != 5 && code != 8;
+}
+
+void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float K, float Hm, float Ft, float* T,
+                              float* R) {
+  CSlipcalData& d = *m_pData;
+  const float a = s.Alpha(), b = s.Width(), l = s.Length(), t = std::tan(s.fai);
+  const float sa = std::sin(a);
+  float ca = std::cos(a);
+  if (std::fabs(ca) < 0.0000001f) ca = ca < 0 ? -0.0000001f : 0.0000001f;
+  const float xm = 0.5f * (s.x1 + s.x2), ym = 0.5f * (s.y1 + s.y2);
+  const int total = d.m_bZongYingLi, sl274 = d.IsBaPoGuiFan2(), code4 = d.m_nGuiFan == 4;
+  const int period = d.m_nGongQi;
+  const float Wt = s.W, E = s.Ur, Ew = s.Ew;
+  // Pore pressure in excess of the outside level, and the construction-period
+  // pore pressure as a share of the weight.
+  const float ue = std::max(s.u - 10.0f * s.hw, 0.0f);
+  float B = 0.0f;
+  if (!total && d.Get_ShuiWeiXian_Y(xm, 1) >= ym) B = d.GetTuCengXiShu(xm, ym);
+  const float gB = std::max(Wt * B - 10.0f * s.hw * b, 0.0f);
+  // The normal part of the horizontal loads, before the drawdown when there is one.
+  const float HmB = ((yc - s.yPw) * s.Pwx + (yc - s.yHs) * (s.Hsb - s.Pwx)) / r;
+  const float Fn = s.Qb * sa;
+  const int method = m_nMethod;
+  float dH = 0.0f;
+  if (method == 2) dH = JanbuShearDifference(static_cast<size_t>(&s - m_vecTuTiao.data()));
+  float N, S, Nord;  // the iterated methods' vertical N, the ordinary method's normal N
+  if (period == 0 || code4 || (period == 2 && !total)) {
+    Nord = code4 ? ca * (Wt - E + Ew - ue * b) : ca * (Wt - E + Ew) - ue * l;
+    N = Wt - E + Ew - ue * b;
+    S = Wt - E + Ew;
+  } else if (period == 1) {
+    if (sl274 && !total) {
+      Nord = ca * (Wt - E + Ew) - gB / ca;
+      N = Wt - E + Ew - gB;
+      S = Wt - E + Ew;
+    } else if (sl274) {
+      Nord = ca * (Wt - E + Ew);
+      N = Wt - E + Ew;
+      S = Wt - E + Ew;
+    } else {
+      // Under the 1998 dike rules the ordinary method takes the total weight.
+      Nord = d.IsDiFang98() || total ? ca * Wt : ca * Wt - Wt * B / ca;
+      N = total ? Wt : (1.0f - B) * Wt;
+      S = Wt;
+    }
+  } else if (sl274) {
+    Nord = ca * (s.Wb - s.Ub + Ew) - ue * l;
+    N = s.Wb - s.Ub + Ew - (method == 2 ? (s.u - 10.0f * s.hw) : ue) * b;
+    S = Wt - E + Ew;
+  } else {
+    Nord = ca * Wt - s.u * l;
+    N = Wt - (method == 2 ? s.u : ue) * b;
+    S = Wt;
+  }
+  Nord = std::max(Nord, 0.0f);
+  if (method == 0) {
+    *R = s.c * l + Nord * t + (sa * HmB - Fn) * t;
+    *T = s.Fs + S * sa - Hm + Ft;
+  } else {
+    float m = ca + sa * t / K;
+    if (std::fabs(m) < kTol) m = kTol;
+    N = std::max(N + dH, 0.0f);
+    if (method == 2) {
+      // Janbu's force balance, as under the general rules.
+      *R = (N * t + s.c * b - Fn * t) / (m * ca);
+      *T = s.Fs + (S + dH) * std::tan(a) + s.Q - s.Hs - s.Pwx;
+    } else {
+      *R = (N * t + s.c * b) / m + (sa * HmB - Fn) * t / m;
+      *T = s.Fs + S * sa - Hm + Ft;
+    }
+  }
+}
+
+int CTiaoFenFaBase::DamTableSplit() const {
+  const CSlipcalData& d = *m_pData;
+  return (!d.m_bZongYingLi && d.m_nGongQi != 1) || d.m_nGuiFan == 4 || d.IsBaPoGuiFan2();
+}
+
+void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K, float T, float R) {
+  const CSlipcalData& d = *m_pData;
+  const float a = s.Alpha(), t = std::tan(s.fai), deg = 57.295776f;
+  const float xm = 0.5f * (s.x1 + s.x2), ym = 0.5f * (s.y1 + s.y2);
+  // The pore pressure the rows show: the construction share, or the phreatic one.
+  float pore = s.u;
+  if (d.m_nGongQi == 1 && d.m_nGuiFan != 4) {
+    pore = 0.0f;
+    if (!d.m_bZongYingLi && d.Get_ShuiWeiXian_Y(xm, 1) >= ym)
+      pore = m_pData->GetTuCengXiShu(xm, ym) * s.W / std::max(s.Width(), kTol);
+  }
+  const float Hm = ((yc - s.yHs) * s.Hs + s.Ms + (yc - s.yPw) * s.Pwx) / r;
+  const float m = std::cos(a) + std::sin(a) * t / K;
+  fprintf(m_fpOut, "%7.3f %7.3f %7.3f %7.3f %6.3f %6.3f %6.2f ", s.x1, s.x2, a * deg, s.Length(), s.c, s.fai * deg,
+          s.Ws);
+  if (DamTableSplit()) fprintf(m_fpOut, "%6.2f %6.2f ", s.Ur - s.Ew, s.Ew + (s.W - s.Vy - s.Ur));
+  fprintf(m_fpOut, "%6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f ", pore, s.Q, s.hw, Hm, s.Vy, T, R);
+  if (m_nMethod >= 1) fprintf(m_fpOut, "%6.5f ", m);
+  if (m_nMethod == 2) fprintf(m_fpOut, "%6.2f ", JanbuShearDifference(static_cast<size_t>(&s - m_vecTuTiao.data())));
+  fprintf(m_fpOut, "%6.2f %6.2f\n", s.Fs, s.Fv);
+}
+
+int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp) const {
+  if (!fp || m_nMethod < 0 || m_nMethod > 2) return 0;
+  if (DamRules()) {
+    auto line = [&](int n) { fputs(kDamHeader[n - 12], fp); };
+    const int m = m_nMethod;
+    if (!DamTableSplit()) {
+      for (int n : {12 + 6 * m, 13 + 6 * m, 14 + 6 * m}) line(n);
+    } else {
+      if (m_pData->NeedDrawdownWaterLine()) {
+        line(m == 0 ? 31 : m == 1 ? 30 : 32);
+        line(33);
+      }
+      for (int n : {15 + 6 * m, 16 + 6 * m, 17 + 6 * m}) line(n);
+    }
+    line(30);
+    return 1;
+  }
   // The column word is right-aligned in eight columns of the book as it is
   // stored (two per Chinese character), not in UTF-8 bytes.
   const std::string name = m_nMethod == 1 && m_pData->IsJianZhuBianPo2013() ? "总水压力" : "浮力";
@@ -280,6 +538,21 @@ int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp) const {
     fputs("   (m)    (m)     (度)    (m)  (kPa)   (度) (kN)    (kN)    (kN)     (kN)    (kN)    (kN)   (kN)   (kN)   "
           "(kN)   (kN)\n",
           fp);
+  } else if (m_nMethod == 2) {
+    fprintf(fp,
+            "  起始x   终止x     α             li        Ci        Φi    条实重 %s 地震力   渗透力  附加力X 附加力Y  "
+            "下滑力  抗滑力   mθi  ΔHi   超载   竖向\n",
+            word.c_str());
+    fputs("                                                                                                            "
+          "     地震力 地震力 \n",
+          fp);
+    fputs("   (m)    (m)      (度)    (m)  (kPa)   (度)  (kN)    (kN)    (kN)     (kN)    (kN)    (kN)   (kN)   (kN)   "
+          "      (kN)   (kN)\n",
+          fp);
+    fputs("  ----------------------------------------------------------------------------------------------------------"
+          "------------------\n",
+          fp);
+    return 1;
   } else {
     fprintf(fp,
             "  起始x   终止x     α             li        Ci        Φi    条实重 %s 地震力   渗透力  附加力X 附加力Y  "
@@ -298,9 +571,98 @@ int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp) const {
   return 1;
 }
 
+float CTiaoFenFaBase::JanbuShearDifference(size_t k) const {
+  if (m_nMethod != 2 || k + 1 >= m_pJanbuE.size()) return 0.0f;
+  return m_pJanbuE[k + 1] - m_pJanbuE[k];
+}
+
+int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E) {
+  (void)xc, (void)yc, (void)r;
+  const std::vector<Slice>& sl = m_vecTuTiao;
+  const size_t n = sl.size();
+  H.resize(n + 1, 0.0f);
+  E.resize(n + 1, 0.0f);
+  H[0] = E[0] = 0.0f;
+  if (n == 0) return 0;
+  if (m_nJanbuStage == 0) {
+    // E from each slice's two balances without the interslice shear. Feeding the
+    // shear back into E (slice by slice or from the last pass) diverges once the
+    // slices are thin, so every interslice rule integrates E this way.
+    const std::vector<double> e = InterSliceNormal(sl, std::max(m_fK, kTol), std::vector<double>(n + 1, 0.0));
+    for (size_t j = 1; j <= n && j < e.size(); ++j) E[j] = static_cast<float>(e[j]);
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const Slice& s = sl[i];
+    const size_t j = i + 1;
+    const float b = std::max(s.Width(), kTol), ta = std::tan(s.Alpha());
+    // Line of thrust at a third of each side's height above the base.
+    const float hL = std::max(s.yt1 - s.y1, 0.0f) / 3.0f, hR = std::max(s.yt2 - s.y2, 0.0f) / 3.0f;
+    // The seismic force acts at the base middle: its lever above the right base corner.
+    float lever = 0.5f * (s.y1 + s.y2) - s.y2;
+    if (lever < kTol) lever = 0.0f;
+    // Moments about the right base corner with the thrust on the line of thrust.
+    // The base's own slope belongs in it; without it a uniform slope on a parallel
+    // base would carry no interslice shear at all.
+    H[j] = (ta - hL / b) * E[j - 1] + hR * E[j] / b + s.Q * lever / b;
+    // The rule is unstable where the ground kinks and E is small: the interslice
+    // force is kept within 45 degrees of the horizontal.
+    H[j] = std::clamp(H[j], -std::fabs(E[j]), std::fabs(E[j]));
+    if (j == n) H[j] = E[j] = 0.0f;
+  }
+  return static_cast<int>(n);
+}
+
+float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0) {
+  // The interslice pass and the evaluation alternate; both the forces and the
+  // factor are relaxed (golden section) so that the pair settles instead of swinging.
+  const size_t n = m_vecTuTiao.size();
+  std::vector<float> A, B;
+  m_pJanbuE.assign(n + 1, 0.0f);
+  m_pJanbuX.assign(n + 1, 0.0f);
+  m_fK = K0;
+  FILE* out = m_fpOut;
+  m_fpOut = nullptr;  // the table is written once, at the factor reached
+  float K = K0;
+  m_bConverged = 0;
+  const int passes = std::max(m_nMaxPasses, 1);
+  auto settled = [&](float k) { return std::fabs(k - m_fK) < 0.01f * k || std::fabs(k - m_fK) < 0.01f; };
+  for (int i = 1; i <= passes; ++i) {
+    m_nIterations = i;
+    m_nJanbuStage = 0;
+    Cal_Janbu_E(xc, yc, r, A, B);
+    for (size_t j = 0; j <= n; ++j) {
+      // Simplified: the factor is found without the interslice shear; it is added once, below.
+      m_pJanbuE[j] = m_pData->m_bJanbuJianHua ? 0.0f : 0.618f * A[j] + 0.382f * m_pJanbuE[j];
+      m_pJanbuX[j] = B[j];
+    }
+    m_nJanbuStage = m_pData->m_bJanbuJianHua ? 0 : 1;
+    K = Cal_K(xc, yc, r);
+    if (settled(K)) {
+      m_bConverged = 1;
+      break;
+    }
+    m_fK = 0.382f * m_fK + 0.618f * K;
+  }
+  if (m_pData->m_bJanbuJianHua) {
+    // The closing pass: the shear of the forces found, then the factor with it.
+    m_nJanbuStage = 1;
+    Cal_Janbu_E(xc, yc, r, A, B);
+    for (size_t j = 0; j <= n; ++j) {
+      m_pJanbuE[j] = 0.618f * A[j] + 0.382f * m_pJanbuE[j];
+      m_pJanbuX[j] = B[j];
+    }
+    K = Cal_K(xc, yc, r);
+    m_fK = 0.382f * m_fK + 0.618f * K;
+  }
+  m_fpOut = out;
+  return K;
+}
+
 float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   if (m_bSearch && IsShallowArc(xc, yc, r)) return kRejected;
   m_vecTuTiao = BuildSlices(xc, yc, r);
+  m_pJanbuE.clear();
+  m_pJanbuX.clear();
   m_nIterations = 0;
   m_bConverged = 1;
   if (m_vecTuTiao.empty()) return kNoSliding;
@@ -325,13 +687,8 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
     }
     return K;
   }
-  // Janbu (force equilibrium, no interslice shear) and Morgenstern-Price on the circle's slices.
-  if (method == 2) {
-    const float F = ForceFactor(m_vecTuTiao, 0.0f, 0, K0);
-    m_bConverged = F < kNoResult;
-    return F;
-  }
-  const LEResult res = MorgensternPrice(m_vecTuTiao, 0, xc, yc);
+  if (method == 2) return JanbuIteration(xc, yc, r, K0);
+  const LEResult res = MorgensternPrice(m_vecTuTiao, HalfSine(), xc, yc, SolverSettings(!m_bSearch));
   m_bConverged = res.converged;
   return res.F;
 }

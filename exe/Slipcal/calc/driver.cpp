@@ -43,6 +43,22 @@ CircleSearch RangeOf(const CSlipcalData& d) {
   return p;
 }
 
+// The search of a circle target: exit and entry points for target 4, else a grid.
+CircleSearchResult SearchOfTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
+                                  const ProgressHook& progress) {
+  if (d.m_nYuanHuMuBiao == 0) return SearchYuanHu_JuXing(e, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, stop, progress);
+  if (d.m_nYuanHuMuBiao == 1)
+    return SearchYuanHu_QuYu(e, d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax, d.m_fSouYMax, d.m_fYuanXinBuChang,
+                             d.m_fBanJingBuChang, stop, progress, d.m_fBanJingMin, d.m_fBanJingMax);
+  if (d.m_nYuanHuMuBiao == 3)
+    return SearchBanJing_GeiDingYuanXin(e, d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJingMin, d.m_fBanJingMax,
+                                        d.m_fBanJingBuChang, stop);
+  if (d.m_nYuanHuMuBiao == 4)
+    return SearchChuRuKou(e, d.m_fChuKouX0, d.m_fChuKouX1, d.m_fChuKouBuChang, d.m_fRuKouX0, d.m_fRuKouX1,
+                          d.m_fRuKouBuChang, d.m_fYuanXinBuChang, stop, progress);
+  return SearchCircle(e, RangeOf(d), stop, progress);
+}
+
 int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
            CalcOutcome* out) {
   if (d.m_nYuanHuMuBiao == 2 || d.m_nYuanHuMuBiao == 5) {
@@ -54,10 +70,11 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
     out->circle = {x, y, r, e.Get_K(x, y, r)};
     out->status = out->circle.k < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
   } else {
-    const CircleSearchResult res = SearchCircle(e, RangeOf(d), stop, progress);
+    const CircleSearchResult res = SearchOfTarget(e, d, stop, progress);
     out->status = res.status;
     out->circle = res.best;
     out->message = res.message;
+    out->curveR = res.curveR, out->curveK = res.curveK;
     if (res.status == SearchStatus::InputRefused) return 0;
   }
   if (out->circle.k >= kNoResult) {
@@ -70,20 +87,120 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
   out->converged = e.m_bConverged;
   out->passes = e.m_nIterations;
   FactorsOfCircle(e, out);
-  if (d.m_nMuBiao == 2) {
-    const AnchorDesign a = DesignAnchorLength(e, out->circle.x, out->circle.y, out->circle.r, d.m_fKo,
-                                              d.m_fMaoGuBuChang, d.m_fMaoGanMaxChang);
-    out->F = a.F;
-    if (!a.ok) {
-      out->message = a.message;
-      return 0;
-    }
-  }
   return out->status == SearchStatus::Stopped ? 101 : 1;
 }
 
-int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
-          CalcOutcome* out) {
+// Anchor design on a circle: a given circle is designed at once; a search
+// designs every circle that falls short while it runs, and is then run again
+// with the anchors so designed to find the circle that now decides.
+int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
+                       const ProgressHook& progress, CalcOutcome* out) {
+  auto sj = std::make_shared<CMaoGanSheJi>();
+  out->designer = sj;
+  const int single = d.m_nYuanHuMuBiao == 2 || d.m_nYuanHuMuBiao == 5;
+  sj->Begin(&d, &e, single);
+  if (single) {
+    e.m_pMaoGanSheJi = nullptr;  // designed here, not by the factor's hook
+    float x = d.m_fYuanXinX, y = d.m_fYuanXinY, r = d.m_fBanJing;
+    if (d.m_nYuanHuMuBiao == 5 && !d.GetArcFromThreePoints(&x, &y, &r)) {
+      sj->End();
+      out->message = "三点不能确定圆弧";
+      return 0;
+    }
+    const float K = e.Cal_AQXS(x, y, r);
+    out->circle = {x, y, r, K};
+    out->kBefore = K;
+    if (K >= kNoResult) {
+      sj->End();
+      out->message = "没有找到有效的滑动面";
+      return 0;
+    }
+    if (sj->NeedsDesign(K)) {
+      sj->SetCircle(x, y, r);
+      if (sj->Design(K)) {
+        sj->End();
+        out->message = sj->m_strMessage;
+        return 101;
+      }
+    }
+    sj->End();
+    out->F = out->circle.k = e.Get_K(x, y, r);
+    out->status = SearchStatus::Found;
+    out->anchorFailed = out->F < d.m_fKo;
+    return 1;
+  }
+  const CircleSearchResult first = SearchOfTarget(e, d, stop, progress);
+  out->status = first.status;
+  out->circle = first.best;
+  out->message = first.message;
+  out->kBefore = first.best.k;
+  sj->End();
+  if (first.status == SearchStatus::InputRefused || first.best.k >= kNoResult) {
+    if (out->message.empty()) out->message = "没有找到有效的滑动面";
+    return first.status == SearchStatus::Stopped ? 101 : 0;
+  }
+  if (first.status == SearchStatus::Stopped) return 101;
+  out->F = first.best.k;
+  if (first.best.k < d.m_fKo) {
+    const CircleSearchResult again = SearchOfTarget(e, d, stop, progress);
+    if (again.status == SearchStatus::Stopped) {
+      out->status = again.status;
+      out->message = again.message;
+      return 101;
+    }
+    if (again.best.k < kNoResult) out->circle = again.best;
+    out->F = out->circle.k;
+    out->anchorFailed = out->F < d.m_fKo;
+  }
+  return 1;
+}
+
+PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
+                        const ProgressHook& progress);
+
+// Anchor design on a plane, as on a circle: a given plane at once, a search
+// designing every plane that falls short and then searching again.
+int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
+                      const ProgressHook& progress, CalcOutcome* out) {
+  auto sj = std::make_shared<CMaoGanSheJi>();
+  out->designer = sj;
+  const int single = d.m_nZhiXianMuBiao == 2;
+  sj->Begin(&d, &e, single);
+  if (single) e.m_pMaoGanSheJi = nullptr;  // designed here, not by the factor's hook
+  const PlaneResult first = PlaneTarget(e, d, stop, progress);
+  out->status = first.status;
+  out->planeHeight = first.height, out->planeAngle = first.angle;
+  out->message = first.message;
+  out->F = out->kBefore = first.F;
+  if (first.status != SearchStatus::Found) {
+    sj->End();
+    if (out->message.empty()) out->message = "没有找到有效的滑动面";
+    return first.status == SearchStatus::Stopped ? 101 : 0;
+  }
+  if (single && sj->NeedsDesign(first.F)) {
+    sj->SetPlane(first.height, first.angle);
+    if (sj->Design(first.F)) {
+      sj->End();
+      out->message = sj->m_strMessage;
+      return 101;
+    }
+  }
+  sj->End();
+  if (first.F < d.m_fKo) {
+    const PlaneResult again = PlaneTarget(e, d, stop, progress);
+    if (again.status == SearchStatus::Stopped) {
+      out->status = again.status;
+      out->message = again.message;
+      return 101;
+    }
+    if (again.F < kNoResult) out->F = again.F, out->planeHeight = again.height, out->planeAngle = again.angle;
+    out->anchorFailed = out->F < d.m_fKo;
+  }
+  return 1;
+}
+
+PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
+                        const ProgressHook& progress) {
   const int method = 1;  // force balance of the wedge
   PlaneResult res;
   if (d.m_nZhiXianMuBiao == 2) {
@@ -91,10 +208,18 @@ int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, con
     res.height = d.m_fPoLieDianGao, res.angle = d.m_fPoLieJiao;
     res.status = res.F < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
   } else {
-    const float hmax = d.m_nZhiXianMuBiao == 1 ? 0.0f : d.GetMaxSurfaceY();
-    res = SearchPlane(e, hmax, d.m_fYBuChang, d.m_fJiaoMin, d.m_fJiaoMax, d.m_fJiaoBuChang, method, stop, progress);
-    if (d.m_nZhiXianMuBiao == 1 && res.F < kNoResult) res.height = d.m_fPoLieDianGao;
+    // Target 1 searches the angles through the given failure point only.
+    const float h0 = d.m_nZhiXianMuBiao == 1 ? d.m_fPoLieDianGao : 0.0f;
+    const float h1 = d.m_nZhiXianMuBiao == 1 ? d.m_fPoLieDianGao : d.GetMaxSurfaceY();
+    res = SearchPlane(e, h0, h1, d.m_fYBuChang, d.m_fJiaoMin, d.m_fJiaoMax, d.m_fJiaoBuChang, method, stop, progress);
   }
+  return res;
+}
+
+int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
+          CalcOutcome* out) {
+  if (d.m_nMuBiao == 2) return PlaneAnchorDesign(e, d, stop, progress, out);
+  const PlaneResult res = PlaneTarget(e, d, stop, progress);
   out->status = res.status;
   out->F = res.F;
   out->planeHeight = res.height, out->planeAngle = res.angle;
@@ -150,6 +275,26 @@ int Residual(CTiaoFenFaBase& e, CSlipcalData& d, CalcOutcome* out) {
     }
     return converged ? 1 : 0;
   }
+  if (d.m_nShengYuMuBiao == 1 || d.m_nShengYuMuBiao == 2) {
+    // Worked on a copy: the item keeps the surface and strengths it was given.
+    std::shared_ptr<CSlipcalData> copy(d.Clone());
+    std::string message;
+    const int ok = d.m_nShengYuMuBiao == 1 ? SearchKeDongBian(*copy, &message) : FanSuanCFai(*copy, &message);
+    if (!ok) {
+      out->message = message;
+      return 0;
+    }
+    out->residualData = copy;
+    out->thrust = ResidualThrustOf(*copy);
+    float x = copy->m_fHuaMianX0, y = copy->m_fHuaMianY0;
+    out->polyline.xs.assign(1, x);
+    out->polyline.ys.assign(1, y);
+    for (int i = 0; i < std::clamp(copy->m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments); ++i) {
+      x += copy->m_HuaMianXian[i].m_fDx, y += copy->m_HuaMianXian[i].m_fDy;
+      out->polyline.xs.push_back(x), out->polyline.ys.push_back(y);
+    }
+    return 1;
+  }
   if (d.m_nShengYuMuBiao != 0) {
     out->message = "该剩余下滑力计算目标尚未提供";
     return 0;
@@ -188,11 +333,35 @@ void BookHead(FILE* fp, CSlipcalData& d) {
 
 // The sums of the chosen circle come from a fresh engine, so that the lines
 // describe that circle and not the last one a search happened to try.
+void CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o);
+
 void CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   if (d.m_nYuanHuMuBiao != 2) fputs("   最不利滑动面:\n", fp);
   fprintf(fp, "      滑动圆心        = (%.3f,%.3f)(m)\n", o.circle.x, o.circle.y);
   fprintf(fp, "      滑动半径        = %.3f(m)\n", o.circle.r);
-  fprintf(fp, "      滑动安全系数    = %.3f\n", o.F);
+  if (d.m_nMuBiao == 2) {
+    fprintf(fp, "      设计前安全系数  = %.3f\n", o.kBefore);
+    fprintf(fp, "      交 互 安全系数  = %.3f\n", d.m_fKo);
+    char line[128];
+    if (o.anchorFailed) {
+      // A design that falls short stands out in the book.
+      std::snprintf(line, sizeof line, "      设计后安全系数  = %.3f, 锚杆设计失败!\n", o.F);
+      VarnothScript_Text(fp, line, 255, 1.0f);
+      if (o.designer) o.designer->WriteFailedSurfaces(fp);
+    } else {
+      fprintf(fp, "      设计后安全系数  = %.3f\n", o.F);
+    }
+  } else {
+    fprintf(fp, "      滑动安全系数    = %.3f\n", o.F);
+  }
+  CircleSums(fp, d, o);
+  if (d.m_nMuBiao == 2) {
+    d.CalcPeiJinMianJi();
+    d.Out_MaoGanSheJi(fp, o.anchorFailed, o.kBefore);
+  }
+}
+
+void CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
   if (!e) return;
   e->Get_K(o.circle.x, o.circle.y, o.circle.r);
@@ -232,7 +401,23 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   }
   if (d.m_nMuBiao == 1) {
     std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
-    if (d.m_nShengYuMuBiao == 3) {
+    if (o.residualData) {
+      const CSlipcalData& c = *o.residualData;
+      fputs("  最不利的滑面数据：\n", fp);
+      fprintf(fp, "    滑动面线段数: %d, 起始点坐标: (%.3f,%.3f)\n", c.m_nHuaMianXianShu, c.m_fHuaMianX0, c.m_fHuaMianY0);
+      fputs("     段号   投影Dx(m)  投影Dy(m)  粘聚力(kPa) 内摩擦角(度)\n", fp);
+      for (int i = 0; i < std::clamp(c.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments); ++i) {
+        const CWDHuaMianXianDuan& q = c.m_HuaMianXian[i];
+        // The strength back-analysis states only the segment it solved for.
+        if (d.m_nShengYuMuBiao == 2 && i + 1 != c.m_nKeDongBian) continue;
+        if (q.m_bQiangDu || d.m_nShengYuMuBiao == 2)
+          fprintf(fp, "     %d  %10.3f  %10.3f  %10.3f  %10.3f  \n", i + 1, q.m_fDx, q.m_fDy, q.m_fC, q.m_fFai);
+        else
+          fprintf(fp, "     %d  %10.3f  %10.3f      ----      ----  \n", i + 1, q.m_fDx, q.m_fDy);
+      }
+      ResidualThrustOf(*o.residualData, fp);
+      fprintf(fp, "    剩余下滑力 = %.3f(kN)\n", o.thrust);
+    } else if (d.m_nShengYuMuBiao == 3) {
       fprintf(fp, "\n剩余下滑力为0时的安全系数为：K = %.5f\n\n", o.F);
       if (e) ResidualThrust(*e, o.F, d.m_nAnQuanFangFa, fp);
     } else {
@@ -254,7 +439,35 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
     const char* pad = fuza ? "   " : "";
     fprintf(fp, "%s定位高度: %.3f(m)\n", pad, o.planeHeight);
     fprintf(fp, "%s破裂面仰角: %.3f(度)\n", pad, o.planeAngle);
-    fprintf(fp, "%s安全系数 = %.3f\n", pad, o.F);
+    if (d.m_nMuBiao == 2) {
+      fprintf(fp, "   设计前安全系数: %.3f\n", o.kBefore);
+      fprintf(fp, "   交 互 安全系数: %.3f\n", d.m_fKo);
+      if (o.anchorFailed) {
+        char line[128];
+        std::snprintf(line, sizeof line, "  设计后安全系数: %.3f, 锚杆设计失败!\n", o.F);
+        VarnothScript_Text(fp, line, 255, 1.0f);
+        if (o.designer) o.designer->WriteFailedSurfaces(fp);
+      } else {
+        fprintf(fp, "   设计后安全系数: %.3f\n", o.F);
+      }
+    } else {
+      fprintf(fp, "%s安全系数 = %.3f\n", pad, o.F);
+    }
+    // The sums of the plane found, from a fresh engine.
+    if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d)) {
+      PlaneFactor(*e, o.planeHeight, o.planeAngle, 1);
+      fputs("\n", fp);
+      fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);
+      fprintf(fp, "      总的抗滑力      = %.3f(kN)\n", e->m_fZongKangLi);
+      fprintf(fp, "      土体部分下滑力  = %.3f(kN)\n", e->m_fTuXiaHuaLi);
+      fprintf(fp, "      土体部分抗滑力  = %.3f(kN)\n", e->m_fTuKangLi);
+      fprintf(fp, "      筋带在直线轴向产生的抗滑力    = %.3f(kN)\n", e->m_fJinDaiQieXiang);
+      fprintf(fp, "      筋带在直线法向产生的抗滑力\t= %.3f(kN)\n", e->m_fJinDaiFaXiang);
+    }
+    if (d.m_nMuBiao == 2) {
+      d.CalcPeiJinMianJi();
+      d.Out_MaoGanSheJi(fp, o.anchorFailed, o.kBefore);
+    }
   } else {
     PolylineBlock(fp, d, o);
   }
@@ -307,6 +520,7 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   } uninstall;
   d->m_bPrepared = 0;
   d->Prepare();
+  InstallEngineDrawings();  // the result drawings of the sketches draw through the engine
   BookHead(fp, *d);
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
   if (e && maxPasses > 0) e->m_nMaxPasses = maxPasses;
@@ -316,6 +530,8 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   } else if (d->m_nMuBiao == 1) {
     e->m_fTuTiaoKuan = std::max(d->m_fHuTuTiaoKuan, 0.01f);
     code = Residual(*e, *d, out);
+  } else if (d->m_nHuaMian == 0 && d->m_nMuBiao == 2) {
+    code = CircleAnchorDesign(*e, *d, stop, progress, out);
   } else if (d->m_nHuaMian == 0) {
     code = Circle(*e, *d, stop, progress, out);
   } else if (d->m_nHuaMian == 1) {

@@ -3,8 +3,10 @@
 // and both at once (interslice shear X = lambda f(x) E).
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "calc/SlipcalCalc.h"
+#include "drawkit3d/messages.h"
 
 namespace slipcal {
 
@@ -22,9 +24,11 @@ struct March {
 // With given (boundary shear forces, one per slice boundary) the shear is taken
 // from it instead of lambda f E; the normal forces E are written back to Eout.
 March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, double mx, double my,
-          const std::vector<double>* given = nullptr, std::vector<double>* Eout = nullptr) {
+          const std::vector<double>* given = nullptr, std::vector<double>* Eout = nullptr,
+          std::vector<Slice>* forces = nullptr) {
   March m;
   if (Eout) Eout->assign(1, 0.0);
+  if (forces) *forces = s;
   const double xa = s.front().x1, span = std::max(1e-6, static_cast<double>(s.back().x2 - xa));
   auto f = [&](double x) { return halfSine ? std::sin(kPi * (x - xa) / span) : 1.0; };
   double E = 0, X = 0;
@@ -61,8 +65,15 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
     const double fx = S * ca - N * sa, fy = S * sa + N * ca;
     m.moment += (xm - mx) * (-Wv) + (ym - my) * (q.Q + q.J * std::cos(q.thJ)) - (q.yHs - my) * q.Hs -
                 (q.yPw - my) * q.Pwx - q.Ms + (xm - mx) * fy - (ym - my) * fx;
+    const double Xr = given ? (*given)[k] : lambda * fr * En;
+    if (forces) {
+      Slice& o = (*forces)[k - 1];
+      o.N = static_cast<float>(N), o.T = static_cast<float>(S);
+      o.El = static_cast<float>(E), o.Er = static_cast<float>(En);
+      o.Xl = static_cast<float>(X), o.Xr = static_cast<float>(Xr);
+    }
     E = En;
-    X = given ? (*given)[k] : lambda * fr * En;
+    X = Xr;
     if (Eout) Eout->push_back(En);
   }
   m.En = E;
@@ -88,6 +99,21 @@ float SolveF(G g, float F0) {
   return kNoSliding;
 }
 }  // namespace
+
+std::vector<double> InterSliceNormal(const std::vector<Slice>& s, float F, const std::vector<double>& shear) {
+  std::vector<double> E(1, 0.0);
+  if (s.empty()) return E;
+  std::vector<double> given(shear);
+  given.resize(s.size() + 1, 0.0);
+  Run(s, std::max(F, 0.00001f), 0, 0, 0, 0, &given, &E);
+  return E;
+}
+
+std::vector<Slice> SliceForces(const std::vector<Slice>& s, float F, float lambda, int halfSine) {
+  std::vector<Slice> out;
+  if (!s.empty() && F > 0.00001f && F < kNoResult) Run(s, F, lambda, halfSine, 0, 0, nullptr, nullptr, &out);
+  return out;
+}
 
 float ForceFactor(const std::vector<Slice>& s, float lambda, int halfSine, float F0) {
   if (s.empty()) return kNoSliding;
@@ -146,71 +172,128 @@ LEResult JanbuGeneralised(const std::vector<Slice>& s) {
   return r;
 }
 
+namespace {
+// Starting factors from each balance with the base forces of every slice taken
+// at a factor of 1 and no interslice force; 10000 when nothing drives the mass.
+void StartFactors(const std::vector<Slice>& s, double mx, double my, double* Ff, double* Fm) {
+  double Rf = 0, Df = 0, Rm = 0, Dm = 0;
+  for (const Slice& q : s) {
+    const double a = q.Alpha(), l = q.Length(), t = std::tan(static_cast<double>(q.fai));
+    const double b = std::max(static_cast<double>(q.Width()), 1e-9), ca = std::cos(a), sa = std::sin(a);
+    const double Ub = (q.U + q.Pwy) * l / b;
+    const double Wv = q.W + q.J * std::sin(q.thJ), Qx = q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ);
+    double m = ca + sa * t;
+    if (std::fabs(m) < 1e-5) m = 1e-5;
+    const double N0 = (Wv - (q.c * l - Ub * t) * sa) / m;
+    const double S0 = q.c * l + std::max(N0 - Ub, 0.0) * t;
+    Rf += S0 * ca;
+    Df += N0 * sa + Qx;
+    const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
+    // Moments taken positive in the sense the mass turns as it slides (towards -x).
+    Rm += S0 * ((xm - mx) * sa - (ym - my) * ca);
+    Dm -= (xm - mx) * (-Wv) + (ym - my) * (q.Q + q.J * std::cos(q.thJ)) - (q.yHs - my) * q.Hs -
+          (q.yPw - my) * q.Pwx - q.Ms + N0 * ((xm - mx) * ca + (ym - my) * sa);
+  }
+  *Ff = Df < 1e-5 ? 10000.0 : std::max(Rf, 0.0) / Df;
+  *Fm = Dm < 1e-5 ? 10000.0 : std::max(Rm, 0.0) / Dm;
+}
+}  // namespace
+
 LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, float my) {
+  return MorgensternPrice(s, halfSine, mx, my, SolveSettings());
+}
+
+LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, float my, const SolveSettings& st) {
   LEResult r;
   if (s.empty()) {
     r.message = "滑动面上没有土条";
     return r;
   }
-  // Net pull along the surface against the whole weight: a mass that nothing
-  // pulls either way stands whatever its strength.
-  double drive = 0, weight = 0, hold = 0;
-  for (const Slice& q : s) {
-    const double a = q.Alpha();
-    drive += q.W * std::sin(a) + (q.Q - q.Hs - q.Pwx) * std::cos(a);
-    weight += std::fabs(q.W) + std::fabs(q.Q);
-    hold += q.c * q.Length() + std::max(q.W - q.U, 0.0f) * std::tan(q.fai);
-  }
-  if (std::fabs(drive) < 1e-4 * std::max(weight, 1e-6)) {
-    r.error = 5;
-    r.message = "安全系数无穷大，计算终止!";
-    return r;
-  }
-  if (hold < 1e-6) {
-    r.F = 0.0f;
-    r.error = 6;
-    r.message = "安全系数为0，计算终止!";
-    return r;
-  }
-  float Fstart = MomentFactor(s, 0.0f, halfSine, mx, my, 1.5f);
-  if (Fstart >= kNoResult) Fstart = 1.5f;
-  int noForce = 0, noMoment = 0;
-  auto h = [&](double lam, float* F) {
-    const float Ff = ForceFactor(s, static_cast<float>(lam), halfSine, Fstart);
-    const float Fm = MomentFactor(s, static_cast<float>(lam), halfSine, mx, my, Fstart);
-    noForce += Ff >= kNoResult;
-    noMoment += Fm >= kNoResult;
-    *F = 0.5f * (Ff + Fm);
-    return static_cast<double>(Ff) - Fm;
+  const double tol = std::clamp(static_cast<double>(st.tol), 0.00001, 0.1);
+  const double pairTol = std::clamp(static_cast<double>(st.pairTol), 0.00001, 0.1);
+  const int maxIter = std::clamp(st.maxIter, 1, 1000);
+  // Residuals scaled by the trial factor, so that the strength terms (which go
+  // with 1/F) make them nearly linear in F.
+  auto force = [&](double lam, double F) {
+    return F * Run(s, F < 0.00001 ? 0.001 : F, lam, halfSine, 0, 0).En;
   };
-  float Fa, Fb;
-  double a = 0.0, b = 0.2;
-  double ha = h(a, &Fa), hb = h(b, &Fb);
-  for (int i = 0; i < 60; ++i) {
-    if (std::fabs(hb) < 1e-4 * std::max(1.0f, Fb) && Fb < kNoResult) {
-      r.F = Fb;
-      r.lambda = static_cast<float>(b);
-      r.converged = Fb < kNoResult;
-      return r;
+  auto moment = [&](double lam, double F) {
+    return F * Run(s, F < 0.00001 ? 0.001 : F, lam, halfSine, mx, my).moment;
+  };
+  int messages = st.messages;
+  // Newton on one balance, with two restarts from beside the start when it wanders.
+  auto newton = [&](auto R, int isMoment, double lam, double F0, double* out) {
+    double F = F0, h = std::max(F0 / 1000, 0.001);
+    const double guard = isMoment ? 0.00001 : 0.001, restart = isMoment ? 0.1 : 0.5;
+    for (int i = 0;;) {
+      double d = (R(lam, F + h) - R(lam, F - h)) / (2 * h);
+      if (d >= 0 && d < 0.00001) d = guard;
+      else if (d < 0 && d > -0.00001) d = -guard;
+      const double Fn = F - R(lam, F) / d;
+      if (std::isfinite(Fn) && std::fabs(Fn - F) <= tol) {
+        *out = Fn < 0.00001 ? 0.0 : Fn;
+        return 1;
+      }
+      F = std::isfinite(Fn) ? Fn : F0;
+      h = std::max(F / 1000, 0.001);
+      if (i > 20 && i > maxIter) break;
+      if (i == 21) {
+        F = F0 - restart;
+        i = 22;
+      } else if (i == 11) {
+        F = F0 + restart;
+        ++i;
+      } else {
+        ++i;
+      }
     }
-    if (std::fabs(hb - ha) < 1e-12) {
-      r.error = 3;
-      break;
+    if (messages) {
+      char text[160];
+      std::snprintf(text, sizeof text, "%s：λ= %.3f时，迭代%d次未收敛，程序终止此次迭代!", isMoment ? "力矩方程" : "力方程",
+                    lam, maxIter);
+      r.message = text;
+      tell_error(6, text);
     }
-    double c = b - hb * (b - a) / (hb - ha);
-    c = std::clamp(c, -2.0, 2.0);
-    a = b;
-    ha = hb;
-    Fa = Fb;
-    b = c;
-    hb = h(b, &Fb);
+    r.error = isMoment ? 2 : 1;
+    return 0;
+  };
+  auto accept = [&](double K, double lam) {
+    r.lambda = static_cast<float>(lam);
+    if (K >= 10000) {
+      r.error = 5;
+      r.message = "安全系数无穷大，计算终止!";
+    } else if (K <= 0.00001) {
+      r.error = 6;
+      r.F = 0.0f;
+      r.message = "安全系数为0，计算终止!";
+    } else {
+      r.F = static_cast<float>(K);
+      r.converged = 1;
+    }
+    return r;
+  };
+  double Ff0, Fm0;
+  StartFactors(s, mx, my, &Ff0, &Fm0);
+  if (Ff0 >= 10000 || Fm0 >= 10000) return accept(10000, 0);
+  if (Ff0 <= 0.00001 || Fm0 <= 0.00001) return accept(0, 0);
+  double Ff, Fm;
+  if (!newton(force, 0, 0, Ff0, &Ff) || !newton(moment, 1, 0, Fm0, &Fm)) return r;
+  if (std::fabs(Ff - Fm) <= pairTol) return accept(0.5 * (Ff + Fm), 0);
+  double lam = 0, pl = 0, pF = Ff, pM = Fm;
+  for (int i = 1; i < maxIter; ++i) {
+    lam += 0.1;
+    if (!newton(force, 0, lam, pF, &Ff) || !newton(moment, 1, lam, pM, &Fm)) return r;
+    if (std::fabs(Ff - Fm) <= pairTol) return accept(0.5 * (Ff + Fm), lam);
+    if ((Ff >= Fm) != (pF >= pM)) {
+      // The crossing of the two chords between the steps.
+      const double df = (Ff - pF) - (Fm - pM);
+      const double u = std::fabs(df) < 1e-12 ? 0.5 : (pM - pF) / df;
+      return accept(pF + u * (Ff - pF), pl + u * (lam - pl));
+    }
+    pl = lam, pF = Ff, pM = Fm;
   }
-  r.F = Fb;
-  r.lambda = static_cast<float>(b);
-  if (noForce) r.error = 1;
-  else if (noMoment) r.error = 2;
-  else if (!r.error) r.error = 4;
-  r.message = "注意：力和力矩平衡未能同时满足，安全系数为最后一次迭代值";
+  r.error = 4;
+  r.message = "方程组在容许迭代误差内无解，计算失败 !";
   return r;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "calc/SlipcalCalc.h"
+#include "drawkit3d/messages.h"
 
 namespace slipcal {
 
@@ -34,64 +35,120 @@ ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* 
   float gx[CSlipcalData::kMaxSegments + 3], gy[CSlipcalData::kMaxSegments + 3];
   const int ng = d.GetPoMianPoints(gx, gy);
   const float KT = model == 1 ? 1.0f : K;
+  if (d.m_nJinDaiShu > 0) d.CalcJinDaiDuanDian();  // once: the strips keep their lengths here
   float P = 0.0f, thetaP = 0.0f;
   // The top block first: each passes what is left of its thrust to the one below.
   for (int seg = n - 1; seg >= 0; --seg) {
     const CWDHuaMianXianDuan& hs = d.m_HuaMianXian[seg];
     const float ax = px[seg], ay = py[seg], bx = px[seg + 1], by = py[seg + 1];
     if (bx - ax <= 0.00001f) continue;  // a vertical step carries no base
-    const float alpha = std::atan2(by - ay, bx - ax);
-    std::vector<float> cuts{ax, bx};
-    for (int i = 0; i < ng; ++i)
-      if (gx[i] > ax + 0.001f && gx[i] < bx - 0.001f) cuts.push_back(gx[i]);
-    std::sort(cuts.begin(), cuts.end());
-    BlockThrust blk{ax, ay, bx, by, 0, 0, 0, alpha * kDeg, 0, 0};
+    const float chord = std::atan2(by - ay, bx - ax);
+    // A segment with a sagitta is an arc sagging below its chord: the centre
+    // lies on the chord's perpendicular bisector above it.
+    const int arc = hs.m_fShiGao >= 0.001f;
+    float xc = 0, yc = 0, r = 0;
+    if (arc) {
+      const float c = std::hypot(bx - ax, by - ay), h = hs.m_fShiGao;
+      r = (c * c / 4 + h * h) / (2 * h);
+      xc = 0.5f * (ax + bx) - (by - ay) / c * (r - h);
+      yc = 0.5f * (ay + by) + (bx - ax) / c * (r - h);
+    }
+    std::vector<float> cuts{ax};
+    std::vector<float> breaks(gx, gx + ng);
+    // Water and layer crossings of the base split the strips, so that each
+    // strip's pore force and strength follow one law.
+    if (arc) {
+      engine.m_arrFenJieX.clear();
+      engine.AddFenJieDian(xc, yc, r);
+      breaks.insert(breaks.end(), engine.m_arrFenJieX.begin(), engine.m_arrFenJieX.end());
+      // An arc is cut into slices no wider than the engine's slice width.
+      const int m = std::max(1, static_cast<int>(std::ceil((bx - ax) / std::max(engine.m_fTuTiaoKuan, 0.01f) - 1e-4f)));
+      for (int i = 1; i < m; ++i) breaks.push_back(ax + (bx - ax) * i / m);
+    } else {
+      engine.AddFenJieDian_Line(breaks, ax, ay, bx, by);
+    }
+    std::sort(breaks.begin(), breaks.end());
+    for (float x : breaks)
+      if (x > cuts.back() + 0.001f && x < bx - 0.001f) cuts.push_back(x);
+    cuts.push_back(bx);
+    auto baseY = [&](float x) {
+      if (!arc) return ay + (by - ay) * (x - ax) / (bx - ax);
+      return yc - std::sqrt(std::max(r * r - (x - xc) * (x - xc), 0.0f));
+    };
+    BlockThrust blk{ax, ay, bx, by, 0, 0, 0, chord * kDeg, 0, 0};
     if (book) {
       const char* stars = "*********************************************\n";
-      fprintf(book, "%s*    第 %d 块滑体(直线滑动面)\n%s", stars, n - seg, stars);
+      fprintf(book, "%s*    第 %d 块滑体(%s滑动面)\n%s", stars, n - seg, arc ? "圆弧" : "直线", stars);
     }
     float psiFirst = 0.0f;
     // Strips from the upper end down.
     for (size_t k = cuts.size() - 1; k >= 1; --k) {
       const float x1 = cuts[k - 1], x2 = cuts[k];
-      const float y1 = ay + (by - ay) * (x1 - ax) / (bx - ax), y2 = ay + (by - ay) * (x2 - ax) / (bx - ax);
+      const float y1 = baseY(x1), y2 = baseY(x2);
+      // On an arc: the inclination at the slice's middle and the arc length.
+      float alpha = chord, L = std::hypot(x2 - x1, y2 - y1);
+      if (arc) {
+        auto angle = [&](float x) { return std::asin(std::clamp((x - xc) / r, -1.0f, 1.0f)); };
+        alpha = angle(0.5f * (x1 + x2));
+        L = r * (angle(x2) - angle(x1));
+      }
       CWDTuTiaoLi rec;
       d.GetPorePressure(x1, y1, x2, y2, &rec);
-      const float W = rec.v[0] + rec.v[6];
+      const float W = rec.v[0], Eh = rec.v[2], J = rec.v[3], thJ = rec.v[4], Px = rec.v[5], Py = rec.v[6];
+      const float Ev = d.m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
+      const float U = d.m_bZongYingLi ? 0.0f : rec.v[1];
       float c = hs.m_fC, fai = hs.m_fFai;
       if (!hs.m_bQiangDu) engine.GetCFai(0.5f * (x1 + x2), 0.5f * (y1 + y2), &c, &fai);
-      const float t = std::tan(fai / kDeg), L = std::hypot(x2 - x1, y2 - y1);
+      const float t = std::tan(fai / kDeg);
+      const float ca = std::cos(alpha), sa = std::sin(alpha);
+      // Only a horizontal load pointing out of the slope is taken; one pointing in
+      // is left out, on the safe side.
+      const float PxOut = Px < 0.0f ? -Px : 0.0f;
+      float Pt = 0.0f, Pn = 0.0f;
+      engine.Cal_JinDaiLi_Line(x1, y1, x2, y2, &Pt, &Pn, 0);
       if (P < 0.0f) P = 0.0f;  // a block does not pull on the one above
-      const float N = W * std::cos(alpha) - P * std::sin(alpha - thetaP);
+      const int buoyant = d.IsBianPo2002OrPaiTu(), totalPressure = d.IsJianZhuBianPo2013();
+      const float Ub = totalPressure && std::fabs(ca) > 0.00001f ? U / ca : U;
+      float N = totalPressure ? (Ev + W + Py) * ca - Ub : (Ev + W + Py - U) * ca;
+      // The horizontal seismic force pushes out of the slope: its normal part
+      // unloads the base as that of any other horizontal load does.
+      N += -PxOut * sa - Eh * sa - P * std::sin(alpha - thetaP) + std::max(Pn, 0.0f);
+      if (buoyant) N += J * std::sin(thJ - alpha);
       const float Ffr = std::max(N * t, 0.0f);
-      const float Ws = W * std::sin(alpha);
-      const float T = (Ws > 0 ? Ws * KT : Ws) + P * std::cos(alpha - thetaP);
+      auto drive = [&](float x) { return x > 0.0f ? x * KT : x; };
+      const float Wd = buoyant ? W - U : W;
+      const float T = (buoyant ? std::cos(thJ - alpha) : 1.0f) * (J > 0.0f ? J * KT : J) + drive(Eh) +
+                      drive(PxOut * ca) + drive(Wd * sa) + drive(Py * sa) + drive(Ev * sa) +
+                      P * std::cos(alpha - thetaP);
       const float R = model == 1 ? (c * L + Ffr) / K : c * L + Ffr;
+      const float E = T - R - std::max(Pt, 0.0f);
       const float psi = std::cos(thetaP - alpha) - std::sin(thetaP - alpha) * (model == 1 ? t / K : t);
       if (k == cuts.size() - 1) psiFirst = psi;
-      blk.W += W;
+      blk.W += W + Py;
       blk.c = c;
       blk.fai = fai;
       if (book) {
-        // Only the loads this transfer takes are stated; the others read 0.
         fprintf(book, "        本块始点X = %.3f 末点X = %.3f\n", x1, x2);
         fprintf(book, "        上块传递推力   = %.3f(kN)   推力角度   = %.3f(度)\n", P, thetaP * kDeg);
         fprintf(book, "        本块滑面粘聚力 = %.3f(kPa)  滑面摩擦角 = %.3f(度)\n", c, fai);
-        fprintf(book, "        本块总重(包括水)     = %.3f(kN)\n", rec.v[0]);
-        fprintf(book, "        本块总附加力   Px= %.3f(kN)   Py = %.3f(kN)\n", 0.0f, rec.v[6]);
-        fprintf(book, "        本块筋带在滑面切向力   Pt= %.3f(kN)\n", 0.0f);
-        fprintf(book, "        本块渗透水压力     = %.3f(kN)\n", 0.0f);
-        fprintf(book, "        本块水浮力         = %.3f(kN)\n", 0.0f);
-        fprintf(book, "        本块水平地震力     = %.3f(kN)\n", 0.0f);
-        fprintf(book, "        本块竖向地震力     = %.3f(kN)\n", 0.0f);
+        fprintf(book, "        本块总重(包括水)     = %.3f(kN)\n", W);
+        fprintf(book, "        本块总附加力   Px= %.3f(kN)   Py = %.3f(kN)\n", PxOut, Py);
+        fprintf(book, "        本块筋带在滑面切向力   Pt= %.3f(kN)\n", Pt);
+        fprintf(book, "        本块渗透水压力     = %.3f(kN)\n", J);
+        if (totalPressure)
+          fprintf(book, "        本块总水压力       = %.3f(kN)\n", Ub);
+        else
+          fprintf(book, "        本块水浮力         = %.3f(kN)\n", U);
+        fprintf(book, "        本块水平地震力     = %.3f(kN)\n", Eh);
+        fprintf(book, "        本块竖向地震力     = %.3f(kN)\n", Ev);
         fprintf(book, "        有效的滑动面长度   = %.3f(m)\n", L);
-        fprintf(book, "        下滑力 = %.3f(kN)\n", T);
+        fprintf(book, "        下滑力 = %.3f(kN)\n", R + E);
         fprintf(book, "        滑床反力   R= %.3f(kN) 滑面抗滑力 = %.3f(kN) 粘聚力抗滑力 =%.3f(kN)\n", N, Ffr, c * L);
-        fprintf(book, "        本块剩余下滑力 = %.3f(kN)\n", T - R);
+        fprintf(book, "        本块剩余下滑力 = %.3f(kN)\n", E);
         fprintf(book, "        本块下滑力角度   = %.3f(度)\n", alpha * kDeg);
         fputs("_____________________________________________\n", book);
       }
-      P = T - R;
+      P = E;
       thetaP = alpha;
     }
     blk.psi = psiFirst;
@@ -123,6 +180,128 @@ float ResidualSafetyFactor(CTiaoFenFaBase& engine, int model, int* converged) {
   }
   *converged = 1;
   return 0.5f * (lo + hi);
+}
+
+float ResidualThrustOf(CSlipcalData& d, FILE* book) {
+  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+  if (!e) return 0.0f;
+  e->m_fTuTiaoKuan = std::max(d.m_fHuTuTiaoKuan, 0.01f);
+  return ResidualThrust(*e, d.m_fShengYuK, d.m_nAnQuanFangFa, book).E;
+}
+
+int SearchKeDongBian(CSlipcalData& d, std::string* message) {
+  const int n = std::clamp(d.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments), seg = d.m_nKeDongBian;
+  if (seg < 1 || seg > n) {
+    *message = "所选的可动边号不正确 !";
+    tell_error(201, message->c_str());
+    return 0;
+  }
+  if (d.m_HuaMianXian[seg - 1].m_fShiGao > 0.001f) {
+    *message = "所选的可动边不能为圆弧边 !";
+    tell_error(201, message->c_str());
+    return 0;
+  }
+  int g = std::min(d.m_nKeDongDianShu, 3);
+  if (n + g > CSlipcalData::kMaxSegments) g = CSlipcalData::kMaxSegments - n;
+  if (g <= 0) return 1;
+  const float s = std::max(d.m_fShengYuBuChang, 0.1f);
+  // The movable segment in g + 1 equal pieces; the others as they are.
+  std::unique_ptr<CSlipcalData> work = d.Clone();
+  const CWDHuaMianXianDuan moved = d.m_HuaMianXian[seg - 1];
+  int k = 0;
+  for (int i = 0; i < n; ++i) {
+    if (i != seg - 1) {
+      work->m_HuaMianXian[k++] = d.m_HuaMianXian[i];
+      continue;
+    }
+    for (int j = 0; j <= g; ++j) {
+      work->m_HuaMianXian[k] = moved;
+      work->m_HuaMianXian[k].m_fDx = moved.m_fDx / (g + 1);
+      work->m_HuaMianXian[k++].m_fDy = moved.m_fDy / (g + 1);
+    }
+  }
+  work->m_nHuaMianXianShu = n + g;
+  const int m = std::max(static_cast<int>(moved.m_fDy / s), 1);
+  // Every combination is a whole residual-thrust evaluation: a step that would
+  // ask for more than 100 000 of them is refused rather than run for hours.
+  if (std::pow(static_cast<double>(m), g) > 100000.0) {
+    *message = "可动边搜索的组合数过多，请加大搜索步长 !";
+    tell_error(201, message->c_str());
+    return 0;
+  }
+  const float step = moved.m_fDy / m;
+  float b = 0.0f;
+  for (int i = 0; i < seg - 1; ++i) b += d.m_HuaMianXian[i].m_fDy;
+  // Heights of the break points from the start point; the moving ones are seg .. seg + g - 1.
+  std::vector<float> Y(n + g + 1, 0.0f);
+  for (int i = 1; i <= n + g; ++i) Y[i] = Y[i - 1] + work->m_HuaMianXian[i - 1].m_fDy;
+  std::unique_ptr<CSlipcalData> best = work->Clone();
+  float bestE = 0.0f;
+  std::vector<int> idx(g, 0);
+  for (;;) {
+    for (int j = 0; j < g; ++j) Y[seg + j] = b + idx[j] * step;
+    for (int i = 1; i <= n + g; ++i) work->m_HuaMianXian[i - 1].m_fDy = Y[i] - Y[i - 1];
+    const float E = ResidualThrustOf(*work);
+    if (g == 1) tell_error1(0, "(%d)E = %.3f", idx[0] + 1, E);
+    else if (g == 2) tell_error1(0, "(%d,%d)E = %.3f", idx[0] + 1, idx[1] + 1, E);
+    else tell_error1(0, "(%d,%d,%d)E = %.3f", idx[0] + 1, idx[1] + 1, idx[2] + 1, E);
+    if (E > bestE) {
+      bestE = E;
+      best = work->Clone();
+    }
+    // Next combination, the first point in the outermost loop.
+    int j = g - 1;
+    while (j >= 0 && ++idx[j] == m) idx[j--] = 0;
+    if (j < 0) break;
+  }
+  d.TakeOver(*best);
+  return 1;
+}
+
+int FanSuanCFai(CSlipcalData& d, std::string* message) {
+  const int n = std::clamp(d.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments), seg = d.m_nKeDongBian;
+  auto refuse = [&](const char* text) {
+    *message = text;
+    tell_error(201, text);
+    return 0;
+  };
+  if (seg < 1 || seg > n) return refuse("可变C，Φ的滑动边号不正确 !");
+  if (!d.m_HuaMianXian[seg - 1].m_bQiangDu) return refuse("可变C，Φ的滑动边，参数选择必须为\"取滑面\" !");
+  const int cohesion = d.m_bGaiBianC == 1;
+  std::unique_ptr<CSlipcalData> work;
+  // Every trial on a fresh copy of the data.
+  auto E = [&](float v) {
+    work = d.Clone();
+    CWDHuaMianXianDuan& q = work->m_HuaMianXian[seg - 1];
+    (cohesion ? q.m_fC : q.m_fFai) = v;
+    return ResidualThrustOf(*work);
+  };
+  const float top = std::max(cohesion ? d.m_fCMax : d.m_fFaiMax, 0.0f);
+  const float E0 = E(0.0f);
+  if (std::fabs(E0) < 1.0f) {
+    d.TakeOver(*work);
+    return 1;
+  }
+  const float E1 = E(top);
+  if (std::fabs(E1) < 1.0f) {
+    d.TakeOver(*work);
+    return 1;
+  }
+  if (E0 < 0.0f && E1 < 0.0f)
+    return refuse(cohesion ? "即使不考虑此段C作用，剩余下滑力仍然小于0 !" : "即使不考虑此段Φ作用，剩余下滑力仍然小于0 !");
+  if (E0 > 0.0f && E1 > 0.0f)
+    return refuse(cohesion ? "即使选用最大的参数C， 剩余下滑力仍然大于0 !" : "即使选用最大的参数Φ，剩余下滑力仍然大于0 !");
+  float lo = 0.0f, hi = top;
+  for (int i = 1; i <= 100; ++i) {
+    const float v = 0.5f * (lo + hi);
+    const float e = E(v);
+    if (std::fabs(e) < 1.0f) break;
+    if (E0 >= 0.0f) (e >= 0.0f ? lo : hi) = v;
+    else (e >= 0.0f ? hi : lo) = v;
+    if (i == 100) tell_error(0, "注意：未达到收敛精度 !");
+  }
+  d.TakeOver(*work);
+  return 1;
 }
 
 BackAnalysis BackAnalyseCohesion(CSlipcalData_DengHou& d, float xc, float yc, float r, float target, float fai,

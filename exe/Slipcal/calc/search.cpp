@@ -51,7 +51,7 @@ std::string CheckCalcInput(const CSlipcalData& d) {
   return "";
 }
 
-LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method) const {
+LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const {
   LEResult r;
   const std::vector<Slice> s = engine.BuildSlices(xs, ys);
   if (s.empty()) {
@@ -78,16 +78,20 @@ LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method) const {
     case 1:
       r.F = ForceFactor(s, 0.0f, 0, 1.5f);
       r.converged = r.F < kNoResult;
-      return r;
+      break;
     case 2:
       r.F = MomentFactor(s, 0.0f, 0, cx, cy, 1.5f);
       r.converged = r.F < kNoResult;
-      return r;
+      break;
     case 3:
       return JanbuGeneralised(s);
     default:
-      return MorgensternPrice(s, 0, cx, cy);
+      r = MorgensternPrice(s, engine.HalfSine(), cx, cy, engine.SolverSettings(messages));
+      if (r.converged) r.slices = SliceForces(s, r.F, r.lambda, engine.HalfSine());
+      return r;
   }
+  if (r.converged) r.slices = SliceForces(s, r.F, 0.0f, 0);
+  return r;
 }
 
 int CHuaMian::FromArc(const CSlipcalData& d, float xc, float yc, float r, int n, CHuaMian* out) {
@@ -181,9 +185,335 @@ CircleSearchResult SearchCircle(CTiaoFenFaBase& engine, const CircleSearch& p, c
   return res;
 }
 
-// ---- planes --------------------------------------------------------------------------
 namespace {
-// Plane from the face at height h rising at theta into the slope, to where it meets the ground.
+// The rising part of the ground: from the toe, past any flat start, to the point
+// before the far extension. false without one.
+bool GroundRange(const CSlipcalData& d, float* xmin, float* xmax, float* ymin, float* ymax) {
+  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
+  const int n = d.GetPoMianPoints(px, py);
+  int i = 1;
+  while (i + 1 < n && std::fabs(py[i + 1] - py[i]) < 0.001f) ++i;
+  *xmin = *ymin = 1e10f;
+  *xmax = *ymax = -1e10f;
+  bool any = false;
+  for (; i < n - 1; ++i) {
+    *xmin = std::min(*xmin, px[i]), *xmax = std::max(*xmax, px[i]);
+    *ymin = std::min(*ymin, py[i]), *ymax = std::max(*ymax, py[i]);
+    any = true;
+  }
+  if (any && *xmax - *xmin < 2.0f) *xmin -= 1.0f, *xmax += 1.0f;
+  return any;
+}
+
+// The grid search of the centres of one rectangle, each centre's radii from the
+// ground's reach down to 1 m (extended while the least factor sits at the top),
+// centres already evaluated taken from the memory. Side flags say whether the
+// best centre lies on an edge of the rectangle.
+struct RectangleSearch {
+  CTiaoFenFaBase& engine;
+  const std::atomic<bool>* stop;
+  const ProgressHook& progress;
+  CircleSearchResult& res;
+  float step, rstep;
+  float rlo = 0, rhi = 0;  // a given radius range (rhi > 0), else 1 m to the ground's reach
+  std::vector<YuanHuJiLu> memory;
+  long centres = 0;
+
+  float Radii(float xc, float yc, float lower, float upper, float* r, int* atTop) {
+    const float toe = std::hypot(xc, yc);
+    float best = 1e10f, R = upper;
+    *r = upper;
+    *atTop = -1;
+    int tried = 0;
+    for (int i = 0; i < 1000 && R > 1.0f && R >= lower - 0.00001f; ++i, ++tried) {
+      const float k = engine.Get_K(xc, yc, R);
+      ++res.tried;
+      res.slices += engine.m_nTuTiaoNum;
+      if (k < kNoResult && k < best) {
+        *atTop = i == 0 ? 1 : -1;
+        best = k, *r = R;
+      }
+      float next = R - rstep;
+      if (R > toe && next < toe) next = toe;
+      R = next;
+    }
+    if (tried <= 1) *atTop = -1;
+    if (best >= kNoResult) return 1e10f;
+    if (*atTop == -1)
+      for (float o : {rstep, rstep / 10}) {
+        const float c = *r;
+        for (int k = 1; k <= 11; ++k) {
+          const float Rk = c - o / 2 + k * o / 10, K = engine.Get_K(xc, yc, Rk);
+          ++res.tried;
+          res.slices += engine.m_nTuTiaoNum;
+          if (K < kNoResult && K < best) best = K, *r = Rk;
+        }
+      }
+    return best;
+  }
+
+  // 0 done, -1 stopped.
+  int Rectangle(float x1, float y1, float x2, float y2, float xR, float stepHere, YuanHuJiLu* best, int* fx,
+                int* fy) {
+    *fx = *fy = 0;
+    const int nx = std::max(1, static_cast<int>(std::fabs(x2 - x1 + 0.0001f) / stepHere));
+    const int ny = std::max(1, static_cast<int>(std::fabs(y2 - y1 + 0.0001f) / stepHere));
+    const float dx = (x2 - x1) / nx, dy = (y2 - y1) / ny;
+    int bi = -1, bj = -1;
+    const CSlipcalData& d = *engine.m_pData;
+    for (int ix = 0; ix <= nx; ++ix)
+      for (int iy = 0; iy <= ny; ++iy) {
+        if (Stopped(stop)) return -1;
+        const float x = x1 + ix * dx, y = y1 + iy * dy;
+        if (y <= d.Get_XsY(x, 1) || y <= d.Get_XsY(x, 0)) continue;
+        YuanHuJiLu c{x, y, 0, kNoSliding};
+        const auto known = std::find_if(memory.begin(), memory.end(), [&](const YuanHuJiLu& m) {
+          return std::fabs(m.x - x) < 0.0001f && std::fabs(m.y - y) < 0.0001f;
+        });
+        if (known != memory.end()) {
+          c = *known;
+        } else {
+          const float D = std::hypot(x - xR, y);
+          float lower = rhi > 0.0f ? rlo : 1.0f, upper = rhi > 0.0f ? rhi : D, r = 0;
+          int atTop = 0;
+          float k = Radii(x, y, lower, upper, &r, &atTop);
+          if (k < 1e10f) {
+            c.r = r, c.k = k;
+            for (int ext = 0; rhi <= 0.0f && atTop == 1 && ext < 100; ++ext) {
+              lower = upper;
+              upper += 0.2f * (D - 1.0f);
+              k = Radii(x, y, lower, upper, &r, &atTop);
+              if (k < c.k) c.r = r, c.k = k;
+            }
+          }
+          memory.push_back(c);
+          if (progress) progress(++centres, 0, std::min(res.best.k, c.k));
+        }
+        if (c.k < kNoResult && c.k <= best->k) {
+          *best = c;
+          bi = ix, bj = iy;
+        }
+      }
+    if (bi >= 0) {
+      *fx = bi == 0 ? -1 : bi == nx ? 1 : 0;
+      *fy = bj == 0 ? -1 : bj == ny ? 1 : 0;
+    }
+    return 0;
+  }
+
+  // Two passes of a finer grid around the best centre (0.2 and 0.04 of the step).
+  int Refine(YuanHuJiLu* best, float xR) {
+    float dd = step;
+    for (int pass = 0; pass < 2; ++pass) {
+      int fx, fy;
+      if (Rectangle(best->x - dd, best->y - dd, best->x + dd, best->y + dd, xR, 0.2f * dd, best, &fx, &fy) < 0)
+        return -1;
+      dd *= 0.2f;
+    }
+    return 0;
+  }
+};
+
+CircleSearchResult Finish(CircleSearchResult& res, CTiaoFenFaBase& engine, int stopped) {
+  engine.m_bSearch = 0;
+  if (stopped) {
+    res.status = SearchStatus::Stopped;
+    res.message = kStoppedText;
+  } else if (res.best.k < kNoResult) {
+    res.status = SearchStatus::Found;
+  } else {
+    res.status = SearchStatus::NoValidSurface;
+    res.message = kNoSurfaceText;
+  }
+  return res;
+}
+}  // namespace
+
+CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2, float step,
+                                     float rstep, const std::atomic<bool>* stop, const ProgressHook& progress,
+                                     float rmin, float rmax) {
+  CircleSearchResult res;
+  float xmin, xmax, ymin, ymax;
+  if (step <= 0.0f || rstep <= 0.0f || x2 < x1 || y2 < y1) {
+    res.status = SearchStatus::InputRefused;
+    res.message = "搜索步长必须大于0，范围的下限不能大于上限";
+    return res;
+  }
+  if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
+  engine.m_bSearch = 1;
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, 0};
+  const float xR = std::max(xmax, ymax);
+  int fx, fy;
+  if (rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy) < 0) return Finish(res, engine, 1);
+  if (res.best.k < kNoResult && rs.Refine(&res.best, xR) < 0) return Finish(res, engine, 1);
+  return Finish(res, engine, 0);
+}
+
+CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float rstep, const std::atomic<bool>* stop,
+                                       const ProgressHook& progress) {
+  CircleSearchResult res;
+  if (step <= 0.0f || rstep <= 0.0f) {
+    res.status = SearchStatus::InputRefused;
+    res.message = "搜索步长必须大于0，范围的下限不能大于上限";
+    return res;
+  }
+  float xmin, xmax, ymin, ymax;
+  if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
+  xmax = std::max(xmax, ymax);
+  if (xmax - xmin > 2 * ymax) xmax = xmin + 2 * ymax;
+  engine.m_bSearch = 1;
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, 0};
+  const float xR = xmax;
+  const float dx = 0.4f * (xmax - xmin), dy = 0.4f * (ymax - ymin);
+  float x1 = xmin, x2 = xmin + dx, y1 = ymax, y2 = ymax + dy;
+  int pfx = 0, pfy = 0;
+  // The rectangle moves towards the edge the best centre lies on, half a
+  // rectangle at a time, until the best lies inside or it swings back and forth.
+  for (int k = 0; k < 50; ++k) {
+    int fx, fy;
+    if (rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy) < 0) return Finish(res, engine, 1);
+    if (fx == 0 && fy == 0) break;
+    if (k > 0 && fx == -pfx && fy == -pfy) break;
+    if (fx == 1) x1 = x2, x2 = x2 + dx / 2;
+    else if (fx == -1) x2 = x1, x1 = x1 - dx / 2;
+    if (fy == 1) {
+      y1 = y2, y2 = y2 + dy / 2;
+    } else if (fy == -1) {
+      y2 = y1, y1 = std::max(y1 - dy / 2, 1.0f);
+      if (y2 - y1 < 0.00001f) break;
+    }
+    pfx = fx, pfy = fy;
+  }
+  if (res.best.k < kNoResult && rs.Refine(&res.best, xR) < 0) return Finish(res, engine, 1);
+  return Finish(res, engine, 0);
+}
+
+CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc, float yc, float rmin, float rmax,
+                                                float rstep, const std::atomic<bool>* stop) {
+  CircleSearchResult res;
+  const CSlipcalData& d = *engine.m_pData;
+  if (rstep <= 0.0f || rmax < rmin) {
+    res.status = SearchStatus::InputRefused;
+    res.message = "半径搜索步长必须大于0，范围的下限不能大于上限";
+    return res;
+  }
+  if (yc <= d.Get_XsY(xc, 1) || yc <= d.Get_XsY(xc, 0)) {
+    res.message = kNoSurfaceText;
+    return res;
+  }
+  engine.m_bSearch = 1;
+  auto tryRadius = [&](float r, bool curve) {
+    const float k = engine.Get_K(xc, yc, r);
+    ++res.tried;
+    res.slices += engine.m_nTuTiaoNum;
+    if (k >= kNoResult) return;
+    if (curve) res.curveR.push_back(r), res.curveK.push_back(k);
+    if (k < res.best.k) res.best = {xc, yc, r, k};
+  };
+  const float toe = std::hypot(xc, yc);
+  float r = rmax;
+  for (int i = 0; i < 1000 && r > 1.0f && r >= rmin - 0.00001f; ++i) {
+    if (Stopped(stop)) {
+      res.status = SearchStatus::Stopped;
+      res.message = kStoppedText;
+      engine.m_bSearch = 0;
+      return res;
+    }
+    tryRadius(r, true);
+    float next = r - rstep;
+    if (r > toe && next < toe) next = toe;  // the circle through the toe is always tried
+    r = next;
+  }
+  // Two finer passes around the best radius when it lies inside the range.
+  if (res.best.k < kNoResult && res.best.r < rmax - 0.00001f) {
+    for (float o : {rstep, rstep / 10}) {
+      const float centre = res.best.r;
+      for (int k = 1; k <= 11; ++k) tryRadius(centre - o / 2 + k * o / 10, false);
+    }
+  }
+  engine.m_bSearch = 0;
+  res.status = res.best.k < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
+  if (res.status == SearchStatus::NoValidSurface) res.message = kNoSurfaceText;
+  return res;
+}
+
+namespace {
+// Whether the circle meets the ground's lower-half crossings anywhere but at its
+// exit and entry: such a circle cuts the slope a second time.
+bool CutsGroundElsewhere(const CSlipcalData& d, float x1, float x2, float xc, float yc, float r) {
+  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
+  const int n = d.GetPoMianPoints(px, py);
+  for (int i = 0; i + 1 < n; ++i) {
+    const float dx = px[i + 1] - px[i], dy = py[i + 1] - py[i];
+    const float A = dx * dx + dy * dy, B = 2 * (dx * (px[i] - xc) + dy * (py[i] - yc));
+    const float C = (px[i] - xc) * (px[i] - xc) + (py[i] - yc) * (py[i] - yc) - r * r;
+    const float disc = B * B - 4 * A * C;
+    if (A <= 1e-12f || disc < 0.0f) continue;
+    for (float t : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)}) {
+      if (t < 0.0f || t > 1.0f) continue;
+      const float x = px[i] + t * dx, y = py[i] + t * dy;
+      if (y < yc && std::fabs(x - x1) >= 0.001f && std::fabs(x - x2) >= 0.001f) return true;
+    }
+  }
+  return false;
+}
+}  // namespace
+
+CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exit1, float exitStep, float entry0,
+                                  float entry1, float entryStep, float centreStep, const std::atomic<bool>* stop,
+                                  const ProgressHook& progress) {
+  CircleSearchResult res;
+  const CSlipcalData& d = *engine.m_pData;
+  if (exitStep <= 0.0f || entryStep <= 0.0f || centreStep <= 0.0f || exit1 < exit0 || entry1 < entry0) {
+    res.status = SearchStatus::InputRefused;
+    res.message = "出口和入口搜索步长必须大于0，范围的下限不能大于上限";
+    return res;
+  }
+  engine.m_bSearch = 1;
+  const std::vector<float> exits = Range(exit0, exit1, exitStep), entries = Range(entry0, entry1, entryStep);
+  const long total = static_cast<long>(exits.size() * entries.size());
+  long pairs = 0;
+  for (float xa : exits)
+    for (float xb : entries) {
+      const float ya = d.Get_XsY(xa, 1), yb = d.Get_XsY(xb, 0);
+      // The circles through both points, their centres walked out along the chord's
+      // perpendicular bisector until the arc grows too shallow.
+      if (xb > xa) {
+        const float mx = 0.5f * (xa + xb), my = 0.5f * (ya + yb), half = 0.5f * std::hypot(xb - xa, yb - ya);
+        const float nx = -(yb - ya) / (2 * half), ny = (xb - xa) / (2 * half);
+        for (int i = 0; i <= 1000; ++i) {
+          if (Stopped(stop)) {
+            res.status = SearchStatus::Stopped;
+            res.message = kStoppedText;
+            engine.m_bSearch = 0;
+            return res;
+          }
+          const float xc = mx + nx * centreStep * i, yc = my + ny * centreStep * i;
+          const float r = std::hypot(xa - xc, ya - yc);
+          if (r - centreStep * i < engine.m_fMinShiGao) break;  // the sagitta
+          if (CutsGroundElsewhere(d, xa, xb, xc, yc, r)) break;
+          const float bottom = yc - r;
+          if (bottom < d.m_fHuDiXia || yc < std::min(d.Get_XsY(xc, 1), d.Get_XsY(xc, 0))) continue;
+          if (bottom > d.m_fHuDiShang) break;
+          const float k = engine.Get_K(xc, yc, r);
+          ++res.tried;
+          res.slices += engine.m_nTuTiaoNum;
+          if (k < kNoResult && k < res.best.k) res.best = {xc, yc, r, k};
+        }
+      }
+      if (progress) progress(++pairs, total, res.best.k);
+    }
+  engine.m_bSearch = 0;
+  if (res.best.k < kNoResult) {
+    res.status = SearchStatus::Found;
+  } else {
+    res.status = SearchStatus::NoValidSurface;
+    res.message = kNoSurfaceText;
+  }
+  return res;
+}
+
+// ---- planes --------------------------------------------------------------------------
 int PlaneLine(const CSlipcalData& d, float h, float theta, CHuaMian* out) {
   const float x0 = h <= 0.0f ? 0.0f : d.Get_YsX(h, 0);
   const float t = std::tan(theta / 57.2957763671875f);
@@ -205,23 +535,72 @@ int PlaneLine(const CSlipcalData& d, float h, float theta, CHuaMian* out) {
   }
   return 0;
 }
-}  // namespace
 
 float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method) {
   CHuaMian line;
   if (!PlaneLine(*engine.m_pData, h, theta, &line)) return kNoSliding;
-  return line.Solve(engine, method).F;
+  if (method != 1) return line.Solve(engine, method, 0).F;
+  const float K = PlaneStripFactor(engine, line);
+  // A search under anchor design designs every plane that falls short.
+  if (CMaoGanSheJi* sj = engine.m_pMaoGanSheJi; sj && K < kNoResult && sj->NeedsDesign(K)) {
+    sj->SetPlane(h, theta);
+    if (const int res = sj->Design(K)) engine.m_nMaoGanSheJiJieGuo = res;
+  }
+  return K;
+}
+
+float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line) {
+  CSlipcalData& d = *engine.m_pData;
+  engine.m_fTuXiaHuaLi = engine.m_fTuKangLi = engine.m_fJinDaiQieXiang = engine.m_fJinDaiFaXiang = 0.0f;
+  engine.m_fZongXiaHuaLi = engine.m_fZongKangLi = 0.0f;
+  if (line.xs.size() != 2) return kNoSliding;
+  const float x1 = line.xs[0], y1 = line.ys[0], x2 = line.xs[1], y2 = line.ys[1];
+  const std::vector<Slice> strips = engine.BuildSlices(line.xs, line.ys);
+  const float a = std::atan2(y2 - y1, x2 - x1), ca = std::cos(a), sa = std::sin(a);
+  const int total = d.IsJianZhuBianPo2013();
+  double T = 0, R = 0;
+  // A rigid wedge: every strip's forces resolved along and across the one plane.
+  for (const Slice& q : strips) {
+    const float U = d.m_bZongYingLi ? 0.0f : q.U, Px = q.Hs + q.Pwx, t = std::tan(q.fai);
+    const float Wn = total ? q.W : q.W - U, Un = total ? (std::fabs(ca) > 0.00001f ? U / ca : 0.0f) : 0.0f;
+    const float N = std::max(q.J * std::sin(q.thJ - a) + Wn * ca - q.Q * sa + Px * sa - Un, 0.0f);
+    float r = q.c * q.Length() + N * t, s = 0.0f;
+    // A horizontal load into the slope holds the wedge; one out of it drives.
+    if (Px * ca > 0.0f) r += Px * ca;
+    else s -= Px * ca;
+    s += q.J * std::cos(q.thJ - a) + q.W * sa + q.Q * ca;
+    T += s;
+    R += std::max(r, 0.0f);
+  }
+  float Pt = 0.0f, Pn = 0.0f;
+  engine.Cal_JinDaiLi_Line(x1, y1, x2, y2, &Pt, &Pn);
+  float c = 0.0f, fai = 0.0f;
+  engine.GetCFai(0.5f * (x1 + x2), 0.5f * (y1 + y2), &c, &fai);
+  engine.m_fTuXiaHuaLi = engine.m_fZongXiaHuaLi = static_cast<float>(T);
+  engine.m_fTuKangLi = static_cast<float>(R);
+  engine.m_fJinDaiQieXiang = Pt;
+  engine.m_fJinDaiFaXiang = Pn * std::tan(fai / 57.2957763671875f);
+  engine.m_fZongKangLi = engine.m_fJinDaiFaXiang + engine.m_fTuKangLi + engine.m_fJinDaiQieXiang;
+  if (T < 0.00001) return kNoSliding;
+  const double k = std::max(static_cast<double>(engine.m_fZongKangLi), 0.0) / T / d.m_fAnQuanXiShuChuShu;
+  return k > kNoSliding ? kNoSliding : static_cast<float>(k);
 }
 
 PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmax, float hstep, float amin, float amax, float astep,
                         int method, const std::atomic<bool>* stop, const ProgressHook& progress) {
+  return SearchPlane(engine, 0.0f, hmax, hstep, amin, amax, astep, method, stop, progress);
+}
+
+PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hstep, float amin, float amax,
+                        float astep, int method, const std::atomic<bool>* stop, const ProgressHook& progress) {
   PlaneResult res;
   if (hstep <= 0.0f || astep <= 0.0f || amax < amin) {
     res.status = SearchStatus::InputRefused;
     res.message = "搜索步长必须大于0，范围的下限不能大于上限";
     return res;
   }
-  const std::vector<float> hs = Range(0.0f, std::max(hmax, 0.0f), hstep), as = Range(amin, amax, astep);
+  hmin = std::max(hmin, 0.0f);
+  const std::vector<float> hs = Range(hmin, std::max(hmax, hmin), hstep), as = Range(amin, amax, astep);
   long tried = 0;
   const long total = static_cast<long>(hs.size() * as.size());
   for (float h : hs)
@@ -261,7 +640,7 @@ PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, int method, int segm
     ++res.tried;
     for (size_t i = 1; i + 1 < h.xs.size(); ++i)
       if (h.ys[i] >= d.Get_XsY(h.xs[i], 1)) return kNoSliding;  // an inner point above the ground
-    const float F = h.Solve(engine, method).F;
+    const float F = h.Solve(engine, method, 0).F;
     return F > 0.00001f && F <= 10.0f ? F : kNoSliding;
   };
   for (int k = 0; k < surfaces; ++k) {

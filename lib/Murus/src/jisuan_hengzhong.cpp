@@ -6,12 +6,17 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
+#include "murus/jisuan_qiangti.h"
+#include "murus/wall_output.h"
+#include "murus/tuyali.h"
+#include "murus/wall_soil.h"
 #include "murus/walls.h"
 
 namespace {
@@ -24,66 +29,6 @@ constexpr float kJianQiTi[5] = {0.09f, 0.125f, 0.16f, 0.195f, 0.23f};
 constexpr float kHunNingTu[5][4] = {{2.8f, 0.56f, 0.28f, 0.28f}, {4.6f, 0.71f, 0.36f, 0.36f},
                                     {6.1f, 0.86f, 0.43f, 0.43f}, {7.6f, 0.99f, 0.5f, 0.5f},
                                     {9.0f, 1.1f, 0.55f, 0.55f}};
-
-// The ground line from its start as wall coordinates, the last segment
-// extended far enough to pass any wall.
-std::vector<std::pair<float, float>> GroundLine(CDTQ_HengZhong* m) {
-  std::vector<std::pair<float, float>> g;
-  float x = m->m_bPoQiQiangBei ? m->m_fB_Ding + m->Get_X0Po(m->m_fPoQiShenDu) : m->m_fB_Ding - m->m_fPoQiShiJuLi;
-  float y = m->m_bPoQiQiangBei ? -m->m_fPoQiShenDu : 0;
-  g.emplace_back(x, y);
-  const int n = std::clamp(m->m_nPoXianNum, 0, std::min(CDTQ_Base::kMaxPoXian, 99));
-  for (int i = 0; i < n; ++i) {
-    float dx = m->m_PoXian[i].m_fDx, dy = m->m_PoXian[i].m_fDy;
-    if (i == n - 1 && dx > 1e-5f) dy *= 1000 / dx, dx = 1000;
-    x += dx, y += dy;
-    g.emplace_back(x, y);
-  }
-  if (n == 0) g.emplace_back(x + 1000, y);
-  return g;
-}
-
-float GroundY(const std::vector<std::pair<float, float>>& g, float x) {
-  for (size_t i = 1; i < g.size(); ++i)
-    if (x <= g[i].first + 1e-6f) {
-      const float dx = g[i].first - g[i - 1].first;
-      return std::fabs(dx) < 1e-6f ? g[i].second
-                                   : g[i - 1].second + (x - g[i - 1].first) * (g[i].second - g[i - 1].second) / dx;
-    }
-  return g.back().second;
-}
-
-// Soil over the wall between x0 and x1: the polygon from `bottom` (points on
-// the wall, left to right) up to the ground line; returns the area.
-float SoilOver(const std::vector<std::pair<float, float>>& g, const std::vector<std::pair<float, float>>& bottom,
-               float& cx, float& cy) {
-  std::vector<float> x, y;
-  for (const auto& p : bottom) x.push_back(p.first), y.push_back(p.second);
-  const float x0 = bottom.front().first, x1 = bottom.back().first;
-  x.push_back(x1), y.push_back(GroundY(g, x1));
-  for (auto it = g.rbegin(); it != g.rend(); ++it)
-    if (it->first > x0 + 1e-6f && it->first < x1 - 1e-6f) x.push_back(it->first), y.push_back(it->second);
-  if (std::fabs(GroundY(g, x0) - bottom.front().second) > 1e-6f) x.push_back(x0), y.push_back(GroundY(g, x0));
-  const int n = static_cast<int>(x.size());
-  cx = cy = 0;
-  if (n < 3) return 0;
-  const float a = std::fabs(area_poli(n, x.data(), y.data()));
-  if (a < 1e-8f) return 0;
-  centroid_poli(n, x.data(), y.data(), cx, cy);
-  return a;
-}
-
-// Fill unit weight down to a depth: the layers' thickness-weighted mean.
-float FillGamma(const CDTQ_HengZhong* m, float depth) {
-  if (!m->m_bFenCengTianTu || m->m_nTuCengNum < 1 || depth <= 1e-5f) return m->m_fTianTu_Gama;
-  const int n = std::clamp(m->m_nTuCengNum, 1, CDTQ_Base::kMaxTuCeng);
-  float top = 0, s = 0;
-  for (int i = 0; i < n && top < depth; ++i) {
-    const float t = std::min(m->m_TuCeng[i].m_fHou + (i == n - 1 ? 1000.0f : 0.0f), depth - top);
-    s += t * m->m_TuCeng[i].m_fGama, top += t;
-  }
-  return s / depth;
-}
 
 float Floor5(float v) { return std::fabs(v) < 1e-5f ? 1e-5f : v; }
 }  // namespace
@@ -156,29 +101,62 @@ int CDTQ_JiSuan_HengZhong::Get_TYL_Res(int n, const float* y, const float* above
   return 1;
 }
 
+int CDTQ_JiSuan_HengZhong::Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiLi& back, ShuiLi& base) {
+  face = back = base = ShuiLi();
+  if (!m->IsJinShui()) return 0;
+  float x[40], y[40];
+  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
+  if (n < 9) return 0;
+  const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
+  float fx[40], fy[40];
+  int nf = 0;
+  for (int i = 8; i < n; ++i) fx[nf] = x[i], fy[nf] = y[i], ++nf;
+  fx[nf] = x[0], fy[nf] = y[0], ++nf;
+  auto clean = [](ShuiLi& w) {
+    if (std::fabs(w.Px) < 1e-5f && std::fabs(w.Py) < 1e-5f) w.Xp = w.Yp = 0;
+  };
+  Get_PxPyXpYp(nf, fx, fy, hf, 1.0f, face.Px, face.Py, face.Xp, face.Yp);
+  Get_PxPyXpYp(6, x + 1, y + 1, hb, 1.0f, back.Px, back.Py, back.Xp, back.Yp);
+  float bx[2] = {x[6], x[8]}, by[2] = {y[6], y[8]};
+  Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
+  clean(face), clean(back), clean(base);
+  if (!m_bZH_ShuiYaLi) face = back = ShuiLi();
+  if (!m_bZH_FuLi) base = ShuiLi();
+  return 1;
+}
+
+float CDTQ_JiSuan_HengZhong::ShuiPx() const { return m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px; }
+float CDTQ_JiSuan_HengZhong::ShuiPy() const { return m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py; }
+
 int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   if (!Get_JiSuanCanShu(m, m_fA, m_fW, m_fXw, m_fYw, m_fX6, m_fY6, m_fX8, m_fY8, m_fX2, m_fY2, m_fX3, m_fY3)) return 0;
   m_fB = m_fX6 - m_fX8;
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
   m_fW *= m_fFX_QiangZhong * m_bZH_QiangZhong;
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
+  if (Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi)) Murus_Out_ShuiLi(f, *this);
 
   // Fill on the shelf: between the upper back, the shelf and the vertical
   // through the shelf edge, up to the ground.
-  const auto g = GroundLine(m);
+  const auto g = Murus_GroundLine(m, m->m_fB_Ding);
   std::vector<std::pair<float, float>> shelf{{g.front().first, g.front().second}, {m_fX2, m_fY2}, {m_fX3, m_fY3}};
   float cx, cy;
-  const float gTop = FillGamma(m, m->m_fH_Shang);
-  const float aT = SoilOver(g, shelf, cx, cy);
-  m_fW_Tu = gTop * aT, m_fX_Tu = cx, m_fY_Tu = cy;
+  std::vector<float> px, py;
+  const float aT = Murus_SoilOver(g, shelf, cx, cy, px, py);
+  // The fill below the back water weighs its buoyant weight.
+  const float level = m->IsJinShui() ? murus::ShuiWei_Nei(*m) : -1e6f;
+  m_fW_Tu = aT > 0 ? Murus_SoilWeight(px, py, Murus_MeanGama(m, m->m_fH_Shang, false),
+                                      Murus_MeanGama(m, m->m_fH_Shang, true), level, cx, cy)
+                   : 0;
+  m_fX_Tu = cx, m_fY_Tu = cy;
   if (f)
     fprintf_stored(f, "     衡重台上填料重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu,
                    m_fX_Tu, m_fY_Tu);
   // Rankine: the fill against a lower back that leans back rests on it up to
   // the vertical through the heel.
   if (m->m_nTuYaLiFangFa != 0 && m->m_fBeiPo_Xia > 0 && m_fX7 > m_fX3 + 1e-6f) {
-    const float gAll = FillGamma(m, m->m_fH);
-    const float a2 = SoilOver(g, {{m_fX3, m_fY3}, {m_fX7, m_fY7}}, cx, cy);
+    const float gAll = Murus_MeanGama(m, m->m_fH, false);
+    const float a2 = Murus_SoilOver(g, {{m_fX3, m_fY3}, {m_fX7, m_fY7}}, cx, cy);
     const float W2 = std::max(gAll * a2, 1e-5f);
     if (f)
       fprintf_stored(f, "     下墙背和假想墙背之间的填料重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
@@ -188,6 +166,15 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
     m_fW_Tu += W2;
   }
   m_fW_Tu *= m_fFX_TianTu * m_bZH_TianTu;
+  // The wall and the fill it carries shake as one body.
+  m_fEs = m_fYs = 0;
+  if (m_bDiZhen && m->IsDiZhen()) {
+    float xs;
+    m_fEs = Murus_DiZhenLi(m, m_fA * static_cast<CDTQ_Base*>(m)->Get_QiangTi_Gama(0), m_fXw, m_fYw, m_fW_Tu, m_fX_Tu,
+                           m_fY_Tu, m->m_fH, xs, m_fYs);
+    if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fEs, -m_fYs);
+    if (!m_bZH_DiZhen) m_fEs = 0;
+  }
   return 1;
 }
 
@@ -229,9 +216,23 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   const int k = m_nCurGK;
   const float mu = m->m_fJiDiMoCa;
   if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n    基底摩擦系数   = %.3f\n", mu);
-  const float G = m_fW + m_fW_Tu, Ey = m_fEy_S + m_fEy_XQ, Ex = m_fEx_S + m_fEx_XQ;
-  float T, R;
-  if (std::fabs(m->m_fJiDiPoLv) <= 1e-5f) {
+  // Water lifts the wall and the back water drives it.
+  const float G = m_fW + m_fW_Tu - ShuiPy(), Ey = m_fEy_S + m_fEy_XQ, Ex = m_fEx_S + m_fEx_XQ + m_fEs - ShuiPx();
+  float T = Ex, R = 0;
+  bool keyed = false;
+  m_bTuSunQiangDu_OK = 1;
+  if (m->m_bTuSun) {
+    // A given key under the base: the passive wedge in front of it and the friction behind it.
+    float N, M, Rd, sp;
+    Get_W_and_M(m, N, M);
+    if (f) fprintf_stored(f, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
+    const int acts = Murus_TuSun(*this, m, f, N, M, m_fX6 - m_fX8, mu, R, Rd, sp);
+    if (acts < 0) return 0;
+    keyed = acts > 0, m_fTuSun_pp = sp;
+    if (!keyed) m->m_bTuSun = 0;
+  }
+  if (keyed) {
+  } else if (std::fabs(m->m_fJiDiPoLv) <= 1e-5f) {
     R = (G + Ey) * mu, T = Ex;
   } else {
     // An inclined base: forces normal to and along it.
@@ -257,8 +258,9 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
   }
   m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc;
+  m_bHuaYi = m_bHuaYi && m_bTuSunQiangDu_OK;
   m_bHuaYi2 = 1;
-  if (std::fabs(m->m_fJiDiPoLv) > 1e-5f) {
+  if (!keyed && std::fabs(m->m_fJiDiPoLv) > 1e-5f) {
     // An inclined base can take the wedge of foundation soil down to the level of the toe with it.
     const float dx = std::fabs(m_fX6 - m_fX8), dy = std::fabs(m_fY8 - m_fY6), f2 = m->m_fDiJiMoCa2;
     const float N2 = G + Ey, Ws = dx * dy / 2 * m->m_fDiJi_Gama;
@@ -297,8 +299,10 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     fprintf_stored(f, "    相对于墙趾,下墙Ex的力臂   Zy3 = %.3f (m)\n", Zy3);
     fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
   }
-  const float Mr = Zw * m_fW + Zx * m_fEy_S + Zx3 * m_fEy_XQ + (m_fX_Tu - m_fX8) * m_fW_Tu;
-  const float Mo = Zy * m_fEx_S + Zy3 * m_fEx_XQ;
+  float Mr = Zw * m_fW + Zx * m_fEy_S + Zx3 * m_fEy_XQ + (m_fX_Tu - m_fX8) * m_fW_Tu;
+  float Mo = Zy * m_fEx_S + Zy3 * m_fEx_XQ + m_fEs * (m_fYs - m_fY8);
+  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi})
+    for (const float v : {w->Px * (w->Yp - m_fY8), -w->Py * (w->Xp - m_fX8)}) (v > 0 ? Mr : Mo) += std::fabs(v);
   if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
   const float K0 = Mr / Floor5(Mo);
   m_bQingFu = K0 > m_fK0;
@@ -311,9 +315,11 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
 int CDTQ_JiSuan_HengZhong::Get_W_and_M(CDTQ_Base* mb, float& W, float& M) {
   auto* m = static_cast<CDTQ_HengZhong*>(mb);
   const float a = m_fX8, H = m->m_fH, H1 = m->m_fH_Shang;
-  W = m_fW + m_fEy_S + m_fEy_XQ + m_fW_Tu;
+  W = m_fW + m_fEy_S + m_fEy_XQ + m_fW_Tu - ShuiPy();
   M = (m_fXw - a) * m_fW + (m_fXEy_Shang - a) * m_fEy_S - (H - H1 + m_fZy_S) * m_fEx_S +
-      (m_fB7 - m->m_fBeiPo_Xia * m_fZy_XQ) * m_fEy_XQ - m_fEx_XQ * m_fZy_XQ + (m_fX_Tu - a) * m_fW_Tu;
+      (m_fB7 - m->m_fBeiPo_Xia * m_fZy_XQ) * m_fEy_XQ - m_fEx_XQ * m_fZy_XQ + (m_fX_Tu - a) * m_fW_Tu -
+      m_fEs * (m_fYs - m_fY8);
+  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) M += w->Px * (w->Yp - m_fY8) - w->Py * (w->Xp - a);
   return 1;
 }
 
@@ -345,25 +351,33 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   m_fN[k] = N, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = m_bPianXin;
   m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
   m_fYingLi_Max[k] = std::max(sT, sH);
-  return m_bPianXin;
+  m_bChengZai_GK[k] = Murus_ChengZai_YanSuan(*this, m, f, sT, sH, N / B);
+  return m_bPianXin && m_bChengZai_GK[k];
 }
 
 namespace {
 // Area and centroid x of the cut copy's body, its outline corners 2, 6, 7, 8.
 struct Cut {
-  float A = 0, xw = 0, x2 = 0, x6 = 0, x7 = 0, x8 = 0, y8 = 0;
+  float A = 0, xw = 0, yw = 0, x2 = 0, x6 = 0, x7 = 0, x8 = 0, y8 = 0;
 };
 Cut CutBody(CDTQ_HengZhong* c) {
   Cut r;
-  float x[40], y[40], yw;
+  float x[40], y[40];
   const int n = std::clamp(c->GetQiangJiaoDian(x, y), 0, 40);
   if (n < 9) return r;
   r.A = std::fabs(area_poli(n, x, y));
-  centroid_poli(n, x, y, r.xw, yw);
+  centroid_poli(n, x, y, r.xw, r.yw);
   r.x2 = x[2], r.x6 = x[6], r.x7 = x[7], r.x8 = x[8], r.y8 = y[8];
   return r;
 }
 }  // namespace
+
+float CDTQ_JiSuan_HengZhong::SectionWater(CDTQ_HengZhong* c, float ySec, float xEdge, float& N, float& M) {
+  ShuiLi face, back, base;
+  if (!Get_Force_Shui(c, face, back, base)) return 0;
+  for (const ShuiLi* w : {&face, &back}) N -= w->Py, M += w->Px * (w->Yp - ySec) - w->Py * (w->Xp - xEdge);
+  return face.Px + back.Px;
+}
 
 int CDTQ_JiSuan_HengZhong::JM_Common(int k, float B1, float e1, float Ns, float tau, FILE* f) {
   const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
@@ -415,7 +429,15 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
     fprintf_stored(f, "    相对于上墙墙趾，上墙Ey的力臂 Zx = %.3f (m)\n", Zx);
     fprintf_stored(f, "\n[容许应力法]:\n    法向应力检算:\n");
   }
-  const float N = Ws + Ey, M = Zx * Ey + Zw * Ws - Zy1 * Ex1;
+  // The upper wall shakes by itself above its foot.
+  float Es = 0, xs = 0, ys = 0;
+  if (m_bDiZhen && c->IsDiZhen()) {
+    Es = Murus_DiZhenLi(c, b.A * static_cast<CDTQ_Base*>(c)->Get_QiangTi_Gama(0), b.xw, b.yw, 0, 0, 0, H1, xs, ys);
+    if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
+    if (!m_bZH_DiZhen) Es = 0;
+  }
+  float N = Ws + Ey, M = Zx * Ey + Zw * Ws - Zy1 * Ex1 - Es * (ys + H1);
+  const float wx = SectionWater(c, -H1, b.x8, N, M);
   if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
     m_strError.Format("上墙截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
     tell_error(1, m_strError.GetString());
@@ -425,7 +447,7 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
   m_fJM_Y[k] = H1, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
   if (f) fprintf_stored(f, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn);
   Write_B_e(1, f, nullptr, B1, e1);
-  JM_Common(k, B1, e1, N, (Ex1 - N * fm) / B1, f);
+  JM_Common(k, B1, e1, N, (Ex1 + Es - wx - N * fm) / B1, f);
   // The oblique plane of least resistance through the face-side edge.
   if (f) fprintf_stored(f, "    斜截面剪应力检算:\n");
   const float af = std::atan(c->m_fMianPo), ta = std::tan(af), G0 = 0.5f * c->m_fQiTi_Gama * B1 * B1;
@@ -464,8 +486,17 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
   // Under Rankine both parts of the thrust act on the one vertical back.
   const float Zx3 = c->m_nTuYaLiFangFa == 0 ? (b.x7 - b.x8) - k2 * (m_fZy_XQ - dl) : Zx;
   const float Zy1 = (m_fZy_S - dl) + (depth - H1), Zy3 = m_fZy_XQ - dl, Ztu = m_fX_Tu - b.x8;
-  const float N = Ws + m_fEy_S + m_fEy_XQ + m_fW_Tu;
-  const float M = Zw * Ws + Zx * m_fEy_S - Zy1 * m_fEx_S + Zx3 * m_fEy_XQ - Zy3 * m_fEx_XQ + Ztu * m_fW_Tu;
+  // The wall above the section shakes with the fill it carries.
+  float Es = 0, xs = 0, ys = 0;
+  if (m_bDiZhen && c->IsDiZhen()) {
+    Es = Murus_DiZhenLi(c, b.A * static_cast<CDTQ_Base*>(c)->Get_QiangTi_Gama(0), b.xw, b.yw, m_fW_Tu, m_fX_Tu, m_fY_Tu,
+                        depth, xs, ys);
+    if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
+    if (!m_bZH_DiZhen) Es = 0;
+  }
+  float N = Ws + m_fEy_S + m_fEy_XQ + m_fW_Tu;
+  float M = Zw * Ws + Zx * m_fEy_S - Zy1 * m_fEx_S + Zx3 * m_fEy_XQ - Zy3 * m_fEx_XQ + Ztu * m_fW_Tu - Es * (ys + depth);
+  const float wx = SectionWater(c, -depth, b.x8, N, M);
   if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
     m_strError.Format("验算截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
     tell_error(1, m_strError.GetString());
@@ -478,7 +509,7 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
     fprintf_stored(f, "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn);
   }
   Write_B_e(1, f, nullptr, B1, e1);
-  JM_Common(k, B1, e1, N, (m_fEx_S + m_fEx_XQ - N * fm) / B1, f);
+  JM_Common(k, B1, e1, N, (m_fEx_S + m_fEx_XQ + Es - wx - N * fm) / B1, f);
   m_bJM[k] = m_bJM_PianXin[k] && m_bJM_Ya[k] && m_bJM_La[k] && m_bJM_Jian[k];
   m_bZuHe_JM[z][k] = m_bJM[k];
   return m_bJM[k];
@@ -494,18 +525,23 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
   // calculated without their forces.
   const char* refused = nullptr;
   if (base->m_nTuYaLiFangFa == 0) refused = "衡重式挡土墙：库仑土压力计算尚未提供，请选用朗肯或静止土压力。";
-  else if (base->IsJinShui()) refused = "衡重式挡土墙：浸水挡土墙的计算尚未提供。";
+  else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
+    refused = "衡重式挡土墙：水位高于墙顶的计算尚未提供。";
+  else if (base->IsJinShui() && base->m_fBeiPo_Xia > 0) refused = "衡重式挡土墙：下墙仰斜时浸水的计算尚未提供。";
   else if (base->m_nJiChuLeiXing != 0)
     refused = "衡重式挡土墙：该墙下基础形式的计算尚未提供。";
-  else if (base->m_bTuSun) refused = "衡重式挡土墙：凸榫的计算尚未提供。";
+  else if (base->m_bTuSun && base->m_nTuSunSheJi) refused = "衡重式挡土墙：凸榫设计尚未提供，请给定凸榫尺寸。";
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);
     return 0;
   }
-  m_pFile = book;
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
+  CWallBook own;
+  if (!book && (book = own.Open(base.get(), "衡重式"))) base->Out_TiaoJian(book);
+  m_pFile = book;
+  int all = 1;
   auto m = std::make_unique<CDTQ_HengZhong>(*base);
   for (int k = 0; k < m_nGK; ++k) {
     m_nCurGK = k;
@@ -513,27 +549,33 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
     Set_FenXiangXiShu(m.get(), m_nCode[k]);
     int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
     Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
-    if (bDiZhen && m->IsDiZhen()) {
-      m_strError = "衡重式挡土墙：地震工况的计算尚未提供。";
-      tell_error(1, m_strError.GetString());
-      return 0;
-    }
+    m_bDiZhen = bDiZhen;
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
     Set_RongXuYingLi(m.get());
+    if (book) {
+      fprintf_stored(book, "%s\n", std::string(69, '=').c_str());
+      fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, m_strGK[k].GetString());
+    }
     if (!Cal_TuYaLi_HZ(m.get(), book)) return 0;
+    Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
-    HuaYi_YanSuan(m.get(), book);
-    QingFu_YanSuan(m.get(), book);
+    int ok = HuaYi_YanSuan(m.get(), book);
+    ok = QingFu_YanSuan(m.get(), book) && ok;
     // A failed verdict goes on to the next combination; a base without compression stops the wall.
     m_strError.Empty();
-    if (!DiJi_YanSuan(m.get(), book) && !m_strError.IsEmpty()) return 0;
+    const int okD = DiJi_YanSuan(m.get(), book);
+    if (!okD && !m_strError.IsEmpty()) return 0;
+    ok = ok && okD;
     const float y7 = m_fY7;
     auto c = std::make_unique<CDTQ_HengZhong>(*m);
     if (book) fprintf_stored(book, "(五) 上墙截面强度验算\n");
-    if (!JieMian_YanSuan_Shang(c.get(), 0, book) && !m_strError.IsEmpty()) return 0;
+    const int okS0 = JieMian_YanSuan_Shang(c.get(), 0, book);
+    if (!okS0 && !m_strError.IsEmpty()) return 0;
     *c = *m;
     if (book) fprintf_stored(book, "(六) 墙底截面强度验算\n");
-    if (!JieMian_YanSuan(c.get(), -y7, m->m_fH, 1, book) && !m_strError.IsEmpty()) return 0;
+    const int okS1 = JieMian_YanSuan(c.get(), -y7, m->m_fH, 1, book);
+    if (!okS1 && !m_strError.IsEmpty()) return 0;
+    ok = ok && okS0 && okS1;
     if (m->Get_TaiJieNum() > 0) {
       // The wall above the step top carries the thrust of its own height.
       auto s = std::make_unique<CDTQ_HengZhong>(*m);
@@ -545,8 +587,17 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
       if (!Cal_TuYaLi_HZ(s.get(), book) || !LiXi_JiSuan(s.get(), nullptr)) return 0;
       if (book) fprintf_stored(book, "  [强度验算]\n");
       *c = *m;
-      if (!JieMian_YanSuan(c.get(), d, d, 2, book) && !m_strError.IsEmpty()) return 0;
+      const int okS2 = JieMian_YanSuan(c.get(), d, d, 2, book);
+      if (!okS2 && !m_strError.IsEmpty()) return 0;
+      ok = ok && okS2;
     }
+    all = all && ok;
+  }
+  m_bAllOK = all;
+  m_pFile = nullptr;
+  if (own.File() && !own.Close()) {
+    m_strError = "计算书无法写出。";
+    return 0;
   }
   return 1;
 }

@@ -117,7 +117,7 @@ TEST(BalanceWeightStatics, RoutesNotCarriedAreRefusedNotMiscalculated) {
   CDTQ_HengZhong coulomb = Model(Wall{});
   coulomb.m_nTuYaLiFangFa = 0;
   CDTQ_HengZhong wet = Model(Wall{});
-  wet.m_nHuanJing = 1;
+  wet.m_nHuanJing = 1, wet.m_fQiangDingBiaoGao = 0, wet.m_fShuiWei_Nei = 0.5f;  // water above the top
   CDTQ_HengZhong slab = Model(Wall{});
   slab.m_nJiChuLeiXing = 1;
   for (const CDTQ_HengZhong* w : {&coulomb, &wet, &slab}) {
@@ -280,4 +280,73 @@ TEST(BalanceWeightStatics, InclinedBaseAndTheFoundationSoilBelowIt) {
   const float Kc2 = 0.35f * (G + 19 * dx * dy / 2) / Ex;
   EXPECT_NEAR(j.m_fKc2_GK[0], Kc2, 1e-3 * Kc2);
   EXPECT_EQ(j.m_bHuaYi_GK[0], Kc > j.m_fKc && Kc2 > j.m_fKc);
+}
+
+TEST(BalanceWeightStatics, BearingIsCheckedWithoutABook) {
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong w = Model(Wall{});
+  w.m_fChengZaiLi = 20;  // far below the base pressures of this wall
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_bChengZai_GK[0], 0);
+  EXPECT_EQ(j.m_bAllOK, 0);
+  w.m_fChengZaiLi = 5000;
+  CDTQ_JiSuan_HengZhong ok;
+  ASSERT_EQ(ok.JiSuan(w), 1);
+  EXPECT_EQ(ok.m_bChengZai_GK[0], 1);
+}
+
+TEST(BalanceWeightStatics, SeismicForceOfWallAndShelfFillByHand) {
+  wall_test::WorkFolder work;
+  const Wall d;
+  CDTQ_HengZhong w = Model(d);
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  // Centroid height of the body (two rectangles and the triangle under the shelf) and the shelf fill.
+  const Hand h(d);
+  const float x3 = d.b + d.shelf, x7 = x3 + d.k2 * (d.H - d.H1), h2 = d.H - d.H1;
+  const float aU = d.b * d.H1, aR = x7 * h2, aT = (x3 - x7) * h2 / 2;
+  const float yW = (aU * -d.H1 / 2 + aR * (-d.H1 - h2 / 2) + aT * (-d.H1 - d.H1 - d.H) / 3) / (aU + aR + aT);
+  const float ys = (h.W * yW + h.Wtu * -d.H1 / 2) / (h.W + h.Wtu), hi = d.H + ys;
+  const float psi = w.m_DiZhen.m_bGongLu2013 ? 1 + hi / d.H / 3 : 1;
+  const float Es = w.m_DiZhen.m_fZhongYao * w.m_DiZhen.m_fCz * w.m_DiZhen.GetKh() * psi * (h.W + h.Wtu);
+  EXPECT_NEAR(j.m_fEs, Es, 2e-3 * Es);
+  EXPECT_NEAR(j.m_fYs, ys, 1e-3);
+  EXPECT_NEAR(j.m_fT[1], j.m_fEx_S + j.m_fEx_XQ + Es, 2e-3 * j.m_fT[1]);
+}
+
+TEST(BalanceWeightStatics, WaterBehindDrivesTheWallAndLiftsItsBase) {
+  wall_test::WorkFolder work;
+  const Wall d;
+  CDTQ_HengZhong w = Model(d);
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -3, w.m_fShuiWei_Wai = -6, w.m_fFuLiXiShu = 1;
+  w.m_fTianTu_GamaF = 10;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  // 3 m of back water on the broken back, nothing in front, uplift from 30 kPa at the heel to 0.
+  EXPECT_NEAR(j.m_ShuiBei.Px, -0.5 * 10 * 3 * 3, 0.01);
+  EXPECT_NEAR(j.m_ShuiMian.Px, 0, 1e-4);
+  const Hand h(d);
+  EXPECT_NEAR(j.m_ShuiDi.Py, 0.5 * 30 * h.B, 0.05);
+  // The shelf fill (2.5 m high) stays above the water: its full weight rests on the shelf.
+  EXPECT_NEAR(j.m_fW_Tu, h.Wtu, 1e-2 * h.Wtu);
+  EXPECT_NEAR(j.m_fT[0], j.m_fEx_S + j.m_fEx_XQ + 45, 0.05);
+  EXPECT_NEAR(j.m_fR[0], d.mu * (j.m_fW + j.m_fW_Tu + j.m_fEy_S + j.m_fEy_XQ - j.m_ShuiDi.Py - j.m_ShuiBei.Py), 0.05);
+}
+
+TEST(BalanceWeightStatics, AGivenShearKeyRaisesTheSlidingResistance) {
+  wall_test::WorkFolder work;
+  // A broad-shelved wall whose resultant stays within its base.
+  CDTQ_HengZhong w = Model(Wall{8, 3.2f, 1.2f, 2.4f, -0.1f, 22, 19, 35, 0.4f});
+  CDTQ_HengZhong bare = w;
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 0.5f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
+  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  CDTQ_JiSuan_HengZhong keyed, plain;
+  ASSERT_EQ(keyed.JiSuan(w), 1) << keyed.m_strError.GetString();
+  ASSERT_EQ(plain.JiSuan(bare), 1);
+  EXPECT_GT(keyed.m_fTuSun_pp, 0);
+  EXPECT_GT(keyed.m_fKc_GK[0], plain.m_fKc_GK[0]);
 }

@@ -56,15 +56,7 @@ float Get_eajk(const CTDQData& w, float y, float depth) {
   const float h = H(w);
   const float bottom = h - std::min(depth, h);
   if (y < bottom - 1e-5f) y = bottom;
-  const CTuCengData& p = w.m_TuCengData;
-  const int i = p.Get_TuCeng_id(y, 0);
-  if (i < 0) return 0;
-  const CTuCeng& t = p.m_TuCeng[i];
-  const float sigma = p.Get_TuZhong(h, y, 1, 1) + SurchargeStress(w, h - y);
-  const float ka = t.Get_Ka();
-  float e = sigma * ka - 2.0f * t.m_fC * std::sqrt(ka);
-  if (w.m_nMethod == 1 || w.m_nMethod == 5) e *= w.m_fPoJiaoZheJian;
-  return std::max(e, 0.0f);
+  return Get_eajk(w, y, depth, 0, 1);
 }
 
 float GetPoLieJiao(const CTDQData& w, float depth) {
@@ -220,6 +212,8 @@ float Get_Tjk(const CTDQData& w, int n, int k, float step) {
   float top, bottom;
   if (Get_NailerHeZaiRange(w, n, k, top, bottom) < 0) return 0;
   const CNailer& nl = w.m_Nailer[n - 1];
+  // The sliding wedge is held by all its nails together, in equal shares.
+  if (w.m_nMethod == 6) return Get_T_BeiGongDaFa(w, w.GetGongKuangDigDepth(k)) / m;
   float T = Get_TYRange(w, k, std::max(step, 0.001f), nl.m_fSpaceH, top, bottom);
   if (w.m_nMethod != 5) T /= std::cos(DEGToRAD(nl.m_fAngle));
   if (w.m_nMethod == 0 || w.m_nMethod == 3) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawkit3d/messages.h"
 #include "model/SlipcalDengHou.h"
 #include "nalc/classic.h"
 #include "nalc/exports.h"
@@ -34,6 +35,12 @@ CWDTuCeng Layer(const CTuCeng& t, float thickness) {
 }  // namespace
 
 int ToSlipcalDengHou(const CTDQData& src, CSlipcalData_DengHou* s) {
+  const int rows = src.m_nNailerNum + src.m_nHuaGuanTopNum + src.m_nHuaGuanInNum + src.m_nMaoGanNum;
+  if (rows > CSlipcalData::kTableSize) {
+    // Cutting the list would drop reinforcement from the slope's check without a word.
+    tell_error1(6, "土钉、花管和锚杆共%d道，超过边坡稳定的加筋条数%d，不能导出！", rows, CSlipcalData::kTableSize);
+    return 0;
+  }
   CTDQData w = src;
   w.UpdateInvariants();
   const float H = w.GetNailerQiangDepth();
@@ -136,7 +143,7 @@ int ToSlipcalDengHou(const CTDQData& src, CSlipcalData_DengHou* s) {
 int Write_Slipcal(const CTDQData& w, const char* path) {
   CSlipcalData_DengHou s;
   s.SetFileName(w.m_strName);
-  ToSlipcalDengHou(w, &s);
+  if (!ToSlipcalDengHou(w, &s)) return 0;
   return s.SaveData(const_cast<char*>(path));
 }
 

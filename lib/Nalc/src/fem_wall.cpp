@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "drawkit3d/dxf.h"
 #include "drawkit3d/messages.h"
@@ -111,6 +113,103 @@ int BuildMesh(const CTDQData& w, double h, Model& m) {
   return 1;
 }
 
+// The model's two regions (the soil the pit removes, and the ground that stays)
+// meshed by the polygon mesher; nodes shared along the slope line and the pit floor.
+int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
+  const double H = w.GetNailerQiangDepth();
+  const double D = 1.2 * H, L1 = 1.2 * H, XC = w.Get_YsX(static_cast<float>(H), 0), XR = XC + 2.0 * H;
+  std::vector<FePoint> slope{{0, 0}};  // the slope line from the toe to the crest
+  double x = 0, y = 0;
+  for (int i = 0; i < w.m_nPoXianNum; ++i) {
+    x += w.m_PoXian[i].m_fDx, y += w.m_PoXian[i].m_fDy;
+    if (std::hypot(x - slope.back().x, y - slope.back().y) > 1e-6) slope.push_back({x, y});
+  }
+  std::vector<FePoint> dug{{-L1, 0}};
+  dug.insert(dug.end(), slope.begin(), slope.end());
+  dug.push_back({-L1, H});
+  std::vector<FePoint> rest{{-L1, -D}, {XR, -D}, {XR, H}};
+  rest.insert(rest.end(), slope.rbegin(), slope.rend());
+  rest.push_back({-L1, 0});
+  struct Raw {
+    FePoint p[3];
+    bool dug;
+  };
+  std::vector<Raw> raw;
+  for (int region = 0; region < 2; ++region) {
+    CNewTri mesh;
+    PlaceBoundary(mesh, region == 0 ? dug : rest, h);
+    if (!mesh.Form_Mesh()) {
+      tell_error(307, "剖分出错(请更换剖分尺寸)!");
+      return 0;
+    }
+    for (int i = 0; i < 3; ++i) mesh.Smooth_Mesh();
+    for (const CNewTri::Tri& t : mesh.m_Tris) raw.push_back({{mesh.m_Points[t.a], mesh.m_Points[t.b], mesh.m_Points[t.c]}, region == 0});
+  }
+  // One node per place, numbered along the longer extent to keep the band narrow.
+  const bool alongX = (L1 + XR) >= (D + H);
+  std::vector<FePoint> pts;
+  for (const Raw& r : raw) pts.insert(pts.end(), r.p, r.p + 3);
+  auto key = [&](const FePoint& a) { return alongX ? std::make_pair(a.x, a.y) : std::make_pair(a.y, a.x); };
+  std::sort(pts.begin(), pts.end(), [&](const FePoint& a, const FePoint& b) { return key(a) < key(b); });
+  std::vector<FePoint> nodes;
+  for (const FePoint& q : pts) {
+    bool seen = false;
+    for (auto it = nodes.rbegin(); it != nodes.rend() && (alongX ? q.x - it->x : q.y - it->y) < 1e-6; ++it)
+      if (std::hypot(q.x - it->x, q.y - it->y) < 1e-6) seen = true;
+    if (!seen) nodes.push_back(q);
+  }
+  if (nodes.size() > 60000) {
+    tell_error(200, "有限元网格过密，请增大网格尺寸！");
+    return 0;
+  }
+  auto find = [&](const FePoint& q) {
+    auto lo = std::lower_bound(nodes.begin(), nodes.end(), q, [&](const FePoint& a, const FePoint& b) {
+      return (alongX ? a.x : a.y) < (alongX ? b.x : b.y) - 1e-6;
+    });
+    for (auto it = lo; it != nodes.end(); ++it)
+      if (std::hypot(q.x - it->x, q.y - it->y) < 1e-6) return static_cast<int>(it - nodes.begin());
+    return -1;
+  };
+  m.p = nodes;
+  m.fixX.assign(nodes.size(), 0);
+  m.fixY.assign(nodes.size(), 0);
+  for (size_t k = 0; k < nodes.size(); ++k) {
+    const FePoint& q = nodes[k];
+    if (std::fabs(q.y + D) < 1e-6) m.fixX[k] = m.fixY[k] = 1;
+    if (std::fabs(q.x + L1) < 1e-6 || std::fabs(q.x - XR) < 1e-6) m.fixX[k] = 1;
+  }
+  const CTuCengData& prof = w.m_TuCengData;
+  int band = 0;
+  for (const Raw& r : raw) {
+    const int a = find(r.p[0]), b = find(r.p[1]), c = find(r.p[2]);
+    if (a < 0 || b < 0 || c < 0) return 0;
+    const double yc = (r.p[0].y + r.p[1].y + r.p[2].y) / 3;
+    const int li = std::max(prof.Get_TuCeng_id(static_cast<float>(yc), 0), 0);
+    const CTuCeng& s = prof.m_TuCeng[li];
+    m.t.push_back({{a, b, c}, {s.m_fE * 1000.0, std::clamp<double>(s.m_fMu, 0.01, 0.49), s.m_fGama}, r.dug});
+    band = std::max(band, 2 * (std::max({a, b, c}) - std::min({a, b, c})) + 1);
+  }
+  m.band = band;
+  // The face: the nodes on the slope line, from the toe up.
+  for (size_t k = 0; k < nodes.size(); ++k) {
+    const FePoint& q = nodes[k];
+    for (size_t i = 0; i + 1 < slope.size(); ++i) {
+      const FePoint &a = slope[i], &b = slope[i + 1];
+      const double len = std::hypot(b.x - a.x, b.y - a.y);
+      const double cross = ((b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x)) / len;
+      const double along = ((q.x - a.x) * (b.x - a.x) + (q.y - a.y) * (b.y - a.y)) / len;
+      if (std::fabs(cross) < 1e-6 && along > -1e-6 && along < len + 1e-6) {
+        m.faceNodes.push_back(static_cast<int>(k));
+        break;
+      }
+    }
+  }
+  std::sort(m.faceNodes.begin(), m.faceNodes.end(), [&](int a, int b) {
+    return nodes[a].y < nodes[b].y - 1e-9 || (std::fabs(nodes[a].y - nodes[b].y) <= 1e-9 && nodes[a].x < nodes[b].x);
+  });
+  return 1;
+}
+
 void AddElement(const Model& m, const Tri& t, BandMatrix& K) {
   double B[3][6], D[3][3];
   const double A = BMatrix(m.p, t, B);
@@ -147,8 +246,9 @@ int SolveSystem(const Model& m, BandMatrix& K, const std::vector<char>& used, st
   return 1;
 }
 
-std::vector<BarTerm> NailBars(const CTDQData& w, const Model& m, double h) {
-  std::vector<BarTerm> bars;
+// A bar term between two points inside the soil: stiffness EA / length along the
+// direction (c, s); false when a point lies outside the remaining soil.
+bool BarBetween(const Model& m, const FePoint& a, const FePoint& b, double EA, double c, double s, BarTerm& bt) {
   auto locate = [&](const FePoint& q, int& tri, double N[3]) {
     for (size_t e = 0; e < m.t.size(); ++e)
       if (!m.t[e].dug && Barycentric(m.p, m.t[e], q, N)) {
@@ -157,33 +257,62 @@ std::vector<BarTerm> NailBars(const CTDQData& w, const Model& m, double h) {
       }
     return false;
   };
+  int ta, tb;
+  double Na[3], Nb[3];
+  if (!locate(a, ta, Na) || !locate(b, tb, Nb)) return false;  // beyond the model: nothing to hold
+  bt = BarTerm{};
+  bt.k = EA / std::hypot(b.x - a.x, b.y - a.y);
+  for (int q = 0; q < 3; ++q) {
+    bt.dof.insert(bt.dof.end(), {2 * m.t[ta].n[q], 2 * m.t[ta].n[q] + 1});
+    bt.v.insert(bt.v.end(), {Na[q] * c, Na[q] * s});
+  }
+  for (int q = 0; q < 3; ++q) {
+    bt.dof.insert(bt.dof.end(), {2 * m.t[tb].n[q], 2 * m.t[tb].n[q] + 1});
+    bt.v.insert(bt.v.end(), {-Nb[q] * c, -Nb[q] * s});
+  }
+  return true;
+}
+
+std::vector<BarTerm> NailBars(const CTDQData& w, const Model& m, double h) {
+  std::vector<BarTerm> bars;
+  BarTerm bt;
+  // A bonded bar from `start` along (c, s) for `len`, in pieces of the mesh size.
+  auto bonded = [&](double x0, double y0, double c, double s, double from, double len, double EA) {
+    const int nseg = std::max(1, static_cast<int>(std::ceil(len / h)));
+    const double piece = len / nseg;
+    for (int k = 0; k < nseg; ++k) {
+      // A head on the face is nudged into the soil so that it lies in a triangle.
+      const double t0 = from + (k == 0 && from == 0 ? 1e-4 : k * piece), t1 = from + (k + 1) * piece;
+      if (BarBetween(m, {x0 + t0 * c, y0 + t0 * s}, {x0 + t1 * c, y0 + t1 * s}, EA, c, s, bt)) bars.push_back(bt);
+    }
+  };
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     const CNailer& nl = w.m_Nailer[i];
     const double c = std::cos(DEGToRAD(nl.m_fAngle)), s = -std::sin(DEGToRAD(nl.m_fAngle));
     // Steel modulus N/mm2 → kPa, area mm2 → m2, per metre of wall.
     const double EA = nl.m_GangJin.GetE() * 1000.0 * nl.m_GangJin.GetAs() * 1e-6 / nl.m_fSpaceH;
-    const int nseg = std::max(1, static_cast<int>(std::ceil(nl.m_fLength / h)));
-    const double len = nl.m_fLength / nseg;
-    for (int k = 0; k < nseg; ++k) {
-      // The head sits on the face; nudge it into the soil so it lies in a triangle.
-      const double t0 = k == 0 ? 1e-4 : k * len, t1 = (k + 1) * len;
-      const FePoint a{nl.m_fX + t0 * c, nl.m_fY + t0 * s}, b{nl.m_fX + t1 * c, nl.m_fY + t1 * s};
-      int ta, tb;
-      double Na[3], Nb[3];
-      if (!locate(a, ta, Na) || !locate(b, tb, Nb)) continue;  // beyond the model: nothing to hold
-      BarTerm bt;
-      bt.k = EA / (t1 - t0);
-      for (int q = 0; q < 3; ++q) {
-        bt.dof.insert(bt.dof.end(), {2 * m.t[ta].n[q], 2 * m.t[ta].n[q] + 1});
-        bt.v.insert(bt.v.end(), {Na[q] * c, Na[q] * s});
-      }
-      for (int q = 0; q < 3; ++q) {
-        bt.dof.insert(bt.dof.end(), {2 * m.t[tb].n[q], 2 * m.t[tb].n[q] + 1});
-        bt.v.insert(bt.v.end(), {-Nb[q] * c, -Nb[q] * s});
-      }
-      bars.push_back(std::move(bt));
-    }
+    bonded(nl.m_fX, nl.m_fY, c, s, 0, nl.m_fLength, EA);
   }
+  for (int i = 0; i < w.m_nMaoGanNum; ++i) {
+    const CMaoGan& a = w.m_MaoGan[i];
+    const double c = std::cos(DEGToRAD(a.m_fAngle)), s = -std::sin(DEGToRAD(a.m_fAngle));
+    // The anchor's own section: area in cm2 and modulus in MPa, per metre of wall.
+    const double EA = w.m_fMaoGanYx[i][1] * 1000.0 * w.m_fMaoGanYx[i][0] * 1e-4 / std::max(a.m_fSpaceH, 0.001f);
+    const double free = std::max(a.m_fLength - a.m_fMaoGuLength, 0.0f);
+    // The free length ties the head to the start of the bond only; the bond holds in the soil.
+    if (free > 1e-3 && BarBetween(m, {a.m_fX + 1e-4 * c, a.m_fY + 1e-4 * s}, {a.m_fX + free * c, a.m_fY + free * s}, EA, c, s, bt)) bars.push_back(bt);
+    bonded(a.m_fX, a.m_fY, c, s, free, a.m_fLength - free, EA);
+  }
+  // Grouted pipes in the pit floor and at the slope top, bonded over their length.
+  auto pipes = [&](const CHuaGuan* p, int n, const float (*yx)[2]) {
+    for (int i = 0; i < n; ++i) {
+      const double c = std::cos(DEGToRAD(p[i].m_fAngle)), s = -std::sin(DEGToRAD(p[i].m_fAngle));
+      const double EA = yx[i][1] * 1000.0 * yx[i][0] * 1e-4 / std::max(p[i].m_fSpaceL, 0.001f);
+      bonded(p[i].m_fX, p[i].m_fY, c, s, 0, p[i].m_fLength, EA);
+    }
+  };
+  pipes(w.m_HuaGuanIn, w.m_nHuaGuanInNum, w.m_fHuaGuanInYx);
+  pipes(w.m_HuaGuanTop, w.m_nHuaGuanTopNum, w.m_fHuaGuanTopYx);
   return bars;
 }
 }  // namespace
@@ -199,7 +328,11 @@ FeResult WallDisplacement(const CTDQData& src, int withNails) {
     return r;
   }
   Model m;
-  if (!BuildMesh(w, h, m)) return r;
+  // The polygon mesher first; the face-following grid when it cannot divide the regions.
+  if (!BuildMeshDivided(w, h, m)) {
+    m = Model{};
+    if (!BuildMesh(w, h, m)) return r;
+  }
   const int n = 2 * static_cast<int>(m.p.size());
 
   // Before the excavation the ground is level at the wall top and at rest:
@@ -234,6 +367,30 @@ FeResult WallDisplacement(const CTDQData& src, int withNails) {
       if (c % 2 == 1) fexc[g] += t.soil.gamma * A / 3;
     }
   }
+  // Surcharges that come after the excavation load the ground surface behind the crest;
+  // their nodal forces add to the excavation forces.
+  {
+    const float crest = w.Get_YsX(static_cast<float>(H), 0);
+    for (const Tri& t : m.t) {
+      if (t.dug) continue;
+      for (int k = 0; k < 3; ++k) {
+        const int a = t.n[k], b = t.n[(k + 1) % 3];
+        const FePoint &pa = m.p[a], &pb = m.p[b];
+        if (std::fabs(pa.y - H) > 1e-6 || std::fabs(pb.y - H) > 1e-6) continue;
+        const double xm = (pa.x + pb.x) / 2, len = std::fabs(pb.x - pa.x);
+        if (xm < crest) continue;
+        double q = 0;
+        for (int li = 0; li < w.m_nLoadNum; ++li) {
+          const CLoad& L = w.m_Load[li];
+          if (w.m_nLoadYx[li] != 1 || L.m_fDepth > 1e-5f) continue;
+          const double x0 = crest + L.m_fDistance, x1 = x0 + L.m_fWidth, f = L.m_fWidth > 0 ? (xm - x0) / L.m_fWidth : 0;
+          if (L.m_nType == 0) q += L.m_fValue;
+          else if (xm >= x0 && xm <= x1) q += L.m_nType == 1 ? L.m_fValue : (L.m_nType == 2 ? L.m_fValue * (1 - f) : L.m_fValue * f);
+        }
+        fexc[2 * a + 1] -= q * len / 2, fexc[2 * b + 1] -= q * len / 2;
+      }
+    }
+  }
   if (withNails) {
     const std::vector<BarTerm> bars = NailBars(w, m, h);
     int need = m.band;
@@ -259,6 +416,13 @@ FeResult WallDisplacement(const CTDQData& src, int withNails) {
   if (!SolveSystem(m, K, used, fexc)) return r;
 
   r.nodes = m.p;
+  r.fixX = m.fixX, r.fixY = m.fixY;
+  for (const Tri& t : m.t) {
+    FeElement e;
+    for (int k = 0; k < 3; ++k) e.n[k] = t.n[k];
+    e.E = t.soil.E / 1000.0, e.nu = t.soil.nu, e.gamma = t.soil.gamma, e.pit = t.dug ? 1 : 0;
+    r.elements.push_back(e);
+  }
   for (const Tri& t : m.t)
     if (!t.dug) r.triangles.insert(r.triangles.end(), t.n.begin(), t.n.end());
   r.ux.resize(m.p.size());
@@ -305,6 +469,77 @@ int DrawDisplacement(const FeResult& r, const char* path) {
   t.Format("墙顶水平位移 %.2f mm", r.topUx * 1000.0);
   dxf.Write_Text(0, static_cast<float>(height * 1.08), 0, static_cast<float>(height / 30.0), 0, t, "STANDARD", "TEXT");
   return dxf.Write_MemDxf_To_File(path) ? 1 : 0;
+}
+
+namespace {
+constexpr const char* kFemHeader = "## Varnoth Nailer FEM DataFile Version 1.0";
+}  // namespace
+
+int SaveFemModel(const FeResult& r, const char* path) {
+  FILE* fp = std::fopen(path, "wt");
+  if (!fp) return 0;
+  std::fprintf(fp, "%s\n%d,%d\n", kFemHeader, static_cast<int>(r.nodes.size()), static_cast<int>(r.elements.size()));
+  for (size_t k = 0; k < r.nodes.size(); ++k)
+    std::fprintf(fp, "%d,%f,%f,%d,%d\n", static_cast<int>(k) + 1, r.nodes[k].x, r.nodes[k].y, k < r.fixX.size() ? r.fixX[k] : 0,
+                 k < r.fixY.size() ? r.fixY[k] : 0);
+  for (size_t e = 0; e < r.elements.size(); ++e) {
+    const FeElement& t = r.elements[e];
+    std::fprintf(fp, "%d,%d,%d,%d,%f,%f,%f,%d\n", static_cast<int>(e) + 1, t.n[0] + 1, t.n[1] + 1, t.n[2] + 1, t.E, t.nu, t.gamma, t.pit);
+  }
+  return std::fclose(fp) == 0 ? 1 : 0;
+}
+
+int SaveFemModelBin(const FeResult& r, const char* path) {
+  FILE* fp = std::fopen(path, "wb");
+  if (!fp) return 0;
+  auto i32 = [&](int v) {
+    const unsigned char b[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v >> 16),
+                                static_cast<unsigned char>(v >> 24)};
+    std::fwrite(b, 1, 4, fp);
+  };
+  auto f64 = [&](double v) {
+    unsigned long long u;
+    std::memcpy(&u, &v, 8);
+    for (int k = 0; k < 8; ++k) std::fputc(static_cast<int>((u >> (8 * k)) & 0xff), fp);
+  };
+  i32(static_cast<int>(r.nodes.size())), i32(static_cast<int>(r.elements.size()));
+  for (size_t k = 0; k < r.nodes.size(); ++k) {
+    i32(static_cast<int>(k) + 1), f64(r.nodes[k].x), f64(r.nodes[k].y);
+    i32(k < r.fixX.size() ? r.fixX[k] : 0), i32(k < r.fixY.size() ? r.fixY[k] : 0);
+  }
+  for (size_t e = 0; e < r.elements.size(); ++e) {
+    const FeElement& t = r.elements[e];
+    i32(static_cast<int>(e) + 1), i32(t.n[0] + 1), i32(t.n[1] + 1), i32(t.n[2] + 1), f64(t.E), f64(t.nu), f64(t.gamma), i32(t.pit);
+  }
+  return std::fclose(fp) == 0 ? 1 : 0;
+}
+
+int LoadFemModel(const char* path, FeResult& out) {
+  FILE* fp = std::fopen(path, "rt");
+  if (!fp) return 0;
+  FeResult r;
+  char buf[290];
+  int nn = -1, ne = -1;
+  bool ok = std::fgets(buf, sizeof buf, fp) && std::strncmp(buf, kFemHeader, std::strlen(kFemHeader)) == 0 && std::fgets(buf, sizeof buf, fp) &&
+            std::sscanf(buf, "%d,%d", &nn, &ne) == 2 && nn >= 0 && ne >= 0 && nn <= 60000 && ne <= 200000;
+  for (int k = 0; ok && k < nn; ++k) {
+    int id, fx, fy;
+    double x, y;
+    ok = std::fgets(buf, sizeof buf, fp) && std::sscanf(buf, "%d,%lf,%lf,%d,%d", &id, &x, &y, &fx, &fy) == 5;
+    if (ok) r.nodes.push_back({x, y}), r.fixX.push_back(static_cast<char>(fx != 0)), r.fixY.push_back(static_cast<char>(fy != 0));
+  }
+  for (int e = 0; ok && e < ne; ++e) {
+    FeElement t;
+    int id;
+    ok = std::fgets(buf, sizeof buf, fp) &&
+         std::sscanf(buf, "%d,%d,%d,%d,%lf,%lf,%lf,%d", &id, &t.n[0], &t.n[1], &t.n[2], &t.E, &t.nu, &t.gamma, &t.pit) == 8;
+    for (int k = 0; ok && k < 3; ++k) ok = t.n[k] >= 1 && t.n[k] <= nn, --t.n[k];  // a corner outside the nodes is damage
+    if (ok) r.elements.push_back(t);
+  }
+  std::fclose(fp);
+  if (!ok) return 0;
+  out = std::move(r);
+  return 1;
 }
 
 }  // namespace nalc

@@ -25,11 +25,22 @@ CFuHeTDQData::CFuHeTDQData() {
   m_bMaoGanPeiJin = 0;
 }
 
+int CFuHeTDQData::SetFileName(CString name) {
+  CBaseData::SetFileName(name);
+  m_strBaseName = name;
+  ClearResults();
+  const CString jt = name + "_TD_JT.RTF";
+  AddResult("计算简图", name + "_TD_JT.DXF", jt);
+  AddResult("局部抗拉", name + "_TD_KL.DXF", jt);
+  AddResult("整体稳定性验算", name + "_TD_ZT.DXF", jt);
+  return 1;
+}
+
 int CFuHeTDQData::SaveComposite(FILE* fp) {
   std::fprintf(fp, "%d, %d, %d, %f, %f, %f, %d, %f, %f, %f, %f, %d, %f,%d\n", m_nZhiHuXingShi, m_nAnQuanDengJi, m_bJSWM,
                m_fJSWMLength, m_fJSWMB, m_fJSWMTau, m_bWXZ, m_fWXZLength, m_fWXZD, m_fWXZSpace, m_fWXZTau, 0, m_fWXZArea, 1);
   for (int i = 0; i < m_nNailerNum; ++i)
-    std::fprintf(fp, "%d, %f, %f, %d\n", m_GangGuan[i].m_nType, m_GangGuan[i].m_fD, m_GangGuan[i].m_fT, m_GangGuan[i].m_nGrade);
+    std::fprintf(fp, "%d, %f, %f, %d\n", m_GangGuan[i].m_nGrade, m_GangGuan[i].m_fD, m_GangGuan[i].m_fT, m_GangGuan[i].m_nFlag);
   std::fprintf(fp, " %f, %f, %f, %f, %f, %f\n", m_fEta[0], m_fEta[1], m_fEta[2], m_fEta[3], m_fKZhengTi, m_fSpare28);
   std::fprintf(fp, "%f, %d, %d, %d, %d, %d, %f, %f, %f, %f, %f, %f, %f, %f, %f, %d,%d\n", m_fPsi, m_bCheck[0], m_bCheck[1],
                m_bCheck[2], m_bCheck[3], m_nSpare25, m_fKb, m_fDs, m_fE0, m_fKwl, m_fSpare22, m_fHc, m_fPw, m_fKw2, m_fLd,
@@ -46,7 +57,7 @@ int CFuHeTDQData::LoadComposite(FILE* fp) {
     return 0;
   for (int i = 0; i < m_nNailerNum; ++i) {
     CGangGuan& g = m_GangGuan[i];
-    if (!Record(fp, "%d,%f,%f,%d", 4, &g.m_nType, &g.m_fD, &g.m_fT, &g.m_nGrade)) return 0;
+    if (!Record(fp, "%d,%f,%f,%d", 4, &g.m_nGrade, &g.m_fD, &g.m_fT, &g.m_nFlag)) return 0;
     g.m_nGrade = std::clamp(g.m_nGrade, 0, 3);  // an index into the steel table
   }
   if (!Record(fp, "%f,%f,%f,%f,%f,%f", 6, &m_fEta[0], &m_fEta[1], &m_fEta[2], &m_fEta[3], &m_fKZhengTi, &m_fSpare28)) return 0;

@@ -1,3 +1,4 @@
+#include "nalc/options.h"
 #include "nalc/records.h"
 
 #include <cmath>
@@ -188,11 +189,6 @@ void CTuCeng::SetDefaultShuiTuHeSuan() {
   m_bHeSuan = (m_nType >= 8 && m_nType <= 16) ? 0 : 1;
 }
 
-const char* SoilKindName(int kind) {
-  static const char* const kNames[20] = {"杂填土", "素填土", "淤泥",   "淤泥质土", "粘性土", "红粘土",  "粉土",
-                                         "湿陷性黄土", "粉砂", "细砂",  "中砂",     "粗砂",   "砾砂",    "圆砾",
-                                         "角砾",   "卵石",   "碎石",   "强风化岩", "中风化岩", "微风化岩"};
-  return (kind >= 0 && kind < 20) ? kNames[kind] : "";
-}
+const char* SoilKindName(int kind) { return (kind >= 0 && kind < 20) ? G_strTuCengType[kind].GetString() : ""; }
 
 }  // namespace nalc

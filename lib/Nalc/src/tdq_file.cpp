@@ -6,6 +6,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
+#include "nalc/options.h"
 #include "nalc/wall.h"
 
 namespace nalc {
@@ -18,12 +19,7 @@ constexpr int kLine = 290;
 bool Next(FILE* fp, char* buf) { return fgets_skip_comment(buf, kLine, fp) != nullptr; }
 }  // namespace
 
-const char* MethodName(int method) {
-  static const char* const kNames[7] = {"《建筑基坑支护技术规程》JGJ 120-99", "《基坑土钉支护技术规程》CECS 96:97",
-                                        "《建筑基坑工程技术规范》YB 9258-97", "《广州地区建筑基坑支护技术规定》",
-                                        "《深圳地区建筑深基坑支护技术规范》", "王步云法", "北工大法（滑楔平衡法）"};
-  return (method >= 0 && method < 7) ? kNames[method] : "";
-}
+const char* MethodName(int method) { return (method >= 0 && method < 7) ? G_strJiSuanFangFa[method].GetString() : ""; }
 
 CYXYData::CYXYData() {
   for (int i = 0; i < 50; ++i) {

@@ -35,6 +35,7 @@ CTDQData SmallWall() {
 
 TEST(EarthPressure, RankineActivePressureOfAHomogeneousLayer) {
   CTDQData w = SmallWall();
+  w.m_nMethod = 0;  // the Rankine route of the codes that take the soil column
   const double ka = std::pow(std::tan((45 - 11) * M_PI / 180), 2);
   // at 5 m depth below the top when dug to the bottom
   EXPECT_NEAR(Get_eajk(w, 1.0f, 6), 19 * 5 * ka - 2 * 8 * std::sqrt(ka), 1e-3);

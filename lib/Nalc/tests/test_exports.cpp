@@ -73,6 +73,20 @@ TEST(SlopeExport, ABoundaryAtTheToeSplitsNoLayer) {
   EXPECT_NEAR(s.m_XiaCeng[0].m_fHouDu, 15.0, 1e-4);
 }
 
+TEST(SlopeExport, MoreReinforcementThanTheSlopeHoldsIsRefused) {
+  nalc::CTDQData w = LayeredWall();
+  w.m_nNailerNum = 50, w.m_nHuaGuanTopNum = 50, w.m_nHuaGuanInNum = 21;
+  CSlipcalData_DengHou s;
+  EXPECT_EQ(nalc::ToSlipcalDengHou(w, &s), 0);
+  const std::string path = (std::filesystem::temp_directory_path() / "nalc_too_many.WD1").string();
+  std::filesystem::remove(path);
+  EXPECT_EQ(nalc::Write_Slipcal(w, path.c_str()), 0);
+  EXPECT_FALSE(std::filesystem::exists(path)) << "nothing half-written";
+  w.m_nHuaGuanInNum = 20;  // exactly the slope's 120 rows
+  EXPECT_EQ(nalc::ToSlipcalDengHou(w, &s), 1);
+  EXPECT_EQ(s.m_nJinDaiShu, 120);
+}
+
 TEST(PitSupportExchange, WallReadsBackThroughTheExchangeFile) {
   nalc::CTDQData w = LayeredWall();
   w.m_nPoXianNum = 3;

@@ -138,3 +138,132 @@ TEST(WallDisplacementModel, DrawingPassesTheDxfAudit) {
   EXPECT_EQ(errors, 0) << out;
   EXPECT_GT(entities, 100);
 }
+
+TEST(MeshGenerator, SmallPolygonsAndFailures) {
+  CNewTri m;
+  PlaceBoundary(m, {{0, 0}, {2, 0}, {1, 1.5}}, 10);
+  ASSERT_EQ(m.Form_Mesh(), 1);
+  ASSERT_EQ(m.m_Tris.size(), 1u);
+  EXPECT_EQ(m.m_Points.size(), 3u) << "no interior point";
+  PlaceBoundary(m, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 10);
+  ASSERT_EQ(m.Form_Mesh(), 1);
+  EXPECT_EQ(m.m_Tris.size(), 2u);
+  EXPECT_EQ(m.m_Points.size(), 4u);
+  m.Reset();
+  m.Add_BoundPoint(0, 0), m.Add_BoundPoint(0, 0), m.Add_BoundPoint(1, 0);
+  EXPECT_EQ(m.m_Points.size(), 2u) << "a repeated point is not added";
+  m.m_Bound = {0, 1};
+  EXPECT_EQ(m.Form_Mesh(), 0);
+}
+
+TEST(MeshGenerator, RectangleIsCoveredByWellShapedTriangles) {
+  CNewTri m;
+  PlaceBoundary(m, {{0, 0}, {6, 0}, {6, 3}, {0, 3}}, 0.5);
+  ASSERT_EQ(m.m_Bound.size(), 36u);
+  ASSERT_EQ(m.Form_Mesh(), 1);
+  EXPECT_GT(static_cast<int>(m.m_Points.size()), m.m_nBound) << "the division placed interior points";
+  double area = 0, worst = 180;
+  for (const CNewTri::Tri& t : m.m_Tris) {
+    const FePoint &a = m.m_Points[t.a], &b = m.m_Points[t.b], &c = m.m_Points[t.c];
+    const double s = 0.5 * ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+    EXPECT_GT(s, 1e-7);
+    area += s;
+    const double la = std::hypot(b.x - c.x, b.y - c.y), lb = std::hypot(a.x - c.x, a.y - c.y), lc = std::hypot(a.x - b.x, a.y - b.y);
+    const double A = std::acos(std::clamp((lb * lb + lc * lc - la * la) / (2 * lb * lc), -1.0, 1.0));
+    const double B = std::acos(std::clamp((la * la + lc * lc - lb * lb) / (2 * la * lc), -1.0, 1.0));
+    worst = std::min({worst, A * 180 / M_PI, B * 180 / M_PI, 180 - (A + B) * 180 / M_PI});
+  }
+  EXPECT_NEAR(area, 18, 1e-6) << "the triangles tile the rectangle";
+  EXPECT_GT(worst, 15.0);
+  const std::vector<FePoint> before(m.m_Points.begin(), m.m_Points.begin() + m.m_nBound);
+  for (int i = 0; i < 3; ++i) m.Smooth_Mesh();
+  for (int i = 0; i < m.m_nBound; ++i) EXPECT_EQ(m.m_Points[i].x, before[i].x) << "boundary points stay";
+  EXPECT_EQ(m.Check_Tris(), 1);
+}
+
+TEST(WallDisplacementModel, ASurchargeAfterTheExcavationPushesTheWallFurther) {
+  CTDQData w = NailedWall(4, 1.5f);
+  const FeResult before = WallDisplacement(w, 1);
+  w.m_nLoadNum = 1;
+  w.m_Load[0] = CLoad{};
+  w.m_Load[0].m_nType = 0, w.m_Load[0].m_fValue = 30;
+  w.m_nLoadYx[0] = 1;  // placed after the pit is dug
+  const FeResult after = WallDisplacement(w, 1);
+  ASSERT_EQ(before.ok, 1);
+  ASSERT_EQ(after.ok, 1);
+  EXPECT_LT(after.topUx, before.topUx) << "further toward the pit";
+  // The loaded ground behind the crest settles more.
+  double settle = 0;
+  for (size_t k = 0; k < after.nodes.size(); ++k)
+    if (std::fabs(after.nodes[k].y - 8) < 1e-6 && after.nodes[k].x > 4) settle = std::min(settle, after.uy[k] - before.uy[k]);
+  EXPECT_LT(settle, -1e-4);
+}
+
+TEST(WallDisplacementModel, ModelFilesRoundTripAndRefuseDamage) {
+  const FeResult r = WallDisplacement(NailedWall(4, 1.5f), 1);
+  ASSERT_EQ(r.ok, 1);
+  ASSERT_EQ(r.elements.size() * 3 >= r.triangles.size(), true);
+  const fs::path dir = fs::temp_directory_path() / "nalc_fem_tests";
+  fs::create_directories(dir);
+  const std::string text = (dir / "model.txt").string(), bin = (dir / "model.bin").string();
+  ASSERT_EQ(SaveFemModel(r, text.c_str()), 1);
+  FeResult back;
+  ASSERT_EQ(LoadFemModel(text.c_str(), back), 1);
+  ASSERT_EQ(back.nodes.size(), r.nodes.size());
+  ASSERT_EQ(back.elements.size(), r.elements.size());
+  for (size_t e = 0; e < r.elements.size(); ++e) {
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(back.elements[e].n[k], r.elements[e].n[k]);
+    EXPECT_EQ(back.elements[e].pit, r.elements[e].pit);
+  }
+  EXPECT_NEAR(back.nodes.back().x, r.nodes.back().x, 1e-6);
+  EXPECT_EQ(back.fixY, r.fixY);
+  ASSERT_EQ(SaveFemModelBin(r, bin.c_str()), 1);
+  EXPECT_EQ(fs::file_size(bin), 8 + r.nodes.size() * 28 + r.elements.size() * 44);
+  // A damaged file (a corner beyond the nodes) is refused and the model kept.
+  {
+    FILE* fp = std::fopen(text.c_str(), "wt");
+    std::fprintf(fp, "## Varnoth Nailer FEM DataFile Version 1.0\n1,1\n1,0,0,0,0\n1,1,2,3,10,0.3,18,0\n");
+    std::fclose(fp);
+  }
+  EXPECT_EQ(LoadFemModel(text.c_str(), back), 0);
+  EXPECT_EQ(back.nodes.size(), r.nodes.size());
+}
+
+TEST(WallDisplacementModel, AnAnchorHoldsTheWallBackToo) {
+  CTDQData w = NailedWall(4, 1.5f);
+  const FeResult nails = WallDisplacement(w, 1);
+  w.m_nMaoGanNum = 1;
+  w.m_MaoGan[0] = CMaoGan{};
+  w.m_MaoGan[0].m_fSpaceV = 2.5f, w.m_MaoGan[0].m_fSpaceH = 1.5f, w.m_MaoGan[0].m_fLength = 14, w.m_MaoGan[0].m_fMaoGuLength = 6;
+  w.UpdateInvariants();
+  const FeResult both = WallDisplacement(w, 1);
+  ASSERT_EQ(nails.ok, 1);
+  ASSERT_EQ(both.ok, 1);
+  EXPECT_LT(std::fabs(both.topUx), std::fabs(nails.topUx));
+}
+
+TEST(WallDisplacementModel, PipesInThePitFloorHoldItDown) {
+  CTDQData w = NailedWall(4, 1.5f);
+  const FeResult bare = WallDisplacement(w, 1);
+  w.m_nHuaGuanInNum = 4;
+  for (int i = 0; i < 4; ++i) {
+    w.m_HuaGuanIn[i] = CHuaGuan{};
+    w.m_HuaGuanIn[i].m_fSpaceH = 1.5f, w.m_HuaGuanIn[i].m_fSpaceL = 1.0f, w.m_HuaGuanIn[i].m_fAngle = 90, w.m_HuaGuanIn[i].m_fLength = 6;
+    w.m_fHuaGuanInYx[i][0] = 20, w.m_fHuaGuanInYx[i][1] = 200000;
+  }
+  w.UpdateInvariants();
+  const FeResult piped = WallDisplacement(w, 1);
+  ASSERT_EQ(bare.ok, 1);
+  ASSERT_EQ(piped.ok, 1);
+  // The heave of the pit floor 3 m in front of the toe.
+  auto heave = [](const FeResult& r) {
+    double best = 1e9, u = 0;
+    for (size_t k = 0; k < r.nodes.size(); ++k) {
+      const double d = std::hypot(r.nodes[k].x + 3, r.nodes[k].y);
+      if (d < best) best = d, u = r.uy[k];
+    }
+    return u;
+  };
+  EXPECT_GT(heave(bare), 0) << "the pit floor rises";
+  EXPECT_LT(heave(piped), heave(bare));
+}

@@ -25,8 +25,8 @@ CFuHeTDQData UnusualComposite() {
   w.m_bMaoGanKangLa = 1, w.m_nZhiHuXingShi = 5, w.m_nAnQuanDengJi = 2, w.m_bJSWM = 1;
   w.m_fJSWMLength = 12.5f, w.m_fJSWMB = 0.8f, w.m_fJSWMTau = 300, w.m_bWXZ = 1, w.m_fWXZLength = 11;
   w.m_fWXZD = 150, w.m_fWXZSpace = 0.9f, w.m_fWXZTau = 1.5f, w.m_fWXZArea = 17671.46f;
-  w.m_GangGuan[0] = {1, 60.0f, 4.0f, 2};
-  w.m_GangGuan[2] = {1, 42.0f, 3.0f, 3};
+  w.m_GangGuan[0] = {1, 60.0f, 4.0f, 1};
+  w.m_GangGuan[2] = {3, 42.0f, 3.0f, 1};
   w.m_fEta[0] = 0.9f, w.m_fEta[1] = 0.6f, w.m_fEta[2] = 0.25f, w.m_fEta[3] = 0.2f;
   w.m_bCheck[0] = 1, w.m_bCheck[1] = 1, w.m_bCheck[2] = 1, w.m_bCheck[3] = 1;
   w.m_fKb = 1.6f, w.m_fKwl = 1.4f, w.m_fDs = 2.7f, w.m_fE0 = 0.7f, w.m_fKw2 = 1.2f, w.m_fSpare22 = 21;

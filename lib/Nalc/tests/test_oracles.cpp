@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "nalc/classic.h"
+#include "nalc/fuhe_process.h"
+#include "nalc/options.h"
 
 using namespace nalc;
 
@@ -95,17 +97,134 @@ const Oracle kOracles[] = {
      69.88, 0.02},
     {"Rankine c 10, phi 30, gamma 18 at 5 m",
      [] {
-       CTDQData w = OneNailAtFiveMetres(1);
+       CTDQData w = OneNailAtFiveMetres(0);  // the Rankine route
        w.m_TuCengData.m_TuCeng[0].m_fC = 10;
        return double(Get_eajk(w, 5, 10));
      },
      18.453, 0.001},
 };
 
+// The composite wall's reference values.
+CFuHeTDQData OneStageComposite() {
+  CFuHeTDQData w;
+  w.m_fDigDepth = 6;
+  w.m_PoXian[0].m_fDx = 0;
+  w.m_nNailerNum = 2;
+  w.m_nStepNum = 1, w.m_fStep[0] = 6;
+  w.UpdateInvariants();
+  return w;
+}
+
+float PipeWall(float A) {
+  CFuHeTDQData w = OneStageComposite();
+  w.m_bSheJi = 1;
+  w.m_GangGuan[0] = CGangGuan{0, 48, 3.0f, 1};
+  FuHeAreaRes r;
+  JiSuanNailerPeiJin_GangGuan(w, 0, A * 215 / 1000, 215, r);
+  return w.m_GangGuan[0].m_fT;
+}
+
+// A row loaded by 20 kPa alone: φ 0 (Ka 1), a weightless soil and 20 kPa over the
+// whole ground; the middle of three nails 1.5 m apart, 1.5 m across, at 10°.
+FuHeRowResult TwentyKpaRow() {
+  CFuHeTDQData w;
+  w.m_fDigDepth = 6;
+  w.m_PoXian[0].m_fDx = 0;
+  CTuCeng& t = w.m_TuCengData.m_TuCeng[0];
+  t.m_fHd = 30, t.m_fGama = t.m_fGamaSat = 1e-6f, t.m_fFai = 0, t.m_fC = 0;
+  w.m_nLoadNum = 1;
+  w.m_Load[0] = CLoad{};
+  w.m_Load[0].m_nType = 0, w.m_Load[0].m_fValue = 20;
+  w.m_nNailerNum = 3;
+  for (int i = 0; i < 3; ++i) w.m_Nailer[i].m_fSpaceV = 1.5f, w.m_Nailer[i].m_fSpaceH = 1.5f, w.m_Nailer[i].m_fAngle = 10;
+  w.m_nStepNum = 1, w.m_fStep[0] = 6;
+  w.UpdateInvariants();
+  const FuHeLocalResult r = FuHeJuBuKangLaSheJi(w);
+  return r.conditions.back()[1];
+}
+
+const Oracle kCompositeOracles[] = {
+    {"row tension 20 kPa x 1.5 x 1.5 at 10 deg", [] { return double(TwentyKpaRow().Nk); }, 45.69, 0.01},
+    {"its design tension (1.4 governs)", [] { return double(TwentyKpaRow().Nd); }, 63.97, 0.01},
+    {"Guangzhou water factor, t 3, dh 4",
+     [] {
+       CTDQData w;
+       w.m_nMethod = 3, w.m_bWithPile = 1, w.m_bQiangDiSeep = 1;
+       w.m_fDigDepth = 10, w.m_fPileTopDepth = 7, w.m_fPileBottomDepth = 5;
+       w.m_fWaterDepthIn = 9, w.m_fWaterDepthOut = 5;
+       return double(Get_Aita_wa(w));
+     },
+     0.6, 1e-5},
+    {"micro-pile area from 120 mm", [] { CFuHeTDQData w; return double(w.GetWXZ_As(1) * 1e6f); }, 11309.733, 0.01},
+    {"default micro-pile across a circle (kN/m)", [] { CFuHeTDQData w; return double(w.m_fEta[3] * w.GetWXZ_As(0) * w.m_fWXZTau * 1000 / w.m_fWXZSpace); }, 1.131, 1e-3},
+    {"default curtain across a circle (kN/m)", [] { CFuHeTDQData w; return double(w.m_fEta[2] * w.m_fJSWMTau * w.m_fJSWMB); }, 48.75, 1e-3},
+    {"pipe wall for 400 mm2 in 48 mm", [] { return double(PipeWall(400)); }, 3.0, 1e-6},
+    {"bond length 2.0 rounded", [] { return double(DealNailerL(2.0f)); }, 2.001, 1e-5},
+    {"pipe 48 x 3.5 checked area",
+     [] {
+       CFuHeTDQData w = OneStageComposite();
+       w.m_bSheJi = 0, w.m_bKangLaYanSuan = 0, w.m_bZhengTiYanSuan = 0, w.m_bAreaCal = 1;
+       w.m_GangGuan[0] = CGangGuan{1, 48, 3.5f, 1};
+       CFuHeTDQResult r;
+       CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+       return run.JiSuan() ? double(r.m_Area[0].Areq) : -1.0;
+     },
+     490, 1e-6},
+    {"Q345 pipe 3.5 mm strength", [] { return double(GetGangCaiQiangDu(3.5f, 1, 0, 1)); }, 310, 1e-6},
+    {"option lists: soil kinds", [] { return double(std::size(G_strTuCengType)); }, 20, 0},
+    {"option lists: concrete grades", [] { return double(std::size(G_strConcreteDegree)); }, 14, 0},
+};
+
 class SoilNailOracles : public ::testing::TestWithParam<Oracle> {};
+class CompositeOracles : public ::testing::TestWithParam<Oracle> {};
 }  // namespace
 
 TEST_P(SoilNailOracles, MatchTheWorkedValue) {
   EXPECT_NEAR(GetParam().value(), GetParam().expected, GetParam().tolerance) << GetParam().name;
 }
 INSTANTIATE_TEST_SUITE_P(Table, SoilNailOracles, ::testing::ValuesIn(kOracles));
+
+TEST_P(CompositeOracles, MatchTheWorkedValue) {
+  EXPECT_NEAR(GetParam().value(), GetParam().expected, GetParam().tolerance) << GetParam().name;
+}
+INSTANTIATE_TEST_SUITE_P(Table, CompositeOracles, ::testing::ValuesIn(kCompositeOracles));
+
+TEST(OptionLists, SizesAndTexts) {
+  const size_t sizes[] = {std::size(G_strJiSuanMuBiao), std::size(G_strJiSuanFangFa), std::size(G_strLoadType), std::size(G_strTiaoJiJuJi),
+                          std::size(G_strLoadJieDuan), std::size(G_strShiFou), std::size(G_strZengChangMoShi), std::size(G_strTuCengType),
+                          std::size(G_strShuiTuHeSuan), std::size(G_strYouWu), std::size(G_strZhiHuType), std::size(G_strNailerBuZhiType),
+                          std::size(G_strWBWDFangFa), std::size(G_strZongYingLiFa), std::size(G_strJsType), std::size(G_strJsType1),
+                          std::size(G_strYuanHuFa), std::size(G_strT_Type), std::size(G_strTuFu), std::size(G_strGangJinjieBie),
+                          std::size(G_strGangJinZhiJing), std::size(G_strConcreteDegree)};
+  const size_t expected[] = {2, 7, 4, 2, 2, 2, 2, 20, 2, 2, 2, 2, 2, 2, 4, 3, 3, 2, 5, 4, 11, 14};
+  for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(sizes[i], expected[i]) << "list " << i;
+  EXPECT_STREQ(G_strTuCengType[7].GetString(), "湿陷性黄土");
+  EXPECT_STREQ(G_strTuCengType[17].GetString(), "强风化岩");
+  EXPECT_STREQ(G_strConcreteDegree[13].GetString(), "C80");
+  EXPECT_STREQ(MethodName(2), "《建筑基坑工程技术规范》YB 9258-97");
+}
+
+TEST(CompositeBook, StabilityVerdictWithinAThousandth) {
+  CFuHeTDQData w;
+  CFuHeTDQResult r;
+  r.m_pData = &w;
+  r.m_GK.resize(1);
+  float* v = r.m_GK[0].stab.rec.v;
+  v[4] = 1.2f;
+  struct Rec : CRTF {
+    std::string text;
+    int InsertTextV(const char* fmt, va_list a) override {
+      char b[512];
+      std::vsnprintf(b, sizeof b, fmt, a);
+      text += b;
+      return 1;
+    }
+  };
+  for (const auto& [k1, ok] : {std::pair{1.3f - 0.0005f, true}, std::pair{1.3f - 0.002f, false}}) {
+    v[0] = k1;
+    Rec book;
+    r.Out_Rtf_ZTWD_One(&book, 1, 1, "");
+    EXPECT_EQ(book.text.find("不满足要求！") == std::string::npos, ok) << k1;
+    EXPECT_NE(book.text.find("满足要求！"), std::string::npos);
+  }
+}

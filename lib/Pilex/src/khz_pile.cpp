@@ -22,8 +22,8 @@ int CKHZ_ZhuangBase::Is_HNT_GangJin() { return m_nType == 16 || m_nType == 19 ||
 
 int CKHZ_ZhuangBase::Out_TiaoJian_FuJia(FILE* fp) {
   if (!fp) return 0;
-  std::fprintf(fp, "    横坡角以上填土的土摩阻力(kPa): %.2f\n", m_fMoZuLi_Shang);
-  std::fprintf(fp, "    横坡角以下填土的土摩阻力(kPa): %.2f\n", m_fMoZuLi_Xia);
+  fprintf_stored(fp, "    横坡角以上填土的土摩阻力(kPa): %.2f\n", m_fMoZuLi_Shang);
+  fprintf_stored(fp, "    横坡角以下填土的土摩阻力(kPa): %.2f\n", m_fMoZuLi_Xia);
   return 1;
 }
 

@@ -54,6 +54,43 @@ TEST(Reinforcement, BarAddsItsForceAlongTheTangentToTheResistance) {
   EXPECT_NEAR(e.Get_K(5, 25, r), k0, 1e-4f);
 }
 
+// A bar crossing a straight base: its force splits along the base (held
+// against the slide) and across it (times the normal factor, pressing the base).
+// On the residual thrust of that base both come off what the block passes on.
+TEST(Reinforcement, BarOnAStraightBaseSplitsAlongAndAcrossIt) {
+  CSlipcalData_DengHou d = Anchored(50.0f);
+  d.m_JinDai[0].m_fFaXiangXiShu = 0.5f;
+  d.m_nHuaMianXianShu = 1;
+  d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
+  CWDHuaMianXianDuan& seg = d.m_HuaMianXian[0];
+  seg.m_fDx = 30, seg.m_fDy = 10, seg.m_fShiGao = 0, seg.m_bQiangDu = 0;
+  CTiaoFenFa_DengHou e(&d);
+  const double base = std::atan2(10.0, 30.0), bar = -15.0 * 3.14159265358979 / 180.0;
+  const double beta = base - bar;  // the bar dips below the base it crosses
+  float Pt = 0, Pn = 0;
+  e.Cal_JinDaiLi_Line(0, 0, 30, 10, &Pt, &Pn);
+  EXPECT_NEAR(Pt, 50.0 * std::cos(beta), 0.05);
+  EXPECT_NEAR(Pn, 0.5 * 50.0 * std::sin(beta), 0.05);
+  // A base the bar does not reach takes nothing.
+  e.Cal_JinDaiLi_Line(20, 20, 30, 25, &Pt, &Pn);
+  EXPECT_EQ(Pt, 0.0f);
+  EXPECT_EQ(Pn, 0.0f);
+
+  const float with = ResidualThrust(e, 1.0f, 0).E;
+  CSlipcalData_DengHou bare = d;
+  bare.m_nJinDaiShu = 0;
+  CTiaoFenFa_DengHou eb(&bare);
+  const float without = ResidualThrust(eb, 1.0f, 0).E;
+  EXPECT_NEAR(without - with, 50.0 * std::cos(beta) + 0.5 * 50.0 * std::sin(beta) * std::tan(20.0 * 3.14159265358979 / 180),
+              0.05);
+
+  // A geotextile follows the surface: all its force along it.
+  d.m_nJinDaiLeiXing = 0;
+  e.Cal_JinDaiLi_Line(0, 0, 30, 10, &Pt, &Pn);
+  EXPECT_GT(Pt, 0.0f);
+  EXPECT_EQ(Pn, 0.0f);
+}
+
 TEST(AnchorDesign, LengthensToTheTargetOrSaysItCannot) {
   const float r = std::sqrt(650.0f);
   CSlipcalData_DengHou d = Anchored(300.0f);
@@ -81,4 +118,159 @@ TEST(AnchorDesign, LengthensToTheTargetOrSaysItCannot) {
   EXPECT_FLOAT_EQ(no.length, 20.0f);
   EXPECT_NE(no.message, "");
   EXPECT_FALSE(DesignAnchorLength(ef, 5, 25, r, 2.0f, 0.0f, 20.0f).ok);  // a step of 0 never lengthens
+}
+
+namespace {
+// Two bar anchors on the example slope, 3 m and 6 m up the face, for the design.
+CSlipcalData_DengHou TwoAnchors() {
+  CSlipcalData_DengHou d = Anchored(300.0f);
+  d.m_nJinDaiShu = 2;
+  d.m_JinDai[1] = d.m_JinDai[0];
+  d.m_JinDai[1].m_fGaoDu = 6;
+  d.m_nMuBiao = 2, d.m_nHuaMian = 0, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
+  d.m_fMaoGuBuChang = 0.5f, d.m_fMaoGanMaxChang = 30.0f, d.m_fGouZaoChang = 4.0f, d.m_fZiYouChaoChu = 1.0f;
+  return d;
+}
+
+// Distance along anchor i from its head to the circle (bisection).
+float HeadToCircle(const CSlipcalData& d, int i, float xc, float yc, float r) {
+  const float a = d.m_JinDai[i].m_fQingJiao * 3.14159265f / 180.0f, hy = d.m_JinDai[i].m_fGaoDu;
+  const float hx = d.Get_YsX(hy, 1);
+  auto dist = [&](float s) { return std::hypot(hx + s * std::cos(a) - xc, hy - s * std::sin(a) - yc) - r; };
+  float lo = 0, hi = 60;
+  for (int k = 0; k < 60; ++k) {
+    const float m = 0.5f * (lo + hi);
+    (dist(m) < 0 ? lo : hi) = m;
+  }
+  return lo;
+}
+}  // namespace
+
+// A given circle: each crossing anchor starts at its free length (to the circle
+// and 1 m beyond) plus the least anchorage, then the shortest grows by a step
+// until the target; one step less on the last grown one would not do.
+TEST(AnchorDesigner, GivenCircleGrowsTheShortestAnchorToTheTarget) {
+  const float r = std::sqrt(650.0f);
+  CSlipcalData_DengHou bare = TwoAnchors();
+  bare.m_nJinDaiShu = 0;
+  CTiaoFenFa_DengHou eb(&bare);
+  const float K0 = eb.Cal_AQXS(5, 25, r);
+  CSlipcalData_DengHou d = TwoAnchors();
+  d.m_fKo = K0 + 1.1f;  // beyond what the least lengths give
+  d.m_nYuanHuMuBiao = 2, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = r;
+  CalcOutcome out;
+  FILE* fp = std::tmpfile();
+  ASSERT_EQ(JiSuan(&d, fp, nullptr, nullptr, &out), 1) << out.message;
+  EXPECT_NEAR(out.kBefore, K0, 1e-4f);
+  EXPECT_GE(out.F, d.m_fKo);
+  EXPECT_FALSE(out.anchorFailed);
+  float grown = 0;
+  for (int i = 0; i < 2; ++i) {
+    const float B = HeadToCircle(d, i, 5, 25, r) + 1.0f;
+    const float L = d.m_JinDai[i].m_fZongChang;
+    EXPECT_GE(L, B + 4.0f - 0.01f) << i << " L " << L << " B " << B;
+    const float steps = (L - B - 4.0f) / 0.5f;
+    EXPECT_NEAR(steps, std::round(steps), 0.01f) << i;  // whole steps
+    EXPECT_NEAR(d.m_JinDai[i].m_fMaoGuChang, L - B, 0.01f) << i;
+    EXPECT_FLOAT_EQ(d.m_JinDai[i].m_fKangLaLi * 2, std::ceil(d.m_JinDai[i].m_fKangLaLi * 2));  // to 0.5 kN
+    grown = std::max(grown, steps);
+  }
+  ASSERT_GT(grown, 0.0f);
+  // The longer anchor one step shorter falls short of the target.
+  CSlipcalData_DengHou less = d;
+  less.m_nMuBiao = 0;
+  const int longer = d.m_JinDai[1].m_fZongChang >= d.m_JinDai[0].m_fZongChang ? 1 : 0;
+  less.m_JinDai[longer].m_fZongChang -= 0.5f, less.m_JinDai[longer].m_fMaoGuChang -= 0.5f;
+  less.m_bPrepared = 0;
+  CTiaoFenFa_DengHou el(&less);
+  EXPECT_LT(el.Cal_AQXS(5, 25, r), less.m_fKo);
+  std::rewind(fp);
+  std::string text;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, fp)) text += buf;
+  std::fclose(fp);
+  char line[160];
+  std::snprintf(line, sizeof line, "      设计前安全系数  = %.3f\n      交 互 安全系数  = %.3f\n      设计后安全系数  = %.3f\n",
+                out.kBefore, d.m_fKo, out.F);
+  EXPECT_NE(text.find(line), std::string::npos) << text;
+  EXPECT_NE(text.find("锚杆设计结果:"), std::string::npos);
+
+  // Out of reach: the designer says so and the calculation stops.
+  CSlipcalData_DengHou far = TwoAnchors();
+  far.m_fKo = 50.0f;
+  far.m_nYuanHuMuBiao = 2, far.m_fYuanXinX = 5, far.m_fYuanXinY = 25, far.m_fBanJing = r;
+  CalcOutcome no;
+  EXPECT_EQ(JiSuan(&far, nullptr, nullptr, nullptr, &no), 101);
+  EXPECT_EQ(no.message, "锚杆长度已达到锚杆允许的最大长度,仍达不到安全系数要求，请修改相关参数!");
+}
+
+// A search designs each circle that falls short and searches again with the
+// anchors it designed: the circle that decides then reaches the target.
+TEST(AnchorDesigner, SearchDesignsEveryShortCircleAndSearchesAgain) {
+  CSlipcalData_DengHou d = TwoAnchors();
+  d.m_nYuanHuMuBiao = 3, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJingMin = 22, d.m_fBanJingMax = 28;
+  d.m_fBanJingBuChang = 1.0f;
+  CSlipcalData_DengHou bare = TwoAnchors();
+  bare.m_nJinDaiShu = 0;
+  bare.m_nMuBiao = 0;
+  bare.m_nYuanHuMuBiao = 3, bare.m_fYuanXinX = 5, bare.m_fYuanXinY = 25, bare.m_fBanJingMin = 22, bare.m_fBanJingMax = 28;
+  bare.m_fBanJingBuChang = 1.0f;
+  CalcOutcome plain;
+  ASSERT_EQ(JiSuan(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
+  d.m_fKo = plain.F + 0.1f;
+  CalcOutcome out;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  EXPECT_NEAR(out.kBefore, plain.F, 1e-3f);
+  EXPECT_GE(out.F, d.m_fKo);
+  EXPECT_FALSE(out.anchorFailed);
+  EXPECT_GT(d.m_JinDai[0].m_fZongChang, 0.0f);
+  // Every radius of the search now stands at the target with the designed anchors.
+  CSlipcalData_DengHou check = d;
+  check.m_nMuBiao = 0;
+  CTiaoFenFa_DengHou ec(&check);
+  for (float r = 22; r <= 28.001f; r += 1.0f) {
+    const float k = ec.Get_K(5, 25, r);
+    if (k < kNoResult) {
+      EXPECT_GE(k, d.m_fKo - 1e-4f) << r;
+    }
+  }
+}
+
+// A plane, given or searched: the anchors crossing it grow the same way, their
+// free length measured to the plane; a searched design holds for every plane
+// of the search.
+TEST(AnchorDesigner, PlanesAreDesignedLikeCircles) {
+  CSlipcalData_DengHou bare = TwoAnchors();
+  bare.m_nJinDaiShu = 0;
+  CTiaoFenFa_DengHou eb(&bare);
+  const float K0 = PlaneFactor(eb, 0, 18, 1);
+  CSlipcalData_DengHou d = TwoAnchors();
+  d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
+  d.m_fKo = K0 + 0.5f;
+  CalcOutcome out;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  EXPECT_NEAR(out.kBefore, K0, 1e-4f);
+  EXPECT_GE(out.F, d.m_fKo);
+  const double tp = std::tan(18 * 3.14159265358979 / 180), ta = std::tan(15 * 3.14159265358979 / 180);
+  for (int i = 0; i < 2; ++i) {
+    // The anchor from (2 h, h) down at 15 degrees meets y = x tan 18 after s along x.
+    const double h = d.m_JinDai[i].m_fGaoDu, s = (h - 2 * h * tp) / (tp + ta);
+    const double B = s / std::cos(15 * 3.14159265358979 / 180) + 1.0;
+    const double steps = (d.m_JinDai[i].m_fZongChang - B - 4.0) / 0.5;
+    EXPECT_GE(steps, -0.01) << i;
+    EXPECT_NEAR(steps, std::round(steps), 0.01) << i;
+  }
+
+  CSlipcalData_DengHou s = TwoAnchors();
+  s.m_nHuaMian = 1, s.m_nZhiXianMuBiao = 1, s.m_fPoLieDianGao = 0;
+  s.m_fJiaoMin = 14, s.m_fJiaoMax = 22, s.m_fJiaoBuChang = 1;
+  s.m_fKo = K0 + 0.3f;
+  CalcOutcome so;
+  ASSERT_EQ(JiSuan(&s, nullptr, nullptr, nullptr, &so), 1) << so.message;
+  EXPECT_FALSE(so.anchorFailed);
+  EXPECT_GE(so.F, s.m_fKo);
+  CSlipcalData_DengHou check = s;
+  check.m_nMuBiao = 0;
+  CTiaoFenFa_DengHou ec(&check);
+  for (float a = 14; a <= 22.001f; a += 1.0f) EXPECT_GE(PlaneFactor(ec, 0, a, 1), s.m_fKo - 1e-4f) << a;
 }

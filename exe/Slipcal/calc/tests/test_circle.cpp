@@ -180,6 +180,7 @@ TEST(CircleFactor, BishopWithAWaterTableAgreesWithTheHandSum) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fBaoHeZhongDu = 21.0f;
   d.m_bKaoLvShui = 1;
+  d.m_bZongYingLi = 0;
   d.m_nShuiXianShu = 1;
   d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = -1;
   d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
@@ -216,4 +217,224 @@ TEST(CircleFactor, BishopWithAWaterTableAgreesWithTheHandSum) {
   CTiaoFenFa_DengHou ed(&dry);
   ed.m_nMethod = 1;
   EXPECT_GT(ed.Get_K(xc, yc, r), F);
+  // Under total stress the strength holds the pore water: the base takes the
+  // whole weight and no pore pressure.
+  double Ft = 1.4;
+  for (int it = 0; it < 200; ++it) {
+    double R = 0;
+    for (int i = 0; i < n; ++i) R += (10 * w + W[i] * t) / (std::cos(al[i]) + std::sin(al[i]) * t / Ft);
+    Ft = R / T;
+  }
+  d.m_bZongYingLi = 1;
+  CTiaoFenFa_DengHou et(&d);
+  et.m_fTuTiaoKuan = 0.25f;
+  et.m_nMethod = 1;
+  EXPECT_NEAR(et.Get_K(xc, yc, r), Ft, 0.005 * Ft);
+}
+
+// Janbu on a circle is a force method: without interslice shear its factor is
+// the horizontal balance of the slices, here summed by hand on 4000 slices.
+TEST(JanbuCircle, WithoutShearItIsTheHorizontalBalanceOfTheSlices) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  const double xc = 5, yc = 25, r = std::sqrt(650.0), t = std::tan(20 * kPi / 180);
+  auto ground = [](double x) { return x <= 0 ? 0.0 : x >= 20 ? 10.0 : x / 2; };
+  const double xa = xc - std::sqrt(r * r - yc * yc), xb = xc + std::sqrt(r * r - (yc - 10) * (yc - 10));
+  const int n = 4000;
+  const double w = (xb - xa) / n;
+  double F = 1.0;
+  for (int it = 0; it < 100; ++it) {
+    double R = 0, T = 0;
+    for (int i = 0; i < n; ++i) {
+      const double xm = xa + (i + 0.5) * w, yb = yc - std::sqrt(r * r - (xm - xc) * (xm - xc));
+      const double W = 20 * w * (ground(xm) - yb), a = std::asin((xm - xc) / r);
+      R += (10 * w + W * t) / (std::cos(a) * (std::cos(a) + std::sin(a) * t / F));
+      T += W * std::tan(a);
+    }
+    F = R / T;
+  }
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.1f;
+  e.m_nMethod = 0;
+  e.Get_K(5, 25, r);  // builds the slices
+  e.m_nMethod = 2;
+  e.m_fK = 1.0f;
+  for (int it = 0; it < 100; ++it) e.m_fK = e.Cal_K(5, 25, r);
+  EXPECT_NEAR(e.m_fK, F, 0.005 * F);
+  // The general march of the same slices balances to the same factor.
+  EXPECT_NEAR(ForceFactor(e.m_vecTuTiao, 0.0f, 0, 1.5f), e.m_fK, 0.002f * e.m_fK);
+}
+
+// With the interslice shear from the line of thrust the factor rises from the
+// force balance without it towards the rigorous one; the end forces vanish and
+// the shear stays within the normal forces of the mass.
+TEST(JanbuCircle, InterSliceShearRaisesTheFactorTowardsTheRigorousOne) {
+  const float ft = 0.3048f;
+  for (int simplified : {0, 1}) {
+    CSlipcalData_DengHou d = Homogeneous(80 * ft, 40 * ft, 18.85f, 28.7f, 20.0f);
+    d.m_bJanbuJianHua = simplified;
+    const float xc = 20 * ft, yc = 70 * ft, r = 80 * ft;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 0.25f;
+    e.m_nMethod = 2;
+    const float janbu = e.Get_K(xc, yc, r);
+    EXPECT_TRUE(e.m_bConverged) << simplified;
+    const float noShear = ForceFactor(e.m_vecTuTiao, 0.0f, 0, 1.5f);
+    EXPECT_GT(janbu, noShear * 1.03f) << simplified;
+    EXPECT_NEAR(janbu, 2.076f, 0.06f * 2.076f) << simplified;  // Morgenstern-Price of the same circle
+    const size_t n = e.m_vecTuTiao.size();
+    ASSERT_EQ(e.m_pJanbuE.size(), n + 1);
+    ASSERT_EQ(e.m_pJanbuX.size(), n + 1);
+    EXPECT_EQ(e.m_pJanbuE[0], 0.0f);
+    EXPECT_EQ(e.m_pJanbuE[n], 0.0f);
+    EXPECT_EQ(e.m_pJanbuX[n], 0.0f);
+    // No boundary's shear runs away from the normal forces of the mass.
+    float emax = 0;
+    for (float x : e.m_pJanbuX) emax = std::max(emax, std::fabs(x));
+    EXPECT_GT(emax, 0.0f);
+    for (size_t j = 1; j < n; ++j) EXPECT_LE(std::fabs(e.m_pJanbuE[j]), emax) << j;
+  }
+}
+
+// Both balances of the example circle's slices: each solved by Newton's method
+// for a lambda, lambda stepped by 0.1 until the factors cross, the answer where
+// the chords of the two curves meet. The factors at that lambda, found again by
+// each balance on its own, agree with it.
+TEST(BothBalances, CrossingBetweenStepsIsWhereTheChordsMeet) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.5f;
+  e.m_nMethod = 0;
+  const float r = std::sqrt(650.0f);
+  e.Get_K(5, 25, r);
+  const std::vector<Slice> s = e.m_vecTuTiao;
+  const LEResult mp = MorgensternPrice(s, 0, 5, 25);
+  ASSERT_TRUE(mp.converged) << mp.message;
+  EXPECT_EQ(mp.error, 0);
+  EXPECT_GT(std::fabs(std::remainder(mp.lambda, 0.1f)), 0.001f) << mp.lambda;  // not a step value
+  EXPECT_NEAR(ForceFactor(s, mp.lambda, 0, 1.5f), mp.F, 0.003f * mp.F);
+  EXPECT_NEAR(MomentFactor(s, mp.lambda, 0, 5, 25, 1.5f), mp.F, 0.003f * mp.F);
+  // The half-sine shear, smaller on average, needs a larger lambda for about the same factor.
+  const LEResult hs = MorgensternPrice(s, 1, 5, 25);
+  ASSERT_TRUE(hs.converged) << hs.message;
+  EXPECT_GT(hs.lambda, mp.lambda);
+  EXPECT_NEAR(hs.F, mp.F, 0.01f * mp.F);
+  EXPECT_NEAR(ForceFactor(s, hs.lambda, 1, 1.5f), MomentFactor(s, hs.lambda, 1, 5, 25, 1.5f), 0.003f * hs.F);
+}
+
+TEST(BothBalances, SolverConstantsDecideTheOutcome) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.5f;
+  e.m_nMethod = 0;
+  e.Get_K(5, 25, std::sqrt(650.0f));
+  const std::vector<Slice> s = e.m_vecTuTiao;
+  const float Ff = ForceFactor(s, 0, 0, 1.5f), Fm = MomentFactor(s, 0, 0, 5, 25, 1.5f);
+  ASSERT_GT(Fm - Ff, 0.05f);  // apart at lambda 0; they cross near 0.33
+  struct Row {
+    const char* name;
+    float pairTol;
+    int maxIter;
+    int error;
+    float F, lambda;
+  } rows[] = {
+      // Within the pair tolerance at once: their mean, lambda 0.
+      {"AgreeAtZero", 0.1f, 50, 0, 0.5f * (Ff + Fm), 0.0f},
+      // Two lambda steps (0.1, 0.2) do not reach the crossing.
+      {"StepsExhausted", 0.0001f, 3, 4, kNoSliding, -1},
+  };
+  for (const Row& row : rows) {
+    SolveSettings st;
+    st.pairTol = row.pairTol;
+    st.maxIter = row.maxIter;
+    const LEResult res = MorgensternPrice(s, 0, 5, 25, st);
+    EXPECT_EQ(res.error, row.error) << row.name;
+    EXPECT_NEAR(res.F, row.F, 0.001f * row.F) << row.name;
+    if (row.lambda >= 0) {
+      EXPECT_FLOAT_EQ(res.lambda, row.lambda) << row.name;
+    }
+    EXPECT_EQ(res.converged, row.error == 0) << row.name;
+  }
+  // A polyline takes them from the data, and states its slice forces at the
+  // solution: the interslice force leaves nothing at the far end, the shear
+  // keeps to lambda E.
+  CHuaMian h;
+  ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 30, &h));
+  const LEResult sol = h.Solve(e, 0);
+  EXPECT_EQ(sol.error, 0);
+  ASSERT_FALSE(sol.slices.empty());
+  float emax = 0;
+  for (const Slice& q : sol.slices) {
+    emax = std::max(emax, std::fabs(q.Er));
+    EXPECT_NEAR(q.Xr, sol.lambda * q.Er, 1e-3f * std::fabs(q.Er) + 1e-3f);
+  }
+  EXPECT_EQ(sol.slices.front().El, 0.0f);
+  EXPECT_LT(std::fabs(sol.slices.back().Er), 0.02f * emax);
+  d.m_DieDai.m_nDieDaiShu = 3;
+  EXPECT_EQ(h.Solve(e, 0).error, 4);
+}
+
+// The slice forces the slice query shows: at the factor found the mobilised
+// shear of the slices balances the sliding sum (the circle's moment balance),
+// and with Bishop each slice stands in its vertical balance.
+TEST(SliceForces, MobilisedShearBalancesTheSlidingSum) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  const float r = std::sqrt(650.0f);
+  for (int method : {0, 1, 2}) {
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 0.5f;
+    e.m_nMethod = method;
+    const float K = e.Get_K(5, 25, r);
+    ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+    double sumT = 0, sumDrive = 0;
+    for (const Slice& s : e.m_vecTuTiao) {
+      sumT += s.T;
+      sumDrive += s.W * std::sin(s.Alpha());
+      // A base that would pull is held at no normal force; the others balance.
+      if (method == 1 && s.N > 0.0f) {
+        EXPECT_NEAR(s.N * std::cos(s.Alpha()) + s.T * std::sin(s.Alpha()), s.W, 1e-3 * s.W + 0.01);
+      }
+    }
+    if (method < 2) {
+      EXPECT_NEAR(sumT, sumDrive, 0.012 * sumDrive) << method;
+    }
+    EXPECT_EQ(e.m_vecTuTiao.front().El, 0.0f);
+    if (method == 2) {
+      EXPECT_EQ(e.m_vecTuTiao.back().Er, 0.0f);
+    }
+  }
+}
+
+// The result drawing of a circle: its pieces under the ground as arcs, with
+// labels the slice sides, the centre, the radius and its line; a circle that
+// never reaches the ground draws only its labels. The sketches reach it
+// through the model's hook once the calculation has installed it.
+TEST(ResultDrawing, CircleOverTheSketch) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  auto count = [](const CBase_SGT& c, int type) {
+    int n = 0;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) n += x->m_nType == type;
+    return n;
+  };
+  CBase_SGT c;
+  e.Draw_Result(&c, 0, 0, 5, 25, std::sqrt(650.0f), 1);
+  // Cut where the arc rises through the layer boundary y = 0 (x = 10) and at the crest point (x = 20).
+  EXPECT_EQ(count(c, DXF_ARC), 3);
+  EXPECT_GE(count(c, DXF_LINE), 6 + 1 + 2);  // two sides per piece, the radius line, the two ground ends
+  bool centre = false;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+    if (x->m_nType == DXF_TEXT && static_cast<const DxfText*>(x)->m_strText == CString("(5.000,25.000)")) centre = true;
+  EXPECT_TRUE(centre);
+  CBase_SGT none;
+  e.Draw_Result(&none, 0, 0, 5, 200, 10, 0);
+  EXPECT_EQ(count(none, DXF_ARC), 0);
+  EXPECT_EQ(count(none, DXF_LINE), 0);
+
+  g_SlipcalEngines = CSlipcalEngineDrawing();
+  InstallEngineDrawings();
+  CBase_SGT hooked;
+  ASSERT_TRUE(g_SlipcalEngines.DrawCircle);
+  g_SlipcalEngines.DrawCircle(d, &hooked, 0, 0, 5, 25, std::sqrt(650.0f), 0);
+  EXPECT_EQ(count(hooked, DXF_ARC), 3);
+  g_SlipcalEngines = CSlipcalEngineDrawing();
 }

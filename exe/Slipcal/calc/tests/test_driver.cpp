@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "calc_fixture.h"
 #include "mfc/msgbox.h"
@@ -61,6 +62,19 @@ TEST(Driver, EveryShapeAndTargetGivesItsSurface) {
          d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
        },
        2.092f, 0.006f},
+      {"CircleGivenCentre",
+       [](CSlipcalData& d) {
+         d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 3, d.m_nYuanHuFangFa = 1, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25;
+         d.m_fBanJingMin = 20, d.m_fBanJingMax = 30, d.m_fBanJingBuChang = 1;
+       },
+       1.4169f, 0.01f},
+      // Through the face point 2 m up: the wedge of the 8 m above it, at 18 degrees.
+      {"PlaneSearchThroughAGivenPoint",
+       [](CSlipcalData& d) {
+         d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 1, d.m_fPoLieDianGao = 2;
+         d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
+       },
+       2.335f, 0.007f},
       {"PolylineGiven",
        [](CSlipcalData& d) {
          d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 1;
@@ -315,8 +329,8 @@ TEST(Book, SliceTableOfTheChosenCircle) {
     EXPECT_NEAR(sumR, resist, 0.02f) << c.method;
   }
 
-  // Under a dam code the slices follow another rule set: no table in the
-  // general rules' columns.
+  // Under a dam code the slices follow the dike and dam rules: their own
+  // columns, whose sliding and resisting forces still add up to the sums.
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1, d.m_nGuiFan = 2;
   d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 26, d.m_fTuTiaoKuan = 8;
@@ -326,5 +340,69 @@ TEST(Book, SliceTableOfTheChosenCircle) {
   const std::string text = RunItem(d, &out, &code);
   SetMessageBoxHandler(old);
   ASSERT_EQ(code, 1) << out.message;
-  EXPECT_EQ(text.find("起始x"), std::string::npos);
+  EXPECT_EQ(text.find("条实重"), std::string::npos);  // not the general rules' header
+  const std::string damDash =
+      "  ----------------------------------------------------------------------------------------------------------------"
+      "------------------\n";
+  const size_t head = text.find("  起始x   终止x    α     li     Ci     Φi    土条");
+  ASSERT_NE(head, std::string::npos) << text;
+  const size_t rowsAt = text.find(damDash, head);
+  ASSERT_NE(rowsAt, std::string::npos) << text;
+  // Bishop's rows: 17 numbers, or 19 with the weight columns split.
+  std::istringstream rows(text.substr(rowsAt + damDash.size()));
+  float sumT = 0, sumR = 0;
+  int n = 0;
+  for (std::string line; std::getline(rows, line) && !line.empty(); ++n) {
+    std::istringstream in(line);
+    std::vector<float> v;
+    for (float x; in >> x;) v.push_back(x);
+    ASSERT_TRUE(v.size() == 17 || v.size() == 19) << line;
+    const size_t k = v.size() == 19 ? 14 : 12;  // the sliding column
+    sumT += v[k], sumR += v[k + 1];
+  }
+  EXPECT_GT(n, 0);
+  float slide = 0, resist = 0;
+  ASSERT_EQ(std::sscanf(text.c_str() + text.find("      总的下滑力"), "      总的下滑力      = %f", &slide), 1);
+  ASSERT_EQ(std::sscanf(text.c_str() + text.find("总的抗滑力"), "总的抗滑力      = %f", &resist), 1);
+  EXPECT_NEAR(sumT, slide, 0.02f * n);
+  EXPECT_NEAR(sumR, resist, 0.02f * n);
+}
+
+// The Janbu table carries the interslice shear difference of every slice; the
+// differences add up to nothing (no shear at the ends) and the sliding and
+// resisting columns to the sums printed under them.
+TEST(Book, JanbuSliceTableCarriesTheShearDifferences) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 2;
+  d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 26, d.m_fTuTiaoKuan = 1;
+  CalcOutcome out;
+  int code = 0;
+  const std::string text = RunItem(d, &out, &code);
+  ASSERT_EQ(code, 1) << out.message;
+  const std::string header =
+      "  起始x   终止x     α             li        Ci        Φi    条实重     浮力 地震力   渗透力  附加力X 附加力Y  下滑力  抗滑力   mθi  ΔHi   超载   竖向\n"
+      "                                                                                                                 地震力 地震力 \n"
+      "   (m)    (m)      (度)    (m)  (kPa)   (度)  (kN)    (kN)    (kN)     (kN)    (kN)    (kN)   (kN)   (kN)         (kN)   (kN)\n"
+      "  ----------------------------------------------------------------------------------------------------------------------------\n";
+  const size_t at = text.find(header);
+  ASSERT_NE(at, std::string::npos) << text;
+  std::istringstream rows(text.substr(at + header.size()));
+  float sumT = 0, sumR = 0, sumDH = 0, maxDH = 0;
+  int n = 0;
+  for (std::string line; std::getline(rows, line) && !line.empty(); ++n) {
+    std::istringstream in(line);
+    float v[18];
+    for (float& x : v) ASSERT_TRUE(in >> x) << line;
+    sumT += v[12], sumR += v[13], sumDH += v[15];
+    maxDH = std::max(maxDH, std::fabs(v[15]));
+  }
+  EXPECT_GT(n, 20);
+  EXPECT_GT(maxDH, 1.0f);
+  EXPECT_NEAR(sumDH, 0.0f, 0.01f * n);
+  float slide = 0, resist = 0;
+  ASSERT_EQ(std::sscanf(text.c_str() + text.find("总的下滑力"), "总的下滑力      = %f", &slide), 1);
+  ASSERT_EQ(std::sscanf(text.c_str() + text.find("总的抗滑力"), "总的抗滑力      = %f", &resist), 1);
+  EXPECT_NEAR(sumT, slide, 0.01f * n);
+  EXPECT_NEAR(sumR, resist, 0.01f * n);
+  EXPECT_NEAR(resist / slide, out.F, 0.02f * out.F);
 }

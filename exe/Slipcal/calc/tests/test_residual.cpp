@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <array>
 #include <regex>
 #include <string>
 #include <vector>
@@ -44,16 +45,17 @@ struct ThreeBlocks {
 
 // Thrust by hand: P_i = psi P_{i-1} + K T_i - R_i (KT) or T_i - R_i / K (R/K),
 // psi = cos(a_{i-1} - a_i) - sin(a_{i-1} - a_i) tan(phi_i) [/K], negative P passed as 0.
-double HandThrust(double K, int model) {
-  const double ground[4][2] = {{0, 0}, {10, 5}, {20, 8}, {30, 10}};
-  const double base[4][2] = {{0, 0}, {10, 1}, {20, 4}, {30, 10}};
-  const double cs[3] = {8, 12, 5}, fs[3] = {25, 18, 30};
+// The base runs through the given points (one block per segment) under the
+// ground (0, 0), (10, 5), (20, 8), (30, 10), each segment with its c and phi.
+double HandThrustOn(const std::vector<std::array<double, 2>>& base, const std::vector<double>& cs,
+                    const std::vector<double>& fs, double K, int model) {
+  auto ground = [](double x) { return x <= 10 ? x / 2 : x <= 20 ? 5 + 0.3 * (x - 10) : 8 + 0.2 * (x - 20); };
   double P = 0, aPrev = 0;
-  for (int i = 2; i >= 0; --i) {
+  for (int i = static_cast<int>(base.size()) - 2; i >= 0; --i) {
+    const double x1 = base[i][0], x2 = base[i + 1][0], dx = x2 - x1, dy = base[i + 1][1] - base[i][1];
     // Trapezoid between ground and base over [x_i, x_i+1].
-    const double h1 = ground[i][1] - base[i][1], h2 = ground[i + 1][1] - base[i + 1][1];
-    const double W = 20.0 * 10.0 * (h1 + h2) / 2;
-    const double a = std::atan2(base[i + 1][1] - base[i][1], 10.0), L = std::hypot(10.0, base[i + 1][1] - base[i][1]);
+    const double W = 20.0 * dx * (ground(x1) - base[i][1] + ground(x2) - base[i + 1][1]) / 2;
+    const double a = std::atan2(dy, dx), L = std::hypot(dx, dy);
     const double t = std::tan(fs[i] * kRad);
     const double psi = std::cos(aPrev - a) - std::sin(aPrev - a) * (model == 1 ? t / K : t);
     const double Pin = std::max(P, 0.0);
@@ -62,6 +64,9 @@ double HandThrust(double K, int model) {
     aPrev = a;
   }
   return P;
+}
+double HandThrust(double K, int model) {
+  return HandThrustOn({{0, 0}, {10, 1}, {20, 4}, {30, 10}}, {8, 12, 5}, {25, 18, 30}, K, model);
 }
 }  // namespace
 
@@ -78,6 +83,56 @@ TEST(ResidualThrust, ThreeBlockSlideAgreesWithTheHandTransfer) {
     }
   // The top block: 20 x 10 x (4 + 0) / 2 between the crest side and the base.
   EXPECT_NEAR(ResidualThrust(e, 1.0f, 0).blocks.front().W, 400.0f, 1.0f);
+}
+
+// A phreatic line below the ground: rising from the toe (0, 0) to (10, 3), then
+// level. Under effective stress each strip's base takes the pore force of the
+// heads at its ends, the sloping part drives with its seepage force, and the
+// block whose base crosses the line is split there: the strips [16.667, 20]
+// and [10, 16.667] have heads 0 and 2 at their ends.
+TEST(ResidualThrust, WetStripsTakeTheirPoreForceAndSeepage) {
+  ThreeBlocks f;
+  f.d.m_bKaoLvShui = 1, f.d.m_bZongYingLi = 0, f.d.m_bBuKaoLvShenTouLi = 0;
+  f.d.m_nShuiXianShu = 3;
+  f.d.m_fShuiXianX0 = -100, f.d.m_fShuiXianY0 = 0;
+  const float w[3][2] = {{100, 0}, {10, 3}, {300, 0}};
+  for (int i = 0; i < 3; ++i) f.d.m_ShuiXian[i].m_fDx = w[i][0], f.d.m_ShuiXian[i].m_fDy = w[i][1];
+  f.d.m_bPrepared = 0;
+  f.d.Prepare();
+  struct Strip {
+    double x1, x2, c, fai, U, J;
+  };
+  const double xw = 10 + 10 * 2.0 / 3.0;  // the base (10, 1)-(20, 4) meets the level 3
+  const Strip strips[] = {{20, 30, 5, 30, 0, 0},
+                          {xw, 20, 12, 18, 0, 0},
+                          {10, xw, 12, 18, 10 * (2 + 0) / 2.0 * (xw - 10), 0},
+                          {0, 10, 8, 25, 10 * (0 + 2) / 2.0 * 10, 10 * (0 + 2) / 2.0 * 10 * 0.3}};
+  auto ground = [](double x) { return x <= 10 ? x / 2 : x <= 20 ? 5 + 0.3 * (x - 10) : 8 + 0.2 * (x - 20); };
+  auto base = [](double x) { return x <= 10 ? x / 10 : x <= 20 ? 1 + 0.3 * (x - 10) : 4 + 0.6 * (x - 20); };
+  for (double K : {1.0, 1.3}) {
+    double P = 0, th = 0;
+    for (const Strip& q : strips) {
+      const double a = std::atan2(base(q.x2) - base(q.x1), q.x2 - q.x1), L = std::hypot(q.x2 - q.x1, base(q.x2) - base(q.x1));
+      const double W = 20 * (q.x2 - q.x1) * (ground(q.x1) - base(q.x1) + ground(q.x2) - base(q.x2)) / 2;
+      const double Pin = std::max(P, 0.0);
+      const double N = (W - q.U) * std::cos(a) - Pin * std::sin(a - th);
+      const double T = K * q.J + K * W * std::sin(a) + Pin * std::cos(a - th);
+      P = T - q.c * L - std::max(N, 0.0) * std::tan(q.fai * kRad);
+      th = a;
+    }
+    CTiaoFenFa_DengHou e(&f.d);
+    const ResidualResult r = ResidualThrust(e, static_cast<float>(K), 0);
+    ASSERT_TRUE(r.ok);
+    EXPECT_NEAR(r.E, P, 0.002 * std::fabs(P) + 0.05) << K;
+    // Dry, the same slide leaves less: the water takes friction and adds a push.
+    f.d.m_bKaoLvShui = 0;
+    f.d.m_bPrepared = 0;
+    f.d.Prepare();
+    EXPECT_LT(ResidualThrust(e, static_cast<float>(K), 0).E, r.E - 10) << K;
+    f.d.m_bKaoLvShui = 1;
+    f.d.m_bPrepared = 0;
+    f.d.Prepare();
+  }
 }
 
 TEST(ResidualThrust, SafetyFactorMakesTheThrustVanish) {
@@ -209,4 +264,141 @@ TEST(ResidualThrust, BookLinesOfEachBlock) {
   ASSERT_NE(blocks, std::string::npos) << all;
   ASSERT_NE(thrust, std::string::npos) << all;
   EXPECT_LT(blocks, thrust);
+}
+
+// The strength of one segment that leaves no thrust at the item's factor,
+// checked by the hand transfer with the value found; values out of reach and
+// unfit segments are refused.
+TEST(ResidualBackAnalysis, StrengthOfOneSegmentThatLeavesNoThrust) {
+  struct Row {
+    int cohesion;
+    float top;
+  } rows[] = {{1, 100.0f}, {0, 50.0f}};
+  for (const Row& row : rows) {
+    ThreeBlocks f;
+    f.d.m_fShengYuK = 2.0f, f.d.m_nAnQuanFangFa = 0;
+    f.d.m_nKeDongBian = 2, f.d.m_bGaiBianC = row.cohesion;
+    (row.cohesion ? f.d.m_fCMax : f.d.m_fFaiMax) = row.top;
+    std::string msg;
+    ASSERT_TRUE(FanSuanCFai(f.d, &msg)) << msg;
+    const CWDHuaMianXianDuan& q = f.d.m_HuaMianXian[1];
+    const double E = HandThrustOn({{0, 0}, {10, 1}, {20, 4}, {30, 10}}, {8, q.m_fC, 5}, {25, q.m_fFai, 30}, 2.0, 0);
+    EXPECT_NEAR(E, 0.0, 1.5) << row.cohesion;
+    EXPECT_NE(row.cohesion ? q.m_fC : q.m_fFai, row.cohesion ? 12.0f : 18.0f);
+  }
+  struct Refusal {
+    int segment, ownStrength;
+    float cmax;
+    const char* text;
+  } refusals[] = {
+      {0, 1, 100, "可变C，Φ的滑动边号不正确 !"},
+      {4, 1, 100, "可变C，Φ的滑动边号不正确 !"},
+      {2, 0, 100, "可变C，Φ的滑动边，参数选择必须为\"取滑面\" !"},
+      {2, 1, 0.5f, "即使选用最大的参数C， 剩余下滑力仍然大于0 !"},
+  };
+  for (const Refusal& r : refusals) {
+    ThreeBlocks f;
+    f.d.m_fShengYuK = 2.0f;
+    f.d.m_nKeDongBian = r.segment, f.d.m_bGaiBianC = 1, f.d.m_fCMax = r.cmax;
+    f.d.m_HuaMianXian[1].m_bQiangDu = r.ownStrength;
+    std::string msg;
+    EXPECT_FALSE(FanSuanCFai(f.d, &msg)) << r.text;
+    EXPECT_EQ(msg, r.text);
+    EXPECT_FLOAT_EQ(f.d.m_HuaMianXian[1].m_fC, 12.0f);  // the data is left as it was
+  }
+}
+
+// The movable segment (10, 1)-(20, 4) with one point moving by 1 m: the point
+// at x 15 takes the heights 1, 2 and 3 (never the segment's upper end), and the
+// surface kept is the one whose hand transfer leaves the most.
+TEST(ResidualBackAnalysis, MovableSegmentKeepsTheLargestThrust) {
+  ThreeBlocks f;
+  f.d.m_fShengYuK = 2.0f;
+  f.d.m_nKeDongBian = 2, f.d.m_nKeDongDianShu = 1, f.d.m_fShengYuBuChang = 1.0f;
+  double best = -1e9, bestY = 0;
+  for (double y : {1.0, 2.0, 3.0}) {
+    const double E = HandThrustOn({{0, 0}, {10, 1}, {15, y}, {20, 4}, {30, 10}}, {8, 12, 12, 5}, {25, 18, 18, 30},
+                                  2.0, 0);
+    if (E > best) best = E, bestY = y;
+  }
+  ASSERT_GT(best, 0.0);
+  std::string msg;
+  ASSERT_TRUE(SearchKeDongBian(f.d, &msg)) << msg;
+  ASSERT_EQ(f.d.m_nHuaMianXianShu, 4);
+  EXPECT_FLOAT_EQ(f.d.m_HuaMianXian[1].m_fDx, 5.0f);
+  EXPECT_NEAR(1.0 + f.d.m_HuaMianXian[1].m_fDy, bestY, 1e-4);
+  EXPECT_NEAR(1.0 + f.d.m_HuaMianXian[1].m_fDy + f.d.m_HuaMianXian[2].m_fDy, 4.0, 1e-4);
+  EXPECT_NEAR(ResidualThrustOf(f.d), best, 0.002 * best + 0.05);
+
+  // Through the driver: the book states the surface kept, the item keeps its own.
+  ThreeBlocks item;
+  item.d.m_nMuBiao = 1, item.d.m_nShengYuMuBiao = 1, item.d.m_fShengYuK = 2.0f;
+  item.d.m_nKeDongBian = 2, item.d.m_nKeDongDianShu = 1, item.d.m_fShengYuBuChang = 1.0f;
+  CalcOutcome out;
+  FILE* book = std::tmpfile();
+  ASSERT_EQ(JiSuan(&item.d, book, nullptr, nullptr, &out), 1) << out.message;
+  const std::string all = ReadAll(book);
+  EXPECT_EQ(item.d.m_nHuaMianXianShu, 3);
+  EXPECT_NE(all.find("  最不利的滑面数据：\n    滑动面线段数: 4, 起始点坐标: (0.000,0.000)\n"), std::string::npos) << all;
+  EXPECT_NE(all.find("     2       5.000"), std::string::npos);
+  EXPECT_NE(all.find("*    第 4 块滑体(直线滑动面)"), std::string::npos);
+  EXPECT_NEAR(out.thrust, best, 0.002 * best + 0.05);
+  // A circular movable segment is refused, and so is a step that would ask for
+  // more combinations than can be evaluated (3 points over 30 m in 0.1 m steps:
+  // 27 million).
+  item.d.m_HuaMianXian[1].m_fShiGao = 0.5f;
+  EXPECT_FALSE(SearchKeDongBian(item.d, &msg));
+  EXPECT_EQ(msg, "所选的可动边不能为圆弧边 !");
+  item.d.m_HuaMianXian[1].m_fShiGao = 0;
+  item.d.m_HuaMianXian[1].m_fDy = 30, item.d.m_nKeDongDianShu = 3, item.d.m_fShengYuBuChang = 0.1f;
+  EXPECT_FALSE(SearchKeDongBian(item.d, &msg));
+  EXPECT_EQ(msg, "可动边搜索的组合数过多，请加大搜索步长 !");
+}
+
+// A segment with a sagitta is a circular block: the example slope's circle
+// (5, 25), R sqrt(650), from the toe to the crest, given by its chord and
+// sagitta. Its slices pass the thrust down the arc; the hand transfer over
+// 2000 slices of the same arc agrees.
+TEST(ResidualThrust, CircularBlockPassesTheThrustDownItsArc) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 2, 10);  // weak enough to push out at the toe
+  const double xc = 5, yc = 25, R = std::sqrt(650.0), xb = xc + std::sqrt(R * R - 15 * 15);
+  const double chord = std::hypot(xb, 10.0), h = R - std::sqrt(R * R - chord * chord / 4);
+  d.m_nHuaMianXianShu = 1;
+  d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
+  CWDHuaMianXianDuan& seg = d.m_HuaMianXian[0];
+  seg.m_fDx = static_cast<float>(xb), seg.m_fDy = 10, seg.m_fShiGao = static_cast<float>(h), seg.m_bQiangDu = 0;
+  auto ground = [](double x) { return x <= 0 ? 0.0 : x >= 20 ? 10.0 : x / 2; };
+  auto hand = [&](double K, int model) {
+    const int n = 2000;
+    const double w = xb / n, t = std::tan(10 * kRad);
+    double P = 0, th = 0;
+    for (int i = n - 1; i >= 0; --i) {
+      const double x1 = i * w, x2 = x1 + w, xm = x1 + w / 2;
+      const double yb = yc - std::sqrt(R * R - (xm - xc) * (xm - xc));
+      const double a = std::asin((xm - xc) / R), L = R * (std::asin((x2 - xc) / R) - std::asin((x1 - xc) / R));
+      const double W = 20 * w * (ground(xm) - yb);
+      const double Pin = std::max(P, 0.0);
+      const double N = W * std::cos(a) - Pin * std::sin(a - th);
+      const double Ws = W * std::sin(a);
+      const double T = (Ws > 0 && model == 0 ? K * Ws : Ws) + Pin * std::cos(a - th);
+      const double Rs = 2 * L + std::max(N, 0.0) * t;
+      P = T - (model == 1 ? Rs / K : Rs);
+      th = a;
+    }
+    return P;
+  };
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.1f;
+  for (int model : {0, 1})
+    for (float K : {1.0f, 1.3f}) {
+      const ResidualResult r = ResidualThrust(e, K, model);
+      ASSERT_TRUE(r.ok);
+      const double want = hand(K, model);
+      ASSERT_GT(want, 50.0);
+      EXPECT_NEAR(r.E, want, 0.01 * std::fabs(want) + 0.5) << model << " " << K;
+    }
+  // The book names the block by its kind.
+  FILE* fp = std::tmpfile();
+  ResidualThrust(e, 1.0f, 0, fp);
+  EXPECT_NE(ReadAll(fp).find("*    第 1 块滑体(圆弧滑动面)\n"), std::string::npos);
 }

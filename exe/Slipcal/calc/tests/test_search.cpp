@@ -2,6 +2,7 @@
 // from another thread, refused or empty with their own answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc_fixture.h"
@@ -156,4 +157,98 @@ TEST(PolylineSearch, NotWorseThanTheBestCircleAsChordsAndStoppable) {
   std::atomic<bool> stop{true};
   EXPECT_EQ(SearchPolyline(e, 0, 6, 20, 7, &stop, nullptr).status, SearchStatus::Stopped);
   EXPECT_EQ(SearchPolyline(e, 0, 1, 20, 7, nullptr, nullptr).status, SearchStatus::InputRefused);
+}
+
+// The wedge's strips resolved along and across the plane give the six sums of
+// the book; a bar crossing the plane adds its force along the plane and, times
+// its normal factor and tan phi, the share across it.
+TEST(PlaneSurface, WedgeSumsAndAReinforcingBar) {
+  const double kRad = 3.14159265358979 / 180, t = 18 * kRad, b = std::atan(0.5), tf = std::tan(20 * kRad);
+  const double W = 20 * 100 * (1 / std::tan(t) - 1 / std::tan(b)) / 2, L = 10 / std::sin(t);
+  const double T = W * std::sin(t), R = 10 * L + W * std::cos(t) * tf;
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.5f;
+  EXPECT_NEAR(PlaneFactor(e, 0, 18, 1), R / T, 0.003 * R / T);
+  EXPECT_NEAR(e.m_fZongXiaHuaLi, T, 0.003 * T);
+  EXPECT_NEAR(e.m_fTuKangLi, R, 0.003 * R);
+  EXPECT_FLOAT_EQ(e.m_fZongKangLi, e.m_fTuKangLi);
+
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+  CWDMaoGan& a = d.m_JinDai[0];
+  a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+  a.m_fKangLaLi = 50, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+  a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0.5f;
+  const double beta = t + 15 * kRad;
+  const double Pt = 50 * std::cos(beta), Pn = 0.5 * 50 * std::sin(beta) * tf;
+  EXPECT_NEAR(PlaneFactor(e, 0, 18, 1), (R + Pt + Pn) / T, 0.003 * R / T);
+  EXPECT_NEAR(e.m_fJinDaiQieXiang, Pt, 0.05);
+  EXPECT_NEAR(e.m_fJinDaiFaXiang, Pn, 0.05);
+  EXPECT_NEAR(e.m_fZongKangLi, e.m_fTuKangLi + Pt + Pn, 0.05);
+}
+
+// Circles through an exit and an entry point of the ground: every circle found
+// passes through a point of each range, and the best of them comes within 1 %
+// of the example slope's critical circle (1.369), whose ends lie in the ranges.
+TEST(CircleSearch, ExitAndEntryPointsCarryTheirCircles) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 1;
+  e.m_fTuTiaoKuan = 1.0f;
+  e.m_fMinShiGao = 0.5f;
+  const CircleSearchResult res = SearchChuRuKou(e, -2, 1, 0.5f, 20, 28, 0.5f, 0.2f, nullptr, nullptr);
+  ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
+  EXPECT_LE(res.best.k, 1.369f * 1.01f);
+  EXPECT_GT(res.best.k, 1.369f * 0.99f);  // no circle of the slope is below the critical one
+  float x1, y1, x2, y2;
+  ASSERT_TRUE(d.GetArcEntryExit(res.best.x, res.best.y, res.best.r, &x1, &y1, &x2, &y2));
+  EXPECT_NEAR(std::remainder(x1 + 2, 0.5f), 0.0f, 0.01f) << x1;  // on an exit point
+  EXPECT_NEAR(std::remainder(x2 - 20, 0.5f), 0.0f, 0.01f) << x2;  // on an entry point
+  EXPECT_GE(x1, -2.01f);
+  EXPECT_LE(x2, 28.01f);
+  std::atomic<bool> stop{true};
+  EXPECT_EQ(SearchChuRuKou(e, -2, 1, 0.5f, 20, 28, 0.5f, 0.1f, &stop, nullptr).status, SearchStatus::Stopped);
+  EXPECT_EQ(SearchChuRuKou(e, -2, 1, 0.0f, 20, 28, 0.5f, 0.1f, nullptr, nullptr).status, SearchStatus::InputRefused);
+}
+
+// A given centre: the radii from the largest down, the circle through the toe
+// among them, and the finer passes reach the least factor of a 0.01 m scan.
+TEST(CircleSearch, GivenCentreScansItsRadiiAndTheToeCircle) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 1;
+  e.m_fMinShiGao = 0.5f;
+  const CircleSearchResult res = SearchBanJing_GeiDingYuanXin(e, 5, 25, 20, 30, 1.0f, nullptr);
+  ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
+  ASSERT_FALSE(res.curveR.empty());
+  EXPECT_FLOAT_EQ(res.curveR.front(), 30.0f);
+  EXPECT_TRUE(std::is_sorted(res.curveR.rbegin(), res.curveR.rend()));
+  const float toe = std::sqrt(650.0f);
+  EXPECT_NE(std::find_if(res.curveR.begin(), res.curveR.end(), [&](float r) { return std::fabs(r - toe) < 1e-4f; }),
+            res.curveR.end());
+  float scan = kNoSliding;
+  e.m_bSearch = 1;
+  for (float r = 20; r <= 30.001f; r += 0.01f) scan = std::min(scan, e.Get_K(5, 25, r));
+  EXPECT_LE(res.best.k, scan * 1.002f);
+  // A centre below the ground has no circle.
+  EXPECT_EQ(SearchBanJing_GeiDingYuanXin(e, 5, 1, 2, 10, 1.0f, nullptr).status, SearchStatus::NoValidSurface);
+}
+
+// The automatic search moves its rectangle of centres over the slope towards the
+// edge its best centre lies on; with the finer grids it reaches the critical
+// circle of the example slope (1.369 by Bishop) within 0.5 %.
+TEST(CircleSearch, AutomaticRectanglesReachTheCriticalCircle) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 1;
+  e.m_fTuTiaoKuan = 1.0f;
+  const CircleSearchResult res = SearchYuanHu_JuXing(e, 1.0f, 0.5f, nullptr, nullptr);
+  ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
+  EXPECT_NEAR(res.best.k, 1.369f, 0.005f * 1.369f);
+  // The circle is the one its factor says.
+  e.m_bSearch = 0;
+  EXPECT_NEAR(e.Get_K(res.best.x, res.best.y, res.best.r), res.best.k, 1e-4f);
+  std::atomic<bool> stop{true};
+  EXPECT_EQ(SearchYuanHu_JuXing(e, 1.0f, 0.5f, &stop, nullptr).status, SearchStatus::Stopped);
+  EXPECT_EQ(SearchYuanHu_JuXing(e, 0.0f, 0.5f, nullptr, nullptr).status, SearchStatus::InputRefused);
 }

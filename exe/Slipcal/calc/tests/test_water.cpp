@@ -18,6 +18,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 void Flood(CSlipcalData_DengHou& d, float level) {
   d.m_bKaoLvShui = 1;
+  d.m_bZongYingLi = 0;  // effective stress: the pore water acts on the base
   d.m_nShuiXianShu = 1;
   d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = level;
   d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 0;
@@ -116,4 +117,137 @@ TEST(PoreField, SeepageForceFromTheItemsFieldEntersTheBishopSum) {
   }
   EXPECT_NEAR(out.F, F, 0.01 * F);
   G_strWorkPath = saved;
+}
+
+namespace {
+// Ordinary and Bishop factors of the example slope (20 x 10, gamma 20, c 10,
+// phi 20) on the circle (5, 25) R 27 by 4000 slices, with the base's effective
+// vertical load given per slice from its weight and base height.
+struct HandFactors {
+  double ordinary, bishop;
+};
+template <class Effective>
+HandFactors HandOnExampleCircle(Effective effective) {
+  const double xc = 5, yc = 25, r = 27, t = std::tan(20 * kPi / 180);
+  auto ground = [](double x) { return x <= 0 ? 0.0 : x >= 20 ? 10.0 : x / 2; };
+  const double xa = xc - std::sqrt(r * r - yc * yc), xb = xc + std::sqrt(r * r - (yc - 10) * (yc - 10));
+  const int n = 4000;
+  const double w = (xb - xa) / n;
+  std::vector<double> W(n), Np(n), al(n);
+  double T = 0, R0 = 0;
+  for (int i = 0; i < n; ++i) {
+    const double xm = xa + (i + 0.5) * w, yb = yc - std::sqrt(r * r - (xm - xc) * (xm - xc));
+    W[i] = 20 * w * (ground(xm) - yb);
+    al[i] = std::asin((xm - xc) / r);
+    double ordinaryN = 0;
+    Np[i] = effective(W[i], yb, w, al[i], &ordinaryN);
+    T += W[i] * std::sin(al[i]);
+    R0 += 10 * w / std::cos(al[i]) + std::max(ordinaryN, 0.0) * t;
+  }
+  double F = 1.4;
+  for (int it = 0; it < 200; ++it) {
+    double R = 0;
+    for (int i = 0; i < n; ++i) R += (10 * w + std::max(Np[i], 0.0) * t) / (std::cos(al[i]) + std::sin(al[i]) * t / F);
+    F = R / T;
+  }
+  return {R0 / T, F};
+}
+}  // namespace
+
+// Under the dam rules the construction period's pore pressure is a share B of
+// the slice's weight (the pore-pressure ratio): Bishop's base takes (1 - B) W,
+// the ordinary method W cos a - B W / cos a, both checked by hand.
+TEST(DamRules, ConstructionPorePressureIsAShareOfTheWeight) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.3f;
+  Flood(d, 30.0f);  // the fill is wet throughout; no water stands on it
+  d.m_bWaiCeJingShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+  d.m_nGuiFan = 2, d.m_nGongQi = 1;
+  const HandFactors hand = HandOnExampleCircle([](double W, double, double, double a, double* ordinaryN) {
+    *ordinaryN = W * std::cos(a) - 0.3 * W / std::cos(a);
+    return 0.7 * W;
+  });
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.25f;
+  e.m_nMethod = 0;
+  EXPECT_NEAR(e.Get_K(5, 25, 27), hand.ordinary, 0.005 * hand.ordinary);
+  e.m_nMethod = 1;
+  EXPECT_NEAR(e.Get_K(5, 25, 27), hand.bishop, 0.005 * hand.bishop);
+  // Under total stress the strength is the undrained one: no pore share.
+  d.m_bZongYingLi = 1;
+  const HandFactors tot = HandOnExampleCircle([](double W, double, double, double a, double* ordinaryN) {
+    *ordinaryN = W * std::cos(a);
+    return W;
+  });
+  CTiaoFenFa_DengHou et(&d);
+  et.m_fTuTiaoKuan = 0.25f;
+  et.m_nMethod = 1;
+  EXPECT_NEAR(et.Get_K(5, 25, 27), tot.bishop, 0.005 * tot.bishop);
+}
+
+// Steady seepage under the dam rules with the phreatic line and the outside
+// level both 1 m below the toe: the weight is buoyant below the level and no
+// pore pressure exceeds it. Bishop's base takes W - 10 (-1 - y) b.
+TEST(DamRules, SteadySeepageTakesTheWeightBuoyantBelowTheOutsideLevel) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  Flood(d, -1.0f);
+  d.m_fPoWaiShuiWei = -1.0f;
+  d.m_bWaiCeJingShuiYa = 1, d.m_bBuKaoLvShenTouLi = 1;
+  d.m_nGuiFan = 2, d.m_nGongQi = 0;
+  const HandFactors hand = HandOnExampleCircle([](double W, double yb, double b, double a, double* ordinaryN) {
+    const double E = 10 * std::max(-1 - yb, 0.0) * b;
+    *ordinaryN = (W - E) * std::cos(a);
+    return W - E;
+  });
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.25f;
+  e.m_nMethod = 1;
+  EXPECT_NEAR(e.Get_K(5, 25, 27), hand.bishop, 0.005 * hand.bishop);
+  e.m_nMethod = 0;
+  EXPECT_NEAR(e.Get_K(5, 25, 27), hand.ordinary, 0.005 * hand.ordinary);
+}
+
+// Drawdown under the SL274 rules by total stress: the base still carries the
+// pore water of the phreatic line before the drawdown (under the face, from the
+// toe up to 8 m), while the mass drives with its weight buoyant below the level
+// after it (-1 m).
+TEST(DamRules, DrawdownBaseKeepsThePoreWaterOfTheLevelBefore) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  Flood(d, -1.0f);
+  d.m_nShuiXianQianShu = 3;
+  d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = 0;
+  const float before[3][2] = {{100, 0}, {20, 8}, {300, 0}};
+  for (int i = 0; i < 3; ++i) d.m_ShuiXianQian[i].m_fDx = before[i][0], d.m_ShuiXianQian[i].m_fDy = before[i][1];
+  d.m_fPoWaiShuiWei = -1.0f;
+  d.m_bWaiCeJingShuiYa = 1, d.m_bBuKaoLvShenTouLi = 1, d.m_bZongYingLi = 1;
+  d.m_nGuiFan = 3, d.m_nGongQi = 2, d.m_nMuBiao = 0, d.m_nHuaMian = 0;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  ASSERT_TRUE(d.NeedDrawdownWaterLine());
+  const double xc = 5, yc = 25, r = 27, t = std::tan(20 * kPi / 180);
+  auto ground = [](double x) { return x <= 0 ? 0.0 : x >= 20 ? 10.0 : x / 2; };
+  const double xa = xc - std::sqrt(r * r - yc * yc), xb = xc + std::sqrt(r * r - (yc - 10) * (yc - 10));
+  const int n = 4000;
+  const double w = (xb - xa) / n;
+  std::vector<double> Nb(n), al(n);
+  double T = 0;
+  for (int i = 0; i < n; ++i) {
+    const double xm = xa + (i + 0.5) * w, yb = yc - std::sqrt(r * r - (xm - xc) * (xm - xc)), yg = ground(xm);
+    const double W = 20 * w * (yg - yb);
+    const double wb = xm <= 0 ? 0.0 : xm >= 20 ? 8.0 : 0.4 * xm;
+    const double Ebefore = 10 * std::max(wb - yb, 0.0) * w, Eafter = 10 * std::max(-1 - yb, 0.0) * w;
+    al[i] = std::asin((xm - xc) / r);
+    Nb[i] = W - Ebefore;
+    T += (W - Eafter) * std::sin(al[i]);
+  }
+  double F = 1.4;
+  for (int it = 0; it < 200; ++it) {
+    double R = 0;
+    for (int i = 0; i < n; ++i) R += (10 * w + std::max(Nb[i], 0.0) * t) / (std::cos(al[i]) + std::sin(al[i]) * t / F);
+    F = R / T;
+  }
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.25f;
+  e.m_nMethod = 1;
+  EXPECT_NEAR(e.Get_K(5, 25, 27), F, 0.005 * F);
 }

@@ -18,6 +18,10 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int Get_JiSuanCanShu(CDTQ_HengZhong* m, float& A, float& W, float& xw, float& yw, float& x6, float& y6, float& x8,
                        float& y8, float& x2, float& y2, float& x3, float& y3);
   int LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f);
+  // Water on the face, the back and under the base of a (cut) model; 0 off a submerged site.
+  int Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiLi& back, ShuiLi& base);
+  float ShuiPx() const;
+  float ShuiPy() const;
   int Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f);
   int HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f);
   int QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f);
@@ -42,6 +46,7 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   // Lower wall: thrust and its height above the base level.
   float m_fEa_XQ = 0, m_fEx_XQ = 0, m_fEy_XQ = 0, m_fZy_XQ = 0;
   float m_fRY_Ya = 0, m_fRY_Jian = 0, m_fRY_La = 0, m_fRY_WanLa = 0;
+  float m_fEs = 0, m_fYs = 0;  // seismic force of the wall and the y of its point of action
 
   // ---- results, per combination
   int m_nGK = 0;
@@ -54,6 +59,8 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   // Foundation soil sliding with the wall below an inclined base.
   float m_fT2[kMaxGK] = {}, m_fR2[kMaxGK] = {}, m_fKc2_GK[kMaxGK] = {};
   int m_bHuaYi = 0, m_bHuaYi2 = 1, m_bQingFu = 0, m_bPianXin = 0;
+  int m_bChengZai_GK[kMaxGK] = {};
+  int m_bAllOK = 0;  // every combination passed every check of the last calculation
 
   // ---- sections, by section index (0 upper wall, 1 wall base, 2 step top)
   static constexpr int kMaxJM = 15;
@@ -66,5 +73,7 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int m_bZuHe_JM[kMaxGK][kMaxJM] = {};
 
  private:
+  // Water on the faces of a cut copy into N and M about the section's outer edge; the horizontal sum.
+  float SectionWater(CDTQ_HengZhong* c, float ySec, float xEdge, float& N, float& M);
   int JM_Common(int k, float B1, float e1, float Ns, float tau, FILE* f);
 };

@@ -10,9 +10,26 @@
 
 namespace nalc {
 
-// Active earth pressure at elevation y when the pit is dug to `depth` (kPa, ≥ 0):
-// Rankine on the vertical stress of the soil column and the surcharges.
+// Active earth pressure at elevation y when the pit is dug to `depth` (kPa), by
+// the wall's code; below the pit bottom the value at the bottom, never negative.
 float Get_eajk(const CTDQData& w, float y, float depth);
+// The same at a discontinuity from above (s 1) or below (s 0); `clamp` cuts a
+// negative soil pressure to 0 (a water term is added after the cut).
+float Get_eajk(const CTDQData& w, float y, float depth, int s, int clamp);
+float Get_eajk_JGJ120_99(const CTDQData& w, float y, float depth, int s, int clamp, float etaWater = 1.0f);
+float Get_qajk_Tu(const CTDQData& w, float y, float depth, int s);  // soil column, kPa
+float Get_qajk_Ld(const CTDQData& w, float y, int s);               // surcharges, kPa
+float Get_qajk_Po(const CTDQData& w, float y, int s);               // the slope above, kPa
+float Get_pm(const CTDQData& w);                                    // plateau of the trapezoid, kPa
+float Get_p1(const CTDQData& w, float y);
+float Get_p(const CTDQData& w, float y, int s);
+float Get_q0_WangBuYunFa(const CTDQData& w);
+float Get_q_WangBuYunFa(const CTDQData& w, float y, int s);
+float Get_Aita_wa(const CTDQData& w);
+// Heights where the diagram changes, ascending; and the diagram there: depths below
+// the top with the values from above and below (at most 300 entries).
+int Get_TYL_Points(const CTDQData& w, std::vector<float>& heights);
+int Get_TYL_Points_Result(const CTDQData& w, std::vector<float>& depth, std::vector<float>& above, std::vector<float>& below);
 float GetPoLieJiao(const CTDQData& w, float depth);  // degrees from the horizontal
 void GetPoLieXian(const CTDQData& w, float depth, float yRef, float& x1, float& y1, float& x2, float& y2);
 void GetNailerPoLieXianIntersection(const CTDQData& w, int nail, float depth, float& x, float& y);
@@ -77,5 +94,79 @@ struct StabilityDesign {
 // Lengthens every nail by the lengthening step until the least factor of the
 // search reaches the internal-stability target or the maximum length.
 StabilityDesign DesignInternalStability(CTDQData& w);
+
+}  // namespace nalc
+
+namespace nalc {
+
+// The nailed block as a gravity wall: its weight, the pressure on its back, the
+// surcharge on its top, the anchors beyond it, and the three checks.
+struct WaiBuResult {
+  int ok = 0;
+  float W = 0, xG = 0, yG = 0, Ea = 0, zE = 0, Q = 0, xQ = 0, Pw = 0;
+  float e = 0, pmax = 0, pmin = 0, pavg = 0, Ks = 0, Kt = 0;
+  bool avgOk = false, maxOk = false, slideOk = false, overturnOk = false;
+};
+float Get_HoldfastQiang_Weight(const CTDQData& w, float& xG, float& yG);
+float Get_HoldfastQiang_Ea(const CTDQData& w);
+float Get_HoldfastQiang_Q_Load(const CTDQData& w, float& xQ);
+// Pull-out of each anchor's bond beyond the block's back, per metre; the count.
+int Get_HoldfastQiangMaoGanForce(const CTDQData& w, std::vector<float>& force);
+WaiBuResult WaiBuJiSuan_GB(const CTDQData& w);
+WaiBuResult WaiBuJiSuan_YB(const CTDQData& w);
+// Writes the parameters and the checks of the chosen rule; -1 for a null stream.
+int WaiBuSlipcalYanSuan(const CTDQData& w, FILE* fp, WaiBuResult* out = nullptr);
+
+}  // namespace nalc
+
+namespace nalc {
+
+// The shotcrete face, panel by panel between the nail heads, as slabs on the nails.
+struct FacePanel {
+  float top = 0, bottom = 0, q = 0, Mx = 0, My = 0;  // m, design kPa, kN·m/m
+  float AsReqX = 0, AsReqY = 0, AsProvX = 0, AsProvY = 0;  // mm²/m
+  int minimumX = 0, minimumY = 0, overX = 0, overY = 0;
+};
+int GetShuangXiangBanWanJuXiShu(float r, float& ms, float& ml);  // 1 in the table, -1 outside
+float Get_q_MianCengSheJi(const CTDQData& w, int k);              // characteristic load of panel k, kPa
+FacePanel MianCengSheJi_ShuangXiangBanJiSuan(const CTDQData& w, int k, FILE* fp);
+std::vector<FacePanel> MianCengSheJi(const CTDQData& w, FILE* fp);
+float Get_Concrete_fcm(int i);
+float GetHNTGamas(float alphaS);
+
+}  // namespace nalc
+
+namespace nalc {
+
+// The sliding wedge between the face and the rupture line of excavation depth d:
+// its weight (per the first nail's spacing), the surcharge on it, and the total nail
+// force that holds it with the wedge factor (never negative).
+float Get_XieTi_Weight(const CTDQData& w, float d);
+float Get_Q_BeiGongDaFa(const CTDQData& w, float d);
+float Get_T_BeiGongDaFa(const CTDQData& w, float d);
+
+}  // namespace nalc
+
+namespace nalc {
+
+// The fewest bars, then the smallest diameter, whose area is strictly above aReq
+// (mm²); 0 when maxBars do not suffice. A plain-bar grade (code 1) stops at 22 mm.
+int ChooseBars(float aReq, int grade, int maxBars, bool plainStop, CGangJin_T& bar, float& aProv);
+// Bar sets of all nails from their local and stability design tensions (m_fRes3,
+// m_fRes8, kN); 0 when a nail needs more than 100 bars.
+int JiSuanNailerPeiJin(CTDQData& w);
+int Out_PJ_Result(const CTDQData& w, FILE* fp);
+
+}  // namespace nalc
+
+namespace nalc {
+
+// The wall cut down to work condition k, looking like a finished wall of that
+// height: the face starts at the stage bottom, only the nails and anchors installed
+// so far, the pile, the reinforced toe and the pit-side pipes only at the last stage;
+// offX/offY place it back in the full wall, and the search settings move with it.
+CTDQData CreateGongKuangTDQData(const CTDQData& w, int k, float* offX = nullptr, float* offY = nullptr);
+// Horizontal movement of the wall at elevation y by the empirical layer sum (mm).
+float GetWeiYi(const CTDQData& w, float y);
 
 }  // namespace nalc

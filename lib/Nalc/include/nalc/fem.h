@@ -35,9 +35,17 @@ class BandMatrix {
   std::vector<double> a_;
 };
 
+struct FeElement {
+  int n[3] = {0, 0, 0};
+  double E = 0, nu = 0, gamma = 0;  // MPa, -, kN/m3
+  int pit = 0;                      // 1 for the soil the excavation removes
+};
+
 struct FeResult {
   int ok = 0;  // 1 solved; 0 refused or failed (message given)
   std::vector<FePoint> nodes;
+  std::vector<char> fixX, fixY;      // supports of the nodes
+  std::vector<FeElement> elements;   // every triangle of the model, the pit soil included
   std::vector<int> triangles;     // three node indices per soil triangle left after the excavation
   std::vector<double> ux, uy;     // excavation displacements of the nodes (m)
   std::vector<FePoint> faceNodes; // face nodes from the toe to the top
@@ -49,5 +57,44 @@ struct FeResult {
 FeResult WallDisplacement(const CTDQData& w, int withNails = 1);
 // The mesh, the deformed face and the displacement figures; 1 written.
 int DrawDisplacement(const FeResult& r, const char* path);
+// The model as text (a header line, the counts, one line per node and per element)
+// or as little-endian binary without header; 0 when the file cannot be written.
+int SaveFemModel(const FeResult& r, const char* path);
+int SaveFemModelBin(const FeResult& r, const char* path);
+// Reads a text model back into nodes, supports and elements; 0 for a file that is
+// not one or is damaged (nothing is kept then).
+int LoadFemModel(const char* path, FeResult& r);
+
+}  // namespace nalc
+
+namespace nalc {
+
+// Meshes one simple counter-clockwise polygon by division at its sharpest corner:
+// an ear cut, a join to another corner, or a new interior point, whichever shapes
+// the triangles better. The polygons still to divide wait on a work list.
+class CNewTri {
+ public:
+  struct Tri {
+    int a, b, c;
+  };
+  void Reset();
+  int Add_BoundPoint(double x, double y);  // 1 appended; 0 when it repeats the last point
+  int Form_Mesh();                          // 1 meshed; 0 failed
+  int Check_Tris() const;                   // 1 when every triangle has an area of at least 1e-7
+  void Smooth_Mesh();                       // moves each interior point to the mean of its neighbours
+
+  std::vector<Tri> m_Tris;
+  int m_nBound = 0;
+  double m_fSize = 1.0;
+  std::vector<FePoint> m_Points;
+  std::vector<int> m_Bound;
+
+ private:
+  int Form_Divide();
+  int Divide_Poly(const std::vector<int>& polygon);
+};
+
+// Places the boundary points of a polygon at the mesh size along its edges.
+void PlaceBoundary(CNewTri& m, const std::vector<FePoint>& polygon, double size);
 
 }  // namespace nalc

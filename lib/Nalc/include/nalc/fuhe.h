@@ -6,13 +6,22 @@
 
 namespace nalc {
 
-// The steel pipe of a nail: kind, outer diameter and wall thickness (mm), grade index (0..3).
+// The steel pipe of a nail: steel grade (0 Q235, 1 Q345, 2 Q390, 3 Q420), outer
+// diameter and wall thickness (mm), and the flag that makes the nail a pipe (1).
 struct CGangGuan {
-  int m_nType = 0;
-  float m_fD = 48.0f, m_fT = 3.5f;
   int m_nGrade = 0;
+  float m_fD = 40.0f, m_fT = 3.0f;
+  int m_nFlag = 0;
+  bool IsPipe() const { return m_nFlag == 1; }
+  float CalArea() const;                        // ring area, mm2
+  float GetKangLaChengZaiLi(int design) const;  // kN: design strength (1) or yield strength (0)
   bool operator==(const CGangGuan&) const = default;
 };
+
+// Thickness group 0..3 of a steel grade; -1 (with a message) for an unknown grade.
+int GetGangCaiHouDuZu(float t, int grade);
+// Design (or shear) strength of the thickness group, or the yield strength, N/mm2.
+float GetGangCaiQiangDu(float t, int grade, int shear, int byGroup);
 
 class CFuHeTDQData : public CTDQData {
  public:
@@ -20,9 +29,17 @@ class CFuHeTDQData : public CTDQData {
   int LoadData(char* path) override;
   int SaveData(char* path) override;
   const char* GetClassNameA() const override { return "CFuHeTDQData"; }
+  // The sketch, the local pull-out drawing and the stability drawing, with one book.
+  int SetFileName(CString name) override;
   int SaveComposite(FILE* fp);
   // 0 when a record is missing or damaged (a classic file has none).
   int LoadComposite(FILE* fp);
+  // The composite selector 0 and the curtain and micro-piles reaching below the pit bottom; 1 valid.
+  int ValidateData() override;
+  // Curtain and micro-pile centre lines, top (x1, y1) to bottom (x2, y2); all 0 when absent.
+  void GetJSWMZuoBiao(float& x1, float& y1, float& x2, float& y2) const;
+  void GetWXZZuoBiao(float& x1, float& y1, float& x2, float& y2) const;
+  float GetWXZ_As(int fromDiameter) const;  // m2
 
   int m_bMaoGanKangLa = 0;
   int m_nZhiHuXingShi = 0, m_nAnQuanDengJi = 0;

@@ -68,6 +68,8 @@ class CKHZ_ZhongLi : public CKHZ_QiTiWall {
   void Check_XieTiaoXing();
   int GetQiangJiaoDian(float* x, float* y) override;
   int GetQiangJiHeCanShu(float& A, float& xc, float& yc) override;
+  // The item's own input echo around the common one.
+  int Out_TiaoJian(FILE* fp);
 
   float m_fBT1 = 0.0f;
   float m_fBT = 0.0f;
@@ -86,6 +88,8 @@ class CKHZ_YuYingLi : public CKHZ_QiTiWall {
   const char* ReadTag() const override { return "VAV_YYL_V10"; }
   void ReadOwn(murus::io::Reader& r) override;
   void WriteOwn(murus::io::Writer& w) override;
+  // The item's own input echo around the common one.
+  int Out_TiaoJian(FILE* fp);
 
   float m_fMaoGanJianJu = 2.0f;
   float m_fYuLaLi = 100.0f;
@@ -107,6 +111,8 @@ class CKHZ_ZhuangBan : public CDTQ_Wall {
   void ReadOwn(murus::io::Reader& r) override;
   void WriteOwn(murus::io::Writer& w) override;
   int SetFileName(CString name) override;
+  // The item's own input echo around the common one.
+  int Out_TiaoJian(FILE* fp);
 
   float m_fL = 16.0f;
   float m_fQianRu = 6.0f;
@@ -190,6 +196,8 @@ class CKHZ_PinwallZhuang : public CKHZ_ZhuangBase {
   // The pile outline (−d, 0), (0, 0), (0, −L), (−d, −L); the back of the pile is x = 0.
   int GetQiangJiaoDian(float* x, float* y) override;
   float Get_H_Qiang() override { return m_fL; }
+  // The item's own input echo around the common one.
+  int Out_TiaoJian(FILE* fp);
 
   float SectionDepth() const { return m_nJieMian == 1 ? m_fZhuangGao : m_fZhuangJing; }
   float Get_MaoSuoH(int i) const;

@@ -1,0 +1,110 @@
+#include "slipcal_module.h"
+
+#include <memory>
+#include <string>
+
+#include "dialogs/SlopeCalcDlg.h"
+#include "model/SlipcalDengHou.h"
+#include "model/SlipcalFuZa.h"
+#include "model/SlipcalQingXie.h"
+#include "model/SlipcalSketch.h"
+
+namespace {
+
+// A slope item through the framework's item operations. Its readers take a
+// file whole or not at all and say why; a refused file is then neither opened
+// nor saved over by the framework.
+template <class T>
+class CSlopeItemOps : public CItemTypeOps {
+ public:
+  CJsBaseData* Data() override { return &Item(); }
+  // Made on first use, not with the application object: the model's tables
+  // are other translation units' statics.
+  T& Item() {
+    if (!m_item) m_item = std::make_unique<T>();
+    return *m_item;
+  }
+  int LoadFile(const char* path) override {
+    std::string p = path ? path : "";
+    return Item().LoadData(p.data());
+  }
+  int SaveFile(const char* path) override {
+    std::string p = path ? path : "";
+    return Item().SaveData(p.data());
+  }
+  // Result names come from the item's own base name, never from what a file
+  // says: a copied item file must not show or overwrite another item's results.
+  int SetResultFiles(const char* baseName) override { return Item().SetFileName(baseName ? baseName : ""); }
+  void ResetToDefault() override { Item() = T(); }
+
+ private:
+  std::unique_ptr<T> m_item;
+};
+
+template <class T>
+std::shared_ptr<CSlopeItemOps<T>>& OpsOf() {
+  static auto ops = std::make_shared<CSlopeItemOps<T>>();
+  return ops;
+}
+
+// The design dialog of a kind: a new item takes the frame's title as its description.
+template <class T>
+int RunKind(CJsBaseData& d, CWnd* owner, int kind) {
+  auto& data = static_cast<T&>(d);
+  if (CMainFrame* frame = GetMainFrame(); frame && frame->m_bNewItem) data.m_strTitle = frame->m_strItemTitle;
+  return RunSlopeCalcDialog(data, kind, owner);
+}
+
+}  // namespace
+
+CSlipcalData_DengHou& SlipcalDengHou() { return OpsOf<CSlipcalData_DengHou>()->Item(); }
+CSlipcalData_QingXie& SlipcalQingXie() { return OpsOf<CSlipcalData_QingXie>()->Item(); }
+CSlipcalData_FuZa& SlipcalFuZa() { return OpsOf<CSlipcalData_FuZa>()->Item(); }
+
+CModuleSettings& SlipcalSettings() {
+  static CModuleSettings s = [] {
+    CModuleSettings m;
+    m.programName = "Slipcal";
+    m.itemPrefix = "WD";
+    m.mainWndClass = "VR_QK40_SLIPCAL_MAINWND";
+    m.frameTitle = "边坡稳定(%s)";
+    m.productTitle = "";
+    m.programTitle = "边坡稳定分析系统";
+    m.version = "6.5";
+    m.helpFile = "Slipcal.chm";
+    m.projectFile = "Slipcal.PRJ";
+    m.backupFile = "Slipcal.BAK";
+    m.projectHeader = "Varnoth Slipcal Project v1.0";
+    m.templateIndex = "Slipcal.MB";
+    m.templateHeader = "Varnoth Slipcal MoBan v1.0";
+    m.templateFile = "Slipcal_%04d.DAT";
+    m.defaultProjectName = "****工程稳定计算";
+    m.defaultProjectNumber = "990001";
+    // Hovering over a factor label draws its slip circle from the stored item.
+    m.drawItemQuery = [](CBase_SGT& canvas, int type, const char* file, float x, float y, float value) {
+      std::string path = file ? file : "";
+      return DrawSlipcalItemResult(type - 1, path.data(), &canvas, x * 0.001f, y * 0.001f, value);
+    };
+    m.typeCount = 3;
+    m.types = {
+        {"等厚土层土坡稳定计算", 32814, 1, OpsOf<CSlipcalData_DengHou>()},
+        {"倾斜土层土坡稳定计算", 32816, 2, OpsOf<CSlipcalData_QingXie>()},
+        {"复杂土层土坡稳定计算", 32817, 3, OpsOf<CSlipcalData_FuZa>()},
+    };
+    OpsOf<CSlipcalData_DengHou>()->designDialog = [](CJsBaseData& d, CWnd* owner) {
+      return RunKind<CSlipcalData_DengHou>(d, owner, CSlopeCalcDlg::kDengHou);
+    };
+    OpsOf<CSlipcalData_QingXie>()->designDialog = [](CJsBaseData& d, CWnd* owner) {
+      return RunKind<CSlipcalData_QingXie>(d, owner, CSlopeCalcDlg::kQingXie);
+    };
+    OpsOf<CSlipcalData_FuZa>()->designDialog = [](CJsBaseData& d, CWnd* owner) {
+      return RunKind<CSlipcalData_FuZa>(d, owner, CSlopeCalcDlg::kFuZa);
+    };
+    return m;
+  }();
+  return s;
+}
+
+CSlipcalApp::CSlipcalApp() : CModuleApp("Slipcal") { SetModuleSettings(&SlipcalSettings()); }
+
+CSlipcalApp theApp;

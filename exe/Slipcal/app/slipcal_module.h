@@ -1,0 +1,24 @@
+// Slipcal's settings for the module-program framework and its application object.
+#pragma once
+
+#include "framework/framework.h"
+
+class CSlipcalData;
+class CSlipcalData_DengHou;
+class CSlipcalData_QingXie;
+class CSlipcalData_FuZa;
+
+// The settings (installed when the application object is made).
+CModuleSettings& SlipcalSettings();
+
+// The process's one data object of each layer kind.
+CSlipcalData_DengHou& SlipcalDengHou();
+CSlipcalData_QingXie& SlipcalQingXie();
+CSlipcalData_FuZa& SlipcalFuZa();
+
+class CSlipcalApp : public CModuleApp {
+ public:
+  CSlipcalApp();
+};
+
+extern CSlipcalApp theApp;

@@ -1,0 +1,559 @@
+// Slipcal as a module program: a second start, the main frame on a copied
+// example project, one new item of each layer kind from the built-in example,
+// the example slope typed in and calculated through the calculation windows
+// (a given circle by Bishop, a given plane, a circle search in regions and a
+// search stopped while it runs), the book and drawings, save and reopen, a
+// damaged item file refused and left as it is, and the shipped examples.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTextDocument>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <regex>
+
+#include "../slipcal_module.h"
+#include "dialogs/SlopeCalcDlg.h"
+#include "dialogs/SlopeTools.h"
+#include "drawkit3d/dxf.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/gui/report_book.h"
+#include "model/SlipcalDengHou.h"
+#include "model/SlipcalFuZa.h"
+#include "model/SlipcalQingXie.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+namespace fs = std::filesystem;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+std::string Examples() {
+  return fs::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Slipcal/").lexically_normal().string();
+}
+
+void Pump(int ms = 0) {
+  QElapsedTimer t;
+  t.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  } while (t.elapsed() < ms);
+}
+
+// The example slope: toe at the origin, one face 20 x 10 (2:1), a flat crest,
+// one soil (gamma 20, c 10 kPa, phi 20 degrees) also below the toe, dry.
+void ExampleSurface(CSlipcalData& d) {
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[0].m_nChaoZaiShu = 0;
+  d.m_PoXian[1].m_fDx = 100, d.m_PoXian[1].m_fDy = 0, d.m_PoXian[1].m_nChaoZaiShu = 0;
+  d.m_bKaoLvShui = 0, d.m_nLieDu = 0, d.m_nJinDaiShu = 0, d.m_nGuiFan = 0, d.m_nMuBiao = 0;
+}
+template <class Soil>
+void ExampleSoil(Soil& l) {
+  l.m_fZhongDu = l.m_fBaoHeZhongDu = 20;
+  l.m_fC = l.m_fC_Shui = 10;
+  l.m_fFai = l.m_fFai_Shui = 20;
+  l.m_nQiangDuLeiXing = 0;
+  l.m_nZuHeQiangDu = 0;
+}
+void ExampleSlope(CSlipcalData_DengHou& d) {
+  ExampleSurface(d);
+  d.m_nShangCengShu = d.m_nXiaCengShu = 1;
+  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) {
+    l->m_fHouDu = 200;
+    ExampleSoil(*l);
+  }
+}
+void ExampleSlope(CSlipcalData_QingXie& d) {
+  ExampleSurface(d);
+  for (auto& l : d.m_ShangQingXie) ExampleSoil(l);
+  for (auto& l : d.m_XiaQingXie) ExampleSoil(l);
+}
+// As one region: the ground from the toe over the crest, closed far below.
+void ExampleSlope(CSlipcalData_FuZa& d) {
+  ExampleSurface(d);
+  const float nodes[4][2] = {{-60, 0}, {-60, -60}, {150, -60}, {150, 10}};
+  d.m_nJieDianShu = 4;
+  for (int i = 0; i < 4; ++i) d.m_JieDian[i].m_nBianHao = i + 1, d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+  d.m_nTuCengShu = 1;
+  const int vertices[] = {0, -1, -2, 4, 3, 2, 1};
+  CFZTuCeng& r = d.m_TuCeng[0];
+  r.m_nDingDianShu = 7;
+  std::copy(std::begin(vertices), std::end(vertices), r.m_nDingDian);
+  ExampleSoil(r);
+}
+void GivenCircle(CSlipcalData& d) {
+  d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
+}
+void GivenPlane(CSlipcalData& d) { d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 0; }
+void CircleSearchInRange(CSlipcalData& d, float step) {
+  d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
+  d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
+  d.m_fBanJingMin = 18, d.m_fBanJingMax = 28, d.m_fYuanXinBuChang = step, d.m_fBanJingBuChang = 0.5f;
+}
+
+// The row of a grid whose label is text, or 0.
+int RowOf(CEasyTableWnd& t, const char* text) {
+  for (int r = 1; r <= t.GetHangNum(); ++r)
+    if (std::string(t.GetHangLieString(r, 1)) == text) return r;
+  return 0;
+}
+void Type(CEasyTableWnd& t, const char* label, const char* value) {
+  const int row = RowOf(t, label);
+  ASSERT_NE(row, 0) << label;
+  t.DealChangeData(row, 2, value);
+}
+
+std::string BookText(const std::string& path) {
+  QTextDocument doc;
+  if (!LoadReportFile(path.c_str(), &doc)) return {};
+  return doc.toPlainText().toStdString();
+}
+
+// The files of the work folder that belong to an item's results.
+std::vector<std::string> ResultFiles(const std::string& folder, const std::string& base) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string n = e.path().filename().string();
+    if (n.rfind(base + "_", 0) == 0) out.push_back(n);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+float FactorIn(const std::string& text, const char* label) {
+  const size_t at = text.find(label);
+  if (at == std::string::npos) return -1;
+  return std::strtof(text.c_str() + text.find('=', at) + 1, nullptr);
+}
+
+class Slipcal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+  }
+  void TearDown() override {
+    SetModalHook(nullptr);
+    SetMessageBoxHandler(old);
+  }
+  std::vector<std::string> boxes;
+  MessageBoxHandler old;
+};
+
+TEST_F(Slipcal, SettingsNameTheProgramsFilesAndItsThreeKinds) {
+  const CModuleSettings& m = SlipcalSettings();
+  EXPECT_EQ(S(m.ItemFileName(7)), "&WD_0007.DAT");
+  EXPECT_EQ(S(m.projectHeader), "Varnoth Slipcal Project v1.0");
+  EXPECT_EQ(S(m.templateHeader), "Varnoth Slipcal MoBan v1.0");
+  EXPECT_EQ(S(m.templateFile), "Slipcal_%04d.DAT");
+  ASSERT_EQ(m.typeCount, 3);
+  const struct {
+    const char* name;
+    UINT command;
+    int code;
+  } rows[] = {{"等厚土层土坡稳定计算", 32814, 1}, {"倾斜土层土坡稳定计算", 32816, 2}, {"复杂土层土坡稳定计算", 32817, 3}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(S(m.types[i].name), rows[i].name);
+    EXPECT_EQ(m.types[i].command, rows[i].command);
+    EXPECT_EQ(m.types[i].code, rows[i].code);
+  }
+  // Each kind names its results after the item, whatever it was called before.
+  m.types[1].ops->SetResultFiles("&WD_0003");
+  EXPECT_EQ(S(SlipcalQingXie().GetDxfFileName(0)), "&WD_0003_WD_QX_JT.DXF");
+  EXPECT_EQ(S(SlipcalQingXie().GetDxfFileName(1)), "&WD_0003_WD_QX_AQXS.DXF");
+  EXPECT_EQ(S(SlipcalQingXie().GetRtfFileName(0)), "&WD_0003_WD_QX.RTF");
+}
+
+TEST_F(Slipcal, SecondStartWithTheLockHeldEndsAtOnce) {
+  CString exe = paths::ExeFolder() + "../bin/Slipcal";
+  ASSERT_TRUE(paths::FileExists(exe)) << exe.GetString();
+  ASSERT_TRUE(AfxAcquireInstance("VR_QK40_SLIPCAL_MAINWND"));
+  TempDir work("slipcal_second");
+  QElapsedTimer t;
+  t.start();
+  pid_t pid = fork();
+  if (pid == 0) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    execl(exe, exe, work.Path().c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = -1;
+  while (waitpid(pid, &status, WNOHANG) == 0 && t.elapsed() < 10000) usleep(20000);
+  if (t.elapsed() >= 10000) kill(pid, SIGKILL), waitpid(pid, &status, 0);
+  AfxReleaseInstance("VR_QK40_SLIPCAL_MAINWND");
+  EXPECT_LT(t.elapsed(), 10000);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_FALSE(paths::FileExists((work.Folder() + "Slipcal.PRJ").c_str())) << "nothing written";
+}
+
+// The whole program on a copy of the example project.
+TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
+  TempDir work("slipcal_e2e"), cfg("slipcal_e2e_cfg"), templates("slipcal_e2e_tpl");
+  ASSERT_TRUE(fs::exists(Examples())) << Examples();
+  for (const auto& e : fs::directory_iterator(Examples()))
+    fs::copy_file(e.path(), work.Path() + "/" + e.path().filename().string());
+  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
+  theApp.SetProfilePath((cfg.Folder() + "Slipcal.ini").c_str());
+  std::vector<UINT> opened;
+  std::function<void(CSlopeCalcDlg&)> edit;
+  int toleranceAsked = 0;
+  SetModalHook([&](CDialog& d) {
+    opened.push_back(d.GetTemplateId());
+    if (auto* tolerance = dynamic_cast<CTuZhuWuChaDlg*>(&d)) {
+      ++toleranceAsked;
+      tolerance->SetDlgItemText(CTuZhuWuChaDlg::IDC_TOLERANCE, "0");
+      tolerance->ClickButton(IDOK);
+      return tolerance->GetModalResult();
+    }
+    if (d.GetTemplateId() == CCalcItemsDlg::IDD) {
+      auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
+      EXPECT_NE(list, nullptr);
+      if (list) list->SetSel(-1, TRUE);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+      auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
+      if (list) {
+        CString first;
+        list->GetText(0, first);
+        EXPECT_EQ(S(first), "系统默认例题");
+        list->SetCurSel(0);
+      }
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (auto* dlg = dynamic_cast<CSlopeCalcDlg*>(&d); dlg && edit) edit(*dlg);
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  theApp.m_lpCmdLine = work.Path().c_str();
+  ASSERT_TRUE(theApp.InitInstance());
+  CMainFrame* f = GetMainFrame();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(S(f->GetWindowText()), "边坡稳定(" + work.Folder() + ")");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], UINT(CCalcItemsDlg::IDD)) << "a work path given: the contents are asked, not the path";
+  f->MoveWindow(0, 0, 1280, 800);
+  std::vector<CBbDoc*> docs;
+  for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments()) docs.push_back(dynamic_cast<CBbDoc*>(d));
+  ASSERT_EQ(docs.size(), 3u) << "one document per kind";
+  const int shipped = g_project.Count(0);
+
+  auto addItem = [&](int kind) {
+    auto* frame = static_cast<CSplitterFrame*>(docs[kind]->GetFrames().front());
+    frame->SetFocus();
+    Pump();
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+    Pump();
+  };
+  auto calcItem = [&](int kind) {
+    auto* frame = static_cast<CSplitterFrame*>(docs[kind]->GetFrames().front());
+    frame->SetFocus();
+    Pump();
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+    Pump();
+  };
+  auto lastBase = [&](int kind) { return S(SlipcalSettings().ItemBaseName(g_project.Number(kind, g_project.Count(kind) - 1))); };
+  const std::vector<std::string> expectedKinds = {"DH", "QX", "FZ"};
+  auto checkResults = [&](int kind, const std::string& base) {
+    const std::string k = expectedKinds[kind];
+    const std::vector<std::string> want = {base + "_WD_" + k + ".RTF", base + "_WD_" + k + "_AQXS.DXF",
+                                           base + "_WD_" + k + "_JT.DXF"};
+    EXPECT_EQ(ResultFiles(work.Path(), base), want);
+    for (const std::string& dxf : {want[1], want[2]}) {
+      DXF read;
+      EXPECT_TRUE(read.Read_FileDxf_To_Mem(work.File(dxf).c_str())) << dxf;
+    }
+    const std::string rtf = ReadFile(work.File(want[0]));
+    EXPECT_EQ(rtf.substr(0, 5), "{\\rtf");
+    EXPECT_EQ(rtf.find("VarnothScript"), std::string::npos) << "every script block expanded";
+    EXPECT_NE(rtf.find("\\pict"), std::string::npos) << "the drawings are in the book";
+  };
+
+  // (a) Uniform layers: the given circle by Bishop, its centre and radius typed into the grid.
+  int result = -1;
+  edit = [&](CSlopeCalcDlg& d) {
+    ExampleSlope(static_cast<CSlipcalData_DengHou&>(d.m_data));
+    GivenCircle(d.m_data);
+    d.RefreshAll();
+    EXPECT_EQ(d.TabNames(), (std::vector<std::string>{"基本", "坡面", "土层", "水面", "加筋"}));
+    Type(*d.Grid(0, 1), "圆心X坐标(m)", "5");
+    Type(*d.Grid(0, 1), "圆心Y坐标(m)", "25");
+    Type(*d.Grid(0, 1), "半径(m)", "25.495");
+    d.SetDlgItemText(CSlopeCalcDlg::IDC_DESCRIPTION, "均质土坡给定圆弧");
+    d.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    result = d.IsEnded() ? d.GetModalResult() : -1;
+  };
+  addItem(0);
+  EXPECT_EQ(result, 0) << "the calculation ran and closed its window";
+  ASSERT_EQ(g_project.Count(0), shipped + 1);
+  const std::string a = lastBase(0);
+  checkResults(0, a);
+  EXPECT_NEAR(FactorIn(BookText(work.File(a + "_WD_DH.RTF")), "滑动安全系数"), 1.417f, 0.003f);
+  ASSERT_NE(docs[0]->ContentCombo(), nullptr);
+  EXPECT_EQ(docs[0]->ContentCombo()->GetCurSel(), 1) << "the result drawing is chosen";
+  {
+    CSlipcalData_DengHou again;
+    std::string p = work.File(a + ".DAT");
+    ASSERT_EQ(again.LoadData(p.data()), 1);
+    EXPECT_EQ(S(again.m_strTitle), "均质土坡给定圆弧");
+    EXPECT_FLOAT_EQ(again.m_fBanJing, 25.495f);
+    EXPECT_EQ(again.GetResultNum(), 2);
+    EXPECT_EQ(S(again.GetDxfFileName(1)), a + "_WD_DH_AQXS.DXF");
+    const std::string text = ReadFile(p);
+    EXPECT_EQ(text.rfind("Slipcal_DH_V562", 0), 0u);
+  }
+
+  // (b) Inclined layers: the plane from the toe at 18 degrees.
+  edit = [&](CSlopeCalcDlg& d) {
+    ExampleSlope(static_cast<CSlipcalData_QingXie&>(d.m_data));
+    GivenPlane(d.m_data);
+    d.RefreshAll();
+    Type(*d.Grid(0, 1), "破裂面的角度(度)", "18");
+    d.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    result = d.IsEnded() ? d.GetModalResult() : -1;
+  };
+  addItem(1);
+  EXPECT_EQ(result, 0);
+  const std::string b = lastBase(1);
+  checkResults(1, b);
+  EXPECT_NEAR(FactorIn(BookText(work.File(b + "_WD_QX.RTF")), "安全系数 ="), 2.092f, 0.006f);
+
+  // (c) Complex layers as one region: the circle search, then a finer search stopped while it runs.
+  edit = [&](CSlopeCalcDlg& d) {
+    ExampleSlope(static_cast<CSlipcalData_FuZa&>(d.m_data));
+    CircleSearchInRange(d.m_data, 1.0f);
+    d.RefreshAll();
+    d.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    result = d.IsEnded() ? d.GetModalResult() : -1;
+  };
+  addItem(2);
+  EXPECT_EQ(result, 0);
+  const std::string c = lastBase(2);
+  checkResults(2, c);
+  const std::string rtfC = work.File(c + "_WD_FZ.RTF");
+  const std::string firstBook = ReadFile(rtfC);
+  EXPECT_NEAR(FactorIn(BookText(rtfC), "滑动安全系数"), 1.37f, 0.02f);
+  EXPECT_EQ(toleranceAsked, 1) << "the soil-column tolerance is asked before a complex-layer search";
+  EXPECT_FLOAT_EQ(SlipcalFuZa().m_fTuTiaoWuCha, 0.0f);
+
+  int stoppedCode = -1;
+  bool stayedOpen = false;
+  edit = [&](CSlopeCalcDlg& d) {
+    CircleSearchInRange(d.m_data, 0.05f);
+    d.RefreshAll();
+    QTimer::singleShot(150, [&d] { d.ClickButton(CSlopeCalcDlg::IDC_STOP); });
+    QElapsedTimer t;
+    t.start();
+    d.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    EXPECT_LT(t.elapsed(), 5000) << "the stop reached the running search";
+    stoppedCode = d.LastCalcResult();
+    stayedOpen = !d.IsEnded();
+    d.ClickButton(CSlopeCalcDlg::IDC_RETURN);
+  };
+  calcItem(2);
+  EXPECT_EQ(stoppedCode, 101);
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(ReadFile(rtfC) == firstBook) << "a stopped run leaves the previous book";
+  checkResults(2, c);
+
+  // (d) A polyline search in the same regions: the book lists the surface segment by segment.
+  edit = [&](CSlopeCalcDlg& d) {
+    ExampleSlope(static_cast<CSlipcalData_FuZa&>(d.m_data));
+    d.m_data.m_nHuaMian = 2, d.m_data.m_nZheXianMuBiao = 1, d.m_data.m_nZheXianFangFa = 1;
+    d.RefreshAll();
+    EXPECT_EQ(d.TabNames().size(), 5u) << "a searched polyline has no slip-surface page";
+    d.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    result = d.IsEnded() ? d.GetModalResult() : -1;
+  };
+  addItem(2);
+  EXPECT_EQ(result, 0);
+  const std::string e = lastBase(2);
+  checkResults(2, e);
+  {
+    const std::string text = BookText(work.File(e + "_WD_FZ.RTF"));
+    EXPECT_NE(text.find("最危险滑裂面"), std::string::npos);
+    EXPECT_NE(text.find("线段标号"), std::string::npos);
+    EXPECT_GT(FactorIn(text, "滑动安全系数"), 0.0f);
+    EXPECT_NE(text.find("         6\t ("), std::string::npos) << "six segments of the surface found";
+  }
+
+  // The calculated item shows its book and its result drawing; the picture of the window.
+  auto* first = static_cast<CSplitterFrame*>(docs[0]->GetFrames().front());
+  f->MDIActivate(first);
+  first->MDIMaximize();
+  Pump();
+  docs[0]->ItemCombo()->SetCurSel(g_project.Count(0) - 1);
+  docs[0]->OnSelChangeItem();
+  docs[0]->ContentCombo()->SetCurSel(1);
+  docs[0]->OnSelChangeContent();
+  Pump();
+  EXPECT_NE(docs[0]->Report()->toPlainText().toStdString().find("计算结果"), std::string::npos);
+  EXPECT_NE(docs[0]->m_pDrawing, nullptr);
+  Pump(150);
+  QImage shot = f->m_hWnd->grab().toImage();
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_TRUE(shot.save(QString::fromUtf8((paths::ExeFolder() + "slipcal_main_frame.png").GetString())));
+
+  // Esc after edits puts the item back: the file keeps its bytes.
+  const std::string itemA = work.File(a + ".DAT");
+  docs[0]->ItemCombo()->SetCurSel(g_project.Count(0) - 1);
+  const std::string before = ReadFile(itemA);
+  edit = [&](CSlopeCalcDlg& d) {
+    Type(*d.Grid(0, 1), "半径(m)", "30");
+    d.ClickButton(IDCANCEL);
+  };
+  calcItem(0);
+  EXPECT_TRUE(ReadFile(itemA) == before);
+
+  // A damaged item file is told and never overwritten, and no window opens.
+  std::string damaged = before.substr(0, before.size() / 2);
+  suite_test::WriteFile(itemA, damaged);
+  opened.clear();
+  boxes.clear();
+  edit = [](CSlopeCalcDlg& d) { d.ClickButton(CSlopeCalcDlg::IDC_RETURN); };
+  calcItem(0);
+  EXPECT_TRUE(opened.empty()) << "the window did not open";
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("数据文件不完整或已损坏"), std::string::npos) << boxes[0];
+  EXPECT_TRUE(ReadFile(itemA) == damaged);
+
+  edit = nullptr;
+  SetModalHook(nullptr);
+  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
+  f->SendMessage(WM_CLOSE);
+  Pump();
+  theApp.m_pMainWnd = nullptr;
+  AfxReleaseInstance("VR_QK40_SLIPCAL_MAINWND");
+}
+
+// Runs an item's calculation window headless and presses "计算"; the driver's code.
+int CalculateInItsWindow(CSlipcalData& d) {
+  int code = -1;
+  SetModalHook([&](CDialog& dlg) {
+    if (auto* tolerance = dynamic_cast<CTuZhuWuChaDlg*>(&dlg)) {
+      tolerance->ClickButton(IDOK);  // as it stands
+      return tolerance->GetModalResult();
+    }
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    w->ClickButton(CSlopeCalcDlg::IDC_CALC);
+    code = w->LastCalcResult();
+    return w->IsEnded() ? w->GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  RunSlopeCalcDialog(d, SlopeKindOf(d), nullptr);
+  SetModalHook(nullptr);
+  return code;
+}
+
+// The example items: one of each layer kind, named and set as the program's
+// example; each is calculated again in a copy of the project and its book's
+// factor compared with the shipped one, so the examples never go stale.
+// SLIPCAL_WRITE_EXAMPLES=1 writes the project into the source tree first.
+TEST_F(Slipcal, ShippedExamplesRecalculateToWhatIsShipped) {
+  struct Example {
+    const char* title;
+    const char* factorLabel;
+    std::function<void(CSlipcalData&)> set;
+  };
+  const Example rows[3] = {
+      {"均质土坡给定圆弧(毕肖普法)", "滑动安全系数",
+       [](CSlipcalData& d) {
+         ExampleSlope(static_cast<CSlipcalData_DengHou&>(d));
+         GivenCircle(d);
+         d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 25.495f;
+       }},
+      {"均质土坡给定直线破裂面", "安全系数 =",
+       [](CSlipcalData& d) {
+         ExampleSlope(static_cast<CSlipcalData_QingXie&>(d));
+         GivenPlane(d);
+         d.m_fPoLieJiao = 18;
+       }},
+      {"均质土坡按区域输入搜索最危险圆弧", "滑动安全系数",
+       [](CSlipcalData& d) {
+         ExampleSlope(static_cast<CSlipcalData_FuZa&>(d));
+         CircleSearchInRange(d, 1.0f);
+       }}};
+  const std::string folder = Examples();
+  const CModuleSettings& m = SlipcalSettings();
+  if (getenv("SLIPCAL_WRITE_EXAMPLES")) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    G_strWorkPath = folder.c_str();
+    CProjectInfo info;
+    info.m_strName = "示例工程边坡稳定计算";
+    info.m_strNumber = "990001";
+    info.m_strTime = "2026年1月1日 08:00:00";
+    info.m_nStandard = 0;
+    ASSERT_EQ(info.Write(folder.c_str()), 1);
+    CProjectData p;
+    for (int kind = 0; kind < 3; ++kind) {
+      p.SetSelected(kind, 1);
+      const int n = p.AddItem(kind);
+      CItemTypeOps& ops = *m.types[kind].ops;
+      ops.ResetToDefault();
+      CSlipcalData& d = static_cast<CSlipcalData&>(*ops.Data());
+      rows[kind].set(d);
+      d.m_strTitle = rows[kind].title;
+      ops.SetResultFiles(m.ItemBaseName(n));
+      ASSERT_EQ(CalculateInItsWindow(d), 1) << kind;
+      ops.SetResultFiles(m.ItemBaseName(n));
+      ASSERT_EQ(ops.SaveFile((folder + m.ItemFileName(n).GetString()).c_str()), 1);
+    }
+    ASSERT_EQ(p.Save(), 1);
+    unlink((folder + "Slipcal.BAK").c_str());
+  }
+  ASSERT_TRUE(fs::exists(folder)) << folder;
+  TempDir work("slipcal_examples");
+  for (const auto& e : fs::directory_iterator(folder))
+    fs::copy_file(e.path(), work.Path() + "/" + e.path().filename().string());
+  G_strWorkPath = work.Folder().c_str();
+  CProjectData p;
+  ASSERT_EQ(p.Load(), 1);
+  for (int kind = 0; kind < 3; ++kind) {
+    ASSERT_EQ(p.Count(kind), 1) << kind;
+    const CString base = m.ItemBaseName(p.Number(kind, 0));
+    CItemTypeOps& ops = *m.types[kind].ops;
+    ASSERT_EQ(ops.LoadFile(G_strWorkPath + m.ItemFileName(p.Number(kind, 0))), 1);
+    CSlipcalData& d = static_cast<CSlipcalData&>(*ops.Data());
+    EXPECT_EQ(S(d.m_strTitle), rows[kind].title);
+    ops.SetResultFiles(base);
+    const std::string book = work.File(S(d.GetRtfFileName(0)));
+    const float shippedFactor = FactorIn(BookText(book), rows[kind].factorLabel);
+    EXPECT_GT(shippedFactor, 1.0f) << kind;
+    ASSERT_EQ(CalculateInItsWindow(d), 1) << kind;
+    EXPECT_NEAR(FactorIn(BookText(book), rows[kind].factorLabel), shippedFactor, 0.0005f) << kind;
+  }
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/slipcal-app-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,216 @@
+// The anchor designer of the circular calculation.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "calc/SlipcalCalc.h"
+#include "drawkit3d/messages.h"
+
+namespace slipcal {
+
+namespace {
+constexpr float kPi = 3.14159265f;
+}
+
+float CTiaoFenFaBase::Get_K(float xc, float yc, float r) {
+  const float K = Cal_AQXS(xc, yc, r);
+  // A search designs every circle that falls short; the book's pass designs nothing.
+  if (m_pMaoGanSheJi && !m_fpOut && K < kNoResult && m_pMaoGanSheJi->NeedsDesign(K)) {
+    m_pMaoGanSheJi->SetCircle(xc, yc, r);
+    if (const int res = m_pMaoGanSheJi->Design(K)) m_nMaoGanSheJiJieGuo = res;
+  }
+  return K;
+}
+
+void CMaoGanSheJi::Begin(CSlipcalData* d, CTiaoFenFaBase* e, int single) {
+  m_pData = d;
+  m_pEngine = e;
+  m_bSingle = single;
+  m_fSheJiHouK = 100000.0f;
+  m_Failed.clear();
+  m_strMessage.clear();
+  const int n = std::clamp(d->m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  m_Result.assign(d->m_JinDai, d->m_JinDai + n);
+  for (int i = 0; i < n; ++i) {
+    d->m_JinDai[i].m_fZongChang = d->m_JinDai[i].m_fMaoGuChang = 0.0f;
+    d->m_fJinDaiZuiDaLi[i] = 0.0f;
+    m_Result[i].m_fZongChang = m_Result[i].m_fMaoGuChang = 0.0f;
+  }
+  d->CalcJinDaiDuanDian();
+  e->m_pMaoGanSheJi = this;
+  e->m_nMaoGanSheJiJieGuo = 0;
+}
+
+void CMaoGanSheJi::End() {
+  if (!m_pData) return;
+  if (m_pEngine) m_pEngine->m_pMaoGanSheJi = nullptr;
+  for (size_t i = 0; i < m_Result.size(); ++i) {
+    CWDMaoGan& s = m_pData->m_JinDai[i];
+    s.m_fZongChang = m_Result[i].m_fZongChang;
+    s.m_fMaoGuChang = m_Result[i].m_fMaoGuChang;
+    s.m_fKangLaLi = std::ceil(2.0f * m_Result[i].m_fKangLaLi) / 2.0f;
+  }
+  m_pData->CalcJinDaiDuanDian();
+}
+
+int CMaoGanSheJi::SetPlane(float h, float angle) {
+  m_bPlane = 1;
+  m_fH = h, m_fAngle = angle;
+  return PlaneLine(*m_pData, h, angle, &m_Plane);
+}
+
+float CMaoGanSheJi::Evaluate() {
+  if (m_bPlane) return PlaneStripFactor(*m_pEngine, m_Plane);
+  return m_pEngine->Cal_AQXS(m_fX, m_fY, m_fR);
+}
+
+int CMaoGanSheJi::FindCrossings() {
+  CSlipcalData& d = *m_pData;
+  const int n = static_cast<int>(m_Result.size());
+  m_Crossing.clear();
+  m_B.assign(n, 0.0f);
+  for (int i = 0; i < n; ++i) {
+    const CWDMaoGan& s = d.m_JinDai[i];
+    const float hy = s.m_fGaoDu, hx = d.Get_YsX(hy, 1), a = s.m_fQingJiao * kPi / 180.0f;
+    const float dx = 500.0f * std::cos(a), dy = -500.0f * std::sin(a);
+    // Crossings of the anchor line with the lower half of the circle.
+    const float A = dx * dx + dy * dy, B = 2 * (dx * (hx - m_fX) + dy * (hy - m_fY));
+    const float C = (hx - m_fX) * (hx - m_fX) + (hy - m_fY) * (hy - m_fY) - m_fR * m_fR;
+    const float disc = B * B - 4 * A * C;
+    std::vector<float> ts;
+    if (disc >= 0.0f)
+      for (float t : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)})
+        if (t >= 0.0f && t <= 1.0f && hy + t * dy < m_fY) ts.push_back(t);
+    float px, py;
+    if (m_bPlane) {
+      // The anchor line against the plane's segment.
+      const float x1 = m_Plane.xs[0], y1 = m_Plane.ys[0], bx = m_Plane.xs[1] - x1, by = m_Plane.ys[1] - y1;
+      const float den = dx * by - dy * bx;
+      if (std::fabs(den) <= 1e-9f) continue;
+      const float t = ((x1 - hx) * by - (y1 - hy) * bx) / den, u = ((x1 - hx) * dy - (y1 - hy) * dx) / den;
+      if (t < 0.0f || t > 1.0f || u < 0.0f || u > 1.0f) continue;
+      px = hx + t * dx, py = hy + t * dy;
+    } else if (ts.size() == 1) {
+      px = hx + ts[0] * dx, py = hy + ts[0] * dy;
+    } else {
+      // Above the centre the mass ends in the vertical through the rightmost point.
+      const float xv = m_fX + m_fR;
+      if (std::fabs(dx) < 1e-6f || xv <= hx || (!ts.empty() && xv >= hx + ts[0] * dx)) continue;
+      px = xv, py = hy + (xv - hx) / dx * dy;
+      if (py < m_fY) continue;
+    }
+    m_Crossing.push_back(i);
+    m_B[i] = std::hypot(px - hx, py - hy);
+  }
+  return static_cast<int>(m_Crossing.size());
+}
+
+void CMaoGanSheJi::SetAnchorLength(int i) {
+  CWDMaoGan& s = m_pData->m_JinDai[i];
+  s.m_fZongChang = m_L[i];
+  s.m_fMaoGuChang = std::max(m_L[i] - m_B[i], 0.0f);
+}
+
+void CMaoGanSheJi::RestoreAnchors() {
+  for (size_t i = 0; i < m_Result.size(); ++i) {
+    CWDMaoGan& s = m_pData->m_JinDai[i];
+    s.m_fZongChang = s.m_fMaoGuChang = 0.0f;
+    // The force the anchorage developed: the one the anchor must carry.
+    m_Result[i].m_fKangLaLi = std::max(m_Result[i].m_fKangLaLi, m_pData->m_fJinDaiZuiDaLi[i]);
+  }
+  m_pData->CalcJinDaiDuanDian();
+}
+
+int CMaoGanSheJi::Design(float K0) {
+  CSlipcalData& d = *m_pData;
+  const float maxL = d.m_fMaoGanMaxChang, step = std::max(d.m_fMaoGuBuChang, 0.01f), target = d.m_fKo;
+  const int n = static_cast<int>(m_Result.size());
+  m_L.assign(n, 0.0f);
+  if (FindCrossings() == 0) {
+    m_strMessage = "锚杆与滑面不相交，请修改相关参数!";
+    if (m_bSingle) tell_error(201, m_strMessage.c_str());
+    else if (m_bPlane) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑弧与锚杆不相交，设计失败!", m_fH, m_fAngle, K0);
+    else tell_error1(6, "圆心(%.3f,%.3f) 半径:%.3f的滑弧与锚杆不相交，设计失败!", m_fX, m_fY, m_fR);
+    m_Failed.push_back(m_bPlane ? AnchorFailure{1, m_fH, m_fAngle, 0, K0} : AnchorFailure{1, m_fX, m_fY, m_fR, K0});
+    return 1;
+  }
+  for (int i : m_Crossing) {
+    m_B[i] += d.m_fZiYouChaoChu;
+    m_L[i] = std::min(m_B[i] + d.m_fGouZaoChang, maxL);
+    SetAnchorLength(i);
+  }
+  int result = 0;
+  float K = K0;
+  // Each pass lengthens one anchor by a step, never beyond the greatest length:
+  // the loop ends once every crossing anchor has it.
+  for (;;) {
+    d.CalcJinDaiDuanDian();
+    K = Evaluate();
+    float Lmin = maxL;
+    for (int i : m_Crossing) Lmin = std::min(Lmin, m_L[i]);
+    if (K >= target) break;
+    if (Lmin >= maxL - 0.0001f) {
+      m_strMessage = "锚杆长度已达到锚杆允许的最大长度,仍达不到安全系数要求，请修改相关参数!";
+      if (m_bSingle) {
+        tell_error(201, m_strMessage.c_str());
+      } else {
+        if (m_bPlane) tell_error1(0, "高%.3f---角%.3f K=%.3f的滑面", m_fH, m_fAngle, K);
+        else tell_error1(6, "圆心(%.3f,%.3f) 半径:%.3f K=%.3f的滑弧", m_fX, m_fY, m_fR, K);
+        tell_error(6, "锚杆长度已达到允许最大长度,仍达不到安全系数要求，设计失败!");
+      }
+      m_Failed.push_back(m_bPlane ? AnchorFailure{2, m_fH, m_fAngle, 0, K0} : AnchorFailure{2, m_fX, m_fY, m_fR, K0});
+      result = 2;
+      break;
+    }
+    // The shortest anchor (the later one of equal ones) grows by a step.
+    int idx = m_Crossing.front();
+    for (int i : m_Crossing)
+      if (m_L[i] <= m_L[idx]) idx = i;
+    m_L[idx] = m_L[idx] >= maxL - 0.0001f ? maxL : std::min(m_L[idx] + step, maxL);
+    SetAnchorLength(idx);
+  }
+  m_fSheJiHouK = std::min(m_fSheJiHouK, K);
+  RestoreAnchors();
+  for (int i : m_Crossing) {
+    CWDMaoGan& r = m_Result[i];
+    const float anch = std::max(m_L[i] - m_B[i], d.m_fGouZaoChang);
+    if (m_bSingle) {
+      r.m_fZongChang = m_L[i];
+      r.m_fMaoGuChang = anch;
+    } else {
+      r.m_fZongChang = std::max(r.m_fZongChang, m_L[i]);
+      r.m_fMaoGuChang = std::max(r.m_fMaoGuChang, anch);
+    }
+  }
+  return result;
+}
+
+void CMaoGanSheJi::WriteFailedSurfaces(FILE* fp) const {
+  if (!fp || m_bSingle || m_Failed.empty()) return;
+  auto least = [&](int code) {
+    const AnchorFailure* best = nullptr;
+    for (const AnchorFailure& f : m_Failed)
+      if (f.code == code && (!best || f.K < best->K)) best = &f;
+    return best;
+  };
+  fputs("\n   锚杆设计失败的滑面:\n", fp);
+  const AnchorFailure* none = least(1);
+  const AnchorFailure* longest = least(2);
+  if (m_bPlane) {
+    if (none) fprintf(fp, "   高%.3f---角%.3f K=%.3f的滑面与锚杆不相交、安全系数最小!\n", none->x, none->y, none->K);
+    fputs("\n", fp);
+    if (longest)
+      fprintf(fp, "   高%.3f---角%.3f K=%.3f的滑面,锚杆长度达到最大允许长度、安全系数最小!\n", longest->x, longest->y,
+              longest->K);
+    return;
+  }
+  if (none)
+    fprintf(fp, "   与锚杆不相交、安全系数最小的滑弧:圆心(%.3f,%.3f) 半径:%.3f K = %.3f\n", none->x, none->y, none->r,
+            none->K);
+  fputs("\n", fp);
+  if (longest)
+    fprintf(fp, "   锚杆长度达到最大允许长度、安全系数最小的滑弧:圆心(%.3f,%.3f) 半径:%.3f K = %.3f\n", longest->x,
+            longest->y, longest->r, longest->K);
+}
+
+}  // namespace slipcal

@@ -1,0 +1,132 @@
+// The point-versus-polyline position tool of the complex-layer window: a point
+// and a polyline in grids, the position test, and the tool's own data file.
+//
+// Choices:
+// - The configuration file names the current data file. A name read from it is
+//   taken only when it is a plain ".papp" name inside the work folder; anything
+//   else (a folder part, another extension) falls back to "default.papp", so a
+//   received project can never make the tool write elsewhere.
+// - A data file may announce any count; at most kMaxPoints points are read, and
+//   a file that ends before its points is refused whole ("读取数据失败！").
+// - Files are written whole to a temporary name and renamed.
+#pragma once
+
+#include <string>
+
+#include "drawkit3d/gui/easytable.h"
+#include "mfc/gui/afxgui.h"
+#include "position/PolylinePosition.h"
+
+struct CPointPolylineData {
+  static constexpr int kMaxPoints = 10000;
+  slope_position::CFPoint point{5, 2, 0};
+  slope_position::PointList line{{0, 0, 0}, {10, 1, 0}};
+  float tolerance = 0.00001f;
+  int snap = 0;
+  // 1 when the file was read whole; the data are then replaced.
+  int Load(const char* path);
+  int Save(const char* path) const;
+};
+
+// Two polylines: whether polyline 2 lies nowhere above polyline 1.
+struct CPolylinePairData {
+  static constexpr int kMaxPoints = CPointPolylineData::kMaxPoints;
+  slope_position::PointList line2{{0, -1, 0}, {10, 0, 0}};
+  slope_position::PointList line1{{0, 0, 0}, {10, 1, 0}};
+  float tolerance = 0.00001f;
+  int snap = 0;
+  int Load(const char* path);
+  int Save(const char* path) const;
+};
+
+// The tools' configuration files name their current data file. The data file a
+// configuration names, when it is a plain name with the extension in the work
+// folder; else the default file there.
+std::string ToolDataPath(const char* configName, const char* defaultName, const char* extension);
+std::string PositionToolConfigPath();
+std::string PositionToolDataPath();
+// Writes the configuration naming path (whole, then renamed).
+void WriteToolConfig(const char* configName, const std::string& path);
+
+class CPointPolylineTable : public CEasyTableWnd {
+ public:
+  enum Kind { kPoint = 0, kCount = 1, kPolyline = 2, kSettings = 3 };
+  explicit CPointPolylineTable(int kind) : m_nKind(kind) {}
+  int ReSetCellData() override;
+  CPointPolylineData* m_pData = nullptr;
+  int m_nKind;
+  int m_nCount = 2;  // the count cell edits this; the dialog resizes the polyline after it
+};
+
+class CPointPolylineDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum {
+    IDD = 163, IDC_PATH = 1188, IDC_CALC = 3, IDC_NEW = 8, IDC_OPEN = 6, IDC_SAVE = 5, IDC_SAVE_AS = 7,
+    IDC_POINT = 1182, IDC_COUNT = 1181, IDC_LINE = 1183, IDC_SETTINGS = 1185
+  };
+  explicit CPointPolylineDlg(CWnd* parent = nullptr);
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;      // "关闭": saves and closes
+  void OnCancel() override;  // Esc and the close box: saves, stays open
+  void OnCalculate();
+  void OnNew();
+  void OnOpen();
+  void OnSave();
+  void OnSaveAs();
+  LRESULT OnInputChanged(WPARAM, LPARAM);
+  // The polyline takes the count typed into its grid.
+  void Resize();
+  void SetCurrentPath(const std::string& path);
+
+  CPointPolylineData m_data;
+  std::string m_strPath;
+  CPointPolylineTable m_Point{CPointPolylineTable::kPoint};
+  CPointPolylineTable m_Count{CPointPolylineTable::kCount};
+  CPointPolylineTable m_Line{CPointPolylineTable::kPolyline};
+  CPointPolylineTable m_Settings{CPointPolylineTable::kSettings};
+
+ private:
+  void RebuildGrids();
+};
+
+class CPolylinePairTable : public CEasyTableWnd {
+ public:
+  enum Kind { kCount2 = 0, kLine2 = 1, kCount1 = 2, kLine1 = 3, kSettings = 4 };
+  explicit CPolylinePairTable(int kind) : m_nKind(kind) {}
+  int ReSetCellData() override;
+  CPolylinePairData* m_pData = nullptr;
+  int m_nKind;
+  int m_nCount = 2;
+};
+
+class CPolylinePairDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum {
+    IDD = 167, IDC_PATH = 1188, IDC_CALC = 3, IDC_NEW = 8, IDC_OPEN = 6, IDC_SAVE = 5, IDC_SAVE_AS = 7,
+    IDC_COUNT2 = 1191, IDC_LINE2 = 1190, IDC_COUNT1 = 1192, IDC_LINE1 = 1189, IDC_SETTINGS = 1185
+  };
+  explicit CPolylinePairDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
+  void OnCalculate();
+  void OnNew();
+  void OnOpen();
+  void OnSave() { m_data.Save(m_strPath.c_str()); }
+  void OnSaveAs();
+  LRESULT OnInputChanged(WPARAM, LPARAM);
+  void Resize();
+
+  CPolylinePairData m_data;
+  std::string m_strPath;
+  CPolylinePairTable m_Count2{CPolylinePairTable::kCount2}, m_Line2{CPolylinePairTable::kLine2};
+  CPolylinePairTable m_Count1{CPolylinePairTable::kCount1}, m_Line1{CPolylinePairTable::kLine1};
+  CPolylinePairTable m_Settings{CPolylinePairTable::kSettings};
+
+ private:
+  void RebuildGrids();
+};

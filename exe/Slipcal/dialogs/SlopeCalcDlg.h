@@ -1,0 +1,176 @@
+// The calculation windows of the slope program: one window class for the
+// three soil descriptions (uniform, inclined and complex layers), its tab
+// pages of input grids over the item's slope data, the preview of the
+// calculation sketch, the file commands and the calculate command.
+//
+// Choices:
+// - The window edits the item in place and keeps a copy from its opening:
+//   Esc, the close box and "取消" put that copy back, so a window left without
+//   an edit leaves the item (and its file) as it was. "返回" keeps the edits
+//   and takes the description.
+// - "计算" refuses contradictory input before anything is written. The book and
+//   the drawings of a run are written in a staging folder and replace the
+//   previous set only when the run is complete; a stopped or failed run leaves
+//   the previous results in place.
+// - Searches run on the window's thread; between surfaces the queued events
+//   are handled, so "停止", Esc and "返回" reach a running search through the
+//   stop flag the calculation polls.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/dxfwnd.h"
+#include "mfc/gui/afxgui.h"
+#include "tables/SlopeCountTables.h"
+
+class CSlipcalData;
+
+namespace slipcal {
+struct CalcOutcome;
+}
+
+// Raised to stop a running search; every close of a calculation window raises it.
+extern std::atomic<bool> G_bStopSearch;
+
+class CSlopeCalcDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum Kind { kDengHou = 0, kQingXie = 1, kFuZa = 2 };
+  enum {
+    IDD_DENGHOU = 143, IDD_QINGXIE = 218, IDD_FUZA = 214,
+    IDC_PREVIEW = 1000, IDC_TAB = 1001, IDC_RETURN = 1023, IDC_CALC = 1024, IDC_SAVE_FILE = 1027,
+    IDC_READ_FILE = 1028, IDC_DESCRIPTION = 1029, IDC_SHOW_DRAWING = 1030, IDC_SHOW_REPORT = 1031,
+    IDC_STOP = 1032, IDC_STATUS = 1169, IDC_TEMPLATE = 32846, IDC_MIRROR = 32847, IDC_SEEPAGE = 32848,
+    IDC_DXF_MODEL = 32849, IDC_LOAD_CALCULATOR = 1119, IDC_PICK_POINTS = 1120, IDC_GRAPHIC_MODEL = 1025,
+    IDC_PORE_FIELD = 1130, IDC_DRAWDOWN_LINE = 1131, IDC_POSITION_TOOL = 32855, IDC_PAIR_TOOL = 32858,
+    IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
+  };
+  static constexpr int kPages = 6;  // 基本, 坡面, 土层, 水面, 加筋, 滑面
+  static constexpr int kSlots = 3;
+  static UINT GridId(int page, int slot) { return UINT(IDC_GRID + kSlots * page + slot); }
+
+  CSlopeCalcDlg(CSlipcalData& data, int kind, CWnd* parent = nullptr);
+  ~CSlopeCalcDlg() override;
+
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;      // Enter: as "返回"
+  void OnCancel() override;  // Esc and the close box: the opening copy comes back
+  void OnReturn();
+  void OnCalculate();
+  void OnStop() { G_bStopSearch = true; }
+  void OnReadFile();
+  void OnSaveFile();
+  void OnShowDrawing();
+  void OnShowReport();
+  void OnAddTemplate();
+  // "读入“Varnoth渗流软件”的坡线、地层数据、浸润线、孔隙水压力场"
+  void OnSeepageImport();
+  // Complex layers: "镜像原始数据" into a new data file; the item is not changed.
+  void OnMirror();
+  // Complex layers: "读入DXF文件自动形成坡面、节点、土层数据"
+  void OnDxfModel();
+  // Complex layers: "图形建模(试用)" — the cross-section editor is started on the
+  // work folder (an argument list, never a shell) and waited for with the window
+  // answering; the model it exported is read into a copy and taken when whole.
+  void OnGraphicModel();
+  // Complex layers: "点与多段线位置判断".
+  void OnPositionTool();
+  // Complex layers: "多段线与多段线位置判断".
+  void OnPairTool();
+  // "铁路公路行业荷载自动计算" for the surcharge of the surcharge grid's current row.
+  void OnLoadCalculator();
+  // The water page: "孔隙水压力场" shows the item's field over the sketch,
+  // "降落前水位" edits the water line before drawdown.
+  void OnPoreField();
+  void OnDrawdownLine();
+  bool ShowsPoreFieldButton() const;
+  // "点取坐标": the three points of the slip arc are clicked on the preview.
+  void OnPickPoints();
+  LRESULT OnPreviewMouse(WPARAM event, LPARAM);
+  bool Picking() const { return m_bPicking; }
+  // Complex layers: a node placed (mode 1) or a region's nodes picked (mode 2)
+  // on the preview, started from the soil page's cell buttons.
+  LRESULT OnTableButton(WPARAM cell, LPARAM code);
+  int EditMode() const { return m_nEditMode; }
+  const std::vector<int>& PickChain() const { return m_pickChain; }
+  // The point the preview's pointer stands for, in metres.
+  void PointerInMetres(float* x, float* y) const;
+  void OnTabChange(NMHDR* nm, LRESULT* result);
+  LRESULT OnTableUpdate(WPARAM, LPARAM);
+  LRESULT OnSketchUpdate(WPARAM, LPARAM);
+
+  // The tab names shown now, in order (the "滑面" tab only when the options ask for it).
+  std::vector<std::string> TabNames() const;
+  // Shows the page of the tab at index (of TabNames).
+  void ShowTab(int index);
+  int CurrentTab() const { return m_nTab; }
+  // The grid of a page ("基本" = 0 ... "滑面" = 5) and slot, or null.
+  CSlopeTable* Grid(int page, int slot) const;
+  // Rebuilds every grid from the data, the tab set and the preview.
+  void RefreshAll();
+  void RebuildPreview();
+  // Reads a data file of the window's kind into the item (the item keeps its own name).
+  int ReadDataFile(const CString& path);
+  // Writes the item to a data file of the window's kind, with its pore-pressure companion.
+  int SaveDataFile(const CString& path);
+  // The result of the last calculate command: the driver's code (1 done).
+  int LastCalcResult() const { return m_nLastCalcResult; }
+  bool Calculating() const { return m_bCalculating; }
+  const CBase_SGT* Preview() const { return m_pPreview.get(); }
+
+  CSlipcalData& m_data;
+  int m_nKind;
+  CString m_strDescription;
+  CEnTabCtrl m_Tab;
+  CDxfWnd m_PreviewWnd;
+
+ private:
+  int PageOfTab(int index) const;
+  bool NeedsSlipSurfaceTab() const;
+  void SetStatus(const CString& text);
+  // The sketch of the input as it stands, into a new canvas.
+  std::unique_ptr<CBase_SGT> DrawSketch() const;
+  int RunCalculation(FILE* book, slipcal::CalcOutcome& out);
+  void ShowResultEntryLater();
+
+  std::unique_ptr<CSlipcalData> m_pOpening;  // the item as the window found it
+  std::unique_ptr<CBase_SGT> m_pPreview;
+  std::unique_ptr<CSlopeTable> m_grids[kPages][kSlots];
+  std::vector<int> m_tabPages;  // page of each tab shown
+  int m_nTab = 0;
+  int m_nLastCalcResult = 0;
+  bool m_bCalculating = false;
+  int m_nCloseAfterCalc = -1;  // a close asked for while the calculation ran
+  bool m_bPicking = false;     // the three arc points are being clicked
+  int m_nEditMode = 0;         // 0 none, 1 place an additional node, 2 pick a region's nodes
+  int m_nEditTarget = 0;       // the node or region (from 1)
+  std::vector<int> m_pickChain;
+  void OnModelEditMouse(int event);
+  void EndEditMode();
+  // The preview with the points picked, the pointer as the next one when tentative.
+  void DrawPickedPoints(int count, bool tentative);
+  void EndPicking();
+};
+
+// Runs the window of the kind on the item (its result names already set).
+int RunSlopeCalcDialog(CSlipcalData& data, int kind, CWnd* owner);
+
+// Copies a file whole to a temporary name beside the target, then renames it; false when it cannot.
+bool CopyFileWhole(const CString& from, const CString& to);
+
+// The window's kind of a data object (0 uniform, 1 inclined, 2 complex layers).
+int SlopeKindOf(const CSlipcalData& data);
+
+// The calculation sketch of the item's kind.
+void DrawSlopeSketch(CSlipcalData& data, CBase_SGT* canvas);
+
+// The result drawing of a calculation: the sketch with the surface found and
+// its factor on layer "XS" ("%.3f", drawn at 1000x, 1000y with the radius as
+// its height for a circle).
+void DrawSlopeResult(CSlipcalData& data, const slipcal::CalcOutcome& out, CBase_SGT* canvas);

@@ -1,0 +1,88 @@
+// The input tools of the calculation windows: the seepage program's interface
+// file, the mirror of a complex-layer model into a new data file, and the
+// complex-layer geometry read from the LINE entities of a drawing.
+//
+// Choices:
+// - The drawing import checks the model's capacities before anything is
+//   written: at most 100 slope segments, 200 additional nodes, 100 regions;
+//   a region of more than 300 nodes keeps its first 300 (told). The start
+//   node must lie on the outer boundary, else the slope stays as it was.
+// - The mirror's pore-pressure field is written beside the new file (its
+//   name and ".SLC"), never over the item's own field.
+#pragma once
+
+#include <memory>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/dxfwnd.h"
+#include "mfc/gui/afxgui.h"
+
+class CSlipcalData;
+class CSlipcalData_FuZa;
+class CRegionBuilder;
+
+// "读入选项": which parts of the seepage interface file are taken.
+class CDuRuXuanXiangDlg : public CDialog {
+ public:
+  enum { IDD = 224, IDC_SLOPE = 1106, IDC_SOIL = 1107, IDC_PHREATIC = 1108, IDC_FIELD = 1109 };
+  explicit CDuRuXuanXiangDlg(int kind, CWnd* parent = nullptr) : CDialog(IDD, parent), m_nKind(kind) {}
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  int m_nKind;          // 0 uniform, 1 inclined, 2 complex layers
+  int m_which[4] = {1, 1, 1, 1};
+};
+
+// Reads the chosen parts of an interface file into the data; the water-level
+// note follows for complex layers. 1 when the reader took the file.
+int ImportSeepageInterface(CSlipcalData& data, int kind, const char* path, const int which[4]);
+
+// Writes the mirror image of the data to path (with the field's companion); 1 on success.
+int WriteMirroredModel(const CSlipcalData_FuZa& data, const CString& description, const CString& path);
+
+// The geometry of the builder's regions into the complex-layer data: the slope
+// from the outer boundary's run of segments + 1 points beginning at `start`
+// (the builder's 1-based point number), the other points as additional nodes,
+// every inner region as a region. 0 (nothing changed) when the model cannot hold it.
+int ApplyDxfModel(CRegionBuilder& builder, int start, int segments, CSlipcalData_FuZa& data, CString& why);
+
+// "读入DXF文件形成坡线、节点、土层数据": the regions with their point numbers,
+// the slope's start point and segment count.
+class CDxfModelDlg : public CDialog {
+ public:
+  enum { IDD = 102, IDC_DRAWING = 1000, IDC_START = 1006, IDC_SEGMENTS = 1007, IDC_POINTS = 1008 };
+  CDxfModelDlg(CRegionBuilder& builder, CWnd* parent = nullptr);
+  ~CDxfModelDlg() override;
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  CRegionBuilder& m_builder;
+  int m_nStart = 1;
+  int m_nSegments = 1;
+  std::unique_ptr<CBase_SGT> m_pCanvas;
+  CDxfWnd m_DrawWnd;
+};
+
+// "土柱位置误差": how near two soil columns of a complex-layer search must lie for
+// the second to reuse the first (m); 0 calculates every column exactly.
+class CTuZhuWuChaDlg : public CDialog {
+ public:
+  enum { IDD = 226, IDC_TOLERANCE = 1006, IDC_HELP = 1007 };
+  explicit CTuZhuWuChaDlg(float tolerance, CWnd* parent = nullptr) : CDialog(IDD, parent), m_fTolerance(tolerance) {}
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  float m_fTolerance;
+};
+
+// What lies under the point (x, y) (m) of a complex-layer preview, as the hover
+// shows it: a strip, the water line, the slope line or a soil region (hit within
+// 0.3 m); empty over nothing.
+CString SlopeObjectInfo(CSlipcalData_FuZa& data, float x, float y);
+// The input box of the object under (x, y): a region's weight and strength (under
+// water when the point is), a slope segment's projections, a strip's values. 1 when confirmed.
+int EditSlopeObjectAt(CSlipcalData_FuZa& data, float x, float y);
+
+// Reads the LINE entities of a drawing into the builder and builds its regions; the number of lines.
+int ReadDxfLines(const char* path, CRegionBuilder& builder);

@@ -1,0 +1,452 @@
+// The point-versus-polyline position tool.
+#include "dialogs/PositionToolDlg.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/numerics.h"
+#include "drawkit3d/textfile.h"
+#include "mfc/file.h"
+#include "mfc/msgbox.h"
+#include "mfc/paths.h"
+#include "tables/SlopeCountTables.h"
+
+namespace {
+constexpr int kLineChars = 500;
+const char kDefaultName[] = "default.papp";
+
+bool EndsWithNoCase(const std::string& s, const char* tail) {
+  const size_t n = std::strlen(tail);
+  if (s.size() < n) return false;
+  for (size_t i = 0; i < n; ++i)
+    if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != tail[i]) return false;
+  return true;
+}
+}  // namespace
+
+namespace {
+const char kPointConfig[] = "pappconfig.ini";
+const char kPairConfig[] = "tplconfig.ini";
+const char kPairDefault[] = "default.tpl";
+const char kPointFilter[] = "*.papp|*.papp|";
+const char kPairFilter[] = "*.tpl|*.tpl|";
+
+// Up to kMaxPoints of count point lines into line; 0 when the file ends first.
+int ReadPoints(FILE* fp, int count, int cap, slope_position::PointList& line) {
+  char text[kLineChars + 2];
+  line.clear();
+  for (int i = 0; i < count; ++i) {
+    slope_position::CFPoint p;
+    if (!fgets_skip_comment(text, kLineChars, fp) || vsscanf(text, "%f, %f", &p.x, &p.y) != 2) return 0;
+    if (i < cap) line.push_back(p);
+  }
+  return 1;
+}
+}  // namespace
+
+int CPointPolylineData::Load(const char* path) {
+  FILE* fp = std::fopen(path, "rt");
+  if (!fp) return 0;
+  char line[kLineChars + 2];
+  CPointPolylineData read = *this;
+  int count = 0, ok = 0;
+  if (fgets_skip_comment(line, kLineChars, fp) &&
+      vsscanf(line, "%f, %f, %d, %f, %d", &read.point.x, &read.point.y, &count, &read.tolerance, &read.snap) == 5 &&
+      count >= 0) {
+    read.point.z = 0;
+    ok = ReadPoints(fp, count, kMaxPoints, read.line);
+  }
+  std::fclose(fp);
+  if (!ok) return 0;
+  read.snap = read.snap ? 1 : 0;
+  *this = read;
+  return 1;
+}
+
+int CPointPolylineData::Save(const char* path) const {
+  CSaveFile out;
+  FILE* fp = out.Open(path, "wt");
+  if (!fp) return 0;
+  std::fprintf(fp, "%.3f, %.3f, %d, %.7f, %d\n", point.x, point.y, static_cast<int>(line.size()), tolerance, snap);
+  for (const slope_position::CFPoint& p : line) std::fprintf(fp, "%.3f, %.3f\n", p.x, p.y);
+  return out.Commit() ? 1 : 0;
+}
+
+
+std::string ToolDataPath(const char* configName, const char* defaultName, const char* extension) {
+  const std::string work = G_strWorkPath.GetString();
+  const std::string fallback = work + defaultName;
+  FILE* fp = std::fopen((work + configName).c_str(), "rt");
+  if (!fp) return fallback;
+  char line[kLineChars + 2] = {};
+  const bool got = std::fgets(line, kLineChars, fp) != nullptr;
+  std::fclose(fp);
+  if (!got) return fallback;
+  std::string name = line;
+  while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
+  // A full path is taken only when it names a file of the work folder itself.
+  if (name.rfind(work, 0) == 0) name = name.substr(work.size());
+  if (!paths::IsBareName(name.c_str()) || !EndsWithNoCase(name, extension)) return fallback;
+  return work + name;
+}
+
+std::string PositionToolConfigPath() { return std::string(G_strWorkPath.GetString()) + kPointConfig; }
+std::string PositionToolDataPath() { return ToolDataPath(kPointConfig, kDefaultName, ".papp"); }
+
+void WriteToolConfig(const char* configName, const std::string& path) {
+  CSaveFile out;
+  if (FILE* fp = out.Open((std::string(G_strWorkPath.GetString()) + configName).c_str(), "wt")) {
+    std::fputs(path.c_str(), fp);
+    out.Commit();
+  }
+}
+
+int CPolylinePairData::Load(const char* path) {
+  FILE* fp = std::fopen(path, "rt");
+  if (!fp) return 0;
+  char line[kLineChars + 2];
+  CPolylinePairData read = *this;
+  int n2 = 0, n1 = 0;
+  const int ok = fgets_skip_comment(line, kLineChars, fp) &&
+                 vsscanf(line, "%d, %d, %f, %d", &n2, &n1, &read.tolerance, &read.snap) == 4 && n2 >= 0 && n1 >= 0 &&
+                 ReadPoints(fp, n2, kMaxPoints, read.line2) && ReadPoints(fp, n1, kMaxPoints, read.line1);
+  std::fclose(fp);
+  if (!ok) return 0;
+  read.snap = read.snap ? 1 : 0;
+  *this = read;
+  return 1;
+}
+
+int CPolylinePairData::Save(const char* path) const {
+  CSaveFile out;
+  FILE* fp = out.Open(path, "wt");
+  if (!fp) return 0;
+  std::fprintf(fp, "%d, %d, %.7f, %d\n", static_cast<int>(line2.size()), static_cast<int>(line1.size()), tolerance, snap);
+  for (const auto* l : {&line2, &line1})
+    for (const slope_position::CFPoint& p : *l) std::fprintf(fp, "%.3f, %.3f\n", p.x, p.y);
+  return out.Commit() ? 1 : 0;
+}
+
+namespace {
+// The rows both tools' grids are made of.
+void CountRow(CEasyTableWnd& t, int& count, const slope_position::PointList& line) {
+  static int pos[] = {0, 70, 140, -1};
+  t.IniEasyTable(1, 0, pos, nullptr);
+  count = static_cast<int>(line.size());
+  t.AddText(1, 1, "段数");
+  t.AddInt(1, 2, &count)->SetLimit(2, 100);
+}
+
+void PointRows(CEasyTableWnd& t, slope_position::PointList& line) {
+  static int pos[] = {0, 70, 140, 210, -1};
+  static const char* const titles[] = {"编号", "X坐标", "Y坐标"};
+  const int n = static_cast<int>(line.size());
+  t.IniEasyTable(n, 1, pos, titles);
+  for (int i = 0; i < n; ++i) {
+    t.AddText(i + 1, 1, "%d", i + 1);
+    t.AddFloat(i + 1, 2, &line[i].x, "%.3f");
+    t.AddFloat(i + 1, 3, &line[i].y, "%.3f");
+  }
+}
+
+void SettingsRow(CEasyTableWnd& t, int& snap, float& tolerance) {
+  static int pos[] = {0, 70, 140, 210, -1};
+  static const char* const snapTexts[] = {"捕捉已关闭", "捕捉已开启", nullptr};
+  t.IniEasyTable(1, 0, pos, nullptr);
+  t.AddText(1, 1, "设置");
+  t.AddCheck(1, 2, &snap, snapTexts)->SetTiShi("修改坐标点时，是否开启捕捉点");
+  t.AddFloat(1, 3, &tolerance, "%.7f")->SetTiShi("计算时的误差");
+}
+}  // namespace
+
+int CPointPolylineTable::ReSetCellData() {
+  if (!m_pData) return 0;
+  CPointPolylineData& d = *m_pData;
+  if (m_nKind == kPoint) {
+    static int pos[] = {0, 70, 140, 210, -1};
+    IniEasyTable(1, 0, pos, nullptr);
+    AddText(1, 1, "坐标点");
+    AddFloat(1, 2, &d.point.x, "%.3f")->SetTiShi("X坐标");
+    AddFloat(1, 3, &d.point.y, "%.3f")->SetTiShi("Y坐标");
+  } else if (m_nKind == kCount) {
+    CountRow(*this, m_nCount, d.line);
+  } else if (m_nKind == kPolyline) {
+    PointRows(*this, d.line);
+  } else {
+    SettingsRow(*this, d.snap, d.tolerance);
+  }
+  AddReact(5, kMsgTableUpdate, 0);
+  return 1;
+}
+
+BEGIN_MESSAGE_MAP(CPointPolylineDlg, CDialog)
+ON_BN_CLICKED(CPointPolylineDlg::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CPointPolylineDlg::IDC_NEW, OnNew)
+ON_BN_CLICKED(CPointPolylineDlg::IDC_OPEN, OnOpen)
+ON_BN_CLICKED(CPointPolylineDlg::IDC_SAVE, OnSave)
+ON_BN_CLICKED(CPointPolylineDlg::IDC_SAVE_AS, OnSaveAs)
+ON_MESSAGE(kMsgTableUpdate, OnInputChanged)
+END_MESSAGE_MAP()
+
+CPointPolylineDlg::CPointPolylineDlg(CWnd* parent) : CDialog(IDD, parent) {}
+
+void CPointPolylineDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "点与多段线位置关系判断";
+  l.absolute = true;
+  l.size = CSize(520, 460);
+  l.Place(CtlKind::Edit, IDC_PATH, "", CRect(12, 12, 508, 38), ES_READONLY);
+  l.Place(CtlKind::Frame, IDC_POINT, "", CRect(12, 46, 232, 76));
+  l.Place(CtlKind::Frame, IDC_COUNT, "", CRect(240, 46, 390, 76));
+  l.Place(CtlKind::Static, IDC_STATIC, "多段线信息", CRect(12, 84, 232, 106));
+  l.Place(CtlKind::Frame, IDC_LINE, "", CRect(12, 110, 232, 400));
+  l.Place(CtlKind::Frame, IDC_SETTINGS, "", CRect(240, 110, 460, 140));
+  l.Place(CtlKind::Button, IDC_NEW, "新建", CRect(240, 150, 330, 178));
+  l.Place(CtlKind::Button, IDC_OPEN, "打开", CRect(336, 150, 426, 178));
+  l.Place(CtlKind::Button, IDC_SAVE, "保存", CRect(240, 184, 330, 212));
+  l.Place(CtlKind::Button, IDC_SAVE_AS, "另存为", CRect(336, 184, 426, 212));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(300, 420, 400, 450));
+  l.Place(CtlKind::Button, IDOK, "关闭", CRect(408, 420, 508, 450));
+}
+
+BOOL CPointPolylineDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  const std::string config = PositionToolConfigPath();
+  if (paths::FileExists(config.c_str())) {
+    m_strPath = PositionToolDataPath();
+    m_data.Load(m_strPath.c_str());
+  } else {
+    SetCurrentPath(std::string(G_strWorkPath.GetString()) + kDefaultName);
+  }
+  SetDlgItemText(IDC_PATH, m_strPath.c_str());
+  for (CPointPolylineTable* t : {&m_Point, &m_Count, &m_Line, &m_Settings}) t->m_pData = &m_data;
+  CreateEasyTable(this, &m_Point, IDC_POINT, 5);
+  CreateEasyTable(this, &m_Count, IDC_COUNT, 5);
+  CreateEasyTable(this, &m_Line, IDC_LINE, 5);
+  CreateEasyTable(this, &m_Settings, IDC_SETTINGS, 5);
+  return TRUE;
+}
+
+void CPointPolylineDlg::SetCurrentPath(const std::string& path) {
+  m_strPath = path;
+  WriteToolConfig(kPointConfig, path);
+  if (m_hWnd) SetDlgItemText(IDC_PATH, m_strPath.c_str());
+}
+
+void CPointPolylineDlg::RebuildGrids() {
+  for (CPointPolylineTable* t : {&m_Point, &m_Count, &m_Line, &m_Settings}) t->UpdateTable();
+}
+
+void CPointPolylineDlg::Resize() {
+  m_data.line.resize(static_cast<size_t>(std::clamp(m_Count.m_nCount, 2, 100)));
+  RebuildGrids();
+}
+
+LRESULT CPointPolylineDlg::OnInputChanged(WPARAM, LPARAM) {
+  Resize();
+  return 0;
+}
+
+void CPointPolylineDlg::OnCalculate() {
+  float along = 0;
+  const int r = slope_position::PointPolylinePosition(m_data.point, m_data.line, 1, m_data.tolerance);
+  if (r > 0) along = slope_position::PointToPolylineDistance(m_data.point, m_data.line);
+  CString text;
+  if (r == 0) text = "点与多段线重合！";
+  else if (r == 1) text.Format("点在线上(%.3f)", along);
+  else if (r == 2) text.Format("点在线下(%.3f)", along);
+  else text = "数检失败！";
+  MessageBox(text, "提示", MB_OK);
+}
+
+void CPointPolylineDlg::OnSave() {
+  m_data.Save(m_strPath.c_str());
+  SetDlgItemText(IDC_PATH, m_strPath.c_str());
+}
+
+
+
+
+void CPointPolylineDlg::OnOK() {
+  m_data.Save(m_strPath.c_str());
+  EndDialog(IDOK);
+}
+
+void CPointPolylineDlg::OnCancel() { m_data.Save(m_strPath.c_str()); }
+
+// ---- the pair tool -------------------------------------------------------------------------
+
+int CPolylinePairTable::ReSetCellData() {
+  if (!m_pData) return 0;
+  CPolylinePairData& d = *m_pData;
+  if (m_nKind == kCount2) CountRow(*this, m_nCount, d.line2);
+  else if (m_nKind == kLine2) PointRows(*this, d.line2);
+  else if (m_nKind == kCount1) CountRow(*this, m_nCount, d.line1);
+  else if (m_nKind == kLine1) PointRows(*this, d.line1);
+  else SettingsRow(*this, d.snap, d.tolerance);
+  AddReact(5, kMsgTableUpdate, 0);
+  return 1;
+}
+
+BEGIN_MESSAGE_MAP(CPolylinePairDlg, CDialog)
+ON_BN_CLICKED(CPolylinePairDlg::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CPolylinePairDlg::IDC_NEW, OnNew)
+ON_BN_CLICKED(CPolylinePairDlg::IDC_OPEN, OnOpen)
+ON_BN_CLICKED(CPolylinePairDlg::IDC_SAVE, OnSave)
+ON_BN_CLICKED(CPolylinePairDlg::IDC_SAVE_AS, OnSaveAs)
+ON_MESSAGE(kMsgTableUpdate, OnInputChanged)
+END_MESSAGE_MAP()
+
+void CPolylinePairDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "多段线与多段线位置判断";
+  l.absolute = true;
+  l.size = CSize(700, 470);
+  l.Place(CtlKind::Edit, IDC_PATH, "", CRect(12, 12, 688, 38), ES_READONLY);
+  l.Place(CtlKind::Static, IDC_STATIC, "多段线1信息", CRect(12, 46, 232, 68));
+  l.Place(CtlKind::Frame, IDC_COUNT1, "", CRect(12, 72, 162, 100));
+  l.Place(CtlKind::Frame, IDC_LINE1, "", CRect(12, 106, 232, 400));
+  l.Place(CtlKind::Static, IDC_STATIC, "多段线2信息", CRect(240, 46, 460, 68));
+  l.Place(CtlKind::Frame, IDC_COUNT2, "", CRect(240, 72, 390, 100));
+  l.Place(CtlKind::Frame, IDC_LINE2, "", CRect(240, 106, 460, 400));
+  l.Place(CtlKind::Frame, IDC_SETTINGS, "", CRect(468, 72, 688, 100));
+  l.Place(CtlKind::Button, IDC_NEW, "新建", CRect(468, 110, 558, 138));
+  l.Place(CtlKind::Button, IDC_OPEN, "打开", CRect(564, 110, 654, 138));
+  l.Place(CtlKind::Button, IDC_SAVE, "保存", CRect(468, 144, 558, 172));
+  l.Place(CtlKind::Button, IDC_SAVE_AS, "另存为", CRect(564, 144, 654, 172));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(480, 430, 580, 460));
+  l.Place(CtlKind::Button, IDOK, "关闭", CRect(588, 430, 688, 460));
+}
+
+BOOL CPolylinePairDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  const std::string work = G_strWorkPath.GetString();
+  if (paths::FileExists((work + kPairConfig).c_str())) {
+    m_strPath = ToolDataPath(kPairConfig, kPairDefault, ".tpl");
+    m_data.Load(m_strPath.c_str());
+  } else {
+    m_strPath = work + kPairDefault;
+    WriteToolConfig(kPairConfig, m_strPath);
+  }
+  SetDlgItemText(IDC_PATH, m_strPath.c_str());
+  for (CPolylinePairTable* t : {&m_Count2, &m_Line2, &m_Count1, &m_Line1, &m_Settings}) t->m_pData = &m_data;
+  CreateEasyTable(this, &m_Count2, IDC_COUNT2, 5);
+  CreateEasyTable(this, &m_Line2, IDC_LINE2, 5);
+  CreateEasyTable(this, &m_Count1, IDC_COUNT1, 5);
+  CreateEasyTable(this, &m_Line1, IDC_LINE1, 5);
+  CreateEasyTable(this, &m_Settings, IDC_SETTINGS, 5);
+  return TRUE;
+}
+
+void CPolylinePairDlg::RebuildGrids() {
+  for (CPolylinePairTable* t : {&m_Count2, &m_Line2, &m_Count1, &m_Line1, &m_Settings}) t->UpdateTable();
+}
+
+void CPolylinePairDlg::Resize() {
+  m_data.line2.resize(static_cast<size_t>(std::clamp(m_Count2.m_nCount, 2, 100)));
+  m_data.line1.resize(static_cast<size_t>(std::clamp(m_Count1.m_nCount, 2, 100)));
+  RebuildGrids();
+}
+
+LRESULT CPolylinePairDlg::OnInputChanged(WPARAM, LPARAM) {
+  Resize();
+  return 0;
+}
+
+void CPolylinePairDlg::OnCalculate() {
+  const int ok = slope_position::IsPolylineOnOrBelow(m_data.line2, m_data.line1, m_data.tolerance);
+  MessageBox(ok ? "多段线2通过数据检查！" : "多段线2未通过数据检查！", "提示", MB_OK);
+}
+
+
+
+
+void CPolylinePairDlg::OnOK() {
+  m_data.Save(m_strPath.c_str());
+  EndDialog(IDOK);
+}
+
+void CPolylinePairDlg::OnCancel() { m_data.Save(m_strPath.c_str()); }
+
+// ---- the tools' file commands -------------------------------------------------------------
+
+namespace {
+// A file chosen in the tool's file dialog; empty when cancelled.
+std::string ChooseToolFile(CWnd* owner, bool open, const char* filter) {
+  CFileDialog dlg(open, nullptr, nullptr, open ? OFN_HIDEREADONLY : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter, owner);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  return dlg.DoModal() == IDOK ? std::string(dlg.GetPathName().GetString()) : std::string();
+}
+
+// The file a tool works on from now: named in its configuration and shown.
+void TakeToolFile(CWnd* dlg, UINT pathId, const char* config, std::string& current, const std::string& path) {
+  current = path;
+  WriteToolConfig(config, path);
+  if (dlg->m_hWnd) dlg->SetDlgItemText(pathId, path.c_str());
+}
+
+// "另存为": the data go to the file chosen; the current file stays.
+template <class Data>
+void ToolSaveAs(CWnd* dlg, const char* filter, const Data& data) {
+  const std::string path = ChooseToolFile(dlg, false, filter);
+  if (!path.empty()) data.Save(path.c_str());
+}
+
+// "新建": the current data saved, a new file chosen, the shapes back at their defaults there.
+template <class Data>
+bool ToolNew(CWnd* dlg, UINT pathId, const char* config, const char* filter, Data& data, std::string& current,
+             const std::function<void(Data&)>& reset) {
+  data.Save(current.c_str());
+  const std::string path = ChooseToolFile(dlg, false, filter);
+  if (path.empty()) return false;
+  TakeToolFile(dlg, pathId, config, current, path);
+  reset(data);
+  data.Save(current.c_str());
+  return true;
+}
+
+// "打开": a file read whole becomes the current one; else told, and nothing changes.
+template <class Data>
+bool ToolOpen(CWnd* dlg, UINT pathId, const char* config, const char* filter, Data& data, std::string& current) {
+  const std::string path = ChooseToolFile(dlg, true, filter);
+  if (path.empty()) return false;
+  if (!data.Load(path.c_str())) {
+    MessageBox("读取数据失败！", "提示", MB_OK);
+    return false;
+  }
+  TakeToolFile(dlg, pathId, config, current, path);
+  return true;
+}
+}  // namespace
+
+void CPointPolylineDlg::OnSaveAs() { ToolSaveAs(this, kPointFilter, m_data); }
+
+void CPointPolylineDlg::OnNew() {
+  const auto reset = [](CPointPolylineData& d) {
+    const CPointPolylineData fresh;
+    d.point = fresh.point;
+    d.line = fresh.line;
+  };
+  if (ToolNew<CPointPolylineData>(this, IDC_PATH, kPointConfig, kPointFilter, m_data, m_strPath, reset)) RebuildGrids();
+}
+
+void CPointPolylineDlg::OnOpen() {
+  if (ToolOpen(this, IDC_PATH, kPointConfig, kPointFilter, m_data, m_strPath)) RebuildGrids();
+}
+
+void CPolylinePairDlg::OnSaveAs() { ToolSaveAs(this, kPairFilter, m_data); }
+
+void CPolylinePairDlg::OnNew() {
+  const auto reset = [](CPolylinePairData& d) {
+    const CPolylinePairData fresh;
+    d.line2 = fresh.line2;
+    d.line1 = fresh.line1;
+  };
+  if (ToolNew<CPolylinePairData>(this, IDC_PATH, kPairConfig, kPairFilter, m_data, m_strPath, reset)) RebuildGrids();
+}
+
+void CPolylinePairDlg::OnOpen() {
+  if (ToolOpen(this, IDC_PATH, kPairConfig, kPairFilter, m_data, m_strPath)) RebuildGrids();
+}

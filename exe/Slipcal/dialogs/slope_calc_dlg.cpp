@@ -1,0 +1,406 @@
+// The calculation window: its pages of grids, the tab set that follows the
+// options, the preview, the file commands and the closing commands.
+#include "dialogs/SlopeCalcDlg.h"
+
+#include "dialogs/PositionToolDlg.h"
+
+#include "calc/SlipcalCalc.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "framework/mainframe.h"
+#include "framework/querylist.h"
+#include "framework/views.h"
+#include "mfc/file.h"
+#include "mfc/msgbox.h"
+#include "mfc/paths.h"
+#include "model/SlipcalSketch.h"
+#include "tables/SlopeLayerTables.h"
+#include "tables/SlopeLoadTables.h"
+#include "tables/SlopeOptionTables.h"
+#include "tables/SlopeRegionTables.h"
+#include "tables/SlopeStripTables.h"
+#include "tables/SlopeWaterTables.h"
+
+std::atomic<bool> G_bStopSearch{false};
+
+namespace {
+
+const char* const kPageNames[CSlopeCalcDlg::kPages] = {"基本", "坡面", "土层", "水面", "加筋", "滑面"};
+const char* const kCaptions[3] = {"等厚土层土坡稳定计算", "倾斜土层土坡稳定计算", "复杂土层土坡稳定计算"};
+const char* const kFileTypes[3] = {"等厚土层稳定数据文件(*.WD1)|*.WD1||", "倾斜土层稳定数据文件(*.WD2)|*.WD2||",
+                                   "复杂土层稳定数据文件(*.WD3)|*.WD3||"};
+const char* const kExtensions[3] = {"WD1", "WD2", "WD3"};
+
+// The grids of each page in the right half of the window.
+const CRect kSlotRects[CSlopeCalcDlg::kPages][CSlopeCalcDlg::kSlots] = {
+    {CRect(532, 80, 880, 640), CRect(886, 80, 1230, 640), CRect()},
+    {CRect(532, 80, 880, 132), CRect(532, 138, 880, 640), CRect(886, 80, 1230, 640)},
+    {CRect(532, 80, 880, 132), CRect(532, 138, 1230, 386), CRect(532, 392, 1230, 640)},
+    {CRect(532, 80, 880, 640), CRect(886, 80, 1230, 640), CRect()},
+    {CRect(532, 80, 1230, 300), CRect(532, 306, 1230, 640), CRect()},
+    {CRect(532, 80, 880, 200), CRect(532, 206, 1230, 640), CRect()}};
+
+}  // namespace
+
+bool CopyFileWhole(const CString& from, const CString& to) {
+  FILE* in = std::fopen(from, "rb");
+  if (!in) return false;
+  CSaveFile out;
+  FILE* fp = out.Open(to, "wb");
+  bool ok = fp != nullptr;
+  char buf[65536];
+  size_t n = 0;
+  while (ok && (n = std::fread(buf, 1, sizeof buf, in)) > 0) ok = std::fwrite(buf, 1, n, fp) == n;
+  std::fclose(in);
+  return ok && out.Commit();
+}
+
+void DrawSlopeSketch(CSlipcalData& d, CBase_SGT* c) {
+  if (auto* u = dynamic_cast<CSlipcalData_DengHou*>(&d)) Draw_JianTu_DengHou(u, c, 0, 0);
+  else if (auto* q = dynamic_cast<CSlipcalData_QingXie*>(&d)) Draw_JianTu_QingXie(q, c, 0, 0);
+  else if (auto* f = dynamic_cast<CSlipcalData_FuZa*>(&d)) Draw_JianTu_FuZa(f, c, 0, 0);
+}
+
+int SlopeKindOf(const CSlipcalData& data) {
+  if (dynamic_cast<const CSlipcalData_QingXie*>(&data)) return CSlopeCalcDlg::kQingXie;
+  if (dynamic_cast<const CSlipcalData_FuZa*>(&data)) return CSlopeCalcDlg::kFuZa;
+  return CSlopeCalcDlg::kDengHou;
+}
+
+BEGIN_MESSAGE_MAP(CSlopeCalcDlg, CDialog)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_RETURN, OnReturn)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_STOP, OnStop)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_READ_FILE, OnReadFile)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_SAVE_FILE, OnSaveFile)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_SHOW_DRAWING, OnShowDrawing)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_SHOW_REPORT, OnShowReport)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_TEMPLATE, OnAddTemplate)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_SEEPAGE, OnSeepageImport)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_MIRROR, OnMirror)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_DXF_MODEL, OnDxfModel)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_LOAD_CALCULATOR, OnLoadCalculator)
+ON_NOTIFY(TCN_SELCHANGE, CSlopeCalcDlg::IDC_TAB, OnTabChange)
+ON_MESSAGE(kMsgTableUpdate, OnTableUpdate)
+ON_MESSAGE(kMsgSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(WM_DXFWND_MOUSE, OnPreviewMouse)
+ON_MESSAGE(WM_TABLE_BUTTON, OnTableButton)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_PICK_POINTS, OnPickPoints)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_GRAPHIC_MODEL, OnGraphicModel)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_POSITION_TOOL, OnPositionTool)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_PAIR_TOOL, OnPairTool)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_PORE_FIELD, OnPoreField)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_DRAWDOWN_LINE, OnDrawdownLine)
+END_MESSAGE_MAP()
+
+CSlopeCalcDlg::CSlopeCalcDlg(CSlipcalData& data, int kind, CWnd* parent)
+    : CDialog(kind == kQingXie ? IDD_QINGXIE : kind == kFuZa ? IDD_FUZA : IDD_DENGHOU, parent),
+      m_data(data),
+      m_nKind(kind) {
+  // The grids of every page; the soil page's depend on the kind.
+  m_grids[0][0] = std::make_unique<CTabDiZhen>();
+  m_grids[0][1] = std::make_unique<CTabJiSuanCanShu>();
+  m_grids[1][0] = std::make_unique<CTabPoMianXianShu>();
+  m_grids[1][1] = std::make_unique<CTabPoMianXian>();
+  m_grids[1][2] = std::make_unique<CTabChaoZaiCanShu>();
+  if (kind == kDengHou) {
+    m_grids[2][0] = std::make_unique<CTabTuCengShu>();
+    m_grids[2][1] = std::make_unique<CTabDengHouTuCeng>();
+    m_grids[2][2] = std::make_unique<CTabDengHouTuCengXia>();
+  } else if (kind == kQingXie) {
+    m_grids[2][0] = std::make_unique<CTabTuCengShu_QingXie>();
+    m_grids[2][1] = std::make_unique<CTabQingXieTuCeng>();
+    m_grids[2][2] = std::make_unique<CTabQingXieTuCengXia>();
+  } else {
+    m_grids[2][0] = std::make_unique<CTabQuYuShu>();
+    m_grids[2][1] = std::make_unique<CTabJieDian>();
+    m_grids[2][2] = std::make_unique<CTabQuYu>();
+  }
+  m_grids[3][0] = std::make_unique<CTabShuiCanShu>();
+  m_grids[3][1] = std::make_unique<CTabShuiMianXian>();
+  m_grids[4][0] = std::make_unique<CTabJinDaiCanShu>();
+  m_grids[4][1] = std::make_unique<CTabJinDai>();
+  m_grids[5][0] = std::make_unique<CTabHuaMianXiaHuaLi>();
+  m_grids[5][1] = std::make_unique<CTabHuaMian>();
+}
+
+CSlopeCalcDlg::~CSlopeCalcDlg() = default;
+
+CSlopeTable* CSlopeCalcDlg::Grid(int page, int slot) const {
+  return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? m_grids[page][slot].get() : nullptr;
+}
+
+void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = kCaptions[m_nKind];
+  l.absolute = true;
+  l.size = CSize(1242, 792);
+  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 14, 60, 38));
+  l.Place(CtlKind::Edit, IDC_DESCRIPTION, "", CRect(64, 12, 1230, 38));
+  l.Place(CtlKind::Frame, IDC_PREVIEW, "", CRect(12, 46, 524, 640));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(532, 46, 1054, 76));
+  for (int page = 0; page < kPages; ++page)
+    for (int slot = 0; slot < kSlots; ++slot)
+      if (Grid(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
+  l.Place(CtlKind::Button, IDC_PICK_POINTS, "点取坐标", CRect(1060, 46, 1230, 76));
+  l.Place(CtlKind::Button, IDC_PORE_FIELD, "孔隙水压力场", CRect(1060, 46, 1142, 76));
+  l.Place(CtlKind::Button, IDC_DRAWDOWN_LINE, "降落前水位", CRect(1148, 46, 1230, 76));
+  l.Place(CtlKind::Button, IDC_LOAD_CALCULATOR, "铁路公路荷载计算 =》", CRect(1060, 46, 1230, 76));
+  l.Place(CtlKind::Static, IDC_STATUS, "", CRect(12, 648, 1230, 672));
+  l.Place(CtlKind::Button, IDC_READ_FILE, "读入数据文件", CRect(12, 680, 130, 710));
+  l.Place(CtlKind::Button, IDC_SAVE_FILE, "数据存盘到文件", CRect(136, 680, 264, 710));
+  l.Place(CtlKind::Button, IDC_TEMPLATE, "将此例题加入模板库", CRect(270, 680, 420, 710));
+  l.Place(CtlKind::Button, IDC_SHOW_DRAWING, "查看计算图形结果", CRect(426, 680, 570, 710));
+  l.Place(CtlKind::Button, IDC_SHOW_REPORT, "查看计算报表结果", CRect(576, 680, 720, 710));
+  l.Place(CtlKind::Button, IDC_STOP, "停止", CRect(810, 680, 910, 710));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(916, 680, 1016, 710));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1022, 680, 1122, 710));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(1128, 680, 1230, 710));
+  l.Place(CtlKind::Button, IDC_SEEPAGE, "读入渗流软件的坡线、地层、浸润线、孔隙水压力场", CRect(12, 716, 420, 746));
+  if (m_nKind == kFuZa) {
+    l.Place(CtlKind::Button, IDC_MIRROR, "镜像原始数据", CRect(426, 716, 570, 746));
+    l.Place(CtlKind::Button, IDC_DXF_MODEL, "读入DXF文件自动形成坡面、节点、土层数据", CRect(576, 716, 900, 746));
+    l.Place(CtlKind::Button, IDC_GRAPHIC_MODEL, "图形建模(试用)", CRect(906, 716, 1050, 746));
+    l.Place(CtlKind::Button, IDC_POSITION_TOOL, "点与多段线位置判断", CRect(1056, 716, 1230, 746));
+    l.Place(CtlKind::Button, IDC_PAIR_TOOL, "多段线与多段线位置判断", CRect(1056, 752, 1230, 782));
+  }
+}
+
+void CSlopeCalcDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_TAB, m_Tab);
+  DDX_Text(dx, IDC_DESCRIPTION, m_strDescription);
+}
+
+BOOL CSlopeCalcDlg::OnInitDialog() {
+  if (m_nKind == kFuZa) m_data.m_bZheXianKeYong = 1;
+  m_pOpening = m_data.Clone();
+  m_strDescription = m_data.m_strTitle;
+  CDialog::OnInitDialog();
+  m_Tab.SetMinTabWidth(10);
+  CreateDxfWnd(this, &m_PreviewWnd, IDC_PREVIEW, SW_SHOW);
+  // The complex-layer preview is also an editor: its mouse comes to the window.
+  if (m_nKind == kFuZa) m_PreviewWnd.m_bMouseMsg = 1;
+  for (int page = 0; page < kPages; ++page)
+    for (int slot = 0; slot < kSlots; ++slot)
+      if (CSlopeTable* t = Grid(page, slot)) {
+        t->m_pData = &m_data;
+        CreateEasyTable(this, t, GridId(page, slot), 5);
+        t->ShowWindow(SW_HIDE);
+      }
+  if (CWnd* stop = GetDlgItem(IDC_STOP)) stop->EnableWindow(FALSE);
+  RebuildPreview();
+  ShowTab(0);
+  return TRUE;
+}
+
+bool CSlopeCalcDlg::NeedsSlipSurfaceTab() const {
+  if (m_data.m_nMuBiao == 1) return true;
+  return m_nKind == kFuZa && m_data.m_nHuaMian == 2 && m_data.m_nZheXianMuBiao == 0;
+}
+
+std::vector<std::string> CSlopeCalcDlg::TabNames() const {
+  std::vector<std::string> names;
+  for (int page = 0; page < kPages; ++page)
+    if (page != 5 || NeedsSlipSurfaceTab()) names.push_back(kPageNames[page]);
+  return names;
+}
+
+int CSlopeCalcDlg::PageOfTab(int index) const {
+  return index >= 0 && index < static_cast<int>(m_tabPages.size()) ? m_tabPages[index] : 0;
+}
+
+void CSlopeCalcDlg::ShowTab(int index) {
+  // The tab set follows the options; a tab that went away gives way to the first.
+  const int wasPage = m_tabPages.empty() ? -1 : PageOfTab(m_nTab);
+  m_tabPages.clear();
+  m_Tab.DeleteAllItems();
+  for (int page = 0; page < kPages; ++page)
+    if (page != 5 || NeedsSlipSurfaceTab()) {
+      m_Tab.InsertItem(static_cast<int>(m_tabPages.size()), kPageNames[page]);
+      m_tabPages.push_back(page);
+    }
+  if (index < 0 || index >= static_cast<int>(m_tabPages.size())) index = 0;
+  if (wasPage == 5 && !NeedsSlipSurfaceTab() && index == m_nTab) index = 0;
+  m_nTab = index;
+  const int shown = PageOfTab(index);
+  for (int page = 0; page < kPages; ++page)
+    for (int slot = 0; slot < kSlots; ++slot)
+      if (CSlopeTable* t = Grid(page, slot)) {
+        if (page == shown) t->UpdateTable();
+        t->ShowWindow(page == shown ? SW_SHOW : SW_HIDE);
+      }
+  m_Tab.SetCurSel(index);
+  if (CWnd* calculator = GetDlgItem(IDC_LOAD_CALCULATOR)) calculator->ShowWindow(shown == 1 ? SW_SHOW : SW_HIDE);
+  if (CWnd* field = GetDlgItem(IDC_PORE_FIELD)) field->ShowWindow(shown == 3 && ShowsPoreFieldButton() ? SW_SHOW : SW_HIDE);
+  if (CWnd* before = GetDlgItem(IDC_DRAWDOWN_LINE))
+    before->ShowWindow(shown == 3 && m_data.NeedDrawdownWaterLine() ? SW_SHOW : SW_HIDE);
+  if (CWnd* pick = GetDlgItem(IDC_PICK_POINTS)) {
+    pick->ShowWindow(shown == 0 && m_data.IsSanDianYuanHu() ? SW_SHOW : SW_HIDE);
+    pick->EnableWindow(!m_bPicking);
+  }
+}
+
+void CSlopeCalcDlg::OnTabChange(NMHDR*, LRESULT* result) {
+  EndEditMode();
+  ShowTab(m_Tab.GetCurSel());
+  RebuildPreview();
+  if (result) *result = 0;
+}
+
+void CSlopeCalcDlg::RefreshAll() {
+  for (int page = 0; page < kPages; ++page)
+    for (int slot = 0; slot < kSlots; ++slot)
+      if (CSlopeTable* t = Grid(page, slot)) t->UpdateTable();
+  ShowTab(m_nTab);
+  RebuildPreview();
+}
+
+LRESULT CSlopeCalcDlg::OnTableUpdate(WPARAM, LPARAM) {
+  RefreshAll();
+  return 0;
+}
+
+LRESULT CSlopeCalcDlg::OnSketchUpdate(WPARAM, LPARAM) {
+  ShowTab(m_nTab);
+  RebuildPreview();
+  return 0;
+}
+
+std::unique_ptr<CBase_SGT> CSlopeCalcDlg::DrawSketch() const {
+  auto canvas = std::make_unique<CBase_SGT>();
+  canvas->New_MemDxf();
+  canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  canvas->Write_Tables();
+  DrawSlopeSketch(m_data, canvas.get());
+  return canvas;
+}
+
+void CSlopeCalcDlg::RebuildPreview() {
+  // The pane shows the new drawing before the old one goes.
+  std::unique_ptr<CBase_SGT> next = DrawSketch();
+  m_PreviewWnd.SetDxf(next.get());
+  m_pPreview = std::move(next);
+  if (m_PreviewWnd.m_hWnd) m_PreviewWnd.All();
+}
+
+void CSlopeCalcDlg::SetStatus(const CString& text) { SetDlgItemText(IDC_STATUS, text); }
+
+void CSlopeCalcDlg::OnOK() { OnReturn(); }
+
+void CSlopeCalcDlg::OnReturn() {
+  G_bStopSearch = true;
+  if (!UpdateData(TRUE)) return;
+  if (m_bCalculating) {
+    m_nCloseAfterCalc = IDOK;
+    return;
+  }
+  m_data.m_strTitle = m_strDescription;
+  m_data.m_nSanDianZhuangTai[2] = 3;
+  EndDialog(IDOK);
+}
+
+void CSlopeCalcDlg::OnCancel() {
+  G_bStopSearch = true;
+  if (m_bCalculating) {
+    if (m_nCloseAfterCalc < 0) m_nCloseAfterCalc = IDCANCEL;
+    return;
+  }
+  // Whatever the grids changed goes back with the opening copy.
+  if (m_pOpening) m_data.TakeOver(*m_pOpening);
+  EndDialog(IDCANCEL);
+}
+
+int CSlopeCalcDlg::ReadDataFile(const CString& path) {
+  const CString base = m_data.m_strBaseName;
+  std::string p = path.GetString();
+  if (!m_data.LoadData(p.data())) return 0;  // the reader has said why; the item is as it was
+  // Reading a file does not rename the item: its results keep their names.
+  m_data.SetFileName(base);
+  m_data.m_nSanDianZhuangTai[2] = 3;
+  if (m_nKind == kFuZa) m_data.UpdateOptionFlags();
+  m_strDescription = m_data.m_strTitle;
+  UpdateData(FALSE);
+  SetStatus("");
+  // The item's field goes with the data read: the file's companion, or none.
+  const CString field = m_data.PorePressureFieldPath();
+  if (!field.IsEmpty()) {
+    const CString companion = path + ".SLC";
+    if (paths::FileExists(companion)) {
+      if (!CopyFileWhole(companion, field)) tell_error1(200, "孔隙水压力场文件写不出: %s", field.GetString());
+    } else {
+      std::remove(field);
+      if (m_data.NeedPorePressureField() && m_data.m_bShenTouKongXiShuiYa == 1)
+        tell_error1(200, "找不到孔隙水压力场文件: %s", companion.GetString());
+    }
+  }
+  RefreshAll();
+  return 1;
+}
+
+int CSlopeCalcDlg::SaveDataFile(const CString& path) {
+  m_data.m_strTitle = m_strDescription;
+  const CString base = m_data.m_strBaseName;
+  std::string p = path.GetString();
+  const int ok = m_data.SaveData(p.data());
+  m_data.SetFileName(base);
+  if (!ok) {
+    AfxMessageBox(CString("数据文件写不出 : ") + path, MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  const CString field = m_data.PorePressureFieldPath();
+  if (!field.IsEmpty() && paths::FileExists(field)) {
+    if (!CopyFileWhole(field, path + ".SLC")) tell_error1(200, "孔隙水压力场文件写不出: %s.SLC", path.GetString());
+    AppendPorePressureField(path, field);
+  }
+  return 1;
+}
+
+void CSlopeCalcDlg::OnReadFile() {
+  CString start = CString("*.") + kExtensions[m_nKind];
+  CFileDialog dlg(TRUE, kExtensions[m_nKind], start, OFN_HIDEREADONLY, kFileTypes[m_nKind], this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return;
+  ReadDataFile(dlg.GetPathName());
+}
+
+void CSlopeCalcDlg::OnSaveFile() {
+  if (!UpdateData(TRUE)) return;
+  CString start = CString("*.") + kExtensions[m_nKind];
+  CFileDialog dlg(FALSE, kExtensions[m_nKind], start, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFileTypes[m_nKind],
+                  this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return;
+  SaveDataFile(dlg.GetPathName());
+}
+
+void CSlopeCalcDlg::OnShowDrawing() {
+  if (!UpdateData(TRUE)) return;
+  m_data.m_strTitle = m_strDescription;
+  EndDialog(IDOK);
+  // One drawing is shown, several are offered in the query list.
+  ShowItemDrawing(&m_data);
+}
+
+void CSlopeCalcDlg::OnShowReport() {
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
+}
+
+void CSlopeCalcDlg::OnAddTemplate() {
+  if (!UpdateData(TRUE)) return;
+  m_data.m_strTitle = m_strDescription;
+  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(m_nKind);
+}
+
+int RunSlopeCalcDialog(CSlipcalData& data, int kind, CWnd* owner) {
+  CSlopeCalcDlg dlg(data, kind, owner);
+  return static_cast<int>(dlg.DoModal());
+}
+
+void CSlopeCalcDlg::OnPositionTool() {
+  CPointPolylineDlg tool;
+  tool.DoModal();
+}
+
+void CSlopeCalcDlg::OnPairTool() {
+  CPolylinePairDlg tool;
+  tool.DoModal();
+}

@@ -1,0 +1,241 @@
+// The calculate command of the calculation windows: the input checks, the
+// sketch, the book and the result drawing as one set of results, the run on
+// the window's thread with the window answering, and the book shown.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QTextDocument>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+
+#include "calc/SlipcalCalc.h"
+#include "dialogs/SlopeCalcDlg.h"
+#include "dialogs/SlopeTools.h"
+#include "dialogs/WaterDialogs.h"
+#include "drawkit3d/chang.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/gui/report_book.h"
+#include "drawkit3d/messages.h"
+#include "framework/bbdoc.h"
+#include "framework/mainframe.h"
+#include "framework/resultstaging.h"
+#include "framework/views.h"
+#include "mfc/file.h"
+#include "mfc/msgbox.h"
+#include "mfc/paths.h"
+
+namespace {
+
+constexpr float kDrawingScale = 1000.0f;  // drawing units (mm) per metre of the slope
+
+struct WaitCursor {
+  WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// The factor label of a surface; its insertion z carries the circle's radius
+// so that the drawing's hover query can draw the circle again.
+void FactorLabel(CBase_SGT* c, float x, float y, float r, float k) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", k);
+  c->Push_ENV();
+  c->SetCurLayer("XS");
+  c->SetCurStyle("STANDARD");
+  if (DxfText* t = c->Draw_Text(x * kDrawingScale, y * kDrawingScale, 400.0f, 0.0f, text)) t->m_fZ = r;
+  c->Pop_ENV();
+}
+
+// The plane from the face at height h (m) under angle (degrees) to where it
+// comes out of the ground behind the face.
+slipcal::CHuaMian PlaneChord(const CSlipcalData& d, float h, float angle) {
+  slipcal::CHuaMian chord;
+  const float x0 = d.Get_YsX(h, 0);
+  const float t = std::tan(angle / 57.29578f);
+  auto below = [&](float x) { return h + (x - x0) * t < d.Get_XsY(x, 1); };
+  float lo = x0 + 0.001f, hi = x0 + 1000.0f;
+  if (!below(lo) || below(hi)) return chord;
+  for (int i = 0; i < 60; ++i) (below(0.5f * (lo + hi)) ? lo : hi) = 0.5f * (lo + hi);
+  chord.xs = {x0, hi};
+  chord.ys = {h, h + (hi - x0) * t};
+  return chord;
+}
+
+}  // namespace
+
+void DrawSlopeResult(CSlipcalData& d, const slipcal::CalcOutcome& out, CBase_SGT* c) {
+  DrawSlopeSketch(d, c);
+  if (out.F >= slipcal::kNoResult) return;
+  c->Push_ENV();
+  c->SetCurColor(1);
+  if (d.m_nMuBiao != 1 && d.m_nHuaMian == 0) {
+    const slipcal::YuanHuJiLu& k = out.circle;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (d.GetArcEntryExit(k.x, k.y, k.r, &x1, &y1, &x2, &y2)) {
+      const float a1 = std::atan2(y1 - k.y, x1 - k.x) * 57.29578f;
+      float a2 = std::atan2(y2 - k.y, x2 - k.x) * 57.29578f;
+      if (a2 < a1) a2 += 360.0f;
+      c->Draw_Arc(k.x * kDrawingScale, k.y * kDrawingScale, k.r * kDrawingScale, a1, a2);
+      c->Draw_Line(k.x * kDrawingScale, k.y * kDrawingScale, x1 * kDrawingScale, y1 * kDrawingScale);
+      c->Draw_Line(k.x * kDrawingScale, k.y * kDrawingScale, x2 * kDrawingScale, y2 * kDrawingScale);
+    }
+    c->Pop_ENV();
+    FactorLabel(c, k.x, k.y, k.r, out.F);
+    return;
+  }
+  slipcal::CHuaMian h = out.polyline;
+  if (h.xs.size() < 2 && d.m_nHuaMian == 1) h = PlaneChord(d, out.planeHeight, out.planeAngle);
+  for (size_t i = 0; i + 1 < h.xs.size(); ++i)
+    c->Draw_Line(h.xs[i] * kDrawingScale, h.ys[i] * kDrawingScale, h.xs[i + 1] * kDrawingScale,
+                 h.ys[i + 1] * kDrawingScale);
+  c->Pop_ENV();
+  if (!h.xs.empty()) {
+    const size_t m = h.xs.size() / 2;
+    FactorLabel(c, h.xs[m], h.ys[m] + 1.0f, 0.0f, out.F);
+  }
+}
+
+// The item's list of results is filled again once the window has closed; the
+// result drawing is then chosen in it, after the document has had its turn.
+void CSlopeCalcDlg::ShowResultEntryLater() {
+  CBbView* view = CurrentReportView();
+  if (!view || !view->m_hWnd) return;
+  QTimer::singleShot(0, view->m_hWnd, [view] {
+    auto* doc = dynamic_cast<CBbDoc*>(view->GetDocument());
+    CComboBox* results = doc ? doc->ContentCombo() : nullptr;
+    if (!results || results->GetCount() < 2) return;
+    results->SetCurSel(1);
+    doc->OnSelChangeContent();
+  });
+}
+
+int CSlopeCalcDlg::RunCalculation(FILE* book, slipcal::CalcOutcome& out) {
+  // Between surfaces of a search: the queued events at most every 30 ms, so the
+  // window repaints and "停止" / Esc / "返回" reach the search.
+  QElapsedTimer last;
+  auto progress = [&](long tried, long total, float best) {
+    if (last.isValid() && last.elapsed() < 30) return;
+    CString text;
+    if (best < slipcal::kNoResult) text.Format("已计算 %ld / %ld 个滑动面, 当前最小安全系数 %.3f", tried, total, best);
+    else text.Format("已计算 %ld / %ld 个滑动面", tried, total);
+    SetStatus(text);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    last.start();
+  };
+  return slipcal::JiSuan(&m_data, book, &G_bStopSearch, progress, &out);
+}
+
+void CSlopeCalcDlg::OnCalculate() {
+  if (m_bCalculating || !UpdateData(TRUE)) return;
+  m_data.m_strTitle = m_strDescription;
+  m_nLastCalcResult = 0;
+  auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(&m_data);
+  if (fuza) {
+    m_data.m_bPrepared = 0;
+    m_data.Prepare();
+  }
+  // Refused input writes nothing.
+  if (const std::string why = slipcal::CheckCalcInput(m_data); !why.empty()) {
+    tell_error(6, why.c_str());
+    AfxMessageBox((why + "\n请调整参数后重新计算!").c_str(), MB_OK | MB_ICONWARNING);
+    return;
+  }
+  // The field the pore pressures will come from is shown for the engineer to confirm.
+  if (ShowsPoreFieldButton()) {
+    CChang field;
+    if (field.LoadData(m_data.PorePressureFieldPath())) {
+      CPoreFieldDlg confirm(m_data, field, 1, this);
+      if (confirm.DoModal() != IDOK) return;
+    }
+  }
+  // A complex-layer search asks how near soil columns may be to be reused.
+  const bool circleSearch = (m_data.m_nMuBiao == 0 || m_data.m_nMuBiao == 2) && m_data.m_nHuaMian == 0 &&
+                            (m_data.m_nYuanHuMuBiao == 0 || m_data.m_nYuanHuMuBiao == 1 || m_data.m_nYuanHuMuBiao == 4);
+  if (fuza && circleSearch) {
+    CTuZhuWuChaDlg tolerance(fuza->m_fTuTiaoWuCha, this);
+    if (tolerance.DoModal() != IDOK) return;
+    fuza->m_fTuTiaoWuCha = tolerance.m_fTolerance;
+  }
+  if (fuza) {
+    // Columns of an earlier run (another item, other soil) are never reused.
+    g_TuCengColumnCache.Clear();
+    g_TuCengColumnCache.SetTolerance(circleSearch ? fuza->m_fTuTiaoWuCha : 0.0f);
+  }
+  WaitCursor wait;
+  if (fuza && !fuza->ValidateData()) return;
+
+  const CString base = m_data.m_strBaseName;
+  const CString field = m_data.PorePressureFieldPath();
+  // The previous results stay until this run has come to its end.
+  CResultStaging results(base);
+  // The item's pore-pressure field is named like its results: it goes into the
+  // set, so the run reads it there and the commit keeps it.
+  if (results.Active() && !field.IsEmpty() && paths::FileExists(field))
+    CopyFileWhole(field, m_data.PorePressureFieldPath());
+  {
+    const CString sketch = G_strWorkPath + m_data.GetDxfFileName(0);
+    if (!m_pPreview || !m_pPreview->Write_MemDxf_To_File(sketch))
+      tell_error1(0, "计算简图文件写不出: %s", sketch.GetString());
+  }
+  const CString report = G_strWorkPath + m_data.GetRtfFileName(0);
+  CSaveFile book;
+  FILE* fp = book.Open(report, "wt");
+  if (!fp) AfxMessageBox(CString("计算书文件不能建立 : ") + report, MB_OK | MB_ICONWARNING);
+
+  G_bStopSearch = false;
+  CWnd* button = GetDlgItem(IDC_CALC);
+  CWnd* stop = GetDlgItem(IDC_STOP);
+  if (button) button->EnableWindow(FALSE);
+  if (stop) stop->EnableWindow(TRUE);
+  m_bCalculating = true;
+  m_nCloseAfterCalc = -1;
+  slipcal::CalcOutcome out;
+  const int code = RunCalculation(fp, out);
+  m_bCalculating = false;
+  if (button) button->EnableWindow(TRUE);
+  if (stop) stop->EnableWindow(FALSE);
+  if (fuza) m_data.FreeCalcStorage();
+  m_nLastCalcResult = code;
+
+  if (code != 1) {
+    // A failed or stopped run replaces nothing: the previous book and drawings stay.
+    book.Discard();
+    SetStatus(code == 101 ? CString("搜索已中止") : CString(out.message.empty() ? "计算失败 !" : out.message.c_str()));
+    if (fuza) RebuildPreview();
+  } else {
+    {
+      CBase_SGT canvas;
+      canvas.New_MemDxf();
+      canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+      canvas.Write_Tables();
+      DrawSlopeResult(m_data, out, &canvas);
+      const CString drawing = G_strWorkPath + m_data.GetDxfFileName(1);
+      if (!canvas.Write_MemDxf_To_File(drawing)) tell_error1(0, "计算结果图文件写不出: %s", drawing.GetString());
+    }
+    if (!book.Commit()) AfxMessageBox(CString("计算书文件写不出 : ") + report, MB_OK | MB_ICONWARNING);
+    {
+      QTextDocument doc;
+      if (LoadReportFile(report, &doc)) {
+        ExpandReportScripts(&doc, G_strWorkPath);
+        if (!SaveReportRtf(doc, report)) AfxMessageBox(CString("计算书文件写不出 : ") + report, MB_OK | MB_ICONWARNING);
+      }
+    }
+    if (!results.Commit()) AfxMessageBox(CString("计算结果文件不能写入 : ") + G_strWorkPath, MB_OK | MB_ICONWARNING);
+    SetStatus("");
+    if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
+    if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(1));
+    ShowResultEntryLater();
+  }
+  if (m_nCloseAfterCalc >= 0) {
+    // "返回" or Esc was pressed while the calculation ran.
+    const int how = m_nCloseAfterCalc;
+    m_nCloseAfterCalc = -1;
+    if (how == IDOK) OnReturn();
+    else OnCancel();
+    return;
+  }
+  if (code == 1) EndDialog(0);
+}

@@ -1,0 +1,683 @@
+// The seepage-interface import, the mirror command and the drawing import of
+// the calculation windows.
+#include "dialogs/SlopeTools.h"
+
+#include <QEventLoop>
+#include <QProcess>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "dialogs/LoadCalculator.h"
+#include "dialogs/SlopeCalcDlg.h"
+#include "drawkit3d/globals.h"
+#include "items/RegionBuilder.h"
+#include "mfc/msgbox.h"
+#include "mfc/paths.h"
+#include "model/SlipcalFuZa.h"
+#include "tables/SlopeLoadTables.h"
+#include "tables/SlopeRegionTables.h"
+#include "drawkit3d/geometry.h"
+#include "drawkit3d/gui/easytable.h"
+#include "drawkit3d/gui/tablewnd.h"
+#include <cmath>
+
+// ---- seepage interface -----------------------------------------------------------
+
+void CDuRuXuanXiangDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "读入选项";
+  l.At(0, 0).Add(CtlKind::GroupBox, IDC_STATIC, "选择");
+  l.NextRow();
+  l.At(0, 0).Add(CtlKind::Check, IDC_SLOPE, "坡线");
+  l.NextRow();
+  l.At(0, 0).Add(CtlKind::Check, IDC_SOIL, "地层数据");
+  l.NextRow();
+  l.At(0, 0).Add(CtlKind::Check, IDC_PHREATIC, "浸润线");
+  l.NextRow();
+  l.At(0, 0).Add(CtlKind::Check, IDC_FIELD, "孔隙水压力场");
+  l.NextRow();
+  l.At(0, 0).Add(CtlKind::Button, IDOK, "确认");
+}
+
+void CDuRuXuanXiangDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Check(dx, IDC_SLOPE, m_which[0]);
+  DDX_Check(dx, IDC_SOIL, m_which[1]);
+  DDX_Check(dx, IDC_PHREATIC, m_which[2]);
+  DDX_Check(dx, IDC_FIELD, m_which[3]);
+}
+
+BOOL CDuRuXuanXiangDlg::OnInitDialog() {
+  // Layers and inclined lines cannot take the regions of a seepage model.
+  if (m_nKind != 2) m_which[1] = 0;
+  CDialog::OnInitDialog();
+  if (m_nKind != 2)
+    if (CWnd* soil = GetDlgItem(IDC_SOIL)) soil->EnableWindow(FALSE);
+  return TRUE;
+}
+
+int ImportSeepageInterface(CSlipcalData& data, int kind, const char* path, const int which[4]) {
+  const int took = data.ReadSeepageInterfaceFile(path, which);
+  if (kind == 2) {
+    CString note;
+    note.Format("注意：\n    如果采用“堤防工程设计规范”或“碾压土\n石坝设计规范”计算，计算原理为替换容重法，\n"
+                "需要输入坝坡外水位，此水位对计算结果影响很\n大，接口程序读出的坝坡外水位为：\n      %.3f(m)\n"
+                "    如果读入的值不正确，请到“水面”输入页\n手工修改此水位，然后再计算 !",
+                data.m_fPoWaiShuiWei);
+    AfxMessageBox(note, MB_OK);
+  }
+  return took;
+}
+
+// ---- mirror -------------------------------------------------------------------------
+
+int WriteMirroredModel(const CSlipcalData_FuZa& data, const CString& description, const CString& path) {
+  CSlipcalData_FuZa target;
+  // A name of its own: the mirrored field goes to this name's field file, never over the item's.
+  target.SetFileName("~mirror");
+  if (!data.Assign(&target)) return 0;
+  target.m_strTitle = description;
+  const CString field = target.PorePressureFieldPath();
+  std::string p = path.GetString();
+  if (!target.SaveData(p.data())) {
+    std::remove(field);
+    AfxMessageBox(CString("数据文件写不出 : ") + path, MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  if (paths::FileExists(field)) {
+    if (!CopyFileWhole(field, path + ".SLC"))
+      AfxMessageBox(CString("孔隙水压力场文件写不出 : ") + path + ".SLC", MB_OK | MB_ICONWARNING);
+    std::remove(field);
+  }
+  return 1;
+}
+
+// ---- drawing import ---------------------------------------------------------------------
+
+int ReadDxfLines(const char* path, CRegionBuilder& builder) {
+  std::unique_ptr<CBase_SGT> dxf(NewMemDxf(nullptr));
+  if (!dxf) return 0;
+  dxf->Read_FileDxf_To_Mem(path);
+  int n = 0;
+  for (DxfEntity* e = dxf->m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE) {
+      auto* l = static_cast<DxfLine*>(e);
+      builder.AddLine(l->m_fX1, l->m_fY1, l->m_fX2, l->m_fY2);
+      ++n;
+    }
+  builder.BuildRegions();
+  return n;
+}
+
+int ApplyDxfModel(CRegionBuilder& b, int start, int segments, CSlipcalData_FuZa& data, CString& why) {
+  if (segments < 1 || segments > CSlipcalData::kMaxSegments) {
+    why.Format("坡面线段数应在1~%d之间 !", CSlipcalData::kMaxSegments);
+    return 0;
+  }
+  CArray<int> slope;
+  b.TakeOuterLoop(start, segments + 1, slope);
+  std::vector<int> inner;  // builder loops left: the soil regions
+  for (int i = 0; i < b.m_aLoops.GetSize(); ++i) inner.push_back(i);
+  int nodes = 0;
+  for (int i = 0; i < b.m_aPoints.GetSize(); ++i) nodes = std::max(nodes, b.m_aPoints[i].mark);
+  if (nodes > CSlipcalData_FuZa::kMaxJieDian) {
+    why.Format("节点数%d超过%d !", nodes, CSlipcalData_FuZa::kMaxJieDian);
+    return 0;
+  }
+  if (static_cast<int>(inner.size()) > CSlipcalData_FuZa::kMaxTuCeng) {
+    why.Format("土层数%d超过%d !", static_cast<int>(inner.size()), CSlipcalData_FuZa::kMaxTuCeng);
+    return 0;
+  }
+  auto point = [&](int p) -> const RegionPointRec& { return b.m_aPoints[p - 1]; };
+  // Everything is placed relative to the first slope point, the toe of the model.
+  float x0 = 0, y0 = 0;
+  if (slope.GetSize() >= 2) {
+    x0 = point(slope[0]).x, y0 = point(slope[0]).y;
+    data.m_nPoXianShu = slope.GetSize() - 1;
+    for (int i = 0; i + 1 < slope.GetSize(); ++i) {
+      const RegionPointRec &a = point(slope[i]), &c = point(slope[i + 1]);
+      data.m_PoXian[i].m_fDx = std::max(0.0f, c.x - a.x);
+      data.m_PoXian[i].m_fDy = c.y - a.y;
+    }
+  }
+  data.m_nJieDianShu = nodes;
+  for (int i = 0; i < b.m_aPoints.GetSize(); ++i)
+    if (const int k = b.m_aPoints[i].mark; k >= 1) {
+      data.m_JieDian[k - 1].m_nBianHao = k;
+      data.m_JieDian[k - 1].m_fX = b.m_aPoints[i].x - x0;
+      data.m_JieDian[k - 1].m_fY = b.m_aPoints[i].y - y0;
+    }
+  data.m_nTuCengShu = static_cast<int>(inner.size());
+  int cut = 0;
+  for (size_t j = 0; j < inner.size(); ++j) {
+    const RegionLoopRec& loop = b.m_aLoops[inner[j]];
+    CFZTuCeng& r = data.m_TuCeng[j];
+    r.m_nDingDianShu = std::min(loop.count, CFZTuCeng::kMaxDingDian);
+    if (loop.count > CFZTuCeng::kMaxDingDian) ++cut;
+    for (int k = 0; k < r.m_nDingDianShu; ++k) r.m_nDingDian[k] = point(loop.nodes[k]).mark;
+  }
+  if (cut) why.Format("%d个土层的节点数超过%d，只取前%d个节点 !", cut, CFZTuCeng::kMaxDingDian, CFZTuCeng::kMaxDingDian);
+  data.m_bPrepared = 0;
+  return 1;
+}
+
+CDxfModelDlg::CDxfModelDlg(CRegionBuilder& builder, CWnd* parent) : CDialog(IDD, parent), m_builder(builder) {}
+CDxfModelDlg::~CDxfModelDlg() = default;
+
+void CDxfModelDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "读入DXF文件形成坡线、节点、土层数据(鼠标右键放大操作)";
+  l.absolute = true;
+  l.size = CSize(760, 600);
+  l.Place(CtlKind::Frame, IDC_DRAWING, "", CRect(12, 12, 748, 520));
+  l.Place(CtlKind::Static, IDC_STATIC, "坡面线起始点号：", CRect(12, 532, 140, 556));
+  l.Place(CtlKind::Edit, IDC_START, "", CRect(144, 530, 220, 556));
+  l.Place(CtlKind::Static, IDC_STATIC, "坡面线段数：", CRect(232, 532, 340, 556));
+  l.Place(CtlKind::Edit, IDC_SEGMENTS, "", CRect(344, 530, 420, 556));
+  l.Place(CtlKind::Static, IDC_POINTS, "", CRect(432, 532, 748, 556));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(540, 562, 640, 592));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(648, 562, 748, 592));
+}
+
+void CDxfModelDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Text(dx, IDC_START, m_nStart);
+  DDX_Text(dx, IDC_SEGMENTS, m_nSegments);
+}
+
+BOOL CDxfModelDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  // Every region with its points' numbers in the builder's list, in millimetres.
+  m_pCanvas = std::make_unique<CBase_SGT>();
+  m_pCanvas->New_MemDxf();
+  m_pCanvas->Write_Tables();
+  for (int i = 0; i < m_builder.m_aLoops.GetSize(); ++i) {
+    const RegionLoopRec& loop = m_builder.m_aLoops[i];
+    std::vector<float> xs, ys;
+    for (int k = 0; k <= loop.count; ++k) {
+      const int p = loop.nodes[k % loop.count];
+      const RegionPointRec& pt = m_builder.m_aPoints[p - 1];
+      xs.push_back(pt.x * 1000.0f);
+      ys.push_back(pt.y * 1000.0f);
+      if (k == loop.count) break;
+      m_pCanvas->Draw_Circle(xs.back(), ys.back(), 200.0f);
+      char text[16];
+      std::snprintf(text, sizeof text, "%d", p);
+      m_pCanvas->Draw_Text(xs.back() + 100.0f, ys.back() + 100.0f, 200.0f, 0.0f, text);
+    }
+    m_pCanvas->Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
+  }
+  CreateDxfWnd(this, &m_DrawWnd, IDC_DRAWING, SW_SHOW);
+  m_DrawWnd.SetDxf(m_pCanvas.get());
+  m_DrawWnd.All();
+  CString found;
+  found.Format("共找到%d个节点", static_cast<int>(m_builder.m_aPoints.GetSize()));
+  SetDlgItemText(IDC_POINTS, found);
+  return TRUE;
+}
+
+// ---- the window's commands -------------------------------------------------------------
+
+void CSlopeCalcDlg::OnSeepageImport() {
+  CFileDialog file(TRUE, "vrjq", "*.vrjq", OFN_HIDEREADONLY, "Varnoth渗流与边坡接口文件(*.vrjq)|*.vrjq||", this);
+  file.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (file.DoModal() != IDOK) return;
+  CDuRuXuanXiangDlg options(m_nKind, this);
+  if (options.DoModal() != IDOK) return;
+  ImportSeepageInterface(m_data, m_nKind, file.GetPathName(), options.m_which);
+  RefreshAll();
+}
+
+void CSlopeCalcDlg::OnMirror() {
+  auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(&m_data);
+  if (!fuza) return;
+  CFileDialog file(FALSE, "WD3", "*.WD3", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "复杂土层稳定数据文件(*.WD3)|*.WD3||",
+                   this);
+  file.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (file.DoModal() != IDOK || !UpdateData(TRUE)) return;
+  WriteMirroredModel(*fuza, m_strDescription, file.GetPathName());
+}
+
+void CSlopeCalcDlg::OnDxfModel() {
+  auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(&m_data);
+  if (!fuza) return;
+  const char* const note =
+      "注意：\n\n\n    应用此功能可读入 DXF 文件形成坡线、节点、土层数据。\n按以下步骤操作即可：\n"
+      "  1.在AutoCAD中将坡面线、土层线画出(注意要以米为单位画，\n    并采用AutoCAD的精确定位功能，保证线与线的连接点没有\n"
+      "    误差，另外，必须使用line命令画图)。\n  2.在AutoCAD中运行DXFOUT命令，将此图存为DXF文件。\n"
+      "  3.运行此命令读入DXF文件。\n  4.指定坡面线的起始节点号、坡面线段数。\n  \n\n\n是否现在就读入？\n";
+  if (AfxMessageBox(note, MB_YESNO) != IDYES) return;
+  CFileDialog file(TRUE, "DXF", "*.DXF", OFN_HIDEREADONLY, "AutoCAD交换文件(*.DXF)|*.DXF||", this);
+  if (file.DoModal() != IDOK) return;
+  CRegionBuilder builder;
+  ReadDxfLines(file.GetPathName(), builder);
+  CDxfModelDlg dlg(builder, this);
+  if (dlg.DoModal() != IDOK) return;
+  CString why;
+  const int ok = ApplyDxfModel(builder, dlg.m_nStart, dlg.m_nSegments, *fuza, why);
+  if (!why.IsEmpty()) AfxMessageBox(why, MB_OK | MB_ICONWARNING);
+  if (ok) RefreshAll();
+}
+
+void CSlopeCalcDlg::OnLoadCalculator() {
+  auto* grid = dynamic_cast<CTabChaoZaiCanShu*>(Grid(1, 2));
+  if (!grid || grid->GetChaoZaiShu() == 0) return;
+  const int row = grid->GetCurHang();
+  int seg = 0, k = 0;
+  if (row < 1 || !grid->GetChaoZaiWeiZhi(row - 1, &seg, &k)) return;
+  CLoadCalculatorDlg dlg(m_data.m_PoXian[seg].m_ChaoZai[k], this);
+  if (dlg.DoModal() != IDOK) return;
+  grid->UpdateTable();
+  RebuildPreview();
+}
+
+// ---- three points of the slip arc ----------------------------------------------------
+
+namespace {
+const char kPickPrompt[] = "在图形上依次选取三点坐标，以便确定滑弧。";
+constexpr float kMetresPerUnit = 0.001f;  // the preview is drawn in millimetres
+}  // namespace
+
+void CSlopeCalcDlg::OnPickPoints() {
+  if (!m_data.IsSanDianYuanHu()) return;
+  m_bPicking = true;
+  m_data.m_nSanDianZhuangTai[1] = 0;
+  m_PreviewWnd.m_bMouseMsg = 1;
+  if (CWnd* calc = GetDlgItem(IDC_CALC)) calc->EnableWindow(FALSE);
+  for (int slot : {0, 1})
+    if (CSlopeTable* t = Grid(0, slot)) t->EnableWindow(FALSE);
+  ShowTab(m_nTab);
+  SetStatus(kPickPrompt);
+  DrawPickedPoints(0, false);
+}
+
+void CSlopeCalcDlg::DrawPickedPoints(int count, bool tentative) {
+  std::unique_ptr<CBase_SGT> canvas = DrawSketch();
+  const float* xs = m_data.m_fSanDianX;
+  const float* ys = m_data.m_fSanDianY;
+  const int n = std::min(3, count + (tentative ? 1 : 0));
+  canvas->Push_ENV();
+  canvas->SetCurColor(2);
+  for (int i = 0; i < n; ++i) canvas->Draw_Circle(xs[i] * 1000.0f, ys[i] * 1000.0f, 200.0f);
+  if (n == 2) canvas->Draw_Line(xs[0] * 1000.0f, ys[0] * 1000.0f, xs[1] * 1000.0f, ys[1] * 1000.0f);
+  float cx = 0, cy = 0, r = 0;
+  if (n == 3 && m_data.GetArcFromThreePoints(&cx, &cy, &r)) canvas->Draw_Circle(cx * 1000.0f, cy * 1000.0f, r * 1000.0f);
+  canvas->Pop_ENV();
+  m_PreviewWnd.SetDxf(canvas.get());
+  m_pPreview = std::move(canvas);
+  m_PreviewWnd.Invalidate();
+}
+
+void CSlopeCalcDlg::EndPicking() {
+  m_bPicking = false;
+  m_data.m_nSanDianZhuangTai[1] = 0;
+  m_PreviewWnd.m_bMouseMsg = m_nKind == kFuZa ? 1 : 0;
+  if (CWnd* calc = GetDlgItem(IDC_CALC)) calc->EnableWindow(TRUE);
+  for (int slot : {0, 1})
+    if (CSlopeTable* t = Grid(0, slot)) t->EnableWindow(TRUE);
+}
+
+void CSlopeCalcDlg::PointerInMetres(float* x, float* y) const {
+  const CDtCoor& c = m_PreviewWnd.m_Coor;
+  const CPoint p = m_PreviewWnd.m_ptMouse;
+  *x = (p.x / c.m_fScale + c.m_fOriginX) * kMetresPerUnit;
+  *y = (c.m_bReverseY ? c.m_fOriginY - p.y / c.m_fScale : c.m_fOriginY + p.y / c.m_fScale) * kMetresPerUnit;
+}
+
+LRESULT CSlopeCalcDlg::OnPreviewMouse(WPARAM event, LPARAM) {
+  if (!m_bPicking) {
+    OnModelEditMouse(static_cast<int>(event));
+    return 0;
+  }
+  float x = 0, y = 0;
+  PointerInMetres(&x, &y);
+  int& count = m_data.m_nSanDianZhuangTai[1];
+  if (count < 3) {
+    if (event == DXFWND_MOUSEMOVE) {
+      if (count == 1 || count == 2) {
+        m_data.m_fSanDianX[count] = x, m_data.m_fSanDianY[count] = y;
+        DrawPickedPoints(count, true);
+      }
+      return 0;
+    }
+    if (event == DXFWND_LBUTTONDOWN) {
+      m_data.m_fSanDianX[count] = x, m_data.m_fSanDianY[count] = y;
+      ++count;
+    } else if (event == DXFWND_RBUTTONDOWN) {
+      if (count > 0) --count;
+      if (m_data.m_nSanDianZhuangTai[2] > 0) --m_data.m_nSanDianZhuangTai[2];
+    }
+  } else if (event == DXFWND_RBUTTONDOWN) {
+    // Three points on one line make no circle: the last one is taken back.
+    --count;
+  }
+  DrawPickedPoints(count, false);
+  if (count < 3) return 0;
+  float cx = 0, cy = 0, r = 0;
+  if (!m_data.GetArcFromThreePoints(&cx, &cy, &r)) return 0;
+  SetStatus("");
+  if (AfxMessageBox("确认选择的三点滑弧是您想要？", MB_YESNO) != IDYES) {
+    count = 0;
+    SetStatus(kPickPrompt);
+    DrawPickedPoints(0, false);
+    return 0;
+  }
+  m_data.m_nSanDianZhuangTai[2] = 3;
+  EndPicking();
+  RefreshAll();
+  return 0;
+}
+
+// ---- graphic modelling -------------------------------------------------------------------
+
+namespace {
+// The editor started last; it outlives the window that started it.
+QProcess*& Editor() {
+  static QProcess* editor = nullptr;
+  return editor;
+}
+}  // namespace
+
+void CSlopeCalcDlg::OnGraphicModel() {
+  auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(&m_data);
+  if (!fuza) return;
+  QProcess*& editor = Editor();
+  if (editor && editor->state() != QProcess::NotRunning) {
+    AfxMessageBox("本程序已有一个子进程正在运行 !", MB_OK);
+    return;
+  }
+  const CString model = G_strWorkPath + "toslipcal.wd3";
+  std::remove(model);  // a model left from an earlier run is never offered
+  delete editor;
+  editor = new QProcess;
+  const CString program = paths::FindNoCase(G_strExePath, "Cuttingmend");
+  editor->setProgram(QString::fromUtf8(program.GetString()));
+  // The work path is one argument however many blanks it holds.
+  editor->setArguments({QString::fromUtf8(G_strWorkPath.GetString())});
+  editor->start();
+  if (!editor->waitForStarted(10000)) {
+    AfxMessageBox("不能运行文件 !", MB_OK);
+    return;
+  }
+  // The window keeps answering while the editor runs.
+  QEventLoop wait;
+  QObject::connect(editor, &QProcess::finished, &wait, &QEventLoop::quit);
+  if (editor->state() != QProcess::NotRunning) wait.exec();
+  if (!paths::FileExists(model)) return;
+  if (::MessageBox("是否将建模数据应用到当前工程?\n提示：为避免工作成果丢失，最好请先保存数据!", "边坡图形建模",
+                   MB_YESNO) != IDYES)
+    return;
+  if (!paths::FileExists(model)) {
+    AfxMessageBox("不存在模型数据 !", MB_OK);
+    return;
+  }
+  const CString base = m_data.m_strBaseName;
+  std::unique_ptr<CSlipcalData> copy = m_data.Clone();
+  if (!static_cast<CSlipcalData_FuZa&>(*copy).ReadModelerFile(model)) {
+    AfxMessageBox("建模数据读取失败 !", MB_OK);
+    return;
+  }
+  m_data.TakeOver(*copy);
+  m_data.SetFileName(base);
+  m_data.UpdateOptionFlags();
+  m_strDescription = m_data.m_strTitle;
+  UpdateData(FALSE);
+  const CString field = m_data.PorePressureFieldPath();
+  if (!field.IsEmpty() && paths::FileExists(model + ".SLC")) CopyFileWhole(model + ".SLC", field);
+  RefreshAll();
+}
+
+// ---- soil-column tolerance -------------------------------------------------------------------
+
+void CTuZhuWuChaDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "土柱位置误差";
+  l.absolute = true;
+  l.size = CSize(420, 380);
+  l.Place(CtlKind::Static, IDC_STATIC, "土柱位置误差(m)：", CRect(12, 14, 150, 38));
+  l.Place(CtlKind::Edit, IDC_TOLERANCE, "", CRect(154, 12, 300, 38));
+  l.Place(CtlKind::Edit, IDC_HELP, "", CRect(12, 46, 408, 330), ES_MULTILINE | ES_READONLY);
+  l.Place(CtlKind::Button, IDOK, "确认", CRect(200, 340, 300, 370));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(308, 340, 408, 370));
+}
+
+void CTuZhuWuChaDlg::DoDataExchange(CDataExchange* dx) { DDX_Text(dx, IDC_TOLERANCE, m_fTolerance); }
+
+BOOL CTuZhuWuChaDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetDlgItemText(IDC_HELP,
+                 "  注意：\r\n      复杂土层稳定计算工作量非常巨大，耗时往往\r\n  很长，为了加快计算速度，设置此参数。\r\n"
+                 "      此参数的物理意义为：当前后两次计算中两土\r\n  柱位置接近(小于用户指定的数值时)，软件将取前\r\n"
+                 "  次土柱参数代替本次计算参数。\r\n      当此参数非0时，计算速度快，但结果将有误差；\r\n"
+                 "  如设置为0， 计算结果精确，但速度慢。\r\n      可先用适当数值，定性分析出最不利圆心的大体\r\n"
+                 "  位置，再将此参数设为0, 并采用“指定圆心范围方法”\r\n  得出精确结果。\r\n"
+                 "      我们建议此参数的取值范围为0.001米~数米之\r\n  间。如果解题规模比较大(如几十米)，则可设置为\r\n"
+                 "  0.5米到1米以上。\r\n");
+  return TRUE;
+}
+
+void CTuZhuWuChaDlg::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  if (m_fTolerance < 0) m_fTolerance = 0;
+  EndDialog(IDOK);
+}
+
+// ---- nodes and regions on the preview ------------------------------------------------------
+
+namespace {
+constexpr float kSnapDistance = 1.0f;  // m: a node placed nearer the slope line lands on it
+}  // namespace
+
+LRESULT CSlopeCalcDlg::OnTableButton(WPARAM cell, LPARAM code) {
+  auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(&m_data);
+  if (!fuza) return 0;
+  const int row = static_cast<int>(cell >> 16);
+  if (code == kPickPointButton) {
+    m_nEditMode = 1;
+    m_nEditTarget = row - (std::clamp(fuza->m_nPoXianShu, 0, CSlipcalData::kMaxSegments) + 1);
+  } else if (code == kPickRegionButton) {
+    m_nEditMode = 2;
+    m_nEditTarget = row;
+    m_pickChain.clear();
+  } else {
+    return 0;
+  }
+  m_PreviewWnd.m_bMouseMsg = 1;
+  m_PreviewWnd.SetFocus();
+  return 1;
+}
+
+void CSlopeCalcDlg::EndEditMode() {
+  if (!m_nEditMode) return;
+  m_nEditMode = 0;
+  m_pickChain.clear();
+}
+
+namespace {
+constexpr float kHitDistance = 0.3f;  // m from a line's foot of the perpendicular
+
+// Nearest approach of (x, y) to a polyline of n points; 1e30 with fewer than two.
+float DistanceToPolyline(int n, const float* xs, const float* ys, float x, float y) {
+  float best = 1e30f;
+  for (int i = 0; i + 1 < n; ++i) best = std::min(best, JH_GetMinDist_PointToLineSection(x, y, xs[i], ys[i], xs[i + 1], ys[i + 1]));
+  return best;
+}
+}  // namespace
+
+// The object under (x, y): kind 0 none, 1 soil region, 2 slope segment, 3 water
+// line, 4 strip; index the region, segment (-1, n: the level extensions) or strip.
+int SlopeObjectAt(CSlipcalData_FuZa& d, float x, float y, int* index) {
+  *index = -1;
+  // Strips start on the slope at their height and run into it, inclined below the horizontal.
+  for (int i = 0; i < std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai); ++i) {
+    const CWDMaoGan& m = d.m_JinDai[i];
+    const float x0 = d.Get_YsX(m.m_fGaoDu, 0), a = m.m_fQingJiao / 57.29578f;
+    const float x1 = x0 + m.m_fZongChang * std::cos(a), y1 = m.m_fGaoDu - m.m_fZongChang * std::sin(a);
+    if (JH_GetMinDist_PointToLineSection(x, y, x0, m.m_fGaoDu, x1, y1) < kHitDistance) return *index = i, 4;
+  }
+  float xs[CSlipcalData::kMaxSegments + 3], ys[CSlipcalData::kMaxSegments + 3];
+  if (d.m_bKaoLvShui) {
+    const int n = d.GetShuiXianPoints(xs, ys);
+    if (DistanceToPolyline(n, xs, ys, x, y) < kHitDistance) return 3;
+  }
+  const int n = d.GetPoMianPoints(xs, ys);
+  for (int i = 0; i + 1 < n; ++i)
+    if (JH_GetMinDist_PointToLineSection(x, y, xs[i], ys[i], xs[i + 1], ys[i + 1]) < kHitDistance)
+      return *index = i - 1, 2;  // the list starts with the level extension before the toe
+  if (!d.m_bPrepared) d.Prepare();
+  *index = d.FindTuCengAt(x, y);
+  return *index >= 0 ? 1 : 0;
+}
+
+namespace {
+// Below the water line the saturated weight and the strengths under water.
+bool UnderWater(const CSlipcalData& d, float x, float y) { return d.m_bKaoLvShui && y < d.Get_ShuiWeiXian_Y(x, 1); }
+const char* StripName(const CSlipcalData& d) { return d.m_nJinDaiLeiXing != 0 ? "锚杆" : "土工布"; }
+}  // namespace
+
+CString SlopeObjectInfo(CSlipcalData_FuZa& d, float x, float y) {
+  CString text;
+  int i = -1;
+  switch (SlopeObjectAt(d, x, y, &i)) {
+    case 4: {
+      const CWDMaoGan& m = d.m_JinDai[i];
+      text.Format("%s%d\n定位高度 = %.3fm\n水平间距 = %.3fm\n倾    角 = %.3f度\n总    长 = %.3fm\n锚 固 长 = %.3fm\n%s = %.3fm\n"
+                  "抗 拉 力 = %.3fkN\n",
+                  StripName(d), i + 1, m.m_fGaoDu, m.m_fJianJu, m.m_fQingJiao, m.m_fZongChang, m.m_fMaoGuChang,
+                  d.m_nJinDaiLeiXing != 0 ? "锚固直径" : "锚固周长", m.m_fMaoGuZhiJing, m.m_fKangLaLi);
+      break;
+    }
+    case 3:
+      text.Format("水面标高：%.3fm", d.Get_ShuiWeiXian_Y(x, 1));
+      break;
+    case 2:
+      text.Format("坡面标高：%.3fm", d.Get_XsY(x, 1));
+      break;
+    case 1: {
+      const CFZTuCeng& t = d.m_TuCeng[i];
+      const bool wet = UnderWater(d, x, y);
+      text.Format("土层%d\nγ= %.3fkN/m3\nc = %.3fkPa\nφ= %.3f度\n", i + 1, wet ? t.m_fBaoHeZhongDu : t.m_fZhongDu,
+                  wet ? t.m_fC_Shui : t.m_fC, wet ? t.m_fFai_Shui : t.m_fFai);
+      break;
+    }
+    default:
+      break;
+  }
+  return text;
+}
+
+int EditSlopeObjectAt(CSlipcalData_FuZa& d, float x, float y) {
+  int i = -1;
+  const int kind = SlopeObjectAt(d, x, y, &i);
+  CEasyInput box(100, 100);
+  int row = 0;
+  auto add = [&](const char* label, float* value) {
+    ++row;
+    box.AddText(row, 1, "%s", label);
+    box.AddFloat(row, 2, value, "%.3f");
+  };
+  CString title;
+  if (kind == 1) {
+    CFZTuCeng& t = d.m_TuCeng[i];
+    const bool wet = UnderWater(d, x, y);
+    title.Format("土层%d", i + 1);
+    add("γ(kN/m3)", wet ? &t.m_fBaoHeZhongDu : &t.m_fZhongDu);
+    add("c(kPa)", wet ? &t.m_fC_Shui : &t.m_fC);
+    add("φ(度)", wet ? &t.m_fFai_Shui : &t.m_fFai);
+  } else if (kind == 2 && i >= 0 && i < d.m_nPoXianShu) {  // no box over the level extensions
+    title.Format("坡线%d", i + 1);
+    add("水平投影长度(m)", &d.m_PoXian[i].m_fDx);
+    add("竖向投影长度(m)", &d.m_PoXian[i].m_fDy);
+  } else if (kind == 4) {
+    CWDMaoGan& m = d.m_JinDai[i];
+    title.Format("%s%d", StripName(d), i + 1);
+    add("定位高度(m)", &m.m_fGaoDu);
+    add("水平间距(m)", &m.m_fJianJu);
+    add("倾角(度)", &m.m_fQingJiao);
+    add("总长(m)", &m.m_fZongChang);
+    add("锚固长(m)", &m.m_fMaoGuChang);
+    add("锚固段直径(m)", &m.m_fMaoGuZhiJing);
+    add("抗拉力(kN)", &m.m_fKangLaLi);
+  } else {
+    return 0;
+  }
+  const int ok = box.DoInput(title, 1, 1, 0);
+  if (ok) d.m_bPrepared = 0;
+  return ok;
+}
+
+void CSlopeCalcDlg::OnModelEditMouse(int event) {
+  auto* d = dynamic_cast<CSlipcalData_FuZa*>(&m_data);
+  if (!d) return;
+  if (!m_nEditMode) {
+    // Without a mode the preview tells what lies under the pointer; a click edits it.
+    float x = 0, y = 0;
+    PointerInMetres(&x, &y);
+    if (event == DXFWND_MOUSEMOVE) SetStatus(SlopeObjectInfo(*d, x, y));
+    if (event == DXFWND_LBUTTONDOWN && EditSlopeObjectAt(*d, x, y)) RefreshAll();
+    return;
+  }
+  float x = 0, y = 0;
+  PointerInMetres(&x, &y);
+  const int segments = std::clamp(d->m_nPoXianShu, 0, CSlipcalData::kMaxSegments);
+  if (m_nEditMode == 1 && d->m_bPoMianXiFu) {
+    // The nearest piece of the slope line, with 100 m of level ground beyond each end.
+    float best = 1e30f, bx = x, by = y;
+    for (int i = -1; i <= segments; ++i) {
+      float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      if (i < 0) {
+        d->GetPoXianPoint(0, &x2, &y2);
+        x1 = x2 - 100.0f, y1 = y2;
+      } else if (i == segments) {
+        d->GetPoXianPoint(-segments, &x1, &y1);
+        x2 = x1 + 100.0f, y2 = y1;
+      } else {
+        d->GetPoXianPoint(-i, &x1, &y1);
+        d->GetPoXianPoint(-(i + 1), &x2, &y2);
+      }
+      const float dist = JH_GetMinDist_PointToLineSection(x, y, x1, y1, x2, y2);
+      if (dist >= best) continue;
+      best = dist;
+      float fx = 0, fy = 0;
+      if (JH_GetCuiZu_PointToLineSection(x, y, x1, y1, x2, y2, fx, fy, 0.00001f)) bx = fx, by = fy;
+      else if (std::hypot(x - x1, y - y1) < std::hypot(x - x2, y - y2)) bx = x1, by = y1;
+      else bx = x2, by = y2;
+    }
+    if (best <= kSnapDistance) {
+      x = std::fabs(bx) < 0.001f ? 0.0f : bx;
+      y = std::fabs(by) < 0.001f ? 0.0f : by;
+    }
+  }
+  // Mode 2: the node nearest the pointer (additional nodes 1, 2, ...; slope points 0, -1, ...).
+  int nearest = 0;
+  if (m_nEditMode == 2) {
+    float best = 1e30f;
+    for (int k = -segments; k <= std::clamp(d->m_nJieDianShu, 0, CSlipcalData_FuZa::kMaxJieDian); ++k) {
+      float nx = 0, ny = 0;
+      d->GetPoXianPoint(k, &nx, &ny);
+      const float dist = std::hypot(nx - x, ny - y);
+      if (dist < best) best = dist, nearest = k;
+    }
+  }
+  if (event == DXFWND_LBUTTONDOWN) {
+    if (m_nEditMode == 1) {
+      if (m_nEditTarget >= 1 && m_nEditTarget <= d->m_nJieDianShu)
+        d->m_JieDian[m_nEditTarget - 1].m_fX = x, d->m_JieDian[m_nEditTarget - 1].m_fY = y;
+    } else {
+      if (m_nEditTarget < 1 || m_nEditTarget > d->m_nTuCengShu) return;
+      if (m_pickChain.size() > 2 && nearest == m_pickChain.front()) {
+        CFZTuCeng& r = d->m_TuCeng[m_nEditTarget - 1];
+        r.m_nDingDianShu = std::min(static_cast<int>(m_pickChain.size()), CFZTuCeng::kMaxDingDian);
+        std::copy(m_pickChain.begin(), m_pickChain.begin() + r.m_nDingDianShu, r.m_nDingDian);
+        EndEditMode();
+      } else if (m_pickChain.empty() || m_pickChain.back() != nearest) {
+        m_pickChain.push_back(nearest);
+      }
+    }
+    RefreshAll();
+  } else if (event == DXFWND_RBUTTONDOWN) {
+    if (m_nEditMode == 2 && m_pickChain.size() > 2 && m_nEditTarget >= 1 && m_nEditTarget <= d->m_nTuCengShu) {
+      CFZTuCeng& r = d->m_TuCeng[m_nEditTarget - 1];
+      r.m_nDingDianShu = std::min(static_cast<int>(m_pickChain.size()), CFZTuCeng::kMaxDingDian);
+      std::copy(m_pickChain.begin(), m_pickChain.begin() + r.m_nDingDianShu, r.m_nDingDian);
+    }
+    EndEditMode();
+    RefreshAll();
+  }
+}

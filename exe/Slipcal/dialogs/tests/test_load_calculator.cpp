@@ -1,0 +1,192 @@
+// The railway and highway load calculator: its grade tables and their files,
+// the values of a grade, the dialog that writes a surcharge and recognises it
+// again, and its start from the slope page of the calculation window.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <filesystem>
+
+#include "dialogs/LoadCalculator.h"
+#include "dialogs/SlopeCalcDlg.h"
+#include "drawkit3d/globals.h"
+#include "mfc/encoding.h"
+#include "mfc/paths.h"
+#include "model/SlipcalDengHou.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::WriteFile;
+namespace fs = std::filesystem;
+
+std::string TableFile(int kind) {
+  return std::string(paths::UserDataFolder("Slipcal").GetString()) + CLoadTable::FileName(kind);
+}
+
+class LoadCalculator : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int k = 0; k < 2; ++k) fs::remove(TableFile(k));
+    G_strExePath = program.Folder().c_str();  // a program folder without tables of its own
+  }
+  suite_test::TempDir program{"slipcal_load_program"};
+  void TearDown() override { SetModalHook(nullptr); }
+};
+
+TEST_F(LoadCalculator, GradesGiveTheirStrengthAndWidth) {
+  const struct {
+    int kind;
+    const char* grade;
+    int choice, sleeper;
+    float q, b;
+  } rows[] = {{CLoadTable::kRailway, "铁路Ⅰ级(特重型)", 0, 0, 57.5f, 3.6f},
+              {CLoadTable::kRailway, "铁路Ⅰ级(特重型)", 1, 0, 58.9f, 3.2f},
+              {CLoadTable::kRailway, "铁路Ⅰ级(特重型)", 0, 1, 55.8f, 3.6f},  // wood sleepers
+              {CLoadTable::kHighway, "汽车-20级", 0, 0, 22.321f, 2.4f},
+              {CLoadTable::kHighway, "汽车-20级", 1, 1, 19.481f, 5.5f}};  // no sleepers on a road
+  for (const auto& r : rows) {
+    CLoadTable t;
+    t.Load(r.kind);
+    int grade = -1;
+    for (size_t i = 0; i < t.m_grades.size(); ++i)
+      if (std::string(t.m_grades[i].name.GetString()) == r.grade) grade = static_cast<int>(i);
+    ASSERT_GE(grade, 0) << r.grade;
+    float q = 0, b = 0;
+    t.Values(grade, r.choice, r.sleeper, &q, &b);
+    EXPECT_NEAR(q, r.q, 1e-4f) << r.grade;
+    EXPECT_NEAR(b, r.b, 1e-4f) << r.grade;
+    int g = -1, c = -1, s = -1;
+    ASSERT_TRUE(t.Find(q, b, &g, &c, &s));
+    float q2 = 0, b2 = 0;
+    t.Values(g, c, s, &q2, &b2);
+    EXPECT_NEAR(q2, q, 1e-4f) << "recognised again";
+  }
+}
+
+// A missing table is written from the built-in one for the engineer to edit,
+// in the user's folder and in GBK; an edited file is read, to its 100th grade.
+TEST_F(LoadCalculator, TableFilesAreWrittenOnceAndReadAsEdited) {
+  CLoadTable t;
+  EXPECT_EQ(t.Load(CLoadTable::kRailway), 0);
+  ASSERT_TRUE(fs::exists(TableFile(CLoadTable::kRailway)));
+  const std::string bytes = ReadFile(TableFile(CLoadTable::kRailway));
+  EXPECT_EQ(bytes.rfind(enc::Utf8ToGbk("铁路Ⅰ级(特重型),57.500,3.600,58.900,3.200\n"), 0), 0u);
+  CLoadTable again;
+  EXPECT_EQ(again.Load(CLoadTable::kRailway), 1);
+  ASSERT_EQ(again.m_grades.size(), CLoadTable::BuiltIn(CLoadTable::kRailway).size());
+  EXPECT_EQ(std::string(again.m_grades[4].name.GetString()), "铁路Ⅲ级(轻 型)");
+
+  std::string edited = "ab\n";  // too short a line to be a grade
+  for (int i = 0; i < 120; ++i) edited += "等级" + std::to_string(i) + ",1,2,3,4\n";
+  WriteFile(TableFile(CLoadTable::kHighway), enc::Utf8ToGbk(edited));
+  CLoadTable road;
+  EXPECT_EQ(road.Load(CLoadTable::kHighway), 1);
+  ASSERT_EQ(road.m_grades.size(), 100u);
+  EXPECT_EQ(std::string(road.m_grades[0].name.GetString()), "等级0");
+  EXPECT_FLOAT_EQ(road.m_grades[99].bB, 4.0f);
+}
+
+// Runs the calculator on a surcharge; `act` works in it while it is open.
+int RunCalculator(CWDChaoZai& rec, const std::function<void(CLoadCalculatorDlg&)>& act) {
+  SetModalHook([&](CDialog& d) {
+    auto* dlg = dynamic_cast<CLoadCalculatorDlg*>(&d);
+    if (!dlg) return static_cast<int>(IDCANCEL);
+    act(*dlg);
+    return dlg->IsEnded() ? dlg->GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  CLoadCalculatorDlg dlg(rec);
+  const int r = static_cast<int>(dlg.DoModal());
+  SetModalHook(nullptr);
+  return r;
+}
+
+TEST_F(LoadCalculator, DialogWritesTheSurchargeAndKnowsItAgain) {
+  CWDChaoZai rec;  // 50 kPa over 2 m: no grade of either table
+  int page = -1;
+  EXPECT_EQ(RunCalculator(rec,
+                          [&](CLoadCalculatorDlg& d) {
+                            page = d.Page();
+                            EXPECT_EQ(d.m_nGrade[0], 0);
+                            static_cast<CButton*>(d.GetDlgItem(CLoadCalculatorDlg::IDC_WOOD))->Click();
+                            d.ClickButton(IDOK);
+                          }),
+            IDOK);
+  EXPECT_EQ(page, 0);
+  EXPECT_NEAR(rec.m_fQ1, 55.8f, 1e-4f);
+  EXPECT_FLOAT_EQ(rec.m_fQ2, rec.m_fQ1);
+  EXPECT_NEAR(rec.m_fKuanDu, 3.6f, 1e-5f);
+  EXPECT_FLOAT_EQ(rec.m_fJuLi, 0.5f);
+  EXPECT_FLOAT_EQ(rec.m_fJiaoDu, 270.0f);
+
+  int sleeper = -1;
+  RunCalculator(rec, [&](CLoadCalculatorDlg& d) {
+    sleeper = d.m_nSleeper;
+    d.ClickButton(IDCANCEL);
+  });
+  EXPECT_EQ(sleeper, 1) << "the wood sleepers are recognised";
+
+  CWDChaoZai road;
+  road.m_fQ1 = road.m_fQ2 = 19.481f, road.m_fKuanDu = 5.5f;
+  const CWDChaoZai before = road;
+  int grade = -1, choice = -1;
+  EXPECT_EQ(RunCalculator(road,
+                          [&](CLoadCalculatorDlg& d) {
+                            page = d.Page(), grade = d.m_nGrade[1], choice = d.m_nChoice[1];
+                            d.ClickButton(IDCANCEL);
+                          }),
+            IDCANCEL);
+  EXPECT_EQ(page, 1);
+  EXPECT_EQ(grade, 2);  // 汽车-20级
+  EXPECT_EQ(choice, 1);
+  EXPECT_FLOAT_EQ(road.m_fJuLi, before.m_fJuLi) << "cancel changes nothing";
+}
+
+// From the slope page: the surcharge of the grid's current row.
+TEST_F(LoadCalculator, SlopePageOpensItOnTheCurrentSurcharge) {
+  CSlipcalData_DengHou d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_nChaoZaiShu = 0;
+  d.m_PoXian[1].m_nChaoZaiShu = 2;
+  bool shown = false, hiddenElsewhere = false;
+  SetModalHook([&](CDialog& dlg) {
+    if (auto* calc = dynamic_cast<CLoadCalculatorDlg*>(&dlg)) {
+      calc->ClickButton(IDOK);
+      return calc->GetModalResult();
+    }
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    QWidget* button = w->GetDlgItem(CSlopeCalcDlg::IDC_LOAD_CALCULATOR)->m_hWnd;
+    hiddenElsewhere = button->isHidden();
+    w->ShowTab(1);
+    shown = !button->isHidden();
+    w->Grid(1, 2)->MoveEdit(2, 2);
+    w->Grid(1, 2)->EndEdit(FALSE);
+    w->ClickButton(CSlopeCalcDlg::IDC_LOAD_CALCULATOR);
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kDengHou, nullptr);
+  SetModalHook(nullptr);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(hiddenElsewhere) << "the calculator belongs to the slope page";
+  EXPECT_FLOAT_EQ(d.m_PoXian[1].m_ChaoZai[1].m_fQ1, 57.5f) << "row 2 is the second surcharge of segment 2";
+  EXPECT_FLOAT_EQ(d.m_PoXian[1].m_ChaoZai[0].m_fQ1, CWDChaoZai().m_fQ1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/slipcal-load-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,203 @@
+// The point-versus-polyline tool: its first use in a work folder, the test
+// and its messages, its data file, and a configuration that names a file
+// outside the work folder.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "dialogs/PositionToolDlg.h"
+#include "drawkit3d/globals.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+using suite_test::WriteFile;
+namespace fs = std::filesystem;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+class PositionTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    G_strWorkPath = work.Folder().c_str();
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+  }
+  void TearDown() override {
+    SetModalHook(nullptr);
+    SetMessageBoxHandler(old);
+  }
+  int Run(const std::function<void(CPointPolylineDlg&)>& act) {
+    SetModalHook([&](CDialog& d) {
+      auto* dlg = dynamic_cast<CPointPolylineDlg*>(&d);
+      if (!dlg) return static_cast<int>(IDCANCEL);
+      act(*dlg);
+      return dlg->IsEnded() ? dlg->GetModalResult() : -1;
+    });
+    CPointPolylineDlg dlg;
+    const int r = static_cast<int>(dlg.DoModal());
+    SetModalHook(nullptr);
+    return r;
+  }
+  TempDir work{"slipcal_papp"};
+  std::vector<std::string> boxes;
+  MessageBoxHandler old;
+};
+
+TEST_F(PositionTool, FirstUseTellsThePointAboveTheLineAndKeepsItsData) {
+  int stayedOpen = -1;
+  EXPECT_EQ(Run([&](CPointPolylineDlg& d) {
+              d.ClickButton(CPointPolylineDlg::IDC_CALC);
+              d.OnCancel();  // saves, stays open
+              stayedOpen = !d.IsEnded();
+              d.m_Point.DealChangeData(1, 2, "12");  // beyond the line's ends
+              d.ClickButton(CPointPolylineDlg::IDC_CALC);
+              d.m_Point.DealChangeData(1, 2, "5");
+              d.m_Point.DealChangeData(1, 3, "-1");
+              d.ClickButton(CPointPolylineDlg::IDC_CALC);
+              d.m_Count.DealChangeData(1, 2, "150");  // refused: the count stays
+              d.m_Count.DealChangeData(1, 2, "3");
+              d.m_Line.DealChangeData(3, 2, "20");
+              d.m_Line.DealChangeData(3, 3, "1");
+              d.ClickButton(IDOK);
+            }),
+            IDOK);
+  EXPECT_EQ(stayedOpen, 1);
+  ASSERT_EQ(boxes.size(), 4u);
+  EXPECT_NE(boxes[3].find("100"), std::string::npos) << "the count's limit is told: " << boxes[3];
+  EXPECT_EQ(boxes[0].rfind("点在线上(", 0), 0u) << boxes[0];
+  EXPECT_EQ(boxes[1], "数检失败！");
+  EXPECT_EQ(boxes[2].rfind("点在线下(", 0), 0u) << boxes[2];
+  EXPECT_EQ(ReadFile(work.File("pappconfig.ini")), work.File("default.papp"));
+  EXPECT_EQ(ReadFile(work.File("default.papp")),
+            "5.000, -1.000, 3, 0.0000100, 0\n0.000, 0.000\n10.000, 1.000\n20.000, 1.000\n");
+  // The next opening reads the same data back.
+  CPointPolylineData back;
+  ASSERT_EQ(back.Load(work.File("default.papp").c_str()), 1);
+  EXPECT_EQ(back.line.size(), 3u);
+  EXPECT_FLOAT_EQ(back.point.y, -1.0f);
+}
+
+// A received project whose configuration names another place: the tool keeps
+// to its default file in the work folder and never writes there.
+TEST_F(PositionTool, ConfigurationNamingAFileElsewhereIsNotFollowed) {
+  TempDir elsewhere("slipcal_papp_elsewhere");
+  const std::string victim = elsewhere.File("victim.papp");
+  WriteFile(victim, "keep me\n");
+  for (const std::string& named : {victim, std::string("../x.papp"), std::string("notes.txt")}) {
+    WriteFile(work.File("pappconfig.ini"), named);
+    EXPECT_EQ(PositionToolDataPath(), work.File("default.papp")) << named;
+    Run([](CPointPolylineDlg& d) { d.ClickButton(IDOK); });
+    EXPECT_EQ(ReadFile(victim), "keep me\n");
+  }
+  WriteFile(work.File("pappconfig.ini"), work.File("mine.papp"));
+  EXPECT_EQ(PositionToolDataPath(), work.File("mine.papp")) << "a file of the work folder is taken";
+}
+
+TEST_F(PositionTool, DataFilesOfAnyCountAreReadOrRefusedWhole) {
+  CPointPolylineData d;
+  d.point = {1, 2, 0};
+  const std::string path = work.File("a.papp");
+  std::string text = "1.000, 2.000, 3, 0.0010000, 1\n0.000, 0.000\n5.000, 1.000\n10.000, 0.000\n";
+  WriteFile(path, text);
+  ASSERT_EQ(d.Load(path.c_str()), 1);
+  EXPECT_EQ(d.line.size(), 3u);
+  EXPECT_EQ(d.snap, 1);
+  ASSERT_EQ(d.Save(work.File("b.papp").c_str()), 1);
+  EXPECT_EQ(ReadFile(work.File("b.papp")), text) << "saved as read";
+  // A count the file does not hold is refused; the data stay.
+  WriteFile(path, "1.000, 2.000, 2000000000, 0.0010000, 1\n0.000, 0.000\n");
+  EXPECT_EQ(d.Load(path.c_str()), 0);
+  EXPECT_EQ(d.line.size(), 3u);
+  WriteFile(path, "not a tool file\n");
+  EXPECT_EQ(d.Load(path.c_str()), 0);
+}
+
+// "打开" takes a file read whole as the current one; a foreign file is told and changes nothing.
+TEST_F(PositionTool, OpeningAFileMakesItCurrent) {
+  const std::string mine = work.File("mine.papp"), foreign = work.File("foreign.papp");
+  WriteFile(mine, "1.000, 2.000, 3, 0.0010000, 0\n0.000, 0.000\n5.000, 1.000\n10.000, 0.000\n");
+  WriteFile(foreign, "not a tool file\n");
+  std::string chosen = mine;
+  size_t points = 0, afterForeign = 0;
+  std::string shownCount;
+  SetModalHook([&](CDialog& d) {
+    if (auto* file = dynamic_cast<CFileDialog*>(&d)) {
+      file->SetPathName(chosen.c_str());
+      return static_cast<int>(IDOK);
+    }
+    auto* dlg = dynamic_cast<CPointPolylineDlg*>(&d);
+    if (!dlg) return static_cast<int>(IDCANCEL);
+    dlg->ClickButton(CPointPolylineDlg::IDC_OPEN);
+    points = dlg->m_data.line.size();
+    shownCount = std::string(dlg->m_Count.GetHangLieString(1, 2));
+    chosen = foreign;
+    dlg->ClickButton(CPointPolylineDlg::IDC_OPEN);
+    afterForeign = dlg->m_data.line.size();
+    dlg->ClickButton(IDOK);
+    return dlg->GetModalResult();
+  });
+  CPointPolylineDlg dlg;
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_EQ(points, 3u);
+  EXPECT_EQ(shownCount, "3");
+  EXPECT_EQ(afterForeign, 3u);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "读取数据失败！");
+  EXPECT_EQ(ReadFile(work.File("pappconfig.ini")), mine);
+  EXPECT_EQ(ReadFile(foreign), "not a tool file\n") << "the refused file is not written at close";
+}
+
+// The pair tool: polyline 2 (stored first) against polyline 1, its messages
+// and its ".tpl" file; its configuration is held to the work folder too.
+TEST_F(PositionTool, PairToolTellsWhetherTheSecondLineStaysBelow) {
+  TempDir elsewhere("slipcal_tpl_elsewhere");
+  const std::string victim = elsewhere.File("victim.tpl");
+  WriteFile(victim, "keep me\n");
+  WriteFile(work.File("tplconfig.ini"), victim);
+  SetModalHook([&](CDialog& d) {
+    auto* dlg = dynamic_cast<CPolylinePairDlg*>(&d);
+    if (!dlg) return static_cast<int>(IDCANCEL);
+    dlg->ClickButton(CPolylinePairDlg::IDC_CALC);  // (0,-1)-(10,0) under (0,0)-(10,1)
+    dlg->m_Line2.DealChangeData(2, 3, "2");        // its end now above the reference
+    dlg->ClickButton(CPolylinePairDlg::IDC_CALC);
+    dlg->ClickButton(IDOK);
+    return dlg->GetModalResult();
+  });
+  CPolylinePairDlg dlg;
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  SetModalHook(nullptr);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], "多段线2通过数据检查！");
+  EXPECT_EQ(boxes[1], "多段线2未通过数据检查！");
+  EXPECT_EQ(ReadFile(victim), "keep me\n");
+  EXPECT_EQ(ReadFile(work.File("default.tpl")),
+            "2, 2, 0.0000100, 0\n0.000, -1.000\n10.000, 2.000\n0.000, 0.000\n10.000, 1.000\n");
+  CPolylinePairData back;
+  ASSERT_EQ(back.Load(work.File("default.tpl").c_str()), 1);
+  EXPECT_FLOAT_EQ(back.line2[1].y, 2.0f);
+  EXPECT_FLOAT_EQ(back.line1[1].y, 1.0f);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/slipcal-papp-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

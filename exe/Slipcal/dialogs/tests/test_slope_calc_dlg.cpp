@@ -1,0 +1,467 @@
+// The calculation window on its own: the tab set that follows the options,
+// the data-file commands with the item's pore-pressure field, the closing
+// commands, and a calculation that is refused or fails leaving the previous
+// results as they were.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <filesystem>
+#include <cmath>
+#include <functional>
+
+#include "calc/SlipcalCalc.h"
+#include "dialogs/SlopeCalcDlg.h"
+#include "dialogs/WaterDialogs.h"
+#include "framework/querylist.h"
+#include "drawkit3d/chang.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "model/SlipcalDengHou.h"
+#include "model/SlipcalFuZa.h"
+#include "model/SlipcalQingXie.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+using suite_test::WriteFile;
+namespace fs = std::filesystem;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+// A pore-pressure field of two triangles in the seepage program's text form.
+const char kField[] =
+    "4,2\n0.000000,0.000000,10.000000,0.000000,0.000000\n1.000000,0.000000,12.000000,1.000000,0.000000\n"
+    "1.000000,1.000000,15.000000,1.000000,1.000000\n0.000000,1.000000,13.000000,0.000000,1.000000\n1,2,3\n1,3,4\n";
+
+class SlopeCalcWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldBoxes = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+    oldSink = SetJsMessageSink([this](JsMessageEvent e, const JsMessage& m) {
+      if (e == JsMessageEvent::Line) told.push_back(S(m.text));
+    });
+    G_strWorkPath = work.Folder().c_str();
+  }
+  void TearDown() override {
+    SetModalHook(nullptr);
+    SetMessageBoxHandler(oldBoxes);
+    SetJsMessageSink(oldSink);
+  }
+  // Runs the window on the data; `act` works in it while it is open.
+  int Run(CSlipcalData& d, const std::function<void(CSlopeCalcDlg&)>& act) {
+    SetModalHook([&](CDialog& dlg) {
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      act(*w);
+      return w->IsEnded() ? w->GetModalResult() : static_cast<int>(IDCANCEL);
+    });
+    const int r = RunSlopeCalcDialog(d, SlopeKindOf(d), nullptr);
+    SetModalHook(nullptr);
+    return r;
+  }
+  bool Told(const std::string& part) const {
+    for (const std::string& t : told)
+      if (t.find(part) != std::string::npos) return true;
+    return false;
+  }
+  TempDir work{"slipcal_window"};
+  std::vector<std::string> boxes, told;
+  MessageBoxHandler oldBoxes;
+  JsMessageSink oldSink;
+};
+
+TEST_F(SlopeCalcWindow, TabsFollowTheTargetAndTheSlipSurface) {
+  const std::vector<std::string> five = {"基本", "坡面", "土层", "水面", "加筋"};
+  std::vector<std::string> six = five;
+  six.push_back("滑面");
+  const struct {
+    int kind, target, shape, polylineTarget;
+    bool slipTab;
+  } rows[] = {
+      {0, 0, 0, 1, false}, {1, 0, 0, 1, false}, {2, 0, 0, 1, false},  // safety factor on circles
+      {0, 1, 0, 1, true},  {1, 1, 0, 1, true},  {2, 1, 0, 1, true},   // residual thrust: the surface is given
+      {2, 0, 2, 0, true},  {2, 0, 2, 1, false},                       // complex: a given polyline, a searched one
+      {0, 0, 2, 0, false},                                            // only the complex window takes a given polyline
+  };
+  for (const auto& row : rows) {
+    CSlipcalData_DengHou u;
+    CSlipcalData_QingXie q;
+    CSlipcalData_FuZa f;
+    CSlipcalData* d = row.kind == 0 ? static_cast<CSlipcalData*>(&u)
+                      : row.kind == 1 ? static_cast<CSlipcalData*>(&q)
+                                      : static_cast<CSlipcalData*>(&f);
+    d->m_nMuBiao = row.target, d->m_nHuaMian = row.shape, d->m_nZheXianMuBiao = row.polylineTarget;
+    std::vector<std::string> tabs;
+    Run(*d, [&](CSlopeCalcDlg& w) {
+      tabs = w.TabNames();
+      w.ClickButton(IDCANCEL);
+    });
+    EXPECT_EQ(tabs, row.slipTab ? six : five) << row.kind << " " << row.target << " " << row.shape;
+  }
+  // Choosing the search removes the tab; shown, it gives way to the first.
+  CSlipcalData_FuZa f;
+  f.m_nHuaMian = 2, f.m_nZheXianMuBiao = 0;
+  int before = -1, after = -1;
+  size_t count = 0;
+  Run(f, [&](CSlopeCalcDlg& w) {
+    w.ShowTab(5);
+    before = w.CurrentTab();
+    f.m_nZheXianMuBiao = 1;
+    w.SendMessage(kMsgSketchUpdate, 0, 0);
+    after = w.CurrentTab();
+    count = w.TabNames().size();
+    w.ClickButton(IDCANCEL);
+  });
+  EXPECT_EQ(before, 5);
+  EXPECT_EQ(after, 0);
+  EXPECT_EQ(count, 5u);
+}
+
+// "返回" keeps the edits and the description; Esc puts the item back as it was.
+TEST_F(SlopeCalcWindow, ReturnKeepsTheEditsEscapePutsTheItemBack) {
+  CSlipcalData_DengHou d;
+  d.SetFileName("&WD_0001");
+  d.m_strTitle = "原说明";
+  const float radius = d.m_fBanJing;
+  EXPECT_EQ(Run(d,
+                [](CSlopeCalcDlg& w) {
+                  w.m_data.m_fBanJing = 31;
+                  w.SetDlgItemText(CSlopeCalcDlg::IDC_DESCRIPTION, "新说明");
+                  w.ClickButton(IDCANCEL);
+                }),
+            IDCANCEL);
+  EXPECT_FLOAT_EQ(d.m_fBanJing, radius);
+  EXPECT_EQ(S(d.m_strTitle), "原说明");
+  EXPECT_EQ(Run(d,
+                [](CSlopeCalcDlg& w) {
+                  w.m_data.m_fBanJing = 31;
+                  w.SetDlgItemText(CSlopeCalcDlg::IDC_DESCRIPTION, "新说明");
+                  w.ClickButton(CSlopeCalcDlg::IDC_RETURN);
+                }),
+            IDOK);
+  EXPECT_FLOAT_EQ(d.m_fBanJing, 31);
+  EXPECT_EQ(S(d.m_strTitle), "新说明");
+  EXPECT_TRUE(G_bStopSearch) << "every close raises the stop flag";
+}
+
+// A data file read into the item keeps the item's names, and the item's field
+// becomes the file's companion; without a companion the old field goes and
+// an item that needs one is warned. Saving writes the companion and appends the field.
+TEST_F(SlopeCalcWindow, DataFilesCarryTheirPorePressureFieldWithThem) {
+  CSlipcalData_FuZa d;
+  d.SetFileName("&WD_0001");
+  const std::string field = work.File("&WD_0001_SLC.DAT");
+  const std::string other = work.File("other.WD3");
+  CSlipcalData_FuZa source;
+  source.m_strTitle = "另一个坡";
+  source.m_fBanJing = 17;
+  std::string p = other;
+  ASSERT_EQ(source.SaveData(p.data()), 1);
+  WriteFile(other + ".SLC", kField);
+  WriteFile(field, "stale field\n");
+  Run(d, [&](CSlopeCalcDlg& w) {
+    EXPECT_EQ(w.ReadDataFile(other.c_str()), 1);
+    w.ClickButton(CSlopeCalcDlg::IDC_RETURN);
+  });
+  EXPECT_FLOAT_EQ(d.m_fBanJing, 17);
+  EXPECT_EQ(S(d.m_strTitle), "另一个坡");
+  EXPECT_EQ(S(d.m_strBaseName), "&WD_0001");
+  EXPECT_EQ(S(d.GetRtfFileName(0)), "&WD_0001_WD_FZ.RTF");
+  EXPECT_EQ(ReadFile(field), kField);
+
+  // Saved elsewhere: the companion beside it and the field at the end of the file.
+  const std::string saved = work.File("saved.WD3");
+  Run(d, [&](CSlopeCalcDlg& w) {
+    EXPECT_EQ(w.SaveDataFile(saved.c_str()), 1);
+    w.ClickButton(CSlopeCalcDlg::IDC_RETURN);
+  });
+  EXPECT_EQ(ReadFile(saved + ".SLC"), kField);
+  const std::string text = ReadFile(saved);
+  const size_t at = text.find("4,2\n");
+  ASSERT_NE(at, std::string::npos) << "the field follows the data";
+  CChang back;
+  FILE* fp = std::fopen(saved.c_str(), "rt");
+  ASSERT_NE(fp, nullptr);
+  std::fseek(fp, long(at), SEEK_SET);
+  EXPECT_TRUE(back.LoadData(fp));
+  std::fclose(fp);
+  EXPECT_NEAR(back.Get_Value(1.0f, 1.0f), 15.0f, 1e-4f);
+
+  // No companion: the old field does not answer for the new data.
+  fs::remove(other + ".SLC");
+  source.m_bShenTouKongXiShuiYa = 1;
+  source.m_bKaoLvShui = 1;
+  source.m_bZongYingLi = 0;  // effective stresses: the pore pressures come from the field
+  p = other;
+  ASSERT_EQ(source.SaveData(p.data()), 1);
+  told.clear();
+  Run(d, [&](CSlopeCalcDlg& w) {
+    EXPECT_EQ(w.ReadDataFile(other.c_str()), 1);
+    w.ClickButton(CSlopeCalcDlg::IDC_RETURN);
+  });
+  EXPECT_FALSE(fs::exists(field));
+  ASSERT_TRUE(d.NeedPorePressureField());
+  EXPECT_TRUE(Told("找不到孔隙水压力场文件")) << "the missing companion is told";
+
+  // A foreign file changes nothing.
+  WriteFile(other, "not a slope file\n");
+  const float r = d.m_fBanJing;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    EXPECT_EQ(w.ReadDataFile(other.c_str()), 0);
+    w.ClickButton(CSlopeCalcDlg::IDC_RETURN);
+  });
+  EXPECT_FLOAT_EQ(d.m_fBanJing, r);
+  EXPECT_EQ(S(d.m_strBaseName), "&WD_0001");
+}
+
+// Refused input writes nothing; a run that finds no surface replaces nothing
+// and keeps the window open.
+TEST_F(SlopeCalcWindow, RefusedOrFailedRunsLeaveThePreviousResults) {
+  CSlipcalData_DengHou d;
+  d.SetFileName("&WD_0002");
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2;
+  int code = -1;
+  bool open = false;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    code = w.LastCalcResult();
+  });
+  ASSERT_EQ(code, 1);
+  const std::string book = ReadFile(work.File("&WD_0002_WD_DH.RTF"));
+  const std::string drawing = ReadFile(work.File("&WD_0002_WD_DH_AQXS.DXF"));
+  ASSERT_FALSE(book.empty());
+  ASSERT_FALSE(drawing.empty());
+  // "查看计算图形结果" closes the window and offers the item's two drawings.
+  EXPECT_EQ(Run(d, [](CSlopeCalcDlg& w) { w.ClickButton(CSlopeCalcDlg::IDC_SHOW_DRAWING); }), IDOK);
+  ASSERT_NE(QueryListWindow(), nullptr);
+  auto* list = dynamic_cast<CListBox*>(QueryListWindow()->GetDlgItem(CQueryListDlg::IDC_LIST));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetCount(), 2);
+
+  d.m_fAnQuanXiShuChuShu = 0;  // a divisor that would scale every factor away
+  boxes.clear();
+  Run(d, [&](CSlopeCalcDlg& w) {
+    w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    code = w.LastCalcResult();
+    open = !w.IsEnded();
+    w.ClickButton(IDCANCEL);
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(open);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("请调整参数后重新计算!"), std::string::npos) << boxes[0];
+
+  d.m_fAnQuanXiShuChuShu = 1;
+  d.m_nYuanHuMuBiao = 1;
+  d.m_fSouYMin = 200, d.m_fSouYMax = 210, d.m_fBanJingMin = 1, d.m_fBanJingMax = 40;  // no circle reaches the ground
+  Run(d, [&](CSlopeCalcDlg& w) {
+    w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    code = w.LastCalcResult();
+    open = !w.IsEnded();
+    w.ClickButton(IDCANCEL);
+  });
+  EXPECT_NE(code, 1);
+  EXPECT_TRUE(open);
+  EXPECT_TRUE(ReadFile(work.File("&WD_0002_WD_DH.RTF")) == book);
+  EXPECT_TRUE(ReadFile(work.File("&WD_0002_WD_DH_AQXS.DXF")) == drawing);
+  int entries = 0;
+  for (const auto& e : fs::directory_iterator(work.Path())) entries += e.path().filename().string()[0] == '.';
+  EXPECT_EQ(entries, 0) << "no staging folder left behind";
+}
+
+// One complex-layer item after another in the same session: the second is
+// calculated with its own soil, not with columns left from the first.
+TEST_F(SlopeCalcWindow, EachComplexItemIsCalculatedWithItsOwnSoil) {
+  auto item = [](float c) {
+    CSlipcalData_FuZa d;
+    d.m_nPoXianShu = 2;
+    d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[0].m_nChaoZaiShu = 0;
+    d.m_PoXian[1].m_fDx = 100, d.m_PoXian[1].m_fDy = 0, d.m_PoXian[1].m_nChaoZaiShu = 0;
+    d.m_bKaoLvShui = 0, d.m_nLieDu = 0, d.m_nJinDaiShu = 0;
+    const float nodes[3][2] = {{-60, 0}, {-60, -60}, {150, -60}};
+    d.m_nJieDianShu = 3;
+    for (int i = 0; i < 3; ++i) d.m_JieDian[i].m_nBianHao = i + 1, d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+    d.m_nTuCengShu = 1;
+    const int v[] = {0, 1, 2, 3, -2, -1};
+    CFZTuCeng& r = d.m_TuCeng[0];
+    r.m_nDingDianShu = 6;
+    std::copy(std::begin(v), std::end(v), r.m_nDingDian);
+    r.m_fZhongDu = r.m_fBaoHeZhongDu = 20, r.m_fC = r.m_fC_Shui = c, r.m_fFai = r.m_fFai_Shui = 20;
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
+    return d;
+  };
+  // Each alone, fresh.
+  g_TuCengColumnCache.Clear();
+  CSlipcalData_FuZa weak = item(10), strong = item(20);
+  slipcal::CalcOutcome a, b, again;
+  ASSERT_EQ(slipcal::JiSuan(&weak, nullptr, nullptr, nullptr, &a), 1);
+  g_TuCengColumnCache.Clear();
+  ASSERT_EQ(slipcal::JiSuan(&strong, nullptr, nullptr, nullptr, &b), 1);
+  EXPECT_NEAR(a.F, 1.417f, 0.003f);
+  EXPECT_GT(b.F, a.F + 0.2f);
+  // Through the window, one after the other.
+  CSlipcalData_FuZa first = item(10), second = item(20);
+  first.SetFileName("&WD_0001");
+  second.SetFileName("&WD_0002");
+  int code = 0;
+  Run(first, [&](CSlopeCalcDlg& w) { w.ClickButton(CSlopeCalcDlg::IDC_CALC); code = w.LastCalcResult(); });
+  ASSERT_EQ(code, 1);
+  Run(second, [&](CSlopeCalcDlg& w) { w.ClickButton(CSlopeCalcDlg::IDC_CALC); code = w.LastCalcResult(); });
+  ASSERT_EQ(code, 1);
+  ASSERT_EQ(slipcal::JiSuan(&second, nullptr, nullptr, nullptr, &again), 1);
+  EXPECT_NEAR(again.F, b.F, 1e-4f) << "the second item kept the first item's soil columns";
+}
+
+// The three points of a slip arc clicked on the preview: collinear points make
+// no circle until one is taken back, a refused circle starts again, a confirmed
+// one is the circle the calculation takes.
+TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
+  CSlipcalData_DengHou d;
+  d.SetFileName("&WD_0003");
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[0].m_nChaoZaiShu = 0;
+  d.m_PoXian[1].m_fDx = 100, d.m_PoXian[1].m_fDy = 0, d.m_PoXian[1].m_nChaoZaiShu = 0;
+  d.m_bKaoLvShui = 0, d.m_nLieDu = 0, d.m_nJinDaiShu = 0;
+  d.m_nShangCengShu = d.m_nXiaCengShu = 1;
+  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) {
+    l->m_fHouDu = 200, l->m_fZhongDu = l->m_fBaoHeZhongDu = 20;
+    l->m_fC = l->m_fC_Shui = 10, l->m_fFai = l->m_fFai_Shui = 20, l->m_nQiangDuLeiXing = 0;
+  }
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 5, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
+  int answer = IDNO;
+  SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return answer;
+  });
+  int code = 0;
+  bool calcWhilePicking = true;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    auto click = [&](float x, float y, int event) {
+      const CDtCoor& c = w.m_PreviewWnd.m_Coor;
+      const float px = (x * 1000.0f - c.m_fOriginX) * c.m_fScale;
+      const float py = c.m_bReverseY ? (c.m_fOriginY - y * 1000.0f) * c.m_fScale : (y * 1000.0f - c.m_fOriginY) * c.m_fScale;
+      w.m_PreviewWnd.m_ptMouse = CPoint(int(std::lround(px)), int(std::lround(py)));
+      w.SendMessage(WM_DXFWND_MOUSE, event, 0);
+    };
+    w.ClickButton(CSlopeCalcDlg::IDC_PICK_POINTS);
+    ASSERT_TRUE(w.Picking());
+    // A view of one pixel a millimetre, so that a click lands within a millimetre.
+    w.m_PreviewWnd.m_Coor = CDtCoor(-10000.0f, 40000.0f, 1.0f);
+    calcWhilePicking = w.GetDlgItem(CSlopeCalcDlg::IDC_CALC)->IsWindowEnabled();
+    click(0, 0, DXFWND_RBUTTONDOWN);  // nothing to take back
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 0);
+    for (float t : {0.0f, 4.0f, 8.0f}) click(t, t, DXFWND_LBUTTONDOWN);  // on one line
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 3);
+    EXPECT_TRUE(boxes.empty()) << "no circle, no question";
+    click(0, 0, DXFWND_RBUTTONDOWN);
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 2);
+    click(25.616f, 10, DXFWND_LBUTTONDOWN);  // refused
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 0);
+    EXPECT_TRUE(w.Picking());
+    answer = IDYES;
+    click(0, 0, DXFWND_LBUTTONDOWN);
+    click(10, 0, DXFWND_LBUTTONDOWN);
+    click(20, 10, DXFWND_MOUSEMOVE);  // the pointer as the third point, not counted
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[1], 2);
+    click(25.616f, 10, DXFWND_LBUTTONDOWN);
+    EXPECT_FALSE(w.Picking());
+    EXPECT_EQ(w.m_data.m_nSanDianZhuangTai[2], 3);
+    w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    code = w.LastCalcResult();
+  });
+  EXPECT_FALSE(calcWhilePicking);
+  ASSERT_EQ(code, 1);
+  float cx = 0, cy = 0, r = 0;
+  ASSERT_TRUE(d.GetArcFromThreePoints(&cx, &cy, &r));
+  EXPECT_NEAR(cx, 5, 0.05f);
+  EXPECT_NEAR(cy, 25, 0.05f);
+  EXPECT_NEAR(r, 25.495f, 0.05f);
+}
+
+// The water page: its field button follows the options and shows the item's
+// field; the drawdown line is edited in its own dialog and kept only on OK.
+TEST_F(SlopeCalcWindow, WaterPageShowsTheFieldAndEditsTheLineBeforeDrawdown) {
+  CSlipcalData_DengHou d;
+  d.SetFileName("&WD_0005");
+  d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bShenTouKongXiShuiYa = 0;
+  bool hiddenWithoutOption = false, shownWithOption = false;
+  int fieldMode = -1;
+  size_t fieldEntities = 0;
+  float firstX = 0, afterCancel = -1;
+  int confirmations = 0, calcCode = -1;
+  SetModalHook([&](CDialog& dlg) {
+    if (auto* field = dynamic_cast<CPoreFieldDlg*>(&dlg)) {
+      if (field->m_nMode == 1) {
+        ++confirmations;
+        return static_cast<int>(IDCANCEL);  // "错误": no calculation
+      }
+      fieldMode = field->m_nMode;
+      for (DxfEntity* e = field->m_pCanvas->m_pHead; e; e = e->m_pNext) ++fieldEntities;
+      return static_cast<int>(IDOK);
+    }
+    if (auto* line = dynamic_cast<CDrawdownLineDlg*>(&dlg)) {
+      line->m_data.m_fShuiXianQianX0 = firstX;
+      line->ClickButton(firstX > 5 ? IDOK : IDCANCEL);
+      return line->GetModalResult();
+    }
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    QWidget* button = w->GetDlgItem(CSlopeCalcDlg::IDC_PORE_FIELD)->m_hWnd;
+    w->ShowTab(3);
+    hiddenWithoutOption = button->isHidden();
+    w->m_data.m_bShenTouKongXiShuiYa = 1;
+    w->SendMessage(kMsgSketchUpdate, 0, 0);
+    shownWithOption = !button->isHidden();
+    w->ClickButton(CSlopeCalcDlg::IDC_PORE_FIELD);  // no field yet: told
+    WriteFile(S(w->m_data.PorePressureFieldPath()), kField);
+    w->ClickButton(CSlopeCalcDlg::IDC_PORE_FIELD);
+    firstX = 3;  // cancelled: the line stays
+    w->OnDrawdownLine();
+    afterCancel = w->m_data.m_fShuiXianQianX0;
+    firstX = 7;
+    w->OnDrawdownLine();
+    w->ClickButton(CSlopeCalcDlg::IDC_CALC);
+    calcCode = w->LastCalcResult();
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  const float before = d.m_fShuiXianQianX0;
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kDengHou, nullptr);
+  SetModalHook(nullptr);
+  EXPECT_TRUE(hiddenWithoutOption);
+  EXPECT_TRUE(shownWithOption);
+  ASSERT_GE(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("找不到孔隙水压力场的数据"), std::string::npos);
+  EXPECT_EQ(fieldMode, 0) << "opened to look at";
+  EXPECT_GT(fieldEntities, 2u) << "the sketch and the field's bands";
+  EXPECT_NE(before, 7.0f);
+  EXPECT_NE(before, 3.0f);
+  EXPECT_FLOAT_EQ(afterCancel, before) << "cancel puts the line back";
+  EXPECT_FLOAT_EQ(d.m_fShuiXianQianX0, 7.0f) << "kept on OK only";
+  EXPECT_EQ(confirmations, 1) << "the field is confirmed before a calculation";
+  EXPECT_EQ(calcCode, 0);
+  EXPECT_FALSE(fs::exists(work.File("&WD_0005_WD_DH.RTF"))) << "refused: nothing written";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/slipcal-dlg-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,552 @@
+// The input tools of the calculation windows: a drawing of lines becomes a
+// complex-layer model that calculates like the same slope in uniform layers,
+// the mirror of a model written twice gives the model back, and the seepage
+// program's file is taken only in the parts chosen.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+#include <functional>
+
+#include "calc/SlipcalCalc.h"
+#include "dialogs/SlopeCalcDlg.h"
+#include "dialogs/SlopeTools.h"
+#include "drawkit3d/gui/easytable.h"
+#include "drawkit3d/gui/tablewnd.h"
+#include "tables/SlopeRegionTables.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+#include "items/RegionBuilder.h"
+#include "mfc/encoding.h"
+#include "model/SlipcalDengHou.h"
+#include "model/SlipcalFuZa.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::TempDir;
+using suite_test::WriteFile;
+namespace fs = std::filesystem;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+// The example slope (toe at x 10, face 20 x 10, crest to x 50), closed 20 m
+// below the toe, the face drawn right to left; with a layer boundary 5 m
+// below the toe or without one.
+void WriteSectionDxf(const std::string& path, bool boundary) {
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Write_Tables();
+  std::vector<std::array<float, 4>> lines = {{-10, 0, 10, 0},   {30, 10, 10, 0},     {30, 10, 50, 10},
+                                             {50, -20, 50, 10}, {50, -20, -10, -20}, {-10, -20, -10, 0}};
+  if (boundary) lines = {{-10, 0, 10, 0},   {30, 10, 10, 0},     {30, 10, 50, 10},    {50, 10, 50, -5},
+                         {50, -20, 50, -5}, {50, -20, -10, -20}, {-10, -20, -10, -5}, {-10, -5, -10, 0},
+                         {-10, -5, 50, -5}};
+  for (const auto& l : lines) c.Draw_Line(l[0], l[1], l[2], l[3]);
+  ASSERT_TRUE(c.Write_MemDxf_To_File(path.c_str()));
+}
+
+// The builder's number of the point at (x, y) after its shift, 0 when none.
+int PointAt(const CRegionBuilder& b, float x, float y) {
+  for (int i = 0; i < b.m_aPoints.GetSize(); ++i)
+    if (std::fabs(b.m_aPoints[i].x - x) < 0.01f && std::fabs(b.m_aPoints[i].y - y) < 0.01f) return i + 1;
+  return 0;
+}
+
+void SameSoil(CSlipcalData_FuZa& d) {
+  for (int i = 0; i < d.m_nTuCengShu; ++i) {
+    CFZTuCeng& r = d.m_TuCeng[i];
+    r.m_fZhongDu = r.m_fBaoHeZhongDu = 20;
+    r.m_fC = r.m_fC_Shui = 10;
+    r.m_fFai = r.m_fFai_Shui = 20;
+    r.m_nQiangDuLeiXing = 0;
+    r.m_nZuHeQiangDu = 0;
+  }
+}
+
+class SlopeTools : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+    G_strWorkPath = work.Folder().c_str();
+  }
+  void TearDown() override {
+    SetModalHook(nullptr);
+    SetMessageBoxHandler(old);
+  }
+  TempDir work{"slipcal_tools"};
+  std::vector<std::string> boxes;
+  MessageBoxHandler old;
+};
+
+TEST_F(SlopeTools, DrawnSectionBecomesARegionModelThatCalculatesAsTheLayeredSlope) {
+  const std::string dxf = work.File("section.dxf");
+  WriteSectionDxf(dxf, false);
+  CRegionBuilder b;
+  ASSERT_EQ(ReadDxfLines(dxf.c_str(), b), 6);
+  // The first line starts at the origin of the builder: the toe is at (20, 0).
+  const int toe = PointAt(b, 20, 0);
+  ASSERT_NE(toe, 0);
+  CSlipcalData_FuZa d;
+  CString why;
+  ASSERT_EQ(ApplyDxfModel(b, toe, 2, d, why), 1) << why.GetString();
+  EXPECT_TRUE(why.IsEmpty());
+  ASSERT_EQ(d.m_nPoXianShu, 2);
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 20);  // drawn right to left, still forward
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDy, 10);
+  EXPECT_FLOAT_EQ(d.m_PoXian[1].m_fDx, 20);
+  EXPECT_FLOAT_EQ(d.m_PoXian[1].m_fDy, 0);
+  ASSERT_EQ(d.m_nTuCengShu, 1);
+  ASSERT_EQ(d.m_nJieDianShu, 3) << "the left end and the two lower corners";
+  EXPECT_EQ(d.m_TuCeng[0].m_nDingDianShu, 6);
+  // Nodes are numbered from 1 and placed relative to the toe.
+  const float corners[3][2] = {{-20, 0}, {-20, -20}, {40, -20}};
+  for (const auto& c : corners) {
+    bool found = false;
+    for (int i = 0; i < d.m_nJieDianShu; ++i)
+      found |= std::fabs(d.m_JieDian[i].m_fX - c[0]) < 1e-4f && std::fabs(d.m_JieDian[i].m_fY - c[1]) < 1e-4f;
+    EXPECT_TRUE(found) << c[0] << "," << c[1];
+  }
+  for (int i = 0; i < d.m_nJieDianShu; ++i) EXPECT_EQ(d.m_JieDian[i].m_nBianHao, i + 1);
+  SameSoil(d);
+  for (int i = 0; i < d.m_nPoXianShu; ++i) d.m_PoXian[i].m_nChaoZaiShu = 0;  // the surcharges stay the engineer's
+  // The given circle of the uniform example gives its factor.
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
+  d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f), d.m_bKaoLvShui = 0, d.m_nLieDu = 0;
+  d.m_nJinDaiShu = 0;
+  slipcal::CalcOutcome out;
+  ASSERT_EQ(slipcal::JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  EXPECT_NEAR(out.F, 1.4169f, 0.006f);
+  EXPECT_EQ(d.ValidateData(), 1);
+
+  // A layer boundary makes two regions; every vertex names a slope point or a node.
+  const std::string layered = work.File("layered.dxf");
+  WriteSectionDxf(layered, true);
+  CRegionBuilder two;
+  ASSERT_EQ(ReadDxfLines(layered.c_str(), two), 9);
+  CSlipcalData_FuZa e;
+  ASSERT_EQ(ApplyDxfModel(two, PointAt(two, 20, 0), 2, e, why), 1);
+  EXPECT_EQ(e.m_nTuCengShu, 2);
+  EXPECT_EQ(e.m_nJieDianShu, 5);
+  for (int j = 0; j < e.m_nTuCengShu; ++j)
+    for (int k = 0; k < e.m_TuCeng[j].m_nDingDianShu; ++k) {
+      const int v = e.m_TuCeng[j].m_nDingDian[k];
+      EXPECT_TRUE((v <= 0 && v >= -2) || (v >= 1 && v <= e.m_nJieDianShu)) << v;
+    }
+
+  // A start that is not on the outer boundary leaves the slope as it was.
+  CRegionBuilder again;
+  ReadDxfLines(dxf.c_str(), again);
+  CSlipcalData_FuZa f;
+  const int segments = f.m_nPoXianShu;
+  const float dx = f.m_PoXian[0].m_fDx;
+  ApplyDxfModel(again, 9999, 2, f, why);
+  EXPECT_EQ(f.m_nPoXianShu, segments);
+  EXPECT_FLOAT_EQ(f.m_PoXian[0].m_fDx, dx);
+  // Too many segments for the model are refused and change nothing.
+  CRegionBuilder third;
+  ReadDxfLines(dxf.c_str(), third);
+  CSlipcalData_FuZa g;
+  EXPECT_EQ(ApplyDxfModel(third, PointAt(third, 20, 0), CSlipcalData::kMaxSegments + 1, g, why), 0);
+  EXPECT_EQ(g.m_nTuCengShu, CSlipcalData_FuZa().m_nTuCengShu);
+}
+
+TEST_F(SlopeTools, MirrorWrittenTwiceGivesTheModelBackAndLeavesTheItem) {
+  CSlipcalData_FuZa d;
+  d.SetFileName("&WD_0001");
+  d.m_PoXian[0].m_fDx = 7, d.m_PoXian[0].m_fDy = 4;
+  CSlipcalData_FuZa before = d;
+  const CString once = work.File("once.WD3").c_str(), twice = work.File("twice.WD3").c_str();
+  ASSERT_EQ(WriteMirroredModel(d, "镜像", once), 1);
+  EXPECT_EQ(S(d.m_strBaseName), "&WD_0001");
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 7);
+  CSlipcalData_FuZa m;
+  std::string p = once.GetString();
+  ASSERT_EQ(m.LoadData(p.data()), 1);
+  EXPECT_EQ(S(m.m_strTitle), "镜像");
+  EXPECT_FLOAT_EQ(m.m_PoXian[m.m_nPoXianShu - 1].m_fDx, 7);
+  EXPECT_FLOAT_EQ(m.m_PoXian[m.m_nPoXianShu - 1].m_fDy, -4);
+  ASSERT_EQ(WriteMirroredModel(m, "回原", twice), 1);
+  CSlipcalData_FuZa back;
+  p = twice.GetString();
+  ASSERT_EQ(back.LoadData(p.data()), 1);
+  ASSERT_EQ(back.m_nPoXianShu, before.m_nPoXianShu);
+  for (int i = 0; i < back.m_nPoXianShu; ++i) {
+    EXPECT_NEAR(back.m_PoXian[i].m_fDx, before.m_PoXian[i].m_fDx, 1e-4f) << i;
+    EXPECT_NEAR(back.m_PoXian[i].m_fDy, before.m_PoXian[i].m_fDy, 1e-4f) << i;
+  }
+  ASSERT_EQ(back.m_nJieDianShu, before.m_nJieDianShu);
+  for (int i = 0; i < back.m_nJieDianShu; ++i) {
+    EXPECT_NEAR(back.m_JieDian[i].m_fX, before.m_JieDian[i].m_fX, 1e-3f) << i;
+    EXPECT_NEAR(back.m_JieDian[i].m_fY, before.m_JieDian[i].m_fY, 1e-3f) << i;
+  }
+  EXPECT_FALSE(paths::FileExists(work.File("&WD_0001_SLC.DAT").c_str())) << "the item's field is never written";
+}
+
+TEST_F(SlopeTools, SeepageFileIsTakenInThePartsChosen) {
+  const std::string path = work.File("model.vrjq");
+  // Stored as the seepage program stores it, in GBK.
+  WriteFile(path, enc::Utf8ToGbk(
+            "##Varnoth接口数据文件: 渗流 --> 边坡稳定\n##坡线数据\n3,3.000000,2.500000\n2.000000,0.000000,0\n"
+            "12.000000,6.000000,0\n8.000000,0.000000,0\n"));
+  for (int kind : {0, 2}) {
+    CSlipcalData_DengHou u;
+    CSlipcalData_FuZa f;
+    CSlipcalData& d = kind == 0 ? static_cast<CSlipcalData&>(u) : static_cast<CSlipcalData&>(f);
+    int soilChecked = -1, soilEnabled = -1;
+    std::vector<int> taken;
+    SetModalHook([&](CDialog& dlg) {
+      if (auto* file = dynamic_cast<CFileDialog*>(&dlg)) {
+        file->SetPathName(path.c_str());
+        return static_cast<int>(IDOK);
+      }
+      if (auto* opt = dynamic_cast<CDuRuXuanXiangDlg*>(&dlg)) {
+        soilChecked = static_cast<CButton*>(opt->GetDlgItem(CDuRuXuanXiangDlg::IDC_SOIL))->GetCheck();
+        soilEnabled = opt->GetDlgItem(CDuRuXuanXiangDlg::IDC_SOIL)->IsWindowEnabled();
+        dlg.ClickButton(IDOK);
+        taken.assign(opt->m_which, opt->m_which + 4);
+        return static_cast<int>(IDOK);
+      }
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->ClickButton(CSlopeCalcDlg::IDC_SEEPAGE);
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    boxes.clear();
+    RunSlopeCalcDialog(d, SlopeKindOf(d), nullptr);
+    SetModalHook(nullptr);
+    EXPECT_EQ(soilChecked, kind == 2 ? 1 : 0) << kind;
+    EXPECT_EQ(soilEnabled, kind == 2 ? 1 : 0) << kind;
+    EXPECT_EQ(taken, (std::vector<int>{1, kind == 2 ? 1 : 0, 1, 1})) << kind;
+    EXPECT_EQ(d.m_nPoXianShu, 3) << kind;
+    EXPECT_FLOAT_EQ(d.m_fPoWaiShuiWei, 2.5f) << kind;
+    if (kind == 2) {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_NE(boxes[0].find("接口程序读出的坝坡外水位为：\n      2.500(m)\n"), std::string::npos) << boxes[0];
+    } else {
+      EXPECT_TRUE(boxes.empty());
+    }
+  }
+}
+
+// The same drawing through the window's command: the instructions answered,
+// the file chosen, and the start point typed into the dialog as it shows it.
+TEST_F(SlopeTools, DrawingImportCommandFillsTheWindowsModel) {
+  const std::string dxf = work.File("section.dxf");
+  WriteSectionDxf(dxf, true);
+  CSlipcalData_FuZa d;
+  int answer = IDNO;
+  SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return answer;
+  });
+  std::string points;
+  int regionsDrawn = 0;
+  auto run = [&](int dialogAnswer) {
+    SetModalHook([&](CDialog& dlg) {
+      if (auto* file = dynamic_cast<CFileDialog*>(&dlg)) {
+        file->SetPathName(dxf.c_str());
+        return static_cast<int>(IDOK);
+      }
+      if (auto* model = dynamic_cast<CDxfModelDlg*>(&dlg)) {
+        CString text;
+        model->GetDlgItemText(CDxfModelDlg::IDC_POINTS, text);
+        points = S(text);
+        for (DxfEntity* e = model->m_pCanvas->m_pHead; e; e = e->m_pNext) regionsDrawn += e->m_nType == DXF_POLYLINE;
+        model->SetDlgItemInt(CDxfModelDlg::IDC_START, PointAt(model->m_builder, 20, 0));
+        model->SetDlgItemInt(CDxfModelDlg::IDC_SEGMENTS, 2);
+        model->ClickButton(dialogAnswer);
+        return model->GetModalResult();
+      }
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->ClickButton(CSlopeCalcDlg::IDC_DXF_MODEL);
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+    SetModalHook(nullptr);
+  };
+  const int regions = d.m_nTuCengShu;
+  run(IDOK);  // the instructions not accepted: nothing is read
+  EXPECT_TRUE(points.empty());
+  EXPECT_EQ(d.m_nTuCengShu, regions);
+  answer = IDYES;
+  run(IDCANCEL);
+  EXPECT_EQ(points, "共找到8个节点");
+  EXPECT_EQ(d.m_nTuCengShu, regions) << "cancelled";
+  regionsDrawn = 0;
+  run(IDOK);
+  EXPECT_EQ(regionsDrawn, 3) << "the two regions and the outer boundary";
+  EXPECT_EQ(d.m_nTuCengShu, 2);
+  EXPECT_EQ(d.m_nJieDianShu, 5);
+  EXPECT_EQ(d.m_nPoXianShu, 2);
+}
+
+// A complex-layer circle search asks for the soil-column tolerance; a negative
+// one is kept as 0, and a cancel abandons the calculation before any file.
+TEST_F(SlopeTools, ComplexSearchAsksTheSoilColumnTolerance) {
+  CSlipcalData_FuZa d;
+  d.SetFileName("&WD_0006");
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1, d.m_nGuiFan = 0;
+  d.m_fSouXMin = 2, d.m_fSouXMax = 4, d.m_fSouYMin = 10, d.m_fSouYMax = 12, d.m_fBanJingMin = 8, d.m_fBanJingMax = 12;
+  const char* typed = "-1";
+  int asked = 0, code = -1;
+  SetModalHook([&](CDialog& dlg) {
+    if (auto* t = dynamic_cast<CTuZhuWuChaDlg*>(&dlg)) {
+      ++asked;
+      CString help;
+      t->GetDlgItemText(CTuZhuWuChaDlg::IDC_HELP, help);
+      EXPECT_EQ(S(help).rfind("  注意：", 0), 0u);
+      EXPECT_NE(S(help).find("0.5米到1米以上。"), std::string::npos);
+      t->SetDlgItemText(CTuZhuWuChaDlg::IDC_TOLERANCE, typed);
+      t->ClickButton(typed[0] == 'x' ? IDCANCEL : IDOK);
+      return t->GetModalResult();
+    }
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    w->ClickButton(CSlopeCalcDlg::IDC_CALC);
+    code = w->LastCalcResult();
+    if (!w->IsEnded()) w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  EXPECT_EQ(asked, 1);
+  EXPECT_FLOAT_EQ(d.m_fTuTiaoWuCha, 0.0f);
+  EXPECT_EQ(code, 1);
+  fs::remove(work.File("&WD_0006_WD_FZ.RTF"));
+  typed = "x";
+  code = -1;
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  SetModalHook(nullptr);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(fs::exists(work.File("&WD_0006_WD_FZ.RTF")));
+}
+
+// A node placed on the preview lands on the slope line within 1 m; a region's
+// nodes picked on the preview close on its first node after three others.
+TEST_F(SlopeTools, NodesAndRegionsArePlacedOnThePreview) {
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[1].m_fDx = 20, d.m_PoXian[1].m_fDy = 0;
+  d.m_nJieDianShu = 2;
+  d.m_JieDian[0].m_fX = -10, d.m_JieDian[0].m_fY = -10;
+  d.m_JieDian[1].m_fX = 40, d.m_JieDian[1].m_fY = -10;
+  d.m_nTuCengShu = 1;
+  d.m_bPoMianXiFu = 1;
+  std::vector<std::array<float, 2>> nodes;
+  std::vector<int> region;
+  int modeAfterTwo = -1;
+  SetModalHook([&](CDialog& dlg) {
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    w->ShowTab(2);
+    w->m_PreviewWnd.m_Coor = CDtCoor(-20000.0f, 20000.0f, 1.0f);
+    auto at = [&](float x, float y, int event) {
+      const CDtCoor& c = w->m_PreviewWnd.m_Coor;
+      w->m_PreviewWnd.m_ptMouse = CPoint(int(std::lround((x * 1000 - c.m_fOriginX) * c.m_fScale)),
+                                         int(std::lround((c.m_fOriginY - y * 1000) * c.m_fScale)));
+      w->SendMessage(WM_DXFWND_MOUSE, event, 0);
+      w->m_PreviewWnd.m_Coor = CDtCoor(-20000.0f, 20000.0f, 1.0f);  // the refresh may have fitted the view
+    };
+    // Node 1 is row 4 of the node grid (three slope points first).
+    w->SendMessage(WM_TABLE_BUTTON, (4u << 16) | 3u, kPickPointButton);
+    EXPECT_EQ(w->EditMode(), 1);
+    at(10, 5 + 0.8f / 0.894427f, DXFWND_LBUTTONDOWN);  // 0.8 m from the face: onto it
+    nodes.push_back({d.m_JieDian[0].m_fX, d.m_JieDian[0].m_fY});
+    at(10, 5 + 1.2f / 0.894427f, DXFWND_LBUTTONDOWN);  // 1.2 m: where it was clicked
+    nodes.push_back({d.m_JieDian[0].m_fX, d.m_JieDian[0].m_fY});
+    at(0, 0, DXFWND_RBUTTONDOWN);
+    EXPECT_EQ(w->EditMode(), 0);
+    // Region 1: a right click with two nodes changes nothing.
+    w->SendMessage(WM_TABLE_BUTTON, (1u << 16) | 3u, kPickRegionButton);
+    at(0.2f, 0.1f, DXFWND_LBUTTONDOWN);
+    at(20.3f, 9.8f, DXFWND_LBUTTONDOWN);
+    at(0, 0, DXFWND_RBUTTONDOWN);
+    modeAfterTwo = w->EditMode();
+    w->SendMessage(WM_TABLE_BUTTON, (1u << 16) | 3u, kPickRegionButton);
+    for (auto p : std::vector<std::array<float, 2>>{{0.3f, 0.2f}, {20, 10}, {20, 10}, {40, 10}, {40, -10}, {0, 0}})
+      at(p[0], p[1], DXFWND_LBUTTONDOWN);
+    EXPECT_EQ(w->EditMode(), 0) << "closed on its first node";
+    region.assign(d.m_TuCeng[0].m_nDingDian, d.m_TuCeng[0].m_nDingDian + d.m_TuCeng[0].m_nDingDianShu);
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  SetModalHook(nullptr);
+  ASSERT_EQ(nodes.size(), 2u);
+  // The foot on the face y = x/2 of the point 0.8 m off it.
+  EXPECT_NEAR(nodes[0][1], nodes[0][0] / 2, 0.01f) << nodes[0][0] << "," << nodes[0][1];
+  EXPECT_NEAR(nodes[1][0], 10, 0.01f);
+  EXPECT_NEAR(nodes[1][1], 5 + 1.2f / 0.894427f, 0.01f);
+  EXPECT_EQ(modeAfterTwo, 0);
+  EXPECT_EQ(region, (std::vector<int>{0, -1, -2, 2})) << "the same node twice in a row counts once";
+}
+
+// What the complex-layer preview tells under the pointer, in the order strip,
+// water line, slope line, region.
+TEST_F(SlopeTools, PreviewTellsWhatLiesUnderThePointer) {
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[0].m_nChaoZaiShu = 0;
+  d.m_PoXian[1].m_fDx = 100, d.m_PoXian[1].m_fDy = 0, d.m_PoXian[1].m_nChaoZaiShu = 0;
+  const float nodes[3][2] = {{-60, 0}, {-60, -60}, {150, -60}};
+  d.m_nJieDianShu = 3;
+  for (int i = 0; i < 3; ++i) d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+  d.m_nTuCengShu = 1;
+  const int v[] = {0, 1, 2, 3, -2, -1};
+  std::copy(std::begin(v), std::end(v), d.m_TuCeng[0].m_nDingDian);
+  d.m_TuCeng[0].m_nDingDianShu = 6;
+  SameSoil(d);
+  d.m_TuCeng[0].m_fBaoHeZhongDu = 21, d.m_TuCeng[0].m_fC_Shui = 8;
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+  d.m_JinDai[0].m_fGaoDu = 5, d.m_JinDai[0].m_fQingJiao = 15, d.m_JinDai[0].m_fZongChang = 12;
+  d.m_bKaoLvShui = 0;
+  const float a = 15 / 57.29578f;
+  const struct {
+    float x, y;
+    const char* starts;
+  } rows[] = {
+      {10 + 3 * std::cos(a), 5 - 3 * std::sin(a), "锚杆1\n定位高度 = 5.000m\n"},
+      {50, 10.2f, "坡面标高：10.000m"},
+      {-30, 0.1f, "坡面标高：0.000m"},  // the level ground in front of the toe
+      {30, 0, "土层1\nγ= 20.000kN/m3\nc = 10.000kPa\nφ= 20.000度\n"},
+      {-30, 20, ""},
+  };
+  for (const auto& r : rows) {
+    const std::string text = S(SlopeObjectInfo(d, r.x, r.y));
+    EXPECT_EQ(text.substr(0, std::strlen(r.starts)), r.starts) << r.x << "," << r.y << ": " << text;
+    if (!*r.starts) {
+      EXPECT_TRUE(text.empty()) << text;
+    }
+  }
+  // With water: its line, and the soil below it under water.
+  d.m_bKaoLvShui = 1;
+  const float w = d.Get_ShuiWeiXian_Y(60, 1);
+  EXPECT_EQ(S(SlopeObjectInfo(d, 60, w + 0.1f)).rfind("水面标高：", 0), 0u);
+  EXPECT_EQ(S(SlopeObjectInfo(d, 60, w - 5)), "土层1\nγ= 21.000kN/m3\nc = 8.000kPa\nφ= 20.000度\n");
+
+  // A click edits what it is on: the box's rows are the object's values.
+  std::string title;
+  int boxRows = 0;
+  UINT answer = IDOK;
+  SetModalHook([&](CDialog& dlg) {
+    auto* box = dynamic_cast<CEasyInputDlg*>(&dlg);
+    if (!box) return static_cast<int>(IDCANCEL);
+    title = S(box->GetWindowText());
+    boxRows = box->GetTable()->GetHangNum();
+    box->GetTable()->DealChangeData(1, 2, "22");
+    box->ClickButton(answer);
+    return box->GetModalResult();
+  });
+  EXPECT_EQ(EditSlopeObjectAt(d, 4, 2), 1);
+  EXPECT_EQ(title, "坡线1");
+  EXPECT_EQ(boxRows, 2);
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 22);
+  answer = IDCANCEL;
+  EXPECT_EQ(EditSlopeObjectAt(d, 60, w - 5), 0);
+  EXPECT_EQ(title, "土层1");
+  EXPECT_FLOAT_EQ(d.m_TuCeng[0].m_fBaoHeZhongDu, 21) << "cancelled: the value is put back";
+  title.clear();
+  EXPECT_EQ(EditSlopeObjectAt(d, -30, 0.1f), 0) << "no box over the level ground beyond the slope";
+  EXPECT_TRUE(title.empty());
+  SetModalHook(nullptr);
+}
+
+// The editor as another program: started with the work path as one argument
+// (a path with a blank), waited for, and its export read into the item; an
+// editor that exports nothing changes nothing, and a stale export is never read.
+TEST_F(SlopeTools, GraphicModellingReadsWhatTheEditorExported) {
+  const std::string fixture =
+      fs::path(std::string(SUITE_TEST_DATA) + "../../../model/tests/data/toslipcal.wd3").lexically_normal().string();
+  ASSERT_TRUE(fs::exists(fixture)) << fixture;
+  TempDir program("slipcal_editor");
+  const std::string folder = work.Path() + "/with blank/";
+  fs::create_directories(folder);
+  G_strWorkPath = folder.c_str();
+  G_strExePath = program.Folder().c_str();
+  auto editor = [&](const std::string& body) {
+    const std::string exe = program.File("Cuttingmend");
+    WriteFile(exe, "#!/bin/sh\n" + body);
+    fs::permissions(exe, fs::perms::owner_all);
+  };
+  // The argument the editor saw, and the export it leaves.
+  editor("printf '%s' \"$1\" > \"$1args.txt\"\ncp '" + fixture + "' \"$1toslipcal.wd3\"\n");
+  CSlipcalData_FuZa d;
+  d.SetFileName("&WD_0004");
+  int answer = IDYES;
+  SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return answer;
+  });
+  auto run = [&] {
+    SetModalHook([&](CDialog& dlg) {
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->ClickButton(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+      w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+      return w->GetModalResult();
+    });
+    RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+    SetModalHook(nullptr);
+  };
+  run();
+  EXPECT_EQ(suite_test::ReadFile(folder + "args.txt"), folder) << "the whole work path, blank and all";
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("是否将建模数据应用到当前工程?"), std::string::npos);
+  EXPECT_EQ(d.m_nPoXianShu, 2);
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 8);
+  EXPECT_EQ(d.m_nJieDianShu, 3);
+  EXPECT_EQ(d.m_nTuCengShu, 1);
+  EXPECT_FLOAT_EQ(d.m_TuCeng[0].m_fC, 15);
+  EXPECT_EQ(S(d.m_strBaseName), "&WD_0004") << "the item keeps its names";
+
+  // Refused: the data stay as they are.
+  answer = IDNO;
+  d.m_PoXian[0].m_fDx = 3;
+  boxes.clear();
+  run();
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 3);
+  ASSERT_EQ(boxes.size(), 1u);
+
+  // An editor closed without exporting: the export of the earlier run is gone, no question.
+  editor("exit 0\n");
+  ASSERT_TRUE(fs::exists(folder + "toslipcal.wd3"));
+  answer = IDYES;
+  boxes.clear();
+  run();
+  EXPECT_FALSE(fs::exists(folder + "toslipcal.wd3"));
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 3);
+
+  // No editor to start.
+  fs::remove(program.File("Cuttingmend"));
+  run();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "不能运行文件 !");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/slipcal-tools-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,94 @@
+// The pore-pressure field dialog, the drawdown water-line dialog and the water
+// page's two commands of the calculation window.
+#include "dialogs/WaterDialogs.h"
+
+#include "dialogs/SlopeCalcDlg.h"
+#include "drawkit3d/chang.h"
+#include "mfc/msgbox.h"
+#include "model/SlipcalData.h"
+
+CPoreFieldDlg::CPoreFieldDlg(CSlipcalData& data, CChang& field, int mode, CWnd* parent)
+    : CDialog(IDD, parent), m_data(data), m_field(field), m_nMode(mode) {}
+CPoreFieldDlg::~CPoreFieldDlg() = default;
+
+void CPoreFieldDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = m_nMode ? "请您确认孔隙水压力场" : "孔隙水压力场";
+  l.absolute = true;
+  l.size = CSize(760, 560);
+  l.Place(CtlKind::Frame, IDC_DRAWING, "", CRect(12, 12, 748, 510));
+  l.Place(CtlKind::Button, IDOK, m_nMode ? "正确" : "确认", CRect(540, 520, 640, 550));
+  l.Place(CtlKind::Button, IDCANCEL, m_nMode ? "错误" : "取消", CRect(648, 520, 748, 550));
+}
+
+BOOL CPoreFieldDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_pCanvas.reset(NewMemDxf(nullptr));
+  DrawSlopeSketch(m_data, m_pCanvas.get());
+  // The field's bands over the sketch, in the sketch's millimetres.
+  m_field.Fill(m_pCanvas.get(), 1000.0f);
+  CreateDxfWnd(this, &m_DrawWnd, IDC_DRAWING, SW_SHOW);
+  m_DrawWnd.SetDxf(m_pCanvas.get());
+  m_DrawWnd.All();
+  return TRUE;
+}
+
+BEGIN_MESSAGE_MAP(CDrawdownLineDlg, CDialog)
+ON_MESSAGE(kMsgTableUpdate, OnTableUpdate)
+ON_MESSAGE(kMsgSketchUpdate, OnSketchUpdate)
+END_MESSAGE_MAP()
+
+CDrawdownLineDlg::CDrawdownLineDlg(CSlipcalData& data, CWnd* parent) : CDialog(IDD, parent), m_data(data) {
+  m_Options.m_bQian = m_Segments.m_bQian = 1;
+}
+CDrawdownLineDlg::~CDrawdownLineDlg() = default;
+
+void CDrawdownLineDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "降落前水面线";
+  l.absolute = true;
+  l.size = CSize(420, 520);
+  l.Place(CtlKind::Frame, IDC_OPTIONS, "", CRect(12, 12, 408, 120));
+  l.Place(CtlKind::Frame, IDC_SEGMENTS, "", CRect(12, 126, 408, 470));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(200, 480, 300, 510));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(308, 480, 408, 510));
+}
+
+BOOL CDrawdownLineDlg::OnInitDialog() {
+  m_pOpening = m_data.Clone();
+  CDialog::OnInitDialog();
+  m_Options.m_pData = m_Segments.m_pData = &m_data;
+  CreateEasyTable(this, &m_Options, IDC_OPTIONS, 5);
+  CreateEasyTable(this, &m_Segments, IDC_SEGMENTS, 5);
+  return TRUE;
+}
+
+LRESULT CDrawdownLineDlg::OnTableUpdate(WPARAM, LPARAM) {
+  m_Options.UpdateTable();
+  m_Segments.UpdateTable();
+  return 0;
+}
+
+void CDrawdownLineDlg::OnCancel() {
+  if (m_pOpening) m_data.TakeOver(*m_pOpening);
+  CDialog::OnCancel();
+}
+
+// ---- the water page's commands ----------------------------------------------------------
+
+bool CSlopeCalcDlg::ShowsPoreFieldButton() const {
+  return m_data.NeedPorePressureField() && m_data.m_bShenTouKongXiShuiYa == 1;
+}
+
+void CSlopeCalcDlg::OnPoreField() {
+  CChang field;
+  if (!field.LoadData(m_data.PorePressureFieldPath())) {
+    AfxMessageBox("找不到孔隙水压力场的数据，请运行“辅助功能”中的菜单命令读入孔隙水压力场 !", MB_OK);
+    return;
+  }
+  CPoreFieldDlg dlg(m_data, field, 0, this);
+  dlg.DoModal();
+}
+
+void CSlopeCalcDlg::OnDrawdownLine() {
+  CDrawdownLineDlg dlg(m_data, this);
+  if (dlg.DoModal() == IDOK) SendMessage(kMsgSketchUpdate, 0, 0);
+}

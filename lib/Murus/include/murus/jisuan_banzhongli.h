@@ -1,0 +1,72 @@
+// The semi-gravity wall: a concrete body on a reinforced toe plate. Forces of
+// the combination, sliding, overturning, the base, the toe plate and the wall
+// section at the top of the toe plate.
+#pragma once
+
+#include <cstdio>
+
+#include "murus/jisuan_qiangti.h"
+
+class CDTQ_BanZhongLi;
+
+// Eccentricity factor of an axial force at e from the middle of a section of width B.
+float Get_alfak(float e, float B);
+
+class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
+ public:
+  // Every load combination of the wall; 0 with m_strError when one cannot be calculated.
+  int JiSuan(const CDTQ_BanZhongLi& wall, FILE* book = nullptr);
+
+  int Set_RongXuYingLi(CDTQ_BanZhongLi* m);
+  int Get_JiSuanCanShu(CDTQ_BanZhongLi* m);
+  int LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f);
+  // Water on the face, the back and under the base (levels below the wall top).
+  int Get_Force_Shui(CDTQ_BanZhongLi* m);
+  // Earth pressure of the whole wall (h < 0) or of the wall cut at depth h (the model is cut).
+  int Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m, FILE* f);
+  int Get_W_and_M(CDTQ_Base* m, float& N, float& M) override;
+  int HuaYi_YanSuan(CDTQ_BanZhongLi* m);
+  int QingFu_YanSuan(CDTQ_BanZhongLi* m);
+  int DiJi_YanSuan(CDTQ_BanZhongLi* m);
+  int JiChu_YanSuan(CDTQ_BanZhongLi* m);
+  // The section at depth h of a copy whose earth pressure was computed for height hTu.
+  int JieMian_YanSuan(CDTQ_BanZhongLi* copy, float hTu, float h, int i);
+
+  // Verdicts of each check over all combinations of a design attempt.
+  struct SheJiFlags {
+    int huaYi = 1, qingFu = 1, diJi = 1, jiChu = 1, jiChuJian = 1, jiChuLa = 1, jieMian = 1;
+  };
+  // Every combination of the model into the book (when given); 0 when one cannot be calculated.
+  int YanSuan_All(CDTQ_BanZhongLi* m, FILE* book, SheJiFlags& fl);
+  // The smallest top width (and toe plate) that passes every combination; 0 with the message when none does.
+  int ZiDongSheJi(CDTQ_BanZhongLi* m);
+  // Grows the dimension of the first failing check; 0 when nothing could grow.
+  int Reset_ChiCun(CDTQ_BanZhongLi* m, const SheJiFlags& fl);
+  float m_fBuChang = 100;
+  float m_fB_SheJi = 0, m_fDL_SheJi = 0, m_fDH_SheJi = 0, m_fDH0_SheJi = 0;  // the designed section
+  int m_bDiBan_JianYingLi = 1, m_bDiBan_ZhuLa = 1;
+
+  float m_fYaYingLi = 0, m_fJianYingLi = 0, m_fLaYingLi = 0, m_fGangJinYingLi = 0;  // kPa
+  float m_fW_DingTu = 0, m_fX_DingTu = 0, m_fY_DingTu = 0;
+  float m_fW_TuXie = 0, m_fX_TuXie = 0, m_fY_TuXie = 0;
+  float m_fZy_Heel = 0;  // height of Ex above the heel
+  float m_fAlfa = 0, m_fSita2 = 0;
+
+  // ---- toe plate of the current combination
+  float m_fSigmaRoot = 0, m_fQ = 0, m_fQ_Allow = 0, m_fQt_Allow = 0, m_fM_Root = 0, m_fAs_Root = 0;
+  float m_fQ_GK[kMaxGK] = {}, m_fM_GK[kMaxGK] = {}, m_fAs_GK[kMaxGK] = {};
+  int m_bJiChu_GK[kMaxGK] = {};
+  int m_bTuSunKuan = 1;
+
+  // ---- sections (index i), current and per combination
+  static constexpr int kMaxJM = 15;
+  float m_fJM_Y[kMaxJM] = {}, m_fJM_B[kMaxJM] = {}, m_fJM_e[kMaxJM] = {}, m_fJM_Zn[kMaxJM] = {};
+  float m_fJM_SigmaMian[kMaxJM] = {}, m_fJM_SigmaBei[kMaxJM] = {}, m_fJM_Tao[kMaxJM] = {}, m_fJM_As[kMaxJM] = {};
+  float m_fJM_S[kMaxJM] = {}, m_fJM_R[kMaxJM] = {}, m_fJM_RPsi[kMaxJM] = {};
+  int m_bJM_PianXin[kMaxJM] = {}, m_bJM_Ya[kMaxJM] = {}, m_bJM_La[kMaxJM] = {}, m_bJM_Jian[kMaxJM] = {},
+      m_bJM_QiangDu[kMaxJM] = {}, m_bJM_WenDing[kMaxJM] = {}, m_bJM[kMaxJM] = {};
+  int m_bZuHe_JM[kMaxGK][kMaxJM] = {};
+
+ private:
+  CDTQ_BanZhongLi* m_pBanZhongLi = nullptr;
+};

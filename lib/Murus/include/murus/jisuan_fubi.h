@@ -1,0 +1,72 @@
+// The counterfort wall: a face plate on a base slab, tied to the heel plate by
+// counterforts. The wall as a body (sliding, overturning, base) and its
+// reinforced-concrete members (toe, heel and face plates, counterforts).
+#pragma once
+
+#include <cstdio>
+
+#include "murus/jisuan_qiangti.h"
+#include "murus/pjres.h"
+
+class CDTQ_FuBi;
+class DTQ_PJ;
+
+class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
+ public:
+  static constexpr int kMaxJM = 15;
+  int JiSuan(const CDTQ_FuBi& wall, FILE* book = nullptr);
+
+  int Set_RongXuYingLi(CDTQ_FuBi* m);
+  int Get_JiSuanCanShu(CDTQ_FuBi* m);
+  int LiXi_JiSuan(CDTQ_FuBi* m, FILE* f);
+  // Water on the face, the back and under the base (levels below the wall top).
+  int Get_Force_Shui(CDTQ_FuBi* m);
+  int Cal_TuYaLi(int code, float unused, CDTQ_FuBi* m, FILE* f);
+  int Get_W_and_M(CDTQ_Base* m, float& N, float& M) override;
+  // Moment about the toe and vertical force for the members, design (standard 0) or standard values.
+  int Cal_WM_All(CDTQ_FuBi* m, float& M, float& N, int standard);
+  int HuaYi_YanSuan(CDTQ_FuBi* m);
+  int QingFu_YanSuan(CDTQ_FuBi* m);
+  int DiJi_YanSuan(CDTQ_FuBi* m);
+  int Cal_JiDiYingLi_QiangZhi(CDTQ_FuBi* m, float M, float N, float B, float& sToe, float& sHeel, float& sRoot,
+                              float& w, FILE* f);
+  int Cal_JiDiYingLi_QiangZhong(CDTQ_FuBi* m, float M, float N, float B, float& sToe, float& sHeel, FILE* f);
+  int QiangZhi_YanSuan(CDTQ_FuBi* m);
+  int QiangZhong_YanSuan(CDTQ_FuBi* m);
+  int MianBan_YanSuan(CDTQ_FuBi* m);
+  int JieMian_YanSuan(CDTQ_FuBi* m, float h, int i);
+
+  int m_nHunNingTu_DengJi = 3, m_nZongJin_DengJi = 3, m_nFuJin_DengJi = 2;
+  float m_fDelta = 0;  // drop of the base from toe to heel
+  float m_fZy_Heel = 0;
+  float m_fSita2 = 0;
+
+  // ---- members, per combination
+  float m_fM_QiangZhi_SheJi = 0, m_fM_QiangZhi_BiaoZhun = 0;
+  int m_bManZu_QiangZhi = 0, m_bManZu_QiangZhong = 0, m_bManZu_MianBan = 0;
+  float m_fM_QiangZhi[kMaxGK] = {}, m_fQ_QiangZhi[kMaxGK] = {}, m_fLieFeng_QiangZhi[kMaxGK] = {},
+        m_fAs_QiangZhi[kMaxGK] = {}, m_fAv_QiangZhi[kMaxGK] = {};
+  float m_fSigma_QiangZhong[kMaxGK] = {};  // design net stress at the heel edge
+  float m_fM_QiangZhong_KuaZhong[kMaxGK] = {}, m_fQ_QiangZhong[kMaxGK] = {}, m_fM_QiangZhong_ZhiZuo[kMaxGK] = {},
+        m_fAs_QiangZhong_KuaZhong[kMaxGK] = {}, m_fAs_QiangZhong_ZhiZuo[kMaxGK] = {}, m_fAv_QiangZhong[kMaxGK] = {};
+  float m_fSigma_MianBan[kMaxGK] = {}, m_fQ1_MianBan[kMaxGK] = {};
+  float m_fQ_MianBan[kMaxGK] = {}, m_fM_MianBan_KuaZhong[kMaxGK] = {}, m_fM_MianBan_ZhiZuo[kMaxGK] = {},
+        m_fM_MianBan_Zheng[kMaxGK] = {}, m_fM_MianBan_Fu[kMaxGK] = {}, m_fAs_MianBan_ZhiZuo[kMaxGK] = {},
+        m_fAs_MianBan_KuaZhong[kMaxGK] = {}, m_fAs_MianBan_Zheng[kMaxGK] = {}, m_fAs_MianBan_Fu[kMaxGK] = {};
+  float m_fM_LeiBan[kMaxGK][kMaxJM] = {}, m_fQ_LeiBan[kMaxGK][kMaxJM] = {}, m_fAs_LeiBan[kMaxGK][kMaxJM] = {},
+        m_fAv_LeiBan[kMaxGK][kMaxJM] = {}, m_fLieFeng_LeiBan[kMaxGK][kMaxJM] = {};
+  int m_bLeiBan[kMaxGK][kMaxJM] = {};
+  int m_bGouJian_GK[kMaxGK] = {};  // every member of the combination passed
+  float m_fLei_H[kMaxJM] = {}, m_fLei_BT[kMaxJM] = {};
+  int m_nLeiNum = 0;
+  // The governing bars of all combinations, as the item's ".RES" keeps them.
+  CDTQ_PJRes_FuBi m_PJRes;
+  int Fill_PJRes(CDTQ_FuBi* m);
+  // The record into the work folder as the item's ".RES"; 0 when it could not be written.
+  int Save_PJRes(CDTQ_FuBi* m);
+
+ private:
+  // One rectangular 1 m strip through bending, shear and crack checks; the shear verdict.
+  int Check_Ban(CDTQ_FuBi* m, float h, float Md, float Vd, float Ms, float alfa, float& As, float& Av, float& w,
+                bool shear);
+};

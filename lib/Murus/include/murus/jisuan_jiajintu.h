@@ -1,0 +1,70 @@
+// The reinforced-earth wall: the strips of every layer (their stable length,
+// stresses, tension and resistances) and the reinforced body as a gravity wall
+// for sliding, overturning and the base.
+#pragma once
+
+#include <cstdio>
+
+#include "murus/jisuan.h"
+
+class CDTQ_JiaJinTu;
+
+class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
+ public:
+  // Every load combination of the wall; 0 with m_strError when one cannot be calculated.
+  int JiSuan(const CDTQ_JiaJinTu& wall, FILE* book = nullptr);
+
+  int Set_RongXuXiShu_JJT(CDTQ_Base* m, int bDiZhen, int flag2, int flag3);
+  // Parameters of strip layer i: width, length, stable length, vertical and
+  // horizontal stress, tension, tensile and pull-out resistance; R1, R2 the
+  // highway characteristic tension and unreduced pull-out resistance, else the
+  // pull-out and the tensile factor. 0 for a layer the model does not have.
+  int Get_JinDaiCanShu1(CDTQ_JiaJinTu* m, int i, float& b, float& L, float& Le, float& sv, float& sh, float& T,
+                        float& Tc, float& Tp, float& R1, float& R2);
+  int Get_JinDaiCanShu1_GongLu(CDTQ_JiaJinTu* m, int i, float& b, float& L, float& Le, float& sv, float& sh,
+                               float& T, float& Tc, float& Tp, float& R1, float& R2);
+  int Get_JinDaiCanShu1_TieLu(CDTQ_JiaJinTu* m, int i, float& b, float& L, float& Le, float& sv, float& sh,
+                              float& T, float& Tc, float& Tp, float& R1, float& R2);
+  // Lateral pressure of a strip load q from x1 to x2 at depth D (elastic half-space).
+  static float Sigma_TiaoXing(float q, float x1, float x2, float D);
+
+  int YingLi_FenXiFa(CDTQ_JiaJinTu* m);
+  int Get_JiSuanCanShu(CDTQ_JiaJinTu* m);
+  int LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f);
+  // Earth pressure on the vertical through x = xb (B: the back of the reinforced body).
+  int Cal_TuYaLi_JJT(int code, float xb, CDTQ_JiaJinTu* m, FILE* f);
+  // Sums of the water rows (face, back, base), x toward the fill and y up.
+  float ShuiPx() const;
+  float ShuiPy() const;
+  int HuaYi_YanSuan(CDTQ_JiaJinTu* m);
+  int QingFu_YanSuan(CDTQ_JiaJinTu* m);
+  int DiJi_YanSuan(CDTQ_JiaJinTu* m);
+
+  CDTQ_JiaJinTu* m_pJiaJinTu = nullptr;
+  FILE* m_pBook = nullptr;
+  int m_nCurZuHe = 0;
+  float m_fKb = 2.0f, m_fLaTiGao = 1.0f;
+  float m_fMaxLaCha = 0, m_fMaxBaCha = 0, m_fMinKb = 0;
+  int m_bYingLi = 0;
+  // Strip widths after every combination (designed widths when the model asks for them).
+  float m_fKuanDu_SheJi[100] = {};
+  int m_bAllOK = 0;  // every combination passed every check
+
+  // ---- forces of the current combination (the reinforced body)
+  float m_fA = 0, m_fW = 0, m_fXw = 0, m_fYw = 0, m_fB = 0;
+  float m_fX_DingBei = 0, m_fY_DingBei = 0;
+  float m_fW_Tu = 0, m_fX_Tu = 0, m_fY_Tu = 0;
+  float m_fEa = 0, m_fEx = 0, m_fEy = 0, m_fZy = 0;
+  float m_fEs = 0, m_fYs = 0;  // seismic force of the body with the soil on it, y of its point of action
+
+  // ---- results, per combination
+  int m_nGK = 0;
+  int m_nCode[kMaxGK] = {};
+  CString m_strGK[kMaxGK];
+  float m_fTc_KangLa[kMaxGK] = {}, m_fTp_KangBa[kMaxGK] = {}, m_fT_KangLa[kMaxGK] = {}, m_fT_KangBa[kMaxGK] = {},
+        m_fK_KangBa[kMaxGK] = {};
+  float m_fT[kMaxGK] = {}, m_fR[kMaxGK] = {}, m_fKc_GK[kMaxGK] = {}, m_fHuaYiFC[kMaxGK] = {};
+  float m_fMo[kMaxGK] = {}, m_fMr[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {}, m_fQingFuFC[kMaxGK] = {};
+  float m_fN[kMaxGK] = {}, m_fZn[kMaxGK] = {};
+  int m_bYingLi_GK[kMaxGK] = {}, m_bHuaYi_GK[kMaxGK] = {}, m_bQingFu_GK[kMaxGK] = {}, m_bPianXin_GK[kMaxGK] = {};
+};

@@ -1,0 +1,93 @@
+// The checks every wall that acts as one body on its base shares: sliding,
+// overturning about the toe and the base pressures with the bearing verdict,
+// from forces the wall type has gathered for the combination.
+#pragma once
+
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+
+#include "murus/jisuan.h"
+
+// The bearing verdict of base pressures (toe, heel, mean) for combination k, whether or not a
+// book is written; the book gets the shared bearing lines.
+int Murus_ChengZai_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, float sToe, float sHeel, float sMean);
+
+// Horizontal seismic force of a wall body W at (xw, yw) with the soil Wtu at (xtu, ytu) moving
+// with it, Ht the depth of the base below the top; (xs, ys) its point of action. 0 without earthquake.
+float Murus_DiZhenLi(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float xtu, float ytu, float Ht, float& xs,
+                     float& ys);
+
+// A shear key under a base of width B for N and M about the toe: the resistance R (Rd for the
+// stability equation) and the passive pressure sp in front of the key; 1 when the key acts, 0 when
+// the base pressure does not reach it, -1 without a compressive force. The key's strength is checked.
+int Murus_TuSun(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, float N, float M, float B, float mu, float& R, float& Rd,
+                float& sp);
+
+// The water rows (face, back, base) of the combination into the book.
+void Murus_Out_ShuiLi(FILE* f, const CDTQ_JiSuan& j);
+
+class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
+ public:
+  // ---- forces of the current combination, levers about the toe
+  float m_fA = 0, m_fW = 0, m_fXw = 0, m_fYw = 0;  // body and its centroid (x from the wall's own origin)
+  float m_fXt = 0, m_fYt = 0, m_fB = 0;            // toe point and base width
+  float m_fW_Tu = 0, m_fX_Tu = 0, m_fY_Tu = 0;     // soil that moves with the wall
+  float m_fW_Tu2 = 0, m_fZ_Tu2 = 0;                // soil on the toe and its lever about the toe
+  float m_fEa = 0, m_fEx = 0, m_fEy = 0;
+  float m_fZy = 0;  // height of Ex above the toe level
+  float m_fZx = 0;  // lever of Ey about the toe
+  float m_fMt = 0;  // moment at the wall top, positive turning the wall toward the toe
+  float m_fEs = 0, m_fZs = 0;  // seismic force of the combination and its height above the toe level
+  FILE* m_pBook = nullptr;
+
+  // ---- results, per combination
+  int m_nGK = 0;
+  int m_nCode[kMaxGK] = {};
+  CString m_strGK[kMaxGK];
+  float m_fT[kMaxGK] = {}, m_fR[kMaxGK] = {}, m_fKc_GK[kMaxGK] = {}, m_fHuaYiFC[kMaxGK] = {};
+  float m_fMo[kMaxGK] = {}, m_fMr[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {}, m_fQingFuFC[kMaxGK] = {};
+  float m_fN[kMaxGK] = {}, m_fM[kMaxGK] = {}, m_fZn[kMaxGK] = {};
+  int m_bHuaYi_GK[kMaxGK] = {}, m_bQingFu_GK[kMaxGK] = {}, m_bPianXin_GK[kMaxGK] = {}, m_bChengZai_GK[kMaxGK] = {};
+  int m_bAllOK = 0;  // every combination passed every check of the last calculation
+  float m_fEx_GK[kMaxGK] = {}, m_fEs_GK[kMaxGK] = {};
+  // The required values of each combination, for the worst-case part of the book.
+  float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {}, m_fE_Req[kMaxGK] = {};
+  // "各组合最不利结果": the governing combination of sliding, overturning and the base.
+  int Out_Result_Worst(CDTQ_Base* m, FILE* fp);
+
+  // Sliding on a level base with friction mu (the highway stability equation besides).
+  int HuaYi_Common(CDTQ_Base* m, float mu);
+  // Sliding on a base inclined at n (rising toward the toe), with the wedge of foundation soil
+  // of weight Ws under it sliding with friction mu2; the level form when n is 0.
+  int HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float n, float Ws);
+  // Sliding with the model's given shear key under the base (the plain form without one, or when
+  // the base pressure does not reach the key); the key's strength joins the verdict.
+  int HuaYi_TuSun(CDTQ_Base* m, float mu);
+  float m_fTuSun_Req = 0;  // key width the thrust needs
+  int QingFu_Common(CDTQ_Base* m);
+  // Base pressures, eccentricity and bearing. behindFree: a resultant behind the middle
+  // is not limited by the eccentricity rule.
+  int DiJi_Common(CDTQ_Base* m, int behindFree);
+  // The same for a base of width B under the normal force N and the moment M about the toe.
+  int DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N, float M);
+  // The same on a base inclined at n whose heel lies drop below the toe.
+  int DiJi_QingXie(CDTQ_Base* m, float n, float drop);
+  // Vertical force and moment about the toe of the forces gathered.
+  void Get_NM(float& N, float& M) const;
+  // One water row on the outline points idx below the level; the uplift on the base from the heel
+  // (x[0], y[0]) to the toe under the heads hb and hf; the rows into the book.
+  void Shui_Row(const float* x, const float* y, std::initializer_list<int> idx, float level, ShuiLi& w);
+  void Shui_Di(float* x, float* y, float hf, float hb, float factor);
+  void Out_Shui(FILE* f);
+  // Sums of the water rows (face, back, base), x toward the fill and y up.
+  float ShuiPx() const;
+  float ShuiPy() const;
+  // The bearing verdict of the pressures, whether or not a book is written.
+  int ChengZai_YanSuan(CDTQ_Base* m, float sToe, float sHeel, float sMean);
+  // Heading of combination k in the book.
+  void Out_GK_Title(int k) const;
+
+ protected:
+  static float NotTiny(float v) { return std::fabs(v) < 1e-5f ? 1e-5f : v; }
+};

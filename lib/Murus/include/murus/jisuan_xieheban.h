@@ -1,0 +1,43 @@
+// The relief-shelf wall: a gravity wall with a concrete shelf projecting from
+// its back. The fill above the shelf rests on it and the pressure below the
+// shelf starts again from nothing, so the wall is checked with the upper-wall
+// thrust and four lower-wall parts.
+#pragma once
+
+#include <cstdio>
+#include <vector>
+
+#include "murus/jisuan_qiangti.h"
+
+class CDTQ_XieHeBan;
+
+class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
+ public:
+  // Every load combination of the wall; 0 with m_strError when one cannot be calculated.
+  int JiSuan(const CDTQ_XieHeBan& wall, FILE* book = nullptr);
+
+  int Get_JiSuanCanShu(CDTQ_XieHeBan* m);
+  int LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f);
+  // Rankine or at-rest pressure on the vertical through the shelf end, relieved below the shelf.
+  int Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f);
+  // The five key heights (y): shelf end underside, shelf root underside, the φ line and the
+  // 45° + φ/2 line from the shelf end at the wall, the heel.
+  static int GetKeyPt(CDTQ_XieHeBan* m, float k[5]);
+  int HuaYi_YanSuan(CDTQ_XieHeBan* m);
+  int QingFu_YanSuan(CDTQ_XieHeBan* m);
+  int DiJi_YanSuan(CDTQ_XieHeBan* m);
+
+  // Corners of the outline of the current combination.
+  float m_fX2 = 0, m_fY2 = 0, m_fX3 = 0, m_fY3 = 0, m_fX8 = 0, m_fY8 = 0, m_fX10 = 0, m_fY10 = 0;
+  float m_fAq = 0, m_fAb = 0, m_fWq = 0, m_fWb = 0;
+  // Upper wall: thrust, its height above the shelf, the x of its point of action.
+  float m_fEa_S = 0, m_fEx_S = 0, m_fEy_S = 0, m_fZy_S = 0, m_fXEy_Shang = 0, m_fTuYa_Shang = 0;
+  // Lower-wall parts: 0 shelf end, 1 lower part, 2 under the shelf, 3 transition; levers about the toe.
+  struct TuYa {
+    float Ea = 0, Ex = 0, Ey = 0, Zx = 0, Zy = 0;
+  };
+  TuYa m_TuYa_Xia[4];
+  // The relieved distribution of the combination (depths, values above and below).
+  std::vector<float> m_fFB_Z, m_fFB_A, m_fFB_B;
+  int m_bWenDingOK = 0;  // every combination passed sliding, overturning and the base
+};

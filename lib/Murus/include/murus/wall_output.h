@@ -1,0 +1,37 @@
+// The calculation book and the per-combination earth-pressure drawings of the
+// wall calculations, named from the item's result names in the work folder.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "mfc/cstring.h"
+
+class CDTQ_Base;
+class CDTQ_JiSuan;
+
+// True for a name that stays in its folder: no separator, no "..", not empty.
+bool Murus_IsPlainStem(const CString& name);
+
+class CWallBook {
+ public:
+  CWallBook() = default;
+  CWallBook(const CWallBook&) = delete;
+  CWallBook& operator=(const CWallBook&) = delete;
+  ~CWallBook();
+  // The text of the book with its heading ("<kind>挡土墙验算[执行标准：…]", title, date,
+  // conditions); null when the model has no plain result name (nothing is written then).
+  FILE* Open(CDTQ_Base* m, const char* kind);
+  // Turns the text into the model's RTF book in the work folder; 0 when it could not be written.
+  int Close();
+  FILE* File() const { return m_fp; }
+  const std::string& RtfPath() const { return m_rtf; }
+
+ private:
+  FILE* m_fp = nullptr;
+  std::string m_txt, m_rtf;
+};
+
+// Earth-pressure drawing of the current combination into the model's result entry
+// (its drawing name and title), and its picture block in the book; 0 when nothing was written.
+int Murus_Draw_TuYaLi(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, FILE* book);

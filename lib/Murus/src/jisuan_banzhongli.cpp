@@ -1,0 +1,549 @@
+// Semi-gravity wall, combination by combination. Every check works on its own
+// copy of the model: the section check cuts its copy at the toe-plate top.
+#include "murus/jisuan_banzhongli.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "codebook/material.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
+#include "murus/dtq_base.h"
+#include "murus/slope_sections.h"
+#include "murus/wall_output.h"
+#include "murus/wall_soil.h"
+#include "murus/walls.h"
+#include "rebarc/HighwayBeam.h"
+
+namespace {
+constexpr float kPi = 3.1415927f;
+const char* const kFangFa[3] = {"库仑主动", "朗肯主动", "静止"};
+
+}  // namespace
+
+float Get_alfak(float e, float B) {
+  const float r = e / (std::fabs(B) < 1e-5f ? 1e-5f : B);
+  return (1 - 256 * std::pow(r, 8.0f)) / (1 + 12 * r * r);
+}
+
+int CDTQ_JiSuan_BanZhongLi::Set_RongXuYingLi(CDTQ_BanZhongLi* m) {
+  const int saved = G_guifan;
+  G_guifan = 2010;
+  const int s = m->m_nBiaoZhun;
+  if (s == BZ_TONGYONG || s == BZ_SHUILI || s == BZ_TIELU || s == BZ_GONGLU) {
+    m_fYaYingLi = m->m_fHNT_Ya, m_fJianYingLi = m->m_fHNT_Jian, m_fLaYingLi = m->m_fHNT_La;
+    m_fGangJinYingLi = m->m_fGangJin_La;
+    Rein_Prop r;
+    if (s == BZ_TIELU && get_rein_property(m->m_nGangJinJiBie, &r)) m_fGangJinYingLi = r.fy;
+    if (s == BZ_GONGLU) {
+      G_guifan = 2004;
+      if (get_rein_property_GX(m->m_nGangJinJiBie, &r)) m_fGangJinYingLi = r.fy;
+      m->m_fAlphaS = 0.002f;
+    }
+    m_fYaYingLi *= 1000, m_fJianYingLi *= 1000, m_fLaYingLi *= 1000, m_fGangJinYingLi *= 1000;
+  }
+  G_guifan = saved;
+  return 1;
+}
+
+int CDTQ_JiSuan_BanZhongLi::Get_JiSuanCanShu(CDTQ_BanZhongLi* m) {
+  float x[20], y[20];
+  m->GetQiangJiaoDian(x, y);
+  m->GetQiangJiHeCanShu(m_fA, m_fXw, m_fYw);
+  m_fW = m_fA * m->m_fGama_HNT;
+  m_fXt = x[3], m_fYt = y[3], m_fB = x[2] - x[3];
+  return 1;
+}
+
+int CDTQ_JiSuan_BanZhongLi::Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m, FILE* f) {
+  if (h >= 0) m->m_fH = h, m->m_fDL = m->m_fDH = m->m_fDH0 = 0;
+  float x[20], y[20];
+  m->GetQiangJiaoDian(x, y);
+  const float x2 = x[2], y2 = y[2], hc = -y2, b = m->m_fB_Ding;
+  float ht = hc;
+  if (m->m_nTuYaLiFangFa != 0) {
+    m_TuYaLi_LangKen.m_fJXQB_X = x2;
+    ht += m_TuYaLi_LangKen.Get_JXQB_y(m);
+  }
+  if (f)
+    fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", ht, kFangFa[std::clamp(m->m_nTuYaLiFangFa, 0, 2)]);
+  Reset_h0_bDiZheng(code, m, hc, x2 - b, y2, m_pBanZhongLi ? m_pBanZhongLi->Get_H_Qiang() : m->Get_H_Qiang(), 0);
+  float Zy;
+  m_fAlfa = std::atan(m->m_fBeiPo), m_fSita2 = 0;
+  if (m->m_nTuYaLiFangFa == 0) {
+    if (!CDTQ_JiSuan::Cal_TuYaLi(m, hc, m_fAlfa, x2, m_fEa, m_fEx, m_fEy, Zy)) return 0;
+    if (m_bDiErPoLieMian) m_fSita2 = m_TuYaLi2.m_fAlfa2;
+    if (f) {
+      fprintf_stored(f, "    按实际墙背计算得到:\n        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);
+      if (m_bDiErPoLieMian) {
+        fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
+        fprintf_stored(f, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", m_TuYaLi2.m_fAlfa2 * 180 / kPi,
+                       m_TuYaLi2.m_fSita2 * 180 / kPi);
+      } else if (m_fAlfa > 0.034906585f) {
+        fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
+      }
+    }
+  } else {
+    m_TuYaLi_LangKen.Ini_Result();
+    if (!CDTQ_JiSuan::Cal_TuYaLi(m, hc, 0, x2, m_fEa, m_fEx, m_fEy, Zy)) return 0;
+    if (f) fprintf_stored(f, "    按假想墙背计算得到：\n");
+  }
+  if (f) fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa, m_fEx, m_fEy, Zy);
+  if (!m_bZH_TuYaLi) m_fEa = m_fEx = m_fEy = 0;
+  m_fZy_Heel = Zy;
+  return 1;
+}
+
+int CDTQ_JiSuan_BanZhongLi::Get_Force_Shui(CDTQ_BanZhongLi* m) {
+  float x[20], y[20];
+  m->GetQiangJiaoDian(x, y);
+  const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
+  auto row = [&](std::initializer_list<int> idx, float level, ShuiLi& w) { Shui_Row(x, y, idx, level, w); };
+  row({3, 4, 5, 0}, hf, m_ShuiMian);
+  row({1, 2}, hb, m_ShuiBei);
+  float bx[2] = {x[2], x[3]}, by[2] = {y[2], y[3]};
+  Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);
+  return 1;
+}
+
+int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
+  Get_JiSuanCanShu(m);
+  if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
+  if (!m_bZH_QiangZhong) m_fW = 0;
+  m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
+  const float b = m->m_fB_Ding, nb = m->m_fBeiPo, H = m->m_fH;
+  if (m->IsJinShui()) {
+    Get_Force_Shui(m);
+    Out_Shui(f);
+  }
+  m_fW_Tu = m_fX_Tu = m_fY_Tu = m_fW_DingTu = m_fX_DingTu = m_fY_DingTu = 0;
+  m_fW_TuXie = m_fX_TuXie = m_fY_TuXie = 0;
+  m_fW_Tu2 = m_fZ_Tu2 = 0;
+  float At, As, x1, y1, x2, y2;
+  const float g = m->m_fTianTu_Gama, gf = m->m_fTianTu_GamaF;
+  if (m->m_fPoQiShiJuLi > 0.001f && !m->m_bPoQiQiangBei &&
+      Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, 0, 0, -1.5707964f, -std::atan(nb), At, As, x1, y1, x2, y2)) {
+    const float Wd = (At - As) * g, Ws = As * gf;
+    m_fW_Tu = Wd + Ws;
+    x1 += b, x2 += b;
+    if (m_fW_Tu >= 0.001f) m_fX_Tu = (x1 * Wd + x2 * Ws) / m_fW_Tu, m_fY_Tu = (Wd * y1 + Ws * y2) / m_fW_Tu;
+    else m_fX_Tu = (x1 + x2) / 2, m_fY_Tu = (y1 + y2) / 2;
+    if (f) {
+      if (m_fW_Tu >= 0.001f)
+        fprintf_stored(f, "    墙顶上的土重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu,
+                       m_fX_Tu, m_fY_Tu);
+      else fprintf_stored(f, "    墙顶上的土重(包括超载) = 0(kN) \n");
+    }
+  }
+  if (!m_bZH_TianTu) m_fW_Tu = m_fX_Tu = m_fY_Tu = 0;
+  if (m_fW_Tu >= 1e-5f) m_fW_DingTu = m_fW_Tu, m_fX_DingTu = m_fX_Tu, m_fY_DingTu = m_fY_Tu;
+  // The soil between the back and the plane the thrust acts on moves with the wall.
+  const bool rankine = m->m_nTuYaLiFangFa != 0;
+  if ((rankine && nb * H > 1e-5f) || (!rankine && m_bDiErPoLieMian)) {
+    const float a2 = rankine ? 0 : -m_fSita2;
+    if (Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, H * nb, -H, -m_fAlfa, a2, At, As, x1, y1, x2, y2)) {
+      x1 += b, x2 += b;
+      const float gm = Murus_MeanGama(m, H, false), gfm = Murus_MeanGama(m, H, true);
+      const float Ww = At * gm - As * (gm - gfm);
+      if (At * gm > 0.001f && std::fabs(Ww) > 1e-6f) {
+        const float xw = (At * gm * x1 - As * (gm - gfm) * x2) / Ww, yw = (At * gm * y1 - As * (gm - gfm) * y2) / Ww;
+        if (f)
+          fprintf_stored(f, rankine ? "    墙背与假想墙背之间土楔重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n"
+                                    : "    墙背与第二破裂面之间土楔重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
+                         Ww, xw, yw);
+        if (m_bZH_TianTu) {
+          const float sum = m_fW_Tu + Ww;
+          if (sum > 1e-5f) m_fX_Tu = (m_fW_Tu * m_fX_Tu + Ww * xw) / sum, m_fY_Tu = (m_fW_Tu * m_fY_Tu + Ww * yw) / sum;
+          m_fW_Tu = sum;
+          if (Ww >= 1e-5f) m_fW_TuXie = Ww, m_fX_TuXie = xw, m_fY_TuXie = yw;
+        }
+      }
+    }
+  }
+  // The wall and the soil moving with it shake as one body.
+  m_fEs = m_fZs = 0;
+  if (m_bDiZhen && m->IsDiZhen()) {
+    float xs, ys;
+    m_fEs = Murus_DiZhenLi(m, m_fA * m->m_fGama_HNT, m_fXw, m_fYw, m_fW_Tu, m_fX_Tu, m_fY_Tu, H, xs, ys);
+    m_fZs = H + ys;
+    if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fEs, -ys);
+    if (!m_bZH_DiZhen) m_fEs = 0;
+  }
+  // Levers about the toe.
+  m_fZy = m_fZy_Heel;  // the heel and the toe lie on one level
+  if (rankine) m_fZx = m_fB;
+  else if (m_bDiErPoLieMian) m_fZx = m_fB - std::tan(m_fSita2) * m_fZy_Heel;
+  else m_fZx = m_fB - nb * m_fZy_Heel;
+  return 1;
+}
+
+int CDTQ_JiSuan_BanZhongLi::Get_W_and_M(CDTQ_Base*, float& N, float& M) {
+  Get_NM(N, M);
+  return 1;
+}
+
+int CDTQ_JiSuan_BanZhongLi::HuaYi_YanSuan(CDTQ_BanZhongLi* m) {
+  if (m_pBook) fprintf_stored(m_pBook, "(一) 滑动稳定性验算\n");
+  LiXi_JiSuan(m, nullptr);
+  return HuaYi_TuSun(m, m->m_fJiDiMoCa);
+}
+
+int CDTQ_JiSuan_BanZhongLi::QingFu_YanSuan(CDTQ_BanZhongLi* m) {
+  if (m_pBook) fprintf_stored(m_pBook, "(二) 倾覆稳定性验算\n");
+  LiXi_JiSuan(m, nullptr);
+  return QingFu_Common(m);
+}
+
+int CDTQ_JiSuan_BanZhongLi::DiJi_YanSuan(CDTQ_BanZhongLi* m) {
+  if (m_pBook) fprintf_stored(m_pBook, "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
+  LiXi_JiSuan(m, nullptr);
+  return DiJi_Common(m, 0);
+}
+
+int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  if (f) fprintf_stored(f, "(四) 墙趾板强度计算\n");
+  LiXi_JiSuan(m, nullptr);
+  m_bTuSunKuan = 1;
+  float N, M;
+  Get_NM(N, M);
+  const float Zw = m_fXw - m_fXt;
+  float Md = Zw * m_fFX_QiangZhong * m_fW + m_fFX_TuYaLi * (m_fZx * m_fEy - m_fEx * m_fZy) +
+             m_fFX_TianTu * m_fW_DingTu * (m_fX_DingTu - m_fXt) + m_fFX_TianTu * m_fW_TuXie * (m_fX_TuXie - m_fXt);
+  float Nd = m_fFX_QiangZhong * m_fW + m_fFX_TuYaLi * m_fEy + m_fFX_TianTu * (m_fW_DingTu + m_fW_TuXie);
+  Md -= m_fFX_DiZhen * m_fEs * m_fZs;
+  for (int i = 0; i < 3; ++i) {
+    const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
+    const float g = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
+    Md += g * (w.Px * (w.Yp - m_fYt) - w.Py * (w.Xp - m_fXt)), Nd -= g * w.Py;
+  }
+  const float g0 = m->m_fZhongYaoXing * m_fZuHeXiShu;
+  Md *= g0, Nd *= g0;
+  const float B = m_fB, L = m->m_fDL, DH = m->m_fDH, c = m->m_fAs / 1000;
+  if (!(N > 1e-5f) || !(Nd > 1e-5f) || !(B > 1e-5f)) {
+    m_strError.Format("基底宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算墙趾板，请检查输入数据。", B, N);
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  const float Zn = M / N, e = B / 2 - Zn, Znd = Md / Nd, ed = B / 2 - Znd;
+  if (f) {
+    Write_B_e(0, f, nullptr, B, e);
+    fprintf_stored(f, "    基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
+  }
+  if (std::fabs(e) > B / 2) CheckLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
+  // Pressures at the toe, the heel and the plate root.
+  auto press = [&](float n, float ee, float zn, float& st, float& sh, float& sr) {
+    if (std::fabs(ee) < B / 6) {
+      st = n / B * (1 + 6 * ee / B), sh = n / B * (1 - 6 * ee / B), sr = st + (sh - st) * L / B;
+    } else if (ee > 0) {
+      st = 2 * n / (3 * NotTiny(zn)), sh = 0, sr = L >= 3 * zn ? 0 : st - st * L / (3 * NotTiny(zn));
+    } else {
+      const float lc = 3 * (B - zn);
+      st = 0, sh = 2 * n / NotTiny(lc), sr = B - lc > L ? 0 : sh / NotTiny(lc) * (L - (B - lc));
+    }
+  };
+  float st, sh, sr, std_, shd, srd;
+  press(N, e, Zn, st, sh, sr);
+  press(Nd, ed, Znd, std_, shd, srd);
+  if (f) fprintf_stored(f, "    基础底压应力: 墙趾=%.3f  墙踵=%.3f(kPa)\n", st, sh);
+  const float Q = (st + sr) / 2 * L, Qa = DH * m_fJianYingLi * m_fTiGao_Jian,
+              Qt = (DH - c) * 0.87f * m_fLaYingLi * m_fTiGao_La;
+  // Without a toe plate there is nothing to check.
+  const bool none = L < 1e-5f;
+  const int okQ = none || Q <= Qa, okT = none || Q <= Qt;
+  if (okQ) CheckLine(f, true, "      剪应力验算满足: Q = %.3f(kN) <=  %.3f(kN)", Q, Qa);
+  else CheckLine(f, false, "      剪应力验算不满足: Q = %.3f(kN) >  %.3f(kN)", Q, Qa);
+  if (okT) CheckLine(f, true, "      主拉应力验算满足:   Q = %.3f(kN) <=  %.3f(kN)", Q, Qt);
+  else CheckLine(f, false, "      主拉应力验算不满足: Q = %.3f(kN) >   %.3f(kN)", Q, Qt);
+  const bool gl = m->m_nBiaoZhun == BZ_GONGLU;
+  const float s1 = gl ? std_ : st, s2 = gl ? srd : sr;
+  const float Mr = L * L * s1 / 2 + L * L * (s2 - s1) / 6;
+  const float As = Mr / NotTiny((DH - c) * 0.87f * m_fGangJinYingLi) * 1e6f;
+  if (f) fprintf_stored(f, "      钢筋面积:   As = %.2f(mm2/m)\n", As);
+  m_fSigmaRoot = sr, m_fQ = Q, m_fQ_Allow = Qa, m_fQt_Allow = Qt, m_fM_Root = Mr, m_fAs_Root = As;
+  m_fQ_GK[k] = Q, m_fM_GK[k] = Mr, m_fAs_GK[k] = As;
+  m_bDiBan_JianYingLi = okQ, m_bDiBan_ZhuLa = okT;
+  if (m->m_bTuSun) {
+    // The key carries the whole horizontal thrust in shear.
+    const float bt = (m_fEx + m_fEs) / NotTiny(m_fJianYingLi * m_fTiGao_Jian);
+    m_fTuSun_Req = bt;
+    m_bTuSunKuan = bt <= m->m_fTuSun_BT;
+    if (m_bTuSunKuan) CheckLine(f, true, "      凸榫宽度满足要求:   实际宽度=%.3f(m) >= %.3f(m)", m->m_fTuSun_BT, bt);
+    else CheckLine(f, false, "      凸榫宽度不满足要求:  实际宽度=%.3f(m) < %.3f(m)", m->m_fTuSun_BT, bt);
+  }
+  m_bJiChu_GK[k] = okQ && okT && m_bTuSunKuan;
+  return m_bJiChu_GK[k];
+}
+
+int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float h, int i) {
+  FILE* f = m_pBook;
+  const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  i = std::clamp(i, 0, kMaxJM - 1);
+  c->m_fH = h, c->m_fDL = c->m_fDH = c->m_fDH0 = 0, c->m_bTuSun = 0;
+  float x[20], y[20], A, xw, yw;
+  c->GetQiangJiaoDian(x, y);
+  c->GetQiangJiHeCanShu(A, xw, yw);
+  const float Ws = m_bZH_QiangZhong ? A * c->m_fGama_HNT : 0;
+  const float x3 = x[3], Bs = x[2] - x3, dz = hTu - h, nb = c->m_fBeiPo;
+  const float Zy = m_fZy_Heel, Zw = xw - x3, Zx = Bs - nb * Zy;
+  if (f) {
+    fprintf_stored(f, "    验算截面以上，墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", A, Ws);
+    fprintf_stored(f, "    相对于验算截面外边缘，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+    fprintf_stored(f, "    相对于验算截面外边缘，Ey的力臂 Zx = %.3f (m)\n", Zx);
+    fprintf_stored(f, "    相对于验算截面外边缘，Ex的力臂 Zy = %.3f (m)\n", Zy - dz);
+    fprintf_stored(f, "\n[容许应力法]:\n    法向应力检算:\n");
+  }
+  float M, N, Md, Nd;
+  const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gT = m_fFX_TianTu;
+  if (m_bDiErPoLieMian || (c->m_nTuYaLiFangFa != 0 && nb > 0)) {
+    // The section carries the thrust along the real back, the wedge behind it does not rest on the body.
+    const float Ey = std::tan(m_fAlfa) * m_fEx;
+    M = Ws * Zw + Ey * Zx - (Zy - dz) * m_fEx + (m_fX_DingTu - x3) * m_fW_DingTu;
+    N = Ws + Ey + m_fW_DingTu;
+    Md = Zw * gG * Ws + gQ * (Ey * Zx - (Zy - dz) * m_fEx) + gT * m_fW_DingTu * (m_fX_DingTu - x3);
+    Nd = gG * Ws + gQ * Ey + gT * m_fW_DingTu;
+  } else {
+    M = Ws * Zw + Zx * m_fEy - (Zy - dz) * m_fEx + (m_fX_Tu - x3) * m_fW_Tu;
+    N = Ws + m_fEy + m_fW_Tu;
+    Md = Zw * gG * Ws + gQ * (Zx * m_fEy - (Zy - dz) * m_fEx) + gT * m_fW_DingTu * (m_fX_DingTu - x3) +
+         gT * m_fW_TuXie * (m_fX_TuXie - x3);
+    Nd = gG * Ws + gQ * m_fEy + gT * (m_fW_DingTu + m_fW_TuXie);
+  }
+  // The part of the wall above the section shakes with the fill it carries.
+  float Es = 0, xs = 0, ys = 0;
+  if (m_bDiZhen && c->IsDiZhen()) {
+    Es = Murus_DiZhenLi(c, A * c->m_fGama_HNT, xw, yw, m_fW_Tu, m_fX_Tu, m_fY_Tu, h, xs, ys);
+    if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
+    if (!m_bZH_DiZhen) Es = 0;
+  }
+  M -= (h + ys) * Es, Md -= m_fFX_DiZhen * Es * (h + ys);
+  // Water on both faces of the part above the section.
+  float wx = 0;
+  if (c->IsJinShui()) {
+    const ShuiLi f0 = m_ShuiMian, b0 = m_ShuiBei, u0 = m_ShuiDi;
+    Get_Force_Shui(c);
+    if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = ShuiLi();
+    for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei}) {
+      const float v = w->Px * (w->Yp - y[3]) - w->Py * (w->Xp - x3);
+      M += v, Md += m_fFX_ShuiYaLi * v, N -= w->Py, Nd -= m_fFX_ShuiYaLi * w->Py, wx += w->Px;
+    }
+    m_ShuiMian = f0, m_ShuiBei = b0, m_ShuiDi = u0;
+  }
+  Md *= m_fZuHeXiShu, Nd *= m_fZuHeXiShu;
+  if (!(Bs > 1e-5f) || !(N > 1e-5f)) {
+    m_strError.Format("验算截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", Bs, N);
+    tell_error(1, m_strError.GetString());
+    return m_bJM[i] = 0;
+  }
+  const float Zn = M / N, e = Bs / 2 - Zn, Znd = Md / NotTiny(Nd), ed = Bs / 2 - Znd;
+  m_fJM_Y[i] = h, m_fJM_B[i] = Bs, m_fJM_e[i] = e, m_fJM_Zn[i] = Zn;
+  if (f) {
+    fprintf_stored(f, "      作用于验算截面的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+    fprintf_stored(f, "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn);
+  }
+  Write_B_e(1, f, nullptr, Bs, e);
+  const float kap = m_fPianXin_JieMian;
+  m_bJM_PianXin[i] = std::fabs(e) <= kap * Bs;
+  if (m_bJM_PianXin[i])
+    CheckLine(f, true, "      截面上偏心距验算满足: e1= %.3f <= %.3f*%.3f = %.3f(m)", e, kap, Bs, kap * Bs);
+  else CheckLine(f, false, "      截面上偏心距验算不满足: e1= %.3f > %.3f*%.3f = %.3f(m)", e, kap, Bs, kap * Bs);
+  const float sF = N / Bs * (1 + 6 * e / Bs), sB = N / Bs * (1 - 6 * e / Bs);
+  m_fJM_SigmaMian[i] = sF, m_fJM_SigmaBei[i] = sB;
+  if (f) fprintf_stored(f, "      截面上压应力: 面坡=%.3f  背坡=%.3f(kPa)\n", sF, sB);
+  const float sMax = std::max(sF, sB), sMin = std::min(sF, sB), ya = m_fYaYingLi * m_fTiGao_Ya;
+  m_bJM_Ya[i] = sMax <= ya;
+  if (m_bJM_Ya[i]) CheckLine(f, true, "      压应力验算满足: 计算值= %.3f <= %.3f(kPa)", sMax, ya);
+  else CheckLine(f, false, "      压应力验算不满足: 计算值= %.3f > %.3f(kPa)", sMax, ya);
+  m_bJM_La[i] = 1, m_fJM_As[i] = 0;
+  if (sMin <= 0) {
+    const float la = m_fLaYingLi * m_fTiGao_La;
+    if (-sMin <= la) {
+      CheckLine(f, true, "      拉应力验算满足: 计算值= %.3f <= %.3f(kPa)", -sMin, la);
+    } else {
+      // The reinforced section takes the tension in its bars.
+      CheckLine(f, false, "      拉应力验算不满足: 计算值= %.3f > %.3f(kPa)", -sMin, la);
+      const float xt = -sMin * Bs / (sMax - sMin), Tt = -sMin * 0.5f * xt;
+      m_fJM_As[i] = Tt / NotTiny(std::cos(std::atan(nb)) * m_fGangJinYingLi) * 1e6f;
+      if (f) fprintf_stored(f, "      每延长米总拉力= %.3f(kN)  需要配置钢筋 As = %.0f(mm2/m)\n", Tt, m_fJM_As[i]);
+    }
+  }
+  if (f) fprintf_stored(f, "    切向应力检算:\n");
+  const float tau = (m_fEx + Es - wx) / Bs, jian = m_fJianYingLi * m_fTiGao_Jian;
+  m_fJM_Tao[i] = tau;
+  m_bJM_Jian[i] = tau <= jian;
+  if (m_bJM_Jian[i]) CheckLine(f, true, "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", tau, jian);
+  else CheckLine(f, false, "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)", tau, jian);
+  const int allowable = m_bJM_PianXin[i] && m_bJM_La[i] && m_bJM_Ya[i] && m_bJM_Jian[i];
+  m_bJM_QiangDu[i] = m_bJM_WenDing[i] = 0;
+  if (c->m_nBiaoZhun == BZ_GONGLU) {
+    if (f) fprintf_stored(f, "[极限状态法]: \n");
+    const float g0 = c->m_fZhongYaoXing, Ra = c->m_fJiXian_Ya * 1000, fcd = c->m_fSheJi_Ya * 1000;
+    const float ak = Get_alfak(ed, Bs), bs = 2 * h / Bs;
+    const float den = std::max(1 + c->m_fAlphaS * bs * (bs - 3) * (1 + 16 * (e / Bs) * (e / Bs)), 1e-5f);
+    const float psi = std::min(1 / den, 1.0f);
+    if (f) {
+      fprintf_stored(f, "      \t重要性系数γ0 = %.3f\n      \t验算截面上的轴向力组合设计值Nd = %.3f(kN)\n", g0, Nd);
+      fprintf_stored(f, "      \t轴心力偏心影响系数αk = %.3f\n      \t挡墙构件的计算截面每沿米面积A = %.3f(m2)\n", ak, Bs);
+      if (c->m_bSheJiZhi) fprintf_stored(f, "      \t材料抗压强度设计值fcd = %.3f(kPa)\n", fcd);
+      else fprintf_stored(f, "      \t材料抗压极限强度Ra = %.3f(kPa)\n      \t圬工构件或材料的抗力分项系数γf = %.3f\n", Ra,
+                          c->m_fKangLiXiShu);
+      fprintf_stored(f, "      \t偏心受压构件在弯曲平面内的纵向弯曲系数Ψk = %.3f\n", psi);
+    }
+    if (ak < 1e-5f) CheckLine(f, false, "      \t不合理：轴心力偏心影响系数αk<0，所得结果将没有意义!");
+    const float S = g0 * Nd, Rk = c->m_bSheJiZhi ? ak * Bs * fcd : ak * Bs * Ra / NotTiny(c->m_fKangLiXiShu);
+    if (f) fprintf_stored(f, "\n      \t计算强度时:\n");
+    m_bJM_QiangDu[i] = S <= Rk;
+    if (m_bJM_QiangDu[i]) CheckLine(f, true, "      \t强度验算满足: 计算值= %.3f <= %.3f(kN)", S, Rk);
+    else CheckLine(f, false, "       \t强度验算不满足: 计算值= %.3f > %.3f(kN)", S, Rk);
+    if (f) fprintf_stored(f, "      \t计算稳定时:\n");
+    const float Rs = Rk * psi;
+    m_bJM_WenDing[i] = S <= Rs;
+    if (m_bJM_WenDing[i]) CheckLine(f, true, "      \t稳定验算满足: 计算值= %.3f <= %.3f(kN)", S, Rs);
+    else CheckLine(f, false, "      \t稳定验算不满足: 计算值= %.3f > %.3f(kN)", S, Rs);
+    m_fJM_S[i] = S, m_fJM_R[i] = Rk, m_fJM_RPsi[i] = Rs;
+  }
+  // A method not applied vouches for nothing: outside the highway rules the allowable stresses decide.
+  m_bJM[i] = allowable || (m_bJM_QiangDu[i] && m_bJM_WenDing[i]);
+  m_bZuHe_JM[z][i] = m_bJM[i];
+  return m_bJM[i];
+}
+
+int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJiFlags& fl) {
+  fl = SheJiFlags();
+  m_pBook = book, m_pBanZhongLi = base;
+  int all = 1;
+  auto m = std::make_unique<CDTQ_BanZhongLi>(*base);
+  for (int k = 0; k < m_nGK; ++k) {
+    m_nCurGK = k;
+    *m = *base;
+    Set_FenXiangXiShu(m.get(), m_nCode[k]);
+    int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
+    Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
+    m_bDiZhen = bDiZhen;
+    Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
+    Set_RongXuYingLi(m.get());
+    Out_GK_Title(k);
+    if (!Cal_TuYaLi(m_nCode[k], -1, m.get(), book)) return 0;
+    // Design attempts write nothing: only the report pass draws.
+    if (book) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
+    if (!LiXi_JiSuan(m.get(), book)) return 0;
+    const int okH = HuaYi_YanSuan(m.get()), okQ = QingFu_YanSuan(m.get());
+    m_strError.Empty();
+    const int okD = DiJi_YanSuan(m.get());
+    if (!okD && !m_strError.IsEmpty()) return 0;
+    const int okJ = JiChu_YanSuan(m.get());
+    if (!okJ && !m_strError.IsEmpty()) return 0;
+    // The wall above the toe plate carries the thrust of its own height.
+    auto c = std::make_unique<CDTQ_BanZhongLi>(*m);
+    const float h = m->m_fH - m->m_fDH;
+    if (book) fprintf_stored(book, "(五) 墙身截面强度验算\n");
+    const float saveZy = m_fZy_Heel;
+    if (!Cal_TuYaLi(m_nCode[k], h, c.get(), book)) return 0;
+    const int okS = JieMian_YanSuan(c.get(), h, h, 1);
+    if (!okS && !m_strError.IsEmpty()) return 0;
+    m_fZy_Heel = saveZy;
+    fl.huaYi &= okH, fl.qingFu &= okQ, fl.diJi &= okD, fl.jiChu &= okJ, fl.jieMian &= okS;
+    fl.jiChuJian &= m_bDiBan_JianYingLi, fl.jiChuLa &= m_bDiBan_ZhuLa;
+    all = all && okH && okQ && okD && okJ && okS;
+  }
+  m_pBanZhongLi = nullptr, m_pBook = nullptr;
+  m_bAllOK = all;
+  return 1;
+}
+
+int CDTQ_JiSuan_BanZhongLi::Reset_ChiCun(CDTQ_BanZhongLi* m, const SheJiFlags& fl) {
+  const float s = m_fBuChang * 0.01f, H = m->m_fH;
+  CString msg = CStringFormat("顶宽=%.3f(台阶%.3f,%.3f) ", m->m_fB_Ding, m->m_fDL, m->m_fDH);
+  const int bad[5] = {fl.huaYi, fl.qingFu, fl.diJi, fl.jiChu, fl.jieMian};
+  static const char* const kName[5] = {"滑移,", "倾覆,", "地基,", "基础,", "截面,"};
+  for (int i = 0; i < 5; ++i)
+    if (!bad[i]) msg += kName[i];
+  msg += "验算不满足 !";
+  tell_error(0, msg.GetString());
+  const float b0 = m->m_fB_Ding, dl0 = m->m_fDL, dh0 = m->m_fDH, dhe0 = m->m_fDH0;
+  // The first failing check decides which dimension grows.
+  if (!fl.huaYi || (fl.qingFu && fl.diJi && fl.jiChu && !fl.jieMian)) {
+    m->m_fB_Ding += s;
+  } else if (!fl.qingFu || !fl.diJi) {
+    if (m->m_fDL < H / 10 - 0.001f) {
+      m->m_fDL = m->m_fDL < 0.2f ? 0.2f : m->m_fDL + s;
+      m->m_fDL = std::min(m->m_fDL, H / 10);
+      m->m_fDH = 1.5f * m->m_fDL;
+    } else {
+      m->m_fB_Ding += s;
+    }
+  } else if (!fl.jiChu && (!fl.jiChuJian || !fl.jiChuLa)) {
+    m->m_fDH += s, m->m_fDH0 += s;
+  }
+  // A reset that changes nothing would repeat the same failing check.
+  return b0 != m->m_fB_Ding || dl0 != m->m_fDL || dh0 != m->m_fDH || dhe0 != m->m_fDH0;
+}
+
+int CDTQ_JiSuan_BanZhongLi::ZiDongSheJi(CDTQ_BanZhongLi* m) {
+  m->m_fB_Ding = 0.5f, m->m_fDL = 0, m->m_fDH = 0;
+  float L = 10;
+  m_fBuChang = 100;
+  tell_error(0, std::string(41, '=').c_str());
+  SheJiFlags fl;
+  for (int r = 0; r < 3; ++r) {
+    tell_error(0, std::string(25, '-').c_str());
+    int ok = 0;
+    for (int k = 0; k < 100 && m->m_fB_Ding <= L + 0.01f; ++k) {
+      // Every combination at once: a milder one can never end the design below what another needs.
+      if (!YanSuan_All(m, nullptr, fl)) return 0;
+      if ((ok = m_bAllOK)) break;
+      if (!Reset_ChiCun(m, fl)) break;
+    }
+    if (!ok) {
+      m_strError = "自动设计截面失败，请您手动设计 !";
+      tell_error(201, m_strError.GetString());
+      tell_error(0, m_strError.GetString());
+      return 0;
+    }
+    tell_error(0, CStringFormat("顶宽=%.3f(台阶%.3f,%.3f),验算满足 !", m->m_fB_Ding, m->m_fDL, m->m_fDH).GetString());
+    if (r == 2) break;
+    L = m->m_fB_Ding;
+    m->m_fB_Ding = std::max(0.5f, m->m_fB_Ding - m_fBuChang * 0.01f);
+    m_fBuChang /= 10;
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
+  m_strError.Empty();
+  auto base = std::make_unique<CDTQ_BanZhongLi>(wall);
+  const char* refused = nullptr;
+  if (!(base->m_fH > 0.001f) || !(base->m_fB_Ding > 0.001f) || base->m_fDH > base->m_fH || base->m_fDL < 0)
+    refused = "半重力式挡土墙数据不合理，请修改相关参数后重新计算!";
+  else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
+    refused = "半重力式挡土墙：水位高于墙顶的计算尚未提供。";
+  else if (base->m_nJiChuLeiXing != 0) refused = "半重力式挡土墙：该墙下基础形式的计算尚未提供。";
+  else if (base->m_bTuSun && base->m_nTuSunSheJi) refused = "半重力式挡土墙：凸榫设计尚未提供，请给定凸榫尺寸。";
+  else if (base->m_bTuSun && base->m_nJiSuanMuBiao == 1) refused = "半重力式挡土墙：带凸榫墙的自动设计尚未提供。";
+  else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "半重力式挡土墙：附加力的计算尚未提供。";
+  else if (base->m_bZTWD) refused = "半重力式挡土墙：整体稳定验算尚未提供。";
+  if (refused) {
+    m_strError = refused;
+    tell_error(1, refused);
+    return 0;
+  }
+  m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
+  if (!Check_GongKuangShu(m_nGK)) return 0;
+  if (base->m_nJiSuanMuBiao == 1) {
+    if (!ZiDongSheJi(base.get())) return 0;
+    m_fB_SheJi = base->m_fB_Ding, m_fDL_SheJi = base->m_fDL, m_fDH_SheJi = base->m_fDH, m_fDH0_SheJi = base->m_fDH0;
+  }
+  CWallBook own;
+  if (!book && (book = own.Open(base.get(), "半重力式"))) base->Out_TiaoJian(book);
+  SheJiFlags fl;
+  if (!YanSuan_All(base.get(), book, fl)) return 0;
+  Out_Result_Worst(base.get(), book);
+  if (own.File() && !own.Close()) {
+    m_strError = "计算书无法写出。";
+    return 0;
+  }
+  return 1;
+}

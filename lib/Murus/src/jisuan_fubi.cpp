@@ -1,0 +1,595 @@
+// Counterfort wall, combination by combination: the wall as a body on its
+// base, then its plates and counterforts through the section checks.
+#include "murus/jisuan_fubi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/geometry.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
+#include "murus/dtq_base.h"
+#include "murus/slope_sections.h"
+#include "murus/wall_output.h"
+#include "murus/wall_soil.h"
+#include "murus/walls.h"
+#include "rebarc/WallCheck.h"
+
+namespace {
+constexpr float kPi = 3.1415927f;
+const char* const kFangFa[3] = {"库仑主动", "朗肯主动", "静止"};
+
+struct Outline {
+  float x[20], y[20];
+  explicit Outline(CDTQ_FuBi* m) { m->GetQiangJiaoDian(x, y); }
+};
+
+float PolyArea(int n, const float* x, const float* y, float& cx, float& cy) {
+  float xs[8], ys[8];
+  std::copy(x, x + n, xs), std::copy(y, y + n, ys);
+  const float a = std::fabs(area_poli(n, xs, ys));
+  cx = cy = 0;
+  if (a > 1e-8f) centroid_poli(n, xs, ys, cx, cy);
+  return a;
+}
+}  // namespace
+
+int CDTQ_JiSuan_FuBi::Get_Force_Shui(CDTQ_FuBi* m) {
+  const Outline o(m);
+  const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
+  auto row = [&](std::initializer_list<int> idx, float level, ShuiLi& w) { Shui_Row(o.x, o.y, idx, level, w); };
+  row({5, 6, 7, 0}, hf, m_ShuiMian);
+  row({1, 2, 3, 4}, hb, m_ShuiBei);
+  float bx[2] = {o.x[4], o.x[5]}, by[2] = {o.y[4], o.y[5]};
+  Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi::Set_RongXuYingLi(CDTQ_FuBi* m) {
+  m_nHunNingTu_DengJi = m->m_nHNTDengJi, m_nZongJin_DengJi = m->m_nZongJin, m_nFuJin_DengJi = m->m_nKangJian;
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi::Get_JiSuanCanShu(CDTQ_FuBi* m) {
+  const Outline o(m);
+  m->GetQiangJiHeCanShu(m_fA, m_fXw, m_fYw);
+  m_fW = m_fA * m->m_fGama_HNT;
+  m_fXt = o.x[5], m_fYt = o.y[5], m_fB = o.x[4] - o.x[5];
+  m_fDelta = o.y[5] - o.y[4];
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
+  const Outline o(m);
+  const float b = m->m_fB, x4 = o.x[4], y4 = o.y[4], hc = -y4;
+  float ht = hc;
+  if (m->m_nTuYaLiFangFa != 0) {
+    m_TuYaLi_LangKen.m_fJXQB_X = x4;
+    ht += m_TuYaLi_LangKen.Get_JXQB_y(m);
+  }
+  if (f)
+    fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", ht, kFangFa[std::clamp(m->m_nTuYaLiFangFa, 0, 2)]);
+  Reset_h0_bDiZheng(code, m, hc, x4 - b, y4, m->Get_H_Qiang(), 0);
+  float Zy;
+  m_fSita2 = 0;
+  Get_JiSuanCanShu(m);
+  if (m->m_nTuYaLiFangFa == 0) {
+    // The imaginary back from the heel end to the top of the face plate, soil on soil.
+    const float alfa = std::atan((x4 - b) / hc);
+    m->m_fQiangBei_Delta = m->m_fTianTu_Fai;
+    if (!CDTQ_JiSuan::Cal_TuYaLi(m, hc, alfa, x4, m_fEa, m_fEx, m_fEy, Zy)) return 0;
+    if (m_bDiErPoLieMian) m_fSita2 = m_TuYaLi2.m_fAlfa2;
+    if (f) {
+      fprintf_stored(f, "    按假想墙背计算得到:\n        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);
+      if (m_bDiErPoLieMian)
+        fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n        第2破裂角=%.3f(度)\n",
+                       m_fSita2 * 180 / kPi);
+      else if (alfa > 0.034906585f)
+        fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
+    }
+    const float t = m_bDiErPoLieMian ? std::tan(m_fSita2) : (x4 - b) / NotTiny(m_fDelta + m->m_fH);
+    m_fZx = m_fB - t * Zy;
+  } else {
+    m_TuYaLi_LangKen.Ini_Result();
+    if (!CDTQ_JiSuan::Cal_TuYaLi(m, hc, 0, x4, m_fEa, m_fEx, m_fEy, Zy)) return 0;
+    m_fZx = m_fB;
+    if (f) fprintf_stored(f, "    按假想墙背计算得到：\n");
+  }
+  if (f) fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa, m_fEx, m_fEy, Zy);
+  if (!m_bZH_TuYaLi) m_fEa = m_fEx = m_fEy = 0;
+  m_fZy_Heel = Zy;
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
+  Get_JiSuanCanShu(m);
+  if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
+  if (!m_bZH_QiangZhong) m_fW = 0;
+  m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
+  if (m->IsJinShui()) {
+    Get_Force_Shui(m);
+    Out_Shui(f);
+  }
+  const Outline o(m);
+  const float b = m->m_fB;
+  const bool rankine = m->m_nTuYaLiFangFa != 0;
+  // Soil on the heel: from the face plate's back to the plane the thrust acts on.
+  float Tx = o.x[1], Ty = o.y[1];
+  if (m->m_bPoQiQiangBei) Ty = -m->m_fPoQiShenDu;
+  float Ix = o.x[3], Iy = o.y[3];
+  if (!rankine) {
+    const float a = m_bDiErPoLieMian ? m_fSita2 + kPi / 2 : 0;
+    const float ex = m_bDiErPoLieMian ? o.x[4] - 100 * std::cos(a) : Tx, ey = m_bDiErPoLieMian ? o.y[4] + 100 * std::sin(a) : Ty;
+    float ix, iy;
+    if (JH_GetInterPoint_LineSection_LineSection(o.x[4], o.y[4], ex, ey, o.x[2], o.y[2], o.x[3], o.y[3], ix, iy, 1e-5f))
+      Ix = ix, Iy = iy;
+  }
+  std::vector<float> px{Tx, o.x[2], Ix}, py{Ty, o.y[2], Iy};
+  if (rankine || m_bDiErPoLieMian) {
+    float sx, sy;
+    if (GetJiaoDian_LineSection_PoMianXian(m, Ix - b, Iy, rankine ? 0 : -m_fSita2, sx, sy)) px.push_back(sx + b), py.push_back(sy);
+  }
+  float cx, cy;
+  const float A = Ty < o.y[2] ? 0 : PolyArea(static_cast<int>(px.size()), px.data(), py.data(), cx, cy);
+  m_fW_Tu = A * m->m_fTianTu_Gama, m_fX_Tu = cx, m_fY_Tu = cy;
+  // The soil below the back water weighs its buoyant weight.
+  if (A > 0 && m->IsJinShui())
+    m_fW_Tu = Murus_SoilWeight(px, py, m->m_fTianTu_Gama, m->m_fTianTu_GamaF, murus::ShuiWei_Nei(*m), m_fX_Tu, m_fY_Tu);
+  if (f) {
+    if (Ty < o.y[2]) fprintf_stored(f, "    整个墙踵上的土重(不包括超载) = %.3f(kN)\n", 0.0);
+    else if (m_fW_Tu > 0.001f)
+      fprintf_stored(f, "    整个墙踵上的土重(不包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu, m_fX_Tu,
+                     m_fY_Tu);
+  }
+  // Soil on the toe plate below the ground in front.
+  m_fW_Tu2 = m_fZ_Tu2 = 0;
+  const float D = m->m_fMaiShen, DL = m->m_fDL;
+  if (D > m->m_fDH0 && DL > 1e-5f) {
+    float tx[4] = {0, DL, DL, 0}, ty[4] = {0, 0, std::max(D - m->m_fDH, 0.0f), std::max(D - m->m_fDH0, 0.0f)};
+    float gx, gy;
+    const float a = PolyArea(4, tx, ty, gx, gy);
+    m_fW_Tu2 = a * m->m_fDiJi_Gama, m_fZ_Tu2 = gx;
+    if (f && m_fW_Tu2 > 0.001f) fprintf_stored(f, "    墙趾板上的土重 = %.3f(kN) 相对于趾点力臂=%.3f(m)\n", m_fW_Tu2, m_fZ_Tu2);
+  }
+  if (!m_bZH_TianTu) m_fW_Tu = m_fX_Tu = m_fY_Tu = m_fW_Tu2 = m_fZ_Tu2 = 0;
+  m_fZy = m_fZy_Heel - m_fDelta;
+  // The wall and the soil on its heel shake as one body.
+  m_fEs = m_fZs = 0;
+  if (m_bDiZhen && m->IsDiZhen()) {
+    float xs, ys;
+    m_fEs = Murus_DiZhenLi(m, m_fA * m->m_fGama_HNT, m_fXw, m_fYw, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, ys);
+    m_fZs = ys - m_fYt;
+    if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fEs, -ys);
+    if (!m_bZH_DiZhen) m_fEs = 0;
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi::Get_W_and_M(CDTQ_Base*, float& N, float& M) {
+  Get_NM(N, M);
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi::Cal_WM_All(CDTQ_FuBi* m, float& M, float& N, int standard) {
+  if (!m) return 0;
+  const bool d = standard == 0;
+  const float gT = d ? m_fFX_TianTu : 1, gQ = d ? m_fFX_TuYaLi : 1, gG = d ? m_fFX_QiangZhong : 1;
+  M = gT * m_fW_Tu2 * m_fZ_Tu2 + gT * (m_fX_Tu - m_fXt) * m_fW_Tu + gQ * m_fZx * m_fEy + gG * (m_fXw - m_fXt) * m_fW -
+      gQ * m_fZy * m_fEx;
+  N = gT * (m_fW_Tu2 + m_fW_Tu) + gQ * m_fEy + gG * m_fW;
+  M -= (d ? m_fFX_DiZhen : 1) * m_fZs * m_fEs;
+  for (int i = 0; i < 3; ++i) {
+    const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
+    const float g = d ? (i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi) : 1;
+    M += g * (w.Px * (w.Yp - m_fYt) - w.Py * (w.Xp - m_fXt)), N -= g * w.Py;
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi::HuaYi_YanSuan(CDTQ_FuBi* m) {
+  if (m_pBook) fprintf_stored(m_pBook, "(一) 滑动稳定性验算\n");
+  LiXi_JiSuan(m, nullptr);
+  const float n = m->m_fJiDiPoLv, mu = m->m_fJiDiMoCa;
+  // A given key decides the sliding whatever the base slope.
+  if (m->m_bTuSun) return HuaYi_TuSun(m, mu);
+  // The wedge of foundation soil down to the heel level may slide with the wall.
+  return HuaYi_QingXie(m, mu, m->m_fXiShu_HuaYi, n, m_fB * 0.5f * m_fDelta * m->m_fDiJi_Gama);
+}
+
+int CDTQ_JiSuan_FuBi::QingFu_YanSuan(CDTQ_FuBi* m) {
+  if (m_pBook) fprintf_stored(m_pBook, "(二) 倾覆稳定性验算\n");
+  LiXi_JiSuan(m, nullptr);
+  return QingFu_Common(m);
+}
+
+int CDTQ_JiSuan_FuBi::DiJi_YanSuan(CDTQ_FuBi* m) {
+  if (m_pBook) fprintf_stored(m_pBook, "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
+  LiXi_JiSuan(m, nullptr);
+  return DiJi_QingXie(m, m->m_fJiDiPoLv, m_fDelta);
+}
+
+int CDTQ_JiSuan_FuBi::Cal_JiDiYingLi_QiangZhi(CDTQ_FuBi* m, float M, float N, float B, float& sToe, float& sHeel,
+                                              float& sRoot, float& w, FILE* f) {
+  sToe = sHeel = sRoot = w = 0;
+  if (!m) return 0;
+  const float Zn = M / NotTiny(N), e = B / 2 - Zn;
+  if (f) {
+    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+    Write_B_e(0, f, nullptr, m_fB, e);
+    fprintf_stored(f, "    基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
+  }
+  if (std::fabs(e) > B / 2) {
+    CheckLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
+    return 0;
+  }
+  float heelSide;
+  if (!Get_JiDi_sigma123(N, M, B, m->m_fDL, sToe, sHeel, sRoot, heelSide, w)) return 0;
+  if (f) fprintf_stored(f, "    基础底压应力: 趾点=%.3f  踵点=%.3f(kPa)\n", sToe, sHeel);
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi::Cal_JiDiYingLi_QiangZhong(CDTQ_FuBi* m, float M, float N, float B, float& sToe, float& sHeel,
+                                                FILE* f) {
+  sToe = sHeel = 0;
+  if (!m || !(N > 1e-5f)) return 0;
+  const float Zn = M / N, e = B / 2 - Zn;
+  if (f) {
+    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+    Write_B_e(0, f, nullptr, m_fB, e);
+    fprintf_stored(f, "    基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
+  }
+  if (std::fabs(e) > B / 2) {
+    CheckLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
+    return 0;
+  }
+  if (std::fabs(e) < B / 6) sToe = N / B * (1 + 6 * e / B), sHeel = N / B * (1 - 6 * e / B);
+  else if (e > 0) sToe = 2 * N / (3 * NotTiny(Zn)), sHeel = 0;
+  else sToe = 0, sHeel = 2 * N / (3 * NotTiny(B - Zn));
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi::Check_Ban(CDTQ_FuBi* m, float h, float Md, float Vd, float Ms, float alfa, float& As, float& Av,
+                                float& w, bool shear) {
+  DTQ_PJ pj;
+  pj.m_fp = m_pBook, pj.m_fD = m->m_fLieFengZhiJing, pj.m_fWLimit = m->m_bLieFeng ? m->m_fLieFengXianZhi : -1;
+  const int kind = std::clamp(m->m_nBiaoZhun, 0, 4), c = m_nHunNingTu_DengJi;
+  pj.Set_Data(kind, c, m_nZongJin_DengJi, 1.0f, h, Md, 0, m->m_fAs, 1.0f);
+  pj.m_fAlfa = alfa;
+  pj.JiSuan_Wan();
+  As = pj.m_fAsWan;
+  int ok = 1;
+  if (shear) {
+    pj.Set_Data(kind, c, m_nFuJin_DengJi, 1.0f, h, 0, Vd, m->m_fAs, 1.0f);
+    ok = pj.JiSuan_Jian();
+    Av = pj.m_fAv;
+  }
+  pj.Set_Data(kind, c, m_nZongJin_DengJi, 1.0f, h, Ms, 0, m->m_fAs, 1.0f);
+  pj.JiSuan_LieFeng();
+  w = pj.m_fW;
+  As = std::max(As, pj.m_fAsXie);
+  return ok;
+}
+
+int CDTQ_JiSuan_FuBi::QiangZhi_YanSuan(CDTQ_FuBi* m) {
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  if (f) fprintf_stored(f, "\n(四) 墙趾板强度计算\n");
+  LiXi_JiSuan(m, nullptr);
+  float Md, Nd, Ms, Ns;
+  Cal_WM_All(m, Md, Nd, 0), Cal_WM_All(m, Ms, Ns, 1);
+  float st, sh, sr, w, std_, shd, srd, wd;
+  if (f) fprintf_stored(f, "标准值: \n");
+  if (!Cal_JiDiYingLi_QiangZhi(m, Ms, Ns, m_fB, st, sh, sr, w, f)) return m_bManZu_QiangZhi = 0;
+  if (f) fprintf_stored(f, "设计值: \n");
+  if (!Cal_JiDiYingLi_QiangZhi(m, Md, Nd, m_fB, std_, shd, srd, wd, f)) return m_bManZu_QiangZhi = 0;
+  float dh[3] = {};
+  m->GetDH_QingXie(dh);
+  const float DL = m->m_fDL, DH0 = m->m_fDH0, Hr = m->m_fDH + dh[0], gc = m->m_fGama_HNT, gs = m->m_fDiJi_Gama;
+  const float hr = std::max(m->m_fMaiShen - Hr, 0.0f), he = std::max(m->m_fMaiShen - DH0, 0.0f);
+  const bool gl = m->m_nBiaoZhun == BZ_GONGLU;
+  const float gG2 = m_fFX_QiangZhong2, gSoil = gl ? m_fFX_TianTu : gG2, g0 = m_fZuHeXiShu * m->m_fZhongYaoXing;
+  if (f) fprintf_stored(f, "    [趾板根部]\n      截面高度:       H'  = %.3f(m)\n", Hr);
+  // Moment at the root of the cantilever plate: base pressure up, plate and soil weight down.
+  auto moment = [&](float sRoot, float sToe, float wz, float gW, float gS) {
+    const float a0 = wz < DL ? DL - wz : 0;
+    float M = TiXingWanJu(sRoot, a0, sToe, DL, 0);
+    if (m_bZH_QiangZhong) M -= gW * TiXingWanJu(Hr * gc, a0, DH0 * gc, DL, 0);
+    if (m_bZH_TianTu) M -= gS * TiXingWanJu(hr * gs, a0, he * gs, DL, 0);
+    return M;
+  };
+  const float Mroot = g0 * moment(srd, std_, wd, gG2, gSoil);
+  m_fM_QiangZhi_SheJi = Mroot;
+  if (f) fprintf_stored(f, "      截面弯矩:       M  = %.3f(kN-m)\n", Mroot);
+  float V = (std_ + srd) / 2 * DL;
+  if (m_bZH_QiangZhong) V -= (DH0 + Hr) / 2 * DL * gc * gG2;
+  if (m_bZH_TianTu) V -= (he + hr) / 2 * DL * gs * gSoil;
+  const float Vd = g0 * std::fabs(V);
+  if (f) fprintf_stored(f, "      截面剪力:       Q   = %.3f(kN)\n", Vd);
+  const float MsRoot = moment(sr, st, w, 1, 1);
+  m_fM_QiangZhi_BiaoZhun = MsRoot;
+  float As, Av = 0, cw;
+  const int ok = Check_Ban(m, Hr, Mroot, Vd, MsRoot, m->m_fJiDiPoLv, As, Av, cw, true);
+  m_fM_QiangZhi[k] = Mroot, m_fQ_QiangZhi[k] = Vd, m_fLieFeng_QiangZhi[k] = cw, m_fAs_QiangZhi[k] = As,
+  m_fAv_QiangZhi[k] = Av;
+  return m_bManZu_QiangZhi = ok;
+}
+
+int CDTQ_JiSuan_FuBi::QiangZhong_YanSuan(CDTQ_FuBi* m) {
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  if (f) fprintf_stored(f, "\n(五) 墙踵板强度计算\n");
+  LiXi_JiSuan(m, nullptr);
+  float Md, Nd, Ms, Ns, st, shs, shd;
+  Cal_WM_All(m, Md, Nd, 0), Cal_WM_All(m, Ms, Ns, 1);
+  if (f) fprintf_stored(f, "标准值: \n");
+  if (!Cal_JiDiYingLi_QiangZhong(m, Ms, Ns, m_fB, st, shs, f)) return m_bManZu_QiangZhong = 0;
+  if (f) fprintf_stored(f, "设计值: \n");
+  if (!Cal_JiDiYingLi_QiangZhong(m, Md, Nd, m_fB, st, shd, f)) return m_bManZu_QiangZhong = 0;
+  float dh[3] = {};
+  m->GetDH_QingXie(dh);
+  const float Hh = m->m_fDH + dh[1], h2 = m->m_fDH + dh[2], DL1 = std::max(m->m_fDL1, 1e-5f);
+  const float L0 = m->m_fFuLeiJianJu - m->m_fFuLeiHou, gc = m->m_fGama_HNT;
+  const float g0 = m_fZuHeXiShu * m->m_fZhongYaoXing, D2 = std::max(DL1 * DL1, 1e-5f);
+  float qv = 0;
+  if (m_bZH_TuYaLi) {
+    if (m->m_nBiaoZhun == BZ_GONGLU) {
+      qv = m_fEy / DL1;
+    } else {
+      int n = 0;
+      float z[TYL_FENBU::kMax], pA[TYL_FENBU::kMax], pB[TYL_FENBU::kMax];
+      FengBu_TuYaLi(2, n, z, pA, pB, 0, DL1, m);
+      qv = n > 0 ? pA[n - 1] : 0;
+    }
+  }
+  const float inW = m_bZH_QiangZhong ? 1.0f : 0.0f, inT = m_bZH_TianTu ? 1.0f : 0.0f;
+  // Net downward stress at the heel edge: plate, vertical pressure and soil less the base pressure, plus the
+  // share of the toe moment the heel plate balances.
+  const float sd = -shd + inW * h2 * gc * m_fFX_QiangZhong + qv * m_fFX_TuYaLi + inT * m_fW_Tu / DL1 * m_fFX_TianTu +
+                   2.4f * m_fM_QiangZhi_SheJi / D2;
+  const float ss = -shs + inW * h2 * gc + qv + inT * m_fW_Tu / DL1 + 2.4f * m_fM_QiangZhi_BiaoZhun / D2;
+  if (f) {
+    fprintf_stored(f, "      截面高度:       H'  = %.3f(m)\n      踵板边缘的法向应力  = %.3f(kPa)\n", Hh, sd);
+    fprintf_stored(f, "      踵板边缘的法向应力标准值  = %.3f(kPa)\n", ss);
+  }
+  m_fSigma_QiangZhong[k] = sd;
+  float As, Av, w;
+  const float Mz = g0 * sd * L0 * L0 / 12, Vd = g0 * std::fabs(sd * L0 / 2), Mk = g0 * sd * L0 * L0 / 20;
+  if (f) fprintf_stored(f, "      支座弯矩:       M  = %.3f(kN-m/m)\n", Mz);
+  const int ok = Check_Ban(m, Hh, Mz, Vd, ss * L0 * L0 / 12, 0, As, Av, w, true);
+  m_fM_QiangZhong_ZhiZuo[k] = Mz, m_fAs_QiangZhong_ZhiZuo[k] = As, m_fQ_QiangZhong[k] = Vd, m_fAv_QiangZhong[k] = Av;
+  if (f) fprintf_stored(f, "      跨中弯矩:       M  = %.3f(kN-m/m)\n", Mk);
+  Check_Ban(m, Hh, Mk, 0, ss * L0 * L0 / 20, 0, As, Av, w, false);
+  m_fM_QiangZhong_KuaZhong[k] = Mk, m_fAs_QiangZhong_KuaZhong[k] = As;
+  return m_bManZu_QiangZhong = ok;
+}
+
+int CDTQ_JiSuan_FuBi::MianBan_YanSuan(CDTQ_FuBi* m) {
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  if (f) fprintf_stored(f, "\n(六) 墙面板强度计算\n");
+  const float H1 = m->m_fH - m->m_fDH, L0 = m->m_fFuLeiJianJu - m->m_fFuLeiHou, b = m->m_fB;
+  const float g0 = m_fZuHeXiShu * m->m_fZhongYaoXing, gQ = m_fFX_TuYaLi;
+  float q0 = 0, q1 = 0;
+  if (m_bZH_TuYaLi) q0 = Get_Sigma_TYL(1, 0, m), q1 = Get_Sigma_TYL(1, H1, m);
+  // The back water, reduced to the plate's height, as a triangle.
+  const float H = m->m_fH, qw = 2 * (H1 / H) * (H1 / H) * (-m_ShuiBei.Px) / std::max(H1, 1e-5f);
+  // A uniform pressure of the same area over the plate between the counterforts.
+  const float q1s = q1 + qw;
+  const float q0d = q0 * gQ, q1d = q1 * gQ + qw * m_fFX_ShuiYaLi, sd = q0d + (q1d - q0d) / 2, ss = q0 + (q1s - q0) / 2;
+  if (f) {
+    fprintf_stored(f, "      截面高度:       H'  = %.3f(m)\n", b);
+    fprintf_stored(f, "      替代土压力图形中，面板的设计法向应力  = %.3f(kPa)\n", sd);
+    fprintf_stored(f, "      替代土压力图形中，面板的设计法向应力(标准值)  = %.3f(kPa)\n", ss);
+    fprintf_stored(f, "    [水平向强度验算]\n      净跨长为%.3f(m)\n", L0);
+  }
+  m_fSigma_MianBan[k] = sd, m_fQ1_MianBan[k] = q1d;
+  float As, Av, w;
+  const float Mz = g0 * sd * L0 * L0 / 12, Vd = g0 * std::fabs(sd * L0 / 2);
+  if (f) fprintf_stored(f, "      支座弯矩:       M  = %.3f(kN-m/m)\n", Mz);
+  const int ok = Check_Ban(m, b, Mz, Vd, ss * L0 * L0 / 12, 0, As, Av, w, true);
+  m_fM_MianBan_ZhiZuo[k] = Mz, m_fAs_MianBan_ZhiZuo[k] = As, m_fQ_MianBan[k] = Vd;
+  const float Mk = g0 * sd * L0 * L0 / 20;
+  if (f) fprintf_stored(f, "      跨中弯矩:       M  = %.3f(kN-m/m)\n", Mk);
+  Check_Ban(m, b, Mk, 0, ss * L0 * L0 / 20, 0, As, Av, w, false);
+  m_fM_MianBan_KuaZhong[k] = Mk, m_fAs_MianBan_KuaZhong[k] = As;
+  if (f) fprintf_stored(f, "    [竖向强度验算]\n");
+  const float Mp = g0 * q1d * 0.03f * H1 * L0 / 4, Mn = g0 * q1d * 0.03f * H1 * L0;
+  if (f) fprintf_stored(f, "      最大正弯矩:       M  = %.3f(kN-m/m)\n", Mp);
+  Check_Ban(m, b, Mp, 0, q1s * 0.03f * H1 * L0 / 4, 0, As, Av, w, false);
+  m_fAs_MianBan_Zheng[k] = As;
+  if (f) fprintf_stored(f, "      最大负弯矩:       M  = %.3f(kN-m/m)\n", Mn);
+  Check_Ban(m, b, Mn, 0, q1s * 0.03f * H1 * L0, 0, As, Av, w, false);
+  m_fAs_MianBan_Fu[k] = As;
+  m_fM_MianBan_Zheng[k] = Mp, m_fM_MianBan_Fu[k] = Mn;
+  return m_bManZu_MianBan = ok;
+}
+
+int CDTQ_JiSuan_FuBi::JieMian_YanSuan(CDTQ_FuBi* m, float h, int i) {
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  i = std::clamp(i, 0, kMaxJM - 1);
+  float Hs, BT;
+  m->Get_H_T(h, Hs, BT);
+  m_fLei_H[i] = Hs, m_fLei_BT[i] = BT, m_nLeiNum = std::max(m_nLeiNum, i + 1);
+  const float L = m->m_fFuLeiJianJu, d = m->m_bPoQiQiangBei ? m->m_fPoQiShenDu : 0;
+  float Ep = 0, ME = 0;
+  if (m_bZH_TuYaLi && h > d) {
+    Ep = std::fabs(TuYaLi_HeLi(1, d, m->m_fH, d, h, m) * L);
+    ME = std::fabs(TuYaLi_WanJu(1, d, m->m_fH, d, h, h, m) * L);
+  }
+  // The part above the section shakes by itself: the heel soil does not load the counterfort.
+  float Es = 0, xs = 0, ys = 0;
+  if (m_bDiZhen && m->IsDiZhen()) {
+    auto c = std::make_unique<CDTQ_FuBi>(*m);
+    c->m_fH = h, c->m_fDL = c->m_fDL1 = c->m_fDH = 0, c->m_nJiChuLeiXing = 0;
+    float A, xw, yw;
+    c->GetQiangJiHeCanShu(A, xw, yw);
+    Es = Murus_DiZhenLi(c.get(), A * c->m_fGama_HNT, xw, yw, 0, 0, 0, m->m_fH, xs, ys);
+    if (f) fprintf_stored(f, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
+    if (!m_bZH_DiZhen) Es = 0;
+  }
+  const float Meq = (h + ys) * Es * L, Veq = Es * L;
+  float Mw = 0, Vw = 0;
+  if (m_bZH_ShuiYaLi) Get_WanJu_JianLi_Shui(m, h, Mw, Vw);
+  Mw *= L, Vw *= L;
+  const float g0 = m_fZuHeXiShu * m->m_fZhongYaoXing;
+  const float gw = m_fFX_ShuiYaLi;
+  const float Vd = g0 * (Ep * m_fFX_TuYaLi + Veq * m_fFX_DiZhen + Vw * gw);
+  const float Md = g0 * (ME * m_fFX_TuYaLi + Meq * m_fFX_DiZhen + Mw * gw);
+  const float Ms = ME + Meq + Mw;
+  if (f) {
+    fprintf_stored(f, "      截面宽度  B  = %.3f(m)\n      截面高度  H  = %.3f(m)\n", m->m_fFuLeiHou, Hs);
+    fprintf_stored(f, "      翼缘宽度  BT = %.3f(m)\n      翼缘高度  HT = %.3f(m)\n", BT, m->m_fB);
+    fprintf_stored(f, "      截面剪力  Q  = %.3f(kN)\n      截面弯矩  M  = %.3f(kN-m)\n", Vd, Md);
+  }
+  DTQ_PJ_I pj;
+  pj.m_fp = f, pj.m_fD = m->m_fLieFengZhiJing, pj.m_fWLimit = m->m_bLieFeng ? m->m_fLieFengXianZhi : -1;
+  const int kind = std::clamp(m->m_nBiaoZhun, 0, 4), c = m_nHunNingTu_DengJi;
+  pj.Set_Data(kind, c, m_nZongJin_DengJi, m->m_fFuLeiHou, Hs, BT, m->m_fB, Md, 0, m->m_fAs, 1.0f);
+  pj.m_fAlfa = m->Get_Sita_GangJin(h);
+  pj.JiSuan_Wan();
+  float As = pj.m_fAsWan;
+  pj.Set_Data(kind, c, m_nFuJin_DengJi, m->m_fFuLeiHou, Hs, BT, m->m_fB, 0, Vd, m->m_fAs, 1.0f);
+  const int ok = pj.JiSuan_Jian();
+  const float Av = pj.m_fAv;
+  if (f) fprintf_stored(f, "      截面弯矩  M(标准值)  = %.3f(kN-m)\n", Ms);
+  pj.Set_Data(kind, c, m_nZongJin_DengJi, m->m_fFuLeiHou, Hs, BT, m->m_fB, Ms, 0, m->m_fAs, 1.0f);
+  pj.JiSuan_LieFeng();
+  As = std::max(As, pj.m_fAsXie);
+  m_fM_LeiBan[k][i] = Md, m_fQ_LeiBan[k][i] = Vd, m_fAs_LeiBan[k][i] = As, m_fAv_LeiBan[k][i] = Av;
+  m_fLieFeng_LeiBan[k][i] = pj.m_fW, m_bLeiBan[k][i] = ok;
+  return ok;
+}
+
+int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
+  m_strError.Empty();
+  auto base = std::make_unique<CDTQ_FuBi>(wall);
+  const char* refused = nullptr;
+  if (!(base->m_fH > base->m_fDH + 0.001f) || !(base->m_fB > 0.001f) || !(base->m_fFuLeiJianJu > base->m_fFuLeiHou) ||
+      base->m_fDL1 < 0 || base->m_fDL < 0)
+    refused = "扶壁式挡土墙数据不合理，请修改相关参数后重新计算!";
+  else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
+    refused = "扶壁式挡土墙：水位高于墙顶的计算尚未提供。";
+  else if (base->m_nJiChuLeiXing != 0) refused = "扶壁式挡土墙：该墙下基础形式的计算尚未提供。";
+  else if (base->m_bTuSun && base->m_nTuSunSheJi) refused = "扶壁式挡土墙：凸榫设计尚未提供，请给定凸榫尺寸。";
+  else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "扶壁式挡土墙：附加力的计算尚未提供。";
+  else if (base->m_bZTWD) refused = "扶壁式挡土墙：整体稳定验算尚未提供。";
+  else if (base->IsChaoZaiTanXingFa() && base->HaveChaoZai()) refused = "扶壁式挡土墙：弹性法超载的计算尚未提供。";
+  if (refused) {
+    m_strError = refused;
+    tell_error(1, refused);
+    return 0;
+  }
+  m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
+  if (!Check_GongKuangShu(m_nGK)) return 0;
+  CWallBook own;
+  if (!book && (book = own.Open(base.get(), "扶壁式"))) base->Out_TiaoJian(book);
+  m_pBook = book;
+  Set_RongXuYingLi(base.get());
+  int all = 1;
+  auto m = std::make_unique<CDTQ_FuBi>(*base);
+  for (int k = 0; k < m_nGK; ++k) {
+    m_nCurGK = k;
+    *m = *base;
+    Set_FenXiangXiShu(m.get(), m_nCode[k]);
+    int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
+    Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
+    m_bDiZhen = bDiZhen;
+    Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
+    Out_GK_Title(k);
+    if (!Cal_TuYaLi(m_nCode[k], -1, m.get(), book)) return 0;
+    Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
+    if (!LiXi_JiSuan(m.get(), book)) return 0;
+    int ok = HuaYi_YanSuan(m.get());
+    ok = QingFu_YanSuan(m.get()) && ok;
+    m_strError.Empty();
+    const int okD = DiJi_YanSuan(m.get());
+    if (!okD && !m_strError.IsEmpty()) return 0;
+    int okM = QiangZhi_YanSuan(m.get());
+    okM = QiangZhong_YanSuan(m.get()) && okM;
+    okM = MianBan_YanSuan(m.get()) && okM;
+    float depth[kMaxJM];
+    const int ns = std::min(m->GetSection(depth), kMaxJM);
+    if (book) fprintf_stored(book, "\n(七) 肋板截面强度验算\n");
+    for (int i = 0; i < ns; ++i) {
+      if (book) fprintf_stored(book, "    [距离墙顶 %.3f(m)处]\n", depth[i]);
+      okM = JieMian_YanSuan(m.get(), depth[i], i) && okM;
+    }
+    m_bGouJian_GK[k] = okM;
+    all = all && ok && okD && okM;
+  }
+  m_bAllOK = all;
+  Out_Result_Worst(base.get(), book);
+  m_pBook = nullptr;
+  Fill_PJRes(base.get());
+  if (Murus_IsPlainStem(base->m_strBaseName) && !Save_PJRes(base.get())) {
+    m_strError = "配筋结果文件无法写出。";
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  if (own.File() && !own.Close()) {
+    m_strError = "计算书无法写出。";
+    return 0;
+  }
+  return 1;
+}
+
+namespace {
+// The largest value over the combinations.
+float Largest(const float* v, int n) {
+  float r = 0;
+  for (int k = 0; k < n; ++k) r = std::max(r, v[k]);
+  return r;
+}
+}  // namespace
+
+int CDTQ_JiSuan_FuBi::Fill_PJRes(CDTQ_FuBi* m) {
+  CDTQ_PJRes_FuBi& r = m_PJRes;
+  const int n = std::clamp(m_nGK, 0, kMaxGK);
+  float dh[3] = {};
+  m->GetDH_QingXie(dh);
+  r.m_nPJ_BiaoZhun = m->m_nBiaoZhun, r.m_nPJ_ZongJin = m->m_nZongJin, r.m_nPJ_GuJin = m->m_nKangJian;
+  r.m_nPJ_HNT = 5 * m->m_nHNTDengJi + 15, r.m_fPJ_As = m->m_fAs, r.m_fPJ_FenDuan = m->m_fFenDuanChang;
+  // A negative governing moment puts its bars on the other face.
+  int kt = 0;
+  for (int k = 1; k < n; ++k)
+    if (m_fAs_QiangZhi[k] > m_fAs_QiangZhi[kt]) kt = k;
+  const float At = Largest(m_fAs_QiangZhi, n);
+  const bool pos = n == 0 || m_fM_QiangZhi[kt] >= 0;
+  r.m_fZhi[0] = 1, r.m_fZhi[1] = m->m_fDH + dh[0], r.m_fZhi[2] = pos ? At : 0, r.m_fZhi[3] = pos ? 0 : At;
+  const float Hh = m->m_fDH + dh[1];
+  r.m_fZhongJian[0] = 1, r.m_fZhongJian[1] = Hh, r.m_fZhongJian[2] = Largest(m_fAv_QiangZhong, n);
+  r.m_fZhongWan[0] = 1, r.m_fZhongWan[1] = Hh, r.m_fZhongWan[2] = Largest(m_fAs_QiangZhong_KuaZhong, n);
+  r.m_fZhongWan[3] = Largest(m_fAs_QiangZhong_ZhiZuo, n);
+  r.m_fMianBanShuiPing[0] = 1, r.m_fMianBanShuiPing[1] = m->m_fB;
+  r.m_fMianBanShuiPing[2] = Largest(m_fAs_MianBan_ZhiZuo, n), r.m_fMianBanShuiPing[3] = Largest(m_fAs_MianBan_KuaZhong, n);
+  r.m_fMianBanShuZhi[0] = 1, r.m_fMianBanShuZhi[1] = m->m_fB;
+  r.m_fMianBanShuZhi[2] = Largest(m_fAs_MianBan_Fu, n), r.m_fMianBanShuZhi[3] = Largest(m_fAs_MianBan_Zheng, n);
+  r.m_nLeiBanNum = std::min(m_nLeiNum, static_cast<int>(CDTQ_PJRes_Base::kMaxSections));
+  for (int i = 0; i < r.m_nLeiBanNum; ++i) {
+    float As = 0, Av = 0;
+    for (int k = 0; k < n; ++k) As = std::max(As, m_fAs_LeiBan[k][i]), Av = std::max(Av, m_fAv_LeiBan[k][i]);
+    r.m_fLei_B[i] = m->m_fFuLeiHou, r.m_fLei_H[i] = m_fLei_H[i], r.m_fLei_BT[i] = m_fLei_BT[i];
+    r.m_fLei_HT[i] = m->m_fB, r.m_fLei_As1[i] = As, r.m_fLei_As2[i] = 0, r.m_fLei_Av[i] = Av;
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi::Save_PJRes(CDTQ_FuBi* m) {
+  if (!Murus_IsPlainStem(m->m_strBaseName)) return 0;
+  const std::string path = std::string(G_strWorkPath.GetString()) + m->m_strBaseName.GetString() + ".RES";
+  const std::string tmp = path + ".tmp";
+  FILE* fp = std::fopen(tmp.c_str(), "wb");
+  if (!fp) return 0;
+  const int ok = m_PJRes.Save_Data(fp);
+  if (std::fclose(fp) != 0 || !ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+    std::remove(tmp.c_str());
+    return 0;
+  }
+  return 1;
+}

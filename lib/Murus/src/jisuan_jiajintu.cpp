@@ -1,0 +1,626 @@
+// Reinforced-earth wall, combination by combination: the strips by the stress
+// analysis, then the reinforced body as a gravity wall. Each combination works
+// on its own copy of the model; the designed strip widths go to the model under
+// calculation only.
+#include "murus/jisuan_jiajintu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/geometry.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
+#include "murus/dtq_base.h"
+#include "murus/jisuan_qiangti.h"
+#include "murus/records.h"
+#include "murus/slope_sections.h"
+#include "murus/wall_output.h"
+#include "murus/walls.h"
+
+namespace {
+constexpr float kPi = 3.1415927f;
+const char* const kFangFa[3] = {"库仑主动", "朗肯主动", "静止"};
+
+float NotTiny(float v) { return std::fabs(v) < 1e-5f ? 1e-5f : v; }
+
+// Height of the ground above the wall top on the vertical through x (0 without ground there).
+float GroundAbove(CDTQ_JiaJinTu* m, float x) {
+  float gx, gy;
+  return GetJiaoDian_LineSection_PoMianXian(m, x, 0, 0, gx, gy) ? std::max(gy, 0.0f) : 0;
+}
+
+// Lateral coefficient at depth z: at rest at the top, active from 6 m down.
+float Ki(float z, float fai) {
+  const float K0 = 1 - std::sin(fai), Ka = std::pow(std::tan(kPi / 4 - fai / 2), 2.0f);
+  return z <= 6 ? (1 - z / 6) * K0 + z / 6 * Ka : Ka;
+}
+
+// Ground segments from the polyline start, the last one lengthened to 1000 m.
+struct Seg {
+  float sx, sy, ang;
+  const CPoMianXianDuan* p;
+};
+std::vector<Seg> Segments(CDTQ_JiaJinTu* m) {
+  std::vector<Seg> out;
+  float sx, sy;
+  m->GetPoXianStart(sx, sy);
+  const int n = std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
+  for (int i = 0; i < n; ++i) {
+    const CPoMianXianDuan& p = m->m_PoXian[i];
+    out.push_back({sx, sy, std::atan2(p.m_fDy, p.m_fDx), &p});
+    sx += p.m_fDx, sy += p.m_fDy;
+  }
+  return out;
+}
+float SegLength(const Seg& s, bool last) {
+  return last ? 1000.0f : std::max(std::hypot(s.p->m_fDx, s.p->m_fDy), 0.001f);
+}
+
+// Ci·Cz·Kh of the model's earthquake; 0 without one.
+float DiZhenXiShu(const CDTQ_JiaJinTu* m) {
+  if (!m->IsDiZhen() || m->m_nLieDu <= 0) return 0;
+  const CDiZhenPara& d = m->m_DiZhen;
+  const float Ci = m->m_nBiaoZhun == BZ_GONGLU ? d.ZhongYao_GL(m->m_nGongLuDengJi) : d.m_fZhongYao;
+  const float Cz = m->m_nBiaoZhun == BZ_TIELU ? d.Cz_TL(m->m_nDiJiTuLeiXing) : d.m_fCz;
+  return Ci * Cz * d.GetKh();
+}
+
+// Strip widths by whole units: never less than the tension needs.
+float DesignWidth(float T, float t, float allow, float unit) {
+  const float breq = T / NotTiny(t * allow);
+  int n = std::max(1, static_cast<int>(breq / unit));
+  if (n * unit < breq) ++n;
+  return n * unit;
+}
+}  // namespace
+
+int CDTQ_JiSuan_JiaJinTu::Set_RongXuXiShu_JJT(CDTQ_Base* m, int bDiZhen, int flag2, int flag3) {
+  const float* o = G_DTQ_Option.m_fValue;
+  auto set = [&](float kb, float la, float kw) { m_fKb = kb, m_fLaTiGao = la, m_fWD_K_Req = kw; };
+  switch (m->m_nBiaoZhun) {
+    case BZ_TONGYONG:
+    case BZ_SHUILI:
+      if (bDiZhen) set(o[14], o[13], o[15]);
+      else set(o[11], o[10], o[12]);
+      break;
+    case BZ_TIELU:
+      if (bDiZhen) set(1.2f, 2.0f, 1.1f);
+      else if (flag2) set(2.0f, 1.0f, 1.25f);
+      else set(1.7f, 1.25f, 1.25f);
+      break;
+    case BZ_GONGLU:
+      if (bDiZhen) set(2.0f, 2.0f, 1.1f);
+      else if (flag3) set(2.0f, 1.0f, 1.25f);
+      else set(2.0f, 1.5f, 1.25f);
+      break;
+    default:
+      break;
+  }
+  return 1;
+}
+
+float CDTQ_JiSuan_JiaJinTu::Sigma_TiaoXing(float q, float x1, float x2, float D) {
+  if (D <= 1e-6f) return 0;
+  const float v = std::atan(x2 / D) - std::atan(x1 / D) + D * x1 / (x1 * x1 + D * D) - D * x2 / (D * D + x2 * x2);
+  return q / kPi * std::max(0.0f, v);
+}
+
+int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu1(CDTQ_JiaJinTu* m, int i, float& b, float& L, float& Le, float& sv,
+                                            float& sh, float& T, float& Tc, float& Tp, float& R1, float& R2) {
+  if (m->m_nBiaoZhun == BZ_TIELU) return Get_JinDaiCanShu1_TieLu(m, i, b, L, Le, sv, sh, T, Tc, Tp, R1, R2);
+  return Get_JinDaiCanShu1_GongLu(m, i, b, L, Le, sv, sh, T, Tc, Tp, R1, R2);
+}
+
+int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu1_GongLu(CDTQ_JiaJinTu* m, int i, float& b, float& L, float& Le,
+                                                   float& sv, float& sh, float& T, float& Tc, float& Tp, float& R1,
+                                                   float& R2) {
+  float z;
+  if (!m->GetJinDaiCanShu(i, z, L, b)) return 0;
+  const bool gl = m->m_nBiaoZhun == BZ_GONGLU;
+  const float H = m->m_fH, fr = m->m_fFai_JiaJin * kPi / 180, cE = DiZhenXiShu(m);
+  // An earthquake steepens the rupture line by its seismic angle.
+  const float th = kPi / 4 + fr / 2 - (cE > 0 ? m->m_DiZhen.GetDZAngle(!m->IsJinShui()) * kPi / 180 : 0);
+  const float a = 0.3f * H, zb = std::max(0.0f, H - a * std::tan(th));
+  const float la = z <= zb ? a : a - (z - zb) / std::tan(th);
+  Le = std::max(L - la, 1e-5f);
+  const float h1 = GroundAbove(m, H / 2);
+  float ss = z * m->m_fGama_JiaJin;
+  if (m->IsJinShui()) {
+    const float dw = -murus::ShuiWei_Nei(*m);
+    if (z > dw) ss = (z - dw) * m->m_fGama_JiaJin_Fu + dw * m->m_fGama_JiaJin;
+  }
+  const float sf = h1 * m->m_fTianTu_Gama;
+  float sq = 0;
+  if (m_bZH_PoMianHeZai) {
+    const std::vector<Seg> segs = Segments(m);
+    for (size_t k = 0; k < segs.size(); ++k) {
+      const Seg& s = segs[k];
+      const float len = SegLength(s, k + 1 == segs.size());
+      for (int j = 0; j < std::clamp(s.p->m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {
+        const CHuanSuanTuZhu& t = s.p->m_TuZhu[j];
+        const float st = t.m_fJuLi, w = std::clamp(t.m_fB0, 0.0f, std::max(len - st, 0.0f)), q = t.m_fH0;
+        const float xs = s.sx + st, ys = s.sy + std::sin(s.ang) * st, U = z + ys;
+        float W, el;
+        if (U > 2 * xs) W = xs + w + U / 2, el = 0;
+        else W = U + w, el = std::cos(s.ang) * st + s.sx - U / 2;
+        if (L + 0.001f > xs && h1 < 0.001f) sq += q * m->m_fTianTu_Gama;
+        else if (la > el) sq += q * w / NotTiny(W) * m->m_fTianTu_Gama;
+      }
+    }
+  }
+  sh = (ss + sf + sq) * Ki(z, fr);
+  const float Ka = std::pow(std::tan(kPi / 4 - fr / 2), 2.0f);
+  float sE = cE > 0 && m_bDiZhen ? std::tan(fr) * 3 * m->m_fGama_JiaJin * Ka * cE * (z + h1) : 0;
+  float shk = sh;
+  if (gl) {
+    if (!m_bZH_TuYaLi) shk = 0;
+    sh = m_fFX_TuYaLi * shk;
+    if (!m_bZH_DiZhen) sE = 0;
+    shk += sE, sh += m_fFX_DiZhen * sE;
+    sh *= m_fZuHeXiShu * m->m_fZhongYaoXing;
+  } else {
+    sh += sE;
+  }
+  sv = ss + sf;
+  const float t = m->m_fJinDaiHou / 1000;
+  const float allow = gl ? m->m_fQiangDuBiaoZhun * 1000 / NotTiny(m->m_fKangLaFenXiang) / NotTiny(m->m_fKangLaTiaoJie)
+                         : m->m_fJinDaiLaYingLi * 1000 * m_fLaTiGao;
+  float Sy = m->m_fJianJu_ShuZhi;
+  if (m->m_bJianJuBuDeng) {
+    float zp = 0, Lp, bp;
+    Sy = i > 0 && m->GetJinDaiCanShu(i - 1, zp, Lp, bp) ? z - zp : z;
+  }
+  const float Sx = m->m_fJianJu_ShuiPing;
+  T = std::max(Sy * Sx * sh, 1e-5f);
+  const float Tk = shk * Sx * Sy;
+  if (m->m_nJiSuanMuBiao == 1 && m_pJiaJinTu) {
+    b = DesignWidth(T, t, allow, m->m_fJinDaiKuan / 1000);
+    m_pJiaJinTu->m_fJinDaiKuanDu[i] = std::max(m_pJiaJinTu->m_fJinDaiKuanDu[i], b);
+  }
+  Tc = t * b * allow;
+  Tp = 2 * b * Le * sv * m->m_fJinDaiMoCa;
+  if (gl) {
+    R1 = Tk < 1e-5f ? 0.001f : Tk, R2 = Tp, Tp /= NotTiny(m->m_fKangBaTiaoJie), sh = shk;
+  } else {
+    R1 = Tp / T, R2 = Tc / T;
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu1_TieLu(CDTQ_JiaJinTu* m, int i, float& b, float& L, float& Le,
+                                                  float& sv, float& sh, float& T, float& Tc, float& Tp, float& R1,
+                                                  float& R2) {
+  float z;
+  if (!m->GetJinDaiCanShu(i, z, L, b)) return 0;
+  const bool jianBian = m->m_nQiangLeiXing == 0;  // road-shoulder wall
+  float hs = 0;
+  if (jianBian) {
+    for (int k = 0; k < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++k) hs += m->m_PoXian[k].m_fDy;
+    hs = std::max(hs, 0.0f);
+  }
+  const float H = m->m_fH, Hp = H + hs, half = std::max(Hp / 2, 0.0001f);
+  z += hs;
+  const float a = 0.3f * Hp, la = z <= Hp / 2 ? a : a - (z - Hp / 2) * a / half;
+  Le = std::max(L - la, 1e-5f);
+  const float h1 = jianBian ? 0 : GroundAbove(m, H / 2);
+  const float fr = m->m_fFai_JiaJin * kPi / 180, ki = Ki(z, fr);
+  float ss = z * m->m_fGama_JiaJin;
+  if (m->IsJinShui()) {
+    const float dw = -murus::ShuiWei_Nei(*m) + hs;
+    if (z > dw) ss = (z - dw) * m->m_fGama_JiaJin_Fu + dw * m->m_fGama_JiaJin;
+  }
+  ss = std::max(ss, 0.0f);
+  const float shs = ki * ss, sf = jianBian ? 0 : h1 * m->m_fTianTu_Gama, shf = ki * sf;
+  float svq = 0, shq = 0;
+  const float g = m->m_fTianTu_Gama;
+  const std::vector<Seg> segs = Segments(m);
+  for (size_t k = 0; k < segs.size(); ++k) {
+    const Seg& s = segs[k];
+    const float len = SegLength(s, k + 1 == segs.size());
+    for (int j = 0; j < std::clamp(s.p->m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {
+      const CHuanSuanTuZhu& t = s.p->m_TuZhu[j];
+      const float st = t.m_fJuLi, w = std::clamp(t.m_fB0, 0.0f, std::max(len - st, 0.0f)), q = t.m_fH0;
+      const float c = std::cos(s.ang), sn = std::sin(s.ang);
+      const float D = s.sy + sn * (st + w / 2) + z - hs, wh = c * w, xl = s.sx + c * st;
+      if (D < 0) continue;
+      if (m->m_nChaoZaiYaYingLi == 1) {
+        float W, el;
+        if (std::tan(kPi / 6) * D >= xl) W = xl + wh + 0.577f * D, el = 0;
+        else W = wh + 1.15f * D, el = xl - 0.577f * D;
+        const float dv = q * g * wh / NotTiny(W);
+        if (el >= L - Le && std::fabs(el) >= 1e-5f) {
+          if (el < L) svq += dv * (L - el) / Le;
+        } else {
+          svq += dv, shq += ki * dv;
+        }
+      } else {
+        shq += Sigma_TiaoXing(q * g, xl, xl + wh, D);
+        // The vertical stress averaged over the stable length.
+        const float xc = xl + wh / 2;
+        const int n = std::max(1, static_cast<int>(Le / 0.1f + 1e-5f));
+        float sum = 0;
+        for (int p = 0; p < n; ++p) {
+          const float xp = (L - Le) + p * 0.1f + 0.05f, d = std::fabs(xc - xp);
+          const float x1 = (2 * d + wh) / (2 * std::max(D, 1e-5f)), x2 = (2 * d - wh) / (2 * std::max(D, 1e-5f));
+          sum += std::atan(x1) - std::atan(x2) + x1 / (x1 * x1 + 1) - x2 / (x2 * x2 + 1);
+        }
+        svq += q * g / kPi * std::max(0.0f, sum / n);
+      }
+    }
+  }
+  // Under an earthquake the surcharges are left out and the seismic increment taken instead.
+  const float cE = DiZhenXiShu(m);
+  if (m->IsDiZhen() && cE > 0 && m_bDiZhen)
+    sh = shs + shf + std::tan(fr) * 3 * m->m_fGama_JiaJin * ki * cE * (z + h1);
+  else sh = shs + shf + shq;
+  sv = m->IsDiZhen() ? ss + sf : ss + sf + svq;
+  const float t = m->m_fJinDaiHou / 1000, allow = m->m_fJinDaiLaYingLi * 1000 * m_fLaTiGao;
+  float Sy = m->m_fJianJu_ShuZhi;
+  if (m->m_bJianJuBuDeng) {
+    const int n = m->GetJinDaiNum();
+    if (n == 0) {
+      Sy = H;
+    } else {
+      auto depth = [&](int k) {
+        float d = 0, l, w;
+        m->GetJinDaiCanShu(k, d, l, w);
+        return d;
+      };
+      const float zi = depth(i);
+      const float up = i > 0 ? (zi - depth(i - 1)) / 2 : zi;
+      const float down = i + 1 < n ? (depth(i + 1) - zi) / 2 : H - zi;
+      Sy = up + down;
+    }
+  }
+  T = std::max(m->m_fJianJu_ShuiPing * sh * Sy, 1e-5f);
+  if (m->m_nJiSuanMuBiao == 1 && m_pJiaJinTu) {
+    b = DesignWidth(T, t, allow, m->m_fJinDaiKuan / 1000);
+    m_pJiaJinTu->m_fJinDaiKuanDu[i] = std::max(m_pJiaJinTu->m_fJinDaiKuanDu[i], b);
+  }
+  Tc = t * b * allow;
+  Tp = 2 * b * Le * sv * m->m_fJinDaiMoCa;
+  R1 = Tp / T, R2 = Tc / T;
+  return 1;
+}
+
+int CDTQ_JiSuan_JiaJinTu::YingLi_FenXiFa(CDTQ_JiaJinTu* m) {
+  FILE* f = m_pBook;
+  const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  const bool gl = m->m_nBiaoZhun == BZ_GONGLU;
+  if (f) fprintf_stored(f, "(一) 应力分析法\n");
+  int ok = 1;
+  const int n = m->GetJinDaiNum();
+  float b, L, Le, sv, sh, T, Tc, Tp, R1, R2;
+  if (gl) {
+    float maxBa = -1e10f, maxLa = -1e10f, Tba = 0, Tpba = 0, Tla = 0, Tcla = 0, s1 = 0, s2 = 0;
+    if (f) {
+      fprintf_stored(f, "筋带号 宽度  总长度 稳定区  竖向压应  水平应   最大拉力  抗拉力   抗拔力\n");
+      fprintf_stored(f, "       (m)    (m)  长度(m) 力(kPa)  力(kPa)  设计值(kN)   (kN)    (kN)\n");
+    }
+    for (int i = 0; i < n; ++i) {
+      Get_JinDaiCanShu1(m, i, b, L, Le, sv, sh, T, Tc, Tp, R1, R2);
+      if (f)
+        fprintf_stored(f, "% 03d %6.3f %6.3f %6.3f %8.3f %8.3f %8.3f %7.3f %7.3f\n", i + 1, b, L, Le, sv, sh, T, Tc,
+                       Tp);
+      if (T - Tp > maxBa) maxBa = T - Tp, Tba = T, Tpba = Tp;
+      if (T - Tc > maxLa) maxLa = T - Tc, Tla = T, Tcla = Tc;
+      s1 += R1, s2 += R2;
+    }
+    m_fMaxBaCha = maxBa, m_fMaxLaCha = maxLa;
+    const int okBa = maxBa <= 0, okLa = maxLa <= 0;
+    if (okBa) CheckLine(f, true, "    单个筋带结点抗拔稳定满足:  拉力设计值=%.3f <= %.3f(kN)", Tba, Tpba);
+    else CheckLine(f, false, "    单个筋带结点抗拔稳定不满足:  拉力设计值=%.3f > %.3f(kN)", Tba, Tpba);
+    if (okLa) CheckLine(f, true, "    筋带截面抗拉强度验算满足:  拉力设计值=%.3f <= %.3f(kN)", Tla, Tcla);
+    else CheckLine(f, false, "    筋带截面抗拉强度验算不满足:  拉力设计值=%.3f > %.3f(kN)", Tla, Tcla);
+    if (s1 < 1e-5f) s1 = 0.001f;
+    const float Kw = s2 / s1;
+    const int okW = Kw >= m_fKb;
+    if (okW) CheckLine(f, true, "    全墙抗拔验算满足:  最小安全系数=%.3f >= %.3f", Kw, m_fKb);
+    else CheckLine(f, false, "    全墙抗拔不满足:  最小安全系数=%.3f < %.3f", Kw, m_fKb);
+    ok = okBa && okLa && okW;
+    m_fTc_KangLa[z] = Tcla, m_fT_KangLa[z] = Tla, m_fTp_KangBa[z] = Tpba, m_fT_KangBa[z] = Tba, m_fK_KangBa[z] = Kw;
+  } else {
+    float minK = 1e10f, sT = 0, sTp = 0;
+    if (f) {
+      fprintf_stored(f, "筋带号 宽度  总长度 稳定区  竖向压应  水平应   最大拉  抗拉力   抗拔力  抗拔安   抗拉安\n");
+      fprintf_stored(f, "       (m)    (m)  长度(m) 力(kPa)  力(kPa)  力(kN)   (kN)    (kN)   全系数   全系数\n");
+    }
+    for (int i = 0; i < n; ++i) {
+      Get_JinDaiCanShu1(m, i, b, L, Le, sv, sh, T, Tc, Tp, R1, R2);
+      if (f)
+        fprintf_stored(f, "% 03d %6.3f %6.3f %6.3f %8.3f %8.3f %7.3f %7.3f %7.3f %7.3f %7.3f\n", i + 1, b, L, Le, sv,
+                       sh, T, Tc, Tp, R1, R2);
+      minK = std::min(minK, R1), sT += T, sTp += Tp;
+    }
+    m_fMinKb = minK;
+    ok = minK >= m_fKb;
+    if (ok) CheckLine(f, true, "    筋带抗拔验算满足:  最小安全系数=%.3f >= %.3f", minK, m_fKb);
+    else CheckLine(f, false, "    筋带抗拔验算不满足:  最小安全系数=%.3f < %.3f", minK, m_fKb);
+    if (m->m_nBiaoZhun == BZ_TIELU) {
+      const float Kw = sTp / std::max(sT, 1e-5f);
+      const int okW = Kw >= m_fKb;
+      if (okW) CheckLine(f, true, "    全墙抗拔验算满足:  安全系数=%.3f >= %.3f", Kw, m_fKb);
+      else CheckLine(f, false, "    全墙抗拔不满足:  安全系数=%.3f < %.3f", Kw, m_fKb);
+      ok = ok && okW;
+      m_fTp_KangBa[z] = Kw;
+    }
+    m_fK_KangBa[z] = minK;
+  }
+  m_bYingLi = ok, m_bYingLi_GK[z] = ok;
+  return ok;
+}
+
+int CDTQ_JiSuan_JiaJinTu::Get_JiSuanCanShu(CDTQ_JiaJinTu* m) {
+  float x[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4], y[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4];
+  const int n = m->GetQiangJiaoDian(x, y);
+  if (n < 4) return 0;
+  m_fA = std::fabs(area_poli(n, x, y));
+  centroid_poli(n, x, y, m_fXw, m_fYw);
+  m_fW = m_fA * m->m_fGama_JiaJin;
+  m_fB = x[n - 2] - x[n - 1];
+  for (int j = 0; j < std::clamp(m->m_nFenDuanNum, 1, CDTQ_JiaJinTu::kMaxFenDuan); ++j)
+    m_fB = std::max(m_fB, m->m_fFenDuanChang[j]);
+  m_fX_DingBei = x[1], m_fY_DingBei = y[1];
+  return 1;
+}
+
+int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
+  if (!Get_JiSuanCanShu(m)) return 0;
+  if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
+  if (!m_bZH_QiangZhong) m_fW = 0;
+  m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
+  if (m->IsJinShui()) {
+    float x[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4], y[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4];
+    const int n = m->GetQiangJiaoDian(x, y);
+    const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
+    auto clean = [](ShuiLi& w) {
+      if (std::fabs(w.Px) < 1e-5f && std::fabs(w.Py) < 1e-5f) w.Xp = w.Yp = 0;
+    };
+    float fx[2] = {0, 0}, fy[2] = {-m->m_fH, 0};
+    ShuiLi& a = m_ShuiMian;
+    Get_PxPyXpYp(2, fx, fy, hf, 1.0f, a.Px, a.Py, a.Xp, a.Yp);
+    ShuiLi& b = m_ShuiBei;
+    Get_PxPyXpYp(n - 2, x + 1, y + 1, hb, 1.0f, b.Px, b.Py, b.Xp, b.Yp);
+    float bx[2] = {x[n - 2], x[n - 1]}, by[2] = {y[n - 2], y[n - 1]};
+    ShuiLi& u = m_ShuiDi;
+    Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, u.Px, u.Py, u.Xp, u.Yp);
+    clean(a), clean(b), clean(u);
+    Murus_Out_ShuiLi(f, *this);
+    if (!m_bZH_ShuiYaLi) a = b = ShuiLi();
+    if (!m_bZH_FuLi) u = ShuiLi();
+  }
+  float A, Aw, xc, yc, xw, yw;
+  m_fW_Tu = m_fX_Tu = m_fY_Tu = 0;
+  if (Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, m_fB, 0, -1.5707964f, 0, A, Aw, xc, yc, xw, yw) &&
+      A > 0.001f) {
+    m_fW_Tu = (A - Aw) * m->m_fTianTu_Gama + Aw * m->m_fTianTu_GamaF, m_fX_Tu = xc, m_fY_Tu = yc;
+  }
+  if (f) {
+    if (m_fW_Tu > 0)
+      fprintf_stored(f, "    墙顶上的土重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu,
+                     m_fX_Tu, m_fY_Tu);
+    else fprintf_stored(f, "    墙顶上的土重(包括超载) = 0(kN)\n");
+  }
+  if (!m_bZH_TianTu) m_fW_Tu = 0;
+  m_fEs = m_fYs = 0;
+  if (m_bDiZhen && m->IsDiZhen()) {
+    float xs;
+    m_fEs = Murus_DiZhenLi(m, m_fA * m->m_fGama_JiaJin, m_fXw, m_fYw, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, m_fYs);
+    if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fEs, -m_fYs);
+    if (!m_bZH_DiZhen) m_fEs = 0;
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_JiaJinTu::Cal_TuYaLi_JJT(int code, float xb, CDTQ_JiaJinTu* m, FILE* f) {
+  float xe = 0, ye = 0;
+  m->YanChangQiangBei(xb, 0, 0, xe, ye);
+  if (std::fabs(xb) > 1e-5f && m->m_bFenCengTianTu && m->m_nTuCengNum > 0) m->m_TuCeng[0].m_fHou += ye;
+  const float hc = ye + m->m_fH;
+  m->m_fQiangBei_Delta = std::min(m->m_fTianTu_Fai, m->m_fFai_JiaJin);
+  float hTitle = hc;
+  if (m->m_nTuYaLiFangFa != 0) {
+    m_TuYaLi_LangKen.m_fJXQB_X = xb;
+    hTitle = hc + m_TuYaLi_LangKen.Get_JXQB_y(m);
+  }
+  if (f)
+    fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", hTitle,
+                   kFangFa[std::clamp(m->m_nTuYaLiFangFa, 0, 2)]);
+  Reset_h0_bDiZheng(code, m, hc, xb, -m->m_fH, m->Get_H_Qiang(), 0);
+  if (m->m_nTuYaLiFangFa != 0) m_TuYaLi_LangKen.Ini_Result();
+  if (!Cal_TuYaLi(m, hc, 0, xb, m_fEa, m_fEx, m_fEy, m_fZy)) return 0;
+  if (f) {
+    fprintf_stored(f, m->m_nTuYaLiFangFa == 0 ? "    按假想墙背计算得到:\n" : "    按假想墙背计算得到：\n");
+    if (m->m_nTuYaLiFangFa == 0) fprintf_stored(f, "        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);
+    fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa, m_fEx, m_fEy,
+                   m_fZy);
+  }
+  if (!m_bZH_TuYaLi) m_fEa = m_fEx = m_fEy = m_fZy = 0;
+  return 1;
+}
+
+float CDTQ_JiSuan_JiaJinTu::ShuiPx() const { return m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px; }
+float CDTQ_JiSuan_JiaJinTu::ShuiPy() const { return m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py; }
+
+int CDTQ_JiSuan_JiaJinTu::HuaYi_YanSuan(CDTQ_JiaJinTu* m) {
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  const float mu = m->m_fJiDiMoCa;
+  if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n    基底摩擦系数   = %.3f\n", mu);
+  const float R = std::max(0.0f, mu * (m_fW + m_fEy + m_fW_Tu - ShuiPy())), T = m_fEx + m_fEs - ShuiPx();
+  const float ER = mu * (1.1f * (m_fW + m_fW_Tu) + m_fFX_TuYaLi * m_fEy);
+  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs;
+  if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
+  float Kc = R / NotTiny(T);
+  int ok;
+  if (Kc < 0) {
+    Kc = 1e8f, ok = 1;
+    CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+  } else if (Kc > m_fKc) {
+    ok = 1;
+    CheckLine(f, true, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
+  } else {
+    ok = 0;
+    CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
+  }
+  if (m->m_nBiaoZhun == BZ_GONGLU) {
+    if (f) fprintf_stored(f, "    滑动稳定方程验算：");
+    if (ER - ET > 1e-5f) CheckLine(f, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", ER - ET);
+    else ok = 0, CheckLine(f, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", ER - ET);
+  }
+  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET, m_bHuaYi_GK[k] = ok;
+  return ok;
+}
+
+int CDTQ_JiSuan_JiaJinTu::QingFu_YanSuan(CDTQ_JiaJinTu* m) {
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  const float Zw = m_fXw, B = m_fB;
+  if (f) {
+    fprintf_stored(f, "(二) 倾覆稳定性验算\n");
+    fprintf_stored(f, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+    fprintf_stored(f, "    相对于墙趾点，墙土压力Ey的力臂 Zx = %.3f (m)\n", B);
+    fprintf_stored(f, "    相对于墙趾点，墙土压力Ex的力臂 Zy = %.3f (m)\n", m_fZy);
+    fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
+  }
+  const float zs = m_fYs + m->m_fH;  // height of the seismic force above the toe
+  float Mr = Zw * m_fW + B * m_fEy + m_fX_Tu * m_fW_Tu, Mo = m_fEx * m_fZy + m_fEs * zs;
+  // Each water component on the side its moment turns the body (toe at (0, -H)).
+  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi})
+    for (const float v : {w->Px * (w->Yp + m->m_fH), -w->Py * w->Xp}) (v > 0 ? Mr : Mo) += std::fabs(v);
+  const float ER = 0.8f * (Zw * m_fW + m_fX_Tu * m_fW_Tu) + m_fFX_TuYaLi * B * m_fEy;
+  const float ET = m_fFX_TuYaLi * m_fEx * m_fZy + m_fFX_DiZhen * m_fEs * zs;
+  if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
+  const float K0 = Mr / NotTiny(Mo);
+  int ok = K0 > m_fK0;
+  if (ok) CheckLine(f, true, "    倾覆验算满足: K0 = %.3f > %.3f", K0, m_fK0);
+  else CheckLine(f, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", K0, m_fK0);
+  if (m->m_nBiaoZhun == BZ_GONGLU) {
+    if (f) fprintf_stored(f, "    倾覆稳定方程验算：");
+    if (ER - ET > 1e-5f) CheckLine(f, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", ER - ET);
+    else ok = 0, CheckLine(f, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", ER - ET);
+  }
+  m_fMo[k] = Mo, m_fMr[k] = Mr, m_fK0_GK[k] = K0, m_fQingFuFC[k] = ER - ET, m_bQingFu_GK[k] = ok;
+  return ok;
+}
+
+int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  const float B = m_fB;
+  if (f) fprintf_stored(f, "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
+  float M = m_fX_Tu * m_fW_Tu + B * m_fEy + m_fXw * m_fW - m_fEx * m_fZy - m_fEs * (m_fYs + m->m_fH);
+  const float N = m_fW + m_fEy + m_fW_Tu - ShuiPy();
+  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) M += w->Px * (w->Yp + m->m_fH) - w->Py * w->Xp;
+  if (!(N > 1e-5f) || !(B > 1e-5f)) {
+    m_strError.Format("加筋体底面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  const float Zn = M / N, e = B / 2 - Zn;
+  if (f) {
+    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+    Write_B_e(2, f, nullptr, B, e);
+    fprintf_stored(f, "    墙底面合力作用点距离墙趾点的距离 Zn =  %.3f(m)\n", Zn);
+    if (std::fabs(e) > B / 2) CheckLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
+  }
+  float sT, sH;
+  if (std::fabs(e) < B / 6) sT = N / B * (1 + 6 * e / B), sH = N / B * (1 - 6 * e / B);
+  else if (e > 0) sT = 2 * N / (3 * NotTiny(Zn)), sH = 0;
+  else sT = 0, sH = 2 * N / (3 * NotTiny(B - Zn));
+  if (f) {
+    fprintf_stored(f, "    基底压应力: 墙趾=%.3f  墙踵=%.3f(kPa)\n", sT, sH);
+    const float lo = std::min(sT, sH), hi = std::max(sT, sH);
+    if (lo > 1e-5f) fprintf_stored(f, "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", hi, lo, hi / lo);
+  }
+  // A resultant behind the middle presses the heel side, which the eccentricity limit does not govern.
+  const int okE = !(e > m_fPianXin_JiDi * B);
+  if (okE)
+    CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B,
+              m_fPianXin_JiDi * B);
+  else
+    CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B,
+              m_fPianXin_JiDi * B);
+  m_bChengZai_OK = 1;
+  const int okC = Out_BCF_Result(m, f, sT, sH, N / B);
+  m_fN[k] = N, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = okE;
+  m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
+  m_fYingLi_Max[k] = std::max(sT, sH);
+  return okE && okC && m_bChengZai_OK;
+}
+
+int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
+  m_strError.Empty();
+  auto base = std::make_unique<CDTQ_JiaJinTu>(wall);
+  const char* refused = nullptr;
+  if (!base->IsValidate() || !(base->m_fH > 0.001f) || base->GetJinDaiNum() < 1)
+    refused = "加筋土挡土墙数据不合理，请修改相关参数后重新计算!";
+  else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
+    refused = "加筋土挡土墙：水位高于墙顶的计算尚未提供。";
+  else if (base->m_nNeiBuFangFa != 0) refused = "加筋土挡土墙：楔体平衡分析法尚未提供，请选用应力分析法。";
+  else if (base->m_nJiChuLeiXing != 0) refused = "加筋土挡土墙：该墙下基础形式的计算尚未提供。";
+  else if (base->m_bZTWD) refused = "加筋土挡土墙：整体稳定验算尚未提供。";
+  else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "加筋土挡土墙：附加力的计算尚未提供。";
+  if (!refused && base->m_nBiaoZhun == BZ_GONGLU)
+    for (int i = 0; i < std::clamp(base->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian) && !refused; ++i)
+      for (int j = 0; j < std::clamp(base->m_PoXian[i].m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j)
+        if (base->m_PoXian[i].m_TuZhu[j].m_nGongLu < 12) refused = "加筋土挡土墙：公路车辆荷载的换算尚未提供。";
+  if (refused) {
+    m_strError = refused;
+    tell_error(1, refused);
+    return 0;
+  }
+  m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
+  if (!Check_GongKuangShu(m_nGK)) return 0;
+  CWallBook own;
+  if (!book && (book = own.Open(base.get(), "加筋土"))) base->Out_TiaoJian(book);
+  m_pBook = book;
+  auto m = std::make_unique<CDTQ_JiaJinTu>(*base);
+  int all = 1;
+  for (int k = 0; k < m_nGK; ++k) {
+    m_nCurGK = m_nCurZuHe = k;
+    *m = *base;
+    m_pJiaJinTu = m.get();
+    Set_FenXiangXiShu(m.get(), m_nCode[k]);
+    int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
+    Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
+    m_bDiZhen = bDiZhen;
+    Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
+    Set_RongXuXiShu_JJT(m.get(), bDiZhen, bZhuLi, bZuHe12);
+    if (book) {
+      fprintf_stored(book, "%s\n", std::string(69, '=').c_str());
+      fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, m_strGK[k].GetString());
+      fprintf_stored(book, "[内部稳定性验算]\n");
+    }
+    // The designed widths of every combination accumulate on the copy of the first one.
+    int ok = YingLi_FenXiFa(m.get());
+    if (m->m_nJiSuanMuBiao == 1)
+      for (int i = 0; i < CDTQ_JiaJinTu::kMaxJinDai; ++i)
+        base->m_fJinDaiKuanDu[i] = std::max(base->m_fJinDaiKuanDu[i], m->m_fJinDaiKuanDu[i]);
+    if (book) fprintf_stored(book, "[外部稳定性验算]\n");
+    if (!Get_JiSuanCanShu(m.get())) return 0;
+    // The pressure step changes its model (layers, wall friction, surcharges): it gets a copy.
+    auto e = std::make_unique<CDTQ_JiaJinTu>(*m);
+    if (!Cal_TuYaLi_JJT(m_nCode[k], m_fB, e.get(), book)) return 0;
+    Murus_Draw_TuYaLi(*this, e.get(), 2 * k + 1, book);
+    if (!LiXi_JiSuan(m.get(), book)) return 0;
+    ok = HuaYi_YanSuan(m.get()) && ok;
+    ok = QingFu_YanSuan(m.get()) && ok;
+    m_strError.Empty();
+    const int okD = DiJi_YanSuan(m.get());
+    if (!okD && !m_strError.IsEmpty()) return 0;
+    all = all && ok && okD;
+  }
+  m_pJiaJinTu = nullptr;
+  std::copy(std::begin(base->m_fJinDaiKuanDu), std::end(base->m_fJinDaiKuanDu), m_fKuanDu_SheJi);
+  m_bAllOK = all;
+  m_pBook = nullptr;
+  if (own.File() && !own.Close()) {
+    m_strError = "计算书无法写出。";
+    return 0;
+  }
+  return 1;
+}

@@ -1,0 +1,435 @@
+// Sliding, overturning and base checks of a wall acting as one body.
+#include "murus/jisuan_qiangti.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
+#include "murus/dtq_base.h"
+
+namespace {
+constexpr float kPi = 3.1415927f;
+}  // namespace
+
+void CDTQ_JiSuan_QiangTi::Out_GK_Title(int k) const {
+  if (!m_pBook) return;
+  fprintf_stored(m_pBook, "%s\n", std::string(69, '=').c_str());
+  fprintf_stored(m_pBook, "第 %d 种情况:  %s\n", k + 1, m_strGK[std::clamp(k, 0, kMaxGK - 1)].GetString());
+}
+
+int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu) {
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
+  const float G = m_fW + m_fW_Tu + m_fW_Tu2;
+  const float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fEs - ShuiPx();
+  const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
+  const float ER = (m_fFX_TuYaLi * m_fEy + 1.1f * G - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py) * mu;
+  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px;
+  if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
+  float Kc = R / NotTiny(T);
+  int ok;
+  if (Kc < 0) {
+    Kc = 1e8f, ok = 1;
+    CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+  } else if (Kc > m_fKc) {
+    ok = 1;
+    CheckLine(f, true, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
+  } else {
+    ok = 0;
+    CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
+  }
+  if (m->m_nBiaoZhun == BZ_GONGLU) {
+    if (f) fprintf_stored(f, "    滑动稳定方程验算：");
+    if (ER - ET > 1e-5f) {
+      CheckLine(f, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", ER - ET);
+    } else {
+      ok = 0;
+      CheckLine(f, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", ER - ET);
+    }
+  }
+  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET, m_bHuaYi_GK[k] = ok;
+  m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fEs, m_fKc_Req[k] = m_fKc;
+  return ok;
+}
+
+int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  const float Zw = m_fXw - m_fXt, Zt = m_fX_Tu - m_fXt;
+  if (f) {
+    fprintf_stored(f, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+    fprintf_stored(f, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", m_fZx);
+    fprintf_stored(f, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", m_fZy);
+    fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
+  }
+  const float Ms = Zw * m_fW + Zt * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2;
+  float Mr = Ms + m_fZx * m_fEy, Mo = m_fZy * m_fEx;
+  float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * m_fZx, ET = m_fFX_TuYaLi * Mo;
+  // A moment at the top overturns or holds the wall by its sign.
+  Mo += m_fEs * m_fZs, ET += m_fFX_DiZhen * m_fEs * m_fZs;
+  // Each water component on the side its moment turns the wall.
+  for (int i = 0; i < 3; ++i) {
+    const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
+    const float g = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
+    for (const float v : {w.Px * (w.Yp - m_fYt), -w.Py * (w.Xp - m_fXt)}) {
+      if (v > 0) Mr += v, ER += g * v;
+      else Mo -= v, ET -= g * v;
+    }
+  }
+  if (m_fMt > 1e-6f) Mo += m_fMt, ET += m_fMt;
+  else Mr -= m_fMt, ER -= m_fMt;
+  if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
+  const float K0 = Mr / NotTiny(Mo);
+  int ok = K0 > m_fK0;
+  if (ok) CheckLine(f, true, "    倾覆验算满足: K0 = %.3f > %.3f", K0, m_fK0);
+  else CheckLine(f, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", K0, m_fK0);
+  if (m->m_nBiaoZhun == BZ_GONGLU) {
+    if (f) fprintf_stored(f, "    倾覆稳定方程验算：");
+    if (ER - ET > 1e-5f) {
+      CheckLine(f, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", ER - ET);
+    } else {
+      ok = 0;
+      CheckLine(f, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", ER - ET);
+    }
+  }
+  m_fMo[k] = Mo, m_fMr[k] = Mr, m_fK0_GK[k] = K0, m_fQingFuFC[k] = ER - ET, m_bQingFu_GK[k] = ok;
+  m_fK0_Req[k] = m_fK0;
+  return ok;
+}
+
+void CDTQ_JiSuan_QiangTi::Get_NM(float& N, float& M) const {
+  N = m_fW + m_fEy + m_fW_Tu + m_fW_Tu2;
+  M = (m_fXw - m_fXt) * m_fW + m_fZx * m_fEy - m_fZy * m_fEx + (m_fX_Tu - m_fXt) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2 -
+      m_fEs * m_fZs;
+  // Water: a force toward the fill or down on the wall holds it, toward the face or up lifts it.
+  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
+    N -= w->Py;
+    M += w->Px * (w->Yp - m_fYt) - w->Py * (w->Xp - m_fXt);
+  }
+}
+
+float CDTQ_JiSuan_QiangTi::ShuiPx() const { return m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px; }
+float CDTQ_JiSuan_QiangTi::ShuiPy() const { return m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py; }
+
+int Murus_ChengZai_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, float sToe, float sHeel, float sMean) {
+  const int k = std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1);
+  const float fa = m->m_nJiChuLeiXing == 3 ? m->m_JcHuanTianTu.m_fChengZaiLi : m->m_fChengZaiLi;
+  j.m_fRongXu_QiangZhi[k] = fa * j.m_fTiGao_QiangZhi, j.m_fRongXu_QiangZhong[k] = fa * j.m_fTiGao_QiangZhong;
+  j.m_fRongXu_PingJun[k] = fa * j.m_fTiGao_PingJun;
+  const int ok = sToe <= j.m_fRongXu_QiangZhi[k] && sHeel <= j.m_fRongXu_QiangZhong[k] && sMean <= j.m_fRongXu_PingJun[k];
+  // The book lines come from the shared writer; the verdict does not depend on them.
+  if (book) j.Out_BCF_Result(m, book, sToe, sHeel, sMean);
+  j.m_bChengZai_OK = ok;
+  return ok;
+}
+
+int CDTQ_JiSuan_QiangTi::ChengZai_YanSuan(CDTQ_Base* m, float sToe, float sHeel, float sMean) {
+  return Murus_ChengZai_YanSuan(*this, m, m_pBook, sToe, sHeel, sMean);
+}
+
+int CDTQ_JiSuan_QiangTi::DiJi_Common(CDTQ_Base* m, int behindFree) {
+  float N, M;
+  Get_NM(N, M);
+  return DiJi_NM(m, behindFree, m_fB, N, M);
+}
+
+int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N, float M) {
+  FILE* f = m_pBook;
+  M -= m_fMt;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  if (!(N > 1e-5f) || !(B > 1e-5f)) {
+    m_strError.Format("基底宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  const float Zn = M / N, e = B / 2 - Zn;
+  if (f) {
+    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+    Write_B_e(0, f, nullptr, B, e);
+    fprintf_stored(f, "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n", Zn);
+  }
+  if (std::fabs(e) > B / 2) CheckLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
+  float sT, sH;
+  if (std::fabs(e) < B / 6) sT = N / B * (1 + 6 * e / B), sH = N / B * (1 - 6 * e / B);
+  else if (e > 0) sT = 2 * N / (3 * NotTiny(Zn)), sH = 0;
+  else sT = 0, sH = 2 * N / (3 * NotTiny(B - Zn));
+  if (f) {
+    fprintf_stored(f, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
+    const float lo = std::min(sT, sH), hi = std::max(sT, sH);
+    if (lo > 1e-5f) fprintf_stored(f, "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", hi, lo, hi / lo);
+  }
+  const float lim = m_fPianXin_JiDi * B;
+  const int okE = behindFree ? !(e > lim) : std::fabs(e) <= lim;
+  if (okE) CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
+  else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
+  const int okC = ChengZai_YanSuan(m, sT, sH, N / B);
+  m_fN[k] = N, m_fM[k] = M, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = okE, m_bChengZai_GK[k] = okC;
+  m_fE_Req[k] = lim;
+  m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
+  m_fYingLi_Max[k] = std::max(sT, sH);
+  return okE && okC;
+}
+
+int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float n, float Ws) {
+  if (std::fabs(n) <= 1e-5f) return HuaYi_Common(m, mu);
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  // An inclined base: forces normal to and along it.
+  if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
+  const float a0 = std::atan(n), c = std::cos(a0), s = std::sin(a0);
+  const float G = m_fW + m_fW_Tu + m_fW_Tu2, gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
+  const float N = G - ShuiPy(), Nd = 1.1f * G - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py;
+  const float Hx = m_fEx + m_fEs - ShuiPx();
+  const float Hd = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px;
+  const float Wn = c * N, Wt = s * N, En = c * m_fEy + s * Hx, Et = c * Hx - s * m_fEy;
+  if (f) {
+    fprintf_stored(f, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
+    fprintf_stored(f, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+  }
+  const float R = std::max(0.0f, (Wn + En) * mu), T = Et - Wt;
+  const float yE = m_fFX_TuYaLi * m_fEy;
+  float Rd = (c * Nd + c * yE + s * Hd) * mu, Td = (c * Hd - s * yE) - s * Nd;
+  if (c > 1e-5f) Rd /= c, Td /= c;
+  if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
+  float Kc = R / NotTiny(T);
+  int ok;
+  if (Kc < 0) {
+    Kc = 1e8f, ok = 1;
+    CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+  } else if (Kc > m_fKc) {
+    ok = 1;
+    CheckLine(f, true, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
+  } else {
+    ok = 0;
+    CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
+  }
+  if (m->m_nBiaoZhun == BZ_GONGLU) {
+    if (f) fprintf_stored(f, "    滑动稳定方程验算：");
+    if (Rd - Td > 1e-5f) {
+      CheckLine(f, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", Rd - Td);
+    } else {
+      ok = 0;
+      CheckLine(f, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", Rd - Td);
+    }
+  }
+  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = Rd - Td;
+  m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fEs, m_fKc_Req[k] = m_fKc;
+  // The base may also slide with the wedge of foundation soil down to the heel level.
+  const float T2 = m_fEx + m_fEs - ShuiPx(), R2 = std::max(0.0f, (m_fW + m_fW_Tu + m_fEy + Ws + m_fW_Tu2 - ShuiPy()) * mu2);
+  if (f) fprintf_stored(f, "    地基土摩擦系数 = %.3f\n    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)", mu2, T2, R2);
+  float Kc2 = R2 / NotTiny(T2);
+  int ok2 = 1;
+  if (Kc2 < 0) {
+    Kc2 = 1e8f;
+    CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+  } else if (Kc2 > m_fKc) {
+    CheckLine(f, true, "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f", Kc2, m_fKc);
+  } else {
+    ok2 = 0;
+    CheckLine(f, false, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", Kc2, m_fKc);
+  }
+  m_bHuaYi_GK[k] = ok && ok2;
+  return ok && ok2;
+}
+
+
+int CDTQ_JiSuan_QiangTi::DiJi_QingXie(CDTQ_Base* m, float n, float drop) {
+  float N, M;
+  Get_NM(N, M);
+  float Bf = m_fB;
+  if (std::fabs(n) > 1e-5f) {
+    // The pressures act on the inclined base itself, under the force normal to it.
+    const float a0 = std::atan(n);
+    Bf = std::hypot(m_fB, drop);
+    N = std::cos(a0) * (m_fW + m_fW_Tu + m_fW_Tu2 - ShuiPy()) + std::cos(a0) * m_fEy +
+        std::sin(a0) * (m_fEx + m_fEs - ShuiPx());
+    if (m_pBook) fprintf_stored(m_pBook, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
+  }
+  return DiJi_NM(m, 0, Bf, N, M);
+}
+
+float Murus_DiZhenLi(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float xtu, float ytu, float Ht, float& xs,
+                     float& ys) {
+  xs = ys = 0;
+  if (!m || !m->IsDiZhen() || m->m_nLieDu <= 0) return 0;
+  const float G = std::max(W + Wtu, 1e-5f);
+  xs = (Wtu * xtu + W * xw) / G, ys = (Wtu * ytu + W * yw) / G;
+  const CDiZhenPara& d = m->m_DiZhen;
+  const float Ci = m->m_nBiaoZhun == BZ_GONGLU ? d.ZhongYao_GL(m->m_nGongLuDengJi) : d.m_fZhongYao;
+  const float Cz = m->m_nBiaoZhun == BZ_TIELU ? d.Cz_TL(m->m_nDiJiTuLeiXing) : d.m_fCz;
+  const float hi = Ht + ys, psi = d.Get_FenBuXiShu(hi, Ht, 0, -1);
+  return Ci * Cz * d.GetKh() * psi * G * m->m_fDiZhenTiaoZheng;
+}
+
+int CDTQ_JiSuan_QiangTi::Out_Result_Worst(CDTQ_Base* m, FILE* fp) {
+  if (!fp) return 0;
+  const int n = std::clamp(m_nGK, 0, kMaxGK);
+  if (!Check_GongKuangShu(n)) return 0;
+  // Of equal values the first combination governs.
+  auto least = [&](auto value) {
+    int w = 0;
+    for (int i = 1; i < n; ++i)
+      if (value(i) < value(w)) w = i;
+    return w;
+  };
+  auto most = [&](auto value) {
+    int w = 0;
+    for (int i = 1; i < n; ++i)
+      if (value(i) > value(w)) w = i;
+    return w;
+  };
+  const bool gl = m->m_nBiaoZhun == BZ_GONGLU;
+  fprintf_stored(fp, "%s\n    各组合最不利结果\n", std::string(49, '=').c_str());
+  const int c = least([&](int i) { return m_fKc_GK[i] - m_fKc_Req[i]; });
+  fprintf_stored(fp, "(一) 滑移验算\n\n    安全系数最不利为：组合%d(%s)\n", c + 1, m_strGK[c].GetString());
+  fprintf_stored(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fR[c], m_fT[c]);
+  if (m_fKc_GK[c] <= m_fKc_Req[c]) CheckLine(fp, false, "    滑移验算不满足: Kc = %.3f <= %.3f", m_fKc_GK[c], m_fKc_Req[c]);
+  else if (m_fT[c] < 0) CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+  else CheckLine(fp, true, "    滑移验算满足: Kc =  %.3f > %.3f", m_fKc_GK[c], m_fKc_Req[c]);
+  if (gl) {
+    const int b = least([&](int i) { return m_fHuaYiFC[i]; });
+    fprintf_stored(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", b + 1, m_strGK[b].GetString());
+    if (m_fHuaYiFC[b] > 0.00001f) CheckLine(fp, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", m_fHuaYiFC[b]);
+    else CheckLine(fp, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", m_fHuaYiFC[b]);
+  }
+  const int o = least([&](int i) { return m_fK0_GK[i] - m_fK0_Req[i]; });
+  fprintf_stored(fp, "\n(二) 倾覆验算\n\n    安全系数最不利为：组合%d(%s)\n", o + 1, m_strGK[o].GetString());
+  fprintf_stored(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", m_fMr[o], m_fMo[o]);
+  if (m_fK0_GK[o] > m_fK0_Req[o]) CheckLine(fp, true, "    倾覆验算满足: K0 = %.3f > %.3f", m_fK0_GK[o], m_fK0_Req[o]);
+  else CheckLine(fp, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", m_fK0_GK[o], m_fK0_Req[o]);
+  if (gl) {
+    const int b = least([&](int i) { return m_fQingFuFC[i]; });
+    fprintf_stored(fp, "    倾覆稳定方程验算最不利为：组合%d(%s)", b + 1, m_strGK[b].GetString());
+    if (m_fQingFuFC[b] > 0.00001f) CheckLine(fp, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", m_fQingFuFC[b]);
+    else CheckLine(fp, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", m_fQingFuFC[b]);
+  }
+  fprintf_stored(fp, "\n(三) 地基验算\n");
+  const int we = most([&](int i) { return std::fabs(m_fPianXinJu[i]) - m_fE_Req[i]; });
+  fprintf_stored(fp, "\n    作用于基底的合力偏心距验算最不利为：组合%d(%s)\n", we + 1, m_strGK[we].GetString());
+  if (m_bPianXin_GK[we]) CheckLine(fp, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f(m)", m_fPianXinJu[we], m_fE_Req[we]);
+  else CheckLine(fp, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f(m)", m_fPianXinJu[we], m_fE_Req[we]);
+  struct {
+    const char* head;
+    const float *p, *a;
+    const char *yes, *no;
+  } rows[] = {{"\n    墙趾处地基承载力验算最不利为：组合%d(%s)\n", m_fYingLi_QiangZhi, m_fRongXu_QiangZhi,
+               "    墙趾处地基承载力验算满足:  压应力=%.3f <= %.3f(kPa)", "    墙趾处地基承载力验算不满足:  压应力=%.3f > %.3f(kPa)"},
+              {"\n    墙踵处地基承载力验算最不利为：组合%d(%s)\n", m_fYingLi_QiangZhong, m_fRongXu_QiangZhong,
+               "    墙踵处地基承载力验算满足:  压应力=%.3f <= %.3f(kPa)", "    墙踵处地基承载力验算不满足:  压应力=%.3f > %.3f(kPa)"},
+              {"\n\t地基平均承载力验算最不利为：组合%d(%s)\n", m_fYingLi_PingJun, m_fRongXu_PingJun,
+               "    地基平均承载力验算满足:  压应力=%.3f <= %.3f(kPa)", "    地基平均承载力验算不满足:  压应力=%.3f > %.3f(kPa)"}};
+  for (const auto& r : rows) {
+    const int w = most([&](int i) { return r.p[i] - r.a[i]; });
+    fprintf_stored(fp, r.head, w + 1, m_strGK[w].GetString());
+    const bool ok = r.p[w] <= r.a[w];
+    CheckLine(fp, ok, ok ? r.yes : r.no, r.p[w], r.a[w]);
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
+  FILE* f = m_pBook;
+  m_bTuSunQiangDu_OK = 1;
+  if (!m->m_bTuSun) return HuaYi_Common(m, mu);
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  float N, M;
+  Get_NM(N, M);
+  const float B = m_fB;
+  if (f) {
+    fprintf_stored(f, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
+    fprintf_stored(f, "    基础底面宽度   B  = %.3f (m)\n    墙身重力的力臂 Zw = %.3f (m)\n", B, m_fXw - m_fXt);
+    fprintf_stored(f, "    Ey的力臂 Zx = %.3f (m)\n    Ex的力臂 Zy = %.3f (m)\n", m_fZx, m_fZy);
+    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+    fprintf_stored(f, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", M / NotTiny(N));
+  }
+  float R, ER, sp;
+  const int acts = Murus_TuSun(*this, m, f, N, M, B, mu, R, ER, sp);
+  if (acts < 0) return 0;
+  if (!acts) {
+    m->m_bTuSun = 0;
+    return HuaYi_Common(m, mu);
+  }
+  const float T = m_fEx + m_fEs - ShuiPx();
+  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - m_fFX_ShuiYaLi * (m_ShuiMian.Px + m_ShuiBei.Px);
+  if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
+  float Kc = R / NotTiny(T);
+  int ok;
+  if (Kc < 0) {
+    Kc = 1e8f, ok = 1;
+    CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+  } else if (Kc > m_fKc) {
+    ok = 1;
+    CheckLine(f, true, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
+  } else {
+    ok = 0;
+    CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
+  }
+  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET, m_fKc_Req[k] = m_fKc;
+  m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fEs, m_fTuSun_pp = sp;
+  // The key that breaks fails the sliding with it.
+  m_bHuaYi_GK[k] = ok && m_bTuSunQiangDu_OK;
+  return m_bHuaYi_GK[k];
+}
+
+
+void CDTQ_JiSuan_QiangTi::Shui_Row(const float* x, const float* y, std::initializer_list<int> idx, float level,
+                                   ShuiLi& w) {
+  float px[12], py[12];
+  int n = 0;
+  for (int i : idx)
+    if (n < 12) px[n] = x[i], py[n] = y[i], ++n;
+  Get_PxPyXpYp(n, px, py, level, 1.0f, w.Px, w.Py, w.Xp, w.Yp);
+  if (std::fabs(w.Px) < 1e-5f && std::fabs(w.Py) < 1e-5f) w.Xp = w.Yp = 0;
+}
+
+void CDTQ_JiSuan_QiangTi::Shui_Di(float* x, float* y, float hf, float hb, float factor) {
+  ShuiLi& u = m_ShuiDi;
+  Get_PxPyXpYp_JiChu(2, x, y, 0, hf, hb, factor, u.Px, u.Py, u.Xp, u.Yp);
+  if (std::fabs(u.Px) < 1e-5f && std::fabs(u.Py) < 1e-5f) u.Xp = u.Yp = 0;
+}
+
+void Murus_Out_ShuiLi(FILE* f, const CDTQ_JiSuan& j) {
+  if (!f) return;
+  fprintf_stored(f, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
+  fprintf_stored(f, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
+  const CDTQ_JiSuan::ShuiLi* rows[3] = {&j.m_ShuiMian, &j.m_ShuiBei, &j.m_ShuiDi};
+  const char* names[3] = {"      墙面坡侧:   ", "      墙背坡侧:   ", "      墙 底 面:   "};
+  for (int i = 0; i < 3; ++i)
+    fprintf_stored(f, "%s%10.2f %10.2f %10.2f %10.2f \n", names[i], rows[i]->Px, rows[i]->Py, rows[i]->Xp, rows[i]->Yp);
+}
+
+void CDTQ_JiSuan_QiangTi::Out_Shui(FILE* f) {
+  Murus_Out_ShuiLi(f, *this);
+  // A combination without water pressure or uplift drops that row.
+  if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = ShuiLi();
+  if (!m_bZH_FuLi) m_ShuiDi = ShuiLi();
+}
+
+int Murus_TuSun(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, float N, float M, float B, float mu, float& R, float& Rd,
+                float& sp) {
+  R = Rd = sp = 0;
+  const float BT1 = m->m_fTuSun_BT1, BT = m->m_fTuSun_BT, HT = m->m_fTuSun_HT;
+  float st, sh, sk, b1, b2;
+  if (!j.Get_JiDi_sigma123(N, M, B, BT1, st, sh, sk, b1, b2)) return -1;
+  const float e = B / 2 - M / N;
+  if (!(std::fabs(sk) >= 1e-5f || e <= 0)) {
+    // The redistributed base pressure does not reach the key: it holds nothing.
+    if (f)
+      fprintf_stored(f, "    因为基底应力重分布之后，其分布范围完全在凸榫左侧，凸榫不起作用。\n    按无凸榫情况计算抗滑移。\n");
+    return 0;
+  }
+  const float fai = m->m_fDiJi_Fai * kPi / 180, Kp = std::pow(std::tan(kPi / 4 + fai / 2), 2.0f);
+  const float r = std::fabs(st) < 1e-5f && sk > 0 ? b2 / std::max(BT1, 1e-5f) : 1.0f;
+  sp = (st + sk) / 2 * r * Kp * m->m_fTuSun_Kp;
+  if (f) {
+    fprintf_stored(f, "    基础底压应力: 墙趾=%.3f  凸榫前沿=%.3f 墙踵=%.3f(kPa)\n", st, sk, sh);
+    fprintf_stored(f, "    凸榫前沿被动土压应力=%.3f(kPa)\n", sp);
+  }
+  j.YanSuan_TuSun_QiangDu(f, sp, HT, BT, m->m_fTuSun_LaYingLi, m->m_fTuSun_JianYingLi);
+  R = std::max(0.0f, (sh + sk) / 2 * b1 * mu + HT * sp);
+  Rd = (sh + sk) * 0.55f * b1 * mu + 0.3f * HT * sp;
+  return 1;
+}

@@ -1,0 +1,303 @@
+// Relief-shelf wall, combination by combination: the fill on the shelf, the
+// relieved pressure below it, sliding, overturning and the base.
+#include "murus/jisuan_xieheban.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "drawkit3d/geometry.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
+#include "murus/dtq_base.h"
+#include "murus/jisuan_hengzhong.h"
+#include "murus/wall_output.h"
+#include "murus/wall_soil.h"
+#include "murus/walls.h"
+
+namespace {
+constexpr float kPi = 3.1415927f;
+
+struct FenBu {
+  std::vector<float> z, a, b;
+  void Add(float d, float pa, float pb) { z.push_back(d), a.push_back(pa), b.push_back(pb); }
+};
+
+// Value of a diagram at depth d inside its segment (from the value below the upper point).
+float ValueAt(int n, const float* z, const float* a, const float* b, float d) {
+  for (int i = 0; i + 1 < n; ++i)
+    if (d >= z[i] - 1e-5f && d <= z[i + 1] + 1e-5f) {
+      const float t = z[i + 1] - z[i];
+      return t < 1e-6f ? a[i + 1] : b[i] + (a[i + 1] - b[i]) * (d - z[i]) / t;
+    }
+  return 0;
+}
+
+// The part of a diagram between two depths, its ends interpolated.
+void AppendRange(FenBu& out, int n, const float* z, const float* a, const float* b, float d1, float d2) {
+  if (n < 2 || d2 <= d1) return;
+  d1 = std::max(d1, z[0]), d2 = std::min(d2, z[n - 1]);
+  const float v1 = ValueAt(n, z, a, b, d1);
+  if (out.z.empty() || std::fabs(out.z.back() - d1) > 1e-5f) out.Add(d1, v1, v1);
+  for (int i = 0; i < n; ++i)
+    if (z[i] > d1 + 1e-5f && z[i] < d2 - 1e-5f) out.Add(z[i], a[i], b[i]);
+  const float v2 = ValueAt(n, z, a, b, d2);
+  out.Add(d2, v2, v2);
+}
+}  // namespace
+
+int CDTQ_JiSuan_XieHeBan::Get_JiSuanCanShu(CDTQ_XieHeBan* m) {
+  float x[40], y[40];
+  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
+  if (n < 11) return 0;
+  float xq, yq, xb, yb;
+  m->GetQiangJiHeCanShu(m_fAq, xq, yq, m_fAb, xb, yb);
+  m_fWq = m_fAq * m->m_fQiTi_Gama, m_fWb = m_fAb * m->m_fGama_XieHeBan;
+  m_fA = m_fAq + m_fAb, m_fW = m_fWq + m_fWb;
+  m_fXw = m_fW > 1e-6f ? (m_fWq * xq + m_fWb * xb) / m_fW : xq;
+  m_fYw = m_fW > 1e-6f ? (m_fWq * yq + m_fWb * yb) / m_fW : yq;
+  m_fX2 = x[2], m_fY2 = y[2], m_fX3 = x[3], m_fY3 = y[3], m_fX8 = x[8], m_fY8 = y[8], m_fX10 = x[10], m_fY10 = y[10];
+  m_fXt = x[10], m_fYt = y[10], m_fB = x[8] - x[10];
+  return 1;
+}
+
+int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
+  if (!Get_JiSuanCanShu(m)) return 0;
+  if (f) {
+    fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
+    fprintf_stored(f, "    其中：墙体部分截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fAq, m_fWq);
+    fprintf_stored(f, "          卸荷板部分截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fAb, m_fWb);
+  }
+  if (!m_bZH_QiangZhong) m_fW = 0;
+  m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
+  if (m->IsJinShui()) {
+    float x[40], y[40];
+    const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
+    const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
+    float fx[40], fy[40];
+    int nf = 0;
+    for (int i = 10; i < n; ++i) fx[nf] = x[i], fy[nf] = y[i], ++nf;
+    fx[nf] = x[0], fy[nf] = y[0], ++nf;
+    ShuiLi& fw = m_ShuiMian;
+    Get_PxPyXpYp(nf, fx, fy, hf, 1.0f, fw.Px, fw.Py, fw.Xp, fw.Yp);
+    if (std::fabs(fw.Px) < 1e-5f && std::fabs(fw.Py) < 1e-5f) fw.Xp = fw.Yp = 0;
+    Shui_Row(x, y, {1, 2, 3, 4, 5, 6, 7, 8}, hb, m_ShuiBei);
+    float bx[2] = {x[8], x[10]}, by[2] = {y[8], y[10]};
+    Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);
+    Out_Shui(f);
+  }
+  // The fill between the upper back and the vertical through the shelf end, up to the ground.
+  const MurusLine g = Murus_GroundLine(m, m->m_fB_Ding);
+  float cx, cy;
+  std::vector<float> px, py;
+  const float a = Murus_SoilOver(g, {g.front(), {m_fX2, m_fY2}, {m_fX3, m_fY3}}, cx, cy, px, py);
+  // The fill below the back water weighs its buoyant weight.
+  const float level = m->IsJinShui() ? murus::ShuiWei_Nei(*m) : -1e6f;
+  const float Wt = a > 0 ? Murus_SoilWeight(px, py, Murus_MeanGama(m, m->m_fH_Shang, false),
+                                            Murus_MeanGama(m, m->m_fH_Shang, true), level, cx, cy)
+                         : 0;
+  m_fW_Tu = std::max(Wt, 1e-5f), m_fX_Tu = cx, m_fY_Tu = cy;
+  if (f)
+    fprintf_stored(f, "     卸荷板上填料重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu, m_fX_Tu,
+                   m_fY_Tu);
+  if (!m_bZH_TianTu) m_fW_Tu = 0;
+  m_fW_Tu2 = m_fZ_Tu2 = 0;
+  m_fMt = m->m_fQiangDingWanJu;
+  m_fEs = m_fZs = 0;
+  if (m_bDiZhen && m->IsDiZhen()) {
+    float xs, ys;
+    m_fEs = Murus_DiZhenLi(m, m_fWq + m_fWb, m_fXw, m_fYw, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, ys);
+    m_fZs = ys - m_fYt;
+    if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fEs, -ys);
+    if (!m_bZH_DiZhen) m_fEs = 0;
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_XieHeBan::GetKeyPt(CDTQ_XieHeBan* m, float k[5]) {
+  float x[40], y[40];
+  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
+  if (n < 11) return 0;
+  const float fai = m->m_fTianTu_Fai * kPi / 180, Lx = x[4] - x[5];
+  k[0] = y[4], k[1] = y[5], k[2] = y[4] - Lx * std::tan(fai), k[3] = y[4] - Lx * std::tan(kPi / 4 + fai / 2);
+  k[4] = y[8];
+  return 1;
+}
+
+int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f) {
+  const float H = m->m_fH, H1 = m->m_fH_Shang;
+  float k[5];
+  if (!GetKeyPt(m, k)) return 0;
+  // The engine sees a wall deep enough for the relieved zone, with a vertical lower back.
+  auto c = std::make_unique<CDTQ_XieHeBan>(*m);
+  c->m_fH = std::max(-k[3], -k[4]), c->m_fJiDiPoLv = 0, c->m_fBeiPo_Xia = 0;
+  float x[40], y[40];
+  c->GetQiangJiaoDian(x, y);
+  const float x3 = x[3], hc = std::fabs(y[9]);
+  m_TuYaLi_LangKen.Ini_Result();
+  m_TuYaLi_LangKen.m_fJXQB_X = x3;
+  const float ht = hc + m_TuYaLi_LangKen.Get_JXQB_y(c.get());
+  if (f)
+    fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", ht, m->m_nTuYaLiFangFa == 1 ? "朗肯主动" : "静止");
+  Reset_h0_bDiZheng(code, c.get(), H1, x3 - m->m_fB_Ding, y[3], m->Get_H_Qiang(), 0);
+  float Ea, Ex, Ey, Zy;
+  if (!Cal_TuYaLi(c.get(), hc, 0, x3, Ea, Ex, Ey, Zy)) return 0;
+  const float psi = Ea > 1e-6f ? std::acos(std::clamp(Ex / Ea, -1.0f, 1.0f)) : 0;
+  const CMurusTuYaLi_LangKen& e = m_TuYaLi_LangKen;
+  const int ne = std::clamp(e.m_nKeyNum, 0, CMurusTuYaLi_LangKen::kMaxKey);
+  // The soil under the shelf presses again from nothing, growing along the φ line to the wall.
+  const float fai = m->m_fTianTu_Fai * kPi / 180, g = m->m_fTianTu_Gama;
+  float K = std::pow(std::tan(kPi / 4 - fai / 2), 2.0f);
+  if (m->m_nTuYaLiFangFa == 2) {
+    const CDTQ_TuCeng& t = m->m_TuCeng[0];
+    K = t.m_nK0 == 2 ? t.m_fK0 : (t.m_nK0 == 1 ? 0.95f : 1.0f) - std::sin(fai);
+  }
+  const float P[4] = {-k[0], -k[2], -k[2], -k[3]};
+  const float q3 = ValueAt(ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, -k[3]);
+  const float q[4] = {0, (k[0] - k[2]) * K * g, (k[0] - k[2]) * K * g, q3};
+  auto poly = [&](float d) {
+    for (int i = 0; i < 3; ++i)
+      if (d >= P[i] - 1e-5f && d <= P[i + 1] + 1e-5f)
+        return P[i + 1] - P[i] < 1e-6f ? q[i + 1] : q[i] + (q[i + 1] - q[i]) * (d - P[i]) / (P[i + 1] - P[i]);
+    return d > P[3] ? q[3] : 0.0f;
+  };
+  FenBu fb;
+  AppendRange(fb, ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, ne > 0 ? e.m_fKeyY[0] : 0, -k[0]);
+  const float d1 = -k[1], d3 = -k[3], d4 = -k[4];
+  if (k[1] < k[3]) {
+    AppendRange(fb, ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, -k[0], d4);
+  } else {
+    const float v1 = poly(d1);
+    fb.Add(d1, v1, v1);
+    if (P[2] > d1 + 1e-5f && P[2] < d4 - 1e-5f) fb.Add(P[2], q[2], q[2]);
+    if (d3 < d4) {
+      AppendRange(fb, ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, std::max(d3, d1), d4);
+    } else {
+      const float v4 = poly(d4);
+      fb.Add(d4, v4, v4);
+    }
+  }
+  m_fFB_Z = fb.z, m_fFB_A = fb.a, m_fFB_B = fb.b;
+  const int n = static_cast<int>(fb.z.size());
+  if (n < 2) {
+    m_strError = "卸荷板式挡土墙：土压力分布无法形成，请检查输入数据。";
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  const float cps = std::cos(psi), sps = std::sin(psi), dlast = fb.z[n - 1];
+  auto part = [&](float da, float db, TuYa& t) {
+    t = TuYa();
+    float E, Z, q1;
+    if (db - da <= 1e-5f || !CDTQ_JiSuan_HengZhong::Get_TYL_Res(n, fb.z.data(), fb.a.data(), fb.b.data(), da, db, E, Z, q1))
+      return;
+    t.Ea = E, t.Ex = cps * E, t.Ey = sps * E, t.Zy = H - Z, t.Zx = x3 - m_fX10;
+  };
+  float Zd, q1;
+  CDTQ_JiSuan_HengZhong::Get_TYL_Res(n, fb.z.data(), fb.a.data(), fb.b.data(), fb.z[0], H1, m_fEa_S, Zd, q1);
+  m_fEx_S = cps * m_fEa_S, m_fEy_S = sps * m_fEa_S, m_fZy_S = H1 - Zd, m_fXEy_Shang = x3;
+  m_fTuYa_Shang = m->m_fBeiPo_Shang * m_fEx_S;
+  const float dr = -k[1], dphi = std::min(-k[2], dlast), d45 = std::min(-k[3], dlast);
+  part(H1, std::min(dr, dlast), m_TuYa_Xia[0]);
+  part(dr, dphi, m_TuYa_Xia[2]);
+  if (-k[2] <= dlast) part(std::max(dphi, dr), d45, m_TuYa_Xia[3]);
+  else m_TuYa_Xia[3] = TuYa();
+  if (-k[2] <= dlast && -k[3] <= dlast) part(std::max(d45, dr), std::min(-k[4], dlast), m_TuYa_Xia[1]);
+  else m_TuYa_Xia[1] = TuYa();
+  if (!m_bZH_TuYaLi) {
+    m_fEa_S = m_fEx_S = m_fEy_S = m_fTuYa_Shang = 0;
+    for (TuYa& t : m_TuYa_Xia) t.Ea = t.Ex = t.Ey = 0;
+  }
+  if (f) {
+    fprintf_stored(f, "\t位置              Ea(kN)      Ex(kN)    Ey(kN)       Zy(m)      Zx(m)\n");
+    fprintf_stored(f, "    上墙土压力        %10.3f %10.3f %10.3f %10.3f %10.3f\n", m_fEa_S, m_fEx_S, m_fEy_S,
+                   H - H1 + m_fZy_S, m_fXEy_Shang - m_fX10);
+    static const char* const kName[4] = {" 卸荷板端部土压力     ", " 下墙下段土压力       ", " 卸荷板下土压力       ",
+                                         " 卸荷板下变化段内土压力"};
+    for (int i : {0, 2, 3, 1}) {
+      const TuYa& t = m_TuYa_Xia[i];
+      fprintf_stored(f, "%s%10.3f %10.3f %10.3f %10.3f %10.3f\n", kName[i], t.Ea, t.Ex, t.Ey, t.Zy, t.Zx);
+    }
+  }
+  // The body checks take the sum with its levers about the toe.
+  float sx = m_fEx_S, sy = m_fEy_S, Mx = m_fEx_S * (H - H1 + m_fZy_S), My = m_fEy_S * (m_fXEy_Shang - m_fX10);
+  for (const TuYa& t : m_TuYa_Xia) sx += t.Ex, sy += t.Ey, Mx += t.Ex * t.Zy, My += t.Ey * t.Zx;
+  m_fEx = sx, m_fEy = sy, m_fEa = std::hypot(sx, sy);
+  m_fZy = std::fabs(sx) > 1e-6f ? Mx / sx : 0;
+  m_fZx = std::fabs(sy) > 1e-6f ? My / sy : m_fB;
+  return 1;
+}
+
+int CDTQ_JiSuan_XieHeBan::HuaYi_YanSuan(CDTQ_XieHeBan* m) {
+  if (m_pBook) fprintf_stored(m_pBook, "\n(一) 滑动稳定性验算\n");
+  // A given key decides the sliding whatever the base slope.
+  if (m->m_bTuSun) return HuaYi_TuSun(m, m->m_fJiDiMoCa);
+  const float drop = m_fYt - m_fY8;
+  return HuaYi_QingXie(m, m->m_fJiDiMoCa, m->m_fDiJiMoCa2, m->m_fJiDiPoLv, m_fB * 0.5f * drop * m->m_fDiJi_Gama);
+}
+
+int CDTQ_JiSuan_XieHeBan::QingFu_YanSuan(CDTQ_XieHeBan* m) {
+  if (m_pBook) fprintf_stored(m_pBook, "(二) 倾覆稳定性验算\n");
+  return QingFu_Common(m);
+}
+
+int CDTQ_JiSuan_XieHeBan::DiJi_YanSuan(CDTQ_XieHeBan* m) {
+  if (m_pBook) fprintf_stored(m_pBook, "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
+  return DiJi_QingXie(m, m->m_fJiDiPoLv, m_fYt - m_fY8);
+}
+
+int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
+  m_strError.Empty();
+  auto base = std::make_unique<CDTQ_XieHeBan>(wall);
+  const char* refused = nullptr;
+  if (!base->IsDataValid()) refused = "卸荷板式挡土墙数据不合理，请修改相关参数后重新计算!";
+  else if (base->m_nTuYaLiFangFa == 0) refused = "卸荷板式挡土墙：库仑土压力计算尚未提供，请选用朗肯或静止土压力。";
+  else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
+    refused = "卸荷板式挡土墙：水位高于墙顶的计算尚未提供。";
+  else if (base->m_bFenCengTianTu) refused = "卸荷板式挡土墙：分层填土的计算尚未提供。";
+  else if (base->m_nJiChuLeiXing != 0) refused = "卸荷板式挡土墙：该墙下基础形式的计算尚未提供。";
+  else if (base->m_bTuSun && base->m_nTuSunSheJi) refused = "卸荷板式挡土墙：凸榫设计尚未提供，请给定凸榫尺寸。";
+  else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "卸荷板式挡土墙：附加力的计算尚未提供。";
+  else if (base->m_bZTWD) refused = "卸荷板式挡土墙：整体稳定验算尚未提供。";
+  else if (base->m_nJiSuanMuBiao == 1) refused = "卸荷板式挡土墙：自动设计尚未提供。";
+  if (refused) {
+    m_strError = refused;
+    tell_error(1, refused);
+    return 0;
+  }
+  m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
+  if (!Check_GongKuangShu(m_nGK)) return 0;
+  CWallBook own;
+  if (!book && (book = own.Open(base.get(), "卸荷板式"))) base->Out_TiaoJian(book);
+  m_pBook = book;
+  int all = 1;
+  auto m = std::make_unique<CDTQ_XieHeBan>(*base);
+  for (int k = 0; k < m_nGK; ++k) {
+    m_nCurGK = k;
+    *m = *base;
+    Set_FenXiangXiShu(m.get(), m_nCode[k]);
+    int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
+    Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
+    m_bDiZhen = bDiZhen;
+    Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
+    Out_GK_Title(k);
+    if (!LiXi_JiSuan(m.get(), nullptr) || !Cal_TYL_LangKen(m_nCode[k], m.get(), book)) return 0;
+    Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
+    if (!LiXi_JiSuan(m.get(), book)) return 0;
+    int ok = HuaYi_YanSuan(m.get());
+    ok = QingFu_YanSuan(m.get()) && ok;
+    m_strError.Empty();
+    const int okD = DiJi_YanSuan(m.get());
+    if (!okD && !m_strError.IsEmpty()) return 0;
+    if (book) fprintf_stored(book, "    截面强度验算与卸荷板设计尚未提供，本计算书不包括该部分。\n");
+    all = all && ok && okD;
+  }
+  m_bWenDingOK = all;
+  Out_Result_Worst(base.get(), book);
+  m_pBook = nullptr;
+  if (own.File() && !own.Close()) {
+    m_strError = "计算书无法写出。";
+    return 0;
+  }
+  return 1;
+}

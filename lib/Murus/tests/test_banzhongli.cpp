@@ -1,0 +1,348 @@
+// Semi-gravity wall: sliding, overturning, base pressures, toe plate and the
+// section above it against textbook statics.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
+#include "murus/jisuan_banzhongli.h"
+#include "murus/walls.h"
+#include "wall_test_util.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+double Rad(double d) { return d * kPi / 180; }
+
+// The default wall (6.5 m, top 0.66, faces 1:0.25 and 1:0.2, toe plate 1.3 × 0.6/0.4)
+// on level dry fill from its top back corner.
+CDTQ_BanZhongLi Model(int method = 0) {
+  CDTQ_BanZhongLi w;
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 0, w.m_nTuYaLiFangFa = method, w.m_nJiChuLeiXing = 0;
+  w.m_bTuSun = 0, w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0, w.m_bFenCengTianTu = 0, w.m_fTianTu_C = 0;
+  w.m_fTianTu_Gama = 18, w.m_fTianTu_Fai = 35, w.m_fQiangBei_Delta = 17.5f, w.m_fJiDiMoCa = 0.5f;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  return w;
+}
+
+// The body by the shoelace rule over its six corners, and the Coulomb thrust on the back.
+struct Hand {
+  double A = 0, xw = 0, yw = 0, W, B, Ka, Ea, Ex, Ey, Zy, Zx;
+  explicit Hand(double gc = 25, double g = 18, double phi = 35, double delta = 17.5) {
+    const double H = 6.5, b = 0.66, nf = 0.25, nb = 0.2, DL = 1.3, DH = 0.6, DH0 = 0.4;
+    const double px[6] = {0, b, b + nb * H, -(H - DH) * nf - DL, -(H - DH) * nf - DL, -(H - DH) * nf};
+    const double py[6] = {0, 0, -H, -H, -(H - DH0), -(H - DH)};
+    double sx = 0, sy = 0;
+    for (int i = 0; i < 6; ++i) {
+      const int j = (i + 1) % 6;
+      const double c = px[i] * py[j] - px[j] * py[i];
+      A += c / 2, sx += (px[i] + px[j]) * c / 6, sy += (py[i] + py[j]) * c / 6;
+    }
+    xw = sx / A, yw = sy / A, A = std::fabs(A);
+    W = gc * A, B = px[2] - px[3];
+    const double a = std::atan(nb), f = Rad(phi), d = Rad(delta);
+    const double r = std::sqrt(std::sin(f + d) * std::sin(f) / (std::cos(a + d) * std::cos(a)));
+    Ka = std::pow(std::cos(f - a), 2) / (std::pow(std::cos(a), 2) * std::cos(a + d) * std::pow(1 + r, 2));
+    Ea = 0.5 * g * H * H * Ka, Ex = Ea * std::cos(a + d), Ey = Ea * std::sin(a + d), Zy = H / 3;
+    Zx = B - nb * Zy;
+    xw -= px[3];  // lever about the toe
+  }
+  double N() const { return W + Ey; }
+  double Mr() const { return W * xw + Ey * Zx; }
+  double Mo() const { return Ex * Zy; }
+};
+}  // namespace
+
+TEST(SemiGravityStatics, CoulombSlidingOverturningAndBaseByHand) {
+  wall_test::WorkFolder work;
+  const Hand h;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(Model()), 1) << j.m_strError.GetString();
+  EXPECT_NEAR(h.A, 14.40125, 1e-5);
+  EXPECT_NEAR(h.Ka, 0.33342, 1e-4);
+  EXPECT_NEAR(j.m_fB, h.B, 1e-4);
+  // The thrust of the first combination, before the section step recomputes it.
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * h.N() / h.Ex, 5e-3 * 1.9);
+  EXPECT_NEAR(j.m_fKc_GK[0], 1.8954, 0.01);
+  EXPECT_NEAR(j.m_fMr[0], h.Mr(), 3e-3 * h.Mr());
+  EXPECT_NEAR(j.m_fMo[0], h.Mo(), 5e-3 * h.Mo());
+  EXPECT_NEAR(j.m_fK0_GK[0], h.Mr() / h.Mo(), 0.03);
+  const double Zn = (h.Mr() - h.Mo()) / h.N(), e = h.B / 2 - Zn;
+  EXPECT_NEAR(j.m_fN[0], h.N(), 3e-3 * h.N());
+  EXPECT_NEAR(j.m_fZn[0], Zn, 0.01);
+  EXPECT_NEAR(j.m_fPianXinJu[0], -0.1696, 0.01);
+  EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], h.N() / h.B * (1 + 6 * e / h.B), 0.6);
+  EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], h.N() / h.B * (1 - 6 * e / h.B), 0.6);
+  EXPECT_EQ(j.m_bHuaYi_GK[0] && j.m_bQingFu_GK[0] && j.m_bPianXin_GK[0] && j.m_bChengZai_GK[0], 1);
+}
+
+TEST(SemiGravityStatics, ToePlateShearTensionAndBars) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(Model()), 1) << j.m_strError.GetString();
+  // Trapezoidal base pressure: its value at the plate root 1.3 m from the toe, the
+  // shear and moment of the cantilever plate, the bars at 0.87·h0 lever.
+  const double st = j.m_fYingLi_QiangZhi[0], sh = j.m_fYingLi_QiangZhong[0], L = 1.3, B = j.m_fB;
+  const double sr = st + (sh - st) * L / B, Q = (st + sr) / 2 * L, M = L * L * st / 2 + L * L * (sr - st) / 6;
+  EXPECT_NEAR(j.m_fSigmaRoot, sr, 1e-3);
+  EXPECT_NEAR(j.m_fQ_GK[0], Q, 1e-3);
+  EXPECT_NEAR(j.m_fM_GK[0], M, 1e-3);
+  EXPECT_NEAR(j.m_fAs_GK[0], M / (0.55 * 0.87 * 340000) * 1e6, 0.1);
+  EXPECT_NEAR(j.m_fQ_Allow, 480, 1e-3);
+  EXPECT_NEAR(j.m_fQt_Allow, 253.60, 1e-2);
+  EXPECT_NEAR(sr, 80.32, 0.6);
+  EXPECT_EQ(j.m_bJiChu_GK[0], 1);
+}
+
+TEST(SemiGravityStatics, RankineTakesTheWedgeOverTheHeel) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(Model(1)), 1) << j.m_strError.GetString();
+  // The vertical through the heel: Ka = tan²(45 − φ/2), the triangle of fill over the back.
+  const Hand h;
+  const double H = 6.5, Ka = std::pow(std::tan(Rad(45 - 17.5)), 2), Ex = 0.5 * 18 * Ka * H * H;
+  const double wedge = 18 * 0.5 * H * (0.2 * H);
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (h.W + wedge) / Ex, 3e-3);
+  const double xWedge = 0.66 + 2.0 / 3 * 0.2 * H - (-(H - 0.6) * 0.25 - 1.3);
+  EXPECT_NEAR(j.m_fMr[0], h.W * h.xw + wedge * xWedge, 2e-3 * j.m_fMr[0]);
+  EXPECT_NEAR(j.m_fMo[0], Ex * H / 3, 2e-3 * Ex * H / 3);
+}
+
+TEST(SemiGravityStatics, HighwayEquationsUseTheEarthPressureFactor) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Model();
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+  for (int i = 0; i < 9; ++i) w.m_ZuHe[0].m_fFenXiang[i] = 1, w.m_ZuHe[0].m_bCanYu[i] = 1;
+  w.m_ZuHe[0].m_fFenXiang[4] = 1.4f, w.m_ZuHe[0].m_fZuHeXiShu = 1;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_GE(j.m_nGK, 1);
+  const Hand h;
+  const double ER = (1.4 * h.Ey + 1.1 * h.W) * 0.5, ET = 1.4 * h.Ex;
+  EXPECT_NEAR(j.m_fHuaYiFC[0], ER - ET, 0.01 * (ER - ET));
+  const double ERo = 0.8 * h.W * h.xw + 1.4 * h.Ey * h.Zx, ETo = 1.4 * h.Ex * h.Zy;
+  EXPECT_NEAR(j.m_fQingFuFC[0], ERo - ETo, 0.01 * (ERo - ETo));
+  EXPECT_NEAR(ER - ET, 85.26, 0.3);
+}
+
+TEST(SemiGravityFailures, BearingAndSectionFailuresAreReportedWithoutABook) {
+  wall_test::WorkFolder work;
+  {
+    CDTQ_BanZhongLi w = Model();
+    w.m_fChengZaiLi = 80;  // heel 108 kPa over 1.3·80, mean 89 over 80
+    CDTQ_JiSuan_BanZhongLi j;
+    ASSERT_EQ(j.JiSuan(w), 1);
+    EXPECT_EQ(j.m_bChengZai_GK[0], 0);
+    EXPECT_EQ(j.m_bAllOK, 0);
+  }
+  {
+    CDTQ_BanZhongLi w = Model();
+    w.m_fHNT_La = 0.01f, w.m_fHNT_Jian = 0.01f;  // a section that cannot take its shear
+    CDTQ_JiSuan_BanZhongLi j;
+    ASSERT_EQ(j.JiSuan(w), 1);
+    EXPECT_EQ(j.m_bJM_Jian[1], 0);
+    EXPECT_EQ(j.m_bJM[1], 0);  // no other method vouches for it outside the highway rules
+    EXPECT_EQ(j.m_bAllOK, 0);
+  }
+}
+
+TEST(SemiGravityFailures, SectionEccentricityFactors) {
+  struct {
+    float e, B;
+    double ak;
+  } cases[] = {{0.1f, 1, 0.89285}, {0.2f, 1, 0.67523}, {0.25f, 1, 0.56920}, {0, 2, 1.0}};
+  for (const auto& c : cases) EXPECT_NEAR(Get_alfak(c.e, c.B), c.ak, 1e-4) << c.e;
+}
+
+TEST(SemiGravityFailures, RoutesNotCarriedAreRefused) {
+  wall_test::WorkFolder work;
+  struct {
+    const char* what;
+    void (*spoil)(CDTQ_BanZhongLi&);
+  } cases[] = {
+      {"water above the top", [](CDTQ_BanZhongLi& w) { w.m_nHuanJing = 1, w.m_fShuiWei_Nei = 0.5f; }},
+      {"shear key to be designed", [](CDTQ_BanZhongLi& w) { w.m_bTuSun = 1, w.m_nTuSunSheJi = 1; }},
+      {"slab foundation", [](CDTQ_BanZhongLi& w) { w.m_nJiChuLeiXing = 1; }},
+      {"no height", [](CDTQ_BanZhongLi& w) { w.m_fH = 0; }},
+  };
+  for (const auto& c : cases) {
+    CDTQ_BanZhongLi w = Model();
+    c.spoil(w);
+    CDTQ_JiSuan_BanZhongLi j;
+    EXPECT_EQ(j.JiSuan(w), 0) << c.what;
+    EXPECT_FALSE(j.m_strError.IsEmpty()) << c.what;
+  }
+}
+
+TEST(SemiGravityBook, EveryCheckHasItsSection) {
+  wall_test::WorkFolder work;
+  const std::string path = work.File("bzl.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(Model(), f), 1) << j.m_strError.GetString();
+  std::fclose(f);
+  std::string text;
+  {
+    FILE* r = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(r, nullptr);
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) text.append(buf, n);
+    std::fclose(r);
+  }
+  text = enc::GbkToUtf8(text);
+  for (const char* s : {"第 1 种情况:  一般情况", "按实际墙背计算得到", "(一) 滑动稳定性验算", "(二) 倾覆稳定性验算",
+                        "(三) 地基应力及偏心距验算", "墙趾处地基承载力验算满足", "(四) 墙趾板强度计算",
+                        "钢筋面积", "(五) 墙身截面强度验算", "[容许应力法]", "各组合最不利结果",
+                        "    安全系数最不利为：组合1(一般情况)", "墙踵处地基承载力验算最不利为"})
+    EXPECT_NE(text.find(s), std::string::npos) << s;
+}
+
+namespace {
+// Railway rules with two train lines: four combinations to design for.
+CDTQ_BanZhongLi Railway(float H) {
+  CDTQ_BanZhongLi w = Model(1);
+  w.m_nBiaoZhun = BZ_TIELU, w.m_fH = H;
+  w.m_PoXian[0].m_nTuZhuNum = 2;
+  for (int i = 0; i < 2; ++i) {
+    CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[i];
+    t.m_nLeiXing = 0, t.m_nTieLu = 20, t.m_fJuLi = 1.0f + 4 * i, t.m_fB0 = 3.5f, t.m_fH0 = 2.0f;
+  }
+  return w;
+}
+
+CDTQ_BanZhongLi WithSection(CDTQ_BanZhongLi w, const CDTQ_JiSuan_BanZhongLi& j) {
+  w.m_nJiSuanMuBiao = 0;
+  w.m_fB_Ding = j.m_fB_SheJi, w.m_fDL = j.m_fDL_SheJi, w.m_fDH = j.m_fDH_SheJi, w.m_fDH0 = j.m_fDH0_SheJi;
+  return w;
+}
+}  // namespace
+
+TEST(SemiGravityDesign, TheDesignedSectionPassesEveryCombination) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Railway(6.5f);
+  w.m_nJiSuanMuBiao = 1;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_GE(j.m_nGK, 4);
+  EXPECT_EQ(j.m_bAllOK, 1);
+  EXPECT_GT(j.m_fB_SheJi, 0.5f);
+  // Checked alone, the designed section passes all four combinations, the one needing most included.
+  CDTQ_JiSuan_BanZhongLi check;
+  ASSERT_EQ(check.JiSuan(WithSection(w, j)), 1);
+  EXPECT_EQ(check.m_bAllOK, 1);
+  for (int k = 0; k < check.m_nGK; ++k) EXPECT_EQ(check.m_bHuaYi_GK[k] && check.m_bChengZai_GK[k], 1) << k;
+  // The start section failed: the design grew it.
+  CDTQ_BanZhongLi start = WithSection(w, j);
+  start.m_fB_Ding = 0.5f, start.m_fDL = 0, start.m_fDH = 0;
+  CDTQ_JiSuan_BanZhongLi first;
+  ASSERT_EQ(first.JiSuan(start), 1);
+  EXPECT_EQ(first.m_bAllOK, 0);
+}
+
+TEST(SemiGravityDesign, AWallPassingAtTheStartKeepsTheStartWidth) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Model(1);
+  w.m_fH = 1.5f, w.m_fDH0 = 0.3f, w.m_nJiSuanMuBiao = 1;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  EXPECT_FLOAT_EQ(j.m_fB_SheJi, 0.5f);
+  EXPECT_FLOAT_EQ(j.m_fDL_SheJi, 0);
+}
+
+TEST(SemiGravityDesign, AnImpossibleDesignFailsAndSaysSo) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Railway(6.5f);
+  w.m_nJiSuanMuBiao = 1, w.m_fChengZaiLi = 5;  // no width carries the wall on this soil
+  CDTQ_JiSuan_BanZhongLi j;
+  EXPECT_EQ(j.JiSuan(w), 0);
+  EXPECT_TRUE(wall_test::LogHas("自动设计截面失败"));
+}
+
+TEST(SemiGravityStatics, SeismicForceOfTheBodyJoinsSlidingAndOverturning) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Model();
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);  // the ordinary and the seismic combination
+  EXPECT_FLOAT_EQ(j.m_fEs_GK[0], 0);
+  // Es = Ci·Cz·Kh·ψ·G at the centroid of the body, ψ growing with its height above the base.
+  const Hand h;
+  const double H = 6.5, hi = H + h.yw, psi = w.m_DiZhen.m_bGongLu2013 ? 1 + hi / H / 3 : 1;
+  const double Es = w.m_DiZhen.m_fZhongYao * w.m_DiZhen.m_fCz * w.m_DiZhen.GetKh() * psi * h.W;
+  EXPECT_NEAR(j.m_fEs_GK[1], Es, 1e-3 * Es);
+  EXPECT_NEAR(j.m_fT[1], j.m_fEx_GK[1] + Es, 1e-3 * Es);
+  EXPECT_GT(j.m_fMo[1], j.m_fMo[0] + Es * hi * 0.99);
+}
+
+TEST(SemiGravityBook, TheWorstCombinationIsTheOneWithTheLeastMargin) {
+  wall_test::WorkFolder work;
+  const std::string path = work.File("worst.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(Railway(6.5f), f), 1) << j.m_strError.GetString();
+  std::fclose(f);
+  int worst = 0;
+  for (int k = 1; k < j.m_nGK; ++k)
+    if (j.m_fKc_GK[k] - j.m_fKc_Req[k] < j.m_fKc_GK[worst] - j.m_fKc_Req[worst]) worst = k;
+  std::string text;
+  {
+    FILE* r = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(r, nullptr);
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) text.append(buf, n);
+    std::fclose(r);
+  }
+  text = enc::GbkToUtf8(text);
+  const size_t at = text.find("各组合最不利结果");
+  ASSERT_NE(at, std::string::npos);
+  const std::string want = "安全系数最不利为：组合" + std::to_string(worst + 1) + "(" + j.m_strGK[worst].GetString() + ")";
+  EXPECT_NE(text.find(want, at), std::string::npos) << want;
+}
+
+TEST(SemiGravityStatics, GivenShearKeyResistsByTheHeelPressureAndThePassiveWedge) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Model();
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.5f, w.m_fTuSun_BT = 0.6f, w.m_fTuSun_HT = 0.5f;
+  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  // Base pressure trapezoid from the resultant; the key's front edge 1.5 m from the toe.
+  const double N = j.m_fN[0], B = j.m_fB, e = j.m_fPianXinJu[0];
+  ASSERT_LT(std::fabs(e), B / 6);
+  const double st = N / B * (1 + 6 * e / B), sh = N / B * (1 - 6 * e / B), sk = st + (sh - st) * 1.5 / B;
+  const double Kp = std::pow(std::tan(Rad(45 + 15)), 2);  // 3.0 for φ 30°
+  EXPECT_NEAR(Kp, 3.0, 1e-9);
+  const double sp = (st + sk) / 2 * Kp, R = (sh + sk) / 2 * (B - 1.5) * 0.5 + 0.5 * sp;
+  EXPECT_NEAR(j.m_fTuSun_pp, sp, 1e-3 * sp);
+  EXPECT_NEAR(j.m_fR[0], R, 1e-3 * R);
+  EXPECT_NEAR(j.m_fKc_GK[0], R / j.m_fEx_GK[0], 1e-3 * R / j.m_fEx_GK[0]);
+  // The key must carry the whole thrust in shear: 0.6 m against Ex / fv.
+  EXPECT_NEAR(j.m_fTuSun_Req, j.m_fEx_GK[0] / 800, 1e-4);
+  EXPECT_EQ(j.m_bTuSunKuan, j.m_fTuSun_Req <= 0.6f);
+}
+
+TEST(SemiGravityStatics, WaterOnBothFacesAndUnderTheBase) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Model(1);
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -2, w.m_fShuiWei_Wai = -5, w.m_fFuLiXiShu = 0.7f;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  // Horizontal water forces do not depend on the slope of the faces: ½·γw·h².
+  EXPECT_NEAR(j.m_ShuiMian.Px, 0.5 * 10 * 1.5 * 1.5, 1e-2);
+  EXPECT_NEAR(j.m_ShuiBei.Px, -0.5 * 10 * 4.5 * 4.5, 1e-2);
+  // Uplift: the trapezoid of the two heads under the whole base, reduced by the buoyancy factor.
+  EXPECT_NEAR(j.m_ShuiDi.Py, 0.7 * 10 * (1.5 + 4.5) / 2 * j.m_fB, 0.05);
+  EXPECT_NEAR(j.m_ShuiDi.Xp, j.m_fXt + j.m_fB * (2 * 45 + 15) / (3 * (45 + 15)), 1e-2);
+  // The back water drives the wall, the face water holds it.
+  EXPECT_NEAR(j.m_fT[0], j.m_fEx_GK[0] - 11.25 + 101.25, 0.05);
+  CDTQ_JiSuan_BanZhongLi dry;
+  ASSERT_EQ(dry.JiSuan(Model(1)), 1);
+  EXPECT_LT(j.m_fKc_GK[0], dry.m_fKc_GK[0]);
+  EXPECT_LT(j.m_fK0_GK[0], dry.m_fK0_GK[0]);
+}

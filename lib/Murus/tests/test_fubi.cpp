@@ -1,0 +1,197 @@
+// Counterfort wall: the wall as a body under Rankine pressure on the vertical
+// through the heel, and the forces of its plates and counterforts, against
+// textbook statics.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
+#include "murus/jisuan_fubi.h"
+#include "murus/walls.h"
+#include "wall_test_util.h"
+
+namespace {
+// The default wall (8.5 m, face plate 0.4, toe 1.5, heel 2.5, slab 0.5/0.4,
+// counterforts 0.4 thick every 5 m) on level dry fill at its top.
+CDTQ_FuBi Model() {
+  CDTQ_FuBi w;
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 0, w.m_nTuYaLiFangFa = 1, w.m_nJiChuLeiXing = 0, w.m_bTuSun = 0;
+  w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0, w.m_bFenCengTianTu = 0, w.m_fTianTu_C = 0, w.m_fMaiShen = 0;
+  w.m_fTianTu_Gama = 18, w.m_fTianTu_Fai = 30, w.m_fJiDiMoCa = 0.5f, w.m_fJiDiPoLv = 0;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  return w;
+}
+
+struct Hand {
+  double A = 0, xw = 0, W, Wtu, xTu, Ea, Zy, B = 4.4, H = 8.5;
+  Hand() {
+    const double px[8] = {0, 0.4, 0.4, 2.9, 2.9, -1.5, -1.5, 0}, py[8] = {0, 0, -8, -8, -8.5, -8.5, -8.1, -8};
+    double sx = 0;
+    for (int i = 0; i < 8; ++i) {
+      const int j = (i + 1) % 8;
+      const double c = px[i] * py[j] - px[j] * py[i];
+      A += c / 2, sx += (px[i] + px[j]) * c / 6;
+    }
+    xw = sx / A + 1.5, A = std::fabs(A);  // lever about the toe
+    W = 25 * A;
+    Wtu = 18 * 2.5 * 8, xTu = 0.4 + 1.25 + 1.5;
+    Ea = 0.5 * 18 / 3.0 * H * H, Zy = H / 3;
+  }
+  double N() const { return W + Wtu; }
+  double Mr() const { return W * xw + Wtu * xTu; }
+  double Mo() const { return Ea * Zy; }
+};
+}  // namespace
+
+TEST(CounterfortStatics, RankineSlidingOverturningAndBaseByHand) {
+  wall_test::WorkFolder work;
+  const Hand h;
+  CDTQ_JiSuan_FuBi j;
+  ASSERT_EQ(j.JiSuan(Model()), 1) << j.m_strError.GetString();
+  EXPECT_NEAR(h.A, 5.325, 1e-5);
+  EXPECT_NEAR(j.m_fW, h.W, 1e-2);
+  EXPECT_NEAR(j.m_fW_Tu, h.Wtu, 1e-2);
+  EXPECT_NEAR(j.m_fX_Tu, 1.65, 1e-4);
+  EXPECT_NEAR(j.m_fEx, h.Ea, 1e-3 * h.Ea);
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * h.N() / h.Ea, 2e-3);
+  EXPECT_NEAR(j.m_fMr[0], h.Mr(), 0.1);
+  EXPECT_NEAR(j.m_fMo[0], h.Mo(), 0.2);
+  const double Zn = (h.Mr() - h.Mo()) / h.N(), e = h.B / 2 - Zn;
+  EXPECT_NEAR(j.m_fZn[0], Zn, 1e-3);
+  EXPECT_NEAR(j.m_fPianXinJu[0], 0.6265, 1e-3);
+  EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], h.N() / h.B * (1 + 6 * e / h.B), 0.1);
+  EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], h.N() / h.B * (1 - 6 * e / h.B), 0.1);
+  EXPECT_EQ(j.m_bHuaYi_GK[0], 0);  // Kc 1.14 < 1.3
+  EXPECT_EQ(j.m_bQingFu_GK[0], 1);
+  EXPECT_EQ(j.m_bAllOK, 0);
+}
+
+TEST(CounterfortMembers, PlatesAndCounterfortsByHand) {
+  wall_test::WorkFolder work;
+  const Hand h;
+  CDTQ_JiSuan_FuBi j;
+  ASSERT_EQ(j.JiSuan(Model()), 1) << j.m_strError.GetString();
+  // Design values carry the factors of concrete walls: 1.2 on weights and earth pressure.
+  const double g = 1.2, L0 = 4.6, B = h.B, DL = 1.5;
+  const double N = g * h.N(), M = g * (h.Mr() - h.Mo()), e = B / 2 - M / N;
+  const double st = N / B * (1 + 6 * e / B), sh = N / B * (1 - 6 * e / B), sr = st + (sh - st) * DL / B;
+  // Toe plate: the base pressure trapezoid about the root less the plate weight (favourable factor 1).
+  const double Mtoe = sr * DL * DL / 2 + (st - sr) * DL * DL / 3 - (0.5 * 25 * DL * DL / 2 + (0.4 - 0.5) * 25 * DL * DL / 3);
+  EXPECT_NEAR(j.m_fM_QiangZhi[0], Mtoe, 0.05);
+  EXPECT_NEAR(j.m_fQ_QiangZhi[0], (st + sr) / 2 * DL - (0.4 + 0.5) / 2 * DL * 25, 0.05);
+  // Heel plate: a 1 m strip between counterforts under the net stress at the heel edge.
+  const double sd = -sh + 0.5 * 25 * g + g * h.Wtu / 2.5 + 2.4 * Mtoe / (2.5 * 2.5);
+  EXPECT_NEAR(j.m_fSigma_QiangZhong[0], sd, 0.05);
+  EXPECT_NEAR(j.m_fM_QiangZhong_ZhiZuo[0], sd * L0 * L0 / 12, 0.05);
+  EXPECT_NEAR(j.m_fM_QiangZhong_KuaZhong[0], sd * L0 * L0 / 20, 0.05);
+  EXPECT_NEAR(j.m_fQ_QiangZhong[0], sd * L0 / 2, 0.05);
+  // Face plate: the triangle over the 8 m plate as a uniform pressure of the same area.
+  const double q1 = 18 / 3.0 * 8;
+  EXPECT_NEAR(j.m_fSigma_MianBan[0], g * q1 / 2, 0.02);
+  EXPECT_NEAR(j.m_fM_MianBan_ZhiZuo[0], g * q1 / 2 * L0 * L0 / 12, 0.05);
+  EXPECT_NEAR(j.m_fM_MianBan_Zheng[0], g * q1 * 0.03 * 8 * L0 / 4, 0.02);
+  EXPECT_NEAR(j.m_fM_MianBan_Fu[0], g * q1 * 0.03 * 8 * L0, 0.05);
+  // Counterforts carry the pressure of one spacing above each section (sections at 2, 4, 6, 8 m).
+  for (int i = 0; i < 4; ++i) {
+    const double z = 2.0 * (i + 1), E = 5 * 0.5 * 18 / 3.0 * z * z;
+    EXPECT_NEAR(j.m_fQ_LeiBan[0][i], g * E, 1e-3 * g * E) << z;
+    EXPECT_NEAR(j.m_fM_LeiBan[0][i], g * E * z / 3, 1e-3 * g * E * z) << z;
+    EXPECT_GT(j.m_fAs_LeiBan[0][i], 0) << z;
+  }
+}
+
+TEST(CounterfortStatics, InclinedBaseAddsTheFoundationSoilCheck) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_fJiDiPoLv = 0.1f;
+  CDTQ_JiSuan_FuBi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  // Resolving the forces along the base raises the sliding factor over the level base.
+  CDTQ_JiSuan_FuBi level;
+  ASSERT_EQ(level.JiSuan(Model()), 1);
+  EXPECT_GT(j.m_fKc_GK[0], level.m_fKc_GK[0]);
+  const double a = std::atan(0.1), c = std::cos(a), s = std::sin(a);
+  const double G = j.m_fW + j.m_fW_Tu, Ex = j.m_fEx;
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (G * c + Ex * s) / (Ex * c - G * s), 2e-3);
+}
+
+TEST(CounterfortStatics, RoutesNotCarriedAreRefused) {
+  wall_test::WorkFolder work;
+  struct {
+    const char* what;
+    void (*spoil)(CDTQ_FuBi&);
+  } cases[] = {
+      {"water above the top", [](CDTQ_FuBi& w) { w.m_nHuanJing = 1, w.m_fShuiWei_Nei = 0.5f; }},
+      {"shear key to be designed", [](CDTQ_FuBi& w) { w.m_bTuSun = 1, w.m_nTuSunSheJi = 1; }},
+      {"counterforts thicker than their spacing", [](CDTQ_FuBi& w) { w.m_fFuLeiHou = 6; }},
+  };
+  for (const auto& c : cases) {
+    CDTQ_FuBi w = Model();
+    c.spoil(w);
+    CDTQ_JiSuan_FuBi j;
+    EXPECT_EQ(j.JiSuan(w), 0) << c.what;
+    EXPECT_FALSE(j.m_strError.IsEmpty()) << c.what;
+  }
+}
+
+TEST(CounterfortBook, EveryMemberHasItsSection) {
+  wall_test::WorkFolder work;
+  const std::string path = work.File("fb.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  CDTQ_JiSuan_FuBi j;
+  ASSERT_EQ(j.JiSuan(Model(), f), 1) << j.m_strError.GetString();
+  std::fclose(f);
+  std::string text;
+  {
+    FILE* r = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(r, nullptr);
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) text.append(buf, n);
+    std::fclose(r);
+  }
+  text = enc::GbkToUtf8(text);
+  for (const char* s : {"(一) 滑动稳定性验算", "滑移验算不满足", "(四) 墙趾板强度计算", "(五) 墙踵板强度计算",
+                        "(六) 墙面板强度计算", "(七) 肋板截面强度验算", "整个墙踵上的土重"})
+    EXPECT_NE(text.find(s), std::string::npos) << s;
+}
+
+TEST(CounterfortStatics, AGivenShearKeyRaisesTheSlidingResistance) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.6f;
+  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  CDTQ_JiSuan_FuBi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  // The passive pressure in front of the key takes the mean base pressure toe to key times Kp once.
+  const double N = j.m_fN[0], B = j.m_fB, e = j.m_fPianXinJu[0];
+  ASSERT_LT(std::fabs(e), B / 6);
+  const double st = N / B * (1 + 6 * e / B), sh = N / B * (1 - 6 * e / B), sk = st + (sh - st) * 1.0 / B;
+  const double sp = (st + sk) / 2 * 3.0, R = (sh + sk) / 2 * (B - 1.0) * 0.5 + 0.6 * sp;
+  EXPECT_NEAR(j.m_fTuSun_pp, sp, 1e-3 * sp);
+  EXPECT_NEAR(j.m_fR[0], R, 1e-3 * R);
+  CDTQ_JiSuan_FuBi plain;
+  ASSERT_EQ(plain.JiSuan(Model()), 1);
+  EXPECT_GT(j.m_fKc_GK[0], plain.m_fKc_GK[0]);
+}
+
+TEST(CounterfortStatics, WaterBehindLightensTheHeelSoilAndDrivesTheWall) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -4, w.m_fShuiWei_Wai = -8.5f, w.m_fFuLiXiShu = 1;
+  w.m_fTianTu_GamaF = 10;
+  CDTQ_JiSuan_FuBi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  // Heel soil: 4 m dry over 4 m buoyant, 2.5 m wide.
+  EXPECT_NEAR(j.m_fW_Tu, 2.5 * (4 * 18 + 4 * 10), 0.05);
+  EXPECT_NEAR(j.m_ShuiBei.Px, -0.5 * 10 * 4.5 * 4.5, 0.01);
+  EXPECT_NEAR(j.m_ShuiDi.Py, 0.5 * 45 * 4.4, 0.05);  // from 45 kPa at the heel to nothing at the toe
+  EXPECT_NEAR(j.m_fT[0], j.m_fEx_GK[0] + 101.25, 0.05);
+  // The counterfort at the foot also carries the water of one spacing.
+  CDTQ_JiSuan_FuBi dry;
+  ASSERT_EQ(dry.JiSuan(Model()), 1);
+  EXPECT_GT(j.m_fQ_LeiBan[0][3], dry.m_fQ_LeiBan[0][3] * 0.5f);
+}

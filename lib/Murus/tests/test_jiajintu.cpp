@@ -1,0 +1,249 @@
+// Reinforced-earth wall: strip tension and stable length by the code's
+// formulas, the width design, the allowable values and the reinforced body as a
+// gravity wall against textbook statics.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
+#include "murus/jisuan_jiajintu.h"
+#include "murus/records.h"
+#include "murus/walls.h"
+#include "wall_test_util.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+
+// The default wall (8.2 m, strips 6 m over 6 m then 4 m) on level dry ground at its top.
+CDTQ_JiaJinTu Model(int standard = BZ_TONGYONG) {
+  CDTQ_JiaJinTu w;
+  w.m_nBiaoZhun = standard, w.m_nHuanJing = 0, w.m_nTuYaLiFangFa = 1, w.m_nJiChuLeiXing = 0;
+  w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 20, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  return w;
+}
+
+// The strip at depth z by the code's rules: active zone 0.3H down to the break
+// depth, then closing along the rupture line at 45° + φ/2; at-rest pressure at
+// the top passing into active pressure at 6 m.
+struct HandStrip {
+  double la, Le, Ki, sv, T, Tp, Tc;
+  HandStrip(double z, double L, double H = 8.2, double phi = 35, double g = 20, double Sx = 0.42, double Sy = 0.4,
+            double b = 0.2, double f = 0.4, double allow = 50000, double t = 0.001) {
+    const double fr = phi * kPi / 180, th = kPi / 4 + fr / 2, a = 0.3 * H, zb = H - a * std::tan(th);
+    la = z <= zb ? a : a - (z - zb) / std::tan(th);
+    Le = L - la;
+    const double K0 = 1 - std::sin(fr), Ka = std::pow(std::tan(kPi / 4 - fr / 2), 2);
+    Ki = z <= 6 ? (1 - z / 6) * K0 + z / 6 * Ka : Ka;
+    sv = g * z;
+    T = Ki * sv * Sx * Sy;
+    Tp = 2 * b * Le * sv * f;
+    Tc = t * b * allow;
+  }
+};
+}  // namespace
+
+TEST(ReinforcedEarthStrips, TensionAndStableLengthByTheCodeFormula) {
+  struct {
+    int layer;
+    double z, L, la, T, Tp;  // the listed values, and the hand formula besides
+  } cases[] = {{4, 2, 6, 2.46, 2.5174, 22.656}, {14, 6, 4, 1.1452, 5.4632, 54.811}, {19, 8, 4, 0.1041, 7.2842, 99.735}};
+  CDTQ_JiaJinTu w = Model();
+  CDTQ_JiSuan_JiaJinTu j;
+  for (const auto& c : cases) {
+    float b, L, Le, sv, sh, T, Tc, Tp, R1, R2;
+    ASSERT_EQ(j.Get_JinDaiCanShu1(&w, c.layer, b, L, Le, sv, sh, T, Tc, Tp, R1, R2), 1);
+    const HandStrip h(c.z, c.L);
+    EXPECT_FLOAT_EQ(L, c.L) << c.z;  // at 6 m the shorter strip of the two segments
+    EXPECT_NEAR(L - Le, h.la, 1e-3) << c.z;
+    EXPECT_NEAR(L - Le, c.la, 1e-3) << c.z;
+    EXPECT_NEAR(sv, h.sv, 1e-3) << c.z;
+    EXPECT_NEAR(T, h.T, 1e-3) << c.z;
+    EXPECT_NEAR(T, c.T, 1e-3) << c.z;
+    EXPECT_NEAR(Tp, h.Tp, 2e-3) << c.z;
+    EXPECT_NEAR(Tp, c.Tp, 2e-3) << c.z;
+    EXPECT_NEAR(Tc, h.Tc, 1e-4) << c.z;
+    EXPECT_NEAR(R1, Tp / T, 1e-3) << c.z;
+    EXPECT_NEAR(R2, Tc / T, 1e-3) << c.z;
+  }
+  // The highway rules reduce the pull-out by γR1 and take the strength from fk/γf/γR2.
+  CDTQ_JiaJinTu g = Model(BZ_GONGLU);
+  float b, L, Le, sv, sh, T, Tc, Tp, R1, R2;
+  ASSERT_EQ(j.Get_JinDaiCanShu1(&g, 4, b, L, Le, sv, sh, T, Tc, Tp, R1, R2), 1);
+  EXPECT_NEAR(Tc, 38.4, 1e-3);
+  EXPECT_NEAR(Tp, 22.656 / 1.4, 2e-3);
+  EXPECT_NEAR(R2, 22.656, 2e-3);
+  EXPECT_FALSE(j.Get_JinDaiCanShu1(&w, 20, b, L, Le, sv, sh, T, Tc, Tp, R1, R2));  // 20 layers in 8.2 m
+}
+
+TEST(ReinforcedEarthStrips, RailwayActiveZoneAndTheElasticStripLoad) {
+  CDTQ_JiaJinTu w = Model(BZ_TIELU);
+  w.m_bJianJuBuDeng = 1, w.m_nJinDaiNum = 4;
+  const float depth[] = {3, 6, 8, 8.2f};
+  for (int i = 0; i < 4; ++i) w.m_fJinDaiJuDing[i] = depth[i];
+  CDTQ_JiSuan_JiaJinTu j;
+  const double want[] = {2.46, 1.32, 0.12, 0};  // 0.3H' to H'/2, then closing to 0 at the base
+  for (int i = 0; i < 4; ++i) {
+    float b, L, Le, sv, sh, T, Tc, Tp, R1, R2;
+    ASSERT_EQ(j.Get_JinDaiCanShu1(&w, i, b, L, Le, sv, sh, T, Tc, Tp, R1, R2), 1);
+    EXPECT_NEAR(L - Le, want[i], 1e-3) << depth[i];
+  }
+  // Lateral pressure of a 20 kPa strip from 1 to 3 m at 2 m depth (elastic half-space).
+  const double x1 = 1, x2 = 3, D = 2;
+  const double hand = 20 / kPi * (std::atan(x2 / D) - std::atan(x1 / D) + D * x1 / (x1 * x1 + D * D) -
+                                  D * x2 / (D * D + x2 * x2));
+  EXPECT_NEAR(CDTQ_JiSuan_JiaJinTu::Sigma_TiaoXing(20, 1, 3, 2), hand, 1e-4);
+  EXPECT_NEAR(CDTQ_JiSuan_JiaJinTu::Sigma_TiaoXing(20, 1, 3, 2), 2.913, 1e-3);
+}
+
+TEST(ReinforcedEarthStrips, DesignedWidthIsWholeUnitsAndNeverShrinks) {
+  CDTQ_JiaJinTu w = Model();
+  w.m_nJiSuanMuBiao = 1;
+  CDTQ_JiSuan_JiaJinTu j;
+  j.m_pJiaJinTu = &w;
+  float b, L, Le, sv, sh, T, Tc, Tp, R1, R2;
+  ASSERT_EQ(j.Get_JinDaiCanShu1(&w, 4, b, L, Le, sv, sh, T, Tc, Tp, R1, R2), 1);
+  // breq = T/(t·[σ]) = 0.050348 m: two 19 mm units are short, three are needed.
+  EXPECT_NEAR(b, 0.057, 1e-6);
+  EXPECT_GE(Tc, T);
+  EXPECT_NEAR(w.m_fJinDaiKuanDu[4], 0.2f, 1e-6);  // the entered 0.2 m is wider and stays
+  w.m_fJinDaiKuanDu[4] = 0.01f;
+  j.Get_JinDaiCanShu1(&w, 4, b, L, Le, sv, sh, T, Tc, Tp, R1, R2);
+  EXPECT_NEAR(w.m_fJinDaiKuanDu[4], 0.057f, 1e-6);
+}
+
+TEST(ReinforcedEarthAllowables, TableByStandardAndCase) {
+  struct {
+    int standard, seismic, flag2, flag3;
+    float Kb, la, Kw;
+  } cases[] = {{BZ_TONGYONG, 0, 0, 0, 2.0f, 1.0f, 1.25f}, {BZ_TONGYONG, 1, 0, 0, 1.2f, 2.0f, 1.1f},
+               {BZ_TIELU, 0, 0, 0, 1.7f, 1.25f, 1.25f},   {BZ_TIELU, 0, 1, 0, 2.0f, 1.0f, 1.25f},
+               {BZ_TIELU, 1, 0, 0, 1.2f, 2.0f, 1.1f},     {BZ_GONGLU, 0, 0, 0, 2.0f, 1.5f, 1.25f},
+               {BZ_GONGLU, 0, 0, 1, 2.0f, 1.0f, 1.25f},   {BZ_GONGLU, 1, 0, 0, 2.0f, 2.0f, 1.1f}};
+  for (const auto& c : cases) {
+    CDTQ_JiaJinTu w = Model(c.standard);
+    CDTQ_JiSuan_JiaJinTu j;
+    j.Set_RongXuXiShu_JJT(&w, c.seismic, c.flag2, c.flag3);
+    EXPECT_FLOAT_EQ(j.m_fKb, c.Kb) << c.standard << c.seismic << c.flag2 << c.flag3;
+    EXPECT_FLOAT_EQ(j.m_fLaTiGao, c.la) << c.standard << c.seismic << c.flag2 << c.flag3;
+    EXPECT_FLOAT_EQ(j.m_fWD_K_Req, c.Kw) << c.standard << c.seismic << c.flag2 << c.flag3;
+  }
+}
+
+TEST(ReinforcedEarthExternal, SlidingOverturningAndBaseByHand) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu w = Model();
+  CDTQ_JiSuan_JiaJinTu j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  // Body: 6 m strips over 6 m, 4 m strips below; Rankine on the vertical through x = 6.
+  const double H = 8.2, A = 6 * 6 + 4 * 2.2, xw = (36 * 3 + 8.8 * 2) / A, W = 20 * A;
+  const double Ka = std::pow(std::tan((45 - 35 / 2.0) * kPi / 180), 2), Ex = 0.5 * 19 * Ka * H * H, Zy = H / 3;
+  EXPECT_NEAR(j.m_fB, 6, 1e-5);
+  EXPECT_NEAR(j.m_fW, W, 1e-2);
+  EXPECT_NEAR(j.m_fW_Tu, 0, 1e-5);
+  EXPECT_NEAR(j.m_fEx, Ex, 2e-3 * Ex);
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * W / Ex, 3e-3 * W / Ex);
+  const double Mr = W * xw, Mo = Ex * Zy;
+  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 3e-3 * Mr / Mo);
+  const double Zn = (Mr - Mo) / W, e = 3 - Zn;
+  EXPECT_NEAR(j.m_fZn[0], Zn, 5e-3);
+  EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], W / 6 * (1 + 6 * e / 6), 0.5);
+  EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], W / 6 * (1 - 6 * e / 6), 0.5);
+  EXPECT_EQ(j.m_bYingLi_GK[0], 1);
+}
+
+TEST(ReinforcedEarthExternal, WeakStripsFailAndTheBookSaysSo) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu w = Model();
+  w.m_fJinDaiMoCa = 0.05f;  // little friction: the deep strips pull out
+  const std::string path = work.File("jjt.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  CDTQ_JiSuan_JiaJinTu j;
+  ASSERT_EQ(j.JiSuan(w, f), 1) << j.m_strError.GetString();
+  std::fclose(f);
+  EXPECT_EQ(j.m_bYingLi_GK[0], 0);
+  EXPECT_EQ(j.m_bAllOK, 0);
+  EXPECT_LT(j.m_fK_KangBa[0], j.m_fKb);
+  std::string text;
+  {
+    FILE* r = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(r, nullptr);
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) text.append(buf, n);
+    std::fclose(r);
+  }
+  text = enc::GbkToUtf8(text);
+  for (const char* s : {"(一) 应力分析法", "筋带抗拔验算不满足", "(一) 滑动稳定性验算", "(二) 倾覆稳定性验算",
+                        "(三) 地基应力及偏心距验算", "墙顶上的土重(包括超载) = 0(kN)"})
+    EXPECT_NE(text.find(s), std::string::npos) << s;
+}
+
+TEST(ReinforcedEarthExternal, RoutesNotCarriedAreRefused) {
+  wall_test::WorkFolder work;
+  struct {
+    const char* what;
+    void (*spoil)(CDTQ_JiaJinTu&);
+  } cases[] = {
+      {"water above the top", [](CDTQ_JiaJinTu& w) { w.m_nHuanJing = 1, w.m_fShuiWei_Nei = 0.5f; }},
+      {"wedge method", [](CDTQ_JiaJinTu& w) { w.m_nNeiBuFangFa = 1; }},
+      {"overall stability", [](CDTQ_JiaJinTu& w) { w.m_bZTWD = 1; }},
+      {"no height", [](CDTQ_JiaJinTu& w) { w.m_fH = 0; }},
+  };
+  for (const auto& c : cases) {
+    CDTQ_JiaJinTu w = Model();
+    c.spoil(w);
+    CDTQ_JiSuan_JiaJinTu j;
+    EXPECT_EQ(j.JiSuan(w), 0) << c.what;
+    EXPECT_FALSE(j.m_strError.IsEmpty()) << c.what;
+  }
+}
+
+TEST(ReinforcedEarthStrips, SeismicIncrementOfTheStripStress) {
+  CDTQ_JiaJinTu w = Model();
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  for (float& a : w.m_DiZhen.m_fJiaoShang) a = 0;  // the rupture line as without earthquake
+  CDTQ_JiSuan_JiaJinTu j;
+  j.m_bDiZhen = 1;
+  float b, L, Le, sv, sh, T, Tc, Tp, R1, R2;
+  ASSERT_EQ(j.Get_JinDaiCanShu1(&w, 4, b, L, Le, sv, sh, T, Tc, Tp, R1, R2), 1);
+  // σE = tan φ · 3 γ Ka · Ci Cz Kh · z on top of the static stress at z = 2 m.
+  const HandStrip h(2, 6);
+  const double fr = 35 * kPi / 180, Ka = std::pow(std::tan(kPi / 4 - fr / 2), 2);
+  const double cE = w.m_DiZhen.m_fZhongYao * w.m_DiZhen.m_fCz * w.m_DiZhen.GetKh();
+  const double sE = std::tan(fr) * 3 * 20 * Ka * cE * 2;
+  EXPECT_NEAR(sh, h.Ki * h.sv + sE, 1e-3);
+  EXPECT_NEAR(T, (h.Ki * h.sv + sE) * 0.42 * 0.4, 1e-4);
+  EXPECT_NEAR(Tp, h.Tp, 2e-3);  // the pull-out resistance keeps the static vertical stress
+}
+
+TEST(ReinforcedEarthExternal, SeismicForceOfTheBodyAddsToTheSlidingForce) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu w = Model();
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  CDTQ_JiSuan_JiaJinTu j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  EXPECT_GT(j.m_fEs, 0);
+  EXPECT_NEAR(j.m_fT[1], j.m_fEx + j.m_fEs, 1e-3 * j.m_fT[1]);
+}
+
+TEST(ReinforcedEarthExternal, WaterBehindTheBodyAndUnderItsBase) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu w = Model();
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -4.2f, w.m_fShuiWei_Wai = -8.2f, w.m_fFuLiXiShu = 1;
+  CDTQ_JiSuan_JiaJinTu j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  EXPECT_NEAR(j.m_ShuiBei.Px, -0.5 * 10 * 4 * 4, 0.01);
+  EXPECT_NEAR(j.m_ShuiDi.Py, 0.5 * 40 * 4, 0.05);  // 40 kPa under the heel 4 m from the facing
+  EXPECT_NEAR(j.m_fT[0], j.m_fEx + 80, 0.05);
+  // Strips below the water table weigh the buoyant fill.
+  float b, L, Le, sv, sh, T, Tc, Tp, R1, R2;
+  ASSERT_EQ(j.Get_JinDaiCanShu1(&w, 14, b, L, Le, sv, sh, T, Tc, Tp, R1, R2), 1);  // z = 6 m
+  EXPECT_NEAR(sv, 4.2 * 20 + 1.8 * w.m_fGama_JiaJin_Fu, 1e-3);
+}

@@ -1,0 +1,255 @@
+// Column-and-tie walls: tie forces of the column as a beam on rigid supports,
+// the anchor-plate and anchor capacities, and the refusals that keep a wrong
+// beam or table from becoming a tie design.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
+#include "murus/jisuan_maogan.h"
+#include "murus/walls.h"
+#include "wall_test_util.h"
+
+namespace {
+
+// Level dry fill from the column top, Rankine pressure γ·Ka·z on a vertical column.
+template <class W>
+W Model(float H, std::initializer_list<float> rows, int foot) {
+  W w;
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 0, w.m_nTuYaLiFangFa = 1;
+  w.m_fH = H, w.m_fBeiPo = 0, w.m_fLeiZhuJianJu = 2.5f, w.m_nZhuDiZhiCheng = foot;
+  w.m_fTianTu_Gama = 18, w.m_fTianTu_Fai = 30, w.m_fTianTu_C = 0, w.m_bFenCengTianTu = 0;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 20, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  w.m_nMaoGanNum = static_cast<int>(rows.size());
+  int i = 0;
+  for (float d : rows) w.m_fMaoGanJuDing[i++] = d;
+  return w;
+}
+
+// Line load on one column at depth z: spacing · γ · Ka · z.
+double q(double z) { return 2.5 * 18 * (1.0 / 3.0) * z; }
+
+double Integral(double a, double b, const std::function<double(double)>& f) {
+  const int n = 20000;
+  double s = 0;
+  for (int i = 0; i < n; ++i) {
+    const double z = a + (b - a) * (i + 0.5) / n;
+    s += f(z) * (b - a) / n;
+  }
+  return s;
+}
+
+}  // namespace
+
+TEST(ColumnTieForces, OneRowBelowTheTopAndAHingedFoot) {
+  // A 2 m cantilever above the tie and a 4 m span down to the foot: the tie takes
+  // the moment of the whole load about the foot over 4 m.
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_MaoGan j;
+  ASSERT_EQ(j.JiSuan(Model<CDTQ_MaoGan>(6, {2}, 1)), 1) << j.m_strError.GetString();
+  const double R1 = Integral(0, 6, [](double z) { return q(z) * (6 - z); }) / 4;
+  const double total = Integral(0, 6, q);
+  EXPECT_NEAR(j.m_fT_GK[0][0], R1, 1e-3 * R1);
+  EXPECT_NEAR(j.m_fT_GK[0][1], total - R1, 1e-3 * total);
+  EXPECT_NEAR(j.m_fEx, 0.5 * 18 / 3.0 * 36, 0.05);
+}
+
+TEST(ColumnTieForces, TwoSpansContinuousOverTheMiddleRow) {
+  // Rows at the top and at mid-height, hinged foot: two equal spans, the moment
+  // over the middle support by the three-moment equation.
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_MaoDingBan j;
+  auto w = Model<CDTQ_MaoDingBan>(6, {0, 3}, 1);
+  w.m_fTianTu_Fai = 30;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const double L = 3;
+  // 6·A·x̄/L of each simply supported span, about its outer end.
+  const double t1 = Integral(0, L, [&](double z) { return q(z) * z * (L * L - z * z) / L; });
+  const double t2 = Integral(L, 2 * L, [&](double z) {
+    const double x = 2 * L - z;
+    return q(z) * x * (L * L - x * x) / L;
+  });
+  const double MB = -(t1 + t2) / (2 * (L + L));
+  const double RA = (Integral(0, L, [&](double z) { return q(z) * (L - z); }) + MB) / L;
+  const double RC = (Integral(L, 2 * L, [&](double z) { return q(z) * (z - L); }) + MB) / L;
+  const double RB = Integral(0, 2 * L, q) - RA - RC;
+  EXPECT_NEAR(j.m_fT_GK[0][0], RA, 2e-3 * RB);  // the top row takes the top support
+  EXPECT_NEAR(j.m_fT_GK[0][1], RB, 2e-3 * RB);
+  EXPECT_NEAR(j.m_fT_GK[0][2], RC, 2e-3 * RB);
+  // Plates span the column spacing: M = p·s²/8 at the lower edge of the first type.
+  const float z = w.m_Ban[0].m_nBanShu * w.m_Ban[0].m_fBanKuan;
+  EXPECT_NEAR(j.m_fBan_M[0], 18 / 3.0 * z * 2.5 * 2.5 / 8, 0.02);
+  EXPECT_GT(j.m_fBan_As[0], 0);
+}
+
+TEST(ColumnTieForces, TwoRowsAtOneDepthShareOneSupport) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_MaoGan one, two;
+  ASSERT_EQ(one.JiSuan(Model<CDTQ_MaoGan>(6, {2}, 1)), 1);
+  ASSERT_EQ(two.JiSuan(Model<CDTQ_MaoGan>(6, {2, 2}, 1)), 1);
+  EXPECT_NEAR(two.m_fT_GK[0][0], one.m_fT_GK[0][0], 1e-3);
+  EXPECT_FLOAT_EQ(two.m_fT_GK[0][1], 0);  // no support of its own
+}
+
+TEST(AnchorPlate, CapacitiesAndPlateForcesOfOneRow) {
+  // T 100 at 4 m, plate 1 × 0.8 m, φ 30, γ 18, ground at the top.
+  CDTQ_MaoDingBan w = Model<CDTQ_MaoDingBan>(8, {4}, 1);
+  w.m_fMaoDingBanKuan[0] = 1, w.m_fMaoDingBanGao[0] = 0.8f, w.m_fMaoGanChang[0] = 7;
+  w.m_fGangJinZhiJing = 20, w.m_fFy = 235000;
+  CDTQ_JiSuan_MaoDingBan j;
+  j.m_fZhiZuoFanLi[1] = 100;
+  EXPECT_EQ(j.MaoDingBan_JiSuan(&w), 0);  // the rod of 18 mm net carries only 59.8 kN
+  EXPECT_TRUE(j.m_strError.IsEmpty());
+  EXPECT_NEAR(j.m_fHb[0], 4.4, 1e-4);
+  EXPECT_NEAR(j.m_fFq[0], 360.0, 1e-2);    // 0.5·γ·Hc²·K1·w, K1 2.5
+  EXPECT_NEAR(j.m_fFd[0], 1140.48, 1e-2);  // K2·γ·Hb·w·h, K2 18
+  EXPECT_NEAR(j.m_fFs[0], 59.800, 1e-3);
+  struct {
+    float* v;
+    double want;
+  } rows[] = {{&j.m_fSigT[0], 112.5}, {&j.m_fSigB[0], 137.5}, {&j.m_fMh[0], 12.5},
+              {&j.m_fVh[0], 50},      {&j.m_fMv[0], 10.667},  {&j.m_fVv[0], 52.5}};
+  for (const auto& r : rows) EXPECT_NEAR(*r.v, r.want, 2e-3);
+  // A thicker rod passes; the plate then governs through its required factor.
+  w.m_fGangJinZhiJing = 40;
+  EXPECT_EQ(j.MaoDingBan_JiSuan(&w), 1);
+  EXPECT_EQ(j.m_bRow[0], 1);
+}
+
+TEST(AnchorPlate, FactorTablesAreReadInsideTheirRangeOnly) {
+  struct {
+    float phi;
+    int ok;
+    double K1, K2;
+  } cases[] = {{30, 1, 2.5, 18}, {33, 1, 2.8, 26.667}, {45, 1, 4.0, 150}, {25, 0, 0, 0}, {46, 0, 0, 0}};
+  for (const auto& c : cases) {
+    float K1, K2;
+    EXPECT_EQ(CDTQ_JiSuan_MaoDingBan::Get_K1K2(c.phi, K1, K2), c.ok) << c.phi;
+    if (!c.ok) continue;
+    EXPECT_NEAR(K1, c.K1, 1e-3) << c.phi;
+    EXPECT_NEAR(K2, c.K2, 2e-3) << c.phi;
+  }
+  // A fill weaker than the table is refused with a message, not read at the 30° value.
+  wall_test::WorkFolder work;
+  CDTQ_MaoDingBan w = Model<CDTQ_MaoDingBan>(8, {4}, 1);
+  w.m_fTianTu_Fai = 25;
+  CDTQ_JiSuan_MaoDingBan j;
+  EXPECT_EQ(j.JiSuan(w), 0);
+  EXPECT_TRUE(wall_test::LogHas("锚定板抗拔系数表"));
+}
+
+TEST(Anchor, GeneralCapacitiesAndTheVerdictAgainstTheRequiredFactor) {
+  CDTQ_MaoGan w = Model<CDTQ_MaoGan>(8, {4}, 1);
+  w.m_fMaoGanJiao[0] = 15, w.m_fMaoGuDuan[0] = 6, w.m_fGangJinZhiJing = 20, w.m_fMaoKongZhiJing = 100;
+  w.m_fFy = 235000, w.m_fC_ShaJiangYanShi = 123, w.m_fC_GangJinShaJiang = 2400;
+  CDTQ_JiSuan_MaoGan j;
+  j.m_fZhiZuoFanLi[1] = 80;
+  EXPECT_EQ(j.MaoGan_JiSuan(&w), 0);
+  EXPECT_NEAR(j.m_fN[0], 82.822, 1e-3);
+  EXPECT_NEAR(j.m_fFb[0], 904.78, 1e-2);
+  EXPECT_NEAR(j.m_fFr[0], 231.85, 1e-2);
+  EXPECT_NEAR(j.m_fFmin[0], 59.80, 1e-2);
+  EXPECT_NEAR(j.m_fK[0], 0.7220, 1e-4);
+  // A 40 mm bar: the mortar-rock bond governs and must reach the model's bond factor.
+  w.m_fGangJinZhiJing = 40;
+  j.MaoGan_JiSuan(&w);
+  EXPECT_NEAR(j.m_fFmin[0], 231.85, 1e-2);
+  EXPECT_FLOAT_EQ(j.m_fKReq[0], w.m_fK2);
+  EXPECT_EQ(j.m_bRow[0], 231.85 / 82.822 >= w.m_fK2);
+}
+
+TEST(ColumnTieForces, RefusedInputStopsTheTieStep) {
+  wall_test::WorkFolder work;
+  {
+    // A free top and a free foot leave the column a mechanism: the beam refuses and no
+    // reaction of an earlier beam may remain as a tie force.
+    CDTQ_JiSuan_MaoGan j;
+    std::fill(std::begin(j.m_fZhiZuoFanLi), std::end(j.m_fZhiZuoFanLi), 77.0f);
+    EXPECT_EQ(j.JiSuan(Model<CDTQ_MaoGan>(6, {2}, 0)), 0);
+    for (float r : j.m_fZhiZuoFanLi) EXPECT_FLOAT_EQ(r, 0);
+    EXPECT_FALSE(j.m_strError.IsEmpty());
+  }
+  struct {
+    const char* what;
+    std::function<void(CDTQ_MaoGan&)> spoil;
+  } cases[] = {
+      {"rows out of order", [](CDTQ_MaoGan& w) { w.m_fMaoGanJuDing[1] = 1; }},
+      {"row below the foot", [](CDTQ_MaoGan& w) { w.m_fMaoGanJuDing[1] = 7; }},
+      {"no row", [](CDTQ_MaoGan& w) { w.m_nMaoGanNum = 0; }},
+      {"zero spacing", [](CDTQ_MaoGan& w) { w.m_fLeiZhuJianJu = 0; }},
+      {"zero plate", [](CDTQ_MaoGan& w) { w.m_Ban[0].m_fBanKuan = 0; }},
+      {"added force", [](CDTQ_MaoGan& w) { w.m_nWaiLiNum = 1; }},
+  };
+  for (const auto& c : cases) {
+    CDTQ_MaoGan w = Model<CDTQ_MaoGan>(6, {2, 4}, 1);
+    c.spoil(w);
+    CDTQ_JiSuan_MaoGan j;
+    EXPECT_EQ(j.JiSuan(w), 0) << c.what;
+    EXPECT_FALSE(j.m_strError.IsEmpty()) << c.what;
+  }
+}
+
+TEST(ColumnTieForces, ATwentyFirstLoadOnASpanIsRefused) {
+  // A layered fill of many thin layers breaks the diagram into more segments than a span holds.
+  wall_test::WorkFolder work;
+  CDTQ_MaoGan w = Model<CDTQ_MaoGan>(6, {0}, 1);
+  w.m_bFenCengTianTu = 1, w.m_nTuCengNum = 30;
+  for (int i = 0; i < 30; ++i) {
+    w.m_TuCeng[i].m_fHou = 0.2f, w.m_TuCeng[i].m_fGama = 18 + (i % 2), w.m_TuCeng[i].m_fFai = 30 + (i % 2);
+    w.m_TuCeng[i].m_fC = 0;
+  }
+  CDTQ_JiSuan_MaoGan j;
+  EXPECT_EQ(j.JiSuan(w), 0);
+  EXPECT_TRUE(wall_test::LogHas("荷载超过20个"));
+}
+
+TEST(ColumnTieForces, CoulombTriangleAndRectangleKeepsTheScaledThrust) {
+  wall_test::WorkFolder work;
+  for (float r : {0.0f, 0.5f, 1.0f}) {
+    CDTQ_MaoDingBan w = Model<CDTQ_MaoDingBan>(8.5f, {0, 3, 6}, 1);
+    w.m_nTuYaLiFangFa = 0, w.m_fQiangBei_Delta = 15, w.m_nTuYaLiFenBu = 1, w.m_fFenDuanBiLi = r;
+    w.m_fShuiPingZengDa = 1.2f;
+    CDTQ_JiSuan_MaoDingBan j;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    const float q = j.Get_p(8.5f);
+    EXPECT_NEAR(q * 8.5f * (1 - r / 2), 1.2f * j.m_fEa, 1e-3 * j.m_fEa) << r;
+    EXPECT_NEAR(j.Get_p(r * 8.5f / 2), r > 0 ? q / 2 : q, 1e-3 * q) << r;
+  }
+}
+
+TEST(ColumnTieForces, TheBookCarriesEveryStep) {
+  wall_test::WorkFolder work;
+  const std::string path = work.File("mg.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  CDTQ_JiSuan_MaoGan j;
+  ASSERT_EQ(j.JiSuan(Model<CDTQ_MaoGan>(6, {1, 4}, 1), f), 1) << j.m_strError.GetString();
+  std::fclose(f);
+  std::string text;
+  {
+    FILE* r = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(r, nullptr);
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) text.append(buf, n);
+    std::fclose(r);
+  }
+  text = enc::GbkToUtf8(text);
+  for (const char* s : {"第 1 种情况:  一般情况", "[土压力计算]", "(一) 立柱内力配筋计算", "(二) 挡土板内力配筋计算",
+                        "(三) 锚杆计算", "抗拔安全"})
+    EXPECT_NE(text.find(s), std::string::npos) << s;
+}
+
+TEST(ColumnTieForces, TheSeismicCombinationPullsHarder) {
+  wall_test::WorkFolder work;
+  CDTQ_MaoGan w = Model<CDTQ_MaoGan>(6, {2}, 1);
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  CDTQ_JiSuan_MaoGan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  EXPECT_GT(j.m_fT_GK[1][0], j.m_fT_GK[0][0] * 1.01f);
+}

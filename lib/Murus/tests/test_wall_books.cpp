@@ -1,0 +1,191 @@
+// Default walls of the seven types calculated from
+// the item's names to the RTF book, one earth-pressure drawing per combination
+// and, for the counterfort wall, the ".RES" record read back.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/globals.h"
+#include "murus/jisuan_banzhongli.h"
+#include "murus/jisuan_fubi.h"
+#include "murus/jisuan_hengzhong.h"
+#include "murus/jisuan_jiajintu.h"
+#include "murus/jisuan_maogan.h"
+#include "murus/jisuan_xieheban.h"
+#include "murus/pjres.h"
+#include "murus/walls.h"
+#include "wall_test_util.h"
+
+namespace {
+std::string ReadAll(const std::string& path) {
+  std::string s;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return s;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
+  std::fclose(f);
+  return s;
+}
+
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+template <class W>
+W Named(W w, const char* stem) {
+  // Two train lines under the railway rules: four combinations, four drawings.
+  w.m_nBiaoZhun = BZ_TIELU;
+  w.m_nHuanJing = 0, w.m_nJiChuLeiXing = 0, w.m_bZTWD = 0, w.m_nTuYaLiFangFa = 1;
+  w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 2;
+  for (int i = 0; i < 2; ++i) {
+    CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[i];
+    t.m_nLeiXing = 0, t.m_nTieLu = 20, t.m_fJuLi = 1.5f + 5 * i, t.m_fB0 = 3.5f, t.m_fH0 = 1.0f;
+  }
+  w.m_strTitle = "默认墙";
+  w.SetFileName(stem);
+  return w;
+}
+
+struct Case {
+  const char* stem;
+  const char* tag;
+  std::function<int()> run;
+};
+}  // namespace
+
+TEST(WallBooks, EveryTypeWritesItsBookAndOneDrawingPerCombination) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_BanZhongLi bzl;
+  CDTQ_JiSuan_FuBi fb;
+  CDTQ_JiSuan_JiaJinTu jjt;
+  CDTQ_JiSuan_MaoGan mg;
+  CDTQ_JiSuan_MaoDingBan mdb;
+  CDTQ_JiSuan_HengZhong hz;
+  CDTQ_JiSuan_XieHeBan xhb;
+  auto mgWall = Named(CDTQ_MaoGan(), "mg");
+  auto mdbWall = Named(CDTQ_MaoDingBan(), "mdb");
+  mdbWall.m_fTianTu_Fai = 35;
+  const std::vector<Case> cases = {
+      {"bzl", "_BZL", [&] { return bzl.JiSuan(Named(CDTQ_BanZhongLi(), "bzl")); }},
+      {"fb", "_FB", [&] { return fb.JiSuan(Named(CDTQ_FuBi(), "fb")); }},
+      {"jjt", "_JJT", [&] { return jjt.JiSuan(Named(CDTQ_JiaJinTu(), "jjt")); }},
+      {"mg", "_MG", [&] { return mg.JiSuan(mgWall); }},
+      {"mdb", "_MDB", [&] { return mdb.JiSuan(mdbWall); }},
+      {"hz", "_HZ", [&] { return hz.JiSuan(Named(CDTQ_HengZhong(), "hz")); }},
+      {"xhb", "_XHB", [&] { return xhb.JiSuan(Named(CDTQ_XieHeBan(), "xhb")); }},
+  };
+  std::string rtfs;
+  for (const Case& c : cases) {
+    ASSERT_EQ(c.run(), 1) << c.stem;
+    const std::string rtf = work.File(std::string(c.stem) + c.tag + ".RTF");
+    const std::string text = ReadAll(rtf);
+    EXPECT_EQ(text.rfind("{\\rtf", 0), 0u) << c.stem;
+    rtfs += " '" + rtf + "'";
+    const bool column = std::string(c.tag) == "_MG" || std::string(c.tag) == "_MDB";
+    auto dxf = [&](int k) {
+      return work.File(std::string(c.stem) + c.tag + (column ? "_JG" : "_TYL") + std::to_string(k) + ".DXF");
+    };
+    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(Exists(dxf(k))) << dxf(k);
+    EXPECT_FALSE(Exists(dxf(5))) << c.stem;
+  }
+  // The drawings pass the audit of an independent DXF reader.
+  const std::string script = work.File("audit.py");
+  {
+    FILE* f = std::fopen(script.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(
+        "import sys, glob, ezdxf\n"
+        "bad = 0\n"
+        "files = glob.glob(sys.argv[1] + '*.DXF')\n"
+        "for p in files:\n"
+        "    doc = ezdxf.readfile(p)\n"
+        "    a = doc.audit()\n"
+        "    bad += len(a.errors)\n"
+        "print('FILES %d ERRORS %d' % (len(files), bad))\n",
+        f);
+    std::fclose(f);
+  }
+  std::string out;
+  if (FILE* p = popen((std::string(SUITE_SYSTEM_PYTHON) + " '" + script + "' '" + work.Folder() + "' 2>&1").c_str(), "r")) {
+    char buf[1024];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    pclose(p);
+  }
+  if (out.find("No module named") == std::string::npos) {
+    EXPECT_NE(out.find("FILES 28 ERRORS 0"), std::string::npos) << out;
+  }
+  // And the books open in an office suite.
+  const char* soffice = "/usr/bin/soffice";
+  if (access(soffice, X_OK) != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  const std::string profile = "/tmp/murus-lo-" + std::to_string(getpid());
+  std::system((std::string(soffice) + " --headless -env:UserInstallation=file://" + profile +
+               " --convert-to txt:Text --outdir '" + work.Folder() + "lo'" + rtfs + " >/dev/null 2>&1")
+                  .c_str());
+  std::system(("rm -rf " + profile).c_str());
+  for (const Case& c : cases) {
+    const std::string text = ReadAll(work.Folder() + "lo/" + c.stem + c.tag + ".txt");
+    EXPECT_NE(text.find("执行标准：铁路"), std::string::npos) << c.stem;
+    EXPECT_NE(text.find("第 1 种情况"), std::string::npos) << c.stem;
+  }
+}
+
+TEST(WallBooks, CounterfortBarsRoundTripThroughTheResultFile) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_FuBi fb;
+  ASSERT_EQ(fb.JiSuan(Named(CDTQ_FuBi(), "ribbed")), 1) << fb.m_strError.GetString();
+  FILE* f = std::fopen(work.File("ribbed.RES").c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  CDTQ_PJRes_FuBi back;
+  ASSERT_EQ(back.Load_Data(f), 1);
+  std::fclose(f);
+  const CDTQ_PJRes_FuBi& r = fb.m_PJRes;
+  EXPECT_EQ(back.m_nPJ_BiaoZhun, BZ_TIELU);
+  EXPECT_EQ(back.m_nPJ_HNT, 30);
+  EXPECT_EQ(back.m_nLeiBanNum, 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(back.m_fZhi[i], r.m_fZhi[i], 1e-3);
+    EXPECT_NEAR(back.m_fMianBanShuZhi[i], r.m_fMianBanShuZhi[i], 1e-3);
+    EXPECT_NEAR(back.m_fLei_H[i], r.m_fLei_H[i], 1e-3);
+    EXPECT_NEAR(back.m_fLei_As1[i], r.m_fLei_As1[i], 1e-2);
+  }
+  EXPECT_GT(r.m_fZhi[2] + r.m_fZhi[3], 0);
+  EXPECT_NEAR(r.m_fLei_H[3], 0.4 + 2.5, 1e-4);  // the deepest rib section reaches the heel end
+}
+
+TEST(WallBooks, AnItemNameWithSeparatorsWritesNothing) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(Named(CDTQ_BanZhongLi(), "../escape")), 1);
+  EXPECT_FALSE(Exists(work.Folder() + "../escape_BZL.RTF"));
+  EXPECT_FALSE(Exists(work.Folder() + "../escape_BZL_TYL1.DXF"));
+}
+
+TEST(WallBooks, DrawingTitleIsCentredByItsStoredBytesAndDrawingChangesNoResult) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_BanZhongLi drawn, plain;
+  CDTQ_BanZhongLi w = Named(CDTQ_BanZhongLi(), "t");
+  ASSERT_EQ(drawn.JiSuan(w), 1);
+  CBase_SGT c;
+  ASSERT_EQ(c.Read_FileDxf_To_Mem(work.File("t_BZL_TYL1.DXF").c_str()), 1);
+  const DxfText* t = c.FindText("第1种情况的土压力");
+  ASSERT_NE(t, nullptr);
+  // Eight Chinese characters of two bytes and one digit: 17 bytes of 0.6 × 600.
+  EXPECT_NEAR(t->m_fX, 10000 - 17 * 0.6 * 600 / 2, 1e-2);
+  EXPECT_NEAR(t->m_fY, 7000, 1e-3);
+  EXPECT_NEAR(t->m_fHeight, 600, 1e-3);
+  // The same wall without result names draws nothing and gets the same results.
+  CDTQ_BanZhongLi bare = w;
+  bare.m_strBaseName.Empty();
+  ASSERT_EQ(plain.JiSuan(bare), 1);
+  for (int k = 0; k < drawn.m_nGK; ++k) {
+    EXPECT_FLOAT_EQ(plain.m_fKc_GK[k], drawn.m_fKc_GK[k]) << k;
+    EXPECT_FLOAT_EQ(plain.m_fK0_GK[k], drawn.m_fK0_GK[k]) << k;
+    EXPECT_FLOAT_EQ(plain.m_fYingLi_QiangZhong[k], drawn.m_fYingLi_QiangZhong[k]) << k;
+  }
+}

@@ -1,0 +1,284 @@
+#include "nalc/gui/wizards.h"
+
+namespace nalc {
+
+BEGIN_MESSAGE_MAP(CItemWizardDlg, CDialog)
+ON_COMMAND_RANGE(CItemWizardDlg::IDC_ITEM0, CItemWizardDlg::IDC_ITEM0 + 5, OnItem)
+ON_COMMAND_RANGE(CItemWizardDlg::IDC_HIDDEN, CItemWizardDlg::IDC_HIDDEN, OnItem)
+ON_COMMAND_RANGE(CItemWizardDlg::IDC_AUTO, CItemWizardDlg::IDC_AUTO, OnMode)
+ON_COMMAND_RANGE(CItemWizardDlg::IDC_DETAIL, CItemWizardDlg::IDC_DETAIL, OnMode)
+ON_BN_CLICKED(CItemWizardDlg::IDC_START, OnStart)
+END_MESSAGE_MAP()
+
+namespace {
+UINT BoxId(const CItemWizardDlg::Item& it, int i) { return it.hidden ? CItemWizardDlg::IDC_HIDDEN : CItemWizardDlg::IDC_ITEM0 + i; }
+}  // namespace
+
+CItemWizardDlg::CItemWizardDlg(UINT id, const char* caption, const char* group, std::vector<Item> items, int* detailFlag,
+                               const char* autoText, const char* detailText, bool composite, CWnd* parent)
+    : CDialog(id, parent),
+      m_items(std::move(items)),
+      m_value(m_items.size(), 0),
+      m_caption(caption),
+      m_group(group),
+      m_autoText(autoText),
+      m_detailText(detailText),
+      m_pDetail(detailFlag),
+      m_composite(composite) {}
+
+void CItemWizardDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = m_caption;
+  for (size_t i = 0; i < m_tables.size(); ++i) {
+    CControlDesc& f = l.At(static_cast<int>(i) * 6, 1).Add(CtlKind::Frame, m_tables[i].second);
+    f.rowSpan = 6, f.minWidth = 260;
+  }
+  l.At(0, 0).Add(CtlKind::GroupBox, IDC_STATIC, m_group);
+  int row = 1;
+  for (size_t i = 0; i < m_items.size(); ++i) l.At(row++, 0).Check(BoxId(m_items[i], static_cast<int>(i)), m_items[i].text);
+  l.At(row++, 0).Add(CtlKind::GroupBox, IDC_STATIC, "选项");
+  l.At(row++, 0).Radio(IDC_AUTO, m_autoText, true);
+  l.At(row++, 0).Radio(IDC_DETAIL, m_detailText);
+  l.At(row, 0).Button(IDC_START, "开始").Button(IDCANCEL, "取消");
+}
+
+void CItemWizardDlg::DoDataExchange(CDataExchange* dx) {
+  for (size_t i = 0; i < m_items.size(); ++i) DDX_Check(dx, BoxId(m_items[i], static_cast<int>(i)), m_value[i]);
+  DDX_Radio(dx, IDC_AUTO, m_nMode);
+}
+
+void CItemWizardDlg::LoadFromWall() {
+  for (size_t i = 0; i < m_items.size(); ++i) m_value[i] = m_items[i].hidden ? 0 : *m_items[i].flag;
+  m_nMode = m_pDetail ? *m_pDetail : 0;
+}
+
+void CItemWizardDlg::StoreToWall() {
+  for (size_t i = 0; i < m_items.size(); ++i)
+    if (m_composite || !m_items[i].hidden) *m_items[i].flag = m_value[i];
+}
+
+BOOL CItemWizardDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  for (size_t i = 0; i < m_items.size(); ++i)
+    if (m_items[i].hidden) GetDlgItem(IDC_HIDDEN)->ShowWindow(SW_HIDE);
+  for (int i : m_disabled) {
+    m_value[i] = 0;
+    GetDlgItem(BoxId(m_items[i], i))->EnableWindow(FALSE);
+  }
+  UpdateData(FALSE);
+  UpdateStart();
+  for (auto& [table, id] : m_tables) CreateEasyTable(this, table, id, 5);
+  return TRUE;
+}
+
+void CItemWizardDlg::Disable(int index) { m_disabled.push_back(index); }
+
+bool CItemWizardDlg::StartEnabled() const {
+  for (size_t i = 0; i < m_items.size(); ++i)
+    if (m_items[i].counts && m_value[i]) return true;
+  return false;
+}
+
+void CItemWizardDlg::UpdateStart() {
+  if (CWnd* b = GetDlgItem(IDC_START)) b->EnableWindow(StartEnabled());
+}
+
+void CItemWizardDlg::OnItem(UINT) {
+  UpdateData(TRUE);
+  // The composite wizards show the wall's parameters of the ticked items, so the wall
+  // follows every click (and its external-stability flag, never shown, falls to 0).
+  if (m_composite) StoreToWall();
+  for (auto& t : m_tables) t.first->UpdateTable();
+  UpdateStart();
+}
+
+void CItemWizardDlg::OnMode(UINT id) {
+  UpdateData(TRUE);
+  if (m_pDetail) *m_pDetail = m_nMode;
+  OnItem(id);
+}
+
+BEGIN_MESSAGE_MAP(CGangGuanMianJiDlg, CDialog)
+ON_BN_CLICKED(CGangGuanMianJiDlg::IDC_RECALC, OnRecalc)
+END_MESSAGE_MAP()
+
+CGangGuanMianJiDlg::CGangGuanMianJiDlg(CFuHeTDQData* data, CFuHeTDQResult* result, CWnd* parent)
+    : CDialog(IDD, parent), m_pData(data), m_pResult(result) {
+  m_table.m_pData = data, m_table.m_pResult = result;
+}
+
+void CGangGuanMianJiDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "土钉钢筋(钢管)面积";
+  CControlDesc& f = l.At(0, 0).Add(CtlKind::Frame, IDC_TABLE, "", 0, 2);
+  f.minWidth = 540;
+  l.At(1, 0).Static(" 提示：1、As1计算依据《建筑基坑支护技术规程 JGJ 120-2012》5.2.6；");
+  l.At(2, 0).Static("2、As2计算依据《建筑基坑支护技术规程 JGJ 120-2012》5.2.5-4；");
+  l.At(3, 0).Static("3、计算面积As 等于As1, As2两值中的较大值；");
+  l.At(4, 0).Static("4、实配面积标红时，表明选不出合适的钢筋或钢管壁厚，请重新调整设计 。", 3039);
+  l.At(5, 0).Button(IDC_RECALC, "取计算值").Button(IDOK, "下一步");
+}
+
+BOOL CGangGuanMianJiDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  CreateEasyTable(this, &m_table, IDC_TABLE, 5);
+  return TRUE;
+}
+
+void CGangGuanMianJiDlg::OnRecalc() {
+  if (!m_pData) return;
+  const std::vector<FuHeAreaRes> a = JiSuanNailerPeiJin(*m_pData);
+  m_table.UpdateTable();
+  if (!m_pResult) return;
+  for (size_t i = 0; i < a.size() && i < m_pResult->m_Area.size(); ++i)
+    if (!a[i].pipe) m_pResult->m_Area[i].bar = a[i].bar, m_pResult->m_Area[i].Aprov = a[i].Aprov;
+}
+
+BEGIN_MESSAGE_MAP(CXuanJinDlg, CDialog)
+ON_BN_CLICKED(CXuanJinDlg::IDC_RECALC, OnRecalc)
+END_MESSAGE_MAP()
+
+CXuanJinDlg::CXuanJinDlg(CTDQData* data, CWnd* parent) : CDialog(IDD, parent), m_pData(data) { m_table.m_pData = data; }
+
+void CXuanJinDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "土钉选筋";
+  CControlDesc& f = l.At(0, 0).Add(CtlKind::Frame, IDC_TABLE, "", 0, 2);
+  f.minWidth = 400;
+  l.At(1, 0).Button(IDC_RECALC, "取计算值").Button(IDOK, "下一步");
+}
+
+BOOL CXuanJinDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  CreateEasyTable(this, &m_table, IDC_TABLE, 5);
+  return TRUE;
+}
+
+void CXuanJinDlg::OnRecalc() {
+  if (m_pData) JiSuanNailerPeiJin(*m_pData);
+  m_table.UpdateTable();
+}
+
+void CNailerWizardDlgs::SelectBars(CTDQData& w) {
+  CXuanJinDlg d(&w, m_pParent);
+  d.DoModal();
+}
+
+// ---- the openers ----
+
+namespace {
+bool Run(CItemWizardDlg& dlg) {
+  dlg.LoadFromWall();
+  if (dlg.DoModal() != IDOK) return false;
+  dlg.StoreToWall();
+  return true;
+}
+}  // namespace
+
+void CJinDuDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "Dialog";
+  l.At(0, 0).Static("局部抗拉设计", IDC_TEXT);
+  l.At(1, 0).Add(CtlKind::Progress, IDC_STEP);
+  l.At(2, 0).Static("总进度");
+  l.At(3, 0).Add(CtlKind::Progress, IDC_TOTAL);
+}
+
+void CJinDuDlg::Show(const char* step, int stepBar, int overall) {
+  GetDlgItem(IDC_TEXT)->SetWindowText(step);
+  static_cast<CProgressCtrl*>(GetDlgItem(IDC_STEP))->SetPos(stepBar);
+  static_cast<CProgressCtrl*>(GetDlgItem(IDC_TOTAL))->SetPos(overall);
+  UpdateWindow();
+}
+
+int CJinDuDlg::StepPos() const { return static_cast<CProgressCtrl*>(GetDlgItem(IDC_STEP))->GetPos(); }
+int CJinDuDlg::TotalPos() const { return static_cast<CProgressCtrl*>(GetDlgItem(IDC_TOTAL))->GetPos(); }
+CString CJinDuDlg::StepText() const {
+  CString t;
+  GetDlgItemText(IDC_TEXT, t);
+  return t;
+}
+
+CFuHeWizardDlgs::~CFuHeWizardDlgs() {
+  if (m_pJinDu) m_pJinDu->DestroyWindow();
+  delete m_pJinDu;
+}
+
+void CFuHeWizardDlgs::Progress(const char* step, int stepBar, int overall) {
+  if (!m_pJinDu) {
+    m_pJinDu = new CJinDuDlg(m_pParent);
+    m_pJinDu->Create(CJinDuDlg::IDD, m_pParent);
+    m_pJinDu->SetWindowText(m_title);
+    m_pJinDu->ShowWindow(SW_SHOW);
+  }
+  m_pJinDu->Show(step, stepBar, overall);
+}
+
+void CFuHeWizardDlgs::SelectBars(CFuHeTDQData& w, CFuHeTDQResult* r) {
+  CGangGuanMianJiDlg d(&w, r, m_pParent);
+  d.DoModal();
+}
+
+bool CFuHeWizardDlgs::Design(CFuHeTDQData& w) {
+  m_title = "设计进程";
+  CItemWizardDlg d(3001, "设计", "项目",
+                   {{"局部抗拉设计", &w.m_bKangLaSheJi, true},
+                    {"整体稳定性设计", &w.m_bZhengTiSheJi, true},
+                    {"土钉杆体截面积计算", &w.m_bAreaCal, true},
+                    {"抗隆起验算", &w.m_bCheck[0], true},
+                    {"抗渗流验算", &w.m_bCheck[1], true},
+                    {"抗突涌验算", &w.m_bCheck[2], true},
+                    {"外部稳定验算", &w.m_bWaiBuYanSuan, true, true}},
+                   &w.m_bDetailSheJi, "自动设计", "详细设计", true, m_pParent);
+  if (!w.m_bJSWM) d.Disable(4);  // no curtain, no seepage beside it
+  CTabSJCS_FHTD lengths;
+  CTabSJCS_FHTD_ADD factors;
+  lengths.m_pData = factors.m_pData = &w;
+  d.Host(&lengths, 3025);
+  d.Host(&factors, 3026);
+  return Run(d);
+}
+
+bool CFuHeWizardDlgs::Check(CFuHeTDQData& w) {
+  m_title = "验算进程";
+  CItemWizardDlg d(3002, "验算", "项目",
+                   {{"局部抗拉验算", &w.m_bKangLaYanSuan, true},
+                    {"整体稳定性验算", &w.m_bZhengTiYanSuan, true},
+                    {"土钉杆体截面积验算", &w.m_bAreaCal, true},
+                    {"抗隆起验算", &w.m_bCheck[0], true},
+                    {"抗渗流验算", &w.m_bCheck[1], true},
+                    {"抗突涌验算", &w.m_bCheck[2], true},
+                    {"外部稳定验算", &w.m_bWaiBuYanSuan, true, true}},
+                   &w.m_bDetailYanSuan, "自动验算", "详细验算", true, m_pParent);
+  if (!w.m_bJSWM) d.Disable(4);
+  CTabSJCS_FHTD_ADD factors;
+  factors.m_pData = &w;
+  d.Host(&factors, 32523);
+  return Run(d);
+}
+
+bool CNailerWizardDlgs::Design(CTDQData& w) {
+  CItemWizardDlg d(32505, "设计", "项目",
+                   {{"局部抗拉设计", &w.m_bKangLaSheJi, true},
+                    {"内部稳定设计", &w.m_bZhengTiSheJi, true},
+                    {"土钉选筋", &w.m_bAreaCal, true},
+                    {"面层验算", &w.m_bMianCeng, true},
+                    {"外部稳定验算", &w.m_bWaiBuYanSuan, true},
+                    {"生成施工图", &w.m_bSGT, false}},
+                   &w.m_bDetailSheJi, "自动设计", "详细设计", false, m_pParent);
+  if (w.m_nMethod == 2) d.Disable(0);  // this code has no local pull-out design
+  CTabSJCS_PuTong lengths;
+  lengths.m_pData = &w;
+  d.Host(&lengths, 32523);
+  return Run(d);
+}
+
+bool CNailerWizardDlgs::Check(CTDQData& w) {
+  CItemWizardDlg d(32510, "验算", "验算项目",
+                   {{"局部抗拉验算", &w.m_bKangLaYanSuan, true},
+                    {"内部稳定验算", &w.m_bZhengTiYanSuan, true},
+                    {"外部稳定验算", &w.m_bWaiBuYanSuan, true},
+                    {"面层验算", &w.m_bMianCeng, true},
+                    {"生成施工图", &w.m_bSGT, false}},
+                   &w.m_bDetailYanSuan, "自动验算", "详细验算", false, m_pParent);
+  if (w.m_nMethod == 2) d.Disable(0);
+  return Run(d);
+}
+
+}  // namespace nalc

@@ -1,0 +1,80 @@
+// The parameter grids of the run wizards, filled without a window.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "nalc/gui/tables.h"
+
+using namespace nalc;
+
+namespace {
+std::string Text(CEasyTableWnd& t, int row, int col) { return t.GetHangLieString(row, col).GetString(); }
+}  // namespace
+
+TEST(ParameterTables, CompositeLengthsWithoutALengthItem) {
+  CFuHeTDQData w;
+  w.m_bSheJi = 1;
+  w.m_bKangLaSheJi = w.m_bZhengTiSheJi = w.m_bAreaCal = 0;
+  w.m_nNailerNum = 3;
+  w.m_GangGuan[0].m_nGrade = 2;
+  CTabSJCS_FHTD t;
+  t.m_pData = &w;
+  t.ReSetCellData();
+  for (int r = 1; r <= 6; ++r) {
+    EXPECT_EQ(Text(t, r, 2), "---") << r;
+    EXPECT_FALSE(t.CanEdit(r, 2)) << r;
+  }
+  EXPECT_EQ(Text(t, 7, 1), "钢管钢材牌号");
+  EXPECT_TRUE(t.CanEdit(7, 2));
+  EXPECT_EQ(w.m_GangGuan[2].m_nGrade, 2) << "every pipe takes the first one's steel";
+  // With a length item the values show, and a stored mode of 5 becomes 1.
+  w.m_bZhengTiSheJi = 1, w.m_nZengChangMode = 5;
+  t.ReSetCellData();
+  EXPECT_EQ(Text(t, 1, 2), "20.000");
+  EXPECT_EQ(w.m_nZengChangMode, 1);
+  w.m_bSheJi = 0;
+  t.ReSetCellData();
+  EXPECT_EQ(t.GetCellCount(), 0) << "no rows in a check";
+}
+
+TEST(ParameterTables, CompositeFactorsFollowTheItems) {
+  CFuHeTDQData w;
+  w.m_bSheJi = 0;
+  w.m_bKangLaYanSuan = w.m_bZhengTiYanSuan = 0, w.m_bAreaCal = 1;
+  w.m_bCheck[0] = w.m_bCheck[1] = w.m_bCheck[2] = 0;
+  CTabSJCS_FHTD_ADD t;
+  t.m_pData = &w;
+  t.ReSetCellData();
+  EXPECT_EQ(Text(t, 1, 2), "---");
+  EXPECT_EQ(Text(t, 2, 2), "---");
+  EXPECT_TRUE(t.CanEdit(3, 2));
+  EXPECT_TRUE(t.CanEdit(4, 2));
+  const int before = t.GetCellCount();
+  w.m_bCheck[2] = 1;
+  t.ReSetCellData();
+  EXPECT_EQ(t.GetCellCount(), before + 6) << "three uplift rows";
+  EXPECT_EQ(Text(t, 6, 1), "承压水层顶面到坑底距离(m)");
+  // The distance to the confined layer refuses anything below 1 mm.
+  const float hc = w.m_fHc;
+  EXPECT_EQ(t.GetCell(6, 2)->SetText("0.0005"), 0);
+  EXPECT_FLOAT_EQ(w.m_fHc, hc);
+  EXPECT_EQ(t.GetCell(6, 2)->SetText("2.5"), 1);
+  EXPECT_FLOAT_EQ(w.m_fHc, 2.5f);
+  // Seepage rows need the curtain as well.
+  w.m_bCheck[1] = 1, w.m_bJSWM = 0;
+  t.ReSetCellData();
+  EXPECT_EQ(t.GetCellCount(), before + 6);
+  w.m_bJSWM = 1;
+  t.ReSetCellData();
+  EXPECT_EQ(t.GetCellCount(), before + 12);
+}
+
+TEST(ParameterTables, ClassicLengths) {
+  CTDQData w;
+  CTabSJCS_PuTong t;
+  t.m_pData = &w;
+  t.ReSetCellData();
+  EXPECT_EQ(Text(t, 1, 1), "土钉最大允许长度(m)");
+  EXPECT_EQ(Text(t, 8, 1), "土钉钢筋级别");
+  EXPECT_EQ(t.GetCell(4, 2)->SetText("12"), 0) << "the step is at most 10 m";
+}

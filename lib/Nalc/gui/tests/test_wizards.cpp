@@ -1,0 +1,163 @@
+// The run wizards driven by clicks, headless.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "nalc/gui/wizards.h"
+
+using namespace nalc;
+
+namespace {
+// Runs the wizard with `act` doing the clicks; answers with the button it presses last.
+template <class W, class Data>
+bool Open(W& wizard, bool design, Data& w, const std::function<void(CItemWizardDlg&)>& act) {
+  SetModalHook([&](CDialog& d) {
+    auto& dlg = dynamic_cast<CItemWizardDlg&>(d);
+    act(dlg);
+    if (!dlg.IsEnded()) dlg.ClickButton(IDCANCEL);
+    return dlg.GetModalResult();
+  });
+  const bool ok = design ? wizard.Design(w) : wizard.Check(w);
+  SetModalHook(nullptr);
+  return ok;
+}
+
+bool Enabled(CItemWizardDlg& d, UINT id) { return d.GetDlgItem(id)->IsWindowEnabled(); }
+bool Checked(CItemWizardDlg& d, UINT id) { return d.IsDlgButtonChecked(id) == BST_CHECKED; }
+}  // namespace
+
+TEST(CompositeWizard, ItemsFollowTheWallAndStartNeedsOne) {
+  CFuHeTDQData w;
+  w.m_bJSWM = 0;
+  w.m_bKangLaSheJi = 0, w.m_bZhengTiSheJi = 0, w.m_bAreaCal = 0;
+  w.m_bCheck[0] = 0, w.m_bCheck[1] = 1, w.m_bCheck[2] = 0;
+  w.m_bWaiBuYanSuan = 1;
+  CFuHeWizardDlgs wizard;
+  bool startAtFirst = true, seepageGreyed = false, startAfterTick = false;
+  const bool ok = Open(wizard, true, w, [&](CItemWizardDlg& d) {
+    // Without a curtain the only ticked item, seepage, is cleared and greyed.
+    seepageGreyed = !Enabled(d, 32537) && !Checked(d, 32537);
+    startAtFirst = Enabled(d, CItemWizardDlg::IDC_START);
+    d.ClickButton(32538);  // uplift
+    startAfterTick = Enabled(d, CItemWizardDlg::IDC_START);
+    d.ClickButton(CItemWizardDlg::IDC_DETAIL);
+    d.ClickButton(CItemWizardDlg::IDC_START);
+  });
+  EXPECT_TRUE(seepageGreyed);
+  EXPECT_FALSE(startAtFirst);
+  EXPECT_TRUE(startAfterTick);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(w.m_bCheck[2], 1);
+  EXPECT_EQ(w.m_bCheck[1], 0);
+  EXPECT_EQ(w.m_bDetailSheJi, 1);
+  EXPECT_EQ(w.m_bWaiBuYanSuan, 0) << "the hidden item falls to 0 with any click";
+}
+
+TEST(CompositeWizard, CancelReturnsFalseAndTheRunStops) {
+  CFuHeTDQData w;
+  CFuHeWizardDlgs wizard;
+  EXPECT_FALSE(Open(wizard, false, w, [](CItemWizardDlg&) {}));
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r, &wizard);
+  SetModalHook([](CDialog& d) {
+    d.EndDialog(IDCANCEL);
+    return IDCANCEL;
+  });
+  EXPECT_EQ(run.JiSuan(), 0);
+  SetModalHook(nullptr);
+}
+
+TEST(CompositeWizard, AnAutomaticRunShowsItsProgress) {
+  CFuHeTDQData w;
+  w.m_fDigDepth = 6;
+  w.m_PoXian[0].m_fDx = 0;
+  w.m_nNailerNum = 3;
+  for (int i = 0; i < 3; ++i) w.m_Nailer[i].m_fSpaceV = 1.5f, w.m_Nailer[i].m_fLength = 4;
+  w.m_nStepNum = 2, w.m_fStep[0] = 3, w.m_fStep[1] = 3;
+  w.m_bSheJi = 1;
+  w.UpdateInvariants();
+  CFuHeWizardDlgs wizard;
+  SetModalHook([](CDialog& d) {
+    auto& dlg = dynamic_cast<CItemWizardDlg&>(d);
+    dlg.ClickButton(CItemWizardDlg::IDC_AUTO);
+    dlg.ClickButton(CItemWizardDlg::IDC_START);
+    return dlg.GetModalResult();
+  });
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r, &wizard);
+  ASSERT_EQ(run.JiSuan(), 1);
+  SetModalHook(nullptr);
+  ASSERT_NE(wizard.ProgressWindow(), nullptr);
+  EXPECT_EQ(wizard.ProgressWindow()->TotalPos(), 100);
+  EXPECT_EQ(wizard.ProgressWindow()->StepPos(), 100);
+  EXPECT_STREQ(wizard.ProgressWindow()->StepText().GetString(), "计算土钉杆体面积...");
+}
+
+TEST(CompositeWizard, ADetailedDesignShowsTheSteel) {
+  CFuHeTDQData w;
+  w.m_fDigDepth = 6;
+  w.m_PoXian[0].m_fDx = 0;
+  w.m_nNailerNum = 3;
+  for (int i = 0; i < 3; ++i) w.m_Nailer[i].m_fSpaceV = 1.5f, w.m_Nailer[i].m_fLength = 4;
+  w.m_nStepNum = 2, w.m_fStep[0] = 3, w.m_fStep[1] = 3;
+  w.m_bSheJi = 1;
+  w.UpdateInvariants();
+  CFuHeWizardDlgs wizard;
+  bool shown = false;
+  SetModalHook([&](CDialog& d) {
+    if (auto* bars = dynamic_cast<CGangGuanMianJiDlg*>(&d)) {
+      shown = bars->m_table.GetCellCount() > 0;
+      bars->ClickButton(CGangGuanMianJiDlg::IDC_RECALC);
+      bars->ClickButton(IDOK);
+      return bars->GetModalResult();
+    }
+    auto& dlg = dynamic_cast<CItemWizardDlg&>(d);
+    dlg.ClickButton(CItemWizardDlg::IDC_DETAIL);
+    dlg.ClickButton(CItemWizardDlg::IDC_START);
+    return dlg.GetModalResult();
+  });
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r, &wizard);
+  ASSERT_EQ(run.JiSuan(), 1);
+  SetModalHook(nullptr);
+  EXPECT_TRUE(shown);
+  ASSERT_EQ(r.m_Area.size(), 3u);
+  EXPECT_FALSE(r.m_Area[0].bar.IsEmpty());
+}
+
+TEST(ClassicWizard, CodeWithoutLocalPullOutAndDrawingsAlone) {
+  CTDQData w;
+  w.m_nMethod = 2;
+  w.m_bKangLaSheJi = 1, w.m_bZhengTiSheJi = 0, w.m_bAreaCal = 0, w.m_bMianCeng = 0, w.m_bWaiBuYanSuan = 0, w.m_bSGT = 1;
+  CNailerWizardDlgs wizard;
+  bool greyed = false, start = true;
+  Open(wizard, true, w, [&](CItemWizardDlg& d) {
+    greyed = !Enabled(d, 32533) && !Checked(d, 32533);
+    start = Enabled(d, CItemWizardDlg::IDC_START);
+  });
+  EXPECT_TRUE(greyed) << "the code has no local pull-out design";
+  EXPECT_FALSE(start) << "drawings alone do not start a run";
+  EXPECT_EQ(w.m_bKangLaSheJi, 1) << "cancelled: the wall keeps its flags";
+  w.m_nMethod = 1;
+  const bool ok = Open(wizard, false, w, [&](CItemWizardDlg& d) {
+    d.ClickButton(32535);  // external stability, one of the check items
+    d.ClickButton(CItemWizardDlg::IDC_START);
+  });
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(w.m_bWaiBuYanSuan, 1);
+}
+
+int main(int argc, char** argv) {
+  if (!std::getenv("XDG_RUNTIME_DIR")) {
+    char tmpl[] = "/tmp/nalcgui-XXXXXX";
+    if (const char* d = mkdtemp(tmpl)) setenv("XDG_RUNTIME_DIR", d, 1);
+  }
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

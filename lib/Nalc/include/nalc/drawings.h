@@ -1,0 +1,34 @@
+// Drawings of a soil-nail wall item: the calculation sketch and, per stage, the
+// critical slip circle with its factor. Drawing units are mm of the wall.
+#pragma once
+
+#include "nalc/wall.h"
+
+class DXF;
+
+namespace nalc {
+
+// The wall at stage k (0: the finished wall): ground, layers, water, nails (colour 1),
+// anchors (6) and, for a composite wall, its curtain (152) and micro-piles (212).
+void DrawWall(DXF& dxf, const CTDQData& w, int k, float dx, float dy);
+// Writes the sketch; 0 when the file cannot be written.
+int Draw_JianTu(const CTDQData& w, const char* path);
+// The finished wall with the rupture line of the last stage (colour 2) and each
+// nail's length beside its head.
+int DrawLocalResult(const CTDQData& w, const char* path);
+// Writes one drawing per stage circle, side by side: the stage, its circle (colour 2)
+// and its factor.
+struct StageCircle {
+  int k;
+  float x0, y0, R, K;
+};
+int DrawStabilityResult(const CTDQData& w, const StageCircle* circles, int count, const char* path);
+
+// A nail's length on the drawings, in mm: up to the next 10 mm only when there is a remainder.
+int NailLabelLength(float metres);
+// The construction sheet: the front elevation of the nail grid and section 1-1 with
+// the face layer, nails and anchors, inside the frame of the chosen sheet size.
+void Draw_SGT(DXF& dxf, const CTDQData& w);
+int Draw_SGT(const CTDQData& w, const char* path);
+
+}  // namespace nalc

@@ -1,0 +1,43 @@
+// The design and check runs of a soil-nail wall item: the chosen steps in order,
+// the calculation book in the work folder, and what each step found.
+#pragma once
+
+#include <cstdio>
+#include <vector>
+
+#include "nalc/classic.h"
+#include "nalc/slice.h"
+
+namespace nalc {
+
+// The wizard of a run: confirms (and may change) the step flags, or cancels (false).
+class NailerWizard {
+ public:
+  virtual ~NailerWizard() = default;
+  virtual bool Design(CTDQData&) { return true; }
+  virtual bool Check(CTDQData&) { return true; }
+  // A detailed design shows the chosen bars for the engineer to change.
+  virtual void SelectBars(CTDQData&) {}
+};
+
+struct NailerRun {
+  LocalResult local;
+  std::vector<NeiBuResult> stages;  // [k - 1]
+  std::vector<FacePanel> face;
+  WaiBuResult external;
+  int bars = 0;
+};
+
+// The input echo at the head of the book; -1 for a null stream.
+int Out_TiaoJian(const CTDQData& w, FILE* fp);
+int Out_TiaoJian_SheJi(const CTDQData& w, FILE* fp);
+int Out_TiaoJian_YanSuan(const CTDQData& w, FILE* fp);
+int OutNeiBuSlipcalSheJiResult(const CTDQData& w, const std::vector<NeiBuResult>& stages, FILE* fp);
+int OutNeiBuSlipcalYanSuanResult(const CTDQData& w, const std::vector<NeiBuResult>& stages, FILE* fp);
+
+// 1 when the run went to its end; 0 on invalid data, a cancelled wizard or (design)
+// a book that cannot be opened. The book is the item's "_TD_JT.RTF" in the work folder.
+int NailerSheJi(CTDQData* w, NailerWizard* wizard = nullptr, NailerRun* out = nullptr);
+int NailerYanSuan(CTDQData* w, NailerWizard* wizard = nullptr, NailerRun* out = nullptr);
+
+}  // namespace nalc

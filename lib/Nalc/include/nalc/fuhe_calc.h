@@ -1,0 +1,139 @@
+// Calculations of the composite soil-nail wall: row pressures, nail bond and
+// capacity, the local pull-out design and check, the overall stability with its
+// two factors, the steel of the nails and the base checks.
+// Coordinates are the finished wall's (origin at the final toe); a work condition
+// is an excavation stage numbered from 1, dug to GetGongKuangDigDepth(k).
+#pragma once
+
+#include <vector>
+
+#include "nalc/fuhe.h"
+
+namespace nalc {
+
+// Trapezoid of one slope segment: rises over its top quarter to the plateau pm.
+struct CPoXianTuYaLi {
+  float h = 0, fai = 0, gama = 0, ka = 0, ea = 0, pm = 0;  // m, rad, kN/m3, -, kN/m, kPa
+  void Set(float height, float unitWeight, float faiDeg);
+  float Get_e(float t) const;  // at the depth t below the segment top
+};
+
+struct FuHePressure {
+  float pm = 0, pq = 0, ppo = 0;
+  float Sum() const { return pm + pq + ppo; }
+};
+// The three pressure terms of a row at height yRow for work condition k (kPa).
+FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow);
+// Earth-pressure segment of the slope segment seg when the pit is at condition k.
+CPoXianTuYaLi FuHeSegmentPressure(const CFuHeTDQData& w, int k, int seg);
+
+// One reinforcement row of a work condition: kind 0 nail, 1 anchor, 2 both.
+struct FuHeJingTai {
+  int kind = 0, nail = -1, anchor = -1;
+  float y = 0, sx = 0, top = 0, bottom = 0;
+};
+std::vector<FuHeJingTai> GetFuHeJinDaiAry(const CFuHeTDQData& w, int k);
+
+// Lengths go up to the next millimetre and one more.
+float DealNailerL(float length);
+
+// Bond of a nail layer by layer (lengths m, bond kPa, forces kN).
+struct BondRecord {
+  int first = 0, count = 0;
+  float length[50] = {}, qsk[50] = {}, force[50] = {};
+};
+// Bond diameter of nail i (0-based): the pipe's outer diameter or the hole (m).
+float FuHeBondDiameter(const CFuHeTDQData& w, int i);
+// Nail length needed to carry R beyond the rupture line of condition k (m).
+float GetNailerMaoGuLength(const CFuHeTDQData& w, int nail1, int k, float R, BondRecord* bond = nullptr);
+// Pull-out resistance of the nail's given length beyond the rupture line (kN).
+float FuHeNailerChengZaiLi(const CFuHeTDQData& w, int nail1, int k, BondRecord* bond = nullptr);
+float FuHeNailerKangLa(const CFuHeTDQData& w, int i);  // design tensile capacity, kN
+// Bond over the whole length from the head, times the working factor (kN).
+float GetNailerKBL_YanShou(const CFuHeTDQData& w, int i, bool designLength);
+
+struct FuHeRowResult {
+  FuHeJingTai row;
+  float Nk = 0, Nd = 0, L = 0, R = 0, T = 0, KR = 999, KT = 999, Racc = 0;
+  float alpha = 0, sz = 0, zeta = 1;
+  FuHePressure p;
+  BondRecord bond;
+};
+struct FuHeLocalResult {
+  int ok = 0;
+  std::vector<std::vector<FuHeRowResult>> conditions;  // [k - 1]
+};
+// Designs every nail's length for 1.4 N_k beyond each condition's rupture line;
+// the nail keeps the largest length (and takes it when lengths are adopted).
+FuHeLocalResult FuHeJuBuKangLaSheJi(CFuHeTDQData& w);
+FuHeLocalResult FuHeJuBuKangLaYanSuan(const CFuHeTDQData& w);
+
+// Overall stability of one circle: K and the parts of the resistance (kN/m).
+struct FuHeCircle {
+  int ok = 0;
+  float K = 10001;
+  float drive = 0, soil = 0, nail = 0, anchor = 0, curtain = 0, pile = 0;
+  int slices = 0;
+};
+// Simplified Bishop on the pit of condition k; the reinforcement crossing the circle
+// adds its force along the slip surface, each kind reduced by its factor eta[0..3].
+// `design`: nails are not capped by their steel.
+FuHeCircle FuHeCircleFactor(const CFuHeTDQData& w, int k, float cx, float cy, float r, const float eta[4], bool design);
+
+// One condition's stability record: K1, centre, radius, K2, the five resistance
+// ratios and the six forces (driving, soil, nails/η1, anchors/η2, curtain/η3, piles/η4).
+struct SWDYSJieGuo {
+  float v[16] = {};
+};
+struct FuHeStability {
+  int ok = 0;
+  float K1 = 0, K2 = 0, cx = 0, cy = 0, r = 0;
+  bool reached = false;
+  SWDYSJieGuo rec;
+  std::vector<float> lengths;  // the installed nails' lengths at the end
+  std::vector<float> forces;   // their bond beyond the circle, kN per nail
+};
+// Least K1 of the circles through the condition's toe (centres on the search grid).
+FuHeStability FuHeSearch(const CFuHeTDQData& w, int k, bool design);
+// Lengthens the installed nails by the step until K1 ≥ the wall's factor and K2 ≥ 1.
+FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k);
+FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& w, int k);
+
+// Steel of the nails: bars for a bar nail, a wall thickness for a pipe.
+struct FuHeAreaRes {
+  float Nj = 0, Racc = 0, Areq = 0, Aprov = 0, f = 0;
+  int pipe = 0, minimum = 0;
+  float t = 0;
+  CString bar;
+};
+int JiSuanNailerPeiJin_GangJin(CFuHeTDQData& w, int i, float N, float f, FuHeAreaRes& out);
+void JiSuanNailerPeiJin_GangGuan(CFuHeTDQData& w, int i, float N, float f, FuHeAreaRes& out);
+// Demands of nail i from its largest characteristic tension (m_fRes1) and its largest
+// stability force (m_fRes8): the tension N1 and its area A1, the pull-out force N2 and
+// its area A2, and the design and characteristic strengths; 0 for an invalid nail.
+int FuHeNailDemand(const CFuHeTDQData& w, int i, float& N1, float& A1, float& N2, float& A2, float& fd, float& fk);
+// Steel of every nail by the larger demand.
+std::vector<FuHeAreaRes> JiSuanNailerPeiJin(CFuHeTDQData& w);
+
+// Base heave (with the slope steps and local surcharges as equivalent loads).
+struct CFuHeKLQRes {
+  float b2 = 0, gm1 = 0, gm2 = 0, D = 0, c = 0, fai = 0, q0 = 0, Kb = 0, b1 = 0;
+  float gs[10] = {};
+  float sumLoad = 0, sumSlope = 0, h = 0, K = 0, Nq = 0, Nc = 0;
+  float CalK();
+};
+CFuHeKLQRes FuHeHeave(const CFuHeTDQData& w);
+// Seepage (piping) beside a cut-off curtain.
+struct CFuHeKSLRes {
+  float ds = 0, e = 0, hw = 0, t = 0, a = 0, Kwl = 0, B = 0;
+  int needed = 1;
+  float ic = 0, i = 0, K = 0;
+  float CalK();
+};
+CFuHeKSLRes FuHeSeepage(const CFuHeTDQData& w);
+struct CFuHeTYRes {
+  float hc = 0, Pw = 0, Kw2 = 0, K = 0, W = 0;
+};
+CFuHeTYRes FuHeUplift(const CFuHeTDQData& w);
+
+}  // namespace nalc

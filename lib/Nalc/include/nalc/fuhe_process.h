@@ -1,0 +1,82 @@
+// The design and check run of a composite soil-nail wall, its result set and the
+// sections of its calculation book.
+#pragma once
+
+#include <vector>
+
+#include "drawkit3d/rtf.h"
+#include "nalc/fuhe_calc.h"
+
+namespace nalc {
+
+// What one work condition left in the result set.
+struct CFuHeGKRes {
+  float digDepth = 0, fai = 0, gama = 0;
+  int nails = 0, anchors = 0, stabNails = 0;
+  std::vector<CPoXianTuYaLi> slopes;
+  std::vector<FuHeRowResult> rows;
+  bool stabDone = false;
+  FuHeStability stab;
+};
+
+class CFuHeTDQResult {
+ public:
+  int m_nGK = 0, m_nGKStab = 0, m_nNailer = 0;
+  std::vector<CFuHeGKRes> m_GK;  // [k - 1], as many as the larger count
+  std::vector<FuHeAreaRes> m_Area;
+  CFuHeKLQRes m_KLQ;
+  CFuHeKSLRes m_KSL;
+  CFuHeTYRes m_TY;
+  const CFuHeTDQData* m_pData = nullptr;
+  // Results are not kept: the file holds only its identifier line. 0 when it cannot be written.
+  int SaveData(const char* path) const;
+
+  // The bearing-capacity process of every stage: the slope steps' pressures and each nail's bond.
+  int Out_Rtf_CZL_GC(CRTF* r, int design, const CString& prefix) const;
+  int Out_Rtf_CZL_JG(CRTF* r, int design, const CString& prefix) const;
+  int Out_Rtf_ZTWD_One(CRTF* r, int design, int k, const CString& prefix) const;
+  int Out_Rtf_ZTWD(CRTF* r, int design, const CString& prefix) const;
+  int Out_Rtf_Area(CRTF* r, int design, const CString& prefix) const;
+  int Out_Rtf_RYS(CRTF* r, const CString& prefix) const;
+  int Out_Rtf_KLQ(CRTF* r, const CString& prefix) const;
+  int Out_Rtf_KSL(CRTF* r, const CString& prefix) const;
+  int Out_Rtf_KTY(CRTF* r, const CString& prefix) const;
+};
+
+// The wizard of a run: confirms the items (and may change them) or cancels (false).
+class FuHeWizard {
+ public:
+  virtual ~FuHeWizard() = default;
+  virtual bool Design(CFuHeTDQData&) { return true; }
+  virtual bool Check(CFuHeTDQData&) { return true; }
+  // The progress of an automatic run: the step's text, its bar and the overall bar (0..100).
+  virtual void Progress(const char* /*step*/, int /*stepBar*/, int /*overall*/) {}
+  // A detailed design shows the chosen steel for the engineer to change.
+  virtual void SelectBars(CFuHeTDQData&, CFuHeTDQResult*) {}
+};
+
+class CFuHeTDQ_JiSuan {
+ public:
+  CFuHeTDQ_JiSuan(CFuHeTDQData* data, CRTF* report, CFuHeTDQResult* result, FuHeWizard* wizard = nullptr)
+      : m_pData(data), m_pRtf(report), m_pResult(result), m_pWizard(wizard) {}
+  // 0 without data or result set, on invalid data or a cancelled wizard; else 1.
+  int JiSuan();
+  int SheJi();
+  int YanSuan();
+  // Writes the book's result sections into the report writer (when there is one).
+  int WriteBook();
+
+ private:
+  void CopyLocal(const FuHeLocalResult& r);
+  void YanSuan_FHTDQ_Item();
+  CFuHeTDQData* m_pData;
+  CRTF* m_pRtf;
+  CFuHeTDQResult* m_pResult;
+  FuHeWizard* m_pWizard;
+};
+
+// Heave and seepage sections of the book.
+void Out_Rtf(const CFuHeKLQRes& r, CRTF* rtf, const CString& prefix);
+void Out_Rtf(const CFuHeKSLRes& r, CRTF* rtf, const CString& prefix);
+
+}  // namespace nalc

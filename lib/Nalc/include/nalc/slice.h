@@ -1,0 +1,103 @@
+// Slice-method stability of one circular slip surface behind a soil-nail wall:
+// Swedish, simplified Bishop and Janbu, with the reinforcement crossing the circle,
+// and the searches for the most dangerous circle.
+// Coordinates are the finished wall's; the pit of work condition k lies at its dig level.
+#pragma once
+
+#include <cstdio>
+#include <vector>
+
+#include "nalc/wall.h"
+
+namespace nalc {
+
+class CTiaoFenFa {
+ public:
+  CTiaoFenFa(const CTDQData& w, int k);
+  virtual ~CTiaoFenFa() = default;
+
+  // Safety factor of the circle by the method (0 Swedish, 1 Bishop, 2 Janbu);
+  // 10001 when nothing drives the slide.
+  float Cal_AQXS(float x0, float y0, float R);
+  int Out_TuTiaoBiaoTou(FILE* fp) const;
+  // Smallest factor over the radii from Rmax down to Rmin at one centre.
+  float Cal_K_Circle(float x0, float y0, float Rmin, float Rmax, float& R, int& atLargest);
+  // Grid of centres over the rectangle, radius scan at each; 10001 when none gives a circle.
+  float SearchCircles(float xmin, float ymin, float xmax, float ymax, float& x0, float& y0, float& R);
+  // Circles through the toe of the stage with centres on the grid of the rectangle
+  // given relative to the toe; the automatic search of the most dangerous circle.
+  float SearchToe(float dxmin, float dymin, float dxmax, float dymax, float& x0, float& y0, float& R);
+  // The same through each point of the list (given relative to the toe); the least.
+  float SearchMinK(float& x0, float& y0, float& R);
+  std::vector<std::pair<float, float>> m_Through;
+
+  float Ground(float x) const;  // ground height of the stage
+  float ToeX() const { return m_fToeX; }
+  float ToeY() const { return m_fToeY; }
+
+  int m_nMethod = 0, m_nOption = 0, m_bTotalStress = 1;
+  float m_fB = 0.4f, m_fCenterStep = 1.0f, m_fRadiusStep = 0.5f;
+  // Centre rectangle of the automatic search, relative to the stage's toe.
+  float m_fSearchX1 = -5, m_fSearchY1 = 4, m_fSearchX2 = 5, m_fSearchY2 = 10;
+  FILE* m_fp = nullptr;
+  float m_fDrive = 0, m_fResist = 0, m_fSoilDrive = 0, m_fSoilResist = 0, m_fBars = 0;
+  float m_fKMin = 0, m_fKMax = 0;
+  int m_nSlices = 0;
+  std::vector<float> m_ScanR, m_ScanK;
+
+ protected:
+  // Sum of the reinforcement's resistance along the slip surface (kN/m).
+  virtual float BarResistance(float x0, float y0, float R);
+  const CTDQData& m_w;
+  int m_nK;
+
+ private:
+  struct Slice {
+    float x1, x2, alpha, l, w, G, U, Py, c, tf, h1, h2;
+  };
+  std::vector<Slice> Slices(float x0, float y0, float R, float& vertical) const;
+  float Evaluate(const std::vector<Slice>& s, float vertical, int method, float K, const std::vector<float>* shear, bool report);
+  float m_fToeX, m_fToeY;
+};
+
+// The classic wall's nails and anchors across the circle: their bond beyond it,
+// limited by the steel, along the slip surface with the friction of the normal part
+// reduced by the wall's factor.
+class CTiaoFenFa_Nailer : public CTiaoFenFa {
+ public:
+  CTiaoFenFa_Nailer(const CTDQData& w, int k, bool withBars = true);
+
+ protected:
+  float BarResistance(float x0, float y0, float R) override;
+  bool m_bBars;
+};
+
+// Bond of the part of a bar from (x, y) along (ux, uy) for `len`, layer by layer (kN).
+float BondAlong(const CTuCengData& p, float y, float sinDown, float len, float perim, float CTuCeng::*q);
+// Where a bar from its head leaves a circle; false when the head lies outside it.
+bool CircleExit(float hx, float hy, float ux, float uy, float cx, float cy, float r, float& t);
+// Component along the slip surface at A (circle centre c) of a bar force T in the
+// direction delta, plus tanφ × its normal part × r when that presses on the surface.
+float AlongSlip(float T, float ax, float ay, float cx, float cy, float delta, float tanFai, float r);
+
+// Internal stability of the classic wall, stage by stage (n from 1).
+struct NeiBuResult {
+  int ok = 0;
+  float K = 0, x0 = 0, y0 = 0, R = 0, target = 0;
+  bool reached = false;
+  std::vector<float> lengths, forces;  // the installed nails' working lengths and pull-out beyond the circle
+};
+float Get_k_NeiBuSlipcalSheJi(const CTDQData& w, int n);
+// Lengthens one nail by the step: the shortest (equal lengths) or the lowest not yet
+// at the maximum (unequal); 0 when every installed nail is within 0.1 m of it.
+int IncrementNailerLen(CTDQData& w, int installed);
+// Through points of stage n: the layer bottoms, the slope corners and the water level
+// above the pit, the toe, and below the final toe down to the cut-off depth.
+void AddNeiBuSlipcalHuaHuPoint(const CTDQData& w, int n, CTiaoFenFa& e);
+// Lengthens the installed nails until the stage's least factor reaches its target
+// (or its circle of the unreinforced stage, with m_bJiaJin); the lengths carry over.
+NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n);
+// The factor of the stage by the wall's stability target (γ0 divides it for its codes).
+NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& w, int n);
+
+}  // namespace nalc

@@ -1,0 +1,535 @@
+#include "nalc/fuhe_calc.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "codebook/material.h"
+#include "drawkit3d/messages.h"
+#include "mfc/msgbox.h"
+#include "nalc/classic.h"
+
+namespace nalc {
+namespace {
+constexpr float kTol = 0.00001f;
+
+float Hw(const CTDQData& w) { return w.GetNailerQiangDepth(); }
+float DigDepth(const CTDQData& w, int k) { return std::min(w.GetGongKuangDigDepth(k), Hw(w)); }
+// Pit level of condition k in the finished wall's coordinates.
+float PitLevel(const CTDQData& w, int k) { return Hw(w) - DigDepth(w, k); }
+
+float KaMax(const CTuCengData& p, float y) {
+  const int a = p.Get_TuCeng_id(y, 1), b = p.Get_TuCeng_id(y, 0);
+  return std::max(a < 0 ? 0.0f : p.m_TuCeng[a].Get_Ka(), b < 0 ? 0.0f : p.m_TuCeng[b].Get_Ka());
+}
+
+// Bond of a length `len` running down from height y at inclination s = sin α,
+// layer by layer (kN for a bond perimeter `perim`, m).
+float BondDown(const CTuCengData& p, float y, float s, float len, float perim, BondRecord* rec) {
+  if (len <= 0) return 0;
+  int k = std::max(p.Get_TuCeng_id(y, 0), 0);
+  if (rec) rec->first = k, rec->count = 0;
+  float T = 0;
+  for (; k < p.m_nNum; ++k) {
+    const float q = p.m_TuCeng[k].m_fQsNail;
+    float top, bottom;
+    p.Get_Y1_Y2(k, top, bottom);
+    const float lk = std::fabs(s) < 0.000001f ? len : (y - bottom) / s;
+    const float l = (k == p.m_nNum - 1 || lk > len) ? len : lk;
+    T += perim * q * l;
+    if (rec) rec->length[k] = l, rec->qsk[k] = q, rec->force[k] = perim * q * l, ++rec->count;
+    len -= l;
+    if (len <= 0) break;
+    y = bottom;
+  }
+  return T;
+}
+}  // namespace
+
+// ---- steel pipes ----
+
+int GetGangCaiHouDuZu(float t, int grade) {
+  if (grade < 0 || grade > 3) {
+    AfxMessageBox("钢材牌号错误！");
+    return -1;
+  }
+  const float second = grade == 0 ? 40.0f : 35.0f;
+  if (t <= 16.0f) return 0;
+  if (t <= second) return 1;
+  return t <= 60.0f ? 2 : 3;
+}
+
+float GetGangCaiQiangDu(float t, int grade, int shear, int byGroup) {
+  static const float f[4][4] = {{215, 205, 200, 190}, {310, 295, 265, 250}, {350, 335, 315, 295}, {380, 360, 340, 325}};
+  static const float fv[4][4] = {{125, 120, 115, 110}, {180, 170, 155, 140}, {205, 190, 180, 170}, {220, 210, 195, 185}};
+  static const float fy[4] = {235, 345, 390, 420};
+  if (shear || byGroup) {
+    const int g = std::clamp(GetGangCaiHouDuZu(t, grade), 0, 3);
+    const int gr = std::clamp(grade, 0, 3);
+    return shear ? fv[gr][g] : f[gr][g];
+  }
+  return fy[std::clamp(grade, 0, 3)];
+}
+
+float CGangGuan::CalArea() const { return (m_fD * m_fD - (m_fD - 2 * m_fT) * (m_fD - 2 * m_fT)) * 0.7853982f; }
+
+float CGangGuan::GetKangLaChengZaiLi(int design) const {
+  return GetGangCaiQiangDu(m_fT, m_nGrade, 0, design) * CalArea() / 1000.0f;
+}
+
+// ---- curtain and micro-piles ----
+
+void CFuHeTDQData::GetJSWMZuoBiao(float& x1, float& y1, float& x2, float& y2) const {
+  x1 = y1 = x2 = y2 = 0;
+  if (!m_bJSWM) return;
+  x1 = x2 = m_fJSWMB * 0.5f + m_fJSWMDist;
+  y1 = Hw(*this) + m_fJSWMTop;
+  y2 = y1 - m_fJSWMLength;
+}
+
+void CFuHeTDQData::GetWXZZuoBiao(float& x1, float& y1, float& x2, float& y2) const {
+  x1 = y1 = x2 = y2 = 0;
+  if (!m_bWXZ) return;
+  x1 = x2 = m_fWXZD * 0.001f * 0.5f + m_fWXZDist;
+  y1 = Hw(*this) + m_fWXZTop;
+  y2 = y1 - m_fWXZLength;
+}
+
+float CFuHeTDQData::GetWXZ_As(int fromDiameter) const {
+  if (fromDiameter) return kPi * (0.001f * m_fWXZD) * (0.001f * m_fWXZD) / 4.0f;
+  return m_fWXZArea * 0.001f * 0.001f;
+}
+
+int CFuHeTDQData::ValidateData() {
+  if (m_nMethod != 0) {
+    tell_error(6, "复合土钉墙的计算方法必须是《复合土钉墙基坑支护技术规范》！");
+    return 0;
+  }
+  if (m_fLengthStep <= 0) {
+    tell_error(6, "土钉长度增加步长必须大于0！");
+    return 0;
+  }
+  if (!CBaseData::ValidateData()) return 0;
+  const float h = Hw(*this);
+  if (m_bJSWM && h + m_fJSWMTop > m_fJSWMLength) {
+    tell_error(6, "提示：截水帷幕底在基坑底以上！请修改……");
+    return 0;
+  }
+  if (m_bWXZ && h + m_fWXZTop > m_fWXZLength) {
+    tell_error(6, "提示：微型桩底在基坑底以上！请修改……");
+    return 0;
+  }
+  if (m_bWXZ && (m_fWXZSpace <= 0 || m_fWXZD <= 0)) {
+    tell_error(6, "微型桩的直径和间距必须大于0！");
+    return 0;
+  }
+  return 1;
+}
+
+// ---- earth pressure ----
+
+void CPoXianTuYaLi::Set(float height, float unitWeight, float faiDeg) {
+  h = height, gama = unitWeight, fai = faiDeg * kPi / 180.0f;
+  if (h <= 0) return;
+  const float t = std::tan(kPi / 4.0f - fai / 2.0f);
+  ka = t * t;
+  ea = 0.5f * ka * gama * h * h;
+  pm = ea * 8.0f / 7.0f / h;
+}
+
+float CPoXianTuYaLi::Get_e(float t) const {
+  if (t > h || h <= 0) return 0;
+  if (t < h / 4.0f) return t * pm / (h / 4.0f);
+  return pm;
+}
+
+CPoXianTuYaLi FuHeSegmentPressure(const CFuHeTDQData& w, int k, int seg) {
+  CPoXianTuYaLi s;
+  const CPoXian& px = w.m_PoXian[seg];
+  const float y0 = std::max(px.m_fY, PitLevel(w, k)), y1 = px.m_fY + px.m_fDy;
+  if (y1 - y0 <= kTol) {
+    s.Set(0, 0, 0);
+    return s;
+  }
+  s.Set(y1 - y0, w.m_TuCengData.Get_Even_Gama(y1, y0, 1), w.m_TuCengData.Get_Even_Fai(y1, y0));
+  return s;
+}
+
+namespace {
+// A surcharge spread at 45° down the slope, level by level, read at height y on the
+// face of the row at yRow (kPa of vertical stress).
+float SigmaDuoPo(const CFuHeTDQData& w, int k, const CLoad& L, float yRow, float y) {
+  if (L.m_nType == 0) return L.m_fValue;
+  const float hw = Hw(w), yb = PitLevel(w, k);
+  if (y > hw) return 0;
+  const float crest = w.Get_YsX(hw, 0);
+  float X = crest + L.m_fDistance, Y = hw - L.m_fDepth;
+  if (y > Y) return 0;
+  float pn = L.m_fValue, pf = L.m_fValue;
+  if (L.m_nType == 2) pf = 0;
+  if (L.m_nType == 3) pn = 0;
+  float wd = L.m_fWidth, len = L.m_fLength;
+  float xc = crest, yc = hw;
+  for (int i = w.m_nPoXianNum - 1; i >= 0 && yc > yb + kTol; --i) {
+    const CPoXian& s = w.m_PoXian[i];
+    float xp = xc - s.m_fDx, yp = yc - s.m_fDy;
+    if (yp < yb) xp = xc - s.m_fDx * (yc - yb) / s.m_fDy, yp = yb;  // the face below the pit is not dug yet
+    auto next = [&] { xc = xp, yc = yp; };
+    if (std::fabs(yc - yp) < kTol || yp + kTol > Y) {
+      next();
+      continue;
+    }
+    float a = X - xc;
+    if (a < 0) X = xc, wd += a, a = 0;  // the part over the air is lost
+    const float zt = Y - std::fabs(a), zb = zt - 2 * std::fabs(a) - wd;
+    if (yp > zt || yc < zb) {
+      next();
+      continue;
+    }
+    const float d = zt - zb;
+    float pt = pn, pbv = pf;
+    if (std::fabs(d) >= kTol) pt = pn * wd / d, pbv = pf * wd / d;
+    if (L.m_nForm == 0) {
+      const float sp = 2 * std::fabs(a) + len;
+      if (sp < 0.000001f) pt = pbv = 0;
+      else pt *= len / sp, pbv *= len / sp;
+      len = sp;
+    }
+    if (yp <= yRow + kTol && yRow <= yc + kTol) {
+      y = std::max(y, yp);
+      if (y < zb - kTol || y > zt + kTol) return 0;
+      if (L.m_nType == 1) return pt;
+      return std::fabs(pt + (pbv - pt) * (zt - y) / (zt - zb));
+    }
+    pn = pt, pf = pbv, X -= a, Y -= a, wd += 2 * std::fabs(a);
+    next();
+  }
+  return 0;
+}
+
+// The slope above the row's segment acting as a surcharge (vertical stress, kPa).
+float SlopeSigma(const CFuHeTDQData& w, int k, float yRow, float y) {
+  const float hw = Hw(w);
+  if (y >= hw) return 0;
+  const int r = w.GetPoXianID(yRow, 1);
+  if (r < 0 || r == w.m_nPoXianNum - 1 || std::fabs(w.m_PoXian[r].m_fDy) < kTol) return 0;
+  const CTuCengData& p = w.m_TuCengData;
+  const float yc = w.m_PoXian[r].m_fY + w.m_PoXian[r].m_fDy, yp = std::max(w.m_PoXian[r].m_fY, PitLevel(w, k));
+  float Y = yc, a = 0, sigma = 0;
+  for (int j = r + 1; j < w.m_nPoXianNum; ++j) {
+    const CPoXian& s = w.m_PoXian[j];
+    if (s.m_fDy < kTol) {
+      a += s.m_fDx;
+      continue;
+    }
+    float B = s.m_fDx, V = s.m_fDy;
+    const float alfa = s.Get_Alfa();
+    while (j + 1 < w.m_nPoXianNum && w.m_PoXian[j + 1].m_fDy >= kTol && std::fabs(alfa - w.m_PoXian[j + 1].Get_Alfa()) < 5.0f) {
+      ++j;
+      B += w.m_PoXian[j].m_fDx, V += w.m_PoXian[j].m_fDy;
+    }
+    const float G = Y - a, t = Y - y;
+    if (yp - kTol < G && G < yc + kTol) {
+      const float gm = p.Get_Even_Gama(Y + V, Y, 1);
+      if (t > a + B + kTol) {
+        sigma += gm * V;
+      } else if (t >= a - kTol) {
+        if (std::fabs(B) <= kTol) {
+          sigma += 0.5f * gm * V * V;
+        } else {
+          // The transition term: the upper slope's weight spread between the two 45° lines.
+          sigma += gm * V * (t - a) / B + 0.5f * gm * V * V * (a + B - t) / (B * B);
+        }
+      }
+    }
+    Y += V, a += B;
+  }
+  return sigma;
+}
+}  // namespace
+
+FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow) {
+  FuHePressure out;
+  float y = std::max(yRow, PitLevel(w, k));
+  const int seg = w.GetPoXianID(yRow, 1);
+  if (seg >= 0) {
+    const CPoXianTuYaLi s = FuHeSegmentPressure(w, k, seg);
+    if (s.h > 0) {
+      const float y1 = w.m_PoXian[seg].m_fY + w.m_PoXian[seg].m_fDy, y0 = y1 - s.h;
+      y = std::max(y, y0);
+      out.pm = s.Get_e(y1 - y);
+    }
+  }
+  const float ka = KaMax(w.m_TuCengData, y);
+  float q = 0;
+  for (int i = 0; i < w.m_nLoadNum; ++i) q += SigmaDuoPo(w, k, w.m_Load[i], yRow, y);
+  out.pq = ka * q;
+  out.ppo = ka * SlopeSigma(w, k, yRow, y);
+  return out;
+}
+
+// ---- rows and their tributary heights ----
+
+namespace {
+int SameRuptureZone(const CFuHeTDQData& w, int k, int a, int b) {
+  const float xa = w.m_PoXian[a].m_fX, ya = w.m_PoXian[a].m_fY;
+  const float xb = w.m_PoXian[b].m_fX + w.m_PoXian[b].m_fDx;
+  float x1, y1, x2, y2;
+  GetPoLieXian(w, DigDepth(w, k), ya, x1, y1, x2, y2);
+  const float xi = std::fabs(y2 - y1) < kTol ? x2 : x1 + (ya - y1) * (x2 - x1) / (y2 - y1);
+  return xa - xb < xi - xb ? 1 : 0;
+}
+}  // namespace
+
+std::vector<FuHeJingTai> GetFuHeJinDaiAry(const CFuHeTDQData& w, int k) {
+  std::vector<FuHeJingTai> rows;
+  const int n = w.GetGongKuangNailer(k);
+  for (int i = 0; i < n; ++i) rows.push_back({0, i, -1, w.m_Nailer[i].m_fY, w.m_Nailer[i].m_fSpaceH, 0, 0});
+  if (w.m_bMaoGanKangLa) {
+    const int m = w.GetGongKuangMaoGan(k);
+    for (int e = 0; e < m; ++e) {
+      const CMaoGan& a = w.m_MaoGan[e];
+      auto same = std::find_if(rows.begin(), rows.end(), [&](const FuHeJingTai& r) { return r.kind != 1 && std::fabs(r.y - a.m_fY) <= 0.01f; });
+      if (same != rows.end()) {
+        same->kind = 2, same->anchor = e;
+        // Both share the row's earth pressure.
+        same->sx = std::fabs(same->sx - a.m_fSpaceH) < kTol ? same->sx / 2.0f : std::min(same->sx, a.m_fSpaceH);
+        continue;
+      }
+      auto at = std::find_if(rows.begin(), rows.end(), [&](const FuHeJingTai& r) { return r.y < a.m_fY; });
+      rows.insert(at, {1, -1, e, a.m_fY, a.m_fSpaceH, 0, 0});
+    }
+  }
+  const int m = static_cast<int>(rows.size());
+  const float hw = Hw(w), yb = PitLevel(w, k);
+  for (int i = 0; i < m; ++i) {
+    FuHeJingTai& r = rows[i];
+    float a, b;
+    if (i == 0) {
+      r.top = hw, r.bottom = m > 1 ? (rows[0].y + rows[1].y) / 2 : yb;
+      a = rows[0].y, b = m > 1 ? rows[1].y : rows[0].y;
+    } else if (i == m - 1) {
+      r.top = (rows[m - 2].y + r.y) / 2, r.bottom = yb;
+      a = rows[m - 2].y, b = r.y;
+    } else {
+      r.top = (rows[i - 1].y + r.y) / 2, r.bottom = (r.y + rows[i + 1].y) / 2;
+      a = rows[i - 1].y, b = rows[i + 1].y;
+    }
+    const int v = w.GetPoXianID(r.y, 1), u = w.GetPoXianID(a, 1), t = w.GetPoXianID(b, 1);
+    if (v < 0) continue;
+    if (u >= 0 && u != v && !SameRuptureZone(w, k, u, v)) r.top = w.m_PoXian[v].m_fY + w.m_PoXian[v].m_fDy;
+    if (t >= 0 && t != v && !SameRuptureZone(w, k, v, t)) r.bottom = std::max(w.m_PoXian[v].m_fY, yb);
+  }
+  return rows;
+}
+
+// ---- nail bond and capacity ----
+
+float DealNailerL(float length) {
+  // Too long to carry: kept finite so that the rounding does not overflow.
+  length = std::min(length, 999.0f);
+  return (std::ceil(1000.0f * length) + 1.0f) * 0.001f;
+}
+
+float FuHeBondDiameter(const CFuHeTDQData& w, int i) {
+  const CGangGuan& g = w.m_GangGuan[i];
+  return (g.IsPipe() ? g.m_fD : static_cast<float>(w.m_Nailer[i].m_nHoleDia)) / 1000.0f;
+}
+
+namespace {
+// Where the nail leaves the rupture wedge of condition k; its head when the line meets it in front.
+void RuptureCrossing(const CFuHeTDQData& w, int nail1, int k, float& x, float& y, float& freeLen) {
+  const CNailer& n = w.m_Nailer[nail1 - 1];
+  GetNailerPoLieXianIntersection(w, nail1, DigDepth(w, k), x, y);
+  if (x < n.m_fX) x = n.m_fX, y = n.m_fY;
+  freeLen = std::hypot(x - n.m_fX, y - n.m_fY);
+}
+
+float Required(float R, float perim, float q) { return q > 0 && perim > 0 ? R / (perim * q) : 999.0f; }
+}  // namespace
+
+float GetNailerMaoGuLength(const CFuHeTDQData& w, int nail1, int k, float R, BondRecord* bond) {
+  BondRecord local;
+  BondRecord& rec = bond ? *bond : local;
+  rec = BondRecord{};
+  float xi, yi, lf;
+  RuptureCrossing(w, nail1, k, xi, yi, lf);
+  const CNailer& n = w.m_Nailer[nail1 - 1];
+  const float perim = kPi * FuHeBondDiameter(w, nail1 - 1);
+  const CTuCengData& p = w.m_TuCengData;
+  const float s = std::sin(DEGToRAD(n.m_fAngle));
+  float lb = 0;
+  int j = std::max(p.Get_TuCeng_id(yi, 0), 0);
+  rec.first = j;
+  if (std::fabs(s) < 0.000001f) {
+    const int up = std::max(p.Get_TuCeng_id(yi, 1), 0);
+    const float q = std::min(p.m_TuCeng[j].m_fQsNail, p.m_TuCeng[up].m_fQsNail);
+    lb = DealNailerL(Required(R, perim, q));
+    rec.count = 1, rec.length[j] = lb, rec.qsk[j] = q, rec.force[j] = R;
+  } else {
+    for (; j < p.m_nNum; ++j) {
+      const float q = p.m_TuCeng[j].m_fQsNail;
+      float top, bottom;
+      p.Get_Y1_Y2(j, top, bottom);
+      const float lmax = DealNailerL((yi - bottom) / s), lneed = DealNailerL(Required(R, perim, q));
+      ++rec.count;
+      rec.qsk[j] = q;
+      if (j == p.m_nNum - 1 || lneed < lmax) {
+        lb += lneed;
+        rec.length[j] = lneed, rec.force[j] = perim * q * lneed;
+        break;
+      }
+      R -= perim * q * lmax;
+      lb += lmax;
+      yi = bottom;
+      rec.length[j] = lmax, rec.force[j] = perim * q * lmax;
+    }
+  }
+  lb = std::max(lb, w.m_fMinMaoGuLength);
+  return std::max(lf + lb, w.m_fMinNailerLength);
+}
+
+float FuHeNailerChengZaiLi(const CFuHeTDQData& w, int nail1, int k, BondRecord* bond) {
+  float xi, yi, lf;
+  RuptureCrossing(w, nail1, k, xi, yi, lf);
+  const CNailer& n = w.m_Nailer[nail1 - 1];
+  const float la = n.m_fLength - lf;
+  if (bond) *bond = BondRecord{};
+  if (la <= 0) return 0;
+  return BondDown(w.m_TuCengData, yi, std::sin(DEGToRAD(n.m_fAngle)), la, kPi * FuHeBondDiameter(w, nail1 - 1), bond);
+}
+
+float FuHeNailerKangLa(const CFuHeTDQData& w, int i) {
+  const CGangGuan& g = w.m_GangGuan[i];
+  return g.IsPipe() ? g.GetKangLaChengZaiLi(1) : w.m_Nailer[i].m_GangJin.GetTy(1);
+}
+
+float GetNailerKBL_YanShou(const CFuHeTDQData& w, int i, bool designLength) {
+  const CNailer& n = w.m_Nailer[i];
+  const float L = designLength ? n.m_fCalLength : n.m_fLength;
+  return w.m_fPsi * BondDown(w.m_TuCengData, n.m_fY, std::sin(DEGToRAD(n.m_fAngle)), L, kPi * FuHeBondDiameter(w, i), nullptr);
+}
+
+// ---- local pull-out ----
+
+namespace {
+float Zeta(const CFuHeTDQData& w, int k, float y) {
+  const float beta = w.GetNailerQiangBetaAt(y);
+  if (beta >= 90.0f) return 1.0f;
+  const float h = Hw(w);
+  return CNailer::GetYita(0, beta, w.m_TuCengData.Get_Even_Fai(h, PitLevel(w, k)));
+}
+
+float AnchorResistance(const CFuHeTDQData& w, int e, int k, bool beyondRupture) {
+  const CMaoGan& a = w.m_MaoGan[e];
+  const float s = std::sin(DEGToRAD(a.m_fAngle));
+  float bonded = a.m_fMaoGuLength, y = a.Get_my();
+  if (beyondRupture) {
+    // The part of the anchorage inside the rupture wedge carries nothing.
+    float x1, y1, x2, y2;
+    GetPoLieXian(w, DigDepth(w, k), a.m_fY, x1, y1, x2, y2);
+    const float ux = std::cos(DEGToRAD(a.m_fAngle)), uy = -s;
+    const float den = ux * (y2 - y1) - uy * (x2 - x1);
+    if (std::fabs(den) > kTol) {
+      const float t = ((x1 - a.m_fX) * (y2 - y1) - (y1 - a.m_fY) * (x2 - x1)) / den;
+      const float start = std::max(t, a.m_fLength - a.m_fMaoGuLength);
+      bonded = std::max(a.m_fLength - start, 0.0f);
+      y = a.m_fY + start * uy;
+    }
+  }
+  float T = 0;
+  const CTuCengData& p = w.m_TuCengData;
+  int j = std::max(p.Get_TuCeng_id(y, 0), 0);
+  const float perim = kPi * a.m_nHoleDia / 1000.0f;
+  for (; j < p.m_nNum && bonded > 0; ++j) {
+    float top, bottom;
+    p.Get_Y1_Y2(j, top, bottom);
+    const float lk = std::fabs(s) < 0.000001f ? bonded : (y - bottom) / s;
+    const float l = (j == p.m_nNum - 1 || lk > bonded) ? bonded : lk;
+    T += perim * p.m_TuCeng[j].m_fQsMaoGan * l;
+    bonded -= l, y = bottom;
+  }
+  return T;
+}
+
+FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design) {
+  FuHeLocalResult res;
+  const int N = w.GetNumGongKuang(1);
+  const float g0 = w.m_fGama0, gf = w.m_fLoadFactor;
+  for (int k = 1; k <= N; ++k) {
+    std::vector<FuHeRowResult> out;
+    for (const FuHeJingTai& row : GetFuHeJinDaiAry(w, k)) {
+      FuHeRowResult r;
+      r.row = row;
+      r.zeta = Zeta(w, k, row.y);
+      r.sz = std::fabs(row.top - row.bottom);
+      const float ye = std::max(row.kind == 2 ? w.m_MaoGan[row.anchor].m_fY : row.y, PitLevel(w, k));
+      r.p = FuHeRowPressure(w, k, ye);
+      if (row.kind != 1) {
+        const int i = row.nail;
+        CNailer& n = w.m_Nailer[i];
+        r.alpha = DEGToRAD(n.m_fAngle);
+        r.Nk = r.p.Sum() * r.zeta * row.sx * r.sz / std::cos(r.alpha);
+        if (design) {
+          r.Nd = std::max(g0 * gf * r.Nk, 1.4f * r.Nk);
+          r.L = GetNailerMaoGuLength(w, i + 1, k, 1.4f * r.Nk, &r.bond);
+          n.m_fCalLength = r.L;
+          if (r.L > n.m_fRes7 || n.m_nRes4 < 1) n.m_fRes7 = r.L, n.m_nRes4 = k;
+          n.m_fRes3 = std::max(n.m_fRes3, r.Nd);
+        } else {
+          r.L = n.m_fLength;
+          r.R = FuHeNailerChengZaiLi(w, i + 1, k, &r.bond);
+          r.T = FuHeNailerKangLa(w, i);
+          r.Racc = GetNailerKBL_YanShou(w, i, false);
+          r.Nd = g0 * gf * r.Nk;
+          n.m_fRes3 = std::max(n.m_fRes3, r.Nd);
+          r.KR = r.Nk < 0.01f ? 999.0f : r.R / r.Nk / 1.4f;
+          r.KT = r.Nd < 0.001f ? 999.0f : r.T / r.Nd;
+        }
+        n.m_fRes1 = std::max(n.m_fRes1, r.Nk);
+        out.push_back(r);
+      }
+      if (row.kind != 0) {
+        FuHeRowResult a = r;
+        a.row.kind = 1;
+        const int e = row.anchor;
+        const CMaoGan& m = w.m_MaoGan[e];
+        a.alpha = DEGToRAD(m.m_fAngle);
+        a.Nk = r.p.Sum() * r.zeta * row.sx * r.sz / std::cos(a.alpha);
+        a.L = m.m_fLength;
+        a.R = AnchorResistance(w, e, k, true);
+        a.T = m.GetTy(1, w.m_bMaoGanPeiJin ? 0 : 1);
+        a.Racc = AnchorResistance(w, e, k, false) * w.m_fPsi;
+        a.Nd = g0 * gf * a.Nk;
+        a.KR = a.Nk < 0.01f ? 999.0f : a.R / a.Nk / 1.4f;
+        a.KT = a.Nd < 0.001f ? 999.0f : a.T / a.Nd;  // guarded by the tension it divides by
+        out.push_back(a);
+      }
+    }
+    res.conditions.push_back(std::move(out));
+  }
+  res.ok = 1;
+  return res;
+}
+}  // namespace
+
+FuHeLocalResult FuHeJuBuKangLaSheJi(CFuHeTDQData& w) {
+  if (!w.ValidateData()) return {};
+  w.m_bSheJi = 1;
+  w.UpdateInvariants();
+  for (int i = 0; i < w.m_nNailerNum; ++i) {
+    CNailer& n = w.m_Nailer[i];
+    n.m_fRes1 = n.m_fRes3 = n.m_fRes7 = 0;
+    n.m_nRes4 = 0;
+  }
+  FuHeLocalResult r = LocalPullOut(w, true);
+  for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fCalLength = w.m_Nailer[i].m_fRes7;
+  return r;
+}
+
+FuHeLocalResult FuHeJuBuKangLaYanSuan(const CFuHeTDQData& src) {
+  CFuHeTDQData w = src;
+  if (!w.ValidateData()) return {};
+  w.UpdateInvariants();
+  return LocalPullOut(w, false);
+}
+}  // namespace nalc

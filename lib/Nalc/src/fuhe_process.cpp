@@ -1,0 +1,484 @@
+#include "nalc/fuhe_process.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
+#include "drawkit3d/globals.h"
+#include "nalc/classic.h"
+#include "nalc/drawings.h"
+
+namespace nalc {
+namespace {
+const char* Verdict(bool ok) { return ok ? "\x01" "02" : "\x01" "06"; }
+
+void DrawStages(const CFuHeTDQData& w, const CFuHeTDQResult& r) {
+  if (w.m_strBaseName.GetLength() == 0) return;  // an item without a name has no result files
+  std::vector<StageCircle> c;
+  for (size_t k = 0; k < r.m_GK.size(); ++k)
+    if (r.m_GK[k].stabDone) c.push_back({static_cast<int>(k) + 1, r.m_GK[k].stab.cx, r.m_GK[k].stab.cy, r.m_GK[k].stab.r, r.m_GK[k].stab.K1});
+  DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), (G_strWorkPath + w.m_strBaseName + "_TD_ZT.DXF").GetString());
+  // The book takes each stage's picture from its own file.
+  for (const StageCircle& one : c) {
+    CString name;
+    name.Format("%s_TD_ZT%d.DXF", w.m_strBaseName.GetString(), one.k - 1);
+    DrawStabilityResult(w, &one, 1, (G_strWorkPath + name).GetString());
+  }
+}
+}  // namespace
+
+int CFuHeTDQResult::SaveData(const char* path) const {
+  FILE* fp = std::fopen(path, "wt");
+  if (!fp) return 0;
+  std::fprintf(fp, "FuHeNAILER_Result_V1\n");
+  return std::fclose(fp) == 0 ? 1 : 0;
+}
+
+// ---- the run ----
+
+int CFuHeTDQ_JiSuan::JiSuan() {
+  if (!m_pData || !m_pResult) {
+    tell_error(6, "没有计算结果集，无法计算！");
+    return 0;
+  }
+  CFuHeTDQData& w = *m_pData;
+  if (!w.ValidateData()) return 0;
+  w.UpdateInvariants();
+  CFuHeTDQResult& r = *m_pResult;
+  r = CFuHeTDQResult{};
+  r.m_pData = m_pData;
+  r.m_nGK = w.GetNumGongKuang(1), r.m_nGKStab = w.GetNumGongKuang(0), r.m_nNailer = w.m_nNailerNum;
+  r.m_GK.resize(std::max(r.m_nGK, r.m_nGKStab));
+  const float h = w.GetNailerQiangDepth();
+  for (int k = 1; k <= static_cast<int>(r.m_GK.size()); ++k) {
+    CFuHeGKRes& g = r.m_GK[k - 1];
+    g.digDepth = w.GetGongKuangDigDepth(k);
+    g.nails = w.GetGongKuangNailer(k), g.anchors = w.GetGongKuangMaoGan(k), g.stabNails = g.nails;
+    const float d = std::min(g.digDepth, h);
+    g.fai = w.m_TuCengData.Get_Even_Fai(h, h - d), g.gama = w.m_TuCengData.Get_Even_Gama(h, h - d, 1);
+  }
+  return w.m_bSheJi ? SheJi() : YanSuan();
+}
+
+void CFuHeTDQ_JiSuan::CopyLocal(const FuHeLocalResult& lr) {
+  CFuHeTDQData& w = *m_pData;
+  for (size_t k = 0; k < lr.conditions.size() && k < m_pResult->m_GK.size(); ++k) {
+    CFuHeGKRes& g = m_pResult->m_GK[k];
+    g.rows = lr.conditions[k];
+    g.slopes.clear();
+    for (int s = 0; s < w.m_nPoXianNum; ++s) g.slopes.push_back(FuHeSegmentPressure(w, static_cast<int>(k) + 1, s));
+  }
+}
+
+int CFuHeTDQ_JiSuan::SheJi() {
+  CFuHeTDQData& w = *m_pData;
+  w.m_bSheJi = 1;
+  if (m_pWizard && !m_pWizard->Design(w)) return 0;
+  w.DeleteResultFiles();
+  if (w.m_strBaseName.GetLength() > 0) Draw_JianTu(w, (G_strWorkPath + w.m_strBaseName + "_TD_JT.DXF").GetString());
+  const int N = w.GetNumGongKuang(0);
+  std::vector<float> stabMax(w.m_nNailerNum, 0.0f), given(w.m_nNailerNum);
+  for (int i = 0; i < w.m_nNailerNum; ++i) given[i] = w.m_Nailer[i].m_fLength;
+  const int total = w.m_bKangLaSheJi + w.m_bZhengTiSheJi + w.m_bAreaCal + w.m_bCheck[0] + w.m_bCheck[1] + w.m_bCheck[2];
+  int done = 0;
+  auto step = [&](const char* text) {
+    if (m_pWizard) m_pWizard->Progress(text, 0, total ? done * 100 / total : 0);
+  };
+  auto stepDone = [&](const char* text) {
+    ++done;
+    if (m_pWizard) m_pWizard->Progress(text, 100, total ? done * 100 / total : 0);
+  };
+  if (w.m_bKangLaSheJi) {
+    step("局部抗拉设计...");
+    const FuHeLocalResult lr = FuHeJuBuKangLaSheJi(w);
+    if (!lr.ok) return 0;
+    CopyLocal(lr);
+    if (w.m_strBaseName.GetLength() > 0) DrawLocalResult(w, (G_strWorkPath + w.m_strBaseName + "_TD_KL.DXF").GetString());
+    // The stability design starts from the pull-out lengths.
+    if (w.m_bUseKLLength)
+      for (int i = 0; i < w.m_nNailerNum; ++i)
+        if (w.m_Nailer[i].m_fRes7 > 0) w.m_Nailer[i].m_fLength = w.m_Nailer[i].m_fRes7;
+    stepDone("局部抗拉设计...");
+  }
+  if (w.m_bZhengTiSheJi) {
+    step("整体稳定设计...");
+    for (int k = 1; k <= N; ++k) {
+      FuHeStability s = FuHeNeiBuSheJi(w, k);
+      if (!s.ok) return 0;
+      for (size_t i = 0; i < s.forces.size(); ++i) stabMax[i] = std::max(stabMax[i], s.forces[i]);
+      m_pResult->m_GK[k - 1].stab = std::move(s);
+      m_pResult->m_GK[k - 1].stabDone = true;
+    }
+    DrawStages(w, *m_pResult);
+    tell_error(-9999, " ");
+    stepDone("整体稳定设计...");
+  }
+  for (int i = 0; i < w.m_nNailerNum; ++i) {
+    CNailer& n = w.m_Nailer[i];
+    // The design length: the longer of the pull-out length and the stability length.
+    n.m_fCalLength = std::max(w.m_bKangLaSheJi ? n.m_fRes7 : 0.0f, n.m_fLength);
+    // The design works on the lengths; without adopting them the wall keeps its own.
+    n.m_fLength = w.m_bWriteBackLength ? n.m_fCalLength : given[i];
+  }
+  if (w.m_bAreaCal) {
+    step("计算土钉杆体面积...");
+    for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fRes8 = stabMax[i];
+    m_pResult->m_Area = JiSuanNailerPeiJin(w);
+    if (w.m_bDetailSheJi && m_pWizard) m_pWizard->SelectBars(w, m_pResult);
+    stepDone("计算土钉杆体面积...");
+  }
+  YanSuan_FHTDQ_Item();
+  return 1;
+}
+
+int CFuHeTDQ_JiSuan::YanSuan() {
+  CFuHeTDQData& w = *m_pData;
+  w.m_bSheJi = 0;
+  if (m_pWizard && !m_pWizard->Check(w)) return 0;
+  w.DeleteResultFiles();
+  if (w.m_strBaseName.GetLength() > 0) Draw_JianTu(w, (G_strWorkPath + w.m_strBaseName + "_TD_JT.DXF").GetString());
+  for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fRes1 = w.m_Nailer[i].m_fRes3 = 0;
+  // The overall bar counts the external-stability flag too, which the composite wall never runs.
+  const int total = w.m_bKangLaYanSuan + w.m_bZhengTiYanSuan + w.m_bWaiBuYanSuan;
+  int done = 0;
+  auto report = [&](const char* text, int bar) {
+    if (m_pWizard) m_pWizard->Progress(text, bar, total ? done * 100 / total : 0);
+  };
+  if (w.m_bKangLaYanSuan) {
+    report("局部抗拉验算...", 0);
+    const FuHeLocalResult lr = FuHeJuBuKangLaYanSuan(w);
+    if (!lr.ok) return 0;
+    CopyLocal(lr);
+    if (w.m_strBaseName.GetLength() > 0) DrawLocalResult(w, (G_strWorkPath + w.m_strBaseName + "_TD_KL.DXF").GetString());
+    // The check keeps the largest characteristic tension for the steel check.
+    for (const auto& c : lr.conditions)
+      for (const FuHeRowResult& r : c)
+        if (r.row.kind != 1) w.m_Nailer[r.row.nail].m_fRes1 = std::max(w.m_Nailer[r.row.nail].m_fRes1, r.Nk);
+    ++done;
+    report("局部抗拉验算...", 100);
+  }
+  if (w.m_bZhengTiYanSuan) {
+    report("整体稳定验算...", 0);
+    for (int k = 1; k <= w.GetNumGongKuang(0); ++k) {
+      FuHeStability s = FuHeNeiBuYanSuan(w, k);
+      if (!s.ok) return 0;
+      m_pResult->m_GK[k - 1].stab = std::move(s);
+      m_pResult->m_GK[k - 1].stabDone = true;
+    }
+    DrawStages(w, *m_pResult);
+    tell_error(-9999, " ");
+    ++done;
+    report("整体稳定验算...", 100);
+  }
+  if (w.m_bAreaCal) {
+    m_pResult->m_Area.clear();
+    for (int i = 0; i < w.m_nNailerNum; ++i) {
+      FuHeAreaRes a;
+      const CGangGuan& g = w.m_GangGuan[i];
+      const CNailer& n = w.m_Nailer[i];
+      a.Racc = GetNailerKBL_YanShou(w, i, false);
+      a.Nj = w.m_fGama0 * w.m_fLoadFactor * n.m_fRes1;
+      a.pipe = g.IsPipe() ? 1 : 0;
+      if (a.pipe) {
+        a.f = GetGangCaiQiangDu(g.m_fT, g.m_nGrade, 0, 1);
+        const float r = g.m_fD / 2;
+        a.Areq = std::ceil(kPi * r * r - kPi * (r - g.m_fT) * (r - g.m_fT));  // whole mm²
+        a.t = g.m_fT;
+      } else {
+        a.f = n.m_GangJin.GetTy(1) * 1000.0f / std::max(n.m_GangJin.GetAs(), 1e-6f);
+        a.Areq = n.m_GangJin.GetAs();
+        a.bar = n.m_GangJin.GetString();
+      }
+      a.Aprov = a.Areq;
+      m_pResult->m_Area.push_back(a);
+    }
+  }
+  YanSuan_FHTDQ_Item();
+  return 1;
+}
+
+void CFuHeTDQ_JiSuan::YanSuan_FHTDQ_Item() {
+  const CFuHeTDQData& w = *m_pData;
+  if (w.m_bCheck[0]) m_pResult->m_KLQ = FuHeHeave(w);
+  if (w.m_bCheck[1]) m_pResult->m_KSL = FuHeSeepage(w);
+  if (w.m_bCheck[2]) m_pResult->m_TY = FuHeUplift(w);
+}
+
+int CFuHeTDQ_JiSuan::WriteBook() {
+  if (!m_pRtf || !m_pResult || !m_pData) return 0;
+  const CFuHeTDQData& w = *m_pData;
+  const int design = w.m_bSheJi;
+  const CString p = "  ";
+  if (design ? w.m_bKangLaSheJi : w.m_bKangLaYanSuan) {
+    if (w.m_bDetailCZL) m_pResult->Out_Rtf_CZL_GC(m_pRtf, design, p);
+    m_pResult->Out_Rtf_CZL_JG(m_pRtf, design, p);
+  }
+  if (design ? w.m_bZhengTiSheJi : w.m_bZhengTiYanSuan) m_pResult->Out_Rtf_ZTWD(m_pRtf, design, p);
+  if (w.m_bAreaCal) {
+    if (design) m_pResult->Out_Rtf_Area(m_pRtf, design, p);
+    m_pResult->Out_Rtf_RYS(m_pRtf, p);
+  }
+  if (w.m_bCheck[0]) m_pResult->Out_Rtf_KLQ(m_pRtf, p);
+  if (w.m_bCheck[1]) m_pResult->Out_Rtf_KSL(m_pRtf, p);
+  if (w.m_bCheck[2]) m_pResult->Out_Rtf_KTY(m_pRtf, p);
+  return 1;
+}
+
+// ---- book sections ----
+
+int CFuHeTDQResult::Out_Rtf_CZL_GC(CRTF* r, int design, const CString& prefix) const {
+  if (!r || !m_pData) return 0;
+  const CString P = prefix + "  ", Q = P + "    ";
+  char buf[256];
+  for (int k = 1; k <= m_nGK && k <= static_cast<int>(m_GK.size()); ++k) {
+    const CFuHeGKRes& g = m_GK[k - 1];
+    r->InsertText("%s  [工况%d]--------------------------------------------------------\n", prefix.GetString(), k);
+    r->InsertText("%s开挖深度：%.3f(m)\n", P.GetString(), g.digDepth);
+    r->InsertText("\n");
+    r->InsertText("%s(1) 土压力计算\n", P.GetString());
+    int steps = 0;
+    for (const CPoXianTuYaLi& s : g.slopes) steps += s.h >= 0.00001f ? 1 : 0;
+    for (int i = static_cast<int>(g.slopes.size()) - 1, num = steps; i >= 0; --i) {
+      const CPoXianTuYaLi& s = g.slopes[i];
+      if (s.h < 0.00001f) continue;
+      r->InsertText("%s  第%d坡土压力\n", P.GetString(), num--);
+      std::snprintf(buf, sizeof buf, "k`a=tg^2*(45-greek(j)`ak/2)=tg^2*(45-%.3f/2)=%.3f", s.fai * 180 / kPi, s.ka);
+      r->InsertText("%s   ", Q.GetString());
+      r->InsertFormula(buf);
+      std::snprintf(buf, sizeof buf, "E`a=k`a/2*greek(g)`(m*1)*H^2=%.3f/2**%.3f**%.3f^2=%.3f(kN)", s.ka, s.gama, s.h, s.ea);
+      r->InsertText("%s   ", Q.GetString());
+      r->InsertFormula(buf);
+      std::snprintf(buf, sizeof buf, "p`mmax=8*E`a/(7*H)=8**%.3f/(7**%.3f)=%.3f(kPa)", s.ea, s.h, s.pm);
+      r->InsertText("%s   ", Q.GetString());
+      r->InsertFormula(buf);
+    }
+    r->InsertText("\n");
+    r->InsertText("%s(2) 土钉承载力计算\n", P.GetString());
+    if (g.nails == 0) r->InsertText("%s    无\n", P.GetString());
+    r->InsertText("\n");
+    int j = 0;
+    for (const FuHeRowResult& x : g.rows) {
+      if (x.row.kind == 1) continue;
+      ++j;
+      const int i = x.row.nail;
+      const CGangGuan& gg = m_pData->m_GangGuan[i];
+      r->InsertText("%s  %d)土钉%d\n", P.GetString(), j, i + 1);
+      r->InsertText("%s  土钉长度：%.3f(m)\n", P.GetString(), design ? x.L : m_pData->m_Nailer[i].m_fLength);
+      r->InsertText("%s  土钉直径：%.0f(mm)\n", P.GetString(), gg.IsPipe() ? gg.m_fD : static_cast<float>(m_pData->m_Nailer[i].m_nHoleDia));
+      r->InsertText("%s  ", P.GetString());
+      r->InsertFormula("T`jk=1/(cos(greek(a)`j))*greek(z)*p*S`xj*S`yj");
+      if (x.p.ppo > 0) std::snprintf(buf, sizeof buf, "p = p`m + p`q + p`a = %.3f + %.3f + %.3f = %.3f", x.p.pm, x.p.pq, x.p.ppo, x.p.Sum());
+      else std::snprintf(buf, sizeof buf, "p = p`m + p`q = %.3f + %.3f = %.3f", x.p.pm, x.p.pq, x.p.Sum());
+      r->InsertText("%s   ", P.GetString());
+      r->InsertFormula(buf);
+      std::snprintf(buf, sizeof buf, "greek(z) = %.3f", x.zeta);
+      r->InsertText("%s   ", P.GetString());
+      r->InsertFormula(buf);
+      std::snprintf(buf, sizeof buf, "T`jk=1/(cos(%.3f))**%.3f**%.3f**%.3f**%.3f=%.3f", x.alpha * 180 / kPi, x.zeta, x.p.Sum(), x.row.sx, x.sz, x.Nk);
+      r->InsertText("%s  ", P.GetString());
+      r->InsertFormula(buf);
+      r->InsertText("%s  土钉抗拔承载力：", P.GetString());
+      r->InsertFormula("R=greek(p)*d`j*sum(q`sik*l`(mij))>=1.4*T`jk");
+      r->InsertText("\n%s  土层号 破裂面外土钉 粘结强度标准值 抗拔承载力  累计抗拔承载力\n", P.GetString());
+      r->InsertText("%s            长度(m)      qsik(kPa)     (kN)          (kN)    \n", P.GetString());
+      float sum = 0;
+      for (int l = x.bond.first; l < x.bond.first + x.bond.count && l < 50; ++l) {
+        sum += x.bond.force[l];
+        r->InsertText("%s  %4d %9.3f %14.3f %11.3f %14.3f\n", P.GetString(), l + 1, x.bond.length[l], x.bond.qsk[l], x.bond.force[l], sum);
+      }
+      r->InsertText("\n");
+    }
+    r->InsertText("\n");
+  }
+  return 1;
+}
+
+int CFuHeTDQResult::Out_Rtf_CZL_JG(CRTF* r, int design, const CString& prefix) const {
+  if (!r || !m_pData) return 0;
+  const char* s = prefix.GetString();
+  if (design) {
+    r->InsertText("%s工况 开挖深度 破裂角 土钉号 设计长度 最大长度(工况) 拉力标准值  1.4T`jk~\n", s);
+    r->InsertText("%s        (m)    (度)            (m)         (m)        T`jk~(kN)    (kN)\n", s);
+  } else {
+    r->InsertText("%s工况 开挖深度 破裂角 土钉号 土钉长度  轴力  抗拔承载力  轴力  抗拉承载力 是否\n", s);
+    r->InsertText("%s                                     标准值   标准值   设计值   设计值   满足\n", s);
+    r->InsertText("%s        (m)    (度)            (m)    (kN)    R(kN)     (kN)    Rs(kN)       \n", s);
+  }
+  for (int k = 1; k <= m_nGK && k <= static_cast<int>(m_GK.size()); ++k) {
+    const CFuHeGKRes& g = m_GK[k - 1];
+    r->InsertText("%s%3d %7.3f %7.1f ", s, k, g.digDepth, GetPoLieJiao(*m_pData, g.digDepth));
+    bool first = true;
+    for (const FuHeRowResult& x : g.rows) {
+      if (x.row.kind == 1) continue;
+      if (!first) r->InsertText("%s                    ", s);
+      first = false;
+      const CNailer& n = m_pData->m_Nailer[x.row.nail];
+      if (design) {
+        r->InsertText("%5d %8.3f %10.3f(%d) %10.3f %10.3f\n", x.row.nail + 1, x.L, n.m_fRes7, n.m_nRes4, x.Nk, 1.4f * x.Nk);
+      } else if (!(1.4f * x.Nk > x.R) && !(x.Nd > x.T)) {
+        r->InsertText("%5d %8.3f %8.3f %8.3f %8.3f %8.3f  \x01" "02满足~\n", x.row.nail + 1, x.L, x.Nk, x.R, x.Nd, x.T);
+      } else {
+        if (1.4f * x.Nk > x.R) r->InsertText("%5d %8.3f %8.3f \x01" "06%8.3f ", x.row.nail + 1, x.L, x.Nk, x.R);
+        else r->InsertText("%5d %8.3f %8.3f %8.3f ", x.row.nail + 1, x.L, x.Nk, x.R);
+        if (x.Nd > x.T) r->InsertText("%8.3f \x01" "06%8.3f 不满足~\n", x.Nd, x.T);
+        else r->InsertText("%8.3f %8.3f \x01" "06不满足~\n", x.Nd, x.T);
+      }
+    }
+    if (first) r->InsertText(design ? "\n" : "%5d\n", 0);
+  }
+  r->InsertText("\n");
+  return 1;
+}
+
+int CFuHeTDQResult::Out_Rtf_ZTWD_One(CRTF* r, int, int k, const CString& prefix) const {
+  if (!r || k < 1 || k > static_cast<int>(m_GK.size()) || !m_pData) return 0;
+  const float* v = m_GK[k - 1].stab.rec.v;
+  const char* s = prefix.GetString();
+  r->InsertText("%s%s滑动圆心：（%.3f, %.3f）m\n", s, s, v[1], v[2]);
+  r->InsertText("%s%s滑动半径：%.3f m\n", s, s, v[3]);
+  r->InsertText("%s%s土体下滑力：%.3f kN/m\n", s, s, v[10]);
+  r->InsertText("%s%s土体抗滑力：%.3f kN/m\n", s, s, v[11]);
+  r->InsertText("%s%s土钉抗滑力：%.3f kN/m\n", s, s, v[12]);
+  r->InsertText("%s%s锚杆抗滑力：%.3f kN/m\n", s, s, v[13]);
+  r->InsertText("%s%s截水帷幕抗滑力：%.3f kN/m\n", s, s, v[14]);
+  r->InsertText("%s%s微型桩抗滑力：%.3f kN/m\n", s, s, v[15]);
+  r->InsertText("%s%s整体稳定安全系数K1：%.3f\n", s, s, v[0]);
+  r->InsertText("%s%s整体稳定安全系数K2：%.3f\n", s, s, v[4]);
+  // Within a thousandth counts as reached: the factors are printed to three places.
+  const bool ok = v[0] >= m_pData->m_fKZhengTi - 0.001f && v[4] >= 1.0f - 0.001f;
+  r->InsertText("%s%s%s%s~\n", s, s, Verdict(ok), ok ? "满足要求！" : "不满足要求！");
+  return 1;
+}
+
+int CFuHeTDQResult::Out_Rtf_ZTWD(CRTF* r, int design, const CString& prefix) const {
+  if (!r || !m_pData) return 0;
+  const char* s = prefix.GetString();
+  r->InsertText("%s根据《土钉规范》5.3.2条~5.3.5条，验算基坑整体稳定性：\n", s);
+  r->InsertText("%s  ", s);
+  r->InsertFormula("K`1 = K`(s*0) + greek(h)`1*K`(s*1) + greek(h)`2*K`(s*2) + greek(h)`3*K`(s*3) + greek(h)`4*K`(s*4) >= K`s");
+  r->InsertText("%s  ", s);
+  r->InsertFormula("K`2 = K`(s*0) + K`(s*1) + 0.5*K`(s*2) >= 1.0");
+  r->InsertText("%s其中: K`s~ = %.3f\n\n", s, m_pData->m_fKZhengTi);
+  for (int k = 1; k <= m_nGKStab && k <= static_cast<int>(m_GK.size()); ++k) {
+    if (!m_GK[k - 1].stabDone) continue;
+    r->InsertText("%s工况%d: 开挖至%.2fm\n", s, k, m_GK[k - 1].digDepth);
+    Out_Rtf_ZTWD_One(r, design, k, prefix);
+    if (design) {
+      const FuHeStability& st = m_GK[k - 1].stab;
+      for (size_t i = 0; i < st.lengths.size(); ++i) r->InsertText("%s%s土钉%d长度：%.3f m\n", s, s, static_cast<int>(i) + 1, st.lengths[i]);
+    }
+  }
+  r->InsertText("\n");
+  return 1;
+}
+
+int CFuHeTDQResult::Out_Rtf_Area(CRTF* r, int, const CString& prefix) const {
+  if (!r) return 0;
+  const char* s = prefix.GetString();
+  r->InsertText("%s根据《建筑基坑支护技术规程》JGJ120-2012 5.2.5-4条，计算土钉杆体截面积：\n", s);
+  r->InsertText("%sN`j~ <= f`y~A`s1~:\n%sR`k,j~ <= f`yk~A`s2~:\n\n", s, s);
+  static const char* grades[] = {"Q235", "Q345", "Q390", "Q420"};
+  for (size_t i = 0; i < m_Area.size(); ++i) {
+    const FuHeAreaRes& a = m_Area[i];
+    const bool short_ = a.Areq > a.Aprov;
+    if (a.pipe) {
+      const int g = m_pData ? std::clamp(m_pData->m_GangGuan[i].m_nGrade, 0, 3) : 0;
+      r->InsertText("%s%4d   钢管 %8.3f %6s %8.0f %6.1f %s%8.0f\n", s, static_cast<int>(i) + 1, a.Nj, grades[g], a.Areq, a.t,
+                    short_ ? "\x01" "06" : "", a.Aprov);
+    } else {
+      r->InsertText("%s%4d   钢筋 %8.3f %8.0f %9s %s%8.0f\n", s, static_cast<int>(i) + 1, a.Nj, a.Areq, a.bar.GetString(),
+                    short_ ? "\x01" "06" : "", a.Aprov);
+    }
+  }
+  r->InsertText("\n");
+  return 1;
+}
+
+int CFuHeTDQResult::Out_Rtf_RYS(CRTF* r, const CString& prefix) const {
+  if (!r || !m_pData) return 0;
+  const char* s = prefix.GetString();
+  r->InsertText("%s土钉的工作系数ψ = %.3f\n%s土钉号 验收抗拔力\n%s         T`yj~(kN)\n", s, m_pData->m_fPsi, s, s);
+  for (size_t i = 0; i < m_Area.size(); ++i) r->InsertText("%s%4d %9.3f\n", s, static_cast<int>(i) + 1, m_Area[i].Racc);
+  return 1;
+}
+
+int CFuHeTDQResult::Out_Rtf_KLQ(CRTF* r, const CString& prefix) const {
+  if (!r) return 0;
+  Out_Rtf(m_KLQ, r, prefix);
+  return 1;
+}
+
+int CFuHeTDQResult::Out_Rtf_KSL(CRTF* r, const CString& prefix) const {
+  if (!r) return 0;
+  Out_Rtf(m_KSL, r, prefix);
+  return 1;
+}
+
+int CFuHeTDQResult::Out_Rtf_KTY(CRTF* r, const CString& prefix) const {
+  if (!r) return 0;
+  const char* s = prefix.GetString();
+  const CFuHeTYRes& t = m_TY;
+  r->InsertText("%s根据《土钉规范》5.3.10条，验算抗突涌稳定性：\n%s", s, s);
+  r->InsertFormula("(greek(g)`(m*2)~*h`c/P`w>=K`(w*2)");
+  const float gm2 = t.hc > 0.00001f ? t.W / t.hc : 0;  // a zero thickness leaves no soil to weigh
+  const bool ok = std::fabs(t.K - t.Kw2) < 0.00001f || t.K > t.Kw2;
+  r->InsertText(ok ? "%sK`y~ = %.2f×%.2f / %.2f = %.2f ≥ %.2f\n" : "%sK`y~ = %.2f×%.2f / %.2f = %.2f < %.2f\n", s, gm2, t.hc, t.Pw, t.K, t.Kw2);
+  r->InsertText(ok ? "    %s\x01" "02抗突涌稳定性计算满足！\n" : "    %s\x01" "06抗突涌稳定性计算不满足！\n", s);
+  return 1;
+}
+
+void Out_Rtf(const CFuHeKLQRes& k, CRTF* r, const CString& prefix) {
+  if (!r) return;
+  const char* s = prefix.GetString();
+  r->InsertText("\n");
+  r->InsertText("%s  参考基坑规范，按如下公式计算：\n", s);
+  r->InsertText("%s依据《基坑规范》5.1.2:\n", s);
+  r->InsertText("%s", s);
+  r->InsertFormula("(greek(g)`(m*2)*DN`q+cN`c)/((q`1*b`1+q`2*b`2+sum(q`i*b`i))**(1/(b`1+b`2)))>=K`b");
+  const float q1 = 0.5f * k.gm1 * k.h + k.gm2 * k.D, q2 = k.gm1 * k.h + k.gm2 * k.D + k.q0;
+  r->InsertText("%s  = 0.5×%.3f×%.3f+%.3f×%.3f = %.3f (KPa)\n", s, k.gm1, k.h, k.gm2, k.D, q1);
+  r->InsertText("%s  = %.3f×%.3f+%.3f×%.3f+%.3f = %.3f (KPa)\n", s, k.gm1, k.h, k.gm2, k.D, k.q0, q2);
+  char buf[256];
+  std::snprintf(buf, sizeof buf, "N`q=tg^2*(45+%.3f/2)*e^(greek(p)*tan(%.3f))=%.3f", k.fai, k.fai, k.Nq);
+  r->InsertText("%s", s);
+  r->InsertFormula(buf);
+  if (k.fai > 0) {
+    std::snprintf(buf, sizeof buf, "N`c=(%.3f-1)/tan(%.3f)=%.3f", k.Nq, k.fai, k.Nc);
+  } else {
+    std::snprintf(buf, sizeof buf, "N`c=π+2=%.3f", k.Nc);
+  }
+  r->InsertText("%s", s);
+  r->InsertFormula(buf);
+  const bool ok = k.K >= k.Kb;
+  std::snprintf(buf, sizeof buf, "=(%.3f**%.3f**%.3f+%.3f**%.3f)/((%.3f**%.3f+%.3f**%.3f+%.3f)/(%.3f+%.3f))=%.3f%s%.3f", k.gm2, k.D, k.Nq, k.c,
+                k.Nc, q1, k.b1, q2, k.b2, k.sumLoad + k.sumSlope, k.b1, k.b2, k.K, ok ? ">=" : "<", k.Kb);
+  r->InsertText("%s", s);
+  r->InsertFormula(buf);
+  r->InsertText("%s    %s%s~\n\n", s, Verdict(ok), ok ? "抗隆起稳定性计算满足！" : "抗隆起稳定性计算不满足！");
+}
+
+void Out_Rtf(const CFuHeKSLRes& k, CRTF* r, const CString& prefix) {
+  if (!r) return;
+  const char* s = prefix.GetString();
+  if (!k.needed) {
+    r->InsertText("\n%sMax(坑内水深,坑外水深) > 基坑深度和截水帷幕深,\n%s或\n%s坑外水深≥坑内水深,\n%s不需要计算抗渗流！\n\n", s, s, s, s);
+    return;
+  }
+  r->InsertText("\n%s依据《土钉规范》5.3.9:\n", s);
+  char buf[256];
+  std::snprintf(buf, sizeof buf, "i`c=(%.3f-1)/(%.3f+1)=%.3f", k.ds, k.e, k.ic);
+  r->InsertText("%s", s);
+  r->InsertFormula(buf);
+  std::snprintf(buf, sizeof buf, "i=%.3f/(%.3f+2.0**%.3f+%.3f)=%.3f", k.hw, k.hw, k.t, k.B, k.i);
+  r->InsertText("%s", s);
+  r->InsertFormula(buf);
+  const bool ok = k.K >= k.Kwl;
+  std::snprintf(buf, sizeof buf, "i`c/i=%.3f/%.3f=%.3f%s%.3f", k.ic, k.i, k.K, ok ? ">=" : "<", k.Kwl);
+  r->InsertText("%s", s);
+  r->InsertFormula(buf);
+  r->InsertText("%s    %s%s~\n\n", s, Verdict(ok), ok ? "抗渗流稳定性计算满足！" : "抗渗流稳定性计算不满足！");
+}
+
+}  // namespace nalc

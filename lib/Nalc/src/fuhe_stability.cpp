@@ -1,0 +1,215 @@
+#include <algorithm>
+#include <cmath>
+
+#include "drawkit3d/messages.h"
+#include "nalc/fuhe_calc.h"
+#include "nalc/slice.h"
+
+namespace nalc {
+namespace {
+constexpr float kTwoPi = 6.2831853f;
+
+
+
+float Angle(float dx, float dy) {
+  float a = std::atan2(dy, dx);
+  return a < 0 ? a + kTwoPi : a;
+}
+
+// A vertical member from y1 down to y2 at x crosses the slip arc inside the soil.
+bool VerticalCrosses(const CTiaoFenFa& g, float x, float y1, float y2, float cx, float cy, float r) {
+  if (std::fabs(x - cx) >= r) return false;
+  const float ya = cy - std::sqrt(r * r - (x - cx) * (x - cx));
+  return ya >= y2 && ya <= y1 && ya < g.Ground(x);
+}
+
+// Bond of the part of nail i outside the sliding mass (kN per nail); 0 when the nail
+// does not leave the circle. (ax, ay) is where it crosses.
+float NailBeyond(const CFuHeTDQData& w, int i, float cx, float cy, float r, float& ax, float& ay) {
+  const CNailer& nl = w.m_Nailer[i];
+  const CTuCengData& p = w.m_TuCengData;
+  const float a = DEGToRAD(nl.m_fAngle), ux = std::cos(a), uy = -std::sin(a);
+  float t;
+  if (!CircleExit(nl.m_fX, nl.m_fY, ux, uy, cx, cy, r, t) || nl.m_fLength <= t) return 0;
+  ax = nl.m_fX + t * ux, ay = nl.m_fY + t * uy;
+  const float T = BondAlong(p, ay, -uy, nl.m_fLength - t, kPi * FuHeBondDiameter(w, i), &CTuCeng::m_fQsNail);
+  return T;
+}
+
+// The composite wall's reinforcement on the slice engine: nails with friction, the
+// rest with their whole force along the slip surface, each kind by its factor.
+class FuHeEngine : public CTiaoFenFa {
+ public:
+  FuHeEngine(const CFuHeTDQData& w, int k, const float eta[4], bool design) : CTiaoFenFa(w, k), m_f(w), m_eta(eta), m_design(design) {}
+  float parts[4] = {};
+
+ protected:
+  float BarResistance(float cx, float cy, float r) override {
+    const CFuHeTDQData& w = m_f;
+    const CTuCengData& p = w.m_TuCengData;
+    std::fill(parts, parts + 4, 0.0f);
+    const int nn = w.GetGongKuangNailer(m_nK);
+    for (int i = 0; i < nn; ++i) {
+      const CNailer& nl = w.m_Nailer[i];
+      float ax, ay;
+      float T = NailBeyond(w, i, cx, cy, r, ax, ay);
+      if (T <= 0) continue;
+      const float a = DEGToRAD(nl.m_fAngle), ux = std::cos(a), uy = -std::sin(a);
+      if (!m_design) {
+        const CGangGuan& g = w.m_GangGuan[i];
+        T = std::min(T, g.IsPipe() ? g.GetKangLaChengZaiLi(0) : nl.m_GangJin.GetTy(0));
+      }
+      T = m_eta[0] * T / nl.m_fSpaceH;
+      parts[0] += AlongSlip(T, ax, ay, cx, cy, Angle(ux, uy), std::tan(DEGToRAD(p.Get_Faii(ay, 1))), 1.0f);
+    }
+    const int na = w.GetGongKuangMaoGan(m_nK);
+    for (int e = 0; e < na; ++e) {
+      const CMaoGan& m = w.m_MaoGan[e];
+      const float a = DEGToRAD(m.m_fAngle), ux = std::cos(a), uy = -std::sin(a);
+      float t;
+      if (!CircleExit(m.m_fX, m.m_fY, ux, uy, cx, cy, r, t) || m.m_fLength <= t) continue;
+      const float start = std::max(t, m.m_fLength - m.m_fMaoGuLength);
+      float T = BondAlong(p, m.m_fY + start * uy, -uy, m.m_fLength - start, kPi * m.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsMaoGan);
+      T = std::min(T, m.GetTy(0, w.m_bMaoGanPeiJin ? 0 : 1));
+      parts[1] += m_eta[1] * T / m.m_fSpaceH;
+    }
+    float x1, y1, x2, y2;
+    w.GetJSWMZuoBiao(x1, y1, x2, y2);
+    if (w.m_bJSWM && VerticalCrosses(*this, x1, y1, y2, cx, cy, r)) parts[2] = m_eta[2] * w.m_fJSWMTau * w.m_fJSWMB;
+    w.GetWXZZuoBiao(x1, y1, x2, y2);
+    if (w.m_bWXZ && VerticalCrosses(*this, x1, y1, y2, cx, cy, r)) parts[3] = m_eta[3] * w.GetWXZ_As(0) * w.m_fWXZTau * 1000.0f / w.m_fWXZSpace;
+    return parts[0] + parts[1] + parts[2] + parts[3];
+  }
+
+ private:
+  const CFuHeTDQData& m_f;
+  const float* m_eta;
+  bool m_design;
+};
+}  // namespace
+
+FuHeCircle FuHeCircleFactor(const CFuHeTDQData& w, int k, float cx, float cy, float r, const float eta[4], bool design) {
+  FuHeEngine e(w, k, eta, design);
+  FuHeCircle out;
+  out.K = e.Cal_AQXS(cx, cy, r);
+  out.ok = 1;
+  out.drive = e.m_fSoilDrive, out.soil = e.m_fSoilResist;
+  out.nail = e.parts[0], out.anchor = e.parts[1], out.curtain = e.parts[2], out.pile = e.parts[3];
+  out.slices = e.m_nSlices;
+  return out;
+}
+
+namespace {
+const float kEtaK2[4] = {1.0f, 0.5f, 0.0f, 0.0f};
+
+void FillRecord(const CFuHeTDQData& w, const FuHeCircle& c, FuHeStability& s) {
+  float* v = s.rec.v;
+  v[0] = s.K1, v[1] = s.cx, v[2] = s.cy, v[3] = s.r, v[4] = s.K2;
+  v[10] = c.drive, v[11] = c.soil;
+  const float parts[4] = {c.nail, c.anchor, c.curtain, c.pile};
+  for (int i = 0; i < 4; ++i) v[12 + i] = w.m_fEta[i] > 1e-6f ? parts[i] / w.m_fEta[i] : 0;  // a factor of 0 removed the part
+  for (int i = 0; i < 5; ++i) v[5 + i] = c.drive > 1e-5f ? v[11 + i] / c.drive : 999.0f;
+}
+}  // namespace
+
+namespace {
+// The factors of one circle and its record.
+FuHeStability OnCircle(const CFuHeTDQData& w, int k, float cx, float cy, float r, bool design) {
+  FuHeStability s;
+  const FuHeCircle c = FuHeCircleFactor(w, k, cx, cy, r, w.m_fEta, design);
+  if (c.K > 10000) {
+    tell_error1(6, "第%d工况没有找到有效的滑动面！", k);
+    return s;
+  }
+  s.ok = 1;
+  s.K1 = c.K, s.cx = cx, s.cy = cy, s.r = r;
+  s.K2 = FuHeCircleFactor(w, k, cx, cy, r, kEtaK2, design).K;
+  FillRecord(w, c, s);
+  s.reached = s.K1 >= w.m_fKZhengTi && s.K2 >= 1.0f;
+  for (int i = 0; i < w.GetGongKuangNailer(k); ++i) {
+    float ax, ay;
+    s.lengths.push_back(w.m_Nailer[i].m_fLength);
+    s.forces.push_back(NailBeyond(w, i, cx, cy, r, ax, ay));
+  }
+  return s;
+}
+
+// The most dangerous circle through the stage's points; on the stage without its
+// nails, pipes and anchors (the curtain and piles stay) when `bare`.
+bool Critical(const CFuHeTDQData& w, int k, bool design, bool bare, float& cx, float& cy, float& r) {
+  CFuHeTDQData c = w;
+  if (bare) c.m_nNailerNum = c.m_nMaoGanNum = c.m_nHuaGuanInNum = c.m_nHuaGuanTopNum = 0;
+  FuHeEngine e(c, k, w.m_fEta, design);
+  AddNeiBuSlipcalHuaHuPoint(c, k, e);
+  return e.SearchMinK(cx, cy, r) < 10000;
+}
+}  // namespace
+
+FuHeStability FuHeSearch(const CFuHeTDQData& w, int k, bool design) {
+  if (w.m_fCenterStep <= 0.001f || w.m_fSliceWidth <= 0.001f) {
+    tell_error(6, "圆心步长和土条宽度必须大于0.001！");
+    return {};
+  }
+  float cx, cy, r;
+  if (!Critical(w, k, design, false, cx, cy, r)) {
+    tell_error1(6, "第%d工况没有找到有效的滑动面！", k);
+    return {};
+  }
+  return OnCircle(w, k, cx, cy, r, design);
+}
+
+FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {
+  if (w.m_fLengthStep < 0.01f) {
+    tell_error(6, "土钉长度增加步长必须大于0.01！");
+    return {};
+  }
+  if (w.m_fCenterStep <= 0.001f || w.m_fSliceWidth <= 0.001f) {
+    tell_error(6, "圆心步长和土条宽度必须大于0.001！");
+    return {};
+  }
+  w.UpdateInvariants();
+  const int m = w.GetGongKuangNailer(k);
+  const int passes = (static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep)) + 1) * std::max(m, 1);
+  // With the fixed circle the stage's own critical circle stays while the nails grow.
+  float cx = 0, cy = 0, r = 0;
+  if (w.m_bJiaJin && !Critical(w, k, true, true, cx, cy, r)) return {};
+  auto evaluate = [&] { return w.m_bJiaJin ? OnCircle(w, k, cx, cy, r, true) : FuHeSearch(w, k, true); };
+  FuHeStability s = evaluate();
+  for (int pass = 0; s.ok && !s.reached && m >= 1 && pass < passes; ++pass) {
+    // One nail a step, by the wall's lengthening mode (the shortest, or the lowest first).
+    for (int i = 0; i < m; ++i) w.m_Nailer[i].m_fCalLength = w.m_Nailer[i].m_fLength;
+    if (!IncrementNailerLen(w, m)) break;
+    for (int i = 0; i < m; ++i) w.m_Nailer[i].m_fLength = w.m_Nailer[i].m_fCalLength;
+    s = evaluate();
+  }
+  if (s.ok && !s.reached) tell_error1(6, "第%d工况土钉达到最大允许长度仍不满足整体稳定要求！", k);
+  return s;
+}
+
+FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& src, int k) {
+  CFuHeTDQData w = src;
+  w.UpdateInvariants();
+  if (w.m_fCenterStep <= 0.001f || w.m_fSliceWidth <= 0.001f) {
+    tell_error(6, "圆心步长和土条宽度必须大于0.001！");
+    return {};
+  }
+  float cx = w.m_fCenterX, cy = w.m_fCenterY, r = w.m_fRadius;
+  FuHeEngine e(w, k, w.m_fEta, false);
+  switch (w.m_nJsType) {
+    case 1:
+      if (e.SearchCircles(w.m_fSearchX1, w.m_fSearchY1, w.m_fSearchX2, w.m_fSearchY2, cx, cy, r) >= 10000) return {};
+      break;
+    case 2: break;  // the given circle
+    case 3: {
+      int at;
+      if (e.Cal_K_Circle(cx, cy, w.m_fRMin, w.m_fRMax, r, at) >= 10000) return {};
+      break;
+    }
+    default:
+      if (!Critical(w, k, false, w.m_bJiaJin != 0, cx, cy, r)) return {};
+      break;
+  }
+  return OnCircle(w, k, cx, cy, r, false);
+}
+
+}  // namespace nalc

@@ -1,0 +1,157 @@
+#include <algorithm>
+#include <cmath>
+
+#include "nalc/slice.h"
+
+namespace nalc {
+namespace {
+float Hw(const CTDQData& w) { return w.GetNailerQiangDepth(); }
+
+float CodeFactor(const CTDQData& w) {
+  switch (w.m_nMethod) {
+    case 0:
+    case 3: return w.m_fGama0 * w.m_fGamaK;
+    case 1: return w.m_fFs;
+    case 2: return w.m_fGamaRS;
+    case 4: return w.m_fKZhengTi_SZ;
+    case 5: return w.m_fKNeiBu_W;
+    case 6: return w.m_fKZhengTi_B;
+    default: return 1.0f;
+  }
+}
+
+float Length(const CTDQData& w, const CNailer& n) { return w.m_bSheJi ? n.m_fCalLength : n.m_fLength; }
+
+// Pull-out beyond the circle of each installed nail (kN per nail).
+void NailForces(const CTDQData& w, int m, float x0, float y0, float R, NeiBuResult& r) {
+  const CTuCengData& p = w.m_TuCengData;
+  r.lengths.clear(), r.forces.clear();
+  for (int i = 0; i < m; ++i) {
+    const CNailer& n = w.m_Nailer[i];
+    const float a = DEGToRAD(n.m_fAngle), ux = std::cos(a), uy = -std::sin(a), L = Length(w, n);
+    float t, T = 0;
+    if (CircleExit(n.m_fX, n.m_fY, ux, uy, x0, y0, R, t) && L > t)
+      T = BondAlong(p, n.m_fY + t * uy, -uy, L - t, kPi * n.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsNail);
+    r.lengths.push_back(L), r.forces.push_back(T);
+  }
+}
+
+CTDQData Unreinforced(const CTDQData& w) {
+  CTDQData c = w;
+  c.m_nNailerNum = 0, c.m_nMaoGanNum = 0, c.m_nHuaGuanInNum = 0, c.m_nHuaGuanTopNum = 0;
+  return c;
+}
+}  // namespace
+
+float Get_k_NeiBuSlipcalSheJi(const CTDQData& w, int n) {
+  if (n < 1) return 1.0f;
+  const float f = n == w.GetNumGongKuang(0) ? 1.0f : w.m_fNBZheJian;
+  return f * CodeFactor(w);
+}
+
+int IncrementNailerLen(CTDQData& w, int m) {
+  m = std::min(m, w.m_nNailerNum);
+  const float max = w.m_fMaxNailerLength;
+  if (w.m_nZengChangMode == 0) {
+    int s = -1;
+    for (int i = m - 1; i >= 0; --i)
+      if (s < 0 || w.m_Nailer[i].m_fCalLength < w.m_Nailer[s].m_fCalLength) s = i;
+    if (s < 0 || max - w.m_Nailer[s].m_fCalLength <= 0.1f) return 0;
+    w.m_Nailer[s].m_fCalLength = std::min(w.m_Nailer[s].m_fCalLength + w.m_fLengthStep, max);
+    return 1;
+  }
+  if (w.m_nZengChangMode != 1) return 0;
+  for (int i = m - 1; i >= 0; --i)
+    if (max - w.m_Nailer[i].m_fCalLength > 0.1f) {
+      w.m_Nailer[i].m_fCalLength = std::min(w.m_Nailer[i].m_fCalLength + w.m_fLengthStep, max);
+      return 1;
+    }
+  return 0;
+}
+
+void AddNeiBuSlipcalHuaHuPoint(const CTDQData& w, int n, CTiaoFenFa& e) {
+  const float h = Hw(w), d = std::min(w.GetGongKuangDigDepth(n), h), ye = h - d, xe = w.Get_YsX(ye, 1);
+  auto add = [&](float x, float y) { e.m_Through.push_back({x - xe, y - ye}); };
+  e.m_Through.clear();
+  float y = h;
+  for (int i = 0; i < w.m_TuCengData.m_nNum; ++i) {
+    y -= w.m_TuCengData.m_TuCeng[i].m_fHd;
+    if (y > ye) add(w.Get_YsX(y, 1), y);
+  }
+  for (int i = 0; i < w.m_nPoXianNum; ++i)
+    if (w.m_PoXian[i].m_fY > ye) add(w.m_PoXian[i].m_fX, w.m_PoXian[i].m_fY);
+  if (w.m_fWaterDepthOut <= d) add(w.Get_YsX(h - w.m_fWaterDepthOut, 1), h - w.m_fWaterDepthOut);
+  e.m_Through.push_back({0.0f, 0.0f});
+  if (n == w.GetNumGongKuang(0) && w.m_fCutStep > 0.001f && w.m_fCutDepth > 0) {
+    // Circles that pass below the final pit bottom, down to the cut-off depth.
+    for (int k = 1; k * w.m_fCutStep < w.m_fCutDepth && k < 1000; ++k) e.m_Through.push_back({0.0f, -k * w.m_fCutStep});
+    e.m_Through.push_back({0.0f, -w.m_fCutDepth});
+  }
+}
+
+NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n) {
+  NeiBuResult r;
+  if (w.m_fLengthStep < 0.01f) return r;  // a step that lengthens nothing would never end
+  w.m_bSheJi = 1;
+  w.UpdateInvariants();
+  const int m = w.GetGongKuangNailer(n);
+  r.target = Get_k_NeiBuSlipcalSheJi(w, n);
+  float x0 = 0, y0 = 0, R = 0;
+  if (w.m_bJiaJin) {
+    // The circle of the unreinforced stage stays while the nails grow.
+    const CTDQData bare = Unreinforced(w);
+    CTiaoFenFa_Nailer e(bare, n, false);
+    AddNeiBuSlipcalHuaHuPoint(bare, n, e);
+    if (e.SearchMinK(x0, y0, R) >= 10000) return r;
+  }
+  const int passes = static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep) + 1) * std::max(m, 1);
+  float K = 10001;
+  for (int pass = 0; pass <= passes; ++pass) {
+    CTiaoFenFa_Nailer e(w, n);
+    if (w.m_bJiaJin) {
+      K = e.Cal_AQXS(x0, y0, R);
+    } else {
+      AddNeiBuSlipcalHuaHuPoint(w, n, e);
+      K = e.SearchMinK(x0, y0, R);
+    }
+    if (K >= 10000 || m < 1 || K >= r.target) break;
+    if (!IncrementNailerLen(w, m)) break;
+  }
+  if (K >= 10000) return r;
+  r.ok = 1, r.K = K, r.x0 = x0, r.y0 = y0, r.R = R;
+  r.reached = K >= r.target;
+  NailForces(w, m, x0, y0, R, r);
+  return r;
+}
+
+NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& src, int n) {
+  NeiBuResult r;
+  CTDQData w = src;
+  w.m_bSheJi = 0;
+  w.UpdateInvariants();
+  const int m = w.GetGongKuangNailer(n);
+  r.target = Get_k_NeiBuSlipcalSheJi(w, n);
+  CTiaoFenFa_Nailer e(w, n);
+  float K = 10001, x0 = w.m_fCenterX, y0 = w.m_fCenterY, R = w.m_fRadius;
+  switch (w.m_nJsType) {
+    case 1: K = e.SearchCircles(w.m_fSearchX1, w.m_fSearchY1, w.m_fSearchX2, w.m_fSearchY2, x0, y0, R); break;
+    case 2: K = e.Cal_AQXS(x0, y0, R); break;
+    case 3: {
+      int at;
+      K = e.Cal_K_Circle(x0, y0, w.m_fRMin, w.m_fRMax, R, at);
+      break;
+    }
+    default:
+      AddNeiBuSlipcalHuaHuPoint(w, n, e);
+      K = e.SearchMinK(x0, y0, R);
+      break;
+  }
+  if (K >= 10000) return r;
+  if (w.m_nMethod == 0 || w.m_nMethod == 3) K /= std::max(w.m_fGama0, 0.001f);
+  r.ok = 1, r.K = K, r.x0 = x0, r.y0 = y0, r.R = R;
+  r.reached = K >= r.target - 0.0001f;
+  NailForces(w, m, x0, y0, R, r);
+  return r;
+}
+
+}  // namespace nalc

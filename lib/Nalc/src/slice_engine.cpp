@@ -1,0 +1,331 @@
+#include <algorithm>
+#include <cmath>
+
+#include "drawkit3d/messages.h"
+#include "nalc/slice.h"
+
+namespace nalc {
+namespace {
+constexpr float kTwoPi = 6.2831853f;
+float Hw(const CTDQData& w) { return w.GetNailerQiangDepth(); }
+float Angle(float dx, float dy) {
+  const float a = std::atan2(dy, dx);
+  return a < 0 ? a + kTwoPi : a;
+}
+}  // namespace
+
+float BondAlong(const CTuCengData& p, float y, float s, float len, float perim, float CTuCeng::*q) {
+  float T = 0;
+  for (int j = std::max(p.Get_TuCeng_id(y, 0), 0); j < p.m_nNum && len > 0; ++j) {
+    float top, bottom;
+    p.Get_Y1_Y2(j, top, bottom);
+    const float lk = std::fabs(s) < 0.000001f ? len : (y - bottom) / s;
+    const float l = (j == p.m_nNum - 1 || lk > len) ? len : lk;
+    T += perim * (p.m_TuCeng[j].*q) * l;
+    len -= l, y = bottom;
+  }
+  return T;
+}
+
+bool CircleExit(float hx, float hy, float ux, float uy, float cx, float cy, float r, float& t) {
+  const float dx = hx - cx, dy = hy - cy;
+  const float bq = dx * ux + dy * uy, cq = dx * dx + dy * dy - r * r;
+  if (cq >= 0 || bq * bq - cq < 0) return false;
+  t = -bq + std::sqrt(bq * bq - cq);
+  return true;
+}
+
+float AlongSlip(float T, float ax, float ay, float cx, float cy, float delta, float tanFai, float r) {
+  const float g = Angle(ax - cx, ay - cy) - 1.5f * 3.1415927f;
+  float ft = std::max(T * std::cos(g - delta), 0.0f);
+  const float fn = T * std::sin(g - delta);
+  if (fn >= 0) ft += tanFai * fn * r;
+  return ft;
+}
+
+CTiaoFenFa::CTiaoFenFa(const CTDQData& w, int k) : m_w(w), m_nK(k) {
+  m_fToeY = Hw(w) - std::min(w.GetGongKuangDigDepth(k), Hw(w));
+  m_fToeX = w.Get_YsX(m_fToeY, 1);
+  m_nMethod = std::clamp(w.m_nYuanHuFa, 0, 2);
+  m_nOption = w.m_nTType;
+  m_bTotalStress = w.m_nZongYingLi;
+  m_fB = std::max(w.m_fSliceWidth, 0.01f);
+  m_fCenterStep = w.m_fCenterStep;
+  m_fRadiusStep = w.m_fRadiusStep;
+  m_fSearchX1 = w.m_fSearchX1, m_fSearchY1 = w.m_fSearchY1, m_fSearchX2 = w.m_fSearchX2, m_fSearchY2 = w.m_fSearchY2;
+}
+
+float CTiaoFenFa::Ground(float x) const { return x <= m_fToeX ? m_fToeY : std::max(m_w.Get_XsY(x, 1), m_fToeY); }
+
+float CTiaoFenFa::BarResistance(float, float, float) { return 0; }
+
+std::vector<CTiaoFenFa::Slice> CTiaoFenFa::Slices(float x0, float y0, float R, float& vertical) const {
+  const CTuCengData& p = m_w.m_TuCengData;
+  auto arc = [&](float x) { return y0 - std::sqrt(std::max(R * R - (x - x0) * (x - x0), 0.0f)); };
+  // Breakpoints: the circle's ends, the profile's corners, where the arc meets the
+  // ground and the layer boundaries.
+  std::vector<float> bx = {x0 - R, x0 + R, m_fToeX};
+  float xs = 0;
+  for (int i = 0; i < m_w.m_nPoXianNum; ++i) bx.push_back(xs += m_w.m_PoXian[i].m_fDx);
+  auto addRoots = [&](auto f) {
+    const int n = std::max(static_cast<int>(2 * R / 0.05f), 2);
+    for (int i = 0; i < n; ++i) {
+      float a = x0 - R + 2 * R * i / n, b = x0 - R + 2 * R * (i + 1) / n;
+      if ((f(a) > 0) == (f(b) > 0)) continue;
+      for (int it = 0; it < 40; ++it) {
+        const float m = (a + b) / 2;
+        ((f(a) > 0) == (f(m) > 0) ? a : b) = m;
+      }
+      bx.push_back((a + b) / 2);
+    }
+  };
+  addRoots([&](float x) { return Ground(x) - arc(x); });
+  float yl = Hw(m_w);
+  for (int j = 0; j < p.m_nNum; ++j) {
+    yl -= p.m_TuCeng[j].m_fHd;
+    addRoots([&](float x) { return arc(x) - yl; });
+  }
+  std::sort(bx.begin(), bx.end());
+  // Circles that do not hold the toe slide over the pit floor, not under it.
+  const bool toeOut = std::hypot(m_fToeX - x0, m_fToeY - y0) + 0.1f > R;
+  vertical = 0;
+  for (float xe : {x0 - R, x0 + R})
+    if (Ground(xe) > y0) vertical += p.Get_CiLi(Ground(xe), y0);
+  std::vector<Slice> out;
+  for (size_t i = 0; i + 1 < bx.size(); ++i) {
+    const float xl = std::max(bx[i], x0 - R), xr = std::min(bx[i + 1], x0 + R);
+    if (xr - xl < 0.001f) continue;
+    const float xm = (xl + xr) / 2;
+    if (Ground(xm) <= arc(xm)) continue;
+    if (toeOut && xm < m_fToeX) continue;
+    const int n = static_cast<int>((xr - xl) / m_fB) + 1;
+    const float w = (xr - xl) / n;
+    for (int j = 0; j < n; ++j) {
+      Slice s;
+      s.x1 = xl + j * w, s.x2 = s.x1 + w, s.w = w;
+      const float r1 = (s.x1 - x0) / R, r2 = (s.x2 - x0) / R;
+      const float t1 = r1 < -0.99999f ? -1.5707963f : std::asin(r1), t2 = r2 > 0.99999f ? 1.5707963f : std::asin(r2);
+      s.l = R * (t2 - t1);
+      s.alpha = (t1 + t2) / 2;
+      const float my = y0 - R * std::cos(s.alpha);
+      const float yg = Ground((s.x1 + s.x2) / 2), yb = arc((s.x1 + s.x2) / 2);
+      s.c = p.Get_Ci(my, 0), s.tf = std::tan(DEGToRAD(p.Get_Faii(my, 0)));
+      s.G = p.Get_TuZhong(yg, yb, 1, 1) * w;
+      s.U = m_bTotalStress ? 0 : 10.0f * std::max(p.m_fDXSBG_Out - my, 0.0f) * s.l;
+      // Surcharges standing on the slice's top.
+      float q = 0;
+      const float crest = m_w.Get_YsX(Hw(m_w), 0), xc = (s.x1 + s.x2) / 2;
+      for (int k = 0; k < m_w.m_nLoadNum && xc >= crest; ++k) {
+        const CLoad& L = m_w.m_Load[k];
+        const float a = crest + L.m_fDistance, b = a + L.m_fWidth, f = L.m_fWidth > 0 ? (xc - a) / L.m_fWidth : 0;
+        if (L.m_nType == 0) q += L.m_fValue;
+        else if (xc >= a && xc <= b) q += L.m_nType == 1 ? L.m_fValue : (L.m_nType == 2 ? L.m_fValue * (1 - f) : L.m_fValue * f);
+      }
+      s.Py = q * w;
+      s.h1 = (Ground(s.x1) - arc(s.x1)) / 3, s.h2 = (Ground(s.x2) - arc(s.x2)) / 3;
+      out.push_back(s);
+    }
+  }
+  return out;
+}
+
+float CTiaoFenFa::Evaluate(const std::vector<Slice>& sl, float vertical, int method, float K, const std::vector<float>* shear, bool report) {
+  K = std::max(K, 0.00001f);
+  double S = 0, T = vertical;
+  for (size_t i = 0; i < sl.size(); ++i) {
+    const Slice& s = sl[i];
+    const float G = s.G + s.Py, sa = std::sin(s.alpha), ca = std::cos(s.alpha);
+    float ma = ca + s.tf * sa / K;
+    if (std::fabs(ma) < 1e-7f) ma = 1e-7f;
+    double dT = 0, dS = 0;
+    if (method == 0) {
+      dT = s.c * s.l + s.tf * (G - s.U) * ca;
+      if (m_nOption == 1 && sa < 0) dT += G * std::fabs(sa);
+      else dS = G * sa;
+    } else if (method == 1) {
+      dT = (s.c * s.w + (G - s.U) * s.tf) / ma, dS = G * sa;
+    } else {
+      const float d = shear ? (*shear)[i + 1] - (*shear)[i] : 0;
+      dT = (s.c * s.w + (G - s.U + d) * s.tf) / ma, dS = (G + d) * sa;
+    }
+    S += dS, T += dT;
+    if (report && m_fp)
+      std::fprintf(m_fp, "%7.3f %7.3f %7.3f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f\n", s.x1, s.x2, s.alpha * 57.29578f, s.G, s.U, 0.0f,
+                   0.0f, 0.0f, s.Py, static_cast<float>(dS), static_cast<float>(dT));
+  }
+  m_fSoilDrive = static_cast<float>(S), m_fSoilResist = static_cast<float>(T);
+  m_fDrive = m_fSoilDrive, m_fResist = m_fSoilResist + m_fBars;
+  if (S < 0.00001) return 10001;
+  return static_cast<float>(std::clamp(std::max(static_cast<double>(m_fResist), 0.0) / S, 0.0, 10001.0));
+}
+
+float CTiaoFenFa::Cal_AQXS(float x0, float y0, float R) {
+  float vertical = 0;
+  const std::vector<Slice> sl = Slices(x0, y0, R, vertical);
+  m_nSlices = static_cast<int>(sl.size());
+  m_fBars = BarResistance(x0, y0, R);
+  float K = Evaluate(sl, vertical, 0, 1, nullptr, m_nMethod == 0);
+  if (m_nMethod == 0 || K > 10000) return K;
+  float trial = K;
+  bool converged = false;
+  if (m_nMethod == 1) {
+    for (int it = 0; it < 500 && !converged; ++it) {
+      K = Evaluate(sl, vertical, 1, trial, nullptr, false);
+      converged = std::fabs(K - trial) < 0.01f * K;
+      trial = K;
+    }
+    if (m_fp) Evaluate(sl, vertical, 1, trial, nullptr, true);
+  } else {
+    const size_t n = sl.size();
+    std::vector<float> shear(n + 1, 0.0f), fresh(n + 1, 0.0f);
+    for (int it = 0; it < 500 && !converged; ++it) {
+      // Interslice forces of the trial factor, the thrust line at a third of the height.
+      double E = 0;
+      for (size_t k = 0; k < n; ++k) {
+        const Slice& s = sl[k];
+        const float G = s.G + s.Py, ca = std::cos(s.alpha), sa = std::sin(s.alpha);
+        float ma = ca + s.tf * sa / std::max(trial, 0.00001f);
+        if (std::fabs(ma) < 1e-7f) ma = 1e-7f;
+        const double dE = (s.c * s.l * ca + (G - s.U) * s.tf) / (std::max(trial, 0.00001f) * ca * ma) - G * std::tan(s.alpha);
+        E = k + 1 == n ? 0 : E + dE;
+        fresh[k + 1] = k + 1 == n ? 0 : static_cast<float>(((s.h2 - s.h1) * E + s.h1 * dE) / s.w);
+      }
+      for (size_t j = 0; j <= n; ++j) shear[j] = 0.382f * shear[j] + 0.618f * fresh[j];
+      K = Evaluate(sl, vertical, 2, trial, &shear, false);
+      converged = std::fabs(K - trial) < 0.01f * K;
+      trial = converged ? K : 0.382f * trial + 0.618f * K;
+    }
+    if (m_fp) Evaluate(sl, vertical, 2, trial, &shear, true);
+  }
+  if (!converged) tell_error(0, "注意：迭代500次仍未达到1/100的精度 !");
+  return K;
+}
+
+int CTiaoFenFa::Out_TuTiaoBiaoTou(FILE* fp) const {
+  if (!fp) return 1;
+  static const char* heads[] = {"  起始x   终止x     α     条重    浮力   地震力   渗透力  附加力X 附加力Y 下滑力  抗滑力\n",
+                                "  起始x   终止x     α     条重    浮力   地震力   渗透力  附加力X 附加力Y 下滑力  抗滑力   mθi\n",
+                                "  起始x   终止x     α     条重    浮力   地震力   渗透力  附加力X 附加力Y 下滑力  抗滑力   mθi  ΔHi\n"};
+  std::fputs(heads[m_nMethod], fp);
+  std::fputs("   (m)     (m)     (度)    (kN)    (kN)    (kN)     (kN)    (kN)    (kN)    (kN)   (kN)\n  ", fp);
+  const int dashes[] = {87, 94, 100};
+  for (int i = 0; i < dashes[m_nMethod]; ++i) std::fputc('-', fp);
+  std::fputc('\n', fp);
+  return 1;
+}
+
+float CTiaoFenFa::Cal_K_Circle(float x0, float y0, float Rmin, float Rmax, float& R, int& atLargest) {
+  m_ScanR.clear(), m_ScanK.clear();
+  float best = 1e10f;
+  R = Rmax, atLargest = -1;
+  if (Ground(x0) >= y0) return best;  // the centre must stand above the ground
+  const float step = std::max(m_fRadiusStep, 0.001f);
+  bool first = true;
+  for (int i = 0; i < 1000; ++i) {
+    const float r = Rmax - i * step;
+    if (r <= 1 || r < Rmin) break;
+    const float K = Cal_AQXS(x0, y0, r);
+    if (K >= 10000) {
+      first = false;
+      continue;
+    }
+    m_ScanR.insert(m_ScanR.begin(), r), m_ScanK.insert(m_ScanK.begin(), K);
+    if (first) best = K, R = r, atLargest = 1;
+    else if (K < best) best = K, R = r, atLargest = -1;
+    first = false;
+  }
+  return best;
+}
+
+float CTiaoFenFa::SearchCircles(float xmin, float ymin, float xmax, float ymax, float& x0, float& y0, float& R) {
+  const float step = m_fCenterStep;
+  if (step <= 0.001f || m_fB <= 0.001f) {
+    tell_error(6, "圆心步长和土条宽度必须大于0.001！");
+    return 10001;
+  }
+  float best = 10001;
+  m_fKMin = 1e10f, m_fKMax = 0;
+  const int nx = static_cast<int>((xmax - xmin) / step), ny = static_cast<int>((ymax - ymin) / step);
+  for (int i = 0; i <= nx; ++i)
+    for (int j = 0; j <= ny; ++j) {
+      const float cx = xmin + i * step, cy = ymin + j * step;
+      float r;
+      int at;
+      const float K = Cal_K_Circle(cx, cy, m_w.m_fRMin, m_w.m_fRMax, r, at);
+      if (K >= 10000) continue;
+      m_fKMin = std::min(m_fKMin, K), m_fKMax = std::max(m_fKMax, K);
+      if (K < best) best = K, x0 = cx, y0 = cy, R = r;
+    }
+  return best;
+}
+
+float CTiaoFenFa::SearchToe(float dxmin, float dymin, float dxmax, float dymax, float& x0, float& y0, float& R) {
+  m_Through.assign(1, {0.0f, 0.0f});
+  m_fSearchX1 = dxmin, m_fSearchY1 = dymin, m_fSearchX2 = dxmax, m_fSearchY2 = dymax;
+  return SearchMinK(x0, y0, R);
+}
+
+float CTiaoFenFa::SearchMinK(float& x0, float& y0, float& R) {
+  const float step = m_fCenterStep;
+  if (step <= 0.001f || m_fB <= 0.001f) {
+    tell_error(6, "圆心步长和土条宽度必须大于0.001！");
+    return 10001;
+  }
+  if (m_Through.empty()) m_Through.push_back({0.0f, 0.0f});
+  float best = 10001;
+  m_fKMin = 1e10f, m_fKMax = 0;
+  const int nx = static_cast<int>((m_fSearchX2 - m_fSearchX1) / step), ny = static_cast<int>((m_fSearchY2 - m_fSearchY1) / step);
+  for (const auto& [px, py] : m_Through) {
+    const float tx = m_fToeX + px, ty = m_fToeY + py;
+    for (int i = 0; i <= nx; ++i)
+      for (int j = 0; j <= ny; ++j) {
+        const float cx = m_fToeX + m_fSearchX1 + i * step, cy = m_fToeY + m_fSearchY1 + j * step;
+        const float r = std::hypot(cx - tx, cy - ty);
+        if (r <= 1) continue;
+        const float K = Cal_AQXS(cx, cy, r);
+        if (K >= 10000) continue;
+        m_fKMin = std::min(m_fKMin, K), m_fKMax = std::max(m_fKMax, K);
+        if (K < best) best = K, x0 = cx, y0 = cy, R = r;
+      }
+  }
+  return best;
+}
+
+// ---- the classic wall's bars ----
+
+CTiaoFenFa_Nailer::CTiaoFenFa_Nailer(const CTDQData& w, int k, bool withBars) : CTiaoFenFa(w, k), m_bBars(withBars) {}
+
+float CTiaoFenFa_Nailer::BarResistance(float x0, float y0, float R) {
+  if (!m_bBars) return 0;
+  const CTDQData& w = m_w;
+  const CTuCengData& p = w.m_TuCengData;
+  const float r = (w.m_nMethod == 1 || w.m_nMethod == 3) ? w.m_fZheJian13 : w.m_fZheJian;
+  float sum = 0;
+  const int nn = w.GetGongKuangNailer(m_nK);
+  for (int i = 0; i < nn; ++i) {
+    const CNailer& n = w.m_Nailer[i];
+    const float a = DEGToRAD(n.m_fAngle), ux = std::cos(a), uy = -std::sin(a);
+    const float L = w.m_bSheJi ? n.m_fCalLength : n.m_fLength;
+    float t;
+    if (!CircleExit(n.m_fX, n.m_fY, ux, uy, x0, y0, R, t) || L <= t) continue;
+    const float ax = n.m_fX + t * ux, ay = n.m_fY + t * uy;
+    float T = BondAlong(p, ay, -uy, L - t, kPi * n.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsNail);
+    if (!w.m_bSheJi) T = std::min(T, n.m_GangJin.GetTy(w.m_nMethod == 1 ? 0 : 1));
+    sum += AlongSlip(T / n.m_fSpaceH, ax, ay, x0, y0, std::atan2(uy, ux), std::tan(DEGToRAD(p.Get_Faii(ay, 1))), r);
+  }
+  const int na = w.GetGongKuangMaoGan(m_nK);
+  for (int e = 0; e < na; ++e) {
+    const CMaoGan& m = w.m_MaoGan[e];
+    const float a = DEGToRAD(m.m_fAngle), ux = std::cos(a), uy = -std::sin(a);
+    float t;
+    if (!CircleExit(m.m_fX, m.m_fY, ux, uy, x0, y0, R, t) || m.m_fLength <= t) continue;
+    const float start = std::max(t, m.m_fLength - m.m_fMaoGuLength);
+    float T = BondAlong(p, m.m_fY + start * uy, -uy, m.m_fLength - start, kPi * m.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsMaoGan);
+    T = std::min(T, m.m_fTy);
+    const float ax = m.m_fX + t * ux, ay = m.m_fY + t * uy;
+    sum += AlongSlip(T / m.m_fSpaceH, ax, ay, x0, y0, std::atan2(uy, ux), std::tan(DEGToRAD(p.Get_Faii(ay, 1))), r);
+  }
+  return sum;
+}
+
+}  // namespace nalc

@@ -1,0 +1,62 @@
+#include <algorithm>
+#include <cmath>
+
+#include "drawkit3d/messages.h"
+#include "nalc/classic.h"
+
+namespace nalc {
+
+CTDQData CreateGongKuangTDQData(const CTDQData& w, int k, float* offX, float* offY) {
+  CTDQData c = w;
+  const float h = w.GetNailerQiangDepth();
+  if (offX) *offX = 0;
+  if (offY) *offY = 0;
+  if (k == w.GetNumGongKuang(0)) return c;
+  const float d = std::min(w.GetGongKuangDigDepth(k), h), yb = h - d;
+  const int seg = yb < 0 ? 0 : std::max(w.GetPoXianID(yb, 1), 0);
+  c.m_bWithPile = 0, c.m_bJiaGu = 0, c.m_nHuaGuanInNum = 0;
+  c.m_fDigDepth = d;
+  c.m_nPoXianNum = w.m_nPoXianNum - seg;
+  const CPoXian& s = w.m_PoXian[seg];
+  const float v = s.m_fY + s.m_fDy - yb;
+  c.m_PoXian[0].m_fDy = v;
+  c.m_PoXian[0].m_fDx = s.m_fDy > 0 ? s.m_fDx * v / s.m_fDy : s.m_fDx;
+  for (int i = 1; i < c.m_nPoXianNum; ++i) c.m_PoXian[i] = w.m_PoXian[seg + i];
+  c.m_nNailerNum = w.GetGongKuangNailer(k), c.m_nMaoGanNum = w.GetGongKuangMaoGan(k);
+  // The layers keep their thicknesses below the top; the stage's own steps end at its bottom.
+  c.m_nStepNum = std::max(k, 1);
+  c.UpdateInvariants();
+  const float ox = w.Get_YsX(std::max(yb, 0.0f), 1), oy = std::max(yb, 0.0f);
+  c.m_fCenterX -= ox, c.m_fCenterY -= oy;
+  c.m_fSearchX1 -= ox, c.m_fSearchX2 -= ox, c.m_fSearchY1 -= oy, c.m_fSearchY2 -= oy;
+  if (offX) *offX = ox;
+  if (offY) *offY = oy;
+  return c;
+}
+
+float GetWeiYi(const CTDQData& w, float y) {
+  const float h = w.GetNailerQiangDepth();
+  y = std::clamp(y, 0.0f, h);
+  const float z = h - y, wd = w.m_fWaterDepthOut;
+  const CTuCengData& p = w.m_TuCengData;
+  const int last = p.Get_TuCeng_id(y, 1);
+  float q = 0;
+  for (int i = 0; i < w.m_nLoadNum; ++i)
+    if (w.m_Load[i].m_nType == 0) q += w.m_Load[i].m_fValue;
+  float u = 0;
+  for (int j = 0; j <= last && j < p.m_nNum; ++j) {
+    const CTuCeng& t = p.m_TuCeng[j];
+    float mu = t.m_fMu, E = t.m_fE;
+    if (std::fabs(mu) < 0.0001f) tell_error(1, "土的泊松比为零，广州规范位移计算错误！"), mu = 0.25f;
+    if (std::fabs(E) < 0.0001f) tell_error(1, "土的弹性模量为零，广州规范位移计算错误！"), E = 7;
+    float top, bottom;
+    p.Get_Y1_Y2(j, top, bottom);
+    const float th = (y <= top && y >= bottom) ? top - y : t.m_fHd;
+    const float K0 = mu / (1 - mu), sigma = t.m_fGama * th + q;
+    u += sigma * K0 * h / E + sigma * mu * z / E;
+    if (z > wd) u += mu * 0.5f * 10 * (z - wd) / E;
+  }
+  return u;
+}
+
+}  // namespace nalc

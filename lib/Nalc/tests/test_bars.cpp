@@ -1,0 +1,56 @@
+// Bar selection of the classic nails.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "codebook/material.h"
+#include "nalc/classic.h"
+
+using namespace nalc;
+
+TEST(NailBars, FewestBarsThenSmallestDiameterStrictlyAbove) {
+  CGangJin_T b;
+  float a = 0;
+  struct Case {
+    float req;
+    int n, d;
+  } cases[] = {{100, 1, 12}, {277.8f, 1, 20}, {float(M_PI * 100), 1, 22}, {1300, 2, 32}, {kPi * 400, 2, 32}, {1200, 1, 40}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(ChooseBars(c.req, 3, 100, false, b, a), 1) << c.req;
+    EXPECT_EQ(b.GetNumber(), c.n) << c.req;
+    EXPECT_EQ(b.GetDiameter(), c.d) << c.req;
+    EXPECT_GT(a, c.req);
+  }
+  ASSERT_EQ(ChooseBars(500, 1, 100, true, b, a), 1);
+  EXPECT_EQ(b.GetNumber(), 2) << "plain bars stop at 22 mm";
+  EXPECT_EQ(ChooseBars(1e7f, 3, 100, false, b, a), 0);
+}
+
+TEST(NailBars, WallSelectionAndTable) {
+  CTDQData w;
+  w.m_nMethod = 1;
+  w.m_nNailerGrade = 3;
+  w.m_nNailerNum = 3;
+  w.m_Nailer[0].m_fRes3 = 110, w.m_Nailer[0].m_fRes8 = 60;
+  w.m_Nailer[1].m_fRes3 = 20, w.m_Nailer[1].m_fRes8 = 90;
+  w.m_Nailer[2].m_fRes3 = 0, w.m_Nailer[2].m_fRes8 = 0;
+  ASSERT_EQ(JiSuanNailerPeiJin(w), 1);
+  Rein_Prop p;
+  get_rein_property(3, &p);
+  EXPECT_NEAR(w.m_Nailer[0].m_fRes5, 110 / 1.1 * 1000 / p.fy, 0.05) << "the trapezoid code takes 1/1.1";
+  EXPECT_NEAR(w.m_Nailer[1].m_fRes5, 90 / 1.1 * 1000 / p.fy, 0.05) << "the larger of the two tensions";
+  EXPECT_EQ(w.m_Nailer[2].m_nWork2, 1);
+  EXPECT_EQ(w.m_Nailer[2].m_GangJin.GetNumber(), 1);
+  const std::string path = ::testing::TempDir() + "nalc_bars.txt";
+  FILE* fp = std::fopen(path.c_str(), "w");
+  ASSERT_EQ(Out_PJ_Result(w, fp), 1);
+  std::fclose(fp);
+  fp = std::fopen(path.c_str(), "r");
+  std::string text(4096, '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), fp));
+  std::fclose(fp);
+  EXPECT_NE(text.find("(构造)1E"), std::string::npos);
+  EXPECT_EQ(Out_PJ_Result(w, nullptr), 0);
+}

@@ -1,0 +1,591 @@
+// The composite soil-nail wall's calculations, each against a hand calculation or
+// an independent evaluation written here.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include <filesystem>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/rtf.h"
+#include "mfc/msgbox.h"
+#include "nalc/classic.h"
+#include "nalc/fuhe_process.h"
+
+using namespace nalc;
+
+namespace {
+// An 8 m vertical cut: 3 m of fill over clay, five nails, four 2 m stages.
+CFuHeTDQData Wall() {
+  CFuHeTDQData w;
+  w.m_fDigDepth = 8;
+  w.m_PoXian[0].m_fDx = 0;
+  w.m_nLoadNum = 0;
+  CTuCengData& p = w.m_TuCengData;
+  p.m_nNum = 2;
+  p.m_TuCeng[0] = CTuCeng{};
+  p.m_TuCeng[0].m_fHd = 3, p.m_TuCeng[0].m_fGama = p.m_TuCeng[0].m_fGamaSat = 18;
+  p.m_TuCeng[0].m_fC = 10, p.m_TuCeng[0].m_fFai = 15, p.m_TuCeng[0].m_fQsNail = 40;
+  p.m_TuCeng[1] = CTuCeng{};
+  p.m_TuCeng[1].m_fHd = 20, p.m_TuCeng[1].m_fGama = p.m_TuCeng[1].m_fGamaSat = 19;
+  p.m_TuCeng[1].m_fC = 18, p.m_TuCeng[1].m_fFai = 18, p.m_TuCeng[1].m_fQsNail = 60;
+  w.m_nNailerNum = 5;
+  for (int i = 0; i < 5; ++i) {
+    CNailer& n = w.m_Nailer[i];
+    n.m_fSpaceV = i == 0 ? 1.2f : 1.5f;
+    n.m_fSpaceH = 1.5f, n.m_fAngle = 10, n.m_nHoleDia = 100, n.m_fLength = 3;
+  }
+  w.m_nStepNum = 4;
+  for (int i = 0; i < 4; ++i) w.m_fStep[i] = 2;
+  w.m_fLengthStep = 0.5f, w.m_fMaxNailerLength = 15;
+  w.m_nNailerGrade = 3;
+  w.m_fSliceWidth = 0.2f;
+  w.m_fWaterDepthIn = w.m_fWaterDepthOut = 30;
+  w.UpdateInvariants();
+  return w;
+}
+
+CFuHeTDQData OneLayer(float gama, float c, float fai, float h) {
+  CFuHeTDQData w;
+  w.m_fDigDepth = h;
+  w.m_PoXian[0].m_fDx = 0;
+  w.m_nLoadNum = 0;
+  w.m_nNailerNum = 0;
+  CTuCeng& t = w.m_TuCengData.m_TuCeng[0];
+  t.m_fHd = 30, t.m_fGama = t.m_fGamaSat = gama, t.m_fC = c, t.m_fFai = fai, t.m_fQsNail = 60;
+  w.m_fWaterDepthIn = w.m_fWaterDepthOut = 40;
+  w.UpdateInvariants();
+  return w;
+}
+}  // namespace
+
+TEST(SteelPipe, StrengthByGradeAndThickness) {
+  struct Case {
+    float t;
+    int grade, shear, group;
+    float f;
+  } cases[] = {{16, 0, 0, 1, 215}, {16.5f, 0, 0, 1, 205}, {40, 0, 0, 1, 205}, {60, 0, 0, 1, 200}, {61, 0, 0, 1, 190},
+               {36, 1, 0, 1, 265}, {55, 1, 0, 1, 265}, {3, 1, 1, 0, 180},  {3, 2, 0, 0, 390}};
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(GetGangCaiQiangDu(c.t, c.grade, c.shear, c.group), c.f) << c.t << " grade " << c.grade;
+  CGangGuan g{0, 48, 3.5f, 1};
+  EXPECT_NEAR(g.CalArea(), (48 * 48 - 41 * 41) * M_PI / 4, 0.01);
+  EXPECT_NEAR(g.GetKangLaChengZaiLi(1), 105.2, 0.05);
+  EXPECT_NEAR(g.GetKangLaChengZaiLi(0), 115.0, 0.05);
+  int shown = 0;
+  const MessageBoxHandler old = SetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+    EXPECT_STREQ(text.GetString(), "钢材牌号错误！");
+    ++shown;
+    return IDOK;
+  });
+  EXPECT_FLOAT_EQ(GetGangCaiQiangDu(3, 5, 0, 1), 380) << "an unknown grade reads the last grade's first group";
+  SetMessageBoxHandler(old);
+  EXPECT_EQ(shown, 1);
+}
+
+TEST(CompositePressure, SegmentTrapezoidAndUpperSlope) {
+  CPoXianTuYaLi s;
+  s.Set(4, 18, 30);
+  EXPECT_NEAR(s.ka, 1.0 / 3, 1e-5);
+  EXPECT_NEAR(s.ea, 48, 1e-3);
+  EXPECT_NEAR(s.pm, 13.714, 1e-3);
+  EXPECT_NEAR(s.Get_e(0.5f), 6.857, 1e-3);
+  EXPECT_NEAR(s.Get_e(2), 13.714, 1e-3);
+  EXPECT_EQ(s.Get_e(0), 0);
+  EXPECT_EQ(s.Get_e(4.1f), 0);
+
+  // A 6 m face with a 4 m wide, 3 m high slope above it: φ 30, γ 18, c 0.
+  CFuHeTDQData w = OneLayer(18, 0, 30, 9);
+  w.m_nPoXianNum = 2;
+  w.m_PoXian[0].m_fDx = 0, w.m_PoXian[0].m_fDy = 6;
+  w.m_PoXian[1].m_fDx = 4, w.m_PoXian[1].m_fDy = 3;
+  w.UpdateInvariants();
+  const int k = w.GetNumGongKuang(1);
+  // 2 m below the foot of the upper slope: 27 + 10.125 kPa of vertical stress, times Ka.
+  const FuHePressure a = FuHeRowPressure(w, k, 4);
+  EXPECT_NEAR(a.ppo, 37.125 / 3, 1e-3);
+  // 4.5 m down it is the whole weight of the upper slope.
+  EXPECT_NEAR(FuHeRowPressure(w, k, 1.5f).ppo, 54.0 / 3, 1e-3);
+  // The face's own trapezoid: 6 m, Ea = 0.5·Ka·γ·36 = 108, pm = 108·8/7/6.
+  EXPECT_NEAR(a.pm, 108.0 * 8 / 7 / 6, 1e-3);
+
+  // A surcharge over the whole ground adds q·Ka at every height.
+  w.m_nLoadNum = 1;
+  w.m_Load[0] = CLoad{};
+  w.m_Load[0].m_nType = 0, w.m_Load[0].m_fValue = 15;
+  EXPECT_NEAR(FuHeRowPressure(w, k, 4).pq, 5.0, 1e-4);
+  // A local strip 2 m wide, 1 m behind the crest, on a vertical 9 m cut: its 45° zone
+  // runs 1 m to 5 m below the top, with q·b/(b + 2a) = 20·2/4 = 10 kPa.
+  CFuHeTDQData v = OneLayer(18, 0, 30, 9);
+  v.m_nLoadNum = 1;
+  v.m_Load[0] = CLoad{};
+  v.m_Load[0].m_nType = 1, v.m_Load[0].m_fValue = 20, v.m_Load[0].m_fDistance = 1, v.m_Load[0].m_fWidth = 2, v.m_Load[0].m_nForm = 1;
+  v.UpdateInvariants();
+  const int kv = v.GetNumGongKuang(1);
+  EXPECT_NEAR(FuHeRowPressure(v, kv, 6).pq, 10.0 / 3, 1e-4);
+  EXPECT_EQ(FuHeRowPressure(v, kv, 3.5f).pq, 0) << "below the zone";
+  EXPECT_EQ(FuHeRowPressure(v, kv, 8.5f).pq, 0) << "above the zone";
+  // A rectangular load 4 m long also spreads along the wall: × l/(2a + l) = 4/6.
+  v.m_Load[0].m_nForm = 0, v.m_Load[0].m_fLength = 4;
+  EXPECT_NEAR(FuHeRowPressure(v, kv, 6).pq, 10.0 / 3 * 4 / 6, 1e-4);
+}
+
+TEST(CompositePressure, TheWallsDiagramCarriesTheSoilsWeight) {
+  // The diagram shown for a composite wall is the soil column's Rankine pressure,
+  // not only its surcharges.
+  const CFuHeTDQData w = OneLayer(18, 0, 30, 9);
+  EXPECT_NEAR(Get_eajk(w, 4, 9, 0, 1), 18 * 5 / 3.0, 1e-3);
+  std::vector<float> d, a, b;
+  Get_TYL_Points_Result(w, d, a, b);
+  ASSERT_GE(d.size(), 2u);
+  EXPECT_NEAR(a.back(), 18 * 9 / 3.0, 1e-3) << "at the toe";
+}
+
+TEST(CompositeNailBond, LengthsAndResistances) {
+  EXPECT_NEAR(DealNailerL(2.0f), 2.001, 1e-5);
+  EXPECT_NEAR(DealNailerL(50 / (M_PI * 0.1 * 60)), 2.654, 1e-5);
+
+  // A horizontal nail in one layer: the rupture line of a vertical cut at (45 + φ/2)
+  // from the horizontal; bond needs R/(π d q).
+  CFuHeTDQData w = OneLayer(18, 5, 20, 6);
+  w.m_nNailerNum = 1;
+  w.m_Nailer[0] = CNailer{};
+  w.m_Nailer[0].m_fSpaceV = 3, w.m_Nailer[0].m_fAngle = 0, w.m_Nailer[0].m_nHoleDia = 100, w.m_Nailer[0].m_fLength = 9;
+  w.m_nStepNum = 1, w.m_fStep[0] = 6;
+  w.UpdateInvariants();
+  const int k = w.GetNumGongKuang(1);
+  const double free = 3 / std::tan((90 + 20) / 2.0 * M_PI / 180);  // height over the toe / tan θ
+  const double bond = std::ceil(1000 * 30 / (M_PI * 0.1 * 60)) * 0.001 + 0.001;
+  EXPECT_NEAR(GetNailerMaoGuLength(w, 1, k, 30), free + bond, 2e-3);
+  EXPECT_NEAR(FuHeNailerChengZaiLi(w, 1, k), M_PI * 0.1 * 60 * (9 - free), 0.05);
+  // The constructive minimum wins over a short demand.
+  w.m_fMinNailerLength = 6;
+  EXPECT_FLOAT_EQ(GetNailerMaoGuLength(w, 1, k, 1), 6);
+  // A nail that ends inside the wedge has no resistance.
+  w.m_Nailer[0].m_fLength = 0.5f * static_cast<float>(free);
+  EXPECT_EQ(FuHeNailerChengZaiLi(w, 1, k), 0);
+  // A pipe nail bonds over its outer diameter.
+  w.m_Nailer[0].m_fLength = 9;
+  w.m_GangGuan[0] = CGangGuan{0, 48, 3.5f, 1};
+  EXPECT_NEAR(FuHeNailerChengZaiLi(w, 1, k), M_PI * 0.048 * 60 * (9 - free), 0.05);
+}
+
+TEST(CompositeNailBond, ZeroBondOrFactorsStayFinite) {
+  CFuHeTDQData w = OneLayer(18, 5, 20, 6);
+  w.m_TuCengData.m_TuCeng[0].m_fQsNail = 0;
+  w.m_nNailerNum = 1;
+  w.m_Nailer[0] = CNailer{};
+  w.m_Nailer[0].m_fSpaceV = 3, w.m_Nailer[0].m_fAngle = 15, w.m_Nailer[0].m_fLength = 6;
+  w.m_nStepNum = 1, w.m_fStep[0] = 6;
+  w.UpdateInvariants();
+  const int k = w.GetNumGongKuang(1);
+  const float L = GetNailerMaoGuLength(w, 1, k, 30);
+  EXPECT_TRUE(std::isfinite(L));
+  EXPECT_GT(L, 900) << "a soil without bond cannot anchor the nail";
+  EXPECT_EQ(FuHeNailerChengZaiLi(w, 1, k), 0);
+  // Factors of 0 take their parts out of the record instead of dividing by them.
+  w.m_TuCengData.m_TuCeng[0].m_fQsNail = 60;
+  w.m_fEta[0] = 0;
+  const FuHeStability s = FuHeNeiBuYanSuan(w, w.GetNumGongKuang(0));
+  ASSERT_EQ(s.ok, 1);
+  for (int i = 0; i < 16; ++i) EXPECT_TRUE(std::isfinite(s.rec.v[i])) << i;
+  EXPECT_EQ(s.rec.v[12], 0);
+}
+
+TEST(CompositeNailBond, RequiredBondCrossesLayers) {
+  // A 45° nail whose bond runs through three 1 m layers: each full layer gives
+  // π d q √2, the last carries the rest.
+  CFuHeTDQData w = OneLayer(18, 10, 20, 4);
+  CTuCengData& p = w.m_TuCengData;
+  p.m_nNum = 4;
+  const float q[4] = {50, 30, 40, 80}, hd[4] = {2.5f, 1, 1, 20};
+  for (int i = 0; i < 4; ++i) p.m_TuCeng[i] = p.m_TuCeng[0], p.m_TuCeng[i].m_fHd = hd[i], p.m_TuCeng[i].m_fQsNail = q[i];
+  w.m_nNailerNum = 1;
+  w.m_Nailer[0] = CNailer{};
+  w.m_Nailer[0].m_fSpaceV = 1, w.m_Nailer[0].m_fAngle = 45, w.m_Nailer[0].m_nHoleDia = 100;
+  w.UpdateInvariants();
+  BondRecord b;
+  const float perim = 0.1f * kPi, R = 40;
+  GetNailerMaoGuLength(w, 1, w.GetNumGongKuang(1), R, &b);
+  ASSERT_GE(b.count, 2);
+  float sum = 0;
+  for (int i = b.first; i < b.first + b.count; ++i) sum += b.force[i];
+  EXPECT_NEAR(sum, R, 0.5) << "the layers carry the force between them";
+  for (int i = b.first; i < b.first + b.count; ++i) EXPECT_NEAR(b.force[i], perim * q[i] * b.length[i], 1e-3);
+}
+
+TEST(CompositeLocalPullOut, RowLoadsAndDesignedLengthsPassTheCheck) {
+  CFuHeTDQData w = Wall();
+  const int k = w.GetNumGongKuang(1);
+  const auto rows = GetFuHeJinDaiAry(w, k);
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_FLOAT_EQ(rows.front().top, 8);
+  EXPECT_FLOAT_EQ(rows.back().bottom, 0);
+  EXPECT_NEAR(rows[2].top - rows[2].bottom, 1.5, 1e-5);
+
+  CFuHeTDQData d = w;
+  const FuHeLocalResult lr = FuHeJuBuKangLaSheJi(d);
+  ASSERT_EQ(lr.ok, 1);
+  // Nail 3 of the last stage, by hand: the 8 m face's plateau with the mean γ and φ
+  // of the face, ζ = 1 for a vertical face, over 1.5 m × 1.5 m.
+  const float gm = (3 * 18 + 5 * 19) / 8.0f, fm = (3 * 15 + 5 * 18) / 8.0f;
+  const double ka = std::pow(std::tan((45 - fm / 2) * M_PI / 180), 2), pm = 0.5 * ka * gm * 64 * 8 / 7 / 8;
+  const FuHeRowResult& r3 = lr.conditions[k - 1][2];
+  EXPECT_NEAR(r3.p.pm, pm, 1e-3 * pm);
+  EXPECT_NEAR(r3.Nk, pm * 1.5 * 1.5 / std::cos(10 * M_PI / 180), 1e-3 * r3.Nk);
+  EXPECT_NEAR(r3.Nd, std::max(1.0 * 1.25, 1.4) * r3.Nk, 1e-4 * r3.Nd);
+  // The designed lengths carry 1.4 N_k in every stage, and barely.
+  for (int i = 0; i < 5; ++i) d.m_Nailer[i].m_fLength = d.m_Nailer[i].m_fCalLength;
+  const FuHeLocalResult ck = FuHeJuBuKangLaYanSuan(d);
+  float least = 999;
+  for (const auto& c : ck.conditions)
+    for (const FuHeRowResult& r : c) {
+      EXPECT_GE(r.KR, 0.999f) << "nail " << r.row.nail + 1;
+      least = std::min(least, r.KR);
+    }
+  EXPECT_LT(least, 1.01f);
+  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(d.m_Nailer[i].m_fCalLength, d.m_Nailer[i].m_fRes7) << "the largest length is the design length";
+}
+
+TEST(CompositeLocalPullOut, NailAndAnchorAtOneLevelShareTheRow) {
+  CFuHeTDQData w = Wall();
+  w.m_bMaoGanKangLa = 1;
+  w.m_nMaoGanNum = 1;
+  w.m_MaoGan[0].m_fSpaceV = 1.2f + 1.5f + 0.005f;  // the second nail's level, within 0.01 m
+  w.m_MaoGan[0].m_fSpaceH = 1.5f;
+  w.UpdateInvariants();
+  const auto rows = GetFuHeJinDaiAry(w, w.GetNumGongKuang(1));
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[1].kind, 2);
+  EXPECT_EQ(rows[1].anchor, 0);
+  EXPECT_FLOAT_EQ(rows[1].sx, 0.75f) << "equal spacings: each takes half";
+}
+
+namespace {
+// Simplified Bishop written from the textbook: fine slices, a vertical face at x = 0,
+// one homogeneous layer, forces of the reinforcement added to the resistance.
+double IndependentBishop(double g, double c, double fai, double H, double cx, double cy, double r, double bars) {
+  const double tf = std::tan(fai * M_PI / 180), b = 0.005;
+  double K = 1;
+  for (int it = 0; it < 200; ++it) {
+    double drive = 0, res = 0;
+    for (double x = b / 2; x < cx + r; x += b) {
+      const double yc = cy - std::sqrt(std::max(r * r - (x - cx) * (x - cx), 0.0));
+      if (yc >= H) continue;
+      const double W = g * (H - yc) * b, sa = (x - cx) / r, ca = std::sqrt(1 - sa * sa);
+      drive += W * sa;
+      res += (c * b + W * tf) / (ca + sa * tf / K);
+    }
+    K = (res + bars) / drive;
+  }
+  return K;
+}
+}  // namespace
+
+TEST(CompositeStability, CircleFactorMatchesAnIndependentBishop) {
+  CFuHeTDQData w = OneLayer(18, 12, 20, 6);
+  w.m_nYuanHuFa = 1;  // simplified Bishop
+  w.m_fSliceWidth = 0.05f;
+  w.m_nNailerNum = 1;
+  w.m_Nailer[0] = CNailer{};
+  w.m_Nailer[0].m_fSpaceV = 3, w.m_Nailer[0].m_fSpaceH = 1.2f, w.m_Nailer[0].m_fAngle = 10, w.m_Nailer[0].m_nHoleDia = 100;
+  w.m_Nailer[0].m_fLength = 8;
+  w.m_bWXZ = 1, w.m_fWXZDist = 0.5f, w.m_fWXZLength = 10, w.m_fWXZTop = 0;
+  w.m_nStepNum = 1, w.m_fStep[0] = 6;
+  w.UpdateInvariants();
+  const int k = w.GetNumGongKuang(0);
+  const float cx = 2, cy = 9, r = std::sqrt(85.0f), eta[4] = {1, 0.5f, 0.3f, 0.1f};
+
+  // The nail: where it leaves the circle, the bond of the rest, its part along the
+  // tangent plus the friction of its part pressing on the slip surface.
+  const double a = 10 * M_PI / 180, ux = std::cos(a), uy = -std::sin(a);
+  const double hx = 0, hy = 3, dx = hx - cx, dy = hy - cy, bq = dx * ux + dy * uy;
+  const double t = -bq + std::sqrt(bq * bq - (dx * dx + dy * dy - r * r));
+  const double ax = hx + t * ux, ay = hy + t * uy;
+  const double T = M_PI * 0.1 * 60 * (8 - t) / 1.2;
+  const double rx = (ax - cx) / r, ry = (ay - cy) / r;  // outward normal
+  const double along = T * (ux * -ry + uy * rx), normal = T * (ux * rx + uy * ry);
+  const double nail = std::max(along, 0.0) + std::tan(20 * M_PI / 180) * std::max(normal, 0.0);
+  const double pile = 0.1 * (M_PI * 0.12 * 0.12 / 4) * 1.0 * 1000 / 1.0;
+
+  const FuHeCircle f = FuHeCircleFactor(w, k, cx, cy, r, eta, true);
+  ASSERT_EQ(f.ok, 1);
+  EXPECT_NEAR(f.nail, nail, 1e-3 * nail);
+  EXPECT_NEAR(f.pile, pile, 1e-3 * pile);
+  const double K = IndependentBishop(18, 12, 20, 6, cx, cy, r, nail + pile);
+  EXPECT_NEAR(f.K, K, 0.005 * K);
+  // Without the reinforcement it is the soil's own factor.
+  const float none[4] = {0, 0, 0, 0};
+  const double K0 = IndependentBishop(18, 12, 20, 6, cx, cy, r, 0);
+  EXPECT_NEAR(FuHeCircleFactor(w, k, cx, cy, r, none, true).K, K0, 0.005 * K0);
+  // The Swedish sum of the same circle, by hand.
+  w.m_nYuanHuFa = 0;
+  double drive = 0, res = 0;
+  for (double x = 0.0025; x < cx + r; x += 0.005) {
+    const double yc = cy - std::sqrt(std::max(r * r - (x - cx) * (x - cx), 0.0));
+    if (yc >= 6) continue;
+    const double W = 18 * (6 - yc) * 0.005, sa = (x - cx) / r, ca = std::sqrt(1 - sa * sa);
+    drive += W * sa, res += 12 * 0.005 / ca + W * ca * std::tan(20 * M_PI / 180);
+  }
+  const double Ks = (res + nail + pile) / drive;
+  EXPECT_NEAR(FuHeCircleFactor(w, k, cx, cy, r, eta, true).K, Ks, 0.005 * Ks);
+  // The second factor drops the curtain and the piles: equal to K1 when they are
+  // absent and the nails and anchors keep their factors.
+  w.m_bWXZ = 0;
+  w.m_fEta[0] = 1, w.m_fEta[1] = 0.5f, w.m_fEta[2] = 0.3f, w.m_fEta[3] = 0.1f;
+  const FuHeStability s = FuHeNeiBuYanSuan(w, k);
+  ASSERT_EQ(s.ok, 1);
+  EXPECT_NEAR(s.K1, s.K2, 1e-5);
+}
+
+TEST(CompositeStability, DesignReachesBothTargetsInEveryStage) {
+  // Searching again after every lengthening, and keeping the bare stage's circle.
+  for (int fixedCircle : {0, 1}) {
+    CFuHeTDQData w = Wall();
+    w.m_bJiaJin = fixedCircle;
+    const int N = w.GetNumGongKuang(0);
+    for (int k = 1; k <= N; ++k) {
+      const FuHeStability s = FuHeNeiBuSheJi(w, k);
+      ASSERT_EQ(s.ok, 1) << "stage " << k;
+      EXPECT_GE(s.K1, w.m_fKZhengTi) << "stage " << k << " fixed " << fixedCircle;
+      EXPECT_GE(s.K2, 1.0f) << "stage " << k << " fixed " << fixedCircle;
+    }
+    // The last stage needed the lengthening: one step shorter fails it.
+    CFuHeTDQData shorter = w;
+    for (int i = 0; i < 5; ++i) shorter.m_Nailer[i].m_fLength -= w.m_fLengthStep;
+    const FuHeStability s = FuHeNeiBuYanSuan(shorter, N);
+    ASSERT_EQ(s.ok, 1);
+    EXPECT_TRUE(s.K1 < w.m_fKZhengTi || s.K2 < 1.0f) << "fixed " << fixedCircle;
+    EXPECT_GT(w.m_Nailer[0].m_fLength, 3.0f);
+  }
+}
+
+TEST(CompositeStability, CheckByTheWallsTarget) {
+  CFuHeTDQData w = Wall();
+  const int N = w.GetNumGongKuang(0);
+  w.m_nJsType = 2, w.m_fCenterX = 1, w.m_fCenterY = 9, w.m_fRadius = std::hypot(1.0f, 9.0f);
+  const FuHeStability g = FuHeNeiBuYanSuan(w, N);
+  ASSERT_EQ(g.ok, 1);
+  EXPECT_NEAR(g.K1, FuHeCircleFactor(w, N, 1, 9, w.m_fRadius, w.m_fEta, false).K, 1e-5);
+  EXPECT_FLOAT_EQ(g.r, w.m_fRadius);
+  w.m_nJsType = 3, w.m_fRMin = 4, w.m_fRMax = w.m_fRadius + 3;
+  const FuHeStability s = FuHeNeiBuYanSuan(w, N);
+  ASSERT_EQ(s.ok, 1);
+  EXPECT_LE(s.K1, g.K1 + 1e-4f) << "the radius scan passes the given radius";
+}
+
+TEST(CompositeStability, RefusesAStepThatWouldNotLengthen) {
+  CFuHeTDQData w = Wall();
+  w.m_fLengthStep = 0;
+  EXPECT_EQ(FuHeNeiBuSheJi(w, 2).ok, 0);
+  w.m_fLengthStep = 0.5f;
+  w.m_fCenterStep = 0;
+  EXPECT_EQ(FuHeNeiBuSheJi(w, 2).ok, 0);
+}
+
+TEST(CompositeSteel, BarsAndPipeWalls) {
+  CFuHeTDQData w = Wall();
+  w.m_bSheJi = 1;
+  FuHeAreaRes a;
+  ASSERT_EQ(JiSuanNailerPeiJin_GangJin(w, 0, 100, 360, a), 1);
+  EXPECT_NEAR(a.Areq, 277.8, 0.05);
+  EXPECT_EQ(w.m_Nailer[0].m_GangJin.GetNumber(), 1);
+  EXPECT_EQ(w.m_Nailer[0].m_GangJin.GetDiameter(), 20);
+  ASSERT_EQ(JiSuanNailerPeiJin_GangJin(w, 0, 0, 360, a), 1);
+  EXPECT_EQ(a.minimum, 1);
+  EXPECT_EQ(w.m_Nailer[0].m_GangJin.GetDiameter(), 10);
+  // A pipe wall rounds up to the next half millimetre above the need.
+  struct Case {
+    float treq, t;
+  } cases[] = {{3.2f, 3.5f}, {3.6f, 4.0f}, {2.1f, 2.5f}};
+  for (const Case& c : cases) {
+    w.m_GangGuan[1] = CGangGuan{0, 48, 3.0f, 1};
+    const float A = kPi * (24 * 24 - (24 - c.treq) * (24 - c.treq));
+    JiSuanNailerPeiJin_GangGuan(w, 1, A * 215 / 1000, 215, a);
+    EXPECT_FLOAT_EQ(w.m_GangGuan[1].m_fT, c.t) << c.treq;
+  }
+  JiSuanNailerPeiJin_GangGuan(w, 1, 2000, 215, a);
+  EXPECT_FLOAT_EQ(w.m_GangGuan[1].m_fT, 6.0f) << "at most an eighth of the diameter";
+}
+
+TEST(CompositeBaseChecks, HeaveSeepageUplift) {
+  CFuHeKLQRes h;
+  h.fai = 20, h.c = 10, h.gm1 = 18, h.h = 6, h.b2 = 6;
+  h.CalK();
+  EXPECT_NEAR(h.Nq, 6.3994, 1e-3);
+  EXPECT_NEAR(h.Nc, 14.835, 1e-3);
+  EXPECT_NEAR(h.K, 10 * 14.835 / 108, 1e-3);
+  h.fai = 0;
+  h.CalK();
+  EXPECT_NEAR(h.Nq, 1, 1e-6);
+  EXPECT_NEAR(h.Nc, M_PI + 2, 1e-4) << "the undrained limit, not 0";
+
+  // Micro-piles 3 m below a 6 m pit, dry, φ 20, c 10, γ 18: D = 3.
+  CFuHeTDQData w = OneLayer(18, 10, 20, 6);
+  w.m_bWXZ = 1, w.m_fWXZLength = 9, w.m_fWXZTop = 0;
+  w.UpdateInvariants();
+  const CFuHeKLQRes r = FuHeHeave(w);
+  EXPECT_NEAR(r.D, 3, 1e-4);
+  EXPECT_NEAR(r.K, (18 * 3 * 6.3994 + 10 * 14.835) / (18 * 6 + 18 * 3), 2e-3);
+
+  CFuHeKSLRes s;
+  s.hw = 2, s.t = 3, s.B = 0.65f, s.ds = 2.7f, s.e = 0.8f;
+  s.CalK();
+  EXPECT_NEAR(s.ic, 0.9444, 1e-4);
+  EXPECT_NEAR(s.i, 0.2312, 1e-4);
+  EXPECT_NEAR(s.K, 4.085, 1e-3);
+  s.hw = 0;
+  EXPECT_FLOAT_EQ(s.CalK(), 100000);
+
+  w.m_fHc = 3, w.m_fPw = 40;
+  EXPECT_NEAR(FuHeUplift(w).K, 18 * 3 / 40.0, 1e-4);
+  w.m_fPw = 0;
+  EXPECT_FLOAT_EQ(FuHeUplift(w).K, 1000000);
+}
+
+TEST(CompositeData, CurtainAndPilesMustReachBelowThePit) {
+  CFuHeTDQData w = OneLayer(18, 10, 20, 10);
+  w.m_bJSWM = 1;
+  struct Case {
+    float length;
+    int ok;
+  } cases[] = {{9.9f, 0}, {10.0f, 1}, {14, 1}};
+  for (const Case& c : cases) {
+    w.m_fJSWMLength = c.length;
+    EXPECT_EQ(w.ValidateData(), c.ok) << c.length;
+  }
+  w.m_nMethod = 1;
+  EXPECT_EQ(w.ValidateData(), 0) << "a classic method is not a composite one";
+}
+
+namespace {
+struct CancelWizard : FuHeWizard {
+  bool Design(CFuHeTDQData&) override { return false; }
+  bool Check(CFuHeTDQData&) override { return false; }
+};
+
+class RecordingRtf : public CRTF {
+ public:
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[2048];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+  int InsertFormula(const char* f) override {
+    text += f;
+    text += "\n";
+    return 1;
+  }
+};
+}  // namespace
+
+TEST(CompositeProcess, DesignThenCheckMeetsBothTargetsAndWritesTheBook) {
+  CFuHeTDQData w = Wall();
+  const std::string dir = ::testing::TempDir() + "nalc_fuhe_run/";
+  std::filesystem::create_directories(dir);
+  G_strWorkPath = dir.c_str();
+  w.SetFileName("F1");
+  w.m_bSheJi = 1;
+  w.m_bDetailCZL = 1;
+  w.m_bCheck[0] = w.m_bCheck[1] = w.m_bCheck[2] = 1;
+  CFuHeTDQResult res;
+  RecordingRtf book;
+  CFuHeTDQ_JiSuan run(&w, &book, &res);
+  ASSERT_EQ(run.JiSuan(), 1);
+  ASSERT_EQ(res.m_nGKStab, w.GetNumGongKuang(0));
+  for (int k = 1; k <= res.m_nGKStab; ++k) {
+    const float* v = res.m_GK[k - 1].stab.rec.v;
+    EXPECT_GE(v[0], w.m_fKZhengTi) << "K1, stage " << k;
+    EXPECT_GE(v[4], 1.0f) << "K2, stage " << k;
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir + "F1_TD_JT.DXF"));
+  EXPECT_TRUE(std::filesystem::exists(dir + "F1_TD_ZT.DXF"));
+  EXPECT_TRUE(std::filesystem::exists(dir + "F1_TD_KL.DXF"));
+  EXPECT_TRUE(std::filesystem::exists(dir + "F1_TD_ZT0.DXF"));
+  ASSERT_EQ(res.m_Area.size(), 5u);
+  for (const FuHeAreaRes& a : res.m_Area) EXPECT_GT(a.Aprov, a.Areq);
+  EXPECT_EQ(run.WriteBook(), 1);
+  EXPECT_NE(book.text.find("满足要求！"), std::string::npos);
+  EXPECT_EQ(book.text.find("不满足要求！"), std::string::npos);
+  EXPECT_NE(book.text.find("抗隆起稳定性计算"), std::string::npos);
+  EXPECT_NE(book.text.find("[工况2]"), std::string::npos) << "the bearing process of each stage";
+  EXPECT_NE(book.text.find("第1坡土压力"), std::string::npos);
+
+  // The designed wall, checked with its own steel, holds in every stage.
+  w.m_bSheJi = 0;
+  CFuHeTDQResult chk;
+  CFuHeTDQ_JiSuan check(&w, nullptr, &chk);
+  ASSERT_EQ(check.JiSuan(), 1);
+  for (int k = 1; k <= chk.m_nGKStab; ++k) {
+    EXPECT_GE(chk.m_GK[k - 1].stab.K1, w.m_fKZhengTi - 0.001f) << "stage " << k;
+    EXPECT_GE(chk.m_GK[k - 1].stab.K2, 1.0f - 0.001f) << "stage " << k;
+  }
+  for (int k = 1; k <= chk.m_nGK; ++k)
+    for (const FuHeRowResult& r : chk.m_GK[k - 1].rows) EXPECT_GE(r.KR, 0.999f) << "stage " << k << " nail " << r.row.nail + 1;
+}
+
+TEST(CompositeProcess, WithoutAdoptingTheWallKeepsItsLengths) {
+  CFuHeTDQData w = Wall();
+  w.m_bSheJi = 1, w.m_bWriteBackLength = 0;
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+  ASSERT_EQ(run.JiSuan(), 1);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fLength, 3) << "nail " << i + 1;
+    EXPECT_GT(w.m_Nailer[i].m_fCalLength, 3) << "its design length is kept beside it";
+  }
+}
+
+TEST(CompositeProcess, DesignLengthIsTheLongerOfPullOutAndStability) {
+  CFuHeTDQData w = Wall();
+  w.m_bSheJi = 1, w.m_bUseKLLength = 0;  // the stability design starts from the given lengths
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+  ASSERT_EQ(run.JiSuan(), 1);
+  const FuHeStability& last = r.m_GK[r.m_nGKStab - 1].stab;
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_GE(w.m_Nailer[i].m_fCalLength, w.m_Nailer[i].m_fRes7 - 1e-6f) << "nail " << i + 1;
+    if (i < static_cast<int>(last.lengths.size())) {
+      EXPECT_GE(w.m_Nailer[i].m_fCalLength, last.lengths[i] - 1e-6f) << "nail " << i + 1;
+    }
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fLength, w.m_Nailer[i].m_fCalLength) << "adopted";
+  }
+}
+
+TEST(CompositeProcess, OverallProgressOfTheAutomaticRuns) {
+  struct Recorder : FuHeWizard {
+    std::vector<int> overall;
+    void Progress(const char*, int bar, int all) override {
+      if (bar == 100) overall.push_back(all);
+    }
+  };
+  CFuHeTDQData w = Wall();
+  w.m_bSheJi = 1;
+  CFuHeTDQResult r;
+  Recorder design;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r, &design);
+  ASSERT_EQ(run.JiSuan(), 1);
+  EXPECT_EQ(design.overall, (std::vector<int>{33, 66, 100})) << "three design items";
+  w.m_bSheJi = 0;
+  Recorder check;
+  CFuHeTDQ_JiSuan chk(&w, nullptr, &r, &check);
+  ASSERT_EQ(chk.JiSuan(), 1);
+  EXPECT_EQ(check.overall, (std::vector<int>{33, 66})) << "the external flag counts but never runs";
+}
+
+TEST(CompositeProcess, RefusalsLeaveTheWall) {
+  CFuHeTDQData w = Wall();
+  const CFuHeTDQData before = w;
+  CFuHeTDQ_JiSuan noResult(&w, nullptr, nullptr);
+  EXPECT_EQ(noResult.JiSuan(), 0);
+  CFuHeTDQResult res;
+  CancelWizard cancel;
+  CFuHeTDQ_JiSuan cancelled(&w, nullptr, &res, &cancel);
+  EXPECT_EQ(cancelled.JiSuan(), 0);
+  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fLength, before.m_Nailer[i].m_fLength);
+  w.m_fDigDepth = 0;
+  CFuHeTDQ_JiSuan invalid(&w, nullptr, &res);
+  EXPECT_EQ(invalid.JiSuan(), 0);
+}

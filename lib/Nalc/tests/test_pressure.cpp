@@ -1,0 +1,127 @@
+// Earth pressure of the classic wall by each code, against hand calculations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "nalc/classic.h"
+
+using namespace nalc;
+
+namespace {
+// A vertical 10 m cut in one layer, no surcharge, dry unless told.
+CTDQData Cut(int method, float gama, float c, float fai) {
+  CTDQData w;
+  w.m_nMethod = method;
+  w.m_fDigDepth = 10;
+  w.m_PoXian[0].m_fDx = 0;
+  w.m_nLoadNum = 0;
+  w.m_nNailerNum = 0;
+  CTuCeng& t = w.m_TuCengData.m_TuCeng[0];
+  t.m_fHd = 30, t.m_fGama = t.m_fGamaSat = gama, t.m_fC = c, t.m_fFai = fai;
+  w.m_fWaterDepthIn = w.m_fWaterDepthOut = 40;
+  w.UpdateInvariants();
+  return w;
+}
+}  // namespace
+
+TEST(EarthPressureByCode, HandCalculations) {
+  struct Case {
+    const char* name;
+    int method;
+    float c, y;
+    double expected;
+  } cases[] = {
+      {"Rankine, 5 m down", 0, 0, 5, 30.0},
+      {"Rankine with cohesion", 0, 10, 5, 30.0 - 2 * 10 / std::sqrt(3.0)},
+      {"trapezoid plateau", 1, 0, 2, 0.55 / 3 * 18 * 10},
+      {"trapezoid, c just within 5 %", 1, 9.0f, 2, 33.0},
+      {"trapezoid floor 0.2 γH", 1, 9.1f, 2, 36.0},
+      {"trapezoid top quarter", 1, 0, 8.75f, 33.0 / 2},
+      {"Wang plateau", 5, 0, 3, 37.5},
+      {"Wang upper half", 5, 0, 7.5f, 37.5 / 2},
+      {"sliding wedge has no diagram", 6, 0, 5, 0.0},
+  };
+  for (const Case& c : cases) {
+    const CTDQData w = Cut(c.method, 18, c.c, 30);
+    EXPECT_NEAR(Get_eajk(w, c.y, 10, 0, 1), c.expected, 2e-3) << c.name;
+  }
+}
+
+TEST(EarthPressureByCode, WaterTakenApartAddsItsPressureAfterTheCut) {
+  CTDQData w = Cut(0, 18, 0, 30);
+  CTuCeng& t = w.m_TuCengData.m_TuCeng[0];
+  t.m_fGamaSat = 20, t.m_bHeSuan = 0;
+  w.m_fWaterDepthOut = 2;
+  w.UpdateInvariants();
+  // 5 m down, water from 2 m: σ′Ka + u = (36 + 10·3)/3 + 30 = 52.
+  EXPECT_NEAR(Get_eajk(w, 5, 10, 0, 1), 52.0, 1e-3);
+  // A cohesive soil whose pressure the cut takes to 0 still carries the water.
+  t.m_fC = 40;
+  w.UpdateInvariants();
+  const double ka = 1.0 / 3, soil = 96 * ka - 2 * 40 * std::sqrt(ka);
+  ASSERT_LT(soil, 0);
+  EXPECT_NEAR(Get_eajk(w, 5, 10, 0, 1), 10 * 3 * (1 - ka), 1e-3);
+  EXPECT_NEAR(Get_eajk(w, 5, 10, 0, 0), soil + 10 * 3 * (1 - ka), 1e-3);
+  // Combined water and soil: the saturated column, no separate term.
+  t.m_fC = 0, t.m_bHeSuan = 1;
+  w.UpdateInvariants();
+  EXPECT_NEAR(Get_eajk(w, 5, 10, 0, 1), 96.0 / 3, 1e-3);
+  // The trapezoid adds the water pressure when water is taken apart for the nails.
+  CTDQData c = Cut(1, 18, 0, 30);
+  c.m_fWaterDepthOut = 4, c.m_bFenSuan = 1;
+  c.UpdateInvariants();
+  EXPECT_NEAR(Get_eajk(c, 2, 10, 0, 1) - Get_p1(c, 2), 40.0, 1e-3);
+}
+
+TEST(EarthPressureByCode, SurchargeBandsAndLayerBoundaries) {
+  CTDQData w = Cut(0, 18, 0, 30);
+  // A strip 2 m wide, 2 m from the edge: its band runs from 2 m to 8 m below, q/3 inside.
+  w.m_nLoadNum = 1;
+  w.m_Load[0] = CLoad{};
+  w.m_Load[0].m_nType = 1, w.m_Load[0].m_fValue = 30, w.m_Load[0].m_fDistance = 2, w.m_Load[0].m_fWidth = 2, w.m_Load[0].m_nForm = 1;
+  EXPECT_NEAR(Get_qajk_Ld(w, 5, 0), 10, 1e-4);
+  EXPECT_EQ(Get_qajk_Ld(w, 8, 1), 0) << "the band's upper edge seen from above";
+  EXPECT_NEAR(Get_qajk_Ld(w, 8, 0), 10, 1e-4);
+  EXPECT_EQ(Get_qajk_Ld(w, 1.5f, 0), 0);
+  // Two layers: at their boundary the side decides.
+  CTDQData l = Cut(0, 18, 0, 30);
+  CTuCengData& p = l.m_TuCengData;
+  p.m_nNum = 2;
+  p.m_TuCeng[0].m_fHd = 4;
+  p.m_TuCeng[1] = p.m_TuCeng[0];
+  p.m_TuCeng[1].m_fHd = 30, p.m_TuCeng[1].m_fFai = 20;
+  l.UpdateInvariants();
+  EXPECT_NEAR(Get_eajk(l, 6, 10, 1, 1), 72.0 / 3, 1e-3);
+  EXPECT_NEAR(Get_eajk(l, 6, 10, 0, 1), 72.0 * std::pow(std::tan(35 * M_PI / 180), 2), 1e-3);
+  // The diagram has both values at the boundary, depths from the top.
+  std::vector<float> d, a, b;
+  Get_TYL_Points_Result(l, d, a, b);
+  ASSERT_GE(d.size(), 3u);
+  EXPECT_EQ(d.front(), 0);
+  bool found = false;
+  for (size_t i = 0; i < d.size(); ++i)
+    if (std::fabs(d[i] - 4) < 1e-4f) {
+      found = true;
+      EXPECT_GT(b[i], a[i]);
+    }
+  EXPECT_TRUE(found);
+  EXPECT_LE(d.size(), 300u);
+}
+
+TEST(EarthPressureByCode, UpperSlopeSpreadsItsWeight) {
+  // A 6 m face under a 4 m wide, 3 m high slope (54 kPa of soil): its weight reaches
+  // the face from the slope's foot down and fully from 4 m below it (45° from its far end).
+  CTDQData w = Cut(0, 18, 0, 30);
+  w.m_fDigDepth = 9;
+  w.m_nPoXianNum = 2;
+  w.m_PoXian[0].m_fDx = 0, w.m_PoXian[0].m_fDy = 6;
+  w.m_PoXian[1].m_fDx = 4, w.m_PoXian[1].m_fDy = 3;
+  w.UpdateInvariants();
+  struct Case {
+    float y;
+    double q;
+  } cases[] = {{5, 13.5}, {4, 27}, {2, 54}, {1, 54}};
+  for (const Case& c : cases) EXPECT_NEAR(Get_qajk_Po(w, c.y, 0), c.q, 1e-3) << c.y;
+  EXPECT_EQ(Get_qajk_Po(w, 7, 0), 0) << "a point in the top segment";
+  EXPECT_NEAR(Get_eajk(w, 4, 9, 0, 1), (27 + 18 * 2) / 3.0, 1e-3) << "the column starts at the top of its own segment";
+}

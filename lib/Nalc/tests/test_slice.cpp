@@ -1,0 +1,188 @@
+// The slice-method engine and its searches against classical results.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "nalc/slice.h"
+
+using namespace nalc;
+
+namespace {
+CTDQData Cut(float h, float dx, float gama, float c, float fai) {
+  CTDQData w;
+  w.m_fDigDepth = h;
+  w.m_PoXian[0].m_fDx = dx;
+  w.m_nLoadNum = 0;
+  w.m_nNailerNum = 0;
+  CTuCeng& t = w.m_TuCengData.m_TuCeng[0];
+  t.m_fHd = 60, t.m_fGama = t.m_fGamaSat = gama, t.m_fC = c, t.m_fFai = fai;
+  w.m_fWaterDepthIn = w.m_fWaterDepthOut = 80;
+  w.m_nStepNum = 1, w.m_fStep[0] = h;
+  w.m_fSliceWidth = 0.2f, w.m_fCenterStep = 0.5f;
+  w.UpdateInvariants();
+  return w;
+}
+}  // namespace
+
+TEST(SliceEngine, VerticalCutInClayMeetsTaylorsNumber) {
+  // Taylor: a vertical cut in φ = 0 soil fails through the toe at γH/c = 3.83.
+  CTDQData w = Cut(5, 0, 18, 30, 0);
+  for (int method : {0, 1}) {
+    w.m_nYuanHuFa = method;
+    CTiaoFenFa_Nailer e(w, w.GetNumGongKuang(0));
+    float x0, y0, R;
+    const float K = e.SearchToe(-10, 4, 2, 16, x0, y0, R);
+    EXPECT_NEAR(K, 3.83 * 30 / (18 * 5), 0.02 * 1.277) << "method " << method;
+    EXPECT_LT(x0, 0) << "the critical centre stands in front of the face";
+  }
+}
+
+TEST(SliceEngine, CohesionlessSlopeApproachesItsInfiniteSlopeFactor) {
+  // c = 0, φ 30°, slope 1:2: no circle is safer than tan φ / tan β, shallow ones come close.
+  CTDQData w = Cut(4, 8, 18, 0, 30);
+  w.m_nYuanHuFa = 1;
+  w.m_fCenterStep = 1;
+  CTiaoFenFa_Nailer e(w, w.GetNumGongKuang(0));
+  float x0, y0, R;
+  const float K = e.SearchToe(-10, 5, 20, 60, x0, y0, R);
+  const double inf = std::tan(30 * M_PI / 180) / 0.5;
+  EXPECT_GE(K, inf * 0.99);
+  EXPECT_LT(K, inf * 1.10);
+}
+
+TEST(SliceEngine, MethodsAgreeWhereTheyShouldAndNailsHelp) {
+  CTDQData w = Cut(6, 0.6f, 19, 12, 22);
+  const int k = w.GetNumGongKuang(0);
+  const float x0 = 2, y0 = 9, R = std::hypot(2.0f - w.Get_YsX(0, 1), 9.0f);
+  float K[3];
+  for (int m = 0; m < 3; ++m) {
+    w.m_nYuanHuFa = m;
+    CTiaoFenFa_Nailer e(w, k);
+    K[m] = e.Cal_AQXS(x0, y0, R);
+  }
+  EXPECT_GT(K[1], K[0]) << "Bishop takes the interslice normal forces the Swedish sum ignores";
+  EXPECT_NEAR(K[2], K[1], 0.1 * K[1]) << "Janbu with its interslice shear stays near Bishop";
+  // Nails through the circle raise the factor; in the Swedish sum by exactly their share.
+  w.m_nYuanHuFa = 0;
+  w.m_nNailerNum = 4;
+  for (int i = 0; i < 4; ++i) w.m_Nailer[i].m_fSpaceV = 1.4f, w.m_Nailer[i].m_fLength = 9, w.m_Nailer[i].m_fSpaceH = 1.2f;
+  w.m_bSheJi = 0;
+  w.UpdateInvariants();
+  const int last = w.GetNumGongKuang(0);
+  ASSERT_EQ(w.GetGongKuangNailer(last), 4);
+  CTiaoFenFa_Nailer bare(w, last, false), nailed(w, last);
+  const float K0 = bare.Cal_AQXS(x0, y0, R), K1 = nailed.Cal_AQXS(x0, y0, R);
+  EXPECT_GT(K1, K0 + 0.05f);
+  EXPECT_NEAR(K1 - K0, nailed.m_fBars / nailed.m_fSoilDrive, 1e-3);
+}
+
+TEST(SliceEngine, RadiusScanAndRefusals) {
+  CTDQData w = Cut(5, 0, 18, 20, 15);
+  CTiaoFenFa_Nailer e(w, w.GetNumGongKuang(0));
+  float R;
+  int at;
+  const float K = e.Cal_K_Circle(2, 8, 4, 12, R, at);
+  ASSERT_LT(K, 10000);
+  ASSERT_GE(e.m_ScanR.size(), 2u);
+  for (size_t i = 1; i < e.m_ScanR.size(); ++i) EXPECT_GT(e.m_ScanR[i], e.m_ScanR[i - 1]) << "ascending radius";
+  for (float k : e.m_ScanK) EXPECT_GE(k, K);
+  EXPECT_GE(e.Cal_K_Circle(2, 3, 1, 10, R, at), 1e9f) << "a centre inside the ground";
+  // A circle wholly above the ground drives nothing.
+  EXPECT_FLOAT_EQ(e.Cal_AQXS(-20, 30, 2), 10001);
+  w.m_fCenterStep = 0;
+  CTiaoFenFa_Nailer z(w, w.GetNumGongKuang(0));
+  float x0, y0;
+  EXPECT_FLOAT_EQ(z.SearchCircles(0, 5, 4, 9, x0, y0, R), 10001);
+}
+
+TEST(ClassicInternalStability, LengtheningOrder) {
+  CTDQData w = Cut(6, 0, 18, 10, 20);
+  w.m_nNailerNum = 3;
+  const float L[3] = {6, 6, 5};
+  for (int i = 0; i < 3; ++i) w.m_Nailer[i].m_fCalLength = L[i];
+  w.m_fMaxNailerLength = 9, w.m_fLengthStep = 0.5f;
+  w.m_nZengChangMode = 0;
+  ASSERT_EQ(IncrementNailerLen(w, 3), 1);
+  EXPECT_FLOAT_EQ(w.m_Nailer[2].m_fCalLength, 5.5f) << "the shortest first";
+  ASSERT_EQ(IncrementNailerLen(w, 3), 1);
+  EXPECT_FLOAT_EQ(w.m_Nailer[2].m_fCalLength, 6.0f);
+  ASSERT_EQ(IncrementNailerLen(w, 3), 1);
+  EXPECT_FLOAT_EQ(w.m_Nailer[2].m_fCalLength, 6.5f) << "of equal ones the lower";
+  int n = 0;
+  while (IncrementNailerLen(w, 3) && n < 100) ++n;
+  for (int i = 0; i < 3; ++i) EXPECT_GE(w.m_Nailer[i].m_fCalLength, 8.9f);
+  EXPECT_LT(n, 100);
+  w.m_nZengChangMode = 1;
+  for (int i = 0; i < 3; ++i) w.m_Nailer[i].m_fCalLength = L[i];
+  IncrementNailerLen(w, 3);
+  EXPECT_FLOAT_EQ(w.m_Nailer[2].m_fCalLength, 5.5f);
+  for (int i = 0; i < 7; ++i) IncrementNailerLen(w, 3);
+  EXPECT_FLOAT_EQ(w.m_Nailer[2].m_fCalLength, 9.0f) << "the lowest reaches the maximum first";
+  EXPECT_FLOAT_EQ(w.m_Nailer[1].m_fCalLength, 6.0f);
+}
+
+TEST(ClassicInternalStability, TargetsByCode) {
+  CTDQData w = Cut(6, 0, 18, 10, 20);
+  w.m_fGama0 = 1.1f, w.m_fNBZheJian = 0.9f;
+  w.m_nStepNum = 3, w.m_fStep[0] = w.m_fStep[1] = w.m_fStep[2] = 2;
+  w.UpdateInvariants();
+  const int N = w.GetNumGongKuang(0);
+  ASSERT_EQ(N, 3);
+  const struct {
+    int code;
+    float k;
+  } cases[] = {{0, 1.1f * 1.3f}, {1, 1.3f}, {2, 1.4f}, {5, 1.1f}, {6, 1.2f}};
+  for (const auto& c : cases) {
+    w.m_nMethod = c.code;
+    EXPECT_NEAR(Get_k_NeiBuSlipcalSheJi(w, N), c.k, 1e-5) << c.code;
+    EXPECT_NEAR(Get_k_NeiBuSlipcalSheJi(w, N - 1), 0.9f * c.k, 1e-5) << "an earlier stage, code " << c.code;
+  }
+  EXPECT_EQ(Get_k_NeiBuSlipcalSheJi(w, 0), 1.0f);
+}
+
+TEST(ClassicInternalStability, DesignedStagesPassTheirCheck) {
+  // 7 m in soft clay with five 2 m nails and three stages: the nails must grow.
+  for (int fixedCircle : {0, 1}) {
+    CTDQData w = Cut(7, 0.7f, 19, 14, 12);
+    w.m_nMethod = 1, w.m_nYuanHuFa = 1, w.m_bJiaJin = fixedCircle;
+    w.m_nNailerNum = 5;
+    for (int i = 0; i < 5; ++i) {
+      CNailer& n = w.m_Nailer[i];
+      n.m_fSpaceV = i == 0 ? 1.0f : 1.4f, n.m_fSpaceH = 1.2f, n.m_fLength = n.m_fCalLength = 2, n.m_nHoleDia = 100;
+      n.m_GangJin = CGangJin_T(1, 28, 3);
+    }
+    w.m_nStepNum = 3, w.m_fStep[0] = 2.5f, w.m_fStep[1] = 2.5f, w.m_fStep[2] = 2;
+    w.m_fMaxNailerLength = 14, w.m_fLengthStep = 0.5f, w.m_fCenterStep = 1, w.m_fSliceWidth = 0.4f;
+    w.m_fSearchX1 = -6, w.m_fSearchY1 = 2, w.m_fSearchX2 = 6, w.m_fSearchY2 = 12;
+    w.UpdateInvariants();
+    const int N = w.GetNumGongKuang(0);
+    for (int k = 1; k <= N; ++k) {
+      const NeiBuResult d = NeiBuSlipcalSheJi(w, k);
+      ASSERT_EQ(d.ok, 1) << "stage " << k;
+      EXPECT_TRUE(d.reached) << "stage " << k << " K " << d.K << " target " << d.target;
+    }
+    float longest = 0;
+    for (int i = 0; i < 5; ++i) longest = std::max(longest, w.m_Nailer[i].m_fCalLength), w.m_Nailer[i].m_fLength = w.m_Nailer[i].m_fCalLength;
+    EXPECT_GT(longest, 2.0f) << "the nails had to grow";
+    if (!fixedCircle) {
+      // The plain design searched the same circles the check does.
+      for (int k = 1; k <= N; ++k) EXPECT_GE(NeiBuSlipcalYanSuan(w, k).K, Get_k_NeiBuSlipcalSheJi(w, k) - 1e-3f) << "stage " << k;
+    }
+  }
+}
+
+TEST(ClassicInternalStability, CheckByTargetAndImportance) {
+  CTDQData w = Cut(6, 0, 18, 15, 20);
+  w.m_nYuanHuFa = 1;
+  const int N = w.GetNumGongKuang(0);
+  w.m_nJsType = 2, w.m_fCenterX = 2, w.m_fCenterY = 9, w.m_fRadius = std::hypot(2.0f, 9.0f);
+  CTiaoFenFa_Nailer e(w, N);
+  const float K = e.Cal_AQXS(2, 9, w.m_fRadius);
+  EXPECT_NEAR(NeiBuSlipcalYanSuan(w, N).K, K, 1e-5);
+  w.m_nMethod = 0, w.m_fGama0 = 1.1f;
+  EXPECT_NEAR(NeiBuSlipcalYanSuan(w, N).K, K / 1.1f, 1e-4) << "γ0 divides the factor";
+  w.m_nMethod = 1, w.m_nJsType = 3, w.m_fRMin = 5, w.m_fRMax = w.m_fRadius + 4;  // the scan passes the given radius
+  const NeiBuResult r = NeiBuSlipcalYanSuan(w, N);
+  ASSERT_EQ(r.ok, 1);
+  EXPECT_LE(r.K, K + 1e-4f) << "the radius scan at the same centre finds no worse than the given circle";
+}

@@ -1,0 +1,76 @@
+// The wall cut to a work condition, and the empirical wall-top movement.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "nalc/classic.h"
+
+using namespace nalc;
+
+namespace {
+// An 8 m face of two segments (4 m at 0.2 : 1, then 4 m at 0.5 : 1), five nails, four stages.
+CTDQData Staged() {
+  CTDQData w;
+  w.m_fDigDepth = 8;
+  w.m_nPoXianNum = 2;
+  w.m_PoXian[0].m_fDx = 0.8f, w.m_PoXian[0].m_fDy = 4;
+  w.m_PoXian[1].m_fDx = 2.0f, w.m_PoXian[1].m_fDy = 4;
+  w.m_nNailerNum = 5;
+  for (int i = 0; i < 5; ++i) w.m_Nailer[i].m_fSpaceV = 1.5f;
+  w.m_nStepNum = 4;
+  for (int i = 0; i < 4; ++i) w.m_fStep[i] = 2;
+  w.m_bJiaGu = 1;
+  w.m_fSearchX1 = -5, w.m_fSearchY1 = 4;
+  w.UpdateInvariants();
+  return w;
+}
+}  // namespace
+
+TEST(WorkCondition, CopyIsTheWallCutToItsStage) {
+  const CTDQData w = Staged();
+  float ox, oy;
+  // Stage 3 digs to 6 m: its face starts 2 m up the lower segment.
+  const CTDQData c = CreateGongKuangTDQData(w, 3, &ox, &oy);
+  EXPECT_FLOAT_EQ(c.m_fDigDepth, 6);
+  ASSERT_EQ(c.m_nPoXianNum, 2);
+  EXPECT_NEAR(c.m_PoXian[0].m_fDy, 2, 1e-5);
+  EXPECT_NEAR(c.m_PoXian[0].m_fDx, 0.4, 1e-5);
+  EXPECT_EQ(c.m_nNailerNum, w.GetGongKuangNailer(3));
+  EXPECT_EQ(c.m_bJiaGu, 0) << "the reinforced toe only at the end";
+  EXPECT_NEAR(oy, 2, 1e-5);
+  EXPECT_NEAR(ox, 0.4, 1e-5);
+  EXPECT_NEAR(c.m_fSearchX1, -5.4, 1e-5);
+  EXPECT_NEAR(c.m_fSearchY1, 2, 1e-5);
+  // Heads keep their depth below the top.
+  for (int i = 0; i < c.m_nNailerNum; ++i) EXPECT_NEAR(c.m_Nailer[i].m_fY + oy, w.m_Nailer[i].m_fY, 1e-4) << i;
+  // A stage bottom at the joint starts the copy with the upper segment.
+  const CTDQData j = CreateGongKuangTDQData(w, 2);
+  ASSERT_NEAR(j.m_fDigDepth, 4, 1e-5);
+  EXPECT_EQ(j.m_nPoXianNum, 1);
+  EXPECT_NEAR(j.m_PoXian[0].m_fDx, 2, 1e-5);
+  // The last stage is the wall as it stands.
+  const CTDQData l = CreateGongKuangTDQData(w, w.GetNumGongKuang(0), &ox, &oy);
+  EXPECT_EQ(l.m_bJiaGu, 1);
+  EXPECT_EQ(l.m_nNailerNum, 5);
+  EXPECT_EQ(ox, 0);
+}
+
+TEST(WorkCondition, EmpiricalWallMovement) {
+  CTDQData w;
+  w.m_fDigDepth = 10;
+  w.m_nLoadNum = 1;
+  w.m_Load[0] = CLoad{};
+  w.m_Load[0].m_nType = 0, w.m_Load[0].m_fValue = 20;
+  CTuCeng& t = w.m_TuCengData.m_TuCeng[0];
+  t.m_fHd = 30, t.m_fGama = 18, t.m_fMu = 0.3f, t.m_fE = 10;
+  w.m_fWaterDepthOut = 4;
+  w.UpdateInvariants();
+  const double K0 = 0.3 / 0.7;
+  // At the top only the uniform surcharge: q K0 H / E.
+  EXPECT_NEAR(GetWeiYi(w, 10), 20 * K0 * 10 / 10, 1e-4);
+  // 2 m down, still above the water: σ = 18·2 + 20.
+  EXPECT_NEAR(GetWeiYi(w, 8), 56 * K0 * 10 / 10 + 56 * 0.3 * 2 / 10, 1e-3);
+  // 6 m down the water adds its term.
+  const double s = 18 * 6 + 20;
+  EXPECT_NEAR(GetWeiYi(w, 4), s * K0 + s * 0.3 * 6 / 10 + 0.3 * 0.5 * 10 * 2 / 10, 1e-3);
+}

@@ -1,0 +1,181 @@
+// The anti-slide calculations: the common base with its load cases and the
+// factors of the module's option set, and the anti-slide pile and pile-plate
+// wall calculations on the elastic-support pile of the support library.
+//
+// Pile frame: depths below the pile top (m), loads positive when they push the
+// pile away from the slide (kPa per metre of wall), moments positive when the
+// back (slide) side is in tension, displacements positive away from the slide.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+
+#include "murmsh/Hpz.h"
+#include "murus/jisuan.h"
+#include "murus/records.h"
+#include "pilex/khz_models.h"
+
+class CBase_SGT;
+
+// The option set of the anti-slide module: the retaining-wall factors on the
+// module's own option file.
+class CKHZ_Option : public CDTQ_Option {
+ public:
+  static constexpr const char* kHeader = "Varnoth PinwallZhuang Option File V1.0";
+  static constexpr const char* kFile = "Pinwall.cfg";
+  // From the user's data folder when saved there, else from the program folder.
+  int LoadData();
+  int SaveData() const;
+};
+
+extern CKHZ_Option G_VAV_Option;
+
+namespace pilex {
+// Report-script blocks written through the book's own text conversion, so a
+// book opened as a converting stream holds them once in its encoding.
+int Script(FILE* fp, const char* text);
+int ScriptText(FILE* fp, const char* text, unsigned long colour, float factor = 1.0f);
+// The earth-pressure figure of a case at height y0 of the drawing: the engine's
+// trial curve and force polygon, the distribution when given, the back at alfa
+// and the rupture plane at sita (rad, from the vertical); 0 without a canvas.
+int Draw_TuYaLi_Figure(CBase_SGT* c, const CMurusTuYaLi& engine, bool second, float y0, const TYL_FENBU* dist,
+                       float alfa, float sita, float E, const CString& caption);
+}  // namespace pilex
+
+// Net water pressure at a depth below a top at elevation top: the water behind
+// less the water in front, times factor (kPa); always 1.
+int VAV_Get_pw(float top, float depth, float levelBack, float levelFront, float* p, float factor);
+// The net water pressure added to the ordinates of n load points from depth
+// start down; sign 0 subtracts it.
+void VAV_AddWater_JiSuanNeiLi(float top, float start, float levelBack, float levelFront, const float* depth, int n,
+                              float* above, float* below, float factor, int sign);
+
+class CKHZ_JiSuan : public CDTQ_JiSuan {
+ public:
+  CKHZ_JiSuan() = default;
+  int Get_GongKuang(CDTQ_Base* m, int* codes, CString* names) override;
+  int Set_RongXuXiShu(CDTQ_Base* m, int bDiZhen, int bZhuLi, int bZuHe12) override;
+  int Get_JiSuanTiaoJian(CDTQ_Base* m, int code, int& bDiZhen, int& bZhuLi, int& bZuHe12) override;
+  using CDTQ_JiSuan::Reset_h0_bDiZheng;
+  // The working copy of a case without earthquake loses its earthquake.
+  virtual int Reset_h0_bDiZheng(int code, CDTQ_Base* m, float, float, float, int);
+
+  int m_nGongKuang = 0;
+  // Partial factors: two unnamed, active earth pressure (and thrust), water, uplift, earthquake.
+  float m_fFenXiang[6] = {1.2f, 1.0f, 1.2f, 1.2f, 1.2f, 1.0f};
+
+ protected:
+  // Writes a line in the book in blue (ok) or red.
+  void ColourLine(bool ok, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+  // The book of the run, closed by the destructor.
+  void OpenBook(const CString& name);
+  void CloseBook();
+
+ public:
+  ~CKHZ_JiSuan() override { CloseBook(); }
+};
+
+// The load distribution, internal forces and reinforcement of one pile, shared
+// by the anti-slide pile and the pile-plate wall.
+class CKHZ_PileCalc : public CKHZ_JiSuan {
+ public:
+  CKHZ_PileCalc();
+  ~CKHZ_PileCalc() override;
+
+  // Point table of the load distribution (the engine's) and the passive cover.
+  TYL_FENBU& FenBu() { return m_TuYaLi.m_TYL_FenBu; }
+  float m_fBeiDong_Shang[TYL_FENBU::kMax] = {};
+  float m_fBeiDong_Xia[TYL_FENBU::kMax] = {};
+  // The factored load table of the current case (kPa, positive pushing away from the slide).
+  int m_nLoadNum = 0;
+  float m_fLoadZ[TYL_FENBU::kMax] = {}, m_fLoadA[TYL_FENBU::kMax] = {}, m_fLoadB[TYL_FENBU::kMax] = {};
+
+  CPile_ShuJu m_PileShuJu;
+  std::unique_ptr<HPZ> m_Hpz;
+
+  // Result points of the current case, read in the pile frame.
+  struct Point {
+    float z, M, V, disp, react;
+  };
+  int PointNum() const;
+  Point GetPoint(int i) const;
+  // Node of the elastic model nearest to depth z.
+  int NodeAt(float z) const;
+
+  CString m_strError;  // why the current case could not be calculated
+  // Coulomb resultant of the last earth-pressure case (kN/m, m, rad).
+  float m_fEa = 0, m_fEy = 0, m_fZy = 0, m_fSita = 0;
+
+ protected:
+  // The thrust distribution of case 0: E behind over h1, R in front over t (t 0: none).
+  void ThrustPoints(float E, float R, float h1, float t, int shape, float n, float spacing);
+  // The Coulomb case: active pressure over h1 into the point table.
+  int CoulombPoints(CDTQ_Base* copy, float h1);
+  // Elastic-support solution of the load table; 0 with m_strError on failure.
+  struct PileInput {
+    float h1, embed, spacing;
+    int layers;
+    const float *thick, *gama, *M, *C, *K;
+    int method, toe, section;
+    float b, h, d;
+    int concrete, bar, stirrup;
+    float stirrupSpace, cover, tensionAngle, ratio;
+    int uniform;
+    float A, A1, capK;
+    int anchors;
+    const CKHZ_MaoGanZhiCheng* supports;
+  };
+  int Solve(const PileInput& in);
+  // Bars at every result point, written to the book; round-pile over-limit messages in red.
+  int PeiJin(const PileInput& in, bool raiseSmallMoments);
+  void WriteMaxima(const char* dispLabel);
+  // Load and internal-force diagrams into the canvas.
+  int Draw_LoadDiagram(const char* caption, bool passive);
+  int Draw_NeiLi(int row, const char* caption, const float* refA, const float* refB);
+  // Writes the drawing of case i (title, file) and deletes the canvas.
+  void FinishCaseDrawing(int i, const CString& title, const CString& file);
+
+  CBase_SGT* m_pCanvas = nullptr;
+};
+
+class CKHZ_JiSuan_PinwallZhuang : public CKHZ_PileCalc {
+ public:
+  // 1 when every case was calculated; 0 when the data is invalid or a case
+  // failed (the book says why).
+  int JiSuan(CKHZ_PinwallZhuang* m);
+  int JiSuan_OneZuhe(int code, int unused);
+  int YanSuan(int code, int unused);
+  int Cal_TuYaLi(int code, float unused, CKHZ_PinwallZhuang* m);
+  int NeiLi_JiSuan(CKHZ_PinwallZhuang* m);
+  void Write_NeiLi(CKHZ_PinwallZhuang* m);
+  int PeiJin_JiSuan(CKHZ_PinwallZhuang* m);
+  // The soil column in front of the pile as passive reference lines at the result points.
+  void PassiveReference(CKHZ_PinwallZhuang* m, float* upper, float* lower) const;
+
+  CKHZ_PinwallZhuang* m_pModel = nullptr;
+
+ private:
+  PileInput Input(CKHZ_PinwallZhuang* m) const;
+};
+
+class CKHZ_JiSuan_ZhuangBan : public CKHZ_PileCalc {
+ public:
+  int JiSuan(CKHZ_ZhuangBan* m);
+  int JiSuan_OneZuhe(int code, int unused);
+  int YanSuan(int code, int unused);
+  int Cal_TuYaLi(int code, float unused, CKHZ_ZhuangBan* m);
+  int NeiLi_JiSuan(CKHZ_ZhuangBan* m);
+  void Write_NeiLi(CKHZ_ZhuangBan* m);
+  int PeiJin_JiSuan(CKHZ_ZhuangBan* m);
+  int Ban_JiSuan(CKHZ_ZhuangBan* m);
+
+  CKHZ_ZhuangBan* m_pModel = nullptr;
+  int m_nCurGongKuang = 0;
+  // Lower edge, load and bars of every plate type designed by the last Ban_JiSuan.
+  int m_nBanDone = 0;
+  float m_fBanZ[CKHZ_ZhuangBan::kMaxBan] = {}, m_fBanP[CKHZ_ZhuangBan::kMaxBan] = {},
+        m_fBanM[CKHZ_ZhuangBan::kMaxBan] = {}, m_fBanAs[CKHZ_ZhuangBan::kMaxBan] = {};
+
+ private:
+  PileInput Input(CKHZ_ZhuangBan* m, float* gama) const;
+};

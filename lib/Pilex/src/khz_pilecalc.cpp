@@ -1,0 +1,419 @@
+// One pile of the anti-slide pile and of the pile-plate wall: its load
+// distribution, its solution as a beam on elastic supports, its bars and its
+// result diagrams.
+#include <algorithm>
+#include <cmath>
+
+#include "calcore/BeamFrontEnd.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
+#include "drawkit3d/varscript.h"
+#include "mfc/encoding.h"
+#include "mfc/paths.h"
+#include "pilex/khz_jisuan.h"
+#include "rebarc/PileGlue.h"
+
+namespace {
+constexpr float kPi = 3.14159265f;
+// Byte length of a text as the drawing stores it, for centring titles.
+int StoredBytes(const CString& s) { return static_cast<int>(enc::Utf8ToGbk(s.GetString()).size()); }
+}  // namespace
+
+CKHZ_PileCalc::CKHZ_PileCalc() : m_Hpz(std::make_unique<HPZ>()) {}
+CKHZ_PileCalc::~CKHZ_PileCalc() { delete m_pCanvas; }
+
+// ---------------------------------------------------------------- loads
+
+void CKHZ_PileCalc::ThrustPoints(float E, float R, float h1, float t, int shape, float n, float s) {
+  TYL_FENBU& f = FenBu();
+  float qb1, qb2, qf1, qf2;
+  const float tt = std::max(t, 0.00001f);
+  if (shape == 0) {
+    qb1 = qb2 = E / h1, qf1 = qf2 = R / tt;
+    if (m_pFile) fprintf_stored(m_pFile, "    假定荷载矩形分布:\n");
+  } else if (shape == 1) {
+    qb1 = 0, qb2 = 2 * E / h1, qf1 = 0, qf2 = 2 * R / tt;
+    if (m_pFile) fprintf_stored(m_pFile, "    假定荷载三角形分布:\n");
+  } else {
+    // n = -1 would put the whole force into an infinite ordinate.
+    const float n1 = std::max(n + 1, 0.00001f);
+    qb2 = 2 * E / (h1 * n1), qb1 = n * qb2, qf2 = 2 * R / (tt * n1), qf1 = n * qf2;
+    if (m_pFile) fprintf_stored(m_pFile, "    假定荷载梯形分布\n");
+  }
+  if (t < 0) qf1 = qf2 = 0;
+  if (m_pFile) {
+    fprintf_stored(m_pFile, "        桩后: 上部=%.3f(kN/m) 下部=%.3f(kN/m)\n", s * qb1, s * qb2);
+    if (t >= 0) {
+      fprintf_stored(m_pFile, "        桩前: 上部=%.3f(kN/m) 下部=%.3f(kN/m)\n", s * qf1, s * qf2);
+      fprintf_stored(m_pFile, "        桩前分布长度=%.3f(m)\n", t);
+    }
+  }
+  f.m_nNum = 0;
+  if (t >= 0 && std::fabs(t - h1) < 0.001f) {
+    f.Add(0, 0, qb1 - qf1);
+    f.Add(h1, qb2 - qf2, 0);
+  } else if (t < 0.001f) {
+    f.Add(0, 0, qb1);
+    f.Add(h1, qb2, 0);
+  } else {
+    const float qm = qb1 + (qb2 - qb1) * (h1 - t) / h1;
+    f.Add(0, 0, qb1);
+    f.Add(h1 - t, qm, qm - qf1);
+    f.Add(h1, qb2 - qf2, 0);
+  }
+}
+
+int CKHZ_PileCalc::CoulombPoints(CDTQ_Base* copy, float h1) {
+  if (m_pFile) fprintf_stored(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的库仑主动土压力\n", h1);
+  m_bDiErPoLieMian = 0;
+  m_TuYaLi.m_bQuXian1 = 1;
+  const long before = m_TuYaLi.m_nChengGong;
+  float sita = 0, R = 0;
+  const float delta = copy->m_fQiangBei_Delta * kPi / 180;
+  const float Ea = h1 > 0.001f ? m_TuYaLi.Js_TuYaLi1(copy, h1, 0, 0, 0, delta, sita, R) : -1.0f;
+  if (m_TuYaLi.m_nChengGong == before || !std::isfinite(Ea) || Ea < 0) {
+    m_strError = "土压力计算失败：破裂面与坡面线不相交，无法形成破裂楔体，本工况停止计算。";
+    return 0;
+  }
+  const float Zy = m_TuYaLi.Get_FenBuLi(copy, h1, 0, 0, Ea, 0, sita);
+  m_fEx = m_TuYaLi.m_fEx1;
+  if (m_pFile) {
+    fprintf_stored(m_pFile, "        第1破裂角： %.3f(度)\n", sita * 180 / kPi);
+    fprintf_stored(m_pFile, "        Ea=%.3f Ex=%.3f Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", Ea, m_TuYaLi.m_fEx1,
+                   m_TuYaLi.m_fEy1, Zy);
+  }
+  m_fEa = Ea, m_fEy = m_TuYaLi.m_fEy1, m_fZy = Zy, m_fSita = sita;
+  return 1;
+}
+
+// ---------------------------------------------------------------- elastic supports
+
+int CKHZ_PileCalc::Solve(const PileInput& in) {
+  m_strError.Empty();
+  CPile_ShuJu& d = m_PileShuJu;
+  d = CPile_ShuJu();
+  d.m_nType = 0;
+  d.m_fDepth = in.h1;
+  d.m_fQRCD = in.embed;
+  d.m_fZDBG = 0;
+  d.m_nSurNum = 0;
+  d.m_nStoreyNum = 0;
+  d.m_FangPo.m_nNum = 0;
+  d.m_fWaterOut = d.m_fWaterIn = -10000.0f;
+  const int layers = std::clamp(in.layers, 1, CKHZ_PinwallZhuang::kMaxCeng);
+  d.m_nSoilNum = layers;
+  for (int i = 0; i < layers; ++i) {
+    CSoil_Layer& L = d.m_Soil[i];
+    L.m_nType = 0;
+    L.m_fThick = in.thick[i] + (i == 0 ? in.h1 : 0.0f);
+    if (i == layers - 1) L.m_fThick = 1000.0f;
+    L.m_fGama = in.gama[i];
+    L.m_fM = in.M[i], L.m_fCValue = in.C[i], L.m_fK = in.K[i];
+    L.m_nMethod = in.method;
+  }
+  d.m_nMethod = in.method;
+  d.m_nCover = static_cast<int>(in.cover) - 10;
+  // The pile-top anchor is the first support, just below the top.
+  int n = 0;
+  const bool cap = in.capK > 0.00001f;
+  if (in.anchors + (cap ? 1 : 0) > CLiMian_ZQSNTShuJu::kMaxMao) {
+    m_strError = "锚索(杆)数量超过15道，无法计算。";
+    return 0;
+  }
+  float above = 0;
+  if (cap) {
+    CMaoGan& a = d.m_MaoGan[n++];
+    a = CMaoGan{};
+    a.m_fSpace = in.spacing, a.m_fDist = 0.01f, a.m_fStiff = in.capK, a.m_fOverDig = 0.5f, a.m_fValue5 = 0;
+    a.m_fPreForce = 0;
+    above = 0.01f;
+  }
+  for (int i = 0; i < in.anchors; ++i) {
+    CMaoGan& a = d.m_MaoGan[n++];
+    a = CMaoGan{};
+    a.m_fSpace = in.spacing;
+    a.m_fDist = in.supports[i].m_fJianJu - above;
+    above = 0;
+    a.m_fStiff = in.supports[i].m_fGangDu;
+    a.m_fOverDig = 0.5f, a.m_fValue5 = 0;
+    a.m_fPreForce = in.supports[i].m_fYuJiaLi;
+  }
+  d.m_nMaoNum = n;
+  d.m_nBottom = std::clamp(in.toe, 0, 2);
+  d.JIANJU = in.spacing;
+  d.m_bRect = in.section != 0 ? 1 : 0;
+  d.m_fRectB = in.b, d.m_fRectH = in.h;
+  d.ZHIJING = in.d;
+  d.m_nGrade = in.concrete;
+  d.m_nMainGrade = in.bar, d.m_nStirGrade = in.stirrup;
+  d.m_nStirSpace = static_cast<int>(in.stirrupSpace);
+  d.m_bUniform = in.uniform;
+  d.m_fTensionAngle = in.tensionAngle, d.m_fAreaRatio = in.ratio;
+
+  m_Hpz = std::make_unique<HPZ>();
+  HPZ& h = *m_Hpz;
+  if (!h.SetData(&d)) {
+    m_strError = "桩的弹性支点法计算数据有误，无法计算。";
+    return 0;
+  }
+  // The support library loads the retained side in the negative direction.
+  h.press_num = m_nLoadNum;
+  for (int i = 0; i < m_nLoadNum; ++i) {
+    h.press_depth[i] = m_fLoadZ[i];
+    h.press_above[i] = -m_fLoadA[i];
+    h.press_below[i] = -m_fLoadB[i];
+  }
+  h.normal_k = in.A, h.reverse_k = in.A1;
+  h.elem_len = 0.5f;
+  if (!h.calculate_DTQ() || h.node_num <= 0) {
+    m_strError = "桩的弹性支点法计算失败，无法得到桩身内力。";
+    return 0;
+  }
+  // Above the slip surface the pile stands free of the soil.
+  for (int i = 0; i < h.node_num; ++i) {
+    if (h.node[i].depth > in.h1 - 0.01f) break;
+    h.node[i].react[0] = 0;
+  }
+  return 1;
+}
+
+int CKHZ_PileCalc::PointNum() const { return m_Hpz ? std::max(m_Hpz->node_num, 0) : 0; }
+
+CKHZ_PileCalc::Point CKHZ_PileCalc::GetPoint(int i) const {
+  const HPZ_NODE& nd = m_Hpz->node[i];
+  Point p;
+  p.z = nd.depth;
+  p.M = (nd.m_above[0] + nd.m_below[0]) / 2;
+  p.V = std::fabs(nd.q_above[0]) >= std::fabs(nd.q_below[0]) ? -nd.q_above[0] : -nd.q_below[0];
+  p.disp = -nd.disp[0];
+  p.react = nd.react[0];
+  return p;
+}
+
+int CKHZ_PileCalc::NodeAt(float z) const {
+  int best = 0;
+  for (int i = 1; i < PointNum(); ++i)
+    if (std::fabs(m_Hpz->node[i].depth - z) < std::fabs(m_Hpz->node[best].depth - z)) best = i;
+  return best;
+}
+
+void CKHZ_PileCalc::WriteMaxima(const char* dispLabel) {
+  if (!m_pFile) return;
+  float mb = 0, zb = 0, mf = 0, zf = 0, v = 0, zv = 0, u = 0;
+  for (int i = 0; i < PointNum(); ++i) {
+    const Point p = GetPoint(i);
+    if (p.M > mb) mb = p.M, zb = p.z;
+    if (-p.M > mf) mf = -p.M, zf = p.z;
+    if (std::fabs(p.V) > v) v = std::fabs(p.V), zv = p.z;
+    if (std::fabs(p.disp) > std::fabs(u)) u = p.disp;
+  }
+  fprintf_stored(m_pFile, "\t背侧——为挡土侧；面侧——为非挡土侧。\n");
+  fprintf_stored(m_pFile, "    背侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", mb, zb);
+  fprintf_stored(m_pFile, "    面侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", mf, zf);
+  fprintf_stored(m_pFile, "    最 大  剪 力 = %.3f(kN)   距离桩顶 %.3f(m)\n", v, zv);
+  fprintf_stored(m_pFile, dispLabel, u);
+}
+
+// ---------------------------------------------------------------- bars
+
+namespace {
+// Over-limit messages of a design (slots 0 to 2 of a column, 0 and 1 of a beam) in red.
+void RedMessages(FILE* fp, const int* flags, const char (*msg)[kColumnMsgLen], int n) {
+  if (!fp) return;
+  for (int k = 0; k < n; ++k)
+    if (flags[k]) pilex::ScriptText(fp, msg[k], 255, 1.0f);
+}
+void RedBeamMessages(FILE* fp, const PJ_BEAM& b) {
+  if (!fp) return;
+  for (int k = 0; k < 2; ++k)
+    if (b.m_bMsg[k]) pilex::ScriptText(fp, b.m_szMsg[k], 255, 1.0f);
+}
+}  // namespace
+
+int CKHZ_PileCalc::PeiJin(const PileInput& in, bool raiseSmallMoments) {
+  FILE* fp = m_pFile;
+  if (fp) fprintf_stored(fp, "\n(二) 桩身配筋计算\n\n");
+  const int n = PointNum();
+  const int space = static_cast<int>(in.stirrupSpace);
+  if (in.section != 0) {
+    PJ_BEAM beam;
+    const int cover = static_cast<int>(in.cover);
+    beam.Ini(in.concrete, in.bar, in.stirrup, 0, cover, cover, BEAM_ORDINARY, 1, 1);
+    const float b = in.b * 1000, h = in.h * 1000;
+    if (fp) {
+      fprintf_stored(fp, "      点号    距顶距离    面侧纵筋    背侧纵筋      箍筋\n");
+      fprintf_stored(fp, "                (m)       (mm2)        (mm2)        (mm2)\n");
+    }
+    for (int i = 0; i < n; ++i) {
+      const Point p = GetPoint(i);
+      const float M = std::fabs(p.M) * 1e6f, V = std::fabs(p.V) * 1000;
+      beam.set_value(M, V, 0, b, h, 1, 1.2f, 0, 2, 1.0f);
+      beam.Bent_SJ();
+      const float tension = beam.m_fAs, comp = beam.m_fAs1;
+      CString bendMsg[2];
+      for (int k = 0; k < 2; ++k)
+        if (beam.m_bMsg[k]) bendMsg[k] = beam.m_szMsg[k];
+      beam.set_value(M, V, 0, b, h, 1, 1.2f, 0, 2, 1.0f);
+      beam.Sheer();
+      const float asv = std::fabs(beam.m_fAsv) * space;
+      const bool backTension = p.M > -0.0001f;
+      if (fp) {
+        fprintf_stored(fp, "     %4d %10.3f %10.0f %10.0f %10.0f   \n", i + 1, p.z, backTension ? comp : tension,
+                       backTension ? tension : comp, asv);
+        for (const CString& t : bendMsg)
+          if (!t.IsEmpty()) pilex::ScriptText(fp, t.GetString(), 255);
+        RedBeamMessages(fp, beam);
+      }
+    }
+    return 1;
+  }
+  const bool is2010 = G_guifan == 2010;
+  PJ_PILE_2002 p2002;
+  PJ_PILE_2010 p2010;
+  PJ_PILE_FDC_2002 f2002;
+  PJ_PILE_FDC_2010 f2010;
+  Ini_HPZ_PJ_New(&m_PileShuJu, &p2002, &p2010, &f2002, &f2010, 0);
+  PJ_COLUMN_OLD* used = in.uniform ? (is2010 ? static_cast<PJ_COLUMN_OLD*>(&p2010) : &p2002)
+                                   : (is2010 ? static_cast<PJ_COLUMN_OLD*>(&f2010) : &f2002);
+  if (fp) {
+    if (in.uniform) {
+      fprintf_stored(fp, "      点号    距顶距离\t全部纵筋      箍筋\n");
+      fprintf_stored(fp, "                (m)       (mm2)         (mm2)\n");
+    } else {
+      fprintf_stored(fp, "      点号    距顶距离    面侧纵筋    背侧纵筋      箍筋\n");
+      fprintf_stored(fp, "                (m)       (mm2)        (mm2)        (mm2)\n");
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    const Point p = GetPoint(i);
+    float M = std::fabs(p.M) * 1e6f;
+    if (p.z < 0.5f && M < 1) M = 1;
+    if (raiseSmallMoments && M < 0.001f) M = 0.001f;
+    CString msg;
+    Cal_HPZ_PJ_New(&m_PileShuJu, &p2002, &p2010, &f2002, &f2010, M, 0, std::fabs(p.V) * 1000, msg, 0);
+    if (!fp) continue;
+    if (in.uniform) {
+      fprintf_stored(fp, "     %4d %10.3f %10.0f %10.0f   \n", i + 1, p.z, used->As_all,
+                     std::fabs(used->Asv_x) * space);
+    } else {
+      const float tension = used->As_x;
+      const float comp = is2010 ? f2010.m_fAsX1 : f2002.m_fAsX1;
+      const bool backTension = p.M > 0;
+      fprintf_stored(fp, "     %4d %10.3f %10.0f %10.0f %10.0f   \n", i + 1, p.z, backTension ? comp : tension,
+                     backTension ? tension : comp, std::fabs(used->Asv_y) * space);
+    }
+    RedMessages(fp, used->flags, used->msg, 3);
+  }
+  return 1;
+}
+
+// ---------------------------------------------------------------- diagrams
+
+namespace {
+// A value range symmetric about zero, widened by a tenth of its span on each side.
+void SymmetricRange(float lo, float hi, float& a, float& b) {
+  const float m = std::max({std::fabs(lo), std::fabs(hi), 0.001f});
+  a = -m - 0.2f * m, b = m + 0.2f * m;
+}
+
+void Caption(CBase_SGT* c, float y, const CString& text) {
+  c->Push_ENV();
+  c->SetCurColor("2");
+  c->SetCurStyle("HZ");
+  c->Draw_Text(10000 - StoredBytes(text) * 0.6f * 400 / 2, y - 1200, 400, 0, text.GetString());
+  c->Draw_Line(5000, y - 1400, 15000, y - 1400, 1.0f);
+  c->Pop_ENV();
+}
+}  // namespace
+
+int CKHZ_PileCalc::Draw_LoadDiagram(const char* caption, bool passive) {
+  CBase_SGT* c = m_pCanvas;
+  if (!c) return 0;
+  c->Push_ENV();
+  const TYL_FENBU& f = FenBu();
+  const int n = std::clamp(f.m_nNum, 0, TYL_FENBU::kMax);
+  if (n > 0) {
+    float lo = 0, hi = 0;
+    float z[TYL_FENBU::kMax];
+    for (int i = 0; i < n; ++i) {
+      z[i] = -f.m_fZ[i];
+      lo = std::min({lo, f.m_fP_Shang[i], f.m_fP_Xia[i]});
+      hi = std::max({hi, f.m_fP_Shang[i], f.m_fP_Xia[i]});
+      if (passive) lo = std::min({lo, m_fBeiDong_Shang[i], m_fBeiDong_Xia[i]});
+    }
+    float a, b;
+    SymmetricRange(lo, hi, a, b);
+    const float zmax = std::min(z[n - 1], -0.001f);
+    if (passive) {
+      c->Push_ENV();
+      c->Draw_Curve2(6000, 0, n, z, m_fBeiDong_Shang, m_fBeiDong_Xia, zmax, z[0], a, b, 5000, 3000, 10, 4, "", "",
+                     0, 1, 1);
+      c->Pop_ENV();
+    }
+    c->Draw_Curve2(6000, 0, n, z, f.m_fP_Shang, f.m_fP_Xia, zmax, z[0], a, b, 5000, 3000, 10, 4, "高度(m)",
+                   "土压力", 1, 1, 1);
+  }
+  c->Pop_ENV();
+  if (caption && *caption) Caption(c, 0, caption);
+  return 1;
+}
+
+int CKHZ_PileCalc::Draw_NeiLi(int row, const char* caption, const float* refA, const float* refB) {
+  CBase_SGT* c = m_pCanvas;
+  if (!c) return 0;
+  const int n = std::min(PointNum(), 1000);
+  const float y0 = -8000.0f * row;
+  if (n > 1) {
+    std::vector<float> z(n), m1(n), m2(n), v1(n), v2(n), u(n), r1(n), r2(n);
+    const float dig = m_PileShuJu.m_fDepth;
+    for (int i = 0; i < n; ++i) {
+      const HPZ_NODE& nd = m_Hpz->node[i];
+      z[i] = -nd.depth;
+      m1[i] = nd.m_above[0], m2[i] = nd.m_below[0];
+      v1[i] = -nd.q_above[0], v2[i] = -nd.q_below[0];
+      u[i] = -nd.disp[0];
+      r1[i] = nd.react[0], r2[i] = nd.react_below[0];
+      if (std::fabs(nd.depth - dig) < 0.01f) r1[i] = 0;
+    }
+    const char* titles[4] = {"弯矩(kN-m)", "剪力(kN)", "位移(mm)", "土反力(kPa)"};
+    const std::vector<float>* a[4] = {&m1, &v1, &u, &r1};
+    const std::vector<float>* b[4] = {&m2, &v2, &u, &r2};
+    for (int k = 0; k < 4; ++k) {
+      float lo = 0, hi = 0;
+      for (int i = 0; i < n; ++i) {
+        lo = std::min({lo, (*a[k])[i], (*b[k])[i]});
+        hi = std::max({hi, (*a[k])[i], (*b[k])[i]});
+        if (k == 3 && refA) lo = std::min({lo, refA[i], refB[i]}), hi = std::max({hi, refA[i], refB[i]});
+      }
+      float ya, yb;
+      SymmetricRange(lo, hi, ya, yb);
+      if (k == 3 && refA) {
+        c->Push_ENV();
+        c->SetCurColor(1);
+        c->Draw_Curve2(15000, y0, n, z.data(), refA, refB, z[n - 1], z[0], ya, yb, 5000, 3000, 10, 4, "", "", 0, 1,
+                       1);
+        c->Pop_ENV();
+      }
+      c->Draw_Curve2(5000.0f * k, y0, n, z.data(), a[k]->data(), b[k]->data(), z[n - 1], z[0], ya, yb, 5000, 3000,
+                     10, 4, "高度(m)", titles[k], 1, 1, 1);
+    }
+  }
+  Caption(c, y0, caption);
+  return 1;
+}
+
+void CKHZ_PileCalc::FinishCaseDrawing(int, const CString& title, const CString& file) {
+  CBase_SGT* c = m_pCanvas;
+  if (!c) return;
+  c->Push_ENV();
+  c->SetCurColor("3");
+  c->SetCurStyle("HZ");
+  c->Draw_Text(10000 - StoredBytes(title) * 0.6f * 600 / 2, 7000, 600, 0, title.GetString());
+  c->Pop_ENV();
+  if (!file.IsEmpty() && paths::IsBareName(file.GetString())) c->Write_MemDxf_To_File((G_strWorkPath + file).GetString());
+  c->Close();
+  delete c;
+  m_pCanvas = nullptr;
+}

@@ -1,0 +1,324 @@
+// The anti-slide pile and pile-plate wall calculations: load distribution,
+// the pile on elastic supports against statics and the support library run
+// by hand, bars, books and case drawings, and the failures that stop a run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
+#include "pilex/khz_jisuan.h"
+#include "suite/dxf_audit.h"
+#include "suite/test_support.h"
+#include "pilex_fixtures.h"
+
+namespace {
+
+using pilex_test::Book;
+using pilex_test::WorkFolder;
+
+// A pile without anchors under a rectangular thrust: the free part is a
+// cantilever, so at the slip surface V = gE E s and M = V h1 / 2.
+CKHZ_PinwallZhuang FreePile() {
+  CKHZ_PinwallZhuang m;
+  m.m_nMaoGanNum = 0;
+  m.m_bMaoGanSheJi = 0;
+  m.m_nTuiLiFenBu = 0;
+  m.m_fTuiLi = 500;
+  m.m_fQianKangLi = 0;
+  m.m_fHuaTuHou = 0;
+  return m;
+}
+
+// Probes the calculation without a book or drawing.
+struct Probe : CKHZ_JiSuan_PinwallZhuang {
+  int Case(CKHZ_PinwallZhuang& m, int code) {
+    m_pModel = &m;
+    return JiSuan_OneZuhe(code, 0);
+  }
+};
+
+TEST(PileLoads, ThrustShapesGiveTheirPointTables) {
+  struct Row {
+    int shape;
+    float E, R, t, n;
+    int points;
+    float z[3], above[3], below[3];
+  };
+  const Row rows[] = {
+      {0, 500, 0, 0, 0.5f, 2, {0, 10, 0}, {0, 50, 0}, {50, 0, 0}},
+      {2, 500, 90, 3, 0.5f, 3, {0, 7, 10}, {0, 56.667f, 26.667f}, {33.333f, 36.667f, 0}},
+      // Front resistance over the whole free length of a triangle.
+      {1, 500, 100, 10, 0, 2, {0, 10, 0}, {0, 100 - 20, 0}, {0, 0, 0}},
+      // A trapezoid of ratio 0 is the triangle.
+      {2, 500, 0, 0, 0, 2, {0, 10, 0}, {0, 100, 0}, {0, 0, 0}},
+      // A front thickness beyond the free length is cut to it.
+      {0, 500, 100, 14, 0, 2, {0, 10, 0}, {0, 40, 0}, {40, 0, 0}},
+  };
+  for (const Row& r : rows) {
+    CKHZ_PinwallZhuang m = FreePile();
+    m.m_nTuiLiFenBu = r.shape, m.m_fTuiLi = r.E, m.m_fQianKangLi = r.R, m.m_fHuaTuHou = r.t, m.m_fQ1Q2 = r.n;
+    Probe p;
+    p.m_pModel = &m;
+    ASSERT_EQ(p.Cal_TuYaLi(0, 0, &m), 1);
+    const TYL_FENBU& f = p.FenBu();
+    ASSERT_EQ(f.m_nNum, r.points) << r.shape;
+    for (int i = 0; i < r.points; ++i) {
+      EXPECT_NEAR(f.m_fZ[i], r.z[i], 1e-3) << r.shape << " point " << i;
+      EXPECT_NEAR(f.m_fP_Shang[i], r.above[i], 2e-3) << r.shape << " point " << i;
+      EXPECT_NEAR(f.m_fP_Xia[i], r.below[i], 2e-3) << r.shape << " point " << i;
+    }
+  }
+}
+
+TEST(PileLoads, PassiveCoverOfADryAndASubmergedCover) {
+  struct Row {
+    float c, levelFront;
+    int env;
+    float p0, p1, p2;
+  };
+  // Cover 8 m in front of a 10 m free part: the ground at 2 m, the slip surface at 10 m.
+  const Row rows[] = {{0, -100, 0, 0, 0, 24.46f}, {10, -5, 1, 2.606f, 11.778f, 18.571f}};
+  for (const Row& r : rows) {
+    CKHZ_PinwallZhuang m = FreePile();
+    m.m_nFuTuBeiDong = 1;
+    m.m_fHuaTuHou = 8, m.m_fFuTuFai = 15, m.m_fFuTuGama = 18, m.m_fFuTuGamaF = 8, m.m_fFuTuC = r.c;
+    m.m_fFuTuXiShu = 0.1f;
+    m.m_nHuanJing = r.env;
+    m.m_fShuiWei_Wai = r.levelFront, m.m_fShuiWei_Nei = -100;
+    m.m_nPoXianNum = 1;
+    m.m_PoXian[0].m_fDx = 50, m.m_PoXian[0].m_fDy = 0;
+    Probe p;
+    p.m_pModel = &m;
+    ASSERT_EQ(p.Cal_TuYaLi(1, 0, &m), 1);
+    const TYL_FENBU& f = p.FenBu();
+    bool ground = false, water = false, slip = false;
+    for (int i = 0; i < f.m_nNum; ++i) {
+      if (std::fabs(f.m_fZ[i] - 2) < 1e-3) {
+        ground = true;
+        EXPECT_NEAR(p.m_fBeiDong_Xia[i], -r.p0, 2e-3);
+      }
+      if (r.env == 1 && std::fabs(f.m_fZ[i] - 5) < 1e-3) {
+        water = true;
+        EXPECT_NEAR(p.m_fBeiDong_Shang[i], -r.p1, 2e-3);
+      }
+      if (std::fabs(f.m_fZ[i] - 10) < 1e-3) {
+        slip = true;
+        EXPECT_NEAR(p.m_fBeiDong_Shang[i], -r.p2, 2e-2);
+      }
+    }
+    EXPECT_TRUE(ground && slip);
+    EXPECT_EQ(water, r.env == 1);
+  }
+}
+
+TEST(PileLoads, CoulombOnAVerticalPileBackUnderLevelFill) {
+  CKHZ_PinwallZhuang m = FreePile();
+  m.m_fTianTu_Fai = 30, m.m_fQiangBei_Delta = 15, m.m_fTianTu_Gama = 18, m.m_fTianTu_C = 0;
+  m.m_nPoXianNum = 1;
+  m.m_PoXian[0].m_fDx = 50, m.m_PoXian[0].m_fDy = 0;
+  Probe p;
+  p.m_pModel = &m;
+  ASSERT_EQ(p.Cal_TuYaLi(1, 0, &m), 1);
+  EXPECT_NEAR(p.m_fEa, 271.27f, 0.5f);
+  EXPECT_NEAR(p.m_fSita * 180 / 3.14159265f, 33.14f, 0.3f);
+  EXPECT_NEAR(p.m_fZy, 10.0f / 3, 0.02f);
+}
+
+TEST(PileForces, FreeCantileverMatchesStaticsAtTheSlipSurface) {
+  CKHZ_PinwallZhuang m = FreePile();
+  Probe p;
+  ASSERT_EQ(p.Case(m, 0), 1);
+  const int slip = p.NodeAt(10.0f);
+  const auto s = p.GetPoint(slip);
+  ASSERT_NEAR(s.z, 10.0f, 1e-4);
+  EXPECT_NEAR(std::fabs(s.V), 2400.0f, 2.0f);
+  // A thrust from behind puts the back of the pile in tension at the slip surface.
+  EXPECT_NEAR(s.M, 12000.0f, 10.0f);
+  EXPECT_GT(p.GetPoint(0).disp, 0.0f);  // the top moves away from the slide
+  // Above the slip surface the soil gives no reaction.
+  EXPECT_EQ(p.GetPoint(p.NodeAt(5.0f)).react, 0.0f);
+}
+
+// The same pile run on the support library by hand with the factored table.
+TEST(PileForces, MomentsAndDisplacementsEqualTheSupportLibrarysOnTheSameLoads) {
+  CKHZ_PinwallZhuang m = FreePile();
+  m.m_nMaoGanNum = 1;
+  m.m_ZhiCheng[0].m_fJianJu = 2.0f, m.m_ZhiCheng[0].m_fGangDu = 20.0f, m.m_ZhiCheng[0].m_fYuJiaLi = 100.0f;
+  m.m_nTuiLiFenBu = 1;
+  Probe p;
+  ASSERT_EQ(p.Case(m, 0), 1);
+
+  CPile_ShuJu d;
+  d.m_nType = 0, d.m_fDepth = 10, d.m_fQRCD = 6, d.m_fZDBG = 0, d.m_nStoreyNum = 0, d.m_nSurNum = 0;
+  d.m_fWaterOut = d.m_fWaterIn = -10000;
+  d.m_nSoilNum = 1;
+  d.m_Soil[0].m_nType = 0, d.m_Soil[0].m_fThick = 1000, d.m_Soil[0].m_fM = 10, d.m_Soil[0].m_nMethod = 0;
+  d.m_nMethod = 0;
+  d.m_nMaoNum = 1;
+  d.m_MaoGan[0] = CMaoGan{};
+  d.m_MaoGan[0].m_fSpace = 4, d.m_MaoGan[0].m_fDist = 2, d.m_MaoGan[0].m_fStiff = 20, d.m_MaoGan[0].m_fPreForce = 100;
+  d.m_MaoGan[0].m_fOverDig = 0.5f, d.m_MaoGan[0].m_fValue5 = 0;
+  d.JIANJU = 4, d.m_bRect = 1, d.m_fRectB = 1.0f, d.m_fRectH = 1.5f, d.m_nGrade = 30, d.m_nBottom = 1;
+  HPZ h;
+  ASSERT_EQ(h.SetData(&d), 1);
+  h.press_num = 2;
+  h.press_depth[0] = 0, h.press_above[0] = 0, h.press_below[0] = 0;
+  h.press_depth[1] = 10, h.press_above[1] = -1.2f * 100, h.press_below[1] = 0;
+  h.elem_len = 0.5f;
+  ASSERT_EQ(h.calculate_DTQ(), 1);
+  ASSERT_EQ(p.PointNum(), h.node_num);
+  for (int i = 0; i < h.node_num; ++i) {
+    const auto pt = p.GetPoint(i);
+    EXPECT_NEAR(pt.z, h.node[i].depth, 1e-5);
+    EXPECT_NEAR(pt.M, (h.node[i].m_above[0] + h.node[i].m_below[0]) / 2, 1e-3 + 1e-5 * std::fabs(pt.M)) << i;
+    EXPECT_NEAR(pt.disp, -h.node[i].disp[0], 1e-4 + 1e-5 * std::fabs(pt.disp)) << i;
+  }
+}
+
+TEST(PileRun, DefaultItemWritesItsBookAnchorsAndCaseDrawings) {
+  WorkFolder wf;
+  CKHZ_PinwallZhuang m;
+  m.SetFileName("KHZ");
+  m.m_nHuanJing = 2;  // seismic: three cases
+  const int env = m.m_nHuanJing, lieDu = m.m_nLieDu;
+  CKHZ_JiSuan_PinwallZhuang calc;
+  ASSERT_EQ(calc.JiSuan(&m), 1);
+  EXPECT_EQ(m.m_nHuanJing, env);
+  EXPECT_EQ(m.m_nLieDu, lieDu);
+  const std::string book = Book(wf.dir.File("KHZ_VAV.RTF"));
+  for (const char* s : {"抗滑动桩验算", "原始条件:", "InsertDxf=KHZ_VAV_JT.DXF", "第 1 种情况:  滑坡推力作用情况",
+                        "第 3 种情况:  库仑土压力(地震情况)", "(一) 桩身内力计算", "计算方法: m 法", "第1道锚索水平拉力",
+                        "(二) 桩身配筋计算", "分项(安全)系数 = 1.200"})
+    EXPECT_NE(book.find(s), std::string::npos) << s;
+  // Each anchor has its force per case, and the anchors were designed on them.
+  for (int i = 0; i < m.m_nMaoGanNum; ++i)
+    for (int gk = 0; gk < 3; ++gk) EXPECT_GE(m.m_MaoGan[i].m_fNeiLi[gk], m.m_MaoGan[i].m_fYuJiaLi) << i << gk;
+  EXPECT_GT(m.m_MaoGan[0].m_fSheJiLi, 0.0f);
+  const char* captions[3] = {"桩身承受推力简图(kN/m2)", "全墙的土压力(只有第一破裂面)", "全墙的土压力(只有第一破裂面)"};
+  for (int i = 1; i <= 3; ++i) {
+    const std::string dxf = wf.dir.File("KHZ_VAV_JG" + std::to_string(i) + ".DXF");
+    const std::string text = Book(dxf);
+    for (const std::string& s : {std::string(captions[i - 1]), std::string("内力计算结果"), std::string("弯矩(kN-m)"),
+                                std::string("土反力(kPa)"), "第 " + std::to_string(i) + " 种情况"})
+      EXPECT_NE(text.find(s), std::string::npos) << i << " " << s;
+    const suite_test::DxfAudit a = suite_test::AuditDxf(dxf);
+    if (a.skipped) continue;
+    EXPECT_TRUE(a.Clean()) << a.output;
+    EXPECT_GT(a.entities, 20);
+  }
+}
+
+TEST(PileRun, InvalidDataOrAFailedSolutionStopsWithZeroAndSaysSoInRed) {
+  WorkFolder wf;
+  struct Row {
+    const char* what;
+    void (*spoil)(CKHZ_PinwallZhuang&);
+  };
+  const Row rows[] = {
+      {"anchor below the slip surface", [](CKHZ_PinwallZhuang& m) { m.m_ZhiCheng[0].m_fJianJu = m.m_MaoGan[0].m_fShuJianJu = 30; }},
+      {"no embedment", [](CKHZ_PinwallZhuang& m) { m.m_fQianRu = 0; }},
+      {"zero spacing", [](CKHZ_PinwallZhuang& m) { m.m_fJianJu = 0; }},
+      {"negative trapezoid ratio", [](CKHZ_PinwallZhuang& m) { m.m_nTuiLiFenBu = 2, m.m_fQ1Q2 = -1; }},
+      // Fifteen anchors and the pile-top anchor are more supports than the solution takes.
+      {"sixteen supports",
+       [](CKHZ_PinwallZhuang& m) {
+         m.m_nMaoGanNum = 15, m.m_fMaoSuoK = 10;
+         for (int i = 0; i < 15; ++i) m.m_ZhiCheng[i].m_fJianJu = m.m_MaoGan[i].m_fShuJianJu = 0.5f;
+       }},
+  };
+  for (const Row& r : rows) {
+    CKHZ_PinwallZhuang m;
+    m.SetFileName("BAD");
+    r.spoil(m);
+    for (int i = 0; i < 3; ++i) m.m_MaoGan[i].m_fNeiLi[0] = -7;
+    CKHZ_JiSuan_PinwallZhuang calc;
+    EXPECT_EQ(calc.JiSuan(&m), 0) << r.what;
+    EXPECT_EQ(m.m_MaoGan[0].m_fNeiLi[0], -7) << r.what;  // no anchor forces from a run that did not happen
+    const std::string book = Book(wf.dir.File("BAD_VAV.RTF"));
+    EXPECT_NE(book.find("计算中止"), std::string::npos) << r.what;
+    EXPECT_NE(book.find("TextStyle=        255"), std::string::npos) << r.what;
+  }
+}
+
+TEST(PileRun, WaterParagraphOnlyInTheEarthPressureCasesOfASubmergedSite) {
+  WorkFolder wf;
+  CKHZ_PinwallZhuang m;
+  m.SetFileName("SW");
+  m.m_nHuanJing = 1;
+  m.m_fShuiWei_Nei = -4, m.m_fShuiWei_Wai = -6;
+  CKHZ_JiSuan_PinwallZhuang calc;
+  ASSERT_EQ(calc.JiSuan(&m), 1);
+  const std::string book = Book(wf.dir.File("SW_VAV.RTF"));
+  const size_t first = book.find("[水压力计算]"), second = book.find("第 2 种情况");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_GT(first, second);
+  EXPECT_EQ(book.find("[水压力计算]", first + 1), std::string::npos);
+}
+
+TEST(PileBars, RoundPileOverLimitMessagesAreWrittenInRed) {
+  WorkFolder wf;
+  CKHZ_PinwallZhuang m = FreePile();
+  m.SetFileName("RND");
+  m.m_nJieMian = 0;
+  m.m_fZhuangJing = 0.6f;  // far too thin for 12 000 kN·m
+  m.m_fTuiLi = 5000;
+  CKHZ_JiSuan_PinwallZhuang calc;
+  ASSERT_EQ(calc.JiSuan(&m), 1);
+  const std::string book = Book(wf.dir.File("RND_VAV.RTF"));
+  EXPECT_NE(book.find("全部纵筋"), std::string::npos);
+  EXPECT_NE(book.find("TextStyle=        255"), std::string::npos);
+}
+
+// ---------------------------------------------------------------- pile-plate wall
+
+TEST(PlateWall, PlatesStackFromTheTopAndStopAtTheSlipSurface) {
+  struct Row {
+    int n2;
+    int done;
+    float z1, z2;
+  };
+  const Row rows[] = {{8, 3, 4.8f, 9.6f}, {10, 2, 4.8f, 9.9996f}};
+  for (const Row& r : rows) {
+    WorkFolder wf;
+    CKHZ_ZhuangBan m;
+    m.SetFileName("ZB");
+    m.m_nBanNum = 3;
+    m.m_nBanShu[1] = r.n2;
+    CKHZ_JiSuan_ZhuangBan calc;
+    ASSERT_EQ(calc.JiSuan(&m), 1);
+    ASSERT_EQ(calc.m_nBanDone, r.done);
+    EXPECT_NEAR(calc.m_fBanZ[0], r.z1, 1e-4);
+    EXPECT_NEAR(calc.m_fBanZ[1], r.z2, 1e-4);
+    // Simply supported between two piles: M = p s^2 / 8 per metre, times the plate height.
+    EXPECT_NEAR(calc.m_fBanM[1], calc.m_fBanP[1] * 16 / 8 * 0.6f, 1e-3);
+    EXPECT_GT(calc.m_fBanAs[1], 0.0f);
+    const std::string book = Book(wf.dir.File("ZB_ZBKHZ.RTF"));
+    for (const char* s : {"桩板式抗滑挡土墙验算", "(三) 挡土板内力配筋计算", "第 2 种情况:  库仑土压力(一般情况)"})
+      EXPECT_NE(book.find(s), std::string::npos) << s;
+    for (int i = 1; i <= 2; ++i) {
+      const suite_test::DxfAudit a = suite_test::AuditDxf(wf.dir.File("ZB_ZBKHZ_JG" + std::to_string(i) + ".DXF"));
+      if (!a.skipped) {
+        EXPECT_TRUE(a.Clean()) << a.output;
+      }
+    }
+  }
+}
+
+TEST(PlateWall, LayerWeightsDoNotChangeTheForces) {
+  WorkFolder wf;
+  float top[2];
+  for (int k = 0; k < 2; ++k) {
+    CKHZ_ZhuangBan m;
+    m.SetFileName("ZW");
+    m.m_fTuCengGama[0] = k == 0 ? 18.0f : 25.0f;
+    CKHZ_JiSuan_ZhuangBan calc;
+    ASSERT_EQ(calc.JiSuan(&m), 1);
+    top[k] = calc.GetPoint(0).disp;
+  }
+  EXPECT_FLOAT_EQ(top[0], top[1]);
+}
+
+}  // namespace

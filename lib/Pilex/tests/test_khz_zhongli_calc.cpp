@@ -1,0 +1,349 @@
+// The gravity anti-slide wall calculation: allowable masonry stresses, the
+// forces and checks of the default wall under the slide's thrust against a
+// hand calculation, water on a submerged site, the book and the drawings.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "drawkit3d/globals.h"
+#include "mfc/encoding.h"
+#include "pilex/khz_zhongli_jisuan.h"
+#include "suite/dxf_audit.h"
+#include "suite/test_support.h"
+#include "pilex_fixtures.h"
+
+namespace {
+
+using pilex_test::Book;
+using pilex_test::WorkFolder;
+
+struct Calc : CKHZ_JiSuan_ZhongLi {
+  // Case 0 of the wall without book, as the run sets it up.
+  void Case0(CKHZ_ZhongLi& m) {
+    m_pQiang = &m;
+    Set_RongXuXiShu(&m, 0, 0, 0);
+    Set_RongXuYingLi(&m);
+    Cal_TuYaLi(0, -1, &m);
+  }
+};
+
+TEST(GravityAntiSlide, AllowableMasonryStressesByStandard) {
+  struct Row {
+    int standard, kind, mortar, stone;
+    float ya, jian, la, wanla;
+  };
+  const Row rows[] = {
+      {BZ_TIELU, 5, 3, 0, 4100, 230, 230, 230},
+      {BZ_GONGLU, 1, 0, 0, 3100, 110, 150, 160},
+      {BZ_GONGLU, 0, 4, 3, 500, 40, 60, 60},
+      {BZ_TONGYONG, 0, 0, 0, 2100, 110, 150, 280},  // the model's own values
+  };
+  for (const Row& r : rows) {
+    CKHZ_ZhongLi m;
+    m.m_nBiaoZhun = r.standard;
+    m.m_nQiTi_TL = m.m_nQiTi_GL = r.kind;
+    m.m_nShaJiang_TL = m.m_nShaJiang_GL = r.mortar;
+    m.m_nShiLiao_GL = r.stone;
+    Calc c;
+    c.Set_RongXuYingLi(&m);
+    EXPECT_FLOAT_EQ(c.m_fYa, r.ya) << r.standard;
+    EXPECT_FLOAT_EQ(c.m_fJian, r.jian) << r.standard;
+    EXPECT_FLOAT_EQ(c.m_fLa, r.la) << r.standard;
+    EXPECT_FLOAT_EQ(c.m_fWanLa, r.wanla) << r.standard;
+  }
+}
+
+// Default wall, thrust 100 kN/m horizontal at 4 m below the top, dry, mu = mu2 = 0.5:
+// by hand Mo = 100 x 2.5, Mr = W (xW - xt), and on the 0.2:1 base Wn, En, R, T.
+TEST(GravityAntiSlide, DefaultWallUnderTheThrustMatchesTheHandCalculation) {
+  CKHZ_ZhongLi m;
+  m.m_fJiDiMoCa = 0.5f, m.m_fMoCa_DiJi = 0.5f, m.m_fDiJi_Gama = 18;
+  Calc c;
+  c.Case0(m);
+  CKHZ_ZhongLi a = m;
+  ASSERT_EQ(c.QingFu_YanSuan(&a), 1);
+  EXPECT_NEAR(c.m_fMo, 250.0f, 0.01f);
+  EXPECT_NEAR(c.m_fMr, 1746.68f, 0.5f);
+  EXPECT_NEAR(c.m_fK0_, 6.987f, 0.003f);
+  CKHZ_ZhongLi b = m;
+  EXPECT_EQ(c.HuaYi_YanSuan(&b), 1);
+  EXPECT_NEAR(c.m_fWn, 553.19f, 0.2f);
+  EXPECT_NEAR(c.m_fEn, 19.61f, 0.02f);
+  EXPECT_NEAR(c.m_fR, 286.40f, 0.1f);
+  EXPECT_NEAR(c.m_fT, -12.58f, 0.05f);  // the inclined base holds the wall: guarded to pass
+  EXPECT_NEAR(c.m_fKc2, 3.103f, 0.003f);
+  CKHZ_ZhongLi d = m;
+  c.DiJi_YanSuan(&d);
+  EXPECT_NEAR(c.m_fN, 572.80f, 0.2f);
+  EXPECT_NEAR(c.m_fM, 1496.68f, 0.5f);
+  EXPECT_NEAR(c.m_fBw, 5.7098f, 1e-3f);
+  EXPECT_NEAR(c.m_fE0, 0.2420f, 1e-3f);
+  EXPECT_NEAR(c.m_fSigmaToe, 125.83f, 0.1f);
+  EXPECT_NEAR(c.m_fSigmaHeel, 74.81f, 0.1f);
+}
+
+// On a base slab the wall turns about the slab toe and presses through the slab.
+TEST(GravityAntiSlide, BaseSlabMovesTheTurningPointAndAddsItsWeight) {
+  CKHZ_ZhongLi m;
+  m.m_nJiChuLeiXing = 1;  // slab 0.8 m overhang, root 0.6 m, end 0.45 m, 23 kN/m3
+  m.Check_XieTiaoXing();  // a slab takes a level base
+  Calc c;
+  c.Case0(m);
+  CKHZ_ZhongLi a = m;
+  c.QingFu_YanSuan(&a);
+  EXPECT_NEAR(c.m_fMo, 100 * (0.6f + 6.5f - 4.0f), 0.01f);
+  EXPECT_NEAR(c.m_fWj, 23 * (0.6f * c.m_fB + 0.8f * (0.6f + 0.45f) / 2), 0.01f);
+  EXPECT_NEAR(c.m_fMr, (c.m_fXw - c.m_fXt + 0.8f) * c.m_fW + (c.m_fXj + 0.8f) * c.m_fWj, 0.05f);
+  CKHZ_ZhongLi d = m;
+  c.DiJi_YanSuan(&d);
+  EXPECT_NEAR(c.m_fN, c.m_fW + c.m_fWj, 0.01f);
+  EXPECT_NEAR(c.m_fBw, 0.8f + c.m_fB, 1e-4f);
+  CKHZ_ZhongLi j = m;
+  EXPECT_EQ(c.JiChu_YanSuan(&j), 1);
+  EXPECT_GT(c.m_fDiBanAs, 0.0f);
+
+  WorkFolder wf;
+  const suite_test::TempDir& dir = wf.dir;
+  for (int design = 0; design < 2; ++design) {
+    CKHZ_ZhongLi w;
+    w.SetFileName("ZB");
+    w.m_nJiChuLeiXing = 1, w.m_nJiSuanMuBiao = design;
+    CKHZ_JiSuan_ZhongLi run;
+    EXPECT_EQ(run.JiSuan(&w), 1) << design;
+    const std::string book = Book(dir.File("ZB_ZLKHZ.RTF"));
+    for (const char* t : {"基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性", "(四) 基础强度验算", "钢筋面积:"})
+      EXPECT_NE(book.find(t), std::string::npos) << t;
+  }
+}
+
+TEST(GravityAntiSlide, StepsOfTheFoundationFollowTheCrossSlope) {
+  CKHZ_ZhongLi m;
+  m.m_nJiChuLeiXing = 2;
+  m.m_nTaiJie = 0, m.m_fMianPo = 0, m.m_fBeiPo = 0, m.m_fDingKuan = 3;  // a 3 m base
+  m.m_fHengPoJiao = 20;
+  CDTQJc_TaiJie& t = m.m_JcTaiJie;
+  t.m_fD1 = 0.5f, t.m_fJinBian = 0.5f, t.m_fD2 = 0.3f, t.m_fJiXiongPoDu = 0.2f, t.m_nMaoGanNum = 0;
+  m.Check_XieTiaoXing();
+  Calc c;
+  c.m_pQiang = &m;
+  ASSERT_EQ(c.Cal_TaiJieChiCun(), 1);
+  // tan 20 x 3.7 / (1 - 0.2 tan 20) = 1.452 m, to 1.5 m: one step; the foundation is 3 + 0.5 + 0.3 wide.
+  ASSERT_EQ(t.m_nJieShu, 1);
+  EXPECT_FLOAT_EQ(t.m_fH[0], 1.5f);
+  EXPECT_NEAR(t.m_fB[0], 3.0f + 0.5f + t.m_fZhongBian + 0.2f * 1.5f, 1e-4f);
+}
+
+TEST(GravityAntiSlide, SteppedFoundationAndAnchorPilesCheckWhatTheyCan) {
+  WorkFolder wf;
+  const suite_test::TempDir& dir = wf.dir;
+  struct Row {
+    int type;
+    std::vector<const char*> has, hasNot;
+  };
+  const Row rows[] = {
+      {2, {"不验算滑移稳定性", "最下一阶台阶宽度验算", "各道锚杆的抗拔力计算", "只验算基础底的偏心距"}, {"地基承载力验算", "滑移验算满足"}},
+      {4, {"锚杆增加的竖向压力", "单根锚杆的设计抗拔力", "锚桩式基础，只验算基础底的偏心距"}, {"地基承载力验算"}},
+  };
+  for (const Row& r : rows) {
+    CKHZ_ZhongLi m;
+    m.SetFileName("ZF");
+    m.m_nJiChuLeiXing = r.type;
+    CKHZ_JiSuan_ZhongLi calc;
+    EXPECT_EQ(calc.JiSuan(&m), 1) << r.type;
+    const std::string book = Book(dir.File("ZF_ZLKHZ.RTF"));
+    for (const char* t : r.has) EXPECT_NE(book.find(t), std::string::npos) << r.type << " " << t;
+    for (const char* t : r.hasNot) EXPECT_EQ(book.find(t), std::string::npos) << r.type << " " << t;
+  }
+  // The design re-sizes the steps with every top-width step and ends within its rounds.
+  CKHZ_ZhongLi d;
+  d.SetFileName("ZG");
+  d.m_nJiChuLeiXing = 2, d.m_nJiSuanMuBiao = 1, d.m_fHengPoJiao = 20;
+  CKHZ_JiSuan_ZhongLi design;
+  EXPECT_EQ(design.JiSuan(&d), 1);
+  EXPECT_GE(d.m_JcTaiJie.m_nJieShu, 1);
+  EXPECT_NE(Book(dir.File("ZG_ZLKHZ.RTF")).find("最下一阶台阶宽度验算满足"), std::string::npos);
+}
+
+TEST(GravityAntiSlide, DefaultItemWritesItsBookAndCaseDrawings) {
+  WorkFolder wf;
+  const suite_test::TempDir& dir = wf.dir;
+  CKHZ_ZhongLi m;
+  m.SetFileName("ZL");
+  m.m_nHuanJing = 3;  // seismic and submerged: three cases, water in each
+  m.m_nLieDu = 2;
+  m.m_fShuiWei_Nei = -3, m.m_fShuiWei_Wai = -5;
+  CKHZ_JiSuan_ZhongLi calc;
+  ASSERT_EQ(calc.JiSuan(&m), 1);
+  const std::string book = Book(dir.File("ZL_ZLKHZ.RTF"));
+  for (const char* s : {"重力式抗滑挡土墙验算", "InsertDxf=ZL_ZLKHZ_JT.DXF", "墙身尺寸", "[墙身所受滑坡推力]",
+                        "第 3 种情况:  库仑土压力(地震情况)", "(一) 滑动稳定性验算", "(二) 倾覆稳定性验算",
+                        "(三) 地基应力及偏心距验算", "(五) 墙底截面强度验算", "(六) 台顶截面强度验算", "全墙地震力"})
+    EXPECT_NE(book.find(s), std::string::npos) << s;
+  // The water on the wall in all three cases, the thrust case among them.
+  size_t n = 0;
+  for (size_t p = book.find("墙背坡侧:"); p != std::string::npos; p = book.find("墙背坡侧:", p + 1)) ++n;
+  EXPECT_GE(n, 3u);
+  EXPECT_LT(book.find("墙背坡侧:"), book.find("第 2 种情况"));
+  // The thrust case shows the thrust at its point; the pressure cases the whole wall and the part above the step.
+  const std::string jg1 = Book(dir.File("ZL_ZLKHZ_JG1.DXF")), jg2 = Book(dir.File("ZL_ZLKHZ_JG2.DXF"));
+  EXPECT_NE(jg1.find("100.000"), std::string::npos);
+  EXPECT_NE(jg1.find("第 1 种情况: 滑坡推力作用情况"), std::string::npos);
+  EXPECT_NE(jg2.find("全墙的土压力("), std::string::npos);
+  EXPECT_NE(jg2.find("扩展台阶以上的土压力("), std::string::npos);
+  for (int i = 0; i <= 3; ++i) {
+    const std::string f = i == 0 ? "ZL_ZLKHZ_JT.DXF" : "ZL_ZLKHZ_JG" + std::to_string(i) + ".DXF";
+    const suite_test::DxfAudit a = suite_test::AuditDxf(dir.File(f));
+    if (a.skipped) continue;
+    EXPECT_TRUE(a.Clean()) << f << a.output;
+  }
+}
+
+TEST(GravityAntiSlide, WhatItCannotCalculateStopsWithZero) {
+  WorkFolder wf;
+  const suite_test::TempDir& dir = wf.dir;
+  for (int k = 0; k < 2; ++k) {
+    CKHZ_ZhongLi m;
+    m.SetFileName("ZX");
+    m.m_nJiChuLeiXing = k == 0 ? 9 : 4;      // a foundation type of no kind, or anchor piles
+    m.m_JcMaoZhuang.m_fZongXiangJianJu = 0;  // with no spacing between them
+    CKHZ_JiSuan_ZhongLi calc;
+    EXPECT_EQ(calc.JiSuan(&m), 0) << k;
+    EXPECT_NE(Book(dir.File("ZX_ZLKHZ.RTF")).find("计算中止"), std::string::npos) << k;
+  }
+}
+
+TEST(GravityAntiSlide, DesignSizesTheTopOrGivesTheWallBackWhenItCannot) {
+  WorkFolder wf;
+  const suite_test::TempDir& dir = wf.dir;
+  struct Row {
+    float thrust;
+    int result;
+  };
+  for (const Row r : {Row{300, 1}, Row{30000, 0}}) {
+    CKHZ_ZhongLi m;
+    m.SetFileName("ZD");
+    m.m_nJiSuanMuBiao = 1;
+    m.m_fTuiLi = r.thrust;
+    m.m_fDingKuan = 1.234f;
+    CKHZ_JiSuan_ZhongLi calc;
+    EXPECT_EQ(calc.JiSuan(&m), r.result) << r.thrust;
+    const std::string book = Book(dir.File("ZD_ZLKHZ.RTF"));
+    if (r.result) {
+      // The book checks the designed wall, and it passes every check of the last case.
+      EXPECT_NE(m.m_fDingKuan, 1.234f);
+      EXPECT_NE(book.find(CStringFormat("墙顶宽: %.3f(m)", m.m_fDingKuan).GetString()), std::string::npos);
+      EXPECT_TRUE(calc.m_bHuaDong && calc.m_bQingFu && calc.m_bDiJi && calc.m_bJieMianOK);
+      // One centimetre less fails somewhere: the design found the least top width of its steps.
+      CKHZ_ZhongLi less = m;
+      less.m_nJiSuanMuBiao = 0;
+      less.m_fDingKuan -= 0.01f;
+      less.SetFileName("ZL1");
+      CKHZ_JiSuan_ZhongLi check;
+      check.JiSuan(&less);
+      const std::string b2 = Book(dir.File("ZL1_ZLKHZ.RTF"));
+      EXPECT_NE(b2.find("不满足"), std::string::npos);
+    } else {
+      EXPECT_FLOAT_EQ(m.m_fDingKuan, 1.234f);
+      EXPECT_NE(book.find("自动设计截面失败"), std::string::npos);
+    }
+  }
+}
+
+// The seismic force of a wall grows toward its top by the distribution of the railway and highway codes.
+TEST(GravityAntiSlide, SeismicDistributionOfTheWallHeight) {
+  // Railway and highway: 1 + h/(3H) up to 0.6 H (1.2), then 1.5 h/H + 0.3 (1.8 at the top).
+  struct Row {
+    float h, psi;
+  };
+  for (int standard : {BZ_TIELU, BZ_GONGLU}) {
+    for (const Row r : {Row{6, 1.2f}, Row{10, 1.8f}, Row{3, 1.1f}}) {
+      // A wall of height 10 whose centre of gravity stands at h: the force over G, Cz, Kh and importance.
+      CKHZ_ZhongLi m;
+      m.m_nHuanJing = 2, m.m_nLieDu = 2, m.m_nBiaoZhun = standard;
+      m.m_DiZhen = CDiZhenPara(standard);
+      m.m_fH = 10, m.m_nTaiJie = 0, m.m_fMianPo = m.m_fBeiPo = m.m_fDiPo = 0, m.m_fDingKuan = 1;
+      Calc c;
+      c.m_pQiang = &m;
+      c.m_fDingZai = 1e6f, c.m_fDingZaiX = 0.5f, c.m_fDingZaiY = r.h - 10;  // a heavy load fixes the height
+      float Fe = 0, xe = 0, ye = 0;
+      c.Get_Force_DiZhen(&m, -1, Fe, xe, ye);
+      float A, xc, yc;
+      m.GetQiangJiHeCanShu(A, xc, yc);
+      const float G = A * m.m_fGama + 1e6f, hG = 10 + (A * m.m_fGama * yc + 1e6f * (r.h - 10)) / G;
+      const float psi = hG <= 6 ? 1 + hG / 30 : 1.5f * hG / 10 + 0.3f;
+      const CDiZhenPara& d = m.m_DiZhen;
+      const float k = (standard == BZ_GONGLU ? d.ZhongYao_GL(m.m_nGongLuDengJi) : d.m_fZhongYao) *
+                      (standard == BZ_TIELU ? d.Cz_TL(m.m_nDiJiTuLeiXing) : d.m_fCz) * d.GetKh() * m.m_fDiZhenTiaoZheng;
+      EXPECT_NEAR(Fe / (k * G), psi, 2e-3f) << standard << " " << r.h;
+      EXPECT_NEAR(psi, r.psi, 0.01f) << standard << " " << r.h;
+    }
+  }
+}
+
+TEST(GravityAntiSlide, SeismicForceActsAtTheCentreOfGravity) {
+  CKHZ_ZhongLi m;
+  m.m_nHuanJing = 2, m.m_nLieDu = 2;
+  Calc c;
+  c.m_pQiang = &m;
+  float Fe = 0, xe = 0, ye = 0;
+  c.Get_Force_DiZhen(&m, -1, Fe, xe, ye);
+  float A, xc, yc;
+  m.GetQiangJiHeCanShu(A, xc, yc);
+  EXPECT_GT(Fe, 0.0f);
+  EXPECT_NEAR(xe, xc, 1e-5f);
+  EXPECT_NEAR(ye, yc, 1e-5f);
+}
+
+// ---------------------------------------------------------------- prestressed-anchor wall
+
+TEST(PrestressedAntiSlide, PrestressPerMetreActsAtTheAnchorLineOnTheTop) {
+  float Mr[2], top[2], at[2];
+  for (int k = 0; k < 2; ++k) {
+    CKHZ_YuYingLi m;
+    m.m_fYuLaLi = k == 0 ? 0.0f : 100.0f, m.m_fMaoGanJianJu = 2.0f;
+    CKHZ_JiSuan_YuYingLi c;
+    c.m_pQiang = &m;
+    c.Set_RongXuXiShu(&m, 0, 0, 0);
+    c.Cal_TuYaLi(0, -1, &m);
+    CKHZ_YuYingLi a = m;
+    c.QingFu_YanSuan(&a);
+    Mr[k] = c.m_fMr, top[k] = c.m_fDingZai, at[k] = c.m_fDingZaiX;
+    if (k == 1) {
+      EXPECT_NEAR(Mr[1] - Mr[0], 50 * (at[1] - c.m_fXt), 0.05f);
+    }
+  }
+  EXPECT_NEAR(top[1], 50.0f, 1e-4f);
+  EXPECT_NEAR(at[1], 1.5f - 0.4f, 1e-4f);  // top width less the positioning distance
+  EXPECT_LT(top[0], 0.001f);
+}
+
+TEST(PrestressedAntiSlide, DefaultItemRunsWithoutFoundationAndSaysTheBondIsNotChecked) {
+  WorkFolder wf;
+  const suite_test::TempDir& dir = wf.dir;
+  CKHZ_YuYingLi m;
+  m.SetFileName("YY");
+  m.m_nJiChuLeiXing = 1;  // the data name a base slab: the anchored wall stands without one
+  CKHZ_JiSuan_YuYingLi calc;
+  ASSERT_EQ(calc.JiSuan(&m), 1);
+  const std::string book = Book(dir.File("YY_YYLKHZ.RTF"));
+  for (const char* s : {"垂直预应力锚杆式挡土墙验算", "单位宽度内锚杆有效预拉力 = 50.000(kN)", "(四) 墙底截面强度验算",
+                        "锚固段长度未作抗拔验算"})
+    EXPECT_NE(book.find(s), std::string::npos) << s;
+  EXPECT_EQ(book.find("基础强度验算"), std::string::npos);
+  for (int i = 1; i <= 2; ++i) {
+    const suite_test::DxfAudit a = suite_test::AuditDxf(dir.File("YY_YYLKHZ_JG" + std::to_string(i) + ".DXF"));
+    if (!a.skipped) {
+      EXPECT_TRUE(a.Clean()) << a.output;
+    }
+  }
+  // No spacing: one anchor's prestress cannot be spread per metre, so the wall is not passed on it.
+  CKHZ_YuYingLi z;
+  z.SetFileName("YZ");
+  z.m_fMaoGanJianJu = 0;
+  CKHZ_JiSuan_YuYingLi zc;
+  EXPECT_EQ(zc.JiSuan(&z), 0);
+  EXPECT_NE(Book(dir.File("YZ_YYLKHZ.RTF")).find("锚杆间距必须大于0"), std::string::npos);
+}
+
+}  // namespace
