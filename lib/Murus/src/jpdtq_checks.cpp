@@ -605,6 +605,8 @@ int CJPDTQ_Base::CheckSteps() {
   if (IsGongLuGG()) return ok;
   if (!CheckData_WaiQing()) ok = 0;
   CMurusTuYaLi_LangKen cut;
+  float ox[100], oy[100];
+  GetQiangJiaoDian(ox, oy);  // the heel of the current dimensions
   cut.m_fH = std::fabs(m_fZhongY);
   cut.ConvertPxToJKFangPo(this);
   if (IsOnePx() && m_nPoXianNum > 1) Say("注意：只有朗肯土压力可以支持多条背侧坡线！"), ok = 0;

@@ -10,6 +10,14 @@
 
 namespace {
 constexpr float kEps = 0.00001f;
+
+// Depth of the heel below the wall top; the outline is laid out first so that the heel is that of
+// the current dimensions.
+float HeelDepth(CJPDTQ_Base& m) {
+  float x[100], y[100];
+  m.GetQiangJiaoDian(x, y);
+  return std::fabs(m.m_fZhongY);
+}
 }  // namespace
 
 float CJPDTQ_Base::Get_JXQB_B() {
@@ -41,7 +49,7 @@ int CJPDTQ_Base::TransFp2Cz(int cut, float q[2], float b[2], float x[2], const C
   for (int i = 0; i < 2; ++i) q[i] = b[i] = x[i] = 0;
   CMurusTuYaLi_LangKen own;
   if (!engine) {
-    own.m_fH = std::fabs(m_fZhongY);
+    own.m_fH = HeelDepth(*this);
     own.ConvertPxToJKFangPo(this);
     engine = &own;
   }
@@ -61,7 +69,7 @@ int CJPDTQ_Base::TransFp2Cz(int cut, float q[2], float b[2], float x[2], const C
 int CJPDTQ_Base::CheckWater() {
   if (m_nFangPoMethod == 0 || !IsJinShui()) return 1;
   CMurusTuYaLi_LangKen e;
-  e.m_fH = std::fabs(m_fZhongY);
+  e.m_fH = HeelDepth(*this);
   std::vector<float> keys;
   e.AddKeys_Cz(this, keys, 1);
   const float water = murus::ShuiWei_Nei(*this);
@@ -72,7 +80,7 @@ int CJPDTQ_Base::CheckWater() {
 
 int CJPDTQ_Base::CheckFangPo_Inter() {
   CMurusTuYaLi_LangKen e;
-  e.m_fH = std::fabs(m_fZhongY);
+  e.m_fH = HeelDepth(*this);
   e.ConvertPxToJKFangPo(this);
   int n = e.m_nFangPo;
   if (!e.IsJianPo2013_ZT(this, n) || e.m_nFangPo < 1) return 0;

@@ -431,8 +431,21 @@ int CMurusTuYaLi_LangKen::ExtendCz(CHuanSuanTuZhu& out, CDTQ_Base* m, int k, int
     const bool meets = JH_GetInterPoint_LineSection(px, py, px - 1000, py - 1000, xe - f.m_fDx, ye - f.m_fDy, xe, ye,
                                                     ix, iy, 0.001f);
     const bool onFace = meets && (d0 >= 0.001f || std::atan(f.m_fDx / f.m_fDy) <= kPi / 4);
-    if (onFace) L.m_fJuLi = xe - f.m_fDx, L.m_fB0 = f.m_fDx + d0 + b0 + ye;
-    else L.m_fJuLi = xe + d0 - ye, L.m_fB0 = b0 + 2 * ye;
+    if (m_bFangPoSplit) {
+      // The imaginary back cuts the face: the load spreads down to the cut level only, and is
+      // placed from the back where the spread line or the face reaches that level.
+      const float yc = m_fFangPoSplit_Y;
+      float xa, ya, xb, yb;
+      const bool a = JH_GetInterPoint_LineSection(px, py, px - 1000, py - 1000, -1000.0f, yc, 1000.0f, yc, xa, ya,
+                                                  0.001f);
+      const bool b = JH_GetInterPoint_LineSection(xe - f.m_fDx, ye - f.m_fDy, xe, ye, -1000.0f, yc, 1000.0f, yc, xb,
+                                                  yb, 0.001f);
+      if (a && b) L.m_fJuLi = std::max(xa, xb) - Get_JXQB_B(m), L.m_fB0 = b0 + 2 * (ye - yc);
+    } else if (onFace) {
+      L.m_fJuLi = xe - f.m_fDx, L.m_fB0 = f.m_fDx + d0 + b0 + ye;
+    } else {
+      L.m_fJuLi = xe + d0 - ye, L.m_fB0 = b0 + 2 * ye;
+    }
     L.m_fQ = v * (L.m_nLeiXing == 1 ? 1 : b0) / std::max(L.m_fB0, 1e-6f);
     L.m_nLeiXing = 0, L.m_fP = 0;
     used = 1;

@@ -2,9 +2,13 @@
 // the local loads measured from the imaginary back and the cut slope, either as
 // strip surcharges or by the graphical construction, summed at the key heights.
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <vector>
 
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+#include "mfc/paths.h"
 #include "murus/dtq_base.h"
 #include "murus/jpdtq.h"
 #include "murus/tuyali.h"
@@ -277,5 +281,56 @@ float CMurusTuYaLi_LangKen::GetFenBuLi_DuoPoJuBu(CDTQ_Base* m, float H) {
     m_fKeyY[i] = -m_fKeyY[i];
     m_fP_Shang[i] = std::max(m_fP_Shang[i], 0.0f), m_fP_Xia[i] = std::max(m_fP_Xia[i], 0.0f);
   }
-  return Resultant(m, H, n);
+  const float Zy = Resultant(m, H, n);
+  if (jp->m_nFangPoMethod != 1 && m_bOutCzByFangPo) OutDXF_CzByFangPo(m);
+  return Zy;
+}
+
+void CMurusTuYaLi_LangKen::OutDXF_CzByFangPo(CDTQ_Base* m) {
+  if (!AsJP(m) || m_CzPo.q <= 0) return;
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Push_ENV();
+  c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  CString lin = G_strExePath;
+  lin += "acad.lin";
+  c.Add_LType(lin.GetString(), "DASHED");
+  c.SetCurStyle("HZ");
+  // The slope line from its start, in millimetres.
+  float ox = -1000 * m->m_fPoQiShiJuLi, oy = 0;
+  if (m->m_bPoQiQiangBei) ox = 1000 * m->Get_X0Po(m->m_fPoQiShenDu), oy = -1000 * m->m_fPoQiShenDu;
+  c.SetCurColor(7);
+  c.SetCurLType("DASHED");
+  float x = ox, y = oy;
+  for (int k = 0; k < SegCount(m); ++k) {
+    const float nx = x + 1000 * m->m_PoXian[k].m_fDx, ny = y + 1000 * m->m_PoXian[k].m_fDy;
+    c.Draw_Line(x, y, nx, ny);
+    x = nx, y = ny;
+  }
+  c.SetCurLType("CONTINUOUS");
+  char text[64];
+  const float Lface = 1000 * m_fFangPo_H;
+  for (int s = 0; s < 2; ++s) {
+    const FangPoCz& z = s == 0 ? m_CzPo : m_CzDing;
+    if (s == 1 && z.q <= 0) break;
+    const float x0 = 1000 * z.d, w = 1000 * z.w, L = s == 0 ? Lface : z.q / m_CzPo.q * Lface;
+    for (int i = s == 0 ? 1 : 0; i <= 4; ++i) {
+      const float ax = ox + x0 + i * w / 4, h = s == 0 ? i / 4.0f * L : L;
+      c.Draw_Line(ax, oy, ax, oy + h);
+      c.Draw_Line(ax, oy, ax + 40, oy + 200);
+      c.Draw_Line(ax, oy, ax - 40, oy + 200);
+    }
+    if (s == 0) c.Draw_Line(ox + x0, oy, ox + x0 + w, oy + L);
+    else c.Draw_Line(ox + x0, oy + L, ox + x0 + w, oy + L);
+    c.Draw_Line(ox + x0, oy, ox + x0 + w, oy);
+    std::snprintf(text, sizeof text, "%.3fkPa", z.q);
+    c.Draw_Text(ox + x0 + w / 2, oy + (s == 0 ? L : L - 600), 300, 0, text);
+    std::snprintf(text, sizeof text, "%.3fm", z.w);
+    c.Draw_Dim_Points(ox + x0, oy - 1500, ox + x0 + w, oy - 1500, text, 0, 1);
+  }
+  c.Close();
+  CString path = paths::TempFolder();
+  path += "czbyfangpo.dxf";
+  c.Write_MemDxf_To_File(path.GetString());
+  c.Pop_ENV();
 }

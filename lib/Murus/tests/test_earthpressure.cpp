@@ -789,6 +789,25 @@ TEST_P(LoadSpread, LoadBehindTheCrestOfAFace) {
 
 INSTANTIATE_TEST_SUITE_P(Faces, LoadSpread,
                          ::testing::Values(SpreadCase{1.5f, 2, 7.5f, 2.67f}, SpreadCase{6, 6, 8, 2.5f}));
+
+TEST(LoadSpreadCut, FaceCutByTheImaginaryBackSpreadsToTheCutLevel) {
+  // Face from x 2 to 8 rising 3 m, the load 1 m behind the crest, the face cut 1 m up: the spread
+  // line reaches that level at x 9 - 2 = 7, the face at 2 + 6 / 3 = 4; over 2 + 2 * 2 m.
+  CDTQ_Base m = SlopeWall();
+  m.m_nPoXianNum = 3;
+  m.m_PoXian[0].m_fDx = 2, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[0].m_nTuZhuNum = 0;
+  m.m_PoXian[1].m_fDx = 6, m.m_PoXian[1].m_fDy = 3, m.m_PoXian[1].m_nTuZhuNum = 0;
+  m.m_PoXian[2].m_fDx = 10, m.m_PoXian[2].m_fDy = 0, m.m_PoXian[2].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = m.m_PoXian[2].m_TuZhu[0];
+  t.m_nLeiXing = 0, t.m_fQ = 10, t.m_fJuLi = 1, t.m_fB0 = 2;
+  CMurusTuYaLi_LangKen r;
+  r.m_bFangPoSplit = 1, r.m_fFangPoSplit_Y = 1;
+  CHuanSuanTuZhu out;
+  ASSERT_EQ(r.ExtendCz(out, &m, 2, 0), 1);
+  EXPECT_NEAR(out.m_fJuLi, 7 - r.Get_JXQB_B(&m), 1e-4);
+  EXPECT_NEAR(out.m_fB0, 6, 1e-4);
+  EXPECT_NEAR(out.m_fQ, 20.0 / 6, 1e-4);
+}
 }  // namespace
 
 namespace {

@@ -4,14 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "drawkit3d/messages.h"
+#include "mfc/paths.h"
 #include "murus/jpdtq.h"
 #include "murus/tuyali.h"
 #include "murus/tuyali_jp.h"
+#include "suite/test_support.h"
 
 namespace {
+
+using suite_test::ReadFile;
 
 const float kRad = 3.1415927f / 180;
 
@@ -115,6 +121,7 @@ TEST(SlopeCutModel, CheckDataRefusesWhatTheRankineRouteCannotCarry) {
     float water;      // water elevation relative to a wall top at 0 (submerged site when above -100)
     int ok;
     const char* said;
+    float height = 6;
   } cases[] = {
       {"surcharge way", 0, 3, 0, 0, -200, 1, nullptr},
       {"second cut slope", 0, 3, 0, 1, -200, 0, kTwo},
@@ -123,11 +130,14 @@ TEST(SlopeCutModel, CheckDataRefusesWhatTheRankineRouteCannotCarry) {
       {"cohesion, no crossing", 1, 4, 20, 0, -200, 0, kNoCross},
       {"water below the range", 1, 4, 0, 0, -7, 1, nullptr},
       {"water inside the range", 1, 4, 0, 0, -3, 0, kWater},
+      // the same water 7 m down, inside the range of a wall raised to 10 m since its last outline
+      {"water inside a higher wall's range", 1, 4, 0, 0, -7, 0, kWater, 10},
   };
   for (const Case& k : cases) {
     CJPDTQ_ZhongLi m = Wall();
     CutSlope(m, k.faceDx);
     m.m_nFangPoMethod = k.method;
+    m.m_fH = k.height;
     m.m_fTianTu_C = k.c;
     m.SetFirstTuCeng();
     if (k.twoCuts) {
@@ -135,6 +145,9 @@ TEST(SlopeCutModel, CheckDataRefusesWhatTheRankineRouteCannotCarry) {
       m.m_PoXian[3].m_fDx = 3, m.m_PoXian[3].m_fDy = 2, m.m_PoXian[4].m_fDx = 5, m.m_PoXian[4].m_fDy = 0;
     }
     if (k.water > -100) m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = k.water;
+    // Asked on its own, the water check takes the wall's current height as well.
+    CJPDTQ_ZhongLi alone = m;
+    EXPECT_EQ(alone.CheckWater(), k.said == kWater ? 0 : 1) << k.name;
     ClearMessageLog();
     EXPECT_EQ(m.CheckData(), k.ok) << k.name;
     if (k.said) {
@@ -182,7 +195,15 @@ TEST(SlopeCutRankine, CutSlopeAsSurchargeAndByTheGraphicalConstruction) {
   CutSlope(m);
   const float z1 = 2 * std::tan(30 * kRad), z2 = 5 * std::tan(60 * kRad);
   const float face = Ka(30) * 36 * (6 - z1) * (6 - z1) / (2 * (z2 - z1));
+  CString picture = paths::TempFolder();
+  picture += "czbyfangpo.dxf";
+  std::remove(picture.GetString());
   EXPECT_NEAR(Thrust(m), kSoil + face, 0.002f * (kSoil + face));
+  // The strips are drawn for the report: the face strip's intensity and width are written on it.
+  const std::string dxf = ReadFile(picture.GetString());
+  EXPECT_NE(dxf.find("36.000kPa"), std::string::npos);
+  EXPECT_NE(dxf.find("3.000m"), std::string::npos);
+  EXPECT_NE(dxf.find("5.000m"), std::string::npos);
 
   // Graphical: face at 1 : 2 (flatter than 30 degrees), toe 2 m out, crest 2 m up, top platform.
   CJPDTQ_ZhongLi g = Wall();
