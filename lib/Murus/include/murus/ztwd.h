@@ -179,9 +179,9 @@ class CDTQ_ZTWD {
   float ColumnWeight(float x, float y) const;
   // Cohesion along a vertical side from y up to the ground at x.
   float Get_GuDu_Ti(float x, float y) const;
-  const Soil& SoilAt(float x, float y) const;
+  virtual const Soil& SoilAt(float x, float y) const;
   // Levels from y up to g at x where the soil changes (y and g included, ascending).
-  std::vector<float> SoilBreaks(float x, float y, float g) const;
+  virtual std::vector<float> SoilBreaks(float x, float y, float g) const;
 
  private:
   struct TuTiao {
