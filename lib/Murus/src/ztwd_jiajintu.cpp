@@ -30,6 +30,9 @@ CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
   m_TianTuCeng.clear(), m_DiJiCeng.clear();
   m_bDiJiXian = 0, m_bMaiShen = 0, m_bDiJiHouJia = 0, m_fDiJiY = -H;
   m_fToeX = 0, m_fShuiX_Qian = m_fShuiX_Hou = 0;
+  // Circles of the reinforced body: the one through the toe is always tried, a factor of 1000 is
+  // already no circle, and the grids reach the end of the outline.
+  m_fToeYPt = -H, m_bToeStep = 1, m_fKValid = 1000, m_bBoxFar = 1;
   m_HouTu = {m.m_fTianTu_Gama, m.m_fC_QiangHou, m.m_fTianTu_Fai, m.m_fTianTu_GamaF};
   m_JiaJin = {m.m_fGama_JiaJin, m.m_fC_QiangTi, m.m_fFai_JiaJin, m.m_fGama_JiaJin_Fu};
   m_JiChu = {m.m_fDiJi_Gama, m.m_fC_DiJi, m.m_fDiJi_Fai, m.m_fGama_DiJi_Fu};

@@ -109,9 +109,17 @@ TEST(ReinforcedStability, CheckByTheWallsOwnTargetWritesTheCircleFromTheToe) {
       EXPECT_FLOAT_EQ(R, 10);
       EXPECT_NEAR(K, z.Cal_AnQuanXiShu(-2, 1.8f, 10), 1e-5);
     } else {
-      EXPECT_LE(K, z.Cal_AnQuanXiShu(-2, 1.8f, 10) + 1e-5);  // the search finds no worse than a radius it may try
       EXPECT_GE(R, 5);
       EXPECT_LE(R, 15);
+      // The radii from 15 down by the step keep the circle through the toe, sqrt(2^2 + 10^2) away.
+      CDTQ_ZTWD_JiaJinTu s(m);
+      float r;
+      int flag;
+      s.SouSuo_BanJing(-2, 1.8f, 5, 15, r, flag);
+      bool toe = false;
+      for (int i = 0; i < s.m_nQuXianNum; ++i) toe = toe || std::fabs(s.m_fQuXianR[999 - i] - std::sqrt(104.0f)) < 1e-4f;
+      EXPECT_TRUE(toe);
+      EXPECT_LE(K, s.Cal_AnQuanXiShu(-2, 1.8f, std::sqrt(104.0f)) + 1e-5);
     }
     const std::string text = ReadFile(path);
     char line[64];
