@@ -607,6 +607,11 @@ int CJPDTQ_Base::CheckSteps() {
   if (Check_JGM_QiDian(text)) Say(text.GetString()), ok = 0;
   if (IsGongLuGG()) return ok;
   if (!CheckData_WaiQing()) ok = 0;
+  CMurusTuYaLi_LangKen cut;
+  float ox[100], oy[100];
+  GetQiangJiaoDian(ox, oy);  // the heel of the current dimensions
+  cut.m_fH = std::fabs(m_fZhongY);
+  cut.ConvertPxToJKFangPo(this);
   if (IsOnePx() && m_nPoXianNum > 1) Say("注意：只有朗肯土压力可以支持多条背侧坡线！"), ok = 0;
   bool seismicFault = false;
   if (m_nHuanJing == 2 || m_nHuanJing == 3) {
@@ -623,6 +628,19 @@ int CJPDTQ_Base::CheckSteps() {
     GetCZ(p.m_fQ);
     m_GongShiFaPara = p;
     if (!IsErJieZhiPo()) ok = 0;
+  }
+  if (!CheckFangPo_JXQB(Get_JXQB_B() + cut.m_fFangPo_B0))
+    Say("放坡的斜坡脚点不能位于假想墙背的左侧，请修改放坡坡脚台宽数据！"), ok = 0;
+  if (!CheckWater()) Say("墙背常年水位不能位于放坡土压力计算区间之内，请修改水位线或者调整超载或放坡！"), ok = 0;
+  if (ok && m_nTuYaLiMethod == JP_LANGKEN) {
+    if (IsDuoPoJuBuChaoZai() && cut.m_bFangPoDuo) Say("注意：当前坡线数据超出一级放坡，程序无法计算！"), ok = 0;
+    if (cut.m_nFangPo >= 1 && m_nFangPoMethod == 1) {
+      if (!CheckFangPo(cut.m_fFangPo_PoLv))
+        Say("放坡土压力计算条件应符合：β≤φ，请使用“等效超载法”计算。\n（β为放坡倾角，φ为墙后土层加权平均内摩擦角）"), ok = 0;
+      if (!CheckFangPo_Inter())
+        Say("根据建坡2013规范B.0.3之作图法，土压力值线无交点，请使用“等效超载法”计算。\n（土层c值的存在往往会造成无交点）"),
+            ok = 0;
+    }
   }
   return ok;
 }

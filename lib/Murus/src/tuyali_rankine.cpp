@@ -7,6 +7,7 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "murus/dtq_base.h"
+#include "murus/jpdtq.h"
 #include "murus/tuyali.h"
 
 namespace {
@@ -228,7 +229,12 @@ int CMurusTuYaLi_LangKen::Find_KeyPoint(CDTQ_Base* m, float H, std::vector<float
   offer(murus::ShuiWei_Wai(*m));
   const float B = Get_JXQB_B(m);
   const CPoMianXianDuan& s = m->m_PoXian[0];
-  if (m_nRenQun == 0) {
+  if (m_nRenQun == 0 && m->IsJPDTQ()) {
+    // The building-slope loads and cut slope begin and end where their own rules say.
+    std::vector<float> cz;
+    AddKeys_Cz(m, cz, 0);
+    for (float v : cz) Add_One_Key(list, v);
+  } else if (m_nRenQun == 0) {
     for (int i = 0; i < std::clamp(s.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++i)
       offer(B - s.m_TuZhu[i].m_fJuLi), offer(B - s.m_TuZhu[i].m_fJuLi - s.m_TuZhu[i].m_fB0);
   } else if (m_nRenQun == 1) {
@@ -327,6 +333,10 @@ float CMurusTuYaLi_LangKen::Get_FenBuLi(CDTQ_Base* m, float H) {
     }
     m_fKeyY[i] = -m_fKeyY[i];
   }
+  return Resultant(m, H, n);
+}
+
+float CMurusTuYaLi_LangKen::Resultant(CDTQ_Base* m, float H, int n) {
   m_nKeyNum = n;
   float E, Zy;
   Get_ZhongXin_HeLi(n, m_fKeyY, m_fP_Shang, m_fP_Xia, E, Zy);
@@ -344,11 +354,19 @@ float CMurusTuYaLi_LangKen::Js_TuYaLi1(CDTQ_Base* m, float H, float, float& Zy) 
   SetPouFen(H);
   m->SetFirstTuCeng();
   // The slope-line route serves the water-conservancy walls that place their loads on the slope.
-  Zy = m->IsDuoPoJuBuChaoZai() && m->m_nBiaoZhun == BZ_SHUILI ? Get_FenBuLi_SG(m, H) : Get_FenBuLi(m, H);
+  if (!m->IsDuoPoJuBuChaoZai()) Zy = Get_FenBuLi(m, H);
+  else if (m->m_nBiaoZhun == BZ_SHUILI) Zy = Get_FenBuLi_SG(m, H);
+  else if (m->IsJPDTQ() && dynamic_cast<CJPDTQ_Base*>(m)) Zy = GetFenBuLi_DuoPoJuBu(m, H);
+  else Zy = Get_FenBuLi(m, H);  // a model without the building-slope queries
   return m_fEa;
 }
 
 float CMurusTuYaLi_LangKen::Get_JiaQuan_Fai(CDTQ_Base* m) {
+  if (m->IsJPDTQ()) {
+    float c, fai, gama;
+    FangPo_Soil(m, c, fai, gama);
+    return fai;
+  }
   if (!m->m_bFenCengTianTu) return m->m_fTianTu_Fai;
   // Thickness-weighted over the wall height, the last layer reaching below it.
   const int n = LayerCount(m);
@@ -413,8 +431,21 @@ int CMurusTuYaLi_LangKen::ExtendCz(CHuanSuanTuZhu& out, CDTQ_Base* m, int k, int
     const bool meets = JH_GetInterPoint_LineSection(px, py, px - 1000, py - 1000, xe - f.m_fDx, ye - f.m_fDy, xe, ye,
                                                     ix, iy, 0.001f);
     const bool onFace = meets && (d0 >= 0.001f || std::atan(f.m_fDx / f.m_fDy) <= kPi / 4);
-    if (onFace) L.m_fJuLi = xe - f.m_fDx, L.m_fB0 = f.m_fDx + d0 + b0 + ye;
-    else L.m_fJuLi = xe + d0 - ye, L.m_fB0 = b0 + 2 * ye;
+    if (m_bFangPoSplit) {
+      // The imaginary back cuts the face: the load spreads down to the cut level only, and is
+      // placed from the back where the spread line or the face reaches that level.
+      const float yc = m_fFangPoSplit_Y;
+      float xa, ya, xb, yb;
+      const bool a = JH_GetInterPoint_LineSection(px, py, px - 1000, py - 1000, -1000.0f, yc, 1000.0f, yc, xa, ya,
+                                                  0.001f);
+      const bool b = JH_GetInterPoint_LineSection(xe - f.m_fDx, ye - f.m_fDy, xe, ye, -1000.0f, yc, 1000.0f, yc, xb,
+                                                  yb, 0.001f);
+      if (a && b) L.m_fJuLi = std::max(xa, xb) - Get_JXQB_B(m), L.m_fB0 = b0 + 2 * (ye - yc);
+    } else if (onFace) {
+      L.m_fJuLi = xe - f.m_fDx, L.m_fB0 = f.m_fDx + d0 + b0 + ye;
+    } else {
+      L.m_fJuLi = xe + d0 - ye, L.m_fB0 = b0 + 2 * ye;
+    }
     L.m_fQ = v * (L.m_nLeiXing == 1 ? 1 : b0) / std::max(L.m_fB0, 1e-6f);
     L.m_nLeiXing = 0, L.m_fP = 0;
     used = 1;

@@ -7,6 +7,7 @@
 
 #include "drawkit3d/geometry.h"
 #include "murus/dtq_base.h"
+#include "murus/jpdtq.h"
 #include "murus/tuyali.h"
 
 namespace {
@@ -64,13 +65,13 @@ int CMurusTuYaLi_LangKen::SetFangPo(CDTQ_Base* m, int k, float b1, float h1, flo
   m_fFangPo_H = h1 + h2 + h3;
   m_fFangPo_BDing = std::fabs(h3) < 0.00001f ? b3 : 0;
   m_fFangPo_PoLv = std::fabs(h2) <= 0.00001f ? 0.001f : b2 / h2;
-  if (b1 <= Get_JXQB_B(m)) SplitFangPo(m, 0);
+  if (b1 <= FangPo_B(m)) SplitFangPo(m, 0);
   return next;
 }
 
 int CMurusTuYaLi_LangKen::SplitFangPo(CDTQ_Base* m, int) {
   if (!m->IsJPDTQ()) return 0;
-  const float B = Get_JXQB_B(m);
+  const float B = FangPo_B(m);
   float x, y;
   const float x1 = m_fFangPo_B0, x2 = m_fFangPo_B0 + m_fFangPo_H * m_fFangPo_PoLv;
   if (!JH_GetInterPoint_LineSection(x1, 0.0f, x2, m_fFangPo_H, B, -99.0f, B, 99.0f, x, y, 0.00001f)) return 0;
@@ -102,10 +103,15 @@ int CMurusTuYaLi_LangKen::Get_FangPoX_ZuoTuFa(CDTQ_Base* m, std::vector<float>& 
   const float Hw = m_fH + std::floor(m_fFangPoSplit_Y / m_fPouFen) * m_fPouFen;
   // The weighted soil over the wall height and the highest point of the slope line.
   float c, fai, gama;
-  WeightedSoil(*m, m_fH, c, fai, gama);
+  FangPo_Soil(m, c, fai, gama);
   float poGao = m->m_bPoQiQiangBei ? -m->m_fPoQiShenDu : 0, y = poGao;
-  for (int i = 0; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i)
-    y += m->m_PoXian[i].m_fDy, poGao = std::max(poGao, y);
+  if (auto* jp = dynamic_cast<CJPDTQ_Base*>(m)) {
+    poGao = jp->GetPoGao();
+  } else {
+    // Without the model's own height the line's highest point stands in for it.
+    for (int i = 0; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i)
+      y += m->m_PoXian[i].m_fDy, poGao = std::max(poGao, y);
+  }
   const float K = std::pow(std::tan((45 - fai / 2) * 3.1415927f / 180), 2), c2 = 2 * c * std::sqrt(K);
   Z.push_back(0), P.push_back(0);
   float mr = m_fFangPo_PoLv;
@@ -129,9 +135,19 @@ int CMurusTuYaLi_LangKen::Get_FangPoX_ZuoTuFa(CDTQ_Base* m, std::vector<float>& 
   return found ? 1 : 0;
 }
 
+void CMurusTuYaLi_LangKen::FangPo_Soil(CDTQ_Base* m, float& c, float& fai, float& gama) {
+  if (auto* jp = m->IsJPDTQ() ? dynamic_cast<CJPDTQ_Base*>(m) : nullptr) {
+    CDTQ_TuCeng mean;
+    jp->JiaQuanTuCeng(&mean);
+    c = mean.m_fC, fai = mean.m_fFai, gama = mean.m_fGama;
+    return;
+  }
+  WeightedSoil(*m, m_fH, c, fai, gama);
+}
+
 int CMurusTuYaLi_LangKen::Get_FangPoX_ChaoZaiFa(CDTQ_Base* m, int, float& z1, float& z2, float& zH, float& q) {
   float c, fai, gama;
-  WeightedSoil(*m, m_fH, c, fai, gama);
+  FangPo_Soil(m, c, fai, gama);
   const float a = m_fFangPo_H, e = m_fFangPo_B0, H = m_fH;
   // The weight spreads from the face's toe and crest at 45 degrees (tan 45 = 1).
   z1 = a + e;

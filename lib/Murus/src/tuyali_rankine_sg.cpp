@@ -102,7 +102,9 @@ int CMurusTuYaLi_LangKen::Get_Ka_SG(CDTQ_Base* m) {
   return 1;
 }
 
-int CMurusTuYaLi_LangKen::Get_fQ_ChaoZai_SG(CDTQ_Base* m) {
+int CMurusTuYaLi_LangKen::Get_fQ_ChaoZai_SG(CDTQ_Base* m) { return LoadPolylines(m, false); }
+
+int CMurusTuYaLi_LangKen::LoadPolylines(CDTQ_Base* m, bool band) {
   for (auto* t : {&m_fCzY, &m_fCzP})
     for (auto& a : *t)
       for (auto& b : a) std::fill(std::begin(b), std::end(b), 0.0f);
@@ -148,6 +150,15 @@ int CMurusTuYaLi_LangKen::Get_fQ_ChaoZai_SG(CDTQ_Base* m) {
         const float p = std::fabs(den) < kEps ? 0 : rk * 2 * t.m_fP / den, ym = (y1 + y4l) / 2;
         Y[0] = y1, Y[1] = ym, Y[2] = ym, Y[3] = y4l;
         P[0] = 0, P[1] = p, P[2] = p, P[3] = 0;
+      } else if (band) {
+        // Ka q between the rupture lines from the load's two edges.
+        const float p = t.m_fQ * Ka, y4 = fy - fx * tt;
+        const float y0 = ny - nx * tt;
+        Y[0] = Y[1] = Y[2] = y0, Y[3] = y4;
+        P[0] = P[1] = P[2] = P[3] = p;
+        if (y0 < B + kEps) std::fill(Y, Y + 4, B), std::fill(P, P + 4, 0.0f);
+        else if (y4 < B + kEps) Y[3] = B;
+        continue;
       } else {
         float y2 = y4l, y3 = fy - fx * tf;
         const float y4 = fy - fx * tt;

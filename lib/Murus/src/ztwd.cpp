@@ -625,9 +625,12 @@ float CDTQ_ZTWD::SouSuo_BanJing(float xc, float yc, float rmin, float rmax, floa
   const float step = std::max(m_fBanJingBuChang, 0.001f);
   int tries = 0;
   bool found = false;
-  for (float r = rmax; tries < 1000 && r > 1 && r >= rmin; r -= step, ++tries) {
+  // With m_bToeStep the radii never step over the circle through the toe.
+  const float toe = std::hypot(xc - m_fToeX, yc - m_fToeYPt);
+  auto after = [&](float r) { return m_bToeStep && r > toe && r - step < toe ? toe : r - step; };
+  for (float r = rmax; tries < 1000 && r > 1 && r >= rmin; r = after(r), ++tries) {
     const float K = Cal_AnQuanXiShu(xc, yc, r);
-    if (K >= kInvalid) continue;
+    if (K >= m_fKValid) continue;
     if (tries == 0) {
       best = K, R = r, flag = 1;
     } else if (K < best) {
@@ -648,7 +651,7 @@ float CDTQ_ZTWD::SouSuo_BanJing(float xc, float yc, float rmin, float rmax, floa
         const float r = centre - g / 2 + k * g / 10;
         if (r <= 0) continue;
         const float K = Cal_AnQuanXiShu(xc, yc, r);
-        if (K < kInvalid && K < best) best = K, R = r;
+        if (K < m_fKValid && K < best) best = K, R = r;
       }
     }
   }
@@ -663,7 +666,7 @@ float CDTQ_ZTWD::SouSuo_FanWei(float xmin, float ymin, float xmax, float ymax, f
   const float cs = std::max(m_fYuanXinBuChang, 0.001f);
   const int nx = static_cast<int>((xmax - xmin) / cs), ny = static_cast<int>((ymax - ymin) / cs);
   const float sx = nx > 0 ? (xmax - xmin) / nx : 0, sy = ny > 0 ? (ymax - ymin) / ny : 0;
-  const float far_x = HeelX() + 10;
+  const float far_x = m_bBoxFar ? bx1 : HeelX() + 10;
   float best = kNoDriving, greatest = 0;
   int bi = -1, bj = -1;
   for (int i = 0; i <= nx; ++i)
@@ -701,7 +704,7 @@ float CDTQ_ZTWD::SouSuo_FanWei(float xmin, float ymin, float xmax, float ymax, f
 float CDTQ_ZTWD::SouSuo_ZiDong(float& xc, float& yc, float& R) {
   float xlo, xhi, ylo, yhi;
   if (!Get_FanWei(xlo, xhi, ylo, yhi)) return 0;
-  xhi = HeelX() + 10;
+  if (!m_bBoxFar) xhi = HeelX() + 10;
   const float dx = xhi - xlo, dy = yhi - ylo;
   xlo -= dx / 2, xhi -= dx / 2, ylo += dy / 2, yhi += dy / 2;
   float best = kNoDriving, greatest = 0;

@@ -10,6 +10,7 @@
 #include "murus/dtq_base.h"
 #include "murus/records.h"
 #include "murus/tuyali.h"
+#include "murus/tuyali_jp.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979;
@@ -665,6 +666,26 @@ INSTANTIATE_TEST_SUITE_P(
         // Wholly in front of the back: nothing.
         SlopeLoadCase{0, 0, 0.8f, 10, 0}, SlopeLoadCase{1, 0.5f, 0, 30, 0}));
 
+TEST(RankineSlopeLine, BuildingSlopeEngineCarriesAStripAsABandBetweenItsRuptureLines) {
+  // A strip 1 to 4 m behind the back: Ka q from 1 * tan 60 down to 4 * tan 60, cut at the base.
+  struct Case {
+    int type;
+    float H;
+    double increment;
+  } cases[] = {{0, 10, 10.0 / 3 * (4 - 1) * kTt}, {0, 5, 10.0 / 3 * (5 - kTt)}, {1, 10, kRk * 30}};
+  for (const Case& c : cases) {
+    CDTQ_Base bare = SlopeLine(), m = bare;
+    m.m_PoXian[0].m_nTuZhuNum = 1;
+    CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+    t.m_nLeiXing = c.type, t.m_fJuLi = c.type == 1 ? 3 : 2, t.m_fB0 = 3, t.m_fQ = 10, t.m_fP = 30, t.m_fH0 = 0;
+    CJPDTQ_TuYaLi_LangKen r0, r;
+    r0.m_fJXQB_X = r.m_fJXQB_X = murus::BackTopX(&m) + 1;
+    float z;
+    const float E0 = r0.Js_TuYaLi1(&bare, c.H, 0, z), E = r.Js_TuYaLi1(&m, c.H, 0, z);
+    EXPECT_NEAR(E - E0, c.increment, 0.01 + 2e-3 * c.increment) << c.type << " " << c.H;
+  }
+}
+
 TEST(RankineSlopeLine, SteeperSegmentTakesOverWhereItsProfileOvertakes) {
   // Level for 3 m behind the back, then rising at 20 degrees: the second line meets the back
   // g = 3 tan 20 below the top, and its larger Ka overtakes the level profile at
@@ -768,6 +789,25 @@ TEST_P(LoadSpread, LoadBehindTheCrestOfAFace) {
 
 INSTANTIATE_TEST_SUITE_P(Faces, LoadSpread,
                          ::testing::Values(SpreadCase{1.5f, 2, 7.5f, 2.67f}, SpreadCase{6, 6, 8, 2.5f}));
+
+TEST(LoadSpreadCut, FaceCutByTheImaginaryBackSpreadsToTheCutLevel) {
+  // Face from x 2 to 8 rising 3 m, the load 1 m behind the crest, the face cut 1 m up: the spread
+  // line reaches that level at x 9 - 2 = 7, the face at 2 + 6 / 3 = 4; over 2 + 2 * 2 m.
+  CDTQ_Base m = SlopeWall();
+  m.m_nPoXianNum = 3;
+  m.m_PoXian[0].m_fDx = 2, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[0].m_nTuZhuNum = 0;
+  m.m_PoXian[1].m_fDx = 6, m.m_PoXian[1].m_fDy = 3, m.m_PoXian[1].m_nTuZhuNum = 0;
+  m.m_PoXian[2].m_fDx = 10, m.m_PoXian[2].m_fDy = 0, m.m_PoXian[2].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = m.m_PoXian[2].m_TuZhu[0];
+  t.m_nLeiXing = 0, t.m_fQ = 10, t.m_fJuLi = 1, t.m_fB0 = 2;
+  CMurusTuYaLi_LangKen r;
+  r.m_bFangPoSplit = 1, r.m_fFangPoSplit_Y = 1;
+  CHuanSuanTuZhu out;
+  ASSERT_EQ(r.ExtendCz(out, &m, 2, 0), 1);
+  EXPECT_NEAR(out.m_fJuLi, 7 - r.Get_JXQB_B(&m), 1e-4);
+  EXPECT_NEAR(out.m_fB0, 6, 1e-4);
+  EXPECT_NEAR(out.m_fQ, 20.0 / 6, 1e-4);
+}
 }  // namespace
 
 namespace {

@@ -13,6 +13,8 @@
 #include "murus/dtq_base.h"
 #include "murus/gongshifa.h"
 
+class CMurusTuYaLi_LangKen;
+
 enum JPDTQ_BIANPO_TYPE { JP_TUZHI = 0, JP_YANZHI = 1 };
 enum JPDTQ_TUYALI_FANGFA { JP_KULUN = 0, JP_LANGKEN = 1, JP_JINGZHI = 2, JP_XZ_KULUN = 3, JP_XZ_LANGKEN = 4, JP_ERJIE = 5 };
 enum JPDTQ_YANSHI_FANGFA { JP_YS_ZHUDONG = 0, JP_YS_JINGZHI = 1, JP_YS_XIUZHENG = 2, JP_YS_ERJIE = 3 };
@@ -285,6 +287,16 @@ class CJPDTQ_Base : public CDTQ_Base {
   int m_nGuiFanBan = 1;
   // Friction angle between the fill and the stable face behind it.
   float m_fGuMianDelta = 17.5f;
+
+  // ---- the back slope as cut slopes of the Rankine engine
+  // Distance of the imaginary back from the start of the slope line, from the wall geometry.
+  float Get_JXQB_B();
+  int CheckFangPo_Inter();
+  int CheckFangPo_JXQB(float x);
+  int CheckWater();
+  // The held cut slope of engine (a fresh one on this model when null) as a face triangle (place 0)
+  // and a top strip (place 1): intensities q, widths b, distances x from the slope line's start.
+  int TransFp2Cz(int cut, float q[2], float b[2], float x[2], const CMurusTuYaLi_LangKen* engine = nullptr);
 
  protected:
   // Identifier written and checked, and the result-name suffixes of the type.

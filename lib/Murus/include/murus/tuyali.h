@@ -262,8 +262,41 @@ class CMurusTuYaLi_LangKen {
   // pressures P): the wall-top-level Rankine line, the inclined-ground line and, with a top
   // platform, the crest-level line, joined at their crossings over the height m_fH plus the split
   // rounded down to whole slice steps. 1 when the last crossing was found; 0 and empty lists off a
-  // building-slope wall. The soil is the fill weighted over m_fH, the slope height the line's highest point.
+  // building-slope wall. The soil is the weighted layer of the model.
   int Get_FangPoX_ZuoTuFa(CDTQ_Base* m, std::vector<float>& Z, std::vector<float>& P);
+  // On a building-slope model 1, and n (the caller passes m_nFangPo) the cut slopes left to the
+  // graphical method: none with the model's graphical option off or a face steeper than the soil's
+  // friction angle. 0 and n unchanged on other models.
+  int IsJianPo2013_ZT(CDTQ_Base* m, int& n);
+  // Key heights (negative below the wall top) where the pressure of the cut slope and of the local
+  // loads starts and ends; with flag set only those of the cut slope. Returns their number.
+  int AddKeys_Cz(CDTQ_Base* m, std::vector<float>& list, int flag);
+  // Load j of segment k is a full-width load of a level first segment (its q, else q = 0).
+  int IsManbuByJs(float& q, CDTQ_Base* m, int k, int j);
+  // Surcharge entries of segment k measured from the imaginary back, preceded for k = 0 by nFp
+  // cut-slope strips (face strip first); places without an entry get type 0. Returns the places used.
+  int ConvertFPCzToJKCz(CDTQ_Base* m, int k, int nFp, int* types, float* values, float* dists, float* widths,
+                        float* offsets);
+  // Ordinates of the local loads and of the cut slope just above and just below each key height.
+  int GetFenBuLi_FangPo_Jubu(CDTQ_Base* m, const std::vector<float>& keys, std::vector<float>& above,
+                             std::vector<float>& below);
+  // Ordinates of the soil and the full-width loads at the keys of a building-slope wall.
+  int GetFenBuLi_ManBu(CDTQ_Base* m, const std::vector<float>& keys, std::vector<float>& above,
+                       std::vector<float>& below);
+  // 0 when the graphical construction of the cut slope already carries the soil's own weight.
+  int IsTuZiZhong_TYL(CDTQ_Base* m);
+  // The whole distribution of a building-slope wall; returns Zy.
+  float GetFenBuLi_DuoPoJuBu(CDTQ_Base* m, float H);
+  // The strips of a cut slope as a drawing, "czbyfangpo.dxf" in the temporary folder (the report
+  // shows it); written by the building-slope distribution when m_bOutCzByFangPo is set.
+  void OutDXF_CzByFangPo(CDTQ_Base* m);
+  int m_bOutCzByFangPo = 1;
+  // The distance of the imaginary back from the slope line's start that the cut slope is cut at:
+  // the farther of the engine's and the building-slope model's.
+  float FangPo_B(CDTQ_Base* m);
+  // Cohesion, friction angle and unit weight the cut-slope rules use: the building-slope model's
+  // weighted layer, or the fill weighted over m_fH on other models.
+  void FangPo_Soil(CDTQ_Base* m, float& c, float& fai, float& gama);
   struct FangPoCz {
     float q = 0, w = 0, d = 0;
   };
@@ -288,7 +321,12 @@ class CMurusTuYaLi_LangKen {
   int m_bChaoZaiXianJia = 1;
   std::vector<float> m_arrZero;
 
- private:
+ protected:
+  // The load polylines of the slope-line route; with band a uniform load gives Ka q between the
+  // rupture lines from its two edges instead of the friction-angle and overlap construction.
+  int LoadPolylines(CDTQ_Base* m, bool band);
+  // The resultant of the n keys of the diagram, its height and components; returns Zy.
+  float Resultant(CDTQ_Base* m, float H, int n);
   // Vertical stress at y from soil starting at height top (layers above it contribute nothing).
   float RhiFrom(CDTQ_Base* m, float y, float top);
   // Segment walk to the imaginary back: the segment it meets, the offset in it and the ground height there.

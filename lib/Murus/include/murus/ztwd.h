@@ -48,6 +48,12 @@ class CDTQ_ZTWD {
 
   static constexpr float kNoCircle = 1e10f;
   static constexpr float kInvalid = 10000;
+  // Radius search: factors at or above m_fKValid are invalid; with m_bToeStep the radii keep the
+  // circle through the toe (m_fToeX, m_fToeYPt). With m_bBoxFar the grids reach the far end of
+  // the outline box instead of 10 m behind the heel.
+  float m_fKValid = kInvalid;
+  int m_bToeStep = 0, m_bBoxFar = 0;
+  float m_fToeYPt = 0;
   float m_fYuanXinBuChang = 1;   // centre step of the grid
   float m_fBanJingBuChang = 0.5f;  // radius step
   float m_fKMin = 0, m_fKMax = 0;
@@ -179,9 +185,9 @@ class CDTQ_ZTWD {
   float ColumnWeight(float x, float y) const;
   // Cohesion along a vertical side from y up to the ground at x.
   float Get_GuDu_Ti(float x, float y) const;
-  const Soil& SoilAt(float x, float y) const;
+  virtual const Soil& SoilAt(float x, float y) const;
   // Levels from y up to g at x where the soil changes (y and g included, ascending).
-  std::vector<float> SoilBreaks(float x, float y, float g) const;
+  virtual std::vector<float> SoilBreaks(float x, float y, float g) const;
 
  private:
   struct TuTiao {

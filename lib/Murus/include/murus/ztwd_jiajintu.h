@@ -1,0 +1,42 @@
+#pragma once
+// Overall stability of a reinforced-earth wall: slip circles through the
+// reinforced body and the backfill behind it, held back by the strips they cut.
+#include <cstdio>
+#include <vector>
+
+#include "murus/ztwd.h"
+
+class CDTQ_JiaJinTu;
+class CDTQ_JiSuan_JiaJinTu;
+class CBase_SGT;
+
+class CDTQ_ZTWD_JiaJinTu : public CDTQ_ZTWD {
+ public:
+  // The wall's own stability settings, its face and slope line, its strips, soils and water. The
+  // engine works in the wall-top frame of the other walls (y = 0 at the top, the toe at -H).
+  explicit CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m);
+  const Soil& SoilAt(float x, float y) const override;
+  std::vector<float> SoilBreaks(float x, float y, float g) const override;
+  // Strip layer i cut by the circle, its part beyond it from (xs, ys) to (xe, ye): the lesser of
+  // its pull-out and its material resistance, per metre of wall.
+  float Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye) override;
+
+  CDTQ_JiaJinTu* m_pJJT;
+  CDTQ_JiSuan_JiaJinTu* m_pJiSuan = nullptr;  // supplies the strip parameters; null: a temporary one
+  int m_nCurGK = 0;
+  float m_fH = 0;
+
+ private:
+  Soil m_JiaJin, m_HouTu, m_JiChu;
+  // Bottom depth and strip length of each strip-length interval, the last reaching the wall height.
+  std::vector<float> m_DuanDi, m_DuanChang;
+  // Width and vertical stress of each strip layer, asked once per check.
+  std::vector<float> m_fB, m_fSigma;
+  std::vector<char> m_bCanShu;
+};
+
+// The whole check of a reinforced-earth wall by its own settings (centres and boxes measured from
+// the toe, as the results): xc, yc, R, K of the governing circle, the report lines to fp, the
+// drawing on sgt. Returns 1.
+int JiaJinTu_ZTWD_JiSuan(CDTQ_JiaJinTu* m, CBase_SGT* sgt, FILE* fp, float& xc, float& yc, float& R, float& K,
+                         int bDiZhen, int bShuiWei, int gk, CDTQ_JiSuan_JiaJinTu* js);

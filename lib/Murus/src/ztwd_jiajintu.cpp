@@ -1,0 +1,155 @@
+// The reinforced-earth wall's overall stability: the reinforced body is soil of
+// its own within the strip lengths, so circles may pass through it; the strips
+// they cut resist by pull-out or by their own strength, whichever is less.
+#include "murus/ztwd_jiajintu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "drawkit3d/textfile.h"
+#include "murus/jisuan_jiajintu.h"
+#include "murus/walls.h"
+
+CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
+  SetWall(m);  // seismic coefficient, water levels relative to the top, the model link
+  m_fH = m.m_fH;
+  const float H = m_fH;
+  m_fTuTiaoKuan = m.m_fTuTiaoKuanDu > 0 ? m.m_fTuTiaoKuanDu : 0.5f;
+  m_fYuanXinBuChang = m.m_fNeiBu_YuanXinBuChang > 0 ? m.m_fNeiBu_YuanXinBuChang : 1;
+  m_fBanJingBuChang = m.m_fNeiBu_BanJingBuChang > 0 ? m.m_fNeiBu_BanJingBuChang : 1;
+  m_nFangFa = 0;
+  // The face is the front of the reinforced body: level ground in front of the toe, the face up
+  // to the top, then the slope line.
+  m_GroundX = {-1000, 0, 0}, m_GroundY = {-H, -H, 0};
+  for (int i = 0; i < std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian) && m_GroundX.size() < 199; ++i)
+    m_GroundX.push_back(m_GroundX.back() + m.m_PoXian[i].m_fDx),
+        m_GroundY.push_back(m_GroundY.back() + m.m_PoXian[i].m_fDy);
+  m_GroundX.push_back(m_GroundX.back() + 1000), m_GroundY.push_back(m_GroundY.back());
+  m_WallX.clear(), m_WallY.clear();
+  m_TianTuCeng.clear(), m_DiJiCeng.clear();
+  m_bDiJiXian = 0, m_bMaiShen = 0, m_bDiJiHouJia = 0, m_fDiJiY = -H;
+  m_fToeX = 0, m_fShuiX_Qian = m_fShuiX_Hou = 0;
+  // Circles of the reinforced body: the one through the toe is always tried, a factor of 1000 is
+  // already no circle, and the grids reach the end of the outline.
+  m_fToeYPt = -H, m_bToeStep = 1, m_fKValid = 1000, m_bBoxFar = 1;
+  m_HouTu = {m.m_fTianTu_Gama, m.m_fC_QiangHou, m.m_fTianTu_Fai, m.m_fTianTu_GamaF};
+  m_JiaJin = {m.m_fGama_JiaJin, m.m_fC_QiangTi, m.m_fFai_JiaJin, m.m_fGama_JiaJin_Fu};
+  m_JiChu = {m.m_fDiJi_Gama, m.m_fC_DiJi, m.m_fDiJi_Fai, m.m_fGama_DiJi_Fu};
+  const int nd = std::clamp(m.m_nFenDuanNum, 1, CDTQ_JiaJinTu::kMaxFenDuan);
+  float run = 0;
+  for (int j = 0; j < nd; ++j) {
+    run += std::max(m.m_fFenDuanGao[j], 0.001f);
+    m_DuanDi.push_back(j == nd - 1 ? std::max(run, H) : run), m_DuanChang.push_back(m.m_fFenDuanChang[j]);
+  }
+  m_nJinDaiZuoYong = m.m_nNeiBu_BaoLiu;
+  m_JinDai.clear();
+  if (m_nJinDaiZuoYong != 2) {
+    const int n = std::min(m.GetJinDaiNum(), 500);
+    for (int i = 0; i < n; ++i) {
+      float depth = 0, length = 0, width = 0;
+      if (m.GetJinDaiCanShu(i, depth, length, width)) m_JinDai.push_back({0, -depth, length, -depth, 0});
+    }
+  }
+  m_fB.assign(m_JinDai.size(), 0), m_fSigma.assign(m_JinDai.size(), 0), m_bCanShu.assign(m_JinDai.size(), 0);
+}
+
+const CDTQ_ZTWD::Soil& CDTQ_ZTWD_JiaJinTu::SoilAt(float x, float y) const {
+  if (y < -m_fH) return m_JiChu;
+  if (x <= 0 || y > 0) return m_HouTu;
+  const float d = -y;
+  for (size_t j = 0; j < m_DuanDi.size(); ++j)
+    if (d < m_DuanDi[j] || j + 1 == m_DuanDi.size()) return x <= m_DuanChang[j] ? m_JiaJin : m_HouTu;
+  return m_HouTu;
+}
+
+std::vector<float> CDTQ_ZTWD_JiaJinTu::SoilBreaks(float, float y, float g) const {
+  std::vector<float> v{y, g};
+  auto add = [&](float b) {
+    if (b > y && b < g) v.push_back(b);
+  };
+  add(-m_fH), add(0);
+  for (float d : m_DuanDi) add(-d);
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+float CDTQ_ZTWD_JiaJinTu::Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye) {
+  if (i < 0 || i >= static_cast<int>(m_JinDai.size())) return 0;
+  CDTQ_JiaJinTu& m = *m_pJJT;
+  if (!m_bCanShu[i]) {
+    // The parameters depend on the layer only, not on the circle.
+    CDTQ_JiaJinTu copy(m);
+    std::unique_ptr<CDTQ_JiSuan_JiaJinTu> own;
+    CDTQ_JiSuan_JiaJinTu* js = m_pJiSuan;
+    if (!js) own = std::make_unique<CDTQ_JiSuan_JiaJinTu>(), js = own.get();
+    float v[10] = {};
+    js->Get_JinDaiCanShu1(&copy, i, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
+    m_fB[i] = v[0], m_fSigma[i] = v[3], m_bCanShu[i] = 1;
+  }
+  const float b = m_fB[i], L = std::hypot(xe - xs, ye - ys);
+  const float Tp = 2 * b * L * m_fSigma[i] * m.m_fJinDaiMoCa;
+  const float Tm = b * (m.m_fJinDaiHou / 1000) * (m.m_fJinDaiLaYingLi * 1000 * m.m_fJinDaiQiangDuXiShu);
+  return std::min(Tp, Tm) / std::max(m.m_fJianJu_ShuiPing, 0.00001f);
+}
+
+int JiaJinTu_ZTWD_JiSuan(CDTQ_JiaJinTu* m, CBase_SGT* sgt, FILE* fp, float& xc, float& yc, float& R, float& K,
+                         int bDiZhen, int bShuiWei, int gk, CDTQ_JiSuan_JiaJinTu* js) {
+  xc = yc = R = K = 0;
+  if (!m) return 0;
+  auto build = [&](CDTQ_ZTWD_JiaJinTu& e) {
+    e.m_bDiZhen = bDiZhen;
+    if (!bShuiWei) e.m_bShuiWei = 0;
+    e.m_nCurGK = gk, e.m_pJiSuan = js;
+  };
+  CDTQ_ZTWD_JiaJinTu z(*m);
+  build(z);
+  // The settings and the results measure heights from the toe, the engine from the top.
+  const float H = m->m_fH;
+  float y = 0;
+  z.m_bXiShuText = sgt != nullptr;
+  switch (m->m_nNeiBuMuBiao) {
+    case 0:
+      K = z.SouSuo_ZiDong(xc, y, R);
+      break;
+    case 1: {
+      int edge = -1;
+      K = z.SouSuo_FanWei(m->m_fNeiBu_Xmin, m->m_fNeiBu_Ymin - H, m->m_fNeiBu_Xmax, m->m_fNeiBu_Ymax - H, xc, y, R,
+                          edge);
+      break;
+    }
+    case 2:
+      xc = m->m_fNeiBu_X0, y = m->m_fNeiBu_Y0 - H, R = m->m_fNeiBu_R;
+      K = z.Cal_AnQuanXiShu(xc, y, R);
+      break;
+    case 3: {
+      int flag = -1;
+      xc = m->m_fNeiBu_X0, y = m->m_fNeiBu_Y0 - H;
+      K = z.SouSuo_BanJing(xc, y, m->m_fNeiBu_Rmin, m->m_fNeiBu_Rmax, R, flag);
+      break;
+    }
+    default:
+      return 1;
+  }
+  yc = y + H;
+  if (sgt) {
+    z.Set_XiShuYanSe();
+    z.Draw(*sgt, xc, y, R, m->m_nNeiBuMuBiao == 3);
+  }
+  if (fp) {
+    if (m->m_nNeiBuMuBiao != 2) fprintf_stored(fp, "   最不利滑动面:\n");
+    fprintf_stored(fp, "      圆心: (%.3f,%.3f)\n", xc, yc);
+    fprintf_stored(fp, "      半径     = %.3f(m)\n", R);
+    fprintf_stored(fp, "      安全系数 = %.3f\n", K);
+    CDTQ_ZTWD_JiaJinTu s(*m);
+    build(s);
+    s.Cal_AnQuanXiShu(xc, y, R);
+    fprintf_stored(fp, "       总的下滑力    \t = %.3f(kN)\n", s.m_fZongXiaHuaLi);
+    fprintf_stored(fp, "       总的抗滑力    \t = %.3f(kN)\n", s.m_fZongKangLi);
+    fprintf_stored(fp, "       土体部分下滑力\t = %.3f(kN)\n", s.m_fTu_XiaHuaLi);
+    fprintf_stored(fp, "       土体部分抗滑力\t = %.3f(kN)\n", s.m_fTu_KangLi);
+    fprintf_stored(fp, "       筋带的抗滑力  \t = %.3f(kN)\n", s.m_fJinDai_KangLi);
+    if (s.m_fDiZhen_XiaHuaLi > 0.00001f) fprintf_stored(fp, "       地震作用的下滑力\t = %.3f(kN)\n", s.m_fDiZhen_XiaHuaLi);
+  }
+  return 1;
+}

@@ -1,0 +1,132 @@
+// Overall stability of a reinforced-earth wall: the reinforced body within the strip lengths, the
+// backfill behind it, and the strips that a slip circle cuts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "murus/jisuan_jiajintu.h"
+#include "murus/walls.h"
+#include "murus/ztwd_jiajintu.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+// An 8.2 m wall, strips every 0.4 m, 6 m long over the upper 6 m and 4 m below; the slope line
+// rises 2 m over 3 m and runs level.
+CDTQ_JiaJinTu Wall() {
+  CDTQ_JiaJinTu m;
+  m.m_nFenDuanNum = 2;
+  m.m_fFenDuanGao[0] = 6, m.m_fFenDuanChang[0] = 6;
+  m.m_fFenDuanGao[1] = 2.2f, m.m_fFenDuanChang[1] = 4;
+  m.m_nHuanJing = 0;
+  return m;
+}
+
+TEST(ReinforcedStability, SoilsOfTheBodyTheBackfillAndTheFoundation) {
+  CDTQ_JiaJinTu m = Wall();
+  m.m_fGama_JiaJin = 21, m.m_fTianTu_Gama = 19, m.m_fDiJi_Gama = 18;
+  CDTQ_ZTWD_JiaJinTu z(m);
+  struct Case {
+    float x, y, gama;
+  } cases[] = {
+      {3, -1, 21},    // within the upper strips
+      {5.9f, -5, 21},
+      {5, -7, 19},    // beyond the shorter strips of the lower interval
+      {3.9f, -7, 21},
+      {7, -1, 19},    // beyond every strip
+      {-1, -1, 19},   // in front of the face: the backfill values
+      {3, 1, 19},     // the slope above the top
+      {3, -9, 18},    // foundation below the toe
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(z.SoilAt(c.x, c.y).gama, c.gama) << c.x << " " << c.y;
+  EXPECT_EQ(z.m_JinDai.size(), 20u);
+  EXPECT_FLOAT_EQ(z.m_JinDai[0].y1, -0.4f);
+  EXPECT_FLOAT_EQ(z.m_JinDai[0].x2, 6);
+  EXPECT_FLOAT_EQ(z.m_JinDai[14].x2, 4);  // 6 m down, on the boundary: the shorter strip
+  EXPECT_FLOAT_EQ(z.m_JinDai[13].x2, 6);
+  m.m_nNeiBu_BaoLiu = 2;  // strips ignored
+  EXPECT_TRUE(CDTQ_ZTWD_JiaJinTu(m).m_JinDai.empty());
+}
+
+TEST(ReinforcedStability, StripsBeyondTheCircleHoldItBack) {
+  // Centre 2 m in front of the face, 10 m above the toe, radius 10: the circle leaves the strips at
+  // x = -2 + sqrt(100 - (10 - (8.2 - d))^2) for a strip d below the top.
+  CDTQ_JiaJinTu m = Wall();
+  CDTQ_JiSuan_JiaJinTu js;
+  CDTQ_ZTWD_JiaJinTu z(m);
+  const float K = z.Cal_AnQuanXiShu(-2, 10 - 8.2f, 10);
+  double T = 0;
+  for (int i = 0; i < 20; ++i) {
+    const double d = 0.4 * (i + 1), y = 8.2 - d, h = 10 - y;
+    if (h >= 10) continue;
+    // A strip on the boundary of two intervals takes the shorter length.
+    const double xs = -2 + std::sqrt(100 - h * h), length = d < 6 - 1e-3 ? 6 : 4;
+    if (xs <= 0 || xs >= length) continue;
+    float v[10];
+    js.Get_JinDaiCanShu1(&m, i, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
+    const double pull = 2 * v[0] * (length - xs) * v[3] * m.m_fJinDaiMoCa;
+    const double strength = v[0] * m.m_fJinDaiHou / 1000 * m.m_fJinDaiLaYingLi * 1000 * m.m_fJinDaiQiangDuXiShu;
+    T += std::min(pull, strength) / m.m_fJianJu_ShuiPing;
+  }
+  ASSERT_GT(T, 1);
+  EXPECT_NEAR(z.m_fJinDai_KangLi, T, 1e-3 * T);
+  CDTQ_JiaJinTu bare = Wall();
+  bare.m_nNeiBu_BaoLiu = 2;
+  CDTQ_ZTWD_JiaJinTu b(bare);
+  const float K0 = b.Cal_AnQuanXiShu(-2, 10 - 8.2f, 10);
+  EXPECT_FLOAT_EQ(b.m_fJinDai_KangLi, 0);
+  EXPECT_NEAR(b.m_fTu_XiaHuaLi, z.m_fTu_XiaHuaLi, 1e-3);
+  EXPECT_GT(K, K0);
+  // A long part is held by the strip's own strength, whatever its length.
+  const float longPart = z.Get_JinDai_Ti(0, 0.1f, -0.4f, 100, -0.4f);
+  float v[10];
+  js.Get_JinDaiCanShu1(&m, 0, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
+  EXPECT_NEAR(longPart, v[0] * m.m_fJinDaiHou * m.m_fJinDaiLaYingLi * m.m_fJinDaiQiangDuXiShu / m.m_fJianJu_ShuiPing,
+              1e-3);
+}
+
+TEST(ReinforcedStability, CheckByTheWallsOwnTargetWritesTheCircleFromTheToe) {
+  TempDir dir;
+  for (int target : {2, 3}) {
+    CDTQ_JiaJinTu m = Wall();
+    m.m_nNeiBuMuBiao = target;
+    m.m_fNeiBu_X0 = -2, m.m_fNeiBu_Y0 = 10, m.m_fNeiBu_R = 10, m.m_fNeiBu_Rmin = 5, m.m_fNeiBu_Rmax = 15;
+    const std::string path = dir.File("jjt.txt");
+    FILE* fp = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(fp, nullptr);
+    float xc, yc, R, K;
+    ASSERT_EQ(JiaJinTu_ZTWD_JiSuan(&m, nullptr, fp, xc, yc, R, K, 0, 0, 0, nullptr), 1);
+    std::fclose(fp);
+    EXPECT_FLOAT_EQ(xc, -2);
+    EXPECT_FLOAT_EQ(yc, 10);
+    CDTQ_ZTWD_JiaJinTu z(m);
+    if (target == 2) {
+      EXPECT_FLOAT_EQ(R, 10);
+      EXPECT_NEAR(K, z.Cal_AnQuanXiShu(-2, 1.8f, 10), 1e-5);
+    } else {
+      EXPECT_GE(R, 5);
+      EXPECT_LE(R, 15);
+      // The radii from 15 down by the step keep the circle through the toe, sqrt(2^2 + 10^2) away.
+      CDTQ_ZTWD_JiaJinTu s(m);
+      float r;
+      int flag;
+      s.SouSuo_BanJing(-2, 1.8f, 5, 15, r, flag);
+      bool toe = false;
+      for (int i = 0; i < s.m_nQuXianNum; ++i) toe = toe || std::fabs(s.m_fQuXianR[999 - i] - std::sqrt(104.0f)) < 1e-4f;
+      EXPECT_TRUE(toe);
+      EXPECT_LE(K, s.Cal_AnQuanXiShu(-2, 1.8f, std::sqrt(104.0f)) + 1e-5);
+    }
+    const std::string text = ReadFile(path);
+    char line[64];
+    std::snprintf(line, sizeof line, "(%.3f,%.3f)", xc, yc);
+    EXPECT_NE(text.find(line), std::string::npos);
+    EXPECT_EQ(text.find("\xd7\xee\xb2\xbb\xc0\xfb") != std::string::npos, target != 2);  // 最不利 in GBK
+  }
+}
+
+}  // namespace
