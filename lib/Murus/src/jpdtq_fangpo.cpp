@@ -78,6 +78,13 @@ int CJPDTQ_Base::CheckWater() {
   return 1;
 }
 
+int CJPDTQ_Base::HasFangPo() {
+  CMurusTuYaLi_LangKen e;
+  e.m_fH = HeelDepth(*this);
+  e.ConvertPxToJKFangPo(this);
+  return e.m_nFangPo >= 1 ? 1 : 0;
+}
+
 int CJPDTQ_Base::CheckFangPo_Inter() {
   CMurusTuYaLi_LangKen e;
   e.m_fH = HeelDepth(*this);

@@ -280,14 +280,21 @@ bool Said(const char* text) {
 }
 
 TEST(BuildingSlopeChecks, BackSlopeSteeperThanTheFill) {
+  // The steep rise is a cut slope: the code appendix's method refuses it (β > φ), the
+  // equivalent surcharge carries it.
   CJPDTQ_ZhongLi m;
   m.m_nTuYaLiFangFa = 1, m.m_nChaoZaiFangFa = 1;
+  m.m_nTuYaLiMethod = JP_LANGKEN;
   m.m_nPoXianNum = 1;
   m.m_PoXian[0].m_fDx = 1, m.m_PoXian[0].m_fDy = 2;  // 63° against a fill of 35°
   ASSERT_EQ(m.Check_PoJiao(), 1);
+  m.m_nFangPoMethod = 1;
   ClearMessageLog();
   EXPECT_EQ(m.CheckData(), 0);
-  EXPECT_TRUE(Said("注意：背侧坡线倾角大于填土内摩擦角，朗肯土压力无解！"));
+  EXPECT_TRUE(Said("放坡土压力计算条件应符合：β≤φ，请使用“等效超载法”计算。\n（β为放坡倾角，φ为墙后土层加权平均内摩擦角）"));
+  m.m_nFangPoMethod = 0;
+  ClearMessageLog();
+  EXPECT_EQ(m.CheckData(), 1);
 }
 
 TEST(BuildingSlopeChecks, SeismicRankineAndTheTwoStepSlope) {

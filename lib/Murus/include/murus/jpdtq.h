@@ -291,6 +291,8 @@ class CJPDTQ_Base : public CDTQ_Base {
   // ---- the back slope as cut slopes of the Rankine engine
   // Distance of the imaginary back from the start of the slope line, from the wall geometry.
   float Get_JXQB_B();
+  // Whether the back slope is a cut slope the Rankine route carries as such.
+  int HasFangPo();
   int CheckFangPo_Inter();
   int CheckFangPo_JXQB(float x);
   int CheckWater();
