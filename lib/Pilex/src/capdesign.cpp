@@ -296,10 +296,13 @@ int CCapdesignData::Set_ShuZhi(int setting) {
     q.m_fQiangDu[3] = set.m_fHNT_fcd, q.m_fQiangDu[4] = set.m_fHNT_ftmd, q.m_fQiangDu[5] = set.m_fHNT_fvd;
     q.m_nCaiLiaoFlag = set.m_bZheJian;
   };
-  // The highway set computes its values too: the wall's allowables must follow
-  // the material chosen, not what the set held before.
   if (m_nBiaoZhun == 1) exchange(m_MtrlBuild);
-  if (m_nBiaoZhun == 2) exchange(m_MtrlPara);
+  if (m_nBiaoZhun == 2) {
+    // The design-strength form of the highway set: it computes from the chosen
+    // material, so the wall's allowables follow it rather than what the set held.
+    m_MtrlPara.m_nBiaoMoShi = 0;
+    exchange(m_MtrlPara);
+  }
   return 1;
 }
 
