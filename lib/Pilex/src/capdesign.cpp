@@ -24,17 +24,9 @@ using pilex::ZmLine;
 namespace {
 constexpr const char* kTag = "VAV_ZM_V10";
 
-struct Projection {
-  float dx, dy;
-};
-constexpr Projection kSlope[] = {{3, 2}, {5, 0}};
-constexpr Projection kWater[] = {{2, 1}, {5, 1}, {5, 2}};
-constexpr Projection kSlip[] = {{3, 2}, {5, 3}, {5, 2}};
-
-template <size_t N>
-void SetLine(CHuaMianXianDuan* line, const Projection (&p)[N]) {
-  for (size_t i = 0; i < N; ++i) line[i].m_fDx = p[i].dx, line[i].m_fDy = p[i].dy;
-}
+constexpr pilex::ZmProjection kSlope[] = {{3, 2}, {5, 0}};
+constexpr pilex::ZmProjection kWater[] = {{2, 1}, {5, 1}, {5, 2}};
+constexpr pilex::ZmProjection kSlip[] = {{3, 2}, {5, 3}, {5, 2}};
 
 void ReportDamaged() { tell_error(201, "桩锚数据文件不完整或已损坏，数据未读入 !"); }
 
@@ -53,9 +45,9 @@ CCapdesignData::CCapdesignData() {
   m_strCaseName[0] = "第 1 种情况:  滑坡推力作用情况";
   m_strCaseName[1] = "第 2 种情况:  库仑土压力(一般情况)";
   m_strLabel[0] = "(二) 桩身配筋计算";
-  SetLine(m_PoXian, kSlope);
-  SetLine(m_ShuiXian, kWater);
-  SetLine(m_HuaXian, kSlip);
+  pilex::SetZmLine(m_PoXian, kSlope);
+  pilex::SetZmLine(m_ShuiXian, kWater);
+  pilex::SetZmLine(m_HuaXian, kSlip);
 }
 
 CCapdesignData& CCapdesignData::operator=(const CCapdesignData& o) {

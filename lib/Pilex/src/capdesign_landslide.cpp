@@ -12,16 +12,10 @@ using pilex::kZmMaxSegments;
 using pilex::ZmLine;
 
 namespace {
-struct Projection {
-  float dx, dy;
-};
-constexpr Projection kSlope[] = {{5, 4}, {3, 2}, {5, 6}, {5, 0}, {5, 4}, {5, 2}, {5, 2}, {5, 2}, {10, 2}};
-constexpr Projection kWater[] = {{5, 2}, {5, 4}, {9, 5}, {25, 2}};
-constexpr Projection kSlip[] = {{10, 2}, {6, 3}, {8, 6}, {8, 4}, {6, 6}, {9, 14}};
-
-template <size_t N>
-void SetLine(CHuaMianXianDuan* line, const Projection (&p)[N]) {
-  for (size_t i = 0; i < N; ++i) line[i].m_fDx = p[i].dx, line[i].m_fDy = p[i].dy;
+// The landslide item's default section is the back analysis's default too.
+const CHuaPo& DefaultSection() {
+  static const CHuaPo section;
+  return section;
 }
 
 // Three line lists by their counts; false when the file ended inside them.
@@ -44,7 +38,7 @@ void WriteLine(FILE* fp, int n, const CHuaMianXianDuan* line) {
 
 // ---------------------------------------------------------------- landslide options
 
-CHuaPoData::CHuaPoData() { SetLine(m_Hua, kSlip); }
+CHuaPoData::CHuaPoData() { std::copy(std::begin(DefaultSection().m_HuaMian), std::end(DefaultSection().m_HuaMian), m_Hua); }
 
 int CHuaPoData::SaveData(FILE* fp) const {
   if (!fp) return 0;
@@ -91,9 +85,10 @@ int CZM_FFX_TuCeng::LoadData(FILE* fp) {
 }
 
 CFFXData::Surface::Surface() {
-  SetLine(m_Po, kSlope);
-  SetLine(m_Shui, kWater);
-  SetLine(m_Hua, kSlip);
+  const CHuaPo& d = DefaultSection();
+  std::copy(std::begin(d.m_PoMian), std::end(d.m_PoMian), m_Po);
+  std::copy(std::begin(d.m_ShuiMian), std::end(d.m_ShuiMian), m_Shui);
+  std::copy(std::begin(d.m_HuaMian), std::end(d.m_HuaMian), m_Hua);
 }
 
 CFFXData::CFFXData() = default;

@@ -9,6 +9,9 @@
 
 #include <cstdio>
 
+class CRTF;
+class CBase_SGT;
+
 #include "drawkit3d/jsbasedata.h"
 #include "murus/materials.h"
 #include "murus/records.h"
@@ -69,6 +72,21 @@ class CCapdesignData : public CJsBaseData {
   int Cal_MaoGanXuanJin();
   int Cal_RepMaoGan();
   int Cal_Soil_PoLJ();
+
+  // Calculation sketch (mm, y = 0 at the ground in front of the pile) and its
+  // pieces; 0 without a canvas. They leave the model unchanged except that the
+  // layer boundaries set the slope line's start to the pile's free length.
+  int Draw_ZM(CBase_SGT* c, float, float);
+  int Draw_MGJT_ZM(CBase_SGT* c, float, float) const;
+  int Draw_HengPo_ZM(CBase_SGT* c, float x0, float y0) const;
+  int Draw_Ban_ZM(CBase_SGT* c, float x0, float y0) const;
+  int Draw_PoXian_ZM(CBase_SGT* c, float x0, float y0) const;
+  int Draw_ShuiXian_ZM(CBase_SGT* c, float x0, float y0) const;
+  int Draw_HuaXian_ZM(CBase_SGT* c, float x0, float y0) const;
+  int Draw_TuCeng_ZM(CBase_SGT* c, float x0, float y0);
+  int Draw_MGJianTu(CBase_SGT* c, int flag);
+  // Water heads and pressures of the book; 0 without a report.
+  int OutJSS_SYL(CRTF* rtf) const;
 
   static void Clear_TxtFile(CString path);
   static void Append_TxtFile(CString text, CString path);

@@ -17,6 +17,8 @@
 #include "mfc/cstring.h"
 #include "pilex/huapo.h"
 
+class CBase_SGT;
+
 namespace pilex {
 inline constexpr int kZmMaxLoads = 20;      // structural loads of the pile top, the plates, the wall
 inline constexpr int kZmMaxBanKinds = 5;    // plate kinds
@@ -76,6 +78,9 @@ class CZM_Zhuang {
   float Get_ZiZhong() const;
   // Section size across the row: h of a rectangular pile, D of a round one (m).
   float Get_JieMianGao() const { return m_nJieMian == 1 ? m_fH : m_fD; }
+  // Sketch (mm) with the pile's right edge at x and its top at y; the ground
+  // in front at `angle` degrees; colour mode = the dialog page. 0 without a canvas.
+  int Draw(CBase_SGT* c, float x, float y, float angle, int mode) const;
 
   float m_fGama = 25.0f;
   float m_fL1 = 8.0f;  // free length above the front ground
@@ -221,6 +226,9 @@ class CZM_Qiang {
   // Leaves the record as it was: the options only decide which values count.
   int GetQiangJiaoDian(float* x, float* y) const;
   int Out_TiaoJian(FILE* fp) const;
+  // Sketch (mm) with the wall's upper left corner at (x0, y0), and its loads.
+  int Draw_QiangTi(CBase_SGT* c, float x0, float y0, int mode) const;
+  int Draw_FuJiaLi(CBase_SGT* c, float x0, float y0, int mode) const;
 
   float m_fH = 10.0f;
   float m_fDingKuan = 1.0f;
@@ -286,9 +294,16 @@ class CZM_Qiang {
 
 class CZM_SuoKouHuBi {
  public:
+  CZM_SuoKouHuBi() = default;
+  CZM_SuoKouHuBi(const CZM_SuoKouHuBi&) = default;
+  // Copies every field, so that assigning a fresh record resets it whole.
+  CZM_SuoKouHuBi& operator=(const CZM_SuoKouHuBi&) = default;
   virtual ~CZM_SuoKouHuBi() = default;
   int LoadData(FILE* fp);
   int SaveData(FILE* fp) const;
+  // Section sketch and plan view of the hole (mm); 0 without a canvas.
+  int Draw(CBase_SGT* c) const;
+  int Draw_PingMianTu(CBase_SGT* c) const;
 
   float m_fD = 2.0f;
   float m_fL1 = 2.0f;
@@ -339,6 +354,17 @@ class CFFXData : public CJsBaseData {
   int Get_ZuoBiao(float* x, float* y, int type) const;
   float Get_XsY(float x, int type, int flag) const;
   static float Get_XsY(int n, const float* x, const float* y, float X, int flag);
+  // Sketches of the first and the second surface (mm); 0 without a canvas.
+  int Draw_HuaPo(CBase_SGT* c) const;
+  int Draw_HuaPo2(CBase_SGT* c) const;
+  int Draw_PoDingXian(CBase_SGT* c, float x0, float y0) const;
+  int Draw_PoDingXian2(CBase_SGT* c, float x0, float y0) const;
+  int Draw_ShuiMianXian(CBase_SGT* c, float x0, float y0) const;
+  int Draw_ShuiMianXian2(CBase_SGT* c, float x0, float y0) const;
+  int Draw_HuaMianXian(CBase_SGT* c, float x0, float y0) const;
+  int Draw_HuaMianXian2(CBase_SGT* c, float x0, float y0) const;
+  int Draw_TuCeng(CBase_SGT* c, float x0, float y0) const;
+  int Draw_TuCeng2(CBase_SGT* c, float x0, float y0) const;
 
   struct Surface {
     float m_fPoY0 = 6.0f, m_fShuiY0 = 2.0f, m_fHuaY0 = 0.0f;
