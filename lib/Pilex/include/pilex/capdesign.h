@@ -74,7 +74,7 @@ class CCapdesignData : public CJsBaseData {
   int Cal_Soil_PoLJ();
 
   // Calculation sketch (mm, y = 0 at the ground in front of the pile) and its
-  // pieces; 0 without a canvas. They leave the model unchanged except that the
+  // parts; 0 without a canvas. They leave the model unchanged except that the
   // layer boundaries set the slope line's start to the pile's free length.
   int Draw_ZM(CBase_SGT* c, float, float);
   int Draw_MGJT_ZM(CBase_SGT* c, float, float) const;
