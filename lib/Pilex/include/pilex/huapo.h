@@ -134,6 +134,13 @@ class CHuaPo : public CJsBaseData {
   float m_fShengYuXiaHuaLi[pilex::kHuaPoResults] = {};
   int m_nJiSuanFangFa = 0;  // 0 "KT法", 1 "R/K法"
 
+ protected:
+  // Weight of a soil column h high standing on the slip surface at y0 with the
+  // water hw above y0, and of its submerged part; a layered landslide weighs
+  // it layer by layer.
+  virtual float ColumnWeight(float h, float hw, float /*y0*/) { return Get_ZiZhong(h, 0, hw); }
+  virtual float ColumnWeight1(float h, float hw, float /*y0*/) { return Get_ZiZhong1(h, 0, hw); }
+
  private:
   int LoadBody(FILE* fp);
   const CHuaMianXianDuan* Line(int type, int& n, float& y0) const;

@@ -89,7 +89,8 @@ class CJP_MaoGanItem {
   float m_fZiYouChang = 5.0f;
   float m_fShuiPingGangDu = 15.0f;  // MN/m
   float m_fYuJiaLi = 0.0f;
-  float m_fNeiLi[3] = {100.0f, 100.0f, 100.0f};
+  // One per load case; the anti-slide pile has three, the pile-anchor analysis four.
+  float m_fNeiLi[4] = {100.0f, 100.0f, 100.0f, 100.0f};
   float m_fSheJiLi = 130.0f;
   float m_fAsXu = 120.0f;
   float m_fZiYouChangJS = 5.0f;

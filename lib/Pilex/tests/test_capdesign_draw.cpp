@@ -1,0 +1,189 @@
+// Sketches of the pile-anchor model and of its back-analysis data, and the
+// water-pressure section of the books.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/rtf.h"
+#include "pilex/capdesign.h"
+#include "suite/dxf_audit.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using Model = std::unique_ptr<CCapdesignData>;
+
+void Prepare(CBase_SGT& c) {
+  c.New_MemDxf();
+  c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  c.Write_Tables();
+}
+
+std::vector<const DxfLine*> Lines(const CBase_SGT& c) {
+  std::vector<const DxfLine*> out;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (auto* l = dynamic_cast<const DxfLine*>(e)) out.push_back(l);
+  return out;
+}
+std::vector<const DxfPolyline*> Plines(const CBase_SGT& c) {
+  std::vector<const DxfPolyline*> out;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (auto* l = dynamic_cast<const DxfPolyline*>(e)) out.push_back(l);
+  return out;
+}
+int Entities(const CBase_SGT& c) {
+  int n = 0;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) ++n;
+  return n;
+}
+
+TEST(ZmSketch, TheWholeSketchAuditsCleanAndLeavesThePenAsItWas) {
+  suite_test::TempDir dir("pilex_zmd");
+  for (int type : {0, 1}) {
+    SCOPED_TRACE(type);
+    Model m = std::make_unique<CCapdesignData>();
+    m->m_nZhiHuType = type, m->m_nDiQu = 3, m->m_nMaoGanNum = 2;
+    m->m_Zhuang.m_nFuJiaLiNum = 2, m->m_Zhuang.m_FuJiaLi[1].m_nXingShi = 1, m->m_Zhuang.m_FuJiaLi[0].m_fP = 100;
+    m->m_Qiang.m_nJiChu = 1, m->m_Qiang.m_nFuJiaLiNum = 1, m->m_Qiang.m_FuJiaLi[0].m_fP = 50;
+    m->m_PoXian[0].m_nFuJiaLiNum = 1, m->m_PoXian[0].m_FuJiaLi[0].m_nLeiXing = 1;
+    m->m_fPoXianY0 = 0;
+    CBase_SGT c;
+    Prepare(c);
+    ASSERT_EQ(m->Draw_ZM(&c, 0, 0), 1);
+    EXPECT_EQ(c.GetEnvDepth(), 0);
+    EXPECT_FLOAT_EQ(m->m_fPoXianY0, m->m_Zhuang.m_fL1);  // set by the layer boundaries
+    EXPECT_FLOAT_EQ(m->m_Qiang.m_fJiDiQingXie, 0.05f);  // the slab drawing keeps the entry
+    const std::string path = dir.File("zm" + std::to_string(type) + ".dxf");
+    ASSERT_EQ(c.Write_MemDxf_To_File(path.c_str()), 1);
+    const suite_test::DxfAudit a = suite_test::AuditDxf(path);
+    if (a.skipped) GTEST_SKIP() << "ezdxf is not installed";
+    EXPECT_TRUE(a.Clean()) << a.output;
+  }
+  EXPECT_EQ(CCapdesignData().Draw_ZM(nullptr, 0, 0), 0);
+}
+
+TEST(ZmSketch, SteepAnchorsAreClampedAndThePlatePageShowsNone) {
+  Model m = std::make_unique<CCapdesignData>();
+  m->m_nMaoGanNum = 1;
+  m->m_MaoGan[0].m_fJiaoDu = 80, m->m_MaoGan[0].m_fShuJianJu = 2;
+  CBase_SGT c;
+  Prepare(c);
+  ASSERT_EQ(m->Draw_MGJT_ZM(&c, 0, 0), 1);
+  const auto p = Plines(c);
+  ASSERT_EQ(p.size(), 3u);  // the anchor and two head strokes
+  const float H = 8000, y = 6000;
+  EXPECT_NEAR(p[0]->m_aVertex.back().x, H / 2, 1e-2);
+  EXPECT_NEAR(p[0]->m_aVertex.back().y, y - 5 * H / 2, 1e-2);  // slope 5, not tan 80°
+
+  m->m_nCurPage = 4;
+  CBase_SGT none;
+  Prepare(none);
+  const int before = Entities(none);
+  EXPECT_EQ(m->Draw_MGJT_ZM(&none, 0, 0), 0);
+  EXPECT_EQ(Entities(none), before);
+  m->m_Ban.m_Kind[0].m_nShu = 2;
+  ASSERT_EQ(m->Draw_Ban_ZM(&none, 0, 8000), 1);
+  int plates = 0;
+  for (const DxfEntity* e = none.m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 2) ++plates;
+  EXPECT_GE(plates, 2);
+}
+
+TEST(ZmSketch, LoadsOnlyOnSlopeSegmentsWithAWidth) {
+  // Lines drawn for one slope segment with and without a surface load on it.
+  auto lines = [](float dx, int loads) {
+    Model m = std::make_unique<CCapdesignData>();
+    m->m_nPoXianNum = 1;
+    m->m_PoXian[0].m_fDx = dx, m->m_PoXian[0].m_fDy = 3, m->m_PoXian[0].m_nFuJiaLiNum = loads;
+    CBase_SGT c;
+    Prepare(c);
+    m->Draw_PoXian_ZM(&c, 0, 0);
+    return Lines(c).size();
+  };
+  EXPECT_EQ(lines(0, 1), lines(0, 0));      // a vertical segment carries no load
+  EXPECT_EQ(lines(4, 1), lines(4, 0) + 3);  // a concentrated load: shaft and two strokes
+}
+
+TEST(ZmSketch, WallAndCollarSketchesLeaveTheirRecords) {
+  CZM_Qiang w;
+  w.m_nTuQi = 1, w.m_fBT1 = 0.5f, w.m_fBT = 0.4f, w.m_fHT = 0.3f, w.m_fB1 = 0.3f;
+  CBase_SGT c;
+  Prepare(c);
+  ASSERT_EQ(w.Draw_QiangTi(&c, 0, 0, 0), 1);
+  EXPECT_FLOAT_EQ(w.m_fJiDiQingXie, 0.05f);
+  EXPECT_FLOAT_EQ(w.m_fB1, 0.3f);
+
+  CZM_SuoKouHuBi k;
+  k.m_nHuBi = 0;
+  CBase_SGT s;
+  Prepare(s);
+  ASSERT_EQ(k.Draw(&s), 1);
+  // Without a lining the bottom line closes the hole at the collar's foot.
+  const float W = 1500, bottom = -(150 + 400 + 2000);
+  bool found = false;
+  for (const DxfLine* l : Lines(s))
+    if (std::fabs(l->m_fY1 - bottom) < 1e-2 && std::fabs(l->m_fY2 - bottom) < 1e-2)
+      found = found || (std::fabs(l->m_fX1 + W) < 1e-2 && std::fabs(l->m_fX2) < 1e-2);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(s.GetEnvDepth(), 0);
+}
+
+TEST(ZmWaterSection, HeadsFromTheReferenceLevel) {
+  suite_test::TempDir dir("pilex_zmw");
+  struct Case {
+    int area, behind;
+    float front, level;
+    const char* a;
+    const char* b;
+  } cases[] = {{1, 0, 2.0f, 5.0f, "4.000        40.000", "7.000        70.000"},
+               {3, 1, 2.0f, 5.0f, "10.000        100.000", "13.000        130.000"},
+               {1, 0, -3.0f, 5.0f, "0.000        0.000", "7.000        70.000"}};
+  for (const Case& k : cases) {
+    Model m = std::make_unique<CCapdesignData>();
+    m->m_nDiQu = k.area, m->m_nZhuangHouModel = k.behind, m->m_fShuiWeiQian = k.front, m->m_fShuiXianY0 = k.level;
+    CRTF book;
+    ASSERT_EQ(book.Open(dir.File("w.rtf").c_str()), 1);
+    ASSERT_EQ(m->OutJSS_SYL(&book), 1);
+    const std::string text = book.GetRtfText();
+    EXPECT_NE(text.find(k.a), std::string::npos) << k.a;
+    EXPECT_NE(text.find(k.b), std::string::npos) << k.b;
+  }
+  Model dry = std::make_unique<CCapdesignData>();
+  CRTF book;
+  ASSERT_EQ(book.Open(dir.File("d.rtf").c_str()), 1);
+  const std::string empty = book.GetRtfText();
+  EXPECT_EQ(dry->OutJSS_SYL(&book), 1);
+  EXPECT_EQ(book.GetRtfText(), empty);
+  EXPECT_EQ(dry->OutJSS_SYL(nullptr), 0);
+}
+
+TEST(ZmBackAnalysisSketch, SlicesHatchesAndTheLengthenedSlope) {
+  CFFXData f;
+  CFFXData::Surface& s = f.m_S1;
+  s.m_nPoNum = 1, s.m_Po[0].m_fDx = 10, s.m_Po[0].m_fDy = 0, s.m_fPoY0 = 6;
+  s.m_nShuiNum = 0, s.m_nTuCengNum = 0;
+  s.m_nHuaNum = 2, s.m_fHuaY0 = 0;
+  s.m_Hua[0].m_fDx = 2, s.m_Hua[0].m_fDy = 0;   // 2 m: hatches at 0, 0.8, 1.6
+  s.m_Hua[1].m_fDx = 13, s.m_Hua[1].m_fDy = 6;  // ends 5 m beyond the slope line, on it
+  CBase_SGT c;
+  Prepare(c);
+  ASSERT_EQ(f.Draw_HuaPo(&c), 1);
+  EXPECT_EQ(c.GetEnvDepth(), 0);
+  int slices = 0, hatches = 0;
+  float slopeEnd = 0;
+  for (const DxfLine* l : Lines(c)) {
+    if (std::fabs(l->m_fY1 - 6000) < 1e-2 && std::fabs(l->m_fY2 - 6000) < 1e-2) slopeEnd = std::max(slopeEnd, l->m_fX2);
+    if (std::fabs(l->m_fX1 - l->m_fX2) < 1e-2 && l->m_fX1 > 1) ++slices;
+    if (std::fabs(std::hypot(l->m_fX2 - l->m_fX1, l->m_fY2 - l->m_fY1) - 1600) < 1) ++hatches;
+  }
+  EXPECT_NEAR(slopeEnd, 15000, 1e-1);  // lengthened by 5 m at its own (level) slope
+  EXPECT_EQ(slices, 1);                // at x = 2; the second segment ends on the slope line
+  EXPECT_EQ(hatches, 3 + 1 + static_cast<int>(std::hypot(13.0f, 6.0f) / 0.8f));
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// The layered landslide of the pile-anchor analysis: column weights through
+// the layers and the strip breaks at layer tops.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "pilex/zm_huapo.h"
+
+namespace {
+
+CFShoot Layer(float g, float gs, float top) {
+  CFShoot l;
+  l.x = g, l.y = gs, l.z = 1, l.C = top;
+  return l;
+}
+
+TEST(ZmLandslideModel, ColumnsAreWeighedLayerByLayer) {
+  CZM_HuaPo m;
+  EXPECT_FLOAT_EQ(m.Get_ZiZhong(5, 0, 2, 0), 0);  // no layers, no weight
+  m.m_TuCeng.Add(Layer(18, 20, 3));
+  m.m_TuCeng.Add(Layer(19, 22, 1000));
+  struct Case {
+    float h, hw, y0, w, w1;
+  } cases[] = {
+      {5, 2, 0, 20 * 2 + 18 * 1 + 19 * 2, 40},  // wet and dry in the lower layer, dry above
+      {2, 1, 0, 20 * 1 + 18 * 1, 20},           // wholly inside the lowest layer
+      {2, 5, 4, 22 * 2, 44},                    // standing above the lower layer, water over the ground
+      {0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(m.Get_ZiZhong(c.h, 0, c.hw, c.y0), c.w, 1e-4) << c.h << "," << c.hw << "," << c.y0;
+    EXPECT_NEAR(m.Get_ZiZhong1(c.h, 0, c.hw, c.y0), c.w1, 1e-4) << c.h << "," << c.hw << "," << c.y0;
+  }
+  // One layer gives the single-unit-weight form of the thrust item.
+  CZM_HuaPo one;
+  one.m_fHuaTiGama = 18, one.m_fHuaTiGamaSat = 21;
+  one.m_TuCeng.Add(Layer(18, 21, 1000));
+  EXPECT_NEAR(one.Get_ZiZhong(4, 0, 1.5f, -2), one.Get_ZiZhong(4, 0, 1.5f), 1e-4);
+  EXPECT_NEAR(one.Get_ZiZhong1(4, 0, 1.5f, -2), one.Get_ZiZhong1(4, 0, 1.5f), 1e-4);
+}
+
+TEST(ZmLandslideModel, BlocksUseTheLayeredWeightsAndBreakAtLayerTops) {
+  CZM_HuaPo m;
+  m.m_nHuaMianNum = 1, m.m_fHuaMianY0 = 0;
+  m.m_HuaMian[0].m_fDx = 200, m.m_HuaMian[0].m_fDy = 20;  // reaches beyond x = 100
+  m.m_nPoMianNum = 1, m.m_fPoMianY0 = 10;
+  m.m_PoMian[0].m_fDx = 200, m.m_PoMian[0].m_fDy = 20;
+  m.m_nShuiMianNum = 1, m.m_fShuiMianY0 = -50;
+  m.m_ShuiMian[0].m_fDx = 200, m.m_ShuiMian[0].m_fDy = 0;
+  m.m_TuCeng.Add(Layer(18, 20, 15));
+  m.m_TuCeng.Add(Layer(24, 26, 1000));
+  CArray<float, float> xs;
+  m.Form_XList(140, 160, xs);
+  bool at150 = false;
+  for (int i = 0; i < xs.GetSize(); ++i) at150 = at150 || std::fabs(xs[i] - 150) < 1e-3;
+  EXPECT_TRUE(at150);  // the slip surface crosses the layer top at x = 150
+
+  float o[12];
+  m.Get_A_A1_W_W1_fL_fD_fS_Up(140, 160, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10], o[11]);
+  // A 10 m column on a slip point below 15 m: 18 up to 15, 24 above; the
+  // exact integral over the 20 m block is 200 m2 of soil.
+  EXPECT_NEAR(o[0], 200, 1e-2);
+  // Left half (x 140..150): the slip point rises 14..15, the layer top is 15:
+  // soil below 15 is a triangle of 10·1/2 = 5 m2, the rest (100 − 5) is upper.
+  // Right half (150..160): the slip point is above 15, all 100 m2 upper.
+  EXPECT_NEAR(o[2], 18 * 5 + 24 * 95 + 24 * 100, 1.0);
+  for (float& v : o) v = 1;
+  m.Get_A_A1_W_W1_fL_fD_fS_Up(150, 150, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10], o[11]);
+  for (float v : o) EXPECT_FLOAT_EQ(v, 0);
+
+  CZM_HuaPo copy(m);
+  EXPECT_EQ(copy.m_TuCeng.GetSize(), 2);
+  EXPECT_FLOAT_EQ(copy.m_TuCeng[1].x, 24);
+}
+
+}  // namespace
