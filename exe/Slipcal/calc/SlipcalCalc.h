@@ -293,6 +293,9 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
                                        const ProgressHook& progress, const RefineQuestion& ask = {});
 // The calculation's question: "refine around this circle?" in a Yes/No box.
 bool AskReduceStep(float step, const YuanHuJiLu& best);
+// What the drivers ask after the grid of targets 0 and 1: empty (the default)
+// refines without asking; a program that lets the user decide sets AskReduceStep.
+extern RefineQuestion g_AskReduceStep;
 // A given centre: radii from rmax down to rmin by rstep (the circle through the
 // toe always among them), then two finer passes of 11 radii around the best.
 CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc, float yc, float rmin, float rmax,

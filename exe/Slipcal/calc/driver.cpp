@@ -11,6 +11,8 @@
 
 namespace slipcal {
 
+RefineQuestion g_AskReduceStep;
+
 bool AskReduceStep(float step, const YuanHuJiLu& best) {
   // No progress window here: the information line is ended first, as the program's searches do.
   tell_error(-9999, " ");
@@ -57,10 +59,10 @@ CircleSearch RangeOf(const CSlipcalData& d) {
 CircleSearchResult SearchOfTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
                                   const ProgressHook& progress) {
   if (d.m_nYuanHuMuBiao == 0)
-    return SearchYuanHu_JuXing(e, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, stop, progress, AskReduceStep);
+    return SearchYuanHu_JuXing(e, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, stop, progress, g_AskReduceStep);
   if (d.m_nYuanHuMuBiao == 1)
     return SearchYuanHu_QuYu(e, d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax, d.m_fSouYMax, d.m_fYuanXinBuChang,
-                             d.m_fBanJingBuChang, stop, progress, d.m_fBanJingMin, d.m_fBanJingMax, AskReduceStep);
+                             d.m_fBanJingBuChang, stop, progress, d.m_fBanJingMin, d.m_fBanJingMax, g_AskReduceStep);
   if (d.m_nYuanHuMuBiao == 3)
     return SearchBanJing_GeiDingYuanXin(e, d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJingMin, d.m_fBanJingMax,
                                         d.m_fBanJingBuChang, stop);

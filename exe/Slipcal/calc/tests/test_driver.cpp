@@ -409,6 +409,7 @@ TEST(Book, JanbuSliceTableCarriesTheShearDifferences) {
 
 // After the grid the calculation asks whether to refine around the best circle,
 // stating the step and that circle; No keeps the grid's circle, Yes refines it.
+// Unasked (no question installed) it refines.
 TEST(Driver, RefinementIsAskedAndNoKeepsTheGridCircle) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 1;
@@ -421,11 +422,16 @@ TEST(Driver, RefinementIsAskedAndNoKeepsTheGridCircle) {
     EXPECT_EQ(type & 0xF, static_cast<UINT>(MB_YESNO));
     return answer;
   });
-  CalcOutcome no, yes;
+  CalcOutcome no, yes, unasked;
+  EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &unasked), 1);
+  EXPECT_TRUE(asked.empty());
+  g_AskReduceStep = AskReduceStep;
   EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &no), 1);
   answer = IDYES;
   EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &yes), 1);
+  g_AskReduceStep = nullptr;
   SetMessageBoxHandler(old);
+  EXPECT_FLOAT_EQ(unasked.F, yes.F);
   ASSERT_EQ(asked.size(), 2u);
   char circle[160];
   std::snprintf(circle, sizeof circle, "圆心：(%.5f,%.5f)\n半径：%.5f\n安全系数：%.5f", no.circle.x, no.circle.y,
