@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "calc/SlipcalCalc.h"
+#include "drawkit3d/geometry.h"
 
 namespace slipcal {
 
@@ -112,15 +113,13 @@ void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, con
     c->SetCurColor("2");
     const float fx = hx > h.xs.back() ? hx : ex, fy = hx > h.xs.back() ? hy : ey;
     for (const Slice& q : slices) {
-      const double bx = q.x2 - q.x1, by = q.y2 - q.y1, l = std::hypot(bx, by);
-      if (l <= 0.0) continue;
-      const double sx = q.x1 + 0.0001 * bx / l, sy = q.y1 + 0.0001 * by / l;
-      const double ux = ex - hx, uy = ey - hy, den = ux * (q.y2 - sy) - uy * (q.x2 - sx);
-      if (std::fabs(den) < 1e-12) continue;
-      const double tb = ((sx - hx) * (q.y2 - sy) - (sy - hy) * (q.x2 - sx)) / den;
-      const double ts = ((sx - hx) * uy - (sy - hy) * ux) / den;
-      if (tb < -0.00001 || tb > 1.00001 || ts < -0.00001 || ts > 1.00001) continue;
-      c->Draw_Line(X(static_cast<float>(hx + tb * ux)), Y(static_cast<float>(hy + tb * uy)), X(fx), Y(fy));
+      const float l = q.Length();
+      if (l <= 0.0f) continue;
+      // The base from just past its left end, so a bar ending on a corner is found once.
+      const float sx = q.x1 + 0.0001f * (q.x2 - q.x1) / l, sy = q.y1 + 0.0001f * (q.y2 - q.y1) / l;
+      float px, py;
+      if (JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, sx, sy, q.x2, q.y2, px, py, 0.00001f))
+        c->Draw_Line(X(px), Y(py), X(fx), Y(fy));
     }
   }
   c->Pop_ENV();

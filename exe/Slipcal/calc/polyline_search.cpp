@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/SlipcalCalc.h"
+#include "drawkit3d/geometry.h"
 
 namespace slipcal {
 
@@ -18,19 +19,6 @@ bool Worse(float k, float K) { return k == kRefused || (k < kNoResult && k > K +
 
 float Inclination(const CHuaMian& h, size_t i) { return std::atan2(h.ys[i + 1] - h.ys[i], h.xs[i + 1] - h.xs[i]); }
 
-// Crossing of the segments p1-p2 and q1-q2 (ends included within the tolerance).
-int SegmentCrossing(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, float* x,
-                    float* y) {
-  const double dx = x2 - x1, dy = y2 - y1, ex = x4 - x3, ey = y4 - y3;
-  const double den = dx * ey - dy * ex;
-  if (std::fabs(den) < 1e-12) return 0;
-  const double t = ((x3 - x1) * ey - (y3 - y1) * ex) / den, u = ((x3 - x1) * dy - (y3 - y1) * dx) / den;
-  constexpr double tol = 0.00001;
-  if (t < -tol || t > 1 + tol || u < -tol || u > 1 + tol) return 0;
-  *x = static_cast<float>(x1 + t * dx);
-  *y = static_cast<float>(y1 + t * dy);
-  return 1;
-}
 }  // namespace
 
 float CHuaMian::GetSearchStep() const {
@@ -94,7 +82,8 @@ float CHuaMianSouSuo_SuiJi::GetSurfaceAngle(float x, int strict) const {
 
 int CHuaMianSouSuo_SuiJi::CrossSurface(float x1, float y1, float x2, float y2, float* x, float* y) const {
   for (int i = 0; i + 1 < m_nProfile; ++i)
-    if (SegmentCrossing(x1, y1, x2, y2, m_fProfileX[i], m_fProfileY[i], m_fProfileX[i + 1], m_fProfileY[i + 1], x, y))
+    if (JH_GetInterPoint_LineSection(x1, y1, x2, y2, m_fProfileX[i], m_fProfileY[i], m_fProfileX[i + 1],
+                                     m_fProfileY[i + 1], *x, *y, 0.00001f))
       return 1;
   return 0;
 }
