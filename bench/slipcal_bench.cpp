@@ -33,7 +33,7 @@ static void BM_PolylineSearchMorgensternPrice(benchmark::State& state) {
   e.m_fTuTiaoKuan = 1.0f;
   long surfaces = 0;
   for (auto _ : state) {
-    const slipcal::PolylineSearchResult r = slipcal::SearchPolyline(e, 0, 6, 10, 3, nullptr, nullptr);
+    const slipcal::PolylineSearchResult r = slipcal::SearchPolyline(e, 0, 3, nullptr, nullptr, {10, 10});
     surfaces += r.tried;
     benchmark::DoNotOptimize(r.F);
   }

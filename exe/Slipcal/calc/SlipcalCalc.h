@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <memory>
 #include <string>
 #include <thread>
@@ -192,9 +193,14 @@ using CTiaoFenFa_FuZa = CTiaoFenFa_T<CSlipcalData_FuZa>;
 
 // The engine of the item's own kind.
 std::unique_ptr<CTiaoFenFaBase> MakeEngine(CSlipcalData* data);
-// Gives the model's sketches the engine's drawing of a circle (g_SlipcalEngines.DrawCircle)
-// when no drawing is installed there yet.
+// Gives the model's sketches the engine's drawings of a circle (g_SlipcalEngines.DrawCircle)
+// and of the item's given polyline (DrawPolyline), each when none is installed there yet.
 void InstallEngineDrawings();
+struct CHuaMian;
+// A polyline's slices, its moment centre with the radii to both ends (labelled with
+// K when there is one, else with the centre) and the bars with their parts beyond it.
+void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h,
+                        float K = kNoSliding);
 
 // ---- general limit equilibrium of a slice set ------------------------------------
 // Interslice shear X = lambda f(x) E; f constant 1 or the half-sine.
@@ -239,6 +245,13 @@ struct CHuaMian {
   std::vector<float> xs, ys;
   // messages 0 (the searches): a failed iteration says nothing.
   LEResult Solve(CTiaoFenFaBase& engine, int method, int messages = 1) const;
+  // The moment centre: the circle through the ends and the middle point, else a
+  // point above the surface.
+  void MomentCentre(float* cx, float* cy) const;
+  // The item's given surface: its start point and the running sums of its segments.
+  static CHuaMian Given(const CSlipcalData& d);
+  // First step of the local moves: a tenth of the shortest segment (0.1 when tiny).
+  float GetSearchStep() const;
   // Chords of a circle between its ground crossings (n segments).
   static int FromArc(const CSlipcalData& d, float xc, float yc, float r, int n, CHuaMian* out);
 };
@@ -268,13 +281,21 @@ struct CircleSearchResult {
 // The centres of one rectangle on a grid of the step, each with its radii from the
 // ground's reach down to 1 m (or over rmin..rmax when rmax > 0), then two finer
 // grids around the best centre.
+// Whether to refine around the best circle found with the centre step: asked
+// after the grid; none means refine.
+using RefineQuestion = std::function<bool(float step, const YuanHuJiLu& best)>;
 CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2, float step,
                                      float rstep, const std::atomic<bool>* stop, const ProgressHook& progress,
-                                     float rmin = 0, float rmax = 0);
+                                     float rmin = 0, float rmax = 0, const RefineQuestion& ask = {});
 // The automatic search: a rectangle over the slope moved towards the edge its best
 // centre lies on (at most 50 moves), then the finer grids.
 CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float rstep, const std::atomic<bool>* stop,
-                                       const ProgressHook& progress);
+                                       const ProgressHook& progress, const RefineQuestion& ask = {});
+// The calculation's question: "refine around this circle?" in a Yes/No box.
+bool AskReduceStep(float step, const YuanHuJiLu& best);
+// What the drivers ask after the grid of targets 0 and 1: empty (the default)
+// refines without asking; a program that lets the user decide sets AskReduceStep.
+extern RefineQuestion g_AskReduceStep;
 // A given centre: radii from rmax down to rmin by rstep (the circle through the
 // toe always among them), then two finer passes of 11 radii around the best.
 CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc, float yc, float rmin, float rmax,
@@ -314,14 +335,75 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
 struct PolylineSearchResult {
   SearchStatus status = SearchStatus::NoValidSurface;
   CHuaMian best;
-  float F = kNoSliding;
-  long tried = 0;
+  float F = kNoSliding, lambda = 0;
+  float randomF = kNoSliding;  // the best random surface's factor, before the local moves
+  long tried = 0;              // surfaces solved
+  long trials = 0;             // random surfaces grown
+  int found = 0;               // random surfaces with a valid factor
+  int localSteps = 0;
   std::string message;
 };
-// Random surfaces between the exit and entry ranges, each improved by moving
-// its inner points while the factor falls.
-PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, int method, int segments, int surfaces,
-                                    unsigned seed, const std::atomic<bool>* stop, const ProgressHook& progress);
+// One calculated polyline: its label point (the moment centre), factor and lambda.
+struct HuaMianJiLu {
+  float labelX = 0, labelY = 0;
+  CHuaMian surface;
+  float K = kNoSliding, lambda = 0;
+};
+// The random exit-point search and the local moves of polylines on one item.
+class CHuaMianSouSuo_SuiJi {
+ public:
+  CHuaMianSouSuo_SuiJi(CTiaoFenFaBase& engine, int method, unsigned seed = 1);
+  void Reset();
+  // Angle, length and exit/entry ranges from the item's search record (its
+  // defaults from the slope's height when a range is not set).
+  int InitFromData(const CSlipcalData& d);
+  // One random surface: 1 when it reached the entry range and solved with
+  // 0.00001 <= K <= 10 (appended to m_List, *K its factor), else 0.
+  int Step(float* K);
+  // One pass of moves over C's vertices by m_fStep (R: the surface before C, whose
+  // moves are repeated): accepted moves (C appended to m_List), 0 when C no longer
+  // solves, -1 when it solves below 0.00001.
+  int LocalSearch(const HuaMianJiLu& R, HuaMianJiLu& C, float* K);
+  float RandomBetween(float a, float b);
+  float GetSurfaceAngle(float x, int strict) const;  // radians, 0 off the profile
+  int CrossSurface(float x1, float y1, float x2, float y2, float* x, float* y) const;
+  // Puts vertex O back to (oldX, oldY) and clears *valid when the move broke the
+  // surface's rules: inclinations rising from the exit to the entry, the start
+  // segment within its angle range, the ends within their ranges.
+  void CheckVertex(int O, CHuaMian& p, float oldX, float oldY, int* valid) const;
+  int StartAngleAllowed(const CHuaMian& h) const;
+
+  float m_fPoXianMinJiao = 5.0f, m_fShuiPingMaxJiao = 45.0f;  // degrees
+  float m_fDuanChangMin = 1.0f, m_fDuanChangMax = 1.0f;
+  float m_fChuKouX0 = -5.0f, m_fChuKouX1 = 5.0f, m_fRuKouX0 = 0.0f, m_fRuKouX1 = 20.0f;
+  float m_fStep = 1.0f;
+  std::vector<HuaMianJiLu> m_List;
+  int m_nCurrent = 0, m_nBest = 0, m_nSelected = -1;
+  float m_fMaxK = 0.00001f, m_fMinK = 100000.0f;
+  long m_nTrials = 0, m_nSolved = 0;
+  int m_nSuccess = 0;
+  const std::atomic<bool>* m_pStop = nullptr;
+
+ private:
+  int Solve(const CHuaMian& h, HuaMianJiLu* rec);
+  CTiaoFenFaBase& m_Engine;
+  int m_nMethod;
+  std::mt19937 m_Random;
+  const CSlipcalData* m_pData = nullptr;
+  int m_nProfile = 0;
+  float m_fProfileX[CSlipcalData::kMaxSegments + 3] = {}, m_fProfileY[CSlipcalData::kMaxSegments + 3] = {};
+};
+// Overrides of the item's search record (tests, benchmarks): 0 / -1 take the item's.
+struct PolylineSearchLimits {
+  int surfaces = 0;     // valid random surfaces to find
+  int localSteps = -1;  // passes of local moves (0: none)
+};
+// The random search until the item's number of valid surfaces is found (at most
+// a thousand trials each), then, when the item asks for it, the local moves of
+// the best one: passes while the step stays at 0.001 or more, up to the item's
+// iteration count.
+PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, int method, unsigned seed, const std::atomic<bool>* stop,
+                                    const ProgressHook& progress, const PolylineSearchLimits& limits = {});
 
 // Runs a search on a worker thread; Stop() raises the flag the search checks between surfaces.
 class CSearchWorker {

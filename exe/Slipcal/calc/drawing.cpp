@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "calc/SlipcalCalc.h"
+#include "drawkit3d/geometry.h"
 
 namespace slipcal {
 
@@ -73,7 +74,63 @@ void CTiaoFenFaBase::Draw_Result(CBase_SGT* c, float dx, float dy, float xc, flo
   c->Pop_ENV();
 }
 
+void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h, float K) {
+  if (!c || h.xs.size() < 2) return;
+  const CSlipcalData& d = *e.m_pData;
+  auto X = [&](float x) { return x * 1000.0f + dx; };
+  auto Y = [&](float y) { return y * 1000.0f + dy; };
+  c->Push_ENV();
+  c->SetCurColor("2");
+  const std::vector<Slice> slices = e.BuildSlices(h.xs, h.ys);
+  for (const Slice& q : slices) {
+    c->Draw_Line(X(q.x1), Y(q.yt1), X(q.x1), Y(q.y1));
+    c->Draw_Line(X(q.x1), Y(q.y1), X(q.x2), Y(q.y2));
+    c->Draw_Line(X(q.x2), Y(q.y2), X(q.x2), Y(q.yt2));
+    c->Draw_Line(X(q.x2), Y(q.yt2), X(q.x1), Y(q.yt1));
+  }
+  // The moment centre with its radii to both ends; its label is the factor once there is one.
+  float cx, cy;
+  h.MomentCentre(&cx, &cy);
+  c->Draw_Line(X(h.xs.front()), Y(h.ys.front()), X(cx), Y(cy));
+  c->Draw_Line(X(h.xs.back()), Y(h.ys.back()), X(cx), Y(cy));
+  const float r = std::hypot(h.xs.back() - h.xs.front(), h.ys.back() - h.ys.front()) * 0.016666668f;
+  char text[64];
+  if (K < kNoResult) {
+    std::snprintf(text, sizeof text, "%.3f", K);
+  } else {
+    c->Draw_Circle(X(cx), Y(cy), 1000.0f * r);
+    std::snprintf(text, sizeof text, "(%.3f,%.3f)", cx, cy);
+  }
+  c->SetCurColor("0");
+  c->Draw_Text(X(cx + r), Y(cy), 1000.0f * r, 0, text);
+  // Each bar whole, then the part of it beyond the slip surface, which holds the mass.
+  for (int k = 0; k < std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai); ++k) {
+    const CWDMaoGan& a = d.m_JinDai[k];
+    const float hy = a.m_fGaoDu, hx = d.Get_YsX(hy, 1), t = a.m_fQingJiao / kDegPerRad;
+    const float ex = hx + a.m_fZongChang * std::cos(t), ey = hy - a.m_fZongChang * std::sin(t);
+    c->SetCurColor("7");
+    c->Draw_Line(X(hx), Y(hy), X(ex), Y(ey));
+    c->SetCurColor("2");
+    const float fx = hx > h.xs.back() ? hx : ex, fy = hx > h.xs.back() ? hy : ey;
+    for (const Slice& q : slices) {
+      const float l = q.Length();
+      if (l <= 0.0f) continue;
+      // The base from just past its left end, so a bar ending on a corner is found once.
+      const float sx = q.x1 + 0.0001f * (q.x2 - q.x1) / l, sy = q.y1 + 0.0001f * (q.y2 - q.y1) / l;
+      float px, py;
+      if (JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, sx, sy, q.x2, q.y2, px, py, 0.00001f))
+        c->Draw_Line(X(px), Y(py), X(fx), Y(fy));
+    }
+  }
+  c->Pop_ENV();
+}
+
 void InstallEngineDrawings() {
+  if (!g_SlipcalEngines.DrawPolyline)
+    g_SlipcalEngines.DrawPolyline = [](CSlipcalData& d, CBase_SGT* c, float dx, float dy) {
+      if (d.m_nHuaMian != 2 || d.m_nZheXianMuBiao != 0) return;  // a searched surface is not in the item
+      if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d)) DrawPolylineResult(*e, c, dx, dy, CHuaMian::Given(d));
+    };
   if (g_SlipcalEngines.DrawCircle) return;  // a program's own drawing stays
   g_SlipcalEngines.DrawCircle = [](CSlipcalData& d, CBase_SGT* c, float dx, float dy, float cx, float cy, float r,
                                    int whole) {

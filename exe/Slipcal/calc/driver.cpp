@@ -11,6 +11,18 @@
 
 namespace slipcal {
 
+RefineQuestion g_AskReduceStep;
+
+bool AskReduceStep(float step, const YuanHuJiLu& best) {
+  // No progress window here: the information line is ended first, as the program's searches do.
+  tell_error(-9999, " ");
+  CString text;
+  text.Format("注意：\n\n    圆心搜索步长取%.3f时，搜到最不利滑弧参数如下:\n\n圆心：(%.5f,%.5f)\n半径：%.5f\n安全系数：%.5f\n"
+              "\n    是否在这一圆心附近缩小步长自动搜索，以进一步\n提高计算精度 ?",
+              step, best.x, best.y, best.r, best.k);
+  return AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
 namespace {
 void FactorsOfCircle(CTiaoFenFaBase& e, CalcOutcome* out) {
   const int method = e.m_nMethod;
@@ -46,10 +58,11 @@ CircleSearch RangeOf(const CSlipcalData& d) {
 // The search of a circle target: exit and entry points for target 4, else a grid.
 CircleSearchResult SearchOfTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
                                   const ProgressHook& progress) {
-  if (d.m_nYuanHuMuBiao == 0) return SearchYuanHu_JuXing(e, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, stop, progress);
+  if (d.m_nYuanHuMuBiao == 0)
+    return SearchYuanHu_JuXing(e, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, stop, progress, g_AskReduceStep);
   if (d.m_nYuanHuMuBiao == 1)
     return SearchYuanHu_QuYu(e, d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax, d.m_fSouYMax, d.m_fYuanXinBuChang,
-                             d.m_fBanJingBuChang, stop, progress, d.m_fBanJingMin, d.m_fBanJingMax);
+                             d.m_fBanJingBuChang, stop, progress, d.m_fBanJingMin, d.m_fBanJingMax, g_AskReduceStep);
   if (d.m_nYuanHuMuBiao == 3)
     return SearchBanJing_GeiDingYuanXin(e, d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJingMin, d.m_fBanJingMax,
                                         d.m_fBanJingBuChang, stop);
@@ -236,13 +249,7 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
              CalcOutcome* out) {
   const int method = std::clamp(d.m_nZheXianFangFa, 0, 3);
   if (d.m_nZheXianMuBiao == 0) {
-    CHuaMian h;
-    float x = d.m_fHuaMianX0, y = d.m_fHuaMianY0;
-    h.xs.push_back(x), h.ys.push_back(y);
-    for (int i = 0; i < std::clamp(d.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments); ++i) {
-      x += d.m_HuaMianXian[i].m_fDx, y += d.m_HuaMianXian[i].m_fDy;
-      h.xs.push_back(x), h.ys.push_back(y);
-    }
+    const CHuaMian h = CHuaMian::Given(d);
     const LEResult r = h.Solve(e, method);
     out->polyline = h;
     out->F = r.F;
@@ -253,7 +260,7 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     if (r.error) return 101 + r.error;
     return r.F < kNoResult ? 1 : 0;
   }
-  const PolylineSearchResult r = SearchPolyline(e, method, 6, 50, 1, stop, progress);
+  const PolylineSearchResult r = SearchPolyline(e, method, 1, stop, progress);
   out->status = r.status;
   out->polyline = r.best;
   out->F = r.F;

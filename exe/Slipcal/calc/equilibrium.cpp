@@ -94,7 +94,11 @@ float SolveF(G g, float F0) {
     ga = gb;
     b = c;
     gb = g(b);
-    if (std::fabs(b - a) < 1e-6 * std::max(1.0, b)) return static_cast<float>(b);
+    if (std::fabs(b - a) < 1e-6 * std::max(1.0, b)) {
+      // Stuck at a bound of the clamp: g has no root there, the march only ran out of range.
+      if (b <= 0.01 || b >= 1000.0) break;
+      return static_cast<float>(b);
+    }
   }
   return kNoSliding;
 }

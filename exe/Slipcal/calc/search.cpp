@@ -51,6 +51,33 @@ std::string CheckCalcInput(const CSlipcalData& d) {
   return "";
 }
 
+CHuaMian CHuaMian::Given(const CSlipcalData& d) {
+  CHuaMian h;
+  float x = d.m_fHuaMianX0, y = d.m_fHuaMianY0;
+  h.xs.push_back(x), h.ys.push_back(y);
+  for (int i = 0; i < std::clamp(d.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments); ++i) {
+    x += d.m_HuaMianXian[i].m_fDx, y += d.m_HuaMianXian[i].m_fDy;
+    h.xs.push_back(x), h.ys.push_back(y);
+  }
+  return h;
+}
+
+void CHuaMian::MomentCentre(float* cx, float* cy) const {
+  const size_t m = xs.size() / 2;
+  *cx = 0.5f * (xs.front() + xs.back()), *cy = std::max(ys.front(), ys.back()) + std::fabs(xs.back() - xs.front());
+  const double ax = xs.front(), ay = ys.front(), bx = xs[m], by = ys[m], qx = xs.back(), qy = ys.back();
+  const double dd = 2 * (ax * (by - qy) + bx * (qy - ay) + qx * (ay - by));
+  if (std::fabs(dd) > 1e-6 && xs.size() > 2) {
+    const double a2 = ax * ax + ay * ay, b2 = bx * bx + by * by, q2 = qx * qx + qy * qy;
+    const double ux = (a2 * (by - qy) + b2 * (qy - ay) + q2 * (ay - by)) / dd;
+    const double uy = (a2 * (qx - bx) + b2 * (ax - qx) + q2 * (bx - ax)) / dd;
+    if (uy > std::max(ay, qy)) {
+      *cx = static_cast<float>(ux);
+      *cy = static_cast<float>(uy);
+    }
+  }
+}
+
 LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const {
   LEResult r;
   const std::vector<Slice> s = engine.BuildSlices(xs, ys);
@@ -58,22 +85,8 @@ LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const
     r.message = "滑动面上没有土条";
     return r;
   }
-  // Moment centre: the circle through the ends and the middle point, else above the surface.
-  const size_t m = xs.size() / 2;
-  float cx = 0.5f * (xs.front() + xs.back()), cy = std::max(ys.front(), ys.back()) + std::fabs(xs.back() - xs.front());
-  {
-    const double ax = xs.front(), ay = ys.front(), bx = xs[m], by = ys[m], qx = xs.back(), qy = ys.back();
-    const double dd = 2 * (ax * (by - qy) + bx * (qy - ay) + qx * (ay - by));
-    if (std::fabs(dd) > 1e-6 && xs.size() > 2) {
-      const double a2 = ax * ax + ay * ay, b2 = bx * bx + by * by, q2 = qx * qx + qy * qy;
-      const double ux = (a2 * (by - qy) + b2 * (qy - ay) + q2 * (ay - by)) / dd;
-      const double uy = (a2 * (qx - bx) + b2 * (ax - qx) + q2 * (bx - ax)) / dd;
-      if (uy > std::max(ay, qy)) {
-        cx = static_cast<float>(ux);
-        cy = static_cast<float>(uy);
-      }
-    }
-  }
+  float cx, cy;
+  MomentCentre(&cx, &cy);
   switch (method) {
     case 1:
       r.F = ForceFactor(s, 0.0f, 0, 1.5f);
@@ -331,7 +344,7 @@ CircleSearchResult Finish(CircleSearchResult& res, CTiaoFenFaBase& engine, int s
 
 CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1, float x2, float y2, float step,
                                      float rstep, const std::atomic<bool>* stop, const ProgressHook& progress,
-                                     float rmin, float rmax) {
+                                     float rmin, float rmax, const RefineQuestion& ask) {
   CircleSearchResult res;
   float xmin, xmax, ymin, ymax;
   if (step <= 0.0f || rstep <= 0.0f || x2 < x1 || y2 < y1) {
@@ -345,12 +358,13 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
   const float xR = std::max(xmax, ymax);
   int fx, fy;
   if (rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy) < 0) return Finish(res, engine, 1);
-  if (res.best.k < kNoResult && rs.Refine(&res.best, xR) < 0) return Finish(res, engine, 1);
+  if (res.best.k < kNoResult && (!ask || ask(step, res.best)) && rs.Refine(&res.best, xR) < 0)
+    return Finish(res, engine, 1);
   return Finish(res, engine, 0);
 }
 
 CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float rstep, const std::atomic<bool>* stop,
-                                       const ProgressHook& progress) {
+                                       const ProgressHook& progress, const RefineQuestion& ask) {
   CircleSearchResult res;
   if (step <= 0.0f || rstep <= 0.0f) {
     res.status = SearchStatus::InputRefused;
@@ -384,7 +398,8 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
     }
     pfx = fx, pfy = fy;
   }
-  if (res.best.k < kNoResult && rs.Refine(&res.best, xR) < 0) return Finish(res, engine, 1);
+  if (res.best.k < kNoResult && (!ask || ask(step, res.best)) && rs.Refine(&res.best, xR) < 0)
+    return Finish(res, engine, 1);
   return Finish(res, engine, 0);
 }
 
@@ -618,83 +633,6 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
       }
       if (progress) progress(++tried, total, res.F);
     }
-  res.status = res.F < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
-  if (res.status == SearchStatus::NoValidSurface) res.message = kNoSurfaceText;
-  return res;
-}
-
-// ---- polylines -------------------------------------------------------------------------
-PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, int method, int segments, int surfaces, unsigned seed,
-                                    const std::atomic<bool>* stop, const ProgressHook& progress) {
-  PolylineSearchResult res;
-  const CSlipcalData& d = *engine.m_pData;
-  if (segments < 2 || segments > 100 || surfaces < 1 || d.m_fChuKouX1 < d.m_fChuKouX0 ||
-      d.m_fRuKouX1 < d.m_fRuKouX0) {
-    res.status = SearchStatus::InputRefused;
-    res.message = "折线段数应为2至100，出入口范围的下限不能大于上限";
-    return res;
-  }
-  std::mt19937 rng(seed);
-  std::uniform_real_distribution<float> u01(0.0f, 1.0f);
-  auto evaluate = [&](const CHuaMian& h) {
-    ++res.tried;
-    for (size_t i = 1; i + 1 < h.xs.size(); ++i)
-      if (h.ys[i] >= d.Get_XsY(h.xs[i], 1)) return kNoSliding;  // an inner point above the ground
-    const float F = h.Solve(engine, method, 0).F;
-    return F > 0.00001f && F <= 10.0f ? F : kNoSliding;
-  };
-  for (int k = 0; k < surfaces; ++k) {
-    if (Stopped(stop)) {
-      res.status = SearchStatus::Stopped;
-      res.message = kStoppedText;
-      return res;
-    }
-    // Random exit and entry, the inner points on a sagging curve below the chord.
-    const float xa = d.m_fChuKouX0 + (d.m_fChuKouX1 - d.m_fChuKouX0) * u01(rng);
-    const float xb = d.m_fRuKouX0 + (d.m_fRuKouX1 - d.m_fRuKouX0) * u01(rng);
-    if (xb <= xa + 0.1f) continue;
-    const float ya = d.Get_XsY(xa, 1), yb = d.Get_XsY(xb, 1);
-    const float depth = (0.05f + 0.3f * u01(rng)) * (xb - xa);
-    CHuaMian h;
-    for (int i = 0; i <= segments; ++i) {
-      const float t = static_cast<float>(i) / segments;
-      const float x = xa + (xb - xa) * t;
-      h.xs.push_back(x);
-      h.ys.push_back(ya + (yb - ya) * t - depth * std::sin(3.14159265f * t));
-    }
-    float F = evaluate(h);
-    // Local moves of the inner points while the factor falls.
-    float step = 0.05f * depth;
-    for (int it = 0; it < 60 && step > 0.005f && F < kNoResult; ++it) {
-      bool better = false;
-      for (int i = 0; i <= segments; ++i)
-        for (float dv : {-step, step}) {
-          if (Stopped(stop)) break;
-          CHuaMian t = h;
-          if (i == 0 || i == segments) {
-            // The ends slide along the ground within their ranges.
-            const float lo = i == 0 ? d.m_fChuKouX0 : d.m_fRuKouX0, hi = i == 0 ? d.m_fChuKouX1 : d.m_fRuKouX1;
-            t.xs[i] = std::clamp(t.xs[i] + dv, lo, hi);
-            if (t.xs[i] == h.xs[i] || t.xs[0] >= t.xs[1] || t.xs[segments - 1] >= t.xs[segments]) continue;
-            t.ys[i] = d.Get_XsY(t.xs[i], 1);
-          } else {
-            t.ys[i] += dv;
-          }
-          const float Ft = evaluate(t);
-          if (Ft < F) {
-            F = Ft;
-            h = t;
-            better = true;
-          }
-        }
-      if (!better) step *= 0.5f;
-    }
-    if (F < res.F) {
-      res.F = F;
-      res.best = h;
-    }
-    if (progress) progress(k + 1, surfaces, res.F);
-  }
   res.status = res.F < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
   if (res.status == SearchStatus::NoValidSurface) res.message = kNoSurfaceText;
   return res;

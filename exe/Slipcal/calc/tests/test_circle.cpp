@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "calc_fixture.h"
 
@@ -436,5 +437,63 @@ TEST(ResultDrawing, CircleOverTheSketch) {
   ASSERT_TRUE(g_SlipcalEngines.DrawCircle);
   g_SlipcalEngines.DrawCircle(d, &hooked, 0, 0, 5, 25, std::sqrt(650.0f), 0);
   EXPECT_EQ(count(hooked, DXF_ARC), 3);
+  g_SlipcalEngines = CSlipcalEngineDrawing();
+}
+
+// A polyline's drawing: four sides per slice, the two radii to the moment
+// centre, the centre's label (the factor once there is one), and a bar whole
+// and from its crossing with the surface to its far end.
+TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0;
+  d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 2;
+  d.m_HuaMianXian[0].m_fDx = 12, d.m_HuaMianXian[0].m_fDy = 2;
+  d.m_HuaMianXian[1].m_fDx = 12, d.m_HuaMianXian[1].m_fDy = 8;
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 2.0f;
+  const CHuaMian h = CHuaMian::Given(d);
+  ASSERT_EQ(h.xs.size(), 3u);
+  EXPECT_FLOAT_EQ(h.xs[2], 24.0f);
+  const size_t slices = e.BuildSlices(h.xs, h.ys).size();
+  ASSERT_GE(slices, 12u);
+  auto lines = [](const CBase_SGT& c) {
+    int n = 0;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) n += x->m_nType == DXF_LINE;
+    return n;
+  };
+  auto hasText = [](const CBase_SGT& c, const char* t) {
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_TEXT && static_cast<const DxfText*>(x)->m_strText == CString(t)) return true;
+    return false;
+  };
+  float cx, cy;
+  h.MomentCentre(&cx, &cy);
+  char centre[64];
+  std::snprintf(centre, sizeof centre, "(%.3f,%.3f)", cx, cy);
+  CBase_SGT plain;
+  DrawPolylineResult(e, &plain, 0, 0, h);
+  EXPECT_EQ(lines(plain), static_cast<int>(4 * slices + 2));
+  EXPECT_TRUE(hasText(plain, centre));
+
+  // A bar from the face 5 m up, 12 m long at 15 degrees, crosses the surface once.
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+  d.m_JinDai[0].m_fGaoDu = 5, d.m_JinDai[0].m_fZongChang = 12, d.m_JinDai[0].m_fQingJiao = 15;
+  CBase_SGT withBar;
+  DrawPolylineResult(e, &withBar, 0, 0, h, 1.2345f);
+  EXPECT_EQ(lines(withBar), static_cast<int>(4 * slices + 2 + 2));
+  EXPECT_TRUE(hasText(withBar, "1.234") || hasText(withBar, "1.235"));
+  EXPECT_FALSE(hasText(withBar, centre));
+
+  g_SlipcalEngines = CSlipcalEngineDrawing();
+  InstallEngineDrawings();
+  ASSERT_TRUE(g_SlipcalEngines.DrawPolyline);
+  d.m_nJinDaiShu = 0;
+  CBase_SGT hooked, searched;
+  g_SlipcalEngines.DrawPolyline(d, &hooked, 0, 0);
+  EXPECT_EQ(lines(hooked), lines(plain) - 4 * static_cast<int>(slices) +
+                               4 * static_cast<int>(MakeEngine(&d)->BuildSlices(h.xs, h.ys).size()));
+  d.m_nZheXianMuBiao = 1;  // the searched surface is the calculation's, not the item's
+  g_SlipcalEngines.DrawPolyline(d, &searched, 0, 0);
+  EXPECT_EQ(lines(searched), 0);
   g_SlipcalEngines = CSlipcalEngineDrawing();
 }

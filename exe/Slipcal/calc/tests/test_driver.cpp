@@ -406,3 +406,41 @@ TEST(Book, JanbuSliceTableCarriesTheShearDifferences) {
   EXPECT_NEAR(sumR, resist, 0.01f * n);
   EXPECT_NEAR(resist / slide, out.F, 0.02f * out.F);
 }
+
+// After the grid the calculation asks whether to refine around the best circle,
+// stating the step and that circle; No keeps the grid's circle, Yes refines it.
+// Unasked (no question installed) it refines.
+TEST(Driver, RefinementIsAskedAndNoKeepsTheGridCircle) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 1;
+  d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
+  d.m_fBanJingMin = 18, d.m_fBanJingMax = 28, d.m_fYuanXinBuChang = 2, d.m_fBanJingBuChang = 0.5f;
+  std::vector<std::string> asked;
+  int answer = IDNO;
+  MessageBoxHandler old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT type) {
+    asked.push_back(t.GetString());
+    EXPECT_EQ(type & 0xF, static_cast<UINT>(MB_YESNO));
+    return answer;
+  });
+  CalcOutcome no, yes, unasked;
+  EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &unasked), 1);
+  EXPECT_TRUE(asked.empty());
+  g_AskReduceStep = AskReduceStep;
+  EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &no), 1);
+  answer = IDYES;
+  EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &yes), 1);
+  g_AskReduceStep = nullptr;
+  SetMessageBoxHandler(old);
+  EXPECT_FLOAT_EQ(unasked.F, yes.F);
+  ASSERT_EQ(asked.size(), 2u);
+  char circle[160];
+  std::snprintf(circle, sizeof circle, "圆心：(%.5f,%.5f)\n半径：%.5f\n安全系数：%.5f", no.circle.x, no.circle.y,
+                no.circle.r, no.F);
+  EXPECT_NE(asked[0].find("圆心搜索步长取2.000时"), std::string::npos) << asked[0];
+  EXPECT_NE(asked[0].find(circle), std::string::npos) << asked[0];
+  EXPECT_NE(asked[0].find("是否在这一圆心附近缩小步长自动搜索"), std::string::npos);
+  // The grid's centres lie on the 2 m grid; the refined one is lower and off it.
+  EXPECT_NEAR(std::remainder(no.circle.x - 2, 2.0f), 0.0f, 1e-4f);
+  EXPECT_NEAR(std::remainder(no.circle.y - 20, 2.0f), 0.0f, 1e-4f);
+  EXPECT_LT(yes.F, no.F);
+}

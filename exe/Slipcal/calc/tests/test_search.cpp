@@ -146,17 +146,107 @@ TEST(PlaneSurface, WedgeByEveryRouteAndItsSearch) {
 
 TEST(PolylineSearch, NotWorseThanTheBestCircleAsChordsAndStoppable) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
-  d.m_fChuKouX0 = -2, d.m_fChuKouX1 = 1, d.m_fRuKouX0 = 18, d.m_fRuKouX1 = 28;
+  CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
+  s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -2, s.m_fChuKouX1 = 1, s.m_fRuKouX0 = 18, s.m_fRuKouX1 = 28;
   CTiaoFenFa_DengHou e(&d);
   e.m_fTuTiaoKuan = 1.0f;
-  const PolylineSearchResult res = SearchPolyline(e, 0, 6, 8, 7, nullptr, nullptr);
+  const PolylineSearchResult res = SearchPolyline(e, 0, 7, nullptr, nullptr, {8, 100});
   ASSERT_EQ(res.status, SearchStatus::Found) << res.message;
   // Eight random surfaces, each improved locally, are no worse than the critical circle.
   EXPECT_LE(res.F, 1.369f * 1.005f);
   EXPECT_GT(res.F, 1.0f);
   std::atomic<bool> stop{true};
-  EXPECT_EQ(SearchPolyline(e, 0, 6, 20, 7, &stop, nullptr).status, SearchStatus::Stopped);
-  EXPECT_EQ(SearchPolyline(e, 0, 1, 20, 7, nullptr, nullptr).status, SearchStatus::InputRefused);
+  EXPECT_EQ(SearchPolyline(e, 0, 7, &stop, nullptr, {20, 100}).status, SearchStatus::Stopped);
+  s.m_fRuKouX1 = 10;
+  EXPECT_EQ(SearchPolyline(e, 0, 7, nullptr, nullptr, {20, 100}).status, SearchStatus::InputRefused);
+}
+
+// Every surface the search keeps, random or moved, obeys the search's own
+// limits: the ends on the ground in their ranges, the start segment between
+// the steepest dip and the slope less the least angle, inclinations rising to
+// the entry, inner points under the ground. A search free of them found a
+// near-vertical exit segment far below the critical circle.
+TEST(PolylineSearch, EverySurfaceKeepsToTheSearchLimits) {
+  struct Case {
+    const char* name;
+    int method, ranges;
+    float minAngle, maxDip;
+  };
+  const Case cases[] = {{"defaults, Morgenstern-Price", 0, 0, 5, 45},
+                        {"defaults, simplified Janbu", 1, 0, 5, 45},
+                        {"given ranges, generalised Janbu", 3, 1, 10, 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
+    s.m_bJiaoDuXian = 1, s.m_fJiaoDuShang = c.minAngle, s.m_fJiaoDuXia = c.maxDip;
+    s.m_bChuRuKouXian = c.ranges, s.m_fChuKouX0 = -3, s.m_fChuKouX1 = 2, s.m_fRuKouX0 = 16, s.m_fRuKouX1 = 30;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 0.5f;
+    CHuaMianSouSuo_SuiJi search(e, c.method, 3);
+    // Without given ranges: exits from -H to the crest, entries from the toe to the profile's end.
+    const float x0 = c.ranges ? -3 : -10, x1 = c.ranges ? 2 : 20, e0 = c.ranges ? 16 : 0, e1 = c.ranges ? 30 : 120;
+    EXPECT_FLOAT_EQ(search.m_fChuKouX0, x0);
+    EXPECT_FLOAT_EQ(search.m_fRuKouX1, e1);
+    EXPECT_FLOAT_EQ(search.m_fDuanChangMin, 10.0f / 3);
+    float K;
+    for (int i = 0; i < 200 && search.m_nSuccess < 40; ++i) search.Step(&K);
+    ASSERT_GE(search.m_nSuccess, 10);
+    HuaMianJiLu best = search.m_List.front();
+    for (const HuaMianJiLu& r : search.m_List)
+      if (r.K < best.K) best = r;
+    HuaMianJiLu R = best;
+    search.m_fStep = best.surface.GetSearchStep();
+    for (int pass = 0; pass < 30 && search.m_fStep >= 0.001f; ++pass) {
+      const HuaMianJiLu before = best;
+      const int n = search.LocalSearch(R, best, &K);
+      ASSERT_GE(n, 0);
+      if (n == 0) search.m_fStep *= 0.5f;
+      R = before;
+    }
+    for (const HuaMianJiLu& r : search.m_List) {
+      const CHuaMian& h = r.surface;
+      const size_t last = h.xs.size() - 1;
+      EXPECT_NEAR(h.ys[0], d.Get_XsY(h.xs[0], 1), 0.01f);
+      EXPECT_NEAR(h.ys[last], d.Get_XsY(h.xs[last], 1), 0.01f);
+      EXPECT_GE(h.xs[0], x0 - 0.001f);
+      EXPECT_LE(h.xs[0], x1 + 0.001f);
+      EXPECT_GE(h.xs[last], e0 - 0.001f);
+      EXPECT_LE(h.xs[last], e1 + 0.001f);
+      const float slope = h.xs[0] > 0.0f && h.xs[0] < 20.0f ? 26.565f : 0.0f;
+      const float start = std::atan2(h.ys[1] - h.ys[0], h.xs[1] - h.xs[0]) * 57.29578f;
+      EXPECT_GE(start, -c.maxDip - 0.01f);
+      EXPECT_LE(start, slope - c.minAngle + 0.01f);
+      for (size_t i = 1; i < last; ++i) {
+        EXPECT_LT(h.ys[i], d.Get_XsY(h.xs[i], 1));
+        EXPECT_LT(h.xs[i - 1], h.xs[i]);
+        EXPECT_LE(std::atan2(h.ys[i] - h.ys[i - 1], h.xs[i] - h.xs[i - 1]),
+                  std::atan2(h.ys[i + 1] - h.ys[i], h.xs[i + 1] - h.xs[i]) + 0.0001f);
+      }
+      EXPECT_GE(r.K, 0.00001f);
+      EXPECT_LE(r.K, 10.0f);
+    }
+    // Kinematically sound surfaces of a homogeneous slope come near its critical
+    // circle (1.369) and not far under it; simplified Janbu sits below the rigorous methods.
+    const float low = c.method == 1 ? 0.85f : 0.97f;
+    EXPECT_GT(best.K, 1.369f * low);
+    EXPECT_LT(best.K, 1.369f * 1.1f);
+  }
+}
+
+// A trial that never meets the ground inside the entry range is no surface, and
+// the local moves never leave the ranges: with the entry range shut to a point
+// past the crest's reach no surface is found at all.
+TEST(PolylineSearch, RangesThatAdmitNoSurfaceSaySo) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
+  s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -3, s.m_fChuKouX1 = 2, s.m_fRuKouX0 = 500, s.m_fRuKouX1 = 500;
+  CTiaoFenFa_DengHou e(&d);
+  const PolylineSearchResult r = SearchPolyline(e, 0, 1, nullptr, nullptr, {2, 10});
+  EXPECT_EQ(r.status, SearchStatus::NoValidSurface);
+  EXPECT_EQ(r.message, "没有找到有效的滑动面");
+  EXPECT_EQ(r.trials, 2000);  // bounded: a thousand trials per surface asked for
+  EXPECT_EQ(r.found, 0);
 }
 
 // The wedge's strips resolved along and across the plane give the six sums of

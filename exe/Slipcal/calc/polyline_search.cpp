@@ -1,0 +1,301 @@
+// The critical polyline: random surfaces grown from an exit point until they
+// reach the ground in the entry range, then local moves of the best one's vertices.
+#include <algorithm>
+#include <cmath>
+
+#include "calc/SlipcalCalc.h"
+#include "drawkit3d/geometry.h"
+
+namespace slipcal {
+
+namespace {
+constexpr float kDeg = 57.295776f;
+constexpr float kRefused = -1.0f;  // a trial that was not admissible
+
+bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+
+// A trial's factor that calls for the opposite move: refused, or solved higher.
+bool Worse(float k, float K) { return k == kRefused || (k < kNoResult && k > K + 0.00001f); }
+
+float Inclination(const CHuaMian& h, size_t i) { return std::atan2(h.ys[i + 1] - h.ys[i], h.xs[i + 1] - h.xs[i]); }
+
+}  // namespace
+
+float CHuaMian::GetSearchStep() const {
+  float d = 100000.0f;
+  for (size_t i = 0; i + 1 < xs.size(); ++i) {
+    const float l = std::hypot(xs[i + 1] - xs[i], ys[i + 1] - ys[i]);
+    if (d > l) d = 0.1f * l;
+  }
+  return d < 0.01f ? 0.1f : d;
+}
+
+CHuaMianSouSuo_SuiJi::CHuaMianSouSuo_SuiJi(CTiaoFenFaBase& engine, int method, unsigned seed)
+    : m_Engine(engine), m_nMethod(method), m_Random(seed) {
+  InitFromData(*engine.m_pData);
+}
+
+void CHuaMianSouSuo_SuiJi::Reset() {
+  m_nCurrent = m_nBest = 0;
+  m_nSelected = -1;
+  m_fMaxK = 0.00001f;
+  m_fMinK = 100000.0f;
+  m_nTrials = m_nSuccess = 0;
+  m_List.clear();
+}
+
+int CHuaMianSouSuo_SuiJi::InitFromData(const CSlipcalData& d) {
+  m_pData = &d;
+  m_nProfile = d.GetPoMianPoints(m_fProfileX, m_fProfileY);
+  const CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
+  float H = m_fProfileY[0], xHigh = m_fProfileX[0], xMax = m_fProfileX[0];
+  for (int i = 1; i + 1 < m_nProfile; ++i) {
+    if (m_fProfileY[i] > H) H = m_fProfileY[i], xHigh = m_fProfileX[i];
+    xMax = std::max(xMax, m_fProfileX[i]);
+  }
+  m_fPoXianMinJiao = s.m_bJiaoDuXian ? s.m_fJiaoDuShang : 5.0f;
+  m_fShuiPingMaxJiao = s.m_bJiaoDuXian ? s.m_fJiaoDuXia : 45.0f;
+  m_fDuanChangMin = s.m_bDuanChangXian ? s.m_fDuanChangMin : H / 3.0f;
+  m_fDuanChangMax = s.m_bDuanChangXian ? s.m_fDuanChangMax : 2.0f * H / 3.0f;
+  if (s.m_bChuRuKouXian) {
+    m_fChuKouX0 = s.m_fChuKouX0, m_fChuKouX1 = s.m_fChuKouX1, m_fRuKouX0 = s.m_fRuKouX0, m_fRuKouX1 = s.m_fRuKouX1;
+  } else {
+    m_fChuKouX0 = -H, m_fChuKouX1 = xHigh, m_fRuKouX0 = 0.0f, m_fRuKouX1 = xMax;
+  }
+  return 1;
+}
+
+float CHuaMianSouSuo_SuiJi::RandomBetween(float a, float b) {
+  const float lo = std::min(a, b), hi = std::max(a, b);
+  const int r = std::uniform_int_distribution<int>(0, 32767)(m_Random);
+  return lo + static_cast<float>(r) * (hi - lo) / 32767.0f;
+}
+
+float CHuaMianSouSuo_SuiJi::GetSurfaceAngle(float x, int strict) const {
+  for (int i = 0; i + 1 < m_nProfile; ++i) {
+    const float a = m_fProfileX[i], b = m_fProfileX[i + 1];
+    const bool in = strict ? a + 0.00001f <= x && x <= b - 0.00001f : a - 0.00001f <= x && x <= b + 0.00001f;
+    if (in) return std::atan2(m_fProfileY[i + 1] - m_fProfileY[i], b - a);
+  }
+  return 0.0f;
+}
+
+int CHuaMianSouSuo_SuiJi::CrossSurface(float x1, float y1, float x2, float y2, float* x, float* y) const {
+  for (int i = 0; i + 1 < m_nProfile; ++i)
+    if (JH_GetInterPoint_LineSection(x1, y1, x2, y2, m_fProfileX[i], m_fProfileY[i], m_fProfileX[i + 1],
+                                     m_fProfileY[i + 1], *x, *y, 0.00001f))
+      return 1;
+  return 0;
+}
+
+int CHuaMianSouSuo_SuiJi::StartAngleAllowed(const CHuaMian& h) const {
+  // The start range the random surfaces are drawn from binds the moved ones
+  // too: a first segment plunging steeper than it lets the mass drop out of a
+  // shaft, which no slope does.
+  const float a = Inclination(h, 0) * kDeg, s = GetSurfaceAngle(h.xs[0], 1) * kDeg;
+  return a >= -m_fShuiPingMaxJiao - 0.001f && a <= s - m_fPoXianMinJiao + 0.001f;
+}
+
+void CHuaMianSouSuo_SuiJi::CheckVertex(int O, CHuaMian& p, float oldX, float oldY, int* valid) const {
+  if (!*valid) return;
+  const int last = static_cast<int>(p.xs.size()) - 1;
+  bool bad = false;
+  if (O == last && O >= 2) {
+    bad = Inclination(p, O - 2) > Inclination(p, O - 1);
+  } else if (O == 1) {
+    bad = Inclination(p, 0) > GetSurfaceAngle(p.xs[0], 0) || GetSurfaceAngle(p.xs[1], 0) < Inclination(p, 1) ||
+          Inclination(p, 0) > Inclination(p, 1);
+  } else if (O == 0) {
+    bad = Inclination(p, 0) > GetSurfaceAngle(p.xs[0], 0);
+  }
+  // A vertex moved up or down can bend the surface back anywhere: the
+  // inclinations keep rising from the exit to the entry all along, and the
+  // start segment stays in the range the random surfaces start in.
+  for (int i = std::max(O - 2, 0); !bad && i + 1 < last && i <= O; ++i)
+    bad = Inclination(p, i) > Inclination(p, i + 1) + 0.00001f;
+  if (!bad && O <= 1) bad = !StartAngleAllowed(p);
+  if (!bad && O == 0) bad = p.xs[0] < m_fChuKouX0 - 0.00001f || p.xs[0] > m_fChuKouX1 + 0.00001f;
+  if (!bad && O == last) bad = p.xs[O] < m_fRuKouX0 - 0.00001f || p.xs[O] > m_fRuKouX1 + 0.00001f;
+  if (bad) {
+    p.xs[O] = oldX, p.ys[O] = oldY;
+    *valid = 0;
+  }
+}
+
+int CHuaMianSouSuo_SuiJi::Solve(const CHuaMian& h, HuaMianJiLu* rec) {
+  ++m_nSolved;
+  const LEResult r = h.Solve(m_Engine, m_nMethod, 0);
+  if (!(r.F < kNoResult)) return 0;
+  rec->surface = h;
+  rec->K = r.F;
+  rec->lambda = r.lambda;
+  h.MomentCentre(&rec->labelX, &rec->labelY);
+  return 1;
+}
+
+int CHuaMianSouSuo_SuiJi::Step(float* K) {
+  if (!m_pData) return 0;
+  ++m_nTrials;
+  const float x0 = RandomBetween(m_fChuKouX0, m_fChuKouX1), y0 = m_pData->Get_XsY(x0, 0);
+  const float s = GetSurfaceAngle(x0, 1) * kDeg;
+  const float upper = s - m_fPoXianMinJiao, lower = -m_fShuiPingMaxJiao;
+  CHuaMian h;
+  h.xs.push_back(x0), h.ys.push_back(y0);
+  float th = RandomBetween(lower, upper), L = RandomBetween(m_fDuanChangMin, m_fDuanChangMax);
+  float px = x0 + L * std::cos(th / kDeg), py = y0 + L * std::sin(th / kDeg);
+  for (int k = 2;; ++k) {
+    h.xs.push_back(px), h.ys.push_back(py);
+    if (k >= 102) return 0;  // a hundred bends and still under the ground: no entry
+    const float th2 = RandomBetween(th, th >= 45.0f ? 89.0f : th + 45.0f);
+    L = RandomBetween(m_fDuanChangMin, m_fDuanChangMax);
+    const float nx = px + L * std::cos(th2 / kDeg), ny = py + L * std::sin(th2 / kDeg);
+    th = th2;
+    float zx, zy;
+    if (!CrossSurface(px, py, nx, ny, &zx, &zy)) {
+      if (nx > m_fRuKouX1) return 0;  // past the entry range
+      px = nx, py = ny;
+      continue;
+    }
+    if (zx < m_fRuKouX0 || zx > m_fRuKouX1) return 0;
+    h.xs.push_back(zx), h.ys.push_back(zy);
+    break;
+  }
+  HuaMianJiLu rec;
+  if (!Solve(h, &rec) || rec.K < 0.00001f || rec.K > 10.0f) return 0;
+  ++m_nSuccess;
+  m_List.push_back(rec);
+  *K = rec.K;
+  return 1;
+}
+
+int CHuaMianSouSuo_SuiJi::LocalSearch(const HuaMianJiLu& R, HuaMianJiLu& C, float* K) {
+  CHuaMian& p = C.surface;
+  const int last = static_cast<int>(p.xs.size()) - 1;
+  int accepted = 0;
+  // One trial: the vertex placed at (x, y) when it keeps its order (0 a repeated
+  // move, 1 forward, -1 back, 2 a height move) and the surface's rules; kept when
+  // it lowers the factor. *solvedK: its factor, kRefused when it was not admissible.
+  auto trial = [&](int O, float x, float y, int order, float* solvedK) {
+    *solvedK = kRefused;
+    const float ox = p.xs[O], oy = p.ys[O];
+    if (order == 0) {  // a repeated move: clear of both neighbours
+      if ((O > 0 && x < p.xs[O - 1] + 0.001f) || (O < last && x > p.xs[O + 1] - 0.001f)) return false;
+    } else if (order > 0) {
+      if (O < last && x > p.xs[O + 1] - 0.00001f) return false;
+    } else if (order < 0) {
+      if (O > 0 && x < p.xs[O - 1] + 0.00001f) return false;
+    }
+    if (O == 0 || O == last) {
+      y = m_pData->Get_XsY(x, 1);
+    } else if (m_pData->Get_XsY(x, 1) - 0.001f < y) {
+      return false;  // an inner vertex must stay under the ground
+    }
+    p.xs[O] = x, p.ys[O] = y;
+    int valid = 1;
+    CheckVertex(O, p, ox, oy, &valid);
+    if (!valid) return false;
+    HuaMianJiLu rec;
+    *solvedK = Solve(p, &rec) ? rec.K : kNoSliding;
+    if (*solvedK < *K - 0.00001f) {
+      *K = *solvedK;
+      ++accepted;
+      return true;
+    }
+    p.xs[O] = ox, p.ys[O] = oy;
+    return false;
+  };
+  for (int O = 0; O <= last; ++O) {
+    if (Stopped(m_pStop)) break;
+    float k1;
+    bool moved = false;
+    const float xr = R.surface.xs.size() == p.xs.size() ? R.surface.xs[O] : p.xs[O];
+    if (std::fabs(p.xs[O] - xr) > 0.00001f) moved = trial(O, 2 * p.xs[O] - xr, p.ys[O], 0, &k1);
+    // Back is tried when forward is worse, and also when forward was not
+    // admissible at all (a vertex against its limit could otherwise never move).
+    if (!moved && !trial(O, p.xs[O] + m_fStep, p.ys[O], 1, &k1) && Worse(k1, *K))
+      trial(O, p.xs[O] - m_fStep, p.ys[O], -1, &k1);
+    if (O == 0 || O == last) continue;
+    const float yr = R.surface.ys.size() == p.ys.size() ? R.surface.ys[O] : p.ys[O];
+    const float ground = m_pData->Get_XsY(p.xs[O], 1) - 0.001f;
+    moved = false;
+    if (std::fabs(p.ys[O] - yr) > 0.00001f && 2 * p.ys[O] - yr <= ground)
+      moved = trial(O, p.xs[O], 2 * p.ys[O] - yr, 2, &k1);
+    if (!moved) {
+      k1 = kRefused;
+      if (p.ys[O] + m_fStep <= ground) moved = trial(O, p.xs[O], p.ys[O] + m_fStep, 2, &k1);
+      if (!moved && Worse(k1, *K)) trial(O, p.xs[O], p.ys[O] - m_fStep, 2, &k1);
+    }
+  }
+  HuaMianJiLu rec;
+  if (!Solve(p, &rec)) return 0;
+  if (rec.K < 0.00001f) return -1;
+  C = rec;
+  m_List.push_back(C);
+  *K = C.K;
+  return accepted;
+}
+
+PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, int method, unsigned seed, const std::atomic<bool>* stop,
+                                    const ProgressHook& progress, const PolylineSearchLimits& limits) {
+  PolylineSearchResult res;
+  const CSlipcalData& d = *engine.m_pData;
+  const CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
+  const int target = limits.surfaces > 0 ? limits.surfaces : s.m_nYouXiaoShu;
+  const int maxLocal = limits.localSteps >= 0 ? limits.localSteps : (s.m_bJuBuSouSuo ? s.m_nJuBuDieDai : 0);
+  CHuaMianSouSuo_SuiJi search(engine, method, seed);
+  search.m_pStop = stop;
+  if (target < 1 || search.m_fChuKouX1 < search.m_fChuKouX0 || search.m_fRuKouX1 < search.m_fRuKouX0 ||
+      search.m_fDuanChangMin <= 0.0f || search.m_fDuanChangMax < search.m_fDuanChangMin) {
+    res.status = SearchStatus::InputRefused;
+    res.message = "有效滑面数应大于0，段长应大于0，出入口范围的下限不能大于上限";
+    return res;
+  }
+  auto finish = [&](SearchStatus st) {
+    res.tried = search.m_nSolved;
+    res.trials = search.m_nTrials;
+    res.found = search.m_nSuccess;
+    res.status = st;
+    if (st == SearchStatus::Stopped) res.message = "搜索已中止，结果为中止前找到的最危险滑动面";
+    if (st == SearchStatus::NoValidSurface) res.message = "没有找到有效的滑动面";
+    return res;
+  };
+  auto keep = [&](const HuaMianJiLu& r) {
+    if (r.K < res.F) res.F = r.K, res.lambda = r.lambda, res.best = r.surface;
+  };
+  // Most random surfaces miss the entry range; the trials are bounded so that a
+  // slope whose ranges admit no surface still ends.
+  const long maxTrials = 1000L * target;
+  while (search.m_nSuccess < target && search.m_nTrials < maxTrials) {
+    if (Stopped(stop)) return finish(SearchStatus::Stopped);
+    float K;
+    if (search.Step(&K)) {
+      keep(search.m_List.back());
+      if (progress) progress(search.m_nSuccess, target + maxLocal, res.F);
+    }
+  }
+  res.randomF = res.F;
+  if (res.F >= kNoResult) return finish(SearchStatus::NoValidSurface);
+  // The best random surface is moved vertex by vertex, the step halved
+  // whenever a whole pass finds no lower factor.
+  HuaMianJiLu C;
+  C.surface = res.best, C.K = res.F, C.lambda = res.lambda;
+  HuaMianJiLu R = C;
+  search.m_fStep = C.surface.GetSearchStep();
+  float K = C.K;
+  for (int counter = 1; counter < maxLocal && search.m_fStep >= 0.001f; ++counter) {
+    if (Stopped(stop)) return finish(SearchStatus::Stopped);
+    const HuaMianJiLu before = C;
+    float k = K;
+    const int n = search.LocalSearch(R, C, &k);
+    if (Stopped(stop)) return finish(SearchStatus::Stopped);
+    if (n < 0) break;
+    if (n == 0) search.m_fStep *= 0.5f;
+    else K = k, keep(C);
+    R = before;
+    ++res.localSteps;
+    if (progress) progress(target + counter, target + maxLocal, res.F);
+  }
+  return finish(SearchStatus::Found);
+}
+
+}  // namespace slipcal
