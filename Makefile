@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run run-lintun test bench clean
+.PHONY: all deps configure build run run-lintun run-nailer test bench clean
 
 all: build
 
@@ -22,6 +22,9 @@ run: build
 
 run-lintun: build
 	@PROGRAM=Lintun scripts/run-main $(BUILD)
+
+run-nailer: build
+	@PROGRAM=Nailer scripts/run-main $(BUILD)
 
 test: build
 	cd $(BUILD) && XDG_RUNTIME_DIR=$$(mktemp -d) QT_QPA_PLATFORM=offscreen \

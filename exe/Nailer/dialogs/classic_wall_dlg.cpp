@@ -22,7 +22,7 @@ const char kDydFilter[] = "单元计算数据文件(*.DYD)|*.DYD||";
 const char kWd1Filter[] = "等厚土层稳定数据文件(*.WD1)|*.WD1||";
 const char* const kPageNames[CTDQDlg::kPages] = {"基本", "土层", "土钉锚杆", "内部稳定", "外部稳定", "其它"};
 const CRect kSlotRects[CTDQDlg::kPages][CTDQDlg::kSlots] = {
-    {CRect(452, 48, 752, 360), CRect(760, 48, 1188, 250), CRect(760, 258, 1188, 560)},
+    {CRect(452, 48, 772, 330), CRect(452, 338, 1188, 560), CRect(780, 48, 1188, 330)},
     {CRect(452, 48, 1188, 560), CRect(), CRect()},
     {CRect(452, 48, 1188, 300), CRect(452, 308, 1188, 560), CRect()},
     {CRect(452, 48, 752, 560), CRect(), CRect()},

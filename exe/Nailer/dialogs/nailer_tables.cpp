@@ -12,7 +12,7 @@ using namespace nalc;
 
 namespace {
 
-const int kFormWide[] = {0, 150, 260, -1};
+const int kFormWide[] = {0, 150, 318, -1};
 
 CETCell* Limited(CETCell* c, float low, float high) {
   c->SetLimit(low, high);
@@ -194,7 +194,7 @@ int CTabPoXian::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   CTDQData& w = *m_pData;
-  static const int kCols[] = {0, 40, 160, 280, -1};
+  static const int kCols[] = {0, 70, 190, 310, -1};
   static const char* const kTitles[] = {"坡线段号", "水平投影长度(m)", "竖向投影长度(m)"};
   IniEasyTable(0, 0, kCols, kTitles);
   for (int i = 0; i < w.m_nPoXianNum; ++i) {
