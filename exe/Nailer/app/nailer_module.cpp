@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "dialogs/ClassicWallDlg.h"
+#include "dialogs/FuHeWallDlg.h"
 #include "mfc/msgbox.h"
 
 namespace {
@@ -88,6 +89,9 @@ CModuleSettings& NailerSettings() {
     m.defaultProjectNumber = "990001";
     m.typeCount = 2;
     m.types = {{"复合土钉墙(GB50739-2011)", 32816, 0, FuHeOps()}, {"土钉墙(行业标准和专有方法)", 32817, 1, ClassicOps()}};
+    FuHeOps()->designDialog = [](CJsBaseData&, CWnd* owner) {
+      return RunCompositeWallDialog(G_FuHeTDQData()[0], FuHeOps()->Base(), owner);
+    };
     ClassicOps()->designDialog = [](CJsBaseData&, CWnd* owner) {
       return RunClassicWallDialog(G_TDQData()[0], ClassicOps()->Base(), owner);
     };
