@@ -54,6 +54,8 @@ class CTDQDlg : public CDialog {
   void OnWriteKova();
   void OnWriteSlipcal();
   void OnBondTable();
+  // "计算位移-有限元法": only a wall that passes its own check opens the dialog.
+  void OnFemDisplacement();
   void OnAnchorCalculator();
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);

@@ -1,11 +1,14 @@
 // The classic soil-nail wall dialog and its commands.
 #include "dialogs/ClassicWallDlg.h"
 
+#include "dialogs/WeiYiDlg.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <algorithm>
 
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "framework/mainframe.h"
 #include "framework/views.h"
 #include "mfc/msgbox.h"
@@ -64,6 +67,7 @@ ON_BN_CLICKED(CTDQDlg::IDC_READ_DYD, OnReadKova)
 ON_BN_CLICKED(CTDQDlg::IDC_WRITE_DYD, OnWriteKova)
 ON_BN_CLICKED(CTDQDlg::IDC_WRITE_WD1, OnWriteSlipcal)
 ON_BN_CLICKED(CTDQDlg::IDC_BOND, OnBondTable)
+ON_BN_CLICKED(CTDQDlg::IDC_FEM, OnFemDisplacement)
 ON_NOTIFY(TCN_SELCHANGE, CTDQDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
@@ -95,6 +99,7 @@ void CTDQDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_WRITE_WD1, "存边坡数据(WD1)", CRect(932, 570, 1052, 598));
   l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查报表", CRect(1058, 570, 1118, 598));
   l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查简图", CRect(1124, 570, 1188, 598));
+  l.Place(CtlKind::Button, IDC_FEM, "计算位移-有限元法", CRect(452, 604, 602, 632));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(1018, 604, 1098, 632));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1108, 604, 1188, 632));
 }
@@ -306,6 +311,21 @@ void CTDQDlg::OnWriteSlipcal() {
 void CTDQDlg::OnBondTable() {
   CBondTableDlg dlg(m_data.m_nMethod, this);
   dlg.DoModal();
+}
+
+void CTDQDlg::OnFemDisplacement() {
+  // The check tells its reason in the calculation log, which may be out of
+  // sight behind a modal dialog: the box repeats it.
+  const size_t before = MessageLog().size();
+  if (!m_data.ValidateData()) {
+    const std::vector<JsMessage> log = MessageLog();
+    Warn(log.size() > before ? log.back().text : CString("数据检查未通过!"));
+    return;
+  }
+  CWeiYiDlg dlg(m_data, this);
+  dlg.DoModal();
+  UpdateAllPages();
+  RedrawSketch();
 }
 
 LRESULT CTDQDlg::OnTableButton(WPARAM wp, LPARAM lp) {

@@ -11,7 +11,9 @@
 #include <functional>
 
 #include "dialogs/ClassicWallDlg.h"
+#include "dialogs/WeiYiDlg.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "mfc/paths.h"
 #include "nalc/options.h"
 #include "suite/test_support.h"
@@ -333,6 +335,52 @@ TEST_F(ClassicDialog, ExchangeFilesAreWrittenAndReadBack) {
     d.ClickButton(CTDQDlg::IDC_READ_DYD);
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 8.0f);
+  });
+}
+
+// The displacement dialog opens only on a wall that passes its check; its run
+// writes the item's displacement drawing; only a model change hides the result.
+TEST_F(ClassicDialog, DisplacementDialogRefusesAnInvalidWallAndWritesItsDrawing) {
+  nalc::CTDQData wall;
+  int opened = 0;
+  std::function<void(CWeiYiDlg&)> act;
+  otherDialog = [&](CDialog& d) {
+    auto& fe = dynamic_cast<CWeiYiDlg&>(d);
+    ++opened;
+    if (act) act(fe);
+    return static_cast<int>(IDOK);
+  };
+  Run(wall, [&](CTDQDlg& d) {
+    wall.m_fLengthStep = 0;
+    d.ClickButton(CTDQDlg::IDC_FEM);
+    EXPECT_EQ(opened, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("步长"), std::string::npos) << boxes[0];
+    wall.m_fLengthStep = 0.5f;
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
+    d.m_tabNailer.DealChangeData(1, 2, "5");
+    const std::string file = work.File("&TDQ_0001_WY_JG.DXF");
+    act = [&](CWeiYiDlg& fe) {
+      // A mesh finer than the model allows is refused, and nothing is written.
+      fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kMesh, 2, "0.01");
+      fe.ClickButton(CWeiYiDlg::IDC_CALC);
+      EXPECT_EQ(fe.m_bMesh, 0);
+      EXPECT_FALSE(std::filesystem::exists(file));
+      EXPECT_EQ(MessageLog().back().level, 303);
+      fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kMesh, 2, "1");
+      fe.ClickButton(CWeiYiDlg::IDC_CALC);
+      EXPECT_EQ(fe.m_bMesh, 1);
+      EXPECT_LT(fe.m_result.topUx, 0) << "the top moves toward the pit";
+      ASSERT_TRUE(std::filesystem::exists(file));
+      fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kScale, 2, "50");
+      EXPECT_EQ(fe.m_bMesh, 1) << "a display-scale edit keeps the result";
+      fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kDepthRatio, 2, "2.5");
+      EXPECT_EQ(fe.m_bMesh, 0) << "a model edit shows the model again";
+    };
+    boxes.clear();
+    d.ClickButton(CTDQDlg::IDC_FEM);
+    EXPECT_EQ(opened, 1);
+    for (const std::string& b : boxes) ADD_FAILURE() << b;
   });
 }
 
