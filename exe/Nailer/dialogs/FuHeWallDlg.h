@@ -33,6 +33,7 @@ class CFuHeTDQDlg : public CDialog {
   enum {
     IDD = 351, IDC_SKETCH = 1229, IDC_NAME = 1228, IDC_TAB = 1007, IDC_READ = 32869, IDC_SAVE = 32868,
     IDC_SAVE_TD = 32873, IDC_TEMPLATE = 32870,
+    IDC_NAIL_INSERT = 32880, IDC_NAIL_DELETE = 32881,
     IDC_GRID = 1300  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   static constexpr int kPages = 4;
@@ -53,6 +54,12 @@ class CFuHeTDQDlg : public CDialog {
   void OnSaveData();
   void OnSaveAsTD();
   void OnAddTemplate();
+  // The nail row commands on the current nail (an insert with none appends).
+  void OnInsertNail() {
+    const int at = m_tabNailer.CurrentNail();
+    m_tabNailer.InsertNail(at >= 0 ? at : m_data.m_nNailerNum);
+  }
+  void OnDeleteNail() { m_tabNailer.DeleteNail(m_tabNailer.CurrentNail()); }
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);

@@ -68,6 +68,13 @@ class CTabNailer : public CNailerTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+  // Row commands: a default nail before nail `index` (from 0; the count appends),
+  // or nail `index` removed. Each nail's bar and, on a composite wall, its steel
+  // pipe move with it. 1 when done.
+  int InsertNail(int index);
+  int DeleteNail(int index);
+  // The nail of the current row, -1 when the cursor is on no nail.
+  int CurrentNail() const { return GetCurHang() >= 2 ? GetCurHang() - 2 : -1; }
 
  private:
   std::vector<CString> m_bars;  // each nail's bar as typed ("1D20")

@@ -27,7 +27,7 @@ const char* const kPageNames[CTDQDlg::kPages] = {"基本", "土层", "土钉锚�
 const CRect kSlotRects[CTDQDlg::kPages][CTDQDlg::kSlots] = {
     {CRect(452, 48, 772, 330), CRect(452, 338, 1188, 560), CRect(780, 48, 1188, 330)},
     {CRect(452, 48, 1188, 560), CRect(), CRect()},
-    {CRect(452, 48, 1188, 300), CRect(452, 308, 1188, 560), CRect()},
+    {CRect(452, 82, 1188, 320), CRect(452, 328, 1188, 560), CRect()},
     {CRect(452, 48, 752, 560), CRect(), CRect()},
     {CRect(452, 48, 752, 560), CRect(), CRect()},
     {CRect(452, 48, 752, 560), CRect(), CRect()}};
@@ -72,6 +72,8 @@ ON_NOTIFY(TCN_SELCHANGE, CTDQDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
 ON_MESSAGE(WM_TABLE_BUTTON, OnTableButton)
+ON_BN_CLICKED(CTDQDlg::IDC_NAIL_INSERT, OnInsertNail)
+ON_BN_CLICKED(CTDQDlg::IDC_NAIL_DELETE, OnDeleteNail)
 END_MESSAGE_MAP()
 
 CTDQDlg::CTDQDlg(CTDQData& data, const std::string& baseName, CWnd* parent)
@@ -100,6 +102,8 @@ void CTDQDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查报表", CRect(1058, 570, 1118, 598));
   l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查简图", CRect(1124, 570, 1188, 598));
   l.Place(CtlKind::Button, IDC_FEM, "计算位移-有限元法", CRect(452, 604, 602, 632));
+  l.Place(CtlKind::Button, IDC_NAIL_INSERT, "插入土钉", CRect(940, 48, 1060, 76));
+  l.Place(CtlKind::Button, IDC_NAIL_DELETE, "删除土钉", CRect(1068, 48, 1188, 76));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(1018, 604, 1098, 632));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1108, 604, 1188, 632));
 }
@@ -151,6 +155,8 @@ void CTDQDlg::ShowPage(int page) {
     b->ShowWindow(page == 1 && *bond ? SW_SHOW : SW_HIDE);
     b->EnableWindow(*bond != 0);
   }
+  for (UINT id : {UINT(IDC_NAIL_INSERT), UINT(IDC_NAIL_DELETE)})
+    if (CWnd* b = GetDlgItem(id)) b->ShowWindow(page == 2 ? SW_SHOW : SW_HIDE);
   if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
 }
 

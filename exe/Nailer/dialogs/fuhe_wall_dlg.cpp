@@ -27,7 +27,7 @@ const char* const kPageNames[CFuHeTDQDlg::kPages] = {"基本信息", "土层信�
 const CRect kSlotRects[CFuHeTDQDlg::kPages][CFuHeTDQDlg::kSlots] = {
     {CRect(452, 48, 772, 330), CRect(452, 338, 1188, 560), CRect(780, 48, 1188, 330)},
     {CRect(452, 48, 1188, 560), CRect(), CRect()},
-    {CRect(452, 48, 1188, 300), CRect(452, 308, 1188, 560), CRect()},
+    {CRect(452, 82, 1188, 320), CRect(452, 328, 1188, 560), CRect()},
     {CRect(452, 48, 772, 560), CRect(780, 48, 1188, 560), CRect()}};
 const char kSeparator[] = "\n----------------------------------------------------------------------\n";
 const char* const kNoYes[] = {"无", "有"};
@@ -104,6 +104,8 @@ ON_BN_CLICKED(CFuHeTDQDlg::IDC_TEMPLATE, OnAddTemplate)
 ON_NOTIFY(TCN_SELCHANGE, CFuHeTDQDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
+ON_BN_CLICKED(CFuHeTDQDlg::IDC_NAIL_INSERT, OnInsertNail)
+ON_BN_CLICKED(CFuHeTDQDlg::IDC_NAIL_DELETE, OnDeleteNail)
 END_MESSAGE_MAP()
 
 CFuHeTDQDlg::CFuHeTDQDlg(CFuHeTDQData& data, const std::string& baseName, CWnd* parent)
@@ -126,6 +128,8 @@ void CFuHeTDQDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_SAVE, "数据存盘到文件", CRect(568, 570, 688, 598));
   l.Place(CtlKind::Button, IDC_SAVE_TD, "保存为其他规范方法文件", CRect(694, 570, 864, 598));
   l.Place(CtlKind::Button, IDC_TEMPLATE, "将此例题加入模板库", CRect(870, 570, 1010, 598));
+  l.Place(CtlKind::Button, IDC_NAIL_INSERT, "插入土钉", CRect(940, 48, 1060, 76));
+  l.Place(CtlKind::Button, IDC_NAIL_DELETE, "删除土钉", CRect(1068, 48, 1188, 76));
   l.Place(CtlKind::Button, IDOK, "计算", CRect(1018, 604, 1098, 632));
   l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(1108, 604, 1188, 632));
 }
@@ -168,6 +172,8 @@ void CFuHeTDQDlg::ShowPage(int page) {
   for (int p = 0; p < kPages; ++p)
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  for (UINT id : {UINT(IDC_NAIL_INSERT), UINT(IDC_NAIL_DELETE)})
+    if (CWnd* b = GetDlgItem(id)) b->ShowWindow(page == 2 ? SW_SHOW : SW_HIDE);
   if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "nalc/fuhe.h"
 #include "nalc/options.h"
 
 using namespace nalc;
@@ -52,6 +53,8 @@ bool ParseSteps(const char* text, CTDQData& w) {
   std::copy(steps, steps + n, w.m_fStep);
   w.m_nStepNum = n;
   w.ValidateKaiWaStep();
+  // A shorter list removes the steps beyond it, as the other grids' counts do.
+  std::fill(w.m_fStep + w.m_nStepNum, w.m_fStep + 50, 0.0f);
   return true;
 }
 
@@ -288,6 +291,41 @@ void CTabNailer::AfterDataChange(int hang, int lie) {
   }
   if (hang == 1 || lie == 3) w.Calculate_NailerZuoBiao();
   Notify(hang == 1);
+}
+
+int CTabNailer::InsertNail(int index) {
+  CTDQData& w = *m_pData;
+  if (w.m_nNailerNum >= 50 || index < 0 || index > w.m_nNailerNum) return 0;
+  auto* composite = dynamic_cast<CFuHeTDQData*>(&w);
+  for (int i = w.m_nNailerNum; i > index; --i) {
+    w.m_Nailer[i] = w.m_Nailer[i - 1];
+    if (composite) composite->m_GangGuan[i] = composite->m_GangGuan[i - 1];
+  }
+  w.m_Nailer[index] = CNailer();
+  if (composite) composite->m_GangGuan[index] = CGangGuan();
+  ++w.m_nNailerNum;
+  w.Calculate_NailerZuoBiao();
+  UpdateTable();
+  Notify(true);
+  return 1;
+}
+
+int CTabNailer::DeleteNail(int index) {
+  CTDQData& w = *m_pData;
+  if (index < 0 || index >= w.m_nNailerNum) return 0;
+  auto* composite = dynamic_cast<CFuHeTDQData*>(&w);
+  for (int i = index; i + 1 < w.m_nNailerNum; ++i) {
+    w.m_Nailer[i] = w.m_Nailer[i + 1];
+    if (composite) composite->m_GangGuan[i] = composite->m_GangGuan[i + 1];
+  }
+  --w.m_nNailerNum;
+  // The freed record is a new nail again, should the count grow back.
+  w.m_Nailer[w.m_nNailerNum] = CNailer();
+  if (composite) composite->m_GangGuan[w.m_nNailerNum] = CGangGuan();
+  w.Calculate_NailerZuoBiao();
+  UpdateTable();
+  Notify(true);
+  return 1;
 }
 
 // ---- anchors -------------------------------------------------------------------------------------------------

@@ -131,6 +131,7 @@ TEST_F(ClassicDialog, TypedCellsChangeTheWallAndRedrawTheSketch) {
       d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kSteps, 2, c.steps);
       ASSERT_EQ(wall.m_nStepNum, int(c.expected.size())) << c.steps;
       for (size_t i = 0; i < c.expected.size(); ++i) EXPECT_FLOAT_EQ(wall.m_fStep[i], c.expected[i]) << c.steps;
+      for (size_t i = c.expected.size(); i < 50; ++i) EXPECT_EQ(wall.m_fStep[i], 0.0f) << "a step beyond the list stays";
     }
     for (const char* refused : {"0.5", "150"}) {
       d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, refused);

@@ -207,6 +207,32 @@ TEST_F(CompositeDialog, TheBookHasItsSectionsInOrder) {
   }
 }
 
+// Inserting or deleting a nail moves its bar and its steel pipe with it.
+TEST_F(CompositeDialog, NailRowCommandsMoveEachNailsSteelWithIt) {
+  nalc::CFuHeTDQData wall;
+  wall.m_nNailerNum = 3;
+  for (int i = 0; i < 3; ++i) {
+    wall.m_Nailer[i].m_fLength = 4.0f + float(i);
+    wall.m_GangGuan[i].m_fD = 40.0f + float(i);
+  }
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    d.m_tab.UserSelect(2);
+    EXPECT_FALSE(d.GetDlgItem(CFuHeTDQDlg::IDC_NAIL_DELETE)->m_hWnd->isHidden());
+    ASSERT_EQ(d.m_tabNailer.DeleteNail(0), 1);
+    ASSERT_EQ(wall.m_nNailerNum, 2);
+    EXPECT_FLOAT_EQ(wall.m_Nailer[0].m_fLength, 5.0f);
+    EXPECT_FLOAT_EQ(wall.m_GangGuan[0].m_fD, 41.0f);
+    EXPECT_FLOAT_EQ(wall.m_GangGuan[1].m_fD, 42.0f);
+    EXPECT_EQ(d.m_tabNailer.GetHangNum(), 3);
+    ASSERT_EQ(d.m_tabNailer.InsertNail(1), 1);
+    EXPECT_FLOAT_EQ(wall.m_Nailer[2].m_fLength, 6.0f);
+    EXPECT_FLOAT_EQ(wall.m_GangGuan[2].m_fD, 42.0f);
+    EXPECT_FLOAT_EQ(wall.m_GangGuan[1].m_fD, nalc::CGangGuan().m_fD) << "the new nail has the default pipe";
+    EXPECT_EQ(d.m_tabNailer.DeleteNail(3), 0) << "no such nail";
+    EXPECT_EQ(wall.m_nNailerNum, 3);
+  });
+}
+
 TEST(CompositeBook, TheTimeLineNamesTheWeekday) {
   std::tm sunday{};
   sunday.tm_year = 2026 - 1900, sunday.tm_mon = 0, sunday.tm_mday = 4, sunday.tm_hour = 8, sunday.tm_isdst = -1;
