@@ -68,11 +68,14 @@ class CFuHeTDQDlg : public CDialog {
   void RefreshFromData();
   int RedrawSketch();
   CNailerTable* PageTable(int page, int slot);
+  // The run of the wall with its sketch and book in the work folder: 1 complete,
+  // 0 the run failed or was cancelled (nothing written), -1 a file not written.
+  static int Calculate(nalc::CFuHeTDQData& d, nalc::FuHeWizard* wizard);
   // The book's frame around the result sections.
-  int WriteBook(CRTF* w, nalc::CFuHeTDQResult* r);
-  int WriteInputEcho(CRTF* w);
-  int WriteContentList(CRTF* w);
-  int WriteResults(CRTF* w, nalc::CFuHeTDQResult* r);
+  static int WriteBook(nalc::CFuHeTDQData& d, CRTF* w, nalc::CFuHeTDQResult* r);
+  static int WriteInputEcho(nalc::CFuHeTDQData& d, CRTF* w);
+  static int WriteContentList(const nalc::CFuHeTDQData& d, CRTF* w);
+  static int WriteResults(const nalc::CFuHeTDQData& d, CRTF* w, nalc::CFuHeTDQResult* r);
 
   nalc::FuHeWizard* m_pWizard = nullptr;  // a test may answer the run's wizard
   nalc::CFuHeTDQData& m_data;

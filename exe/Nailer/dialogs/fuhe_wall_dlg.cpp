@@ -289,29 +289,15 @@ void CFuHeTDQDlg::OnOK() {
   SetOwnResultNames(m_data, m_strBase.c_str());
   CFuHeWizardDlgs dialogs(this);
   FuHeWizard* wizard = m_pWizard ? m_pWizard : &dialogs;
-  auto result = std::make_unique<CFuHeTDQResult>();
-  result->m_pData = &m_data;
   int ok = 0;
   {
     WaitCursor wait;
-    CFuHeTDQ_JiSuan run(&m_data, nullptr, result.get(), wizard);
-    ok = run.JiSuan();
+    ok = Calculate(m_data, wizard);
   }
   // Designed lengths and bars show in the pages whatever the outcome.
   RefreshFromData();
-  if (ok == 1) {
-    WaitCursor wait;
-    // The run has drawn its own pictures; the sketch and the book follow now,
-    // so a failed run leaves the previous book in place.
-    const CString sketch = G_strWorkPath + m_data.GetDxfFileName(0);
-    CRTF book;
-    if (Draw_JianTu(m_data, sketch) && book.Open(G_strWorkPath + m_data.GetRtfFileName(0))) {
-      book.InsertText("\n");
-      WriteBook(&book, result.get());
-      m_nLastRun = book.Close() ? 1 : 0;
-    }
-    if (!m_nLastRun) AfxMessageBox("计算书或简图写不进工作目录!", MB_OK | MB_ICONWARNING);
-  }
+  m_nLastRun = ok == 1 ? 1 : 0;
+  if (ok < 0) AfxMessageBox("计算书或简图写不进工作目录!", MB_OK | MB_ICONWARNING);
   for (CWnd* b : buttons)
     if (b) b->EnableWindow(TRUE);
   if (m_nLastRun) {
@@ -335,30 +321,30 @@ CString CalcTimeLine(time_t t) {
   return line;
 }
 
-int CFuHeTDQDlg::WriteBook(CRTF* w, CFuHeTDQResult* r) {
-  const bool design = m_data.m_bSheJi != 0;
+int CFuHeTDQDlg::WriteBook(CFuHeTDQData& d, CRTF* w, CFuHeTDQResult* r) {
+  const bool design = d.m_bSheJi != 0;
   w->Push_ENV();
   w->SetCurTextStyle(2, 30, 1, 1, 0, 0);
   w->InsertText(design ? "%s设计\n\n" : "%s验算\n\n", "复合土钉墙(GB50739-2011)");
   w->Pop_ENV();
-  w->InsertText("计算项目：%s\n", m_data.m_strName.GetString());
+  w->InsertText("计算项目：%s\n", d.m_strName.GetString());
   w->InsertText("%s", CalcTimeLine(std::time(nullptr)).GetString());
   w->InsertText("执行规范：\n");
   w->InsertText("[%d]《复合土钉墙基坑支护技术规范（GB50739-2011）》，本文简称《土钉规范》\n", 1);
   w->InsertText("[%d]《建筑基坑支护技术规程（JGJ120-2012）》，本文简称《基坑规范》\n", 2);
   w->InsertText("%s一、计算简图%s\n  ", kSeparator, kSeparator);
-  w->InsertDXF(G_strWorkPath + m_data.GetDxfFileName(0), 160, 150);
+  w->InsertDXF(G_strWorkPath + d.GetDxfFileName(0), 160, 150);
   w->InsertText("\n\n");
   w->InsertText("%s二、已知条件%s", kSeparator, kSeparator);
-  WriteInputEcho(w);
+  WriteInputEcho(d, w);
   w->InsertText("%s三、计算内容%s", kSeparator, kSeparator);
-  WriteContentList(w);
+  WriteContentList(d, w);
   w->InsertText("%s四、计算结果%s", kSeparator, kSeparator);
-  WriteResults(w, r);
+  WriteResults(d, w, r);
   return 1;
 }
 
-int CFuHeTDQDlg::WriteInputEcho(CRTF* w) {
+int CFuHeTDQDlg::WriteInputEcho(CFuHeTDQData& d, CRTF* w) {
   if (!w) return 0;
   // Windowless copies of the input grids, printed as the pages show them.
   CTabJiBenCanShu jiBen;
@@ -370,7 +356,7 @@ int CFuHeTDQDlg::WriteInputEcho(CRTF* w) {
   CTabNeiBu neiBu;
   CTabFuHe fuHe;
   for (CNailerTable* t : std::initializer_list<CNailerTable*>{&jiBen, &poXian, &chaoZai, &tuCeng, &nailer, &maoGan, &neiBu, &fuHe}) {
-    t->m_pData = &m_data;
+    t->m_pData = &d;
     t->ReSetCellData();
   }
   int n = 0;
@@ -388,53 +374,53 @@ int CFuHeTDQDlg::WriteInputEcho(CRTF* w) {
   heading("土层信息");
   table(&tuCeng, 1);
   heading("土钉和锚杆信息");
-  w->InsertText("    土钉道数: %d\n", m_data.m_nNailerNum);
+  w->InsertText("    土钉道数: %d\n", d.m_nNailerNum);
   table(&nailer, 1);
-  if (m_data.m_nMaoGanNum > 0) {
-    w->InsertText("    锚杆道数: %d\n", m_data.m_nMaoGanNum);
+  if (d.m_nMaoGanNum > 0) {
+    w->InsertText("    锚杆道数: %d\n", d.m_nMaoGanNum);
     table(&maoGan, 1);
   }
   heading("稳定计算信息");
   table(&neiBu, 0);
   table(&fuHe, 0);
   heading("其他信息");
-  if (m_data.m_bSheJi) {
+  if (d.m_bSheJi) {
     CTabSJCS_FHTD sj;
-    sj.m_pData = &m_data;
+    sj.m_pData = &d;
     sj.ReSetCellData();
     table(&sj, 0);
   }
   CTabSJCS_FHTD_ADD add;
-  add.m_pData = &m_data;
+  add.m_pData = &d;
   add.ReSetCellData();
   table(&add, 0);
   return 1;
 }
 
-int CFuHeTDQDlg::WriteContentList(CRTF* w) {
+int CFuHeTDQDlg::WriteContentList(const CFuHeTDQData& d, CRTF* w) {
   if (!w) return 0;
-  const bool design = m_data.m_bSheJi != 0;
+  const bool design = d.m_bSheJi != 0;
   int n = 0;
-  if (design ? m_data.m_bKangLaSheJi : m_data.m_bKangLaYanSuan)
+  if (design ? d.m_bKangLaSheJi : d.m_bKangLaYanSuan)
     w->InsertText(design ? "（%d）土钉承载力设计\n" : "（%d）土钉承载力验算\n", ++n);
-  if (design ? m_data.m_bZhengTiSheJi : m_data.m_bZhengTiYanSuan)
+  if (design ? d.m_bZhengTiSheJi : d.m_bZhengTiYanSuan)
     w->InsertText(design ? "（%d）整体稳定性设计\n" : "（%d）整体稳定性验算\n", ++n);
-  if (m_data.m_bAreaCal) w->InsertText("（%d）土钉杆体截面积计算\n", ++n);
-  if (m_data.m_bCheck[0]) w->InsertText("（%d）抗隆起稳定性验算\n", ++n);
-  if (m_data.m_bCheck[1]) w->InsertText("（%d）抗渗流稳定性验算\n", ++n);
-  if (m_data.m_bCheck[2]) w->InsertText("（%d）抗突涌稳定性验算\n", ++n);
+  if (d.m_bAreaCal) w->InsertText("（%d）土钉杆体截面积计算\n", ++n);
+  if (d.m_bCheck[0]) w->InsertText("（%d）抗隆起稳定性验算\n", ++n);
+  if (d.m_bCheck[1]) w->InsertText("（%d）抗渗流稳定性验算\n", ++n);
+  if (d.m_bCheck[2]) w->InsertText("（%d）抗突涌稳定性验算\n", ++n);
   return 1;
 }
 
-int CFuHeTDQDlg::WriteResults(CRTF* w, CFuHeTDQResult* r) {
+int CFuHeTDQDlg::WriteResults(const CFuHeTDQData& d, CRTF* w, CFuHeTDQResult* r) {
   if (!w || !r) return 0;
-  const int design = m_data.m_bSheJi ? 1 : 0;
+  const int design = d.m_bSheJi ? 1 : 0;
   int n = 0;
   auto heading = [&](const char* title) { w->InsertText("  %d.%d %s\n", 4, ++n, title); };
-  if (design ? m_data.m_bKangLaSheJi : m_data.m_bKangLaYanSuan) {
+  if (design ? d.m_bKangLaSheJi : d.m_bKangLaYanSuan) {
     heading(design ? "土钉承载力设计" : "土钉承载力验算");
     w->InsertText("\n");
-    if (m_data.m_bDetailCZL) {
+    if (d.m_bDetailCZL) {
       w->InsertText("     %d.%d.1 各工况土钉承载力详细计算过程\n\n", 4, n);
       r->Out_Rtf_CZL_GC(w, design, "     ");
       w->InsertText("     %d.%d.2 土钉承载力计算最终结果\n\n", 4, n);
@@ -442,13 +428,13 @@ int CFuHeTDQDlg::WriteResults(CRTF* w, CFuHeTDQResult* r) {
     r->Out_Rtf_CZL_JG(w, design, "");
     w->InsertText("\n");
   }
-  if (design ? m_data.m_bZhengTiSheJi : m_data.m_bZhengTiYanSuan) {
+  if (design ? d.m_bZhengTiSheJi : d.m_bZhengTiYanSuan) {
     heading(design ? "整体稳定性设计" : "整体稳定性验算");
     w->InsertText("\n");
     r->Out_Rtf_ZTWD(w, design, "    ");
     w->InsertText("\n");
   }
-  if (m_data.m_bAreaCal) {
+  if (d.m_bAreaCal) {
     if (design) {
       heading("土钉杆体截面积计算");
       w->InsertText("\n");
@@ -460,23 +446,37 @@ int CFuHeTDQDlg::WriteResults(CRTF* w, CFuHeTDQResult* r) {
     r->Out_Rtf_RYS(w, "    ");
     w->InsertText("\n");
   }
-  if (m_data.m_bCheck[0]) {
+  if (d.m_bCheck[0]) {
     heading("抗隆起稳定性验算");
     r->Out_Rtf_KLQ(w, "     ");
     w->InsertText("\n");
   }
-  if (m_data.m_bCheck[1]) {
+  if (d.m_bCheck[1]) {
     heading("抗渗流稳定性验算");
     r->Out_Rtf_KSL(w, "     ");
     w->InsertText("\n");
   }
-  if (m_data.m_bCheck[2]) {
+  if (d.m_bCheck[2]) {
     heading("抗突涌稳定性验算");
     w->InsertText("\n");
     r->Out_Rtf_KTY(w, "     ");
     w->InsertText("\n\n");
   }
   return 1;
+}
+
+int CFuHeTDQDlg::Calculate(CFuHeTDQData& d, FuHeWizard* wizard) {
+  auto result = std::make_unique<CFuHeTDQResult>();
+  result->m_pData = &d;
+  CFuHeTDQ_JiSuan run(&d, nullptr, result.get(), wizard);
+  if (run.JiSuan() != 1) return 0;
+  // The run has drawn its own pictures; the sketch and the book follow now,
+  // so a failed run leaves the previous book in place.
+  CRTF book;
+  if (!Draw_JianTu(d, G_strWorkPath + d.GetDxfFileName(0)) || !book.Open(G_strWorkPath + d.GetRtfFileName(0))) return -1;
+  book.InsertText("\n");
+  WriteBook(d, &book, result.get());
+  return book.Close() ? 1 : -1;
 }
 
 int RunCompositeWallDialog(CFuHeTDQData& data, const std::string& baseName, CWnd* owner) {

@@ -18,6 +18,7 @@
 
 #include "../nailer_module.h"
 #include "dialogs/ClassicWallDlg.h"
+#include "dialogs/FuHeWallDlg.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
 #include "suite/test_support.h"
@@ -48,6 +49,11 @@ struct QuietWizard : nalc::NailerWizard {
   bool Check(nalc::CTDQData& w) override { return w.m_bDetailYanSuan = 0, true; }
 };
 
+struct QuietFuHeWizard : nalc::FuHeWizard {
+  bool Design(nalc::CFuHeTDQData& w) override { return w.m_bDetailSheJi = 0, true; }
+  bool Check(nalc::CFuHeTDQData& w) override { return w.m_bDetailYanSuan = 0, true; }
+};
+
 class Nailer : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -61,6 +67,7 @@ class Nailer : public ::testing::Test {
     SetMessageBoxHandler(old);
   }
   CItemTypeOps& Classic() { return *NailerSettings().types[1].ops; }
+  CItemTypeOps& Composite() { return *NailerSettings().types[0].ops; }
   std::vector<std::string> boxes;
   MessageBoxHandler old;
 };
@@ -123,7 +130,9 @@ TEST_F(Nailer, ClassicItemIsDesignedCalculatedAndShown) {
   theApp.SetProfilePath((cfg.Folder() + "Nailer.ini").c_str());
   std::vector<UINT> opened;
   std::function<void(CTDQDlg&)> edit;
+  std::function<void(CFuHeTDQDlg&)> editFuHe;
   QuietWizard wizard;
+  QuietFuHeWizard fuheWizard;
   SetModalHook([&](CDialog& d) {
     opened.push_back(d.GetTemplateId());
     if (dynamic_cast<CCalcItemsDlg*>(&d)) {
@@ -142,6 +151,10 @@ TEST_F(Nailer, ClassicItemIsDesignedCalculatedAndShown) {
       dlg->m_pWizard = &wizard;
       edit(*dlg);
     }
+    if (auto* dlg = dynamic_cast<CFuHeTDQDlg*>(&d); dlg && editFuHe) {
+      dlg->m_pWizard = &fuheWizard;
+      editFuHe(*dlg);
+    }
     return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
   });
   theApp.m_lpCmdLine = work.Path().c_str();
@@ -150,12 +163,12 @@ TEST_F(Nailer, ClassicItemIsDesignedCalculatedAndShown) {
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(S(f->GetWindowText()), "Varnoth土钉墙设计软件(" + work.Folder() + ")");
   f->MoveWindow(0, 0, 1280, 800);
-  CBbDoc* doc = nullptr;
+  CBbDoc *doc = nullptr, *fuheDoc = nullptr;
   int kinds = 0;
   for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments())
     if (auto* b = dynamic_cast<CBbDoc*>(d)) {
       ++kinds;
-      if (b->m_nItemType == 1) doc = b;
+      (b->m_nItemType == 1 ? doc : fuheDoc) = b;
     }
   EXPECT_EQ(kinds, 2) << "both wall kinds are listed";
   ASSERT_NE(doc, nullptr);
@@ -201,6 +214,35 @@ TEST_F(Nailer, ClassicItemIsDesignedCalculatedAndShown) {
   QImage shot = f->m_hWnd->grab().toImage();
   ASSERT_FALSE(shot.isNull());
   EXPECT_TRUE(shot.save(QString::fromUtf8((paths::ExeFolder() + "nailer_main_frame.png").GetString())));
+
+  // A composite item: calculated in its dialog, its sketch and book written and shown.
+  ASSERT_NE(fuheDoc, nullptr);
+  auto* fuheFrame = static_cast<CSplitterFrame*>(fuheDoc->GetFrames().front());
+  f->MDIActivate(fuheFrame);
+  fuheFrame->SetFocus();
+  Pump();
+  bool fuheStayed = true;
+  editFuHe = [&](CFuHeTDQDlg& d) {
+    EXPECT_EQ(d.m_tab.GetItemCount(), 4);
+    d.SetDlgItemText(CFuHeTDQDlg::IDC_NAME, "复合墙东侧");
+    d.ClickButton(IDOK);
+    fuheStayed = !d.IsEnded();
+  };
+  static_cast<CButton*>(fuheFrame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+  Pump();
+  EXPECT_FALSE(fuheStayed);
+  ASSERT_EQ(g_project.Count(0), 1);
+  const std::string fuheBase = NailerSettings().ItemBaseName(g_project.Number(0, 0)).GetString();
+  EXPECT_EQ(ReadFile(work.File(fuheBase + "_TD_JT.RTF")).substr(0, 5), "{\\rtf");
+  EXPECT_TRUE(std::filesystem::exists(work.File(fuheBase + "_TD_JT.DXF")));
+  ASSERT_EQ(ReadItemName((fuheBase + ".DAT").c_str(), name), 1);
+  EXPECT_EQ(S(name), "复合墙东侧");
+  ASSERT_NE(CurrentReportView(), nullptr);
+  EXPECT_NE(CurrentReportView()->Editor()->toPlainText().toStdString().find("复合土钉墙(GB50739-2011)设计"), std::string::npos);
+  editFuHe = nullptr;
+  f->MDIActivate(frame);
+  frame->SetFocus();
+  Pump();
 
   // A damaged item file is told and never overwritten, and no dialog opens.
   const std::string itemFile = work.File("&TDQ_0001.DAT");
@@ -248,6 +290,14 @@ TEST_F(Nailer, ShippedExampleProjectReadsAndRecalculates) {
     Classic().SetResultFiles(base);
     ASSERT_EQ(nalc::NailerSheJi(&G_TDQData()[0], &wizard), 1);
     ASSERT_EQ(Classic().SaveFile((folder + NailerSettings().ItemFileName(n).GetString()).c_str()), 1);
+    p.SetSelected(0, 1);
+    const int m = p.AddItem(0);
+    Composite().ResetToDefault();
+    G_FuHeTDQData()[0].m_strName = "复合土钉墙例题";
+    Composite().SetResultFiles(NailerSettings().ItemBaseName(m));
+    QuietFuHeWizard fuhe;
+    ASSERT_EQ(CFuHeTDQDlg::Calculate(G_FuHeTDQData()[0], &fuhe), 1);
+    ASSERT_EQ(Composite().SaveFile((folder + NailerSettings().ItemFileName(m).GetString()).c_str()), 1);
     unlink((folder + "Nailer.PRJ").c_str());
     ASSERT_EQ(p.Save(), 1);
     unlink((folder + "Nailer.BAK").c_str());
@@ -271,6 +321,19 @@ TEST_F(Nailer, ShippedExampleProjectReadsAndRecalculates) {
   ASSERT_EQ(nalc::NailerSheJi(&G_TDQData()[0], &wizard), 1);
   const std::string again = ReadFile(copy.File(G_TDQData()[0].GetRtfFileName(0).GetString()));
   EXPECT_TRUE(again == shipped) << "the shipped book is stale";
+  // The composite item: its sketch comes out the same (its book carries the time of the run).
+  ASSERT_EQ(p.Count(0), 1);
+  G_strWorkPath = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());
+  const CString fuheFile = NailerSettings().ItemFileName(p.Number(0, 0));
+  ASSERT_EQ(Composite().LoadFile(G_strWorkPath + fuheFile), 1);
+  const std::string fuheSketch = ReadFile(std::string(G_strWorkPath + G_FuHeTDQData()[0].GetDxfFileName(0)));
+  ASSERT_FALSE(fuheSketch.empty());
+  EXPECT_EQ(ReadFile(std::string(G_strWorkPath + G_FuHeTDQData()[0].GetRtfFileName(0))).substr(0, 5), "{\\rtf");
+  G_strWorkPath = copy.Folder().c_str();
+  Composite().SetResultFiles(NailerSettings().ItemBaseName(p.Number(0, 0)));
+  QuietFuHeWizard fuhe;
+  ASSERT_EQ(CFuHeTDQDlg::Calculate(G_FuHeTDQData()[0], &fuhe), 1);
+  EXPECT_TRUE(ReadFile(copy.File(G_FuHeTDQData()[0].GetDxfFileName(0).GetString())) == fuheSketch) << "the shipped sketch is stale";
   for (const std::string& b : boxes) ADD_FAILURE() << b;
 }
 

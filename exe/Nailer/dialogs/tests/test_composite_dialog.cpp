@@ -194,9 +194,8 @@ TEST_F(CompositeDialog, TheBookHasItsSectionsInOrder) {
     result.m_pData = &wall;
     nalc::CFuHeTDQ_JiSuan run(&wall, nullptr, &result, &wizard);
     ASSERT_EQ(run.JiSuan(), 1);
-    CFuHeTDQDlg dlg(wall, "&TDQ_0002");
     RecordingRtf book;
-    ASSERT_EQ(dlg.WriteBook(&book, &result), 1);
+    ASSERT_EQ(CFuHeTDQDlg::WriteBook(wall, &book, &result), 1);
     size_t at = 0;
     for (const char* part : c.parts) {
       const size_t found = book.text.find(part, at);
