@@ -30,7 +30,7 @@ class CTDQDlg : public CDialog {
     IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030, IDC_VIEW_REPORT = 1031, IDC_TEMPLATE = 32846,
     IDC_FEM = 32863, IDC_READ_DYD = 32864, IDC_WRITE_DYD = 32866, IDC_WRITE_WD1 = 32867, IDC_BOND = 32870,
     IDC_CALCULATOR = 32871,
-    IDC_NAIL_INSERT = 32880, IDC_NAIL_DELETE = 32881,
+    IDC_NAIL_INSERT = 32880, IDC_NAIL_DELETE = 32881, IDC_PIPES = 1176,
     IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   static constexpr int kPages = 6;
@@ -55,6 +55,8 @@ class CTDQDlg : public CDialog {
   void OnWriteKova();
   void OnWriteSlipcal();
   void OnBondTable();
+  // "花管": the pipe dialog; the sketch then shows the edited pipes.
+  void OnHuaGuan();
   // "计算位移-有限元法": only a wall that passes its own check opens the dialog.
   void OnFemDisplacement();
   void OnAnchorCalculator();
@@ -98,6 +100,20 @@ class CTDQDlg : public CDialog {
  private:
   bool RunDriver(bool design);
   CString AskFile(BOOL open, const char* filter, const char* pattern, const char* defExt);
+};
+
+// "花管参数": the grouted pipes inside the pit and at the slope top.
+class CHuaGuanDlg : public CDialog {
+ public:
+  enum { IDD = 297, IDC_INSIDE = 1104, IDC_OUTSIDE = 1105 };
+  explicit CHuaGuanDlg(nalc::CTDQData& data, CWnd* parent = nullptr) : CDialog(IDD, parent), m_data(data) {}
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  // Esc does nothing: the pipes are edited in place and kept.
+  void OnCancel() override {}
+  LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override;
+  nalc::CTDQData& m_data;
+  CTabHuaGuan m_inside, m_outside;
 };
 
 // The bond-strength reference: the ultimate bond of soil nails by soil kind and state.

@@ -88,6 +88,14 @@ class CTabMaoGan : public CNailerTable {
   void AfterDataChange(int hang, int lie) override;
 };
 
+// The grouted pipes inside the pit (`inside`) or at the slope top: their count and rows.
+class CTabHuaGuan : public CNailerTable {
+ public:
+  bool m_bInside = true;
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
 // The internal-stability options: slice method, circle and search window.
 class CTabNeiBu : public CNailerTable {
  public:

@@ -68,6 +68,7 @@ ON_BN_CLICKED(CTDQDlg::IDC_WRITE_DYD, OnWriteKova)
 ON_BN_CLICKED(CTDQDlg::IDC_WRITE_WD1, OnWriteSlipcal)
 ON_BN_CLICKED(CTDQDlg::IDC_BOND, OnBondTable)
 ON_BN_CLICKED(CTDQDlg::IDC_FEM, OnFemDisplacement)
+ON_BN_CLICKED(CTDQDlg::IDC_PIPES, OnHuaGuan)
 ON_NOTIFY(TCN_SELCHANGE, CTDQDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
@@ -102,6 +103,7 @@ void CTDQDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查报表", CRect(1058, 570, 1118, 598));
   l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查简图", CRect(1124, 570, 1188, 598));
   l.Place(CtlKind::Button, IDC_FEM, "计算位移-有限元法", CRect(452, 604, 602, 632));
+  l.Place(CtlKind::Button, IDC_PIPES, "花管", CRect(812, 48, 932, 76));
   l.Place(CtlKind::Button, IDC_NAIL_INSERT, "插入土钉", CRect(940, 48, 1060, 76));
   l.Place(CtlKind::Button, IDC_NAIL_DELETE, "删除土钉", CRect(1068, 48, 1188, 76));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(1018, 604, 1098, 632));
@@ -155,7 +157,7 @@ void CTDQDlg::ShowPage(int page) {
     b->ShowWindow(page == 1 && *bond ? SW_SHOW : SW_HIDE);
     b->EnableWindow(*bond != 0);
   }
-  for (UINT id : {UINT(IDC_NAIL_INSERT), UINT(IDC_NAIL_DELETE)})
+  for (UINT id : {UINT(IDC_NAIL_INSERT), UINT(IDC_NAIL_DELETE), UINT(IDC_PIPES)})
     if (CWnd* b = GetDlgItem(id)) b->ShowWindow(page == 2 ? SW_SHOW : SW_HIDE);
   if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
 }
@@ -332,6 +334,40 @@ void CTDQDlg::OnFemDisplacement() {
   dlg.DoModal();
   UpdateAllPages();
   RedrawSketch();
+}
+
+void CTDQDlg::OnHuaGuan() {
+  CHuaGuanDlg dlg(m_data, this);
+  dlg.DoModal();
+  RedrawSketch();
+}
+
+void CHuaGuanDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "花管参数";
+  l.absolute = true;
+  l.size = CSize(620, 560);
+  l.Place(CtlKind::Frame, IDC_INSIDE, "", CRect(12, 12, 608, 260));
+  l.Place(CtlKind::Frame, IDC_OUTSIDE, "", CRect(12, 268, 608, 516));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(508, 524, 608, 552));
+}
+
+BOOL CHuaGuanDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_inside.m_pData = m_outside.m_pData = &m_data;
+  m_outside.m_bInside = false;
+  CreateEasyTable(this, &m_inside, IDC_INSIDE, 5);
+  CreateEasyTable(this, &m_outside, IDC_OUTSIDE, 5);
+  return TRUE;
+}
+
+LRESULT CHuaGuanDlg::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
+  // A count edit shows or hides rows of its own grid.
+  if (message == nailer_tables::kTableUpdate) {
+    m_inside.UpdateTable();
+    m_outside.UpdateTable();
+    return 0;
+  }
+  return CDialog::WindowProc(message, wp, lp);
 }
 
 LRESULT CTDQDlg::OnTableButton(WPARAM wp, LPARAM lp) {

@@ -356,6 +356,38 @@ int CTabMaoGan::ReSetCellData() {
 
 void CTabMaoGan::AfterDataChange(int hang, int) { Notify(hang == 1); }
 
+// ---- grouted pipes -----------------------------------------------------------------------------------------
+
+int CTabHuaGuan::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CTDQData& w = *m_pData;
+  int& count = m_bInside ? w.m_nHuaGuanInNum : w.m_nHuaGuanTopNum;
+  CHuaGuan* pipes = m_bInside ? w.m_HuaGuanIn : w.m_HuaGuanTop;
+  static const int kCols[] = {0, 40, 120, 200, 270, 350, 430, 500, 580, -1};
+  static const char* const kTitles[] = {"序号", "横向间距(m)", "纵向间距(m)", "入射角(°)", "钻孔直径(mm)", "有效长度(m)", "发挥系数", "抗拉力(kN)"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  AddText(1, 1, m_bInside ? "基坑内侧花管排数" : "基坑外侧花管排数");
+  Limited(AddInt(1, 2, &count), 0, 50);
+  for (int i = 0; i < count; ++i) {
+    CHuaGuan& g = pipes[i];
+    const int r = i + 2;
+    AddText(r, 1, "%d", i + 1);
+    Limited(AddFloat(r, 2, &g.m_fSpaceH), 0.01f, 100);
+    Limited(AddFloat(r, 3, &g.m_fSpaceL), 0.01f, 100);
+    // A pipe may lean either way, but never lie along the ground.
+    Limited(AddFloat(r, 4, &g.m_fAngle, "%.1f"), 0.1f, 179.9f);
+    Limited(AddInt(r, 5, &g.m_nHoleDia), 1, 2000);
+    Limited(AddFloat(r, 6, &g.m_fLength), 0.01f, 200);
+    Limited(AddFloat(r, 7, &g.m_fXiShu, "%.2f"), 0, 1);
+    Limited(AddFloat(r, 8, &g.m_fTy, m_bInside ? "%.2f" : "%.1f"), 0.001f, 1e5f)->SetTiShi("花管的抗拉强度。花管所提供的抗拉力不超过此值！");
+  }
+  SetHangNum(count + 1);
+  return 1;
+}
+
+void CTabHuaGuan::AfterDataChange(int hang, int) { Notify(hang == 1); }
+
 // ---- internal stability ----------------------------------------------------------------------------------
 
 int CTabNeiBu::ReSetCellData() {

@@ -339,6 +339,34 @@ TEST_F(ClassicDialog, ExchangeFilesAreWrittenAndReadBack) {
   });
 }
 
+// The pipe dialog edits both pipe lists in place; angles along the ground are refused.
+TEST_F(ClassicDialog, PipeDialogEditsThePipesInsideAndOutside) {
+  nalc::CTDQData wall;
+  otherDialog = [&](CDialog& d) {
+    auto& pipes = dynamic_cast<CHuaGuanDlg&>(d);
+    pipes.m_inside.DealChangeData(1, 2, "2");
+    pipes.m_outside.DealChangeData(1, 2, "3");
+    EXPECT_EQ(pipes.m_inside.GetHangNum(), 3);
+    EXPECT_EQ(pipes.m_outside.GetHangNum(), 4);
+    for (auto [text, kept] : {std::pair{"0", 90.0f}, {"180", 90.0f}, {"120", 120.0f}}) {
+      pipes.m_outside.DealChangeData(3, 4, text);
+      EXPECT_FLOAT_EQ(wall.m_HuaGuanTop[1].m_fAngle, kept) << text;
+    }
+    pipes.m_inside.DealChangeData(2, 6, "7.5");
+    pipes.ClickButton(IDOK);
+    return pipes.GetModalResult();
+  };
+  Run(wall, [&](CTDQDlg& d) {
+    d.m_tab.UserSelect(2);
+    const int before = d.m_nSketches;
+    d.ClickButton(CTDQDlg::IDC_PIPES);
+    EXPECT_GT(d.m_nSketches, before) << "the sketch shows the edited pipes";
+  });
+  EXPECT_EQ(wall.m_nHuaGuanInNum, 2);
+  EXPECT_EQ(wall.m_nHuaGuanTopNum, 3);
+  EXPECT_FLOAT_EQ(wall.m_HuaGuanIn[0].m_fLength, 7.5f);
+}
+
 // The displacement dialog opens only on a wall that passes its check; its run
 // writes the item's displacement drawing; only a model change hides the result.
 TEST_F(ClassicDialog, DisplacementDialogRefusesAnInvalidWallAndWritesItsDrawing) {
