@@ -244,6 +244,24 @@ TEST_F(Nailer, ClassicItemIsDesignedCalculatedAndShown) {
   frame->SetFocus();
   Pump();
 
+  // The classic item stored as a template from its dialog.
+  auto oldBoxes = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return static_cast<int>(IDYES);
+  });
+  boxes.clear();
+  edit = [](CTDQDlg& d) {
+    d.SetDlgItemText(CTDQDlg::IDC_NAME, "模板墙");
+    d.ClickButton(CTDQDlg::IDC_TEMPLATE);
+    d.ClickButton(CTDQDlg::IDC_RETURN);
+  };
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+  Pump();
+  EXPECT_TRUE(std::filesystem::exists(templates.File("Nailer_0001.DAT")));
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes.back().find("模板墙"), std::string::npos) << boxes.back();
+  SetMessageBoxHandler(oldBoxes);
+
   // A damaged item file is told and never overwritten, and no dialog opens.
   const std::string itemFile = work.File("&TDQ_0001.DAT");
   const std::string damaged = "NOT_A_WALL\n1,2\n";
