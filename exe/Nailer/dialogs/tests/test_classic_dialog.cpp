@@ -15,6 +15,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "mfc/paths.h"
+#include "model/SlipcalDengHou.h"
 #include "nalc/options.h"
 #include "suite/test_support.h"
 
@@ -331,6 +332,12 @@ TEST_F(ClassicDialog, ExchangeFilesAreWrittenAndReadBack) {
     fileAnswer = work.File("slope");
     d.ClickButton(CTDQDlg::IDC_WRITE_WD1);
     EXPECT_EQ(ReadFile(fileAnswer).substr(0, 12), "Slipcal_DH_V");
+    CSlipcalData_DengHou slope;
+    ASSERT_EQ(slope.LoadData(fileAnswer.data()), 1);
+    ASSERT_EQ(slope.m_nShangCengShu, 1);
+    EXPECT_NEAR(slope.m_ShangCeng[0].m_fHouDu, 8.0, 1e-4) << "the layer above the toe, as deep as the pit";
+    EXPECT_EQ(slope.m_ShangCeng[0].m_fC, wall.m_TuCengData.m_TuCeng[0].m_fC);
+    EXPECT_EQ(slope.m_nJinDaiShu, wall.m_nNailerNum);
     // An unreadable exchange file is told and keeps the wall.
     fileAnswer = work.File("missing.DYD");
     d.ClickButton(CTDQDlg::IDC_READ_DYD);
