@@ -116,6 +116,24 @@ TEST_F(ClassicDialog, OpensOnTheBasicPageAndTheTabsShowTheirGrids) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// A wall opened and left without an edit saves to the same bytes.
+TEST_F(ClassicDialog, LeavingWithoutAnEditKeepsTheFile) {
+  const std::string shipped = std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Nailer/&TDQ_0001.DAT")
+                                  .lexically_normal()
+                                  .string();
+  nalc::CTDQData wall;
+  std::string path = shipped;
+  ASSERT_EQ(wall.LoadData(path.data()), 1);
+  std::string before = work.File("before.TD"), after = work.File("after.TD");
+  ASSERT_EQ(wall.SaveData(before.data()), 1);
+  Run(wall, [&](CTDQDlg& d) {
+    for (int page = 0; page < CTDQDlg::kPages; ++page) d.m_tab.UserSelect(page);
+    d.ClickButton(CTDQDlg::IDC_RETURN);
+  });
+  ASSERT_EQ(wall.SaveData(after.data()), 1);
+  EXPECT_TRUE(ReadFile(before) == ReadFile(after));
+}
+
 // The steps typed for a 6 m pit are fitted to it; out-of-range depths are refused.
 TEST_F(ClassicDialog, TypedCellsChangeTheWallAndRedrawTheSketch) {
   struct Case {

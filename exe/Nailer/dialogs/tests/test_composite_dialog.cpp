@@ -102,6 +102,24 @@ TEST_F(CompositeDialog, OpensWithFourTabsAndItsOwnGrid) {
   });
 }
 
+// A wall opened and left without an edit saves to the same bytes.
+TEST_F(CompositeDialog, LeavingWithoutAnEditKeepsTheFile) {
+  const std::string shipped = std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Nailer/&TDQ_0002.DAT")
+                                  .lexically_normal()
+                                  .string();
+  nalc::CFuHeTDQData wall;
+  std::string path = shipped;
+  ASSERT_EQ(wall.LoadData(path.data()), 1);
+  std::string before = work.File("before.FHTD"), after = work.File("after.FHTD");
+  ASSERT_EQ(wall.SaveData(before.data()), 1);
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    for (int page = 0; page < CFuHeTDQDlg::kPages; ++page) d.m_tab.UserSelect(page);
+    d.ClickButton(IDCANCEL);
+  });
+  ASSERT_EQ(wall.SaveData(after.data()), 1);
+  EXPECT_TRUE(ReadFile(before) == ReadFile(after));
+}
+
 // Saved under a name without extension, the file gets "FHTD"; read back it keeps
 // this item's result names; the classic layout is one the classic wall reads.
 TEST_F(CompositeDialog, FilesKeepTheItemsNamesAndTheClassicCopyReads) {
