@@ -54,6 +54,9 @@ class CTabPoXian : public CNailerTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+
+ private:
+  std::vector<float> m_angles;  // each segment's slope angle (degrees), derived for the angle column
 };
 
 // The layer count and the layers from the ground down.

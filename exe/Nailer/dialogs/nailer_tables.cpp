@@ -2,6 +2,7 @@
 #include "dialogs/NailerTables.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -197,20 +198,29 @@ int CTabPoXian::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   CTDQData& w = *m_pData;
-  static const int kCols[] = {0, 70, 190, 310, -1};
-  static const char* const kTitles[] = {"坡线段号", "水平投影长度(m)", "竖向投影长度(m)"};
+  static const int kCols[] = {0, 70, 180, 290, 380, -1};
+  static const char* const kTitles[] = {"坡线段号", "水平投影长度(m)", "竖向投影长度(m)", "坡角(°)"};
   IniEasyTable(0, 0, kCols, kTitles);
+  m_angles.assign(size_t(w.m_nPoXianNum), 0.0f);
   for (int i = 0; i < w.m_nPoXianNum; ++i) {
     CPoXian& p = w.m_PoXian[i];
     AddText(i + 1, 1, "%d", i + 1);
     Limited(AddFloat(i + 1, 2, &p.m_fDx), 0, 1000);
     Limited(AddFloat(i + 1, 3, &p.m_fDy), 0, 100);
+    m_angles[size_t(i)] = float(std::atan2(double(p.m_fDy), double(p.m_fDx)) * 180.0 / 3.14159265358979);
+    // A face steeper than vertical, or a flat one, has no height to give the angle.
+    Limited(AddFloat(i + 1, 4, &m_angles[size_t(i)], "%.1f"), 0.1f, 90)->SetTiShi("坡角变化时竖向投影长度不变。");
   }
   SetHangNum(w.m_nPoXianNum);
   return 1;
 }
 
-void CTabPoXian::AfterDataChange(int, int) {
+void CTabPoXian::AfterDataChange(int hang, int lie) {
+  if (lie == 4 && hang >= 1 && hang <= m_pData->m_nPoXianNum) {
+    CPoXian& p = m_pData->m_PoXian[hang - 1];
+    const double a = double(m_angles[size_t(hang - 1)]) * 3.14159265358979 / 180.0;
+    p.m_fDx = m_angles[size_t(hang - 1)] >= 90.0f ? 0.0f : float(double(p.m_fDy) / std::tan(a));
+  }
   AfterGeometry(*m_pData);
   Notify(true);
 }

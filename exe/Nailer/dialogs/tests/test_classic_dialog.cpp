@@ -156,6 +156,15 @@ TEST_F(ClassicDialog, TypedCellsChangeTheWallAndRedrawTheSketch) {
       d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, refused);
       EXPECT_FLOAT_EQ(wall.m_fDigDepth, 6.0f) << refused;
     }
+    // The slope angle keeps the segment's height: 90 makes it vertical, 45 as wide as high.
+    d.m_tabPoXian.DealChangeData(1, 4, "90");
+    EXPECT_NEAR(wall.m_PoXian[0].m_fDx, 0.0f, 1e-5f);
+    d.m_tabPoXian.DealChangeData(1, 4, "45");
+    EXPECT_NEAR(wall.m_PoXian[0].m_fDx, wall.m_PoXian[0].m_fDy, 1e-4f);
+    for (const char* refused : {"0", "95"}) {
+      d.m_tabPoXian.DealChangeData(1, 4, refused);
+      EXPECT_NEAR(wall.m_PoXian[0].m_fDx, wall.m_PoXian[0].m_fDy, 1e-4f) << refused;
+    }
     // A layer's thickness typed on the soil page reaches the wall.
     d.m_tabTuCeng.DealChangeData(2, 3, "7.5");
     EXPECT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[0].m_fHd, 7.5f);
