@@ -93,6 +93,7 @@ class CTDQDlg : public CDialog {
   CTabNeiBu m_tabNeiBu;
   CTabWaiBu m_tabWaiBu;
   CTabQiTa m_tabQiTa;
+  CTabAnQuanXiShu m_tabAnQuan;
   std::unique_ptr<CBase_SGT> m_pDxf;  // the drawing the pane shows, outlives the pane
   CDxfWnd m_dxfWnd;
   int m_nSketches = 0;  // drawn so far (a redraw the engineer cannot see is still counted)

@@ -113,6 +113,13 @@ class CTabWaiBu : public CNailerTable {
   void AfterDataChange(int hang, int lie) override;
 };
 
+// The factors of the wall's code or method; the rows follow the code.
+class CTabAnQuanXiShu : public CNailerTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
 // Lengths, lengthening step and the drawing's scale and text size.
 class CTabQiTa : public CNailerTable {
  public:

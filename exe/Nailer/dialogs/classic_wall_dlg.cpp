@@ -30,7 +30,7 @@ const CRect kSlotRects[CTDQDlg::kPages][CTDQDlg::kSlots] = {
     {CRect(452, 82, 1188, 320), CRect(452, 328, 1188, 560), CRect()},
     {CRect(452, 48, 752, 560), CRect(), CRect()},
     {CRect(452, 48, 752, 560), CRect(), CRect()},
-    {CRect(452, 48, 752, 560), CRect(), CRect()}};
+    {CRect(452, 48, 772, 560), CRect(780, 48, 1188, 330), CRect()}};
 
 struct WaitCursor {
   WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
@@ -121,7 +121,7 @@ CNailerTable* CTDQDlg::PageTable(int page, int slot) {
                                                {&m_tabNailer, &m_tabMaoGan, nullptr},
                                                {&m_tabNeiBu, nullptr, nullptr},
                                                {&m_tabWaiBu, nullptr, nullptr},
-                                               {&m_tabQiTa, nullptr, nullptr}};
+                                               {&m_tabQiTa, &m_tabAnQuan, nullptr}};
   return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? pages[page][slot] : nullptr;
 }
 

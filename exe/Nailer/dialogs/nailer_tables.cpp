@@ -462,6 +462,74 @@ int CTabWaiBu::ReSetCellData() {
 
 void CTabWaiBu::AfterDataChange(int, int) { Notify(false); }
 
+// ---- factors by code -----------------------------------------------------------------------------------
+
+int CTabAnQuanXiShu::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CTDQData& w = *m_pData;
+  IniEasyTable(0, 0, kFormWide, nullptr);
+  struct Row {
+    const char* caption;
+    float* value;
+  };
+  std::vector<Row> rows;
+  bool waterRow = false, seepRow = false;
+  switch (w.m_nMethod) {
+    case 0:
+    case 3:
+      rows = {{"基坑侧壁重要性系数γ0", &w.m_fGama0}, {"土钉拉力分项系数", &w.m_fLoadFactor},
+              {"土钉拉力抗力分项系数γs", &w.m_fGamaS}, {"整体滑动安全系数γk", &w.m_fGamaK},
+              {"土钉钢筋面积放大系数", &w.m_fAsFactor}};
+      seepRow = w.m_nMethod == 3;
+      break;
+    case 1:
+      rows = {{"土钉的局部抗拉安全系数Fs,d", &w.m_fFsd}, {"内部整体稳定性安全系数Fs", &w.m_fFs},
+              {"考虑坡角的土压力折减系数", &w.m_fPoJiaoZheJian}, {"土钉钢筋面积放大系数", &w.m_fAsFactor}};
+      waterRow = true;
+      break;
+    case 2:
+      rows = {{"土钉抗力分项系数K", &w.m_fK}, {"基坑整体稳定抗力分项系数γRS", &w.m_fGamaRS},
+              {"土钉钢筋面积放大系数", &w.m_fAsFactor}};
+      break;
+    case 4:
+      rows = {{"土钉抗拔安全系数", &w.m_fKKangBa_SZ}, {"整体稳定安全系数", &w.m_fKZhengTi_SZ},
+              {"土钉钢筋面积放大系数", &w.m_fAsFactor}};
+      break;
+    case 5:
+      rows = {{"局部抗拉安全系数", &w.m_fKKangLa_W}, {"内部稳定安全系数", &w.m_fKNeiBu_W},
+              {"王步云法中的工作条件系数", &w.m_fWorkFactor_W}, {"土钉钢筋面积放大系数", &w.m_fAsFactor},
+              {"考虑坡角的土压力折减系数", &w.m_fPoJiaoZheJian}};
+      waterRow = true;
+      break;
+    default:
+      rows = {{"土楔抗滑安全系数", &w.m_fKTuXie_B}, {"土钉承载力安全系数", &w.m_fKChengZai_B},
+              {"整体稳定安全系数", &w.m_fKZhengTi_B}, {"主筋安全系数", &w.m_fAsFactor}};
+      break;
+  }
+  int r = 0;
+  for (const Row& row : rows) {
+    AddText(++r, 1, "%s", row.caption);
+    Limited(AddFloat(r, 2, row.value), 0, 10);
+  }
+  // Water and soil apart, or seepage under the wall, only where water stands above the toe.
+  const bool water = w.GetNailerQiangDepth() > w.m_fWaterDepthOut;
+  if (waterRow || seepRow) {
+    AddText(++r, 1, waterRow ? "局部抗拉计算中水土合算或分算" : "墙底有无渗流");
+    static const char* const kYesFirst[] = {"1", "0"};  // "有" is listed first and stores 1
+    if (water && waterRow)
+      AddInt(r, 2, &w.m_bFenSuan, 2, G_strShuiTuHeSuan);
+    else if (water)
+      AddInt(r, 2, &w.m_bQiangDiSeep, 2, G_strYouWu, nullptr, kYesFirst);
+    else
+      NotApplicable(r, 2);
+  }
+  SetHangNum(r);
+  return 1;
+}
+
+void CTabAnQuanXiShu::AfterDataChange(int, int) { Notify(false); }
+
 // ---- other ---------------------------------------------------------------------------------------------------
 
 int CTabQiTa::ReSetCellData() {

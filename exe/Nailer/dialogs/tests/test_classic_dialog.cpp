@@ -373,6 +373,33 @@ TEST_F(ClassicDialog, ExchangeFilesAreWrittenAndReadBack) {
   });
 }
 
+// The factor grid's rows follow the code; a factor beyond 0..10 is refused; the
+// water row applies only with water above the toe.
+TEST_F(ClassicDialog, FactorRowsFollowTheCode) {
+  const std::pair<int, int> rowsByCode[] = {{0, 5}, {1, 5}, {2, 3}, {3, 6}, {4, 3}, {5, 6}, {6, 4}};
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    for (auto [code, rows] : rowsByCode) {
+      wall.m_nMethod = code;
+      d.m_tabAnQuan.UpdateTable();
+      EXPECT_EQ(d.m_tabAnQuan.GetHangNum(), rows) << code;
+    }
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kMethod, 2, nalc::G_strJiSuanFangFa[1]);
+    EXPECT_EQ(S(d.m_tabAnQuan.Text(1, 1)), "土钉的局部抗拉安全系数Fs,d");
+    for (const char* refused : {"12", "-1"}) {
+      d.m_tabAnQuan.DealChangeData(1, 2, refused);
+      EXPECT_FLOAT_EQ(wall.m_fFsd, 1.2f) << refused;
+    }
+    d.m_tabAnQuan.DealChangeData(1, 2, "1.4");
+    EXPECT_FLOAT_EQ(wall.m_fFsd, 1.4f);
+    EXPECT_EQ(S(d.m_tabAnQuan.Text(5, 2)), "---") << "the outside water lies below the toe";
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kWaterOut, 2, "3");
+    EXPECT_EQ(S(d.m_tabAnQuan.Text(5, 2)), "合算");
+    d.m_tabAnQuan.DealChangeData(5, 2, "分算");
+    EXPECT_EQ(wall.m_bFenSuan, 1);
+  });
+}
+
 // The pipe dialog edits both pipe lists in place; angles along the ground are refused.
 TEST_F(ClassicDialog, PipeDialogEditsThePipesInsideAndOutside) {
   nalc::CTDQData wall;
