@@ -405,37 +405,54 @@ int CTabNeiBu::ReSetCellData() {
   if (!m_pData) return 1;
   CTDQData& w = *m_pData;
   IniEasyTable(0, 0, kFormWide, nullptr);
+  w.m_nJsType = std::clamp(w.m_nJsType, 0, 3);
+  w.m_nYuanHuFa = std::clamp(w.m_nYuanHuFa, 0, 2);
+  w.m_nTType = std::clamp(w.m_nTType, 0, 1);
+  const int t = w.m_nJsType;
   int r = 0;
-  AddText(++r, 1, "条分法");
-  AddInt(r, 2, &w.m_nYuanHuFa, 3, G_strYuanHuFa);
-  AddText(++r, 1, "计算方式");
+  AddText(++r, 1, "圆弧稳定计算目标");
   AddInt(r, 2, &w.m_nJsType, 4, G_strJsType);
-  AddText(++r, 1, "条分宽度(m)");
-  Limited(AddFloat(r, 2, &w.m_fSliceWidth), 0.01f, 10);
-  // The given circle applies to the two given-centre ways; the window to the window search.
-  const bool centre = w.m_nJsType >= 2, radius = w.m_nJsType == 2, window = w.m_nJsType == 1;
+  AddText(++r, 1, "圆弧稳定分析方法");
+  AddInt(r, 2, &w.m_nYuanHuFa, 3, G_strYuanHuFa);
+  AddText(++r, 1, "土条切向分力与滑动方向反向时");
+  if (w.m_nYuanHuFa == 0)
+    AddInt(r, 2, &w.m_nTType, 2, G_strT_Type);
+  else
+    NotApplicable(r, 2);
   struct Row {
     const char* caption;
     float* value;
     bool applies;
-  } const rows[] = {{"圆心X(m)", &w.m_fCenterX, centre},       {"圆心Y(m)", &w.m_fCenterY, centre},
-                    {"半径(m)", &w.m_fRadius, radius},          {"搜索范围X1(m)", &w.m_fSearchX1, window},
-                    {"搜索范围Y1(m)", &w.m_fSearchY1, window},  {"搜索范围X2(m)", &w.m_fSearchX2, window},
-                    {"搜索范围Y2(m)", &w.m_fSearchY2, window}};
+    float low, high;
+  } const rows[] = {
+      {"圆心X坐标(m)", &w.m_fCenterX, t == 2 || t == 3, -1e5f, 1e5f},
+      {"圆心Y坐标(m)", &w.m_fCenterY, t == 2 || t == 3, -1e5f, 1e5f},
+      {"半径(m)", &w.m_fRadius, t == 2, 0.01f, 1e5f},
+      {"搜索范围左下角点X(m)", &w.m_fSearchX1, t == 1, -1e5f, 1e5f},
+      {"搜索范围左下角点Y(m)", &w.m_fSearchY1, t == 1, -1e5f, 1e5f},
+      {"搜索范围右上角点X(m)", &w.m_fSearchX2, t == 1, -1e5f, 1e5f},
+      {"搜索范围右上角点Y(m)", &w.m_fSearchY2, t == 1, -1e5f, 1e5f},
+      {"条分法的土条宽度(m)", &w.m_fSliceWidth, true, 0.01f, 10},
+      {"搜索时的圆心步长(m)", &w.m_fCenterStep, t == 1, 0.01f, 10},
+      {"搜索时的半径步长(m)", &w.m_fRadiusStep, t == 1 || t == 3, 0.05f, 10},
+      // The range may not turn over: each end is limited by the other.
+      {"搜索范围最小半径R(m)", &w.m_fRMin, t == 3, 0.1f, std::min(200.0f, w.m_fRMax)},
+      {"搜索范围最大半径R(m)", &w.m_fRMax, t == 3, std::max(0.1f, w.m_fRMin), 200}};
   for (const Row& row : rows) {
     AddText(++r, 1, "%s", row.caption);
     if (row.applies)
-      AddFloat(r, 2, row.value);
+      Limited(AddFloat(r, 2, row.value), row.low, row.high);
     else
       NotApplicable(r, 2);
   }
-  AddText(++r, 1, "安全系数");
-  Limited(AddFloat(r, 2, &w.m_fFs), 1, 10);
   SetHangNum(r);
   return 1;
 }
 
-void CTabNeiBu::AfterDataChange(int hang, int) { Notify(hang == 2); }
+void CTabNeiBu::AfterDataChange(int hang, int) {
+  // The target, the method and the radius range change which rows apply or their limits.
+  Notify(hang <= 2 || hang >= 14);
+}
 
 // ---- external stability ------------------------------------------------------------------------------------
 

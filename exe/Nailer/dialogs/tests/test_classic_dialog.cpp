@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 #include "dialogs/ClassicWallDlg.h"
 #include "dialogs/WeiYiDlg.h"
@@ -208,10 +209,21 @@ TEST_F(ClassicDialog, CountEditsChangeTheRowsAndDashedCellsRefuseInput) {
     d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kPileTop, 2, "-3");
     EXPECT_FLOAT_EQ(wall.m_fPileTopDepth, 3.0f);
     EXPECT_FLOAT_EQ(wall.GetNailerQiangDepth(), 3.0f);
-    // Given-centre rows apply only to the ways that use them.
+    // Given-centre rows apply only to the ways that use them; the radius range cannot turn over.
     EXPECT_EQ(S(d.m_tabNeiBu.Text(4, 2)), "---");
-    d.m_tabNeiBu.DealChangeData(2, 2, nalc::G_strJsType[2]);
+    d.m_tabNeiBu.DealChangeData(1, 2, nalc::G_strJsType[2]);
     EXPECT_NE(S(d.m_tabNeiBu.Text(4, 2)), "---");
+    EXPECT_EQ(S(d.m_tabNeiBu.Text(14, 2)), "---");
+    d.m_tabNeiBu.DealChangeData(1, 2, nalc::G_strJsType[3]);
+    EXPECT_EQ(S(d.m_tabNeiBu.Text(6, 2)), "---") << "no radius for a given centre alone";
+    for (auto [row, text, rmin, rmax] : {std::tuple{15, "500", 1.0f, 25.0f}, {15, "8", 1.0f, 8.0f}, {14, "10", 1.0f, 8.0f},
+                                         {14, "0.05", 1.0f, 8.0f}, {14, "5", 5.0f, 8.0f}}) {
+      d.m_tabNeiBu.DealChangeData(row, 2, text);
+      EXPECT_FLOAT_EQ(wall.m_fRMin, rmin) << text;
+      EXPECT_FLOAT_EQ(wall.m_fRMax, rmax) << text;
+    }
+    d.m_tabNeiBu.DealChangeData(11, 2, "0");
+    EXPECT_FLOAT_EQ(wall.m_fSliceWidth, 0.4f);
   });
 }
 
