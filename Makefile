@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run run-lintun run-slipcal test bench clean
+.PHONY: all deps configure build run run-lintun run-slipcal run-nailer test bench clean
 
 all: build
 
@@ -25,6 +25,9 @@ run-lintun: build
 
 run-slipcal: build
 	@PROGRAM=Slipcal scripts/run-main $(BUILD)
+
+run-nailer: build
+	@PROGRAM=Nailer scripts/run-main $(BUILD)
 
 test: build
 	cd $(BUILD) && XDG_RUNTIME_DIR=$$(mktemp -d) QT_QPA_PLATFORM=offscreen \

@@ -1,0 +1,105 @@
+#include "nailer_module.h"
+
+#include <memory>
+
+#include "dialogs/ClassicWallDlg.h"
+#include "dialogs/FuHeWallDlg.h"
+#include "mfc/msgbox.h"
+
+namespace {
+
+// A wall kind through the framework's item operations. The wall's reader keeps
+// the wall it had when a file is foreign or damaged; the engineer is told.
+template <class Wall>
+class CWallOps : public CItemTypeOps {
+ public:
+  explicit CWallOps(Wall* wall) : m_wall(wall) {}
+  CJsBaseData* Data() override { return m_wall; }
+  int LoadFile(const char* path) override {
+    std::string p = path ? path : "";
+    if (m_wall->LoadData(p.data())) return 1;
+    AfxMessageBox(("项目文件读不出 : " + p).c_str(), MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  int SaveFile(const char* path) override {
+    std::string p = path ? path : "";
+    return m_wall->SaveData(p.data());
+  }
+  // Result names come from the item's own base name, never from what a file says.
+  int SetResultFiles(const char* baseName) override {
+    m_base = baseName ? baseName : "";
+    SetOwnResultNames(*m_wall, m_base.c_str());
+    return 1;
+  }
+  void ResetToDefault() override {
+    *m_wall = Wall();
+    if (!m_base.empty()) SetOwnResultNames(*m_wall, m_base.c_str());
+  }
+  const std::string& Base() const { return m_base; }
+
+ private:
+  Wall* m_wall;
+  std::string m_base;
+};
+
+// Made on first use, not with the application object: the walls' defaults come
+// from tables of other libraries that may not be built yet while it is.
+nalc::CFuHeTDQData* FuHe() {
+  static nalc::CFuHeTDQData walls[2];
+  return walls;
+}
+nalc::CTDQData* Classic() {
+  static nalc::CTDQData walls[2];
+  return walls;
+}
+
+std::shared_ptr<CWallOps<nalc::CFuHeTDQData>>& FuHeOps() {
+  static auto ops = std::make_shared<CWallOps<nalc::CFuHeTDQData>>(&FuHe()[0]);
+  return ops;
+}
+std::shared_ptr<CWallOps<nalc::CTDQData>>& ClassicOps() {
+  static auto ops = std::make_shared<CWallOps<nalc::CTDQData>>(&Classic()[0]);
+  return ops;
+}
+
+}  // namespace
+
+nalc::CFuHeTDQData* G_FuHeTDQData() { return FuHe(); }
+nalc::CTDQData* G_TDQData() { return Classic(); }
+const std::string& NailerItemBase(int kind) { return kind == 0 ? FuHeOps()->Base() : ClassicOps()->Base(); }
+
+CModuleSettings& NailerSettings() {
+  static CModuleSettings s = [] {
+    CModuleSettings m;
+    m.programName = "Nailer";
+    m.itemPrefix = "TDQ";
+    m.mainWndClass = "VR_QK40_Nailer_MAINWND";
+    m.frameTitle = "Varnoth土钉墙设计软件(%s)";
+    m.productTitle = "Varnoth岩土工程系列软件--";
+    m.programTitle = "土钉墙设计";
+    m.version = "7.0";
+    m.helpFile = "Nailer.chm";
+    m.projectFile = "Nailer.PRJ";
+    m.backupFile = "Nailer.BAK";
+    m.projectHeader = "Varnoth Nailer Project v1.0";
+    m.templateIndex = "Nailer.MB";
+    m.templateHeader = "Varnoth Nailer MoBan v1.0";
+    m.templateFile = "Nailer_%04d.DAT";
+    m.defaultProjectName = "****工程土钉墙设计";
+    m.defaultProjectNumber = "990001";
+    m.typeCount = 2;
+    m.types = {{"复合土钉墙(GB50739-2011)", 32816, 0, FuHeOps()}, {"土钉墙(行业标准和专有方法)", 32817, 1, ClassicOps()}};
+    FuHeOps()->designDialog = [](CJsBaseData&, CWnd* owner) {
+      return RunCompositeWallDialog(G_FuHeTDQData()[0], FuHeOps()->Base(), owner);
+    };
+    ClassicOps()->designDialog = [](CJsBaseData&, CWnd* owner) {
+      return RunClassicWallDialog(G_TDQData()[0], ClassicOps()->Base(), owner);
+    };
+    return m;
+  }();
+  return s;
+}
+
+CNailerApp::CNailerApp() : CModuleApp("Nailer") { SetModuleSettings(&NailerSettings()); }
+
+CNailerApp theApp;

@@ -1,0 +1,371 @@
+// Nailer as a module program: its settings, a second start, the main frame on
+// a work folder with both wall kinds, a classic item added, edited and
+// calculated in its dialog with the book loaded into the report pane, the item
+// kept whole through its file, and the shipped example project.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTextEdit>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+
+#include "../nailer_module.h"
+#include "dialogs/ClassicWallDlg.h"
+#include "dialogs/FuHeWallDlg.h"
+#include "drawkit3d/globals.h"
+#include "mfc/paths.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+std::string Examples() {
+  return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Nailer/").lexically_normal().string();
+}
+
+void Pump(int ms = 0) {
+  QElapsedTimer t;
+  t.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  } while (t.elapsed() < ms);
+}
+
+// Runs without windows, in the automatic mode.
+struct QuietWizard : nalc::NailerWizard {
+  bool Design(nalc::CTDQData& w) override { return w.m_bDetailSheJi = 0, true; }
+  bool Check(nalc::CTDQData& w) override { return w.m_bDetailYanSuan = 0, true; }
+};
+
+struct QuietFuHeWizard : nalc::FuHeWizard {
+  bool Design(nalc::CFuHeTDQData& w) override { return w.m_bDetailSheJi = 0, true; }
+  bool Check(nalc::CFuHeTDQData& w) override { return w.m_bDetailYanSuan = 0, true; }
+};
+
+class Nailer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+  }
+  void TearDown() override {
+    SetModalHook(nullptr);
+    SetMessageBoxHandler(old);
+  }
+  CItemTypeOps& Classic() { return *NailerSettings().types[1].ops; }
+  CItemTypeOps& Composite() { return *NailerSettings().types[0].ops; }
+  std::vector<std::string> boxes;
+  MessageBoxHandler old;
+};
+
+TEST_F(Nailer, SettingsNameTheProgramAndBothWallKinds) {
+  const CModuleSettings& m = NailerSettings();
+  ASSERT_EQ(m.typeCount, 2);
+  EXPECT_EQ(S(m.types[0].name), "复合土钉墙(GB50739-2011)");
+  EXPECT_EQ(m.types[0].code, 0);
+  EXPECT_EQ(m.types[1].code, 1);
+  EXPECT_EQ(m.types[0].ops->Data(), &G_FuHeTDQData()[0]);
+  EXPECT_EQ(m.types[1].ops->Data(), &G_TDQData()[0]);
+  EXPECT_EQ(S(m.ItemFileName(1)), "&TDQ_0001.DAT");
+  EXPECT_EQ(S(m.helpFile), "Nailer.chm");
+  EXPECT_EQ(S(m.version), "7.0");
+  EXPECT_EQ(S(m.mainWndClass), "VR_QK40_Nailer_MAINWND");
+}
+
+TEST_F(Nailer, SecondStartWithTheLockHeldEndsAtOnce) {
+  CString exe = paths::ExeFolder() + "../bin/Nailer";
+  ASSERT_TRUE(paths::FileExists(exe)) << exe.GetString();
+  ASSERT_TRUE(AfxAcquireInstance("VR_QK40_Nailer_MAINWND"));
+  TempDir work("nailer_second");
+  QElapsedTimer t;
+  t.start();
+  pid_t pid = fork();
+  if (pid == 0) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    execl(exe, exe, work.Path().c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = -1;
+  while (waitpid(pid, &status, WNOHANG) == 0 && t.elapsed() < 10000) usleep(20000);
+  if (t.elapsed() >= 10000) kill(pid, SIGKILL), waitpid(pid, &status, 0);
+  AfxReleaseInstance("VR_QK40_Nailer_MAINWND");
+  EXPECT_LT(t.elapsed(), 10000) << "it did not wait for a dialog";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_FALSE(paths::FileExists((work.Folder() + "Nailer.PRJ").c_str())) << "nothing written";
+}
+
+// The result names follow the item being handled, and the item keeps its name.
+TEST_F(Nailer, ResultNamesFollowTheItemsOwnBase) {
+  Classic().ResetToDefault();
+  G_TDQData()[0].SetFileName("&TDQ_0007");
+  G_TDQData()[0].m_strName = "基坑北侧";
+  Classic().SetResultFiles("&TDQ_0002");
+  EXPECT_EQ(S(G_TDQData()[0].GetRtfFileName(0)), "&TDQ_0002_TD_JT.RTF");
+  EXPECT_EQ(S(G_TDQData()[0].GetDxfFileName(3)), "&TDQ_0002_SGT_JG.DXF");
+  EXPECT_EQ(S(G_TDQData()[0].m_strName), "基坑北侧");
+  EXPECT_EQ(NailerItemBase(1), "&TDQ_0002");
+}
+
+// The whole program on an empty work folder: both kinds listed, a classic item
+// added from the built-in example, edited and calculated in its dialog; the book
+// is in the report pane and on disk as the pane saved it; a damaged item file
+// is refused and left untouched.
+TEST_F(Nailer, ClassicItemIsDesignedCalculatedAndShown) {
+  TempDir work("nailer_e2e"), cfg("nailer_e2e_cfg"), templates("nailer_e2e_tpl");
+  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
+  theApp.SetProfilePath((cfg.Folder() + "Nailer.ini").c_str());
+  std::vector<UINT> opened;
+  std::function<void(CTDQDlg&)> edit;
+  std::function<void(CFuHeTDQDlg&)> editFuHe;
+  QuietWizard wizard;
+  QuietFuHeWizard fuheWizard;
+  SetModalHook([&](CDialog& d) {
+    opened.push_back(d.GetTemplateId());
+    if (dynamic_cast<CCalcItemsDlg*>(&d)) {
+      auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
+      EXPECT_EQ(list->GetCount(), 2);
+      for (int i = 0; i < list->GetCount(); ++i) list->SetSel(i, TRUE);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+      static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->SetCurSel(0);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (auto* dlg = dynamic_cast<CTDQDlg*>(&d); dlg && edit) {
+      dlg->m_pWizard = &wizard;
+      edit(*dlg);
+    }
+    if (auto* dlg = dynamic_cast<CFuHeTDQDlg*>(&d); dlg && editFuHe) {
+      dlg->m_pWizard = &fuheWizard;
+      editFuHe(*dlg);
+    }
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  theApp.m_lpCmdLine = work.Path().c_str();
+  ASSERT_TRUE(theApp.InitInstance());
+  CMainFrame* f = GetMainFrame();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(S(f->GetWindowText()), "Varnoth土钉墙设计软件(" + work.Folder() + ")");
+  f->MoveWindow(0, 0, 1280, 800);
+  CBbDoc *doc = nullptr, *fuheDoc = nullptr;
+  int kinds = 0;
+  for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments())
+    if (auto* b = dynamic_cast<CBbDoc*>(d)) {
+      ++kinds;
+      (b->m_nItemType == 1 ? doc : fuheDoc) = b;
+    }
+  EXPECT_EQ(kinds, 2) << "both wall kinds are listed";
+  ASSERT_NE(doc, nullptr);
+  auto* frame = static_cast<CSplitterFrame*>(doc->GetFrames().front());
+  frame->SetFocus();
+  f->MDIActivate(frame);
+  Pump();
+
+  bool stayed = false;
+  edit = [&](CTDQDlg& d) {
+    EXPECT_EQ(S(d.GetWindowText()), "Nailer(行业标准和专有方法)");
+    d.SetDlgItemText(CTDQDlg::IDC_NAME, "基坑东侧");
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kSteps, 2, "2,2");
+    d.m_tabNailer.DealChangeData(1, 2, "5");
+    d.ClickButton(CTDQDlg::IDC_CALC);
+    stayed = !d.IsEnded();
+  };
+  boxes.clear();
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+  Pump();
+  EXPECT_FALSE(stayed) << "the run went to its end and closed the dialog";
+  ASSERT_EQ(g_project.Count(1), 1);
+  const std::string book = work.File("&TDQ_0001_TD_JT.RTF");
+  EXPECT_EQ(ReadFile(book).substr(0, 5), "{\\rtf") << "the book as the report pane saved it";
+  CBbView* view = CurrentReportView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->Editor()->toPlainText().isEmpty());
+  CString name;
+  ASSERT_EQ(ReadItemName("&TDQ_0001.DAT", name), 1);
+  EXPECT_EQ(S(name), "基坑东侧");
+  {
+    nalc::CTDQData again;
+    std::string path = work.File("&TDQ_0001.DAT");
+    ASSERT_EQ(again.LoadData(path.data()), 1);
+    EXPECT_FLOAT_EQ(again.m_fDigDepth, 6.0f);
+    EXPECT_EQ(again.m_nNailerNum, 5);
+    EXPECT_EQ(again.m_nStepNum, 3);
+    EXPECT_EQ(S(again.GetRtfFileName(0)), "&TDQ_0001_TD_JT.RTF");
+  }
+  f->MDIGetActive()->MDIMaximize();
+  Pump(150);
+  QImage shot = f->m_hWnd->grab().toImage();
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_TRUE(shot.save(QString::fromUtf8((paths::ExeFolder() + "nailer_main_frame.png").GetString())));
+
+  // A composite item: calculated in its dialog, its sketch and book written and shown.
+  ASSERT_NE(fuheDoc, nullptr);
+  auto* fuheFrame = static_cast<CSplitterFrame*>(fuheDoc->GetFrames().front());
+  f->MDIActivate(fuheFrame);
+  fuheFrame->SetFocus();
+  Pump();
+  bool fuheStayed = true;
+  editFuHe = [&](CFuHeTDQDlg& d) {
+    EXPECT_EQ(d.m_tab.GetItemCount(), 4);
+    d.SetDlgItemText(CFuHeTDQDlg::IDC_NAME, "复合墙东侧");
+    d.ClickButton(IDOK);
+    fuheStayed = !d.IsEnded();
+  };
+  static_cast<CButton*>(fuheFrame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+  Pump();
+  EXPECT_FALSE(fuheStayed);
+  ASSERT_EQ(g_project.Count(0), 1);
+  const std::string fuheBase = NailerSettings().ItemBaseName(g_project.Number(0, 0)).GetString();
+  EXPECT_EQ(ReadFile(work.File(fuheBase + "_TD_JT.RTF")).substr(0, 5), "{\\rtf");
+  EXPECT_TRUE(std::filesystem::exists(work.File(fuheBase + "_TD_JT.DXF")));
+  ASSERT_EQ(ReadItemName((fuheBase + ".DAT").c_str(), name), 1);
+  EXPECT_EQ(S(name), "复合墙东侧");
+  ASSERT_NE(CurrentReportView(), nullptr);
+  EXPECT_NE(CurrentReportView()->Editor()->toPlainText().toStdString().find("复合土钉墙(GB50739-2011)设计"), std::string::npos);
+  editFuHe = nullptr;
+  f->MDIActivate(frame);
+  frame->SetFocus();
+  Pump();
+
+  // The classic item stored as a template from its dialog.
+  auto oldBoxes = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return static_cast<int>(IDYES);
+  });
+  boxes.clear();
+  edit = [](CTDQDlg& d) {
+    d.SetDlgItemText(CTDQDlg::IDC_NAME, "模板墙");
+    d.ClickButton(CTDQDlg::IDC_TEMPLATE);
+    d.ClickButton(CTDQDlg::IDC_RETURN);
+  };
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+  Pump();
+  EXPECT_TRUE(std::filesystem::exists(templates.File("Nailer_0001.DAT")));
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes.back().find("模板墙"), std::string::npos) << boxes.back();
+  SetMessageBoxHandler(oldBoxes);
+
+  // A damaged item file is told and never overwritten, and no dialog opens.
+  const std::string itemFile = work.File("&TDQ_0001.DAT");
+  const std::string damaged = "NOT_A_WALL\n1,2\n";
+  suite_test::WriteFile(itemFile, damaged);
+  opened.clear();
+  boxes.clear();
+  edit = [](CTDQDlg& d) { d.ClickButton(CTDQDlg::IDC_RETURN); };
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+  Pump();
+  EXPECT_TRUE(opened.empty()) << "the dialog did not open";
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("项目文件读不出"), std::string::npos) << boxes[0];
+  EXPECT_TRUE(ReadFile(itemFile) == damaged) << "the damaged file is left as it is";
+
+  edit = nullptr;
+  SetModalHook(nullptr);
+  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
+  f->SendMessage(WM_CLOSE);
+  Pump();
+  theApp.m_pMainWnd = nullptr;
+  AfxReleaseInstance("VR_QK40_Nailer_MAINWND");
+}
+
+// NAILER_WRITE_EXAMPLES=1 writes the example project into the source tree first.
+// The shipped item is calculated again and its book must come out the same.
+TEST_F(Nailer, ShippedExampleProjectReadsAndRecalculates) {
+  std::string folder = Examples();
+  QuietWizard wizard;
+  if (getenv("NAILER_WRITE_EXAMPLES")) {
+    std::filesystem::create_directories(folder);
+    G_strWorkPath = folder.c_str();
+    CProjectInfo info;
+    info.m_strName = "示例工程土钉墙设计";
+    info.m_strNumber = "990001";
+    info.m_strTime = "2026年1月1日 08:00:00";
+    info.m_nStandard = 2;
+    ASSERT_EQ(info.Write(folder.c_str()), 1);
+    CProjectData p;
+    p.SetSelected(1, 1);
+    const int n = p.AddItem(1);
+    Classic().ResetToDefault();
+    G_TDQData()[0].m_strName = "土钉墙例题";
+    const CString base = NailerSettings().ItemBaseName(n);
+    Classic().SetResultFiles(base);
+    ASSERT_EQ(nalc::NailerSheJi(&G_TDQData()[0], &wizard), 1);
+    ASSERT_EQ(Classic().SaveFile((folder + NailerSettings().ItemFileName(n).GetString()).c_str()), 1);
+    p.SetSelected(0, 1);
+    const int m = p.AddItem(0);
+    Composite().ResetToDefault();
+    G_FuHeTDQData()[0].m_strName = "复合土钉墙例题";
+    Composite().SetResultFiles(NailerSettings().ItemBaseName(m));
+    QuietFuHeWizard fuhe;
+    ASSERT_EQ(CFuHeTDQDlg::Calculate(G_FuHeTDQData()[0], &fuhe), 1);
+    ASSERT_EQ(Composite().SaveFile((folder + NailerSettings().ItemFileName(m).GetString()).c_str()), 1);
+    unlink((folder + "Nailer.PRJ").c_str());
+    ASSERT_EQ(p.Save(), 1);
+    unlink((folder + "Nailer.BAK").c_str());
+  }
+  ASSERT_TRUE(paths::FolderExists(folder.c_str())) << folder;
+  G_strWorkPath = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());
+  CProjectData p;
+  ASSERT_EQ(p.Load(), 1);
+  ASSERT_EQ(p.Count(1), 1);
+  const CString file = NailerSettings().ItemFileName(p.Number(1, 0));
+  ASSERT_EQ(Classic().LoadFile(G_strWorkPath + file), 1);
+  CString name;
+  EXPECT_EQ(ReadItemName(file, name), 1);
+  EXPECT_EQ(S(name), "土钉墙例题");
+  const std::string shipped = ReadFile(std::string(G_strWorkPath + G_TDQData()[0].GetRtfFileName(0)));
+  ASSERT_FALSE(shipped.empty());
+  // Recalculated in a copy, so the shipped files stay as they are.
+  TempDir copy("nailer_example");
+  G_strWorkPath = copy.Folder().c_str();
+  Classic().SetResultFiles(NailerSettings().ItemBaseName(p.Number(1, 0)));
+  ASSERT_EQ(nalc::NailerSheJi(&G_TDQData()[0], &wizard), 1);
+  const std::string again = ReadFile(copy.File(G_TDQData()[0].GetRtfFileName(0).GetString()));
+  EXPECT_TRUE(again == shipped) << "the shipped book is stale";
+  // The composite item: its sketch comes out the same (its book carries the time of the run).
+  ASSERT_EQ(p.Count(0), 1);
+  G_strWorkPath = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());
+  const CString fuheFile = NailerSettings().ItemFileName(p.Number(0, 0));
+  ASSERT_EQ(Composite().LoadFile(G_strWorkPath + fuheFile), 1);
+  const std::string fuheSketch = ReadFile(std::string(G_strWorkPath + G_FuHeTDQData()[0].GetDxfFileName(0)));
+  ASSERT_FALSE(fuheSketch.empty());
+  EXPECT_EQ(ReadFile(std::string(G_strWorkPath + G_FuHeTDQData()[0].GetRtfFileName(0))).substr(0, 5), "{\\rtf");
+  G_strWorkPath = copy.Folder().c_str();
+  Composite().SetResultFiles(NailerSettings().ItemBaseName(p.Number(0, 0)));
+  QuietFuHeWizard fuhe;
+  ASSERT_EQ(CFuHeTDQDlg::Calculate(G_FuHeTDQData()[0], &fuhe), 1);
+  EXPECT_TRUE(ReadFile(copy.File(G_FuHeTDQData()[0].GetDxfFileName(0).GetString())) == fuheSketch) << "the shipped sketch is stale";
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/nailer-app-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,147 @@
+// The classic soil-nail wall dialog: the wall's sketch beside six tabbed pages
+// of grids, and the item's commands (read and save a data file, calculate, the
+// exchange files of the pit-support and slope stability programs).
+//
+// Choices:
+// - The pages are the grids themselves, shown and hidden by the tab; every
+//   grid edits the wall in place.
+// - A read or a save that fails is told in a box, and then nothing changes:
+//   neither the wall, nor the caption, nor the result names.
+// - Whatever file the wall was read from or saved to, it keeps the item's own
+//   result names (rebuilt from the item's base name).
+// - "计算" runs the design or the check as the wall's target says; only a run
+//   that went to its end loads the book into the report pane and closes the dialog.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "dialogs/NailerTables.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/dxfwnd.h"
+#include "mfc/gui/afxgui.h"
+#include "nalc/drivers.h"
+
+class CTDQDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum {
+    IDD = 221, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1222, IDC_RETURN = 1023,
+    IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030, IDC_VIEW_REPORT = 1031, IDC_TEMPLATE = 32846,
+    IDC_FEM = 32863, IDC_READ_DYD = 32864, IDC_WRITE_DYD = 32866, IDC_WRITE_WD1 = 32867, IDC_BOND = 32870,
+    IDC_CALCULATOR = 32871,
+    IDC_NAIL_INSERT = 32880, IDC_NAIL_DELETE = 32881, IDC_PIPES = 1176,
+    IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
+  };
+  static constexpr int kPages = 6;
+  static constexpr int kSlots = 3;
+  static UINT GridId(int page, int slot) { return UINT(IDC_GRID + kSlots * page + slot); }
+
+  // `baseName`: the item's base name ("&TDQ_0001"), from which its result names come.
+  CTDQDlg(nalc::CTDQData& data, const std::string& baseName, CWnd* parent = nullptr);
+  ~CTDQDlg() override;
+
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  void OnReturn();
+  void OnCalculate();
+  void OnReadData();
+  void OnSaveData();
+  void OnViewDrawing() { EndDialog(IDOK); }
+  void OnViewReport();
+  void OnAddTemplate();
+  void OnReadKova();
+  void OnWriteKova();
+  void OnWriteSlipcal();
+  void OnBondTable();
+  // "花管": the pipe dialog; the sketch then shows the edited pipes.
+  void OnHuaGuan();
+  // "计算位移-有限元法": only a wall that passes its own check opens the dialog.
+  void OnFemDisplacement();
+  void OnAnchorCalculator();
+  // The nail row commands on the current nail (an insert with none appends).
+  void OnInsertNail() {
+    const int at = m_tabNailer.CurrentNail();
+    m_tabNailer.InsertNail(at >= 0 ? at : m_data.m_nNailerNum);
+  }
+  void OnDeleteNail() { m_tabNailer.DeleteNail(m_tabNailer.CurrentNail()); }
+  void OnSelchangeTab(NMHDR* nm, LRESULT* result);
+  LRESULT OnTableUpdate(WPARAM, LPARAM);
+  LRESULT OnSketchUpdate(WPARAM, LPARAM);
+  LRESULT OnTableButton(WPARAM, LPARAM);
+  // The bar calculator of anchor `index` (from 0): 1 when confirmed.
+  int CalculateAnchorTension(int index);
+
+  void ShowPage(int page);
+  void UpdateAllPages();
+  void RedrawSketch();
+  CNailerTable* PageTable(int page, int slot);
+  // The drivers of the two runs; a test may replace the wizard.
+  nalc::NailerWizard* m_pWizard = nullptr;
+
+  nalc::CTDQData& m_data;
+  std::string m_strBase;
+  CString m_strShuoMing;
+  CEnTabCtrl m_tab;
+  CTabJiBenCanShu m_tabJiBen;
+  CTabJiKengChaoZai m_tabChaoZai;
+  CTabPoXian m_tabPoXian;
+  CTabTuCeng m_tabTuCeng;
+  CTabNailer m_tabNailer;
+  CTabMaoGan m_tabMaoGan;
+  CTabNeiBu m_tabNeiBu;
+  CTabWaiBu m_tabWaiBu;
+  CTabQiTa m_tabQiTa;
+  CTabAnQuanXiShu m_tabAnQuan;
+  std::unique_ptr<CBase_SGT> m_pDxf;  // the drawing the pane shows, outlives the pane
+  CDxfWnd m_dxfWnd;
+  int m_nSketches = 0;  // drawn so far (a redraw the engineer cannot see is still counted)
+
+ private:
+  bool RunDriver(bool design);
+  CString AskFile(BOOL open, const char* filter, const char* pattern, const char* defExt);
+};
+
+// "花管参数": the grouted pipes inside the pit and at the slope top.
+class CHuaGuanDlg : public CDialog {
+ public:
+  enum { IDD = 297, IDC_INSIDE = 1104, IDC_OUTSIDE = 1105 };
+  explicit CHuaGuanDlg(nalc::CTDQData& data, CWnd* parent = nullptr) : CDialog(IDD, parent), m_data(data) {}
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  // Esc does nothing: the pipes are edited in place and kept.
+  void OnCancel() override {}
+  LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override;
+  nalc::CTDQData& m_data;
+  CTabHuaGuan m_inside, m_outside;
+};
+
+// The bond-strength reference: the ultimate bond of soil nails by soil kind and state.
+class CBondTableDlg : public CDialog {
+ public:
+  enum { IDD = 344, IDC_TABLE = 1025, IDC_CODE = 1217, IDC_TITLE = 1218 };
+  static constexpr int kTables = 4;
+  explicit CBondTableDlg(int table, CWnd* parent = nullptr) : CDialog(IDD, parent), m_nTable(table) {}
+  // The button caption of table i, "" for a code without a table.
+  static const char* ButtonText(int table);
+  int m_nTable;
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  CEasyTableWnd m_table;
+};
+
+// The bar of an anchor or nail: its area and its design resistance (As · fy).
+struct BarResistance {
+  int count = 1;
+  float diameter = 6.0f;   // mm
+  float fy = 270.0f;       // N/mm2
+  float Area() const;      // mm2
+  float Force() const;     // kN
+};
+
+// The wall's result names from the item's base name ("&TDQ_0001"), keeping its item name.
+void SetOwnResultNames(nalc::CTDQData& w, const char* baseName);
+
+// Runs the dialog on the item whose results go under baseName.
+int RunClassicWallDialog(nalc::CTDQData& data, const std::string& baseName, CWnd* owner);

@@ -1,0 +1,102 @@
+// The composite soil-nail wall dialog: the sketch beside four tabbed pages of
+// grids, the data file (its own and the classic one), the template library and
+// the calculate command that writes the book and the sketch.
+//
+// Choices:
+// - A failed read or save is told and changes nothing but restores the item's
+//   own file and result names.
+// - A run that fails or is cancelled writes nothing: the previous book and
+//   drawings stay until a complete run replaces them.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "dialogs/NailerTables.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/dxfwnd.h"
+#include "drawkit3d/rtf.h"
+#include "mfc/gui/afxgui.h"
+#include "nalc/fuhe_process.h"
+
+// The composite wall's own choices: support form, curtain, micro-piles, factors.
+class CTabFuHe : public CNailerTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  nalc::CFuHeTDQData* Wall() const { return static_cast<nalc::CFuHeTDQData*>(m_pData); }
+};
+
+class CFuHeTDQDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum {
+    IDD = 351, IDC_SKETCH = 1229, IDC_NAME = 1228, IDC_TAB = 1007, IDC_READ = 32869, IDC_SAVE = 32868,
+    IDC_SAVE_TD = 32873, IDC_TEMPLATE = 32870,
+    IDC_NAIL_INSERT = 32880, IDC_NAIL_DELETE = 32881,
+    IDC_GRID = 1300  // the grids' placeholders: IDC_GRID + 3 * page + slot
+  };
+  static constexpr int kPages = 4;
+  static constexpr int kSlots = 3;
+  static UINT GridId(int page, int slot) { return UINT(IDC_GRID + kSlots * page + slot); }
+
+  CFuHeTDQDlg(nalc::CFuHeTDQData& data, const std::string& baseName, CWnd* parent = nullptr);
+  ~CFuHeTDQDlg() override;
+
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  // "计算": the run, then the sketch and the book; closes only after a complete run.
+  void OnOK() override;
+  // "返回": the item name goes into the wall.
+  void OnCancel() override;
+  void OnReadData();
+  void OnSaveData();
+  void OnSaveAsTD();
+  void OnAddTemplate();
+  // The nail row commands on the current nail (an insert with none appends).
+  void OnInsertNail() {
+    const int at = m_tabNailer.CurrentNail();
+    m_tabNailer.InsertNail(at >= 0 ? at : m_data.m_nNailerNum);
+  }
+  void OnDeleteNail() { m_tabNailer.DeleteNail(m_tabNailer.CurrentNail()); }
+  void OnSelchangeTab(NMHDR* nm, LRESULT* result);
+  LRESULT OnTableUpdate(WPARAM, LPARAM);
+  LRESULT OnSketchUpdate(WPARAM, LPARAM);
+
+  void ShowPage(int page);
+  void RefreshFromData();
+  int RedrawSketch();
+  CNailerTable* PageTable(int page, int slot);
+  // The run of the wall with its sketch and book in the work folder: 1 complete,
+  // 0 the run failed or was cancelled (nothing written), -1 a file not written.
+  static int Calculate(nalc::CFuHeTDQData& d, nalc::FuHeWizard* wizard);
+  // The book's frame around the result sections.
+  static int WriteBook(nalc::CFuHeTDQData& d, CRTF* w, nalc::CFuHeTDQResult* r);
+  static int WriteInputEcho(nalc::CFuHeTDQData& d, CRTF* w);
+  static int WriteContentList(const nalc::CFuHeTDQData& d, CRTF* w);
+  static int WriteResults(const nalc::CFuHeTDQData& d, CRTF* w, nalc::CFuHeTDQResult* r);
+
+  nalc::FuHeWizard* m_pWizard = nullptr;  // a test may answer the run's wizard
+  nalc::CFuHeTDQData& m_data;
+  std::string m_strBase;
+  CString m_strName;
+  CEnTabCtrl m_tab;
+  CTabJiBenCanShu m_tabJiBen;
+  CTabJiKengChaoZai m_tabChaoZai;
+  CTabPoXian m_tabPoXian;
+  CTabTuCeng m_tabTuCeng;
+  CTabNailer m_tabNailer;
+  CTabMaoGan m_tabMaoGan;
+  CTabNeiBu m_tabNeiBu;
+  CTabFuHe m_tabFuHe;
+  std::unique_ptr<CBase_SGT> m_pCanvas;
+  CDxfWnd m_dxfWnd;
+  int m_nSketches = 0;
+  int m_nLastRun = 0;  // 1 after a complete run
+};
+
+// "计算时间：2026-01-04 08:00:00 星期日" for the given time.
+CString CalcTimeLine(time_t t);
+
+int RunCompositeWallDialog(nalc::CFuHeTDQData& data, const std::string& baseName, CWnd* owner);

@@ -1,0 +1,128 @@
+// The input grids of the classic soil-nail wall dialog. Each grid binds its
+// cells to the wall it is given and rebuilds them from the wall, so its rows
+// follow the wall's counts; a value that does not apply in the wall's present
+// state shows "---" and takes no input. A value beyond a cell's limits is
+// refused with the limit shown, never silently replaced.
+#pragma once
+
+#include "drawkit3d/gui/easytable.h"
+#include "nalc/wall.h"
+
+namespace nailer_tables {
+// The message a grid sends its parent after an edit that changes what other grids show.
+constexpr UINT kTableUpdate = 0x1601;
+// ... and after every stored edit: the sketch is drawn again.
+constexpr UINT kSketchUpdate = 0x1610;
+// The calculation methods the basic grid offers, by method code.
+constexpr int kOfferedMethods[] = {1, 5, 6};
+}  // namespace nailer_tables
+
+class CNailerTable : public CEasyTableWnd {
+ public:
+  nalc::CTDQData* m_pData = nullptr;
+  // The text of a cell, or "" for a cell the grid does not have.
+  CString Text(int hang, int lie);
+
+ protected:
+  void NotApplicable(int hang, int lie);
+  // Sends the parent the messages of an edit (when the grid has a parent).
+  void Notify(bool rowsChanged);
+};
+
+// The pit, the counts that size the other grids and the choices steering the run.
+class CTabJiBenCanShu : public CNailerTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  enum Row { kTarget = 1, kMethod, kDepth, kSteps, kWaterIn, kWaterOut, kSlopeCount, kLoadCount, kPile, kPileTop, kPileLength };
+
+ private:
+  CString m_strSteps;
+  int m_nMethodChoice = 0;
+  float m_fPileTop = 0, m_fPileLength = 0;
+};
+
+// The surcharges at the pit edge, one row each.
+class CTabJiKengChaoZai : public CNailerTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The slope-line segments from the pit bottom up, one row each.
+class CTabPoXian : public CNailerTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+
+ private:
+  std::vector<float> m_angles;  // each segment's slope angle (degrees), derived for the angle column
+};
+
+// The layer count and the layers from the ground down.
+class CTabTuCeng : public CNailerTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The nail count and the nails from the top down.
+class CTabNailer : public CNailerTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  // Row commands: a default nail before nail `index` (from 0; the count appends),
+  // or nail `index` removed. Each nail's bar and, on a composite wall, its steel
+  // pipe move with it. 1 when done.
+  int InsertNail(int index);
+  int DeleteNail(int index);
+  // The nail of the current row, -1 when the cursor is on no nail.
+  int CurrentNail() const { return GetCurHang() >= 2 ? GetCurHang() - 2 : -1; }
+
+ private:
+  std::vector<CString> m_bars;  // each nail's bar as typed ("1D20")
+};
+
+// The anchor count and the anchors; the tension cell's button opens the bar calculator.
+class CTabMaoGan : public CNailerTable {
+ public:
+  enum { kCalculatorButton = 20130423 };
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The grouted pipes inside the pit (`inside`) or at the slope top: their count and rows.
+class CTabHuaGuan : public CNailerTable {
+ public:
+  bool m_bInside = true;
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The internal-stability options: slice method, circle and search window.
+class CTabNeiBu : public CNailerTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The external-stability values: base bearing, friction and the two factors.
+class CTabWaiBu : public CNailerTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The factors of the wall's code or method; the rows follow the code.
+class CTabAnQuanXiShu : public CNailerTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// Lengths, lengthening step and the drawing's scale and text size.
+class CTabQiTa : public CNailerTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};

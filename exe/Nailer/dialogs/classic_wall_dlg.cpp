@@ -1,0 +1,408 @@
+// The classic soil-nail wall dialog and its commands.
+#include "dialogs/ClassicWallDlg.h"
+
+#include "dialogs/WeiYiDlg.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <algorithm>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "framework/mainframe.h"
+#include "framework/views.h"
+#include "mfc/msgbox.h"
+#include "nalc/drawings.h"
+#include "nalc/exports.h"
+#include "nalc/gui/wizards.h"
+
+using namespace nalc;
+
+namespace {
+
+const char kTdFilter[] = "土钉数据文件(*.TD)|*.TD||";
+const char kDydFilter[] = "单元计算数据文件(*.DYD)|*.DYD||";
+const char kWd1Filter[] = "等厚土层稳定数据文件(*.WD1)|*.WD1||";
+const char* const kPageNames[CTDQDlg::kPages] = {"基本", "土层", "土钉锚杆", "内部稳定", "外部稳定", "其它"};
+const CRect kSlotRects[CTDQDlg::kPages][CTDQDlg::kSlots] = {
+    {CRect(452, 48, 772, 330), CRect(452, 338, 1188, 560), CRect(780, 48, 1188, 330)},
+    {CRect(452, 48, 1188, 560), CRect(), CRect()},
+    {CRect(452, 82, 1188, 320), CRect(452, 328, 1188, 560), CRect()},
+    {CRect(452, 48, 752, 560), CRect(), CRect()},
+    {CRect(452, 48, 752, 560), CRect(), CRect()},
+    {CRect(452, 48, 772, 560), CRect(780, 48, 1188, 330), CRect()}};
+
+struct WaitCursor {
+  WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+void Warn(const CString& text) { AfxMessageBox(text, MB_OK | MB_ICONWARNING); }
+
+}  // namespace
+
+// The wall's result names rebuilt from the item's base name; the wall's own
+// renaming would also overwrite the item name, which stays the engineer's.
+void SetOwnResultNames(CTDQData& w, const char* baseName) {
+  const CString name = w.m_strName;
+  w.SetFileName(baseName);
+  w.m_strName = name;
+}
+
+namespace {
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CTDQDlg, CDialog)
+ON_BN_CLICKED(CTDQDlg::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CTDQDlg::IDC_RETURN, OnReturn)
+ON_BN_CLICKED(CTDQDlg::IDC_READ, OnReadData)
+ON_BN_CLICKED(CTDQDlg::IDC_SAVE, OnSaveData)
+ON_BN_CLICKED(CTDQDlg::IDC_VIEW_DRAWING, OnViewDrawing)
+ON_BN_CLICKED(CTDQDlg::IDC_VIEW_REPORT, OnViewReport)
+ON_BN_CLICKED(CTDQDlg::IDC_TEMPLATE, OnAddTemplate)
+ON_BN_CLICKED(CTDQDlg::IDC_READ_DYD, OnReadKova)
+ON_BN_CLICKED(CTDQDlg::IDC_WRITE_DYD, OnWriteKova)
+ON_BN_CLICKED(CTDQDlg::IDC_WRITE_WD1, OnWriteSlipcal)
+ON_BN_CLICKED(CTDQDlg::IDC_BOND, OnBondTable)
+ON_BN_CLICKED(CTDQDlg::IDC_FEM, OnFemDisplacement)
+ON_BN_CLICKED(CTDQDlg::IDC_PIPES, OnHuaGuan)
+ON_NOTIFY(TCN_SELCHANGE, CTDQDlg::IDC_TAB, OnSelchangeTab)
+ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
+ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(WM_TABLE_BUTTON, OnTableButton)
+ON_BN_CLICKED(CTDQDlg::IDC_NAIL_INSERT, OnInsertNail)
+ON_BN_CLICKED(CTDQDlg::IDC_NAIL_DELETE, OnDeleteNail)
+END_MESSAGE_MAP()
+
+CTDQDlg::CTDQDlg(CTDQData& data, const std::string& baseName, CWnd* parent)
+    : CDialog(IDD, parent), m_data(data), m_strBase(baseName) {}
+
+CTDQDlg::~CTDQDlg() = default;
+
+void CTDQDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "Nailer";
+  l.absolute = true;
+  l.size = CSize(1200, 640);
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 12, 444, 560));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 1188, 42));
+  for (int page = 0; page < kPages; ++page)
+    for (int slot = 0; slot < kSlots; ++slot)
+      if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
+  l.Place(CtlKind::Button, IDC_BOND, "钉土摩阻力参数表", CRect(760, 48, 940, 76));
+  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 572, 52, 596));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 570, 444, 596));
+  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(452, 570, 522, 598));
+  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(528, 570, 598, 598));
+  l.Place(CtlKind::Button, IDC_TEMPLATE, "存模板", CRect(604, 570, 674, 598));
+  l.Place(CtlKind::Button, IDC_READ_DYD, "读基坑数据(DYD)", CRect(680, 570, 800, 598));
+  l.Place(CtlKind::Button, IDC_WRITE_DYD, "存基坑数据(DYD)", CRect(806, 570, 926, 598));
+  l.Place(CtlKind::Button, IDC_WRITE_WD1, "存边坡数据(WD1)", CRect(932, 570, 1052, 598));
+  l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查报表", CRect(1058, 570, 1118, 598));
+  l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查简图", CRect(1124, 570, 1188, 598));
+  l.Place(CtlKind::Button, IDC_FEM, "计算位移-有限元法", CRect(452, 604, 602, 632));
+  l.Place(CtlKind::Button, IDC_PIPES, "花管", CRect(812, 48, 932, 76));
+  l.Place(CtlKind::Button, IDC_NAIL_INSERT, "插入土钉", CRect(940, 48, 1060, 76));
+  l.Place(CtlKind::Button, IDC_NAIL_DELETE, "删除土钉", CRect(1068, 48, 1188, 76));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(1018, 604, 1098, 632));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1108, 604, 1188, 632));
+}
+
+void CTDQDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_TAB, m_tab);
+  DDX_Text(dx, IDC_NAME, m_strShuoMing);
+}
+
+CNailerTable* CTDQDlg::PageTable(int page, int slot) {
+  CNailerTable* const pages[kPages][kSlots] = {{&m_tabJiBen, &m_tabChaoZai, &m_tabPoXian},
+                                               {&m_tabTuCeng, nullptr, nullptr},
+                                               {&m_tabNailer, &m_tabMaoGan, nullptr},
+                                               {&m_tabNeiBu, nullptr, nullptr},
+                                               {&m_tabWaiBu, nullptr, nullptr},
+                                               {&m_tabQiTa, &m_tabAnQuan, nullptr}};
+  return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? pages[page][slot] : nullptr;
+}
+
+BOOL CTDQDlg::OnInitDialog() {
+  if (!m_strBase.empty()) SetOwnResultNames(m_data, m_strBase.c_str());
+  m_strShuoMing = m_data.m_strName;
+  CDialog::OnInitDialog();
+  SetWindowText("Nailer(行业标准和专有方法)");
+  CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
+  for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
+  for (int page = 0; page < kPages; ++page)
+    for (int slot = 0; slot < kSlots; ++slot)
+      if (CNailerTable* t = PageTable(page, slot)) {
+        t->m_pData = &m_data;
+        CreateEasyTable(this, t, GridId(page, slot), 5);
+        t->ShowWindow(SW_HIDE);
+      }
+  m_tab.SetCurSel(0);
+  ShowPage(0);
+  RedrawSketch();
+  return TRUE;
+}
+
+void CTDQDlg::ShowPage(int page) {
+  if (page < 0 || page >= kPages) return;
+  for (int p = 0; p < kPages; ++p)
+    for (int slot = 0; slot < kSlots; ++slot)
+      if (CNailerTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  // The bond reference belongs with the layers, and only a code that has a table.
+  const char* bond = CBondTableDlg::ButtonText(m_data.m_nMethod);
+  if (CWnd* b = GetDlgItem(IDC_BOND)) {
+    b->SetWindowText(bond);
+    b->ShowWindow(page == 1 && *bond ? SW_SHOW : SW_HIDE);
+    b->EnableWindow(*bond != 0);
+  }
+  for (UINT id : {UINT(IDC_NAIL_INSERT), UINT(IDC_NAIL_DELETE), UINT(IDC_PIPES)})
+    if (CWnd* b = GetDlgItem(id)) b->ShowWindow(page == 2 ? SW_SHOW : SW_HIDE);
+  if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
+}
+
+void CTDQDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
+  const int page = m_tab.GetCurSel();
+  ShowPage(page);
+  for (int slot = 0; slot < kSlots; ++slot)
+    if (CNailerTable* t = PageTable(page, slot)) t->UpdateTable();
+  RedrawSketch();
+  if (result) *result = 0;
+}
+
+void CTDQDlg::UpdateAllPages() {
+  for (int page = 0; page < kPages; ++page)
+    for (int slot = 0; slot < kSlots; ++slot)
+      if (CNailerTable* t = PageTable(page, slot)) t->UpdateTable();
+  ShowPage(m_tab.GetCurSel());
+}
+
+LRESULT CTDQDlg::OnTableUpdate(WPARAM, LPARAM) {
+  UpdateAllPages();
+  return 0;
+}
+
+LRESULT CTDQDlg::OnSketchUpdate(WPARAM, LPARAM) {
+  RedrawSketch();
+  return 0;
+}
+
+void CTDQDlg::RedrawSketch() {
+  // The pane keeps the old drawing until the new one is complete.
+  auto sketch = std::make_unique<CBase_SGT>();
+  sketch->New_MemDxf();
+  sketch->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  sketch->Write_Tables();
+  sketch->SetCurStyle("HZ");
+  m_data.Calculate_PoDianZuoBiao();
+  m_data.Calculate_NailerZuoBiao();
+  DrawWall(*sketch, m_data, 0, 0, 0);
+  m_dxfWnd.SetDxf(sketch.get());
+  m_pDxf = std::move(sketch);
+  ++m_nSketches;
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
+}
+
+void CTDQDlg::OnReturn() {
+  if (!UpdateData(TRUE)) return;
+  m_data.m_strName = m_strShuoMing;
+  EndDialog(IDOK);
+}
+
+CString CTDQDlg::AskFile(BOOL open, const char* filter, const char* pattern, const char* defExt) {
+  CFileDialog dlg(open, defExt, pattern, open ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                  filter, this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return CString();
+  return dlg.GetPathName();
+}
+
+void CTDQDlg::OnReadData() {
+  CString path = AskFile(TRUE, kTdFilter, "*.TD", nullptr);
+  if (path.IsEmpty()) return;
+  std::string p = path.GetString();
+  if (!m_data.LoadData(p.data())) {
+    Warn("数据文件读不出 : " + path);
+    return;
+  }
+  // Whatever file it came from, the item keeps its own result files.
+  SetOwnResultNames(m_data, m_strBase.c_str());
+  m_strShuoMing = m_data.m_strName;
+  UpdateData(FALSE);
+  UpdateAllPages();
+  RedrawSketch();
+  SetWindowText(path);
+}
+
+void CTDQDlg::OnSaveData() {
+  if (!UpdateData(TRUE)) return;
+  CString path = AskFile(FALSE, kTdFilter, "*.TD", nullptr);
+  if (path.IsEmpty()) return;
+  m_data.m_strName = m_strShuoMing;
+  std::string p = path.GetString();
+  const int saved = m_data.SaveData(p.data());
+  SetOwnResultNames(m_data, m_strBase.c_str());
+  if (!saved) {
+    Warn("数据文件写不进 : " + path);
+    return;
+  }
+  SetWindowText(path);
+}
+
+void CTDQDlg::OnViewReport() {
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
+  EndDialog(IDOK);
+}
+
+void CTDQDlg::OnAddTemplate() {
+  if (!UpdateData(TRUE)) return;
+  m_data.m_strName = m_strShuoMing;
+  // The library belongs to the main frame; a dialog on its own has none.
+  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(1);
+}
+
+bool CTDQDlg::RunDriver(bool design) {
+  CNailerWizardDlgs dialogs(this);
+  NailerWizard* wizard = m_pWizard ? m_pWizard : &dialogs;
+  CWnd* calc = GetDlgItem(IDC_CALC);
+  if (calc) calc->EnableWindow(FALSE);
+  int ok = 0;
+  {
+    WaitCursor wait;
+    ok = design ? NailerSheJi(&m_data, wizard) : NailerYanSuan(&m_data, wizard);
+  }
+  if (calc) calc->EnableWindow(TRUE);
+  return ok == 1;
+}
+
+void CTDQDlg::OnCalculate() {
+  if (!UpdateData(TRUE)) return;
+  m_data.m_strName = m_strShuoMing;
+  if (!RunDriver(m_data.m_bSheJi != 0)) return;
+  const CString book = G_strWorkPath + m_data.GetRtfFileName(0);
+  if (CBbView* view = CurrentReportView()) {
+    // The book is kept as the report pane shows it, script blocks expanded.
+    if (view->OpenReportFile(book)) {
+      view->ExpandScriptBlocks();
+      view->SaveReportFile(book);
+    }
+  }
+  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
+  EndDialog(0);
+}
+
+void CTDQDlg::OnReadKova() {
+  CString path = AskFile(TRUE, kDydFilter, G_strWorkPath + "*.DYD", "DYD");
+  if (path.IsEmpty()) return;
+  if (!Read_kova(m_data, path)) {
+    Warn("基坑数据文件读不出 : " + path);
+    return;
+  }
+  UpdateAllPages();
+  RedrawSketch();
+}
+
+void CTDQDlg::OnWriteKova() {
+  CString path = AskFile(FALSE, kDydFilter, G_strWorkPath + "*.DYD", "DYD");
+  if (path.IsEmpty()) return;
+  if (!Write_kova(m_data, path)) Warn("基坑数据文件写不进 : " + path);
+}
+
+void CTDQDlg::OnWriteSlipcal() {
+  CString path = AskFile(FALSE, kWd1Filter, "*.WD1", nullptr);
+  if (path.IsEmpty()) return;
+  UpdateData(TRUE);
+  if (!Write_Slipcal(m_data, path)) Warn("边坡稳定数据文件写不进 : " + path);
+}
+
+void CTDQDlg::OnBondTable() {
+  CBondTableDlg dlg(m_data.m_nMethod, this);
+  dlg.DoModal();
+}
+
+void CTDQDlg::OnFemDisplacement() {
+  // The check tells its reason in the calculation log, which may be out of
+  // sight behind a modal dialog: the box repeats it.
+  const size_t before = MessageLog().size();
+  if (!m_data.ValidateData()) {
+    const std::vector<JsMessage> log = MessageLog();
+    Warn(log.size() > before ? log.back().text : CString("数据检查未通过!"));
+    return;
+  }
+  CWeiYiDlg dlg(m_data, this);
+  dlg.DoModal();
+  UpdateAllPages();
+  RedrawSketch();
+}
+
+void CTDQDlg::OnHuaGuan() {
+  CHuaGuanDlg dlg(m_data, this);
+  dlg.DoModal();
+  RedrawSketch();
+}
+
+void CHuaGuanDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "花管参数";
+  l.absolute = true;
+  l.size = CSize(620, 560);
+  l.Place(CtlKind::Frame, IDC_INSIDE, "", CRect(12, 12, 608, 260));
+  l.Place(CtlKind::Frame, IDC_OUTSIDE, "", CRect(12, 268, 608, 516));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(508, 524, 608, 552));
+}
+
+BOOL CHuaGuanDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_inside.m_pData = m_outside.m_pData = &m_data;
+  m_outside.m_bInside = false;
+  CreateEasyTable(this, &m_inside, IDC_INSIDE, 5);
+  CreateEasyTable(this, &m_outside, IDC_OUTSIDE, 5);
+  return TRUE;
+}
+
+LRESULT CHuaGuanDlg::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
+  // A count edit shows or hides rows of its own grid.
+  if (message == nailer_tables::kTableUpdate) {
+    m_inside.UpdateTable();
+    m_outside.UpdateTable();
+    return 0;
+  }
+  return CDialog::WindowProc(message, wp, lp);
+}
+
+LRESULT CTDQDlg::OnTableButton(WPARAM wp, LPARAM lp) {
+  if (lp != CTabMaoGan::kCalculatorButton) return 0;
+  const int row = int(wp >> 16);
+  if (CalculateAnchorTension(row - 2)) {
+    m_tabMaoGan.UpdateTable();
+    RedrawSketch();
+  }
+  return 0;
+}
+
+float BarResistance::Area() const { return float(count) * 3.1415927f * diameter * diameter / 4.0f; }
+float BarResistance::Force() const { return Area() * fy / 1000.0f; }
+
+int CTDQDlg::CalculateAnchorTension(int index) {
+  if (index < 0 || index >= m_data.m_nMaoGanNum) return 0;
+  BarResistance bar;
+  CEasyInput form(170, 80);
+  form.AddText(1, 1, "锚杆钢筋根数");
+  form.AddInt(1, 2, &bar.count)->SetLimit(0, 1000);
+  form.AddText(2, 1, "锚杆钢筋直径(mm)");
+  form.AddFloat(2, 2, &bar.diameter, "%.3f")->SetLimit(0, 100000);
+  form.AddText(3, 1, "锚杆钢筋强度设计值fy(N/mm^2~)");
+  form.AddFloat(3, 2, &bar.fy, "%.3f")->SetLimit(0, 100000);
+  if (form.DoInput("锚杆抗拉力计算", 1, 1, 0) != 1) return 0;
+  CMaoGan& a = m_data.m_MaoGan[index];
+  // The steel cannot be more than the bond body it sits in.
+  const float D = float(a.m_nHoleDia);
+  const float area = std::min(bar.Area(), 3.1415927f * D * D / 4.0f);
+  a.m_fTy = area * bar.fy / 1000.0f;
+  return 1;
+}
+
+int RunClassicWallDialog(CTDQData& data, const std::string& baseName, CWnd* owner) {
+  CTDQDlg dlg(data, baseName, owner);
+  return static_cast<int>(dlg.DoModal());
+}

@@ -1,0 +1,485 @@
+// The composite soil-nail wall dialog, its calculate command and its book.
+#include "dialogs/FuHeWallDlg.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <ctime>
+
+#include "dialogs/ClassicWallDlg.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
+#include "framework/mainframe.h"
+#include "framework/views.h"
+#include "mfc/msgbox.h"
+#include "nalc/drawings.h"
+#include "nalc/gui/tables.h"
+#include "nalc/gui/wizards.h"
+#include "nalc/options.h"
+
+using namespace nalc;
+
+namespace {
+
+const char kExt[] = "FHTD";
+const char* const kPageNames[CFuHeTDQDlg::kPages] = {"基本信息", "土层信息", "土钉和锚杆", "整体稳定"};
+const CRect kSlotRects[CFuHeTDQDlg::kPages][CFuHeTDQDlg::kSlots] = {
+    {CRect(452, 48, 772, 330), CRect(452, 338, 1188, 560), CRect(780, 48, 1188, 330)},
+    {CRect(452, 48, 1188, 560), CRect(), CRect()},
+    {CRect(452, 82, 1188, 320), CRect(452, 328, 1188, 560), CRect()},
+    {CRect(452, 48, 772, 560), CRect(780, 48, 1188, 560), CRect()}};
+const char kSeparator[] = "\n----------------------------------------------------------------------\n";
+const char* const kNoYes[] = {"无", "有"};
+const int kForm[] = {0, 170, 318, -1};
+
+struct WaitCursor {
+  WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+CString Filter() {
+  CString f;
+  f.Format("%s文件(*.%s)|*.%s||", "复合土钉墙(GB50739-2011)", kExt, kExt);
+  return f;
+}
+
+}  // namespace
+
+// ---- the composite grid --------------------------------------------------------------------------------
+
+int CTabFuHe::ReSetCellData() {
+  ClearEasyTable();
+  CFuHeTDQData* w = Wall();
+  if (!w) return 1;
+  IniEasyTable(0, 0, kForm, nullptr);
+  int r = 0;
+  auto limited = [&](const char* caption, float* v, float low, float high) {
+    AddText(++r, 1, "%s", caption);
+    AddFloat(r, 2, v)->SetLimit(low, high);
+  };
+  auto dashed = [&](const char* caption) {
+    AddText(++r, 1, "%s", caption);
+    NotApplicable(r, 2);
+  };
+  AddText(++r, 1, "支护形式");
+  AddInt(r, 2, &w->m_nZhiHuXingShi)->SetLimit(0, 7);
+  AddText(++r, 1, "截水帷幕");
+  AddInt(r, 2, &w->m_bJSWM, 2, kNoYes);
+  if (w->m_bJSWM) {
+    limited("帷幕长度(m)", &w->m_fJSWMLength, 0.01f, 1000);
+    limited("帷幕厚度(m)", &w->m_fJSWMB, 0.01f, 100);
+    limited("帷幕抗剪强度(kPa)", &w->m_fJSWMTau, 0.01f, 1e5f);
+  } else {
+    for (const char* c : {"帷幕长度(m)", "帷幕厚度(m)", "帷幕抗剪强度(kPa)"}) dashed(c);
+  }
+  AddText(++r, 1, "微型桩");
+  AddInt(r, 2, &w->m_bWXZ, 2, kNoYes);
+  if (w->m_bWXZ) {
+    limited("微型桩长度(m)", &w->m_fWXZLength, 0.01f, 1000);
+    limited("微型桩直径(mm)", &w->m_fWXZD, 1, 5000);
+    limited("微型桩间距(m)", &w->m_fWXZSpace, 0.01f, 100);
+  } else {
+    for (const char* c : {"微型桩长度(m)", "微型桩直径(mm)", "微型桩间距(m)"}) dashed(c);
+  }
+  limited("整体稳定安全系数", &w->m_fKZhengTi, 1, 10);
+  static const char* const kEta[] = {"土钉组合作用折减系数η1", "锚杆组合作用折减系数η2", "帷幕组合作用折减系数η3",
+                                     "微型桩组合作用折减系数η4"};
+  for (int i = 0; i < 4; ++i) limited(kEta[i], &w->m_fEta[i], 0, 1);
+  SetHangNum(r);
+  return 1;
+}
+
+void CTabFuHe::AfterDataChange(int hang, int) { Notify(hang == 2 || hang == 6); }
+
+// ---- the dialog -----------------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CFuHeTDQDlg, CDialog)
+ON_BN_CLICKED(CFuHeTDQDlg::IDC_READ, OnReadData)
+ON_BN_CLICKED(CFuHeTDQDlg::IDC_SAVE, OnSaveData)
+ON_BN_CLICKED(CFuHeTDQDlg::IDC_SAVE_TD, OnSaveAsTD)
+ON_BN_CLICKED(CFuHeTDQDlg::IDC_TEMPLATE, OnAddTemplate)
+ON_NOTIFY(TCN_SELCHANGE, CFuHeTDQDlg::IDC_TAB, OnSelchangeTab)
+ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
+ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
+ON_BN_CLICKED(CFuHeTDQDlg::IDC_NAIL_INSERT, OnInsertNail)
+ON_BN_CLICKED(CFuHeTDQDlg::IDC_NAIL_DELETE, OnDeleteNail)
+END_MESSAGE_MAP()
+
+CFuHeTDQDlg::CFuHeTDQDlg(CFuHeTDQData& data, const std::string& baseName, CWnd* parent)
+    : CDialog(IDD, parent), m_data(data), m_strBase(baseName) {}
+
+CFuHeTDQDlg::~CFuHeTDQDlg() = default;
+
+void CFuHeTDQDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "复合土钉墙基坑支护";
+  l.absolute = true;
+  l.size = CSize(1200, 640);
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 12, 444, 560));
+  l.Place(CtlKind::Static, IDC_STATIC, "工程名称：", CRect(12, 572, 88, 596));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(92, 570, 444, 596));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 1188, 42));
+  for (int page = 0; page < kPages; ++page)
+    for (int slot = 0; slot < kSlots; ++slot)
+      if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
+  l.Place(CtlKind::Button, IDC_READ, "读入数据文件", CRect(452, 570, 562, 598));
+  l.Place(CtlKind::Button, IDC_SAVE, "数据存盘到文件", CRect(568, 570, 688, 598));
+  l.Place(CtlKind::Button, IDC_SAVE_TD, "保存为其他规范方法文件", CRect(694, 570, 864, 598));
+  l.Place(CtlKind::Button, IDC_TEMPLATE, "将此例题加入模板库", CRect(870, 570, 1010, 598));
+  l.Place(CtlKind::Button, IDC_NAIL_INSERT, "插入土钉", CRect(940, 48, 1060, 76));
+  l.Place(CtlKind::Button, IDC_NAIL_DELETE, "删除土钉", CRect(1068, 48, 1188, 76));
+  l.Place(CtlKind::Button, IDOK, "计算", CRect(1018, 604, 1098, 632));
+  l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(1108, 604, 1188, 632));
+}
+
+void CFuHeTDQDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_TAB, m_tab);
+  DDX_Text(dx, IDC_NAME, m_strName);
+}
+
+CNailerTable* CFuHeTDQDlg::PageTable(int page, int slot) {
+  CNailerTable* const pages[kPages][kSlots] = {{&m_tabJiBen, &m_tabChaoZai, &m_tabPoXian},
+                                               {&m_tabTuCeng, nullptr, nullptr},
+                                               {&m_tabNailer, &m_tabMaoGan, nullptr},
+                                               {&m_tabNeiBu, &m_tabFuHe, nullptr}};
+  return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? pages[page][slot] : nullptr;
+}
+
+BOOL CFuHeTDQDlg::OnInitDialog() {
+  if (!m_strBase.empty()) SetOwnResultNames(m_data, m_strBase.c_str());
+  m_strName = m_data.m_strName;
+  CDialog::OnInitDialog();
+  SetWindowText("复合土钉墙(GB50739-2011)");
+  CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
+  for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
+  for (int page = 0; page < kPages; ++page)
+    for (int slot = 0; slot < kSlots; ++slot)
+      if (CNailerTable* t = PageTable(page, slot)) {
+        t->m_pData = &m_data;
+        CreateEasyTable(this, t, GridId(page, slot), 5);
+        t->ShowWindow(SW_HIDE);
+      }
+  m_tab.SetCurSel(0);
+  ShowPage(0);
+  RedrawSketch();
+  return TRUE;
+}
+
+void CFuHeTDQDlg::ShowPage(int page) {
+  if (page < 0 || page >= kPages) return;
+  for (int p = 0; p < kPages; ++p)
+    for (int slot = 0; slot < kSlots; ++slot)
+      if (CNailerTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  for (UINT id : {UINT(IDC_NAIL_INSERT), UINT(IDC_NAIL_DELETE)})
+    if (CWnd* b = GetDlgItem(id)) b->ShowWindow(page == 2 ? SW_SHOW : SW_HIDE);
+  if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
+}
+
+void CFuHeTDQDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
+  ShowPage(m_tab.GetCurSel());
+  RedrawSketch();
+  if (result) *result = 0;
+}
+
+LRESULT CFuHeTDQDlg::OnTableUpdate(WPARAM, LPARAM) {
+  for (int page = 0; page < kPages; ++page)
+    for (int slot = 0; slot < kSlots; ++slot)
+      if (CNailerTable* t = PageTable(page, slot)) t->UpdateTable();
+  return 0;
+}
+
+LRESULT CFuHeTDQDlg::OnSketchUpdate(WPARAM, LPARAM) {
+  RedrawSketch();
+  return 0;
+}
+
+int CFuHeTDQDlg::RedrawSketch() {
+  auto canvas = std::make_unique<CBase_SGT>();
+  canvas->New_MemDxf();
+  canvas->Write_Tables();
+  canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  canvas->SetCurStyle("HZ");
+  canvas->SetCurColor(7);
+  m_data.Calculate_PoDianZuoBiao();
+  m_data.Calculate_NailerZuoBiao();
+  DrawWall(*canvas, m_data, 0, 0, 0);
+  m_dxfWnd.SetDxf(canvas.get());
+  m_pCanvas = std::move(canvas);
+  ++m_nSketches;
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
+  return 1;
+}
+
+void CFuHeTDQDlg::RefreshFromData() {
+  m_strName = m_data.m_strName;
+  UpdateData(FALSE);
+  OnTableUpdate(0, 0);
+  ShowPage(m_tab.GetCurSel());
+  RedrawSketch();
+}
+
+void CFuHeTDQDlg::OnCancel() {
+  UpdateData(TRUE);
+  m_data.m_strName = m_strName;
+  EndDialog(IDCANCEL);
+}
+
+void CFuHeTDQDlg::OnReadData() {
+  CFileDialog dlg(TRUE, nullptr, "*.FHTD", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, Filter(), this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  const int answer = int(dlg.DoModal());
+  if (answer == IDOK) {
+    std::string p = dlg.GetPathName().GetString();
+    if (m_data.LoadData(p.data())) {
+      SetOwnResultNames(m_data, m_strBase.c_str());
+      RefreshFromData();
+    } else {
+      AfxMessageBox(("数据文件读不出 : " + p).c_str(), MB_OK | MB_ICONWARNING);
+    }
+  }
+  SetOwnResultNames(m_data, m_strBase.c_str());
+  if (chdir(G_strWorkPath) != 0) {
+    // The work folder is gone; the next file dialog starts where it can.
+  }
+}
+
+void CFuHeTDQDlg::OnSaveData() {
+  UpdateData(TRUE);
+  CFileDialog dlg(FALSE, nullptr, "*.FHTD", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, Filter(), this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() == IDOK) {
+    CString path = dlg.GetPathName();
+    ConfirmFileExt(path, kExt);
+    m_data.m_strName = m_strName;
+    std::string p = path.GetString();
+    if (!m_data.SaveData(p.data())) AfxMessageBox(("数据文件写不进 : " + p).c_str(), MB_OK | MB_ICONWARNING);
+  }
+  SetOwnResultNames(m_data, m_strBase.c_str());
+}
+
+void CFuHeTDQDlg::OnSaveAsTD() {
+  CFileDialog dlg(FALSE, nullptr, "*.TD", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "其他规范方法文件(*.TD)|*.TD||", this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return;
+  CString path = dlg.GetPathName();
+  ConfirmFileExt(path, "TD");
+  // The classic layout of the same wall: its body without the composite records,
+  // under a method the classic dialog offers (the composite keeps its code selector there).
+  CTDQData classic = m_data;
+  if (classic.m_nMethod != 1 && classic.m_nMethod != 5 && classic.m_nMethod != 6) classic.m_nMethod = 1;
+  std::string p = path.GetString();
+  if (!classic.SaveData(p.data())) AfxMessageBox(("数据文件写不进 : " + p).c_str(), MB_OK | MB_ICONWARNING);
+}
+
+void CFuHeTDQDlg::OnAddTemplate() {
+  if (!UpdateData(TRUE)) return;
+  m_data.m_strName = m_strName;
+  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
+}
+
+void CFuHeTDQDlg::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  m_data.m_strName = m_strName;
+  m_nLastRun = 0;
+  CWnd* buttons[] = {GetDlgItem(IDOK), GetDlgItem(IDCANCEL)};
+  for (CWnd* b : buttons)
+    if (b) b->EnableWindow(FALSE);
+  SetOwnResultNames(m_data, m_strBase.c_str());
+  CFuHeWizardDlgs dialogs(this);
+  FuHeWizard* wizard = m_pWizard ? m_pWizard : &dialogs;
+  int ok = 0;
+  {
+    WaitCursor wait;
+    ok = Calculate(m_data, wizard);
+  }
+  // Designed lengths and bars show in the pages whatever the outcome.
+  RefreshFromData();
+  m_nLastRun = ok == 1 ? 1 : 0;
+  if (ok < 0) AfxMessageBox("计算书或简图写不进工作目录!", MB_OK | MB_ICONWARNING);
+  for (CWnd* b : buttons)
+    if (b) b->EnableWindow(TRUE);
+  if (m_nLastRun) {
+    // The item opens showing its book, as the classic wall's does.
+    if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
+    if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
+    UpdateData(TRUE);
+    m_data.m_strName = m_strName;
+    EndDialog(IDOK);
+  }
+}
+
+CString CalcTimeLine(time_t t) {
+  static const char* const kDays[] = {"日", "一", "二", "三", "四", "五", "六"};
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char when[32];
+  std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &tm);
+  CString line;
+  line.Format("计算时间：%s 星期%s\n", when, kDays[tm.tm_wday % 7]);
+  return line;
+}
+
+int CFuHeTDQDlg::WriteBook(CFuHeTDQData& d, CRTF* w, CFuHeTDQResult* r) {
+  const bool design = d.m_bSheJi != 0;
+  w->Push_ENV();
+  w->SetCurTextStyle(2, 30, 1, 1, 0, 0);
+  w->InsertText(design ? "%s设计\n\n" : "%s验算\n\n", "复合土钉墙(GB50739-2011)");
+  w->Pop_ENV();
+  w->InsertText("计算项目：%s\n", d.m_strName.GetString());
+  w->InsertText("%s", CalcTimeLine(std::time(nullptr)).GetString());
+  w->InsertText("执行规范：\n");
+  w->InsertText("[%d]《复合土钉墙基坑支护技术规范（GB50739-2011）》，本文简称《土钉规范》\n", 1);
+  w->InsertText("[%d]《建筑基坑支护技术规程（JGJ120-2012）》，本文简称《基坑规范》\n", 2);
+  w->InsertText("%s一、计算简图%s\n  ", kSeparator, kSeparator);
+  w->InsertDXF(G_strWorkPath + d.GetDxfFileName(0), 160, 150);
+  w->InsertText("\n\n");
+  w->InsertText("%s二、已知条件%s", kSeparator, kSeparator);
+  WriteInputEcho(d, w);
+  w->InsertText("%s三、计算内容%s", kSeparator, kSeparator);
+  WriteContentList(d, w);
+  w->InsertText("%s四、计算结果%s", kSeparator, kSeparator);
+  WriteResults(d, w, r);
+  return 1;
+}
+
+int CFuHeTDQDlg::WriteInputEcho(CFuHeTDQData& d, CRTF* w) {
+  if (!w) return 0;
+  // Windowless copies of the input grids, printed as the pages show them.
+  CTabJiBenCanShu jiBen;
+  CTabPoXian poXian;
+  CTabJiKengChaoZai chaoZai;
+  CTabTuCeng tuCeng;
+  CTabNailer nailer;
+  CTabMaoGan maoGan;
+  CTabNeiBu neiBu;
+  CTabFuHe fuHe;
+  for (CNailerTable* t : std::initializer_list<CNailerTable*>{&jiBen, &poXian, &chaoZai, &tuCeng, &nailer, &maoGan, &neiBu, &fuHe}) {
+    t->m_pData = &d;
+    t->ReSetCellData();
+  }
+  int n = 0;
+  auto heading = [&](const char* title) { w->InsertText("  %d.%d %s\n", 2, ++n, title); };
+  auto table = [&](CTableWnd* t, int rows) {
+    w->InsertTable(t, 6, 170, rows, 1, 1);
+    w->InsertText("\n");
+  };
+  heading("基本信息");
+  table(&jiBen, 0);
+  heading("坡线信息");
+  table(&poXian, 1);
+  heading("超载信息");
+  table(&chaoZai, 1);
+  heading("土层信息");
+  table(&tuCeng, 1);
+  heading("土钉和锚杆信息");
+  w->InsertText("    土钉道数: %d\n", d.m_nNailerNum);
+  table(&nailer, 1);
+  if (d.m_nMaoGanNum > 0) {
+    w->InsertText("    锚杆道数: %d\n", d.m_nMaoGanNum);
+    table(&maoGan, 1);
+  }
+  heading("稳定计算信息");
+  table(&neiBu, 0);
+  table(&fuHe, 0);
+  heading("其他信息");
+  if (d.m_bSheJi) {
+    CTabSJCS_FHTD sj;
+    sj.m_pData = &d;
+    sj.ReSetCellData();
+    table(&sj, 0);
+  }
+  CTabSJCS_FHTD_ADD add;
+  add.m_pData = &d;
+  add.ReSetCellData();
+  table(&add, 0);
+  return 1;
+}
+
+int CFuHeTDQDlg::WriteContentList(const CFuHeTDQData& d, CRTF* w) {
+  if (!w) return 0;
+  const bool design = d.m_bSheJi != 0;
+  int n = 0;
+  if (design ? d.m_bKangLaSheJi : d.m_bKangLaYanSuan)
+    w->InsertText(design ? "（%d）土钉承载力设计\n" : "（%d）土钉承载力验算\n", ++n);
+  if (design ? d.m_bZhengTiSheJi : d.m_bZhengTiYanSuan)
+    w->InsertText(design ? "（%d）整体稳定性设计\n" : "（%d）整体稳定性验算\n", ++n);
+  if (d.m_bAreaCal) w->InsertText("（%d）土钉杆体截面积计算\n", ++n);
+  if (d.m_bCheck[0]) w->InsertText("（%d）抗隆起稳定性验算\n", ++n);
+  if (d.m_bCheck[1]) w->InsertText("（%d）抗渗流稳定性验算\n", ++n);
+  if (d.m_bCheck[2]) w->InsertText("（%d）抗突涌稳定性验算\n", ++n);
+  return 1;
+}
+
+int CFuHeTDQDlg::WriteResults(const CFuHeTDQData& d, CRTF* w, CFuHeTDQResult* r) {
+  if (!w || !r) return 0;
+  const int design = d.m_bSheJi ? 1 : 0;
+  int n = 0;
+  auto heading = [&](const char* title) { w->InsertText("  %d.%d %s\n", 4, ++n, title); };
+  if (design ? d.m_bKangLaSheJi : d.m_bKangLaYanSuan) {
+    heading(design ? "土钉承载力设计" : "土钉承载力验算");
+    w->InsertText("\n");
+    if (d.m_bDetailCZL) {
+      w->InsertText("     %d.%d.1 各工况土钉承载力详细计算过程\n\n", 4, n);
+      r->Out_Rtf_CZL_GC(w, design, "     ");
+      w->InsertText("     %d.%d.2 土钉承载力计算最终结果\n\n", 4, n);
+    }
+    r->Out_Rtf_CZL_JG(w, design, "");
+    w->InsertText("\n");
+  }
+  if (design ? d.m_bZhengTiSheJi : d.m_bZhengTiYanSuan) {
+    heading(design ? "整体稳定性设计" : "整体稳定性验算");
+    w->InsertText("\n");
+    r->Out_Rtf_ZTWD(w, design, "    ");
+    w->InsertText("\n");
+  }
+  if (d.m_bAreaCal) {
+    if (design) {
+      heading("土钉杆体截面积计算");
+      w->InsertText("\n");
+      r->Out_Rtf_Area(w, design, " ");
+    }
+    w->InsertText("\n");
+    heading("土钉验收抗拔力计算");
+    w->InsertText("    根据《复合土钉墙基坑支护技术规范》 GB 50739-2011 5.2.6条 ：\n\n");
+    r->Out_Rtf_RYS(w, "    ");
+    w->InsertText("\n");
+  }
+  if (d.m_bCheck[0]) {
+    heading("抗隆起稳定性验算");
+    r->Out_Rtf_KLQ(w, "     ");
+    w->InsertText("\n");
+  }
+  if (d.m_bCheck[1]) {
+    heading("抗渗流稳定性验算");
+    r->Out_Rtf_KSL(w, "     ");
+    w->InsertText("\n");
+  }
+  if (d.m_bCheck[2]) {
+    heading("抗突涌稳定性验算");
+    w->InsertText("\n");
+    r->Out_Rtf_KTY(w, "     ");
+    w->InsertText("\n\n");
+  }
+  return 1;
+}
+
+int CFuHeTDQDlg::Calculate(CFuHeTDQData& d, FuHeWizard* wizard) {
+  auto result = std::make_unique<CFuHeTDQResult>();
+  result->m_pData = &d;
+  CFuHeTDQ_JiSuan run(&d, nullptr, result.get(), wizard);
+  if (run.JiSuan() != 1) return 0;
+  // The run has drawn its own pictures; the sketch and the book follow now,
+  // so a failed run leaves the previous book in place.
+  CRTF book;
+  if (!Draw_JianTu(d, G_strWorkPath + d.GetDxfFileName(0)) || !book.Open(G_strWorkPath + d.GetRtfFileName(0))) return -1;
+  book.InsertText("\n");
+  WriteBook(d, &book, result.get());
+  return book.Close() ? 1 : -1;
+}
+
+int RunCompositeWallDialog(CFuHeTDQData& data, const std::string& baseName, CWnd* owner) {
+  CFuHeTDQDlg dlg(data, baseName, owner);
+  return static_cast<int>(dlg.DoModal());
+}

@@ -1,0 +1,572 @@
+// The input grids of the classic soil-nail wall dialog.
+#include "dialogs/NailerTables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "nalc/fuhe.h"
+#include "nalc/options.h"
+
+using namespace nalc;
+
+namespace {
+
+const int kFormWide[] = {0, 150, 318, -1};
+
+CETCell* Limited(CETCell* c, float low, float high) {
+  c->SetLimit(low, high);
+  return c;
+}
+
+// The wall height changed: the slope line and the soil profile follow it.
+void AfterGeometry(CTDQData& w) {
+  w.UpdatePoXianData();
+  w.m_TuCengData.SetDMBG(w.GetNailerQiangDepth());
+  const float h = w.GetNailerQiangDepth();
+  w.m_TuCengData.SetDXSBG(h - w.m_fWaterDepthIn, h - w.m_fWaterDepthOut);
+}
+
+// Steps typed as "2,3": each a depth increment; the wall's own rule then fits
+// them to its height. Text that holds no positive number changes nothing.
+bool ParseSteps(const char* text, CTDQData& w) {
+  float steps[50];
+  int n = 0;
+  const char* p = text;
+  while (*p && n < 50) {
+    char* end = nullptr;
+    const float v = std::strtof(p, &end);
+    if (end == p) {
+      ++p;
+      continue;
+    }
+    if (v > 0.1f) steps[n++] = v;  // steps of 0.1 m or less are dropped
+    p = end;
+  }
+  if (n == 0) return false;
+  // Steps that stop short of the pit bottom get the rest as one more step.
+  float sum = 0;
+  for (int i = 0; i < n; ++i) sum += steps[i];
+  const float rest = w.GetNailerQiangDepth() - sum;
+  if (rest >= 0.01f && n < 50) steps[n++] = rest;
+  std::copy(steps, steps + n, w.m_fStep);
+  w.m_nStepNum = n;
+  w.ValidateKaiWaStep();
+  // A shorter list removes the steps beyond it, as the other grids' counts do.
+  std::fill(w.m_fStep + w.m_nStepNum, w.m_fStep + 50, 0.0f);
+  return true;
+}
+
+}  // namespace
+
+CString CNailerTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }
+
+void CNailerTable::NotApplicable(int hang, int lie) { AddText(hang, lie, "---")->SetState(ETCELL_STATE_READONLY); }
+
+void CNailerTable::Notify(bool rowsChanged) {
+  CWnd* parent = m_hWnd ? GetParent() : nullptr;
+  if (!parent) return;
+  if (rowsChanged) parent->SendMessage(nailer_tables::kTableUpdate, 0, 0);
+  parent->SendMessage(nailer_tables::kSketchUpdate, 0, 0);
+}
+
+// ---- basic parameters ------------------------------------------------------------------------------
+
+int CTabJiBenCanShu::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CTDQData& w = *m_pData;
+  IniEasyTable(0, 0, kFormWide, nullptr);
+  w.ValidateKaiWaStep();
+  m_strSteps = "";
+  for (int i = 0; i < w.m_nStepNum; ++i) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, i ? ",%.1f" : "%.1f", double(w.m_fStep[i]));
+    m_strSteps += buf;
+  }
+  static const CString kMethods[3] = {G_strJiSuanFangFa[1], G_strJiSuanFangFa[5], G_strJiSuanFangFa[6]};
+  m_nMethodChoice = 0;
+  for (int i = 0; i < 3; ++i)
+    if (w.m_nMethod == nailer_tables::kOfferedMethods[i]) m_nMethodChoice = i;
+  m_fPileTop = -w.m_fPileTopDepth;
+  m_fPileLength = w.m_fPileBottomDepth - w.m_fPileTopDepth;
+  // The stored flag is 1 for design, while the list puts "设计" first.
+  static const char* const kTargetValues[] = {"1", "0"};
+  AddText(kTarget, 1, "计算目标");
+  AddInt(kTarget, 2, &w.m_bSheJi, 2, G_strJiSuanMuBiao, nullptr, kTargetValues);
+  AddText(kMethod, 1, "规程或方法");
+  AddInt(kMethod, 2, &m_nMethodChoice, 3, kMethods);
+  AddText(kDepth, 1, "开挖深度(m)");
+  Limited(AddFloat(kDepth, 2, &w.m_fDigDepth), 1, 100)->SetTiShi("基坑开挖深度取值为1-100m。");
+  AddText(kSteps, 1, "开挖步骤(m)");
+  AddCString(kSteps, 2, &m_strSteps)->SetTiShi("每步开挖深度，用逗号隔开。");
+  AddText(kWaterIn, 1, "坑内地下水深度(m)");
+  Limited(AddFloat(kWaterIn, 2, &w.m_fWaterDepthIn), w.m_fDigDepth, 1e4f)->SetTiShi("坑内地下水的深度，从地面开始算起，单位为m。");
+  AddText(kWaterOut, 1, "坑外地下水深度(m)");
+  Limited(AddFloat(kWaterOut, 2, &w.m_fWaterDepthOut), 0, 1e4f)->SetTiShi("坑外地下水的深度，从地面开始算起，单位为m。");
+  AddText(kSlopeCount, 1, "坡线段数");
+  Limited(AddInt(kSlopeCount, 2, &w.m_nPoXianNum), 1, 10)->SetTiShi("基坑边坡坡线段数，从坡脚开始算起，取值范围1-10。");
+  AddText(kLoadCount, 1, "超载个数");
+  Limited(AddInt(kLoadCount, 2, &w.m_nLoadNum), 0, 10)->SetTiShi("超载个数，取值范围0-10。");
+  static const char* const kPileValues[] = {"1", "0"};
+  AddText(kPile, 1, "支护形式");
+  AddInt(kPile, 2, &w.m_bWithPile, 2, G_strZhiHuType, nullptr, kPileValues);
+  AddText(kPileTop, 1, "桩顶标高(m)");
+  AddText(kPileLength, 1, "桩长(m)");
+  if (w.m_bWithPile) {
+    Limited(AddFloat(kPileTop, 2, &m_fPileTop), -w.m_fDigDepth, -0.001f)->SetTiShi("桩顶到地面的距离，为负值，取值范围-0.0~-100.0m。");
+    Limited(AddFloat(kPileLength, 2, &m_fPileLength), 0.001f, 1000);
+  } else {
+    NotApplicable(kPileTop, 2);
+    NotApplicable(kPileLength, 2);
+  }
+  SetHangNum(kPileLength);
+  return 1;
+}
+
+void CTabJiBenCanShu::AfterDataChange(int hang, int) {
+  CTDQData& w = *m_pData;
+  switch (hang) {
+    case kMethod:
+      w.m_nMethod = nailer_tables::kOfferedMethods[std::clamp(m_nMethodChoice, 0, 2)];
+      w.m_nWBFangFa = w.m_nMethod == 2 ? 1 : 0;
+      break;
+    case kSteps:
+      ParseSteps(m_strSteps, w);
+      break;
+    case kPileTop:
+      w.m_fPileBottomDepth = -m_fPileTop + (w.m_fPileBottomDepth - w.m_fPileTopDepth);
+      w.m_fPileTopDepth = -m_fPileTop;
+      break;
+    case kPileLength:
+      w.m_fPileBottomDepth = w.m_fPileTopDepth + m_fPileLength;
+      break;
+    default:
+      break;
+  }
+  AfterGeometry(w);
+  w.ValidateKaiWaStep();
+  Notify(true);
+}
+
+// ---- surcharges ---------------------------------------------------------------------------------------
+
+int CTabJiKengChaoZai::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CTDQData& w = *m_pData;
+  static const int kCols[] = {0, 40, 120, 190, 260, 330, 400, 460, 530, -1};
+  static const char* const kTitles[] = {"序号", "类型", "超载值(kPa)", "作用深度(m)", "作用宽度(m)", "距坑边距离(m)", "形式", "长度(m)"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  for (int i = 0; i < w.m_nLoadNum; ++i) {
+    CLoad& q = w.m_Load[i];
+    const int r = i + 1;
+    AddText(r, 1, "%d", r);
+    AddInt(r, 2, &q.m_nType, 4, G_strLoadType);
+    Limited(AddFloat(r, 3, &q.m_fValue, "%.1f"), 0.001f, 1e5f);
+    if (q.m_nType == 0) {
+      for (int c = 4; c <= 8; ++c) NotApplicable(r, c);
+      continue;
+    }
+    Limited(AddFloat(r, 4, &q.m_fDepth), 0, 1000);
+    Limited(AddFloat(r, 5, &q.m_fWidth), 0.00001f, 1e4f);
+    AddFloat(r, 6, &q.m_fDistance);
+    if (q.m_nType == 1) {
+      AddInt(r, 7, &q.m_nForm, 2, G_strTiaoJiJuJi)->SetTiShi("考虑基坑附近建筑物的影响，分别模拟条形基础和矩形基础。");
+      if (q.m_nForm == 0)
+        Limited(AddFloat(r, 8, &q.m_fLength), 0, 1e4f)->SetTiShi("为矩形基础的平行于基坑边的方向上长度。");
+      else
+        NotApplicable(r, 8);
+    } else {
+      NotApplicable(r, 7);
+      NotApplicable(r, 8);
+    }
+  }
+  SetHangNum(w.m_nLoadNum);
+  // A type or form change changes which cells of the row apply.
+  AddReact(4);
+  return 1;
+}
+
+void CTabJiKengChaoZai::AfterDataChange(int, int) { Notify(false); }
+
+// ---- slope line ---------------------------------------------------------------------------------------
+
+int CTabPoXian::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CTDQData& w = *m_pData;
+  static const int kCols[] = {0, 70, 180, 290, 380, -1};
+  static const char* const kTitles[] = {"坡线段号", "水平投影长度(m)", "竖向投影长度(m)", "坡角(°)"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  m_angles.assign(size_t(w.m_nPoXianNum), 0.0f);
+  for (int i = 0; i < w.m_nPoXianNum; ++i) {
+    CPoXian& p = w.m_PoXian[i];
+    AddText(i + 1, 1, "%d", i + 1);
+    Limited(AddFloat(i + 1, 2, &p.m_fDx), 0, 1000);
+    Limited(AddFloat(i + 1, 3, &p.m_fDy), 0, 100);
+    m_angles[size_t(i)] = float(std::atan2(double(p.m_fDy), double(p.m_fDx)) * 180.0 / 3.14159265358979);
+    // A face steeper than vertical, or a flat one, has no height to give the angle.
+    Limited(AddFloat(i + 1, 4, &m_angles[size_t(i)], "%.1f"), 0.1f, 90)->SetTiShi("坡角变化时竖向投影长度不变。");
+  }
+  SetHangNum(w.m_nPoXianNum);
+  return 1;
+}
+
+void CTabPoXian::AfterDataChange(int hang, int lie) {
+  if (lie == 4 && hang >= 1 && hang <= m_pData->m_nPoXianNum) {
+    CPoXian& p = m_pData->m_PoXian[hang - 1];
+    const double a = double(m_angles[size_t(hang - 1)]) * 3.14159265358979 / 180.0;
+    p.m_fDx = m_angles[size_t(hang - 1)] >= 90.0f ? 0.0f : float(double(p.m_fDy) / std::tan(a));
+  }
+  AfterGeometry(*m_pData);
+  Notify(true);
+}
+
+// ---- soil layers ----------------------------------------------------------------------------------------
+
+int CTabTuCeng::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CTuCengData& t = m_pData->m_TuCengData;
+  static const int kCols[] = {0, 40, 130, 200, 270, 340, 410, 480, 560, -1};
+  static const char* const kTitles[] = {"层号", "土类", "厚度(m)", "重度(kN/m3)", "饱和重度(kN/m3)", "粘聚力(kPa)", "内摩擦角(度)", "粘结强度(kPa)"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  AddText(1, 1, "层数");
+  Limited(AddInt(1, 2, &t.m_nNum), 1, float(CTuCengData::kMaxLayers))->SetTiShi("土层数，取值范围1-50。");
+  for (int i = 0; i < t.m_nNum; ++i) {
+    CTuCeng& s = t.m_TuCeng[i];
+    const int r = i + 2;
+    AddText(r, 1, "%d", i + 1);
+    AddInt(r, 2, &s.m_nType, 20, G_strTuCengType);
+    Limited(AddFloat(r, 3, &s.m_fHd), 0.01f, 1000);
+    Limited(AddFloat(r, 4, &s.m_fGama), 1, 100);
+    Limited(AddFloat(r, 5, &s.m_fGamaSat), 1, 100);
+    Limited(AddFloat(r, 6, &s.m_fC), 0, 1e4f);
+    Limited(AddFloat(r, 7, &s.m_fFai), 0, 89.9f);
+    Limited(AddFloat(r, 8, &s.m_fQsNail), 0.1f, 1e4f);
+  }
+  SetHangNum(t.m_nNum + 1);
+  return 1;
+}
+
+void CTabTuCeng::AfterDataChange(int hang, int lie) {
+  if (hang == 1) {
+    // Layers added below take the new layer's defaults.
+    for (int i = 0; i < CTuCengData::kMaxLayers; ++i)
+      if (i >= m_pData->m_TuCengData.m_nNum) m_pData->m_TuCengData.m_TuCeng[i] = CTuCeng();
+  } else if (lie == 2) {
+    m_pData->m_TuCengData.m_TuCeng[hang - 2].SetDefaultShuiTuHeSuan();
+  }
+  Notify(hang == 1);
+}
+
+// ---- nails ---------------------------------------------------------------------------------------------------
+
+int CTabNailer::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CTDQData& w = *m_pData;
+  static const int kCols[] = {0, 40, 120, 200, 270, 340, 410, 490, -1};
+  static const char* const kTitles[] = {"序号", "水平间距(m)", "竖向间距(m)", "倾角(度)", "孔径(mm)", "长度(m)", "配筋"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  AddText(1, 1, "土钉数");
+  Limited(AddInt(1, 2, &w.m_nNailerNum), 0, 50)->SetTiShi("土钉个数，取值范围0-50。");
+  m_bars.assign(size_t(w.m_nNailerNum), CString());
+  for (int i = 0; i < w.m_nNailerNum; ++i) {
+    CNailer& n = w.m_Nailer[i];
+    const int r = i + 2;
+    AddText(r, 1, "%d", i + 1);
+    Limited(AddFloat(r, 2, &n.m_fSpaceH), 0.01f, 100);
+    Limited(AddFloat(r, 3, &n.m_fSpaceV), 0.01f, 100);
+    Limited(AddFloat(r, 4, &n.m_fAngle), 0, 89.9f);
+    Limited(AddInt(r, 5, &n.m_nHoleDia), 1, 2000);
+    Limited(AddFloat(r, 6, &n.m_fLength), 0.1f, 200);
+    m_bars[size_t(i)] = n.m_GangJin.GetString();
+    AddCString(r, 7, &m_bars[size_t(i)])->SetTiShi("钢筋根数、级别和直径，如\"1D20\"。");
+  }
+  SetHangNum(w.m_nNailerNum + 1);
+  return 1;
+}
+
+void CTabNailer::AfterDataChange(int hang, int lie) {
+  CTDQData& w = *m_pData;
+  if (hang >= 2 && lie == 7) {
+    CNailer& n = w.m_Nailer[hang - 2];
+    // A bar text that cannot be read keeps the bar the nail had.
+    CGangJin_T bar = n.m_GangJin;
+    if (bar.ResolveString(m_bars[size_t(hang - 2)]) > 0) n.m_GangJin = bar;
+  }
+  if (hang == 1 || lie == 3) w.Calculate_NailerZuoBiao();
+  Notify(hang == 1);
+}
+
+int CTabNailer::InsertNail(int index) {
+  CTDQData& w = *m_pData;
+  if (w.m_nNailerNum >= 50 || index < 0 || index > w.m_nNailerNum) return 0;
+  auto* composite = dynamic_cast<CFuHeTDQData*>(&w);
+  for (int i = w.m_nNailerNum; i > index; --i) {
+    w.m_Nailer[i] = w.m_Nailer[i - 1];
+    if (composite) composite->m_GangGuan[i] = composite->m_GangGuan[i - 1];
+  }
+  w.m_Nailer[index] = CNailer();
+  if (composite) composite->m_GangGuan[index] = CGangGuan();
+  ++w.m_nNailerNum;
+  w.Calculate_NailerZuoBiao();
+  UpdateTable();
+  Notify(true);
+  return 1;
+}
+
+int CTabNailer::DeleteNail(int index) {
+  CTDQData& w = *m_pData;
+  if (index < 0 || index >= w.m_nNailerNum) return 0;
+  auto* composite = dynamic_cast<CFuHeTDQData*>(&w);
+  for (int i = index; i + 1 < w.m_nNailerNum; ++i) {
+    w.m_Nailer[i] = w.m_Nailer[i + 1];
+    if (composite) composite->m_GangGuan[i] = composite->m_GangGuan[i + 1];
+  }
+  --w.m_nNailerNum;
+  // The freed record is a new nail again, should the count grow back.
+  w.m_Nailer[w.m_nNailerNum] = CNailer();
+  if (composite) composite->m_GangGuan[w.m_nNailerNum] = CGangGuan();
+  w.Calculate_NailerZuoBiao();
+  UpdateTable();
+  Notify(true);
+  return 1;
+}
+
+// ---- anchors -------------------------------------------------------------------------------------------------
+
+int CTabMaoGan::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CTDQData& w = *m_pData;
+  static const int kCols[] = {0, 40, 120, 200, 270, 340, 410, 500, -1};
+  static const char* const kTitles[] = {"序号", "水平间距(m)", "竖向间距(m)", "倾角(度)", "长度(m)", "锚固体直径(mm)", "抗拉力(kN)"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  AddText(1, 1, "锚杆数");
+  Limited(AddInt(1, 2, &w.m_nMaoGanNum), 0, 50)->SetTiShi("锚杆个数，取值范围0-50。");
+  for (int i = 0; i < w.m_nMaoGanNum; ++i) {
+    CMaoGan& a = w.m_MaoGan[i];
+    const int r = i + 2;
+    AddText(r, 1, "%d", i + 1);
+    Limited(AddFloat(r, 2, &a.m_fSpaceH), 0.01f, 100);
+    Limited(AddFloat(r, 3, &a.m_fSpaceV), 0.01f, 100);
+    Limited(AddFloat(r, 4, &a.m_fAngle), 0, 89.9f);
+    Limited(AddFloat(r, 5, &a.m_fLength), 0.1f, 200);
+    Limited(AddInt(r, 6, &a.m_nHoleDia), 1, 2000);
+    Limited(AddFloat(r, 7, &a.m_fTy, "%.3f"), 0.001f, 1e5f)->SetButton(1, kCalculatorButton);
+  }
+  SetHangNum(w.m_nMaoGanNum + 1);
+  return 1;
+}
+
+void CTabMaoGan::AfterDataChange(int hang, int) { Notify(hang == 1); }
+
+// ---- grouted pipes -----------------------------------------------------------------------------------------
+
+int CTabHuaGuan::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CTDQData& w = *m_pData;
+  int& count = m_bInside ? w.m_nHuaGuanInNum : w.m_nHuaGuanTopNum;
+  CHuaGuan* pipes = m_bInside ? w.m_HuaGuanIn : w.m_HuaGuanTop;
+  static const int kCols[] = {0, 40, 120, 200, 270, 350, 430, 500, 580, -1};
+  static const char* const kTitles[] = {"序号", "横向间距(m)", "纵向间距(m)", "入射角(°)", "钻孔直径(mm)", "有效长度(m)", "发挥系数", "抗拉力(kN)"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  AddText(1, 1, m_bInside ? "基坑内侧花管排数" : "基坑外侧花管排数");
+  Limited(AddInt(1, 2, &count), 0, 50);
+  for (int i = 0; i < count; ++i) {
+    CHuaGuan& g = pipes[i];
+    const int r = i + 2;
+    AddText(r, 1, "%d", i + 1);
+    Limited(AddFloat(r, 2, &g.m_fSpaceH), 0.01f, 100);
+    Limited(AddFloat(r, 3, &g.m_fSpaceL), 0.01f, 100);
+    // A pipe may lean either way, but never lie along the ground.
+    Limited(AddFloat(r, 4, &g.m_fAngle, "%.1f"), 0.1f, 179.9f);
+    Limited(AddInt(r, 5, &g.m_nHoleDia), 1, 2000);
+    Limited(AddFloat(r, 6, &g.m_fLength), 0.01f, 200);
+    Limited(AddFloat(r, 7, &g.m_fXiShu, "%.2f"), 0, 1);
+    Limited(AddFloat(r, 8, &g.m_fTy, m_bInside ? "%.2f" : "%.1f"), 0.001f, 1e5f)->SetTiShi("花管的抗拉强度。花管所提供的抗拉力不超过此值！");
+  }
+  SetHangNum(count + 1);
+  return 1;
+}
+
+void CTabHuaGuan::AfterDataChange(int hang, int) { Notify(hang == 1); }
+
+// ---- internal stability ----------------------------------------------------------------------------------
+
+int CTabNeiBu::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CTDQData& w = *m_pData;
+  IniEasyTable(0, 0, kFormWide, nullptr);
+  w.m_nJsType = std::clamp(w.m_nJsType, 0, 3);
+  w.m_nYuanHuFa = std::clamp(w.m_nYuanHuFa, 0, 2);
+  w.m_nTType = std::clamp(w.m_nTType, 0, 1);
+  const int t = w.m_nJsType;
+  int r = 0;
+  AddText(++r, 1, "圆弧稳定计算目标");
+  AddInt(r, 2, &w.m_nJsType, 4, G_strJsType);
+  AddText(++r, 1, "圆弧稳定分析方法");
+  AddInt(r, 2, &w.m_nYuanHuFa, 3, G_strYuanHuFa);
+  AddText(++r, 1, "土条切向分力与滑动方向反向时");
+  if (w.m_nYuanHuFa == 0)
+    AddInt(r, 2, &w.m_nTType, 2, G_strT_Type);
+  else
+    NotApplicable(r, 2);
+  struct Row {
+    const char* caption;
+    float* value;
+    bool applies;
+    float low, high;
+  } const rows[] = {
+      {"圆心X坐标(m)", &w.m_fCenterX, t == 2 || t == 3, -1e5f, 1e5f},
+      {"圆心Y坐标(m)", &w.m_fCenterY, t == 2 || t == 3, -1e5f, 1e5f},
+      {"半径(m)", &w.m_fRadius, t == 2, 0.01f, 1e5f},
+      {"搜索范围左下角点X(m)", &w.m_fSearchX1, t == 1, -1e5f, 1e5f},
+      {"搜索范围左下角点Y(m)", &w.m_fSearchY1, t == 1, -1e5f, 1e5f},
+      {"搜索范围右上角点X(m)", &w.m_fSearchX2, t == 1, -1e5f, 1e5f},
+      {"搜索范围右上角点Y(m)", &w.m_fSearchY2, t == 1, -1e5f, 1e5f},
+      {"条分法的土条宽度(m)", &w.m_fSliceWidth, true, 0.01f, 10},
+      {"搜索时的圆心步长(m)", &w.m_fCenterStep, t == 1, 0.01f, 10},
+      {"搜索时的半径步长(m)", &w.m_fRadiusStep, t == 1 || t == 3, 0.05f, 10},
+      // The range may not turn over: each end is limited by the other.
+      {"搜索范围最小半径R(m)", &w.m_fRMin, t == 3, 0.1f, std::min(200.0f, w.m_fRMax)},
+      {"搜索范围最大半径R(m)", &w.m_fRMax, t == 3, std::max(0.1f, w.m_fRMin), 200}};
+  for (const Row& row : rows) {
+    AddText(++r, 1, "%s", row.caption);
+    if (row.applies)
+      Limited(AddFloat(r, 2, row.value), row.low, row.high);
+    else
+      NotApplicable(r, 2);
+  }
+  SetHangNum(r);
+  return 1;
+}
+
+void CTabNeiBu::AfterDataChange(int hang, int) {
+  // The target, the method and the radius range change which rows apply or their limits.
+  Notify(hang <= 2 || hang >= 14);
+}
+
+// ---- external stability ------------------------------------------------------------------------------------
+
+int CTabWaiBu::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CTDQData& w = *m_pData;
+  IniEasyTable(0, 0, kFormWide, nullptr);
+  struct Row {
+    const char* caption;
+    float* value;
+    float low, high;
+  } const rows[] = {{"计算宽度(m)", &w.m_fCalWidth, 0.01f, 1000},      {"地基承载力特征值(kPa)", &w.m_fFak, 1, 1e5f},
+                    {"墙背摩擦角(度)", &w.m_fDelta, 0, 89.9f},          {"基底摩擦系数", &w.m_fMuBase, 0.01f, 1},
+                    {"抗滑移安全系数", &w.m_fKs, 1, 10},                {"抗倾覆安全系数", &w.m_fKt, 1, 10}};
+  int r = 0;
+  for (const Row& row : rows) {
+    AddText(++r, 1, "%s", row.caption);
+    Limited(AddFloat(r, 2, row.value), row.low, row.high);
+  }
+  SetHangNum(r);
+  return 1;
+}
+
+void CTabWaiBu::AfterDataChange(int, int) { Notify(false); }
+
+// ---- factors by code -----------------------------------------------------------------------------------
+
+int CTabAnQuanXiShu::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CTDQData& w = *m_pData;
+  IniEasyTable(0, 0, kFormWide, nullptr);
+  struct Row {
+    const char* caption;
+    float* value;
+  };
+  std::vector<Row> rows;
+  bool waterRow = false, seepRow = false;
+  switch (w.m_nMethod) {
+    case 0:
+    case 3:
+      rows = {{"基坑侧壁重要性系数γ0", &w.m_fGama0}, {"土钉拉力分项系数", &w.m_fLoadFactor},
+              {"土钉拉力抗力分项系数γs", &w.m_fGamaS}, {"整体滑动安全系数γk", &w.m_fGamaK},
+              {"土钉钢筋面积放大系数", &w.m_fAsFactor}};
+      seepRow = w.m_nMethod == 3;
+      break;
+    case 1:
+      rows = {{"土钉的局部抗拉安全系数Fs,d", &w.m_fFsd}, {"内部整体稳定性安全系数Fs", &w.m_fFs},
+              {"考虑坡角的土压力折减系数", &w.m_fPoJiaoZheJian}, {"土钉钢筋面积放大系数", &w.m_fAsFactor}};
+      waterRow = true;
+      break;
+    case 2:
+      rows = {{"土钉抗力分项系数K", &w.m_fK}, {"基坑整体稳定抗力分项系数γRS", &w.m_fGamaRS},
+              {"土钉钢筋面积放大系数", &w.m_fAsFactor}};
+      break;
+    case 4:
+      rows = {{"土钉抗拔安全系数", &w.m_fKKangBa_SZ}, {"整体稳定安全系数", &w.m_fKZhengTi_SZ},
+              {"土钉钢筋面积放大系数", &w.m_fAsFactor}};
+      break;
+    case 5:
+      rows = {{"局部抗拉安全系数", &w.m_fKKangLa_W}, {"内部稳定安全系数", &w.m_fKNeiBu_W},
+              {"王步云法中的工作条件系数", &w.m_fWorkFactor_W}, {"土钉钢筋面积放大系数", &w.m_fAsFactor},
+              {"考虑坡角的土压力折减系数", &w.m_fPoJiaoZheJian}};
+      waterRow = true;
+      break;
+    default:
+      rows = {{"土楔抗滑安全系数", &w.m_fKTuXie_B}, {"土钉承载力安全系数", &w.m_fKChengZai_B},
+              {"整体稳定安全系数", &w.m_fKZhengTi_B}, {"主筋安全系数", &w.m_fAsFactor}};
+      break;
+  }
+  int r = 0;
+  for (const Row& row : rows) {
+    AddText(++r, 1, "%s", row.caption);
+    Limited(AddFloat(r, 2, row.value), 0, 10);
+  }
+  // Water and soil apart, or seepage under the wall, only where water stands above the toe.
+  const bool water = w.GetNailerQiangDepth() > w.m_fWaterDepthOut;
+  if (waterRow || seepRow) {
+    AddText(++r, 1, waterRow ? "局部抗拉计算中水土合算或分算" : "墙底有无渗流");
+    static const char* const kYesFirst[] = {"1", "0"};  // "有" is listed first and stores 1
+    if (water && waterRow)
+      AddInt(r, 2, &w.m_bFenSuan, 2, G_strShuiTuHeSuan);
+    else if (water)
+      AddInt(r, 2, &w.m_bQiangDiSeep, 2, G_strYouWu, nullptr, kYesFirst);
+    else
+      NotApplicable(r, 2);
+  }
+  SetHangNum(r);
+  return 1;
+}
+
+void CTabAnQuanXiShu::AfterDataChange(int, int) { Notify(false); }
+
+// ---- other ---------------------------------------------------------------------------------------------------
+
+int CTabQiTa::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CTDQData& w = *m_pData;
+  IniEasyTable(0, 0, kFormWide, nullptr);
+  int r = 0;
+  AddText(++r, 1, "土钉最大长度(m)");
+  Limited(AddFloat(r, 2, &w.m_fMaxNailerLength), 0.1f, 200);
+  AddText(++r, 1, "土钉加长步长(m)");
+  Limited(AddFloat(r, 2, &w.m_fLengthStep), 0.01f, 10);
+  AddText(++r, 1, "重要性系数");
+  Limited(AddFloat(r, 2, &w.m_fGama0), 0.5f, 2);
+  AddText(++r, 1, "绘图比例");
+  Limited(AddFloat(r, 2, &w.m_fDrawScale), 1, 1e5f);
+  AddText(++r, 1, "文字高度");
+  Limited(AddFloat(r, 2, &w.m_fTextSize), 0.1f, 1000);
+  SetHangNum(r);
+  return 1;
+}
+
+void CTabQiTa::AfterDataChange(int, int) { Notify(false); }

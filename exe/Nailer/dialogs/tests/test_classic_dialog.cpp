@@ -1,0 +1,496 @@
+// The classic soil-nail wall dialog run modally through the layer's hook: its
+// pages and grids, typed cells and counts, the "---" cells, the bond table and
+// the anchor calculator, reading and saving the wall, the calculate command
+// and the exchange files. A screenshot goes beside the test program.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <tuple>
+
+#include "dialogs/ClassicWallDlg.h"
+#include "dialogs/WeiYiDlg.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "mfc/paths.h"
+#include "model/SlipcalDengHou.h"
+#include "nalc/options.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+// A wizard that answers without windows and says which run asked.
+struct StubWizard : nalc::NailerWizard {
+  bool go = true;
+  std::vector<std::string> asked;
+  bool Design(nalc::CTDQData& w) override {
+    asked.push_back("design");
+    w.m_bDetailSheJi = 0;
+    return go;
+  }
+  bool Check(nalc::CTDQData& w) override {
+    asked.push_back("check");
+    w.m_bDetailYanSuan = 0;
+    return go;
+  }
+};
+
+class ClassicDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    G_strWorkPath = work.Folder().c_str();
+    oldBoxes = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+  }
+  void TearDown() override {
+    SetModalHook(nullptr);
+    SetMessageBoxHandler(oldBoxes);
+  }
+  // Runs the dialog on the wall; act does what the engineer does and ends it (or not).
+  int Run(nalc::CTDQData& wall, const std::function<void(CTDQDlg&)>& act) {
+    SetModalHook([&](CDialog& d) {
+      if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+        fileDialogs.push_back(f->IsOpenDialog() ? "open" : "save");
+        if (fileAnswer.empty()) return static_cast<int>(IDCANCEL);
+        f->SetPathName(fileAnswer.c_str());
+        return static_cast<int>(IDOK);
+      }
+      auto* dlg = dynamic_cast<CTDQDlg*>(&d);
+      if (!dlg) return otherDialog ? otherDialog(d) : static_cast<int>(IDCANCEL);
+      dlg->m_pWizard = &wizard;
+      act(*dlg);
+      stillOpen = !dlg->IsEnded();
+      if (stillOpen) dlg->ClickButton(IDCANCEL);
+      return dlg->GetModalResult();
+    });
+    const int r = RunClassicWallDialog(wall, "&TDQ_0001", nullptr);
+    SetModalHook(nullptr);
+    return r;
+  }
+  TempDir work{"nailer_dialog"};
+  std::vector<std::string> boxes, fileDialogs;
+  std::string fileAnswer;
+  std::function<int(CDialog&)> otherDialog;
+  StubWizard wizard;
+  bool stillOpen = false;
+  MessageBoxHandler oldBoxes;
+};
+
+TEST_F(ClassicDialog, OpensOnTheBasicPageAndTheTabsShowTheirGrids) {
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    EXPECT_EQ(S(d.GetWindowText()), "Nailer(行业标准和专有方法)");
+    ASSERT_EQ(d.m_tab.GetItemCount(), 6);
+    const char* names[] = {"基本", "土层", "土钉锚杆", "内部稳定", "外部稳定", "其它"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(S(d.m_tab.GetItemText(i)), names[i]);
+    EXPECT_EQ(S(d.m_tabJiBen.Text(CTabJiBenCanShu::kTarget, 2)), "设计");
+    EXPECT_FALSE(d.m_tabJiBen.m_hWnd->isHidden());
+    EXPECT_TRUE(d.m_tabTuCeng.m_hWnd->isHidden());
+    const int before = d.m_nSketches;
+    d.m_tab.UserSelect(1);
+    EXPECT_TRUE(d.m_tabJiBen.m_hWnd->isHidden());
+    EXPECT_FALSE(d.m_tabTuCeng.m_hWnd->isHidden());
+    EXPECT_GT(d.m_nSketches, before) << "a tab change redraws the sketch";
+    // The bond reference follows the code: CECS has a table, the later methods none.
+    CWnd* bond = d.GetDlgItem(CTDQDlg::IDC_BOND);
+    EXPECT_FALSE(bond->m_hWnd->isHidden());
+    EXPECT_EQ(S(bond->GetWindowText()), "表5.1.5(CECS 96:97)");
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kMethod, 2, nalc::G_strJiSuanFangFa[5]);
+    EXPECT_EQ(wall.m_nMethod, 5);
+    EXPECT_TRUE(bond->m_hWnd->isHidden());
+    d.m_tab.UserSelect(0);
+    QWidget* w = d.m_hWnd;
+    w->resize(w->sizeHint().expandedTo(w->size()));
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().toImage().save(QString::fromUtf8((paths::ExeFolder() + "nailer_classic_dialog.png").GetString())));
+  });
+  EXPECT_TRUE(boxes.empty());
+}
+
+// A wall opened and left without an edit saves to the same bytes.
+TEST_F(ClassicDialog, LeavingWithoutAnEditKeepsTheFile) {
+  const std::string shipped = std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Nailer/&TDQ_0001.DAT")
+                                  .lexically_normal()
+                                  .string();
+  nalc::CTDQData wall;
+  std::string path = shipped;
+  ASSERT_EQ(wall.LoadData(path.data()), 1);
+  std::string before = work.File("before.TD"), after = work.File("after.TD");
+  ASSERT_EQ(wall.SaveData(before.data()), 1);
+  Run(wall, [&](CTDQDlg& d) {
+    for (int page = 0; page < CTDQDlg::kPages; ++page) d.m_tab.UserSelect(page);
+    d.ClickButton(CTDQDlg::IDC_RETURN);
+  });
+  ASSERT_EQ(wall.SaveData(after.data()), 1);
+  EXPECT_TRUE(ReadFile(before) == ReadFile(after));
+}
+
+// The steps typed for a 6 m pit are fitted to it; out-of-range depths are refused.
+TEST_F(ClassicDialog, TypedCellsChangeTheWallAndRedrawTheSketch) {
+  struct Case {
+    const char* steps;
+    std::vector<float> expected;
+  } const cases[] = {{"2,2", {2, 2, 2}}, {"2,3", {2, 3, 1}}, {"4,4", {4, 2}}, {"abc", {4, 2}}};
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    const int before = d.m_nSketches;
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
+    EXPECT_FLOAT_EQ(wall.m_fDigDepth, 6.0f);
+    EXPECT_GT(d.m_nSketches, before);
+    for (const Case& c : cases) {
+      d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kSteps, 2, c.steps);
+      ASSERT_EQ(wall.m_nStepNum, int(c.expected.size())) << c.steps;
+      for (size_t i = 0; i < c.expected.size(); ++i) EXPECT_FLOAT_EQ(wall.m_fStep[i], c.expected[i]) << c.steps;
+      for (size_t i = c.expected.size(); i < 50; ++i) EXPECT_EQ(wall.m_fStep[i], 0.0f) << "a step beyond the list stays";
+    }
+    for (const char* refused : {"0.5", "150"}) {
+      d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, refused);
+      EXPECT_FLOAT_EQ(wall.m_fDigDepth, 6.0f) << refused;
+    }
+    // The slope angle keeps the segment's height: 90 makes it vertical, 45 as wide as high.
+    d.m_tabPoXian.DealChangeData(1, 4, "90");
+    EXPECT_NEAR(wall.m_PoXian[0].m_fDx, 0.0f, 1e-5f);
+    d.m_tabPoXian.DealChangeData(1, 4, "45");
+    EXPECT_NEAR(wall.m_PoXian[0].m_fDx, wall.m_PoXian[0].m_fDy, 1e-4f);
+    for (const char* refused : {"0", "95"}) {
+      d.m_tabPoXian.DealChangeData(1, 4, refused);
+      EXPECT_NEAR(wall.m_PoXian[0].m_fDx, wall.m_PoXian[0].m_fDy, 1e-4f) << refused;
+    }
+    // A layer's thickness typed on the soil page reaches the wall.
+    d.m_tabTuCeng.DealChangeData(2, 3, "7.5");
+    EXPECT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[0].m_fHd, 7.5f);
+    // A bar typed as text; a text that is no bar keeps the bar.
+    d.m_tabNailer.DealChangeData(2, 7, "1D25");
+    EXPECT_EQ(wall.m_Nailer[0].m_GangJin.GetDiameter(), 25);
+    d.m_tabNailer.DealChangeData(2, 7, "nonsense");
+    EXPECT_EQ(wall.m_Nailer[0].m_GangJin.GetDiameter(), 25);
+  });
+}
+
+TEST_F(ClassicDialog, CountEditsChangeTheRowsAndDashedCellsRefuseInput) {
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    d.m_tabTuCeng.DealChangeData(1, 2, "3");
+    EXPECT_EQ(wall.m_TuCengData.m_nNum, 3);
+    EXPECT_EQ(d.m_tabTuCeng.GetHangNum(), 4);
+    for (const char* refused : {"0", "60"}) {
+      d.m_tabTuCeng.DealChangeData(1, 2, refused);
+      EXPECT_EQ(wall.m_TuCengData.m_nNum, 3) << refused;
+    }
+    d.m_tabNailer.DealChangeData(1, 2, "2");
+    EXPECT_EQ(d.m_tabNailer.GetHangNum(), 3);
+    d.m_tabNailer.DealChangeData(1, 2, "70");
+    EXPECT_EQ(wall.m_nNailerNum, 2);
+    // The basic grid's count sizes the surcharge grid.
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kLoadCount, 2, "2");
+    EXPECT_EQ(d.m_tabChaoZai.GetHangNum(), 2);
+    wall.m_Load[0].m_nType = 0;
+    d.m_tabChaoZai.UpdateTable();
+    EXPECT_EQ(S(d.m_tabChaoZai.Text(1, 4)), "---");
+    const float depth = wall.m_Load[0].m_fDepth;
+    d.m_tabChaoZai.DealChangeData(1, 4, "3");
+    EXPECT_FLOAT_EQ(wall.m_Load[0].m_fDepth, depth);
+    // The pile rows apply only to a wall combined with piles.
+    EXPECT_EQ(S(d.m_tabJiBen.Text(CTabJiBenCanShu::kPileTop, 2)), "---");
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kPileTop, 2, "-3");
+    EXPECT_FLOAT_EQ(wall.m_fPileTopDepth, 10.0f);
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kPile, 2, nalc::G_strZhiHuType[0]);
+    EXPECT_EQ(wall.m_bWithPile, 1);
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kPileTop, 2, "-3");
+    EXPECT_FLOAT_EQ(wall.m_fPileTopDepth, 3.0f);
+    EXPECT_FLOAT_EQ(wall.GetNailerQiangDepth(), 3.0f);
+    // Given-centre rows apply only to the ways that use them; the radius range cannot turn over.
+    EXPECT_EQ(S(d.m_tabNeiBu.Text(4, 2)), "---");
+    d.m_tabNeiBu.DealChangeData(1, 2, nalc::G_strJsType[2]);
+    EXPECT_NE(S(d.m_tabNeiBu.Text(4, 2)), "---");
+    EXPECT_EQ(S(d.m_tabNeiBu.Text(14, 2)), "---");
+    d.m_tabNeiBu.DealChangeData(1, 2, nalc::G_strJsType[3]);
+    EXPECT_EQ(S(d.m_tabNeiBu.Text(6, 2)), "---") << "no radius for a given centre alone";
+    for (auto [row, text, rmin, rmax] : {std::tuple{15, "500", 1.0f, 25.0f}, {15, "8", 1.0f, 8.0f}, {14, "10", 1.0f, 8.0f},
+                                         {14, "0.05", 1.0f, 8.0f}, {14, "5", 5.0f, 8.0f}}) {
+      d.m_tabNeiBu.DealChangeData(row, 2, text);
+      EXPECT_FLOAT_EQ(wall.m_fRMin, rmin) << text;
+      EXPECT_FLOAT_EQ(wall.m_fRMax, rmax) << text;
+    }
+    d.m_tabNeiBu.DealChangeData(11, 2, "0");
+    EXPECT_FLOAT_EQ(wall.m_fSliceWidth, 0.4f);
+  });
+}
+
+TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
+  for (auto [table, rows] : {std::pair{0, 22}, {1, 9}, {2, 10}, {3, 20}, {4, 0}}) {
+    SetModalHook([&](CDialog& d) {
+      auto& b = dynamic_cast<CBondTableDlg&>(d);
+      EXPECT_EQ(b.m_table.GetHangNum(), rows) << table;
+      if (table == 0) {
+        EXPECT_EQ(S(b.m_table.GetHangLieString(1, 3)), "16 ~ 20");
+      }
+      return static_cast<int>(IDOK);
+    });
+    CBondTableDlg dlg(table);
+    dlg.DoModal();
+  }
+  SetModalHook(nullptr);
+  struct Case {
+    const char *count, *diameter, *fy;
+    int hole;
+    float kN;
+  } const cases[] = {{"1", "6", "270", 100, 7.634f},     // 28.274 mm2
+                     {"2", "20", "360", 130, 226.19f},   // 628.3 mm2
+                     {"4", "32", "360", 50, 706.86f}};   // limited by the 50 mm bond body
+  nalc::CTDQData wall;
+  wall.m_nMaoGanNum = 1;
+  for (const Case& c : cases) {
+    otherDialog = [&](CDialog& d) {
+      auto& in = dynamic_cast<CEasyInputDlg&>(d);
+      in.GetTable()->DealChangeData(1, 2, c.count);
+      in.GetTable()->DealChangeData(2, 2, c.diameter);
+      in.GetTable()->DealChangeData(3, 2, c.fy);
+      return static_cast<int>(IDOK);
+    };
+    wall.m_MaoGan[0].m_nHoleDia = c.hole;
+    Run(wall, [&](CTDQDlg& d) {
+      d.SendMessage(WM_TABLE_BUTTON, WPARAM(2 << 16 | 7), CTabMaoGan::kCalculatorButton);
+      EXPECT_NEAR(wall.m_MaoGan[0].m_fTy, c.kN, 0.01f) << c.count << "x" << c.diameter;
+    });
+  }
+  // A cancelled form changes nothing.
+  otherDialog = [](CDialog&) { return static_cast<int>(IDCANCEL); };
+  Run(wall, [&](CTDQDlg& d) {
+    d.SendMessage(WM_TABLE_BUTTON, WPARAM(2 << 16 | 7), CTabMaoGan::kCalculatorButton);
+    EXPECT_NEAR(wall.m_MaoGan[0].m_fTy, cases[2].kN, 0.01f);
+  });
+}
+
+// The wall saved and read back comes whole, and keeps this item's result names
+// whatever item wrote the file; a foreign or unwritable file changes nothing.
+TEST_F(ClassicDialog, ReadAndSaveKeepTheItemsResultNames) {
+  nalc::CTDQData other;
+  other.SetFileName("&TDQ_0009");
+  other.m_fDigDepth = 7.5f;
+  other.m_strName = "另一项目";
+  std::string otherFile = work.File("other.TD");
+  ASSERT_EQ(other.SaveData(otherFile.data()), 1);
+  std::filesystem::create_directories(work.File("x"));
+  const std::string foreign = work.File("foreign.TD");
+  suite_test::WriteFile(foreign, "SOMETHING_ELSE\n1,2,3\n");
+
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    const CString caption = d.GetWindowText();
+    fileAnswer = foreign;
+    d.ClickButton(CTDQDlg::IDC_READ);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_FLOAT_EQ(wall.m_fDigDepth, 10.0f);
+    EXPECT_EQ(d.GetWindowText(), caption);
+    fileAnswer = otherFile;
+    d.ClickButton(CTDQDlg::IDC_READ);
+    EXPECT_FLOAT_EQ(wall.m_fDigDepth, 7.5f);
+    EXPECT_EQ(S(d.m_tabJiBen.Text(CTabJiBenCanShu::kDepth, 2)), "7.500");
+    CString name;
+    d.GetDlgItemText(CTDQDlg::IDC_NAME, name);
+    EXPECT_EQ(S(name), "另一项目");
+    EXPECT_EQ(S(wall.GetRtfFileName(0)), "&TDQ_0001_TD_JT.RTF");
+    EXPECT_EQ(S(wall.GetDxfFileName(2)), "&TDQ_0001_TD_WD.DXF");
+    EXPECT_EQ(S(d.GetWindowText()), otherFile);
+    // Saved under a new name, the file names this item's results.
+    d.SetDlgItemText(CTDQDlg::IDC_NAME, "保存项目");
+    fileAnswer = work.File("copy.TD");
+    d.ClickButton(CTDQDlg::IDC_SAVE);
+    EXPECT_EQ(S(d.GetWindowText()), fileAnswer);
+    EXPECT_EQ(S(wall.GetRtfFileName(0)), "&TDQ_0001_TD_JT.RTF");
+    nalc::CTDQData again;
+    ASSERT_EQ(again.LoadData(fileAnswer.data()), 1);
+    EXPECT_FLOAT_EQ(again.m_fDigDepth, 7.5f);
+    EXPECT_EQ(S(again.m_strName), "保存项目");
+    EXPECT_NE(ReadFile(fileAnswer).find("&TDQ_0001_TD_JT.RTF"), std::string::npos);
+    EXPECT_EQ(ReadFile(fileAnswer).find("&TDQ_0009"), std::string::npos);
+    // A folder is no file to write: told, and the caption stays.
+    boxes.clear();
+    fileAnswer = work.File("x");
+    d.ClickButton(CTDQDlg::IDC_SAVE);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(S(d.GetWindowText()), work.File("copy.TD"));
+  });
+}
+
+TEST_F(ClassicDialog, CalculateRunsTheTargetsDriverAndClosesOnlyWhenItEnded) {
+  nalc::CTDQData wall;
+  wizard.go = false;
+  int r = Run(wall, [&](CTDQDlg& d) { d.ClickButton(CTDQDlg::IDC_CALC); });
+  EXPECT_TRUE(stillOpen) << "a cancelled wizard leaves the dialog open";
+  EXPECT_EQ(wizard.asked, std::vector<std::string>{"design"});
+  EXPECT_FALSE(std::filesystem::exists(work.File("&TDQ_0001_TD_JT.RTF")));
+
+  wizard = StubWizard();
+  r = Run(wall, [&](CTDQDlg& d) {
+    d.SetDlgItemText(CTDQDlg::IDC_NAME, "设计项目");
+    d.ClickButton(CTDQDlg::IDC_CALC);
+    EXPECT_TRUE(d.GetDlgItem(CTDQDlg::IDC_CALC)->IsWindowEnabled());
+  });
+  EXPECT_FALSE(stillOpen);
+  EXPECT_EQ(r, 0);
+  EXPECT_EQ(S(wall.m_strName), "设计项目");
+  EXPECT_EQ(wizard.asked, std::vector<std::string>{"design"});
+  EXPECT_FALSE(ReadFile(work.File("&TDQ_0001_TD_JT.RTF")).empty());
+
+  wizard = StubWizard();
+  Run(wall, [&](CTDQDlg& d) {
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kTarget, 2, "验算");
+    EXPECT_EQ(wall.m_bSheJi, 0);
+    d.ClickButton(CTDQDlg::IDC_CALC);
+  });
+  EXPECT_EQ(wizard.asked, std::vector<std::string>{"check"});
+}
+
+TEST_F(ClassicDialog, ExchangeFilesAreWrittenAndReadBack) {
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    // Cancelled file dialogs change nothing.
+    for (UINT id : {CTDQDlg::IDC_READ_DYD, CTDQDlg::IDC_WRITE_DYD, CTDQDlg::IDC_WRITE_WD1}) d.ClickButton(id);
+    EXPECT_EQ(fileDialogs.size(), 3u);
+    EXPECT_TRUE(boxes.empty());
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "8");
+    fileAnswer = work.File("wall.DYD");
+    d.ClickButton(CTDQDlg::IDC_WRITE_DYD);
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "5");
+    d.ClickButton(CTDQDlg::IDC_READ_DYD);
+    EXPECT_FLOAT_EQ(wall.m_fDigDepth, 8.0f);
+    EXPECT_EQ(S(d.m_tabJiBen.Text(CTabJiBenCanShu::kDepth, 2)), "8.000") << "the pages show the imported wall";
+    // The slope file takes exactly the name typed.
+    fileAnswer = work.File("slope");
+    d.ClickButton(CTDQDlg::IDC_WRITE_WD1);
+    EXPECT_EQ(ReadFile(fileAnswer).substr(0, 12), "Slipcal_DH_V");
+    CSlipcalData_DengHou slope;
+    ASSERT_EQ(slope.LoadData(fileAnswer.data()), 1);
+    ASSERT_EQ(slope.m_nShangCengShu, 1);
+    EXPECT_NEAR(slope.m_ShangCeng[0].m_fHouDu, 8.0, 1e-4) << "the layer above the toe, as deep as the pit";
+    EXPECT_EQ(slope.m_ShangCeng[0].m_fC, wall.m_TuCengData.m_TuCeng[0].m_fC);
+    EXPECT_EQ(slope.m_nJinDaiShu, wall.m_nNailerNum);
+    // An unreadable exchange file is told and keeps the wall.
+    fileAnswer = work.File("missing.DYD");
+    d.ClickButton(CTDQDlg::IDC_READ_DYD);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_FLOAT_EQ(wall.m_fDigDepth, 8.0f);
+  });
+}
+
+// The factor grid's rows follow the code; a factor beyond 0..10 is refused; the
+// water row applies only with water above the toe.
+TEST_F(ClassicDialog, FactorRowsFollowTheCode) {
+  const std::pair<int, int> rowsByCode[] = {{0, 5}, {1, 5}, {2, 3}, {3, 6}, {4, 3}, {5, 6}, {6, 4}};
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    for (auto [code, rows] : rowsByCode) {
+      wall.m_nMethod = code;
+      d.m_tabAnQuan.UpdateTable();
+      EXPECT_EQ(d.m_tabAnQuan.GetHangNum(), rows) << code;
+    }
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kMethod, 2, nalc::G_strJiSuanFangFa[1]);
+    EXPECT_EQ(S(d.m_tabAnQuan.Text(1, 1)), "土钉的局部抗拉安全系数Fs,d");
+    for (const char* refused : {"12", "-1"}) {
+      d.m_tabAnQuan.DealChangeData(1, 2, refused);
+      EXPECT_FLOAT_EQ(wall.m_fFsd, 1.2f) << refused;
+    }
+    d.m_tabAnQuan.DealChangeData(1, 2, "1.4");
+    EXPECT_FLOAT_EQ(wall.m_fFsd, 1.4f);
+    EXPECT_EQ(S(d.m_tabAnQuan.Text(5, 2)), "---") << "the outside water lies below the toe";
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kWaterOut, 2, "3");
+    EXPECT_EQ(S(d.m_tabAnQuan.Text(5, 2)), "合算");
+    d.m_tabAnQuan.DealChangeData(5, 2, "分算");
+    EXPECT_EQ(wall.m_bFenSuan, 1);
+  });
+}
+
+// The pipe dialog edits both pipe lists in place; angles along the ground are refused.
+TEST_F(ClassicDialog, PipeDialogEditsThePipesInsideAndOutside) {
+  nalc::CTDQData wall;
+  otherDialog = [&](CDialog& d) {
+    auto& pipes = dynamic_cast<CHuaGuanDlg&>(d);
+    pipes.m_inside.DealChangeData(1, 2, "2");
+    pipes.m_outside.DealChangeData(1, 2, "3");
+    EXPECT_EQ(pipes.m_inside.GetHangNum(), 3);
+    EXPECT_EQ(pipes.m_outside.GetHangNum(), 4);
+    for (auto [text, kept] : {std::pair{"0", 90.0f}, {"180", 90.0f}, {"120", 120.0f}}) {
+      pipes.m_outside.DealChangeData(3, 4, text);
+      EXPECT_FLOAT_EQ(wall.m_HuaGuanTop[1].m_fAngle, kept) << text;
+    }
+    pipes.m_inside.DealChangeData(2, 6, "7.5");
+    pipes.ClickButton(IDOK);
+    return pipes.GetModalResult();
+  };
+  Run(wall, [&](CTDQDlg& d) {
+    d.m_tab.UserSelect(2);
+    const int before = d.m_nSketches;
+    d.ClickButton(CTDQDlg::IDC_PIPES);
+    EXPECT_GT(d.m_nSketches, before) << "the sketch shows the edited pipes";
+  });
+  EXPECT_EQ(wall.m_nHuaGuanInNum, 2);
+  EXPECT_EQ(wall.m_nHuaGuanTopNum, 3);
+  EXPECT_FLOAT_EQ(wall.m_HuaGuanIn[0].m_fLength, 7.5f);
+}
+
+// The displacement dialog opens only on a wall that passes its check; its run
+// writes the item's displacement drawing; only a model change hides the result.
+TEST_F(ClassicDialog, DisplacementDialogRefusesAnInvalidWallAndWritesItsDrawing) {
+  nalc::CTDQData wall;
+  int opened = 0;
+  std::function<void(CWeiYiDlg&)> act;
+  otherDialog = [&](CDialog& d) {
+    auto& fe = dynamic_cast<CWeiYiDlg&>(d);
+    ++opened;
+    if (act) act(fe);
+    return static_cast<int>(IDOK);
+  };
+  Run(wall, [&](CTDQDlg& d) {
+    wall.m_fLengthStep = 0;
+    d.ClickButton(CTDQDlg::IDC_FEM);
+    EXPECT_EQ(opened, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("步长"), std::string::npos) << boxes[0];
+    wall.m_fLengthStep = 0.5f;
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
+    d.m_tabNailer.DealChangeData(1, 2, "5");
+    const std::string file = work.File("&TDQ_0001_WY_JG.DXF");
+    act = [&](CWeiYiDlg& fe) {
+      // A mesh finer than the model allows is refused, and nothing is written.
+      fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kMesh, 2, "0.01");
+      fe.ClickButton(CWeiYiDlg::IDC_CALC);
+      EXPECT_EQ(fe.m_bMesh, 0);
+      EXPECT_FALSE(std::filesystem::exists(file));
+      EXPECT_EQ(MessageLog().back().level, 303);
+      fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kMesh, 2, "1");
+      fe.ClickButton(CWeiYiDlg::IDC_CALC);
+      EXPECT_EQ(fe.m_bMesh, 1);
+      EXPECT_LT(fe.m_result.topUx, 0) << "the top moves toward the pit";
+      ASSERT_TRUE(std::filesystem::exists(file));
+      fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kScale, 2, "50");
+      EXPECT_EQ(fe.m_bMesh, 1) << "a display-scale edit keeps the result";
+      fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kDepthRatio, 2, "2.5");
+      EXPECT_EQ(fe.m_bMesh, 0) << "a model edit shows the model again";
+    };
+    boxes.clear();
+    d.ClickButton(CTDQDlg::IDC_FEM);
+    EXPECT_EQ(opened, 1);
+    for (const std::string& b : boxes) ADD_FAILURE() << b;
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,269 @@
+// The composite soil-nail wall dialog run modally through the layer's hook: its
+// four pages, the composite grid's "---" rows, its own and the classic data
+// file, and the calculate command with its sketch and book.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+
+#include "dialogs/FuHeWallDlg.h"
+#include "drawkit3d/globals.h"
+#include "mfc/paths.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+struct StubWizard : nalc::FuHeWizard {
+  bool go = true;
+  int asked = 0;
+  bool Design(nalc::CFuHeTDQData& w) override {
+    ++asked;
+    w.m_bDetailSheJi = 0;
+    return go;
+  }
+  bool Check(nalc::CFuHeTDQData& w) override {
+    ++asked;
+    w.m_bDetailYanSuan = 0;
+    return go;
+  }
+};
+
+class CompositeDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    G_strWorkPath = work.Folder().c_str();
+    oldBoxes = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+  }
+  void TearDown() override {
+    SetModalHook(nullptr);
+    SetMessageBoxHandler(oldBoxes);
+  }
+  int Run(nalc::CFuHeTDQData& wall, const std::function<void(CFuHeTDQDlg&)>& act) {
+    SetModalHook([&](CDialog& d) {
+      if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+        if (fileAnswer.empty()) return static_cast<int>(IDCANCEL);
+        f->SetPathName(fileAnswer.c_str());
+        return static_cast<int>(IDOK);
+      }
+      auto* dlg = dynamic_cast<CFuHeTDQDlg*>(&d);
+      if (!dlg) return static_cast<int>(IDCANCEL);
+      dlg->m_pWizard = &wizard;
+      act(*dlg);
+      stillOpen = !dlg->IsEnded();
+      if (stillOpen) dlg->ClickButton(IDCANCEL);
+      return dlg->GetModalResult();
+    });
+    const int r = RunCompositeWallDialog(wall, "&TDQ_0002", nullptr);
+    SetModalHook(nullptr);
+    return r;
+  }
+  TempDir work{"nailer_composite"};
+  std::vector<std::string> boxes;
+  std::string fileAnswer;
+  StubWizard wizard;
+  bool stillOpen = false;
+  MessageBoxHandler oldBoxes;
+};
+
+TEST_F(CompositeDialog, OpensWithFourTabsAndItsOwnGrid) {
+  nalc::CFuHeTDQData wall;
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    EXPECT_EQ(S(d.GetWindowText()), "复合土钉墙(GB50739-2011)");
+    ASSERT_EQ(d.m_tab.GetItemCount(), 4);
+    const char* names[] = {"基本信息", "土层信息", "土钉和锚杆", "整体稳定"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(S(d.m_tab.GetItemText(i)), names[i]);
+    const int before = d.m_nSketches;
+    d.m_tab.UserSelect(3);
+    EXPECT_GT(d.m_nSketches, before);
+    EXPECT_FALSE(d.m_tabFuHe.m_hWnd->isHidden());
+    // The curtain's rows apply only to a wall that has one.
+    EXPECT_EQ(S(d.m_tabFuHe.Text(3, 2)), "---");
+    d.m_tabFuHe.DealChangeData(3, 2, "20");
+    EXPECT_FLOAT_EQ(wall.m_fJSWMLength, 15.0f);
+    d.m_tabFuHe.DealChangeData(2, 2, "有");
+    EXPECT_EQ(wall.m_bJSWM, 1);
+    d.m_tabFuHe.DealChangeData(3, 2, "20");
+    EXPECT_FLOAT_EQ(wall.m_fJSWMLength, 20.0f);
+    QWidget* w = d.m_hWnd;
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().toImage().save(QString::fromUtf8((paths::ExeFolder() + "nailer_composite_dialog.png").GetString())));
+  });
+}
+
+// A wall opened and left without an edit saves to the same bytes.
+TEST_F(CompositeDialog, LeavingWithoutAnEditKeepsTheFile) {
+  const std::string shipped = std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Nailer/&TDQ_0002.DAT")
+                                  .lexically_normal()
+                                  .string();
+  nalc::CFuHeTDQData wall;
+  std::string path = shipped;
+  ASSERT_EQ(wall.LoadData(path.data()), 1);
+  std::string before = work.File("before.FHTD"), after = work.File("after.FHTD");
+  ASSERT_EQ(wall.SaveData(before.data()), 1);
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    for (int page = 0; page < CFuHeTDQDlg::kPages; ++page) d.m_tab.UserSelect(page);
+    d.ClickButton(IDCANCEL);
+  });
+  ASSERT_EQ(wall.SaveData(after.data()), 1);
+  EXPECT_TRUE(ReadFile(before) == ReadFile(after));
+}
+
+// Saved under a name without extension, the file gets "FHTD"; read back it keeps
+// this item's result names; the classic layout is one the classic wall reads.
+TEST_F(CompositeDialog, FilesKeepTheItemsNamesAndTheClassicCopyReads) {
+  nalc::CFuHeTDQData wall;
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "7");
+    d.SetDlgItemText(CFuHeTDQDlg::IDC_NAME, "复合墙");
+    fileAnswer = work.File("wall");
+    d.ClickButton(CFuHeTDQDlg::IDC_SAVE);
+    EXPECT_TRUE(std::filesystem::exists(work.File("wall.FHTD")));
+    fileAnswer = work.File("classic");
+    d.ClickButton(CFuHeTDQDlg::IDC_SAVE_TD);
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "9");
+    fileAnswer = work.File("wall.FHTD");
+    d.ClickButton(CFuHeTDQDlg::IDC_READ);
+    EXPECT_FLOAT_EQ(wall.m_fDigDepth, 7.0f);
+    EXPECT_EQ(S(wall.m_strName), "复合墙");
+    EXPECT_EQ(S(wall.GetRtfFileName(0)), "&TDQ_0002_TD_JT.RTF");
+    // A classic file is no composite one: told, and the wall stays.
+    fileAnswer = work.File("classic.TD");
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "9");
+    d.ClickButton(CFuHeTDQDlg::IDC_READ);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_FLOAT_EQ(wall.m_fDigDepth, 9.0f);
+  });
+  nalc::CTDQData classic;
+  std::string path = work.File("classic.TD");
+  ASSERT_EQ(classic.LoadData(path.data()), 1);
+  EXPECT_FLOAT_EQ(classic.m_fDigDepth, 7.0f);
+}
+
+TEST_F(CompositeDialog, CalculateWritesTheSketchAndTheBookOnlyAfterACompleteRun) {
+  nalc::CFuHeTDQData wall;
+  wizard.go = false;
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    d.ClickButton(IDOK);
+    EXPECT_TRUE(d.GetDlgItem(IDOK)->IsWindowEnabled());
+  });
+  EXPECT_TRUE(stillOpen);
+  EXPECT_FALSE(std::filesystem::exists(work.File("&TDQ_0002_TD_JT.RTF")));
+
+  wizard = StubWizard();
+  const int r = Run(wall, [&](CFuHeTDQDlg& d) {
+    d.SetDlgItemText(CFuHeTDQDlg::IDC_NAME, "复合墙计算");
+    d.ClickButton(IDOK);
+  });
+  EXPECT_FALSE(stillOpen);
+  EXPECT_EQ(r, IDOK);
+  EXPECT_EQ(S(wall.m_strName), "复合墙计算");
+  EXPECT_TRUE(std::filesystem::exists(work.File("&TDQ_0002_TD_JT.DXF")));
+  EXPECT_EQ(ReadFile(work.File("&TDQ_0002_TD_JT.RTF")).substr(0, 5), "{\\rtf");
+}
+
+// The book's text as the writer receives it.
+class RecordingRtf : public CRTF {
+ public:
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[4096];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+  int InsertFormula(const char* f) override {
+    text += f;
+    return 1;
+  }
+};
+
+// The sections in order, results numbered from 4.1 without gaps over the chosen
+// calculations, and no anchor part for a wall without anchors.
+TEST_F(CompositeDialog, TheBookHasItsSectionsInOrder) {
+  struct Case {
+    int anchors, heave;
+    std::vector<const char*> parts;
+    const char* absent;
+  } const cases[] = {
+      {0, 0, {"复合土钉墙(GB50739-2011)设计", "计算项目：书", "执行规范", "一、计算简图", "二、已知条件", "2.5 土钉和锚杆信息",
+              "土钉道数: 9", "三、计算内容", "（1）土钉承载力设计", "（3）土钉杆体截面积计算", "四、计算结果", "4.1 土钉承载力设计",
+              "4.2 整体稳定性设计", "4.3 土钉杆体截面积计算", "4.4 土钉验收抗拔力计算"},
+       "锚杆道数"},
+      {2, 1, {"锚杆道数: 2", "（4）抗隆起稳定性验算", "4.5 抗隆起稳定性验算"}, "\n  4.6 "}};
+  for (const Case& c : cases) {
+    nalc::CFuHeTDQData wall;
+    wall.SetFileName("&TDQ_0002");
+    wall.m_strName = "书";
+    wall.m_nMaoGanNum = c.anchors;
+    wall.m_bCheck[0] = c.heave;
+    nalc::CFuHeTDQResult result;
+    result.m_pData = &wall;
+    nalc::CFuHeTDQ_JiSuan run(&wall, nullptr, &result, &wizard);
+    ASSERT_EQ(run.JiSuan(), 1);
+    RecordingRtf book;
+    ASSERT_EQ(CFuHeTDQDlg::WriteBook(wall, &book, &result), 1);
+    size_t at = 0;
+    for (const char* part : c.parts) {
+      const size_t found = book.text.find(part, at);
+      ASSERT_NE(found, std::string::npos) << part << "\n" << book.text.substr(0, 3000);
+      at = found;
+    }
+    EXPECT_EQ(book.text.find(c.absent), std::string::npos) << c.absent;
+  }
+}
+
+// Inserting or deleting a nail moves its bar and its steel pipe with it.
+TEST_F(CompositeDialog, NailRowCommandsMoveEachNailsSteelWithIt) {
+  nalc::CFuHeTDQData wall;
+  wall.m_nNailerNum = 3;
+  for (int i = 0; i < 3; ++i) {
+    wall.m_Nailer[i].m_fLength = 4.0f + float(i);
+    wall.m_GangGuan[i].m_fD = 40.0f + float(i);
+  }
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    d.m_tab.UserSelect(2);
+    EXPECT_FALSE(d.GetDlgItem(CFuHeTDQDlg::IDC_NAIL_DELETE)->m_hWnd->isHidden());
+    ASSERT_EQ(d.m_tabNailer.DeleteNail(0), 1);
+    ASSERT_EQ(wall.m_nNailerNum, 2);
+    EXPECT_FLOAT_EQ(wall.m_Nailer[0].m_fLength, 5.0f);
+    EXPECT_FLOAT_EQ(wall.m_GangGuan[0].m_fD, 41.0f);
+    EXPECT_FLOAT_EQ(wall.m_GangGuan[1].m_fD, 42.0f);
+    EXPECT_EQ(d.m_tabNailer.GetHangNum(), 3);
+    ASSERT_EQ(d.m_tabNailer.InsertNail(1), 1);
+    EXPECT_FLOAT_EQ(wall.m_Nailer[2].m_fLength, 6.0f);
+    EXPECT_FLOAT_EQ(wall.m_GangGuan[2].m_fD, 42.0f);
+    EXPECT_FLOAT_EQ(wall.m_GangGuan[1].m_fD, nalc::CGangGuan().m_fD) << "the new nail has the default pipe";
+    EXPECT_EQ(d.m_tabNailer.DeleteNail(3), 0) << "no such nail";
+    EXPECT_EQ(wall.m_nNailerNum, 3);
+  });
+}
+
+TEST(CompositeBook, TheTimeLineNamesTheWeekday) {
+  std::tm sunday{};
+  sunday.tm_year = 2026 - 1900, sunday.tm_mon = 0, sunday.tm_mday = 4, sunday.tm_hour = 8, sunday.tm_isdst = -1;
+  EXPECT_EQ(S(CalcTimeLine(std::mktime(&sunday))), "计算时间：2026-01-04 08:00:00 星期日\n");
+  std::tm monday = sunday;
+  monday.tm_mday = 5;
+  EXPECT_EQ(S(CalcTimeLine(std::mktime(&monday))), "计算时间：2026-01-05 08:00:00 星期一\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
