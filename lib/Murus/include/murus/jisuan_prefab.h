@@ -1,0 +1,67 @@
+// The prefabricated cantilever and counterfort walls' calculation: the four load
+// combinations of a precast wall (Ⅰ traffic or crowd, Ⅳ traffic with impact on the
+// parapet, Ⅴ lifting, Ⅵ earthquake) and, for each, the thrust on the imaginary back
+// through the heel, the forces on the wall, sliding, overturning and the base.
+// The statics are the cast-in-place cantilever's: the precast section is handed to
+// it as the equivalent cantilever (a stem of constant thickness on a level slab).
+#pragma once
+
+#include <memory>
+
+#include "mfc/cstring.h"
+#include "murus/jisuan_xuanbi.h"
+#include "murus/prefab.h"
+
+class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
+ public:
+  static constexpr int kZuHe = 4;
+  // What tells the twins apart.
+  struct Twin {
+    const char* name;     // "装配式悬臂式挡土墙"
+    const char* tag;      // "_XBZP": book "<stem>_XBZP.TXT", drawings "<stem>_XBZP_TYL<n>.DXF"
+    bool ribsInRankine;   // the rib joins the wall and displaces heel soil under Rankine pressure
+    bool nationalTypesUser;  // under the national basis every converted load counts as user-entered
+  };
+  CDTQ_JiSuan_XuanBi_ZP();
+  ~CDTQ_JiSuan_XuanBi_ZP() override;
+
+  // Every enabled combination into the book. 0 when the wall is refused, when a check
+  // fails, and while the member designs of the precast parts are not carried: the
+  // stability results stay readable. The caller's model and the edition are left as they were.
+  int JiSuan(CDTQ_XuanBi_ZP* m);
+  int Set_XiShu(int k);
+  int JiSuan_OneZuhe(int k, int unused);
+  int YanSuan(int k, int stop);
+  // Surcharge of the combination on the run's copy: the crowd as a soil layer in
+  // combination Ⅰ, entered soil columns in Ⅰ and Ⅳ with traffic, none in Ⅴ and Ⅵ.
+  int Reset_h0_bDiZheng(int k, CDTQ_Base* m, float H, float x0, float y0, float wallH, int lower) override;
+  // Impact loads on the parapet in combination Ⅳ: their moment about the toe, their sum
+  // and the height of their resultant above the toe; zeros in the other combinations.
+  int Get_M_ChongJi(float& M, float& F, float& arm);
+  // Refusal text for a wall this calculation cannot check yet, empty when it can.
+  const char* NotYetCalculated(const CDTQ_XuanBi_ZP& m) const;
+  // The cast-in-place cantilever with the same outline, fill and foundation.
+  static std::unique_ptr<CDTQ_XuanBi> AsCantilever(const CDTQ_XuanBi_ZP& m);
+
+  CDTQ_XuanBi_ZP* m_pWall = nullptr;  // the run's own copy
+  int m_nZuHe = 0;
+  float m_fERatio = 0.25f, m_fKBearing = 1;
+  float m_fGammaG1 = 1, m_fGammaG2 = 1, m_fGammaE = 1, m_fGammaS = 1, m_fGammaQ = 1, m_fPsiQ = 1, m_fGammaI = 1,
+        m_fGammaEQE = 1, m_fGammaEQ = 1, m_fPsi = 1;
+  int m_nHunNingTu = 0, m_nZongJin = 0, m_nFuJin = 0;
+  float m_fWRib = 0;  // rib joined to the wall (counterfort under Rankine pressure)
+  // Per combination: calculated, and its verdict over the checks carried.
+  int m_bRan[kZuHe] = {}, m_bOK_ZH[kZuHe] = {};
+
+ protected:
+  explicit CDTQ_JiSuan_XuanBi_ZP(const Twin& twin);
+  const Twin& m_Twin;
+  std::unique_ptr<CDTQ_XuanBi> m_pCantilever;  // the equivalent of the combination's copy
+  int m_nCheLiang = 1;                         // combination Ⅰ with traffic (else crowd)
+};
+
+class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan_XuanBi_ZP {
+ public:
+  CDTQ_JiSuan_FuBi_ZP();
+  int JiSuan(CDTQ_FuBi_ZP* m) { return CDTQ_JiSuan_XuanBi_ZP::JiSuan(m); }
+};

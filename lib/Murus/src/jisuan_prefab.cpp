@@ -1,0 +1,267 @@
+// Precast walls, combination by combination, on the cantilever's statics.
+#include "murus/jisuan_prefab.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "drawkit3d/messages.h"
+#include "murus/walls.h"
+#include "wall_calc.h"
+
+namespace {
+using namespace murus::calc;
+
+const CDTQ_JiSuan_XuanBi_ZP::Twin kXuanBi{"装配式悬臂式挡土墙", "_XBZP", false, false};
+const CDTQ_JiSuan_XuanBi_ZP::Twin kFuBi{"装配式扶壁式挡土墙", "_FBZP", true, true};
+
+const char* const kBookTitle[4] = {"荷载组合Ⅰ (车辆荷载+永久荷载)", "荷载组合Ⅳ (车辆荷载+永久荷载+车辆冲击力)",
+                                   "荷载组合Ⅴ (吊装验算)", "荷载组合Ⅵ (永久荷载+地震力)"};
+const char* const kDrawTitle[4] = {"(车辆荷载+永久荷载)", "(车辆荷载+永久荷载+车辆冲击力)", "(吊装验算)",
+                                   "(永久荷载+地震力)"};
+
+bool PlainStem(const std::string& s) {
+  return !s.empty() && s.find_first_of("/\\:") == std::string::npos && s.find("..") == std::string::npos;
+}
+
+// Combination Ⅰ with traffic and combination Ⅳ carry the converted traffic columns.
+bool UsesTraffic(const CDTQ_XuanBi_ZP& m, int k) {
+  return m.m_ZuHe[k].m_bJiSuan && (k == 1 || (k == 0 && m.m_bZuHe1_CheLiang));
+}
+}  // namespace
+
+CDTQ_JiSuan_XuanBi_ZP::CDTQ_JiSuan_XuanBi_ZP() : CDTQ_JiSuan_XuanBi_ZP(kXuanBi) {}
+CDTQ_JiSuan_XuanBi_ZP::CDTQ_JiSuan_XuanBi_ZP(const Twin& twin) : m_Twin(twin) {}
+CDTQ_JiSuan_XuanBi_ZP::~CDTQ_JiSuan_XuanBi_ZP() = default;
+CDTQ_JiSuan_FuBi_ZP::CDTQ_JiSuan_FuBi_ZP() : CDTQ_JiSuan_XuanBi_ZP(kFuBi) {}
+
+const char* CDTQ_JiSuan_XuanBi_ZP::NotYetCalculated(const CDTQ_XuanBi_ZP& m) const {
+  // A wall checked without a part of its loads or resistance would pass on the unsafe
+  // side, and a degenerate section has no statics: both are refused.
+  if (!(m.m_fT > 0) || !(m.m_fHs > 0) || !(m.m_fH > m.m_fHs) || m.m_fB1 < 0 || m.m_fB2 < 0)
+    return "装配式挡土墙：墙高、面板厚度或底板尺寸不合理。";
+  if (m.m_nGouZaoXingShi != 0) return "装配式挡土墙：倾斜基底和齿槽基底的验算尚未提供。";
+  if (m.m_nTuYaLiFangFa != 0 && m.m_nTuYaLiFangFa != 1) return "装配式挡土墙：只能按库仑或朗金理论计算土压力。";
+  if (m.m_nWaiLiNum > 0) return "装配式挡土墙：墙上附加外力的计算尚未提供。";
+  if (m.m_bTuSun) return "装配式挡土墙：凸榫的计算尚未提供。";
+  if (m.m_nPoXianNum != 1) return "装配式挡土墙：墙后只能有一段填土路面。";
+  const bool userTypes = m_Twin.nationalTypesUser && m.m_nGuiFanYiJu == 0;
+  const CPoMianXianDuan& s = m.m_PoXian[0];
+  for (int k = 0; k < 2; ++k) {
+    if (!UsesTraffic(m, k) || userTypes) continue;
+    for (int j = 0; j < std::clamp(s.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j)
+      if (s.m_TuZhu[j].m_nGongLu >= 0 && s.m_TuZhu[j].m_nGongLu < 4)
+        return "装配式挡土墙：标准车辆荷载换算土柱的计算尚未提供，请按用户交互输入换算土柱。";
+  }
+  return nullptr;
+}
+
+std::unique_ptr<CDTQ_XuanBi> CDTQ_JiSuan_XuanBi_ZP::AsCantilever(const CDTQ_XuanBi_ZP& p) {
+  auto c = std::make_unique<CDTQ_XuanBi>();
+  static_cast<CDTQ_Base&>(*c) = static_cast<const CDTQ_Base&>(p);
+  c->m_nType = DTQ_XUANBI;
+  // The panel is the stem, the cast slab both toe and heel; toe and heel ends are as
+  // thick as the slab.
+  const float slab = p.m_fH - p.m_fHs;
+  c->m_fH = p.m_fH, c->m_fB_Ding = p.m_fT, c->m_fMianPo = c->m_fBeiPo = 0, c->m_fJiDiPoLv = 0, c->m_nJiaYe = 0;
+  c->m_fDL = p.m_fB1, c->m_fDL1 = p.m_fB2, c->m_fDH = c->m_fDH0 = c->m_fDH1 = c->m_fDH2 = slab;
+  c->m_fGama_HNT = p.m_fGamaHNT;
+  // The precast walls carry no water, no toe soil and no key in their statics.
+  c->m_fMaiShen = 0, c->m_bTuSun = 0, c->m_nJiChuLeiXing = 0, c->m_nJiSuanMuBiao = 0;
+  c->m_nBiaoZhun = BZ_TONGYONG;
+  return c;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::Set_XiShu(int k) {
+  CDTQ_XuanBi_ZP& m = *m_pWall;
+  const float* o = m.m_Option.m_fValue;
+  const bool municipal = m.m_nGuiFanYiJu == 1, seismic = k == 3;
+  m.m_nBiaoZhun = municipal ? BZ_GONGLU : BZ_TONGYONG;
+  m_nHunNingTu = municipal ? m.m_nHNT_GL : m.m_nHNT_GB;
+  m_nZongJin = municipal ? m.m_nZongJin_GL : m.m_nZongJin_GB;
+  m_nFuJin = m.m_nGuJin;
+  m.m_nHuanJing = seismic ? 2 : 0;
+  m_fKc = seismic ? o[4] : o[0];
+  m_fK0 = seismic ? o[5] : o[1];
+  m_fPianXin_JieMian = seismic && !municipal ? o[6] : o[3];
+  static const float kByChoice[4] = {0.33333334f, 0.25f, 0.2f, 0.16666667f};
+  if (seismic) m_fERatio = kByChoice[std::clamp(m.m_nKZ_PianXin, 0, 3)];
+  else if (municipal) m_fERatio = m.m_nDiJiTuLeiXing == 0 ? 0.16666667f : m.m_nDiJiTuLeiXing == 1 ? 0.2f : 0.25f;
+  else m_fERatio = o[2];
+  m_fTiGao_Ya = seismic ? o[7] : 1, m_fTiGao_La = seismic ? o[8] : 1, m_fTiGao_Jian = seismic ? o[9] : 1;
+  m_fKBearing = seismic ? m.m_fKZ_TiGao : 1;
+  m_fPianXin_JiDi = m_fERatio;
+  m_fTiGao_QiangZhi = m_fTiGao_QiangZhong = m_fTiGao_PingJun = m_fKBearing;
+  // The converted loads' flags belong to the run's copy, never to the caller's model.
+  CPoMianXianDuan& s = m.m_PoXian[0];
+  const bool rankine = m.m_nTuYaLiFangFa == 1;
+  for (int j = 0; j < std::clamp(s.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {
+    CHuanSuanTuZhu& t = s.m_TuZhu[j];
+    t.m_nBaoLiuInt = municipal && rankine && t.m_nGongLu >= 0 && t.m_nGongLu < 4;
+    if (m_Twin.nationalTypesUser && !municipal) t.m_nGongLu = 4;
+  }
+  const CDTQ_HeZaiZuHe& z = m.m_ZuHe[k];
+  auto f = [&](int i) { return z.m_fFenXiang[std::clamp(i, 0, CDTQ_HeZaiZuHe::kItems - 1)]; };
+  m_fGammaG1 = m_fGammaG2 = m_fGammaE = m_fGammaS = m_fGammaQ = m_fPsiQ = m_fGammaI = m_fGammaEQE = 1;
+  m_fPsi = z.m_fZuHeXiShu;
+  m_fGammaE = f(0), m_fGammaG1 = f(1), m_fGammaG2 = f(2), m_fGammaS = f(3);
+  if (rankine) {
+    if (k == 0) m_fGammaQ = f(m.m_bZuHe1_CheLiang ? 4 : 5);
+    if (k == 1) m_fGammaQ = f(4), m_fGammaI = f(5);
+    if (k == 3) m_fGammaEQE = f(4), m_fGammaEQ = f(5);
+  } else {
+    if (k == 1) m_fGammaI = f(4);
+    if (k == 3) m_fGammaEQ = f(4);
+  }
+  if (m_Twin.nationalTypesUser && k != 1) m_fGammaI = 0;
+  // The checks of the equivalent cantilever take every action at its characteristic value.
+  m_bZH_QiangZhong = m_bZH_TianTu = m_bZH_TuYaLi = m_bZH_CheLiang = m_bZH_DiZhen = 1;
+  m_bZH_FuLi = m_bZH_ShuiYaLi = 0;
+  m_fFX_TuYaLi = m_fFX_ShuiYaLi = m_fFX_FuLi = m_fFX_DiZhen = 1;
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::Reset_h0_bDiZheng(int k, CDTQ_Base* m, float, float, float, float, int) {
+  if (!m || m->m_nPoXianNum < 1) return 1;
+  CPoMianXianDuan& s = m->m_PoXian[0];
+  for (int i = 1; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) m->m_PoXian[i].m_nTuZhuNum = 0;
+  if (k == 0 && !m_nCheLiang) {
+    // The crowd stands on the road as a soil layer of its own weight.
+    s.SetRenQunHeZai(m->m_fTianTu_Gama);
+    Line(m_pFile, "   人群荷载换算土柱高h0 = %.3fm\n", s.m_RenQun.m_fH0);
+    s.m_TuZhu[0] = s.m_RenQun;
+    s.m_TuZhu[0].m_nLeiXing = 0;
+    s.m_nTuZhuNum = 1;
+  } else if (k != 0 && k != 1) {
+    s.m_nTuZhuNum = 0;
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::Get_M_ChongJi(float& M, float& F, float& arm) {
+  M = F = arm = 0;
+  if (m_nZuHe != 1 || !m_pWall) return 1;
+  const CDTQ_XuanBi_ZP& w = *m_pWall;
+  for (int i = 0; i < std::clamp(w.m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++i)
+    F += w.m_fChongJiP[i], M += w.m_fChongJiP[i] * (w.m_fChongJiH[i] + w.m_fH);
+  arm = F > 0.00001f ? M / F : 0;
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
+  m_nHuaYi = m_nHuaYi2 = m_nQingFu = m_nDiJi = m_nJieMian = m_nQiangZhi = m_nQiangZhong = 1;
+  m_nCurGK = k;
+  auto c = std::make_unique<CDTQ_XuanBi>(*m_pCantilever);
+  if (!Cal_TuYaLi(k, -1, c.get())) return 0;
+  LiXi_JiSuan(c.get(), m_pFile);
+  m_fWRib = 0;
+  auto* fb = dynamic_cast<CDTQ_FuBi_ZP*>(m_pWall);
+  if (m_Twin.ribsInRankine && fb && m_pWall->m_nTuYaLiFangFa == 1) {
+    float Wr, xr, yr, Ar;
+    fb->Get_LeiBan_G(Wr, xr, yr, Ar);
+    const float Wd = Ar * c->m_fTianTu_Gama;
+    Line(m_pFile, "    肋板面积 = %.3f(m2)  肋板重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", Ar, Wr, xr, yr);
+    if (m_fG + Wr <= 0.00001f || m_fWSoil - Wd <= 0.00001f) {
+      m_strError = "装配式扶壁式挡土墙：肋板不在墙踵填土之内，尺寸不合理。";
+      tell_error(1, m_strError.GetString());
+      return 0;
+    }
+    m_fXg = (m_fG * m_fXg + Wr * xr) / (m_fG + Wr), m_fYg = (m_fG * m_fYg + Wr * yr) / (m_fG + Wr);
+    m_fG += Wr, m_fWRib = Wr;
+    m_fXSoil = (m_fWSoil * m_fXSoil - Wd * xr) / (m_fWSoil - Wd), m_fYSoil = (m_fWSoil * m_fYSoil - Wd * yr) / (m_fWSoil - Wd);
+    m_fWSoil -= Wd;
+    Line(m_pFile, "    考虑肋板后墙身重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fG, m_fXg, m_fYg);
+    // The wall's inertia follows the soil it carries.
+    if (m_fFh > 0) Get_Force_DiZhen(c.get(), -1, m_fFh, m_fFv, m_fXFh, m_fYFh);
+  }
+  // The impact on the parapet pushes like a horizontal force at its own height; no
+  // earthquake acts with it.
+  float Mi, Fi, arm;
+  Get_M_ChongJi(Mi, Fi, arm);
+  if (Fi > 0.00001f) {
+    Line(m_pFile, "    车辆冲击力 = %.3f(kN) 作用点距墙趾高度 = %.3f(m)\n", Fi, arm);
+    m_fFh = Fi, m_fFv = 0, m_fYFh = m_fYToe + arm;
+  }
+  m_fEx_GK[k] = m_fEx_C, m_fEy_GK[k] = m_fEy_C, m_fZy_GK[k] = m_fZy_C, m_fWSoil_GK[k] = m_fWSoil;
+  float x[20], y[20];
+  c->GetQiangJiaoDian(x, y);
+  const std::string pattern = std::string("%s") + m_Twin.tag + "_TYL%d.DXF";
+  WriteCaseDrawing(*this, c.get(), -y[5], pattern.c_str(), k + 1, kDrawTitle[k],
+                   m_nTuYaLiFangFa != 0 ? "全墙土压力"
+                   : m_bDiErPoLieMian   ? "全墙土压力(出现第二破裂面)"
+                                        : "全墙土压力(只有第一破裂面)");
+  Line(m_pFile, "\n(一) 滑动稳定性验算\n");
+  m_nHuaYi = HuaYi_YanSuan(c.get());
+  if (stop && !m_nHuaYi) return 0;
+  Line(m_pFile, "\n(二) 倾覆稳定性验算\n");
+  m_nQingFu = QingFu_YanSuan(c.get());
+  if (stop && !m_nQingFu) return 0;
+  Line(m_pFile, "\n(三) 地基应力及偏心距验算\n");
+  m_nDiJi = DiJi_YanSuan(c.get());
+  if (stop && !m_nDiJi) return 0;
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::JiSuan_OneZuhe(int k, int) {
+  m_nZuHe = k;
+  m_bDiZhen = k == 3;
+  m_pWall->m_nCurZuHe = k;
+  Set_XiShu(k);
+  m_pCantilever = AsCantilever(*m_pWall);
+  m_nTuYaLiFangFa = m_pWall->m_nTuYaLiFangFa;
+  m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0;
+  const int ok = YanSuan(k, 0);
+  m_bRan[k] = 1;
+  m_bOK_ZH[k] = ok && m_nHuaYi && m_nHuaYi2 && m_nQingFu && m_nDiJi;
+  return ok;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::JiSuan(CDTQ_XuanBi_ZP* p) {
+  KeepGuiFan keep;
+  for (int k = 0; k < kZuHe; ++k) m_bRan[k] = m_bOK_ZH[k] = 0;
+  if (!p) return 0;
+  if (const char* refused = NotYetCalculated(*p)) {
+    m_strError = refused;
+    tell_error(1, refused);
+    return 0;
+  }
+  // The run works on its own copy; the caller's model is never changed.
+  std::unique_ptr<CDTQ_Wall> own(p->NewCopy());
+  m_pWall = static_cast<CDTQ_XuanBi_ZP*>(own.get());
+  m_pWall->m_nJiSuanMuBiao = 0, m_pWall->m_nJiChuLeiXing = 0;
+  m_pWall->Fill_Added_Variant();
+  m_nCheLiang = m_pWall->m_bZuHe1_CheLiang;
+  m_pFile = nullptr;
+  const std::string stem = m_pWall->m_strBaseName.GetString();
+  CString book = m_strBook;
+  if (book.IsEmpty() && PlainStem(stem)) book = m_pWall->m_strBaseName + m_Twin.tag + ".TXT";
+  if (!book.IsEmpty()) m_pFile = std::fopen((G_strWorkPath + book).GetString(), "wt");
+  Line(m_pFile, "%s验算\n计算项目： %s\n", m_Twin.name, m_pWall->m_strTitle.GetString());
+  int all = 1, carried = 1;
+  for (int k = 0; k < kZuHe; ++k) {
+    if (!p->m_ZuHe[k].m_bJiSuan) continue;
+    const bool crowd = k == 0 && !m_nCheLiang;
+    Line(m_pFile, "\n【%s】\n\n", crowd ? "荷载组合Ⅰ (人群荷载+永久荷载)" : kBookTitle[k]);
+    Line(m_pFile, "     结构重要性系数：%.3f\n", m_pWall->m_fZhongYaoXing);
+    if (k != 2) Line(m_pFile, "     组合系数：%.3f\n", m_pWall->m_ZuHe[k].m_fZuHeXiShu);
+    G_guifan = m_pWall->m_nGuiFanYiJu == 1 ? 2004 : 2010;
+    if (k == 2) {
+      Line(m_pFile, "    吊装验算尚未提供。\n");
+      carried = 0;
+      continue;
+    }
+    if (!JiSuan_OneZuhe(k, 0) || !m_bOK_ZH[k]) all = 0;
+  }
+  // Without the member designs of the precast parts the wall is not shown to be safe.
+  Line(m_pFile, "\n注意：面板、趾板、踵板%s的配筋设计尚未提供，本次计算只包括稳定和地基验算。\n",
+       m_Twin.ribsInRankine ? "、肋板和焊缝" : "和面板嵌固深度");
+  carried = 0;
+  if (!carried && m_strError.IsEmpty())
+    m_strError = "装配式挡土墙：面板、底板的配筋设计和吊装验算尚未提供。";
+  if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
+  m_pCantilever.reset();
+  m_pWall = nullptr;
+  return all && carried;
+}

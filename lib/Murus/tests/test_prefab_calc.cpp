@@ -1,0 +1,241 @@
+// The precast walls' stability checks against statics worked out here by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <memory>
+#include <string>
+
+#include "drawkit3d/globals.h"
+#include "mfc/encoding.h"
+#include "murus/jisuan_prefab.h"
+#include "murus/prefab.h"
+#include "wall_test_util.h"
+
+namespace {
+constexpr double kRad = 3.14159265358979 / 180;
+
+// Panel 0.4 m thick standing 5 m on a 1 m slab, toe 1 m, heel 2 m: the imaginary
+// back from the heel's bottom end to the panel's top leans 18.43° into the fill.
+// Level dry fill γ 18, φ 30°, no surcharge; base μ 0.5, [σ] 500 kPa.
+template <class W>
+W Wall(int method) {
+  W w;
+  w.m_nGuiFanYiJu = 0, w.m_nTuYaLiFangFa = method;
+  w.m_fH = 6, w.m_fHs = 5, w.m_fT = 0.4f, w.m_fB1 = 1, w.m_fB2 = 2, w.m_nGouZaoXingShi = 0, w.m_fGamaHNT = 25;
+  w.m_fTianTu_Fai = 30, w.m_fTianTu_Gama = 18, w.m_fTianTu_GamaF = 10, w.m_fTianTu_C = 0, w.m_fQiangBei_Delta = 15;
+  w.m_fJiDiMoCa = 0.5f, w.m_fChengZaiLi = 500, w.m_nWaiLiNum = 0, w.m_bTuSun = 0;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  w.m_bZuHe1_CheLiang = 1, w.m_nChongJiNum = 0;
+  for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 0;
+  w.Fill_Added_Variant();
+  return w;
+}
+
+// The statics of that wall under a thrust (Ex, Ey) at Zy above the heel point.
+struct Statics {
+  double G = 25 * 5.4, xg = (0.2 * 2 + 0.7 * 3.4) / 5.4;       // panel 2 m², slab 3.4 m²
+  double Ws = 18 * 0.5 * 5 * (2.0 * 5 / 6), xs = 0.4 + (2.0 * 5 / 6) / 3;  // soil inside the imaginary back
+  double B = 3.4, xToe = -1;
+  double Ex, Ey, Zy, Zx;
+  Statics(double ex, double ey, double zy, double zx) : Ex(ex), Ey(ey), Zy(zy), Zx(zx) {}
+  double N() const { return G + Ey + Ws; }
+  double My() const { return (xg - xToe) * G + Zx * Ey + (xs - xToe) * Ws; }
+  double M0() const { return Zy * Ex; }
+};
+
+// Coulomb on a back leaning α into level fill with the fill's own friction on it.
+double CoulombKa(double phi, double alpha, double delta) {
+  const double r = std::sqrt(std::sin(phi + delta) * std::sin(phi) / (std::cos(alpha + delta) * std::cos(alpha)));
+  return std::pow(std::cos(phi - alpha), 2) /
+         (std::pow(std::cos(alpha), 2) * std::cos(alpha + delta) * std::pow(1 + r, 2));
+}
+
+Statics CoulombStatics() {
+  const double a = std::atan(2.0 / 6), phi = 30 * kRad;
+  const double Ea = 0.5 * 18 * 36 * CoulombKa(phi, a, phi);
+  return Statics(Ea * std::cos(a + phi), Ea * std::sin(a + phi), 2, 3.4 - 2 * std::tan(a));
+}
+}  // namespace
+
+TEST(PrefabWall, CoulombCombinationMatchesStatics) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  const Statics s = CoulombStatics();
+  EXPECT_FALSE(j.m_bDiErPoLieMian);
+  EXPECT_NEAR(j.m_fEx_GK[0], s.Ex, 0.005 * s.Ex);
+  EXPECT_NEAR(j.m_fEy_GK[0], s.Ey, 0.005 * s.Ey);
+  EXPECT_NEAR(j.m_fZy_GK[0], 2, 0.01);
+  EXPECT_NEAR(j.m_fG, s.G, 0.01);
+  EXPECT_NEAR(j.m_fWSoil, s.Ws, 0.05);
+  EXPECT_NEAR(j.m_fXSoil, s.xs, 0.001);
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * s.N() / s.Ex, 0.01);
+  EXPECT_NEAR(j.m_fK0_GK[0], s.My() / s.M0(), 0.01);
+  const double M = s.My() - s.M0(), e = s.B / 2 - M / s.N();
+  ASSERT_LT(std::fabs(e), s.B / 6);
+  EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.005);
+  EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], s.N() / s.B * (1 + 6 * e / s.B), 0.5);
+  EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], s.N() / s.B * (1 - 6 * e / s.B), 0.5);
+  // The default stability table asks 1.3 and 1.5, strictly exceeded.
+  EXPECT_FLOAT_EQ(j.m_fKc_Req[0], 1.3f);
+  EXPECT_EQ(j.m_bOK_ZH[0], j.m_fKc_GK[0] > 1.3f && j.m_fK0_GK[0] > 1.5f && j.m_nDiJi);
+}
+
+TEST(PrefabWall, RankineThrustOnTheVerticalThroughTheHeel) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(1);
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  const double Ex = 0.5 * 18 * 36 / 3;
+  EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
+  EXPECT_NEAR(j.m_fEy_GK[0], 0, 0.01);
+  // All the fill over the heel rides on it.
+  EXPECT_NEAR(j.m_fWSoil, 18 * 5 * 2, 0.05);
+  Statics s(Ex, 0, 2, 3.4);
+  s.Ws = 180, s.xs = 1.4;
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * s.N() / Ex, 0.01);
+  EXPECT_NEAR(j.m_fK0_GK[0], s.My() / s.M0(), 0.01);
+}
+
+TEST(PrefabWall, ImpactOnTheParapetPushesInTheTrafficCombinationOnly) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  w.m_ZuHe[1].m_bJiSuan = 1;
+  w.m_nChongJiNum = 2, w.m_fChongJiP[0] = 10, w.m_fChongJiH[0] = 0.4f, w.m_fChongJiP[1] = 15, w.m_fChongJiH[1] = 0.7f;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[1]);
+  // The same thrust in both: the impact adds its force and its moment about the toe 6 m down.
+  EXPECT_NEAR(j.m_fT_GK[1], j.m_fT_GK[0] + 25, 0.01);
+  EXPECT_NEAR(j.m_fR_GK[1], j.m_fR_GK[0], 0.01);
+  EXPECT_NEAR(j.m_fM0_GK[1], j.m_fM0_GK[0] + 10 * 6.4 + 15 * 6.7, 0.05);
+  EXPECT_NEAR(j.m_fKc_GK[1], j.m_fR_GK[0] / (j.m_fT_GK[0] + 25), 0.001);
+  const Statics s = CoulombStatics();
+  const double M = s.My() - s.M0() - (10 * 6.4 + 15 * 6.7);
+  EXPECT_NEAR(j.m_fPianXinJu[1], s.B / 2 - M / s.N(), 0.005);
+}
+
+TEST(PrefabWall, EarthquakeCombinationAddsTheInertiaOfWallAndHeelSoil) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  w.m_ZuHe[3].m_bJiSuan = 1, w.m_nKZ_PianXin = 2;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[3]);
+  ASSERT_GT(j.m_fFh, 0);
+  EXPECT_NEAR(j.m_fT_GK[3], j.m_fT_GK[0] + j.m_fFh, 0.01);
+  // The inertia acts at the centroid of wall and heel soil together.
+  const Statics s = CoulombStatics();
+  EXPECT_NEAR(j.m_fYFh, (s.G * j.m_fYg + s.Ws * j.m_fYSoil) / (s.G + s.Ws), 0.001);
+  EXPECT_NEAR(j.m_fM0_GK[3], j.m_fM0_GK[0] + j.m_fFh * (j.m_fYFh + 6), 0.05);
+  EXPECT_FLOAT_EQ(j.m_fKc_Req[3], w.m_Option.m_fValue[4]);
+  EXPECT_FLOAT_EQ(j.m_fK0_Req[3], w.m_Option.m_fValue[5]);
+  EXPECT_FLOAT_EQ(j.m_fERatio, 0.2f);  // seismic eccentricity choice B/5
+}
+
+TEST(PrefabWall, RunLeavesModelAndEditionAndNamesDrawingsByCombination) {
+  wall_test::WorkFolder work;
+  for (int basis : {0, 1}) {
+    auto w = Wall<CDTQ_FuBi_ZP>(0);
+    w.m_nGuiFanYiJu = basis, w.m_strBaseName = "wall";
+    w.m_ZuHe[3].m_bJiSuan = 1;
+    w.m_PoXian[0].m_nTuZhuNum = 1, w.m_PoXian[0].m_TuZhu[0].m_nGongLu = basis == 0 ? 2 : 4;
+    const int standard = w.m_nBiaoZhun, env = w.m_nHuanJing;
+    G_guifan = 1999;
+    CDTQ_JiSuan_FuBi_ZP j;
+    j.JiSuan(&w);
+    EXPECT_TRUE(j.m_bRan[0] && j.m_bRan[3]) << basis;
+    EXPECT_EQ(G_guifan, 1999);
+    EXPECT_EQ(w.m_nBiaoZhun, standard);
+    EXPECT_EQ(w.m_nHuanJing, env);
+    EXPECT_EQ(w.m_PoXian[0].m_TuZhu[0].m_nGongLu, basis == 0 ? 2 : 4);
+    EXPECT_EQ(w.m_nCurZuHe, 0);
+    EXPECT_TRUE(std::filesystem::exists(work.File("wall_FBZP_TYL1.DXF")));
+    EXPECT_TRUE(std::filesystem::exists(work.File("wall_FBZP_TYL4.DXF")));
+    EXPECT_FALSE(std::filesystem::exists(work.File("wall_FBZP_TYL2.DXF")));
+    std::ifstream in(work.File("wall_FBZP.TXT"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string book = enc::GbkToUtf8(ss.str());
+    EXPECT_NE(book.find("【荷载组合Ⅰ (车辆荷载+永久荷载)】"), std::string::npos);
+    EXPECT_NE(book.find("【荷载组合Ⅵ (永久荷载+地震力)】"), std::string::npos);
+    EXPECT_EQ(book.find("荷载组合Ⅳ"), std::string::npos);
+    EXPECT_NE(book.find("配筋设计尚未提供"), std::string::npos);
+  }
+}
+
+TEST(PrefabWall, RouteNotCarriedIsRefusedWithoutResults) {
+  struct Case {
+    const char* what;
+    void (*change)(CDTQ_XuanBi_ZP&);
+  };
+  const Case cases[] = {
+      {"inclined base", [](CDTQ_XuanBi_ZP& w) { w.m_nGouZaoXingShi = 1; }},
+      {"key under the base", [](CDTQ_XuanBi_ZP& w) { w.m_nGouZaoXingShi = 2; }},
+      {"standard vehicle class", [](CDTQ_XuanBi_ZP& w) {
+         w.m_PoXian[0].m_nTuZhuNum = 1, w.m_PoXian[0].m_TuZhu[0].m_nGongLu = 0;
+       }},
+      {"added forces", [](CDTQ_XuanBi_ZP& w) { w.m_nWaiLiNum = 1; }},
+      {"at-rest pressure", [](CDTQ_XuanBi_ZP& w) { w.m_nTuYaLiFangFa = 2; }},
+      {"no panel", [](CDTQ_XuanBi_ZP& w) { w.m_fT = 0; }},
+      {"slab of no thickness", [](CDTQ_XuanBi_ZP& w) { w.m_fHs = w.m_fH; }},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_XuanBi_ZP>(0);
+    c.change(w);
+    CDTQ_JiSuan_XuanBi_ZP j;
+    EXPECT_EQ(j.JiSuan(&w), 0) << c.what;
+    EXPECT_FALSE(j.m_bRan[0]) << c.what;
+    EXPECT_FALSE(j.m_strError.IsEmpty()) << c.what;
+  }
+  // A crowd instead of traffic needs no vehicle conversion.
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  w.m_PoXian[0].m_nTuZhuNum = 1, w.m_PoXian[0].m_TuZhu[0].m_nGongLu = 0, w.m_bZuHe1_CheLiang = 0;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  EXPECT_TRUE(j.m_bRan[0]);
+}
+
+TEST(PrefabWall, UnbuiltMemberDesignsKeepTheResultZero) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  w.m_fJiDiMoCa = 0.9f;  // comfortably stable
+  CDTQ_JiSuan_XuanBi_ZP j;
+  EXPECT_EQ(j.JiSuan(&w), 0);
+  EXPECT_TRUE(j.m_bOK_ZH[0]);
+  EXPECT_FALSE(j.m_strError.IsEmpty());
+}
+
+TEST(PrefabWall, CounterfortTwinDiffersByItsRibUnderRankine) {
+  wall_test::WorkFolder work;
+  for (int method : {0, 1}) {
+    auto a = Wall<CDTQ_XuanBi_ZP>(method);
+    auto b = Wall<CDTQ_FuBi_ZP>(method);
+    CDTQ_JiSuan_XuanBi_ZP ja;
+    CDTQ_JiSuan_FuBi_ZP jb;
+    ja.JiSuan(&a);
+    jb.JiSuan(&b);
+    ASSERT_TRUE(ja.m_bRan[0] && jb.m_bRan[0]);
+    EXPECT_NEAR(jb.m_fEx_GK[0], ja.m_fEx_GK[0], 1e-3);
+    if (method == 0) {
+      EXPECT_NEAR(jb.m_fG, ja.m_fG, 1e-3);
+      EXPECT_NEAR(jb.m_fKc_GK[0], ja.m_fKc_GK[0], 1e-5);
+      continue;
+    }
+    float Wr, xr, yr, Ar;
+    b.Get_LeiBan_G(Wr, xr, yr, Ar);
+    ASSERT_GT(Wr, 0);
+    EXPECT_NEAR(jb.m_fG, ja.m_fG + Wr, 1e-3);
+    EXPECT_NEAR(jb.m_fWSoil, ja.m_fWSoil - 18 * Ar, 1e-3);
+    // The rib is concrete where soil was: the vertical load grows by its excess weight.
+    EXPECT_NEAR(jb.m_fR_GK[0] - ja.m_fR_GK[0], 0.5 * (Wr - 18 * Ar), 1e-2);
+  }
+}
