@@ -8,14 +8,17 @@
 #include <string>
 
 #include "drawkit3d/messages.h"
+#include "murus/materials.h"
+#include "murus/slope_sections.h"
+#include "murus/tuyali.h"
 #include "murus/walls.h"
 #include "wall_calc.h"
 
 namespace {
 using namespace murus::calc;
 
-const CDTQ_JiSuan_XuanBi_ZP::Twin kXuanBi{"装配式悬臂式挡土墙", "_XBZP", false, false};
-const CDTQ_JiSuan_XuanBi_ZP::Twin kFuBi{"装配式扶壁式挡土墙", "_FBZP", true, true};
+const CDTQ_JiSuan_XuanBi_ZP::Twin kXuanBi{"装配式悬臂式挡土墙", "_XBZP", false, false, false, false, true};
+const CDTQ_JiSuan_XuanBi_ZP::Twin kFuBi{"装配式扶壁式挡土墙", "_FBZP", true, true, true, true, false};
 
 const char* const kBookTitle[4] = {"荷载组合Ⅰ (车辆荷载+永久荷载)", "荷载组合Ⅳ (车辆荷载+永久荷载+车辆冲击力)",
                                    "荷载组合Ⅴ (吊装验算)", "荷载组合Ⅵ (永久荷载+地震力)"};
@@ -26,10 +29,6 @@ bool PlainStem(const std::string& s) {
   return !s.empty() && s.find_first_of("/\\:") == std::string::npos && s.find("..") == std::string::npos;
 }
 
-// Combination Ⅰ with traffic and combination Ⅳ carry the converted traffic columns.
-bool UsesTraffic(const CDTQ_XuanBi_ZP& m, int k) {
-  return m.m_ZuHe[k].m_bJiSuan && (k == 1 || (k == 0 && m.m_bZuHe1_CheLiang));
-}
 }  // namespace
 
 CDTQ_JiSuan_XuanBi_ZP::CDTQ_JiSuan_XuanBi_ZP() : CDTQ_JiSuan_XuanBi_ZP(kXuanBi) {}
@@ -47,14 +46,6 @@ const char* CDTQ_JiSuan_XuanBi_ZP::NotYetCalculated(const CDTQ_XuanBi_ZP& m) con
   if (m.m_nWaiLiNum > 0) return "装配式挡土墙：墙上附加外力的计算尚未提供。";
   if (m.m_bTuSun) return "装配式挡土墙：凸榫的计算尚未提供。";
   if (m.m_nPoXianNum != 1) return "装配式挡土墙：墙后只能有一段填土路面。";
-  const bool userTypes = m_Twin.nationalTypesUser && m.m_nGuiFanYiJu == 0;
-  const CPoMianXianDuan& s = m.m_PoXian[0];
-  for (int k = 0; k < 2; ++k) {
-    if (!UsesTraffic(m, k) || userTypes) continue;
-    for (int j = 0; j < std::clamp(s.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j)
-      if (s.m_TuZhu[j].m_nGongLu >= 0 && s.m_TuZhu[j].m_nGongLu < 4)
-        return "装配式挡土墙：标准车辆荷载换算土柱的计算尚未提供，请按用户交互输入换算土柱。";
-  }
   return nullptr;
 }
 
@@ -123,7 +114,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Set_XiShu(int k) {
   return 1;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Reset_h0_bDiZheng(int k, CDTQ_Base* m, float, float, float, float, int) {
+int CDTQ_JiSuan_XuanBi_ZP::Reset_h0_bDiZheng(int k, CDTQ_Base* m, float H, float x0, float y0, float, int) {
   if (!m || m->m_nPoXianNum < 1) return 1;
   CPoMianXianDuan& s = m->m_PoXian[0];
   for (int i = 1; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) m->m_PoXian[i].m_nTuZhuNum = 0;
@@ -136,6 +127,128 @@ int CDTQ_JiSuan_XuanBi_ZP::Reset_h0_bDiZheng(int k, CDTQ_Base* m, float, float, 
     s.m_nTuZhuNum = 1;
   } else if (k != 0 && k != 1) {
     s.m_nTuZhuNum = 0;
+  } else {
+    Cal_h0_GongLu(m_pWall && m_pWall->m_nBiaoZhun != BZ_TONGYONG, m, H, x0, y0);
+  }
+  return 1;
+}
+
+namespace {
+using Wheel = CDTQ_JiSuan::QiCheHeZai;
+const Wheel kHighway[10] = {{0, 0.3f, 15}, {1.8f, 0.3f, 15}, {0, 0.6f, 60}, {1.8f, 0.6f, 60}, {0, 0.6f, 60},
+                            {1.8f, 0.6f, 60}, {0, 0.6f, 70}, {1.8f, 0.6f, 70}, {0, 0.6f, 70}, {1.8f, 0.6f, 70}};
+const Wheel kCityA[10] = {{0, 0.25f, 30}, {1.8f, 0.25f, 30}, {0, 0.6f, 70},  {1.8f, 0.6f, 70},  {0, 0.6f, 70},
+                          {1.8f, 0.6f, 70}, {0, 0.6f, 100}, {1.8f, 0.6f, 100}, {0, 0.6f, 80}, {1.8f, 0.6f, 80}};
+const Wheel kCityB[6] = {{0, 0.25f, 30}, {1.8f, 0.25f, 30}, {0, 0.6f, 60}, {1.8f, 0.6f, 60}, {0, 0.6f, 60},
+                         {1.8f, 0.6f, 60}};
+}  // namespace
+
+float CDTQ_JiSuan_XuanBi_ZP::Get_SigmaG(int type, const QiCheHeZai* wheels, int n, float b, float c, float B0,
+                                        float roadbed, FILE*) {
+  const float w = !m_Twin.trackByType || type < 4 ? 1.8f : type == 4 ? 2.5f : 2.7f;
+  const float s = type < 2 ? 0.5f : 0.6f;
+  const float g = (roadbed - 2 * b + 2 * c + 0.6f) / (2 * c + w + 0.6f);
+  const int N = static_cast<int>(std::floor(g));
+  const bool half = g - N > 0.00001f;
+  Line(m_pFile, "           路基面总宽= %.3f(m), 路肩宽=%.3f(m) 安全距离=%.3f(m)\n", roadbed, b - s, s);
+  Line(m_pFile, "           单车车辆外侧车轮中心到车辆边缘距离= %.3f(m), 车与车之间距离=%.3f(m)\n", c, 0.6);
+  if (half) Line(m_pFile, "           经计算得，路面上横向可排列此种车辆 %.1f列\n", N + 0.5);
+  else Line(m_pFile, "           经计算得，路面上横向可排列此种车辆 %d列\n", N);
+  Line(m_pFile, "           布置宽度= %.3f(m)\n", B0);
+  Line(m_pFile, "           布置宽度范围内车轮及轮重列表:\n");
+  auto head = [&] {
+    Line(m_pFile, "                      中点距               全部      破裂体\n");
+    Line(m_pFile, "               轮号  路边距离(m)  轮宽(m)  轮压(kN) 上轮压(kN)\n");
+  };
+  float SG = 0;
+  auto count = [&](float r, int j) {
+    const Wheel& q = wheels[j];
+    const float u = r + q.offset, left = u - q.width / 2;
+    float P = 0;
+    if (u + q.width / 2 < B0) P = q.load;
+    else if (m_Twin.wheelsProRata && left < B0 && q.width > 0) P = q.load * (B0 - left) / q.width;
+    SG += P;
+    Line(m_pFile, "               %02d  %10.3f %10.3f %10.3f %10.3f\n", j + 1, u, q.width, q.load, P);
+  };
+  float r = b;
+  for (int i = 1; i <= N && r <= B0 + 0.5f; ++i, r += w + 2 * c + 0.6f) {
+    Line(m_pFile, "             第%d列车:\n", i);
+    head();
+    for (int j = 0; j < n; ++j) count(r, j);
+  }
+  if (half && r <= B0 + 0.5f) {
+    // Half a vehicle: one wheel of every axle.
+    Line(m_pFile, "             最后半列车:\n");
+    head();
+    for (int j = 0; j < n; j += 2) count(r, j);
+  }
+  return SG;
+}
+
+float CDTQ_JiSuan_XuanBi_ZP::Get_h0(CDTQ_Base* m, CHuanSuanTuZhu* t, float B0, float roadbed, float z, FILE*) {
+  const int T = t->m_nGongLu;
+  const Wheel* wheels = T == 0 || T == 1 ? kHighway : T == 2 ? kCityA : T == 3 ? kCityB : nullptr;
+  const int n = T == 3 ? 6 : 10;
+  const float s = T < 2 ? 0.5f : 0.6f;
+  const float SG = wheels ? Get_SigmaG(T, wheels, n, t->m_fJuLi + s, 0.35f, B0, roadbed, m_pFile) : 0;
+  const float spread = 2 * z * std::tan(0.5235987901687622f);
+  float L0 = 10;
+  if (T == 0 || T == 1) L0 = std::min(13 + spread, 20.0f);
+  else if (T == 2) L0 = std::min(18.2f + spread, 25.0f);
+  else if (T == 3) L0 = std::min(5.05f + spread, m->m_fFenDuanChang > 10 ? 15.0f : 10.0f);
+  const float h0 = B0 >= 0.0001f ? SG / B0 / L0 / Safe(m->m_fTianTu_Gama) : 0;
+  Line(m_pFile, "           布置宽度B0=%.3f(m) 分布长度L0=%.3f(m) 荷载值SG=%.3f(kN)\n", B0, L0, SG);
+  Line(m_pFile, "           换算土柱高度 h0 = %.3f(m)\n", h0);
+  return h0;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::Cal_h0_GongLu(int highway, CDTQ_Base* m, float Hc, float x0, float y0) {
+  if (!m) return 0;
+  // The wedge that the traffic loads is the one the unloaded fill would form.
+  CDTQ_Base bare(*m);
+  for (int i = 0; i < std::clamp(bare.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i)
+    for (int j = 0; j < CPoMianXianDuan::kMaxTuZhu; ++j) bare.m_PoXian[i].m_TuZhu[j].m_fH0 = 0;
+  const bool rankine = m_pWall && m_pWall->m_nTuYaLiFangFa == 1;
+  const float phi = m->m_fTianTu_Fai * kPi / 180;
+  float theta0 = kPi / 4 - phi * 0.5f;
+  if (!rankine) {
+    const float delta = m_pWall ? m_pWall->m_fQiangBei_Delta * kPi / 180 : 0;
+    CMurusTuYaLi_DCT one, two;
+    float t1 = 0, R = 0;
+    one.Js_TuYaLi1(&bare, Hc, 0, 0, 0, delta, t1, R);
+    theta0 = t1;
+    if (delta > 0.034906585f) {
+      float t2 = 0, t1b = 0;
+      two.Js_TuYaLi2(&bare, Hc, 0, 0, t2, t1b, R);
+      if (t2 < 0.00001f) theta0 = t1b;
+    }
+    Line(m_pFile, "      无荷载时的破裂角 = %.3f(度)\n", theta0 * 180 / kPi);
+  }
+  float rx = 0, ry = 0;
+  const int hit = GetJiaoDian_LineSection_PoMianXian(&bare, x0, y0, theta0, rx, ry);
+  float sx, sy;
+  m->GetPoXianStart(sx, sy);
+  const float B2 = m_pWall ? m_pWall->m_fB2 : 0;
+  for (int i = 0; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
+    CPoMianXianDuan& seg = m->m_PoXian[i];
+    const float ex = sx + seg.m_fDx, ey = sy + seg.m_fDy, angle = std::atan2(ey - sy, ex - sx);
+    const float Lfull = std::hypot(ex - sx, ey - sy);
+    float Lseg = Lfull, Leff = i + 1 == hit ? std::hypot(rx - sx, ry - sy) : Lfull;
+    // Rankine's wedge starts over the heel's end.
+    if (rankine) Lseg = Leff = Lfull - B2;
+    for (int j = 0; j < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {
+      CHuanSuanTuZhu& t = seg.m_TuZhu[j];
+      const bool standard = t.m_nGongLu >= 0 && t.m_nGongLu < 4;
+      if (standard && (!rankine || m_Twin.widthInRankine)) t.m_fB0 = Leff;
+      const float c = m_Twin.widthInRankine || !rankine ? t.m_fB0 / 2 + t.m_fJuLi : t.m_fB0 - Leff / 2;
+      const float z = Hc / 2 + (sy + c * std::sin(angle));
+      if (highway && standard) {
+        Line(m_pFile, "        %s\n", G_strHeZi_ShiZheng[t.m_nGongLu]);
+        t.m_fH0 = Get_h0(m, &t, Leff, Lseg, z, m_pFile);
+        t.m_fB0 = Lfull;
+      }
+    }
+    sx = ex, sy = ey;
   }
   return 1;
 }

@@ -178,9 +178,7 @@ TEST(PrefabWall, RouteNotCarriedIsRefusedWithoutResults) {
   const Case cases[] = {
       {"inclined base", [](CDTQ_XuanBi_ZP& w) { w.m_nGouZaoXingShi = 1; }},
       {"key under the base", [](CDTQ_XuanBi_ZP& w) { w.m_nGouZaoXingShi = 2; }},
-      {"standard vehicle class", [](CDTQ_XuanBi_ZP& w) {
-         w.m_PoXian[0].m_nTuZhuNum = 1, w.m_PoXian[0].m_TuZhu[0].m_nGongLu = 0;
-       }},
+      {"a second ground segment", [](CDTQ_XuanBi_ZP& w) { w.m_nPoXianNum = 2; }},
       {"added forces", [](CDTQ_XuanBi_ZP& w) { w.m_nWaiLiNum = 1; }},
       {"at-rest pressure", [](CDTQ_XuanBi_ZP& w) { w.m_nTuYaLiFangFa = 2; }},
       {"no panel", [](CDTQ_XuanBi_ZP& w) { w.m_fT = 0; }},
@@ -195,13 +193,72 @@ TEST(PrefabWall, RouteNotCarriedIsRefusedWithoutResults) {
     EXPECT_FALSE(j.m_bRan[0]) << c.what;
     EXPECT_FALSE(j.m_strError.IsEmpty()) << c.what;
   }
-  // A crowd instead of traffic needs no vehicle conversion.
+}
+
+TEST(PrefabWall, VehiclesSideBySideOnTheRoadGiveTheSoilColumn) {
+  // Road 7 m, shoulder 0.5 m, highway class: (7 − 2 + 0.7 + 0.6) / 3.1 = 2.03 vehicles;
+  // two whole ones of 550 kN lie inside 7 m, the half one's wheels start at 7.2 m.
+  struct Case {
+    bool counterfort;
+    int type;
+    float B0, z, segment, SG, L0;
+  };
+  const double t30 = std::tan(30 * kRad);
+  const Case cases[] = {
+      {false, 0, 7, 3, 10, 1100, float(13 + 6 * t30)},
+      {false, 1, 7, 3, 10, 1100, float(13 + 6 * t30)},
+      // The counterfort counts the wheels of 0.6 m reaching 0.1 m into the breadth by share.
+      {true, 0, 7, 3, 10, float(1100 + 2 * 60 / 6.0 + 2 * 70 / 6.0), float(13 + 6 * t30)},
+      {false, 0, 7, 20, 10, 1100, 20},  // the spread is capped
+      // City B, first wheels 1.1 m from the edge: (7 − 2.2 + 0.7 + 0.6) / 3.1 = 1.97, one
+      // vehicle of 300 kN and half of one, 150 kN; spread at most 10 on a 10 m segment, else 15.
+      {false, 3, 7, 10, 10, 450, 10},
+      {false, 3, 7, 10, 10.5f, 450, 15},
+  };
+  for (const Case& c : cases) {
+    CDTQ_XuanBi_ZP w;
+    w.m_fTianTu_Gama = 18, w.m_fFenDuanChang = c.segment;
+    CHuanSuanTuZhu t;
+    t.m_nGongLu = c.type, t.m_fJuLi = 0.5f;
+    std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j(c.counterfort ? new CDTQ_JiSuan_FuBi_ZP : new CDTQ_JiSuan_XuanBi_ZP);
+    const float h0 = j->Get_h0(&w, &t, c.B0, 7, c.z, nullptr);
+    EXPECT_NEAR(h0, c.SG / c.B0 / c.L0 / 18, 1e-4) << c.type << " " << c.z << " " << c.segment;
+  }
+  EXPECT_NEAR(0.5303, 1100 / 7.0 / (13 + 6 * t30) / 18, 1e-4);
+  CDTQ_XuanBi_ZP w;
+  CHuanSuanTuZhu t;
+  t.m_nGongLu = 0;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  EXPECT_EQ(j.Get_h0(&w, &t, 0, 7, 3, nullptr), 0);
+}
+
+TEST(PrefabWall, HighwayTrafficBecomesASoilColumnOverTheRoad) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
-  w.m_PoXian[0].m_nTuZhuNum = 1, w.m_PoXian[0].m_TuZhu[0].m_nGongLu = 0, w.m_bZuHe1_CheLiang = 0;
+  w.m_nGuiFanYiJu = 1, w.m_strBaseName = "road";
+  w.m_PoXian[0].m_fDx = 7;
+  w.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+  t.m_nGongLu = 0, t.m_fJuLi = 0.5f, t.m_fB0 = 1, t.m_fH0 = 3;
+  w.m_ZuHe[3].m_bJiSuan = 1;
   CDTQ_JiSuan_XuanBi_ZP j;
   j.JiSuan(&w);
-  EXPECT_TRUE(j.m_bRan[0]);
+  ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[3]);
+  // The entered height is replaced by the wheels' own; the earthquake combination has none.
+  EXPECT_GT(j.m_fEx_GK[0], j.m_fEx_GK[3] * 1.05f);
+  EXPECT_FLOAT_EQ(t.m_fH0, 3);
+  std::ifstream in(work.File("road_XBZP.TXT"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string book = enc::GbkToUtf8(ss.str());
+  EXPECT_NE(book.find("公路—Ⅰ级"), std::string::npos);
+  EXPECT_NE(book.find("换算土柱高度 h0"), std::string::npos);
+  // A crowd instead of traffic needs no vehicles.
+  w.m_bZuHe1_CheLiang = 0;
+  CDTQ_JiSuan_XuanBi_ZP k;
+  k.JiSuan(&w);
+  EXPECT_NEAR(k.m_fEx_GK[0] / k.m_fEx_GK[3], 1, 0.1);
+  EXPECT_GT(k.m_fEx_GK[0], k.m_fEx_GK[3]);
 }
 
 TEST(PrefabWall, UnbuiltMemberDesignsKeepTheResultZero) {

@@ -21,6 +21,9 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
     const char* tag;      // "_XBZP": book "<stem>_XBZP.TXT", drawings "<stem>_XBZP_TYL<n>.DXF"
     bool ribsInRankine;   // the rib joins the wall and displaces heel soil under Rankine pressure
     bool nationalTypesUser;  // under the national basis every converted load counts as user-entered
+    bool wheelsProRata;      // a wheel partly inside the wedge's breadth counts by its share
+    bool trackByType;        // the track width follows the vehicle type (else always 1.8 m)
+    bool widthInRankine;     // standard-class loads take the wedge's breadth under Rankine pressure too
   };
   CDTQ_JiSuan_XuanBi_ZP();
   ~CDTQ_JiSuan_XuanBi_ZP() override;
@@ -35,6 +38,15 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   // Surcharge of the combination on the run's copy: the crowd as a soil layer in
   // combination Ⅰ, entered soil columns in Ⅰ and Ⅳ with traffic, none in Ⅴ and Ⅵ.
   int Reset_h0_bDiZheng(int k, CDTQ_Base* m, float H, float x0, float y0, float wallH, int lower) override;
+  // Traffic on the road as soil columns: the breadth the load-free wedge cuts from the
+  // road, and (highway switch on) the height of the wheels standing on it spread over
+  // the road and over their distribution length along the wall.
+  int Cal_h0_GongLu(int highway, CDTQ_Base* m, float H, float x0, float y0) override;
+  float Get_h0(CDTQ_Base* m, CHuanSuanTuZhu* t, float B0, float roadbed, float z, FILE* fp) override;
+  // Wheel load inside the breadth B0 of vehicles set side by side from the road edge, b the
+  // first wheel line's distance from it, c the outer wheel centre's from the vehicle edge.
+  float Get_SigmaG(int type, const QiCheHeZai* wheels, int n, float b, float c, float B0, float roadbed,
+                   FILE* fp) override;
   // Impact loads on the parapet in combination Ⅳ: their moment about the toe, their sum
   // and the height of their resultant above the toe; zeros in the other combinations.
   int Get_M_ChongJi(float& M, float& F, float& arm);
