@@ -12,6 +12,7 @@
 #include "murus/slope_sections.h"
 #include "murus/tuyali.h"
 #include "murus/walls.h"
+#include "rebarc/WallCheck.h"
 #include "wall_calc.h"
 
 namespace {
@@ -314,7 +315,129 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   Line(m_pFile, "\n(三) 地基应力及偏心距验算\n");
   m_nDiJi = DiJi_YanSuan(c.get());
   if (stop && !m_nDiJi) return 0;
+  m_nJieMian = 1, m_nQianRu = 1;
+  m_fFh_ZH[k] = m_fFh, m_fYFh_ZH[k] = m_fYFh;
+  if (m_Twin.ribsInRankine) return 1;  // the counterfort's panel spans between its ribs
+  m_fFh = m_fFv = 0;
+  Line(m_pFile, "\n(六) 立墙截面强度验算\n");
+  float depth[kMaxSec];
+  m_nSec = std::clamp(m_pWall->GetSection(depth), 0, static_cast<int>(kMaxSec));
+  for (int i = 0; i < m_nSec; ++i) {
+    m_fSecDepth[i] = depth[i];
+    Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
+    m_nJieMian = JieMian_YanSuan(c.get(), depth[i], i) && m_nJieMian;
+  }
+  m_nQianRu = QianRu_YanSuan(c.get());
   return 1;
+}
+
+namespace {
+// Moment and shear the panel carries above depth h, characteristic earth-pressure moment apart.
+struct PanelLoad {
+  float M = 0, V = 0, Mk = 0;
+};
+}  // namespace
+
+int CDTQ_JiSuan_XuanBi_ZP::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
+  const int s = std::clamp(i, 0, kMaxSec - 1), k = m_nZuHe;
+  m_nJieMianOK[s] = 0;
+  if (m_pWall->m_nTuYaLiFangFa != 0) {
+    CheckLine(m_pFile, false, "      朗金土压力下的面板截面设计尚未提供。\n");
+    return 0;
+  }
+  float Fh = 0, Fv, Xf, yF = 0;
+  if (m->IsDiZhen() && m_bDiZhen) {
+    // The panel's own inertia above the section; the heel soil is not on it.
+    const float keep = m_fWSoil;
+    m_fWSoil = 0;
+    Get_Force_DiZhen(m, h, Fh, Fv, Xf, yF);
+    m_fWSoil = keep;
+    Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fh, -yF);
+  }
+  const float H = m->m_fH, t = m_pWall->m_fT, g0 = m_pWall->m_fZhongYaoXing;
+  const float Eh = TuYaLi_HeLi(1, 0, H, 0, h, m), Mh = TuYaLi_WanJu(1, 0, H, 0, h, h, m);
+  float V = std::fabs(m_fGammaE * Eh), M = std::fabs(m_fGammaE * Mh);
+  const float Mk = std::fabs(Mh);
+  M += (h + yF) * Fh * m_fGammaEQ * m_fPsi, V += Fh * m_fGammaEQ * m_fPsi;
+  if (k == 1)
+    for (int j = 0; j < std::clamp(m_pWall->m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++j) {
+      const float F = m_pWall->m_fChongJiP[j] * m_fGammaI * m_fPsi;
+      M += (h + m_pWall->m_fChongJiH[j]) * F, V += F;
+    }
+  M *= g0, V *= g0;
+  Line(m_pFile, "      截面高度  H' = %.3f(m)\n", t);
+  Line(m_pFile, "      截面弯矩  M  = %.3f(kN-m)\n", M);
+  Line(m_pFile, "      截面剪力  Q  = %.3f(kN)\n", V);
+  Line(m_pFile, "      计算裂缝用弯矩 M' = %.3f(kN-m)\n", Mk);
+  m_fM_Sec[k][s] = M, m_fQ_Sec[k][s] = V, m_fMk_Sec[k][s] = Mk;
+  DTQ_PJ pj;
+  pj.m_fp = m_pFile;
+  pj.m_fD = m_pWall->m_fD_MianBan;
+  pj.m_fWLimit = m_pWall->m_fLieFengXianZhi;
+  const int kind = m_pWall->m_nBiaoZhun == BZ_GONGLU ? 4 : m_pWall->m_nBiaoZhun;
+  const float cover = m_pWall->m_fAs;
+  pj.Set_Data(kind, m_nHunNingTu, m_nZongJin, 1.0f, t, M, 0, cover, 1.0f);
+  const int wan = pj.JiSuan_Wan();
+  pj.Set_Data(kind, m_nHunNingTu, m_nFuJin, 1.0f, t, 0, V, cover, 1.0f);
+  const int jian = pj.JiSuan_Jian();
+  pj.Set_Data(kind, m_nHunNingTu, m_nZongJin, 1.0f, t, Mk, 0, cover, 1.0f);
+  const int lie = Mk > 0.00001f ? pj.JiSuan_LieFeng() : 1;
+  m_fAs_Sec[k][s] = std::max(pj.m_fAsWan, pj.m_fAsXie), m_fAv_Sec[k][s] = pj.m_fAv, m_fW_Sec[k][s] = pj.m_fW;
+  // The panel holds only where bending, shear and the crack width all do.
+  m_nJieMianOK[s] = wan && jian && lie;
+  CheckLine(m_pFile, m_nJieMianOK[s], m_nJieMianOK[s] ? "      截面验算满足\n" : "      截面验算不满足\n");
+  return m_nJieMianOK[s];
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::QianRu_YanSuan(CDTQ_XuanBi* m) {
+  const int k = m_nZuHe;
+  m_fHk_Req[k] = 0;
+  Line(m_pFile, m_pWall->m_bZTWD ? "\n(八) 面板嵌入深度计算\n" : "\n(七) 面板嵌入深度计算\n");
+  if (m_pWall->m_nTuYaLiFangFa != 0) {
+    CheckLine(m_pFile, false, "      朗金土压力下的面板嵌入深度计算尚未提供。\n");
+    return 0;
+  }
+  // The root moment as the panel's sections take it, without γ0.
+  const float h = m_pWall->m_fHs;
+  float Fh = 0, Fv, Xf, yF = 0;
+  if (m->IsDiZhen() && m_bDiZhen) {
+    const float keep = m_fWSoil;
+    m_fWSoil = 0;
+    Get_Force_DiZhen(m, h, Fh, Fv, Xf, yF);
+    m_fWSoil = keep;
+    Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fh, -yF);
+  }
+  float M = std::fabs(m_fGammaE * TuYaLi_WanJu(1, 0, m->m_fH, 0, h, h, m)) + (h + yF) * Fh * m_fGammaEQ * m_fPsi;
+  if (k == 1)
+    for (int j = 0; j < std::clamp(m_pWall->m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++j)
+      M += (h + m_pWall->m_fChongJiH[j]) * m_pWall->m_fChongJiP[j] * m_fGammaI * m_fPsi;
+  const float Bx = m_pWall->m_fBx;
+  Line(m_pFile, "      计算单元根部弯矩（预制板宽度范围)：M  = %.3f(kN-m)\n", M * Bx);
+  Line(m_pFile, "      预制面板纵向宽度：Bx = %.3f(m)\n", Bx);
+  static const float kFc[14] = {7.2f, 9.6f, 11.9f, 14.3f, 16.7f, 19.1f, 21.1f, 23.1f, 25.3f, 27.5f, 29.7f, 31.8f, 33.8f, 35.9f};
+  static const float kRa[7] = {8.5f, 11.0f, 14.5f, 17.5f, 23.0f, 28.5f, 32.5f};
+  const bool municipal = m_pWall->m_nGuiFanYiJu == 1;
+  const int g = m_nHunNingTu;
+  if (g < 0 || g >= (municipal ? 7 : 14)) {
+    // The strength table has no value for this grade: nothing to size the socket by.
+    CheckLine(m_pFile, false, "      混凝土强度等级超出范围，无法计算面板嵌入深度。\n");
+    return 0;
+  }
+  const float f = municipal ? kRa[g] : kFc[g];
+  Line(m_pFile, municipal ? "      混凝土轴心抗压强度：Ra = %.3f(MPa)\n" : "      混凝土轴心抗压强度：fc = %.3f(MPa)\n", f);
+  float Hk = std::sqrt(std::max(M, 0.0f) / (0.0833f * f * 1000));
+  if (Hk < 0.25f) {
+    Line(m_pFile, "       计算得Hk = %.3f(m) < 0.25(m)\n", Hk);
+    Hk = 0.25f;
+  }
+  Line(m_pFile, "      面板嵌入基础深度：Hk = %.3f(m)\n", Hk);
+  m_fHk_Req[k] = Hk;
+  // The socket built must be as deep as the panel needs.
+  const int ok = Hk <= m_pWall->m_fHk + 0.00001f;
+  CheckLine(m_pFile, ok,
+            ok ? "      面板嵌入深度满足: Hk = %.3f(m) <= %.3f(m)\n" : "      面板嵌入深度不满足: Hk = %.3f(m) > %.3f(m)\n",
+            Hk, m_pWall->m_fHk);
+  return ok;
 }
 
 int CDTQ_JiSuan_XuanBi_ZP::JiSuan_OneZuhe(int k, int) {
@@ -327,7 +450,7 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan_OneZuhe(int k, int) {
   m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0;
   const int ok = YanSuan(k, 0);
   m_bRan[k] = 1;
-  m_bOK_ZH[k] = ok && m_nHuaYi && m_nHuaYi2 && m_nQingFu && m_nDiJi;
+  m_bOK_ZH[k] = ok && m_nHuaYi && m_nHuaYi2 && m_nQingFu && m_nDiJi && m_nJieMian && m_nQianRu;
   return ok;
 }
 
@@ -368,11 +491,10 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan(CDTQ_XuanBi_ZP* p) {
     if (!JiSuan_OneZuhe(k, 0) || !m_bOK_ZH[k]) all = 0;
   }
   // Without the member designs of the precast parts the wall is not shown to be safe.
-  Line(m_pFile, "\n注意：面板、趾板、踵板%s的配筋设计尚未提供，本次计算只包括稳定和地基验算。\n",
-       m_Twin.ribsInRankine ? "、肋板和焊缝" : "和面板嵌固深度");
+  const char* missing = m_Twin.ribsInRankine ? "面板、肋板、趾板、踵板和焊缝的设计及吊装验算" : "趾板、踵板的配筋设计及吊装验算";
+  Line(m_pFile, "\n注意：%s尚未提供。\n", missing);
   carried = 0;
-  if (!carried && m_strError.IsEmpty())
-    m_strError = "装配式挡土墙：面板、底板的配筋设计和吊装验算尚未提供。";
+  if (m_strError.IsEmpty()) m_strError = CString(m_Twin.name) + "：" + missing + "尚未提供。";
   if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
   m_pCantilever.reset();
   m_pWall = nullptr;

@@ -83,7 +83,7 @@ TEST(PrefabWall, CoulombCombinationMatchesStatics) {
   EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], s.N() / s.B * (1 - 6 * e / s.B), 0.5);
   // The default stability table asks 1.3 and 1.5, strictly exceeded.
   EXPECT_FLOAT_EQ(j.m_fKc_Req[0], 1.3f);
-  EXPECT_EQ(j.m_bOK_ZH[0], j.m_fKc_GK[0] > 1.3f && j.m_fK0_GK[0] > 1.5f && j.m_nDiJi);
+  EXPECT_EQ(j.m_bOK_ZH[0], j.m_fKc_GK[0] > 1.3f && j.m_fK0_GK[0] > 1.5f && j.m_nDiJi && j.m_nJieMian && j.m_nQianRu);
 }
 
 TEST(PrefabWall, RankineThrustOnTheVerticalThroughTheHeel) {
@@ -128,12 +128,13 @@ TEST(PrefabWall, EarthquakeCombinationAddsTheInertiaOfWallAndHeelSoil) {
   CDTQ_JiSuan_XuanBi_ZP j;
   j.JiSuan(&w);
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[3]);
-  ASSERT_GT(j.m_fFh, 0);
-  EXPECT_NEAR(j.m_fT_GK[3], j.m_fT_GK[0] + j.m_fFh, 0.01);
+  const float Fh = j.m_fFh_ZH[3], yFh = j.m_fYFh_ZH[3];
+  ASSERT_GT(Fh, 0);
+  EXPECT_NEAR(j.m_fT_GK[3], j.m_fT_GK[0] + Fh, 0.01);
   // The inertia acts at the centroid of wall and heel soil together.
   const Statics s = CoulombStatics();
-  EXPECT_NEAR(j.m_fYFh, (s.G * j.m_fYg + s.Ws * j.m_fYSoil) / (s.G + s.Ws), 0.001);
-  EXPECT_NEAR(j.m_fM0_GK[3], j.m_fM0_GK[0] + j.m_fFh * (j.m_fYFh + 6), 0.05);
+  EXPECT_NEAR(yFh, (s.G * j.m_fYg + s.Ws * j.m_fYSoil) / (s.G + s.Ws), 0.001);
+  EXPECT_NEAR(j.m_fM0_GK[3], j.m_fM0_GK[0] + Fh * (yFh + 6), 0.05);
   EXPECT_FLOAT_EQ(j.m_fKc_Req[3], w.m_Option.m_fValue[4]);
   EXPECT_FLOAT_EQ(j.m_fK0_Req[3], w.m_Option.m_fValue[5]);
   EXPECT_FLOAT_EQ(j.m_fERatio, 0.2f);  // seismic eccentricity choice B/5
@@ -166,7 +167,7 @@ TEST(PrefabWall, RunLeavesModelAndEditionAndNamesDrawingsByCombination) {
     EXPECT_NE(book.find("【荷载组合Ⅰ (车辆荷载+永久荷载)】"), std::string::npos);
     EXPECT_NE(book.find("【荷载组合Ⅵ (永久荷载+地震力)】"), std::string::npos);
     EXPECT_EQ(book.find("荷载组合Ⅳ"), std::string::npos);
-    EXPECT_NE(book.find("配筋设计尚未提供"), std::string::npos);
+    EXPECT_NE(book.find("吊装验算尚未提供"), std::string::npos);
   }
 }
 
@@ -264,11 +265,68 @@ TEST(PrefabWall, HighwayTrafficBecomesASoilColumnOverTheRoad) {
 TEST(PrefabWall, UnbuiltMemberDesignsKeepTheResultZero) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
-  w.m_fJiDiMoCa = 0.9f;  // comfortably stable
+  w.m_fJiDiMoCa = 0.9f, w.m_fHk = 0.6f;  // comfortably stable, the panel deep in its socket
   CDTQ_JiSuan_XuanBi_ZP j;
   EXPECT_EQ(j.JiSuan(&w), 0);
   EXPECT_TRUE(j.m_bOK_ZH[0]);
   EXPECT_FALSE(j.m_strError.IsEmpty());
+
+}
+
+TEST(PrefabWall, PanelSectionsCarryThePressureAboveThemAsACantilever) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  w.m_ZuHe[1].m_bJiSuan = 1, w.m_fZhongYaoXing = 1.1f, w.m_fHk = 0.3f;
+  w.m_nChongJiNum = 1, w.m_fChongJiP[0] = 10, w.m_fChongJiH[0] = 0.5f;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_EQ(j.m_nSec, 4);
+  // The pressure on the panel grows linearly with the depth, horizontally 18·z·Ka·cos(α + δ).
+  const double a = std::atan(2.0 / 6), phi = 30 * kRad, p = 18 * CoulombKa(phi, a, phi) * std::cos(a + phi);
+  const double gE = w.m_ZuHe[0].m_fFenXiang[0], gI = w.m_ZuHe[1].m_fFenXiang[4];
+  for (int i = 0; i < 4; ++i) {
+    const double h = j.m_fSecDepth[i];
+    EXPECT_NEAR(j.m_fMk_Sec[0][i], p * h * h * h / 6, 0.005 * p * h * h * h / 6 + 1e-3) << h;
+    EXPECT_NEAR(j.m_fM_Sec[0][i], 1.1 * gE * p * h * h * h / 6, 0.005 * p * h * h * h / 6 + 1e-3) << h;
+    EXPECT_NEAR(j.m_fQ_Sec[0][i], 1.1 * gE * p * h * h / 2, 0.005 * p * h * h / 2 + 1e-3) << h;
+    // The impact of the traffic combination acts on every section, with its lever to it.
+    EXPECT_NEAR(j.m_fM_Sec[1][i] - j.m_fM_Sec[0][i], 1.1 * gI * 10 * (h + 0.5), 1e-2) << h;
+    EXPECT_NEAR(j.m_fQ_Sec[1][i] - j.m_fQ_Sec[0][i], 1.1 * gI * 10, 1e-3) << h;
+    EXPECT_GT(j.m_fAs_Sec[0][i], 0);
+  }
+  EXPECT_EQ(j.m_fSecDepth[3], 5);
+  // The socket holds the root moment per metre without γ0: Hk = √(M / 0.0833 fc), C30 14.3 MPa.
+  const double M0 = gE * p * 125 / 6, M1 = M0 + gI * 10 * 5.5;
+  EXPECT_NEAR(j.m_fHk_Req[0], std::sqrt(M0 / (0.0833 * 14300)), 1e-3);
+  EXPECT_NEAR(j.m_fHk_Req[1], std::sqrt(M1 / (0.0833 * 14300)), 1e-3);
+  ASSERT_GT(j.m_fHk_Req[0], 0.3f);
+  EXPECT_FALSE(j.m_nQianRu);  // the entered socket is too shallow
+  EXPECT_FALSE(j.m_bOK_ZH[0]);
+}
+
+TEST(PrefabWall, SocketDepthHasAMinimumAndNeedsAStrengthForTheGrade) {
+  struct Case {
+    int basis, grade;
+    float Hs, Hk;
+    float required;  // 0: no strength for the grade
+    int verdict;
+  };
+  const Case cases[] = {
+      {0, 3, 1.0f, 0.25f, 0.25f, 1},  // a low panel needs less than the minimum
+      {1, 7, 5.0f, 1.0f, 0, 0},       // the municipal strengths stop at the seventh grade
+      {0, 14, 5.0f, 1.0f, 0, 0},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_XuanBi_ZP>(0);
+    w.m_nGuiFanYiJu = c.basis, w.m_fHs = c.Hs, w.m_fH = c.Hs + 1, w.m_fHk = c.Hk;
+    w.m_nHNT_GB = w.m_nHNT_GL = c.grade;
+    CDTQ_JiSuan_XuanBi_ZP j;
+    j.JiSuan(&w);
+    ASSERT_TRUE(j.m_bRan[0]) << c.grade;
+    EXPECT_FLOAT_EQ(j.m_fHk_Req[0], c.required) << c.grade;
+    EXPECT_EQ(j.m_nQianRu, c.verdict) << c.grade;
+  }
 }
 
 TEST(PrefabWall, CounterfortTwinDiffersByItsRibUnderRankine) {

@@ -50,6 +50,13 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   // Impact loads on the parapet in combination Ⅳ: their moment about the toe, their sum
   // and the height of their resultant above the toe; zeros in the other combinations.
   int Get_M_ChongJi(float& M, float& F, float& arm);
+  // The panel at depth h below the top as a cantilever from its socket: design moment and
+  // shear with the combination's factors and γ0, bending, shear and crack width through the
+  // section design; slot i's verdict.
+  int JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i);
+  // Depth the panel needs in its socket to hold its root moment; its verdict against the
+  // entered depth. The required depth of the combination is kept in m_fHk_Req.
+  int QianRu_YanSuan(CDTQ_XuanBi* m);
   // Refusal text for a wall this calculation cannot check yet, empty when it can.
   const char* NotYetCalculated(const CDTQ_XuanBi_ZP& m) const;
   // The cast-in-place cantilever with the same outline, fill and foundation.
@@ -61,7 +68,10 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   float m_fGammaG1 = 1, m_fGammaG2 = 1, m_fGammaE = 1, m_fGammaS = 1, m_fGammaQ = 1, m_fPsiQ = 1, m_fGammaI = 1,
         m_fGammaEQE = 1, m_fGammaEQ = 1, m_fPsi = 1;
   int m_nHunNingTu = 0, m_nZongJin = 0, m_nFuJin = 0;
-  float m_fWRib = 0;  // rib joined to the wall (counterfort under Rankine pressure)
+  float m_fWRib = 0;
+  float m_fHk_Req[kZuHe] = {};
+  float m_fFh_ZH[kZuHe] = {}, m_fYFh_ZH[kZuHe] = {};  // the horizontal push the stability checks took
+  int m_nQianRu = 1;  // rib joined to the wall (counterfort under Rankine pressure)
   // Per combination: calculated, and its verdict over the checks carried.
   int m_bRan[kZuHe] = {}, m_bOK_ZH[kZuHe] = {};
 
