@@ -317,7 +317,13 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   if (stop && !m_nDiJi) return 0;
   m_nJieMian = 1, m_nQianRu = 1;
   m_fFh_ZH[k] = m_fFh, m_fYFh_ZH[k] = m_fYFh;
-  if (m_Twin.ribsInRankine) return 1;  // the counterfort's panel spans between its ribs
+  if (m_Twin.ribsInRankine) return 1;  // the counterfort's slabs and panel span between its ribs
+  Line(m_pFile, "\n(四) 墙趾板强度计算\n");
+  m_nQiangZhi = QiangZhi_YanSuan(c.get());
+  if (stop && !m_nQiangZhi) return 0;
+  Line(m_pFile, "\n(五) 墙踵板强度计算\n");
+  m_nQiangZhong = QiangZhong_YanSuan(c.get());
+  if (stop && !m_nQiangZhong) return 0;
   m_fFh = m_fFv = 0;
   Line(m_pFile, "\n(六) 立墙截面强度验算\n");
   float depth[kMaxSec];
@@ -332,11 +338,129 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
 }
 
 namespace {
-// Moment and shear the panel carries above depth h, characteristic earth-pressure moment apart.
-struct PanelLoad {
-  float M = 0, V = 0, Mk = 0;
+// One precast section of 1 m through the section design: bending, shear and crack width.
+int Design(CDTQ_JiSuan& j, FILE* fp, const CDTQ_XuanBi_ZP& w, float barD, int concrete, int bar, int stirrup, float h, float M,
+           float V, float Mk, float& As, float& Av, float& crack) {
+  DTQ_PJ pj;
+  pj.m_fp = fp;
+  pj.m_fD = barD;
+  pj.m_fWLimit = w.m_fLieFengXianZhi;
+  const int kind = w.m_nBiaoZhun == BZ_GONGLU ? 4 : w.m_nBiaoZhun;
+  pj.Set_Data(kind, concrete, bar, 1.0f, h, M, 0, w.m_fAs, 1.0f);
+  const int wan = pj.JiSuan_Wan();
+  pj.Set_Data(kind, concrete, stirrup, 1.0f, h, 0, V, w.m_fAs, 1.0f);
+  const int jian = pj.JiSuan_Jian();
+  pj.Set_Data(kind, concrete, bar, 1.0f, h, Mk, 0, w.m_fAs, 1.0f);
+  const int lie = Mk > 0.00001f ? pj.JiSuan_LieFeng() : 1;
+  As = std::max(pj.m_fAsWan, pj.m_fAsXie), Av = pj.m_fAv, crack = pj.m_fW;
+  // A section holds only where bending, shear and the crack width all do.
+  const int ok = wan && jian && lie;
+  j.CheckLine(fp, ok, ok ? "      截面验算满足\n" : "      截面验算不满足\n");
+  return ok;
+}
+
+// The base pressure by distance s from the toe: linear over the compressed stretch [s0, s1].
+struct Stretch {
+  float s0 = 0, s1 = 0, p0 = 0, p1 = 0;
+  float At(float s) const { return s1 - s0 > 1e-9f ? p0 + (p1 - p0) * (s - s0) / (s1 - s0) : 0; }
+  // Resultant and moment about r of the pressure between a and b (a nearer r).
+  void Load(float a, float b, float r, float& F, float& M) const {
+    F = M = 0;
+    const float u = std::max(std::min(a, b), s0), v = std::min(std::max(a, b), s1);
+    if (v - u < 1e-6f) return;
+    F = (At(u) + At(v)) / 2 * (v - u);
+    const float du = std::fabs(u - r), dv = std::fabs(v - r);
+    M = du < dv ? CDTQ_JiSuan::TiXingWanJu(At(u), du, At(v), dv, 0) : CDTQ_JiSuan::TiXingWanJu(At(v), dv, At(u), du, 0);
+  }
 };
+
+Stretch Compressed(float N, float M, float B) {
+  const float Zn = M / N, e = B / 2 - Zn;
+  if (std::fabs(e) < B / 6) return {0, B, N / B * (1 + 6 * e / B), N / B * (1 - 6 * e / B)};
+  if (e > 0) return {0, 3 * Zn, 2 * N / (3 * Zn), 0};
+  return {B - 3 * (B - Zn), B, 0, 2 * N / (3 * (B - Zn))};
+}
 }  // namespace
+
+int CDTQ_JiSuan_XuanBi_ZP::Slab_WM(float& M, float& N, int design) {
+  const float Zw = m_fXg - m_fXToe, Zx = m_fZx_C, Zy = m_fZy_C, xs = m_fXSoil - m_fXToe;
+  if (!design) {
+    // Frequent values: the permanent actions with the thrust, no seismic or impact push.
+    N = m_fG + m_fEy_C + m_fWSoil;
+    M = m_fG * Zw + m_fEy_C * Zx - m_fEx_C * Zy + xs * m_fWSoil;
+    return 1;
+  }
+  N = m_fGammaG1 * m_fG + m_fGammaE * m_fEy_C + m_fGammaS * m_fWSoil;
+  M = m_fGammaG1 * m_fG * Zw + m_fGammaE * (m_fEy_C * Zx - m_fEx_C * Zy) + m_fGammaS * xs * m_fWSoil;
+  // The stability checks' horizontal push: the earthquake in Ⅵ, the impact in Ⅳ.
+  const float g = m_nZuHe == 1 ? m_fGammaI : m_fGammaEQ;
+  M -= g * m_fPsi * m_fFh * (m_fYFh - m_fYToe);
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
+  return Slab_YanSuan(m, 0);
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
+  return Slab_YanSuan(m, 1);
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
+  const int k = m_nZuHe, slot = heel ? 1 : 0;
+  const CDTQ_XuanBi_ZP& w = *m_pWall;
+  if (w.m_nTuYaLiFangFa != 0) {
+    CheckLine(m_pFile, false, "    朗金土压力下的底板设计尚未提供。\n");
+    return 0;
+  }
+  const float L = heel ? w.m_fB2 : w.m_fB1, B = m_fB;
+  if (L <= 0.00001f) return 1;  // no slab to design
+  float Mk0, Nk, Md0, Nd;
+  Slab_WM(Mk0, Nk, 0);
+  Slab_WM(Md0, Nd, 1);
+  if (!(Nk > 0) || !(Nd > 0)) {
+    CheckLine(m_pFile, false, "    基底无压应力，无法计算底板内力!\n");
+    return 0;
+  }
+  const float hRoot = heel ? w.m_fZhongGenGao : w.m_fZhiGenGao, hEnd = heel ? w.m_fZhongDuanGao : w.m_fZhiDuanGao;
+  const float hSec = heel ? w.Get_H_QangZhong() : w.Get_H_QangZhi(), gc = w.m_fGamaHNT, g0 = w.m_fZhongYaoXing;
+  // The slab as a cantilever from the panel: pressure under its compressed stretch
+  // against its weight and (heel) the soil and the thrust's vertical part on it.
+  const float root = heel ? B - L : L, end = heel ? B : 0;
+  const float Ev = heel ? TuYaLi_HeLi(2, 0, L, 0, L, m) : 0, Mv = heel ? TuYaLi_WanJu(2, 0, L, 0, L, 0, m) : 0;
+  const float Fw = (hRoot + hEnd) / 2 * L * gc, Mw = TiXingWanJu(hRoot * gc, 0, hEnd * gc, L, 0);
+  const float xr = m_fXHeel - L, Ms = heel ? (m_fXSoil - xr) * m_fWSoil : 0;
+  auto forces = [&](float N, float M, float gW, float gS, float gE, float& V) {
+    const Stretch p = Compressed(N, M, B);
+    float F, Mp;
+    p.Load(root, end, root, F, Mp);
+    const float Ws = heel ? m_fWSoil : 0;
+    V = std::fabs(F - gW * Fw - gS * Ws - gE * Ev);
+    // Positive: tension at the bottom of the toe, at the top of the heel.
+    return heel ? -(Mp - gW * Mw - gS * Ms - gE * Mv) : Mp - gW * Mw;
+  };
+  float Vk, Vd;
+  const float Mk = forces(Nk, Mk0, 1, 1, 1, Vk);
+  const float gW = heel ? m_fGammaG1 : m_fGammaG2;
+  const float Md = g0 * forces(Nd, Md0, gW, m_fGammaS, m_fGammaE, Vd);
+  Vd *= g0;
+  const Stretch pd = Compressed(Nd, Md0, B);
+  Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", Nd, Md0);
+  Line(m_pFile, "    基础底压应力(乘分项系数后): 趾点=%.3f  踵点=%.3f(kPa)\n", pd.At(0) * (pd.s0 < 1e-6f),
+       pd.At(B) * (pd.s1 > B - 1e-6f));
+  Line(m_pFile, heel ? "    [踵板根部]\n" : "    [趾板根部]\n");
+  Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", hSec);
+  Line(m_pFile, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
+  Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Vd);
+  Line(m_pFile, "      计算裂缝用截面弯矩: M' = %.3f(kN-m)\n", Mk);
+  m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Vd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = hSec;
+  if (!(hSec > 0)) {
+    CheckLine(m_pFile, false, "    底板扣除面板嵌入深度后的截面高度不足!\n");
+    return 0;
+  }
+  return Design(*this, m_pFile, w, w.m_fD_DiBan, m_nHunNingTu, m_nZongJin, m_nFuJin, hSec, Md, Vd, Mk, m_fAs_Ban[k][slot],
+                m_fAv_Ban[k][slot], m_fW_Ban[k][slot]);
+}
 
 int CDTQ_JiSuan_XuanBi_ZP::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
   const int s = std::clamp(i, 0, kMaxSec - 1), k = m_nZuHe;
@@ -370,21 +494,9 @@ int CDTQ_JiSuan_XuanBi_ZP::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
   Line(m_pFile, "      截面剪力  Q  = %.3f(kN)\n", V);
   Line(m_pFile, "      计算裂缝用弯矩 M' = %.3f(kN-m)\n", Mk);
   m_fM_Sec[k][s] = M, m_fQ_Sec[k][s] = V, m_fMk_Sec[k][s] = Mk;
-  DTQ_PJ pj;
-  pj.m_fp = m_pFile;
-  pj.m_fD = m_pWall->m_fD_MianBan;
-  pj.m_fWLimit = m_pWall->m_fLieFengXianZhi;
-  const int kind = m_pWall->m_nBiaoZhun == BZ_GONGLU ? 4 : m_pWall->m_nBiaoZhun;
-  const float cover = m_pWall->m_fAs;
-  pj.Set_Data(kind, m_nHunNingTu, m_nZongJin, 1.0f, t, M, 0, cover, 1.0f);
-  const int wan = pj.JiSuan_Wan();
-  pj.Set_Data(kind, m_nHunNingTu, m_nFuJin, 1.0f, t, 0, V, cover, 1.0f);
-  const int jian = pj.JiSuan_Jian();
-  pj.Set_Data(kind, m_nHunNingTu, m_nZongJin, 1.0f, t, Mk, 0, cover, 1.0f);
-  const int lie = Mk > 0.00001f ? pj.JiSuan_LieFeng() : 1;
-  m_fAs_Sec[k][s] = std::max(pj.m_fAsWan, pj.m_fAsXie), m_fAv_Sec[k][s] = pj.m_fAv, m_fW_Sec[k][s] = pj.m_fW;
-  // The panel holds only where bending, shear and the crack width all do.
-  m_nJieMianOK[s] = wan && jian && lie;
+  const int ok = Design(*this, m_pFile, *m_pWall, m_pWall->m_fD_MianBan, m_nHunNingTu, m_nZongJin, m_nFuJin, t, M, V, Mk,
+                        m_fAs_Sec[k][s], m_fAv_Sec[k][s], m_fW_Sec[k][s]);
+  m_nJieMianOK[s] = ok;
   CheckLine(m_pFile, m_nJieMianOK[s], m_nJieMianOK[s] ? "      截面验算满足\n" : "      截面验算不满足\n");
   return m_nJieMianOK[s];
 }
@@ -450,7 +562,8 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan_OneZuhe(int k, int) {
   m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0;
   const int ok = YanSuan(k, 0);
   m_bRan[k] = 1;
-  m_bOK_ZH[k] = ok && m_nHuaYi && m_nHuaYi2 && m_nQingFu && m_nDiJi && m_nJieMian && m_nQianRu;
+  m_bOK_ZH[k] = ok && m_nHuaYi && m_nHuaYi2 && m_nQingFu && m_nDiJi && m_nQiangZhi && m_nQiangZhong && m_nJieMian &&
+                m_nQianRu;
   return ok;
 }
 
@@ -491,7 +604,7 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan(CDTQ_XuanBi_ZP* p) {
     if (!JiSuan_OneZuhe(k, 0) || !m_bOK_ZH[k]) all = 0;
   }
   // Without the member designs of the precast parts the wall is not shown to be safe.
-  const char* missing = m_Twin.ribsInRankine ? "面板、肋板、趾板、踵板和焊缝的设计及吊装验算" : "趾板、踵板的配筋设计及吊装验算";
+  const char* missing = m_Twin.ribsInRankine ? "面板、肋板、趾板、踵板和焊缝的设计及吊装验算" : "吊装验算";
   Line(m_pFile, "\n注意：%s尚未提供。\n", missing);
   carried = 0;
   if (m_strError.IsEmpty()) m_strError = CString(m_Twin.name) + "：" + missing + "尚未提供。";

@@ -304,6 +304,39 @@ TEST(PrefabWall, PanelSectionsCarryThePressureAboveThemAsACantilever) {
   EXPECT_FALSE(j.m_bOK_ZH[0]);
 }
 
+TEST(PrefabWall, ToeAndHeelSlabsAreCantileversUnderTheFactoredBasePressure) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  w.m_fZhongYaoXing = 1.1f, w.m_fHk = 0.2f;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  const float* f = w.m_ZuHe[0].m_fFenXiang;
+  const double gE = f[0], gG1 = f[1], gG2 = f[2], gS = f[3], g0 = 1.1;
+  Statics s = CoulombStatics();
+  const double N = gG1 * s.G + gE * s.Ey + gS * s.Ws;
+  const double M = gG1 * s.G * (s.xg - s.xToe) + gE * (s.Ey * s.Zx - s.Ex * s.Zy) + gS * s.Ws * (s.xs - s.xToe);
+  const double B = s.B, e = B / 2 - M / N;
+  ASSERT_LT(std::fabs(e), B / 6);
+  auto sigma = [&](double x) { return N / B * (1 + 6 * e / B) - 12 * N * e / (B * B * B) * x; };
+  // Toe 1 m long, 1 m thick: the pressure up against its weight (favourable).
+  const double s1 = sigma(0), sr = sigma(1);
+  const double Mtoe = sr / 2 + (s1 - sr) / 3 - gG2 * 25 * 0.5, Vtoe = (s1 + sr) / 2 - gG2 * 25;
+  EXPECT_NEAR(j.m_fM_Ban[0][0], g0 * Mtoe, 0.05);
+  EXPECT_NEAR(j.m_fQ_Ban[0][0], g0 * Vtoe, 0.05);
+  // Heel 2 m from the panel's back at x 0.4: its weight, the soil on it and the thrust's
+  // vertical part (at the thrust's own point, 2/3 of the heel out) press it down.
+  const double h1 = sigma(1.4), h2 = sigma(B);
+  const double Mp = h1 * 2 + (h2 - h1) * 4 / 3.0, Fp = (h1 + h2);
+  const double Mheel = -(Mp - gG1 * 50 - gS * s.Ws * (s.xs - 0.4) - gE * s.Ey * 4 / 3.0);
+  EXPECT_NEAR(j.m_fM_Ban[0][1], g0 * Mheel, 0.1);
+  EXPECT_NEAR(j.m_fQ_Ban[0][1], g0 * std::fabs(Fp - gG1 * 50 - gS * s.Ws - gE * s.Ey), 0.1);
+  // The socket takes the panel's embedment out of both root sections.
+  EXPECT_FLOAT_EQ(j.m_fH_Ban[0], 0.8f);
+  EXPECT_FLOAT_EQ(j.m_fH_Ban[1], 0.8f);
+  EXPECT_GT(j.m_fAs_Ban[0][1], 0);
+}
+
 TEST(PrefabWall, SocketDepthHasAMinimumAndNeedsAStrengthForTheGrade) {
   struct Case {
     int basis, grade;

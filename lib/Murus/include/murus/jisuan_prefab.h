@@ -50,6 +50,11 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   // Impact loads on the parapet in combination Ⅳ: their moment about the toe, their sum
   // and the height of their resultant above the toe; zeros in the other combinations.
   int Get_M_ChongJi(float& M, float& F, float& arm);
+  // Toe and heel slabs as cantilevers from the panel, their sections weakened by the socket;
+  // their verdicts. Slab_WM: moment about the toe and vertical force, frequent or design.
+  int QiangZhi_YanSuan(CDTQ_XuanBi* m);
+  int QiangZhong_YanSuan(CDTQ_XuanBi* m);
+  int Slab_WM(float& M, float& N, int design);
   // The panel at depth h below the top as a cantilever from its socket: design moment and
   // shear with the combination's factors and γ0, bending, shear and crack width through the
   // section design; slot i's verdict.
@@ -76,6 +81,7 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   int m_bRan[kZuHe] = {}, m_bOK_ZH[kZuHe] = {};
 
  protected:
+  int Slab_YanSuan(CDTQ_XuanBi* m, int heel);
   explicit CDTQ_JiSuan_XuanBi_ZP(const Twin& twin);
   const Twin& m_Twin;
   std::unique_ptr<CDTQ_XuanBi> m_pCantilever;  // the equivalent of the combination's copy
