@@ -42,6 +42,9 @@ const char* CDTQ_JiSuan_XuanBi_ZP::NotYetCalculated(const CDTQ_XuanBi_ZP& m) con
   // side, and a degenerate section has no statics: both are refused.
   if (!(m.m_fT > 0) || !(m.m_fHs > 0) || !(m.m_fH > m.m_fHs) || m.m_fB1 < 0 || m.m_fB2 < 0)
     return "装配式挡土墙：墙高、面板厚度或底板尺寸不合理。";
+  if (const auto* f = dynamic_cast<const CDTQ_FuBi_ZP*>(&m))
+    if (!(f->m_fHs2 > 0) || f->m_fHs2 > f->m_fHs + 0.00001f || !(f->m_fT1 > 0) || !(f->m_fBx > f->m_fT1))
+      return "装配式扶壁式挡土墙：肋板高度、厚度或面板纵向长度不合理。";
   if (m.m_nGouZaoXingShi != 0) return "装配式挡土墙：倾斜基底和齿槽基底的验算尚未提供。";
   if (m.m_nTuYaLiFangFa != 0 && m.m_nTuYaLiFangFa != 1) return "装配式挡土墙：只能按库仑或朗金理论计算土压力。";
   if (m.m_nWaiLiNum > 0) return "装配式挡土墙：墙上附加外力的计算尚未提供。";
@@ -315,15 +318,16 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   Line(m_pFile, "\n(三) 地基应力及偏心距验算\n");
   m_nDiJi = DiJi_YanSuan(c.get());
   if (stop && !m_nDiJi) return 0;
-  m_nJieMian = 1, m_nQianRu = 1;
+  m_nJieMian = m_nQianRu = m_nQiangZhi = m_nQiangZhong = 1;
   m_fFh_ZH[k] = m_fFh, m_fYFh_ZH[k] = m_fYFh;
-  if (m_Twin.ribsInRankine) return 1;  // the counterfort's slabs and panel span between its ribs
+  return Members(c.get());
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::Members(CDTQ_XuanBi* c) {
   Line(m_pFile, "\n(四) 墙趾板强度计算\n");
-  m_nQiangZhi = QiangZhi_YanSuan(c.get());
-  if (stop && !m_nQiangZhi) return 0;
+  m_nQiangZhi = QiangZhi_YanSuan(c);
   Line(m_pFile, "\n(五) 墙踵板强度计算\n");
-  m_nQiangZhong = QiangZhong_YanSuan(c.get());
-  if (stop && !m_nQiangZhong) return 0;
+  m_nQiangZhong = QiangZhong_YanSuan(c);
   m_fFh = m_fFv = 0;
   Line(m_pFile, "\n(六) 立墙截面强度验算\n");
   float depth[kMaxSec];
@@ -331,9 +335,9 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   for (int i = 0; i < m_nSec; ++i) {
     m_fSecDepth[i] = depth[i];
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
-    m_nJieMian = JieMian_YanSuan(c.get(), depth[i], i) && m_nJieMian;
+    m_nJieMian = JieMian_YanSuan(c, depth[i], i) && m_nJieMian;
   }
-  m_nQianRu = QianRu_YanSuan(c.get());
+  m_nQianRu = QianRu_YanSuan(c);
   return 1;
 }
 
@@ -612,4 +616,236 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan(CDTQ_XuanBi_ZP* p) {
   m_pCantilever.reset();
   m_pWall = nullptr;
   return all && carried;
+}
+
+// ---------------------------------------------------------------- counterfort members
+
+namespace {
+// The ordinate of the thrust's horizontal pressure at depth z (Coulomb diagram of the combination).
+float Ordinate(CDTQ_JiSuan& j, float z, CDTQ_Base* m) { return j.Get_Sigma_TYL(1, z, m); }
+}  // namespace
+
+int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c) {
+  Line(m_pFile, "\n(四) 墙趾板强度计算\n");
+  m_nQiangZhi = QiangZhi_YanSuan(c);
+  // Between the ribs the heel is a plate on three sides, not the cantilever the toe is.
+  Line(m_pFile, "\n(五) 墙踵板强度计算\n");
+  CheckLine(m_pFile, false, "    扶壁式墙踵板的设计尚未提供。\n");
+  m_nQiangZhong = 0;
+  m_fFh = m_fFv = 0;
+  Line(m_pFile, "\n(六) 立墙截面强度验算\n");
+  m_nMianBan = MianBan_YanSuan(c);
+  m_nLeiBan = 1;
+  Line(m_pFile, "\n(七) 肋板截面强度验算\n");
+  float depth[kMaxSec];
+  m_nSec = std::clamp(m_pWall->GetSection(depth), 0, static_cast<int>(kMaxSec));
+  for (int i = 0; i < m_nSec; ++i) {
+    m_fSecDepth[i] = depth[i];
+    m_nLeiBanJieMian[i] = 0;
+    Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
+    m_nLeiBan = LeiBan_YanSuan(c, depth[i], i) && m_nLeiBan;
+  }
+  m_nJieMian = m_nMianBan && m_nLeiBan;
+  m_nHanFeng = HanFeng_YanSuan(c);
+  m_nQianRu = m_nHanFeng;
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(CDTQ_XuanBi* m) {
+  const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
+  const int k = m_nZuHe;
+  if (w.m_nTuYaLiFangFa != 0) {
+    CheckLine(m_pFile, false, "    朗金土压力下的面板设计尚未提供。\n");
+    return 0;
+  }
+  const float Hs = w.m_fHs, t = w.m_fT, L = w.m_fBx - w.m_fT1, a = L / 2, g0 = w.m_fZhongYaoXing, gE = m_fGammaE;
+  int ok = 1;
+  float As, Av, crack;
+  auto design = [&](int slot, float V, float M, float Mk) {
+    m_fM_MianBan[k][slot] = M, m_fQ_MianBan[k][slot] = V;
+    ok = Design(*this, m_pFile, w, w.m_fD_MianBan, m_nHunNingTu, m_nZongJin, m_nFuJin, t, M, V, Mk, As, Av, crack) && ok;
+  };
+  // The panel spans between the ribs under the mean ordinate of the simplified diagram; the
+  // importance factor is applied once, to the forces.
+  auto horizontal = [&](float q, float qk) {
+    if (w.m_nMianBanMoXing == 1) {
+      Line(m_pFile, "\n      采用悬臂模型\n      最大弯矩计算\n");
+      design(0, g0 * std::fabs(q * a), g0 * q * a * a / 2, qk * a * a / 2);
+    } else {
+      Line(m_pFile, "\n      采用连续梁模型\n      最大负弯矩计算(支座处)\n");
+      design(0, g0 * std::fabs(q * L / 2), g0 * q * L * L / 12, qk * L * L / 12);
+      Line(m_pFile, "\n      最大正弯矩计算(跨中处)\n");
+      design(1, 0, g0 * q * L * L / 20, qk * L * L / 20);
+    }
+  };
+  const float sk0 = Ordinate(*this, 0, m), skH = Ordinate(*this, Hs, m);
+  const float q = gE * (sk0 + skH) / 2, qk = (sk0 + skH) / 2, sdH = gE * skH;
+  Line(m_pFile, "    简化土压力图形中，土压应力设计值 = %.3f(kPa)\n", q);
+  Line(m_pFile, "\n    [水平向强度验算]\n");
+  horizontal(q, qk);
+  Line(m_pFile, "\n    [竖向强度验算]\n");
+  Line(m_pFile, "\n      最大正弯矩计算(墙面坡侧距墙底1/4基础以上墙高范围):\n");
+  design(2, 0, g0 * 0.03f * sdH * Hs * L / 4, 0.03f * skH * Hs * L / 4);
+  Line(m_pFile, "\n      最大负弯矩计算(靠土侧距墙底1/4基础以下墙高范围):\n");
+  design(3, 0, g0 * 0.03f * sdH * Hs * L, 0.03f * skH * Hs * L);
+  const float Hp = Hs - w.m_fHs2;
+  if (Hp > 0.00001f) {
+    Line(m_pFile, "\n    [肋板以上强度验算]\n\n      肋板以上面板高度为：%.3fm\n\n    竖向强度验算\n\n", Hp);
+    // A cantilever up from the rib top: the pressure over its height Hp, at its centroid.
+    const float p0 = Ordinate(*this, 0, m), pp = Ordinate(*this, Hp, m), sum = p0 + pp;
+    const float z = sum > 0.00001f ? (2 * p0 + pp) / sum * Hp / 3 : 0;
+    const float Fk = sum / 2 * Hp;
+    float M = gE * Fk * z, Mk = Fk * z, V = gE * Fk, Vk = Fk, Fi = 0, Fik = 0;
+    if (k == 1)
+      for (int j = 0; j < std::clamp(w.m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++j) {
+        const float F = w.m_fChongJiP[j];
+        M += (Hp + w.m_fChongJiH[j]) * F * m_fGammaI * m_fPsi, Mk += (Hp + w.m_fChongJiH[j]) * F;
+        V += F * m_fGammaI * m_fPsi, Vk += F;
+        Fi += F * m_fGammaI * m_fPsi, Fik += F;
+      }
+    design(4, g0 * V, g0 * M, Mk);
+    (void)Vk;
+    if (k == 1 && Fik > 0) {
+      // The impact spreads as a line load along the panel just under the parapet.
+      Line(m_pFile, "\n    水平向强度验算\n");
+      const float sk = Ordinate(*this, Hp + 0.3f, m);
+      horizontal(gE * sk + Fi, sk + Fik);
+    }
+  }
+  return ok;
+}
+
+int CDTQ_JiSuan_FuBi_ZP::Get_JieMian_Width(const CDTQ_FuBi_ZP& w, float d, float& W, int& kind) {
+  W = 0, kind = 0;
+  const float C = w.m_fHs - w.m_fHs2, D = w.m_fHs - (w.m_fHz - w.m_fHk);
+  if (d < 0 || d > w.m_fHs || std::fabs(D - C) < 0.00001f) return 0;
+  if (d < C || std::fabs(d - C) < 0.00001f) {
+    W = w.m_fT;
+    return 1;
+  }
+  kind = 1;
+  if (d > D && std::fabs(d - D) >= 0.00001f) W = w.m_fT + w.m_fBz;
+  else W = w.m_fT + w.m_fBd + (d - C) * (w.m_fBz - w.m_fBd) / (D - C);
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi_ZP::Calc_LeiBan_Q_And_M(CDTQ_XuanBi* m, float d, float& Q, float& M, int mode) {
+  const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
+  const float Bx = w.m_fBx, H = m->m_fH;
+  m_fFh = m_fFv = m_fXFh = m_fYFh = 0;
+  if (m->IsDiZhen() && m_bDiZhen) {
+    const float keep = m_fWSoil;
+    m_fWSoil = 0;
+    Get_Force_DiZhen(m, d, m_fFh, m_fFv, m_fXFh, m_fYFh);
+    m_fWSoil = keep;
+    if (mode == 1) Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fFh, -m_fYFh);
+  }
+  const float E = std::fabs(TuYaLi_HeLi(1, 0, H, 0, d, m) * Bx), Me = std::fabs(TuYaLi_WanJu(1, 0, H, 0, d, d, m) * Bx);
+  if (mode == 1) {
+    Q = E, M = Me;
+    return 1;
+  }
+  const float s = m_fGammaEQ * m_fPsi;
+  Q = E * m_fGammaE + m_fFh * Bx * s, M = Me * m_fGammaE + m_fFh * Bx * (d + m_fYFh) * s;
+  for (int j = 0; j < std::clamp(w.m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++j) {
+    const float F = w.m_fChongJiP[j] * Bx * m_fGammaI * m_fPsi;
+    M += (d + w.m_fChongJiH[j]) * F, Q += F;
+  }
+  // The rib carries the wall's importance like every other member.
+  Q *= w.m_fZhongYaoXing, M *= w.m_fZhongYaoXing;
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi_ZP::LeiBan_YanSuan(CDTQ_XuanBi* m, float d, int i) {
+  const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
+  const int s = std::clamp(i, 0, kMaxSec - 1), k = m_nZuHe;
+  if (w.m_nTuYaLiFangFa != 0) {
+    CheckLine(m_pFile, false, "      朗金土压力下的肋板设计尚未提供。\n");
+    return 0;
+  }
+  float W;
+  int kind;
+  if (!Get_JieMian_Width(w, d, W, kind)) return 0;
+  float Qk, Mk, Qd, Md;
+  Calc_LeiBan_Q_And_M(m, d, Qk, Mk, 1);
+  Calc_LeiBan_Q_And_M(m, d, Qd, Md, 0);
+  m_fM_LeiBan[k][s] = Md, m_fQ_LeiBan[k][s] = Qd;
+  const float t = w.m_fT, t1 = w.m_fT1, e = d - (w.m_fHs - w.m_fHs2);
+  const float BT = std::min(t1 + (w.m_fBx - t1) * e / w.m_fHs2, t1 + 12 * t * e / w.m_fHs2);
+  const int code = w.m_nBiaoZhun == BZ_GONGLU ? 4 : w.m_nBiaoZhun;
+  int ok;
+  if (kind == 1) {
+    Line(m_pFile, "      截面类型为 T 型\n      截面宽度  B  = %.3f(m)\n      截面高度  H  = %.3f(m)\n", t1, W);
+    Line(m_pFile, "      翼缘宽度  BT = %.3f(m)\n      翼缘高度  HT = %.3f(m)\n", BT, t);
+    DTQ_PJ_I pj;
+    pj.m_fp = m_pFile, pj.m_fD = w.m_fD_LeiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
+    pj.Set_Data(code, m_nHunNingTu, m_nZongJin, t1, W, BT, t, Md, 0, w.m_fAs, 1.0f);
+    const int wan = pj.JiSuan_Wan();
+    pj.Set_Data(code, m_nHunNingTu, m_nFuJin, t1, W, BT, t, 0, Qd, w.m_fAs, 1.0f);
+    const int jian = pj.JiSuan_Jian();
+    pj.Set_Data(code, m_nHunNingTu, m_nZongJin, t1, W, BT, t, Mk, 0, w.m_fAs, 1.0f);
+    const int lie = Mk > 0.00001f ? pj.JiSuan_LieFeng() : 1;
+    ok = wan && jian && lie;
+    CheckLine(m_pFile, ok, ok ? "      截面验算满足\n" : "      截面验算不满足\n");
+  } else {
+    Line(m_pFile, "      截面类型为矩形\n      截面宽度  B  = %.3f(m)\n      截面高度  H  = %.3f(m)\n", t1, W);
+    float As, Av, crack;
+    ok = Design(*this, m_pFile, w, w.m_fD_LeiBan, m_nHunNingTu, m_nZongJin, m_nFuJin, t, Md, Qd, Mk, As, Av, crack);
+  }
+  m_nLeiBanJieMian[s] = ok;
+  return ok;
+}
+
+int CDTQ_JiSuan_FuBi_ZP_HanFeng::Caculate() {
+  hf *= 0.001f, fw *= 1000;
+  he = 0.7f * hf;
+  const bool n = std::fabs(BetaF * fw * he) > 0.000001f;
+  const float l1 = n ? N / (BetaF * fw * he) : 0, l2 = n ? V / (fw * he) : 0;
+  float l3 = 0;
+  if (std::fabs(he * BetaF) > 0.000001f && std::fabs(he) > 0.000001f && fw * fw > 0.000001f)
+    l3 = std::sqrt((std::pow(N / (he * BetaF), 2) + std::pow(V / he, 2)) / (fw * fw));
+  lw = std::max({l1, l2, l3});
+  if (lw < 0.000001f) lw = 0;
+  l = lw + 2 * hf;
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi_ZP::Caculate_HanFeng(float& Lv, float& Lh, float T, float Q, float hf, float fw, float betaF) {
+  auto one = [&](const char* name, float N, float V) {
+    CDTQ_JiSuan_FuBi_ZP_HanFeng r;
+    r.N = N, r.V = V, r.hf = hf, r.fw = fw, r.BetaF = betaF;
+    Line(m_pFile, "\n     [%s焊缝长度计算]：\n     已知参数：\n", name);
+    Line(m_pFile, "     垂直于焊缝的力：%.3f(kN)\n     平行于焊缝的力：%.3f(kN)\n", N, V);
+    Line(m_pFile, "     焊角尺寸：%.3f(mm)\n     焊缝强度设计值：%.3f(N/mm2)\n     设计值增大系数：%.2f\n", hf, fw, betaF);
+    r.Caculate();
+    Line(m_pFile, "     计算结果：\n     %s焊缝计算长度：%.3f(mm)\n     %s焊缝实际长度：%.3f(mm)\n", name, r.lw * 1000, name,
+         r.l * 1000);
+    return r.l;
+  };
+  // The vertical weld takes the shear across it and the tension along it; the horizontal the reverse.
+  Lv = one("竖向", Q, T);
+  Lh = one("水平", T, Q);
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi_ZP::HanFeng_YanSuan(CDTQ_XuanBi* m) {
+  const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
+  const int k = m_nZuHe;
+  m_fHanFengLv[k] = m_fHanFengLh[k] = 0;
+  Line(m_pFile, w.m_bZTWD ? "\n(九) 连接焊缝计算\n" : "\n(八) 连接焊缝计算\n");
+  Line(m_pFile, "    注：钢板两侧按照对称设置焊缝，下面计算仅仅对一侧进行计算。\n\n");
+  if (std::fabs(w.m_fHanFengLiBi) < 0.000001f) {
+    CheckLine(m_pFile, false, "     焊缝计算力臂太小\n");
+    return 0;
+  }
+  if (w.m_nTuYaLiFangFa != 0) {
+    CheckLine(m_pFile, false, "     朗金土压力下的焊缝计算尚未提供。\n");
+    return 0;
+  }
+  Line(m_pFile, "     按设计值计算:\n");
+  float Q, M;
+  Calc_LeiBan_Q_And_M(m, w.m_fHs + w.m_fHk, Q, M, 0);
+  const float T = M / w.m_fHanFengLiBi;
+  return Caculate_HanFeng(m_fHanFengLv[k], m_fHanFengLh[k], T / 2, Q / 2, w.m_fHanJiao, w.m_fHanFengQiangDu,
+                          w.m_fBetaF);
 }

@@ -387,3 +387,90 @@ TEST(PrefabWall, CounterfortTwinDiffersByItsRibUnderRankine) {
     EXPECT_NEAR(jb.m_fR_GK[0] - ja.m_fR_GK[0], 0.5 * (Wr - 18 * Ar), 1e-2);
   }
 }
+
+TEST(PrefabWall, FilletWeldsTakeTheLargestOfTheirThreeLengths) {
+  struct Case {
+    float N, V, hf, l1, l2, l3, l;  // lengths in mm
+  };
+  // hf 8 mm, fw 160 N/mm², βf 1.22: throat 5.6 mm.
+  const Case cases[] = {
+      {50, 100, 8, 45.74f, 111.61f, 120.62f, 136.62f},
+      {100, 50, 8, 91.49f, 55.80f, 107.16f, 123.16f},
+      {0, 0, 8, 0, 0, 0, 16},
+      {50, 100, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    CDTQ_JiSuan_FuBi_ZP_HanFeng r;
+    r.N = c.N, r.V = c.V, r.hf = c.hf, r.fw = 160, r.BetaF = 1.22f;
+    r.Caculate();
+    EXPECT_NEAR(r.lw * 1000, std::max({c.l1, c.l2, c.l3}), 0.01) << c.N << " " << c.V;
+    EXPECT_NEAR(r.l * 1000, c.l, 0.01) << c.N << " " << c.V;
+  }
+  // The vertical weld takes the shear across it, the horizontal one the tension.
+  CDTQ_JiSuan_FuBi_ZP j;
+  float Lv, Lh;
+  j.Caculate_HanFeng(Lv, Lh, 100, 50, 8, 160, 1.22f);
+  EXPECT_NEAR(Lv * 1000, 136.62, 0.01);
+  EXPECT_NEAR(Lh * 1000, 123.16, 0.01);
+}
+
+TEST(PrefabWall, CounterfortPanelAndRibsCarryTheEarthPressureOfTheirElement) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_FuBi_ZP>(0);
+  // Ribs 3 m high from the slab: the panel stands 2 m free above them; elements 2 m long.
+  w.m_fHs2 = 3, w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fBd = 0.5f, w.m_fHz = 0.4f, w.m_fHk = 0.15f;
+  w.m_fZhongYaoXing = 1.1f, w.m_nMianBanMoXing = 0, w.m_fHanFengLiBi = 0.5f, w.m_fHanJiao = 8;
+  w.m_ZuHe[1].m_bJiSuan = 1, w.m_nChongJiNum = 1, w.m_fChongJiP[0] = 10, w.m_fChongJiH[0] = 0.5f;
+  CDTQ_JiSuan_FuBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[1]);
+  const double a = std::atan(2.0 / 6), phi = 30 * kRad, p = 18 * CoulombKa(phi, a, phi) * std::cos(a + phi);
+  const double gE = w.m_ZuHe[0].m_fFenXiang[0], gI = w.m_ZuHe[1].m_fFenXiang[4], g0 = 1.1, L = 1.7;
+  // Between the ribs: the mean of the ordinates 0 and 5p over the panel's height, γ0 once.
+  const double q = gE * 2.5 * p;
+  EXPECT_NEAR(j.m_fM_MianBan[0][0], g0 * q * L * L / 12, 1e-3);
+  EXPECT_NEAR(j.m_fQ_MianBan[0][0], g0 * q * L / 2, 1e-3);
+  EXPECT_NEAR(j.m_fM_MianBan[0][1], g0 * q * L * L / 20, 1e-3);
+  EXPECT_NEAR(j.m_fM_MianBan[0][3], g0 * 0.03 * gE * 5 * p * 5 * L, 1e-3);
+  // Above the rib top a cantilever 2 m high under a triangle of pressure: p·2³/6 and p·2²/2.
+  EXPECT_NEAR(j.m_fM_MianBan[0][4], g0 * gE * p * 8 / 6, 1e-2);
+  EXPECT_NEAR(j.m_fQ_MianBan[0][4], g0 * gE * p * 2, 1e-2);
+  EXPECT_NEAR(j.m_fM_MianBan[1][4] - j.m_fM_MianBan[0][4], g0 * gI * 10 * 2.5, 1e-2);
+  // The rib of one element 2 m long, as a cantilever from the slab.
+  ASSERT_EQ(j.m_nSec, 4);
+  for (int i = 0; i < 4; ++i) {
+    const double d = j.m_fSecDepth[i];
+    EXPECT_NEAR(j.m_fM_LeiBan[0][i], g0 * gE * 2 * p * d * d * d / 6, 0.005 * p * d * d * d + 1e-3) << d;
+    EXPECT_NEAR(j.m_fQ_LeiBan[0][i], g0 * gE * 2 * p * d * d / 2, 0.005 * p * d * d + 1e-3) << d;
+    EXPECT_NEAR(j.m_fM_LeiBan[1][i] - j.m_fM_LeiBan[0][i], g0 * gI * 2 * 10 * (d + 0.5), 1e-2) << d;
+  }
+  // The plate's welds hold the rib's foot moment as a couple over the lever arm.
+  const double d = 5.15, M = g0 * gE * 2 * p * d * d * d / 6, Q = g0 * gE * 2 * p * d * d / 2;
+  CDTQ_JiSuan_FuBi_ZP k;
+  float Lv, Lh;
+  k.Caculate_HanFeng(Lv, Lh, M / 0.5 / 2, Q / 2, 8, w.m_fHanFengQiangDu, w.m_fBetaF);
+  EXPECT_NEAR(j.m_fHanFengLv[0], Lv, 0.005 * Lv);
+  EXPECT_NEAR(j.m_fHanFengLh[0], Lh, 0.005 * Lh);
+  // The heel between the ribs is not designed yet: the combination cannot pass.
+  EXPECT_FALSE(j.m_nQiangZhong);
+  EXPECT_FALSE(j.m_bOK_ZH[0]);
+}
+
+TEST(PrefabWall, RibSectionDeepensDownItsSlopingBack) {
+  CDTQ_FuBi_ZP w;
+  w.m_fHs = 5, w.m_fHs2 = 4, w.m_fT = 0.4f, w.m_fBz = 1.5f, w.m_fBd = 0.5f, w.m_fHz = 0.4f, w.m_fHk = 0.15f;
+  struct Case {
+    float d, W;
+    int kind, ok;
+  };
+  // The rib top 1 m down, its sloping back reaching the heel 4.75 m down.
+  const Case cases[] = {{0.5f, 0.4f, 0, 1}, {1, 0.4f, 0, 1}, {2, float(0.9 + 1.0 / 3.75), 1, 1},
+                        {4.75f, 1.9f, 1, 1},  {5, 1.9f, 1, 1}, {-0.1f, 0, 0, 0}, {5.1f, 0, 0, 0}};
+  for (const Case& c : cases) {
+    float W;
+    int kind;
+    EXPECT_EQ(CDTQ_JiSuan_FuBi_ZP::Get_JieMian_Width(w, c.d, W, kind), c.ok) << c.d;
+    EXPECT_NEAR(W, c.W, 1e-4) << c.d;
+    EXPECT_EQ(kind, c.kind) << c.d;
+  }
+}

@@ -82,14 +82,50 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
 
  protected:
   int Slab_YanSuan(CDTQ_XuanBi* m, int heel);
+  // The member designs of the combination after the stability checks: the cantilever's
+  // slabs, panel sections and socket; the counterfort's panel, ribs and welds.
+  virtual int Members(CDTQ_XuanBi* c);
   explicit CDTQ_JiSuan_XuanBi_ZP(const Twin& twin);
   const Twin& m_Twin;
   std::unique_ptr<CDTQ_XuanBi> m_pCantilever;  // the equivalent of the combination's copy
   int m_nCheLiang = 1;                         // combination Ⅰ with traffic (else crowd)
 };
 
+// One fillet weld on one side of the connecting plate: required and actual length from the
+// forces perpendicular (N) and parallel (V) to it.
+struct CDTQ_JiSuan_FuBi_ZP_HanFeng {
+  float N = 0, V = 0, BetaF = 1.0f, fw = 160.0f, hf = 0;  // kN; fw N/mm², hf mm as set
+  float lw = 0, l = 0, he = 0;                              // m
+  // Converts fw and hf to kN/m² and m in place, then sets he, lw and l.
+  int Caculate();
+};
+
 class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan_XuanBi_ZP {
  public:
   CDTQ_JiSuan_FuBi_ZP();
   int JiSuan(CDTQ_FuBi_ZP* m) { return CDTQ_JiSuan_XuanBi_ZP::JiSuan(m); }
+  // The face panel between the ribs: horizontal slab, vertical strip and the part above the
+  // rib top; its verdict.
+  int MianBan_YanSuan(CDTQ_XuanBi* m);
+  // The rib with the panel as its flange at depth d below the top; slot i's verdict, 0 where
+  // d has no rib section.
+  int LeiBan_YanSuan(CDTQ_XuanBi* m, float d, int i);
+  // Depth of the rib section perpendicular to the panel at d; kind 0 the panel alone, 1 a T.
+  static int Get_JieMian_Width(const CDTQ_FuBi_ZP& w, float d, float& W, int& kind);
+  // Shear and moment of one element at depth d: design (mode 0, with γ0) or frequent (mode 1).
+  int Calc_LeiBan_Q_And_M(CDTQ_XuanBi* m, float d, float& Q, float& M, int mode);
+  // The welds of the connecting plate under the rib's forces at the panel's foot.
+  int HanFeng_YanSuan(CDTQ_XuanBi* m);
+  int Caculate_HanFeng(float& Lv, float& Lh, float T, float Q, float hf, float fw, float betaF);
+
+  int m_nMianBan = 1, m_nLeiBan = 1, m_nHanFeng = 1;
+  int m_nLeiBanJieMian[kMaxSec] = {};
+  float m_fHanFengLv[kZuHe] = {}, m_fHanFengLh[kZuHe] = {};
+  // Panel design forces by combination: 0 support, 1 span of the horizontal slab, 2 and 3 the
+  // vertical strip's positive and negative moments, 4 above the rib; and the shears of 0 and 4.
+  float m_fM_MianBan[kZuHe][5] = {}, m_fQ_MianBan[kZuHe][5] = {};
+  float m_fM_LeiBan[kZuHe][kMaxSec] = {}, m_fQ_LeiBan[kZuHe][kMaxSec] = {};
+
+ protected:
+  int Members(CDTQ_XuanBi* c) override;
 };
