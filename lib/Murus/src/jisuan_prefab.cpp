@@ -18,8 +18,8 @@
 namespace {
 using namespace murus::calc;
 
-const CDTQ_JiSuan_XuanBi_ZP::Twin kXuanBi{"装配式悬臂式挡土墙", "_XBZP", false, false, false, false, true};
-const CDTQ_JiSuan_XuanBi_ZP::Twin kFuBi{"装配式扶壁式挡土墙", "_FBZP", true, true, true, true, false};
+const CDTQ_JiSuan_XuanBi_ZP::Twin kXuanBi{"装配式悬臂式挡土墙", "_XBZP", false, false, false, false, true, false, 0.00001f};
+const CDTQ_JiSuan_XuanBi_ZP::Twin kFuBi{"装配式扶壁式挡土墙", "_FBZP", true, true, true, true, false, true, 1.0f};
 
 const char* const kBookTitle[4] = {"荷载组合Ⅰ (车辆荷载+永久荷载)", "荷载组合Ⅳ (车辆荷载+永久荷载+车辆冲击力)",
                                    "荷载组合Ⅴ (吊装验算)", "荷载组合Ⅵ (永久荷载+地震力)"};
@@ -28,6 +28,23 @@ const char* const kDrawTitle[4] = {"(车辆荷载+永久荷载)", "(车辆荷载
 
 bool PlainStem(const std::string& s) {
   return !s.empty() && s.find_first_of("/\\:") == std::string::npos && s.find("..") == std::string::npos;
+}
+
+// The lifting diagrams under their caption, written whole to "<stem><tag>_TYL3.DXF".
+void WriteLiftingDrawing(CBase_SGT& c, const std::string& stem, const char* tag, float y) {
+  const char* title = "(吊装验算)";
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  c.SetCurColor("3");
+  c.Draw_Text(-(static_cast<float>(std::string(title).size()) * 200) / 2, y, 500, 0, title);
+  c.Pop_ENV();
+  const std::string file = stem + tag + "_TYL3.DXF";
+  if (PlainStem(stem) && VarnothScript_IsSafeDxfName(file.c_str())) {
+    const std::string path = std::string(G_strWorkPath.GetString()) + file, tmp = path + ".tmp";
+    if (c.Write_MemDxf_To_File(tmp.c_str())) std::rename(tmp.c_str(), path.c_str());
+    else std::remove(tmp.c_str());
+  }
+  c.Close();
 }
 
 }  // namespace
@@ -342,25 +359,45 @@ int CDTQ_JiSuan_XuanBi_ZP::Members(CDTQ_XuanBi* c) {
 }
 
 namespace {
-// One precast section of 1 m through the section design: bending, shear and crack width.
-int Design(CDTQ_JiSuan& j, FILE* fp, const CDTQ_XuanBi_ZP& w, float barD, int concrete, int bar, int stirrup, float h, float M,
-           float V, float Mk, float& As, float& Av, float& crack) {
-  DTQ_PJ pj;
-  pj.m_fp = fp;
-  pj.m_fD = barD;
-  pj.m_fWLimit = w.m_fLieFengXianZhi;
+// One precast section through the section design: bending, shear and crack width; a T when
+// the flange (bf, hf) has a width. Crack widths below the threshold moment are not asked for.
+int DesignSection(CDTQ_JiSuan& j, FILE* fp, const CDTQ_XuanBi_ZP& w, float barD, int concrete, int bar, int stirrup,
+                  float b, float h, float bf, float hf, float M, float V, float Mk, float crackFrom = 0.00001f,
+                  float* As = nullptr, float* Av = nullptr, float* crack = nullptr) {
   const int kind = w.m_nBiaoZhun == BZ_GONGLU ? 4 : w.m_nBiaoZhun;
-  pj.Set_Data(kind, concrete, bar, 1.0f, h, M, 0, w.m_fAs, 1.0f);
-  const int wan = pj.JiSuan_Wan();
-  pj.Set_Data(kind, concrete, stirrup, 1.0f, h, 0, V, w.m_fAs, 1.0f);
-  const int jian = pj.JiSuan_Jian();
-  pj.Set_Data(kind, concrete, bar, 1.0f, h, Mk, 0, w.m_fAs, 1.0f);
-  const int lie = Mk > 0.00001f ? pj.JiSuan_LieFeng() : 1;
-  As = std::max(pj.m_fAsWan, pj.m_fAsXie), Av = pj.m_fAv, crack = pj.m_fW;
+  int wan, jian, lie = 1;
+  float as, av, cw;
+  auto run = [&](auto& pj, auto set) {
+    pj.m_fp = fp;
+    pj.m_fD = barD;
+    pj.m_fWLimit = w.m_fLieFengXianZhi;
+    set(bar, M, 0.0f);
+    wan = pj.JiSuan_Wan();
+    set(stirrup, 0.0f, V);
+    jian = pj.JiSuan_Jian();
+    set(bar, Mk, 0.0f);
+    if (Mk > crackFrom) lie = pj.JiSuan_LieFeng();
+    as = std::max(pj.m_fAsWan, pj.m_fAsXie), av = pj.m_fAv, cw = pj.m_fW;
+  };
+  if (bf > 0) {
+    DTQ_PJ_I pj;
+    run(pj, [&](int g, float m, float v) { pj.Set_Data(kind, concrete, g, b, h, bf, hf, m, v, w.m_fAs, 1.0f); });
+  } else {
+    DTQ_PJ pj;
+    run(pj, [&](int g, float m, float v) { pj.Set_Data(kind, concrete, g, b, h, m, v, w.m_fAs, 1.0f); });
+  }
+  if (As) *As = as;
+  if (Av) *Av = av;
+  if (crack) *crack = cw;
   // A section holds only where bending, shear and the crack width all do.
   const int ok = wan && jian && lie;
   j.CheckLine(fp, ok, ok ? "      截面验算满足\n" : "      截面验算不满足\n");
   return ok;
+}
+
+int Design(CDTQ_JiSuan& j, FILE* fp, const CDTQ_XuanBi_ZP& w, float barD, int concrete, int bar, int stirrup, float h,
+           float M, float V, float Mk, float& As, float& Av, float& crack) {
+  return DesignSection(j, fp, w, barD, concrete, bar, stirrup, 1.0f, h, 0, 0, M, V, Mk, 0.00001f, &As, &Av, &crack);
 }
 
 // The base pressure by distance s from the toe: linear over the compressed stretch [s0, s1].
@@ -592,7 +629,7 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan(CDTQ_XuanBi_ZP* p) {
   if (book.IsEmpty() && PlainStem(stem)) book = m_pWall->m_strBaseName + m_Twin.tag + ".TXT";
   if (!book.IsEmpty()) m_pFile = std::fopen((G_strWorkPath + book).GetString(), "wt");
   Line(m_pFile, "%s验算\n计算项目： %s\n", m_Twin.name, m_pWall->m_strTitle.GetString());
-  int all = 1, carried = 1;
+  int all = 1, carried = 1;  // carried: every member design of the wall is built
   for (int k = 0; k < kZuHe; ++k) {
     if (!p->m_ZuHe[k].m_bJiSuan) continue;
     const bool crowd = k == 0 && !m_nCheLiang;
@@ -601,17 +638,27 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan(CDTQ_XuanBi_ZP* p) {
     if (k != 2) Line(m_pFile, "     组合系数：%.3f\n", m_pWall->m_ZuHe[k].m_fZuHeXiShu);
     G_guifan = m_pWall->m_nGuiFanYiJu == 1 ? 2004 : 2010;
     if (k == 2) {
-      Line(m_pFile, "    吊装验算尚未提供。\n");
-      carried = 0;
+      m_nZuHe = 2, m_pWall->m_nCurZuHe = 2;
+      Set_XiShu(2);
+      CBase_SGT canvas;
+      canvas.New_MemDxf();
+      canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+      canvas.Write_Tables();
+      m_bRan[2] = 1;
+      m_bOK_ZH[2] = DiaoZhuang_YanSuan(&canvas);
+      if (!m_bOK_ZH[2]) all = 0;
+      WriteLiftingDrawing(canvas, stem, m_Twin.tag, m_Twin.rib ? 3000.0f : 1500.0f);
       continue;
     }
     if (!JiSuan_OneZuhe(k, 0) || !m_bOK_ZH[k]) all = 0;
   }
   // Without the member designs of the precast parts the wall is not shown to be safe.
-  const char* missing = m_Twin.ribsInRankine ? "面板、肋板、趾板、踵板和焊缝的设计及吊装验算" : "吊装验算";
-  Line(m_pFile, "\n注意：%s尚未提供。\n", missing);
-  carried = 0;
-  if (m_strError.IsEmpty()) m_strError = CString(m_Twin.name) + "：" + missing + "尚未提供。";
+  if (m_Twin.rib) {
+    const char* missing = "扶壁式墙踵板的设计";
+    Line(m_pFile, "\n注意：%s尚未提供。\n", missing);
+    carried = 0;
+    if (m_strError.IsEmpty()) m_strError = CString(m_Twin.name) + "：" + missing + "尚未提供。";
+  }
   if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
   m_pCantilever.reset();
   m_pWall = nullptr;
@@ -772,26 +819,14 @@ int CDTQ_JiSuan_FuBi_ZP::LeiBan_YanSuan(CDTQ_XuanBi* m, float d, int i) {
   m_fM_LeiBan[k][s] = Md, m_fQ_LeiBan[k][s] = Qd;
   const float t = w.m_fT, t1 = w.m_fT1, e = d - (w.m_fHs - w.m_fHs2);
   const float BT = std::min(t1 + (w.m_fBx - t1) * e / w.m_fHs2, t1 + 12 * t * e / w.m_fHs2);
-  const int code = w.m_nBiaoZhun == BZ_GONGLU ? 4 : w.m_nBiaoZhun;
-  int ok;
   if (kind == 1) {
     Line(m_pFile, "      截面类型为 T 型\n      截面宽度  B  = %.3f(m)\n      截面高度  H  = %.3f(m)\n", t1, W);
     Line(m_pFile, "      翼缘宽度  BT = %.3f(m)\n      翼缘高度  HT = %.3f(m)\n", BT, t);
-    DTQ_PJ_I pj;
-    pj.m_fp = m_pFile, pj.m_fD = w.m_fD_LeiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
-    pj.Set_Data(code, m_nHunNingTu, m_nZongJin, t1, W, BT, t, Md, 0, w.m_fAs, 1.0f);
-    const int wan = pj.JiSuan_Wan();
-    pj.Set_Data(code, m_nHunNingTu, m_nFuJin, t1, W, BT, t, 0, Qd, w.m_fAs, 1.0f);
-    const int jian = pj.JiSuan_Jian();
-    pj.Set_Data(code, m_nHunNingTu, m_nZongJin, t1, W, BT, t, Mk, 0, w.m_fAs, 1.0f);
-    const int lie = Mk > 0.00001f ? pj.JiSuan_LieFeng() : 1;
-    ok = wan && jian && lie;
-    CheckLine(m_pFile, ok, ok ? "      截面验算满足\n" : "      截面验算不满足\n");
   } else {
     Line(m_pFile, "      截面类型为矩形\n      截面宽度  B  = %.3f(m)\n      截面高度  H  = %.3f(m)\n", t1, W);
-    float As, Av, crack;
-    ok = Design(*this, m_pFile, w, w.m_fD_LeiBan, m_nHunNingTu, m_nZongJin, m_nFuJin, t, Md, Qd, Mk, As, Av, crack);
   }
+  const int ok = DesignSection(*this, m_pFile, w, w.m_fD_LeiBan, m_nHunNingTu, m_nZongJin, m_nFuJin, t1, kind ? W : t,
+                               kind ? BT : 0, t, Md, Qd, Mk);
   m_nLeiBanJieMian[s] = ok;
   return ok;
 }
@@ -848,4 +883,85 @@ int CDTQ_JiSuan_FuBi_ZP::HanFeng_YanSuan(CDTQ_XuanBi* m) {
   const float T = M / w.m_fHanFengLiBi;
   return Caculate_HanFeng(m_fHanFengLv[k], m_fHanFengLh[k], T / 2, Q / 2, w.m_fHanJiao, w.m_fHanFengQiangDu,
                           w.m_fBetaF);
+}
+
+// ---------------------------------------------------------------- lifting
+
+int CDTQ_JiSuan_XuanBi_ZP::Get_YuZhi_Zong_Zhong(float& W, float limit, float factor) const {
+  const CDTQ_XuanBi_ZP& w = *m_pWall;
+  W = w.m_fT * w.m_fBx * (w.m_fHs + w.m_fHk) * w.m_fGamaHNT;
+  if (const auto* f = dynamic_cast<const CDTQ_FuBi_ZP*>(&w); f && m_Twin.rib)
+    W += ((f->m_fBz + f->m_fBd) * (f->m_fHs2 - (f->m_fHz - f->m_fHk)) / 2 + f->m_fBz * f->m_fHz) * f->m_fT1 * f->m_fGamaHNT;
+  W *= factor;
+  return !(W >= limit && std::fabs(limit - W) >= 0.00001f);
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
+  CDTQ_XuanBi_ZP& w = *m_pWall;
+  const float g = w.m_ZuHe[2].m_fFenXiang[0], t = w.m_fT, Bx = w.m_fBx, limit = 147.0f;
+  Line(m_pFile, "(一)吊装验算\n\n1.超重验算\n");
+  const int light = Get_YuZhi_Zong_Zhong(m_fWeight, limit, 1.0f);
+  Line(m_pFile, light ? "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) ,最大吊装重量 %.3f(kN) (15(t))。\n"
+                      : "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) 超过了最大吊装重量 %.3f(kN) (15(t))。\n",
+       Bx, m_fWeight, limit);
+  CheckLine(m_pFile, light, light ? "满足要求！\n" : "不满足要求！\n");
+  int ok = light;
+  auto design = [&](float b, float h, float bf, float M, float Q) {
+    Line(m_pFile, "      截面弯矩  M  = %.3f * %.3f = %.3f(kN-m)\n", M, g, M * g);
+    Line(m_pFile, "      截面剪力  Q  = %.3f * %.3f = %.3f(kN)\n", Q, g, Q * g);
+    ok = DesignSection(*this, m_pFile, w, w.m_fD_MianBan, m_nHunNingTu, m_nZongJin, m_nFuJin, b, h, bf, t, M * g, Q * g,
+                       M, m_Twin.crackFrom) &&
+         ok;
+  };
+  const auto* f = m_Twin.rib ? dynamic_cast<const CDTQ_FuBi_ZP*>(&w) : nullptr;
+  float M1, M2, Q1, Q2;
+  if (f) {
+    Line(m_pFile, "\n2.沿墙高方向强度验算\n");
+    w.Cal_XuanTiaoBan(canvas, w.m_fGamaHNT * f->m_fT1 / Bx, w.m_fHs - f->m_fHs2, f->m_fBd, f->m_fBz, f->m_fHz, M1, M2, Q1,
+                      Q2);
+    m_fM_DiaoZhuang[0][0] = m_fM_DiaoZhuang[0][1] = 0;
+    for (int i = 0; i < 4; ++i) {
+      const float d = w.m_fDZ_X[i], Ms = w.m_fDZ_M[i] * Bx, Mf = w.m_fDZ_M[i + 4] * Bx;
+      const float Q = std::max(w.m_fDZ_Q[i], w.m_fDZ_Q[i + 4]) * Bx;
+      m_fM_DiaoZhuang[0][0] = std::max(m_fM_DiaoZhuang[0][0], Ms * g), m_fM_DiaoZhuang[0][1] = std::max(m_fM_DiaoZhuang[0][1], Mf * g);
+      float W;
+      int kind;
+      CDTQ_JiSuan_FuBi_ZP::Get_JieMian_Width(*f, d, W, kind);
+      Line(m_pFile, i == 3 ? "   弯矩最大处截面（距墙顶%.3f(m)）\n" : "   距墙顶%.3f(m)处截面\n", d);
+      for (int side = 0; side < 2; ++side) {
+        const float M = side == 0 ? Ms : Mf;
+        Line(m_pFile, side == 0 ? "   靠土侧， 弯矩M = %.3f(kN-m)，剪力Q = %.3f(kN)\n" : "   面板外侧，弯矩M = %.3f(kN-m)，剪力Q = %.3f(kN)\n",
+             M, Q);
+        if (kind == 1) {
+          Line(m_pFile, "      截面宽度  B  = %.3f(m)\n      截面高度  H  = %.3f(m)\n", f->m_fT1, W);
+          Line(m_pFile, "      翼缘宽度  BT = %.3f(m)\n      翼缘高度  HT = %.3f(m)\n", Bx, t);
+          design(f->m_fT1, W, Bx, M, Q);
+        } else {
+          Line(m_pFile, "      截面宽度  B = %.3f(m)\n      截面高度  H = %.3f(m)\n", Bx, t);
+          design(Bx, t, 0, M, Q);
+        }
+      }
+      Line(m_pFile, "\n");
+    }
+  } else {
+    Line(m_pFile, "\n2.沿墙高方向强度验算（每沿米）\n");
+    w.Cal_XuanTiaoBan(canvas, 0, w.m_fHs + w.m_fHk, 0, 0, 0, M1, M2, Q1, Q2);
+    const float Q = std::max(Q1, Q2);
+    m_fM_DiaoZhuang[0][0] = M1 * g, m_fM_DiaoZhuang[0][1] = M2 * g;
+    Line(m_pFile, "   靠土侧， 最大弯矩M = %.3f(kN-m)，最大剪力Q = %.3f(kN)\n      截面高度  H' = %.3f(m)\n", M1, Q, t);
+    design(1.0f, t, 0, M1, Q);
+    Line(m_pFile, "   面板外侧，最大弯矩M = %.3f(kN-m)，最大剪力Q = %.3f(kN)\n      截面高度  H' = %.3f(m)\n", M2, Q, t);
+    design(1.0f, t, 0, M2, Q);
+  }
+  Line(m_pFile, "\n3.沿面板纵向强度验算（每沿米）\n");
+  if (f) w.Cal_XuanTiaoBan(canvas, w.m_fGamaHNT, f->m_fT1, f->m_fBz, M1, M2, Q1, Q2);
+  else w.Cal_XuanTiaoBan(canvas, 0, 0, 0, M1, M2, Q1, Q2);
+  const float Q = std::max(Q1, Q2);
+  m_fM_DiaoZhuang[1][0] = M1 * g, m_fM_DiaoZhuang[1][1] = M2 * g;
+  Line(m_pFile, "   靠土侧， 最大弯矩M = %.3f(kN-m)，最大剪力Q = %.3f(kN)\n      截面高度  H' = %.3f(m)\n", M1, Q, t);
+  design(1.0f, t, 0, M1, Q);
+  Line(m_pFile, "   面板外侧，最大弯矩M = %.3f(kN-m)，最大剪力Q = %.3f(kN)\n      截面高度  H' = %.3f(m)\n", M2, Q, t);
+  design(1.0f, t, 0, M2, Q);
+  // An element too heavy to lift is a failure the caller must see, not only a line in the book.
+  return ok;
 }

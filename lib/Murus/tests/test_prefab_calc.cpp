@@ -167,7 +167,7 @@ TEST(PrefabWall, RunLeavesModelAndEditionAndNamesDrawingsByCombination) {
     EXPECT_NE(book.find("【荷载组合Ⅰ (车辆荷载+永久荷载)】"), std::string::npos);
     EXPECT_NE(book.find("【荷载组合Ⅵ (永久荷载+地震力)】"), std::string::npos);
     EXPECT_EQ(book.find("荷载组合Ⅳ"), std::string::npos);
-    EXPECT_NE(book.find("吊装验算尚未提供"), std::string::npos);
+    EXPECT_NE(book.find("扶壁式墙踵板的设计尚未提供"), std::string::npos);
   }
 }
 
@@ -262,15 +262,62 @@ TEST(PrefabWall, HighwayTrafficBecomesASoilColumnOverTheRoad) {
   EXPECT_GT(k.m_fEx_GK[0], k.m_fEx_GK[3]);
 }
 
-TEST(PrefabWall, UnbuiltMemberDesignsKeepTheResultZero) {
+TEST(PrefabWall, ResultIsOneOnlyWhenEveryCheckOfEveryCombinationPasses) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
   w.m_fJiDiMoCa = 0.9f, w.m_fHk = 0.6f;  // comfortably stable, the panel deep in its socket
+  for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = 1;
   CDTQ_JiSuan_XuanBi_ZP j;
-  EXPECT_EQ(j.JiSuan(&w), 0);
-  EXPECT_TRUE(j.m_bOK_ZH[0]);
-  EXPECT_FALSE(j.m_strError.IsEmpty());
+  EXPECT_EQ(j.JiSuan(&w), 1);
+  for (int k = 0; k < 4; ++k) EXPECT_TRUE(j.m_bRan[k] && j.m_bOK_ZH[k]) << k;
+  // One failed check in one combination is a failure of the wall.
+  w.m_fJiDiMoCa = 0.3f;
+  CDTQ_JiSuan_XuanBi_ZP k;
+  EXPECT_EQ(k.JiSuan(&w), 0);
+  EXPECT_FALSE(k.m_bOK_ZH[0]);
+  EXPECT_TRUE(k.m_bOK_ZH[2]);  // lifting does not depend on the base
+  // The counterfort's heel between its ribs is not designed yet: never a pass.
+  auto f = Wall<CDTQ_FuBi_ZP>(0);
+  f.m_fJiDiMoCa = 0.9f, f.m_fHk = 0.6f;
+  CDTQ_JiSuan_FuBi_ZP jf;
+  EXPECT_EQ(jf.JiSuan(&f), 0);
+  EXPECT_FALSE(jf.m_strError.IsEmpty());
+}
 
+TEST(PrefabWall, LiftedElementHangsFromItsPointsUnderItsOwnWeight) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  w.m_fHk = 0.15f, w.m_fA1 = w.m_fA2 = 0.5f, w.m_strBaseName = "lift";
+  for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 2;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[2]);
+  EXPECT_FALSE(j.m_bRan[0]);
+  // 0.4 × 2 × 5.15 m of concrete.
+  EXPECT_NEAR(j.m_fWeight, 0.4 * 2 * 5.15 * 25, 1e-3);
+  // Along the height 5.15 m on points 0.5 m from its ends, 10 kN/m: overhangs 10·0.5²/2,
+  // between the points 10·4.15²/8 less that; along the panel 2 m on points 0.5 m in. The
+  // element lies face down: the overhangs pull its soil side, the span its face.
+  const double g = w.m_ZuHe[2].m_fFenXiang[0];
+  EXPECT_NEAR(j.m_fM_DiaoZhuang[0][0], g * 1.25, 0.01);
+  EXPECT_NEAR(j.m_fM_DiaoZhuang[0][1], g * (10 * 4.15 * 4.15 / 8 - 1.25), 0.01);
+  EXPECT_NEAR(j.m_fM_DiaoZhuang[1][0], g * 1.25, 0.01);
+  EXPECT_NEAR(j.m_fM_DiaoZhuang[1][1], 0, 0.01);
+  EXPECT_TRUE(j.m_bOK_ZH[2]);
+  EXPECT_TRUE(std::filesystem::exists(work.File("lift_XBZP_TYL3.DXF")));
+  // The largest lifting weight is 147 kN, reaching it within 0.00001 still lifts.
+  struct Case {
+    float Bx;
+    int ok;
+  };
+  for (const Case& c : {Case{2.8f, 1}, Case{2.9f, 0}}) {
+    auto v = w;
+    v.m_fHs = 5.1f, v.m_fH = 6.1f, v.m_fBx = c.Bx;  // 0.4 × 5.25 × 25 = 52.5 kN per metre
+    CDTQ_JiSuan_XuanBi_ZP h;
+    h.JiSuan(&v);
+    EXPECT_NEAR(h.m_fWeight, 52.5 * c.Bx, 1e-3) << c.Bx;
+    EXPECT_EQ(h.m_bOK_ZH[2], c.ok) << c.Bx;
+  }
 }
 
 TEST(PrefabWall, PanelSectionsCarryThePressureAboveThemAsACantilever) {

@@ -24,6 +24,8 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
     bool wheelsProRata;      // a wheel partly inside the wedge's breadth counts by its share
     bool trackByType;        // the track width follows the vehicle type (else always 1.8 m)
     bool widthInRankine;     // standard-class loads take the wedge's breadth under Rankine pressure too
+    bool rib;                // a precast element is a panel with one rib (else the panel alone)
+    float crackFrom;         // lifting sections ask for a crack width above this moment (kN·m)
   };
   CDTQ_JiSuan_XuanBi_ZP();
   ~CDTQ_JiSuan_XuanBi_ZP() override;
@@ -62,6 +64,12 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   // Depth the panel needs in its socket to hold its root moment; its verdict against the
   // entered depth. The required depth of the combination is kept in m_fHk_Req.
   int QianRu_YanSuan(CDTQ_XuanBi* m);
+  // Weight of one precast element (times factor) against a limit: 0 when it reaches the limit.
+  int Get_YuZhi_Zong_Zhong(float& W, float limit, float factor) const;
+  // The element hanging from its lifting points under its own weight: its weight against the
+  // largest lifting weight and its sections along the height and along the panel; the verdict.
+  // The model draws the diagrams on the canvas (none without one).
+  int DiaoZhuang_YanSuan(CBase_SGT* canvas);
   // Refusal text for a wall this calculation cannot check yet, empty when it can.
   const char* NotYetCalculated(const CDTQ_XuanBi_ZP& m) const;
   // The cast-in-place cantilever with the same outline, fill and foundation.
@@ -75,6 +83,8 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   int m_nHunNingTu = 0, m_nZongJin = 0, m_nFuJin = 0;
   float m_fWRib = 0;
   float m_fHk_Req[kZuHe] = {};
+  float m_fWeight = 0;  // of one element, from the lifting check
+  float m_fM_DiaoZhuang[2][2] = {};  // along the height and along the panel: soil side, face side (design)
   float m_fFh_ZH[kZuHe] = {}, m_fYFh_ZH[kZuHe] = {};  // the horizontal push the stability checks took
   int m_nQianRu = 1;  // rib joined to the wall (counterfort under Rankine pressure)
   // Per combination: calculated, and its verdict over the checks carried.
