@@ -629,7 +629,7 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan(CDTQ_XuanBi_ZP* p) {
   if (book.IsEmpty() && PlainStem(stem)) book = m_pWall->m_strBaseName + m_Twin.tag + ".TXT";
   if (!book.IsEmpty()) m_pFile = std::fopen((G_strWorkPath + book).GetString(), "wt");
   Line(m_pFile, "%s验算\n计算项目： %s\n", m_Twin.name, m_pWall->m_strTitle.GetString());
-  int all = 1, carried = 1;  // carried: every member design of the wall is built
+  int all = 1;
   for (int k = 0; k < kZuHe; ++k) {
     if (!p->m_ZuHe[k].m_bJiSuan) continue;
     const bool crowd = k == 0 && !m_nCheLiang;
@@ -653,16 +653,10 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan(CDTQ_XuanBi_ZP* p) {
     if (!JiSuan_OneZuhe(k, 0) || !m_bOK_ZH[k]) all = 0;
   }
   // Without the member designs of the precast parts the wall is not shown to be safe.
-  if (m_Twin.rib) {
-    const char* missing = "扶壁式墙踵板的设计";
-    Line(m_pFile, "\n注意：%s尚未提供。\n", missing);
-    carried = 0;
-    if (m_strError.IsEmpty()) m_strError = CString(m_Twin.name) + "：" + missing + "尚未提供。";
-  }
   if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
   m_pCantilever.reset();
   m_pWall = nullptr;
-  return all && carried;
+  return all;
 }
 
 // ---------------------------------------------------------------- counterfort members
@@ -675,10 +669,8 @@ float Ordinate(CDTQ_JiSuan& j, float z, CDTQ_Base* m) { return j.Get_Sigma_TYL(1
 int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c) {
   Line(m_pFile, "\n(四) 墙趾板强度计算\n");
   m_nQiangZhi = QiangZhi_YanSuan(c);
-  // Between the ribs the heel is a plate on three sides, not the cantilever the toe is.
   Line(m_pFile, "\n(五) 墙踵板强度计算\n");
-  CheckLine(m_pFile, false, "    扶壁式墙踵板的设计尚未提供。\n");
-  m_nQiangZhong = 0;
+  m_nQiangZhong = QiangZhong_YanSuan(c);
   m_fFh = m_fFv = 0;
   Line(m_pFile, "\n(六) 立墙截面强度验算\n");
   m_nMianBan = MianBan_YanSuan(c);
@@ -963,5 +955,90 @@ int CDTQ_JiSuan_XuanBi_ZP::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
   Line(m_pFile, "   面板外侧，最大弯矩M = %.3f(kN-m)，最大剪力Q = %.3f(kN)\n      截面高度  H' = %.3f(m)\n", M2, Q, t);
   design(1.0f, t, 0, M2, Q);
   // An element too heavy to lift is a failure the caller must see, not only a line in the book.
+  return ok;
+}
+
+int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
+  const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
+  const int k = m_nZuHe;
+  for (int i = 0; i < 3; ++i) m_fM_ZhongBan[k][i] = m_fQ_ZhongBan[k][i] = 0;
+  m_fSigmaEnd[k] = 0;
+  if (w.m_nTuYaLiFangFa != 0) {
+    CheckLine(m_pFile, false, "    朗金土压力下的墙踵板设计尚未提供。\n");
+    return 0;
+  }
+  const float B2 = std::max(w.m_fB2, 0.00001f), B = m_fB, g0 = w.m_fZhongYaoXing, gc = w.m_fGamaHNT;
+  float Mk0, Nk, Md0, Nd;
+  Slab_WM(Mk0, Nk, 0);
+  Slab_WM(Md0, Nd, 1);
+  if (!(Nk > 0) || !(Nd > 0)) {
+    CheckLine(m_pFile, false, "    基底无压应力，无法计算底板内力!\n");
+    return 0;
+  }
+  // Base pressure at distance d from the heel end: 0 where the base has lifted off.
+  const Stretch pd = Compressed(Nd, Md0, B), pk = Compressed(Nk, Mk0, B);
+  auto at = [&](const Stretch& p, float d) {
+    const float s = B - d;
+    return s < p.s0 - 1e-6f || s > p.s1 + 1e-6f ? 0.0f : p.At(s);
+  };
+  const float s2 = at(pd, 0), s3 = at(pd, B2), s4 = at(pd, B2 - w.m_fBz);
+  const float s2k = at(pk, 0), s3k = at(pk, B2), s4k = at(pk, B2 - w.m_fBz);
+  Line(m_pFile, "    基础底压应力(设计值): 趾点=%.3f 踵点=%.3f 踵根部=%.3f 肋板外端=%.3f(kPa)\n", at(pd, B), s2, s3, s4);
+  Line(m_pFile, "    基础底压应力(标准值): 趾点=%.3f 踵点=%.3f 踵根部=%.3f 肋板外端=%.3f(kPa)\n", at(pk, B), s2k, s3k, s4k);
+  const float hRoot = w.m_fZhongGenGao, hEnd = w.m_fZhongDuanGao, L = w.m_fBx - w.m_fT1;
+  // The soil over the heel already holds the surcharge columns standing on it.
+  const float qs = m_fWSoil / B2, qw = (hRoot + hEnd) / 2 * gc;
+  float sd, sk;
+  const bool southwest = w.m_nZhongYaLiFangFa == 1;
+  if (southwest) {
+    sd = (s3 + s4) / 2 - m_fGammaG1 * qw - m_fGammaS * qs, sk = (s3k + s4k) / 2 - qw - qs;
+  } else {
+    // The handbook's end pressure: the toe's root moment carried round into the heel's end.
+    int n = 0;
+    float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
+    FengBu_TuYaLi(2, n, z, pa, pb, 0, B2, m);
+    n = std::clamp(n, 0, static_cast<int>(TYL_FENBU::kMax));
+    const float p = n > 0 ? pa[n - 1] : 0;
+    const float MtD = m_fM_Ban[k][0] / std::max(g0, 0.00001f), MtK = m_fMk_Ban[k][0];
+    sd = -s4 + m_fGammaE * p + 2.4f * MtD / (B2 * B2) + m_fGammaG1 * qw + m_fGammaS * qs;
+    sk = -s4k + p + 2.4f * MtK / (B2 * B2) + qw + qs;
+  }
+  sd *= g0;
+  m_fSigmaEnd[k] = sd;
+  Line(m_pFile, "\n      墙踵处的竖直压应力σ采用%s规定的方法计算,\n      %s\n", southwest ? "西南市政" : "铁路或公路手册",
+       southwest ? "方向向上为正" : "方向向下为正");
+  Line(m_pFile, "      其结果为：设计值 = %.3f(kPa), 标准值 = %.3f(kPa)\n", sd, sk);
+  int ok = 1;
+  float As, Av, crack;
+  auto design = [&](int slot, float h, float V, float M, float Mk) {
+    m_fM_ZhongBan[k][slot] = M, m_fQ_ZhongBan[k][slot] = V;
+    ok = Design(*this, m_pFile, w, w.m_fD_DiBan, m_nHunNingTu, m_nZongJin, m_nFuJin, h, std::fabs(M), V, std::fabs(Mk),
+                As, Av, crack) &&
+         ok;
+  };
+  Line(m_pFile, "\n    [ 纵向配筋计算 ]");
+  if (w.m_nZhongBanMoXing == 1) {
+    const float a = L / 2;
+    Line(m_pFile, "\n      采用悬臂模型\n");
+    design(0, hRoot, std::fabs(sd * a), sd * a * a / 2, sk * a * a / 2);
+  } else {
+    Line(m_pFile, "\n      采用连续梁模型\n      纵向配筋按连续梁计算，跨长取%.3fm\n", L);
+    Line(m_pFile, "      说明：跨中弯矩为正，踵板上部受拉；为负，踵板底部受拉。\n");
+    design(1, hRoot, 0, sd * L * L / 20, sk * L * L / 20);
+    Line(m_pFile, "      说明：支座弯矩为正，踵板底部受拉；为负，踵板上部受拉。\n");
+    design(0, hRoot, std::fabs(sd * L / 2), sd * L * L / 12, sk * L * L / 12);
+  }
+  Line(m_pFile, "\n    [ 横向配筋计算 ]取肋板范围以外部分按悬臂梁计算。");
+  const float Lt = w.m_fB2 - w.m_fBz;
+  Line(m_pFile, "\n      计算长度 = %.3fm", Lt);
+  if (Lt < 0.00001f) {
+    Line(m_pFile, "\n      计算长度太小不需要计算!\n");
+    return ok;
+  }
+  const float hRib = hRoot + (hEnd - hRoot) * w.m_fBz / B2, qw2 = (hRib + hEnd) / 2 * gc;
+  const float load = m_fGammaG1 * qw2 + m_fGammaS * qs, loadK = qw2 + qs;
+  const float p1 = g0 * (load - s2), p2 = g0 * (load - s4), p1k = loadK - s2k, p2k = loadK - s4k;
+  Line(m_pFile, "\n      肋板范围外墙踵法向应力分别为：设计值：%.3f, %.3f(kPa)  标准值：%.3f, %.3f(kPa)\n", p1, p2, p1k, p2k);
+  design(2, hRib, std::fabs((p1 + p2) * Lt / 2), (2 * p1 + p2) * Lt * Lt / 6, (2 * p1k + p2k) * Lt * Lt / 6);
   return ok;
 }

@@ -167,7 +167,7 @@ TEST(PrefabWall, RunLeavesModelAndEditionAndNamesDrawingsByCombination) {
     EXPECT_NE(book.find("【荷载组合Ⅰ (车辆荷载+永久荷载)】"), std::string::npos);
     EXPECT_NE(book.find("【荷载组合Ⅵ (永久荷载+地震力)】"), std::string::npos);
     EXPECT_EQ(book.find("荷载组合Ⅳ"), std::string::npos);
-    EXPECT_NE(book.find("扶壁式墙踵板的设计尚未提供"), std::string::npos);
+    EXPECT_NE(book.find("连接焊缝计算"), std::string::npos);
   }
 }
 
@@ -276,12 +276,18 @@ TEST(PrefabWall, ResultIsOneOnlyWhenEveryCheckOfEveryCombinationPasses) {
   EXPECT_EQ(k.JiSuan(&w), 0);
   EXPECT_FALSE(k.m_bOK_ZH[0]);
   EXPECT_TRUE(k.m_bOK_ZH[2]);  // lifting does not depend on the base
-  // The counterfort's heel between its ribs is not designed yet: never a pass.
+  // The counterfort twin passes the same way, with an element light enough to lift (panel
+  // 84 kN, rib 60 kN); its welds need a lever arm.
   auto f = Wall<CDTQ_FuBi_ZP>(0);
-  f.m_fJiDiMoCa = 0.9f, f.m_fHk = 0.6f;
+  f.m_fJiDiMoCa = 0.9f, f.m_fHk = 0.6f, f.m_fBx = 1.5f;
+  for (int k = 0; k < 4; ++k) f.m_ZuHe[k].m_bJiSuan = 1;
   CDTQ_JiSuan_FuBi_ZP jf;
-  EXPECT_EQ(jf.JiSuan(&f), 0);
-  EXPECT_FALSE(jf.m_strError.IsEmpty());
+  EXPECT_EQ(jf.JiSuan(&f), 1);
+  EXPECT_NEAR(jf.m_fWeight, 144, 1e-3);
+  f.m_fHanFengLiBi = 0;
+  CDTQ_JiSuan_FuBi_ZP jg;
+  EXPECT_EQ(jg.JiSuan(&f), 0);
+  EXPECT_FALSE(jg.m_nHanFeng);
 }
 
 TEST(PrefabWall, LiftedElementHangsFromItsPointsUnderItsOwnWeight) {
@@ -498,9 +504,45 @@ TEST(PrefabWall, CounterfortPanelAndRibsCarryTheEarthPressureOfTheirElement) {
   k.Caculate_HanFeng(Lv, Lh, M / 0.5 / 2, Q / 2, 8, w.m_fHanFengQiangDu, w.m_fBetaF);
   EXPECT_NEAR(j.m_fHanFengLv[0], Lv, 0.005 * Lv);
   EXPECT_NEAR(j.m_fHanFengLh[0], Lh, 0.005 * Lh);
-  // The heel between the ribs is not designed yet: the combination cannot pass.
-  EXPECT_FALSE(j.m_nQiangZhong);
-  EXPECT_FALSE(j.m_bOK_ZH[0]);
+}
+
+TEST(PrefabWall, CounterfortHeelSpansBetweenTheRibsUnderItsNetPressure) {
+  struct Case {
+    int model;  // 0 continuous between the ribs, 1 cantilever from each
+    float Bz;
+  };
+  for (const Case& c : {Case{0, 1.5f}, Case{1, 1.5f}, Case{0, 2.0f}}) {
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_FuBi_ZP>(0);
+    w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = c.Bz, w.m_fZhongYaoXing = 1.1f;
+    w.m_nZhongBanMoXing = c.model, w.m_nZhongYaLiFangFa = 1;  // net pressure upwards from the base
+    CDTQ_JiSuan_FuBi_ZP j;
+    j.JiSuan(&w);
+    ASSERT_TRUE(j.m_bRan[0]);
+    const float* f = w.m_ZuHe[0].m_fFenXiang;
+    const double gE = f[0], gG1 = f[1], gS = f[3], g0 = 1.1, L = 1.7;
+    const Statics s = CoulombStatics();
+    const double N = gG1 * s.G + gE * s.Ey + gS * s.Ws;
+    const double M = gG1 * s.G * (s.xg - s.xToe) + gE * (s.Ey * s.Zx - s.Ex * s.Zy) + gS * s.Ws * (s.xs - s.xToe);
+    const double B = s.B, e = B / 2 - M / N;
+    auto sigma = [&](double x) { return N / B * (1 + 6 * e / B) - 12 * N * e / (B * B * B) * x; };
+    // Under the heel's root (1.4 m from the toe) and the rib's foot, less the slab and the soil on it.
+    const double s4 = sigma(1.4 + c.Bz), load = gG1 * 25 + gS * s.Ws / 2;
+    const double sd = g0 * ((sigma(1.4) + s4) / 2 - load);
+    EXPECT_NEAR(j.m_fSigmaEnd[0], sd, 0.01) << c.model;
+    if (c.model == 0) {
+      EXPECT_NEAR(j.m_fM_ZhongBan[0][0], sd * L * L / 12, 0.01);
+      EXPECT_NEAR(j.m_fM_ZhongBan[0][1], sd * L * L / 20, 0.01);
+      EXPECT_NEAR(j.m_fQ_ZhongBan[0][0], std::fabs(sd * L / 2), 0.01);
+    } else {
+      EXPECT_NEAR(j.m_fM_ZhongBan[0][0], sd * L * L / 8, 0.01);
+      EXPECT_NEAR(j.m_fQ_ZhongBan[0][0], std::fabs(sd * L / 2), 0.01);
+    }
+    // Beyond the rib foot a cantilever across to the heel end.
+    const double Lt = 2 - c.Bz, p1 = g0 * (load - sigma(B)), p2 = g0 * (load - s4);
+    EXPECT_NEAR(j.m_fM_ZhongBan[0][2], (2 * p1 + p2) * Lt * Lt / 6, 0.01) << c.Bz;
+    EXPECT_NEAR(j.m_fQ_ZhongBan[0][2], std::fabs((p1 + p2) * Lt / 2), 0.01) << c.Bz;
+  }
 }
 
 TEST(PrefabWall, RibSectionDeepensDownItsSlopingBack) {

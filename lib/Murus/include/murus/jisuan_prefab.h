@@ -124,6 +124,9 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan_XuanBi_ZP {
   static int Get_JieMian_Width(const CDTQ_FuBi_ZP& w, float d, float& W, int& kind);
   // Shear and moment of one element at depth d: design (mode 0, with γ0) or frequent (mode 1).
   int Calc_LeiBan_Q_And_M(CDTQ_XuanBi* m, float d, float& Q, float& M, int mode);
+  // The heel slab between the ribs along the wall (continuous or cantilever) under the net
+  // vertical pressure at its end, and beyond the rib foot as a cantilever across; its verdict.
+  int QiangZhong_YanSuan(CDTQ_XuanBi* m);
   // The welds of the connecting plate under the rib's forces at the panel's foot.
   int HanFeng_YanSuan(CDTQ_XuanBi* m);
   int Caculate_HanFeng(float& Lv, float& Lh, float T, float Q, float hf, float fw, float betaF);
@@ -134,6 +137,9 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan_XuanBi_ZP {
   // Panel design forces by combination: 0 support, 1 span of the horizontal slab, 2 and 3 the
   // vertical strip's positive and negative moments, 4 above the rib; and the shears of 0 and 4.
   float m_fM_MianBan[kZuHe][5] = {}, m_fQ_MianBan[kZuHe][5] = {};
+  // Heel by combination: 0 support (or cantilever root) and 1 span along the wall, 2 across
+  // beyond the rib foot; the net pressure at its end (design, with γ0).
+  float m_fM_ZhongBan[kZuHe][3] = {}, m_fQ_ZhongBan[kZuHe][3] = {}, m_fSigmaEnd[kZuHe] = {};
   float m_fM_LeiBan[kZuHe][kMaxSec] = {}, m_fQ_LeiBan[kZuHe][kMaxSec] = {};
 
  protected:
