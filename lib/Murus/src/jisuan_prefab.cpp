@@ -653,6 +653,12 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan(CDTQ_XuanBi_ZP* p) {
     if (!JiSuan_OneZuhe(k, 0) || !m_bOK_ZH[k]) all = 0;
   }
   // Without the member designs of the precast parts the wall is not shown to be safe.
+  if (m_pWall->m_nTuYaLiFangFa != 0) {
+    // The design values of a Rankine thrust need factored engines the core does not give yet.
+    m_strError = CString(m_Twin.name) + "：朗金土压力下的构件设计尚未提供。";
+    Line(m_pFile, "\n注意：%s\n", m_strError.GetString());
+    all = 0;
+  }
   if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
   m_pCantilever.reset();
   m_pWall = nullptr;

@@ -99,6 +99,7 @@ TEST(PrefabWall, RankineThrustOnTheVerticalThroughTheHeel) {
   EXPECT_NEAR(j.m_fWSoil, 18 * 5 * 2, 0.05);
   Statics s(Ex, 0, 2, 3.4);
   s.Ws = 180, s.xs = 1.4;
+  EXPECT_FALSE(j.m_strError.IsEmpty());  // its member designs are not carried
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * s.N() / Ex, 0.01);
   EXPECT_NEAR(j.m_fK0_GK[0], s.My() / s.M0(), 0.01);
 }

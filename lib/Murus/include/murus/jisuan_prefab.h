@@ -30,9 +30,10 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   CDTQ_JiSuan_XuanBi_ZP();
   ~CDTQ_JiSuan_XuanBi_ZP() override;
 
-  // Every enabled combination into the book. 0 when the wall is refused, when a check
-  // fails, and while the member designs of the precast parts are not carried: the
-  // stability results stay readable. The caller's model and the edition are left as they were.
+  // Every enabled combination into the book; 1 only when every check of every combination
+  // passes. A refused wall (m_strError says why) is not calculated; under Rankine pressure
+  // the member designs are not carried and the result is 0 with the stability results
+  // readable. The caller's model and the edition are left as they were.
   int JiSuan(CDTQ_XuanBi_ZP* m);
   int Set_XiShu(int k);
   int JiSuan_OneZuhe(int k, int unused);
