@@ -18,8 +18,8 @@
 namespace {
 using namespace murus::calc;
 
-const CDTQ_JiSuan_XuanBi_ZP::Twin kXuanBi{"装配式悬臂式挡土墙", "_XBZP", false, false, false, false, true, false, 0.00001f};
-const CDTQ_JiSuan_XuanBi_ZP::Twin kFuBi{"装配式扶壁式挡土墙", "_FBZP", true, true, true, true, false, true, 1.0f};
+const CDTQ_JiSuan_XuanBi_ZP::Twin kXuanBi{"装配式悬臂式挡土墙", "_XBZP", false, false, false, false, true, false, "_XB_ZP_ZTWD", 7, 0.00001f};
+const CDTQ_JiSuan_XuanBi_ZP::Twin kFuBi{"装配式扶壁式挡土墙", "_FBZP", true, true, true, true, false, true, "_FB_ZP_ZTWD", 8, 1.0f};
 
 const char* const kBookTitle[4] = {"荷载组合Ⅰ (车辆荷载+永久荷载)", "荷载组合Ⅳ (车辆荷载+永久荷载+车辆冲击力)",
                                    "荷载组合Ⅴ (吊装验算)", "荷载组合Ⅵ (永久荷载+地震力)"};
@@ -337,7 +337,18 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   if (stop && !m_nDiJi) return 0;
   m_nJieMian = m_nQianRu = m_nQiangZhi = m_nQiangZhong = 1;
   m_fFh_ZH[k] = m_fFh, m_fYFh_ZH[k] = m_fYFh;
-  return Members(c.get());
+  Members(c.get());
+  // The slip circle through fill, wall and foundation: a verdict of its own.
+  m_nZTWD = 1, m_fZTWD_K[k] = 0;
+  if (m_pWall->m_bZTWD) {
+    std::unique_ptr<CDTQ_Wall> copy(m_pWall->NewCopy());
+    m_fWD_K_Req = m_pWall->m_fZTWD_AnQuan;
+    const std::string stem = m_pWall->m_strBaseName.GetString();
+    const CString name = PlainStem(stem) ? CString((stem + m_Twin.ztwdTag + std::to_string(k) + ".DXF").c_str()) : "";
+    m_nZTWD = ZhengTi_Slipcal_YanSuan(copy.get(), k, m_Twin.ztwdSection, name);
+    m_fZTWD_K[k] = m_fWD_K;
+  }
+  return Closing(c.get());
 }
 
 int CDTQ_JiSuan_XuanBi_ZP::Members(CDTQ_XuanBi* c) {
@@ -354,6 +365,10 @@ int CDTQ_JiSuan_XuanBi_ZP::Members(CDTQ_XuanBi* c) {
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
     m_nJieMian = JieMian_YanSuan(c, depth[i], i) && m_nJieMian;
   }
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::Closing(CDTQ_XuanBi* c) {
   m_nQianRu = QianRu_YanSuan(c);
   return 1;
 }
@@ -604,7 +619,7 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan_OneZuhe(int k, int) {
   const int ok = YanSuan(k, 0);
   m_bRan[k] = 1;
   m_bOK_ZH[k] = ok && m_nHuaYi && m_nHuaYi2 && m_nQingFu && m_nDiJi && m_nQiangZhi && m_nQiangZhong && m_nJieMian &&
-                m_nQianRu;
+                m_nQianRu && m_nZTWD;
   return ok;
 }
 
@@ -691,6 +706,10 @@ int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c) {
     m_nLeiBan = LeiBan_YanSuan(c, depth[i], i) && m_nLeiBan;
   }
   m_nJieMian = m_nMianBan && m_nLeiBan;
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi_ZP::Closing(CDTQ_XuanBi* c) {
   m_nHanFeng = HanFeng_YanSuan(c);
   m_nQianRu = m_nHanFeng;
   return 1;

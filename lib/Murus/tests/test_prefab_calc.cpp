@@ -564,3 +564,22 @@ TEST(PrefabWall, RibSectionDeepensDownItsSlopingBack) {
     EXPECT_EQ(kind, c.kind) << c.d;
   }
 }
+
+TEST(PrefabWall, OverallStabilityHasItsOwnVerdict) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  w.m_fJiDiMoCa = 0.9f, w.m_fHk = 0.6f, w.m_strBaseName = "slip";
+  w.m_bZTWD = 1, w.m_fZTWD_AnQuan = 1.0f;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_GT(j.m_fZTWD_K[0], 0);
+  EXPECT_EQ(j.m_nZTWD, j.m_fZTWD_K[0] >= 1.0f);
+  EXPECT_TRUE(std::filesystem::exists(work.File("slip_XB_ZP_ZTWD0.DXF")));
+  // Asked for more than the circle gives, the wall fails although every other check passes.
+  w.m_fZTWD_AnQuan = j.m_fZTWD_K[0] + 0.5f;
+  CDTQ_JiSuan_XuanBi_ZP k;
+  EXPECT_EQ(k.JiSuan(&w), 0);
+  EXPECT_FALSE(k.m_nZTWD);
+  EXPECT_TRUE(k.m_nHuaYi && k.m_nQingFu && k.m_nDiJi && k.m_nJieMian && k.m_nQianRu);
+}

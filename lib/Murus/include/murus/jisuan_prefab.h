@@ -25,6 +25,8 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
     bool trackByType;        // the track width follows the vehicle type (else always 1.8 m)
     bool widthInRankine;     // standard-class loads take the wedge's breadth under Rankine pressure too
     bool rib;                // a precast element is a panel with one rib (else the panel alone)
+    const char* ztwdTag;     // overall-stability drawing "<stem><tag><combination>.DXF"
+    int ztwdSection;         // its section number in the book
     float crackFrom;         // lifting sections ask for a crack width above this moment (kN·m)
   };
   CDTQ_JiSuan_XuanBi_ZP();
@@ -87,7 +89,9 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   float m_fWeight = 0;  // of one element, from the lifting check
   float m_fM_DiaoZhuang[2][2] = {};  // along the height and along the panel: soil side, face side (design)
   float m_fFh_ZH[kZuHe] = {}, m_fYFh_ZH[kZuHe] = {};  // the horizontal push the stability checks took
-  int m_nQianRu = 1;  // rib joined to the wall (counterfort under Rankine pressure)
+  int m_nQianRu = 1;
+  int m_nZTWD = 1;               // overall stability of the combination, its own verdict
+  float m_fZTWD_K[kZuHe] = {};   // least safety factor found  // rib joined to the wall (counterfort under Rankine pressure)
   // Per combination: calculated, and its verdict over the checks carried.
   int m_bRan[kZuHe] = {}, m_bOK_ZH[kZuHe] = {};
 
@@ -96,6 +100,8 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   // The member designs of the combination after the stability checks: the cantilever's
   // slabs, panel sections and socket; the counterfort's panel, ribs and welds.
   virtual int Members(CDTQ_XuanBi* c);
+  // After the overall stability: the cantilever's socket, the counterfort's welds.
+  virtual int Closing(CDTQ_XuanBi* c);
   explicit CDTQ_JiSuan_XuanBi_ZP(const Twin& twin);
   const Twin& m_Twin;
   std::unique_ptr<CDTQ_XuanBi> m_pCantilever;  // the equivalent of the combination's copy
@@ -145,4 +151,5 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan_XuanBi_ZP {
 
  protected:
   int Members(CDTQ_XuanBi* c) override;
+  int Closing(CDTQ_XuanBi* c) override;
 };
