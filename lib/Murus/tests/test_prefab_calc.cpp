@@ -583,3 +583,25 @@ TEST(PrefabWall, OverallStabilityHasItsOwnVerdict) {
   EXPECT_FALSE(k.m_nZTWD);
   EXPECT_TRUE(k.m_nHuaYi && k.m_nQingFu && k.m_nDiJi && k.m_nJieMian && k.m_nQianRu);
 }
+
+TEST(PrefabWall, DefaultWallsOfBothTwinsCalculateEndToEnd) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi_ZP a;
+  CDTQ_FuBi_ZP b;
+  a.m_strBaseName = "xb", b.m_strBaseName = "fb";
+  CDTQ_JiSuan_XuanBi_ZP ja;
+  CDTQ_JiSuan_FuBi_ZP jb;
+  ja.JiSuan(&a);
+  jb.JiSuan(&b);
+  EXPECT_TRUE(ja.m_strError.IsEmpty() || a.m_nTuYaLiFangFa != 0) << ja.m_strError.GetString();
+  EXPECT_TRUE(jb.m_strError.IsEmpty() || b.m_nTuYaLiFangFa != 0) << jb.m_strError.GetString();
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(ja.m_bRan[k], a.m_ZuHe[k].m_bJiSuan) << k;
+    EXPECT_EQ(jb.m_bRan[k], b.m_ZuHe[k].m_bJiSuan) << k;
+    if (a.m_ZuHe[k].m_bJiSuan) {
+      EXPECT_TRUE(std::filesystem::exists(work.File("xb_XBZP_TYL" + std::to_string(k + 1) + ".DXF"))) << k;
+    }
+  }
+  EXPECT_TRUE(std::filesystem::exists(work.File("xb_XBZP.TXT")));
+  EXPECT_TRUE(std::filesystem::exists(work.File("fb_FBZP.TXT")));
+}
