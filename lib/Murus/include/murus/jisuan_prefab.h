@@ -1,0 +1,155 @@
+// The prefabricated cantilever and counterfort walls' calculation: the four load
+// combinations of a precast wall (Ⅰ traffic or crowd, Ⅳ traffic with impact on the
+// parapet, Ⅴ lifting, Ⅵ earthquake) and, for each, the thrust on the imaginary back
+// through the heel, the forces on the wall, sliding, overturning and the base.
+// The statics are the cast-in-place cantilever's: the precast section is handed to
+// it as the equivalent cantilever (a stem of constant thickness on a level slab).
+#pragma once
+
+#include <memory>
+
+#include "mfc/cstring.h"
+#include "murus/jisuan_xuanbi.h"
+#include "murus/prefab.h"
+
+class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
+ public:
+  static constexpr int kZuHe = 4;
+  // What tells the twins apart.
+  struct Twin {
+    const char* name;     // "装配式悬臂式挡土墙"
+    const char* tag;      // "_XBZP": book "<stem>_XBZP.TXT", drawings "<stem>_XBZP_TYL<n>.DXF"
+    bool ribsInRankine;   // the rib joins the wall and displaces heel soil under Rankine pressure
+    bool nationalTypesUser;  // under the national basis every converted load counts as user-entered
+    bool wheelsProRata;      // a wheel partly inside the wedge's breadth counts by its share
+    bool trackByType;        // the track width follows the vehicle type (else always 1.8 m)
+    bool widthInRankine;     // standard-class loads take the wedge's breadth under Rankine pressure too
+    bool rib;                // a precast element is a panel with one rib (else the panel alone)
+    const char* ztwdTag;     // overall-stability drawing "<stem><tag><combination>.DXF"
+    int ztwdSection;         // its section number in the book
+    float crackFrom;         // lifting sections ask for a crack width above this moment (kN·m)
+  };
+  CDTQ_JiSuan_XuanBi_ZP();
+  ~CDTQ_JiSuan_XuanBi_ZP() override;
+
+  // Every enabled combination into the book; 1 only when every check of every combination
+  // passes. A refused wall (m_strError says why) is not calculated; under Rankine pressure
+  // the member designs are not carried and the result is 0 with the stability results
+  // readable. The caller's model and the edition are left as they were.
+  int JiSuan(CDTQ_XuanBi_ZP* m);
+  int Set_XiShu(int k);
+  int JiSuan_OneZuhe(int k, int unused);
+  int YanSuan(int k, int stop);
+  // Surcharge of the combination on the run's copy: the crowd as a soil layer in
+  // combination Ⅰ, entered soil columns in Ⅰ and Ⅳ with traffic, none in Ⅴ and Ⅵ.
+  int Reset_h0_bDiZheng(int k, CDTQ_Base* m, float H, float x0, float y0, float wallH, int lower) override;
+  // Traffic on the road as soil columns: the breadth the load-free wedge cuts from the
+  // road, and (highway switch on) the height of the wheels standing on it spread over
+  // the road and over their distribution length along the wall.
+  int Cal_h0_GongLu(int highway, CDTQ_Base* m, float H, float x0, float y0) override;
+  float Get_h0(CDTQ_Base* m, CHuanSuanTuZhu* t, float B0, float roadbed, float z, FILE* fp) override;
+  // Wheel load inside the breadth B0 of vehicles set side by side from the road edge, b the
+  // first wheel line's distance from it, c the outer wheel centre's from the vehicle edge.
+  float Get_SigmaG(int type, const QiCheHeZai* wheels, int n, float b, float c, float B0, float roadbed,
+                   FILE* fp) override;
+  // Impact loads on the parapet in combination Ⅳ: their moment about the toe, their sum
+  // and the height of their resultant above the toe; zeros in the other combinations.
+  int Get_M_ChongJi(float& M, float& F, float& arm);
+  // Toe and heel slabs as cantilevers from the panel, their sections weakened by the socket;
+  // their verdicts. Slab_WM: moment about the toe and vertical force, frequent or design.
+  int QiangZhi_YanSuan(CDTQ_XuanBi* m);
+  int QiangZhong_YanSuan(CDTQ_XuanBi* m);
+  int Slab_WM(float& M, float& N, int design);
+  // The panel at depth h below the top as a cantilever from its socket: design moment and
+  // shear with the combination's factors and γ0, bending, shear and crack width through the
+  // section design; slot i's verdict.
+  int JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i);
+  // Depth the panel needs in its socket to hold its root moment; its verdict against the
+  // entered depth. The required depth of the combination is kept in m_fHk_Req.
+  int QianRu_YanSuan(CDTQ_XuanBi* m);
+  // Weight of one precast element (times factor) against a limit: 0 when it reaches the limit.
+  int Get_YuZhi_Zong_Zhong(float& W, float limit, float factor) const;
+  // The element hanging from its lifting points under its own weight: its weight against the
+  // largest lifting weight and its sections along the height and along the panel; the verdict.
+  // The model draws the diagrams on the canvas (none without one).
+  int DiaoZhuang_YanSuan(CBase_SGT* canvas);
+  // Refusal text for a wall this calculation cannot check yet, empty when it can.
+  const char* NotYetCalculated(const CDTQ_XuanBi_ZP& m) const;
+  // The cast-in-place cantilever with the same outline, fill and foundation.
+  static std::unique_ptr<CDTQ_XuanBi> AsCantilever(const CDTQ_XuanBi_ZP& m);
+
+  CDTQ_XuanBi_ZP* m_pWall = nullptr;  // the run's own copy
+  int m_nZuHe = 0;
+  float m_fERatio = 0.25f, m_fKBearing = 1;
+  float m_fGammaG1 = 1, m_fGammaG2 = 1, m_fGammaE = 1, m_fGammaS = 1, m_fGammaQ = 1, m_fPsiQ = 1, m_fGammaI = 1,
+        m_fGammaEQE = 1, m_fGammaEQ = 1, m_fPsi = 1;
+  int m_nHunNingTu = 0, m_nZongJin = 0, m_nFuJin = 0;
+  float m_fWRib = 0;
+  float m_fHk_Req[kZuHe] = {};
+  float m_fWeight = 0;  // of one element, from the lifting check
+  float m_fM_DiaoZhuang[2][2] = {};  // along the height and along the panel: soil side, face side (design)
+  float m_fFh_ZH[kZuHe] = {}, m_fYFh_ZH[kZuHe] = {};  // the horizontal push the stability checks took
+  int m_nQianRu = 1;
+  int m_nZTWD = 1;               // overall stability of the combination, its own verdict
+  float m_fZTWD_K[kZuHe] = {};   // least safety factor found  // rib joined to the wall (counterfort under Rankine pressure)
+  // Per combination: calculated, and its verdict over the checks carried.
+  int m_bRan[kZuHe] = {}, m_bOK_ZH[kZuHe] = {};
+
+ protected:
+  int Slab_YanSuan(CDTQ_XuanBi* m, int heel);
+  // The member designs of the combination after the stability checks: the cantilever's
+  // slabs, panel sections and socket; the counterfort's panel, ribs and welds.
+  virtual int Members(CDTQ_XuanBi* c);
+  // After the overall stability: the cantilever's socket, the counterfort's welds.
+  virtual int Closing(CDTQ_XuanBi* c);
+  explicit CDTQ_JiSuan_XuanBi_ZP(const Twin& twin);
+  const Twin& m_Twin;
+  std::unique_ptr<CDTQ_XuanBi> m_pCantilever;  // the equivalent of the combination's copy
+  int m_nCheLiang = 1;                         // combination Ⅰ with traffic (else crowd)
+};
+
+// One fillet weld on one side of the connecting plate: required and actual length from the
+// forces perpendicular (N) and parallel (V) to it.
+struct CDTQ_JiSuan_FuBi_ZP_HanFeng {
+  float N = 0, V = 0, BetaF = 1.0f, fw = 160.0f, hf = 0;  // kN; fw N/mm², hf mm as set
+  float lw = 0, l = 0, he = 0;                              // m
+  // Converts fw and hf to kN/m² and m in place, then sets he, lw and l.
+  int Caculate();
+};
+
+class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan_XuanBi_ZP {
+ public:
+  CDTQ_JiSuan_FuBi_ZP();
+  int JiSuan(CDTQ_FuBi_ZP* m) { return CDTQ_JiSuan_XuanBi_ZP::JiSuan(m); }
+  // The face panel between the ribs: horizontal slab, vertical strip and the part above the
+  // rib top; its verdict.
+  int MianBan_YanSuan(CDTQ_XuanBi* m);
+  // The rib with the panel as its flange at depth d below the top; slot i's verdict, 0 where
+  // d has no rib section.
+  int LeiBan_YanSuan(CDTQ_XuanBi* m, float d, int i);
+  // Depth of the rib section perpendicular to the panel at d; kind 0 the panel alone, 1 a T.
+  static int Get_JieMian_Width(const CDTQ_FuBi_ZP& w, float d, float& W, int& kind);
+  // Shear and moment of one element at depth d: design (mode 0, with γ0) or frequent (mode 1).
+  int Calc_LeiBan_Q_And_M(CDTQ_XuanBi* m, float d, float& Q, float& M, int mode);
+  // The heel slab between the ribs along the wall (continuous or cantilever) under the net
+  // vertical pressure at its end, and beyond the rib foot as a cantilever across; its verdict.
+  int QiangZhong_YanSuan(CDTQ_XuanBi* m);
+  // The welds of the connecting plate under the rib's forces at the panel's foot.
+  int HanFeng_YanSuan(CDTQ_XuanBi* m);
+  int Caculate_HanFeng(float& Lv, float& Lh, float T, float Q, float hf, float fw, float betaF);
+
+  int m_nMianBan = 1, m_nLeiBan = 1, m_nHanFeng = 1;
+  int m_nLeiBanJieMian[kMaxSec] = {};
+  float m_fHanFengLv[kZuHe] = {}, m_fHanFengLh[kZuHe] = {};
+  // Panel design forces by combination: 0 support, 1 span of the horizontal slab, 2 and 3 the
+  // vertical strip's positive and negative moments, 4 above the rib; and the shears of 0 and 4.
+  float m_fM_MianBan[kZuHe][5] = {}, m_fQ_MianBan[kZuHe][5] = {};
+  // Heel by combination: 0 support (or cantilever root) and 1 span along the wall, 2 across
+  // beyond the rib foot; the net pressure at its end (design, with γ0).
+  float m_fM_ZhongBan[kZuHe][3] = {}, m_fQ_ZhongBan[kZuHe][3] = {}, m_fSigmaEnd[kZuHe] = {};
+  float m_fM_LeiBan[kZuHe][kMaxSec] = {}, m_fQ_LeiBan[kZuHe][kMaxSec] = {};
+
+ protected:
+  int Members(CDTQ_XuanBi* c) override;
+  int Closing(CDTQ_XuanBi* c) override;
+};

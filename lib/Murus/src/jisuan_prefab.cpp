@@ -1,0 +1,1069 @@
+// Precast walls, combination by combination, on the cantilever's statics.
+#include "murus/jisuan_prefab.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "drawkit3d/messages.h"
+#include "murus/materials.h"
+#include "murus/slope_sections.h"
+#include "murus/tuyali.h"
+#include "murus/walls.h"
+#include "rebarc/WallCheck.h"
+#include "wall_calc.h"
+
+namespace {
+using namespace murus::calc;
+
+const CDTQ_JiSuan_XuanBi_ZP::Twin kXuanBi{"装配式悬臂式挡土墙", "_XBZP", false, false, false, false, true, false, "_XB_ZP_ZTWD", 7, 0.00001f};
+const CDTQ_JiSuan_XuanBi_ZP::Twin kFuBi{"装配式扶壁式挡土墙", "_FBZP", true, true, true, true, false, true, "_FB_ZP_ZTWD", 8, 1.0f};
+
+const char* const kBookTitle[4] = {"荷载组合Ⅰ (车辆荷载+永久荷载)", "荷载组合Ⅳ (车辆荷载+永久荷载+车辆冲击力)",
+                                   "荷载组合Ⅴ (吊装验算)", "荷载组合Ⅵ (永久荷载+地震力)"};
+const char* const kDrawTitle[4] = {"(车辆荷载+永久荷载)", "(车辆荷载+永久荷载+车辆冲击力)", "(吊装验算)",
+                                   "(永久荷载+地震力)"};
+
+bool PlainStem(const std::string& s) {
+  return !s.empty() && s.find_first_of("/\\:") == std::string::npos && s.find("..") == std::string::npos;
+}
+
+// The lifting diagrams under their caption, written whole to "<stem><tag>_TYL3.DXF".
+void WriteLiftingDrawing(CBase_SGT& c, const std::string& stem, const char* tag, float y) {
+  const char* title = "(吊装验算)";
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  c.SetCurColor("3");
+  c.Draw_Text(-(static_cast<float>(std::string(title).size()) * 200) / 2, y, 500, 0, title);
+  c.Pop_ENV();
+  const std::string file = stem + tag + "_TYL3.DXF";
+  if (PlainStem(stem) && VarnothScript_IsSafeDxfName(file.c_str())) {
+    const std::string path = std::string(G_strWorkPath.GetString()) + file, tmp = path + ".tmp";
+    if (c.Write_MemDxf_To_File(tmp.c_str())) std::rename(tmp.c_str(), path.c_str());
+    else std::remove(tmp.c_str());
+  }
+  c.Close();
+}
+
+}  // namespace
+
+CDTQ_JiSuan_XuanBi_ZP::CDTQ_JiSuan_XuanBi_ZP() : CDTQ_JiSuan_XuanBi_ZP(kXuanBi) {}
+CDTQ_JiSuan_XuanBi_ZP::CDTQ_JiSuan_XuanBi_ZP(const Twin& twin) : m_Twin(twin) {}
+CDTQ_JiSuan_XuanBi_ZP::~CDTQ_JiSuan_XuanBi_ZP() = default;
+CDTQ_JiSuan_FuBi_ZP::CDTQ_JiSuan_FuBi_ZP() : CDTQ_JiSuan_XuanBi_ZP(kFuBi) {}
+
+const char* CDTQ_JiSuan_XuanBi_ZP::NotYetCalculated(const CDTQ_XuanBi_ZP& m) const {
+  // A wall checked without a part of its loads or resistance would pass on the unsafe
+  // side, and a degenerate section has no statics: both are refused.
+  if (!(m.m_fT > 0) || !(m.m_fHs > 0) || !(m.m_fH > m.m_fHs) || m.m_fB1 < 0 || m.m_fB2 < 0)
+    return "装配式挡土墙：墙高、面板厚度或底板尺寸不合理。";
+  if (const auto* f = dynamic_cast<const CDTQ_FuBi_ZP*>(&m))
+    if (!(f->m_fHs2 > 0) || f->m_fHs2 > f->m_fHs + 0.00001f || !(f->m_fT1 > 0) || !(f->m_fBx > f->m_fT1))
+      return "装配式扶壁式挡土墙：肋板高度、厚度或面板纵向长度不合理。";
+  if (m.m_nGouZaoXingShi != 0) return "装配式挡土墙：倾斜基底和齿槽基底的验算尚未提供。";
+  if (m.m_nTuYaLiFangFa != 0 && m.m_nTuYaLiFangFa != 1) return "装配式挡土墙：只能按库仑或朗金理论计算土压力。";
+  if (m.m_nWaiLiNum > 0) return "装配式挡土墙：墙上附加外力的计算尚未提供。";
+  if (m.m_bTuSun) return "装配式挡土墙：凸榫的计算尚未提供。";
+  if (m.m_nPoXianNum != 1) return "装配式挡土墙：墙后只能有一段填土路面。";
+  return nullptr;
+}
+
+std::unique_ptr<CDTQ_XuanBi> CDTQ_JiSuan_XuanBi_ZP::AsCantilever(const CDTQ_XuanBi_ZP& p) {
+  auto c = std::make_unique<CDTQ_XuanBi>();
+  static_cast<CDTQ_Base&>(*c) = static_cast<const CDTQ_Base&>(p);
+  c->m_nType = DTQ_XUANBI;
+  // The panel is the stem, the cast slab both toe and heel; toe and heel ends are as
+  // thick as the slab.
+  const float slab = p.m_fH - p.m_fHs;
+  c->m_fH = p.m_fH, c->m_fB_Ding = p.m_fT, c->m_fMianPo = c->m_fBeiPo = 0, c->m_fJiDiPoLv = 0, c->m_nJiaYe = 0;
+  c->m_fDL = p.m_fB1, c->m_fDL1 = p.m_fB2, c->m_fDH = c->m_fDH0 = c->m_fDH1 = c->m_fDH2 = slab;
+  c->m_fGama_HNT = p.m_fGamaHNT;
+  // The precast walls carry no water, no toe soil and no key in their statics.
+  c->m_fMaiShen = 0, c->m_bTuSun = 0, c->m_nJiChuLeiXing = 0, c->m_nJiSuanMuBiao = 0;
+  c->m_nBiaoZhun = BZ_TONGYONG;
+  return c;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::Set_XiShu(int k) {
+  CDTQ_XuanBi_ZP& m = *m_pWall;
+  const float* o = m.m_Option.m_fValue;
+  const bool municipal = m.m_nGuiFanYiJu == 1, seismic = k == 3;
+  m.m_nBiaoZhun = municipal ? BZ_GONGLU : BZ_TONGYONG;
+  m_nHunNingTu = municipal ? m.m_nHNT_GL : m.m_nHNT_GB;
+  m_nZongJin = municipal ? m.m_nZongJin_GL : m.m_nZongJin_GB;
+  m_nFuJin = m.m_nGuJin;
+  m.m_nHuanJing = seismic ? 2 : 0;
+  m_fKc = seismic ? o[4] : o[0];
+  m_fK0 = seismic ? o[5] : o[1];
+  m_fPianXin_JieMian = seismic && !municipal ? o[6] : o[3];
+  static const float kByChoice[4] = {0.33333334f, 0.25f, 0.2f, 0.16666667f};
+  if (seismic) m_fERatio = kByChoice[std::clamp(m.m_nKZ_PianXin, 0, 3)];
+  else if (municipal) m_fERatio = m.m_nDiJiTuLeiXing == 0 ? 0.16666667f : m.m_nDiJiTuLeiXing == 1 ? 0.2f : 0.25f;
+  else m_fERatio = o[2];
+  m_fTiGao_Ya = seismic ? o[7] : 1, m_fTiGao_La = seismic ? o[8] : 1, m_fTiGao_Jian = seismic ? o[9] : 1;
+  m_fKBearing = seismic ? m.m_fKZ_TiGao : 1;
+  m_fPianXin_JiDi = m_fERatio;
+  m_fTiGao_QiangZhi = m_fTiGao_QiangZhong = m_fTiGao_PingJun = m_fKBearing;
+  // The converted loads' flags belong to the run's copy, never to the caller's model.
+  CPoMianXianDuan& s = m.m_PoXian[0];
+  const bool rankine = m.m_nTuYaLiFangFa == 1;
+  for (int j = 0; j < std::clamp(s.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {
+    CHuanSuanTuZhu& t = s.m_TuZhu[j];
+    t.m_nBaoLiuInt = municipal && rankine && t.m_nGongLu >= 0 && t.m_nGongLu < 4;
+    if (m_Twin.nationalTypesUser && !municipal) t.m_nGongLu = 4;
+  }
+  const CDTQ_HeZaiZuHe& z = m.m_ZuHe[k];
+  auto f = [&](int i) { return z.m_fFenXiang[std::clamp(i, 0, CDTQ_HeZaiZuHe::kItems - 1)]; };
+  m_fGammaG1 = m_fGammaG2 = m_fGammaE = m_fGammaS = m_fGammaQ = m_fPsiQ = m_fGammaI = m_fGammaEQE = 1;
+  m_fPsi = z.m_fZuHeXiShu;
+  m_fGammaE = f(0), m_fGammaG1 = f(1), m_fGammaG2 = f(2), m_fGammaS = f(3);
+  if (rankine) {
+    if (k == 0) m_fGammaQ = f(m.m_bZuHe1_CheLiang ? 4 : 5);
+    if (k == 1) m_fGammaQ = f(4), m_fGammaI = f(5);
+    if (k == 3) m_fGammaEQE = f(4), m_fGammaEQ = f(5);
+  } else {
+    if (k == 1) m_fGammaI = f(4);
+    if (k == 3) m_fGammaEQ = f(4);
+  }
+  if (m_Twin.nationalTypesUser && k != 1) m_fGammaI = 0;
+  // The checks of the equivalent cantilever take every action at its characteristic value.
+  m_bZH_QiangZhong = m_bZH_TianTu = m_bZH_TuYaLi = m_bZH_CheLiang = m_bZH_DiZhen = 1;
+  m_bZH_FuLi = m_bZH_ShuiYaLi = 0;
+  m_fFX_TuYaLi = m_fFX_ShuiYaLi = m_fFX_FuLi = m_fFX_DiZhen = 1;
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::Reset_h0_bDiZheng(int k, CDTQ_Base* m, float H, float x0, float y0, float, int) {
+  if (!m || m->m_nPoXianNum < 1) return 1;
+  CPoMianXianDuan& s = m->m_PoXian[0];
+  for (int i = 1; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) m->m_PoXian[i].m_nTuZhuNum = 0;
+  if (k == 0 && !m_nCheLiang) {
+    // The crowd stands on the road as a soil layer of its own weight.
+    s.SetRenQunHeZai(m->m_fTianTu_Gama);
+    Line(m_pFile, "   人群荷载换算土柱高h0 = %.3fm\n", s.m_RenQun.m_fH0);
+    s.m_TuZhu[0] = s.m_RenQun;
+    s.m_TuZhu[0].m_nLeiXing = 0;
+    s.m_nTuZhuNum = 1;
+  } else if (k != 0 && k != 1) {
+    s.m_nTuZhuNum = 0;
+  } else {
+    Cal_h0_GongLu(m_pWall && m_pWall->m_nBiaoZhun != BZ_TONGYONG, m, H, x0, y0);
+  }
+  return 1;
+}
+
+namespace {
+using Wheel = CDTQ_JiSuan::QiCheHeZai;
+const Wheel kHighway[10] = {{0, 0.3f, 15}, {1.8f, 0.3f, 15}, {0, 0.6f, 60}, {1.8f, 0.6f, 60}, {0, 0.6f, 60},
+                            {1.8f, 0.6f, 60}, {0, 0.6f, 70}, {1.8f, 0.6f, 70}, {0, 0.6f, 70}, {1.8f, 0.6f, 70}};
+const Wheel kCityA[10] = {{0, 0.25f, 30}, {1.8f, 0.25f, 30}, {0, 0.6f, 70},  {1.8f, 0.6f, 70},  {0, 0.6f, 70},
+                          {1.8f, 0.6f, 70}, {0, 0.6f, 100}, {1.8f, 0.6f, 100}, {0, 0.6f, 80}, {1.8f, 0.6f, 80}};
+const Wheel kCityB[6] = {{0, 0.25f, 30}, {1.8f, 0.25f, 30}, {0, 0.6f, 60}, {1.8f, 0.6f, 60}, {0, 0.6f, 60},
+                         {1.8f, 0.6f, 60}};
+}  // namespace
+
+float CDTQ_JiSuan_XuanBi_ZP::Get_SigmaG(int type, const QiCheHeZai* wheels, int n, float b, float c, float B0,
+                                        float roadbed, FILE*) {
+  const float w = !m_Twin.trackByType || type < 4 ? 1.8f : type == 4 ? 2.5f : 2.7f;
+  const float s = type < 2 ? 0.5f : 0.6f;
+  const float g = (roadbed - 2 * b + 2 * c + 0.6f) / (2 * c + w + 0.6f);
+  const int N = static_cast<int>(std::floor(g));
+  const bool half = g - N > 0.00001f;
+  Line(m_pFile, "           路基面总宽= %.3f(m), 路肩宽=%.3f(m) 安全距离=%.3f(m)\n", roadbed, b - s, s);
+  Line(m_pFile, "           单车车辆外侧车轮中心到车辆边缘距离= %.3f(m), 车与车之间距离=%.3f(m)\n", c, 0.6);
+  if (half) Line(m_pFile, "           经计算得，路面上横向可排列此种车辆 %.1f列\n", N + 0.5);
+  else Line(m_pFile, "           经计算得，路面上横向可排列此种车辆 %d列\n", N);
+  Line(m_pFile, "           布置宽度= %.3f(m)\n", B0);
+  Line(m_pFile, "           布置宽度范围内车轮及轮重列表:\n");
+  auto head = [&] {
+    Line(m_pFile, "                      中点距               全部      破裂体\n");
+    Line(m_pFile, "               轮号  路边距离(m)  轮宽(m)  轮压(kN) 上轮压(kN)\n");
+  };
+  float SG = 0;
+  auto count = [&](float r, int j) {
+    const Wheel& q = wheels[j];
+    const float u = r + q.offset, left = u - q.width / 2;
+    float P = 0;
+    if (u + q.width / 2 < B0) P = q.load;
+    else if (m_Twin.wheelsProRata && left < B0 && q.width > 0) P = q.load * (B0 - left) / q.width;
+    SG += P;
+    Line(m_pFile, "               %02d  %10.3f %10.3f %10.3f %10.3f\n", j + 1, u, q.width, q.load, P);
+  };
+  float r = b;
+  for (int i = 1; i <= N && r <= B0 + 0.5f; ++i, r += w + 2 * c + 0.6f) {
+    Line(m_pFile, "             第%d列车:\n", i);
+    head();
+    for (int j = 0; j < n; ++j) count(r, j);
+  }
+  if (half && r <= B0 + 0.5f) {
+    // Half a vehicle: one wheel of every axle.
+    Line(m_pFile, "             最后半列车:\n");
+    head();
+    for (int j = 0; j < n; j += 2) count(r, j);
+  }
+  return SG;
+}
+
+float CDTQ_JiSuan_XuanBi_ZP::Get_h0(CDTQ_Base* m, CHuanSuanTuZhu* t, float B0, float roadbed, float z, FILE*) {
+  const int T = t->m_nGongLu;
+  const Wheel* wheels = T == 0 || T == 1 ? kHighway : T == 2 ? kCityA : T == 3 ? kCityB : nullptr;
+  const int n = T == 3 ? 6 : 10;
+  const float s = T < 2 ? 0.5f : 0.6f;
+  const float SG = wheels ? Get_SigmaG(T, wheels, n, t->m_fJuLi + s, 0.35f, B0, roadbed, m_pFile) : 0;
+  const float spread = 2 * z * std::tan(0.5235987901687622f);
+  float L0 = 10;
+  if (T == 0 || T == 1) L0 = std::min(13 + spread, 20.0f);
+  else if (T == 2) L0 = std::min(18.2f + spread, 25.0f);
+  else if (T == 3) L0 = std::min(5.05f + spread, m->m_fFenDuanChang > 10 ? 15.0f : 10.0f);
+  const float h0 = B0 >= 0.0001f ? SG / B0 / L0 / Safe(m->m_fTianTu_Gama) : 0;
+  Line(m_pFile, "           布置宽度B0=%.3f(m) 分布长度L0=%.3f(m) 荷载值SG=%.3f(kN)\n", B0, L0, SG);
+  Line(m_pFile, "           换算土柱高度 h0 = %.3f(m)\n", h0);
+  return h0;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::Cal_h0_GongLu(int highway, CDTQ_Base* m, float Hc, float x0, float y0) {
+  if (!m) return 0;
+  // The wedge that the traffic loads is the one the unloaded fill would form.
+  CDTQ_Base bare(*m);
+  for (int i = 0; i < std::clamp(bare.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i)
+    for (int j = 0; j < CPoMianXianDuan::kMaxTuZhu; ++j) bare.m_PoXian[i].m_TuZhu[j].m_fH0 = 0;
+  const bool rankine = m_pWall && m_pWall->m_nTuYaLiFangFa == 1;
+  const float phi = m->m_fTianTu_Fai * kPi / 180;
+  float theta0 = kPi / 4 - phi * 0.5f;
+  if (!rankine) {
+    const float delta = m_pWall ? m_pWall->m_fQiangBei_Delta * kPi / 180 : 0;
+    CMurusTuYaLi_DCT one, two;
+    float t1 = 0, R = 0;
+    one.Js_TuYaLi1(&bare, Hc, 0, 0, 0, delta, t1, R);
+    theta0 = t1;
+    if (delta > 0.034906585f) {
+      float t2 = 0, t1b = 0;
+      two.Js_TuYaLi2(&bare, Hc, 0, 0, t2, t1b, R);
+      if (t2 < 0.00001f) theta0 = t1b;
+    }
+    Line(m_pFile, "      无荷载时的破裂角 = %.3f(度)\n", theta0 * 180 / kPi);
+  }
+  float rx = 0, ry = 0;
+  const int hit = GetJiaoDian_LineSection_PoMianXian(&bare, x0, y0, theta0, rx, ry);
+  float sx, sy;
+  m->GetPoXianStart(sx, sy);
+  const float B2 = m_pWall ? m_pWall->m_fB2 : 0;
+  for (int i = 0; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
+    CPoMianXianDuan& seg = m->m_PoXian[i];
+    const float ex = sx + seg.m_fDx, ey = sy + seg.m_fDy, angle = std::atan2(ey - sy, ex - sx);
+    const float Lfull = std::hypot(ex - sx, ey - sy);
+    float Lseg = Lfull, Leff = i + 1 == hit ? std::hypot(rx - sx, ry - sy) : Lfull;
+    // Rankine's wedge starts over the heel's end.
+    if (rankine) Lseg = Leff = Lfull - B2;
+    for (int j = 0; j < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {
+      CHuanSuanTuZhu& t = seg.m_TuZhu[j];
+      const bool standard = t.m_nGongLu >= 0 && t.m_nGongLu < 4;
+      if (standard && (!rankine || m_Twin.widthInRankine)) t.m_fB0 = Leff;
+      const float c = m_Twin.widthInRankine || !rankine ? t.m_fB0 / 2 + t.m_fJuLi : t.m_fB0 - Leff / 2;
+      const float z = Hc / 2 + (sy + c * std::sin(angle));
+      if (highway && standard) {
+        Line(m_pFile, "        %s\n", G_strHeZi_ShiZheng[t.m_nGongLu]);
+        t.m_fH0 = Get_h0(m, &t, Leff, Lseg, z, m_pFile);
+        t.m_fB0 = Lfull;
+      }
+    }
+    sx = ex, sy = ey;
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::Get_M_ChongJi(float& M, float& F, float& arm) {
+  M = F = arm = 0;
+  if (m_nZuHe != 1 || !m_pWall) return 1;
+  const CDTQ_XuanBi_ZP& w = *m_pWall;
+  for (int i = 0; i < std::clamp(w.m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++i)
+    F += w.m_fChongJiP[i], M += w.m_fChongJiP[i] * (w.m_fChongJiH[i] + w.m_fH);
+  arm = F > 0.00001f ? M / F : 0;
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
+  m_nHuaYi = m_nHuaYi2 = m_nQingFu = m_nDiJi = m_nJieMian = m_nQiangZhi = m_nQiangZhong = 1;
+  m_nCurGK = k;
+  auto c = std::make_unique<CDTQ_XuanBi>(*m_pCantilever);
+  if (!Cal_TuYaLi(k, -1, c.get())) return 0;
+  LiXi_JiSuan(c.get(), m_pFile);
+  m_fWRib = 0;
+  auto* fb = dynamic_cast<CDTQ_FuBi_ZP*>(m_pWall);
+  if (m_Twin.ribsInRankine && fb && m_pWall->m_nTuYaLiFangFa == 1) {
+    float Wr, xr, yr, Ar;
+    fb->Get_LeiBan_G(Wr, xr, yr, Ar);
+    const float Wd = Ar * c->m_fTianTu_Gama;
+    Line(m_pFile, "    肋板面积 = %.3f(m2)  肋板重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", Ar, Wr, xr, yr);
+    if (m_fG + Wr <= 0.00001f || m_fWSoil - Wd <= 0.00001f) {
+      m_strError = "装配式扶壁式挡土墙：肋板不在墙踵填土之内，尺寸不合理。";
+      tell_error(1, m_strError.GetString());
+      return 0;
+    }
+    m_fXg = (m_fG * m_fXg + Wr * xr) / (m_fG + Wr), m_fYg = (m_fG * m_fYg + Wr * yr) / (m_fG + Wr);
+    m_fG += Wr, m_fWRib = Wr;
+    m_fXSoil = (m_fWSoil * m_fXSoil - Wd * xr) / (m_fWSoil - Wd), m_fYSoil = (m_fWSoil * m_fYSoil - Wd * yr) / (m_fWSoil - Wd);
+    m_fWSoil -= Wd;
+    Line(m_pFile, "    考虑肋板后墙身重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fG, m_fXg, m_fYg);
+    // The wall's inertia follows the soil it carries.
+    if (m_fFh > 0) Get_Force_DiZhen(c.get(), -1, m_fFh, m_fFv, m_fXFh, m_fYFh);
+  }
+  // The impact on the parapet pushes like a horizontal force at its own height; no
+  // earthquake acts with it.
+  float Mi, Fi, arm;
+  Get_M_ChongJi(Mi, Fi, arm);
+  if (Fi > 0.00001f) {
+    Line(m_pFile, "    车辆冲击力 = %.3f(kN) 作用点距墙趾高度 = %.3f(m)\n", Fi, arm);
+    m_fFh = Fi, m_fFv = 0, m_fYFh = m_fYToe + arm;
+  }
+  m_fEx_GK[k] = m_fEx_C, m_fEy_GK[k] = m_fEy_C, m_fZy_GK[k] = m_fZy_C, m_fWSoil_GK[k] = m_fWSoil;
+  float x[20], y[20];
+  c->GetQiangJiaoDian(x, y);
+  const std::string pattern = std::string("%s") + m_Twin.tag + "_TYL%d.DXF";
+  WriteCaseDrawing(*this, c.get(), -y[5], pattern.c_str(), k + 1, kDrawTitle[k],
+                   m_nTuYaLiFangFa != 0 ? "全墙土压力"
+                   : m_bDiErPoLieMian   ? "全墙土压力(出现第二破裂面)"
+                                        : "全墙土压力(只有第一破裂面)");
+  Line(m_pFile, "\n(一) 滑动稳定性验算\n");
+  m_nHuaYi = HuaYi_YanSuan(c.get());
+  if (stop && !m_nHuaYi) return 0;
+  Line(m_pFile, "\n(二) 倾覆稳定性验算\n");
+  m_nQingFu = QingFu_YanSuan(c.get());
+  if (stop && !m_nQingFu) return 0;
+  Line(m_pFile, "\n(三) 地基应力及偏心距验算\n");
+  m_nDiJi = DiJi_YanSuan(c.get());
+  if (stop && !m_nDiJi) return 0;
+  m_nJieMian = m_nQianRu = m_nQiangZhi = m_nQiangZhong = 1;
+  m_fFh_ZH[k] = m_fFh, m_fYFh_ZH[k] = m_fYFh;
+  Members(c.get());
+  // The slip circle through fill, wall and foundation: a verdict of its own.
+  m_nZTWD = 1, m_fZTWD_K[k] = 0;
+  if (m_pWall->m_bZTWD) {
+    std::unique_ptr<CDTQ_Wall> copy(m_pWall->NewCopy());
+    m_fWD_K_Req = m_pWall->m_fZTWD_AnQuan;
+    const std::string stem = m_pWall->m_strBaseName.GetString();
+    const CString name = PlainStem(stem) ? CString((stem + m_Twin.ztwdTag + std::to_string(k) + ".DXF").c_str()) : "";
+    m_nZTWD = ZhengTi_Slipcal_YanSuan(copy.get(), k, m_Twin.ztwdSection, name);
+    m_fZTWD_K[k] = m_fWD_K;
+  }
+  return Closing(c.get());
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::Members(CDTQ_XuanBi* c) {
+  Line(m_pFile, "\n(四) 墙趾板强度计算\n");
+  m_nQiangZhi = QiangZhi_YanSuan(c);
+  Line(m_pFile, "\n(五) 墙踵板强度计算\n");
+  m_nQiangZhong = QiangZhong_YanSuan(c);
+  m_fFh = m_fFv = 0;
+  Line(m_pFile, "\n(六) 立墙截面强度验算\n");
+  float depth[kMaxSec];
+  m_nSec = std::clamp(m_pWall->GetSection(depth), 0, static_cast<int>(kMaxSec));
+  for (int i = 0; i < m_nSec; ++i) {
+    m_fSecDepth[i] = depth[i];
+    Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
+    m_nJieMian = JieMian_YanSuan(c, depth[i], i) && m_nJieMian;
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::Closing(CDTQ_XuanBi* c) {
+  m_nQianRu = QianRu_YanSuan(c);
+  return 1;
+}
+
+namespace {
+// One precast section through the section design: bending, shear and crack width; a T when
+// the flange (bf, hf) has a width. Crack widths below the threshold moment are not asked for.
+int DesignSection(CDTQ_JiSuan& j, FILE* fp, const CDTQ_XuanBi_ZP& w, float barD, int concrete, int bar, int stirrup,
+                  float b, float h, float bf, float hf, float M, float V, float Mk, float crackFrom = 0.00001f,
+                  float* As = nullptr, float* Av = nullptr, float* crack = nullptr) {
+  const int kind = w.m_nBiaoZhun == BZ_GONGLU ? 4 : w.m_nBiaoZhun;
+  int wan, jian, lie = 1;
+  float as, av, cw;
+  auto run = [&](auto& pj, auto set) {
+    pj.m_fp = fp;
+    pj.m_fD = barD;
+    pj.m_fWLimit = w.m_fLieFengXianZhi;
+    set(bar, M, 0.0f);
+    wan = pj.JiSuan_Wan();
+    set(stirrup, 0.0f, V);
+    jian = pj.JiSuan_Jian();
+    set(bar, Mk, 0.0f);
+    if (Mk > crackFrom) lie = pj.JiSuan_LieFeng();
+    as = std::max(pj.m_fAsWan, pj.m_fAsXie), av = pj.m_fAv, cw = pj.m_fW;
+  };
+  if (bf > 0) {
+    DTQ_PJ_I pj;
+    run(pj, [&](int g, float m, float v) { pj.Set_Data(kind, concrete, g, b, h, bf, hf, m, v, w.m_fAs, 1.0f); });
+  } else {
+    DTQ_PJ pj;
+    run(pj, [&](int g, float m, float v) { pj.Set_Data(kind, concrete, g, b, h, m, v, w.m_fAs, 1.0f); });
+  }
+  if (As) *As = as;
+  if (Av) *Av = av;
+  if (crack) *crack = cw;
+  // A section holds only where bending, shear and the crack width all do.
+  const int ok = wan && jian && lie;
+  j.CheckLine(fp, ok, ok ? "      截面验算满足\n" : "      截面验算不满足\n");
+  return ok;
+}
+
+int Design(CDTQ_JiSuan& j, FILE* fp, const CDTQ_XuanBi_ZP& w, float barD, int concrete, int bar, int stirrup, float h,
+           float M, float V, float Mk, float& As, float& Av, float& crack) {
+  return DesignSection(j, fp, w, barD, concrete, bar, stirrup, 1.0f, h, 0, 0, M, V, Mk, 0.00001f, &As, &Av, &crack);
+}
+
+// The base pressure by distance s from the toe: linear over the compressed stretch [s0, s1].
+struct Stretch {
+  float s0 = 0, s1 = 0, p0 = 0, p1 = 0;
+  float At(float s) const { return s1 - s0 > 1e-9f ? p0 + (p1 - p0) * (s - s0) / (s1 - s0) : 0; }
+  // Resultant and moment about r of the pressure between a and b (a nearer r).
+  void Load(float a, float b, float r, float& F, float& M) const {
+    F = M = 0;
+    const float u = std::max(std::min(a, b), s0), v = std::min(std::max(a, b), s1);
+    if (v - u < 1e-6f) return;
+    F = (At(u) + At(v)) / 2 * (v - u);
+    const float du = std::fabs(u - r), dv = std::fabs(v - r);
+    M = du < dv ? CDTQ_JiSuan::TiXingWanJu(At(u), du, At(v), dv, 0) : CDTQ_JiSuan::TiXingWanJu(At(v), dv, At(u), du, 0);
+  }
+};
+
+Stretch Compressed(float N, float M, float B) {
+  const float Zn = M / N, e = B / 2 - Zn;
+  if (std::fabs(e) < B / 6) return {0, B, N / B * (1 + 6 * e / B), N / B * (1 - 6 * e / B)};
+  if (e > 0) return {0, 3 * Zn, 2 * N / (3 * Zn), 0};
+  return {B - 3 * (B - Zn), B, 0, 2 * N / (3 * (B - Zn))};
+}
+}  // namespace
+
+int CDTQ_JiSuan_XuanBi_ZP::Slab_WM(float& M, float& N, int design) {
+  const float Zw = m_fXg - m_fXToe, Zx = m_fZx_C, Zy = m_fZy_C, xs = m_fXSoil - m_fXToe;
+  if (!design) {
+    // Frequent values: the permanent actions with the thrust, no seismic or impact push.
+    N = m_fG + m_fEy_C + m_fWSoil;
+    M = m_fG * Zw + m_fEy_C * Zx - m_fEx_C * Zy + xs * m_fWSoil;
+    return 1;
+  }
+  N = m_fGammaG1 * m_fG + m_fGammaE * m_fEy_C + m_fGammaS * m_fWSoil;
+  M = m_fGammaG1 * m_fG * Zw + m_fGammaE * (m_fEy_C * Zx - m_fEx_C * Zy) + m_fGammaS * xs * m_fWSoil;
+  // The stability checks' horizontal push: the earthquake in Ⅵ, the impact in Ⅳ.
+  const float g = m_nZuHe == 1 ? m_fGammaI : m_fGammaEQ;
+  M -= g * m_fPsi * m_fFh * (m_fYFh - m_fYToe);
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
+  return Slab_YanSuan(m, 0);
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
+  return Slab_YanSuan(m, 1);
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
+  const int k = m_nZuHe, slot = heel ? 1 : 0;
+  const CDTQ_XuanBi_ZP& w = *m_pWall;
+  if (w.m_nTuYaLiFangFa != 0) {
+    CheckLine(m_pFile, false, "    朗金土压力下的底板设计尚未提供。\n");
+    return 0;
+  }
+  const float L = heel ? w.m_fB2 : w.m_fB1, B = m_fB;
+  if (L <= 0.00001f) return 1;  // no slab to design
+  float Mk0, Nk, Md0, Nd;
+  Slab_WM(Mk0, Nk, 0);
+  Slab_WM(Md0, Nd, 1);
+  if (!(Nk > 0) || !(Nd > 0)) {
+    CheckLine(m_pFile, false, "    基底无压应力，无法计算底板内力!\n");
+    return 0;
+  }
+  const float hRoot = heel ? w.m_fZhongGenGao : w.m_fZhiGenGao, hEnd = heel ? w.m_fZhongDuanGao : w.m_fZhiDuanGao;
+  const float hSec = heel ? w.Get_H_QangZhong() : w.Get_H_QangZhi(), gc = w.m_fGamaHNT, g0 = w.m_fZhongYaoXing;
+  // The slab as a cantilever from the panel: pressure under its compressed stretch
+  // against its weight and (heel) the soil and the thrust's vertical part on it.
+  const float root = heel ? B - L : L, end = heel ? B : 0;
+  const float Ev = heel ? TuYaLi_HeLi(2, 0, L, 0, L, m) : 0, Mv = heel ? TuYaLi_WanJu(2, 0, L, 0, L, 0, m) : 0;
+  const float Fw = (hRoot + hEnd) / 2 * L * gc, Mw = TiXingWanJu(hRoot * gc, 0, hEnd * gc, L, 0);
+  const float xr = m_fXHeel - L, Ms = heel ? (m_fXSoil - xr) * m_fWSoil : 0;
+  auto forces = [&](float N, float M, float gW, float gS, float gE, float& V) {
+    const Stretch p = Compressed(N, M, B);
+    float F, Mp;
+    p.Load(root, end, root, F, Mp);
+    const float Ws = heel ? m_fWSoil : 0;
+    V = std::fabs(F - gW * Fw - gS * Ws - gE * Ev);
+    // Positive: tension at the bottom of the toe, at the top of the heel.
+    return heel ? -(Mp - gW * Mw - gS * Ms - gE * Mv) : Mp - gW * Mw;
+  };
+  float Vk, Vd;
+  const float Mk = forces(Nk, Mk0, 1, 1, 1, Vk);
+  const float gW = heel ? m_fGammaG1 : m_fGammaG2;
+  const float Md = g0 * forces(Nd, Md0, gW, m_fGammaS, m_fGammaE, Vd);
+  Vd *= g0;
+  const Stretch pd = Compressed(Nd, Md0, B);
+  Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", Nd, Md0);
+  Line(m_pFile, "    基础底压应力(乘分项系数后): 趾点=%.3f  踵点=%.3f(kPa)\n", pd.At(0) * (pd.s0 < 1e-6f),
+       pd.At(B) * (pd.s1 > B - 1e-6f));
+  Line(m_pFile, heel ? "    [踵板根部]\n" : "    [趾板根部]\n");
+  Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", hSec);
+  Line(m_pFile, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
+  Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Vd);
+  Line(m_pFile, "      计算裂缝用截面弯矩: M' = %.3f(kN-m)\n", Mk);
+  m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Vd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = hSec;
+  if (!(hSec > 0)) {
+    CheckLine(m_pFile, false, "    底板扣除面板嵌入深度后的截面高度不足!\n");
+    return 0;
+  }
+  return Design(*this, m_pFile, w, w.m_fD_DiBan, m_nHunNingTu, m_nZongJin, m_nFuJin, hSec, Md, Vd, Mk, m_fAs_Ban[k][slot],
+                m_fAv_Ban[k][slot], m_fW_Ban[k][slot]);
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
+  const int s = std::clamp(i, 0, kMaxSec - 1), k = m_nZuHe;
+  m_nJieMianOK[s] = 0;
+  if (m_pWall->m_nTuYaLiFangFa != 0) {
+    CheckLine(m_pFile, false, "      朗金土压力下的面板截面设计尚未提供。\n");
+    return 0;
+  }
+  float Fh = 0, Fv, Xf, yF = 0;
+  if (m->IsDiZhen() && m_bDiZhen) {
+    // The panel's own inertia above the section; the heel soil is not on it.
+    const float keep = m_fWSoil;
+    m_fWSoil = 0;
+    Get_Force_DiZhen(m, h, Fh, Fv, Xf, yF);
+    m_fWSoil = keep;
+    Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fh, -yF);
+  }
+  const float H = m->m_fH, t = m_pWall->m_fT, g0 = m_pWall->m_fZhongYaoXing;
+  const float Eh = TuYaLi_HeLi(1, 0, H, 0, h, m), Mh = TuYaLi_WanJu(1, 0, H, 0, h, h, m);
+  float V = std::fabs(m_fGammaE * Eh), M = std::fabs(m_fGammaE * Mh);
+  const float Mk = std::fabs(Mh);
+  M += (h + yF) * Fh * m_fGammaEQ * m_fPsi, V += Fh * m_fGammaEQ * m_fPsi;
+  if (k == 1)
+    for (int j = 0; j < std::clamp(m_pWall->m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++j) {
+      const float F = m_pWall->m_fChongJiP[j] * m_fGammaI * m_fPsi;
+      M += (h + m_pWall->m_fChongJiH[j]) * F, V += F;
+    }
+  M *= g0, V *= g0;
+  Line(m_pFile, "      截面高度  H' = %.3f(m)\n", t);
+  Line(m_pFile, "      截面弯矩  M  = %.3f(kN-m)\n", M);
+  Line(m_pFile, "      截面剪力  Q  = %.3f(kN)\n", V);
+  Line(m_pFile, "      计算裂缝用弯矩 M' = %.3f(kN-m)\n", Mk);
+  m_fM_Sec[k][s] = M, m_fQ_Sec[k][s] = V, m_fMk_Sec[k][s] = Mk;
+  const int ok = Design(*this, m_pFile, *m_pWall, m_pWall->m_fD_MianBan, m_nHunNingTu, m_nZongJin, m_nFuJin, t, M, V, Mk,
+                        m_fAs_Sec[k][s], m_fAv_Sec[k][s], m_fW_Sec[k][s]);
+  m_nJieMianOK[s] = ok;
+  CheckLine(m_pFile, m_nJieMianOK[s], m_nJieMianOK[s] ? "      截面验算满足\n" : "      截面验算不满足\n");
+  return m_nJieMianOK[s];
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::QianRu_YanSuan(CDTQ_XuanBi* m) {
+  const int k = m_nZuHe;
+  m_fHk_Req[k] = 0;
+  Line(m_pFile, m_pWall->m_bZTWD ? "\n(八) 面板嵌入深度计算\n" : "\n(七) 面板嵌入深度计算\n");
+  if (m_pWall->m_nTuYaLiFangFa != 0) {
+    CheckLine(m_pFile, false, "      朗金土压力下的面板嵌入深度计算尚未提供。\n");
+    return 0;
+  }
+  // The root moment as the panel's sections take it, without γ0.
+  const float h = m_pWall->m_fHs;
+  float Fh = 0, Fv, Xf, yF = 0;
+  if (m->IsDiZhen() && m_bDiZhen) {
+    const float keep = m_fWSoil;
+    m_fWSoil = 0;
+    Get_Force_DiZhen(m, h, Fh, Fv, Xf, yF);
+    m_fWSoil = keep;
+    Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fh, -yF);
+  }
+  float M = std::fabs(m_fGammaE * TuYaLi_WanJu(1, 0, m->m_fH, 0, h, h, m)) + (h + yF) * Fh * m_fGammaEQ * m_fPsi;
+  if (k == 1)
+    for (int j = 0; j < std::clamp(m_pWall->m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++j)
+      M += (h + m_pWall->m_fChongJiH[j]) * m_pWall->m_fChongJiP[j] * m_fGammaI * m_fPsi;
+  const float Bx = m_pWall->m_fBx;
+  Line(m_pFile, "      计算单元根部弯矩（预制板宽度范围)：M  = %.3f(kN-m)\n", M * Bx);
+  Line(m_pFile, "      预制面板纵向宽度：Bx = %.3f(m)\n", Bx);
+  static const float kFc[14] = {7.2f, 9.6f, 11.9f, 14.3f, 16.7f, 19.1f, 21.1f, 23.1f, 25.3f, 27.5f, 29.7f, 31.8f, 33.8f, 35.9f};
+  static const float kRa[7] = {8.5f, 11.0f, 14.5f, 17.5f, 23.0f, 28.5f, 32.5f};
+  const bool municipal = m_pWall->m_nGuiFanYiJu == 1;
+  const int g = m_nHunNingTu;
+  if (g < 0 || g >= (municipal ? 7 : 14)) {
+    // The strength table has no value for this grade: nothing to size the socket by.
+    CheckLine(m_pFile, false, "      混凝土强度等级超出范围，无法计算面板嵌入深度。\n");
+    return 0;
+  }
+  const float f = municipal ? kRa[g] : kFc[g];
+  Line(m_pFile, municipal ? "      混凝土轴心抗压强度：Ra = %.3f(MPa)\n" : "      混凝土轴心抗压强度：fc = %.3f(MPa)\n", f);
+  float Hk = std::sqrt(std::max(M, 0.0f) / (0.0833f * f * 1000));
+  if (Hk < 0.25f) {
+    Line(m_pFile, "       计算得Hk = %.3f(m) < 0.25(m)\n", Hk);
+    Hk = 0.25f;
+  }
+  Line(m_pFile, "      面板嵌入基础深度：Hk = %.3f(m)\n", Hk);
+  m_fHk_Req[k] = Hk;
+  // The socket built must be as deep as the panel needs.
+  const int ok = Hk <= m_pWall->m_fHk + 0.00001f;
+  CheckLine(m_pFile, ok,
+            ok ? "      面板嵌入深度满足: Hk = %.3f(m) <= %.3f(m)\n" : "      面板嵌入深度不满足: Hk = %.3f(m) > %.3f(m)\n",
+            Hk, m_pWall->m_fHk);
+  return ok;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::JiSuan_OneZuhe(int k, int) {
+  m_nZuHe = k;
+  m_bDiZhen = k == 3;
+  m_pWall->m_nCurZuHe = k;
+  Set_XiShu(k);
+  m_pCantilever = AsCantilever(*m_pWall);
+  m_nTuYaLiFangFa = m_pWall->m_nTuYaLiFangFa;
+  m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0;
+  const int ok = YanSuan(k, 0);
+  m_bRan[k] = 1;
+  m_bOK_ZH[k] = ok && m_nHuaYi && m_nHuaYi2 && m_nQingFu && m_nDiJi && m_nQiangZhi && m_nQiangZhong && m_nJieMian &&
+                m_nQianRu && m_nZTWD;
+  return ok;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::JiSuan(CDTQ_XuanBi_ZP* p) {
+  KeepGuiFan keep;
+  for (int k = 0; k < kZuHe; ++k) m_bRan[k] = m_bOK_ZH[k] = 0;
+  if (!p) return 0;
+  if (const char* refused = NotYetCalculated(*p)) {
+    m_strError = refused;
+    tell_error(1, refused);
+    return 0;
+  }
+  // The run works on its own copy; the caller's model is never changed.
+  std::unique_ptr<CDTQ_Wall> own(p->NewCopy());
+  m_pWall = static_cast<CDTQ_XuanBi_ZP*>(own.get());
+  m_pWall->m_nJiSuanMuBiao = 0, m_pWall->m_nJiChuLeiXing = 0;
+  m_pWall->Fill_Added_Variant();
+  m_nCheLiang = m_pWall->m_bZuHe1_CheLiang;
+  m_pFile = nullptr;
+  const std::string stem = m_pWall->m_strBaseName.GetString();
+  CString book = m_strBook;
+  if (book.IsEmpty() && PlainStem(stem)) book = m_pWall->m_strBaseName + m_Twin.tag + ".TXT";
+  if (!book.IsEmpty()) m_pFile = std::fopen((G_strWorkPath + book).GetString(), "wt");
+  Line(m_pFile, "%s验算\n计算项目： %s\n", m_Twin.name, m_pWall->m_strTitle.GetString());
+  int all = 1;
+  for (int k = 0; k < kZuHe; ++k) {
+    if (!p->m_ZuHe[k].m_bJiSuan) continue;
+    const bool crowd = k == 0 && !m_nCheLiang;
+    Line(m_pFile, "\n【%s】\n\n", crowd ? "荷载组合Ⅰ (人群荷载+永久荷载)" : kBookTitle[k]);
+    Line(m_pFile, "     结构重要性系数：%.3f\n", m_pWall->m_fZhongYaoXing);
+    if (k != 2) Line(m_pFile, "     组合系数：%.3f\n", m_pWall->m_ZuHe[k].m_fZuHeXiShu);
+    G_guifan = m_pWall->m_nGuiFanYiJu == 1 ? 2004 : 2010;
+    if (k == 2) {
+      m_nZuHe = 2, m_pWall->m_nCurZuHe = 2;
+      Set_XiShu(2);
+      CBase_SGT canvas;
+      canvas.New_MemDxf();
+      canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+      canvas.Write_Tables();
+      m_bRan[2] = 1;
+      m_bOK_ZH[2] = DiaoZhuang_YanSuan(&canvas);
+      if (!m_bOK_ZH[2]) all = 0;
+      WriteLiftingDrawing(canvas, stem, m_Twin.tag, m_Twin.rib ? 3000.0f : 1500.0f);
+      continue;
+    }
+    if (!JiSuan_OneZuhe(k, 0) || !m_bOK_ZH[k]) all = 0;
+  }
+  // Without the member designs of the precast parts the wall is not shown to be safe.
+  if (m_pWall->m_nTuYaLiFangFa != 0) {
+    // The design values of a Rankine thrust need factored engines the core does not give yet.
+    m_strError = CString(m_Twin.name) + "：朗金土压力下的构件设计尚未提供。";
+    Line(m_pFile, "\n注意：%s\n", m_strError.GetString());
+    all = 0;
+  }
+  if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
+  m_pCantilever.reset();
+  m_pWall = nullptr;
+  return all;
+}
+
+// ---------------------------------------------------------------- counterfort members
+
+namespace {
+// The ordinate of the thrust's horizontal pressure at depth z (Coulomb diagram of the combination).
+float Ordinate(CDTQ_JiSuan& j, float z, CDTQ_Base* m) { return j.Get_Sigma_TYL(1, z, m); }
+}  // namespace
+
+int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c) {
+  Line(m_pFile, "\n(四) 墙趾板强度计算\n");
+  m_nQiangZhi = QiangZhi_YanSuan(c);
+  Line(m_pFile, "\n(五) 墙踵板强度计算\n");
+  m_nQiangZhong = QiangZhong_YanSuan(c);
+  m_fFh = m_fFv = 0;
+  Line(m_pFile, "\n(六) 立墙截面强度验算\n");
+  m_nMianBan = MianBan_YanSuan(c);
+  m_nLeiBan = 1;
+  Line(m_pFile, "\n(七) 肋板截面强度验算\n");
+  float depth[kMaxSec];
+  m_nSec = std::clamp(m_pWall->GetSection(depth), 0, static_cast<int>(kMaxSec));
+  for (int i = 0; i < m_nSec; ++i) {
+    m_fSecDepth[i] = depth[i];
+    m_nLeiBanJieMian[i] = 0;
+    Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
+    m_nLeiBan = LeiBan_YanSuan(c, depth[i], i) && m_nLeiBan;
+  }
+  m_nJieMian = m_nMianBan && m_nLeiBan;
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi_ZP::Closing(CDTQ_XuanBi* c) {
+  m_nHanFeng = HanFeng_YanSuan(c);
+  m_nQianRu = m_nHanFeng;
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(CDTQ_XuanBi* m) {
+  const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
+  const int k = m_nZuHe;
+  if (w.m_nTuYaLiFangFa != 0) {
+    CheckLine(m_pFile, false, "    朗金土压力下的面板设计尚未提供。\n");
+    return 0;
+  }
+  const float Hs = w.m_fHs, t = w.m_fT, L = w.m_fBx - w.m_fT1, a = L / 2, g0 = w.m_fZhongYaoXing, gE = m_fGammaE;
+  int ok = 1;
+  float As, Av, crack;
+  auto design = [&](int slot, float V, float M, float Mk) {
+    m_fM_MianBan[k][slot] = M, m_fQ_MianBan[k][slot] = V;
+    ok = Design(*this, m_pFile, w, w.m_fD_MianBan, m_nHunNingTu, m_nZongJin, m_nFuJin, t, M, V, Mk, As, Av, crack) && ok;
+  };
+  // The panel spans between the ribs under the mean ordinate of the simplified diagram; the
+  // importance factor is applied once, to the forces.
+  auto horizontal = [&](float q, float qk) {
+    if (w.m_nMianBanMoXing == 1) {
+      Line(m_pFile, "\n      采用悬臂模型\n      最大弯矩计算\n");
+      design(0, g0 * std::fabs(q * a), g0 * q * a * a / 2, qk * a * a / 2);
+    } else {
+      Line(m_pFile, "\n      采用连续梁模型\n      最大负弯矩计算(支座处)\n");
+      design(0, g0 * std::fabs(q * L / 2), g0 * q * L * L / 12, qk * L * L / 12);
+      Line(m_pFile, "\n      最大正弯矩计算(跨中处)\n");
+      design(1, 0, g0 * q * L * L / 20, qk * L * L / 20);
+    }
+  };
+  const float sk0 = Ordinate(*this, 0, m), skH = Ordinate(*this, Hs, m);
+  const float q = gE * (sk0 + skH) / 2, qk = (sk0 + skH) / 2, sdH = gE * skH;
+  Line(m_pFile, "    简化土压力图形中，土压应力设计值 = %.3f(kPa)\n", q);
+  Line(m_pFile, "\n    [水平向强度验算]\n");
+  horizontal(q, qk);
+  Line(m_pFile, "\n    [竖向强度验算]\n");
+  Line(m_pFile, "\n      最大正弯矩计算(墙面坡侧距墙底1/4基础以上墙高范围):\n");
+  design(2, 0, g0 * 0.03f * sdH * Hs * L / 4, 0.03f * skH * Hs * L / 4);
+  Line(m_pFile, "\n      最大负弯矩计算(靠土侧距墙底1/4基础以下墙高范围):\n");
+  design(3, 0, g0 * 0.03f * sdH * Hs * L, 0.03f * skH * Hs * L);
+  const float Hp = Hs - w.m_fHs2;
+  if (Hp > 0.00001f) {
+    Line(m_pFile, "\n    [肋板以上强度验算]\n\n      肋板以上面板高度为：%.3fm\n\n    竖向强度验算\n\n", Hp);
+    // A cantilever up from the rib top: the pressure over its height Hp, at its centroid.
+    const float p0 = Ordinate(*this, 0, m), pp = Ordinate(*this, Hp, m), sum = p0 + pp;
+    const float z = sum > 0.00001f ? (2 * p0 + pp) / sum * Hp / 3 : 0;
+    const float Fk = sum / 2 * Hp;
+    float M = gE * Fk * z, Mk = Fk * z, V = gE * Fk, Vk = Fk, Fi = 0, Fik = 0;
+    if (k == 1)
+      for (int j = 0; j < std::clamp(w.m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++j) {
+        const float F = w.m_fChongJiP[j];
+        M += (Hp + w.m_fChongJiH[j]) * F * m_fGammaI * m_fPsi, Mk += (Hp + w.m_fChongJiH[j]) * F;
+        V += F * m_fGammaI * m_fPsi, Vk += F;
+        Fi += F * m_fGammaI * m_fPsi, Fik += F;
+      }
+    design(4, g0 * V, g0 * M, Mk);
+    (void)Vk;
+    if (k == 1 && Fik > 0) {
+      // The impact spreads as a line load along the panel just under the parapet.
+      Line(m_pFile, "\n    水平向强度验算\n");
+      const float sk = Ordinate(*this, Hp + 0.3f, m);
+      horizontal(gE * sk + Fi, sk + Fik);
+    }
+  }
+  return ok;
+}
+
+int CDTQ_JiSuan_FuBi_ZP::Get_JieMian_Width(const CDTQ_FuBi_ZP& w, float d, float& W, int& kind) {
+  W = 0, kind = 0;
+  const float C = w.m_fHs - w.m_fHs2, D = w.m_fHs - (w.m_fHz - w.m_fHk);
+  if (d < 0 || d > w.m_fHs || std::fabs(D - C) < 0.00001f) return 0;
+  if (d < C || std::fabs(d - C) < 0.00001f) {
+    W = w.m_fT;
+    return 1;
+  }
+  kind = 1;
+  if (d > D && std::fabs(d - D) >= 0.00001f) W = w.m_fT + w.m_fBz;
+  else W = w.m_fT + w.m_fBd + (d - C) * (w.m_fBz - w.m_fBd) / (D - C);
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi_ZP::Calc_LeiBan_Q_And_M(CDTQ_XuanBi* m, float d, float& Q, float& M, int mode) {
+  const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
+  const float Bx = w.m_fBx, H = m->m_fH;
+  m_fFh = m_fFv = m_fXFh = m_fYFh = 0;
+  if (m->IsDiZhen() && m_bDiZhen) {
+    const float keep = m_fWSoil;
+    m_fWSoil = 0;
+    Get_Force_DiZhen(m, d, m_fFh, m_fFv, m_fXFh, m_fYFh);
+    m_fWSoil = keep;
+    if (mode == 1) Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fFh, -m_fYFh);
+  }
+  const float E = std::fabs(TuYaLi_HeLi(1, 0, H, 0, d, m) * Bx), Me = std::fabs(TuYaLi_WanJu(1, 0, H, 0, d, d, m) * Bx);
+  if (mode == 1) {
+    Q = E, M = Me;
+    return 1;
+  }
+  const float s = m_fGammaEQ * m_fPsi;
+  Q = E * m_fGammaE + m_fFh * Bx * s, M = Me * m_fGammaE + m_fFh * Bx * (d + m_fYFh) * s;
+  for (int j = 0; j < std::clamp(w.m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++j) {
+    const float F = w.m_fChongJiP[j] * Bx * m_fGammaI * m_fPsi;
+    M += (d + w.m_fChongJiH[j]) * F, Q += F;
+  }
+  // The rib carries the wall's importance like every other member.
+  Q *= w.m_fZhongYaoXing, M *= w.m_fZhongYaoXing;
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi_ZP::LeiBan_YanSuan(CDTQ_XuanBi* m, float d, int i) {
+  const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
+  const int s = std::clamp(i, 0, kMaxSec - 1), k = m_nZuHe;
+  if (w.m_nTuYaLiFangFa != 0) {
+    CheckLine(m_pFile, false, "      朗金土压力下的肋板设计尚未提供。\n");
+    return 0;
+  }
+  float W;
+  int kind;
+  if (!Get_JieMian_Width(w, d, W, kind)) return 0;
+  float Qk, Mk, Qd, Md;
+  Calc_LeiBan_Q_And_M(m, d, Qk, Mk, 1);
+  Calc_LeiBan_Q_And_M(m, d, Qd, Md, 0);
+  m_fM_LeiBan[k][s] = Md, m_fQ_LeiBan[k][s] = Qd;
+  const float t = w.m_fT, t1 = w.m_fT1, e = d - (w.m_fHs - w.m_fHs2);
+  const float BT = std::min(t1 + (w.m_fBx - t1) * e / w.m_fHs2, t1 + 12 * t * e / w.m_fHs2);
+  if (kind == 1) {
+    Line(m_pFile, "      截面类型为 T 型\n      截面宽度  B  = %.3f(m)\n      截面高度  H  = %.3f(m)\n", t1, W);
+    Line(m_pFile, "      翼缘宽度  BT = %.3f(m)\n      翼缘高度  HT = %.3f(m)\n", BT, t);
+  } else {
+    Line(m_pFile, "      截面类型为矩形\n      截面宽度  B  = %.3f(m)\n      截面高度  H  = %.3f(m)\n", t1, W);
+  }
+  const int ok = DesignSection(*this, m_pFile, w, w.m_fD_LeiBan, m_nHunNingTu, m_nZongJin, m_nFuJin, t1, kind ? W : t,
+                               kind ? BT : 0, t, Md, Qd, Mk);
+  m_nLeiBanJieMian[s] = ok;
+  return ok;
+}
+
+int CDTQ_JiSuan_FuBi_ZP_HanFeng::Caculate() {
+  hf *= 0.001f, fw *= 1000;
+  he = 0.7f * hf;
+  const bool n = std::fabs(BetaF * fw * he) > 0.000001f;
+  const float l1 = n ? N / (BetaF * fw * he) : 0, l2 = n ? V / (fw * he) : 0;
+  float l3 = 0;
+  if (std::fabs(he * BetaF) > 0.000001f && std::fabs(he) > 0.000001f && fw * fw > 0.000001f)
+    l3 = std::sqrt((std::pow(N / (he * BetaF), 2) + std::pow(V / he, 2)) / (fw * fw));
+  lw = std::max({l1, l2, l3});
+  if (lw < 0.000001f) lw = 0;
+  l = lw + 2 * hf;
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi_ZP::Caculate_HanFeng(float& Lv, float& Lh, float T, float Q, float hf, float fw, float betaF) {
+  auto one = [&](const char* name, float N, float V) {
+    CDTQ_JiSuan_FuBi_ZP_HanFeng r;
+    r.N = N, r.V = V, r.hf = hf, r.fw = fw, r.BetaF = betaF;
+    Line(m_pFile, "\n     [%s焊缝长度计算]：\n     已知参数：\n", name);
+    Line(m_pFile, "     垂直于焊缝的力：%.3f(kN)\n     平行于焊缝的力：%.3f(kN)\n", N, V);
+    Line(m_pFile, "     焊角尺寸：%.3f(mm)\n     焊缝强度设计值：%.3f(N/mm2)\n     设计值增大系数：%.2f\n", hf, fw, betaF);
+    r.Caculate();
+    Line(m_pFile, "     计算结果：\n     %s焊缝计算长度：%.3f(mm)\n     %s焊缝实际长度：%.3f(mm)\n", name, r.lw * 1000, name,
+         r.l * 1000);
+    return r.l;
+  };
+  // The vertical weld takes the shear across it and the tension along it; the horizontal the reverse.
+  Lv = one("竖向", Q, T);
+  Lh = one("水平", T, Q);
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi_ZP::HanFeng_YanSuan(CDTQ_XuanBi* m) {
+  const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
+  const int k = m_nZuHe;
+  m_fHanFengLv[k] = m_fHanFengLh[k] = 0;
+  Line(m_pFile, w.m_bZTWD ? "\n(九) 连接焊缝计算\n" : "\n(八) 连接焊缝计算\n");
+  Line(m_pFile, "    注：钢板两侧按照对称设置焊缝，下面计算仅仅对一侧进行计算。\n\n");
+  if (std::fabs(w.m_fHanFengLiBi) < 0.000001f) {
+    CheckLine(m_pFile, false, "     焊缝计算力臂太小\n");
+    return 0;
+  }
+  if (w.m_nTuYaLiFangFa != 0) {
+    CheckLine(m_pFile, false, "     朗金土压力下的焊缝计算尚未提供。\n");
+    return 0;
+  }
+  Line(m_pFile, "     按设计值计算:\n");
+  float Q, M;
+  Calc_LeiBan_Q_And_M(m, w.m_fHs + w.m_fHk, Q, M, 0);
+  const float T = M / w.m_fHanFengLiBi;
+  return Caculate_HanFeng(m_fHanFengLv[k], m_fHanFengLh[k], T / 2, Q / 2, w.m_fHanJiao, w.m_fHanFengQiangDu,
+                          w.m_fBetaF);
+}
+
+// ---------------------------------------------------------------- lifting
+
+int CDTQ_JiSuan_XuanBi_ZP::Get_YuZhi_Zong_Zhong(float& W, float limit, float factor) const {
+  const CDTQ_XuanBi_ZP& w = *m_pWall;
+  W = w.m_fT * w.m_fBx * (w.m_fHs + w.m_fHk) * w.m_fGamaHNT;
+  if (const auto* f = dynamic_cast<const CDTQ_FuBi_ZP*>(&w); f && m_Twin.rib)
+    W += ((f->m_fBz + f->m_fBd) * (f->m_fHs2 - (f->m_fHz - f->m_fHk)) / 2 + f->m_fBz * f->m_fHz) * f->m_fT1 * f->m_fGamaHNT;
+  W *= factor;
+  return !(W >= limit && std::fabs(limit - W) >= 0.00001f);
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
+  CDTQ_XuanBi_ZP& w = *m_pWall;
+  const float g = w.m_ZuHe[2].m_fFenXiang[0], t = w.m_fT, Bx = w.m_fBx, limit = 147.0f;
+  Line(m_pFile, "(一)吊装验算\n\n1.超重验算\n");
+  const int light = Get_YuZhi_Zong_Zhong(m_fWeight, limit, 1.0f);
+  Line(m_pFile, light ? "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) ,最大吊装重量 %.3f(kN) (15(t))。\n"
+                      : "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) 超过了最大吊装重量 %.3f(kN) (15(t))。\n",
+       Bx, m_fWeight, limit);
+  CheckLine(m_pFile, light, light ? "满足要求！\n" : "不满足要求！\n");
+  int ok = light;
+  auto design = [&](float b, float h, float bf, float M, float Q) {
+    Line(m_pFile, "      截面弯矩  M  = %.3f * %.3f = %.3f(kN-m)\n", M, g, M * g);
+    Line(m_pFile, "      截面剪力  Q  = %.3f * %.3f = %.3f(kN)\n", Q, g, Q * g);
+    ok = DesignSection(*this, m_pFile, w, w.m_fD_MianBan, m_nHunNingTu, m_nZongJin, m_nFuJin, b, h, bf, t, M * g, Q * g,
+                       M, m_Twin.crackFrom) &&
+         ok;
+  };
+  const auto* f = m_Twin.rib ? dynamic_cast<const CDTQ_FuBi_ZP*>(&w) : nullptr;
+  float M1, M2, Q1, Q2;
+  if (f) {
+    Line(m_pFile, "\n2.沿墙高方向强度验算\n");
+    w.Cal_XuanTiaoBan(canvas, w.m_fGamaHNT * f->m_fT1 / Bx, w.m_fHs - f->m_fHs2, f->m_fBd, f->m_fBz, f->m_fHz, M1, M2, Q1,
+                      Q2);
+    m_fM_DiaoZhuang[0][0] = m_fM_DiaoZhuang[0][1] = 0;
+    for (int i = 0; i < 4; ++i) {
+      const float d = w.m_fDZ_X[i], Ms = w.m_fDZ_M[i] * Bx, Mf = w.m_fDZ_M[i + 4] * Bx;
+      const float Q = std::max(w.m_fDZ_Q[i], w.m_fDZ_Q[i + 4]) * Bx;
+      m_fM_DiaoZhuang[0][0] = std::max(m_fM_DiaoZhuang[0][0], Ms * g), m_fM_DiaoZhuang[0][1] = std::max(m_fM_DiaoZhuang[0][1], Mf * g);
+      float W;
+      int kind;
+      CDTQ_JiSuan_FuBi_ZP::Get_JieMian_Width(*f, d, W, kind);
+      Line(m_pFile, i == 3 ? "   弯矩最大处截面（距墙顶%.3f(m)）\n" : "   距墙顶%.3f(m)处截面\n", d);
+      for (int side = 0; side < 2; ++side) {
+        const float M = side == 0 ? Ms : Mf;
+        Line(m_pFile, side == 0 ? "   靠土侧， 弯矩M = %.3f(kN-m)，剪力Q = %.3f(kN)\n" : "   面板外侧，弯矩M = %.3f(kN-m)，剪力Q = %.3f(kN)\n",
+             M, Q);
+        if (kind == 1) {
+          Line(m_pFile, "      截面宽度  B  = %.3f(m)\n      截面高度  H  = %.3f(m)\n", f->m_fT1, W);
+          Line(m_pFile, "      翼缘宽度  BT = %.3f(m)\n      翼缘高度  HT = %.3f(m)\n", Bx, t);
+          design(f->m_fT1, W, Bx, M, Q);
+        } else {
+          Line(m_pFile, "      截面宽度  B = %.3f(m)\n      截面高度  H = %.3f(m)\n", Bx, t);
+          design(Bx, t, 0, M, Q);
+        }
+      }
+      Line(m_pFile, "\n");
+    }
+  } else {
+    Line(m_pFile, "\n2.沿墙高方向强度验算（每沿米）\n");
+    w.Cal_XuanTiaoBan(canvas, 0, w.m_fHs + w.m_fHk, 0, 0, 0, M1, M2, Q1, Q2);
+    const float Q = std::max(Q1, Q2);
+    m_fM_DiaoZhuang[0][0] = M1 * g, m_fM_DiaoZhuang[0][1] = M2 * g;
+    Line(m_pFile, "   靠土侧， 最大弯矩M = %.3f(kN-m)，最大剪力Q = %.3f(kN)\n      截面高度  H' = %.3f(m)\n", M1, Q, t);
+    design(1.0f, t, 0, M1, Q);
+    Line(m_pFile, "   面板外侧，最大弯矩M = %.3f(kN-m)，最大剪力Q = %.3f(kN)\n      截面高度  H' = %.3f(m)\n", M2, Q, t);
+    design(1.0f, t, 0, M2, Q);
+  }
+  Line(m_pFile, "\n3.沿面板纵向强度验算（每沿米）\n");
+  if (f) w.Cal_XuanTiaoBan(canvas, w.m_fGamaHNT, f->m_fT1, f->m_fBz, M1, M2, Q1, Q2);
+  else w.Cal_XuanTiaoBan(canvas, 0, 0, 0, M1, M2, Q1, Q2);
+  const float Q = std::max(Q1, Q2);
+  m_fM_DiaoZhuang[1][0] = M1 * g, m_fM_DiaoZhuang[1][1] = M2 * g;
+  Line(m_pFile, "   靠土侧， 最大弯矩M = %.3f(kN-m)，最大剪力Q = %.3f(kN)\n      截面高度  H' = %.3f(m)\n", M1, Q, t);
+  design(1.0f, t, 0, M1, Q);
+  Line(m_pFile, "   面板外侧，最大弯矩M = %.3f(kN-m)，最大剪力Q = %.3f(kN)\n      截面高度  H' = %.3f(m)\n", M2, Q, t);
+  design(1.0f, t, 0, M2, Q);
+  // An element too heavy to lift is a failure the caller must see, not only a line in the book.
+  return ok;
+}
+
+int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
+  const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
+  const int k = m_nZuHe;
+  for (int i = 0; i < 3; ++i) m_fM_ZhongBan[k][i] = m_fQ_ZhongBan[k][i] = 0;
+  m_fSigmaEnd[k] = 0;
+  if (w.m_nTuYaLiFangFa != 0) {
+    CheckLine(m_pFile, false, "    朗金土压力下的墙踵板设计尚未提供。\n");
+    return 0;
+  }
+  const float B2 = std::max(w.m_fB2, 0.00001f), B = m_fB, g0 = w.m_fZhongYaoXing, gc = w.m_fGamaHNT;
+  float Mk0, Nk, Md0, Nd;
+  Slab_WM(Mk0, Nk, 0);
+  Slab_WM(Md0, Nd, 1);
+  if (!(Nk > 0) || !(Nd > 0)) {
+    CheckLine(m_pFile, false, "    基底无压应力，无法计算底板内力!\n");
+    return 0;
+  }
+  // Base pressure at distance d from the heel end: 0 where the base has lifted off.
+  const Stretch pd = Compressed(Nd, Md0, B), pk = Compressed(Nk, Mk0, B);
+  auto at = [&](const Stretch& p, float d) {
+    const float s = B - d;
+    return s < p.s0 - 1e-6f || s > p.s1 + 1e-6f ? 0.0f : p.At(s);
+  };
+  const float s2 = at(pd, 0), s3 = at(pd, B2), s4 = at(pd, B2 - w.m_fBz);
+  const float s2k = at(pk, 0), s3k = at(pk, B2), s4k = at(pk, B2 - w.m_fBz);
+  Line(m_pFile, "    基础底压应力(设计值): 趾点=%.3f 踵点=%.3f 踵根部=%.3f 肋板外端=%.3f(kPa)\n", at(pd, B), s2, s3, s4);
+  Line(m_pFile, "    基础底压应力(标准值): 趾点=%.3f 踵点=%.3f 踵根部=%.3f 肋板外端=%.3f(kPa)\n", at(pk, B), s2k, s3k, s4k);
+  const float hRoot = w.m_fZhongGenGao, hEnd = w.m_fZhongDuanGao, L = w.m_fBx - w.m_fT1;
+  // The soil over the heel already holds the surcharge columns standing on it.
+  const float qs = m_fWSoil / B2, qw = (hRoot + hEnd) / 2 * gc;
+  float sd, sk;
+  const bool southwest = w.m_nZhongYaLiFangFa == 1;
+  if (southwest) {
+    sd = (s3 + s4) / 2 - m_fGammaG1 * qw - m_fGammaS * qs, sk = (s3k + s4k) / 2 - qw - qs;
+  } else {
+    // The handbook's end pressure: the toe's root moment carried round into the heel's end.
+    int n = 0;
+    float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
+    FengBu_TuYaLi(2, n, z, pa, pb, 0, B2, m);
+    n = std::clamp(n, 0, static_cast<int>(TYL_FENBU::kMax));
+    const float p = n > 0 ? pa[n - 1] : 0;
+    const float MtD = m_fM_Ban[k][0] / std::max(g0, 0.00001f), MtK = m_fMk_Ban[k][0];
+    sd = -s4 + m_fGammaE * p + 2.4f * MtD / (B2 * B2) + m_fGammaG1 * qw + m_fGammaS * qs;
+    sk = -s4k + p + 2.4f * MtK / (B2 * B2) + qw + qs;
+  }
+  sd *= g0;
+  m_fSigmaEnd[k] = sd;
+  Line(m_pFile, "\n      墙踵处的竖直压应力σ采用%s规定的方法计算,\n      %s\n", southwest ? "西南市政" : "铁路或公路手册",
+       southwest ? "方向向上为正" : "方向向下为正");
+  Line(m_pFile, "      其结果为：设计值 = %.3f(kPa), 标准值 = %.3f(kPa)\n", sd, sk);
+  int ok = 1;
+  float As, Av, crack;
+  auto design = [&](int slot, float h, float V, float M, float Mk) {
+    m_fM_ZhongBan[k][slot] = M, m_fQ_ZhongBan[k][slot] = V;
+    ok = Design(*this, m_pFile, w, w.m_fD_DiBan, m_nHunNingTu, m_nZongJin, m_nFuJin, h, std::fabs(M), V, std::fabs(Mk),
+                As, Av, crack) &&
+         ok;
+  };
+  Line(m_pFile, "\n    [ 纵向配筋计算 ]");
+  if (w.m_nZhongBanMoXing == 1) {
+    const float a = L / 2;
+    Line(m_pFile, "\n      采用悬臂模型\n");
+    design(0, hRoot, std::fabs(sd * a), sd * a * a / 2, sk * a * a / 2);
+  } else {
+    Line(m_pFile, "\n      采用连续梁模型\n      纵向配筋按连续梁计算，跨长取%.3fm\n", L);
+    Line(m_pFile, "      说明：跨中弯矩为正，踵板上部受拉；为负，踵板底部受拉。\n");
+    design(1, hRoot, 0, sd * L * L / 20, sk * L * L / 20);
+    Line(m_pFile, "      说明：支座弯矩为正，踵板底部受拉；为负，踵板上部受拉。\n");
+    design(0, hRoot, std::fabs(sd * L / 2), sd * L * L / 12, sk * L * L / 12);
+  }
+  Line(m_pFile, "\n    [ 横向配筋计算 ]取肋板范围以外部分按悬臂梁计算。");
+  const float Lt = w.m_fB2 - w.m_fBz;
+  Line(m_pFile, "\n      计算长度 = %.3fm", Lt);
+  if (Lt < 0.00001f) {
+    Line(m_pFile, "\n      计算长度太小不需要计算!\n");
+    return ok;
+  }
+  const float hRib = hRoot + (hEnd - hRoot) * w.m_fBz / B2, qw2 = (hRib + hEnd) / 2 * gc;
+  const float load = m_fGammaG1 * qw2 + m_fGammaS * qs, loadK = qw2 + qs;
+  const float p1 = g0 * (load - s2), p2 = g0 * (load - s4), p1k = loadK - s2k, p2k = loadK - s4k;
+  Line(m_pFile, "\n      肋板范围外墙踵法向应力分别为：设计值：%.3f, %.3f(kPa)  标准值：%.3f, %.3f(kPa)\n", p1, p2, p1k, p2k);
+  design(2, hRib, std::fabs((p1 + p2) * Lt / 2), (2 * p1 + p2) * Lt * Lt / 6, (2 * p1k + p2k) * Lt * Lt / 6);
+  return ok;
+}

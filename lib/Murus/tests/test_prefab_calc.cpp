@@ -1,0 +1,607 @@
+// The precast walls' stability checks against statics worked out here by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <memory>
+#include <string>
+
+#include "drawkit3d/globals.h"
+#include "mfc/encoding.h"
+#include "murus/jisuan_prefab.h"
+#include "murus/prefab.h"
+#include "wall_test_util.h"
+
+namespace {
+constexpr double kRad = 3.14159265358979 / 180;
+
+// Panel 0.4 m thick standing 5 m on a 1 m slab, toe 1 m, heel 2 m: the imaginary
+// back from the heel's bottom end to the panel's top leans 18.43° into the fill.
+// Level dry fill γ 18, φ 30°, no surcharge; base μ 0.5, [σ] 500 kPa.
+template <class W>
+W Wall(int method) {
+  W w;
+  w.m_nGuiFanYiJu = 0, w.m_nTuYaLiFangFa = method;
+  w.m_fH = 6, w.m_fHs = 5, w.m_fT = 0.4f, w.m_fB1 = 1, w.m_fB2 = 2, w.m_nGouZaoXingShi = 0, w.m_fGamaHNT = 25;
+  w.m_fTianTu_Fai = 30, w.m_fTianTu_Gama = 18, w.m_fTianTu_GamaF = 10, w.m_fTianTu_C = 0, w.m_fQiangBei_Delta = 15;
+  w.m_fJiDiMoCa = 0.5f, w.m_fChengZaiLi = 500, w.m_nWaiLiNum = 0, w.m_bTuSun = 0;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  w.m_bZuHe1_CheLiang = 1, w.m_nChongJiNum = 0;
+  for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 0;
+  w.Fill_Added_Variant();
+  return w;
+}
+
+// The statics of that wall under a thrust (Ex, Ey) at Zy above the heel point.
+struct Statics {
+  double G = 25 * 5.4, xg = (0.2 * 2 + 0.7 * 3.4) / 5.4;       // panel 2 m², slab 3.4 m²
+  double Ws = 18 * 0.5 * 5 * (2.0 * 5 / 6), xs = 0.4 + (2.0 * 5 / 6) / 3;  // soil inside the imaginary back
+  double B = 3.4, xToe = -1;
+  double Ex, Ey, Zy, Zx;
+  Statics(double ex, double ey, double zy, double zx) : Ex(ex), Ey(ey), Zy(zy), Zx(zx) {}
+  double N() const { return G + Ey + Ws; }
+  double My() const { return (xg - xToe) * G + Zx * Ey + (xs - xToe) * Ws; }
+  double M0() const { return Zy * Ex; }
+};
+
+// Coulomb on a back leaning α into level fill with the fill's own friction on it.
+double CoulombKa(double phi, double alpha, double delta) {
+  const double r = std::sqrt(std::sin(phi + delta) * std::sin(phi) / (std::cos(alpha + delta) * std::cos(alpha)));
+  return std::pow(std::cos(phi - alpha), 2) /
+         (std::pow(std::cos(alpha), 2) * std::cos(alpha + delta) * std::pow(1 + r, 2));
+}
+
+Statics CoulombStatics() {
+  const double a = std::atan(2.0 / 6), phi = 30 * kRad;
+  const double Ea = 0.5 * 18 * 36 * CoulombKa(phi, a, phi);
+  return Statics(Ea * std::cos(a + phi), Ea * std::sin(a + phi), 2, 3.4 - 2 * std::tan(a));
+}
+}  // namespace
+
+TEST(PrefabWall, CoulombCombinationMatchesStatics) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  const Statics s = CoulombStatics();
+  EXPECT_FALSE(j.m_bDiErPoLieMian);
+  EXPECT_NEAR(j.m_fEx_GK[0], s.Ex, 0.005 * s.Ex);
+  EXPECT_NEAR(j.m_fEy_GK[0], s.Ey, 0.005 * s.Ey);
+  EXPECT_NEAR(j.m_fZy_GK[0], 2, 0.01);
+  EXPECT_NEAR(j.m_fG, s.G, 0.01);
+  EXPECT_NEAR(j.m_fWSoil, s.Ws, 0.05);
+  EXPECT_NEAR(j.m_fXSoil, s.xs, 0.001);
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * s.N() / s.Ex, 0.01);
+  EXPECT_NEAR(j.m_fK0_GK[0], s.My() / s.M0(), 0.01);
+  const double M = s.My() - s.M0(), e = s.B / 2 - M / s.N();
+  ASSERT_LT(std::fabs(e), s.B / 6);
+  EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.005);
+  EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], s.N() / s.B * (1 + 6 * e / s.B), 0.5);
+  EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], s.N() / s.B * (1 - 6 * e / s.B), 0.5);
+  // The default stability table asks 1.3 and 1.5, strictly exceeded.
+  EXPECT_FLOAT_EQ(j.m_fKc_Req[0], 1.3f);
+  EXPECT_EQ(j.m_bOK_ZH[0], j.m_fKc_GK[0] > 1.3f && j.m_fK0_GK[0] > 1.5f && j.m_nDiJi && j.m_nJieMian && j.m_nQianRu);
+}
+
+TEST(PrefabWall, RankineThrustOnTheVerticalThroughTheHeel) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(1);
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  const double Ex = 0.5 * 18 * 36 / 3;
+  EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
+  EXPECT_NEAR(j.m_fEy_GK[0], 0, 0.01);
+  // All the fill over the heel rides on it.
+  EXPECT_NEAR(j.m_fWSoil, 18 * 5 * 2, 0.05);
+  Statics s(Ex, 0, 2, 3.4);
+  s.Ws = 180, s.xs = 1.4;
+  EXPECT_FALSE(j.m_strError.IsEmpty());  // its member designs are not carried
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * s.N() / Ex, 0.01);
+  EXPECT_NEAR(j.m_fK0_GK[0], s.My() / s.M0(), 0.01);
+}
+
+TEST(PrefabWall, ImpactOnTheParapetPushesInTheTrafficCombinationOnly) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  w.m_ZuHe[1].m_bJiSuan = 1;
+  w.m_nChongJiNum = 2, w.m_fChongJiP[0] = 10, w.m_fChongJiH[0] = 0.4f, w.m_fChongJiP[1] = 15, w.m_fChongJiH[1] = 0.7f;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[1]);
+  // The same thrust in both: the impact adds its force and its moment about the toe 6 m down.
+  EXPECT_NEAR(j.m_fT_GK[1], j.m_fT_GK[0] + 25, 0.01);
+  EXPECT_NEAR(j.m_fR_GK[1], j.m_fR_GK[0], 0.01);
+  EXPECT_NEAR(j.m_fM0_GK[1], j.m_fM0_GK[0] + 10 * 6.4 + 15 * 6.7, 0.05);
+  EXPECT_NEAR(j.m_fKc_GK[1], j.m_fR_GK[0] / (j.m_fT_GK[0] + 25), 0.001);
+  const Statics s = CoulombStatics();
+  const double M = s.My() - s.M0() - (10 * 6.4 + 15 * 6.7);
+  EXPECT_NEAR(j.m_fPianXinJu[1], s.B / 2 - M / s.N(), 0.005);
+}
+
+TEST(PrefabWall, EarthquakeCombinationAddsTheInertiaOfWallAndHeelSoil) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  w.m_ZuHe[3].m_bJiSuan = 1, w.m_nKZ_PianXin = 2;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[3]);
+  const float Fh = j.m_fFh_ZH[3], yFh = j.m_fYFh_ZH[3];
+  ASSERT_GT(Fh, 0);
+  EXPECT_NEAR(j.m_fT_GK[3], j.m_fT_GK[0] + Fh, 0.01);
+  // The inertia acts at the centroid of wall and heel soil together.
+  const Statics s = CoulombStatics();
+  EXPECT_NEAR(yFh, (s.G * j.m_fYg + s.Ws * j.m_fYSoil) / (s.G + s.Ws), 0.001);
+  EXPECT_NEAR(j.m_fM0_GK[3], j.m_fM0_GK[0] + Fh * (yFh + 6), 0.05);
+  EXPECT_FLOAT_EQ(j.m_fKc_Req[3], w.m_Option.m_fValue[4]);
+  EXPECT_FLOAT_EQ(j.m_fK0_Req[3], w.m_Option.m_fValue[5]);
+  EXPECT_FLOAT_EQ(j.m_fERatio, 0.2f);  // seismic eccentricity choice B/5
+}
+
+TEST(PrefabWall, RunLeavesModelAndEditionAndNamesDrawingsByCombination) {
+  wall_test::WorkFolder work;
+  for (int basis : {0, 1}) {
+    auto w = Wall<CDTQ_FuBi_ZP>(0);
+    w.m_nGuiFanYiJu = basis, w.m_strBaseName = "wall";
+    w.m_ZuHe[3].m_bJiSuan = 1;
+    w.m_PoXian[0].m_nTuZhuNum = 1, w.m_PoXian[0].m_TuZhu[0].m_nGongLu = basis == 0 ? 2 : 4;
+    const int standard = w.m_nBiaoZhun, env = w.m_nHuanJing;
+    G_guifan = 1999;
+    CDTQ_JiSuan_FuBi_ZP j;
+    j.JiSuan(&w);
+    EXPECT_TRUE(j.m_bRan[0] && j.m_bRan[3]) << basis;
+    EXPECT_EQ(G_guifan, 1999);
+    EXPECT_EQ(w.m_nBiaoZhun, standard);
+    EXPECT_EQ(w.m_nHuanJing, env);
+    EXPECT_EQ(w.m_PoXian[0].m_TuZhu[0].m_nGongLu, basis == 0 ? 2 : 4);
+    EXPECT_EQ(w.m_nCurZuHe, 0);
+    EXPECT_TRUE(std::filesystem::exists(work.File("wall_FBZP_TYL1.DXF")));
+    EXPECT_TRUE(std::filesystem::exists(work.File("wall_FBZP_TYL4.DXF")));
+    EXPECT_FALSE(std::filesystem::exists(work.File("wall_FBZP_TYL2.DXF")));
+    std::ifstream in(work.File("wall_FBZP.TXT"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string book = enc::GbkToUtf8(ss.str());
+    EXPECT_NE(book.find("【荷载组合Ⅰ (车辆荷载+永久荷载)】"), std::string::npos);
+    EXPECT_NE(book.find("【荷载组合Ⅵ (永久荷载+地震力)】"), std::string::npos);
+    EXPECT_EQ(book.find("荷载组合Ⅳ"), std::string::npos);
+    EXPECT_NE(book.find("连接焊缝计算"), std::string::npos);
+  }
+}
+
+TEST(PrefabWall, RouteNotCarriedIsRefusedWithoutResults) {
+  struct Case {
+    const char* what;
+    void (*change)(CDTQ_XuanBi_ZP&);
+  };
+  const Case cases[] = {
+      {"inclined base", [](CDTQ_XuanBi_ZP& w) { w.m_nGouZaoXingShi = 1; }},
+      {"key under the base", [](CDTQ_XuanBi_ZP& w) { w.m_nGouZaoXingShi = 2; }},
+      {"a second ground segment", [](CDTQ_XuanBi_ZP& w) { w.m_nPoXianNum = 2; }},
+      {"added forces", [](CDTQ_XuanBi_ZP& w) { w.m_nWaiLiNum = 1; }},
+      {"at-rest pressure", [](CDTQ_XuanBi_ZP& w) { w.m_nTuYaLiFangFa = 2; }},
+      {"no panel", [](CDTQ_XuanBi_ZP& w) { w.m_fT = 0; }},
+      {"slab of no thickness", [](CDTQ_XuanBi_ZP& w) { w.m_fHs = w.m_fH; }},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_XuanBi_ZP>(0);
+    c.change(w);
+    CDTQ_JiSuan_XuanBi_ZP j;
+    EXPECT_EQ(j.JiSuan(&w), 0) << c.what;
+    EXPECT_FALSE(j.m_bRan[0]) << c.what;
+    EXPECT_FALSE(j.m_strError.IsEmpty()) << c.what;
+  }
+}
+
+TEST(PrefabWall, VehiclesSideBySideOnTheRoadGiveTheSoilColumn) {
+  // Road 7 m, shoulder 0.5 m, highway class: (7 − 2 + 0.7 + 0.6) / 3.1 = 2.03 vehicles;
+  // two whole ones of 550 kN lie inside 7 m, the half one's wheels start at 7.2 m.
+  struct Case {
+    bool counterfort;
+    int type;
+    float B0, z, segment, SG, L0;
+  };
+  const double t30 = std::tan(30 * kRad);
+  const Case cases[] = {
+      {false, 0, 7, 3, 10, 1100, float(13 + 6 * t30)},
+      {false, 1, 7, 3, 10, 1100, float(13 + 6 * t30)},
+      // The counterfort counts the wheels of 0.6 m reaching 0.1 m into the breadth by share.
+      {true, 0, 7, 3, 10, float(1100 + 2 * 60 / 6.0 + 2 * 70 / 6.0), float(13 + 6 * t30)},
+      {false, 0, 7, 20, 10, 1100, 20},  // the spread is capped
+      // City B, first wheels 1.1 m from the edge: (7 − 2.2 + 0.7 + 0.6) / 3.1 = 1.97, one
+      // vehicle of 300 kN and half of one, 150 kN; spread at most 10 on a 10 m segment, else 15.
+      {false, 3, 7, 10, 10, 450, 10},
+      {false, 3, 7, 10, 10.5f, 450, 15},
+  };
+  for (const Case& c : cases) {
+    CDTQ_XuanBi_ZP w;
+    w.m_fTianTu_Gama = 18, w.m_fFenDuanChang = c.segment;
+    CHuanSuanTuZhu t;
+    t.m_nGongLu = c.type, t.m_fJuLi = 0.5f;
+    std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j(c.counterfort ? new CDTQ_JiSuan_FuBi_ZP : new CDTQ_JiSuan_XuanBi_ZP);
+    const float h0 = j->Get_h0(&w, &t, c.B0, 7, c.z, nullptr);
+    EXPECT_NEAR(h0, c.SG / c.B0 / c.L0 / 18, 1e-4) << c.type << " " << c.z << " " << c.segment;
+  }
+  EXPECT_NEAR(0.5303, 1100 / 7.0 / (13 + 6 * t30) / 18, 1e-4);
+  CDTQ_XuanBi_ZP w;
+  CHuanSuanTuZhu t;
+  t.m_nGongLu = 0;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  EXPECT_EQ(j.Get_h0(&w, &t, 0, 7, 3, nullptr), 0);
+}
+
+TEST(PrefabWall, HighwayTrafficBecomesASoilColumnOverTheRoad) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  w.m_nGuiFanYiJu = 1, w.m_strBaseName = "road";
+  w.m_PoXian[0].m_fDx = 7;
+  w.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+  t.m_nGongLu = 0, t.m_fJuLi = 0.5f, t.m_fB0 = 1, t.m_fH0 = 3;
+  w.m_ZuHe[3].m_bJiSuan = 1;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[3]);
+  // The entered height is replaced by the wheels' own; the earthquake combination has none.
+  EXPECT_GT(j.m_fEx_GK[0], j.m_fEx_GK[3] * 1.05f);
+  EXPECT_FLOAT_EQ(t.m_fH0, 3);
+  std::ifstream in(work.File("road_XBZP.TXT"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string book = enc::GbkToUtf8(ss.str());
+  EXPECT_NE(book.find("公路—Ⅰ级"), std::string::npos);
+  EXPECT_NE(book.find("换算土柱高度 h0"), std::string::npos);
+  // A crowd instead of traffic needs no vehicles.
+  w.m_bZuHe1_CheLiang = 0;
+  CDTQ_JiSuan_XuanBi_ZP k;
+  k.JiSuan(&w);
+  EXPECT_NEAR(k.m_fEx_GK[0] / k.m_fEx_GK[3], 1, 0.1);
+  EXPECT_GT(k.m_fEx_GK[0], k.m_fEx_GK[3]);
+}
+
+TEST(PrefabWall, ResultIsOneOnlyWhenEveryCheckOfEveryCombinationPasses) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  w.m_fJiDiMoCa = 0.9f, w.m_fHk = 0.6f;  // comfortably stable, the panel deep in its socket
+  for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = 1;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  EXPECT_EQ(j.JiSuan(&w), 1);
+  for (int k = 0; k < 4; ++k) EXPECT_TRUE(j.m_bRan[k] && j.m_bOK_ZH[k]) << k;
+  // One failed check in one combination is a failure of the wall.
+  w.m_fJiDiMoCa = 0.3f;
+  CDTQ_JiSuan_XuanBi_ZP k;
+  EXPECT_EQ(k.JiSuan(&w), 0);
+  EXPECT_FALSE(k.m_bOK_ZH[0]);
+  EXPECT_TRUE(k.m_bOK_ZH[2]);  // lifting does not depend on the base
+  // The counterfort twin passes the same way, with an element light enough to lift (panel
+  // 84 kN, rib 60 kN); its welds need a lever arm.
+  auto f = Wall<CDTQ_FuBi_ZP>(0);
+  f.m_fJiDiMoCa = 0.9f, f.m_fHk = 0.6f, f.m_fBx = 1.5f;
+  for (int k = 0; k < 4; ++k) f.m_ZuHe[k].m_bJiSuan = 1;
+  CDTQ_JiSuan_FuBi_ZP jf;
+  EXPECT_EQ(jf.JiSuan(&f), 1);
+  EXPECT_NEAR(jf.m_fWeight, 144, 1e-3);
+  f.m_fHanFengLiBi = 0;
+  CDTQ_JiSuan_FuBi_ZP jg;
+  EXPECT_EQ(jg.JiSuan(&f), 0);
+  EXPECT_FALSE(jg.m_nHanFeng);
+}
+
+TEST(PrefabWall, LiftedElementHangsFromItsPointsUnderItsOwnWeight) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  w.m_fHk = 0.15f, w.m_fA1 = w.m_fA2 = 0.5f, w.m_strBaseName = "lift";
+  for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 2;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[2]);
+  EXPECT_FALSE(j.m_bRan[0]);
+  // 0.4 × 2 × 5.15 m of concrete.
+  EXPECT_NEAR(j.m_fWeight, 0.4 * 2 * 5.15 * 25, 1e-3);
+  // Along the height 5.15 m on points 0.5 m from its ends, 10 kN/m: overhangs 10·0.5²/2,
+  // between the points 10·4.15²/8 less that; along the panel 2 m on points 0.5 m in. The
+  // element lies face down: the overhangs pull its soil side, the span its face.
+  const double g = w.m_ZuHe[2].m_fFenXiang[0];
+  EXPECT_NEAR(j.m_fM_DiaoZhuang[0][0], g * 1.25, 0.01);
+  EXPECT_NEAR(j.m_fM_DiaoZhuang[0][1], g * (10 * 4.15 * 4.15 / 8 - 1.25), 0.01);
+  EXPECT_NEAR(j.m_fM_DiaoZhuang[1][0], g * 1.25, 0.01);
+  EXPECT_NEAR(j.m_fM_DiaoZhuang[1][1], 0, 0.01);
+  EXPECT_TRUE(j.m_bOK_ZH[2]);
+  EXPECT_TRUE(std::filesystem::exists(work.File("lift_XBZP_TYL3.DXF")));
+  // The largest lifting weight is 147 kN, reaching it within 0.00001 still lifts.
+  struct Case {
+    float Bx;
+    int ok;
+  };
+  for (const Case& c : {Case{2.8f, 1}, Case{2.9f, 0}}) {
+    auto v = w;
+    v.m_fHs = 5.1f, v.m_fH = 6.1f, v.m_fBx = c.Bx;  // 0.4 × 5.25 × 25 = 52.5 kN per metre
+    CDTQ_JiSuan_XuanBi_ZP h;
+    h.JiSuan(&v);
+    EXPECT_NEAR(h.m_fWeight, 52.5 * c.Bx, 1e-3) << c.Bx;
+    EXPECT_EQ(h.m_bOK_ZH[2], c.ok) << c.Bx;
+  }
+}
+
+TEST(PrefabWall, PanelSectionsCarryThePressureAboveThemAsACantilever) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  w.m_ZuHe[1].m_bJiSuan = 1, w.m_fZhongYaoXing = 1.1f, w.m_fHk = 0.3f;
+  w.m_nChongJiNum = 1, w.m_fChongJiP[0] = 10, w.m_fChongJiH[0] = 0.5f;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_EQ(j.m_nSec, 4);
+  // The pressure on the panel grows linearly with the depth, horizontally 18·z·Ka·cos(α + δ).
+  const double a = std::atan(2.0 / 6), phi = 30 * kRad, p = 18 * CoulombKa(phi, a, phi) * std::cos(a + phi);
+  const double gE = w.m_ZuHe[0].m_fFenXiang[0], gI = w.m_ZuHe[1].m_fFenXiang[4];
+  for (int i = 0; i < 4; ++i) {
+    const double h = j.m_fSecDepth[i];
+    EXPECT_NEAR(j.m_fMk_Sec[0][i], p * h * h * h / 6, 0.005 * p * h * h * h / 6 + 1e-3) << h;
+    EXPECT_NEAR(j.m_fM_Sec[0][i], 1.1 * gE * p * h * h * h / 6, 0.005 * p * h * h * h / 6 + 1e-3) << h;
+    EXPECT_NEAR(j.m_fQ_Sec[0][i], 1.1 * gE * p * h * h / 2, 0.005 * p * h * h / 2 + 1e-3) << h;
+    // The impact of the traffic combination acts on every section, with its lever to it.
+    EXPECT_NEAR(j.m_fM_Sec[1][i] - j.m_fM_Sec[0][i], 1.1 * gI * 10 * (h + 0.5), 1e-2) << h;
+    EXPECT_NEAR(j.m_fQ_Sec[1][i] - j.m_fQ_Sec[0][i], 1.1 * gI * 10, 1e-3) << h;
+    EXPECT_GT(j.m_fAs_Sec[0][i], 0);
+  }
+  EXPECT_EQ(j.m_fSecDepth[3], 5);
+  // The socket holds the root moment per metre without γ0: Hk = √(M / 0.0833 fc), C30 14.3 MPa.
+  const double M0 = gE * p * 125 / 6, M1 = M0 + gI * 10 * 5.5;
+  EXPECT_NEAR(j.m_fHk_Req[0], std::sqrt(M0 / (0.0833 * 14300)), 1e-3);
+  EXPECT_NEAR(j.m_fHk_Req[1], std::sqrt(M1 / (0.0833 * 14300)), 1e-3);
+  ASSERT_GT(j.m_fHk_Req[0], 0.3f);
+  EXPECT_FALSE(j.m_nQianRu);  // the entered socket is too shallow
+  EXPECT_FALSE(j.m_bOK_ZH[0]);
+}
+
+TEST(PrefabWall, ToeAndHeelSlabsAreCantileversUnderTheFactoredBasePressure) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  w.m_fZhongYaoXing = 1.1f, w.m_fHk = 0.2f;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  const float* f = w.m_ZuHe[0].m_fFenXiang;
+  const double gE = f[0], gG1 = f[1], gG2 = f[2], gS = f[3], g0 = 1.1;
+  Statics s = CoulombStatics();
+  const double N = gG1 * s.G + gE * s.Ey + gS * s.Ws;
+  const double M = gG1 * s.G * (s.xg - s.xToe) + gE * (s.Ey * s.Zx - s.Ex * s.Zy) + gS * s.Ws * (s.xs - s.xToe);
+  const double B = s.B, e = B / 2 - M / N;
+  ASSERT_LT(std::fabs(e), B / 6);
+  auto sigma = [&](double x) { return N / B * (1 + 6 * e / B) - 12 * N * e / (B * B * B) * x; };
+  // Toe 1 m long, 1 m thick: the pressure up against its weight (favourable).
+  const double s1 = sigma(0), sr = sigma(1);
+  const double Mtoe = sr / 2 + (s1 - sr) / 3 - gG2 * 25 * 0.5, Vtoe = (s1 + sr) / 2 - gG2 * 25;
+  EXPECT_NEAR(j.m_fM_Ban[0][0], g0 * Mtoe, 0.05);
+  EXPECT_NEAR(j.m_fQ_Ban[0][0], g0 * Vtoe, 0.05);
+  // Heel 2 m from the panel's back at x 0.4: its weight, the soil on it and the thrust's
+  // vertical part (at the thrust's own point, 2/3 of the heel out) press it down.
+  const double h1 = sigma(1.4), h2 = sigma(B);
+  const double Mp = h1 * 2 + (h2 - h1) * 4 / 3.0, Fp = (h1 + h2);
+  const double Mheel = -(Mp - gG1 * 50 - gS * s.Ws * (s.xs - 0.4) - gE * s.Ey * 4 / 3.0);
+  EXPECT_NEAR(j.m_fM_Ban[0][1], g0 * Mheel, 0.1);
+  EXPECT_NEAR(j.m_fQ_Ban[0][1], g0 * std::fabs(Fp - gG1 * 50 - gS * s.Ws - gE * s.Ey), 0.1);
+  // The socket takes the panel's embedment out of both root sections.
+  EXPECT_FLOAT_EQ(j.m_fH_Ban[0], 0.8f);
+  EXPECT_FLOAT_EQ(j.m_fH_Ban[1], 0.8f);
+  EXPECT_GT(j.m_fAs_Ban[0][1], 0);
+}
+
+TEST(PrefabWall, SocketDepthHasAMinimumAndNeedsAStrengthForTheGrade) {
+  struct Case {
+    int basis, grade;
+    float Hs, Hk;
+    float required;  // 0: no strength for the grade
+    int verdict;
+  };
+  const Case cases[] = {
+      {0, 3, 1.0f, 0.25f, 0.25f, 1},  // a low panel needs less than the minimum
+      {1, 7, 5.0f, 1.0f, 0, 0},       // the municipal strengths stop at the seventh grade
+      {0, 14, 5.0f, 1.0f, 0, 0},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_XuanBi_ZP>(0);
+    w.m_nGuiFanYiJu = c.basis, w.m_fHs = c.Hs, w.m_fH = c.Hs + 1, w.m_fHk = c.Hk;
+    w.m_nHNT_GB = w.m_nHNT_GL = c.grade;
+    CDTQ_JiSuan_XuanBi_ZP j;
+    j.JiSuan(&w);
+    ASSERT_TRUE(j.m_bRan[0]) << c.grade;
+    EXPECT_FLOAT_EQ(j.m_fHk_Req[0], c.required) << c.grade;
+    EXPECT_EQ(j.m_nQianRu, c.verdict) << c.grade;
+  }
+}
+
+TEST(PrefabWall, CounterfortTwinDiffersByItsRibUnderRankine) {
+  wall_test::WorkFolder work;
+  for (int method : {0, 1}) {
+    auto a = Wall<CDTQ_XuanBi_ZP>(method);
+    auto b = Wall<CDTQ_FuBi_ZP>(method);
+    CDTQ_JiSuan_XuanBi_ZP ja;
+    CDTQ_JiSuan_FuBi_ZP jb;
+    ja.JiSuan(&a);
+    jb.JiSuan(&b);
+    ASSERT_TRUE(ja.m_bRan[0] && jb.m_bRan[0]);
+    EXPECT_NEAR(jb.m_fEx_GK[0], ja.m_fEx_GK[0], 1e-3);
+    if (method == 0) {
+      EXPECT_NEAR(jb.m_fG, ja.m_fG, 1e-3);
+      EXPECT_NEAR(jb.m_fKc_GK[0], ja.m_fKc_GK[0], 1e-5);
+      continue;
+    }
+    float Wr, xr, yr, Ar;
+    b.Get_LeiBan_G(Wr, xr, yr, Ar);
+    ASSERT_GT(Wr, 0);
+    EXPECT_NEAR(jb.m_fG, ja.m_fG + Wr, 1e-3);
+    EXPECT_NEAR(jb.m_fWSoil, ja.m_fWSoil - 18 * Ar, 1e-3);
+    // The rib is concrete where soil was: the vertical load grows by its excess weight.
+    EXPECT_NEAR(jb.m_fR_GK[0] - ja.m_fR_GK[0], 0.5 * (Wr - 18 * Ar), 1e-2);
+  }
+}
+
+TEST(PrefabWall, FilletWeldsTakeTheLargestOfTheirThreeLengths) {
+  struct Case {
+    float N, V, hf, l1, l2, l3, l;  // lengths in mm
+  };
+  // hf 8 mm, fw 160 N/mm², βf 1.22: throat 5.6 mm.
+  const Case cases[] = {
+      {50, 100, 8, 45.74f, 111.61f, 120.62f, 136.62f},
+      {100, 50, 8, 91.49f, 55.80f, 107.16f, 123.16f},
+      {0, 0, 8, 0, 0, 0, 16},
+      {50, 100, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    CDTQ_JiSuan_FuBi_ZP_HanFeng r;
+    r.N = c.N, r.V = c.V, r.hf = c.hf, r.fw = 160, r.BetaF = 1.22f;
+    r.Caculate();
+    EXPECT_NEAR(r.lw * 1000, std::max({c.l1, c.l2, c.l3}), 0.01) << c.N << " " << c.V;
+    EXPECT_NEAR(r.l * 1000, c.l, 0.01) << c.N << " " << c.V;
+  }
+  // The vertical weld takes the shear across it, the horizontal one the tension.
+  CDTQ_JiSuan_FuBi_ZP j;
+  float Lv, Lh;
+  j.Caculate_HanFeng(Lv, Lh, 100, 50, 8, 160, 1.22f);
+  EXPECT_NEAR(Lv * 1000, 136.62, 0.01);
+  EXPECT_NEAR(Lh * 1000, 123.16, 0.01);
+}
+
+TEST(PrefabWall, CounterfortPanelAndRibsCarryTheEarthPressureOfTheirElement) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_FuBi_ZP>(0);
+  // Ribs 3 m high from the slab: the panel stands 2 m free above them; elements 2 m long.
+  w.m_fHs2 = 3, w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fBd = 0.5f, w.m_fHz = 0.4f, w.m_fHk = 0.15f;
+  w.m_fZhongYaoXing = 1.1f, w.m_nMianBanMoXing = 0, w.m_fHanFengLiBi = 0.5f, w.m_fHanJiao = 8;
+  w.m_ZuHe[1].m_bJiSuan = 1, w.m_nChongJiNum = 1, w.m_fChongJiP[0] = 10, w.m_fChongJiH[0] = 0.5f;
+  CDTQ_JiSuan_FuBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[1]);
+  const double a = std::atan(2.0 / 6), phi = 30 * kRad, p = 18 * CoulombKa(phi, a, phi) * std::cos(a + phi);
+  const double gE = w.m_ZuHe[0].m_fFenXiang[0], gI = w.m_ZuHe[1].m_fFenXiang[4], g0 = 1.1, L = 1.7;
+  // Between the ribs: the mean of the ordinates 0 and 5p over the panel's height, γ0 once.
+  const double q = gE * 2.5 * p;
+  EXPECT_NEAR(j.m_fM_MianBan[0][0], g0 * q * L * L / 12, 1e-3);
+  EXPECT_NEAR(j.m_fQ_MianBan[0][0], g0 * q * L / 2, 1e-3);
+  EXPECT_NEAR(j.m_fM_MianBan[0][1], g0 * q * L * L / 20, 1e-3);
+  EXPECT_NEAR(j.m_fM_MianBan[0][3], g0 * 0.03 * gE * 5 * p * 5 * L, 1e-3);
+  // Above the rib top a cantilever 2 m high under a triangle of pressure: p·2³/6 and p·2²/2.
+  EXPECT_NEAR(j.m_fM_MianBan[0][4], g0 * gE * p * 8 / 6, 1e-2);
+  EXPECT_NEAR(j.m_fQ_MianBan[0][4], g0 * gE * p * 2, 1e-2);
+  EXPECT_NEAR(j.m_fM_MianBan[1][4] - j.m_fM_MianBan[0][4], g0 * gI * 10 * 2.5, 1e-2);
+  // The rib of one element 2 m long, as a cantilever from the slab.
+  ASSERT_EQ(j.m_nSec, 4);
+  for (int i = 0; i < 4; ++i) {
+    const double d = j.m_fSecDepth[i];
+    EXPECT_NEAR(j.m_fM_LeiBan[0][i], g0 * gE * 2 * p * d * d * d / 6, 0.005 * p * d * d * d + 1e-3) << d;
+    EXPECT_NEAR(j.m_fQ_LeiBan[0][i], g0 * gE * 2 * p * d * d / 2, 0.005 * p * d * d + 1e-3) << d;
+    EXPECT_NEAR(j.m_fM_LeiBan[1][i] - j.m_fM_LeiBan[0][i], g0 * gI * 2 * 10 * (d + 0.5), 1e-2) << d;
+  }
+  // The plate's welds hold the rib's foot moment as a couple over the lever arm.
+  const double d = 5.15, M = g0 * gE * 2 * p * d * d * d / 6, Q = g0 * gE * 2 * p * d * d / 2;
+  CDTQ_JiSuan_FuBi_ZP k;
+  float Lv, Lh;
+  k.Caculate_HanFeng(Lv, Lh, M / 0.5 / 2, Q / 2, 8, w.m_fHanFengQiangDu, w.m_fBetaF);
+  EXPECT_NEAR(j.m_fHanFengLv[0], Lv, 0.005 * Lv);
+  EXPECT_NEAR(j.m_fHanFengLh[0], Lh, 0.005 * Lh);
+}
+
+TEST(PrefabWall, CounterfortHeelSpansBetweenTheRibsUnderItsNetPressure) {
+  struct Case {
+    int model;  // 0 continuous between the ribs, 1 cantilever from each
+    float Bz;
+  };
+  for (const Case& c : {Case{0, 1.5f}, Case{1, 1.5f}, Case{0, 2.0f}}) {
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_FuBi_ZP>(0);
+    w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = c.Bz, w.m_fZhongYaoXing = 1.1f;
+    w.m_nZhongBanMoXing = c.model, w.m_nZhongYaLiFangFa = 1;  // net pressure upwards from the base
+    CDTQ_JiSuan_FuBi_ZP j;
+    j.JiSuan(&w);
+    ASSERT_TRUE(j.m_bRan[0]);
+    const float* f = w.m_ZuHe[0].m_fFenXiang;
+    const double gE = f[0], gG1 = f[1], gS = f[3], g0 = 1.1, L = 1.7;
+    const Statics s = CoulombStatics();
+    const double N = gG1 * s.G + gE * s.Ey + gS * s.Ws;
+    const double M = gG1 * s.G * (s.xg - s.xToe) + gE * (s.Ey * s.Zx - s.Ex * s.Zy) + gS * s.Ws * (s.xs - s.xToe);
+    const double B = s.B, e = B / 2 - M / N;
+    auto sigma = [&](double x) { return N / B * (1 + 6 * e / B) - 12 * N * e / (B * B * B) * x; };
+    // Under the heel's root (1.4 m from the toe) and the rib's foot, less the slab and the soil on it.
+    const double s4 = sigma(1.4 + c.Bz), load = gG1 * 25 + gS * s.Ws / 2;
+    const double sd = g0 * ((sigma(1.4) + s4) / 2 - load);
+    EXPECT_NEAR(j.m_fSigmaEnd[0], sd, 0.01) << c.model;
+    if (c.model == 0) {
+      EXPECT_NEAR(j.m_fM_ZhongBan[0][0], sd * L * L / 12, 0.01);
+      EXPECT_NEAR(j.m_fM_ZhongBan[0][1], sd * L * L / 20, 0.01);
+      EXPECT_NEAR(j.m_fQ_ZhongBan[0][0], std::fabs(sd * L / 2), 0.01);
+    } else {
+      EXPECT_NEAR(j.m_fM_ZhongBan[0][0], sd * L * L / 8, 0.01);
+      EXPECT_NEAR(j.m_fQ_ZhongBan[0][0], std::fabs(sd * L / 2), 0.01);
+    }
+    // Beyond the rib foot a cantilever across to the heel end.
+    const double Lt = 2 - c.Bz, p1 = g0 * (load - sigma(B)), p2 = g0 * (load - s4);
+    EXPECT_NEAR(j.m_fM_ZhongBan[0][2], (2 * p1 + p2) * Lt * Lt / 6, 0.01) << c.Bz;
+    EXPECT_NEAR(j.m_fQ_ZhongBan[0][2], std::fabs((p1 + p2) * Lt / 2), 0.01) << c.Bz;
+  }
+}
+
+TEST(PrefabWall, RibSectionDeepensDownItsSlopingBack) {
+  CDTQ_FuBi_ZP w;
+  w.m_fHs = 5, w.m_fHs2 = 4, w.m_fT = 0.4f, w.m_fBz = 1.5f, w.m_fBd = 0.5f, w.m_fHz = 0.4f, w.m_fHk = 0.15f;
+  struct Case {
+    float d, W;
+    int kind, ok;
+  };
+  // The rib top 1 m down, its sloping back reaching the heel 4.75 m down.
+  const Case cases[] = {{0.5f, 0.4f, 0, 1}, {1, 0.4f, 0, 1}, {2, float(0.9 + 1.0 / 3.75), 1, 1},
+                        {4.75f, 1.9f, 1, 1},  {5, 1.9f, 1, 1}, {-0.1f, 0, 0, 0}, {5.1f, 0, 0, 0}};
+  for (const Case& c : cases) {
+    float W;
+    int kind;
+    EXPECT_EQ(CDTQ_JiSuan_FuBi_ZP::Get_JieMian_Width(w, c.d, W, kind), c.ok) << c.d;
+    EXPECT_NEAR(W, c.W, 1e-4) << c.d;
+    EXPECT_EQ(kind, c.kind) << c.d;
+  }
+}
+
+TEST(PrefabWall, OverallStabilityHasItsOwnVerdict) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  w.m_fJiDiMoCa = 0.9f, w.m_fHk = 0.6f, w.m_strBaseName = "slip";
+  w.m_bZTWD = 1, w.m_fZTWD_AnQuan = 1.0f;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_GT(j.m_fZTWD_K[0], 0);
+  EXPECT_EQ(j.m_nZTWD, j.m_fZTWD_K[0] >= 1.0f);
+  EXPECT_TRUE(std::filesystem::exists(work.File("slip_XB_ZP_ZTWD0.DXF")));
+  // Asked for more than the circle gives, the wall fails although every other check passes.
+  w.m_fZTWD_AnQuan = j.m_fZTWD_K[0] + 0.5f;
+  CDTQ_JiSuan_XuanBi_ZP k;
+  EXPECT_EQ(k.JiSuan(&w), 0);
+  EXPECT_FALSE(k.m_nZTWD);
+  EXPECT_TRUE(k.m_nHuaYi && k.m_nQingFu && k.m_nDiJi && k.m_nJieMian && k.m_nQianRu);
+}
+
+TEST(PrefabWall, DefaultWallsOfBothTwinsCalculateEndToEnd) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi_ZP a;
+  CDTQ_FuBi_ZP b;
+  a.m_strBaseName = "xb", b.m_strBaseName = "fb";
+  CDTQ_JiSuan_XuanBi_ZP ja;
+  CDTQ_JiSuan_FuBi_ZP jb;
+  ja.JiSuan(&a);
+  jb.JiSuan(&b);
+  EXPECT_TRUE(ja.m_strError.IsEmpty() || a.m_nTuYaLiFangFa != 0) << ja.m_strError.GetString();
+  EXPECT_TRUE(jb.m_strError.IsEmpty() || b.m_nTuYaLiFangFa != 0) << jb.m_strError.GetString();
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(ja.m_bRan[k], a.m_ZuHe[k].m_bJiSuan) << k;
+    EXPECT_EQ(jb.m_bRan[k], b.m_ZuHe[k].m_bJiSuan) << k;
+    if (a.m_ZuHe[k].m_bJiSuan) {
+      EXPECT_TRUE(std::filesystem::exists(work.File("xb_XBZP_TYL" + std::to_string(k + 1) + ".DXF"))) << k;
+    }
+  }
+  EXPECT_TRUE(std::filesystem::exists(work.File("xb_XBZP.TXT")));
+  EXPECT_TRUE(std::filesystem::exists(work.File("fb_FBZP.TXT")));
+}
