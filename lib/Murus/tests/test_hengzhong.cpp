@@ -114,13 +114,11 @@ TEST(BalanceWeightStatics, FailingWallIsReportedAndTheBookShowsTheVerdicts) {
 
 TEST(BalanceWeightStatics, RoutesNotCarriedAreRefusedNotMiscalculated) {
   wall_test::WorkFolder work;
-  CDTQ_HengZhong coulomb = Model(Wall{});
-  coulomb.m_nTuYaLiFangFa = 0;
   CDTQ_HengZhong wet = Model(Wall{});
   wet.m_nHuanJing = 1, wet.m_fQiangDingBiaoGao = 0, wet.m_fShuiWei_Nei = 0.5f;  // water above the top
   CDTQ_HengZhong slab = Model(Wall{});
   slab.m_nJiChuLeiXing = 1;
-  for (const CDTQ_HengZhong* w : {&coulomb, &wet, &slab}) {
+  for (const CDTQ_HengZhong* w : {&wet, &slab}) {
     CDTQ_JiSuan_HengZhong j;
     ClearMessageLog();
     EXPECT_EQ(j.JiSuan(*w), 0);

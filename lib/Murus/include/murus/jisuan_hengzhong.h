@@ -23,6 +23,10 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   float ShuiPx() const;
   float ShuiPy() const;
   int Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f);
+  // Coulomb thrust of the combination: the upper wall on the imaginary back (with the second
+  // rupture plane where it forms), the lower wall by the force polygon or the equivalent
+  // surcharge; h the calculation height below the wall top. 0 with m_strError when no wedge forms.
+  int Cal_TuYaLi_KuLun(CDTQ_HengZhong* m, float h, FILE* f);
   int HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f);
   int QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f);
   int DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f);
@@ -46,6 +50,10 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   // Lower wall: thrust and its height above the base level.
   float m_fEa_XQ = 0, m_fEx_XQ = 0, m_fEy_XQ = 0, m_fZy_XQ = 0;
   float m_fRY_Ya = 0, m_fRY_Jian = 0, m_fRY_La = 0, m_fRY_WanLa = 0;
+  // Coulomb: the upper wedge's rupture angles, its reaction and whether it slides on a second plane
+  // (that plane then bounds the fill carried on the shelf); the lower wall's rupture angle.
+  int m_bSecondPoLie = 0;
+  float m_fSita1_S = 0, m_fSita2_S = 0, m_fSita21_S = 0, m_fSita_XQ = 0;
   float m_fEs = 0, m_fYs = 0;  // seismic force of the wall and the y of its point of action
 
   // ---- results, per combination
