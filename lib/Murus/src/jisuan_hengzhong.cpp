@@ -141,14 +141,8 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   // imaginary back belongs to the wedge, so only what lies behind the back moves
   // with the wall: up to the imaginary back, or up to the second rupture plane.
   const auto g = Murus_GroundLine(m, m->m_fB_Ding);
-  std::vector<std::pair<float, float>> shelf{{g.front().first, g.front().second}, {m_fX2, m_fY2}, {m_fX3, m_fY3}};
-  if (m->m_nTuYaLiFangFa == 0 && m_bSecondPoLie) {
-    CDTQ_HengZhong probe(*m);
-    float xq = 0, yq = 0;
-    if (probe.YanChangQiangBei(m_fX3 - m->m_fB_Ding, m_fY3, -m_fSita2_S, xq, yq)) shelf.emplace_back(xq + m->m_fB_Ding, yq);
-  } else if (m->m_nTuYaLiFangFa == 0) {
-    shelf.push_back(shelf.front());
-  }
+  CDTQ_HengZhong probe(*m);
+  const auto shelf = Murus_ShelfFillBottom(&probe, m->m_fB_Ding, g, m_fX2, m_fY2, m_fX3, m_fY3, m_bSecondPoLie, m_fSita2_S);
   float cx, cy;
   std::vector<float> px, py;
   const float aT = Murus_SoilOver(g, shelf, cx, cy, px, py);

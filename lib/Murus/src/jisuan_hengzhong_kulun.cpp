@@ -17,58 +17,89 @@
 namespace {
 constexpr float kPi = 3.1415927f;
 constexpr float kDeg = 180 / kPi;
+
+int NoWedge(CDTQ_JiSuan& j) {
+  j.m_strError = "土压力计算失败：破裂面与坡面线不相交，无法形成破裂楔体，本工况停止计算。";
+  tell_error(1, j.m_strError.GetString());
+  return 0;
+}
+
+constexpr const char* kEaLine = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
 }  // namespace
 
-int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_KuLun(CDTQ_HengZhong* m, float h, FILE* f) {
-  const float H1 = m->m_fH_Shang, b = m->m_fTaiKuan;
-  const float a1 = std::atan(m->m_fBeiPo_Shang), a2 = std::atan(m->m_fBeiPo_Xia);
+
+int Murus_ShelfUpperWedge(CDTQ_JiSuan& j, CDTQ_Base* m, float H1, float b, float a1, FILE* f, const char* eaFmt,
+                          ShelfUpperWedge& u) {
+  u = ShelfUpperWedge();
   const float fai = m->m_fTianTu_Fai * kPi / 180;
   const float aI = H1 > 0.001f ? std::atan((std::tan(a1) * H1 + b) / H1) : kPi / 2;
-  auto noWedge = [this]() {
-    m_strError = "土压力计算失败：破裂面与坡面线不相交，无法形成破裂楔体，本工况停止计算。";
-    tell_error(1, m_strError.GetString());
-    return 0;
-  };
-  auto eaLine = [f](float Ea, float Ex, float Ey, float Zy) {
-    if (f) fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", Ea, Ex, Ey, Zy);
-  };
-
   if (f) fprintf_stored(f, "    计算上墙土压力\n");
-  m_bSecondPoLie = 0;
   float s1, R1;
-  const long formed1 = m_TuYaLi.m_nChengGong;
-  m_TuYaLi.m_bQuXian1 = 1;
-  const float Ea1 = m_TuYaLi.Js_TuYaLi1(m, H1, b, a1, aI, fai, s1, R1);
-  if (m_TuYaLi.m_nChengGong == formed1 || !std::isfinite(Ea1) || Ea1 < 0) return noWedge();
-  const float Ex1 = m_TuYaLi.m_fEx1, Ey1 = m_TuYaLi.m_fEy1;
-  const float Zy1 = m_TuYaLi.Get_FenBuLi(m, H1, b, a1, Ea1, aI, s1);
+  const long formed = j.m_TuYaLi.m_nChengGong;
+  j.m_TuYaLi.m_bQuXian1 = 1;
+  const float Ea1 = j.m_TuYaLi.Js_TuYaLi1(m, H1, b, a1, aI, fai, s1, R1);
+  if (j.m_TuYaLi.m_nChengGong == formed || !std::isfinite(Ea1) || Ea1 < 0) return NoWedge(j);
+  const float Zy1 = j.m_TuYaLi.Get_FenBuLi(m, H1, b, a1, Ea1, aI, s1);
   if (f) {
     fprintf_stored(f, "      按假想墙背计算得到:\n        第1破裂角： %.3f(度)\n", s1 * kDeg);
-    eaLine(Ea1, Ex1, Ey1, Zy1);
+    fprintf_stored(f, eaFmt, Ea1, j.m_TuYaLi.m_fEx1, j.m_TuYaLi.m_fEy1, Zy1);
   }
-  float Ea = Ea1, Ex = Ex1, Ey = Ey1, Zy = Zy1, plane = aI, R = R1, theta = s1, faiU = m_TuYaLi.m_fFai_JiSuan;
+  u.Ea = Ea1, u.Ex = j.m_TuYaLi.m_fEx1, u.Ey = j.m_TuYaLi.m_fEy1, u.Zy = Zy1;
+  u.plane = aI, u.R = R1, u.theta = s1, u.fai = j.m_TuYaLi.m_fFai_JiSuan, u.sita1 = s1;
   float t2 = 0, s21 = 0, R2 = 0;
   if (aI > 0.034906585f) {
     // A back leaning far over the fill lets the wedge slide on a plane in the soil instead.
-    m_TuYaLi2.m_bQuXian2 = 1;
-    const float Ea2 = m_TuYaLi2.Js_TuYaLi2(m, H1, b, a1, t2, s21, R2);
+    j.m_TuYaLi2.m_bQuXian2 = 1;
+    const float Ea2 = j.m_TuYaLi2.Js_TuYaLi2(m, H1, b, a1, t2, s21, R2);
     if (aI - 0.00001f > t2 && std::isfinite(Ea2) && Ea2 > 0) {
-      m_bSecondPoLie = 1;
-      const float Zy2 = m_TuYaLi2.Get_FenBuLi(m, H1, b, a1, Ea2, t2, s21);
-      Ea = Ea2, Ex = m_TuYaLi2.m_fEx2, Ey = m_TuYaLi2.m_fEy2, Zy = Zy2;
-      plane = t2, R = R2, theta = s21, faiU = m_TuYaLi2.m_fFai_JiSuan;
+      u.second = 1;
+      const float Zy2 = j.m_TuYaLi2.Get_FenBuLi(m, H1, b, a1, Ea2, t2, s21);
+      u.Ea = Ea2, u.Ex = j.m_TuYaLi2.m_fEx2, u.Ey = j.m_TuYaLi2.m_fEy2, u.Zy = Zy2;
+      u.plane = t2, u.R = R2, u.theta = s21, u.fai = j.m_TuYaLi2.m_fFai_JiSuan;
+      u.sita2 = t2, u.sita21 = s21;
       if (f) {
         fprintf_stored(f, "      因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
         fprintf_stored(f, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", t2 * kDeg, s21 * kDeg);
-        eaLine(Ea, Ex, Ey, Zy);
+        fprintf_stored(f, eaFmt, u.Ea, u.Ex, u.Ey, u.Zy);
       }
     } else if (f) {
       fprintf_stored(f, "      因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
     }
   }
-  m_fSita1_S = s1, m_fSita2_S = m_bSecondPoLie ? t2 : 0, m_fSita21_S = m_bSecondPoLie ? s21 : 0;
   // The lower wall's road-load search starts from the governing upper plane.
-  m_fSita1 = s1, m_fR1 = R1, m_fSita2 = s21, CDTQ_JiSuan::m_fR2 = R2, m_bDiErPoLieMian = m_bSecondPoLie;
+  j.m_fSita1 = s1, j.m_fR1 = R1, j.m_fSita2 = s21, j.m_fR2 = R2, j.m_bDiErPoLieMian = u.second;
+  return 1;
+}
+
+std::vector<std::pair<float, float>> Murus_ShelfFillBottom(CDTQ_Base* probe, float topWidth,
+                                                           const std::vector<std::pair<float, float>>& g, float x2,
+                                                           float y2, float x3, float y3, int second, float sita2) {
+  // Rankine: up to the vertical through the shelf edge (the ground closes the outline there).
+  // Coulomb: the soil above the imaginary back belongs to the wedge, so only what lies behind
+  // it moves with the wall, or behind the second rupture plane when that plane forms.
+  std::vector<std::pair<float, float>> out{g.front(), {x2, y2}, {x3, y3}};
+  if (probe->m_nTuYaLiFangFa != 0) return out;
+  if (!second) {
+    out.push_back(g.front());
+    return out;
+  }
+  float xq = 0, yq = 0;
+  if (probe->YanChangQiangBei(x3 - topWidth, y3, -sita2, xq, yq)) out.emplace_back(xq + topWidth, yq);
+  return out;
+}
+
+int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_KuLun(CDTQ_HengZhong* m, float h, FILE* f) {
+  const float H1 = m->m_fH_Shang, b = m->m_fTaiKuan;
+  const float a1 = std::atan(m->m_fBeiPo_Shang), a2 = std::atan(m->m_fBeiPo_Xia);
+  auto noWedge = [this]() { return NoWedge(*this); };
+  auto eaLine = [f](float Ea, float Ex, float Ey, float Zy) {
+    if (f) fprintf_stored(f, kEaLine, Ea, Ex, Ey, Zy);
+  };
+  ShelfUpperWedge u;
+  if (!Murus_ShelfUpperWedge(*this, m, H1, b, a1, f, kEaLine, u)) return 0;
+  m_bSecondPoLie = u.second;
+  m_fSita1_S = u.sita1, m_fSita2_S = u.sita2, m_fSita21_S = u.sita21;
+  const float Ea = u.Ea, Ex = u.Ex, Ey = u.Ey, Zy = u.Zy, plane = u.plane, R = u.R, theta = u.theta, faiU = u.fai;
   m_fEa_S = Ea, m_fEx_S = Ex, m_fEy_S = Ey, m_fZy_S = Zy;
   m_fXEy_Shang = m_fX3 - std::tan(plane) * Zy;
   m_fEa_XQ = m_fEx_XQ = m_fEy_XQ = m_fZy_XQ = m_fSita_XQ = 0;

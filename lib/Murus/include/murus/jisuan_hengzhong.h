@@ -4,10 +4,32 @@
 #pragma once
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "murus/jisuan.h"
 
 class CDTQ_HengZhong;
+
+// The upper wall of a shelf wall under Coulomb: the wedge on the imaginary back
+// from the back top to the shelf edge (soil on soil), or on the second rupture
+// plane where one forms; what the lower wedge needs of it.
+struct ShelfUpperWedge {
+  float Ea = 0, Ex = 0, Ey = 0, Zy = 0;  // governing thrust; Zy above the shelf
+  float plane = 0;                       // angle from the vertical of the plane it acts on
+  float R = 0, theta = 0, fai = 0;       // reaction on its rupture plane, that plane's angle, friction (deg)
+  float sita1 = 0, sita2 = 0, sita21 = 0;
+  int second = 0;
+};
+// eaFmt: the book line of a thrust (Ea, Ex, Ey, Zy). 0 with j.m_strError when no wedge forms.
+int Murus_ShelfUpperWedge(CDTQ_JiSuan& j, CDTQ_Base* m, float H1, float b, float a1, FILE* f, const char* eaFmt,
+                          ShelfUpperWedge& u);
+// The outline under the fill carried by a shelf (apex, upper-back foot, shelf edge and, under
+// Coulomb, where the governing plane leaves the ground); the ground closes it. probe: a copy of
+// the wall (its ground line is cut where the plane meets it), topWidth its top width.
+std::vector<std::pair<float, float>> Murus_ShelfFillBottom(CDTQ_Base* probe, float topWidth,
+                                                           const std::vector<std::pair<float, float>>& g, float x2,
+                                                           float y2, float x3, float y3, int second, float sita2);
 
 class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
  public:
