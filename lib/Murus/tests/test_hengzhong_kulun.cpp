@@ -10,6 +10,7 @@
 
 #include "mfc/encoding.h"
 #include "murus/jisuan_hengzhong.h"
+#include "murus/records.h"
 #include "murus/walls.h"
 #include "wall_test_util.h"
 
@@ -207,4 +208,25 @@ TEST(BalanceWeightCoulomb, EquivalentSurchargeLowerWall) {
   EXPECT_NEAR(j.m_fZy_XQ, h2 * (2 * d.H1 + d.H) / (3 * (d.H1 + d.H)), 1e-2);
   // The caller's model keeps its own loads.
   EXPECT_EQ(m.m_PoXian[0].m_nTuZhuNum, 0);
+}
+
+TEST(BalanceWeightCoulomb, HighwayVehiclesBearOnBothWedges) {
+  // Road vehicles on the ground behind the wall become soil columns found from the load-free
+  // rupture planes of the upper and of the lower wedge: both thrusts grow.
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong bare = Model(Wall{});
+  bare.m_nBiaoZhun = BZ_GONGLU, bare.m_nZuHeNum = 1;
+  for (int i = 0; i < 9; ++i) bare.m_ZuHe[0].m_fFenXiang[i] = 1, bare.m_ZuHe[0].m_bCanYu[i] = 1;
+  bare.m_ZuHe[0].m_fZuHeXiShu = 1;
+  CDTQ_HengZhong road = bare;
+  CHuanSuanTuZhu& v = road.m_PoXian[0].m_TuZhu[0];
+  road.m_PoXian[0].m_nTuZhuNum = 1;
+  v = CHuanSuanTuZhu();
+  v.m_nLeiXing = 0, v.m_nGongLu = 0, v.m_fJuLi = 0.5f, v.m_fB0 = 10;
+  CDTQ_JiSuan_HengZhong a, b;
+  ASSERT_EQ(a.JiSuan(bare), 1) << a.m_strError.GetString();
+  ASSERT_EQ(b.JiSuan(road), 1) << b.m_strError.GetString();
+  EXPECT_GT(b.m_fEx_S, a.m_fEx_S + 1);
+  EXPECT_GT(b.m_fEx_XQ, a.m_fEx_XQ + 1);
+  EXPECT_LT(b.m_fKc_GK[0], a.m_fKc_GK[0]);
 }
