@@ -137,9 +137,12 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   if (Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi)) Murus_Out_ShuiLi(f, *this);
 
   // Fill on the shelf: between the upper back, the shelf and the vertical
-  // through the shelf edge, up to the ground.
+  // through the shelf edge, up to the ground. Under Coulomb the soil above the
+  // imaginary back belongs to the wedge, so only what lies behind the back moves
+  // with the wall: up to the imaginary back, or up to the second rupture plane.
   const auto g = Murus_GroundLine(m, m->m_fB_Ding);
-  std::vector<std::pair<float, float>> shelf{{g.front().first, g.front().second}, {m_fX2, m_fY2}, {m_fX3, m_fY3}};
+  CDTQ_HengZhong probe(*m);
+  const auto shelf = Murus_ShelfFillBottom(&probe, m->m_fB_Ding, g, m_fX2, m_fY2, m_fX3, m_fY3, m_bSecondPoLie, m_fSita2_S);
   float cx, cy;
   std::vector<float> px, py;
   const float aT = Murus_SoilOver(g, shelf, cx, cy, px, py);
@@ -183,14 +186,28 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f) {
   if (!Get_JiSuanCanShu(m, m_fA, m_fW, m_fXw, m_fYw, m_fX6, m_fY6, m_fX8, m_fY8, m_fX2, m_fY2, m_fX3, m_fY3)) return 0;
   float h = -m_fY7;
   const float xb = std::max(m_fX7, m_fX3);
-  m_TuYaLi_LangKen.Ini_Result();
-  m_TuYaLi_LangKen.m_fJXQB_X = xb;
-  h += m_TuYaLi_LangKen.Get_JXQB_y(m);
+  const bool coulomb = m->m_nTuYaLiFangFa == 0;
+  if (!coulomb) {
+    m_TuYaLi_LangKen.Ini_Result();
+    m_TuYaLi_LangKen.m_fJXQB_X = xb;
+    h += m_TuYaLi_LangKen.Get_JXQB_y(m);
+  }
   static const char* const kName[3] = {"库仑主动", "朗肯主动", "静止"};
   if (f)
     fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", h,
                    kName[std::clamp(m->m_nTuYaLiFangFa, 0, 2)]);
+  // The road-load search sees the upper wall as the straight imaginary back to the shelf edge.
+  m_fH1 = H1, m_fDx0 = 0, m_fDelta = m->m_fTianTu_Fai * kPi / 180, m_fAlfa2 = std::atan(m->m_fBeiPo_Xia);
+  m_fAlfa = H1 > 0.001f ? std::atan((m->m_fBeiPo_Shang * H1 + m->m_fTaiKuan) / H1) : kPi / 2;
   Reset_h0_bDiZheng(m_nCode[m_nCurGK], m, H1, m_fX3 - m->m_fB_Ding, m_fY3, m->Get_H_Qiang(), 0);
+  m_bSecondPoLie = 0;
+  if (coulomb) {
+    if (!Cal_TuYaLi_KuLun(m, h, f)) return 0;
+    const float k = m_fFX_TuYaLi * m_bZH_TuYaLi;
+    m_fEa_S *= k, m_fEx_S *= k, m_fEy_S *= k, m_fEa_XQ *= k, m_fEx_XQ *= k, m_fEy_XQ *= k;
+    m_fTuYa_Shang = m->m_fBeiPo_Shang * m_fEx_S;
+    return 1;
+  }
   float Ea, Ex, Ey, Z;
   if (!Cal_TuYaLi(m, h, 0, xb, Ea, Ex, Ey, Z)) return 0;
   if (f) fprintf_stored(f, "    按假想墙背计算得到：\n        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n",
@@ -202,13 +219,13 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f) {
   float Zd, q;
   Get_TYL_Res(n, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, n > 0 ? e.m_fKeyY[0] : 0, H1, m_fEa_S, Zd, q);
   m_fEx_S = std::cos(psi) * m_fEa_S, m_fEy_S = std::sin(psi) * m_fEa_S;
-  m_fTuYa_Shang = m->m_fBeiPo_Shang * m_fEx_S;
   m_fZy_S = H1 - Zd, m_fXEy_Shang = xb;
   Get_TYL_Res(n, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, H1, n > 0 ? e.m_fKeyY[n - 1] : 0, m_fEa_XQ, Zd, q);
   m_fEx_XQ = std::cos(psi) * m_fEa_XQ, m_fEy_XQ = std::sin(psi) * m_fEa_XQ;
   m_fZy_XQ = (n > 0 ? e.m_fKeyY[n - 1] : 0) - Zd;
   const float k = m_fFX_TuYaLi * m_bZH_TuYaLi;
   m_fEa_S *= k, m_fEx_S *= k, m_fEy_S *= k, m_fEa_XQ *= k, m_fEx_XQ *= k, m_fEy_XQ *= k;
+  m_fTuYa_Shang = m->m_fBeiPo_Shang * m_fEx_S;
   return 1;
 }
 
@@ -524,8 +541,7 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
   // Routes this calculation does not carry yet are refused rather than
   // calculated without their forces.
   const char* refused = nullptr;
-  if (base->m_nTuYaLiFangFa == 0) refused = "衡重式挡土墙：库仑土压力计算尚未提供，请选用朗肯或静止土压力。";
-  else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
+  if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "衡重式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->IsJinShui() && base->m_fBeiPo_Xia > 0) refused = "衡重式挡土墙：下墙仰斜时浸水的计算尚未提供。";
   else if (base->m_nJiChuLeiXing != 0)

@@ -12,6 +12,7 @@
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan_hengzhong.h"
+#include "murus/tuyali.h"
 #include "murus/wall_output.h"
 #include "murus/wall_soil.h"
 #include "murus/walls.h"
@@ -91,7 +92,10 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
   const MurusLine g = Murus_GroundLine(m, m->m_fB_Ding);
   float cx, cy;
   std::vector<float> px, py;
-  const float a = Murus_SoilOver(g, {g.front(), {m_fX2, m_fY2}, {m_fX3, m_fY3}}, cx, cy, px, py);
+  CDTQ_XieHeBan probe(*m);
+  const float a = Murus_SoilOver(
+      g, Murus_ShelfFillBottom(&probe, m->m_fB_Ding, g, m_fX2, m_fY2, m_fX3, m_fY3, m_bSecondPoLie, m_fSita2_S), cx, cy,
+      px, py);
   // The fill below the back water weighs its buoyant weight.
   const float level = m->IsJinShui() ? murus::ShuiWei_Nei(*m) : -1e6f;
   const float Wt = a > 0 ? Murus_SoilWeight(px, py, Murus_MeanGama(m, m->m_fH_Shang, false),
@@ -126,6 +130,7 @@ int CDTQ_JiSuan_XieHeBan::GetKeyPt(CDTQ_XieHeBan* m, float k[5]) {
 }
 
 int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f) {
+  m_bSecondPoLie = m_bShiXiao = 0;
   const float H = m->m_fH, H1 = m->m_fH_Shang;
   float k[5];
   if (!GetKeyPt(m, k)) return 0;
@@ -208,16 +213,205 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f) {
     m_fEa_S = m_fEx_S = m_fEy_S = m_fTuYa_Shang = 0;
     for (TuYa& t : m_TuYa_Xia) t.Ea = t.Ex = t.Ey = 0;
   }
+  Sum_TuYa(H, H1, 0, f);
+  return 1;
+}
+
+void CDTQ_JiSuan_XieHeBan::Get_HengZhongDTQ(const CDTQ_XieHeBan& x, CDTQ_HengZhong& hz) {
+  hz = CDTQ_HengZhong();
+  // Soil, ground line and loads, water, seismic data and the standard live in the common part.
+  static_cast<CDTQ_Base&>(hz) = static_cast<const CDTQ_Base&>(x);
+  hz.m_nType = DTQ_HENGZHONG;
+  hz.m_nTuYaLiFangFa = 0, hz.m_nXiaQiangFangFa = 0, hz.m_nJiChuLeiXing = 0;
+  hz.m_fH = x.m_fH, hz.m_fH_Shang = x.m_fH_Shang, hz.m_fB_Ding = x.m_fB_Ding, hz.m_fTaiKuan = x.m_fXieHeBanChang;
+  hz.m_fB1 = hz.m_fH1 = 0;
+  hz.m_fMianPo = x.m_fMianPo, hz.m_fBeiPo_Shang = x.m_fBeiPo_Shang, hz.m_fBeiPo_Xia = x.m_fBeiPo_Xia;
+  hz.m_fJiDiPoLv = x.m_fJiDiPoLv;
+  hz.m_bTaiJie = x.m_bTaiJie, hz.m_fB2 = x.m_fB2, hz.m_fH2 = x.m_fH2, hz.m_fB3 = x.m_fB3, hz.m_fH3 = x.m_fH3;
+  hz.m_bTaiJieMianPoTong = x.m_bTaiJieMianPoTong, hz.m_fTaiJieMianPo = x.m_fTaiJieMianPo;
+}
+
+int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f) {
+  m_bSecondPoLie = m_bShiXiao = 0;
+  for (TuYa& t : m_TuYa_Xia) t = TuYa();
+  const float H = m->m_fH, H1 = m->m_fH_Shang, L = m->m_fXieHeBanChang, k2 = m->m_fBeiPo_Xia;
+  const float a1 = std::atan(m->m_fBeiPo_Shang), a2 = std::atan(k2);
+  float x[40], y[40];
+  if (std::clamp(m->GetQiangJiaoDian(x, y), 0, 40) < 11) return 0;
+  const float h = -y[9];
+  if (f) fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的库仑主动土压力\n", h);
+  m_fH1 = H1, m_fDx0 = 0, m_fDelta = m->m_fTianTu_Fai * kPi / 180, m_fAlfa2 = a2;
+  m_fAlfa = H1 > 0.001f ? std::atan((m->m_fBeiPo_Shang * H1 + L) / H1) : kPi / 2;
+  Reset_h0_bDiZheng(code, m, H1, x[3] - m->m_fB_Ding, y[3], m->Get_H_Qiang(), 0);
+  ShelfUpperWedge u;
+  if (!Murus_ShelfUpperWedge(*this, m, H1, L, a1, f,
+                             "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度（相对上墙底） Zy=%.3f(m)\n", u))
+    return 0;
+  m_bSecondPoLie = u.second, m_fSita2_S = u.sita2;
+  m_fEa_S = u.Ea, m_fEx_S = u.Ex, m_fEy_S = u.Ey, m_fZy_S = u.Zy;
+  m_fXEy_Shang = x[3] - std::tan(u.plane) * u.Zy, m_fTuYa_Shang = m->m_fBeiPo_Shang * u.Ex;
+  FenBu fb;
+  {
+    const TYL_FENBU& up = u.second ? m_TuYaLi2.m_TYL_FenBu : m_TuYaLi.m_TYL_FenBu;
+    for (int i = 0; i < std::clamp(up.m_nNum, 0, TYL_FENBU::kMax); ++i) fb.Add(up.m_fZ[i], up.m_fP_Shang[i], up.m_fP_Xia[i]);
+    if (!fb.b.empty()) fb.b.back() = fb.a.back();
+  }
+  const FenBu upper = fb;
+  float Ea = 0, Ex = 0, psi = 1.0f;
+  m_fSita_XQ = 0;
+  if (!(h > H1 + 0.001f)) {
+    m_strError = "卸荷板式挡土墙：计算高度未到卸荷板以下，无法计算下墙土压力。";
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  CDTQ_HengZhong hz;
+  Get_HengZhongDTQ(*m, hz);
+  Reset_h0_bDiZheng(code, &hz, h, x[9] - m->m_fB_Ding, y[9], hz.Get_H_Qiang(), 1);
+  const long formed = m_TuYaLi_XiaQiang.m_nChengGong;
+  m_TuYaLi_XiaQiang.m_bQuXian3 = 1;
+  float sX = 0, RX = 0;
+  const float a2e = std::atan(hz.m_fBeiPo_Xia);
+  Ea = m_TuYaLi_XiaQiang.Js_TuYaLi3(&hz, h, H1, L, a1, a2e, std::fabs(u.R), u.theta, sX, RX, u.fai);
+  if (m_TuYaLi_XiaQiang.m_nChengGong == formed || !std::isfinite(Ea) || Ea < 0) {
+    m_strError = "土压力计算失败：破裂面与坡面线不相交，无法形成破裂楔体，本工况停止计算。";
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  Ex = m_TuYaLi_XiaQiang.m_fEx3;
+  m_TuYaLi_XiaQiang.Get_FenBuLi_XiaQiang(&hz, h, H1, L, a1, a2e, Ea, u.theta, sX);
+  m_fSita_XQ = sX;
+  psi = Ea > 1e-6f ? std::acos(std::clamp(Ex / Ea, -1.0f, 1.0f)) : 0;
   if (f) {
+    fprintf_stored(f, "    计算下墙土压力\n      按力多边形法计算得到:\n        破裂角： %.3f(度)\n", sX * 180 / kPi);
+    fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN)\n", Ea, Ex, m_TuYaLi_XiaQiang.m_fEy3);
+  }
+  const TYL_FENBU& e = m_TuYaLi_XiaQiang.m_TYL_FenBu;
+  const int ne = std::clamp(e.m_nNum, 0, TYL_FENBU::kMax);
+  const float cps = std::cos(psi), sps = std::sin(psi);
+  const float x3 = x[3], x4 = x[4], y4 = y[4], x5 = x[5], y5 = y[5], x9 = x[9], y9 = y[9], x10 = x[10];
+  const float hr = m->m_fBan_h1 + m->m_fBan_h2;
+  auto res = [&](float d1, float d2, float& E, float& Z, float& q) {
+    E = Z = 0;
+    CDTQ_JiSuan_HengZhong::Get_TYL_Res(ne, e.m_fZ, e.m_fP_Shang, e.m_fP_Xia, d1, d2, E, Z, q);
+    AppendRange(fb, ne, e.m_fZ, e.m_fP_Shang, e.m_fP_Xia, d1, d2);
+  };
+  // The shelf end takes the wedge's pressure over its own thickness.
+  float E0, Z0, q0 = 0;
+  res(H1, H1 + hr, E0, Z0, q0);
+  m_TuYa_Xia[0] = {E0, cps * E0, sps * E0, x3 - x10, H - Z0};
+  // Under the shelf the soil presses again from nothing down to where the friction line from
+  // the shelf end meets the back; a shelf whose underside falls more steeply shields nothing.
+  const float fai = m->m_fTianTu_Fai * kPi / 180, delta = m->m_fQiangBei_Delta * kPi / 180;
+  const float Lx = L + m->m_fBan_l1 - m->m_fBan_l2;
+  const float eps = m->m_fBan_l2 > 1e-6f && Lx > 1e-6f ? std::atan(m->m_fBan_h2 / Lx) : 0;
+  m_bShiXiao = fai < eps;
+  float ix, iy;
+  const bool hitPhi = JH_GetInterPoint_LineSection(x9, y9, x5, y5, x4, y4, x4 - 1000 * std::cos(fai),
+                                                   y4 - 1000 * std::sin(fai), ix, iy, 0.00001f);
+  const float top2 = -y5, bottom2 = m_bShiXiao ? top2 : (hitPhi ? -iy : -y9);
+  // The soil of the zone: dry above the back water, buoyant below it.
+  struct Piece {
+    float t, g;
+  };
+  std::vector<Piece> pieces;
+  if (bottom2 - top2 > 1e-6f) {
+    const float g = m->m_fTianTu_Gama, gf = m->m_fTianTu_GamaF;
+    const float wl = m->IsJinShui() ? -murus::ShuiWei_Nei(*m) : 1e6f;  // depth of the back water
+    if (wl <= top2) pieces.push_back({bottom2 - top2, gf});
+    else if (wl < bottom2) pieces.push_back({wl - top2, g}), pieces.push_back({bottom2 - wl, gf});
+    else pieces.push_back({bottom2 - top2, g});
+  }
+  float K = 0;
+  {
+    const float den = std::cos(delta + a2) * std::cos(a2 - eps);
+    const float A = std::fabs(den) > 0.00001f ? std::sin(delta + fai) * std::sin(fai - eps) / den : 0;
+    const float gg = A > 0.00001f ? 1 + std::sqrt(A) : A;
+    const float d2 = gg * gg * std::cos(a2) * std::cos(a2) * std::cos(delta + a2);
+    K = std::fabs(d2) > 0.00001f ? std::pow(std::cos(fai - a2), 2.0f) / d2 : 0;
+    if (m_bDiZhen && m->IsDiZhen())
+      K *= 1 + 3 * m->m_DiZhen.m_fZhongYao * m->m_DiZhen.m_fCz * m->m_DiZhen.GetKh() * std::tan(fai);
+  }
+  float E2 = 0, M2 = 0, W = 0, z = 0, pBot = 0;
+  for (const Piece& p : pieces) {
+    const float pt = K * W, pb = K * (W + p.g * p.t), Ei = (pt + pb) / 2 * p.t;
+    if (pt + pb > 1e-9f) M2 += (z + (2 * pb + pt) / (3 * (pb + pt)) * p.t) * Ei;
+    if (std::fabs(Ei) > 1e-6f) fb.Add(H1 + hr + z, pt, pt);
+    E2 += Ei, W += p.g * p.t, z += p.t, pBot = pb;
+  }
+  if (std::fabs(E2) > 1e-6f) fb.Add(H1 + hr + z, pBot, pBot);
+  const float Z2 = std::fabs(E2) > 1e-6f ? M2 / E2 : 0;
+  float qx = std::cos(delta + a2) * pBot, qy = std::sin(delta + a2) * pBot, top3 = bottom2;
+  if (std::fabs(E2) < 1e-6f) {
+    qx = fb.a.empty() ? 0 : cps * fb.a.back(), qy = fb.b.empty() ? 0 : sps * fb.b.back(), top3 = top2;
+  } else {
+    m_TuYa_Xia[2] = {E2, std::cos(delta + a2) * E2, std::sin(delta + a2) * E2, Z2 * k2 + (x5 - x10), h - (top2 + Z2)};
+  }
+  // Below the lower rupture line from the shelf end the wall takes the wedge's pressure again.
+  const bool hitLow = JH_GetInterPoint_LineSection(x9 + 1000 * k2, y9 - 1000, x5, y5, x4, y4,
+                                                   x4 - 1000 * std::sin(sX), y4 - 1000 * std::cos(sX), ix, iy, 0.00001f);
+  float up = !hitLow || m_bShiXiao ? bottom2 : std::max(bottom2, -iy);
+  const float down = h;
+  float E1 = 0, Z1 = 0, qUp = 0;
+  res(up, down, E1, Z1, qUp);
+  if (std::fabs(E1) > 1e-6f) {
+    const float zy = h - Z1;
+    m_TuYa_Xia[1] = {E1, cps * E1, sps * E1, (x9 - x10) - zy * k2, zy};
+  }
+  // Between the two the pressure passes linearly from the shielded zone's to the wedge's.
+  if (down < up) {
+    up = down, qUp = ne > 0 ? e.m_fP_Shang[ne - 1] : 0;
+    if (ne > 0) fb.Add(e.m_fZ[ne - 1], e.m_fP_Shang[ne - 1], e.m_fP_Xia[ne - 1]);
+  }
+  {
+    const float Qx = cps * qUp, Qy = sps * qUp, d = up - top3;
+    const float ex = d * (Qx + qx) / 2, ey = d * (Qy + qy) / 2, ea = std::hypot(ex, ey);
+    const float zz = std::fabs(qx + Qx) > 1e-6f ? d * (2 * Qx + qx) / (3 * (qx + Qx)) : 0;
+    if (std::fabs(ea) > 1e-6f) m_TuYa_Xia[3] = {ea, ex, ey, (top3 + y5 + zz) * k2 + (x5 - x10), h - (top3 + zz)};
+  }
+  const int rect = m->m_nTuYaLiFenBu == 1;
+  if (rect) {
+    // The lower wall's thrust spread evenly over its height.
+    float sx = 0, sy = 0;
+    for (const TuYa& t : m_TuYa_Xia) sx += t.Ex, sy += t.Ey;
+    const float ea = std::hypot(sx, sy), ps = ea > 1e-6f ? std::acos(std::clamp(sx / ea, -1.0f, 1.0f)) : 0;
+    const float q = ea / (y[3] - y[8]), ea0 = (y[3] - y5) * q;
+    const float y8 = y[8], y10 = y[10];
+    m_TuYa_Xia[0] = {ea0, std::cos(ps) * ea0, std::sin(ps) * ea0, x4 - x10, (y[3] + y5) / 2 - y10};
+    m_TuYa_Xia[1] = {ea - ea0, std::cos(ps) * (ea - ea0), std::sin(ps) * (ea - ea0), (y5 - y8) / 2 * k2 + x5 - x10,
+                     (y5 + y8) / 2 - y10};
+    m_TuYa_Xia[2] = m_TuYa_Xia[3] = TuYa();
+    fb = upper;
+    if (!fb.b.empty()) fb.b.back() = q;
+    fb.Add(-y8, q, q);
+  }
+  m_fFB_Z = fb.z, m_fFB_A = fb.a, m_fFB_B = fb.b;
+  if (!m_bZH_TuYaLi) {
+    m_fEa_S = m_fEx_S = m_fEy_S = m_fTuYa_Shang = 0;
+    for (TuYa& t : m_TuYa_Xia) t.Ea = t.Ex = t.Ey = 0;
+  }
+  Sum_TuYa(H, H1, rect, f);
+  return 1;
+}
+
+void CDTQ_JiSuan_XieHeBan::Sum_TuYa(float H, float H1, int rect, FILE* f) {
+  if (f) {
+    fprintf_stored(f, "\n[土压力计算结果]\n");
     fprintf_stored(f, "\t位置              Ea(kN)      Ex(kN)    Ey(kN)       Zy(m)      Zx(m)\n");
     fprintf_stored(f, "    上墙土压力        %10.3f %10.3f %10.3f %10.3f %10.3f\n", m_fEa_S, m_fEx_S, m_fEy_S,
                    H - H1 + m_fZy_S, m_fXEy_Shang - m_fX10);
     static const char* const kName[4] = {" 卸荷板端部土压力     ", " 下墙下段土压力       ", " 卸荷板下土压力       ",
                                          " 卸荷板下变化段内土压力"};
-    for (int i : {0, 2, 3, 1}) {
-      const TuYa& t = m_TuYa_Xia[i];
-      fprintf_stored(f, "%s%10.3f %10.3f %10.3f %10.3f %10.3f\n", kName[i], t.Ea, t.Ex, t.Ey, t.Zy, t.Zx);
+    auto row = [&](const char* name, const TuYa& t) {
+      fprintf_stored(f, "%s%10.3f %10.3f %10.3f %10.3f %10.3f\n", name, t.Ea, t.Ex, t.Ey, t.Zy, t.Zx);
+    };
+    if (rect) {
+      row(kName[0], m_TuYa_Xia[0]), row("    下墙土压力        ", m_TuYa_Xia[1]);
+    } else {
+      for (int i : {0, 2, 3, 1}) row(kName[i], m_TuYa_Xia[i]);
     }
+    if (m_bShiXiao) fprintf_stored(f, "\n卸荷板端部的斜度过大，卸荷板作用失效!\n\n");
+    fprintf_stored(f, " 注：Ea -土压力合力(kN), Ex -土压力合力的水平分力(kN), Ey -土压力合力的竖向分力(kN)\n");
+    fprintf_stored(f, "     Zy -土压力合力点到墙趾点的竖向距离(m), Zx -土压力合力点到墙趾点的水平距离(m)\n");
   }
   // The body checks take the sum with its levers about the toe.
   float sx = m_fEx_S, sy = m_fEy_S, Mx = m_fEx_S * (H - H1 + m_fZy_S), My = m_fEy_S * (m_fXEy_Shang - m_fX10);
@@ -225,7 +419,6 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f) {
   m_fEx = sx, m_fEy = sy, m_fEa = std::hypot(sx, sy);
   m_fZy = std::fabs(sx) > 1e-6f ? Mx / sx : 0;
   m_fZx = std::fabs(sy) > 1e-6f ? My / sy : m_fB;
-  return 1;
 }
 
 int CDTQ_JiSuan_XieHeBan::HuaYi_YanSuan(CDTQ_XieHeBan* m) {
@@ -251,7 +444,6 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
   auto base = std::make_unique<CDTQ_XieHeBan>(wall);
   const char* refused = nullptr;
   if (!base->IsDataValid()) refused = "卸荷板式挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (base->m_nTuYaLiFangFa == 0) refused = "卸荷板式挡土墙：库仑土压力计算尚未提供，请选用朗肯或静止土压力。";
   else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "卸荷板式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->m_bFenCengTianTu) refused = "卸荷板式挡土墙：分层填土的计算尚未提供。";
@@ -281,7 +473,11 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
     m_bDiZhen = bDiZhen;
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
     Out_GK_Title(k);
-    if (!LiXi_JiSuan(m.get(), nullptr) || !Cal_TYL_LangKen(m_nCode[k], m.get(), book)) return 0;
+    m_bSecondPoLie = 0;
+    if (!LiXi_JiSuan(m.get(), nullptr)) return 0;
+    if (!(m->m_nTuYaLiFangFa == 0 ? Cal_TYL_KuLun(m_nCode[k], m.get(), book)
+                                  : Cal_TYL_LangKen(m_nCode[k], m.get(), book)))
+      return 0;
     Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     int ok = HuaYi_YanSuan(m.get());

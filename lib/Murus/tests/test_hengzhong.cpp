@@ -114,13 +114,11 @@ TEST(BalanceWeightStatics, FailingWallIsReportedAndTheBookShowsTheVerdicts) {
 
 TEST(BalanceWeightStatics, RoutesNotCarriedAreRefusedNotMiscalculated) {
   wall_test::WorkFolder work;
-  CDTQ_HengZhong coulomb = Model(Wall{});
-  coulomb.m_nTuYaLiFangFa = 0;
   CDTQ_HengZhong wet = Model(Wall{});
   wet.m_nHuanJing = 1, wet.m_fQiangDingBiaoGao = 0, wet.m_fShuiWei_Nei = 0.5f;  // water above the top
   CDTQ_HengZhong slab = Model(Wall{});
   slab.m_nJiChuLeiXing = 1;
-  for (const CDTQ_HengZhong* w : {&coulomb, &wet, &slab}) {
+  for (const CDTQ_HengZhong* w : {&wet, &slab}) {
     CDTQ_JiSuan_HengZhong j;
     ClearMessageLog();
     EXPECT_EQ(j.JiSuan(*w), 0);
@@ -335,6 +333,14 @@ TEST(BalanceWeightStatics, WaterBehindDrivesTheWallAndLiftsItsBase) {
   EXPECT_NEAR(j.m_fW_Tu, h.Wtu, 1e-2 * h.Wtu);
   EXPECT_NEAR(j.m_fT[0], j.m_fEx_S + j.m_fEx_XQ + 45, 0.05);
   EXPECT_NEAR(j.m_fR[0], d.mu * (j.m_fW + j.m_fW_Tu + j.m_fEy_S + j.m_fEy_XQ - j.m_ShuiDi.Py - j.m_ShuiBei.Py), 0.05);
+  // Every water force here turns the wall over its toe: the back water pushes towards the face
+  // (45 kN, 1 m above the base); on the lower back, which overhangs the heel, it also lifts the
+  // wall (0.1 × 45 kN at depth 5 m, x = 1.6 − 0.1 × 2.5); the uplift acts 2/3 of the base from
+  // the toe. None of them belongs to the resisting moment.
+  EXPECT_NEAR(j.m_ShuiBei.Py, 0.1 * 45, 0.01);
+  const float Mo = (d.H - d.H1 + j.m_fZy_S) * j.m_fEx_S + j.m_fZy_XQ * j.m_fEx_XQ + 45 * 1 + 4.5f * 1.35f +
+                   0.5f * 30 * h.B * (2 * h.B / 3);
+  EXPECT_NEAR(j.m_fMo[0], Mo, 0.05);
 }
 
 TEST(BalanceWeightStatics, AGivenShearKeyRaisesTheSlidingResistance) {

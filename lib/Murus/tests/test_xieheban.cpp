@@ -113,7 +113,6 @@ TEST(ReliefShelf, WallTopMomentAndRefusals) {
     const char* what;
     void (*spoil)(CDTQ_XieHeBan&);
   } cases[] = {
-      {"coulomb", [](CDTQ_XieHeBan& m) { m.m_nTuYaLiFangFa = 0; }},
       {"water above the top", [](CDTQ_XieHeBan& m) { m.m_nHuanJing = 1, m.m_fShuiWei_Nei = 0.5f; }},
       {"layered", [](CDTQ_XieHeBan& m) { m.m_bFenCengTianTu = 1; }},
   };

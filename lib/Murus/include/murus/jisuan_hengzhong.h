@@ -4,10 +4,32 @@
 #pragma once
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "murus/jisuan.h"
 
 class CDTQ_HengZhong;
+
+// The upper wall of a shelf wall under Coulomb: the wedge on the imaginary back
+// from the back top to the shelf edge (soil on soil), or on the second rupture
+// plane where one forms; what the lower wedge needs of it.
+struct ShelfUpperWedge {
+  float Ea = 0, Ex = 0, Ey = 0, Zy = 0;  // governing thrust; Zy above the shelf
+  float plane = 0;                       // angle from the vertical of the plane it acts on
+  float R = 0, theta = 0, fai = 0;       // reaction on its rupture plane, that plane's angle, friction (deg)
+  float sita1 = 0, sita2 = 0, sita21 = 0;
+  int second = 0;
+};
+// eaFmt: the book line of a thrust (Ea, Ex, Ey, Zy). 0 with j.m_strError when no wedge forms.
+int Murus_ShelfUpperWedge(CDTQ_JiSuan& j, CDTQ_Base* m, float H1, float b, float a1, FILE* f, const char* eaFmt,
+                          ShelfUpperWedge& u);
+// The outline under the fill carried by a shelf (apex, upper-back foot, shelf edge and, under
+// Coulomb, where the governing plane leaves the ground); the ground closes it. probe: a copy of
+// the wall (its ground line is cut where the plane meets it), topWidth its top width.
+std::vector<std::pair<float, float>> Murus_ShelfFillBottom(CDTQ_Base* probe, float topWidth,
+                                                           const std::vector<std::pair<float, float>>& g, float x2,
+                                                           float y2, float x3, float y3, int second, float sita2);
 
 class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
  public:
@@ -23,6 +45,10 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   float ShuiPx() const;
   float ShuiPy() const;
   int Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f);
+  // Coulomb thrust of the combination: the upper wall on the imaginary back (with the second
+  // rupture plane where it forms), the lower wall by the force polygon or the equivalent
+  // surcharge; h the calculation height below the wall top. 0 with m_strError when no wedge forms.
+  int Cal_TuYaLi_KuLun(CDTQ_HengZhong* m, float h, FILE* f);
   int HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f);
   int QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f);
   int DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f);
@@ -46,6 +72,10 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   // Lower wall: thrust and its height above the base level.
   float m_fEa_XQ = 0, m_fEx_XQ = 0, m_fEy_XQ = 0, m_fZy_XQ = 0;
   float m_fRY_Ya = 0, m_fRY_Jian = 0, m_fRY_La = 0, m_fRY_WanLa = 0;
+  // Coulomb: the upper wedge's rupture angles, its reaction and whether it slides on a second plane
+  // (that plane then bounds the fill carried on the shelf); the lower wall's rupture angle.
+  int m_bSecondPoLie = 0;
+  float m_fSita1_S = 0, m_fSita2_S = 0, m_fSita21_S = 0, m_fSita_XQ = 0;
   float m_fEs = 0, m_fYs = 0;  // seismic force of the wall and the y of its point of action
 
   // ---- results, per combination

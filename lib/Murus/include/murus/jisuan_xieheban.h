@@ -10,6 +10,7 @@
 #include "murus/jisuan_qiangti.h"
 
 class CDTQ_XieHeBan;
+class CDTQ_HengZhong;
 
 class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
  public:
@@ -20,6 +21,13 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   int LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f);
   // Rankine or at-rest pressure on the vertical through the shelf end, relieved below the shelf.
   int Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f);
+  // Coulomb: the upper wedge on the imaginary back to the shelf end, the lower wedge of the
+  // equivalent balance-weight wall, its diagram cut into the four parts with the shielded zone
+  // under the shelf computed afresh from the soil below it.
+  int Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f);
+  // The balance-weight wall the lower wedge is searched on: the same soil, ground and water,
+  // the shelf as its shelf, no first toe step.
+  static void Get_HengZhongDTQ(const CDTQ_XieHeBan& x, CDTQ_HengZhong& hz);
   // The five key heights (y): shelf end underside, shelf root underside, the φ line and the
   // 45° + φ/2 line from the shelf end at the wall, the heel.
   static int GetKeyPt(CDTQ_XieHeBan* m, float k[5]);
@@ -37,7 +45,15 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
     float Ea = 0, Ex = 0, Ey = 0, Zx = 0, Zy = 0;
   };
   TuYa m_TuYa_Xia[4];
+  // Coulomb: the upper wedge slides on a second plane (angle m_fSita2_S); the lower rupture angle;
+  // the shelf's underside is steeper than the soil's friction and shields nothing.
+  int m_bSecondPoLie = 0, m_bShiXiao = 0;
+  float m_fSita2_S = 0, m_fSita_XQ = 0;
   // The relieved distribution of the combination (depths, values above and below).
   std::vector<float> m_fFB_Z, m_fFB_A, m_fFB_B;
-  int m_bWenDingOK = 0;  // every combination passed sliding, overturning and the base
+  int m_bWenDingOK = 0;
+
+ private:
+  // The thrust table of the book and the sums with their levers about the toe.
+  void Sum_TuYa(float H, float H1, int rect, FILE* f);  // every combination passed sliding, overturning and the base
 };

@@ -1,0 +1,142 @@
+// Relief-shelf wall under Coulomb pressure: the upper wedge slides on the second
+// plane, the lower wedge is that of the equivalent balance-weight wall, and the
+// soil shielded by the shelf presses again from nothing with its own Coulomb
+// coefficient under the slope of the shelf's underside.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "mfc/encoding.h"
+#include "murus/jisuan_hengzhong.h"
+#include "murus/jisuan_xieheban.h"
+#include "murus/walls.h"
+#include "wall_test_util.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+double Rad(double d) { return d * kPi / 180; }
+
+// 10 m wall, vertical upper back to a 2 m shelf at 3 m (end 0.3 thick, root 0.2 more, 0.5 m
+// into the wall, 0.3 m back under it), lower back −0.2, level base, dry level fill, φ 30°, δ 15°.
+CDTQ_XieHeBan Model() {
+  CDTQ_XieHeBan w;
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 0, w.m_nTuYaLiFangFa = 0, w.m_nJiChuLeiXing = 0, w.m_bTuSun = 0;
+  w.m_fH = 10, w.m_fH_Shang = 3, w.m_fB_Ding = 1, w.m_fXieHeBanChang = 2;
+  w.m_fBan_h1 = 0.3f, w.m_fBan_h2 = 0.2f, w.m_fBan_l1 = 0.5f, w.m_fBan_l2 = 0.3f;
+  w.m_fMianPo = 0.1f, w.m_fBeiPo_Shang = 0, w.m_fBeiPo_Xia = -0.2f, w.m_fJiDiPoLv = 0;
+  w.m_bTaiJie = 0, w.m_fB1 = w.m_fH1 = w.m_fB2 = w.m_fH2 = w.m_fB3 = w.m_fH3 = 0;
+  w.m_fTianTu_Gama = 18, w.m_fTianTu_Fai = 30, w.m_fTianTu_C = 0, w.m_bFenCengTianTu = 0, w.m_fJiDiMoCa = 0.5f;
+  w.m_fQiangBei_Delta = 15, w.m_nTuYaLiFenBu = 0;
+  w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0, w.m_fQiangDingWanJu = 0;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  return w;
+}
+
+// Textbook Coulomb coefficient: back angle a (from the vertical, negative leaning under the
+// fill), wall friction d, soil slope b rising away from the wall.
+double Ka(double phi, double a, double d, double b) {
+  const double r = std::sqrt(std::sin(phi + d) * std::sin(phi - b) / (std::cos(a + d) * std::cos(a - b)));
+  return std::pow(std::cos(phi - a), 2) / (std::pow(std::cos(a), 2) * std::cos(a + d) * std::pow(1 + r, 2));
+}
+
+// Depth where the line from (x0, y0) falling at angle t below the horizontal towards the wall
+// meets the lower back through (0.8, −3.5) with slope −0.2.
+double MeetBack(double x0, double y0, double t) {
+  // back: x = 0.8 − 0.2 (d − 3.5); line: d = −y0 + (x0 − x) tan t.
+  const double k = std::tan(t);
+  return (-y0 + (x0 - 0.8 - 0.7) * k) / (1 - 0.2 * k);
+}
+
+std::string Read(const std::string& path) {
+  std::string text;
+  FILE* r = std::fopen(path.c_str(), "rb");
+  if (!r) return text;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, r)) > 0) text.append(buf, n);
+  std::fclose(r);
+  return enc::GbkToUtf8(text);
+}
+}  // namespace
+
+TEST(ReliefShelfCoulomb, UpperSecondPlaneShieldedZoneAndTheWedgeBelow) {
+  wall_test::WorkFolder work;
+  const CDTQ_XieHeBan w = Model();
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const double phi = Rad(30), dl = Rad(15), a2 = std::atan(-0.2), g = 18;
+  // The imaginary back (atan 2/3) leans past 45° − φ/2: conjugate planes at 30°, Rankine Ex.
+  ASSERT_EQ(j.m_bSecondPoLie, 1);
+  EXPECT_NEAR(j.m_fSita2_S, Rad(30), Rad(0.5));
+  EXPECT_NEAR(j.m_fEx_S, g * 9 * std::pow(std::tan(Rad(30)), 2) / 2, 0.1);
+  // The fill behind the second plane: apex (1, 0), (1, −3), shelf end (3, −3), (3 − 3 tan 30°, 0).
+  const double xq = 3 - 3 * std::tan(Rad(30));
+  EXPECT_NEAR(j.m_fW_Tu, g * (2 * 3 - (3 - xq) * 3 / 2), 0.5);
+  // Shielded zone: from the root underside (3.5 m) to where the φ line from the shelf end's
+  // underside (3, −3.3) meets the back; a triangle of γ·K·t with K under the underside's slope.
+  const double eps = std::atan(0.2 / 2.2), bottom = MeetBack(3, -3.3, phi), t = bottom - 3.5;
+  const double K = Ka(phi, a2, dl, eps), E2 = g * K * t * t / 2;
+  ASSERT_GT(t, 0.5);
+  EXPECT_NEAR(j.m_TuYa_Xia[2].Ea, E2, 2e-3 * E2);
+  EXPECT_NEAR(j.m_TuYa_Xia[2].Ex, E2 * std::cos(a2 + dl), 2e-3 * E2);
+  EXPECT_NEAR(j.m_TuYa_Xia[2].Zy, 10 - (3.5 + 2 * t / 3), 1e-2);
+  // The lower wedge is the equivalent balance-weight wall's; on level ground its ordinates grow
+  // with the depth, so each part takes its share ∝ (d2² − d1²) of the lower thrust; the shelf
+  // end down to the root underside.
+  CDTQ_HengZhong hz;
+  CDTQ_JiSuan_XieHeBan::Get_HengZhongDTQ(w, hz);
+  CDTQ_JiSuan_HengZhong bw;
+  ASSERT_EQ(bw.JiSuan(hz), 1) << bw.m_strError.GetString();
+  const double EL = bw.m_fEa_XQ, share = EL / (100 - 9);
+  EXPECT_NEAR(j.m_TuYa_Xia[0].Ea, share * (3.5 * 3.5 - 9), 2e-3 * EL);
+  const double up = std::max(bottom, MeetBack(3, -3.3, kPi / 2 - j.m_fSita_XQ));
+  EXPECT_NEAR(j.m_TuYa_Xia[1].Ea, share * (100 - up * up), 2e-3 * EL);
+  // The transition joins the zone's bottom pressure to the wedge's at `up` linearly.
+  const double psi = std::acos(bw.m_fEx_XQ / bw.m_fEa_XQ);
+  const double qx = K * g * t * std::cos(a2 + dl), Qx = 2 * share * up * std::cos(psi);
+  EXPECT_NEAR(j.m_TuYa_Xia[3].Ex, (up - bottom) * (qx + Qx) / 2, 2e-3 * EL);
+  // The shelf shields: the lower wall carries less than the wedge without it.
+  double sum = 0;
+  for (const auto& p : j.m_TuYa_Xia) sum += p.Ex;
+  EXPECT_LT(sum, bw.m_fEx_XQ);
+}
+
+TEST(ReliefShelfCoulomb, ASteepUndersideShieldsNothing) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Model();
+  w.m_fBan_h2 = 2.5f;  // underside falling at atan(2.5/2.2) > φ
+  CDTQ_JiSuan_XieHeBan j;
+  const std::string path = work.File("xhb.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(j.JiSuan(w, f), 1) << j.m_strError.GetString();
+  std::fclose(f);
+  EXPECT_EQ(j.m_bShiXiao, 1);
+  EXPECT_FLOAT_EQ(j.m_TuYa_Xia[2].Ea, 0);
+  EXPECT_GT(j.m_TuYa_Xia[1].Ea, 0);
+  const std::string text = Read(path);
+  EXPECT_NE(text.find("卸荷板作用失效"), std::string::npos);
+  EXPECT_NE(text.find("第二破裂面存在"), std::string::npos);
+  EXPECT_NE(text.find("卸荷板下变化段内土压力"), std::string::npos);
+}
+
+TEST(ReliefShelfCoulomb, RectangularFormSpreadsTheLowerThrustEvenly) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan tri = Model(), rect = Model();
+  rect.m_nTuYaLiFenBu = 1;
+  CDTQ_JiSuan_XieHeBan a, b;
+  ASSERT_EQ(a.JiSuan(tri), 1) << a.m_strError.GetString();
+  ASSERT_EQ(b.JiSuan(rect), 1) << b.m_strError.GetString();
+  double ex = 0, ey = 0;
+  for (const auto& p : a.m_TuYa_Xia) ex += p.Ex, ey += p.Ey;
+  const double E = std::hypot(ex, ey);
+  EXPECT_FLOAT_EQ(b.m_TuYa_Xia[2].Ea, 0);
+  EXPECT_FLOAT_EQ(b.m_TuYa_Xia[3].Ea, 0);
+  EXPECT_NEAR(b.m_TuYa_Xia[0].Ea + b.m_TuYa_Xia[1].Ea, E, 1e-3 * E);
+  // Uniform over the lower wall from the shelf top (3 m) to the heel (10 m): the shelf end
+  // takes 0.5 m of it, the rest acts at mid-height of the 6.5 m below the root.
+  EXPECT_NEAR(b.m_TuYa_Xia[0].Ea, E * 0.5 / 7, 1e-3 * E);
+  EXPECT_NEAR(b.m_TuYa_Xia[1].Zy, (10 - 3.5) / 2, 1e-3);
+}
