@@ -1,0 +1,201 @@
+// The editor's main window driven by synthetic mouse clicks and commands, on
+// a work folder whose path holds a blank.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+
+#include "JMApp.h"
+#include "drawkit3d/globals.h"
+#include "mfc/paths.h"
+#include "model/SlipcalFuZa.h"
+#include "section_fixture.h"
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void Pump(int ms = 30) {
+  QApplication::processEvents();
+  usleep(ms * 1000);
+  QApplication::processEvents();
+}
+
+struct Editor {
+  std::string work;
+  CJMData model;
+  CJMMainFrame* frame;
+  CJMView* view;
+  bool closed = false;
+  Editor() {
+    work = (std::filesystem::temp_directory_path() / "cuttingmend work 1").string() + "/";
+    std::filesystem::create_directories(work);
+    frame = new CJMMainFrame(&model, work.c_str());
+    EXPECT_TRUE(frame->LoadFrame(128));
+    view = frame->GetView();
+    view->m_onReturn = [this] { closed = true; };
+    frame->MoveWindow(CRect(0, 0, 1000, 700));
+    frame->ShowWindow(SW_SHOW);
+    Pump();
+    view->OnShowAll();
+  }
+  ~Editor() {
+    frame->DestroyWindow();
+    std::filesystem::remove_all(work);
+  }
+  void Command(UINT id) { frame->SendMessage(WM_COMMAND, id, 0); }
+  // Clicks at world metres through the view's mapping.
+  void Click(float x, float y) { view->OnLButtonDown(MK_LBUTTON, view->m_Coor.FPtoDP(x * 1000, y * 1000)); }
+  void Confirm() { view->OnRButtonDown(MK_RBUTTON, CPoint(5, 5)); }
+  bool Enabled(UINT id) const { return view->IsCommandEnabled(id) != 0; }
+};
+
+}  // namespace
+
+TEST(Editor, WorkPathIsTheWholeArgument) {
+  CJMApp app;
+  const auto profile = std::filesystem::temp_directory_path() / "cuttingmend_profile_test.ini";
+  app.SetProfilePath(profile.string().c_str());
+  struct Case {
+    const char* line;
+    const char* path;
+  } cases[] = {{"/home/an engineer/slope work/", "/home/an engineer/slope work/"},
+               {"/tmp/work", "/tmp/work/"},
+               {"\"/tmp/a b/\"", "/tmp/a b/"}};
+  for (const Case& k : cases) EXPECT_STREQ(app.WorkPathFrom(k.line), k.path) << k.line;
+  app.WriteProfileString("CurWorkSeting", "CurWorkPath", "/srv/projects/k 12/");
+  EXPECT_STREQ(app.WorkPathFrom(""), "/srv/projects/k 12/");
+  std::filesystem::remove(profile);
+}
+
+TEST(Editor, SectionIsDrawnEditedExportedAndHandedBack) {
+  Editor e;
+  BoxRecorder boxes;
+  // With no outline only the section can be started.
+  EXPECT_TRUE(e.Enabled(ID_JM_CREATE_OUTLINE));
+  for (UINT id : {ID_JM_DELETE_OUTLINE, ID_JM_DIVIDE, ID_JM_ADD_PHREATIC, ID_JM_ADD_LOAD, ID_JM_ADD_ANCHOR})
+    EXPECT_FALSE(e.Enabled(id)) << id;
+
+  e.Command(ID_JM_CREATE_OUTLINE);
+  for (auto [x, y] : {std::pair{0.f, 0.f}, {20.f, 0.f}, {20.f, 10.f}, {0.f, 10.f}, {0.f, 0.f}}) e.Click(x, y);
+  e.Confirm();
+  ASSERT_NE(e.model.GetOutline(), nullptr);
+  EXPECT_EQ(Count(e.model, kJMSoil), 1u);
+  EXPECT_EQ(Count(e.model, kJMNode), 4u);
+  EXPECT_EQ(Count(e.model, kJMLine), 4u);
+  EXPECT_FALSE(e.Enabled(ID_JM_CREATE_OUTLINE));
+  EXPECT_TRUE(e.Enabled(ID_JM_DIVIDE));
+
+  // One drawing, one undo step.
+  e.Command(ID_JM_UNDO);
+  EXPECT_TRUE(e.model.GetContainer().Items().empty());
+  EXPECT_TRUE(e.Enabled(ID_JM_CREATE_OUTLINE));
+  e.Command(ID_JM_REDO);
+  EXPECT_EQ(e.model.GetContainer().Items().size(), 10u);
+
+  // The export of the drawn block is the block's text model.
+  CJMData block;
+  DrawBlock(block);
+  e.Command(ID_JM_EXPORT);
+  EXPECT_EQ(ReadAll(e.work + "cnzwd.wd3"), block.ExportText(nullptr));
+
+  e.Command(ID_JM_DIVIDE);
+  e.Click(10, 12);
+  e.Click(10, -2);
+  e.Confirm();
+  EXPECT_EQ(Count(e.model, kJMSoil), 2u);
+  for (CGouJian* g : Kind(e.model, kJMSoil))
+    if (static_cast<CJMTuCeng*>(g)->ContainsPoints({{15000, 8000}}) == 1) CJMEdit(e.model).SetRegionMaterial({g}, 2);
+
+  e.Command(ID_JM_ADD_PHREATIC);
+  e.Click(0, 6);
+  e.Click(10, 5);
+  e.Click(20, 4);
+  e.Confirm();
+  ASSERT_NE(e.model.GetPhreaticLine(), nullptr);
+  EXPECT_EQ(e.model.GetPhreaticLine()->Count(), 3u);
+
+  e.Command(ID_JM_ADD_LOAD);
+  EXPECT_EQ(e.model.m_bPointEntry, 1);
+  e.Click(0, 10);
+  e.Click(20, 10);
+  ASSERT_EQ(Count(e.model, kJMLoad), 1u);
+  auto* load = static_cast<CJMFenBuHeZai*>(Kind(e.model, kJMLoad)[0]);
+  CJMEdit(e.model).Change(load, [](CJMFenBuHeZai& l) {
+    l.m_fQ1 = 20;
+    l.m_fQ2 = 40;
+  });
+
+  e.Command(ID_JM_ADD_ANCHOR);
+  e.Click(0, 5);
+  e.Click(9, 0);
+  EXPECT_EQ(Count(e.model, kJMAnchor), 1u);
+
+  e.Command(ID_JM_MEASURE);
+  e.Click(1, 2);
+  e.Click(4, 6);
+  EXPECT_STREQ(e.view->m_strMeasure, "两点间距离 = 5.000 m   Δx = 3.000 m   Δy = 4.000 m");
+
+  // Esc gives up a tool half way.
+  e.Command(ID_JM_ADD_PHREATIC);
+  e.Click(3, 3);
+  e.view->OnKeyDown(VK_ESCAPE, 1, 0);
+  EXPECT_EQ(e.view->m_nTool, CJMView::kNoTool);
+  EXPECT_EQ(Count(e.model, kJMPhreatic), 1u);
+
+  e.view->OnShowAll();
+  e.view->Invalidate();
+  Pump(100);
+  QImage shot = e.frame->m_hWnd->grab().toImage();
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_TRUE(shot.save(QString::fromUtf8((paths::ExeFolder() + "cuttingmend_editor.png").GetString())));
+  // The left region is filled with its material's yellow, the right one with 粉质粘土's light green.
+  QImage view = e.view->m_hWnd->grab().toImage();
+  const CPoint left = e.view->m_Coor.FPtoDP(5000, 8000), right = e.view->m_Coor.FPtoDP(15000, 8000);
+  EXPECT_EQ(view.pixelColor(left.x, left.y), QColor(255, 255, 0));
+  EXPECT_EQ(view.pixelColor(right.x, right.y), QColor(0xCE, 0xFF, 0xCE));
+
+  // The hand-back replaces a stale file and closes the editor; the slope program reads it.
+  { std::ofstream(e.work + "toslipcal.wd3") << "stale"; }
+  e.Command(ID_JM_RETURN);
+  EXPECT_TRUE(e.closed);
+  auto slope = std::make_unique<CSlipcalData_FuZa>();
+  ASSERT_EQ(slope->ReadModelerFile((e.work + "toslipcal.wd3").c_str()), 1);
+  EXPECT_EQ(slope->m_nPoXianShu, 1);
+  EXPECT_EQ(slope->m_PoXian[0].m_nChaoZaiShu, 1);
+  EXPECT_FLOAT_EQ(slope->m_PoXian[0].m_ChaoZai[0].m_fQ2, 40);
+  EXPECT_EQ(slope->m_nTuCengShu, 2);
+  EXPECT_EQ(slope->m_TuCeng[0].m_fFai + slope->m_TuCeng[1].m_fFai, 15.0f + 14.3f) << "素填土 and 粉质粘土";
+  EXPECT_EQ(slope->m_nShuiXianShu, 2);
+  EXPECT_EQ(slope->m_nJinDaiShu, 1);
+
+  // Without an outline the hand-back leaves no file.
+  e.closed = false;
+  e.Command(ID_JM_DELETE_OUTLINE);
+  EXPECT_TRUE(e.model.GetContainer().Items().empty());
+  e.Command(ID_JM_RETURN);
+  EXPECT_TRUE(e.closed);
+  EXPECT_FALSE(std::filesystem::exists(e.work + "toslipcal.wd3"));
+  EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+}
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/cuttingmend-app-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
