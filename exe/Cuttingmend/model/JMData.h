@@ -148,6 +148,11 @@ class CJMEdit {
   int DeleteAll();
   int DivideRegions(std::vector<Point> pts);
   int SetRegionMaterial(const std::vector<CGouJian*>& regions, int material);
+  // Merges each further region of the list into the first; a region that does
+  // not share one chain of corners with it is left as it is. The number merged.
+  int MergeRegions(const std::vector<CGouJian*>& regions);
+  // 0 when the move is below a millimetre; loads over moved nodes are measured again.
+  int MoveNodes(float dx, float dy, const std::vector<CJMJieDian*>& nodes);
   CJMJinRunXian* AddPhreaticLine(const std::vector<Point>& pts);
   int DeletePhreaticLine();
   CJMFenBuHeZai* AddDistributedLoad(Point p1, Point p2);

@@ -344,3 +344,107 @@ int CJMEdit::DeleteSelected(const std::vector<CGouJian*>& selection) {
   End();
   return 1;
 }
+
+namespace {
+// The union of two regions sharing one chain of corners, or empty when they
+// share fewer than two corners, more than one chain, or the union is no plain
+// polygon of their summed area.
+std::vector<CJMJieDian*> UnionOf(const CJMTuCeng& a, const CJMTuCeng& b, std::vector<CJMJieDian*>& chain) {
+  const int na = static_cast<int>(a.m_links.size()), nb = static_cast<int>(b.m_links.size());
+  std::vector<bool> shared(na);
+  int count = 0;
+  for (int i = 0; i < na; ++i) count += (shared[i] = b.HasNode(a.m_links[i]));
+  if (count < 2 || count == na || count == nb) return {};
+  // The chain is one run in a's cyclic order: exactly one start.
+  int start = -1, starts = 0;
+  for (int i = 0; i < na; ++i)
+    if (shared[i] && !shared[(i + na - 1) % na]) start = i, ++starts;
+  if (starts != 1) return {};
+  chain.clear();
+  for (int k = 0; k < count; ++k) chain.push_back(a.m_links[(start + k) % na]);
+  CJMJieDian *first = chain.front(), *last = chain.back();
+  std::vector<CJMJieDian*> out;
+  for (int k = 0; k < na; ++k) {  // a from the chain's end round to its start
+    CJMJieDian* n = a.m_links[(start + count - 1 + k) % na];
+    out.push_back(n);
+    if (n == first) break;
+  }
+  const int bs = b.IndexOfNode(first);
+  for (int k = 1; k < nb; ++k) {  // b from the chain's start round to its end
+    CJMJieDian* n = b.m_links[(bs + k) % nb];
+    if (n == last) break;
+    out.push_back(n);
+  }
+  CJMTuCeng u;
+  u.SetNodes(out);
+  if (!u.IsSimple() || std::fabs(u.SignedArea() - (a.SignedArea() + b.SignedArea())) >
+                           1e-6 * (std::fabs(a.SignedArea()) + std::fabs(b.SignedArea())) + 1.0)
+    return {};
+  return out;
+}
+}  // namespace
+
+int CJMEdit::MergeRegions(const std::vector<CGouJian*>& regions) {
+  if (regions.size() < 2) return 0;
+  Begin();
+  CObjectUndoContain& c = m.GetContainer();
+  const uint32_t survivor = regions[0]->GetID();
+  std::vector<uint32_t> others;
+  for (size_t i = 1; i < regions.size(); ++i) others.push_back(regions[i]->GetID());
+  int merged = 0;
+  for (uint32_t id : others) {
+    auto* a = static_cast<CJMTuCeng*>(c.FindGouJian(survivor));
+    auto* b = static_cast<CJMTuCeng*>(c.FindGouJian(id));
+    if (!a || !b || a->get_Gjlx() != kJMSoil || b->get_Gjlx() != kJMSoil) continue;
+    std::vector<CJMJieDian*> chain;
+    const std::vector<CJMJieDian*> joined = UnionOf(*a, *b, chain);
+    if (joined.empty()) continue;
+    c.ModifyAs(a)->SetNodes(joined);
+    c.DeleteGouJian(b);
+    // The boundary the two had in common goes where nothing else uses it.
+    for (size_t k = 0; k + 1 < chain.size(); ++k) {
+      CJMLianXian* l = m.FindLine(chain[k]->m_fX, chain[k]->m_fY, chain[k + 1]->m_fX, chain[k + 1]->m_fY);
+      if (l && !m.IsSharedEdge(l, nullptr)) DeleteLine(l);
+    }
+    for (size_t k = 1; k + 1 < chain.size(); ++k) {
+      CJMJieDian* n = chain[k];
+      bool used = m.IsOtherPolygonVertex(n) != 0;
+      for (const auto& g : c.Items()) {
+        if (used) break;
+        if (g->get_Gjlx() == kJMLine) {
+          auto* l = static_cast<CJMLianXian*>(g.get());
+          used = l->m_dwNode1 == n->GetID() || l->m_dwNode2 == n->GetID();
+        } else if (g->get_Gjlx() == kJMLoad || g->get_Gjlx() == kJMPhreatic) {
+          used = static_cast<CJMZheXian*>(g.get())->HasNode(n);
+        }
+      }
+      if (!used) DeleteNode(n);
+    }
+    ++merged;
+  }
+  End();
+  return merged;
+}
+
+int CJMEdit::MoveNodes(float dx, float dy, const std::vector<CJMJieDian*>& nodes) {
+  if (std::fabs(dx) < 1 && std::fabs(dy) < 1) return 0;
+  Begin();
+  CObjectUndoContain& c = m.GetContainer();
+  std::set<uint32_t> moved;
+  for (CJMJieDian* n : nodes) {
+    CJMJieDian* copy = c.ModifyAs(n);
+    if (!copy) continue;
+    copy->m_fX += dx;
+    copy->m_fY += dy;
+    moved.insert(copy->GetID());
+  }
+  c.Relink();
+  // A load keeps its lengths along its nodes; stale lengths would misplace its pieces.
+  for (CGouJian* g : m.CollectKind(kJMLoad)) {
+    auto* l = static_cast<CJMFenBuHeZai*>(g);
+    if (std::any_of(l->m_ids.begin(), l->m_ids.end(), [&](uint32_t id) { return moved.count(id) > 0; }))
+      c.ModifyAs(l)->MeasureLengths();
+  }
+  End();
+  return 1;
+}

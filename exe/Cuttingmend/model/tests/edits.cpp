@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "section_fixture.h"
 
@@ -233,4 +234,67 @@ TEST(Changes, FieldEditsGoThroughACopyAndUndo) {
   EXPECT_EQ(changed->m_links.size(), 2u);
   d.Undo();
   EXPECT_EQ(static_cast<CJMFenBuHeZai*>(Kind(d, kJMLoad)[0])->m_fQ1, 50);
+}
+
+TEST(Merge, NeighboursBecomeOneRegionAndTheirBoundaryGoes) {
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit e(d);
+  e.DivideRegions({{10000, 12000}, {10000, -2000}});
+  // A third corner on the cut: the shared chain has three nodes.
+  ASSERT_EQ(e.AddNode({10000, 5000}, true), 1);
+  auto soils = Kind(d, kJMSoil);
+  ASSERT_EQ(soils.size(), 2u);
+  for (CGouJian* g : soils) ASSERT_EQ(static_cast<CJMTuCeng*>(g)->Count(), 5u);
+  const uint32_t survivor = soils[0]->GetID();
+  const int material = static_cast<CJMTuCeng*>(soils[0])->m_nCaiLiao;
+  EXPECT_EQ(e.MergeRegions(soils), 1);
+  ASSERT_EQ(Count(d, kJMSoil), 1u);
+  auto* t = static_cast<CJMTuCeng*>(Kind(d, kJMSoil)[0]);
+  EXPECT_EQ(t->GetID(), survivor);
+  EXPECT_EQ(t->m_nCaiLiao, material);
+  EXPECT_NEAR(t->SignedArea(), 20000.0 * 10000.0, 1.0);
+  EXPECT_EQ(t->Count(), 6u) << "the block's corners and the two ends of the cut on top and bottom";
+  EXPECT_EQ(d.FindNode(10000, 5000), nullptr) << "the middle of the old boundary goes";
+  EXPECT_EQ(d.FindLine(10000, 0, 10000, 5000), nullptr);
+  EXPECT_EQ(Count(d, kJMLine), 6u);
+  d.Undo();
+  EXPECT_EQ(Count(d, kJMSoil), 2u) << "undo gives both back, the survivor with its old corners";
+  for (CGouJian* g : Kind(d, kJMSoil)) EXPECT_EQ(static_cast<CJMTuCeng*>(g)->Count(), 5u);
+}
+
+TEST(Merge, RegionsWithoutOneSharedChainStayApart) {
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit e(d);
+  e.DivideRegions({{5000, 12000}, {5000, -2000}});
+  e.DivideRegions({{15000, 12000}, {15000, -2000}});
+  auto soils = Kind(d, kJMSoil);
+  ASSERT_EQ(soils.size(), 3u);
+  // The outer two touch nowhere.
+  std::vector<CGouJian*> apart;
+  for (CGouJian* g : soils)
+    if (static_cast<CJMTuCeng*>(g)->ContainsPoints({{10000, 5000}}) != 1) apart.push_back(g);
+  ASSERT_EQ(apart.size(), 2u);
+  EXPECT_EQ(e.MergeRegions(apart), 0);
+  EXPECT_EQ(Count(d, kJMSoil), 3u);
+  EXPECT_EQ(e.MergeRegions({soils[0]}), 0);
+}
+
+TEST(Move, NodesMoveAndTheLoadsOverThemAreMeasuredAgain) {
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit e(d);
+  e.AddDistributedLoad({0, 10000}, {20000, 10000});
+  CJMJieDian* corner = d.FindNode(20000, 10000);
+  EXPECT_EQ(e.MoveNodes(0.5f, 0.9f, {corner}), 0);
+  EXPECT_NE(d.FindNode(20000, 10000), nullptr);
+  ASSERT_EQ(e.MoveNodes(0, 5000, {corner}), 1);
+  EXPECT_EQ(d.FindNode(20000, 10000), nullptr);
+  ASSERT_NE(d.FindNode(20000, 15000), nullptr);
+  auto* load = static_cast<CJMFenBuHeZai*>(Kind(d, kJMLoad)[0]);
+  EXPECT_NEAR(load->m_fLengths.back(), std::hypot(20000.0, 5000.0), 0.5);
+  EXPECT_EQ(d.GetOutline()->m_links[2], d.FindNode(20000, 15000)) << "the outline follows its node";
+  d.Undo();
+  EXPECT_NEAR(static_cast<CJMFenBuHeZai*>(Kind(d, kJMLoad)[0])->m_fLengths.back(), 20000, 0.5);
 }
