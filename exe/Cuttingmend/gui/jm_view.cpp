@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "drawkit3d/geometry.h"
+#include "gui/JMGrids.h"
 #include "gui/JMView.h"
 
 BEGIN_MESSAGE_MAP(CJMView, CDtView)
@@ -254,7 +255,10 @@ void CJMView::Finish() {
       break;
     case kLoadTool:
       if (pts.size() < 2) return;
-      e.AddDistributedLoad(pts[0], pts[1]);
+      // The tool is done before the dialog runs, so its points are not drawn under it.
+      m_nTool = kNoTool;
+      m_aPicked.clear();
+      EditNewLoad(*m_pModel, e.AddDistributedLoad(pts[0], pts[1]));
       break;
     case kAnchorTool:
       if (pts.size() < 2) return;

@@ -221,6 +221,8 @@ class CObjectUndoContain {
 
   uint32_t GetNextID(int kind);
   void BeginStep() { m_stepOpen = false; }
+  // The next change belongs to the step before it (when there is one).
+  void JoinLastStep() { m_stepOpen = !m_undo.empty(); }
   void AddGoujian(std::unique_ptr<CGouJian> c);
   void DeleteGouJian(const CGouJian* c);
   // A copy of c standing in its place, to be changed by the caller; null when c is not held.

@@ -159,9 +159,14 @@ class CJMEdit {
   CJMMaoGan* AddAnchor(Point start, Point end);
   int DeleteSelected(const std::vector<CGouJian*>& selection);
   // Changes the fields of a component through a copy, so the change is undoable.
+  // With joinLast the change belongs to the undo step before it (a value typed
+  // in right after the component was drawn).
   template <class T, class F>
-  T* Change(const T* c, F&& change) {
-    Begin();
+  T* Change(const T* c, F&& change, bool joinLast = false) {
+    if (joinLast)
+      m.GetContainer().JoinLastStep();
+    else
+      Begin();
     T* copy = m.GetContainer().ModifyAs(c);
     if (copy) change(*copy);
     End();

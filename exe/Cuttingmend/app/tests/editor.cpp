@@ -11,6 +11,8 @@
 #include <fstream>
 
 #include "JMApp.h"
+#include "drawkit3d/gui/easytable.h"
+#include "mfc/gui/dialog.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
 #include "model/SlipcalFuZa.h"
@@ -123,16 +125,38 @@ TEST(Editor, SectionIsDrawnEditedExportedAndHandedBack) {
   ASSERT_NE(e.model.GetPhreaticLine(), nullptr);
   EXPECT_EQ(e.model.GetPhreaticLine()->Count(), 3u);
 
+  // The load's values are typed into its dialog as it is drawn.
+  int cellsWithAngle = 0, cellsWithout = 0;
+  ModalHook previous = SetModalHook([&](CDialog& dlg) {
+    auto* input = dynamic_cast<CEasyInputDlg*>(&dlg);
+    if (!input) return IDCANCEL;
+    CEasyTableWnd* g = input->GetTable();
+    g->DealChangeData(0, 1, "与水平成角度");
+    cellsWithAngle = g->GetCellCount();
+    g->DealChangeData(1, 1, "60");
+    g->DealChangeData(0, 1, "垂直于坡面");
+    cellsWithout = g->GetCellCount();
+    g->DealChangeData(1, 1, "20");
+    g->DealChangeData(2, 1, "40");
+    input->ClickButton(IDOK);
+    return IDOK;
+  });
+  const int steps = e.model.CanUndo();
   e.Command(ID_JM_ADD_LOAD);
   EXPECT_EQ(e.model.m_bPointEntry, 1);
   e.Click(0, 10);
   e.Click(20, 10);
+  SetModalHook(previous);
+  EXPECT_EQ(cellsWithAngle, 8) << "modes at an angle add the angle row";
+  EXPECT_EQ(cellsWithout, 6);
   ASSERT_EQ(Count(e.model, kJMLoad), 1u);
   auto* load = static_cast<CJMFenBuHeZai*>(Kind(e.model, kJMLoad)[0]);
-  CJMEdit(e.model).Change(load, [](CJMFenBuHeZai& l) {
-    l.m_fQ1 = 20;
-    l.m_fQ2 = 40;
-  });
+  EXPECT_EQ(load->m_fQ1, 20);
+  EXPECT_EQ(load->m_fQ2, 40);
+  EXPECT_EQ(load->m_nFangXiang, 0);
+  EXPECT_EQ(load->m_fJiaoDu, 60);
+  EXPECT_EQ(e.model.CanUndo(), steps + 1) << "drawing the load and typing its values are one step";
+  EXPECT_EQ(e.model.m_bPointEntry, 0);
 
   e.Command(ID_JM_ADD_ANCHOR);
   e.Click(0, 5);
