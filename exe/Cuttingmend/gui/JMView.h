@@ -24,6 +24,8 @@ enum : UINT {
   ID_JM_MEASURE = 32822,
   ID_JM_ADD_ANCHOR = 32823,
   ID_JM_RETURN = 32829,
+  ID_JM_OPEN = 57601,
+  ID_JM_SAVE = 57603,
   ID_JM_UNDO = 57643,
   ID_JM_REDO = 57644,
 };
@@ -43,6 +45,9 @@ class CJMView : public CDtView {
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
 
   void OnEditorCommand(UINT id);
+  // The model's own file: a damaged or foreign file leaves the drawing as it was.
+  void OnFileOpen();
+  void OnFileSave();
   void OnUpdateEditorCommand(CCmdUI* ui);
   BOOL IsCommandEnabled(UINT id) const;
   // The world point a click at the device point picks: a node or an outline

@@ -3,12 +3,15 @@
 #include <cstdio>
 
 #include "drawkit3d/geometry.h"
+#include "mfc/gui/dialog.h"
 #include "gui/JMGrids.h"
 #include "gui/JMView.h"
 
 BEGIN_MESSAGE_MAP(CJMView, CDtView)
 ON_COMMAND_RANGE(ID_JM_CREATE_OUTLINE, ID_JM_RETURN, OnEditorCommand)
 ON_COMMAND_RANGE(ID_JM_UNDO, ID_JM_REDO, OnEditorCommand)
+ON_COMMAND(ID_JM_OPEN, OnFileOpen)
+ON_COMMAND(ID_JM_SAVE, OnFileSave)
 ON_UPDATE_COMMAND_UI_RANGE(ID_JM_CREATE_OUTLINE, ID_JM_RETURN, OnUpdateEditorCommand)
 ON_UPDATE_COMMAND_UI_RANGE(ID_JM_UNDO, ID_JM_REDO, OnUpdateEditorCommand)
 END_MESSAGE_MAP()
@@ -366,11 +369,30 @@ void CJMView::OnEditorCommand(UINT id) {
   Invalidate();
 }
 
+namespace {
+constexpr const char* kCtmdFilter = "岩土图形数据(*.ctmd)|*.ctmd||";
+}
+
+void CJMView::OnFileOpen() {
+  CFileDialog dlg(TRUE, "ctmd", "*.ctmd", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kCtmdFilter, this);
+  if (dlg.DoModal() != IDOK) return;
+  Cancel();
+  if (m_pModel->LoadctmdFile(dlg.GetPathName())) OnShowAll();
+  Invalidate();
+}
+
+void CJMView::OnFileSave() {
+  CFileDialog dlg(FALSE, "ctmd", "*.ctmd", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kCtmdFilter, this);
+  if (dlg.DoModal() != IDOK) return;
+  m_pModel->SavectmdFile(dlg.GetPathName());
+}
+
 // ---- main frame --------------------------------------------------------------------
 
 CJMMainFrame::CJMMainFrame(CJMData* model, const CString& workPath) : m_pModel(model), m_strWorkPath(workPath) {
   SetTitle("Cuttingmend");
   SetMenuTable({
+      {"文件", {{"打开\tCtrl+O", ID_JM_OPEN}, {"保存\tCtrl+S", ID_JM_SAVE}}},
       {"边界", {{"创建边坡断面", ID_JM_CREATE_OUTLINE}, {"删除边坡断面", ID_JM_DELETE_OUTLINE},
                 {"划分材料边界", ID_JM_DIVIDE}}},
       {"编辑", {{"测量两点间距离\tCtrl+M", ID_JM_MEASURE}, {"撤消\tCtrl+Z", ID_JM_UNDO}, {"重复\tCtrl+Y", ID_JM_REDO}}},
@@ -380,7 +402,7 @@ CJMMainFrame::CJMMainFrame(CJMData* model, const CString& workPath) : m_pModel(m
       {"设置", {{"显示标尺", ID_JM_RULER}, {"显示土层示例", ID_JM_LEGEND}, {"显示背景点", ID_JM_BACKGROUND}}},
       {"分析", {{"导出稳定数据", ID_JM_EXPORT}, {"返回稳定分析界面", ID_JM_RETURN}}},
   });
-  SetAccelerators({{"Ctrl+Z", ID_JM_UNDO}, {"Ctrl+Y", ID_JM_REDO}, {"Ctrl+M", ID_JM_MEASURE}});
+  SetAccelerators({{"Ctrl+O", ID_JM_OPEN}, {"Ctrl+S", ID_JM_SAVE}, {"Ctrl+Z", ID_JM_UNDO}, {"Ctrl+Y", ID_JM_REDO}, {"Ctrl+M", ID_JM_MEASURE}});
 }
 
 BOOL CJMMainFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext*) {

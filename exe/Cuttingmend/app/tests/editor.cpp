@@ -37,8 +37,8 @@ struct Editor {
   CJMMainFrame* frame;
   CJMView* view;
   bool closed = false;
-  Editor() {
-    work = (std::filesystem::temp_directory_path() / "cuttingmend work 1").string() + "/";
+  explicit Editor(const char* folder = "cuttingmend work 1") {
+    work = (std::filesystem::temp_directory_path() / folder).string() + "/";
     std::filesystem::create_directories(work);
     frame = new CJMMainFrame(&model, work.c_str());
     EXPECT_TRUE(frame->LoadFrame(128));
@@ -186,6 +186,36 @@ TEST(Editor, SectionIsDrawnEditedExportedAndHandedBack) {
   const CPoint left = e.view->m_Coor.FPtoDP(5000, 8000), right = e.view->m_Coor.FPtoDP(15000, 8000);
   EXPECT_EQ(view.pixelColor(left.x, left.y), QColor(255, 255, 0));
   EXPECT_EQ(view.pixelColor(right.x, right.y), QColor(0xCE, 0xFF, 0xCE));
+
+  // Saved through the file dialog, opened in a fresh editor and saved again: the same bytes.
+  auto answer = [](std::string path) {
+    return SetModalHook([path](CDialog& dlg) {
+      auto* file = dynamic_cast<CFileDialog*>(&dlg);
+      if (!file) return IDCANCEL;
+      file->SetPathName(path.c_str());
+      return IDOK;
+    });
+  };
+  const std::string saved = e.work + "断面.ctmd", again = e.work + "again.ctmd", foreign = e.work + "cnzwd.wd3";
+  ModalHook before = answer(saved);
+  e.Command(ID_JM_SAVE);
+  {
+    Editor other("cuttingmend work 2");
+    answer(saved);
+    other.Command(ID_JM_OPEN);
+    EXPECT_EQ(Count(other.model, kJMSoil), 2u);
+    answer(again);
+    other.Command(ID_JM_SAVE);
+    EXPECT_EQ(ReadAll(again), ReadAll(saved));
+    // A file of another kind is refused and the drawing kept.
+    answer(foreign);
+    other.Command(ID_JM_OPEN);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], "文件标识错误，此文件不是Cuttingmend的数据文件 !");
+    boxes.texts.clear();
+    EXPECT_EQ(Count(other.model, kJMSoil), 2u);
+  }
+  SetModalHook(before);
 
   // The hand-back replaces a stale file and closes the editor; the slope program reads it.
   { std::ofstream(e.work + "toslipcal.wd3") << "stale"; }
