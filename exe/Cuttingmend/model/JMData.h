@@ -76,6 +76,10 @@ class CJMData {
 
   CJMData();
   void SetDefaultMaterials();
+  // One more row of the material table (the record standing there comes back); 0 at 100, told.
+  int AddMaterial();
+  // Drops the last material; 0, told, while a soil region still uses it.
+  int RemoveLastMaterial();
 
   // ---- queries ----
   CObjectUndoContain& GetContainer() { return m_Contain; }

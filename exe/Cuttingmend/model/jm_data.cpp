@@ -123,6 +123,29 @@ void CJMData::SetDefaultMaterials() {
   }
 }
 
+int CJMData::AddMaterial() {
+  if (m_nCaiLiao >= kMaxCaiLiao) {
+    AfxMessageBox("土层数超出限制!", MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  ++m_nCaiLiao;
+  return 1;
+}
+
+int CJMData::RemoveLastMaterial() {
+  if (m_nCaiLiao <= 0) return 0;
+  // A region left pointing past the table would be exported with a stale record.
+  for (CGouJian* g : CollectKind(kJMSoil))
+    if (static_cast<CJMTuCeng*>(g)->m_nCaiLiao == m_nCaiLiao - 1) {
+      CString msg;
+      msg.Format("材料%d正被土层使用，不能删除 !", m_nCaiLiao);
+      AfxMessageBox(msg, MB_OK | MB_ICONWARNING);
+      return 0;
+    }
+  --m_nCaiLiao;
+  return 1;
+}
+
 CJMJieDian* CJMData::FindNode(float x, float y) const {
   for (const auto& c : m_Contain.Items())
     if (c->get_Gjlx() == kJMNode) {

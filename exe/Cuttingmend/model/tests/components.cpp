@@ -238,3 +238,21 @@ TEST(Container, ChangesBetweenStepsUndoAndRedoTogether) {
   const uint32_t next = c.GetNextID(kJMNode);
   for (const auto& g : c.Items()) EXPECT_NE(g->GetID(), next);
 }
+
+TEST(Tables, MaterialsComeBackWhenAddedAndAUsedOneIsNotDropped) {
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit(d).SetRegionMaterial(Kind(d, kJMSoil), 9);
+  BoxRecorder boxes;
+  EXPECT_EQ(d.RemoveLastMaterial(), 0);
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"材料10正被土层使用，不能删除 !"});
+  CJMEdit(d).SetRegionMaterial(Kind(d, kJMSoil), 0);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(d.RemoveLastMaterial(), 1);
+  EXPECT_EQ(d.m_nCaiLiao, 4);
+  ASSERT_EQ(d.AddMaterial(), 1);
+  EXPECT_EQ(d.m_CaiLiao[4].m_strName, "淤泥质粘土") << "the record stays in the table";
+  d.m_nCaiLiao = 100;
+  EXPECT_EQ(d.AddMaterial(), 0);
+  EXPECT_EQ(boxes.texts.back(), "土层数超出限制!");
+  EXPECT_EQ(d.m_nCaiLiao, 100);
+}
