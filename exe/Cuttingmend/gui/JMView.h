@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "drawkit3d/gui/dtview.h"
@@ -15,6 +16,7 @@ enum : UINT {
   ID_JM_DELETE_OUTLINE = 32772,
   ID_JM_DIVIDE = 32773,
   ID_JM_ADD_PHREATIC = 32780,
+  ID_JM_MATERIALS = 32778,
   ID_JM_DELETE_PHREATIC = 32781,
   ID_JM_ADD_LOAD = 32782,
   ID_JM_EXPORT = 32785,
@@ -30,6 +32,8 @@ enum : UINT {
   ID_JM_REDO = 57644,
 };
 
+class CDlgCaiLiao;
+
 class CJMView : public CDtView {
   DECLARE_MESSAGE_MAP()
  public:
@@ -37,6 +41,7 @@ class CJMView : public CDtView {
   using Point = CJMEdit::Point;
 
   CJMView(CJMData* model, const CString& workPath);
+  ~CJMView() override;
 
   int GetDrawExtent(float& xmin, float& ymin, float& xmax, float& ymax) override;
   void OnDraw(CDC* dc) override;
@@ -60,6 +65,7 @@ class CJMView : public CDtView {
   std::vector<Point> m_aPicked;
   CString m_strMeasure;       // the last measured distance
   std::function<void()> m_onReturn;  // closes the editor after the hand-back
+  std::unique_ptr<CDlgCaiLiao> m_pMaterialDlg;  // made on first use, kept while the view lives
 
  private:
   void Finish();

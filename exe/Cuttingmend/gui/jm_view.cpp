@@ -37,6 +37,8 @@ CJMView::CJMView(CJMData* model, const CString& workPath) : m_pModel(model), m_s
   m_crBackground = 0xFFFFFF;
 }
 
+CJMView::~CJMView() = default;
+
 int CJMView::GetDrawExtent(float& xmin, float& ymin, float& xmax, float& ymax) {
   bool any = false;
   auto grow = [&](float x, float y) {
@@ -300,6 +302,7 @@ BOOL CJMView::IsCommandEnabled(UINT id) const {
     case ID_JM_UNDO: return d.CanUndo() > 0;
     case ID_JM_REDO: return d.CanRedo() > 0;
     case ID_JM_EXPORT:
+    case ID_JM_MATERIALS:
     case ID_JM_RETURN:
     case ID_JM_MEASURE:
     case ID_JM_RULER:
@@ -351,6 +354,13 @@ void CJMView::OnEditorCommand(UINT id) {
       Cancel();
       d.Redo();
       break;
+    case ID_JM_MATERIALS:
+      if (!m_pMaterialDlg) {
+        m_pMaterialDlg = std::make_unique<CDlgCaiLiao>(&d);
+        m_pMaterialDlg->Create(CDlgCaiLiao::IDD, this);
+      }
+      m_pMaterialDlg->ShowWindow(SW_SHOW);
+      break;
     case ID_JM_RULER: d.m_Setting.bRuler = !d.m_Setting.bRuler; break;
     case ID_JM_LEGEND: d.m_Setting.bLegend = !d.m_Setting.bLegend; break;
     case ID_JM_BACKGROUND: d.m_BeiJing.m_bShow = !d.m_BeiJing.m_bShow; break;
@@ -399,6 +409,7 @@ CJMMainFrame::CJMMainFrame(CJMData* model, const CString& workPath) : m_pModel(m
       {"水位", {{"添加浸润线", ID_JM_ADD_PHREATIC}, {"删除浸润线", ID_JM_DELETE_PHREATIC}}},
       {"荷载", {{"添加分布荷载", ID_JM_ADD_LOAD}}},
       {"加筋", {{"添加锚杆", ID_JM_ADD_ANCHOR}}},
+      {"材料", {{"岩土材料定义...", ID_JM_MATERIALS}}},
       {"设置", {{"显示标尺", ID_JM_RULER}, {"显示土层示例", ID_JM_LEGEND}, {"显示背景点", ID_JM_BACKGROUND}}},
       {"分析", {{"导出稳定数据", ID_JM_EXPORT}, {"返回稳定分析界面", ID_JM_RETURN}}},
   });

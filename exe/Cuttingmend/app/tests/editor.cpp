@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "JMApp.h"
+#include "gui/JMGrids.h"
 #include "drawkit3d/gui/easytable.h"
 #include "mfc/gui/dialog.h"
 #include "drawkit3d/globals.h"
@@ -239,6 +240,34 @@ TEST(Editor, SectionIsDrawnEditedExportedAndHandedBack) {
   EXPECT_TRUE(e.closed);
   EXPECT_FALSE(std::filesystem::exists(e.work + "toslipcal.wd3"));
   EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+}
+
+TEST(Editor, MaterialTableIsEditedInItsDialog) {
+  Editor e;
+  BoxRecorder boxes;
+  DrawBlock(e.model);
+  e.Command(ID_JM_MATERIALS);
+  ASSERT_NE(e.view->m_pMaterialDlg, nullptr);
+  CDlgCaiLiao& dlg = *e.view->m_pMaterialDlg;
+  EXPECT_TRUE(dlg.IsWindowVisible());
+  EXPECT_EQ(dlg.m_grid.GetCellCount(), 10 * 7);
+  dlg.m_grid.DealChangeData(2, 3, "19.5");
+  dlg.m_grid.DealChangeData(2, 1, "粉土");
+  EXPECT_FLOAT_EQ(e.model.m_CaiLiao[2].Gamma(), 19.5f);
+  EXPECT_EQ(e.model.m_CaiLiao[2].m_strName, "粉土");
+  EXPECT_FLOAT_EQ(e.model.m_CaiLiao[2].Phi(), 14.3f) << "the other values stay";
+  dlg.ClickButton(CDlgCaiLiao::IDC_ADD);
+  EXPECT_EQ(e.model.m_nCaiLiao, 11);
+  EXPECT_EQ(dlg.m_grid.GetCellCount(), 11 * 7);
+  dlg.ClickButton(IDOK);
+  EXPECT_EQ(e.model.m_nCaiLiao, 10);
+  EXPECT_TRUE(dlg.IsWindowVisible()) << "删除材料 leaves the dialog open";
+  CJMEdit(e.model).SetRegionMaterial(Kind(e.model, kJMSoil), 9);
+  dlg.ClickButton(IDOK);
+  EXPECT_EQ(e.model.m_nCaiLiao, 10);
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"材料10正被土层使用，不能删除 !"});
+  dlg.ClickButton(IDCANCEL);
+  EXPECT_FALSE(dlg.IsWindowVisible());
 }
 
 int main(int argc, char** argv) {
