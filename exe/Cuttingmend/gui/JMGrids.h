@@ -1,0 +1,50 @@
+// The input grids of the editor's tables and of one distributed load.
+#pragma once
+
+#include <array>
+
+#include "drawkit3d/gui/easytable.h"
+#include "mfc/gui/dialog.h"
+#include "model/JMData.h"
+
+// The values of one load: its direction mode, the angle (modes 3 and 4) and
+// both intensities. The grid edits the load it is given; the caller hands it
+// a copy and keeps it on OK.
+class CTabFenBuHeZai : public CEasyInput {
+ public:
+  explicit CTabFenBuHeZai(CJMFenBuHeZai* load) : CEasyInput(100, 170), m_pLoad(load) {}
+  int ReSetCellData() override;
+  CJMFenBuHeZai* m_pLoad;
+};
+
+// Dialog 136 "添加分布荷载" on a fresh load: the edited copy takes the load's
+// place in the same undo step as its creation; 1 kept, 0 cancelled.
+int EditNewLoad(CJMData& model, CJMFenBuHeZai* load);
+
+// The material table: name, colour, unit weights, cohesion and friction angle
+// per row. Values are typed into copies and written back after each change.
+class CTabCaiLiao : public CEasyTableWnd {
+ public:
+  explicit CTabCaiLiao(CJMData* data) : m_pData(data) {}
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  CJMData* m_pData;
+
+ private:
+  std::array<CString, CJMData::kMaxCaiLiao> m_names;
+  std::array<std::array<float, 4>, CJMData::kMaxCaiLiao> m_values{};
+};
+
+// Dialog 134 "土层定义": the material grid with 增加材料, 删除材料 and 退出 (hides it).
+class CDlgCaiLiao : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum : UINT { IDD = 134, IDC_GRID = 1006, IDC_ADD = 1007 };
+  explicit CDlgCaiLiao(CJMData* data) : CDialog(IDD), m_grid(data) {}
+  void BuildLayout(CDialogLayout& layout) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
+  void OnAdd();
+  CTabCaiLiao m_grid;
+};

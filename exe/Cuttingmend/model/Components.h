@@ -1,0 +1,260 @@
+// The components of a cross-section: nodes, the lines between them, polygons
+// of nodes (regions, the slope outline, the phreatic line), distributed loads
+// and anchors, with their undoable container.
+//
+// Components refer to nodes by ID; the node pointers they also hold are a
+// cache that the container rebuilds after every change, undo and redo, so a
+// pointer is never trusted across edits.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// Kinds, carried in the high byte of every ID.
+enum JMKind : int {
+  kJMNode = 1,
+  kJMLine = 2,
+  kJMRegion = 3,
+  kJMOutline = 4,
+  kJMSoil = 5,
+  kJMEmpty = 6,
+  kJMPhreatic = 7,
+  kJMLoad = 9,
+  kJMAnchor = 16,
+  kJMLayer = 0x99,
+  kJMAnyKind = 255,
+};
+
+// Little-endian records in memory; a read past the end marks the reader failed
+// and yields zeros, so a damaged file is noticed once, at the end of a record.
+class ByteWriter {
+ public:
+  void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
+  void U32(uint32_t v);
+  void F32(float v);
+  void Raw(const std::string& s) { m_bytes += s; }
+  void Text(const std::string& utf8);  // int32 GBK length, then the GBK bytes
+  size_t Size() const { return m_bytes.size(); }
+  std::string& Bytes() { return m_bytes; }
+
+ private:
+  std::string m_bytes;
+};
+
+class ByteReader {
+ public:
+  explicit ByteReader(const std::string& bytes) : m_bytes(bytes) {}
+  int32_t I32() { return static_cast<int32_t>(U32()); }
+  uint32_t U32();
+  uint32_t PeekU32() const;
+  float F32();
+  std::string Raw(size_t n);
+  // A GBK text of at most maxBytes, returned as UTF-8; longer marks the reader failed.
+  std::string Text(size_t maxBytes);
+  bool Seek(size_t pos);
+  size_t Pos() const { return m_pos; }
+  size_t Remaining() const { return m_bytes.size() - m_pos; }
+  bool Ok() const { return m_ok; }
+  void Fail() { m_ok = false; }
+
+ private:
+  const std::string& m_bytes;
+  size_t m_pos = 0;
+  bool m_ok = true;
+};
+
+class CObjectUndoContain;
+class CJMJieDian;
+
+class CGouJian {
+ public:
+  virtual ~CGouJian() = default;
+  uint32_t GetID() const { return m_dwGouJianID; }
+  int get_Gjlx() const { return static_cast<int>(m_dwGouJianID >> 24); }
+  void SetID(uint32_t id) { m_dwGouJianID = id; }
+  int get_m_byteStatus() const { return m_byteStatus; }
+  virtual void set_m_byteStatus(int s) { m_byteStatus = static_cast<uint8_t>(s); }
+
+  virtual std::unique_ptr<CGouJian> Clone() const = 0;
+  // The common part: ID and layer name.
+  virtual void SaveData(ByteWriter& w) const;
+  virtual void LoadData(ByteReader& r);
+  virtual int LinkGouJian(const CObjectUndoContain&) { return 1; }
+  static int GetNextGouJianType(const ByteReader& r) { return static_cast<int>(r.PeekU32() >> 24); }
+
+  std::string m_strLayer = "0";
+
+ private:
+  uint32_t m_dwGouJianID = 0;
+  uint8_t m_byteStatus = 0;
+};
+
+class CJMJieDian : public CGouJian {
+ public:
+  std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMJieDian>(*this); }
+  void SaveData(ByteWriter& w) const override;
+  void LoadData(ByteReader& r) override;
+  float m_fX = 0, m_fY = 0;
+};
+
+class CJMYuanSu : public CGouJian {
+ public:
+  void SaveData(ByteWriter& w) const override;
+  void LoadData(ByteReader& r) override;
+  std::array<int32_t, 3> m_nYuanSu = {1, -1, 0};
+};
+
+class CJMLianXian : public CJMYuanSu {
+ public:
+  std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMLianXian>(*this); }
+  void SaveData(ByteWriter& w) const override;
+  void LoadData(ByteReader& r) override;
+  int LinkGouJian(const CObjectUndoContain& c) override;
+  void SetNodes(CJMJieDian* a, CJMJieDian* b);
+  CJMJieDian* m_pNode1 = nullptr;
+  CJMJieDian* m_pNode2 = nullptr;
+  uint32_t m_dwNode1 = 0, m_dwNode2 = 0;
+};
+
+// A chain of nodes: closed for regions and the outline, open for the phreatic line.
+class CJMZheXian : public CJMYuanSu {
+ public:
+  int LinkGouJian(const CObjectUndoContain& c) override;
+  void SetNodes(const std::vector<CJMJieDian*>& nodes);
+  void InsertNode(size_t at, CJMJieDian* node);
+  int HasEdge(const CJMLianXian& line) const;
+  int HasNode(const CJMJieDian* node) const;
+  int HasVertexAt(float x, float y) const;
+  int IndexOfNode(const CJMJieDian* node) const;
+  // Index of the first edge (i to i+1, the last one closing on vertex 0) within 0.1 of the point, or -1.
+  int FindEdgeAt(float x, float y) const;
+  CJMJieDian* PrevNode(const CJMJieDian* node) const;
+  CJMJieDian* NextNode(const CJMJieDian* node) const;
+  size_t Count() const { return m_ids.size(); }
+
+  std::vector<CJMJieDian*> m_links;
+  std::vector<uint32_t> m_ids;
+
+ protected:
+  void SaveNodes(ByteWriter& w) const;
+  void LoadNodes(ByteReader& r);
+};
+
+class CJMQuYu : public CJMZheXian {
+ public:
+  std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMQuYu>(*this); }
+  void SaveData(ByteWriter& w) const override;
+  void LoadData(ByteReader& r) override;
+  int IsSimple() const;
+  // 1 when every point is a vertex, on an edge or inside; else -1.
+  int ContainsPoints(const std::vector<std::array<float, 2>>& pts) const;
+  double SignedArea() const;
+  int m_nCaiLiao = 0;
+  int32_t m_nQuYu2 = 0;
+};
+
+class CJMTuCeng : public CJMQuYu {
+ public:
+  std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMTuCeng>(*this); }
+};
+
+class CJMLunKuo : public CJMQuYu {
+ public:
+  std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMLunKuo>(*this); }
+  void SaveData(ByteWriter& w) const override;
+  void LoadData(ByteReader& r) override;
+  int m_nNiShiZhen = 1;  // 1 counter-clockwise vertex order, 0 clockwise
+};
+
+class CJMJinRunXian : public CJMZheXian {
+ public:
+  std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMJinRunXian>(*this); }
+  void SaveData(ByteWriter& w) const override;
+  void LoadData(ByteReader& r) override;
+};
+
+class CJMFenBuHeZai : public CJMZheXian {
+ public:
+  std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMFenBuHeZai>(*this); }
+  void SaveData(ByteWriter& w) const override;
+  void LoadData(ByteReader& r) override;
+  float GetIntensity(int i) const;
+  float GetDirectionAngle(int i) const;
+  // Cumulative lengths from the linked nodes.
+  void MeasureLengths();
+
+  float m_fQ1 = 50, m_fQ2 = 50;
+  int m_nFangXiang = 0;  // direction mode 0..4
+  float m_fJiaoDu = 90;  // degrees
+  int m_bFanXiang = 1;   // reverse flag
+  std::vector<float> m_fLengths;
+};
+
+class CJMMaoGan : public CJMYuanSu {
+ public:
+  std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMMaoGan>(*this); }
+  void SaveData(ByteWriter& w) const override;
+  void LoadData(ByteReader& r) override;
+  float m_fX1 = 0, m_fY1 = 0, m_fX2 = 0, m_fY2 = 0;
+  int m_nJinDai = 0;
+};
+
+class CJMKongGouJian : public CGouJian {
+ public:
+  std::unique_ptr<CGouJian> Clone() const override { return std::make_unique<CJMKongGouJian>(*this); }
+};
+
+// A new component of a kind, with its construction values; null for a kind not known.
+std::unique_ptr<CGouJian> NewComponentOfKind(int kind);
+
+// The components in insertion order. Changes between two BeginStep calls form
+// one undo step; the state before the step's first change is what Undo gives
+// back. Components are shared between states and never changed in place once
+// in the container: Modify hands out a copy that takes the original's place.
+class CObjectUndoContain {
+ public:
+  using Item = std::shared_ptr<CGouJian>;
+
+  uint32_t GetNextID(int kind);
+  void BeginStep() { m_stepOpen = false; }
+  // The next change belongs to the step before it (when there is one).
+  void JoinLastStep() { m_stepOpen = !m_undo.empty(); }
+  void AddGoujian(std::unique_ptr<CGouJian> c);
+  void DeleteGouJian(const CGouJian* c);
+  // A copy of c standing in its place, to be changed by the caller; null when c is not held.
+  CGouJian* Modify(const CGouJian* c);
+  template <class T>
+  T* ModifyAs(const T* c) {
+    return static_cast<T*>(Modify(c));
+  }
+  CGouJian* FindGouJian(uint32_t id) const;
+  const std::vector<Item>& Items() const { return m_items; }
+  // Drops every component and the history (a fresh model, a file read).
+  void Reset();
+  void ForgetHistory() {
+    m_undo.clear();
+    m_redo.clear();
+    m_stepOpen = false;
+  }
+  int Undo();
+  int Redo();
+  int CanUndo() const { return static_cast<int>(m_undo.size()); }
+  int CanRedo() const { return static_cast<int>(m_redo.size()); }
+  // Rebuilds every component's node pointers; the count of components whose targets are not all held.
+  int Relink();
+  // After a file read: IDs are issued above the largest held.
+  void AdoptSerials();
+
+ private:
+  void Touch();
+  void Reindex();
+  std::vector<Item> m_items;
+  std::unordered_map<uint32_t, CGouJian*> m_index;
+  std::vector<std::vector<Item>> m_undo, m_redo;
+  bool m_stepOpen = false;
+  std::array<uint32_t, 256> m_serial{};
+};

@@ -1,0 +1,187 @@
+// The cross-section model: its components, material and reinforcement tables,
+// background grid and display settings; its ".ctmd" file and the export of a
+// complex-layer text model for the slope stability program.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/Components.h"
+
+struct CBeiJing {
+  int32_t m_bShow = 0;
+  float m_fX0 = 0, m_fY0 = 0, m_fZ0 = 0;
+  std::array<std::string, 3> m_strJianJu;  // spacing texts per axis, "1.0*60" = 60 spacings of 1.0
+  void SaveData(ByteWriter& w) const;
+  void LoadData(ByteReader& r);
+  // The spacings of an axis (0, 1 or 2).
+  std::vector<float> GetJianJu(int axis) const;
+};
+
+struct CJMSetting {
+  int nUnused1 = 8, bRuler = 1, bLegend = 1;
+  int bNodes = 1, bNodeLabels = 0, nNodeColour = 1, nNodeSelColour = 5;
+  float fNodeRadius = 50;
+  int bLines = 1, bLineLabels = 0, nLineColour = 0, nLineSelColour = 3;
+  int bRegions = 1, bRegionLabels = 0, bFill = 1, nRegionColour = 8, nRegionSelColour = 5;
+  float fRegionWidth = 100;
+  int bOutlines = 1, nOutlineColour = 8, nOutlineSelColour = 1;
+  float fOutlineWidth = 150;
+  int bPhreatic = 1, nPhreaticColour = 5, nPhreaticSelColour = 1;
+  float fPhreaticWidth = 200;
+  int bLoads = 1, nUnused28 = 1, nUnused29 = 2;
+  float fMaxArrow = 2000, fUnused31 = 500;
+  int bAnchors = 1;
+};
+
+// A material: a name and 28 four-byte fields, kept as stored so that the
+// fields the editor does not show travel through files unchanged.
+struct CJMCaiLiao {
+  static constexpr size_t kMaxName = 999;
+  CJMCaiLiao();
+  std::string m_strName = "素填土";
+  std::array<uint32_t, 29> m_f{};  // by declaration number 1..28; [0] unused
+
+  float F(int n) const;
+  void SetF(int n, float v);
+  float Gamma() const { return F(6); }
+  float GammaSat() const { return F(7); }
+  float C() const { return F(9); }
+  float Phi() const { return F(10); }
+  int Pattern() const { return static_cast<int>(m_f[26]); }
+  uint32_t Colour() const { return m_f[28]; }
+  void SaveData(ByteWriter& w) const;
+  void LoadData(ByteReader& r);
+};
+
+struct CJMJinDai {
+  std::string m_strName = "支护";
+  int16_t m_nUnused = 1;
+  int m_nType = 0;  // 0 锚杆, 1 预应力锚索, 2 土工布, 3 土钉, 4 花管, 5 挡土墙
+  float m_fMaoGuChang = 6.0f;
+  float m_fZhouChang = 0.4f;
+  float m_fJianJu = 1.0f;
+  float m_fKangLaLi = 100.0f;
+  float m_fNianJie = 40.0f;
+  int m_nFangXiang = 0;  // 0 与滑面相切, 1 平行于支护方向
+  uint32_t m_nColour = 0xFF00FF;
+};
+
+class CJMData {
+ public:
+  static constexpr int kMaxCaiLiao = 100;
+  static constexpr int kMaxJinDai = 100;
+  static constexpr const char* kIdentifier = "Varnoth Cuttingmend DataFile Version 1.0";
+
+  CJMData();
+  void SetDefaultMaterials();
+  // One more row of the material table (the record standing there comes back); 0 at 100, told.
+  int AddMaterial();
+  // Drops the last material; 0, told, while a soil region still uses it.
+  int RemoveLastMaterial();
+
+  // ---- queries ----
+  CObjectUndoContain& GetContainer() { return m_Contain; }
+  const CObjectUndoContain& GetContainer() const { return m_Contain; }
+  CJMJieDian* FindNode(float x, float y) const;
+  CJMLianXian* FindLine(float px, float py, float qx, float qy) const;
+  std::vector<CGouJian*> CollectKind(int kind) const;
+  CJMLunKuo* GetOutline() const;
+  CJMJinRunXian* GetPhreaticLine() const;
+  std::vector<CJMJieDian*> GetPhreaticNodes() const;
+  int HasLoads() const;
+  int HasAnchors() const;
+  // Some polygon (region, soil region or outline) other than `except` has a vertex at the node.
+  int IsOtherPolygonVertex(const CJMJieDian* node, const CGouJian* except = nullptr) const;
+  // Some polygon other than `except` has the line's nodes as neighbours.
+  int IsSharedEdge(const CJMLianXian* line, const CGouJian* except) const;
+  int IsVisible(const CGouJian* c) const;
+  int CanUndo() const { return m_Contain.CanUndo(); }
+  int CanRedo() const { return m_Contain.CanRedo(); }
+  int Undo();
+  int Redo();
+  void UpdateOutlineFlag() { m_bHasOutline = GetOutline() ? 1 : 0; }
+
+  // ---- file ----
+  // The stored image of the model.
+  std::string SaveImage();
+  // Reads a stored image into this model; on a foreign or damaged image the
+  // model is left as it was, the reason told, and 0 returned.
+  int LoadImage(const std::string& stored);
+  int SavectmdFile(const char* path);
+  int LoadctmdFile(const char* path);
+
+  // ---- export ----
+  // The text model; empty with the reason when the receiving program could not hold it.
+  std::string ExportText(std::string* why) const;
+  // Writes the text model (whole, atomically); 0 with the reason told when it cannot.
+  int ExportSlipcalModel(const char* path) const;
+  int GetGroundSurface(std::vector<CJMJieDian*>& surface, std::vector<CJMJieDian*>& bottom) const;
+  std::vector<CJMJieDian*> GetFreeNodes() const;
+
+  CBeiJing m_BeiJing;
+  CJMSetting m_Setting;
+  int m_nCaiLiao = 10;
+  std::array<CJMCaiLiao, kMaxCaiLiao> m_CaiLiao;
+  int m_nJinDai = 10;
+  std::array<CJMJinDai, kMaxJinDai> m_JinDai;
+  int m_bHasOutline = 0;
+  int m_bPointEntry = 0;
+  int m_nReserved = 0;
+
+ private:
+  CObjectUndoContain m_Contain;
+};
+
+// The elementary edits and compound commands of the mouse tools. Each public
+// command is one undo step and leaves every link rebuilt.
+class CJMEdit {
+ public:
+  using Point = std::array<float, 2>;
+  explicit CJMEdit(CJMData& model) : m(model) {}
+
+  // 0 a node is there already, 1 created, -1 created but no soil-region edge passes through it.
+  int AddNode(Point p, bool split);
+  int AddPolyline(const std::vector<Point>& pts);
+  int DeleteLine(CJMLianXian* line);
+  int DeleteNode(CJMJieDian* node);
+
+  // The slope outline and the soil region filling it; null when fewer than three vertices remain.
+  CJMLunKuo* CreateOutline(std::vector<Point> pts);
+  int DeleteAll();
+  int DivideRegions(std::vector<Point> pts);
+  int SetRegionMaterial(const std::vector<CGouJian*>& regions, int material);
+  // Merges each further region of the list into the first; a region that does
+  // not share one chain of corners with it is left as it is. The number merged.
+  int MergeRegions(const std::vector<CGouJian*>& regions);
+  // 0 when the move is below a millimetre; loads over moved nodes are measured again.
+  int MoveNodes(float dx, float dy, const std::vector<CJMJieDian*>& nodes);
+  CJMJinRunXian* AddPhreaticLine(const std::vector<Point>& pts);
+  int DeletePhreaticLine();
+  CJMFenBuHeZai* AddDistributedLoad(Point p1, Point p2);
+  CJMMaoGan* AddAnchor(Point start, Point end);
+  int DeleteSelected(const std::vector<CGouJian*>& selection);
+  // Changes the fields of a component through a copy, so the change is undoable.
+  // With joinLast the change belongs to the undo step before it (a value typed
+  // in right after the component was drawn).
+  template <class T, class F>
+  T* Change(const T* c, F&& change, bool joinLast = false) {
+    if (joinLast)
+      m.GetContainer().JoinLastStep();
+    else
+      Begin();
+    T* copy = m.GetContainer().ModifyAs(c);
+    if (copy) change(*copy);
+    End();
+    return copy;
+  }
+
+ private:
+  void Begin() { m.GetContainer().BeginStep(); }
+  void End();
+  int AddComponent(std::unique_ptr<CGouJian> c);
+  void InsertNodeIntoEdges(CJMJieDian* node);
+  CJMTuCeng* NewRegionFrom(const std::vector<Point>& face);
+  CJMData& m;
+};

@@ -1,0 +1,416 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+
+#include "drawkit3d/messages.h"
+#include "mfc/file.h"
+#include "mfc/msgbox.h"
+#include "model/JMData.h"
+
+// ---- background grid ------------------------------------------------------------------
+
+void CBeiJing::SaveData(ByteWriter& w) const {
+  w.I32(m_bShow);
+  w.F32(m_fX0);
+  w.F32(m_fY0);
+  w.F32(m_fZ0);
+  for (const std::string& s : m_strJianJu) w.Text(s);
+}
+
+void CBeiJing::LoadData(ByteReader& r) {
+  m_bShow = r.I32();
+  m_fX0 = r.F32();
+  m_fY0 = r.F32();
+  m_fZ0 = r.F32();
+  for (std::string& s : m_strJianJu) s = r.Text(255);
+}
+
+std::vector<float> CBeiJing::GetJianJu(int axis) const {
+  std::vector<float> out;
+  if (axis < 0 || axis > 2) return out;
+  std::string text = m_strJianJu[axis];
+  std::replace(text.begin(), text.end(), ',', ' ');
+  std::istringstream in(text);
+  std::string item;
+  while (in >> item) {
+    float step = 0;
+    int times = 1;
+    if (std::sscanf(item.c_str(), "%f*%d", &step, &times) < 1) continue;
+    // A grid text is typed by hand; a count beyond a few thousand lines is a slip.
+    times = std::clamp(times, 0, 10000);
+    for (int i = 0; i < times; ++i) out.push_back(step);
+  }
+  return out;
+}
+
+// ---- materials --------------------------------------------------------------------
+
+namespace {
+// Field numbers in the order they are stored.
+constexpr std::array<int, 28> kMaterialFileOrder = {19, 9,  13, 11, 22, 3,  18, 4,  10, 14, 5, 6,  7,  20,
+                                                    16, 24, 23, 8,  12, 25, 21, 17, 15, 1,  27, 26, 2, 28};
+bool IsIntegerField(int n) { return n == 1 || n >= 26; }
+
+uint32_t Bits(float v) {
+  uint32_t b;
+  std::memcpy(&b, &v, 4);
+  return b;
+}
+}  // namespace
+
+CJMCaiLiao::CJMCaiLiao() {
+  const float values[29] = {0,   1,   0, 7000, 10000, 3000, 18, 20, 0.25f, 10, 15, 2000, 0.3f, 10, 10,
+                            100, 0,   0, 0,    100,   0,    100, 0.9f, 0, 0, 0, 0,    3,    0};
+  for (int n = 1; n <= 28; ++n) m_f[n] = IsIntegerField(n) ? static_cast<uint32_t>(values[n]) : Bits(values[n]);
+  m_f[28] = 0x0000FFFF;
+}
+
+float CJMCaiLiao::F(int n) const {
+  float v;
+  std::memcpy(&v, &m_f[n], 4);
+  return v;
+}
+
+void CJMCaiLiao::SetF(int n, float v) { m_f[n] = Bits(v); }
+
+void CJMCaiLiao::SaveData(ByteWriter& w) const {
+  for (int n : kMaterialFileOrder) w.U32(n == 1 ? (m_f[1] & 0xFFFF) : m_f[n]);
+  w.Text(m_strName);
+}
+
+void CJMCaiLiao::LoadData(ByteReader& r) {
+  for (int n : kMaterialFileOrder) m_f[n] = r.U32();
+  m_f[1] &= 0xFFFF;
+  m_strName = r.Text(kMaxName);
+}
+
+// ---- the model --------------------------------------------------------------------
+
+CJMData::CJMData() {
+  SetDefaultMaterials();
+  m_nJinDai = 10;
+  m_BeiJing.m_strJianJu[0] = "1.0*60";
+  m_BeiJing.m_strJianJu[1] = "1.0*40";
+}
+
+void CJMData::SetDefaultMaterials() {
+  m_nCaiLiao = 10;
+  struct Row {
+    int entry;
+    const char* name;
+    float g, gs, c, phi;
+    uint32_t colour;
+  };
+  static const Row rows[] = {{1, "粘土", 18, 20, 12.0f, 8.9f, 0x00FF00},
+                             {2, "粉质粘土", 18.2f, 20, 10.0f, 14.3f, 0xCEFFCE},
+                             {3, "砂土", 19.0f, 20, 0.0f, 45.0f, 0x4080FF},
+                             {4, "淤泥质粘土", 17.2f, 22.0f, 10.0f, 5.0f, 0xFF8080},
+                             {5, "中粗砂", 18, 20, 0.0f, 33.0f, 0x0000FF}};
+  for (int i = 0; i < 10; ++i) m_CaiLiao[i] = CJMCaiLiao();
+  for (const Row& r : rows) {
+    CJMCaiLiao& m = m_CaiLiao[r.entry];
+    m.m_strName = r.name;
+    m.SetF(6, r.g);
+    m.SetF(7, r.gs);
+    m.SetF(9, r.c);
+    m.SetF(10, r.phi);
+    m.m_f[28] = r.colour;
+  }
+}
+
+int CJMData::AddMaterial() {
+  if (m_nCaiLiao >= kMaxCaiLiao) {
+    AfxMessageBox("土层数超出限制!", MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  ++m_nCaiLiao;
+  return 1;
+}
+
+int CJMData::RemoveLastMaterial() {
+  if (m_nCaiLiao <= 0) return 0;
+  // A region left pointing past the table would be exported with a stale record.
+  for (CGouJian* g : CollectKind(kJMSoil))
+    if (static_cast<CJMTuCeng*>(g)->m_nCaiLiao == m_nCaiLiao - 1) {
+      CString msg;
+      msg.Format("材料%d正被土层使用，不能删除 !", m_nCaiLiao);
+      AfxMessageBox(msg, MB_OK | MB_ICONWARNING);
+      return 0;
+    }
+  --m_nCaiLiao;
+  return 1;
+}
+
+CJMJieDian* CJMData::FindNode(float x, float y) const {
+  for (const auto& c : m_Contain.Items())
+    if (c->get_Gjlx() == kJMNode) {
+      auto* n = static_cast<CJMJieDian*>(c.get());
+      if (std::hypot(n->m_fX - x, n->m_fY - y) < 0.1) return n;
+    }
+  return nullptr;
+}
+
+CJMLianXian* CJMData::FindLine(float px, float py, float qx, float qy) const {
+  auto near = [](const CJMJieDian* n, float x, float y) { return n && std::hypot(n->m_fX - x, n->m_fY - y) < 0.1; };
+  for (const auto& c : m_Contain.Items())
+    if (c->get_Gjlx() == kJMLine) {
+      auto* l = static_cast<CJMLianXian*>(c.get());
+      if ((near(l->m_pNode1, px, py) && near(l->m_pNode2, qx, qy)) ||
+          (near(l->m_pNode1, qx, qy) && near(l->m_pNode2, px, py)))
+        return l;
+    }
+  return nullptr;
+}
+
+std::vector<CGouJian*> CJMData::CollectKind(int kind) const {
+  std::vector<CGouJian*> out;
+  for (const auto& c : m_Contain.Items())
+    if (kind == kJMAnyKind || c->get_Gjlx() == kind) out.push_back(c.get());
+  return out;
+}
+
+CJMLunKuo* CJMData::GetOutline() const {
+  auto v = CollectKind(kJMOutline);
+  return v.empty() ? nullptr : static_cast<CJMLunKuo*>(v.front());
+}
+
+CJMJinRunXian* CJMData::GetPhreaticLine() const {
+  auto v = CollectKind(kJMPhreatic);
+  return v.empty() ? nullptr : static_cast<CJMJinRunXian*>(v.front());
+}
+
+std::vector<CJMJieDian*> CJMData::GetPhreaticNodes() const {
+  const CJMJinRunXian* p = GetPhreaticLine();
+  return p ? p->m_links : std::vector<CJMJieDian*>{};
+}
+
+int CJMData::HasLoads() const { return CollectKind(kJMLoad).empty() ? 0 : 1; }
+int CJMData::HasAnchors() const { return CollectKind(kJMAnchor).empty() ? 0 : 1; }
+
+namespace {
+bool IsPolygonKind(int k) { return k == kJMRegion || k == kJMOutline || k == kJMSoil; }
+}  // namespace
+
+int CJMData::IsOtherPolygonVertex(const CJMJieDian* node, const CGouJian* except) const {
+  for (const auto& c : m_Contain.Items())
+    if (IsPolygonKind(c->get_Gjlx()) && (!except || c->GetID() != except->GetID()) &&
+        static_cast<CJMZheXian*>(c.get())->HasVertexAt(node->m_fX, node->m_fY))
+      return 1;
+  return 0;
+}
+
+int CJMData::IsSharedEdge(const CJMLianXian* line, const CGouJian* except) const {
+  for (const auto& c : m_Contain.Items()) {
+    if (!IsPolygonKind(c->get_Gjlx()) || (except && c->GetID() == except->GetID())) continue;
+    const auto& ids = static_cast<CJMZheXian*>(c.get())->m_ids;
+    for (size_t i = 0; i < ids.size(); ++i) {
+      const uint32_t a = ids[i], b = ids[(i + 1) % ids.size()];
+      if ((a == line->m_dwNode1 && b == line->m_dwNode2) || (a == line->m_dwNode2 && b == line->m_dwNode1)) return 1;
+    }
+  }
+  return 0;
+}
+
+int CJMData::IsVisible(const CGouJian* c) const {
+  switch (c->get_Gjlx()) {
+    case kJMNode: return m_Setting.bNodes;
+    case kJMLine: return m_Setting.bLines;
+    case kJMRegion:
+    case kJMSoil: return m_Setting.bRegions;
+    case kJMOutline: return m_Setting.bOutlines;
+    case kJMPhreatic: return m_Setting.bPhreatic;
+    case kJMLoad: return m_Setting.bLoads;
+    case kJMAnchor: return m_Setting.bAnchors;
+    default: return 0;
+  }
+}
+
+int CJMData::Undo() {
+  const int r = m_Contain.Undo();
+  UpdateOutlineFlag();
+  return r;
+}
+
+int CJMData::Redo() {
+  const int r = m_Contain.Redo();
+  UpdateOutlineFlag();
+  return r;
+}
+
+// ---- the ".ctmd" file -------------------------------------------------------------
+
+namespace {
+constexpr size_t kTableAt = 100;
+constexpr size_t kTableSlots = 100;
+
+void PutU32(std::string& s, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+const char* kForeign = "文件标识错误，此文件不是Cuttingmend的数据文件 !";
+const char* kDamaged = "数据文件不完整或已损坏，不能读取！";
+}  // namespace
+
+std::string CJMData::SaveImage() {
+  ByteWriter w;
+  std::string id(100, '\0');
+  std::memcpy(id.data(), kIdentifier, std::strlen(kIdentifier));
+  w.Raw(id);
+  w.Raw(std::string(kTableSlots * 4, '\0'));
+  const size_t background = w.Size();
+  m_BeiJing.SaveData(w);
+  const size_t components = w.Size();
+  const auto& items = m_Contain.Items();
+  w.I32(static_cast<int32_t>(items.size()));
+  for (const auto& c : items) c->SaveData(w);
+  const size_t materials = w.Size();
+  m_nCaiLiao = std::clamp(m_nCaiLiao, 0, kMaxCaiLiao);
+  w.I32(m_nCaiLiao);
+  for (int i = 0; i < m_nCaiLiao; ++i) m_CaiLiao[i].SaveData(w);
+  std::string& bytes = w.Bytes();
+  const size_t logical[9] = {background, components, 0, components, components, components, components, materials,
+                             bytes.size()};
+
+  // Offsets count stored bytes, and every line feed is stored as two; the
+  // table's own bytes may hold line feeds, which move everything after it,
+  // so the table is settled by repeating until it no longer changes.
+  std::array<uint32_t, 9> table{};
+  for (int pass = 0; pass < 64; ++pass) {
+    for (size_t k = 0; k < 9; ++k) PutU32(bytes, kTableAt + 4 * k, table[k]);
+    std::array<uint32_t, 9> next{};
+    for (size_t k = 0; k < 9; ++k) {
+      if (k == 2) continue;
+      const size_t feeds = static_cast<size_t>(std::count(bytes.begin(), bytes.begin() + logical[k], '\n'));
+      next[k] = static_cast<uint32_t>(logical[k] + feeds);
+    }
+    if (next == table) break;
+    table = next;
+  }
+  std::string stored;
+  stored.reserve(bytes.size() + bytes.size() / 64);
+  for (char ch : bytes) {
+    if (ch == '\n') stored.push_back('\r');
+    stored.push_back(ch);
+  }
+  return stored;
+}
+
+int CJMData::LoadImage(const std::string& stored) {
+  // Undo the line-feed translation, remembering where each byte was stored.
+  std::string bytes;
+  std::vector<size_t> storedAt;
+  bytes.reserve(stored.size());
+  storedAt.reserve(stored.size() + 1);
+  for (size_t i = 0; i < stored.size(); ++i) {
+    storedAt.push_back(i);
+    if (stored[i] == '\r' && i + 1 < stored.size() && stored[i + 1] == '\n') ++i;
+    bytes.push_back(stored[i]);
+  }
+  storedAt.push_back(stored.size());
+
+  const size_t head = std::min<size_t>(100, bytes.size());
+  const std::string idText(bytes.data(), strnlen(bytes.data(), head));
+  if (idText.find(kIdentifier) == std::string::npos) {
+    tell_error(201, kForeign);
+    AfxMessageBox(kForeign, MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  auto damaged = [] {
+    tell_error(201, kDamaged);
+    AfxMessageBox(kDamaged, MB_OK | MB_ICONWARNING);
+    return 0;
+  };
+  ByteReader r(bytes);
+  r.Seek(kTableAt);
+  std::array<uint32_t, kTableSlots> table{};
+  for (uint32_t& t : table) t = r.U32();
+  if (!r.Ok()) return damaged();
+  // A stored offset must fall on the start of a byte.
+  auto seek = [&](uint32_t at) {
+    auto it = std::lower_bound(storedAt.begin(), storedAt.end(), static_cast<size_t>(at));
+    if (it == storedAt.end() || *it != at) {
+      r.Fail();
+      return;
+    }
+    r.Seek(static_cast<size_t>(it - storedAt.begin()));
+  };
+  if (table[8] != stored.size()) return damaged();
+
+  CJMData fresh;
+  fresh.m_Setting = m_Setting;
+  fresh.m_nJinDai = m_nJinDai;
+  fresh.m_JinDai = m_JinDai;
+  seek(table[0]);
+  fresh.m_BeiJing.LoadData(r);
+  seek(table[6]);
+  const int32_t n = r.I32();
+  // Every record holds at least an ID and a layer length.
+  if (!r.Ok() || n < 0 || static_cast<size_t>(n) > r.Remaining() / 8) return damaged();
+  std::set<uint32_t> ids;
+  std::vector<CGouJian*> order;
+  for (int32_t i = 0; i < n && r.Ok(); ++i) {
+    const int kind = CGouJian::GetNextGouJianType(r);
+    if (kind == kJMLayer) {
+      // Layers carry nothing the editor uses; the record is read past.
+      CJMKongGouJian layer;
+      layer.CGouJian::LoadData(r);
+      continue;
+    }
+    std::unique_ptr<CGouJian> c = NewComponentOfKind(kind);
+    if (!c) return damaged();  // a record of unknown length cannot be stepped over
+    c->LoadData(r);
+    if (!r.Ok() || !ids.insert(c->GetID()).second) return damaged();
+    order.push_back(c.get());
+    fresh.m_Contain.AddGoujian(std::move(c));
+  }
+  if (!r.Ok()) return damaged();
+  seek(table[7]);
+  const int32_t m = r.I32();
+  if (!r.Ok() || m < 0 || m > kMaxCaiLiao) return damaged();
+  fresh.m_nCaiLiao = m;
+  for (int32_t i = 0; i < m; ++i) fresh.m_CaiLiao[i].LoadData(r);
+  if (!r.Ok() || r.Pos() != bytes.size()) return damaged();
+
+  for (size_t i = 0; i < order.size(); ++i) {
+    const int k = order[i]->get_Gjlx();
+    if (k != kJMNode && k != kJMEmpty && !order[i]->LinkGouJian(fresh.m_Contain))
+      tell_error1(8, "内部错误：无法找到构件所指目标%d", static_cast<int>(i));
+  }
+  // The reading is no edit: the model starts with nothing to undo.
+  fresh.m_Contain.ForgetHistory();
+  fresh.m_Contain.AdoptSerials();
+  fresh.UpdateOutlineFlag();
+  *this = std::move(fresh);
+  return 1;
+}
+
+int CJMData::SavectmdFile(const char* path) {
+  const std::string image = SaveImage();
+  CSaveFile out;
+  FILE* fp = out.Open(path, "wb");
+  if (fp) fwrite(image.data(), 1, image.size(), fp);
+  if (!fp || !out.Commit()) {
+    CString msg;
+    msg.Format("文件 %s 保存失败 !", path);
+    AfxMessageBox(msg, MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  return 1;
+}
+
+int CJMData::LoadctmdFile(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    CString msg;
+    msg.Format("不能打开文件 %s !", path);
+    AfxMessageBox(msg, MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return LoadImage(stored);
+}

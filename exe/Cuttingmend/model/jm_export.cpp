@@ -1,0 +1,236 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+#include "drawkit3d/geometry.h"
+#include "mfc/file.h"
+#include "mfc/msgbox.h"
+#include "model/JMData.h"
+
+namespace {
+// What the slope program's complex-layer reader holds; a model beyond it would
+// be read shifted, so it is refused instead.
+constexpr int kMaxSegments = 100;
+constexpr int kMaxPieces = 10;
+constexpr int kMaxNodes = 200;
+constexpr int kMaxRegions = 100;
+constexpr int kMaxRefs = 300;
+constexpr int kMaxAnchors = 100;
+
+void Line(std::string& out, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+void Line(std::string& out, const char* fmt, ...) {
+  char buf[512];
+  va_list ap;
+  va_start(ap, fmt);
+  vsnprintf(buf, sizeof buf, fmt, ap);
+  va_end(ap);
+  out += buf;
+  out += '\n';
+}
+
+double Dist(const CJMJieDian* a, const CJMJieDian* b) { return std::hypot(b->m_fX - a->m_fX, b->m_fY - a->m_fY); }
+
+struct Piece {
+  float dist, width, q1, q2, dir;
+};
+}  // namespace
+
+int CJMData::GetGroundSurface(std::vector<CJMJieDian*>& surface, std::vector<CJMJieDian*>& bottom) const {
+  const CJMLunKuo* o = GetOutline();
+  if (!o || o->m_links.empty()) return 0;
+  surface.clear();
+  bottom.clear();
+  const auto& v = o->m_links;
+  const int n = static_cast<int>(v.size());
+  int L = 0, R = 0;
+  for (int i = 0; i < n; ++i) {
+    if (v[i]->m_fX - v[L]->m_fX < -0.001f ||
+        (std::fabs(v[i]->m_fX - v[L]->m_fX) <= 0.001f && v[i]->m_fY - v[L]->m_fY > 0.001f))
+      L = i;
+    if (v[i]->m_fX - v[R]->m_fX > 0.001f ||
+        (std::fabs(v[i]->m_fX - v[R]->m_fX) <= 0.001f && v[i]->m_fY - v[R]->m_fY > 0.001f))
+      R = i;
+  }
+  // The orientation is read from the vertices themselves (signed area), so an
+  // outline started at any corner, or a stored flag gone wrong, still gives its top.
+  const int ccw = o->SignedArea() >= 0 ? 1 : 0;
+  const int up = ccw ? n - 1 : 1, down = ccw ? 1 : n - 1;
+  surface.push_back(v[L]);
+  for (int i = L; i != R;) {
+    i = (i + up) % n;
+    surface.push_back(v[i]);
+  }
+  for (int i = (L + down) % n; i != R; i = (i + down) % n) bottom.push_back(v[i]);
+  return static_cast<int>(surface.size());
+}
+
+std::vector<CJMJieDian*> CJMData::GetFreeNodes() const {
+  std::vector<CJMJieDian*> out;
+  const CJMLunKuo* o = GetOutline();
+  if (!o) return out;
+  const CJMJinRunXian* p = GetPhreaticLine();
+  std::vector<CGouJian*> soils = CollectKind(kJMSoil);
+  for (CGouJian* c : CollectKind(kJMNode)) {
+    auto* n = static_cast<CJMJieDian*>(c);
+    if (o->HasVertexAt(n->m_fX, n->m_fY)) continue;
+    // A water-table node is left out unless a soil region turns at it: the
+    // region would otherwise lose a corner.
+    if (p && p->HasNode(n) &&
+        std::none_of(soils.begin(), soils.end(), [&](CGouJian* s) { return static_cast<CJMTuCeng*>(s)->HasNode(n); }))
+      continue;
+    out.push_back(n);
+  }
+  return out;
+}
+
+std::string CJMData::ExportText(std::string* why) const {
+  auto refuse = [&](const char* fmt, int a, int b) {
+    char buf[256];
+    snprintf(buf, sizeof buf, fmt, a, b);
+    if (why) *why = buf;
+    return std::string();
+  };
+  std::vector<CJMJieDian *> surface, bottom;
+  GetGroundSurface(surface, bottom);
+  std::vector<CJMJieDian*> nodes = bottom;
+  if (GetOutline())
+    for (CJMJieDian* n : GetFreeNodes()) nodes.push_back(n);
+  float ox = 0, oy = 0;
+  if (!surface.empty()) ox = surface[0]->m_fX, oy = surface[0]->m_fY;
+  const int segments = static_cast<int>(surface.size()) - 1;
+  if (segments > kMaxSegments) return refuse("坡面线段数%d超过%d !", segments, kMaxSegments);
+  if (static_cast<int>(nodes.size()) > kMaxNodes)
+    return refuse("节点数%d超过%d !", static_cast<int>(nodes.size()), kMaxNodes);
+  const std::vector<CGouJian*> soils = CollectKind(kJMSoil);
+  if (static_cast<int>(soils.size()) > kMaxRegions)
+    return refuse("土层数%d超过%d !", static_cast<int>(soils.size()), kMaxRegions);
+  const std::vector<CGouJian*> anchors = CollectKind(kJMAnchor);
+  if (static_cast<int>(anchors.size()) > kMaxAnchors)
+    return refuse("锚杆数%d超过%d !", static_cast<int>(anchors.size()), kMaxAnchors);
+
+  std::string out;
+  Line(out, "##Slipcal_FZ_TX_V10");
+  Line(out, "##Slipcal_FZ_TX_V10");
+  Line(out, "%d", segments);
+  const std::vector<CGouJian*> loads = CollectKind(kJMLoad);
+  for (int s = 1; s <= segments; ++s) {
+    const CJMJieDian *A = surface[s - 1], *B = surface[s];
+    std::vector<Piece> pieces;
+    for (CGouJian* g : loads) {
+      if (static_cast<int>(pieces.size()) >= kMaxPieces) break;
+      const auto* ld = static_cast<CJMFenBuHeZai*>(g);
+      const auto& ln = ld->m_links;
+      if (ln.size() < 2) continue;
+      const int b = ld->IndexOfNode(A);
+      const int j = b >= 0 ? ld->IndexOfNode(B) : -1;
+      if (b >= 0 && j >= 0) {
+        pieces.push_back({static_cast<float>(Dist(A, ln[b]) * 0.001), static_cast<float>(Dist(ln[b], ln[j]) * 0.001),
+                          ld->GetIntensity(b), ld->GetIntensity(j), ld->GetDirectionAngle(b)});
+      } else if (b >= 0) {
+        if (b + 1 >= static_cast<int>(ln.size())) continue;
+        pieces.push_back({static_cast<float>(Dist(A, ln[b]) * 0.001),
+                          static_cast<float>(Dist(ln[b], ln[b + 1]) * 0.001), ld->GetIntensity(b),
+                          ld->GetIntensity(b + 1), ld->GetDirectionAngle(b)});
+      } else if (JH_GetMinDist_PointToLineSection(ln[0]->m_fX, ln[0]->m_fY, A->m_fX, A->m_fY, B->m_fX, B->m_fY) <
+                 0.1f) {
+        const double u = Dist(ln[0], A), v = Dist(ln[1], A);
+        pieces.push_back({static_cast<float>(std::min(u, v) * 0.001), static_cast<float>(std::fabs(u - v) * 0.001),
+                          ld->GetIntensity(0), ld->GetIntensity(1), ld->GetDirectionAngle(0)});
+      }
+    }
+    Line(out, "%f,%f,%d", (B->m_fX - A->m_fX) * 0.001, (B->m_fY - A->m_fY) * 0.001, static_cast<int>(pieces.size()));
+    for (const Piece& p : pieces)
+      Line(out, "%f,%f,%f,%f,%f", p.dist, p.width, p.q1, p.q2, p.dir);
+  }
+  Line(out, "%d", static_cast<int>(nodes.size()));
+  for (size_t k = 0; k < nodes.size(); ++k)
+    Line(out, "%f,%f,%d", (nodes[k]->m_fX - ox) * 0.001, (nodes[k]->m_fY - oy) * 0.001, static_cast<int>(k + 1));
+
+  Line(out, "%d", static_cast<int>(soils.size()));
+  for (size_t r = 0; r < soils.size(); ++r) {
+    const auto* t = static_cast<CJMTuCeng*>(soils[r]);
+    std::vector<int> refs;
+    for (size_t i = 0; i < t->m_links.size(); ++i) {
+      const CJMJieDian* v = t->m_links[i];
+      auto s = std::find(surface.begin(), surface.end(), v);
+      auto k = std::find(nodes.begin(), nodes.end(), v);
+      if (s != surface.end())
+        refs.push_back(-static_cast<int>(s - surface.begin()));
+      else if (k != nodes.end())
+        refs.push_back(static_cast<int>(k - nodes.begin()) + 1);
+      else
+        return refuse("土层%d的顶点%d不在坡面上也不是节点 !", static_cast<int>(r) + 1, static_cast<int>(i) + 1);
+    }
+    if (static_cast<int>(refs.size()) > kMaxRefs)
+      return refuse("土层%d的顶点数超过%d !", static_cast<int>(r) + 1, kMaxRefs);
+    refs.resize(kMaxRefs, 0);
+    const int mat = std::clamp(t->m_nCaiLiao, 0, kMaxCaiLiao - 1);
+    const CJMCaiLiao& c = m_CaiLiao[mat];
+    Line(out, "%d,%f,%f,%f,%f,%f,1", static_cast<int>(t->m_links.size()), c.Gamma(), c.GammaSat(), c.C(), c.Phi(),
+         0.1);
+    Line(out, "%d,%f,%f,%f,%f,%f,%f", 0, c.C(), c.Phi(), 35.0, 0.0, 35.0, 0.0);
+    for (int row = 0; row < 30; ++row) {
+      const int* v = refs.data() + row * 10;
+      Line(out, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d%s", v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9],
+           row == 2 ? ",1,2" : "");
+    }
+  }
+
+  // A water table needs two points; one point would be read as the anchor header.
+  const std::vector<CJMJieDian*> water = GetPhreaticNodes();
+  if (water.size() < 2) {
+    Line(out, "%d", -1);
+  } else {
+    if (static_cast<int>(water.size()) - 1 > kMaxSegments)
+      return refuse("浸润线段数%d超过%d !", static_cast<int>(water.size()) - 1, kMaxSegments);
+    Line(out, "%d", static_cast<int>(water.size()) - 1);
+    Line(out, "%f,%f", (water[0]->m_fX - ox) * 0.001, (water[0]->m_fY - oy) * 0.001);
+    for (size_t i = 1; i < water.size(); ++i)
+      Line(out, "%f,%f", (water[i]->m_fX - water[i - 1]->m_fX) * 0.001, (water[i]->m_fY - water[i - 1]->m_fY) * 0.001);
+  }
+
+  // The slope program's codes: material 0 geotextile, 1 anchor, 2 anchor cable;
+  // force 0 along the slip surface's tangent, 1 along the reinforcement.
+  float kind = 1, direction = 0;
+  if (!anchors.empty()) {
+    const CJMJinDai& d = m_JinDai[std::clamp(static_cast<CJMMaoGan*>(anchors[0])->m_nJinDai, 0, kMaxJinDai - 1)];
+    kind = d.m_nType == 1 ? 2.0f : d.m_nType == 2 ? 0.0f : 1.0f;
+    direction = d.m_nFangXiang ? 1.0f : 0.0f;
+  }
+  Line(out, "%d,%f,%f", static_cast<int>(anchors.size()), kind, direction);
+  for (CGouJian* g : anchors) {
+    const auto* a = static_cast<CJMMaoGan*>(g);
+    const CJMJinDai& d = m_JinDai[std::clamp(a->m_nJinDai, 0, kMaxJinDai - 1)];
+    float height = (a->m_fY1 - oy) * 0.001f;
+    if (height < 0.00001f) height = 0;
+    const float length = static_cast<float>(std::hypot(a->m_fX2 - a->m_fX1, a->m_fY2 - a->m_fY1) * 0.001);
+    // In double: the angle is printed to six decimals and float rounding shows there.
+    double theta = get_line_angle(static_cast<double>(a->m_fX1), static_cast<double>(a->m_fY1),
+                                  static_cast<double>(a->m_fX2), static_cast<double>(a->m_fY2));
+    if (std::fabs(theta) > 0.00001) theta = 2 * M_PI - theta;
+    Line(out, "%f,%f,%f,%f,%f,%f,%f,%f,1", height, d.m_fJianJu, length, theta * 57.29577951308232, d.m_fKangLaLi,
+         d.m_fMaoGuChang, d.m_fZhouChang, d.m_fNianJie);
+    Line(out, "%f,%f,%f", 1.0, 0.0, 0.0);
+  }
+  return out;
+}
+
+int CJMData::ExportSlipcalModel(const char* path) const {
+  std::string why;
+  const std::string text = ExportText(&why);
+  if (text.empty()) {
+    AfxMessageBox(("不能导出稳定分析数据：" + why).c_str(), MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  CSaveFile out;
+  FILE* fp = out.Open(path, "wb");
+  if (fp) fwrite(text.data(), 1, text.size(), fp);
+  if (!fp || !out.Commit()) {
+    CString msg;
+    msg.Format("文件 %s 保存失败 !", path);
+    AfxMessageBox(msg, MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  return 1;
+}

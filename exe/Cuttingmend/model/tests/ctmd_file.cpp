@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "section_fixture.h"
+
+namespace {
+
+uint32_t U32At(const std::string& s, size_t at) {
+  uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(s[at + i])) << (8 * i);
+  return v;
+}
+
+// Undoes the stored form's line-feed translation.
+std::string Logical(const std::string& stored) {
+  std::string out;
+  for (size_t i = 0; i < stored.size(); ++i) {
+    if (stored[i] == '\r' && i + 1 < stored.size() && stored[i + 1] == '\n') ++i;
+    out.push_back(stored[i]);
+  }
+  return out;
+}
+
+float FloatOf(uint32_t bits) {
+  float f;
+  std::memcpy(&f, &bits, 4);
+  return f;
+}
+
+// A section with every kind of component.
+void DrawFullSection(CJMData& d) {
+  CJMEdit e(d);
+  DrawBlock(d);
+  e.DivideRegions({{10000, 12000}, {10000, -2000}});
+  e.SetRegionMaterial({Kind(d, kJMSoil)[0]}, 2);
+  e.AddPhreaticLine({{0, 6000}, {10000, 5000}, {20000, 4000}});
+  CJMFenBuHeZai* load = e.AddDistributedLoad({0, 10000}, {20000, 10000});
+  e.Change(load, [](CJMFenBuHeZai& l) {
+    l.m_fQ1 = 20;
+    l.m_fQ2 = 40;
+  });
+  e.AddAnchor({20000, 5000}, {11339.746f, 0});
+}
+
+}  // namespace
+
+TEST(CtmdFile, EmptyModelIsHeaderTableBackgroundAndTwoCounts) {
+  CJMData d;
+  d.m_nCaiLiao = 0;
+  const std::string stored = d.SaveImage();
+  ASSERT_GE(stored.size(), 500u);
+  EXPECT_EQ(std::string(stored.c_str()), CJMData::kIdentifier);
+  EXPECT_EQ(U32At(stored, 100), 500u);
+  EXPECT_EQ(U32At(stored, 108), 0u);
+  const uint32_t c = U32At(stored, 112);
+  for (int k = 4; k <= 6; ++k) EXPECT_EQ(U32At(stored, 100 + 4 * k), c);
+  EXPECT_EQ(U32At(stored, 104), c) << "the empty settings section ends where the components begin";
+  EXPECT_EQ(U32At(stored, 128), c + 4);
+  EXPECT_EQ(U32At(stored, 132), c + 8);
+  EXPECT_EQ(stored.size(), c + 8);
+  for (int k = 9; k < 100; ++k) EXPECT_EQ(U32At(stored, 100 + 4 * k), 0u);
+}
+
+TEST(CtmdFile, DefaultMaterialsCountTheirLineFeedsTwice) {
+  CJMData d;
+  const std::string stored = d.SaveImage();
+  const uint32_t materials = U32At(stored, 128), end = U32At(stored, 132);
+  // Four bytes of count, ten records of 116 bytes and GBK names of 6,4,8,4,10,6,6,6,6,6 bytes;
+  // the count 10 and the name length 10 are line feeds, each stored as two bytes.
+  EXPECT_EQ(Logical(stored.substr(materials, end - materials)).size(), 1226u);
+  EXPECT_EQ(end - materials, 1228u);
+}
+
+TEST(CtmdFile, SavedAndReadAgainGivesTheSameBytes) {
+  CJMData d;
+  DrawFullSection(d);
+  const std::string first = d.SaveImage();
+  CJMData again;
+  ASSERT_EQ(again.LoadImage(first), 1);
+  EXPECT_EQ(again.SaveImage(), first);
+  EXPECT_EQ(Count(again, kJMSoil), 2u);
+  EXPECT_EQ(Count(again, kJMLoad), 1u);
+  EXPECT_EQ(again.m_bHasOutline, 1);
+  EXPECT_EQ(again.CanUndo(), 0) << "a file read is nothing to undo";
+  // The links are rebuilt and IDs are not issued twice.
+  for (CGouJian* g : Kind(again, kJMSoil))
+    for (CJMJieDian* n : static_cast<CJMTuCeng*>(g)->m_links) EXPECT_NE(n, nullptr);
+  CJMEdit(again).AddAnchor({0, 0}, {1000, 0});
+  const uint32_t id = Kind(again, kJMAnchor).back()->GetID();
+  EXPECT_EQ(Count(again, kJMAnchor), 2u);
+  EXPECT_NE(id, Kind(again, kJMAnchor).front()->GetID());
+}
+
+TEST(CtmdFile, LineFeedsInOffsetsAndValuesAndControlBytesReadBack) {
+  CJMData d;
+  // Values whose bytes hold a line feed and an end-of-file mark.
+  auto node = std::make_unique<CJMJieDian>();
+  uint32_t bits = 0x4120000Au, mark = 0x41201A00u;
+  std::memcpy(&node->m_fX, &bits, 4);
+  std::memcpy(&node->m_fY, &mark, 4);
+  node->SetID(d.GetContainer().GetNextID(kJMNode));
+  d.GetContainer().AddGoujian(std::move(node));
+  // Nodes are added until the table itself holds a line feed in an offset.
+  CJMEdit e(d);
+  bool feedInTable = false;
+  for (int i = 1; i < 400 && !feedInTable; ++i) {
+    e.AddNode({static_cast<float>(i * 1000), 0}, false);
+    const std::string stored = d.SaveImage();
+    const std::string table = Logical(stored).substr(100, 400);
+    feedInTable = table.find('\n') != std::string::npos;
+  }
+  ASSERT_TRUE(feedInTable);
+  const std::string stored = d.SaveImage();
+  const std::string logical = Logical(stored);
+  // Every offset points at the stored start of its section.
+  EXPECT_EQ(U32At(logical, 132), stored.size());
+  EXPECT_EQ(stored.substr(U32At(logical, 100) + 4, 4), std::string("\0\0\0\0", 4)) << "past the show flag";
+
+  CJMData again;
+  ASSERT_EQ(again.LoadImage(stored), 1);
+  EXPECT_EQ(again.SaveImage(), stored);
+  const auto* first = static_cast<CJMJieDian*>(Kind(again, kJMNode).front());
+  EXPECT_EQ(first->m_fX, FloatOf(bits));
+  EXPECT_EQ(first->m_fY, FloatOf(mark));
+  EXPECT_EQ(Count(again, kJMNode), Count(d, kJMNode));
+}
+
+TEST(CtmdFile, ForeignOrDamagedFilesAreRefusedAndTheModelKept) {
+  CJMData source;
+  DrawFullSection(source);
+  const std::string good = source.SaveImage();
+
+  std::string foreign = good;
+  std::memcpy(foreign.data(), "Varnoth Cuttingmend DataFile Version 2.0", 40);
+  std::string countTooLarge = good;
+  const size_t c = U32At(good, 124);
+  countTooLarge[c + 3] = 0x7F;
+  std::string unknownKind = good;
+  unknownKind[c + 4 + 3] = 0x08;  // the first record's kind byte
+  std::string materialsOver = good;
+  // The stored count 10 is a line feed: 0x0D 0x0A 0 0 0.
+  materialsOver.replace(U32At(good, 128), 5, std::string("\x78\0\0\0", 4));
+  std::string longName = good;
+  const size_t nameLength = U32At(good, 128) + 5 + 112;
+  longName[nameLength + 1] = 0x04;  // 1030 bytes
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"foreign identifier", foreign, "文件标识错误，此文件不是Cuttingmend的数据文件 !"},
+      {"cut short", good.substr(0, good.size() - 7), "数据文件不完整或已损坏，不能读取！"},
+      {"only the identifier", good.substr(0, 60), "数据文件不完整或已损坏，不能读取！"},
+      {"empty", "", "文件标识错误，此文件不是Cuttingmend的数据文件 !"},
+      {"component count beyond the file", countTooLarge, "数据文件不完整或已损坏，不能读取！"},
+      {"record of an unknown kind", unknownKind, "数据文件不完整或已损坏，不能读取！"},
+      {"material count above 100", materialsOver, "数据文件不完整或已损坏，不能读取！"},
+      {"material name beyond 999 bytes", longName, "数据文件不完整或已损坏，不能读取！"},
+  };
+  for (const Case& k : cases) {
+    CJMData d;
+    DrawBlock(d);
+    const std::string before = d.SaveImage();
+    BoxRecorder boxes;
+    EXPECT_EQ(d.LoadImage(k.bytes), 0) << k.what;
+    ASSERT_EQ(boxes.texts.size(), 1u) << k.what;
+    EXPECT_EQ(boxes.texts[0], k.message) << k.what;
+    EXPECT_EQ(d.SaveImage(), before) << k.what;
+    EXPECT_EQ(d.CanUndo(), 1) << k.what << ": the history stays too";
+  }
+}
+
+TEST(CtmdFile, IdentifierAfterOtherTextIsAccepted) {
+  CJMData source;
+  std::string stored = source.SaveImage();
+  std::string id(100, '\0');
+  std::memcpy(id.data(), " Varnoth Cuttingmend DataFile Version 1.0", 41);
+  stored.replace(0, 100, id);
+  CJMData d;
+  EXPECT_EQ(d.LoadImage(stored), 1);
+}
+
+TEST(CtmdFile, MissingNodeIsToldWithItsPositionAndTheRestRead) {
+  CJMData d;
+  CJMEdit e(d);
+  e.AddPolyline({{0, 0}, {1000, 0}});
+  e.AddAnchor({0, 0}, {500, 500});
+  // Drop the second node: the line (third component read) names it.
+  std::vector<CGouJian*> nodes = Kind(d, kJMNode);
+  d.GetContainer().DeleteGouJian(nodes[1]);
+  const std::string stored = d.SaveImage();
+  ClearMessageLog();
+  CJMData again;
+  ASSERT_EQ(again.LoadImage(stored), 1);
+  EXPECT_EQ(LogTexts(8), std::vector<std::string>{"内部错误：无法找到构件所指目标1"});
+  EXPECT_EQ(Count(again, kJMAnchor), 1u);
+  const auto* line = static_cast<CJMLianXian*>(Kind(again, kJMLine)[0]);
+  EXPECT_NE(line->m_pNode1, nullptr);
+  EXPECT_EQ(line->m_pNode2, nullptr);
+}
+
+TEST(CtmdFile, MaterialCountIsHeldToTheTable) {
+  CJMData d;
+  d.m_nCaiLiao = 120;
+  d.m_CaiLiao[3].m_strName = "";
+  const std::string stored = d.SaveImage();
+  EXPECT_EQ(d.m_nCaiLiao, 100);
+  EXPECT_EQ(U32At(stored, U32At(Logical(stored), 128)), 100u);
+  CJMData again;
+  ASSERT_EQ(again.LoadImage(stored), 1);
+  EXPECT_EQ(again.m_nCaiLiao, 100);
+  EXPECT_EQ(again.m_CaiLiao[3].m_strName, "") << "an empty name is stored with length 0";
+  EXPECT_EQ(again.m_CaiLiao[4].m_strName, "淤泥质粘土");
+}
+
+TEST(CtmdFile, FilesAreWrittenWholeAndReadByPath) {
+  const auto dir = std::filesystem::temp_directory_path() / "cuttingmend_ctmd_test";
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "断面 1.ctmd").string();
+  CJMData d;
+  DrawFullSection(d);
+  ASSERT_EQ(d.SavectmdFile(path.c_str()), 1);
+  std::ifstream in(path, std::ios::binary);
+  const std::string onDisk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(onDisk, d.SaveImage());
+  CJMData again;
+  ASSERT_EQ(again.LoadctmdFile(path.c_str()), 1);
+  EXPECT_EQ(again.SaveImage(), onDisk);
+  BoxRecorder boxes;
+  EXPECT_EQ(again.LoadctmdFile((dir / "none.ctmd").string().c_str()), 0);
+  EXPECT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(again.SavectmdFile((dir / "no such folder" / "x.ctmd").string().c_str()), 0);
+  EXPECT_EQ(boxes.texts.size(), 2u);
+  std::filesystem::remove_all(dir);
+}

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "section_fixture.h"
+
+namespace {
+
+std::vector<std::array<float, 2>> Corners(const CJMZheXian& z) {
+  std::vector<std::array<float, 2>> out;
+  for (const CJMJieDian* n : z.m_links) out.push_back({n->m_fX, n->m_fY});
+  return out;
+}
+
+using P = std::vector<std::array<float, 2>>;
+
+}  // namespace
+
+TEST(Outline, ClicksBecomeTheOutlineAndItsFirstRegion) {
+  struct Case {
+    const char* what;
+    P clicks;
+    P corners;  // empty: refused
+    int anticlockwise;
+  } cases[] = {
+      {"closed on its first point", {{0, 0}, {1000, 0}, {0, 1000}, {0, 0}}, {{0, 0}, {1000, 0}, {0, 1000}}, 1},
+      {"left open: the last click is a corner", {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}},
+       {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, 1},
+      {"a double click counts once", {{0, 0}, {1000, 0}, {1000.05f, 0}, {0, 1000}, {0, 0.05f}},
+       {{0, 0}, {1000.05f, 0}, {0, 1000}}, 1},
+      {"clockwise", {{0, 0}, {0, 1000}, {1000, 0}, {0, 0}}, {{0, 0}, {0, 1000}, {1000, 0}}, 0},
+      {"anticlockwise from the upper right", {{1000, 1000}, {0, 1000}, {0, 0}, {1000, 0}, {1000, 1000}},
+       {{1000, 1000}, {0, 1000}, {0, 0}, {1000, 0}}, 1},
+      {"two points", {{0, 0}, {1000, 0}, {0, 0}}, {}, 0},
+  };
+  for (const Case& k : cases) {
+    CJMData d;
+    CJMLunKuo* o = CJMEdit(d).CreateOutline(k.clicks);
+    if (k.corners.empty()) {
+      EXPECT_EQ(o, nullptr) << k.what;
+      EXPECT_EQ(d.m_bHasOutline, 0) << k.what;
+      EXPECT_TRUE(d.GetContainer().Items().empty()) << k.what;
+      continue;
+    }
+    ASSERT_NE(o, nullptr) << k.what;
+    EXPECT_EQ(Corners(*o), k.corners) << k.what;
+    EXPECT_EQ(o->m_nNiShiZhen, k.anticlockwise) << k.what;
+    ASSERT_EQ(Count(d, kJMSoil), 1u) << k.what;
+    EXPECT_EQ(Corners(*static_cast<CJMTuCeng*>(Kind(d, kJMSoil)[0])), k.corners) << k.what;
+    EXPECT_EQ(Count(d, kJMNode), k.corners.size()) << k.what;
+    EXPECT_EQ(Count(d, kJMLine), k.corners.size()) << k.what;
+    EXPECT_EQ(d.m_bHasOutline, 1) << k.what;
+  }
+}
+
+TEST(Outline, SelfCrossingOutlineIsToldAndKept) {
+  CJMData d;
+  ClearMessageLog();
+  CJMLunKuo* o = CJMEdit(d).CreateOutline({{0, 0}, {1000, 1000}, {1000, 0}, {0, 1000}, {0, 0}});
+  ASSERT_NE(o, nullptr);
+  const auto told = LogTexts(15);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], "新增区域为复杂区域（" + std::to_string(o->GetID()) + "）-- 自边相交");
+  EXPECT_EQ(CJMEdit(d).CreateOutline({{0, 0}, {5000, 0}, {0, 5000}}), nullptr) << "one outline a model";
+}
+
+TEST(Outline, DrawingIsOneStepThatUndoesAndRedoes) {
+  CJMData d;
+  DrawBlock(d);
+  EXPECT_EQ(d.CanUndo(), 1);
+  const size_t all = d.GetContainer().Items().size();
+  ASSERT_EQ(d.Undo(), 1);
+  EXPECT_TRUE(d.GetContainer().Items().empty());
+  EXPECT_EQ(d.m_bHasOutline, 0);
+  ASSERT_EQ(d.Redo(), 1);
+  EXPECT_EQ(d.GetContainer().Items().size(), all);
+  EXPECT_EQ(d.m_bHasOutline, 1);
+  for (CJMJieDian* n : d.GetOutline()->m_links) EXPECT_EQ(d.GetContainer().FindGouJian(n->GetID()), n);
+  CJMEdit(d).DeleteAll();
+  EXPECT_TRUE(d.GetContainer().Items().empty());
+  EXPECT_EQ(d.m_bHasOutline, 0);
+  d.Undo();
+  EXPECT_EQ(d.m_bHasOutline, 1);
+}
+
+TEST(Division, VerticalCutGivesTwoRegionsOfTheOldMaterial) {
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit e(d);
+  e.SetRegionMaterial(Kind(d, kJMSoil), 3);
+  const int steps = d.CanUndo();
+  e.DivideRegions({{10000, 12000}, {10000, -2000}});
+  EXPECT_EQ(d.CanUndo(), steps + 1);
+  const auto soils = Kind(d, kJMSoil);
+  ASSERT_EQ(soils.size(), 2u);
+  double area = 0;
+  for (CGouJian* g : soils) {
+    auto* t = static_cast<CJMTuCeng*>(g);
+    EXPECT_EQ(t->m_nCaiLiao, 3);
+    EXPECT_EQ(t->Count(), 4u);
+    EXPECT_GT(t->SignedArea(), 0);
+    area += t->SignedArea();
+  }
+  EXPECT_NEAR(area, 20000.0 * 10000.0, 1.0);
+  // The parts of the cut outside the block leave nothing behind.
+  EXPECT_EQ(Count(d, kJMNode), 6u);
+  EXPECT_EQ(Count(d, kJMLine), 7u);
+  EXPECT_EQ(d.GetOutline()->Count(), 4u) << "the outline keeps its corners";
+  d.Undo();
+  ASSERT_EQ(Count(d, kJMSoil), 1u);
+  EXPECT_EQ(static_cast<CJMTuCeng*>(Kind(d, kJMSoil)[0])->Count(), 4u) << "undo gives the old corners back";
+  EXPECT_EQ(Count(d, kJMNode), 4u);
+}
+
+TEST(Division, CutInsideOneRegionReplacesItByAnEqualOne) {
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit(d).DivideRegions({{5000, 5000}, {8000, 6000}});
+  ASSERT_EQ(Count(d, kJMSoil), 1u);
+  EXPECT_EQ(static_cast<CJMTuCeng*>(Kind(d, kJMSoil)[0])->Count(), 4u);
+  EXPECT_EQ(Count(d, kJMNode), 4u);
+}
+
+TEST(Phreatic, LineSplitsTheRegionEdgesItMeetsAndItsDeletionKeepsThem) {
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit e(d);
+  e.DivideRegions({{10000, 12000}, {10000, -2000}});
+  // From the left side over the cut to the right side.
+  CJMJinRunXian* w = e.AddPhreaticLine({{0, 6000}, {10000, 5000}, {20000, 4000}});
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Count(), 3u);
+  for (CGouJian* g : Kind(d, kJMSoil)) EXPECT_EQ(static_cast<CJMTuCeng*>(g)->Count(), 6u);
+  const size_t nodes = Count(d, kJMNode), lines = Count(d, kJMLine);
+  EXPECT_EQ(nodes, 9u);
+  EXPECT_EQ(lines, 7u + 3u + 2u);
+  ASSERT_EQ(e.DeletePhreaticLine(), 1);
+  EXPECT_EQ(d.GetPhreaticLine(), nullptr);
+  // Every water node is a region corner and every water line lies inside: the lines go, the corners stay.
+  EXPECT_EQ(Count(d, kJMNode), nodes);
+  EXPECT_EQ(Count(d, kJMLine), lines - 2);
+  for (CGouJian* g : Kind(d, kJMSoil)) {
+    auto* t = static_cast<CJMTuCeng*>(g);
+    for (size_t i = 0; i < t->Count(); ++i) {
+      const CJMJieDian *a = t->m_links[i], *b = t->m_links[(i + 1) % t->Count()];
+      EXPECT_NE(d.FindLine(a->m_fX, a->m_fY, b->m_fX, b->m_fY), nullptr) << "region edge " << i;
+    }
+  }
+  EXPECT_EQ(e.DeletePhreaticLine(), 0);
+}
+
+TEST(Phreatic, NodesOfTheLineAloneGoWithItUnlessALoadLinksThem) {
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit e(d);
+  e.AddPhreaticLine({{-5000, 15000}, {30000, 15000}});
+  e.AddPhreaticLine({{-5000, 14000}, {30000, 14000}});
+  e.DeletePhreaticLine();
+  ASSERT_EQ(Count(d, kJMPhreatic), 1u);
+  EXPECT_EQ(static_cast<CJMJinRunXian*>(Kind(d, kJMPhreatic)[0])->m_links[0]->m_fY, 14000) << "the older one goes";
+  EXPECT_EQ(Count(d, kJMNode), 6u);
+}
+
+TEST(Loads, FollowTheShorterWayAlongTheOutline) {
+  struct Case {
+    const char* what;
+    std::array<float, 2> p1, p2;
+    P chain;
+    int reverse;  // the block is anticlockwise: its flag is 1
+  } cases[] = {
+      {"top edge, against the corner order", {0, 10000}, {20000, 10000}, {{0, 10000}, {20000, 10000}}, 0},
+      {"top edge, along the corner order", {20000, 10000}, {0, 10000}, {{20000, 10000}, {0, 10000}}, 1},
+      {"over a corner, against the corner order", {0, 5000}, {10000, 10000}, {{0, 5000}, {0, 10000}, {10000, 10000}}, 0},
+      {"from a corner along its edge", {20000, 0}, {20000, 4000}, {{20000, 0}, {20000, 4000}}, 1},
+      {"two points on one edge, along the corner order", {15000, 10000}, {5000, 10000}, {{15000, 10000}, {5000, 10000}}, 1},
+      {"two points on one edge, against the corner order", {5000, 10000}, {15000, 10000}, {{5000, 10000}, {15000, 10000}}, 0},
+      {"equal ways take the backward one", {0, 0}, {20000, 10000}, {{0, 0}, {0, 10000}, {20000, 10000}}, 0},
+  };
+  for (const Case& k : cases) {
+    CJMData d;
+    DrawBlock(d);
+    CJMFenBuHeZai* load = CJMEdit(d).AddDistributedLoad(k.p1, k.p2);
+    ASSERT_NE(load, nullptr) << k.what;
+    EXPECT_EQ(Corners(*load), k.chain) << k.what;
+    EXPECT_EQ(load->m_bFanXiang, k.reverse) << k.what;
+    EXPECT_EQ(load->m_fLengths.front(), 0) << k.what;
+    EXPECT_EQ(load->m_fLengths.size(), k.chain.size()) << k.what;
+  }
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit e(d);
+  CJMFenBuHeZai* top = e.AddDistributedLoad({0, 10000}, {20000, 10000});
+  EXPECT_NEAR(top->GetDirectionAngle(0), -90, 1e-4) << "pushes down on the top";
+}
+
+TEST(Loads, RefusedWithoutAnOutlineTooShortOrOffIt) {
+  CJMData bare;
+  EXPECT_EQ(CJMEdit(bare).AddDistributedLoad({0, 0}, {1000, 0}), nullptr);
+  EXPECT_TRUE(bare.GetContainer().Items().empty());
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit e(d);
+  EXPECT_EQ(e.AddDistributedLoad({5000, 10000}, {5000.05f, 10000}), nullptr);
+  EXPECT_NE(d.FindNode(5000, 10000), nullptr) << "the picked node stays";
+  EXPECT_EQ(e.AddDistributedLoad({5000, 5000}, {0, 10000}), nullptr) << "inside, not on the outline";
+  EXPECT_EQ(Count(d, kJMLoad), 0u);
+}
+
+TEST(Anchors, KeepTheirEndsAndDeleteAsSelected) {
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit e(d);
+  CJMMaoGan* a = e.AddAnchor({20000, 5000}, {12000, 0});
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->m_fX2, 12000);
+  EXPECT_EQ(a->m_nJinDai, 0);
+  CJMFenBuHeZai* l = e.AddDistributedLoad({0, 10000}, {20000, 10000});
+  const size_t nodes = Count(d, kJMNode);
+  e.DeleteSelected({a, l});
+  EXPECT_EQ(Count(d, kJMAnchor) + Count(d, kJMLoad), 0u);
+  EXPECT_EQ(Count(d, kJMNode), nodes) << "a load's nodes stay";
+  d.Undo();
+  EXPECT_EQ(Count(d, kJMAnchor) + Count(d, kJMLoad), 2u);
+}
+
+TEST(Changes, FieldEditsGoThroughACopyAndUndo) {
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit e(d);
+  CJMFenBuHeZai* l = e.AddDistributedLoad({0, 10000}, {20000, 10000});
+  CJMFenBuHeZai* changed = e.Change(l, [](CJMFenBuHeZai& x) { x.m_fQ1 = 20; });
+  EXPECT_EQ(static_cast<CJMFenBuHeZai*>(Kind(d, kJMLoad)[0])->m_fQ1, 20);
+  EXPECT_EQ(changed->m_links.size(), 2u);
+  d.Undo();
+  EXPECT_EQ(static_cast<CJMFenBuHeZai*>(Kind(d, kJMLoad)[0])->m_fQ1, 50);
+}
+
+TEST(Merge, NeighboursBecomeOneRegionAndTheirBoundaryGoes) {
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit e(d);
+  e.DivideRegions({{10000, 12000}, {10000, -2000}});
+  // A third corner on the cut: the shared chain has three nodes.
+  ASSERT_EQ(e.AddNode({10000, 5000}, true), 1);
+  auto soils = Kind(d, kJMSoil);
+  ASSERT_EQ(soils.size(), 2u);
+  for (CGouJian* g : soils) ASSERT_EQ(static_cast<CJMTuCeng*>(g)->Count(), 5u);
+  const uint32_t survivor = soils[0]->GetID();
+  const int material = static_cast<CJMTuCeng*>(soils[0])->m_nCaiLiao;
+  EXPECT_EQ(e.MergeRegions(soils), 1);
+  ASSERT_EQ(Count(d, kJMSoil), 1u);
+  auto* t = static_cast<CJMTuCeng*>(Kind(d, kJMSoil)[0]);
+  EXPECT_EQ(t->GetID(), survivor);
+  EXPECT_EQ(t->m_nCaiLiao, material);
+  EXPECT_NEAR(t->SignedArea(), 20000.0 * 10000.0, 1.0);
+  EXPECT_EQ(t->Count(), 6u) << "the block's corners and the two ends of the cut on top and bottom";
+  EXPECT_EQ(d.FindNode(10000, 5000), nullptr) << "the middle of the old boundary goes";
+  EXPECT_EQ(d.FindLine(10000, 0, 10000, 5000), nullptr);
+  EXPECT_EQ(Count(d, kJMLine), 6u);
+  d.Undo();
+  EXPECT_EQ(Count(d, kJMSoil), 2u) << "undo gives both back, the survivor with its old corners";
+  for (CGouJian* g : Kind(d, kJMSoil)) EXPECT_EQ(static_cast<CJMTuCeng*>(g)->Count(), 5u);
+}
+
+TEST(Merge, RegionsWithoutOneSharedChainStayApart) {
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit e(d);
+  e.DivideRegions({{5000, 12000}, {5000, -2000}});
+  e.DivideRegions({{15000, 12000}, {15000, -2000}});
+  auto soils = Kind(d, kJMSoil);
+  ASSERT_EQ(soils.size(), 3u);
+  // The outer two touch nowhere.
+  std::vector<CGouJian*> apart;
+  for (CGouJian* g : soils)
+    if (static_cast<CJMTuCeng*>(g)->ContainsPoints({{10000, 5000}}) != 1) apart.push_back(g);
+  ASSERT_EQ(apart.size(), 2u);
+  EXPECT_EQ(e.MergeRegions(apart), 0);
+  EXPECT_EQ(Count(d, kJMSoil), 3u);
+  EXPECT_EQ(e.MergeRegions({soils[0]}), 0);
+}
+
+TEST(Move, NodesMoveAndTheLoadsOverThemAreMeasuredAgain) {
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit e(d);
+  e.AddDistributedLoad({0, 10000}, {20000, 10000});
+  CJMJieDian* corner = d.FindNode(20000, 10000);
+  EXPECT_EQ(e.MoveNodes(0.5f, 0.9f, {corner}), 0);
+  EXPECT_NE(d.FindNode(20000, 10000), nullptr);
+  ASSERT_EQ(e.MoveNodes(0, 5000, {corner}), 1);
+  EXPECT_EQ(d.FindNode(20000, 10000), nullptr);
+  ASSERT_NE(d.FindNode(20000, 15000), nullptr);
+  auto* load = static_cast<CJMFenBuHeZai*>(Kind(d, kJMLoad)[0]);
+  EXPECT_NEAR(load->m_fLengths.back(), std::hypot(20000.0, 5000.0), 0.5);
+  EXPECT_EQ(d.GetOutline()->m_links[2], d.FindNode(20000, 15000)) << "the outline follows its node";
+  d.Undo();
+  EXPECT_NEAR(static_cast<CJMFenBuHeZai*>(Kind(d, kJMLoad)[0])->m_fLengths.back(), 20000, 0.5);
+}

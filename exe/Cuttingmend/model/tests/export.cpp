@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "model/SlipcalFuZa.h"
+#include "section_fixture.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+std::string Export(const CJMData& d) {
+  std::string why;
+  const std::string text = d.ExportText(&why);
+  EXPECT_FALSE(text.empty()) << why;
+  return text;
+}
+
+// The block divided at x = 10 m, a water table over the cut, a 20..40 kN/m load on its top and an anchor.
+void DrawFullSection(CJMData& d) {
+  CJMEdit e(d);
+  DrawBlock(d);
+  e.DivideRegions({{10000, 12000}, {10000, -2000}});
+  e.SetRegionMaterial({Kind(d, kJMSoil)[1]}, 2);
+  e.AddPhreaticLine({{0, 6000}, {10000, 5000}, {20000, 4000}});
+  e.Change(e.AddDistributedLoad({0, 10000}, {20000, 10000}), [](CJMFenBuHeZai& l) {
+    l.m_fQ1 = 20;
+    l.m_fQ2 = 40;
+  });
+  e.AddAnchor({0, 5000}, {8660.254f, 0});
+}
+
+}  // namespace
+
+TEST(Export, BlockGivesItsSurfaceNodesAndRegionLineByLine) {
+  CJMData d;
+  DrawBlock(d);
+  std::vector<std::string> expected = {"##Slipcal_FZ_TX_V10",
+                                       "##Slipcal_FZ_TX_V10",
+                                       "1",
+                                       "20.000000,0.000000,0",
+                                       "2",
+                                       "0.000000,-10.000000,1",
+                                       "20.000000,-10.000000,2",
+                                       "1",
+                                       "4,18.000000,20.000000,10.000000,15.000000,0.100000,1",
+                                       "0,10.000000,15.000000,35.000000,0.000000,35.000000,0.000000",
+                                       "1,2,-1,0,0,0,0,0,0,0",
+                                       "0,0,0,0,0,0,0,0,0,0",
+                                       "0,0,0,0,0,0,0,0,0,0,1,2"};
+  for (int i = 0; i < 27; ++i) expected.push_back("0,0,0,0,0,0,0,0,0,0");
+  expected.push_back("-1");
+  expected.push_back("0,1.000000,0.000000");
+  EXPECT_EQ(Lines(Export(d)), expected);
+}
+
+TEST(Export, SurfaceRunsOverTheTopWhereverTheOutlineWasStarted) {
+  struct Case {
+    const char* what;
+    std::vector<std::array<float, 2>> clicks;
+  } cases[] = {
+      {"anticlockwise from the lower left", {{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}}},
+      {"anticlockwise from the upper right", {{20000, 10000}, {0, 10000}, {0, 0}, {20000, 0}, {20000, 10000}}},
+      {"clockwise from the lower left", {{0, 0}, {0, 10000}, {20000, 10000}, {20000, 0}, {0, 0}}},
+      {"clockwise from the upper left", {{0, 10000}, {20000, 10000}, {20000, 0}, {0, 0}}},
+  };
+  for (const Case& k : cases) {
+    CJMData d;
+    CJMEdit(d).CreateOutline(k.clicks);
+    std::vector<CJMJieDian *> surface, bottom;
+    ASSERT_EQ(d.GetGroundSurface(surface, bottom), 2) << k.what;
+    EXPECT_EQ(surface[0]->m_fY, 10000) << k.what;
+    EXPECT_EQ(surface[1]->m_fX, 20000) << k.what;
+    EXPECT_EQ(surface[1]->m_fY, 10000) << k.what;
+    ASSERT_EQ(bottom.size(), 2u) << k.what;
+    EXPECT_EQ(bottom[0]->m_fX, 0) << k.what << ": the lower left corner is node 1";
+    const auto lines = Lines(Export(d));
+    EXPECT_EQ(lines[3], "20.000000,0.000000,0") << k.what;
+    EXPECT_EQ(lines[5], "0.000000,-10.000000,1") << k.what;
+  }
+  // A stored turning flag that contradicts the corners does not turn the surface over.
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit(d).Change(d.GetOutline(), [](CJMLunKuo& o) { o.m_nNiShiZhen = 0; });
+  EXPECT_EQ(Lines(Export(d))[3], "20.000000,0.000000,0");
+}
+
+TEST(Export, LoadsWaterAndAnchorsTakeTheirRecords) {
+  CJMData d;
+  DrawFullSection(d);
+  const auto lines = Lines(Export(d));
+  EXPECT_EQ(lines[3], "20.000000,0.000000,1");
+  EXPECT_EQ(lines[4], "0.000000,20.000000,20.000000,40.000000,-90.000000");
+  const size_t n = lines.size();
+  EXPECT_EQ(lines[n - 7], "2");
+  EXPECT_EQ(lines[n - 6], "0.000000,-4.000000");
+  EXPECT_EQ(lines[n - 5], "10.000000,-1.000000");
+  EXPECT_EQ(lines[n - 4], "10.000000,-1.000000");
+  EXPECT_EQ(lines[n - 3], "1,1.000000,0.000000");
+  EXPECT_EQ(lines[n - 2], "0.000000,1.000000,10.000000,30.000000,100.000000,6.000000,0.400000,40.000000,1");
+  EXPECT_EQ(lines[n - 1], "1.000000,0.000000,0.000000");
+}
+
+TEST(Export, AnchorHeightLengthAndInclination) {
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit e(d);
+  e.AddAnchor({0, 0}, {8660.254f, -5000});      // below the top: height 0
+  e.AddAnchor({20000, 12000}, {28660.254f, 7000});  // 2 m above the top
+  const auto lines = Lines(Export(d));
+  const size_t n = lines.size();
+  EXPECT_EQ(lines[n - 4], "0.000000,1.000000,10.000000,30.000000,100.000000,6.000000,0.400000,40.000000,1");
+  EXPECT_EQ(lines[n - 2], "2.000000,1.000000,10.000000,30.000000,100.000000,6.000000,0.400000,40.000000,1");
+}
+
+TEST(Export, ReinforcementCodesAreTheSlopeProgramsOwn) {
+  struct Case {
+    int type, direction;
+    const char* header;
+  } cases[] = {{0, 0, "1,1.000000,0.000000"}, {1, 1, "1,2.000000,1.000000"}, {2, 0, "1,0.000000,0.000000"},
+               {3, 1, "1,1.000000,1.000000"}};
+  for (const Case& k : cases) {
+    CJMData d;
+    DrawBlock(d);
+    d.m_JinDai[4].m_nType = k.type;
+    d.m_JinDai[4].m_nFangXiang = k.direction;
+    CJMEdit e(d);
+    e.Change(e.AddAnchor({20000, 5000}, {12000, 0}), [](CJMMaoGan& a) { a.m_nJinDai = 4; });
+    const auto lines = Lines(Export(d));
+    EXPECT_EQ(lines[lines.size() - 3], k.header) << "type " << k.type;
+  }
+}
+
+TEST(Export, OnePointWaterTableIsNoWaterTable) {
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit(d).AddPhreaticLine({{0, 6000}, {0.05f, 6000}});
+  ASSERT_EQ(d.GetPhreaticNodes().size(), 1u);
+  const auto lines = Lines(Export(d));
+  EXPECT_EQ(lines[lines.size() - 2], "-1");
+}
+
+TEST(Export, ModelsBeyondTheReadersTablesAreRefused) {
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit e(d);
+  for (int i = 0; i < 198; ++i) e.AddNode({static_cast<float>(100 + i * 50), 5000}, false);
+  EXPECT_FALSE(d.ExportText(nullptr).empty()) << "200 nodes: 2 bottom corners and 198 free";
+  e.AddNode({50, 6000}, false);
+  std::string why;
+  EXPECT_TRUE(d.ExportText(&why).empty());
+  EXPECT_EQ(why, "节点数201超过200 !");
+
+  const auto dir = std::filesystem::temp_directory_path() / "cuttingmend export test";
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "toslipcal.wd3").string();
+  {
+    std::ofstream(path) << "old";
+  }
+  BoxRecorder boxes;
+  EXPECT_EQ(d.ExportSlipcalModel(path.c_str()), 0);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "不能导出稳定分析数据：节点数201超过200 !");
+  std::ifstream in(path);
+  std::string kept;
+  in >> kept;
+  EXPECT_EQ(kept, "old");
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Export, SlopeProgramReadsTheSectionBack) {
+  CJMData d;
+  DrawFullSection(d);
+  const auto dir = std::filesystem::temp_directory_path() / "cuttingmend work dir";
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "toslipcal.wd3").string();
+  ASSERT_EQ(d.ExportSlipcalModel(path.c_str()), 1);
+  std::ifstream in(path, std::ios::binary);
+  const std::string onDisk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(onDisk, Export(d));
+  EXPECT_EQ(onDisk.find('\r'), std::string::npos);
+
+  auto slope = std::make_unique<CSlipcalData_FuZa>();
+  ASSERT_EQ(slope->ReadModelerFile(path.c_str()), 1);
+  ASSERT_EQ(slope->m_nPoXianShu, 1);
+  EXPECT_FLOAT_EQ(slope->m_PoXian[0].m_fDx, 20);
+  ASSERT_EQ(slope->m_PoXian[0].m_nChaoZaiShu, 1);
+  const CWDChaoZai& q = slope->m_PoXian[0].m_ChaoZai[0];
+  EXPECT_FLOAT_EQ(q.m_fJuLi, 0);
+  EXPECT_FLOAT_EQ(q.m_fKuanDu, 20);
+  EXPECT_FLOAT_EQ(q.m_fQ1, 20);
+  EXPECT_FLOAT_EQ(q.m_fQ2, 40);
+  EXPECT_FLOAT_EQ(q.m_fJiaoDu, -90);
+  // Bottom corners, the ends of the cut and the three water-table corners.
+  ASSERT_EQ(slope->m_nJieDianShu, 7);
+  ASSERT_EQ(slope->m_nTuCengShu, 2);
+  for (int r = 0; r < 2; ++r) {
+    const CFZTuCeng& t = slope->m_TuCeng[r];
+    ASSERT_EQ(t.m_nDingDianShu, 6) << r;
+    double area = 0;
+    for (int i = 0; i < 6; ++i) {
+      const int a = t.m_nDingDian[i], b = t.m_nDingDian[(i + 1) % 6];
+      ASSERT_TRUE(a >= -1 && a <= 7) << r << " " << a;
+      float ax, ay, bx, by;
+      auto at = [&](int k, float* x, float* y) {
+        if (k <= 0) {
+          *x = k == 0 ? 0 : 20;
+          *y = 0;
+        } else {
+          *x = slope->m_JieDian[k - 1].m_fX;
+          *y = slope->m_JieDian[k - 1].m_fY;
+        }
+      };
+      at(a, &ax, &ay);
+      at(b, &bx, &by);
+      area += 0.5 * (ax * by - bx * ay);
+    }
+    EXPECT_NEAR(area, 100.0, 1e-3) << "each half is 10 x 10 m, anticlockwise";
+  }
+  EXPECT_FLOAT_EQ(slope->m_TuCeng[1].m_fC, 10);
+  EXPECT_FLOAT_EQ(slope->m_TuCeng[1].m_fFai, 14.3f) << "粉质粘土";
+  EXPECT_EQ(slope->m_nShuiXianShu, 2);
+  EXPECT_FLOAT_EQ(slope->m_fShuiXianY0, -4);
+  ASSERT_EQ(slope->m_nJinDaiShu, 1);
+  EXPECT_FLOAT_EQ(slope->m_JinDai[0].m_fZongChang, 10);
+  EXPECT_NEAR(slope->m_JinDai[0].m_fQingJiao, 30, 1e-4);
+  EXPECT_FLOAT_EQ(slope->m_JinDai[0].m_fGaoDu, 0);
+  EXPECT_EQ(slope->m_nJinDaiLeiXing, 1);
+  std::filesystem::remove_all(dir);
+}

@@ -1,0 +1,38 @@
+// Small sections drawn through the edits, as the mouse tools draw them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "drawkit3d/messages.h"
+#include "mfc/msgbox.h"
+#include "model/JMData.h"
+
+// The 20 x 10 m block, clicked anticlockwise from its lower-left corner and closed on it.
+inline CJMLunKuo* DrawBlock(CJMData& d) {
+  CJMEdit e(d);
+  return e.CreateOutline({{0, 0}, {20000, 0}, {20000, 10000}, {0, 10000}, {0, 0}});
+}
+
+inline std::vector<CGouJian*> Kind(const CJMData& d, int kind) { return d.CollectKind(kind); }
+inline size_t Count(const CJMData& d, int kind) { return d.CollectKind(kind).size(); }
+
+// Message boxes answered at once; their texts kept.
+struct BoxRecorder {
+  std::vector<std::string> texts;
+  MessageBoxHandler previous;
+  BoxRecorder() {
+    previous = SetMessageBoxHandler([this](const CString& text, const CString&, UINT type) {
+      texts.push_back(static_cast<const char*>(text));
+      return DefaultMessageBoxAnswer(type);
+    });
+  }
+  ~BoxRecorder() { SetMessageBoxHandler(previous); }
+};
+
+inline std::vector<std::string> LogTexts(int level) {
+  std::vector<std::string> out;
+  for (const JsMessage& m : MessageLog())
+    if (m.level == level) out.push_back(static_cast<const char*>(m.text));
+  return out;
+}
