@@ -26,9 +26,12 @@ std::string ReadAll(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// Posted layouts and repaints settle over a few rounds; a loaded machine needs more than one.
 void Pump(int ms = 30) {
-  QApplication::processEvents();
-  usleep(ms * 1000);
+  for (int i = 0; i < 4; ++i) {
+    QApplication::processEvents();
+    usleep(ms * 1000);
+  }
   QApplication::processEvents();
 }
 
