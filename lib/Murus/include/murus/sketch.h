@@ -1,0 +1,103 @@
+// Calculation sketches of the classic wall types: wall body, back slope with
+// its surcharges, ground and water, foundation, dimensions, fill layers, added
+// forces and the overall-stability picture.
+//
+// Drawing units are millimetres at 1:1 (model metres x 1000), x toward the fill,
+// y up, the wall's top-front corner at the origin. Every routine saves and
+// restores the pen state around what it sets. The composing routines draw from
+// a copy of the wall: outline queries refresh derived points and foundation
+// widths, and a sketch must leave the caller's model exactly as it was.
+#pragma once
+
+class CBase_SGT;
+class CDTQ_Base;
+class CDTQ_ZhongLi;
+class CDTQ_HengZhong;
+class CDTQ_XieHeBan;
+class CDTQ_BanZhongLi;
+class CDTQ_YuYingLi;
+class CDTQ_XuanBi;
+class CDTQ_FuBi;
+class CDTQ_JiaJinTu;
+class CDTQ_MaoGan;
+class CDTQ_MaoDingBan;
+class CDTQ_ZhuangBan;
+class CDTQ_XuanBi_ZP;
+class CDTQ_FuBi_ZP;
+
+// Room for the longest outline any wall type hands out.
+constexpr int kSketchMaxPoints = 100;
+
+// Foundations under the base; (xt, yt) toe and (xh, yh) heel end, drawing units.
+int Draw_JiChu_DTQ(CDTQ_Base* wall, CBase_SGT* c, float n, float xt, float yt, float xh, float yh);
+int Draw_JiChu_HntDiBan_DTQ(CDTQ_Base* wall, CBase_SGT* c, float n, float xt, float yt, float xh, float yh);
+int Draw_JiChu_TaiJie_DTQ(CDTQ_Base* wall, CBase_SGT* c, float n, float xt, float yt, float xh, float yh);
+int Draw_JiChu_HuanTianTu_DTQ(CDTQ_Base* wall, CBase_SGT* c, float n, float xt, float yt, float xh, float yh);
+int Draw_JiChu_MaoZhuang_DTQ(CDTQ_Base* wall, CBase_SGT* c, float n, float xt, float yt, float xh, float yh);
+int Draw_ChiCun_HntDiBan_DTQ(CDTQ_Base* wall, CBase_SGT* c, float xt, float yt, float xh, float yh);
+int Draw_ChiCun_TaiJie_DTQ(CDTQ_Base* wall, CBase_SGT* c, float xt, float yt, float xh, float yh);
+int Draw_ChiCun_HuanTianTu_DTQ(CDTQ_Base* wall, CBase_SGT* c, float xh, float yh);
+int Draw_ChiCun_MaoZhuang_DTQ(CDTQ_Base* wall, CBase_SGT* c, float xt, float yt, float xh, float yh);
+
+// Dimensions of each wall type and of the back slope.
+int Draw_ChiCun_ZhongLi(CDTQ_ZhongLi* wall, CBase_SGT* c, float ox, float oy);
+int Draw_ChiCun_HengZhong(CDTQ_HengZhong* wall, CBase_SGT* c, float ox, float oy);
+int Draw_ChiCun_XieHeBan(CDTQ_XieHeBan* wall, CBase_SGT* c, float ox, float oy);
+int Draw_ChiCun_YuYingLi(CDTQ_YuYingLi* wall, CBase_SGT* c, float ox, float oy);
+int Draw_ChiCun_BanZhongLi(CDTQ_BanZhongLi* wall, CBase_SGT* c, float ox, float oy);
+int Draw_ChiCun_XuanBi(CDTQ_XuanBi* wall, CBase_SGT* c, float ox, float oy);
+int Draw_ChiCun_FuBi(CDTQ_FuBi* wall, CBase_SGT* c, float ox, float oy);
+int Draw_ChiCun_JiaJinTu(CDTQ_JiaJinTu* wall, CBase_SGT* c, float ox, float oy);
+int Draw_ChiCun_MaoGan(CDTQ_MaoGan* wall, CBase_SGT* c, float ox, float oy);
+int Draw_ChiCun_MaoDingBan(CDTQ_MaoDingBan* wall, CBase_SGT* c, float ox, float oy);
+int Draw_ChiCun_ZhuangBan(CDTQ_ZhuangBan* wall, CBase_SGT* c, float ox, float oy);
+int Draw_ChiCun_PoXian_DTQ(CDTQ_Base* wall, CBase_SGT* c, float xb, float yb);
+
+// Fill-layer boundaries (0 when the fill is not layered) and added forces
+// (0 for a wall type that takes none).
+int Draw_TuCeng_DTQ(CDTQ_Base* wall, CBase_SGT* c, float ox, float oy);
+int Draw_WaiLi_DTQ(CDTQ_Base* wall, CBase_SGT* c, float ox, float oy);
+
+// Axes of the stability calculation; the stability picture (0 when the model
+// does not check the overall stability); the reinforced-earth wall's own one.
+int Draw_Axis(CDTQ_Base* wall, CBase_SGT* c);
+int Draw_Slipcal_DTQ(CDTQ_Base* wall, CBase_SGT* c);
+int Draw_Slipcal(CDTQ_JiaJinTu* wall, CBase_SGT* c);
+
+// Back slope from its start reference (x0, y0) with the surcharges; the ground
+// cross slope from the heel and the water levels.
+int Draw_PoXian(CDTQ_Base* wall, CBase_SGT* c, float x0, float y0, int bSymbolicLoad);
+int Draw_HengPo_ShuiWei(CDTQ_Base* wall, CBase_SGT* c, float xHeel, float yHeel, float h, float xToe, float yToe);
+
+// Wall bodies: origin (x0, y0); key points into px/py (room for 8 points).
+int Draw_QiangShen_ZhongLi(CDTQ_ZhongLi* wall, CBase_SGT* c, float x0, float y0, float* px, float* py);
+int Draw_QiangShen_HengZhong(CDTQ_HengZhong* wall, CBase_SGT* c, float x0, float y0, float* px, float* py);
+int Draw_QiangShen_XieHeBan(CDTQ_XieHeBan* wall, CBase_SGT* c, float x0, float y0, float* px, float* py);
+int Draw_QiangShen_BanZhongLi(CDTQ_BanZhongLi* wall, CBase_SGT* c, float x0, float y0, float* px, float* py);
+int Draw_QiangShen_YuYingLi(CDTQ_YuYingLi* wall, CBase_SGT* c, float x0, float y0, float* px, float* py);
+int Draw_QiangShen_XuanBi(CDTQ_XuanBi* wall, CBase_SGT* c, float x0, float y0, float* px, float* py);
+int Draw_QiangShen_FuBi(CDTQ_FuBi* wall, CBase_SGT* c, float x0, float y0, float* px, float* py);
+int Draw_QiangShen_JiaJinTu(CDTQ_JiaJinTu* wall, CBase_SGT* c, float x0, float y0, float* px, float* py);
+int Draw_QiangShen_MaoGan(CDTQ_MaoGan* wall, CBase_SGT* c, float x0, float y0, float* px, float* py);
+int Draw_QiangShen_MaoDingBan(CDTQ_MaoDingBan* wall, CBase_SGT* c, float x0, float y0, float* px, float* py);
+int Draw_QiangShen_ZhuangBan(CDTQ_ZhuangBan* wall, CBase_SGT* c, float x0, float y0, float* px, float* py);
+
+// The whole sketch of a wall. The prefabricated types have their own sketch:
+// these overloads draw nothing; their _ZTWD form draws the stability picture.
+int Draw_HoldfastQiang(CDTQ_ZhongLi* wall, CBase_SGT* c);
+int Draw_HoldfastQiang(CDTQ_HengZhong* wall, CBase_SGT* c);
+int Draw_HoldfastQiang(CDTQ_XieHeBan* wall, CBase_SGT* c);
+int Draw_HoldfastQiang(CDTQ_BanZhongLi* wall, CBase_SGT* c);
+int Draw_HoldfastQiang(CDTQ_YuYingLi* wall, CBase_SGT* c);
+int Draw_HoldfastQiang(CDTQ_XuanBi* wall, CBase_SGT* c);
+int Draw_HoldfastQiang(CDTQ_FuBi* wall, CBase_SGT* c);
+int Draw_HoldfastQiang(CDTQ_JiaJinTu* wall, CBase_SGT* c);
+int Draw_HoldfastQiang(CDTQ_MaoGan* wall, CBase_SGT* c);
+int Draw_HoldfastQiang(CDTQ_MaoDingBan* wall, CBase_SGT* c);
+int Draw_HoldfastQiang(CDTQ_ZhuangBan* wall, CBase_SGT* c);
+int Draw_HoldfastQiang(CDTQ_XuanBi_ZP* wall, CBase_SGT* c);
+int Draw_HoldfastQiang(CDTQ_FuBi_ZP* wall, CBase_SGT* c);
+int Draw_HoldfastQiang_ZTWD(CDTQ_XuanBi_ZP* wall, CBase_SGT* c);
+int Draw_HoldfastQiang_ZTWD(CDTQ_FuBi_ZP* wall, CBase_SGT* c);
+// The sketch of any classic wall, by its type; 0 for a type without one.
+int Draw_Sketch_DTQ(CDTQ_Base* wall, CBase_SGT* c);
