@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/geometry.h"
 #include "murus/prefab.h"
 #include "murus/sketch.h"
 #include "murus/walls.h"
@@ -127,57 +128,6 @@ void Scaled(CBase_SGT* c, float k, auto f) {
   DimScale(*c, k);
   f();
   c->Pop_ENV();
-}
-
-void FoundationDims(CDTQ_Base* w, CBase_SGT* c) {
-  float tx, ty, hx, hy;
-  Ends(*w, tx, ty, hx, hy);
-  switch (w->m_nJiChuLeiXing) {
-    case 4: Draw_ChiCun_MaoZhuang_DTQ(w, c, tx, ty, hx, hy); break;
-    case 3: Draw_ChiCun_HuanTianTu_DTQ(w, c, hx, hy); break;
-    case 1: Draw_ChiCun_HntDiBan_DTQ(w, c, tx, ty, hx, hy); break;
-    case 2: Draw_ChiCun_TaiJie_DTQ(w, c, tx, ty, hx, hy); break;
-    default: break;
-  }
-}
-
-struct DimSpec {
-  float topW = 0;       // top width, m (0: none)
-  float faceN = 0;      // face batter
-  int faceFoot = -1;    // outline point at the face foot (-1: no face text)
-  float backN = 0;      // back batter
-  int backTop = -1, backFoot = -1;
-  float baseN = 0;      // base slope
-  bool base = false;    // base slope or shear key dimensions
-  bool foundation = false;
-};
-
-// Height, top width, batters, base, slope start, back slope and foundation.
-int OutlineDims(CDTQ_Base* w, CBase_SGT* c, float oy, const DimSpec& d) {
-  Outline o(*w);
-  float tx, ty, hx, hy;
-  Ends(*w, tx, ty, hx, hy);
-  Scaled(c, 0.75f, [&] { c->Draw_Dim_Points(tx - 4000, ty, tx - 4000, 0, Fmt2(w->Get_H_Qiang()), 1, 0); });
-  Scaled(c, 0.25f, [&] {
-    if (d.topW > kTol) c->Draw_Dim_Points(0, 1200, 1000 * d.topW, 1200, Fmt2(d.topW), 1, 0);
-    if (d.faceFoot > 0) murus::sketch::RatioText(*c, o.X(0), o.Y(0), o.X(d.faceFoot), o.Y(d.faceFoot), d.faceN, 0);
-    if (d.backFoot > 0)
-      murus::sketch::RatioText(*c, o.X(d.backFoot), o.Y(d.backFoot), o.X(d.backTop), o.Y(d.backTop), d.backN, 0);
-    const int jc = w->m_nJiChuLeiXing;
-    if (d.base && (jc == 0 || jc == 3) && w->m_bTuSun) {
-      const float BT1 = 1000 * w->m_fTuSun_BT1, BT = 1000 * w->m_fTuSun_BT, HT = 1000 * w->m_fTuSun_HT;
-      c->Draw_Dim_Points(tx, ty - HT - 1000, tx + BT1, ty - HT - 1000, Fmt2(w->m_fTuSun_BT1), 1, 1);
-      c->Draw_Dim_Points(tx + BT1, ty - HT - 1000, tx + BT1 + BT, ty - HT - 1000, Fmt2(w->m_fTuSun_BT), 1, 1);
-      c->Draw_Dim_Points(tx + BT1 + BT + 1200, hy, tx + BT1 + BT + 1200, hy - HT, Fmt2(w->m_fTuSun_HT), 0, 0);
-    } else if (d.base && (jc == 0 || jc == 1 || jc == 3)) {
-      murus::sketch::RatioText(*c, tx, ty, hx, hy, d.baseN, 1, 1);
-    }
-    if (!w->m_bPoQiQiangBei && w->m_fPoQiShiJuLi > kTol)
-      c->Draw_Dim_Points(o.X(1) - 1000 * w->m_fPoQiShiJuLi, 500, o.X(1), 500, Fmt2(w->m_fPoQiShiJuLi), 1, 0);
-  });
-  Draw_ChiCun_PoXian_DTQ(w, c, o.X(1), oy);
-  if (d.foundation) FoundationDims(w, c);
-  return 1;
 }
 
 // Drawing from a copy: outline queries refresh derived points and sizes of the model.
@@ -394,124 +344,388 @@ int Draw_ChiCun_PoXian_DTQ(CDTQ_Base* w, CBase_SGT* c, float xb, float yb) {
   if (!w || !c) return 0;
   c->Push_ENV();
   DimScale(*c, 0.25f);
-  float sx = w->m_bPoQiQiangBei ? xb + 1000 * w->Get_X0Po(w->m_fPoQiShenDu) : xb - 1000 * w->m_fPoQiShiJuLi;
-  float sy = w->m_bPoQiQiangBei ? yb - 1000 * w->m_fPoQiShenDu : yb;
-  float top = sy;
+  float x0 = xb - 1000 * w->m_fPoQiShiJuLi, y0 = yb;
+  if (w->m_bPoQiQiangBei) x0 = xb + 1000 * w->Get_X0Po(w->m_fPoQiShenDu), y0 = yb - 1000 * w->m_fPoQiShenDu;
   const int n = std::clamp(w->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
-  for (int i = 0; i < n; ++i) top = std::max(top, top + 1000 * w->m_PoXian[i].m_fDy);
+  const bool arrows = w->IsDuoPoJuBuChaoZai();
+  auto standardLoad = [&](const CHuanSuanTuZhu& z) {
+    return (w->m_nBiaoZhun == BZ_TIELU && z.m_nTieLu != 20) ||
+           (w->m_nBiaoZhun == BZ_GONGLU && z.m_nGongLu != 12 && z.m_nGongLu != 13);
+  };
+  // Highest level of the slope and its surcharge columns: the run dimensions go above it.
+  float ytop = 0;
+  {
+    float y = y0;
+    for (int i = 0; i < n; ++i) {
+      const CPoMianXianDuan& p = w->m_PoXian[i];
+      const float dx = 1000 * p.m_fDx, dy = 1000 * p.m_fDy, th = get_line_angle(0.f, 0.f, dx, dy);
+      const float len = get_dist(0.f, 0.f, dx, dy);
+      ytop = std::max({ytop, y, y + dy});
+      for (int k = 0; k < std::clamp(p.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++k) {
+        CHuanSuanTuZhu z = p.m_TuZhu[k];  // the railway column is sized on a copy
+        if (w->m_nBiaoZhun == BZ_TIELU && z.m_nTieLu != 20) z.GetTuZhu_TieLu(w->m_fTianTu_Gama);
+        float hc = 1000 * z.m_fH0, s = std::min(1000 * z.m_fJuLi, len), wd = 1000 * z.m_fB0;
+        if (w->m_nBiaoZhun == BZ_GONGLU && z.m_nGongLu < 12) hc = 1000;
+        if (s + wd > len) wd = len - s;
+        ytop = std::max({ytop, y + s * std::sin(th) + hc, y + (s + wd) * std::sin(th) + hc});
+      }
+      y += dy;
+    }
+  }
+  auto along = [&](float ax, float ay, float bx, float by, int div, int pos, float v) {
+    c->Draw_Text_Along_Line(ax, ay, bx, by, div, pos, Fmt2(v), 200, 100);
+  };
+  float x = x0, y = y0;
   for (int i = 0; i < n; ++i) {
     const CPoMianXianDuan& p = w->m_PoXian[i];
-    const float dx = 1000 * p.m_fDx, dy = 1000 * p.m_fDy;
-    if (std::fabs(dx) > 1) c->Draw_Dim_Points(sx, top + 1500, sx + dx, top + 1500, Fmt2(std::fabs(p.m_fDx)), 1, 0);
-    if (std::fabs(dy) > 1)
-      c->Draw_Dim_Points(sx + dx + 500, sy, sx + dx + 500, sy + dy, Fmt2(std::fabs(p.m_fDy)), dy > 0 ? 0 : 1, 0);
-    sx += dx, sy += dy;
+    const float dx = 1000 * p.m_fDx, dy = 1000 * p.m_fDy, th = get_line_angle(0.f, 0.f, dx, dy);
+    const float ct = std::cos(th), st = std::sin(th);
+    auto P = [&](float t, float& px, float& py) { px = x + t * ct, py = y + t * st; };
+    if (std::fabs(dy) > 1) c->Draw_Dim_Points(-2000, y, -2000, y + dy, Fmt2(p.m_fDy), 1, 0);
+    if (std::fabs(dx) > 1) c->Draw_Dim_Points(x, ytop + 1000, x + dx, ytop + 1000, Fmt2(p.m_fDx), 1, 0);
+    for (int k = 0; k < std::clamp(p.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++k) {
+      const CHuanSuanTuZhu& z = p.m_TuZhu[k];
+      const float s = 1000 * z.m_fJuLi, wd = 1000 * z.m_fB0;
+      float sx, sy, ex, ey;
+      P(s, sx, sy);
+      P(s + wd, ex, ey);
+      if (arrows) {
+        along(x, y, sx, sy, 50, 50, z.m_fJuLi);
+        if (z.m_nLeiXing == 0 || z.m_nLeiXing == 2) {
+          const float v = 50 * z.m_fQ;
+          along(sx, sy + v, ex, ey + v, 0, 0, z.m_fB0);
+          along(ex, ey, ex, ey + v, 0, 0, z.m_fQ);
+        } else {
+          c->Draw_Text(sx, sy + 50 * z.m_fP, 200, 0, Fmt2(z.m_fP));
+        }
+      } else if (standardLoad(z)) {
+        along(x, y, sx, sy, 100, 100, z.m_fJuLi);
+      } else {
+        const float hc = 1000 * z.m_fH0;
+        along(x, y, sx, sy, 50, 50, z.m_fJuLi);
+        along(sx, sy + hc, ex, ey + hc, 0, 0, z.m_fB0);
+        along(ex, ey, ex, ey + hc, 0, 0, z.m_fH0);
+      }
+    }
+    x += dx, y += dy;
   }
   c->Pop_ENV();
   return 1;
 }
 
+namespace {
+
+// Toe steps of the gravity family: t is the toe's outline point, the steps follow it.
+struct Steps {
+  int count;
+  float b1, h1, b2, h2, faceN, stepN;
+  int sameFace;
+  bool ownRows;      // each width 1000 above its own step (else one row above the upper step)
+  bool upperNeedsBoth;  // a single upper step needs both sizes over 1 mm to be dimensioned
+  int stepFixed;     // the step-face text of a single lower step keeps its direction
+};
+
+void ToeSteps(CBase_SGT* c, const Outline& o, int t, const Steps& s) {
+  using murus::sketch::RatioText;
+  auto X = [&](int i) { return o.X(i); };
+  auto Y = [&](int i) { return o.Y(i); };
+  auto dim = [&](float x1, float y1, float x2, float y2, float v) { c->Draw_Dim_Points(x1, y1, x2, y2, Fmt2(v), 1, 0); };
+  const bool lower = s.b1 > 0.001f && s.h1 > 0.001f, upper = s.b2 > 0.001f && s.h2 > 0.001f;
+  if (s.count == 1 && lower) {
+    RatioText(*c, X(0), Y(0), X(t + 2), Y(t + 2), s.faceN, 0);
+    dim(X(t) - 1000, Y(t), X(t) - 1000, Y(t + 1), s.h1);
+    dim(X(t + 1), Y(t + 1) + 1000, X(t + 2), Y(t + 1) + 1000, s.b1);
+    if (!s.sameFace) RatioText(*c, X(t), Y(t), X(t + 1), Y(t + 1), s.stepN, 0, s.stepFixed);
+  } else if (s.count == 1) {
+    if (s.upperNeedsBoth && !upper) return;
+    RatioText(*c, X(0), Y(0), X(t + 4), Y(t + 4), s.faceN, 0);
+    dim(X(t + 2) - 1000, Y(t + 2), X(t + 2) - 1000, Y(t + 3), s.h2);
+    dim(X(t + 3), Y(t + 3) + 1000, X(t + 4), Y(t + 3) + 1000, s.b2);
+    if (!s.sameFace) RatioText(*c, X(t + 2), Y(t + 2), X(t + 3), Y(t + 3), s.stepN, 0, 1);
+  } else if (s.count == 2) {
+    RatioText(*c, X(0), Y(0), X(t + 4), Y(t + 4), s.faceN, 0);
+    const float row1 = s.ownRows ? Y(t + 1) + 1000 : Y(t + 3) + 1000;
+    dim(X(t + 1), row1, X(t + 2), row1, s.b1);
+    dim(X(t) - 1000, Y(t), X(t) - 1000, Y(t + 1), s.h1);
+    dim(X(t + 3), Y(t + 3) + 1000, X(t + 4), Y(t + 3) + 1000, s.b2);
+    dim(X(t) - 1000, Y(t + 2), X(t) - 1000, Y(t + 3), s.h2);
+    if (!s.sameFace) RatioText(*c, X(t + 2), Y(t + 2), X(t + 3), Y(t + 3), s.stepN, 0, 1);
+  } else {
+    RatioText(*c, X(0), Y(0), X(t), Y(t), s.faceN, 0);
+  }
+}
+
+// Shear-key dimensions: its offset and width on a row `gap` below the key, its depth on a
+// vertical at xHT (or `after` beyond the key's end when xHT is not given) from yHT down.
+void KeyDims(CDTQ_Base* w, CBase_SGT* c, float xt, float yt, float gap, float yHT, float after, int side,
+             const float* xHT = nullptr) {
+  const float BT1 = 1000 * w->m_fTuSun_BT1, BT = 1000 * w->m_fTuSun_BT, HT = 1000 * w->m_fTuSun_HT;
+  const float y = yt - HT - gap, x = xHT ? *xHT : xt + BT1 + BT + after;
+  c->Draw_Dim_Points(xt, y, xt + BT1, y, Fmt2(w->m_fTuSun_BT1), 1, 1);
+  c->Draw_Dim_Points(xt + BT1, y, xt + BT1 + BT, y, Fmt2(w->m_fTuSun_BT), 1, 1);
+  c->Draw_Dim_Points(x, yHT, x, yHT - HT, Fmt2(w->m_fTuSun_HT), side, 0);
+}
+
+// Shear key (no foundation or replaced fill) or base slope under the toe point t and heel end k.
+void KeyOrBase(CDTQ_Base* w, CBase_SGT* c, const Outline& o, int t, int k, float nb, float keyX) {
+  const int jc = w->m_nJiChuLeiXing;
+  if ((jc == 0 || jc == 3) && w->m_bTuSun) {
+    KeyDims(w, c, o.X(t), o.Y(t), 1000, o.Y(k), keyX, 0);
+  } else if (jc == 0 || jc == 1 || jc == 3) {
+    murus::sketch::RatioText(*c, o.X(t), o.Y(t), o.X(k), o.Y(k), nb, 1, 1);
+  }
+}
+
+void FoundationAt(CDTQ_Base* w, CBase_SGT* c, const Outline& o, int t, int k) {
+  const float xt = o.X(t), yt = o.Y(t), xh = o.X(k), yh = o.Y(k);
+  switch (w->m_nJiChuLeiXing) {
+    case 4: Draw_ChiCun_MaoZhuang_DTQ(w, c, xt, yt, xh, yh); break;
+    case 3: Draw_ChiCun_HuanTianTu_DTQ(w, c, xh, yh); break;
+    case 1: Draw_ChiCun_HntDiBan_DTQ(w, c, xt, yt, xh, yh); break;
+    case 2: Draw_ChiCun_TaiJie_DTQ(w, c, xt, yt, xh, yh); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
 int Draw_ChiCun_ZhongLi(CDTQ_ZhongLi* w, CBase_SGT* c, float, float oy) {
+  if (!w || !c) return 0;
   Outline o(*w);
-  return OutlineDims(w, c, oy, {w->m_fB_Ding, w->m_fMianPo, o.Last(), w->m_fBeiPo, 1, 2, w->m_fJiDiPoLv, true, true});
+  Scaled(c, 0.75f, [&] { c->Draw_Dim_Points(o.X(6) - 4000, o.Y(6), o.X(6) - 4000, 0, Fmt2(w->m_fH), 1, 0); });
+  Scaled(c, 0.25f, [&] {
+    c->Draw_Dim_Points(0, 1200, 1000 * w->m_fB_Ding, 1200, Fmt2(w->m_fB_Ding), 1, 0);
+    KeyOrBase(w, c, o, 6, 4, w->m_fJiDiPoLv, 1200);
+    murus::sketch::RatioText(*c, o.X(2), o.Y(2), o.X(1), o.Y(1), w->m_fBeiPo, 0);
+    ToeSteps(c, o, 6,
+             {w->m_bTaiJie ? w->Get_TaiJieNum() : 0, w->m_fB1, w->m_fH1, w->m_fB2, w->m_fH2, w->m_fMianPo,
+              w->m_fTaiJieMianPo, w->m_bTaiJieMianPoTong, false, false, 1});
+    if (!w->m_bPoQiQiangBei) {
+      const float d = 1000 * w->m_fPoQiShiJuLi;
+      c->Draw_Dim_Points(o.X(1) - d, 500, o.X(1), 500, Fmt2(w->m_fPoQiShiJuLi), 1, 0);
+    }
+  });
+  Draw_ChiCun_PoXian_DTQ(w, c, o.X(1), oy);
+  FoundationAt(w, c, o, 6, 4);
+  return 1;
 }
+
 int Draw_ChiCun_HengZhong(CDTQ_HengZhong* w, CBase_SGT* c, float, float oy) {
+  if (!w || !c) return 0;
   Outline o(*w);
+  Scaled(c, 0.75f, [&] { c->Draw_Dim_Points(o.X(8) - 3000, o.Y(8), o.X(8) - 3000, 0, Fmt2(w->m_fH), 1, 0); });
   Scaled(c, 0.25f, [&] {
+    c->Draw_Dim_Points(0, 1000, 1000 * w->m_fB_Ding, 1000, Fmt2(w->m_fB_Ding), 1, 0);
     c->Draw_Dim_Points(o.X(2), o.Y(2) + 1000, o.X(3), o.Y(2) + 1000, Fmt2(w->m_fTaiKuan), 1, 0);
+    KeyOrBase(w, c, o, 8, 6, w->m_fJiDiPoLv, 1400);
+    c->Draw_Dim_Points(o.X(6) + 1000, o.Y(1), o.X(6) + 1000, o.Y(2), Fmt2(w->m_fH_Shang), 0, 0);
+    murus::sketch::RatioText(*c, o.X(2), o.Y(2), o.X(1), o.Y(1), w->m_fBeiPo_Shang, 0);
     murus::sketch::RatioText(*c, o.X(4), o.Y(4), o.X(3), o.Y(3), w->m_fBeiPo_Xia, 0);
+    ToeSteps(c, o, 8,
+             {w->m_bTaiJie ? w->Get_TaiJieNum_HuiTu() : 0, w->m_fB1, w->m_fH1, w->m_fB2, w->m_fH2, w->m_fMianPo,
+              w->m_fTaiJieMianPo, w->m_bTaiJieMianPoTong, true, true, 0});
   });
-  return OutlineDims(w, c, oy,
-                     {w->m_fB_Ding, w->m_fMianPo, o.Last(), w->m_fBeiPo_Shang, 1, 2, w->m_fJiDiPoLv, true, true});
+  Draw_ChiCun_PoXian_DTQ(w, c, o.X(1), oy);
+  FoundationAt(w, c, o, 8, 6);
+  return 1;
 }
+
 int Draw_ChiCun_XieHeBan(CDTQ_XieHeBan* w, CBase_SGT* c, float, float oy) {
+  if (!w || !c) return 0;
   Outline o(*w);
+  const float h1 = 1000 * w->m_fBan_h1, l1 = 1000 * w->m_fBan_l1, l2 = 1000 * w->m_fBan_l2;
+  Scaled(c, 0.75f, [&] { c->Draw_Dim_Points(o.X(10) - 3000, o.Y(10), o.X(10) - 3000, 0, Fmt2(w->m_fH), 1, 0); });
   Scaled(c, 0.25f, [&] {
+    c->Draw_Dim_Points(0, 1000, 1000 * w->m_fB_Ding, 1000, Fmt2(w->m_fB_Ding), 1, 0);
     c->Draw_Dim_Points(o.X(2), o.Y(2) + 1000, o.X(3), o.Y(2) + 1000, Fmt2(w->m_fXieHeBanChang), 1, 0);
+    KeyOrBase(w, c, o, 10, 8, w->m_fJiDiPoLv, 1400);
+    const float xv = o.X(3) + 1000;
+    c->Draw_Dim_Points(xv, o.Y(1), xv, o.Y(2), Fmt2(w->m_fH_Shang), 0, 0);
+    c->Draw_Dim_Points(xv, o.Y(3), xv, o.Y(4), Fmt2(w->m_fBan_h1), 0, 0);
+    if (h1 > 0.0001f) c->Draw_Dim_Points(xv, o.Y(4), xv, o.Y(5), Fmt2(w->m_fBan_h2), 1, 0);
+    c->Draw_Dim_Points(o.X(2) - l1, o.Y(3) + 1000, o.X(2), o.Y(3) + 1000, Fmt2(w->m_fBan_l1), 1, 0);
+    c->Draw_Dim_Points(o.X(5) - l2, o.Y(5) - 500, o.X(5), o.Y(5) - 500, Fmt2(w->m_fBan_l2), 1, 1);
+    murus::sketch::RatioText(*c, o.X(2), o.Y(2), o.X(1), o.Y(1), w->m_fBeiPo_Shang, 0);
+    murus::sketch::RatioText(*c, o.X(6), o.Y(6), o.X(5), o.Y(5), w->m_fBeiPo_Xia, 0);
+    ToeSteps(c, o, 10,
+             {w->m_bTaiJie ? w->Get_TaiJieNum() : 0, w->m_fB1, w->m_fH1, w->m_fB2, w->m_fH2, w->m_fMianPo,
+              w->m_fTaiJieMianPo, w->m_bTaiJieMianPoTong, true, true, 0});
   });
-  return OutlineDims(w, c, oy,
-                     {w->m_fB_Ding, w->m_fMianPo, o.Last(), w->m_fBeiPo_Shang, 1, 2, w->m_fJiDiPoLv, true, true});
+  Draw_ChiCun_PoXian_DTQ(w, c, o.X(1), oy);
+  FoundationAt(w, c, o, 10, 8);
+  return 1;
 }
+
 int Draw_ChiCun_YuYingLi(CDTQ_YuYingLi* w, CBase_SGT* c, float, float oy) {
+  if (!w || !c) return 0;
   Outline o(*w);
-  return OutlineDims(w, c, oy, {w->m_fB_Ding, w->m_fMianPo, o.Last(), w->m_fBeiPo, 1, 2, w->m_fJiDiPoLv, true, false});
+  Scaled(c, 0.75f, [&] { c->Draw_Dim_Points(o.X(3) - 5000, o.Y(3), o.X(3) - 5000, 0, Fmt2(w->m_fH), 1, 0); });
+  Scaled(c, 0.25f, [&] {
+    c->Draw_Dim_Points(0, 1200, 1000 * w->m_fB_Ding, 1200, Fmt2(w->m_fB_Ding), 1, 0);
+    murus::sketch::RatioText(*c, o.X(2), o.Y(2), o.X(1), o.Y(1), w->m_fBeiPo, 0);
+    murus::sketch::RatioText(*c, o.X(3), o.Y(3), o.X(2), o.Y(2), w->m_fJiDiPoLv, 1, 1);
+    ToeSteps(c, o, 3,
+             {w->m_bTaiJie ? w->Get_TaiJieNum() : 0, w->m_fB1, w->m_fH1, w->m_fB2, w->m_fH2, w->m_fMianPo,
+              w->m_fTaiJieMianPo, w->m_bTaiJieMianPoTong, false, false, 0});
+    const float s = 1000 * w->m_fDingWeiJuLi;
+    c->Draw_Dim_Points(o.X(1) - s, o.Y(0) - 500, o.X(1), o.Y(0) - 500, Fmt2(w->m_fDingWeiJuLi), 0, 1);
+    if (!w->m_bPoQiQiangBei) {
+      const float d = 1000 * w->m_fPoQiShiJuLi;
+      c->Draw_Dim_Points(o.X(1) - d, 700, o.X(1), 700, Fmt2(w->m_fPoQiShiJuLi), 1, 0);
+    }
+  });
+  Draw_ChiCun_PoXian_DTQ(w, c, 1000 * w->m_fB_Ding, oy);
+  return 1;
 }
+
 int Draw_ChiCun_BanZhongLi(CDTQ_BanZhongLi* w, CBase_SGT* c, float, float oy) {
+  if (!w || !c) return 0;
   Outline o(*w);
+  Scaled(c, 0.75f, [&] { c->Draw_Dim_Points(o.X(3) - 3000, o.Y(1), o.X(3) - 3000, o.Y(2), Fmt2(w->m_fH), 0, 1); });
   Scaled(c, 0.25f, [&] {
-    float tx, ty, hx, hy;
-    Ends(*w, tx, ty, hx, hy);
-    c->Draw_Dim_Points(tx, ty - 1000, tx + 1000 * w->m_fDL, ty - 1000, Fmt2(w->m_fDL), 1, 0);
+    if (w->m_bTuSun) KeyDims(w, c, o.X(3), o.Y(3), 1000, o.Y(2), 1200, 0);
+    c->Draw_Dim_Points(0, 1000, o.X(1), 1000, Fmt2(w->m_fB_Ding), 1, 0);
+    c->Draw_Dim_Points(o.X(4), o.Y(5) + 1000, o.X(5), o.Y(5) + 1000, Fmt2(w->m_fDL), 1, 0);
+    c->Draw_Dim_Points(o.X(3) - 1000, o.Y(5), o.X(3) - 1000, o.Y(2), Fmt2(w->m_fDH), 0, 1);
+    c->Draw_Dim_Points(o.X(3) - 600, o.Y(3), o.X(3) - 600, o.Y(4), Fmt2(w->m_fDH0), 1, 0);
+    murus::sketch::RatioText(*c, o.X(0), o.Y(0), o.X(5), o.Y(5), w->m_fMianPo, 0);
+    murus::sketch::RatioText(*c, o.X(2), o.Y(2), o.X(1), o.Y(1), w->m_fBeiPo, 0);
+    if (!w->m_bPoQiQiangBei) {
+      const float d = 1000 * w->m_fPoQiShiJuLi;
+      c->Draw_Dim_Points(o.X(1) - d, 500, o.X(1), 500, Fmt2(w->m_fPoQiShiJuLi), 1, 0);
+    }
   });
-  return OutlineDims(w, c, oy, {w->m_fB_Ding, w->m_fMianPo, o.Last(), w->m_fBeiPo, 1, 2, 0, false, false});
+  Draw_ChiCun_PoXian_DTQ(w, c, o.X(1), oy);
+  return 1;
 }
+
 int Draw_ChiCun_XuanBi(CDTQ_XuanBi* w, CBase_SGT* c, float, float oy) {
+  if (!w || !c) return 0;
   Outline o(*w);
+  auto X = [&](int i) { return o.X(i); };
+  auto Y = [&](int i) { return o.Y(i); };
+  Scaled(c, 0.75f, [&] { c->Draw_Dim_Points(X(6) - 4000, 0, X(6) - 4000, Y(6), Fmt2(w->m_fH), 0, 1); });
   Scaled(c, 0.25f, [&] {
-    float tx, ty, hx, hy;
-    Ends(*w, tx, ty, hx, hy);
-    c->Draw_Dim_Points(tx, ty - 1000, tx + 1000 * w->m_fDL, ty - 1000, Fmt2(w->m_fDL), 1, 0);
-    c->Draw_Dim_Points(hx - 1000 * w->m_fDL1, hy - 1000, hx, hy - 1000, Fmt2(w->m_fDL1), 1, 0);
+    auto dim = [&](float x1, float y1, float x2, float y2, float v) {
+      c->Draw_Dim_Points(x1, y1, x2, y2, Fmt2(v), 1, 0);
+    };
+    dim(0, 1000, X(1), 1000, w->m_fB_Ding);
+    murus::sketch::RatioText(*c, X(0), Y(0), X(9), Y(9), w->m_fMianPo, 0);
+    murus::sketch::RatioText(*c, X(1), Y(1), X(2), Y(2), w->m_fBeiPo, 0, 1);
+    if (std::fabs(w->m_fJiDiPoLv) > kTol) murus::sketch::RatioText(*c, X(6), Y(6), X(5), Y(5), w->m_fJiDiPoLv, 1, 1);
+    const float DH = 1000 * w->m_fDH, DH1 = 1000 * w->m_fDH1;
+    dim(X(7), Y(8) + 800, X(8), Y(8) + 800, w->m_fDL);
+    dim(X(8) + 800, Y(8), X(8) + 800, Y(8) - DH, w->m_fDH);
+    dim(X(6) - 800, Y(6), X(6) - 800, Y(7), w->m_fDH0);
+    dim(X(3), Y(8) + 800, X(4), Y(8) + 800, w->m_fDL1);
+    dim(X(3) - 800, Y(3) - DH1, X(3) - 800, Y(3), w->m_fDH1);
+    dim(X(4) + 800, Y(4), X(4) + 800, Y(5), (Y(4) - Y(5)) / 1000);
+    if (w->m_nJiaYe == 1 || w->m_nJiaYe == 3) {
+      dim(X(8), Y(9) + 800, X(9), Y(9) + 800, w->m_fYB1);
+      dim(X(6) - 800, Y(8), X(6) - 800, Y(9), w->m_fYH1);
+    }
+    if (w->m_nJiaYe == 2 || w->m_nJiaYe == 3) {
+      dim(X(2), Y(2) + 800, X(3), Y(2) + 800, w->m_fYB2);
+      dim(X(4) + 800, Y(2), X(4) + 800, Y(3), w->m_fYH2);
+    }
+    dim(X(6) - 2500, Y(6), X(6) - 2500, Y(6) + 1000 * w->m_fMaiShen, w->m_fMaiShen);
+    if (w->m_bTuSun) {
+      const float xHT = X(4) + 800;
+      KeyDims(w, c, X(6), Y(6), 800, Y(6), 0, 1, &xHT);
+    }
   });
-  return OutlineDims(w, c, oy, {w->m_fB_Ding, w->m_fMianPo, o.Last(), w->m_fBeiPo, 1, 2, w->m_fJiDiPoLv, true, false});
+  Draw_ChiCun_PoXian_DTQ(w, c, 1000 * w->m_fB_Ding, oy);
+  return 1;
 }
+
 int Draw_ChiCun_FuBi(CDTQ_FuBi* w, CBase_SGT* c, float, float oy) {
-  Scaled(c, 0.25f, [&] {
-    float tx, ty, hx, hy;
-    Ends(*w, tx, ty, hx, hy);
-    c->Draw_Dim_Points(tx, ty - 1000, tx + 1000 * w->m_fDL, ty - 1000, Fmt2(w->m_fDL), 1, 0);
-    c->Draw_Dim_Points(hx - 1000 * w->m_fDL1, hy - 1000, hx, hy - 1000, Fmt2(w->m_fDL1), 1, 0);
+  if (!w || !c) return 0;
+  Outline o(*w);
+  auto X = [&](int i) { return o.X(i); };
+  auto Y = [&](int i) { return o.Y(i); };
+  Scaled(c, 0.75f, [&] {
+    if (std::fabs(w->m_fJiDiPoLv) > kTol) murus::sketch::RatioText(*c, X(5), Y(5), X(4), Y(4), w->m_fJiDiPoLv, 1, 1);
+    c->Draw_Dim_Points(X(5) - 4000, 0, X(5) - 4000, Y(5), Fmt2(w->m_fH), 0, 1);
   });
-  return OutlineDims(w, c, oy, {w->m_fB, 0, -1, 0, -1, -1, w->m_fJiDiPoLv, true, false});
-}
-int Draw_ChiCun_JiaJinTu(CDTQ_JiaJinTu* w, CBase_SGT* c, float ox, float oy) {
-  const float H = 1000 * w->m_fH;
-  Scaled(c, 0.5f, [&] { c->Draw_Dim_Points(ox - 2000, oy - H, ox - 2000, oy, Fmt2(w->m_fH), 1, 0); });
   Scaled(c, 0.25f, [&] {
-    float y = oy;
-    const int seg = std::clamp(w->m_nFenDuanNum, 1, CDTQ_JiaJinTu::kMaxFenDuan);
-    for (int i = 0; i < seg; ++i) {
-      const float L = 1000 * w->m_fFenDuanChang[i], h = 1000 * w->m_fFenDuanGao[i];
-      c->Draw_Dim_Points(ox + L + 1000, y, ox + L + 1000, y - h, Fmt2(w->m_fFenDuanGao[i]), 0, 0);
-      c->Draw_Dim_Points(ox, y - h / 2, ox + L, y - h / 2, Fmt2(w->m_fFenDuanChang[i]), 1, 0);
-      y -= h;
+    const float DH = 1000 * w->m_fDH;
+    c->Draw_Dim_Points(0, 1000, X(1), 1000, Fmt2(w->m_fB), 1, 0);
+    c->Draw_Dim_Points(X(6), Y(6) + 1000, X(7), Y(6) + 1000, Fmt2(w->m_fDL), 1, 0);
+    c->Draw_Dim_Points(X(2), Y(7) + 1000, X(3), Y(7) + 1000, Fmt2(w->m_fDL1), 1, 0);
+    c->Draw_Dim_Points(X(5) - 1000, Y(5), X(5) - 1000, Y(6), Fmt2(w->m_fDH0), 1, 0);
+    c->Draw_Dim_Points(X(4) + 1200, Y(3), X(4) + 1200, Y(3) - DH, Fmt2(w->m_fDH), 0, 0);
+    c->Draw_Dim_Points(X(4) + 1200, Y(3) - DH, X(4) + 1200, Y(4), Fmt2((Y(3) - DH - Y(4)) / 1000), 0, 0);
+    if (w->m_bTuSun) KeyDims(w, c, X(5), Y(5), 800, Y(5), 1200, 0);
+    c->Draw_Dim_Points(X(6) - 2500, Y(5), X(6) - 2500, Y(5) + 1000 * w->m_fMaiShen, Fmt2(w->m_fMaiShen), 1, 0);
+  });
+  Draw_ChiCun_PoXian_DTQ(w, c, 1000 * w->m_fB, oy);
+  return 1;
+}
+
+int Draw_ChiCun_JiaJinTu(CDTQ_JiaJinTu* w, CBase_SGT* c, float ox, float oy) {
+  if (!w || !c) return 0;
+  Outline o(*w);
+  const int seg = std::clamp(w->m_nFenDuanNum, 1, CDTQ_JiaJinTu::kMaxFenDuan);
+  const int last = std::min(2 * seg + 1, o.Last());
+  Scaled(c, 0.5f, [&] { c->Draw_Dim_Points(-5000, o.Y(last), -5000, o.Y(0), Fmt2(w->m_fH), 1, 0); });
+  Scaled(c, 0.25f, [&] {
+    for (int j = 0; j < seg; ++j) {
+      c->Draw_Dim_Points(o.X(1) + 2000, o.Y(2 * j + 1), o.X(1) + 2000, o.Y(2 * j + 2), Fmt2(w->m_fFenDuanGao[j]), 0,
+                         0);
+      const float yr = o.Y(last) - 4000 + 800 * j;
+      c->Draw_Dim_Points(o.X(0), yr, o.X(2 * j + 1), yr, Fmt2(w->m_fFenDuanChang[j]), 1, 1);
     }
   });
   Draw_ChiCun_PoXian_DTQ(w, c, ox, oy);
   return 1;
 }
-namespace {
-template <class T>
-int ColumnDims(T* w, CBase_SGT* c, float oy, float H, float n, float wd, const float* depth, int count) {
-  Scaled(c, 0.75f, [&] { c->Draw_Dim_Points(-H * n - 2000, -H, -H * n - 2000, 0, Fmt2(H / 1000), 1, 0); });
+
+int Draw_ChiCun_MaoGan(CDTQ_MaoGan* w, CBase_SGT* c, float, float oy) {
+  if (!w || !c) return 0;
+  const float H = 1000 * w->m_fH, Dc = 1000 * w->m_fLeiZhuGao, n = w->m_fBeiPo;
+  Scaled(c, 0.75f, [&] { c->Draw_Dim_Points(-5000, -H, -5000, 0, Fmt2(w->m_fH), 1, 0); });
   Scaled(c, 0.25f, [&] {
-    c->Draw_Dim_Points(0, 1200, wd, 1200, Fmt2(wd / 1000), 1, 0);
-    float prev = 0;
-    for (int k = 0; k < count; ++k) {
-      const float d = 1000 * depth[k];
-      c->Draw_Dim_Points(-1000 - d * n, -prev, -1000 - d * n, -d, Fmt2((d - prev) / 1000), 1, 0);
-      prev = d;
+    c->Draw_Dim_Points(0, 1000, Dc, 1000, Fmt2(w->m_fLeiZhuGao), 1, 0);
+    for (int i = 0; i < std::clamp(w->m_nMaoGanNum, 0, CDTQ_MaoGan::kMaxMaoGan); ++i) {
+      const float D = 1000 * w->m_fMaoGanJuDing[i], Lf = 1000 * w->m_fZiYouDuan[i], Lb = 1000 * w->m_fMaoGuDuan[i];
+      const float a = w->m_fMaoGanJiao[i], th = a * kRad, ca = std::cos(th), sa = std::sin(th);
+      const float hx = -D * n, hy = -D, ox = hx - 1000 * ca * sa, oy2 = hy - 1000 * ca * ca;
+      c->Draw_Dim_Points(-800 - 800 * i, -D, -800 - 800 * i, 0, Fmt2(w->m_fMaoGanJuDing[i]), 1, 0);
+      c->Draw_DimJiaoDu(hx, hy, -a, 0, Fmt2(a), 15);
+      c->Draw_Dim_Points(ox, oy2, ox + Lf * ca, oy2 - Lf * sa, Fmt2(w->m_fZiYouDuan[i]), 1, 1);
+      c->Draw_Dim_Points(ox + Lf * ca, oy2 - Lf * sa, ox + (Lf + Lb) * ca, oy2 - (Lf + Lb) * sa,
+                         Fmt2(w->m_fMaoGuDuan[i]), 1, 1);
     }
   });
-  Draw_ChiCun_PoXian_DTQ(w, c, wd, oy);
+  Draw_ChiCun_PoXian_DTQ(w, c, Dc, oy);
   return 1;
 }
-}  // namespace
-int Draw_ChiCun_MaoGan(CDTQ_MaoGan* w, CBase_SGT* c, float, float oy) {
-  return ColumnDims(w, c, oy, 1000 * w->m_fH, w->m_fBeiPo, 1000 * w->m_fLeiZhuGao, w->m_fMaoGanJuDing,
-                    std::clamp(w->m_nMaoGanNum, 0, CDTQ_MaoGan::kMaxMaoGan));
-}
+
 int Draw_ChiCun_MaoDingBan(CDTQ_MaoDingBan* w, CBase_SGT* c, float, float oy) {
-  return ColumnDims(w, c, oy, 1000 * w->m_fH, w->m_fBeiPo, 1000 * w->m_fLeiZhuGao, w->m_fMaoGanJuDing,
-                    std::clamp(w->m_nMaoGanNum, 0, CDTQ_MaoDingBan::kMaxLaGan));
-}
-int Draw_ChiCun_ZhuangBan(CDTQ_ZhuangBan* w, CBase_SGT* c, float, float oy) {
-  const float h = 1000 * (w->m_fZhuangChang - w->m_fQianRuShenDu), D = 1000 * w->m_fQianRuShenDu;
-  const float wd = 1000 * (w->m_nJieMianXingZhuang ? w->m_fZhuangGao : w->m_fZhuangJing);
-  Scaled(c, 0.75f, [&] { c->Draw_Dim_Points(-2000, -h, -2000, 0, Fmt2(h / 1000), 1, 0); });
+  if (!w || !c) return 0;
+  const float H = 1000 * w->m_fH, Dc = 1000 * w->m_fLeiZhuGao, n = w->m_fBeiPo;
+  Scaled(c, 0.75f, [&] { c->Draw_Dim_Points(-6000, -H, -6000, 0, Fmt2(w->m_fH), 1, 0); });
   Scaled(c, 0.25f, [&] {
-    c->Draw_Dim_Points(-2000, -h - D, -2000, -h, Fmt2(D / 1000), 1, 0);
-    c->Draw_Dim_Points(0, 1200, wd, 1200, Fmt2(wd / 1000), 1, 0);
+    c->Draw_Dim_Points(0, 1200, Dc, 1200, Fmt2(w->m_fLeiZhuGao), 1, 0);
+    for (int i = 0; i < std::clamp(w->m_nMaoGanNum, 0, CDTQ_MaoDingBan::kMaxLaGan); ++i) {
+      const float D = w->m_fMaoGanJuDing[i], L = w->m_fMaoGanChang[i], A = w->m_fMaoDingBanGao[i];
+      c->Draw_Dim_Points(-800 - 800 * i, -1000 * D, -800 - 800 * i, 0, Fmt2(D), 1, 0);
+      c->Draw_Dim_Points(-1000 * D * n, -1000 * (D + 0.8f), 1000 * (L - D * n), -1000 * (D + 0.8f), Fmt2(L), 1, 1);
+      c->Draw_Dim_Points(1000 * L + 1000, -1000 * D + 500 * A, 1000 * L + 1000, -1000 * D - 500 * A, Fmt2(A), 0, 0);
+    }
+  });
+  Draw_ChiCun_PoXian_DTQ(w, c, Dc, oy);
+  return 1;
+}
+
+int Draw_ChiCun_ZhuangBan(CDTQ_ZhuangBan* w, CBase_SGT* c, float, float oy) {
+  if (!w || !c) return 0;
+  const float Lp = 1000 * w->m_fZhuangChang, E = 1000 * w->m_fQianRuShenDu;
+  const float wd = 1000 * (w->m_nJieMianXingZhuang ? w->m_fZhuangGao : w->m_fZhuangJing);
+  Scaled(c, 0.75f, [&] { c->Draw_Dim_Points(-6000, -Lp, -6000, 0, Fmt2(w->m_fZhuangChang), 1, 0); });
+  Scaled(c, 0.25f, [&] {
+    c->Draw_Dim_Points(0, 1000, wd, 1000, Fmt2(wd / 1000), 1, 0);
+    c->Draw_Dim_Points(wd + 1200, -Lp + E, wd + 1200, -Lp, Fmt2(w->m_fQianRuShenDu), 0, 0);
   });
   Draw_ChiCun_PoXian_DTQ(w, c, wd, oy);
   return 1;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/base_sgt.h"
 #include "murus/prefab.h"
@@ -149,6 +150,97 @@ TEST(WallSketch, PrefabricatedTypesDrawOnlyTheirStabilityPicture) {
   EXPECT_EQ(c.GetEnvDepth(), 0);
   CDTQ_Base none;
   EXPECT_EQ(Draw_Sketch_DTQ(&none, &c), 0);
+}
+
+// ---------------------------------------------------------------- dimensions
+
+std::vector<std::string> Texts(const CBase_SGT& c) {
+  std::vector<std::string> t;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) t.push_back(static_cast<DxfText*>(e)->m_strText.GetString());
+  return t;
+}
+
+TEST(SketchDimensions, EachTypeLabelsItsOwnSizes) {
+  struct Case {
+    const char* name;
+    std::function<CDTQ_Wall*()> make;
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {"gravity", [] { return new CDTQ_ZhongLi; }, {"6.50", "0.66", "1:0.20", "1:0.25", "0.20:1", "0.50", "0.30"}},
+      // The lower back leans the other way (-0.2): shown by its magnitude.
+      {"balance_weight", [] { return new CDTQ_HengZhong; }, {"9.60", "1.50", "3.40", "1:0.20", "1:0.15", "0.20:1"}},
+      {"relief_shelf", [] { return new CDTQ_XieHeBan; }, {"10.00", "2.50", "4.00", "1.00", "1:0.15"}},
+      {"semi_gravity", [] { return new CDTQ_BanZhongLi; }, {"6.50", "1.30", "0.60", "0.40", "1:0.25"}},
+      {"prestressed_anchor", [] { return new CDTQ_YuYingLi; }, {"6.50", "0.40", "0.20:1"}},
+      {"cantilever", [] { return new CDTQ_XuanBi; }, {"8.50", "0.40", "1:0.10", "1:0.20", "1.50", "2.50"}},
+      {"counterfort", [] { return new CDTQ_FuBi; }, {"8.50", "0.40", "1.50", "2.50"}},
+      {"reinforced_earth", [] { return new CDTQ_JiaJinTu; }, {"8.20"}},
+      {"anchored", [] { return new CDTQ_MaoGan; }, {"8.50", "0.45", "15.00", "4.00", "6.00"}},
+      {"anchor_plate", [] { return new CDTQ_MaoDingBan; }, {"8.50", "0.45", "7.00", "0.80"}},
+      {"pile_plate", [] { return new CDTQ_ZhuangBan; }, {"16.00", "1.50", "6.00"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    std::unique_ptr<CDTQ_Wall> w(k.make());
+    CBase_SGT c;
+    ASSERT_EQ(Draw_Sketch_DTQ(w.get(), &c), 1);
+    const std::vector<std::string> t = Texts(c);
+    for (const std::string& l : k.labels) EXPECT_NE(std::find(t.begin(), t.end(), l), t.end()) << l;
+    // The back slope: rise 2, runs 3 and 5.
+    for (const char* l : {"2.00", "3.00", "5.00"}) EXPECT_NE(std::find(t.begin(), t.end(), l), t.end()) << l;
+  }
+}
+
+TEST(SketchDimensions, BaseTextShearKeyAndFoundationExclude) {
+  struct Case {
+    int foundation, key;
+    bool baseText, keyDims;
+  };
+  const Case cases[] = {{0, 0, true, false}, {0, 1, false, true}, {3, 1, false, true}, {1, 1, true, false},
+                        {2, 0, false, false}, {4, 1, false, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.foundation * 10 + k.key);
+    CDTQ_ZhongLi w;
+    w.m_nJiChuLeiXing = k.foundation;
+    w.m_bTuSun = k.key;
+    w.m_fTuSun_BT1 = 0.35f, w.m_fTuSun_BT = 0.45f, w.m_fTuSun_HT = 0.55f;
+    CBase_SGT c;
+    ASSERT_EQ(Draw_HoldfastQiang(&w, &c), 1);
+    EXPECT_EQ(HasText(c, "0.20:1"), k.baseText);
+    EXPECT_EQ(HasText(c, "0.35"), k.keyDims);
+    EXPECT_EQ(HasText(c, "0.55"), k.keyDims);
+  }
+  // A batter of exactly 0 counts as below the threshold: shown from its negation.
+  CDTQ_ZhongLi v;
+  v.m_fBeiPo = 0;
+  CBase_SGT c;
+  Draw_HoldfastQiang(&v, &c);
+  EXPECT_TRUE(HasText(c, "1:-0.00"));
+}
+
+TEST(SketchDimensions, SlopeLabelsOfSurcharges) {
+  CDTQ_ZhongLi w;
+  w.m_nPoXianNum = 1;
+  w.m_PoXian[0].m_fDx = 8, w.m_PoXian[0].m_fDy = 0;
+  w.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& z = w.m_PoXian[0].m_TuZhu[0];
+  z.m_fJuLi = 1.5f, z.m_fB0 = 2.25f, z.m_fH0 = 0.75f;
+  CBase_SGT c;
+  ASSERT_EQ(Draw_ChiCun_PoXian_DTQ(&w, &c, 660, 0), 1);
+  for (const char* l : {"8.00", "1.50", "2.25", "0.75"}) EXPECT_TRUE(HasText(c, l)) << l;
+  EXPECT_EQ(c.GetEnvDepth(), 0);
+  // A standard highway load shows only its distance; the run dimension lies above its 1 m column.
+  w.m_nBiaoZhun = 2, z.m_nGongLu = 3;
+  CBase_SGT g;
+  Draw_ChiCun_PoXian_DTQ(&w, &g, 660, 0);
+  EXPECT_TRUE(HasText(g, "1.50"));
+  EXPECT_FALSE(HasText(g, "2.25"));
+  EXPECT_FALSE(HasText(g, "0.75"));
+  EXPECT_GT(g.GetFRect().bottom, 2000);
+  // The model's surcharge is left as it was.
+  EXPECT_FLOAT_EQ(z.m_fH0, 0.75f);
 }
 
 // ---------------------------------------------------------------- foundations
