@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/geometry.h"
 #include "murus/prefab.h"
 #include "murus/sketch.h"
+#include "murus/slp_draw_hezai.h"
 #include "murus/walls.h"
 #include "suite/test_support.h"
 
@@ -491,6 +493,93 @@ TEST(SketchStability, AnchorsOfAnAnchoredWallCrossingTheCircle) {
   CBase_SGT big;
   Draw_Slipcal_DTQ(&w, &big);
   EXPECT_GT(Count(big, DXF_LINE, 1), 0);
+}
+
+// ---------------------------------------------------------------- load arrows
+
+std::vector<DxfLine*> Lines(const CBase_SGT& c) {
+  std::vector<DxfLine*> v;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE) v.push_back(static_cast<DxfLine*>(e));
+  return v;
+}
+
+float Length(const DxfLine* l) { return std::hypot(l->m_fX2 - l->m_fX1, l->m_fY2 - l->m_fY1); }
+
+TEST(LoadArrows, ConcentratedDistributedAndRefused) {
+  {  // a concentrated load takes the larger magnitude, twice at the base point
+    CSlp_DrawHeZai q(1, 2, 4, 0, -5, 3, 1, 1, 1);
+    q.SetLabelUnit("kN");
+    CBase_SGT c;
+    q.Draw(&c);
+    EXPECT_EQ(c.GetEnvDepth(), 0);
+    const auto l = Lines(c);
+    ASSERT_EQ(l.size(), 1u + 2 * 3);  // the tail line (a point) and two arrows with their heads
+    EXPECT_NEAR(Length(l[1]), 5, 1e-4);
+    EXPECT_NEAR(l[1]->m_fX2, 1, 1e-4);
+    EXPECT_NEAR(l[1]->m_fY2, 2, 1e-4);
+    EXPECT_EQ(Count(c, DXF_TEXT), 2);
+    EXPECT_TRUE(HasText(c, "5.00kN"));
+  }
+  {  // opposite signs: nothing
+    CSlp_DrawHeZai q(0, 0, 10, 0, 10, -10, 0, 1, 1);
+    CBase_SGT c;
+    q.Draw(&c);
+    EXPECT_EQ(c.GetEntityCount(), 0);
+  }
+  {  // a triangle: no start arrow, the others rising linearly
+    CSlp_DrawHeZai q(0, 0, 10, 0, 0, 20, 0, 1, 1);
+    q.SetArrowNum(3);
+    CBase_SGT c;
+    q.Draw(&c);
+    std::vector<float> shafts;
+    for (DxfLine* l : Lines(c))
+      if (std::fabs(l->m_fX1 - l->m_fX2) < 1e-4 && Length(l) > 1) shafts.push_back(Length(l));
+    ASSERT_EQ(shafts.size(), 4u);
+    EXPECT_NEAR(shafts[0], 20, 1e-3);  // the end arrow
+    for (int i = 1; i <= 3; ++i) EXPECT_NEAR(shafts[i], 5.0f * i, 1e-3);
+    EXPECT_TRUE(HasText(c, "0.00"));
+    EXPECT_TRUE(HasText(c, "20.00"));
+  }
+}
+
+TEST(LoadArrows, LabelsHeadsAndInclinedLines) {
+  {  // negative loads: labels a text height below the tail line, arrows from below
+    CSlp_DrawHeZai q(0, 0, 10, 0, -4, -4, 0, 1, 1);
+    q.m_fTextHeight = 2;
+    CBase_SGT c;
+    q.Draw(&c);
+    DxfText* t = c.FindText("4.00");
+    ASSERT_NE(t, nullptr);
+    EXPECT_NEAR(t->m_fY, -4 - 2, 1e-4);
+    EXPECT_NEAR(t->m_fX, 0, 1e-4);
+  }
+  {  // heads shortened to two thirds of the shortest arrow
+    CSlp_DrawHeZai q(0, 0, 10, 0, 2, 6, 0, 1, 1);
+    q.m_fTextHeight = 12;
+    CBase_SGT c;
+    q.Draw(&c);
+    EXPECT_NEAR(q.m_fArrowSize, 4.0f / 3, 1e-5);
+    int heads = 0;
+    for (DxfLine* l : Lines(c)) heads += std::fabs(Length(l) - 4.0f / 3) < 1e-4;
+    EXPECT_EQ(heads, 4);
+  }
+  {  // on an inclined line: base point along it, arrows across it
+    const float data[4] = {3, 3, 2, 4};
+    CSlp_DrawHeZai q(0, 0, 10, 10, data, 0, 1000, 0.5f);
+    EXPECT_NEAR(q.m_fX, 2000 * std::cos(0.7853982f), 0.1f);
+    EXPECT_NEAR(q.m_fY, 2000 * std::sin(0.7853982f), 0.1f);
+    EXPECT_NEAR(q.m_fLen, 4000, 1e-3);
+    EXPECT_NEAR(q.m_fTextHeight, 1000.0f / 12, 1e-3);
+    CBase_SGT c;
+    q.Draw(&c);
+    const auto l = Lines(c);
+    ASSERT_GE(l.size(), 2u);
+    // The tail line runs parallel to the load line, 3 * 500 off it to the upper left.
+    EXPECT_NEAR(get_line_angle(l[0]->m_fX1, l[0]->m_fY1, l[0]->m_fX2, l[0]->m_fY2), 0.7853982f, 1e-4);
+    EXPECT_NEAR(l[0]->m_fX1, q.m_fX - 1500 * std::sin(0.7853982f), 0.1f);
+    EXPECT_NEAR(l[0]->m_fY1, q.m_fY + 1500 * std::cos(0.7853982f), 0.1f);
+  }
 }
 
 }  // namespace
