@@ -582,4 +582,86 @@ TEST(LoadArrows, LabelsHeadsAndInclinedLines) {
   }
 }
 
+// ---------------------------------------------------------------- earth-pressure figures
+
+TEST(PressureFigures, CurvesLeaveTheCallersArrays) {
+  const float z[3] = {0, -2, -4}, p1[3] = {0, 10, 20}, p2[3] = {5, 5, 5};
+  CBase_SGT a, b;
+  EXPECT_EQ(Draw_TuYaLi_QuXian2(&a, 0, 0, 3, z, p1, p2, 0, nullptr, nullptr, nullptr), 1);
+  EXPECT_FLOAT_EQ(z[1], -2);  // the depths are not turned round in the caller's array
+  Draw_TuYaLi_QuXian2(&b, 0, 0, 3, z, p1, p2, 0, nullptr, nullptr, nullptr);
+  EXPECT_EQ(Texts(a), Texts(b));  // a second call draws the same diagram
+  EXPECT_GT(a.GetEntityCount(), 0);
+  EXPECT_GT(a.GetFRect().left, 5000);  // beside the rupture-angle curves
+  EXPECT_EQ(a.GetEnvDepth(), 0);
+
+  CBase_SGT none;
+  EXPECT_EQ(Draw_TuYaLi_QuXian1(&none, 0, 0, 0, z, p1, p2, p2, 0), 1);
+  EXPECT_EQ(none.GetEntityCount(), 0);
+  const float th[3] = {0.9f, 0.7f, 0.5f};  // descending, drawn as given
+  CBase_SGT q;
+  EXPECT_EQ(Draw_TuYaLi_QuXian1(&q, 0, 0, 3, th, p1, p2, p2, 1), 1);
+  EXPECT_GT(CountColour(q, 1), 0);  // Ex in red
+  EXPECT_GT(CountColour(q, 2), 0);  // Ey in yellow
+  EXPECT_EQ(q.GetEnvDepth(), 0);
+}
+
+TEST(PressureFigures, ForcePolygonPlaces) {
+  struct Case {
+    int n;
+    float dir3;
+    int rc;
+    std::vector<const char*> shown, hidden;
+  };
+  const float force[6] = {100, 150, 200, 30, 40, 50};
+  const Case cases[] = {
+      {2, 0, 0, {}, {"G=200.000"}},
+      {3, 0, 1, {"G=200.000", "R=150.000", "Ea=100.0000"}, {"Rc="}},  // no Rc beyond the table
+      {4, 3.1416f, 0, {"F=30.000"}, {"CL="}},
+      {4, 3.0f, 0, {"CL=30.000"}, {"F="}},
+      {5, 3.1416f, 1, {"F=30.000", "Rc=40.000"}, {"CL="}},
+      {6, 3.1416f, 1, {"F=30.000", "Rc=40.000", "CL=50.000"}, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.n * 10 + k.rc);
+    const float angle[6] = {0.3f, 2.0f, -1.5707964f, k.dir3, 1.0f, 0.5f};
+    CBase_SGT c;
+    EXPECT_EQ(Draw_LiDuoBianXing(17000, 3000, 3000, k.n, force, angle, &c, k.rc), k.n >= 3 ? 1 : 0);
+    for (const char* t : k.shown) EXPECT_TRUE(HasText(c, t)) << t;
+    const auto texts = Texts(c);
+    for (const char* t : k.hidden)
+      for (const std::string& s : texts) EXPECT_EQ(s.rfind(t, 0), std::string::npos) << s;
+    EXPECT_EQ(c.GetEnvDepth(), 0);
+    EXPECT_FLOAT_EQ(c.m_fOrgX, 0);
+  }
+}
+
+TEST(PressureFigures, WallFigureScaleAndLabels) {
+  CDTQ_ZhongLi w;
+  CBase_SGT c;
+  c.m_fOrgX = 7, c.m_fScale = 2;
+  // A 1.2 m wall is scaled as if 1.5 m high; a vertical pressure surface is labelled 0.00.
+  ASSERT_EQ(Draw_PoLieMian(11000, 3000, 2000, &w, 1.2f, 0, 0, 0, 0.6f, 12.5f, 0.3f, 0.4f, &c), 1);
+  EXPECT_FLOAT_EQ(c.m_fOrgX, 7);
+  EXPECT_FLOAT_EQ(c.m_fScale, 2);
+  EXPECT_EQ(c.GetEnvDepth(), 0);
+  EXPECT_TRUE(HasText(c, "0.00"));
+  EXPECT_TRUE(HasText(c, "12.500"));
+  EXPECT_TRUE(HasText(c, "34.38"));  // the rupture angle in degrees
+  EXPECT_TRUE(HasText(c, "0.400"));
+  // The wall top starts at the page point; its base lies 1.2 / 1.5 of the figure size below.
+  bool base = false;
+  for (DxfLine* l : Lines(c)) base |= std::fabs(l->m_fY1 - (3000 - 2000 * 1.2f / 1.5f)) < 1;
+  EXPECT_TRUE(base);
+
+  CDTQ_HengZhong hz;
+  CBase_SGT d;
+  ASSERT_EQ(Draw_PoLieMian_XiaQiang(11000, 3000, 4000, &hz, 9.6f, 3.4f, 1.5f, 0.2f, -0.2f, 0.6f, 0.5f, 80, 0.3f, 2,
+                                    &d, 1),
+            1);
+  EXPECT_EQ(d.GetEnvDepth(), 0);
+  EXPECT_TRUE(HasText(d, "80.000"));
+  EXPECT_GT(Count(d, DXF_LINE, 2), 0);  // the lower plane against the shifted slope
+}
+
 }  // namespace

@@ -101,3 +101,22 @@ int Draw_HoldfastQiang_ZTWD(CDTQ_XuanBi_ZP* wall, CBase_SGT* c);
 int Draw_HoldfastQiang_ZTWD(CDTQ_FuBi_ZP* wall, CBase_SGT* c);
 // The sketch of any classic wall, by its type; 0 for a type without one.
 int Draw_Sketch_DTQ(CDTQ_Base* wall, CBase_SGT* c);
+
+// Earth-pressure figures of a load case. Angles in radians; model lengths in metres.
+// Ea, Ex, Ey over the trial rupture angles (bSecond: angles of the second plane).
+int Draw_TuYaLi_QuXian1(CBase_SGT* c, float x0, float y0, int n, const float* theta, const float* ea,
+                        const float* ex, const float* ey, int bSecond);
+// Pressure over the height: z as negative depths, two pressure columns; an optional
+// second set (m, z2, q1, q2). The caller's arrays are left as they are.
+int Draw_TuYaLi_QuXian2(CBase_SGT* c, float x0, float y0, int n, const float* z, const float* p1, const float* p2,
+                        int m, const float* z2, const float* q1, const float* q2);
+// The wall back with the pressure surface (alfa), the rupture plane (theta) and the resultant.
+int Draw_PoLieMian(float x0, float y0, float size, CDTQ_Base* wall, float h, float b, float n, float alfa,
+                   float theta, float ea, float delta, float ze, CBase_SGT* c);
+// The same for the lower wall of a balance-weight wall (h total, h1 upper height, b shelf width).
+int Draw_PoLieMian_XiaQiang(float x0, float y0, float size, CDTQ_Base* wall, float h, float h1, float b, float nU,
+                            float nL, float theta1, float theta2, float ea, float delta, float ze, CBase_SGT* c,
+                            int bShift);
+// Force polygon: 0 Ea, 1 R, 2 G, then an optional horizontal F, Rc (bRc) and CL; 0 for fewer than 3 forces.
+int Draw_LiDuoBianXing(float x0, float y0, float size, int n, const float* force, const float* angle, CBase_SGT* c,
+                       int bRc);
