@@ -664,4 +664,47 @@ TEST(PressureFigures, WallFigureScaleAndLabels) {
   EXPECT_GT(Count(d, DXF_LINE, 2), 0);  // the lower plane against the shifted slope
 }
 
+TEST(PressureFigures, InternalForcesSymmetricAxisAndUnchangedHeights) {
+  const float z[3] = {0, -3, -6}, m[3] = {-80, 0, 20}, q[3] = {10, -5, 0};
+  CBase_SGT a, b;
+  EXPECT_EQ(Draw_NeiLi_QuXian(&a, 0, 0, 3, z, m, q, "M Q"), 1);
+  EXPECT_FLOAT_EQ(z[2], -6);
+  Draw_NeiLi_QuXian(&b, 0, 0, 3, z, m, q, "M Q");
+  EXPECT_EQ(Texts(a), Texts(b));
+  bool axis = false;
+  for (const std::string& t : Texts(a)) axis |= t.find("96") != std::string::npos;
+  EXPECT_TRUE(axis);  // the value axis runs from -96 to 96 around the larger magnitude 80
+}
+
+TEST(PressureFigures, RankineFigureScaleArrowAndAngle) {
+  CDTQ_FuBi w;  // 8.5 m
+  w.m_nPoXianNum = 1;
+  w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0;
+  const float H = 5;
+  CBase_SGT c;
+  ASSERT_EQ(Draw_TuYaLi_LangKen(&w, &c, 0, 0, 123.4567f, 1.5f, 0, H, nullptr, 0, 0, nullptr), 1);
+  EXPECT_EQ(c.GetEnvDepth(), 0);
+  EXPECT_TRUE(HasText(c, "123.457kN"));
+  EXPECT_TRUE(HasText(c, "1.500m"));
+  EXPECT_EQ(CountColour(c, 1), 0);  // a level surface: no angle
+  // Scale 1 for a 5 m figure: the top-back corner at the figure top, the 8.5 m body 8500 below it.
+  EXPECT_NEAR(c.GetFRect().top, 5000 - 8500, 2);
+
+  w.m_PoXian[0].m_fDy = 5;  // 1:2 surface
+  CBase_SGT d;
+  Draw_TuYaLi_LangKen(&w, &d, 0, 0, 50, 2, 2, H, nullptr, 0, 0, nullptr);
+  EXPECT_TRUE(HasText(d, "26.57"));
+  EXPECT_GT(CountColour(d, 1), 0);
+}
+
+TEST(PressureFigures, TwoSlopesSideBySideWrittenToAFile) {
+  TempDir dir("murus");
+  CDTQ_ZhongLi a, b;
+  b.m_nPoXianNum = 1;
+  const std::string path = dir.File("duibi.dxf");
+  EXPECT_EQ(Show_PoXian_DuiBi(&a, &b, 0.2f, 6, 2, path.c_str()), 1);
+  EXPECT_FALSE(ReadFile(path).empty());
+  EXPECT_EQ(Show_PoXian_DuiBi(&a, &b, 0.2f, 6, 2, (dir.File("none") + "/x.dxf").c_str()), 0);
+}
+
 }  // namespace

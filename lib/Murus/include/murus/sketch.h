@@ -120,3 +120,15 @@ int Draw_PoLieMian_XiaQiang(float x0, float y0, float size, CDTQ_Base* wall, flo
 // Force polygon: 0 Ea, 1 R, 2 G, then an optional horizontal F, Rc (bRc) and CL; 0 for fewer than 3 forces.
 int Draw_LiDuoBianXing(float x0, float y0, float size, int n, const float* force, const float* angle, CBase_SGT* c,
                        int bRc);
+
+class CDTQ_JiSuan;
+// Rankine figure of a load case: wall and back slope scaled to 5000 high, the pressure
+// plane a (m) behind the top-back corner, the resultant ea (kN) at ze (m) above the base.
+// dx, dy and wall2 place a reinforced-earth wall and its slope.
+int Draw_TuYaLi_LangKen(CDTQ_Base* wall, CBase_SGT* c, float x0, float y0, float ea, float ze, float a, float h,
+                        CDTQ_JiSuan* calc, float dx, float dy, CDTQ_Base* wall2);
+// Two internal-force curves over the heights z (negative depths); z is left as it is.
+int Draw_NeiLi_QuXian(CBase_SGT* c, float x0, float y0, int n, const float* z, const float* va, const float* vb,
+                      const char* title);
+// Two models' back slopes and layers side by side, written to a DXF file; 0 when it cannot be written.
+int Show_PoXian_DuiBi(CDTQ_Base* a, CDTQ_Base* b, float angle, float h, float s, const char* path);
