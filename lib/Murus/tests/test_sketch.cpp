@@ -1,0 +1,710 @@
+// Calculation sketches of the classic wall types.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/geometry.h"
+#include "murus/prefab.h"
+#include "murus/sketch.h"
+#include "murus/slp_draw_hezai.h"
+#include "murus/walls.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+std::string RunCommand(const std::string& cmd) {
+  std::string out;
+  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+  if (!p) return out;
+  char buf[512];
+  while (fgets(buf, sizeof buf, p)) out += buf;
+  pclose(p);
+  return out;
+}
+
+int Count(const CBase_SGT& c, int type, int colour = -1) {
+  int n = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) n += e->m_nType == type && (colour < 0 || e->m_nColor == colour);
+  return n;
+}
+
+int CountColour(const CBase_SGT& c, int colour) {
+  int n = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) n += e->m_nColor == colour;
+  return n;
+}
+
+// Box of the lines of one colour: {xmax, ymax}.
+std::pair<float, float> Reach(const CBase_SGT& c, int colour) {
+  float x = -1e30f, y = -1e30f;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE || e->m_nColor != colour) continue;
+    auto* l = static_cast<DxfLine*>(e);
+    x = std::max({x, l->m_fX1, l->m_fX2}), y = std::max({y, l->m_fY1, l->m_fY2});
+  }
+  return {x, y};
+}
+
+bool HasText(CBase_SGT& c, const char* t) { return c.FindText(t) != nullptr; }
+
+// The whole model as its data file writes it.
+std::string Saved(CDTQ_Wall& w, const TempDir& dir, const std::string& name) {
+  std::string path = dir.File(name);
+  EXPECT_EQ(w.SaveData(path.data()), 1);
+  return ReadFile(path);
+}
+
+struct WallCase {
+  const char* name;
+  std::function<CDTQ_Wall*()> make;
+  const char* kinds;  // kinds the sketch must hold besides LINE and TEXT
+};
+
+const WallCase kWalls[] = {
+    {"gravity", [] { return new CDTQ_ZhongLi; }, ""},
+    {"balance_weight", [] { return new CDTQ_HengZhong; }, ""},
+    {"relief_shelf", [] { return new CDTQ_XieHeBan; }, ""},
+    {"semi_gravity", [] { return new CDTQ_BanZhongLi; }, "POLYLINE"},
+    {"prestressed_anchor", [] { return new CDTQ_YuYingLi; }, "POLYLINE"},
+    {"cantilever", [] { return new CDTQ_XuanBi; }, ""},
+    {"counterfort", [] { return new CDTQ_FuBi; }, ""},
+    {"reinforced_earth", [] { return new CDTQ_JiaJinTu; }, ""},
+    {"anchored", [] { return new CDTQ_MaoGan; }, ""},
+    {"anchor_plate", [] { return new CDTQ_MaoDingBan; }, "POLYLINE"},
+    {"pile_plate", [] { return new CDTQ_ZhuangBan; }, ""},
+};
+
+// Every classic wall type gets a sketch from its default model: drawn on the
+// caller's layer and colour, written and audited clean, with the model and the
+// pen state left as they were.
+TEST(WallSketch, EveryTypeDrawsAnAuditedSketchAndKeepsItsModel) {
+  TempDir dir("murus");
+  std::string files;
+  for (const WallCase& wc : kWalls) {
+    SCOPED_TRACE(wc.name);
+    std::unique_ptr<CDTQ_Wall> w(wc.make());
+    w->m_bZTWD = 1;  // the stability picture as well
+    w->m_nZTWD_MuBiao = 2;
+    w->m_bFenCengTianTu = 1;
+    w->m_nTuCengNum = 2;
+    w->m_TuCeng[0].m_fHou = 2;
+    const std::string before = Saved(*w, dir, std::string(wc.name) + ".before");
+    CBase_SGT c;
+    c.SetCurLayer("JT");
+    c.SetCurColor(5);
+    c.m_fOrgY = 250;
+    const float dimText = c.m_DimStyle.fTextSize;
+    ASSERT_EQ(Draw_Sketch_DTQ(w.get(), &c), 1);
+    EXPECT_EQ(c.GetEnvDepth(), 0);
+    EXPECT_EQ(c.m_nCurColor, 5);
+    EXPECT_EQ(c.m_strCurLayer, CString("JT"));
+    EXPECT_FLOAT_EQ(c.m_fOrgY, 250);  // the stability picture leaves the caller's origin
+    EXPECT_FLOAT_EQ(c.m_DimStyle.fTextSize, dimText);
+    EXPECT_EQ(Saved(*w, dir, std::string(wc.name) + ".after"), before);
+    EXPECT_GT(Count(c, DXF_LINE), 10);
+    EXPECT_GT(Count(c, DXF_TEXT), 0);  // dimension labels
+    EXPECT_GT(Count(c, DXF_SOLID), 0);  // dimension arrow heads
+
+    const std::string dxf = dir.File(std::string(wc.name) + ".dxf");
+    ASSERT_EQ(c.Write_MemDxf_To_File(dxf.c_str()), 1);
+    files += " " + dxf;
+  }
+  // One audit run for all the files keeps the test quick.
+  const std::string out =
+      RunCommand(std::string(SUITE_SYSTEM_PYTHON) + " " + SUITE_TEST_DATA + "audit_dxf_layers.py" + files);
+  if (out.find("No module named") != std::string::npos) GTEST_SKIP() << "ezdxf is not installed";
+  for (const WallCase& wc : kWalls) {
+    SCOPED_TRACE(wc.name);
+    const size_t at = out.find(std::string("FILE ") + dir.File(std::string(wc.name) + ".dxf") + "\n");
+    ASSERT_NE(at, std::string::npos) << out;
+    const size_t end = out.find("FILE ", at + 5);
+    const std::string part = out.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    EXPECT_NE(part.find("AUDIT 0\n"), std::string::npos) << part;
+    for (const char* kind : {"LINE", "TEXT", "SOLID"}) EXPECT_NE(part.find(std::string("\n") + kind + " "), std::string::npos) << kind;
+    if (*wc.kinds) {
+      EXPECT_NE(part.find(std::string("\n") + wc.kinds + " "), std::string::npos) << part;
+    }
+    EXPECT_NE(part.find("LAYER JT "), std::string::npos) << part;
+    EXPECT_EQ(part.find("LAYER 0 "), std::string::npos) << part;
+  }
+}
+
+TEST(WallSketch, PrefabricatedTypesDrawOnlyTheirStabilityPicture) {
+  CDTQ_XuanBi_ZP p;
+  CBase_SGT c;
+  EXPECT_EQ(Draw_HoldfastQiang(&p, &c), 1);
+  EXPECT_EQ(c.GetEntityCount(), 0);
+  EXPECT_EQ(Draw_HoldfastQiang_ZTWD(&p, &c), 1);
+  EXPECT_EQ(c.GetEntityCount(), 0);  // the stability is not checked
+  p.m_bZTWD = 1;
+  EXPECT_EQ(Draw_HoldfastQiang_ZTWD(&p, &c), 1);
+  EXPECT_GT(c.GetEntityCount(), 0);
+  EXPECT_EQ(c.GetEnvDepth(), 0);
+  CDTQ_Base none;
+  EXPECT_EQ(Draw_Sketch_DTQ(&none, &c), 0);
+}
+
+// ---------------------------------------------------------------- dimensions
+
+std::vector<std::string> Texts(const CBase_SGT& c) {
+  std::vector<std::string> t;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) t.push_back(static_cast<DxfText*>(e)->m_strText.GetString());
+  return t;
+}
+
+TEST(SketchDimensions, EachTypeLabelsItsOwnSizes) {
+  struct Case {
+    const char* name;
+    std::function<CDTQ_Wall*()> make;
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {"gravity", [] { return new CDTQ_ZhongLi; }, {"6.50", "0.66", "1:0.20", "1:0.25", "0.20:1", "0.50", "0.30"}},
+      // The lower back leans the other way (-0.2): shown by its magnitude.
+      {"balance_weight", [] { return new CDTQ_HengZhong; }, {"9.60", "1.50", "3.40", "1:0.20", "1:0.15", "0.20:1"}},
+      {"relief_shelf", [] { return new CDTQ_XieHeBan; }, {"10.00", "2.50", "4.00", "1.00", "1:0.15"}},
+      {"semi_gravity", [] { return new CDTQ_BanZhongLi; }, {"6.50", "1.30", "0.60", "0.40", "1:0.25"}},
+      {"prestressed_anchor", [] { return new CDTQ_YuYingLi; }, {"6.50", "0.40", "0.20:1"}},
+      {"cantilever", [] { return new CDTQ_XuanBi; }, {"8.50", "0.40", "1:0.10", "1:0.20", "1.50", "2.50"}},
+      {"counterfort", [] { return new CDTQ_FuBi; }, {"8.50", "0.40", "1.50", "2.50"}},
+      {"reinforced_earth", [] { return new CDTQ_JiaJinTu; }, {"8.20"}},
+      {"anchored", [] { return new CDTQ_MaoGan; }, {"8.50", "0.45", "15.00", "4.00", "6.00"}},
+      {"anchor_plate", [] { return new CDTQ_MaoDingBan; }, {"8.50", "0.45", "7.00", "0.80"}},
+      {"pile_plate", [] { return new CDTQ_ZhuangBan; }, {"16.00", "1.50", "6.00"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    std::unique_ptr<CDTQ_Wall> w(k.make());
+    CBase_SGT c;
+    ASSERT_EQ(Draw_Sketch_DTQ(w.get(), &c), 1);
+    const std::vector<std::string> t = Texts(c);
+    for (const std::string& l : k.labels) EXPECT_NE(std::find(t.begin(), t.end(), l), t.end()) << l;
+    // The back slope: rise 2, runs 3 and 5.
+    for (const char* l : {"2.00", "3.00", "5.00"}) EXPECT_NE(std::find(t.begin(), t.end(), l), t.end()) << l;
+  }
+}
+
+TEST(SketchDimensions, BaseTextShearKeyAndFoundationExclude) {
+  struct Case {
+    int foundation, key;
+    bool baseText, keyDims;
+  };
+  const Case cases[] = {{0, 0, true, false}, {0, 1, false, true}, {3, 1, false, true}, {1, 1, true, false},
+                        {2, 0, false, false}, {4, 1, false, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.foundation * 10 + k.key);
+    CDTQ_ZhongLi w;
+    w.m_nJiChuLeiXing = k.foundation;
+    w.m_bTuSun = k.key;
+    w.m_fTuSun_BT1 = 0.35f, w.m_fTuSun_BT = 0.45f, w.m_fTuSun_HT = 0.55f;
+    CBase_SGT c;
+    ASSERT_EQ(Draw_HoldfastQiang(&w, &c), 1);
+    EXPECT_EQ(HasText(c, "0.20:1"), k.baseText);
+    EXPECT_EQ(HasText(c, "0.35"), k.keyDims);
+    EXPECT_EQ(HasText(c, "0.55"), k.keyDims);
+  }
+  // A batter of exactly 0 counts as below the threshold: shown from its negation.
+  CDTQ_ZhongLi v;
+  v.m_fBeiPo = 0;
+  CBase_SGT c;
+  Draw_HoldfastQiang(&v, &c);
+  EXPECT_TRUE(HasText(c, "1:-0.00"));
+}
+
+TEST(SketchDimensions, SlopeLabelsOfSurcharges) {
+  CDTQ_ZhongLi w;
+  w.m_nPoXianNum = 1;
+  w.m_PoXian[0].m_fDx = 8, w.m_PoXian[0].m_fDy = 0;
+  w.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& z = w.m_PoXian[0].m_TuZhu[0];
+  z.m_fJuLi = 1.5f, z.m_fB0 = 2.25f, z.m_fH0 = 0.75f;
+  CBase_SGT c;
+  ASSERT_EQ(Draw_ChiCun_PoXian_DTQ(&w, &c, 660, 0), 1);
+  for (const char* l : {"8.00", "1.50", "2.25", "0.75"}) EXPECT_TRUE(HasText(c, l)) << l;
+  EXPECT_EQ(c.GetEnvDepth(), 0);
+  // A standard highway load shows only its distance; the run dimension lies above its 1 m column.
+  w.m_nBiaoZhun = 2, z.m_nGongLu = 3;
+  CBase_SGT g;
+  Draw_ChiCun_PoXian_DTQ(&w, &g, 660, 0);
+  EXPECT_TRUE(HasText(g, "1.50"));
+  EXPECT_FALSE(HasText(g, "2.25"));
+  EXPECT_FALSE(HasText(g, "0.75"));
+  EXPECT_GT(g.GetFRect().bottom, 2000);
+  // The model's surcharge is left as it was.
+  EXPECT_FLOAT_EQ(z.m_fH0, 0.75f);
+}
+
+// ---------------------------------------------------------------- foundations
+
+TEST(SketchFoundations, EachKindUnderAGravityWall) {
+  struct Case {
+    int kind;
+    const char* label;  // a dimension the kind shows
+    int magenta;        // drilled holes drawn in magenta
+  };
+  const Case cases[] = {{0, nullptr, 0}, {1, "0.80", 0}, {2, "0.20", 3}, {3, "2.00", 0}, {4, "3.00", 6}, {7, nullptr, 0}};
+  CBase_SGT plain;
+  {
+    CDTQ_ZhongLi w;
+    Draw_HoldfastQiang(&w, &plain);
+  }
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.kind);
+    CDTQ_ZhongLi w;
+    w.m_nJiChuLeiXing = k.kind;
+    w.m_JcTaiJie.m_fB[2] = 0.123f;  // the fitted last step width is the drawing's, not the model's
+    CBase_SGT c;
+    ASSERT_EQ(Draw_HoldfastQiang(&w, &c), 1);
+    EXPECT_FLOAT_EQ(w.m_JcTaiJie.m_fB[2], 0.123f);
+    EXPECT_EQ(c.GetEnvDepth(), 0);
+    if (k.label) {
+      EXPECT_TRUE(HasText(c, k.label));
+    }
+    if (k.kind == 0 || k.kind == 7) {
+      EXPECT_EQ(CountColour(c, 3), CountColour(plain, 3));
+      EXPECT_EQ(CountColour(c, 6), CountColour(plain, 6));
+      continue;
+    }
+    EXPECT_GT(CountColour(c, 3), CountColour(plain, 3));
+    // One hole per anchor of the steps (three lines each) or per pile row (three lines each).
+    EXPECT_EQ(CountColour(c, 6) - CountColour(plain, 6), 3 * k.magenta);
+  }
+}
+
+TEST(SketchFoundations, InclinedBaseTurnsTheSlabAboutTheToe) {
+  CDTQ_ZhongLi w;  // base slope 0.2:1
+  w.m_nJiChuLeiXing = 1;
+  w.m_bTuSun = 0;
+  float x[kSketchMaxPoints], y[kSketchMaxPoints];
+  CDTQ_ZhongLi q(w);
+  q.GetQiangJiaoDian(x, y);
+  const float xt = 1000 * q.m_fZhiX, yt = 1000 * q.m_fZhiY, xh = 1000 * q.m_fZhongX, yh = 1000 * q.m_fZhongY;
+  CBase_SGT c;
+  ASSERT_EQ(Draw_JiChu_HntDiBan_DTQ(&w, &c, w.m_fMianPo, xt, yt, xh, yh), 1);
+  // The slab's bottom runs parallel to the base, root height below the heel end.
+  const float a = std::atan(0.2f), hr = 600;
+  bool found = false;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE) continue;
+    auto* l = static_cast<DxfLine*>(e);
+    if (std::fabs(l->m_fX2 - (xh - hr * std::sin(a))) < 2 && std::fabs(l->m_fY2 - (yh - hr * std::cos(a))) < 2)
+      found = true;
+  }
+  EXPECT_TRUE(found);
+  w.m_fJiDiPoLv = 0;  // level: drawn straight, bottom level under the whole base
+  CDTQ_ZhongLi lv(w);
+  lv.GetQiangJiaoDian(x, y);
+  CBase_SGT d;
+  Draw_JiChu_HntDiBan_DTQ(&lv, &d, lv.m_fMianPo, 1000 * lv.m_fZhiX, 1000 * lv.m_fZhiY, 1000 * lv.m_fZhongX,
+                          1000 * lv.m_fZhongY);
+  EXPECT_NEAR(d.GetFRect().top, 1000 * lv.m_fZhiY - 600, 1);
+}
+
+// ---------------------------------------------------------------- fill layers and added forces
+
+TEST(SketchLayersAndForces, BoundariesFromTheWallBackAndForcesByTheirValue) {
+  CDTQ_ZhongLi w;  // 6.5 m high
+  CBase_SGT c;
+  EXPECT_EQ(Draw_TuCeng_DTQ(&w, &c, 0, 0), 0);
+  w.m_bFenCengTianTu = 1;
+  w.m_nTuCengNum = 1;
+  EXPECT_EQ(Draw_TuCeng_DTQ(&w, &c, 0, 0), 1);
+  EXPECT_EQ(c.GetEntityCount(), 0);  // the bottom of the last layer is never drawn
+  w.m_nTuCengNum = 4;
+  w.m_TuCeng[0].m_fHou = 2, w.m_TuCeng[1].m_fHou = 6, w.m_TuCeng[2].m_fHou = 30;
+  ASSERT_EQ(Draw_TuCeng_DTQ(&w, &c, 0, 0), 1);
+  ASSERT_EQ(Count(c, DXF_LINE, 3), 2);  // the third boundary lies deeper than twice the wall
+  auto* top = static_cast<DxfLine*>(c.m_pHead);
+  auto* deep = static_cast<DxfLine*>(top->m_pNext);
+  EXPECT_FLOAT_EQ(top->m_fY1, -2000);
+  EXPECT_NEAR(top->m_fX1, 660 + 2000 * 0.2f, 1);  // on the wall back
+  EXPECT_FLOAT_EQ(deep->m_fY1, -8000);
+  EXPECT_LT(deep->m_fX1, -1900);  // below the base: from left of the wall
+
+  CBase_SGT f;
+  EXPECT_EQ(Draw_WaiLi_DTQ(&w, &f, 0, 0), 1);
+  EXPECT_EQ(f.GetEntityCount(), 0);
+  w.m_nWaiLiNum = 3;
+  w.m_WaiLi[0].m_fP = 50, w.m_WaiLi[0].m_fX = 1, w.m_WaiLi[0].m_fY = -1;
+  w.m_WaiLi[1].m_fP = 25, w.m_WaiLi[1].m_fJiao = 90;
+  w.m_WaiLi[2].m_fP = 0;
+  w.m_nWaiLiFenBuNum = 2;
+  CDTQ_WaiLi_FenBu& q = w.m_WaiLiFenBu[0];
+  q.m_fX1 = 0, q.m_fY1 = -1, q.m_fX2 = 0, q.m_fY2 = -3, q.m_fQ1 = 10, q.m_fQ2 = 10;
+  w.m_WaiLiFenBu[1].m_fQ1 = 30;  // no end intensity: not drawn at all
+  ASSERT_EQ(Draw_WaiLi_DTQ(&w, &f, 0, 0), 1);
+  EXPECT_TRUE(HasText(f, "50.0"));
+  EXPECT_TRUE(HasText(f, "25.0"));
+  EXPECT_FALSE(HasText(f, "0.0"));
+  EXPECT_FALSE(HasText(f, "30.0"));
+  EXPECT_EQ(Count(f, DXF_TEXT, 2), 2);  // both ends of the uniform load
+  // The largest force is 2000 long and ends at its point.
+  auto* l = static_cast<DxfLine*>(f.m_pHead);
+  EXPECT_NEAR(l->m_fX2 - l->m_fX1, 2000, 1);
+  EXPECT_NEAR(l->m_fX2, 1000, 1);
+
+  CDTQ_JiaJinTu r;
+  r.m_nWaiLiNum = 1;
+  r.m_WaiLi[0].m_fP = 10;
+  EXPECT_EQ(Draw_WaiLi_DTQ(&r, &f, 0, 0), 0);
+  EXPECT_EQ(f.GetEnvDepth(), 0);
+}
+
+// ---------------------------------------------------------------- back slope, ground and water
+
+TEST(SketchSlope, SurchargesAsColumnsOrArrows) {
+  CDTQ_ZhongLi w;
+  w.m_nPoXianNum = 1;
+  w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0;
+  w.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& z = w.m_PoXian[0].m_TuZhu[0];
+  z.m_fJuLi = 2, z.m_fB0 = 3, z.m_fH0 = 0.8f;
+  struct Case {
+    int standard, kind, symbolic;
+    float height;  // column height drawn, mm
+    int colour;
+    float end;     // column end along the segment, mm from its start
+  };
+  const Case cases[] = {
+      {0, 14, 1, 800, 1, 5000},     // a stored soil column
+      {2, 2, 1, 600, 3, 10000},     // a vehicle load drawn symbolically to the segment end
+      {2, 9, 1, 1300, 2, 10000},    // a grade load
+      {2, 9, 0, 800, 2, 5000},      // the stored values
+      {2, 13, 1, 800, 1, 5000},     // a user load keeps its size
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.kind);
+    w.m_nBiaoZhun = k.standard;
+    z.m_nGongLu = k.kind;
+    CBase_SGT c;
+    ASSERT_EQ(Draw_PoXian(&w, &c, 660, 0, k.symbolic), 1);
+    EXPECT_EQ(c.GetEnvDepth(), 0);
+    const auto [right, top] = Reach(c, k.colour);
+    EXPECT_NEAR(top, k.height, 1);
+    EXPECT_EQ(Count(c, DXF_LINE, k.colour), 3);
+    EXPECT_NEAR(right, 660 + k.end, 1) << "column cut at the segment end";
+  }
+  // Under the water-conservancy rule the loads are arrows: 10 kPa, 500 long, five of them.
+  w.m_nBiaoZhun = 3, w.m_nTuYaLiFangFa = 1, w.m_nChaoZaiFangFa = 1;
+  ASSERT_TRUE(w.IsDuoPoJuBuChaoZai());
+  {
+    z.m_nLeiXing = 0, z.m_fQ = 10, z.m_fB0 = 20;
+    CBase_SGT c;
+    Draw_PoXian(&w, &c, 0, 0, 1);
+    const auto [right, top] = Reach(c, 1);
+    EXPECT_NEAR(top, 500, 1);
+    EXPECT_EQ(Count(c, DXF_LINE, 1), 5 * 3 + 1);
+    EXPECT_NEAR(right, 10000 + 40, 1);  // the width is cut at the segment end
+  }
+}
+
+TEST(SketchSlope, WaterMarksOnlyWithinReachOfTheWall) {
+  CDTQ_ZhongLi w;
+  w.m_nHuanJing = 1;
+  auto marks = [&](float h) {
+    CBase_SGT c;
+    Draw_HengPo_ShuiWei(&w, &c, 2000, -6500, h, -1900, -6500);
+    return Count(c, DXF_LINE, 2);
+  };
+  EXPECT_EQ(marks(6500), 0);   // default levels 50 m down
+  EXPECT_EQ(marks(34000), 6);  // both sides for a wall over 33.3 m
+  w.m_fShuiWei_Nei = -3;
+  EXPECT_EQ(marks(6500), 3);
+  w.m_nHuanJing = 2;
+  EXPECT_EQ(marks(6500), 0);
+  // A level or falling cross slope is drawn as a practically level line to the right.
+  w.m_fHengPoJiao = -10;
+  CBase_SGT c;
+  Draw_HengPo_ShuiWei(&w, &c, 0, 0, 5000, 0, 0);
+  auto* g = static_cast<DxfLine*>(c.m_pHead);
+  EXPECT_NEAR(g->m_fX2, 3000, 1);
+  EXPECT_NEAR(g->m_fY2, 100, 1);
+  EXPECT_EQ(c.GetEntityCount(), 1 + 6);  // six hatch ticks over 3 m
+}
+
+// ---------------------------------------------------------------- overall stability
+
+TEST(SketchStability, AxesAndTargets) {
+  CDTQ_FuBi w;
+  w.m_fH = 10;
+  CBase_SGT a;
+  ASSERT_EQ(Draw_Axis(&w, &a), 1);
+  EXPECT_EQ(a.GetEnvDepth(), 0);
+  EXPECT_FLOAT_EQ(a.m_fArrowLen, 300);
+  DxfText* x = a.FindText("X");
+  ASSERT_NE(x, nullptr);
+  EXPECT_FLOAT_EQ(x->m_fHeight, 400);
+  EXPECT_FLOAT_EQ(x->m_fX, 2000);
+
+  CBase_SGT c;
+  EXPECT_EQ(Draw_Slipcal_DTQ(&w, &c), 0);
+  EXPECT_EQ(c.GetEntityCount(), 0);
+  w.m_bZTWD = 1;
+  struct Case {
+    int mode;
+    int arcs;  // slip circles drawn (at least one arc each)
+  };
+  int previous = -1;
+  for (const Case k : {Case{0, 0}, Case{1, 0}, Case{2, 1}, Case{3, 2}, Case{7, 0}}) {
+    SCOPED_TRACE(k.mode);
+    w.m_nZTWD_MuBiao = k.mode;
+    w.m_fYuanXinX = 0, w.m_fYuanXinY = 2, w.m_fBanJing = 12, w.m_fRMin = 12, w.m_fRMax = 12;
+    CBase_SGT s;
+    ASSERT_EQ(Draw_Slipcal_DTQ(&w, &s), 1);
+    EXPECT_EQ(s.GetEnvDepth(), 0);
+    EXPECT_TRUE(HasText(s, "X"));
+    const int arcs = Count(s, DXF_ARC) + Count(s, DXF_POLYLINE);
+    if (k.arcs == 0) {
+      EXPECT_EQ(Count(s, DXF_ARC), 0);
+    } else {
+      EXPECT_GT(arcs, 0);
+    }
+    if (k.mode == 3) {
+      EXPECT_GT(s.GetEntityCount(), previous);  // the same circle twice
+    }
+    if (k.mode == 1) {
+      EXPECT_GE(Count(s, DXF_LINE, 6), 4);  // the search range
+    }
+    previous = s.GetEntityCount();
+  }
+}
+
+TEST(SketchStability, AnchorsOfAnAnchoredWallCrossingTheCircle) {
+  CDTQ_MaoGan w;
+  w.m_bZTWD = 1;
+  w.m_nZTWD_MuBiao = 0;
+  CBase_SGT far;
+  Draw_Slipcal_DTQ(&w, &far);
+  EXPECT_EQ(Count(far, DXF_LINE, 1), 0);  // the automatic search shows no crossing parts
+  EXPECT_GE(Count(far, DXF_LINE, 6), 3);  // but every anchor
+  w.m_nZTWD_MuBiao = 2;
+  w.m_fYuanXinX = 0, w.m_fYuanXinY = 0, w.m_fBanJing = 100;
+  CBase_SGT big;
+  Draw_Slipcal_DTQ(&w, &big);
+  EXPECT_GT(Count(big, DXF_LINE, 1), 0);
+}
+
+// ---------------------------------------------------------------- load arrows
+
+std::vector<DxfLine*> Lines(const CBase_SGT& c) {
+  std::vector<DxfLine*> v;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE) v.push_back(static_cast<DxfLine*>(e));
+  return v;
+}
+
+float Length(const DxfLine* l) { return std::hypot(l->m_fX2 - l->m_fX1, l->m_fY2 - l->m_fY1); }
+
+TEST(LoadArrows, ConcentratedDistributedAndRefused) {
+  {  // a concentrated load takes the larger magnitude, twice at the base point
+    CSlp_DrawHeZai q(1, 2, 4, 0, -5, 3, 1, 1, 1);
+    q.SetLabelUnit("kN");
+    CBase_SGT c;
+    q.Draw(&c);
+    EXPECT_EQ(c.GetEnvDepth(), 0);
+    const auto l = Lines(c);
+    ASSERT_EQ(l.size(), 1u + 2 * 3);  // the tail line (a point) and two arrows with their heads
+    EXPECT_NEAR(Length(l[1]), 5, 1e-4);
+    EXPECT_NEAR(l[1]->m_fX2, 1, 1e-4);
+    EXPECT_NEAR(l[1]->m_fY2, 2, 1e-4);
+    EXPECT_EQ(Count(c, DXF_TEXT), 2);
+    EXPECT_TRUE(HasText(c, "5.00kN"));
+  }
+  {  // opposite signs: nothing
+    CSlp_DrawHeZai q(0, 0, 10, 0, 10, -10, 0, 1, 1);
+    CBase_SGT c;
+    q.Draw(&c);
+    EXPECT_EQ(c.GetEntityCount(), 0);
+  }
+  {  // a triangle: no start arrow, the others rising linearly
+    CSlp_DrawHeZai q(0, 0, 10, 0, 0, 20, 0, 1, 1);
+    q.SetArrowNum(3);
+    CBase_SGT c;
+    q.Draw(&c);
+    std::vector<float> shafts;
+    for (DxfLine* l : Lines(c))
+      if (std::fabs(l->m_fX1 - l->m_fX2) < 1e-4 && Length(l) > 1) shafts.push_back(Length(l));
+    ASSERT_EQ(shafts.size(), 4u);
+    EXPECT_NEAR(shafts[0], 20, 1e-3);  // the end arrow
+    for (int i = 1; i <= 3; ++i) EXPECT_NEAR(shafts[i], 5.0f * i, 1e-3);
+    EXPECT_TRUE(HasText(c, "0.00"));
+    EXPECT_TRUE(HasText(c, "20.00"));
+  }
+}
+
+TEST(LoadArrows, LabelsHeadsAndInclinedLines) {
+  {  // negative loads: labels a text height below the tail line, arrows from below
+    CSlp_DrawHeZai q(0, 0, 10, 0, -4, -4, 0, 1, 1);
+    q.m_fTextHeight = 2;
+    CBase_SGT c;
+    q.Draw(&c);
+    DxfText* t = c.FindText("4.00");
+    ASSERT_NE(t, nullptr);
+    EXPECT_NEAR(t->m_fY, -4 - 2, 1e-4);
+    EXPECT_NEAR(t->m_fX, 0, 1e-4);
+  }
+  {  // heads shortened to two thirds of the shortest arrow
+    CSlp_DrawHeZai q(0, 0, 10, 0, 2, 6, 0, 1, 1);
+    q.m_fTextHeight = 12;
+    CBase_SGT c;
+    q.Draw(&c);
+    EXPECT_NEAR(q.m_fArrowSize, 4.0f / 3, 1e-5);
+    int heads = 0;
+    for (DxfLine* l : Lines(c)) heads += std::fabs(Length(l) - 4.0f / 3) < 1e-4;
+    EXPECT_EQ(heads, 4);
+  }
+  {  // on an inclined line: base point along it, arrows across it
+    const float data[4] = {3, 3, 2, 4};
+    CSlp_DrawHeZai q(0, 0, 10, 10, data, 0, 1000, 0.5f);
+    EXPECT_NEAR(q.m_fX, 2000 * std::cos(0.7853982f), 0.1f);
+    EXPECT_NEAR(q.m_fY, 2000 * std::sin(0.7853982f), 0.1f);
+    EXPECT_NEAR(q.m_fLen, 4000, 1e-3);
+    EXPECT_NEAR(q.m_fTextHeight, 1000.0f / 12, 1e-3);
+    CBase_SGT c;
+    q.Draw(&c);
+    const auto l = Lines(c);
+    ASSERT_GE(l.size(), 2u);
+    // The tail line runs parallel to the load line, 3 * 500 off it to the upper left.
+    EXPECT_NEAR(get_line_angle(l[0]->m_fX1, l[0]->m_fY1, l[0]->m_fX2, l[0]->m_fY2), 0.7853982f, 1e-4);
+    EXPECT_NEAR(l[0]->m_fX1, q.m_fX - 1500 * std::sin(0.7853982f), 0.1f);
+    EXPECT_NEAR(l[0]->m_fY1, q.m_fY + 1500 * std::cos(0.7853982f), 0.1f);
+  }
+}
+
+// ---------------------------------------------------------------- earth-pressure figures
+
+TEST(PressureFigures, CurvesLeaveTheCallersArrays) {
+  const float z[3] = {0, -2, -4}, p1[3] = {0, 10, 20}, p2[3] = {5, 5, 5};
+  CBase_SGT a, b;
+  EXPECT_EQ(Draw_TuYaLi_QuXian2(&a, 0, 0, 3, z, p1, p2, 0, nullptr, nullptr, nullptr), 1);
+  EXPECT_FLOAT_EQ(z[1], -2);  // the depths are not turned round in the caller's array
+  Draw_TuYaLi_QuXian2(&b, 0, 0, 3, z, p1, p2, 0, nullptr, nullptr, nullptr);
+  EXPECT_EQ(Texts(a), Texts(b));  // a second call draws the same diagram
+  EXPECT_GT(a.GetEntityCount(), 0);
+  EXPECT_GT(a.GetFRect().left, 5000);  // beside the rupture-angle curves
+  EXPECT_EQ(a.GetEnvDepth(), 0);
+
+  CBase_SGT none;
+  EXPECT_EQ(Draw_TuYaLi_QuXian1(&none, 0, 0, 0, z, p1, p2, p2, 0), 1);
+  EXPECT_EQ(none.GetEntityCount(), 0);
+  const float th[3] = {0.9f, 0.7f, 0.5f};  // descending, drawn as given
+  CBase_SGT q;
+  EXPECT_EQ(Draw_TuYaLi_QuXian1(&q, 0, 0, 3, th, p1, p2, p2, 1), 1);
+  EXPECT_GT(CountColour(q, 1), 0);  // Ex in red
+  EXPECT_GT(CountColour(q, 2), 0);  // Ey in yellow
+  EXPECT_EQ(q.GetEnvDepth(), 0);
+}
+
+TEST(PressureFigures, ForcePolygonPlaces) {
+  struct Case {
+    int n;
+    float dir3;
+    int rc;
+    std::vector<const char*> shown, hidden;
+  };
+  const float force[6] = {100, 150, 200, 30, 40, 50};
+  const Case cases[] = {
+      {2, 0, 0, {}, {"G=200.000"}},
+      {3, 0, 1, {"G=200.000", "R=150.000", "Ea=100.0000"}, {"Rc="}},  // no Rc beyond the table
+      {4, 3.1416f, 0, {"F=30.000"}, {"CL="}},
+      {4, 3.0f, 0, {"CL=30.000"}, {"F="}},
+      {5, 3.1416f, 1, {"F=30.000", "Rc=40.000"}, {"CL="}},
+      {6, 3.1416f, 1, {"F=30.000", "Rc=40.000", "CL=50.000"}, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.n * 10 + k.rc);
+    const float angle[6] = {0.3f, 2.0f, -1.5707964f, k.dir3, 1.0f, 0.5f};
+    CBase_SGT c;
+    EXPECT_EQ(Draw_LiDuoBianXing(17000, 3000, 3000, k.n, force, angle, &c, k.rc), k.n >= 3 ? 1 : 0);
+    for (const char* t : k.shown) EXPECT_TRUE(HasText(c, t)) << t;
+    const auto texts = Texts(c);
+    for (const char* t : k.hidden)
+      for (const std::string& s : texts) EXPECT_EQ(s.rfind(t, 0), std::string::npos) << s;
+    EXPECT_EQ(c.GetEnvDepth(), 0);
+    EXPECT_FLOAT_EQ(c.m_fOrgX, 0);
+  }
+}
+
+TEST(PressureFigures, WallFigureScaleAndLabels) {
+  CDTQ_ZhongLi w;
+  CBase_SGT c;
+  c.m_fOrgX = 7, c.m_fScale = 2;
+  // A 1.2 m wall is scaled as if 1.5 m high; a vertical pressure surface is labelled 0.00.
+  ASSERT_EQ(Draw_PoLieMian(11000, 3000, 2000, &w, 1.2f, 0, 0, 0, 0.6f, 12.5f, 0.3f, 0.4f, &c), 1);
+  EXPECT_FLOAT_EQ(c.m_fOrgX, 7);
+  EXPECT_FLOAT_EQ(c.m_fScale, 2);
+  EXPECT_EQ(c.GetEnvDepth(), 0);
+  EXPECT_TRUE(HasText(c, "0.00"));
+  EXPECT_TRUE(HasText(c, "12.500"));
+  EXPECT_TRUE(HasText(c, "34.38"));  // the rupture angle in degrees
+  EXPECT_TRUE(HasText(c, "0.400"));
+  // The wall top starts at the page point; its base lies 1.2 / 1.5 of the figure size below.
+  bool base = false;
+  for (DxfLine* l : Lines(c)) base |= std::fabs(l->m_fY1 - (3000 - 2000 * 1.2f / 1.5f)) < 1;
+  EXPECT_TRUE(base);
+
+  CDTQ_HengZhong hz;
+  CBase_SGT d;
+  ASSERT_EQ(Draw_PoLieMian_XiaQiang(11000, 3000, 4000, &hz, 9.6f, 3.4f, 1.5f, 0.2f, -0.2f, 0.6f, 0.5f, 80, 0.3f, 2,
+                                    &d, 1),
+            1);
+  EXPECT_EQ(d.GetEnvDepth(), 0);
+  EXPECT_TRUE(HasText(d, "80.000"));
+  EXPECT_GT(Count(d, DXF_LINE, 2), 0);  // the lower plane against the shifted slope
+}
+
+TEST(PressureFigures, InternalForcesSymmetricAxisAndUnchangedHeights) {
+  const float z[3] = {0, -3, -6}, m[3] = {-80, 0, 20}, q[3] = {10, -5, 0};
+  CBase_SGT a, b;
+  EXPECT_EQ(Draw_NeiLi_QuXian(&a, 0, 0, 3, z, m, q, "M Q"), 1);
+  EXPECT_FLOAT_EQ(z[2], -6);
+  Draw_NeiLi_QuXian(&b, 0, 0, 3, z, m, q, "M Q");
+  EXPECT_EQ(Texts(a), Texts(b));
+  bool axis = false;
+  for (const std::string& t : Texts(a)) axis |= t.find("96") != std::string::npos;
+  EXPECT_TRUE(axis);  // the value axis runs from -96 to 96 around the larger magnitude 80
+}
+
+TEST(PressureFigures, RankineFigureScaleArrowAndAngle) {
+  CDTQ_FuBi w;  // 8.5 m
+  w.m_nPoXianNum = 1;
+  w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0;
+  const float H = 5;
+  CBase_SGT c;
+  ASSERT_EQ(Draw_TuYaLi_LangKen(&w, &c, 0, 0, 123.4567f, 1.5f, 0, H, nullptr, 0, 0, nullptr), 1);
+  EXPECT_EQ(c.GetEnvDepth(), 0);
+  EXPECT_TRUE(HasText(c, "123.457kN"));
+  EXPECT_TRUE(HasText(c, "1.500m"));
+  EXPECT_EQ(CountColour(c, 1), 0);  // a level surface: no angle
+  // Scale 1 for a 5 m figure: the top-back corner at the figure top, the 8.5 m body 8500 below it.
+  EXPECT_NEAR(c.GetFRect().top, 5000 - 8500, 2);
+
+  w.m_PoXian[0].m_fDy = 5;  // 1:2 surface
+  CBase_SGT d;
+  Draw_TuYaLi_LangKen(&w, &d, 0, 0, 50, 2, 2, H, nullptr, 0, 0, nullptr);
+  EXPECT_TRUE(HasText(d, "26.57"));
+  EXPECT_GT(CountColour(d, 1), 0);
+}
+
+TEST(PressureFigures, TwoSlopesSideBySideWrittenToAFile) {
+  TempDir dir("murus");
+  CDTQ_ZhongLi a, b;
+  b.m_nPoXianNum = 1;
+  const std::string path = dir.File("duibi.dxf");
+  EXPECT_EQ(Show_PoXian_DuiBi(&a, &b, 0.2f, 6, 2, path.c_str()), 1);
+  EXPECT_FALSE(ReadFile(path).empty());
+  EXPECT_EQ(Show_PoXian_DuiBi(&a, &b, 0.2f, 6, 2, (dir.File("none") + "/x.dxf").c_str()), 0);
+}
+
+}  // namespace
