@@ -42,7 +42,8 @@ struct Editor {
   CJMView* view;
   bool closed = false;
   explicit Editor(const char* folder = "cuttingmend work 1") {
-    work = (std::filesystem::temp_directory_path() / folder).string() + "/";
+    // One folder per test process: ctest runs the tests of this program side by side.
+    work = (std::filesystem::temp_directory_path() / (std::string(folder) + " " + std::to_string(getpid()))).string() + "/";
     std::filesystem::create_directories(work);
     frame = new CJMMainFrame(&model, work.c_str());
     EXPECT_TRUE(frame->LoadFrame(128));
