@@ -345,14 +345,18 @@ int CJPDTQ_Base::SaveData(FILE* fp) {
   return WriteJP(fp);
 }
 
-int CJPDTQ_Base::LoadData(FILE* fp) {
-  if (!fp) return 0;
+int CJPDTQ_Base::ReadTag(FILE* fp) {
   const std::string first = FirstLine(fp);
   const size_t n = std::strlen(Tag());
   if (first.compare(0, n, Tag()) != 0 || (first.size() > n && first[n] != ',' && first[n] != ' ')) {
     tell_error1(201, "文件不是本类挡土墙的数据文件(标识: %s)。", first.c_str());
     return 0;
   }
+  return 1;
+}
+
+int CJPDTQ_Base::LoadData(FILE* fp) {
+  if (!fp || !ReadTag(fp)) return 0;
   Reader r(fp);
   ReadOwn(r);
   if (r.Damaged() || !ReadJP(fp)) return 0;

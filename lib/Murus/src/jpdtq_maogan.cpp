@@ -695,20 +695,6 @@ int CJPDTQ_MaoGan_Base::SaveData(FILE* fp) {
 
 int CJPDTQ_MaoGan_Base::LoadData(FILE* fp) { return fp && ReadTag(fp) && ReadMaoGanBlock(fp) && ReadJP(fp) ? 1 : 0; }
 
-int CJPDTQ_MaoGan_Base::ReadTag(FILE* fp) {
-  char first[kLine] = {};
-  if (!std::fgets(first, sizeof first, fp)) return 0;
-  std::string line = first;
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-  if (line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
-  const std::string tag = Tag();
-  if (line.compare(0, tag.size(), tag) != 0 || (line.size() > tag.size() && line[tag.size()] != ',')) {
-    tell_error1(201, "文件不是本类挡土墙的数据文件(标识: %s)。", line.c_str());
-    return 0;
-  }
-  return 1;
-}
-
 float CJPDTQ_MaoGan_Base::Get_MaoGan_BiaoGao(int i) const {
   if (m_nMaoGanNum <= 0) return 0;
   i = std::clamp(i, 0, std::min(m_nMaoGanNum, kMaxMaoGan) - 1);

@@ -1,5 +1,7 @@
 #include "pilex/maogan.h"
 
+#include "murus/jpdtq_maogan.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -88,27 +90,8 @@ int CJP_MaoGanItem::LoadData(FILE* fp) {
   return 1;
 }
 
-float CJP_MaoGanItem::Get_GJX_ZhiJing(int type, float a) {
-  if (G_guifan == 2010) {
-    if (type == 1) return a <= 37.7f ? 8.6f : a <= 58.9f ? 10.8f : a <= 84.8f ? 12.9f : 13.0f;
-    return a <= 54.8f ? 9.5f : a <= 98.7f ? 12.7f : a <= 140 ? 15.2f : a <= 191 ? 17.8f : a <= 285 ? 21.6f : 22.0f;
-  }
-  if (type == 1)
-    return a <= 19.8f  ? 6.2f
-           : a <= 21.2f ? 6.5f
-           : a <= 37.7f ? 8.6f
-           : a <= 38.6f ? 8.74f
-           : a <= 58.9f ? 10.8f
-           : a <= 84.8f ? 12.9f
-                        : 13.0f;
-  return a <= 54.8f  ? 9.5f
-         : a <= 74.2f ? 11.1f
-         : a <= 98.7f ? 12.7f
-         : a <= 140   ? 15.2f
-         : a <= 150   ? 15.7f
-         : a <= 191   ? 17.8f
-                      : 18.0f;
-}
+// One strand-size table serves both anchor designs.
+float CJP_MaoGanItem::Get_GJX_ZhiJing(int type, float a) { return ::CJP_MaoGanItem::Get_GJX_ZhiJing(type, a); }
 
 // ---------------------------------------------------------------- layers
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "drawkit3d/globals.h"
@@ -59,9 +61,12 @@ TEST(LandslideFile, AnEditedItemReadsBackWholeAndWritesTheSameBytes) {
   EXPECT_EQ(text.rfind("VAV_HPTL_V10\n", 0), 0u);
   EXPECT_NE(text.find(",2,3\n"), std::string::npos);  // target 2, version 3
   EXPECT_NE(text.find("0.400000,0.400000,1\n"), std::string::npos);
+  // 9 ground, 4 water and 6 slip segments, each one line of five fields.
+  const std::regex segment(R"(-?\d+\.\d{5},-?\d+\.\d{5},\d+,-?\d+\.\d{6},-?\d+\.\d{6})");
   int segmentLines = 0;
-  for (size_t p = 0; (p = text.find(".00000,", p)) != std::string::npos; ++p) ++segmentLines;
-  EXPECT_GT(segmentLines, 0);
+  std::istringstream lines(text);
+  for (std::string l; std::getline(lines, l);) segmentLines += std::regex_match(l, segment) ? 1 : 0;
+  EXPECT_EQ(segmentLines, 9 + 4 + 6);
 }
 
 // Builds an older file from the current one: `version` in line 2, the lines

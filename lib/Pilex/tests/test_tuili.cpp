@@ -292,7 +292,6 @@ TEST(LandslideCalculation, TheBookOfEachTarget) {
     const std::string book = suite_test::ReadFile(dir.File("HP_HPTL.RTF"));
     EXPECT_EQ(m.m_fAnQuanXiShu, K0);
     EXPECT_EQ(book.rfind("\xBB\xAC\xC6\xC2", 0), 0u) << "GBK head";  // 滑坡
-    if (target == 2 && done == 0) continue;  // the default strengths may not allow it
     EXPECT_EQ(done, 1) << target;
     EXPECT_NE(book.find("\xB1\xBE\xBF\xE9\xCA\xA3\xD3\xE0\xCF\xC2\xBB\xAC\xC1\xA6"), std::string::npos);  // 本块剩余下滑力
   }

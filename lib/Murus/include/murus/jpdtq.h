@@ -311,6 +311,8 @@ class CJPDTQ_Base : public CDTQ_Base {
   virtual void ReadOwn(murus::io::Reader& r) = 0;
   virtual CJPDTQ_Base* NewCopy() const = 0;
   virtual void TakeFrom(const CJPDTQ_Base& other) = 0;
+  // Reads the identifier line; 0 (and the message) for another type's file.
+  int ReadTag(FILE* fp);
   // The building-slope block, the common block and the trailing fill layers.
   int WriteJP(FILE* fp);
   int ReadJP(FILE* fp);

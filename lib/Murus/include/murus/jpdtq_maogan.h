@@ -311,8 +311,6 @@ class CJPDTQ_MaoGan_Base : public CJPDTQ_Base {
   void ReadOwn(murus::io::Reader&) override {}
   int WriteMaoGanBlock(FILE* fp);
   int ReadMaoGanBlock(FILE* fp);
-  // Reads the identifier line; 0 (and the message) for another type's file.
-  int ReadTag(FILE* fp);
   // Fills the design object's geometry and layers from the wall and binds it to the wall's rows.
   void FillDesign();
 
