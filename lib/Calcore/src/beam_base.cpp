@@ -10,6 +10,7 @@
 #include "calcore/VarStoreEx.h"
 #include "codebook/codebook.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 #include "mfc/encoding.h"
 
@@ -224,7 +225,7 @@ int PJ_BEAM_OLD::if_GZPJ() { return m_bMsg[2] || m_bMsg[3] || m_bMsg[4]; }
 void PJ_BEAM_OLD::Out_GZPJ(FILE* f) {
   if (!f) return;
   for (int k = 2; k < kBeamMsgCount; ++k)
-    if (m_bMsg[k]) fprintf(f, "%s", m_szMsg[k]);
+    if (m_bMsg[k]) fprintf_stored(f, "%s", m_szMsg[k]);
 }
 
 int PJ_BEAM_OLD::IsNeedCalZongJin() {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "calcore/BeamFlanged.h"
+#include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 
 // ---------------------------------------------------------------- flanged beams
@@ -21,7 +22,7 @@ void PJ_BEAM_I_OLD::Out_GZPJ(FILE* f) {
   if (!f) return;
   PJ_BEAM_OLD::Out_GZPJ(f);
   for (int k = 0; k < 4; ++k)
-    if (bGouZaoNiu[k]) fprintf(f, "%s", strGouZaoNiu[k]);
+    if (bGouZaoNiu[k]) fprintf_stored(f, "%s", strGouZaoNiu[k]);
 }
 
 int PJ_BEAM_I_2002::if_GZPJ() { return PJ_BEAM_I_OLD::if_GZPJ(); }
@@ -46,7 +47,7 @@ int LCHZLJS_OLD::if_GZPJ() { return m_bLcMsg[1] || m_bLcMsg[0]; }
 
 void LCHZLJS_OLD::Out_GZPJ(FILE* f) {
   if (!f) return;
-  if (m_bLcMsg[1]) fprintf(f, "%s", m_szLcMsg[1]);
-  if (m_bLcMsg[0]) fprintf(f, "%s", m_szLcMsg[0]);
+  if (m_bLcMsg[1]) fprintf_stored(f, "%s", m_szLcMsg[1]);
+  if (m_bLcMsg[0]) fprintf_stored(f, "%s", m_szLcMsg[0]);
 }
 

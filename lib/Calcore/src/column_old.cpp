@@ -7,6 +7,7 @@
 #include "calcore/Column.h"
 #include "codebook/material.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 
 namespace {
@@ -60,7 +61,7 @@ int PJ_COLUMN_OLD::if_GZPJ() {
 void PJ_COLUMN_OLD::Out_GZPJ(FILE* f) {
   if (!f) return;
   for (int k = 3; k < kColumnMsgCount; ++k)
-    if (flags[k]) fprintf(f, "%s", msg[k]);
+    if (flags[k]) fprintf_stored(f, "%s", msg[k]);
 }
 
 // ---------------------------------------------------------------- set-up

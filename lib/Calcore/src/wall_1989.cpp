@@ -7,6 +7,7 @@
 #include "calcore/Wall.h"
 #include "codebook/codebook.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 #include "mfc/encoding.h"
 #include "wall_internal.h"
@@ -74,7 +75,7 @@ int PJ_WALL_OLD::if_GZPJ() { return flags[3] || flags[4]; }
 void PJ_WALL_OLD::Out_GZPJ(FILE* f) {
   if (!f) return;
   for (int k = 3; k < kWallMsgCount; ++k)
-    if (flags[k]) fprintf(f, "%s", msg[k]);
+    if (flags[k]) fprintf_stored(f, "%s", msg[k]);
 }
 
 void PJ_WALL_OLD::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iDistGrade_, int iSeisGrade_) {

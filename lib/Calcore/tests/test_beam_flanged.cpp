@@ -10,6 +10,7 @@
 #include "calcore/BeamFlanged.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
 
 namespace {
 
@@ -355,7 +356,7 @@ TEST(FlangedTorsion, MinimumWebStirrupsReplaceTheTorsionLeg2002) {
   FILE* f = fmemopen(buf, sizeof buf, "w");
   o.Out_GZPJ(f);
   fclose(f);
-  EXPECT_NE(std::string(buf).find("腹板抗剪扭箍筋构造配筋"), std::string::npos);
+  EXPECT_NE(enc::GbkToUtf8(buf).find("腹板抗剪扭箍筋构造配筋"), std::string::npos);
 }
 
 // ---------------------------------------------------------------- messages and copies
@@ -365,7 +366,8 @@ std::string Written(PJ_BASE& o, void (PJ_BASE::*writer)(FILE*)) {
   FILE* f = fmemopen(buf, sizeof buf, "w");
   (o.*writer)(f);
   fclose(f);
-  return buf;
+  // Books are stored in GBK; the texts are compared as the program holds them.
+  return enc::GbkToUtf8(buf);
 }
 
 TEST(FlangedMessages, WritersReportTheirSlotsInOrder) {

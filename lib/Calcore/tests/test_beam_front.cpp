@@ -9,6 +9,7 @@
 
 #include "calcore/BeamFrontEnd.h"
 #include "drawkit3d/globals.h"
+#include "mfc/encoding.h"
 #include "mfc/msgbox.h"
 
 namespace {
@@ -146,7 +147,7 @@ TEST(BeamFrontEnd, FlangedAndCheckFrontEndsReachTheirOwnObjects) {
   FILE* f = fmemopen(buf, sizeof buf, "w");
   fe.Out_GZPJ(f);
   fclose(f);
-  EXPECT_STREQ(buf, "无抗拉纵筋，按素砼抗弯计算\n");
+  EXPECT_EQ(enc::GbkToUtf8(buf), "无抗拉纵筋，按素砼抗弯计算\n");
 }
 
 TEST(BeamFrontEnd, AnUnknownEditionIsReportedAndDesignsNothing) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
 #include "rebarc/BeamGX.h"
 #include "rebarc/ContBeam.h"
@@ -22,13 +23,13 @@ void Out_LXL_Input(const Box_LXL_STRUCT* model, const LXL_FEM* fem, const LXL_PJ
   if (JS_ERROR_CODE != 0 || !report || !model) return;
   static const char* const kLeft[] = {"        左支座自由", "        左支座简支", "        左支座固接"};
   static const char* const kRight[] = {"           右支座自由\n", "           右支座简支\n", "           右支座固接\n"};
-  std::fprintf(report, "    [ 基本信息 ]\n");
-  if (model->nLeftSupport >= 0 && model->nLeftSupport < 3) std::fputs(kLeft[model->nLeftSupport], report);
-  if (model->nRightSupport >= 0 && model->nRightSupport < 3) std::fputs(kRight[model->nRightSupport], report);
-  std::fprintf(report, "        跨号     跨长(m)  截面宽度(mm)       截面高度(mm)\n");
+  fprintf_stored(report, "    [ 基本信息 ]\n");
+  if (model->nLeftSupport >= 0 && model->nLeftSupport < 3) fprintf_stored(report, "%s", kLeft[model->nLeftSupport]);
+  if (model->nRightSupport >= 0 && model->nRightSupport < 3) fprintf_stored(report, "%s", kRight[model->nRightSupport]);
+  fprintf_stored(report, "        跨号     跨长(m)  截面宽度(mm)       截面高度(mm)\n");
   for (int k = 0; k < std::clamp(model->nSpanNum, 0, kLxlMaxSpans); ++k) {
     const LXL_SPAN& s = model->Span[k];
-    std::fprintf(report, "         %d      %.3f          %d               %d\n", k + 1, s.fLength, s.nWidth, s.nHeight);
+    fprintf_stored(report, "         %d      %.3f          %d               %d\n", k + 1, s.fLength, s.nWidth, s.nHeight);
   }
 }
 
@@ -72,19 +73,19 @@ int Out_LXL_Result(const Box_LXL_STRUCT* model, const LXL_FEM* fem, LXL_PJ_RESUL
   const Box_LXL_STRUCT& m = *model;
   PJ_BEAM_GX beam;
   beam.Ini(m.nConcrete, m.nBarGrade, m.nStirrupGrade, m.nSeismicGrade, m.nAs, m.nAs, BEAM_ORDINARY);
-  if (report) std::fprintf(report, "    [ 计算结果 ]\n");
+  if (report) fprintf_stored(report, "    [ 计算结果 ]\n");
   for (int k = 0; k < fem->m_nSpans; ++k) {
     const LXL_SECTION& s = fem->m_Section[k];
     const float b = static_cast<float>(m.Span[k].nWidth), h = static_cast<float>(m.Span[k].nHeight);
     if (report) {
-      std::fprintf(report, "\n    跨号:   %d\n", k + 1);
-      std::fprintf(report, "                                左             中             右\n");
-      std::fprintf(report, "    背侧弯矩(kN-m):%15.2f%15.2f%15.2f\n", std::fabs(s.M1back), std::fabs(s.Mback),
+      fprintf_stored(report, "\n    跨号:   %d\n", k + 1);
+      fprintf_stored(report, "                                左             中             右\n");
+      fprintf_stored(report, "    背侧弯矩(kN-m):%15.2f%15.2f%15.2f\n", std::fabs(s.M1back), std::fabs(s.Mback),
                    std::fabs(s.M2back));
-      std::fprintf(report, "    面侧弯矩(kN-m):%15.2f%15.2f%15.2f\n", std::fabs(s.M1face), std::fabs(s.Mface),
+      fprintf_stored(report, "    面侧弯矩(kN-m):%15.2f%15.2f%15.2f\n", std::fabs(s.M1face), std::fabs(s.Mface),
                    std::fabs(s.M2face));
-      std::fprintf(report, "    剪    力(kN  ):%15.2f%15.2f%15.2f\n", s.V1, s.V, s.V2);
-      std::fprintf(report, "\n");
+      fprintf_stored(report, "    剪    力(kN  ):%15.2f%15.2f%15.2f\n", s.V1, s.V, s.V2);
+      fprintf_stored(report, "\n");
     }
     LXL_PJ_RESULT& r = results[k];
     DesignFace(beam, m, b, h, s.M1face, s.V1, 0, r, kLeft, report);
@@ -94,9 +95,9 @@ int Out_LXL_Result(const Box_LXL_STRUCT* model, const LXL_FEM* fem, LXL_PJ_RESUL
     DesignFace(beam, m, b, h, m.fMidFaceFactor * s.Mface, s.V, 1, r, kMid, report);
     DesignBack(beam, m, b, h, m.fBackFactor * s.Mback, s.V, 1, r, kMid, report);
     if (report) {
-      std::fprintf(report, "    背侧纵筋(mm2):%15.0f%15.0f%15.0f\n", r.back[0], r.back[1], r.back[2]);
-      std::fprintf(report, "    面侧纵筋(mm2):%15.0f%15.0f%15.0f\n", r.face[0], r.face[1], r.face[2]);
-      std::fprintf(report, "    抗剪箍筋(mm2):%15.0f%15.0f%15.0f\n", r.stirrup[0], r.stirrup[1], r.stirrup[2]);
+      fprintf_stored(report, "    背侧纵筋(mm2):%15.0f%15.0f%15.0f\n", r.back[0], r.back[1], r.back[2]);
+      fprintf_stored(report, "    面侧纵筋(mm2):%15.0f%15.0f%15.0f\n", r.face[0], r.face[1], r.face[2]);
+      fprintf_stored(report, "    抗剪箍筋(mm2):%15.0f%15.0f%15.0f\n", r.stirrup[0], r.stirrup[1], r.stirrup[2]);
     }
   }
   return 1;

@@ -7,6 +7,7 @@
 
 #include "codebook/highway.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 #include "rebarc/HighwayBeam.h"
 #include "report_marks.h"
@@ -41,7 +42,7 @@ void PJ_BEAM_GongLu2004::WriteLine(FILE* f, const char* text, bool limit) {
   if (limit)
     VarnothScript_Text(f, CStringFormat("      %s\n", text), kRed, 1.0f);
   else
-    std::fprintf(f, "      %s\n", text);
+    fprintf_stored(f, "      %s\n", text);
 }
 
 int PJ_BEAM_GongLu2004::if_CJCX() { return m_bMsg[0] || m_bMsg[1]; }
@@ -55,7 +56,7 @@ int PJ_BEAM_GongLu2004::if_GZPJ() { return m_bMsg[2] || m_bMsg[3] || m_bMsg[4]; 
 
 void PJ_BEAM_GongLu2004::Out_GZPJ(FILE* f) {
   for (int k = 2; k < kGL2004MsgCount; ++k)
-    if (m_bMsg[k] && f) std::fprintf(f, "%s\n", m_szMsg[k]);
+    if (m_bMsg[k] && f) fprintf_stored(f, "%s\n", m_szMsg[k]);
 }
 
 void PJ_BEAM_GongLu2004::Ini(int nC, int nBar, int nStirrup, int nD) {

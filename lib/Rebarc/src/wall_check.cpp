@@ -8,6 +8,7 @@
 #include "calcore/BeamFrontEnd.h"
 #include "calcore/LieFen.h"
 #include "codebook/material.h"
+#include "drawkit3d/textfile.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/varscript.h"
@@ -104,9 +105,9 @@ int WanNational(T& o) {
       if (beam.if_GZPJ()) beam.Out_GZPJ(f);
     };
     if constexpr (!kIsI<T>) messages();
-    std::fprintf(f, "      抗弯受拉筋:        As   =    %.0f(mm2)\n", o.m_fAsWan);
+    fprintf_stored(f, "      抗弯受拉筋:        As   =    %.0f(mm2)\n", o.m_fAsWan);
     if (std::fabs(o.m_fAlfa) > 0.001f)
-      std::fprintf(f, kIsI<T> ? "      转换为斜钢筋:      As/cosα= %.0f(mm2)\n" : "      转换为斜钢筋:      As/cosα = %.0f(mm2)\n",
+      fprintf_stored(f, kIsI<T> ? "      转换为斜钢筋:      As/cosα= %.0f(mm2)\n" : "      转换为斜钢筋:      As/cosα = %.0f(mm2)\n",
                    o.m_fAsXie);
     if constexpr (kIsI<T>) messages();
   }
@@ -123,10 +124,10 @@ int JianNational(T& o) {
   o.m_vsJian = beam.m_vsJianNiu;
   if (FILE* f = o.m_fp) {
     if (beam.if_GZPJ()) {
-      std::fprintf(f, "      截面抗剪验算满足，不需要配抗剪腹筋\n");
+      fprintf_stored(f, "      截面抗剪验算满足，不需要配抗剪腹筋\n");
     } else {
-      std::fprintf(f, "      截面抗剪验算不满足，需要配抗剪腹筋:\n");
-      std::fprintf(f, "      抗剪箍筋:          Av   =    %.3f(mm2/m)\n", beam.m_fAv * 1000);
+      fprintf_stored(f, "      截面抗剪验算不满足，需要配抗剪腹筋:\n");
+      fprintf_stored(f, "      抗剪箍筋:          Av   =    %.3f(mm2/m)\n", beam.m_fAv * 1000);
       if (beam.if_CJCX()) beam.Out_CJCX(f);
     }
   }
@@ -214,13 +215,13 @@ int LieFengNational(T& o) {
   const float M = o.m_fM * 1e6f;
   const float w = lf.CalLieFeng(0, M, 3, &rec);
   o.m_vsLieFeng = lf.m_vs;
-  if (lf.m_bOverStress == 1 && o.m_fp) std::fprintf(o.m_fp, "%s", lf.m_szMsg);
+  if (lf.m_bOverStress == 1 && o.m_fp) fprintf_stored(o.m_fp, "%s", lf.m_szMsg);
   o.m_fW = w;
   const bool pianYa = CString(o.m_vsLieFeng["LieFeng.bPianYa"]) == "1";
   const char* pianYaLine = "      按照规范规定对于e0/h0≤0.55的偏心受压构件，可不验算裂缝宽度。\n";
   if (o.m_fWLimit < 0) {
     o.m_vsLieFeng.SetVar("LieFeng.w", "裂缝宽度", kIsI<T> ? "最大裂缝宽度：δ`fmax~= %.3f(mm)。" : "最大裂缝宽度：ω`max~= %.3f(mm)。", w);
-    if (o.m_fp) std::fprintf(o.m_fp, "      最大裂缝宽度：δfmax = %.3f(mm)。\n", w);
+    if (o.m_fp) fprintf_stored(o.m_fp, "      最大裂缝宽度：δfmax = %.3f(mm)。\n", w);
     return 1;
   }
   if (w <= o.m_fWLimit) {
@@ -288,7 +289,7 @@ int WanHighway2004(T& o) {
   TakeBending(o, beam);
   o.m_fAsXie = o.m_fAsWan / std::cos(o.m_fAlfa);
   if (std::fabs(o.m_fAlfa) > 0.00001f && o.m_fp)
-    std::fprintf(o.m_fp, "      转换为斜钢筋:      As/cosα = %.0f(mm2)\n", o.m_fAsXie);
+    fprintf_stored(o.m_fp, "      转换为斜钢筋:      As/cosα = %.0f(mm2)\n", o.m_fAsXie);
   return beam.if_CJCX() ? 0 : 1;
 }
 
@@ -317,7 +318,7 @@ int LieFengHighway2004(T& o) {
     o.m_vsLieFeng.SetVar("LieFeng.fp.w", "裂缝宽度", "%s", fp.GetString());
     if (!o.m_fp) return;
     if (script) VarnothScript_Text(o.m_fp, CStringFormat("      %s\n", fp.GetString()), colour, 1.0f);
-    else std::fprintf(o.m_fp, "      %s\n", fp.GetString());
+    else fprintf_stored(o.m_fp, "      %s\n", fp.GetString());
   };
   if (o.m_fWLimit < 0) {
     set(CStringFormat("最大裂缝宽度：δ`fmax~ = %.3f(mm)。", w), CStringFormat("最大裂缝宽度：δfmax = %.3f(mm)。", w), 0, false);

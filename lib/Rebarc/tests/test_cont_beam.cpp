@@ -11,6 +11,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
+#include "mfc/encoding.h"
 #include "mfc/msgbox.h"
 #include "rebarc/ContBeam.h"
 #include "suite/test_support.h"
@@ -366,7 +367,10 @@ TEST(ContBeamCalc, BookAndDiagramsAreWritten) {
   float reactions[2];
   ASSERT_EQ(BOX_JS_LXL(&m, reactions, report, canvas), 1);
   std::fclose(report);
-  const std::string book = ReadFile(txt);
+  // A plain file gets the book's stored encoding.
+  const std::string stored = ReadFile(txt);
+  ASSERT_TRUE(enc::IsValidGbk(stored));
+  const std::string book = enc::GbkToUtf8(stored);
   EXPECT_NE(book.find("左支座简支           右支座简支"), std::string::npos);
   EXPECT_NE(book.find("    剪    力(kN  ):"), std::string::npos);
   EXPECT_NE(book.find("背侧纵筋(mm2)"), std::string::npos);

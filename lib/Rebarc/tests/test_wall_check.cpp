@@ -7,6 +7,8 @@
 
 #include "calcore/LieFen.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
+#include "mfc/encoding.h"
 #include "rebarc/HighwayBeam.h"
 #include "rebarc/WallCheck.h"
 
@@ -113,11 +115,14 @@ TEST(WallCheck, ShearTheSectionCannotCarryReturnsZero) {
   EXPECT_FLOAT_EQ(slab.m_fAv, 0);
 }
 
+// The wall books are written in their stored encoding by the wall's own lines;
+// the member design's lines land in the same file and must be in it too.
 TEST(WallCheck, InclinedBarsAndTheirReportLines) {
   Edition ed(2010);
   for (float alpha : {0.0f, 0.002f}) {
     DTQ_PJ o;
     FILE* f = std::tmpfile();
+    fprintf_stored(f, "立壁截面验算\n");
     o.m_fp = f;
     o.m_fAlfa = 0.7f;
     o.Set_Data(0, 3, 2, 1, 0.5f, 300, 0, 50, 1);
@@ -129,6 +134,9 @@ TEST(WallCheck, InclinedBarsAndTheirReportLines) {
     char buf[512];
     while (std::fgets(buf, sizeof buf, f)) text += buf;
     std::fclose(f);
+    ASSERT_TRUE(enc::IsValidGbk(text));
+    text = enc::GbkToUtf8(text);
+    EXPECT_TRUE(Contains(text, "立壁截面验算\n"));
     EXPECT_TRUE(Contains(text, "抗弯受拉筋"));
     EXPECT_EQ(Contains(text, "转换为斜钢筋"), alpha > 0) << alpha;
     if (alpha > 0) EXPECT_GT(o.m_fAsXie, o.m_fAsWan);
