@@ -1,0 +1,112 @@
+#include "bankwall_module.h"
+
+#include <memory>
+
+#include "dialogs/WallDesignDlg.h"
+#include "mfc/msgbox.h"
+#include "murus/jpdtq_gegou.h"
+#include "murus/jpdtq_maogan.h"
+
+namespace {
+
+// A wall type through the framework's item operations. The wall's reader keeps
+// the wall it had when a file is foreign or damaged; the engineer is told.
+class CWallOps : public CItemTypeOps {
+ public:
+  CWallOps(CJPDTQ_Base* wall, std::function<void()> reset) : m_wall(wall), m_reset(std::move(reset)) {}
+  CJsBaseData* Data() override { return m_wall; }
+  int LoadFile(const char* path) override {
+    std::string p = path ? path : "";
+    if (m_wall->LoadData(p.data())) return 1;
+    AfxMessageBox(("项目文件读不出 : " + p).c_str(), MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  int SaveFile(const char* path) override {
+    std::string p = path ? path : "";
+    return m_wall->SaveData(p.data());
+  }
+  // Result names come from the item's own base name; the item keeps its name.
+  int SetResultFiles(const char* baseName) override {
+    const CString name = m_wall->m_strName;
+    m_wall->SetFileName(baseName ? baseName : "");
+    m_wall->m_strName = name;
+    return 1;
+  }
+  void ResetToDefault() override {
+    const CString base = m_wall->m_strBaseName;
+    m_reset();
+    if (!base.IsEmpty()) SetResultFiles(base);
+  }
+
+ private:
+  CJPDTQ_Base* m_wall;
+  std::function<void()> m_reset;
+};
+
+// Two objects per type for the whole run, made on first use (their defaults come
+// from tables of other libraries).
+template <class T>
+T* Walls() {
+  static T walls[2];
+  return walls;
+}
+
+struct TypeEntry {
+  CJPDTQ_Base* first;
+  std::function<void()> reset;
+};
+
+template <class T>
+TypeEntry Entry() {
+  return {&Walls<T>()[0], [] { Walls<T>()[0] = T(); }};
+}
+
+const std::vector<TypeEntry>& Entries() {
+  static const std::vector<TypeEntry> e = {Entry<CJPDTQ_ZhongLi>(), Entry<CJPDTQ_HengZhong>(), Entry<CJPDTQ_XuanBi>(),
+                                           Entry<CJPDTQ_FuBi>(),    Entry<CJPDTQ_PaiZhuang>(), Entry<CJPDTQ_BanLei>(),
+                                           Entry<CJPDTQ_GeGou>()};
+  return e;
+}
+
+// The commands the item documents send for the seven types.
+constexpr UINT kFirstTypeCommand = 32816;
+
+}  // namespace
+
+CJPDTQ_Base* G_BankwallModel(int index) {
+  return index >= 0 && index < static_cast<int>(Entries().size()) ? Entries()[index].first : nullptr;
+}
+
+CModuleSettings& BankwallSettings() {
+  static CModuleSettings s = [] {
+    CModuleSettings m;
+    m.programName = "Bankwall";
+    m.itemPrefix = "JPDTQ";
+    m.mainWndClass = "VR_Geoxa_JPDTQ_MAINWND";
+    m.frameTitle = "建筑边坡挡土墙设计软件(%s)";
+    m.productTitle = "Varnoth岩土工程系列软件--";
+    m.programTitle = "建筑边坡挡土墙";
+    m.version = "6.5";
+    m.helpFile = "bankwall.chm";
+    m.projectFile = "Bankwall.PRJ";
+    m.backupFile = "Bankwall.BAK";
+    m.projectHeader = "Varnoth Bankwall Project v1.0";
+    m.templateIndex = "Bankwall.MB";
+    m.templateHeader = "Varnoth Bankwall MoBan v1.0";
+    m.templateFile = "Bankwall_%04d.DAT";
+    m.defaultProjectName = "****工程建筑边坡挡土墙设计";
+    m.defaultProjectNumber = "990001";
+    m.typeCount = 7;
+    for (int i = 0; i < 7; ++i) {
+      auto ops = std::make_shared<CWallOps>(Entries()[i].first, Entries()[i].reset);
+      ops->designDialog = [i](CJsBaseData&, CWnd* owner) { return RunWallDesignDialog(i, G_BankwallModel(i), owner); };
+      m.types.push_back({kBankwallTypes[i].name, kFirstTypeCommand + UINT(i), i, ops});
+    }
+    return m;
+  }();
+  return s;
+}
+
+CBankwallApp::CBankwallApp() : CModuleApp("Bankwall") { SetModuleSettings(&BankwallSettings()); }
+
+CBankwallApp theApp;

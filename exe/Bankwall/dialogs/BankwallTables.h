@@ -1,0 +1,66 @@
+// The input grids of the building-slope wall dialog. Every grid holds the wall
+// it edits (not owned, set before the grid is filled) and rebuilds its cells
+// from the wall on every fill; cells are bound to the wall's fields, so an edit
+// writes into the wall at once.
+//
+// Choices:
+// - A fill only shows the wall. The rules a fill would otherwise apply to the
+//   wall (importance factor by grade, the counterfort wall on soil fill, the
+//   foundation type by the footing switch, the column-method consequences) are
+//   ApplyGridRules, run once before a calculation and after each edit, so
+//   viewing a page or writing the book never changes the wall.
+// - Values that do not apply in the wall's present state are not shown; values
+//   the wall derives are shown read-only.
+#pragma once
+
+#include "codebook/gui/guifantable.h"
+#include "murus/jpdtq.h"
+
+namespace bankwall {
+// A grid sends its parent these after an edit: refresh the grids, and redraw.
+constexpr UINT kTableUpdate = 0x1601;
+constexpr UINT kSketchUpdate = 0x1610;
+// Cell-button values the pages answer.
+constexpr int kFootingButton = 1024;
+constexpr int kEmbedmentButton = 20100520;
+
+// The rules of the grids applied to the wall (see the file comment); 1.
+int ApplyGridRules(CJPDTQ_Base& wall);
+}  // namespace bankwall
+
+// The family's members: the wall and the two column positions a host may set.
+class CBankwallTable : public CGuiFanEasyTableWnd {
+ public:
+  CJPDTQ_Base* m_pModel = nullptr;
+  // First position: the smaller of `first` and 180; second: the larger of `second` and 120.
+  virtual void SetLiePos(int first, int second);
+  // Every edit applies the grids' rules to the wall before the pages are refilled.
+  void AfterDataChange(int hang, int lie) override;
+  int m_nLiePos1 = 140, m_nLiePos2 = 300;
+  // The text of a cell, or "" where the grid has none.
+  CString Text(int hang, int lie);
+
+ protected:
+  // The two table-wide reactions every grid of the family sends.
+  void AddUpdateReacts();
+};
+
+// General information of the slope: kind, grade, two-step straight slope, origin.
+class CWallGeneralTable : public CBankwallTable {
+ public:
+  void SetLiePos(int, int) override {}
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The wall's dimensions, one row set per wall family.
+class CWallDimensionTable : public CBankwallTable {
+ public:
+  int ReSetCellData() override;
+
+ private:
+  void FillGravity(class CJPDTQ_ZhongLi_Base& w);
+  void FillCantilever(class CJPDTQ_XuanBi_Base& w);
+  void FillAnchored(class CJPDTQ_MaoGan_Base& w);
+  void FillLattice(class CJPDTQ_GeGou& w);
+};

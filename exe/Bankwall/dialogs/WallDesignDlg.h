@@ -1,0 +1,96 @@
+// The design dialog of one building-slope wall: the project name and the
+// sketch beside tabbed pages of input grids, the data-file commands, the
+// template command and the calculate command.
+//
+// Choices:
+// - The tabs are the type's: 基本信息 (the anchored walls' own basic page for
+//   types 4 to 6), 锚杆(索) for the pile-row and plate-rib walls, then 岩土信息,
+//   荷载信息 and 整体稳定.
+// - Reading a data file never changes the item's own file and result names;
+//   a file that cannot be read is told and changes nothing.
+// - The grids' rules are applied to the wall after every edit and before a
+//   calculation, never by showing a page.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "dialogs/BankwallTables.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/dxfwnd.h"
+#include "drawkit3d/rtf.h"
+#include "mfc/gui/afxgui.h"
+
+// The seven wall types by index: name, model type code and data-file extension.
+struct CBankwallType {
+  const char* name;
+  int code;
+  const char* ext;
+};
+extern const CBankwallType kBankwallTypes[7];
+
+class CWallDesignDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum {
+    IDD = 130, IDC_PROJECT_LABEL = 1015, IDC_PROJECT = 1016, IDC_SKETCH = 1017, IDC_TAB = 1018, IDC_GROUP = 1020,
+    IDC_FOCUS = 1022, IDC_LEGEND = 1023, IDC_COLUMN_MODEL = 1070,
+    ID_READ_FILE = 32771, ID_SAVE_FILE = 32772, ID_CALCULATE = 32773, ID_SAVE_TEMPLATE = 32774, ID_RETURN = 32775,
+    ID_ALLOWABLE = 32778,
+    IDC_GRID = 1300  // the grids' placeholders: IDC_GRID + kSlots * page + slot
+  };
+  static constexpr int kMaxPages = 5;
+  static constexpr int kSlots = 4;
+
+  CWallDesignDlg(CWnd* parent = nullptr);
+  ~CWallDesignDlg() override;
+
+  int m_nTypeIndex = -1;
+  CJPDTQ_Base* m_pModel = nullptr;
+
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
+
+  void OnReadDataFile();
+  void OnSaveDataFile();
+  void OnSaveTemplate();
+  void OnTabChange(NMHDR* nm, LRESULT* result);
+  LRESULT OnPageRefresh(WPARAM w, LPARAM l);
+  LRESULT OnDataChanged(WPARAM, LPARAM);
+  LRESULT OnCellButton(WPARAM w, LPARAM l);
+
+  // The page titles of the type, in tab order.
+  std::vector<CString> PageTitles() const;
+  int PageCount() const { return static_cast<int>(PageTitles().size()); }
+  CBankwallTable* PageTable(int page, int slot);
+  void ShowPage(int page);
+  int DrawSketch();
+  void RefreshFromModel();
+  int SketchCount() const { return m_nSketches; }
+
+  // The calculation of the type (installed by the program; see wall_calculate.cpp):
+  // 1 when it ran to its end and wrote the book.
+  static std::function<int(CWallDesignDlg& dlg, CRTF* book)> s_calculate;
+
+  CString m_strProject;
+  CEnTabCtrl m_tab;
+  CWallGeneralTable m_tabGeneral;
+  CWallDimensionTable m_tabDimension;
+  std::unique_ptr<CBase_SGT> m_pCanvas;
+  CDxfWnd m_dxfWnd;
+
+ private:
+  const CBankwallType* Type() const { return m_nTypeIndex >= 0 && m_nTypeIndex < 7 ? &kBankwallTypes[m_nTypeIndex] : nullptr; }
+  CString Filter() const;
+  int m_nSketches = 0;
+};
+
+// Draws the wall's calculation sketch into the canvas (the model's own sketch routine).
+extern std::function<int(CJPDTQ_Base& wall, CBase_SGT& canvas)> g_DrawBankwallSketch;
+
+// Runs the design dialog of type index on the type's model; 1 whatever the dialog returned.
+int RunWallDesignDialog(int index, CJPDTQ_Base* model, CWnd* owner);

@@ -1,0 +1,269 @@
+// The design dialog of a building-slope wall.
+#include "dialogs/WallDesignDlg.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCursor>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
+#include "framework/mainframe.h"
+#include "mfc/msgbox.h"
+
+const CBankwallType kBankwallTypes[7] = {
+    {"重力式挡墙", 1, "jpzl"},       {"衡重式挡墙", 2, "jphz"},       {"悬臂式挡墙", 5, "jpxb"},
+    {"扶壁式挡墙", 6, "jpfb"},       {"排桩式锚杆挡墙", 14, "jppz"}, {"板肋式锚杆挡墙", 15, "jpbl"},
+    {"格构式锚杆挡墙", 13, "jpgg"}};
+
+std::function<int(CJPDTQ_Base& wall, CBase_SGT& canvas)> g_DrawBankwallSketch;
+std::function<int(CWallDesignDlg& dlg, CRTF* book)> CWallDesignDlg::s_calculate;
+
+namespace {
+
+struct WaitCursor {
+  WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+UINT GridId(int page, int slot) { return UINT(CWallDesignDlg::IDC_GRID + CWallDesignDlg::kSlots * page + slot); }
+
+const CRect kSlotRects[CWallDesignDlg::kSlots] = {CRect(452, 48, 1188, 118), CRect(452, 122, 1188, 560), CRect(),
+                                                  CRect()};
+
+// The item keeps its own file and result names whatever a data file held.
+void KeepOwnNames(CJPDTQ_Base& w, const CString& file) {
+  const CString name = w.m_strName;
+  w.SetFileName(file);
+  w.m_strName = name;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CWallDesignDlg, CDialog)
+ON_BN_CLICKED(CWallDesignDlg::ID_READ_FILE, OnReadDataFile)
+ON_BN_CLICKED(CWallDesignDlg::ID_SAVE_FILE, OnSaveDataFile)
+ON_BN_CLICKED(CWallDesignDlg::ID_SAVE_TEMPLATE, OnSaveTemplate)
+ON_NOTIFY(TCN_SELCHANGE, CWallDesignDlg::IDC_TAB, OnTabChange)
+ON_MESSAGE(bankwall::kTableUpdate, OnPageRefresh)
+ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
+ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
+END_MESSAGE_MAP()
+
+CWallDesignDlg::CWallDesignDlg(CWnd* parent) : CDialog(IDD, parent) {}
+CWallDesignDlg::~CWallDesignDlg() = default;
+
+std::vector<CString> CWallDesignDlg::PageTitles() const {
+  std::vector<CString> t{"基本信息"};
+  if (m_nTypeIndex == 4 || m_nTypeIndex == 5) t.push_back("锚杆(索)");
+  for (const char* s : {"岩土信息", "荷载信息", "整体稳定"}) t.push_back(s);
+  return t;
+}
+
+CBankwallTable* CWallDesignDlg::PageTable(int page, int slot) {
+  if (page != 0) return nullptr;
+  switch (slot) {
+    case 0: return &m_tabGeneral;
+    case 1: return &m_tabDimension;
+    default: return nullptr;
+  }
+}
+
+CString CWallDesignDlg::Filter() const {
+  const CBankwallType* t = Type();
+  return t ? CStringFormat("%s文件(*.%s)|*.%s||", t->name, t->ext, t->ext) : CString();
+}
+
+void CWallDesignDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = Type() ? Type()->name : "";
+  l.absolute = true;
+  l.size = CSize(1200, 640);
+  l.Place(CtlKind::Static, IDC_PROJECT_LABEL, "工程名称：", CRect(12, 14, 88, 38));
+  l.Place(CtlKind::Edit, IDC_PROJECT, "", CRect(92, 12, 444, 38));
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 46, 444, 600));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 1188, 42));
+  for (int page = 0; page < kMaxPages; ++page)
+    for (int slot = 0; slot < kSlots; ++slot)
+      if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[slot]);
+  l.Place(CtlKind::GroupBox, IDC_GROUP, "", CRect(452, 566, 1188, 632));
+  l.Place(CtlKind::Button, ID_READ_FILE, "读取数据文件...", CRect(462, 590, 572, 618));
+  l.Place(CtlKind::Button, ID_SAVE_FILE, "数据存盘到文件...", CRect(578, 590, 698, 618));
+  l.Place(CtlKind::Button, ID_SAVE_TEMPLATE, "保存为模板...", CRect(704, 590, 804, 618));
+  l.Place(CtlKind::Button, IDC_COLUMN_MODEL, "立柱计算模型示意图", CRect(810, 590, 950, 618));
+  l.Place(CtlKind::Button, IDC_LEGEND, "示意图", CRect(956, 590, 1016, 618));
+  l.Place(CtlKind::Button, IDOK, "计算", CRect(1022, 590, 1098, 618));
+  l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(1104, 590, 1180, 618));
+  // Takes the default-button role, so Enter in an edit box does not start the calculation.
+  l.Place(CtlKind::Button, IDC_FOCUS, "", CRect(0, 0, 1, 1));
+}
+
+void CWallDesignDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_TAB, m_tab);
+  DDX_Text(dx, IDC_PROJECT, m_strProject);
+}
+
+BOOL CWallDesignDlg::OnInitDialog() {
+  if (m_pModel && Type()) m_strProject = m_pModel->m_strTitle;
+  CDialog::OnInitDialog();
+  if (Type()) SetWindowText(Type()->name);
+  if (CWnd* focus = GetDlgItem(IDC_FOCUS)) {
+    focus->ShowWindow(SW_HIDE);
+    focus->EnableWindow(FALSE);
+    SetDefID(IDC_FOCUS);
+  }
+  if (CWnd* b = GetDlgItem(IDC_COLUMN_MODEL)) b->ShowWindow(m_nTypeIndex == 4 || m_nTypeIndex == 5 ? SW_SHOW : SW_HIDE);
+  CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
+  const std::vector<CString> titles = PageTitles();
+  for (int i = 0; i < static_cast<int>(titles.size()); ++i) m_tab.InsertItem(i, titles[i]);
+  for (int page = 0; page < kMaxPages; ++page)
+    for (int slot = 0; slot < kSlots; ++slot)
+      if (CBankwallTable* t = PageTable(page, slot)) {
+        t->m_pModel = m_pModel;
+        CreateEasyTable(this, t, GridId(page, slot), 5);
+        t->ShowWindow(SW_HIDE);
+      }
+  m_tab.SetCurSel(0);
+  ShowPage(0);
+  DrawSketch();
+  return TRUE;
+}
+
+void CWallDesignDlg::ShowPage(int page) {
+  if (page < 0 || page >= PageCount()) return;
+  for (int p = 0; p < kMaxPages; ++p)
+    for (int slot = 0; slot < kSlots; ++slot)
+      if (CBankwallTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
+}
+
+void CWallDesignDlg::OnTabChange(NMHDR*, LRESULT* result) {
+  ShowPage(m_tab.GetCurSel());
+  DrawSketch();
+  if (result) *result = 0;
+}
+
+LRESULT CWallDesignDlg::OnPageRefresh(WPARAM, LPARAM) {
+  for (int page = 0; page < kMaxPages; ++page)
+    for (int slot = 0; slot < kSlots; ++slot)
+      if (CBankwallTable* t = PageTable(page, slot)) t->UpdateTable();
+  return 0;
+}
+
+LRESULT CWallDesignDlg::OnDataChanged(WPARAM, LPARAM) {
+  DrawSketch();
+  return 0;
+}
+
+LRESULT CWallDesignDlg::OnCellButton(WPARAM, LPARAM) { return 0; }
+
+int CWallDesignDlg::DrawSketch() {
+  auto canvas = std::make_unique<CBase_SGT>();
+  canvas->New_MemDxf();
+  canvas->Write_Tables();
+  canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  canvas->SetCurStyle("HZ");
+  canvas->SetCurColor(7);
+  if (m_pModel) {
+    m_pModel->m_bDrawCeMian = 1;
+    if (g_DrawBankwallSketch) g_DrawBankwallSketch(*m_pModel, *canvas);
+  }
+  m_dxfWnd.SetDxf(canvas.get());
+  m_pCanvas = std::move(canvas);
+  ++m_nSketches;
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
+  return 1;
+}
+
+void CWallDesignDlg::RefreshFromModel() {
+  if (m_pModel) m_strProject = m_pModel->m_strTitle;
+  UpdateData(FALSE);
+  OnPageRefresh(0, 0);
+  ShowPage(m_tab.GetCurSel());
+  DrawSketch();
+}
+
+void CWallDesignDlg::OnReadDataFile() {
+  if (!m_pModel || !Type()) return;
+  const CString own = m_pModel->m_strBaseName;
+  const CString initial = CStringFormat("*.%s", Type()->ext);
+  CFileDialog dlg(TRUE, nullptr, initial, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, Filter(), this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() == IDOK) {
+    std::string p = dlg.GetPathName().GetString();
+    if (m_pModel->LoadData(p.data())) {
+      KeepOwnNames(*m_pModel, own);
+      RefreshFromModel();
+    } else {
+      AfxMessageBox(("数据文件读不出 : " + p).c_str(), MB_OK | MB_ICONWARNING);
+    }
+  }
+  KeepOwnNames(*m_pModel, own);
+  if (chdir(G_strWorkPath) != 0) {
+    // The work folder is gone; the next file dialog starts where it can.
+  }
+}
+
+void CWallDesignDlg::OnSaveDataFile() {
+  if (!m_pModel || !Type()) return;
+  UpdateData(TRUE);
+  m_pModel->m_strTitle = m_strProject;
+  const CString own = m_pModel->m_strBaseName;
+  CFileDialog dlg(FALSE, nullptr, CStringFormat("*.%s", Type()->ext), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, Filter(),
+                  this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() == IDOK) {
+    CString path = dlg.GetPathName();
+    ConfirmFileExt(path, Type()->ext);
+    std::string p = path.GetString();
+    if (!m_pModel->SaveData(p.data())) AfxMessageBox(("数据文件写不进 : " + p).c_str(), MB_OK | MB_ICONWARNING);
+  }
+  KeepOwnNames(*m_pModel, own);
+}
+
+void CWallDesignDlg::OnSaveTemplate() {
+  if (!UpdateData(TRUE) || !m_pModel) return;
+  m_pModel->m_strTitle = m_strProject;
+  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(m_nTypeIndex);
+}
+
+void CWallDesignDlg::OnCancel() {
+  UpdateData(TRUE);
+  if (m_pModel) m_pModel->m_strTitle = m_strProject;
+  EndDialog(IDCANCEL);
+}
+
+void CWallDesignDlg::OnOK() {
+  if (!UpdateData(TRUE) || !m_pModel || !Type()) return;
+  m_pModel->m_strTitle = m_strProject;
+  if (!s_calculate) {
+    AfxMessageBox(CStringFormat("%s的计算尚未提供。", Type()->name), MB_OK | MB_ICONWARNING);
+    return;
+  }
+  CWnd* buttons[] = {GetDlgItem(IDOK), GetDlgItem(IDCANCEL)};
+  for (CWnd* b : buttons)
+    if (b) b->EnableWindow(FALSE);
+  bankwall::ApplyGridRules(*m_pModel);
+  int ok = 0;
+  {
+    WaitCursor wait;
+    ok = s_calculate(*this, nullptr);
+  }
+  for (CWnd* b : buttons)
+    if (b) b->EnableWindow(TRUE);
+  if (ok == 1) {
+    UpdateData(TRUE);
+    m_pModel->m_strTitle = m_strProject;
+    EndDialog(IDOK);
+  }
+}
+
+int RunWallDesignDialog(int index, CJPDTQ_Base* model, CWnd* owner) {
+  if (index < 0 || index >= 7 || !model) return 1;
+  CWallDesignDlg dlg(owner);
+  dlg.m_nTypeIndex = index;
+  dlg.m_pModel = model;
+  dlg.DoModal();
+  return 1;
+}

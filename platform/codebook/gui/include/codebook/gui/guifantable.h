@@ -1,0 +1,36 @@
+// Cells of the input grids that offer the grades of the design code in force
+// (G_guifan): concrete grades, longitudinal-bar grades and stirrup grades.
+//
+// Choices:
+// - The lists are read from the material tables when a cell is made, so a
+//   grid filled again after the edition changed offers that edition's grades.
+// - Concrete cells store the grade number (30 for C30), bar cells the bar
+//   grade code (1 upwards) the material tables use.
+// - The makers are static and take the grid, so grids of any cell-list class
+//   can add these cells to themselves.
+#pragma once
+
+#include <vector>
+
+#include "drawkit3d/gui/easytable.h"
+
+class CGuiFanEasyTableWnd : public CEasyTableWnd {
+ public:
+  CGuiFanEasyTableWnd() = default;
+  ~CGuiFanEasyTableWnd() override = default;
+
+  CETCell* Add_HunNingTu_JieBie(int hang, int lie, int* grade) { return Add_HunNingTu_JieBie(*this, hang, lie, grade); }
+  CETCell* Add_ZongJin_JiBie(int hang, int lie, int* grade, int reserved1 = 0, int reserved2 = 0) {
+    return Add_ZongJin_JiBie(*this, hang, lie, grade, reserved1, reserved2);
+  }
+  CETCell* Add_GuJin_JieBie(int hang, int lie, int* grade) { return Add_GuJin_JieBie(*this, hang, lie, grade); }
+
+  static CETCell* Add_HunNingTu_JieBie(CEasyTableWnd& grid, int hang, int lie, int* grade);
+  static CETCell* Add_ZongJin_JiBie(CEasyTableWnd& grid, int hang, int lie, int* grade, int reserved1 = 0,
+                                    int reserved2 = 0);
+  static CETCell* Add_GuJin_JieBie(CEasyTableWnd& grid, int hang, int lie, int* grade);
+
+  // The concrete grade numbers and the bar grade codes of an edition, ascending.
+  static std::vector<int> ConcreteGrades(int edition);
+  static std::vector<int> BarGrades(int edition);
+};
