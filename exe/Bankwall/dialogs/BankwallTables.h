@@ -57,8 +57,12 @@ class CWallGeneralTable : public CBankwallTable {
 class CWallDimensionTable : public CBankwallTable {
  public:
   int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
 
  private:
+  // A rock slope or a fill offers three column methods; a stored method the list
+  // lacks is shown as the one the rules give it, and an edit stores the choice.
+  int m_nMethodView = 4, m_nMethodRow = 0;
   void FillGravity(class CJPDTQ_ZhongLi_Base& w);
   void FillCantilever(class CJPDTQ_XuanBi_Base& w);
   void FillAnchored(class CJPDTQ_MaoGan_Base& w);

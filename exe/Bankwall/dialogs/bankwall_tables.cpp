@@ -156,11 +156,18 @@ int CWallDimensionTable::ReSetCellData() {
   ClearEasyTable();
   IniEasyTable(3, 0, kFourColumns, nullptr);
   AddUpdateReacts();
+  m_nMethodRow = 0;
   if (auto* g = dynamic_cast<CJPDTQ_ZhongLi_Base*>(w)) FillGravity(*g);
   else if (auto* c = dynamic_cast<CJPDTQ_XuanBi_Base*>(w)) FillCantilever(*c);
   else if (auto* l = dynamic_cast<CJPDTQ_GeGou*>(w)) FillLattice(*l);
   else if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(w)) FillAnchored(*a);
   return 1;
+}
+
+void CWallDimensionTable::AfterDataChange(int hang, int lie) {
+  if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pModel); a && m_nMethodRow && hang == m_nMethodRow && lie == 2)
+    a->m_LiZhu.m_nMethod = m_nMethodView;
+  CBankwallTable::AfterDataChange(hang, lie);
 }
 
 void CWallDimensionTable::FillGravity(CJPDTQ_ZhongLi_Base& w) {
@@ -300,7 +307,10 @@ void CWallDimensionTable::FillAnchored(CJPDTQ_MaoGan_Base& w) {
   if (ThreeMethodsOnly(w)) {
     static const char* const kThree[] = {"连续梁法(刚性支座)", "连续梁法(弹性支座)", "弹性支点法"};
     static const char* const kThreeValues[] = {"2", "3", "4"};
-    AddInt(f.left, 2, &z.m_nMethod, 3, kThree, nullptr, kThreeValues);
+    const bool unlisted = z.m_nMethod < 2 || z.m_nMethod > 4;
+    m_nMethodView = unlisted ? 4 : z.m_nMethod;
+    AddInt(f.left, 2, unlisted ? &m_nMethodView : &z.m_nMethod, 3, kThree, nullptr, kThreeValues);
+    m_nMethodRow = unlisted ? f.left : 0;
   } else {
     static const char* const kFive[] = {"静力平衡法", "等值梁法", "连续梁法(刚性支座)", "连续梁法(弹性支座)", "弹性支点法"};
     AddInt(f.left, 2, &z.m_nMethod, 5, kFive);

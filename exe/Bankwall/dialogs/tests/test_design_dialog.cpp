@@ -1,0 +1,168 @@
+// The design dialog run modally through the layer's hook: its tabs per wall
+// type, the Enter key, the grids editing the wall with the sketch redrawn, the
+// data-file commands keeping the item's own names, and the calculate command.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+
+#include "dialogs/WallDesignDlg.h"
+#include "drawkit3d/globals.h"
+#include "murus/jpdtq_gegou.h"
+#include "murus/jpdtq_maogan.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+class DesignDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    G_strWorkPath = work.Folder().c_str();
+    oldBoxes = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+    oldCalc = CWallDesignDlg::s_calculate;
+  }
+  void TearDown() override {
+    SetModalHook(nullptr);
+    SetMessageBoxHandler(oldBoxes);
+    CWallDesignDlg::s_calculate = oldCalc;
+  }
+  // Runs the dialog of type index on wall; act sees it open; the result of the run.
+  int Run(int index, CJPDTQ_Base& wall, const std::function<void(CWallDesignDlg&)>& act) {
+    int result = -1;
+    SetModalHook([&](CDialog& d) {
+      if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+        if (fileAnswer.empty()) return static_cast<int>(IDCANCEL);
+        f->SetPathName(fileAnswer.c_str());
+        return static_cast<int>(IDOK);
+      }
+      auto* dlg = dynamic_cast<CWallDesignDlg*>(&d);
+      if (!dlg) return static_cast<int>(IDCANCEL);
+      act(*dlg);
+      stillOpen = !dlg->IsEnded();
+      if (stillOpen) dlg->ClickButton(IDCANCEL);
+      result = dlg->GetModalResult();
+      return result;
+    });
+    EXPECT_EQ(RunWallDesignDialog(index, &wall, nullptr), 1);
+    SetModalHook(nullptr);
+    return result;
+  }
+  TempDir work{"bankwall_design"};
+  std::vector<std::string> boxes;
+  std::string fileAnswer;
+  bool stillOpen = false;
+  MessageBoxHandler oldBoxes;
+  std::function<int(CWallDesignDlg&, CRTF*)> oldCalc;
+};
+
+TEST_F(DesignDialog, TabsTitleAndColumnButtonFollowTheType) {
+  struct Case {
+    int index;
+    std::vector<std::string> tabs;
+    bool columnButton;
+  } cases[] = {
+      {0, {"基本信息", "岩土信息", "荷载信息", "整体稳定"}, false},
+      {4, {"基本信息", "锚杆(索)", "岩土信息", "荷载信息", "整体稳定"}, true},
+      {6, {"基本信息", "岩土信息", "荷载信息", "整体稳定"}, false},
+  };
+  CJPDTQ_ZhongLi gravity;
+  CJPDTQ_PaiZhuang pile;
+  CJPDTQ_GeGou lattice;
+  CJPDTQ_Base* walls[] = {&gravity, &pile, &lattice};
+  for (int k = 0; k < 3; ++k) {
+    const Case& c = cases[k];
+    Run(c.index, *walls[k], [&](CWallDesignDlg& d) {
+      EXPECT_EQ(S(d.GetWindowText()), kBankwallTypes[c.index].name);
+      ASSERT_EQ(d.m_tab.GetItemCount(), static_cast<int>(c.tabs.size()));
+      for (int i = 0; i < d.m_tab.GetItemCount(); ++i) EXPECT_EQ(S(d.m_tab.GetItemText(i)), c.tabs[i]);
+      EXPECT_EQ(!d.GetDlgItem(CWallDesignDlg::IDC_COLUMN_MODEL)->m_hWnd->isHidden(), c.columnButton) << c.index;
+    });
+  }
+  EXPECT_EQ(RunWallDesignDialog(7, &gravity, nullptr), 1) << "an unknown type shows nothing";
+}
+
+// Enter in the project edit does not start the calculation; an edit in a grid
+// goes into the wall and the sketch is drawn again.
+TEST_F(DesignDialog, EnterDoesNotCalculateAndEditsRedraw) {
+  int runs = 0;
+  CWallDesignDlg::s_calculate = [&](CWallDesignDlg&, CRTF*) { return ++runs, 1; };
+  CJPDTQ_ZhongLi wall;
+  Run(0, wall, [&](CWallDesignDlg& d) {
+    auto* edit = qobject_cast<QLineEdit*>(d.GetDlgItem(CWallDesignDlg::IDC_PROJECT)->m_hWnd);
+    ASSERT_NE(edit, nullptr);
+    d.m_hWnd->show();
+    edit->setFocus();
+    edit->insert(QString::fromUtf8("北坡"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(d.IsEnded());
+    EXPECT_EQ(runs, 0);
+    const int before = d.SketchCount();
+    d.m_tabDimension.DealChangeData(1, 2, "7.5");
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(wall.m_fH, 7.5f);
+    EXPECT_GT(d.SketchCount(), before);
+    d.ClickButton(IDOK);
+  });
+  EXPECT_FALSE(stillOpen) << "a successful calculation closes the dialog";
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(S(wall.m_strTitle), "北坡");
+}
+
+TEST_F(DesignDialog, AFailedCalculationKeepsTheDialogOpen) {
+  CWallDesignDlg::s_calculate = [](CWallDesignDlg&, CRTF*) { return 0; };
+  CJPDTQ_XuanBi wall;
+  Run(2, wall, [&](CWallDesignDlg& d) {
+    d.ClickButton(IDOK);
+    EXPECT_FALSE(d.IsEnded());
+    EXPECT_TRUE(d.GetDlgItem(IDOK)->IsWindowEnabled());
+    EXPECT_TRUE(d.GetDlgItem(IDCANCEL)->IsWindowEnabled());
+  });
+  EXPECT_TRUE(stillOpen);
+}
+
+// Saved and read back, a file refills the grids and leaves the item's own names.
+TEST_F(DesignDialog, DataFilesKeepTheItemsOwnNames) {
+  CJPDTQ_ZhongLi wall;
+  wall.SetFileName("&JPDTQ_0003");
+  wall.m_strName = "挡墙一";
+  Run(0, wall, [&](CWallDesignDlg& d) {
+    d.m_tabDimension.DealChangeData(1, 2, "8");
+    fileAnswer = work.File("north");
+    d.ClickButton(CWallDesignDlg::ID_SAVE_FILE);
+    d.m_tabDimension.DealChangeData(1, 2, "5");
+    fileAnswer = work.File("north.jpzl");
+    d.ClickButton(CWallDesignDlg::ID_READ_FILE);
+    EXPECT_FLOAT_EQ(wall.m_fH, 8.0f);
+    EXPECT_EQ(S(d.m_tabDimension.Text(1, 2)), "8.000");
+    fileAnswer = work.File("broken.jpzl");
+    suite_test::WriteFile(fileAnswer, "not a wall\n");
+    d.ClickButton(CWallDesignDlg::ID_READ_FILE);
+    EXPECT_FLOAT_EQ(wall.m_fH, 8.0f);
+  });
+  EXPECT_FALSE(ReadFile(work.File("north.jpzl")).empty()) << "the extension is added";
+  EXPECT_EQ(S(wall.m_strBaseName), "&JPDTQ_0003");
+  EXPECT_EQ(S(wall.GetRtfFileName(0)), "&JPDTQ_0003_ZL.RTF");
+  EXPECT_EQ(S(wall.m_strName), "挡墙一");
+  EXPECT_FALSE(boxes.empty()) << "the damaged file is told";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,205 @@
+// The general and dimension grids of the building-slope wall dialog: which rows
+// each wall family shows, what an edit writes into the wall, and that filling a
+// grid (as showing a page or writing the book does) leaves the wall unchanged.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/BankwallTables.h"
+#include "mfc/msgbox.h"
+#include "murus/jpdtq_gegou.h"
+#include "murus/jpdtq_maogan.h"
+
+namespace {
+
+std::string S(const CString& s) { return s.GetString(); }
+
+// The labels of a column, from row 1 down to the grid's row count.
+std::vector<std::string> Column(CBankwallTable& g, int lie) {
+  std::vector<std::string> out;
+  for (int r = 1; r <= g.GetHangNum(); ++r)
+    if (g.GetCell(r, lie)) out.push_back(S(g.Text(r, lie)));
+  return out;
+}
+
+int RowOf(CBankwallTable& g, int lie, const char* label) {
+  for (int r = 1; r <= g.GetHangNum(); ++r)
+    if (g.GetCell(r, lie) && S(g.Text(r, lie)) == label) return r;
+  return 0;
+}
+
+template <class T>
+struct Grid {
+  T wall;
+  CWallDimensionTable dim;
+  CWallGeneralTable general;
+  Grid() {
+    dim.m_pModel = &wall, general.m_pModel = &wall;
+    dim.ReSetCellData(), general.ReSetCellData();
+  }
+};
+
+class Answer {
+ public:
+  explicit Answer(int reply) {
+    old = SetMessageBoxHandler([this, reply](const CString& t, const CString&, UINT) {
+      texts.push_back(S(t));
+      return reply;
+    });
+  }
+  ~Answer() { SetMessageBoxHandler(old); }
+  std::vector<std::string> texts;
+
+ private:
+  MessageBoxHandler old;
+};
+
+TEST(BankwallDimensionGrid, EachFamilyShowsItsRows) {
+  Grid<CJPDTQ_ZhongLi> gravity;
+  EXPECT_EQ(Column(gravity.dim, 1),
+            (std::vector<std::string>{"墙身高(m)", "墙顶宽(m)", "面坡倾斜坡度(1:m)", "背坡倾斜坡度(1:m)",
+                                      "墙底倾斜坡度(m:1)", "采用扩展墙踵台阶"}));
+  Grid<CJPDTQ_HengZhong> balance;
+  EXPECT_EQ(RowOf(balance.dim, 1, "上墙高(m)"), 4);
+  EXPECT_EQ(RowOf(balance.dim, 1, "下墙背坡倾斜坡度(1:m)"), 7);
+  EXPECT_EQ(RowOf(balance.dim, 1, "背坡倾斜坡度(1:m)"), 0);
+  Grid<CJPDTQ_XuanBi> cantilever;
+  cantilever.wall.m_nJiaYe = 0;
+  cantilever.dim.ReSetCellData();
+  EXPECT_EQ(Column(cantilever.dim, 3), (std::vector<std::string>{"加腋类型", "采用防滑凸榫"}));
+  cantilever.wall.m_nJiaYe = 3;
+  cantilever.dim.ReSetCellData();
+  EXPECT_EQ(Column(cantilever.dim, 3).size(), 6u);
+  Grid<CJPDTQ_FuBi> counterfort;
+  EXPECT_EQ(RowOf(counterfort.dim, 1, "墙趾悬挑长DL(m)"), 3) << "no face or back slope rows";
+  EXPECT_EQ(S(counterfort.dim.Text(RowOf(counterfort.dim, 1, "扶壁两端面板悬挑长(m)"), 2)), "0.35扶壁净距");
+  Grid<CJPDTQ_GeGou> lattice;
+  EXPECT_EQ(Column(lattice.dim, 1).size(), 11u);
+  EXPECT_EQ(Column(lattice.dim, 3).back(), "支座约束");
+  Grid<CJPDTQ_PaiZhuang> pile;
+  EXPECT_GE(pile.dim.GetHangNum(), 7);
+  const int depth = RowOf(pile.dim, 1, "立柱嵌入深度(m)");
+  ASSERT_GT(depth, 0);
+  EXPECT_EQ(pile.dim.GetButtonID(depth, 2), bankwall::kEmbedmentButton);
+}
+
+// Shear key and spread footing exclude each other in the gravity wall's right block.
+TEST(BankwallDimensionGrid, ShearKeyAndFootingRows) {
+  Grid<CJPDTQ_ZhongLi> g;
+  g.wall.m_bTuSun = 0, g.wall.m_bKuoZhanJiChu = 0, g.wall.m_bQiangZhiTaiJie = 0;
+  g.dim.ReSetCellData();
+  EXPECT_EQ(Column(g.dim, 3).back(), "采用钢筋砼扩展基础");
+  const int footing = RowOf(g.dim, 3, "采用钢筋砼扩展基础");
+  g.dim.DealChangeData(footing, 4, "1");
+  EXPECT_EQ(g.wall.m_bKuoZhanJiChu, 1);
+  EXPECT_EQ(g.wall.m_nJiChuLeiXing, 1) << "the edit sets the foundation type";
+  g.dim.ReSetCellData();
+  EXPECT_EQ(RowOf(g.dim, 3, "采用防滑凸榫"), 0);
+  EXPECT_EQ(g.dim.GetButtonID(RowOf(g.dim, 3, "采用钢筋砼扩展基础"), 4), bankwall::kFootingButton);
+  g.dim.DealChangeData(RowOf(g.dim, 3, "采用钢筋砼扩展基础"), 4, "0");
+  g.dim.ReSetCellData();
+  EXPECT_GT(RowOf(g.dim, 3, "采用防滑凸榫"), 0);
+  EXPECT_EQ(g.wall.m_nJiChuLeiXing, 0);
+  // With the key the base slope is shown but fixed.
+  g.dim.DealChangeData(RowOf(g.dim, 3, "采用防滑凸榫"), 4, "1");
+  g.dim.ReSetCellData();
+  EXPECT_FALSE(g.dim.CanEdit(RowOf(g.dim, 1, "墙底倾斜坡度(m:1)"), 2));
+  EXPECT_EQ(RowOf(g.dim, 3, "采用钢筋砼扩展基础"), 0);
+}
+
+TEST(BankwallDimensionGrid, ColumnMethodsFollowTheSlope) {
+  struct Case {
+    int kind, origin, stored;
+    int shownEntries, methodAfterEdit;
+  } cases[] = {{JP_TUZHI, 0, 0, 5, 0}, {JP_YANZHI, 0, 0, 3, 4}, {JP_TUZHI, 1, 1, 3, 4}};
+  for (const Case& c : cases) {
+    Grid<CJPDTQ_PaiZhuang> g;
+    g.wall.m_nBianPoType = c.kind, g.wall.m_nBianPoChengYin = c.origin, g.wall.m_LiZhu.m_nMethod = c.stored;
+    g.dim.ReSetCellData();
+    const int row = RowOf(g.dim, 1, "立柱计算方法");
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(S(g.dim.Text(row, 2)), c.shownEntries == 5 ? "静力平衡法" : "弹性支点法") << c.kind << c.origin;
+    EXPECT_EQ(g.wall.m_LiZhu.m_nMethod, c.stored) << "filling shows only";
+    // Any edit applies the rules.
+    g.dim.DealChangeData(1, 2, "8");
+    EXPECT_EQ(g.wall.m_LiZhu.m_nMethod, c.methodAfterEdit);
+  }
+  Grid<CJPDTQ_PaiZhuang> g;
+  g.wall.m_nGongKuangNum = 5;
+  const int row = RowOf(g.dim, 1, "立柱计算方法");
+  g.dim.DealChangeData(row, 2, "连续梁法(刚性支座)");
+  EXPECT_EQ(g.wall.m_LiZhu.m_nMethod, 2);
+  EXPECT_EQ(g.wall.m_nGongKuangNum, 0);
+  EXPECT_EQ(g.wall.m_bKaoLvGongKuang, 0);
+}
+
+TEST(BankwallGeneralGrid, SlopeKindGradeAndTwoStep) {
+  {
+    Grid<CJPDTQ_FuBi> g;  // the counterfort wall stands on soil fill
+    g.wall.m_nBianPoType = JP_YANZHI;
+    g.general.ReSetCellData();
+    EXPECT_FALSE(g.general.CanEdit(1, 2));
+    g.general.DealChangeData(1, 4, "一级");
+    EXPECT_EQ(g.wall.m_nBianPoType, JP_TUZHI);
+    EXPECT_EQ(g.wall.m_nBianPoChengYin, 1);
+    EXPECT_FLOAT_EQ(g.wall.m_fZhongYaoXing, 1.1f);
+  }
+  {
+    Grid<CJPDTQ_HengZhong> g;
+    g.general.DealChangeData(2, 2, "是");
+    EXPECT_EQ(g.wall.m_bErJieZhiPo, 0) << "a balance-weight wall has no two-step slope";
+    EXPECT_EQ(g.wall.m_bErJieZhiPoOK, 0);
+  }
+  {
+    Grid<CJPDTQ_ZhongLi> g;
+    g.wall.m_bErJieZhiPo = 1;
+    g.general.DealChangeData(1, 2, "岩质边坡");
+    EXPECT_FLOAT_EQ(g.wall.m_fZengDaXiShu2, 1.15f);
+    EXPECT_EQ(g.wall.m_nYanShiYaLiMethod, 3);
+  }
+  for (int reply : {IDYES, IDNO}) {
+    Grid<CJPDTQ_ZhongLi> g;  // the default back slope is not a two-step form
+    Answer a(reply);
+    g.general.DealChangeData(2, 2, "是");
+    ASSERT_EQ(a.texts.size(), 1u);
+    EXPECT_EQ(g.wall.m_nTuYaLiMethod, JP_ERJIE);
+    if (reply == IDYES) {
+      ASSERT_EQ(g.wall.m_nPoXianNum, 3);
+      EXPECT_FLOAT_EQ(g.wall.m_PoXian[1].m_fDy, 3.0f);
+      EXPECT_FLOAT_EQ(g.wall.m_PoXian[2].m_fDx, 10.0f);
+    } else {
+      EXPECT_EQ(g.wall.m_nPoXianNum, 2);
+    }
+  }
+}
+
+// Showing the grids (a fill) does not change the wall, whatever it holds.
+TEST(BankwallGrids, FillingLeavesTheWallAsItWas) {
+  CJPDTQ_FuBi w;
+  w.m_nBianPoType = JP_YANZHI, w.m_nBianPoDengJi = 0, w.m_fZhongYaoXing = 1.0f, w.m_fDH1 = 0.7f;
+  CWallGeneralTable general;
+  CWallDimensionTable dim;
+  general.m_pModel = &w, dim.m_pModel = &w;
+  general.ReSetCellData(), dim.ReSetCellData();
+  EXPECT_EQ(w.m_nBianPoType, JP_YANZHI);
+  EXPECT_FLOAT_EQ(w.m_fZhongYaoXing, 1.0f);
+  EXPECT_FLOAT_EQ(w.m_fDH1, 0.7f);
+  bankwall::ApplyGridRules(w);
+  EXPECT_EQ(w.m_nBianPoType, JP_TUZHI);
+  EXPECT_FLOAT_EQ(w.m_fZhongYaoXing, 1.1f);
+  EXPECT_FLOAT_EQ(w.m_fDH1, w.m_fDH);
+}
+
+TEST(BankwallGrids, ColumnPositionsAreBounded) {
+  CWallDimensionTable d;
+  d.SetLiePos(300, 100);
+  EXPECT_EQ(d.m_nLiePos1, 180);
+  EXPECT_EQ(d.m_nLiePos2, 120);
+  CWallGeneralTable g;
+  g.SetLiePos(300, 100);
+  EXPECT_EQ(g.m_nLiePos1, 140);
+}
+
+}  // namespace
