@@ -68,3 +68,26 @@ class CWallDimensionTable : public CBankwallTable {
   void FillAnchored(class CJPDTQ_MaoGan_Base& w);
   void FillLattice(class CJPDTQ_GeGou& w);
 };
+
+// The wall's materials, one row set per wall family (the plates' for anchored walls).
+class CWallMaterialTable : public CBankwallTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The kinds of retaining plate of an anchored wall, one row each.
+class CWallPlateTable : public CBankwallTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The reinforced-concrete spread footing.
+class CWallFootingTable : public CBankwallTable {
+ public:
+  int ReSetCellData() override;
+};
+
+namespace bankwall {
+// Whether the wall's plates are arch plates (the lattice's model 2, the plate-rib wall's model 1).
+bool IsArchPlate(const CJPDTQ_Base& wall);
+}  // namespace bankwall

@@ -80,6 +80,8 @@ class CWallDesignDlg : public CDialog {
   CEnTabCtrl m_tab;
   CWallGeneralTable m_tabGeneral;
   CWallDimensionTable m_tabDimension;
+  CWallMaterialTable m_tabMaterial;
+  CWallPlateTable m_tabPlate;
   std::unique_ptr<CBase_SGT> m_pCanvas;
   CDxfWnd m_dxfWnd;
 

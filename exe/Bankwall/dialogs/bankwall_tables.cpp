@@ -69,10 +69,17 @@ int bankwall::ApplyGridRules(CJPDTQ_Base& w) {
     if (!g->m_bQiangZhongTaiJie) g->m_fB3 = 0, g->m_fH3 = 0;
     if (!g->m_bTuSun) g->m_nJiChuLeiXing = g->m_bKuoZhanJiChu ? 1 : 0;
   }
+  if (auto* g = dynamic_cast<CJPDTQ_ZhongLi_Base*>(&w)) {
+    if (g->m_nCaiLiao == 0) g->m_fTuSun_JianYingLi = g->m_fQiTi_fv, g->m_nFlagA = 1;
+    else g->m_fZhouLiXiShu = g->m_bJianZhouLi ? 0.07f : 0.0f;
+  }
   if (auto* c = dynamic_cast<CJPDTQ_XuanBi_Base*>(&w)) {
+    c->m_fQiTi_Gama = c->m_fGamaQiang;
     if (w.m_nType == 5) c->m_fFuBiJianJu = 0, c->m_fFuBiHou = 0, c->m_fFuBiXuanTiao = 0;
     if (w.m_nType == 6) c->m_fMianN = 0, c->m_fBeiN1 = 0, c->m_fDH1 = c->m_fDH, c->m_fDH2 = c->m_fDH, c->m_nJiaYe = 0;
   }
+  if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(&w); a && w.m_nType == 13 && a->m_Ban.m_bHaveBan)
+    a->m_Ban.m_nBanTypeNum = 1, a->m_Ban.m_BanType[0].m_fKuan = 1.0f, a->m_Ban.m_BanType[0].m_nNum = 1;
   if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(&w); a && IsAnchoredColumnWall(w.m_nType)) {
     CJP_LiZhu& z = a->m_LiZhu;
     if (ThreeMethodsOnly(w) && (z.m_nMethod == 0 || z.m_nMethod == 1)) z.m_nMethod = 4;
@@ -389,4 +396,190 @@ void CWallDimensionTable::FillLattice(CJPDTQ_GeGou& w) {
   AddCheck(f.right, 4, &w.m_bTanXing, kRestraint)
       ->SetTiShi("建坡规范8.2.10条:\n锚固点变形较小时,格构挡墙可简化为\n井字梁进行内力计算;当锚固点变形较\n大时,应考虑变形对挡墙内力的影响。\n");
   f.Close();
+}
+
+// ---- materials, plates and footing ------------------------------------------------------------------------
+
+bool bankwall::IsArchPlate(const CJPDTQ_Base& w) {
+  const auto* a = dynamic_cast<const CJPDTQ_MaoGan_Base*>(&w);
+  if (!a) return false;
+  return (w.m_nType == 13 && a->m_Ban.m_nBanMoXing == 2) || (w.m_nType == 15 && a->m_Ban.m_nBanMoXing == 1);
+}
+
+int CWallMaterialTable::ReSetCellData() {
+  CJPDTQ_Base* w = m_pModel;
+  if (!w) return 1;
+  const int type = w->m_nType;
+  if (type != 1 && type != 2 && type != 5 && type != 6 && !w->IsMaoGanDTQ()) return 1;
+  ClearEasyTable();
+  FormRows f{*this};
+  if (auto* g = dynamic_cast<CJPDTQ_ZhongLi_Base*>(w)) {
+    static const int kCols[] = {0, 142, 220, 360, 440, -1};
+    IniEasyTable(3, 0, kCols, nullptr);
+    AddUpdateReacts();
+    static const char* const kMaterials[] = {"圬工砌体", "素混凝土"};
+    f.Left("墙身材料种类");
+    AddInt(f.left, 2, &g->m_nCaiLiao, 2, kMaterials);
+    Real(*this, f.right + 1, 4, &g->m_fQiTi_Gama, 0, 100), f.Right("墙体容重(kN/m^3~)");
+    if (g->m_nCaiLiao == 0) {
+      Real(*this, f.left + 1, 2, &g->m_fQiTi_f, 0, 100), f.Left("抗压强度设计值(MPa)");
+      Real(*this, f.left + 1, 2, &g->m_fQiTi_fv, 0, 100), f.Left("抗剪强度设计值(MPa)");
+      if (g->m_bTuSun)
+        Real(*this, f.left + 1, 2, &g->m_fTuSun_LaYingLi, 0, 100, "用于凸榫抗弯强度验算。"), f.Left("弯曲抗拉强度设计值(MPa)");
+      Real(*this, f.right + 1, 4, &g->m_fGamaBeta, 0, 100,
+           "    用于计算受压验算公式中的高厚比β。\n    不同砌体材料的高厚比修正系数，可按照\n"
+           "《砌体结构设计规范》(GB50003-2011)表5.1.2\n取值。\n    烧结普通砖、烧结多孔砖：    取1.0\n"
+           "    混凝土普通砖、混凝土多孔砖：取1.1\n    混凝土及轻骨料混凝土砌块：  取1.1\n"
+           "    蒸压灰砂普通砖：            取1.2\n    蒸压粉煤灰普通砖、细料石：\t取1.2\n"
+           "    粗料石、毛石：              取1.5\n");
+      f.Right("高厚比修正系数γ`β~");
+      Real(*this, f.right + 1, 4, &g->m_fAlphaSJ, 0, 100,
+           "    用于计算受压验算公式中的影响系数φ。\n    与砂浆强度等级有关的系数，可按《砌体结构设计规范》\n"
+           "(GB50003-2001)附录D.0.1取值。\n┌───────┬─────┬─────┬─────┐\n"
+           "│ 砂浆强度等级 │   ≥M5   │   M2.5   │    0     │\n├───────┼─────┼─────┼─────┤\n"
+           "│    系数α    │  0.0015  │  0.002   │  0.009   │\n└───────┴─────┴─────┴─────┘\n",
+           "%.4f");
+      f.Right("系数α");
+    } else {
+      f.Left("砼强度等级");
+      Add_HunNingTu_JieBie(f.left, 2, &g->m_nHntGrade);
+      f.Right("受剪验算是否考虑轴力");
+      AddCheck(f.right, 4, &g->m_bJianZhouLi)
+          ->SetTiShi("    参考《混凝土结构设计规范》(GB50010-2010)公式(6.3.12)，受剪承\n载力验算表达式如下：\n"
+                     "不考虑轴力时，V ≤ 1.75ftbho/(1.5+1)；\n考虑轴力时，V ≤ 1.75ftbho/(1.5+1) + 0.07N。\n");
+    }
+    SetHangNum(g->m_nCaiLiao == 0 ? (g->m_bTuSun ? 4 : 3) : 2);
+    return 1;
+  }
+  if (auto* c = dynamic_cast<CJPDTQ_XuanBi_Base*>(w)) {
+    IniEasyTable(3, 0, kFourColumns, nullptr);
+    AddReact(ETCELL_REACT_MESSAGE, bankwall::kSketchUpdate, 0, 0);
+    Real(*this, f.left + 1, 2, &c->m_fGamaQiang, 0, 100, "一般取25kN/m^3~"), f.Left("墙体容重(kN/m^3~)");
+    f.Right("砼强度等级");
+    Add_HunNingTu_JieBie(f.right, 4, &c->m_nHntGrade)
+        ->SetTiShi("    《建筑边坡工程技术规范》(GB 50330-2013)12.3.1规定：\n混凝土强度等级不应低于C25。");
+    f.Left("纵筋级别");
+    Add_ZongJin_JiBie(f.left, 2, &c->m_nZongJinGrade, 0, 0)->SetTiShi("配筋计算参数");
+    Real(*this, f.right + 1, 4, &c->m_fZongJinD, 0, 1000, "裂缝计算参数"), f.Right("纵筋直径(mm)");
+    if (type == 6) {
+      f.Left("抗剪腹筋级别");
+      Add_ZongJin_JiBie(f.left, 2, &c->m_nGuJinGrade, 0, 0)->SetTiShi("扶壁板配筋计算参数");
+      Real(*this, f.right + 1, 4, &c->m_fAs, 0, 1000, "纵筋合力点到外皮距离"), f.Right("as(mm)");
+    } else {
+      Real(*this, f.left + 1, 2, &c->m_fAs, 0, 1000, "纵筋合力点到外皮距离"), f.Left("as(mm)");
+    }
+    SetHangNum(3);
+    return 1;
+  }
+  auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(w);
+  if (!a) return 1;
+  CJPDTQ_Ban& b = a->m_Ban;
+  IniEasyTable(3, 0, kFourColumns, nullptr);
+  AddUpdateReacts();
+  f.Left("挡板");
+  AddCheck(f.left, 2, &b.m_bHaveBan);
+  if (!b.m_bHaveBan) {
+    SetHangNum(1);
+    return 1;
+  }
+  const bool lattice = type == 13, arch = bankwall::IsArchPlate(*w);
+  f.Left("板计算模型");
+  static const char* const kLattice[] = {"简支板", "连续板", "拱板"};
+  static const char* const kColumns[] = {"简支板", "拱板"};
+  if (lattice) AddInt(f.left, 2, &b.m_nBanMoXing, 3, kLattice);
+  else AddInt(f.left, 2, &b.m_nBanMoXing, 2, kColumns);
+  if (arch) {
+    static const char* const kFeet[] = {"简支", "双铰"};
+    f.Left("拱脚约束");
+    AddInt(f.left, 2, &b.m_nGongJiaoYueShu, 2, kFeet);
+  }
+  if (!lattice) {
+    f.Left("板种类数");
+    CETCell* kinds = AddInt(f.left, 2, &b.m_nBanTypeNum);
+    kinds->SetLimit(1, 5);
+    kinds->SetTiShi("板种类数：1-5");
+  }
+  if (b.m_nBanMoXing == 0 || arch)
+    Real(*this, f.left + 1, 2, &b.m_fDaJieLen, 0.001f, 100000), f.Left("板搭接长度(m)");
+  else if (!lattice)
+    Real(*this, f.left + 1, 2, &b.m_fValue133, 0.001f, 100000), f.Left("板分段长度(m)");
+  Real(*this, f.left + 1, 2, &b.m_fHeZaiZheJian, 0, 100), f.Left("板荷载折减系数");
+  if (lattice) {
+    f.Left("板厚(mm)");
+    AddInt(f.left, 2, &b.m_BanType[0].m_nHou)->SetLimit(0, 100000);
+    if (arch) Real(*this, f.left + 1, 2, &b.m_BanType[0].m_fShiGao, 0.001f, 100000), f.Left("板矢高(m)");
+  }
+  f.Right("板砼等级");
+  Add_HunNingTu_JieBie(f.right, 4, &b.m_PeiJinCS.m_nHntDengJi)
+      ->SetTiShi("    《建筑边坡工程技术规范》(GB 50330-2013)9.3.3规定：\n挡板的混凝土强度等级不应低于C25。");
+  f.Right("板纵筋级别");
+  Add_ZongJin_JiBie(f.right, 4, &b.m_PeiJinCS.m_nZongJinJiBie, 0, 0);
+  f.Right("板as(mm)");
+  AddFloat(f.right, 4, &b.m_PeiJinCS.m_fAs, "%.0f")->SetTiShi("纵筋合力点到外皮距离");
+  SetHangNum(std::max(f.left, 3));
+  return 1;
+}
+
+int CWallPlateTable::ReSetCellData() {
+  auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pModel);
+  if (!a) return 1;
+  ClearEasyTable();
+  CJPDTQ_Ban& b = a->m_Ban;
+  const bool arch = bankwall::IsArchPlate(*a);
+  const int kinds = std::clamp(b.m_nBanTypeNum, 0, CJPDTQ_Ban::kMaxTypes);
+  static const char* const kArchTitles[] = {"板类型号", "板厚(mm)", "板宽(m)", "板矢高(m)", "板块数"};
+  static const char* const kTitles[] = {"板类型号", "板厚(mm)", "板宽(m)", "板块数"};
+  int archCols[] = {0, 70, 70, 80, 80, 60, -1}, cols[] = {0, 90, 90, 90, 90, -1};
+  LieWid2LiePos(arch ? archCols : cols);
+  IniEasyTable(kinds, 0, arch ? archCols : cols, arch ? kArchTitles : kTitles);
+  AddUpdateReacts();
+  if (!b.m_bHaveBan) {
+    SetHangNum(0);
+    return 1;
+  }
+  for (int i = 0; i < kinds; ++i) {
+    CJP_BanTypeItem& t = b.m_BanType[i];
+    const int r = i + 1;
+    AddText(r, 1, " %d ", r);
+    AddInt(r, 2, &t.m_nHou);
+    AddFloat(r, 3, &t.m_fKuan, "%.3f");
+    int c = 4;
+    if (arch) AddFloat(r, c++, &t.m_fShiGao, "%.3f");
+    AddInt(r, c, &t.m_nNum)->SetLimit(1, 100);
+  }
+  SetHangNum(kinds);
+  return 1;
+}
+
+int CWallFootingTable::ReSetCellData() {
+  CJPDTQ_Base* w = m_pModel;
+  if (!w) return 1;
+  ClearEasyTable();
+  static const int kCols[] = {0, 160, 360, -1};
+  IniEasyTable(3, 0, kCols, nullptr);
+  AddUpdateReacts();
+  CDTQJc_HNTDiBan& d = w->m_JcHNTDiBan;
+  static const char* const kStart[] = {"结构底面", "基础底面"};
+  int r = 0;
+  AddText(++r, 1, "土压力起算点");
+  AddInt(r, 2, &w->m_bJiChuDiQiSuan, 2, kStart);
+  const struct {
+    const char* label;
+    float* value;
+    float high;
+  } rows[] = {{"悬挑长度(m)", &d.m_fXuanTiaoChang, 100}, {"根部高度(m)", &d.m_fGenBuGao, 100},
+              {"端头高度(m)", &d.m_fDuanTouGao, 100},   {"榫头宽度(m)", &d.m_fSunTouKuan, 100},
+              {"榫头高度(m)", &d.m_fSunTouGao, 100},    {"基础容重(kN/m^3~)", &d.m_fGama, 10000}};
+  for (const auto& row : rows) {
+    AddText(++r, 1, "%s", row.label);
+    Real(*this, r, 2, row.value, 0, row.high);
+  }
+  AddText(++r, 1, "混凝土强度等级");
+  Add_HunNingTu_JieBie(r, 2, &d.m_nHNT);
+  AddText(++r, 1, "钢筋级别");
+  Add_ZongJin_JiBie(r, 2, &d.m_nGangJin, 0, 0);
+  AddText(++r, 1, "钢筋合力点到外皮距离(mm)");
+  AddFloat(r, 2, &d.m_fAs, "%.3f");
+  SetHangNum(10);
+  return 1;
 }

@@ -30,8 +30,8 @@ struct WaitCursor {
 
 UINT GridId(int page, int slot) { return UINT(CWallDesignDlg::IDC_GRID + CWallDesignDlg::kSlots * page + slot); }
 
-const CRect kSlotRects[CWallDesignDlg::kSlots] = {CRect(452, 48, 1188, 118), CRect(452, 122, 1188, 560), CRect(),
-                                                  CRect()};
+const CRect kSlotRects[CWallDesignDlg::kSlots] = {CRect(452, 48, 1188, 112), CRect(452, 116, 1188, 400),
+                                                  CRect(452, 404, 1188, 480), CRect(452, 484, 1188, 560)};
 
 // The item keeps its own file and result names whatever a data file held.
 void KeepOwnNames(CJPDTQ_Base& w, const CString& file) {
@@ -64,9 +64,12 @@ std::vector<CString> CWallDesignDlg::PageTitles() const {
 
 CBankwallTable* CWallDesignDlg::PageTable(int page, int slot) {
   if (page != 0) return nullptr;
+  // The pile-row wall's basic page has no material grid; only the plate-rib wall lists plate kinds.
   switch (slot) {
     case 0: return &m_tabGeneral;
     case 1: return &m_tabDimension;
+    case 2: return m_nTypeIndex == 4 ? nullptr : &m_tabMaterial;
+    case 3: return m_nTypeIndex == 5 ? &m_tabPlate : nullptr;
     default: return nullptr;
   }
 }

@@ -203,3 +203,85 @@ TEST(BankwallGrids, ColumnPositionsAreBounded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BankwallMaterialGrid, RowsFollowTheMaterialAndTheFamily) {
+  CJPDTQ_ZhongLi g;
+  CWallMaterialTable m;
+  m.m_pModel = &g;
+  g.m_nCaiLiao = 0, g.m_bTuSun = 0;
+  m.ReSetCellData();
+  EXPECT_EQ(m.GetHangNum(), 3);
+  EXPECT_EQ(RowOf(m, 1, "弯曲抗拉强度设计值(MPa)"), 0);
+  g.m_bTuSun = 1;
+  m.ReSetCellData();
+  EXPECT_EQ(m.GetHangNum(), 4);
+  m.DealChangeData(1, 2, "素混凝土");
+  m.ReSetCellData();
+  EXPECT_EQ(m.GetHangNum(), 2);
+  EXPECT_EQ(S(m.Text(2, 1)), "砼强度等级");
+  EXPECT_EQ(S(m.Text(2, 3)), "受剪验算是否考虑轴力");
+  m.DealChangeData(2, 4, "是");
+  EXPECT_FLOAT_EQ(g.m_fZhouLiXiShu, 0.07f);
+
+  CJPDTQ_FuBi fb;
+  CJPDTQ_XuanBi xb;
+  CWallMaterialTable mf, mx;
+  mf.m_pModel = &fb, mx.m_pModel = &xb;
+  mf.ReSetCellData(), mx.ReSetCellData();
+  EXPECT_EQ(S(mf.Text(3, 1)), "抗剪腹筋级别");
+  EXPECT_EQ(S(mf.Text(3, 3)), "as(mm)");
+  EXPECT_EQ(S(mx.Text(3, 1)), "as(mm)");
+  mx.DealChangeData(1, 2, "24");
+  EXPECT_FLOAT_EQ(xb.m_fQiTi_Gama, 24.0f) << "the wall's unit weight is the common one";
+}
+
+TEST(BankwallMaterialGrid, PlatesOfTheAnchoredWalls) {
+  CJPDTQ_PaiZhuang pile;
+  CWallMaterialTable m;
+  CWallPlateTable p;
+  m.m_pModel = &pile, p.m_pModel = &pile;
+  pile.m_Ban.m_bHaveBan = 0;
+  m.ReSetCellData(), p.ReSetCellData();
+  EXPECT_EQ(m.GetHangNum(), 1);
+  EXPECT_EQ(p.GetHangNum(), 0);
+  pile.m_Ban.m_bHaveBan = 1, pile.m_Ban.m_nBanMoXing = 1;
+  m.ReSetCellData();
+  EXPECT_GT(RowOf(m, 1, "板分段长度(m)"), 0) << "the pile-row wall's model 1 is not an arch";
+  EXPECT_EQ(RowOf(m, 1, "拱脚约束"), 0);
+
+  CJPDTQ_BanLei rib;
+  rib.m_Ban.m_bHaveBan = 1, rib.m_Ban.m_nBanMoXing = 1, rib.m_Ban.m_nBanTypeNum = 2;
+  m.m_pModel = &rib, p.m_pModel = &rib;
+  m.ReSetCellData(), p.ReSetCellData();
+  EXPECT_GT(RowOf(m, 1, "拱脚约束"), 0);
+  EXPECT_GT(RowOf(m, 1, "板搭接长度(m)"), 0);
+  EXPECT_EQ(p.GetHangNum(), 2);
+  EXPECT_EQ(S(p.GetTitle(4)), "板矢高(m)");
+  p.DealChangeData(2, 5, "0");
+  EXPECT_EQ(rib.m_Ban.m_BanType[1].m_nNum, 7) << "at least one block";
+
+  CJPDTQ_GeGou lattice;
+  lattice.m_Ban.m_bHaveBan = 1, lattice.m_Ban.m_nBanTypeNum = 3;
+  m.m_pModel = &lattice;
+  m.ReSetCellData();
+  EXPECT_EQ(RowOf(m, 1, "板种类数"), 0);
+  EXPECT_GT(RowOf(m, 1, "板厚(mm)"), 0);
+  m.DealChangeData(1, 2, "是");
+  EXPECT_EQ(lattice.m_Ban.m_nBanTypeNum, 1);
+  EXPECT_FLOAT_EQ(lattice.m_Ban.m_BanType[0].m_fKuan, 1.0f);
+}
+
+TEST(BankwallMaterialGrid, FootingGridHasItsTenRows) {
+  CJPDTQ_ZhongLi g;
+  CWallFootingTable f;
+  f.m_pModel = &g;
+  f.ReSetCellData();
+  EXPECT_EQ(f.GetHangNum(), 10);
+  EXPECT_EQ(S(f.Text(10, 1)), "钢筋合力点到外皮距离(mm)");
+  f.DealChangeData(1, 2, "基础底面");
+  EXPECT_EQ(g.m_bJiChuDiQiSuan, 1);
+}
+
+}  // namespace
