@@ -87,6 +87,52 @@ class CWallFootingTable : public CBankwallTable {
   int ReSetCellData() override;
 };
 
+// ---- the rock/soil page: slope lines, their loads, the ground -------------------------------------------
+
+// Numbers of slope lines; the toe embedment (the cover above the embedment point).
+class CWallSlopeCountTable : public CBankwallTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// One row per back-side slope segment.
+class CWallBackSlopeTable : public CBankwallTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// One row per load standing on the back-side segments ("segment-load" numbered).
+class CWallSlopeLoadTable : public CBankwallTable {
+ public:
+  int ReSetCellData() override;
+  // The segment and the load of row r (from 1); false beyond the loads.
+  bool RowLoad(int r, int& segment, int& load) const;
+};
+
+// One row per face-side slope segment.
+class CWallFaceSlopeTable : public CBankwallTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// Rock-mass parameters, the strata counts or the fill layer count with the friction angles.
+class CWallRockSoilTable : public CBankwallTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The structural plane behind the wall, the strata above the embedment point or the fill layers.
+class CWallStrataTable : public CBankwallTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The foundation parameters, or the strata below the embedment point of an anchored wall.
+class CWallFoundationTable : public CBankwallTable {
+ public:
+  int ReSetCellData() override;
+};
+
 namespace bankwall {
 // Whether the wall's plates are arch plates (the lattice's model 2, the plate-rib wall's model 1).
 bool IsArchPlate(const CJPDTQ_Base& wall);

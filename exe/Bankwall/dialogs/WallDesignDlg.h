@@ -41,7 +41,7 @@ class CWallDesignDlg : public CDialog {
     IDC_GRID = 1300  // the grids' placeholders: IDC_GRID + kSlots * page + slot
   };
   static constexpr int kMaxPages = 5;
-  static constexpr int kSlots = 4;
+  static constexpr int kSlots = 7;
 
   CWallDesignDlg(CWnd* parent = nullptr);
   ~CWallDesignDlg() override;
@@ -67,6 +67,9 @@ class CWallDesignDlg : public CDialog {
   std::vector<CString> PageTitles() const;
   int PageCount() const { return static_cast<int>(PageTitles().size()); }
   CBankwallTable* PageTable(int page, int slot);
+  CRect SlotRect(int page, int slot) const;
+  // The tab of the rock/soil page (after the anchors' tab of the pile-row and plate-rib walls).
+  int RockSoilPage() const { return m_nTypeIndex == 4 || m_nTypeIndex == 5 ? 2 : 1; }
   void ShowPage(int page);
   int DrawSketch();
   void RefreshFromModel();
@@ -82,6 +85,13 @@ class CWallDesignDlg : public CDialog {
   CWallDimensionTable m_tabDimension;
   CWallMaterialTable m_tabMaterial;
   CWallPlateTable m_tabPlate;
+  CWallSlopeCountTable m_tabSlopeCount;
+  CWallBackSlopeTable m_tabBackSlope;
+  CWallSlopeLoadTable m_tabSlopeLoad;
+  CWallFaceSlopeTable m_tabFaceSlope;
+  CWallRockSoilTable m_tabRockSoil;
+  CWallStrataTable m_tabStrata;
+  CWallFoundationTable m_tabFoundation;
   std::unique_ptr<CBase_SGT> m_pCanvas;
   CDxfWnd m_dxfWnd;
 

@@ -2,6 +2,7 @@
 #include "dialogs/BankwallTables.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "mfc/msgbox.h"
 #include "murus/jpdtq_gegou.h"
@@ -90,6 +91,35 @@ int bankwall::ApplyGridRules(CJPDTQ_Base& w) {
       a->m_bKaoLvGongKuang = 0, a->m_nGongKuangNum = 0;
       a->JPTuCengLayer_to_DTQTuCeng();
     }
+  }
+  // The ground: the fill follows its layers, the anchored walls' fill its strata.
+  const int back = std::clamp(w.m_nPoXianNum, 0, int(CDTQ_Base::kMaxPoXian));
+  const bool allKinds = w.m_nBianPoType == JP_TUZHI && w.m_nTuYaLiMethod == JP_LANGKEN;
+  for (int s = 0; s < back; ++s) {
+    CPoMianXianDuan& seg = w.m_PoXian[s];
+    if (std::fabs(seg.m_fDx) > 0.00001f && std::fabs(seg.m_fDy) > 0.00001f && w.m_nTuYaLiFangFa == 1) seg.m_nTuZhuNum = 0;
+    const int n = std::clamp(seg.m_nTuZhuNum, 0, int(CPoMianXianDuan::kMaxTuZhu));
+    for (int k = 0; k < n; ++k) {
+      CHuanSuanTuZhu& t = seg.m_TuZhu[k];
+      if (!allKinds) t.m_nLeiXing = 2;
+      if (t.m_nLeiXing == 2) t.m_fJuLi = 0, t.m_fB0 = std::sqrt(seg.m_fDx * seg.m_fDx + seg.m_fDy * seg.m_fDy);
+    }
+  }
+  if (w.m_nBianPoType == JP_TUZHI) {
+    if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(&w)) {
+      w.m_bFenCengTianTu = w.m_nTuCengNum_Up != 1 ? 1 : 0;
+      a->JPTuCengLayer_to_DTQTuCeng();
+      w.SetFirstTuCeng();
+    } else {
+      w.m_bFenCengTianTu = w.m_nTuCengNum != 1 ? 1 : 0;
+      const CDTQ_TuCeng& first = w.m_TuCeng[0];
+      w.m_fTianTu_Gama = first.m_fGama, w.m_fTianTu_GamaF = first.m_fGamaF;
+      w.m_fTianTu_C = first.m_fC, w.m_fTianTu_Fai = first.m_fFai;
+    }
+  }
+  if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(&w); a && IsAnchoredColumnWall(w.m_nType)) {
+    a->Form_GongKuang();
+    if (a->m_nGongKuangNum == 1) a->m_nGongKuangNum = 0;
   }
   return 1;
 }

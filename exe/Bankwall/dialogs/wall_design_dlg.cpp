@@ -30,8 +30,6 @@ struct WaitCursor {
 
 UINT GridId(int page, int slot) { return UINT(CWallDesignDlg::IDC_GRID + CWallDesignDlg::kSlots * page + slot); }
 
-const CRect kSlotRects[CWallDesignDlg::kSlots] = {CRect(452, 48, 1188, 112), CRect(452, 116, 1188, 400),
-                                                  CRect(452, 404, 1188, 480), CRect(452, 484, 1188, 560)};
 
 // The item keeps its own file and result names whatever a data file held.
 void KeepOwnNames(CJPDTQ_Base& w, const CString& file) {
@@ -63,15 +61,35 @@ std::vector<CString> CWallDesignDlg::PageTitles() const {
 }
 
 CBankwallTable* CWallDesignDlg::PageTable(int page, int slot) {
-  if (page != 0) return nullptr;
-  // The pile-row wall's basic page has no material grid; only the plate-rib wall lists plate kinds.
-  switch (slot) {
-    case 0: return &m_tabGeneral;
-    case 1: return &m_tabDimension;
-    case 2: return m_nTypeIndex == 4 ? nullptr : &m_tabMaterial;
-    case 3: return m_nTypeIndex == 5 ? &m_tabPlate : nullptr;
-    default: return nullptr;
+  if (page == 0) {
+    // The pile-row wall's basic page has no material grid; only the plate-rib wall lists plate kinds.
+    switch (slot) {
+      case 0: return &m_tabGeneral;
+      case 1: return &m_tabDimension;
+      case 2: return m_nTypeIndex == 4 ? nullptr : &m_tabMaterial;
+      case 3: return m_nTypeIndex == 5 ? &m_tabPlate : nullptr;
+      default: return nullptr;
+    }
   }
+  if (page == RockSoilPage()) {
+    CBankwallTable* const grids[kSlots] = {&m_tabSlopeCount, &m_tabBackSlope, &m_tabSlopeLoad, &m_tabFaceSlope,
+                                           &m_tabRockSoil,   &m_tabStrata,    &m_tabFoundation};
+    return slot >= 0 && slot < kSlots ? grids[slot] : nullptr;
+  }
+  return nullptr;
+}
+
+CRect CWallDesignDlg::SlotRect(int page, int slot) const {
+  if (page == 0) {
+    const CRect r[] = {CRect(452, 48, 1188, 112), CRect(452, 116, 1188, 400), CRect(452, 404, 1188, 480),
+                       CRect(452, 484, 1188, 560)};
+    return slot >= 0 && slot < 4 ? r[slot] : CRect();
+  }
+  // The rock/soil page: the slope lines and loads on the left, the ground on the right.
+  const CRect r[] = {CRect(452, 48, 812, 112),  CRect(452, 116, 812, 260), CRect(452, 264, 812, 410),
+                     CRect(452, 414, 812, 560), CRect(820, 48, 1188, 140), CRect(820, 144, 1188, 350),
+                     CRect(820, 354, 1188, 560)};
+  return slot >= 0 && slot < kSlots ? r[slot] : CRect();
 }
 
 CString CWallDesignDlg::Filter() const {
@@ -89,7 +107,7 @@ void CWallDesignDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 1188, 42));
   for (int page = 0; page < kMaxPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot)
-      if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[slot]);
+      if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", SlotRect(page, slot));
   l.Place(CtlKind::GroupBox, IDC_GROUP, "", CRect(452, 566, 1188, 632));
   l.Place(CtlKind::Button, ID_READ_FILE, "读取数据文件...", CRect(462, 590, 572, 618));
   l.Place(CtlKind::Button, ID_SAVE_FILE, "数据存盘到文件...", CRect(578, 590, 698, 618));
