@@ -133,6 +133,30 @@ class CWallFoundationTable : public CBankwallTable {
   int ReSetCellData() override;
 };
 
+// ---- overall stability and allowable values --------------------------------------------------------------
+
+// Circle search settings of a soil slope, the planar sliding surface of a rock slope.
+class CWallStabilityTable : public CBankwallTable {
+ public:
+  // Both positions from the host: the first at most 180, the second at least 180.
+  void SetLiePos(int first, int second) override;
+  int ReSetCellData() override;
+};
+
+// Allowable values of the basic combination (set 0) or, with the seismic factors, of the seismic one.
+class CWallAllowableTable : public CBankwallTable {
+ public:
+  int ReSetCellData() override;
+
+ protected:
+  int FillSet(CJP_RongXuData& set);
+};
+
+class CWallSeismicAllowableTable : public CWallAllowableTable {
+ public:
+  int ReSetCellData() override;
+};
+
 namespace bankwall {
 // Whether the wall's plates are arch plates (the lattice's model 2, the plate-rib wall's model 1).
 bool IsArchPlate(const CJPDTQ_Base& wall);

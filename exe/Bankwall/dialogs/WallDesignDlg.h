@@ -70,6 +70,9 @@ class CWallDesignDlg : public CDialog {
   CRect SlotRect(int page, int slot) const;
   // The tab of the rock/soil page (after the anchors' tab of the pile-row and plate-rib walls).
   int RockSoilPage() const { return m_nTypeIndex == 4 || m_nTypeIndex == 5 ? 2 : 1; }
+  int LoadsPage() const { return RockSoilPage() + 1; }
+  int StabilityPage() const { return RockSoilPage() + 2; }
+  void OnAllowableValues();
   void ShowPage(int page);
   int DrawSketch();
   void RefreshFromModel();
@@ -92,6 +95,7 @@ class CWallDesignDlg : public CDialog {
   CWallRockSoilTable m_tabRockSoil;
   CWallStrataTable m_tabStrata;
   CWallFoundationTable m_tabFoundation;
+  CWallStabilityTable m_tabStability;
   std::unique_ptr<CBase_SGT> m_pCanvas;
   CDxfWnd m_dxfWnd;
 
@@ -99,6 +103,18 @@ class CWallDesignDlg : public CDialog {
   const CBankwallType* Type() const { return m_nTypeIndex >= 0 && m_nTypeIndex < 7 ? &kBankwallTypes[m_nTypeIndex] : nullptr; }
   CString Filter() const;
   int m_nSketches = 0;
+};
+
+// The allowable values and seismic adjustment factors of the basic and the seismic combination.
+class CAllowableValuesDlg : public CDialog {
+ public:
+  enum { IDD = 32519, IDC_BASIC = 1051, IDC_SEISMIC = 1052 };
+  explicit CAllowableValuesDlg(CJPDTQ_Base* model, CWnd* parent = nullptr) : CDialog(IDD, parent), m_pModel(model) {}
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  CJPDTQ_Base* m_pModel;
+  CWallAllowableTable m_tabBasic;
+  CWallSeismicAllowableTable m_tabSeismic;
 };
 
 // Draws the wall's calculation sketch into the canvas (the model's own sketch routine).

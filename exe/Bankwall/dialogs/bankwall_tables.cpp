@@ -92,6 +92,8 @@ int bankwall::ApplyGridRules(CJPDTQ_Base& w) {
       a->JPTuCengLayer_to_DTQTuCeng();
     }
   }
+  // A rock slope's overall stability always slides on its outward-dipping plane.
+  if (w.m_nBianPoType == JP_YANZHI && w.m_bZTWD) w.m_bZhengTiJGM = 1;
   // The ground: the fill follows its layers, the anchored walls' fill its strata.
   const int back = std::clamp(w.m_nPoXianNum, 0, int(CDTQ_Base::kMaxPoXian));
   const bool allKinds = w.m_nBianPoType == JP_TUZHI && w.m_nTuYaLiMethod == JP_LANGKEN;

@@ -44,6 +44,7 @@ BEGIN_MESSAGE_MAP(CWallDesignDlg, CDialog)
 ON_BN_CLICKED(CWallDesignDlg::ID_READ_FILE, OnReadDataFile)
 ON_BN_CLICKED(CWallDesignDlg::ID_SAVE_FILE, OnSaveDataFile)
 ON_BN_CLICKED(CWallDesignDlg::ID_SAVE_TEMPLATE, OnSaveTemplate)
+ON_BN_CLICKED(CWallDesignDlg::ID_ALLOWABLE, OnAllowableValues)
 ON_NOTIFY(TCN_SELCHANGE, CWallDesignDlg::IDC_TAB, OnTabChange)
 ON_MESSAGE(bankwall::kTableUpdate, OnPageRefresh)
 ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
@@ -76,10 +77,12 @@ CBankwallTable* CWallDesignDlg::PageTable(int page, int slot) {
                                            &m_tabRockSoil,   &m_tabStrata,    &m_tabFoundation};
     return slot >= 0 && slot < kSlots ? grids[slot] : nullptr;
   }
+  if (page == StabilityPage() && slot == 0) return &m_tabStability;
   return nullptr;
 }
 
 CRect CWallDesignDlg::SlotRect(int page, int slot) const {
+  if (page == StabilityPage()) return slot == 0 ? CRect(452, 48, 1188, 560) : CRect();
   if (page == 0) {
     const CRect r[] = {CRect(452, 48, 1188, 112), CRect(452, 116, 1188, 400), CRect(452, 404, 1188, 480),
                        CRect(452, 484, 1188, 560)};
@@ -109,6 +112,7 @@ void CWallDesignDlg::BuildLayout(CDialogLayout& l) {
     for (int slot = 0; slot < kSlots; ++slot)
       if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", SlotRect(page, slot));
   l.Place(CtlKind::GroupBox, IDC_GROUP, "", CRect(452, 566, 1188, 632));
+  l.Place(CtlKind::Button, ID_ALLOWABLE, "配置容许值和抗震调整系数...", CRect(92, 606, 444, 632));
   l.Place(CtlKind::Button, ID_READ_FILE, "读取数据文件...", CRect(462, 590, 572, 618));
   l.Place(CtlKind::Button, ID_SAVE_FILE, "数据存盘到文件...", CRect(578, 590, 698, 618));
   l.Place(CtlKind::Button, ID_SAVE_TEMPLATE, "保存为模板...", CRect(704, 590, 804, 618));
@@ -278,6 +282,32 @@ void CWallDesignDlg::OnOK() {
     m_pModel->m_strTitle = m_strProject;
     EndDialog(IDOK);
   }
+}
+
+void CWallDesignDlg::OnAllowableValues() {
+  if (!m_pModel) return;
+  CAllowableValuesDlg dlg(m_pModel, this);
+  dlg.DoModal();
+}
+
+void CAllowableValuesDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "容许值和抗震调整系数";
+  l.absolute = true;
+  l.size = CSize(600, 420);
+  l.Place(CtlKind::GroupBox, IDC_STATIC, "基本组合", CRect(8, 8, 592, 140));
+  l.Place(CtlKind::Frame, IDC_BASIC, "", CRect(16, 28, 584, 132));
+  l.Place(CtlKind::GroupBox, IDC_STATIC, "地震组合", CRect(8, 148, 592, 370));
+  l.Place(CtlKind::Frame, IDC_SEISMIC, "", CRect(16, 168, 584, 362));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(404, 380, 494, 408));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(502, 380, 592, 408));
+}
+
+BOOL CAllowableValuesDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_tabBasic.m_pModel = m_pModel, m_tabSeismic.m_pModel = m_pModel;
+  CreateEasyTable(this, &m_tabBasic, IDC_BASIC, 5);
+  CreateEasyTable(this, &m_tabSeismic, IDC_SEISMIC, 5);
+  return TRUE;
 }
 
 int RunWallDesignDialog(int index, CJPDTQ_Base* model, CWnd* owner) {

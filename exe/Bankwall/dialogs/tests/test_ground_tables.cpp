@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "dialogs/BankwallTables.h"
 #include "murus/jpdtq_gegou.h"
@@ -138,6 +139,80 @@ TEST(BankwallGroundGrids, VariantsBySlopeKindAndWallType) {
   Bind(lb, lattice);
   EXPECT_EQ(S(lb.GetTitle(1)), "地面下\n地层序号");
   EXPECT_EQ(lb.GetCell(1, 8), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> Labels(CBankwallTable& g) {
+  std::vector<std::string> out;
+  for (int r = 1; r <= g.GetHangNum(); ++r) out.push_back(S(g.Text(r, 1)));
+  return out;
+}
+
+TEST(BankwallStabilityGrid, RowsFollowTheTargetAndTheWall) {
+  struct Case {
+    int target;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {0, {"是否计算整体稳定", "稳定计算目标", "条分法的土条宽度(m)", "搜索时的圆心步长(m)", "搜索时的半径步长(m)",
+           "土条切向分力与滑动方向反向时", "是否考虑墙前覆土"}},
+      {2, {"是否计算整体稳定", "稳定计算目标", "圆心X坐标(m)", "圆心Y坐标(m)", "半径(m)", "条分法的土条宽度(m)",
+           "土条切向分力与滑动方向反向时", "是否考虑墙前覆土"}},
+      {3, {"是否计算整体稳定", "稳定计算目标", "圆心X坐标(m)", "圆心Y坐标(m)", "条分法的土条宽度(m)", "搜索时的半径步长(m)",
+           "搜索范围最小半径R(m)", "搜索范围最大半径R(m)", "土条切向分力与滑动方向反向时", "是否考虑墙前覆土"}},
+  };
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi w;
+    w.m_bZTWD = 1, w.m_nZTWD_MuBiao = c.target;
+    CWallStabilityTable t;
+    Bind(t, w);
+    EXPECT_EQ(Labels(t), c.rows) << c.target;
+    EXPECT_FALSE(t.CanEdit(t.GetHangNum() - 1, 2)) << "the 2013 edition fixes the tangential component";
+  }
+  CJPDTQ_GeGou lattice;
+  lattice.m_bZTWD = 1;
+  CWallStabilityTable lt;
+  Bind(lt, lattice);
+  EXPECT_GT(RowOf(lt, 1, "筋带对稳定的作用"), 0);
+  EXPECT_EQ(RowOf(lt, 1, "是否考虑墙前覆土"), 0);
+  lattice.m_bZTWD = 0;
+  lt.ReSetCellData();
+  EXPECT_EQ(lt.GetHangNum(), 1);
+
+  CJPDTQ_ZhongLi rock;
+  rock.m_nBianPoType = JP_YANZHI, rock.m_bZTWD = 1, rock.m_bZhengTiJGM = 0, rock.m_bLieXiMian = 1, rock.m_bLieXiShui = 0;
+  CWallStabilityTable rt;
+  Bind(rt, rock);
+  EXPECT_EQ(rt.GetHangNum(), 11);
+  EXPECT_FALSE(rt.CanEdit(3, 2));
+  EXPECT_FALSE(rt.CanEdit(11, 2));
+  rt.DealChangeData(2, 2, "21");
+  EXPECT_EQ(rock.m_bZhengTiJGM, 1) << "a rock slope slides on its outward plane";
+
+  CWallStabilityTable sized;
+  sized.SetLiePos(250, 500);
+  EXPECT_EQ(sized.m_nLiePos1, 180);
+  EXPECT_EQ(sized.m_nLiePos2, 500);
+  sized.SetLiePos(75, 150);
+  EXPECT_EQ(sized.m_nLiePos1, 75);
+  EXPECT_EQ(sized.m_nLiePos2, 180);
+}
+
+TEST(BankwallAllowableGrids, BasicAndSeismicSets) {
+  CJPDTQ_ZhongLi w;
+  CWallAllowableTable basic;
+  CWallSeismicAllowableTable seismic;
+  Bind(basic, w), Bind(seismic, w);
+  EXPECT_EQ(basic.GetHangNum(), 4);
+  EXPECT_EQ(seismic.GetHangNum(), 8);
+  EXPECT_EQ(S(basic.Text(1, 2)), "1.300");
+  EXPECT_EQ(S(seismic.Text(1, 2)), "1.100");
+  seismic.DealChangeData(8, 2, "1.4");
+  EXPECT_FLOAT_EQ(w.m_RongXu[1].m_fKZ_DiJi, 1.4f);
+  basic.DealChangeData(1, 2, "0.9");
+  EXPECT_FLOAT_EQ(w.m_RongXu[0].m_fK_HuaYi, 1.3f) << "a factor below 1 is refused";
 }
 
 }  // namespace
