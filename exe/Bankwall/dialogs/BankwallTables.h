@@ -157,6 +157,55 @@ class CWallSeismicAllowableTable : public CWallAllowableTable {
   int ReSetCellData() override;
 };
 
+// ---- the loads page -----------------------------------------------------------------------------------------
+
+// Site environment, water levels and the lateral pressure method with its factors.
+class CLateralPressureTable : public CBankwallTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+
+ private:
+  // A rock slope knows the dry sites only: a submerged one is shown as the dry one
+  // the rules make of it, and a choice is stored in the wall.
+  int m_nSiteView = 0;
+  bool m_bRockSite = false;
+};
+
+// The coefficients of pressure at rest per layer (or for the rock mass).
+class CRestPressureCoefTable : public CBankwallTable {
+ public:
+  int ReSetCellData() override;
+  // Whether the wall's pressure method uses Ko.
+  bool InUse() const;
+};
+
+class CCombinationCountTable : public CBankwallTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// One row per load combination: its name and, for walls with custom loads, its factor.
+class CCombinationTable : public CBankwallTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The loads of the selected combination: the built-in ones the wall has, then the custom ones.
+class CCombinationLoadTable : public CBankwallTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  int m_nZuHe = 0;      // the combination shown (0-based)
+  int m_nLoad4Row = 0;  // the row of the wall-back pressure in the last fill
+};
+
+// The seismic intensity, factors, angles and the distribution over the wall height.
+class CSeismicTable : public CBankwallTable {
+ public:
+  int ReSetCellData() override;
+};
+
 namespace bankwall {
 // Whether the wall's plates are arch plates (the lattice's model 2, the plate-rib wall's model 1).
 bool IsArchPlate(const CJPDTQ_Base& wall);

@@ -35,7 +35,7 @@ class CWallDesignDlg : public CDialog {
  public:
   enum {
     IDD = 130, IDC_PROJECT_LABEL = 1015, IDC_PROJECT = 1016, IDC_SKETCH = 1017, IDC_TAB = 1018, IDC_GROUP = 1020,
-    IDC_FOCUS = 1022, IDC_LEGEND = 1023, IDC_COLUMN_MODEL = 1070,
+    IDC_FOCUS = 1022, IDC_LEGEND = 1023, IDC_COLUMN_MODEL = 1070, IDC_CUSTOM_LOADS = 1013, IDC_SEISMIC = 1014,
     ID_READ_FILE = 32771, ID_SAVE_FILE = 32772, ID_CALCULATE = 32773, ID_SAVE_TEMPLATE = 32774, ID_RETURN = 32775,
     ID_ALLOWABLE = 32778,
     IDC_GRID = 1300  // the grids' placeholders: IDC_GRID + kSlots * page + slot
@@ -62,6 +62,10 @@ class CWallDesignDlg : public CDialog {
   LRESULT OnPageRefresh(WPARAM w, LPARAM l);
   LRESULT OnDataChanged(WPARAM, LPARAM);
   LRESULT OnCellButton(WPARAM w, LPARAM l);
+  LRESULT OnRowSelected(WPARAM w, LPARAM l);
+  void OnSeismic();
+  // "地震参数" applies to seismic sites only.
+  void UpdateSeismicButton();
 
   // The page titles of the type, in tab order.
   std::vector<CString> PageTitles() const;
@@ -96,6 +100,11 @@ class CWallDesignDlg : public CDialog {
   CWallStrataTable m_tabStrata;
   CWallFoundationTable m_tabFoundation;
   CWallStabilityTable m_tabStability;
+  CLateralPressureTable m_tabLateral;
+  CRestPressureCoefTable m_tabKo;
+  CCombinationCountTable m_tabZuHeCount;
+  CCombinationTable m_tabZuHe;
+  CCombinationLoadTable m_tabZuHeLoads;
   std::unique_ptr<CBase_SGT> m_pCanvas;
   CDxfWnd m_dxfWnd;
 
@@ -115,6 +124,17 @@ class CAllowableValuesDlg : public CDialog {
   CJPDTQ_Base* m_pModel;
   CWallAllowableTable m_tabBasic;
   CWallSeismicAllowableTable m_tabSeismic;
+};
+
+// The earthquake parameters of a seismic site.
+class CSeismicDlg : public CDialog {
+ public:
+  enum { IDD = 145, IDC_GRID = 1014 };
+  explicit CSeismicDlg(CJPDTQ_Base* model, CWnd* parent = nullptr) : CDialog(IDD, parent), m_pModel(model) {}
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  CJPDTQ_Base* m_pModel;
+  CSeismicTable m_tab;
 };
 
 // Draws the wall's calculation sketch into the canvas (the model's own sketch routine).

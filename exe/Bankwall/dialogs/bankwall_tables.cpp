@@ -92,6 +92,24 @@ int bankwall::ApplyGridRules(CJPDTQ_Base& w) {
       a->JPTuCengLayer_to_DTQTuCeng();
     }
   }
+  // The loads page: the pressure method and what follows from it, the site of a rock slope,
+  // the rock's Ko, the seismic index and the custom loads' combination factors.
+  if (w.m_nBianPoType == JP_TUZHI) {
+    const auto* a = dynamic_cast<const CJPDTQ_MaoGan_Base*>(&w);
+    const bool columns = a && IsAnchoredColumnWall(w.m_nType) && (a->m_LiZhu.m_nMethod == 0 || a->m_LiZhu.m_nMethod == 1);
+    if (columns && !w.IsSelErJieZhiPo()) w.m_nTuYaLiMethod = JP_LANGKEN;
+    w.m_nTuYaLiFangFa = w.m_nTuYaLiMethod;
+    if (w.m_nTuYaLiMethod == JP_LANGKEN || w.m_nTuYaLiMethod == JP_ERJIE) w.m_nChaoZaiFangFa = 1;
+    if (w.m_nTuYaLiMethod == JP_XZ_LANGKEN) w.m_nChaoZaiFangFa = 0;
+    if (w.m_nTuYaLiMethod == JP_XZ_KULUN) w.m_bKuLunSouSuo = 0, w.m_bYouXianTianTu = 0;
+  } else {
+    if (w.m_nHuanJing == 1) w.m_nHuanJing = 0;
+    if (w.m_nHuanJing == 3) w.m_nHuanJing = 2;
+    if (w.m_YanCeng.m_nK0Type == 0 && w.m_YanCeng.m_fMu < 1) w.m_YanCeng.m_fK0 = w.m_YanCeng.m_fMu / (1 - w.m_YanCeng.m_fMu);
+  }
+  if (w.IsDiZhen() && w.m_nLieDu > 0) w.m_DiZhen.m_nD = w.m_nLieDu - 1;
+  for (int i = 0; i < std::clamp(w.m_nZuHeNum, 0, 8); ++i)
+    for (CDTQ_WaiLi& c : w.m_WaiLi) c.m_fXiShuA[i] = w.m_ZuHe[i].m_fZuHeXiShu;
   // A rock slope's overall stability always slides on its outward-dipping plane.
   if (w.m_nBianPoType == JP_YANZHI && w.m_bZTWD) w.m_bZhengTiJGM = 1;
   // The ground: the fill follows its layers, the anchored walls' fill its strata.

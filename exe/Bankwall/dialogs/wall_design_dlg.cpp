@@ -49,6 +49,8 @@ ON_NOTIFY(TCN_SELCHANGE, CWallDesignDlg::IDC_TAB, OnTabChange)
 ON_MESSAGE(bankwall::kTableUpdate, OnPageRefresh)
 ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
 ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
+ON_MESSAGE(WM_TABLE_CURROW, OnRowSelected)
+ON_BN_CLICKED(CWallDesignDlg::IDC_SEISMIC, OnSeismic)
 END_MESSAGE_MAP()
 
 CWallDesignDlg::CWallDesignDlg(CWnd* parent) : CDialog(IDD, parent) {}
@@ -78,11 +80,20 @@ CBankwallTable* CWallDesignDlg::PageTable(int page, int slot) {
     return slot >= 0 && slot < kSlots ? grids[slot] : nullptr;
   }
   if (page == StabilityPage() && slot == 0) return &m_tabStability;
+  if (page == LoadsPage()) {
+    CBankwallTable* const grids[] = {&m_tabLateral, &m_tabKo, &m_tabZuHeCount, &m_tabZuHe, &m_tabZuHeLoads};
+    return slot >= 0 && slot < 5 ? grids[slot] : nullptr;
+  }
   return nullptr;
 }
 
 CRect CWallDesignDlg::SlotRect(int page, int slot) const {
   if (page == StabilityPage()) return slot == 0 ? CRect(452, 48, 1188, 560) : CRect();
+  if (page == LoadsPage()) {
+    const CRect r[] = {CRect(452, 82, 1188, 200), CRect(452, 204, 1188, 300), CRect(452, 304, 1188, 330),
+                       CRect(452, 334, 812, 560), CRect(820, 334, 1188, 560)};
+    return slot >= 0 && slot < 5 ? r[slot] : CRect();
+  }
   if (page == 0) {
     const CRect r[] = {CRect(452, 48, 1188, 112), CRect(452, 116, 1188, 400), CRect(452, 404, 1188, 480),
                        CRect(452, 484, 1188, 560)};
@@ -111,6 +122,8 @@ void CWallDesignDlg::BuildLayout(CDialogLayout& l) {
   for (int page = 0; page < kMaxPages; ++page)
     for (int slot = 0; slot < kSlots; ++slot)
       if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", SlotRect(page, slot));
+  l.Place(CtlKind::Button, IDC_CUSTOM_LOADS, "自定义荷载", CRect(452, 48, 572, 76));
+  l.Place(CtlKind::Button, IDC_SEISMIC, "地震参数", CRect(582, 48, 702, 76));
   l.Place(CtlKind::GroupBox, IDC_GROUP, "", CRect(452, 566, 1188, 632));
   l.Place(CtlKind::Button, ID_ALLOWABLE, "配置容许值和抗震调整系数...", CRect(92, 606, 444, 632));
   l.Place(CtlKind::Button, ID_READ_FILE, "读取数据文件...", CRect(462, 590, 572, 618));
@@ -160,6 +173,10 @@ void CWallDesignDlg::ShowPage(int page) {
   for (int p = 0; p < kMaxPages; ++p)
     for (int slot = 0; slot < kSlots; ++slot)
       if (CBankwallTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  // The custom loads are the gravity-type walls' (their dialog is not part of this program yet).
+  if (CWnd* b = GetDlgItem(IDC_CUSTOM_LOADS)) b->ShowWindow(SW_HIDE);
+  if (CWnd* b = GetDlgItem(IDC_SEISMIC)) b->ShowWindow(page == LoadsPage() ? SW_SHOW : SW_HIDE);
+  if (page == LoadsPage()) UpdateSeismicButton();
   if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
 }
 
@@ -177,11 +194,45 @@ LRESULT CWallDesignDlg::OnPageRefresh(WPARAM, LPARAM) {
 }
 
 LRESULT CWallDesignDlg::OnDataChanged(WPARAM, LPARAM) {
+  UpdateSeismicButton();
   DrawSketch();
   return 0;
 }
 
 LRESULT CWallDesignDlg::OnCellButton(WPARAM, LPARAM) { return 0; }
+
+LRESULT CWallDesignDlg::OnRowSelected(WPARAM row, LPARAM grid) {
+  // Only the combination list selects what the load grid shows.
+  if (reinterpret_cast<CBankwallTable*>(grid) != &m_tabZuHe || row < 1) return 0;
+  m_tabZuHeLoads.m_nZuHe = static_cast<int>(row) - 1;
+  m_tabZuHeLoads.UpdateTable();
+  return 0;
+}
+
+void CWallDesignDlg::UpdateSeismicButton() {
+  if (CWnd* b = GetDlgItem(IDC_SEISMIC)) b->EnableWindow(m_pModel && m_pModel->IsDiZhen() ? TRUE : FALSE);
+}
+
+void CWallDesignDlg::OnSeismic() {
+  if (!m_pModel) return;
+  CSeismicDlg dlg(m_pModel, this);
+  if (dlg.DoModal() == IDOK) m_tabZuHeLoads.UpdateTable();
+}
+
+void CSeismicDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "地震参数";
+  l.absolute = true;
+  l.size = CSize(420, 300);
+  l.Place(CtlKind::Frame, IDC_GRID, "", CRect(8, 8, 412, 250));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(322, 260, 412, 288));
+}
+
+BOOL CSeismicDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_tab.m_pModel = m_pModel;
+  CreateEasyTable(this, &m_tab, IDC_GRID, 5);
+  return TRUE;
+}
 
 int CWallDesignDlg::DrawSketch() {
   auto canvas = std::make_unique<CBase_SGT>();
@@ -206,6 +257,7 @@ void CWallDesignDlg::RefreshFromModel() {
   UpdateData(FALSE);
   OnPageRefresh(0, 0);
   ShowPage(m_tab.GetCurSel());
+  UpdateSeismicButton();
   DrawSketch();
 }
 

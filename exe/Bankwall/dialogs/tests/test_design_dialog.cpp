@@ -158,6 +158,26 @@ TEST_F(DesignDialog, DataFilesKeepTheItemsOwnNames) {
   EXPECT_FALSE(boxes.empty()) << "the damaged file is told";
 }
 
+// The loads page: the seismic button follows the site, a click in the
+// combination list selects the combination the load grid shows.
+TEST_F(DesignDialog, LoadsPageFollowsTheSiteAndTheSelectedCombination) {
+  CJPDTQ_ZhongLi wall;
+  wall.m_nHuanJing = 0;
+  Run(0, wall, [&](CWallDesignDlg& d) {
+    d.m_tab.UserSelect(d.LoadsPage());
+    QApplication::processEvents();
+    CWnd* seismic = d.GetDlgItem(CWallDesignDlg::IDC_SEISMIC);
+    EXPECT_FALSE(seismic->IsWindowEnabled());
+    d.m_tabLateral.DealChangeData(1, 2, "一般抗震地区");
+    QApplication::processEvents();
+    EXPECT_TRUE(seismic->IsWindowEnabled()) << "enabled after the grid's notice, without changing tabs";
+    d.SendMessage(WM_TABLE_CURROW, 3, reinterpret_cast<LPARAM>(&d.m_tabZuHe));
+    EXPECT_EQ(d.m_tabZuHeLoads.m_nZuHe, 2);
+    d.SendMessage(WM_TABLE_CURROW, 1, reinterpret_cast<LPARAM>(&d.m_tabZuHeCount));
+    EXPECT_EQ(d.m_tabZuHeLoads.m_nZuHe, 2) << "other grids select nothing";
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -1,0 +1,143 @@
+// The grids of the loads page: the pressure method's rows and rules, Ko, the
+// combinations and their loads, and the earthquake grid.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "dialogs/BankwallTables.h"
+#include "murus/jpdtq_gegou.h"
+#include "murus/jpdtq_maogan.h"
+
+namespace {
+
+std::string S(const CString& s) { return s.GetString(); }
+
+void Bind(CBankwallTable& g, CJPDTQ_Base& w) {
+  g.m_pModel = &w;
+  g.ReSetCellData();
+}
+
+int RowOf(CBankwallTable& g, int lie, const char* label) {
+  for (int r = 1; r <= g.GetHangNum(); ++r)
+    if (g.GetCell(r, lie) && S(g.Text(r, lie)) == label) return r;
+  return 0;
+}
+
+TEST(BankwallLateralGrid, MethodRowsAndRules) {
+  CJPDTQ_PaiZhuang pile;
+  pile.m_LiZhu.m_nMethod = 0, pile.m_nTuYaLiMethod = JP_KULUN;
+  CLateralPressureTable t;
+  Bind(t, pile);
+  EXPECT_EQ(S(t.Text(1, 4)), "朗肯");
+  EXPECT_FALSE(t.CanEdit(1, 4));
+  t.DealChangeData(RowOf(t, 3, "被动岩土压力折减系数"), 4, "0.5");
+  EXPECT_EQ(pile.m_nTuYaLiMethod, JP_LANGKEN) << "the static-equilibrium column method needs Rankine";
+  EXPECT_EQ(pile.m_nTuYaLiFangFa, JP_LANGKEN);
+
+  CJPDTQ_ZhongLi g;
+  Bind(t, g);
+  EXPECT_GT(RowOf(t, 3, "主动岩土压力增大系数"), 0);
+  t.DealChangeData(1, 4, "静止");
+  t.ReSetCellData();
+  EXPECT_EQ(RowOf(t, 3, "主动岩土压力增大系数"), 0);
+  EXPECT_EQ(t.GetHangNum(), 1) << "a dry site with the at-rest method has one row";
+
+  g.m_nBianPoType = JP_YANZHI, g.m_nHuanJing = 3;
+  t.ReSetCellData();
+  EXPECT_EQ(S(t.Text(1, 2)), "一般抗震地区");
+  t.DealChangeData(1, 4, "修正");
+  EXPECT_EQ(g.m_nHuanJing, 2);
+  t.ReSetCellData();
+  EXPECT_GT(RowOf(t, 3, "主动岩石压力修正系数β1"), 0);
+
+  CJPDTQ_ZhongLi wet;
+  wet.m_nHuanJing = 1, wet.m_fQiangDingBiaoGao = 10, wet.m_fShuiWei_Nei = 8, wet.m_fShuiWei_Wai = 9.5f;
+  Bind(t, wet);
+  t.DealChangeData(2, 2, "12");
+  EXPECT_FLOAT_EQ(wet.m_fShuiWei_Nei, 8.0f) << "raising the top keeps the water";
+  t.DealChangeData(2, 2, "9");
+  EXPECT_FLOAT_EQ(wet.m_fShuiWei_Wai, 9.0f) << "lowering it below a level pulls the level down";
+  EXPECT_FLOAT_EQ(wet.m_fShuiWei_Nei, 8.0f);
+}
+
+TEST(BankwallKoGrid, InUseOnlyForTheAtRestFamily) {
+  CJPDTQ_ZhongLi g;
+  CRestPressureCoefTable k;
+  Bind(k, g);
+  EXPECT_EQ(S(k.Text(1, 3)), "---");
+  EXPECT_FALSE(k.CanEdit(1, 2));
+  g.m_nTuYaLiMethod = JP_JINGZHI, g.m_TuCeng[0].m_nK0 = 0, g.m_TuCeng[0].m_fFaiYouXiao = 30;
+  k.ReSetCellData();
+  EXPECT_EQ(S(k.Text(1, 3)), "0.500");
+  g.m_nBianPoType = JP_YANZHI, g.m_nYanShiYaLiMethod = 1, g.m_YanCeng.m_nK0Type = 0, g.m_YanCeng.m_fMu = 0.2f;
+  k.ReSetCellData();
+  k.DealChangeData(1, 2, "0.5");
+  EXPECT_FLOAT_EQ(g.m_YanCeng.m_fK0, 1.0f);
+  k.ReSetCellData();
+  EXPECT_EQ(S(k.Text(1, 3)), "1.000");
+  k.DealChangeData(1, 2, "1");
+  EXPECT_FLOAT_EQ(g.m_YanCeng.m_fMu, 0.5f) << "ν stays below 1";
+}
+
+TEST(BankwallCombinationGrids, CountsFactorsAndLoads) {
+  CJPDTQ_ZhongLi g;
+  CCombinationCountTable count;
+  CCombinationTable list;
+  CCombinationLoadTable loads;
+  Bind(count, g), Bind(list, g), Bind(loads, g);
+  count.DealChangeData(1, 2, "8");
+  EXPECT_EQ(g.m_nZuHeNum, 8);
+  count.DealChangeData(1, 2, "9");
+  EXPECT_EQ(g.m_nZuHeNum, 8);
+  list.ReSetCellData();
+  EXPECT_FALSE(list.CanEdit(3, 3)) << "no custom loads: no combination factor";
+  g.m_nWaiLiNum = 1, g.m_WaiLi[0].m_nZuHeZhi[2] = 2;
+  list.ReSetCellData();
+  EXPECT_TRUE(list.CanEdit(3, 3));
+  EXPECT_FALSE(list.CanEdit(2, 3));
+
+  // General site: loads 6 to 9 are left out and the rows close up.
+  g.m_nHuanJing = 0;
+  loads.m_nZuHe = 1;
+  loads.ReSetCellData();
+  std::vector<std::string> names;
+  for (int r = 1; r <= loads.GetHangNum(); ++r) names.push_back(S(loads.Text(r, 2)));
+  EXPECT_EQ(std::count(names.begin(), names.end(), "地震作用力"), 0);
+  ASSERT_GT(loads.m_nLoad4Row, 0);
+  EXPECT_EQ(names[loads.m_nLoad4Row - 1], "墙背侧岩土侧压力");
+  loads.DealChangeData(loads.m_nLoad4Row, 5, "1.35");
+  EXPECT_FLOAT_EQ(g.m_ZuHe[1].m_fFenXiang[5], 1.35f);
+  EXPECT_FLOAT_EQ(g.m_ZuHe[1].m_fFenXiang[9], 1.35f);
+  EXPECT_FLOAT_EQ(g.m_ZuHe[0].m_fFenXiang[5], 1.0f) << "other combinations keep theirs";
+
+  CJPDTQ_PaiZhuang pile;
+  pile.m_LiZhu.m_nMethod = 1;
+  Bind(loads, pile);
+  const int passive = RowOf(loads, 2, "墙面侧被动岩土压力");
+  ASSERT_GT(passive, 0);
+  EXPECT_FALSE(loads.CanEdit(passive, 4));
+}
+
+TEST(BankwallSeismicGrid, RowsFollowSiteIntensityAndForm) {
+  CJPDTQ_ZhongLi g;
+  CSeismicTable t;
+  Bind(t, g);
+  EXPECT_EQ(t.GetHangNum(), 1);
+  EXPECT_FALSE(t.CanEdit(1, 2));
+  g.m_nHuanJing = 2, g.m_nLieDu = 2;
+  g.m_DiZhen.m_fKh[1] = 0.2f, g.m_DiZhen.m_fKh[2] = 0.4f;
+  t.ReSetCellData();
+  EXPECT_EQ(t.GetHangNum(), 7);
+  EXPECT_EQ(S(t.Text(4, 2)), "0.200");
+  t.DealChangeData(1, 2, "9度");
+  t.ReSetCellData();
+  EXPECT_EQ(S(t.Text(4, 2)), "0.400");
+  EXPECT_EQ(g.m_DiZhen.m_nD, 2);
+  t.DealChangeData(7, 2, "倒梯形");
+  t.ReSetCellData();
+  EXPECT_EQ(t.GetHangNum(), 9);
+}
+
+}  // namespace
