@@ -82,6 +82,11 @@ class CWallDesignDlg : public CDialog {
   void RefreshFromModel();
   int SketchCount() const { return m_nSketches; }
 
+  // The book's opening: title, project, date, codes, the sketch and the whole input.
+  int WriteBookHeader(CRTF* w);
+  // The input as tables of the grids the pages show.
+  static int WriteInputEcho(CJPDTQ_Base& m, CRTF* w);
+
   // The calculation of the type (installed by the program; see wall_calculate.cpp):
   // 1 when it ran to its end and wrote the book.
   static std::function<int(CWallDesignDlg& dlg, CRTF* book)> s_calculate;

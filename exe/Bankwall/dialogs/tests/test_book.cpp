@@ -1,0 +1,103 @@
+// The book's opening written by the program: the title block, the sections of
+// the input echo by wall type and switch, and a book file LibreOffice reads.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdarg>
+#include <string>
+#include <vector>
+
+#include "dialogs/WallDesignDlg.h"
+#include "drawkit3d/globals.h"
+#include "murus/jpdtq_gegou.h"
+#include "murus/jpdtq_maogan.h"
+#include "suite/test_support.h"
+
+namespace {
+
+// Keeps the texts written besides writing them.
+class RecordingRtf : public CRTF {
+ public:
+  int InsertTextV(const char* fmt, va_list args) override {
+    va_list copy;
+    va_copy(copy, args);
+    CString t;
+    t.FormatV(fmt, copy);
+    texts.push_back(t.GetString());
+    va_end(copy);
+    return CRTF::InsertTextV(fmt, args);
+  }
+  std::vector<std::string> texts;
+  bool Has(const std::string& t) const {
+    for (const auto& s : texts)
+      if (s.find(t) != std::string::npos) return true;
+    return false;
+  }
+  size_t IndexOf(const std::string& t) const {
+    for (size_t i = 0; i < texts.size(); ++i)
+      if (texts[i].find(t) != std::string::npos) return i;
+    return texts.size();
+  }
+};
+
+TEST(BankwallBook, EchoSectionsByWallType) {
+  suite_test::TempDir dir("bankwall_book");
+  {
+    CJPDTQ_ZhongLi g;
+    g.m_bZTWD = 0;
+    RecordingRtf w;
+    ASSERT_EQ(w.Open(dir.File("g.rtf").c_str()), 1);
+    CWallDesignDlg::WriteInputEcho(g, &w);
+    w.Close();
+    EXPECT_TRUE(w.Has("1. 基本信息"));
+    EXPECT_TRUE(w.Has("2. 岩土信息"));
+    EXPECT_TRUE(w.Has("3. 荷载信息"));
+    EXPECT_FALSE(w.Has("4. 整体稳定"));
+    EXPECT_FALSE(w.Has("锚杆(索)"));
+    EXPECT_LT(w.IndexOf("(1) 组合1"), w.IndexOf("(2) 组合2"));
+  }
+  {
+    CJPDTQ_PaiZhuang p;
+    p.m_bZTWD = 1;
+    RecordingRtf w;
+    ASSERT_EQ(w.Open(dir.File("p.rtf").c_str()), 1);
+    CWallDesignDlg::WriteInputEcho(p, &w);
+    w.Close();
+    EXPECT_TRUE(w.Has("2. 锚杆(索)"));
+    EXPECT_TRUE(w.Has("3. 岩土信息"));
+    EXPECT_TRUE(w.Has("5. 整体稳定"));
+  }
+}
+
+TEST(BankwallBook, HeaderFramesTheSketchAndTheInput) {
+  suite_test::TempDir dir("bankwall_header");
+  G_strWorkPath = dir.Folder().c_str();
+  CJPDTQ_ZhongLi g;
+  g.SetFileName("&JPDTQ_0001");
+  g.m_strTitle = "北坡挡墙";
+  CWallDesignDlg d;
+  d.m_nTypeIndex = 0, d.m_pModel = &g;
+  d.DrawSketch();
+  RecordingRtf w;
+  ASSERT_EQ(w.Open(dir.File("book.rtf").c_str()), 1);
+  d.WriteBookHeader(&w);
+  w.Close();
+  EXPECT_EQ(w.texts.front(), "重力式挡墙验算\n\n");
+  EXPECT_TRUE(w.Has("计算项目：北坡挡墙"));
+  const size_t sketch = w.IndexOf("[ 简图 ]"), known = w.IndexOf("[ 已知条件 ]"), content = w.IndexOf("[ 计算内容 ]"),
+               results = w.IndexOf("[ 计算结果 ]");
+  EXPECT_LT(sketch, known);
+  EXPECT_LT(known, content);
+  EXPECT_LT(content, results);
+  EXPECT_LT(results, w.texts.size());
+  EXPECT_FALSE(suite_test::ReadFile(dir.File("&JPDTQ_0001_ZL_JT.DXF")).empty()) << "the sketch is written beside the book";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
