@@ -8,6 +8,7 @@
 #include "drawkit3d/rtf.h"
 #include "murus/jpdtq.h"
 #include "murus/jpjs_zhongli.h"
+#include "rebarc/WallCheck.h"
 
 namespace {
 constexpr float kTol = 0.00001f;
@@ -366,6 +367,82 @@ int CJPDTQ_JiSuan_ZhongLi::Out_BCF_Result(CJPDTQ_Base* m, float sToe, float sHee
   }
   Out("\n");
   return okA && okM ? 1 : 0;
+}
+
+int CJPDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CJPDTQ_Base* m) {
+  int n = 0;
+  LiXi_JiSuan(m, n, nullptr);
+  const int s = std::clamp(m_nCurGK, 0, kGK - 1);
+  const CDTQJc_HNTDiBan& slab = m->m_JcHNTDiBan;
+  Out("\t基础为钢筋混凝土底板，需要作强度验算\n");
+  Out("\t基础截面积 = %.3f(m^2~)  基础重量 Wj= %.3f(kN)\n", m_fAj, m_fWj);
+  float dx, dy;
+  SlabToe(m, m_fB, m_fN3, dx, dy);
+  float N, M, H;
+  Get_W_and_M(m, dx, dy, N, M, H, 1, 0);
+  Get_W_and_M_FuJia(m, dx, dy, N, M, H, 1, 0);
+  const float t = slab.m_fXuanTiaoChang, a0 = std::atan(m_fN3), ca = std::cos(a0);
+  float Hk = H, B, Nn = N;
+  if (std::fabs(m_fN3) > kTol) {
+    Out("\t取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
+    B = std::hypot(m_fX4 - m_fX6, m_fY4 - m_fY6) + t;
+    Nn = N * ca + H * std::sin(a0), Hk = H * ca + N * std::sin(a0);
+  } else {
+    B = m_fB + dx;
+  }
+  if (!(Nn > kTol)) {
+    Out("\t\001" "06严重不合理：基础底面竖向合力不大于0，无法验算基础强度!\n\n");
+    return 0;
+  }
+  const float Zn = M / Nn, e = B / 2 - Zn;
+  Write_B_e(3, nullptr, m_pRTF, B, e);
+  Out("\t基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
+  if (std::fabs(e) > B / 2) Out("\t\001" "06严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  float sT, sH, sR, Lb, Lf;
+  if (!Get_JiDi_sigma123(Nn, M, B, t, sT, sH, sR, Lb, Lf)) return 0;
+  Out("\t基础底压力(设计值)：趾部=%.3f(kPa)  踵部=%.3f(kPa)  悬臂根部=%.3f(kPa)\n", sT, sH, sR);
+  float V = (sT + sR) / 2 * t, Mr = sT * t * t / 2 + (sR - sT) * t * t / 6;
+  // Loads pressing the toe extension down, as moments about its root (x = t from its end).
+  auto down = [&](float p1, float p2, float f) {
+    Mr -= ca * -TiXingWanJu(p1, 0, p2, t, t) * f;
+    V -= ca * (p1 + p2) / 2 * t * f;
+  };
+  const float gc = slab.m_fGama;
+  if (m_bZH_QiangZhong) down(slab.m_fDuanTouGao * gc, slab.m_fGenBuGao * gc, m_fFX_QiangZhong);
+  if (m_bZH_TianTu) {
+    const float d = std::max(m->m_fMaiShen, 0.0f), step = slab.m_fGenBuGao - slab.m_fDuanTouGao;
+    const float yf = m->m_fShuiWei_Wai - m->m_fQiangDingBiaoGao;
+    const bool wet = m->IsJinShui() && yf > m_fY6 + d;
+    const float g = wet ? m->m_fDiJi_GamaF : m->m_fDiJi_Gama;
+    down((d + step) * g, d * g, m_fFX_TianTu);
+  }
+  V = std::fabs(V);
+  const float h = slab.m_fGenBuGao, as = slab.m_fAs / 1000;
+  const int idx = (slab.m_nHNT - 15) / 5;
+  const bool quake = m->HaveDiZhenLi() && m_bZH_DiZhen;
+  const float g0 = m->m_fZhongYaoXing;
+  Out("\t重要性系数γ`0~ = %.3f\n", g0);
+  Out("\t\n");
+  Out("\t混凝土底板基础悬臂端部强度验算：\n");
+  if (!quake) Mr *= g0, V *= g0;
+  DTQ_PJ sec;
+  sec.m_nKangZhen = quake ? 1 : 0, sec.m_fWLimit = -1, sec.m_bBan = 1;
+  float As = 0;
+  PeiJin(sec, as, 1, h, V, Mr, 0, 0, idx, slab.m_nGangJin, slab.m_nGangJin, 1, As, 0);
+  m_fJC_As[s] = As, m_fJC_V[s] = V, m_fJC_Vu[s] = Vc(slab.m_nHNT, 1, h, as);
+  m_fJC_Vk[s] = m_fJC_Vuk[s] = 0;
+  if (slab.m_fSunTouKuan > 0.001f && slab.m_fSunTouGao > 0.001f) {
+    Out("\t\n");
+    Out("\t混凝土底板基础凸榫端部强度验算：\n");
+    if (!quake) Hk *= g0;
+    DTQ_PJ key;
+    key.m_nKangZhen = sec.m_nKangZhen, key.m_fWLimit = -1, key.m_bBan = 1;
+    float Ak = 0;
+    PeiJin(key, as, 1, slab.m_fSunTouKuan, std::fabs(Hk), 0, 0, 0, idx, slab.m_nGangJin, slab.m_nGangJin, 1, Ak, 0);
+    m_fJC_Vk[s] = std::fabs(Hk), m_fJC_Vuk[s] = Vc(slab.m_nHNT, 1, slab.m_fSunTouKuan, as);
+  }
+  Out("\n");
+  return 1;
 }
 
 // ---------------------------------------------------------------- body section

@@ -39,6 +39,10 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst() {
       Item(item, "(%s) 上墙截面强度验算\n");
       Out_Result_Worst_JieMian_up();
     }
+    if (m_pJPDTQ->m_nJiChuLeiXing == 1) {
+      Item(item, "(%s) 基础强度验算\n");
+      Out_Result_Worst_JiChu();
+    }
     Out_Result_Worst_JieMian(item);
   }
   if (m_pJPDTQ->m_bZTWD) {
@@ -159,5 +163,26 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian(int& item) {
       Out("\t\001" "02受剪承载力验算满足：计算值= %.3f ≤ %.3f(kPa)\n", m_fJM_VY[w][k], m_fJM_VR[w][k]);
     Out("\n");
   }
+  return 1;
+}
+
+int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_JiChu() {
+  const CJPDTQ_Base* m = m_pJPDTQ;
+  int w = Worst(m_nZuHe, m_fJC_As, false);
+  Out("\t混凝土底板抗弯承载力验算最不利为：%s\n", Named(m, w).GetString());
+  Out("\t配筋面积：As = %.0f(mm^2~)\n", m_fJC_As[w]);
+  Out("\n");
+  auto shear = [&](const float* V, const float* Vu, const char* head) {
+    float key[kGK];
+    for (int i = 0; i < m_nZuHe; ++i) key[i] = V[i] - Vu[i];
+    const int k = Worst(m_nZuHe, key, false);
+    Out(head, Named(m, k).GetString());
+    if (V[k] > Vu[k]) Out("\t\001" "06混凝土截面抗剪承载力不满足要求：%.3f(kN) > 0.7β`h~f`t~bh`0~ = %.3f(kN)\n", V[k], Vu[k]);
+    else Out("\t\001" "02混凝土截面抗剪承载力满足要求：%.3f(kN) ≤ 0.7β`h~f`t~bh`0~ = %.3f(kN)\n", V[k], Vu[k]);
+    Out("\n");
+  };
+  shear(m_fJC_V, m_fJC_Vu, "\t混凝土底板抗剪承载力验算最不利为：%s\n");
+  if (m->m_JcHNTDiBan.m_fSunTouKuan > 0.001f && m->m_JcHNTDiBan.m_fSunTouGao > 0.001f)
+    shear(m_fJC_Vk, m_fJC_Vuk, "\t混凝土底板凸榫抗剪承载力验算最不利为：%s\n");
   return 1;
 }

@@ -259,6 +259,10 @@ int CJPDTQ_JiSuan_ZhongLi::YanSuan(int comb, int) {
   Item(item, "(%s) 地基承载力及偏心距验算\n");
   DiJi_YanSuan(refresh());
   if (m_nQiangXing == 1 || m_nQiangXing == 2) {
+    if (m_pJPDTQ->m_nJiChuLeiXing == 1) {
+      Item(item, "(%s) 基础强度验算\n");
+      JiChu_YanSuan(refresh());
+    }
     if (m_nQiangXing == 2) {
       Item(item, "(%s) 上墙截面强度验算\n");
       JieMian_YanSuan_Shang(refresh(), 2);

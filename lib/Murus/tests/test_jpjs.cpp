@@ -398,6 +398,42 @@ TEST(BuildingSlopeGravityChecks, BodyStabilityFactors) {
   EXPECT_NEAR(CJPDTQ_JiSuan_ZhongLi::QiTi_Phi(4, 0, 0.0015f), 1 / 1.024, 1e-5);
 }
 
+TEST(BuildingSlopeGravityChecks, OnASlabTheWallTurnsAboutTheSlabToe) {
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_nJiChuLeiXing = 1;
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  CJPDTQ_ZhongLi copy = m;
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+  copy = m;
+  j.QingFu_YanSuan(&copy);
+  copy = m;
+  j.DiJi_YanSuan(&copy);
+  EXPECT_GT(j.m_fWj, 0);
+  // The bearing check's moment about the slab toe is the overturning check's balance.
+  EXPECT_NEAR(j.m_fJD_Zn * (414 + j.m_fWj), j.m_fQF_Mres[0] - j.m_fQF_Mov[0], 0.5);
+  CJPDTQ_ZhongLi bare = Rectangle();
+  CJPDTQ_JiSuan_ZL k;
+  Prepare(k, bare);
+  ASSERT_TRUE(k.Cal_TuYaLi(0, -1, &bare));
+  bare = Rectangle();
+  k.QingFu_YanSuan(&bare);
+  EXPECT_GT(j.m_fQF_K[0], k.m_fQF_K[0]);
+  // The toe extension is designed as a cantilever of the slab.
+  copy = m;
+  RecordedBook book;
+  j.m_pRTF = &book;
+  j.JiChu_YanSuan(&copy);
+  EXPECT_TRUE(book.Has("混凝土底板基础悬臂端部强度验算"));
+  EXPECT_GT(j.m_fJC_As[0], 0);
+  EXPECT_GT(j.m_fJC_V[0], 0);
+}
+
+TEST(BuildingSlopeGravityChecks, ShearCapacityOfAPlainSection) {
+  EXPECT_NEAR(CJPDTQ_JiSuan_Base::Vc(30, 1, 0.2f, 0.035f), 165.165, 0.01);      // h0 165 mm
+  EXPECT_NEAR(CJPDTQ_JiSuan_Base::Vc(30, 1, 1.05f, 0.05f), 0.7 * std::pow(0.8, 0.25) * 1.43 * 1000, 0.05);
+}
+
 TEST(BuildingSlopeGravityChecks, WorstCaseNamesTheEarliestOfEqualCombinations) {
   const float k[4] = {2, 1.5f, 1.5f, 3};
   EXPECT_EQ(CJPDTQ_JiSuan_ZhongLi::Worst(4, k, true), 1);
@@ -468,6 +504,23 @@ TEST(BuildingSlopeGravityRun, SeveralCombinationsEndWithTheWorstCase) {
   EXPECT_TRUE(r.book.Has("四、【各组合最不利结果】"));
   EXPECT_TRUE(r.book.Has("抗滑移稳定系数最不利为：组合1(组合1)"));
   EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"wall_ZL_TYL1.DXF", "wall_ZL_TYL2.DXF", "wall_ZL_TYL3.DXF"}));
+}
+
+TEST(BuildingSlopeGravityRun, OnASlabTheSlabIsCheckedBeforeTheBody) {
+  WorkRun r;
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_nJiChuLeiXing = 1;
+  m.SetFileName("slab");
+  CJPDTQ_JiSuan_ZL j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  const size_t a = r.book.text.find("(五) 基础强度验算"), b = r.book.text.find("(六) 墙底截面强度验算");
+  ASSERT_NE(a, std::string::npos);
+  ASSERT_NE(b, std::string::npos);
+  EXPECT_LT(a, b);
+  EXPECT_TRUE(r.book.Has("基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性"));
+  EXPECT_EQ(r.Dxf(), std::vector<std::string>{"slab_ZL_TYL1.DXF"});
 }
 
 TEST(BuildingSlopeGravityRun, RefusedBeforeAnyStep) {

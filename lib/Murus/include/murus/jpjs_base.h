@@ -87,6 +87,15 @@ class CJPDTQ_JiSuan_Base : public CDTQ_JiSuan {
   float Get_SigmaZ_TYL(float y) const;
   float Get_SigmaZ_TYL_BD(float y) const;
 
+  // ---- member reinforcement (sizes m, a_s m, M kN·m, Q kN; concrete is the class index
+  // (grade − 15)/5); As the tension bars after the crack check (mm²)
+  int PeiJin(DTQ_PJ& sec, float as, float B, float H, float Q, float M, float, float Mc, int concrete, int barMain,
+             int barShear, int outKind, float& As, float angle);
+  int PeiJin(DTQ_PJ_I& sec, float as, float B, float H, float BT, float HT, float Q, float M, float, float Mc,
+             int concrete, int barMain, int barShear, int outKind, float& As, float angle);
+  // Shear capacity 0.7·βh·ft·b·h0 of a concrete section without stirrups (kN; b, h, as in m).
+  static float Vc(int grade, float b, float h, float as);
+
   // "Ea=…" line of the pressure sections.
   void RtfEa(float Ea, float Ex, float Ey, float Zy);
   // Refusal of a calculation: the message through tell_error, kept in m_strError; returns 0.

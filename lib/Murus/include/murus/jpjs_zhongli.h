@@ -65,6 +65,8 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   int QingFu_YanSuan(CJPDTQ_Base* m);
   int DiJi_YanSuan(CJPDTQ_Base* m);
   int Out_BCF_Result(CJPDTQ_Base* m, float sToe, float sHeel, float pAvg);
+  // Strength of a reinforced-concrete base slab under a gravity or balance-weight body.
+  int JiChu_YanSuan(CJPDTQ_Base* m);
   using CDTQ_JiSuan::Out_BCF_Result;
   // Strength of the horizontal section at depth b of a gravity or balance-weight body (a the
   // reference level of the sums); the verdict.
@@ -79,6 +81,7 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   int Out_Result_Worst_HuaYi();
   int Out_Result_Worst_QingFu();
   int Out_Result_Worst_DiJi();
+  int Out_Result_Worst_JiChu();
   int Out_Result_Worst_JieMian(int& item);
   // The first combination of the largest key (earliest on equal keys).
   static int Worst(int n, const float* key, bool smallest);
@@ -105,6 +108,7 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   float m_fQF_Mov[kGK] = {}, m_fQF_Mres[kGK] = {}, m_fQF_K[kGK] = {};
   float m_fJD_e[kGK] = {}, m_fJD_Toe[kGK] = {}, m_fJD_Heel[kGK] = {}, m_fJD_Avg[kGK] = {}, m_fJD_Max[kGK] = {};
   float m_fB_JiDi2 = 0, m_fJD_Zn = 0;
+  float m_fJC_As[kGK] = {}, m_fJC_V[kGK] = {}, m_fJC_Vu[kGK] = {}, m_fJC_Vk[kGK] = {}, m_fJC_Vuk[kGK] = {};
   static constexpr int kJM = 2;
   float m_fJM_e[kGK][kJM] = {}, m_fJM_NY[kGK][kJM] = {}, m_fJM_NR[kGK][kJM] = {}, m_fJM_VY[kGK][kJM] = {},
         m_fJM_VR[kGK][kJM] = {};
