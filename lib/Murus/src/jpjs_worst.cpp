@@ -45,6 +45,14 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst() {
     }
     Out_Result_Worst_JieMian(item);
   }
+  if (m_nQiangXing == 5 || m_nQiangXing == 6) {
+    Item(item, "(%s) 墙趾板强度计算\n");
+    Out_Result_Worst_QiangZhi();
+    Item(item, "(%s) 墙踵板强度计算\n");
+    Out_Result_Worst_QiangZhong();
+    Item(item, m_nQiangXing == 5 ? "(%s) 立面板截面强度验算\n" : "(%s) 扶壁截面强度验算\n");
+    Out_Result_Worst_JieMian_XBFB();
+  }
   if (m_pJPDTQ->m_bZTWD) {
     Item(item, "(%s) 整体稳定验算\n");
     CString names[kGK];

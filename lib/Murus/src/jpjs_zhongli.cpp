@@ -288,6 +288,20 @@ int CJPDTQ_JiSuan_ZhongLi::YanSuan(int comb, int) {
       JieMian_YanSuan(refresh(), d, d, 1);
     }
   }
+  if (m_nQiangXing == 5 || m_nQiangXing == 6) {
+    Item(item, "(%s) 墙趾板强度计算\n");
+    QiangZhi_YanSuan(refresh());
+    Item(item, "(%s) 墙踵板强度计算\n");
+    QiangZhong_YanSuan(refresh());
+    Item(item, m_nQiangXing == 5 ? "(%s) 立面板截面强度验算\n" : "(%s) 扶壁截面强度验算\n");
+    float depth[kJMXB];
+    CJPDTQ_Base* c = refresh();
+    const int n = std::clamp(c->GetSection(depth), 0, kJMXB);
+    for (int j = 0; j < n; ++j) {
+      Out("  [距离墙顶 %.3f(m)处]\n", depth[j]);
+      JieMian_YanSuan(refresh(), depth[j], j);
+    }
+  }
   if (m_pJPDTQ->m_bZTWD) {
     CJPDTQ_Base* c = refresh();
     ++item;

@@ -36,6 +36,22 @@ struct RecordedBook : CRTF {
   }
 };
 
+// A work folder of its own for the books and drawings of a run.
+struct WorkRun {
+  TempDir dir{"jpjs"};
+  RecordedBook book;
+  CString held = G_strWorkPath;
+  WorkRun() { G_strWorkPath = dir.Folder().c_str(); }
+  ~WorkRun() { G_strWorkPath = held; }
+  std::vector<std::string> Dxf() const {
+    std::vector<std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+      if (e.path().extension() == ".DXF") r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+};
+
 // A rectangular gravity wall, B wide and H high, on level dry sand (γ 18, φ 30°, c 0):
 // vertical back and face, level base, no steps, no surcharge.
 CJPDTQ_ZhongLi Rectangle(float B = 3, float H = 6) {
@@ -442,22 +458,103 @@ TEST(BuildingSlopeGravityChecks, WorstCaseNamesTheEarliestOfEqualCombinations) {
   EXPECT_EQ(CJPDTQ_JiSuan_ZhongLi::Worst(3, same, false), 0);
 }
 
+// ---------------------------------------------------------------- cantilever wall
+
+// The model's default cantilever (H 8.5, stem 0.4 with slopes 0.1 and 0.2, toe 1.5, heel 2.5)
+// behind the same level dry sand, Rankine pressure on the vertical through the heel end.
+CJPDTQ_XuanBi Cantilever() {
+  CJPDTQ_XuanBi m;
+  const CJPDTQ_ZhongLi r = Rectangle();
+  m.m_nPoXianNum = 1, m.m_PoXian[0] = r.m_PoXian[0];
+  m.m_bFenCengTianTu = 0, m.m_nTuCengNum = 1, m.m_TuCeng[0] = r.m_TuCeng[0];
+  m.m_fTianTu_Gama = 18, m.m_fTianTu_GamaF = 8, m.m_fTianTu_Fai = 30, m.m_fTianTu_C = 0;
+  m.m_nTuCengNum_Up = 1, m.m_TuCeng_Up[0] = r.m_TuCeng_Up[0];
+  m.m_nTuYaLiMethod = JP_LANGKEN;
+  m.m_fPoQiShiJuLi = 0;
+  m.m_fMaiShen = 1.0f;
+  m.m_nZuHeNum = 1;
+  m.m_bZTWD = 0;
+  return m;
+}
+
+TEST(BuildingSlopeCantilever, SoilOnTheHeelIsSplitAtTheWaterBehindTheWall) {
+  // Stem back from (0.4, 0) to (2.0, −8), heel top to x 4.5: a trapezoid 4.1 m wide at the top
+  // and 2.5 m at the heel, 8 m high, 26.4 m².
+  struct Case {
+    float level, W, wet;
+  } cases[] = {{-50, 26.4f * 18, 0}, {-4, 14.8f * 18 + 11.6f * 8, 11.6f}, {2, 26.4f * 8, 26.4f}};
+  for (const Case& c : cases) {
+    CJPDTQ_XuanBi m = Cantilever();
+    if (c.level > -50) m.m_nHuanJing = 1, m.m_fShuiWei_Nei = c.level, m.m_fShuiWei_Wai = -8.5f;
+    CJPDTQ_JiSuan_XB j;
+    j.m_pJPDTQ = &m;
+    j.m_nTuYaLiFangFa = 1;
+    j.Set_JSCS();
+    j.Set_FenXiangXiShu(&m, 0);
+    int n = 0;
+    CJPDTQ_XuanBi copy = m;
+    j.Get_Force_TuZhong(&copy, nullptr, n);
+    EXPECT_NEAR(j.m_fWs1, c.W, 0.05) << c.level;
+    EXPECT_NEAR(j.m_fW_DZ, 10 * c.wet, 0.05) << c.level;
+    // Soil over the toe slab: 1.0 m embedment over 0.4…0.5 m thickness, 1.5 m long.
+    EXPECT_NEAR(j.m_fWs2, (0.6f + 0.5f) / 2 * 1.5f * m.m_fDiJi_Gama, 0.01) << c.level;
+  }
+}
+
+TEST(BuildingSlopeCantilever, RunDesignsSlabsAndStemWithTheirHaunches) {
+  WorkRun r;
+  CJPDTQ_XuanBi m = Cantilever();
+  m.m_nJiaYe = 3, m.m_fYB1 = 0.3f, m.m_fYH1 = 0.3f, m.m_fYB2 = 0.4f, m.m_fYH2 = 0.3f;
+  m.m_nZuHeNum = 2;
+  m.SetFileName("xb");
+  CJPDTQ_JiSuan_XB j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  const char* items[] = {"(一) 作用在挡土墙上的力系计算", "(二) 滑动稳定性验算", "(三) 倾覆稳定性验算",
+                         "(四) 地基承载力及偏心距验算", "(五) 墙趾板强度计算", "(六) 墙踵板强度计算",
+                         "(七) 立面板截面强度验算"};
+  size_t at = 0;
+  for (const char* it : items) {
+    const size_t p = r.book.text.find(it, at);
+    ASSERT_NE(p, std::string::npos) << it;
+    at = p;
+  }
+  EXPECT_FALSE(r.book.Has("立面板强度验算"));
+  EXPECT_EQ(r.book.Count("  [加腋根部]"), 2u * 2 + 2);  // two combinations and the worst case
+  EXPECT_EQ(r.book.Count("  [距离墙顶 "), 4u * 3);
+  for (int s = 0; s < 2; ++s) {
+    EXPECT_GT(j.m_Zhi[s][0].As, 0);
+    EXPECT_GT(j.m_Zhong[s][0].As, 0);
+    // The haunch roots are deeper and carry more than the slab roots.
+    EXPECT_GT(j.m_Zhi[s][1].M, j.m_Zhi[s][0].M);
+    // Down the stem the moment grows.
+    for (int k = 1; k < 4; ++k) EXPECT_GT(j.m_JMXB[s][k].M, j.m_JMXB[s][k - 1].M);
+  }
+  EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"xb_XB_TYL1.DXF", "xb_XB_TYL2.DXF"}));
+}
+
+TEST(BuildingSlopeCantilever, StemMomentIsThatOfThePressureAboveTheSection) {
+  CJPDTQ_XuanBi m = Cantilever();
+  CJPDTQ_JiSuan_XB j;
+  j.m_pJPDTQ = &m;
+  j.m_nTuYaLiFangFa = 1;
+  j.Set_JSCS();
+  j.Set_FenXiangXiShu(&m, 0);
+  // A triangle of 8.5 m reaching 51 kPa: at depth d the part above carries a triangle of
+  // 6·d kPa, its moment about the section 6·d³/6.
+  j.m_nTYL = 2;
+  j.m_fTYL_Y[0] = 0, j.m_fTYL_Y[1] = -8.5f;
+  j.m_fTYL_Shang[0] = j.m_fTYL_Xia[0] = 0, j.m_fTYL_Shang[1] = 51, j.m_fTYL_Xia[1] = 0;
+  j.m_fSita_HeLi = 0;
+  CJPDTQ_XuanBi copy = m;
+  j.JieMian_YanSuan(&copy, 4, 0);
+  EXPECT_NEAR(j.m_JMXB[0][0].M, 6 * 64 / 6.0 * m.m_fZhongYaoXing, 0.05);
+  EXPECT_NEAR(j.m_JMXB[0][0].V, 6 * 16 / 2.0 * m.m_fZhongYaoXing, 0.05);
+}
+
 // ---------------------------------------------------------------- whole runs
 
-struct WorkRun {
-  TempDir dir{"jpjs"};
-  RecordedBook book;
-  CString held = G_strWorkPath;
-  WorkRun() { G_strWorkPath = dir.Folder().c_str(); }
-  ~WorkRun() { G_strWorkPath = held; }
-  std::vector<std::string> Dxf() const {
-    std::vector<std::string> r;
-    for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
-      if (e.path().extension() == ".DXF") r.push_back(e.path().filename().string());
-    std::sort(r.begin(), r.end());
-    return r;
-  }
-};
 
 TEST(BuildingSlopeGravityRun, OneCombinationNumbersItsItemsAndDrawsItsResult) {
   WorkRun r;
@@ -467,7 +564,6 @@ TEST(BuildingSlopeGravityRun, OneCombinationNumbersItsItemsAndDrawsItsResult) {
   j.m_pJPDTQ = &m;
   j.m_pRTF = &r.book;
   ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
-  if (getenv("JPJS_DUMP")) fprintf(stderr, "%s", r.book.text.c_str());
   const char* items[] = {"(一) 作用在挡土墙上的力系计算", "(二) 滑动稳定性验算", "(三) 倾覆稳定性验算",
                          "(四) 地基承载力及偏心距验算", "(五) 墙底截面强度验算"};
   size_t at = 0;

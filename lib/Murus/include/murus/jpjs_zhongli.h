@@ -53,6 +53,13 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   }
   virtual int Get_M_QFKQF(CJPDTQ_Base* m, float dx, float dy, float& Mov, float& Mres);
   virtual int Out_Result_Worst_JieMian_up() { return 1; }
+  // Stem or counterfort section at depth d (index j) of a cantilever or counterfort wall.
+  virtual int JieMian_YanSuan(CJPDTQ_Base* m, float d, int j);
+  virtual int Out_Result_Worst_QiangZhong();
+  virtual int QiangZhong_YanSuan(CJPDTQ_Base* m);
+  int QiangZhi_YanSuan(CJPDTQ_Base* m);
+  int Out_Result_Worst_QiangZhi();
+  int Out_Result_Worst_JieMian_XBFB();
   virtual int JieMian_YanSuan_Shang(CJPDTQ_Base*, int) { return 1; }
 
   // ---- additions to the sums and the checks
@@ -114,6 +121,24 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
         m_fJM_VR[kGK][kJM] = {};
   float m_fJM_Depth[kJM] = {}, m_fJM_B[kJM] = {}, m_fJM_Zn[kJM] = {};
   int m_nZuHe = 0;
+  // Results of a designed concrete section: design moment, bars, shear, capacity (or stirrups
+  // Av of a counterfort), crack width.
+  struct BanRes {
+    float M = 0, As = 0, V = 0, Vu = 0, w = 0;
+  };
+  static constexpr int kJMXB = 15;
+  BanRes m_Zhi[kGK][2], m_Zhong[kGK][2], m_JMXB[kGK][kJMXB];
+  // Base pressures at the two ends of a slab and at two points x1, x2 from the toe.
+  struct Pressures {
+    float toe = 0, heel = 0, at1 = 0, at2 = 0;
+  };
+  // Design values with the earthquake (pd) and characteristic values without it (pk); 0 when the
+  // base carries no compression.
+  int BasePressures(CJPDTQ_Base* m, float x1, float x2, Pressures& pd, Pressures& pk);
+  // A 1 m strip h thick for M, V and the crack moment Mk (γ0 applied outside an earthquake).
+  int DesignRect(CJPDTQ_Base* m, float h, float M, float V, float Mk, float angle, int quake, BanRes& r);
+  // Worst-case lines of one member over the combinations (rows stride apart).
+  int Out_Worst_Ban(const BanRes* rows, int stride, bool shearCapacity);
 
  protected:
   // The result drawing of combination s (the canvas m_pSGT) into the work folder.
@@ -124,6 +149,16 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   CString StabilityName(int s) const;
   // Item title "(n) text" with the next item number.
   void Item(int& item, const char* title);
+};
+
+// The building-slope cantilever wall (type 5): stem on a toe and a heel slab with optional
+// haunches; the soil on the heel slab and on the toe slab rests on the wall.
+class CJPDTQ_JiSuan_XB : public CJPDTQ_JiSuan_ZhongLi {
+ public:
+  CJPDTQ_JiSuan_XB();
+  int Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) override;
+  int Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) override;
+  int Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, float& Fv, float& x, float& y) override;
 };
 
 // The building-slope gravity wall (type 1): solid body with toe steps and a lower
