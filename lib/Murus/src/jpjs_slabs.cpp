@@ -61,6 +61,7 @@ int CJPDTQ_JiSuan_ZhongLi::QiangZhi_YanSuan(CJPDTQ_Base* m) {
   const int s = std::clamp(m_nCurGK, 0, kGK - 1);
   m_Zhi[s][0] = m_Zhi[s][1] = BanRes();
   const float Lt = w->m_fDL;
+  m_fZhiM1 = m_fZhiM1k = 0;
   if (Lt < kTol) {
     Out("\t\001" "06墙趾板悬挑长度过小，程序不进行墙趾板强度计算！");
     return 1;
@@ -86,6 +87,7 @@ int CJPDTQ_JiSuan_ZhongLi::QiangZhi_YanSuan(CJPDTQ_Base* m) {
     float V = up.Sum() - slab.Sum() * fw * m_fFX_QiangZhong - soil.Sum() * fs * m_fFX_TianTu;
     float Mk = -up_k.Moment(L) + slab.Moment(L) * fw + soil.Moment(L) * fs;
     V = std::fabs(V);
+    if (L <= Lt + kTol) m_fZhiM1 = M, m_fZhiM1k = Mk;
     DesignRect(m, L > Lt + kTol ? tr + ct : tr, M, V, Mk, 0, mb.quake, r);
   };
   Out("  [趾板根部]\n");
@@ -178,6 +180,105 @@ int CJPDTQ_JiSuan_ZhongLi::DesignRect(CJPDTQ_Base* m, float h, float M, float V,
   return 1;
 }
 
+// ---------------------------------------------------------------- counterfort heel slab and panel
+
+int CJPDTQ_JiSuan_FB::QiangZhong_YanSuan(CJPDTQ_Base* m) {
+  CJPDTQ_XuanBi_Base* w = X(m);
+  const int s = std::clamp(m_nCurGK, 0, kGK - 1);
+  m_Zhong[s][0] = m_Zhong[s][1] = BanRes();
+  const float L3 = w->m_fDL1;
+  if (L3 < kTol) {
+    Out("\t\001" "06墙踵板长度过小，程序不进行墙踵板强度计算！\n");
+    return 1;
+  }
+  int n = 0;
+  LiXi_JiSuan(m, n, nullptr);
+  Pressures pd, pk;
+  if (!BasePressures(m, m_fB, m_fB, pd, pk)) return 0;
+  float sv = 0;
+  if (m_bZH_TuYaLi) {
+    int np = 0;
+    float z[kMaxTYL], pa[kMaxTYL], pb[kMaxTYL];
+    FengBu_TuYaLi(2, np, z, pa, pb, 0, L3, m);
+    if (np > 0) sv = pa[np - 1];
+  }
+  float dh[5] = {};
+  w->GetDH_QingXie(dh);
+  const float t = w->m_fDH, h = t + dh[1], t2 = t + dh[3], l = w->m_fFuBiJianJu - w->m_fFuBiHou, gc = w->m_fGamaQiang;
+  const float fw = m_bZH_QiangZhong ? 1.0f : 0.0f, fs = m_bZH_TianTu ? 1.0f : 0.0f;
+  // Net downward load on the slab between the ribs: its weight, the soil and the vertical
+  // pressure on it, less the ground pressure under the heel, plus the share of the toe moment.
+  const float q = -pd.heel + t2 * gc * m_fFX_QiangZhong * fw + sv * m_fFX_TuYaLi + m_fWs1 / L3 * m_fFX_TianTu * fs +
+                  2.4f * m_fZhiM1 / (L3 * L3);
+  const float qk = -pk.heel + t2 * gc * fw + sv + m_fWs1 / L3 * fs + 2.4f * m_fZhiM1k / (L3 * L3);
+  const bool quake = m->HaveDiZhenLi() && m_bZH_DiZhen;
+  Out("  [支座] \n");
+  DesignRect(m, h, q * l * l / 12, std::fabs(q * l / 2), qk * l * l / 12, 0, quake, m_Zhong[s][0]);
+  Out("  [跨中] \n");
+  DesignRect(m, h, q * l * l / 20, 0, qk * l * l / 20, 0, quake, m_Zhong[s][1]);
+  Out("\n");
+  return 1;
+}
+
+int CJPDTQ_JiSuan_FB::Out_Result_Worst_QiangZhong() {
+  if (X(m_pJPDTQ)->m_fDL1 <= kTol) {
+    Out("\t\001" "06墙踵板悬挑长度过小，程序不进行墙踵板强度计算!\n");
+    return 0;
+  }
+  Out("  [支座]\n");
+  Out_Worst_Ban(&m_Zhong[0][0], 2, true);
+  Out("  [跨中]\n");
+  Out_Worst_Ban(&m_Zhong[0][1], 2, false, false);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_ZhongLi::MianBan_YanSuan(CJPDTQ_Base* m) {
+  CJPDTQ_XuanBi_Base* w = X(m);
+  const int s = std::clamp(m_nCurGK, 0, kGK - 1);
+  for (BanRes& r : m_MB[s]) r = BanRes();
+  int n = 0;
+  LiXi_JiSuan(m, n, nullptr);
+  const float l0 = w->m_fFuBiJianJu - w->m_fFuBiHou, H = w->m_fH, Hp = H - w->m_fDH, h = w->m_fB;
+  float top = 0, bottom = 0;
+  if (m_bZH_TuYaLi) top = Get_Sigma_TYL(1, 0, m), bottom = Get_Sigma_TYL(1, Hp, m);
+  float topD = top * m_fFX_TuYaLi, botD = bottom * m_fFX_TuYaLi;
+  if (m_bZH_ShuiYaLi && H > kTol && Hp > kTol) {
+    const float pw = 2 * (Hp / H) * (Hp / H) * -m_ShuiBei.Px / Hp;
+    bottom += pw, botD += pw * m_fFX_ShuiYaLi;
+  }
+  const float qd = (topD + botD) / 2, qk = (top + bottom) / 2;
+  Out("\t替代土压力图形中，面板的设计法向应力 = %.3f(kPa)\n", qd);
+  Out("\t替代土压力图形中，面板的设计法向应力(标准值) = %.3f(kPa)\n", qk);
+  const bool quake = m->HaveDiZhenLi() && m_bZH_DiZhen;
+  Out("  [水平向强度验算]\n");
+  Out("  净跨长为%.3f(m)\n", l0);
+  Out("    [支座]\n");
+  DesignRect(m, h, qd * l0 * l0 / 12, std::fabs(qd * l0 / 2), qk * l0 * l0 / 12, 0, quake, m_MB[s][0]);
+  Out("    [跨中]\n");
+  DesignRect(m, h, qd * l0 * l0 / 20, 0, qk * l0 * l0 / 20, 0, quake, m_MB[s][1]);
+  Out("  [竖向强度验算]\n");
+  Out("    [墙面侧]\n");
+  DesignRect(m, h, 0.03f * botD * Hp * l0 / 4, 0, 0.03f * bottom * Hp * l0 / 4, 0, quake, m_MB[s][2]);
+  Out("    [墙背侧]\n");
+  DesignRect(m, h, 0.03f * botD * Hp * l0, 0, 0.03f * bottom * Hp * l0, 0, quake, m_MB[s][3]);
+  Out("\n");
+  return 1;
+}
+
+int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_MianBan() {
+  Out("  [水平向强度验算]\n");
+  Out("\t[支座]\n");
+  Out_Worst_Ban(&m_MB[0][0], 4, true);
+  Out("\t[跨中]\n");
+  Out_Worst_Ban(&m_MB[0][1], 4, false, false);
+  Out("  [竖向强度验算]\n");
+  Out("\t[墙面侧]\n");
+  Out_Worst_Ban(&m_MB[0][2], 4, false, false);
+  Out("\t[墙背侧]\n");
+  Out_Worst_Ban(&m_MB[0][3], 4, false, false);
+  return 1;
+}
+
 // ---------------------------------------------------------------- stem sections
 
 int CJPDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CJPDTQ_Base* m, float d, int j) {
@@ -227,7 +328,8 @@ int CJPDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CJPDTQ_Base* m, float d, int j) {
     DTQ_PJ_I sec;
     mb.Prepare(sec);
     float As = 0;
-    PeiJin(sec, mb.as, w->m_fFuBiHou, hT, bT, w->m_fFuBiXuanTiao, std::fabs(V), std::fabs(M), 0, std::fabs(Mk),
+    // The rib is the web, the face plate between ribs its flange.
+    PeiJin(sec, mb.as, w->m_fFuBiHou, hT, bT, w->m_fB, std::fabs(V), std::fabs(M), 0, std::fabs(Mk),
            mb.idx, mb.barMain, mb.barShear, 1, As, w->Get_Sita_GangJin(d));
     r.M = M, r.As = As, r.V = V, r.Vu = sec.m_fAv, r.w = sec.m_fW;
   } else {
@@ -244,7 +346,7 @@ CString Named(const CJPDTQ_Base* m, int i) {
 }
 }  // namespace
 
-int CJPDTQ_JiSuan_ZhongLi::Out_Worst_Ban(const BanRes* rows, int stride, bool shearCapacity) {
+int CJPDTQ_JiSuan_ZhongLi::Out_Worst_Ban(const BanRes* rows, int stride, bool shearCapacity, bool shear) {
   const CJPDTQ_Base* m = m_pJPDTQ;
   float key[kGK];
   for (int i = 0; i < m_nZuHe; ++i) key[i] = rows[i * stride].As;
@@ -252,20 +354,20 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Worst_Ban(const BanRes* rows, int stride, bool sh
   Out("\t抗弯配筋面积最大值结果：%s\n", Named(m, w).GetString());
   Out("\t配筋面积：As = %.0f(mm^2~)\n", rows[w * stride].As);
   Out("\n");
-  if (shearCapacity) {
+  if (shear && shearCapacity) {
     for (int i = 0; i < m_nZuHe; ++i) key[i] = rows[i * stride].V - rows[i * stride].Vu;
     w = Worst(m_nZuHe, key, false);
     const BanRes& r = rows[w * stride];
     Out("\t截面抗剪承载力验算最不利为：%s\n", Named(m, w).GetString());
     if (r.V > r.Vu) Out("\t\001" "06混凝土截面抗剪承载力不满足要求：%.3f(kN) > 0.7β`h~f`t~bh`0~ = %.3f(kN)\n", r.V, r.Vu);
     else Out("\t\001" "02混凝土截面抗剪承载力满足要求：%.3f(kN) ≤ 0.7β`h~f`t~bh`0~ = %.3f(kN)\n", r.V, r.Vu);
-  } else {
+  } else if (shear) {
     for (int i = 0; i < m_nZuHe; ++i) key[i] = rows[i * stride].Vu;
     w = Worst(m_nZuHe, key, false);
     Out("\t抗剪配筋面积最大值结果：%s\n", Named(m, w).GetString());
     Out("\t配筋面积：Av = %.3f(mm^2~/m)\n", rows[w * stride].Vu);
   }
-  Out("\n");
+  if (shear) Out("\n");
   if (X(m_pJPDTQ)->m_nFlagC) {
     for (int i = 0; i < m_nZuHe; ++i) key[i] = rows[i * stride].w;
     w = Worst(m_nZuHe, key, false);

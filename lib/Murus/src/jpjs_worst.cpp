@@ -50,6 +50,10 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst() {
     Out_Result_Worst_QiangZhi();
     Item(item, "(%s) 墙踵板强度计算\n");
     Out_Result_Worst_QiangZhong();
+    if (m_nQiangXing == 6) {
+      Item(item, "(%s) 立面板强度验算\n");
+      Out_Result_Worst_MianBan();
+    }
     Item(item, m_nQiangXing == 5 ? "(%s) 立面板截面强度验算\n" : "(%s) 扶壁截面强度验算\n");
     Out_Result_Worst_JieMian_XBFB();
   }

@@ -74,22 +74,24 @@ void ZeroTest(CDTQ_JiSuan::ShuiLi& w) {
 }  // namespace
 
 CJPDTQ_JiSuan_XB::CJPDTQ_JiSuan_XB() { m_nQiangXing = 5; }
+CJPDTQ_JiSuan_FB::CJPDTQ_JiSuan_FB() { m_nQiangXing = 6; }
 
-int CJPDTQ_JiSuan_XB::Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
+int CJPDTQ_JiSuan_ZhongLi::SlabWater(CJPDTQ_Base* m, const std::vector<int>& facePts, const std::vector<int>& backPts,
+                                     int baseA, int baseB, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
   float x[20], y[20];
   m->GetQiangJiaoDian(x, y);
   const float yf = m->m_fShuiWei_Wai - m->m_fQiangDingBiaoGao, yb = m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao;
   const bool quake = m->HaveDiZhenLi() && m_bZH_DiZhen;
   const float b = X(m)->m_fB, d0 = m->m_fPoQiShenDu;
-  {
-    float px[5] = {x[6], x[7], x[8], x[9], x[0]}, py[5] = {y[6], y[7], y[8], y[9], y[0]};
-    Get_PxPyXpYp(5, px, py, yf, 1, face.Px, face.Py, face.Xp, face.Yp);
-    if (quake) face.Px *= m->m_fDongShui_Mian;
-    ZeroTest(face);
-  }
-  std::vector<float> px{x[1]}, py{y[1]};
+  std::vector<float> px, py;
+  for (int i : facePts) px.push_back(x[i]), py.push_back(y[i]);
+  Get_PxPyXpYp(static_cast<int>(px.size()), px.data(), py.data(), yf, 1, face.Px, face.Py, face.Xp, face.Yp);
+  if (quake) face.Px *= m->m_fDongShui_Mian;
+  ZeroTest(face);
+  // The back from the top of the stem's back; a soil surface starting below the top adds its point.
+  px.assign(1, x[1]), py.assign(1, y[1]);
   if (m->m_bPoQiQiangBei) px.push_back(b + m->Get_X0Po(d0)), py.push_back(-d0);
-  for (int i = 2; i <= 5; ++i) px.push_back(x[i]), py.push_back(y[i]);
+  for (int i : backPts) px.push_back(x[i]), py.push_back(y[i]);
   Get_PxPyXpYp(static_cast<int>(px.size()), px.data(), py.data(), yb, 1, back.Px, back.Py, back.Xp, back.Yp);
   if (m->m_bPoQiQiangBei && d0 > 0 && yf > 0) {
     float ax[2] = {x[1], b + m->Get_X0Po(d0)}, ay[2] = {y[1], -d0};
@@ -102,7 +104,7 @@ int CJPDTQ_JiSuan_XB::Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back,
   }
   ZeroTest(back);
   if (quake) back.Px *= m->m_fDongShui_Bei;
-  float bx[2] = {x[5], x[6]}, by[2] = {y[5], y[6]};
+  float bx[2] = {x[baseA], x[baseB]}, by[2] = {y[baseA], y[baseB]};
   Get_PxPyXpYp_JiChu(2, bx, by, 0, yf, yb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
   ZeroTest(base);
   top = ShuiLi();
@@ -111,7 +113,11 @@ int CJPDTQ_JiSuan_XB::Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back,
   return 1;
 }
 
-int CJPDTQ_JiSuan_XB::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {
+int CJPDTQ_JiSuan_XB::Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
+  return SlabWater(m, {6, 7, 8, 9, 0}, {2, 3, 4, 5}, 5, 6, face, back, base, top);
+}
+
+int CJPDTQ_JiSuan_ZhongLi::SlabSoil(CJPDTQ_Base* m, const SlabView& v, CRTF* rtf, int& n) {
   CRTF* held = m_pRTF;
   m_pRTF = rtf;
   CJPDTQ_XuanBi_Base* w = X(m);
@@ -120,18 +126,19 @@ int CJPDTQ_JiSuan_XB::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {
   m->GetQiangJiaoDian(x, y);
   const float b = w->m_fB, wl = m->IsJinShui() ? m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao : -1000;
   float low = 0;
-  for (int i = 0; i < 10; ++i) low = std::min(low, y[i]);
+  for (int i = 0; i < v.points; ++i) low = std::min(low, y[i]);
   float g, gw;
   SoilGamma(m, -low, g, gw);
   if (m->m_bPoQiQiangBei) x[1] = b + m->Get_X0Po(m->m_fPoQiShenDu), y[1] = -m->m_fPoQiShenDu;
   const int code = m_nTuYaLiFangFa;
   const bool vertical = code == 1 || code == 2 || code == 4, second = code == 0 && m_bDiErPoLieMian;
-  float Px = x[4], Py = y[4];
+  const int a0 = v.slabTop, a1 = v.slabTop + 1, h = v.heel;
+  float Px = x[a1], Py = y[a1];
   if (!vertical) {
     float ex = x[1], ey = y[1];
-    if (second) ex = x[5] + 100 * std::cos(m_fSita2 + 1.5707964f), ey = y[5] + 100 * std::sin(m_fSita2 + 1.5707964f);
+    if (second) ex = x[h] + 100 * std::cos(m_fSita2 + 1.5707964f), ey = y[h] + 100 * std::sin(m_fSita2 + 1.5707964f);
     float ix = 0, iy = 0;
-    if (JH_GetInterPoint_LineSection_LineSection(x[3], y[3], x[4], y[4], x[5], y[5], ex, ey, ix, iy, kTol) == 1)
+    if (JH_GetInterPoint_LineSection_LineSection(x[a0], y[a0], x[a1], y[a1], x[h], y[h], ex, ey, ix, iy, kTol) == 1)
       Px = ix, Py = iy;
   }
   bool haveQ = false;
@@ -142,11 +149,13 @@ int CJPDTQ_JiSuan_XB::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {
     seg = GetJiaoDian_LineSection_PoMianXian(m, Px - b, Py, second ? -m_fSita2 : 0.0f, X0, Y0);
     if (seg) haveQ = true, Qx = X0 + b, Qy = Y0;
   }
-  Poly region{{x[1], y[1]}, {x[2], y[2]}, {x[3], y[3]}, {Px, Py}};
+  Poly region;
+  for (int i = 1; i <= a0; ++i) region.emplace_back(x[i], y[i]);
+  region.emplace_back(Px, Py);
   if (haveQ) region.emplace_back(Qx, Qy);
   float cx, cy, wet;
   m_fWs1 = SplitWeight(region, wl, g, gw, cx, cy, wet);
-  m_fXs1 = cx, m_fYs1 = cy, m_fW_DZ = 10 * wet;
+  m_fXs1 = cx, m_fYs1 = cy, m_fW_DZ = v.waterInSoil ? 10 * wet : 0;
   ++n;
   Out("  %d 岩土重计算\n", n);
   if (m_fWs1 > 0.001f)
@@ -156,7 +165,7 @@ int CJPDTQ_JiSuan_XB::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {
     W = to > kTol ? Get_TuZhu_G_InQB(m, to, beta, wx, wy, from, nSeg) : 0;
     wx += b;
   };
-  const float end = vertical ? x[5] - b : (haveQ ? Qx - b : 0);
+  const float end = vertical ? x[h] - b : (haveQ ? Qx - b : 0);
   float S = 0, sx = 0, sy = 0;
   column(0, end, seg, S, sx, sy);
   if (S > 0) {
@@ -168,16 +177,15 @@ int CJPDTQ_JiSuan_XB::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {
     m_fWs1 += S;
   }
   m_fWs1b = m_fWs1, m_fXs1b = m_fXs1;
-  const bool heelHaunch = (w->m_nJiaYe == 2 || w->m_nJiaYe == 3) && w->m_fYB2 > 0.001f;
-  if (heelHaunch) {
+  if (v.heelHaunch) {
     // Only the soil beyond the haunch end loads the heel cantilever.
-    const Poly part = Clip(region, -1, 0, -x[3]);
+    const Poly part = Clip(region, -1, 0, -x[a0]);
     float px, py, pw;
     float Wc = SplitWeight(part, wl, g, gw, px, py, pw);
     if (Wc > 0.001f)
       Out("\t墙踵悬挑板上的土重(不包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", Wc, px, py);
     float Sc = 0, scx = 0, scy = 0;
-    column(x[3] - b, end, seg, Sc, scx, scy);
+    column(x[a0] - b, end, seg, Sc, scx, scy);
     if (Sc > 0) {
       Out(m->m_nTuYaLiFangFa < 1
               ? "\t墙踵悬挑板上墙背与第二破裂面之间的超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n"
@@ -187,9 +195,9 @@ int CJPDTQ_JiSuan_XB::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {
     }
     m_fWs1b = Wc, m_fXs1b = px;
   }
-  const float e = m->m_fMaiShen, B1 = w->m_fDL, tr = w->m_fDH, te = w->m_fDH0;
+  const float e = m->m_fMaiShen, B1 = w->m_fDL, tr = v.toeRoot, te = w->m_fDH0;
   if (te < e) {
-    const bool toeHaunch = w->m_nJiaYe == 1 || w->m_nJiaYe == 3;
+    const bool toeHaunch = v.toeHaunch;
     const float at = toeHaunch ? w->m_fYB1 : 0, ct = toeHaunch ? w->m_fYH1 : 0;
     Poly toe{{0, 0}, {B1, 0}};
     if (toeHaunch) toe.emplace_back(B1 + at, 0), toe.emplace_back(B1 + at, std::max(e - tr - ct, 0.0f));
@@ -206,6 +214,15 @@ int CJPDTQ_JiSuan_XB::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {
   return 1;
 }
 
+int CJPDTQ_JiSuan_XB::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {
+  const CJPDTQ_XuanBi_Base* w = X(m);
+  SlabView v;
+  v.points = 10, v.slabTop = 3, v.heel = 5, v.toeRoot = w->m_fDH, v.waterInSoil = true;
+  v.heelHaunch = (w->m_nJiaYe == 2 || w->m_nJiaYe == 3) && w->m_fYB2 > 0.001f;
+  v.toeHaunch = w->m_nJiaYe == 1 || w->m_nJiaYe == 3;
+  return SlabSoil(m, v, rtf, n);
+}
+
 int CJPDTQ_JiSuan_XB::Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, float& Fv, float& x, float& y) {
   F = Fv = x = y = 0;
   if (m->m_nLieDu == 0) return 1;
@@ -220,5 +237,25 @@ int CJPDTQ_JiSuan_XB::Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, fl
     c.GetDH_QingXie(dh);
     c.m_fDH2 = -dh[4];
   }
+  return CJPDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(&c, m_pJPDTQ->Get_H_Qiang(), F, Fv, x, y);
+}
+
+int CJPDTQ_JiSuan_FB::Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
+  return SlabWater(m, {5, 6, 7, 0}, {2, 3, 4}, 4, 5, face, back, base, top);
+}
+
+int CJPDTQ_JiSuan_FB::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {
+  SlabView v;
+  v.points = 8, v.slabTop = 2, v.heel = 4, v.toeRoot = X(m)->m_fDH;
+  return SlabSoil(m, v, rtf, n);
+}
+
+int CJPDTQ_JiSuan_FB::Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, float& Fv, float& x, float& y) {
+  F = Fv = x = y = 0;
+  if (m->m_nLieDu == 0) return 1;
+  auto* s = dynamic_cast<CJPDTQ_FuBi*>(m);
+  if (!s) return 0;
+  CJPDTQ_FuBi c = *s;
+  if (depth > 0) c.m_fH = depth, c.m_fDL = c.m_fDL1 = c.m_fDH = 0, c.m_nJiChuLeiXing = 0;
   return CJPDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(&c, m_pJPDTQ->Get_H_Qiang(), F, Fv, x, y);
 }

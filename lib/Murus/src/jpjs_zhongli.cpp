@@ -293,6 +293,10 @@ int CJPDTQ_JiSuan_ZhongLi::YanSuan(int comb, int) {
     QiangZhi_YanSuan(refresh());
     Item(item, "(%s) 墙踵板强度计算\n");
     QiangZhong_YanSuan(refresh());
+    if (m_nQiangXing == 6) {
+      Item(item, "(%s) 立面板强度验算\n");
+      MianBan_YanSuan(refresh());
+    }
     Item(item, m_nQiangXing == 5 ? "(%s) 立面板截面强度验算\n" : "(%s) 扶壁截面强度验算\n");
     float depth[kJMXB];
     CJPDTQ_Base* c = refresh();

@@ -553,6 +553,78 @@ TEST(BuildingSlopeCantilever, StemMomentIsThatOfThePressureAboveTheSection) {
   EXPECT_NEAR(j.m_JMXB[0][0].V, 6 * 16 / 2.0 * m.m_fZhongYaoXing, 0.05);
 }
 
+// ---------------------------------------------------------------- counterfort wall
+
+template <class T>
+T SlabWall() {
+  T m;
+  const CJPDTQ_XuanBi c = Cantilever();
+  m.m_nPoXianNum = 1, m.m_PoXian[0] = c.m_PoXian[0];
+  m.m_bFenCengTianTu = 0, m.m_nTuCengNum = 1, m.m_TuCeng[0] = c.m_TuCeng[0];
+  m.m_fTianTu_Gama = 18, m.m_fTianTu_GamaF = 8, m.m_fTianTu_Fai = 30, m.m_fTianTu_C = 0;
+  m.m_nTuCengNum_Up = 1, m.m_TuCeng_Up[0] = c.m_TuCeng_Up[0];
+  m.m_nTuYaLiMethod = JP_LANGKEN, m.m_fPoQiShiJuLi = 0, m.m_fMaiShen = 1.0f, m.m_nZuHeNum = 1, m.m_bZTWD = 0;
+  return m;
+}
+
+TEST(BuildingSlopeCounterfort, PanelBetweenRibsAsAContinuousStrip) {
+  CJPDTQ_FuBi m = SlabWall<CJPDTQ_FuBi>();
+  m.m_fFuBiJianJu = 3.0f, m.m_fFuBiHou = 0.4f, m.m_fZhongYaoXing = 1.0f;
+  CJPDTQ_JiSuan_FB j;
+  j.m_pJPDTQ = &m;
+  j.m_nTuYaLiFangFa = 1;
+  j.Set_JSCS();
+  j.Set_FenXiangXiShu(&m, 0);
+  // A uniform 30 kPa over the whole height: l0 = 2.6 m, ql²/12 = 16.9, ql²/20 = 10.14, ql/2 = 39.
+  j.m_nTYL = 2;
+  j.m_fTYL_Y[0] = 0, j.m_fTYL_Y[1] = -8.5f;
+  j.m_fTYL_Shang[0] = j.m_fTYL_Xia[0] = j.m_fTYL_Shang[1] = 30, j.m_fTYL_Xia[1] = 0;
+  j.m_fSita_HeLi = 0;
+  CJPDTQ_FuBi copy = m;
+  j.MianBan_YanSuan(&copy);
+  EXPECT_NEAR(j.m_MB[0][0].M, 16.9, 0.01);
+  EXPECT_NEAR(j.m_MB[0][0].V, 39, 0.01);
+  EXPECT_NEAR(j.m_MB[0][1].M, 10.14, 0.01);
+  const float Hp = 8.5f - m.m_fDH;
+  EXPECT_NEAR(j.m_MB[0][3].M, 0.03 * 30 * Hp * 2.6, 0.01);
+  EXPECT_NEAR(j.m_MB[0][2].M, 0.03 * 30 * Hp * 2.6 / 4, 0.01);
+  // Without lateral pressure in the combination the panel carries nothing.
+  m.m_ZuHe[0].m_bCanYu[4] = 0;
+  j.Set_FenXiangXiShu(&m, 0);
+  copy = m;
+  j.MianBan_YanSuan(&copy);
+  EXPECT_EQ(j.m_MB[0][0].M, 0);
+}
+
+TEST(BuildingSlopeCounterfort, RunDesignsHeelBetweenRibsPanelAndRibs) {
+  WorkRun r;
+  CJPDTQ_FuBi m = SlabWall<CJPDTQ_FuBi>();
+  m.m_fFuBiJianJu = 3.0f, m.m_fFuBiHou = 0.4f;
+  m.m_nZuHeNum = 2;
+  m.SetFileName("fb");
+  CJPDTQ_JiSuan_FB j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  const char* items[] = {"(五) 墙趾板强度计算", "(六) 墙踵板强度计算", "(七) 立面板强度验算", "(八) 扶壁截面强度验算",
+                         "三、【各组合最不利结果】"};
+  size_t at = 0;
+  for (const char* it : items) {
+    const size_t p = r.book.text.find(it, at);
+    ASSERT_NE(p, std::string::npos) << it;
+    at = p;
+  }
+  // The heel slab spans between the ribs: ql²/12 at the ribs, ql²/20 at mid-span, ql/2 shear.
+  const float l = 3.0f - 0.4f;
+  for (int s = 0; s < 2; ++s) {
+    EXPECT_NEAR(j.m_Zhong[s][0].M / j.m_Zhong[s][1].M, 20.0 / 12, 1e-3);
+    EXPECT_NEAR(j.m_Zhong[s][0].V, std::fabs(6 * j.m_Zhong[s][0].M / l), 1e-2);
+    // One rib carries the wall over its spacing.
+    EXPECT_GT(j.m_JMXB[s][3].M, j.m_JMXB[s][0].M);
+  }
+  EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"fb_FB_TYL1.DXF", "fb_FB_TYL2.DXF"}));
+}
+
 // ---------------------------------------------------------------- whole runs
 
 

@@ -9,6 +9,8 @@
 // fill, y up); forces kN per metre of wall, moments kN·m/m.
 #pragma once
 
+#include <vector>
+
 #include "murus/jpjs_base.h"
 
 class CJPDTQ_ZhongLi;
@@ -58,6 +60,9 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   virtual int Out_Result_Worst_QiangZhong();
   virtual int QiangZhong_YanSuan(CJPDTQ_Base* m);
   int QiangZhi_YanSuan(CJPDTQ_Base* m);
+  // Face panel between the ribs of a counterfort wall, horizontally and vertically.
+  int MianBan_YanSuan(CJPDTQ_Base* m);
+  int Out_Result_Worst_MianBan();
   int Out_Result_Worst_QiangZhi();
   int Out_Result_Worst_JieMian_XBFB();
   virtual int JieMian_YanSuan_Shang(CJPDTQ_Base*, int) { return 1; }
@@ -128,6 +133,11 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   };
   static constexpr int kJMXB = 15;
   BanRes m_Zhi[kGK][2], m_Zhong[kGK][2], m_JMXB[kGK][kJMXB];
+  // Panel: support, span, face side and back side of the vertical strip.
+  BanRes m_MB[kGK][4];
+  // Root moment of the toe slab of the current combination: design value before the importance
+  // factor, and characteristic value (the counterfort's heel slab takes part of it).
+  float m_fZhiM1 = 0, m_fZhiM1k = 0;
   // Base pressures at the two ends of a slab and at two points x1, x2 from the toe.
   struct Pressures {
     float toe = 0, heel = 0, at1 = 0, at2 = 0;
@@ -138,9 +148,21 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   // A 1 m strip h thick for M, V and the crack moment Mk (γ0 applied outside an earthquake).
   int DesignRect(CJPDTQ_Base* m, float h, float M, float V, float Mk, float angle, int quake, BanRes& r);
   // Worst-case lines of one member over the combinations (rows stride apart).
-  int Out_Worst_Ban(const BanRes* rows, int stride, bool shearCapacity);
+  int Out_Worst_Ban(const BanRes* rows, int stride, bool shearCapacity, bool shear = true);
 
  protected:
+  // Where the soil on the slabs of a cantilever or counterfort outline lies: its point count, the
+  // start of the heel-slab top beyond any haunch (the back runs from point 1 to it), the heel
+  // corner, the toe-root thickness, the haunch switches and whether the wet part adds seismic mass.
+  struct SlabView {
+    int points = 10, slabTop = 3, heel = 5;
+    float toeRoot = 0.5f;
+    bool heelHaunch = false, toeHaunch = false, waterInSoil = false;
+  };
+  int SlabSoil(CJPDTQ_Base* m, const SlabView& v, CRTF* rtf, int& n);
+  // Water on a slab wall: the face polyline, the back below point 1, the base from baseA to baseB.
+  int SlabWater(CJPDTQ_Base* m, const std::vector<int>& facePts, const std::vector<int>& backPts, int baseA,
+                int baseB, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top);
   // The result drawing of combination s (the canvas m_pSGT) into the work folder.
   int WriteDrawing(int s, const CString& name);
   // The wall outline and the pressure diagram on the result canvas.
@@ -159,6 +181,18 @@ class CJPDTQ_JiSuan_XB : public CJPDTQ_JiSuan_ZhongLi {
   int Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) override;
   int Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) override;
   int Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, float& Fv, float& x, float& y) override;
+};
+
+// The building-slope counterfort wall (type 6): face plate and slabs held by ribs; the heel slab
+// spans between the ribs and the face plate is designed as a panel.
+class CJPDTQ_JiSuan_FB : public CJPDTQ_JiSuan_ZhongLi {
+ public:
+  CJPDTQ_JiSuan_FB();
+  int Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) override;
+  int Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) override;
+  int Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, float& Fv, float& x, float& y) override;
+  int QiangZhong_YanSuan(CJPDTQ_Base* m) override;
+  int Out_Result_Worst_QiangZhong() override;
 };
 
 // The building-slope gravity wall (type 1): solid body with toe steps and a lower
