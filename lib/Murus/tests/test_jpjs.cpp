@@ -1,0 +1,748 @@
+// Building-slope wall calculations: the combination set-up, the wall-back
+// distribution queries, the soil pressure methods and a gravity wall run
+// through its checks to its book and drawings.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/rtf.h"
+#include "murus/jpdtq.h"
+#include "murus/jpjs_zhongli.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::TempDir;
+
+struct RecordedBook : CRTF {
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[4000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+  bool Has(const std::string& s) const { return text.find(s) != std::string::npos; }
+  size_t Count(const std::string& s) const {
+    size_t n = 0;
+    for (size_t p = text.find(s); p != std::string::npos; p = text.find(s, p + 1)) ++n;
+    return n;
+  }
+};
+
+// A work folder of its own for the books and drawings of a run.
+struct WorkRun {
+  TempDir dir{"jpjs"};
+  RecordedBook book;
+  CString held = G_strWorkPath;
+  WorkRun() { G_strWorkPath = dir.Folder().c_str(); }
+  ~WorkRun() { G_strWorkPath = held; }
+  std::vector<std::string> Dxf() const {
+    std::vector<std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+      if (e.path().extension() == ".DXF") r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+};
+
+// A rectangular gravity wall, B wide and H high, on level dry sand (γ 18, φ 30°, c 0):
+// vertical back and face, level base, no steps, no surcharge.
+CJPDTQ_ZhongLi Rectangle(float B = 3, float H = 6) {
+  CJPDTQ_ZhongLi m;
+  m.m_fH = H, m.m_fB = B;
+  m.m_fMianN = m.m_fBeiN1 = m.m_fDiN2 = 0;
+  m.m_bQiangZhiTaiJie = 0, m.m_fB1 = m.m_fH1 = 0;
+  m.m_fQiTi_Gama = 23;
+  m.m_nPoXianNum = 1;
+  m.m_PoXian[0].m_fDx = 50, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[0].m_nTuZhuNum = 0;
+  m.m_fPoQiShiJuLi = 0;
+  m.m_bFenCengTianTu = 0, m.m_nTuCengNum = 1;
+  m.m_fTianTu_Gama = 18, m.m_fTianTu_GamaF = 8, m.m_fTianTu_Fai = 30, m.m_fTianTu_C = 0;
+  m.m_TuCeng[0].m_fGama = 18, m.m_TuCeng[0].m_fFai = 30, m.m_TuCeng[0].m_fC = 0, m.m_TuCeng[0].m_fHou = 20;
+  m.m_TuCeng[0].m_fFaiYouXiao = 30;
+  m.m_nTuCengNum_Up = 1;
+  m.m_TuCeng_Up[0].m_fGama = 18, m.m_TuCeng_Up[0].m_fFai = 30, m.m_TuCeng_Up[0].m_fC = 0;
+  m.m_TuCeng_Up[0].m_fHou = 20;
+  m.m_fQiangBei_Delta = 0;
+  m.m_nTuYaLiMethod = JP_LANGKEN;
+  m.m_nHuanJing = 0;
+  m.m_fJiDiMoCa = 0.5f;
+  m.m_nZuHeNum = 1;
+  m.m_bZTWD = 0;
+  return m;
+}
+
+// A calculation prepared for one combination of m, as the driver prepares it.
+void Prepare(CJPDTQ_JiSuan_ZL& j, CJPDTQ_ZhongLi& item, int comb = 0) {
+  j.m_pJPDTQ = &item;
+  j.m_nTuYaLiFangFa = CJPDTQ_JiSuan_Base::MethodCode(&item);
+  j.Set_JSCS();
+  j.m_nCurGK = comb;
+  j.Set_FenXiangXiShu(&item, comb);
+  j.Set_RongXuXiShu(&item, comb);
+}
+
+// ---------------------------------------------------------------- combination set-up
+
+TEST(BuildingSlopeCombination, RockChoicesMapToTheirPressureMethods) {
+  CJPDTQ_ZhongLi m;
+  m.m_nBianPoType = JP_YANZHI;
+  const int expected[4] = {0, 2, 3, 5};
+  for (int c = 0; c < 4; ++c) {
+    m.m_nYanShiYaLiMethod = c;
+    EXPECT_EQ(CJPDTQ_JiSuan_Base::MethodCode(&m), expected[c]) << c;
+  }
+  // A value from a damaged file stays inside the table.
+  m.m_nYanShiYaLiMethod = 7;
+  EXPECT_EQ(CJPDTQ_JiSuan_Base::MethodCode(&m), 5);
+  m.m_nBianPoType = JP_TUZHI;
+  m.m_nTuYaLiMethod = JP_XZ_LANGKEN;
+  EXPECT_EQ(CJPDTQ_JiSuan_Base::MethodCode(&m), 4);
+}
+
+TEST(BuildingSlopeCombination, ItemsRouteTheirSwitchesAndFactors) {
+  CJPDTQ_ZhongLi m = Rectangle();
+  CDTQ_HeZaiZuHe& z = m.m_ZuHe[1];
+  for (int k = 0; k < 11; ++k) z.m_fFenXiang[k] = 1.0f + 0.1f * k, z.m_bCanYu[k] = 1;
+  z.m_bCanYu[4] = 0, z.m_bCanYu[8] = 0;
+  z.m_fZuHeXiShu = 0.9f;
+  CJPDTQ_JiSuan_ZL j;
+  j.m_pJPDTQ = &m;
+  j.Set_FenXiangXiShu(&m, 1);
+  EXPECT_FLOAT_EQ(j.m_fZuHeXiShu, 0.9f);
+  EXPECT_FLOAT_EQ(j.m_fFX_QiangZhong, 1.0f);
+  EXPECT_FLOAT_EQ(j.m_fFX_QiangZhong2, 1.0f);
+  EXPECT_FLOAT_EQ(j.m_fFX_TianTu, 1.1f);
+  EXPECT_FLOAT_EQ(j.m_fFX_TuYaLi, 1.4f);
+  EXPECT_EQ(j.m_bZH_TuYaLi, 0);
+  EXPECT_FLOAT_EQ(j.m_fFX_ShuiYaLi, 1.7f);
+  EXPECT_EQ(j.m_bMianShui, 0);
+  EXPECT_FLOAT_EQ(j.m_fXiShu_MianShui, 1.8f);
+  EXPECT_FLOAT_EQ(j.m_fXiShu_BeiDong, 2.0f);
+  // The seismic item is on in the record, but the site has no earthquake.
+  EXPECT_EQ(j.m_bZH_DiZhen, 0);
+  m.m_nHuanJing = 2, m.m_nLieDu = 1;
+  j.Set_FenXiangXiShu(&m, 1);
+  EXPECT_EQ(j.m_bZH_DiZhen, 1);
+  EXPECT_EQ(j.m_bDiZhen, 1);
+}
+
+TEST(BuildingSlopeCombination, AllowableValuesFollowTheSeismicRecordAndTheMaterial) {
+  struct Case {
+    int type, caiLiao, seismic, rock;
+    float kc, eBase, eSec, ya, jian, bearing, wd;
+  };
+  const CJP_RongXuData r0, r1 = CJP_RongXuData::Seismic();
+  const Case cases[] = {
+      {1, 0, 0, 0, r0.m_fK_HuaYi, r0.m_fE_TuZhi, r0.m_fE_QiTi, 1, 1, 1, r0.m_fK_YuanHu},
+      {1, 1, 0, 1, r0.m_fK_HuaYi, r0.m_fE_YanZhi, r0.m_fE_SuTong, 1, 1, 1, r0.m_fK_PingMian},
+      {1, 1, 1, 0, r1.m_fK_HuaYi, r1.m_fE_TuZhi, r1.m_fE_SuTong, r1.m_fKZ_SuTongYa, r1.m_fKZ_SuTongJian,
+       r1.m_fKZ_DiJi, r1.m_fK_YuanHu},
+      {1, 0, 1, 0, r1.m_fK_HuaYi, r1.m_fE_TuZhi, r1.m_fE_QiTi, r1.m_fKZ_QiTiYa, r1.m_fKZ_QiTiJian, r1.m_fKZ_DiJi,
+       r1.m_fK_YuanHu},
+  };
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_nCaiLiao = c.caiLiao, m.m_nBianPoType = c.rock ? JP_YANZHI : JP_TUZHI;
+    if (c.seismic) m.m_nHuanJing = 2, m.m_nLieDu = 2;
+    CJPDTQ_JiSuan_ZL j;
+    j.m_pJPDTQ = &m;
+    j.Set_FenXiangXiShu(&m, 0);
+    j.Set_RongXuXiShu(&m, 0);
+    EXPECT_FLOAT_EQ(j.m_fKc, c.kc);
+    EXPECT_FLOAT_EQ(j.m_fPianXin_JiDi, c.eBase);
+    EXPECT_FLOAT_EQ(j.m_fPianXin_JieMian, c.eSec);
+    EXPECT_FLOAT_EQ(j.m_fTiGao_Ya, c.ya);
+    EXPECT_FLOAT_EQ(j.m_fTiGao_Jian, c.jian);
+    EXPECT_FLOAT_EQ(j.m_fTiGao_PingJun, c.bearing);
+    EXPECT_FLOAT_EQ(j.m_fWD_K_Req, c.wd);
+    // The report of the combination reads them from the item's record.
+    EXPECT_FLOAT_EQ(m.m_ZuHe[0].m_fXiShuA, c.kc);
+    EXPECT_FLOAT_EQ(m.m_ZuHe[0].m_fXiShuD, c.eBase);
+  }
+  // A cantilever wall has no body section: those three values stay as they were.
+  CJPDTQ_XuanBi x;
+  CJPDTQ_JiSuan_ZL j;
+  j.m_pJPDTQ = &x;
+  j.m_fPianXin_JieMian = 0.77f, j.m_fTiGao_Ya = 0.66f, j.m_fTiGao_Jian = 0.55f;
+  j.Set_RongXuXiShu(&x, 0);
+  EXPECT_FLOAT_EQ(j.m_fPianXin_JieMian, 0.77f);
+  EXPECT_FLOAT_EQ(j.m_fTiGao_Ya, 0.66f);
+  EXPECT_FLOAT_EQ(j.m_fTiGao_Jian, 0.55f);
+}
+
+TEST(BuildingSlopeCombination, WaterDecidesTheSeismicAngleOnlyOnASeismicSubmergedSite) {
+  CJPDTQ_JiSuan_Base j;
+  EXPECT_EQ(j.IsUpWater(nullptr, 100), 1);
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -2;
+  m.m_nLieDu = 2;
+  const int env[4] = {0, 1, 2, 3};
+  for (int e : env) {
+    m.m_nHuanJing = e;
+    EXPECT_EQ(j.IsUpWater(&m, 1), 1) << e;
+    EXPECT_EQ(j.IsUpWater(&m, 5), e == 3 ? 0 : 1) << e;
+  }
+}
+
+// ---------------------------------------------------------------- distribution queries
+
+TEST(BuildingSlopeDistribution, ResultantOfAPartOfADiagram) {
+  CJPDTQ_JiSuan_Base j;
+  const float depth[3] = {0, 5, 10}, up[3] = {0, 30, 40}, down[3] = {0, 30, 0};
+  float R, z, p;
+  j.Get_TYL_Res(3, depth, up, down, 0, 5, R, z, p);
+  EXPECT_NEAR(R, 75, 1e-3);
+  EXPECT_NEAR(z, 3.3333, 1e-3);  // the triangle's centroid, 2/3 down
+  EXPECT_NEAR(p, 0, 1e-6);
+  j.Get_TYL_Res(3, depth, up, down, 2.5f, 7.5f, R, z, p);
+  EXPECT_NEAR(p, 15, 1e-4);
+  EXPECT_NEAR(R, (15 + 30) / 2.0 * 2.5 + (30 + 35) / 2.0 * 2.5, 1e-3);  // across the point at 5 m
+  j.Get_TYL_Res(3, depth, up, down, 7, 3, R, z, p);
+  EXPECT_EQ(R, 0);
+  // Beyond the ends the range is cut to the diagram.
+  j.Get_TYL_Res(3, depth, up, down, -4, 30, R, z, p);
+  EXPECT_NEAR(R, 75 + 5 * (30 + 40) / 2.0, 1e-3);
+}
+
+TEST(BuildingSlopeDistribution, PointValuesAroundAJump) {
+  CJPDTQ_JiSuan_Base j;
+  j.m_nTYL = 3;
+  const float y[3] = {0, -4, -8}, up[3] = {0, 20, 50}, down[3] = {5, 35, 0};
+  for (int i = 0; i < 3; ++i) j.m_fTYL_Y[i] = y[i], j.m_fTYL_Shang[i] = up[i], j.m_fTYL_Xia[i] = down[i];
+  struct Case {
+    float y, p;
+  } cases[] = {{-4 + 0.00005f, 20}, {-4 - 0.00005f, 35}, {-2, 12.5f}, {-6, 42.5f}, {-9, 0}, {-8, 50}};
+  for (const Case& c : cases) EXPECT_NEAR(j.Get_SigmaZ_TYL(c.y), c.p, 1e-3) << c.y;
+  EXPECT_NEAR(j.Get_Sigma_TYL(0, 0, nullptr), 5, 1e-6);
+}
+
+TEST(BuildingSlopeDistribution, StretchedDiagramKeepsItsResultantAndSplitsItByDirection) {
+  CJPDTQ_JiSuan_Base j;
+  j.m_nTYL = 2;
+  j.m_fTYL_Y[0] = 0, j.m_fTYL_Y[1] = -6;
+  j.m_fTYL_Shang[0] = j.m_fTYL_Xia[0] = 0, j.m_fTYL_Shang[1] = 36, j.m_fTYL_Xia[1] = 0;
+  j.m_fSita_HeLi = std::atan2(3.0f, 4.0f);
+  const float tops[3][2] = {{0, 6}, {1, 4}, {-2, 10}};
+  for (const auto& t : tops) {
+    EXPECT_NEAR(j.TuYaLi_HeLi(0, t[0], t[1], t[0], t[1], nullptr), 108, 1e-2);
+    EXPECT_NEAR(j.TuYaLi_HeLi(1, t[0], t[1], t[0], t[1], nullptr), 108 * 0.8, 1e-2);
+    EXPECT_NEAR(j.TuYaLi_HeLi(2, t[0], t[1], t[0], t[1], nullptr), 108 * 0.6, 1e-2);
+    // The resultant of a triangle acts a third of the height above its base.
+    const float H = t[1] - t[0];
+    EXPECT_NEAR(j.TuYaLi_WanJu(0, t[0], t[1], t[0], t[1], t[0], nullptr), 108 * H * 2 / 3, 0.05);
+  }
+  EXPECT_EQ(j.TuYaLi_HeLi(0, 0, 6, 4, 4, nullptr), 0);
+}
+
+// ---------------------------------------------------------------- soil pressure
+
+struct MethodCase {
+  int method;
+  float Ea, Zy;
+};
+
+TEST(BuildingSlopeSoilPressure, ClosedFormsOfALevelDrySandBehindAVerticalBack) {
+  // γ 18, φ 30°, c 0, H 6: Ka 1/3 → 108 kN at H/3; K0 = 1 − sin φ = 0.5 → 162; corrected
+  // Rankine the mean, 135.
+  const MethodCase cases[] = {{JP_LANGKEN, 108, 2}, {JP_JINGZHI, 162, 2}, {JP_XZ_LANGKEN, 135, 2}};
+  for (const MethodCase& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_nTuYaLiMethod = c.method;
+    m.m_TuCeng[0].m_nK0 = 0;
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi copy = m;
+    ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+    EXPECT_NEAR(j.m_fEa_C, c.Ea, 0.3) << c.method;
+    EXPECT_NEAR(j.m_fZy_C, c.Zy, 0.02) << c.method;
+    // The distribution carries the resultant.
+    float R, z, p;
+    float d[100];
+    for (int i = 0; i < j.m_nTYL; ++i) d[i] = -j.m_fTYL_Y[i];
+    j.Get_TYL_Res(j.m_nTYL, d, j.m_fTYL_Shang, j.m_fTYL_Xia, 0, 6, R, z, p);
+    EXPECT_NEAR(R, c.Ea, 0.5) << c.method;
+  }
+}
+
+TEST(BuildingSlopeSoilPressure, CoulombFormulaWithWallFriction) {
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_nTuYaLiMethod = JP_KULUN;
+  m.m_bKuLunSouSuo = 0;
+  m.m_fQiangBei_Delta = 15;
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  CJPDTQ_ZhongLi copy = m;
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+  EXPECT_NEAR(j.m_fEa_C, 97.66, 0.1);  // Ka 0.30142
+  EXPECT_NEAR(j.m_fEx_C, 94.33, 0.1);
+  EXPECT_NEAR(j.m_fEy_C, 25.28, 0.1);
+  EXPECT_EQ(j.m_bDiErPoLieMian, 0);
+}
+
+TEST(BuildingSlopeSoilPressure, TriangleOverRectangleActsAtTheHeightOfItsShape) {
+  // e = Ea / (H (1 − a/2)); Zy/H = [a/2 (1 − 2a/3) + (1 − a)²/2] / (1 − a/2).
+  struct Case {
+    float a, zy;
+  } cases[] = {{0.25f, 0.440476f}, {0.2f, 0.451852f}, {0.5f, 0.388889f}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_nYaLiFenBu = 1;
+    CJPDTQ_JiSuan_ZL j;
+    j.m_fSanJiaoBiLi = c.a;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi copy = m;
+    ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+    EXPECT_NEAR(j.m_fZy_C / 6, c.zy, 1e-4) << c.a;
+    EXPECT_NEAR(j.Get_SigmaZ_TYL(-c.a * 6 - 0.01f), 108 / (6 * (1 - c.a / 2)), 0.1) << c.a;
+    float d[100], R, z, p;
+    for (int i = 0; i < j.m_nTYL; ++i) d[i] = -j.m_fTYL_Y[i];
+    j.Get_TYL_Res(j.m_nTYL, d, j.m_fTYL_Shang, j.m_fTYL_Xia, 0, 6, R, z, p);
+    EXPECT_NEAR(R, 108, 0.3) << c.a;
+    EXPECT_NEAR(6 - z, j.m_fZy_C, 1e-3) << c.a;
+  }
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_nYaLiFenBu = 1;
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &m));
+  EXPECT_NEAR(j.Get_SigmaZ_TYL(-3), 108 / (6 * 0.875f), 0.05);  // 20.571 kPa
+}
+
+TEST(BuildingSlopeSoilPressure, ACombinationWithoutLateralPressureKeepsADefinedDiagram) {
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_ZuHe[0].m_bCanYu[4] = 0;
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &m));
+  EXPECT_EQ(j.m_fEa_C, 0);
+  EXPECT_EQ(j.m_fEx_C, 0);
+  EXPECT_NEAR(j.m_fZy_C, 2, 0.02);
+  EXPECT_GT(j.m_nTYL, 1);
+  const float h = j.TuYaLi_HeLi(1, 0, 6, 0, 6, nullptr);
+  EXPECT_TRUE(std::isfinite(h));
+  EXPECT_NEAR(h, 108, 0.5);  // Rankine behind level ground acts horizontally
+}
+
+TEST(BuildingSlopeSoilPressure, PassivePressureInFrontOfTheWall) {
+  CJPDTQ_ZhongLi m = Rectangle();
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  // Soil 2 m deep in front of the toe: its surface 4 m below the wall top.
+  ASSERT_TRUE(j.Cal_TuYaLi_BeiDong(0, 4, 6, &m));
+  // Kp = 3: ½·3·18·2² = 108 kN a third of the soil depth above the toe; 3·18·2 = 108 kPa there.
+  EXPECT_NEAR(j.m_fEp, 108, 0.5);
+  EXPECT_NEAR(j.m_fZy_BD, 2.0f / 3, 0.02);
+  EXPECT_NEAR(j.Get_SigmaZ_TYL_BD(-6.0f + 0.001f), 108, 0.5);
+  EXPECT_NEAR(j.Get_SigmaZ_TYL_BD(-3.9f), 0, 1e-4);
+  EXPECT_EQ(j.Get_SigmaZ_TYL_BD(1), 0);
+  // The item's model is not touched.
+  EXPECT_EQ(m.m_nPoXianNum, 1);
+  EXPECT_FLOAT_EQ(m.m_PoXian[0].m_fDx, 50);
+}
+
+// ---------------------------------------------------------------- gravity wall checks
+
+TEST(BuildingSlopeGravityChecks, RectangularWallOnLevelGroundByHand) {
+  // B 3, H 6, γ 23 → W 414 at 1.5 m from the toe; Rankine Ex 108 at 2 m, Ey 0.
+  CJPDTQ_ZhongLi m = Rectangle();
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  CJPDTQ_ZhongLi copy = m;
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+  copy = m;
+  int n = 0;
+  j.LiXi_JiSuan(&copy, n, nullptr);
+  EXPECT_NEAR(j.m_fW, 414, 0.01);
+  EXPECT_NEAR(j.m_fB, 3, 1e-5);
+  float N, M, H;
+  j.Get_W_and_M(&copy, 0, 0, N, M, H, 0, 1);
+  EXPECT_NEAR(N, 414, 0.5);
+  EXPECT_NEAR(H, 108, 0.3);
+  EXPECT_NEAR(M, 621 - 216, 1.0);
+  copy = m;
+  j.HuaYi_YanSuan(&copy);
+  EXPECT_NEAR(j.m_fHY_T[0], 108, 0.3);
+  EXPECT_NEAR(j.m_fHY_R[0], 207, 0.3);
+  EXPECT_NEAR(j.m_fHY_K[0], 207 / 108.0, 0.01);
+  copy = m;
+  j.QingFu_YanSuan(&copy);
+  EXPECT_NEAR(j.m_fQF_Mres[0], 621, 0.5);
+  EXPECT_NEAR(j.m_fQF_Mov[0], 216, 1.0);
+  copy = m;
+  j.DiJi_YanSuan(&copy);
+  // Zn = 405/414 = 0.978 m, e = 0.522 m > B/6: triangle of 3·Zn with peak 2N/(3 Zn).
+  EXPECT_NEAR(j.m_fJD_e[0], 1.5 - 405 / 414.0, 0.005);
+  EXPECT_NEAR(j.m_fJD_Toe[0], 2 * 414 / (3 * 405 / 414.0), 1.0);
+  EXPECT_NEAR(j.m_fJD_Heel[0], 0, 1e-4);
+  EXPECT_NEAR(j.m_fJD_Avg[0], 138, 0.3);
+}
+
+TEST(BuildingSlopeGravityChecks, SeismicForceOfTheWholeWallAndOfTheGravityWall) {
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_nHuanJing = 2, m.m_nLieDu = 2;
+  m.m_DiZhen.m_nD = 2, m.m_DiZhen.m_fZhongYao = 1, m.m_DiZhen.m_fCz = 0.25f, m.m_DiZhen.m_fKh[2] = 0.2f;
+  m.m_fDiZhenTiaoZheng = 1;
+  m.m_DiZhen.m_bGongLu2013 = 1;  // the rule that grows the action up the wall
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  float F, Fv, x, y;
+  // The whole wall (depth −1) takes the distribution factor 1: 1 × 0.25 × 0.2 × 414.
+  j.CJPDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(&m, -1, F, Fv, x, y);
+  EXPECT_NEAR(F, 20.7, 0.01);
+  EXPECT_NEAR(y, -3, 1e-4);
+  // The gravity wall places its mass at its centroid, half-way up: ξ = 0.5/3 + 1.
+  j.Get_Force_DiZhen(&m, -1, F, Fv, x, y);
+  EXPECT_NEAR(F, 20.7 * (1 + 0.5 / 3), 0.01);
+  EXPECT_EQ(Fv, 0);
+}
+
+TEST(BuildingSlopeGravityChecks, BodyStabilityFactors) {
+  struct Case {
+    float l, phi;
+  } suTong[] = {{3.9f, 1.0f}, {4, 0.98f}, {5, 0.97f}, {10, 0.86f}, {11, 0.84f}, {28, 0.47f}, {30, 0.44f}, {45, 0.44f}};
+  for (const Case& c : suTong) EXPECT_NEAR(CJPDTQ_JiSuan_ZhongLi::SuTong_Phi(c.l), c.phi, 1e-5) << c.l;
+  EXPECT_NEAR(CJPDTQ_JiSuan_ZhongLi::QiTi_Phi(4, 0.1f, 0.0015f), 0.79915, 1e-4);
+  EXPECT_NEAR(CJPDTQ_JiSuan_ZhongLi::QiTi_Phi(3, 0.1f, 0.0015f), 1 / 1.12, 1e-5);
+  EXPECT_NEAR(CJPDTQ_JiSuan_ZhongLi::QiTi_Phi(4, 0, 0.0015f), 1 / 1.024, 1e-5);
+}
+
+TEST(BuildingSlopeGravityChecks, OnASlabTheWallTurnsAboutTheSlabToe) {
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_nJiChuLeiXing = 1;
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  CJPDTQ_ZhongLi copy = m;
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+  copy = m;
+  j.QingFu_YanSuan(&copy);
+  copy = m;
+  j.DiJi_YanSuan(&copy);
+  EXPECT_GT(j.m_fWj, 0);
+  // The bearing check's moment about the slab toe is the overturning check's balance.
+  EXPECT_NEAR(j.m_fJD_Zn * (414 + j.m_fWj), j.m_fQF_Mres[0] - j.m_fQF_Mov[0], 0.5);
+  CJPDTQ_ZhongLi bare = Rectangle();
+  CJPDTQ_JiSuan_ZL k;
+  Prepare(k, bare);
+  ASSERT_TRUE(k.Cal_TuYaLi(0, -1, &bare));
+  bare = Rectangle();
+  k.QingFu_YanSuan(&bare);
+  EXPECT_GT(j.m_fQF_K[0], k.m_fQF_K[0]);
+  // The toe extension is designed as a cantilever of the slab.
+  copy = m;
+  RecordedBook book;
+  j.m_pRTF = &book;
+  j.JiChu_YanSuan(&copy);
+  EXPECT_TRUE(book.Has("混凝土底板基础悬臂端部强度验算"));
+  EXPECT_GT(j.m_fJC_As[0], 0);
+  EXPECT_GT(j.m_fJC_V[0], 0);
+}
+
+TEST(BuildingSlopeGravityChecks, ShearCapacityOfAPlainSection) {
+  EXPECT_NEAR(CJPDTQ_JiSuan_Base::Vc(30, 1, 0.2f, 0.035f), 165.165, 0.01);      // h0 165 mm
+  EXPECT_NEAR(CJPDTQ_JiSuan_Base::Vc(30, 1, 1.05f, 0.05f), 0.7 * std::pow(0.8, 0.25) * 1.43 * 1000, 0.05);
+}
+
+TEST(BuildingSlopeGravityChecks, WorstCaseNamesTheEarliestOfEqualCombinations) {
+  const float k[4] = {2, 1.5f, 1.5f, 3};
+  EXPECT_EQ(CJPDTQ_JiSuan_ZhongLi::Worst(4, k, true), 1);
+  EXPECT_EQ(CJPDTQ_JiSuan_ZhongLi::Worst(4, k, false), 3);
+  const float same[3] = {1, 1, 1};
+  EXPECT_EQ(CJPDTQ_JiSuan_ZhongLi::Worst(3, same, false), 0);
+}
+
+// ---------------------------------------------------------------- cantilever wall
+
+// The model's default cantilever (H 8.5, stem 0.4 with slopes 0.1 and 0.2, toe 1.5, heel 2.5)
+// behind the same level dry sand, Rankine pressure on the vertical through the heel end.
+CJPDTQ_XuanBi Cantilever() {
+  CJPDTQ_XuanBi m;
+  const CJPDTQ_ZhongLi r = Rectangle();
+  m.m_nPoXianNum = 1, m.m_PoXian[0] = r.m_PoXian[0];
+  m.m_bFenCengTianTu = 0, m.m_nTuCengNum = 1, m.m_TuCeng[0] = r.m_TuCeng[0];
+  m.m_fTianTu_Gama = 18, m.m_fTianTu_GamaF = 8, m.m_fTianTu_Fai = 30, m.m_fTianTu_C = 0;
+  m.m_nTuCengNum_Up = 1, m.m_TuCeng_Up[0] = r.m_TuCeng_Up[0];
+  m.m_nTuYaLiMethod = JP_LANGKEN;
+  m.m_fPoQiShiJuLi = 0;
+  m.m_fMaiShen = 1.0f;
+  m.m_nZuHeNum = 1;
+  m.m_bZTWD = 0;
+  return m;
+}
+
+TEST(BuildingSlopeCantilever, SoilOnTheHeelIsSplitAtTheWaterBehindTheWall) {
+  // Stem back from (0.4, 0) to (2.0, −8), heel top to x 4.5: a trapezoid 4.1 m wide at the top
+  // and 2.5 m at the heel, 8 m high, 26.4 m².
+  struct Case {
+    float level, W, wet;
+  } cases[] = {{-50, 26.4f * 18, 0}, {-4, 14.8f * 18 + 11.6f * 8, 11.6f}, {2, 26.4f * 8, 26.4f}};
+  for (const Case& c : cases) {
+    CJPDTQ_XuanBi m = Cantilever();
+    if (c.level > -50) m.m_nHuanJing = 1, m.m_fShuiWei_Nei = c.level, m.m_fShuiWei_Wai = -8.5f;
+    CJPDTQ_JiSuan_XB j;
+    j.m_pJPDTQ = &m;
+    j.m_nTuYaLiFangFa = 1;
+    j.Set_JSCS();
+    j.Set_FenXiangXiShu(&m, 0);
+    int n = 0;
+    CJPDTQ_XuanBi copy = m;
+    j.Get_Force_TuZhong(&copy, nullptr, n);
+    EXPECT_NEAR(j.m_fWs1, c.W, 0.05) << c.level;
+    EXPECT_NEAR(j.m_fW_DZ, 10 * c.wet, 0.05) << c.level;
+    // Soil over the toe slab: 1.0 m embedment over 0.4…0.5 m thickness, 1.5 m long.
+    EXPECT_NEAR(j.m_fWs2, (0.6f + 0.5f) / 2 * 1.5f * m.m_fDiJi_Gama, 0.01) << c.level;
+  }
+}
+
+TEST(BuildingSlopeCantilever, RunDesignsSlabsAndStemWithTheirHaunches) {
+  WorkRun r;
+  CJPDTQ_XuanBi m = Cantilever();
+  m.m_nJiaYe = 3, m.m_fYB1 = 0.3f, m.m_fYH1 = 0.3f, m.m_fYB2 = 0.4f, m.m_fYH2 = 0.3f;
+  m.m_nZuHeNum = 2;
+  m.SetFileName("xb");
+  CJPDTQ_JiSuan_XB j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  const char* items[] = {"(一) 作用在挡土墙上的力系计算", "(二) 滑动稳定性验算", "(三) 倾覆稳定性验算",
+                         "(四) 地基承载力及偏心距验算", "(五) 墙趾板强度计算", "(六) 墙踵板强度计算",
+                         "(七) 立面板截面强度验算"};
+  size_t at = 0;
+  for (const char* it : items) {
+    const size_t p = r.book.text.find(it, at);
+    ASSERT_NE(p, std::string::npos) << it;
+    at = p;
+  }
+  EXPECT_FALSE(r.book.Has("立面板强度验算"));
+  EXPECT_EQ(r.book.Count("  [加腋根部]"), 2u * 2 + 2);  // two combinations and the worst case
+  EXPECT_EQ(r.book.Count("  [距离墙顶 "), 4u * 3);
+  for (int s = 0; s < 2; ++s) {
+    EXPECT_GT(j.m_Zhi[s][0].As, 0);
+    EXPECT_GT(j.m_Zhong[s][0].As, 0);
+    // The haunch roots are deeper and carry more than the slab roots.
+    EXPECT_GT(j.m_Zhi[s][1].M, j.m_Zhi[s][0].M);
+    // Down the stem the moment grows.
+    for (int k = 1; k < 4; ++k) EXPECT_GT(j.m_JMXB[s][k].M, j.m_JMXB[s][k - 1].M);
+  }
+  EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"xb_XB_TYL1.DXF", "xb_XB_TYL2.DXF"}));
+}
+
+TEST(BuildingSlopeCantilever, StemMomentIsThatOfThePressureAboveTheSection) {
+  CJPDTQ_XuanBi m = Cantilever();
+  CJPDTQ_JiSuan_XB j;
+  j.m_pJPDTQ = &m;
+  j.m_nTuYaLiFangFa = 1;
+  j.Set_JSCS();
+  j.Set_FenXiangXiShu(&m, 0);
+  // A triangle of 8.5 m reaching 51 kPa: at depth d the part above carries a triangle of
+  // 6·d kPa, its moment about the section 6·d³/6.
+  j.m_nTYL = 2;
+  j.m_fTYL_Y[0] = 0, j.m_fTYL_Y[1] = -8.5f;
+  j.m_fTYL_Shang[0] = j.m_fTYL_Xia[0] = 0, j.m_fTYL_Shang[1] = 51, j.m_fTYL_Xia[1] = 0;
+  j.m_fSita_HeLi = 0;
+  CJPDTQ_XuanBi copy = m;
+  j.JieMian_YanSuan(&copy, 4, 0);
+  EXPECT_NEAR(j.m_JMXB[0][0].M, 6 * 64 / 6.0 * m.m_fZhongYaoXing, 0.05);
+  EXPECT_NEAR(j.m_JMXB[0][0].V, 6 * 16 / 2.0 * m.m_fZhongYaoXing, 0.05);
+}
+
+// ---------------------------------------------------------------- counterfort wall
+
+template <class T>
+T SlabWall() {
+  T m;
+  const CJPDTQ_XuanBi c = Cantilever();
+  m.m_nPoXianNum = 1, m.m_PoXian[0] = c.m_PoXian[0];
+  m.m_bFenCengTianTu = 0, m.m_nTuCengNum = 1, m.m_TuCeng[0] = c.m_TuCeng[0];
+  m.m_fTianTu_Gama = 18, m.m_fTianTu_GamaF = 8, m.m_fTianTu_Fai = 30, m.m_fTianTu_C = 0;
+  m.m_nTuCengNum_Up = 1, m.m_TuCeng_Up[0] = c.m_TuCeng_Up[0];
+  m.m_nTuYaLiMethod = JP_LANGKEN, m.m_fPoQiShiJuLi = 0, m.m_fMaiShen = 1.0f, m.m_nZuHeNum = 1, m.m_bZTWD = 0;
+  return m;
+}
+
+TEST(BuildingSlopeCounterfort, PanelBetweenRibsAsAContinuousStrip) {
+  CJPDTQ_FuBi m = SlabWall<CJPDTQ_FuBi>();
+  m.m_fFuBiJianJu = 3.0f, m.m_fFuBiHou = 0.4f, m.m_fZhongYaoXing = 1.0f;
+  CJPDTQ_JiSuan_FB j;
+  j.m_pJPDTQ = &m;
+  j.m_nTuYaLiFangFa = 1;
+  j.Set_JSCS();
+  j.Set_FenXiangXiShu(&m, 0);
+  // A uniform 30 kPa over the whole height: l0 = 2.6 m, ql²/12 = 16.9, ql²/20 = 10.14, ql/2 = 39.
+  j.m_nTYL = 2;
+  j.m_fTYL_Y[0] = 0, j.m_fTYL_Y[1] = -8.5f;
+  j.m_fTYL_Shang[0] = j.m_fTYL_Xia[0] = j.m_fTYL_Shang[1] = 30, j.m_fTYL_Xia[1] = 0;
+  j.m_fSita_HeLi = 0;
+  CJPDTQ_FuBi copy = m;
+  j.MianBan_YanSuan(&copy);
+  EXPECT_NEAR(j.m_MB[0][0].M, 16.9, 0.01);
+  EXPECT_NEAR(j.m_MB[0][0].V, 39, 0.01);
+  EXPECT_NEAR(j.m_MB[0][1].M, 10.14, 0.01);
+  const float Hp = 8.5f - m.m_fDH;
+  EXPECT_NEAR(j.m_MB[0][3].M, 0.03 * 30 * Hp * 2.6, 0.01);
+  EXPECT_NEAR(j.m_MB[0][2].M, 0.03 * 30 * Hp * 2.6 / 4, 0.01);
+  // Without lateral pressure in the combination the panel carries nothing.
+  m.m_ZuHe[0].m_bCanYu[4] = 0;
+  j.Set_FenXiangXiShu(&m, 0);
+  copy = m;
+  j.MianBan_YanSuan(&copy);
+  EXPECT_EQ(j.m_MB[0][0].M, 0);
+}
+
+TEST(BuildingSlopeCounterfort, RunDesignsHeelBetweenRibsPanelAndRibs) {
+  WorkRun r;
+  CJPDTQ_FuBi m = SlabWall<CJPDTQ_FuBi>();
+  m.m_fFuBiJianJu = 3.0f, m.m_fFuBiHou = 0.4f;
+  m.m_nZuHeNum = 2;
+  m.SetFileName("fb");
+  CJPDTQ_JiSuan_FB j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  const char* items[] = {"(五) 墙趾板强度计算", "(六) 墙踵板强度计算", "(七) 立面板强度验算", "(八) 扶壁截面强度验算",
+                         "三、【各组合最不利结果】"};
+  size_t at = 0;
+  for (const char* it : items) {
+    const size_t p = r.book.text.find(it, at);
+    ASSERT_NE(p, std::string::npos) << it;
+    at = p;
+  }
+  // The heel slab spans between the ribs: ql²/12 at the ribs, ql²/20 at mid-span, ql/2 shear.
+  const float l = 3.0f - 0.4f;
+  for (int s = 0; s < 2; ++s) {
+    EXPECT_NEAR(j.m_Zhong[s][0].M / j.m_Zhong[s][1].M, 20.0 / 12, 1e-3);
+    EXPECT_NEAR(j.m_Zhong[s][0].V, std::fabs(6 * j.m_Zhong[s][0].M / l), 1e-2);
+    // One rib carries the wall over its spacing.
+    EXPECT_GT(j.m_JMXB[s][3].M, j.m_JMXB[s][0].M);
+  }
+  EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"fb_FB_TYL1.DXF", "fb_FB_TYL2.DXF"}));
+}
+
+// ---------------------------------------------------------------- whole runs
+
+
+TEST(BuildingSlopeGravityRun, OneCombinationNumbersItsItemsAndDrawsItsResult) {
+  WorkRun r;
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.SetFileName("wall");
+  CJPDTQ_JiSuan_ZL j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  const char* items[] = {"(一) 作用在挡土墙上的力系计算", "(二) 滑动稳定性验算", "(三) 倾覆稳定性验算",
+                         "(四) 地基承载力及偏心距验算", "(五) 墙底截面强度验算"};
+  size_t at = 0;
+  for (const char* it : items) {
+    const size_t p = r.book.text.find(it);
+    ASSERT_NE(p, std::string::npos) << it;
+    EXPECT_GT(p, at) << it;
+    at = p;
+  }
+  EXPECT_FALSE(r.book.Has("(六)"));
+  EXPECT_FALSE(r.book.Has("台顶截面强度验算"));
+  EXPECT_FALSE(r.book.Has("各组合最不利结果"));
+  EXPECT_TRUE(r.book.Has("\t\001" "02滑移验算满足"));
+  EXPECT_TRUE(r.book.Has("\t\001" "02倾覆验算满足"));
+  EXPECT_EQ(r.Dxf(), std::vector<std::string>{"wall_ZL_TYL1.DXF"});
+  // The item's model is the same after the run.
+  EXPECT_FLOAT_EQ(m.m_fH, 6);
+  EXPECT_EQ(m.m_nPoXianNum, 1);
+}
+
+TEST(BuildingSlopeGravityRun, SeveralCombinationsEndWithTheWorstCase) {
+  WorkRun r;
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_nZuHeNum = 3;
+  for (int i = 0; i < 3; ++i) m.m_ZuHe[i].m_fFenXiang[0] = 1.0f;
+  m.m_ZuHe[1].m_fFenXiang[4] = 1.2f;  // design values only: the characteristic checks tie
+  m.m_bQiangZhiTaiJie = 1, m.m_fB1 = 0.3f, m.m_fH1 = 0.5f;
+  m.SetFileName("wall");
+  CJPDTQ_JiSuan_ZL j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  EXPECT_EQ(r.book.Count("台顶截面强度验算"), 4u);  // once per combination and in the worst case
+  EXPECT_TRUE(r.book.Has("四、【各组合最不利结果】"));
+  EXPECT_TRUE(r.book.Has("抗滑移稳定系数最不利为：组合1(组合1)"));
+  EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"wall_ZL_TYL1.DXF", "wall_ZL_TYL2.DXF", "wall_ZL_TYL3.DXF"}));
+}
+
+TEST(BuildingSlopeGravityRun, OnASlabTheSlabIsCheckedBeforeTheBody) {
+  WorkRun r;
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_nJiChuLeiXing = 1;
+  m.SetFileName("slab");
+  CJPDTQ_JiSuan_ZL j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  const size_t a = r.book.text.find("(五) 基础强度验算"), b = r.book.text.find("(六) 墙底截面强度验算");
+  ASSERT_NE(a, std::string::npos);
+  ASSERT_NE(b, std::string::npos);
+  EXPECT_LT(a, b);
+  EXPECT_TRUE(r.book.Has("基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性"));
+  EXPECT_EQ(r.Dxf(), std::vector<std::string>{"slab_ZL_TYL1.DXF"});
+}
+
+TEST(BuildingSlopeGravityRun, RefusedBeforeAnyStep) {
+  struct Case {
+    const char* what;
+    int type;
+  } cases[] = {{"model of another type", 5}, {"calculation of another type", 1}};
+  for (const Case& c : cases) {
+    WorkRun r;
+    CJPDTQ_XuanBi x;
+    CJPDTQ_ZhongLi z = Rectangle();
+    CJPDTQ_JiSuan_ZL j;
+    if (c.type == 5) {
+      x.SetFileName("wall");
+      j.m_pJPDTQ = &x;
+    } else {
+      z.m_nType = 2;  // a gravity model claiming to be a balance-weight wall
+      z.SetFileName("wall");
+      j.m_pJPDTQ = &z;
+    }
+    j.m_pRTF = &r.book;
+    EXPECT_EQ(j.JiSuan(), 0) << c.what;
+    EXPECT_TRUE(r.book.text.empty()) << c.what;
+    EXPECT_TRUE(r.Dxf().empty()) << c.what;
+  }
+}
+
+TEST(BuildingSlopeGravityRun, KeyDesignEndsAfterTheDesignAsAFinishedRun) {
+  WorkRun r;
+  CJPDTQ_ZhongLi m = Rectangle(2, 6);
+  m.m_nZuHeNum = 2;
+  m.m_bTuSun = 1, m.m_nTuSunSheJi = 1;
+  m.SetFileName("wall");
+  CJPDTQ_JiSuan_ZL j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  EXPECT_EQ(j.JiSuan(), 1);
+  EXPECT_EQ(j.m_bTuSunSheJiJieShu, 1);
+  EXPECT_TRUE(r.book.Has("凸榫设计结果"));
+  EXPECT_FALSE(r.book.Has("倾覆稳定性验算"));
+  EXPECT_FALSE(r.book.Has("二、【"));
+  EXPECT_TRUE(r.Dxf().empty());
+}
+
+TEST(BuildingSlopeGravityRun, DrawingNamesStayInTheWorkFolder) {
+  WorkRun r;
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.SetFileName("wall");
+  m.ClearResults();                 // a model whose names were never formed
+  m.m_strName = "../../etc/wall";  // and an item name with folder parts
+  CJPDTQ_JiSuan_ZL j;
+  j.m_pJPDTQ = &m;
+  ASSERT_EQ(j.JiSuan(), 1);
+  EXPECT_EQ(r.Dxf(), std::vector<std::string>{"wall_ZL_TYL1.DXF"});
+}
+
+}  // namespace
