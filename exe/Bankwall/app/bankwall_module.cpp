@@ -56,9 +56,20 @@ struct TypeEntry {
   std::function<void()> reset;
 };
 
+// The built-in example of a type: the model's defaults, with the Coulomb wedge
+// searched on a soil slope, so its default back slope of two segments calculates.
+template <class T>
+T Example() {
+  T w;
+  if (w.m_nBianPoType == JP_TUZHI && w.m_nTuYaLiMethod == JP_KULUN) w.m_bKuLunSouSuo = 1;
+  return w;
+}
+
 template <class T>
 TypeEntry Entry() {
-  return {&Walls<T>()[0], [] { Walls<T>()[0] = T(); }};
+  static const bool once = [] { return Walls<T>()[0] = Example<T>(), true; }();
+  (void)once;
+  return {&Walls<T>()[0], [] { Walls<T>()[0] = Example<T>(); }};
 }
 
 const std::vector<TypeEntry>& Entries() {

@@ -87,9 +87,12 @@ class CWallDesignDlg : public CDialog {
   // The input as tables of the grids the pages show.
   static int WriteInputEcho(CJPDTQ_Base& m, CRTF* w);
 
-  // The calculation of the type (installed by the program; see wall_calculate.cpp):
-  // 1 when it ran to its end and wrote the book.
+  // The calculation of the wall into its book and drawings: 1 when it ran to its end.
+  int Calculate();
+  // Replaces Calculate (tests); empty: the wall's own calculation.
   static std::function<int(CWallDesignDlg& dlg, CRTF* book)> s_calculate;
+  // The anchored walls' two passes around the anchor design, with the header between them.
+  static std::function<int(CWallDesignDlg& dlg, CRTF* book)> s_calculateAnchored;
 
   CString m_strProject;
   CEnTabCtrl m_tab;

@@ -18,6 +18,7 @@ const CBankwallType kBankwallTypes[7] = {
 
 std::function<int(CJPDTQ_Base& wall, CBase_SGT& canvas)> g_DrawBankwallSketch;
 std::function<int(CWallDesignDlg& dlg, CRTF* book)> CWallDesignDlg::s_calculate;
+std::function<int(CWallDesignDlg& dlg, CRTF* book)> CWallDesignDlg::s_calculateAnchored;
 
 namespace {
 
@@ -314,10 +315,6 @@ void CWallDesignDlg::OnCancel() {
 void CWallDesignDlg::OnOK() {
   if (!UpdateData(TRUE) || !m_pModel || !Type()) return;
   m_pModel->m_strTitle = m_strProject;
-  if (!s_calculate) {
-    AfxMessageBox(CStringFormat("%s的计算尚未提供。", Type()->name), MB_OK | MB_ICONWARNING);
-    return;
-  }
   CWnd* buttons[] = {GetDlgItem(IDOK), GetDlgItem(IDCANCEL)};
   for (CWnd* b : buttons)
     if (b) b->EnableWindow(FALSE);
@@ -325,7 +322,7 @@ void CWallDesignDlg::OnOK() {
   int ok = 0;
   {
     WaitCursor wait;
-    ok = s_calculate(*this, nullptr);
+    ok = s_calculate ? s_calculate(*this, nullptr) : Calculate();
   }
   for (CWnd* b : buttons)
     if (b) b->EnableWindow(TRUE);

@@ -1,0 +1,128 @@
+// "计算" on the default walls of the direct road: the dialog closes, the work
+// folder holds the book (its opening in order) and one drawing per combination,
+// drawings pass ezdxf's audit and the book opens in LibreOffice; a failed run
+// keeps the results of the last complete one.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <functional>
+
+#include "dialogs/WallDesignDlg.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "suite/dxf_audit.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+// What the calculation said, for the failure messages.
+std::string Said() {
+  std::string out;
+  for (const JsMessage& m : MessageLog()) out += std::string(m.text.GetString()) + "\n";
+  return out;
+}
+
+class Calculate : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    G_strWorkPath = work.Folder().c_str();
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+  }
+  void TearDown() override {
+    SetModalHook(nullptr);
+    SetMessageBoxHandler(old);
+  }
+  // Runs "计算" in the dialog of type index; true when the dialog closed.
+  bool Run(int index, CJPDTQ_Base& wall) {
+    bool closed = false;
+    SetModalHook([&](CDialog& d) {
+      auto* dlg = dynamic_cast<CWallDesignDlg*>(&d);
+      if (!dlg) return static_cast<int>(IDCANCEL);
+      dlg->ClickButton(IDOK);
+      closed = dlg->IsEnded();
+      if (!closed) dlg->ClickButton(IDCANCEL);
+      return dlg->GetModalResult();
+    });
+    RunWallDesignDialog(index, &wall, nullptr);
+    SetModalHook(nullptr);
+    return closed;
+  }
+  TempDir work{"bankwall_calc"};
+  std::vector<std::string> boxes;
+  MessageBoxHandler old;
+};
+
+TEST_F(Calculate, GravityWallWritesItsBookAndDrawings) {
+  CJPDTQ_ZhongLi wall;
+  wall.m_bKuLunSouSuo = 1;
+  wall.SetFileName("&JPDTQ_0001");
+  wall.m_strTitle = "北坡挡墙";
+  ClearMessageLog();
+  ASSERT_TRUE(Run(0, wall)) << Said();
+  const std::string rtf = work.File("&JPDTQ_0001_ZL.RTF");
+  EXPECT_EQ(ReadFile(rtf).substr(0, 5), "{\\rtf");
+  std::vector<std::string> dxfs = {work.File("&JPDTQ_0001_ZL_JT.DXF")};
+  for (int i = 1; i <= wall.m_nZuHeNum; ++i) dxfs.push_back(work.File("&JPDTQ_0001_ZL_TYL" + std::to_string(i) + ".DXF"));
+  for (const std::string& d : dxfs) {
+    ASSERT_TRUE(std::filesystem::exists(d)) << d;
+    const suite_test::DxfAudit a = suite_test::AuditDxf(d);
+    if (!a.skipped) {
+      EXPECT_TRUE(a.Clean()) << d << a.output;
+    }
+  }
+  // A failed run (the wall refused) leaves the book of the complete one.
+  const std::string before = ReadFile(rtf);
+  wall.m_fH = -1;
+  EXPECT_FALSE(Run(0, wall));
+  EXPECT_EQ(ReadFile(rtf), before);
+
+  const char* soffice = "/usr/bin/soffice";
+  if (access(soffice, X_OK) != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  const std::string profile = "/tmp/bankwall-lo-" + std::to_string(getpid());
+  std::system((std::string(soffice) + " --headless -env:UserInstallation=file://" + profile +
+               " --convert-to txt:Text --outdir '" + work.Folder() + "lo' '" + rtf + "' >/dev/null 2>&1")
+                  .c_str());
+  std::system(("rm -rf " + profile).c_str());
+  const std::string text = ReadFile(work.Folder() + "lo/&JPDTQ_0001_ZL.txt");
+  ASSERT_FALSE(text.empty()) << "LibreOffice could not read the book";
+  size_t at = 0;
+  for (const char* part : {"重力式挡墙验算", "计算项目：北坡挡墙", "[ 简图 ]", "[ 已知条件 ]", "1. 基本信息", "2. 岩土信息",
+                           "3. 荷载信息", "[ 计算内容 ]", "[ 计算结果 ]"}) {
+    const size_t next = text.find(part, at);
+    EXPECT_NE(next, std::string::npos) << part;
+    if (next != std::string::npos) at = next;
+  }
+}
+
+TEST_F(Calculate, TheDirectWallsCalculateFromTheirDefaults) {
+  CJPDTQ_XuanBi cantilever;
+  CJPDTQ_FuBi counterfort;
+  cantilever.SetFileName("&JPDTQ_0002");
+  cantilever.m_bKuLunSouSuo = 1, counterfort.m_bKuLunSouSuo = 1;
+  counterfort.SetFileName("&JPDTQ_0003");
+  ClearMessageLog();
+  EXPECT_TRUE(Run(2, cantilever)) << Said();
+  EXPECT_TRUE(std::filesystem::exists(work.File("&JPDTQ_0002_XB.RTF")));
+  ClearMessageLog();
+  EXPECT_TRUE(Run(3, counterfort)) << Said();
+  EXPECT_TRUE(std::filesystem::exists(work.File("&JPDTQ_0003_FB.RTF")));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

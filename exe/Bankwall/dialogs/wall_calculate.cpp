@@ -1,0 +1,60 @@
+// The calculate command: the book's opening, the calculation object of the wall
+// type, and for the anchored walls the two passes around the anchor design.
+#include <memory>
+
+#include "dialogs/WallDesignDlg.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "framework/resultstaging.h"
+#include "murus/jpjs_zhongli.h"
+#include "mfc/msgbox.h"
+
+namespace {
+
+// The direct road of the gravity-type walls: model, book, run.
+template <class Calc>
+int Direct(CJPDTQ_Base& m, CRTF* book) {
+  auto calc = std::make_unique<Calc>();
+  calc->m_pJPDTQ = &m;
+  calc->m_pRTF = book;
+  return calc->JiSuan();
+}
+
+}  // namespace
+
+int CWallDesignDlg::Calculate() {
+  if (!m_pModel || !Type()) return 0;
+  CJPDTQ_Base& m = *m_pModel;
+  const CString base = m.m_strBaseName;
+  m.SetFileName(base);
+  // The new book and drawings are written apart and replace the old set only when
+  // the run has come to its end; a failed run leaves the previous results.
+  CResultStaging staging(base);
+  CRTF book;
+  if (!book.Open(G_strWorkPath + m.GetRtfFileName(0))) {
+    tell_error1(0, "计算书%s无法写出。", m.GetRtfFileName(0).GetString());
+    return 0;
+  }
+  book.InsertText("\n");
+  int ok = 0;
+  if (!m.IsMaoGanDTQ()) {
+    WriteBookHeader(&book);
+    switch (m_nTypeIndex) {
+      case 0: ok = Direct<CJPDTQ_JiSuan_ZL>(m, &book); break;
+      case 1: ok = 0; AfxMessageBox("衡重式挡墙的计算尚未提供。", MB_OK | MB_ICONWARNING); break;
+      case 2: ok = Direct<CJPDTQ_JiSuan_XB>(m, &book); break;
+      case 3: ok = Direct<CJPDTQ_JiSuan_FB>(m, &book); break;
+      default: ok = 0; break;
+    }
+  } else {
+    ok = s_calculateAnchored ? s_calculateAnchored(*this, &book) : 0;
+    if (!s_calculateAnchored) AfxMessageBox(CStringFormat("%s的计算尚未提供。", Type()->name), MB_OK | MB_ICONWARNING);
+  }
+  const int closed = book.Close();
+  if (ok != 1 || !closed) return 0;
+  if (staging.Active() && !staging.Commit()) {
+    AfxMessageBox("计算书或简图写不进工作目录!", MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  return 1;
+}
