@@ -6,10 +6,17 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QTextEdit>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
 
 #include "../bankwall_module.h"
 #include "dialogs/WallDesignDlg.h"
+#include "drawkit3d/globals.h"
 #include "mfc/paths.h"
 #include "murus/jpdtq_maogan.h"
 #include "suite/test_support.h"
@@ -92,6 +99,100 @@ TEST(Bankwall, SecondStartWithTheLockHeldEndsAtOnce) {
   EXPECT_LT(t.elapsed(), 10000) << "it did not wait for a dialog";
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_FALSE(paths::FileExists((work.Folder() + "Bankwall.PRJ").c_str())) << "nothing written";
+}
+
+void Pump(int ms = 0) {
+  QElapsedTimer t;
+  t.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  } while (t.elapsed() < ms);
+}
+
+// The whole program on an empty work folder: the seven types listed, a gravity
+// item added from the built-in example, edited and calculated in its dialog,
+// its book shown in the report pane; screenshots of the frame and the dialogs.
+TEST(Bankwall, GravityItemIsDesignedCalculatedAndShown) {
+  TempDir work("bankwall_e2e"), cfg("bankwall_e2e_cfg"), templates("bankwall_e2e_tpl");
+  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
+  theApp.SetProfilePath((cfg.Folder() + "Bankwall.ini").c_str());
+  std::vector<std::string> boxes;
+  auto oldBoxes = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return static_cast<int>(IDOK);
+  });
+  std::function<void(CWallDesignDlg&)> edit;
+  SetModalHook([&](CDialog& d) {
+    if (auto* items = dynamic_cast<CCalcItemsDlg*>(&d)) {
+      auto* list = static_cast<CListBox*>(items->GetDlgItem(CCalcItemsDlg::IDC_LIST));
+      EXPECT_EQ(list->GetCount(), 7);
+      for (int i = 0; i < list->GetCount(); ++i) list->SetSel(i, TRUE);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+      static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->SetCurSel(0);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (auto* dlg = dynamic_cast<CWallDesignDlg*>(&d); dlg && edit) edit(*dlg);
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  theApp.m_lpCmdLine = work.Path().c_str();
+  ASSERT_TRUE(theApp.InitInstance());
+  CMainFrame* f = GetMainFrame();
+  ASSERT_NE(f, nullptr);
+  f->MoveWindow(0, 0, 1280, 800);
+  std::vector<CBbDoc*> docs;
+  for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments())
+    if (auto* b = dynamic_cast<CBbDoc*>(d)) docs.push_back(b);
+  ASSERT_EQ(docs.size(), 7u) << "the seven wall types are listed";
+  CBbDoc* gravity = nullptr;
+  for (CBbDoc* d : docs)
+    if (d->m_nItemType == 0) gravity = d;
+  ASSERT_NE(gravity, nullptr);
+  auto* frame = static_cast<CSplitterFrame*>(gravity->GetFrames().front());
+  frame->SetFocus();
+  f->MDIActivate(frame);
+  Pump();
+
+  bool stayed = true;
+  edit = [&](CWallDesignDlg& d) {
+    EXPECT_EQ(S(d.GetWindowText()), "重力式挡墙");
+    d.SetDlgItemText(CWallDesignDlg::IDC_PROJECT, "北坡挡墙");
+    d.m_tabDimension.DealChangeData(1, 2, "6.0");
+    QWidget* w = d.m_hWnd;
+    w->resize(1200, 640);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().toImage().save(QString::fromUtf8((paths::ExeFolder() + "bankwall_gravity_dialog.png").GetString())));
+    d.ClickButton(IDOK);
+    stayed = !d.IsEnded();
+  };
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+  Pump();
+  EXPECT_FALSE(stayed) << (boxes.empty() ? "" : boxes.front());
+  ASSERT_EQ(g_project.Count(0), 1);
+  const std::string base = BankwallSettings().ItemBaseName(g_project.Number(0, 0)).GetString();
+  EXPECT_EQ(suite_test::ReadFile(work.File(base + "_ZL.RTF")).substr(0, 5), "{\\rtf");
+  EXPECT_TRUE(std::filesystem::exists(work.File(base + "_ZL_JT.DXF")));
+  CBbView* view = CurrentReportView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_NE(view->Editor()->toPlainText().toStdString().find("重力式挡墙验算"), std::string::npos);
+  f->MDIGetActive()->MDIMaximize();
+  Pump(150);
+  QImage shot = f->m_hWnd->grab().toImage();
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_TRUE(shot.save(QString::fromUtf8((paths::ExeFolder() + "bankwall_main_frame.png").GetString())));
+
+  edit = nullptr;
+  SetModalHook(nullptr);
+  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
+  f->SendMessage(WM_CLOSE);
+  Pump();
+  theApp.m_pMainWnd = nullptr;
+  AfxReleaseInstance("VR_Geoxa_JPDTQ_MAINWND");
+  SetMessageBoxHandler(oldBoxes);
 }
 
 }  // namespace
