@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run run-lintun run-slipcal run-nailer test bench clean
+.PHONY: all deps configure build run run-lintun run-slipcal run-nailer run-bankwall test bench clean
 
 all: build
 
@@ -28,6 +28,9 @@ run-slipcal: build
 
 run-nailer: build
 	@PROGRAM=Nailer scripts/run-main $(BUILD)
+
+run-bankwall: build
+	@PROGRAM=Bankwall scripts/run-main $(BUILD)
 
 test: build
 	cd $(BUILD) && XDG_RUNTIME_DIR=$$(mktemp -d) QT_QPA_PLATFORM=offscreen \

@@ -25,8 +25,10 @@ int Direct(CJPDTQ_Base& m, CRTF* book) {
 int CWallDesignDlg::Calculate() {
   if (!m_pModel || !Type()) return 0;
   CJPDTQ_Base& m = *m_pModel;
-  const CString base = m.m_strBaseName;
+  // The result names are renewed for the present combinations; the item keeps its name.
+  const CString base = m.m_strBaseName, name = m.m_strName;
   m.SetFileName(base);
+  m.m_strName = name;
   // The new book and drawings are written apart and replace the old set only when
   // the run has come to its end; a failed run leaves the previous results.
   CResultStaging staging(base);

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QTextEdit>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -193,6 +194,82 @@ TEST(Bankwall, GravityItemIsDesignedCalculatedAndShown) {
   theApp.m_pMainWnd = nullptr;
   AfxReleaseInstance("VR_Geoxa_JPDTQ_MAINWND");
   SetMessageBoxHandler(oldBoxes);
+}
+
+std::string Examples() {
+  return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Bankwall/").lexically_normal().string();
+}
+
+// Calculates the wall of type index as "计算" does, in the current work folder.
+int CalculateItem(int index) {
+  CWallDesignDlg d;
+  d.m_nTypeIndex = index, d.m_pModel = G_BankwallModel(index);
+  d.DrawSketch();
+  return d.Calculate();
+}
+
+// The types whose calculation the program offers.
+const int kCalculated[] = {0, 2, 3};
+
+// BANKWALL_WRITE_EXAMPLES=1 writes the example project into the source tree first.
+// The shipped items read back and their sketches come out the same when calculated again.
+TEST(Bankwall, ShippedExampleProjectReadsAndRecalculates) {
+  std::string folder = Examples();
+  const char* names[] = {"重力式挡墙例题", "衡重式挡墙例题", "悬臂式挡墙例题", "扶壁式挡墙例题",
+                         "排桩式锚杆挡墙例题", "板肋式锚杆挡墙例题", "格构式锚杆挡墙例题"};
+  if (getenv("BANKWALL_WRITE_EXAMPLES")) {
+    std::filesystem::create_directories(folder);
+    G_strWorkPath = folder.c_str();
+    CProjectInfo info;
+    info.m_strName = "示例工程建筑边坡挡土墙设计";
+    info.m_strNumber = "990001";
+    info.m_strTime = "2026年1月1日 08:00:00";
+    info.m_nStandard = 4;
+    ASSERT_EQ(info.Write(folder.c_str()), 1);
+    CProjectData p;
+    for (int i = 0; i < 7; ++i) {
+      p.SetSelected(i, 1);
+      const int n = p.AddItem(i);
+      CItemTypeOps& ops = *BankwallSettings().types[i].ops;
+      ops.ResetToDefault();
+      G_BankwallModel(i)->m_strName = names[i];
+      G_BankwallModel(i)->m_strTitle = names[i];
+      ops.SetResultFiles(BankwallSettings().ItemBaseName(n));
+      if (std::find(std::begin(kCalculated), std::end(kCalculated), i) != std::end(kCalculated)) {
+        ASSERT_EQ(CalculateItem(i), 1) << i;
+      }
+      ASSERT_EQ(ops.SaveFile((folder + BankwallSettings().ItemFileName(n).GetString()).c_str()), 1);
+    }
+    unlink((folder + "Bankwall.PRJ").c_str());
+    ASSERT_EQ(p.Save(), 1);
+    unlink((folder + "Bankwall.BAK").c_str());
+  }
+  ASSERT_TRUE(paths::FolderExists(folder.c_str())) << folder;
+  G_strWorkPath = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());
+  CProjectData p;
+  ASSERT_EQ(p.Load(), 1);
+  for (int i = 0; i < 7; ++i) {
+    ASSERT_EQ(p.Count(i), 1) << i;
+    const CString file = BankwallSettings().ItemFileName(p.Number(i, 0));
+    CItemTypeOps& ops = *BankwallSettings().types[i].ops;
+    ASSERT_EQ(ops.LoadFile(G_strWorkPath + file), 1) << i;
+    CString name;
+    EXPECT_EQ(ReadItemName(file, name), 1);
+    EXPECT_EQ(S(name), names[i]);
+  }
+  TempDir copy("bankwall_example");
+  for (int i : kCalculated) {
+    G_strWorkPath = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());
+    CItemTypeOps& ops = *BankwallSettings().types[i].ops;
+    ASSERT_EQ(ops.LoadFile(G_strWorkPath + BankwallSettings().ItemFileName(p.Number(i, 0))), 1);
+    const std::string sketch = suite_test::ReadFile(std::string(G_strWorkPath + G_BankwallModel(i)->GetDxfFileName(1)));
+    ASSERT_FALSE(sketch.empty()) << i;
+    G_strWorkPath = copy.Folder().c_str();
+    ops.SetResultFiles(BankwallSettings().ItemBaseName(p.Number(i, 0)));
+    ASSERT_EQ(CalculateItem(i), 1) << i;
+    EXPECT_TRUE(suite_test::ReadFile(copy.File(G_BankwallModel(i)->GetDxfFileName(1).GetString())) == sketch)
+        << "the shipped drawing of type " << i << " is stale";
+  }
 }
 
 }  // namespace
