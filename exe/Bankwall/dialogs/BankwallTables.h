@@ -7,8 +7,9 @@
 // - A fill only shows the wall. The rules a fill would otherwise apply to the
 //   wall (importance factor by grade, the counterfort wall on soil fill, the
 //   foundation type by the footing switch, the column-method consequences) are
-//   ApplyGridRules, run once before a calculation and after each edit, so
-//   viewing a page or writing the book never changes the wall.
+//   ApplyGridRules, run when the dialog opens, after each edit and before a
+//   calculation, so viewing a page or writing the book (between the passes of an
+//   anchored wall too) never changes the wall.
 // - Values that do not apply in the wall's present state are not shown; values
 //   the wall derives are shown read-only.
 #pragma once
@@ -206,7 +207,34 @@ class CSeismicTable : public CBankwallTable {
   int ReSetCellData() override;
 };
 
+// ---- anchors and excavation stages -------------------------------------------------------------------------
+
+class CWallAnchorCountTable : public CBankwallTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// One row per anchor row, from the top.
+class CWallAnchorRowTable : public CBankwallTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// Whether excavation stages are considered, and how many the wall forms.
+class CWallStageOptionTable : public CBankwallTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The excavation stages the wall forms from its anchor rows (shown only).
+class CWallStageTable : public CBankwallTable {
+ public:
+  int ReSetCellData() override;
+};
+
 namespace bankwall {
+// The message an anchor edit sends with this parameter: the anchor data changed.
+constexpr int kAnchorsChanged = 1001;
 // Whether the wall's plates are arch plates (the lattice's model 2, the plate-rib wall's model 1).
 bool IsArchPlate(const CJPDTQ_Base& wall);
 }  // namespace bankwall

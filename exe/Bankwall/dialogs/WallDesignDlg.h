@@ -74,6 +74,8 @@ class CWallDesignDlg : public CDialog {
   CRect SlotRect(int page, int slot) const;
   // The tab of the rock/soil page (after the anchors' tab of the pile-row and plate-rib walls).
   int RockSoilPage() const { return m_nTypeIndex == 4 || m_nTypeIndex == 5 ? 2 : 1; }
+  // The anchors' tab of the pile-row and plate-rib walls; -1 for the others.
+  int AnchorPage() const { return m_nTypeIndex == 4 || m_nTypeIndex == 5 ? 1 : -1; }
   int LoadsPage() const { return RockSoilPage() + 1; }
   int StabilityPage() const { return RockSoilPage() + 2; }
   void OnAllowableValues();
@@ -113,6 +115,10 @@ class CWallDesignDlg : public CDialog {
   CCombinationCountTable m_tabZuHeCount;
   CCombinationTable m_tabZuHe;
   CCombinationLoadTable m_tabZuHeLoads;
+  CWallAnchorCountTable m_tabAnchorCount;
+  CWallAnchorRowTable m_tabAnchorRows;
+  CWallStageOptionTable m_tabStageOption;
+  CWallStageTable m_tabStages;
   std::unique_ptr<CBase_SGT> m_pCanvas;
   CDxfWnd m_dxfWnd;
 

@@ -137,6 +137,12 @@ int bankwall::ApplyGridRules(CJPDTQ_Base& w) {
       w.m_fTianTu_C = first.m_fC, w.m_fTianTu_Fai = first.m_fFai;
     }
   }
+  // The anchors and the excavation stages they make.
+  if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(&w)) {
+    if (auto* l = dynamic_cast<CJPDTQ_GeGou*>(a)) a->m_nMaoGanNum = std::clamp(l->m_nPingLiangNum, 0, int(CJPDTQ_MaoGan_Base::kMaxMaoGan));
+    if (w.m_nType == 13 || w.m_nBianPoChengYin == 1) a->m_bKaoLvGongKuang = 0;
+    else if (a->m_LiZhu.m_nMethod == 0 || a->m_LiZhu.m_nMethod == 1) a->m_bKaoLvGongKuang = 1;
+  }
   if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(&w); a && IsAnchoredColumnWall(w.m_nType)) {
     a->Form_GongKuang();
     if (a->m_nGongKuangNum == 1) a->m_nGongKuangNum = 0;

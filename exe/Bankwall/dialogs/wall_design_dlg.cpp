@@ -84,14 +84,20 @@ std::vector<CString> CWallDesignDlg::PageTitles() const {
 
 CBankwallTable* CWallDesignDlg::PageTable(int page, int slot) {
   if (page == 0) {
-    // The pile-row wall's basic page has no material grid; only the plate-rib wall lists plate kinds.
+    // The pile-row wall's basic page has no material grid; only the plate-rib wall lists
+    // plate kinds; the lattice wall's anchor rows are on its basic page.
     switch (slot) {
       case 0: return &m_tabGeneral;
       case 1: return &m_tabDimension;
       case 2: return m_nTypeIndex == 4 ? nullptr : &m_tabMaterial;
       case 3: return m_nTypeIndex == 5 ? &m_tabPlate : nullptr;
+      case 4: return m_nTypeIndex == 6 ? &m_tabAnchorRows : nullptr;
       default: return nullptr;
     }
+  }
+  if (page == AnchorPage()) {
+    CBankwallTable* const grids[] = {&m_tabAnchorCount, &m_tabAnchorRows, &m_tabStageOption, &m_tabStages};
+    return slot >= 0 && slot < 4 ? grids[slot] : nullptr;
   }
   if (page == RockSoilPage()) {
     CBankwallTable* const grids[kSlots] = {&m_tabSlopeCount, &m_tabBackSlope, &m_tabSlopeLoad, &m_tabFaceSlope,
@@ -113,10 +119,16 @@ CRect CWallDesignDlg::SlotRect(int page, int slot) const {
                        CRect(452, 334, 812, 560), CRect(820, 334, 1188, 560)};
     return slot >= 0 && slot < 5 ? r[slot] : CRect();
   }
+  if (page == AnchorPage()) {
+    const CRect r[] = {CRect(452, 48, 1188, 76), CRect(452, 80, 1188, 330), CRect(452, 334, 1188, 390),
+                       CRect(452, 394, 1188, 560)};
+    return slot >= 0 && slot < 4 ? r[slot] : CRect();
+  }
   if (page == 0) {
     const CRect r[] = {CRect(452, 48, 1188, 112), CRect(452, 116, 1188, 400), CRect(452, 404, 1188, 480),
-                       CRect(452, 484, 1188, 560)};
-    return slot >= 0 && slot < 4 ? r[slot] : CRect();
+                       CRect(452, 484, 1188, 560), CRect(452, 404, 1188, 480)};
+    if (m_nTypeIndex == 6 && slot == 2) return CRect(452, 484, 1188, 560);
+    return slot >= 0 && slot < 5 ? r[slot] : CRect();
   }
   // The rock/soil page: the slope lines and loads on the left, the ground on the right.
   const CRect r[] = {CRect(452, 48, 812, 112),  CRect(452, 116, 812, 260), CRect(452, 264, 812, 410),
@@ -162,6 +174,8 @@ void CWallDesignDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CWallDesignDlg::OnInitDialog() {
+  // The pages show the wall as the grids' rules make it; showing them later changes nothing.
+  if (m_pModel && Type()) bankwall::ApplyGridRules(*m_pModel);
   if (m_pModel && Type()) m_strProject = m_pModel->m_strTitle;
   CDialog::OnInitDialog();
   if (Type()) SetWindowText(Type()->name);
