@@ -64,6 +64,7 @@ class CWallDesignDlg : public CDialog {
   LRESULT OnCellButton(WPARAM w, LPARAM l);
   LRESULT OnRowSelected(WPARAM w, LPARAM l);
   void OnSeismic();
+  void OnCustomLoads();
   // "地震参数" applies to seismic sites only.
   void UpdateSeismicButton();
 

@@ -3,11 +3,11 @@
 
 #include <unistd.h>
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QCursor>
+#include <algorithm>
 
+#include "dialogs/AddedForceDlgs.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/textfile.h"
 #include "framework/mainframe.h"
@@ -70,6 +70,7 @@ ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
 ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
 ON_MESSAGE(WM_TABLE_CURROW, OnRowSelected)
 ON_BN_CLICKED(CWallDesignDlg::IDC_SEISMIC, OnSeismic)
+ON_BN_CLICKED(CWallDesignDlg::IDC_CUSTOM_LOADS, OnCustomLoads)
 END_MESSAGE_MAP()
 
 CWallDesignDlg::CWallDesignDlg(CWnd* parent) : CDialog(IDD, parent) {}
@@ -206,8 +207,9 @@ void CWallDesignDlg::ShowPage(int page) {
   for (int p = 0; p < kMaxPages; ++p)
     for (int slot = 0; slot < kSlots; ++slot)
       if (CBankwallTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
-  // The custom loads are the gravity-type walls' (their dialog is not part of this program yet).
-  if (CWnd* b = GetDlgItem(IDC_CUSTOM_LOADS)) b->ShowWindow(SW_HIDE);
+  // The custom loads are the gravity-type walls'.
+  if (CWnd* b = GetDlgItem(IDC_CUSTOM_LOADS))
+    b->ShowWindow(page == LoadsPage() && m_pModel && !m_pModel->IsMaoGanDTQ() ? SW_SHOW : SW_HIDE);
   if (CWnd* b = GetDlgItem(IDC_SEISMIC)) b->ShowWindow(page == LoadsPage() ? SW_SHOW : SW_HIDE);
   if (page == LoadsPage()) UpdateSeismicButton();
   if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
@@ -240,6 +242,12 @@ LRESULT CWallDesignDlg::OnRowSelected(WPARAM row, LPARAM grid) {
   m_tabZuHeLoads.m_nZuHe = static_cast<int>(row) - 1;
   m_tabZuHeLoads.UpdateTable();
   return 0;
+}
+
+void CWallDesignDlg::OnCustomLoads() {
+  if (!m_pModel) return;
+  CCustomLoadsDlg dlg(m_pModel, this);
+  if (dlg.DoModal() == IDOK) m_tabZuHe.UpdateTable(), m_tabZuHeLoads.UpdateTable();
 }
 
 void CWallDesignDlg::UpdateSeismicButton() {

@@ -1,0 +1,157 @@
+// The custom loads and the two computed forces: the refusals of the custom-loads
+// dialog, the passive force at the toe, and the seepage wedge against its closed
+// form on a wall with a vertical back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "dialogs/AddedForceDlgs.h"
+#include "drawkit3d/globals.h"
+
+namespace {
+
+std::string S(const CString& s) { return s.GetString(); }
+
+class Boxes {
+ public:
+  Boxes() {
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      texts.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+  }
+  ~Boxes() { SetMessageBoxHandler(old); }
+  std::vector<std::string> texts;
+
+ private:
+  MessageBoxHandler old;
+};
+
+// Runs the custom-loads dialog and presses one of its buttons; the computing dialog
+// the button opens is answered with "计算" and "应用".
+std::vector<std::string> Press(CJPDTQ_Base& w, UINT button) {
+  Boxes boxes;
+  SetModalHook([&](CDialog& d) {
+    if (auto* c = dynamic_cast<CCustomLoadsDlg*>(&d)) {
+      c->ClickButton(button);
+      c->ClickButton(IDOK);
+      return c->GetModalResult();
+    }
+    if (auto* p = dynamic_cast<CPassivePressureDlg*>(&d)) {
+      p->ClickButton(CPassivePressureDlg::IDC_CALC);
+      p->ClickButton(IDOK);
+      return p->GetModalResult();
+    }
+    if (auto* q = dynamic_cast<CDynamicWaterPressureDlg*>(&d)) {
+      q->ClickButton(CDynamicWaterPressureDlg::IDC_CALC);
+      if (q->GetDlgItem(IDOK)->IsWindowEnabled()) q->ClickButton(IDOK);
+      else q->ClickButton(IDCANCEL);
+      return q->GetModalResult();
+    }
+    return static_cast<int>(IDCANCEL);
+  });
+  CCustomLoadsDlg dlg(&w);
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  return boxes.texts;
+}
+
+TEST(BankwallCustomLoads, TheButtonsRefuseWhatDoesNotApply) {
+  struct Case {
+    int site, count;
+    bool rock;
+    UINT button;
+    const char* said;
+  } cases[] = {
+      {0, 0, false, CCustomLoadsDlg::IDC_DYNAMIC, "非浸水挡土墙，不存在动水压力。"},
+      {1, 0, true, CCustomLoadsDlg::IDC_DYNAMIC, "岩质边坡，目前程序不考虑动水压力。"},
+      {1, 5, false, CCustomLoadsDlg::IDC_DYNAMIC, "才能考虑墙后动水压力。"},
+      {0, 5, false, CCustomLoadsDlg::IDC_PASSIVE, "才能考虑墙前被动土压力。"},
+  };
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi w;
+    w.m_nHuanJing = c.site, w.m_nWaiLiNum = c.count, w.m_nBianPoType = c.rock ? JP_YANZHI : JP_TUZHI;
+    w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -2, w.m_fShuiWei_Wai = -6;
+    const auto said = Press(w, c.button);
+    ASSERT_EQ(said.size(), 1u) << c.said;
+    EXPECT_NE(said[0].find(c.said), std::string::npos) << said[0];
+    EXPECT_EQ(w.m_nWaiLiNum, c.count);
+  }
+  CJPDTQ_ZhongLi w;
+  w.m_nWaiLiNum = 1, w.m_WaiLi[0].m_strName[0] = "墙前被动土压力";
+  const auto said = Press(w, CCustomLoadsDlg::IDC_PASSIVE);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find("已存在墙前被动土压力"), std::string::npos);
+}
+
+TEST(BankwallCustomLoads, PassiveForceActsAtTheToe) {
+  CJPDTQ_ZhongLi w;
+  w.m_fDiJi_Gama = 18, w.m_fDiJi_Fai = 30, w.m_fDiJi_C = 10, w.m_fMaiShen = 2;
+  EXPECT_TRUE(Press(w, CCustomLoadsDlg::IDC_PASSIVE).empty());
+  ASSERT_EQ(w.m_nWaiLiNum, 1);
+  const CDTQ_WaiLi& f = w.m_WaiLi[0];
+  EXPECT_EQ(S(f.m_strName[0]), "墙前被动土压力");
+  EXPECT_EQ(f.m_bBeiDong, 1);
+  // Kp 3, pressures 34.641 and 142.641 kPa over 2 m: Ep 177.28 at 0.797 m, × 0.3.
+  EXPECT_NEAR(f.m_fP, 53.18f, 0.01f);
+  float x[120], y[120];
+  w.GetQiangJiaoDian(x, y);
+  EXPECT_FLOAT_EQ(f.m_fX, std::min(x[6], x[0]));
+  EXPECT_NEAR(f.m_fY, y[6] + 0.797f, 0.002f);
+}
+
+TEST(BankwallCustomLoads, SeepageWedgeOfAVerticalBack) {
+  CJPDTQ_ZhongLi w;
+  w.m_fBeiN1 = 0, w.m_fDiN2 = 0, w.m_bQiangZhongTaiJie = 0;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = 0, w.m_fShuiWei_Wai = -100;
+  w.m_nTuCengNum = 1, w.m_TuCeng[0].m_fFai = 30, w.m_TuCeng[0].m_fHou = 3;
+  CDynamicWaterPressureDlg d(&w);
+  d.InitAngles();
+  EXPECT_FLOAT_EQ(d.m_fAlpha, 15.0f);
+  EXPECT_FLOAT_EQ(d.m_fBeta, 30.0f);
+  ASSERT_EQ(d.Calculate(), 1);
+  float x[120], y[120];
+  w.GetQiangJiaoDian(x, y);
+  ASSERT_FLOAT_EQ(x[4], x[1]) << "a vertical back";
+  // Triangle between the back, the rupture plane from the heel and the water surface.
+  const double H = y[1] - y[4], ta = std::tan(15 / 57.29578), tb = std::tan(30 / 57.29578);
+  const double yi = H * tb * ta / (1 - tb * ta);  // above the top of the back
+  const double area = 0.5 * H * (yi + H) * tb;
+  EXPECT_NEAR(d.m_Force.m_fP, 10 * ta * area, 1e-3 * 10 * ta * area);
+  EXPECT_FLOAT_EQ(d.m_Force.m_fJiao, 195.0f);
+
+  // A surface steeper than the plane meets it in front of the wall: refused.
+  Boxes boxes;
+  d.m_fAlpha = 61;
+  EXPECT_EQ(d.Calculate(), 0);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "水力坡降大于破裂面角度，程序暂未处理!");
+  d.m_fAlpha = 45;  // steeper than β' but flatter than the plane: a wedge
+  EXPECT_EQ(d.Calculate(), 1);
+}
+
+TEST(BankwallCustomLoads, TheStoredGradientDirection) {
+  CJPDTQ_ZhongLi w;
+  CDynamicWaterPressureDlg d(&w);
+  w.m_nReserved1 = 1, w.m_XianDuan[0].m_fDx = 1, w.m_XianDuan[0].m_fDy = 1;
+  d.InitAngles();
+  EXPECT_FLOAT_EQ(d.m_fAlpha, 15.0f) << "(1, 1) is the unset direction";
+  w.m_XianDuan[0].m_fDx = 0;
+  d.InitAngles();
+  EXPECT_FLOAT_EQ(d.m_fAlpha, 90.0f);
+  w.m_XianDuan[0].m_fDx = 2, w.m_XianDuan[0].m_fDy = 1;
+  d.InitAngles();
+  EXPECT_NEAR(d.m_fAlpha, 26.565f, 1e-3);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
