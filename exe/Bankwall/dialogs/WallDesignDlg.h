@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "dialogs/BankwallTables.h"
+#include "dialogs/LegendDlgs.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "drawkit3d/rtf.h"
@@ -65,6 +66,11 @@ class CWallDesignDlg : public CDialog {
   LRESULT OnRowSelected(WPARAM w, LPARAM l);
   void OnSeismic();
   void OnCustomLoads();
+  // "示意图" and "立柱计算模型示意图": a first click opens the picture, a second closes it.
+  void OnSketchPopup();
+  void OnColumnModelPopup();
+  CLegendDlg m_dlgLegend;
+  CColumnMethodDlg m_dlgColumnMethod;
   // "地震参数" applies to seismic sites only.
   void UpdateSeismicButton();
 

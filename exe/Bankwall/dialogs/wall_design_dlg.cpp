@@ -71,6 +71,8 @@ ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
 ON_MESSAGE(WM_TABLE_CURROW, OnRowSelected)
 ON_BN_CLICKED(CWallDesignDlg::IDC_SEISMIC, OnSeismic)
 ON_BN_CLICKED(CWallDesignDlg::IDC_CUSTOM_LOADS, OnCustomLoads)
+ON_BN_CLICKED(CWallDesignDlg::IDC_LEGEND, OnSketchPopup)
+ON_BN_CLICKED(CWallDesignDlg::IDC_COLUMN_MODEL, OnColumnModelPopup)
 END_MESSAGE_MAP()
 
 CWallDesignDlg::CWallDesignDlg(CWnd* parent) : CDialog(IDD, parent) {}
@@ -248,6 +250,37 @@ void CWallDesignDlg::OnCustomLoads() {
   if (!m_pModel) return;
   CCustomLoadsDlg dlg(m_pModel, this);
   if (dlg.DoModal() == IDOK) m_tabZuHe.UpdateTable(), m_tabZuHeLoads.UpdateTable();
+}
+
+namespace {
+
+// Opens the picture window beside the dialog, or closes it when it is open.
+void TogglePicture(CWallDesignDlg& d, CPictureDlg& p, UINT id, int index, int widthDiv, int widthMul, bool third) {
+  if (p.m_hWnd) {
+    p.DestroyWindow();
+    return;
+  }
+  p.m_nTypeIndex = index;
+  if (!p.Create(id, &d)) {
+    AfxMessageBox("Error creating Dialog", MB_OK);
+    return;
+  }
+  CRect r;
+  d.GetWindowRect(&r);
+  const int w = r.Width(), h = r.Height();
+  if (third) p.MoveWindow(r.left, r.top + h / 3, widthMul * w / widthDiv, 2 * h / 3);
+  else p.MoveWindow(r.left, r.top + h / 2, widthMul * w / widthDiv, h / 2);
+  p.ShowWindow(SW_SHOW);
+}
+
+}  // namespace
+
+void CWallDesignDlg::OnSketchPopup() {
+  TogglePicture(*this, m_dlgLegend, CLegendDlg::IDD, m_nTypeIndex, 5, 2, m_nTypeIndex >= 4);
+}
+
+void CWallDesignDlg::OnColumnModelPopup() {
+  TogglePicture(*this, m_dlgColumnMethod, CColumnMethodDlg::IDD, m_nTypeIndex, 2, 1, true);
 }
 
 void CWallDesignDlg::UpdateSeismicButton() {

@@ -178,6 +178,37 @@ TEST_F(DesignDialog, LoadsPageFollowsTheSiteAndTheSelectedCombination) {
   });
 }
 
+// "示意图" opens the legend beside the dialog, lower and shorter for the
+// gravity-type walls; a second click closes it.
+TEST_F(DesignDialog, LegendOpensAndClosesByItsButton) {
+  CJPDTQ_ZhongLi gravity;
+  CJPDTQ_PaiZhuang pile;
+  int gravityHeight = 0, pileHeight = 0;
+  Run(0, gravity, [&](CWallDesignDlg& d) {
+    d.MoveWindow(0, 0, 1200, 600);
+    d.ClickButton(CWallDesignDlg::IDC_LEGEND);
+    ASSERT_NE(d.m_dlgLegend.m_hWnd, nullptr);
+    EXPECT_EQ(d.m_dlgLegend.m_nDrawn, 1) << "the legend of the wall type is drawn";
+    CRect r;
+    d.m_dlgLegend.GetWindowRect(&r);
+    gravityHeight = r.Height();
+    d.ClickButton(CWallDesignDlg::IDC_LEGEND);
+    EXPECT_EQ(d.m_dlgLegend.m_hWnd, nullptr);
+  });
+  Run(4, pile, [&](CWallDesignDlg& d) {
+    d.MoveWindow(0, 0, 1200, 600);
+    d.ClickButton(CWallDesignDlg::IDC_LEGEND);
+    ASSERT_NE(d.m_dlgLegend.m_hWnd, nullptr);
+    CRect r;
+    d.m_dlgLegend.GetWindowRect(&r);
+    pileHeight = r.Height();
+    d.ClickButton(CWallDesignDlg::IDC_COLUMN_MODEL);
+    ASSERT_NE(d.m_dlgColumnMethod.m_hWnd, nullptr);
+    EXPECT_EQ(d.m_dlgColumnMethod.m_nDrawn, 1);
+  });
+  EXPECT_LT(gravityHeight, pileHeight);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
