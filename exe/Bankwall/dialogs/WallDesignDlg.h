@@ -100,8 +100,16 @@ class CWallDesignDlg : public CDialog {
   int Calculate();
   // Replaces Calculate (tests); empty: the wall's own calculation.
   static std::function<int(CWallDesignDlg& dlg, CRTF* book)> s_calculate;
-  // The anchored walls' two passes around the anchor design, with the header between them.
-  static std::function<int(CWallDesignDlg& dlg, CRTF* book)> s_calculateAnchored;
+  // One pass of an anchored wall's calculation: first pass 1 designs the anchor forces and
+  // writes nothing; 0 is the final pass into the book. 1 on success; cases: the load cases formed.
+  using AnchoredPass = std::function<int(CJPDTQ_Base& wall, int firstPass, CRTF* book, int& cases)>;
+  // The anchored walls' calculation: the two passes around the anchor design dialog, the
+  // header between them and the anchor chapter after them; 1, or 0 (failed or interrupted).
+  int CalculateAnchored(const AnchoredPass& pass, CRTF* book);
+  // The anchored walls' calculation pass (installed with the anchored calculation classes).
+  static AnchoredPass s_anchoredPass;
+  // The body of the anchor chapter.
+  static int WriteAnchorDesign(CJPDTQ_Base& m, CRTF* w);
 
   CString m_strProject;
   CEnTabCtrl m_tab;

@@ -139,6 +139,7 @@ int bankwall::ApplyGridRules(CJPDTQ_Base& w) {
   }
   // The anchors and the excavation stages they make.
   if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(&w)) {
+    a->m_MaoGanCS.m_bYanZhi = w.m_nBianPoType == JP_YANZHI ? 1 : 0;
     if (auto* l = dynamic_cast<CJPDTQ_GeGou*>(a)) a->m_nMaoGanNum = std::clamp(l->m_nPingLiangNum, 0, int(CJPDTQ_MaoGan_Base::kMaxMaoGan));
     if (w.m_nType == 13 || w.m_nBianPoChengYin == 1) a->m_bKaoLvGongKuang = 0;
     else if (a->m_LiZhu.m_nMethod == 0 || a->m_LiZhu.m_nMethod == 1) a->m_bKaoLvGongKuang = 1;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "dialogs/WallDesignDlg.h"
+#include "dialogs/AnchorDesignDlg.h"
 #include "drawkit3d/globals.h"
 #include "murus/jpdtq_maogan.h"
 #include "mfc/paths.h"
@@ -43,11 +44,13 @@ int CWallDesignDlg::WriteBookHeader(CRTF* w) {
   w->InsertText("执行规范：\n");
   int n = 0;
   m.OutGuiFan(w, n);
-  const CString sketch = G_strWorkPath + m.GetDxfFileName(0);
-  if (m_pCanvas) m_pCanvas->Write_MemDxf_To_File(sketch);
+  // An item without result names (never given its base name) has no sketch file to insert.
+  const CString name = m.GetDxfFileName(0);
+  const CString sketch = G_strWorkPath + name;
+  if (m_pCanvas && !name.IsEmpty()) m_pCanvas->Write_MemDxf_To_File(sketch);
   Section(w, "[ 简图 ]");
   w->InsertText("\n");
-  w->InsertDXF(sketch, 120, 100);
+  if (!name.IsEmpty()) w->InsertDXF(sketch, 120, 100);
   Section(w, "[ 已知条件 ]");
   WriteInputEcho(m, w);
   Section(w, "[ 计算内容 ]");
@@ -74,7 +77,13 @@ int CWallDesignDlg::WriteInputEcho(CJPDTQ_Base& m, CRTF* w) {
     w->InsertText("钢筋砼扩展基础：\n");
     Table<CWallFootingTable>(w, m, 140, 0);
   }
-  if (anchored) w->InsertText("%d. 锚杆(索)\n", n++);
+  if (anchored) {
+    w->InsertText("%d. 锚杆(索)\n", n++);
+    if (type != 13) Table<CWallAnchorCountTable>(w, m, 140, 0);
+    if (a && a->m_nMaoGanNum > 0) Table<CWallAnchorRowTable>(w, m, 200, 1);
+    if (type != 13) Table<CWallStageOptionTable>(w, m, 140, 0);
+    if (type != 13 && a && a->m_nGongKuangNum > 0) Table<CWallStageTable>(w, m, 140, 1);
+  }
 
   w->InsertText("%d. 岩土信息\n", n++);
   Table<CWallSlopeCountTable>(w, m, 140, 0);
@@ -109,5 +118,47 @@ int CWallDesignDlg::WriteInputEcho(CJPDTQ_Base& m, CRTF* w) {
     w->InsertText("%d. 整体稳定\n", n++);
     Table<CWallStabilityTable>(w, m, 140, 0);
   }
+  return 1;
+}
+
+int CWallDesignDlg::WriteAnchorDesign(CJPDTQ_Base& base, CRTF* w) {
+  auto* m = dynamic_cast<CJPDTQ_MaoGan_Base*>(&base);
+  if (!w || !m) return 1;
+  auto grid = [&](int kind, int width, int list, bool report) {
+    CWallAnchorDesignTable g;
+    g.m_pModel = m, g.m_nKind = kind, g.m_bReport = report ? 1 : 0;
+    if (kind == 1) g.LoadPracticalForces();
+    g.ReSetCellData();
+    w->InsertTable(&g, 4, width, list, 0, 1);
+  };
+  w->InsertText("1. 原始条件:\n");
+  {
+    CWallAnchorRowTable rows;
+    rows.m_pModel = m;
+    rows.ReSetCellData();
+    w->InsertTable(&rows, 4, 100, 1, 0, 1);
+  }
+  w->InsertText("\n");
+  w->InsertText("2. 锚杆设计条件:\n");
+  w->InsertText("    锚杆自由长度计算参数：\n");
+  grid(4, 40, 0, false);
+  w->InsertText("\n");
+  w->InsertText("    锚杆控制参数：\n");
+  grid(0, 80, 0, false);
+  w->InsertText("\n");
+  if (m->m_nType == 13) {
+    w->InsertText("    锚杆轴向内力取值：\n");
+    w->InsertText("    注意：当锚杆受压时，锚杆轴向拉力取0。\n");
+  } else {
+    w->InsertText("    锚杆水平内力取值：\n");
+    w->InsertText("    注意：当锚杆受压时，锚杆水平拉力取0。\n");
+  }
+  grid(3, 80, 0, false);
+  grid(1, 80, 1, false);
+  w->InsertText("\n");
+  w->InsertText("3. 锚杆设计结果:\n");
+  w->InsertText("   钢筋类型对应关系：d-HPB300,D-HRB335,E-HRB400,F-RRB400,G-HRB500,P-HRBF335,Q-HRBF400,R-HRBF500\n");
+  grid(2, 100, 1, true);
+  w->InsertText("\n\n");
   return 1;
 }

@@ -6,6 +6,8 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "framework/resultstaging.h"
+#include "dialogs/AnchorDesignDlg.h"
+#include "murus/jisuan.h"
 #include "murus/jpjs_zhongli.h"
 #include "mfc/msgbox.h"
 
@@ -48,9 +50,10 @@ int CWallDesignDlg::Calculate() {
       case 3: ok = Direct<CJPDTQ_JiSuan_FB>(m, &book); break;
       default: ok = 0; break;
     }
+  } else if (s_anchoredPass) {
+    ok = CalculateAnchored(s_anchoredPass, &book);
   } else {
-    ok = s_calculateAnchored ? s_calculateAnchored(*this, &book) : 0;
-    if (!s_calculateAnchored) AfxMessageBox(CStringFormat("%s的计算尚未提供。", Type()->name), MB_OK | MB_ICONWARNING);
+    AfxMessageBox(CStringFormat("%s的计算尚未提供。", Type()->name), MB_OK | MB_ICONWARNING);
   }
   const int closed = book.Close();
   if (ok != 1 || !closed) return 0;
@@ -58,5 +61,37 @@ int CWallDesignDlg::Calculate() {
     AfxMessageBox("计算书或简图写不进工作目录!", MB_OK | MB_ICONWARNING);
     return 0;
   }
+  return 1;
+}
+
+int CWallDesignDlg::CalculateAnchored(const AnchoredPass& pass, CRTF* book) {
+  auto* m = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pModel);
+  if (!m || !pass) return 0;
+  if (!m->CheckData_WaiQing()) return 0;
+  int cases = 0;
+  if (pass(*m, 1, nullptr, cases) != 1) return 0;
+  if (m->m_nMaoGanNum > 0) {
+    tell_error(-8899, "");
+    CAnchorDesignDlg dlg;
+    dlg.m_pOwner = this;
+    dlg.m_pModel = m;
+    m->m_MaoGanCS.m_fGama0 = m->m_fZhongYaoXing;
+    if (dlg.DoModal() == IDCANCEL) return 0;
+  }
+  DrawSketch();
+  OnPageRefresh(0, 0);
+  WriteBookHeader(book);
+  if (pass(*m, 0, book, cases) != 1) return 0;
+  tell_error(-8899, "");
+  if (m->m_nMaoGanNum <= 0) return 1;
+  if (book) {
+    book->Push_ENV();
+    book->SetCurZiTi(1);
+    book->SetCurZiGao(25);
+    const int chapter = cases + 2 + (m->m_Ban.m_bHaveBan ? 1 : 0);
+    book->InsertText("\n%s、【锚杆设计】\n\n", Get_ChineseNum(chapter).c_str());
+    book->Pop_ENV();
+  }
+  WriteAnchorDesign(*m, book);
   return 1;
 }

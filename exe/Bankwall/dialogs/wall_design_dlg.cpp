@@ -36,7 +36,7 @@ std::function<int(CJPDTQ_Base& wall, CBase_SGT& canvas)> g_DrawBankwallSketch = 
   return 1;
 };
 std::function<int(CWallDesignDlg& dlg, CRTF* book)> CWallDesignDlg::s_calculate;
-std::function<int(CWallDesignDlg& dlg, CRTF* book)> CWallDesignDlg::s_calculateAnchored;
+CWallDesignDlg::AnchoredPass CWallDesignDlg::s_anchoredPass;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -631,6 +632,9 @@ bool DxfParser::Entities(DxfBlock* block, const char* endKind) {
 int DXF::Read_FileDxf_To_Mem(const char* path) {
   New_MemDxf();
   if (!path || !*path) return 0;
+  // A folder opens as a stream too, with a length no file has: only regular files are read.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return 0;
   FILE* f = std::fopen(path, "rb");
   if (!f) return 0;
   std::string data;

@@ -278,7 +278,10 @@ TEST_P(DxfBadFiles, GiveZeroAndAnEmptyDrawing) {
   const BadFile& c = GetParam();
   std::string path = TempDir() + c.name;
   std::remove(path.c_str());
-  if (c.content == "<half>") {
+  if (c.content == "<folder>") {
+    // A folder opens as a stream with a length no file has.
+    path = TempDir();
+  } else if (c.content == "<half>") {
     CBase_SGT s;
     DrawSample(s);
     std::string full = TempDir() + "full.dxf";
@@ -300,7 +303,7 @@ TEST_P(DxfBadFiles, GiveZeroAndAnEmptyDrawing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DxfBadFiles,
-    ::testing::Values(BadFile{"truncated.dxf", "<half>"}, BadFile{"missing.dxf", ""},
+    ::testing::Values(BadFile{"truncated.dxf", "<half>"}, BadFile{"missing.dxf", ""}, BadFile{"folder", "<folder>"},
                       BadFile{"text.dxf", "This is a calculation book,\nnot a drawing.\n"},
                       BadFile{"no_eof.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n1\n 20\n2\n"},
                       BadFile{"bad_number.dxf",

@@ -1,0 +1,158 @@
+// The anchor design between the passes of an anchored wall: the grids' views of
+// the anchors, the dialog's actions, and the two-pass road with its chapter.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <cstdarg>
+#include <string>
+#include <vector>
+
+#include "dialogs/AnchorDesignDlg.h"
+#include "dialogs/WallDesignDlg.h"
+#include "drawkit3d/globals.h"
+#include "murus/jpdtq_gegou.h"
+#include "suite/test_support.h"
+
+namespace {
+
+std::string S(const CString& s) { return s.GetString(); }
+
+class RecordingRtf : public CRTF {
+ public:
+  int InsertTextV(const char* fmt, va_list args) override {
+    va_list copy;
+    va_copy(copy, args);
+    CString t;
+    t.FormatV(fmt, copy);
+    va_end(copy);
+    texts.push_back(t.GetString());
+    return CRTF::InsertTextV(fmt, args);
+  }
+  bool Has(const std::string& t) const {
+    for (const auto& s : texts)
+      if (s.find(t) != std::string::npos) return true;
+    return false;
+  }
+  std::vector<std::string> texts;
+};
+
+TEST(BankwallAnchorDesign, ForcesOfALatticeAlongTheAnchor) {
+  CJPDTQ_GeGou w;
+  w.m_fPoDu = 0, w.m_nMaoGanNum = 1, w.m_nZuHeNum = 2, w.m_nNeiLiZuHe = 0;
+  w.m_MaoGan[0].m_fJiaoDu = 15, w.m_MaoGan[0].m_fForce[0] = 100, w.m_MaoGan[0].m_fNd = 100;
+  CWallAnchorDesignTable t;
+  t.m_pModel = &w, t.m_nKind = 1;
+  EXPECT_NEAR(t.DirectionFactor(0), 0.9659f, 1e-4);
+  t.LoadPracticalForces();
+  t.ReSetCellData();
+  EXPECT_EQ(S(t.Text(1, 2)), "103.53");
+  EXPECT_EQ(S(t.GetTitle(6)), "锚杆内力\n标准值(kN)");
+  EXPECT_FALSE(t.CanEdit(1, 4)) << "a combination beyond the count";
+  t.DealChangeData(1, 7, "103.53");
+  EXPECT_NEAR(w.m_MaoGan[0].m_fNd, 100.0f, 0.01f);
+  w.m_nZuHeNum = 5;
+  t.ReSetCellData();
+  EXPECT_EQ(S(t.GetTitle(10)), "锚杆内力\n设计值(kN)");
+}
+
+TEST(BankwallAnchorDesign, ParametersFollowTheAnchorsAndTheEdition) {
+  CJPDTQ_PaiZhuang w;
+  w.m_nMaoGanNum = 2, w.m_MaoGan[0].m_nType = 1, w.m_MaoGan[1].m_nType = 1;
+  CWallAnchorDesignTable t;
+  t.m_pModel = &w, t.m_nKind = 0;
+  t.ReSetCellData();
+  std::vector<std::string> right;
+  for (int r = 1; r <= t.GetHangNum(); ++r) right.push_back(S(t.Text(r, 3)));
+  EXPECT_EQ(std::count(right.begin(), right.end(), "锚杆钢筋等级"), 0) << "cables only";
+  EXPECT_EQ(std::count(right.begin(), right.end(), "锚索类型"), 1);
+  EXPECT_EQ(S(t.Text(1, 1)), "锚杆杆体抗拉安全系数");
+  w.m_nGuiFanBan = 0;
+  t.ReSetCellData();
+  EXPECT_EQ(S(t.Text(1, 1)), "边坡重要性系数γo");
+  EXPECT_FALSE(t.CanEdit(1, 2));
+
+  CWallAnchorDesignTable rupture;
+  rupture.m_pModel = &w, rupture.m_nKind = 4;
+  w.m_LiZhu.m_fH1 = 8, w.m_LiZhu.m_fHd = 3;
+  rupture.ReSetCellData();
+  rupture.DealChangeData(1, 2, "-8");
+  EXPECT_NE(w.m_MaoGanCS.m_fT, -8.0f);
+  rupture.DealChangeData(1, 2, "-7.99");
+  EXPECT_FLOAT_EQ(w.m_MaoGanCS.m_fT, -7.99f);
+  rupture.DealChangeData(1, 2, "3");
+  EXPECT_FLOAT_EQ(w.m_MaoGanCS.m_fT, 3.0f);
+}
+
+// The anchored road with a stand-in for the calculation: the design dialog between
+// the passes, the header after it, and the chapter numbered after the load cases.
+TEST(BankwallAnchorDesign, TwoPassesAroundTheDesignDialog) {
+  suite_test::TempDir dir("bankwall_anchored");
+  G_strWorkPath = dir.Folder().c_str();
+  CJPDTQ_BanLei w;
+  w.SetFileName("&JPDTQ_0006");
+  w.m_Ban.m_bHaveBan = 1, w.m_nMaoGanNum = 2;
+  std::vector<int> passes;
+  int dialogs = 0;
+  auto pass = [&](CJPDTQ_Base&, int first, CRTF* book, int& cases) {
+    passes.push_back(first);
+    EXPECT_EQ(first == 1, book == nullptr) << "the first pass writes nothing";
+    cases = 3;
+    return 1;
+  };
+  for (int answer : {int(IDOK), int(IDCANCEL)}) {
+    passes.clear();
+    SetModalHook([&](CDialog& d) {
+      if (auto* a = dynamic_cast<CAnchorDesignDlg*>(&d)) {
+        ++dialogs;
+        EXPECT_EQ(S(a->GetDlgItem(CAnchorDesignDlg::IDC_FORCE_LABEL)->GetWindowText()), "锚杆水平内力取值");
+        a->ClickButton(answer);
+        return a->GetModalResult();
+      }
+      return static_cast<int>(IDCANCEL);
+    });
+    CWallDesignDlg d;
+    d.m_nTypeIndex = 5, d.m_pModel = &w;
+    d.DrawSketch();
+    RecordingRtf book;
+    ASSERT_EQ(book.Open(dir.File("book.rtf").c_str()), 1);
+    const int ok = d.CalculateAnchored(pass, &book);
+    book.Close();
+    SetModalHook(nullptr);
+    if (answer == IDOK) {
+      EXPECT_EQ(ok, 1);
+      EXPECT_EQ(passes, (std::vector<int>{1, 0}));
+      EXPECT_TRUE(book.Has("板肋式锚杆挡墙验算"));
+      EXPECT_TRUE(book.Has("六、【锚杆设计】")) << "three cases, plates: chapter 3 + 2 + 1";
+      EXPECT_TRUE(book.Has("3. 锚杆设计结果:"));
+    } else {
+      EXPECT_EQ(ok, 0) << "中断计算 stops the calculation";
+      EXPECT_EQ(passes, (std::vector<int>{1}));
+      EXPECT_TRUE(book.texts.empty()) << "the header is written after the dialog";
+    }
+  }
+  EXPECT_EQ(dialogs, 2);
+
+  CJPDTQ_PaiZhuang none;
+  none.m_nMaoGanNum = 0;
+  CWallDesignDlg d;
+  d.m_nTypeIndex = 4, d.m_pModel = &none;
+  RecordingRtf book;
+  ASSERT_EQ(book.Open(dir.File("none.rtf").c_str()), 1);
+  dialogs = 0;
+  SetModalHook([&](CDialog&) { return ++dialogs, static_cast<int>(IDOK); });
+  EXPECT_EQ(d.CalculateAnchored(pass, &book), 1);
+  SetModalHook(nullptr);
+  book.Close();
+  EXPECT_EQ(dialogs, 0) << "no anchors, no design dialog";
+  EXPECT_FALSE(book.Has("【锚杆设计】"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
