@@ -80,7 +80,8 @@ CJPDTQ_ZhongLi Rectangle(float B = 3, float H = 6) {
 }
 
 // A calculation prepared for one combination of m, as the driver prepares it.
-void Prepare(CJPDTQ_JiSuan_ZL& j, CJPDTQ_ZhongLi& item, int comb = 0) {
+template <class J, class M>
+void Prepare(J& j, M& item, int comb = 0) {
   j.m_pJPDTQ = &item;
   j.m_nTuYaLiFangFa = CJPDTQ_JiSuan_Base::MethodCode(&item);
   j.Set_JSCS();
@@ -623,6 +624,85 @@ TEST(BuildingSlopeCounterfort, RunDesignsHeelBetweenRibsPanelAndRibs) {
     EXPECT_GT(j.m_JMXB[s][3].M, j.m_JMXB[s][0].M);
   }
   EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"fb_FB_TYL1.DXF", "fb_FB_TYL2.DXF"}));
+}
+
+// ---------------------------------------------------------------- balance-weight wall
+
+TEST(BuildingSlopeBalanceWeight, PlatformFillAndRankinePressureSplitAtThePlatform) {
+  // Defaults: H 9.6, top 0.66, upper wall 3.4 high with back 0.2, platform 1.5: the fill between
+  // the upper back and the vertical through the platform's end is a trapezoid 2.18 m wide at the
+  // top and 1.5 m at the platform, 6.256 m².
+  CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+  CJPDTQ_JiSuan_HZ j;
+  j.m_pJPDTQ = &m;
+  j.m_nTuYaLiFangFa = 1;
+  j.Set_JSCS();
+  j.Set_FenXiangXiShu(&m, 0);
+  j.Set_RongXuXiShu(&m, 0);
+  CJPDTQ_HengZhong copy = m;
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+  // Ka = 1/3 behind level ground: ½·Ka·γ·H1² on the upper wall.
+  EXPECT_NEAR(j.m_fEa_C, 0.5 / 3 * 18 * 3.4 * 3.4, 0.05);
+  EXPECT_NEAR(j.m_fZy_C, 3.4 / 3, 0.01);
+  EXPECT_NEAR(j.m_fEy_Bei, j.m_fEx_C * 0.2, 1e-3);
+  float x[40], y[40];
+  m.GetQiangJiaoDian(x, y);
+  const float H = -y[7];
+  EXPECT_NEAR(j.m_fEa_C + j.m_fEa_Xia, 0.5 / 3 * 18 * H * H, 0.1);
+  copy = m;
+  int n = 0;
+  j.LiXi_JiSuan(&copy, n, nullptr);
+  EXPECT_NEAR(j.m_fWs1, 18 * 6.256, 0.05);
+  // The two triangles either side of the imaginary back, 3.706 and 2.55 m².
+  EXPECT_NEAR(j.m_fXs1, (3.706 * (0.66 + 2 * 2.84) / 3 + 2.55 * (0.66 + 1.34 + 2.84) / 3) / 6.256, 0.005);
+  EXPECT_NEAR(j.m_fYs1, (3.706 * -3.4 / 3 + 2.55 * -6.8 / 3) / 6.256, 0.005);
+}
+
+TEST(BuildingSlopeBalanceWeight, UpperWallSectionCountsItsCompression) {
+  CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+  CJPDTQ_JiSuan_HZ j;
+  Prepare(j, m);
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &m));
+  CJPDTQ_HengZhong copy = SlabWall<CJPDTQ_HengZhong>();
+  EXPECT_EQ(j.JieMian_YanSuan_Shang(&copy, 2), 1);
+  EXPECT_LE(j.m_fUp_NS[0], j.m_fUp_NR[0]);
+  // A compression capacity far below the demand fails the section although shear and
+  // eccentricity still pass.
+  j.m_fTiGao_Ya = 1000;
+  copy = SlabWall<CJPDTQ_HengZhong>();
+  EXPECT_EQ(j.JieMian_YanSuan_Shang(&copy, 2), 0);
+  EXPECT_GT(j.m_fUp_NS[0], j.m_fUp_NR[0]);
+  EXPECT_LE(j.m_fUp_VS[0], j.m_fUp_VR[0]);
+  EXPECT_LE(j.m_fXieJM_S[0], j.m_fXieJM_R[0]);
+}
+
+TEST(BuildingSlopeBalanceWeight, RunChecksTheUpperWallBeforeTheBody) {
+  struct Case {
+    int method, search;
+  } cases[] = {{JP_LANGKEN, 0}, {JP_KULUN, 0}, {JP_KULUN, 1}, {JP_XZ_KULUN, 0}, {JP_XZ_LANGKEN, 0}};
+  for (const Case& c : cases) {
+    WorkRun r;
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_nTuYaLiMethod = c.method, m.m_bKuLunSouSuo = c.search;
+    m.m_nZuHeNum = 2;
+    m.SetFileName("hz");
+    CJPDTQ_JiSuan_HZ j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    ASSERT_EQ(j.JiSuan(), 1) << c.method << " " << j.m_strError.GetString();
+    const char* items[] = {"(四) 地基承载力及偏心距验算", "(五) 上墙截面强度验算", "(六) 墙底截面强度验算",
+                           "(七) 台顶截面强度验算", "三、【各组合最不利结果】", "斜截面受剪承载力验算最不利为"};
+    size_t at = 0;
+    for (const char* it : items) {
+      const size_t p = r.book.text.find(it, at);
+      ASSERT_NE(p, std::string::npos) << c.method << " " << it;
+      at = p;
+    }
+    EXPECT_GT(j.m_fEa_C, 0) << c.method;
+    EXPECT_GT(j.m_fEa_Xia, 0) << c.method;
+    EXPECT_GT(j.m_fHY_K[0], 0) << c.method;
+    EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"hz_HZ_TYL1.DXF", "hz_HZ_TYL2.DXF"})) << c.method;
+  }
 }
 
 // ---------------------------------------------------------------- whole runs

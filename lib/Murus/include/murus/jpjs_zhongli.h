@@ -17,6 +17,7 @@ class CJPDTQ_ZhongLi;
 class CJPDTQ_HengZhong;
 class CJPDTQ_XuanBi;
 class CJPDTQ_FuBi;
+class CJPDTQ_ZhongLi_Base;
 
 class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
  public:
@@ -83,6 +84,12 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   // Strength of the horizontal section at depth b of a gravity or balance-weight body (a the
   // reference level of the sums); the verdict.
   int JieMian_YanSuan(CJPDTQ_Base* m, float a, float b, int s);
+  // Compression and shear capacity of a plain-concrete or masonry body section of width B (a
+  // strip of length A for shear) under N and V; S the demand γ0·N (γ0·V), R the capacity.
+  bool BodyCompression(CJPDTQ_ZhongLi_Base* g, float N, float ae, float B, float height, bool quake, float g0,
+                       float& S, float& R);
+  bool BodyShear(CJPDTQ_ZhongLi_Base* g, float N, float V, float A, bool quake, float g0, float& S, float& R,
+                 float* friction);
   // Plain-concrete stability factor for the slenderness l0/b.
   static float SuTong_Phi(float lambda0);
   // Masonry influence factor of slenderness beta and relative eccentricity e/B.
@@ -193,6 +200,62 @@ class CJPDTQ_JiSuan_FB : public CJPDTQ_JiSuan_ZhongLi {
   int Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, float& Fv, float& x, float& y) override;
   int QiangZhong_YanSuan(CJPDTQ_Base* m) override;
   int Out_Result_Worst_QiangZhong() override;
+};
+
+// The building-slope balance-weight wall (type 2): an upper wall down to a platform that
+// carries fill, and a lower wall below it, each with its own pressure.
+class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
+ public:
+  CJPDTQ_JiSuan_HZ();
+  int Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta, float& fai,
+                     float& delta, float& q, float& c, float& deltaR, float& sita, float& xh, float& yh, float& r1,
+                     float& r2) override;
+  int Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B, float& eps, float& eps2, float& delta, float& xh,
+                     float& yh, float& xb, float& yb) override;
+  int Cal_TuYaLi_KuLun_SouSuoFa(int comb, float h, CJPDTQ_Base* m) override;
+  int Cal_TuYaLi_KuLun_GongShiFa(int comb, float h, CJPDTQ_Base* m) override;
+  int Cal_TuYaLi_LangKen(int comb, float h, CJPDTQ_Base* m) override;
+  int Cal_TuYaLi_JingZhi(int comb, float h, CJPDTQ_Base* m) override;
+  int Merge_TuYaLi_LangKenJingZhi(int comb, float h, CJPDTQ_Base* m) override;
+  int Merge_TuYaLi_KuLunJingZhi(int comb, float h, CJPDTQ_Base* m) override;
+  int Get_Real_TYL(CJPDTQ_Base* m) override;
+  int Get_TYL_FenBu_KuLun(CJPDTQ_Base* m) override;
+  void Set_JSCS() override;
+  int Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) override;
+  int Get_JiSuanCanShu(CJPDTQ_Base* m, float& A, float& W, float& xc, float& yc, float& Aj, float& Wj, float& xj,
+                       float& yj, float& x4, float& y4, float& x6, float& y6) override;
+  int Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) override;
+  int Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, float& Fv, float& x, float& y) override;
+  int Get_W_and_M(CJPDTQ_Base* m, float dx, float dy, float& N, float& M, float& H, int kind, int bz) override;
+  int Get_W_and_M_JieMian(CJPDTQ_Base* m, float dx, float dy, float& N, float& M, float& V, int kind,
+                          int bz) override;
+  int Get_M_QFKQF(CJPDTQ_Base* m, float dx, float dy, float& Mov, float& Mres) override;
+  int JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) override;
+  int Out_Result_Worst_JieMian_up() override;
+
+  // Platform ends (outer, inner), the lower back's foot and its offset from the toe.
+  float m_fTaiWai_X = 0, m_fTaiWai_Y = 0, m_fTaiNei_X = 0, m_fTaiNei_Y = 0;
+  float m_fX78 = 0, m_fX7 = 0, m_fY7 = 0;
+  // Total height, upper-wall height, the upper and lower back angles, the imaginary upper back
+  // angle and the fill's friction angle (rad); the upper back slope.
+  float m_fH_Zong = 0, m_fH_Shang = 0, m_fAlfa1 = 0, m_fAlfa_Xia = 0, m_fAlfa_i = 0, m_fFai_T = 0, m_fN0 = 0;
+  // Vertical pressure on the real upper back (final, active, at rest).
+  float m_fEy_Bei = 0, m_fEy_Bei_ZD = 0, m_fEy_Bei_JZ = 0;
+  // Lower-wall resultants: active, at rest and final (Zy above the lower back's foot).
+  float m_fEa_Xia_ZD = 0, m_fEx_Xia_ZD = 0, m_fEy_Xia_ZD = 0, m_fXa_Xia_ZD = 0, m_fZy_Xia_ZD = 0;
+  float m_fEa_Xia_JZ = 0, m_fEx_Xia_JZ = 0, m_fEy_Xia_JZ = 0, m_fXa_Xia_JZ = 0, m_fZy_Xia_JZ = 0;
+  float m_fEa_Xia = 0, m_fEx_Xia = 0, m_fEy_Xia = 0, m_fXa_Xia = 0, m_fZy_Xia = 0;
+  // Upper-wall section at the platform per combination: e, compression, shear and the inclined
+  // section (demand, capacity); width.
+  float m_fUp_e[kGK] = {}, m_fUp_NS[kGK] = {}, m_fUp_NR[kGK] = {}, m_fUp_VS[kGK] = {}, m_fUp_VR[kGK] = {};
+  float m_fXieJM_S[kGK] = {}, m_fXieJM_R[kGK] = {};
+  float m_fUp_B = 0;
+
+ private:
+  int m_bHZ_JingZhi = 0;  // the Rankine shape run for the at-rest pressure
+  CJPDTQ_HengZhong* HZ(CJPDTQ_Base* m) const;
+  void Heights(CJPDTQ_Base* m, float h, float& H, float& x7, float& y7, float& x3, float& y3);
+  void RtfEa2(float Ea, float Ex, float Ey, float Zy);
 };
 
 // The building-slope gravity wall (type 1): solid body with toe steps and a lower
