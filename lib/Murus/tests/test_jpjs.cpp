@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -823,6 +824,61 @@ TEST(BuildingSlopeGravityRun, DrawingNamesStayInTheWorkFolder) {
   j.m_pJPDTQ = &m;
   ASSERT_EQ(j.JiSuan(), 1);
   EXPECT_EQ(r.Dxf(), std::vector<std::string>{"wall_ZL_TYL1.DXF"});
+}
+
+std::string Shell(const std::string& cmd) {
+  std::string out;
+  if (FILE* p = popen((cmd + " 2>&1").c_str(), "r")) {
+    char buf[1024];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    pclose(p);
+  }
+  return out;
+}
+
+template <class J, class M>
+int BookRun(M m, const std::string& folder, const char* stem) {
+  m.m_nZuHeNum = 2;
+  m.SetFileName(stem);
+  CRTF book;
+  if (!book.Open((folder + stem + ".RTF").c_str())) return 0;
+  J j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &book;
+  const int r = j.JiSuan();
+  return book.Close() && r;
+}
+
+TEST(BuildingSlopeBooks, EveryWallTypeWritesABookAnOfficeSuiteOpensAndDrawingsThatAudit) {
+  WorkRun r;
+  const std::string f = r.dir.Folder();
+  CJPDTQ_ZhongLi slab = Rectangle();
+  slab.m_nJiChuLeiXing = 1;
+  ASSERT_EQ((BookRun<CJPDTQ_JiSuan_ZL>(Rectangle(), f, "zl")), 1);
+  ASSERT_EQ((BookRun<CJPDTQ_JiSuan_ZL>(slab, f, "slab")), 1);
+  ASSERT_EQ((BookRun<CJPDTQ_JiSuan_HZ>(SlabWall<CJPDTQ_HengZhong>(), f, "hz")), 1);
+  ASSERT_EQ((BookRun<CJPDTQ_JiSuan_XB>(Cantilever(), f, "xb")), 1);
+  ASSERT_EQ((BookRun<CJPDTQ_JiSuan_FB>(SlabWall<CJPDTQ_FuBi>(), f, "fb")), 1);
+  EXPECT_EQ(r.Dxf().size(), 10u);
+  const std::string audit = Shell(std::string(SUITE_SYSTEM_PYTHON) +
+                                " -c \"import sys, glob, ezdxf\nbad = 0\nfiles = glob.glob(sys.argv[1] + '*.DXF')\n"
+                                "for p in files:\n    bad += len(ezdxf.readfile(p).audit().errors)\n"
+                                "print('FILES %d ERRORS %d' % (len(files), bad))\" '" + f + "'");
+  if (audit.find("No module named") == std::string::npos) {
+    EXPECT_NE(audit.find("FILES 10 ERRORS 0"), std::string::npos) << audit;
+  }
+  const char* soffice = "/usr/bin/soffice";
+  if (access(soffice, X_OK) != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  const std::string profile = "/tmp/jpjs-lo-" + std::to_string(getpid());
+  Shell(std::string(soffice) + " --headless -env:UserInstallation=file://" + profile + " --convert-to txt:Text --outdir '" +
+      f + "lo' '" + f + "zl.RTF' '" + f + "slab.RTF' '" + f + "hz.RTF' '" + f + "xb.RTF' '" + f + "fb.RTF'");
+  Shell("rm -rf " + profile);
+  for (const char* stem : {"zl", "slab", "hz", "xb", "fb"}) {
+    const std::string text = suite_test::ReadFile(f + "lo/" + stem + ".txt");
+    EXPECT_NE(text.find("二、【组合2】"), std::string::npos) << stem;
+    EXPECT_NE(text.find("各组合最不利结果"), std::string::npos) << stem;
+    EXPECT_NE(text.find("滑动稳定性验算"), std::string::npos) << stem;
+  }
 }
 
 }  // namespace
