@@ -706,6 +706,126 @@ TEST(BuildingSlopeBalanceWeight, RunChecksTheUpperWallBeforeTheBody) {
   }
 }
 
+// ---------------------------------------------------------------- rock slopes
+
+CJPDTQ_ZhongLi RockWall() {
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_nBianPoType = JP_YANZHI;
+  m.m_nYanShiYaLiMethod = JP_YS_ZHUDONG;
+  m.m_YanCeng.m_fGama = 25, m.m_YanCeng.m_fFai = 30, m.m_YanCeng.m_fC = 0, m.m_YanCeng.m_fDelta = 15;
+  m.m_bQiangBeiJGM = 0;
+  m.m_fMaiShen = 0.8f;
+  return m;
+}
+
+TEST(BuildingSlopeRock, IntactRockAndTheStructuralPlaneThatGoverns) {
+  {
+    // Intact rock: the Coulomb formula with the rock's values, Ka 0.30142 for δ 15°.
+    CJPDTQ_ZhongLi m = RockWall();
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi copy = m;
+    copy.ResetCragwedge();
+    j.Cal_YanShiYaLi(0, -1, &copy);
+    EXPECT_NEAR(j.m_fEa_C, 0.5 * 25 * 36 * 0.30142, 0.2);
+    EXPECT_NEAR(j.m_fEx_C, j.m_fEa_C * std::cos(15 / 57.29578), 0.1);
+  }
+  struct Case {
+    float faiS;
+    bool planeGoverns;
+  } cases[] = {{45, false}, {5, true}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = RockWall();
+    m.m_bQiangBeiJGM = 1, m.m_bLaLieXi = 1, m.m_fLaLieXiDist = 4;
+    m.m_QiangBeiJGM.m_fJiaoDu = 50, m.m_QiangBeiJGM.m_fQiDian = 6, m.m_QiangBeiJGM.m_fFai = c.faiS;
+    m.m_QiangBeiJGM.m_fC = 0;
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    j.m_pRTF = &book;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi copy = m;
+    copy.ResetCragwedge();
+    j.Cal_YanShiYaLi(0, -1, &copy);
+    EXPECT_EQ(book.Has("虽然存在外倾结构面，但是其土压力小于无外倾结构面的土压力。"), !c.planeGoverns) << c.faiS;
+    EXPECT_EQ(copy.m_bZengDaKongZhi, c.planeGoverns ? 1 : 0) << c.faiS;
+    // The wedge between the back, a 50° plane from the heel and a crack 4 m behind the back
+    // top: G tan(θ − φ) times F.
+    const float G = (6 + (6 - 4 * std::tan(50 / 57.29578f))) / 2 * 4 * 25;
+    if (c.planeGoverns) {
+      EXPECT_NEAR(j.m_fEa_C, 1.3 * G * std::tan(45 / 57.29578f), 0.5);
+    } else {
+      EXPECT_NEAR(j.m_fEa_C, 0.5 * 25 * 36 * 0.30142, 0.2);
+    }
+  }
+}
+
+TEST(BuildingSlopeRock, PlanarStabilityOfTheRockMassUnderTheWall) {
+  // Plane 30° from 10 m below the toe level on the 1:0.13 face-side slope, crack 12 m behind the
+  // back top: mass 161.28 m², plane 24.757 m; with c 20 kPa and φ 30° K = (½W + 20 L) / ½W.
+  CJPDTQ_ZhongLi m = RockWall();
+  m.m_ZhengTiJGM.m_fC = 20, m.m_ZhengTiJGM.m_fFai = 30;
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  CJPDTQ_ZhongLi copy = m;
+  float A, L, px[3] = {}, py[3] = {};
+  ASSERT_EQ(j.Get_A_L_ZTWD_Cragwedge(&copy, A, L, px, py), 1);
+  EXPECT_NEAR(A, 161.28, 0.05);
+  EXPECT_NEAR(L, 24.757, 0.005);
+  EXPECT_NEAR(py[1], -3.6216, 0.001);
+  ASSERT_EQ(j.ZTWD_YanSuan_Cragwedge(&copy), 1);
+  const float W = 161.28f * 20;
+  EXPECT_NEAR(j.m_fWD_K_ZuHe[0], (0.5 * W + 20 * 24.757) / (0.5 * W), 0.002);
+  // Water in the crack: 3.62 m deep less 1 m to its surface.
+  copy = m;
+  copy.m_bLieXiShui = 1, copy.m_fLieXiShuiDepth = 1;
+  ASSERT_EQ(j.ZTWD_YanSuan_Cragwedge(&copy), 1);
+  const float hw = 3.6216f - 1, U = 5 * hw * 24.757f, V = 5 * hw * hw, t = std::tan(30 / 57.29578f);
+  const float R = W * std::cos(30 / 57.29578f) * t + 20 * 24.757f - t * (U + V * 0.5f);
+  const float T = W * 0.5f + V * std::cos(30 / 57.29578f);
+  EXPECT_NEAR(j.m_fWD_K_ZuHe[0], R / T, 0.002);
+}
+
+TEST(BuildingSlopeRock, AMassThatCannotBeFormedIsAFailureNotAStaleFactor) {
+  // The model's own check refuses such a plane before a run; a combination whose copy cannot
+  // form the mass is still reported as failed, and its factor is not taken from earlier.
+  CJPDTQ_ZhongLi m = RockWall();
+  m.m_nZuHeNum = 2;
+  CJPDTQ_JiSuan_ZL j;
+  RecordedBook book;
+  j.m_pRTF = &book;
+  Prepare(j, m);
+  j.m_nZuHe = 2;
+  j.m_fWD_K_ZuHe[0] = j.m_fWD_K_ZuHe[1] = 5;  // what an earlier combination could have left
+  for (int c = 0; c < 2; ++c) {
+    j.m_nCurGK = c;
+    CJPDTQ_ZhongLi copy = m;
+    copy.m_MianCePoXian[1] = CXianDuan(2, 3);  // the ground in front ends above the plane
+    EXPECT_EQ(j.ZTWD_YanSuan_Cragwedge(&copy), 0);
+    EXPECT_EQ(j.m_bWD_Done[c], 0);
+  }
+  EXPECT_NE(j.m_strError.Find("结构面与面侧坡线交点不存在"), -1);
+  j.Out_Result_Worst_ZTWD_Cragwedge(2);
+  EXPECT_EQ(book.Count("\t\001" "06整体稳定验算失败！"), 3u);
+  EXPECT_FALSE(book.Has("整体稳定验算最不利为"));
+}
+
+TEST(BuildingSlopeRock, RunWithRockPressureAndPlanarStability) {
+  WorkRun r;
+  CJPDTQ_ZhongLi m = RockWall();
+  m.m_bZTWD = 1;
+  m.m_nZuHeNum = 2;
+  m.SetFileName("rock");
+  CJPDTQ_JiSuan_ZL j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  EXPECT_TRUE(r.book.Has("无外倾结构面时按《边坡规范》公式(6.2.3)计算主动岩石压力"));
+  EXPECT_TRUE(r.book.Has("(六) 整体稳定验算"));
+  EXPECT_TRUE(r.book.Has("岩体面积   = 161.280(m^2~)"));
+  EXPECT_TRUE(r.book.Has("整体稳定验算最不利为：组合1(组合1)"));
+  EXPECT_EQ(r.Dxf().size(), 2u);
+}
+
 // ---------------------------------------------------------------- whole runs
 
 

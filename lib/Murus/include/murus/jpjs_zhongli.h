@@ -37,6 +37,9 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   // The force system of the current combination on copy m, written when rtf is given; n the
   // running item number.
   int LiXi_JiSuan(CJPDTQ_Base* m, int& n, CRTF* rtf);
+  // Soil or rock pressure of the combination on copy m (down to h, or the whole wall for h < 0);
+  // 0 when the engine could not form it.
+  int Pressure(int comb, float h, CJPDTQ_Base* m);
 
   // ---- the type's quantities
   virtual void Set_JSCS();
@@ -269,6 +272,9 @@ class CJPDTQ_JiSuan_ZL : public CJPDTQ_JiSuan_ZhongLi {
                      float& r2) override;
   int Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B, float& eps, float& eps2, float& delta, float& xh,
                      float& yh, float& xb, float& yb) override;
+  int Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta, float& fai,
+                         float& delta, float& q, float& c, float& xh, float& yh, float& xb, float& yb) override;
+  using CJPDTQ_JiSuan_Base::Pre_Cal_YanShiYaLi;
   int Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) override;
   int Get_JiSuanCanShu(CJPDTQ_Base* m, float& A, float& W, float& xc, float& yc, float& Aj, float& Wj, float& xj,
                        float& yj, float& x4, float& y4, float& x6, float& y6) override;
