@@ -14,6 +14,9 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "murus/jpdtq.h"
+#include "murus/jpdtq_gegou.h"
+#include "meshx/easy2d_model.h"
+#include "murus/jpjs_ban.h"
 #include "murus/jpjs_zhongli.h"
 #include "suite/test_support.h"
 
@@ -824,6 +827,66 @@ TEST(BuildingSlopeRock, RunWithRockPressureAndPlanarStability) {
   EXPECT_TRUE(r.book.Has("岩体面积   = 161.280(m^2~)"));
   EXPECT_TRUE(r.book.Has("整体稳定验算最不利为：组合1(组合1)"));
   EXPECT_EQ(r.Dxf().size(), 2u);
+}
+
+// ---------------------------------------------------------------- plates
+
+TEST(BuildingSlopePlates, TwoEqualSpansGiveTheContinuousBeamMoments) {
+  // Three vertical beams 3 m apart, no overhangs, q 10: support −ql²/8 = −11.25, span 9ql²/128 =
+  // 6.328 at 3l/8, shear 5ql/8 = 18.75, middle reaction 5ql/4 = 37.5.
+  CJPDTQ_GeGou g;
+  g.m_nShuLiangNum = 3, g.m_fShuLiangJianJu = 3, g.m_fZuoXuanL = g.m_fYouXuanL = 0.0005f;
+  CJPDTQ_BanJiSuan b;
+  b.m_pJPDTQ = &g;
+  float M1, M2, V, R;
+  ASSERT_EQ(b.Cal_Ban_LxL(0.2f, 10, M1, M2, V, R), 1);
+  EXPECT_NEAR(M2, -11.25, 0.01);
+  EXPECT_NEAR(M1, 9 * 10 * 9 / 128.0, 0.01);
+  EXPECT_NEAR(V, 18.75, 0.01);
+  EXPECT_NEAR(R, 37.5, 0.01);
+  EXPECT_EQ(b.m_FemBan.m_nKua, 2);
+  // One span: a simple beam, no support moment.
+  g.m_nShuLiangNum = 2;
+  ASSERT_EQ(b.Cal_Ban_LxL(0.2f, 10, M1, M2, V, R), 1);
+  EXPECT_NEAR(M1, 10 * 9 / 8.0, 0.01);
+  EXPECT_EQ(M2, 0);
+  // A strip without a span cannot be solved: reported, and no forces.
+  g.m_nShuLiangNum = 1;
+  EXPECT_EQ(b.Cal_Ban_LxL(0.2f, 10, M1, M2, V, R), 0);
+  EXPECT_EQ(M1, 0);
+}
+
+TEST(BuildingSlopePlates, ArchedPlates) {
+  CJPDTQ_BanJiSuan b;
+  float r[9];
+  // l 3, f 0.5, q 10: radius 2.5; simple feet: ql²/8, Qmax 12 at 53.13°, Nmax 9.
+  ASSERT_EQ(b.Cal_HuBan(0, 3, 0.5f, 10, 200, r), 1);
+  EXPECT_NEAR(r[0], 11.25, 1e-4);
+  EXPECT_NEAR(r[1], 12.0, 0.01);
+  EXPECT_NEAR(r[2], 9.0, 0.01);
+  EXPECT_NEAR(r[7] * 57.29578, 53.13, 0.1);
+  // Two-hinged: A1 0.12300, k 0.97843, H 21.66, Mmax 0.419, Qmax 0.997, Nmax 26.33.
+  ASSERT_EQ(b.Cal_HuBan(1, 3, 0.5f, 10, 200, r), 1);
+  EXPECT_NEAR(r[4], 0.12300, 1e-4);
+  EXPECT_NEAR(r[5], 0.97843, 1e-4);
+  EXPECT_NEAR(r[6], 21.66, 0.01);
+  EXPECT_NEAR(b.m_fGongH, 21.66, 0.01);
+  EXPECT_NEAR(r[0], 0.419, 0.002);
+  EXPECT_NEAR(r[1], 0.997, 0.002);
+  EXPECT_NEAR(r[2], 26.33, 0.01);
+  // A shallow arch tends to the parabola's thrust ql²/8f.
+  ASSERT_EQ(b.Cal_HuBan(1, 3, 0.01f, 10, 1, r), 1);
+  EXPECT_NEAR(r[4], 0.125, 1e-3);
+  // A semicircle is an arch; a rise beyond half the span, or none, is not.
+  EXPECT_EQ(b.Cal_HuBan(0, 3, 1.5f, 10, 200, r), 1);
+  EXPECT_EQ(b.Cal_HuBan(0, 3, 1.6f, 10, 200, r), 0);
+  EXPECT_NEAR(r[0], (1.6 * 1.6 + 2.25) / 3.2, 1e-4);
+  EXPECT_EQ(b.Cal_HuBan(1, 3, 0, 10, 200, r), 0);
+  EXPECT_EQ(b.Cal_HuBan(1, 0, 0.5f, 10, 200, r), 0);
+  float M, V, R;
+  CJPDTQ_BanJiSuan::Cal_Ban_JianZhi(3, 10, M, V, R);
+  EXPECT_NEAR(M, 11.25, 1e-5);
+  EXPECT_NEAR(V, 15, 1e-5);
 }
 
 // ---------------------------------------------------------------- whole runs
