@@ -451,7 +451,7 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_LangKen(int, float h, CJPDTQ_Base* m) {
   const bool rest = m_bHZ_JingZhi;
   const int mode = m->m_nTuYaLiFangFa;
   m->m_nTuYaLiFangFa = rest ? 2 : 1;
-  CJPDTQ_TuYaLi_LangKen& e = rest ? m_LangKen_JingZhi : m_LangKen;
+  CJPDTQ_TuYaLi_LangKen& e = rest ? (m_bHZ_Yan ? m_LangKen_YanJingZhi : m_LangKen_JingZhi) : m_LangKen;
   const float xb = std::max(x3, x7), fA = rest ? 1.0f : m->m_fZengDaXiShu, H1 = m_fH_Shang;
   e.m_fJXQB_X = xb;
   e.Ini_Result();
@@ -459,7 +459,8 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_LangKen(int, float h, CJPDTQ_Base* m) {
   float Zy = 0;
   const float Ea = e.Js_TuYaLi1(m, std::fabs(y7), 0, Zy) * fA;
   m->m_nTuYaLiFangFa = mode;
-  Out(rest ? "\t按假想墙背计算全墙静止土压力：\n" : "\t按假想墙背计算全墙朗肯主动土压力：\n");
+  Out(rest ? (m_bHZ_Yan ? "\t按假想墙背计算全墙静止岩石压力：\n" : "\t按假想墙背计算全墙静止土压力：\n")
+           : "\t按假想墙背计算全墙朗肯主动土压力：\n");
   RtfEa2(Ea, e.m_fEx * fA, e.m_fEy * fA, Zy);
   // The direction of the whole-wall resultant is kept by both parts (none without pressure).
   const float psi = Ea > kTol ? std::atan2(std::fabs(e.m_fEy), std::fabs(e.m_fEx)) : 0.0f;
@@ -723,5 +724,237 @@ int CJPDTQ_JiSuan_HZ::Out_Result_Worst_JieMian_up() {
   pair(m_fXieJM_S, m_fXieJM_R, "\t斜截面受剪承载力验算最不利为：%s\n",
        "\t\001" "02斜截面受剪承载力验算满足：计算值= %.3f ≤ %.3f(kPa)\n",
        "\t\001" "06斜截面受剪承载力验算不满足：计算值= %.3f > %.3f(kPa)\n");
+  return 1;
+}
+
+// ---------------------------------------------------------------- rock
+
+int CJPDTQ_JiSuan_HZ::Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta,
+                                         float& fai, float& delta, float& q, float& c, float& xh, float& yh,
+                                         float& xb, float& yb) {
+  CJPDTQ_JiSuan_Base::Pre_Cal_YanShiYaLi(m, h, H, gama, alfa, beta, fai, delta, q, c, xh, yh, xb, yb);
+  Heights(m, h, H, xh, yh, xb, yb);
+  gama = m->m_YanCeng.m_fGama, fai = m->m_YanCeng.m_fFai, delta = m->m_YanCeng.m_fDelta, c = m->m_YanCeng.m_fC;
+  float depth = H;
+  m->UsingWQJGM(c, fai, depth);
+  alfa = 90 - m_fAlfa_i * kDeg;
+  m->GetCZ(q);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_HZ::Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float& sitaS, float& cS, float& faiS, float& G, float& L,
+                                         float& a) {
+  const CJieGouMian& p = m->m_QiangBeiJGM;
+  sitaS = p.m_fJiaoDu, cS = p.m_fC, faiS = p.m_fFai;
+  float x[40], y[40];
+  m->GetQiangJiaoDian(x, y);
+  const float x1 = x[1], x3 = x[3], y3 = y[3], i1 = HZ(m)->m_fBeiN1, ds = p.m_fQiDian, ts = sitaS / kDeg;
+  const float b = std::atan(m->m_PoXian[0].m_fDy / (std::fabs(m->m_PoXian[0].m_fDx) < kTol ? kTol : m->m_PoXian[0].m_fDx));
+  float Cx = x3, Cy = y3;
+  JH_GetInterPoint_LineSection(x3, y3, x3 - i1 * 1000, y3 + 1000, x1, 0, x1 + 1000 * std::cos(b), 1000 * std::sin(b), Cx,
+                               Cy, kTol);
+  a = Cy + ds;
+  const float Px = x3 + i1 * (ds - std::fabs(y3)), Py = -ds, xc = x1 + m->m_fLaLieXiDist;
+  float Qx = xc, Qy = Py, Rx = xc, Ry = Cy;
+  JH_GetInterPoint_LineSection(Px, Py, Px + 1000 * std::cos(ts), Py + 1000 * std::sin(ts), xc, -1000, xc, 1000, Qx, Qy,
+                               kTol);
+  JH_GetInterPoint_LineSection(Cx, Cy, Cx + 1000 * std::cos(b), Cy + 1000 * std::sin(b), xc, -1000, xc, 1000, Rx, Ry,
+                               kTol);
+  float px[4] = {Cx, Px, Qx, Rx}, py[4] = {Cy, Py, Qy, Ry};
+  G = std::fabs(area_poli(4, px, py)) * m->m_YanCeng.m_fGama;
+  L = std::hypot(Qx - Px, Qy - Py);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_HZ::copy_Ea_all_TYL(CJPDTQ_Base*, float& Ea, float& Ex, float& Ey, float& Zy) {
+  Ea = m_fEa_Quan, Ex = m_fEx_Quan, Ey = m_fEy_Quan, Zy = m_fZy_Quan;
+  return 1;
+}
+
+void CJPDTQ_JiSuan_HZ::Scale_Ea_all_TYL(float F) { m_fEa_Quan *= F, m_fEx_Quan *= F, m_fEy_Quan *= F; }
+
+void CJPDTQ_JiSuan_HZ::CutLower(float Ea, float Ex, float Ey, float Zy, float Hp, float he, float hs0, float x7,
+                                float y3, float y7) {
+  const float i1 = HZ(m_pJPDTQ)->m_fBeiN1, r = Hp > kTol ? he / Hp : 0, k = 1 - r * r;
+  m_fEa_Xia_ZD = k * Ea, m_fEx_Xia_ZD = k * Ex, m_fEy_Xia_ZD = k * Ey;
+  m_fZy_Xia_ZD = std::fabs(m_fEx_Xia_ZD) > kTol
+                     ? ((Zy - hs0) * Ex - Ex * r * r * (Hp - 2 * he / 3)) / m_fEx_Xia_ZD + hs0
+                     : 0;
+  m_fXa_Xia_ZD = x7 - m_fZy_Xia_ZD * i1;
+  const float sb = Hp > kTol && 2 * Ea / Hp > 0.001f ? 2 * Ea / Hp : 0;
+  m_nTYL2 = 0;
+  auto add = [&](float y, float a, float b) {
+    m_fTYL2_Y[m_nTYL2] = y, m_fTYL2_Shang[m_nTYL2] = a, m_fTYL2_Xia[m_nTYL2] = b, ++m_nTYL2;
+  };
+  add(y3, 0, Hp > kTol ? sb * he / Hp : 0);
+  // On a structural plane the pressure ends where the plane leaves the lower back.
+  if (m_bRockPlane) add(m_fRockPlaneY, sb, 0), add(y7, 0, 0);
+  else add(y7, sb, 0);
+  Out("\t截取得到下墙岩石压力:\n");
+  RtfEa2(m_fEa_Xia_ZD, m_fEx_Xia_ZD, m_fEy_Xia_ZD, m_fZy_Xia_ZD);
+}
+
+int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_Up(int, float h, CJPDTQ_Base* m) {
+  float H, g, a, b, f, d, q, c, x7, y7, x3, y3;
+  Pre_Cal_YanShiYaLi(m, h, H, g, a, b, f, d, q, c, x7, y7, x3, y3);
+  // The upper wall stands in the rock itself, whatever plane runs below it.
+  f = m->m_YanCeng.m_fFai, c = m->m_YanCeng.m_fC;
+  CJPDTQ_YanShiYaLi& e = m_YanShiYaLi;
+  const float H1 = std::fabs(y3), fA = m->m_fZengDaXiShu;
+  const float rou = m->m_DiZhen.GetDZAngle(IsUpWater(m_pJPDTQ ? m_pJPDTQ : m, H1));
+  Out(e.m_Para.m_bDiZhen ? "\t按无外倾结构面《边坡规范》公式(6.2.11)计算上墙主动岩石压力：\n"
+                         : "\t按无外倾结构面《边坡规范》公式(6.2.3)计算上墙主动岩石压力：\n");
+  e.CJPDTQ_TuYaLi_GongShiFa::IniData(H1, g, a, b, f, f, q, c, 0, 0, rou, m);
+  if (m_bOutCanShu) {
+    Out("\t上墙主动岩石压力计算原始参数:\n");
+    Out("\tH=%.3f(m),gama=%.3f(kN/m3),c=%.3f(kPa),fai=%.3f(度),q=%.3f(kN/m2),\n\tdlt=%.3f(度),beta=%.3f(度),"
+        "alfa=%.3f(度)\n",
+        H1, g, c, f, q, f, b, a);
+  }
+  const float Ea = e.Cal_TuYaLi1(0, 0);
+  const JPDTQ_TYL_Set& s = e.m_Set1;
+  m_fEa_ZD = Ea * fA, m_fEx_ZD = s.m_fEx * fA, m_fEy_ZD = s.m_fEy * fA, m_fZy_ZD = s.m_fZy, m_fXa_ZD = x3 - s.m_fX;
+  m_fEy_Bei_ZD = 0;
+  TakeDistribution(s.m_nNum, s.m_fY, s.m_fP_Shang, s.m_fP_Xia, true, fA);
+  Out("\tEa=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点距衡重台高度 Zy=%.3f(m)\n", m_fEa_ZD, m_fEx_ZD, m_fEy_ZD, m_fZy_ZD);
+  m_bDiErPoLieMian = 0;
+  return 1;
+}
+
+int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_WanZheng(int comb, float h, CJPDTQ_Base* m) {
+  Cal_YSYL_ZD_Up(comb, h, m);
+  float H, g, a, b, f, d, q, c, x7, y7, x3, y3;
+  Pre_Cal_YanShiYaLi(m, h, H, g, a, b, f, d, q, c, x7, y7, x3, y3);
+  CJPDTQ_YanShiYaLi& e = m_YanShiYaLi;
+  const float fA = m->m_fZengDaXiShu, H1 = std::fabs(y3);
+  m_bRockPlane = 0;
+  m_fEa_Xia_ZD = m_fEx_Xia_ZD = m_fEy_Xia_ZD = m_fZy_Xia_ZD = 0, m_fXa_Xia_ZD = x7;
+  m_fEa_Quan = m_fEx_Quan = m_fEy_Quan = m_fZy_Quan = 0;
+  if (H <= H1 + 0.001f) return 1;
+  Out("\n");
+  Out(e.m_Para.m_bDiZhen ? "\t采用延长墙背法按《边坡规范》公式(6.2.11)计算下墙岩石压力：\n"
+                         : "\t采用延长墙背法按《边坡规范》公式(6.2.3)计算下墙岩石压力：\n");
+  const float i1 = HZ(m)->m_fBeiN1, xb = HZ(m)->m_fB;
+  float xi = x3, yi = y3;
+  JH_GetInterPoint_LineSection(x3, y3, x3 - i1 * 1000, y3 + 1000, xb, 0, xb + 1000 * std::cos(b / kDeg),
+                               1000 * std::sin(b / kDeg), xi, yi, kTol);
+  const float Hp = yi - y7, he = yi - y3;
+  if (Hp <= kTol) return 1;
+  const float rou = m->m_DiZhen.GetDZAngle(IsUpWater(m_pJPDTQ ? m_pJPDTQ : m, Hp)), al = 90 - m_fAlfa_Xia * kDeg;
+  e.CJPDTQ_TuYaLi_GongShiFa::IniData(Hp, g, al, b, f, d, q, c, 0, 0, rou, m);
+  if (m_bOutCanShu) {
+    Out("\t下墙主动岩石压力计算原始参数:\n");
+    Out("\tH=%.3f(m),gama=%.3f(kN/m^3~),c=%.3f(kPa),fai=%.3f(度),q=%.3f(kN/m^2~),\n\tdlt=%.3f(度),beta=%.3f(度),"
+        "alfa=%.3f(度)\n",
+        Hp, g, c, f, q, d, b, al);
+  }
+  const float E = e.Cal_TuYaLi3();
+  const JPDTQ_TYL_Set& s = e.m_Set3;
+  m_fEa_Quan = E * fA, m_fEx_Quan = s.m_fEx * fA, m_fEy_Quan = s.m_fEy * fA, m_fZy_Quan = s.m_fZy;
+  Out("\t全墙岩石压力:\n");
+  RtfEa2(m_fEa_Quan, m_fEx_Quan, m_fEy_Quan, m_fZy_Quan);
+  CutLower(m_fEa_Quan, m_fEx_Quan, m_fEy_Quan, m_fZy_Quan, Hp, he, 0, x7, y3, y7);
+  Out("\n");
+  m_bDiErPoLieMian = 0;
+  return 1;
+}
+
+int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m) {
+  Cal_YSYL_ZD_Up(comb, h, m);
+  // The intact case, silently, as the reference of the plane.
+  CRTF* held = m_pRTF;
+  m_pRTF = nullptr;
+  const int plane = m->m_bQiangBeiJGM;
+  m->m_bQiangBeiJGM = 0;
+  Cal_YSYL_ZD_WanZheng(comb, h, m);
+  m->m_bQiangBeiJGM = plane;
+  m_pRTF = held;
+  const float Eaw = m_fEa_Quan;
+  const bool crack = m_bHZ_LaLieXi;
+  Out("\n");
+  Out("\t采用延长墙背法按《边坡规范》公式(6.3.2)计算下墙岩石压力：\n");
+  float H, g, a, b, f, d, q, c, x7, y7, x3, y3;
+  Pre_Cal_YanShiYaLi(m, h, H, g, a, b, f, d, q, c, x7, y7, x3, y3);
+  float ts, cs, fs, G, L, Hs;
+  Pre_Cal_YanShiYaLi(m, ts, cs, fs, G, L, Hs);
+  if (Hs <= kTol) return 1;
+  CJPDTQ_YanShiYaLi& e = m_YanShiYaLi;
+  const float rou = m->m_DiZhen.GetDZAngle(IsUpWater(m_pJPDTQ ? m_pJPDTQ : m, Hs)), al = 90 - m_fAlfa_Xia * kDeg;
+  e.CJPDTQ_TuYaLi_GongShiFa::IniData(Hs, g, al, b, f, d, q, c, 0, 0, rou, m);
+  e.CJPDTQ_YanShiYaLi::IniData(ts, cs, fs, crack ? G : 0, crack ? L : 0, Hs, g);
+  const float E = crack ? e.Cal_LaLieXi(1) : e.Cal_JGM(1);
+  const JPDTQ_TYL_Set& s = e.m_Set3;
+  const float ds = m->m_QiangBeiJGM.m_fQiDian, hs0 = std::fabs(y7) - ds, fA = m->m_fZengDaXiShu,
+              fW = m->m_fZengDaXiShu2;
+  float Ea = E * fA, Ex = s.m_fEx * fA, Ey = s.m_fEy * fA;
+  const float Zy = s.m_fZy + hs0;
+  if (Eaw - fW * Ea <= -0.001f) {
+    Ea *= fW, Ex *= fW, Ey *= fW;
+    m_fEa_Quan = Ea, m_fEx_Quan = Ex, m_fEy_Quan = Ey, m_fZy_Quan = Zy;
+    Out("\t全墙岩石压力:\n");
+    RtfEa2(Ea, Ex, Ey, Zy);
+    m_bRockPlane = 1, m_fRockPlaneY = -ds;
+    CutLower(Ea, Ex, Ey, Zy, Hs, std::fabs(y3) + (Hs - ds), hs0, x7, y3, y7);
+    m_bRockPlane = 0;
+  } else if (crack) {
+    // The intact case stands, and is written out.
+    Cal_YSYL_ZD_WanZheng(comb, h, m);
+  }
+  m_bDiErPoLieMian = 0;
+  return 1;
+}
+
+int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_LaLieXi(int comb, float h, CJPDTQ_Base* m) {
+  m_bHZ_LaLieXi = 1;
+  Cal_YSYL_ZD_JGM(comb, h, m);
+  m_bHZ_LaLieXi = 0;
+  return 1;
+}
+
+int CJPDTQ_JiSuan_HZ::Cal_YanShiYaLi_JingZhi(int comb, float h, CJPDTQ_Base* m) {
+  m_bHZ_JingZhi = 1, m_bHZ_Yan = 1;
+  Cal_TuYaLi_LangKen(comb, h, m);
+  m_bHZ_JingZhi = 0, m_bHZ_Yan = 0;
+  return 1;
+}
+
+int CJPDTQ_JiSuan_HZ::Merge_YanShiYaLi_ZhuDongJingZhi(int, float h, CJPDTQ_Base* m) {
+  float H, B, a1, ai, fai, x7, y7, x3, y3;
+  CJPDTQ_JiSuan_HZ::Pre_Cal_TuYaLi(m, h, H, B, a1, ai, fai, x7, y7, x3, y3);
+  if (m->m_nPoXianNum > 1) m->m_nPoXianNum = 1;
+  const float H1 = std::fabs(y3), b = HZ(m)->m_fB;
+  if (a1 > 0.017453292f) {
+    float A, Aw, xc, yc, xw, yw;
+    Get_AreaCenter_2LineSection_And_PoMianXian(m, H1, x3 - b, y3, -ai, 0, A, Aw, xc, yc, xw, yw);
+    const float W = (A - Aw) * m->m_fTianTu_Gama + Aw * m->m_fTianTu_GamaF;
+    m_fEy_JZ += W, m_fEa_JZ = std::hypot(m_fEx_JZ, m_fEy_JZ);
+    Out("\t上墙假想斜墙背和假想竖直墙背之间的岩石重为%.3f(kN)。\n", W);
+    Out("\n");
+  }
+  const float b1 = m->m_fXiuZhengBeta1, b0 = m->m_fJingZhiBeta1;
+  if (m->IsGuiFan2013()) {
+    m_fEa_C = b1 * m_fEa_ZD, m_fEx_C = b1 * m_fEx_ZD, m_fEy_C = b1 * m_fEy_ZD, m_fEy_Bei = b1 * m_fEy_Bei_ZD;
+    m_fEa_Xia = b1 * m_fEa_Xia_ZD, m_fEx_Xia = b1 * m_fEx_Xia_ZD, m_fEy_Xia = b1 * m_fEy_Xia_ZD;
+  } else {
+    m_fEx_C = std::max(1.4f * m_fEx_ZD, b0 * m_fEx_JZ), m_fEy_C = std::max(1.4f * m_fEy_ZD, b0 * m_fEy_JZ);
+    m_fEa_C = std::hypot(m_fEx_C, m_fEy_C), m_fEy_Bei = std::max(1.4f * m_fEy_Bei_ZD, b0 * m_fEy_Bei_JZ);
+    m_fEx_Xia = std::max(1.4f * m_fEx_Xia_ZD, b0 * m_fEx_Xia_JZ);
+    m_fEy_Xia = std::max(1.4f * m_fEy_Xia_ZD, b0 * m_fEy_Xia_JZ);
+    m_fEa_Xia = std::hypot(m_fEx_Xia, m_fEy_Xia);
+  }
+  m_fZy_C = H1 / 3, m_fXa_C = x3 - std::tan(ai) * m_fZy_C;
+  m_nTYL = 2;
+  m_fTYL_Y[0] = 0, m_fTYL_Shang[0] = m_fTYL_Xia[0] = 0;
+  m_fTYL_Y[1] = -H, m_fTYL_Shang[1] = 2 * m_fEa_C / std::max(H, kTol), m_fTYL_Xia[1] = 0;
+  Out("\t上墙修正后岩石压力：\n");
+  RtfEa2(m_fEa_C, m_fEx_C, m_fEy_C, m_fZy_C);
+  const float h2 = std::fabs(y7 - y3);
+  m_fZy_Xia = h2 / 3, m_fXa_Xia = x7 - std::tan(m_fAlfa_Xia) * m_fZy_Xia;
+  m_nTYL2 = 2;
+  m_fTYL2_Y[0] = y3, m_fTYL2_Shang[0] = m_fTYL2_Xia[0] = 0;
+  m_fTYL2_Y[1] = y7, m_fTYL2_Shang[1] = 2 * m_fEa_Xia / std::max(h2, kTol), m_fTYL2_Xia[1] = 0;
+  Out("\t下墙修正后岩石压力：\n");
+  RtfEa2(m_fEa_Xia, m_fEx_Xia, m_fEy_Xia, m_fZy_Xia);
+  Out("\n");
   return 1;
 }

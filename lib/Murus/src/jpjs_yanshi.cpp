@@ -104,6 +104,8 @@ int CJPDTQ_JiSuan_Base::copy_Ea_all_TYL(CJPDTQ_Base*, float& Ea, float& Ex, floa
   return 1;
 }
 
+void CJPDTQ_JiSuan_Base::Scale_Ea_all_TYL(float F) { m_fEa_ZD *= F, m_fEx_ZD *= F, m_fEy_ZD *= F; }
+
 int CJPDTQ_JiSuan_Base::Cal_YanShiYaLi_ZhuDong(int comb, float h, CJPDTQ_Base* m) {
   m_bDiErPoLieMian = 0;
   const bool plane = m->m_bQiangBeiJGM != 0;
@@ -140,8 +142,9 @@ int CJPDTQ_JiSuan_Base::Cal_YanShiYaLi_ZhuDong(int comb, float h, CJPDTQ_Base* m
   planeCase();
   m_pRTF = quiet;
   for (int i = 0; i < m_nTYL; ++i) m_fTYL_Shang[i] *= F, m_fTYL_Xia[i] *= F;
-  m_fEa_ZD *= F, m_fEx_ZD *= F, m_fEy_ZD *= F;
+  Scale_Ea_all_TYL(F);
   m->m_bZengDaKongZhi = 1;
+  if (m->m_nType == 2) return 1;
   Out(m->m_bLaLieXi ? "\t存在外倾结构面且含有张拉裂隙时按《边坡规范》公式(6.3.2)计算主动岩石压力：\n"
                     : "\t存在外倾结构面且不含张拉裂隙时按《边坡规范》公式(6.3.1)计算主动岩石压力：\n");
   Out("\tEa=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa_ZD, m_fEx_ZD, m_fEy_ZD, m_fZy_ZD);

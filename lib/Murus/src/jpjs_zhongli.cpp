@@ -114,8 +114,6 @@ int CJPDTQ_JiSuan_ZhongLi::JiSuan() {
       return Fail("挡墙类型(%d)与挡墙数据不一致，无法计算。", m_pJPDTQ->m_nType);
   }
   if (!m_pJPDTQ->CheckData()) return 0;
-  if (m_pJPDTQ->m_nBianPoType == JP_YANZHI && m_nQiangXing == 2)
-    return Fail("衡重式挡墙的岩石压力计算尚未提供，岩质边坡上的衡重式挡墙不能计算。");
   m_nTuYaLiFangFa = MethodCode(m_pJPDTQ);
   m_fB_Tai = 0;
   m_pSGT = nullptr;

@@ -829,6 +829,66 @@ TEST(BuildingSlopeRock, RunWithRockPressureAndPlanarStability) {
   EXPECT_EQ(r.Dxf().size(), 2u);
 }
 
+TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
+  auto rock = [] {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_nBianPoType = JP_YANZHI, m.m_nYanShiYaLiMethod = JP_YS_ZHUDONG, m.m_bQiangBeiJGM = 0;
+    m.m_YanCeng.m_fGama = 25, m.m_YanCeng.m_fFai = 30, m.m_YanCeng.m_fC = 0, m.m_YanCeng.m_fDelta = 15;
+    m.m_nZuHeNum = 2;
+    return m;
+  };
+  {
+    WorkRun r;
+    CJPDTQ_HengZhong m = rock();
+    m.SetFileName("hzrock");
+    CJPDTQ_JiSuan_HZ j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+    EXPECT_TRUE(r.book.Has("计算上墙主动岩石压力"));
+    EXPECT_TRUE(r.book.Has("截取得到下墙岩石压力"));
+    EXPECT_GT(j.m_fEa_C, 0);
+    EXPECT_GT(j.m_fEa_Xia, 0);
+    // The lower wall is the whole wall's pressure on the extended back less its top part.
+    EXPECT_LT(j.m_fEa_Xia, j.m_fEa_Quan);
+    EXPECT_EQ(r.Dxf().size(), 2u);
+  }
+  {
+    // A smooth 60° plane from 9 m below the top governs the lower wall; below its point on the
+    // back the wall carries no rock pressure.
+    CJPDTQ_HengZhong m = rock();
+    m.m_bQiangBeiJGM = 1, m.m_bLaLieXi = 0;
+    m.m_QiangBeiJGM.m_fJiaoDu = 60, m.m_QiangBeiJGM.m_fQiDian = 9, m.m_QiangBeiJGM.m_fFai = 0,
+    m.m_QiangBeiJGM.m_fC = 0;
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    CJPDTQ_HengZhong copy = m;
+    copy.ResetCragwedge();
+    j.Cal_YanShiYaLi(0, -1, &copy);
+    ASSERT_EQ(j.m_nTYL2, 3);
+    EXPECT_FLOAT_EQ(j.m_fTYL2_Y[1], -9);
+    EXPECT_EQ(j.m_fTYL2_Xia[1], 0);
+    EXPECT_EQ(j.m_fTYL2_Shang[2], 0);
+    EXPECT_EQ(copy.m_bZengDaKongZhi, 1);
+  }
+  {
+    // Corrected rock pressure of the 2013 edition: β1 times the active pressure on both walls.
+    CJPDTQ_HengZhong m = rock();
+    CJPDTQ_JiSuan_HZ a, c;
+    Prepare(a, m);
+    CJPDTQ_HengZhong copy = m;
+    copy.ResetCragwedge();
+    a.Cal_YanShiYaLi(0, -1, &copy);
+    m.m_nYanShiYaLiMethod = JP_YS_XIUZHENG;
+    Prepare(c, m);
+    copy = m;
+    copy.ResetCragwedge();
+    c.Cal_YanShiYaLi(0, -1, &copy);
+    EXPECT_NEAR(c.m_fEa_C, m.m_fXiuZhengBeta1 * a.m_fEa_C, 0.01);
+    EXPECT_NEAR(c.m_fEa_Xia, m.m_fXiuZhengBeta1 * a.m_fEa_Xia, 0.01);
+  }
+}
+
 // ---------------------------------------------------------------- plates
 
 TEST(BuildingSlopePlates, TwoEqualSpansGiveTheContinuousBeamMoments) {

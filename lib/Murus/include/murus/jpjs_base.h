@@ -71,8 +71,10 @@ class CJPDTQ_JiSuan_Base : public CDTQ_JiSuan {
   virtual int Cal_YanShiYaLi_JingZhi(int comb, float h, CJPDTQ_Base* m);
   virtual int Merge_YanShiYaLi_ZhuDongJingZhi(int comb, float h, CJPDTQ_Base* m);
   virtual int Draw_YanShiYaLi_Tu(CJPDTQ_Base*, int, const char*) { return 1; }
-  // The governing active rock pressure.
-  int copy_Ea_all_TYL(CJPDTQ_Base* m, float& Ea, float& Ex, float& Ey, float& Zy);
+  // The governing active rock pressure (a balance-weight wall's is that of the whole wall on its
+  // extended back), and that pressure raised by the structural plane's factor.
+  virtual int copy_Ea_all_TYL(CJPDTQ_Base* m, float& Ea, float& Ex, float& Ey, float& Zy);
+  virtual void Scale_Ea_all_TYL(float F);
 
   // ---- planar overall stability of a rock slope
   // Area (m²) of the rock mass above the structural plane under the wall and the plane's length

@@ -235,6 +235,21 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
   int Get_M_QFKQF(CJPDTQ_Base* m, float dx, float dy, float& Mov, float& Mres) override;
   int JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) override;
   int Out_Result_Worst_JieMian_up() override;
+  // ---- rock: the upper wall by the intact formula, the lower wall by the extended back
+  int Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta, float& fai,
+                         float& delta, float& q, float& c, float& xh, float& yh, float& xb, float& yb) override;
+  int Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float& sitaS, float& cS, float& faiS, float& G, float& L,
+                         float& a) override;
+  int Cal_YSYL_ZD_Up(int comb, float h, CJPDTQ_Base* m);
+  int Cal_YSYL_ZD_WanZheng(int comb, float h, CJPDTQ_Base* m) override;
+  int Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m) override;
+  int Cal_YSYL_ZD_LaLieXi(int comb, float h, CJPDTQ_Base* m) override;
+  int Cal_YanShiYaLi_JingZhi(int comb, float h, CJPDTQ_Base* m) override;
+  int Merge_YanShiYaLi_ZhuDongJingZhi(int comb, float h, CJPDTQ_Base* m) override;
+  int copy_Ea_all_TYL(CJPDTQ_Base* m, float& Ea, float& Ex, float& Ey, float& Zy) override;
+  void Scale_Ea_all_TYL(float F) override;
+  // The whole wall's pressure on the extended lower back before it is cut.
+  float m_fEa_Quan = 0, m_fEx_Quan = 0, m_fEy_Quan = 0, m_fZy_Quan = 0;
 
   // Platform ends (outer, inner), the lower back's foot and its offset from the toe.
   float m_fTaiWai_X = 0, m_fTaiWai_Y = 0, m_fTaiNei_X = 0, m_fTaiNei_Y = 0;
@@ -256,9 +271,16 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
 
  private:
   int m_bHZ_JingZhi = 0;  // the Rankine shape run for the at-rest pressure
+  int m_bHZ_Yan = 0;      // ... of the rock
+  int m_bHZ_LaLieXi = 0;  // the plane case with its tension crack
   CJPDTQ_HengZhong* HZ(CJPDTQ_Base* m) const;
   void Heights(CJPDTQ_Base* m, float h, float& H, float& x7, float& y7, float& x3, float& y3);
   void RtfEa2(float Ea, float Ex, float Ey, float Zy);
+  // The lower wall cut from the whole-wall pressure (Ea, Ex, Ey at Zy above the foot) on an
+  // extended back of height Hp whose top part he lies above the platform; hs0 shifts Zy.
+  void CutLower(float Ea, float Ex, float Ey, float Zy, float Hp, float he, float hs0, float x7, float y3, float y7);
+  int m_bRockPlane = 0;  // the lower wall of the plane case: no pressure below the plane's point
+  float m_fRockPlaneY = 0;
 };
 
 // The building-slope gravity wall (type 1): solid body with toe steps and a lower
