@@ -390,6 +390,50 @@ TEST(BuildingSlopeGravityChecks, RectangularWallOnLevelGroundByHand) {
   EXPECT_NEAR(j.m_fJD_Avg[0], 138, 0.3);
 }
 
+TEST(BuildingSlopeGravityChecks, SlidingOfUnusualCombinations) {
+  struct Case {
+    const char* what;
+    float ex;          // horizontal thrust replacing the engine's
+    float k;           // stored factor
+    const char* line;  // the verdict written
+  } cases[] = {
+      {"no thrust", 0, 207 / 0.00001f, "\t\001" "02滑移验算满足"},
+      {"thrust towards the fill", -50, 100000000, "\t\001" "06滑移力为负值，不计算抗滑移稳定安全系数！"},
+      {"thrust too large", 300, 207 / 300.0f, "\t\001" "06滑移验算不满足"},
+  };
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    Prepare(j, m);
+    j.m_fEx_C = c.ex, j.m_fEy_C = 0, j.m_fEa_C = std::fabs(c.ex), j.m_fZy_C = 2;
+    j.m_pRTF = &book;
+    CJPDTQ_ZhongLi copy = m;
+    j.HuaYi_YanSuan(&copy);
+    EXPECT_NEAR(j.m_fHY_K[0], c.k, c.k * 1e-4) << c.what;
+    EXPECT_TRUE(book.Has(c.line)) << c.what << book.text;
+  }
+}
+
+TEST(BuildingSlopeGravityChecks, ABaseWithoutCompressionIsReportedNotDivided) {
+  // Neither weight nor pressure: no lever arm exists under the base or in the body.
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_ZuHe[0].m_bCanYu[0] = 0, m.m_ZuHe[0].m_bCanYu[4] = 0;
+  CJPDTQ_JiSuan_ZL j;
+  RecordedBook book;
+  j.m_pRTF = &book;
+  Prepare(j, m);
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &m));
+  CJPDTQ_ZhongLi copy = Rectangle();
+  EXPECT_EQ(j.DiJi_YanSuan(&copy), 0);
+  EXPECT_TRUE(book.Has("基底竖向合力不大于0"));
+  EXPECT_TRUE(std::isfinite(j.m_fJD_e[0]));
+  copy = Rectangle();
+  EXPECT_EQ(j.JieMian_YanSuan(&copy, 6, 6, 0), 0);
+  EXPECT_TRUE(book.Has("截面上轴向力不大于0"));
+  EXPECT_TRUE(std::isfinite(j.m_fJM_e[0][0]));
+}
+
 TEST(BuildingSlopeGravityChecks, SeismicForceOfTheWholeWallAndOfTheGravityWall) {
   CJPDTQ_ZhongLi m = Rectangle();
   m.m_nHuanJing = 2, m.m_nLieDu = 2;
