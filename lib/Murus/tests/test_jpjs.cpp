@@ -687,6 +687,9 @@ TEST(BuildingSlopeBalanceWeight, PlatformFillAndRankinePressureSplitAtThePlatfor
   j.Set_JSCS();
   j.Set_FenXiangXiShu(&m, 0);
   j.Set_RongXuXiShu(&m, 0);
+  // The imaginary upper back from the top of the back to the platform's end: tan αi = 0.6412.
+  EXPECT_NEAR(std::tan(j.m_fAlfa_i), (0.2 * 3.4 + 1.5) / 3.4, 1e-5);
+  EXPECT_NEAR(j.m_fAlfa_i * 57.29578, 32.67, 0.01);
   CJPDTQ_HengZhong copy = m;
   ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
   // Ka = 1/3 behind level ground: ½·Ka·γ·H1² on the upper wall.
