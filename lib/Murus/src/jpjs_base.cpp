@@ -268,7 +268,3 @@ int CJPDTQ_JiSuan_Base::Draw_QiangTi(CDTQ_Base* m, CBase_SGT* c) { return CDTQ_J
 
 int CJPDTQ_JiSuan_Base::Draw_TuYaLi_Tu(CJPDTQ_Base*, int, const char*) { return 1; }
 
-int CJPDTQ_JiSuan_Base::Cal_YanShiYaLi(int, float, CJPDTQ_Base*) {
-  m_YanShiYaLi.m_bOK = 0;
-  return Fail("岩质边坡的岩石压力计算尚未提供，本组合停止计算。");
-}

@@ -512,54 +512,65 @@ int CJPDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CJPDTQ_Base* m, float a, float b, int
   else Out("\t\001" "06截面上偏心距验算不满足：e = %.3f > %.3f×%.3f = %.3f(m)\n\n", ae, rs, B, rs * B);
   const bool quake = m->HaveDiZhenLi() && m_bZH_DiZhen;
   const float g0 = quake ? 1.0f : m->m_fZhongYaoXing;
-  const bool concrete = g->m_nCaiLiao == 1;
+  const bool okN = BodyCompression(g, N, ae, B, b, quake, g0, m_fJM_NY[c][k], m_fJM_NR[c][k]);
+  const bool okV = BodyShear(g, N, H, B, quake, g0, m_fJM_VY[c][k], m_fJM_VR[c][k], nullptr);
+  return okE && okN && okV ? 1 : 0;
+}
+
+bool CJPDTQ_JiSuan_ZhongLi::BodyCompression(CJPDTQ_ZhongLi_Base* g, float N, float ae, float B, float height,
+                                            bool quake, float g0, float& S, float& R) {
   if (!quake) Out("      \t重要性系数γ`0~ = %.3f\n", g0);
   float cap;
   const char* label;
-  const float fcc = 0.85f * Fc(g->m_nHntGrade) * 1000;
-  if (concrete) {
-    const float phi = SuTong_Phi(2 * b / B), Ac = B - 2 * ae;
+  if (g->m_nCaiLiao == 1) {
+    const float fcc = 0.85f * Fc(g->m_nHntGrade) * 1000;
+    const float phi = SuTong_Phi(2 * height / std::max(B, kTol)), Ac = std::max(B - 2 * ae, 0.0f);
     Out("      \t验算截面上的轴向压力设计值N = %.3f(kN)\n", N);
     Out("      \t素混凝土构件的稳定系数φ = %.3f\n", phi);
     Out("      \t每沿米混凝土受压区面积A'`c~ = %.3f(m^2~)\n", Ac);
     Out("      \t素混凝土轴心抗压强度设计值f`cc~ = %.1f(kPa)\n", fcc);
     label = "φf`cc~A'`c~", cap = phi * fcc * Ac;
   } else {
-    const float f = g->m_fQiTi_f * 1000, beta = g->m_fGamaBeta * 2 * b / B;
-    const float phi = QiTi_Phi(beta, ae / B, g->m_fAlphaSJ);
+    const float f = g->m_fQiTi_f * 1000, beta = g->m_fGamaBeta * 2 * height / std::max(B, kTol);
+    const float phi = QiTi_Phi(beta, ae / std::max(B, kTol), g->m_fAlphaSJ);
     Out("      \t验算截面上的轴向力设计值N = %.3f(kN)\n", N);
     Out("      \t高厚比和轴向力偏心距的影响系数φ = %.3f\n", phi);
     Out("      \t挡墙构件的计算截面每沿米面积A = %.3f(m^2~)\n", B);
     Out("      \t砌体抗压强度设计值f = %.3f(kPa)\n", f);
     label = "φfA", cap = phi * f * B;
   }
-  cap /= std::max(m_fTiGao_Ya, kTol);
-  const float dem = g0 * N;
-  const bool okN = !(dem > cap);
+  R = cap / std::max(m_fTiGao_Ya, kTol), S = g0 * N;
+  const bool ok = !(S > R);
   if (!quake) {
-    if (okN) Out("      \001" "02\t受压承载力验算满足：γ`0~N = %.3f < %s = %.3f(kN)\n", dem, label, cap);
-    else Out("      \001" "06\t受压承载力验算不满足：γ`0~N = %.3f > %s = %.3f(kN)\n", dem, label, cap);
+    if (ok) Out("      \001" "02\t受压承载力验算满足：γ`0~N = %.3f < %s = %.3f(kN)\n", S, label, R);
+    else Out("      \001" "06\t受压承载力验算不满足：γ`0~N = %.3f > %s = %.3f(kN)\n", S, label, R);
   } else {
-    if (okN) Out("      \001" "02\t受压承载力验算满足：N = %.3f < (%s)/γ`RE~ = %.3f(kN)\n", dem, label, cap);
-    else Out("      \001" "06\t受压承载力验算不满足：N = %.3f > (%s)/γ`RE~ = %.3f(kN)\n", dem, label, cap);
+    if (ok) Out("      \001" "02\t受压承载力验算满足：N = %.3f < (%s)/γ`RE~ = %.3f(kN)\n", S, label, R);
+    else Out("      \001" "06\t受压承载力验算不满足：N = %.3f > (%s)/γ`RE~ = %.3f(kN)\n", S, label, R);
   }
   Out("\n");
-  m_fJM_NY[c][k] = dem, m_fJM_NR[c][k] = cap;
+  return ok;
+}
+
+bool CJPDTQ_JiSuan_ZhongLi::BodyShear(CJPDTQ_ZhongLi_Base* g, float N, float V, float A, bool quake, float g0,
+                                      float& S, float& R, float* friction) {
   if (!quake) Out("      \t重要性系数γ`0~ = %.3f\n", g0);
-  float vcap;
-  const float V = H;
+  float cap;
+  const char* label;
   Out("      \t验算截面上的剪力设计值V = %.3f(kN)\n", V);
-  if (concrete) {
-    const float fct = 0.55f * Ft(g->m_nHntGrade) * 1000, lim = 0.3f * fcc * B, Nu = lim > N ? N : lim;
+  if (g->m_nCaiLiao == 1) {
+    const float fcc = 0.85f * Fc(g->m_nHntGrade) * 1000;
+    const float fct = 0.55f * Ft(g->m_nHntGrade) * 1000, lim = 0.3f * fcc * A, Nu = lim > N ? N : lim;
     if (lim > N) Out("      \t轴向压力设计值N = %.3f(kN)\n", N);
     else Out("      \t轴向压力设计值N = 0.3f`cc~A = %.3f(kN)\n", lim);
-    Out("      \t挡墙构件的计算截面每沿米面积A = %.3f(m^2~)\n", B);
+    Out("      \t挡墙构件的计算截面每沿米面积A = %.3f(m^2~)\n", A);
     Out("      \t素混凝土轴心抗拉强度设计值f`ct~ = %.3f(kPa)\n", fct);
     Out("      \t计算截面的剪跨比λ = 1.5\n");
-    vcap = 1.75f / 2.5f * fct * B + g->m_fZhouLiXiShu * Nu;
+    cap = 1.75f / 2.5f * fct * A + g->m_fZhouLiXiShu * Nu;
     label = g->m_bJianZhouLi ? "1.75f`t~bh`0~/(λ+1) + 0.07N" : "1.75f`t~bh`0~/(λ+1)";
+    if (friction) *friction = g->m_fZhouLiXiShu;
   } else {
-    const float f = std::max(g->m_fQiTi_f * 1000, kTol), fv = g->m_fQiTi_fv * 1000, s0 = N / B;
+    const float f = std::max(g->m_fQiTi_f * 1000, kTol), fv = g->m_fQiTi_fv * 1000, s0 = N / std::max(A, kTol);
     const bool block = g->m_nFlagA == 1;
     float mu, al;
     if (m_fFX_QiangZhong > 1.2f) mu = 0.23f - 0.065f * s0 / f, al = block ? 0.66f : 0.64f;
@@ -567,21 +578,22 @@ int CJPDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CJPDTQ_Base* m, float a, float b, int
     Out("      \t修正系数α = %.3f\n", al);
     Out("      \t剪压符合受力影响系数μ = %.3f\n", mu);
     Out("      \t截面平均压应力设计值σ`0~ = %.3f(kPa)\n", s0);
-    Out("      \t挡墙构件的计算截面每沿米面积A = %.3f(m^2~)\n", B);
+    Out("      \t挡墙构件的计算截面每沿米面积A = %.3f(m^2~)\n", A);
     Out("      \t材料抗剪强度设计值f`v~ = %.3f(kPa)\n", fv);
-    vcap = (fv + al * mu * s0) * B;
+    cap = (fv + al * mu * s0) * A;
     label = "(f`v~+αμσ`0~)A";
+    if (friction) *friction = al * mu;
   }
-  const float gre = std::max(m_fTiGao_Jian, kTol), vr = vcap / gre, vd = g0 * V;
-  const bool okV = !(vd > vr);
+  const float gre = std::max(m_fTiGao_Jian, kTol);
+  R = cap / gre, S = g0 * V;
+  const bool ok = !(S > R);
   if (!quake) {
-    if (okV) Out("      \001" "02\t受剪承载力验算满足: γ`0~V = %.3f < %s = %.3f(kPa)\n", vd, label, vr);
-    else Out("      \001" "06\t受剪承载力验算不满足: γ`0~V = %.3f > %s = %.3f(kPa)\n", vd, label, vr);
+    if (ok) Out("      \001" "02\t受剪承载力验算满足: γ`0~V = %.3f < %s = %.3f(kPa)\n", S, label, R);
+    else Out("      \001" "06\t受剪承载力验算不满足: γ`0~V = %.3f > %s = %.3f(kPa)\n", S, label, R);
   } else {
-    if (okV) Out("      \001" "02\t受剪承载力验算满足: V = %.3f < (%s)/γ`RE~ = %.3f/%.3f = %.3f(kPa)\n", vd, label, vcap, gre, vr);
-    else Out("      \001" "06\t受剪承载力验算不满足: V = %.3f > (%s)/γ`RE~ = %.3f/%.3f = %.3f(kPa)\n", vd, label, vcap, gre, vr);
+    if (ok) Out("      \001" "02\t受剪承载力验算满足: V = %.3f < (%s)/γ`RE~ = %.3f/%.3f = %.3f(kPa)\n", S, label, cap, gre, R);
+    else Out("      \001" "06\t受剪承载力验算不满足: V = %.3f > (%s)/γ`RE~ = %.3f/%.3f = %.3f(kPa)\n", S, label, cap, gre, R);
   }
   Out("\n");
-  m_fJM_VY[c][k] = vd, m_fJM_VR[c][k] = vr;
-  return okE && okN && okV ? 1 : 0;
+  return ok;
 }

@@ -57,7 +57,10 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst() {
     Item(item, m_nQiangXing == 5 ? "(%s) 立面板截面强度验算\n" : "(%s) 扶壁截面强度验算\n");
     Out_Result_Worst_JieMian_XBFB();
   }
-  if (m_pJPDTQ->m_bZTWD) {
+  if (m_pJPDTQ->m_bZTWD && m_pJPDTQ->m_nBianPoType == JP_YANZHI) {
+    Item(item, "(%s) 整体稳定验算\n");
+    Out_Result_Worst_ZTWD_Cragwedge(m_nZuHe);
+  } else if (m_pJPDTQ->m_bZTWD) {
     Item(item, "(%s) 整体稳定验算\n");
     CString names[kGK];
     for (int i = 0; i < m_nZuHe; ++i) names[i] = m_pJPDTQ->m_ZuHe[i].m_strZuHeMing;

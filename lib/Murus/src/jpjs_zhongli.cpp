@@ -114,8 +114,6 @@ int CJPDTQ_JiSuan_ZhongLi::JiSuan() {
       return Fail("挡墙类型(%d)与挡墙数据不一致，无法计算。", m_pJPDTQ->m_nType);
   }
   if (!m_pJPDTQ->CheckData()) return 0;
-  if (m_pJPDTQ->m_nBianPoType == JP_YANZHI)
-    return Fail("岩质边坡的岩石压力计算尚未提供，本挡墙不能计算。");
   m_nTuYaLiFangFa = MethodCode(m_pJPDTQ);
   m_fB_Tai = 0;
   m_pSGT = nullptr;
@@ -231,7 +229,7 @@ int CJPDTQ_JiSuan_ZhongLi::YanSuan(int comb, int) {
   Item(item, "(%s) 作用在挡土墙上的力系计算\n");
   Out("  1 岩土压力计算\n");
   Out("    (1) 合力\n");
-  if (!Cal_TuYaLi(comb, -1.0f, m) || !m_GongShiFa.m_bOK) return 0;
+  if (!Pressure(comb, -1.0f, m)) return 0;
   Out("    (2) 分布\n");
   Out("\t岩土压力分布见左侧结果图。\n");
   Out("\n");
@@ -283,7 +281,7 @@ int CJPDTQ_JiSuan_ZhongLi::YanSuan(int comb, int) {
       const float d = g->m_fH - g->m_fH1 - g->m_fH2;
       Item(item, "(%s) 台顶截面强度验算\n");
       Out("  1 岩土压力计算\n");
-      if (!Cal_TuYaLi(comb, d, c) || !m_GongShiFa.m_bOK) return 0;
+      if (!Pressure(comb, d, c)) return 0;
       Out("\n");
       JieMian_YanSuan(refresh(), d, d, 1);
     }
@@ -308,10 +306,23 @@ int CJPDTQ_JiSuan_ZhongLi::YanSuan(int comb, int) {
   }
   if (m_pJPDTQ->m_bZTWD) {
     CJPDTQ_Base* c = refresh();
-    ++item;
-    ZhengTi_Slipcal_YanSuan(c, comb, item, StabilityName(comb));
+    if (m_pJPDTQ->m_nBianPoType == JP_YANZHI) {
+      Item(item, "(%s) 整体稳定验算\n");
+      ZTWD_YanSuan_Cragwedge(c);
+    } else {
+      ++item;
+      ZhengTi_Slipcal_YanSuan(c, comb, item, StabilityName(comb));
+    }
   }
   return 1;
+}
+
+int CJPDTQ_JiSuan_ZhongLi::Pressure(int comb, float h, CJPDTQ_Base* m) {
+  if (m_pJPDTQ->m_nBianPoType == JP_YANZHI) {
+    Cal_YanShiYaLi(comb, h, m);
+    return m_YanShiYaLi.m_bOK ? 1 : 0;
+  }
+  return Cal_TuYaLi(comb, h, m) && m_GongShiFa.m_bOK ? 1 : 0;
 }
 
 int CJPDTQ_JiSuan_ZhongLi::Get_JiSuanCanShu(CJPDTQ_Base* m, float& A, float& W, float& xc, float& yc, float& Aj,

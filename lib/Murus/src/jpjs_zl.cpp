@@ -284,3 +284,15 @@ int CJPDTQ_JiSuan_ZL::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B
   B = 0, eps = eps2 = m_fAlfa, delta = m_fDelta;
   return 1;
 }
+
+int CJPDTQ_JiSuan_ZL::Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta,
+                                         float& fai, float& delta, float& q, float& c, float& xh, float& yh, float& xb,
+                                         float& yb) {
+  CJPDTQ_JiSuan_Base::Pre_Cal_YanShiYaLi(m, h, H, gama, alfa, beta, fai, delta, q, c, xh, yh, xb, yb);
+  float Hh;
+  PressureHeel(m, h, Hh, xh, yh);
+  float depth = Hh;
+  H = m->UsingWQJGM(c, fai, depth) ? m->m_QiangBeiJGM.m_fQiDian : Hh;
+  alfa = 90 - std::atan(G(m)->m_fBeiN1) * kDeg;
+  return 1;
+}

@@ -7,12 +7,16 @@
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "murus/jpdtq.h"
+#include "murus/jpdtq_gegou.h"
+#include "meshx/easy2d_model.h"
+#include "murus/jpjs_ban.h"
 #include "murus/jpjs_zhongli.h"
 #include "suite/test_support.h"
 
@@ -80,7 +84,8 @@ CJPDTQ_ZhongLi Rectangle(float B = 3, float H = 6) {
 }
 
 // A calculation prepared for one combination of m, as the driver prepares it.
-void Prepare(CJPDTQ_JiSuan_ZL& j, CJPDTQ_ZhongLi& item, int comb = 0) {
+template <class J, class M>
+void Prepare(J& j, M& item, int comb = 0) {
   j.m_pJPDTQ = &item;
   j.m_nTuYaLiFangFa = CJPDTQ_JiSuan_Base::MethodCode(&item);
   j.Set_JSCS();
@@ -385,6 +390,50 @@ TEST(BuildingSlopeGravityChecks, RectangularWallOnLevelGroundByHand) {
   EXPECT_NEAR(j.m_fJD_Avg[0], 138, 0.3);
 }
 
+TEST(BuildingSlopeGravityChecks, SlidingOfUnusualCombinations) {
+  struct Case {
+    const char* what;
+    float ex;          // horizontal thrust replacing the engine's
+    float k;           // stored factor
+    const char* line;  // the verdict written
+  } cases[] = {
+      {"no thrust", 0, 207 / 0.00001f, "\t\001" "02滑移验算满足"},
+      {"thrust towards the fill", -50, 100000000, "\t\001" "06滑移力为负值，不计算抗滑移稳定安全系数！"},
+      {"thrust too large", 300, 207 / 300.0f, "\t\001" "06滑移验算不满足"},
+  };
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    Prepare(j, m);
+    j.m_fEx_C = c.ex, j.m_fEy_C = 0, j.m_fEa_C = std::fabs(c.ex), j.m_fZy_C = 2;
+    j.m_pRTF = &book;
+    CJPDTQ_ZhongLi copy = m;
+    j.HuaYi_YanSuan(&copy);
+    EXPECT_NEAR(j.m_fHY_K[0], c.k, c.k * 1e-4) << c.what;
+    EXPECT_TRUE(book.Has(c.line)) << c.what << book.text;
+  }
+}
+
+TEST(BuildingSlopeGravityChecks, ABaseWithoutCompressionIsReportedNotDivided) {
+  // Neither weight nor pressure: no lever arm exists under the base or in the body.
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_ZuHe[0].m_bCanYu[0] = 0, m.m_ZuHe[0].m_bCanYu[4] = 0;
+  CJPDTQ_JiSuan_ZL j;
+  RecordedBook book;
+  j.m_pRTF = &book;
+  Prepare(j, m);
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &m));
+  CJPDTQ_ZhongLi copy = Rectangle();
+  EXPECT_EQ(j.DiJi_YanSuan(&copy), 0);
+  EXPECT_TRUE(book.Has("基底竖向合力不大于0"));
+  EXPECT_TRUE(std::isfinite(j.m_fJD_e[0]));
+  copy = Rectangle();
+  EXPECT_EQ(j.JieMian_YanSuan(&copy, 6, 6, 0), 0);
+  EXPECT_TRUE(book.Has("截面上轴向力不大于0"));
+  EXPECT_TRUE(std::isfinite(j.m_fJM_e[0][0]));
+}
+
 TEST(BuildingSlopeGravityChecks, SeismicForceOfTheWholeWallAndOfTheGravityWall) {
   CJPDTQ_ZhongLi m = Rectangle();
   m.m_nHuanJing = 2, m.m_nLieDu = 2;
@@ -625,6 +674,328 @@ TEST(BuildingSlopeCounterfort, RunDesignsHeelBetweenRibsPanelAndRibs) {
   EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"fb_FB_TYL1.DXF", "fb_FB_TYL2.DXF"}));
 }
 
+// ---------------------------------------------------------------- balance-weight wall
+
+TEST(BuildingSlopeBalanceWeight, PlatformFillAndRankinePressureSplitAtThePlatform) {
+  // Defaults: H 9.6, top 0.66, upper wall 3.4 high with back 0.2, platform 1.5: the fill between
+  // the upper back and the vertical through the platform's end is a trapezoid 2.18 m wide at the
+  // top and 1.5 m at the platform, 6.256 m².
+  CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+  CJPDTQ_JiSuan_HZ j;
+  j.m_pJPDTQ = &m;
+  j.m_nTuYaLiFangFa = 1;
+  j.Set_JSCS();
+  j.Set_FenXiangXiShu(&m, 0);
+  j.Set_RongXuXiShu(&m, 0);
+  // The imaginary upper back from the top of the back to the platform's end: tan αi = 0.6412.
+  EXPECT_NEAR(std::tan(j.m_fAlfa_i), (0.2 * 3.4 + 1.5) / 3.4, 1e-5);
+  EXPECT_NEAR(j.m_fAlfa_i * 57.29578, 32.67, 0.01);
+  CJPDTQ_HengZhong copy = m;
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+  // Ka = 1/3 behind level ground: ½·Ka·γ·H1² on the upper wall.
+  EXPECT_NEAR(j.m_fEa_C, 0.5 / 3 * 18 * 3.4 * 3.4, 0.05);
+  EXPECT_NEAR(j.m_fZy_C, 3.4 / 3, 0.01);
+  EXPECT_NEAR(j.m_fEy_Bei, j.m_fEx_C * 0.2, 1e-3);
+  float x[40], y[40];
+  m.GetQiangJiaoDian(x, y);
+  const float H = -y[7];
+  EXPECT_NEAR(j.m_fEa_C + j.m_fEa_Xia, 0.5 / 3 * 18 * H * H, 0.1);
+  copy = m;
+  int n = 0;
+  j.LiXi_JiSuan(&copy, n, nullptr);
+  EXPECT_NEAR(j.m_fWs1, 18 * 6.256, 0.05);
+  // The two triangles either side of the imaginary back, 3.706 and 2.55 m².
+  EXPECT_NEAR(j.m_fXs1, (3.706 * (0.66 + 2 * 2.84) / 3 + 2.55 * (0.66 + 1.34 + 2.84) / 3) / 6.256, 0.005);
+  EXPECT_NEAR(j.m_fYs1, (3.706 * -3.4 / 3 + 2.55 * -6.8 / 3) / 6.256, 0.005);
+}
+
+TEST(BuildingSlopeBalanceWeight, UpperWallSectionCountsItsCompression) {
+  CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+  CJPDTQ_JiSuan_HZ j;
+  Prepare(j, m);
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &m));
+  CJPDTQ_HengZhong copy = SlabWall<CJPDTQ_HengZhong>();
+  EXPECT_EQ(j.JieMian_YanSuan_Shang(&copy, 2), 1);
+  EXPECT_LE(j.m_fUp_NS[0], j.m_fUp_NR[0]);
+  // A compression capacity far below the demand fails the section although shear and
+  // eccentricity still pass.
+  j.m_fTiGao_Ya = 1000;
+  copy = SlabWall<CJPDTQ_HengZhong>();
+  EXPECT_EQ(j.JieMian_YanSuan_Shang(&copy, 2), 0);
+  EXPECT_GT(j.m_fUp_NS[0], j.m_fUp_NR[0]);
+  EXPECT_LE(j.m_fUp_VS[0], j.m_fUp_VR[0]);
+  EXPECT_LE(j.m_fXieJM_S[0], j.m_fXieJM_R[0]);
+}
+
+TEST(BuildingSlopeBalanceWeight, RunChecksTheUpperWallBeforeTheBody) {
+  struct Case {
+    int method, search;
+  } cases[] = {{JP_LANGKEN, 0}, {JP_KULUN, 0}, {JP_KULUN, 1}, {JP_XZ_KULUN, 0}, {JP_XZ_LANGKEN, 0}};
+  for (const Case& c : cases) {
+    WorkRun r;
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_nTuYaLiMethod = c.method, m.m_bKuLunSouSuo = c.search;
+    m.m_nZuHeNum = 2;
+    m.SetFileName("hz");
+    CJPDTQ_JiSuan_HZ j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    ASSERT_EQ(j.JiSuan(), 1) << c.method << " " << j.m_strError.GetString();
+    const char* items[] = {"(四) 地基承载力及偏心距验算", "(五) 上墙截面强度验算", "(六) 墙底截面强度验算",
+                           "(七) 台顶截面强度验算", "三、【各组合最不利结果】", "斜截面受剪承载力验算最不利为"};
+    size_t at = 0;
+    for (const char* it : items) {
+      const size_t p = r.book.text.find(it, at);
+      ASSERT_NE(p, std::string::npos) << c.method << " " << it;
+      at = p;
+    }
+    EXPECT_GT(j.m_fEa_C, 0) << c.method;
+    EXPECT_GT(j.m_fEa_Xia, 0) << c.method;
+    EXPECT_GT(j.m_fHY_K[0], 0) << c.method;
+    EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"hz_HZ_TYL1.DXF", "hz_HZ_TYL2.DXF"})) << c.method;
+  }
+}
+
+// ---------------------------------------------------------------- rock slopes
+
+CJPDTQ_ZhongLi RockWall() {
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_nBianPoType = JP_YANZHI;
+  m.m_nYanShiYaLiMethod = JP_YS_ZHUDONG;
+  m.m_YanCeng.m_fGama = 25, m.m_YanCeng.m_fFai = 30, m.m_YanCeng.m_fC = 0, m.m_YanCeng.m_fDelta = 15;
+  m.m_bQiangBeiJGM = 0;
+  m.m_fMaiShen = 0.8f;
+  return m;
+}
+
+TEST(BuildingSlopeRock, IntactRockAndTheStructuralPlaneThatGoverns) {
+  {
+    // Intact rock: the Coulomb formula with the rock's values, Ka 0.30142 for δ 15°.
+    CJPDTQ_ZhongLi m = RockWall();
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi copy = m;
+    copy.ResetCragwedge();
+    j.Cal_YanShiYaLi(0, -1, &copy);
+    EXPECT_NEAR(j.m_fEa_C, 0.5 * 25 * 36 * 0.30142, 0.2);
+    EXPECT_NEAR(j.m_fEx_C, j.m_fEa_C * std::cos(15 / 57.29578), 0.1);
+  }
+  struct Case {
+    float faiS;
+    bool planeGoverns;
+  } cases[] = {{45, false}, {5, true}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = RockWall();
+    m.m_bQiangBeiJGM = 1, m.m_bLaLieXi = 1, m.m_fLaLieXiDist = 4;
+    m.m_QiangBeiJGM.m_fJiaoDu = 50, m.m_QiangBeiJGM.m_fQiDian = 6, m.m_QiangBeiJGM.m_fFai = c.faiS;
+    m.m_QiangBeiJGM.m_fC = 0;
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    j.m_pRTF = &book;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi copy = m;
+    copy.ResetCragwedge();
+    j.Cal_YanShiYaLi(0, -1, &copy);
+    EXPECT_EQ(book.Has("虽然存在外倾结构面，但是其土压力小于无外倾结构面的土压力。"), !c.planeGoverns) << c.faiS;
+    EXPECT_EQ(copy.m_bZengDaKongZhi, c.planeGoverns ? 1 : 0) << c.faiS;
+    // The wedge between the back, a 50° plane from the heel and a crack 4 m behind the back
+    // top: G tan(θ − φ) times F.
+    const float G = (6 + (6 - 4 * std::tan(50 / 57.29578f))) / 2 * 4 * 25;
+    if (c.planeGoverns) {
+      EXPECT_NEAR(j.m_fEa_C, 1.3 * G * std::tan(45 / 57.29578f), 0.5);
+    } else {
+      EXPECT_NEAR(j.m_fEa_C, 0.5 * 25 * 36 * 0.30142, 0.2);
+    }
+  }
+}
+
+TEST(BuildingSlopeRock, PlanarStabilityOfTheRockMassUnderTheWall) {
+  // Plane 30° from 10 m below the toe level on the 1:0.13 face-side slope, crack 12 m behind the
+  // back top: mass 161.28 m², plane 24.757 m; with c 20 kPa and φ 30° K = (½W + 20 L) / ½W.
+  CJPDTQ_ZhongLi m = RockWall();
+  m.m_ZhengTiJGM.m_fC = 20, m.m_ZhengTiJGM.m_fFai = 30;
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  CJPDTQ_ZhongLi copy = m;
+  float A, L, px[3] = {}, py[3] = {};
+  ASSERT_EQ(j.Get_A_L_ZTWD_Cragwedge(&copy, A, L, px, py), 1);
+  EXPECT_NEAR(A, 161.28, 0.05);
+  EXPECT_NEAR(L, 24.757, 0.005);
+  EXPECT_NEAR(py[1], -3.6216, 0.001);
+  ASSERT_EQ(j.ZTWD_YanSuan_Cragwedge(&copy), 1);
+  const float W = 161.28f * 20;
+  EXPECT_NEAR(j.m_fWD_K_ZuHe[0], (0.5 * W + 20 * 24.757) / (0.5 * W), 0.002);
+  // Water in the crack: 3.62 m deep less 1 m to its surface.
+  copy = m;
+  copy.m_bLieXiShui = 1, copy.m_fLieXiShuiDepth = 1;
+  ASSERT_EQ(j.ZTWD_YanSuan_Cragwedge(&copy), 1);
+  const float hw = 3.6216f - 1, U = 5 * hw * 24.757f, V = 5 * hw * hw, t = std::tan(30 / 57.29578f);
+  const float R = W * std::cos(30 / 57.29578f) * t + 20 * 24.757f - t * (U + V * 0.5f);
+  const float T = W * 0.5f + V * std::cos(30 / 57.29578f);
+  EXPECT_NEAR(j.m_fWD_K_ZuHe[0], R / T, 0.002);
+}
+
+TEST(BuildingSlopeRock, AMassThatCannotBeFormedIsAFailureNotAStaleFactor) {
+  // The model's own check refuses such a plane before a run; a combination whose copy cannot
+  // form the mass is still reported as failed, and its factor is not taken from earlier.
+  CJPDTQ_ZhongLi m = RockWall();
+  m.m_nZuHeNum = 2;
+  CJPDTQ_JiSuan_ZL j;
+  RecordedBook book;
+  j.m_pRTF = &book;
+  Prepare(j, m);
+  j.m_nZuHe = 2;
+  j.m_fWD_K_ZuHe[0] = j.m_fWD_K_ZuHe[1] = 5;  // what an earlier combination could have left
+  for (int c = 0; c < 2; ++c) {
+    j.m_nCurGK = c;
+    CJPDTQ_ZhongLi copy = m;
+    copy.m_MianCePoXian[1] = CXianDuan(2, 3);  // the ground in front ends above the plane
+    EXPECT_EQ(j.ZTWD_YanSuan_Cragwedge(&copy), 0);
+    EXPECT_EQ(j.m_bWD_Done[c], 0);
+  }
+  EXPECT_NE(j.m_strError.Find("结构面与面侧坡线交点不存在"), -1);
+  j.Out_Result_Worst_ZTWD_Cragwedge(2);
+  EXPECT_EQ(book.Count("\t\001" "06整体稳定验算失败！"), 3u);
+  EXPECT_FALSE(book.Has("整体稳定验算最不利为"));
+}
+
+TEST(BuildingSlopeRock, RunWithRockPressureAndPlanarStability) {
+  WorkRun r;
+  CJPDTQ_ZhongLi m = RockWall();
+  m.m_bZTWD = 1;
+  m.m_nZuHeNum = 2;
+  m.SetFileName("rock");
+  CJPDTQ_JiSuan_ZL j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  EXPECT_TRUE(r.book.Has("无外倾结构面时按《边坡规范》公式(6.2.3)计算主动岩石压力"));
+  EXPECT_TRUE(r.book.Has("(六) 整体稳定验算"));
+  EXPECT_TRUE(r.book.Has("岩体面积   = 161.280(m^2~)"));
+  EXPECT_TRUE(r.book.Has("整体稳定验算最不利为：组合1(组合1)"));
+  EXPECT_EQ(r.Dxf().size(), 2u);
+}
+
+TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
+  auto rock = [] {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_nBianPoType = JP_YANZHI, m.m_nYanShiYaLiMethod = JP_YS_ZHUDONG, m.m_bQiangBeiJGM = 0;
+    m.m_YanCeng.m_fGama = 25, m.m_YanCeng.m_fFai = 30, m.m_YanCeng.m_fC = 0, m.m_YanCeng.m_fDelta = 15;
+    m.m_nZuHeNum = 2;
+    return m;
+  };
+  {
+    WorkRun r;
+    CJPDTQ_HengZhong m = rock();
+    m.SetFileName("hzrock");
+    CJPDTQ_JiSuan_HZ j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+    EXPECT_TRUE(r.book.Has("计算上墙主动岩石压力"));
+    EXPECT_TRUE(r.book.Has("截取得到下墙岩石压力"));
+    EXPECT_GT(j.m_fEa_C, 0);
+    EXPECT_GT(j.m_fEa_Xia, 0);
+    // The lower wall is the whole wall's pressure on the extended back less its top part.
+    EXPECT_LT(j.m_fEa_Xia, j.m_fEa_Quan);
+    EXPECT_EQ(r.Dxf().size(), 2u);
+  }
+  {
+    // A smooth 60° plane from 9 m below the top governs the lower wall; below its point on the
+    // back the wall carries no rock pressure.
+    CJPDTQ_HengZhong m = rock();
+    m.m_bQiangBeiJGM = 1, m.m_bLaLieXi = 0;
+    m.m_QiangBeiJGM.m_fJiaoDu = 60, m.m_QiangBeiJGM.m_fQiDian = 9, m.m_QiangBeiJGM.m_fFai = 0,
+    m.m_QiangBeiJGM.m_fC = 0;
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    CJPDTQ_HengZhong copy = m;
+    copy.ResetCragwedge();
+    j.Cal_YanShiYaLi(0, -1, &copy);
+    ASSERT_EQ(j.m_nTYL2, 3);
+    EXPECT_FLOAT_EQ(j.m_fTYL2_Y[1], -9);
+    EXPECT_EQ(j.m_fTYL2_Xia[1], 0);
+    EXPECT_EQ(j.m_fTYL2_Shang[2], 0);
+    EXPECT_EQ(copy.m_bZengDaKongZhi, 1);
+  }
+  {
+    // Corrected rock pressure of the 2013 edition: β1 times the active pressure on both walls.
+    CJPDTQ_HengZhong m = rock();
+    CJPDTQ_JiSuan_HZ a, c;
+    Prepare(a, m);
+    CJPDTQ_HengZhong copy = m;
+    copy.ResetCragwedge();
+    a.Cal_YanShiYaLi(0, -1, &copy);
+    m.m_nYanShiYaLiMethod = JP_YS_XIUZHENG;
+    Prepare(c, m);
+    copy = m;
+    copy.ResetCragwedge();
+    c.Cal_YanShiYaLi(0, -1, &copy);
+    EXPECT_NEAR(c.m_fEa_C, m.m_fXiuZhengBeta1 * a.m_fEa_C, 0.01);
+    EXPECT_NEAR(c.m_fEa_Xia, m.m_fXiuZhengBeta1 * a.m_fEa_Xia, 0.01);
+  }
+}
+
+// ---------------------------------------------------------------- plates
+
+TEST(BuildingSlopePlates, TwoEqualSpansGiveTheContinuousBeamMoments) {
+  // Three vertical beams 3 m apart, no overhangs, q 10: support −ql²/8 = −11.25, span 9ql²/128 =
+  // 6.328 at 3l/8, shear 5ql/8 = 18.75, middle reaction 5ql/4 = 37.5.
+  CJPDTQ_GeGou g;
+  g.m_nShuLiangNum = 3, g.m_fShuLiangJianJu = 3, g.m_fZuoXuanL = g.m_fYouXuanL = 0.0005f;
+  CJPDTQ_BanJiSuan b;
+  b.m_pJPDTQ = &g;
+  float M1, M2, V, R;
+  ASSERT_EQ(b.Cal_Ban_LxL(0.2f, 10, M1, M2, V, R), 1);
+  EXPECT_NEAR(M2, -11.25, 0.01);
+  EXPECT_NEAR(M1, 9 * 10 * 9 / 128.0, 0.01);
+  EXPECT_NEAR(V, 18.75, 0.01);
+  EXPECT_NEAR(R, 37.5, 0.01);
+  EXPECT_EQ(b.m_FemBan.m_nKua, 2);
+  // One span: a simple beam, no support moment.
+  g.m_nShuLiangNum = 2;
+  ASSERT_EQ(b.Cal_Ban_LxL(0.2f, 10, M1, M2, V, R), 1);
+  EXPECT_NEAR(M1, 10 * 9 / 8.0, 0.01);
+  EXPECT_EQ(M2, 0);
+  // A strip without a span cannot be solved: reported, and no forces.
+  g.m_nShuLiangNum = 1;
+  EXPECT_EQ(b.Cal_Ban_LxL(0.2f, 10, M1, M2, V, R), 0);
+  EXPECT_EQ(M1, 0);
+}
+
+TEST(BuildingSlopePlates, ArchedPlates) {
+  CJPDTQ_BanJiSuan b;
+  float r[9];
+  // l 3, f 0.5, q 10: radius 2.5; simple feet: ql²/8, Qmax 12 at 53.13°, Nmax 9.
+  ASSERT_EQ(b.Cal_HuBan(0, 3, 0.5f, 10, 200, r), 1);
+  EXPECT_NEAR(r[0], 11.25, 1e-4);
+  EXPECT_NEAR(r[1], 12.0, 0.01);
+  EXPECT_NEAR(r[2], 9.0, 0.01);
+  EXPECT_NEAR(r[7] * 57.29578, 53.13, 0.1);
+  // Two-hinged: A1 0.12300, k 0.97843, H 21.66, Mmax 0.419, Qmax 0.997, Nmax 26.33.
+  ASSERT_EQ(b.Cal_HuBan(1, 3, 0.5f, 10, 200, r), 1);
+  EXPECT_NEAR(r[4], 0.12300, 1e-4);
+  EXPECT_NEAR(r[5], 0.97843, 1e-4);
+  EXPECT_NEAR(r[6], 21.66, 0.01);
+  EXPECT_NEAR(b.m_fGongH, 21.66, 0.01);
+  EXPECT_NEAR(r[0], 0.419, 0.002);
+  EXPECT_NEAR(r[1], 0.997, 0.002);
+  EXPECT_NEAR(r[2], 26.33, 0.01);
+  // A shallow arch tends to the parabola's thrust ql²/8f.
+  ASSERT_EQ(b.Cal_HuBan(1, 3, 0.01f, 10, 1, r), 1);
+  EXPECT_NEAR(r[4], 0.125, 1e-3);
+  // A semicircle is an arch; a rise beyond half the span, or none, is not.
+  EXPECT_EQ(b.Cal_HuBan(0, 3, 1.5f, 10, 200, r), 1);
+  EXPECT_EQ(b.Cal_HuBan(0, 3, 1.6f, 10, 200, r), 0);
+  EXPECT_NEAR(r[0], (1.6 * 1.6 + 2.25) / 3.2, 1e-4);
+  EXPECT_EQ(b.Cal_HuBan(1, 3, 0, 10, 200, r), 0);
+  EXPECT_EQ(b.Cal_HuBan(1, 0, 0.5f, 10, 200, r), 0);
+  float M, V, R;
+  CJPDTQ_BanJiSuan::Cal_Ban_JianZhi(3, 10, M, V, R);
+  EXPECT_NEAR(M, 11.25, 1e-5);
+  EXPECT_NEAR(V, 15, 1e-5);
+}
+
 // ---------------------------------------------------------------- whole runs
 
 
@@ -743,6 +1114,61 @@ TEST(BuildingSlopeGravityRun, DrawingNamesStayInTheWorkFolder) {
   j.m_pJPDTQ = &m;
   ASSERT_EQ(j.JiSuan(), 1);
   EXPECT_EQ(r.Dxf(), std::vector<std::string>{"wall_ZL_TYL1.DXF"});
+}
+
+std::string Shell(const std::string& cmd) {
+  std::string out;
+  if (FILE* p = popen((cmd + " 2>&1").c_str(), "r")) {
+    char buf[1024];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    pclose(p);
+  }
+  return out;
+}
+
+template <class J, class M>
+int BookRun(M m, const std::string& folder, const char* stem) {
+  m.m_nZuHeNum = 2;
+  m.SetFileName(stem);
+  CRTF book;
+  if (!book.Open((folder + stem + ".RTF").c_str())) return 0;
+  J j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &book;
+  const int r = j.JiSuan();
+  return book.Close() && r;
+}
+
+TEST(BuildingSlopeBooks, EveryWallTypeWritesABookAnOfficeSuiteOpensAndDrawingsThatAudit) {
+  WorkRun r;
+  const std::string f = r.dir.Folder();
+  CJPDTQ_ZhongLi slab = Rectangle();
+  slab.m_nJiChuLeiXing = 1;
+  ASSERT_EQ((BookRun<CJPDTQ_JiSuan_ZL>(Rectangle(), f, "zl")), 1);
+  ASSERT_EQ((BookRun<CJPDTQ_JiSuan_ZL>(slab, f, "slab")), 1);
+  ASSERT_EQ((BookRun<CJPDTQ_JiSuan_HZ>(SlabWall<CJPDTQ_HengZhong>(), f, "hz")), 1);
+  ASSERT_EQ((BookRun<CJPDTQ_JiSuan_XB>(Cantilever(), f, "xb")), 1);
+  ASSERT_EQ((BookRun<CJPDTQ_JiSuan_FB>(SlabWall<CJPDTQ_FuBi>(), f, "fb")), 1);
+  EXPECT_EQ(r.Dxf().size(), 10u);
+  const std::string audit = Shell(std::string(SUITE_SYSTEM_PYTHON) +
+                                " -c \"import sys, glob, ezdxf\nbad = 0\nfiles = glob.glob(sys.argv[1] + '*.DXF')\n"
+                                "for p in files:\n    bad += len(ezdxf.readfile(p).audit().errors)\n"
+                                "print('FILES %d ERRORS %d' % (len(files), bad))\" '" + f + "'");
+  if (audit.find("No module named") == std::string::npos) {
+    EXPECT_NE(audit.find("FILES 10 ERRORS 0"), std::string::npos) << audit;
+  }
+  const char* soffice = "/usr/bin/soffice";
+  if (access(soffice, X_OK) != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  const std::string profile = "/tmp/jpjs-lo-" + std::to_string(getpid());
+  Shell(std::string(soffice) + " --headless -env:UserInstallation=file://" + profile + " --convert-to txt:Text --outdir '" +
+      f + "lo' '" + f + "zl.RTF' '" + f + "slab.RTF' '" + f + "hz.RTF' '" + f + "xb.RTF' '" + f + "fb.RTF'");
+  Shell("rm -rf " + profile);
+  for (const char* stem : {"zl", "slab", "hz", "xb", "fb"}) {
+    const std::string text = suite_test::ReadFile(f + "lo/" + stem + ".txt");
+    EXPECT_NE(text.find("二、【组合2】"), std::string::npos) << stem;
+    EXPECT_NE(text.find("各组合最不利结果"), std::string::npos) << stem;
+    EXPECT_NE(text.find("滑动稳定性验算"), std::string::npos) << stem;
+  }
 }
 
 }  // namespace

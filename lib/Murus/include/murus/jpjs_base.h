@@ -54,8 +54,38 @@ class CJPDTQ_JiSuan_Base : public CDTQ_JiSuan {
   // depths (increasing downwards) between from and to.
   int Get_TYL_Res(int n, const float* depth, const float* pShang, const float* pXia, float from, float to, float& R,
                   float& z, float& pFrom);
-  // Rock pressure: not calculated by this base (0 and the message): rock slopes are refused.
+  // ---- rock pressure (a rock slope's working copy carries the rock as its fill)
+  // Full inputs: H, γr, α (from the horizontal), β, φ, δ, q, c (degrees), the heel and the top of
+  // the back; with the structural plane behind the wall its c, φ and start depth.
+  virtual int Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta,
+                                 float& fai, float& delta, float& q, float& c, float& xh, float& yh, float& xb,
+                                 float& yb);
+  // The wedge on the structural plane cut by the tension crack: dip, c, φ, weight G, plane
+  // length L and start depth a.
+  virtual int Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float& sitaS, float& cS, float& faiS, float& G, float& L, float& a);
   virtual int Cal_YanShiYaLi(int comb, float h, CJPDTQ_Base* m);
+  virtual int Cal_YanShiYaLi_ZhuDong(int comb, float h, CJPDTQ_Base* m);
+  virtual int Cal_YSYL_ZD_LaLieXi(int comb, float h, CJPDTQ_Base* m);
+  virtual int Cal_YSYL_ZD_WanZheng(int comb, float h, CJPDTQ_Base* m);
+  virtual int Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m);
+  virtual int Cal_YanShiYaLi_JingZhi(int comb, float h, CJPDTQ_Base* m);
+  virtual int Merge_YanShiYaLi_ZhuDongJingZhi(int comb, float h, CJPDTQ_Base* m);
+  virtual int Draw_YanShiYaLi_Tu(CJPDTQ_Base*, int, const char*) { return 1; }
+  // The governing active rock pressure (a balance-weight wall's is that of the whole wall on its
+  // extended back), and that pressure raised by the structural plane's factor.
+  virtual int copy_Ea_all_TYL(CJPDTQ_Base* m, float& Ea, float& Ex, float& Ey, float& Zy);
+  virtual void Scale_Ea_all_TYL(float F);
+
+  // ---- planar overall stability of a rock slope
+  // Area (m²) of the rock mass above the structural plane under the wall and the plane's length
+  // (m); px, py the plane's exit, its upper end and the crack top. 0 with the message when the
+  // mass cannot be formed.
+  int Get_A_L_ZTWD_Cragwedge(CJPDTQ_Base* m, float& A, float& L, float* px, float* py);
+  int ZTWD_YanSuan_Cragwedge(CJPDTQ_Base* m);
+  // Worst combination of the planar check; combinations whose mass could not be formed have no
+  // factor and are named as failed.
+  int Out_Result_Worst_ZTWD_Cragwedge(int n);
+  int m_bWD_Done[kMaxGK] = {};
   float Get_Sigma_TYL(int kind, float depth, CDTQ_Base* m);
   virtual int Draw_TuYaLi_Tu(CJPDTQ_Base* m, int mode, const char* title);
 

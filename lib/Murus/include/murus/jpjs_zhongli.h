@@ -17,6 +17,7 @@ class CJPDTQ_ZhongLi;
 class CJPDTQ_HengZhong;
 class CJPDTQ_XuanBi;
 class CJPDTQ_FuBi;
+class CJPDTQ_ZhongLi_Base;
 
 class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
  public:
@@ -36,6 +37,9 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   // The force system of the current combination on copy m, written when rtf is given; n the
   // running item number.
   int LiXi_JiSuan(CJPDTQ_Base* m, int& n, CRTF* rtf);
+  // Soil or rock pressure of the combination on copy m (down to h, or the whole wall for h < 0);
+  // 0 when the engine could not form it.
+  int Pressure(int comb, float h, CJPDTQ_Base* m);
 
   // ---- the type's quantities
   virtual void Set_JSCS();
@@ -83,6 +87,12 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   // Strength of the horizontal section at depth b of a gravity or balance-weight body (a the
   // reference level of the sums); the verdict.
   int JieMian_YanSuan(CJPDTQ_Base* m, float a, float b, int s);
+  // Compression and shear capacity of a plain-concrete or masonry body section of width B (a
+  // strip of length A for shear) under N and V; S the demand γ0·N (γ0·V), R the capacity.
+  bool BodyCompression(CJPDTQ_ZhongLi_Base* g, float N, float ae, float B, float height, bool quake, float g0,
+                       float& S, float& R);
+  bool BodyShear(CJPDTQ_ZhongLi_Base* g, float N, float V, float A, bool quake, float g0, float& S, float& R,
+                 float* friction);
   // Plain-concrete stability factor for the slenderness l0/b.
   static float SuTong_Phi(float lambda0);
   // Masonry influence factor of slenderness beta and relative eccentricity e/B.
@@ -195,6 +205,84 @@ class CJPDTQ_JiSuan_FB : public CJPDTQ_JiSuan_ZhongLi {
   int Out_Result_Worst_QiangZhong() override;
 };
 
+// The building-slope balance-weight wall (type 2): an upper wall down to a platform that
+// carries fill, and a lower wall below it, each with its own pressure.
+class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
+ public:
+  CJPDTQ_JiSuan_HZ();
+  int Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta, float& fai,
+                     float& delta, float& q, float& c, float& deltaR, float& sita, float& xh, float& yh, float& r1,
+                     float& r2) override;
+  int Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B, float& eps, float& eps2, float& delta, float& xh,
+                     float& yh, float& xb, float& yb) override;
+  int Cal_TuYaLi_KuLun_SouSuoFa(int comb, float h, CJPDTQ_Base* m) override;
+  int Cal_TuYaLi_KuLun_GongShiFa(int comb, float h, CJPDTQ_Base* m) override;
+  int Cal_TuYaLi_LangKen(int comb, float h, CJPDTQ_Base* m) override;
+  int Cal_TuYaLi_JingZhi(int comb, float h, CJPDTQ_Base* m) override;
+  int Merge_TuYaLi_LangKenJingZhi(int comb, float h, CJPDTQ_Base* m) override;
+  int Merge_TuYaLi_KuLunJingZhi(int comb, float h, CJPDTQ_Base* m) override;
+  int Get_Real_TYL(CJPDTQ_Base* m) override;
+  int Get_TYL_FenBu_KuLun(CJPDTQ_Base* m) override;
+  void Set_JSCS() override;
+  int Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) override;
+  int Get_JiSuanCanShu(CJPDTQ_Base* m, float& A, float& W, float& xc, float& yc, float& Aj, float& Wj, float& xj,
+                       float& yj, float& x4, float& y4, float& x6, float& y6) override;
+  int Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) override;
+  int Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, float& Fv, float& x, float& y) override;
+  int Get_W_and_M(CJPDTQ_Base* m, float dx, float dy, float& N, float& M, float& H, int kind, int bz) override;
+  int Get_W_and_M_JieMian(CJPDTQ_Base* m, float dx, float dy, float& N, float& M, float& V, int kind,
+                          int bz) override;
+  int Get_M_QFKQF(CJPDTQ_Base* m, float dx, float dy, float& Mov, float& Mres) override;
+  int JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) override;
+  int Out_Result_Worst_JieMian_up() override;
+  // ---- rock: the upper wall by the intact formula, the lower wall by the extended back
+  int Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta, float& fai,
+                         float& delta, float& q, float& c, float& xh, float& yh, float& xb, float& yb) override;
+  int Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float& sitaS, float& cS, float& faiS, float& G, float& L,
+                         float& a) override;
+  int Cal_YSYL_ZD_Up(int comb, float h, CJPDTQ_Base* m);
+  int Cal_YSYL_ZD_WanZheng(int comb, float h, CJPDTQ_Base* m) override;
+  int Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m) override;
+  int Cal_YSYL_ZD_LaLieXi(int comb, float h, CJPDTQ_Base* m) override;
+  int Cal_YanShiYaLi_JingZhi(int comb, float h, CJPDTQ_Base* m) override;
+  int Merge_YanShiYaLi_ZhuDongJingZhi(int comb, float h, CJPDTQ_Base* m) override;
+  int copy_Ea_all_TYL(CJPDTQ_Base* m, float& Ea, float& Ex, float& Ey, float& Zy) override;
+  void Scale_Ea_all_TYL(float F) override;
+  // The whole wall's pressure on the extended lower back before it is cut.
+  float m_fEa_Quan = 0, m_fEx_Quan = 0, m_fEy_Quan = 0, m_fZy_Quan = 0;
+
+  // Platform ends (outer, inner), the lower back's foot and its offset from the toe.
+  float m_fTaiWai_X = 0, m_fTaiWai_Y = 0, m_fTaiNei_X = 0, m_fTaiNei_Y = 0;
+  float m_fX78 = 0, m_fX7 = 0, m_fY7 = 0;
+  // Total height, upper-wall height, the upper and lower back angles, the imaginary upper back
+  // angle and the fill's friction angle (rad); the upper back slope.
+  float m_fH_Zong = 0, m_fH_Shang = 0, m_fAlfa1 = 0, m_fAlfa_Xia = 0, m_fAlfa_i = 0, m_fFai_T = 0, m_fN0 = 0;
+  // Vertical pressure on the real upper back (final, active, at rest).
+  float m_fEy_Bei = 0, m_fEy_Bei_ZD = 0, m_fEy_Bei_JZ = 0;
+  // Lower-wall resultants: active, at rest and final (Zy above the lower back's foot).
+  float m_fEa_Xia_ZD = 0, m_fEx_Xia_ZD = 0, m_fEy_Xia_ZD = 0, m_fXa_Xia_ZD = 0, m_fZy_Xia_ZD = 0;
+  float m_fEa_Xia_JZ = 0, m_fEx_Xia_JZ = 0, m_fEy_Xia_JZ = 0, m_fXa_Xia_JZ = 0, m_fZy_Xia_JZ = 0;
+  float m_fEa_Xia = 0, m_fEx_Xia = 0, m_fEy_Xia = 0, m_fXa_Xia = 0, m_fZy_Xia = 0;
+  // Upper-wall section at the platform per combination: e, compression, shear and the inclined
+  // section (demand, capacity); width.
+  float m_fUp_e[kGK] = {}, m_fUp_NS[kGK] = {}, m_fUp_NR[kGK] = {}, m_fUp_VS[kGK] = {}, m_fUp_VR[kGK] = {};
+  float m_fXieJM_S[kGK] = {}, m_fXieJM_R[kGK] = {};
+  float m_fUp_B = 0;
+
+ private:
+  int m_bHZ_JingZhi = 0;  // the Rankine shape run for the at-rest pressure
+  int m_bHZ_Yan = 0;      // ... of the rock
+  int m_bHZ_LaLieXi = 0;  // the plane case with its tension crack
+  CJPDTQ_HengZhong* HZ(CJPDTQ_Base* m) const;
+  void Heights(CJPDTQ_Base* m, float h, float& H, float& x7, float& y7, float& x3, float& y3);
+  void RtfEa2(float Ea, float Ex, float Ey, float Zy);
+  // The lower wall cut from the whole-wall pressure (Ea, Ex, Ey at Zy above the foot) on an
+  // extended back of height Hp whose top part he lies above the platform; hs0 shifts Zy.
+  void CutLower(float Ea, float Ex, float Ey, float Zy, float Hp, float he, float hs0, float x7, float y3, float y7);
+  int m_bRockPlane = 0;  // the lower wall of the plane case: no pressure below the plane's point
+  float m_fRockPlaneY = 0;
+};
+
 // The building-slope gravity wall (type 1): solid body with toe steps and a lower
 // enlargement at the heel; the soil resting on it is the fill on its top and the
 // wedge behind its back.
@@ -206,6 +294,9 @@ class CJPDTQ_JiSuan_ZL : public CJPDTQ_JiSuan_ZhongLi {
                      float& r2) override;
   int Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B, float& eps, float& eps2, float& delta, float& xh,
                      float& yh, float& xb, float& yb) override;
+  int Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta, float& fai,
+                         float& delta, float& q, float& c, float& xh, float& yh, float& xb, float& yb) override;
+  using CJPDTQ_JiSuan_Base::Pre_Cal_YanShiYaLi;
   int Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) override;
   int Get_JiSuanCanShu(CJPDTQ_Base* m, float& A, float& W, float& xc, float& yc, float& Aj, float& Wj, float& xj,
                        float& yj, float& x4, float& y4, float& x6, float& y6) override;
