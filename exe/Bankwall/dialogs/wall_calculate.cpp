@@ -45,7 +45,7 @@ int CWallDesignDlg::Calculate() {
     WriteBookHeader(&book);
     switch (m_nTypeIndex) {
       case 0: ok = Direct<CJPDTQ_JiSuan_ZL>(m, &book); break;
-      case 1: ok = 0; AfxMessageBox("衡重式挡墙的计算尚未提供。", MB_OK | MB_ICONWARNING); break;
+      case 1: ok = Direct<CJPDTQ_JiSuan_HZ>(m, &book); break;
       case 2: ok = Direct<CJPDTQ_JiSuan_XB>(m, &book); break;
       case 3: ok = Direct<CJPDTQ_JiSuan_FB>(m, &book); break;
       default: ok = 0; break;

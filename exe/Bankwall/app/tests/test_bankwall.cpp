@@ -209,7 +209,7 @@ int CalculateItem(int index) {
 }
 
 // The types whose calculation the program offers.
-const int kCalculated[] = {0, 2, 3};
+const int kCalculated[] = {0, 1, 2, 3};
 
 // BANKWALL_WRITE_EXAMPLES=1 writes the example project into the source tree first.
 // The shipped items read back and their sketches come out the same when calculated again.

@@ -105,6 +105,12 @@ TEST_F(Calculate, GravityWallWritesItsBookAndDrawings) {
 }
 
 TEST_F(Calculate, TheDirectWallsCalculateFromTheirDefaults) {
+  CJPDTQ_HengZhong balance;
+  balance.m_bKuLunSouSuo = 1;
+  balance.SetFileName("&JPDTQ_0004");
+  ClearMessageLog();
+  EXPECT_TRUE(Run(1, balance)) << Said();
+  EXPECT_TRUE(std::filesystem::exists(work.File("&JPDTQ_0004_HZ.RTF")));
   CJPDTQ_XuanBi cantilever;
   CJPDTQ_FuBi counterfort;
   cantilever.SetFileName("&JPDTQ_0002");
