@@ -155,6 +155,17 @@ class CAllowableValuesDlg : public CDialog {
   CWallSeismicAllowableTable m_tabSeismic;
 };
 
+// The reinforced-concrete spread footing of a gravity-type wall.
+class CFootingDlg : public CDialog {
+ public:
+  enum { IDD = 138, IDC_GRID = 1024 };
+  explicit CFootingDlg(CJPDTQ_Base* model, CWnd* parent = nullptr) : CDialog(IDD, parent), m_pModel(model) {}
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  CJPDTQ_Base* m_pModel;
+  CWallFootingTable m_tab;
+};
+
 // The earthquake parameters of a seismic site.
 class CSeismicDlg : public CDialog {
  public:

@@ -236,7 +236,30 @@ LRESULT CWallDesignDlg::OnDataChanged(WPARAM, LPARAM) {
   return 0;
 }
 
-LRESULT CWallDesignDlg::OnCellButton(WPARAM, LPARAM) { return 0; }
+LRESULT CWallDesignDlg::OnCellButton(WPARAM, LPARAM button) {
+  if (button == bankwall::kFootingButton && m_pModel) {
+    // The grid edits the wall directly: edits before "取消" stay, only "确定" refreshes.
+    CFootingDlg dlg(m_pModel, this);
+    if (dlg.DoModal() == IDOK) OnPageRefresh(0, 0), DrawSketch();
+  }
+  return 0;
+}
+
+void CFootingDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "钢筋混凝土扩展基础";
+  l.absolute = true;
+  l.size = CSize(380, 300);
+  l.Place(CtlKind::Frame, IDC_GRID, "", CRect(8, 8, 372, 250));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(184, 260, 274, 288));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(282, 260, 372, 288));
+}
+
+BOOL CFootingDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_tab.m_pModel = m_pModel;
+  CreateEasyTable(this, &m_tab, IDC_GRID, 5);
+  return TRUE;
+}
 
 LRESULT CWallDesignDlg::OnRowSelected(WPARAM row, LPARAM grid) {
   // Only the combination list selects what the load grid shows.

@@ -209,6 +209,26 @@ TEST_F(DesignDialog, LegendOpensAndClosesByItsButton) {
   EXPECT_LT(gravityHeight, pileHeight);
 }
 
+// The footing switch's cell button opens the footing dialog; its grid edits the wall.
+TEST_F(DesignDialog, FootingButtonOpensTheFootingDialog) {
+  CJPDTQ_ZhongLi wall;
+  wall.m_bTuSun = 0, wall.m_bKuoZhanJiChu = 1;
+  int opened = 0;
+  Run(0, wall, [&](CWallDesignDlg& d) {
+    SetModalHook([&](CDialog& f) {
+      auto* footing = dynamic_cast<CFootingDlg*>(&f);
+      if (!footing) return static_cast<int>(IDCANCEL);
+      ++opened;
+      footing->m_tab.DealChangeData(2, 2, "1.2");
+      footing->ClickButton(IDOK);
+      return footing->GetModalResult();
+    });
+    d.SendMessage(WM_TABLE_BUTTON, 0, bankwall::kFootingButton);
+  });
+  EXPECT_EQ(opened, 1);
+  EXPECT_FLOAT_EQ(wall.m_JcHNTDiBan.m_fXuanTiaoChang, 1.2f);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
