@@ -404,6 +404,12 @@ struct PolylineSearchLimits {
 // iteration count.
 PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, int method, unsigned seed, const std::atomic<bool>* stop,
                                     const ProgressHook& progress, const PolylineSearchLimits& limits = {});
+// The local moves alone, from a given surface (the surface itself first): passes
+// up to localSteps (-1: the item's iteration count), refused below 1 pass.
+// Not solvable: no valid surface.
+PolylineSearchResult LocalSearchPolyline(CTiaoFenFaBase& engine, int method, const CHuaMian& start,
+                                         const std::atomic<bool>* stop, const ProgressHook& progress,
+                                         int localSteps = -1);
 
 // Runs a search on a worker thread; Stop() raises the flag the search checks between surfaces.
 class CSearchWorker {
@@ -547,6 +553,7 @@ struct CalcOutcome {
   float kBefore = kNoSliding;
   int anchorFailed = 0;
   std::shared_ptr<CMaoGanSheJi> designer;
+  int localSearch = 0;           // a given polyline moved to its most dangerous neighbour
   int converged = 1;             // the chosen method's iteration met its accuracy
   int passes = 0;
   std::string message;

@@ -258,7 +258,25 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     out->status = r.F < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
     // A failed solution is no factor: its reason goes out as its own code.
     if (r.error) return 101 + r.error;
-    return r.F < kNoResult ? 1 : 0;
+    if (!(r.F < kNoResult)) return 0;
+    if (!d.m_ZheXianSouSuo.m_bJuBuSouSuo) return 1;
+    // Asked for, the local moves start from the given surface and the most
+    // dangerous surface they reach is the result.
+    const PolylineSearchResult l = LocalSearchPolyline(e, method, h, stop, progress);
+    if (l.status == SearchStatus::InputRefused) {
+      out->message = l.message;
+      AfxMessageBox(l.message.c_str(), MB_OK | MB_ICONWARNING);
+      return 101;
+    }
+    out->status = l.status;
+    out->polyline = l.best;
+    out->F = l.F;
+    out->localSearch = 1;
+    if (l.status == SearchStatus::Stopped) {
+      out->message = l.message;
+      return 101;
+    }
+    return 1;
   }
   const PolylineSearchResult r = SearchPolyline(e, method, 1, stop, progress);
   out->status = r.status;
@@ -391,7 +409,7 @@ void CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
 
 void PolylineBlock(FILE* fp, const CSlipcalData& d, const CalcOutcome& o) {
   fprintf(fp, "\t      滑动安全系数    = %.3f\n\n", o.F);
-  fputs(d.m_nZheXianMuBiao == 0 ? "\t      滑裂面\n" : "\t      最危险滑裂面\n", fp);
+  fputs(d.m_nZheXianMuBiao == 0 && !o.localSearch ? "\t      滑裂面\n" : "\t      最危险滑裂面\n", fp);
   fputs("\t      线段标号\t  起始坐标(m,m)  \t  终止坐标(m,m)\n", fp);
   const CHuaMian& h = o.polyline;
   for (size_t i = 0; i + 1 < h.xs.size(); ++i)

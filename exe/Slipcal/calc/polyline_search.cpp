@@ -235,6 +235,37 @@ int CHuaMianSouSuo_SuiJi::LocalSearch(const HuaMianJiLu& R, HuaMianJiLu& C, floa
   return accepted;
 }
 
+namespace {
+// The surface C moved vertex by vertex, the step halved whenever a whole pass
+// finds no lower factor, while the step stays at 0.001 or more and fewer than
+// maxLocal passes were made; res keeps the lowest factor. 1 when stopped.
+int LocalPasses(CHuaMianSouSuo_SuiJi& search, HuaMianJiLu C, int maxLocal, long progressBase,
+                const std::atomic<bool>* stop, const ProgressHook& progress, PolylineSearchResult* res) {
+  HuaMianJiLu R = C;
+  search.m_fStep = C.surface.GetSearchStep();
+  float K = C.K;
+  for (int counter = 1; counter < maxLocal && search.m_fStep >= 0.001f; ++counter) {
+    if (Stopped(stop)) return 1;
+    const HuaMianJiLu before = C;
+    float k = K;
+    const int n = search.LocalSearch(R, C, &k);
+    if (Stopped(stop)) return 1;
+    if (n < 0) break;
+    if (n == 0) {
+      search.m_fStep *= 0.5f;
+    } else {
+      K = k;
+      if (C.K < res->F) res->F = C.K, res->lambda = C.lambda, res->best = C.surface;
+    }
+    R = before;
+    ++res->localSteps;
+    if (progress) progress(progressBase + counter, progressBase + maxLocal, res->F);
+  }
+  return 0;
+}
+
+}  // namespace
+
 PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, int method, unsigned seed, const std::atomic<bool>* stop,
                                     const ProgressHook& progress, const PolylineSearchLimits& limits) {
   PolylineSearchResult res;
@@ -275,27 +306,43 @@ PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, int method, unsigned
   }
   res.randomF = res.F;
   if (res.F >= kNoResult) return finish(SearchStatus::NoValidSurface);
-  // The best random surface is moved vertex by vertex, the step halved
-  // whenever a whole pass finds no lower factor.
   HuaMianJiLu C;
   C.surface = res.best, C.K = res.F, C.lambda = res.lambda;
-  HuaMianJiLu R = C;
-  search.m_fStep = C.surface.GetSearchStep();
-  float K = C.K;
-  for (int counter = 1; counter < maxLocal && search.m_fStep >= 0.001f; ++counter) {
-    if (Stopped(stop)) return finish(SearchStatus::Stopped);
-    const HuaMianJiLu before = C;
-    float k = K;
-    const int n = search.LocalSearch(R, C, &k);
-    if (Stopped(stop)) return finish(SearchStatus::Stopped);
-    if (n < 0) break;
-    if (n == 0) search.m_fStep *= 0.5f;
-    else K = k, keep(C);
-    R = before;
-    ++res.localSteps;
-    if (progress) progress(target + counter, target + maxLocal, res.F);
+  const int stopped = LocalPasses(search, C, maxLocal, target, stop, progress, &res);
+  return finish(stopped ? SearchStatus::Stopped : SearchStatus::Found);
+}
+
+PolylineSearchResult LocalSearchPolyline(CTiaoFenFaBase& engine, int method, const CHuaMian& start,
+                                         const std::atomic<bool>* stop, const ProgressHook& progress,
+                                         int localSteps) {
+  PolylineSearchResult res;
+  const CWDZheXianSouSuo& s = engine.m_pData->m_ZheXianSouSuo;
+  const int maxLocal = localSteps >= 0 ? localSteps : s.m_nJuBuDieDai;
+  if (maxLocal < 1) {
+    res.status = SearchStatus::InputRefused;
+    res.message = "局部搜索迭代次数不足！";
+    return res;
   }
-  return finish(SearchStatus::Found);
+  CHuaMianSouSuo_SuiJi search(engine, method, 1);
+  search.m_pStop = stop;
+  HuaMianJiLu C;
+  const LEResult r = start.Solve(engine, method, 0);
+  ++search.m_nSolved;
+  if (!(r.F < kNoResult)) {
+    res.message = "没有找到有效的滑动面";
+    res.tried = search.m_nSolved;
+    return res;
+  }
+  C.surface = start, C.K = r.F, C.lambda = r.lambda;
+  start.MomentCentre(&C.labelX, &C.labelY);
+  // The given surface is the first of the list, as the random surfaces are in a search.
+  search.m_List.push_back(C);
+  res.F = res.randomF = C.K, res.lambda = C.lambda, res.best = start;
+  const int stopped = LocalPasses(search, C, maxLocal, 0, stop, progress, &res);
+  res.tried = search.m_nSolved;
+  res.status = stopped ? SearchStatus::Stopped : SearchStatus::Found;
+  if (stopped) res.message = "搜索已中止，结果为中止前找到的最危险滑动面";
+  return res;
 }
 
 }  // namespace slipcal

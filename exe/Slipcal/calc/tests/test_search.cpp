@@ -234,6 +234,51 @@ TEST(PolylineSearch, EverySurfaceKeepsToTheSearchLimits) {
   }
 }
 
+// A given surface searched locally: the moves lower its factor from the
+// circle through the toe towards the critical one, and every surface they keep
+// stays within the search's limits with the same vertices; no pass asked for is
+// refused, and a stop before the first pass keeps the given surface.
+TEST(PolylineSearch, GivenSurfaceMovesTowardsTheCriticalOneWithinItsLimits) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
+  s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -3, s.m_fChuKouX1 = 2, s.m_fRuKouX0 = 16, s.m_fRuKouX1 = 30;
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 1.0f;
+  CHuaMian given;
+  ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 6, &given));
+  const float K0 = given.Solve(e, 0, 0).F;
+  ASSERT_NEAR(K0, 1.417f, 0.02f);
+  const PolylineSearchResult r = LocalSearchPolyline(e, 0, given, nullptr, nullptr, 40);
+  ASSERT_EQ(r.status, SearchStatus::Found) << r.message;
+  EXPECT_FLOAT_EQ(r.randomF, K0);
+  EXPECT_LT(r.F, K0 - 0.015f);
+  EXPECT_GT(r.F, 1.369f * 0.97f);
+  EXPECT_GT(r.localSteps, 0);
+  // The factor reported is the one the surface reported solves to.
+  EXPECT_NEAR(r.best.Solve(e, 0, 0).F, r.F, 0.0005f);
+  const CHuaMian& h = r.best;
+  ASSERT_EQ(h.xs.size(), given.xs.size());
+  const size_t last = h.xs.size() - 1;
+  EXPECT_NEAR(h.ys[0], d.Get_XsY(h.xs[0], 1), 0.01f);
+  EXPECT_NEAR(h.ys[last], d.Get_XsY(h.xs[last], 1), 0.01f);
+  EXPECT_GE(h.xs[0], -3.001f);
+  EXPECT_LE(h.xs[0], 2.001f);
+  EXPECT_GE(h.xs[last], 15.999f);
+  for (size_t i = 1; i < last; ++i) {
+    EXPECT_LT(h.ys[i], d.Get_XsY(h.xs[i], 1));
+    EXPECT_LE(std::atan2(h.ys[i] - h.ys[i - 1], h.xs[i] - h.xs[i - 1]),
+              std::atan2(h.ys[i + 1] - h.ys[i], h.xs[i + 1] - h.xs[i]) + 0.0001f);
+  }
+  const PolylineSearchResult none = LocalSearchPolyline(e, 0, given, nullptr, nullptr, 0);
+  EXPECT_EQ(none.status, SearchStatus::InputRefused);
+  EXPECT_EQ(none.message, "局部搜索迭代次数不足！");
+  std::atomic<bool> stop{true};
+  const PolylineSearchResult stopped = LocalSearchPolyline(e, 0, given, &stop, nullptr, 40);
+  EXPECT_EQ(stopped.status, SearchStatus::Stopped);
+  EXPECT_FLOAT_EQ(stopped.F, K0);
+  EXPECT_EQ(stopped.best.xs, given.xs);
+}
+
 // A trial that never meets the ground inside the entry range is no surface, and
 // the local moves never leave the ranges: with the entry range shut to a point
 // past the crest's reach no surface is found at all.
