@@ -63,6 +63,11 @@ struct Slice {
 struct YuanHuJiLu {
   float x = 0, y = 0, r = 0, k = kNoSliding;
 };
+// The factor label a search leaves at a centre it evaluated (its best circle),
+// and the label's text height in drawing units (a fifth of the centre step).
+struct SearchLabel {
+  float x = 0, y = 0, r = 0, k = kNoSliding, height = 200;
+};
 
 // How a search ended.
 enum class SearchStatus { Found, Stopped, NoValidSurface, InputRefused };
@@ -119,6 +124,10 @@ class CTiaoFenFaBase {
   // Resistance of the reinforcement crossing the circle: the sum of the
   // components along the surface; the normal components' share goes to m_fJinDaiFaXiang.
   float Cal_JinDaiLi(float xc, float yc, float r);
+  // Where strip i leaves the circle's mass (P) and the end it is anchored
+  // towards beyond it (O); 0 when it does not cross the circle. The strips'
+  // ends must be worked out (CalcJinDaiDuanDian).
+  int JinDaiCrossing(int i, float xc, float yc, float r, float* px, float* py, float* ox, float* oy) const;
   // Reinforcement crossing one straight base from (x1, y1) to (x2, y2): the
   // tangential forces Pt and the normal ones Pn (times each strip's normal factor).
   // prepare 0: the strips' ends are already worked out for this run.
@@ -143,6 +152,9 @@ class CTiaoFenFaBase {
   // offset: its pieces under the ground with (labels 1) their slice sides, centre
   // and radius, the first piece's radius line and the short ground ends.
   void Draw_Result(CBase_SGT* c, float dx, float dy, float xc, float yc, float r, int labels);
+  // The strips over the circle: each whole (colour 7, 0 under anchor design), and
+  // the part beyond the circle that holds the mass (colour 2).
+  void Draw_JinDai(CBase_SGT* c, float dx, float dy, float xc, float yc, float r);
   // Header of the book's slice table; 0 when this engine writes no table.
   int Out_TiaoFenBiaoTou(FILE* fp) const;
   // The data's solver constants for the two balances; the interslice function
@@ -159,6 +171,7 @@ class CTiaoFenFaBase {
   float m_fK = 1.0f;
   int m_nTuTiaoNum = 0;
   int m_bSearch = 0;           // set by the searches: shallow arcs are rejected
+  int m_bSearchLog = 0;        // the searches write a line per circle to the calculation information
   float m_fMinShiGao = 0.1f;
   float m_fZongKangLi = 0, m_fZongXiaHuaLi = 0, m_fTuXiaHuaLi = 0;
   float m_fTuKangLi = 0, m_fJinDaiQieXiang = 0, m_fJinDaiFaXiang = 0;
@@ -201,6 +214,22 @@ struct CHuaMian;
 // K when there is one, else with the centre) and the bars with their parts beyond it.
 void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h,
                         float K = kNoSliding);
+
+// A search's factor labels ("%.3f") at their centres, drawing units 1000 per
+// metre, on the layer "XS" with the circle's radius as the insertion's z.
+void WriteSearchLabels(CBase_SGT* c, const std::vector<SearchLabel>& labels);
+// Rings every factor label that no neighbour on its column or row (nor that
+// neighbour's neighbours across) undercuts; the count of rings.
+int MarkJuBuZuiXiao(CBase_SGT* c);
+// Colours the factor labels from 10 (the least factor) to 200 (the largest).
+void ColourSearchLabels(CBase_SGT* c, float minK, float maxK);
+// A factor curve under the drawing (colour 7): the factors over the arguments.
+void DrawFactorCurve(CBase_SGT* c, const std::vector<float>& xs, const std::vector<float>& ks, const char* title);
+struct CalcOutcome;
+// The result drawing of a calculation: a circle search's labels with the local
+// minima ringed and coloured by factor, the sketch, the surface found with its
+// slices, the reinforcement beyond it and a search's factor curve.
+void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c);
 
 // ---- general limit equilibrium of a slice set ------------------------------------
 // Interslice shear X = lambda f(x) E; f constant 1 or the half-sine.
@@ -277,6 +306,9 @@ struct CircleSearchResult {
   std::string message;
   // The factor-radius curve of a given centre: every valid radius tried, largest first.
   std::vector<float> curveR, curveK;
+  // The grid and exit-and-entry searches' labels, and the largest valid factor they met.
+  std::vector<SearchLabel> labels;
+  float maxK = 0;
 };
 // The centres of one rectangle on a grid of the step, each with its radii from the
 // ground's reach down to 1 m (or over rmin..rmax when rmax > 0), then two finer
@@ -316,6 +348,9 @@ struct PlaneResult {
   SearchStatus status = SearchStatus::NoValidSurface;
   float F = kNoSliding, height = 0, angle = 0;  // angle in degrees
   std::string message;
+  // A search's factor curve: over the angles through a given point, else the
+  // least factor of each height.
+  std::vector<float> curveX, curveK;
 };
 // The plane from the face at height h rising at theta (degrees) into the slope, to
 // where it meets the ground (two points); 0 when it never does.
@@ -547,8 +582,12 @@ struct CalcOutcome {
   // The residual targets that change the surface or a strength: the item's
   // copy that holds the result (the item itself keeps its input).
   std::shared_ptr<CSlipcalData> residualData;
-  // A given centre's factor-radius curve (circle target 3), largest radius first.
+  // A given centre's factor-radius curve (circle target 3), largest radius first;
+  // a plane search's curve over its heights or angles.
   std::vector<float> curveR, curveK;
+  // A circle search's factor labels with the least and largest factor among them.
+  std::vector<SearchLabel> labels;
+  float labelMinK = 0, labelMaxK = 0;
   // Anchor design: the factor before it and the designer with its failed circles.
   float kBefore = kNoSliding;
   int anchorFailed = 0;

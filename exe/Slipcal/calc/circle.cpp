@@ -98,6 +98,31 @@ std::unique_ptr<CTiaoFenFaBase> MakeEngine(CSlipcalData* data) {
   return nullptr;
 }
 
+int CTiaoFenFaBase::JinDaiCrossing(int i, float xc, float yc, float r, float* px, float* py, float* ox,
+                                   float* oy) const {
+  const CSlipcalData& d = *m_pData;
+  const float hx = d.m_fJinDaiTouX[i], hy = d.m_fJinDaiTouY[i], ex = d.m_fJinDaiWeiX[i], ey = d.m_fJinDaiWeiY[i];
+  // Crossings with the lower half of the circle, by the line parameter from the head.
+  const float dx = ex - hx, dy = ey - hy;
+  const float A = dx * dx + dy * dy, B = 2 * (dx * (hx - xc) + dy * (hy - yc));
+  const float C = (hx - xc) * (hx - xc) + (hy - yc) * (hy - yc) - r * r;
+  const float disc = B * B - 4 * A * C;
+  if (A <= kTol || disc < 0.0f) return 0;
+  std::vector<float> ts;
+  for (float t : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)})
+    if (t >= 0.0f && t <= 1.0f && hy + t * dy < yc) ts.push_back(t);
+  if (ts.empty()) return 0;
+  if (ts.size() == 2) {
+    // Anchored beyond the crossing farther from the head.
+    *px = hx + ts[1] * dx, *py = hy + ts[1] * dy, *ox = ex, *oy = ey;
+  } else {
+    *px = hx + ts[0] * dx, *py = hy + ts[0] * dy;
+    const bool endFarther = std::hypot(ex - xc, ey - yc) >= std::hypot(hx - xc, hy - yc);
+    *ox = endFarther ? ex : hx, *oy = endFarther ? ey : hy;
+  }
+  return 1;
+}
+
 float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r) {
   CSlipcalData& d = *m_pData;
   m_fJinDaiFaXiang = 0.0f;
@@ -108,26 +133,8 @@ float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r) {
   for (int i = 0; i < n; ++i) {
     CWDMaoGan& s = d.m_JinDai[i];
     s.m_fKangBaLi = s.m_fKangLaLiJiSuan = 0.0f;
-    const float hx = d.m_fJinDaiTouX[i], hy = d.m_fJinDaiTouY[i], ex = d.m_fJinDaiWeiX[i], ey = d.m_fJinDaiWeiY[i];
-    // Crossings with the lower half of the circle, by the line parameter from the head.
-    const float dx = ex - hx, dy = ey - hy;
-    const float A = dx * dx + dy * dy, B = 2 * (dx * (hx - xc) + dy * (hy - yc));
-    const float C = (hx - xc) * (hx - xc) + (hy - yc) * (hy - yc) - r * r;
-    const float disc = B * B - 4 * A * C;
-    if (A <= kTol || disc < 0.0f) continue;
-    std::vector<float> ts;
-    for (float t : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)})
-      if (t >= 0.0f && t <= 1.0f && hy + t * dy < yc) ts.push_back(t);
-    if (ts.empty()) continue;
     float px, py, ox, oy;
-    if (ts.size() == 2) {
-      // Anchored beyond the crossing farther from the head.
-      px = hx + ts[1] * dx, py = hy + ts[1] * dy, ox = ex, oy = ey;
-    } else {
-      px = hx + ts[0] * dx, py = hy + ts[0] * dy;
-      const bool endFarther = std::hypot(ex - xc, ey - yc) >= std::hypot(hx - xc, hy - yc);
-      ox = endFarther ? ex : hx, oy = endFarther ? ey : hy;
-    }
+    if (!JinDaiCrossing(i, xc, yc, r, &px, &py, &ox, &oy)) continue;
     // The tangent of the circle at the crossing, pointing into the slope.
     float T2 = 0.0f;
     const float T1 = StripForce(i, px, py, ox, oy, std::atan2(py - yc, px - xc) - 1.5f * 3.14159265f, &T2);

@@ -4,12 +4,14 @@
 #include <cstdio>
 
 #include "calc/SlipcalCalc.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/geometry.h"
 
 namespace slipcal {
 
 namespace {
 constexpr float kDegPerRad = 57.2957763671875f;
+const char kLabelLayer[] = "XS";  // the drawing view finds the factor labels on it
 }
 
 void CTiaoFenFaBase::Draw_Result(CBase_SGT* c, float dx, float dy, float xc, float yc, float r, int labels) {
@@ -74,6 +76,46 @@ void CTiaoFenFaBase::Draw_Result(CBase_SGT* c, float dx, float dy, float xc, flo
   c->Pop_ENV();
 }
 
+namespace {
+// The slices of a straight-based surface, each closed by its sides and its top.
+void DrawSlices(CBase_SGT* c, float dx, float dy, const std::vector<Slice>& slices) {
+  auto X = [&](float x) { return x * 1000.0f + dx; };
+  auto Y = [&](float y) { return y * 1000.0f + dy; };
+  for (const Slice& q : slices) {
+    c->Draw_Line(X(q.x1), Y(q.yt1), X(q.x1), Y(q.y1));
+    c->Draw_Line(X(q.x1), Y(q.y1), X(q.x2), Y(q.y2));
+    c->Draw_Line(X(q.x2), Y(q.y2), X(q.x2), Y(q.yt2));
+    c->Draw_Line(X(q.x2), Y(q.yt2), X(q.x1), Y(q.yt1));
+  }
+}
+
+// Each bar whole, then the part of it beyond the straight-based slip surface,
+// which holds the mass.
+void DrawBarsBeyondSlices(const CSlipcalData& d, CBase_SGT* c, float dx, float dy, const CHuaMian& h,
+                          const std::vector<Slice>& slices) {
+  auto X = [&](float x) { return x * 1000.0f + dx; };
+  auto Y = [&](float y) { return y * 1000.0f + dy; };
+  for (int k = 0; k < std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai); ++k) {
+    const CWDMaoGan& a = d.m_JinDai[k];
+    const float hy = a.m_fGaoDu, hx = d.Get_YsX(hy, 1), t = a.m_fQingJiao / kDegPerRad;
+    const float ex = hx + a.m_fZongChang * std::cos(t), ey = hy - a.m_fZongChang * std::sin(t);
+    c->SetCurColor(d.m_nMuBiao == 2 ? "0" : "7");
+    c->Draw_Line(X(hx), Y(hy), X(ex), Y(ey));
+    c->SetCurColor("2");
+    const float fx = hx > h.xs.back() ? hx : ex, fy = hx > h.xs.back() ? hy : ey;
+    for (const Slice& q : slices) {
+      const float l = q.Length();
+      if (l <= 0.0f) continue;
+      // The base from just past its left end, so a bar ending on a corner is found once.
+      const float sx = q.x1 + 0.0001f * (q.x2 - q.x1) / l, sy = q.y1 + 0.0001f * (q.y2 - q.y1) / l;
+      float px, py;
+      if (JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, sx, sy, q.x2, q.y2, px, py, 0.00001f))
+        c->Draw_Line(X(px), Y(py), X(fx), Y(fy));
+    }
+  }
+}
+}  // namespace
+
 void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h, float K) {
   if (!c || h.xs.size() < 2) return;
   const CSlipcalData& d = *e.m_pData;
@@ -82,12 +124,7 @@ void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, con
   c->Push_ENV();
   c->SetCurColor("2");
   const std::vector<Slice> slices = e.BuildSlices(h.xs, h.ys);
-  for (const Slice& q : slices) {
-    c->Draw_Line(X(q.x1), Y(q.yt1), X(q.x1), Y(q.y1));
-    c->Draw_Line(X(q.x1), Y(q.y1), X(q.x2), Y(q.y2));
-    c->Draw_Line(X(q.x2), Y(q.y2), X(q.x2), Y(q.yt2));
-    c->Draw_Line(X(q.x2), Y(q.yt2), X(q.x1), Y(q.yt1));
-  }
+  DrawSlices(c, dx, dy, slices);
   // The moment centre with its radii to both ends; its label is the factor once there is one.
   float cx, cy;
   h.MomentCentre(&cx, &cy);
@@ -103,26 +140,165 @@ void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, con
   }
   c->SetCurColor("0");
   c->Draw_Text(X(cx + r), Y(cy), 1000.0f * r, 0, text);
-  // Each bar whole, then the part of it beyond the slip surface, which holds the mass.
-  for (int k = 0; k < std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai); ++k) {
-    const CWDMaoGan& a = d.m_JinDai[k];
-    const float hy = a.m_fGaoDu, hx = d.Get_YsX(hy, 1), t = a.m_fQingJiao / kDegPerRad;
-    const float ex = hx + a.m_fZongChang * std::cos(t), ey = hy - a.m_fZongChang * std::sin(t);
-    c->SetCurColor("7");
-    c->Draw_Line(X(hx), Y(hy), X(ex), Y(ey));
+  DrawBarsBeyondSlices(d, c, dx, dy, h, slices);
+  c->Pop_ENV();
+}
+
+void CTiaoFenFaBase::Draw_JinDai(CBase_SGT* c, float dx, float dy, float xc, float yc, float r) {
+  CSlipcalData& d = *m_pData;
+  const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  if (!c || n == 0) return;
+  d.CalcJinDaiDuanDian();
+  auto X = [&](float x) { return x * 1000.0f + dx; };
+  auto Y = [&](float y) { return y * 1000.0f + dy; };
+  c->Push_ENV();
+  for (int i = 0; i < n; ++i) {
+    c->SetCurColor(d.m_nMuBiao == 2 ? "0" : "7");
+    c->Draw_Line(X(d.m_fJinDaiTouX[i]), Y(d.m_fJinDaiTouY[i]), X(d.m_fJinDaiWeiX[i]), Y(d.m_fJinDaiWeiY[i]));
+    float px, py, ox, oy;
+    if (!JinDaiCrossing(i, xc, yc, r, &px, &py, &ox, &oy)) continue;
     c->SetCurColor("2");
-    const float fx = hx > h.xs.back() ? hx : ex, fy = hx > h.xs.back() ? hy : ey;
-    for (const Slice& q : slices) {
-      const float l = q.Length();
-      if (l <= 0.0f) continue;
-      // The base from just past its left end, so a bar ending on a corner is found once.
-      const float sx = q.x1 + 0.0001f * (q.x2 - q.x1) / l, sy = q.y1 + 0.0001f * (q.y2 - q.y1) / l;
-      float px, py;
-      if (JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, sx, sy, q.x2, q.y2, px, py, 0.00001f))
-        c->Draw_Line(X(px), Y(py), X(fx), Y(fy));
-    }
+    c->Draw_Line(X(px), Y(py), X(ox), Y(oy));
   }
   c->Pop_ENV();
+}
+
+void WriteSearchLabels(CBase_SGT* c, const std::vector<SearchLabel>& labels) {
+  if (!c) return;
+  char text[32];
+  for (const SearchLabel& l : labels) {
+    std::snprintf(text, sizeof text, "%.3f", l.k);
+    // The radius rides in the insertion point's z: the drawing's hover draws the circle from it.
+    c->Write_Text(l.x * 1000.0f, l.y * 1000.0f, l.r, l.height, 0, text, "STANDARD", kLabelLayer, "BYLAYER",
+                  "BYLAYER");
+  }
+}
+
+namespace {
+std::vector<DxfText*> FactorLabels(CBase_SGT* c) {
+  std::vector<DxfText*> v;
+  float k;
+  for (DxfEntity* e = c->m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && e->m_strLayer == kLabelLayer && static_cast<DxfText*>(e)->GetNumber(k))
+      v.push_back(static_cast<DxfText*>(e));
+  return v;
+}
+
+float LabelK(const DxfText* t) {
+  float k = 0;
+  t->GetNumber(k);
+  return k;
+}
+
+// The nearest other label in a direction from (x, y): 0 below, 1 right, 2 above,
+// 3 left, on the same column or row (within 0.001); null when there is none.
+const DxfText* FindLinJinBiaoZhu(const std::vector<DxfText*>& labels, float x, float y, int dir) {
+  const DxfText* best = nullptr;
+  float bestD = 0;
+  for (const DxfText* t : labels) {
+    const float ddx = t->m_fX - x, ddy = t->m_fY - y;
+    if (std::fabs(ddx) < 0.001f && std::fabs(ddy) < 0.001f) continue;  // the label itself, or one on it
+    float dist = -1;
+    if ((dir == 0 || dir == 2) && std::fabs(ddx) < 0.001f) dist = dir == 0 ? -ddy : ddy;
+    if ((dir == 1 || dir == 3) && std::fabs(ddy) < 0.001f) dist = dir == 1 ? ddx : -ddx;
+    if (dist > 0 && (!best || dist < bestD)) best = t, bestD = dist;
+  }
+  return best;
+}
+
+// No neighbour on the grid, nor a neighbour's neighbour across the direction, is lower.
+bool IsJuBuZuiXiao(const std::vector<DxfText*>& labels, const DxfText* t) {
+  const float K = LabelK(t);
+  for (int dir = 0; dir < 4; ++dir) {
+    const DxfText* n = FindLinJinBiaoZhu(labels, t->m_fX, t->m_fY, dir);
+    if (!n) continue;
+    if (LabelK(n) < K) return false;
+    // A column neighbour is weighed with its row neighbours, a row neighbour with its column ones.
+    const int across[2] = {dir % 2 == 0 ? 1 : 0, dir % 2 == 0 ? 3 : 2};
+    for (int a : across)
+      if (const DxfText* m = FindLinJinBiaoZhu(labels, n->m_fX, n->m_fY, a); m && LabelK(m) < K) return false;
+  }
+  return true;
+}
+}  // namespace
+
+int MarkJuBuZuiXiao(CBase_SGT* c) {
+  if (!c) return 0;
+  const std::vector<DxfText*> labels = FactorLabels(c);
+  int marked = 0;
+  for (const DxfText* t : labels)
+    if (IsJuBuZuiXiao(labels, t)) {
+      c->Draw_Circle(t->m_fX, t->m_fY, 2.0f * t->m_fHeight);
+      ++marked;
+    }
+  return marked;
+}
+
+void ColourSearchLabels(CBase_SGT* c, float minK, float maxK) {
+  if (!c) return;
+  const float range = std::max(maxK - minK, 1e-7f);
+  for (DxfText* t : FactorLabels(c))
+    t->m_nColor = 10 * static_cast<int>(19.0f * (LabelK(t) - minK) / range + 1.1f);
+}
+
+void DrawFactorCurve(CBase_SGT* c, const std::vector<float>& xs, const std::vector<float>& ks, const char* title) {
+  if (!c || xs.size() < 2 || xs.size() != ks.size()) return;
+  // Drawn by rising argument, whichever way the search ran.
+  std::vector<size_t> order(xs.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return xs[a] < xs[b]; });
+  std::vector<float> x, k;
+  for (size_t i : order) x.push_back(xs[i]), k.push_back(ks[i]);
+  const auto [lo, hi] = std::minmax_element(k.begin(), k.end());
+  const float span = *hi - *lo, kmin = *lo - 0.1f * span, kmax = *hi + 0.1f * span;
+  c->Push_ENV();
+  c->SetCurColor("7");
+  c->Draw_Curve(0, -8000, static_cast<int>(x.size()), x.data(), k.data(), x.front(), x.back(), kmin,
+                kmax > kmin ? kmax : kmin + 0.1f, 8000, 5000, 10, 10, title, "安全系数", 1, 1, 0);
+  c->Pop_ENV();
+}
+
+namespace {
+void DrawSketch(CSlipcalData& d, CBase_SGT* c) {
+  if (auto* u = dynamic_cast<CSlipcalData_DengHou*>(&d)) Draw_JianTu_DengHou(u, c, 0, 0);
+  else if (auto* q = dynamic_cast<CSlipcalData_QingXie*>(&d)) Draw_JianTu_QingXie(q, c, 0, 0);
+  else if (auto* f = dynamic_cast<CSlipcalData_FuZa*>(&d)) Draw_JianTu_FuZa(f, c, 0, 0);
+}
+}  // namespace
+
+void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
+  if (!c) return;
+  const int circle = d.m_nMuBiao != 1 && d.m_nHuaMian == 0;
+  // The labels first, so that the sketch and the surface are drawn over them.
+  if (circle && !out.labels.empty()) {
+    WriteSearchLabels(c, out.labels);
+    MarkJuBuZuiXiao(c);
+    ColourSearchLabels(c, out.labelMinK, out.labelMaxK);
+  }
+  DrawSketch(d, c);
+  if (out.F >= kNoResult) return;
+  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+  if (!e) return;
+  if (circle) {
+    const YuanHuJiLu& k = out.circle;
+    e->Draw_Result(c, 0, 0, k.x, k.y, k.r, 1);
+    e->Draw_JinDai(c, 0, 0, k.x, k.y, k.r);
+    if (d.m_nYuanHuMuBiao == 3) DrawFactorCurve(c, out.curveR, out.curveK, "半径(m)");
+    return;
+  }
+  if (d.m_nMuBiao != 1 && d.m_nHuaMian == 1) {
+    CHuaMian line;
+    if (!PlaneLine(d, out.planeHeight, out.planeAngle, &line)) return;
+    c->Push_ENV();
+    c->SetCurColor("2");
+    const std::vector<Slice> strips = e->BuildSlices(line.xs, line.ys);
+    DrawSlices(c, 0, 0, strips);
+    DrawBarsBeyondSlices(d, c, 0, 0, line, strips);
+    c->Pop_ENV();
+    DrawFactorCurve(c, out.curveR, out.curveK, d.m_nZhiXianMuBiao == 1 ? "角度(度)" : "高度(m)");
+    return;
+  }
+  DrawPolylineResult(*e, c, 0, 0, out.polyline, out.F);
 }
 
 void InstallEngineDrawings() {

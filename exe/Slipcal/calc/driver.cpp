@@ -88,6 +88,7 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
     out->circle = res.best;
     out->message = res.message;
     out->curveR = res.curveR, out->curveK = res.curveK;
+    out->labels = res.labels, out->labelMinK = res.best.k, out->labelMaxK = res.maxK;
     if (res.status == SearchStatus::InputRefused) return 0;
   }
   if (out->circle.k >= kNoResult) {
@@ -147,6 +148,7 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
   out->circle = first.best;
   out->message = first.message;
   out->kBefore = first.best.k;
+  out->labels = first.labels, out->labelMinK = first.best.k, out->labelMaxK = first.maxK;
   sj->End();
   if (first.status == SearchStatus::InputRefused || first.best.k >= kNoResult) {
     if (out->message.empty()) out->message = "没有找到有效的滑动面";
@@ -161,7 +163,10 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
       out->message = again.message;
       return 101;
     }
-    if (again.best.k < kNoResult) out->circle = again.best;
+    if (again.best.k < kNoResult) {
+      out->circle = again.best;
+      out->labels = again.labels, out->labelMinK = again.best.k, out->labelMaxK = again.maxK;
+    }
     out->F = out->circle.k;
     out->anchorFailed = out->F < d.m_fKo;
   }
@@ -235,6 +240,7 @@ int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, con
   const PlaneResult res = PlaneTarget(e, d, stop, progress);
   out->status = res.status;
   out->F = res.F;
+  out->curveR = res.curveX, out->curveK = res.curveK;
   out->planeHeight = res.height, out->planeAngle = res.angle;
   out->message = res.message;
   if (res.status == SearchStatus::Stopped) return 101;
@@ -549,6 +555,8 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   BookHead(fp, *d);
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
   if (e && maxPasses > 0) e->m_nMaxPasses = maxPasses;
+  // Without a progress display the searches say what they try in the calculation information.
+  if (e) e->m_bSearchLog = !progress;
   int code = 0;
   if (!e) {
     out->message = "计算失败 !";

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "calc/SlipcalCalc.h"
+#include "drawkit3d/messages.h"
 
 namespace slipcal {
 
@@ -301,6 +302,11 @@ struct RectangleSearch {
           }
           memory.push_back(c);
           if (progress) progress(++centres, 0, std::min(res.best.k, c.k));
+          if (engine.m_bSearchLog) tell_error1(0, "(%.3f,%.3f)---%.3f K=%.3f", x, y, c.r, c.k);
+          if (c.k < kNoResult) {
+            res.labels.push_back({x, y, c.r, c.k, 0.2f * stepHere * 1000.0f});
+            res.maxK = std::max(res.maxK, c.k);
+          }
         }
         if (c.k < kNoResult && c.k <= best->k) {
           *best = c;
@@ -491,6 +497,7 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
   for (float xa : exits)
     for (float xb : entries) {
       const float ya = d.Get_XsY(xa, 1), yb = d.Get_XsY(xb, 0);
+      if (engine.m_bSearchLog) tell_error1(0, "圆弧入口点(%.3f,%.3f),出口点(%.3f,%.3f)", xb, yb, xa, ya);
       // The circles through both points, their centres walked out along the chord's
       // perpendicular bisector until the arc grows too shallow.
       if (xb > xa) {
@@ -513,8 +520,18 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
           const float k = engine.Get_K(xc, yc, r);
           ++res.tried;
           res.slices += engine.m_nTuTiaoNum;
+          if (engine.m_bSearchLog) tell_error1(0, "      (%.3f,%.3f)---%.3f K=%.3f", xc, yc, r, k);
           if (k < kNoResult && k < res.best.k) res.best = {xc, yc, r, k};
+          if (k < kNoResult) res.maxK = std::max(res.maxK, k);
         }
+      }
+      // The running best is labelled after each pair, as the search goes.
+      if (res.best.k < kNoResult) {
+        const YuanHuJiLu& b = res.best;
+        if (engine.m_bSearchLog) tell_error1(0, "最小值: (%.3f,%.3f)---%.3f K=%.3f", b.x, b.y, b.r, b.k);
+        if (res.labels.empty() || res.labels.back().x != b.x || res.labels.back().y != b.y ||
+            res.labels.back().r != b.r)
+          res.labels.push_back({b.x, b.y, b.r, b.k, 0.2f * centreStep * 1000.0f});
       }
       if (progress) progress(++pairs, total, res.best.k);
     }
@@ -618,7 +635,10 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
   const std::vector<float> hs = Range(hmin, std::max(hmax, hmin), hstep), as = Range(amin, amax, astep);
   long tried = 0;
   const long total = static_cast<long>(hs.size() * as.size());
-  for (float h : hs)
+  // The curve runs over the angles through one point, else over the heights (each its least factor).
+  const bool overAngles = hs.size() == 1;
+  for (float h : hs) {
+    float atHeight = kNoSliding;
     for (float a : as) {
       if (Stopped(stop)) {
         res.status = SearchStatus::Stopped;
@@ -631,8 +651,12 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
         res.height = h;
         res.angle = a;
       }
+      if (F < kNoResult && overAngles) res.curveX.push_back(a), res.curveK.push_back(F);
+      if (F < kNoResult) atHeight = std::min(atHeight, F);
       if (progress) progress(++tried, total, res.F);
     }
+    if (!overAngles && atHeight < kNoResult) res.curveX.push_back(h), res.curveK.push_back(atHeight);
+  }
   res.status = res.F < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
   if (res.status == SearchStatus::NoValidSurface) res.message = kNoSurfaceText;
   return res;

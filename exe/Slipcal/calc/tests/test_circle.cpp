@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "calc_fixture.h"
+#include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/messages.h"
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
@@ -496,4 +498,140 @@ TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
   g_SlipcalEngines.DrawPolyline(d, &searched, 0, 0);
   EXPECT_EQ(lines(searched), 0);
   g_SlipcalEngines = CSlipcalEngineDrawing();
+}
+
+namespace {
+std::vector<const DxfText*> TextsOn(const CBase_SGT& c, const char* layer) {
+  std::vector<const DxfText*> v;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+    if (x->m_nType == DXF_TEXT && x->m_strLayer == CString(layer)) v.push_back(static_cast<const DxfText*>(x));
+  return v;
+}
+std::vector<const DxfCircle*> Rings(const CBase_SGT& c) {
+  std::vector<const DxfCircle*> v;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+    if (x->m_nType == DXF_CIRCLE) v.push_back(static_cast<const DxfCircle*>(x));
+  return v;
+}
+}  // namespace
+
+// A search's label grid: a label is ringed when no neighbour on its column or
+// row, nor such a neighbour's neighbours across, is lower; equal factors do
+// not hide each other; colours run from 10 (least) to 200 (largest).
+TEST(ResultDrawing, SearchLabelsRingTheirLocalMinimaAndColourByFactor) {
+  // Factors on a 4 x 3 grid, 1 m apart (row y = 0 first): two valleys, at
+  // (0, 0) and a tie at (3, 1)/(3, 2).
+  const float K[3][4] = {{1.10f, 1.30f, 1.50f, 1.60f}, {1.20f, 1.40f, 1.45f, 1.25f}, {1.35f, 1.50f, 1.55f, 1.25f}};
+  std::vector<SearchLabel> labels;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 4; ++i) labels.push_back({float(i), float(j), 10.0f + i, K[j][i], 200.0f});
+  CBase_SGT c;
+  c.Draw_Text(500, 500, 300, 0, "(0.500,0.500)");  // another text: no label
+  WriteSearchLabels(&c, labels);
+  const std::vector<const DxfText*> texts = TextsOn(c, "XS");
+  ASSERT_EQ(texts.size(), 12u);
+  EXPECT_FLOAT_EQ(texts[5]->m_fZ, 11.0f);  // the radius of its circle, for the hover
+  EXPECT_EQ(texts[5]->m_strText, CString("1.400"));
+  EXPECT_EQ(MarkJuBuZuiXiao(&c), 3);
+  std::vector<std::pair<float, float>> ringed;
+  for (const DxfCircle* r : Rings(c)) {
+    EXPECT_FLOAT_EQ(r->m_fR, 400.0f);  // twice the label height
+    ringed.push_back({r->m_fCX, r->m_fCY});
+  }
+  const std::vector<std::pair<float, float>> want = {{0, 0}, {3000, 1000}, {3000, 2000}};
+  EXPECT_EQ(ringed, want);
+  ColourSearchLabels(&c, 1.10f, 1.60f);
+  EXPECT_EQ(texts[0]->m_nColor, 10);
+  EXPECT_EQ(texts[3]->m_nColor, 200);
+  EXPECT_EQ(texts[5]->m_nColor, 10 * int(19 * 0.3f / 0.5f + 1.1f));
+  // One factor everywhere: every label is a minimum and gets the first colour.
+  CBase_SGT flat;
+  for (SearchLabel& l : labels) l.k = 1.3f;
+  WriteSearchLabels(&flat, labels);
+  EXPECT_EQ(MarkJuBuZuiXiao(&flat), 12);
+  ColourSearchLabels(&flat, 1.3f, 1.3f);
+  for (const DxfText* t : TextsOn(flat, "XS")) EXPECT_EQ(t->m_nColor, 10);
+}
+
+// The calculation's result drawing of a circle search: one label per centre
+// evaluated, the least of them at the circle found, ringed and in the first
+// colour; the circle over the sketch; a bar drawn whole and, from where it
+// leaves the circle, to its anchored end. A given centre adds its curve, a
+// plane search its curve over the heights. Without a progress display the
+// search says each centre in the calculation information.
+TEST(ResultDrawing, CalculationDrawingOfASearch) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1, d.m_nYuanHuFangFa = 0;
+  d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
+  d.m_fYuanXinBuChang = 1, d.m_fBanJingBuChang = 1, d.m_fTuTiaoKuan = 1;
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+  d.m_JinDai[0].m_fGaoDu = 5, d.m_JinDai[0].m_fZongChang = 15, d.m_JinDai[0].m_fQingJiao = 15;
+  ClearMessageLog();
+  CalcOutcome out;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  ASSERT_GE(out.labels.size(), 25u);  // the 5 x 5 centres, then the finer grids' new ones
+  char best[32];
+  std::snprintf(best, sizeof best, "(%.3f,%.3f)---%.3f K=%.3f", out.circle.x, out.circle.y, out.circle.r, out.F);
+  bool logged = false;
+  for (const JsMessage& m : MessageLog()) logged = logged || m.text == CString(best);
+  EXPECT_TRUE(logged) << best;
+  CBase_SGT c;
+  DrawCalcResult(d, out, &c);
+  const std::vector<const DxfText*> texts = TextsOn(c, "XS");
+  ASSERT_EQ(texts.size(), out.labels.size());
+  const DxfText* least = nullptr;
+  for (const DxfText* t : texts) {
+    float k = 0;
+    ASSERT_TRUE(t->GetNumber(k));
+    EXPECT_GE(k, out.F - 0.0005f);
+    if (std::fabs(t->m_fX - out.circle.x * 1000) < 0.5f && std::fabs(t->m_fY - out.circle.y * 1000) < 0.5f) least = t;
+  }
+  ASSERT_NE(least, nullptr);
+  EXPECT_FLOAT_EQ(least->m_fZ, out.circle.r);
+  EXPECT_EQ(least->m_nColor, 10);
+  bool ringedBest = false, arc = false, anchored = false;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
+    if (x->m_nType == DXF_CIRCLE) {
+      const auto* r = static_cast<const DxfCircle*>(x);
+      ringedBest = ringedBest || (std::fabs(r->m_fCX - least->m_fX) < 0.5f && std::fabs(r->m_fCY - least->m_fY) < 0.5f);
+    }
+    if (x->m_nType == DXF_ARC) arc = arc || std::fabs(static_cast<const DxfArc*>(x)->m_fR - out.circle.r * 1000) < 1;
+    if (x->m_nType == DXF_LINE && x->m_nColor == 2) {
+      // The anchored part starts on the circle and ends at the bar's far end.
+      const auto* l = static_cast<const DxfLine*>(x);
+      const float far = 5.0f * 2 + 15 * std::cos(15 / 57.29578f), farY = 5 - 15 * std::sin(15 / 57.29578f);
+      anchored = anchored ||
+                 (std::fabs(std::hypot(l->m_fX1 / 1000 - out.circle.x, l->m_fY1 / 1000 - out.circle.y) - out.circle.r) <
+                      0.01f &&
+                  std::fabs(l->m_fX2 / 1000 - far) < 0.01f && std::fabs(l->m_fY2 / 1000 - farY) < 0.01f);
+    }
+  }
+  EXPECT_TRUE(ringedBest);
+  EXPECT_TRUE(arc);
+  EXPECT_TRUE(anchored);
+
+  // A progress display takes the place of the lines.
+  ClearMessageLog();
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, [](long, long, float) {}, &out), 1);
+  for (const JsMessage& m : MessageLog()) EXPECT_EQ(std::string(m.text).find("---"), std::string::npos);
+
+  auto hasText = [](const CBase_SGT& x, const char* t) {
+    for (const DxfEntity* e = x.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText == CString(t)) return true;
+    return false;
+  };
+  d.m_nJinDaiShu = 0;
+  d.m_nYuanHuMuBiao = 3, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJingMin = 20, d.m_fBanJingMax = 30;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1);
+  CBase_SGT curve;
+  DrawCalcResult(d, out, &curve);
+  EXPECT_TRUE(hasText(curve, "半径(m)"));
+  EXPECT_TRUE(TextsOn(curve, "XS").empty());
+  d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 0, d.m_fYBuChang = 2, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30,
+  d.m_fJiaoBuChang = 2;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1);
+  EXPECT_EQ(out.curveR.size(), 5u);  // heights 0, 2, ..., 8: from the crest no wedge
+  CBase_SGT plane;
+  DrawCalcResult(d, out, &plane);
+  EXPECT_TRUE(hasText(plane, "高度(m)"));
 }
