@@ -219,6 +219,15 @@ bool GroundRange(const CSlipcalData& d, float* xmin, float* xmax, float* ymin, f
   return any;
 }
 
+// How far along the ground the circles of a grid search reach: the rising
+// ground, but no farther than twice its height beyond where it starts rising
+// (a long flat crest would otherwise make every centre try radii of a hundred
+// metres that never decide).
+float RadiusReach(float xmin, float xmax, float ymax) {
+  xmax = std::max(xmax, ymax);
+  return xmax - xmin > 2 * ymax ? xmin + 2 * ymax : xmax;
+}
+
 // The grid search of the centres of one rectangle, each centre's radii from the
 // ground's reach down to 1 m (extended while the least factor sits at the top),
 // centres already evaluated taken from the memory. Side flags say whether the
@@ -361,7 +370,7 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
   if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   engine.m_bSearch = 1;
   RectangleSearch rs{engine, stop, progress, res, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, 0};
-  const float xR = std::max(xmax, ymax);
+  const float xR = RadiusReach(xmin, xmax, ymax);
   int fx, fy;
   if (rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy) < 0) return Finish(res, engine, 1);
   if (res.best.k < kNoResult && (!ask || ask(step, res.best)) && rs.Refine(&res.best, xR) < 0)
@@ -379,8 +388,7 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
   }
   float xmin, xmax, ymin, ymax;
   if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
-  xmax = std::max(xmax, ymax);
-  if (xmax - xmin > 2 * ymax) xmax = xmin + 2 * ymax;
+  xmax = RadiusReach(xmin, xmax, ymax);
   engine.m_bSearch = 1;
   RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, 0};
   const float xR = xmax;
