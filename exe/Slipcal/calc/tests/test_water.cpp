@@ -251,3 +251,75 @@ TEST(DamRules, DrawdownBaseKeepsThePoreWaterOfTheLevelBefore) {
   e.m_nMethod = 1;
   EXPECT_NEAR(e.Get_K(5, 25, 27), F, 0.005 * F);
 }
+
+// The field's seepage force checked by statics. For a total head h = h0 + a x + b y
+// the pore pressure is p = 10 (h - y), zero on the line y = (h0 + a x) / (1 - b).
+// The water pressure on the boundary of a slice's submerged part, less the
+// buoyancy of that part, is its seepage force -10 A grad h. The field's
+// selectors 1 and 2 are therefore the seepage force per unit volume 10 i
+// (kN/m3, i = -grad h, pointing with the flow): with them the slice's force,
+// as the engine applies it (down its direction), is that statics force for
+// still water, flow towards the toe, infiltration, and water rising out of the slope.
+TEST(PoreField, SeepageForceOfTheFieldIsTheBoundaryWaterLessTheBuoyancy) {
+  struct Case {
+    const char* name;
+    float h0, a, b;
+  } cases[] = {{"still water", 6, 0, 0},
+               {"flow towards the toe", 4, 0.2f, 0},
+               {"infiltration downwards", 5, 0.05f, 0.3f},
+               {"rising out of the face", 7, -0.1f, -0.25f}};
+  const float bases[][4] = {{2, -3, 6, -1}, {8, 1, 12, 4}, {-4, -2, -1, -2}};
+  for (const Case& k : cases) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    const float w0 = k.h0 / (1 - k.b), dw = k.a / (1 - k.b);  // the phreatic line w(x) = w0 + dw x
+    Flood(d, 0);
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = w0 - 100 * dw;
+    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 400 * dw;
+    d.m_bShenTouKongXiShuiYa = 1, d.m_bBuKaoLvShenTouLi = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CChang field;
+    const float corner[4][2] = {{-200, -200}, {300, -200}, {300, 200}, {-200, 200}};
+    for (int i = 0; i < 4; ++i) {
+      CChangNode n;
+      n.id = i + 1, n.x = corner[i][0], n.y = corner[i][1];
+      n.v[0] = 10 * (k.h0 + k.a * n.x + k.b * n.y - n.y);
+      n.v[1] = -10 * k.a, n.v[2] = -10 * k.b;  // 10 i
+      field.m_aNode.push_back(n);
+    }
+    field.m_aTri.push_back({{1, 2, 3}});
+    field.m_aTri.push_back({{1, 3, 4}});
+    UsePorePressureField(&field);
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 100;  // one slice per base
+    for (const auto& q : bases) {
+      SCOPED_TRACE(std::string(k.name) + " base from x " + std::to_string(q[0]));
+      const double x1 = q[0], y1 = q[1], x2 = q[2], y2 = q[3];
+      const double wl = w0 + dw * x1, wr = w0 + dw * x2;
+      ASSERT_GT(wl, y1);
+      ASSERT_GT(wr, y2);
+      auto p = [&](double x, double y) { return 10 * (k.h0 + k.a * x + k.b * y - y); };
+      // The submerged part, counter-clockwise: base, right side, phreatic line, left side.
+      const double px[4] = {x1, x2, x2, x1}, py[4] = {y1, y2, wr, wl};
+      double Rx = 0, Ry = 0;
+      for (int i = 0; i < 4; ++i) {
+        const int j = (i + 1) % 4;
+        const double pm = 0.5 * (p(px[i], py[i]) + p(px[j], py[j]));  // exact: p is linear
+        Rx -= pm * (py[j] - py[i]);                                    // -p times the outward normal
+        Ry -= pm * -(px[j] - px[i]);
+      }
+      const double A = 0.5 * (x2 - x1) * ((wl - y1) + (wr - y2));
+      const double Sx = Rx, Sy = Ry - 10 * A;  // less the buoyancy
+      EXPECT_NEAR(Sx, -10 * A * k.a, 1e-3 * (1 + std::fabs(Sx)));
+      EXPECT_NEAR(Sy, -10 * A * k.b, 1e-3 * (1 + std::fabs(Sy)));
+      const std::vector<float> xs = {q[0], q[2]}, ys = {q[1], q[3]};
+      // The slices the base is cut into (at the water's and the ground's breaks) add up.
+      double Jx = 0, Jy = 0;
+      for (const Slice& s : e.BuildSlices(xs, ys)) Jx -= s.J * std::cos(s.thJ), Jy -= s.J * std::sin(s.thJ);
+      const double tol = 0.002 * (1 + 10 * A * (std::fabs(k.a) + std::fabs(k.b)));
+      EXPECT_NEAR(Jx, Sx, tol);
+      EXPECT_NEAR(Jy, Sy, tol);
+    }
+    UsePorePressureField(nullptr);
+  }
+}
