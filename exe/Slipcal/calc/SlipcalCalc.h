@@ -50,6 +50,7 @@ struct Slice {
   // (the outside water's included) before a drawdown.
   float u = 0, hw = 0, Ew = 0;
   float Wb = 0, Ub = 0, Qb = 0, Hsb = 0;
+  float Wsb = 0, Vyb = 0;  // soil weight and vertical extra force before a drawdown
   float Ur = 0;  // the base water force as the model gives it (U is 0 under total stress)
   // Slice forces at the factor found, for the slice query (Cal_TiaoJianLi): base
   // normal and mobilised shear, interslice normal forces and shear on both sides.
@@ -156,7 +157,9 @@ class CTiaoFenFaBase {
   // the part beyond the circle that holds the mass (colour 2).
   void Draw_JinDai(CBase_SGT* c, float dx, float dy, float xc, float yc, float r);
   // Header of the book's slice table; 0 when this engine writes no table.
-  int Out_TiaoFenBiaoTou(FILE* fp) const;
+  // afterDrawdown 1: the table of the weights after a drawdown (0 when the
+  // calculation has none); its rows gather in m_strText while the rows are written.
+  int Out_TiaoFenBiaoTou(FILE* fp, int afterDrawdown = 0) const;
   // The data's solver constants for the two balances; the interslice function
   // is half-sine when HalfSine() is 1.
   SolveSettings SolverSettings(int messages) const;
@@ -184,6 +187,7 @@ class CTiaoFenFaBase {
   std::vector<float> m_arrFenJieX;
   std::vector<Slice> m_vecTuTiao;  // slices of the last circle
   FILE* m_fpOut = nullptr;         // when set, every pass writes its slice rows
+  std::string m_strText;           // the after-drawdown rows of the last table written
   class CMaoGanSheJi* m_pMaoGanSheJi = nullptr;  // attached by an anchor design, not owned
   int m_nMaoGanSheJiJieGuo = 0;    // the last failure the designer met during a search
 };

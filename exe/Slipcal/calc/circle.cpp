@@ -36,6 +36,12 @@ const char* const kDamHeader[] = {
     "  ---------------------------------------------------------------------------------------------------------------------------------\n",
     "  --------------------------------------------------------------------------------------------------------------------------------\n",
     "  注意：以下土条重、静水压力、孔隙水压力结果对应降落前水位\n",
+    "\n  ---------------------------------------------------------------------------\n",
+    "  注意：以下土条重、静水压力结果对应降落后水位\n",
+    "  起始x   终止x   土条    土条Z     计算   地震力   附加力X   附加力Y    竖向\n",
+    "                 饱和重  以下浮力  条重Wi           (静水压X) (静水压Y) 地震力\n",
+    "   (m)    (m)    (kN)     (kN)     (kN)    (kN)    (kN)      (kN)      (kN)   \n",
+    "  ---------------------------------------------------------------------------\n",
 };
 
 float LowerArcY(float xc, float yc, float r, float x) {
@@ -199,11 +205,8 @@ int CTiaoFenFaBase::IsShallowArc(float xc, float yc, float r) const {
   float x1, y1, x2, y2;
   if (!m_pData->GetArcEntryExit(xc, yc, r, &x1, &y1, &x2, &y2)) return 1;
   // Sagitta of the arc below its chord.
-  const float mx = 0.5f * (x1 + x2), my = 0.5f * (y1 + y2);
   const float half = 0.5f * std::hypot(x2 - x1, y2 - y1);
-  const float d = std::hypot(mx - xc, my - yc);
   const float sag = r - (half < r ? std::sqrt(r * r - half * half) : 0.0f);
-  (void)d;
   return sag < m_fMinShiGao;
 }
 
@@ -233,7 +236,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s) {
     s.Pwy = 0.0f;
   }
   s.u = rec.v[7], s.hw = rec.v[8], s.Ew = rec.v[9];
-  s.Wb = s.W, s.Ub = s.U, s.Qb = s.Q, s.Hsb = rec.v[5];
+  s.Wb = s.W, s.Ub = s.U, s.Qb = s.Q, s.Hsb = rec.v[5], s.Wsb = s.Ws, s.Vyb = s.Vy;
   if (d.NeedDrawdownWaterLine()) {
     // The same slice under the water line before the drawdown.
     CWDTuTiaoLi before;
@@ -242,6 +245,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s) {
     d.m_nShuiXianSel = 0;
     s.Wb = before.v[0] + before.v[6] + before.v[14];
     s.Ub = before.v[1], s.Qb = before.v[2], s.Hsb = before.v[5];
+    s.Wsb = before.v[0], s.Vyb = before.v[6];
   }
   s.yt1 = d.Get_XsY(s.x1, 1);
   s.yt2 = d.Get_XsY(s.x2, 0);
@@ -504,20 +508,37 @@ void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K
   }
   const float Hm = ((yc - s.yHs) * s.Hs + s.Ms + (yc - s.yPw) * s.Pwx) / r;
   const float m = std::cos(a) + std::sin(a) * t / K;
+  // A drawdown's rows show the slice under the water before it; the state
+  // after it goes to the second table, gathered in m_strText.
+  const int drawdown = d.NeedDrawdownWaterLine() && DamTableSplit();
+  const float W = drawdown ? s.Wsb : s.Ws, Wt = drawdown ? s.Wb : s.W, E = drawdown ? s.Ub : s.Ur;
+  const float Vy = drawdown ? s.Vyb : s.Vy, F = drawdown ? s.Qb : s.Q;
+  const float HmRow = drawdown ? ((yc - s.yPw) * s.Pwx + (yc - s.yHs) * (s.Hsb - s.Pwx) + s.Ms) / r : Hm;
   fprintf(m_fpOut, "%7.3f %7.3f %7.3f %7.3f %6.3f %6.3f %6.2f ", s.x1, s.x2, a * deg, s.Length(), s.c, s.fai * deg,
-          s.Ws);
-  if (DamTableSplit()) fprintf(m_fpOut, "%6.2f %6.2f ", s.Ur - s.Ew, s.Ew + (s.W - s.Vy - s.Ur));
-  fprintf(m_fpOut, "%6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f ", pore, s.Q, s.hw, Hm, s.Vy, T, R);
+          W);
+  if (DamTableSplit()) fprintf(m_fpOut, "%6.2f %6.2f ", E - s.Ew, s.Ew + (Wt - Vy - E));
+  fprintf(m_fpOut, "%6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f ", pore, F, s.hw, HmRow, Vy, T, R);
+  if (drawdown) {
+    char row[160];
+    std::snprintf(row, sizeof row, "%7.3f %7.3f %6.2f %6.2f   %6.2f   %6.2f   %6.2f   %6.2f   %6.2f\n", s.x1, s.x2,
+                  s.Ws, s.Ur - s.Ew, s.Ew + (s.W - s.Vy - s.Ur), s.Q, Hm, s.Vy, s.Fv);
+    m_strText += row;
+  }
   if (m_nMethod >= 1) fprintf(m_fpOut, "%6.5f ", m);
   if (m_nMethod == 2) fprintf(m_fpOut, "%6.2f ", JanbuShearDifference(static_cast<size_t>(&s - m_vecTuTiao.data())));
   fprintf(m_fpOut, "%6.2f %6.2f\n", s.Fs, s.Fv);
 }
 
-int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp) const {
+int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp, int afterDrawdown) const {
   if (!fp || m_nMethod < 0 || m_nMethod > 2) return 0;
   if (DamRules()) {
     auto line = [&](int n) { fputs(kDamHeader[n - 12], fp); };
     const int m = m_nMethod;
+    if (afterDrawdown) {
+      if (!DamTableSplit() || !m_pData->NeedDrawdownWaterLine()) return 0;
+      for (int n = 34; n <= 39; ++n) line(n);
+      return 1;
+    }
     if (!DamTableSplit()) {
       for (int n : {12 + 6 * m, 13 + 6 * m, 14 + 6 * m}) line(n);
     } else {

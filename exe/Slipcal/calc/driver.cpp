@@ -400,9 +400,12 @@ void CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   // the table sums to the factor and is written once, not once per pass.
   fputs("\n", fp);
   if (e->Out_TiaoFenBiaoTou(fp)) {
+    e->m_strText.clear();
     e->m_fpOut = fp;
     e->Cal_K(o.circle.x, o.circle.y, o.circle.r);
     e->m_fpOut = nullptr;
+    if (e->Out_TiaoFenBiaoTou(fp, 1)) fprintf(fp, "%s\n", e->m_strText.c_str());
+    e->m_strText.clear();
     fputs("\n", fp);
   }
   fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);

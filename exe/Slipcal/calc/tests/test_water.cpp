@@ -2,12 +2,17 @@
 // force of a loaded pore-pressure field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "calc_fixture.h"
 #include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
+#include "mfc/msgbox.h"
 #include "suite/test_support.h"
 
 using namespace slipcal;
@@ -250,6 +255,87 @@ TEST(DamRules, DrawdownBaseKeepsThePoreWaterOfTheLevelBefore) {
   e.m_fTuTiaoKuan = 0.25f;
   e.m_nMethod = 1;
   EXPECT_NEAR(e.Get_K(5, 25, 27), F, 0.005 * F);
+}
+
+// A drawdown's book: the slice table states the slice under the water before
+// the drawdown (pore force by hand from the line before), and a second table
+// after its own header the same slices under the water after it.
+TEST(DamRules, DrawdownBookHasTheTableAfterTheDrawdown) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  Flood(d, -1.0f);
+  d.m_nShuiXianQianShu = 3;
+  d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = 0;
+  const float before[3][2] = {{100, 0}, {20, 8}, {300, 0}};
+  for (int i = 0; i < 3; ++i) d.m_ShuiXianQian[i].m_fDx = before[i][0], d.m_ShuiXianQian[i].m_fDy = before[i][1];
+  d.m_fPoWaiShuiWei = -1.0f;
+  d.m_bWaiCeJingShuiYa = 1, d.m_bBuKaoLvShenTouLi = 1, d.m_bZongYingLi = 1;
+  d.m_nGuiFan = 3, d.m_nGongQi = 2, d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1;
+  d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 27, d.m_fTuTiaoKuan = 2;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  ASSERT_TRUE(d.NeedDrawdownWaterLine());
+  MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+  FILE* fp = std::tmpfile();
+  CalcOutcome out;
+  ASSERT_EQ(JiSuan(&d, fp, nullptr, nullptr, &out), 1) << out.message;
+  SetMessageBoxHandler(old);
+  std::rewind(fp);
+  std::vector<std::string> lines;
+  char buf[1024];
+  while (std::fgets(buf, sizeof buf, fp)) lines.push_back(buf);
+  std::fclose(fp);
+  auto find = [&](const char* text, size_t from) {
+    for (size_t i = from; i < lines.size(); ++i)
+      if (lines[i].find(text) != std::string::npos) return i;
+    return lines.size();
+  };
+  const size_t note = find("对应降落前水位", 0), after = find("对应降落后水位", 0);
+  ASSERT_LT(note, lines.size());
+  ASSERT_LT(after, lines.size());
+  // Rows of each table: the lines that read as numbers, from its header to its end.
+  struct Row {
+    std::vector<float> v;
+  };
+  auto rows = [&](size_t from, size_t count) {
+    std::vector<Row> out;
+    for (size_t i = from; i < lines.size() && out.size() < count; ++i) {
+      Row r;
+      std::istringstream in(lines[i]);
+      float x;
+      while (in >> x) r.v.push_back(x);
+      if (r.v.size() >= 9 && lines[i].find("(m)") == std::string::npos) out.push_back(r);
+      else if (!out.empty()) break;
+    }
+    return out;
+  };
+  const std::vector<Row> first = rows(note, 1000), second = rows(after, 1000);
+  ASSERT_GE(first.size(), 10u);
+  ASSERT_EQ(second.size(), first.size());
+  // The head line of the second table follows the rows of the first.
+  EXPECT_GT(after, note + first.size());
+  EXPECT_EQ(lines[after + 1], "  起始x   终止x   土条    土条Z     计算   地震力   附加力X   附加力Y    竖向\n");
+  auto head = [](float x, float y, float w) { return std::max(w - y, 0.0f); };
+  auto wb = [](float x) { return x <= 0 ? 0.0f : x >= 20 ? 8.0f : 0.4f * x; };
+  auto base = [](float x) { return 25 - std::sqrt(27 * 27 - (x - 5) * (x - 5)); };
+  int lower = 0;
+  for (size_t i = 0; i < first.size(); ++i) {
+    const std::vector<float>& a = first[i].v;
+    const std::vector<float>& b = second[i].v;
+    EXPECT_NEAR(a[0], b[0], 0.001f);
+    EXPECT_NEAR(a[1], b[1], 0.001f);
+    EXPECT_NEAR(a[6], b[2], 0.01f);  // the soil weight does not change
+    // Before the drawdown: the pore force of the line before, by the heads at both ends.
+    const float x1 = a[0], x2 = a[1];
+    const float Ub = 10 * 0.5f * (head(x1, base(x1), wb(x1)) + head(x2, base(x2), wb(x2))) * (x2 - x1);
+    // (E - Ew) + (Ew + W - E) is the weight in both tables.
+    EXPECT_NEAR(a[7] + a[8], a[6], 0.02f);
+    EXPECT_NEAR(b[3] + b[4], b[2], 0.02f);
+    // E - Ew before and after, the outside water force Ew the same in both.
+    const float EwAfter = b[3] - 10 * 0.5f * (head(x1, base(x1), -1) + head(x2, base(x2), -1)) * (x2 - x1);
+    EXPECT_NEAR(a[7], Ub + EwAfter, 0.05f + 0.002f * Ub);
+    lower += b[3] < a[7] - 0.01f;
+  }
+  EXPECT_GT(lower, 3);  // the drawdown lowers the pore water of the slices under the line before
 }
 
 // The field's seepage force checked by statics. For a total head h = h0 + a x + b y
