@@ -604,6 +604,34 @@ float CTiaoFenFaBase::JanbuShearDifference(size_t k) const {
   return m_pJanbuE[k + 1] - m_pJanbuE[k];
 }
 
+namespace {
+// The shear at the inner boundaries from the line of thrust, H = E tan(thrust
+// line) + h dE/dx, each difference taken between the boundaries a fixed
+// distance either side: slices made thinner then leave the shear as it is
+// instead of sharpening the differences until the iteration runs away.
+std::vector<float> ThrustLineShear(const std::vector<Slice>& sl, const std::vector<float>& E, float halfWindow) {
+  const size_t n = sl.size();
+  std::vector<double> xb(n + 1), yt(n + 1), h(n + 1);
+  for (size_t j = 0; j <= n; ++j) {
+    const bool right = j == n;
+    const Slice& s = sl[right ? n - 1 : j];
+    const float x = right ? s.x2 : s.x1, y = right ? s.y2 : s.y1, g = right ? s.yt2 : s.yt1;
+    xb[j] = x, h[j] = std::max(g - y, 0.0f) / 3.0, yt[j] = y + h[j];
+  }
+  std::vector<float> H(n + 1, 0.0f);
+  size_t lo = 0, hi = 0;
+  for (size_t j = 1; j < n; ++j) {
+    while (lo + 1 < j && xb[lo + 1] <= xb[j] - halfWindow) ++lo;
+    while (hi < n && (hi <= j || xb[hi] < xb[j] + halfWindow)) ++hi;
+    const double dx = xb[hi] - xb[lo];
+    if (dx <= 1e-9) continue;
+    const double tanT = (yt[hi] - yt[lo]) / dx, dE = (E[hi] - E[lo]) / dx;
+    H[j] = static_cast<float>(std::clamp(E[j] * tanT + h[j] * dE, -std::fabs(double(E[j])), std::fabs(double(E[j]))));
+  }
+  return H;
+}
+}  // namespace
+
 int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E) {
   (void)xc, (void)yc, (void)r;
   const std::vector<Slice>& sl = m_vecTuTiao;
@@ -612,12 +640,24 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
   E.resize(n + 1, 0.0f);
   H[0] = E[0] = 0.0f;
   if (n == 0) return 0;
+  // Rule 0 integrates E without the interslice shear; rules 1 and 2 feed the
+  // shear of the last pass back into each slice's balances.
+  const int feedBack = m_pData->m_nJanbuTiaoJianLi != 0;
   if (m_nJanbuStage == 0) {
-    // E from each slice's two balances without the interslice shear. Feeding the
-    // shear back into E (slice by slice or from the last pass) diverges once the
-    // slices are thin, so every interslice rule integrates E this way.
-    const std::vector<double> e = InterSliceNormal(sl, std::max(m_fK, kTol), std::vector<double>(n + 1, 0.0));
+    std::vector<double> shear(n + 1, 0.0);
+    if (feedBack && m_pJanbuE.size() == n + 1)
+      for (size_t j = 0; j <= n; ++j) shear[j] = m_pJanbuE[j];
+    const std::vector<double> e = InterSliceNormal(sl, std::max(m_fK, kTol), shear);
     for (size_t j = 1; j <= n && j < e.size(); ++j) E[j] = static_cast<float>(e[j]);
+  }
+  if (feedBack) {
+    // The window: a twentieth of the surface's width, and no less than the slices.
+    float widest = 0.0f;
+    for (const Slice& s : sl) widest = std::max(widest, s.Width());
+    const float extent = sl.back().x2 - sl.front().x1;
+    H = ThrustLineShear(sl, E, std::max(1.5f * widest, extent / 20.0f));
+    H[n] = E[n] = 0.0f;
+    return static_cast<int>(n);
   }
   for (size_t i = 0; i < n; ++i) {
     const Slice& s = sl[i];

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "calc_fixture.h"
 #include "drawkit3d/dxf_entity.h"
@@ -265,6 +266,44 @@ TEST(JanbuCircle, WithoutShearItIsTheHorizontalBalanceOfTheSlices) {
   EXPECT_NEAR(e.m_fK, F, 0.005 * F);
   // The general march of the same slices balances to the same factor.
   EXPECT_NEAR(ForceFactor(e.m_vecTuTiao, 0.0f, 0, 1.5f), e.m_fK, 0.002f * e.m_fK);
+}
+
+// The rules that feed the shear of the last pass back into the slices'
+// balances reach the rigorous factor and stay there as the slices thin (the
+// thrust line's differences taken over a fixed length): on the comparison
+// circle and on the example slope's critical circle, against the
+// Morgenstern-Price factor of the same slices.
+TEST(JanbuCircle, ShearFedBackReachesTheRigorousFactorAtEverySliceWidth) {
+  const float ft = 0.3048f;
+  struct Slope {
+    const char* name;
+    CSlipcalData_DengHou d;
+    float xc, yc, r;
+  };
+  Slope slopes[] = {{"comparison", Homogeneous(80 * ft, 40 * ft, 18.85f, 28.7f, 20.0f), 20 * ft, 70 * ft, 80 * ft},
+                    {"example", Homogeneous(20, 10, 20, 10, 20), 3.5f, 22.5f, 22.77f}};
+  for (Slope& sl : slopes)
+    for (int rule : {1, 2}) {
+      float coarse = 0;
+      for (float w : {1.0f, 0.25f, 0.05f}) {
+        SCOPED_TRACE(std::string(sl.name) + " rule " + std::to_string(rule) + " width " + std::to_string(w));
+        sl.d.m_nJanbuTiaoJianLi = rule;
+        CTiaoFenFa_DengHou e(&sl.d);
+        e.m_fTuTiaoKuan = w;
+        e.m_nMethod = 2;
+        const float K = e.Get_K(sl.xc, sl.yc, sl.r);
+        EXPECT_TRUE(e.m_bConverged);
+        e.m_nMethod = 3;
+        const float mp = e.Get_K(sl.xc, sl.yc, sl.r);
+        EXPECT_NEAR(K, mp, 0.005f * mp);
+        if (w == 1.0f) coarse = K;
+        EXPECT_NEAR(K, coarse, 0.003f * coarse);
+        // Integrated without the shear (rule 0) the same circle stands lower.
+        sl.d.m_nJanbuTiaoJianLi = 0;
+        e.m_nMethod = 2;
+        EXPECT_LT(e.Get_K(sl.xc, sl.yc, sl.r), K - 0.01f);
+      }
+    }
 }
 
 // With the interslice shear from the line of thrust the factor rises from the
