@@ -210,8 +210,10 @@ using CTiaoFenFa_FuZa = CTiaoFenFa_T<CSlipcalData_FuZa>;
 
 // The engine of the item's own kind.
 std::unique_ptr<CTiaoFenFaBase> MakeEngine(CSlipcalData* data);
-// Gives the model's sketches the engine's drawings of a circle (g_SlipcalEngines.DrawCircle)
-// and of the item's given polyline (DrawPolyline), each when none is installed there yet.
+// Gives the model's sketches the engine's drawings (g_SlipcalEngines): a circle
+// (DrawCircle), the item's given polyline (DrawPolyline), a plane from the face
+// (SlipLine, DrawLine) and the strips over a circle or a plane (StripsOnCircle,
+// StripsOnLine), each when none is installed there yet.
 void InstallEngineDrawings();
 struct CHuaMian;
 // A polyline's slices, its moment centre with the radii to both ends (labelled with

@@ -531,6 +531,7 @@ void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K
 
 int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp, int afterDrawdown) const {
   if (!fp || m_nMethod < 0 || m_nMethod > 2) return 0;
+  if (afterDrawdown && !DamRules()) return 0;  // the general rules know no drawdown table
   if (DamRules()) {
     auto line = [&](int n) { fputs(kDamHeader[n - 12], fp); };
     const int m = m_nMethod;

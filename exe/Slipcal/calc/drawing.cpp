@@ -307,9 +307,40 @@ void InstallEngineDrawings() {
       if (d.m_nHuaMian != 2 || d.m_nZheXianMuBiao != 0) return;  // a searched surface is not in the item
       if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d)) DrawPolylineResult(*e, c, dx, dy, CHuaMian::Given(d));
     };
-  if (g_SlipcalEngines.DrawCircle) return;  // a program's own drawing stays
-  g_SlipcalEngines.DrawCircle = [](CSlipcalData& d, CBase_SGT* c, float dx, float dy, float cx, float cy, float r,
-                                   int whole) {
+  CSlipcalEngineDrawing& g = g_SlipcalEngines;
+  // The strips whole and, past the surface, the part that holds the mass (a
+  // surface that is no surface: only the strips).
+  if (!g.StripsOnCircle)
+    g.StripsOnCircle = [](CSlipcalData& d, CBase_SGT* c, float dx, float dy, float cx, float cy, float r) {
+      if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d)) e->Draw_JinDai(c, dx, dy, cx, cy, r);
+    };
+  if (!g.SlipLine)
+    g.SlipLine = [](CSlipcalData& d, float h, float a, float* x1, float* y1, float* x2, float* y2) {
+      CHuaMian line;
+      if (!PlaneLine(d, h, a, &line)) return 0;
+      *x1 = line.xs[0], *y1 = line.ys[0], *x2 = line.xs[1], *y2 = line.ys[1];
+      return 1;
+    };
+  if (!g.DrawLine)
+    g.DrawLine = [](CSlipcalData& d, CBase_SGT* c, float dx, float dy, float x1, float y1, float x2, float y2) {
+      std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+      if (e && c) DrawSlices(c, dx, dy, e->BuildSlices(std::vector<float>{x1, x2}, std::vector<float>{y1, y2}));
+    };
+  if (!g.StripsOnLine)
+    g.StripsOnLine = [](CSlipcalData& d, CBase_SGT* c, float dx, float dy, float x1, float y1, float x2, float y2) {
+      std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+      if (!e || !c) return;
+      CHuaMian line;
+      line.xs = {x1, x2}, line.ys = {y1, y2};
+      // The dummy line far off the slope has no strips of its own: the bars are drawn whole.
+      std::vector<Slice> strips;
+      if (x2 > x1) strips = e->BuildSlices(line.xs, line.ys);
+      c->Push_ENV();
+      DrawBarsBeyondSlices(d, c, dx, dy, line, strips);
+      c->Pop_ENV();
+    };
+  if (g.DrawCircle) return;  // a program's own drawing stays
+  g.DrawCircle = [](CSlipcalData& d, CBase_SGT* c, float dx, float dy, float cx, float cy, float r, int whole) {
     if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d)) e->Draw_Result(c, dx, dy, cx, cy, r, whole);
   };
 }

@@ -539,6 +539,63 @@ TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
   g_SlipcalEngines = CSlipcalEngineDrawing();
 }
 
+// The sketch's overlays through the engine: a given plane from the face point to
+// where it leaves the ground with its strips' sides, a bar whole and past the
+// plane to its anchored end, and over a circle the same; where there is no
+// surface (a search's sketch) the bar only whole.
+TEST(ResultDrawing, SketchOverlaysOfPlanesAndStrips) {
+  g_SlipcalEngines = CSlipcalEngineDrawing();
+  InstallEngineDrawings();
+  const CSlipcalEngineDrawing& g = g_SlipcalEngines;
+  ASSERT_TRUE(g.SlipLine && g.DrawLine && g.StripsOnLine && g.StripsOnCircle);
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+  d.m_JinDai[0].m_fGaoDu = 5, d.m_JinDai[0].m_fZongChang = 15, d.m_JinDai[0].m_fQingJiao = 15;
+  float x1, y1, x2, y2;
+  ASSERT_EQ(g.SlipLine(d, 2, 20, &x1, &y1, &x2, &y2), 1);
+  EXPECT_FLOAT_EQ(x1, 4.0f);  // the face point 2 m up
+  EXPECT_NEAR(y2, 10.0f, 0.01f);  // out at the crest
+  EXPECT_NEAR((y2 - y1) / (x2 - x1), std::tan(20 / 57.29578f), 1e-4f);
+  EXPECT_EQ(g.SlipLine(d, 2, 80, &x1, &y1, &x2, &y2), 0);   // steeper than the face: no wedge above it
+  EXPECT_EQ(g.SlipLine(d, 2, -30, &x1, &y1, &x2, &y2), 0);  // dipping into the slope: never out of the ground
+  ASSERT_EQ(g.SlipLine(d, 2, 20, &x1, &y1, &x2, &y2), 1);
+  auto lines = [](const CBase_SGT& c, int colour) {
+    std::vector<const DxfLine*> v;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_LINE && (colour < 0 || x->m_nColor == colour)) v.push_back(static_cast<const DxfLine*>(x));
+    return v;
+  };
+  CBase_SGT plane;
+  g.DrawLine(d, &plane, 0, 0, x1, y1, x2, y2);
+  CTiaoFenFa_DengHou e(&d);
+  EXPECT_EQ(lines(plane, -1).size(), 4 * e.BuildSlices({x1, x2}, {y1, y2}).size());
+  // The bar from (5, 5) at 15 degrees down crosses the plane once; its part beyond runs to its far end.
+  const float ex = 10 + 15 * std::cos(15 / 57.29578f), ey = 5 - 15 * std::sin(15 / 57.29578f);
+  auto anchoredTo = [&](const CBase_SGT& c, float px, float py) {
+    for (const DxfLine* l : lines(c, 2))
+      if (std::fabs(l->m_fX2 / 1000 - ex) < 0.01f && std::fabs(l->m_fY2 / 1000 - ey) < 0.01f &&
+          std::fabs(l->m_fX1 / 1000 - px) < 0.02f && std::fabs(l->m_fY1 / 1000 - py) < 0.02f)
+        return true;
+    return false;
+  };
+  CBase_SGT onPlane;
+  g.StripsOnLine(d, &onPlane, 0, 0, x1, y1, x2, y2);
+  ASSERT_EQ(lines(onPlane, 7).size(), 1u);
+  // Where the bar meets the plane: head + t (cos, -sin) on y1 + (x - x1) tan 20.
+  const float tb = std::tan(20 / 57.29578f), cb = std::cos(15 / 57.29578f), sb = std::sin(15 / 57.29578f);
+  const float t = (5 - y1 - (10 - x1) * tb) / (sb + cb * tb);
+  EXPECT_TRUE(anchoredTo(onPlane, 10 + t * cb, 5 - t * sb));
+  CBase_SGT none;
+  g.StripsOnLine(d, &none, 0, 0, -10000, 10000, -10000, 10000);
+  EXPECT_EQ(lines(none, -1).size(), 1u);
+  CBase_SGT circle, noCircle;
+  g.StripsOnCircle(d, &circle, 0, 0, 5, 25, 27);
+  EXPECT_EQ(lines(circle, -1).size(), 2u);
+  g.StripsOnCircle(d, &noCircle, 0, 0, -10000, 10000, 0.1f);
+  EXPECT_EQ(lines(noCircle, -1).size(), 1u);
+  g_SlipcalEngines = CSlipcalEngineDrawing();
+}
+
 namespace {
 std::vector<const DxfText*> TextsOn(const CBase_SGT& c, const char* layer) {
   std::vector<const DxfText*> v;
