@@ -163,6 +163,94 @@ void CTiaoFenFaBase::Draw_JinDai(CBase_SGT* c, float dx, float dy, float xc, flo
   c->Pop_ENV();
 }
 
+namespace {
+// One force: an arrow from (x1, y1) to (x2, y2) with its value at the tail.
+void DrawForceArrow(CBase_SGT* c, float x1, float y1, float x2, float y2, float textAngle, float value,
+                    float height) {
+  c->MoveTo(x1, y1);
+  c->ArrowTo(x2, y2);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", value);
+  c->Draw_Text(x1, y1, height, textAngle, text);
+}
+}  // namespace
+
+void DrawSliceForces(CBase_SGT* c, const Slice& s, float x0, float y0, float scale, int colour, int outlineOnly) {
+  if (!c) return;
+  auto X = [&](float x) { return x0 + scale * x; };
+  auto Y = [&](float y) { return y0 + scale * y; };
+  c->Push_ENV();
+  c->SetCurColor(colour);
+  c->Draw_Line(X(s.x1), Y(s.yt1), X(s.x1), Y(s.y1));
+  c->Draw_Line(X(s.x1), Y(s.y1), X(s.x2), Y(s.y2));
+  c->Draw_Line(X(s.x2), Y(s.y2), X(s.x2), Y(s.yt2));
+  c->Draw_Line(X(s.x2), Y(s.yt2), X(s.x1), Y(s.yt1));
+  if (outlineOnly) {
+    c->Pop_ENV();
+    return;
+  }
+  const float top = 0.5f * (s.yt1 + s.yt2), bottom = 0.5f * (s.y1 + s.y2);
+  const float h = std::max(top - bottom, 1e-3f), b = std::max(0.5f * s.Width(), 1e-3f), l = s.Length();
+  const float xm = 0.5f * (s.x1 + s.x2), yc = 0.5f * (top + bottom), a = h / 3.0f;
+  c->m_fArrowLen = scale * std::min(h / 8.0f, b / 4.0f);
+  c->m_fArrowWidth = scale * std::min(h / 20.0f, b / 10.0f);
+  const float t = scale * std::hypot(b, h) * 0.06666667f;
+  const float al = s.Alpha(), ca = std::cos(al), sa = std::sin(al), deg = al * kDegPerRad;
+  const float tx = 0.5f * (s.x1 + s.x2), ty = top;  // the top middle
+  auto arrow = [&](int col, float x1, float y1, float x2, float y2, float angle, float value) {
+    c->SetCurColor(col);
+    DrawForceArrow(c, X(x1), Y(y1), X(x2), Y(y2), angle, value, t);
+  };
+  arrow(5, xm, yc, xm, yc - a, 270, s.W);
+  if (s.Q > 0.00001f) arrow(1, xm, yc, xm - std::min(a, b), yc, 0, s.Q);
+  // The base normal points into the mass: (-sin, cos); N ends a third of a outside the base.
+  const float nx = -sa, ny = ca, bx = xm, by = bottom;
+  const float ex = bx - nx * a / 3, ey = by - ny * a / 3, sx = ex - nx * 2 * a / 3, sy = ey - ny * 2 * a / 3;
+  arrow(5, sx, sy, ex, ey, 0, s.N);
+  if (s.U > 0.00001f) {
+    const float o = 0.25f * 2 * a / 3;  // shifted along the base by a quarter of its length
+    arrow(138, sx + ca * o, sy + sa * o, ex + ca * o, ey + sa * o, 0, s.U);
+  }
+  // The mobilised shear along the base, up the slope of the base (it resists the slide towards -x).
+  arrow(5, bx - ca * l / 4, by - sa * l / 4, bx + ca * l / 4, by + sa * l / 4, deg, s.T);
+  if (s.J > 0.0f) {
+    const float o = l / 8;
+    arrow(208, bx + ca * (l / 4 + o), by + sa * (l / 4 + o), bx - ca * (l / 4 - o), by - sa * (l / 4 - o), deg, s.J);
+  }
+  const float ymL = 0.5f * (s.yt1 + s.y1), ymR = 0.5f * (s.yt2 + s.y2);
+  if (std::fabs(s.El) > 0.00001f || std::fabs(s.Xl) > 0.00001f) {
+    const float px = s.x1 - a / 3;
+    arrow(5, px - a, ymL, px, ymL, 0, s.El);
+    arrow(5, px, ymL - a, px, ymL, 90, s.Xl);
+  }
+  if (std::fabs(s.Er) > 0.00001f || std::fabs(s.Xr) > 0.00001f) {
+    const float px = s.x2 + a / 3;
+    arrow(5, px + a, ymR, px, ymR, 180, s.Er);
+    arrow(5, px, ymR + a, px, ymR, 270, s.Xr);
+  }
+  // A surcharge on the top: its horizontal part towards +x, its vertical part down.
+  const float Px = s.Hs, Py = -s.Vy, P = std::hypot(Px, Py);
+  if (P > 0.00001f)
+    arrow(1, tx - a * Px / P, ty - a * Py / P, tx, ty, std::atan2(Py, Px) * kDegPerRad, P);
+  // The outside water on the top; pushed out of the slope, both at half length.
+  const float k = s.Pwx < -0.00001f ? 0.5f : 1.0f;
+  if (std::fabs(s.Pwx) > 0.00001f) arrow(138, tx - k * a * (s.Pwx > 0 ? 1 : -1), ty, tx, ty, 0, s.Pwx);
+  if (std::fabs(s.Pwy) > 0.00001f) arrow(138, tx, ty + k * a, tx, ty, 0, s.Pwy);
+  c->Pop_ENV();
+}
+
+void DrawAnchorMarks(const CSlipcalData& d, CBase_SGT* c, float dx, float dy) {
+  if (!c) return;
+  c->Push_ENV();
+  c->SetCurColor(0);
+  for (int k = 0; k < std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai); ++k) {
+    const CWDMaoGan& a = d.m_JinDai[k];
+    const float hy = a.m_fGaoDu, hx = d.Get_YsX(hy, 1), t = a.m_fQingJiao / kDegPerRad;
+    c->Draw_Line(hx * 1000 + dx, hy * 1000 + dy, (hx + 4 * std::cos(t)) * 1000 + dx, (hy - 4 * std::sin(t)) * 1000 + dy);
+  }
+  c->Pop_ENV();
+}
+
 void WriteSearchLabels(CBase_SGT* c, const std::vector<SearchLabel>& labels) {
   if (!c) return;
   char text[32];
@@ -279,6 +367,8 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   if (out.F >= kNoResult) return;
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
   if (!e) return;
+  // Complex layers show each anchor's direction at its head.
+  if (dynamic_cast<CSlipcalData_FuZa*>(&d) && d.m_nHuaMian != 2) DrawAnchorMarks(d, c, 0, 0);
   if (circle) {
     const YuanHuJiLu& k = out.circle;
     e->Draw_Result(c, 0, 0, k.x, k.y, k.r, 1);

@@ -596,6 +596,61 @@ TEST(ResultDrawing, SketchOverlaysOfPlanesAndStrips) {
   g_SlipcalEngines = CSlipcalEngineDrawing();
 }
 
+// A slice of the slice query with its forces: each force labelled with its
+// value (the weight's label turned down, the base forces' along the base),
+// no arrows for interslice forces that are nil, the outside water pushing out
+// of the slope at half length; outline only: the four sides.
+TEST(ResultDrawing, SliceWithItsLabelledForces) {
+  Slice s;
+  s.x1 = 2, s.y1 = 0, s.x2 = 4, s.y2 = 1, s.yt1 = 6, s.yt2 = 7;
+  s.W = 100, s.N = 80, s.T = 30, s.U = 20, s.J = 5, s.Q = 3, s.El = 10, s.Xl = 2, s.Pwx = -4, s.Pwy = 6;
+  CBase_SGT c;
+  DrawSliceForces(&c, s, 0, 0, 1000, 7, 0);
+  std::vector<std::pair<std::string, float>> labels;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+    if (x->m_nType == DXF_TEXT) {
+      const auto* t = static_cast<const DxfText*>(x);
+      labels.push_back({std::string(t->m_strText), t->m_fAngle});
+    }
+  const float alpha = std::atan2(1.0f, 2.0f) * 57.29578f;
+  const std::vector<std::pair<std::string, float>> want = {
+      {"100.000", 270}, {"3.000", 0},  {"80.000", 0},  {"20.000", 0}, {"30.000", alpha},
+      {"5.000", alpha}, {"10.000", 0}, {"2.000", 90},  {"-4.000", 0}, {"6.000", 0}};
+  ASSERT_EQ(labels.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(labels[i].first, want[i].first) << i;
+    EXPECT_NEAR(labels[i].second, want[i].second, 0.01f) << i;
+  }
+  // The weight: down from the height centre (3.5) by a third of the middle height 6.5 - 0.5.
+  bool weight = false, water = false;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
+    if (x->m_nType != DXF_LINE) continue;
+    const auto* l = static_cast<const DxfLine*>(x);
+    weight = weight || (std::fabs(l->m_fX1 - 3000) < 1 && std::fabs(l->m_fY1 - 3500) < 1 &&
+                        std::fabs(l->m_fY2 - 1500) < 1 && l->m_nColor == 5);
+    water = water || (l->m_nColor == 138 && std::fabs(l->m_fY1 - l->m_fY2) < 1 &&
+                      std::fabs(std::fabs(l->m_fX2 - l->m_fX1) - 1000) < 1);
+  }
+  EXPECT_TRUE(weight);
+  EXPECT_TRUE(water);
+  CBase_SGT outline;
+  DrawSliceForces(&outline, s, 0, 0, 1000, 7, 1);
+  int n = 0;
+  for (const DxfEntity* x = outline.m_pHead; x; x = x->m_pNext) n += x->m_nType == DXF_LINE ? 1 : 100;
+  EXPECT_EQ(n, 4);
+  // Anchor marks: 4 m from each head along its inclination.
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nJinDaiShu = 1;
+  d.m_JinDai[0].m_fGaoDu = 5, d.m_JinDai[0].m_fZongChang = 15, d.m_JinDai[0].m_fQingJiao = 30;
+  CBase_SGT marks;
+  DrawAnchorMarks(d, &marks, 0, 0);
+  ASSERT_NE(marks.m_pHead, nullptr);
+  const auto* m = static_cast<const DxfLine*>(marks.m_pHead);
+  EXPECT_NEAR(std::hypot(m->m_fX2 - m->m_fX1, m->m_fY2 - m->m_fY1), 4000, 1);
+  EXPECT_NEAR(m->m_fX1, 10000, 1);
+  EXPECT_LT(m->m_fY2, m->m_fY1);
+}
+
 namespace {
 std::vector<const DxfText*> TextsOn(const CBase_SGT& c, const char* layer) {
   std::vector<const DxfText*> v;
