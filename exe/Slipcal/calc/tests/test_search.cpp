@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "calc_fixture.h"
 
@@ -129,7 +130,7 @@ TEST(PlaneSurface, WedgeByEveryRouteAndItsSearch) {
   e.m_fTuTiaoKuan = 0.5f;
   const struct {
     float theta, F;
-  } rows[] = {{15, 2.2202f}, {18, 2.0919f}, {20, 2.1437f}};
+  } rows[] = {{15, 2.2202f}, {18, 2.0919f}, {20, 2.1437f}, {25, 4.6550f}};
   for (const auto& row : rows)
     for (int method : {0, 1, 3}) EXPECT_NEAR(PlaneFactor(e, 0, row.theta, method), row.F, 0.003f * row.F)
         << row.theta << " method " << method;
@@ -142,6 +143,28 @@ TEST(PlaneSurface, WedgeByEveryRouteAndItsSearch) {
   CSlipcalData_DengHou sand = Homogeneous(10, 10, 20, 0, 30);
   CTiaoFenFa_DengHou es(&sand);
   EXPECT_NEAR(PlaneFactor(es, 0, 26, 1), 1.1837f, 0.003f);
+}
+
+// Culmann's critical height H = 4 c sin b cos phi / (gamma (1 - cos(b - phi))):
+// a face of that height stands at a factor of 1 on its most dangerous plane,
+// which bisects the face and the friction angle.
+TEST(PlaneSurface, CulmannCriticalHeightStandsAtFactorOne) {
+  const double kRad = 3.14159265358979 / 180;
+  const struct {
+    float beta, c, fai;
+  } rows[] = {{45, 10, 20}, {60, 15, 25}, {89.9f, 10, 0}};
+  for (const auto& row : rows) {
+    const double b = row.beta * kRad, f = row.fai * kRad;
+    const float H = static_cast<float>(4 * row.c * std::sin(b) * std::cos(f) / (20 * (1 - std::cos(b - f))));
+    SCOPED_TRACE("face " + std::to_string(row.beta) + " deg, critical height " + std::to_string(H));
+    CSlipcalData_DengHou d = Homogeneous(H / static_cast<float>(std::tan(b)), H, 20, row.c, row.fai);
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 0.05f;
+    const PlaneResult p = SearchPlane(e, 0, 0.5f, 5, row.beta - 0.5f, 0.25f, 1, nullptr, nullptr);
+    ASSERT_EQ(p.status, SearchStatus::Found);
+    EXPECT_NEAR(p.F, 1.0f, 0.005f);
+    EXPECT_NEAR(p.angle, 0.5f * (row.beta + row.fai), 0.76f);
+  }
 }
 
 TEST(PolylineSearch, NotWorseThanTheBestCircleAsChordsAndStoppable) {
