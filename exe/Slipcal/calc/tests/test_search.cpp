@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #include <string>
 
 #include "calc_fixture.h"
@@ -254,6 +255,24 @@ TEST(PolylineSearch, EverySurfaceKeepsToTheSearchLimits) {
     const float low = c.method == 1 ? 0.85f : 0.97f;
     EXPECT_GT(best.K, 1.369f * low);
     EXPECT_LT(best.K, 1.369f * 1.1f);
+  }
+}
+
+// The local moves start at a tenth of each segment met that is shorter than the
+// step so far (a later 5 m segment leaves the 1 m of a first 10 m one), and at
+// 0.1 m where that would be below a centimetre.
+TEST(PolylineSearch, FirstStepIsATenthOfASegmentShorterThanTheStepSoFar) {
+  const struct {
+    std::vector<float> xs, ys;
+    float step;
+  } rows[] = {{{0, 10, 10.5f}, {0, 0, 0}, 0.05f},
+              {{0, 6, 14}, {0, 0, 6}, 0.6f},
+              {{0, 10, 15}, {0, 0, 0}, 1.0f},
+              {{0, 0.05f, 10}, {0, 0, 0}, 0.1f}};
+  for (const auto& row : rows) {
+    CHuaMian h;
+    h.xs = row.xs, h.ys = row.ys;
+    EXPECT_FLOAT_EQ(h.GetSearchStep(), row.step);
   }
 }
 
