@@ -146,6 +146,24 @@ TEST(PlaneSurface, WedgeByEveryRouteAndItsSearch) {
   EXPECT_NEAR(PlaneFactor(es, 0, 26, 1), 1.1837f, 0.003f);
 }
 
+// The plane search's ranges hold their last value: heights 0 to 10 by 0.5 are
+// 21, angles 10 to 80 by 1 are 71 and by 3 end with 80 itself (25).
+TEST(PlaneSurface, SearchRangesIncludeTheirEnds) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 2.0f;
+  const struct {
+    float astep;
+    long planes;
+  } rows[] = {{1, 21 * 71}, {3, 21 * 25}};
+  for (const auto& row : rows) {
+    long total = 0, calls = 0;
+    SearchPlane(e, 10, 0.5f, 10, 80, row.astep, 1, nullptr, [&](long, long t, float) { total = t, ++calls; });
+    EXPECT_EQ(total, row.planes) << row.astep;
+    EXPECT_EQ(calls, row.planes) << row.astep;
+  }
+}
+
 // Culmann's critical height H = 4 c sin b cos phi / (gamma (1 - cos(b - phi))):
 // a face of that height stands at a factor of 1 on its most dangerous plane,
 // which bisects the face and the friction angle.
