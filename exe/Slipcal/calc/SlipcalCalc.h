@@ -153,6 +153,12 @@ class CTiaoFenFaBase {
   // offset: its pieces under the ground with (labels 1) their slice sides, centre
   // and radius, the first piece's radius line and the short ground ends.
   void Draw_Result(CBase_SGT* c, float dx, float dy, float xc, float yc, float r, int labels);
+  // One slip arc for the progress display and the search dialogs: the centre's
+  // label, the arc between its ground crossings (closed by a vertical side
+  // where it leaves the ground above the centre); mark 1 (the current) and 2
+  // (the best) draw larger with the radius line and its length; nothing
+  // when the circle misses the ground.
+  void Draw_SlipArc(CBase_SGT* c, float dx, float dy, float xc, float yc, float r, int mark, int colour);
   // The strips over the circle: each whole (colour 7, 0 under anchor design), and
   // the part beyond the circle that holds the mass (colour 2).
   void Draw_JinDai(CBase_SGT* c, float dx, float dy, float xc, float yc, float r);

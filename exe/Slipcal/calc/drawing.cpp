@@ -116,6 +116,40 @@ void DrawBarsBeyondSlices(const CSlipcalData& d, CBase_SGT* c, float dx, float d
 }
 }  // namespace
 
+void CTiaoFenFaBase::Draw_SlipArc(CBase_SGT* c, float dx, float dy, float xc, float yc, float r, int mark,
+                                  int colour) {
+  CSlipcalData& d = *m_pData;
+  float x1, y1, x2, y2;
+  if (!c || !d.GetArcEntryExit(xc, yc, r, &x1, &y1, &x2, &y2)) return;
+  auto X = [&](float x) { return x * 1000.0f + dx; };
+  auto Y = [&](float y) { return y * 1000.0f + dy; };
+  float a1 = std::atan2(y1 - yc, x1 - xc) * kDegPerRad, a2 = std::atan2(y2 - yc, x2 - xc) * kDegPerRad;
+  if (a1 < 0) a1 += 360.0f;
+  if (a1 < 180.0f) a1 = 180.0f;
+  if (a2 < 0) a2 += 360.0f;
+  if (a2 < a1) a2 += 360.0f;
+  // The marked circles (the current and the best) stand out in size and colour.
+  const float h = d.GetMaxSurfaceY() * 16.666666f;
+  c->Push_ENV();
+  c->SetCurColor(mark == 1 ? 0 : mark == 2 ? 1 : colour);
+  const float th = mark == 1 || mark == 2 ? 2 * h : h;
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.3f,%.3f)", xc, yc);
+  c->Draw_Text(X(xc), Y(yc), th, 0, text);
+  if (a2 > 360.0f) {
+    // Out of the ground above the centre: the mass ends in a vertical side.
+    c->Draw_Line(X(xc + r), Y(d.Get_XsY(xc + r, 1)), X(xc + r), Y(yc));
+    a2 = 360.0f;
+  }
+  c->Draw_Arc(X(xc), Y(yc), r * 1000.0f, a1, a2);
+  if (mark == 1 || mark == 2) {
+    c->Draw_Line(X(xc), Y(yc), X(x1), Y(y1));
+    std::snprintf(text, sizeof text, "%.3f", r);
+    c->Draw_Text_Along_Line(X(xc), Y(yc), X(x1), Y(y1), 10, 5, text, th, 100);
+  }
+  c->Pop_ENV();
+}
+
 void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h, float K) {
   if (!c || h.xs.size() < 2) return;
   const CSlipcalData& d = *e.m_pData;

@@ -596,6 +596,49 @@ TEST(ResultDrawing, SketchOverlaysOfPlanesAndStrips) {
   g_SlipcalEngines = CSlipcalEngineDrawing();
 }
 
+// One slip arc of the progress display: between its ground crossings, marked
+// larger with its radius line; leaving the ground above its centre it is cut
+// at the centre's height and closed by a vertical side; a circle that misses
+// the ground draws nothing.
+TEST(ResultDrawing, SlipArcBetweenItsGroundCrossings) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  auto only = [](const CBase_SGT& c, int type) {
+    std::vector<const DxfEntity*> v;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == type) v.push_back(x);
+    return v;
+  };
+  CBase_SGT marked;
+  e.Draw_SlipArc(&marked, 0, 0, 5, 25, std::sqrt(650.0f), 1, 3);
+  ASSERT_EQ(only(marked, DXF_ARC).size(), 1u);
+  const auto* arc = static_cast<const DxfArc*>(only(marked, DXF_ARC)[0]);
+  EXPECT_NEAR(arc->m_fA1, 180 + std::atan2(25.0f, 5.0f) * 57.29578f, 0.05f);  // through the toe
+  EXPECT_NEAR(arc->m_fA2, 360 - std::atan2(15.0f, 20.616f) * 57.29578f, 0.05f);  // out on the crest
+  const std::vector<const DxfEntity*> texts = only(marked, DXF_TEXT);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(static_cast<const DxfText*>(texts[0])->m_strText, CString("(5.000,25.000)"));
+  EXPECT_NEAR(static_cast<const DxfText*>(texts[0])->m_fHeight, 2 * 10 * 16.666666f, 0.01f);
+  EXPECT_EQ(static_cast<const DxfText*>(texts[1])->m_strText, CString("25.495"));
+  EXPECT_EQ(only(marked, DXF_LINE).size(), 1u);  // the radius line to the toe
+  EXPECT_EQ(arc->m_nColor, 0);
+
+  CBase_SGT high;
+  e.Draw_SlipArc(&high, 0, 0, 10, 5, 12, 0, 3);
+  ASSERT_EQ(only(high, DXF_ARC).size(), 1u);
+  EXPECT_FLOAT_EQ(static_cast<const DxfArc*>(only(high, DXF_ARC)[0])->m_fA2, 360.0f);
+  ASSERT_EQ(only(high, DXF_LINE).size(), 1u);
+  const auto* side = static_cast<const DxfLine*>(only(high, DXF_LINE)[0]);
+  EXPECT_FLOAT_EQ(side->m_fX1, 22000.0f);
+  EXPECT_FLOAT_EQ(side->m_fY1, 10000.0f);
+  EXPECT_FLOAT_EQ(side->m_fY2, 5000.0f);
+  EXPECT_EQ(side->m_nColor, 3);
+
+  CBase_SGT none;
+  e.Draw_SlipArc(&none, 0, 0, 5, 200, 10, 1, 3);
+  EXPECT_EQ(none.m_pHead, nullptr);
+}
+
 // A slice of the slice query with its forces: each force labelled with its
 // value (the weight's label turned down, the base forces' along the base),
 // no arrows for interslice forces that are nil, the outside water pushing out
