@@ -566,6 +566,9 @@ class CMaoGanSheJi {
   int Design(float K);
   int FindCrossings();
   void WriteFailedSurfaces(FILE* fp) const;
+  // Each anchor from its head at the length the design holds for it so far
+  // (colour 2), for the progress display of a design.
+  void Draw_MaoGan(CBase_SGT* c, float dx, float dy) const;
   std::vector<CWDMaoGan> m_Result;
   std::vector<AnchorFailure> m_Failed;
   float m_fSheJiHouK = 100000.0f;  // the least factor a design ended with
