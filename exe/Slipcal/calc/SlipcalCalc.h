@@ -437,8 +437,12 @@ class CHuaMianSouSuo_SuiJi {
   long m_nTrials = 0, m_nSolved = 0;
   int m_nSuccess = 0;
   const std::atomic<bool>* m_pStop = nullptr;
+  // When set, every trial tells its story there for the search's report writer
+  // (styled lines behind the 0x01 mark, their style's digits first, "~" ending them).
+  std::string* m_pLog = nullptr;
 
  private:
+  void Log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
   int Solve(const CHuaMian& h, HuaMianJiLu* rec);
   CTiaoFenFaBase& m_Engine;
   int m_nMethod;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 #include <string>
 
@@ -337,6 +338,46 @@ TEST(PolylineSearch, GivenSurfaceMovesTowardsTheCriticalOneWithinItsLimits) {
   EXPECT_EQ(stopped.status, SearchStatus::Stopped);
   EXPECT_FLOAT_EQ(stopped.F, K0);
   EXPECT_EQ(stopped.best.xs, given.xs);
+}
+
+// Each random trial tells its story to the search's report: its number and
+// the success rate so far (styled), the start point and angle range, every
+// segment, and the entry with the surface's points on success, or why it failed.
+TEST(PolylineSearch, EveryTrialIsToldInTheSearchReport) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
+  s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -2, s.m_fChuKouX1 = 1, s.m_fRuKouX0 = 18, s.m_fRuKouX1 = 28;
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 1.0f;
+  CHuaMianSouSuo_SuiJi search(e, 1, 5);
+  std::string log;
+  search.m_pLog = &log;
+  float K;
+  int trials = 0;
+  while (search.m_nSuccess == 0 && trials < 200) search.Step(&K), ++trials;
+  ASSERT_EQ(search.m_nSuccess, 1);
+  EXPECT_EQ(log.find("\x01" "06--------------第1次搜索---------------~\n\x01" "02搜索总数1，成功0，成功概率0.000~\n起始点位置：x = "),
+            0u);
+  char last[96];
+  std::snprintf(last, sizeof last, "\x01" "06--------------第%d次搜索---------------~\n", trials);
+  EXPECT_NE(log.find(last), std::string::npos);
+  const size_t ok = log.rfind("\x01" "02搜索成功!~\n");
+  ASSERT_NE(ok, std::string::npos);
+  const CHuaMian& h = search.m_List.back().surface;
+  int points = 0;
+  for (size_t at = log.find("x：", ok); at != std::string::npos; at = log.find("x：", at + 1)) ++points;
+  EXPECT_EQ(points, static_cast<int>(h.xs.size()));
+  char entry[96];
+  std::snprintf(entry, sizeof entry, "找到入口点，入口点坐标为(%.3fm,%.3fm)!\n", h.xs.back(), h.ys.back());
+  EXPECT_NE(log.find(entry), std::string::npos);
+  EXPECT_NE(log.find("[起始段]  倾角："), std::string::npos);
+  // Shut the entry range past the crest's reach: the trial says why it failed.
+  s.m_fRuKouX0 = s.m_fRuKouX1 = 500;
+  CHuaMianSouSuo_SuiJi shut(e, 1, 5);
+  std::string why;
+  shut.m_pLog = &why;
+  EXPECT_EQ(shut.Step(&K), 0);
+  EXPECT_NE(why.find("\x01" "06入口点超出指定范围，搜索失败!~\n"), std::string::npos) << why;
 }
 
 // A trial that never meets the ground inside the entry range is no surface, and
