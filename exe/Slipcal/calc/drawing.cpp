@@ -381,6 +381,20 @@ void DrawFactorCurve(CBase_SGT* c, const std::vector<float>& xs, const std::vect
 }
 
 namespace {
+// A search's factor curve under the result. Complex layers draw it apart and
+// insert it centred under the drawing; the others draw it in place.
+void DrawCurveUnder(CSlipcalData& d, CBase_SGT* c, const CalcOutcome& out, const char* title) {
+  if (!dynamic_cast<CSlipcalData_FuZa*>(&d)) {
+    DrawFactorCurve(c, out.curveR, out.curveK, title);
+    return;
+  }
+  std::unique_ptr<CBase_SGT> mem(NewMemDxf(c));
+  DrawFactorCurve(mem.get(), out.curveR, out.curveK, title);
+  const CFRect result = c->GetFRect(), curve = mem->GetFRect();
+  if (mem->GetEntityCount() == 0) return;
+  c->InsertDxf(mem.get(), result.left - 0.5f * (curve.Width() - result.Width()), result.top, 0, 1, 1);
+}
+
 void DrawSketch(CSlipcalData& d, CBase_SGT* c) {
   if (auto* u = dynamic_cast<CSlipcalData_DengHou*>(&d)) Draw_JianTu_DengHou(u, c, 0, 0);
   else if (auto* q = dynamic_cast<CSlipcalData_QingXie*>(&d)) Draw_JianTu_QingXie(q, c, 0, 0);
@@ -407,7 +421,7 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
     const YuanHuJiLu& k = out.circle;
     e->Draw_Result(c, 0, 0, k.x, k.y, k.r, 1);
     e->Draw_JinDai(c, 0, 0, k.x, k.y, k.r);
-    if (d.m_nYuanHuMuBiao == 3) DrawFactorCurve(c, out.curveR, out.curveK, "半径(m)");
+    if (d.m_nYuanHuMuBiao == 3) DrawCurveUnder(d, c, out, "半径(m)");
     return;
   }
   if (d.m_nMuBiao != 1 && d.m_nHuaMian == 1) {
@@ -419,7 +433,7 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
     DrawSlices(c, 0, 0, strips);
     DrawBarsBeyondSlices(d, c, 0, 0, line, strips);
     c->Pop_ENV();
-    DrawFactorCurve(c, out.curveR, out.curveK, d.m_nZhiXianMuBiao == 1 ? "角度(度)" : "高度(m)");
+    DrawCurveUnder(d, c, out, d.m_nZhiXianMuBiao == 1 ? "角度(度)" : "高度(m)");
     return;
   }
   DrawPolylineResult(*e, c, 0, 0, out.polyline, out.F);

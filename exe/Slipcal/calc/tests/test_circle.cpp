@@ -539,6 +539,39 @@ TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
   g_SlipcalEngines = CSlipcalEngineDrawing();
 }
 
+// Complex layers draw a given centre's factor-radius curve apart and insert it
+// under the result drawing, the two widths sharing their middle; the others
+// draw it in place.
+TEST(ResultDrawing, ComplexLayersInsertTheCurveUnderTheDrawing) {
+  CSlipcalData_FuZa d;
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 3, d.m_nGuiFan = 0;
+  CalcOutcome out;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  ASSERT_GE(out.curveR.size(), 2u);
+  CalcOutcome bare = out;
+  bare.curveR.clear(), bare.curveK.clear();
+  CBase_SGT plain, full;
+  DrawCalcResult(d, bare, &plain);
+  DrawCalcResult(d, out, &full);
+  ASSERT_GT(full.GetEntityCount(), plain.GetEntityCount());
+  const CFRect above = plain.GetFRect();
+  // The entities the curve added come after those of the drawing.
+  CBase_SGT added;
+  int k = 0;
+  for (const DxfEntity* x = full.m_pHead; x; x = x->m_pNext, ++k)
+    if (k >= plain.GetEntityCount()) added.AppendEntity(x->Clone());
+  // The curve drawn apart, moved so that the two widths share their middle
+  // (its origin taken for its left edge) and its origin to the drawing's lowest y.
+  CBase_SGT apart;
+  DrawFactorCurve(&apart, out.curveR, out.curveK, "半径(m)");
+  const CFRect own = apart.GetFRect(), curve = added.GetFRect();
+  const float sx = above.left - 0.5f * (own.Width() - above.Width()), sy = above.top;
+  EXPECT_NEAR(curve.left, own.left + sx, 1.0f);
+  EXPECT_NEAR(curve.right, own.right + sx, 1.0f);
+  EXPECT_NEAR(curve.top, own.top + sy, 1.0f);
+  EXPECT_LT(curve.bottom, above.top);  // under the drawing
+}
+
 // The sketch's overlays through the engine: a given plane from the face point to
 // where it leaves the ground with its strips' sides, a bar whole and past the
 // plane to its anchored end, and over a circle the same; where there is no
