@@ -136,11 +136,13 @@ TEST(CircleFactor, DivisorScalesAndNoSlidingIsMarked) {
 struct WidthCase {
   int method;
   const char* name;
+  int janbuRule = 0;  // Janbu: 1 feeds the interslice shear back into the slices' balances
 };
 class SliceWidths : public ::testing::TestWithParam<WidthCase> {};
 // Thinner slices approach the finest answer; the error shrinks with the width.
 TEST_P(SliceWidths, FactorConvergesAsSlicesThin) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nJanbuTiaoJianLi = GetParam().janbuRule;
   CTiaoFenFa_DengHou e(&d);
   e.m_nMethod = GetParam().method;
   const float r = std::sqrt(650.0f);
@@ -157,7 +159,7 @@ TEST_P(SliceWidths, FactorConvergesAsSlicesThin) {
 }
 INSTANTIATE_TEST_SUITE_P(Methods, SliceWidths,
                          ::testing::Values(WidthCase{0, "Ordinary"}, WidthCase{1, "Bishop"}, WidthCase{2, "Janbu"},
-                                           WidthCase{3, "MorgensternPrice"}),
+                                           WidthCase{2, "JanbuShearFedBack", 1}, WidthCase{3, "MorgensternPrice"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The three layer kinds give one answer for one homogeneous soil.
