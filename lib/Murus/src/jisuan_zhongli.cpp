@@ -336,8 +336,8 @@ int CDTQ_JiSuan_ZhongLi::Get_W_and_M(CDTQ_ZhongLi*, float& W, float& M) {
   return 1;
 }
 
-int CDTQ_JiSuan_ZhongLi::KeyResistance(CDTQ_ZhongLi* m, float& R) {
-  R = 0;
+int CDTQ_JiSuan_ZhongLi::KeyResistance(CDTQ_ZhongLi* m, float Nadd, float Madd, float& R, bool& acts) {
+  R = 0, acts = false;
   Line(m_pFile, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
   const float mu = m->m_fJiDiMoCa, B = m_fX4 - m_fX6;
   const float SY = m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py + m_ShuiDing.Py;
@@ -346,14 +346,14 @@ int CDTQ_JiSuan_ZhongLi::KeyResistance(CDTQ_ZhongLi* m, float& R) {
   Get_W_and_M(m, N, M);
   N -= SY;
   M += WaterMoment({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, m_fX6, m_fY6) -
-       m_fE_DiZhen * (m_fY_DiZhen - m_fY6);
+       m_fE_DiZhen * (m_fY_DiZhen - m_fY6) + Madd;
+  N += Nadd;
   Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", B);
   Line(m_pFile, "    墙身重力的力臂 Zw = %.3f (m)\n", Zw);
   Line(m_pFile, "    Ey的力臂 Zx = %.3f (m)\n", Zx);
   Line(m_pFile, "    Ex的力臂 Zy = %.3f (m)\n", Zy);
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   const float phi = m->m_nJiChuLeiXing == 3 ? m->m_JcHuanTianTu.m_fFai : m->m_fDiJi_Fai;
-  bool acts;
   if (!KeyOnBase(*this, m_pFile, *m, N, M, B, mu, phi, R, acts)) return 0;
   if (!acts) R = (m_fW_Qiang + m_fG_DingTu + m_fEy_C) * mu - SY * mu;
   return 1;
@@ -381,6 +381,8 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   const bool inclined = std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun;
   bool keyOk = true;
   float Ng = 0;
+  const AddedForces a = GetAddedForces(*m, m_nCurGK, m_fX6, m_fY6);
+  bool keyActs = false;
   if (t == 4) {
     // The cap's anchor bars resist the sliding force with their tension.
     const CDTQJc_MaoZhuang& z = m->m_JcMaoZhuang;
@@ -391,20 +393,27 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     Line(m_pFile, "    单位长度内锚杆截面积 Ag = %.3f(mm2) 锚杆增加的抗滑力 Ng=%.3f(kN)\n", Ag * 1e6f, Ng);
     if (m_fAj > 0) Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
   }
-  if (m->m_bTuSun && KeyResistance(m, R)) {
+  if (m->m_bTuSun && KeyResistance(m, a.Ya, a.Mr - a.Mo, R, keyActs)) {
     T = m_fEx_C + E - SX;
     keyOk = m_bTuSunQiangDu_OK != 0;
+    SlideWithAdded(a, mu, T, R, keyActs);
   } else if (!inclined) {
     R = (V0 + m_fEy_C) * mu - SY * mu, T = m_fEx_C + E - SX;
+    SlideWithAdded(a, mu, T, R);
   } else {
     // On an inclined base the forces are taken normal and along the base plane.
     Line(m_pFile, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n");
     const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
     Line(m_pFile, "    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
-    const float V = V0 - SY, H = m_fEx_C + E - SX;
+    const float V = V0 - SY + a.Y, H = m_fEx_C + E - SX + a.X;
     const float Wn = V * c, Wt = V * s, En = m_fEy_C * c + H * s, Et = H * c - m_fEy_C * s;
     Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
-    R = std::max(0.0f, (Wn + En) * mu), T = Et - Wt;
+    // A passive force in front, split normal to and along the base.
+    const float Epn = a.Epx * s + a.Epy * c, Ept = a.Epx * c - a.Epy * s;
+    if (std::fabs(a.Epx) > 0.00001f || std::fabs(a.Epy) > 0.00001f)
+      Line(m_pFile, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
+    R = std::max(0.0f, (Wn + En + Epn) * mu), T = Et - Wt;
+    R = std::max(0.0f, R - Ept);
   }
   T -= Ng;
   Line(m_pFile, "    滑移力= %.3f(kN) 抗滑力= %.3f(kN)\n", T, R);
@@ -422,10 +431,10 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     const float Xd = (m_ShuiMian.Px + m_ShuiBei.Px) * gw + (m_ShuiDi.Px + m_ShuiDing.Px) * gb;
     float res, drv;
     if (!inclined) {
-      res = (gq * m_fEy_C + 1.1f * V0) * mu - Yd * mu, drv = gq * m_fEx_C + ge * E - Xd;
+      res = (gq * m_fEy_C + 1.1f * V0) * mu - Yd * mu + a.Yd * mu, drv = gq * m_fEx_C + ge * E - Xd + a.Xd;
     } else {
       const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
-      const float Vd = 1.1f * V0 - Yd, Hd = gq * m_fEx_C - Xd + ge * E, Eyd = gq * m_fEy_C;
+      const float Vd = 1.1f * V0 - Yd + a.Yd, Hd = gq * m_fEx_C - Xd + ge * E + a.Xd, Eyd = gq * m_fEy_C;
       res = (Vd * c + Eyd * c + Hd * s) * mu, drv = (Hd * c - Eyd * s) - Vd * s;
       if (c > 0.00001f) res /= c, drv /= c;
     }
@@ -458,6 +467,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     if (m->IsJinShui() && (hy < murus::ShuiWei_Nei(*m) || ty < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
     const float Ws = Bx * h / 2 * gs, V2 = V0 + m_fEy_C;
     m_fT2 = m_fEx_C + E - SX, m_fR2 = (V2 + Ws) * mu2 - SY * mu2;
+    SlideWithAdded(a, mu2, m_fT2, m_fR2);
     Line(m_pFile, t == 3 ? "\t  换填土摩擦系数 = %.3f\n" : "\t  地基土摩擦系数 = %.3f\n", mu2);
     Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", m_fT2, m_fR2);
     m_fKc2 = m_fT2 < 0 ? 1e8f : m_fR2 / std::max(m_fT2, 1e-5f);
@@ -535,7 +545,8 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   float Ms = (Zw + dx) * m_fW_Qiang + (Zx + dx) * m_fEy_C + (dx + Xj) * m_fWj + (dx + a) * m_fG_DingTu + Mmao;
   float wr, wo;
   WaterMoments({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, xr, yr, wr, wo);
-  Ms += wr, Mo += wo + (m_fY_DiZhen - yr) * m_fE_DiZhen;
+  const AddedForces added = GetAddedForces(*m, m_nCurGK, xr, yr);
+  Ms += wr + added.Mr, Mo += wo + (m_fY_DiZhen - yr) * m_fE_DiZhen + added.Mo;
   Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", Mo, Ms);
   const float K0 = Ms / Safe(Mo);
   m_fK0_GK[m_nCurGK] = K0;
@@ -553,7 +564,8 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   else R -= Vw;
   O -= gb * ((m_ShuiDing.Yp - yr) * m_ShuiDing.Px + (m_ShuiDi.Yp - yr) * m_ShuiDi.Px) +
        gw * ((m_ShuiBei.Yp - yr) * m_ShuiBei.Px + (m_ShuiMian.Yp - yr) * m_ShuiMian.Px);
-  O += m_fFX_DiZhen * m_fE_DiZhen * (m_fY_DiZhen - yr);
+  O += m_fFX_DiZhen * m_fE_DiZhen * (m_fY_DiZhen - yr) + added.Mod;
+  R += added.Mrd;
   m_fQingFu_FC_GK[m_nCurGK] = R - O;
   if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
     Line(m_pFile, "    倾覆稳定方程验算：");
@@ -584,24 +596,26 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   const ShuiLi* all[4] = {&m_ShuiDing, &m_ShuiDi, &m_ShuiBei, &m_ShuiMian};
   const float SX = all[0]->Px + all[1]->Px + all[2]->Px + all[3]->Px;
   const float SY = all[0]->Py + all[1]->Py + all[2]->Py + all[3]->Py;
+  const AddedForces added = GetAddedForces(*m, m_nCurGK, xr, yr);
   const float slab = t == 1 ? m->m_JcHNTDiBan.m_fXuanTiaoChang : (t == 2 || t == 4) ? dx : 0.0f;
   float B = std::hypot(m_fX4 - m_fX6, m_fY4 - m_fY6) + slab;
   if (std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun) {
     if (m->m_nJiDiKuanDu != 0) {
       // The horizontal projection of the whole base, the slab's cantilever included.
       Line(m_pFile, "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n");
-      B = m_fX4 - m_fX6 + dx, W -= SY;
+      B = m_fX4 - m_fX6 + dx, W += added.Ya - SY;
     } else {
       // Pressures over the inclined base width, from the forces normal to it.
       Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
       const float a0 = std::atan(m->m_fJiDiPoLv);
-      const float V = m_fW_Qiang + m_fG_DingTu + m_fWj - SY, H = m_fEx_C + m_fE_DiZhen - SX;
+      const float V = m_fW_Qiang + m_fG_DingTu + m_fWj - SY + added.Ya;
+      const float H = m_fEx_C + m_fE_DiZhen - SX + added.Xa;
       W = (V + m_fEy_C) * std::cos(a0) + H * std::sin(a0);
     }
   } else {
-    W -= SY;
+    W += added.Ya - SY;
   }
-  M += WaterMoment({all[0], all[1], all[2], all[3]}, xr, yr) - (m_fY_DiZhen - yr) * m_fE_DiZhen;
+  M += WaterMoment({all[0], all[1], all[2], all[3]}, xr, yr) - (m_fY_DiZhen - yr) * m_fE_DiZhen + added.Mr - added.Mo;
   m_fB_JiDi = B, m_fN_C = W, m_fM_C = M;
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", W, M);
   float sT, sH, sX, b1, b2;
@@ -695,28 +709,30 @@ int CDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CDTQ_ZhongLi* m) {
   const float b1 = s.m_fXuanTiaoChang, L = m_fX4 - m_fX6, dx = m_fDx_JiChu, dy = m_fDy_JiChu;
   const float xr = m_fX6 - dx, yr = m_fY6 - dy, E = m_fE_DiZhen;
   const float W = m_fW_Qiang, Wj = m_fWj, G = m_fG_DingTu;
+  const AddedForces a = GetAddedForces(*m, m_nCurGK, xr, yr);
   float B, N, H, Nd;
   if (std::fabs(m->m_fJiDiPoLv) <= 0.00001f) {
     B = b1 + L;
-    N = W + Wj + m_fEy_C + G - Yw, H = m_fEx_C + E - Xw;
-    Nd = g0psi * ((W + Wj) * gG + gQ * m_fEy_C + g2 * m_fG_DingTu0 + g3 * m_fG_TuXie - Vdw);
+    N = W + Wj + m_fEy_C + G - Yw + a.Ya, H = m_fEx_C + E - Xw + a.Xa;
+    Nd = g0psi * ((W + Wj) * gG + gQ * m_fEy_C + g2 * m_fG_DingTu0 + g3 * m_fG_TuXie - Vdw + a.Yd);
   } else {
     Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
     const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), sn = std::sin(a0);
     B = std::hypot(m_fX4 - m_fX6, m_fY4 - m_fY6) + b1;
-    const float V = W + G + Wj - Yw, Hh = m_fEx_C + E - Xw;
+    const float V = W + G + Wj - Yw + a.Ya, Hh = m_fEx_C + E - Xw + a.Xa;
     N = (V + m_fEy_C) * c + Hh * sn;
     H = Hh * c - (m_fEy_C + V) * sn;  // along the base
-    const float Vd = g3 * m_fG_TuXie + g2 * m_fG_DingTu0 + (W + Wj) * gG - Vdw, Eyd = gQ * m_fEy_C;
-    const float Hd = gE * E - Xdw + gQ * m_fEx_C;
+    const float Vd = g3 * m_fG_TuXie + g2 * m_fG_DingTu0 + (W + Wj) * gG - Vdw + a.Yd, Eyd = gQ * m_fEy_C;
+    const float Hd = gE * E - Xdw + gQ * m_fEx_C + a.Xd;
     Nd = g0psi * ((Vd + Eyd) * c + Hd * sn);
   }
   const float Zw = m_fXc_Qiang - m_fX6, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi(), Xj = m_fXj - m_fX6;
   float M = (Zw + dx) * W + (dx + Zx) * m_fEy_C - (Zy + dy) * m_fEx_C + (dx + Xj) * Wj + (dx + m_fX_DingTu - m_fX6) * G;
-  M += WaterMoment({&f, &b, &d, &p}, xr, yr) - (m_fY_DiZhen - yr) * E;
+  M += WaterMoment({&f, &b, &d, &p}, xr, yr) - (m_fY_DiZhen - yr) * E + a.Mr - a.Mo;
   float Md = gG * ((Zw + dx) * W + (dx + Xj) * Wj) + gQ * ((dx + Zx) * m_fEy_C - (Zy + dy) * m_fEx_C) +
              g2 * m_fG_DingTu0 * (dx + m_fX_DingTu0 - m_fX6) + g3 * m_fG_TuXie * (dx + m_fX_TuXie - m_fX6);
   Md += gw * WaterMoment({&f, &b}, xr, yr) + gb * WaterMoment({&d, &p}, xr, yr) - gE * E * (m_fY_DiZhen - yr);
+  Md += a.Mrd - a.Mod;
   Md *= g0psi;
   m_fNd_JiChu = Nd, m_fMd_JiChu = Md;
   // A slab that no force presses on has no pressure to check; the input cannot be calculated.
@@ -808,8 +824,10 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   float Gs = offBack ? m_fG_DingTu0 : m_fG_DingTu, Xs = offBack ? m_fX_DingTu0 : m_fX_DingTu;
   if (offBack && m_fG_MaoGan > 0) Xs = (Gs * Xs + m_fG_MaoGan * m_fX_MaoGan) / (Gs + m_fG_MaoGan), Gs += m_fG_MaoGan;
   const float Mw = WaterMoment({&wf, &wb}, x[6], y[6]) - (b + yE) * FE;
-  const float M = Ws * Zw + Ey * Zx - Zy * m_fEx_C + (Xs - x[6]) * Gs + Mw;
-  const float N = Ws + Ey + Gs - wf.Py - wb.Py;
+  // Only the added forces acting on the part above the section load it.
+  const AddedForces a = GetAddedForces(*m, m_nCurGK, x[6], y[6], -b);
+  const float M = Ws * Zw + Ey * Zx - Zy * m_fEx_C + (Xs - x[6]) * Gs + Mw + a.Mr - a.Mo;
+  const float N = Ws + Ey + Gs - wf.Py - wb.Py + a.Ya;
   const float Zn = M / N, e = B / 2 - Zn;
   const int k = m_nCurGK;
   Line(m_pFile, "      作用于验算截面的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
@@ -834,7 +852,8 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
               -lo, m_fLa * m_fTiGao_La);
   }
   Line(m_pFile, "    切向应力检算:\n");
-  const float tau = (m_fEx_C + FE - m->m_fQiTiMoCa * N) / B - (wf.Px + wb.Px + wd.Px + wt.Px) / B;
+  // The same forces as the normal stresses: the allowable stresses are of unfactored loads.
+  const float tau = (m_fEx_C + FE - m->m_fQiTiMoCa * N + a.Xa) / B - (wf.Px + wb.Px + wd.Px + wt.Px) / B;
   const bool jok = tau <= m_fJian * m_fTiGao_Jian;
   CheckLine(m_pFile, jok,
             jok ? "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
@@ -851,6 +870,7 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   Md += (m_fX_MaoGan - x[6]) * m_fG_MaoGan, Nd += m_fG_MaoGan;  // the anchors at their own value
   Md += gw * WaterMoment({&wf, &wb}, x[6], y[6]) - m_fFX_DiZhen * (b + yE) * FE;
   Nd -= gw * (wf.Py + wb.Py);
+  Md += a.Mrd - a.Mod, Nd += a.Yd;
   Md *= m_fZuHeXiShu, Nd *= m_fZuHeXiShu;
   const float ed = B / 2 - Md / Nd, ak = Get_alfak(ed, B), beta = 2 * b / B;
   float den = 1 + m->m_fAlphaS * beta * (beta - 3) * (1 + 16 * (e / B) * (e / B));
@@ -1130,7 +1150,6 @@ const char* CDTQ_JiSuan_ZhongLi::NotYetCalculated(const CDTQ_ZhongLi& m) {
   // A spacing of nothing would put unbounded anchors under the cap.
   if (t == 4 && !(m.m_JcMaoZhuang.m_fZongXiangJianJu > 0)) return "锚桩纵向间距必须大于0。";
   if (m.m_bTuSun && m.m_nTuSunSheJi != 0) return "凸榫的设计尚未提供。";
-  if (m.m_nWaiLiNum > 0) return "墙上附加外力的计算尚未提供。";
   return nullptr;
 }
 

@@ -54,6 +54,42 @@ inline void WaterMoments(std::initializer_list<const ShuiLi*> g, float xr, float
     for (const float v : {(w->Yp - yr) * w->Px, -(w->Xp - xr) * w->Py}) (v > 0 ? Mr : Mo) += std::fabs(v);
 }
 
+// The added forces of combination k at or above level h, as a check counts them
+// (kN/m, X toward the face, Y downward; moments in kN·m/m about the point asked for).
+// The railway and highway codes take a passive force in front (Ep) apart from the rest,
+// as a resistance; the other standards add it to the rest.
+struct AddedForces {
+  float X = 0, Y = 0, Epx = 0, Epy = 0;  // sliding: driving and passive parts
+  float Xa = 0, Ya = 0;                  // all forces together: base pressure and sections
+  float Xd = 0, Yd = 0;                  // design values with the combination's partial factors
+  float Mo = 0, Mr = 0, Mod = 0, Mrd = 0;
+};
+
+inline AddedForces GetAddedForces(CDTQ_Base& m, int k, float x0, float y0, float h = -1.0e7f) {
+  AddedForces a;
+  m.GetFuJiaLi_HuaYi(k, a.Xa, a.Ya, h);
+  if (m.m_nBiaoZhun == BZ_TIELU || m.m_nBiaoZhun == BZ_GONGLU) {
+    m.Get_FuJiaLi_XY(k, a.X, a.Y, h);
+    m.Get_Ep_XY(k, a.Epx, a.Epy, h);
+  } else {
+    a.X = a.Xa, a.Y = a.Ya;
+  }
+  m.GetFuJiaLi_HuaYi_SheJi(k, a.Xd, a.Yd, h);
+  m.GetFuJiaLi_QingFu(k, x0, y0, a.Mo, a.Mr, h);
+  m.GetFuJiaLi_QingFu_SheJi(k, x0, y0, a.Mod, a.Mrd, h);
+  return a;
+}
+
+// Sliding force T and resistance R on a level plane of friction mu with the added forces;
+// a passive force in front resists only as far as R stays positive. inPressure: the
+// vertical parts are already in the base pressure that R was taken from.
+inline void SlideWithAdded(const AddedForces& a, float mu, float& T, float& R, bool inPressure = false) {
+  T += a.X;
+  if (!inPressure) R += (a.Y + a.Epy) * mu;
+  R = std::max(0.0f, R);
+  R = std::max(0.0f, R - a.Epx);
+}
+
 // Fill unit weights, averaged over a depth from the wall top when the fill is layered.
 inline void FillGama(const CDTQ_Base& m, float depth, float& g, float& gf) {
   g = m.m_fTianTu_Gama, gf = m.m_fTianTu_GamaF;

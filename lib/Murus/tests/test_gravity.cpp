@@ -458,7 +458,6 @@ TEST(GravityWall, RoutesNotCarriedYetAreRefused) {
       {"台阶式基础的自动设计", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 2, w.m_nJiSuanMuBiao = 1; }},
       {"锚桩纵向间距", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 4, w.m_JcMaoZhuang.m_fZongXiangJianJu = 0; }},
       {"凸榫", [](CDTQ_ZhongLi& w) { w.m_bTuSun = 1, w.m_nTuSunSheJi = 1; }},
-      {"附加外力", [](CDTQ_ZhongLi& w) { w.m_nWaiLiNum = 1; }},
   };
   for (const Case& c : cases) {
     CDTQ_ZhongLi w = Block();
@@ -741,4 +740,60 @@ TEST(GravityWall, StepsOnRockWithAnAnchor) {
   EXPECT_NEAR(j.m_fB_JiDi, B, 1e-4);
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.003);
   EXPECT_EQ(j.m_bDiJi_OK, std::fabs(e) <= 0.25 * B && 2.4 >= 1.25 * (B / 2 - e));
+}
+
+// Forces put on the wall by the user: a push toward the face 3 m above the toe, a load
+// pressing on the top 1 m from the face and a passive force in front, 0.5 m above the toe.
+// The railway code counts the passive force as a resistance beside friction, the general
+// code as a force against the thrust; both hold the wall back about the toe.
+TEST(GravityWall, AddedForcesEnterEveryCheckByStatics) {
+  struct Row {
+    int standard;
+    bool passive;
+  };
+  for (const Row r : {Row{BZ_TONGYONG, false}, Row{BZ_TONGYONG, true}, Row{BZ_TIELU, true}}) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_nBiaoZhun = r.standard;
+    w.m_nWaiLiNum = r.passive ? 3 : 2;
+    w.m_WaiLi[0].m_fP = 20, w.m_WaiLi[0].m_fJiao = 180, w.m_WaiLi[0].m_fX = 2.5f, w.m_WaiLi[0].m_fY = -1;
+    w.m_WaiLi[1].m_fP = 50, w.m_WaiLi[1].m_fJiao = 270, w.m_WaiLi[1].m_fX = 1, w.m_WaiLi[1].m_fY = 0;
+    w.m_WaiLi[2].m_fP = 30, w.m_WaiLi[2].m_fJiao = 0, w.m_WaiLi[2].m_fX = 0, w.m_WaiLi[2].m_fY = -3.5f;
+    w.m_WaiLi[2].m_bBeiDong = 1;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "";
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    const double H = 4, B = 2.5, W = 22 * H * B, Ex = 0.5 * 18 * H * H / 3, Zy = H / 3;
+    const double Fp = r.passive ? 30 : 0, V = W + 50;
+    const double T = r.standard == BZ_TIELU ? Ex + 20 : Ex + 20 - Fp;
+    const double R = r.standard == BZ_TIELU ? 0.5 * V + Fp : 0.5 * V;
+    EXPECT_NEAR(j.m_fKc_GK[0], R / T, 0.01 * R / T) << r.standard << r.passive;
+    const double Mo = Ex * Zy + 20 * 3, Mr = W * B / 2 + 50 * 1 + Fp * 0.5;
+    EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.01 * Mr / Mo);
+    const double e = B / 2 - (Mr - Mo) / V;
+    EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.01);
+    EXPECT_NEAR(j.m_fYingLi_PingJun[0], V / B, 0.01 * V / B);
+    // The wall-base section carries the same forces; the shear is what friction leaves.
+    EXPECT_NEAR(j.m_fE_JieMian_GK[0][0], e, 0.01);
+    EXPECT_NEAR(j.m_fSigma1_GK[0][0], V / B * (1 + 6 * e / B), 0.01 * V / B);
+    EXPECT_NEAR(j.m_fTau_GK[0][0], (Ex + 20 - Fp - 0.4 * V) / B, 0.5);
+  }
+}
+
+// A force that acts below a section does not load the part of the wall above it.
+TEST(GravityWall, AddedForceBelowTheStepSectionLeavesItAlone) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.0f, w.m_bTaiJie = 1, w.m_fB1 = 0.5f, w.m_fH1 = 1.0f, w.m_fB2 = 0, w.m_fH2 = 0;
+  CDTQ_JiSuan_ZhongLi plain;
+  plain.m_strBook = "";
+  CDTQ_ZhongLi p = w;
+  ASSERT_EQ(plain.JiSuan(&p), 1) << plain.m_strError.GetString();
+  w.m_nWaiLiNum = 1;
+  w.m_WaiLi[0].m_fP = 40, w.m_WaiLi[0].m_fJiao = 180, w.m_WaiLi[0].m_fX = 2.0f, w.m_WaiLi[0].m_fY = -3.5f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_FLOAT_EQ(j.m_fSigma1_GK[0][1], plain.m_fSigma1_GK[0][1]);
+  EXPECT_FLOAT_EQ(j.m_fTau_GK[0][1], plain.m_fTau_GK[0][1]);
+  // Below the step the wall-base section takes the push 0.5 m above its toe.
+  EXPECT_NEAR(j.m_fTau_GK[0][0] - plain.m_fTau_GK[0][0], 40 / 2.5, 0.01);
 }
