@@ -133,7 +133,6 @@ const char* CDTQ_JiSuan_XuanBi::NotYetCalculated(const CDTQ_XuanBi& m) {
   if (m.m_bTuSun && m.m_nTuSunSheJi != 0) return "悬臂式挡土墙：凸榫的设计尚未提供。";
   if (m.m_bTuSun && std::fabs(m.m_fJiDiPoLv) > 0.00001f) return "悬臂式挡土墙：凸榫与倾斜基底同用的计算尚未提供。";
   if (m.m_nJiaYe != 0 && m.HaveChaoZai()) return "悬臂式挡土墙：加腋墙踵板上超载换算土柱的计算尚未提供。";
-  if (m.m_nWaiLiNum > 0) return "悬臂式挡土墙：墙上附加外力的计算尚未提供。";
   if (m.IsChaoZaiTanXingFa() && m.HaveChaoZai()) return "悬臂式挡土墙：按弹性法计算超载土压力尚未提供。";
   return nullptr;
 }
@@ -377,37 +376,47 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   const float gE = m_fFX_TuYaLi, gW = m_fFX_ShuiYaLi, gU = m_fFX_FuLi, gEQ = m_fFX_DiZhen, Fe = m_fFh;
   const float N0 = m_fG + m_fWSoil + m_fWSoilToe, SY = wf.Py + wb.Py + wu.Py, SX = wf.Px + wb.Px + wu.Px;
   const bool inclined = std::fabs(m->m_fJiDiPoLv) > 0.00001f;
+  const AddedForces a = GetAddedForces(*m, m_nCurGK, m_fXToe, m_fYToe);
   float R, T, EqR, EqT;
   bool keyOk = true;
   if (!inclined) {
     R = (N0 + m_fEy_C) * f - SY * f, T = m_fEx_C - wb.Px - wf.Px + Fe;
+    bool keyActs = false;
     if (m->m_bTuSun) {
       // The key under the base: friction behind its front and its passive force in front.
       Line(m_pFile, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
       float N, M;
       Get_W_and_M(m, N, M);
-      N -= SY;
-      M += (m_fYToe - m_fYHeel) * m_fEx_C + WaterMoment({&wf, &wb, &wu}, m_fXToe, m_fYToe) - (m_fYFh - m_fYToe) * Fe;
+      N += a.Ya - SY;
+      M += (m_fYToe - m_fYHeel) * m_fEx_C + WaterMoment({&wf, &wb, &wu}, m_fXToe, m_fYToe) - (m_fYFh - m_fYToe) * Fe +
+           a.Mr - a.Mo;
       Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", m_fB);
       Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
       bool acts = false;
       float Rk = 0;
       if (KeyOnBase(*this, m_pFile, *m, N, M, m_fB, f, m->m_fDiJi_Fai, Rk, acts) && acts) {
-        R = Rk;
+        R = Rk, keyActs = true;
         keyOk = m_bTuSunQiangDu_OK != 0;
       }
     }
-    EqR = (gE * m_fEy_C + 1.1f * N0) * f - ((wf.Py + wb.Py) * gW + wu.Py * gU) * f;
-    EqT = gE * m_fEx_C - (wb.Px + wf.Px) * gW + gEQ * Fe;
+    SlideWithAdded(a, f, T, R, keyActs);
+    EqR = (gE * m_fEy_C + 1.1f * N0) * f - ((wf.Py + wb.Py) * gW + wu.Py * gU) * f + a.Yd * f;
+    EqT = gE * m_fEx_C - (wb.Px + wf.Px) * gW + gEQ * Fe + a.Xd;
   } else {
     Line(m_pFile, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n");
     const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
     Line(m_pFile, "    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
-    const float Nv = N0 - SY, H = m_fEx_C - SX + Fe;
+    const float Nv = N0 - SY + a.Y, H = m_fEx_C - SX + Fe + a.X;
     const float Wn = Nv * c, Wt = Nv * s, En = m_fEy_C * c + H * s, Et = H * c - m_fEy_C * s;
     Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
-    R = std::max(0.0f, (Wn + En) * f), T = Et - Wt;
-    const float EqN = 1.1f * N0 - ((wf.Py + wb.Py) * gW + wu.Py * gU), EqH = gE * m_fEx_C - SX * gW + gEQ * Fe;
+    // A passive force in front, split normal to and along the base.
+    const float Epn = a.Epy * c + a.Epx * s, Ept = a.Epx * c - a.Epy * s;
+    if (std::fabs(Epn) > 0.00001f || std::fabs(Ept) > 0.00001f)
+      Line(m_pFile, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
+    R = std::max(0.0f, (Wn + En + Epn) * f), T = Et - Wt;
+    R = std::max(0.0f, R - Ept);
+    const float EqN = 1.1f * N0 - ((wf.Py + wb.Py) * gW + wu.Py * gU) + a.Yd;
+    const float EqH = gE * m_fEx_C - SX * gW + gEQ * Fe + a.Xd;
     const float EqEy = gE * m_fEy_C;
     EqR = (EqN * c + EqEy * c + EqH * s) * f, EqT = (EqH * c - EqEy * s) - EqN * s;
     if (c > 0.00001f) EqR /= c, EqT /= c;
@@ -435,7 +444,8 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
     float gs = m->m_fDiJi_Gama;
     if (m->IsJinShui() && (m_fYHeel < murus::ShuiWei_Nei(*m) || m_fYToe < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
     const float dW = 0.5f * m_fB * (m_fYToe - m_fYHeel) * gs, f2 = m->m_fDiJiMoCa2;
-    m_fT2 = m_fEx_C - SX + Fe, m_fR2 = std::max(0.0f, (N0 + m_fEy_C + dW) * f2 - SY * f2);
+    m_fT2 = m_fEx_C - SX + Fe, m_fR2 = (N0 + m_fEy_C + dW) * f2 - SY * f2;
+    SlideWithAdded(a, f2, m_fT2, m_fR2);
     Line(m_pFile, "    地基土摩擦系数 = %.3f\n", f2);
     Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", m_fT2, m_fR2);
     const float Kc2 = m_fT2 < 0 ? 1e8f : m_fR2 / std::max(m_fT2, 1e-5f);
@@ -464,12 +474,14 @@ int CDTQ_JiSuan_XuanBi::QingFu_YanSuan(CDTQ_XuanBi* m) {
   float wr, wo;
   const ShuiLi &wf = m_ShuiMian, &wb = m_ShuiBei, &wu = m_ShuiDi;
   WaterMoments({&wf, &wb, &wu}, x6, y6, wr, wo);
-  My += wr, M0 += wo + (m_fYFh - y6) * m_fFh;
+  const AddedForces a = GetAddedForces(*m, m_nCurGK, x6, y6);
+  My += wr + a.Mr, M0 += wo + (m_fYFh - y6) * m_fFh + a.Mo;
   const float Mw = ((wb.Xp - x6) * wb.Py + (wf.Xp - x6) * wf.Py) * gW + (wu.Xp - x6) * gU * wu.Py;
   if (m->m_nQingFuKaiGuan) EqO += Mw;
   else EqS -= Mw;
   EqO -= (wf.Yp - y6) * gW * wf.Px + (wb.Yp - y6) * gW * wb.Px + (wu.Yp - y6) * gW * wu.Px;
-  EqO += (m_fYFh - y6) * m_fFX_DiZhen * m_fFh;
+  EqO += (m_fYFh - y6) * m_fFX_DiZhen * m_fFh + a.Mod;
+  EqS += a.Mrd;
   Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", M0, My);
   const float K0 = My / Safe(M0);
   m_nQingFu = K0 > m_fK0;
@@ -496,21 +508,22 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
             m_fWSoilToe * m_fZSoilToe;
   float N = m_fG + m_fEy_C + m_fWSoil + m_fWSoilToe;
   float B = std::hypot(m_fXHeel - x6, m_fYHeel - y6);
+  const AddedForces a = GetAddedForces(*m, m_nCurGK, x6, y6);
   if (std::fabs(m->m_fJiDiPoLv) > 0.00001f) {
     if (m->m_nJiDiKuanDu == 0) {
       Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
       const float a0 = std::atan(m->m_fJiDiPoLv);
-      const float Nv = m_fG + m_fWSoil + m_fWSoilToe - SY, H = m_fEx_C - SX + m_fFh;
+      const float Nv = m_fG + m_fWSoil + m_fWSoilToe - SY + a.Ya, H = m_fEx_C - SX + m_fFh + a.Xa;
       N = Nv * std::cos(a0) + m_fEy_C * std::cos(a0) + H * std::sin(a0);
     } else {
       B = m_fXHeel - x6;
       Line(m_pFile, "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n");
-      N -= SY;
+      N += a.Ya - SY;
     }
   } else {
-    N -= SY;
+    N += a.Ya - SY;
   }
-  M += WaterMoment({&wf, &wb, &wu}, x6, y6) - (m_fYFh - y6) * m_fFh;
+  M += WaterMoment({&wf, &wb, &wu}, x6, y6) - (m_fYFh - y6) * m_fFh + a.Mr - a.Mo;
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   float sT, sH, sX, b1, b2;
   if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) return 0;
@@ -563,6 +576,9 @@ int CDTQ_JiSuan_XuanBi::JieMian_YanSuan(CDTQ_XuanBi* m, float y, int i) {
   float Mw = 0, Qw = 0;
   if (m_bZH_ShuiYaLi) Get_WanJu_JianLi_Shui(m, y, Mw, Qw);
   Mk += Mw, Md += Mw * gW, Qd += Qw * gW;
+  // Added forces on the stem above the section, about its middle.
+  const AddedForces add = GetAddedForces(*m, m_nCurGK, (xb + xf) / 2, -y, -y);
+  Mk += add.Mo - add.Mr, Md += add.Mod - add.Mrd, Qd += add.Xd;
   const float kf = m_fZuHeXiShu * m->m_fZhongYaoXing;
   Qd *= kf, Md *= kf;
   Line(m_pFile, "      截面高度  H' = %.3f(m)\n", h);
@@ -589,6 +605,9 @@ int CDTQ_JiSuan_XuanBi::Cal_WM_All(CDTQ_XuanBi* m, float& M, float& N, int chara
   M += gW * WaterMoment({&m_ShuiMian, &m_ShuiBei}, m_fXToe, m_fYToe) + gU * WaterMoment({&m_ShuiDi}, m_fXToe, m_fYToe);
   N -= gW * (m_ShuiMian.Py + m_ShuiBei.Py) + gU * m_ShuiDi.Py;
   M -= gEQ * (m_fYFh - m_fYToe) * m_fFh;
+  const AddedForces a = GetAddedForces(*m, m_nCurGK, m_fXToe, m_fYToe);
+  N += k ? a.Ya : a.Yd;
+  M += k ? a.Mr - a.Mo : a.Mrd - a.Mod;
   return 1;
 }
 

@@ -121,7 +121,7 @@ TEST(CantileverWall, RunLeavesModelAndEditionAndRefusesRoutesNotCarriedYet) {
   EXPECT_EQ(w.m_nJiSuanMuBiao, before.m_nJiSuanMuBiao);
   EXPECT_EQ(w.m_nJiChuLeiXing, before.m_nJiChuLeiXing);
   EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);
-  for (auto set : {+[](CDTQ_XuanBi& m) { m.m_bTuSun = 1, m.m_nTuSunSheJi = 1; }, +[](CDTQ_XuanBi& m) { m.m_nWaiLiNum = 1; },
+  for (auto set : {+[](CDTQ_XuanBi& m) { m.m_bTuSun = 1, m.m_nTuSunSheJi = 1; },
                    +[](CDTQ_XuanBi& m) {
                      m.m_nJiaYe = 2, m.m_fYB2 = 0.3f, m.m_fYH2 = 0.3f;
                      m.m_PoXian[0].m_nTuZhuNum = 1, m.m_PoXian[0].m_TuZhu[0].m_fH0 = 0.5f;
@@ -316,4 +316,36 @@ TEST(CantileverWall, HighwayCombinationDesignsTheStemWithItsFactors) {
   EXPECT_NEAR(j.m_fM_Sec[0][3], 1.1 * 1.4 * 512, 0.005 * 1.1 * 1.4 * 512);
   EXPECT_NEAR(j.m_fMk_Sec[0][3], 512, 0.005 * 512);
   EXPECT_GT(j.m_fAs_Sec[0][3], 0);
+}
+
+// A push of 30 kN/m toward the face 1 m below the top of the back and a load of 40 kN/m
+// on the stem's top 0.2 m from the face, with a design factor of 1.4: the whole wall and
+// each stem section take them by statics.
+TEST(CantileverWall, AddedForcesOnTheStemAndTheWholeWall) {
+  CDTQ_XuanBi plainWall = Wall(1);
+  CDTQ_JiSuan_XuanBi plain;
+  plain.m_strBook = "";
+  plain.JiSuan(&plainWall);
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nWaiLiNum = 2;
+  w.m_WaiLi[0].m_fP = 30, w.m_WaiLi[0].m_fJiao = 180, w.m_WaiLi[0].m_fX = 0.4f, w.m_WaiLi[0].m_fY = -1;
+  w.m_WaiLi[1].m_fP = 40, w.m_WaiLi[1].m_fJiao = 270, w.m_WaiLi[1].m_fX = 0.2f, w.m_WaiLi[1].m_fY = 0;
+  for (CDTQ_WaiLi& f : w.m_WaiLi) f.m_fFenXiang[0] = 1.4f;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  j.JiSuan(&w);
+  ASSERT_EQ(j.m_nGK, 1) << j.m_strError.GetString();
+  // About the toe (−2.3, −8.5): the push 7.5 m above it overturns, the load 2.5 m behind it holds.
+  const double N0 = plain.m_fG + plain.m_fWSoil_GK[0] + plain.m_fWSoilToe, Ex = plain.m_fEx_GK[0];
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (N0 + 40) / (Ex + 30), 0.002);
+  const double My = plain.m_fMy_GK[0] + 40 * 2.5, Mo = plain.m_fM0_GK[0] + 30 * 7.5;
+  EXPECT_NEAR(j.m_fK0_GK[0], My / Mo, 0.005);
+  EXPECT_NEAR(j.m_fPianXinJu[0], 6.8 / 2 - (My - Mo) / (N0 + 40), 0.002);
+  // The stem's middle lies at 0.2 + 0.05z: the load stands 0.05z in front of it.
+  for (int i = 0; i < 3; ++i) {
+    const double z = j.m_fSecDepth[i], Madd = 30 * (z - 1) + 40 * 0.05 * z;
+    EXPECT_NEAR(j.m_fMk_Sec[0][i], z * z * z + Madd, 0.002 * (z * z * z + Madd)) << z;
+    EXPECT_NEAR(j.m_fM_Sec[0][i], 1.2 * z * z * z + 1.4 * Madd, 0.002 * (1.2 * z * z * z + 1.4 * Madd)) << z;
+    EXPECT_NEAR(j.m_fQ_Sec[0][i], 1.2 * 3 * z * z + 1.4 * 30, 0.002 * (3.6 * z * z + 42)) << z;
+  }
 }
