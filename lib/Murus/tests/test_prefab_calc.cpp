@@ -99,7 +99,7 @@ TEST(PrefabWall, RankineThrustOnTheVerticalThroughTheHeel) {
   EXPECT_NEAR(j.m_fWSoil, 18 * 5 * 2, 0.05);
   Statics s(Ex, 0, 2, 3.4);
   s.Ws = 180, s.xs = 1.4;
-  EXPECT_FALSE(j.m_strError.IsEmpty());  // its member designs are not carried
+  EXPECT_TRUE(j.m_strError.IsEmpty()) << j.m_strError.GetString();
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * s.N() / Ex, 0.01);
   EXPECT_NEAR(j.m_fK0_GK[0], s.My() / s.M0(), 0.01);
 }
@@ -391,6 +391,48 @@ TEST(PrefabWall, ToeAndHeelSlabsAreCantileversUnderTheFactoredBasePressure) {
   EXPECT_GT(j.m_fAs_Ban[0][1], 0);
 }
 
+// Under Rankine pressure the crowd (9 kPa, a 0.5 m soil layer) and the soil take their own
+// factors inside the pressure: on the panel 6z + 3 kPa, designed as 1.2·6z + 1.4·3.
+TEST(PrefabWall, RankineMembersTakeTheSoilAndTheSurchargeFactorsApart) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(1);
+  w.m_bZuHe1_CheLiang = 0, w.m_PoXian[0].m_fRenQunQ = 9;
+  w.m_fZhongYaoXing = 1.1f, w.m_fHk = 0.2f;
+  float* f = w.m_ZuHe[0].m_fFenXiang;
+  f[0] = 1.2f, f[1] = 1.2f, f[2] = 1.0f, f[3] = 1.2f, f[5] = 1.4f;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_EQ(j.m_nSec, 4);
+  const double gE = 1.2, gQ = 1.4, g0 = 1.1;
+  for (int i = 0; i < 4; ++i) {
+    const double h = j.m_fSecDepth[i];
+    const double Mk = h * h * h + 1.5 * h * h, Md = gE * h * h * h + gQ * 1.5 * h * h, Vd = gE * 3 * h * h + gQ * 3 * h;
+    EXPECT_NEAR(j.m_fMk_Sec[0][i], Mk, 0.005 * Mk) << h;
+    EXPECT_NEAR(j.m_fM_Sec[0][i], g0 * Md, 0.005 * g0 * Md) << h;
+    EXPECT_NEAR(j.m_fQ_Sec[0][i], g0 * Vd, 0.005 * g0 * Vd) << h;
+  }
+  // The socket holds the root moment 5 m down, without γ0.
+  const double Mroot = gE * 125 + gQ * 1.5 * 25;
+  EXPECT_NEAR(j.m_fHk_Req[0], std::sqrt(Mroot / (0.0833 * 14300)), 1e-3);
+  // The base under the design thrust on the vertical through the heel's end (6 m): the soil's
+  // triangle at 2 m and the crowd's rectangle at 3 m above the base.
+  const double ExD = gE * 108 + gQ * 18, ZyD = (gE * 108 * 2 + gQ * 18 * 3) / ExD;
+  Statics s(ExD, 0, ZyD, 3.4);
+  s.Ws = 18 * 5 * 2 + 9 * 2, s.xs = 1.4;  // the crowd on the heel rides with the soil
+  const double N = 1.2 * s.G + 1.2 * s.Ws;
+  const double M = 1.2 * s.G * (s.xg - s.xToe) + 1.2 * s.Ws * (s.xs - s.xToe) - ExD * ZyD;
+  const double B = s.B, e = B / 2 - M / N;
+  ASSERT_LT(std::fabs(e), B / 6);
+  auto sigma = [&](double x) { return N / B * (1 + 6 * e / B) - 12 * N * e / (B * B * B) * x; };
+  const double s1 = sigma(0), sr = sigma(1);
+  EXPECT_NEAR(j.m_fM_Ban[0][0], g0 * (sr / 2 + (s1 - sr) / 3 - 25 * 0.5), 0.05);
+  // No thrust presses on the heel: only its weight and the soil and crowd on it.
+  const double h1 = sigma(1.4), h2 = sigma(B);
+  const double Mheel = -(h1 * 2 + (h2 - h1) * 4 / 3.0 - 1.2 * 50 - 1.2 * s.Ws * (s.xs - 0.4));
+  EXPECT_NEAR(j.m_fM_Ban[0][1], g0 * Mheel, 0.1);
+}
+
 TEST(PrefabWall, SocketDepthHasAMinimumAndNeedsAStrengthForTheGrade) {
   struct Case {
     int basis, grade;
@@ -505,6 +547,36 @@ TEST(PrefabWall, CounterfortPanelAndRibsCarryTheEarthPressureOfTheirElement) {
   k.Caculate_HanFeng(Lv, Lh, M / 0.5 / 2, Q / 2, 8, w.m_fHanFengQiangDu, w.m_fBetaF);
   EXPECT_NEAR(j.m_fHanFengLv[0], Lv, 0.005 * Lv);
   EXPECT_NEAR(j.m_fHanFengLh[0], Lh, 0.005 * Lh);
+}
+
+// The counterfort's panel and ribs under Rankine pressure with the crowd: the design
+// pressure 1.2·6z + 1.4·3 kPa, the soil's and the crowd's parts each with its own factor.
+TEST(PrefabWall, CounterfortMembersUnderRankineTakeTheirFactorsInThePressure) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_FuBi_ZP>(1);
+  w.m_fHs2 = 3, w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fBd = 0.5f, w.m_fHz = 0.4f, w.m_fHk = 0.15f;
+  w.m_fZhongYaoXing = 1.1f, w.m_nMianBanMoXing = 0, w.m_fHanFengLiBi = 0.5f, w.m_fHanJiao = 8;
+  w.m_bZuHe1_CheLiang = 0, w.m_PoXian[0].m_fRenQunQ = 9;
+  float* f = w.m_ZuHe[0].m_fFenXiang;
+  f[0] = 1.2f, f[5] = 1.4f;
+  CDTQ_JiSuan_FuBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  const double gE = 1.2, gQ = 1.4, g0 = 1.1, L = 1.7;
+  auto pd = [&](double z) { return gE * 6 * z + gQ * 3; };
+  const double q = (pd(0) + pd(5)) / 2;
+  EXPECT_NEAR(j.m_fM_MianBan[0][0], g0 * q * L * L / 12, 1e-2);
+  EXPECT_NEAR(j.m_fQ_MianBan[0][0], g0 * q * L / 2, 1e-2);
+  // Above the rib top a cantilever 2 m high: the soil's triangle and the crowd's rectangle.
+  EXPECT_NEAR(j.m_fM_MianBan[0][4], g0 * (gE * 6 * 8 / 6 + gQ * 3 * 2), 2e-2);
+  EXPECT_NEAR(j.m_fQ_MianBan[0][4], g0 * (gE * 6 * 2 + gQ * 3 * 2), 2e-2);
+  ASSERT_EQ(j.m_nSec, 4);
+  for (int i = 0; i < 4; ++i) {
+    const double d = j.m_fSecDepth[i], M = g0 * 2 * (gE * d * d * d + gQ * 1.5 * d * d);
+    EXPECT_NEAR(j.m_fM_LeiBan[0][i], M, 0.005 * M) << d;
+    EXPECT_NEAR(j.m_fQ_LeiBan[0][i], g0 * 2 * (gE * 3 * d * d + gQ * 3 * d), 0.005 * M / d) << d;
+  }
+  EXPECT_GT(j.m_fHanFengLv[0], 0);
 }
 
 TEST(PrefabWall, CounterfortHeelSpansBetweenTheRibsUnderItsNetPressure) {
