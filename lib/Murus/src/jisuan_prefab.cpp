@@ -50,7 +50,7 @@ void WriteLiftingDrawing(CBase_SGT& c, const std::string& stem, const char* tag,
 }  // namespace
 
 CDTQ_JiSuan_XuanBi_ZP::CDTQ_JiSuan_XuanBi_ZP() : CDTQ_JiSuan_XuanBi_ZP(kXuanBi) {}
-CDTQ_JiSuan_XuanBi_ZP::CDTQ_JiSuan_XuanBi_ZP(const Twin& twin) : m_Twin(twin) {}
+CDTQ_JiSuan_XuanBi_ZP::CDTQ_JiSuan_XuanBi_ZP(const Twin& twin) : m_Twin(twin) { m_bSoilPlane = 0; }
 CDTQ_JiSuan_XuanBi_ZP::~CDTQ_JiSuan_XuanBi_ZP() = default;
 CDTQ_JiSuan_FuBi_ZP::CDTQ_JiSuan_FuBi_ZP() : CDTQ_JiSuan_XuanBi_ZP(kFuBi) {}
 
@@ -62,7 +62,16 @@ const char* CDTQ_JiSuan_XuanBi_ZP::NotYetCalculated(const CDTQ_XuanBi_ZP& m) con
   if (const auto* f = dynamic_cast<const CDTQ_FuBi_ZP*>(&m))
     if (!(f->m_fHs2 > 0) || f->m_fHs2 > f->m_fHs + 0.00001f || !(f->m_fT1 > 0) || !(f->m_fBx > f->m_fT1))
       return "装配式扶壁式挡土墙：肋板高度、厚度或面板纵向长度不合理。";
-  if (m.m_nGouZaoXingShi != 0) return "装配式挡土墙：倾斜基底和齿槽基底的验算尚未提供。";
+  const float B = m.Get_B_JiChu();
+  if (m.m_nGouZaoXingShi == 1) {
+    const float a = m.m_fJiDiJiao * kPi / 180;
+    if (!(a >= 0 && a < kPi / 3) || !(m.m_fH - B * std::tan(a) > m.m_fHs + 0.00001f))
+      return "装配式挡土墙：倾斜基底的倾角或墙趾处底板厚度不合理。";
+  }
+  if (m.m_nGouZaoXingShi == 2 &&
+      (!(m.m_fHc > 0) || m.m_fBc < 0 || m.m_fM1 < 0 || m.m_fChiCaoJuZhi < 0 || !(m.m_fH - m.m_fHc > m.m_fHs + 0.00001f) ||
+       m.m_fChiCaoJuZhi + 2 * m.m_fHc * m.m_fM1 + m.m_fBc > B + 0.00001f))
+    return "装配式挡土墙：齿槽尺寸不合理或超出基础范围。";
   if (m.m_nTuYaLiFangFa != 0 && m.m_nTuYaLiFangFa != 1) return "装配式挡土墙：只能按库仑或朗金理论计算土压力。";
   if (m.m_nWaiLiNum > 0) return "装配式挡土墙：墙上附加外力的计算尚未提供。";
   if (m.m_bTuSun) return "装配式挡土墙：凸榫的计算尚未提供。";
@@ -75,9 +84,14 @@ std::unique_ptr<CDTQ_XuanBi> CDTQ_JiSuan_XuanBi_ZP::AsCantilever(const CDTQ_Xuan
   static_cast<CDTQ_Base&>(*c) = static_cast<const CDTQ_Base&>(p);
   c->m_nType = DTQ_XUANBI;
   // The panel is the stem, the cast slab both toe and heel; toe and heel ends are as
-  // thick as the slab.
-  const float slab = p.m_fH - p.m_fHs;
-  c->m_fH = p.m_fH, c->m_fB_Ding = p.m_fT, c->m_fMianPo = c->m_fBeiPo = 0, c->m_fJiDiPoLv = 0, c->m_nJiaYe = 0;
+  // thick as the slab at the toe. An inclined base rises toward the toe from the heel
+  // point; a key hangs below a level base, whose underside is then the heel point.
+  const float rise = p.m_nGouZaoXingShi == 1 ? p.Get_B_JiChu() * std::tan(p.m_fJiDiJiao * kPi / 180) : 0.0f;
+  const float key = p.m_nGouZaoXingShi == 2 ? p.m_fHc : 0.0f;
+  const float H = p.m_fH - rise - key, slab = H - p.m_fHs;
+  c->m_fH = H, c->m_fB_Ding = p.m_fT, c->m_fMianPo = c->m_fBeiPo = 0, c->m_nJiaYe = 0;
+  c->m_fJiDiPoLv = p.m_nGouZaoXingShi == 1 ? std::tan(p.m_fJiDiJiao * kPi / 180) : 0.0f;
+  c->m_nJiDiKuanDu = 1;  // the base is checked over its horizontal width under the vertical forces
   c->m_fDL = p.m_fB1, c->m_fDL1 = p.m_fB2, c->m_fDH = c->m_fDH0 = c->m_fDH1 = c->m_fDH2 = slab;
   c->m_fGama_HNT = p.m_fGamaHNT;
   // The precast walls carry no water, no toe soil and no key in their statics.
@@ -277,9 +291,12 @@ int CDTQ_JiSuan_XuanBi_ZP::Cal_h0_GongLu(int highway, CDTQ_Base* m, float Hc, fl
 int CDTQ_JiSuan_XuanBi_ZP::Get_M_ChongJi(float& M, float& F, float& arm) {
   M = F = arm = 0;
   if (m_nZuHe != 1 || !m_pWall) return 1;
-  const CDTQ_XuanBi_ZP& w = *m_pWall;
+  CDTQ_XuanBi_ZP& w = *m_pWall;
+  // Levers above the toe point, which an inclined base or a key raises above the heel point.
+  float x[20], y[20];
+  w.GetQiangJiaoDian(x, y);
   for (int i = 0; i < std::clamp(w.m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++i)
-    F += w.m_fChongJiP[i], M += w.m_fChongJiP[i] * (w.m_fChongJiH[i] + w.m_fH);
+    F += w.m_fChongJiP[i], M += w.m_fChongJiP[i] * (w.m_fChongJiH[i] - y[9]);
   arm = F > 0.00001f ? M / F : 0;
   return 1;
 }
@@ -307,8 +324,12 @@ int CDTQ_JiSuan_XuanBi_ZP::RankineDesignDiagram(CDTQ_XuanBi* c) {
 
 float CDTQ_JiSuan_XuanBi_ZP::ThrustAbove(CDTQ_XuanBi* m, float h, bool design, float& M) {
   const bool rankine = m_nTuYaLiFangFa != 0 && design;
+  // The diagram runs down the back to the heel point.
+  float x[20], y[20];
+  m->GetQiangJiaoDian(x, y);
+  const float H = -y[5];
   if (rankine) m_TuYaLi_LangKen = m_RankineD;
-  const float H = m->m_fH, E = std::fabs(TuYaLi_HeLi(1, 0, H, 0, h, m));
+  const float E = std::fabs(TuYaLi_HeLi(1, 0, H, 0, h, m));
   M = std::fabs(TuYaLi_WanJu(1, 0, H, 0, h, h, m));
   if (rankine) m_TuYaLi_LangKen = m_RankineK;
   const float f = design && !rankine ? m_fGammaE : 1.0f;
@@ -351,6 +372,13 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
     // The wall's inertia follows the soil it carries.
     if (m_fFh > 0) Get_Force_DiZhen(c.get(), -1, m_fFh, m_fFv, m_fXFh, m_fYFh);
   }
+  float xk, yk;
+  if (const float Wk = KeyWeight(xk, yk); Wk > 0) {
+    Line(m_pFile, "    齿槽重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", Wk, xk, yk);
+    m_fXg = (m_fG * m_fXg + Wk * xk) / (m_fG + Wk), m_fYg = (m_fG * m_fYg + Wk * yk) / (m_fG + Wk);
+    m_fG += Wk;
+    if (m_fFh > 0) Get_Force_DiZhen(c.get(), -1, m_fFh, m_fFv, m_fXFh, m_fYFh);
+  }
   // The impact on the parapet pushes like a horizontal force at its own height; no
   // earthquake acts with it.
   float Mi, Fi, arm;
@@ -368,7 +396,7 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
                    : m_bDiErPoLieMian   ? "全墙土压力(出现第二破裂面)"
                                         : "全墙土压力(只有第一破裂面)");
   Line(m_pFile, "\n(一) 滑动稳定性验算\n");
-  m_nHuaYi = HuaYi_YanSuan(c.get());
+  m_nHuaYi = m_pWall->m_nGouZaoXingShi == 2 ? HuaYi_ChiCao(c.get()) : HuaYi_YanSuan(c.get());
   if (stop && !m_nHuaYi) return 0;
   Line(m_pFile, "\n(二) 倾覆稳定性验算\n");
   m_nQingFu = QingFu_YanSuan(c.get());
@@ -390,6 +418,70 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
     m_fZTWD_K[k] = m_fWD_K;
   }
   return Closing(c.get());
+}
+
+float CDTQ_JiSuan_XuanBi_ZP::KeyWeight(float& xc, float& yc) const {
+  xc = yc = 0;
+  const CDTQ_XuanBi_ZP& w = *m_pWall;
+  if (w.m_nGouZaoXingShi != 2) return 0;
+  // A trapezoid Hc deep, Bc wide at its foot, its sides at 1 : m1, its front l from the toe.
+  const float Hc = w.m_fHc, top = 2 * Hc * w.m_fM1 + w.m_fBc, foot = w.m_fBc, y0 = Hc - w.m_fH;
+  xc = -w.m_fB1 + w.m_fChiCaoJuZhi + top / 2;
+  yc = y0 - Hc * (top + 2 * foot) / (3 * (top + foot));
+  return (top + foot) / 2 * Hc * w.m_fGamaHNT;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
+  const CDTQ_XuanBi_ZP& w = *m_pWall;
+  const float mu = w.m_fJiDiMoCa, B = m_fB, l = w.m_fChiCaoJuZhi, Hc = w.m_fHc;
+  const int k = m_nCurGK;
+  const float V = m_fG + m_fEy_C + m_fWSoil, S = m_fEx_C + m_fFh;  // the impact is in the horizontal push
+  Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
+  Line(m_pFile, "    采用基底齿槽增强抗滑动稳定性,计算过程如下:\n");
+  Line(m_pFile, "\n    (1)不考虑齿槽时\n");
+  const float R1 = mu * V, Kc1 = R1 / std::max(S, 0.00001f);
+  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", S, R1);
+  CheckLine(m_pFile, Kc1 > 1.1f, Kc1 > 1.1f ? "    滑移验算满足: Kc =  %.3f > 1.100\n" : "    滑移验算不满足: Kc = %.3f <= 1.100\n", Kc1);
+  Line(m_pFile, "\n    (2)考虑齿槽时\n");
+  float N, M;
+  Get_W_and_M(m, N, M);
+  M -= (m_fYFh - m_fYToe) * m_fFh;
+  const float Zn = M / N, e = B / 2 - Zn;
+  Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", B);
+  Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+  Line(m_pFile, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", Zn);
+  if (!(N > 0)) {
+    CheckLine(m_pFile, false, "    基底无压应力，无法计算齿槽的抗滑力!\n");
+    m_fKc_GK[k] = 0, m_fT_GK[k] = S, m_fR_GK[k] = 0, m_nHuaYi = 0;
+    return 0;
+  }
+  // The pressure under the base, the soil taking no tension, and the loaded length behind the
+  // key's front: where the front lies outside the compressed stretch the key takes nothing there.
+  float s1, s2, sk, L;
+  if (std::fabs(e) < B / 6) {
+    s1 = N / B * (1 + 6 * e / B), s2 = N / B * (1 - 6 * e / B), sk = s1 + l * (s2 - s1) / B, L = B - l;
+  } else if (e > 0) {
+    const float c = 3 * Zn;
+    s1 = 2 * N / c, s2 = 0;
+    sk = l <= c ? s1 * (1 - l / c) : 0, L = std::max(c - l, 0.0f);
+  } else {
+    const float c = 3 * (B - Zn);
+    s1 = 0, s2 = 2 * N / c;
+    if (B - c <= l) sk = s2 * (l - (B - c)) / c, L = B - l;
+    else sk = 0, L = c;
+  }
+  const float kp = std::tan(kPi / 4 + w.m_fDiJi_Fai * kPi / 360), Ep = (s1 + sk) / 2 * kp * kp * w.m_fTuSun_Kp;
+  Line(m_pFile, "    基础底压应力: 墙趾=%.3f  齿槽前沿=%.3f 墙踵=%.3f(kPa)\n", s1, sk, s2);
+  Line(m_pFile, "    齿槽前沿被动土压力=%.3f(kPa)\n", Ep);
+  const float R = Ep * Hc + mu * (sk + s2) / 2 * L;
+  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", S, R);
+  const float Kc = R / std::max(S, 0.00001f);
+  m_nHuaYi = Kc > m_fKc;
+  CheckLine(m_pFile, m_nHuaYi, m_nHuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc,
+            m_fKc);
+  m_fKc_GK[k] = Kc, m_fT_GK[k] = S, m_fR_GK[k] = R;
+  m_nHuaYi2 = 1;
+  return m_nHuaYi;
 }
 
 int CDTQ_JiSuan_XuanBi_ZP::Members(CDTQ_XuanBi* c) {

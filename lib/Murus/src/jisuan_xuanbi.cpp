@@ -440,7 +440,7 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   }
   // An inclined base may also let the wall slide with the soil under it on the level through the heel.
   m_nHuaYi2 = 1, m_fT2 = m_fR2 = 0, m_fKc2_GK[k] = 0;
-  if (inclined) {
+  if (inclined && m_bSoilPlane) {
     float gs = m->m_fDiJi_Gama;
     if (m->IsJinShui() && (m_fYHeel < murus::ShuiWei_Nei(*m) || m_fYToe < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
     const float dW = 0.5f * m_fB * (m_fYToe - m_fYHeel) * gs, f2 = m->m_fDiJiMoCa2;
@@ -562,8 +562,10 @@ int CDTQ_JiSuan_XuanBi::JieMian_YanSuan(CDTQ_XuanBi* m, float y, int i) {
     Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fh, -yF);
     if (!m_bZH_DiZhen) Fh = 0;
   }
-  float xb, xf;
-  const float h = m->Get_B(y, xb, xf), H = m->m_fH;
+  float xb, xf, px[20], py[20];
+  m->GetQiangJiaoDian(px, py);
+  // The diagram runs down the back to the heel point, below the toe when the base is inclined.
+  const float h = m->Get_B(y, xb, xf), H = -py[5];
   const float x0 = m->m_bPoQiQiangBei ? m->m_fPoQiShenDu : 0.0f;
   const float gE = m_fFX_TuYaLi, gEQ = m_fFX_DiZhen, gW = m_fFX_ShuiYaLi;
   float E = 0, Me = 0;

@@ -104,6 +104,53 @@ TEST(PrefabWall, RankineThrustOnTheVerticalThroughTheHeel) {
   EXPECT_NEAR(j.m_fK0_GK[0], s.My() / s.M0(), 0.01);
 }
 
+// A base inclined at 5° rising toward the toe (Δ = 3.4·tan 5° above the heel point): the
+// forces split normal to and along the base, the thrust's lever shrinks by Δ.
+TEST(PrefabWall, InclinedBaseTakesTheForcesAlongAndAcrossIt) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(1);
+  w.m_nGouZaoXingShi = 1, w.m_fJiDiJiao = 5;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+  const double a = 5 * kRad, B = 3.4, D = B * std::tan(a), Ex = 108;
+  const double As = B * (2 - D) / 2, xs = -1 + B * ((1 - D) + 2) / (3 * ((1 - D) + 1));  // the slab, a trapezoid
+  const double G = 25 * (2 + As), xg = (2 * 0.2 + As * xs) / (2 + As), V = G + 180;
+  EXPECT_NEAR(j.m_fG, G, 0.01);
+  EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
+  const double R = 0.5 * (V * std::cos(a) + Ex * std::sin(a)), S = Ex * std::cos(a) - V * std::sin(a);
+  EXPECT_NEAR(j.m_fKc_GK[0], R / S, 0.005 * R / S);
+  EXPECT_TRUE(j.m_nHuaYi2);  // no plane through the soil below the base is asked of a precast wall
+  const double Mo = (2 - D) * Ex, Mr = (xg + 1) * G + 2.4 * 180;
+  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.005 * Mr / Mo);
+  EXPECT_NEAR(j.m_fPianXinJu[0], B / 2 - (Mr - Mo) / V, 0.005);
+}
+
+// A key 0.5 m deep (0.6 m at its foot, sides 1 : 1) 1 m behind the toe: the thrust reaches the
+// level base 5.5 m down; the key holds by the passive pressure in front of it (Kp = 3 under the
+// mean pressure between toe and key front) and the friction behind its front.
+TEST(PrefabWall, KeyedBaseHoldsByThePassivePressureInFrontOfTheKey) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(1);
+  w.m_nGouZaoXingShi = 2, w.m_fHc = 0.5f, w.m_fBc = 0.6f, w.m_fM1 = 1, w.m_fChiCaoJuZhi = 1;
+  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+  const double H = 5.5, Ex = 0.5 * 18 * H * H / 3, Zy = H / 3, B = 3.4, l = 1;
+  const double G = 25 * (2 + 1.7 + 0.55), xg = (2 * 0.2 + 1.7 * 0.7 + 0.55 * 0.8) / 4.25, N = G + 180;
+  EXPECT_NEAR(j.m_fG, G, 0.01);
+  EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
+  const double Mr = (xg + 1) * G + 2.4 * 180, M = Mr - Ex * Zy, e = B / 2 - M / N;
+  ASSERT_LT(std::fabs(e), B / 6);
+  const double s1 = N / B * (1 + 6 * e / B), s2 = N / B * (1 - 6 * e / B), sk = s1 + l * (s2 - s1) / B;
+  const double R = (s1 + sk) / 2 * 3 * 0.5 + 0.5 * (sk + s2) / 2 * (B - l);
+  EXPECT_NEAR(j.m_fR_GK[0], R, 0.005 * R);
+  EXPECT_NEAR(j.m_fKc_GK[0], R / Ex, 0.005 * R / Ex);
+  EXPECT_NEAR(j.m_fK0_GK[0], Mr / (Ex * Zy), 0.005 * Mr / (Ex * Zy));
+  EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.005);
+}
+
 TEST(PrefabWall, ImpactOnTheParapetPushesInTheTrafficCombinationOnly) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
@@ -178,8 +225,8 @@ TEST(PrefabWall, RouteNotCarriedIsRefusedWithoutResults) {
     void (*change)(CDTQ_XuanBi_ZP&);
   };
   const Case cases[] = {
-      {"inclined base", [](CDTQ_XuanBi_ZP& w) { w.m_nGouZaoXingShi = 1; }},
-      {"key under the base", [](CDTQ_XuanBi_ZP& w) { w.m_nGouZaoXingShi = 2; }},
+      {"inclined base leaving no slab at the toe", [](CDTQ_XuanBi_ZP& w) { w.m_nGouZaoXingShi = 1, w.m_fJiDiJiao = 30; }},
+      {"key reaching past the heel", [](CDTQ_XuanBi_ZP& w) { w.m_nGouZaoXingShi = 2, w.m_fChiCaoJuZhi = 3.2f; }},
       {"a second ground segment", [](CDTQ_XuanBi_ZP& w) { w.m_nPoXianNum = 2; }},
       {"added forces", [](CDTQ_XuanBi_ZP& w) { w.m_nWaiLiNum = 1; }},
       {"at-rest pressure", [](CDTQ_XuanBi_ZP& w) { w.m_nTuYaLiFangFa = 2; }},

@@ -96,6 +96,11 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
 
  protected:
   int Slab_YanSuan(CDTQ_XuanBi* m, int heel);
+  // Sliding of a base with a key cut into the foundation: friction behind the key's front
+  // and the passive pressure in front of it, on the base pressure of all vertical forces.
+  int HuaYi_ChiCao(CDTQ_XuanBi* m);
+  // The key below the base as part of the wall's weight; its weight (kN/m).
+  float KeyWeight(float& xc, float& yc) const;
   // The thrust on the back from the top down to depth h of the combination's diagram: its
   // horizontal resultant (kN/m), and in M its moment about depth h (kN·m/m); with design the
   // combination's factors are on it. Under Rankine pressure the design diagram is the
