@@ -172,6 +172,7 @@ int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
   if (m->m_fDL1 > 0.00001f) e->m_fQiangBei_Delta = e->m_fTianTu_Fai;
   m_fAlfa = alfa, m_fDelta = e->m_fQiangBei_Delta * kPi / 180;
   float Ea, Ex, Ey, Zy;
+  m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
   if (!CDTQ_JiSuan::Cal_TuYaLi(e.get(), Hc, alfa, x[5], Ea, Ex, Ey, Zy)) return 0;
   m_fTheta2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
   if (method == 0) {

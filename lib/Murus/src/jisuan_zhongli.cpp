@@ -900,6 +900,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   const float H = -B->m_fZhongY, alfa0 = std::atan(B->m_fBeiPo);
   float Ea, Ex, Ey, Zy;
   Reset_h0_bDiZheng(c, B.get(), H, B->m_fZhongX - x[1], B->m_fZhongY, H, 0);
+  m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
   if (!Cal_TuYaLi(B.get(), H, alfa0, B->m_fZhongX, Ea, Ex, Ey, Zy)) return 0;
   const float f = static_cast<float>(m_bZH_TuYaLi);
   m_fEa_C = Ea * f, m_fEx_C = Ex * f, m_fEy_C = Ey * f, m_fZy_C = Zy;
@@ -912,7 +913,9 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   if (!stop)
     WriteCaseDrawing(*this, B.get(), H, (std::string("%s") + m_szSuffix + "_TYL%d.DXF").c_str(), k + 1,
                      m_strGK[k].GetString(),
-                     m_bDiErPoLieMian ? "全墙的土压力(出现第二破裂面)" : "全墙的土压力(只有第一破裂面)");
+                     m_nTuYaLiFangFa != 0 ? "全墙的土压力"
+                     : m_bDiErPoLieMian   ? "全墙的土压力(出现第二破裂面)"
+                                          : "全墙的土压力(只有第一破裂面)");
   auto A = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_bHuaDong_OK = HuaYi_YanSuan(A.get());

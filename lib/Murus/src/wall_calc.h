@@ -15,6 +15,8 @@
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan.h"
+#include "murus/sketch.h"
+#include "mfc/encoding.h"
 
 namespace murus::calc {
 constexpr float kPi = 3.1415927f;
@@ -161,9 +163,48 @@ inline int KeyOnBase(CDTQ_JiSuan& j, FILE* fp, const CDTQ_Base& m, float N, floa
   return 1;
 }
 
-// The drawing of one case: its caption and, in row 0, the thrust's pressure on the back
-// over depth (1 m = 1000 units, the largest ordinate 3000 units), written whole to the
-// work folder as "<stem><pattern with the case number>"; nothing without a plain stem.
+// The thrust's figures of a case in row 0 of its drawing (1 m = 1000 units): under Coulomb
+// the trial curve of the plane that governs, the pressure on the back, the wedge with its
+// planes and the force polygon of the solution; under Rankine the pressure on the back and
+// on the wall. The engines' records are read, never changed.
+inline void DrawThrustFigures(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, float H) {
+  const float x0 = 0, y0 = 0;
+  int n = 0;
+  float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
+  j.FengBu_TuYaLi(0, n, z, pa, pb, 0, H, m);
+  n = std::clamp(n, 0, static_cast<int>(TYL_FENBU::kMax));
+  float x[40], y[40];
+  const int np = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
+  if (np < 2) return;
+  Draw_TuYaLi_QuXian2(&c, x0, y0, n, z, pa, pb, 0, nullptr, nullptr, nullptr);
+  if (j.m_nTuYaLiFangFa != 0) {
+    const CMurusTuYaLi_LangKen& r = j.m_TuYaLi_LangKen;
+    const float toe = np > 6 ? x[6] : 0;
+    Draw_TuYaLi_LangKen(m, &c, x0 + 10000 - 1000 * toe, y0, r.m_fEa, r.m_fZy, std::max(0.0f, r.m_fJXQB_X - x[1]), H, &j,
+                        0, 0, nullptr);
+    return;
+  }
+  const float t = std::tan(j.m_fAlfa);
+  if (!j.m_bDiErPoLieMian) {
+    const CMurusTuYaLi& e = j.m_TuYaLi;
+    const int q = std::clamp(e.m_nQuXian1 + 1, 0, 100);
+    Draw_TuYaLi_QuXian1(&c, x0, y0, q, e.m_fQX1_Sita, e.m_fQX1_Ea, e.m_fQX1_Ex, e.m_fQX1_Ey, 0);
+    Draw_PoLieMian(x0 + 11000, y0 + 3000, 2000, m, H, 0, t, j.m_fAlfa, e.m_fSita1, e.m_fEa1, j.m_fDelta,
+                   e.m_TYL_FenBu.m_fZy, &c);
+    Draw_LiDuoBianXing(x0 + 17000, y0 + 3000, 3000, std::clamp(e.m_nLiShu1, 0, 10), e.m_fLi1, e.m_fLiJiao1, &c, 0);
+  } else {
+    const CMurusTuYaLi& e = j.m_TuYaLi2;
+    const int q = std::clamp(e.m_nQuXian2, 0, 100);
+    Draw_TuYaLi_QuXian1(&c, x0, y0, q, e.m_fQX2_Alfa, e.m_fQX2_Ea, e.m_fQX2_Ex, e.m_fQX2_Ey, 1);
+    Draw_PoLieMian(x0 + 11000, y0 + 3000, 2000, m, H, 0, t, e.m_fAlfa2, e.m_fSita2, e.m_fEa2,
+                   m->m_fTianTu_Fai * kPi / 180, e.m_TYL_FenBu.m_fZy, &c);
+    Draw_LiDuoBianXing(x0 + 17000, y0 + 3000, 3000, std::clamp(e.m_nLiShu2, 0, 10), e.m_fLi2, e.m_fLiJiao2, &c, 0);
+  }
+}
+
+// The drawing of one case: its caption, the thrust's figures in row 0 and the row's title
+// under it, written whole to the work folder as "<stem><pattern with the case number>";
+// nothing without a plain stem.
 inline int WriteCaseDrawing(CDTQ_JiSuan& j, CDTQ_Base* m, float H, const char* pattern, int number, const char* name,
                             const char* title) {
   const std::string stem = m->m_strBaseName.GetString();
@@ -177,32 +218,19 @@ inline int WriteCaseDrawing(CDTQ_JiSuan& j, CDTQ_Base* m, float H, const char* p
   c.Write_Tables();
   char caption[300];
   std::snprintf(caption, sizeof caption, "第 %d 种情况: %s", number, name);
+  // Centred by the width of the text in its stored bytes, two to a Chinese character.
   auto text = [&](float y, float h, const char* colour, const char* t) {
     c.Push_ENV();
     c.SetCurStyle("HZ");
-    const float w = static_cast<float>(std::string(t).size()) * 0.6f * h;
+    const float w = static_cast<float>(enc::Utf8ToGbk(t).size()) * 0.6f * h;
     c.SetCurColor(colour);
     c.Draw_Text(10000 - w / 2, y, h, 0, t);
     c.Pop_ENV();
   };
   text(7000, 600, "3", caption);
-  int n = 0;
-  float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
-  j.FengBu_TuYaLi(0, n, z, pa, pb, 0, H, m);
-  n = std::clamp(n, 0, static_cast<int>(TYL_FENBU::kMax));
-  float top = 0;
-  for (int i = 0; i < n; ++i) top = std::max({top, std::fabs(pa[i]), std::fabs(pb[i])});
-  const float k = top > 0.00001f ? 3000 / top : 0;
-  // Depth downward from the row's origin, pressure to the left of the back line.
-  c.Draw_Line(5000, 0, 5000, -1000 * H);
-  std::vector<float> xs, ys;
-  for (int i = 0; i < n; ++i) {
-    xs.push_back(5000 - k * pa[i]), ys.push_back(-1000 * z[i]);
-    xs.push_back(5000 - k * pb[i]), ys.push_back(-1000 * z[i]);
-  }
-  if (xs.size() > 1) c.Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
-  text(-1000 * H - 1200, 400, "2", title);
-  c.Draw_Line(5000, -1000 * H - 1400, 15000, -1000 * H - 1400, 1.0f);
+  DrawThrustFigures(j, c, m, H);
+  text(-1200, 400, "2", title);
+  c.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
   const std::string path = std::string(G_strWorkPath.GetString()) + file, tmp = path + ".tmp";
   const bool written = c.Write_MemDxf_To_File(tmp.c_str());
   c.Close();

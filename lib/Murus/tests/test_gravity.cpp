@@ -161,6 +161,19 @@ TEST(GravityWall, DefaultWallUnderCoulombThrust) {
   for (int ch; (ch = std::fgetc(fp)) != EOF;) text += static_cast<char>(ch);
   std::fclose(fp);
   EXPECT_NE(enc::GbkToUtf8(text).find("地基土层水平向: 滑移验算满足: Kc2 ="), std::string::npos);
+
+  // Its drawing shows the trial curve, the wedge and the force polygon of the wedge found.
+  wall_test::WorkFolder work;
+  w.SetFileName("coulomb");
+  CDTQ_JiSuan_ZhongLi d;
+  ASSERT_EQ(d.JiSuan(&w), 1);
+  std::ifstream in(work.File("coulomb_ZL_TYL1.DXF"), std::ios::binary);
+  ASSERT_TRUE(in.good());
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string dxf = enc::GbkToUtf8(ss.str());
+  for (const char* label : {"第一破裂角(度)", "分布土压力(kPa)", "Ea=187.4", "G=", "全墙的土压力(只有第一破裂面)"})
+    EXPECT_NE(dxf.find(label), std::string::npos) << label;
 }
 
 TEST(GravityWall, SizingFromATooSmallSectionPassesEveryCase) {
@@ -228,6 +241,10 @@ TEST(GravityWall, BookHasTheStandardEveryCaseAndTheWorstResults) {
     ss << in.rdbuf();
     EXPECT_GE(Count(ss.str(), "\nTEXT\n"), 2) << i;
     EXPECT_GE(Count(ss.str(), "\nPOLYLINE\n") + Count(ss.str(), "\nLWPOLYLINE\n") + Count(ss.str(), "\nLINE\n"), 2);
+    // Rankine's pressure on the back and on the wall, under the row's title.
+    const std::string dxf = enc::GbkToUtf8(ss.str());
+    for (const char* label : {"分布土压力(kPa)", "全墙的土压力"}) EXPECT_NE(dxf.find(label), std::string::npos) << label;
+    EXPECT_EQ(dxf.find("破裂面)"), std::string::npos);
   }
   EXPECT_FALSE(std::ifstream(work.File("wall1_ZL_TYL" + std::to_string(j.m_nGK + 1) + ".DXF")).good());
 }
