@@ -12,6 +12,7 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/numerics.h"
 #include "drawkit3d/textfile.h"
 #include "murus/slope_sections.h"
 #include "murus/tuyali.h"
@@ -644,6 +645,7 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
     f.Set_TaiJie_BH(m_fX4 - m_fX6);
     const float w = f.m_fB[std::clamp(f.m_nJieShu, 1, CDTQJc_TaiJie::kMax) - 1], Zn = M / W;
     const bool wok = w >= 1.25f * Zn;
+    m_bJieKuan_OK = wok, m_fZn_JiDi = Zn;
     CheckLine(m_pFile, wok,
               wok ? "    最下一阶台阶宽度验算满足:   宽度=%.3f >= 1.25*%.3f = %.3f(m)\n"
                   : "    最下一阶台阶宽度验算不满足:  宽度=%.3f < 1.25*%.3f = %.3f(m)\n",
@@ -959,6 +961,68 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
 int CDTQ_JiSuan_ZhongLi::Ini_JieMian() {
   CDTQ_ZhongLi* m = m_pZhongLi;
   m->m_fB_Ding = 0.5f, m->m_fB1 = m->m_fH1 = m->m_fB2 = m->m_fH2 = 0;
+  if (m->m_nJiChuLeiXing == 2) {
+    m_bJieKuan_OK = 1, m->m_JcTaiJie.m_nJieShu = 0;
+    return Cal_TaiJieChiCun();
+  }
+  return 1;
+}
+
+namespace {
+// A length in metres rounded in millimetres to a multiple of step, with extra millimetres added first.
+float RoundMm(float v, float step, float extra) {
+  float mm = v * 1000 + extra;
+  Engineering_mode(mm, step);
+  return mm / 1000;
+}
+}  // namespace
+
+int CDTQ_JiSuan_ZhongLi::Cal_TaiJieChiCun() {
+  CDTQ_ZhongLi* m = m_pZhongLi;
+  CDTQJc_TaiJie& f = m->m_JcTaiJie;
+  float x[100], y[100];
+  m->GetQiangJiaoDian(x, y);
+  const float B0 = x[4] - x[6];
+  const float th = std::clamp(m_fSita_TaiJie * kPi / 180, 0.00001f, 1.553343f), t = std::tan(th);
+  const float r = f.m_fD1 + f.m_fJinBian + B0 - f.m_fD2, m1 = f.m_fJiXiongPoDu;
+  // The spread line must meet the chest slope below the wall: otherwise no height reaches it.
+  if (!(1 - t * m1 > 0.00001f) || !(r > 0)) {
+    m_strError = "台阶式基础：扩散角与基胸坡度或基础尺寸不能构成台阶，无法设计台阶尺寸。";
+    return 0;
+  }
+  const float Ht = RoundMm(t * r / (1 - t * m1), 100, 5), Bb = B0 + f.m_fJinBian + Ht * m1;
+  float wmin = 1.5f;
+  if (!m_bJieKuan_OK && 1.25f * m_fZn_JiDi > 1.5f) wmin = 1.25f * m_fZn_JiDi;
+  const int had = std::clamp(f.m_nJieShu, 0, CDTQJc_TaiJie::kMax);
+  if (had > 0) {
+    const int n = Ht <= 2.5f ? 1 : Ht <= 5 ? 2 : 3;
+    // A wider lowest step chosen before stays the least width.
+    if (n == had && f.m_fB[had - 1] > wmin) wmin = f.m_fB[had - 1];
+  }
+  auto steps = [&](int n) {
+    f.m_nJieShu = n;
+    for (int i = 0; i < n; ++i) f.m_fH[i] = RoundMm(Ht / n, 50, 5);
+    if (n == 1) return;
+    const float w = RoundMm(Bb / n, 10, 0);
+    for (int i = 0; i < n - 1; ++i) f.m_fB[i] = w;
+    if (w < wmin) {
+      const float rest = n == 2 ? Bb - wmin : RoundMm((Bb - wmin) / 2, 10, 0);
+      for (int i = 0; i < n - 1; ++i) f.m_fB[i] = rest;
+    }
+  };
+  if (Ht <= 2.5f) steps(1);
+  else if (Ht <= 5) steps(Bb >= wmin + 0.5f ? 2 : 1);
+  else steps(Bb < wmin + 0.5f ? 1 : Bb < wmin + 1.0f ? 2 : 3);
+  f.Set_TaiJie_BH(B0);
+  // Each anchor keeps its depth within its own step; those without a step go below the foundation.
+  const int na = std::clamp(f.m_nMaoGanNum, 0, CDTQJc_TaiJie::kMax), n = f.m_nJieShu;
+  const float d0 = na > 0 ? f.m_fMaoGanJuJiDing[0] : 0;
+  float above = 0, total = 0;
+  for (int i = 0; i < n; ++i) total += f.m_fH[i];
+  for (int i = 0; i < na; ++i) {
+    f.m_fMaoGanJuJiDing[i] = i < n ? d0 + above : total + 100;
+    if (i < n) above += f.m_fH[i];
+  }
   return 1;
 }
 
@@ -973,28 +1037,29 @@ int GrowToe(CDTQ_ZhongLi* m, float s) {
 }
 }  // namespace
 
+// A wider wall needs its stepped foundation sized again under it.
 int CDTQ_JiSuan_ZhongLi::Reset_ChiCun_HuaYi() {
   m_pZhongLi->m_fB_Ding += m_fBuChang * 0.01f;
-  return 1;
+  return m_pZhongLi->m_nJiChuLeiXing == 2 ? Cal_TaiJieChiCun() : 1;
 }
 
 int CDTQ_JiSuan_ZhongLi::Reset_ChiCun_QingFu() {
   CDTQ_ZhongLi* m = m_pZhongLi;
   const int t = m->m_nJiChuLeiXing;
   if (!((t == 0 || t == 3) && GrowToe(m, m_fBuChang * 0.01f))) m->m_fB_Ding += m_fBuChang * 0.01f;
-  return 1;
+  return t == 2 ? Cal_TaiJieChiCun() : 1;
 }
 
 int CDTQ_JiSuan_ZhongLi::Reset_ChiCun_DiJi() {
   CDTQ_ZhongLi* m = m_pZhongLi;
   const int t = m->m_nJiChuLeiXing;
   if (!((t == 0 || t == 3) && GrowToe(m, m_fBuChang * 0.01f))) m->m_fB_Ding += m_fBuChang * 0.01f;
-  return 1;
+  return t == 2 ? Cal_TaiJieChiCun() : 1;
 }
 
 int CDTQ_JiSuan_ZhongLi::Reset_ChiCun_JieMian() {
   m_pZhongLi->m_fB_Ding += m_fBuChang * 0.01f;
-  return 1;
+  return m_pZhongLi->m_nJiChuLeiXing == 2 ? Cal_TaiJieChiCun() : 1;
 }
 
 int CDTQ_JiSuan_ZhongLi::Reset_ChiCun() {
@@ -1012,13 +1077,14 @@ int CDTQ_JiSuan_ZhongLi::Reset_ChiCun() {
   if (!m_bJieMian_OK) q += "截面,";
   q += "验算不满足 !";
   tell_error(0, q.GetString());
-  if (!m_bHuaDong_OK) Reset_ChiCun_HuaYi();
-  if (!m_bQingFu_OK) Reset_ChiCun_QingFu();
-  if (!m_bDiJi_OK) Reset_ChiCun_DiJi();
-  if (!m_bJieMian_OK) Reset_ChiCun_JieMian();
+  int ok = 1;  // 0 when a foundation cannot be sized under the wall
+  if (!m_bHuaDong_OK) ok = Reset_ChiCun_HuaYi() && ok;
+  if (!m_bQingFu_OK) ok = Reset_ChiCun_QingFu() && ok;
+  if (!m_bDiJi_OK) ok = Reset_ChiCun_DiJi() && ok;
+  if (!m_bJieMian_OK) ok = Reset_ChiCun_JieMian() && ok;
   // A case whose checks could not run at all still needs a larger section.
-  if (m_bHuaDong_OK && m_bQingFu_OK && m_bDiJi_OK && m_bJiChu_OK && m_bJieMian_OK) Reset_ChiCun_HuaYi();
-  return 1;
+  if (m_bHuaDong_OK && m_bQingFu_OK && m_bDiJi_OK && m_bJiChu_OK && m_bJieMian_OK) ok = Reset_ChiCun_HuaYi() && ok;
+  return ok;
 }
 
 int CDTQ_JiSuan_ZhongLi::Tell_ManZu() {
@@ -1044,7 +1110,7 @@ int CDTQ_JiSuan_ZhongLi::JiSuan_OneZuhe(int c, int final) {
   if (m_pZhongLi->m_nJiSuanMuBiao != 1 || final) {
     ok = YanSuan(c, 0);
   } else {
-    if (c == 0) Ini_JieMian();
+    if (c == 0 && !Ini_JieMian()) return 0;
     float limit = 10.0f;
     m_fBuChang = 100;
     tell_error(0, CString('=', 41).GetString());
@@ -1056,13 +1122,14 @@ int CDTQ_JiSuan_ZhongLi::JiSuan_OneZuhe(int c, int final) {
         if (m_pZhongLi->m_fB_Ding > limit + 0.01f) break;
         m_fAlfa = std::atan(m_pZhongLi->m_fBeiPo), m_fDelta = m_pZhongLi->m_fQiangBei_Delta * kPi / 180;
         if ((ok = YanSuan(c, 1)) == 1) break;
-        Reset_ChiCun();
+        if (!Reset_ChiCun()) break;
       }
       if (!ok) break;
       Tell_ManZu();
       if (j == 2) break;
       limit = m_pZhongLi->m_fB_Ding;
       m_pZhongLi->m_fB_Ding = std::max(0.5f, m_pZhongLi->m_fB_Ding - m_fBuChang * 0.01f);
+      if (m_pZhongLi->m_nJiChuLeiXing == 2 && !Cal_TaiJieChiCun()) break;
       m_fBuChang /= 10;
     }
     if (!ok) {
@@ -1146,7 +1213,6 @@ const char* CDTQ_JiSuan_ZhongLi::NotYetCalculated(const CDTQ_ZhongLi& m) {
   // unsafe side, so the routes not carried yet are refused.
   const int t = m.m_nJiChuLeiXing;
   if ((t == 1 || t == 4) && m.m_bJiChuDiQiSuan) return "该墙下基础形式的计算尚未提供。";
-  if (t == 2 && m.m_nJiSuanMuBiao == 1) return "台阶式基础的自动设计尚未提供。";
   if (t == 2)
     for (int i = 0; i < std::clamp(m.m_JcTaiJie.m_nMaoGanNum, 0, CDTQJc_TaiJie::kMax); ++i)
       if (!(m.m_JcTaiJie.m_fShuiPingJianJu[i] > 0)) return "台阶式基础的锚杆水平间距必须大于0。";
@@ -1204,6 +1270,7 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   if (sizing && all) {
     p->m_fB_Ding = own->m_fB_Ding, p->m_fB1 = own->m_fB1, p->m_fH1 = own->m_fH1;
     p->m_fB2 = own->m_fB2, p->m_fH2 = own->m_fH2;
+    if (p->m_nJiChuLeiXing == 2) p->m_JcTaiJie = own->m_JcTaiJie;
   }
   m_pZhongLi = p;
   return all;

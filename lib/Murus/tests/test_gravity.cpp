@@ -472,7 +472,6 @@ TEST(GravityWall, RoutesNotCarriedYetAreRefused) {
   };
   const Case cases[] = {
       {"基础形式", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = 1; }},
-      {"台阶式基础的自动设计", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 2, w.m_nJiSuanMuBiao = 1; }},
       {"锚桩纵向间距", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 4, w.m_JcMaoZhuang.m_fZongXiangJianJu = 0; }},
       {"凸榫", [](CDTQ_ZhongLi& w) { w.m_bTuSun = 1, w.m_nTuSunSheJi = 1; }},
   };
@@ -813,4 +812,70 @@ TEST(GravityWall, AddedForceBelowTheStepSectionLeavesItAlone) {
   EXPECT_FLOAT_EQ(j.m_fTau_GK[0][1], plain.m_fTau_GK[0][1]);
   // Below the step the wall-base section takes the push 0.5 m above its toe.
   EXPECT_NEAR(j.m_fTau_GK[0][0] - plain.m_fTau_GK[0][0], 40 / 2.5, 0.01);
+}
+
+// The stepped foundation under a wall whose base is 2.5 m wide, reach r = d1 + toe margin +
+// B0 − d2 = 2.6 m, chest slope 1 : 0.25: the height tan θ·r / (1 − 0.25 tan θ) to 0.1 m, one to
+// three steps to 0.05 m, the upper widths to 0.01 m, the lowest closing on the chest slope.
+TEST(GravityWall, StepsSizedUnderTheWallBySpreadAngle) {
+  struct Case {
+    float theta;
+    int widthFailed;  // the last base check found the lowest step too narrow for Zn 1.6
+    int steps;
+    float h, w0, last;
+  };
+  const Case cases[] = {
+      {35, 0, 1, 2.2f, 0, 2.5f + 0.3f + 0.25f * 2.2f},  // 2.2069 m
+      {50, 0, 2, 2.2f, 1.9f, 2.8f + 0.25f * 4.4f - 1.9f},  // 4.4137 m, Bb 3.8 m
+      {50, 1, 2, 2.2f, 1.8f, 2.8f + 0.25f * 4.4f - 1.8f},  // the lowest at least 1.25·1.6 = 2.0 m
+      {60, 0, 3, 2.65f, 1.56f, 2.8f + 0.25f * 7.95f - 3.12f},  // 7.942 m, Bb 4.675 m
+  };
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_nJiChuLeiXing = 2;
+    CDTQJc_TaiJie& f = w.m_JcTaiJie;
+    f.m_fD1 = 0.3f, f.m_fD2 = 0.4f, f.m_fJinBian = 0.2f, f.m_fZhongBian = 0.1f, f.m_fJiXiongPoDu = 0.25f;
+    f.m_nJieShu = 0, f.m_nMaoGanNum = 4;
+    for (int i = 0; i < 4; ++i) f.m_fMaoGanJuJiDing[i] = 0.5f + i;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_pZhongLi = &w, j.m_fSita_TaiJie = c.theta;
+    j.m_bJieKuan_OK = !c.widthFailed, j.m_fZn_JiDi = 1.6f;
+    ASSERT_EQ(j.Cal_TaiJieChiCun(), 1) << c.theta;
+    ASSERT_EQ(f.m_nJieShu, c.steps) << c.theta;
+    float total = 0;
+    for (int i = 0; i < c.steps; ++i) {
+      EXPECT_NEAR(f.m_fH[i], c.h, 1e-5) << c.theta;
+      total += f.m_fH[i];
+    }
+    for (int i = 0; i + 1 < c.steps; ++i) EXPECT_NEAR(f.m_fB[i], c.w0, 1e-5) << c.theta;
+    EXPECT_NEAR(f.m_fB[c.steps - 1], c.last, 1e-4) << c.theta;
+    // Each anchor at its depth within its own step; those below the last step go out of reach.
+    for (int i = 0; i < 4; ++i)
+      EXPECT_NEAR(f.m_fMaoGanJuJiDing[i], i < c.steps ? 0.5f + i * c.h : total + 100, 1e-4) << c.theta << " " << i;
+  }
+  // A spread line steeper than the chest slope never meets it: nothing to size.
+  CDTQ_ZhongLi w = Block();
+  w.m_nJiChuLeiXing = 2, w.m_JcTaiJie.m_fJiXiongPoDu = 0.2f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_pZhongLi = &w, j.m_fSita_TaiJie = 80;
+  EXPECT_EQ(j.Cal_TaiJieChiCun(), 0);
+  EXPECT_FALSE(j.m_strError.IsEmpty());
+}
+
+// The automatic design of a wall on rock steps: the sized wall and its steps, handed back,
+// pass every case when checked again.
+TEST(GravityWall, SizingOnRockStepsHandsBackTheStepsItChecked) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 0.6f, w.m_nJiChuLeiXing = 2, w.m_nJiSuanMuBiao = 1;
+  w.m_JcTaiJie.m_nMaoGanNum = 0, w.m_JcTaiJie.m_fJiXiongPoDu = 0.25f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_GT(w.m_fB_Ding, 0.6f);
+  EXPECT_GE(w.m_JcTaiJie.m_nJieShu, 1);
+  w.m_nJiSuanMuBiao = 0;
+  CDTQ_JiSuan_ZhongLi again;
+  again.m_strBook = "";
+  ASSERT_EQ(again.JiSuan(&w), 1);
+  for (int i = 0; i < again.m_nGK; ++i) EXPECT_TRUE(again.m_bOK_GK[i]) << i;
 }
