@@ -15,6 +15,7 @@
 #include "murus/walls.h"
 #include "rebarc/BeamGX.h"
 #include "rebarc/PileGlue.h"
+#include "murmsh/HpzPj.h"
 #include "wall_calc.h"
 
 namespace {
@@ -23,8 +24,9 @@ using namespace murus::calc;
 
 const char* CDTQ_JiSuan_ZhuangBan::NotYetCalculated(const CDTQ_ZhuangBan& m) {
   if (m.IsChaoZaiTanXingFa() && m.HaveChaoZai()) return "桩板式挡土墙：按弹性法计算超载土压力尚未提供。";
-  if (m.m_nJieMianXingZhuang == 0 && (m.m_nBiaoZhun == BZ_GONGLU || m.m_nPeiJinXingShi != 1))
-    return "桩板式挡土墙：公路标准或非均匀配筋的圆形桩配筋计算尚未提供。";
+  // Bars evenly round the pile (1) or in a tension and a compression arc (0); nothing else.
+  if (m.m_nJieMianXingZhuang == 0 && m.m_nPeiJinXingShi != 0 && m.m_nPeiJinXingShi != 1)
+    return "桩板式挡土墙：圆形桩的纵筋布置方式不正确。";
   // A spacing of nothing would put the whole wall's load on no pile at all.
   if (!(m.m_fZhuangJianJu > 0)) return "桩板式挡土墙：桩间距必须大于0。";
   if (!(m.m_fZhuangChang - m.m_fQianRuShenDu > 0) || !(m.m_fQianRuShenDu > 0))
@@ -147,36 +149,104 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
   return 1;
 }
 
+int CDTQ_JiSuan_ZhuangBan::RoundPile(CDTQ_ZhuangBan* m) {
+  const bool uniform = m->m_nPeiJinXingShi == 1, highway = G_guifan == 2004;
+  bool ok = true;
+  // The face takes the compressed bars where the retained side is stretched (M > 0).
+  auto faces = [&](size_t i, float tension, float comp) {
+    const bool back = m_fM[i] > 0;
+    m_fAsFace[i] = back ? comp : tension, m_fAsBack[i] = back ? tension : comp;
+  };
+  auto moment = [&](size_t i) {
+    float M = std::fabs(m_fM[i]) * 1e6f;
+    if (m_fZ[i] < 0.5f && M < 1.0f) M = 1.0f;
+    return std::max(M, 0.001f);
+  };
+  if (highway) {
+    // The highway code's round pile: bars even round it, or a tension arc and a compression arc.
+    HPZ_PJ pj;
+    Ini_HPZ_PJ(&m_PileShuJu, &pj);
+    if (uniform) {
+      Line(m_pFile, "      点号    距顶距离   全部纵筋      箍筋    截面相对受压区高度\n");
+      Line(m_pFile, "                (m)       (mm2)      (mm2)\n");
+    } else {
+      Line(m_pFile, "      点号    距顶距离    面侧纵筋    背侧纵筋      箍筋  压区纵筋配筋范围  砼受压区范围\n");
+      Line(m_pFile, "                (m)        (mm2)        (mm2)       (mm2)      (度)           (度)\n");
+    }
+    for (size_t i = 0; i < m_fZ.size(); ++i) {
+      CString message;
+      const int designed = Cal_HPZ_PJ(&m_PileShuJu, &pj, moment(i), 0, std::fabs(m_fV[i]) * 1e3f, message);
+      const float Asv = std::fabs(pj.Asv);
+      m_fAsv[i] = Asv;
+      if (uniform) {
+        m_fAsFace[i] = m_fAsBack[i] = pj.As;
+        Line(m_pFile, "     %4d %10.3f %10.0f %10.0f     %10.4f   \n", static_cast<int>(i) + 1, m_fZ[i], pj.As, Asv, pj.gl_xi);
+      } else if (pj.zone_over) {
+        m_fAsFace[i] = m_fAsBack[i] = 0;
+        CheckLine(m_pFile, false, "     %4d %10.3f       ---        ---  %10.0f  %10.1f    %10.1f(砼受压区超限!)\n",
+                  static_cast<int>(i) + 1, m_fZ[i], Asv, pj.comp_arc * 360, pj.comp_zone * 360);
+      } else {
+        faces(i, pj.As1, pj.As2);
+        Line(m_pFile, "     %4d %10.3f %10.0f %10.0f %10.0f  %10.1f    %10.1f   \n", static_cast<int>(i) + 1, m_fZ[i],
+             m_fAsFace[i], m_fAsBack[i], Asv, pj.comp_arc * 360, pj.comp_zone * 360);
+      }
+      // The design's own notes on the section, one line each.
+      std::string text = message.GetString();
+      for (size_t at; text.size() >= 5 && (at = text.find('\n')) != std::string::npos; text.erase(0, at + 1))
+        Line(m_pFile, "                  %s\n", text.substr(0, at).c_str());
+      ok = ok && designed && !pj.zone_over && !pj.over_flag && !pj.shear_flag;
+    }
+    return ok;
+  }
+  PJ_PILE_2002 p2002;
+  PJ_PILE_2010 p2010;
+  PJ_PILE_FDC_2002 f2002;
+  PJ_PILE_FDC_2010 f2010;
+  const bool e2010 = G_guifan == 2010;
+  PJ_PILE_2002* u2002 = uniform && !e2010 ? &p2002 : nullptr;
+  PJ_PILE_2010* u2010 = uniform && e2010 ? &p2010 : nullptr;
+  PJ_PILE_FDC_2002* n2002 = !uniform && !e2010 ? &f2002 : nullptr;
+  PJ_PILE_FDC_2010* n2010 = !uniform && e2010 ? &f2010 : nullptr;
+  PJ_COLUMN_OLD& pile = uniform ? (e2010 ? static_cast<PJ_COLUMN_OLD&>(p2010) : p2002)
+                                : (e2010 ? static_cast<PJ_COLUMN_OLD&>(f2010) : f2002);
+  Ini_HPZ_PJ_New(&m_PileShuJu, u2002, u2010, n2002, n2010, 0);
+  if (uniform) {
+    Line(m_pFile, "      点号    距顶距离\t全部纵筋      箍筋\n");
+    Line(m_pFile, "                (m)       (mm2)         (mm2)\n");
+  } else {
+    Line(m_pFile, "      点号    距顶距离    面侧纵筋    背侧纵筋      箍筋\n");
+    Line(m_pFile, "                (m)       (mm2)        (mm2)        (mm2)\n");
+  }
+  CString message;
+  for (size_t i = 0; i < m_fZ.size(); ++i) {
+    Cal_HPZ_PJ_New(&m_PileShuJu, u2002, u2010, n2002, n2010, moment(i), 0, std::fabs(m_fV[i]) * 1e3f, message, 0);
+    if (uniform) {
+      m_fAsFace[i] = m_fAsBack[i] = pile.As_all, m_fAsv[i] = std::fabs(pile.Asv_x) * m_PileShuJu.m_nStirSpace;
+    } else {
+      faces(i, pile.As_x, e2010 ? f2010.m_fAsX1 : f2002.m_fAsX1);
+      m_fAsv[i] = std::fabs(pile.Asv_y) * m_PileShuJu.m_nStirSpace;
+    }
+    if (pile.if_CJCX()) {
+      pile.Out_CJCX(m_pFile);
+      ok = false;
+    }
+    if (uniform)
+      Line(m_pFile, "     %4d %10.3f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i], m_fAsv[i]);
+    else
+      Line(m_pFile, "     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i],
+           m_fAsBack[i], m_fAsv[i]);
+  }
+  return ok;
+}
+
 int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
   Line(m_pFile, "\n(二) 桩身配筋计算\n\n");
   m_fAsFace.assign(m_fZ.size(), 0), m_fAsBack.assign(m_fZ.size(), 0), m_fAsv.assign(m_fZ.size(), 0);
   bool ok = true;
   const int C = 5 * m->m_nHNT_Zhuang + 15, as = static_cast<int>(m->m_fAs_Zhuang);
   if (m->m_nJieMianXingZhuang == 0) {
-    // A round pile with its bars evenly round it, by the building code's pile design.
-    PJ_PILE_2002 p2002;
-    PJ_PILE_2010 p2010;
-    const bool e2010 = G_guifan == 2010;
-    PJ_COLUMN_2002& pile = e2010 ? static_cast<PJ_COLUMN_2002&>(p2010) : p2002;
-    Ini_HPZ_PJ_New(&m_PileShuJu, e2010 ? nullptr : &p2002, e2010 ? &p2010 : nullptr, nullptr, nullptr, 0);
-    Line(m_pFile, "      点号    距顶距离\t全部纵筋      箍筋\n");
-    Line(m_pFile, "                (m)       (mm2)         (mm2)\n");
-    CString message;
-    for (size_t i = 0; i < m_fZ.size(); ++i) {
-      float M = std::fabs(m_fM[i]) * 1e6f;
-      if (m_fZ[i] < 0.5f && M < 1.0f) M = 1.0f;
-      M = std::max(M, 0.001f);
-      Cal_HPZ_PJ_New(&m_PileShuJu, e2010 ? nullptr : &p2002, e2010 ? &p2010 : nullptr, nullptr, nullptr, M, 0,
-                     std::fabs(m_fV[i]) * 1e3f, message, 0);
-      m_fAsFace[i] = m_fAsBack[i] = pile.As_all, m_fAsv[i] = std::fabs(pile.Asv_x) * m_PileShuJu.m_nStirSpace;
-      if (pile.if_CJCX()) {
-        pile.Out_CJCX(m_pFile);
-        ok = false;
-      }
-      Line(m_pFile, "     %4d %10.3f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i], m_fAsv[i]);
-    }
-    m_nPeiJin_OK = ok;
-    return ok;
+    m_nPeiJin_OK = RoundPile(m);
+    return m_nPeiJin_OK;
   }
   PJ_BEAM_GX beam;
   beam.Ini(C, m->m_nZongJin_Zhuang, m->m_nGuJin_Zhuang, 0, as, as, BEAM_ORDINARY);
