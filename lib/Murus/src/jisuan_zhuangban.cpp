@@ -313,9 +313,27 @@ int CDTQ_JiSuan_ZhuangBan::Ban_JiSuan(CDTQ_ZhuangBan* m) {
 int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int) {
   auto B = std::make_unique<CDTQ_ZhuangBan>(*m_pZhuangBan);
   if (!Cal_TuYaLi(c, -1, B.get())) return 0;
-  WriteCaseDrawing(*this, B.get(), B->m_fZhuangChang - B->m_fQianRuShenDu, "%s_ZB_JG%d.DXF", m_nCurGK + 1,
-                   m_strGK[m_nCurGK].GetString(), "全墙的土压力");
   if (!NeiLi_JiSuan(B.get())) return 0;
+  // Row 1: the pile's moment, shear, displacement and soil reaction over its length.
+  auto forces = [&](CBase_SGT& c) {
+    const int n = std::min(static_cast<int>(m_fZ.size()), 1000);
+    std::vector<float> M(n), V(n), P(n);
+    for (int i = 0; i < n; ++i) M[i] = -m_fM[i], V[i] = -m_fV[i], P[i] = m_fP[i];
+    const float y = -8000;
+    Draw_NeiLi_QuXian(&c, 0, y, n, m_fZ.data(), M.data(), M.data(), "弯矩(kN-m)");
+    Draw_NeiLi_QuXian(&c, 5000, y, n, m_fZ.data(), V.data(), V.data(), "剪力(kN)");
+    Draw_NeiLi_QuXian(&c, 10000, y, n, m_fZ.data(), m_fU.data(), m_fU.data(), "位移(mm)");
+    Draw_NeiLi_QuXian(&c, 15000, y, n, m_fZ.data(), P.data(), P.data(), "土反力(kPa)");
+    const char* title = "内力计算结果";
+    c.Push_ENV();
+    c.SetCurStyle("HZ");
+    c.SetCurColor("2");
+    c.Draw_Text(10000 - static_cast<float>(enc::Utf8ToGbk(title).size()) * 0.6f * 400 / 2, y - 1200, 400, 0, title);
+    c.Draw_Line(5000, y - 1400, 15000, y - 1400, 1.0f);
+    c.Pop_ENV();
+  };
+  WriteCaseDrawing(*this, B.get(), B->m_fZhuangChang - B->m_fQianRuShenDu, "%s_ZB_JG%d.DXF", m_nCurGK + 1,
+                   m_strGK[m_nCurGK].GetString(), "全墙的土压力", forces);
   PeiJin_JiSuan(B.get());
   Ban_JiSuan(B.get());
   m_bOK_GK[m_nCurGK] = m_nPeiJin_OK && m_nBan_OK;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -203,10 +204,10 @@ inline void DrawThrustFigures(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, float 
 }
 
 // The drawing of one case: its caption, the thrust's figures in row 0 and the row's title
-// under it, written whole to the work folder as "<stem><pattern with the case number>";
-// nothing without a plain stem.
+// under it, then any further rows the caller draws, written whole to the work folder as
+// "<stem><pattern with the case number>"; nothing without a plain stem.
 inline int WriteCaseDrawing(CDTQ_JiSuan& j, CDTQ_Base* m, float H, const char* pattern, int number, const char* name,
-                            const char* title) {
+                            const char* title, const std::function<void(CBase_SGT&)>& more = {}) {
   const std::string stem = m->m_strBaseName.GetString();
   if (stem.empty() || stem.find_first_of("/\\:") != std::string::npos || stem.find("..") != std::string::npos) return 0;
   char file[300];
@@ -231,6 +232,7 @@ inline int WriteCaseDrawing(CDTQ_JiSuan& j, CDTQ_Base* m, float H, const char* p
   DrawThrustFigures(j, c, m, H);
   text(-1200, 400, "2", title);
   c.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
+  if (more) more(c);
   const std::string path = std::string(G_strWorkPath.GetString()) + file, tmp = path + ".tmp";
   const bool written = c.Write_MemDxf_To_File(tmp.c_str());
   c.Close();

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "drawkit3d/globals.h"
@@ -10,6 +12,8 @@
 #include "rebarc/PileGlue.h"
 #include "murus/jisuan_zhuangban.h"
 #include "murus/walls.h"
+#include "mfc/encoding.h"
+#include "wall_test_util.h"
 
 namespace {
 // Piles 16 m long, 6 m in the ground, 4 m apart; level dry fill γ 18, φ 30° under Rankine.
@@ -207,4 +211,22 @@ TEST(PilePlateWall, RoundPileBarsByTheCodeAndTheLayout) {
     }
     EXPECT_GT(j.m_fAsv[peak], 0) << c.standard << c.uniform;
   }
+}
+
+// Each case's drawing holds the thrust on the pile in its first row and the pile's moment,
+// shear, displacement and soil reaction in the second.
+TEST(PilePlateWall, CaseDrawingShowsThePressureAndThePilesForces) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhuangBan w = Wall();
+  w.SetFileName("zb");
+  CDTQ_JiSuan_ZhuangBan j;
+  j.JiSuan(&w);
+  ASSERT_EQ(j.m_nGK, 1);
+  std::ifstream in(work.File("zb_ZB_JG1.DXF"), std::ios::binary);
+  ASSERT_TRUE(in.good());
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string dxf = enc::GbkToUtf8(ss.str());
+  for (const char* label : {"全墙的土压力", "分布土压力(kPa)", "弯矩(kN-m)", "剪力(kN)", "位移(mm)", "土反力(kPa)", "内力计算结果"})
+    EXPECT_NE(dxf.find(label), std::string::npos) << label;
 }
