@@ -131,7 +131,6 @@ const char* CDTQ_JiSuan_XuanBi::NotYetCalculated(const CDTQ_XuanBi& m) {
   // A wall checked without a part of its loads or resistance would pass on the
   // unsafe side, so the routes not carried yet are refused.
   if (m.m_bTuSun && m.m_nTuSunSheJi != 0) return "悬臂式挡土墙：凸榫的设计尚未提供。";
-  if (m.m_bTuSun && std::fabs(m.m_fJiDiPoLv) > 0.00001f) return "悬臂式挡土墙：凸榫与倾斜基底同用的计算尚未提供。";
   if (m.m_nJiaYe != 0 && m.HaveChaoZai()) return "悬臂式挡土墙：加腋墙踵板上超载换算土柱的计算尚未提供。";
   if (m.IsChaoZaiTanXingFa() && m.HaveChaoZai()) return "悬臂式挡土墙：按弹性法计算超载土压力尚未提供。";
   return nullptr;
@@ -379,27 +378,28 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   const bool inclined = std::fabs(m->m_fJiDiPoLv) > 0.00001f;
   const AddedForces a = GetAddedForces(*m, m_nCurGK, m_fXToe, m_fYToe);
   float R, T, EqR, EqT;
-  bool keyOk = true;
-  if (!inclined) {
-    R = (N0 + m_fEy_C) * f - SY * f, T = m_fEx_C - wb.Px - wf.Px + Fe;
-    bool keyActs = false;
-    if (m->m_bTuSun) {
-      // The key under the base: friction behind its front and its passive force in front.
-      Line(m_pFile, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
-      float N, M;
-      Get_W_and_M(m, N, M);
-      N += a.Ya - SY;
-      M += (m_fYToe - m_fYHeel) * m_fEx_C + WaterMoment({&wf, &wb, &wu}, m_fXToe, m_fYToe) - (m_fYFh - m_fYToe) * Fe +
-           a.Mr - a.Mo;
-      Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", m_fB);
-      Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
-      bool acts = false;
-      float Rk = 0;
-      if (KeyOnBase(*this, m_pFile, *m, N, M, m_fB, f, m->m_fDiJi_Fai, Rk, acts) && acts) {
-        R = Rk, keyActs = true;
-        keyOk = m_bTuSunQiangDu_OK != 0;
-      }
+  bool keyOk = true, keyActs = false;
+  float Rk = 0;
+  if (m->m_bTuSun) {
+    // The key under the base: friction behind its front and its passive force in front.
+    Line(m_pFile, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
+    float N, M;
+    Get_W_and_M(m, N, M);
+    N += a.Ya - SY;
+    M += (m_fYToe - m_fYHeel) * m_fEx_C + WaterMoment({&wf, &wb, &wu}, m_fXToe, m_fYToe) - (m_fYFh - m_fYToe) * Fe +
+         a.Mr - a.Mo;
+    Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", m_fB);
+    Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+    bool acts = false;
+    if (KeyOnBase(*this, m_pFile, *m, N, M, m_fB, f, m->m_fDiJi_Fai, Rk, acts) && acts) {
+      keyActs = true;
+      keyOk = m_bTuSunQiangDu_OK != 0;
     }
+  }
+  // A key that acts holds the wall whatever the base's slope; one that does not leaves the
+  // base to hold it as it lies, inclined base with its water, seismic and added forces.
+  if (!inclined || keyActs) {
+    R = keyActs ? Rk : (N0 + m_fEy_C) * f - SY * f, T = m_fEx_C - SX + Fe;
     SlideWithAdded(a, f, T, R, keyActs);
     EqR = (gE * m_fEy_C + 1.1f * N0) * f - ((wf.Py + wb.Py) * gW + wu.Py * gU) * f + a.Yd * f;
     EqT = gE * m_fEx_C - (wb.Px + wf.Px) * gW + gEQ * Fe + a.Xd;
@@ -510,7 +510,8 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
   float N = m_fG + m_fEy_C + m_fWSoil + m_fWSoilToe;
   float B = std::hypot(m_fXHeel - x6, m_fYHeel - y6);
   const AddedForces a = GetAddedForces(*m, m_nCurGK, x6, y6);
-  if (std::fabs(m->m_fJiDiPoLv) > 0.00001f) {
+  // With a key the base carries the vertical forces as a level base does.
+  if (std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun) {
     if (m->m_nJiDiKuanDu == 0) {
       Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
       const float a0 = std::atan(m->m_fJiDiPoLv);

@@ -349,3 +349,29 @@ TEST(CantileverWall, AddedForcesOnTheStemAndTheWholeWall) {
     EXPECT_NEAR(j.m_fQ_Sec[0][i], 1.2 * 3 * z * z + 1.4 * 30, 0.002 * (3.6 * z * z + 42)) << z;
   }
 }
+
+// A key on an inclined base: where it acts it adds its passive resistance; where the base
+// pressure ends short of it (a push at the top lifts the heel) the base holds the wall as
+// an inclined base does, with the push still counted.
+TEST(CantileverWall, KeyOnAnInclinedBaseActsOnlyWhereThePressureReachesIt) {
+  auto wall = [](float keyFront, bool key) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_fJiDiPoLv = 0.1f;
+    w.m_bTuSun = key, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = keyFront, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
+    w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 50, w.m_fTuSun_JianYingLi = 50;
+    w.m_nWaiLiNum = 1;
+    w.m_WaiLi[0].m_fP = 150, w.m_WaiLi[0].m_fJiao = 180, w.m_WaiLi[0].m_fX = 0.4f, w.m_WaiLi[0].m_fY = 0;
+    return w;
+  };
+  auto run = [](CDTQ_XuanBi w) {
+    CDTQ_JiSuan_XuanBi j;
+    j.m_strBook = "";
+    j.JiSuan(&w);
+    EXPECT_EQ(j.m_nGK, 1) << j.m_strError.GetString();
+    return j.m_fKc_GK[0];
+  };
+  const float none = run(wall(0, false)), shortOf = run(wall(6.5f, true)), reached = run(wall(1.0f, true));
+  EXPECT_GT(none, 0);
+  EXPECT_NEAR(shortOf, none, 1e-4);
+  EXPECT_GT(reached, none);
+}
