@@ -130,7 +130,6 @@ int DesignSlab(FILE* fp, const CDTQ_XuanBi& m, int concrete, int bar, int shear,
 const char* CDTQ_JiSuan_XuanBi::NotYetCalculated(const CDTQ_XuanBi& m) {
   // A wall checked without a part of its loads or resistance would pass on the
   // unsafe side, so the routes not carried yet are refused.
-  if (m.m_bTuSun && m.m_nTuSunSheJi != 0) return "悬臂式挡土墙：凸榫的设计尚未提供。";
   if (m.m_nJiaYe != 0 && m.HaveChaoZai()) return "悬臂式挡土墙：加腋墙踵板上超载换算土柱的计算尚未提供。";
   if (m.IsChaoZaiTanXingFa() && m.HaveChaoZai()) return "悬臂式挡土墙：按弹性法计算超载土压力尚未提供。";
   return nullptr;
@@ -380,14 +379,20 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   float R, T, EqR, EqT;
   bool keyOk = true, keyActs = false;
   float Rk = 0;
-  if (m->m_bTuSun) {
-    // The key under the base: friction behind its front and its passive force in front.
-    Line(m_pFile, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
-    float N, M;
+  // A key still to be designed: the base is first checked without it, as a level base.
+  const bool keyDesign = m->m_bTuSun && m->m_nTuSunSheJi == 1;
+  auto baseNM = [&](float& N, float& M) {
     Get_W_and_M(m, N, M);
     N += a.Ya - SY;
     M += (m_fYToe - m_fYHeel) * m_fEx_C + WaterMoment({&wf, &wb, &wu}, m_fXToe, m_fYToe) - (m_fYFh - m_fYToe) * Fe +
          a.Mr - a.Mo;
+  };
+  if (keyDesign) Line(m_pFile, "    无凸榫时滑动稳定性验算：\n");
+  if (m->m_bTuSun && !keyDesign) {
+    // The key under the base: friction behind its front and its passive force in front.
+    Line(m_pFile, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
+    float N, M;
+    baseNM(N, M);
     Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", m_fB);
     Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
     bool acts = false;
@@ -398,7 +403,7 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   }
   // A key that acts holds the wall whatever the base's slope; one that does not leaves the
   // base to hold it as it lies, inclined base with its water, seismic and added forces.
-  if (!inclined || keyActs) {
+  if (!inclined || keyActs || keyDesign) {
     R = keyActs ? Rk : (N0 + m_fEy_C) * f - SY * f, T = m_fEx_C - SX + Fe;
     SlideWithAdded(a, f, T, R, keyActs);
     EqR = (gE * m_fEy_C + 1.1f * N0) * f - ((wf.Py + wb.Py) * gW + wu.Py * gU) * f + a.Yd * f;
@@ -429,6 +434,11 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   CheckLine(m_pFile, m_nHuaYi, m_nHuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n",
             Kc, m_fKc);
   m_nHuaYi = m_nHuaYi && keyOk;  // a key that breaks holds nothing
+  if (keyDesign) {
+    float N, M;
+    baseNM(N, M);
+    DesignKey(*this, m_pFile, *m, m_nHuaYi, N, M, m_fB, m_fEx_C, SX, Fe);
+  }
   const int k = m_nCurGK;
   m_fKc_GK[k] = Kc, m_fHuaYi_FC_GK[k] = EqR - EqT, m_fT_GK[k] = T, m_fR_GK[k] = R;
   if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
@@ -747,6 +757,8 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
   CDTQ_XuanBi* A = B.get();
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_nHuaYi = HuaYi_YanSuan(A);
+  // A key design run asks the sliding check alone: the case is the key found.
+  if (A->m_bTuSun && A->m_nTuSunSheJi == 1) return m_TuSun[k].m_nState != 1;
   if (stop && !m_nHuaYi) return 0;
   Line(m_pFile, "(二) 倾覆稳定性验算\n");
   m_nQingFu = QingFu_YanSuan(A);
@@ -783,7 +795,9 @@ int CDTQ_JiSuan_XuanBi::JiSuan_OneZuhe(int c, int) {
   m_bDiZhen = s;
   m_fKc_Req[m_nCurGK] = m_fKc, m_fK0_Req[m_nCurGK] = m_fK0;
   const int ok = YanSuan(c, 0);
-  m_bOK_GK[m_nCurGK] = ok && m_nHuaYi && m_nHuaYi2 && m_nQingFu && m_nDiJi && m_nQiangZhi && m_nQiangZhong && m_nJieMian;
+  const bool keyDesign = m_pXuanBi->m_bTuSun && m_pXuanBi->m_nTuSunSheJi == 1;
+  m_bOK_GK[m_nCurGK] =
+      keyDesign ? ok : ok && m_nHuaYi && m_nHuaYi2 && m_nQingFu && m_nDiJi && m_nQiangZhi && m_nQiangZhong && m_nJieMian;
   return ok;
 }
 
@@ -937,7 +951,8 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
     m_nCurGK = i;
     if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
   }
-  Out_Result_Worst(m_pFile);
+  // A key design run has no other results to sum up.
+  if (!(own->m_bTuSun && own->m_nTuSunSheJi == 1)) Out_Result_Worst(m_pFile);
   if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
   m_pXuanBi = nullptr;
   return all;

@@ -384,6 +384,9 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   float Ng = 0;
   const AddedForces a = GetAddedForces(*m, m_nCurGK, m_fX6, m_fY6);
   bool keyActs = false;
+  // A key still to be designed: the base is first checked without it.
+  const bool keyDesign = m->m_bTuSun && m->m_nTuSunSheJi == 1;
+  if (keyDesign) Line(m_pFile, "    无凸榫时滑动稳定性验算：\n");
   if (t == 4) {
     // The cap's anchor bars resist the sliding force with their tension.
     const CDTQJc_MaoZhuang& z = m->m_JcMaoZhuang;
@@ -394,7 +397,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     Line(m_pFile, "    单位长度内锚杆截面积 Ag = %.3f(mm2) 锚杆增加的抗滑力 Ng=%.3f(kN)\n", Ag * 1e6f, Ng);
     if (m_fAj > 0) Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
   }
-  if (m->m_bTuSun && KeyResistance(m, a.Ya, a.Mr - a.Mo, R, keyActs)) {
+  if (m->m_bTuSun && !keyDesign && KeyResistance(m, a.Ya, a.Mr - a.Mo, R, keyActs)) {
     T = m_fEx_C + E - SX;
     keyOk = m_bTuSunQiangDu_OK != 0;
     SlideWithAdded(a, mu, T, R, keyActs);
@@ -451,6 +454,14 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     }
   }
 
+  if (keyDesign) {
+    float N, M;
+    Get_W_and_M(m, N, M);
+    N += a.Ya - SY;
+    M += WaterMoment({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, m_fX6, m_fY6) - E * (m_fY_DiZhen - m_fY6) + a.Mr -
+         a.Mo;
+    DesignKey(*this, m_pFile, *m, ok, N, M, m_fX4 - m_fX6, m_fEx_C, SX, E);
+  }
   // An inclined base may also let the wall slide with the soil wedge under it
   // on the level plane through the toe.
   m_bHuaDong2_OK = 1, m_fT2 = m_fR2 = 0, m_fKc2 = 0;
@@ -921,6 +932,8 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   auto A = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_bHuaDong_OK = HuaYi_YanSuan(A.get());
+  // A key design run asks the sliding check alone: the case is the key found.
+  if (m_pZhongLi->m_bTuSun && m_pZhongLi->m_nTuSunSheJi == 1) return m_TuSun[k].m_nState != 1;
   if (stop && !m_bHuaDong_OK) return 0;
   *A = *m_pZhongLi;
   Line(m_pFile, "(二) 倾覆稳定性验算\n");
@@ -1139,7 +1152,8 @@ int CDTQ_JiSuan_ZhongLi::JiSuan_OneZuhe(int c, int final) {
     }
     return 1;
   }
-  m_bOK_GK[m_nCurGK] = ok && m_bHuaDong_OK && m_bQingFu_OK && m_bDiJi_OK && m_bJiChu_OK && m_bJieMian_OK;
+  const bool keyDesign = m_pZhongLi->m_bTuSun && m_pZhongLi->m_nTuSunSheJi == 1;
+  m_bOK_GK[m_nCurGK] = keyDesign ? ok : ok && m_bHuaDong_OK && m_bQingFu_OK && m_bDiJi_OK && m_bJiChu_OK && m_bJieMian_OK;
   return ok;
 }
 
@@ -1218,7 +1232,7 @@ const char* CDTQ_JiSuan_ZhongLi::NotYetCalculated(const CDTQ_ZhongLi& m) {
       if (!(m.m_JcTaiJie.m_fShuiPingJianJu[i] > 0)) return "台阶式基础的锚杆水平间距必须大于0。";
   // A spacing of nothing would put unbounded anchors under the cap.
   if (t == 4 && !(m.m_JcMaoZhuang.m_fZongXiangJianJu > 0)) return "锚桩纵向间距必须大于0。";
-  if (m.m_bTuSun && m.m_nTuSunSheJi != 0) return "凸榫的设计尚未提供。";
+  if (m.m_bTuSun && m.m_nTuSunSheJi != 0 && m.m_nJiSuanMuBiao == 1) return "凸榫的设计与截面的自动设计不能同时进行。";
   return nullptr;
 }
 

@@ -164,6 +164,26 @@ inline int KeyOnBase(CDTQ_JiSuan& j, FILE* fp, const CDTQ_Base& m, float N, floa
   return 1;
 }
 
+// The key a base needs to hold its case (kept in the case's design record): none when the
+// base already holds without it; else the key the design finds for the normal force N and
+// the moment M about the toe (kN/m, kN·m/m) on a base B wide under the thrust Ex, the water's
+// push SX toward the fill and the seismic force E. 0 when no key can be found.
+inline int DesignKey(CDTQ_JiSuan& j, FILE* fp, CDTQ_Base& m, bool heldWithout, float N, float M, float B, float Ex,
+                     float SX, float E) {
+  Line(fp, "    凸榫设计结果：\n");
+  CTuSunDesign& d = j.m_TuSun[std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1)];
+  if (heldWithout) {
+    Line(fp, "    无凸榫时滑动稳定性验算已经满足要求，不需设置凸榫。\n");
+    d.SetState(0, 0, 0, 0, 0);
+    return 1;
+  }
+  j.m_fQiangDi_B = B, j.m_fEx = Ex, j.m_fEx_XiaQiang = 0, j.m_fShui_Px = SX, j.m_fDiZhen_Px = E;
+  float BT1, BT, HT;
+  const int state = j.DesignTuSun(&m, BT1, BT, HT, fp, N, M);
+  d.SetState(state, BT1, BT, HT, B);
+  return state != 1;
+}
+
 // The thrust's figures of a case in row 0 of its drawing (1 m = 1000 units): under Coulomb
 // the trial curve of the plane that governs, the pressure on the back, the wedge with its
 // planes and the force polygon of the solution; under Rankine the pressure on the back and

@@ -121,8 +121,7 @@ TEST(CantileverWall, RunLeavesModelAndEditionAndRefusesRoutesNotCarriedYet) {
   EXPECT_EQ(w.m_nJiSuanMuBiao, before.m_nJiSuanMuBiao);
   EXPECT_EQ(w.m_nJiChuLeiXing, before.m_nJiChuLeiXing);
   EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);
-  for (auto set : {+[](CDTQ_XuanBi& m) { m.m_bTuSun = 1, m.m_nTuSunSheJi = 1; },
-                   +[](CDTQ_XuanBi& m) {
+  for (auto set : {+[](CDTQ_XuanBi& m) {
                      m.m_nJiaYe = 2, m.m_fYB2 = 0.3f, m.m_fYH2 = 0.3f;
                      m.m_PoXian[0].m_nTuZhuNum = 1, m.m_PoXian[0].m_TuZhu[0].m_fH0 = 0.5f;
                    }}) {
@@ -374,4 +373,27 @@ TEST(CantileverWall, KeyOnAnInclinedBaseActsOnlyWhereThePressureReachesIt) {
   EXPECT_GT(none, 0);
   EXPECT_NEAR(shortOf, none, 1e-4);
   EXPECT_GT(reached, none);
+}
+
+// A key to be designed under the default wall: with friction 0.3 the base alone slides
+// (Kc 1.25); the key found, given to the wall, holds it.
+TEST(CantileverWall, KeyDesignedForABaseThatSlidesHoldsWhenGiven) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_fJiDiMoCa = 0.3f;
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30;
+  w.m_fTuSun_LaYingLi = 1.0f, w.m_fTuSun_JianYingLi = 1.0f;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 1);
+  EXPECT_LT(j.m_fKc_GK[0], 1.3f);
+  const CTuSunDesign& d = j.m_TuSun[0];
+  ASSERT_GE(d.m_nState, 2);
+  CDTQ_XuanBi keyed = w;
+  keyed.m_nTuSunSheJi = 0, keyed.m_fTuSun_BT1 = d.m_fBT1, keyed.m_fTuSun_BT = d.m_fBT, keyed.m_fTuSun_HT = d.m_fHT;
+  CDTQ_JiSuan_XuanBi k;
+  k.m_strBook = "";
+  k.JiSuan(&keyed);
+  EXPECT_GT(k.m_fKc_GK[0], 1.3f);
+  EXPECT_TRUE(k.m_nHuaYi);
 }

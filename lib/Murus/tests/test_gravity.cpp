@@ -473,7 +473,7 @@ TEST(GravityWall, RoutesNotCarriedYetAreRefused) {
   const Case cases[] = {
       {"基础形式", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = 1; }},
       {"锚桩纵向间距", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 4, w.m_JcMaoZhuang.m_fZongXiangJianJu = 0; }},
-      {"凸榫", [](CDTQ_ZhongLi& w) { w.m_bTuSun = 1, w.m_nTuSunSheJi = 1; }},
+      {"凸榫", [](CDTQ_ZhongLi& w) { w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_nJiSuanMuBiao = 1; }},
   };
   for (const Case& c : cases) {
     CDTQ_ZhongLi w = Block();
@@ -878,4 +878,34 @@ TEST(GravityWall, SizingOnRockStepsHandsBackTheStepsItChecked) {
   again.m_strBook = "";
   ASSERT_EQ(again.JiSuan(&w), 1);
   for (int i = 0; i < again.m_nGK; ++i) EXPECT_TRUE(again.m_bOK_GK[i]) << i;
+}
+
+// A key to be designed: a base that holds without it needs none; one that slides (Kc 1.1)
+// gets a key, and the wall with that key, checked as given, holds.
+TEST(GravityWall, KeyDesignedWhereTheBaseAloneSlides) {
+  for (const float mu : {0.5f, 0.3f}) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.0f, w.m_fJiDiMoCa = mu;
+    w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+    w.m_fTuSun_LaYingLi = 0.5f, w.m_fTuSun_JianYingLi = 0.5f;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "";
+    ASSERT_EQ(j.JiSuan(&w), 1) << mu << j.m_strError.GetString();
+    EXPECT_NEAR(j.m_fKc_GK[0], mu * 176 / 48, 1e-3) << mu;  // the base alone
+    const CTuSunDesign& d = j.m_TuSun[0];
+    if (mu == 0.5f) {
+      EXPECT_EQ(d.m_nState, 0);
+      continue;
+    }
+    ASSERT_GE(d.m_nState, 2);
+    EXPECT_GT(d.m_fHT, 0.29f);
+    EXPECT_LE(d.m_fBT1 + d.m_fBT, 2.0f + 1e-4f);
+    CDTQ_ZhongLi keyed = w;
+    keyed.m_nTuSunSheJi = 0, keyed.m_fTuSun_BT1 = d.m_fBT1, keyed.m_fTuSun_BT = d.m_fBT, keyed.m_fTuSun_HT = d.m_fHT;
+    CDTQ_JiSuan_ZhongLi k;
+    k.m_strBook = "";
+    k.JiSuan(&keyed);
+    EXPECT_GT(k.m_fKc_GK[0], 1.3f);
+    EXPECT_TRUE(k.m_bHuaDong_OK);
+  }
 }
