@@ -910,13 +910,17 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   auto B = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
   float x[100], y[100];
   B->GetQiangJiaoDian(x, y);
-  const float H = -B->m_fZhongY, alfa0 = std::atan(B->m_fBeiPo);
+  const float alfa0 = std::atan(B->m_fBeiPo);
+  // Earth pressure from the foundation's base: the back reaches down through the slab or cap,
+  // and the thrust's height is then told above the foot of the wall's back as every lever takes it.
+  const int ft = B->m_nJiChuLeiXing;
+  const float tf = B->m_bJiChuDiQiSuan && (ft == 1 || ft == 4) ? FoundationHeight(*B) : 0.0f, H = -B->m_fZhongY + tf;
   float Ea, Ex, Ey, Zy;
-  Reset_h0_bDiZheng(c, B.get(), H, B->m_fZhongX - x[1], B->m_fZhongY, H, 0);
+  Reset_h0_bDiZheng(c, B.get(), H, B->m_fZhongX - x[1], B->m_fZhongY - tf, H, 0);
   m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
   if (!Cal_TuYaLi(B.get(), H, alfa0, B->m_fZhongX, Ea, Ex, Ey, Zy)) return 0;
   const float f = static_cast<float>(m_bZH_TuYaLi);
-  m_fEa_C = Ea * f, m_fEx_C = Ex * f, m_fEy_C = Ey * f, m_fZy_C = Zy;
+  m_fEa_C = Ea * f, m_fEx_C = Ex * f, m_fEy_C = Ey * f, m_fZy_C = Zy - tf;
   m_fSita2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
   const int k = m_nCurGK;
   m_fEa_GK[k] = m_fEa_C, m_fEx_GK[k] = m_fEx_C, m_fEy_GK[k] = m_fEy_C, m_fZy_GK[k] = Zy;
@@ -949,7 +953,24 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   if (stop && !m_bJiChu_OK) return 0;
   *A = *m_pZhongLi;
   Line(m_pFile, "(五) 墙底截面强度验算\n");
-  m_bJieMian_OK = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
+  if (tf > 0) {
+    // The wall's own section takes the thrust on the wall alone.
+    *B = *m_pZhongLi;
+    B->GetQiangJiaoDian(x, y);
+    const float Hw = -B->m_fZhongY;
+    float sEa, sEx, sEy, sZy;
+    const float kept[5] = {m_fEa_C, m_fEx_C, m_fEy_C, m_fZy_C, m_fSita2};
+    const int keptPlane = m_bDiErPoLieMian;
+    if (!Cal_TuYaLi(B.get(), Hw, alfa0, B->m_fZhongX, sEa, sEx, sEy, sZy)) return 0;
+    m_fEa_C = sEa * f, m_fEx_C = sEx * f, m_fEy_C = sEy * f, m_fZy_C = sZy;
+    m_fSita2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+    *A = *m_pZhongLi;
+    m_bJieMian_OK = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
+    m_fEa_C = kept[0], m_fEx_C = kept[1], m_fEy_C = kept[2], m_fZy_C = kept[3], m_fSita2 = kept[4];
+    m_bDiErPoLieMian = keptPlane;
+  } else {
+    m_bJieMian_OK = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
+  }
   if (m_pZhongLi->Get_TaiJieNum() > 0 && !(stop && !m_bJieMian_OK)) {
     // Above the toe steps the section carries only the thrust over its own height.
     Line(m_pFile, "(六) 台顶截面强度验算\n");
@@ -1226,7 +1247,6 @@ const char* CDTQ_JiSuan_ZhongLi::NotYetCalculated(const CDTQ_ZhongLi& m) {
   // A wall checked without a part of its loads or support would pass on the
   // unsafe side, so the routes not carried yet are refused.
   const int t = m.m_nJiChuLeiXing;
-  if ((t == 1 || t == 4) && m.m_bJiChuDiQiSuan) return "该墙下基础形式的计算尚未提供。";
   if (t == 2)
     for (int i = 0; i < std::clamp(m.m_JcTaiJie.m_nMaoGanNum, 0, CDTQJc_TaiJie::kMax); ++i)
       if (!(m.m_JcTaiJie.m_fShuiPingJianJu[i] > 0)) return "台阶式基础的锚杆水平间距必须大于0。";

@@ -471,7 +471,6 @@ TEST(GravityWall, RoutesNotCarriedYetAreRefused) {
     std::function<void(CDTQ_ZhongLi&)> set;
   };
   const Case cases[] = {
-      {"基础形式", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = 1; }},
       {"锚桩纵向间距", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 4, w.m_JcMaoZhuang.m_fZongXiangJianJu = 0; }},
       {"凸榫", [](CDTQ_ZhongLi& w) { w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_nJiSuanMuBiao = 1; }},
   };
@@ -908,4 +907,30 @@ TEST(GravityWall, KeyDesignedWhereTheBaseAloneSlides) {
     EXPECT_GT(k.m_fKc_GK[0], 1.3f);
     EXPECT_TRUE(k.m_bHuaDong_OK);
   }
+}
+
+// Earth pressure from the slab's base: the thrust reaches 4.5 m down to the slab's bottom
+// (½·18·4.5²/3 = 60.75 kN at 1.5 m above it) for sliding, overturning and the base, while
+// the wall's own base section keeps the thrust of the wall alone (48 kN at 4/3 m).
+TEST(GravityWall, ThrustFromTheSlabsBaseLoadsTheFoundationChecks) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = 1;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fXuanTiaoChang = 0.5f, s.m_fGenBuGao = 0.5f, s.m_fDuanTouGao = 0.5f, s.m_fGama = 23;
+  s.m_fFy = 300, s.m_fAs = 50, s.m_fJianYingLi = 1.0f, s.m_fZhuLaYingLi = 0.5f;
+  s.m_fSunTouKuan = 0.2f, s.m_fSunTouGao = 0;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const double H = 4, B = 2.5, b1 = 0.5, h = 0.5, W = 22 * H * B, Wj = 23 * (B + b1) * h;
+  const double Ex = 0.5 * 18 * (H + h) * (H + h) / 3, Zy = (H + h) / 3;
+  EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (W + Wj) / Ex, 0.005);
+  const double Mr = W * (b1 + B / 2) + Wj * (B + b1) / 2, Mo = Ex * Zy;
+  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.005);
+  const double Bs = B + b1, N = W + Wj, e = Bs / 2 - (Mr - Mo) / N;
+  EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.002);
+  const double Ms = W * B / 2 - 48 * H / 3, es = B / 2 - Ms / W;
+  EXPECT_NEAR(j.m_fE_JieMian_GK[0][0], es, 0.002);
+  EXPECT_NEAR(j.m_fTau_GK[0][0], (48 - 0.4 * W) / B, 0.5);
 }
