@@ -130,7 +130,6 @@ int DesignSlab(FILE* fp, const CDTQ_XuanBi& m, int concrete, int bar, int shear,
 const char* CDTQ_JiSuan_XuanBi::NotYetCalculated(const CDTQ_XuanBi& m) {
   // A wall checked without a part of its loads or resistance would pass on the
   // unsafe side, so the routes not carried yet are refused.
-  if (m.m_nJiaYe != 0 && m.HaveChaoZai()) return "悬臂式挡土墙：加腋墙踵板上超载换算土柱的计算尚未提供。";
   if (m.IsChaoZaiTanXingFa() && m.HaveChaoZai()) return "悬臂式挡土墙：按弹性法计算超载土压力尚未提供。";
   return nullptr;
 }
@@ -333,6 +332,18 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
     if (m_fWSoilHeel > 0.001f)
       Line(fp, "    墙踵悬挑板上的土重(不包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fWSoilHeel,
            m_fXSoilHeel, m_fWSoilHeel > 0.00001f ? (Wd * yd + Ww * ys) / m_fWSoilHeel : p3.y);
+    // The surcharge standing over that part of the heel: the columns out to the back's end
+    // less those short of the haunch's end.
+    if (Gz > 0 && p3.x - b < xEnd) {
+      float nx = 0, ny = 0;
+      const float Gn = Get_TuZhu_G_InQB(m, p3.x - b, m_TuYaLi_LangKen.Get_Beita_TianLiao(m, 0), nx, ny, 0, hasR ? 1 : 0);
+      const float Gh = Gz - Gn;
+      if (Gh > 0.00001f) {
+        const float xh = (Gz * cx - Gn * (nx + b)) / Gh, G = m_fWSoilHeel + Gh;
+        m_fXSoilHeel = (m_fWSoilHeel * m_fXSoilHeel + Gh * xh) / G, m_fWSoilHeel = G;
+        Line(fp, "    墙踵悬挑板上的超载换算土柱重 = %.3f(kN) 重心X坐标 %.3f(相对于墙面坡上角点)\n", Gh, xh);
+      }
+    }
   }
   // Soil over the toe slab, depth by distance from the toe end.
   m_fWSoilToe = m_fZSoilToe = 0;

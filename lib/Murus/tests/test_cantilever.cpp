@@ -122,9 +122,10 @@ TEST(CantileverWall, RunLeavesModelAndEditionAndRefusesRoutesNotCarriedYet) {
   EXPECT_EQ(w.m_nJiChuLeiXing, before.m_nJiChuLeiXing);
   EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);
   for (auto set : {+[](CDTQ_XuanBi& m) {
-                     m.m_nJiaYe = 2, m.m_fYB2 = 0.3f, m.m_fYH2 = 0.3f;
-                     m.m_PoXian[0].m_nTuZhuNum = 1, m.m_PoXian[0].m_TuZhu[0].m_fH0 = 0.5f;
-                   }}) {
+         // Railway surcharges by the elastic method under Coulomb.
+         m.m_nBiaoZhun = BZ_TIELU, m.m_nTuYaLiFangFa = 0, m.m_nChaoZaiFangFa = 1;
+         m.m_PoXian[0].m_nTuZhuNum = 1, m.m_PoXian[0].m_TuZhu[0].m_fH0 = 0.5f;
+       }}) {
     CDTQ_XuanBi r = Wall(1);
     set(r);
     CDTQ_JiSuan_XuanBi k;
@@ -396,4 +397,26 @@ TEST(CantileverWall, KeyDesignedForABaseThatSlidesHoldsWhenGiven) {
   k.JiSuan(&keyed);
   EXPECT_GT(k.m_fKc_GK[0], 1.3f);
   EXPECT_TRUE(k.m_nHuaYi);
+}
+
+// With a back haunch the heel beyond it carries the surcharge standing over it: a 0.5 m
+// soil column over the whole road adds 18·0.5·2.5 kN at the middle of that stretch.
+TEST(CantileverWall, SurchargeOverTheHeelBeyondTheBackHaunch) {
+  auto run = [](float h0) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nJiaYe = 2, w.m_fYB2 = w.m_fYH2 = 0.3f;
+    if (h0 > 0) {
+      CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+      w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = h0, t.m_fJuLi = 0, t.m_fB0 = 30;
+    }
+    CDTQ_JiSuan_XuanBi j;
+    j.m_strBook = "";
+    EXPECT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    return std::pair<double, double>(j.m_fWSoilHeel, j.m_fXSoilHeel);
+  };
+  const auto [W0, x0] = run(0);
+  const auto [W1, x1] = run(0.5f);
+  const double dW = 18 * 0.5 * 2.5, xm = 2.24 + 1.25;
+  EXPECT_NEAR(W1 - W0, dW, 0.01);
+  EXPECT_NEAR((W1 * x1 - W0 * x0) / dW, xm, 0.01);
 }
