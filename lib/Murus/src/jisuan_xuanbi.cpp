@@ -127,12 +127,7 @@ int DesignSlab(FILE* fp, const CDTQ_XuanBi& m, int concrete, int bar, int shear,
 }
 }  // namespace
 
-const char* CDTQ_JiSuan_XuanBi::NotYetCalculated(const CDTQ_XuanBi& m) {
-  // A wall checked without a part of its loads or resistance would pass on the
-  // unsafe side, so the routes not carried yet are refused.
-  if (m.IsChaoZaiTanXingFa() && m.HaveChaoZai()) return "悬臂式挡土墙：按弹性法计算超载土压力尚未提供。";
-  return nullptr;
-}
+const char* CDTQ_JiSuan_XuanBi::NotYetCalculated(const CDTQ_XuanBi&) { return nullptr; }
 
 int CDTQ_JiSuan_XuanBi::Set_RongXuYingLi(CDTQ_XuanBi* m) {
   m_nConcrete = m->m_nHNTDengJi, m_nBarMain = m->m_nZongJin, m_nBarShear = m->m_nKangJian;
@@ -164,9 +159,29 @@ int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
   const float shown = method > 0 ? Hc + m_TuYaLi_LangKen.Get_JXQB_y(m) : Hc;
   Line(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, kName[method]);
   Reset_h0_bDiZheng(c, m, Hc, x[5] - b, y[5], m->Get_H_Qiang(), 0);
+  // Surcharges taken by the elastic method press on the stem and on the heel by their own
+  // spread through the fill; the wedge then carries the fill alone.
+  m_TuYaLi.Ini_TYL_CZTXF();
+  const bool elastic = m->IsChaoZaiTanXingFa() && m->HaveChaoZai();
+  float Ph = 0, zPh = 0, Pv = 0, xPv = 0;
+  if (elastic) {
+    const float Hs = m->m_fH - m->m_fDH1;
+    Cal_ChaoZaiTuYaLi(m, Hs);
+    Ph = m_TuYaLi.m_TYL_CZTXF[0].m_fBiLi, zPh = m_TuYaLi.m_TYL_CZTXF[0].m_fZy;
+    Line(m_pFile, "\t按弹性法计算超载产生的作用在立面板上的水平土压力合力为%.3fkN，作用点距墙顶竖向距离为%.3fm。\n", Ph, zPh);
+    const float L = m->m_fDL1 + (BackHaunch(*m) ? m->m_fYB2 : 0.0f);
+    const float dx = x[2] - x[1] - (m->m_bPoQiQiangBei ? m->Get_X0Po(m->m_fPoQiShenDu) : 0.0f);
+    Cal_ChaoZaiTuYaLi_V(m, L, Hs, dx);
+    Pv = m_TuYaLi.m_TYL_CZTXF[1].m_fBiLi, xPv = m_TuYaLi.m_TYL_CZTXF[1].m_fZy;
+    Line(m_pFile, "\t按弹性法计算超载产生的作用在墙踵板上的竖向土压力合力为%.3fkN，作用点距墙踵点水平距离为%.3fm。\n", Pv,
+         L - xPv);
+  }
   // The imaginary back is a plane in the fill: the fill's own friction acts on it.
   auto e = std::make_unique<CDTQ_XuanBi>(*m);
   if (m->m_fDL1 > 0.00001f) e->m_fQiangBei_Delta = e->m_fTianTu_Fai;
+  if (elastic)
+    for (int i = 0; i < std::clamp(e->m_nPoXianNum, 0, static_cast<int>(CDTQ_Base::kMaxPoXian)); ++i)
+      e->m_PoXian[i].m_nTuZhuNum = 0;
   m_fAlfa = alfa, m_fDelta = e->m_fQiangBei_Delta * kPi / 180;
   float Ea, Ex, Ey, Zy;
   m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
@@ -182,6 +197,20 @@ int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
     m_fZx_C = x[5] - x[6];
   }
   Line(m_pFile, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", Ea, Ex, Ey, Zy);
+  if (elastic) {
+    // The elastic pressures join the wedge's diagrams and its resultant.
+    const float angle = m_bDiErPoLieMian ? m_TuYaLi2.m_fLiJiao2[0] : m_TuYaLi.m_fLiJiao1[0];
+    for (int mode = 0; mode < 2; ++mode) {
+      TYL_FENBU& d = m_TuYaLi.m_TYL_CZTXF[2 + mode];
+      int n = 0;
+      Merge_TYL(n, d.m_fZ, d.m_fP_Shang, d.m_fP_Xia, angle, mode);
+      d.m_nNum = n;
+    }
+    const float Ex2 = Ex + Ph, Ey2 = Ey + Pv;
+    Zy = Ex2 > 0.00001f ? (Ex * Zy + (Hc - zPh) * Ph) / Ex2 : Zy;
+    if (Ey2 > 0.00001f) m_fZx_C = (Ey * m_fZx_C + (x[2] - x[6] + xPv) * Pv) / Ey2;
+    Ex = Ex2, Ey = Ey2, Ea = std::hypot(Ex, Ey);
+  }
   const float f = static_cast<float>(m_bZH_TuYaLi);
   m_fEa_C = Ea * f, m_fEx_C = Ex * f, m_fEy_C = Ey * f, m_fZy_C = Zy;
   return 1;
@@ -300,7 +329,10 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
   // Surcharge columns standing over that soil.
   const float xEnd = method != 0 ? x[5] - b : (hasR ? R.x - b : 0.0f);
   float cx = 0, cy = 0;
-  const float Gz = Get_TuZhu_G_InQB(m, xEnd, m_TuYaLi_LangKen.Get_Beita_TianLiao(m, 0), cx, cy, 0, hasR ? 1 : 0);
+  // Surcharges taken by the elastic method reach the heel as the vertical pressure of the thrust.
+  const bool elastic = m->IsChaoZaiTanXingFa() && m->HaveChaoZai();
+  const float Gz =
+      elastic ? 0.0f : Get_TuZhu_G_InQB(m, xEnd, m_TuYaLi_LangKen.Get_Beita_TianLiao(m, 0), cx, cy, 0, hasR ? 1 : 0);
   if (Gz > 0) {
     cx += b;
     Line(fp,

@@ -109,7 +109,7 @@ TEST(CantileverWall, CoulombOnTheImaginaryBack) {
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / j.m_fEx_GK[0], 0.002);
 }
 
-TEST(CantileverWall, RunLeavesModelAndEditionAndRefusesRoutesNotCarriedYet) {
+TEST(CantileverWall, RunLeavesModelAndEditionAsTheyWere) {
   CDTQ_XuanBi w = Wall(1);
   w.m_nJiSuanMuBiao = 1, w.m_nJiChuLeiXing = 3;
   const CDTQ_XuanBi before = w;
@@ -121,18 +121,6 @@ TEST(CantileverWall, RunLeavesModelAndEditionAndRefusesRoutesNotCarriedYet) {
   EXPECT_EQ(w.m_nJiSuanMuBiao, before.m_nJiSuanMuBiao);
   EXPECT_EQ(w.m_nJiChuLeiXing, before.m_nJiChuLeiXing);
   EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);
-  for (auto set : {+[](CDTQ_XuanBi& m) {
-         // Railway surcharges by the elastic method under Coulomb.
-         m.m_nBiaoZhun = BZ_TIELU, m.m_nTuYaLiFangFa = 0, m.m_nChaoZaiFangFa = 1;
-         m.m_PoXian[0].m_nTuZhuNum = 1, m.m_PoXian[0].m_TuZhu[0].m_fH0 = 0.5f;
-       }}) {
-    CDTQ_XuanBi r = Wall(1);
-    set(r);
-    CDTQ_JiSuan_XuanBi k;
-    k.m_strBook = "";
-    EXPECT_EQ(k.JiSuan(&r), 0);
-    EXPECT_EQ(k.m_nGK, 0);  // refused before any case ran
-  }
 }
 
 // The slabs are cantilevers from the stem: the soil's pressure from below against
@@ -419,4 +407,28 @@ TEST(CantileverWall, SurchargeOverTheHeelBeyondTheBackHaunch) {
   const double dW = 18 * 0.5 * 2.5, xm = 2.24 + 1.25;
   EXPECT_NEAR(W1 - W0, dW, 0.01);
   EXPECT_NEAR((W1 * x1 - W0 * x0) / dW, xm, 0.01);
+}
+
+// Railway surcharge by the elastic method: the loaded case's wedge is the fill's alone (as in
+// the case without load), the surcharge's own horizontal push on the stem and vertical
+// pressure on the heel join the thrust, and no soil column rides on the heel.
+TEST(CantileverWall, ElasticSurchargeJoinsTheFillsWedge) {
+  CDTQ_XuanBi w = Wall(0);
+  w.m_nBiaoZhun = BZ_TIELU, w.m_nChaoZaiFangFa = 1;
+  CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+  w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = 1.0f, t.m_fJuLi = 1.0f, t.m_fB0 = 3.0f;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  j.JiSuan(&w);
+  ASSERT_EQ(j.m_nGK, 2) << j.m_strError.GetString();  // without the load, then with it
+  const TYL_FENBU* e = j.m_TuYaLi.m_TYL_CZTXF;
+  const double Ph = e[0].m_fBiLi, Pv = e[1].m_fBiLi;
+  EXPECT_GT(Ph, 1);
+  EXPECT_GT(Pv, 1);
+  EXPECT_NEAR(j.m_fEx_GK[1], j.m_fEx_GK[0] + Ph, 0.005 * j.m_fEx_GK[1]);
+  EXPECT_NEAR(j.m_fEy_GK[1], j.m_fEy_GK[0] + Pv, 0.005 * j.m_fEy_GK[1]);
+  EXPECT_NEAR(j.m_fWSoil_GK[1], j.m_fWSoil_GK[0], 1e-3);
+  // The stem's diagram holds the elastic pressure: its resultant down to the stem's foot.
+  EXPECT_GT(j.m_fM_Sec[1][3], j.m_fM_Sec[0][3]);
+  EXPECT_GE(e[2].m_nNum, 2);
 }
