@@ -23,7 +23,6 @@ using namespace murus::calc;
 }  // namespace
 
 const char* CDTQ_JiSuan_ZhuangBan::NotYetCalculated(const CDTQ_ZhuangBan& m) {
-  if (m.IsChaoZaiTanXingFa() && m.HaveChaoZai()) return "桩板式挡土墙：按弹性法计算超载土压力尚未提供。";
   // Bars evenly round the pile (1) or in a tension and a compression arc (0); nothing else.
   if (m.m_nJieMianXingZhuang == 0 && m.m_nPeiJinXingShi != 0 && m.m_nPeiJinXingShi != 1)
     return "桩板式挡土墙：圆形桩的纵筋布置方式不正确。";
@@ -44,8 +43,31 @@ int CDTQ_JiSuan_ZhuangBan::Cal_TuYaLi(int c, float, CDTQ_ZhuangBan* m) {
   Reset_h0_bDiZheng(c, m, H, 0, -H, L, 0);
   // The pile's back is vertical: no second rupture plane.
   m_fAlfa = 0, m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
+  // Surcharges taken by the elastic method push on the piles by their own spread through the
+  // fill; the wedge then carries the fill alone.
+  m_TuYaLi.Ini_TYL_CZTXF();
+  const bool elastic = m->IsChaoZaiTanXingFa() && m->HaveChaoZai();
+  float Ph = 0, zPh = 0;
+  if (elastic) {
+    Cal_ChaoZaiTuYaLi(m, H);
+    Ph = m_TuYaLi.m_TYL_CZTXF[0].m_fBiLi, zPh = m_TuYaLi.m_TYL_CZTXF[0].m_fZy;
+    Line(m_pFile, "\t按弹性法计算超载产生的水平土压力合力为%.3fkN，作用点距桩顶竖向距离为%.3fm。\n", Ph, zPh);
+  }
+  auto fill = std::make_unique<CDTQ_ZhuangBan>(*m);
+  if (elastic)
+    for (int i = 0; i < std::clamp(fill->m_nPoXianNum, 0, static_cast<int>(CDTQ_Base::kMaxPoXian)); ++i)
+      fill->m_PoXian[i].m_nTuZhuNum = 0;
   float Ea, Ex, Ey, Zy;
-  if (!CDTQ_JiSuan::Cal_TuYaLi(m, H, 0, 0, Ea, Ex, Ey, Zy)) return 0;
+  if (!CDTQ_JiSuan::Cal_TuYaLi(fill.get(), H, 0, 0, Ea, Ex, Ey, Zy)) return 0;
+  if (elastic) {
+    TYL_FENBU& d = m_TuYaLi.m_TYL_CZTXF[2];
+    int n = 0;
+    Merge_TYL(n, d.m_fZ, d.m_fP_Shang, d.m_fP_Xia, m_TuYaLi.m_fLiJiao1[0], 0);
+    d.m_nNum = n;
+    const float Ex2 = Ex + Ph;
+    if (Ex2 > 0.00001f) Zy = (Ex * Zy + (H - zPh) * Ph) / Ex2;
+    Ex = Ex2, Ea = std::hypot(Ex, Ey);
+  }
   m_bDiErPoLieMian = 0;
   if (method == 0) Line(m_pFile, "        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);
   else Line(m_pFile, "    按假想墙背计算得到：\n");
@@ -98,6 +120,10 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
   if (rankine) {
     k = m_TuYaLi_LangKen.m_nKeyNum, zs = m_TuYaLi_LangKen.m_fKeyY, pa = m_TuYaLi_LangKen.m_fP_Shang,
     pb = m_TuYaLi_LangKen.m_fP_Xia, theta = m_TuYaLi_LangKen.m_fBeita;
+  } else if (m_TuYaLi.m_TYL_CZTXF[2].m_nNum > 0) {
+    // The fill's and the elastic surcharge's horizontal pressures, merged.
+    const TYL_FENBU& d = m_TuYaLi.m_TYL_CZTXF[2];
+    k = d.m_nNum, zs = d.m_fZ, pa = d.m_fP_Shang, pb = d.m_fP_Xia, theta = 0;
   } else {
     const TYL_FENBU& d = m_TuYaLi.m_TYL_FenBu;
     k = d.m_nNum, zs = d.m_fZ, pa = d.m_fP_Shang, pb = d.m_fP_Xia, theta = m_fDelta;

@@ -230,3 +230,26 @@ TEST(PilePlateWall, CaseDrawingShowsThePressureAndThePilesForces) {
   for (const char* label : {"全墙的土压力", "分布土压力(kPa)", "弯矩(kN-m)", "剪力(kN)", "位移(mm)", "土反力(kPa)", "内力计算结果"})
     EXPECT_NE(dxf.find(label), std::string::npos) << label;
 }
+
+// Railway surcharge by the elastic method under Coulomb: the loaded case's piles carry the
+// fill's wedge of the wall without load plus the surcharge's own horizontal push.
+TEST(PilePlateWall, ElasticSurchargePushesBesideTheFillsWedge) {
+  CDTQ_ZhuangBan w = Wall();
+  w.m_nBiaoZhun = BZ_TIELU, w.m_nTuYaLiFangFa = 0, w.m_nChaoZaiFangFa = 1;
+  CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+  w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = 1.0f, t.m_fJuLi = 1.0f, t.m_fB0 = 3.0f;
+  auto run = [&](int loads, CDTQ_JiSuan_ZhuangBan& j) {
+    CDTQ_ZhuangBan v = w;
+    v.m_PoXian[0].m_nTuZhuNum = loads;
+    j.m_strBook = "";
+    j.JiSuan(&v);
+    EXPECT_EQ(j.m_nGK, 1 + loads) << j.m_strError.GetString();  // without the load, then with it
+  };
+  CDTQ_JiSuan_ZhuangBan loaded, bare;
+  run(1, loaded);
+  run(0, bare);
+  const double Ph = loaded.m_TuYaLi.m_TYL_CZTXF[0].m_fBiLi;
+  EXPECT_GT(Ph, 1);
+  EXPECT_NEAR(loaded.m_fEx_C, bare.m_fEx_C + Ph, 0.005 * loaded.m_fEx_C);
+  EXPECT_GT(std::fabs(loaded.m_fMmax_GK[1]), std::fabs(bare.m_fMmax_GK[0]));
+}
