@@ -934,3 +934,22 @@ TEST(GravityWall, ThrustFromTheSlabsBaseLoadsTheFoundationChecks) {
   EXPECT_NEAR(j.m_fE_JieMian_GK[0][0], es, 0.002);
   EXPECT_NEAR(j.m_fTau_GK[0][0], (48 - 0.4 * W) / B, 0.5);
 }
+
+// The toe steps grow first while they are narrower than a tenth of the wall height: from
+// 0.15 m straight to 0.2 m (h 1.5·b), then by the step up to H/10; beyond that the top widens.
+TEST(GravityWall, ToeStepsGrowToATenthOfTheHeightBeforeTheTopWidens) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fH = 6, w.m_bTaiJie = 1, w.m_fB1 = 0.15f, w.m_fH1 = 0.2f, w.m_fB_Ding = 1.0f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_pZhongLi = &w, j.m_fBuChang = 10;  // steps of 0.1 m
+  struct Step {
+    float b1, h1, top;
+  };
+  for (const Step s : {Step{0.2f, 0.3f, 1.0f}, Step{0.3f, 0.45f, 1.0f}, Step{0.4f, 0.6f, 1.0f}, Step{0.5f, 0.75f, 1.0f},
+                       Step{0.6f, 0.9f, 1.0f}, Step{0.6f, 0.9f, 1.1f}}) {
+    j.Reset_ChiCun_QingFu();
+    EXPECT_NEAR(w.m_fB1, s.b1, 1e-5);
+    EXPECT_NEAR(w.m_fH1, s.h1, 1e-5);
+    EXPECT_NEAR(w.m_fB_Ding, s.top, 1e-5);
+  }
+}

@@ -724,3 +724,24 @@ TEST(PrefabWall, DefaultWallsOfBothTwinsCalculateEndToEnd) {
   EXPECT_TRUE(std::filesystem::exists(work.File("xb_XBZP.TXT")));
   EXPECT_TRUE(std::filesystem::exists(work.File("fb_FBZP.TXT")));
 }
+
+// The allowed eccentricity of the base: in the earthquake combination by the wall's choice,
+// under the municipal basis by the foundation soil, else the option table's value.
+TEST(PrefabWall, AllowedEccentricityByCombinationBasisAndSoil) {
+  struct Case {
+    int basis, soil, choice, combination;
+    float ratio;
+  };
+  const Case cases[] = {{0, 0, 0, 3, 0.33333334f}, {0, 0, 1, 3, 0.25f},  {0, 0, 2, 3, 0.2f},
+                        {0, 0, 3, 3, 0.16666667f}, {1, 0, 0, 0, 0.16666667f}, {1, 1, 0, 0, 0.2f},
+                        {1, 2, 0, 0, 0.25f}};
+  for (const Case& c : cases) {
+    auto w = Wall<CDTQ_XuanBi_ZP>(0);
+    w.m_nGuiFanYiJu = c.basis, w.m_nDiJiTuLeiXing = c.soil, w.m_nKZ_PianXin = c.choice;
+    CDTQ_JiSuan_XuanBi_ZP j;
+    j.m_pWall = &w;
+    j.Set_XiShu(c.combination);
+    EXPECT_FLOAT_EQ(j.m_fERatio, c.ratio) << c.basis << c.soil << c.choice;
+    j.m_pWall = nullptr;
+  }
+}
