@@ -792,7 +792,7 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan(CDTQ_XuanBi_ZP* p) {
     }
     if (!JiSuan_OneZuhe(k, 0) || !m_bOK_ZH[k]) all = 0;
   }
-  if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
+  if (!CloseBook(m_pFile, *m_pWall, book)) all = 0;
   m_pCantilever.reset();
   m_pWall = nullptr;
   return all;

@@ -996,7 +996,7 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
   }
   // A key design run has no other results to sum up.
   if (!(own->m_bTuSun && own->m_nTuSunSheJi == 1)) Out_Result_Worst(m_pFile);
-  if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
+  if (!CloseBook(m_pFile, *own, book)) all = 0;
   m_pXuanBi = nullptr;
   return all;
 }

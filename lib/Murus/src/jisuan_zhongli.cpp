@@ -1299,7 +1299,7 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
     if (!JiSuan_OneZuhe(m_nCode[i], 1)) all = 0;
   }
   Out_Result_Worst(m_pFile);
-  if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
+  if (!CloseBook(m_pFile, *own, book)) all = 0;
   // A failed sizing reaches no design: the caller keeps the dimensions it gave.
   if (sizing && all) {
     p->m_fB_Ding = own->m_fB_Ding, p->m_fB1 = own->m_fB1, p->m_fH1 = own->m_fH1;

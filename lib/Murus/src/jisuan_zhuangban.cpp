@@ -415,7 +415,7 @@ int CDTQ_JiSuan_ZhuangBan::JiSuan(CDTQ_ZhuangBan* p) {
     m_nCurGK = i;
     if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
   }
-  if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
+  if (!CloseBook(m_pFile, *own, book)) all = 0;
   m_pZhuangBan = nullptr;
   return all;
 }

@@ -12,11 +12,13 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/rtf.h"
 #include "drawkit3d/varscript.h"
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan.h"
 #include "murus/sketch.h"
+#include "murus/wall_output.h"
 #include "mfc/encoding.h"
 
 namespace murus::calc {
@@ -182,6 +184,20 @@ inline int DesignKey(CDTQ_JiSuan& j, FILE* fp, CDTQ_Base& m, bool heldWithout, f
   const int state = j.DesignTuSun(&m, BT1, BT, HT, fp, N, M);
   d.SetState(state, BT1, BT, HT, B);
   return state != 1;
+}
+
+// Closes the text book written to the work folder as txt and turns it into the item's RTF
+// book, the one its result list names; 0 when that book could not be written.
+inline int CloseBook(FILE*& fp, const CDTQ_Base& m, const CString& txt) {
+  if (!fp) return 1;
+  std::fclose(fp), fp = nullptr;
+  const CString rtf = m.m_strResultRtf[0];
+  if (!Murus_IsPlainStem(rtf) || !Murus_IsPlainStem(txt)) return 1;
+  CRTF book;
+  const std::string path = std::string(G_strWorkPath.GetString()) + rtf.GetString();
+  const int ok = book.Open(path.c_str()) && book.TransInTextFile((G_strWorkPath + txt).GetString()) && book.Close();
+  if (!ok) tell_error(1, ("计算书" + path + "无法写出。").c_str());
+  return ok;
 }
 
 // The thrust's figures of a case in row 0 of its drawing (1 m = 1000 units): under Coulomb

@@ -707,13 +707,13 @@ TEST(PrefabWall, DefaultWallsOfBothTwinsCalculateEndToEnd) {
   wall_test::WorkFolder work;
   CDTQ_XuanBi_ZP a;
   CDTQ_FuBi_ZP b;
-  a.m_strBaseName = "xb", b.m_strBaseName = "fb";
+  a.SetFileName("xb"), b.SetFileName("fb");
   CDTQ_JiSuan_XuanBi_ZP ja;
   CDTQ_JiSuan_FuBi_ZP jb;
   ja.JiSuan(&a);
   jb.JiSuan(&b);
-  EXPECT_TRUE(ja.m_strError.IsEmpty() || a.m_nTuYaLiFangFa != 0) << ja.m_strError.GetString();
-  EXPECT_TRUE(jb.m_strError.IsEmpty() || b.m_nTuYaLiFangFa != 0) << jb.m_strError.GetString();
+  EXPECT_TRUE(ja.m_strError.IsEmpty()) << ja.m_strError.GetString();
+  EXPECT_TRUE(jb.m_strError.IsEmpty()) << jb.m_strError.GetString();
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(ja.m_bRan[k], a.m_ZuHe[k].m_bJiSuan) << k;
     EXPECT_EQ(jb.m_bRan[k], b.m_ZuHe[k].m_bJiSuan) << k;
@@ -723,6 +723,13 @@ TEST(PrefabWall, DefaultWallsOfBothTwinsCalculateEndToEnd) {
   }
   EXPECT_TRUE(std::filesystem::exists(work.File("xb_XBZP.TXT")));
   EXPECT_TRUE(std::filesystem::exists(work.File("fb_FBZP.TXT")));
+  // The books the items' result lists name, in RTF.
+  for (const char* f : {"xb_XBZP.RTF", "fb_FBZP.RTF"}) {
+    std::ifstream in(work.File(f), std::ios::binary);
+    std::string head(5, '\0');
+    in.read(head.data(), 5);
+    EXPECT_EQ(head, "{\\rtf") << f;
+  }
 }
 
 // The allowed eccentricity of the base: in the earthquake combination by the wall's choice,
