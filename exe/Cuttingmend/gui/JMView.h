@@ -15,16 +15,22 @@ enum : UINT {
   ID_JM_CREATE_OUTLINE = 32771,
   ID_JM_DELETE_OUTLINE = 32772,
   ID_JM_DIVIDE = 32773,
-  ID_JM_ADD_PHREATIC = 32780,
+  ID_JM_MOVE_NODES = 32774,
+  ID_JM_REINFORCEMENTS = 32777,
   ID_JM_MATERIALS = 32778,
+  ID_JM_MERGE = 32779,
+  ID_JM_ADD_PHREATIC = 32780,
   ID_JM_DELETE_PHREATIC = 32781,
   ID_JM_ADD_LOAD = 32782,
+  ID_JM_DELETE_LOAD = 32783,
   ID_JM_EXPORT = 32785,
   ID_JM_BACKGROUND = 32797,
   ID_JM_RULER = 32798,
   ID_JM_LEGEND = 32799,
+  ID_JM_MOVING_COORDINATES = 32813,
   ID_JM_MEASURE = 32822,
   ID_JM_ADD_ANCHOR = 32823,
+  ID_JM_DELETE_ANCHOR = 32824,
   ID_JM_RETURN = 32829,
   ID_JM_OPEN = 57601,
   ID_JM_SAVE = 57603,
@@ -33,11 +39,26 @@ enum : UINT {
 };
 
 class CDlgCaiLiao;
+class CDlgJinDai;
 
 class CJMView : public CDtView {
   DECLARE_MESSAGE_MAP()
  public:
-  enum Tool { kNoTool, kOutlineTool, kDivideTool, kPhreaticTool, kLoadTool, kAnchorTool, kMeasureTool };
+  enum Tool {
+    kNoTool,
+    kOutlineTool,
+    kDivideTool,
+    kPhreaticTool,
+    kLoadTool,
+    kAnchorTool,
+    kMeasureTool,
+    // Tools that select components first; the right button confirms the selection.
+    kMoveNodeTool,
+    kMergeTool,
+    kSetMaterialTool,
+    kDeleteLoadTool,
+    kDeleteAnchorTool,
+  };
   using Point = CJMEdit::Point;
 
   CJMView(CJMData* model, const CString& workPath);
@@ -58,26 +79,48 @@ class CJMView : public CDtView {
   // The world point a click at the device point picks: a node or an outline
   // edge within a few pixels catches it.
   Point PickAt(CPoint device) const;
+  // The component of the kinds in the filter (bit k-1 for kind k) under the device point, or null.
+  CGouJian* ComponentAt(CPoint device, unsigned filter) const;
+  // Starts picking soil regions that are to take the material (an index of the table).
+  void StartSetMaterial(int material);
+  // Selected components (by ID: edits replace the objects); a selected component draws in status 1.
+  std::vector<CGouJian*> Selection() const;
+  int StatusOf(const CGouJian& g) const;
+  void OnMouseMove(UINT flags, CPoint point) override;
+  void OnShowCoordinate(float x, float y, const CString& text) override;
 
   CJMData* m_pModel;
   CString m_strWorkPath;
   Tool m_nTool = kNoTool;
   std::vector<Point> m_aPicked;
+  std::vector<uint32_t> m_aSelected;
+  bool m_bVectorStage = false;  // the move tool, its nodes chosen, waits for the vector
+  int m_nMaterial = 0;          // what the region-picking tool assigns
+  int m_bMovingCoordinates = 0;
   CString m_strMeasure;       // the last measured distance
+  CString m_strLocation;      // the pointer's place, " (x, y) m"
   std::function<void()> m_onReturn;  // closes the editor after the hand-back
+  std::function<void(const CString&)> m_onLocation;  // shows the pointer's place on the frame
   std::unique_ptr<CDlgCaiLiao> m_pMaterialDlg;  // made on first use, kept while the view lives
+  std::unique_ptr<CDlgJinDai> m_pReinforcementDlg;
 
  private:
   void Finish();
+  void Confirm();
   void Cancel();
+  void StartTool(Tool t, const char* prompt);
   CString WorkFile(const char* name) const;
 };
 
 class CJMMainFrame : public CFrameWnd {
  public:
   CJMMainFrame(CJMData* model, const CString& workPath);
+  int OnCreate(LPCREATESTRUCT cs) override;
   BOOL OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context) override;
   CJMView* GetView() const { return m_pView; }
+
+  CToolBar m_wndFileBar, m_wndEditBar;
+  CStatusBar m_wndStatusBar;
 
  private:
   CJMData* m_pModel;
