@@ -537,6 +537,49 @@ TEST_F(SlopeTools, GraphicModellingReadsWhatTheEditorExported) {
   EXPECT_EQ(boxes[0], "不能运行文件 !");
 }
 
+#ifdef CUTTINGMEND_PROGRAM
+// The editor program itself, started by the window on a work path with a blank:
+// the section drawn in it (a scripted session) becomes the window's model.
+TEST_F(SlopeTools, GraphicModellingRunsTheEditorAndTakesTheSectionDrawnThere) {
+  const std::string folder = work.Path() + "/with blank/";
+  fs::create_directories(folder);
+  G_strWorkPath = folder.c_str();
+  G_strExePath = (fs::path(CUTTINGMEND_PROGRAM).parent_path().string() + "/").c_str();
+  TempDir session("slipcal_editor_session");
+  WriteFile(session.File("draw.txt"),
+            "command 32771\nclick 0 0\nclick 20 0\nclick 20 10\nclick 0 10\nclick 0 0\nconfirm\n"
+            "command 32773\nclick 10 12\nclick 10 -2\nconfirm\n"
+            "value 1 1 20\nvalue 2 1 40\ncommand 32782\nclick 0 10\nclick 20 10\n"
+            "command 32829\n");
+  setenv("CUTTINGMEND_SCRIPT", session.File("draw.txt").c_str(), 1);
+  SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return static_cast<int>(IDYES);
+  });
+  CSlipcalData_FuZa d;
+  d.SetFileName("&WD_0005");
+  SetModalHook([&](CDialog& dlg) {
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    w->ClickButton(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  SetModalHook(nullptr);
+  unsetenv("CUTTINGMEND_SCRIPT");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("是否将建模数据应用到当前工程?"), std::string::npos) << boxes[0];
+  EXPECT_EQ(d.m_nPoXianShu, 1) << "the block's top is the one surface segment";
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 20);
+  ASSERT_EQ(d.m_PoXian[0].m_nChaoZaiShu, 1);
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_ChaoZai[0].m_fQ1, 20);
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_ChaoZai[0].m_fQ2, 40);
+  EXPECT_EQ(d.m_nTuCengShu, 2) << "the cut gave two regions";
+  EXPECT_EQ(S(d.m_strBaseName), "&WD_0005");
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
