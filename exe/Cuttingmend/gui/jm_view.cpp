@@ -63,6 +63,12 @@ int CJMView::GetDrawExtent(float& xmin, float& ymin, float& xmax, float& ymax) {
       grow(a->m_fX1, a->m_fY1);
       grow(a->m_fX2, a->m_fY2);
     }
+    // A load's arrows stand off its nodes by at most the longest arrow.
+    if (c->get_Gjlx() == kJMLoad && m_pModel->m_Setting.bLoads) {
+      const float reach = m_pModel->m_Setting.fMaxArrow;
+      for (const CJMJieDian* n : static_cast<CJMFenBuHeZai*>(c.get())->m_links)
+        if (n) grow(n->m_fX - reach, n->m_fY - reach), grow(n->m_fX + reach, n->m_fY + reach);
+    }
   }
   if (!any) {
     // An empty model shows its background grid.
