@@ -47,6 +47,7 @@ class CSlopeCalcDlg : public CDialog {
     IDC_STOP = 1032, IDC_STATUS = 1169, IDC_TEMPLATE = 32846, IDC_MIRROR = 32847, IDC_SEEPAGE = 32848,
     IDC_DXF_MODEL = 32849, IDC_LOAD_CALCULATOR = 1119, IDC_PICK_POINTS = 1120, IDC_GRAPHIC_MODEL = 1025,
     IDC_PORE_FIELD = 1130, IDC_DRAWDOWN_LINE = 1131, IDC_POSITION_TOOL = 32855, IDC_PAIR_TOOL = 32858,
+    IDC_DISPLAY_SETTINGS = 32859,
     IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   static constexpr int kPages = 6;  // 基本, 坡面, 土层, 水面, 加筋, 滑面
@@ -63,6 +64,7 @@ class CSlopeCalcDlg : public CDialog {
   void OnCancel() override;  // Esc and the close box: the opening copy comes back
   void OnReturn();
   void OnCalculate();
+  void OnDisplaySettings();
   void OnStop() { G_bStopSearch = true; }
   void OnReadFile();
   void OnSaveFile();
@@ -137,6 +139,8 @@ class CSlopeCalcDlg : public CDialog {
   // The sketch of the input as it stands, into a new canvas.
   std::unique_ptr<CBase_SGT> DrawSketch() const;
   int RunCalculation(FILE* book, slipcal::CalcOutcome& out);
+  // 0 when the engineer went back from the slices instead of taking the results.
+  int ShowSlicesBeforeResults(const slipcal::CalcOutcome& out);
   void ShowResultEntryLater();
 
   std::unique_ptr<CSlipcalData> m_pOpening;  // the item as the window found it
