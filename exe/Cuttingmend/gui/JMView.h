@@ -41,6 +41,22 @@ enum : UINT {
 class CDlgCaiLiao;
 class CDlgJinDai;
 
+// The coordinate tip that follows the pointer: its place, and while a line is
+// being drawn how far the pointer is from the last point.
+class CJMTipWnd : public CWnd {
+ public:
+  void SetTexts(const CString& first, const CString& second);
+  // Shows the tip with its top-left corner at the view's client point.
+  void ShowAt(CPoint at);
+  void OnPaint() override;
+  // A press on the tip puts it away.
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnRButtonDown(UINT flags, CPoint point) override;
+  void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+  CString m_strFirst = "初始", m_strSecond;
+  int m_nWidth = 100, m_nHeight = 20;
+};
+
 class CJMView : public CDtView {
   DECLARE_MESSAGE_MAP()
  public:
@@ -88,6 +104,9 @@ class CJMView : public CDtView {
   int StatusOf(const CGouJian& g) const;
   void OnMouseMove(UINT flags, CPoint point) override;
   void OnShowCoordinate(float x, float y, const CString& text) override;
+  // The tip's second text for the pointer at world (x, y) mm: the distances
+  // from the point entered last while a line is drawn, else empty.
+  CString TipDistances(float x, float y) const;
 
   CJMData* m_pModel;
   CString m_strWorkPath;
@@ -103,6 +122,7 @@ class CJMView : public CDtView {
   std::function<void(const CString&)> m_onLocation;  // shows the pointer's place on the frame
   std::unique_ptr<CDlgCaiLiao> m_pMaterialDlg;  // made on first use, kept while the view lives
   std::unique_ptr<CDlgJinDai> m_pReinforcementDlg;
+  CJMTipWnd m_tip;
 
  private:
   void Finish();

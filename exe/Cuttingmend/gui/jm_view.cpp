@@ -1,3 +1,4 @@
+#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -279,7 +280,93 @@ void CJMView::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
 
 void CJMView::OnMouseMove(UINT flags, CPoint point) {
   CDtView::OnMouseMove(flags, point);
+  if (!m_bMovingCoordinates) return;
+  if (!m_tip.m_hWnd) m_tip.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 100, 20), this, 1);
+  CString first;
+  first.Format("%.3f, %.3f", m_fCurX * 0.001, m_fCurY * 0.001);
+  m_tip.SetTexts(first, TipDistances(m_fCurX, m_fCurY));
+  m_tip.ShowAt(CPoint(point.x + 16, point.y + 16));
 }
+
+CString CJMView::TipDistances(float x, float y) const {
+  CString text;
+  if (m_aPicked.empty()) return text;
+  const Point& last = m_aPicked.back();
+  const double dx = (x - last[0]) * 0.001, dy = (y - last[1]) * 0.001, d = std::hypot(dx, dy);
+  const bool twoPoint = m_nTool == kLoadTool || m_nTool == kAnchorTool || m_nTool == kMeasureTool || m_bVectorStage;
+  const bool polyline = m_nTool == kOutlineTool || m_nTool == kDivideTool || m_nTool == kPhreaticTool;
+  if (twoPoint && m_aPicked.size() == 1)
+    text.Format("Δx  =  %.3f\nΔy  =  %.3f\nd    =  %.3f", dx, dy, d);
+  else if (polyline)
+    text.Format("正在绘制第%d段线段\n  Δx  =  %.3f\n  Δy  =  %.3f\n  d    =  %.3f", int(m_aPicked.size()), dx, dy, d);
+  return text;
+}
+
+// ---- coordinate tip ----------------------------------------------------------------
+
+void CJMTipWnd::SetTexts(const CString& first, const CString& second) {
+  m_strFirst = first;
+  m_strSecond = second;
+  QImage probe(1, 1, QImage::Format_RGB32);
+  CDC dc(&probe);
+  CFont font;
+  font.CreateFont(15, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+  dc.SelectObject(&font);
+  const CSize one = dc.GetTextExtent(first);
+  m_nWidth = one.cx + 9;
+  m_nHeight = one.cy + 7;
+  if (!second.IsEmpty()) {
+    int widest = 0, lines = 0, lineHeight = int(one.cy);
+    std::string all(second.GetString());
+    for (size_t at = 0; at <= all.size();) {
+      const size_t end = std::min(all.find('\n', at), all.size());
+      const CSize size = dc.GetTextExtent(all.substr(at, end - at).c_str());
+      at = end + 1;
+      widest = std::max(widest, int(size.cx));
+      lineHeight = std::max(lineHeight, int(size.cy));
+      ++lines;
+    }
+    m_nWidth = std::max(m_nWidth, widest + 9);
+    m_nHeight += lines * lineHeight + 7;
+  }
+}
+
+void CJMTipWnd::ShowAt(CPoint at) {
+  MoveWindow(at.x, at.y, m_nWidth, m_nHeight);
+  if (!IsWindowVisible()) ShowWindow(SW_SHOW);
+  Invalidate();
+}
+
+void CJMTipWnd::OnPaint() {
+  CPaintDC dc(this);
+  dc.FillSolidRect(CRect(0, 0, m_nWidth, m_nHeight), 0xE1FFFF);
+  CFont font;
+  font.CreateFont(15, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+  CFont* old = dc.SelectObject(&font);
+  dc.SetBkMode(TRANSPARENT);
+  CRect first(4, 3, m_nWidth - 5, 18);
+  dc.DrawText(m_strFirst, &first, DT_LEFT | DT_SINGLELINE);
+  CPen pen(PS_SOLID, 1, 0xA0A0A0);
+  CPen* oldPen = dc.SelectObject(&pen);
+  int bottom = 18;
+  if (!m_strSecond.IsEmpty()) {
+    dc.MoveTo(0, 21);
+    dc.LineTo(m_nWidth, 21);
+    dc.SetTextColor(0x5A5A5A);
+    CRect second(4, 25, m_nWidth - 5, m_nHeight - 4);
+    dc.DrawText(m_strSecond, &second, DT_LEFT);
+    bottom = m_nHeight - 4;
+  }
+  dc.MoveTo(0, bottom + 3);
+  dc.LineTo(m_nWidth - 1, bottom + 3);
+  dc.LineTo(m_nWidth - 1, 0);
+  dc.SelectObject(oldPen);
+  dc.SelectObject(old);
+}
+
+void CJMTipWnd::OnLButtonDown(UINT, CPoint) { ShowWindow(SW_HIDE); }
+void CJMTipWnd::OnRButtonDown(UINT, CPoint) { ShowWindow(SW_HIDE); }
+void CJMTipWnd::OnKeyDown(UINT, UINT, UINT) { ShowWindow(SW_HIDE); }
 
 void CJMView::OnShowCoordinate(float x, float y, const CString& text) {
   CDtView::OnShowCoordinate(x, y, text);
@@ -486,7 +573,10 @@ void CJMView::OnEditorCommand(UINT id) {
     case ID_JM_RULER: d.m_Setting.bRuler = !d.m_Setting.bRuler; break;
     case ID_JM_LEGEND: d.m_Setting.bLegend = !d.m_Setting.bLegend; break;
     case ID_JM_BACKGROUND: d.m_BeiJing.m_bShow = !d.m_BeiJing.m_bShow; break;
-    case ID_JM_MOVING_COORDINATES: m_bMovingCoordinates = !m_bMovingCoordinates; break;
+    case ID_JM_MOVING_COORDINATES:
+      m_bMovingCoordinates = !m_bMovingCoordinates;
+      if (!m_bMovingCoordinates && m_tip.m_hWnd) m_tip.ShowWindow(SW_HIDE);
+      break;
     case ID_JM_EXPORT: d.ExportSlipcalModel(WorkFile("cnzwd.wd3")); break;
     case ID_JM_RETURN: {
       // The slope program takes the file's presence as the sign of a hand-back,

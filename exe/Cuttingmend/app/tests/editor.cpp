@@ -379,6 +379,35 @@ TEST(Editor, MaterialRowChosenInItsDialogIsGivenToThePickedRegions) {
   EXPECT_TRUE(boxes.texts.empty());
 }
 
+TEST(Editor, CoordinateTipFollowsThePointerWhileSwitchedOn) {
+  Editor e;
+  const CPoint at = e.view->m_Coor.FPtoDP(4000, 6000);
+  e.view->OnMouseMove(0, at);
+  EXPECT_FALSE(e.view->m_tip.m_hWnd && e.view->m_tip.IsWindowVisible()) << "off at the start";
+  e.Command(ID_JM_MOVING_COORDINATES);
+  e.view->OnMouseMove(0, at);
+  ASSERT_TRUE(e.view->m_tip.IsWindowVisible());
+  EXPECT_NE(std::string(e.view->m_tip.m_strFirst).find(','), std::string::npos);
+  EXPECT_TRUE(e.view->m_tip.m_strSecond.IsEmpty()) << "nothing being drawn";
+
+  // The distances from the point entered last, by the kind of drawing.
+  e.Command(ID_JM_MEASURE);
+  e.Click(1, 2);
+  EXPECT_STREQ(e.view->TipDistances(4000, 6000), "Δx  =  3.000\nΔy  =  4.000\nd    =  5.000");
+  e.view->OnMouseMove(0, at);
+  EXPECT_GT(e.view->m_tip.m_nHeight, 60) << "three more lines";
+  e.view->OnKeyDown(VK_ESCAPE, 1, 0);
+  e.Command(ID_JM_CREATE_OUTLINE);
+  e.Click(0, 0);
+  e.Click(1, 0);
+  EXPECT_STREQ(e.view->TipDistances(1000, 3000), "正在绘制第2段线段\n  Δx  =  0.000\n  Δy  =  3.000\n  d    =  3.000");
+  e.view->OnKeyDown(VK_ESCAPE, 1, 0);
+  EXPECT_TRUE(e.view->TipDistances(1000, 3000).IsEmpty());
+
+  e.Command(ID_JM_MOVING_COORDINATES);
+  EXPECT_FALSE(e.view->m_tip.IsWindowVisible()) << "switching it off puts the tip away";
+}
+
 TEST(Editor, ScriptStopsAtALineItCannotPlay) {
   Editor e;
   ModalHook hook = GetModalHook();
