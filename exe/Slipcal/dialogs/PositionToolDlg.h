@@ -13,6 +13,8 @@
 
 #include <string>
 
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/dxfwnd.h"
 #include "drawkit3d/gui/easytable.h"
 #include "mfc/gui/afxgui.h"
 #include "position/PolylinePosition.h"
@@ -48,6 +50,14 @@ std::string PositionToolDataPath();
 // Writes the configuration naming path (whole, then renamed).
 void WriteToolConfig(const char* configName, const std::string& path);
 
+// Where a picked point snaps to the polyline: the foot of the perpendicular on
+// the nearest segment, or that segment's nearer end when the foot falls
+// outside it; 0 when the polyline is farther than tol.
+int SnapToPolyline(const slope_position::PointList& line, const slope_position::CFPoint& p, float tol,
+                   slope_position::CFPoint* snapped);
+// The polyline of a drawing: the points of its first line or polyline entity.
+slope_position::PointList FirstPolylineOf(const DXF& drawing);
+
 class CPointPolylineTable : public CEasyTableWnd {
  public:
   enum Kind { kPoint = 0, kCount = 1, kPolyline = 2, kSettings = 3 };
@@ -63,8 +73,10 @@ class CPointPolylineDlg : public CDialog {
  public:
   enum {
     IDD = 163, IDC_PATH = 1188, IDC_CALC = 3, IDC_NEW = 8, IDC_OPEN = 6, IDC_SAVE = 5, IDC_SAVE_AS = 7,
-    IDC_POINT = 1182, IDC_COUNT = 1181, IDC_LINE = 1183, IDC_SETTINGS = 1185
+    IDC_POINT = 1182, IDC_COUNT = 1181, IDC_LINE = 1183, IDC_SETTINGS = 1185, IDC_DRAWING = 1128,
+    IDC_LOCATE = 1184, IDC_IMPORT = 4
   };
+  enum PickTarget { kPickPoint = 0, kPickLinePoint = 1 };
   explicit CPointPolylineDlg(CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
@@ -79,6 +91,17 @@ class CPointPolylineDlg : public CDialog {
   // The polyline takes the count typed into its grid.
   void Resize();
   void SetCurrentPath(const std::string& path);
+  // "定位": the point is picked in the drawing (both coordinates).
+  void OnLocate() { StartPick(kPickPoint, 0, 0); }
+  // A pick of the point (selector 0 both, 1 x only, 2 y only) or of polyline point `index`.
+  void StartPick(int target, int index, int selector);
+  void EndPick();
+  LRESULT OnPaneMouse(WPARAM event, LPARAM);
+  // The drawing's first line or polyline becomes the polyline.
+  void OnImportDxf();
+  void RebuildPreview(bool zoom);
+  // The world point under the pane's pointer.
+  slope_position::CFPoint PointerInWorld() const;
 
   CPointPolylineData m_data;
   std::string m_strPath;
@@ -86,6 +109,9 @@ class CPointPolylineDlg : public CDialog {
   CPointPolylineTable m_Count{CPointPolylineTable::kCount};
   CPointPolylineTable m_Line{CPointPolylineTable::kPolyline};
   CPointPolylineTable m_Settings{CPointPolylineTable::kSettings};
+  CDxfWnd m_Pane;
+  CBase_SGT m_Preview;
+  int m_bPicking = 0, m_nPickTarget = kPickPoint, m_nPickIndex = 0, m_nPickSelector = 0;
 
  private:
   void RebuildGrids();

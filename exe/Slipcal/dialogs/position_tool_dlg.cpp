@@ -7,6 +7,9 @@
 #include <cstring>
 #include <functional>
 
+#include <cmath>
+
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/numerics.h"
 #include "drawkit3d/textfile.h"
@@ -189,7 +192,10 @@ ON_BN_CLICKED(CPointPolylineDlg::IDC_NEW, OnNew)
 ON_BN_CLICKED(CPointPolylineDlg::IDC_OPEN, OnOpen)
 ON_BN_CLICKED(CPointPolylineDlg::IDC_SAVE, OnSave)
 ON_BN_CLICKED(CPointPolylineDlg::IDC_SAVE_AS, OnSaveAs)
+ON_BN_CLICKED(CPointPolylineDlg::IDC_LOCATE, OnLocate)
+ON_BN_CLICKED(CPointPolylineDlg::IDC_IMPORT, OnImportDxf)
 ON_MESSAGE(kMsgTableUpdate, OnInputChanged)
+ON_MESSAGE(WM_DXFWND_MOUSE, OnPaneMouse)
 END_MESSAGE_MAP()
 
 CPointPolylineDlg::CPointPolylineDlg(CWnd* parent) : CDialog(IDD, parent) {}
@@ -197,7 +203,10 @@ CPointPolylineDlg::CPointPolylineDlg(CWnd* parent) : CDialog(IDD, parent) {}
 void CPointPolylineDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "点与多段线位置关系判断";
   l.absolute = true;
-  l.size = CSize(520, 460);
+  l.size = CSize(900, 460);
+  l.Place(CtlKind::Frame, IDC_DRAWING, "", CRect(520, 12, 888, 400));
+  l.Place(CtlKind::Button, IDC_LOCATE, "定位", CRect(240, 218, 330, 246));
+  l.Place(CtlKind::Button, IDC_IMPORT, "导入DXF", CRect(336, 218, 426, 246));
   l.Place(CtlKind::Edit, IDC_PATH, "", CRect(12, 12, 508, 38), ES_READONLY);
   l.Place(CtlKind::Frame, IDC_POINT, "", CRect(12, 46, 232, 76));
   l.Place(CtlKind::Frame, IDC_COUNT, "", CRect(240, 46, 390, 76));
@@ -208,8 +217,8 @@ void CPointPolylineDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_OPEN, "打开", CRect(336, 150, 426, 178));
   l.Place(CtlKind::Button, IDC_SAVE, "保存", CRect(240, 184, 330, 212));
   l.Place(CtlKind::Button, IDC_SAVE_AS, "另存为", CRect(336, 184, 426, 212));
-  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(300, 420, 400, 450));
-  l.Place(CtlKind::Button, IDOK, "关闭", CRect(408, 420, 508, 450));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(680, 420, 780, 450));
+  l.Place(CtlKind::Button, IDOK, "关闭", CRect(788, 420, 888, 450));
 }
 
 BOOL CPointPolylineDlg::OnInitDialog() {
@@ -227,6 +236,9 @@ BOOL CPointPolylineDlg::OnInitDialog() {
   CreateEasyTable(this, &m_Count, IDC_COUNT, 5);
   CreateEasyTable(this, &m_Line, IDC_LINE, 5);
   CreateEasyTable(this, &m_Settings, IDC_SETTINGS, 5);
+  m_Pane.m_crBackground = 0x000000;
+  CreateDxfWnd(this, &m_Pane, IDC_DRAWING, SW_SHOW);
+  RebuildPreview(true);
   return TRUE;
 }
 
@@ -247,7 +259,124 @@ void CPointPolylineDlg::Resize() {
 
 LRESULT CPointPolylineDlg::OnInputChanged(WPARAM, LPARAM) {
   Resize();
+  RebuildPreview(false);
   return 0;
+}
+
+void CPointPolylineDlg::RebuildPreview(bool zoom) {
+  m_Preview.New_MemDxf();
+  m_Preview.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  m_Preview.Write_Tables();
+  std::vector<float> xs, ys;
+  for (const slope_position::CFPoint& p : m_data.line) xs.push_back(p.x), ys.push_back(p.y);
+  m_Preview.Draw_Pline(static_cast<int>(xs.size()), xs.data(), ys.data(), 0, 0);
+  // The point is no part of the drawing: it stands as a small cross over it.
+  const float r = 0.01f * std::max(1.0f, std::fabs(xs.empty() ? 1.0f : xs.back() - xs.front()));
+  m_Preview.SetCurColor(1);
+  m_Preview.Draw_Line(m_data.point.x - r, m_data.point.y, m_data.point.x + r, m_data.point.y);
+  m_Preview.Draw_Line(m_data.point.x, m_data.point.y - r, m_data.point.x, m_data.point.y + r);
+  m_Pane.SetDxf(&m_Preview);
+  if (!m_Pane.m_hWnd) return;
+  if (zoom) m_Pane.All();
+  else m_Pane.Invalidate();
+}
+
+slope_position::CFPoint CPointPolylineDlg::PointerInWorld() const {
+  const CDtCoor& c = m_Pane.m_Coor;
+  const CPoint p = m_Pane.m_ptMouse;
+  const float x = p.x / c.m_fScale + c.m_fOriginX;
+  const float y = c.m_bReverseY ? c.m_fOriginY - p.y / c.m_fScale : c.m_fOriginY + p.y / c.m_fScale;
+  return {x, y, 0};
+}
+
+void CPointPolylineDlg::StartPick(int target, int index, int selector) {
+  m_bPicking = 1;
+  m_nPickTarget = target, m_nPickIndex = index, m_nPickSelector = selector;
+  // Picking one coordinate alone would be undone by the snap.
+  if (target == kPickPoint && selector != 0 && m_data.snap) {
+    m_data.snap = 0;
+    m_Settings.UpdateTable();
+  }
+  m_Pane.m_bMouseMsg = 1;
+  for (CPointPolylineTable* t : {&m_Point, &m_Count, &m_Line, &m_Settings}) t->SetTableState(2);
+  if (CWnd* locate = GetDlgItem(IDC_LOCATE)) locate->EnableWindow(FALSE);
+  if (m_Pane.m_hWnd) m_Pane.SetFocus();
+}
+
+void CPointPolylineDlg::EndPick() {
+  m_bPicking = 0;
+  m_Pane.m_bMouseMsg = 0;
+  for (CPointPolylineTable* t : {&m_Point, &m_Count, &m_Line, &m_Settings}) t->SetTableState(1);
+  if (CWnd* locate = GetDlgItem(IDC_LOCATE)) locate->EnableWindow(TRUE);
+  RebuildGrids();
+  RebuildPreview(false);
+}
+
+LRESULT CPointPolylineDlg::OnPaneMouse(WPARAM event, LPARAM) {
+  if (!m_bPicking) return 0;
+  if (event == DXFWND_LBUTTONDOWN) {
+    const slope_position::CFPoint at = PointerInWorld();
+    if (m_nPickTarget == kPickPoint) {
+      if (m_nPickSelector != 2) m_data.point.x = at.x;
+      if (m_nPickSelector != 1) m_data.point.y = at.y;
+      if (m_nPickSelector == 0) m_data.point.z = at.z;
+      slope_position::CFPoint snapped;
+      if (m_data.snap && SnapToPolyline(m_data.line, at, 10 / m_Pane.m_Coor.m_fScale, &snapped)) m_data.point = snapped;
+    } else if (m_nPickIndex >= 0 && m_nPickIndex < static_cast<int>(m_data.line.size())) {
+      m_data.line[size_t(m_nPickIndex)] = at;
+    }
+    EndPick();
+  } else if (event == DXFWND_RBUTTONDOWN) {
+    EndPick();
+  }
+  return 0;
+}
+
+void CPointPolylineDlg::OnImportDxf() {
+  CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "AutoCAD R12/LT2 DXF (*.dxf)|*.dxf|All Files (*.*)|*.*||", this);
+  if (dlg.DoModal() != IDOK) return;
+  DXF drawing;
+  drawing.Read_FileDxf_To_Mem(dlg.GetPathName());
+  m_data.line = FirstPolylineOf(drawing);
+  if (static_cast<int>(m_data.line.size()) > CPointPolylineData::kMaxPoints) m_data.line.resize(CPointPolylineData::kMaxPoints);
+  m_Count.m_nCount = static_cast<int>(m_data.line.size());
+  RebuildGrids();
+  RebuildPreview(true);
+}
+
+int SnapToPolyline(const slope_position::PointList& line, const slope_position::CFPoint& p, float tol,
+                   slope_position::CFPoint* snapped) {
+  const int n = static_cast<int>(line.size());
+  int i = 0;
+  const float d = slope_position::PointToPolylineDistance(p, line, &i);
+  if (n < 2 || d > tol || i < 1 || i > n - 1) return 0;
+  const slope_position::CFPoint &a = line[size_t(i - 1)], &b = line[size_t(i)];
+  const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+  const double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : -1;
+  constexpr double kOn = 0.00001;
+  if (t >= -kOn && t <= 1 + kOn) {
+    *snapped = {float(a.x + t * dx), float(a.y + t * dy), 0};
+  } else {
+    const double da = std::hypot(p.x - a.x, p.y - a.y), db = std::hypot(p.x - b.x, p.y - b.y);
+    *snapped = da < db ? a : b;
+  }
+  return 1;
+}
+
+slope_position::PointList FirstPolylineOf(const DXF& drawing) {
+  slope_position::PointList out;
+  for (const DxfEntity* e = drawing.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType == DXF_LINE) {
+      const auto* l = static_cast<const DxfLine*>(e);
+      out = {{l->m_fX1, l->m_fY1, l->m_fZ1}, {l->m_fX2, l->m_fY2, l->m_fZ2}};
+      break;
+    }
+    if (e->m_nType == DXF_POLYLINE) {
+      for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) out.push_back({v.x, v.y, v.z});
+      break;
+    }
+  }
+  return out;
 }
 
 void CPointPolylineDlg::OnCalculate() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dialogs/PositionToolDlg.h"
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "suite/test_support.h"
 
@@ -159,6 +160,87 @@ TEST_F(PositionTool, OpeningAFileMakesItCurrent) {
 
 // The pair tool: polyline 2 (stored first) against polyline 1, its messages
 // and its ".tpl" file; its configuration is held to the work folder too.
+TEST(PositionSnap, PickedPointsSnapToTheFootOrTheNearerEnd) {
+  const slope_position::PointList line{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
+  struct Case {
+    float x, y;
+    int snaps;
+    float sx, sy;
+  } cases[] = {{5, 0.3f, 1, 5, 0},      // onto the bottom segment
+               {9.9f, 4, 1, 10, 4},     // onto the vertical one
+               {-0.4f, 0.2f, 1, 0, 0},  // beyond the start: the end point
+               {5, 3, 0, 0, 0}};        // too far
+  for (const Case& c : cases) {
+    slope_position::CFPoint got{-1, -1, 0};
+    EXPECT_EQ(SnapToPolyline(line, {c.x, c.y, 0}, 1.0f, &got), c.snaps) << c.x << "," << c.y;
+    if (c.snaps) {
+      EXPECT_NEAR(got.x, c.sx, 1e-4) << c.x << "," << c.y;
+      EXPECT_NEAR(got.y, c.sy, 1e-4) << c.x << "," << c.y;
+    }
+  }
+}
+
+TEST_F(PositionTool, PointsArePickedInTheDrawingAndALineIsTakenFromADxf) {
+  // A drawing of a text, a circle, then the polyline: the polyline is taken.
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Write_Tables();
+  c.Draw_Text(0, 0, 1, 0, "断面");
+  c.Draw_Circle(3, 3, 1);
+  const float xs[3] = {0, 4, 9}, ys[3] = {1, 2, 0};
+  c.Draw_Pline(3, xs, ys, 0, 0);
+  const std::string dxf = work.File("line.dxf");
+  ASSERT_TRUE(c.Write_MemDxf_To_File(dxf.c_str()));
+  std::vector<slope_position::CFPoint> picked;
+  slope_position::PointList imported;
+  Run([&](CPointPolylineDlg& d) {
+    // 1 pixel = 0.1 m; pixel (0, 0) is the world point (0, 10).
+    d.m_Pane.m_Coor = CDtCoor(0, 10, 10);
+    auto click = [&](float x, float y) {
+      d.m_Pane.m_ptMouse = d.m_Pane.m_Coor.FPtoDP(x, y);
+      d.SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
+    };
+    d.ClickButton(CPointPolylineDlg::IDC_LOCATE);
+    EXPECT_EQ(d.m_bPicking, 1);
+    click(3, 4);
+    picked.push_back(d.m_data.point);
+    EXPECT_EQ(d.m_bPicking, 0) << "a click ends the pick";
+    d.m_data.snap = 1;  // within 10 pixels of the line (0, 0)-(10, 1)
+    d.ClickButton(CPointPolylineDlg::IDC_LOCATE);
+    click(5, 0.9f);
+    picked.push_back(d.m_data.point);
+    d.StartPick(CPointPolylineDlg::kPickPoint, 0, 1);  // x alone: the snap goes off
+    click(7, 8);
+    picked.push_back(d.m_data.point);
+    EXPECT_EQ(d.m_data.snap, 0);
+    d.StartPick(CPointPolylineDlg::kPickLinePoint, 1, 0);
+    click(10, 2);
+    picked.push_back(d.m_data.line[1]);
+    SetModalHook([&](CDialog& f) {
+      auto* file = dynamic_cast<CFileDialog*>(&f);
+      if (!file) return static_cast<int>(IDCANCEL);
+      file->SetPathName(dxf.c_str());
+      return static_cast<int>(IDOK);
+    });
+    d.ClickButton(CPointPolylineDlg::IDC_IMPORT);
+    imported = d.m_data.line;
+    EXPECT_EQ(d.m_Count.m_nCount, 3);
+    d.ClickButton(IDOK);
+  });
+  ASSERT_EQ(picked.size(), 4u);
+  EXPECT_NEAR(picked[0].x, 3, 0.1f);
+  EXPECT_NEAR(picked[0].y, 4, 0.1f);
+  EXPECT_NEAR(picked[1].x, 5, 0.1f);
+  EXPECT_NEAR(picked[1].y, picked[1].x / 10, 1e-5f) << "snapped onto the line";
+  EXPECT_NEAR(picked[2].x, 7, 0.1f);
+  EXPECT_NEAR(picked[2].y, picked[1].y, 1e-6f) << "y kept";
+  EXPECT_NEAR(picked[3].x, 10, 0.1f);
+  EXPECT_NEAR(picked[3].y, 2, 0.1f);
+  ASSERT_EQ(imported.size(), 3u);
+  EXPECT_FLOAT_EQ(imported[1].x, 4);
+  EXPECT_FLOAT_EQ(imported[1].y, 2);
+}
+
 TEST_F(PositionTool, PairToolTellsWhetherTheSecondLineStaysBelow) {
   TempDir elsewhere("slipcal_tpl_elsewhere");
   const std::string victim = elsewhere.File("victim.tpl");
