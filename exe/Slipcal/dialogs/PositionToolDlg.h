@@ -58,6 +58,9 @@ int SnapToPolyline(const slope_position::PointList& line, const slope_position::
 // The polyline of a drawing: the points of its first line or polyline entity.
 slope_position::PointList FirstPolylineOf(const DXF& drawing);
 
+// The codes of the grids' pick buttons.
+enum : int { kPickLine = 89757, kPickX = 89758, kPickY = 89759 };
+
 class CPointPolylineTable : public CEasyTableWnd {
  public:
   enum Kind { kPoint = 0, kCount = 1, kPolyline = 2, kSettings = 3 };
@@ -97,6 +100,7 @@ class CPointPolylineDlg : public CDialog {
   void StartPick(int target, int index, int selector);
   void EndPick();
   LRESULT OnPaneMouse(WPARAM event, LPARAM);
+  LRESULT OnCellButton(WPARAM cell, LPARAM code);
   // The drawing's first line or polyline becomes the polyline.
   void OnImportDxf();
   void RebuildPreview(bool zoom);

@@ -144,14 +144,16 @@ void CountRow(CEasyTableWnd& t, int& count, const slope_position::PointList& lin
   t.AddInt(1, 2, &count)->SetLimit(2, 100);
 }
 
-void PointRows(CEasyTableWnd& t, slope_position::PointList& line) {
+// pickCode: the code of a button on each point's x cell that picks the point in the drawing (0: none).
+void PointRows(CEasyTableWnd& t, slope_position::PointList& line, int pickCode = 0) {
   static int pos[] = {0, 70, 140, 210, -1};
   static const char* const titles[] = {"编号", "X坐标", "Y坐标"};
   const int n = static_cast<int>(line.size());
   t.IniEasyTable(n, 1, pos, titles);
   for (int i = 0; i < n; ++i) {
     t.AddText(i + 1, 1, "%d", i + 1);
-    t.AddFloat(i + 1, 2, &line[i].x, "%.3f");
+    CETCell* x = t.AddFloat(i + 1, 2, &line[i].x, "%.3f");
+    if (pickCode) x->SetButton(1, pickCode);
     t.AddFloat(i + 1, 3, &line[i].y, "%.3f");
   }
 }
@@ -173,12 +175,16 @@ int CPointPolylineTable::ReSetCellData() {
     static int pos[] = {0, 70, 140, 210, -1};
     IniEasyTable(1, 0, pos, nullptr);
     AddText(1, 1, "坐标点");
-    AddFloat(1, 2, &d.point.x, "%.3f")->SetTiShi("X坐标");
-    AddFloat(1, 3, &d.point.y, "%.3f")->SetTiShi("Y坐标");
+    CETCell* x = AddFloat(1, 2, &d.point.x, "%.3f");
+    x->SetTiShi("X坐标");
+    x->SetButton(1, kPickX);
+    CETCell* y = AddFloat(1, 3, &d.point.y, "%.3f");
+    y->SetTiShi("Y坐标");
+    y->SetButton(1, kPickY);
   } else if (m_nKind == kCount) {
     CountRow(*this, m_nCount, d.line);
   } else if (m_nKind == kPolyline) {
-    PointRows(*this, d.line);
+    PointRows(*this, d.line, kPickLine);
   } else {
     SettingsRow(*this, d.snap, d.tolerance);
   }
@@ -196,7 +202,17 @@ ON_BN_CLICKED(CPointPolylineDlg::IDC_LOCATE, OnLocate)
 ON_BN_CLICKED(CPointPolylineDlg::IDC_IMPORT, OnImportDxf)
 ON_MESSAGE(kMsgTableUpdate, OnInputChanged)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnPaneMouse)
+ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
 END_MESSAGE_MAP()
+
+// The grids' pick buttons: the point's x or y alone, or the polyline point of the row.
+LRESULT CPointPolylineDlg::OnCellButton(WPARAM cell, LPARAM code) {
+  const int row = static_cast<int>(cell >> 16);
+  if (code == kPickX) StartPick(kPickPoint, 0, 1);
+  else if (code == kPickY) StartPick(kPickPoint, 0, 2);
+  else if (code == kPickLine) StartPick(kPickLinePoint, row - 1, 0);
+  return 0;
+}
 
 CPointPolylineDlg::CPointPolylineDlg(CWnd* parent) : CDialog(IDD, parent) {}
 

@@ -11,6 +11,7 @@
 
 #include "dialogs/PositionToolDlg.h"
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/tablewnd.h"
 #include "drawkit3d/globals.h"
 #include "suite/test_support.h"
 
@@ -209,11 +210,11 @@ TEST_F(PositionTool, PointsArePickedInTheDrawingAndALineIsTakenFromADxf) {
     d.ClickButton(CPointPolylineDlg::IDC_LOCATE);
     click(5, 0.9f);
     picked.push_back(d.m_data.point);
-    d.StartPick(CPointPolylineDlg::kPickPoint, 0, 1);  // x alone: the snap goes off
+    d.SendMessage(WM_TABLE_BUTTON, 1 * 65536 + 2, kPickX);  // the x cell's button: x alone, the snap goes off
     click(7, 8);
     picked.push_back(d.m_data.point);
     EXPECT_EQ(d.m_data.snap, 0);
-    d.StartPick(CPointPolylineDlg::kPickLinePoint, 1, 0);
+    d.SendMessage(WM_TABLE_BUTTON, 2 * 65536 + 2, kPickLine);  // the second point's row
     click(10, 2);
     picked.push_back(d.m_data.line[1]);
     SetModalHook([&](CDialog& f) {
