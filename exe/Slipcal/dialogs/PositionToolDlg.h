@@ -55,11 +55,13 @@ void WriteToolConfig(const char* configName, const std::string& path);
 // outside it; 0 when the polyline is farther than tol.
 int SnapToPolyline(const slope_position::PointList& line, const slope_position::CFPoint& p, float tol,
                    slope_position::CFPoint* snapped);
+// The world point under a pane's pointer.
+slope_position::CFPoint PaneWorldPoint(const CDxfWnd& pane);
 // The polyline of a drawing: the points of its first line or polyline entity.
 slope_position::PointList FirstPolylineOf(const DXF& drawing);
 
 // The codes of the grids' pick buttons.
-enum : int { kPickLine = 89757, kPickX = 89758, kPickY = 89759 };
+enum : int { kPickLine = 89757, kPickX = 89758, kPickY = 89759, kPickLine2 = 89760, kPickLine1 = 89761 };
 
 class CPointPolylineTable : public CEasyTableWnd {
  public:
@@ -104,8 +106,6 @@ class CPointPolylineDlg : public CDialog {
   // The drawing's first line or polyline becomes the polyline.
   void OnImportDxf();
   void RebuildPreview(bool zoom);
-  // The world point under the pane's pointer.
-  slope_position::CFPoint PointerInWorld() const;
 
   CPointPolylineData m_data;
   std::string m_strPath;
@@ -136,7 +136,7 @@ class CPolylinePairDlg : public CDialog {
  public:
   enum {
     IDD = 167, IDC_PATH = 1188, IDC_CALC = 3, IDC_NEW = 8, IDC_OPEN = 6, IDC_SAVE = 5, IDC_SAVE_AS = 7,
-    IDC_COUNT2 = 1191, IDC_LINE2 = 1190, IDC_COUNT1 = 1192, IDC_LINE1 = 1189, IDC_SETTINGS = 1185
+    IDC_COUNT2 = 1191, IDC_LINE2 = 1190, IDC_COUNT1 = 1192, IDC_LINE1 = 1189, IDC_SETTINGS = 1185, IDC_DRAWING = 1128
   };
   explicit CPolylinePairDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
   void BuildLayout(CDialogLayout& l) override;
@@ -150,12 +150,20 @@ class CPolylinePairDlg : public CDialog {
   void OnSaveAs();
   LRESULT OnInputChanged(WPARAM, LPARAM);
   void Resize();
+  // Picks point `index` of polyline 2 (line 2) or 1 (line 1) in the drawing.
+  void StartPick(int line, int index);
+  LRESULT OnPaneMouse(WPARAM event, LPARAM);
+  LRESULT OnCellButton(WPARAM cell, LPARAM code);
+  void RebuildPreview(bool zoom);
 
   CPolylinePairData m_data;
   std::string m_strPath;
   CPolylinePairTable m_Count2{CPolylinePairTable::kCount2}, m_Line2{CPolylinePairTable::kLine2};
   CPolylinePairTable m_Count1{CPolylinePairTable::kCount1}, m_Line1{CPolylinePairTable::kLine1};
   CPolylinePairTable m_Settings{CPolylinePairTable::kSettings};
+  CDxfWnd m_Pane;
+  CBase_SGT m_Preview;
+  int m_bPicking = 0, m_nPickLine = 2, m_nPickIndex = 0;
 
  private:
   void RebuildGrids();

@@ -297,9 +297,9 @@ void CPointPolylineDlg::RebuildPreview(bool zoom) {
   else m_Pane.Invalidate();
 }
 
-slope_position::CFPoint CPointPolylineDlg::PointerInWorld() const {
-  const CDtCoor& c = m_Pane.m_Coor;
-  const CPoint p = m_Pane.m_ptMouse;
+slope_position::CFPoint PaneWorldPoint(const CDxfWnd& pane) {
+  const CDtCoor& c = pane.m_Coor;
+  const CPoint p = pane.m_ptMouse;
   const float x = p.x / c.m_fScale + c.m_fOriginX;
   const float y = c.m_bReverseY ? c.m_fOriginY - p.y / c.m_fScale : c.m_fOriginY + p.y / c.m_fScale;
   return {x, y, 0};
@@ -331,7 +331,7 @@ void CPointPolylineDlg::EndPick() {
 LRESULT CPointPolylineDlg::OnPaneMouse(WPARAM event, LPARAM) {
   if (!m_bPicking) return 0;
   if (event == DXFWND_LBUTTONDOWN) {
-    const slope_position::CFPoint at = PointerInWorld();
+    const slope_position::CFPoint at = PaneWorldPoint(m_Pane);
     if (m_nPickTarget == kPickPoint) {
       if (m_nPickSelector != 2) m_data.point.x = at.x;
       if (m_nPickSelector != 1) m_data.point.y = at.y;
@@ -428,15 +428,17 @@ int CPolylinePairTable::ReSetCellData() {
   if (!m_pData) return 0;
   CPolylinePairData& d = *m_pData;
   if (m_nKind == kCount2) CountRow(*this, m_nCount, d.line2);
-  else if (m_nKind == kLine2) PointRows(*this, d.line2);
+  else if (m_nKind == kLine2) PointRows(*this, d.line2, kPickLine2);
   else if (m_nKind == kCount1) CountRow(*this, m_nCount, d.line1);
-  else if (m_nKind == kLine1) PointRows(*this, d.line1);
+  else if (m_nKind == kLine1) PointRows(*this, d.line1, kPickLine1);
   else SettingsRow(*this, d.snap, d.tolerance);
   AddReact(5, kMsgTableUpdate, 0);
   return 1;
 }
 
 BEGIN_MESSAGE_MAP(CPolylinePairDlg, CDialog)
+ON_MESSAGE(WM_DXFWND_MOUSE, OnPaneMouse)
+ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
 ON_BN_CLICKED(CPolylinePairDlg::IDC_CALC, OnCalculate)
 ON_BN_CLICKED(CPolylinePairDlg::IDC_NEW, OnNew)
 ON_BN_CLICKED(CPolylinePairDlg::IDC_OPEN, OnOpen)
@@ -448,7 +450,8 @@ END_MESSAGE_MAP()
 void CPolylinePairDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "多段线与多段线位置判断";
   l.absolute = true;
-  l.size = CSize(700, 470);
+  l.size = CSize(1060, 470);
+  l.Place(CtlKind::Frame, IDC_DRAWING, "", CRect(696, 12, 1048, 420));
   l.Place(CtlKind::Edit, IDC_PATH, "", CRect(12, 12, 688, 38), ES_READONLY);
   l.Place(CtlKind::Static, IDC_STATIC, "多段线1信息", CRect(12, 46, 232, 68));
   l.Place(CtlKind::Frame, IDC_COUNT1, "", CRect(12, 72, 162, 100));
@@ -461,8 +464,8 @@ void CPolylinePairDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_OPEN, "打开", CRect(564, 110, 654, 138));
   l.Place(CtlKind::Button, IDC_SAVE, "保存", CRect(468, 144, 558, 172));
   l.Place(CtlKind::Button, IDC_SAVE_AS, "另存为", CRect(564, 144, 654, 172));
-  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(480, 430, 580, 460));
-  l.Place(CtlKind::Button, IDOK, "关闭", CRect(588, 430, 688, 460));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(840, 430, 940, 460));
+  l.Place(CtlKind::Button, IDOK, "关闭", CRect(948, 430, 1048, 460));
 }
 
 BOOL CPolylinePairDlg::OnInitDialog() {
@@ -482,7 +485,63 @@ BOOL CPolylinePairDlg::OnInitDialog() {
   CreateEasyTable(this, &m_Count1, IDC_COUNT1, 5);
   CreateEasyTable(this, &m_Line1, IDC_LINE1, 5);
   CreateEasyTable(this, &m_Settings, IDC_SETTINGS, 5);
+  CreateDxfWnd(this, &m_Pane, IDC_DRAWING, SW_SHOW);
+  RebuildPreview(true);
   return TRUE;
+}
+
+void CPolylinePairDlg::RebuildPreview(bool zoom) {
+  m_Preview.New_MemDxf();
+  m_Preview.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  m_Preview.Write_Tables();
+  for (const auto& [line, colour] : {std::pair{&m_data.line2, 4}, std::pair{&m_data.line1, 7}}) {
+    std::vector<float> xs, ys;
+    for (const slope_position::CFPoint& p : *line) xs.push_back(p.x), ys.push_back(p.y);
+    m_Preview.Push_ENV();
+    m_Preview.SetCurColor(colour);
+    m_Preview.Draw_Pline(static_cast<int>(xs.size()), xs.data(), ys.data(), 0, 0);
+    m_Preview.Pop_ENV();
+  }
+  m_Pane.SetDxf(&m_Preview);
+  if (!m_Pane.m_hWnd) return;
+  if (zoom) m_Pane.All();
+  else m_Pane.Invalidate();
+}
+
+void CPolylinePairDlg::StartPick(int line, int index) {
+  m_bPicking = 1, m_nPickLine = line, m_nPickIndex = index;
+  m_Pane.m_bMouseMsg = 1;
+  if (m_Pane.m_hWnd) m_Pane.SetFocus();
+}
+
+LRESULT CPolylinePairDlg::OnCellButton(WPARAM cell, LPARAM code) {
+  const int row = static_cast<int>(cell >> 16);
+  if (code == kPickLine2) StartPick(2, row - 1);
+  else if (code == kPickLine1) StartPick(1, row - 1);
+  return 0;
+}
+
+// A picked point snaps to the nearer polyline (the second on equal distances).
+LRESULT CPolylinePairDlg::OnPaneMouse(WPARAM event, LPARAM) {
+  if (!m_bPicking || (event != DXFWND_LBUTTONDOWN && event != DXFWND_RBUTTONDOWN)) return 0;
+  slope_position::PointList& target = m_nPickLine == 2 ? m_data.line2 : m_data.line1;
+  if (event == DXFWND_LBUTTONDOWN && m_nPickIndex >= 0 && m_nPickIndex < static_cast<int>(target.size())) {
+    slope_position::CFPoint at = PaneWorldPoint(m_Pane), on2, on1;
+    const float tol = 10 / m_Pane.m_Coor.m_fScale;
+    if (m_data.snap) {
+      const float d2 = slope_position::PointToPolylineDistance(at, m_data.line2);
+      const float d1 = slope_position::PointToPolylineDistance(at, m_data.line1);
+      const int s2 = SnapToPolyline(m_data.line2, at, tol, &on2), s1 = SnapToPolyline(m_data.line1, at, tol, &on1);
+      if (s1 && (d2 > d1 || !s2)) at = on1;
+      else if (s2) at = on2;
+    }
+    target[size_t(m_nPickIndex)] = at;
+  }
+  m_bPicking = 0;
+  m_Pane.m_bMouseMsg = 0;
+  RebuildGrids();
+  RebuildPreview(false);
+  return 0;
 }
 
 void CPolylinePairDlg::RebuildGrids() {
@@ -497,6 +556,7 @@ void CPolylinePairDlg::Resize() {
 
 LRESULT CPolylinePairDlg::OnInputChanged(WPARAM, LPARAM) {
   Resize();
+  RebuildPreview(false);
   return 0;
 }
 

@@ -11,6 +11,7 @@
 
 #include "dialogs/PositionToolDlg.h"
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/gui/tablewnd.h"
 #include "drawkit3d/globals.h"
 #include "suite/test_support.h"
@@ -269,6 +270,39 @@ TEST_F(PositionTool, PairToolTellsWhetherTheSecondLineStaysBelow) {
   ASSERT_EQ(back.Load(work.File("default.tpl").c_str()), 1);
   EXPECT_FLOAT_EQ(back.line2[1].y, 2.0f);
   EXPECT_FLOAT_EQ(back.line1[1].y, 1.0f);
+}
+
+TEST_F(PositionTool, PairToolPicksPointsOntoTheNearerPolyline) {
+  slope_position::PointList line2, line1;
+  size_t entities = 0;
+  SetModalHook([&](CDialog& dlg) {
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&dlg);
+    if (!d) return static_cast<int>(IDCANCEL);
+    for (DxfEntity* e = d->m_Preview.m_pHead; e; e = e->m_pNext) entities += e->m_nType == DXF_POLYLINE;
+    d->m_Pane.m_Coor = CDtCoor(-1, 5, 10);  // 1 pixel = 0.1 m
+    d->m_data.snap = 1;
+    auto click = [&](float x, float y) {
+      d->m_Pane.m_ptMouse = d->m_Pane.m_Coor.FPtoDP(x, y);
+      d->SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
+    };
+    // Line 2 runs (0, -1)-(10, 0), line 1 (0, 0)-(10, 1): a click near line 1 lands on it.
+    d->SendMessage(WM_TABLE_BUTTON, 2 * 65536 + 2, kPickLine2);
+    click(5, 0.45f);
+    d->SendMessage(WM_TABLE_BUTTON, 1 * 65536 + 2, kPickLine1);
+    click(3, 3);  // beyond the snap: taken as clicked
+    line2 = d->m_data.line2, line1 = d->m_data.line1;
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPolylinePairDlg dlg;
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_EQ(entities, 2u) << "both polylines in the preview";
+  ASSERT_EQ(line2.size(), 2u);
+  EXPECT_NEAR(line2[1].y, line2[1].x / 10, 1e-5f) << "snapped onto line 1";
+  EXPECT_NEAR(line2[1].x, 5, 0.1f);
+  EXPECT_NEAR(line1[0].x, 3, 0.1f);
+  EXPECT_NEAR(line1[0].y, 3, 0.1f);
 }
 
 }  // namespace
