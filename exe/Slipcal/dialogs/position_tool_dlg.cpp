@@ -1,5 +1,6 @@
 // The point-versus-polyline position tool.
 #include "dialogs/PositionToolDlg.h"
+#include "dialogs/SlopeDrawing.h"
 
 #include <algorithm>
 #include <cctype>
@@ -280,9 +281,7 @@ LRESULT CPointPolylineDlg::OnInputChanged(WPARAM, LPARAM) {
 }
 
 void CPointPolylineDlg::RebuildPreview(bool zoom) {
-  m_Preview.New_MemDxf();
-  m_Preview.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-  m_Preview.Write_Tables();
+  NewSlopeDrawing(m_Preview);
   std::vector<float> xs, ys;
   for (const slope_position::CFPoint& p : m_data.line) xs.push_back(p.x), ys.push_back(p.y);
   m_Preview.Draw_Pline(static_cast<int>(xs.size()), xs.data(), ys.data(), 0, 0);
@@ -491,9 +490,7 @@ BOOL CPolylinePairDlg::OnInitDialog() {
 }
 
 void CPolylinePairDlg::RebuildPreview(bool zoom) {
-  m_Preview.New_MemDxf();
-  m_Preview.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-  m_Preview.Write_Tables();
+  NewSlopeDrawing(m_Preview);
   for (const auto& [line, colour] : {std::pair{&m_data.line2, 4}, std::pair{&m_data.line1, 7}}) {
     std::vector<float> xs, ys;
     for (const slope_position::CFPoint& p : *line) xs.push_back(p.x), ys.push_back(p.y);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "dialogs/SlopeDrawing.h"
 #include "dialogs/SliceQuery.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -108,9 +109,7 @@ int CQuXianDlg::MakeCurves() {
     CString file;
     file.Format("%stutiaoquxian%d", G_strWorkPath.GetString(), static_cast<int>(m_files.size()));
     CBase_SGT c;
-    c.New_MemDxf();
-    c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-    c.Write_Tables();
+    NewSlopeDrawing(c);
     if (!DrawSliceCurve(m_set, kind, &c) || !c.Write_MemDxf_To_File(file)) continue;
     m_files.push_back(file);
     m_titles.push_back(SliceCurveTitle(kind));

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdarg>
 
+#include "dialogs/SlopeDrawing.h"
 #include "dialogs/SliceQuery.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
@@ -267,9 +268,7 @@ void CTuTiaoChaXunDlg::Redraw() {
     return std::array<float, 8>{s.x1, s.yt1, s.x1, s.y1, s.x2, s.y2, s.x2, s.yt2};
   };
   CBase_SGT& c = m_SlopeDrawing;
-  c.New_MemDxf();
-  c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-  c.Write_Tables();
+  NewSlopeDrawing(c);
   if (m_bSketch) {
     DrawPoMian(&m_data, &c, 0, 0);
     DrawShuiXian(&m_data, &c, 0, 0);
@@ -297,9 +296,7 @@ void CTuTiaoChaXunDlg::Redraw() {
 
   // The chosen slice alone, with its weight and base forces as arrows.
   CBase_SGT& s = m_SliceDrawing;
-  s.New_MemDxf();
-  s.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-  s.Write_Tables();
+  NewSlopeDrawing(s);
   if (m_nSelected >= 0 && size_t(m_nSelected) < m_set.slices.size()) {
     const Slice& t = m_set.slices[size_t(m_nSelected)];
     const auto p = corners(t);

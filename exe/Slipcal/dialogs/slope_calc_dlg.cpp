@@ -1,6 +1,7 @@
 // The calculation window: its pages of grids, the tab set that follows the
 // options, the preview, the file commands and the closing commands.
 #include "dialogs/SlopeCalcDlg.h"
+#include "dialogs/SlopeDrawing.h"
 
 #include "dialogs/PositionToolDlg.h"
 
@@ -269,9 +270,7 @@ LRESULT CSlopeCalcDlg::OnSketchUpdate(WPARAM, LPARAM) {
 
 std::unique_ptr<CBase_SGT> CSlopeCalcDlg::DrawSketch() const {
   auto canvas = std::make_unique<CBase_SGT>();
-  canvas->New_MemDxf();
-  canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-  canvas->Write_Tables();
+  NewSlopeDrawing(*canvas);
   DrawSlopeSketch(m_data, canvas.get());
   return canvas;
 }

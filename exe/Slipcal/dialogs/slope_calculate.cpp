@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "calc/SlipcalCalc.h"
+#include "dialogs/SlopeDrawing.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeTools.h"
@@ -221,9 +222,7 @@ void CSlopeCalcDlg::OnCalculate() {
   } else {
     {
       CBase_SGT canvas;
-      canvas.New_MemDxf();
-      canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-      canvas.Write_Tables();
+      NewSlopeDrawing(canvas);
       DrawSlopeResult(m_data, out, &canvas);
       const CString drawing = G_strWorkPath + m_data.GetDxfFileName(1);
       if (!canvas.Write_MemDxf_To_File(drawing)) tell_error1(0, "计算结果图文件写不出: %s", drawing.GetString());
