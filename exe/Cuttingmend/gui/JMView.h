@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawkit3d/gui/dtview.h"
+#include "mfc/gui/dialog.h"
 #include "model/JMData.h"
 
 // Commands of the editor (menu and toolbar numbers).
@@ -132,12 +133,22 @@ class CJMView : public CDtView {
   CString WorkFile(const char* name) const;
 };
 
+// Dialog 100 "关于 Cuttingmend".
+class CJMAboutDlg : public CDialog {
+ public:
+  enum : UINT { IDD = 100 };
+  CJMAboutDlg() : CDialog(IDD) {}
+  void BuildLayout(CDialogLayout& layout) override;
+};
+
 class CJMMainFrame : public CFrameWnd {
+  DECLARE_MESSAGE_MAP()
  public:
   CJMMainFrame(CJMData* model, const CString& workPath);
   int OnCreate(LPCREATESTRUCT cs) override;
   BOOL OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context) override;
   CJMView* GetView() const { return m_pView; }
+  void OnAbout();
 
   CToolBar m_wndFileBar, m_wndEditBar;
   CStatusBar m_wndStatusBar;

@@ -612,6 +612,24 @@ void CJMView::OnFileSave() {
 
 // ---- main frame --------------------------------------------------------------------
 
+void CJMAboutDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "关于 Cuttingmend";
+  l.absolute = true;
+  l.size = CSize(320, 130);
+  l.Place(CtlKind::Static, IDC_STATIC, "Cuttingmend 1.0 版", CRect(20, 16, 300, 40));
+  l.Place(CtlKind::Static, IDC_STATIC, "边坡断面图形编辑", CRect(20, 44, 300, 68));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(210, 86, 300, 116));
+}
+
+BEGIN_MESSAGE_MAP(CJMMainFrame, CFrameWnd)
+ON_COMMAND(ID_APP_ABOUT, OnAbout)
+END_MESSAGE_MAP()
+
+void CJMMainFrame::OnAbout() {
+  CJMAboutDlg about;
+  about.DoModal();
+}
+
 CJMMainFrame::CJMMainFrame(CJMData* model, const CString& workPath) : m_pModel(model), m_strWorkPath(workPath) {
   SetTitle("Cuttingmend");
   SetMenuTable({
@@ -627,6 +645,7 @@ CJMMainFrame::CJMMainFrame(CJMData* model, const CString& workPath) : m_pModel(m
       {"设置", {{"显示标尺", ID_JM_RULER}, {"显示土层示例", ID_JM_LEGEND}, {"显示背景点", ID_JM_BACKGROUND},
                 {"显示移动坐标", ID_JM_MOVING_COORDINATES}}},
       {"分析", {{"导出稳定数据", ID_JM_EXPORT}, {"返回稳定分析界面", ID_JM_RETURN}}},
+      {"帮助", {{"关于 Cuttingmend...", ID_APP_ABOUT}}},
   });
   SetAccelerators({{"Ctrl+O", ID_JM_OPEN}, {"Ctrl+S", ID_JM_SAVE}, {"Ctrl+Z", ID_JM_UNDO}, {"Ctrl+Y", ID_JM_REDO}, {"Ctrl+M", ID_JM_MEASURE}});
 }
@@ -637,7 +656,7 @@ int CJMMainFrame::OnCreate(LPCREATESTRUCT cs) {
     UINT id;
     const char* text;
   };
-  static const Button fileButtons[] = {{ID_JM_OPEN, "打开"}, {ID_JM_SAVE, "保存"}};
+  static const Button fileButtons[] = {{ID_JM_OPEN, "打开"}, {ID_JM_SAVE, "保存"}, {ID_APP_ABOUT, "关于"}};
   static const Button editButtons[] = {
       {ID_JM_CREATE_OUTLINE, "创建边坡断面"}, {ID_JM_DELETE_OUTLINE, "删除边坡断面"}, {ID_JM_DIVIDE, "划分材料边界"},
       {ID_JM_MERGE, "合并材料边界"},          {ID_JM_ADD_PHREATIC, "添加浸润线"},      {ID_JM_DELETE_PHREATIC, "删除浸润线"},
@@ -657,7 +676,7 @@ int CJMMainFrame::OnCreate(LPCREATESTRUCT cs) {
     }
     return true;
   };
-  if (!build(m_wndFileBar, this, 128, fileButtons, 2) || !build(m_wndEditBar, this, 144, editButtons, 16)) return -1;
+  if (!build(m_wndFileBar, this, 128, fileButtons, 3) || !build(m_wndEditBar, this, 144, editButtons, 16)) return -1;
   // The message pane, then one of 60 pixels and the pointer's place.
   static const UINT panes[] = {ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR};
   if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(panes, 3)) return -1;

@@ -408,6 +408,22 @@ TEST(Editor, CoordinateTipFollowsThePointerWhileSwitchedOn) {
   EXPECT_FALSE(e.view->m_tip.IsWindowVisible()) << "switching it off puts the tip away";
 }
 
+TEST(Editor, AboutBoxNamesTheProgramAndItsVersion) {
+  Editor e;
+  std::string caption;
+  UINT id = 0;
+  ModalHook previous = SetModalHook([&](CDialog& d) {
+    id = d.GetTemplateId();
+    caption = std::string(d.GetWindowText());
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  e.Command(ID_APP_ABOUT);
+  SetModalHook(previous);
+  EXPECT_EQ(id, 100u);
+  EXPECT_EQ(caption, "关于 Cuttingmend");
+}
+
 TEST(Editor, ScriptStopsAtALineItCannotPlay) {
   Editor e;
   ModalHook hook = GetModalHook();
