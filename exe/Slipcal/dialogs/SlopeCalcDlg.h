@@ -36,6 +36,17 @@ struct CalcOutcome;
 // Raised to stop a running search; every close of a calculation window raises it.
 extern std::atomic<bool> G_bStopSearch;
 
+// The preview of the calculation window; it shows what lies under the pointer
+// in a small box beside it.
+class CSlopePreviewWnd : public CDxfWnd {
+ public:
+  void OnDraw(CDC* dc) override;
+  // The box's text (empty: no box) and the pointer it stands at (client pixels).
+  void ShowInfo(const CString& text, CPoint at);
+  CString m_strInfo;
+  CPoint m_ptInfo;
+};
+
 class CSlopeCalcDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
@@ -130,7 +141,7 @@ class CSlopeCalcDlg : public CDialog {
   int m_nKind;
   CString m_strDescription;
   CEnTabCtrl m_Tab;
-  CDxfWnd m_PreviewWnd;
+  CSlopePreviewWnd m_PreviewWnd;
 
  private:
   int PageOfTab(int index) const;

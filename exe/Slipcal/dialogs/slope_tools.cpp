@@ -3,6 +3,7 @@
 #include "dialogs/SlopeTools.h"
 
 #include <QEventLoop>
+#include <QPainter>
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
@@ -602,6 +603,51 @@ int EditSlopeObjectAt(CSlipcalData_FuZa& d, float x, float y) {
   return ok;
 }
 
+void CSlopePreviewWnd::ShowInfo(const CString& text, CPoint at) {
+  if (text == m_strInfo && at == m_ptInfo) return;
+  m_strInfo = text;
+  m_ptInfo = at;
+  if (m_hWnd) Invalidate();
+}
+
+// The box stands above and right of the pointer, turned to the other side where
+// it would leave the pane.
+void CSlopePreviewWnd::OnDraw(CDC* dc) {
+  CDxfWnd::OnDraw(dc);
+  QPainter* p = dc ? dc->GetPainter() : nullptr;
+  if (!p || m_strInfo.IsEmpty()) return;
+  CFont font;
+  font.CreateFont(12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "宋体");
+  CFont* old = dc->SelectObject(&font);
+  std::vector<std::string> lines;
+  const std::string text = m_strInfo.GetString();
+  for (size_t at = 0; at <= text.size();) {
+    const size_t end = std::min(text.find('\n', at), text.size());
+    if (end > at) lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  int width = 0, lineHeight = 0;
+  for (const std::string& l : lines) {
+    const CSize size = dc->GetTextExtent(l.c_str());
+    width = std::max(width, int(size.cx));
+    lineHeight = std::max(lineHeight, int(size.cy));
+  }
+  const int height = lineHeight * int(lines.size());
+  const CRect client = Client();
+  int left = m_ptInfo.x, top = m_ptInfo.y - height;
+  if (left + width + 3 > client.right) left = m_ptInfo.x - width;
+  if (top - 3 < client.top) top = m_ptInfo.y;
+  p->save();
+  p->setPen(QPen(QColor(0, 0, 255), 1));
+  p->setBrush(QColor(255, 255, 192));
+  p->drawRoundedRect(QRect(left - 3, top - 3, width + 6, height + 6), 5, 5);
+  p->restore();
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetTextColor(0xFF0000);
+  for (size_t i = 0; i < lines.size(); ++i) dc->TextOut(left, top + int(i) * lineHeight, lines[i].c_str());
+  dc->SelectObject(old);
+}
+
 void CSlopeCalcDlg::OnModelEditMouse(int event) {
   auto* d = dynamic_cast<CSlipcalData_FuZa*>(&m_data);
   if (!d) return;
@@ -609,7 +655,11 @@ void CSlopeCalcDlg::OnModelEditMouse(int event) {
     // Without a mode the preview tells what lies under the pointer; a click edits it.
     float x = 0, y = 0;
     PointerInMetres(&x, &y);
-    if (event == DXFWND_MOUSEMOVE) SetStatus(SlopeObjectInfo(*d, x, y));
+    if (event == DXFWND_MOUSEMOVE) {
+      const CString info = SlopeObjectInfo(*d, x, y);
+      SetStatus(info);
+      m_PreviewWnd.ShowInfo(info, m_PreviewWnd.m_ptMouse);
+    }
     if (event == DXFWND_LBUTTONDOWN && EditSlopeObjectAt(*d, x, y)) RefreshAll();
     return;
   }

@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QImage>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <cmath>
 #include <filesystem>
+#include <tuple>
 #include <vector>
 #include <functional>
 
@@ -431,6 +433,24 @@ TEST_F(SlopeTools, PreviewTellsWhatLiesUnderThePointer) {
       EXPECT_TRUE(text.empty()) << text;
     }
   }
+  // The preview shows the text in a box at the pointer, turned inwards at the pane's right edge.
+  CSlopePreviewWnd pane;
+  ASSERT_TRUE(pane.Create(CRect(0, 0, 300, 200), nullptr, 1));
+  const QColor note(255, 255, 192);
+  for (const auto& [at, inside, outside] : {std::tuple{CPoint(50, 150), CPoint(60, 151), CPoint(44, 151)},
+                                            std::tuple{CPoint(296, 150), CPoint(286, 151), CPoint(299, 140)}}) {
+    pane.ShowInfo("土层1\nγ= 20.000kN/m3", at);
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+      CDC dc(&image);
+      pane.OnDraw(&dc);
+    }
+    EXPECT_EQ(image.pixelColor(inside.x, inside.y), note) << at.x;
+    EXPECT_NE(image.pixelColor(outside.x, outside.y), note) << at.x;
+  }
+  pane.DestroyWindow();
+
   // With water: its line, and the soil below it under water.
   d.m_bKaoLvShui = 1;
   const float w = d.Get_ShuiWeiXian_Y(60, 1);
