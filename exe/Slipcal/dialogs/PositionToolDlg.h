@@ -12,6 +12,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
@@ -49,6 +50,20 @@ std::string PositionToolConfigPath();
 std::string PositionToolDataPath();
 // Writes the configuration naming path (whole, then renamed).
 void WriteToolConfig(const char* configName, const std::string& path);
+
+// The tools' drawing pane: the drawing, then the marks of a pick in progress.
+class CPositionPane : public CDxfWnd {
+ public:
+  void OnDraw(CDC* dc) override;
+  void ClearMarks();
+  // The rubber band: the line in pixels with point `index` at the pointer.
+  void ShowBand(const slope_position::PointList& line, int index);
+  std::vector<CPoint> m_aBand;          // the polyline with the picked point at the pointer (pixels)
+  int m_bCross = 0, m_bMark = 0;
+  CPoint m_ptCross, m_ptMark;           // red: the pointer or its snap; white: the point
+  CString m_strLabel;                   // the coordinates at the pointer
+  CPoint m_ptLabel;
+};
 
 // Where a picked point snaps to the polyline: the foot of the perpendicular on
 // the nearest segment, or that segment's nearer end when the foot falls
@@ -113,9 +128,13 @@ class CPointPolylineDlg : public CDialog {
   CPointPolylineTable m_Count{CPointPolylineTable::kCount};
   CPointPolylineTable m_Line{CPointPolylineTable::kPolyline};
   CPointPolylineTable m_Settings{CPointPolylineTable::kSettings};
-  CDxfWnd m_Pane;
+  CPositionPane m_Pane;
   CBase_SGT m_Preview;
   int m_bPicking = 0, m_nPickTarget = kPickPoint, m_nPickIndex = 0, m_nPickSelector = 0;
+
+ private:
+  // While a pick is pending: the cross, the rubber band and the coordinates at the pointer.
+  void TrackPointer();
 
  private:
   void RebuildGrids();
@@ -161,7 +180,7 @@ class CPolylinePairDlg : public CDialog {
   CPolylinePairTable m_Count2{CPolylinePairTable::kCount2}, m_Line2{CPolylinePairTable::kLine2};
   CPolylinePairTable m_Count1{CPolylinePairTable::kCount1}, m_Line1{CPolylinePairTable::kLine1};
   CPolylinePairTable m_Settings{CPolylinePairTable::kSettings};
-  CDxfWnd m_Pane;
+  CPositionPane m_Pane;
   CBase_SGT m_Preview;
   int m_bPicking = 0, m_nPickLine = 2, m_nPickIndex = 0;
 

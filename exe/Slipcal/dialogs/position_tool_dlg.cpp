@@ -1,5 +1,6 @@
 // The point-versus-polyline position tool.
 #include "dialogs/PositionToolDlg.h"
+#include "dialogs/NoteBox.h"
 #include "dialogs/SlopeDrawing.h"
 
 #include <algorithm>
@@ -327,8 +328,39 @@ void CPointPolylineDlg::EndPick() {
   RebuildPreview(false);
 }
 
+void CPointPolylineDlg::TrackPointer() {
+  CPositionPane& pane = m_Pane;
+  const slope_position::CFPoint at = PaneWorldPoint(pane);
+  pane.ClearMarks();
+  slope_position::CFPoint shown = at;
+  if (m_nPickTarget == kPickPoint) {
+    slope_position::CFPoint snapped;
+    if (m_data.snap && SnapToPolyline(m_data.line, at, 10 / pane.m_Coor.m_fScale, &snapped)) {
+      shown = snapped;
+    } else {
+      // One coordinate alone: the other stays the point's own.
+      if (m_nPickSelector == 2) shown.x = m_data.point.x;
+      if (m_nPickSelector == 1) shown.y = m_data.point.y;
+    }
+    pane.m_bCross = 1;
+    pane.m_ptCross = pane.m_Coor.FPtoDP(shown.x, shown.y);
+  } else {
+    pane.ShowBand(m_data.line, m_nPickIndex);
+  }
+  pane.m_strLabel.Format("%.3f, %.3f", shown.x, shown.y);
+  pane.m_ptLabel = pane.m_ptMouse;
+}
+
 LRESULT CPointPolylineDlg::OnPaneMouse(WPARAM event, LPARAM) {
   if (!m_bPicking) return 0;
+  if (event == DXFWND_MOUSEMOVE) {
+    TrackPointer();
+    m_Pane.m_bMark = 1;
+    m_Pane.m_ptMark = m_Pane.m_Coor.FPtoDP(m_data.point.x, m_data.point.y);
+    if (m_Pane.m_hWnd) m_Pane.Invalidate();
+    return 0;
+  }
+  m_Pane.ClearMarks();
   if (event == DXFWND_LBUTTONDOWN) {
     const slope_position::CFPoint at = PaneWorldPoint(m_Pane);
     if (m_nPickTarget == kPickPoint) {
@@ -357,6 +389,40 @@ void CPointPolylineDlg::OnImportDxf() {
   m_Count.m_nCount = static_cast<int>(m_data.line.size());
   RebuildGrids();
   RebuildPreview(true);
+}
+
+void CPositionPane::ShowBand(const slope_position::PointList& line, int index) {
+  if (index < 0 || index >= static_cast<int>(line.size())) return;
+  for (size_t i = 0; i < line.size(); ++i)
+    m_aBand.push_back(int(i) == index ? m_ptMouse : m_Coor.FPtoDP(line[i].x, line[i].y));
+}
+
+void CPositionPane::ClearMarks() {
+  m_aBand.clear();
+  m_bCross = 0;
+  m_strLabel.Empty();
+}
+
+void CPositionPane::OnDraw(CDC* dc) {
+  CDxfWnd::OnDraw(dc);
+  auto cross = [dc](CPoint at, COLORREF colour) {
+    CPen pen(PS_SOLID, 1, colour);
+    CPen* old = dc->SelectObject(&pen);
+    dc->MoveTo(at.x - 5, at.y);
+    dc->LineTo(at.x + 6, at.y);
+    dc->MoveTo(at.x, at.y - 5);
+    dc->LineTo(at.x, at.y + 6);
+    dc->SelectObject(old);
+  };
+  if (m_aBand.size() >= 2) {
+    CPen pen(PS_SOLID, 1, 0x0000FF);
+    CPen* old = dc->SelectObject(&pen);
+    dc->Polyline(m_aBand.data(), static_cast<int>(m_aBand.size()));
+    dc->SelectObject(old);
+  }
+  if (m_bCross) cross(m_ptCross, 0x0000FF);
+  if (m_bMark) cross(m_ptMark, 0xFFFFFF);
+  DrawNoteBox(dc, m_strLabel, m_ptLabel, Client());
 }
 
 int SnapToPolyline(const slope_position::PointList& line, const slope_position::CFPoint& p, float tol,
@@ -520,8 +586,19 @@ LRESULT CPolylinePairDlg::OnCellButton(WPARAM cell, LPARAM code) {
 
 // A picked point snaps to the nearer polyline (the second on equal distances).
 LRESULT CPolylinePairDlg::OnPaneMouse(WPARAM event, LPARAM) {
-  if (!m_bPicking || (event != DXFWND_LBUTTONDOWN && event != DXFWND_RBUTTONDOWN)) return 0;
+  if (!m_bPicking) return 0;
   slope_position::PointList& target = m_nPickLine == 2 ? m_data.line2 : m_data.line1;
+  if (event == DXFWND_MOUSEMOVE) {
+    const slope_position::CFPoint at = PaneWorldPoint(m_Pane);
+    m_Pane.ClearMarks();
+    m_Pane.ShowBand(target, m_nPickIndex);
+    m_Pane.m_strLabel.Format("%.3f, %.3f", at.x, at.y);
+    m_Pane.m_ptLabel = m_Pane.m_ptMouse;
+    if (m_Pane.m_hWnd) m_Pane.Invalidate();
+    return 0;
+  }
+  if (event != DXFWND_LBUTTONDOWN && event != DXFWND_RBUTTONDOWN) return 0;
+  m_Pane.ClearMarks();
   if (event == DXFWND_LBUTTONDOWN && m_nPickIndex >= 0 && m_nPickIndex < static_cast<int>(target.size())) {
     slope_position::CFPoint at = PaneWorldPoint(m_Pane), on2, on1;
     const float tol = 10 / m_Pane.m_Coor.m_fScale;

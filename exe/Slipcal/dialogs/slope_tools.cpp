@@ -3,13 +3,13 @@
 #include "dialogs/SlopeTools.h"
 
 #include <QEventLoop>
-#include <QPainter>
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "dialogs/LoadCalculator.h"
+#include "dialogs/NoteBox.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "drawkit3d/globals.h"
 #include "items/RegionBuilder.h"
@@ -610,42 +610,9 @@ void CSlopePreviewWnd::ShowInfo(const CString& text, CPoint at) {
   if (m_hWnd) Invalidate();
 }
 
-// The box stands above and right of the pointer, turned to the other side where
-// it would leave the pane.
 void CSlopePreviewWnd::OnDraw(CDC* dc) {
   CDxfWnd::OnDraw(dc);
-  QPainter* p = dc ? dc->GetPainter() : nullptr;
-  if (!p || m_strInfo.IsEmpty()) return;
-  CFont font;
-  font.CreateFont(12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "宋体");
-  CFont* old = dc->SelectObject(&font);
-  std::vector<std::string> lines;
-  const std::string text = m_strInfo.GetString();
-  for (size_t at = 0; at <= text.size();) {
-    const size_t end = std::min(text.find('\n', at), text.size());
-    if (end > at) lines.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
-  int width = 0, lineHeight = 0;
-  for (const std::string& l : lines) {
-    const CSize size = dc->GetTextExtent(l.c_str());
-    width = std::max(width, int(size.cx));
-    lineHeight = std::max(lineHeight, int(size.cy));
-  }
-  const int height = lineHeight * int(lines.size());
-  const CRect client = Client();
-  int left = m_ptInfo.x, top = m_ptInfo.y - height;
-  if (left + width + 3 > client.right) left = m_ptInfo.x - width;
-  if (top - 3 < client.top) top = m_ptInfo.y;
-  p->save();
-  p->setPen(QPen(QColor(0, 0, 255), 1));
-  p->setBrush(QColor(255, 255, 192));
-  p->drawRoundedRect(QRect(left - 3, top - 3, width + 6, height + 6), 5, 5);
-  p->restore();
-  dc->SetBkMode(TRANSPARENT);
-  dc->SetTextColor(0xFF0000);
-  for (size_t i = 0; i < lines.size(); ++i) dc->TextOut(left, top + int(i) * lineHeight, lines[i].c_str());
-  dc->SelectObject(old);
+  DrawNoteBox(dc, m_strInfo, m_ptInfo, Client());
 }
 
 void CSlopeCalcDlg::OnModelEditMouse(int event) {

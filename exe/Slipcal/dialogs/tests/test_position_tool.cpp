@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QImage>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -195,6 +196,9 @@ TEST_F(PositionTool, PointsArePickedInTheDrawingAndALineIsTakenFromADxf) {
   ASSERT_TRUE(c.Write_MemDxf_To_File(dxf.c_str()));
   std::vector<slope_position::CFPoint> picked;
   slope_position::PointList imported;
+  std::vector<CPoint> band;
+  std::string label;
+  bool crossOnLine = false, trackedAfterClick = true, bandDrawn = false;
   Run([&](CPointPolylineDlg& d) {
     // 1 pixel = 0.1 m; pixel (0, 0) is the world point (0, 10).
     d.m_Pane.m_Coor = CDtCoor(0, 10, 10);
@@ -209,13 +213,30 @@ TEST_F(PositionTool, PointsArePickedInTheDrawingAndALineIsTakenFromADxf) {
     EXPECT_EQ(d.m_bPicking, 0) << "a click ends the pick";
     d.m_data.snap = 1;  // within 10 pixels of the line (0, 0)-(10, 1)
     d.ClickButton(CPointPolylineDlg::IDC_LOCATE);
+    // Moving there shows the snapped place by its cross and its coordinates.
+    d.m_Pane.m_ptMouse = d.m_Pane.m_Coor.FPtoDP(5, 0.9f);
+    d.SendMessage(WM_DXFWND_MOUSE, DXFWND_MOUSEMOVE, 0);
+    crossOnLine = d.m_Pane.m_bCross && std::abs(d.m_Pane.m_ptCross.y - d.m_Pane.m_Coor.FPtoDP(5, 0.5f).y) <= 1;
+    label = S(d.m_Pane.m_strLabel);
     click(5, 0.9f);
+    trackedAfterClick = d.m_Pane.m_bCross;
     picked.push_back(d.m_data.point);
     d.SendMessage(WM_TABLE_BUTTON, 1 * 65536 + 2, kPickX);  // the x cell's button: x alone, the snap goes off
     click(7, 8);
     picked.push_back(d.m_data.point);
     EXPECT_EQ(d.m_data.snap, 0);
     d.SendMessage(WM_TABLE_BUTTON, 2 * 65536 + 2, kPickLine);  // the second point's row
+    d.m_Pane.m_ptMouse = d.m_Pane.m_Coor.FPtoDP(10, 2);
+    d.SendMessage(WM_DXFWND_MOUSE, DXFWND_MOUSEMOVE, 0);
+    band = d.m_Pane.m_aBand;
+    {
+      QImage image(200, 150, QImage::Format_RGB32);
+      image.fill(Qt::black);
+      CDC dc(&image);
+      d.m_Pane.OnDraw(&dc);
+      const CPoint mid((band[0].x + band[1].x) / 2, (band[0].y + band[1].y) / 2);
+      bandDrawn = image.pixelColor(mid.x, mid.y) == QColor(255, 0, 0);
+    }
     click(10, 2);
     picked.push_back(d.m_data.line[1]);
     SetModalHook([&](CDialog& f) {
@@ -238,6 +259,12 @@ TEST_F(PositionTool, PointsArePickedInTheDrawingAndALineIsTakenFromADxf) {
   EXPECT_NEAR(picked[2].y, picked[1].y, 1e-6f) << "y kept";
   EXPECT_NEAR(picked[3].x, 10, 0.1f);
   EXPECT_NEAR(picked[3].y, 2, 0.1f);
+  EXPECT_TRUE(crossOnLine) << "the cross stands on the line";
+  EXPECT_EQ(label, "5.040, 0.504") << "the coordinates of the foot on the line";
+  EXPECT_FALSE(trackedAfterClick) << "the marks go with the pick";
+  ASSERT_EQ(band.size(), 2u);
+  EXPECT_EQ(band[1], CPoint(100, 80)) << "the picked point follows the pointer";
+  EXPECT_TRUE(bandDrawn);
   ASSERT_EQ(imported.size(), 3u);
   EXPECT_FLOAT_EQ(imported[1].x, 4);
   EXPECT_FLOAT_EQ(imported[1].y, 2);
