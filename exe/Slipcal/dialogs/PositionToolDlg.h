@@ -72,8 +72,9 @@ int SnapToPolyline(const slope_position::PointList& line, const slope_position::
                    slope_position::CFPoint* snapped);
 // The world point under a pane's pointer.
 slope_position::CFPoint PaneWorldPoint(const CDxfWnd& pane);
-// The polyline of a drawing: the points of its first line or polyline entity.
-slope_position::PointList FirstPolylineOf(const DXF& drawing);
+// The polylines of a drawing: the points of its first `most` line or polyline
+// entities, in order (a line gives its two ends); other entities are skipped.
+std::vector<slope_position::PointList> PolylinesOf(const DXF& drawing, size_t most);
 
 // The codes of the grids' pick buttons.
 enum : int { kPickLine = 89757, kPickX = 89758, kPickY = 89759, kPickLine2 = 89760, kPickLine1 = 89761 };
@@ -155,7 +156,8 @@ class CPolylinePairDlg : public CDialog {
  public:
   enum {
     IDD = 167, IDC_PATH = 1188, IDC_CALC = 3, IDC_NEW = 8, IDC_OPEN = 6, IDC_SAVE = 5, IDC_SAVE_AS = 7,
-    IDC_COUNT2 = 1191, IDC_LINE2 = 1190, IDC_COUNT1 = 1192, IDC_LINE1 = 1189, IDC_SETTINGS = 1185, IDC_DRAWING = 1128
+    IDC_COUNT2 = 1191, IDC_LINE2 = 1190, IDC_COUNT1 = 1192, IDC_LINE1 = 1189, IDC_SETTINGS = 1185, IDC_DRAWING = 1128,
+    IDC_IMPORT = 4
   };
   explicit CPolylinePairDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
   void BuildLayout(CDialogLayout& l) override;
@@ -169,6 +171,7 @@ class CPolylinePairDlg : public CDialog {
   void OnSaveAs();
   LRESULT OnInputChanged(WPARAM, LPARAM);
   void Resize();
+  void OnImportDxf();
   // Picks point `index` of polyline 2 (line 2) or 1 (line 1) in the drawing.
   void StartPick(int line, int index);
   LRESULT OnPaneMouse(WPARAM event, LPARAM);

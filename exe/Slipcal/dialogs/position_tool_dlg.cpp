@@ -384,7 +384,8 @@ void CPointPolylineDlg::OnImportDxf() {
   if (dlg.DoModal() != IDOK) return;
   DXF drawing;
   drawing.Read_FileDxf_To_Mem(dlg.GetPathName());
-  m_data.line = FirstPolylineOf(drawing);
+  const std::vector<slope_position::PointList> lines = PolylinesOf(drawing, 1);
+  m_data.line = lines.empty() ? slope_position::PointList{} : lines[0];
   if (static_cast<int>(m_data.line.size()) > CPointPolylineData::kMaxPoints) m_data.line.resize(CPointPolylineData::kMaxPoints);
   m_Count.m_nCount = static_cast<int>(m_data.line.size());
   RebuildGrids();
@@ -444,17 +445,16 @@ int SnapToPolyline(const slope_position::PointList& line, const slope_position::
   return 1;
 }
 
-slope_position::PointList FirstPolylineOf(const DXF& drawing) {
-  slope_position::PointList out;
-  for (const DxfEntity* e = drawing.m_pHead; e; e = e->m_pNext) {
+std::vector<slope_position::PointList> PolylinesOf(const DXF& drawing, size_t most) {
+  std::vector<slope_position::PointList> out;
+  for (const DxfEntity* e = drawing.m_pHead; e && out.size() < most; e = e->m_pNext) {
     if (e->m_nType == DXF_LINE) {
       const auto* l = static_cast<const DxfLine*>(e);
-      out = {{l->m_fX1, l->m_fY1, l->m_fZ1}, {l->m_fX2, l->m_fY2, l->m_fZ2}};
-      break;
-    }
-    if (e->m_nType == DXF_POLYLINE) {
-      for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) out.push_back({v.x, v.y, v.z});
-      break;
+      out.push_back({{l->m_fX1, l->m_fY1, l->m_fZ1}, {l->m_fX2, l->m_fY2, l->m_fZ2}});
+    } else if (e->m_nType == DXF_POLYLINE) {
+      slope_position::PointList points;
+      for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({v.x, v.y, v.z});
+      out.push_back(points);
     }
   }
   return out;
@@ -502,6 +502,7 @@ int CPolylinePairTable::ReSetCellData() {
 }
 
 BEGIN_MESSAGE_MAP(CPolylinePairDlg, CDialog)
+ON_BN_CLICKED(CPolylinePairDlg::IDC_IMPORT, OnImportDxf)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnPaneMouse)
 ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
 ON_BN_CLICKED(CPolylinePairDlg::IDC_CALC, OnCalculate)
@@ -529,6 +530,7 @@ void CPolylinePairDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_OPEN, "打开", CRect(564, 110, 654, 138));
   l.Place(CtlKind::Button, IDC_SAVE, "保存", CRect(468, 144, 558, 172));
   l.Place(CtlKind::Button, IDC_SAVE_AS, "另存为", CRect(564, 144, 654, 172));
+  l.Place(CtlKind::Button, IDC_IMPORT, "导入DXF", CRect(468, 178, 558, 206));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(840, 430, 940, 460));
   l.Place(CtlKind::Button, IDOK, "关闭", CRect(948, 430, 1048, 460));
 }
@@ -575,6 +577,23 @@ void CPolylinePairDlg::StartPick(int line, int index) {
   m_bPicking = 1, m_nPickLine = line, m_nPickIndex = index;
   m_Pane.m_bMouseMsg = 1;
   if (m_Pane.m_hWnd) m_Pane.SetFocus();
+}
+
+// The drawing's first line or polyline becomes polyline 2, the second polyline 1.
+void CPolylinePairDlg::OnImportDxf() {
+  CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "AutoCAD R12/LT2 DXF (*.dxf)|*.dxf|All Files (*.*)|*.*||", this);
+  if (dlg.DoModal() != IDOK) return;
+  DXF drawing;
+  drawing.Read_FileDxf_To_Mem(dlg.GetPathName());
+  std::vector<slope_position::PointList> lines = PolylinesOf(drawing, 2);
+  lines.resize(2);
+  for (slope_position::PointList& l : lines)
+    if (static_cast<int>(l.size()) > CPolylinePairData::kMaxPoints) l.resize(CPolylinePairData::kMaxPoints);
+  m_data.line2 = lines[0], m_data.line1 = lines[1];
+  m_Count2.m_nCount = static_cast<int>(m_data.line2.size());
+  m_Count1.m_nCount = static_cast<int>(m_data.line1.size());
+  Resize();
+  RebuildPreview(true);
 }
 
 LRESULT CPolylinePairDlg::OnCellButton(WPARAM cell, LPARAM code) {

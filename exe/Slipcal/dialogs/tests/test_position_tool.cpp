@@ -300,7 +300,7 @@ TEST_F(PositionTool, PairToolTellsWhetherTheSecondLineStaysBelow) {
 }
 
 TEST_F(PositionTool, PairToolPicksPointsOntoTheNearerPolyline) {
-  slope_position::PointList line2, line1;
+  slope_position::PointList line2, line1, imported2, imported1;
   size_t entities = 0;
   SetModalHook([&](CDialog& dlg) {
     auto* d = dynamic_cast<CPolylinePairDlg*>(&dlg);
@@ -318,6 +318,26 @@ TEST_F(PositionTool, PairToolPicksPointsOntoTheNearerPolyline) {
     d->SendMessage(WM_TABLE_BUTTON, 1 * 65536 + 2, kPickLine1);
     click(3, 3);  // beyond the snap: taken as clicked
     line2 = d->m_data.line2, line1 = d->m_data.line1;
+    // A drawing's first line or polyline becomes polyline 2, the second polyline 1.
+    CBase_SGT c;
+    c.New_MemDxf();
+    c.Write_Tables();
+    c.Draw_Circle(1, 1, 1);
+    c.Draw_Line(0, -1, 10, -0.5f);
+    c.Draw_Text(0, 0, 1, 0, "层");
+    const float xs[3] = {0, 5, 10}, ys[3] = {0, 1, 2};
+    c.Draw_Pline(3, xs, ys, 0, 0);
+    const std::string dxf = work.File("two lines.dxf");
+    EXPECT_TRUE(c.Write_MemDxf_To_File(dxf.c_str()));
+    ModalHook outer = SetModalHook([&](CDialog& f) {
+      auto* file = dynamic_cast<CFileDialog*>(&f);
+      if (!file) return static_cast<int>(IDCANCEL);
+      file->SetPathName(dxf.c_str());
+      return static_cast<int>(IDOK);
+    });
+    d->ClickButton(CPolylinePairDlg::IDC_IMPORT);
+    SetModalHook(outer);
+    imported2 = d->m_data.line2, imported1 = d->m_data.line1;
     d->ClickButton(IDOK);
     return d->GetModalResult();
   });
@@ -330,6 +350,10 @@ TEST_F(PositionTool, PairToolPicksPointsOntoTheNearerPolyline) {
   EXPECT_NEAR(line2[1].x, 5, 0.1f);
   EXPECT_NEAR(line1[0].x, 3, 0.1f);
   EXPECT_NEAR(line1[0].y, 3, 0.1f);
+  ASSERT_EQ(imported2.size(), 2u);
+  EXPECT_FLOAT_EQ(imported2[1].y, -0.5f);
+  ASSERT_EQ(imported1.size(), 3u);
+  EXPECT_FLOAT_EQ(imported1[2].y, 2);
 }
 
 }  // namespace
