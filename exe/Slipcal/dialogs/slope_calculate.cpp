@@ -223,7 +223,7 @@ void CSlopeCalcDlg::OnCalculate() {
     {
       CBase_SGT canvas;
       NewSlopeDrawing(canvas);
-      DrawSlopeResult(m_data, out, &canvas);
+      slipcal::DrawCalcResult(m_data, out, &canvas);
       const CString drawing = G_strWorkPath + m_data.GetDxfFileName(1);
       if (!canvas.Write_MemDxf_To_File(drawing)) tell_error1(0, "计算结果图文件写不出: %s", drawing.GetString());
     }

@@ -136,7 +136,7 @@ TEST(Driver, StoppedRefusedAndDeclinedRunsSaySoAndKeepTheWaterLine) {
   EXPECT_EQ(d.m_nShuiXianShu, wn);
   // No circle of the range reaches the ground.
   d.m_nGuiFan = 0;
-  d.m_fSouYMin = 200, d.m_fSouYMax = 210, d.m_fBanJingMin = 1, d.m_fBanJingMax = 40;
+  d.m_fSouYMin = -20, d.m_fSouYMax = -10;  // centres under the ground: no circle cuts the slope
   text = RunItem(d, &out, &code);
   EXPECT_EQ(code, 0);
   EXPECT_NE(text.find("没有找到有效的滑动面"), std::string::npos);
