@@ -43,13 +43,9 @@ void Warn(const CString& text) { AfxMessageBox(text, MB_OK | MB_ICONWARNING); }
 
 }  // namespace
 
-// The wall's result names rebuilt from the item's base name; the wall's own
-// renaming would also overwrite the item name, which stays the engineer's.
-void SetOwnResultNames(CTDQData& w, const char* baseName) {
-  const CString name = w.m_strName;
-  w.SetFileName(baseName);
-  w.m_strName = name;
-}
+// The wall's result names rebuilt from the item's base name (a file read or saved
+// elsewhere must not leave the item writing its results under another name).
+void SetOwnResultNames(CTDQData& w, const char* baseName) { w.SetFileName(baseName); }
 
 namespace {
 
@@ -325,7 +321,7 @@ void CTDQDlg::OnFemDisplacement() {
   // The check tells its reason in the calculation log, which may be out of
   // sight behind a modal dialog: the box repeats it.
   const size_t before = MessageLog().size();
-  if (!m_data.ValidateData()) {
+  if (m_data.ValidateData() != 0) {
     const std::vector<JsMessage> log = MessageLog();
     Warn(log.size() > before ? log.back().text : CString("数据检查未通过!"));
     return;

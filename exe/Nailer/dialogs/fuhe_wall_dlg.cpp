@@ -267,10 +267,10 @@ void CFuHeTDQDlg::OnSaveAsTD() {
   ConfirmFileExt(path, "TD");
   // The classic layout of the same wall: its body without the composite records,
   // under a method the classic dialog offers (the composite keeps its code selector there).
-  CTDQData classic = m_data;
+  CFuHeTDQData classic = m_data;
   if (classic.m_nMethod != 1 && classic.m_nMethod != 5 && classic.m_nMethod != 6) classic.m_nMethod = 1;
   std::string p = path.GetString();
-  if (!classic.SaveData(p.data())) AfxMessageBox(("数据文件写不进 : " + p).c_str(), MB_OK | MB_ICONWARNING);
+  if (!classic.SaveData_TD(p.data())) AfxMessageBox(("数据文件写不进 : " + p).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 void CFuHeTDQDlg::OnAddTemplate() {

@@ -256,7 +256,7 @@ LocalResult DesignLocalPullOut(CTDQData& w) {
     tell_error(200, "土钉长度增加步长必须大于0！");
     return res;
   }
-  if (!w.ValidateData()) return res;
+  if (w.ValidateData() != 0) return res;
   w.m_bSheJi = 1;
   const int maxSteps = static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep)) + 1;
   for (int n = 1; n <= w.m_nNailerNum; ++n) {
@@ -280,7 +280,7 @@ LocalResult DesignLocalPullOut(CTDQData& w) {
 LocalResult CheckLocalPullOut(const CTDQData& w) {
   LocalResult res;
   CTDQData copy = w;
-  if (!copy.ValidateData()) return res;
+  if (copy.ValidateData() != 0) return res;
   for (int n = 1; n <= copy.m_nNailerNum; ++n) res.nails.push_back(Evaluate(copy, n, false));
   res.ok = 1;
   return res;
@@ -380,7 +380,7 @@ SearchResult SearchToeCircles(const CTDQData& w) {
 
 StabilityDesign DesignInternalStability(CTDQData& w) {
   StabilityDesign d;
-  if (!w.ValidateData()) return d;
+  if (w.ValidateData() != 0) return d;
   d.target = w.m_nMethod == 5 ? w.m_fKNeiBu_W : (w.m_nMethod == 6 ? w.m_fKZhengTi_B : w.m_fFs);
   const int maxSteps = static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep)) + 1;
   SearchResult s = SearchToeCircles(w);

@@ -131,7 +131,7 @@ int OutNeiBuSlipcalYanSuanResult(const CTDQData& w, const std::vector<NeiBuResul
 int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   if (!pw) return 0;
   CTDQData& w = *pw;
-  if (!w.ValidateData()) return 0;
+  if (w.ValidateData() != 0) return 0;
   w.m_bSheJi = 1;
   if (wizard && !wizard->Design(w)) return 0;
   w.DeleteResultFiles();
@@ -192,7 +192,7 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
 int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   if (!pw) return 0;
   CTDQData& w = *pw;
-  if (!w.ValidateData()) return 0;
+  if (w.ValidateData() != 0) return 0;
   w.m_bSheJi = 0;
   if (wizard && !wizard->Check(w)) return 0;
   w.DeleteResultFiles();

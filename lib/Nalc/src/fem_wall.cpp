@@ -320,7 +320,7 @@ std::vector<BarTerm> NailBars(const CTDQData& w, const Model& m, double h) {
 FeResult WallDisplacement(const CTDQData& src, int withNails) {
   FeResult r;
   CTDQData w = src;
-  if (!w.ValidateData()) return r;
+  if (w.ValidateData() != 0) return r;
   const double H = w.GetNailerQiangDepth();
   const double h = w.m_fYx[7] > 0 ? w.m_fYx[7] : 3.0;
   if (h < H / 200.0) {

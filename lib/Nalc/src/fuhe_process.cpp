@@ -44,7 +44,7 @@ int CFuHeTDQ_JiSuan::JiSuan() {
     return 0;
   }
   CFuHeTDQData& w = *m_pData;
-  if (!w.ValidateData()) return 0;
+  if (w.ValidateData() != 0) return 0;
   w.UpdateInvariants();
   CFuHeTDQResult& r = *m_pResult;
   r = CFuHeTDQResult{};

@@ -52,7 +52,15 @@ class CBaseData : public CJsBaseData {
  public:
   CBaseData();
   int SetFileName(CString name) override;
+  // 0 when the wall may be calculated, else the code of the first failing check
+  // (its findings are reported); the steps and the deepest layer may be normalised.
   virtual int ValidateData();
+  int ValidatePoXianData();   // 0, or 1..6: the last finding on the slope line
+  int ValidateTuCengData();   // 1; warns of a short profile and deepens it to 1.5 H
+  int ValidateChaoZaiData();  // 0, or -1 for a surcharge above the ground
+  int ValidateNailerData();   // 0, or -1 for rows below the pit bottom
+  int ValidateMaoGanData();   // 0
+  int ValidateSizes();        // 0, or -1 for a zero size the calculations divide by
 
   float GetNailerQiangDepth() const { return m_bWithPile ? m_fPileTopDepth : m_fDigDepth; }
   void UpdatePoXianData();
