@@ -286,6 +286,48 @@ LocalResult CheckLocalPullOut(const CTDQData& w) {
   return res;
 }
 
+namespace {
+StageNail EvaluateAt(const CTDQData& w, int n, int c, float length, bool useCalLength) {
+  StageNail r;
+  r.length = length;
+  r.tension = Get_Tjk(w, n, c);
+  r.factored = r.tension * PullTarget(w, c);
+  r.pullRes = GetNailerChengZaiLi(w, n, w.GetGongKuangDigDepth(c), useCalLength);
+  r.tensRes = GetNailerKangLaChengZaiLi(w, n - 1);
+  if (r.factored >= 0.01f) r.pullFactor = r.pullRes / r.factored, r.tensFactor = r.tensRes / r.factored;
+  return r;
+}
+}  // namespace
+
+std::vector<StageNail> JuBuKangLaSheJi(const CTDQData& src, int c) {
+  std::vector<StageNail> out;
+  if (src.m_fLengthStep <= 0 || c < 1) return out;
+  CTDQData w = src;
+  w.UpdateInvariants();
+  w.m_bSheJi = 1;
+  const int maxSteps = static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep)) + 1;
+  for (int n = 1; n <= w.GetGongKuangNailer(c); ++n) {
+    CNailer& nl = w.m_Nailer[n - 1];
+    nl.m_fCalLength = std::max(w.m_fMinNailerLength, w.m_fLengthStep);
+    StageNail r = EvaluateAt(w, n, c, nl.m_fCalLength, true);
+    for (int s = 0; r.pullFactor < 1.0f - 1e-5f && s < maxSteps && nl.m_fCalLength < w.m_fMaxNailerLength; ++s) {
+      nl.IncrementLength(w.m_fLengthStep, w.m_fMaxNailerLength);
+      r = EvaluateAt(w, n, c, nl.m_fCalLength, true);
+    }
+    out.push_back(r);
+  }
+  return out;
+}
+
+std::vector<StageNail> JuBuKangLaYanSuan(const CTDQData& src, int c) {
+  std::vector<StageNail> out;
+  if (c < 1) return out;
+  CTDQData w = src;
+  w.UpdateInvariants();
+  for (int n = 1; n <= w.GetGongKuangNailer(c); ++n) out.push_back(EvaluateAt(w, n, c, w.m_Nailer[n - 1].m_fLength, false));
+  return out;
+}
+
 CircleResult BishopCircle(const CTDQData& src, float cx, float cy, float r, bool withNails) {
   CircleResult out;
   CTDQData w = src;

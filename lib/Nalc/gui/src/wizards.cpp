@@ -1,5 +1,7 @@
 #include "nalc/gui/wizards.h"
 
+#include "nalc/gui/steps.h"
+
 namespace nalc {
 
 BEGIN_MESSAGE_MAP(CItemWizardDlg, CDialog)
@@ -159,6 +161,21 @@ void CXuanJinDlg::OnRecalc() {
 void CNailerWizardDlgs::SelectBars(CTDQData& w) {
   CXuanJinDlg d(&w, m_pParent);
   d.DoModal();
+}
+
+void CNailerWizardDlgs::LocalSteps(CTDQData& w, bool design) {
+  CJuBuKangLaStepDlg d(design, &w, m_pParent);
+  d.DoModal();
+}
+
+void CNailerWizardDlgs::StabilitySteps(CTDQData& w, bool design) {
+  CNeiBuWDStepDlg d(design, &w, m_pParent);
+  d.DoModal();
+}
+
+bool CNailerWizardDlgs::InitialLengths(CTDQData& w) {
+  CChuShiChangDuDlg d(&w, m_pParent);
+  return d.DoModal() == IDOK;
 }
 
 // ---- the openers ----

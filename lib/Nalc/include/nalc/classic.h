@@ -62,6 +62,21 @@ float PullTarget(const CTDQData& w, int condition);
 LocalResult DesignLocalPullOut(CTDQData& w);
 LocalResult CheckLocalPullOut(const CTDQData& w);
 
+// One work condition c (1-based) of the local pull-out, for the nails installed by
+// then (kN, m): the characteristic tension, the factored tension it must resist,
+// the length it needs at this condition alone (design), the pull-out and bar
+// resistances of its length and their factors over the factored tension.
+struct StageNail {
+  float tension = 0, factored = 0, length = 0, pullRes = 0, tensRes = 0;
+  float pullFactor = 999, tensFactor = 999;
+};
+// Design: each nail grown from the shortest allowed length by the lengthening step
+// until this condition's target is reached (or the maximum length). The wall is not
+// changed; the largest of these lengths over the conditions is the design length.
+std::vector<StageNail> JuBuKangLaSheJi(const CTDQData& w, int c);
+// Check: the nails' given lengths.
+std::vector<StageNail> JuBuKangLaYanSuan(const CTDQData& w, int c);
+
 struct CircleResult {
   int ok = 0;
   float factor = 0;

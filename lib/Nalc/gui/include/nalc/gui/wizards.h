@@ -122,6 +122,9 @@ class CNailerWizardDlgs : public NailerWizard {
   bool Design(CTDQData& w) override;
   bool Check(CTDQData& w) override;
   void SelectBars(CTDQData& w) override;
+  void LocalSteps(CTDQData& w, bool design) override;
+  void StabilitySteps(CTDQData& w, bool design) override;
+  bool InitialLengths(CTDQData& w) override;
 
  private:
   CWnd* m_pParent;
