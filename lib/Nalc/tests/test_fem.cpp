@@ -267,3 +267,51 @@ TEST(WallDisplacementModel, PipesInThePitFloorHoldItDown) {
   EXPECT_GT(heave(bare), 0) << "the pit floor rises";
   EXPECT_LT(heave(piped), heave(bare));
 }
+
+TEST(WallDisplacementStages, BeforeTheExcavationTheGroundSettlesAsAConstrainedColumn) {
+  CTDQData w = NailedWall(4, 1.5f);
+  const FeStages s = WallDisplacementStages(w, 1);
+  ASSERT_EQ(s.ok, 1);
+  ASSERT_EQ(s.before.ok, 1);
+  // Level ground held sideways at both ends: one-dimensional compression under its
+  // weight, settlement γD²/2M at the surface with the constrained modulus M.
+  const CTuCeng& t = w.m_TuCengData.m_TuCeng[0];
+  const double E = t.m_fE * 1000.0, nu = t.m_fMu, M = E * (1 - nu) / ((1 + nu) * (1 - 2 * nu));
+  const double D = w.Get_Depth_Limit(), expected = -t.m_fGama * D * D / (2 * M);
+  double far = 0, farX = -1e9;
+  for (size_t k = 0; k < s.before.nodes.size(); ++k)
+    if (std::fabs(s.before.nodes[k].y - 8) < 1e-6 && s.before.nodes[k].x > farX) farX = s.before.nodes[k].x, far = s.before.uy[k];
+  EXPECT_NEAR(far, expected, 0.03 * std::fabs(expected));
+  EXPECT_EQ(s.before.triangles.size(), 3 * s.before.elements.size()) << "the pit soil is still in place";
+  EXPECT_LT(s.after.triangles.size(), s.before.triangles.size());
+}
+
+TEST(WallDisplacementStages, TheComparisonIsTheUnreinforcedSolutionOfTheSameExcavation) {
+  const CTDQData w = NailedWall(4, 1.5f);
+  const FeStages s = WallDisplacementStages(w, 1);
+  const FeResult bare = WallDisplacement(w, 0);
+  ASSERT_EQ(s.ok, 1);
+  ASSERT_EQ(bare.ok, 1);
+  EXPECT_NEAR(s.after.topUx0, bare.topUx, 1e-12);
+  ASSERT_EQ(s.after.ux0.size(), bare.ux.size());
+  for (size_t k = 0; k < bare.ux.size(); k += 17) EXPECT_NEAR(s.after.ux0[k], bare.ux[k], 1e-12);
+  EXPECT_LT(std::fabs(s.after.topUx), std::fabs(s.after.topUx0));
+  // The facing is a beam along the face: a thicker shell keeps the displaced face
+  // straighter (its bulge off the line from toe to top is smaller).
+  auto bulge = [](const FeResult& r) {
+    const FePoint &a = r.faceNodes.front(), &b = r.faceNodes.back();
+    const double ua = r.faceUx.front(), ub = r.faceUx.back();
+    double most = 0;
+    for (size_t k = 0; k < r.faceNodes.size(); ++k) {
+      const double f = (r.faceNodes[k].y - a.y) / (b.y - a.y);
+      most = std::max(most, std::fabs(r.faceUx[k] - (ua + f * (ub - ua))));
+    }
+    return most;
+  };
+  CTDQData thick = w;
+  thick.m_nMianCengHd = 300;
+  const FeStages t = WallDisplacementStages(thick, 1);
+  ASSERT_EQ(t.ok, 1);
+  EXPECT_LT(bulge(t.after), bulge(s.after));
+  EXPECT_LT(bulge(s.after), bulge(bare)) << "nails and shell straighten the bare face";
+}
