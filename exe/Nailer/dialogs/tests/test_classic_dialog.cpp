@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QImage>
 #include <QWidget>
 #include <filesystem>
@@ -484,6 +485,69 @@ TEST_F(ClassicDialog, DisplacementDialogRefusesAnInvalidWallAndWritesItsDrawing)
     EXPECT_EQ(opened, 1);
     for (const std::string& b : boxes) ADD_FAILURE() << b;
   });
+}
+
+// The displacement run goes before and after the excavation; the comparison and the
+// undeformed mesh only redraw; the pipe and surcharge grids edit the model.
+TEST_F(ClassicDialog, DisplacementRunTakesTwoStepsAndItsGridsEditTheModel) {
+  nalc::CTDQData wall;
+  wall.m_fDigDepth = 6;
+  wall.m_nNailerNum = 4;
+  wall.m_nHuaGuanInNum = 2, wall.m_nHuaGuanTopNum = 3;
+  wall.m_nLoadNum = 2;
+  wall.m_Load[1].m_nType = 1;
+  wall.UpdateInvariants();
+  wall.SetFileName("&TDQ_0001");
+  const std::string file = work.File("&TDQ_0001_WY_JG.DXF");
+  CWeiYiDlg dlg(wall);
+  SetModalHook([&](CDialog& d) -> int {
+    auto& fe = dynamic_cast<CWeiYiDlg&>(d);
+    EXPECT_EQ(S(fe.m_tabCanShu.Text(CTabWeiYiCanShu::kPileArea, 2)), "---") << "no pile row";
+    EXPECT_FALSE(fe.m_tabCanShu.CanEdit(CTabWeiYiCanShu::kPileGrade, 2));
+    // Pit-floor pipes first, then the slope-top ones.
+    EXPECT_EQ(fe.m_tabHuaGuan.GetHangNum(), 5);
+    const char* labels[] = {"内1", "内2", "外1", "外2", "外3"};
+    for (int r = 1; r <= 5 && fe.m_tabHuaGuan.GetHangNum() == 5; ++r) EXPECT_EQ(S(fe.m_tabHuaGuan.Text(r, 1)), labels[r - 1]);
+    fe.m_tabHuaGuan.DealChangeData(4, 2, "25");
+    EXPECT_FLOAT_EQ(wall.m_fHuaGuanTopYx[1][0], 25.0f);
+    // Of the surcharge rows only the stage takes input.
+    EXPECT_FALSE(fe.m_tabChaoZai.CanEdit(2, 3));
+    EXPECT_TRUE(fe.m_tabChaoZai.CanEdit(2, 8));
+    EXPECT_EQ(S(fe.m_tabChaoZai.Text(1, 4)), "---") << "a uniform surcharge has no depth";
+    fe.m_tabChaoZai.DealChangeData(2, 8, nalc::G_strLoadJieDuan[1]);
+    EXPECT_EQ(wall.m_nLoadYx[1], 1);
+    ClearMessageLog();
+    fe.ClickButton(CWeiYiDlg::IDC_CALC);
+    std::vector<std::string> said;
+    for (const JsMessage& m : MessageLog()) said.push_back(S(m.text));
+    const auto first = std::find(said.begin(), said.end(), "第一步计算完成");
+    const auto all = std::find(said.begin(), said.end(), "全部计算完成");
+    EXPECT_NE(first, said.end());
+    EXPECT_NE(all, said.end());
+    EXPECT_LT(first, all);
+    EXPECT_EQ(fe.m_bMesh, 1);
+    EXPECT_EQ(fe.m_bBeforeDig, 0);
+    EXPECT_EQ(fe.m_stages.before.ok, 1);
+    EXPECT_LT(fe.m_result.topUx, 0);
+    // Lines on the layer of the unreinforced face (the layer table names it once).
+    auto unreinforced = [](const std::string& dxf) {
+      int n = 0;
+      for (size_t at = dxf.find("\nFACE0\n"); at != std::string::npos; at = dxf.find("\nFACE0\n", at + 1)) ++n;
+      return n - 1;
+    };
+    EXPECT_EQ(unreinforced(ReadFile(file)), 0);
+    fe.ClickButton(CWeiYiDlg::IDC_COMPARE);
+    EXPECT_EQ(fe.m_bMesh, 1) << "the comparison comes from the same run";
+    const std::string compared = ReadFile(file);
+    EXPECT_GT(unreinforced(compared), 2);
+    fe.ClickButton(CWeiYiDlg::IDC_HIDEMESH);
+    EXPECT_LT(ReadFile(file).size(), compared.size()) << "the undeformed mesh is left out";
+    fe.m_tabChaoZai.DealChangeData(2, 8, nalc::G_strLoadJieDuan[0]);
+    EXPECT_EQ(fe.m_bMesh, 0) << "a stage change shows the model again";
+    fe.ClickButton(CWeiYiDlg::IDC_RETURN);
+    return fe.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
 }  // namespace
