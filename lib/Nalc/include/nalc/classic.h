@@ -20,6 +20,11 @@ float Get_eajk_JGJ120_99(const CTDQData& w, float y, float depth, int s, int cla
 float Get_qajk_Tu(const CTDQData& w, float y, float depth, int s);  // soil column, kPa
 float Get_qajk_Ld(const CTDQData& w, float y, int s);               // surcharges, kPa
 float Get_qajk_Po(const CTDQData& w, float y, int s);               // the slope above, kPa
+// The Shenzhen code: a local load spreads until it falls to a fifth of the soil's own
+// stress, the slope above along φ and 45° + φ/2; the water term is never reduced.
+float Get_eai_ShenZhen(const CTDQData& w, float y, float depth, int s, int clamp);
+float Get_qajk_Ld_ShenZhen(const CTDQData& w, float y, int s);  // kPa
+float Get_qajk_Po_ShenZhen(const CTDQData& w, float y, int s);  // kPa
 float Get_pm(const CTDQData& w);                                    // plateau of the trapezoid, kPa
 float Get_p1(const CTDQData& w, float y);
 float Get_p(const CTDQData& w, float y, int s);
