@@ -91,9 +91,11 @@ class CTDQDlg : public CDialog {
   CTabNailer m_tabNailer;
   CTabMaoGan m_tabMaoGan;
   CTabNeiBu m_tabNeiBu;
+  CTabQiTaCanShu m_tabQiTaCanShu;
   CTabWaiBu m_tabWaiBu;
   CTabQiTa m_tabQiTa;
   CTabAnQuanXiShu m_tabAnQuan;
+  CTabMianCeng m_tabMianCeng;
   std::unique_ptr<CBase_SGT> m_pDxf;  // the drawing the pane shows, outlives the pane
   CDxfWnd m_dxfWnd;
   int m_nSketches = 0;  // drawn so far (a redraw the engineer cannot see is still counted)

@@ -106,11 +106,38 @@ class CTabNeiBu : public CNailerTable {
   void AfterDataChange(int hang, int lie) override;
 };
 
-// The external-stability values: base bearing, friction and the two factors.
-class CTabWaiBu : public CNailerTable {
+// How the slip-surface search treats the nails and the groundwater, and how deep
+// below the pit bottom it goes.
+class CTabQiTaCanShu : public CNailerTable {
  public:
+  enum Row { kZheJian = 1, kWater, kCutDepth, kCutStep, kReinforced };
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+};
+
+// The nailed block as a gravity wall: the rule, its width and angles, the base, the
+// point of the earth pressure and the two factors.
+class CTabWaiBu : public CNailerTable {
+ public:
+  enum Row { kMethod = 1, kWidth, kBeta, kAlfa, kDelta, kMu, kLq, kEaRatio, kEaDepth, kFak, kSlide, kOverturn };
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+
+ private:
+  float m_fEaDepth = 0;  // shown, derived from the ratio and the wall height
+};
+using CTabWaiBuSlipcal = CTabWaiBu;
+
+// The shotcrete face: thickness, concrete, the two bar meshes, the face's load
+// factor and the construction sheet's size and scales.
+class CTabMianCeng : public CNailerTable {
+ public:
+  enum Row { kThickness = 1, kConcrete, kBarsH, kBarsV, kAs, kJiaQiang, kLayout, kFactor, kSheet, kScale, kDetailScale };
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+
+ private:
+  CString m_strBarsH, m_strBarsV;
 };
 
 // The factors of the wall's code or method; the rows follow the code.

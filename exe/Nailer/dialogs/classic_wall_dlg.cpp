@@ -28,9 +28,9 @@ const CRect kSlotRects[CTDQDlg::kPages][CTDQDlg::kSlots] = {
     {CRect(452, 48, 772, 330), CRect(452, 338, 1188, 560), CRect(780, 48, 1188, 330)},
     {CRect(452, 48, 1188, 560), CRect(), CRect()},
     {CRect(452, 82, 1188, 320), CRect(452, 328, 1188, 560), CRect()},
-    {CRect(452, 48, 752, 560), CRect(), CRect()},
-    {CRect(452, 48, 752, 560), CRect(), CRect()},
-    {CRect(452, 48, 772, 560), CRect(780, 48, 1188, 330), CRect()}};
+    {CRect(452, 48, 752, 560), CRect(760, 48, 1188, 200), CRect()},
+    {CRect(452, 48, 920, 560), CRect(), CRect()},
+    {CRect(452, 48, 772, 560), CRect(780, 48, 1188, 330), CRect(780, 338, 1188, 560)}};
 
 struct WaitCursor {
   WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
@@ -115,9 +115,9 @@ CNailerTable* CTDQDlg::PageTable(int page, int slot) {
   CNailerTable* const pages[kPages][kSlots] = {{&m_tabJiBen, &m_tabChaoZai, &m_tabPoXian},
                                                {&m_tabTuCeng, nullptr, nullptr},
                                                {&m_tabNailer, &m_tabMaoGan, nullptr},
-                                               {&m_tabNeiBu, nullptr, nullptr},
+                                               {&m_tabNeiBu, &m_tabQiTaCanShu, nullptr},
                                                {&m_tabWaiBu, nullptr, nullptr},
-                                               {&m_tabQiTa, &m_tabAnQuan, nullptr}};
+                                               {&m_tabQiTa, &m_tabAnQuan, &m_tabMianCeng}};
   return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? pages[page][slot] : nullptr;
 }
 

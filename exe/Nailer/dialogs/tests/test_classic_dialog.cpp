@@ -550,6 +550,80 @@ TEST_F(ClassicDialog, DisplacementRunTakesTwoStepsAndItsGridsEditTheModel) {
   EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
+// The search-option, external-stability and face grids, windowless: each edit is
+// stored within its limits or refused with the field unchanged.
+struct GridEdit {
+  const char* what;
+  int grid;  // 0 search options, 1 external stability, 2 face
+  int row;
+  const char* text;
+  std::function<double(const nalc::CTDQData&)> field;
+  double expected;
+};
+class StabilityAndFaceGrids : public ::testing::TestWithParam<GridEdit> {};
+TEST_P(StabilityAndFaceGrids, EditsStayWithinTheirLimits) {
+  const GridEdit& c = GetParam();
+  nalc::CTDQData w;
+  w.m_fCutDepth = 3, w.m_fCutStep = 1;
+  CTabQiTaCanShu search;
+  CTabWaiBu external;
+  CTabMianCeng face;
+  CNailerTable* grids[] = {&search, &external, &face};
+  CNailerTable& g = *grids[c.grid];
+  g.m_pData = &w;
+  g.ReSetCellData();
+  g.DealChangeData(c.row, 2, c.text);
+  EXPECT_NEAR(c.field(w), c.expected, 1e-6) << c.what;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StabilityAndFaceGrids,
+    ::testing::Values(
+        GridEdit{"a search step beyond the search depth", 0, CTabQiTaCanShu::kCutStep, "4", [](auto& w) { return w.m_fCutStep; }, 1},
+        GridEdit{"a step within it", 0, CTabQiTaCanShu::kCutStep, "0.5", [](auto& w) { return w.m_fCutStep; }, 0.5},
+        GridEdit{"a search depth of 120 m", 0, CTabQiTaCanShu::kCutDepth, "120", [](auto& w) { return w.m_fCutDepth; }, 3},
+        GridEdit{"\"是\" searches with the nails", 0, CTabQiTaCanShu::kReinforced, "是", [](auto& w) { return w.m_bJiaJin; }, 0},
+        GridEdit{"CECS keeps its own reduction", 0, CTabQiTaCanShu::kZheJian, "0.8", [](auto& w) { return w.m_fZheJian13; }, 0.8},
+        GridEdit{"total stresses", 0, CTabQiTaCanShu::kWater, "有效应力法", [](auto& w) { return w.m_nZongYingLi; }, 0},
+        GridEdit{"a toe distance of the whole width", 1, CTabWaiBu::kLq, "10", [](auto& w) { return w.m_fLq; }, 0},
+        GridEdit{"a toe distance under the block", 1, CTabWaiBu::kLq, "2.5", [](auto& w) { return w.m_fLq; }, 2.5},
+        GridEdit{"a back angle below 30°", 1, CTabWaiBu::kAlfa, "20", [](auto& w) { return w.m_fQiangAlfa; }, 90},
+        GridEdit{"a base friction of 0.95", 1, CTabWaiBu::kMu, "0.95", [](auto& w) { return w.m_fMuBase; }, 0.3f},
+        GridEdit{"the depth of Ea is derived", 1, CTabWaiBu::kEaDepth, "3", [](auto& w) { return w.m_fEaRatio; }, 0.66f},
+        GridEdit{"a face of 40 mm", 2, CTabMianCeng::kThickness, "40", [](auto& w) { return w.m_nMianCengHd; }, 100},
+        GridEdit{"a face of 600 mm", 2, CTabMianCeng::kThickness, "600", [](auto& w) { return w.m_nMianCengHd; }, 100},
+        GridEdit{"a face of 300 mm", 2, CTabMianCeng::kThickness, "300", [](auto& w) { return w.m_nMianCengHd; }, 300},
+        GridEdit{"a horizontal mesh E10@250", 2, CTabMianCeng::kBarsH, "E10@250", [](auto& w) { return w.m_GuJinH.m_nJianJu; }, 250},
+        GridEdit{"a mesh text that is no mesh", 2, CTabMianCeng::kBarsV, "ten bars", [](auto& w) { return w.m_GuJinV.m_nJianJu; }, 150},
+        GridEdit{"sheet A1", 2, CTabMianCeng::kSheet, "A1", [](auto& w) { return w.m_nTuFu; }, 1}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(StabilityAndFaceGrids, RowsFollowTheRuleAndTheWater) {
+  nalc::CTDQData w;
+  CTabWaiBu external;
+  external.m_pData = &w;
+  external.ReSetCellData();
+  EXPECT_EQ(S(external.Text(CTabWaiBu::kSlide, 1)), "抗滑移安全系数");
+  EXPECT_FALSE(external.CanEdit(CTabWaiBu::kEaDepth, 2));
+  EXPECT_EQ(S(external.Text(CTabWaiBu::kEaDepth, 2)), "6.600") << "0.66 of the 10 m wall";
+  external.DealChangeData(CTabWaiBu::kMethod, 2, nalc::G_strWBWDFangFa[1]);
+  external.ReSetCellData();
+  EXPECT_EQ(S(external.Text(CTabWaiBu::kSlide, 1)), "抗滑移抗力分项系数");
+  CTabQiTaCanShu search;
+  search.m_pData = &w;
+  w.m_nMethod = 5;
+  search.ReSetCellData();
+  search.DealChangeData(CTabQiTaCanShu::kZheJian, 2, "0.7");
+  EXPECT_FLOAT_EQ(w.m_fZheJian, 0.7f) << "the other codes' reduction";
+  EXPECT_FLOAT_EQ(w.m_fZheJian13, 1.0f);
+  CTabMianCeng face;
+  face.m_pData = &w;
+  face.ReSetCellData();
+  face.DealChangeData(CTabMianCeng::kBarsH, 2, "E10@150");
+  face.ReSetCellData();
+  EXPECT_EQ(S(face.Text(CTabMianCeng::kBarsH, 2)), S(w.m_GuJinH.GetString()));
+  EXPECT_EQ(w.m_GuJinH.m_GangJin.m_nDiameter, 10);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
