@@ -72,24 +72,74 @@ int CTabJuBuKangLa::ReSetCellData() {
   return 1;
 }
 
+int CTabChengZaiLi::ReSetCellData() {
+  ClearEasyTable();
+  std::vector<const FuHeRowResult*> rows;
+  if (m_pRows && (!m_bAnchors || (m_pData && m_pData->m_bMaoGanKangLa)))
+    for (const FuHeRowResult& r : *m_pRows)
+      if (m_bAnchors ? r.row.anchor >= 0 : r.row.nail >= 0) rows.push_back(&r);
+  m_shown.clear();
+  m_shown.reserve(8 * rows.size() + 8);
+  const char* who = m_bAnchors ? "锚杆道号" : "土钉道号";
+  if (m_bDesign && !m_bAnchors) {
+    const char* const kTitle[] = {who, "拉力标准值 Tjk(kN)", "1.4Tjk(kN)", "设计长度(m)", "最大设计长度(m)", "最大长度对应工况"};
+    IniEasyTable(0, 0, kNailCols, kTitle);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const FuHeRowResult& r = *rows[i];
+      const int n = r.row.nail, h = static_cast<int>(i) + 1;
+      AddText(h, 1, "%d", n + 1);
+      Shown(*this, m_shown, h, 2, r.Nk);
+      Shown(*this, m_shown, h, 3, 1.4f * r.Nk);
+      Shown(*this, m_shown, h, 4, r.L);
+      Shown(*this, m_shown, h, 5, n < 50 ? m_fMaxLength[n] : 0);
+      AddText(h, 6, "%d", n < 50 ? m_nMaxGK[n] : 1);
+    }
+  } else {
+    const char* const kTitle[] = {who, "拉力标准值(kN)", "长度(m)", "抗拔力标准值(kN)", "抗拉力设计值(kN)", "满足系数: 抗拔", "满足系数: 抗拉"};
+    IniEasyTable(0, 0, kCheckCols, kTitle);
+    if (!m_bDesign) Notify(*this);
+    for (size_t i = 0; i < rows.size() && m_pData; ++i) {
+      const FuHeRowResult& r = *rows[i];
+      const int h = static_cast<int>(i) + 1;
+      AddText(h, 1, "%d", (m_bAnchors ? r.row.anchor : r.row.nail) + 1);
+      Shown(*this, m_shown, h, 2, r.Nk);
+      float* len = m_bAnchors ? &m_pData->m_MaoGan[r.row.anchor].m_fLength : &m_pData->m_Nailer[r.row.nail].m_fLength;
+      if (m_bDesign) Shown(*this, m_shown, h, 3, r.L);
+      else AddFloat(h, 3, len)->SetLimit(0.001f, 99.999f);
+      Shown(*this, m_shown, h, 4, r.R);
+      Shown(*this, m_shown, h, 5, r.T);
+      Shown(*this, m_shown, h, 6, r.KR);
+      Shown(*this, m_shown, h, 7, r.KT);
+    }
+  }
+  SetHangNum(static_cast<int>(rows.size()));
+  return 1;
+}
+
 int CTabNeiBu_K::ReSetCellData() {
   ClearEasyTable();
   static const char* const kTitle[] = {"工况", "安全系数", "滑裂面圆心坐标X(m)", "滑裂面圆心坐标Y(m)", "半径(m)"};
-  IniEasyTable(0, 0, kStageCols, kTitle);
+  static const char* const kTitleFuHe[] = {"工况", "K1", "K2", "滑裂面圆心坐标X(m)", "滑裂面圆心坐标Y(m)", "半径(m)"};
+  static const int kFuHeCols[] = {0, 29, 71, 115, 174, 233, 293, -1};
+  const bool fuhe = m_pK2 != nullptr;
+  IniEasyTable(0, 0, fuhe ? kFuHeCols : kStageCols, fuhe ? kTitleFuHe : kTitle);
   const int rows = m_bDesign ? m_nGK : m_nCount;
   m_shown.clear();
-  m_shown.reserve(4 * rows + 4);
+  m_shown.reserve(5 * rows + 5);
   for (int a = 1; a <= rows; ++a) {
     AddText(a, 1, "%d", a);
     const bool known = a <= m_nGK && m_pStages && a <= static_cast<int>(m_pStages->size());
-    for (int col = 2; col <= 5; ++col) {
+    const int last = fuhe ? 6 : 5;
+    for (int col = 2; col <= last; ++col) {
       if (!known) {
         AddText(a, col, "---")->SetState(ETCELL_STATE_READONLY);
         continue;
       }
       const NeiBuResult& r = (*m_pStages)[a - 1];
+      const float k2 = fuhe && a <= static_cast<int>(m_pK2->size()) ? (*m_pK2)[a - 1] : 0;
       const float v[] = {r.K, r.x0, r.y0, r.R};
-      Shown(*this, m_shown, a, col, v[col - 2]);
+      const float vf[] = {r.K, k2, r.x0, r.y0, r.R};
+      Shown(*this, m_shown, a, col, fuhe ? vf[col - 2] : v[col - 2]);
     }
   }
   SetHangNum(rows);
@@ -283,6 +333,84 @@ const char* CJuBuKangLaStepDlg::ExitQuestion() const {
 }
 const char* CJuBuKangLaStepDlg::ExitCaption() const { return m_bDesign ? "退出局部抗拉设计" : "退出局部抗拉验算"; }
 
+// ---- composite bearing capacity ----
+
+CChengZaiLiStepDlg::CChengZaiLiStepDlg(bool design, CFuHeTDQData* data, CWnd* parent)
+    : CStepDlg(design ? 3009 : 3008, data, parent), m_bDesign(design), m_pFuHe(data) {
+  for (CTabChengZaiLi* t : {&m_nails, &m_anchors}) {
+    t->m_pData = data, t->m_bDesign = design, t->m_pRows = &m_rows;
+    std::fill(std::begin(t->m_nMaxGK), std::end(t->m_nMaxGK), 1);
+  }
+  m_anchors.m_bAnchors = true;
+}
+
+void CChengZaiLiStepDlg::BuildLayout(CDialogLayout& l) {
+  Layout(l, m_bDesign ? "承载力设计" : "承载力验算", m_bDesign ? "重新设计" : "重新验算", 2);
+}
+
+void CChengZaiLiStepDlg::Calculate() {
+  m_rows.clear();
+  if (!m_pFuHe) return;
+  // The wall's own run over every condition, on a copy, so stepping changes nothing.
+  CFuHeTDQData copy = *m_pFuHe;
+  const FuHeLocalResult r = m_bDesign ? FuHeJuBuKangLaSheJi(copy) : FuHeJuBuKangLaYanSuan(copy);
+  if (r.ok && m_nGK >= 1 && m_nGK <= static_cast<int>(r.conditions.size())) m_rows = r.conditions[m_nGK - 1];
+}
+
+void CChengZaiLiStepDlg::Start() { Calculate(); }
+
+void CChengZaiLiStepDlg::Refresh() {
+  if (!m_bDesign) Calculate();  // a retyped length is checked at once
+  m_nails.UpdateTable();
+  m_anchors.UpdateTable();
+  EnableNext(m_nGK < Count());
+}
+
+void CChengZaiLiStepDlg::Redraw() {
+  if (!m_pFuHe) return;
+  auto canvas = NewCanvas();
+  std::vector<float> len(std::max(m_pFuHe->m_nNailerNum, 0), 0.0f);
+  for (const FuHeRowResult& r : m_rows)
+    if (r.row.nail >= 0 && r.row.nail < static_cast<int>(len.size())) len[r.row.nail] = m_bDesign ? r.L : m_pFuHe->m_Nailer[r.row.nail].m_fLength;
+  Draw_JuBuKangLa(*canvas, *m_pFuHe, m_nGK, len.data(), static_cast<int>(len.size()));
+  Show(std::move(canvas));
+}
+
+void CChengZaiLiStepDlg::NextGK() {
+  const int n = Count();
+  if (m_nGK >= n) return;
+  ++m_nGK;
+  Calculate();
+  if (m_bDesign)
+    for (const FuHeRowResult& r : m_rows) {
+      const int i = r.row.nail;
+      if (i < 0 || i >= 50) continue;
+      if (!(m_nails.m_fMaxLength[i] >= r.L)) m_nails.m_fMaxLength[i] = r.L, m_nails.m_nMaxGK[i] = m_nGK;
+    }
+  m_nails.UpdateTable();
+  m_anchors.UpdateTable();
+  Redraw();
+  EnableNext(m_nGK < n);
+  ShowGK();
+}
+
+void CChengZaiLiStepDlg::Restart() {
+  m_nGK = 1;
+  if (m_bDesign)
+    for (int i = 0; i < 50; ++i) m_nails.m_fMaxLength[i] = 1.0f, m_nails.m_nMaxGK[i] = 1;
+  ShowGK();
+  EnableNext(true);
+  Calculate();
+  m_nails.UpdateTable();
+  m_anchors.UpdateTable();
+  SendMessage(kRedraw, 0, 0);
+}
+
+const char* CChengZaiLiStepDlg::ExitQuestion() const {
+  return m_bDesign ? "尚未完成所有工况的局部抗拉设计，是否真的退出？" : "尚未完成所有工况的局部抗拉验算，是否真的退出？";
+}
+const char* CChengZaiLiStepDlg::ExitCaption() const { return m_bDesign ? "退出局部抗拉设计" : "退出局部抗拉验算"; }
+
 // ---- initial lengths ----
 
 BEGIN_MESSAGE_MAP(CChuShiChangDuDlg, CDialog)
@@ -343,7 +471,19 @@ void CNeiBuWDStepDlg::BuildLayout(CDialogLayout& l) {
 
 void CNeiBuWDStepDlg::Calculate() {
   if (!m_pData) return;
-  NeiBuResult r = m_bDesign ? NeiBuSlipcalSheJi(*m_pData, m_nGK) : NeiBuSlipcalYanSuan(*m_pData, m_nGK);
+  NeiBuResult r;
+  auto* fuhe = m_bFuHe ? dynamic_cast<CFuHeTDQData*>(m_pData) : nullptr;
+  if (fuhe) {
+    // The composite wall's overall stability: K1 with its circle, and K2.
+    const FuHeStability f = m_bDesign ? FuHeNeiBuSheJi(*fuhe, m_nGK) : FuHeNeiBuYanSuan(*fuhe, m_nGK);
+    r.ok = f.ok, r.K = f.K1, r.x0 = f.cx, r.y0 = f.cy, r.R = f.r, r.reached = f.reached;
+    r.lengths = f.lengths, r.forces = f.forces;
+    if (static_cast<int>(m_K2.size()) < m_nGK) m_K2.resize(m_nGK);
+    m_K2[m_nGK - 1] = f.K2;
+    m_tabK.m_pK2 = &m_K2;
+  } else {
+    r = m_bDesign ? NeiBuSlipcalSheJi(*m_pData, m_nGK) : NeiBuSlipcalYanSuan(*m_pData, m_nGK);
+  }
   if (m_bDesign) tell_error(-9999, "");
   for (size_t i = 0; i < r.forces.size() && i < 50; ++i)
     if (!(m_tabT.m_fMaxT[i] >= r.forces[i])) m_tabT.m_fMaxT[i] = r.forces[i], m_tabT.m_nMaxGK[i] = m_nGK;
@@ -389,6 +529,7 @@ void CNeiBuWDStepDlg::Restart() {
   m_nGK = 1;
   if (m_bDesign) {
     CChuShiChangDuDlg lengths(m_pData, this);
+    lengths.m_bFuHe = m_bFuHe;
     if (lengths.DoModal() != IDOK) return;
     if (m_pData && m_pData->m_nInitLengthMode == 0)
       for (int i = 0; i < 50; ++i) m_tabT.m_fMaxT[i] = 0, m_tabT.m_nMaxGK[i] = 1;

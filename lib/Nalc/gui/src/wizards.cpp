@@ -232,6 +232,17 @@ void CFuHeWizardDlgs::SelectBars(CFuHeTDQData& w, CFuHeTDQResult* r) {
   d.DoModal();
 }
 
+void CFuHeWizardDlgs::LocalSteps(CFuHeTDQData& w, bool design) {
+  CChengZaiLiStepDlg d(design, &w, m_pParent);
+  d.DoModal();
+}
+
+void CFuHeWizardDlgs::StabilitySteps(CFuHeTDQData& w, bool design) {
+  CNeiBuWDStepDlg d(design, &w, m_pParent);
+  d.m_bFuHe = 1;
+  d.DoModal();
+}
+
 bool CFuHeWizardDlgs::Design(CFuHeTDQData& w) {
   m_title = "设计进程";
   CItemWizardDlg d(3001, "设计", "项目",

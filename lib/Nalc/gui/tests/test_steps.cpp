@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -237,6 +238,66 @@ TEST(DetailedRun, TheStepsComeBeforeTheirFullRunAndACancelledStartSkipsTheStabil
   Recorder automatic;
   ASSERT_EQ(NailerYanSuan(&w, &automatic, &run), 1);
   EXPECT_TRUE(automatic.seen.empty());
+}
+
+namespace {
+// 6 m composite wall, three nails of 4 m, two excavation steps.
+CFuHeTDQData Composite() {
+  CFuHeTDQData w;
+  w.m_fDigDepth = 6;
+  w.m_PoXian[0].m_fDx = 0;
+  w.m_nNailerNum = 3;
+  for (int i = 0; i < 3; ++i) w.m_Nailer[i].m_fSpaceV = 1.5f, w.m_Nailer[i].m_fLength = 4;
+  w.m_nStepNum = 2, w.m_fStep[0] = 3, w.m_fStep[1] = 3;
+  w.UpdateInvariants();
+  return w;
+}
+}  // namespace
+
+TEST(CompositeSteps, TheLargestBearingLengthIsTheOneTheDesignKeeps) {
+  CFuHeTDQData w = Composite();
+  const int n = w.GetNumGongKuang(1);
+  CChengZaiLiStepDlg dlg(true, &w);
+  int anchorRows = -1;
+  std::string caption;
+  Drive<CChengZaiLiStepDlg>(dlg, [&](CChengZaiLiStepDlg& d) {
+    caption = d.GetWindowText().GetString();
+    for (int c = 2; c <= n; ++c) d.ClickButton(CStepDlg::IDC_NEXTGK);
+    anchorRows = d.m_anchors.GetHangNum();
+    d.ClickButton(CStepDlg::IDC_NEXTSTEP);
+  });
+  EXPECT_EQ(caption, "承载力设计");
+  EXPECT_EQ(dlg.GetModalResult(), IDOK);
+  EXPECT_EQ(anchorRows, 0) << "anchors take no part in the local pull-out here";
+  CFuHeTDQData whole = w;
+  ASSERT_EQ(FuHeJuBuKangLaSheJi(whole).ok, 1);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_GT(whole.m_Nailer[i].m_fRes7, 1.0f);
+    EXPECT_NEAR(dlg.m_nails.m_fMaxLength[i], whole.m_Nailer[i].m_fRes7, 1e-4) << "nail " << i + 1;
+  }
+  EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fLength, 4.0f) << "stepping leaves the wall's lengths alone";
+}
+
+TEST(CompositeSteps, TheOverallCheckShowsBothFactorsUnderItsOwnCaption) {
+  CFuHeTDQData w = Composite();
+  CNeiBuWDYanSuanDlg dlg(&w);
+  dlg.m_bFuHe = 1;
+  std::string caption, k2;
+  Answer no(IDNO);
+  Drive<CNeiBuWDYanSuanDlg>(dlg, [&](CNeiBuWDYanSuanDlg& d) {
+    caption = d.GetWindowText().GetString();
+    k2 = Text(d.m_tabK, 1, 3);
+    d.ClickButton(CStepDlg::IDC_NEXTSTEP);
+    d.EndDialog(IDCANCEL);
+  });
+  EXPECT_EQ(caption, "整体稳定验算");
+  const FuHeStability first = FuHeNeiBuYanSuan(w, 1);
+  ASSERT_EQ(first.ok, 1);
+  char expected[32];
+  std::snprintf(expected, sizeof expected, "%.3f", first.K2);
+  EXPECT_EQ(k2, expected);
+  ASSERT_EQ(no.asked.size(), 1u);
+  EXPECT_EQ(no.asked[0], "尚未完成所有工况的内部稳定验算，是否真的退出？") << "the question keeps its words";
 }
 
 int main(int argc, char** argv) {

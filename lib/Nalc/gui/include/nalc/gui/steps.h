@@ -12,6 +12,7 @@
 #include "drawkit3d/gui/easytable.h"
 #include "mfc/gui/afxgui.h"
 #include "nalc/classic.h"
+#include "nalc/fuhe_calc.h"
 #include "nalc/slice.h"
 
 namespace nalc {
@@ -33,6 +34,23 @@ class CTabJuBuKangLa : public CEasyTableWnd {
   std::vector<float> m_shown;  // the values the cells show, bound by pointer
 };
 
+// The composite wall's rows of one work condition: its nails (design: the tension,
+// 1.4 times it, the length this condition needs and the largest of those so far;
+// check: the tension, the given length, editable, the resistances and factors) or,
+// when the anchors take part in the local pull-out, its anchors.
+class CTabChengZaiLi : public CEasyTableWnd {
+ public:
+  int ReSetCellData() override;
+  CFuHeTDQData* m_pData = nullptr;
+  bool m_bDesign = true, m_bAnchors = false;
+  const std::vector<FuHeRowResult>* m_pRows = nullptr;
+  float m_fMaxLength[50] = {};
+  int m_nMaxGK[50] = {};
+
+ private:
+  std::vector<float> m_shown;
+};
+
 // Stage factors with their circles: rows 1..c (design) or every condition with
 // "---" beyond c (check).
 class CTabNeiBu_K : public CEasyTableWnd {
@@ -40,6 +58,7 @@ class CTabNeiBu_K : public CEasyTableWnd {
   int ReSetCellData() override;
   bool m_bDesign = true;
   const std::vector<NeiBuResult>* m_pStages = nullptr;  // [k - 1]
+  const std::vector<float>* m_pK2 = nullptr;            // the composite wall's second factor, [k - 1]
   int m_nGK = 1, m_nCount = 1;
 
  private:
@@ -131,6 +150,30 @@ class CJuBuKangLaStepDlg : public CStepDlg {
   bool m_bDesign;
 };
 
+// The composite wall's bearing-capacity design (3009) and check (3008), condition
+// by condition, nails and anchors.
+class CChengZaiLiStepDlg : public CStepDlg {
+ public:
+  CChengZaiLiStepDlg(bool design, CFuHeTDQData* data, CWnd* parent = nullptr);
+  void BuildLayout(CDialogLayout& l) override;
+  int Count() const override { return m_pData ? m_pData->GetNumGongKuang(1) : 1; }
+  CTabChengZaiLi m_nails, m_anchors;
+  std::vector<FuHeRowResult> m_rows;  // the current condition's
+
+ protected:
+  void Start() override;
+  void Refresh() override;
+  void Redraw() override;
+  void NextGK() override;
+  void Restart() override;
+  const char* ExitQuestion() const override;
+  const char* ExitCaption() const override;
+  std::vector<CEasyTableWnd*> Tables() override { return {&m_nails, &m_anchors}; }
+  void Calculate();
+  bool m_bDesign;
+  CFuHeTDQData* m_pFuHe;
+};
+
 class CJuBuKangLaSheJiDlg : public CJuBuKangLaStepDlg {
  public:
   explicit CJuBuKangLaSheJiDlg(CTDQData* data, CWnd* parent = nullptr) : CJuBuKangLaStepDlg(true, data, parent) {}
@@ -182,6 +225,7 @@ class CNeiBuWDStepDlg : public CStepDlg {
   std::vector<CEasyTableWnd*> Tables() override { return {&m_tabK, &m_tabT}; }
   void Calculate();  // the current condition, and the largest tensions
   bool m_bDesign;
+  std::vector<float> m_K2;  // composite: the second factor of each condition
 };
 
 class CNeiBuWDSheJiDlg : public CNeiBuWDStepDlg {

@@ -108,6 +108,8 @@ class CFuHeWizardDlgs : public FuHeWizard {
   bool Check(CFuHeTDQData& w) override;
   void Progress(const char* step, int stepBar, int overall) override;
   void SelectBars(CFuHeTDQData& w, CFuHeTDQResult* r) override;
+  void LocalSteps(CFuHeTDQData& w, bool design) override;
+  void StabilitySteps(CFuHeTDQData& w, bool design) override;
   CJinDuDlg* ProgressWindow() const { return m_pJinDu; }
 
  private:
