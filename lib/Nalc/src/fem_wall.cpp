@@ -58,6 +58,8 @@ struct Model {
   std::vector<FePoint> p;
   std::vector<Tri> t;
   std::vector<int> faceNodes;
+  std::vector<int> pileNodes;  // on the pile line from its top down, a wall over a row of piles
+  double pitY = 0;             // the pit bottom (below the toe over a pile row)
   std::vector<char> fixX, fixY;
   int band = 0;
 };
@@ -74,6 +76,7 @@ double Below(const CTDQData& w) { return std::max<double>(w.Get_Depth_Limit() - 
 double FaceX(const CTDQData& w, double y) { return y <= 0 ? 0.0 : w.Get_YsX(static_cast<float>(y), 1); }
 
 int BuildMesh(const CTDQData& w, double h, Model& m) {
+  if (w.m_bWithPile) return 0;  // the pile line needs the divided regions
   const double H = w.GetNailerQiangDepth();
   const double D = Below(w), L1 = w.Get_Left_Limit(), XR = w.Get_YsX(static_cast<float>(H), 0) + w.Get_Right_Limit();
   const int nD = std::max(2, static_cast<int>(std::ceil(D / h))), nH = std::max(2, static_cast<int>(std::ceil(H / h)));
@@ -120,33 +123,57 @@ int BuildMesh(const CTDQData& w, double h, Model& m) {
 // meshed by the polygon mesher; nodes shared along the slope line and the pit floor.
 int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
   const double H = w.GetNailerQiangDepth();
-  const double D = Below(w), L1 = w.Get_Left_Limit(), XC = w.Get_YsX(static_cast<float>(H), 0), XR = XC + w.Get_Right_Limit();
+  const bool pile = w.m_bWithPile != 0;
+  // Over a pile row the pit goes on below the toe along the pile, which is longer still.
+  const double pitY = pile ? std::min(0.0, H - w.m_fDigDepth) : 0.0;
+  const double Lp = pile ? std::max(0.0f, w.m_fPileBottomDepth - w.m_fPileTopDepth) : 0.0;
+  if (pile && -Lp >= pitY - 1e-3) {
+    tell_error(200, "桩底应在基坑底以下！");
+    return 0;
+  }
+  const double D = std::max({Below(w), Lp + 1.0, -pitY + 1.0}), L1 = w.Get_Left_Limit();
+  const double XC = w.Get_YsX(static_cast<float>(H), 0), XR = XC + w.Get_Right_Limit();
+  m.pitY = pitY;
   std::vector<FePoint> slope{{0, 0}};  // the slope line from the toe to the crest
   double x = 0, y = 0;
   for (int i = 0; i < w.m_nPoXianNum; ++i) {
     x += w.m_PoXian[i].m_fDx, y += w.m_PoXian[i].m_fDy;
     if (std::hypot(x - slope.back().x, y - slope.back().y) > 1e-6) slope.push_back({x, y});
   }
-  std::vector<FePoint> dug{{-L1, 0}};
+  std::vector<std::pair<std::vector<FePoint>, bool>> regions;  // boundary, pit soil
+  std::vector<FePoint> dug{{-L1, pitY}};
+  if (pitY < 0) dug.push_back({0, pitY});
   dug.insert(dug.end(), slope.begin(), slope.end());
   dug.push_back({-L1, H});
-  std::vector<FePoint> rest{{-L1, -D}, {XR, -D}, {XR, H}};
-  rest.insert(rest.end(), slope.rbegin(), slope.rend());
-  rest.push_back({-L1, 0});
+  regions.push_back({dug, true});
+  if (pile) {
+    // The ground in front of the pile below the pit, and the ground behind it; the
+    // pile line between them carries the pile's nodes down to its foot.
+    regions.push_back({{{-L1, -D}, {0, -D}, {0, -Lp}, {0, pitY}, {-L1, pitY}}, false});
+    std::vector<FePoint> back{{0, -D}, {XR, -D}, {XR, H}};
+    back.insert(back.end(), slope.rbegin(), slope.rend());
+    back.insert(back.end(), {{0, pitY}, {0, -Lp}});
+    regions.push_back({back, false});
+  } else {
+    std::vector<FePoint> rest{{-L1, -D}, {XR, -D}, {XR, H}};
+    rest.insert(rest.end(), slope.rbegin(), slope.rend());
+    rest.push_back({-L1, 0});
+    regions.push_back({rest, false});
+  }
   struct Raw {
     FePoint p[3];
     bool dug;
   };
   std::vector<Raw> raw;
-  for (int region = 0; region < 2; ++region) {
+  for (const auto& [boundary, pit] : regions) {
     CNewTri mesh;
-    PlaceBoundary(mesh, region == 0 ? dug : rest, h);
+    PlaceBoundary(mesh, boundary, h);
     if (!mesh.Form_Mesh()) {
       tell_error(307, "剖分出错(请更换剖分尺寸)!");
       return 0;
     }
     for (int i = 0; i < 3; ++i) mesh.Smooth_Mesh();
-    for (const CNewTri::Tri& t : mesh.m_Tris) raw.push_back({{mesh.m_Points[t.a], mesh.m_Points[t.b], mesh.m_Points[t.c]}, region == 0});
+    for (const CNewTri::Tri& t : mesh.m_Tris) raw.push_back({{mesh.m_Points[t.a], mesh.m_Points[t.b], mesh.m_Points[t.c]}, pit});
   }
   // One node per place, numbered along the longer extent to keep the band narrow.
   const bool alongX = (L1 + XR) >= (D + H);
@@ -210,6 +237,11 @@ int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
   std::sort(m.faceNodes.begin(), m.faceNodes.end(), [&](int a, int b) {
     return nodes[a].y < nodes[b].y - 1e-9 || (std::fabs(nodes[a].y - nodes[b].y) <= 1e-9 && nodes[a].x < nodes[b].x);
   });
+  if (pile) {
+    for (size_t k = 0; k < nodes.size(); ++k)
+      if (std::fabs(nodes[k].x) < 1e-6 && nodes[k].y < 1e-6 && nodes[k].y > -Lp - 1e-6) m.pileNodes.push_back(static_cast<int>(k));
+    std::sort(m.pileNodes.begin(), m.pileNodes.end(), [&](int a, int b) { return nodes[a].y > nodes[b].y; });
+  }
   return 1;
 }
 
@@ -363,6 +395,15 @@ std::vector<Term> FacingBeams(const CTDQData& w, const Model& m) {
   return beams;
 }
 
+// The piles under the wall: beams between consecutive pile nodes, concrete 2.55e7 kPa,
+// with the section's area (m²) and moment of inertia (m⁴) per metre of wall as given.
+std::vector<Term> PileBeams(const CTDQData& w, const Model& m) {
+  std::vector<Term> beams;
+  const double E = 2.55e7, A = w.m_fYx[CYXYData::kPileArea], I = w.m_fYx[CYXYData::kPileInertia];
+  for (size_t k = 0; k + 1 < m.pileNodes.size(); ++k) beams.push_back(BeamTerm(m, m.pileNodes[k], m.pileNodes[k + 1], E * A, E * I));
+  return beams;
+}
+
 // The unit weight of a triangle: natural above the water level, buoyant below it,
 // area-weighted across it. The level in front of the face is the pit's.
 double UnitWeight(const CTDQData& w, const Model& m, const Tri& t, const CTuCeng& soil) {
@@ -483,6 +524,12 @@ void FillResult(const Model& m, bool withPit, const std::vector<double>& u, FeRe
     r.faceUx.push_back(r.ux[k]);
   }
   r.topUx = r.faceUx.empty() ? 0 : r.faceUx.back();
+  r.pileNodes.clear();
+  r.pileUx.clear();
+  for (int k : m.pileNodes) {
+    r.pileNodes.push_back(m.p[k]);
+    r.pileUx.push_back(r.ux[k]);
+  }
 }
 }  // namespace
 
@@ -545,7 +592,7 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
   double right = -1e30;
   for (const FePoint& p : m.p) right = std::max(right, p.x);
   for (size_t k = 0; k < m.p.size(); ++k)
-    if (std::fabs(m.p[k].x - right) < 1e-6 || std::hypot(m.p[k].x, m.p[k].y) < 1e-6) fixY2[k] = 1;
+    if (std::fabs(m.p[k].x - right) < 1e-6 || std::hypot(m.p[k].x, m.p[k].y - m.pitY) < 1e-6) fixY2[k] = 1;
 
   std::vector<double> u0 = fexc;
   if (!Solve(m, false, {}, m.fixX, fixY2, noTurn, u0)) return out;
@@ -554,10 +601,12 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
   r.ux0 = r.ux, r.uy0 = r.uy, r.faceUx0 = r.faceUx, r.topUx0 = r.topUx;
   if (withNails) {
     std::vector<Term> extra = NailBars(w, m, h);
-    const std::vector<Term> facing = FacingBeams(w, m);
+    const std::vector<Term> facing = FacingBeams(w, m), piles = PileBeams(w, m);
     extra.insert(extra.end(), facing.begin(), facing.end());
+    extra.insert(extra.end(), piles.begin(), piles.end());
     std::vector<char> turns(m.p.size(), 0);
     for (int k : m.faceNodes) turns[k] = 1;
+    for (int k : m.pileNodes) turns[k] = 1;
     std::vector<double> u = fexc;
     if (!Solve(m, false, extra, m.fixX, fixY2, turns, u)) return out;
     FillResult(m, false, u, r);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -314,4 +315,44 @@ TEST(WallDisplacementStages, TheComparisonIsTheUnreinforcedSolutionOfTheSameExca
   ASSERT_EQ(t.ok, 1);
   EXPECT_LT(bulge(t.after), bulge(s.after));
   EXPECT_LT(bulge(s.after), bulge(bare)) << "nails and shell straighten the bare face";
+}
+
+// A nailed wall over a row of piles: the pit goes on 3 m below the toe along the
+// piles, which reach 6 m further down; the piles bend with the ground, a stiffer
+// pile less so.
+TEST(WallDisplacementStages, APileRowUnderTheWallBendsLessTheStifferItIs) {
+  auto walled = [](float inertia) {
+    CTDQData w = NailedWall(4, 1.5f);
+    w.m_bWithPile = 1;
+    w.m_fDigDepth = 11, w.m_fPileTopDepth = 8, w.m_fPileBottomDepth = 17;
+    w.m_fWaterDepthIn = w.m_fWaterDepthOut = 40;
+    w.m_fYx[CYXYData::kPileArea] = 0.5f, w.m_fYx[CYXYData::kPileInertia] = inertia;
+    w.UpdateInvariants();
+    return w;
+  };
+  const FeStages soft = WallDisplacementStages(walled(0.0001f), 1);
+  const FeStages stiff = WallDisplacementStages(walled(0.05f), 1);
+  ASSERT_EQ(soft.ok, 1);
+  ASSERT_EQ(stiff.ok, 1);
+  ASSERT_GE(stiff.after.pileNodes.size(), 3u);
+  EXPECT_NEAR(stiff.after.pileNodes.front().y, 0, 1e-6) << "the pile starts at the toe";
+  EXPECT_NEAR(stiff.after.pileNodes.back().y, -9, 1e-6) << "and ends at its foot";
+  // The pile moves toward the pit; the stiffer one moves less at its most and keeps
+  // straighter (less spread between its nodes).
+  auto most = [](const FeResult& r) {
+    double m = 0;
+    for (double u : r.pileUx) m = std::max(m, std::fabs(u));
+    return m;
+  };
+  auto spread = [](const FeResult& r) {
+    const auto [lo, hi] = std::minmax_element(r.pileUx.begin(), r.pileUx.end());
+    return *hi - *lo;
+  };
+  for (double u : stiff.after.pileUx) EXPECT_LT(u, 0);
+  EXPECT_LT(most(stiff.after), most(soft.after));
+  EXPECT_LT(spread(stiff.after), 0.5 * spread(soft.after));
+  // A pile that ends above the pit bottom is refused.
+  CTDQData shortPile = walled(0.05f);
+  shortPile.m_fPileBottomDepth = 10;
+  EXPECT_EQ(WallDisplacementStages(shortPile, 1).ok, 0);
 }

@@ -52,6 +52,8 @@ struct FeResult {
   std::vector<FePoint> faceNodes; // face nodes from the toe to the top
   std::vector<double> faceUx;     // their horizontal displacement (m)
   double topUx = 0;               // at the wall top (m)
+  std::vector<FePoint> pileNodes; // a wall over a pile row: the pile's nodes from its top down
+  std::vector<double> pileUx;     // their horizontal displacement (m)
   // The same without any reinforcement (nails, anchors, pipes, facing), for the comparison.
   std::vector<double> ux0, uy0, faceUx0;
   double topUx0 = 0;
