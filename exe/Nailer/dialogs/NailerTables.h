@@ -128,6 +128,14 @@ class CTabWaiBu : public CNailerTable {
 };
 using CTabWaiBuSlipcal = CTabWaiBu;
 
+// The block of artificially reinforced soil inside the pit, one row: width, thickness,
+// unit weights, strength, Poisson ratio and modulus; "---" while the wall has none.
+class CTabRenGongJiaGu : public CNailerTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
 // The shotcrete face: thickness, concrete, the two bar meshes, the face's load
 // factor and the construction sheet's size and scales.
 class CTabMianCeng : public CNailerTable {

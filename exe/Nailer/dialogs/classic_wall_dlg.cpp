@@ -26,7 +26,7 @@ const char kWd1Filter[] = "等厚土层稳定数据文件(*.WD1)|*.WD1||";
 const char* const kPageNames[CTDQDlg::kPages] = {"基本", "土层", "土钉锚杆", "内部稳定", "外部稳定", "其它"};
 const CRect kSlotRects[CTDQDlg::kPages][CTDQDlg::kSlots] = {
     {CRect(452, 48, 772, 330), CRect(452, 338, 1188, 560), CRect(780, 48, 1188, 330)},
-    {CRect(452, 48, 1188, 560), CRect(), CRect()},
+    {CRect(452, 82, 1188, 440), CRect(452, 476, 1188, 560), CRect()},
     {CRect(452, 82, 1188, 320), CRect(452, 328, 1188, 560), CRect()},
     {CRect(452, 48, 752, 560), CRect(760, 48, 1188, 200), CRect()},
     {CRect(452, 48, 920, 560), CRect(), CRect()},
@@ -65,6 +65,7 @@ ON_BN_CLICKED(CTDQDlg::IDC_WRITE_WD1, OnWriteSlipcal)
 ON_BN_CLICKED(CTDQDlg::IDC_BOND, OnBondTable)
 ON_BN_CLICKED(CTDQDlg::IDC_FEM, OnFemDisplacement)
 ON_BN_CLICKED(CTDQDlg::IDC_PIPES, OnHuaGuan)
+ON_BN_CLICKED(CTDQDlg::IDC_JIAGU, OnRenGongJiaGu)
 ON_NOTIFY(TCN_SELCHANGE, CTDQDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
@@ -88,6 +89,7 @@ void CTDQDlg::BuildLayout(CDialogLayout& l) {
     for (int slot = 0; slot < kSlots; ++slot)
       if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
   l.Place(CtlKind::Button, IDC_BOND, "钉土摩阻力参数表", CRect(760, 48, 940, 76));
+  l.Place(CtlKind::Check, IDC_JIAGU, "坑内侧采用人工加固", CRect(452, 448, 700, 472));
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 572, 52, 596));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 570, 444, 596));
   l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(452, 570, 522, 598));
@@ -113,7 +115,7 @@ void CTDQDlg::DoDataExchange(CDataExchange* dx) {
 
 CNailerTable* CTDQDlg::PageTable(int page, int slot) {
   CNailerTable* const pages[kPages][kSlots] = {{&m_tabJiBen, &m_tabChaoZai, &m_tabPoXian},
-                                               {&m_tabTuCeng, nullptr, nullptr},
+                                               {&m_tabTuCeng, &m_tabJiaGu, nullptr},
                                                {&m_tabNailer, &m_tabMaoGan, nullptr},
                                                {&m_tabNeiBu, &m_tabQiTaCanShu, nullptr},
                                                {&m_tabWaiBu, nullptr, nullptr},
@@ -155,7 +157,19 @@ void CTDQDlg::ShowPage(int page) {
   }
   for (UINT id : {UINT(IDC_NAIL_INSERT), UINT(IDC_NAIL_DELETE), UINT(IDC_PIPES)})
     if (CWnd* b = GetDlgItem(id)) b->ShowWindow(page == 2 ? SW_SHOW : SW_HIDE);
+  if (CWnd* b = GetDlgItem(IDC_JIAGU)) {
+    b->ShowWindow(page == 1 ? SW_SHOW : SW_HIDE);
+    CheckDlgButton(IDC_JIAGU, m_data.m_bJiaGu ? BST_CHECKED : BST_UNCHECKED);
+  }
   if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
+}
+
+// The box follows the wall's flag; the block's row opens or shows "---" with it.
+void CTDQDlg::OnRenGongJiaGu() {
+  m_data.m_bJiaGu = !m_data.m_bJiaGu;
+  CheckDlgButton(IDC_JIAGU, m_data.m_bJiaGu ? BST_CHECKED : BST_UNCHECKED);
+  m_tabJiaGu.UpdateTable();
+  SendMessage(nailer_tables::kSketchUpdate, 0, 0);
 }
 
 void CTDQDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {

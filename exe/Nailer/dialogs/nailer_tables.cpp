@@ -503,6 +503,35 @@ void CTabWaiBu::AfterDataChange(int hang, int) {
   Notify(hang == kMethod || hang == kWidth || hang == kEaRatio);
 }
 
+// ---- reinforced soil in the pit ---------------------------------------------------------------------------
+
+int CTabRenGongJiaGu::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CTDQData& w = *m_pData;
+  static const int kCols[] = {0, 80, 160, 240, 330, 410, 490, 560, 650, -1};
+  static const char* const kTitles[] = {"宽度(m)", "厚度(m)", "重度(kN/m3)", "饱和重度(kN/m3)", "粘聚力(kPa)", "内摩擦角(°)", "泊松比", "回弹模量(MPa)"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  CTuCeng& t = w.m_JiaGuTu;
+  struct Cell {
+    float* value;
+    const char* fmt;
+    float low, high;
+  } const cells[] = {{&w.m_fJiaGuWidth, "%.3f", 0.001f, 1e4f}, {&t.m_fHd, "%.3f", 0.001f, 1e4f}, {&t.m_fGama, "%.1f", 0, 100},
+                     {&t.m_fGamaSat, "%.1f", 0, 100},          {&t.m_fC, "%.1f", 0, 1e5f},        {&t.m_fFai, "%.1f", 0, 89.9f},
+                     {&t.m_fMu, "%.3f", 0.01f, 0.499f},        {&t.m_fE, "%.3f", 0.001f, 1e6f}};
+  for (int c = 0; c < 8; ++c) {
+    if (w.m_bJiaGu)
+      Limited(AddFloat(1, c + 1, cells[c].value, cells[c].fmt), cells[c].low, cells[c].high);
+    else
+      NotApplicable(1, c + 1);
+  }
+  SetHangNum(1);
+  return 1;
+}
+
+void CTabRenGongJiaGu::AfterDataChange(int, int) { Notify(true); }
+
 // ---- slip-surface search options ------------------------------------------------------------------------
 
 int CTabQiTaCanShu::ReSetCellData() {

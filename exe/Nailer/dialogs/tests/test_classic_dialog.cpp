@@ -550,6 +550,27 @@ TEST_F(ClassicDialog, DisplacementRunTakesTwoStepsAndItsGridsEditTheModel) {
   EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
+// The reinforced soil inside the pit: the box on the soil page switches the wall's
+// block on and off, and its row takes input only while it is on.
+TEST_F(ClassicDialog, TheReinforcedSoilRowFollowsItsBox) {
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    d.m_tab.UserSelect(1);
+    EXPECT_EQ(S(d.m_tabJiaGu.Text(1, 1)), "---");
+    EXPECT_FALSE(d.m_tabJiaGu.CanEdit(1, 1));
+    d.ClickButton(CTDQDlg::IDC_JIAGU);
+    EXPECT_EQ(wall.m_bJiaGu, 1);
+    EXPECT_EQ(d.IsDlgButtonChecked(CTDQDlg::IDC_JIAGU), static_cast<UINT>(BST_CHECKED));
+    d.m_tabJiaGu.DealChangeData(1, 1, "4.5");
+    EXPECT_FLOAT_EQ(wall.m_fJiaGuWidth, 4.5f);
+    d.m_tabJiaGu.DealChangeData(1, 6, "95");
+    EXPECT_FLOAT_EQ(wall.m_JiaGuTu.m_fFai, 35.0f) << "a friction angle of 95° is refused";
+    d.ClickButton(CTDQDlg::IDC_JIAGU);
+    EXPECT_EQ(wall.m_bJiaGu, 0);
+    EXPECT_EQ(S(d.m_tabJiaGu.Text(1, 1)), "---");
+  });
+}
+
 // The search-option, external-stability and face grids, windowless: each edit is
 // stored within its limits or refused with the field unchanged.
 struct GridEdit {
