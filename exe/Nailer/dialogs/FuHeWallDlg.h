@@ -27,6 +27,42 @@ class CTabFuHe : public CNailerTable {
   nalc::CFuHeTDQData* Wall() const { return static_cast<nalc::CFuHeTDQData*>(m_pData); }
 };
 
+// The composite wall's grids over the same wall: a base that sees it as composite.
+class CFuHeTable : public CNailerTable {
+ public:
+  nalc::CFuHeTDQData* Wall() const { return static_cast<nalc::CFuHeTDQData*>(m_pData); }
+};
+
+// The number of layers, the reinforced-soil switch and the two water depths.
+class CTabTuCengShu_FHTD : public CFuHeTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The reinforced soil inside the pit, one row; "---" while the wall has none.
+class CTabJiaGuTu_FHTD : public CFuHeTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The circular-slip options of the overall stability.
+class CTabYuanHu_FHTD : public CFuHeTable {
+ public:
+  enum Row { kTarget = 1, kMethod, kStress, kSlice, kCutDepth, kCutStep, kReinforced, kDirection };
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The combined-action reduction factors, a group that opens and closes.
+class CTabZheJianXiShu_FHTD : public CFuHeTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  int m_bZhanKai = 1;  // the group is open
+};
+
 class CFuHeTDQDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
@@ -88,8 +124,11 @@ class CFuHeTDQDlg : public CDialog {
   CTabTuCeng m_tabTuCeng;
   CTabNailer m_tabNailer;
   CTabMaoGan m_tabMaoGan;
-  CTabNeiBu m_tabNeiBu;
+  CTabTuCengShu_FHTD m_tabTuCengShu;
+  CTabJiaGuTu_FHTD m_tabJiaGuTu;
+  CTabYuanHu_FHTD m_tabYuanHu;
   CTabFuHe m_tabFuHe;
+  CTabZheJianXiShu_FHTD m_tabZheJian;
   std::unique_ptr<CBase_SGT> m_pCanvas;
   CDxfWnd m_dxfWnd;
   int m_nSketches = 0;

@@ -26,9 +26,9 @@ const char kExt[] = "FHTD";
 const char* const kPageNames[CFuHeTDQDlg::kPages] = {"基本信息", "土层信息", "土钉和锚杆", "整体稳定"};
 const CRect kSlotRects[CFuHeTDQDlg::kPages][CFuHeTDQDlg::kSlots] = {
     {CRect(452, 48, 772, 330), CRect(452, 338, 1188, 560), CRect(780, 48, 1188, 330)},
-    {CRect(452, 48, 1188, 560), CRect(), CRect()},
+    {CRect(452, 130, 1188, 470), CRect(452, 48, 1188, 122), CRect(452, 478, 1188, 560)},
     {CRect(452, 82, 1188, 320), CRect(452, 328, 1188, 560), CRect()},
-    {CRect(452, 48, 772, 560), CRect(780, 48, 1188, 560), CRect()}};
+    {CRect(452, 48, 772, 330), CRect(780, 48, 1188, 560), CRect(452, 338, 772, 560)}};
 const char kSeparator[] = "\n----------------------------------------------------------------------\n";
 const char* const kNoYes[] = {"无", "有"};
 const int kForm[] = {0, 170, 318, -1};
@@ -85,12 +85,143 @@ int CTabFuHe::ReSetCellData() {
     for (const char* c : {"微型桩长度(m)", "微型桩直径(mm)", "微型桩间距(m)"}) dashed(c);
   }
   limited("整体稳定安全系数", &w->m_fKZhengTi, 1, 10);
-  static const char* const kEta[] = {"土钉组合作用折减系数η1", "锚杆组合作用折减系数η2", "帷幕组合作用折减系数η3",
-                                     "微型桩组合作用折减系数η4"};
-  for (int i = 0; i < 4; ++i) limited(kEta[i], &w->m_fEta[i], 0, 1);
   SetHangNum(r);
   return 1;
 }
+
+// ---- soil page -----------------------------------------------------------------------------------------------
+
+int CTabTuCengShu_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  CFuHeTDQData* w = Wall();
+  if (!w) return 1;
+  static const int kCols[] = {0, 100, 180, 280, 360, -1};
+  IniEasyTable(0, 0, kCols, nullptr);
+  static const char* const kNoYesText[] = {"否", "是"};
+  AddText(1, 1, "土层数");
+  AddInt(1, 2, &w->m_TuCengData.m_nNum)->SetLimit(1, 50);
+  GetCell(1, 2)->SetTiShi("注意: \n土层数\n从地表开始向下编号。");
+  AddText(1, 3, "采用加固土");
+  w->m_bJiaGu = w->m_bJiaGu ? 1 : 0;
+  AddInt(1, 4, &w->m_bJiaGu, 2, kNoYesText)->SetTiShi("坑内侧是否采用人工加固土。");
+  AddText(2, 1, "坑内水位深度(m)");
+  // The water inside the pit stands no higher than its bottom.
+  AddFloat(2, 2, &w->m_fWaterDepthIn)->SetLimit(w->m_fDigDepth, 10000);
+  GetCell(2, 2)->SetTiShi("注意: 基坑内侧地下水深度(m)，该深度不能高于基坑底部。");
+  AddText(2, 3, "坑外水位深度(m)");
+  AddFloat(2, 4, &w->m_fWaterDepthOut)->SetLimit(0, 10000);
+  GetCell(2, 4)->SetTiShi("注意: 基坑外侧地下水深度(m)。");
+  SetHangNum(2);
+  return 1;
+}
+
+void CTabTuCengShu_FHTD::AfterDataChange(int, int) {
+  CFuHeTDQData* w = Wall();
+  w->UpdateInvariants();
+  Notify(true);
+}
+
+int CTabJiaGuTu_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  CFuHeTDQData* w = Wall();
+  if (!w) return 1;
+  static const int kCols[] = {0, 80, 160, 240, 320, 400, 480, 560, -1};
+  static const char* const kTitles[] = {"土类名称", "宽度\n(m)", "层厚\n(m)", "重度\n(kN/m^3~)", "饱含重度\n(kN/m^3~)", "粘聚力\n(kPa)", "摩擦角\n(°)"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  AddText(1, 1, "人工加固土");
+  CTuCeng& t = w->m_JiaGuTu;
+  struct Cell {
+    float* value;
+    float low, high;
+  } const cells[] = {{&w->m_fJiaGuWidth, 0, 10000}, {&t.m_fHd, 0, 10000}, {&t.m_fGama, 0, 100},
+                     {&t.m_fGamaSat, t.m_fGama, 100}, {&t.m_fC, 0, 10000}, {&t.m_fFai, 0, 90}};
+  for (int c = 0; c < 6; ++c) {
+    if (w->m_bJiaGu)
+      AddFloat(1, c + 2, cells[c].value)->SetLimit(cells[c].low, cells[c].high);
+    else
+      NotApplicable(1, c + 2);
+  }
+  SetHangNum(1);
+  return 1;
+}
+
+void CTabJiaGuTu_FHTD::AfterDataChange(int, int) { Notify(true); }
+
+// ---- overall stability page ------------------------------------------------------------------------------------
+
+int CTabYuanHu_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  CFuHeTDQData* w = Wall();
+  if (!w) return 1;
+  static const int kCols[] = {0, 140, 300, -1};
+  IniEasyTable(0, 0, kCols, nullptr);
+  w->m_nJsType = std::clamp(w->m_nJsType, 0, 3);
+  w->m_nYuanHuFa = std::clamp(w->m_nYuanHuFa, 0, 2);
+  AddText(kTarget, 1, "圆弧滑动计算目标");
+  AddInt(kTarget, 2, &w->m_nJsType, 4, G_strJsType)->SetState(ETCELL_STATE_READONLY);
+  AddText(kMethod, 1, "圆弧滑动分析方法");
+  AddInt(kMethod, 2, &w->m_nYuanHuFa, 3, G_strYuanHuFa)->SetState(ETCELL_STATE_READONLY);
+  w->m_nZongYingLi = w->m_nZongYingLi ? 1 : 0;
+  AddText(kStress, 1, "应力状况");
+  AddInt(kStress, 2, &w->m_nZongYingLi, 2, G_strZongYingLiFa);
+  AddText(kSlice, 1, "土条宽度(m)");
+  AddFloat(kSlice, 2, &w->m_fSliceWidth)->SetLimit(0.01f, 100);
+  GetCell(kSlice, 2)->SetTiShi("    土条宽度影响计算结果，土条太宽误差较大，一般取0.5m左右；\n首次搜索可取较宽的土条，缩小范围后再取较小值。");
+  AddText(kCutDepth, 1, "基坑下稳定计算截止深度(m)");
+  AddFloat(kCutDepth, 2, &w->m_fCutDepth)->SetLimit(0, 100);
+  GetCell(kCutDepth, 2)->SetTiShi("圆弧滑动法中圆弧经过的基坑底面以下最大深度(m)。\n此参数和搜索步长只在开挖到底即最后一种工况考虑。");
+  AddText(kCutStep, 1, "基坑下稳定计算搜索步长(m)");
+  AddFloat(kCutStep, 2, &w->m_fCutStep)->SetLimit(0.001f, std::max(0.001f, w->m_fCutDepth));
+  GetCell(kCutStep, 2)->SetTiShi("圆弧滑动法中圆弧经过的基坑底面以下、最大深度\n以上圆弧搜索深度增加步长(m)。");
+  AddText(kReinforced, 1, "搜索最不利滑裂面是否考虑加筋");
+  if (w->m_nNailerNum < 1) {
+    NotApplicable(kReinforced, 2);
+  } else {
+    static const char* const kYesNoText[] = {"是", "否"};  // the stored flag searches without the nails
+    w->m_bJiaJin = w->m_bJiaJin ? 1 : 0;
+    AddInt(kReinforced, 2, &w->m_bJiaJin, 2, kYesNoText)
+        ->SetTiShi("不考虑加筋：搜索整体稳定最不利滑裂面过程中土钉不参与计算;\n  考虑加筋：搜索整体稳定最不利滑裂面过程中土钉参与计算");
+  }
+  static const char* const kDirectionText[] = {"当下滑力对待", "当抗滑力对待"};
+  w->m_nTType = w->m_nTType ? 1 : 0;
+  AddText(kDirection, 1, "土条切向分力与滑动方向反向时");
+  AddInt(kDirection, 2, &w->m_nTType, 2, kDirectionText);
+  SetHangNum(kDirection);
+  AddReact(4);  // the cut-off depth bounds the step below it
+  return 1;
+}
+
+void CTabYuanHu_FHTD::AfterDataChange(int, int) {
+  CWnd* parent = m_hWnd ? GetParent() : nullptr;
+  if (parent) parent->SendMessage(nailer_tables::kSketchUpdate, 0, 0);
+}
+
+int CTabZheJianXiShu_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  CFuHeTDQData* w = Wall();
+  if (!w) return 1;
+  static const int kCols[] = {0, 140, 300, -1};
+  IniEasyTable(0, 0, kCols, nullptr);
+  static const char* const kSign[] = {"+", "-"};
+  AddText(1, 1, "组合作用折减系数");
+  AddInt(1, 2, &m_bZhanKai, 2, kSign);
+  if (m_bZhanKai) {
+    const bool present[] = {w->m_nNailerNum >= 1, w->m_nMaoGanNum >= 1, w->m_bJSWM != 0, w->m_bWXZ != 0};
+    static const char* const kNames[] = {"├土钉", "├预应力锚杆", "├截水帷幕", "└微型桩"};
+    for (int i = 0; i < 4; ++i) {
+      AddText(i + 2, 1, "%s", kNames[i]);
+      if (present[i])
+        AddFloat(i + 2, 2, &w->m_fEta[i])->SetLimit(0, 100);
+      else
+        NotApplicable(i + 2, 2);
+    }
+  }
+  SetHangNum(m_bZhanKai ? 5 : 1);
+  AddReact(4);  // the group opens or closes
+  return 1;
+}
+
+void CTabZheJianXiShu_FHTD::AfterDataChange(int, int) { Notify(false); }
 
 void CTabFuHe::AfterDataChange(int hang, int) { Notify(hang == 2 || hang == 6); }
 
@@ -141,9 +272,9 @@ void CFuHeTDQDlg::DoDataExchange(CDataExchange* dx) {
 
 CNailerTable* CFuHeTDQDlg::PageTable(int page, int slot) {
   CNailerTable* const pages[kPages][kSlots] = {{&m_tabJiBen, &m_tabChaoZai, &m_tabPoXian},
-                                               {&m_tabTuCeng, nullptr, nullptr},
+                                               {&m_tabTuCeng, &m_tabTuCengShu, &m_tabJiaGuTu},
                                                {&m_tabNailer, &m_tabMaoGan, nullptr},
-                                               {&m_tabNeiBu, &m_tabFuHe, nullptr}};
+                                               {&m_tabYuanHu, &m_tabFuHe, &m_tabZheJian}};
   return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? pages[page][slot] : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "dialogs/FuHeWallDlg.h"
 #include "drawkit3d/globals.h"
@@ -257,6 +258,62 @@ TEST(CompositeBook, TheTimeLineNamesTheWeekday) {
   std::tm monday = sunday;
   monday.tm_mday = 5;
   EXPECT_EQ(S(CalcTimeLine(std::mktime(&monday))), "计算时间：2026-01-05 08:00:00 星期一\n");
+}
+
+// The soil-page and overall-stability grids of the composite wall, windowless.
+TEST(CompositeGrids, WaterDepthsLayersAndTheReinforcedSoil) {
+  nalc::CFuHeTDQData w;
+  w.m_fDigDepth = 6, w.m_fWaterDepthIn = 8;
+  w.UpdateInvariants();
+  CTabTuCengShu_FHTD counts;
+  CTabJiaGuTu_FHTD block;
+  counts.m_pData = block.m_pData = &w;
+  counts.ReSetCellData();
+  counts.DealChangeData(2, 2, "5");
+  EXPECT_FLOAT_EQ(w.m_fWaterDepthIn, 8.0f) << "the water inside stands no higher than the pit bottom";
+  counts.DealChangeData(2, 2, "6");
+  EXPECT_FLOAT_EQ(w.m_fWaterDepthIn, 6.0f);
+  counts.DealChangeData(1, 2, "60");
+  EXPECT_EQ(w.m_TuCengData.m_nNum, 1) << "at most 50 layers";
+  block.ReSetCellData();
+  EXPECT_EQ(S(block.Text(1, 2)), "---");
+  counts.DealChangeData(1, 4, "是");
+  EXPECT_EQ(w.m_bJiaGu, 1);
+  block.ReSetCellData();
+  block.DealChangeData(1, 2, "2.5");
+  EXPECT_FLOAT_EQ(w.m_fJiaGuWidth, 2.5f);
+  const float sat = w.m_JiaGuTu.m_fGamaSat;
+  block.DealChangeData(1, 5, std::to_string(w.m_JiaGuTu.m_fGama - 1).c_str());
+  EXPECT_FLOAT_EQ(w.m_JiaGuTu.m_fGamaSat, sat) << "a saturated weight below the natural one is refused";
+}
+
+TEST(CompositeGrids, StabilityRowsFollowTheReinforcement) {
+  nalc::CFuHeTDQData w;
+  w.m_nNailerNum = 0, w.m_nMaoGanNum = 0, w.m_bJSWM = 1, w.m_bWXZ = 0;
+  w.m_fCutDepth = 2, w.m_fCutStep = 1;
+  CTabYuanHu_FHTD circle;
+  CTabZheJianXiShu_FHTD factors;
+  circle.m_pData = factors.m_pData = &w;
+  circle.ReSetCellData();
+  EXPECT_EQ(S(circle.Text(CTabYuanHu_FHTD::kReinforced, 2)), "---") << "no nails, nothing to search with";
+  EXPECT_FALSE(circle.CanEdit(CTabYuanHu_FHTD::kTarget, 2));
+  circle.DealChangeData(CTabYuanHu_FHTD::kCutStep, 2, "3");
+  EXPECT_FLOAT_EQ(w.m_fCutStep, 1.0f) << "the step stays within the cut-off depth";
+  circle.DealChangeData(CTabYuanHu_FHTD::kSlice, 2, "0");
+  EXPECT_FLOAT_EQ(w.m_fSliceWidth, 0.4f);
+  factors.ReSetCellData();
+  ASSERT_EQ(factors.GetHangNum(), 5);
+  EXPECT_EQ(S(factors.Text(2, 2)), "---") << "nails";
+  EXPECT_EQ(S(factors.Text(3, 2)), "---") << "anchors";
+  factors.DealChangeData(4, 2, "0.4");
+  EXPECT_FLOAT_EQ(w.m_fEta[2], 0.4f) << "the curtain's factor";
+  factors.DealChangeData(1, 2, "+");
+  factors.ReSetCellData();
+  EXPECT_EQ(factors.GetHangNum(), 1) << "the group closes";
+  w.m_nNailerNum = 3;
+  circle.ReSetCellData();
+  circle.DealChangeData(CTabYuanHu_FHTD::kReinforced, 2, "是");
+  EXPECT_EQ(w.m_bJiaJin, 0) << "the search sees the nails";
 }
 
 }  // namespace
