@@ -231,8 +231,12 @@ int CTabTuCeng::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   CTuCengData& t = m_pData->m_TuCengData;
-  static const int kCols[] = {0, 40, 130, 200, 270, 340, 410, 480, 560, -1};
-  static const char* const kTitles[] = {"层号", "土类", "厚度(m)", "重度(kN/m3)", "饱和重度(kN/m3)", "粘聚力(kPa)", "内摩擦角(度)", "粘结强度(kPa)"};
+  static const int kCols[] = {0, 30, 100, 155, 215, 285, 345, 405, 470, 545, 590, 640, 720, -1};
+  static const char* const kTitles[] = {"层号", "土类", "厚度(m)", "重度(kN/m3)", "饱和重度(kN/m3)", "粘聚力(kPa)", "内摩擦角(度)",
+                                        "粘结强度(kPa)", "锚杆和土的摩阻力(kPa)", "水土", "泊松比", "回弹模量(MPa)"};
+  // Water and soil are taken apart or together layer by layer only under these codes.
+  const bool byLayer = m_pData->m_nMethod == 0 || m_pData->m_nMethod == 3 || m_pData->m_nMethod == 4;
+  static const char* const kTogetherFirst[] = {"1", "0"};  // "合算" is listed first and stores 1
   IniEasyTable(0, 0, kCols, kTitles);
   AddText(1, 1, "层数");
   Limited(AddInt(1, 2, &t.m_nNum), 1, float(CTuCengData::kMaxLayers))->SetTiShi("土层数，取值范围1-50。");
@@ -247,6 +251,14 @@ int CTabTuCeng::ReSetCellData() {
     Limited(AddFloat(r, 6, &s.m_fC), 0, 1e4f);
     Limited(AddFloat(r, 7, &s.m_fFai), 0, 89.9f);
     Limited(AddFloat(r, 8, &s.m_fQsNail), 0.1f, 1e4f);
+    Limited(AddFloat(r, 9, &s.m_fQsMaoGan, "%.1f"), 0, 1e5f);
+    if (byLayer)
+      AddInt(r, 10, &s.m_bHeSuan, 2, G_strShuiTuHeSuan, nullptr, kTogetherFirst);
+    else
+      NotApplicable(r, 10);
+    // An isotropic elastic soil has a Poisson ratio below one half.
+    Limited(AddFloat(r, 11, &s.m_fMu), 0.01f, 0.499f);
+    Limited(AddFloat(r, 12, &s.m_fE, "%.2f"), 0.001f, 1e6f);
   }
   SetHangNum(t.m_nNum + 1);
   return 1;

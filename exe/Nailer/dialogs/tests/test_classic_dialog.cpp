@@ -571,6 +571,31 @@ TEST_F(ClassicDialog, TheReinforcedSoilRowFollowsItsBox) {
   });
 }
 
+// The layer rows carry the anchors' bond, the water mode where the code reads it
+// layer by layer, and the elastic values the displacement model uses.
+TEST(SoilLayerGrid, ElasticValuesAndTheWaterModeByCode) {
+  nalc::CTDQData w;
+  CTabTuCeng g;
+  g.m_pData = &w;
+  w.m_nMethod = 1;
+  g.ReSetCellData();
+  EXPECT_EQ(S(g.Text(2, 10)), "---") << "CECS takes water and soil for the whole wall";
+  g.DealChangeData(2, 11, "0.35");
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fMu, 0.35f);
+  g.DealChangeData(2, 11, "0.6");
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fMu, 0.35f) << "no elastic soil has ν above one half";
+  g.DealChangeData(2, 12, "25");
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fE, 25.0f);
+  g.DealChangeData(2, 9, "140");
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fQsMaoGan, 140.0f);
+  w.m_nMethod = 0;
+  g.ReSetCellData();
+  g.DealChangeData(2, 10, "分算");
+  EXPECT_EQ(w.m_TuCengData.m_TuCeng[0].m_bHeSuan, 0);
+  g.DealChangeData(2, 10, "合算");
+  EXPECT_EQ(w.m_TuCengData.m_TuCeng[0].m_bHeSuan, 1);
+}
+
 // The search-option, external-stability and face grids, windowless: each edit is
 // stored within its limits or refused with the field unchanged.
 struct GridEdit {
