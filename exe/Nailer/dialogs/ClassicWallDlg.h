@@ -13,9 +13,11 @@
 //   that went to its end loads the book into the report pane and closes the dialog.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
+#include "dialogs/NailerPage.h"
 #include "dialogs/NailerTables.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
@@ -85,6 +87,7 @@ class CTDQDlg : public CDialog {
   std::string m_strBase;
   CString m_strShuoMing;
   CEnTabCtrl m_tab;
+  std::array<std::unique_ptr<CNailerPage>, kPages> m_pages;
   CTabJiBenCanShu m_tabJiBen;
   CTabJiKengChaoZai m_tabChaoZai;
   CTabPoXian m_tabPoXian;

@@ -9,9 +9,11 @@
 //   drawings stay until a complete run replaces them.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
+#include "dialogs/NailerPage.h"
 #include "dialogs/NailerTables.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
@@ -118,6 +120,7 @@ class CFuHeTDQDlg : public CDialog {
   std::string m_strBase;
   CString m_strName;
   CEnTabCtrl m_tab;
+  std::array<std::unique_ptr<CNailerPage>, kPages> m_pages;
   CTabJiBenCanShu m_tabJiBen;
   CTabJiKengChaoZai m_tabChaoZai;
   CTabPoXian m_tabPoXian;

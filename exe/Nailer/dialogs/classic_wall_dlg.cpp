@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QWidget>
 #include <algorithm>
 
 #include "drawkit3d/globals.h"
@@ -24,6 +25,9 @@ const char kTdFilter[] = "土钉数据文件(*.TD)|*.TD||";
 const char kDydFilter[] = "单元计算数据文件(*.DYD)|*.DYD||";
 const char kWd1Filter[] = "等厚土层稳定数据文件(*.WD1)|*.WD1||";
 const char* const kPageNames[CTDQDlg::kPages] = {"基本", "土层", "土钉锚杆", "内部稳定", "外部稳定", "其它"};
+// The pages' resources and the area of the dialog they cover.
+const UINT kPageIds[CTDQDlg::kPages] = {224, 227, 301, 332, 303, 320};
+const CRect kPageArea(452, 44, 1192, 564);
 const CRect kSlotRects[CTDQDlg::kPages][CTDQDlg::kSlots] = {
     {CRect(452, 48, 772, 330), CRect(452, 338, 1188, 560), CRect(780, 48, 1188, 330)},
     {CRect(452, 82, 1188, 440), CRect(452, 476, 1188, 560), CRect()},
@@ -85,9 +89,6 @@ void CTDQDlg::BuildLayout(CDialogLayout& l) {
   l.size = CSize(1200, 640);
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 12, 444, 560));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 1188, 42));
-  for (int page = 0; page < kPages; ++page)
-    for (int slot = 0; slot < kSlots; ++slot)
-      if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
   l.Place(CtlKind::Button, IDC_BOND, "钉土摩阻力参数表", CRect(760, 48, 940, 76));
   l.Place(CtlKind::Check, IDC_JIAGU, "坑内侧采用人工加固", CRect(452, 448, 700, 472));
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 572, 52, 596));
@@ -130,13 +131,20 @@ BOOL CTDQDlg::OnInitDialog() {
   SetWindowText("Nailer(行业标准和专有方法)");
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
-  for (int page = 0; page < kPages; ++page)
+  // Each tab is a child page over the page area; it hosts its grids.
+  for (int page = 0; page < kPages; ++page) {
+    m_pages[page] = std::make_unique<CNailerPage>(kPageIds[page], kPageArea);
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(page, slot)) {
         t->m_pData = &m_data;
-        CreateEasyTable(this, t, GridId(page, slot), 5);
-        t->ShowWindow(SW_HIDE);
+        m_pages[page]->Host(t, GridId(page, slot), kSlotRects[page][slot]);
       }
+    m_pages[page]->CreateOver(this);
+    m_pages[page]->ShowWindow(SW_HIDE);
+  }
+  // The page's own buttons stand over the pages.
+  for (CWnd* c : GetChildren())
+    if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CNailerPage*>(c)) c->m_hWnd->raise();
   m_tab.SetCurSel(0);
   ShowPage(0);
   RedrawSketch();
@@ -145,9 +153,11 @@ BOOL CTDQDlg::OnInitDialog() {
 
 void CTDQDlg::ShowPage(int page) {
   if (page < 0 || page >= kPages) return;
-  for (int p = 0; p < kPages; ++p)
+  for (int p = 0; p < kPages; ++p) {
+    if (m_pages[p]) m_pages[p]->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  }
   // The bond reference belongs with the layers, and only a code that has a table.
   const char* bond = CBondTableDlg::ButtonText(m_data.m_nMethod);
   if (CWnd* b = GetDlgItem(IDC_BOND)) {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QWidget>
 #include <ctime>
 
 #include "dialogs/ClassicWallDlg.h"
@@ -24,6 +25,9 @@ namespace {
 
 const char kExt[] = "FHTD";
 const char* const kPageNames[CFuHeTDQDlg::kPages] = {"基本信息", "土层信息", "土钉和锚杆", "整体稳定"};
+// The pages' resources and the area of the dialog they cover.
+const UINT kPageIds[CFuHeTDQDlg::kPages] = {352, 353, 354, 355};
+const CRect kPageArea(452, 44, 1192, 564);
 const CRect kSlotRects[CFuHeTDQDlg::kPages][CFuHeTDQDlg::kSlots] = {
     {CRect(452, 48, 772, 330), CRect(452, 338, 1188, 560), CRect(780, 48, 1188, 330)},
     {CRect(452, 130, 1188, 470), CRect(452, 48, 1188, 122), CRect(452, 478, 1188, 560)},
@@ -252,9 +256,6 @@ void CFuHeTDQDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Static, IDC_STATIC, "工程名称：", CRect(12, 572, 88, 596));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(92, 570, 444, 596));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 1188, 42));
-  for (int page = 0; page < kPages; ++page)
-    for (int slot = 0; slot < kSlots; ++slot)
-      if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
   l.Place(CtlKind::Button, IDC_READ, "读入数据文件", CRect(452, 570, 562, 598));
   l.Place(CtlKind::Button, IDC_SAVE, "数据存盘到文件", CRect(568, 570, 688, 598));
   l.Place(CtlKind::Button, IDC_SAVE_TD, "保存为其他规范方法文件", CRect(694, 570, 864, 598));
@@ -285,13 +286,20 @@ BOOL CFuHeTDQDlg::OnInitDialog() {
   SetWindowText("复合土钉墙(GB50739-2011)");
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
-  for (int page = 0; page < kPages; ++page)
+  // Each tab is a child page over the page area; it hosts its grids.
+  for (int page = 0; page < kPages; ++page) {
+    m_pages[page] = std::make_unique<CNailerPage>(kPageIds[page], kPageArea);
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(page, slot)) {
         t->m_pData = &m_data;
-        CreateEasyTable(this, t, GridId(page, slot), 5);
-        t->ShowWindow(SW_HIDE);
+        m_pages[page]->Host(t, GridId(page, slot), kSlotRects[page][slot]);
       }
+    m_pages[page]->CreateOver(this);
+    m_pages[page]->ShowWindow(SW_HIDE);
+  }
+  // The page's own buttons stand over the pages.
+  for (CWnd* c : GetChildren())
+    if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CNailerPage*>(c)) c->m_hWnd->raise();
   m_tab.SetCurSel(0);
   ShowPage(0);
   RedrawSketch();
@@ -300,9 +308,11 @@ BOOL CFuHeTDQDlg::OnInitDialog() {
 
 void CFuHeTDQDlg::ShowPage(int page) {
   if (page < 0 || page >= kPages) return;
-  for (int p = 0; p < kPages; ++p)
+  for (int p = 0; p < kPages; ++p) {
+    if (m_pages[p]) m_pages[p]->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  }
   for (UINT id : {UINT(IDC_NAIL_INSERT), UINT(IDC_NAIL_DELETE)})
     if (CWnd* b = GetDlgItem(id)) b->ShowWindow(page == 2 ? SW_SHOW : SW_HIDE);
   if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
