@@ -57,6 +57,16 @@ class CTabYuanHu_FHTD : public CFuHeTable {
   void AfterDataChange(int hang, int lie) override;
 };
 
+// The composite wall's nails: each a bar in its bore hole or a steel pipe driven in.
+// The length and the steel are the engineer's in a check and the design's in a design.
+class CTabNailer_FHTD : public CTabNailer {
+ public:
+  enum Col { kNo = 1, kMaterial, kSpaceH, kSpaceV, kAngle, kHole, kLength, kBars, kGrade, kOuter, kWall };
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  nalc::CFuHeTDQData* Wall() const { return static_cast<nalc::CFuHeTDQData*>(m_pData); }
+};
+
 // The combined-action reduction factors, a group that opens and closes.
 class CTabZheJianXiShu_FHTD : public CFuHeTable {
  public:
@@ -125,7 +135,7 @@ class CFuHeTDQDlg : public CDialog {
   CTabJiKengChaoZai m_tabChaoZai;
   CTabPoXian m_tabPoXian;
   CTabTuCeng m_tabTuCeng;
-  CTabNailer m_tabNailer;
+  CTabNailer_FHTD m_tabNailer;
   CTabMaoGan m_tabMaoGan;
   CTabTuCengShu_FHTD m_tabTuCengShu;
   CTabJiaGuTu_FHTD m_tabJiaGuTu;

@@ -79,7 +79,7 @@ class CTabNailer : public CNailerTable {
   // The nail of the current row, -1 when the cursor is on no nail.
   int CurrentNail() const { return GetCurHang() >= 2 ? GetCurHang() - 2 : -1; }
 
- private:
+ protected:
   std::vector<CString> m_bars;  // each nail's bar as typed ("1D20")
 };
 

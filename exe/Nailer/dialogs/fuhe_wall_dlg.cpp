@@ -151,6 +151,82 @@ int CTabJiaGuTu_FHTD::ReSetCellData() {
 
 void CTabJiaGuTu_FHTD::AfterDataChange(int, int) { Notify(true); }
 
+// ---- nail page --------------------------------------------------------------------------------------------------
+
+int CTabNailer_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  CFuHeTDQData* w = Wall();
+  if (!w) return 1;
+  static const int kCols[] = {0, 40, 90, 150, 210, 270, 330, 380, 440, 500, 550, 600, -1};
+  static const char* const kTitles[] = {"序号", "材料", "水平间距\n(m)", "竖向间距\n(m)", "入射角\n(°)", "钻孔直径\n(mm)",
+                                        "长度\n(m)", "配筋", "钢材牌号", "外径\n(mm)", "壁厚\n(mm)"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  const char* spacing = "土钉长度和间距经验值(表5.2.1)：\n土类  水平间距  竖向间距  长度与基坑深度比\n"
+                        "素填土 1.0～1.2 1.0～1.2 1.2～2.0\n淤泥质土 0.8～1.2 0.8～1.2 1.5～3.0\n"
+                        "黏性土 软塑 1.0～1.2 1.0～1.2 1.5～2.5\n       可塑 1.2～1.5 1.2～1.5 1.0～1.5\n"
+                        "       硬塑 1.4～1.8 1.4～1.8 0.8～1.2\n       坚硬 1.8～2.0 1.8～2.0 0.5～1.0\n"
+                        "粉土 稍密、中密 1.0～1.5 1.0～1.4 1.2～2.0\n     密实 1.2～1.8 1.2～1.5 0.6～1.2\n"
+                        "砂土 稍密、中密 1.2～1.6 1.0～1.5 1.0～2.0\n     密实 1.4～1.8 1.4～1.8 0.6～1.0";
+  static const char* const kMaterials[] = {"钢筋", "钢管"};
+  static const char* const kSteel[] = {"Q235钢", "Q345钢", "Q390钢", "Q420钢"};
+  const bool check = !w->m_bSheJi;
+  AddText(1, 1, "土钉数");
+  AddInt(1, 2, &w->m_nNailerNum)->SetLimit(0, 50);
+  GetCell(1, 2)->SetTiShi("土钉道数。");
+  m_bars.assign(size_t(w->m_nNailerNum), CString());
+  for (int i = 0; i < w->m_nNailerNum; ++i) {
+    CNailer& n = w->m_Nailer[i];
+    CGangGuan& g = w->m_GangGuan[i];
+    g.m_nFlag = g.m_nFlag == 1 ? 1 : 0;
+    const bool pipe = g.IsPipe();
+    const int r = i + 2;
+    AddText(r, kNo, "%d", i + 1);
+    AddInt(r, kMaterial, &g.m_nFlag, 2, kMaterials);
+    AddFloat(r, kSpaceH, &n.m_fSpaceH)->SetLimit(0.00001f, 10000);
+    GetCell(r, kSpaceH)->SetTiShi(spacing);
+    AddFloat(r, kSpaceV, &n.m_fSpaceV)->SetLimit(0.00001f, 10000);
+    GetCell(r, kSpaceV)->SetTiShi(spacing);
+    AddFloat(r, kAngle, &n.m_fAngle)->SetLimit(0.00001f, 90.00001f);
+    if (pipe) NotApplicable(r, kHole);
+    else AddInt(r, kHole, &n.m_nHoleDia)->SetLimit(1, 10000);
+    if (check) AddFloat(r, kLength, &n.m_fLength)->SetLimit(0.00001f, 10000);
+    else NotApplicable(r, kLength);
+    m_bars[size_t(i)] = n.m_GangJin.GetString();
+    if (check && !pipe) AddCString(r, kBars, &m_bars[size_t(i)])->SetTiShi("钢筋根数、级别和直径，如\"1D20\"。");
+    else NotApplicable(r, kBars);
+    if (!pipe) {
+      for (int c : {kGrade, kOuter, kWall}) NotApplicable(r, c);
+      continue;
+    }
+    g.m_nGrade = std::clamp(g.m_nGrade, 0, 3);
+    if (check) AddInt(r, kGrade, &g.m_nGrade, 4, kSteel);
+    else NotApplicable(r, kGrade);
+    // A ring holds at least its two walls.
+    if (check && g.m_fD < 2 * g.m_fT) g.m_fD = 2 * g.m_fT;
+    AddFloat(r, kOuter, &g.m_fD, "%.1f")->SetLimit(check ? 2 * g.m_fT : 0.1f, 100000);
+    if (check) {
+      AddFloat(r, kWall, &g.m_fT, "%.1f")->SetLimit(0.1f, 16);
+      GetCell(r, kWall)->SetTiShi("本程序支持小于16mm壁厚的钢管");
+    } else {
+      NotApplicable(r, kWall);
+    }
+  }
+  SetHangNum(w->m_nNailerNum + 1);
+  AddReact(4);  // the material and the wall thickness change the cells of the row
+  return 1;
+}
+
+void CTabNailer_FHTD::AfterDataChange(int hang, int lie) {
+  CFuHeTDQData& w = *Wall();
+  if (hang >= 2 && lie == kBars) {
+    CNailer& n = w.m_Nailer[hang - 2];
+    CGangJin_T bar = n.m_GangJin;
+    if (bar.ResolveString(m_bars[size_t(hang - 2)]) > 0) n.m_GangJin = bar;
+  }
+  if (hang == 1 || lie == kSpaceV) w.Calculate_NailerZuoBiao();
+  Notify(hang == 1);
+}
+
 // ---- overall stability page ------------------------------------------------------------------------------------
 
 int CTabYuanHu_FHTD::ReSetCellData() {

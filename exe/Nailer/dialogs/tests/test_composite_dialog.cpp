@@ -316,6 +316,39 @@ TEST(CompositeGrids, StabilityRowsFollowTheReinforcement) {
   EXPECT_EQ(w.m_bJiaJin, 0) << "the search sees the nails";
 }
 
+// Each composite nail is a bar or a steel pipe; the pipe's steel is the engineer's in
+// a check, its outer diameter in both runs.
+TEST(CompositeGrids, ANailRowTurnsIntoASteelPipe) {
+  nalc::CFuHeTDQData w;
+  w.m_nNailerNum = 2;
+  w.m_bSheJi = 0;
+  CTabNailer_FHTD g;
+  g.m_pData = &w;
+  g.ReSetCellData();
+  EXPECT_EQ(S(g.Text(2, CTabNailer_FHTD::kOuter)), "---") << "a bar has no pipe";
+  EXPECT_TRUE(g.CanEdit(2, CTabNailer_FHTD::kHole));
+  g.DealChangeData(2, CTabNailer_FHTD::kMaterial, "钢管");
+  EXPECT_EQ(w.m_GangGuan[0].m_nFlag, 1);
+  g.ReSetCellData();
+  EXPECT_EQ(S(g.Text(2, CTabNailer_FHTD::kHole)), "---");
+  EXPECT_EQ(S(g.Text(2, CTabNailer_FHTD::kBars)), "---");
+  EXPECT_TRUE(g.CanEdit(2, CTabNailer_FHTD::kGrade));
+  g.DealChangeData(2, CTabNailer_FHTD::kWall, "17");
+  EXPECT_FLOAT_EQ(w.m_GangGuan[0].m_fT, 3.0f) << "walls up to 16 mm";
+  g.DealChangeData(2, CTabNailer_FHTD::kWall, "5");
+  w.m_GangGuan[0].m_fD = 8;
+  g.ReSetCellData();
+  EXPECT_FLOAT_EQ(w.m_GangGuan[0].m_fD, 10.0f) << "a ring holds at least its two walls";
+  g.DealChangeData(2, CTabNailer_FHTD::kGrade, "Q345钢");
+  EXPECT_EQ(w.m_GangGuan[0].m_nGrade, 1);
+  w.m_bSheJi = 1;
+  g.ReSetCellData();
+  EXPECT_FALSE(g.CanEdit(2, CTabNailer_FHTD::kGrade)) << "the design chooses the steel";
+  EXPECT_FALSE(g.CanEdit(2, CTabNailer_FHTD::kLength));
+  EXPECT_TRUE(g.CanEdit(2, CTabNailer_FHTD::kOuter));
+  EXPECT_EQ(w.m_GangGuan[1].m_nFlag, 0) << "the other nail stays a bar";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
