@@ -67,6 +67,15 @@ class CTabNailer_FHTD : public CTabNailer {
   nalc::CFuHeTDQData* Wall() const { return static_cast<nalc::CFuHeTDQData*>(m_pData); }
 };
 
+// The composite wall's prestressed anchors: spacing, angle, the whole and the bonded
+// length, the bond's diameter and the two tensile strengths.
+class CTabMaoGan_FHTD : public CFuHeTable {
+ public:
+  enum Col { kNo = 1, kKind, kSpaceH, kSpaceV, kAngle, kLength, kBond, kHole, kTyk, kTy };
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
 // The combined-action reduction factors, a group that opens and closes.
 class CTabZheJianXiShu_FHTD : public CFuHeTable {
  public:
@@ -136,7 +145,7 @@ class CFuHeTDQDlg : public CDialog {
   CTabPoXian m_tabPoXian;
   CTabTuCeng m_tabTuCeng;
   CTabNailer_FHTD m_tabNailer;
-  CTabMaoGan m_tabMaoGan;
+  CTabMaoGan_FHTD m_tabMaoGan;
   CTabTuCengShu_FHTD m_tabTuCengShu;
   CTabJiaGuTu_FHTD m_tabJiaGuTu;
   CTabYuanHu_FHTD m_tabYuanHu;

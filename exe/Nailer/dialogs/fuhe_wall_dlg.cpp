@@ -227,6 +227,46 @@ void CTabNailer_FHTD::AfterDataChange(int hang, int lie) {
   Notify(hang == 1);
 }
 
+int CTabMaoGan_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  CFuHeTDQData* w = Wall();
+  if (!w) return 1;
+  static const int kCols[] = {0, 50, 100, 160, 220, 270, 320, 370, 430, 500, 570, -1};
+  static const char* const kTitles[] = {"序号", "类型", "水平间距\n(m)", "竖向间距\n(m)", "入射角\n(°)", "总长\n(m)", "锚固长\n(m)",
+                                        "锚固体\n直径(mm)", "抗拉力\n标准值(kN)", "抗拉力\n设计值(kN)"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  AddText(1, 1, "锚杆数");
+  AddInt(1, 2, &w->m_nMaoGanNum)->SetLimit(0, 50);
+  GetCell(1, 2)->SetTiShi("支锚道数。");
+  for (int i = 0; i < w->m_nMaoGanNum; ++i) {
+    CMaoGan& a = w->m_MaoGan[i];
+    const int r = i + 2;
+    AddText(r, kNo, "%d", i + 1);
+    AddText(r, kKind, "锚杆");
+    AddFloat(r, kSpaceH, &a.m_fSpaceH)->SetLimit(0.00001f, 10000);
+    AddFloat(r, kSpaceV, &a.m_fSpaceV)->SetLimit(0.00001f, std::max(0.00001f, w->m_fDigDepth));
+    AddFloat(r, kAngle, &a.m_fAngle)->SetLimit(0.00001f, 90.00001f);
+    AddFloat(r, kLength, &a.m_fLength)->SetLimit(0.00001f, 10000);
+    a.m_fMaoGuLength = std::min(a.m_fMaoGuLength, a.m_fLength);
+    AddFloat(r, kBond, &a.m_fMaoGuLength)->SetLimit(0.00001f, a.m_fLength);
+    GetCell(r, kBond)->SetTiShi("锚固长 = 锚杆总长 - 自由锻长度");
+    AddInt(r, kHole, &a.m_nHoleDia)->SetLimit(1, 10000);
+    GetCell(r, kHole)->SetTiShi("锚固锻的直径\n用此参数来计算锚杆的抗拔力。");
+    AddFloat(r, kTyk, &a.m_fTyk)->SetLimit(0.00001f, 1000000);
+    GetCell(r, kTyk)->SetTiShi("此参数用于整体稳定计算，计算时取该值与滑弧外锚杆抗拔力的较小值。");
+    AddFloat(r, kTy, &a.m_fTy)->SetLimit(0.00001f, 1000000);
+    GetCell(r, kTy)->SetTiShi("此参数用于局部抗拉计算");
+  }
+  SetHangNum(w->m_nMaoGanNum + 1);
+  AddReact(4);  // the total length bounds the bond
+  return 1;
+}
+
+void CTabMaoGan_FHTD::AfterDataChange(int hang, int lie) {
+  if (hang == 1 || lie == kSpaceV) Wall()->Calculate_NailerZuoBiao();
+  Notify(hang == 1);
+}
+
 // ---- overall stability page ------------------------------------------------------------------------------------
 
 int CTabYuanHu_FHTD::ReSetCellData() {

@@ -356,8 +356,8 @@ int CTabMaoGan::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   CTDQData& w = *m_pData;
-  static const int kCols[] = {0, 40, 120, 200, 270, 340, 410, 500, -1};
-  static const char* const kTitles[] = {"序号", "水平间距(m)", "竖向间距(m)", "倾角(度)", "长度(m)", "锚固体直径(mm)", "抗拉力(kN)"};
+  static const int kCols[] = {0, 40, 120, 200, 270, 340, 430, 520, 610, -1};
+  static const char* const kTitles[] = {"序号", "水平间距(m)", "竖向间距(m)", "倾角(度)", "长度(m)", "锚固体直径(mm)", "抗拉力(kN)", "锚固段长度(m)"};
   IniEasyTable(0, 0, kCols, kTitles);
   AddText(1, 1, "锚杆数");
   Limited(AddInt(1, 2, &w.m_nMaoGanNum), 0, 50)->SetTiShi("锚杆个数，取值范围0-50。");
@@ -371,8 +371,12 @@ int CTabMaoGan::ReSetCellData() {
     Limited(AddFloat(r, 5, &a.m_fLength), 0.1f, 200);
     Limited(AddInt(r, 6, &a.m_nHoleDia), 1, 2000);
     Limited(AddFloat(r, 7, &a.m_fTy, "%.3f"), 0.001f, 1e5f)->SetButton(1, kCalculatorButton);
+    // The bond is part of the anchor: a longer one is shown at the whole length.
+    a.m_fMaoGuLength = std::min(a.m_fMaoGuLength, a.m_fLength);
+    Limited(AddFloat(r, 8, &a.m_fMaoGuLength), 0.001f, a.m_fLength)->SetTiShi("锚固长 = 锚杆总长 - 自由段长度");
   }
   SetHangNum(w.m_nMaoGanNum + 1);
+  AddReact(4);  // the length bounds the bond
   return 1;
 }
 

@@ -349,6 +349,32 @@ TEST(CompositeGrids, ANailRowTurnsIntoASteelPipe) {
   EXPECT_EQ(w.m_GangGuan[1].m_nFlag, 0) << "the other nail stays a bar";
 }
 
+// An anchor's bond is part of it: a longer bond is shown at the whole length, and no
+// anchor row lies deeper apart than the pit.
+TEST(CompositeGrids, AnAnchorsBondStaysWithinItsLength) {
+  nalc::CFuHeTDQData w;
+  w.m_nMaoGanNum = 1;
+  w.m_MaoGan[0].m_fLength = 12, w.m_MaoGan[0].m_fMaoGuLength = 15;
+  CTabMaoGan_FHTD g;
+  g.m_pData = &w;
+  g.ReSetCellData();
+  EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fMaoGuLength, 12.0f);
+  g.DealChangeData(2, CTabMaoGan_FHTD::kBond, "13");
+  EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fMaoGuLength, 12.0f);
+  g.DealChangeData(2, CTabMaoGan_FHTD::kBond, "7");
+  EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fMaoGuLength, 7.0f);
+  g.DealChangeData(2, CTabMaoGan_FHTD::kSpaceV, "11");
+  EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fSpaceV, 4.0f) << "deeper than the 10 m pit";
+  g.DealChangeData(2, CTabMaoGan_FHTD::kTyk, "250");
+  EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fTyk, 250.0f);
+  // The classic anchor rows carry the bond too.
+  CTabMaoGan classic;
+  classic.m_pData = &w;
+  classic.ReSetCellData();
+  classic.DealChangeData(2, 8, "5.5");
+  EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fMaoGuLength, 5.5f);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
