@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dialogs/NailerPage.h"
 #include "dialogs/NailerTables.h"
@@ -33,6 +34,20 @@ class CTabFuHe : public CNailerTable {
 class CFuHeTable : public CNailerTable {
  public:
   nalc::CFuHeTDQData* Wall() const { return static_cast<nalc::CFuHeTDQData*>(m_pData); }
+};
+
+// The composite wall's basic sheet: target, book, grade and importance, depth and
+// steps, the curtain and the micro-piles with their rows while they are on, the
+// slope-line and surcharge counts. The support form follows the switches.
+class CTabJiBen_FHTD : public CFuHeTable {
+ public:
+  enum Row { kCode = 1, kTarget, kBook, kGrade, kImportance, kDepth, kSteps, kCurtain };
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+
+ private:
+  CString m_strSteps;
+  std::vector<CString> m_labels;  // row by row, to tell the edited row
 };
 
 // The number of layers, the reinforced-soil switch and the two water depths.
@@ -140,7 +155,7 @@ class CFuHeTDQDlg : public CDialog {
   CString m_strName;
   CEnTabCtrl m_tab;
   std::array<std::unique_ptr<CNailerPage>, kPages> m_pages;
-  CTabJiBenCanShu m_tabJiBen;
+  CTabJiBen_FHTD m_tabJiBen;
   CTabJiKengChaoZai m_tabChaoZai;
   CTabPoXian m_tabPoXian;
   CTabTuCeng m_tabTuCeng;

@@ -17,6 +17,11 @@ constexpr UINT kSketchUpdate = 0x1610;
 constexpr int kOfferedMethods[] = {1, 5, 6};
 }  // namespace nailer_tables
 
+// The excavation steps as typed ("2,3": each a depth increment), fitted to the wall;
+// false for a text without a positive number (the wall unchanged). And the steps as text.
+bool ParseSteps(const char* text, nalc::CTDQData& w);
+CString FormatSteps(nalc::CTDQData& w);
+
 class CNailerTable : public CEasyTableWnd {
  public:
   nalc::CTDQData* m_pData = nullptr;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QWidget>
+#include <cmath>
 #include <ctime>
 
 #include "dialogs/ClassicWallDlg.h"
@@ -91,6 +92,97 @@ int CTabFuHe::ReSetCellData() {
   limited("整体稳定安全系数", &w->m_fKZhengTi, 1, 10);
   SetHangNum(r);
   return 1;
+}
+
+// ---- basic sheet ----------------------------------------------------------------------------------------------
+
+int CTabJiBen_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  CFuHeTDQData* w = Wall();
+  if (!w) return 1;
+  static const int kCols[] = {0, 180, 318, -1};
+  IniEasyTable(0, 0, kCols, nullptr);
+  m_labels.assign(1, CString());
+  int r = 0;
+  auto label = [&](const char* text) {
+    AddText(++r, 1, "%s", text);
+    m_labels.push_back(text);
+  };
+  auto real = [&](const char* text, float* v, float low, float high, const char* tip = nullptr, const char* fmt = "%.3f") {
+    label(text);
+    CETCell* c = AddFloat(r, 2, v, fmt);
+    c->SetLimit(low, high);
+    if (tip) c->SetTiShi(tip);
+  };
+  static const char* const kTargets[] = {"验算", "设计"};
+  static const char* const kBooks[] = {"简明", "详细"};
+  static const char* const kGrades[] = {"一级", "二级", "三级"};
+  static const char* const kNoYesText[] = {"否", "是"};
+  label("规范或方法");
+  AddText(r, 2, "复合土钉墙基坑支护技术规范GB50739-2011");
+  label("计算目标");
+  w->m_bSheJi = w->m_bSheJi ? 1 : 0;
+  AddInt(r, 2, &w->m_bSheJi, 2, kTargets)->SetTiShi("设计：计算土钉长度和配筋；验算：采用输入的长度和配筋。");
+  label("计算书类型");
+  w->m_bDetailCZL = w->m_bDetailCZL ? 1 : 0;
+  AddInt(r, 2, &w->m_bDetailCZL, 2, kBooks);
+  label("基坑等级");
+  w->m_nAnQuanDengJi = std::clamp(w->m_nAnQuanDengJi, 0, 2);
+  AddInt(r, 2, &w->m_nAnQuanDengJi, 3, kGrades)->SetTiShi("注意:\n    建筑基坑侧壁安全等级。");
+  real("支护结构重要性系数", &w->m_fGama0, 0.1f, 10, "一级基坑  1.10\n二级基坑  1.00\n三级基坑  0.90");
+  real("基坑深度(m)", &w->m_fDigDepth, 1, 50, "基坑开挖深度取值为1-50m。");
+  label("开挖步骤[每步开挖深度](m)");
+  m_strSteps = FormatSteps(*w);
+  AddCString(r, 2, &m_strSteps)->SetTiShi("每步开挖深度，用逗号隔开。");
+  label("设置截水帷幕");
+  w->m_bJSWM = w->m_bJSWM ? 1 : 0;
+  AddInt(r, 2, &w->m_bJSWM, 2, kNoYesText);
+  if (w->m_bJSWM) {
+    real("├顶标高(m)", &w->m_fJSWMTop, -1000, 1000, "注意:\n    相对于地面，向上为正向下为负。");
+    real("├距坑边距离(m)", &w->m_fJSWMDist, 0, 100000, "注意:\n    截水帷幕近坑边距坑边的距离。");
+    real("├长度(m)", &w->m_fJSWMLength, 0.001f, 1000, "注意:\n    截水帷幕底部应位于基坑底以下。");
+    real("├厚度(m)", &w->m_fJSWMB, 0.001f, 100);
+    real("└抗剪强度(kPa)", &w->m_fJSWMTau, 0, 100000,
+         "无试验资料时，深层搅拌法截水帷幕可按水泥土抗压强度查表：\n0.5～1.0MPa 100～250kPa；1.0～1.5MPa 150～300kPa；\n"
+         "1.5～2.0MPa 200～400kPa；>2.0MPa 400kPa。\n高压喷射注浆帷幕取水泥土抗压强度设计标准值的15%～20%，且不大于800kPa。");
+  } else {
+    w->m_bCheck[1] = 0;  // no curtain, no seepage beside it
+  }
+  label("设置微型桩");
+  w->m_bWXZ = w->m_bWXZ ? 1 : 0;
+  AddInt(r, 2, &w->m_bWXZ, 2, kNoYesText);
+  if (w->m_bWXZ) {
+    real("├顶标高(m)", &w->m_fWXZTop, -1000, 1000, "注意:\n    相对于地面，向上为正向下为负。");
+    real("├距坑边距离(m)", &w->m_fWXZDist, 0, 100, "注意:\n    微型桩近坑边距坑边的距离。", "%.2f");
+    real("├长度(m)", &w->m_fWXZLength, 0.001f, 1000, "注意:\n    微型桩底部应位于基坑底以下。");
+    real("├间距(m)", &w->m_fWXZSpace, 0.001f, 100);
+    real("├截面积(mm^2~)", &w->m_fWXZArea, 0.01f, 1e8f, nullptr, "%.2f");
+    real("└抗剪强度(MPa)", &w->m_fWXZTau, 0, 100000);
+  }
+  label("坡线段数");
+  AddInt(r, 2, &w->m_nPoXianNum)->SetLimit(1, 10);
+  GetCell(r, 2)->SetTiShi("注意：\n    坡线段数");
+  w->UpdatePoXianData();
+  w->m_TuCengData.SetDMBG(w->GetNailerQiangDepth());
+  label("超载个数");
+  AddInt(r, 2, &w->m_nLoadNum)->SetLimit(0, 10);
+  GetCell(r, 2)->SetTiShi("注意：\n    超载个数。");
+  SetHangNum(r);
+  return 1;
+}
+
+void CTabJiBen_FHTD::AfterDataChange(int hang, int) {
+  CFuHeTDQData& w = *Wall();
+  // The support form follows the curtain, the micro-piles and the anchors.
+  static const int kForms[2][2][2] = {{{0, 2}, {3, 6}}, {{1, 4}, {5, 7}}};
+  w.m_nZhiHuXingShi = kForms[w.m_bJSWM ? 1 : 0][w.m_bWXZ ? 1 : 0][w.m_nMaoGanNum > 0 ? 1 : 0];
+  const CString label = hang > 0 && hang < static_cast<int>(m_labels.size()) ? m_labels[size_t(hang)] : CString();
+  if (hang == kSteps) ParseSteps(m_strSteps.GetString(), w);
+  if (hang == kDepth) w.UpdateInvariants();
+  // The micro-pile is round: its diameter follows the section.
+  if (label == "├截面积(mm^2~)") w.m_fWXZD = 2.0f * std::sqrt(w.m_fWXZArea / 3.1415927f);
+  w.UpdateInvariants();
+  Notify(true);
 }
 
 // ---- soil page -----------------------------------------------------------------------------------------------

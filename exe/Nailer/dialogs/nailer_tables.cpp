@@ -29,6 +29,8 @@ void AfterGeometry(CTDQData& w) {
   w.m_TuCengData.SetDXSBG(h - w.m_fWaterDepthIn, h - w.m_fWaterDepthOut);
 }
 
+}  // namespace
+
 // Steps typed as "2,3": each a depth increment; the wall's own rule then fits
 // them to its height. Text that holds no positive number changes nothing.
 bool ParseSteps(const char* text, CTDQData& w) {
@@ -59,6 +61,19 @@ bool ParseSteps(const char* text, CTDQData& w) {
   return true;
 }
 
+CString FormatSteps(CTDQData& w) {
+  w.ValidateKaiWaStep();
+  CString text;
+  for (int i = 0; i < w.m_nStepNum; ++i) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, i ? ",%.1f" : "%.1f", double(w.m_fStep[i]));
+    text += buf;
+  }
+  return text;
+}
+
+namespace {
+
 }  // namespace
 
 CString CNailerTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }
@@ -79,13 +94,7 @@ int CTabJiBenCanShu::ReSetCellData() {
   if (!m_pData) return 1;
   CTDQData& w = *m_pData;
   IniEasyTable(0, 0, kFormWide, nullptr);
-  w.ValidateKaiWaStep();
-  m_strSteps = "";
-  for (int i = 0; i < w.m_nStepNum; ++i) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, i ? ",%.1f" : "%.1f", double(w.m_fStep[i]));
-    m_strSteps += buf;
-  }
+  m_strSteps = FormatSteps(w);
   static const CString kMethods[3] = {G_strJiSuanFangFa[1], G_strJiSuanFangFa[5], G_strJiSuanFangFa[6]};
   m_nMethodChoice = 0;
   for (int i = 0; i < 3; ++i)

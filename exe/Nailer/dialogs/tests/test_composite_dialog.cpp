@@ -126,14 +126,14 @@ TEST_F(CompositeDialog, LeavingWithoutAnEditKeepsTheFile) {
 TEST_F(CompositeDialog, FilesKeepTheItemsNamesAndTheClassicCopyReads) {
   nalc::CFuHeTDQData wall;
   Run(wall, [&](CFuHeTDQDlg& d) {
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "7");
+    d.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kDepth, 2, "7");
     d.SetDlgItemText(CFuHeTDQDlg::IDC_NAME, "复合墙");
     fileAnswer = work.File("wall");
     d.ClickButton(CFuHeTDQDlg::IDC_SAVE);
     EXPECT_TRUE(std::filesystem::exists(work.File("wall.FHTD")));
     fileAnswer = work.File("classic");
     d.ClickButton(CFuHeTDQDlg::IDC_SAVE_TD);
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "9");
+    d.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kDepth, 2, "9");
     fileAnswer = work.File("wall.FHTD");
     d.ClickButton(CFuHeTDQDlg::IDC_READ);
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 7.0f);
@@ -141,7 +141,7 @@ TEST_F(CompositeDialog, FilesKeepTheItemsNamesAndTheClassicCopyReads) {
     EXPECT_EQ(S(wall.GetRtfFileName(0)), "&TDQ_0002_TD_JT.RTF");
     // A classic file is no composite one: told, and the wall stays.
     fileAnswer = work.File("classic.TD");
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "9");
+    d.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kDepth, 2, "9");
     d.ClickButton(CFuHeTDQDlg::IDC_READ);
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 9.0f);
@@ -373,6 +373,38 @@ TEST(CompositeGrids, AnAnchorsBondStaysWithinItsLength) {
   classic.ReSetCellData();
   classic.DealChangeData(2, 8, "5.5");
   EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fMaoGuLength, 5.5f);
+}
+
+// The basic sheet grows the curtain's and the micro-piles' rows with their switches,
+// and the support form follows them.
+TEST(CompositeGrids, TheBasicSheetFollowsTheCurtainAndThePiles) {
+  nalc::CFuHeTDQData w;
+  w.m_bJSWM = 0, w.m_bWXZ = 0, w.m_nMaoGanNum = 0, w.m_bCheck[1] = 1;
+  CTabJiBen_FHTD g;
+  g.m_pData = &w;
+  g.ReSetCellData();
+  const int bare = g.GetHangNum();
+  EXPECT_EQ(w.m_bCheck[1], 0) << "no curtain, no seepage check";
+  EXPECT_EQ(S(g.Text(CTabJiBen_FHTD::kCurtain, 1)), "设置截水帷幕");
+  g.DealChangeData(CTabJiBen_FHTD::kCurtain, 2, "是");
+  g.ReSetCellData();
+  EXPECT_EQ(g.GetHangNum(), bare + 5) << "five curtain rows";
+  EXPECT_EQ(w.m_nZhiHuXingShi, 1);
+  const int piles = CTabJiBen_FHTD::kCurtain + 6;
+  EXPECT_EQ(S(g.Text(piles, 1)), "设置微型桩");
+  g.DealChangeData(piles, 2, "是");
+  g.ReSetCellData();
+  EXPECT_EQ(g.GetHangNum(), bare + 11);
+  EXPECT_EQ(w.m_nZhiHuXingShi, 5) << "curtain and micro-piles without anchors";
+  // A round section of 120 mm gives the pile its diameter.
+  const int area = piles + 5;
+  EXPECT_EQ(S(g.Text(area, 1)), "├截面积(mm^2~)");
+  g.DealChangeData(area, 2, std::to_string(3.1415927 * 60 * 60).c_str());
+  EXPECT_NEAR(w.m_fWXZD, 120.0, 1e-2);
+  // Steps: a slip of 0.01 m is passed over and the last step reaches the bottom.
+  g.DealChangeData(CTabJiBen_FHTD::kSteps, 2, "3,0.01,3");
+  ASSERT_EQ(w.m_nStepNum, 3);
+  EXPECT_FLOAT_EQ(w.m_fStep[2], 4.0f);
 }
 
 }  // namespace
