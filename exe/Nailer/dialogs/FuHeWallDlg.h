@@ -57,6 +57,24 @@ class CTabTuCengShu_FHTD : public CFuHeTable {
   void AfterDataChange(int hang, int lie) override;
 };
 
+// The composite wall's layers, one row each from the ground down, with the row
+// commands of the grid's menu. The saturated weight applies to a layer that reaches
+// below one of the water levels.
+class CTabTuCeng_FHTD : public CFuHeTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  int DealMenuCmdAdd() override;
+  int DealMenuCmdDel(int hang) override;
+  int DealMenuCmdIns(int hang) override;
+  int DealMenuCmdCopy(int hang) override;
+  int DealMenuCmdPaste(int hang) override;
+  nalc::CTuCeng m_TuCengClip;
+
+ private:
+  void Changed();
+};
+
 // The reinforced soil inside the pit, one row; "---" while the wall has none.
 class CTabJiaGuTu_FHTD : public CFuHeTable {
  public:
@@ -158,7 +176,7 @@ class CFuHeTDQDlg : public CDialog {
   CTabJiBen_FHTD m_tabJiBen;
   CTabJiKengChaoZai m_tabChaoZai;
   CTabPoXian m_tabPoXian;
-  CTabTuCeng m_tabTuCeng;
+  CTabTuCeng_FHTD m_tabTuCeng;
   CTabNailer_FHTD m_tabNailer;
   CTabMaoGan_FHTD m_tabMaoGan;
   CTabTuCengShu_FHTD m_tabTuCengShu;

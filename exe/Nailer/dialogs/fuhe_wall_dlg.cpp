@@ -217,6 +217,104 @@ void CTabTuCengShu_FHTD::AfterDataChange(int, int) {
   Notify(true);
 }
 
+int CTabTuCeng_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  CFuHeTDQData* w = Wall();
+  if (!w) return 1;
+  static const int kCols[] = {0, 50, 110, 170, 230, 290, 350, 410, 476, 566, -1};
+  static const char* const kTitles[] = {"序号", "土类型", "层厚\n(m)", "重度\n(kN/m^3~)", "饱和重度\n(kN/m^3~)", "粘聚力\n(kPa)",
+                                        "摩擦角\n(°)", "土钉的qsk\n(kPa)", "与锚固体摩擦\n阻力(kPa)"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  const char* qsk = "土钉与土的粘结强度标准值qsk(kPa)(表5.1.7)：\n素填土 15～30\n淤泥质土 10～20\n"
+                    "黏性土 流塑 15～25 软塑 20～35 可塑 30～50 硬塑 45～70 坚硬 55～80\n"
+                    "粉土 稍密 20～40 中密 35～70 密实 55～90\n砂土 松散 25～50 稍密 45～90 中密 60～120 密实 75～150";
+  CTuCengData& p = w->m_TuCengData;
+  float top = 0;
+  for (int i = 0; i < p.m_nNum; ++i) {
+    CTuCeng& t = p.m_TuCeng[i];
+    const int r = i + 1;
+    const float bottom = top - t.m_fHd;
+    AddText(r, 1, "%d", r);
+    t.m_nType = std::clamp(t.m_nType, 0, 19);
+    AddInt(r, 2, &t.m_nType, 20, G_strTuCengType);
+    AddFloat(r, 3, &t.m_fHd)->SetLimit(0.001f, 10000);
+    AddFloat(r, 4, &t.m_fGama)->SetLimit(0, 100);
+    // Only a layer that reaches down to the water has a saturated weight to give.
+    if (bottom <= -w->m_fWaterDepthOut || bottom <= -w->m_fWaterDepthIn) {
+      AddFloat(r, 5, &t.m_fGamaSat)->SetLimit(t.m_fGama, 100);
+      GetCell(r, 5)->SetTiShi("注意:    饱和重度应大于自然重度!");
+    } else {
+      NotApplicable(r, 5);
+    }
+    AddFloat(r, 6, &t.m_fC)->SetLimit(0, 10000);
+    GetCell(r, 6)->SetTiShi("若土层水上水下粘聚力指标不同，需要分两层进行输入。");
+    AddFloat(r, 7, &t.m_fFai)->SetLimit(0, 90);
+    GetCell(r, 7)->SetTiShi("若土层水上水下摩擦角指标不同，需要分两层进行输入。");
+    AddFloat(r, 8, &t.m_fQsNail)->SetLimit(0, 100000);
+    GetCell(r, 8)->SetTiShi(qsk);
+    AddFloat(r, 9, &t.m_fQsMaoGan)->SetLimit(0, 100000);
+    top = bottom;
+  }
+  SetHangNum(p.m_nNum);
+  AddReact(4);  // a thickness moves the water levels' reach
+  return 1;
+}
+
+void CTabTuCeng_FHTD::AfterDataChange(int hang, int lie) {
+  if (lie == 2 && hang >= 1) Wall()->m_TuCengData.m_TuCeng[hang - 1].SetDefaultShuiTuHeSuan();
+  Notify(true);
+}
+
+void CTabTuCeng_FHTD::Changed() {
+  Wall()->UpdateInvariants();
+  UpdateTable();
+  Notify(true);
+}
+
+int CTabTuCeng_FHTD::DealMenuCmdAdd() {
+  CTuCengData& p = Wall()->m_TuCengData;
+  if (p.m_nNum >= CTuCengData::kMaxLayers) return 0;
+  ++p.m_nNum;  // the new last layer is what its slot held
+  Changed();
+  return 1;
+}
+
+int CTabTuCeng_FHTD::DealMenuCmdDel(int hang) {
+  CTuCengData& p = Wall()->m_TuCengData;
+  if (p.m_nNum <= 1 || hang < 1 || hang > p.m_nNum) return 0;
+  for (int i = hang - 1; i + 1 < p.m_nNum; ++i) p.m_TuCeng[i] = p.m_TuCeng[i + 1];
+  --p.m_nNum;
+  Changed();
+  return 1;
+}
+
+int CTabTuCeng_FHTD::DealMenuCmdIns(int hang) {
+  CTuCengData& p = Wall()->m_TuCengData;
+  if (p.m_nNum >= CTuCengData::kMaxLayers || hang < 1 || hang > p.m_nNum) return 0;
+  // The layer at the row stays, so the new row is a copy of it.
+  for (int i = p.m_nNum; i >= hang; --i) p.m_TuCeng[i] = p.m_TuCeng[i - 1];
+  ++p.m_nNum;
+  Changed();
+  return 1;
+}
+
+int CTabTuCeng_FHTD::DealMenuCmdCopy(int hang) {
+  const CTuCengData& p = Wall()->m_TuCengData;
+  if (hang < 1 || hang > p.m_nNum) return 0;
+  m_TuCengClip = p.m_TuCeng[hang - 1];
+  return 1;
+}
+
+int CTabTuCeng_FHTD::DealMenuCmdPaste(int hang) {
+  if (!DealMenuCmdIns(hang)) {
+    Notify(true);
+    return 0;
+  }
+  Wall()->m_TuCengData.m_TuCeng[hang - 1] = m_TuCengClip;
+  Changed();
+  return 1;
+}
+
 int CTabJiaGuTu_FHTD::ReSetCellData() {
   ClearEasyTable();
   CFuHeTDQData* w = Wall();

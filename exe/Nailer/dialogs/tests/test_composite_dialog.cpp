@@ -407,6 +407,37 @@ TEST(CompositeGrids, TheBasicSheetFollowsTheCurtainAndThePiles) {
   EXPECT_FLOAT_EQ(w.m_fStep[2], 4.0f);
 }
 
+// The composite layer rows: the saturated weight only where a layer reaches the
+// water, and the row commands of the grid's menu.
+TEST(CompositeGrids, LayerRowsAndTheirCommands) {
+  nalc::CFuHeTDQData w;
+  w.m_TuCengData.m_nNum = 3;
+  for (int i = 0; i < 3; ++i) w.m_TuCengData.m_TuCeng[i].m_fHd = 3, w.m_TuCengData.m_TuCeng[i].m_fC = 10.0f + float(i);
+  w.m_fWaterDepthOut = 2, w.m_fWaterDepthIn = 20;
+  CTabTuCeng_FHTD g;
+  g.m_pData = &w;
+  g.ReSetCellData();
+  EXPECT_TRUE(g.CanEdit(1, 5)) << "the first layer's bottom, 3 m down, is below the water at 2 m";
+  w.m_fWaterDepthOut = 5;
+  g.ReSetCellData();
+  EXPECT_EQ(S(g.Text(1, 5)), "---");
+  EXPECT_TRUE(g.CanEdit(2, 5)) << "the second reaches 6 m";
+  ASSERT_EQ(g.DealMenuCmdIns(2), 1);
+  ASSERT_EQ(w.m_TuCengData.m_nNum, 4);
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[1].m_fC, 11.0f);
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[2].m_fC, 11.0f) << "rows 2 and 3 equal";
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[3].m_fC, 12.0f);
+  ASSERT_EQ(g.DealMenuCmdCopy(4), 1);
+  ASSERT_EQ(g.DealMenuCmdPaste(1), 1);
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fC, 12.0f);
+  EXPECT_EQ(g.DealMenuCmdCopy(9), 0) << "no such layer";
+  w.m_TuCengData.m_nNum = 1;
+  EXPECT_EQ(g.DealMenuCmdDel(1), 0) << "the last layer stays";
+  w.m_TuCengData.m_nNum = 50;
+  EXPECT_EQ(g.DealMenuCmdPaste(3), 0);
+  EXPECT_EQ(w.m_TuCengData.m_nNum, 50);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
