@@ -50,6 +50,17 @@ class CTabJiBen_FHTD : public CFuHeTable {
   std::vector<CString> m_labels;  // row by row, to tell the edited row
 };
 
+// The slope lines of the face from the pit bottom up, with their angles; the last
+// line's height is what the wall leaves it, and a single line is the whole pit.
+class CTabFangPo_FHTD : public CFuHeTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+
+ private:
+  std::vector<float> m_arrPoJiao;  // degrees, one per line
+};
+
 // The number of layers, the reinforced-soil switch and the two water depths.
 class CTabTuCengShu_FHTD : public CFuHeTable {
  public:
@@ -175,7 +186,7 @@ class CFuHeTDQDlg : public CDialog {
   std::array<std::unique_ptr<CNailerPage>, kPages> m_pages;
   CTabJiBen_FHTD m_tabJiBen;
   CTabJiKengChaoZai m_tabChaoZai;
-  CTabPoXian m_tabPoXian;
+  CTabFangPo_FHTD m_tabPoXian;
   CTabTuCeng_FHTD m_tabTuCeng;
   CTabNailer_FHTD m_tabNailer;
   CTabMaoGan_FHTD m_tabMaoGan;

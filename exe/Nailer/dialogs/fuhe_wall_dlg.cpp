@@ -171,17 +171,63 @@ int CTabJiBen_FHTD::ReSetCellData() {
   return 1;
 }
 
-void CTabJiBen_FHTD::AfterDataChange(int hang, int) {
-  CFuHeTDQData& w = *Wall();
-  // The support form follows the curtain, the micro-piles and the anchors.
+namespace {
+// The support form follows the curtain, the micro-piles and the anchors.
+void DeriveSupportForm(CFuHeTDQData& w) {
   static const int kForms[2][2][2] = {{{0, 2}, {3, 6}}, {{1, 4}, {5, 7}}};
   w.m_nZhiHuXingShi = kForms[w.m_bJSWM ? 1 : 0][w.m_bWXZ ? 1 : 0][w.m_nMaoGanNum > 0 ? 1 : 0];
+}
+}  // namespace
+
+void CTabJiBen_FHTD::AfterDataChange(int hang, int) {
+  CFuHeTDQData& w = *Wall();
+  DeriveSupportForm(w);
   const CString label = hang > 0 && hang < static_cast<int>(m_labels.size()) ? m_labels[size_t(hang)] : CString();
   if (hang == kSteps) ParseSteps(m_strSteps.GetString(), w);
   if (hang == kDepth) w.UpdateInvariants();
   // The micro-pile is round: its diameter follows the section.
   if (label == "├截面积(mm^2~)") w.m_fWXZD = 2.0f * std::sqrt(w.m_fWXZArea / 3.1415927f);
   w.UpdateInvariants();
+  Notify(true);
+}
+
+int CTabFangPo_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  CFuHeTDQData* w = Wall();
+  if (!w) return 1;
+  static const int kCols[] = {0, 60, 170, 280, 370, -1};
+  static const char* const kTitles[] = {"序号", "水平投影长(m)", "竖直投影长(m)", "坡角(°)"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  const int n = std::clamp(w->m_nPoXianNum, 1, 10);
+  m_arrPoJiao.assign(size_t(n), 0.0f);
+  for (int i = 0; i < n; ++i) {
+    CPoXian& p = w->m_PoXian[i];
+    const int r = i + 1;
+    AddText(r, 1, "%d", r);
+    CETCell* dx = AddFloat(r, 2, &p.m_fDx);
+    dx->SetLimit(0, 1000000);
+    if (r == 1) dx->SetTiShi("坡线号从坑底开始算起。");
+    CETCell* dy = AddFloat(r, 3, &p.m_fDy);
+    dy->SetLimit(0, 1000000);
+    // The last line takes what the wall height leaves it.
+    if (r == n) dy->SetState(ETCELL_STATE_READONLY);
+    m_arrPoJiao[size_t(i)] = p.Get_Alfa();
+    AddFloat(r, 4, &m_arrPoJiao[size_t(i)], "%.2f")->SetLimit(0.1f, 90);
+  }
+  SetHangNum(n);
+  return 1;
+}
+
+void CTabFangPo_FHTD::AfterDataChange(int hang, int lie) {
+  CFuHeTDQData& w = *Wall();
+  if (lie == 4 && hang >= 1 && hang <= static_cast<int>(m_arrPoJiao.size())) {
+    const float a = m_arrPoJiao[size_t(hang - 1)];
+    CPoXian& p = w.m_PoXian[hang - 1];
+    // The angle sets the width; the height stays.
+    p.m_fDx = std::fabs(a - 90.0f) >= 0.00001f ? p.m_fDy / std::tan(DEGToRAD(a)) : 0.0f;
+  }
+  if (w.m_nPoXianNum == 1) w.m_PoXian[0].m_fDy = w.m_fDigDepth;
+  w.UpdatePoXianData();
   Notify(true);
 }
 
@@ -453,6 +499,7 @@ int CTabMaoGan_FHTD::ReSetCellData() {
 }
 
 void CTabMaoGan_FHTD::AfterDataChange(int hang, int lie) {
+  if (hang == 1) DeriveSupportForm(*Wall());
   if (hang == 1 || lie == kSpaceV) Wall()->Calculate_NailerZuoBiao();
   Notify(hang == 1);
 }

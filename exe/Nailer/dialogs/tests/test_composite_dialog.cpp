@@ -438,6 +438,30 @@ TEST(CompositeGrids, LayerRowsAndTheirCommands) {
   EXPECT_EQ(w.m_TuCengData.m_nNum, 50);
 }
 
+// The slope lines: an angle sets the width over the line's height, the last line's
+// height is what the wall leaves, and the anchors' count gives the support form.
+TEST(CompositeGrids, SlopeAnglesAndTheAnchorsSupportForm) {
+  nalc::CFuHeTDQData w;
+  w.m_nPoXianNum = 2;
+  w.m_PoXian[0].m_fDx = 1, w.m_PoXian[0].m_fDy = 4;
+  w.UpdatePoXianData();
+  CTabFangPo_FHTD g;
+  g.m_pData = &w;
+  g.ReSetCellData();
+  EXPECT_FALSE(g.CanEdit(2, 3)) << "the top line's height is the rest of the wall";
+  EXPECT_FLOAT_EQ(w.m_PoXian[1].m_fDy, 6.0f);
+  g.DealChangeData(1, 4, "45");
+  EXPECT_NEAR(w.m_PoXian[0].m_fDx, 4.0, 1e-4);
+  g.DealChangeData(1, 4, "90");
+  EXPECT_NEAR(w.m_PoXian[0].m_fDx, 0.0, 1e-6);
+  w.m_bJSWM = 1, w.m_bWXZ = 0, w.m_nMaoGanNum = 0;
+  CTabMaoGan_FHTD anchors;
+  anchors.m_pData = &w;
+  anchors.ReSetCellData();
+  anchors.DealChangeData(1, 2, "2");
+  EXPECT_EQ(w.m_nZhiHuXingShi, 4) << "a curtain with anchors";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
