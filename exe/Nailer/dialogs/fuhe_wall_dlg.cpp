@@ -45,6 +45,12 @@ struct WaitCursor {
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// The support form follows the curtain, the micro-piles and the anchors.
+void DeriveSupportForm(CFuHeTDQData& w) {
+  static const int kForms[2][2][2] = {{{0, 2}, {3, 6}}, {{1, 4}, {5, 7}}};
+  w.m_nZhiHuXingShi = kForms[w.m_bJSWM ? 1 : 0][w.m_bWXZ ? 1 : 0][w.m_nMaoGanNum > 0 ? 1 : 0];
+}
+
 CString Filter() {
   CString f;
   f.Format("%s文件(*.%s)|*.%s||", "复合土钉墙(GB50739-2011)", kExt, kExt);
@@ -70,7 +76,8 @@ int CTabFuHe::ReSetCellData() {
     NotApplicable(r, 2);
   };
   AddText(++r, 1, "支护形式");
-  AddInt(r, 2, &w->m_nZhiHuXingShi)->SetLimit(0, 7);
+  // Read-only: every edit of a switch derives it again (opening changes nothing).
+  AddInt(r, 2, &w->m_nZhiHuXingShi)->SetState(ETCELL_STATE_READONLY);
   AddText(++r, 1, "截水帷幕");
   AddInt(r, 2, &w->m_bJSWM, 2, kNoYes);
   if (w->m_bJSWM) {
@@ -170,14 +177,6 @@ int CTabJiBen_FHTD::ReSetCellData() {
   SetHangNum(r);
   return 1;
 }
-
-namespace {
-// The support form follows the curtain, the micro-piles and the anchors.
-void DeriveSupportForm(CFuHeTDQData& w) {
-  static const int kForms[2][2][2] = {{{0, 2}, {3, 6}}, {{1, 4}, {5, 7}}};
-  w.m_nZhiHuXingShi = kForms[w.m_bJSWM ? 1 : 0][w.m_bWXZ ? 1 : 0][w.m_nMaoGanNum > 0 ? 1 : 0];
-}
-}  // namespace
 
 void CTabJiBen_FHTD::AfterDataChange(int hang, int) {
   CFuHeTDQData& w = *Wall();
@@ -510,7 +509,7 @@ int CTabYuanHu_FHTD::ReSetCellData() {
   ClearEasyTable();
   CFuHeTDQData* w = Wall();
   if (!w) return 1;
-  static const int kCols[] = {0, 140, 300, -1};
+  static const int kCols[] = {0, 190, 318, -1};
   IniEasyTable(0, 0, kCols, nullptr);
   w->m_nJsType = std::clamp(w->m_nJsType, 0, 3);
   w->m_nYuanHuFa = std::clamp(w->m_nYuanHuFa, 0, 2);
@@ -580,7 +579,10 @@ int CTabZheJianXiShu_FHTD::ReSetCellData() {
 
 void CTabZheJianXiShu_FHTD::AfterDataChange(int, int) { Notify(false); }
 
-void CTabFuHe::AfterDataChange(int hang, int) { Notify(hang == 2 || hang == 6); }
+void CTabFuHe::AfterDataChange(int hang, int) {
+  DeriveSupportForm(*Wall());
+  Notify(hang == 2 || hang == 6);
+}
 
 // ---- the dialog -----------------------------------------------------------------------------------------
 
