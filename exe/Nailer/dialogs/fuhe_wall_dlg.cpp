@@ -152,8 +152,6 @@ int CTabJiBen_FHTD::ReSetCellData() {
     real("└抗剪强度(kPa)", &w->m_fJSWMTau, 0, 100000,
          "无试验资料时，深层搅拌法截水帷幕可按水泥土抗压强度查表：\n0.5～1.0MPa 100～250kPa；1.0～1.5MPa 150～300kPa；\n"
          "1.5～2.0MPa 200～400kPa；>2.0MPa 400kPa。\n高压喷射注浆帷幕取水泥土抗压强度设计标准值的15%～20%，且不大于800kPa。");
-  } else {
-    w->m_bCheck[1] = 0;  // no curtain, no seepage beside it
   }
   label("设置微型桩");
   w->m_bWXZ = w->m_bWXZ ? 1 : 0;
@@ -182,6 +180,7 @@ void CTabJiBen_FHTD::AfterDataChange(int hang, int) {
   CFuHeTDQData& w = *Wall();
   DeriveSupportForm(w);
   const CString label = hang > 0 && hang < static_cast<int>(m_labels.size()) ? m_labels[size_t(hang)] : CString();
+  if (!w.m_bJSWM) w.m_bCheck[1] = 0;  // no curtain, no seepage beside it
   if (hang == kSteps) ParseSteps(m_strSteps.GetString(), w);
   if (hang == kDepth) w.UpdateInvariants();
   // The micro-pile is round: its diameter follows the section.

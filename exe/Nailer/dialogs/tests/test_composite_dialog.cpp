@@ -384,6 +384,8 @@ TEST(CompositeGrids, TheBasicSheetFollowsTheCurtainAndThePiles) {
   g.m_pData = &w;
   g.ReSetCellData();
   const int bare = g.GetHangNum();
+  EXPECT_EQ(w.m_bCheck[1], 1) << "opening the sheet changes nothing";
+  g.DealChangeData(CTabJiBen_FHTD::kImportance, 2, "1.1");
   EXPECT_EQ(w.m_bCheck[1], 0) << "no curtain, no seepage check";
   EXPECT_EQ(S(g.Text(CTabJiBen_FHTD::kCurtain, 1)), "设置截水帷幕");
   g.DealChangeData(CTabJiBen_FHTD::kCurtain, 2, "是");
