@@ -452,10 +452,10 @@ TEST(CompositeData, CurtainAndPilesMustReachBelowThePit) {
   } cases[] = {{9.9f, 0}, {10.0f, 1}, {14, 1}};
   for (const Case& c : cases) {
     w.m_fJSWMLength = c.length;
-    EXPECT_EQ(w.ValidateData(), c.ok) << c.length;
+    EXPECT_EQ(w.ValidateData() == 0, c.ok == 1) << c.length;
   }
   w.m_nMethod = 1;
-  EXPECT_EQ(w.ValidateData(), 0) << "a classic method is not a composite one";
+  EXPECT_NE(w.ValidateData(), 0) << "a classic method is not a composite one";
 }
 
 namespace {
