@@ -12,6 +12,7 @@
 #include "mfc/msgbox.h"
 #include "nalc/classic.h"
 #include "nalc/fuhe_process.h"
+#include "suite/test_support.h"
 
 using namespace nalc;
 
@@ -483,7 +484,8 @@ class RecordingRtf : public CRTF {
 
 TEST(CompositeProcess, DesignThenCheckMeetsBothTargetsAndWritesTheBook) {
   CFuHeTDQData w = Wall();
-  const std::string dir = ::testing::TempDir() + "nalc_fuhe_run/";
+  suite_test::TempDir tmp_fuhe_run("nalc_fuhe_run");
+  const std::string dir = tmp_fuhe_run.Folder();
   std::filesystem::create_directories(dir);
   G_strWorkPath = dir.c_str();
   w.SetFileName("F1");
