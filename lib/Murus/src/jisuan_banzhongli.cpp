@@ -445,9 +445,11 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
     const int okS = JieMian_YanSuan(c.get(), h, h, 1);
     if (!okS && !m_strError.IsEmpty()) return 0;
     m_fZy_Heel = saveZy;
+    // The slip circle is checked in the full calculation only: the design does not size for it.
+    const int okW = base->m_bZTWD && !m_bSheJiZhong ? Murus_ZTWD_YanSuan(*this, m.get(), book, k, 6, "_BZL") : 1;
     fl.huaYi &= okH, fl.qingFu &= okQ, fl.diJi &= okD, fl.jiChu &= okJ, fl.jieMian &= okS;
     fl.jiChuJian &= m_bDiBan_JianYingLi, fl.jiChuLa &= m_bDiBan_ZhuLa;
-    all = all && okH && okQ && okD && okJ && okS;
+    all = all && okH && okQ && okD && okJ && okS && okW;
   }
   m_pBanZhongLi = nullptr, m_pBook = nullptr;
   m_bAllOK = all;
@@ -524,7 +526,6 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
   else if (base->m_bTuSun && base->m_nTuSunSheJi) refused = "半重力式挡土墙：凸榫设计尚未提供，请给定凸榫尺寸。";
   else if (base->m_bTuSun && base->m_nJiSuanMuBiao == 1) refused = "半重力式挡土墙：带凸榫墙的自动设计尚未提供。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "半重力式挡土墙：附加力的计算尚未提供。";
-  else if (base->m_bZTWD) refused = "半重力式挡土墙：整体稳定验算尚未提供。";
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);
@@ -533,7 +534,10 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   if (base->m_nJiSuanMuBiao == 1) {
-    if (!ZiDongSheJi(base.get())) return 0;
+    m_bSheJiZhong = 1;
+    const int designed = ZiDongSheJi(base.get());
+    m_bSheJiZhong = 0;
+    if (!designed) return 0;
     m_fB_SheJi = base->m_fB_Ding, m_fDL_SheJi = base->m_fDL, m_fDH_SheJi = base->m_fDH, m_fDH0_SheJi = base->m_fDH0;
   }
   CWallBook own;
@@ -541,6 +545,7 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
   SheJiFlags fl;
   if (!YanSuan_All(base.get(), book, fl)) return 0;
   Out_Result_Worst(base.get(), book);
+  if (base->m_bZTWD) Murus_Out_Worst_ZTWD(*this, book, m_nGK, m_strGK, 7);
   if (own.File() && !own.Close()) {
     m_strError = "计算书无法写出。";
     return 0;

@@ -478,7 +478,6 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   else if (base->m_nJiChuLeiXing != 0) refused = "扶壁式挡土墙：该墙下基础形式的计算尚未提供。";
   else if (base->m_bTuSun && base->m_nTuSunSheJi) refused = "扶壁式挡土墙：凸榫设计尚未提供，请给定凸榫尺寸。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "扶壁式挡土墙：附加力的计算尚未提供。";
-  else if (base->m_bZTWD) refused = "扶壁式挡土墙：整体稳定验算尚未提供。";
   else if (base->IsChaoZaiTanXingFa() && base->HaveChaoZai()) refused = "扶壁式挡土墙：弹性法超载的计算尚未提供。";
   if (refused) {
     m_strError = refused;
@@ -521,10 +520,12 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
       okM = JieMian_YanSuan(m.get(), depth[i], i) && okM;
     }
     m_bGouJian_GK[k] = okM;
-    all = all && ok && okD && okM;
+    const int okW = m->m_bZTWD ? Murus_ZTWD_YanSuan(*this, m.get(), book, k, 8, "_FB") : 1;
+    all = all && ok && okD && okM && okW;
   }
   m_bAllOK = all;
   Out_Result_Worst(base.get(), book);
+  if (base->m_bZTWD) Murus_Out_Worst_ZTWD(*this, book, m_nGK, m_strGK, 6);
   m_pBook = nullptr;
   Fill_PJRes(base.get());
   if (Murus_IsPlainStem(base->m_strBaseName) && !Save_PJRes(base.get())) {

@@ -607,9 +607,14 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
       if (!okS2 && !m_strError.IsEmpty()) return 0;
       ok = ok && okS2;
     }
+    if (m->m_bZTWD) ok = Murus_ZTWD_YanSuan(*this, m.get(), book, k, m->Get_TaiJieNum() > 0 ? 8 : 7, "_HZ") && ok;
     all = all && ok;
   }
   m_bAllOK = all;
+  if (base->m_bZTWD && book) {
+    fprintf_stored(book, "%s\n    各组合最不利结果\n", std::string(49, '=').c_str());
+    Murus_Out_Worst_ZTWD(*this, book, m_nGK, m_strGK, base->Get_TaiJieNum() > 0 ? 7 : 6);
+  }
   m_pFile = nullptr;
   if (own.File() && !own.Close()) {
     m_strError = "计算书无法写出。";

@@ -10,15 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
+#include "drawkit3d/varscript.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan_qiangti.h"
 #include "murus/records.h"
 #include "murus/slope_sections.h"
 #include "murus/wall_output.h"
 #include "murus/walls.h"
+#include "murus/ztwd_jiajintu.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;
@@ -552,6 +556,29 @@ int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
   return okE && okC && m_bChengZai_OK;
 }
 
+int CDTQ_JiSuan_JiaJinTu::Slipcal_YanSuan(CDTQ_JiaJinTu* m, int n) {
+  FILE* f = m_pBook;
+  if (f) fprintf_stored(f, "(四) 整体稳定验算\n");
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  c.Write_Tables();
+  c.SetCurStyle("HZ");
+  // The strips resist the circle with the tensile factor of the combination.
+  m->m_fJinDaiQiangDuXiShu = m_fLaTiGao;
+  JiaJinTu_ZTWD_JiSuan(m, &c, f, m_fWD_X, m_fWD_Y, m_fWD_R, m_fWD_K, m_bDiZhen, m_bZH_FuLi, n, this);
+  c.Close();
+  const int entry = 2 * n + 2;
+  if (Murus_IsPlainStem(m->m_strBaseName) && entry < CJsBaseData::kMaxResults &&
+      VarnothScript_IsSafeDxfName(m->m_strResultDxf[entry].GetString()))
+    c.Write_MemDxf_To_File((std::string(G_strWorkPath.GetString()) + m->m_strResultDxf[entry].GetString()).c_str());
+  const int ok = m_fWD_K >= m_fWD_K_Req;
+  if (ok) CheckLine(f, true, "    整体稳定验算满足:  最小安全系数=%.3f >= %.3f", m_fWD_K, m_fWD_K_Req);
+  else CheckLine(f, false, "    整体稳定验算不满足:  最小安全系数=%.3f < %.3f", m_fWD_K, m_fWD_K_Req);
+  m_fWD_K_ZuHe[std::clamp(n, 0, kMaxGK - 1)] = m_fWD_K;
+  return ok;
+}
+
 int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
   m_strError.Empty();
   auto base = std::make_unique<CDTQ_JiaJinTu>(wall);
@@ -562,7 +589,6 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
     refused = "加筋土挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->m_nNeiBuFangFa != 0) refused = "加筋土挡土墙：楔体平衡分析法尚未提供，请选用应力分析法。";
   else if (base->m_nJiChuLeiXing != 0) refused = "加筋土挡土墙：该墙下基础形式的计算尚未提供。";
-  else if (base->m_bZTWD) refused = "加筋土挡土墙：整体稳定验算尚未提供。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "加筋土挡土墙：附加力的计算尚未提供。";
   if (!refused && base->m_nBiaoZhun == BZ_GONGLU)
     for (int i = 0; i < std::clamp(base->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian) && !refused; ++i)
@@ -612,11 +638,16 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
     m_strError.Empty();
     const int okD = DiJi_YanSuan(m.get());
     if (!okD && !m_strError.IsEmpty()) return 0;
-    all = all && ok && okD;
+    const int okW = Slipcal_YanSuan(m.get(), k);
+    all = all && ok && okD && okW;
   }
   m_pJiaJinTu = nullptr;
   std::copy(std::begin(base->m_fJinDaiKuanDu), std::end(base->m_fJinDaiKuanDu), m_fKuanDu_SheJi);
   m_bAllOK = all;
+  if (book) {
+    fprintf_stored(book, "%s\n    各组合最不利结果\n", std::string(49, '=').c_str());
+    Murus_Out_Worst_ZTWD(*this, book, m_nGK, m_strGK, 4);
+  }
   m_pBook = nullptr;
   if (own.File() && !own.Close()) {
     m_strError = "计算书无法写出。";

@@ -450,7 +450,6 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
   else if (base->m_nJiChuLeiXing != 0) refused = "卸荷板式挡土墙：该墙下基础形式的计算尚未提供。";
   else if (base->m_bTuSun && base->m_nTuSunSheJi) refused = "卸荷板式挡土墙：凸榫设计尚未提供，请给定凸榫尺寸。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "卸荷板式挡土墙：附加力的计算尚未提供。";
-  else if (base->m_bZTWD) refused = "卸荷板式挡土墙：整体稳定验算尚未提供。";
   else if (base->m_nJiSuanMuBiao == 1) refused = "卸荷板式挡土墙：自动设计尚未提供。";
   if (refused) {
     m_strError = refused;
@@ -486,10 +485,13 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
     const int okD = DiJi_YanSuan(m.get());
     if (!okD && !m_strError.IsEmpty()) return 0;
     if (book) fprintf_stored(book, "    截面强度验算与卸荷板设计尚未提供，本计算书不包括该部分。\n");
-    all = all && ok && okD;
+    const int shelf = m->Get_TaiJieNum() > 0 ? 10 : 9;
+    const int okW = m->m_bZTWD ? Murus_ZTWD_YanSuan(*this, m.get(), book, k, shelf + 1, "_XHB") : 1;
+    all = all && ok && okD && okW;
   }
   m_bWenDingOK = all;
   Out_Result_Worst(base.get(), book);
+  if (base->m_bZTWD) Murus_Out_Worst_ZTWD(*this, book, m_nGK, m_strGK, (base->Get_TaiJieNum() > 0 ? 10 : 9) + 1);
   m_pBook = nullptr;
   if (own.File() && !own.Close()) {
     m_strError = "计算书无法写出。";

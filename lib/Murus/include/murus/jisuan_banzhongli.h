@@ -43,6 +43,7 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   // Grows the dimension of the first failing check; 0 when nothing could grow.
   int Reset_ChiCun(CDTQ_BanZhongLi* m, const SheJiFlags& fl);
   float m_fBuChang = 100;
+  int m_bSheJiZhong = 0;  // an automatic design is running
   float m_fB_SheJi = 0, m_fDL_SheJi = 0, m_fDH_SheJi = 0, m_fDH0_SheJi = 0;  // the designed section
   int m_bDiBan_JianYingLi = 1, m_bDiBan_ZhuLa = 1;
 

@@ -39,6 +39,10 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   int HuaYi_YanSuan(CDTQ_JiaJinTu* m);
   int QingFu_YanSuan(CDTQ_JiaJinTu* m);
   int DiJi_YanSuan(CDTQ_JiaJinTu* m);
+  // Slip circles through the reinforced body for combination n (0-based): section "(四) 整体稳定验算"
+  // and the circle drawn into the model's stability drawing of the combination; 1 when the least
+  // factor reaches the required one.
+  int Slipcal_YanSuan(CDTQ_JiaJinTu* m, int n);
 
   CDTQ_JiaJinTu* m_pJiaJinTu = nullptr;
   FILE* m_pBook = nullptr;
