@@ -430,7 +430,13 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
     // Design attempts write nothing: only the report pass draws.
     if (book) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
-    const int okH = HuaYi_YanSuan(m.get()), okQ = QingFu_YanSuan(m.get());
+    const int okH = HuaYi_YanSuan(m.get());
+    // Sizing the key, the combination ends with the sliding check.
+    if (base->m_bTuSun && base->m_nTuSunSheJi) {
+      fl.huaYi &= okH, all = all && okH;
+      continue;
+    }
+    const int okQ = QingFu_YanSuan(m.get());
     m_strError.Empty();
     const int okD = DiJi_YanSuan(m.get());
     if (!okD && !m_strError.IsEmpty()) return 0;
@@ -523,7 +529,6 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
   else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "半重力式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->m_nJiChuLeiXing != 0) refused = "半重力式挡土墙：该墙下基础形式的计算尚未提供。";
-  else if (base->m_bTuSun && base->m_nTuSunSheJi) refused = "半重力式挡土墙：凸榫设计尚未提供，请给定凸榫尺寸。";
   else if (base->m_bTuSun && base->m_nJiSuanMuBiao == 1) refused = "半重力式挡土墙：带凸榫墙的自动设计尚未提供。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "半重力式挡土墙：附加力的计算尚未提供。";
   if (refused) {

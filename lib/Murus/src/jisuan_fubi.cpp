@@ -476,7 +476,6 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "扶壁式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->m_nJiChuLeiXing != 0) refused = "扶壁式挡土墙：该墙下基础形式的计算尚未提供。";
-  else if (base->m_bTuSun && base->m_nTuSunSheJi) refused = "扶壁式挡土墙：凸榫设计尚未提供，请给定凸榫尺寸。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "扶壁式挡土墙：附加力的计算尚未提供。";
   else if (base->IsChaoZaiTanXingFa() && base->HaveChaoZai()) refused = "扶壁式挡土墙：弹性法超载的计算尚未提供。";
   if (refused) {
@@ -505,6 +504,11 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     int ok = HuaYi_YanSuan(m.get());
+    // Sizing the key, the combination ends with the sliding check.
+    if (base->m_bTuSun && base->m_nTuSunSheJi) {
+      all = all && ok;
+      continue;
+    }
     ok = QingFu_YanSuan(m.get()) && ok;
     m_strError.Empty();
     const int okD = DiJi_YanSuan(m.get());
@@ -527,8 +531,10 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   Out_Result_Worst(base.get(), book);
   if (base->m_bZTWD) Murus_Out_Worst_ZTWD(*this, book, m_nGK, m_strGK, 6);
   m_pBook = nullptr;
-  Fill_PJRes(base.get());
-  if (Murus_IsPlainStem(base->m_strBaseName) && !Save_PJRes(base.get())) {
+  // Sizing the key designs no member: the bars of an earlier calculation stay.
+  const bool members = !(base->m_bTuSun && base->m_nTuSunSheJi);
+  if (members) Fill_PJRes(base.get());
+  if (members && Murus_IsPlainStem(base->m_strBaseName) && !Save_PJRes(base.get())) {
     m_strError = "配筋结果文件无法写出。";
     tell_error(1, m_strError.GetString());
     return 0;

@@ -238,7 +238,9 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   float T = Ex, R = 0;
   bool keyed = false;
   m_bTuSunQiangDu_OK = 1;
-  if (m->m_bTuSun) {
+  const bool sizing = m->m_bTuSun && m->m_nTuSunSheJi;
+  if (sizing && f) fprintf_stored(f, "    无凸榫时滑动稳定性验算：\n");
+  if (m->m_bTuSun && !sizing) {
     // A given key under the base: the passive wedge in front of it and the friction behind it.
     float N, M, Rd, sp;
     Get_W_and_M(m, N, M);
@@ -299,6 +301,12 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     m_fT2[k] = T2, m_fR2[k] = R2, m_fKc2_GK[k] = Kc2;
   }
   m_bHuaYi_GK[k] = m_bHuaYi && m_bHuaYi2;
+  if (sizing) {
+    // The key takes what friction cannot, from the forces of the wall without it.
+    float N, M;
+    Get_W_and_M(m, N, M);
+    Murus_TuSun_SheJi(*this, m, f, m_bHuaYi_GK[k], Kc, N, M, m_fX6 - m_fX8, m_fEx_S + m_fEx_XQ, m_fEs, ShuiPx());
+  }
   return m_bHuaYi && m_bHuaYi2;
 }
 
@@ -546,7 +554,6 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
   else if (base->IsJinShui() && base->m_fBeiPo_Xia > 0) refused = "衡重式挡土墙：下墙仰斜时浸水的计算尚未提供。";
   else if (base->m_nJiChuLeiXing != 0)
     refused = "衡重式挡土墙：该墙下基础形式的计算尚未提供。";
-  else if (base->m_bTuSun && base->m_nTuSunSheJi) refused = "衡重式挡土墙：凸榫设计尚未提供，请给定凸榫尺寸。";
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);
@@ -576,6 +583,11 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
     Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     int ok = HuaYi_YanSuan(m.get(), book);
+    // Sizing the key, the combination ends with the sliding check.
+    if (base->m_bTuSun && base->m_nTuSunSheJi) {
+      all = all && ok;
+      continue;
+    }
     ok = QingFu_YanSuan(m.get(), book) && ok;
     // A failed verdict goes on to the next combination; a base without compression stops the wall.
     m_strError.Empty();
@@ -611,9 +623,11 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
     all = all && ok;
   }
   m_bAllOK = all;
-  if (base->m_bZTWD && book) {
+  const bool sizing = base->m_bTuSun && base->m_nTuSunSheJi;
+  if ((base->m_bZTWD || sizing) && book) {
     fprintf_stored(book, "%s\n    各组合最不利结果\n", std::string(49, '=').c_str());
-    Murus_Out_Worst_ZTWD(*this, book, m_nGK, m_strGK, base->Get_TaiJieNum() > 0 ? 7 : 6);
+    if (sizing) Murus_Out_Worst_TuSun(*this, book);
+    else Murus_Out_Worst_ZTWD(*this, book, m_nGK, m_strGK, base->Get_TaiJieNum() > 0 ? 7 : 6);
   }
   m_pFile = nullptr;
   if (own.File() && !own.Close()) {

@@ -295,6 +295,11 @@ int CDTQ_JiSuan_QiangTi::Out_Result_Worst(CDTQ_Base* m, FILE* fp) {
     if (m_fHuaYiFC[b] > 0.00001f) CheckLine(fp, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", m_fHuaYiFC[b]);
     else CheckLine(fp, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", m_fHuaYiFC[b]);
   }
+  if (m->m_bTuSun && m->m_nTuSunSheJi) {
+    // Sizing the key, the wall was checked for sliding alone.
+    Murus_Out_Worst_TuSun(*this, fp);
+    return 1;
+  }
   const int o = least([&](int i) { return m_fK0_GK[i] - m_fK0_Req[i]; });
   fprintf_stored(fp, "\n(二) 倾覆验算\n\n    安全系数最不利为：组合%d(%s)\n", o + 1, m_strGK[o].GetString());
   fprintf_stored(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", m_fMr[o], m_fMo[o]);
@@ -337,6 +342,13 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   float N, M;
   Get_NM(N, M);
+  if (m->m_nTuSunSheJi) {
+    // The key is to be sized: the wall slides without it, and the key takes what friction cannot.
+    if (f) fprintf_stored(f, "    无凸榫时滑动稳定性验算：\n");
+    const int ok = HuaYi_Common(m, mu);
+    Murus_TuSun_SheJi(*this, m, f, ok, m_fKc_GK[k], N, M, m_fB, m_fEx, m_fEs, ShuiPx());
+    return ok;
+  }
   const float B = m_fB;
   if (f) {
     fprintf_stored(f, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
@@ -374,6 +386,73 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
   return m_bHuaYi_GK[k];
 }
 
+
+int Murus_TuSun_SheJi(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, int okWithout, float Kc, float N, float M, float B,
+                      float Ex, float Es, float Px) {
+  const int k = std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1);
+  j.m_nHuaYiNum = std::max(j.m_nHuaYiNum, k + 1);
+  CTuSunDesign& r = j.m_TuSun[k];
+  if (f) fprintf_stored(f, "    凸榫设计结果：\n");
+  if (okWithout) {
+    if (f) fprintf_stored(f, "    无凸榫时滑动稳定性验算已经满足要求，不需设置凸榫。\n");
+    r.SetState(0, 0, 0, 0, B);
+    return 0;
+  }
+  if (Kc >= 1e8f) {
+    if (f) fprintf_stored(f, "    无凸榫时下滑力为负值，无法设计凸榫。\n");
+    r.SetState(1, 0, 0, 0, B);
+    return 1;
+  }
+  // The design reads the base and the thrust from the calculation base.
+  j.m_fQiangDi_B = B, j.m_fEx = Ex, j.m_fEx_XiaQiang = 0, j.m_fShui_Px = Px, j.m_fDiZhen_Px = Es;
+  float BT1 = 0, BT = 0, HT = 0;
+  // The sizing is silent: whether its key holds is known only below.
+  int s = j.DesignTuSun(m, BT1, BT, HT, nullptr, N, M);
+  if (s == 1) {
+    // Its own reason into the book.
+    if (f) j.DesignTuSun(m, BT1, BT, HT, f, N, M);
+    r.SetState(1, 0, 0, 0, B);
+    return 1;
+  }
+  if (s != 2 && s != 3) return s;
+  // A key sized where the base pressure does not reach it holds nothing; the key is accepted only
+  // when the sliding check with it, as a given key, passes.
+  const float k1 = m->m_fTuSun_BT1, k2 = m->m_fTuSun_BT, k3 = m->m_fTuSun_HT, pp = j.m_fTuSun_pp;
+  const int strength = j.m_bTuSunQiangDu_OK;
+  m->m_fTuSun_BT1 = BT1, m->m_fTuSun_BT = BT, m->m_fTuSun_HT = HT;
+  float R = 0, Rd = 0, sp = 0;
+  const int acts = Murus_TuSun(j, m, nullptr, N, M, B, m->m_fJiDiMoCa, R, Rd, sp);
+  const float T = Ex + Es - Px;
+  const bool holds = acts > 0 && j.m_bTuSunQiangDu_OK && (T <= 0 || R / T > j.m_fKc);
+  m->m_fTuSun_BT1 = k1, m->m_fTuSun_BT = k2, m->m_fTuSun_HT = k3;
+  j.m_fTuSun_pp = holds ? pp : 0, j.m_bTuSunQiangDu_OK = strength;
+  if (!holds) {
+    r.SetState(1, 0, 0, 0, B);
+    j.CheckLine(f, false, "    基底压应力达不到凸榫前沿，凸榫不起作用，凸榫设计失败！");
+    return 1;
+  }
+  r.SetState(s, BT1, BT, HT, B);
+  if (f) {
+    if (s == 2) fprintf_stored(f, "    注意：基底宽度不够，凸榫后沿离墙踵太近，会使墙背主动土压力增大！\n");
+    fprintf_stored(f, "    凸榫设计成功：BT1=%5.3f(m) BT=%5.3f(m) HT=%5.3f(m).\n\n", BT1, BT, HT);
+  }
+  return s;
+}
+
+void Murus_Out_Worst_TuSun(CDTQ_JiSuan& j, FILE* f) {
+  const int s = j.Out_Worst_Result_TuSun();
+  if (!f) return;
+  const CTuSunDesign& w = j.m_TuSun_Worst;
+  fprintf_stored(f, "\n    凸榫设计结果：\n");
+  if (s == 0) {
+    fprintf_stored(f, "    无凸榫时滑动稳定性验算已经满足要求，不需设置凸榫。\n");
+  } else if (s == 1) {
+    j.CheckLine(f, false, "    凸榫设计失败！");
+  } else {
+    if (s == 2) fprintf_stored(f, "    注意：基底宽度不够，凸榫后沿离墙踵太近，会使墙背主动土压力增大！\n");
+    fprintf_stored(f, "    凸榫设计成功：BT1=%5.3f(m) BT=%5.3f(m) HT=%5.3f(m).\n", w.m_fBT1, w.m_fBT, w.m_fHT);
+  }
+}
 
 void CDTQ_JiSuan_QiangTi::Shui_Row(const float* x, const float* y, std::initializer_list<int> idx, float level,
                                    ShuiLi& w) {

@@ -448,7 +448,6 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
     refused = "卸荷板式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->m_bFenCengTianTu) refused = "卸荷板式挡土墙：分层填土的计算尚未提供。";
   else if (base->m_nJiChuLeiXing != 0) refused = "卸荷板式挡土墙：该墙下基础形式的计算尚未提供。";
-  else if (base->m_bTuSun && base->m_nTuSunSheJi) refused = "卸荷板式挡土墙：凸榫设计尚未提供，请给定凸榫尺寸。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "卸荷板式挡土墙：附加力的计算尚未提供。";
   else if (base->m_nJiSuanMuBiao == 1) refused = "卸荷板式挡土墙：自动设计尚未提供。";
   if (refused) {
@@ -480,6 +479,11 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
     Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     int ok = HuaYi_YanSuan(m.get());
+    // Sizing the key, the combination ends with the sliding check.
+    if (base->m_bTuSun && base->m_nTuSunSheJi) {
+      all = all && ok;
+      continue;
+    }
     ok = QingFu_YanSuan(m.get()) && ok;
     m_strError.Empty();
     const int okD = DiJi_YanSuan(m.get());

@@ -24,6 +24,15 @@ float Murus_DiZhenLi(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float
 int Murus_TuSun(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, float N, float M, float B, float mu, float& R, float& Rd,
                 float& sp);
 
+// The shear key combination k needs under a base of width B: N and M about the toe are those of the
+// wall without a key, Ex, Es and Px (water toward the fill) the horizontal forces it must hold, Kc
+// and okWithout the factor and verdict of the wall without a key. The combination's key record gets
+// its state (0 none needed, 1 failed, 2 designed too near the heel, 3 designed), which is returned.
+int Murus_TuSun_SheJi(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, int okWithout, float Kc, float N, float M, float B,
+                      float Ex, float Es, float Px);
+// The governing key of all combinations, for the closing part of the book.
+void Murus_Out_Worst_TuSun(CDTQ_JiSuan& j, FILE* f);
+
 // The water rows (face, back, base) of the combination into the book.
 void Murus_Out_ShuiLi(FILE* f, const CDTQ_JiSuan& j);
 
