@@ -374,6 +374,7 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   else CheckLine(f, false, "    基底偏心距不满足: e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B,
                  m_fPianXin_JiDi * B);
   m_fN[k] = N, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = m_bPianXin;
+  m_fE_Req[k] = m_fPianXin_JiDi * B;
   m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
   m_fYingLi_Max[k] = std::max(sT, sH);
   m_bChengZai_GK[k] = Murus_ChengZai_YanSuan(*this, m, f, sT, sH, N / B);
@@ -540,6 +541,30 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
   return m_bJM[k];
 }
 
+int CDTQ_JiSuan_HengZhong::Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp) {
+  Murus_WenDingZuHe d;
+  d.n = m_nGK, d.names = m_strGK;
+  d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req;
+  d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req;
+  d.eReq = m_fE_Req, d.bPianXin = m_bPianXin_GK;
+  if (!Murus_Out_Worst_WenDing(*this, m, fp, d)) return 0;
+  // Sizing the key, the wall was checked for sliding alone.
+  if (m->m_bTuSun && m->m_nTuSunSheJi) return 1;
+  fprintf_stored(fp, "\n(四) 基础验算\n不做强度计算。\n\n");
+  Murus_JieMianZuHe s;
+  s.n = m_nGK, s.names = m_strGK, s.B = m_fJM_B;
+  s.ya = m_fZuHe_RY_Ya, s.la = m_fZuHe_RY_La, s.jian = m_fZuHe_RY_Jian, s.rE = m_fZuHe_PianXin_JM;
+  s.e = m_fZuHe_JM_e, s.sYa = m_fZuHe_JM_Ya, s.sLa = m_fZuHe_JM_La, s.tau = m_fZuHe_JM_Jian, s.xie = m_fZuHe_JM_XieJian;
+  if (m->Get_TaiJieNum() > 0)
+    Murus_Out_Worst_JieMian(*this, fp, s,
+                            {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 墙底截面强度验算\n", false},
+                             {2, "(七) 台顶截面强度验算\n", false}});
+  else
+    Murus_Out_Worst_JieMian(*this, fp, s, {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 墙底截面强度验算\n", false}});
+  if (m->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m_nGK, m_strGK, m->Get_TaiJieNum() > 0 ? 7 : 6);
+  return 1;
+}
+
 int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
   auto base = std::make_unique<CDTQ_HengZhong>(wall);
   if (!base->IsDataValid()) {
@@ -575,6 +600,9 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
     m_bDiZhen = bDiZhen;
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
     Set_RongXuYingLi(m.get());
+    m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0;
+    m_fZuHe_RY_Ya[k] = m_fRY_Ya * m_fTiGao_Ya, m_fZuHe_RY_La[k] = m_fRY_La * m_fTiGao_La;
+    m_fZuHe_RY_Jian[k] = m_fRY_Jian * m_fTiGao_Jian, m_fZuHe_PianXin_JM[k] = m_fPianXin_JieMian;
     if (book) {
       fprintf_stored(book, "%s\n", std::string(69, '=').c_str());
       fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, m_strGK[k].GetString());
@@ -594,6 +622,8 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
     const int okD = DiJi_YanSuan(m.get(), book);
     if (!okD && !m_strError.IsEmpty()) return 0;
     ok = ok && okD;
+    // The wall stands on the ground itself: no foundation body to check.
+    if (book) fprintf_stored(book, "(四) 基础强度验算\n    基础为天然地基，不作强度验算\n\n");
     const float y7 = m_fY7;
     auto c = std::make_unique<CDTQ_HengZhong>(*m);
     if (book) fprintf_stored(book, "(五) 上墙截面强度验算\n");
@@ -623,12 +653,7 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
     all = all && ok;
   }
   m_bAllOK = all;
-  const bool sizing = base->m_bTuSun && base->m_nTuSunSheJi;
-  if ((base->m_bZTWD || sizing) && book) {
-    fprintf_stored(book, "%s\n    各组合最不利结果\n", std::string(49, '=').c_str());
-    if (sizing) Murus_Out_Worst_TuSun(*this, book);
-    else Murus_Out_Worst_ZTWD(*this, book, m_nGK, m_strGK, base->Get_TaiJieNum() > 0 ? 7 : 6);
-  }
+  Out_Result_Worst(base.get(), book);
   m_pFile = nullptr;
   if (own.File() && !own.Close()) {
     m_strError = "计算书无法写出。";

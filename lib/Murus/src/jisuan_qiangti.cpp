@@ -265,9 +265,23 @@ float Murus_DiZhenLi(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float
 }
 
 int CDTQ_JiSuan_QiangTi::Out_Result_Worst(CDTQ_Base* m, FILE* fp) {
+  Murus_WenDingZuHe d;
+  d.n = m_nGK, d.names = m_strGK;
+  d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req, d.HuaYiFC = m_fHuaYiFC;
+  d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req, d.QingFuFC = m_fQingFuFC;
+  d.eReq = m_fE_Req, d.bPianXin = m_bPianXin_GK;
+  return Murus_Out_Worst_WenDing(*this, m, fp, d);
+}
+
+int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_WenDingZuHe& d) {
   if (!fp) return 0;
-  const int n = std::clamp(m_nGK, 0, kMaxGK);
-  if (!Check_GongKuangShu(n)) return 0;
+  const int n = std::clamp(d.n, 0, static_cast<int>(CDTQ_JiSuan::kMaxGK));
+  if (!j.Check_GongKuangShu(n)) return 0;
+  const float *m_fKc_GK = d.Kc, *m_fKc_Req = d.KcReq, *m_fR = d.R, *m_fT = d.T, *m_fHuaYiFC = d.HuaYiFC;
+  const float *m_fK0_GK = d.K0, *m_fK0_Req = d.K0Req, *m_fMr = d.Mr, *m_fMo = d.Mo, *m_fQingFuFC = d.QingFuFC;
+  const float *m_fPianXinJu = j.m_fPianXinJu, *m_fE_Req = d.eReq;
+  const int* m_bPianXin_GK = d.bPianXin;
+  const CString* m_strGK = d.names;
   // Of equal values the first combination governs.
   auto least = [&](auto value) {
     int w = 0;
@@ -281,56 +295,56 @@ int CDTQ_JiSuan_QiangTi::Out_Result_Worst(CDTQ_Base* m, FILE* fp) {
       if (value(i) > value(w)) w = i;
     return w;
   };
-  const bool gl = m->m_nBiaoZhun == BZ_GONGLU;
+  const bool gl = m->m_nBiaoZhun == BZ_GONGLU && m_fHuaYiFC && m_fQingFuFC;
   fprintf_stored(fp, "%s\n    各组合最不利结果\n", std::string(49, '=').c_str());
   const int c = least([&](int i) { return m_fKc_GK[i] - m_fKc_Req[i]; });
   fprintf_stored(fp, "(一) 滑移验算\n\n    安全系数最不利为：组合%d(%s)\n", c + 1, m_strGK[c].GetString());
   fprintf_stored(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fR[c], m_fT[c]);
-  if (m_fKc_GK[c] <= m_fKc_Req[c]) CheckLine(fp, false, "    滑移验算不满足: Kc = %.3f <= %.3f", m_fKc_GK[c], m_fKc_Req[c]);
-  else if (m_fT[c] < 0) CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
-  else CheckLine(fp, true, "    滑移验算满足: Kc =  %.3f > %.3f", m_fKc_GK[c], m_fKc_Req[c]);
+  if (m_fKc_GK[c] <= m_fKc_Req[c]) j.CheckLine(fp, false, "    滑移验算不满足: Kc = %.3f <= %.3f", m_fKc_GK[c], m_fKc_Req[c]);
+  else if (m_fT[c] < 0) j.CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+  else j.CheckLine(fp, true, "    滑移验算满足: Kc =  %.3f > %.3f", m_fKc_GK[c], m_fKc_Req[c]);
   if (gl) {
     const int b = least([&](int i) { return m_fHuaYiFC[i]; });
     fprintf_stored(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", b + 1, m_strGK[b].GetString());
-    if (m_fHuaYiFC[b] > 0.00001f) CheckLine(fp, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", m_fHuaYiFC[b]);
-    else CheckLine(fp, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", m_fHuaYiFC[b]);
+    if (m_fHuaYiFC[b] > 0.00001f) j.CheckLine(fp, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", m_fHuaYiFC[b]);
+    else j.CheckLine(fp, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", m_fHuaYiFC[b]);
   }
   if (m->m_bTuSun && m->m_nTuSunSheJi) {
     // Sizing the key, the wall was checked for sliding alone.
-    Murus_Out_Worst_TuSun(*this, fp);
+    Murus_Out_Worst_TuSun(j, fp);
     return 1;
   }
   const int o = least([&](int i) { return m_fK0_GK[i] - m_fK0_Req[i]; });
   fprintf_stored(fp, "\n(二) 倾覆验算\n\n    安全系数最不利为：组合%d(%s)\n", o + 1, m_strGK[o].GetString());
   fprintf_stored(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", m_fMr[o], m_fMo[o]);
-  if (m_fK0_GK[o] > m_fK0_Req[o]) CheckLine(fp, true, "    倾覆验算满足: K0 = %.3f > %.3f", m_fK0_GK[o], m_fK0_Req[o]);
-  else CheckLine(fp, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", m_fK0_GK[o], m_fK0_Req[o]);
+  if (m_fK0_GK[o] > m_fK0_Req[o]) j.CheckLine(fp, true, "    倾覆验算满足: K0 = %.3f > %.3f", m_fK0_GK[o], m_fK0_Req[o]);
+  else j.CheckLine(fp, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", m_fK0_GK[o], m_fK0_Req[o]);
   if (gl) {
     const int b = least([&](int i) { return m_fQingFuFC[i]; });
     fprintf_stored(fp, "    倾覆稳定方程验算最不利为：组合%d(%s)", b + 1, m_strGK[b].GetString());
-    if (m_fQingFuFC[b] > 0.00001f) CheckLine(fp, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", m_fQingFuFC[b]);
-    else CheckLine(fp, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", m_fQingFuFC[b]);
+    if (m_fQingFuFC[b] > 0.00001f) j.CheckLine(fp, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", m_fQingFuFC[b]);
+    else j.CheckLine(fp, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", m_fQingFuFC[b]);
   }
   fprintf_stored(fp, "\n(三) 地基验算\n");
   const int we = most([&](int i) { return std::fabs(m_fPianXinJu[i]) - m_fE_Req[i]; });
   fprintf_stored(fp, "\n    作用于基底的合力偏心距验算最不利为：组合%d(%s)\n", we + 1, m_strGK[we].GetString());
-  if (m_bPianXin_GK[we]) CheckLine(fp, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f(m)", m_fPianXinJu[we], m_fE_Req[we]);
-  else CheckLine(fp, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f(m)", m_fPianXinJu[we], m_fE_Req[we]);
+  if (m_bPianXin_GK[we]) j.CheckLine(fp, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f(m)", m_fPianXinJu[we], m_fE_Req[we]);
+  else j.CheckLine(fp, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f(m)", m_fPianXinJu[we], m_fE_Req[we]);
   struct {
     const char* head;
     const float *p, *a;
     const char *yes, *no;
-  } rows[] = {{"\n    墙趾处地基承载力验算最不利为：组合%d(%s)\n", m_fYingLi_QiangZhi, m_fRongXu_QiangZhi,
+  } rows[] = {{"\n    墙趾处地基承载力验算最不利为：组合%d(%s)\n", j.m_fYingLi_QiangZhi, j.m_fRongXu_QiangZhi,
                "    墙趾处地基承载力验算满足:  压应力=%.3f <= %.3f(kPa)", "    墙趾处地基承载力验算不满足:  压应力=%.3f > %.3f(kPa)"},
-              {"\n    墙踵处地基承载力验算最不利为：组合%d(%s)\n", m_fYingLi_QiangZhong, m_fRongXu_QiangZhong,
+              {"\n    墙踵处地基承载力验算最不利为：组合%d(%s)\n", j.m_fYingLi_QiangZhong, j.m_fRongXu_QiangZhong,
                "    墙踵处地基承载力验算满足:  压应力=%.3f <= %.3f(kPa)", "    墙踵处地基承载力验算不满足:  压应力=%.3f > %.3f(kPa)"},
-              {"\n\t地基平均承载力验算最不利为：组合%d(%s)\n", m_fYingLi_PingJun, m_fRongXu_PingJun,
+              {"\n\t地基平均承载力验算最不利为：组合%d(%s)\n", j.m_fYingLi_PingJun, j.m_fRongXu_PingJun,
                "    地基平均承载力验算满足:  压应力=%.3f <= %.3f(kPa)", "    地基平均承载力验算不满足:  压应力=%.3f > %.3f(kPa)"}};
   for (const auto& r : rows) {
     const int w = most([&](int i) { return r.p[i] - r.a[i]; });
     fprintf_stored(fp, r.head, w + 1, m_strGK[w].GetString());
     const bool ok = r.p[w] <= r.a[w];
-    CheckLine(fp, ok, ok ? r.yes : r.no, r.p[w], r.a[w]);
+    j.CheckLine(fp, ok, ok ? r.yes : r.no, r.p[w], r.a[w]);
   }
   return 1;
 }

@@ -90,6 +90,12 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   float m_fT2[kMaxGK] = {}, m_fR2[kMaxGK] = {}, m_fKc2_GK[kMaxGK] = {};
   int m_bHuaYi = 0, m_bHuaYi2 = 1, m_bQingFu = 0, m_bPianXin = 0;
   int m_bChengZai_GK[kMaxGK] = {};
+  // Required values and allowables of each combination, for the closing part of the book.
+  float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {}, m_fE_Req[kMaxGK] = {};
+  float m_fZuHe_RY_Ya[kMaxGK] = {}, m_fZuHe_RY_La[kMaxGK] = {}, m_fZuHe_RY_Jian[kMaxGK] = {},
+        m_fZuHe_PianXin_JM[kMaxGK] = {};
+  // "各组合最不利结果": sliding, overturning, the base, the foundation and the sections.
+  int Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp);
   int m_bAllOK = 0;  // every combination passed every check of the last calculation
 
   // ---- sections, by section index (0 upper wall, 1 wall base, 2 step top)

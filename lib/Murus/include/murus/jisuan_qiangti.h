@@ -33,6 +33,45 @@ int Murus_TuSun_SheJi(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, int okWithout, floa
 // The governing key of all combinations, for the closing part of the book.
 void Murus_Out_Worst_TuSun(CDTQ_JiSuan& j, FILE* f);
 
+// What the closing part of the book reads of the sliding, overturning and base of n combinations.
+struct Murus_WenDingZuHe {
+  int n = 0;
+  const CString* names = nullptr;
+  const float *T = nullptr, *R = nullptr, *Kc = nullptr, *KcReq = nullptr;
+  const float *Mo = nullptr, *Mr = nullptr, *K0 = nullptr, *K0Req = nullptr;
+  // Values of the highway stability equations; null where they are not formed.
+  const float *HuaYiFC = nullptr, *QingFuFC = nullptr;
+  const float* eReq = nullptr;  // allowable base eccentricity (m); e itself is the base's record
+  const int* bPianXin = nullptr;
+};
+// "各组合最不利结果" with the governing combination of sliding, overturning and the base (the
+// sliding and the governing key alone while the key is sized); 0 without a book.
+int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_WenDingZuHe& d);
+
+// What the closing part of the book reads of the masonry sections of n combinations.
+struct Murus_JieMianZuHe {
+  static constexpr int kJM = 15;
+  int n = 0;
+  const CString* names = nullptr;
+  const float* B = nullptr;  // width of each section, m
+  // Allowable compression, tension and shear of each combination (kPa), its eccentricity ratio.
+  const float *ya = nullptr, *la = nullptr, *jian = nullptr, *rE = nullptr;
+  // Per combination and section: e1 (m), compression, tension, shear and oblique shear (kPa).
+  const float (*e)[kJM] = nullptr, (*sYa)[kJM] = nullptr, (*sLa)[kJM] = nullptr, (*tau)[kJM] = nullptr;
+  const float (*xie)[kJM] = nullptr;
+  // The limit-state method: γ0·Nd, strength and stability resistances (kN); null where not applied.
+  const float (*S)[kJM] = nullptr, (*R)[kJM] = nullptr, (*RPsi)[kJM] = nullptr;
+};
+// One section of the closing part: its index, title and whether it has an oblique-shear check.
+struct Murus_JieMianTitle {
+  int k;
+  const char* title;
+  bool oblique;
+};
+// The governing combination of every check of the listed sections; 0 without a book.
+int Murus_Out_Worst_JieMian(CDTQ_JiSuan& j, FILE* fp, const Murus_JieMianZuHe& d,
+                            std::initializer_list<Murus_JieMianTitle> list);
+
 // The water rows (face, back, base) of the combination into the book.
 void Murus_Out_ShuiLi(FILE* f, const CDTQ_JiSuan& j);
 

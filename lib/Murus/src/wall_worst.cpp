@@ -1,0 +1,68 @@
+// The closing part of the book for the masonry sections: per section and
+// check the combination with the largest excess over its allowable value.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "drawkit3d/textfile.h"
+#include "murus/jisuan_qiangti.h"
+
+int Murus_Out_Worst_JieMian(CDTQ_JiSuan& j, FILE* fp, const Murus_JieMianZuHe& d,
+                            std::initializer_list<Murus_JieMianTitle> list) {
+  if (!fp || d.n <= 0) return 0;
+  const int n = std::min(d.n, static_cast<int>(CDTQ_JiSuan::kMaxGK));
+  // The combination with the largest excess; of equal excesses the first.
+  auto worst = [&](const std::function<float(int)>& excess, float& kept) {
+    int w = 0;
+    kept = -100000;
+    for (int z = 0; z < n; ++z)
+      if (excess(z) > kept) kept = excess(z), w = z;
+    return w;
+  };
+  auto name = [&](int z) { return d.names[z].GetString(); };
+  for (const Murus_JieMianTitle& t : list) {
+    const int k = std::clamp(t.k, 0, Murus_JieMianZuHe::kJM - 1);
+    const float B = d.B[k];
+    fprintf_stored(fp, "%s[容许应力法]: \n", t.title);
+    float m = 0;
+    int g = worst([&](int z) { return d.e[z][k] - d.rE[z] * B; }, m);
+    fprintf_stored(fp, "\n    截面上偏心距验算最不利为：组合%d(%s)\n", g + 1, name(g));
+    const float e1 = d.rE[g] * B + m, lim = d.rE[g] * B;
+    if (std::fabs(e1) > lim) j.CheckLine(fp, false, "      截面上偏心距验算不满足: e1= %.3f > %.3f*%.3f = %.3f(m)", e1, d.rE[g], B, lim);
+    else j.CheckLine(fp, true, "      截面上偏心距验算满足: e1= %.3f <= %.3f*%.3f = %.3f(m)", e1, d.rE[g], B, lim);
+    struct Block {
+      const char *head, *no, *yes;
+      const float (*v)[Murus_JieMianZuHe::kJM];
+      const float* A;
+    };
+    const Block blocks[] = {
+        {"\n    压应力验算最不利为：组合%d(%s)\n", "      压应力验算不满足: 计算值= %.3f > %.3f(kPa)",
+         "      压应力验算满足: 计算值= %.3f <= %.3f(kPa)", d.sYa, d.ya},
+        {"\n    拉应力验算最不利为：组合%d(%s)\n", "      拉应力验算不满足: 计算值= %.3f > %.3f(kPa)",
+         "      拉应力验算满足: 计算值= %.3f <= %.3f(kPa)", d.sLa, d.la},
+        {"\n    剪应力验算最不利为: 组合%d(%s)\n", "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)",
+         "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", d.tau, d.jian},
+        {"    斜截面剪应力检算最不利为: 组合%d(%s)\n", "      斜剪应力验算不满足: 计算值= %.3f > %.3f(kPa)",
+         "      斜剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", t.oblique ? d.xie : nullptr, d.jian},
+    };
+    for (const Block& b : blocks) {
+      if (!b.v) continue;
+      g = worst([&](int z) { return b.v[z][k] - b.A[z]; }, m);
+      fprintf_stored(fp, b.head, g + 1, name(g));
+      // A value at its allowable passes.
+      j.CheckLine(fp, !(m > 0), m > 0 ? b.no : b.yes, m + b.A[g], b.A[g]);
+    }
+    if (d.S && d.R && d.RPsi) {
+      fprintf_stored(fp, "[极限状态法]: \n");
+      g = worst([&](int z) { return d.S[z][k] - d.R[z][k]; }, m);
+      fprintf_stored(fp, "\n    强度验算最不利为：组合%d(%s)\n", g + 1, name(g));
+      j.CheckLine(fp, !(m > 0), m > 0 ? "       强度验算不满足: 计算值= %.3f > %.3f(kN)" : "      强度验算满足: 计算值= %.3f <= %.3f(kN)",
+                  d.S[g][k], d.R[g][k]);
+      g = worst([&](int z) { return d.S[z][k] - d.RPsi[z][k]; }, m);
+      fprintf_stored(fp, "\n    稳定验算最不利为：组合%d(%s)\n", g + 1, name(g));
+      j.CheckLine(fp, !(m > 0), m > 0 ? "      稳定验算不满足: 计算值= %.3f > %.3f(kN)" : "      稳定验算满足: 计算值= %.3f <= %.3f(kN)",
+                  d.S[g][k], d.RPsi[g][k]);
+    }
+  }
+  return 1;
+}

@@ -1,0 +1,89 @@
+// The closing part of the books ("各组合最不利结果"): for every check the
+// combination with the least margin is named with its values, and its verdict
+// follows them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "mfc/encoding.h"
+#include "murus/jisuan_hengzhong.h"
+#include "murus/walls.h"
+#include "wall_test_util.h"
+
+namespace {
+std::string Book(const std::string& path) {
+  std::string s;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return s;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
+  std::fclose(f);
+  return enc::GbkToUtf8(s);
+}
+
+// Railway rules, a train near the wall and one far from it: four combinations whose thrusts differ.
+CDTQ_HengZhong Trains() {
+  CDTQ_HengZhong w;
+  w.m_nBiaoZhun = BZ_TIELU;
+  w.m_nHuanJing = 0, w.m_nJiChuLeiXing = 0, w.m_nTuYaLiFangFa = 1;
+  w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 2;
+  for (int i = 0; i < 2; ++i) {
+    CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[i];
+    t.m_nLeiXing = 0, t.m_nTieLu = 20, t.m_fJuLi = 0.5f + 6 * i, t.m_fB0 = 3.5f, t.m_fH0 = 2.0f;
+  }
+  return w;
+}
+
+// The text after a heading, up to the next line that starts a check of its own.
+std::string After(const std::string& text, const std::string& head, size_t from = 0) {
+  const size_t p = text.find(head, from);
+  return p == std::string::npos ? std::string() : text.substr(p + head.size(), 200);
+}
+}  // namespace
+
+TEST(WorstResults, BalanceWeightNamesTheCombinationOfLeastMarginForEveryCheck) {
+  wall_test::WorkFolder work;
+  const std::string path = work.File("hz.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(Trains(), f), 1) << j.m_strError.GetString();
+  std::fclose(f);
+  const std::string text = Book(path);
+  const size_t closing = text.find("    各组合最不利结果");
+  ASSERT_NE(closing, std::string::npos);
+  ASSERT_EQ(j.m_nGK, 4);
+  // The combinations do differ, or the selection shows nothing.
+  EXPECT_GT(std::fabs(j.m_fKc_GK[0] - j.m_fKc_GK[3]), 1e-3);
+  int c = 0, o = 0, s = 0, t = 0;
+  for (int z = 1; z < 4; ++z) {
+    if (j.m_fKc_GK[z] - j.m_fKc_Req[z] < j.m_fKc_GK[c] - j.m_fKc_Req[c]) c = z;
+    if (j.m_fK0_GK[z] - j.m_fK0_Req[z] < j.m_fK0_GK[o] - j.m_fK0_Req[o]) o = z;
+    if (j.m_fZuHe_JM_Ya[z][0] - j.m_fZuHe_RY_Ya[z] > j.m_fZuHe_JM_Ya[s][0] - j.m_fZuHe_RY_Ya[s]) s = z;
+    if (j.m_fYingLi_QiangZhi[z] - j.m_fRongXu_QiangZhi[z] > j.m_fYingLi_QiangZhi[t] - j.m_fRongXu_QiangZhi[t]) t = z;
+  }
+  auto named = [&](const char* head, int z) {
+    return std::string(head) + std::to_string(z + 1) + "(" + j.m_strGK[z].GetString() + ")";
+  };
+  EXPECT_NE(text.find(named("(一) 滑移验算\n\n    安全系数最不利为：组合", c), closing), std::string::npos);
+  EXPECT_NE(text.find(named("(二) 倾覆验算\n\n    安全系数最不利为：组合", o), closing), std::string::npos);
+  EXPECT_NE(text.find(named("    墙趾处地基承载力验算最不利为：组合", t), closing), std::string::npos);
+  // The upper-wall compression of the governing combination, against its own allowable value.
+  const size_t upper = text.find("(五) 上墙截面强度验算\n[容许应力法]", closing);
+  ASSERT_NE(upper, std::string::npos);
+  const std::string ya = After(text, named("    压应力验算最不利为：组合", s), upper);
+  char line[200];
+  const bool ok = j.m_fZuHe_JM_Ya[s][0] <= j.m_fZuHe_RY_Ya[s];
+  std::snprintf(line, sizeof line, ok ? "压应力验算满足: 计算值= %.3f <= %.3f(kPa)" : "压应力验算不满足: 计算值= %.3f > %.3f(kPa)",
+                j.m_fZuHe_JM_Ya[s][0], j.m_fZuHe_RY_Ya[s]);
+  EXPECT_NE(ya.find(line), std::string::npos) << ya;
+  // The upper wall has its oblique plane, the wall base none; a wall on the ground has no
+  // foundation body to check.
+  EXPECT_NE(text.find("    斜截面剪应力检算最不利为: 组合", upper), std::string::npos);
+  const size_t base = text.find("(六) 墙底截面强度验算\n[容许应力法]", closing);
+  ASSERT_NE(base, std::string::npos);
+  EXPECT_EQ(text.find("斜截面剪应力检算最不利为", base), std::string::npos);
+  EXPECT_NE(text.find("(四) 基础验算\n不做强度计算。", closing), std::string::npos);
+}
