@@ -8,6 +8,7 @@
 #include <string>
 
 #include "mfc/encoding.h"
+#include "murus/jisuan_banzhongli.h"
 #include "murus/jisuan_hengzhong.h"
 #include "murus/walls.h"
 #include "wall_test_util.h"
@@ -86,4 +87,51 @@ TEST(WorstResults, BalanceWeightNamesTheCombinationOfLeastMarginForEveryCheck) {
   ASSERT_NE(base, std::string::npos);
   EXPECT_EQ(text.find("斜截面剪应力检算最不利为", base), std::string::npos);
   EXPECT_NE(text.find("(四) 基础验算\n不做强度计算。", closing), std::string::npos);
+}
+
+TEST(WorstResults, SemiGravityToePlateAndSectionAreThoseOfTheirGoverningCombination) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w;
+  w.m_nBiaoZhun = BZ_TIELU;
+  w.m_nHuanJing = 0, w.m_nJiChuLeiXing = 0, w.m_nTuYaLiFangFa = 1;
+  w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 2;
+  for (int i = 0; i < 2; ++i) {
+    CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[i];
+    t.m_nLeiXing = 0, t.m_nTieLu = 20, t.m_fJuLi = 0.5f + 6 * i, t.m_fB0 = 3.5f, t.m_fH0 = 2.0f;
+  }
+  const std::string path = work.File("bzl.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w, f), 1) << j.m_strError.GetString();
+  std::fclose(f);
+  const std::string text = Book(path);
+  const size_t closing = text.find("    各组合最不利结果");
+  ASSERT_NE(closing, std::string::npos);
+  int q = 0, s = 0;
+  for (int z = 1; z < j.m_nGK; ++z) {
+    if (j.m_fQ_GK[z] > j.m_fQ_GK[q]) q = z;
+    if (j.m_fZuHe_JM_Jian[z][1] - j.m_fZuHe_RY_Jian[z] > j.m_fZuHe_JM_Jian[s][1] - j.m_fZuHe_RY_Jian[s]) s = z;
+  }
+  EXPECT_GT(j.m_fQ_GK[q], j.m_fQ_GK[(q + 1) % j.m_nGK] + 1e-3) << "the combinations must differ";
+  // The shear limit of the closing part is the one the governing combination was checked against.
+  const size_t own = text.find("第 " + std::to_string(q + 1) + " 种情况");
+  const size_t plate = text.find("(四) 墙趾板强度计算", own);
+  ASSERT_NE(plate, std::string::npos);
+  float Q1 = 0, Qa = 0;
+  const std::string checked = After(text, "剪应力验算满足: Q = ", plate);
+  ASSERT_EQ(std::sscanf(checked.c_str(), "%f(kN) <= %f", &Q1, &Qa), 2) << checked;
+  float Q2 = 0, Vt = 0;
+  const std::string worst = After(text, "(四) 墙趾板强度计算\n\n    剪、拉应力验算最不利为：组合" + std::to_string(q + 1), closing);
+  const size_t at = worst.find("Q = ");
+  ASSERT_NE(at, std::string::npos) << worst;
+  ASSERT_EQ(std::sscanf(worst.c_str() + at, "Q = %f(kN) <= h*[t] = %f", &Q2, &Vt), 2) << worst;
+  EXPECT_NEAR(Q2, Q1, 2e-3);
+  EXPECT_NEAR(Vt, Qa, 2e-3);
+  // The section above the toe: its shear of the governing combination.
+  const size_t sec = text.find("(五) 悬挑墙趾以上截面强度验算\n[容许应力法]", closing);
+  ASSERT_NE(sec, std::string::npos);
+  char line[200];
+  std::snprintf(line, sizeof line, "剪应力验算最不利为: 组合%d", s + 1);
+  EXPECT_NE(text.find(line, sec), std::string::npos);
 }
