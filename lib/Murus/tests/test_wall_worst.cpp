@@ -9,6 +9,7 @@
 
 #include "mfc/encoding.h"
 #include "murus/jisuan_banzhongli.h"
+#include "murus/jisuan_fubi.h"
 #include "murus/jisuan_hengzhong.h"
 #include "murus/walls.h"
 #include "wall_test_util.h"
@@ -25,8 +26,9 @@ std::string Book(const std::string& path) {
 }
 
 // Railway rules, a train near the wall and one far from it: four combinations whose thrusts differ.
-CDTQ_HengZhong Trains() {
-  CDTQ_HengZhong w;
+template <class W = CDTQ_HengZhong>
+W Trains() {
+  W w;
   w.m_nBiaoZhun = BZ_TIELU;
   w.m_nHuanJing = 0, w.m_nJiChuLeiXing = 0, w.m_nTuYaLiFangFa = 1;
   w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0;
@@ -50,7 +52,7 @@ TEST(WorstResults, BalanceWeightNamesTheCombinationOfLeastMarginForEveryCheck) {
   const std::string path = work.File("hz.txt");
   FILE* f = std::fopen(path.c_str(), "wb");
   CDTQ_JiSuan_HengZhong j;
-  ASSERT_EQ(j.JiSuan(Trains(), f), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.JiSuan(Trains<>(), f), 1) << j.m_strError.GetString();
   std::fclose(f);
   const std::string text = Book(path);
   const size_t closing = text.find("    各组合最不利结果");
@@ -134,4 +136,49 @@ TEST(WorstResults, SemiGravityToePlateAndSectionAreThoseOfTheirGoverningCombinat
   char line[200];
   std::snprintf(line, sizeof line, "剪应力验算最不利为: 组合%d", s + 1);
   EXPECT_NE(text.find(line, sec), std::string::npos);
+}
+
+TEST(WorstResults, CounterfortBarsOfTheBookAreThoseOfTheResultFile) {
+  for (const int crackControl : {0, 1}) {
+    wall_test::WorkFolder work;
+    CDTQ_FuBi w = Trains<CDTQ_FuBi>();
+    w.m_bLieFeng = crackControl;
+    w.SetFileName("fb");
+    const std::string path = work.File("fb.txt");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    CDTQ_JiSuan_FuBi j;
+    ASSERT_EQ(j.JiSuan(w, f), 1) << j.m_strError.GetString();
+    std::fclose(f);
+    const std::string text = Book(path);
+    const size_t closing = text.find("    各组合最不利结果");
+    ASSERT_NE(closing, std::string::npos);
+    const CDTQ_PJRes_FuBi& r = j.m_PJRes;
+    auto area = [&](const std::string& head, size_t from) {
+      const std::string t = After(text, head, from);
+      const size_t at = t.find("As = ");
+      float v = -1;
+      if (at != std::string::npos) std::sscanf(t.c_str() + at, "As = %f", &v);
+      return v;
+    };
+    const size_t toe = text.find("(四) 墙趾板强度计算\n    [趾板根部]", closing);
+    ASSERT_NE(toe, std::string::npos);
+    EXPECT_NEAR(area("抗弯配筋面积最大值结果：组合", toe), r.m_fZhi[2] + r.m_fZhi[3], 0.51f);
+    const size_t face = text.find("(六) 墙面板强度计算", closing);
+    ASSERT_NE(face, std::string::npos);
+    EXPECT_NEAR(area("最大正弯矩", face), r.m_fMianBanShuZhi[3], 0.51f);
+    // One block per rib section, each with the area the record keeps.
+    const size_t rib = text.find("(七) 肋板截面强度验算", closing);
+    ASSERT_NE(rib, std::string::npos);
+    size_t at = rib;
+    for (int i = 0; i < r.m_nLeiBanNum; ++i) {
+      at = text.find("  [距离墙顶 ", at + 1);
+      ASSERT_NE(at, std::string::npos) << i;
+      EXPECT_NEAR(area("抗弯配筋面积最大值结果：组合", at), r.m_fLei_As1[i] + r.m_fLei_As2[i], 0.51f) << i;
+    }
+    EXPECT_EQ(text.find("  [距离墙顶 ", at + 1), std::string::npos);
+    // Under crack control no width is named: the areas already keep it.
+    const std::string tail = text.substr(closing);
+    EXPECT_EQ(tail.find("裂缝宽度:") != std::string::npos, !crackControl);
+    EXPECT_EQ(tail.find("裂缝已控制在允许宽度") != std::string::npos, crackControl != 0);
+  }
 }
