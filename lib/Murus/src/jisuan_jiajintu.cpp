@@ -551,6 +551,7 @@ int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
   m_bChengZai_OK = 1;
   const int okC = Out_BCF_Result(m, f, sT, sH, N / B);
   m_fN[k] = N, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = okE;
+  m_fE_Req[k] = m_fPianXin_JiDi * B;
   m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
   m_fYingLi_Max[k] = std::max(sT, sH);
   return okE && okC && m_bChengZai_OK;
@@ -577,6 +578,73 @@ int CDTQ_JiSuan_JiaJinTu::Slipcal_YanSuan(CDTQ_JiaJinTu* m, int n) {
   else CheckLine(f, false, "    整体稳定验算不满足:  最小安全系数=%.3f < %.3f", m_fWD_K, m_fWD_K_Req);
   m_fWD_K_ZuHe[std::clamp(n, 0, kMaxGK - 1)] = m_fWD_K;
   return ok;
+}
+
+int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst_KangLa(CDTQ_JiaJinTu* m, FILE* fp) {
+  const int n = std::clamp(m_nGK, 1, static_cast<int>(kMaxGK));
+  const std::string dashes(58, '-');
+  fprintf_stored(fp, "%s\n内部稳定性验算\n%s", dashes.c_str(), m->m_nNeiBuFangFa ? "采用楔体平衡分析法\n" : "采用应力分析法\n");
+  // Largest excess of tension over resistance, least pull-out factor; of equals the first.
+  int h = 0, e = 0, c = 0;
+  for (int z = 1; z < n; ++z) {
+    if (m_fT_KangLa[z] - m_fTc_KangLa[z] > m_fT_KangLa[h] - m_fTc_KangLa[h]) h = z;
+    if (m_fT_KangBa[z] - m_fTp_KangBa[z] > m_fT_KangBa[e] - m_fTp_KangBa[e]) e = z;
+    if (m_fK_KangBa[z] < m_fK_KangBa[c]) c = z;
+  }
+  auto head = [&](const char* what, int z) { fprintf_stored(fp, "\n    %s最不利为：组合%d(%s)\n", what, z + 1, m_strGK[z].GetString()); };
+  int ok = 1;
+  if (m->m_nBiaoZhun == BZ_GONGLU) {
+    head("单个筋带结点抗拔稳定", e);
+    const bool be = !(m_fT_KangBa[e] - m_fTp_KangBa[e] > 0);
+    CheckLine(fp, be, be ? "    单个筋带结点抗拔稳定满足:  拉力设计值=%.3f <= %.3f(kN)" : "    单个筋带结点抗拔稳定不满足:  拉力设计值=%.3f > %.3f(kN)",
+              m_fT_KangBa[e], m_fTp_KangBa[e]);
+    head("筋带截面抗拉强度验算", h);
+    const bool bh = !(m_fT_KangLa[h] - m_fTc_KangLa[h] > 0);
+    CheckLine(fp, bh, bh ? "    筋带截面抗拉强度验算满足:  拉力设计值=%.3f <= %.3f(kN)" : "    筋带截面抗拉强度验算不满足:  拉力设计值=%.3f > %.3f(kN)",
+              m_fT_KangLa[h], m_fTc_KangLa[h]);
+    head("全墙抗拔验算", c);
+    const bool bc = m_fK_KangBa[c] >= m_fKb_Req[c];
+    CheckLine(fp, bc, bc ? "    全墙抗拔验算满足:  最小安全系数=%.3f >= %.3f" : "    全墙抗拔验算不满足:  最小安全系数=%.3f < %.3f", m_fK_KangBa[c],
+              m_fKb_Req[c]);
+    ok = be && bh && bc;
+  } else {
+    head("筋带抗拔验算", c);
+    ok = m_fK_KangBa[c] >= m_fKb_Req[c];
+    CheckLine(fp, ok, ok ? "    筋带抗拔验算满足:  最小安全系数=%.3f >= %.3f" : "    筋带抗拔验算不满足:  最小安全系数=%.3f < %.3f", m_fK_KangBa[c],
+              m_fKb_Req[c]);
+    if (m->m_nBiaoZhun == BZ_TIELU) {
+      // Under the railway rules the whole wall's factor is kept in the pull-out row.
+      int w = 0;
+      for (int z = 1; z < n; ++z)
+        if (m_fTp_KangBa[z] < m_fTp_KangBa[w]) w = z;
+      head("全墙抗拔验算", w);
+      const bool bw = m_fTp_KangBa[w] >= m_fKb_Req[w];
+      CheckLine(fp, bw, bw ? "    全墙抗拔验算满足:  安全系数=%.3f >= %.3f" : "    全墙抗拔验算不满足:  安全系数=%.3f < %.3f", m_fTp_KangBa[w],
+                m_fKb_Req[w]);
+      ok = ok && bw;
+    }
+  }
+  m_bYingLi = ok;
+  fprintf_stored(fp, "%s\n外部稳定性验算\n", dashes.c_str());
+  return 1;
+}
+
+int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst(CDTQ_JiaJinTu* m, FILE* fp) {
+  if (!fp || m_nGK <= 0) return 0;
+  fprintf_stored(fp, "%s\n    各组合最不利结果\n", std::string(49, '=').c_str());
+  Out_Result_Worst_KangLa(m, fp);
+  Murus_WenDingZuHe d;
+  d.n = m_nGK, d.names = m_strGK, d.heading = false;
+  d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req, d.HuaYiFC = m_fHuaYiFC;
+  d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req, d.QingFuFC = m_fQingFuFC;
+  d.eReq = m_fE_Req, d.bPianXin = m_bPianXin_GK;
+  Murus_Out_Worst_WenDing(*this, m, fp, d);
+  int w = 0;
+  for (int z = 1; z < std::min(m_nGK, static_cast<int>(kMaxGK)); ++z)
+    if (m_fWD_K_ZuHe[z] < m_fWD_K_ZuHe[w]) w = z;
+  fprintf_stored(fp, "(四) 整体稳定验算\n\n    整体稳定验算最不利为：组合%d(%s)\n最小安全系 = %.3f\n", w + 1,
+                 m_strGK[w].GetString(), m_fWD_K_ZuHe[w]);
+  return 1;
 }
 
 int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
@@ -616,6 +684,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
     m_bDiZhen = bDiZhen;
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
     Set_RongXuXiShu_JJT(m.get(), bDiZhen, bZhuLi, bZuHe12);
+    m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0, m_fKb_Req[k] = m_fKb;
     if (book) {
       fprintf_stored(book, "%s\n", std::string(69, '=').c_str());
       fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, m_strGK[k].GetString());
@@ -644,10 +713,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
   m_pJiaJinTu = nullptr;
   std::copy(std::begin(base->m_fJinDaiKuanDu), std::end(base->m_fJinDaiKuanDu), m_fKuanDu_SheJi);
   m_bAllOK = all;
-  if (book) {
-    fprintf_stored(book, "%s\n    各组合最不利结果\n", std::string(49, '=').c_str());
-    Murus_Out_Worst_ZTWD(*this, book, m_nGK, m_strGK, 4);
-  }
+  Out_Result_Worst(base.get(), book);
   m_pBook = nullptr;
   if (own.File() && !own.Close()) {
     m_strError = "计算书无法写出。";

@@ -296,7 +296,7 @@ int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_
     return w;
   };
   const bool gl = m->m_nBiaoZhun == BZ_GONGLU && m_fHuaYiFC && m_fQingFuFC;
-  fprintf_stored(fp, "%s\n    各组合最不利结果\n", std::string(49, '=').c_str());
+  if (d.heading) fprintf_stored(fp, "%s\n    各组合最不利结果\n", std::string(49, '=').c_str());
   const int c = least([&](int i) { return m_fKc_GK[i] - m_fKc_Req[i]; });
   fprintf_stored(fp, "(一) 滑移验算\n\n    安全系数最不利为：组合%d(%s)\n", c + 1, m_strGK[c].GetString());
   fprintf_stored(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fR[c], m_fT[c]);

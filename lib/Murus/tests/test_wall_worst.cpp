@@ -11,6 +11,7 @@
 #include "murus/jisuan_banzhongli.h"
 #include "murus/jisuan_fubi.h"
 #include "murus/jisuan_hengzhong.h"
+#include "murus/jisuan_jiajintu.h"
 #include "murus/walls.h"
 #include "wall_test_util.h"
 
@@ -180,5 +181,36 @@ TEST(WorstResults, CounterfortBarsOfTheBookAreThoseOfTheResultFile) {
     const std::string tail = text.substr(closing);
     EXPECT_EQ(tail.find("裂缝宽度:") != std::string::npos, !crackControl);
     EXPECT_EQ(tail.find("裂缝已控制在允许宽度") != std::string::npos, crackControl != 0);
+  }
+}
+
+TEST(WorstResults, ReinforcedEarthNamesTheStripsOfLeastPullOutFirst) {
+  wall_test::WorkFolder work;
+  for (const int standard : {BZ_TONGYONG, BZ_TIELU}) {
+    CDTQ_JiaJinTu w = Trains<CDTQ_JiaJinTu>();
+    w.m_nBiaoZhun = standard;
+    if (standard == BZ_TONGYONG) w.m_nZuHeNum = 2, w.m_PoXian[0].m_nTuZhuNum = 0;
+    const std::string path = work.File("jjt.txt");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    CDTQ_JiSuan_JiaJinTu j;
+    ASSERT_EQ(j.JiSuan(w, f), 1) << j.m_strError.GetString();
+    std::fclose(f);
+    const std::string text = Book(path);
+    const size_t closing = text.find("    各组合最不利结果");
+    ASSERT_NE(closing, std::string::npos);
+    int c = 0;
+    for (int z = 1; z < j.m_nGK; ++z)
+      if (j.m_fK_KangBa[z] < j.m_fK_KangBa[c]) c = z;
+    const size_t inner = text.find("内部稳定性验算\n采用应力分析法\n", closing);
+    ASSERT_NE(inner, std::string::npos) << standard;
+    const std::string strips = After(text, "\n    筋带抗拔验算最不利为：组合" + std::to_string(c + 1), inner);
+    char line[120];
+    std::snprintf(line, sizeof line, "最小安全系数=%.3f", j.m_fK_KangBa[c]);
+    EXPECT_NE(strips.find(line), std::string::npos) << strips;
+    // The whole-wall factor is a railway check only; the external checks follow the internal ones.
+    EXPECT_EQ(text.find("全墙抗拔验算最不利为", inner) != std::string::npos, standard == BZ_TIELU);
+    const size_t outer = text.find("外部稳定性验算\n(一) 滑移验算", inner);
+    EXPECT_NE(outer, std::string::npos);
+    EXPECT_NE(text.find("(四) 整体稳定验算\n\n    整体稳定验算最不利为", outer), std::string::npos);
   }
 }

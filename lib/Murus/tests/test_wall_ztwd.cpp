@@ -219,7 +219,10 @@ TEST(WallStability, ReinforcedEarthChecksItsCirclesThroughTheStrips) {
     EXPECT_LT(K[k], 100.0f) << k;
     if (K[k] < K[w]) w = k;
   }
-  EXPECT_NE(text.find("(四) 整体稳定验算\n整体稳定验算最不利组合：组合" + std::to_string(w + 1)), std::string::npos);
+  char least[40];
+  std::snprintf(least, sizeof least, "最小安全系 = %.3f", K[w]);
+  EXPECT_NE(text.find("(四) 整体稳定验算\n\n    整体稳定验算最不利为：组合" + std::to_string(w + 1) + "("), std::string::npos);
+  EXPECT_NE(text.find(least), std::string::npos);
   // The strips the circle cuts hold it beyond the bare soil's factor.
   CDTQ_JiaJinTu bare = circle(Stable(CDTQ_JiaJinTu(), "bare", 1.0f));
   bare.m_nNeiBu_BaoLiu = 2;

@@ -71,4 +71,8 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   float m_fMo[kMaxGK] = {}, m_fMr[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {}, m_fQingFuFC[kMaxGK] = {};
   float m_fN[kMaxGK] = {}, m_fZn[kMaxGK] = {};
   int m_bYingLi_GK[kMaxGK] = {}, m_bHuaYi_GK[kMaxGK] = {}, m_bQingFu_GK[kMaxGK] = {}, m_bPianXin_GK[kMaxGK] = {};
+  float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {}, m_fE_Req[kMaxGK] = {}, m_fKb_Req[kMaxGK] = {};
+  // "各组合最不利结果": the strips, sliding, overturning, the base and the overall stability.
+  int Out_Result_Worst(CDTQ_JiaJinTu* m, FILE* fp);
+  int Out_Result_Worst_KangLa(CDTQ_JiaJinTu* m, FILE* fp);
 };

@@ -43,6 +43,7 @@ struct Murus_WenDingZuHe {
   const float *HuaYiFC = nullptr, *QingFuFC = nullptr;
   const float* eReq = nullptr;  // allowable base eccentricity (m); e itself is the base's record
   const int* bPianXin = nullptr;
+  bool heading = true;  // the "各组合最不利结果" heading first
 };
 // "各组合最不利结果" with the governing combination of sliding, overturning and the base (the
 // sliding and the governing key alone while the key is sized); 0 without a book.
