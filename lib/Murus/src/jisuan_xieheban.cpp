@@ -89,18 +89,8 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
     Out_Shui(f);
   }
   // The fill between the upper back and the vertical through the shelf end, up to the ground.
-  const MurusLine g = Murus_GroundLine(m, m->m_fB_Ding);
   float cx, cy;
-  std::vector<float> px, py;
-  CDTQ_XieHeBan probe(*m);
-  const float a = Murus_SoilOver(
-      g, Murus_ShelfFillBottom(&probe, m->m_fB_Ding, g, m_fX2, m_fY2, m_fX3, m_fY3, m_bSecondPoLie, m_fSita2_S), cx, cy,
-      px, py);
-  // The fill below the back water weighs its buoyant weight.
-  const float level = m->IsJinShui() ? murus::ShuiWei_Nei(*m) : -1e6f;
-  const float Wt = a > 0 ? Murus_SoilWeight(px, py, Murus_MeanGama(m, m->m_fH_Shang, false),
-                                            Murus_MeanGama(m, m->m_fH_Shang, true), level, cx, cy)
-                         : 0;
+  const float Wt = FillOnShelf(m, -1e9f, m_bSecondPoLie, cx, cy);
   m_fW_Tu = std::max(Wt, 1e-5f), m_fX_Tu = cx, m_fY_Tu = cy;
   if (f)
     fprintf_stored(f, "     卸荷板上填料重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu, m_fX_Tu,
@@ -488,13 +478,20 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
     m_strError.Empty();
     const int okD = DiJi_YanSuan(m.get());
     if (!okD && !m_strError.IsEmpty()) return 0;
-    if (book) fprintf_stored(book, "    截面强度验算与卸荷板设计尚未提供，本计算书不包括该部分。\n");
+    if (book) fprintf_stored(book, "    墙身截面强度验算尚未提供，本计算书不包括该部分。\n");
+    const int shelfSection = m->Get_TaiJieNum() > 0 ? 10 : 9;
+    if (book) fprintf_stored(book, "(%s) 卸荷板配筋计算\n", Get_ChineseNum(shelfSection).c_str());
+    {
+      auto c = std::make_unique<CDTQ_XieHeBan>(*m);
+      Cal_XieHeBan(c.get(), 1);
+    }
     const int shelf = m->Get_TaiJieNum() > 0 ? 10 : 9;
     const int okW = m->m_bZTWD ? Murus_ZTWD_YanSuan(*this, m.get(), book, k, shelf + 1, "_XHB") : 1;
     all = all && ok && okD && okW;
   }
   m_bWenDingOK = all;
   Out_Result_Worst(base.get(), book);
+  if (!(base->m_bTuSun && base->m_nTuSunSheJi)) Out_Result_Worst_XieHeBan(book, base->Get_TaiJieNum() > 0 ? 10 : 9);
   if (base->m_bZTWD) Murus_Out_Worst_ZTWD(*this, book, m_nGK, m_strGK, (base->Get_TaiJieNum() > 0 ? 10 : 9) + 1);
   m_pBook = nullptr;
   if (own.File() && !own.Close()) {

@@ -31,6 +31,23 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // The five key heights (y): shelf end underside, shelf root underside, the φ line and the
   // 45° + φ/2 line from the shelf end at the wall, the heel.
   static int GetKeyPt(CDTQ_XieHeBan* m, float k[5]);
+  // ---- the relief shelf as a reinforced-concrete cantilever
+  // Length of the overlap of [a, b] and [c, d], and its start; 0 when they do not overlap.
+  static float Get_HeZai(float a, float b, float c, float d);
+  static float Get_HeZai_Start(float a, float b, float c, float d);
+  // Where the second rupture plane from the shelf end meets the vertical through the cantilever's
+  // support point (x2, y2 from the top back corner, 0 when it does not meet it), and the earth
+  // pressure the upper wall puts on the shelf: vertical force F (kN), its lever d from the support
+  // (m) and moment M2 (kN-m). 1 when the plane meets the vertical.
+  int Get_V_Second(CDTQ_XieHeBan* m, float& x2, float& y2, float& F, float& d, float& M2);
+  // Weight of the fill resting on the outer part of length l of the shelf (bounded by the second
+  // plane with mode 1, else by the vertical through the shelf end) and its centroid.
+  float Get_TuZhong(CDTQ_XieHeBan* m, float l, int mode, float& cx, float& cy);
+  // The shelf's moment, shear and bars at the support of the cantilever for the combination.
+  int Cal_XieHeBan(CDTQ_XieHeBan* m, int unused);
+  // The governing shelf of all combinations as section n (9 or 10); 0 without a book.
+  int Out_Result_Worst_XieHeBan(FILE* fp, int n);
+  float m_fZuHe_XieHeBan_M[kMaxGK] = {}, m_fZuHe_XieHeBan_V[kMaxGK] = {}, m_fZuHe_XieHeBan_As[kMaxGK] = {};
   int HuaYi_YanSuan(CDTQ_XieHeBan* m);
   int QingFu_YanSuan(CDTQ_XieHeBan* m);
   int DiJi_YanSuan(CDTQ_XieHeBan* m);
@@ -54,6 +71,9 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   int m_bWenDingOK = 0;
 
  private:
+  // Weight and centroid of the fill over the shelf right of x = xFrom (outline coordinates), up to
+  // the ground or, with second, to the second rupture plane; below the back water at its buoyant weight.
+  float FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int second, float& cx, float& cy);
   // The thrust table of the book and the sums with their levers about the toe.
   void Sum_TuYa(float H, float H1, int rect, FILE* f);  // every combination passed sliding, overturning and the base
 };
