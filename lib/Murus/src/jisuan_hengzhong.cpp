@@ -33,21 +33,31 @@ constexpr float kHunNingTu[5][4] = {{2.8f, 0.56f, 0.28f, 0.28f}, {4.6f, 0.71f, 0
 float Floor5(float v) { return std::fabs(v) < 1e-5f ? 1e-5f : v; }
 }  // namespace
 
-int CDTQ_JiSuan_HengZhong::Set_RongXuYingLi(CDTQ_HengZhong* m) {
-  if (m->m_nBiaoZhun == BZ_TIELU) {
-    const int kind = std::clamp(m->m_nQiTiZhongLei, 0, 7), mortar = std::clamp(m->m_nShaJiang, 0, 4);
+int Murus_RongXuYingLi_QiTi(const CDTQ_Base& m, float& ya, float& jian, float& la) {
+  float wanLa = la;
+  if (m.m_nBiaoZhun == BZ_TIELU) {
+    const int kind = std::clamp(m.m_nQiTiZhongLei, 0, 7), mortar = std::clamp(m.m_nShaJiang, 0, 4);
     if (kind <= 2) {
-      m_fRY_Ya = kYaQiTi[kind][mortar] * 1000;
-      m_fRY_Jian = m_fRY_La = m_fRY_WanLa = kJianQiTi[mortar] * 1000;
+      ya = kYaQiTi[kind][mortar] * 1000;
+      jian = la = wanLa = kJianQiTi[mortar] * 1000;
     } else {
       const float* r = kHunNingTu[kind - 3];
-      m_fRY_Ya = r[0] * 1000, m_fRY_Jian = r[1] * 1000, m_fRY_La = r[2] * 1000, m_fRY_WanLa = r[3] * 1000;
+      ya = r[0] * 1000, jian = r[1] * 1000, la = r[2] * 1000, wanLa = r[3] * 1000;
     }
-  } else if (m->m_nBiaoZhun != BZ_JIANZHU) {
-    m_fRY_Ya = m->m_fRongXu_Ya, m_fRY_Jian = m->m_fRongXu_Jian, m_fRY_La = m->m_fRongXu_La;
-    m_fRY_WanLa = m->m_fRongXu_WanLa;
+  } else if (m.m_nBiaoZhun != BZ_JIANZHU) {
+    ya = m.m_fRongXu_Ya, jian = m.m_fRongXu_Jian, la = m.m_fRongXu_La, wanLa = m.m_fRongXu_WanLa;
+  } else {
+    return 0;
   }
-  m_fRY_La = m_fRY_WanLa;
+  // Masonry sections crack in bending: their tension is the bending tension.
+  la = wanLa;
+  return 1;
+}
+
+int CDTQ_JiSuan_HengZhong::Set_RongXuYingLi(CDTQ_HengZhong* m) {
+  float la = m_fRY_WanLa;
+  if (Murus_RongXuYingLi_QiTi(*m, m_fRY_Ya, m_fRY_Jian, la)) m_fRY_La = m_fRY_WanLa = la;
+  else m_fRY_La = m_fRY_WanLa;
   return 1;
 }
 
@@ -407,35 +417,12 @@ float CDTQ_JiSuan_HengZhong::SectionWater(CDTQ_HengZhong* c, float ySec, float x
 
 int CDTQ_JiSuan_HengZhong::JM_Common(int k, float B1, float e1, float Ns, float tau, FILE* f) {
   const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
-  const float kap = m_fPianXin_JieMian;
-  m_bJM_PianXin[k] = std::fabs(e1) <= kap * B1;
-  if (m_bJM_PianXin[k])
-    CheckLine(f, true, "      截面上偏心距验算满足: e1= %.3f <= %.3f*%.3f = %.3f(m)", e1, kap, B1, kap * B1);
-  else CheckLine(f, false, "      截面上偏心距验算不满足: e1= %.3f > %.3f*%.3f = %.3f(m)", e1, kap, B1, kap * B1);
-  m_fZuHe_JM_e[z][k] = e1;
-  // The linear distribution whatever the eccentricity: a negative edge value is tension the masonry must carry.
-  const float sF = (1 + 6 * e1 / B1) * Ns / B1, sB = (1 - 6 * e1 / B1) * Ns / B1;
-  m_fJM_SigmaMian[k] = sF, m_fJM_SigmaBei[k] = sB;
-  if (f) fprintf_stored(f, "      截面上压应力: 面坡=%.3f  背坡=%.3f(kPa)\n", sF, sB);
-  const float sMax = std::max(sF, sB), sMin = std::min(sF, sB);
-  const float ya = m_fRY_Ya * m_fTiGao_Ya, la = m_fRY_La * m_fTiGao_La, jian = m_fRY_Jian * m_fTiGao_Jian;
-  m_bJM_Ya[k] = sMax <= ya;
-  if (m_bJM_Ya[k]) CheckLine(f, true, "      压应力验算满足: 计算值= %.3f <= %.3f(kPa)", sMax, ya);
-  else CheckLine(f, false, "      压应力验算不满足: 计算值= %.3f > %.3f(kPa)", sMax, ya);
-  m_fZuHe_JM_Ya[z][k] = sMax;
-  if (sMin <= 0) {
-    m_bJM_La[k] = -sMin <= la;
-    if (m_bJM_La[k]) CheckLine(f, true, "      拉应力验算满足: 计算值= %.3f <= %.3f(kPa)", -sMin, la);
-    else CheckLine(f, false, "      拉应力验算不满足: 计算值= %.3f > %.3f(kPa)", -sMin, la);
-    m_fZuHe_JM_La[z][k] = -sMin;
-  } else {
-    m_bJM_La[k] = 1, m_fZuHe_JM_La[z][k] = 0;
-  }
-  if (f) fprintf_stored(f, "    切向应力检算:\n");
-  m_fJM_Tao[k] = tau, m_fZuHe_JM_Jian[z][k] = tau;
-  m_bJM_Jian[k] = tau <= jian;
-  if (m_bJM_Jian[k]) CheckLine(f, true, "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", tau, jian);
-  else CheckLine(f, false, "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)", tau, jian);
+  Murus_QiTiJieMian r;
+  Murus_JieMian_YingLi(*this, f, B1, e1, Ns, tau, m_fRY_Ya * m_fTiGao_Ya, m_fRY_La * m_fTiGao_La,
+                       m_fRY_Jian * m_fTiGao_Jian, m_fPianXin_JieMian, r);
+  m_bJM_PianXin[k] = r.okE, m_bJM_Ya[k] = r.okYa, m_bJM_La[k] = r.okLa, m_bJM_Jian[k] = r.okJian;
+  m_fJM_SigmaMian[k] = r.sF, m_fJM_SigmaBei[k] = r.sB, m_fJM_Tao[k] = tau;
+  m_fZuHe_JM_e[z][k] = e1, m_fZuHe_JM_Ya[z][k] = r.sMax, m_fZuHe_JM_La[z][k] = r.tension, m_fZuHe_JM_Jian[z][k] = tau;
   return 1;
 }
 

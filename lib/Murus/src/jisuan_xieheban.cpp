@@ -429,6 +429,55 @@ int CDTQ_JiSuan_XieHeBan::DiJi_YanSuan(CDTQ_XieHeBan* m) {
   return DiJi_QingXie(m, m->m_fJiDiPoLv, m_fYt - m_fY8);
 }
 
+int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, int& ok) {
+  const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  auto c = std::make_unique<CDTQ_XieHeBan>(*m);
+  m_strError.Empty();
+  if (book) fprintf_stored(book, "(五) 上墙截面强度验算\n");
+  ok = JieMian_YanSuan_Shang(c.get(), 0);
+  if (!ok && !m_strError.IsEmpty()) return 0;
+  if (book) {
+    const char* none = "    卸荷板根部截面的验算尚未提供，本计算书不包括该部分。\n";
+    fprintf_stored(book, "(六) 卸荷板底截面强度验算\n%s(七) 卸荷板嵌固点墙体斜截面强度验算\n%s", none, none);
+    fprintf_stored(book, "(八) 墙底截面强度验算\n");
+  }
+  *c = *m;
+  ok = JieMian_YanSuan(c.get(), m->m_fH, m->m_fH, 3) && ok;
+  if (!m_strError.IsEmpty()) return 0;
+  if (m->Get_TaiJieNum() <= 0) return 1;
+  // The wall above the step top carries the thrust of its own height, found on a calculation of
+  // its own so that the whole wall's thrust stays for the shelf.
+  if (book) fprintf_stored(book, "(九) 台顶截面强度验算\n");
+  auto b = std::make_unique<CDTQ_XieHeBan>(*m);
+  const float h = m->m_fH - (b->m_fH1 + b->m_fH2);
+  b->m_fH = h, b->m_bTaiJie = 0, b->m_fJiDiPoLv = 0, b->m_bTuSun = 0, b->m_fB3 = b->m_fH3 = 0;
+  auto s = std::make_unique<CDTQ_JiSuan_XieHeBan>(*this);
+  s->m_bSecondPoLie = 0;
+  if (!s->LiXi_JiSuan(b.get(), nullptr) ||
+      !(b->m_nTuYaLiFangFa == 0 ? s->Cal_TYL_KuLun(code, b.get(), book) : s->Cal_TYL_LangKen(code, b.get(), book)) ||
+      !s->LiXi_JiSuan(b.get(), nullptr)) {
+    m_strError = s->m_strError;
+    return 0;
+  }
+  if (book) fprintf_stored(book, "  [强度验算]\n");
+  *c = *m;
+  const int ok4 = s->JieMian_YanSuan(c.get(), h, h, 4);
+  if (!ok4 && !s->m_strError.IsEmpty()) {
+    m_strError = s->m_strError;
+    return 0;
+  }
+  const int k = 4;
+  m_fJM_Y[k] = s->m_fJM_Y[k], m_fJM_B[k] = s->m_fJM_B[k], m_fJM_e[k] = s->m_fJM_e[k], m_fJM_Zn[k] = s->m_fJM_Zn[k];
+  m_fJM_SigmaMian[k] = s->m_fJM_SigmaMian[k], m_fJM_SigmaBei[k] = s->m_fJM_SigmaBei[k], m_fJM_Tao[k] = s->m_fJM_Tao[k];
+  m_bJM_PianXin[k] = s->m_bJM_PianXin[k], m_bJM_Ya[k] = s->m_bJM_Ya[k], m_bJM_La[k] = s->m_bJM_La[k];
+  m_bJM_Jian[k] = s->m_bJM_Jian[k], m_bJM_XieJian[k] = s->m_bJM_XieJian[k], m_bJM[k] = s->m_bJM[k];
+  m_fZuHe_JM_e[z][k] = s->m_fZuHe_JM_e[z][k], m_fZuHe_JM_Ya[z][k] = s->m_fZuHe_JM_Ya[z][k];
+  m_fZuHe_JM_La[z][k] = s->m_fZuHe_JM_La[z][k], m_fZuHe_JM_Jian[z][k] = s->m_fZuHe_JM_Jian[z][k];
+  m_bZuHe_JM[z][k] = s->m_bZuHe_JM[z][k];
+  ok = ok && ok4;
+  return 1;
+}
+
 int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
   m_strError.Empty();
   auto base = std::make_unique<CDTQ_XieHeBan>(wall);
@@ -447,6 +496,8 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
   }
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
+  m_bJieMianOK = 1;
+  Murus_RongXuYingLi_QiTi(*base, m_fRY_Ya, m_fRY_Jian, m_fRY_La);
   CWallBook own;
   if (!book && (book = own.Open(base.get(), "卸荷板式"))) base->Out_TiaoJian(book);
   m_pBook = book;
@@ -478,7 +529,8 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
     m_strError.Empty();
     const int okD = DiJi_YanSuan(m.get());
     if (!okD && !m_strError.IsEmpty()) return 0;
-    if (book) fprintf_stored(book, "    墙身截面强度验算尚未提供，本计算书不包括该部分。\n");
+    int okS = 0;
+    if (!JieMian_All(m.get(), m_nCode[k], book, okS)) return 0;
     const int shelfSection = m->Get_TaiJieNum() > 0 ? 10 : 9;
     if (book) fprintf_stored(book, "(%s) 卸荷板配筋计算\n", Get_ChineseNum(shelfSection).c_str());
     {
@@ -488,10 +540,14 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
     const int shelf = m->Get_TaiJieNum() > 0 ? 10 : 9;
     const int okW = m->m_bZTWD ? Murus_ZTWD_YanSuan(*this, m.get(), book, k, shelf + 1, "_XHB") : 1;
     all = all && ok && okD && okW;
+    m_bJieMianOK = m_bJieMianOK && okS;
   }
   m_bWenDingOK = all;
   Out_Result_Worst(base.get(), book);
-  if (!(base->m_bTuSun && base->m_nTuSunSheJi)) Out_Result_Worst_XieHeBan(book, base->Get_TaiJieNum() > 0 ? 10 : 9);
+  if (!(base->m_bTuSun && base->m_nTuSunSheJi)) {
+    Out_Result_Worst_JieMian(base.get(), book);
+    Out_Result_Worst_XieHeBan(book, base->Get_TaiJieNum() > 0 ? 10 : 9);
+  }
   if (base->m_bZTWD) Murus_Out_Worst_ZTWD(*this, book, m_nGK, m_strGK, (base->Get_TaiJieNum() > 0 ? 10 : 9) + 1);
   m_pBook = nullptr;
   if (own.File() && !own.Close()) {

@@ -66,3 +66,30 @@ int Murus_Out_Worst_JieMian(CDTQ_JiSuan& j, FILE* fp, const Murus_JieMianZuHe& d
   }
   return 1;
 }
+
+void Murus_JieMian_YingLi(CDTQ_JiSuan& j, FILE* f, float B1, float e1, float N, float tau, float ya, float la,
+                          float jian, float kap, Murus_QiTiJieMian& r) {
+  r = Murus_QiTiJieMian();
+  r.okE = std::fabs(e1) <= kap * B1;
+  if (r.okE) j.CheckLine(f, true, "      截面上偏心距验算满足: e1= %.3f <= %.3f*%.3f = %.3f(m)", e1, kap, B1, kap * B1);
+  else j.CheckLine(f, false, "      截面上偏心距验算不满足: e1= %.3f > %.3f*%.3f = %.3f(m)", e1, kap, B1, kap * B1);
+  // The linear distribution whatever the eccentricity: a negative edge value is tension the masonry must carry.
+  r.sF = (1 + 6 * e1 / B1) * N / B1, r.sB = (1 - 6 * e1 / B1) * N / B1;
+  if (f) fprintf_stored(f, "      截面上压应力: 面坡=%.3f  背坡=%.3f(kPa)\n", r.sF, r.sB);
+  r.sMax = std::max(r.sF, r.sB);
+  const float sMin = std::min(r.sF, r.sB);
+  r.okYa = r.sMax <= ya;
+  if (r.okYa) j.CheckLine(f, true, "      压应力验算满足: 计算值= %.3f <= %.3f(kPa)", r.sMax, ya);
+  else j.CheckLine(f, false, "      压应力验算不满足: 计算值= %.3f > %.3f(kPa)", r.sMax, ya);
+  if (sMin <= 0) {
+    r.tension = -sMin, r.okLa = r.tension <= la;
+    if (r.okLa) j.CheckLine(f, true, "      拉应力验算满足: 计算值= %.3f <= %.3f(kPa)", r.tension, la);
+    else j.CheckLine(f, false, "      拉应力验算不满足: 计算值= %.3f > %.3f(kPa)", r.tension, la);
+  } else {
+    r.okLa = 1;
+  }
+  if (f) fprintf_stored(f, "    切向应力检算:\n");
+  r.okJian = tau <= jian;
+  if (r.okJian) j.CheckLine(f, true, "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", tau, jian);
+  else j.CheckLine(f, false, "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)", tau, jian);
+}

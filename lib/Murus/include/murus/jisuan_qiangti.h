@@ -33,6 +33,19 @@ int Murus_TuSun_SheJi(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, int okWithout, floa
 // The governing key of all combinations, for the closing part of the book.
 void Murus_Out_Worst_TuSun(CDTQ_JiSuan& j, FILE* f);
 
+// The allowable stresses of the masonry body (kPa): compression, shear and (bending) tension, by the
+// railway table or as given; 0 and nothing changed under the building-slope rules.
+int Murus_RongXuYingLi_QiTi(const CDTQ_Base& m, float& ya, float& jian, float& la);
+// The allowable-stress checks of a masonry section of width B1 (m) under the normal force N (kN)
+// at e1 (m, toward the face) from its middle with the shear stress tau (kPa), against the
+// allowables ya, la, jian (kPa) and the eccentricity ratio kap; the lines go to the book.
+struct Murus_QiTiJieMian {
+  float sF = 0, sB = 0, sMax = 0, tension = 0;  // face and back edge stresses, the larger, the tension
+  int okE = 0, okYa = 0, okLa = 0, okJian = 0;
+};
+void Murus_JieMian_YingLi(CDTQ_JiSuan& j, FILE* f, float B1, float e1, float N, float tau, float ya, float la,
+                          float jian, float kap, Murus_QiTiJieMian& r);
+
 // What the closing part of the book reads of the sliding, overturning and base of n combinations.
 struct Murus_WenDingZuHe {
   int n = 0;

@@ -48,6 +48,28 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // The governing shelf of all combinations as section n (9 or 10); 0 without a book.
   int Out_Result_Worst_XieHeBan(FILE* fp, int n);
   float m_fZuHe_XieHeBan_M[kMaxGK] = {}, m_fZuHe_XieHeBan_V[kMaxGK] = {}, m_fZuHe_XieHeBan_As[kMaxGK] = {};
+  // ---- masonry sections (index 0 upper-wall foot, 3 wall base, 4 step top)
+  // The section at the foot of the upper wall of a copy, which it cuts there.
+  int JieMian_YanSuan_Shang(CDTQ_XieHeBan* c, int k);
+  // The section at depth below the top of a copy, which it cuts there; the thrust members hold the
+  // pressure of a wall whose toe lies yRef below the top.
+  int JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float depth, int k);
+  // "(四)" to "(九)" of the closing part: the foundation and the sections.
+  int Out_Result_Worst_JieMian(CDTQ_XieHeBan* m, FILE* fp);
+  // Every section of the combination into the book; ok their verdict. 0 when one cannot be checked.
+  int JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, int& ok);
+  int m_bJieMianOK = 0;  // every section of every combination passed
+  static constexpr int kMaxJM = 15;
+  float m_fJM_Y[kMaxJM] = {}, m_fJM_B[kMaxJM] = {}, m_fJM_e[kMaxJM] = {}, m_fJM_Zn[kMaxJM] = {};
+  float m_fJM_SigmaMian[kMaxJM] = {}, m_fJM_SigmaBei[kMaxJM] = {}, m_fJM_Tao[kMaxJM] = {}, m_fJM_XieJian[kMaxJM] = {};
+  int m_bJM_PianXin[kMaxJM] = {}, m_bJM_Ya[kMaxJM] = {}, m_bJM_La[kMaxJM] = {}, m_bJM_Jian[kMaxJM] = {},
+      m_bJM_XieJian[kMaxJM] = {}, m_bJM[kMaxJM] = {};
+  float m_fZuHe_JM_e[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_Ya[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_La[kMaxGK][kMaxJM] = {},
+        m_fZuHe_JM_Jian[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_XieJian[kMaxGK][kMaxJM] = {};
+  int m_bZuHe_JM[kMaxGK][kMaxJM] = {};
+  float m_fRY_Ya = 0, m_fRY_Jian = 0, m_fRY_La = 0;  // allowable stresses of the masonry, kPa
+  float m_fZuHe_RY_Ya[kMaxGK] = {}, m_fZuHe_RY_La[kMaxGK] = {}, m_fZuHe_RY_Jian[kMaxGK] = {},
+        m_fZuHe_PianXin_JM[kMaxGK] = {};
   int HuaYi_YanSuan(CDTQ_XieHeBan* m);
   int QingFu_YanSuan(CDTQ_XieHeBan* m);
   int DiJi_YanSuan(CDTQ_XieHeBan* m);
@@ -71,6 +93,12 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   int m_bWenDingOK = 0;
 
  private:
+  // Water on the face and back of a cut copy into N and M about the section's face-side edge; the
+  // horizontal sum (toward the fill).
+  float SectionWater(CDTQ_XieHeBan* c, float ySec, float xEdge, float& N, float& M);
+  // The allowable-stress checks of section k into its arrays; the oblique plane of the upper wall
+  // when oblique (its shear stress into the arrays too). The verdict.
+  int JM_Common(CDTQ_XieHeBan* c, int k, float B1, float e1, float N, float tau, float Ex, bool oblique);
   // Weight and centroid of the fill over the shelf right of x = xFrom (outline coordinates), up to
   // the ground or, with second, to the second rupture plane; below the back water at its buoyant weight.
   float FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int second, float& cx, float& cy);

@@ -1,0 +1,97 @@
+// Masonry sections of the relief-shelf wall: the foot of the upper wall by
+// hand, the wall base against the base check of the same forces, the step top,
+// and the numbering of the book.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "mfc/encoding.h"
+#include "murus/jisuan_xieheban.h"
+#include "murus/walls.h"
+#include "wall_test_util.h"
+
+namespace {
+// Dry, level ground from the top back corner, Rankine, general rules, one combination.
+CDTQ_XieHeBan Plain() {
+  CDTQ_XieHeBan w;
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 0, w.m_nTuYaLiFangFa = 1, w.m_nZuHeNum = 1;
+  w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  return w;
+}
+
+std::string Book(const std::string& path) {
+  std::string s;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return s;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
+  std::fclose(f);
+  return enc::GbkToUtf8(s);
+}
+}  // namespace
+
+TEST(ReliefShelfSections, UpperWallFootByHand) {
+  wall_test::WorkFolder work;
+  // A rectangular upper wall b × H1 (vertical face and upper back): its weight at b/2, the Rankine
+  // thrust Ka·γ·H1²/2 at H1/3 on the vertical through the shelf end, horizontal over level ground.
+  CDTQ_XieHeBan w = Plain();
+  w.m_fMianPo = 0, w.m_fBeiPo_Shang = 0, w.m_fB_Ding = 1.2f, w.m_fH_Shang = 4;
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const double b = 1.2, H1 = 4, g = w.m_fTianTu_Gama, fai = w.m_fTianTu_Fai * 3.14159265358979 / 180;
+  const double Ka = std::pow(std::tan(3.14159265358979 / 4 - fai / 2), 2), Ex = Ka * g * H1 * H1 / 2;
+  const double Ws = w.m_fQiTi_Gama * b * H1, M = Ws * b / 2 - Ex * H1 / 3, e = b / 2 - M / Ws;
+  EXPECT_NEAR(j.m_fJM_B[0], b, 1e-5);
+  EXPECT_NEAR(j.m_fJM_e[0], e, 1e-3);
+  EXPECT_NEAR(j.m_fJM_SigmaMian[0], Ws / b * (1 + 6 * e / b), 1e-2);
+  EXPECT_NEAR(j.m_fJM_SigmaBei[0], Ws / b * (1 - 6 * e / b), 1e-2);
+  EXPECT_NEAR(j.m_fJM_Tao[0], (Ex - Ws * w.m_fQiTiMoCa) / b, 1e-2);
+}
+
+TEST(ReliefShelfSections, WallBaseCarriesWhatTheBaseCarries) {
+  wall_test::WorkFolder work;
+  // On a level base the section through the toe has the base's width and forces, so its
+  // eccentricity is the base's, found by the sum of the section's own forces.
+  for (const float Mt : {0.0f, 30.0f}) {
+    CDTQ_XieHeBan w = Plain();
+    w.m_fJiDiPoLv = 0, w.m_fQiangDingWanJu = Mt;
+    CDTQ_JiSuan_XieHeBan j;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    EXPECT_NEAR(j.m_fJM_B[3], j.m_fB, 1e-4) << Mt;
+    EXPECT_NEAR(j.m_fJM_e[3], j.m_fPianXinJu[0], 2e-3) << Mt;
+    EXPECT_NEAR(j.m_fJM_Zn[3], j.m_fZn[0], 2e-3) << Mt;
+  }
+}
+
+TEST(ReliefShelfSections, BookNumbersTheSectionsAndTheShelfAfterThem) {
+  wall_test::WorkFolder work;
+  for (const int steps : {1, 0}) {
+    CDTQ_XieHeBan w = Plain();
+    w.m_bTaiJie = steps;
+    const std::string path = work.File("xhb.txt");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    CDTQ_JiSuan_XieHeBan j;
+    ASSERT_EQ(j.JiSuan(w, f), 1) << j.m_strError.GetString();
+    std::fclose(f);
+    const std::string text = Book(path);
+    size_t at = 0;
+    for (const char* head : {"(五) 上墙截面强度验算", "(八) 墙底截面强度验算"}) {
+      at = text.find(head, at);
+      EXPECT_NE(at, std::string::npos) << head;
+    }
+    EXPECT_EQ(text.find("(九) 台顶截面强度验算") != std::string::npos, steps == 1);
+    EXPECT_NE(text.find(steps ? "(十) 卸荷板配筋计算" : "(九) 卸荷板配筋计算"), std::string::npos);
+    // The step top of the stepped wall is narrower than the base and carries less.
+    if (steps) {
+      EXPECT_LT(j.m_fJM_B[4], j.m_fJM_B[3]);
+      EXPECT_LT(j.m_fJM_Y[4], j.m_fJM_Y[3]);
+    }
+    const size_t closing = text.find("    各组合最不利结果");
+    ASSERT_NE(closing, std::string::npos);
+    EXPECT_NE(text.find("(五) 上墙截面强度验算\n[容许应力法]", closing), std::string::npos);
+    EXPECT_NE(text.find("    斜截面剪应力检算最不利为: 组合1", closing), std::string::npos);
+  }
+}
