@@ -436,11 +436,15 @@ int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, in
   if (book) fprintf_stored(book, "(五) 上墙截面强度验算\n");
   ok = JieMian_YanSuan_Shang(c.get(), 0);
   if (!ok && !m_strError.IsEmpty()) return 0;
-  if (book) {
-    const char* none = "    卸荷板根部截面的验算尚未提供，本计算书不包括该部分。\n";
-    fprintf_stored(book, "(六) 卸荷板底截面强度验算\n%s(七) 卸荷板嵌固点墙体斜截面强度验算\n%s", none, none);
-    fprintf_stored(book, "(八) 墙底截面强度验算\n");
-  }
+  if (book) fprintf_stored(book, "(六) 卸荷板底截面强度验算\n");
+  *c = *m;
+  ok = JieMian_YanSuan_XieHeBanDi(c.get(), 1) && ok;
+  if (!m_strError.IsEmpty()) return 0;
+  if (book) fprintf_stored(book, "(七) 卸荷板嵌固点墙体斜截面强度验算\n");
+  *c = *m;
+  ok = JieMian_YanSuan_Xie(c.get(), 2) && ok;
+  if (!m_strError.IsEmpty()) return 0;
+  if (book) fprintf_stored(book, "(八) 墙底截面强度验算\n");
   *c = *m;
   ok = JieMian_YanSuan(c.get(), m->m_fH, m->m_fH, 3) && ok;
   if (!m_strError.IsEmpty()) return 0;

@@ -23,9 +23,18 @@ int Murus_Out_Worst_JieMian(CDTQ_JiSuan& j, FILE* fp, const Murus_JieMianZuHe& d
   for (const Murus_JieMianTitle& t : list) {
     const int k = std::clamp(t.k, 0, Murus_JieMianZuHe::kJM - 1);
     const float B = d.B[k];
-    fprintf_stored(fp, "%s[容许应力法]: \n", t.title);
     float m = 0;
-    int g = worst([&](int z) { return d.e[z][k] - d.rE[z] * B; }, m);
+    int g = 0;
+    if (t.obliqueOnly) {
+      fprintf_stored(fp, "%s", t.title);
+      g = worst([&](int z) { return d.xie[z][k] - d.jian[z]; }, m);
+      fprintf_stored(fp, "    斜截面剪应力检算最不利为: 组合%d(%s)\n", g + 1, name(g));
+      j.CheckLine(fp, !(m > 0), m > 0 ? "      斜剪应力验算不满足: 计算值= %.3f > %.3f(kPa)" : "      斜剪应力验算满足: 计算值= %.3f <= %.3f(kPa)",
+                  m + d.jian[g], d.jian[g]);
+      continue;
+    }
+    fprintf_stored(fp, "%s[容许应力法]: \n", t.title);
+    g = worst([&](int z) { return d.e[z][k] - d.rE[z] * B; }, m);
     fprintf_stored(fp, "\n    截面上偏心距验算最不利为：组合%d(%s)\n", g + 1, name(g));
     const float e1 = d.rE[g] * B + m, lim = d.rE[g] * B;
     if (std::fabs(e1) > lim) j.CheckLine(fp, false, "      截面上偏心距验算不满足: e1= %.3f > %.3f*%.3f = %.3f(m)", e1, d.rE[g], B, lim);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
@@ -45,7 +46,7 @@ float CDTQ_JiSuan_XieHeBan::SectionWater(CDTQ_XieHeBan* c, float ySec, float xEd
 }
 
 int CDTQ_JiSuan_XieHeBan::JM_Common(CDTQ_XieHeBan* c, int k, float B1, float e1, float N, float tau, float Ex,
-                                    bool oblique) {
+                                    bool oblique, const char* obliqueHead) {
   FILE* f = m_pBook;
   const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float ya = m_fRY_Ya * m_fTiGao_Ya, la = m_fRY_La * m_fTiGao_La, jian = m_fRY_Jian * m_fTiGao_Jian;
@@ -58,7 +59,7 @@ int CDTQ_JiSuan_XieHeBan::JM_Common(CDTQ_XieHeBan* c, int k, float B1, float e1,
   m_bJM_XieJian[k] = 1;
   if (oblique) {
     // The plane of least resistance through the face-side edge.
-    if (f) fprintf_stored(f, "    斜截面剪应力检算\n");
+    if (f) fprintf_stored(f, "%s", obliqueHead);
     const float fm = c->m_fQiTiMoCa, ta = c->m_fMianPo, G0 = 0.5f * c->m_fQiTi_Gama * B1 * B1;
     const float C = ta * N + Ex - G0, D = ta * Ex - N, t0 = (fm * D + C) / (D - fm * C);
     const float tb = -t0 + std::sqrt(t0 * t0 + 1), cb = std::cos(std::atan(tb));
@@ -162,6 +163,123 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float de
   return JM_Common(c, k, B1, e1, N, (Ex + Es - wx - N * fm) / B1, Ex + Es - wx, false);
 }
 
+int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_XieHeBanDi(CDTQ_XieHeBan* c, int k) {
+  FILE* f = m_pBook;
+  const float H = c->m_fH, H1 = c->m_fH_Shang, h12 = c->m_fBan_h1 + c->m_fBan_h2, Hs = H1 + h12, fm = c->m_fQiTiMoCa;
+  // The thrust just below the shelf end, its levers about the face at the section.
+  const TuYa& t1 = m_TuYa_Xia[0];
+  const float Zy1 = t1.Zy - (H - Hs), Zx1 = Hs * c->m_fMianPo + m_fX3;
+  c->m_fH = Hs, c->m_bTaiJie = 0, c->m_fJiDiPoLv = 0, c->m_bTuSun = 0, c->m_fB3 = c->m_fH3 = 0;
+  c->Check_XieTiaoXing();
+  float x[40], y[40];
+  if (std::clamp(c->GetQiangJiaoDian(x, y), 0, 40) < 11) return m_bJM[k] = 0;
+  float A, xw, yw;
+  const float W = BodyAbove(c, A, xw, yw), Ws = W * m_fFX_QiangZhong * m_bZH_QiangZhong;
+  const float x10 = x[10], B = x[2] - x10 + (c->m_fBan_l2 - c->m_fBan_l1);
+  const float Zy = m_fZy_S + h12, Zw = xw - x10, Zx = m_fXEy_Shang - x10, Ztu = m_fX_Tu - x10, Wtu = m_fW_Tu;
+  const float Ex = m_fEx_S, Ey = m_fEy_S, Ex1 = t1.Ex, Ey1 = t1.Ey;
+  // The wall and shelf above the section shake by themselves: the fill on the shelf is left out.
+  float Es = 0, xs = 0, ys = 0;
+  if (m_bDiZhen && c->IsDiZhen()) {
+    Es = Murus_DiZhenLi(c, W, xw, yw, 0, 0, 0, Hs, xs, ys);
+    if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
+    if (!m_bZH_DiZhen) Es = 0;
+  }
+  if (f) {
+    fprintf_stored(f, "    上墙和卸荷板总重力       Ws = %.3f (kN)\n    上墙墙背处的   Ex = %.3f (kN)\n", Ws, Ex);
+    fprintf_stored(f, "    上墙墙背处的   Ey = %.3f (kN)\n    卸荷板端部处的 Ex1 = %.3f (kN)\n", Ey, Ex1);
+    fprintf_stored(f, "    卸荷板端部处的 Ey1 = %.3f (kN)\n    卸荷板上填料重    Wtu = %.3f (kN)\n", Ey1, Wtu);
+    fprintf_stored(f, "    相对于墙截面左侧端点，上墙和卸荷板总重力的力臂 Zw = %.3f (m)\n", Zw);
+    fprintf_stored(f, "    相对于墙截面左侧端点，上墙Ex的力臂 Zy = %.3f (m)\n", Zy);
+    fprintf_stored(f, "    相对于墙截面左侧端点，上墙Ey的力臂 Zx = %.3f (m)\n", Zx);
+    fprintf_stored(f, "    相对于墙截面左侧端点，卸荷板端部处Ex1的力臂 Zy1 = %.3f (m)\n", Zy1);
+    fprintf_stored(f, "    相对于墙截面左侧端点，卸荷板端部处Ey1的力臂 Zx1 = %.3f (m)\n", Zx1);
+    fprintf_stored(f, "    相对于墙截面左侧端点，填料重Wtu的力臂 Ztu = %.3f (m)\n", Ztu);
+    fprintf_stored(f, "\n[容许应力法]:\n    法向应力检算:\n");
+  }
+  const float gT = m_fFX_TianTu;
+  float M = Ws * Zw + Zx * Ey - Zy * Ex + Zx1 * Ey1 - Zy1 * Ex1 + Ztu * Wtu * gT - Es * (Hs + ys) - m_fMt;
+  float N = Ws + Ey + Ey1 + Wtu * gT;
+  const float wx = SectionWater(c, -Hs, x10, N, M);
+  if (!(B > 1e-5f) || !(N > 1e-5f)) {
+    m_strError.Format("卸荷板底截面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B, N);
+    tell_error(1, m_strError.GetString());
+    return m_bJM[k] = 0;
+  }
+  const float Zn = M / N, e = B / 2 - Zn;
+  m_fJM_Y[k] = Hs, m_fJM_B[k] = B, m_fJM_e[k] = e, m_fJM_Zn[k] = Zn;
+  if (f) fprintf_stored(f, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn);
+  Write_B_e(1, f, nullptr, B, e);
+  const float Hh = Ex + Ex1 + Es - wx;
+  return JM_Common(c, k, B, e, N, (Hh - N * fm) / B, Hh, true);
+}
+
+int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Xie(CDTQ_XieHeBan* c, int k) {
+  FILE* f = m_pBook;
+  const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  const float L = c->m_fXieHeBanChang, l1 = c->m_fBan_l1, l2 = c->m_fBan_l2, nu = c->m_fBeiPo_Shang;
+  float x2, y2, F, d, M2;
+  Get_V_Second(c, x2, y2, F, d, M2);
+  const float a = -static_cast<float>(c->m_nZhiDian) / 1000;
+  float l = L + l1 - l2 - a, dr = l / 2, dl = (L - l) / 2;
+  if (f) fprintf_stored(f, "    卸荷板悬臂长度 l = %.3f(m)\n", l);
+  if (l > L) {
+    dr = L / 2 + (l - L), dl = 0, l = L;
+    if (f) fprintf_stored(f, "   悬臂长度l > 卸荷板长L= %.3f(m)，取 l = %.3f(m)\n", L, L);
+  }
+  // The fill right of the support loads the cantilever, the fill left of it holds it back.
+  float cx, cy;
+  const float Wr = Get_TuZhong(c, l, 1, cx, cy);
+  const float Wl = std::max(0.0f, Get_TuZhong(c, L, 0, cx, cy) - Get_TuZhong(c, l, 0, cx, cy));
+  const float Mqr = M2 + Wr * dr, Mql = Wl * dl;
+  // The fixed end: the inclined section from the foot of the upper back at θ to the horizontal.
+  const float th = std::atan(nu + std::sqrt(nu * nu + 1)), t = c->m_fBan_h1 + c->m_fBan_h2, g = a + l2;
+  const float a1 = std::sin(th + std::atan2(t, g)) * std::hypot(t, g);
+  const float psi = kPi - (kPi / 2 - std::atan(nu)) - th;
+  const float S = l1 * std::cos(th) + l1 * std::sin(th) / std::tan(psi);
+  const float mx = S / 2 * std::cos(th), my = S / 2 * std::sin(th);
+  float px, py;
+  float a2 = 1000000;
+  if (JH_GetInterPoint_LineSection(mx, my, mx + 1000 * std::sin(th), my - 1000 * std::cos(th), g, 1000 - t, g,
+                                   -t - 1000, px, py, 0.00001f))
+    a2 = std::hypot(px - mx, py - my);
+  if (!(a1 > 1e-5f) || !(S > 1e-5f)) {
+    m_strError = "卸荷板嵌固端的几何尺寸不合理，无法验算斜截面，请检查输入数据。";
+    tell_error(1, m_strError.GetString());
+    return m_bJM[k] = 0;
+  }
+  const float V1 = (Mqr - Mql) / a1, V2 = (Mqr - Mql) / std::max(a2, 1e-5f);
+  if (f) {
+    fprintf_stored(f, "  [卸荷板上受力]\n\t\t\t\t    F(kN)        d(m)     M2(kN-m)\n");
+    fprintf_stored(f, "    卸荷板上土压力\t\t%10.3f %10.3f %10.3f\n", F, d, M2);
+    fprintf_stored(f, "    卸荷板上支点右侧土体重\t%10.3f %10.3f %10.3f\n", Wr, dr, Wr * dr);
+    fprintf_stored(f, "    ----------------------------------------------------------\n");
+    fprintf_stored(f, "\t支点右侧总弯矩 M_qr = %.3f(kN-m)\n\n", Mqr);
+    fprintf_stored(f, "\t\t\t\t    F(kN)        d(m)     M2(kN-m)\n");
+    fprintf_stored(f, "    卸荷板上支点左侧土体重\t%10.3f %10.3f %10.3f\n", Wl, dl, Mql);
+    fprintf_stored(f, "    ----------------------------------------------------------\n");
+    fprintf_stored(f, "\t支点左侧总弯矩 M_ql = %.3f(kN-m)\n\n", Mql);
+    fprintf_stored(f, "\t悬臂支点到嵌固端合力作用线的距离 a1 = %.3f(m)\n", a1);
+    fprintf_stored(f, "     剪力 V1 = (M_qr-M_ql)/a1 = (%.3f-%.3f)/%.3f = %.3f(kN)\n", Mqr, Mql, a1, V1);
+    fprintf_stored(f, "\t嵌固端斜截面的中垂线与悬臂支点垂线的交点间距离 a2 = %.3f(m)\n", a2);
+    fprintf_stored(f, "     剪力 V2 = (M_qr-M_ql)/a2 = (%.3f-%.3f)/%.3f = %.3f(kN)\n\n", Mqr, Mql, a2, V2);
+    fprintf_stored(f, "   [截面角度]\n    悬臂端根部的斜截面与水平面夹角 θ=%.3f(度)\n", th * 180 / kPi);
+  }
+  const float V = std::max(V1, V2), tau = V / S, jian = m_fRY_Jian * m_fTiGao_Jian;
+  if (f) {
+    fprintf_stored(f, "  [卸荷板根部斜截面计算]\n      剪力 V = max(V1, V2) = max(%.3f, %.3f) = %.3f(kN)\n", V1, V2, V);
+    fprintf_stored(f, "           S = %.3f(m)\n", S);
+  }
+  m_bJM_XieJian[k] = tau <= jian;
+  if (m_bJM_XieJian[k]) CheckLine(f, true, "      剪应力验算满足: 计算值= V/S = %.3f <= %.3f(kPa)", tau, jian);
+  else CheckLine(f, false, "      剪应力验算不满足: 计算值= V/S = %.3f > %.3f(kPa)", tau, jian);
+  m_fJM_Y[k] = c->m_fH_Shang, m_fJM_B[k] = S, m_fJM_XieJian[k] = tau, m_fZuHe_JM_XieJian[z][k] = tau;
+  m_fZuHe_RY_Jian[z] = jian;
+  // Only the shear of the inclined section is checked here: it alone decides.
+  m_bJM[k] = m_bJM_XieJian[k], m_bZuHe_JM[z][k] = m_bJM[k];
+  return m_bJM[k];
+}
+
 int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_JieMian(CDTQ_XieHeBan* m, FILE* fp) {
   if (!fp) return 0;
   fprintf_stored(fp, "\n(四) 基础验算\n不做强度计算。\n\n");
@@ -171,7 +289,9 @@ int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_JieMian(CDTQ_XieHeBan* m, FILE* fp) {
   s.e = m_fZuHe_JM_e, s.sYa = m_fZuHe_JM_Ya, s.sLa = m_fZuHe_JM_La, s.tau = m_fZuHe_JM_Jian, s.xie = m_fZuHe_JM_XieJian;
   if (m->Get_TaiJieNum() > 0)
     return Murus_Out_Worst_JieMian(*this, fp, s,
-                                   {{0, "(五) 上墙截面强度验算\n", true}, {3, "(八) 墙底截面强度验算\n", false},
-                                    {4, "(九) 台顶截面强度验算\n", false}});
-  return Murus_Out_Worst_JieMian(*this, fp, s, {{0, "(五) 上墙截面强度验算\n", true}, {3, "(八) 墙底截面强度验算\n", false}});
+                                   {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 卸荷板底截面强度验算\n", true},
+                                    {2, "(七) 卸荷板斜截面强度验算\n", true, true}, {3, "(八) 墙底截面强度验算\n", false}, {4, "(九) 台顶截面强度验算\n", false}});
+  return Murus_Out_Worst_JieMian(*this, fp, s,
+                                 {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 卸荷板底截面强度验算\n", true},
+                                  {2, "(七) 卸荷板斜截面强度验算\n", true, true}, {3, "(八) 墙底截面强度验算\n", false}});
 }

@@ -95,3 +95,43 @@ TEST(ReliefShelfSections, BookNumbersTheSectionsAndTheShelfAfterThem) {
     EXPECT_NE(text.find("    斜截面剪应力检算最不利为: 组合1", closing), std::string::npos);
   }
 }
+
+TEST(ReliefShelfSections, ShelfRootSectionsUnderTheShelfAndAtItsFixedEnd) {
+  wall_test::WorkFolder work;
+  // The worked shelf: support at the root, span cut from 2.2 m to the 2 m shelf, so nothing of the
+  // fill lies left of the support; the fill column 2 m wide and H1 high acts 1.2 m out.
+  CDTQ_XieHeBan w = Plain();
+  w.m_fBan_h1 = 0.3f, w.m_fBan_h2 = 0.2f, w.m_fXieHeBanChang = 2, w.m_fBan_l1 = 0.5f, w.m_fBan_l2 = 0.3f;
+  w.m_nZhiDian = 0;
+  const std::string path = work.File("xhb.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w, f), 1) << j.m_strError.GetString();
+  std::fclose(f);
+  const std::string text = Book(path);
+  const size_t fixed = text.find("(七) 卸荷板嵌固点墙体斜截面强度验算");
+  ASSERT_NE(fixed, std::string::npos);
+  EXPECT_NE(text.find("支点左侧总弯矩 M_ql = 0.000(kN-m)", fixed), std::string::npos);
+  // The lever a1 is the distance from the support (g = l2 out, t = h1 + h2 down from the foot of the
+  // upper back) to the inclined section through that foot at θ = atan(n + √(n² + 1)).
+  const double n = w.m_fBeiPo_Shang, th = std::atan(n + std::sqrt(n * n + 1)), g = 0.3, t = 0.5;
+  const double a1 = g * std::sin(th) + t * std::cos(th);
+  const double Mqr = w.m_fTianTu_Gama * w.m_fH_Shang * 2 * 1.2;
+  char line[120];
+  std::snprintf(line, sizeof line, "a1 = %.3f(m)", a1);
+  EXPECT_NE(text.find(line, fixed), std::string::npos) << text.substr(fixed, 900);
+  float V1 = 0;
+  const size_t at = text.find("剪力 V1 = (M_qr-M_ql)/a1 = (", fixed);
+  ASSERT_NE(at, std::string::npos);
+  const std::string head = "剪力 V1 = (M_qr-M_ql)/a1 = (";
+  float mr = 0, ml = 0, a = 0;
+  ASSERT_EQ(std::sscanf(text.c_str() + at + head.size(), "%f-%f)/%f = %f", &mr, &ml, &a, &V1), 4);
+  EXPECT_NEAR(mr, Mqr, 1e-2 * Mqr);
+  EXPECT_NEAR(V1, Mqr / a1, 1e-2 * Mqr / a1);
+  // The section under the root: the upper-wall foot widened by the face batter over h1 + h2 and
+  // ending where the underside meets the wall, l2 - l1 from the foot of the upper back.
+  EXPECT_NEAR(j.m_fJM_B[1], j.m_fJM_B[0] + 0.5f * w.m_fMianPo + (0.3f - 0.5f), 1e-4);
+  EXPECT_NEAR(j.m_fJM_Y[1], w.m_fH_Shang + 0.5f, 1e-5);
+  const size_t closing = text.find("    各组合最不利结果");
+  EXPECT_NE(text.find("(七) 卸荷板斜截面强度验算\n    斜截面剪应力检算最不利为: 组合1", closing), std::string::npos);
+}

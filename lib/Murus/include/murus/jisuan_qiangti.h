@@ -81,6 +81,7 @@ struct Murus_JieMianTitle {
   int k;
   const char* title;
   bool oblique;
+  bool obliqueOnly = false;  // a section checked for its oblique shear alone
 };
 // The governing combination of every check of the listed sections; 0 without a book.
 int Murus_Out_Worst_JieMian(CDTQ_JiSuan& j, FILE* fp, const Murus_JieMianZuHe& d,

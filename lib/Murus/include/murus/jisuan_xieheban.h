@@ -54,6 +54,10 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // The section at depth below the top of a copy, which it cuts there; the thrust members hold the
   // pressure of a wall whose toe lies yRef below the top.
   int JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float depth, int k);
+  // The wall section under the shelf root (index 1) and the inclined section of the wall at the
+  // shelf's fixed end (index 2), each on a copy.
+  int JieMian_YanSuan_XieHeBanDi(CDTQ_XieHeBan* c, int k);
+  int JieMian_YanSuan_Xie(CDTQ_XieHeBan* c, int k);
   // "(四)" to "(九)" of the closing part: the foundation and the sections.
   int Out_Result_Worst_JieMian(CDTQ_XieHeBan* m, FILE* fp);
   // Every section of the combination into the book; ok their verdict. 0 when one cannot be checked.
@@ -98,7 +102,8 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   float SectionWater(CDTQ_XieHeBan* c, float ySec, float xEdge, float& N, float& M);
   // The allowable-stress checks of section k into its arrays; the oblique plane of the upper wall
   // when oblique (its shear stress into the arrays too). The verdict.
-  int JM_Common(CDTQ_XieHeBan* c, int k, float B1, float e1, float N, float tau, float Ex, bool oblique);
+  int JM_Common(CDTQ_XieHeBan* c, int k, float B1, float e1, float N, float tau, float Ex, bool oblique,
+                const char* obliqueHead = "    斜截面剪应力检算\n");
   // Weight and centroid of the fill over the shelf right of x = xFrom (outline coordinates), up to
   // the ground or, with second, to the second rupture plane; below the back water at its buoyant weight.
   float FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int second, float& cx, float& cy);
