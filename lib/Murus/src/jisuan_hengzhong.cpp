@@ -291,11 +291,11 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   m_bHuaYi2 = 1;
   if (!keyed && std::fabs(m->m_fJiDiPoLv) > 1e-5f) {
     // An inclined base can take the wedge of foundation soil down to the level of the toe with it.
-    const float dx = std::fabs(m_fX6 - m_fX8), dy = std::fabs(m_fY8 - m_fY6), f2 = m->m_fDiJiMoCa2;
-    const float N2 = G + Ey, Ws = dx * dy / 2 * m->m_fDiJi_Gama;
+    const float dx = std::fabs(m_fX6 - m_fX8), dy = std::fabs(m_fY8 - m_fY6), f2 = Murus_JiDi_MoCa2(*m);
+    const float N2 = G + Ey, Ws = dx * dy / 2 * Murus_JiDi_Gama(*m);
     const float R2 = std::max(0.0f, (N2 + Ws) * f2), T2 = Ex;
     if (f) {
-      fprintf_stored(f, "\t  地基土摩擦系数 = %.3f\n", f2);
+      fprintf_stored(f, m->m_nJiChuLeiXing == 3 ? "\t  换填土摩擦系数 = %.3f\n" : "\t  地基土摩擦系数 = %.3f\n", f2);
       fprintf_stored(f, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T2, R2);
     }
     float Kc2 = R2 / Floor5(T2);
@@ -365,7 +365,9 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   // The base pressures act on the base itself, which an inclined base makes longer than its plan width.
   const float B = std::hypot(m_fX6 - m_fX8, m_fY6 - m_fY8);
   if (f) {
-    fprintf_stored(f, "(三) 地基应力及偏心距验算\n    基础底面宽度   B  = %.3f (m)\n", B);
+    fprintf_stored(f, "(三) 地基应力及偏心距验算\n");
+    if (m->m_nJiChuLeiXing == 3) fprintf_stored(f, "    基础类型为换填土式，验算墙底偏心距及压应力\n");
+    fprintf_stored(f, "    基础底面宽度   B  = %.3f (m)\n", B);
     fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   }
   float sT, sH, sX, b1, b2;
@@ -388,7 +390,13 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
   m_fYingLi_Max[k] = std::max(sT, sH);
   m_bChengZai_GK[k] = Murus_ChengZai_YanSuan(*this, m, f, sT, sH, N / B);
-  return m_bPianXin && m_bChengZai_GK[k];
+  int fill = 1;
+  if (m->m_nJiChuLeiXing == 3) {
+    float p, pa;
+    fill = Murus_HuanTianTu_YanSuan(*this, m, f, N, m_fX8, m_fY8, m_fX6, m_fY6, p, pa);
+    m_fRongXu_HuanTian[k] = pa;
+  }
+  return m_bPianXin && m_bChengZai_GK[k] && fill;
 }
 
 namespace {
@@ -534,6 +542,7 @@ int CDTQ_JiSuan_HengZhong::Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp) {
   d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req;
   d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req;
   d.eReq = m_fE_Req, d.bPianXin = m_bPianXin_GK;
+  if (m->m_nJiChuLeiXing == 3) d.pHuanTian = m_fYingLi_HuanTian, d.paHuanTian = m_fRongXu_HuanTian;
   if (!Murus_Out_Worst_WenDing(*this, m, fp, d)) return 0;
   // Sizing the key, the wall was checked for sliding alone.
   if (m->m_bTuSun && m->m_nTuSunSheJi) return 1;
@@ -564,7 +573,7 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
   if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "衡重式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->IsJinShui() && base->m_fBeiPo_Xia > 0) refused = "衡重式挡土墙：下墙仰斜时浸水的计算尚未提供。";
-  else if (base->m_nJiChuLeiXing != 0)
+  else if (base->m_nJiChuLeiXing != 0 && base->m_nJiChuLeiXing != 3)
     refused = "衡重式挡土墙：该墙下基础形式的计算尚未提供。";
   if (refused) {
     m_strError = refused;
@@ -610,7 +619,7 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
     if (!okD && !m_strError.IsEmpty()) return 0;
     ok = ok && okD;
     // The wall stands on the ground itself: no foundation body to check.
-    if (book) fprintf_stored(book, "(四) 基础强度验算\n    基础为天然地基，不作强度验算\n\n");
+    if (book) fprintf_stored(book, "(四) 基础强度验算\n%s", Murus_JiChu_Text(*m));
     const float y7 = m_fY7;
     auto c = std::make_unique<CDTQ_HengZhong>(*m);
     if (book) fprintf_stored(book, "(五) 上墙截面强度验算\n");

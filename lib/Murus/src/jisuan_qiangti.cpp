@@ -219,7 +219,10 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fEs, m_fKc_Req[k] = m_fKc;
   // The base may also slide with the wedge of foundation soil down to the heel level.
   const float T2 = m_fEx + m_fEs - ShuiPx(), R2 = std::max(0.0f, (m_fW + m_fW_Tu + m_fEy + Ws + m_fW_Tu2 - ShuiPy()) * mu2);
-  if (f) fprintf_stored(f, "    地基土摩擦系数 = %.3f\n    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)", mu2, T2, R2);
+  if (f)
+    fprintf_stored(f, m->m_nJiChuLeiXing == 3 ? "    换填土摩擦系数 = %.3f\n    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)"
+                                              : "    地基土摩擦系数 = %.3f\n    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)",
+                   mu2, T2, R2);
   float Kc2 = R2 / NotTiny(T2);
   int ok2 = 1;
   if (Kc2 < 0) {
@@ -270,6 +273,7 @@ int CDTQ_JiSuan_QiangTi::Out_Result_Worst(CDTQ_Base* m, FILE* fp) {
   d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req, d.HuaYiFC = m_fHuaYiFC;
   d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req, d.QingFuFC = m_fQingFuFC;
   d.eReq = m_fE_Req, d.bPianXin = m_bPianXin_GK;
+  if (m->m_nJiChuLeiXing == 3) d.pHuanTian = m_fYingLi_HuanTian, d.paHuanTian = m_fRongXu_HuanTian;
   return Murus_Out_Worst_WenDing(*this, m, fp, d);
 }
 
@@ -346,6 +350,13 @@ int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_
     const bool ok = r.p[w] <= r.a[w];
     j.CheckLine(fp, ok, ok ? r.yes : r.no, r.p[w], r.a[w]);
   }
+  if (d.pHuanTian && d.paHuanTian) {
+    const int w = most([&](int i) { return d.pHuanTian[i] - d.paHuanTian[i]; });
+    fprintf_stored(fp, "\n    换填土基础下地基承载力验算最不利为：组合%d(%s)\n", w + 1, m_strGK[w].GetString());
+    const bool ok = d.pHuanTian[w] <= d.paHuanTian[w];
+    j.CheckLine(fp, ok, ok ? "    换填土基础下地基承载力验算满足:  扩散后压应力=%.3f <= %.3f(kPa)" : "    换填土基础下地基承载力验算不满足:  扩散后压应力=%.3f > %.3f(kPa)",
+                d.pHuanTian[w], d.paHuanTian[w]);
+  }
   return 1;
 }
 
@@ -400,6 +411,31 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
   return m_bHuaYi_GK[k];
 }
 
+
+int Murus_HuanTianTu_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, float N, float xt, float yt, float xh, float yh,
+                             float& p, float& pa) {
+  const CDTQJc_HuanTianTu& t = m->m_JcHuanTianTu;
+  const float hf = t.m_fH, d1 = hf + (yt - yh), tn = std::tan(t.m_fKuoSanJiao * 3.1415927f / 180);
+  // The base's load spreads through the fill at its spreading angle, down to the soil below it.
+  const float Bs = (xh - xt) + tn * hf + tn * d1;
+  p = N / std::max(Bs, 1e-5f) + std::max(d1, hf) * t.m_fGama;
+  pa = m->m_fChengZaiLi * j.m_fTiGao_PingJun;
+  const int ok = p <= pa;
+  if (ok) j.CheckLine(f, true, "    换填土基础下地基承载力验算满足:  扩散后压应力=%.3f <= %.3f(kPa)", p, pa);
+  else j.CheckLine(f, false, "    换填土基础下地基承载力验算不满足:  扩散后压应力=%.3f > %.3f(kPa)", p, pa);
+  j.m_fYingLi_HuanTian[std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1)] = p;
+  return ok;
+}
+
+float Murus_JiDi_MoCa2(const CDTQ_Base& m) {
+  return m.m_nJiChuLeiXing == 3 ? m.m_JcHuanTianTu.m_fMoCaXiShu : m.m_fDiJiMoCa2;
+}
+
+float Murus_JiDi_Gama(const CDTQ_Base& m) { return m.m_nJiChuLeiXing == 3 ? m.m_JcHuanTianTu.m_fGama : m.m_fDiJi_Gama; }
+
+const char* Murus_JiChu_Text(const CDTQ_Base& m) {
+  return m.m_nJiChuLeiXing == 3 ? "    基础为换填土基础，不作强度验算\n\n" : "    基础为天然地基，不作强度验算\n\n";
+}
 
 int Murus_TuSun_SheJi(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, int okWithout, float Kc, float N, float M, float B,
                       float Ex, float Es, float Px) {
@@ -514,7 +550,9 @@ int Murus_TuSun(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, float N, float M, float B
       fprintf_stored(f, "    因为基底应力重分布之后，其分布范围完全在凸榫左侧，凸榫不起作用。\n    按无凸榫情况计算抗滑移。\n");
     return 0;
   }
-  const float fai = m->m_fDiJi_Fai * kPi / 180, Kp = std::pow(std::tan(kPi / 4 + fai / 2), 2.0f);
+  // The key bears on the replaced fill where there is one.
+  const float faiDeg = m->m_nJiChuLeiXing == 3 ? m->m_JcHuanTianTu.m_fFai : m->m_fDiJi_Fai;
+  const float fai = faiDeg * kPi / 180, Kp = std::pow(std::tan(kPi / 4 + fai / 2), 2.0f);
   const float r = std::fabs(st) < 1e-5f && sk > 0 ? b2 / std::max(BT1, 1e-5f) : 1.0f;
   sp = (st + sk) / 2 * r * Kp * m->m_fTuSun_Kp;
   if (f) {

@@ -416,7 +416,7 @@ int CDTQ_JiSuan_XieHeBan::HuaYi_YanSuan(CDTQ_XieHeBan* m) {
   // A given key decides the sliding whatever the base slope.
   if (m->m_bTuSun) return HuaYi_TuSun(m, m->m_fJiDiMoCa);
   const float drop = m_fYt - m_fY8;
-  return HuaYi_QingXie(m, m->m_fJiDiMoCa, m->m_fDiJiMoCa2, m->m_fJiDiPoLv, m_fB * 0.5f * drop * m->m_fDiJi_Gama);
+  return HuaYi_QingXie(m, m->m_fJiDiMoCa, Murus_JiDi_MoCa2(*m), m->m_fJiDiPoLv, m_fB * 0.5f * drop * Murus_JiDi_Gama(*m));
 }
 
 int CDTQ_JiSuan_XieHeBan::QingFu_YanSuan(CDTQ_XieHeBan* m) {
@@ -425,8 +425,19 @@ int CDTQ_JiSuan_XieHeBan::QingFu_YanSuan(CDTQ_XieHeBan* m) {
 }
 
 int CDTQ_JiSuan_XieHeBan::DiJi_YanSuan(CDTQ_XieHeBan* m) {
-  if (m_pBook) fprintf_stored(m_pBook, "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
-  return DiJi_QingXie(m, m->m_fJiDiPoLv, m_fYt - m_fY8);
+  const bool fill = m->m_nJiChuLeiXing == 3;
+  if (m_pBook)
+    fprintf_stored(m_pBook, fill ? "(三) 地基应力及偏心距验算\n    基础类型为换填土式，验算墙底偏心距及压应力\n"
+                                 : "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
+  int ok = DiJi_QingXie(m, m->m_fJiDiPoLv, m_fYt - m_fY8);
+  if (fill && m_strError.IsEmpty()) {
+    const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+    float p, pa;
+    m_bHuanTian_GK[k] = Murus_HuanTianTu_YanSuan(*this, m, m_pBook, m_fN[k], m_fXt, m_fYt, m_fX8, m_fY8, p, pa);
+    m_fRongXu_HuanTian[k] = pa;
+    ok = ok && m_bHuanTian_GK[k];
+  }
+  return ok;
 }
 
 int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, int& ok) {
@@ -490,7 +501,8 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
   else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "卸荷板式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->m_bFenCengTianTu) refused = "卸荷板式挡土墙：分层填土的计算尚未提供。";
-  else if (base->m_nJiChuLeiXing != 0) refused = "卸荷板式挡土墙：该墙下基础形式的计算尚未提供。";
+  else if (base->m_nJiChuLeiXing != 0 && base->m_nJiChuLeiXing != 3)
+    refused = "卸荷板式挡土墙：该墙下基础形式的计算尚未提供。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "卸荷板式挡土墙：附加力的计算尚未提供。";
   else if (base->m_nJiSuanMuBiao == 1) refused = "卸荷板式挡土墙：自动设计尚未提供。";
   if (refused) {
@@ -533,6 +545,7 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
     m_strError.Empty();
     const int okD = DiJi_YanSuan(m.get());
     if (!okD && !m_strError.IsEmpty()) return 0;
+    if (book) fprintf_stored(book, "(四) 基础强度验算\n%s", Murus_JiChu_Text(*m));
     int okS = 0;
     if (!JieMian_All(m.get(), m_nCode[k], book, okS)) return 0;
     const int shelfSection = m->Get_TaiJieNum() > 0 ? 10 : 9;

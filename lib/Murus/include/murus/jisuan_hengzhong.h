@@ -92,6 +92,7 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int m_bChengZai_GK[kMaxGK] = {};
   // Required values and allowables of each combination, for the closing part of the book.
   float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {}, m_fE_Req[kMaxGK] = {};
+  float m_fRongXu_HuanTian[kMaxGK] = {};  // allowable pressure on the soil under a replaced fill
   float m_fZuHe_RY_Ya[kMaxGK] = {}, m_fZuHe_RY_La[kMaxGK] = {}, m_fZuHe_RY_Jian[kMaxGK] = {},
         m_fZuHe_PianXin_JM[kMaxGK] = {};
   // "各组合最不利结果": sliding, overturning, the base, the foundation and the sections.

@@ -55,6 +55,8 @@ struct Murus_WenDingZuHe {
   // Values of the highway stability equations; null where they are not formed.
   const float *HuaYiFC = nullptr, *QingFuFC = nullptr;
   const float* eReq = nullptr;  // allowable base eccentricity (m); e itself is the base's record
+  // Spread pressure under a replaced fill and its allowable (kPa); null without one.
+  const float *pHuanTian = nullptr, *paHuanTian = nullptr;
   const int* bPianXin = nullptr;
   bool heading = true;  // the "各组合最不利结果" heading first
 };
@@ -87,6 +89,18 @@ struct Murus_JieMianTitle {
 int Murus_Out_Worst_JieMian(CDTQ_JiSuan& j, FILE* fp, const Murus_JieMianZuHe& d,
                             std::initializer_list<Murus_JieMianTitle> list);
 
+// The soil under a replaced fill below a base from the toe (xt, yt) to the heel (xh, yh) under the
+// normal force N (kN): the pressure p spread through the fill at its spreading angle plus the
+// fill's own weight (kPa) against the soil's allowable pa of the combination. 1 when p <= pa;
+// p goes to the base's per-combination record, the lines to the book.
+int Murus_HuanTianTu_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, float N, float xt, float yt, float xh, float yh,
+                             float& p, float& pa);
+// Friction coefficient and unit weight of what lies under the base: the replaced fill or the foundation soil.
+float Murus_JiDi_MoCa2(const CDTQ_Base& m);
+float Murus_JiDi_Gama(const CDTQ_Base& m);
+// The line of the (四) section of a wall on natural ground or replaced fill.
+const char* Murus_JiChu_Text(const CDTQ_Base& m);
+
 // The water rows (face, back, base) of the combination into the book.
 void Murus_Out_ShuiLi(FILE* f, const CDTQ_JiSuan& j);
 
@@ -116,6 +130,7 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   float m_fEx_GK[kMaxGK] = {}, m_fEs_GK[kMaxGK] = {};
   // The required values of each combination, for the worst-case part of the book.
   float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {}, m_fE_Req[kMaxGK] = {};
+  float m_fRongXu_HuanTian[kMaxGK] = {};  // allowable pressure on the soil under a replaced fill
   // "各组合最不利结果": the governing combination of sliding, overturning and the base.
   int Out_Result_Worst(CDTQ_Base* m, FILE* fp);
 

@@ -62,7 +62,9 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   int Out_Result_Worst_JieMian(CDTQ_XieHeBan* m, FILE* fp);
   // Every section of the combination into the book; ok their verdict. 0 when one cannot be checked.
   int JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, int& ok);
-  int m_bJieMianOK = 0;  // every section of every combination passed
+  int m_bJieMianOK = 0;
+  // The soil under a replaced fill: verdict and allowable spread pressure of each combination.
+  int m_bHuanTian_GK[kMaxGK] = {};  // every section of every combination passed
   static constexpr int kMaxJM = 15;
   float m_fJM_Y[kMaxJM] = {}, m_fJM_B[kMaxJM] = {}, m_fJM_e[kMaxJM] = {}, m_fJM_Zn[kMaxJM] = {};
   float m_fJM_SigmaMian[kMaxJM] = {}, m_fJM_SigmaBei[kMaxJM] = {}, m_fJM_Tao[kMaxJM] = {}, m_fJM_XieJian[kMaxJM] = {};
