@@ -250,9 +250,13 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f) {
   float Ea = 0, Ex = 0, psi = 1.0f;
   m_fSita_XQ = 0;
   if (!(h > H1 + 0.001f)) {
-    m_strError = "卸荷板式挡土墙：计算高度未到卸荷板以下，无法计算下墙土压力。";
-    tell_error(1, m_strError.GetString());
-    return 0;
+    // A height ending at the shelf has no lower wall: the upper wedge's thrust is all of it, and no
+    // distribution of an earlier calculation is read for the lower parts.
+    if (f) fprintf_stored(f, "    计算下墙土压力\n");
+    m_fFB_Z = upper.z, m_fFB_A = upper.a, m_fFB_B = upper.b;
+    if (!m_bZH_TuYaLi) m_fEa_S = m_fEx_S = m_fEy_S = m_fTuYa_Shang = 0;
+    Sum_TuYa(H, H1, 0, f);
+    return 1;
   }
   CDTQ_HengZhong hz;
   Get_HengZhongDTQ(*m, hz);

@@ -140,3 +140,25 @@ TEST(ReliefShelfCoulomb, RectangularFormSpreadsTheLowerThrustEvenly) {
   EXPECT_NEAR(b.m_TuYa_Xia[0].Ea, E * 0.5 / 7, 1e-3 * E);
   EXPECT_NEAR(b.m_TuYa_Xia[1].Zy, (10 - 3.5) / 2, 1e-3);
 }
+
+TEST(ReliefShelfCoulomb, AHeightEndingAtTheShelfHasNoLowerWall) {
+  wall_test::WorkFolder work;
+  // Cut at the shelf: the upper wedge carries all; a lower wall calculated before leaves nothing.
+  CDTQ_XieHeBan full = Model(), cut = Model();
+  cut.m_fH = cut.m_fH_Shang;
+  CDTQ_JiSuan_XieHeBan j;
+  j.Set_FenXiangXiShu(&full, 0);
+  ASSERT_EQ(j.LiXi_JiSuan(&full, nullptr), 1);
+  ASSERT_EQ(j.Cal_TYL_KuLun(0, &full, nullptr), 1);
+  ASSERT_GT(j.m_fEx, j.m_fEx_S + 1);
+  ASSERT_EQ(j.LiXi_JiSuan(&cut, nullptr), 1);
+  ASSERT_EQ(j.Cal_TYL_KuLun(0, &cut, nullptr), 1) << j.m_strError.GetString();
+  for (const auto& t : j.m_TuYa_Xia) EXPECT_FLOAT_EQ(t.Ex, 0);
+  EXPECT_FLOAT_EQ(j.m_fEx, j.m_fEx_S);
+  // The same upper wedge as on the whole wall: the ground and the upper back are the same.
+  CDTQ_JiSuan_XieHeBan w;
+  w.Set_FenXiangXiShu(&full, 0);
+  ASSERT_EQ(w.LiXi_JiSuan(&full, nullptr), 1);
+  ASSERT_EQ(w.Cal_TYL_KuLun(0, &full, nullptr), 1);
+  EXPECT_NEAR(j.m_fEx_S, w.m_fEx_S, 1e-3);
+}
