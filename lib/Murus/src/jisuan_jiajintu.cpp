@@ -14,6 +14,7 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/numerics.h"
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 #include "murus/dtq_base.h"
@@ -169,6 +170,12 @@ int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu1_GongLu(CDTQ_JiaJinTu* m, int i, floa
     sh += sE;
   }
   sv = ss + sf;
+  return StripForces(m, i, z, Le, sv, sh, shk, b, T, Tc, Tp, R1, R2);
+}
+
+int CDTQ_JiSuan_JiaJinTu::StripForces(CDTQ_JiaJinTu* m, int i, float z, float Le, float sv, float& sh, float shk,
+                                      float& b, float& T, float& Tc, float& Tp, float& R1, float& R2) {
+  const bool gl = m->m_nBiaoZhun == BZ_GONGLU;
   const float t = m->m_fJinDaiHou / 1000;
   const float allow = gl ? m->m_fQiangDuBiaoZhun * 1000 / NotTiny(m->m_fKangLaFenXiang) / NotTiny(m->m_fKangLaTiaoJie)
                          : m->m_fJinDaiLaYingLi * 1000 * m_fLaTiGao;
@@ -192,6 +199,41 @@ int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu1_GongLu(CDTQ_JiaJinTu* m, int i, floa
     R1 = Tp / T, R2 = Tc / T;
   }
   return 1;
+}
+
+int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu2(CDTQ_JiaJinTu* m, int i, float& b, float& L, float& Le, float& sv,
+                                            float& sh, float& T, float& Tc, float& Tp, float& R1, float& R2) {
+  float z;
+  if (!m->GetJinDaiCanShu(i, z, L, b)) return 0;
+  const float H = m->m_fH;
+  // The stable part lies behind the first rupture plane of the Coulomb wedge on the facing.
+  Le = std::max(L - std::tan(m_TuYaLi.m_fSita1) * (H - z), 1e-5f);
+  float ss = z * m->m_fGama_JiaJin;
+  if (m->IsJinShui()) {
+    const float dw = -murus::ShuiWei_Nei(*m);
+    if (z > dw) ss = (z - dw) * m->m_fGama_JiaJin_Fu + dw * m->m_fGama_JiaJin;
+  }
+  // The fill above the top over the stable part, spread over its length.
+  constexpr int kSteps = 40;
+  float A = 0;
+  for (int k = 0; k < kSteps; ++k) {
+    const float xa = L - Le + Le * k / kSteps, xb = L - Le + Le * (k + 1) / kSteps;
+    A += (GroundAbove(m, xa) + GroundAbove(m, xb)) / 2 * (xb - xa);
+  }
+  sv = ss + A * m->m_fTianTu_Gama / Le;
+  // The pressure on the facing at the strip's depth: the mean of the values just above and below,
+  // both at the base.
+  const TYL_FENBU& d = m_TuYaLi.m_TYL_FenBu;
+  const int n = std::clamp(d.m_nNum, 0, TYL_FENBU::kMax);
+  const float l = n > 0 ? liner_inter_2_left(n, d.m_fZ, d.m_fP_Shang, d.m_fP_Xia, z) : 0;
+  const float r = n > 0 ? liner_inter_2_right(n, d.m_fZ, d.m_fP_Shang, d.m_fP_Xia, z) : 0;
+  sh = std::fabs(z - H) <= 0.001f ? l + r : (l + r) / 2;
+  float shk = sh;
+  if (m->m_nBiaoZhun == BZ_GONGLU) {
+    if (!m_bZH_TuYaLi) shk = 0;
+    sh = m_fFX_TuYaLi * m->m_fZhongYaoXing * shk;
+  }
+  return StripForces(m, i, z, Le, sv, sh, shk, b, T, Tc, Tp, R1, R2);
 }
 
 int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu1_TieLu(CDTQ_JiaJinTu* m, int i, float& b, float& L, float& Le,
@@ -290,11 +332,23 @@ int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu1_TieLu(CDTQ_JiaJinTu* m, int i, float
   return 1;
 }
 
-int CDTQ_JiSuan_JiaJinTu::YingLi_FenXiFa(CDTQ_JiaJinTu* m) {
+int CDTQ_JiSuan_JiaJinTu::YingLi_FenXiFa(CDTQ_JiaJinTu* m) { return FenXiFa(m, false); }
+
+int CDTQ_JiSuan_JiaJinTu::XieTi_FenXiFa(CDTQ_JiaJinTu* m) {
+  m_bXieTi = FenXiFa(m, true);
+  return m_bXieTi;
+}
+
+int CDTQ_JiSuan_JiaJinTu::FenXiFa(CDTQ_JiaJinTu* m, bool wedge) {
   FILE* f = m_pBook;
   const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const bool gl = m->m_nBiaoZhun == BZ_GONGLU;
-  if (f) fprintf_stored(f, "(一) 应力分析法\n");
+  auto params = [&](int i, float& b, float& L, float& Le, float& sv, float& sh, float& T, float& Tc, float& Tp,
+                    float& R1, float& R2) {
+    return wedge ? Get_JinDaiCanShu2(m, i, b, L, Le, sv, sh, T, Tc, Tp, R1, R2)
+                 : Get_JinDaiCanShu1(m, i, b, L, Le, sv, sh, T, Tc, Tp, R1, R2);
+  };
+  if (f) fprintf_stored(f, wedge ? "(一) 楔体平衡分析法\n" : "(一) 应力分析法\n");
   int ok = 1;
   const int n = m->GetJinDaiNum();
   float b, L, Le, sv, sh, T, Tc, Tp, R1, R2;
@@ -305,7 +359,7 @@ int CDTQ_JiSuan_JiaJinTu::YingLi_FenXiFa(CDTQ_JiaJinTu* m) {
       fprintf_stored(f, "       (m)    (m)  长度(m) 力(kPa)  力(kPa)  设计值(kN)   (kN)    (kN)\n");
     }
     for (int i = 0; i < n; ++i) {
-      Get_JinDaiCanShu1(m, i, b, L, Le, sv, sh, T, Tc, Tp, R1, R2);
+      params(i, b, L, Le, sv, sh, T, Tc, Tp, R1, R2);
       if (f)
         fprintf_stored(f, "% 03d %6.3f %6.3f %6.3f %8.3f %8.3f %8.3f %7.3f %7.3f\n", i + 1, b, L, Le, sv, sh, T, Tc,
                        Tp);
@@ -323,7 +377,8 @@ int CDTQ_JiSuan_JiaJinTu::YingLi_FenXiFa(CDTQ_JiaJinTu* m) {
     const float Kw = s2 / s1;
     const int okW = Kw >= m_fKb;
     if (okW) CheckLine(f, true, "    全墙抗拔验算满足:  最小安全系数=%.3f >= %.3f", Kw, m_fKb);
-    else CheckLine(f, false, "    全墙抗拔不满足:  最小安全系数=%.3f < %.3f", Kw, m_fKb);
+    else CheckLine(f, false, wedge ? "    全墙抗拔验算不满足:  最小安全系数=%.3f < %.3f" : "    全墙抗拔不满足:  最小安全系数=%.3f < %.3f", Kw,
+                   m_fKb);
     ok = okBa && okLa && okW;
     m_fTc_KangLa[z] = Tcla, m_fT_KangLa[z] = Tla, m_fTp_KangBa[z] = Tpba, m_fT_KangBa[z] = Tba, m_fK_KangBa[z] = Kw;
   } else {
@@ -333,7 +388,7 @@ int CDTQ_JiSuan_JiaJinTu::YingLi_FenXiFa(CDTQ_JiaJinTu* m) {
       fprintf_stored(f, "       (m)    (m)  长度(m) 力(kPa)  力(kPa)  力(kN)   (kN)    (kN)   全系数   全系数\n");
     }
     for (int i = 0; i < n; ++i) {
-      Get_JinDaiCanShu1(m, i, b, L, Le, sv, sh, T, Tc, Tp, R1, R2);
+      params(i, b, L, Le, sv, sh, T, Tc, Tp, R1, R2);
       if (f)
         fprintf_stored(f, "% 03d %6.3f %6.3f %6.3f %8.3f %8.3f %7.3f %7.3f %7.3f %7.3f %7.3f\n", i + 1, b, L, Le, sv,
                        sh, T, Tc, Tp, R1, R2);
@@ -343,7 +398,8 @@ int CDTQ_JiSuan_JiaJinTu::YingLi_FenXiFa(CDTQ_JiaJinTu* m) {
     ok = minK >= m_fKb;
     if (ok) CheckLine(f, true, "    筋带抗拔验算满足:  最小安全系数=%.3f >= %.3f", minK, m_fKb);
     else CheckLine(f, false, "    筋带抗拔验算不满足:  最小安全系数=%.3f < %.3f", minK, m_fKb);
-    if (m->m_nBiaoZhun == BZ_TIELU) {
+    // The wedge method has no whole-wall check.
+    if (m->m_nBiaoZhun == BZ_TIELU && !wedge) {
       const float Kw = sTp / std::max(sT, 1e-5f);
       const int okW = Kw >= m_fKb;
       if (okW) CheckLine(f, true, "    全墙抗拔验算满足:  安全系数=%.3f >= %.3f", Kw, m_fKb);
@@ -655,7 +711,6 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
     refused = "加筋土挡土墙数据不合理，请修改相关参数后重新计算!";
   else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "加筋土挡土墙：水位高于墙顶的计算尚未提供。";
-  else if (base->m_nNeiBuFangFa != 0) refused = "加筋土挡土墙：楔体平衡分析法尚未提供，请选用应力分析法。";
   else if (base->m_nJiChuLeiXing != 0) refused = "加筋土挡土墙：该墙下基础形式的计算尚未提供。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "加筋土挡土墙：附加力的计算尚未提供。";
   if (!refused && base->m_nBiaoZhun == BZ_GONGLU)
@@ -691,7 +746,19 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
       fprintf_stored(book, "[内部稳定性验算]\n");
     }
     // The designed widths of every combination accumulate on the copy of the first one.
-    int ok = YingLi_FenXiFa(m.get());
+    int ok = 0;
+    if (m->m_nNeiBuFangFa == 1) {
+      // The wedge on the facing in the reinforced fill gives the rupture plane and the pressure the
+      // strips hold.
+      if (book) fprintf_stored(book, "采用楔体平衡分析法\n");
+      auto p = std::make_unique<CDTQ_JiaJinTu>(*m);
+      p->m_fTianTu_Gama = p->m_fGama_JiaJin, p->m_fTianTu_Fai = p->m_fFai_JiaJin, p->m_nTuYaLiFangFa = 0;
+      p->m_bFenCengTianTu = 0;
+      if (!Cal_TuYaLi_JJT(m_nCode[k], 0, p.get(), book)) return 0;
+      ok = XieTi_FenXiFa(m.get());
+    } else {
+      ok = YingLi_FenXiFa(m.get());
+    }
     if (m->m_nJiSuanMuBiao == 1)
       for (int i = 0; i < CDTQ_JiaJinTu::kMaxJinDai; ++i)
         base->m_fJinDaiKuanDu[i] = std::max(base->m_fJinDaiKuanDu[i], m->m_fJinDaiKuanDu[i]);
