@@ -561,6 +561,159 @@ int CDTQ_JiSuan_HengZhong::Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp) {
   return 1;
 }
 
+int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFlags& fl) {
+  fl = SheJiFlags();
+  m_pFile = book;
+  int all = 1;
+  auto m = std::make_unique<CDTQ_HengZhong>(*base);
+  for (int k = 0; k < m_nGK; ++k) {
+    m_nCurGK = k;
+    *m = *base;
+    Set_FenXiangXiShu(m.get(), m_nCode[k]);
+    int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
+    Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
+    m_bDiZhen = bDiZhen;
+    Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
+    Set_RongXuYingLi(m.get());
+    m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0;
+    m_fZuHe_RY_Ya[k] = m_fRY_Ya * m_fTiGao_Ya, m_fZuHe_RY_La[k] = m_fRY_La * m_fTiGao_La;
+    m_fZuHe_RY_Jian[k] = m_fRY_Jian * m_fTiGao_Jian, m_fZuHe_PianXin_JM[k] = m_fPianXin_JieMian;
+    if (book) {
+      fprintf_stored(book, "%s\n", std::string(69, '=').c_str());
+      fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, m_strGK[k].GetString());
+    }
+    if (!Cal_TuYaLi_HZ(m.get(), book)) return 0;
+    // Design attempts draw nothing: only the report pass writes its drawings.
+    if (!m_bSheJiZhong) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
+    if (!LiXi_JiSuan(m.get(), book)) return 0;
+    int ok = HuaYi_YanSuan(m.get(), book);
+    fl.huaYi &= ok;
+    // Sizing the key, the combination ends with the sliding check.
+    if (base->m_bTuSun && base->m_nTuSunSheJi) {
+      all = all && ok;
+      continue;
+    }
+    const int okQ = QingFu_YanSuan(m.get(), book);
+    fl.qingFu &= okQ;
+    ok = okQ && ok;
+    // A failed verdict goes on to the next combination; a base without compression stops the wall.
+    m_strError.Empty();
+    const int okD = DiJi_YanSuan(m.get(), book);
+    if (!okD && !m_strError.IsEmpty()) return 0;
+    fl.diJi &= okD;
+    ok = ok && okD;
+    // The wall stands on the ground itself: no foundation body to check.
+    if (book) fprintf_stored(book, "(四) 基础强度验算\n%s", Murus_JiChu_Text(*m));
+    const float y7 = m_fY7;
+    auto c = std::make_unique<CDTQ_HengZhong>(*m);
+    if (book) fprintf_stored(book, "(五) 上墙截面强度验算\n");
+    const int okS0 = JieMian_YanSuan_Shang(c.get(), 0, book);
+    if (!okS0 && !m_strError.IsEmpty()) return 0;
+    *c = *m;
+    if (book) fprintf_stored(book, "(六) 墙底截面强度验算\n");
+    const int okS1 = JieMian_YanSuan(c.get(), -y7, m->m_fH, 1, book);
+    if (!okS1 && !m_strError.IsEmpty()) return 0;
+    fl.jieMian &= okS0 && okS1;
+    ok = ok && okS0 && okS1;
+    if (m->Get_TaiJieNum() > 0) {
+      // The wall above the step top carries the thrust of its own height.
+      auto s = std::make_unique<CDTQ_HengZhong>(*m);
+      if (s->m_fB2 < 0.001f || s->m_fH2 < 0.001f) s->m_fB2 = s->m_fH2 = 0;
+      if (s->m_fB1 < 0.001f || s->m_fH1 < 0.001f) s->m_fB1 = s->m_fH1 = 0;
+      const float d = m->m_fH - (s->m_fH1 + s->m_fH2);
+      if (book) fprintf_stored(book, "(七) 台顶截面强度验算\n");
+      s->m_fH = d, s->m_fJiDiPoLv = 0, s->m_bTaiJie = 0;
+      if (!Cal_TuYaLi_HZ(s.get(), book) || !LiXi_JiSuan(s.get(), nullptr)) return 0;
+      if (book) fprintf_stored(book, "  [强度验算]\n");
+      *c = *m;
+      const int okS2 = JieMian_YanSuan(c.get(), d, d, 2, book);
+      if (!okS2 && !m_strError.IsEmpty()) return 0;
+      fl.jieMian &= okS2;
+      ok = ok && okS2;
+    }
+    if (m->m_bZTWD && !m_bSheJiZhong) ok = Murus_ZTWD_YanSuan(*this, m.get(), book, k, m->Get_TaiJieNum() > 0 ? 8 : 7, "_HZ") && ok;
+    all = all && ok;
+  }
+  m_bAllOK = all;
+  return 1;
+}
+
+int CDTQ_JiSuan_HengZhong::Reset_ChiCun(CDTQ_HengZhong* m, const SheJiFlags& fl) {
+  const float s = m_fBuChang * 0.01f, t = m_fBuChang * 0.001f, H = m->m_fH;
+  const bool slope = m->m_nSheJiTiaoZheng == 1;
+  float& v = slope ? m->m_fBeiPo_Shang : m->m_fTaiKuan;
+  tell_error(0, (Prefix(m) + "验算不满足 !").GetString());
+  const float v0 = v, b0 = m->m_fB1;
+  auto grow = [&] { v += slope ? t : s; };
+  // The first failing check decides which dimension grows; overturning and the base widen the toe
+  // step while it may still grow.
+  auto toe = [&] {
+    if (m->m_bTaiJie && m->m_fB1 < H / 10 - 0.001f) {
+      m->m_fB1 = m->m_fB1 < 0.2f ? 0.2f : std::min(m->m_fB1 + s, H / 10);
+      m->m_fH1 = 1.5f * m->m_fB1;
+    } else {
+      grow();
+    }
+  };
+  if (!fl.huaYi) grow();
+  else if (!fl.qingFu || !fl.diJi) toe();
+  else if (!fl.jieMian) grow();
+  // A reset that changes nothing would repeat the same failing check.
+  return v != v0 || m->m_fB1 != b0;
+}
+
+CString CDTQ_JiSuan_HengZhong::Prefix(const CDTQ_HengZhong* m) const {
+  const float v = m->m_nSheJiTiaoZheng == 1 ? m->m_fBeiPo_Shang : m->m_fTaiKuan;
+  const char* name = m->m_nSheJiTiaoZheng == 1 ? "上墙坡度" : "台宽";
+  if (m->m_nJiChuLeiXing == 0 && m->m_bTaiJie) return CStringFormat("%s=%.3f(台阶%.3f,%.3f) ", name, v, m->m_fB1, m->m_fH1);
+  return CStringFormat("%s=%.3f ", name, v);
+}
+
+int CDTQ_JiSuan_HengZhong::ZiDongSheJi(CDTQ_HengZhong* m) {
+  if (!(m->m_fH > 0.001f) || !(m->m_fH > m->m_fH_Shang)) {
+    tell_error(201, "挡墙尺寸输入错误 !");
+    m_strError = "挡墙尺寸输入错误 !";
+    return 0;
+  }
+  m_nGK = Get_GongKuang(m, m_nCode, m_strGK);
+  if (!Check_GongKuangShu(m_nGK)) return 0;
+  SheJiFlags fl;
+  if (m->m_nJiSuanMuBiao != 1) return YanSuan_All(m, nullptr, fl);
+  const bool slope = m->m_nSheJiTiaoZheng == 1;
+  float& v = slope ? m->m_fBeiPo_Shang : m->m_fTaiKuan;
+  // The least section to start from: no shelf or a vertical upper back, no toe steps.
+  v = 0, m->m_fB1 = m->m_fH1 = m->m_fB2 = m->m_fH2 = 0;
+  float L = slope ? 2.0f : 10.0f;
+  m_fBuChang = 100, m_bSheJiZhong = 1;
+  tell_error(0, std::string(41, '=').c_str());
+  for (int r = 0; r < 3; ++r) {
+    tell_error(0, std::string(25, '-').c_str());
+    int ok = 0;
+    for (int k = 0; k < 100 && v <= L + 0.01f; ++k) {
+      // Every combination at once; a section the engines cannot form fails the attempt.
+      m_strError.Empty();
+      if (!YanSuan_All(m, nullptr, fl)) fl = SheJiFlags{0, 0, 0, 0};
+      if ((ok = m_bAllOK && m_strError.IsEmpty())) break;
+      if (!Reset_ChiCun(m, fl)) break;
+    }
+    if (!ok) {
+      m_bSheJiZhong = 0;
+      m_strError = "自动设计截面失败，请您手动设计 !";
+      tell_error(201, m_strError.GetString());
+      tell_error(0, m_strError.GetString());
+      return 0;
+    }
+    tell_error(0, (Prefix(m) + ",验算满足 !").GetString());
+    if (r == 2) break;
+    L = v;
+    v = std::max(0.0f, v - (slope ? m_fBuChang * 0.001f : m_fBuChang * 0.01f));
+    m_fBuChang /= 10;
+  }
+  m_bSheJiZhong = 0;
+  m_strError.Empty();
+  return 1;
+}
+
 int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
   auto base = std::make_unique<CDTQ_HengZhong>(wall);
   if (!base->IsDataValid()) {
@@ -582,73 +735,17 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
   }
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
+  if (base->m_nJiSuanMuBiao == 1) {
+    if (!ZiDongSheJi(base.get())) return 0;
+    m_fSheJi_V = base->m_nSheJiTiaoZheng == 1 ? base->m_fBeiPo_Shang : base->m_fTaiKuan;
+    m_fSheJi_B1 = base->m_fB1, m_fSheJi_H1 = base->m_fH1;
+  }
+  // The echo follows the design, so that it shows the dimensions the book checks.
   CWallBook own;
   if (!book && (book = own.Open(base.get(), "衡重式"))) base->Out_TiaoJian(book);
   m_pFile = book;
-  int all = 1;
-  auto m = std::make_unique<CDTQ_HengZhong>(*base);
-  for (int k = 0; k < m_nGK; ++k) {
-    m_nCurGK = k;
-    *m = *base;
-    Set_FenXiangXiShu(m.get(), m_nCode[k]);
-    int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
-    Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
-    m_bDiZhen = bDiZhen;
-    Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
-    Set_RongXuYingLi(m.get());
-    m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0;
-    m_fZuHe_RY_Ya[k] = m_fRY_Ya * m_fTiGao_Ya, m_fZuHe_RY_La[k] = m_fRY_La * m_fTiGao_La;
-    m_fZuHe_RY_Jian[k] = m_fRY_Jian * m_fTiGao_Jian, m_fZuHe_PianXin_JM[k] = m_fPianXin_JieMian;
-    if (book) {
-      fprintf_stored(book, "%s\n", std::string(69, '=').c_str());
-      fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, m_strGK[k].GetString());
-    }
-    if (!Cal_TuYaLi_HZ(m.get(), book)) return 0;
-    Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
-    if (!LiXi_JiSuan(m.get(), book)) return 0;
-    int ok = HuaYi_YanSuan(m.get(), book);
-    // Sizing the key, the combination ends with the sliding check.
-    if (base->m_bTuSun && base->m_nTuSunSheJi) {
-      all = all && ok;
-      continue;
-    }
-    ok = QingFu_YanSuan(m.get(), book) && ok;
-    // A failed verdict goes on to the next combination; a base without compression stops the wall.
-    m_strError.Empty();
-    const int okD = DiJi_YanSuan(m.get(), book);
-    if (!okD && !m_strError.IsEmpty()) return 0;
-    ok = ok && okD;
-    // The wall stands on the ground itself: no foundation body to check.
-    if (book) fprintf_stored(book, "(四) 基础强度验算\n%s", Murus_JiChu_Text(*m));
-    const float y7 = m_fY7;
-    auto c = std::make_unique<CDTQ_HengZhong>(*m);
-    if (book) fprintf_stored(book, "(五) 上墙截面强度验算\n");
-    const int okS0 = JieMian_YanSuan_Shang(c.get(), 0, book);
-    if (!okS0 && !m_strError.IsEmpty()) return 0;
-    *c = *m;
-    if (book) fprintf_stored(book, "(六) 墙底截面强度验算\n");
-    const int okS1 = JieMian_YanSuan(c.get(), -y7, m->m_fH, 1, book);
-    if (!okS1 && !m_strError.IsEmpty()) return 0;
-    ok = ok && okS0 && okS1;
-    if (m->Get_TaiJieNum() > 0) {
-      // The wall above the step top carries the thrust of its own height.
-      auto s = std::make_unique<CDTQ_HengZhong>(*m);
-      if (s->m_fB2 < 0.001f || s->m_fH2 < 0.001f) s->m_fB2 = s->m_fH2 = 0;
-      if (s->m_fB1 < 0.001f || s->m_fH1 < 0.001f) s->m_fB1 = s->m_fH1 = 0;
-      const float d = m->m_fH - (s->m_fH1 + s->m_fH2);
-      if (book) fprintf_stored(book, "(七) 台顶截面强度验算\n");
-      s->m_fH = d, s->m_fJiDiPoLv = 0, s->m_bTaiJie = 0;
-      if (!Cal_TuYaLi_HZ(s.get(), book) || !LiXi_JiSuan(s.get(), nullptr)) return 0;
-      if (book) fprintf_stored(book, "  [强度验算]\n");
-      *c = *m;
-      const int okS2 = JieMian_YanSuan(c.get(), d, d, 2, book);
-      if (!okS2 && !m_strError.IsEmpty()) return 0;
-      ok = ok && okS2;
-    }
-    if (m->m_bZTWD) ok = Murus_ZTWD_YanSuan(*this, m.get(), book, k, m->Get_TaiJieNum() > 0 ? 8 : 7, "_HZ") && ok;
-    all = all && ok;
-  }
-  m_bAllOK = all;
+  SheJiFlags fl;
+  if (!YanSuan_All(base.get(), book, fl)) return 0;
   Out_Result_Worst(base.get(), book);
   m_pFile = nullptr;
   if (own.File() && !own.Close()) {

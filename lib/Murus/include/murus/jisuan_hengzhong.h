@@ -95,6 +95,21 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   float m_fRongXu_HuanTian[kMaxGK] = {};  // allowable pressure on the soil under a replaced fill
   float m_fZuHe_RY_Ya[kMaxGK] = {}, m_fZuHe_RY_La[kMaxGK] = {}, m_fZuHe_RY_Jian[kMaxGK] = {},
         m_fZuHe_PianXin_JM[kMaxGK] = {};
+  // Verdicts of each check over all combinations of a design attempt.
+  struct SheJiFlags {
+    int huaYi = 1, qingFu = 1, diJi = 1, jieMian = 1;
+  };
+  // Every combination of the model into the book (when given); 0 when one cannot be calculated.
+  int YanSuan_All(CDTQ_HengZhong* m, FILE* book, SheJiFlags& fl);
+  // The least shelf width (or upper back slope, by the design target) and toe step that pass every
+  // combination; with the switch off only the check. 0 with the message when none does.
+  int ZiDongSheJi(CDTQ_HengZhong* m);
+  // Grows the dimension of the first failing check; 0 when nothing could grow.
+  int Reset_ChiCun(CDTQ_HengZhong* m, const SheJiFlags& fl);
+  CString Prefix(const CDTQ_HengZhong* m) const;
+  float m_fBuChang = 100;
+  int m_bSheJiZhong = 0;  // an automatic design is running
+  float m_fSheJi_V = 0, m_fSheJi_B1 = 0, m_fSheJi_H1 = 0;  // the designed variable and first toe step
   // "各组合最不利结果": sliding, overturning, the base, the foundation and the sections.
   int Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp);
   int m_bAllOK = 0;  // every combination passed every check of the last calculation
