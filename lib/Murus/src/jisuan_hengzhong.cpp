@@ -14,6 +14,7 @@
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan_qiangti.h"
+#include "shelf_design.h"
 #include "murus/wall_output.h"
 #include "murus/tuyali.h"
 #include "murus/wall_soil.h"
@@ -639,79 +640,15 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
 }
 
 int CDTQ_JiSuan_HengZhong::Reset_ChiCun(CDTQ_HengZhong* m, const SheJiFlags& fl) {
-  const float s = m_fBuChang * 0.01f, t = m_fBuChang * 0.001f, H = m->m_fH;
-  const bool slope = m->m_nSheJiTiaoZheng == 1;
-  float& v = slope ? m->m_fBeiPo_Shang : m->m_fTaiKuan;
-  tell_error(0, (Prefix(m) + "验算不满足 !").GetString());
-  const float v0 = v, b0 = m->m_fB1;
-  auto grow = [&] { v += slope ? t : s; };
-  // The first failing check decides which dimension grows; overturning and the base widen the toe
-  // step while it may still grow.
-  auto toe = [&] {
-    if (m->m_bTaiJie && m->m_fB1 < H / 10 - 0.001f) {
-      m->m_fB1 = m->m_fB1 < 0.2f ? 0.2f : std::min(m->m_fB1 + s, H / 10);
-      m->m_fH1 = 1.5f * m->m_fB1;
-    } else {
-      grow();
-    }
-  };
-  if (!fl.huaYi) grow();
-  else if (!fl.qingFu || !fl.diJi) toe();
-  else if (!fl.jieMian) grow();
-  // A reset that changes nothing would repeat the same failing check.
-  return v != v0 || m->m_fB1 != b0;
+  return murus::ShelfReset(*this, m, &CDTQ_HengZhong::m_fTaiKuan, fl);
 }
 
 CString CDTQ_JiSuan_HengZhong::Prefix(const CDTQ_HengZhong* m) const {
-  const float v = m->m_nSheJiTiaoZheng == 1 ? m->m_fBeiPo_Shang : m->m_fTaiKuan;
-  const char* name = m->m_nSheJiTiaoZheng == 1 ? "上墙坡度" : "台宽";
-  if (m->m_nJiChuLeiXing == 0 && m->m_bTaiJie) return CStringFormat("%s=%.3f(台阶%.3f,%.3f) ", name, v, m->m_fB1, m->m_fH1);
-  return CStringFormat("%s=%.3f ", name, v);
+  return murus::ShelfPrefix(m, m->m_fTaiKuan, "台宽");
 }
 
 int CDTQ_JiSuan_HengZhong::ZiDongSheJi(CDTQ_HengZhong* m) {
-  if (!(m->m_fH > 0.001f) || !(m->m_fH > m->m_fH_Shang)) {
-    tell_error(201, "挡墙尺寸输入错误 !");
-    m_strError = "挡墙尺寸输入错误 !";
-    return 0;
-  }
-  m_nGK = Get_GongKuang(m, m_nCode, m_strGK);
-  if (!Check_GongKuangShu(m_nGK)) return 0;
-  SheJiFlags fl;
-  if (m->m_nJiSuanMuBiao != 1) return YanSuan_All(m, nullptr, fl);
-  const bool slope = m->m_nSheJiTiaoZheng == 1;
-  float& v = slope ? m->m_fBeiPo_Shang : m->m_fTaiKuan;
-  // The least section to start from: no shelf or a vertical upper back, no toe steps.
-  v = 0, m->m_fB1 = m->m_fH1 = m->m_fB2 = m->m_fH2 = 0;
-  float L = slope ? 2.0f : 10.0f;
-  m_fBuChang = 100, m_bSheJiZhong = 1;
-  tell_error(0, std::string(41, '=').c_str());
-  for (int r = 0; r < 3; ++r) {
-    tell_error(0, std::string(25, '-').c_str());
-    int ok = 0;
-    for (int k = 0; k < 100 && v <= L + 0.01f; ++k) {
-      // Every combination at once; a section the engines cannot form fails the attempt.
-      m_strError.Empty();
-      if (!YanSuan_All(m, nullptr, fl)) fl = SheJiFlags{0, 0, 0, 0};
-      if ((ok = m_bAllOK && m_strError.IsEmpty())) break;
-      if (!Reset_ChiCun(m, fl)) break;
-    }
-    if (!ok) {
-      m_bSheJiZhong = 0;
-      m_strError = "自动设计截面失败，请您手动设计 !";
-      tell_error(201, m_strError.GetString());
-      tell_error(0, m_strError.GetString());
-      return 0;
-    }
-    tell_error(0, (Prefix(m) + ",验算满足 !").GetString());
-    if (r == 2) break;
-    L = v;
-    v = std::max(0.0f, v - (slope ? m_fBuChang * 0.001f : m_fBuChang * 0.01f));
-    m_fBuChang /= 10;
-  }
-  m_bSheJiZhong = 0;
-  m_strError.Empty();
-  return 1;
+  return murus::ShelfDesign(*this, m, &CDTQ_HengZhong::m_fTaiKuan);
 }
 
 int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {

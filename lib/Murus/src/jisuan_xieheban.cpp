@@ -14,6 +14,7 @@
 #include "murus/jisuan_hengzhong.h"
 #include "murus/tuyali.h"
 #include "murus/wall_output.h"
+#include "shelf_design.h"
 #include "murus/wall_soil.h"
 #include "murus/walls.h"
 
@@ -497,30 +498,11 @@ int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, in
   return 1;
 }
 
-int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
-  m_strError.Empty();
-  auto base = std::make_unique<CDTQ_XieHeBan>(wall);
-  const char* refused = nullptr;
-  if (!base->IsDataValid()) refused = "卸荷板式挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
-    refused = "卸荷板式挡土墙：水位高于墙顶的计算尚未提供。";
-  else if (base->m_bFenCengTianTu) refused = "卸荷板式挡土墙：分层填土的计算尚未提供。";
-  else if (base->m_nJiChuLeiXing != 0 && base->m_nJiChuLeiXing != 3)
-    refused = "卸荷板式挡土墙：该墙下基础形式的计算尚未提供。";
-  else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "卸荷板式挡土墙：附加力的计算尚未提供。";
-  else if (base->m_nJiSuanMuBiao == 1) refused = "卸荷板式挡土墙：自动设计尚未提供。";
-  if (refused) {
-    m_strError = refused;
-    tell_error(1, refused);
-    return 0;
-  }
-  m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
-  if (!Check_GongKuangShu(m_nGK)) return 0;
+int CDTQ_JiSuan_XieHeBan::YanSuan_All(CDTQ_XieHeBan* base, FILE* book, SheJiFlags& fl) {
+  fl = SheJiFlags();
+  m_pBook = book;
   m_bJieMianOK = 1;
   Murus_RongXuYingLi_QiTi(*base, m_fRY_Ya, m_fRY_Jian, m_fRY_La);
-  CWallBook own;
-  if (!book && (book = own.Open(base.get(), "卸荷板式"))) base->Out_TiaoJian(book);
-  m_pBook = book;
   int all = 1;
   auto m = std::make_unique<CDTQ_XieHeBan>(*base);
   for (int k = 0; k < m_nGK; ++k) {
@@ -537,21 +519,27 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
     if (!(m->m_nTuYaLiFangFa == 0 ? Cal_TYL_KuLun(m_nCode[k], m.get(), book)
                                   : Cal_TYL_LangKen(m_nCode[k], m.get(), book)))
       return 0;
-    Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
+    // Design attempts draw nothing: only the report pass writes its drawings.
+    if (!m_bSheJiZhong) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     int ok = HuaYi_YanSuan(m.get());
+    fl.huaYi &= ok;
     // Sizing the key, the combination ends with the sliding check.
     if (base->m_bTuSun && base->m_nTuSunSheJi) {
       all = all && ok;
       continue;
     }
-    ok = QingFu_YanSuan(m.get()) && ok;
+    const int okQ = QingFu_YanSuan(m.get());
+    fl.qingFu &= okQ;
+    ok = okQ && ok;
     m_strError.Empty();
     const int okD = DiJi_YanSuan(m.get());
     if (!okD && !m_strError.IsEmpty()) return 0;
+    fl.diJi &= okD;
     if (book) fprintf_stored(book, "(四) 基础强度验算\n%s", Murus_JiChu_Text(*m));
     int okS = 0;
     if (!JieMian_All(m.get(), m_nCode[k], book, okS)) return 0;
+    fl.jieMian &= okS;
     const int shelfSection = m->Get_TaiJieNum() > 0 ? 10 : 9;
     if (book) fprintf_stored(book, "(%s) 卸荷板配筋计算\n", Get_ChineseNum(shelfSection).c_str());
     {
@@ -559,11 +547,56 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
       Cal_XieHeBan(c.get(), 1);
     }
     const int shelf = m->Get_TaiJieNum() > 0 ? 10 : 9;
-    const int okW = m->m_bZTWD ? Murus_ZTWD_YanSuan(*this, m.get(), book, k, shelf + 1, "_XHB") : 1;
+    const int okW = m->m_bZTWD && !m_bSheJiZhong ? Murus_ZTWD_YanSuan(*this, m.get(), book, k, shelf + 1, "_XHB") : 1;
     all = all && ok && okD && okW;
     m_bJieMianOK = m_bJieMianOK && okS;
   }
   m_bWenDingOK = all;
+  m_bAllOK = all && m_bJieMianOK;
+  return 1;
+}
+
+
+int CDTQ_JiSuan_XieHeBan::Reset_ChiCun(CDTQ_XieHeBan* m, const SheJiFlags& fl) {
+  return murus::ShelfReset(*this, m, &CDTQ_XieHeBan::m_fXieHeBanChang, fl);
+}
+
+CString CDTQ_JiSuan_XieHeBan::Prefix(const CDTQ_XieHeBan* m) const {
+  return murus::ShelfPrefix(m, m->m_fXieHeBanChang, "台宽");
+}
+
+int CDTQ_JiSuan_XieHeBan::ZiDongSheJi(CDTQ_XieHeBan* m) {
+  return murus::ShelfDesign(*this, m, &CDTQ_XieHeBan::m_fXieHeBanChang);
+}
+
+int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
+  m_strError.Empty();
+  auto base = std::make_unique<CDTQ_XieHeBan>(wall);
+  const char* refused = nullptr;
+  if (!base->IsDataValid()) refused = "卸荷板式挡土墙数据不合理，请修改相关参数后重新计算!";
+  else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
+    refused = "卸荷板式挡土墙：水位高于墙顶的计算尚未提供。";
+  else if (base->m_bFenCengTianTu) refused = "卸荷板式挡土墙：分层填土的计算尚未提供。";
+  else if (base->m_nJiChuLeiXing != 0 && base->m_nJiChuLeiXing != 3)
+    refused = "卸荷板式挡土墙：该墙下基础形式的计算尚未提供。";
+  else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "卸荷板式挡土墙：附加力的计算尚未提供。";
+  if (refused) {
+    m_strError = refused;
+    tell_error(1, refused);
+    return 0;
+  }
+  m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
+  if (!Check_GongKuangShu(m_nGK)) return 0;
+  if (base->m_nJiSuanMuBiao == 1) {
+    if (!ZiDongSheJi(base.get())) return 0;
+    m_fSheJi_V = base->m_nSheJiTiaoZheng == 1 ? base->m_fBeiPo_Shang : base->m_fXieHeBanChang;
+    m_fSheJi_B1 = base->m_fB1, m_fSheJi_H1 = base->m_fH1;
+  }
+  // The echo follows the design, so that it shows the dimensions the book checks.
+  CWallBook own;
+  if (!book && (book = own.Open(base.get(), "卸荷板式"))) base->Out_TiaoJian(book);
+  SheJiFlags fl;
+  if (!YanSuan_All(base.get(), book, fl)) return 0;
   Out_Result_Worst(base.get(), book);
   if (!(base->m_bTuSun && base->m_nTuSunSheJi)) {
     Out_Result_Worst_JieMian(base.get(), book);

@@ -62,7 +62,21 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   int Out_Result_Worst_JieMian(CDTQ_XieHeBan* m, FILE* fp);
   // Every section of the combination into the book; ok their verdict. 0 when one cannot be checked.
   int JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, int& ok);
-  int m_bJieMianOK = 0;
+  int m_bJieMianOK = 0;  // every section of every combination passed
+  // Verdicts of each check over all combinations of a design attempt.
+  struct SheJiFlags {
+    int huaYi = 1, qingFu = 1, diJi = 1, jieMian = 1;
+  };
+  // Every combination of the model into the book (when given); 0 when one cannot be calculated.
+  int YanSuan_All(CDTQ_XieHeBan* m, FILE* book, SheJiFlags& fl);
+  // The least shelf length (or upper back slope, by the design target) and toe step that pass
+  // every combination; with the switch off only the check. 0 with the message when none does.
+  int ZiDongSheJi(CDTQ_XieHeBan* m);
+  int Reset_ChiCun(CDTQ_XieHeBan* m, const SheJiFlags& fl);
+  CString Prefix(const CDTQ_XieHeBan* m) const;
+  float m_fBuChang = 100;
+  int m_bSheJiZhong = 0;  // an automatic design is running
+  float m_fSheJi_V = 0, m_fSheJi_B1 = 0, m_fSheJi_H1 = 0;  // the designed variable and first toe step
   // The soil under a replaced fill: verdict and allowable spread pressure of each combination.
   int m_bHuanTian_GK[kMaxGK] = {};  // every section of every combination passed
   static constexpr int kMaxJM = 15;
