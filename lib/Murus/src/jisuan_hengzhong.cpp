@@ -544,6 +544,8 @@ int CDTQ_JiSuan_HengZhong::Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp) {
   d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req;
   d.eReq = m_fE_Req, d.bPianXin = m_bPianXin_GK;
   if (m->m_nJiChuLeiXing == 3) d.pHuanTian = m_fYingLi_HuanTian, d.paHuanTian = m_fRongXu_HuanTian;
+  // The soil plane under an inclined base, where it was checked.
+  if (!m->m_bTuSun && std::fabs(m->m_fJiDiPoLv) > 1e-5f) d.T2 = m_fT2, d.R2 = m_fR2, d.Kc2 = m_fKc2_GK;
   if (!Murus_Out_Worst_WenDing(*this, m, fp, d)) return 0;
   // Sizing the key, the wall was checked for sliding alone.
   if (m->m_bTuSun && m->m_nTuSunSheJi) return 1;

@@ -234,6 +234,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
     ok2 = 0;
     CheckLine(f, false, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", Kc2, m_fKc);
   }
+  m_fT2[k] = T2, m_fR2[k] = R2, m_fKc2_GK[k] = Kc2, m_bTuCeng_HuaYi = 1;
   m_bHuaYi_GK[k] = ok && ok2;
   return ok && ok2;
 }
@@ -274,6 +275,7 @@ int CDTQ_JiSuan_QiangTi::Out_Result_Worst(CDTQ_Base* m, FILE* fp) {
   d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req, d.QingFuFC = m_fQingFuFC;
   d.eReq = m_fE_Req, d.bPianXin = m_bPianXin_GK;
   if (m->m_nJiChuLeiXing == 3) d.pHuanTian = m_fYingLi_HuanTian, d.paHuanTian = m_fRongXu_HuanTian;
+  if (m_bTuCeng_HuaYi) d.T2 = m_fT2, d.R2 = m_fR2, d.Kc2 = m_fKc2_GK;
   return Murus_Out_Worst_WenDing(*this, m, fp, d);
 }
 
@@ -312,6 +314,15 @@ int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_
     fprintf_stored(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", b + 1, m_strGK[b].GetString());
     if (m_fHuaYiFC[b] > 0.00001f) j.CheckLine(fp, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", m_fHuaYiFC[b]);
     else j.CheckLine(fp, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", m_fHuaYiFC[b]);
+  }
+  if (d.T2 && d.R2 && d.Kc2) {
+    const int c2 = least([&](int i) { return d.Kc2[i] - m_fKc_Req[i]; });
+    fprintf_stored(fp, "\n    安全系数最不利为：组合%d(%s)\n", c2 + 1, m_strGK[c2].GetString());
+    fprintf_stored(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", d.R2[c2], d.T2[c2]);
+    if (d.Kc2[c2] <= m_fKc_Req[c2])
+      j.CheckLine(fp, false, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", d.Kc2[c2], m_fKc_Req[c2]);
+    else if (d.T2[c2] < 0) j.CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+    else j.CheckLine(fp, true, "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f", d.Kc2[c2], m_fKc_Req[c2]);
   }
   if (m->m_bTuSun && m->m_nTuSunSheJi) {
     // Sizing the key, the wall was checked for sliding alone.

@@ -73,6 +73,15 @@ TEST(WorstResults, BalanceWeightNamesTheCombinationOfLeastMarginForEveryCheck) {
   };
   EXPECT_NE(text.find(named("(一) 滑移验算\n\n    安全系数最不利为：组合", c), closing), std::string::npos);
   EXPECT_NE(text.find(named("(二) 倾覆验算\n\n    安全系数最不利为：组合", o), closing), std::string::npos);
+  // The inclined base also slides with the foundation soil below it: its least factor follows the
+  // base's in the sliding part.
+  int c2 = 0;
+  for (int z = 1; z < 4; ++z)
+    if (j.m_fKc2_GK[z] - j.m_fKc_Req[z] < j.m_fKc2_GK[c2] - j.m_fKc_Req[c2]) c2 = z;
+  const size_t plane = text.find(named("\n    安全系数最不利为：组合", c2) + "\n    抗滑力 = ", closing);
+  ASSERT_NE(plane, std::string::npos);
+  EXPECT_LT(plane, text.find("(二) 倾覆验算", closing));
+  EXPECT_NE(text.find("地基土层水平向: 滑移验算", plane), std::string::npos);
   EXPECT_NE(text.find(named("    墙趾处地基承载力验算最不利为：组合", t), closing), std::string::npos);
   // The upper-wall compression of the governing combination, against its own allowable value.
   const size_t upper = text.find("(五) 上墙截面强度验算\n[容许应力法]", closing);

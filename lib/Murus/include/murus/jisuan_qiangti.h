@@ -52,6 +52,9 @@ struct Murus_WenDingZuHe {
   const CString* names = nullptr;
   const float *T = nullptr, *R = nullptr, *Kc = nullptr, *KcReq = nullptr;
   const float *Mo = nullptr, *Mr = nullptr, *K0 = nullptr, *K0Req = nullptr;
+  // Sliding along the level plane through the foundation soil under an inclined base; null where
+  // the wall has none.
+  const float *T2 = nullptr, *R2 = nullptr, *Kc2 = nullptr;
   // Values of the highway stability equations; null where they are not formed.
   const float *HuaYiFC = nullptr, *QingFuFC = nullptr;
   const float* eReq = nullptr;  // allowable base eccentricity (m); e itself is the base's record
@@ -131,6 +134,8 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   // The required values of each combination, for the worst-case part of the book.
   float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {}, m_fE_Req[kMaxGK] = {};
   float m_fRongXu_HuanTian[kMaxGK] = {};  // allowable pressure on the soil under a replaced fill
+  float m_fT2[kMaxGK] = {}, m_fR2[kMaxGK] = {}, m_fKc2_GK[kMaxGK] = {};  // the soil plane under an inclined base
+  int m_bTuCeng_HuaYi = 0;  // some combination checked that plane
   // "各组合最不利结果": the governing combination of sliding, overturning and the base.
   int Out_Result_Worst(CDTQ_Base* m, FILE* fp);
 
