@@ -283,11 +283,7 @@ int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_
   if (!fp) return 0;
   const int n = std::clamp(d.n, 0, static_cast<int>(CDTQ_JiSuan::kMaxGK));
   if (!j.Check_GongKuangShu(n)) return 0;
-  const float *m_fKc_GK = d.Kc, *m_fKc_Req = d.KcReq, *m_fR = d.R, *m_fT = d.T, *m_fHuaYiFC = d.HuaYiFC;
-  const float *m_fK0_GK = d.K0, *m_fK0_Req = d.K0Req, *m_fMr = d.Mr, *m_fMo = d.Mo, *m_fQingFuFC = d.QingFuFC;
-  const float *m_fPianXinJu = j.m_fPianXinJu, *m_fE_Req = d.eReq;
-  const int* m_bPianXin_GK = d.bPianXin;
-  const CString* m_strGK = d.names;
+  const float* e = j.m_fPianXinJu;  // the base's eccentricity of each combination
   // Of equal values the first combination governs.
   auto least = [&](auto value) {
     int w = 0;
@@ -301,50 +297,50 @@ int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_
       if (value(i) > value(w)) w = i;
     return w;
   };
-  const bool gl = m->m_nBiaoZhun == BZ_GONGLU && m_fHuaYiFC && m_fQingFuFC;
+  const bool gl = m->m_nBiaoZhun == BZ_GONGLU && d.HuaYiFC && d.QingFuFC;
   if (d.heading) fprintf_stored(fp, "%s\n    各组合最不利结果\n", std::string(49, '=').c_str());
-  const int c = least([&](int i) { return m_fKc_GK[i] - m_fKc_Req[i]; });
-  fprintf_stored(fp, "(一) 滑移验算\n\n    安全系数最不利为：组合%d(%s)\n", c + 1, m_strGK[c].GetString());
-  fprintf_stored(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fR[c], m_fT[c]);
-  if (m_fKc_GK[c] <= m_fKc_Req[c]) j.CheckLine(fp, false, "    滑移验算不满足: Kc = %.3f <= %.3f", m_fKc_GK[c], m_fKc_Req[c]);
-  else if (m_fT[c] < 0) j.CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
-  else j.CheckLine(fp, true, "    滑移验算满足: Kc =  %.3f > %.3f", m_fKc_GK[c], m_fKc_Req[c]);
+  const int c = least([&](int i) { return d.Kc[i] - d.KcReq[i]; });
+  fprintf_stored(fp, "(一) 滑移验算\n\n    安全系数最不利为：组合%d(%s)\n", c + 1, d.names[c].GetString());
+  fprintf_stored(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", d.R[c], d.T[c]);
+  if (d.Kc[c] <= d.KcReq[c]) j.CheckLine(fp, false, "    滑移验算不满足: Kc = %.3f <= %.3f", d.Kc[c], d.KcReq[c]);
+  else if (d.T[c] < 0) j.CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+  else j.CheckLine(fp, true, "    滑移验算满足: Kc =  %.3f > %.3f", d.Kc[c], d.KcReq[c]);
   if (gl) {
-    const int b = least([&](int i) { return m_fHuaYiFC[i]; });
-    fprintf_stored(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", b + 1, m_strGK[b].GetString());
-    if (m_fHuaYiFC[b] > 0.00001f) j.CheckLine(fp, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", m_fHuaYiFC[b]);
-    else j.CheckLine(fp, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", m_fHuaYiFC[b]);
+    const int b = least([&](int i) { return d.HuaYiFC[i]; });
+    fprintf_stored(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", b + 1, d.names[b].GetString());
+    if (d.HuaYiFC[b] > 0.00001f) j.CheckLine(fp, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", d.HuaYiFC[b]);
+    else j.CheckLine(fp, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", d.HuaYiFC[b]);
   }
   if (d.T2 && d.R2 && d.Kc2) {
-    const int c2 = least([&](int i) { return d.Kc2[i] - m_fKc_Req[i]; });
-    fprintf_stored(fp, "\n    安全系数最不利为：组合%d(%s)\n", c2 + 1, m_strGK[c2].GetString());
+    const int c2 = least([&](int i) { return d.Kc2[i] - d.KcReq[i]; });
+    fprintf_stored(fp, "\n    安全系数最不利为：组合%d(%s)\n", c2 + 1, d.names[c2].GetString());
     fprintf_stored(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", d.R2[c2], d.T2[c2]);
-    if (d.Kc2[c2] <= m_fKc_Req[c2])
-      j.CheckLine(fp, false, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", d.Kc2[c2], m_fKc_Req[c2]);
+    if (d.Kc2[c2] <= d.KcReq[c2])
+      j.CheckLine(fp, false, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", d.Kc2[c2], d.KcReq[c2]);
     else if (d.T2[c2] < 0) j.CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
-    else j.CheckLine(fp, true, "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f", d.Kc2[c2], m_fKc_Req[c2]);
+    else j.CheckLine(fp, true, "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f", d.Kc2[c2], d.KcReq[c2]);
   }
   if (m->m_bTuSun && m->m_nTuSunSheJi) {
     // Sizing the key, the wall was checked for sliding alone.
     Murus_Out_Worst_TuSun(j, fp);
     return 1;
   }
-  const int o = least([&](int i) { return m_fK0_GK[i] - m_fK0_Req[i]; });
-  fprintf_stored(fp, "\n(二) 倾覆验算\n\n    安全系数最不利为：组合%d(%s)\n", o + 1, m_strGK[o].GetString());
-  fprintf_stored(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", m_fMr[o], m_fMo[o]);
-  if (m_fK0_GK[o] > m_fK0_Req[o]) j.CheckLine(fp, true, "    倾覆验算满足: K0 = %.3f > %.3f", m_fK0_GK[o], m_fK0_Req[o]);
-  else j.CheckLine(fp, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", m_fK0_GK[o], m_fK0_Req[o]);
+  const int o = least([&](int i) { return d.K0[i] - d.K0Req[i]; });
+  fprintf_stored(fp, "\n(二) 倾覆验算\n\n    安全系数最不利为：组合%d(%s)\n", o + 1, d.names[o].GetString());
+  fprintf_stored(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", d.Mr[o], d.Mo[o]);
+  if (d.K0[o] > d.K0Req[o]) j.CheckLine(fp, true, "    倾覆验算满足: K0 = %.3f > %.3f", d.K0[o], d.K0Req[o]);
+  else j.CheckLine(fp, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", d.K0[o], d.K0Req[o]);
   if (gl) {
-    const int b = least([&](int i) { return m_fQingFuFC[i]; });
-    fprintf_stored(fp, "    倾覆稳定方程验算最不利为：组合%d(%s)", b + 1, m_strGK[b].GetString());
-    if (m_fQingFuFC[b] > 0.00001f) j.CheckLine(fp, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", m_fQingFuFC[b]);
-    else j.CheckLine(fp, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", m_fQingFuFC[b]);
+    const int b = least([&](int i) { return d.QingFuFC[i]; });
+    fprintf_stored(fp, "    倾覆稳定方程验算最不利为：组合%d(%s)", b + 1, d.names[b].GetString());
+    if (d.QingFuFC[b] > 0.00001f) j.CheckLine(fp, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", d.QingFuFC[b]);
+    else j.CheckLine(fp, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", d.QingFuFC[b]);
   }
   fprintf_stored(fp, "\n(三) 地基验算\n");
-  const int we = most([&](int i) { return std::fabs(m_fPianXinJu[i]) - m_fE_Req[i]; });
-  fprintf_stored(fp, "\n    作用于基底的合力偏心距验算最不利为：组合%d(%s)\n", we + 1, m_strGK[we].GetString());
-  if (m_bPianXin_GK[we]) j.CheckLine(fp, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f(m)", m_fPianXinJu[we], m_fE_Req[we]);
-  else j.CheckLine(fp, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f(m)", m_fPianXinJu[we], m_fE_Req[we]);
+  const int we = most([&](int i) { return std::fabs(e[i]) - d.eReq[i]; });
+  fprintf_stored(fp, "\n    作用于基底的合力偏心距验算最不利为：组合%d(%s)\n", we + 1, d.names[we].GetString());
+  if (d.bPianXin[we]) j.CheckLine(fp, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f(m)", e[we], d.eReq[we]);
+  else j.CheckLine(fp, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f(m)", e[we], d.eReq[we]);
   struct {
     const char* head;
     const float *p, *a;
@@ -357,13 +353,13 @@ int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_
                "    地基平均承载力验算满足:  压应力=%.3f <= %.3f(kPa)", "    地基平均承载力验算不满足:  压应力=%.3f > %.3f(kPa)"}};
   for (const auto& r : rows) {
     const int w = most([&](int i) { return r.p[i] - r.a[i]; });
-    fprintf_stored(fp, r.head, w + 1, m_strGK[w].GetString());
+    fprintf_stored(fp, r.head, w + 1, d.names[w].GetString());
     const bool ok = r.p[w] <= r.a[w];
     j.CheckLine(fp, ok, ok ? r.yes : r.no, r.p[w], r.a[w]);
   }
   if (d.pHuanTian && d.paHuanTian) {
     const int w = most([&](int i) { return d.pHuanTian[i] - d.paHuanTian[i]; });
-    fprintf_stored(fp, "\n    换填土基础下地基承载力验算最不利为：组合%d(%s)\n", w + 1, m_strGK[w].GetString());
+    fprintf_stored(fp, "\n    换填土基础下地基承载力验算最不利为：组合%d(%s)\n", w + 1, d.names[w].GetString());
     const bool ok = d.pHuanTian[w] <= d.paHuanTian[w];
     j.CheckLine(fp, ok, ok ? "    换填土基础下地基承载力验算满足:  扩散后压应力=%.3f <= %.3f(kPa)" : "    换填土基础下地基承载力验算不满足:  扩散后压应力=%.3f > %.3f(kPa)",
                 d.pHuanTian[w], d.paHuanTian[w]);
