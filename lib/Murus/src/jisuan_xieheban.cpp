@@ -339,7 +339,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f) {
   if (std::fabs(E2) < 1e-6f) {
     qx = fb.a.empty() ? 0 : cps * fb.a.back(), qy = fb.b.empty() ? 0 : sps * fb.b.back(), top3 = top2;
   } else {
-    m_TuYa_Xia[2] = {E2, std::cos(delta + a2) * E2, std::sin(delta + a2) * E2, Z2 * k2 + (x5 - x10), h - (top2 + Z2)};
+    m_TuYa_Xia[2] = {E2, std::cos(delta + a2) * E2, std::sin(delta + a2) * E2, Z2 * k2 + (x5 - x10), H - (top2 + Z2)};
   }
   // Below the lower rupture line from the shelf end the wall takes the wedge's pressure again.
   const bool hitLow = JH_GetInterPoint_LineSection(x9 + 1000 * k2, y9 - 1000, x5, y5, x4, y4,
@@ -349,8 +349,9 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f) {
   float E1 = 0, Z1 = 0, qUp = 0;
   res(up, down, E1, Z1, qUp);
   if (std::fabs(E1) > 1e-6f) {
+    // Its point on the back: x from the heel, the height like every lever above the toe.
     const float zy = h - Z1;
-    m_TuYa_Xia[1] = {E1, cps * E1, sps * E1, (x9 - x10) - zy * k2, zy};
+    m_TuYa_Xia[1] = {E1, cps * E1, sps * E1, (x9 - x10) - zy * k2, H - Z1};
   }
   // Between the two the pressure passes linearly from the shielded zone's to the wedge's.
   if (down < up) {
@@ -361,7 +362,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f) {
     const float Qx = cps * qUp, Qy = sps * qUp, d = up - top3;
     const float ex = d * (Qx + qx) / 2, ey = d * (Qy + qy) / 2, ea = std::hypot(ex, ey);
     const float zz = std::fabs(qx + Qx) > 1e-6f ? d * (2 * Qx + qx) / (3 * (qx + Qx)) : 0;
-    if (std::fabs(ea) > 1e-6f) m_TuYa_Xia[3] = {ea, ex, ey, (top3 + y5 + zz) * k2 + (x5 - x10), h - (top3 + zz)};
+    if (std::fabs(ea) > 1e-6f) m_TuYa_Xia[3] = {ea, ex, ey, (top3 + y5 + zz) * k2 + (x5 - x10), H - (top3 + zz)};
   }
   const int rect = m->m_nTuYaLiFenBu == 1;
   if (rect) {
