@@ -261,7 +261,19 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     keyed = acts > 0, m_fTuSun_pp = sp;
     if (!keyed) m->m_bTuSun = 0;
   }
-  if (keyed) {
+  const CDTQJc_MaoZhuang& pile = m->m_JcMaoZhuang;
+  if (m->m_nJiChuLeiXing == 4) {
+    // The anchors through the cap take shear; the cap's weight joins the wall's.
+    if (f) fprintf_stored(f, "    因墙下基础为锚桩式基础，所以需要验算基础底面的滑移稳定性\n");
+    const float d = (pile.m_fGangJinZhiJing - 2) / 1000;
+    const float Ag = kPi * d * d / 4 * pile.m_nPaiShu / std::max(pile.m_fZongXiangJianJu, 1e-5f);
+    const float Ng = Ag * pile.m_fRongXuJian, Wj = PileWeight(m);
+    if (f) {
+      fprintf_stored(f, "    单位长度内锚杆截面积 Ag = %.3f(mm2) 锚杆增加的抗滑力 Ng=%.3f(kN)\n", Ag * 1e6f, Ng);
+      if (Wj > 0) fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", Wj / pile.m_fGama, Wj);
+    }
+    R = (G + Wj + Ey) * mu, T = Ex - Ng;
+  } else if (keyed) {
   } else if (std::fabs(m->m_fJiDiPoLv) <= 1e-5f) {
     R = (G + Ey) * mu, T = Ex;
   } else {
@@ -335,10 +347,35 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     fprintf_stored(f, "    相对于墙趾,下墙Ex的力臂   Zy3 = %.3f (m)\n", Zy3);
     fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
   }
-  float Mr = Zw * m_fW + Zx * m_fEy_S + Zx3 * m_fEy_XQ + (m_fX_Tu - m_fX8) * m_fW_Tu;
-  float Mo = Zy * m_fEx_S + Zy3 * m_fEx_XQ + m_fEs * (m_fYs - m_fY8);
+  // On anchor piles the wall turns about the cap's toe, held by the anchors as well.
+  float dx = 0, dy = 0, Wj = 0, xj = 0, Mmao = 0;
+  if (m->m_nJiChuLeiXing == 4) {
+    const CDTQJc_MaoZhuang& p = m->m_JcMaoZhuang;
+    dx = p.m_fJinBian, dy = p.m_fGao, Wj = PileWeight(m, &xj);
+    const float d = (p.m_fGangJinZhiJing - 2) / 1000, Tb = kPi * d * d / 4 * p.m_fRongXuLa;
+    const float Ts = kPi * p.m_fMaoKongZhiJing / 1000 * p.m_fYouXiaoShenDu * p.m_fRongXuJian_KongBi, P = std::min(Tb, Ts);
+    const int rows = std::clamp(p.m_nPaiShu, 0, CDTQJc_MaoZhuang::kMax);
+    const float an = rows > 0 ? p.m_fJuBianYuan[rows - 1] : 0, B = m_fX6 - m_fX8 + dx;
+    if (an > 0.001f)
+      for (int i = 0; i < rows; ++i)
+        if (p.m_fJuBianYuan[i] < B) Mmao += P * p.m_fJuBianYuan[i] * p.m_fJuBianYuan[i] / (an * std::max(p.m_fZongXiangJianJu, 1e-5f));
+    if (f) {
+      fprintf_stored(f, "    基础为锚桩式基础，验算挡土墙绕基础趾点的倾覆稳定性\n");
+      fprintf_stored(f, "    单根锚杆的设计抗拔力 = %.3f(kN)(孔壁抗剪%.3f(kN) 钢筋抗拉%.3f(kN))\n", P, Ts, Tb);
+      fprintf_stored(f, "    单位长度内锚杆的抗倾覆力矩Mmao=%.3f(kN-m)\n", Mmao);
+      if (Wj > 0) {
+        fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", Wj / p.m_fGama, Wj);
+        fprintf_stored(f, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + xj);
+      }
+    }
+  }
+  // On a level cap the lower thrust's height is above the cap, not above the inclined base's foot.
+  const float Zy3r = m->m_nJiChuLeiXing == 4 ? m_fZy_XQ : Zy3;
+  float Mr = (Zw + dx) * m_fW + (Zx + dx) * m_fEy_S + (Zx3 + dx) * m_fEy_XQ + (m_fX_Tu - m_fX8 + dx) * m_fW_Tu +
+             (dx + xj) * Wj + Mmao;
+  float Mo = (Zy + dy) * m_fEx_S + (Zy3r + dy) * m_fEx_XQ + m_fEs * (m_fYs - m_fY8 + dy);
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi})
-    for (const float v : {w->Px * (w->Yp - m_fY8), -w->Py * (w->Xp - m_fX8)}) (v > 0 ? Mr : Mo) += std::fabs(v);
+    for (const float v : {w->Px * (w->Yp - m_fY8 + dy), -w->Py * (w->Xp - m_fX8 + dx)}) (v > 0 ? Mr : Mo) += std::fabs(v);
   if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
   const float K0 = Mr / Floor5(Mo);
   m_bQingFu = K0 > m_fK0;
@@ -359,7 +396,48 @@ int CDTQ_JiSuan_HengZhong::Get_W_and_M(CDTQ_Base* mb, float& W, float& M) {
   return 1;
 }
 
+float CDTQ_JiSuan_HengZhong::PileWeight(CDTQ_HengZhong* m, float* xc) const {
+  float A = 0, x = 0, y = 0;
+  m->m_JcMaoZhuang.GetJiHeCanShu(m_fX6 - m_fX8, A, x, y);
+  if (xc) *xc = x;
+  return std::fabs(A) * m->m_JcMaoZhuang.m_fGama * m_fFX_QiangZhong * m_bZH_QiangZhong;
+}
+
+int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_MaoZhuang(CDTQ_HengZhong* m, FILE* f) {
+  const int k = m_nCurGK;
+  const CDTQJc_MaoZhuang& p = m->m_JcMaoZhuang;
+  const float c = p.m_fJinBian, b = p.m_fGao;
+  float xj = 0;
+  const float Wj = PileWeight(m, &xj);
+  // Moments about the cap's toe, c in front of and b below the wall's toe.
+  float N, M;
+  Get_W_and_M(m, N, M);
+  N += Wj, M += c * N - c * Wj + (c + xj) * Wj - b * (m_fEx_S + m_fEx_XQ + m_fEs - ShuiPx());
+  const float B = c + (m_fX6 - m_fX8);
+  if (f) {
+    fprintf_stored(f, "(三) 地基应力及偏心距验算\n    基础为锚桩式基础，只验算基础底的偏心距\n");
+    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+  }
+  if (!(N > 1e-5f) || !(B > 1e-5f)) {
+    m_strError.Format("基础底面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  const float Zn = M / N, e = B / 2 - Zn;
+  Write_B_e(0, f, nullptr, B, e);
+  if (f) fprintf_stored(f, "    基础底面合力作用点距离基础趾点的距离 Zn =  %.3f(m)\n", Zn);
+  if (std::fabs(e) > B / 2) CheckLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
+  m_bPianXin = std::fabs(e) <= m_fPianXin_JiDi * B;
+  if (m_bPianXin) CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, m_fPianXin_JiDi * B);
+  else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, m_fPianXin_JiDi * B);
+  // The piles carry the load: no bearing is checked on the soil.
+  m_fN[k] = N, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = m_bPianXin, m_fE_Req[k] = m_fPianXin_JiDi * B;
+  m_bChengZai_GK[k] = 1;
+  return m_bPianXin;
+}
+
 int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
+  if (m->m_nJiChuLeiXing == 4) return DiJi_YanSuan_MaoZhuang(m, f);
   const int k = m_nCurGK;
   float N, M;
   Get_W_and_M(m, N, M);
@@ -665,7 +743,7 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
   if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "衡重式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->IsJinShui() && base->m_fBeiPo_Xia > 0) refused = "衡重式挡土墙：下墙仰斜时浸水的计算尚未提供。";
-  else if (base->m_nJiChuLeiXing != 0 && base->m_nJiChuLeiXing != 3)
+  else if (base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2)
     refused = "衡重式挡土墙：该墙下基础形式的计算尚未提供。";
   if (refused) {
     m_strError = refused;

@@ -351,7 +351,9 @@ int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_
                "    墙踵处地基承载力验算满足:  压应力=%.3f <= %.3f(kPa)", "    墙踵处地基承载力验算不满足:  压应力=%.3f > %.3f(kPa)"},
               {"\n\t地基平均承载力验算最不利为：组合%d(%s)\n", j.m_fYingLi_PingJun, j.m_fRongXu_PingJun,
                "    地基平均承载力验算满足:  压应力=%.3f <= %.3f(kPa)", "    地基平均承载力验算不满足:  压应力=%.3f > %.3f(kPa)"}};
+  // Piles carry the load of a wall on them: the soil's bearing is not checked.
   for (const auto& r : rows) {
+    if (m->m_nJiChuLeiXing == 4) break;
     const int w = most([&](int i) { return r.p[i] - r.a[i]; });
     fprintf_stored(fp, r.head, w + 1, d.names[w].GetString());
     const bool ok = r.p[w] <= r.a[w];
@@ -441,6 +443,7 @@ float Murus_JiDi_MoCa2(const CDTQ_Base& m) {
 float Murus_JiDi_Gama(const CDTQ_Base& m) { return m.m_nJiChuLeiXing == 3 ? m.m_JcHuanTianTu.m_fGama : m.m_fDiJi_Gama; }
 
 const char* Murus_JiChu_Text(const CDTQ_Base& m) {
+  if (m.m_nJiChuLeiXing == 4) return "    基础为锚桩式基础，不作强度验算\n\n";
   return m.m_nJiChuLeiXing == 3 ? "    基础为换填土基础，不作强度验算\n\n" : "    基础为天然地基，不作强度验算\n\n";
 }
 
