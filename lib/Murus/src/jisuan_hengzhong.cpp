@@ -261,17 +261,10 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     keyed = acts > 0, m_fTuSun_pp = sp;
     if (!keyed) m->m_bTuSun = 0;
   }
-  const CDTQJc_MaoZhuang& pile = m->m_JcMaoZhuang;
   if (m->m_nJiChuLeiXing == 4) {
     // The anchors through the cap take shear; the cap's weight joins the wall's.
-    if (f) fprintf_stored(f, "    因墙下基础为锚桩式基础，所以需要验算基础底面的滑移稳定性\n");
-    const float d = (pile.m_fGangJinZhiJing - 2) / 1000;
-    const float Ag = kPi * d * d / 4 * pile.m_nPaiShu / std::max(pile.m_fZongXiangJianJu, 1e-5f);
-    const float Ng = Ag * pile.m_fRongXuJian, Wj = PileWeight(m);
-    if (f) {
-      fprintf_stored(f, "    单位长度内锚杆截面积 Ag = %.3f(mm2) 锚杆增加的抗滑力 Ng=%.3f(kN)\n", Ag * 1e6f, Ng);
-      if (Wj > 0) fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", Wj / pile.m_fGama, Wj);
-    }
+    float xj;
+    const float Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj), Ng = Murus_MaoZhuang_Ng(*m, f, Wj);
     R = (G + Wj + Ey) * mu, T = Ex - Ng;
   } else if (keyed) {
   } else if (std::fabs(m->m_fJiDiPoLv) <= 1e-5f) {
@@ -350,24 +343,9 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   // On anchor piles the wall turns about the cap's toe, held by the anchors as well.
   float dx = 0, dy = 0, Wj = 0, xj = 0, Mmao = 0;
   if (m->m_nJiChuLeiXing == 4) {
-    const CDTQJc_MaoZhuang& p = m->m_JcMaoZhuang;
-    dx = p.m_fJinBian, dy = p.m_fGao, Wj = PileWeight(m, &xj);
-    const float d = (p.m_fGangJinZhiJing - 2) / 1000, Tb = kPi * d * d / 4 * p.m_fRongXuLa;
-    const float Ts = kPi * p.m_fMaoKongZhiJing / 1000 * p.m_fYouXiaoShenDu * p.m_fRongXuJian_KongBi, P = std::min(Tb, Ts);
-    const int rows = std::clamp(p.m_nPaiShu, 0, CDTQJc_MaoZhuang::kMax);
-    const float an = rows > 0 ? p.m_fJuBianYuan[rows - 1] : 0, B = m_fX6 - m_fX8 + dx;
-    if (an > 0.001f)
-      for (int i = 0; i < rows; ++i)
-        if (p.m_fJuBianYuan[i] < B) Mmao += P * p.m_fJuBianYuan[i] * p.m_fJuBianYuan[i] / (an * std::max(p.m_fZongXiangJianJu, 1e-5f));
-    if (f) {
-      fprintf_stored(f, "    基础为锚桩式基础，验算挡土墙绕基础趾点的倾覆稳定性\n");
-      fprintf_stored(f, "    单根锚杆的设计抗拔力 = %.3f(kN)(孔壁抗剪%.3f(kN) 钢筋抗拉%.3f(kN))\n", P, Ts, Tb);
-      fprintf_stored(f, "    单位长度内锚杆的抗倾覆力矩Mmao=%.3f(kN-m)\n", Mmao);
-      if (Wj > 0) {
-        fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", Wj / p.m_fGama, Wj);
-        fprintf_stored(f, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + xj);
-      }
-    }
+    dx = m->m_JcMaoZhuang.m_fJinBian, dy = m->m_JcMaoZhuang.m_fGao;
+    Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj);
+    Mmao = Murus_MaoZhuang_Mmao(*m, f, m_fX6 - m_fX8 + dx, Wj, xj);
   }
   // On a level cap the lower thrust's height is above the cap, not above the inclined base's foot.
   const float Zy3r = m->m_nJiChuLeiXing == 4 ? m_fZy_XQ : Zy3;
@@ -396,19 +374,12 @@ int CDTQ_JiSuan_HengZhong::Get_W_and_M(CDTQ_Base* mb, float& W, float& M) {
   return 1;
 }
 
-float CDTQ_JiSuan_HengZhong::PileWeight(CDTQ_HengZhong* m, float* xc) const {
-  float A = 0, x = 0, y = 0;
-  m->m_JcMaoZhuang.GetJiHeCanShu(m_fX6 - m_fX8, A, x, y);
-  if (xc) *xc = x;
-  return std::fabs(A) * m->m_JcMaoZhuang.m_fGama * m_fFX_QiangZhong * m_bZH_QiangZhong;
-}
-
 int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_MaoZhuang(CDTQ_HengZhong* m, FILE* f) {
   const int k = m_nCurGK;
   const CDTQJc_MaoZhuang& p = m->m_JcMaoZhuang;
   const float c = p.m_fJinBian, b = p.m_fGao;
   float xj = 0;
-  const float Wj = PileWeight(m, &xj);
+  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj);
   // Moments about the cap's toe, c in front of and b below the wall's toe.
   float N, M;
   Get_W_and_M(m, N, M);

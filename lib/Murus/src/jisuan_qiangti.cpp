@@ -21,13 +21,18 @@ void CDTQ_JiSuan_QiangTi::Out_GK_Title(int k) const {
 
 int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu) {
   FILE* f = m_pBook;
-  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
   const float G = m_fW + m_fW_Tu + m_fW_Tu2;
   const float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fEs - ShuiPx();
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const float ER = (m_fFX_TuYaLi * m_fEy + 1.1f * G - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py) * mu;
   const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px;
+  return HuaYi_Result(m, T, R, ER, ET);
+}
+
+int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, float ET) {
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   float Kc = R / NotTiny(T);
   int ok;
@@ -57,7 +62,6 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu) {
 
 int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
   FILE* f = m_pBook;
-  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float Zw = m_fXw - m_fXt, Zt = m_fX_Tu - m_fXt;
   if (f) {
     fprintf_stored(f, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
@@ -81,6 +85,12 @@ int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
   }
   if (m_fMt > 1e-6f) Mo += m_fMt, ET += m_fMt;
   else Mr -= m_fMt, ER -= m_fMt;
+  return QingFu_Result(m, Mo, Mr, ER, ET);
+}
+
+int CDTQ_JiSuan_QiangTi::QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float ER, float ET) {
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
   const float K0 = Mr / NotTiny(Mo);
   int ok = K0 > m_fK0;
@@ -420,6 +430,118 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
   return m_bHuaYi_GK[k];
 }
 
+
+float Murus_MaoZhuang_Ng(const CDTQ_Base& m, FILE* f, float Wj) {
+  const CDTQJc_MaoZhuang& p = m.m_JcMaoZhuang;
+  // Bars lose 2 mm to corrosion; the rows share the wall's length by their spacing.
+  const float d = (p.m_fGangJinZhiJing - 2) / 1000;
+  const float Ag = kPi * d * d / 4 * p.m_nPaiShu / std::max(p.m_fZongXiangJianJu, 1e-5f), Ng = Ag * p.m_fRongXuJian;
+  if (f) {
+    fprintf_stored(f, "    因墙下基础为锚桩式基础，所以需要验算基础底面的滑移稳定性\n");
+    fprintf_stored(f, "    单位长度内锚杆截面积 Ag = %.3f(mm2) 锚杆增加的抗滑力 Ng=%.3f(kN)\n", Ag * 1e6f, Ng);
+    if (Wj > 0) fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", Wj / std::max(p.m_fGama, 1e-5f), Wj);
+  }
+  return Ng;
+}
+
+float Murus_MaoZhuang_Mmao(const CDTQ_Base& m, FILE* f, float B, float Wj, float xj) {
+  const CDTQJc_MaoZhuang& p = m.m_JcMaoZhuang;
+  const float d = (p.m_fGangJinZhiJing - 2) / 1000, Tb = kPi * d * d / 4 * p.m_fRongXuLa;
+  const float Ts = kPi * p.m_fMaoKongZhiJing / 1000 * p.m_fYouXiaoShenDu * p.m_fRongXuJian_KongBi, P = std::min(Tb, Ts);
+  const int rows = std::clamp(p.m_nPaiShu, 0, CDTQJc_MaoZhuang::kMax);
+  const float an = rows > 0 ? p.m_fJuBianYuan[rows - 1] : 0;
+  // The rows pull in proportion to their distance from the cap's toe, the last at full force.
+  float Mmao = 0;
+  if (an > 0.001f)
+    for (int i = 0; i < rows; ++i)
+      if (p.m_fJuBianYuan[i] < B) Mmao += P * p.m_fJuBianYuan[i] * p.m_fJuBianYuan[i] / (an * std::max(p.m_fZongXiangJianJu, 1e-5f));
+  if (f) {
+    fprintf_stored(f, "    基础为锚桩式基础，验算挡土墙绕基础趾点的倾覆稳定性\n");
+    fprintf_stored(f, "    单根锚杆的设计抗拔力 = %.3f(kN)(孔壁抗剪%.3f(kN) 钢筋抗拉%.3f(kN))\n", P, Ts, Tb);
+    fprintf_stored(f, "    单位长度内锚杆的抗倾覆力矩Mmao=%.3f(kN-m)\n", Mmao);
+    if (Wj > 0) {
+      fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", Wj / std::max(p.m_fGama, 1e-5f), Wj);
+      fprintf_stored(f, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", p.m_fJinBian + xj);
+    }
+  }
+  return Mmao;
+}
+
+float Murus_MaoZhuang_W(CDTQ_JiSuan& j, const CDTQ_Base& m, float B0, float& xj) {
+  float A = 0, y = 0;
+  xj = 0;
+  m.m_JcMaoZhuang.GetJiHeCanShu(B0, A, xj, y);
+  return std::fabs(A) * m.m_JcMaoZhuang.m_fGama * j.m_fFX_QiangZhong * j.m_bZH_QiangZhong;
+}
+
+int CDTQ_JiSuan_QiangTi::HuaYi_MaoZhuang(CDTQ_Base* m, float mu) {
+  float xj;
+  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fB, xj);
+  if (m_pBook) fprintf_stored(m_pBook, "    基底摩擦系数   = %.3f\n", mu);
+  const float Ng = Murus_MaoZhuang_Ng(*m, m_pBook, Wj), G = m_fW + m_fW_Tu + m_fW_Tu2 + Wj;
+  const float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fEs - ShuiPx() - Ng;
+  const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
+  const float ER = (1.1f * G + m_fFX_TuYaLi * m_fEy - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py) * mu + 1.1f * Ng;
+  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px;
+  return HuaYi_Result(m, T, R, ER, ET);
+}
+
+int CDTQ_JiSuan_QiangTi::QingFu_MaoZhuang(CDTQ_Base* m) {
+  const CDTQJc_MaoZhuang& p = m->m_JcMaoZhuang;
+  // The wall turns about the cap's toe, dx in front of and dy below its own.
+  const float dx = p.m_fJinBian, dy = p.m_fGao;
+  float xj;
+  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fB, xj), Mmao = Murus_MaoZhuang_Mmao(*m, m_pBook, m_fB + dx, Wj, xj);
+  const float Ms = (m_fXw - m_fXt + dx) * m_fW + (m_fX_Tu - m_fXt + dx) * m_fW_Tu + (m_fZ_Tu2 + dx) * m_fW_Tu2 +
+                   (dx + xj) * Wj;
+  float Mr = Ms + (m_fZx + dx) * m_fEy + Mmao, Mo = (m_fZy + dy) * m_fEx + m_fEs * (m_fZs + dy);
+  float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * (m_fZx + dx) + Mmao, ET = m_fFX_TuYaLi * (m_fZy + dy) * m_fEx +
+                                                                         m_fFX_DiZhen * m_fEs * (m_fZs + dy);
+  for (int i = 0; i < 3; ++i) {
+    const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
+    const float g = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
+    for (const float v : {w.Px * (w.Yp - m_fYt + dy), -w.Py * (w.Xp - m_fXt + dx)}) {
+      if (v > 0) Mr += v, ER += g * v;
+      else Mo -= v, ET -= g * v;
+    }
+  }
+  if (m_fMt > 1e-6f) Mo += m_fMt, ET += m_fMt;
+  else Mr -= m_fMt, ER -= m_fMt;
+  return QingFu_Result(m, Mo, Mr, ER, ET);
+}
+
+int CDTQ_JiSuan_QiangTi::DiJi_MaoZhuang(CDTQ_Base* m) {
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  const CDTQJc_MaoZhuang& p = m->m_JcMaoZhuang;
+  const float c = p.m_fJinBian, b = p.m_fGao;
+  float xj, N, M;
+  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fB, xj);
+  Get_NM(N, M);
+  // Moments about the cap's toe, c in front of and b below the wall's toe.
+  M += c * N + (c + xj) * Wj - b * (m_fEx + m_fEs - ShuiPx()) - m_fMt, N += Wj;
+  const float B = c + m_fB;
+  if (f) fprintf_stored(f, "    基础为锚桩式基础，只验算基础底的偏心距\n");
+  if (!(N > 1e-5f) || !(B > 1e-5f)) {
+    m_strError.Format("基础底面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  const float Zn = M / N, e = B / 2 - Zn, lim = m_fPianXin_JiDi * B;
+  if (f) {
+    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+    Write_B_e(0, f, nullptr, B, e);
+    fprintf_stored(f, "    基础底面合力作用点距离基础趾点的距离 Zn =  %.3f(m)\n", Zn);
+  }
+  if (std::fabs(e) > B / 2) CheckLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
+  const int okE = std::fabs(e) <= lim;
+  if (okE) CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
+  else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
+  // The piles carry the load: the soil's bearing is not checked.
+  m_fN[k] = N, m_fM[k] = M, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = okE, m_bChengZai_GK[k] = 1;
+  m_fE_Req[k] = lim;
+  return okE;
+}
 
 int Murus_HuanTianTu_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, float N, float xt, float yt, float xh, float yh,
                              float& p, float& pa) {

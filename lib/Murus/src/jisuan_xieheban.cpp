@@ -419,6 +419,7 @@ void CDTQ_JiSuan_XieHeBan::Sum_TuYa(float H, float H1, int rect, FILE* f) {
 
 int CDTQ_JiSuan_XieHeBan::HuaYi_YanSuan(CDTQ_XieHeBan* m) {
   if (m_pBook) fprintf_stored(m_pBook, "\n(一) 滑动稳定性验算\n");
+  if (m->m_nJiChuLeiXing == 4) return HuaYi_MaoZhuang(m, m->m_fJiDiMoCa);
   // A given key decides the sliding whatever the base slope.
   if (m->m_bTuSun) return HuaYi_TuSun(m, m->m_fJiDiMoCa);
   const float drop = m_fYt - m_fY8;
@@ -427,10 +428,14 @@ int CDTQ_JiSuan_XieHeBan::HuaYi_YanSuan(CDTQ_XieHeBan* m) {
 
 int CDTQ_JiSuan_XieHeBan::QingFu_YanSuan(CDTQ_XieHeBan* m) {
   if (m_pBook) fprintf_stored(m_pBook, "(二) 倾覆稳定性验算\n");
-  return QingFu_Common(m);
+  return m->m_nJiChuLeiXing == 4 ? QingFu_MaoZhuang(m) : QingFu_Common(m);
 }
 
 int CDTQ_JiSuan_XieHeBan::DiJi_YanSuan(CDTQ_XieHeBan* m) {
+  if (m->m_nJiChuLeiXing == 4) {
+    if (m_pBook) fprintf_stored(m_pBook, "(三) 地基应力及偏心距验算\n");
+    return DiJi_MaoZhuang(m);
+  }
   const bool fill = m->m_nJiChuLeiXing == 3;
   if (m_pBook)
     fprintf_stored(m_pBook, fill ? "(三) 地基应力及偏心距验算\n    基础类型为换填土式，验算墙底偏心距及压应力\n"
@@ -578,7 +583,7 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
   else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "卸荷板式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->m_bFenCengTianTu) refused = "卸荷板式挡土墙：分层填土的计算尚未提供。";
-  else if (base->m_nJiChuLeiXing != 0 && base->m_nJiChuLeiXing != 3)
+  else if (base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2)
     refused = "卸荷板式挡土墙：该墙下基础形式的计算尚未提供。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "卸荷板式挡土墙：附加力的计算尚未提供。";
   if (refused) {

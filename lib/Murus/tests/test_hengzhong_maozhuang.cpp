@@ -1,4 +1,4 @@
-// The balance-weight wall on anchor piles: the anchors' shear in sliding,
+// The balance-weight and relief-shelf walls on anchor piles: the anchors' shear in sliding,
 // their pull-out in overturning about the cap's toe, and the base's
 // eccentricity on the cap without a bearing check of the soil.
 #include <gtest/gtest.h>
@@ -9,14 +9,16 @@
 
 #include "mfc/encoding.h"
 #include "murus/jisuan_hengzhong.h"
+#include "murus/jisuan_xieheban.h"
 #include "murus/walls.h"
 #include "wall_test_util.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979;
 
-CDTQ_HengZhong OnPiles() {
-  CDTQ_HengZhong w;
+template <class W = CDTQ_HengZhong>
+W OnPiles() {
+  W w;
   w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 0, w.m_nTuYaLiFangFa = 1, w.m_nZuHeNum = 1;
   w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0;
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
@@ -27,26 +29,15 @@ CDTQ_HengZhong OnPiles() {
   return w;
 }
 
-std::string Book(const std::string& path) {
-  std::string s;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return s;
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
-  std::fclose(f);
-  return enc::GbkToUtf8(s);
-}
 }  // namespace
 
 TEST(BalanceWeightOnPiles, AnchorsHoldTheBaseAndTheCapTurnsTheWall) {
   wall_test::WorkFolder work;
-  const CDTQ_HengZhong w = OnPiles();
-  const std::string path = work.File("hz.txt");
-  FILE* f = std::fopen(path.c_str(), "wb");
+  const CDTQ_HengZhong w = OnPiles<>();
   CDTQ_JiSuan_HengZhong j;
-  ASSERT_EQ(j.JiSuan(w, f), 1) << j.m_strError.GetString();
-  std::fclose(f);
-  const std::string text = Book(path);
+  int r = 0;
+  const std::string text = wall_test::CalculateBook(work, j, w, r);
+  ASSERT_EQ(r, 1) << j.m_strError.GetString();
   // Bars of 25 mm less 2 mm of corrosion, two rows every 2 m: 415.5 mm2 per metre of wall.
   const double Ag = kPi * 0.023 * 0.023 / 4 * 2 / 2;
   char line[120];
@@ -83,4 +74,27 @@ TEST(BalanceWeightOnPiles, AnchorsHoldTheBaseAndTheCapTurnsTheWall) {
   ASSERT_EQ(k.JiSuan(none), 1);
   EXPECT_LT(k.m_fK0_GK[0], j.m_fK0_GK[0]);
   EXPECT_NEAR(j.m_fMo[0], k.m_fMo[0], 1e-3);
+}
+
+TEST(ReliefShelfOnPiles, AnchorsHoldTheBaseAndTheCapTurnsTheWall) {
+  wall_test::WorkFolder work;
+  const CDTQ_XieHeBan w = OnPiles<CDTQ_XieHeBan>();
+  CDTQ_JiSuan_XieHeBan j;
+  int r = 0;
+  const std::string text = wall_test::CalculateBook(work, j, w, r);
+  ASSERT_EQ(r, 1) << j.m_strError.GetString();
+  EXPECT_NE(text.find("基础为锚桩式基础，只验算基础底的偏心距"), std::string::npos);
+  EXPECT_EQ(text.find("墙趾处地基承载力验算"), std::string::npos);
+  // The same anchors hold the same Ng whichever wall stands on them.
+  CDTQ_XieHeBan bare = w;
+  bare.m_JcMaoZhuang.m_fGangJinZhiJing = 2;
+  CDTQ_JiSuan_XieHeBan b;
+  ASSERT_EQ(b.JiSuan(bare), 1);
+  EXPECT_NEAR(b.m_fT[0] - j.m_fT[0], kPi * 0.023 * 0.023 / 4 * w.m_JcMaoZhuang.m_fRongXuJian, 1e-2);
+  // About the cap's toe, b below the wall's: the thrust overturns b·ΣEx more than on the ground.
+  CDTQ_XieHeBan ground = w;
+  ground.m_nJiChuLeiXing = 0;
+  CDTQ_JiSuan_XieHeBan g;
+  ASSERT_EQ(g.JiSuan(ground), 1);
+  EXPECT_NEAR(j.m_fMo[0] - g.m_fMo[0], w.m_JcMaoZhuang.m_fGao * g.m_fT[0], 1e-2 * g.m_fMo[0]);
 }

@@ -16,15 +16,6 @@
 #include "wall_test_util.h"
 
 namespace {
-std::string Book(const std::string& path) {
-  std::string s;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return s;
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
-  std::fclose(f);
-  return enc::GbkToUtf8(s);
-}
 
 // Railway rules, a train near the wall and one far from it: four combinations whose thrusts differ.
 template <class W = CDTQ_HengZhong>
@@ -50,12 +41,10 @@ std::string After(const std::string& text, const std::string& head, size_t from 
 
 TEST(WorstResults, BalanceWeightNamesTheCombinationOfLeastMarginForEveryCheck) {
   wall_test::WorkFolder work;
-  const std::string path = work.File("hz.txt");
-  FILE* f = std::fopen(path.c_str(), "wb");
   CDTQ_JiSuan_HengZhong j;
-  ASSERT_EQ(j.JiSuan(Trains<>(), f), 1) << j.m_strError.GetString();
-  std::fclose(f);
-  const std::string text = Book(path);
+  int r = 0;
+  const std::string text = wall_test::CalculateBook(work, j, Trains<>(), r);
+  ASSERT_EQ(r, 1) << j.m_strError.GetString();
   const size_t closing = text.find("    各组合最不利结果");
   ASSERT_NE(closing, std::string::npos);
   ASSERT_EQ(j.m_nGK, 4);
@@ -112,12 +101,10 @@ TEST(WorstResults, SemiGravityToePlateAndSectionAreThoseOfTheirGoverningCombinat
     CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[i];
     t.m_nLeiXing = 0, t.m_nTieLu = 20, t.m_fJuLi = 0.5f + 6 * i, t.m_fB0 = 3.5f, t.m_fH0 = 2.0f;
   }
-  const std::string path = work.File("bzl.txt");
-  FILE* f = std::fopen(path.c_str(), "wb");
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(j.JiSuan(w, f), 1) << j.m_strError.GetString();
-  std::fclose(f);
-  const std::string text = Book(path);
+  int r = 0;
+  const std::string text = wall_test::CalculateBook(work, j, w, r);
+  ASSERT_EQ(r, 1) << j.m_strError.GetString();
   const size_t closing = text.find("    各组合最不利结果");
   ASSERT_NE(closing, std::string::npos);
   int q = 0, s = 0;
@@ -154,12 +141,10 @@ TEST(WorstResults, CounterfortBarsOfTheBookAreThoseOfTheResultFile) {
     CDTQ_FuBi w = Trains<CDTQ_FuBi>();
     w.m_bLieFeng = crackControl;
     w.SetFileName("fb");
-    const std::string path = work.File("fb.txt");
-    FILE* f = std::fopen(path.c_str(), "wb");
     CDTQ_JiSuan_FuBi j;
-    ASSERT_EQ(j.JiSuan(w, f), 1) << j.m_strError.GetString();
-    std::fclose(f);
-    const std::string text = Book(path);
+    int ok = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, ok);
+    ASSERT_EQ(ok, 1) << j.m_strError.GetString();
     const size_t closing = text.find("    各组合最不利结果");
     ASSERT_NE(closing, std::string::npos);
     const CDTQ_PJRes_FuBi& r = j.m_PJRes;
@@ -199,12 +184,10 @@ TEST(WorstResults, ReinforcedEarthNamesTheStripsOfLeastPullOutFirst) {
     CDTQ_JiaJinTu w = Trains<CDTQ_JiaJinTu>();
     w.m_nBiaoZhun = standard;
     if (standard == BZ_TONGYONG) w.m_nZuHeNum = 2, w.m_PoXian[0].m_nTuZhuNum = 0;
-    const std::string path = work.File("jjt.txt");
-    FILE* f = std::fopen(path.c_str(), "wb");
     CDTQ_JiSuan_JiaJinTu j;
-    ASSERT_EQ(j.JiSuan(w, f), 1) << j.m_strError.GetString();
-    std::fclose(f);
-    const std::string text = Book(path);
+    int r = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
     const size_t closing = text.find("    各组合最不利结果");
     ASSERT_NE(closing, std::string::npos);
     int c = 0;

@@ -22,15 +22,6 @@ CDTQ_XieHeBan Plain() {
   return w;
 }
 
-std::string Book(const std::string& path) {
-  std::string s;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return s;
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
-  std::fclose(f);
-  return enc::GbkToUtf8(s);
-}
 }  // namespace
 
 TEST(ReliefShelfSections, UpperWallFootByHand) {
@@ -71,12 +62,10 @@ TEST(ReliefShelfSections, BookNumbersTheSectionsAndTheShelfAfterThem) {
   for (const int steps : {1, 0}) {
     CDTQ_XieHeBan w = Plain();
     w.m_bTaiJie = steps;
-    const std::string path = work.File("xhb.txt");
-    FILE* f = std::fopen(path.c_str(), "wb");
     CDTQ_JiSuan_XieHeBan j;
-    ASSERT_EQ(j.JiSuan(w, f), 1) << j.m_strError.GetString();
-    std::fclose(f);
-    const std::string text = Book(path);
+    int r = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
     size_t at = 0;
     for (const char* head : {"(五) 上墙截面强度验算", "(八) 墙底截面强度验算"}) {
       at = text.find(head, at);
@@ -103,12 +92,10 @@ TEST(ReliefShelfSections, ShelfRootSectionsUnderTheShelfAndAtItsFixedEnd) {
   CDTQ_XieHeBan w = Plain();
   w.m_fBan_h1 = 0.3f, w.m_fBan_h2 = 0.2f, w.m_fXieHeBanChang = 2, w.m_fBan_l1 = 0.5f, w.m_fBan_l2 = 0.3f;
   w.m_nZhiDian = 0;
-  const std::string path = work.File("xhb.txt");
-  FILE* f = std::fopen(path.c_str(), "wb");
   CDTQ_JiSuan_XieHeBan j;
-  ASSERT_EQ(j.JiSuan(w, f), 1) << j.m_strError.GetString();
-  std::fclose(f);
-  const std::string text = Book(path);
+  int r = 0;
+  const std::string text = wall_test::CalculateBook(work, j, w, r);
+  ASSERT_EQ(r, 1) << j.m_strError.GetString();
   const size_t fixed = text.find("(七) 卸荷板嵌固点墙体斜截面强度验算");
   ASSERT_NE(fixed, std::string::npos);
   EXPECT_NE(text.find("支点左侧总弯矩 M_ql = 0.000(kN-m)", fixed), std::string::npos);

@@ -127,8 +127,6 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
  private:
   // Water on the faces of a cut copy into N and M about the section's outer edge; the horizontal sum.
   float SectionWater(CDTQ_HengZhong* c, float ySec, float xEdge, float& N, float& M);
-  // Weight of the anchor-pile cap under the base and its centroid x from the toe.
-  float PileWeight(CDTQ_HengZhong* m, float* xc = nullptr) const;
   // The base on anchor piles: its eccentricity about the cap's toe alone.
   int DiJi_YanSuan_MaoZhuang(CDTQ_HengZhong* m, FILE* f);
   int JM_Common(int k, float B1, float e1, float Ns, float tau, FILE* f);

@@ -98,6 +98,12 @@ int Murus_Out_Worst_JieMian(CDTQ_JiSuan& j, FILE* fp, const Murus_JieMianZuHe& d
 // p goes to the base's per-combination record, the lines to the book.
 int Murus_HuanTianTu_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, float N, float xt, float yt, float xh, float yh,
                              float& p, float& pa);
+// Anchor piles under a base: the anchors' added sliding resistance Ng (kN per metre, with its
+// lines), their overturning resistance Mmao about the cap's toe for a cap of width B (kN-m per
+// metre, with its lines) and the cap's weight with its centroid x from the wall's toe.
+float Murus_MaoZhuang_Ng(const CDTQ_Base& m, FILE* f, float Wj);
+float Murus_MaoZhuang_Mmao(const CDTQ_Base& m, FILE* f, float B, float Wj, float xj);
+float Murus_MaoZhuang_W(CDTQ_JiSuan& j, const CDTQ_Base& m, float B0, float& xj);
 // Friction coefficient and unit weight of what lies under the base: the replaced fill or the foundation soil.
 float Murus_JiDi_MoCa2(const CDTQ_Base& m);
 float Murus_JiDi_Gama(const CDTQ_Base& m);
@@ -149,6 +155,15 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   int HuaYi_TuSun(CDTQ_Base* m, float mu);
   float m_fTuSun_Req = 0;  // key width the thrust needs
   int QingFu_Common(CDTQ_Base* m);
+  // The verdicts of sliding (T, R; the highway equation's ER, ET) and overturning (Mo, Mr) into
+  // the book and the combination's record.
+  int HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, float ET);
+  int QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float ER, float ET);
+  // The same on anchor piles: the anchors' shear in sliding, their pull-out and the cap's toe in
+  // overturning, the eccentricity on the cap alone for the base.
+  int HuaYi_MaoZhuang(CDTQ_Base* m, float mu);
+  int QingFu_MaoZhuang(CDTQ_Base* m);
+  int DiJi_MaoZhuang(CDTQ_Base* m);
   // Base pressures, eccentricity and bearing. behindFree: a resultant behind the middle
   // is not limited by the eccentricity rule.
   int DiJi_Common(CDTQ_Base* m, int behindFree);
