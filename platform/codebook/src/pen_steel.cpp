@@ -224,20 +224,21 @@ void CPenSGT::Draw_SlabSteelDim(float x, float y, float angleRad, const char* te
 }
 
 void CPenSGT::Draw_LeaderDim(float x, float y, float p1, float p2, float p3, float angle, const char* text,
-                             const char* key, const char* layer, const char* color, float* endX, float* endY) {
+                             const char*, const char* layer, const char* color, float* endX, float* endY) {
   CallStyle st(*this, layer, color);
   const float ux = std::cos(angle * kDeg), uy = std::sin(angle * kDeg);
-  const float kx = x + p1 * ux - p2 * uy, ky = y + p1 * uy + p2 * ux;
-  const float ex = kx + p3, ey = ky;
+  const float kx = x + p1, ky = y + p2;
+  const float ex = kx + p3 * ux, ey = ky + p3 * uy;
   if (kx != x || ky != y) Draw_Line(6, x, y, kx, ky, true);
   if (p3 != 0) Draw_Line(6, kx, ky, ex, ey, true);
   if (text && *text) {
-    // Text above the shoulder, from the knee towards its end.
-    int h = 0, v = 0;
-    pen_detail::ParseKey(key, h, v);
-    const bool left = p3 < 0;
-    Draw_Text(1, left ? kx - GetAbsLength(0.5f) : kx + GetAbsLength(0.5f), ky + GetAbsLength(1), 0, text,
-              left ? "BR" : "BL");
+    // Centred above the shoulder, read from left to right.
+    float a = std::atan2(ey - ky, ex - kx) / kDeg;
+    if (p3 == 0) a = 0;
+    while (a > 90.001f) a -= 180;
+    while (a <= -89.999f) a += 180;
+    const float up = GetAbsLength(1);
+    Draw_Text(1, (kx + ex) / 2 - std::sin(a * kDeg) * up, (ky + ey) / 2 + std::cos(a * kDeg) * up, a, text, "BC");
   }
   if (endX) *endX = ex;
   if (endY) *endY = ey;
@@ -250,10 +251,17 @@ void CPenSGT::Draw_LeaderSteelDim(float x, float y, float p1, float p2, float p3
   float ex = 0, ey = 0;
   Draw_LeaderDim(x, y, p1, p2, p3, angle, text, key, nullptr, nullptr, &ex, &ey);
   const float r = GetAbsLength(kMarkPaper);
-  DrawMark(ex + (p3 < 0 ? -r : r), ey, mark);
-  if (text2 && *text2)
-    Draw_Text(1, ex - p3 + (p3 < 0 ? -GetAbsLength(0.5f) : GetAbsLength(0.5f)), ey - GetAbsLength(1), 0, text2,
-              p3 < 0 ? "TR" : "TL");
+  const float sgn = p3 < 0 ? -1.0f : 1.0f;
+  const float ux = std::cos(angle * kDeg) * sgn, uy = std::sin(angle * kDeg) * sgn;
+  DrawMark(ex + ux * r, ey + uy * r, mark);
+  if (text2 && *text2) {
+    float a = std::atan2(uy, ux) / kDeg;
+    while (a > 90.001f) a -= 180;
+    while (a <= -89.999f) a += 180;
+    const float dn = GetAbsLength(1);
+    Draw_Text(1, x + p1 + (ex - x - p1) / 2 + std::sin(a * kDeg) * dn, y + p2 + (ey - y - p2) / 2 - std::cos(a * kDeg) * dn,
+              a, text2, "TC");
+  }
 }
 
 void CPenSGT::DrawRow(float x, float y, float angle, int n, const float* spacings) {

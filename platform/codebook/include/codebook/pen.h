@@ -312,20 +312,22 @@ class CPenSGT : public CPenJT {
   // Bar text on a slab bar: the text above the point along angleRad
   // (radians) and the mark (≤ -1 none) in a circle after it.
   virtual void Draw_SlabSteelDim(float x, float y, float angleRad, const char* text, int mark);
-  // Leader from (x, y): first leg p1 along angle° and p2 across it (to the
-  // left) to the knee, then a horizontal shoulder of p3 (negative leftwards)
-  // with the text above it. Gives the shoulder's end.
+  // Leader from (x, y) to the knee (x + p1, y + p2), then a shoulder of p3
+  // in the direction angle° (negative p3: the other way) with the text
+  // centred above it, turned to read from left to right. The key is kept for
+  // the caller. Gives the shoulder's end.
   void Draw_LeaderDim(float x, float y, float p1, float p2, float p3, float angle, const char* text,
                       const char* key, const char* layer = nullptr, const char* color = nullptr, float* endX = nullptr,
                       float* endY = nullptr);
   // Bar call-out: the leader of Draw_LeaderDim with the bar text and the mark
-  // (a circle of 6 mm with the number; 0 circle only; -1 or less none) at the
-  // shoulder's end; text2, when not empty, is written below the shoulder.
+  // (a circle of 6 mm with the number; 0 circle only; -1 or less none) just
+  // past the shoulder's end; text2, when not empty, is written below the shoulder.
   virtual void Draw_LeaderSteelDim(float x, float y, float p1, float p2, float p3, float angle, const char* text,
                                    const char* key, int mark, int flag, const char* text2,
                                    const char* layer = nullptr, const char* color = nullptr);
-  // Row form: the leader also crosses the row of n spacings from (x, y) along
-  // angle° with a thin line and a tick at every bar (when rowLine).
+  // Row form: the bars of the row lie from (x, y) along angle° at the n
+  // spacings; with rowLine a thin line runs along the row with a tick at every
+  // bar. A shoulder as long as the row then lies beside it.
   virtual void Draw_LeaderSteelDim(float x, float y, float p1, float p2, float p3, float angle, int n,
                                    const float* spacings, const char* text, const char* key, int mark, int rowLine,
                                    int flag2, const char* text2, const char* layer = nullptr,
