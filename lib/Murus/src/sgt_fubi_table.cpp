@@ -119,14 +119,15 @@ int CDTQ_SGTFuBi::Get_GangJinTable_Data(GangJinTable& row, int index) {
     }
     row.m_nZhiJing = d;
   } else if (index >= kFixedRows) {
-    // Further wall-plate segments (main bars 2, 0), then further rib segments (bars 0, 1).
+    // Further wall-plate segments (bars 2, 3, 0, 1), then the tension bars of
+    // further rib segments; a segment that shares its piece has no marks.
     const int extra = index - kFixedRows;
-    const int plates = 2 * (std::clamp(m_nLBDuanShu, 1, kSgtMaxDuan) - 1);
-    const int ribs = 2 * (std::clamp(m_nFLDuanShu, 1, kSgtMaxDuan) - 1);
+    const int plates = 4 * (std::clamp(m_nLBDuanShu, 1, kSgtMaxDuan) - 1);
+    const int ribs = std::clamp(m_nFLDuanShu, 1, kSgtMaxDuan) - 1;
     if (extra < plates)
-      m_LiBi[1 + extra / 2].FillTable(extra % 2 == 0 ? 2 : 0, row);
+      m_LiBi[1 + extra / 4].FillTable(kPlate[extra % 4], row);
     else if (extra < plates + ribs)
-      m_FuLei[1 + (extra - plates) / 2].FillTable((extra - plates) % 2, row);
+      m_FuLei[1 + extra - plates].FillTable(0, row);
   }
   const float d = static_cast<float>(row.m_nZhiJing);
   row.m_fDanZhong = 7.85f * kPi * d * d / 4 * 0.001f;
@@ -159,8 +160,7 @@ int CDTQ_SGTFuBi::Draw_GangJinBiao(CPenSGT* pen, float x, float y) {
   if (!m_BuZhi.m_bGangJinBiao) return 1;
   // The rows that carry a mark of this sheet, in mark order: the table and the
   // drawing cannot disagree on a mark, and a row without one is not listed.
-  const int candidates = kFixedRows + 2 * (std::clamp(m_nLBDuanShu, 1, kSgtMaxDuan) - 1) +
-                         2 * (std::clamp(m_nFLDuanShu, 1, kSgtMaxDuan) - 1);
+  const int candidates = TableRows();
   std::vector<std::pair<int, int>> listed;  // mark, index
   for (int i = 0; i < candidates; ++i) {
     GangJinTable row;

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "codebook/pen.h"
+#include "murus/jisuan.h"
 #include "murus/sgt.h"
+#include "murus/sketch.h"
 #include "murus/walls.h"
 #include "suite/test_support.h"
 
@@ -214,6 +216,121 @@ TEST_F(CantileverSheet, TheSheetAuditsCleanAndLeavesTheModelAsItWas) {
   EXPECT_EQ(d.Draw_SGT(nullptr), 0);
 }
 
+struct FuBiMarks {
+  int toe[4], heel[4], plate[4], rib[4], total;
+};
+
+FuBiMarks MarksOf(const CDTQ_SGTFuBi& d) {
+  FuBiMarks m{};
+  for (int k = 0; k < 4; ++k)
+    m.toe[k] = d.m_DiBan[0].m_nBianHao[k], m.heel[k] = d.m_DiBan[1].m_nBianHao[k], m.plate[k] = d.m_LiBi[0].m_nBianHao[k],
+    m.rib[k] = d.m_FuLei[0].m_nBianHao[k];
+  m.total = d.m_nGJNum;
+  return m;
+}
+
+// The marks the counterfort table lists, through its own row mapping.
+std::set<int> FuBiTableMarks(CDTQ_SGTFuBi& d) {
+  std::set<int> marks;
+  for (int i = 0; i < d.TableRows(); ++i) {
+    GangJinTable row;
+    d.Get_GangJinTable_Data(row, i);
+    if (row.m_nBianHao >= 1 && row.m_nBianHao <= d.m_nGJNum) marks.insert(row.m_nBianHao);
+  }
+  return marks;
+}
+
+TEST(CounterfortSheet, MarksOfTheSectionsAndTheTableAgree) {
+  const struct {
+    const char* name;
+    const char* heelBottom;  // null: the default, equal to the toe's
+    int callouts;
+    FuBiMarks marks;
+  } cases[] = {
+      {"default", nullptr, 1, {{1, 2, 3, 4}, {6, 7, 0, 5}, {10, 11, 8, 9}, {12, 13, 14, 15}, 15}},
+      {"heel differs", "D16@200", 1, {{1, 2, 3, 4}, {7, 8, 5, 6}, {11, 12, 9, 10}, {13, 14, 15, 16}, 16}},
+      {"no call-outs", nullptr, 0, {{1, 2, 3, 4}, {6, 7, 0, 5}, {10, 11, 8, 9}, {12, 13, 14, 15}, 15}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDTQ_FuBi wall;
+    CDTQ_SGTFuBi d;
+    d.SetDataPtr(&wall);
+    if (c.heelBottom) d.m_DiBan[1].SetText(2, c.heelBottom);
+    d.m_BuZhi.m_bBiaoZhu = c.callouts;
+    CPenSGT pen;
+    ASSERT_EQ(d.Draw_SGT(&pen), 1);
+    const FuBiMarks m = MarksOf(d);
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(m.toe[k], c.marks.toe[k]) << k;
+      EXPECT_EQ(m.heel[k], c.marks.heel[k]) << k;
+      EXPECT_EQ(m.plate[k], c.marks.plate[k]) << k;
+      EXPECT_EQ(m.rib[k], c.marks.rib[k]) << k;
+    }
+    EXPECT_EQ(m.total, c.marks.total);
+    EXPECT_EQ(FuBiTableMarks(d), Range(c.marks.total));
+    EXPECT_EQ(HasText(pen, "D16@200"), c.heelBottom != nullptr && c.callouts != 0);
+  }
+}
+
+TEST(CounterfortSheet, AThroughBottomBarCarriesTheHeelAndTheRibLegsAreMeasured) {
+  CDTQ_FuBi wall;
+  CDTQ_SGTFuBi d;
+  d.SetDataPtr(&wall);
+  CPenSGT pen;
+  ASSERT_EQ(d.Draw_SGT(&pen), 1);
+  EXPECT_FLOAT_EQ(d.m_DiBan[1].m_fChangDu[2], -1);
+  // Toe end leg, then toe and heel along the base less the inset at both ends.
+  const float c = d.m_BuZhi.m_fTuBaoHuCeng - 5;
+  EXPECT_NEAR(d.m_DiBan[0].m_fChangDu[2], 1000 * (wall.m_fDL + wall.m_fB + wall.m_fDL1) - 2 * c + 400.0f / 3, 1);
+  EXPECT_NEAR(d.m_fZhiXiaJin[0], 400.0f / 3, 0.1f);
+  // The tension bar's two legs: down through the heel, then back along its bottom by the lap.
+  EXPECT_NEAR(d.m_fFLLaJin[2], d.m_BuZhi.m_fShenChang6, 0.5f);
+  EXPECT_GT(d.m_fFLLaJin[1], 1000 * wall.m_fDH - 2 * c - 1);
+  EXPECT_NEAR(d.m_FuLei[0].m_fChangDu[0], d.m_fFLLaJin[0] + d.m_fFLLaJin[1] + d.m_fFLLaJin[2], 1);
+  // The table lists the stirrup range of the rib statistic.
+  EXPECT_TRUE(HasText(pen, "1568-6255"));
+}
+
+TEST(CounterfortSheet, SplitPlateAndRibPiecesAreListedAndTheSheetAuditsClean) {
+  TempDir dir("sgt");
+  CDTQ_FuBi wall;
+  wall.m_bTuSun = 1;
+  wall.m_fTuSun_BT1 = 0.3f, wall.m_fTuSun_BT = 0.4f, wall.m_fTuSun_HT = 0.4f;
+  CDTQ_SGTFuBi d;
+  d.SetDataPtr(&wall);
+  d.m_nLBDuanShu = 3;
+  ASSERT_EQ(d.FromStrToDuanChang_LB("3;3;2"), 1);
+  d.m_LiBi[2].SetText(0, "D20@150");  // the back face is cut once; the front runs whole
+  d.m_nFLDuanShu = 2;
+  CString rib = "4;4";
+  ASSERT_EQ(d.FromStrToDuanChang_FL(&rib), 1);
+  d.m_FuLei[1].SetText(0, "3D20");
+  d.m_BuZhi.m_nTuFu = 9;  // unknown sheet: A0
+  const std::string before = WallBytes(wall, dir, "before.dat");
+  CPenSGT pen;
+  ASSERT_EQ(d.Draw_SGT(&pen), 1);
+  EXPECT_EQ(WallBytes(wall, dir, "after.dat"), before);
+  EXPECT_EQ(pen.GetEnvDepth(), 0);
+  // Back face: a piece for segments 1-2 and one for segment 3, each with its own marks.
+  EXPECT_GT(d.m_LiBi[2].m_nBianHao[0], d.m_LiBi[0].m_nBianHao[0]);
+  EXPECT_EQ(d.m_LiBi[1].m_nBianHao[0], 0);
+  EXPECT_EQ(d.m_LiBi[1].m_nBianHao[2], 0);  // the front face is one piece
+  EXPECT_GT(d.m_FuLei[1].m_nBianHao[0], d.m_FuLei[0].m_nBianHao[0]);
+  EXPECT_EQ(FuBiTableMarks(d), Range(d.m_nGJNum));
+  EXPECT_EQ(d.m_TuSun.m_nBianHaoZong, d.m_nGJNum);  // the key's bars come last
+  EXPECT_NEAR(pen.GetFRect().Width(), 1189 * d.m_BuZhi.m_fTuKuangBiLi, 1);
+  for (const char* t : {" 扶壁式挡土墙横断面图 ", " 1 - 1 ", "钢筋明细表", "D20@150", "3D20"}) EXPECT_TRUE(HasText(pen, t)) << t;
+
+  const std::string path = dir.File("FB_SGT.dxf");
+  ASSERT_EQ(pen.Write_MemDxf_To_File(path.c_str()), 1);
+  const std::string out = RunCommand(std::string(SUITE_SYSTEM_PYTHON) + " " + SUITE_TEST_DATA + "audit_dxf_layers.py " + path);
+  if (out.find("No module named") != std::string::npos) GTEST_SKIP() << "ezdxf is not installed";
+  EXPECT_NE(out.find("AUDIT 0\n"), std::string::npos) << out;
+  for (const char* kind : {"LINE ", "POLYLINE ", "TEXT ", "CIRCLE ", "LAYER JT "})
+    EXPECT_NE(out.find(kind), std::string::npos) << kind << "\n" << out;
+}
+
 TEST(CounterfortTable, RibBarsOfVaryingLengthAreCountedOverTheRibs) {
   CDTQ_FuBi wall;
   CDTQ_SGTFuBi d;
@@ -282,6 +399,31 @@ TEST(CounterfortTable, RowsFollowTheirBarsAndAThroughHeelBarLeavesNoRow) {
   EXPECT_EQ(d.Draw_GangJinBiao(&none, 0, 0), 1);
   EXPECT_EQ(none.GetEntityCount(), 0);
   EXPECT_EQ(d.Draw_GangJinBiao(nullptr, 0, 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The calculation's wall picture is the type's own sketch, drawn from a copy.
+TEST(CalculationWallPicture, TheCalculationDrawsTheTypesSketchAndKeepsTheModel) {
+  TempDir dir("sgt");
+  CDTQ_XuanBi wall;
+  const std::string before = WallBytes(wall, dir, "before.dat");
+  CDTQ_JiSuan calc;
+  CBase_SGT viaCalc, direct;
+  ASSERT_EQ(calc.Draw_QiangTi(&wall, &viaCalc), 1);
+  Draw_Sketch_DTQ(&wall, &direct);
+  EXPECT_GT(viaCalc.GetEntityCount(), 20);
+  EXPECT_EQ(viaCalc.GetEntityCount(), direct.GetEntityCount());
+  EXPECT_EQ(viaCalc.GetEnvDepth(), 0);
+  EXPECT_EQ(WallBytes(wall, dir, "after.dat"), before);
+
+  CDTQ_JiaJinTu earth;
+  CBase_SGT none;
+  EXPECT_EQ(calc.Draw_QiangTi(&earth, &none), 1);
+  EXPECT_EQ(none.GetEntityCount(), 0);
+  EXPECT_EQ(calc.Draw_QiangTi(nullptr, &none), 1);
 }
 
 }  // namespace

@@ -318,6 +318,20 @@ class CDTQ_SGTFuBi : public CDTQ_SGTBase {
   int Draw_GangJinBiao(CPenSGT* pen, float x, float y);
   using CDTQ_SGTBase::Draw_GangJinBiao;
   int Draw_Cell_GangJin(CPenSGT* pen, int index, float x1, float y1, float x2, float y2);
+  int Draw_SGT(CPenSGT* pen) override;
+  // Cross section with all its bars; issues the bar marks from 1.
+  int Draw_Profile(CPenSGT* pen, float x0, float y0, float f) override;
+  // Plan section 1-1 through the wall plate and two ribs.
+  int Draw_PouMian_1(CPenSGT* pen, float x0, float y0, float f);
+  // The 12 corners of section 1-1 (mm), S0 first.
+  int Get_JiaoDian_PouMian_1(float* x, float* y) const;
+  // Vertical drop from a face line of angle phi (radians) to the bar line at inset a.
+  static float get_DltXorY(float phi, float a);
+  // Candidate rows of the bar table: the fixed 18, four per further wall-plate
+  // segment and one per further rib segment.
+  int TableRows() const {
+    return 18 + 4 * (std::clamp(m_nLBDuanShu, 1, kSgtMaxDuan) - 1) + (std::clamp(m_nFLDuanShu, 1, kSgtMaxDuan) - 1);
+  }
   // The bar a table row index stands for (rows after a through heel bar move up).
   int RowBar(int index) const;
   // Concrete of one wall segment, ribs included (m³).
@@ -326,6 +340,16 @@ class CDTQ_SGTFuBi : public CDTQ_SGTBase {
  protected:
   int SaveOwn(FILE* fp) override;
   int LoadOwn(FILE* fp) override;
+
+ private:
+  struct View;  // the outline and the derived sizes of one cross-section drawing
+  int Draw_LiBi_GangJin(CPenSGT* pen, const View& v, float x, float y, float a, float b, int side);
+  int Draw_Dot_GangJin(CPenSGT* pen, float x, float y, float p1, float p2, float angle, float length, int slab, int bar,
+                       const char* key, int atStart);
+  int Draw_FuLei_GangJin(CPenSGT* pen, const View& v, float& x, float& y, float tanTheta);
+  int Draw_FuLei_HandV(CPenSGT* pen, float xf, float ys, float xm, float yb, float xr, float yr, float tanTheta,
+                       float beta);
+  int Draw_FuLei_PouV(CPenSGT* pen, float xa, float yA, float xe, float yB, float e, float g, int upper);
 };
 
 class CDTQ_SGTFactory {
