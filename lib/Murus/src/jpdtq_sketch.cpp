@@ -576,3 +576,179 @@ int CJPDTQ_Base::Draw_ShuiWei(CBase_SGT* c, float x, float y, float s, float v) 
   c->Pop_ENV();
   return 1;
 }
+
+// ---------------------------------------------------------------- dimensions
+
+namespace {
+
+constexpr float kSmallDims = 0.25f, kMainDims = 0.75f;
+constexpr float kLabelHeight = 200, kLabelWidthFactor = 0.75f;
+
+// The canvas's dimension sizes scaled by f until the object goes out of scope.
+class DimSize {
+ public:
+  DimSize(CBase_SGT* c, float f) : m_c(c) {
+    c->Push_ENV();
+    c->m_DimStyle.fTextSize *= f;
+    c->m_DimStyle.fArrowSize *= f;
+    c->m_DimStyle.fArrowWidth *= f;
+  }
+  ~DimSize() { m_c->Pop_ENV(); }
+  DimSize(const DimSize&) = delete;
+  DimSize& operator=(const DimSize&) = delete;
+
+ private:
+  CBase_SGT* m_c;
+};
+
+CString Metres(float v) {
+  CString s;
+  s.Format("%.2f", static_cast<double>(v));
+  return s;
+}
+
+void Dim(CBase_SGT* c, float x1, float y1, float x2, float y2, float label, int a, int b) {
+  c->Draw_Dim_Points(x1, y1, x2, y2, Metres(label), a, b);
+}
+
+// A label along a line; centred when `pos` is negative.
+void Along(CBase_SGT* c, float x1, float y1, float x2, float y2, float value, int div = 100, int pos = -1) {
+  const CString t = Metres(value);
+  if (pos < 0) {
+    const float len = std::max(std::hypot(x2 - x1, y2 - y1), kTol);
+    pos = static_cast<int>(50 - 50 * c->GetTextWidth(t, kLabelHeight, kLabelWidthFactor) / len);
+  }
+  c->Draw_Text_Along_Line(x1, y1, x2, y2, div, pos, t, kLabelHeight, 100);
+}
+
+}  // namespace
+
+int CJPDTQ_Base::Draw_ChiCun(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0) {
+  if (!wall || !c) return 0;
+  float x[20] = {}, y[20] = {};
+  wall->GetQiangJiaoDian(x, y);
+  const float Tx = 1000 * wall->m_fZhiX, Ty = 1000 * wall->m_fZhiY, Kx = 1000 * wall->m_fZhongX, Ky = 1000 * wall->m_fZhongY;
+  wall->Draw_ChiCun_QiangTi(wall, c, x0, y0);
+  wall->Draw_ChiCun_PoXian(wall, c, 1000 * x[1], 1000 * y[1]);
+  wall->Draw_ChiCun_JiChu(wall, c, Tx, Ty, Kx, Ky);
+  return 1;
+}
+
+int CJPDTQ_Base::Draw_ChiCun_JiChu(CJPDTQ_Base* wall, CBase_SGT* c, float xt, float yt, float xh, float yh) {
+  if (wall && wall->m_nJiChuLeiXing == 1) wall->Draw_ChiCun_HntDiBan(wall, c, xt, yt, xh, yh);
+  return 1;
+}
+
+int CJPDTQ_Base::Draw_ChiCun_HntDiBan(CJPDTQ_Base* wall, CBase_SGT* c, float xt, float yt, float xh, float yh) {
+  if (!wall || !c) return 0;
+  const CDTQJc_HNTDiBan& s = wall->m_JcHNTDiBan;
+  const float L = 1000 * s.m_fXuanTiaoChang, hr = 1000 * s.m_fGenBuGao, he = 1000 * s.m_fDuanTouGao;
+  const float ws = 1000 * s.m_fSunTouKuan, hs = 1000 * s.m_fSunTouGao;
+  const float nb = (wall->m_nType == 1 || wall->m_nType == 2) ? wall->GetQiangDiN2() : 0;
+  DimSize size(c, kSmallDims);
+  // The five dimensions in a frame whose origin is (ox, oy); xd the far side.
+  auto draw = [&](CBase_SGT* t, float ox, float oy, float xd, float yTenon) {
+    Dim(t, ox - L, oy - hr - 1000, ox, oy - hr - 1000, L / 1000, 1, 1);
+    Dim(t, xd, oy, xd, oy - hr, hr / 1000, 0, 0);
+    Dim(t, ox - L - 1000, oy - hr, ox - L - 1000, oy - hr + he, he / 1000, 1, 0);
+    Dim(t, ox, oy - hr - 1000, ox + ws, oy - hr - 1000, ws / 1000, 1, 1);
+    Dim(t, xd, yTenon + hs, xd, yTenon, hs / 1000, 0, 0);
+  };
+  if (std::fabs(nb) < kTol) {
+    draw(c, xt, yt, xh + 1000, yt);
+    (void)yh;
+  } else {
+    CBase_SGT t;
+    t.New_MemDxf();
+    t.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    t.Write_Tables();
+    t.SetCurColor("3");
+    t.m_DimStyle = c->m_DimStyle;
+    const float a = std::atan(nb);
+    draw(&t, 0, 0, (xh - xt) / std::cos(a) + 1000, 0);
+    c->InsertDxf(&t, c->m_fOrgX + c->m_fScale * xt, c->m_fOrgY + c->m_fScale * yt, -a * 180 / kPi, c->m_fScale,
+                 c->m_fScale);
+  }
+  return 1;
+}
+
+int CJPDTQ_Base::Draw_ChiCun_PoXian(CJPDTQ_Base* wall, CBase_SGT* c, float xb, float yb) {
+  if (!wall || !c) return 0;
+  DimSize size(c, kSmallDims);
+  const float x0 = xb - 1000 * wall->m_fPoQiShiJuLi, y0 = yb;
+  const int segs = std::clamp(wall->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
+  auto loadHeight = [](const CHuanSuanTuZhu& q) { return kLoadScale * (q.m_nLeiXing == 1 ? q.m_fP : q.m_fQ); };
+  // The run dimensions stand on one line above the slope and every surcharge symbol.
+  float ytop = 0;
+  {
+    float y = y0;
+    for (int s = 0; s < segs; ++s) {
+      const CPoMianXianDuan& seg = wall->m_PoXian[s];
+      const float dx = 1000 * seg.m_fDx, dy = 1000 * seg.m_fDy, l = std::hypot(dx, dy);
+      const float sa = l > 0 ? dy / l : 0;
+      ytop = std::max({ytop, y, y + dy});
+      for (int i = 0; i < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++i) {
+        const CHuanSuanTuZhu& q = seg.m_TuZhu[i];
+        const float d = std::clamp(1000 * q.m_fJuLi, 0.0f, l);
+        float w = 1000 * q.m_fB0;
+        if (d + w > l) w = l - d;
+        const float v = loadHeight(q);
+        ytop = std::max({ytop, y + d * sa + v, y + (d + w) * sa + v});
+      }
+      y += dy;
+    }
+  }
+  const bool local = wall->IsDuoPoJuBuChaoZai() != 0, highway = wall->m_nBiaoZhun == BZ_GONGLU;
+  float x = x0, y = y0;
+  for (int s = 0; s < segs; ++s) {
+    const CPoMianXianDuan& seg = wall->m_PoXian[s];
+    const float dx = 1000 * seg.m_fDx, dy = 1000 * seg.m_fDy;
+    const float a = static_cast<float>(get_line_angle(0.0f, 0.0f, dx, dy));
+    auto Pt = [&](float t, float& X, float& Y) { X = x + t * std::cos(a), Y = y + t * std::sin(a); };
+    Dim(c, -2000, y, -2000, y + dy, seg.m_fDy, 1, 0);
+    Dim(c, x, ytop + 1000, x + dx, ytop + 1000, seg.m_fDx, 1, 0);
+    for (int i = 0; i < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++i) {
+      const CHuanSuanTuZhu& q = seg.m_TuZhu[i];
+      const float d = 1000 * q.m_fJuLi, w = 1000 * q.m_fB0;
+      float ax, ay, bx, by;
+      Pt(d, ax, ay), Pt(d + w, bx, by);
+      auto band = [&](float v, float width, float value) {
+        Along(c, x, y, ax, ay, q.m_fJuLi, 50, 50);
+        Along(c, ax, ay + v, bx, by + v, width);
+        Along(c, bx, by, bx, by + v, value);
+      };
+      if (local || !highway) {
+        if (q.m_nLeiXing == 1) {
+          if (!local) continue;
+          Along(c, x, y, ax, ay, q.m_fJuLi, 50, 50);
+          c->Draw_Text(ax, ay + kLoadScale * q.m_fP, kLabelHeight, 0, Metres(q.m_fP));
+        } else {
+          band(kLoadScale * q.m_fQ, q.m_fB0, q.m_fQ);
+        }
+      } else if (q.m_nGongLu != 12 && q.m_nGongLu != 13) {
+        Along(c, x, y, ax, ay, q.m_fJuLi, 100, 100);
+      } else {
+        band(1000 * q.m_fH0, q.m_fB0, q.m_fH0);
+      }
+    }
+    x += dx, y += dy;
+  }
+  return 1;
+}
+
+int CJPDTQ_MaoGan_Base::Draw_ChiCun_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float, float) {
+  if (!wall || !c) return 0;
+  const float H = 1000 * Get_H_Qiang(), Hu = 1000 * Get_H_Qiang_up(), e = 1000 * m_LiZhu.m_fHd;
+  const float b = 1000 * m_LiZhu.Depth();
+  {
+    DimSize size(c, kMainDims);
+    Dim(c, -5000, -Hu, -5000, 0, Hu / 1000, 1, 0);
+  }
+  {
+    DimSize size(c, kSmallDims);
+    Dim(c, 0, 1000, b, 1000, b / 1000, 1, 0);
+  }
+  DimSize size(c, kMainDims);
+  Dim(c, -5000, -H, -5000, -H + e, e / 1000, 0, 0);
+  return 1;
+}

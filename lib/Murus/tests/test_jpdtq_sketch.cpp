@@ -90,6 +90,46 @@ TEST(BuildingSlopeSketch, EveryTypeDrawsAnAuditedSketchAndKeepsItsModel) {
   EXPECT_EQ(audits, std::size(kTypes)) << out;
 }
 
+bool HasText(const DXF& d, const char* text, float* y = nullptr) {
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == CString(text)) {
+      if (y) *y = static_cast<DxfText*>(e)->m_fY;
+      return true;
+    }
+  return false;
+}
+
+TEST(BuildingSlopeSketch, DimensionsLabelTheSlopeTheSlabAndTheColumn) {
+  CJPDTQ_ZhongLi w;
+  w.m_nPoXianNum = 2;
+  w.m_PoXian[0].m_fDx = 3.25f, w.m_PoXian[0].m_fDy = 1.5f;
+  w.m_PoXian[1].m_fDx = 6.75f, w.m_PoXian[1].m_fDy = 0;
+  w.m_PoXian[1].m_nTuZhuNum = 1;
+  w.m_PoXian[1].m_TuZhu[0].m_nLeiXing = 0, w.m_PoXian[1].m_TuZhu[0].m_fQ = 30;
+  w.m_PoXian[1].m_TuZhu[0].m_fJuLi = 1.25f, w.m_PoXian[1].m_TuZhu[0].m_fB0 = 2.5f;
+  w.m_nJiChuLeiXing = 1;
+  w.m_JcHNTDiBan.m_fXuanTiaoChang = 0.85f, w.m_JcHNTDiBan.m_fGenBuGao = 0.65f, w.m_JcHNTDiBan.m_fDuanTouGao = 0.45f;
+  CBase_SGT c;
+  ASSERT_EQ(w.Draw_HoldfastQiang(&w, &c), 1);
+  float y1 = 0, y2 = 0;
+  // Runs of both segments on one level above the load's top (1.5 m rise + 30 kPa = 1500 units).
+  ASSERT_TRUE(HasText(c, "3.25", &y1));
+  ASSERT_TRUE(HasText(c, "6.75", &y2));
+  EXPECT_NEAR(y1, y2, 400);
+  float x[20] = {}, y[20] = {};
+  CJPDTQ_ZhongLi copy(w);
+  copy.Check_XieTiaoXing();
+  copy.GetQiangJiaoDian(x, y);
+  EXPECT_GT(y1, 1000 * y[1] + 1500 + 1500 - 400);
+  for (const char* t : {"1.50", "1.25", "2.50", "30.00", "0.85", "0.65", "0.45"}) EXPECT_TRUE(HasText(c, t)) << t;
+
+  CJPDTQ_PaiZhuang p;
+  p.m_LiZhu.m_fH1 = 8.5f, p.m_LiZhu.m_fHd = 5.25f, p.m_LiZhu.m_nShape = 0, p.m_LiZhu.m_fD = 1.35f;
+  CBase_SGT pc;
+  ASSERT_EQ(p.Draw_HoldfastQiang(&p, &pc), 1);
+  for (const char* t : {"8.50", "5.25", "1.35"}) EXPECT_TRUE(HasText(pc, t)) << t;
+}
+
 TEST(BuildingSlopeSketch, NoModelNoSketch) { EXPECT_EQ(CJPDTQ_ZhongLi().Draw_HoldfastQiang(nullptr, nullptr), 0); }
 
 TEST(BuildingSlopeSketch, SurchargesAndForcesAreScaledToTheirLargest) {

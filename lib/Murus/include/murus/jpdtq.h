@@ -193,8 +193,13 @@ class CJPDTQ_Base : public CDTQ_Base {
   virtual int Draw_JiChu_HntDiBan(CJPDTQ_Base* wall, CBase_SGT* c, float n, float xt, float yt, float xh, float yh);
   virtual int Draw_JieGouMian(CJPDTQ_Base* wall, CBase_SGT* c, float xb, float yb, float k);
   virtual int Draw_JieGouMian_DiJi(CJPDTQ_Base* wall, CBase_SGT* c, float xb, float yb, float xf, float yf);
-  // The dimensions of the sketch are not drawn yet.
-  virtual int Draw_ChiCun(CJPDTQ_Base*, CBase_SGT*, float, float) { return 1; }
+  // Dimensions: the wall body (by type), the back slope with its surcharges and the
+  // base slab; labels in metres, "%.2f".
+  virtual int Draw_ChiCun(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0);
+  virtual int Draw_ChiCun_QiangTi(CJPDTQ_Base*, CBase_SGT*, float, float) { return 1; }
+  virtual int Draw_ChiCun_PoXian(CJPDTQ_Base* wall, CBase_SGT* c, float xb, float yb);
+  virtual int Draw_ChiCun_JiChu(CJPDTQ_Base* wall, CBase_SGT* c, float xt, float yt, float xh, float yh);
+  virtual int Draw_ChiCun_HntDiBan(CJPDTQ_Base* wall, CBase_SGT* c, float xt, float yt, float xh, float yh);
   virtual int Draw_LieXiShui(CJPDTQ_Base* wall, CBase_SGT* c, float, float y);
   // Water-level mark of size s at (x, y) labelled with the value v.
   static int Draw_ShuiWei(CBase_SGT* c, float x, float y, float s, float v);

@@ -92,7 +92,7 @@ class CJPDTQ_GeGou : public CJPDTQ_MaoGan_Base {
   int Draw_PoXian_Face(CJPDTQ_Base* wall, CBase_SGT* c, float x, float y, int) override;
   int Draw_Ban(CBase_SGT* c, float, float) override;
   int Draw_MaoGan(CBase_SGT* c, float x0, float y0) override;
-  int Draw_ChiCun_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0);
+  int Draw_ChiCun_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0) override;
 
   // Node number of node row i and node column j.
   int NodeNo(int i, int j) const { return i * (m_nShuLiangNum + 2) + j + 1; }

@@ -247,6 +247,8 @@ class CJPDTQ_MaoGan_Base : public CJPDTQ_Base {
   // plate-rib column (0 < x < width) the embedded depth is taken off the top.
   // rec holds at least kMaxJPTuCeng records.
   int Form_DiJiTu(float x, int& n, CSlipcalTuCeng* rec) override;
+  // Height above the embedment point, column section and embedded depth.
+  int Draw_ChiCun_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0) override;
   int OutJsContent(CRTF* rtf, int& n) override;
   int CheckData() override;
   // Identifier, the anchored-wall block and the building-slope block.
