@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/base_sgt.h"
 #include "murus/jpdtq.h"
@@ -128,6 +129,38 @@ TEST(BuildingSlopeSketch, DimensionsLabelTheSlopeTheSlabAndTheColumn) {
   CBase_SGT pc;
   ASSERT_EQ(p.Draw_HoldfastQiang(&p, &pc), 1);
   for (const char* t : {"8.50", "5.25", "1.35"}) EXPECT_TRUE(HasText(pc, t)) << t;
+}
+
+TEST(BuildingSlopeSketch, BodyDimensionsOfEachTypeShowItsSizesAndRatios) {
+  CJPDTQ_ZhongLi gravity;  // one toe step, level-free base
+  CJPDTQ_HengZhong balance;
+  CJPDTQ_XuanBi cantilever;
+  cantilever.m_nJiaYe = 2, cantilever.m_fYB2 = 0.35f, cantilever.m_fYH2 = 0.45f;
+  cantilever.m_bTuSun = 1, cantilever.m_fTuSun_BT1 = 0.55f, cantilever.m_fTuSun_BT = 0.6f, cantilever.m_fTuSun_HT = 0.65f;
+  CJPDTQ_FuBi counterfort;
+  const struct {
+    const char* name;
+    CJPDTQ_Base* wall;
+    std::vector<const char*> labels;
+  } cases[] = {
+      {"gravity", &gravity, {"6.50", "0.66", "1:0.20", "0.20:1", "1:0.25", "0.30", "0.50"}},
+      {"balance-weight", &balance, {"0.20:1", "1:0.20"}},
+      {"cantilever", &cantilever, {"8.50", "0.40", "1:0.10", "1:0.20", "1.50", "2.50", "0.35", "0.45", "0.55", "0.60", "0.65"}},
+      {"counterfort", &counterfort, {"0.40"}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    CBase_SGT c;
+    ASSERT_EQ(k.wall->Draw_ChiCun_QiangTi(k.wall, &c, 0, 0), 1);
+    EXPECT_EQ(c.GetEnvDepth(), 0);
+    for (const char* t : k.labels) EXPECT_TRUE(HasText(c, t)) << t;
+  }
+  // A level cantilever base has no base ratio; a negative face slope shows its magnitude.
+  CBase_SGT c;
+  cantilever.m_fMianN = -0.15f;
+  cantilever.Draw_ChiCun_QiangTi(&cantilever, &c, 0, 0);
+  EXPECT_TRUE(HasText(c, "1:0.15"));
+  EXPECT_FALSE(HasText(c, "0.00:1"));
 }
 
 TEST(BuildingSlopeSketch, NoModelNoSketch) { EXPECT_EQ(CJPDTQ_ZhongLi().Draw_HoldfastQiang(nullptr, nullptr), 0); }

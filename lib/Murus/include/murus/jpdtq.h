@@ -417,6 +417,8 @@ class CJPDTQ_ZhongLi_Base : public CJPDTQ_Base {
 
 class CJPDTQ_ZhongLi : public CJPDTQ_ZhongLi_Base {
  public:
+  // Height, widths, slab, step and key sizes and the slope ratios of the body.
+  int Draw_ChiCun_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0) override;
   CJPDTQ_ZhongLi();
   MURUS_JPDTQ_COPY(CJPDTQ_ZhongLi)
   int GetQiangJiaoDian(float* x, float* y) override;
@@ -430,6 +432,8 @@ class CJPDTQ_ZhongLi : public CJPDTQ_ZhongLi_Base {
 
 class CJPDTQ_HengZhong : public CJPDTQ_ZhongLi_Base {
  public:
+  // Height, widths, slab, step and key sizes and the slope ratios of the body.
+  int Draw_ChiCun_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0) override;
   CJPDTQ_HengZhong();
   MURUS_JPDTQ_COPY(CJPDTQ_HengZhong)
   int GetQiangJiaoDian(float* x, float* y) override;
@@ -497,6 +501,8 @@ class CJPDTQ_XuanBi_Base : public CJPDTQ_Base {
 
 class CJPDTQ_XuanBi : public CJPDTQ_XuanBi_Base {
  public:
+  // Height, widths, slab, step and key sizes and the slope ratios of the body.
+  int Draw_ChiCun_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0) override;
   CJPDTQ_XuanBi();
   MURUS_JPDTQ_COPY(CJPDTQ_XuanBi)
   int GetQiangJiaoDian(float* x, float* y) override;
@@ -517,6 +523,8 @@ class CJPDTQ_XuanBi : public CJPDTQ_XuanBi_Base {
 
 class CJPDTQ_FuBi : public CJPDTQ_XuanBi_Base {
  public:
+  // Height, widths, slab, step and key sizes and the slope ratios of the body.
+  int Draw_ChiCun_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0) override;
   CJPDTQ_FuBi();
   MURUS_JPDTQ_COPY(CJPDTQ_FuBi)
   int GetQiangJiaoDian(float* x, float* y) override;
