@@ -230,3 +230,81 @@ TEST(BuildingSlopeSketch, RockPlanesAreDrawnOnlyWhereTheyMeetTheGround) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnchoredWallDrawings, AnchorRowsPlatesAndColumnPlanSitWhereTheSizesPutThem) {
+  CJPDTQ_PaiZhuang w;
+  w.m_nMaoGanNum = 2;
+  w.m_MaoGan[0].m_fJianJu = 2.5f, w.m_MaoGan[1].m_fJianJu = 2.0f;
+  w.m_MaoGan[0].m_fYuJiaLi = 120, w.m_MaoGan[1].m_fYuJiaLi = 0.00005f;
+  CBase_SGT anchors;
+  ASSERT_EQ(w.Draw_MaoGan(&anchors, 0, 0), 1);
+  int heads = 0;
+  for (DxfEntity* e = anchors.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_POLYLINE) {
+      const auto& v = static_cast<DxfPolyline*>(e)->m_aVertex;
+      if (std::fabs(v[0].x) < 0.01f && (std::fabs(v[0].y + 2500) < 0.01f || std::fabs(v[0].y + 4500) < 0.01f)) ++heads;
+    }
+  EXPECT_EQ(heads, 2);
+  EXPECT_TRUE(HasText(anchors, " 120.000"));
+  EXPECT_TRUE(HasText(anchors, "2.50"));
+  EXPECT_TRUE(HasText(anchors, "2.00"));
+  EXPECT_EQ(Count(anchors, DXF_TEXT), 3);  // one pretension label only
+
+  w.m_Ban.m_nBanTypeNum = 2;
+  w.m_Ban.m_BanType[0].m_nNum = 3, w.m_Ban.m_BanType[0].m_fKuan = 1.2f;
+  w.m_Ban.m_BanType[1].m_nNum = 2, w.m_Ban.m_BanType[1].m_fKuan = 1.0f;
+  CBase_SGT plates;
+  ASSERT_EQ(w.Draw_Ban(&plates, 0, 0), 1);
+  EXPECT_NEAR(plates.GetFRect().top, -5600, 0.5f);
+  EXPECT_EQ(w.Draw_Ban(nullptr, 0, 0), 0);
+
+  w.m_LiZhu.m_nShape = 0, w.m_LiZhu.m_fD = 1.5f, w.m_LiZhu.m_fJianJu = 4.0f;
+  CBase_SGT plan;
+  ASSERT_EQ(w.m_LiZhu.Draw_PingMian(&plan), 1);
+  int circles = 0;
+  for (DxfEntity* e = plan.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_CIRCLE) {
+      auto* ci = static_cast<DxfCircle*>(e);
+      EXPECT_NEAR(ci->m_fR, 750, 0.01f);
+      EXPECT_NEAR(ci->m_fCX, 750, 0.01f);
+      EXPECT_NEAR(ci->m_fCY, -1750 - 4000.0f * circles, 0.01f);
+      ++circles;
+    }
+  EXPECT_EQ(circles, 3);
+  EXPECT_TRUE(HasText(plan, "1.50"));
+  EXPECT_TRUE(HasText(plan, "4.00"));
+}
+
+TEST(AnchoredWallDrawings, TheDesignSketchDrawsTheAnchorsAndKeepsTheModel) {
+  TempDir dir("jpsketch");
+  CJPDTQ_BanLei w;
+  w.m_MaoGanCS.m_fPoLieJiao = 30;
+  const std::string before = Bytes(w, dir, "before.dat");
+  const CJP_MaoGanSheJi design = w.m_MaoGanSheJi;
+  CBase_SGT c;
+  ASSERT_EQ(w.Draw_MGJianTu(&w, &c), 1);
+  EXPECT_EQ(c.GetEnvDepth(), 0);
+  EXPECT_EQ(Bytes(w, dir, "after.dat"), before);
+  EXPECT_EQ(w.m_MaoGanSheJi.m_fH1, design.m_fH1);
+  EXPECT_EQ(w.m_MaoGanSheJi.m_pMaoGan, design.m_pMaoGan);
+  EXPECT_TRUE(HasText(c, "30.00%%d"));  // the rupture angle, below 45 degrees
+  EXPECT_EQ(w.Draw_MGJianTu(&w, nullptr), 0);
+
+  // With labels the design's own sketch writes the bonded and free lengths of each row.
+  CJP_MaoGanSheJi d = w.m_MaoGanSheJi;
+  d.SetData(w.m_nMaoGanNum, w.m_MaoGan, &w.m_MaoGanCS);
+  CBase_SGT l;
+  ASSERT_EQ(d.Draw_JianTu(&l, 1), 1);
+  CString bonded;
+  bonded.Format("%.2f", static_cast<double>(w.m_MaoGan[0].m_fMaoGuL));
+  EXPECT_TRUE(HasText(l, bonded));
+  const std::string path = dir.File("mg.dxf");
+  ASSERT_EQ(c.Write_MemDxf_To_File(path.c_str()), 1);
+  const std::string out = RunCommand(std::string(SUITE_SYSTEM_PYTHON) + " " + SUITE_TEST_DATA + "audit_dxf_layers.py " + path);
+  if (out.find("No module named") != std::string::npos) GTEST_SKIP() << "ezdxf is not installed";
+  EXPECT_NE(out.find("AUDIT 0\n"), std::string::npos) << out;
+}
+
+}  // namespace
