@@ -10,6 +10,7 @@
 
 #include "codebook/pen.h"
 #include "murus/jisuan.h"
+#include "murus/jpdtq.h"
 #include "murus/sgt.h"
 #include "murus/sketch.h"
 #include "murus/walls.h"
@@ -418,6 +419,13 @@ TEST(CalculationWallPicture, TheCalculationDrawsTheTypesSketchAndKeepsTheModel) 
   EXPECT_EQ(viaCalc.GetEntityCount(), direct.GetEntityCount());
   EXPECT_EQ(viaCalc.GetEnvDepth(), 0);
   EXPECT_EQ(WallBytes(wall, dir, "after.dat"), before);
+
+  // A building-slope wall draws its own sketch, and keeps its side-view setting.
+  CJPDTQ_XuanBi slope;
+  CBase_SGT slopeSketch;
+  ASSERT_EQ(calc.Draw_QiangTi(&slope, &slopeSketch), 1);
+  EXPECT_GT(slopeSketch.GetEntityCount(), 10);
+  EXPECT_EQ(slope.m_bDrawCeMian, 1);
 
   CDTQ_JiaJinTu earth;
   CBase_SGT none;
