@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "drawkit3d/base_sgt.h"
+#include "murus/jpdtq_gegou.h"
 #include "murus/jpdtq_maogan.h"
 
 namespace {
@@ -111,8 +112,8 @@ int CJP_LiZhu::Draw_PingMian(CBase_SGT* c) const {
 int CJPDTQ_MaoGan_Base::Draw_MGJianTu(CJPDTQ_MaoGan_Base* wall, CBase_SGT* c) {
   if (!c || !wall) return 0;
   // The sketch sets the design's geometry: it works on a copy, bound to the copy's own rows.
-  std::unique_ptr<CJPDTQ_Base> owned(wall->NewCopy());
-  auto* w = static_cast<CJPDTQ_MaoGan_Base*>(owned.get());
+  std::unique_ptr<CJPDTQ_MaoGan_Base> owned(CopyOf(wall));
+  CJPDTQ_MaoGan_Base* w = owned.get();
   c->Push_ENV();
   float x[20] = {}, y[20] = {}, px[10] = {}, py[10] = {};
   w->GetQiangJiaoDian(x, y);
@@ -195,5 +196,50 @@ int CJP_MaoGanSheJi::Draw_TuCeng(CBase_SGT* c) {
   c->Draw_Dim_Points(xd, -s * m_fH1, xd, 0, Fmt("%.2f", m_fH1), 1, 0);
   c->Draw_Dim_Points(xd, -s * (m_fH1 + m_fT), xd, -s * m_fH1, Fmt("t=%.2f", m_fT), 1, 0);
   c->Draw_Dim_Points(xd - 1000, -W, xd - 1000, 0, Fmt("%.2f", m_fH1 + m_fHd), 1, 0);
+  return 1;
+}
+
+int CJPDTQ_GeGou::Draw_MGJianTu(CJPDTQ_MaoGan_Base* wall, CBase_SGT* c) {
+  if (!c || !wall) return 0;
+  std::unique_ptr<CJPDTQ_MaoGan_Base> owned(CopyOf(wall));
+  CJPDTQ_MaoGan_Base* w = owned.get();
+  c->Push_ENV();
+  float x[20] = {}, y[20] = {}, px[10] = {}, py[10] = {};
+  w->GetQiangJiaoDian(x, y);
+  const float Bx = 1000 * x[1], By = 1000 * y[1];
+  const float Kx = 1000 * w->m_fZhongX, Ky = 1000 * w->m_fZhongY, Tx = 1000 * w->m_fZhiX, Ty = 1000 * w->m_fZhiY;
+  w->Draw_QiangTi(w, c, 0, 0, px, py);
+  w->Draw_HengPo_ShuiWei(w, c, Kx, Ky, 1000 * w->Get_H_Qiang(), Tx, Ty);
+  w->Draw_PoXian(w, c, Bx, By, 1);
+  w->Draw_ChiCun(w, c, 0, 0);
+  if (w->m_nBianPoType == JP_TUZHI) w->Draw_TuCeng_up(w, c, 0, 0);
+  w->Draw_TuCeng_down(w, c, Kx, Ky);
+  CJP_MaoGanSheJi& d = w->m_MaoGanSheJi;
+  d.SetData(std::clamp(w->m_nMaoGanNum, 0, kMaxMaoGan), w->m_MaoGan, &w->m_MaoGanCS);
+  d.m_fH1 = w->m_LiZhu.m_fH1 + w->m_LiZhu.m_fH0, d.m_fHd = w->m_LiZhu.m_fHd, d.m_fPoJiao = w->m_fHengPoJiao;
+  const auto* g = dynamic_cast<const CJPDTQ_GeGou*>(w);
+  if (g && w->m_nType == 13) d.m_fH1 = g->m_fQiangGao_JS, d.m_fZhuHou = g->m_fLiang_JS[1], d.m_fHd = 0;
+  w->Draw_MaoGan(c, 0, 0);
+  // The rupture line from the beam's foot, moved down by the design's t.
+  float Sx = 1000 * x[2], Sy = 1000 * y[2];
+  const float t = 1000 * d.m_fT, phi = w->m_MaoGanCS.m_fPoLieJiao, tp = std::tan(phi * kRad);
+  if (t < 0 && g) Sx -= t * g->m_fPoDu_JS;
+  Sy -= t;
+  const float dx = tp >= 1 ? 10000 / tp : 10000, dy = tp >= 1 ? 10000 : 10000 * tp;
+  c->SetCurColor(1);
+  c->Draw_Line(Sx, Sy, Sx + dx, Sy + dy, 1);
+  if (t > 0) {
+    c->SetCurColor("8");
+    c->Push_ENV();
+    const float e[2] = {0.4f, -0.4f};
+    c->Add_LType("DASHED400", "- - -", 1, 0.3f, e, 100);
+    c->Push_ENV();
+    c->SetCurLType("DASHED400");
+    c->Draw_Line(Sx, Sy, Sx, Sy + dy, 1);
+    c->Pop_ENV();
+    c->Pop_ENV();
+  }
+  c->Draw_DimJiaoDu(Sx, Sy, 0, phi, Degrees(phi), 10);
+  c->Pop_ENV();
   return 1;
 }

@@ -300,6 +300,18 @@ TEST(AnchoredWallDrawings, TheDesignSketchDrawsTheAnchorsAndKeepsTheModel) {
   CString bonded;
   bonded.Format("%.2f", static_cast<double>(w.m_MaoGan[0].m_fMaoGuL));
   EXPECT_TRUE(HasText(l, bonded));
+  // The lattice's own design sketch, also from a copy.
+  CJPDTQ_GeGou lattice;
+  const std::string latticeBefore = Bytes(lattice, dir, "lattice.dat");
+  CBase_SGT lc;
+  ASSERT_EQ(lattice.Draw_MGJianTu(&lattice, &lc), 1);
+  EXPECT_GT(lc.GetEntityCount(), 10);
+  EXPECT_EQ(lc.GetEnvDepth(), 0);
+  EXPECT_EQ(Bytes(lattice, dir, "lattice2.dat"), latticeBefore);
+  CString angle;
+  angle.Format("%.2f%%%%d", static_cast<double>(lattice.m_MaoGanCS.m_fPoLieJiao));
+  EXPECT_TRUE(HasText(lc, angle));
+
   const std::string path = dir.File("mg.dxf");
   ASSERT_EQ(c.Write_MemDxf_To_File(path.c_str()), 1);
   const std::string out = RunCommand(std::string(SUITE_SYSTEM_PYTHON) + " " + SUITE_TEST_DATA + "audit_dxf_layers.py " + path);

@@ -93,6 +93,9 @@ class CJPDTQ_GeGou : public CJPDTQ_MaoGan_Base {
   int Draw_Ban(CBase_SGT* c, float, float) override;
   int Draw_MaoGan(CBase_SGT* c, float x0, float y0) override;
   int Draw_ChiCun_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0) override;
+  // The lattice's anchor design sketch: section, ground, slope, dimensions, layers,
+  // the anchors and the rupture line from the beam's foot, drawn from a copy.
+  int Draw_MGJianTu(CJPDTQ_MaoGan_Base* wall, CBase_SGT* c) override;
 
   // Node number of node row i and node column j.
   int NodeNo(int i, int j) const { return i * (m_nShuLiangNum + 2) + j + 1; }

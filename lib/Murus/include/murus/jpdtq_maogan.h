@@ -266,6 +266,14 @@ class CJPDTQ_MaoGan_Base : public CJPDTQ_Base {
   // The anchor design sketch: wall, ground, slope, dimensions and layers with the
   // designed anchors and the rupture plane, drawn from a copy of the wall.
   virtual int Draw_MGJianTu(CJPDTQ_MaoGan_Base* wall, CBase_SGT* c);
+
+ protected:
+  // A copy of an anchored wall (the drawings work on one).
+  static CJPDTQ_MaoGan_Base* CopyOf(const CJPDTQ_MaoGan_Base* w) {
+    return static_cast<CJPDTQ_MaoGan_Base*>(w->NewCopy());
+  }
+
+ public:
   int OutJsContent(CRTF* rtf, int& n) override;
   int CheckData() override;
   // Identifier, the anchored-wall block and the building-slope block.
