@@ -136,8 +136,7 @@ void CPenJT::Set_EXT(const CPenJT* o) {
   if (!o || o == this) return;
   m_nCurColor = o->m_nCurColor;
   SetCurLayer(o->m_strCurLayer);
-  if (!o->m_strCurLType.IsEmpty() && !SetCurLType(o->m_strCurLType)) m_strCurLType.Empty();
-  if (o->m_strCurLType.IsEmpty()) m_strCurLType.Empty();
+  if (o->m_strCurLType.IsEmpty() || !SetCurLType(o->m_strCurLType)) m_strCurLType.Empty();
   SetCurStyle(o->m_strCurStyle);
   m_fBiLi = o->m_fBiLi;
   m_fBiKuan = o->m_fBiKuan;
