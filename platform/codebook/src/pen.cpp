@@ -41,6 +41,8 @@ std::string SignCodes(const char* text) {
 
 using pen_detail::kDeg;
 
+CQkEnv G_QkEnv;
+
 namespace {
 
 // Paper heights (mm) of the text kinds 0..7.

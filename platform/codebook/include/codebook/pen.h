@@ -43,10 +43,19 @@
 #include "drawkit3d/base_sgt.h"
 #include "mfc/cstring.h"
 
+// Process-wide settings of the code tables and pens, read by the bar selections
+// and the drawings (the programs may change them at start-up).
+struct CQkEnv {
+  int m_nMinRibbedD = 10;    // smallest diameter of ribbed grades (mm); below it a diameter counts as plain
+  int m_nMaxPlainD = 14;     // largest diameter of plain grade 1 (mm)
+  float m_fTitleText = 5.0f;  // paper height of drawing titles (mm)
+  int m_bPolygonStirrup = 0;  // inner stirrups drawn as polygons
+};
+extern CQkEnv G_QkEnv;
+
 class CPenJT : public CBase_SGT {
  public:
-  // The option object (the environment of the original library) is not used;
-  // null and G_QkEnv-like pointers are both fine.
+  // The settings object (null or &G_QkEnv) is not read: the pen's sizes are its own.
   explicit CPenJT(const void* options = nullptr);
   ~CPenJT() override;
 
