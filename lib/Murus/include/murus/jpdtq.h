@@ -176,6 +176,9 @@ class CJPDTQ_Base : public CDTQ_Base {
   // the wall and restores the canvas state; the parts are the model's own so
   // that the anchored and lattice walls can replace them.
   virtual int Draw_HoldfastQiang(CJPDTQ_Base* wall, CBase_SGT* c);
+  // A copy for drawings that must leave the item as it is (the outline queries
+  // normalise the item's sizes); the caller deletes it.
+  CJPDTQ_Base* NewDrawingCopy() const { return NewCopy(); }
   virtual int Draw_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0, float* px, float* py);
   virtual int Draw_QiangTi_CeMianTu(CJPDTQ_Base*, CBase_SGT*, float, float, float*, float*) { return 1; }
   virtual int Draw_QiangTi_PingMianTu(CJPDTQ_Base*, CBase_SGT*, float, float, float*, float*) { return 1; }
