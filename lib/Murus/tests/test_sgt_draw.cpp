@@ -8,7 +8,9 @@
 #include <set>
 #include <string>
 
+#include "codebook/material.h"
 #include "codebook/pen.h"
+#include "drawkit3d/globals.h"
 #include "murus/jisuan.h"
 #include "murus/jpdtq.h"
 #include "murus/sgt.h"
@@ -330,6 +332,33 @@ TEST(CounterfortSheet, SplitPlateAndRibPiecesAreListedAndTheSheetAuditsClean) {
   EXPECT_NE(out.find("AUDIT 0\n"), std::string::npos) << out;
   for (const char* kind : {"LINE ", "POLYLINE ", "TEXT ", "CIRCLE ", "LAYER JT "})
     EXPECT_NE(out.find(kind), std::string::npos) << kind << "\n" << out;
+}
+
+TEST(CantileverTableRows, GradesAreShownWithinTheStandardsRangeAndRowsOutsideTheMarksAreLeftOut) {
+  const struct {
+    int standard, grade, shown;
+  } cases[] = {{0, 9, 8}, {0, 3, 3}, {2, 9, 4}, {2, 0, 1}};
+  for (const auto& k : cases) {
+    CDTQ_XuanBi wall;
+    wall.m_nBiaoZhun = k.standard;
+    CDTQ_SGTXuanBi d;
+    d.SetDataPtr(&wall);
+    d.m_nGJNum = 3;
+    GangJinTable row;
+    row.m_nBianHao = 2, row.m_nJiBie = k.grade, row.m_nZhiJing = 20, row.m_fChangDu = 3000, row.m_fGenShu = 10;
+    row.Totals();
+    CPenSGT pen;
+    const float w[8] = {4, 4, 6, 4, 4, 4, 4, 5};
+    ASSERT_EQ(d.Draw_GJOneLine(&pen, 0, 0, w, row, 1), 1);
+    CString sign;
+    sign.Format("%s%d", GF_GetGangJinSign(G_guifan, k.shown, 2), 20);
+    CPenSGT expect;
+    expect.Draw_Text(1, 0, 0, 0, sign, "BL");  // the same text conversion as the table's
+    EXPECT_TRUE(HasText(pen, static_cast<DxfText*>(expect.m_pHead)->m_strText)) << k.standard << " " << k.grade;
+    EXPECT_TRUE(HasText(pen, "2.466"));  // unit weight of d 20
+    row.m_nBianHao = 4;
+    EXPECT_EQ(d.Draw_GJOneLine(&pen, 0, 0, w, row, 1), 0);
+  }
 }
 
 TEST(CounterfortTable, RibBarsOfVaryingLengthAreCountedOverTheRibs) {
