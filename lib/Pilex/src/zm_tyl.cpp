@@ -1,0 +1,282 @@
+// Earth pressure behind and in front of the pile of the pile-anchor analysis.
+#include "pilex/zm_tyl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "pilex/capdesign.h"
+#include "zm_book.h"
+
+using pilex::Book;
+using pilex::kZmDeg;
+using pilex::kZmPi;
+
+// ---------------------------------------------------------------- result record
+
+int CTYL_Res::Add(float h, float q1, float q2) {
+  if (n < 0) n = 0;
+  if (n >= kMax) return 0;
+  fh[n] = h, fQ1[n] = q1, fQ2[n] = q2;
+  ++n;
+  return 1;
+}
+
+float CTYL_Res::Area(float* centroid) const {
+  double E = 0, M = 0;
+  for (int k = 0; k + 1 < std::min(n, kMax); ++k) {
+    const double a = fQ2[k], b = fQ1[k + 1], l = fh[k + 1] - fh[k];
+    E += (a + b) * l / 2;
+    // Trapezoid about the upper point: a l²/2 + (b − a) l²/3.
+    M += (fh[k] * (a + b) * l / 2) + a * l * l / 2 + (b - a) * l * l / 3;
+  }
+  if (centroid) *centroid = std::fabs(E) > 1e-9 ? static_cast<float>(M / E) : (n > 0 ? fh[0] : 0.0f);
+  return static_cast<float>(E);
+}
+
+// ---------------------------------------------------------------- wall models
+
+namespace pilex {
+int ClipZmLayers(const CZM_TuCengLayer* layers, int n, float z0, float z1, CDTQ_Base* out, int first, bool buoyant) {
+  n = std::clamp(n, 0, kZmMaxLayers);
+  int taken[kZmMaxLayers];
+  float thick[kZmMaxLayers];
+  int count = 0;
+  float S = 0;
+  for (int i = 0; i < n; ++i) {
+    const float t = layers[i].m_fHou;
+    S += t;
+    if (S < z0) continue;
+    if (S >= z1) {
+      taken[count] = i, thick[count++] = t - (S - z1);
+      break;
+    }
+    taken[count] = i, thick[count++] = t;
+    if (i == n - 1) thick[count - 1] = t + (z1 - S);
+  }
+  const int room = std::max(0, CDTQ_Base::kMaxTuCeng - first);
+  count = std::min(count, room);
+  for (int k = 0; k < count; ++k) {
+    const CZM_TuCengLayer& L = layers[taken[count - 1 - k]];
+    CDTQ_TuCeng& T = out->m_TuCeng[first + k];
+    T.m_fC = L.m_fC;
+    T.m_fFai = L.m_fFai;
+    T.m_fGama = L.m_fGama;
+    T.m_fGamaF = buoyant ? L.m_fGamaF : L.m_fGama;
+    T.m_fHou = thick[count - 1 - k];
+    T.m_fTiaoZheng = L.m_fTuYaXiShu;
+    T.m_fFaiYouXiao = L.m_fFaiE;
+  }
+  return count;
+}
+}  // namespace pilex
+
+namespace {
+// The fill values of the model are those of its top layer; several layers switch the layered search on.
+void FillFromTop(CDTQ_Base* t, int count) {
+  t->m_nTuCengNum = std::max(count, 1);
+  t->m_bFenCengTianTu = count >= 2 ? 1 : 0;
+  const CDTQ_TuCeng& top = t->m_TuCeng[0];
+  t->m_fTianTu_Fai = top.m_fFai;
+  t->m_fTianTu_Gama = top.m_fGama;
+  t->m_fTianTu_GamaF = top.m_fGamaF;
+  t->m_fTianTu_C = top.m_fC;
+}
+
+// A ground segment of the model with its loads as strips of equivalent soil of unit weight gs.
+void CopyGroundSegment(const CHuaMianXianDuan& s, float gs, CPoMianXianDuan& out) {
+  out.m_fDx = s.m_fDx, out.m_fDy = s.m_fDy;
+  const int n = std::clamp(s.m_nFuJiaLiNum, 0, CPoMianXianDuan::kMaxTuZhu);
+  out.m_nTuZhuNum = n;
+  const float g = gs > 0.00001f ? gs : 18.0f;
+  for (int k = 0; k < n; ++k) {
+    const CFuJiaLi& f = s.m_FuJiaLi[k];
+    CHuanSuanTuZhu& z = out.m_TuZhu[k];
+    z.m_nLeiXing = 0;
+    if (f.m_nLeiXing == 1) {
+      z.m_fJuLi = f.m_fDingWei, z.m_fB0 = f.m_fChangDu, z.m_fH0 = (f.m_fQ1 + f.m_fQ2) / (2 * g);
+    } else {
+      z.m_fJuLi = 0, z.m_fB0 = 1.0f, z.m_fH0 = f.m_fQ1 / g;
+    }
+  }
+}
+}  // namespace
+
+void CZM_JiSuan_TYL::Environment(CDTQ_Base* t, int seismic) const {
+  int env = m_pData->m_nDiQu;
+  if (!seismic) env = env == 2 ? 0 : env == 3 ? 1 : env;
+  t->m_nHuanJing = env;
+  t->m_fPoQiShenDu = 0, t->m_bPoQiQiangBei = 0;
+  t->m_fQiangBei_Delta = m_pData->m_fDelta;
+}
+
+void CZM_JiSuan_TYL::Seismic(CDTQ_Base* t, int seismic) const {
+  if (!seismic) {
+    t->m_nLieDu = 0;
+    return;
+  }
+  t->m_nLieDu = m_pData->m_nLieDu;
+  const CDiZhenPara& s = m_pData->m_DiZhen;
+  CDiZhenPara& d = t->m_DiZhen;
+  d.m_nD = s.m_nD, d.m_fZhongYao = s.m_fZhongYao;
+  std::copy(s.m_fKh, s.m_fKh + 5, d.m_fKh);
+  d.m_fCanShu = s.m_fCanShu;
+  std::copy(s.m_fJiaoShang, s.m_fJiaoShang + 5, d.m_fJiaoShang);
+  std::copy(s.m_fJiaoXia, s.m_fJiaoXia + 5, d.m_fJiaoXia);
+  d.m_fCz_TL[0] = s.m_fCz_TL[0];
+  d.m_nFenBu = s.m_nFenBu, d.m_fFenBuA = s.m_fFenBuA, d.m_fFenBuB = s.m_fFenBuB;
+}
+
+int CZM_JiSuan_TYL::GetDTQ_ZhuangHou(CDTQ_Base* t, int seismic) {
+  const CCapdesignData& d = *m_pData;
+  const float Lf = d.m_Zhuang.m_fL1, Lc = Lf + d.m_Zhuang.m_fL2;
+  Environment(t, seismic);
+  t->m_fHengPoJiao = d.m_fHengPoHou;
+  const int count = pilex::ClipZmLayers(d.m_TuCeng, d.m_nTuCengNum, 0, Lc, t, 0, true);
+  FillFromTop(t, count);
+  const int segs = std::clamp(d.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
+  t->m_nPoXianNum = segs;
+  const float gs = d.m_nTuCengNum > 0 ? d.m_TuCeng[0].m_fGama : 18.0f;
+  for (int i = 0; i < segs; ++i) CopyGroundSegment(d.m_PoXian[i], gs, t->m_PoXian[i]);
+  t->m_fPoQiShiJuLi = 0;
+  t->m_fQiangDingBiaoGao = 0;
+  if (t->IsJinShui()) {
+    t->m_fShuiWei_Nei = d.m_fShuiXianY0 - Lf;
+    t->m_fShuiWei_Wai = d.m_fShuiWeiQian - Lf;
+  } else {
+    t->m_fShuiWei_Nei = t->m_fShuiWei_Wai = -1000;
+  }
+  Seismic(t, seismic);
+  return 1;
+}
+
+int CZM_JiSuan_TYL::GetDTQ_ZhuangQian(CDTQ_Base* t, float a, int seismic) {
+  const CCapdesignData& d = *m_pData;
+  Environment(t, seismic);
+  t->m_fHengPoJiao = 0;
+  t->m_nPoXianNum = 1;
+  t->m_PoXian[0] = CPoMianXianDuan();
+  t->m_PoXian[0].m_fDx = 100, t->m_PoXian[0].m_fDy = 0, t->m_PoXian[0].m_nTuZhuNum = 0;
+  t->m_fPoQiShiJuLi = 0;
+  const int count = pilex::ClipZmLayers(d.m_TuCeng, d.m_nTuCengNum, 0, a, t, 0, true);
+  FillFromTop(t, count);
+  t->m_fQiangDingBiaoGao = a;
+  t->m_fShuiWei_Nei = d.m_fShuiXianY0;
+  Seismic(t, seismic);
+  t->m_nTuYaLiFangFa = 1;
+  return 1;
+}
+
+// ---------------------------------------------------------------- calculations
+
+CZM_JiSuan_TYL::CZM_JiSuan_TYL()
+    : m_DTQ_Hou(std::make_unique<CDTQ_Base>()),
+      m_DTQ_Qian(std::make_unique<CDTQ_Base>()),
+      m_TuYaLi1(std::make_unique<CMurusTuYaLi_DCT>()),
+      m_LangKen(std::make_unique<CMurusTuYaLi_LangKen>()) {}
+
+CZM_JiSuan_TYL::~CZM_JiSuan_TYL() = default;
+
+int CZM_JiSuan_TYL::Cal_TYL_ZH(CRTF* rtf, int seismic) {
+  InitData();
+  const CCapdesignData& d = *m_pData;
+  const float Lc = d.m_Zhuang.m_fL1 + d.m_Zhuang.m_fL2, Le = d.m_Zhuang.m_fLe;
+  auto wall = std::make_unique<CDTQ_Base>();
+  wall->m_nType = DTQ_ZHONGLI;
+  GetDTQ_ZhuangHou(wall.get(), seismic);
+  const float H = d.IsZhuangHouYiBan() ? Lc + Le : Lc;
+  m_bDiErPoLie = 0, m_fAlfa = 0, m_fDeltaR = d.m_fDelta * kZmPi / 180, m_fX0 = 0, m_fH = H;
+
+  // A fresh engine per run: the layered search keeps its bands between calls.
+  m_TuYaLi1 = std::make_unique<CMurusTuYaLi_DCT>();
+  CMurusTuYaLi_DCT& e = *m_TuYaLi1;
+  e.m_bQuXian1 = 1;
+  float R = 0;
+  m_fEa1 = e.Js_TuYaLi1(wall.get(), H, m_fX0, m_fAlfa, m_fAlfa, m_fDeltaR, m_fPoLieJiao1, R);
+  if (!std::isfinite(m_fEa1) || m_fEa1 < 0) m_fEa1 = 0;
+  m_fEx1 = e.m_fEx1, m_fEy1 = e.m_fEy1;
+  m_fZy1 = e.Get_FenBuLi(wall.get(), H, m_fX0, m_fAlfa, m_fEa1, m_fAlfa, m_fPoLieJiao1);
+
+  Book(rtf, "    按实际墙背计算得到:\n");
+  if (d.IsZhuangHouJuXing()) Book(rtf, "        桩顶到嵌固点土压力按三角形分布，分布范围（%.3f m ～ %.3f m）\n", 0.0, Lc);
+  Book(rtf, "        第1破裂角： %.3f(度)\n", m_fPoLieJiao1 * kZmDeg);
+  Book(rtf, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点到嵌固点距离 Zy=%.3f(m)\n", m_fEa1, m_fEx1, m_fEy1,
+       m_fZy1);
+
+  TYL_FENBU& f = e.m_TYL_FenBu;
+  if (d.IsZhuangHouJuXing()) {
+    m_fH = Lc + Le;
+    const float q = f.m_nNum > 0 ? f.m_fP_Shang[f.m_nNum - 1] : 0.0f;
+    if (f.m_nNum > 0) f.m_fP_Xia[f.m_nNum - 1] = q;
+    f.Add(Lc + Le, q, 0);
+    Book(rtf, "\n        嵌固点到桩底土压力按矩形分布，分布范围（%.3f m ～ %.3f m）\n", Lc, Lc + Le);
+    Book(rtf, "        矩形分布土压力合力为%.3f(kN)\n", q * Le);
+  }
+  m_fEa = m_fEa1, m_fEx = m_fEx1, m_fEy = m_fEy1, m_fZy = m_fZy1;
+  CTYL_Res& r = m_ResZH;
+  r.fEa = m_fEa, r.fEx = m_fEx, r.fEy = m_fEy, r.fZy = m_fZy;
+  r.fAngle = std::fabs(r.fEx) > 0.000001f ? std::atan(r.fEy / r.fEx) : 1.5707964f;
+  r.fPoLieJiao1 = m_fPoLieJiao1;
+  r.n = 0;
+  const float c = std::cos(r.fAngle);
+  for (int i = 0; i < std::min(f.m_nNum, TYL_FENBU::kMax); ++i) r.Add(f.m_fZ[i], c * f.m_fP_Shang[i], c * f.m_fP_Xia[i]);
+  if (d.m_nDiQu == 1 || d.m_nDiQu == 3) {
+    AddSWPt(d.m_Zhuang.m_fL1 - d.m_fShuiWeiQian);
+    AddSWPt(d.m_Zhuang.m_fL1 - d.m_fShuiXianY0);
+  }
+  *m_DTQ_Hou = *wall;
+  return 1;
+}
+
+int CZM_JiSuan_TYL::Cal_TYL_ZQ(float a, CRTF* rtf, int seismic) {
+  const CCapdesignData& d = *m_pData;
+  const float Lc = d.m_Zhuang.m_fL1 + d.m_Zhuang.m_fL2, Le = d.m_Zhuang.m_fLe;
+  a = std::max(a, 0.0f);
+  GetDTQ_ZhuangQian(m_DTQ_Qian.get(), a, seismic);
+  const float depth = Lc - a;
+  m_LangKen = std::make_unique<CMurusTuYaLi_LangKen>();
+  CMurusTuYaLi_LangKen& e = *m_LangKen;
+  e.m_fJXQB_X = 0;
+  e.m_bDiZhenHeLi = 0;
+  e.m_bBeiDong = 1;
+  const float level = m_DTQ_Qian->m_fShuiWei_Nei;
+  m_DTQ_Qian->m_fShuiWei_Nei = d.m_fShuiWeiQian + d.m_Zhuang.m_fL2;
+  m_fEa = a > 0.000001f ? e.Js_TuYaLi1(m_DTQ_Qian.get(), a, 0, m_fZy) : 0.0f;
+  m_fEx = a > 0.000001f ? e.m_fEx : 0.0f, m_fEy = a > 0.000001f ? e.m_fEy : 0.0f;
+  if (a > 0.000001f) e.Get_FenBuLi(m_DTQ_Qian.get(), a);
+  m_DTQ_Qian->m_fShuiWei_Nei = level;
+
+  CTYL_Res& r = m_ResZQ;
+  r.fEa = m_fEa, r.fEx = m_fEx, r.fEy = m_fEy;
+  r.n = 0;
+  r.Add(0, 0, 0);
+  if (a > 0.000001f)
+    for (int i = 0; i < e.m_nKeyNum; ++i) r.Add(depth + e.m_fKeyY[i], e.m_fP_Shang[i], e.m_fP_Xia[i]);
+  if (r.n > 1) r.fQ1[1] = 0;
+  if (!d.IsZhuangHouLing()) {
+    r.Add(Lc, 0, 0);
+    r.Add(Lc + Le, 0, 0);
+  }
+  if (d.m_nFuTuModel == 1) {
+    Book(rtf, "    桩前覆土深度为%.3f时的被动土压力：\n", a);
+    Book(rtf, "        Ep=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点到嵌固点距离 Zy=%.3f(m)\n", m_fEa, m_fEx, m_fEy, m_fZy);
+  }
+  return 1;
+}
+
+int CZM_JiSuan_TYL::AddSWPt(float z) {
+  CTYL_Res& r = m_ResZH;
+  int i = 0;
+  for (; i < r.n; ++i) {
+    if (std::fabs(r.fh[i] - z) < 0.0001f) return 0;
+    if (r.fh[i] > z) break;
+  }
+  if (i >= r.n) return 0;
+  if (i == 0) return 1;
+  if (r.n >= CTYL_Res::kMax) return 0;
+  for (int k = r.n; k > i; --k) r.fh[k] = r.fh[k - 1], r.fQ1[k] = r.fQ1[k - 1], r.fQ2[k] = r.fQ2[k - 1];
+  ++r.n;
+  const float z0 = r.fh[i - 1], z1 = r.fh[i + 1];
+  const float q = z1 - z0 > 1e-9f ? r.fQ2[i - 1] + (r.fQ1[i + 1] - r.fQ2[i - 1]) * (z - z0) / (z1 - z0) : r.fQ2[i - 1];
+  r.fh[i] = z, r.fQ1[i] = r.fQ2[i] = q;
+  return 1;
+}
