@@ -246,6 +246,7 @@ int CZM_JiSuan_Zhuang::NeiLi_JiSuan(CCapdesignData* m) {
     return 0;
   }
   const int N = std::clamp(h.step_num, 1, CLiMian_ZQSNTShuJu::kStageColumns);
+  m_fAnchorU.assign(anchors, 0.0f);
   h.round_max = 100;
   h.normal_k = springs ? 0.0f : z.m_fA;
   h.reverse_k = springs ? 0.0f : z.m_fA1;
@@ -323,6 +324,7 @@ int CZM_JiSuan_Zhuang::NeiLi_JiSuan(CCapdesignData* m) {
       if (m_Points.empty()) m_Points.assign(m_nPointNum, CZM_PointRes{});
     }
     Form_BaoLuoRes_Step();
+    if (s < anchors) m_fAnchorU[s] = AnchorNodeDisp(s);
   }
   if (N > 1) Draw_Envelope(N);
   return 1;
@@ -350,6 +352,16 @@ int CZM_JiSuan_Zhuang::Form_BaoLuoRes_Step() {
 
 // ---------------------------------------------------------------- step report
 
+float CZM_JiSuan_Zhuang::AnchorNodeDisp(int k) const {
+  const HPZ_ZM& h = *m_pHpz;
+  float depth = 0;
+  for (int i = 0; i <= k; ++i) depth += m_pData->m_MaoGan[i].m_fShuJianJu;
+  int node = 0;
+  for (int i = 1; i < h.node_num; ++i)
+    if (std::fabs(h.node[i].depth - depth) < std::fabs(h.node[node].depth - depth)) node = i;
+  return h.node_num > 0 ? h.node[node].disp[0] : 0.0f;
+}
+
 void CZM_JiSuan_Zhuang::Write_NeiLi(int s, CLiMian_ZQSNTShuJu* data, CRTF* rtf) {
   if (!rtf) return;
   CCapdesignData& m = *m_pData;
@@ -373,10 +385,12 @@ void CZM_JiSuan_Zhuang::Write_NeiLi(int s, CLiMian_ZQSNTShuJu* data, CRTF* rtf) 
     for (int i = 1; i < h.node_num; ++i)
       if (std::fabs(h.node[i].depth - depth) < std::fabs(h.node[node].depth - depth)) node = i;
     float T = 0;
+    const float stiff = m.m_MaoGan[k].m_fShuiPingGangDu, pre = m.m_MaoGan[k].m_fYuJiaLi;  // MN/m = kN/mm, kN
     if (m.m_nGongKuangNum == 0 || h.one_step == 1) {
-      T = std::max(0.0f, -m.m_MaoGan[k].m_fShuiPingGangDu * h.node[node].disp[0]) + m.m_MaoGan[k].m_fYuJiaLi;
-    } else if (h.gived[0] && k < h.gived_num) {
-      T = std::max(0.0f, h.gived[0][k].force);
+      T = std::max(0.0f, -stiff * h.node[node].disp[0]) + pre;
+    } else if (k < s && k < static_cast<int>(m_fAnchorU.size())) {
+      // The anchor set after step k pulls by the movement since then, plus its prestress.
+      T = std::max(0.0f, stiff * (m_fAnchorU[k] - h.node[node].disp[0]) + pre);
     }
     float& most = m.m_MaoGan[k].m_fNeiLi[m_nGongKuang];
     most = std::max(most, T);
