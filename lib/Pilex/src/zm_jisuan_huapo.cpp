@@ -356,3 +356,81 @@ int CZM_JiSuan_HuaPo::Get_TYL_Res(int n, const float* fh, const float* fQ1, cons
   zc = std::fabs(area) > 0.000001 ? from + static_cast<float>(moment / area) : from;
   return 1;
 }
+
+// ---------------------------------------------------------------- thrust on the wall
+
+int CZM_JiSuan_HuaPo::Cal_HuPoTuiLi_Qiang(CRTF* rtf, int seismic) {
+  const CCapdesignData& d = *m_pData;
+  const CZM_Qiang& w = d.m_Qiang;
+  const float L1 = d.m_Zhuang.m_fL1;
+  const bool given = d.m_HuaPoData.m_nMuBiao == 4;
+  float h = 0;
+  RunLandslide(rtf, seismic, h);
+  CTYL_Res& r = m_ResQiangHou;
+  r = CTYL_Res();
+  r.fEa = m_TuiLi.fEa, r.fEx = m_TuiLi.fEx, r.fEy = m_TuiLi.fEy, r.fAngle = m_TuiLi.fAngle;
+  const float depth = m_TuiLi.fZy;
+  const float steps = w.m_nTaiJie ? w.m_fB1 + w.m_fB2 : 0.0f;
+  r.fZx = w.m_fH * w.m_fMianPo + w.m_fDingKuan + depth * w.m_fBeiPo + steps;
+  r.fZy = w.m_fH - depth;
+  Book(rtf, "  [墙后剩余下滑力]\n");
+  Book(rtf, "    剩余下滑力 = %.3f(kN)", r.fEa);
+  if (!given) {
+    Book(rtf, "         \t剩余下滑力角度 = %.3f°\n", r.fAngle * kZmDeg);
+    Book(rtf, "    剩余下滑力水平分力 = %.3f(kN)", r.fEx);
+    Book(rtf, "  \t剩余下滑力竖直分力 = %.3f(kN)\n", r.fEy);
+  }
+  Book(rtf, "    剩余下滑力到墙趾点距离 Zy = %.3f(m),  Zx = %.3f(m)\n", r.fZy, r.fZx);
+  Book(rtf, "    分布范围为桩顶以下(0 ～ %.3fm)范围\n\n", h);
+  if (r.fEa < 0.000001f) {
+    r.fEa = r.fEx = r.fEy = 0;
+    Book(rtf, "    剩余下滑力出现负值，取值:\n");
+    Book(rtf, "    剩余下滑力 = %.3f(kN)\n", r.fEa);
+  }
+  Get_HuaPo_FenBuLi(r.fEa, h, &r, 0);
+  auto tyl = std::make_unique<CZM_JiSuan_TYL>();
+  tyl->m_pData = m_pData;
+  float x[11], y[11];
+  const int n = tyl->GetQiangJiaoDian(x, y);
+  const float d5 = n > 6 ? -y[5] : w.m_fH;
+  m_bTuYaLi = 0;
+  if (n > 6 && L1 - d5 + 0.000001f < d.m_fHuaXianY0) {
+    Book(rtf, "    墙顶以下(%.3f m ～ %.3f m)范围内按土压力计算\n", h, d5);
+    tyl->Cal_TYL_QB(rtf, nullptr, seismic, 0);
+    const CTYL_Res& e = tyl->m_ResQB;
+    float Ea = 0, zc = 0;
+    Get_TYL_Res(e.n, e.fh, e.fQ1, e.fQ2, h, d.m_fPoXianY0 - (L1 - d5), Ea, zc);
+    const float Ex = Ea * std::cos(e.fAngle), Ey = Ea * std::sin(e.fAngle);
+    const float zh = d5 - zc;
+    const float Zx = (x[5] - x[6]) - zh * (e.nDiErPoLie ? std::tan(e.fPoLieJiao2) : w.m_fBeiPo);
+    const float Zy = zh - (y[6] - y[5]);
+    Book(rtf, "    截取墙顶以下(%.3fm ～ %.3fm)范围内土压力合力:\n", h, d5);
+    Book(rtf, "      Ea = %.3f(kN), Ex = %.3f(kN), Ey = %.3f(kN)\n ", Ea, Ex, Ey);
+    Book(rtf, "      作用点到墙趾底面距离 Zy= %.3f(m),  Zx= %.3f(m)\n\n", Zy, Zx);
+    if (m_Cut.n > 0 && r.n > 0) {
+      r.fQ2[r.n - 1] = m_Cut.fQ2[0];
+      for (int k = 1; k < m_Cut.n; ++k) r.Add(m_Cut.fh[k], m_Cut.fQ1[k], m_Cut.fQ2[k]);
+    }
+    m_bTuYaLi = 1;
+    CTYL_Res& t = m_ResQiangTYL;
+    t = CTYL_Res();
+    t.fEa = Ea, t.fEx = Ex, t.fEy = Ey, t.fZy = Zy, t.fZx = Zx, t.fAngle = e.fAngle;
+    t.fPoLieJiao1 = e.fPoLieJiao1, t.nDiErPoLie = e.nDiErPoLie, t.fPoLieJiao2 = e.fPoLieJiao2;
+  }
+  return 1;
+}
+
+int CZM_JiSuan_HuaPo::Cal_HuPoTuiLi_QiangQian(CRTF* rtf, float cover) {
+  const CHuaPoData& s = m_pData->m_HuaPoData;
+  const float x = std::max(cover, 0.000001f), m = s.m_fTiXingBi;
+  CTYL_Res& r = m_ResQiangQian;
+  r = CTYL_Res();
+  r.fEa = r.fEx = s.m_fQiangQianKangHua;
+  const float depth = s.m_nFenBu == 0 ? x / 2 : s.m_nFenBu == 1 ? 2 * x / 3 : x * (m + 2) / (3 * std::max(m + 1, 0.000001f));
+  r.fZy = x - depth;
+  Book(rtf, "  [墙前剩余抗滑力]\n");
+  Book(rtf, "    墙前剩余抗滑力水平分力 = %.3f(kN)\n", r.fEx);
+  Book(rtf, "    合力作用点到墙底面距离 = %.3f(m)\n\n", r.fZy);
+  Get_HuaPo_FenBuLi(r.fEx, x, &r, 1);
+  return 1;
+}

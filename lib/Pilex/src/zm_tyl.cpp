@@ -280,3 +280,180 @@ int CZM_JiSuan_TYL::AddSWPt(float z) {
   r.fh[i] = z, r.fQ1[i] = r.fQ2[i] = q;
   return 1;
 }
+
+// ---------------------------------------------------------------- the wall between the piles
+
+int CZM_JiSuan_TYL::GetQiangJiaoDian(float* x, float* y) {
+  // The wall's values as they stand: the outline routine leaves the record unchanged.
+  return m_pData->m_Qiang.GetQiangJiaoDian(x, y);
+}
+
+void CZM_JiSuan_TYL::GroundLine(CDTQ_Base* t, float xs) const {
+  const CCapdesignData& d = *m_pData;
+  int segs = std::clamp(d.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
+  int k = 0;
+  // The pile's back face lies behind the wall back: a level piece brings the ground line to it.
+  if (xs < -0.000001f && segs < CDTQ_Base::kMaxPoXian) {
+    t->m_PoXian[k] = CPoMianXianDuan();
+    t->m_PoXian[k].m_fDx = -xs, t->m_PoXian[k].m_fDy = 0, t->m_PoXian[k].m_nTuZhuNum = 0;
+    ++k;
+    xs = 0;
+  }
+  segs = std::min(segs, CDTQ_Base::kMaxPoXian - k);
+  const float gs = t->m_TuCeng[0].m_fGama;
+  for (int i = 0; i < segs; ++i) CopyGroundSegment(d.m_PoXian[i], gs, t->m_PoXian[k++]);
+  t->m_nPoXianNum = k;
+  t->m_fPoQiShiJuLi = std::max(xs, 0.0f);
+}
+
+int CZM_JiSuan_TYL::ExtendBelow(CDTQ_Base* t, int first, float r) const {
+  const CCapdesignData& d = *m_pData;
+  const int n = std::clamp(d.m_nQianGuNum, 0, pilex::kZmMaxLayers);
+  int k = first;
+  for (int i = 0; i < n && k < CDTQ_Base::kMaxTuCeng; ++i) {
+    const CZM_TuCengLayer& L = d.m_QianGu[i];
+    const float t0 = L.m_fHou;
+    r -= t0;
+    CDTQ_TuCeng& T = t->m_TuCeng[k++];
+    T.m_fC = L.m_fC, T.m_fFai = L.m_fFai, T.m_fGama = L.m_fGama, T.m_fGamaF = L.m_fGama;
+    T.m_fTiaoZheng = L.m_fTuYaXiShu, T.m_fFaiYouXiao = L.m_fFaiE;
+    if (r <= 0) {
+      T.m_fHou = t0 + r;
+      break;
+    }
+    T.m_fHou = i == n - 1 ? t0 + r : t0;
+  }
+  return k - first;
+}
+
+int CZM_JiSuan_TYL::GetDTQ_QiangHou(float Hw, CDTQ_Base* t, int seismic) {
+  const CCapdesignData& d = *m_pData;
+  const CZM_Zhuang& z = d.m_Zhuang;
+  const float Lf = z.m_fL1, Lc = Lf + z.m_fL2;
+  Environment(t, seismic);
+  t->m_fHengPoJiao = d.m_fHengPoHou;
+  const float z0 = Lc - Hw;
+  int count = pilex::ClipZmLayers(d.m_TuCeng, d.m_nTuCengNum, z0, Lc, t, 0, true);
+  if (z0 < -0.000001f) count += ExtendBelow(t, count, -z0);
+  FillFromTop(t, count);
+  const float hp = z.m_nJieMian == 1 ? z.m_fH : z.m_fD;
+  GroundLine(t, d.m_Qiang.m_fZhuangQiangJu + d.m_Qiang.m_fDingKuan - hp);
+  t->m_fQiangDingBiaoGao = 0;
+  Seismic(t, seismic);
+  if (t->IsJinShui()) {
+    t->m_fShuiWei_Nei = d.m_fShuiXianY0 - Lf;
+    t->m_fShuiWei_Wai = d.m_fShuiWeiQian - Lf;
+  } else {
+    t->m_fShuiWei_Nei = t->m_fShuiWei_Wai = -1000;
+  }
+  return 1;
+}
+
+int CZM_JiSuan_TYL::GetDTQ_QiangQian(CDTQ_Base* t, float a, int seismic) {
+  const CCapdesignData& d = *m_pData;
+  const float Lc = d.m_Zhuang.m_fL1 + d.m_Zhuang.m_fL2, Hw = d.m_Qiang.m_fH;
+  Environment(t, seismic);
+  t->m_fHengPoJiao = 0;
+  t->m_nPoXianNum = 1;
+  t->m_PoXian[0] = CPoMianXianDuan();
+  t->m_PoXian[0].m_fDx = 100, t->m_PoXian[0].m_fDy = 0, t->m_PoXian[0].m_nTuZhuNum = 0;
+  t->m_fPoQiShiJuLi = 0;
+  const float z0 = Lc - Hw, z1 = z0 + a;
+  int count = 0;
+  if (z1 > 0) count = pilex::ClipZmLayers(d.m_TuCeng, d.m_nTuCengNum, std::max(z0, 0.0f), z1, t, 0, true);
+  if (z0 < -0.000001f) count += ExtendBelow(t, count, -z0);
+  FillFromTop(t, count);
+  Seismic(t, seismic);
+  if (!seismic) t->m_DiZhen.m_nD = 0;
+  t->m_nTuYaLiFangFa = 1;
+  return 1;
+}
+
+int CZM_JiSuan_TYL::Cal_TYL_QB(CRTF* rtf, FILE* trace, int seismic, int) {
+  InitData();
+  const CCapdesignData& d = *m_pData;
+  float x[11], y[11];
+  const int n = GetQiangJiaoDian(x, y);
+  const float H = n > 5 ? -y[5] : d.m_Qiang.m_fH;
+  auto wall = std::make_unique<CDTQ_Base>();
+  wall->m_nType = DTQ_ZHONGLI;
+  GetDTQ_QiangHou(H, wall.get(), seismic);
+  m_bDiErPoLie = 0;
+  m_fAlfa = std::atan(d.m_Qiang.m_fBeiPo);
+  m_fDeltaR = d.m_fDelta * kZmPi / 180, m_fX0 = 0, m_fH = H;
+  auto both = [&](const char* fmt, auto... v) {
+    Book(rtf, fmt, v...);
+    if (trace) std::fprintf(trace, fmt, v...);
+  };
+  m_TuYaLi1 = std::make_unique<CMurusTuYaLi_DCT>();
+  m_TuYaLi1->m_bQuXian1 = 1;
+  float R = 0;
+  m_fEa1 = std::max(0.0f, m_TuYaLi1->Js_TuYaLi1(wall.get(), H, m_fX0, m_fAlfa, m_fAlfa, m_fDeltaR, m_fPoLieJiao1, R));
+  m_fEx1 = m_TuYaLi1->m_fEx1, m_fEy1 = m_TuYaLi1->m_fEy1;
+  m_fZy1 = m_TuYaLi1->Get_FenBuLi(wall.get(), H, m_fX0, m_fAlfa, m_fEa1, m_fAlfa, m_fPoLieJiao1);
+  both("    按实际墙背计算得到:\n");
+  both("        第1破裂角： %.3f(度)\n", m_fPoLieJiao1 * kZmDeg);
+  both("        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa1, m_fEx1, m_fEy1, m_fZy1);
+  const CMurusTuYaLi_DCT* used = m_TuYaLi1.get();
+  if (m_fAlfa > 0.034906585f) {
+    m_TuYaLi2 = std::make_unique<CMurusTuYaLi_DCT>();
+    m_TuYaLi2->m_bQuXian2 = 1;
+    m_fEa2 = m_TuYaLi2->Js_TuYaLi2(wall.get(), H, m_fX0, m_fAlfa, m_fPoLieJiao2, m_fPoLieJiao21, R);
+    m_fEx2 = m_TuYaLi2->m_fEx2, m_fEy2 = m_TuYaLi2->m_fEy2;
+    m_bDiErPoLie = m_fAlfa - 0.00001f > m_fPoLieJiao2 ? 1 : 0;
+    if (m_bDiErPoLie) {
+      m_fZy2 = m_TuYaLi2->Get_FenBuLi(wall.get(), H, m_fX0, m_fAlfa, m_fEa2, m_fPoLieJiao2, m_fPoLieJiao21);
+      both("    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
+      both("        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", m_fPoLieJiao2 * kZmDeg, m_fPoLieJiao21 * kZmDeg);
+      both("        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa2, m_fEx2, m_fEy2, m_fZy2);
+      used = m_TuYaLi2.get();
+    } else {
+      both("    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
+    }
+  }
+  CTYL_Res& r = m_ResQB;
+  if (m_bDiErPoLie) {
+    m_fEa = m_fEa2, m_fEx = m_fEx2, m_fEy = m_fEy2, m_fZy = m_fZy2;
+    r.fPoLieJiao1 = m_fPoLieJiao21, r.fPoLieJiao2 = m_fPoLieJiao2;
+  } else {
+    m_fEa = m_fEa1, m_fEx = m_fEx1, m_fEy = m_fEy1, m_fZy = m_fZy1;
+    r.fPoLieJiao1 = m_fPoLieJiao1;
+  }
+  r.fEa = m_fEa, r.fEx = m_fEx, r.fEy = m_fEy, r.fZy = m_fZy;
+  r.nDiErPoLie = m_bDiErPoLie;
+  r.fAngle = std::fabs(r.fEx) > 0.000001f ? std::atan(r.fEy / r.fEx) : 1.5707964f;
+  r.n = 0;
+  const TYL_FENBU& f = used->m_TYL_FenBu;
+  for (int i = 0; i < std::min(f.m_nNum, TYL_FENBU::kMax); ++i)
+    r.Add(f.m_fZ[i] < -1000000 ? 0.0f : f.m_fZ[i], f.m_fP_Shang[i], f.m_fP_Xia[i]);
+  *m_DTQ_Hou = *wall;
+  return 1;
+}
+
+int CZM_JiSuan_TYL::Cal_TYL_QQ(CRTF* rtf, int seismic) {
+  const CCapdesignData& d = *m_pData;
+  float a = d.m_Qiang.m_fH - d.m_Zhuang.m_fL1;
+  if (a < 0.000001f) a = 0;
+  GetDTQ_QiangQian(m_DTQ_Qian.get(), a, seismic);
+  m_LangKen = std::make_unique<CMurusTuYaLi_LangKen>();
+  CMurusTuYaLi_LangKen& e = *m_LangKen;
+  e.m_fJXQB_X = 0, e.m_bDiZhenHeLi = 0, e.m_bBeiDong = 1;
+  m_fZy = 0;
+  m_fEa = a > 0 ? e.Js_TuYaLi1(m_DTQ_Qian.get(), a, 0, m_fZy) : 0.0f;
+  m_fEx = a > 0 ? e.m_fEx : 0.0f, m_fEy = a > 0 ? e.m_fEy : 0.0f;
+  if (a > 0) e.Get_FenBuLi(m_DTQ_Qian.get(), a);
+  CTYL_Res& r = m_ResQQ;
+  r.fEa = m_fEa, r.fEx = m_fEx, r.fEy = m_fEy, r.fZy = m_fZy;
+  r.n = 0;
+  r.Add(0, 0, 0);
+  if (a > 0)
+    for (int i = 0; i < e.m_nKeyNum; ++i) r.Add(e.m_fKeyY[i], e.m_fP_Shang[i], e.m_fP_Xia[i]);
+  if (r.n > 1) r.fQ1[1] = 0;
+  Book(rtf, "\n");
+  Book(rtf, "  [墙前被动土压力]\n");
+  Book(rtf, "    墙前覆土深度为%.3f时的被动土压力：\n", a);
+  Book(rtf, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN)\n", m_fEa, m_fEx, m_fEy);
+  Book(rtf, "        作用点到墙底面距离 Zy=%.3f(m)\n", m_fZy);
+  Book(rtf, "\n");
+  return 1;
+}

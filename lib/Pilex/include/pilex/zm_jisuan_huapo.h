@@ -41,6 +41,12 @@ class CZM_JiSuan_HuaPo {
   // for a cover x thick above the fixing point into m_ResZhuangQian. 1.
   int Cal_HuPoTuiLi(CRTF* rtf, int seismic);
   int Cal_HuPoTuiLi_Qian(CRTF* rtf, float cover);
+  // Thrust behind the wall between the piles into m_ResQiangHou (levers from the
+  // wall toe), with the earth pressure of the soil below the slip surface in
+  // m_ResQiangTYL and m_bTuYaLi set when the wall base lies below it; remaining
+  // resistance in front of the wall for a cover x thick into m_ResQiangQian. 1.
+  int Cal_HuPoTuiLi_Qiang(CRTF* rtf, int seismic);
+  int Cal_HuPoTuiLi_QiangQian(CRTF* rtf, float cover);
   // Two-point diagram of force P over length h (behind: from the ground line's
   // start down to the slip surface's; in front: the last h above the fixing point).
   int Get_HuaPo_FenBuLi(float P, float h, CTYL_Res* r, int front);

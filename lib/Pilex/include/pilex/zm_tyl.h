@@ -7,6 +7,7 @@
 // radians, pressures kPa.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 
 #include "murus/dtq_base.h"
@@ -59,9 +60,19 @@ class CZM_JiSuan_TYL {
   // Passive pressure of a cover a deep in front of the pile into m_ResZQ.
   int Cal_TYL_ZQ(float a, CRTF* rtf, int seismic);
 
-  // Wall models of the soil behind the pile and of the cover in front.
+  // Active pressure behind the wall between the piles into m_ResQB (second
+  // rupture plane checked behind a back leaning into the soil); passive pressure
+  // of the ground in front of the wall into m_ResQQ.
+  int Cal_TYL_QB(CRTF* rtf, FILE* trace, int seismic, int);
+  int Cal_TYL_QQ(CRTF* rtf, int seismic);
+  // Corner points of the model's wall part as they stand (room for 11).
+  int GetQiangJiaoDian(float* x, float* y);
+
+  // Wall models of the soil behind the pile, behind the wall, and of the covers in front.
   int GetDTQ_ZhuangHou(CDTQ_Base* t, int seismic);
+  int GetDTQ_QiangHou(float Hw, CDTQ_Base* t, int seismic);
   int GetDTQ_ZhuangQian(CDTQ_Base* t, float a, int seismic);
+  int GetDTQ_QiangQian(CDTQ_Base* t, float a, int seismic);
   // A point at a water level inside the behind diagram; 0 when none was added.
   int AddSWPt(float z);
 
@@ -70,7 +81,8 @@ class CZM_JiSuan_TYL {
   float m_fH = 0, m_fX0 = 0, m_fAlfa = 0, m_fDeltaR = 0;
   float m_fEa = 0, m_fEx = 0, m_fEy = 0, m_fZy = 0;
   float m_fEa1 = 0, m_fEx1 = 0, m_fEy1 = 0, m_fPoLieJiao1 = 0, m_fZy1 = 0;
-  std::unique_ptr<CMurusTuYaLi_DCT> m_TuYaLi1;
+  float m_fEa2 = 0, m_fEx2 = 0, m_fEy2 = 0, m_fPoLieJiao2 = 0, m_fPoLieJiao21 = 0, m_fZy2 = 0;
+  std::unique_ptr<CMurusTuYaLi_DCT> m_TuYaLi1, m_TuYaLi2;
   std::unique_ptr<CMurusTuYaLi_LangKen> m_LangKen;
   int m_bDiErPoLie = 0;
   CTYL_Res m_ResZH, m_ResQB, m_ResZQ, m_ResQQ;
@@ -78,4 +90,7 @@ class CZM_JiSuan_TYL {
  private:
   void Environment(CDTQ_Base* t, int seismic) const;
   void Seismic(CDTQ_Base* t, int seismic) const;
+  void GroundLine(CDTQ_Base* t, float xs) const;
+  // The layers of the embedded list appended below the fixing point down to depth r below it.
+  int ExtendBelow(CDTQ_Base* t, int first, float r) const;
 };
