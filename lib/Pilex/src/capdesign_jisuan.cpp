@@ -9,6 +9,7 @@
 #include "drawkit3d/rtf.h"
 #include "pilex/capdesign.h"
 #include "pilex/zm_jisuan_ban.h"
+#include "pilex/zm_jisuan_qiang.h"
 #include "pilex/zm_jisuan_zhuang.h"
 
 int CCapdesignJiSuan::JiSuan_Pile() {
@@ -39,16 +40,10 @@ int CCapdesignJiSuan::JiSuan_WallBan() {
   const bool plates = m.m_nZhiHuType == 1;
   if (m.GetResultNum() > 2)
     m.SetResult(2, plates ? "板计算结果" : "墙计算结果", m.GetDxfFileName(2).GetString(), m.GetRtfFileName(2).GetString());
-  if (!plates) {
-    // The wall between the piles is not calculated by this build: say so rather than leave a book
-    // that reads like a check.
-    tell_error(201, "桩间墙验算尚不能进行，未生成墙计算结果。");
-    return 0;
-  }
   CRTF rtf;
   if (!m.GetRtfFileName(2).IsEmpty()) rtf.Open((G_strWorkPath + m.GetRtfFileName(2)).GetString());
   CRTF* book = rtf.IsOpen() ? &rtf : nullptr;
-  {
+  if (plates) {
     std::unique_ptr<CZM_JiSuan_Ban> calc(new (std::nothrow) CZM_JiSuan_Ban());
     if (!calc) {
       tell_error(301, "内存不足!");
@@ -56,6 +51,14 @@ int CCapdesignJiSuan::JiSuan_WallBan() {
     }
     calc->m_pData = &m;
     calc->Cal_Ban(book);
+  } else {
+    std::unique_ptr<CZM_JiSuan_Qiang> calc(new (std::nothrow) CZM_JiSuan_Qiang());
+    if (!calc) {
+      tell_error(301, "内存不足!");
+      return 0;
+    }
+    calc->m_pData = &m;
+    calc->Cal_ZJQ(book);
   }
   if (rtf.IsOpen()) rtf.Close();
   return 1;

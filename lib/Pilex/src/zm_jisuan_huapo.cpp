@@ -152,15 +152,19 @@ float CZM_JiSuan_HuaPo::Cal_XiaHuaLi(CZM_HuaPo* h, FILE* fp) {
     beta = theta, P = E;
     m_fKuaiTuiLi[k] = E, m_fKuaiJiaoDu[k] = theta;
   }
+  m_TuiLi.fEa = P, m_TuiLi.fAngle = beta;
+  m_TuiLi.fEx = P * std::cos(beta), m_TuiLi.fEy = P * std::sin(beta);
+  m_TuiLi.fZy = ActionDepth();
+  return P;
+}
+
+float CZM_JiSuan_HuaPo::ActionDepth() const {
   const CHuaPoData& s = m_pData->m_HuaPoData;
   const float depth = m_pData->m_fPoXianY0 - m_pData->m_fHuaXianY0;
   const float m = s.m_fTiXingBi;
-  m_TuiLi.fEa = P, m_TuiLi.fAngle = beta;
-  m_TuiLi.fEx = P * std::cos(beta), m_TuiLi.fEy = P * std::sin(beta);
-  m_TuiLi.fZy = s.m_nFenBu == 0   ? depth / 2
-                : s.m_nFenBu == 1 ? 2 * depth / 3
-                                  : (m + 2) / (3 * std::max(m + 1, 0.000001f)) * depth;
-  return P;
+  return s.m_nFenBu == 0   ? depth / 2
+         : s.m_nFenBu == 1 ? 2 * depth / 3
+                           : (m + 2) / (3 * std::max(m + 1, 0.000001f)) * depth;
 }
 
 int CZM_JiSuan_HuaPo::SouSuo(CZM_HuaPo* h) { return pilex::SouSuo_HuaMian(h, m_pStop) == 1 ? 1 : 0; }
@@ -186,6 +190,7 @@ void CZM_JiSuan_HuaPo::RunLandslide(CRTF* rtf, int seismic, float& h) {
   } else if (target == 4) {
     m_TuiLi.fEa = m_TuiLi.fEx = m_pData->m_HuaPoData.m_fXiaHuaLi;
     m_TuiLi.fEy = 0, m_TuiLi.fAngle = 0;
+    m_TuiLi.fZy = ActionDepth();
   }
   h = std::max(m_pData->m_fPoXianY0 - m_pData->m_fHuaXianY0, 0.000001f);
 }

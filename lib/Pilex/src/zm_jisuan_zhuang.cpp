@@ -246,7 +246,6 @@ int CZM_JiSuan_Zhuang::NeiLi_JiSuan(CCapdesignData* m) {
     return 0;
   }
   const int N = std::clamp(h.step_num, 1, CLiMian_ZQSNTShuJu::kStageColumns);
-  m_fAnchorU.assign(anchors, 0.0f);
   h.round_max = 100;
   h.normal_k = springs ? 0.0f : z.m_fA;
   h.reverse_k = springs ? 0.0f : z.m_fA1;
@@ -324,7 +323,6 @@ int CZM_JiSuan_Zhuang::NeiLi_JiSuan(CCapdesignData* m) {
       if (m_Points.empty()) m_Points.assign(m_nPointNum, CZM_PointRes{});
     }
     Form_BaoLuoRes_Step();
-    if (s < anchors) m_fAnchorU[s] = AnchorNodeDisp(s);
   }
   if (N > 1) Draw_Envelope(N);
   return 1;
@@ -352,20 +350,32 @@ int CZM_JiSuan_Zhuang::Form_BaoLuoRes_Step() {
 
 // ---------------------------------------------------------------- step report
 
-float CZM_JiSuan_Zhuang::AnchorNodeDisp(int k) const {
-  const HPZ_ZM& h = *m_pHpz;
-  float depth = 0;
-  for (int i = 0; i <= k; ++i) depth += m_pData->m_MaoGan[i].m_fShuJianJu;
-  int node = 0;
-  for (int i = 1; i < h.node_num; ++i)
-    if (std::fabs(h.node[i].depth - depth) < std::fabs(h.node[node].depth - depth)) node = i;
-  return h.node_num > 0 ? h.node[node].disp[0] : 0.0f;
-}
 
 void CZM_JiSuan_Zhuang::Write_NeiLi(int s, CLiMian_ZQSNTShuJu* data, CRTF* rtf) {
-  if (!rtf) return;
   CCapdesignData& m = *m_pData;
   const HPZ_ZM& h = *m_pHpz;
+  // The anchors' forces are results, not report lines: they are kept with or without a book.
+  const int anchors = std::clamp(m.m_nMaoGanNum, 0, CLiMian_ZQSNTShuJu::kMaxMao);
+  float T[CLiMian_ZQSNTShuJu::kMaxMao] = {}, at[CLiMian_ZQSNTShuJu::kMaxMao] = {};
+  float depth = 0;
+  for (int k = 0; k < anchors; ++k) {
+    depth += m.m_MaoGan[k].m_fShuJianJu;
+    int node = 0;
+    for (int i = 1; i < h.node_num; ++i)
+      if (std::fabs(h.node[i].depth - depth) < std::fabs(h.node[node].depth - depth)) node = i;
+    const float stiff = m.m_MaoGan[k].m_fShuiPingGangDu, pre = m.m_MaoGan[k].m_fYuJiaLi;  // MN/m = kN/mm, kN
+    if (m.m_nGongKuangNum == 0 || h.one_step == 1) {
+      T[k] = std::max(0.0f, -stiff * h.node[node].disp[0]) + pre;
+    } else if (k < s) {
+      // The support reaction of an acting anchor is the jump of the shear across its node (the
+      // support library holds an installed anchor's node, so no spring law gives it).
+      T[k] = std::max(0.0f, h.node[node].q_below[0] - h.node[node].q_above[0]);
+    }
+    at[k] = h.node[node].depth;
+    float& most = m.m_MaoGan[k].m_fNeiLi[m_nGongKuang];
+    most = std::max(most, T[k]);
+  }
+  if (!rtf) return;
   m.OutJSS_SYL(rtf);
   static const char* const kMethod[3] = {"m 法", "C 法", "K 法"};
   for (int i = 0; i < std::clamp(m.m_nQianGuNum, 0, pilex::kZmMaxLayers); ++i)
@@ -377,25 +387,8 @@ void CZM_JiSuan_Zhuang::Write_NeiLi(int s, CLiMian_ZQSNTShuJu* data, CRTF* rtf) 
   Book(rtf, "    面侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", st[S::kMNeg][0][s], st[S::kMNegDepth][0][s]);
   Book(rtf, "    最 大  剪 力 = %.3f(kN)   距离桩顶 %.3f(m)\n", st[S::kQ][0][s], st[S::kQDepth][0][s]);
   Book(rtf, "    最 大  位 移 = %.0f(mm)   \n", st[S::kDispMax][0][s]);
-  const int anchors = std::clamp(m.m_nMaoGanNum, 0, CLiMian_ZQSNTShuJu::kMaxMao);
-  float depth = 0;
-  for (int k = 0; k < anchors; ++k) {
-    depth += m.m_MaoGan[k].m_fShuJianJu;
-    int node = 0;
-    for (int i = 1; i < h.node_num; ++i)
-      if (std::fabs(h.node[i].depth - depth) < std::fabs(h.node[node].depth - depth)) node = i;
-    float T = 0;
-    const float stiff = m.m_MaoGan[k].m_fShuiPingGangDu, pre = m.m_MaoGan[k].m_fYuJiaLi;  // MN/m = kN/mm, kN
-    if (m.m_nGongKuangNum == 0 || h.one_step == 1) {
-      T = std::max(0.0f, -stiff * h.node[node].disp[0]) + pre;
-    } else if (k < s && k < static_cast<int>(m_fAnchorU.size())) {
-      // The anchor set after step k pulls by the movement since then, plus its prestress.
-      T = std::max(0.0f, stiff * (m_fAnchorU[k] - h.node[node].disp[0]) + pre);
-    }
-    float& most = m.m_MaoGan[k].m_fNeiLi[m_nGongKuang];
-    most = std::max(most, T);
-    Book(rtf, "    第%d道锚索水平拉力 = %.3f(kN)  距离桩顶%.3f(m)  \n", k + 1, T, h.node[node].depth);
-  }
+  for (int k = 0; k < anchors; ++k)
+    Book(rtf, "    第%d道锚索水平拉力 = %.3f(kN)  距离桩顶%.3f(m)  \n", k + 1, T[k], at[k]);
   Book(rtf, "      点号    距顶距离    弯矩        剪力        位移     土反力\n");
   Book(rtf, "                (m)      (kN-m)      (kN)        (mm)     (kPa)\n");
   for (int i = 0; i < h.node_num; ++i) {

@@ -115,7 +115,7 @@ TEST(EndToEnd, NoWallOrPlateResultAfterAFailedPile) {
   EXPECT_FALSE(Exists(std::string(G_strWorkPath.GetString()) + "BAD_WallBan.RTF"));
 }
 
-TEST(EndToEnd, WallBetweenPilesIsNotPassedOffAsChecked) {
+TEST(EndToEnd, DefaultItemWithAWallChecksTheWall) {
   pilex_test::WorkFolder work;
   auto m = std::make_unique<CCapdesignData>();
   m->m_nZhiHuType = 0;
@@ -123,8 +123,16 @@ TEST(EndToEnd, WallBetweenPilesIsNotPassedOffAsChecked) {
   CCapdesignJiSuan driver;
   driver.m_pData = m.get();
   ASSERT_EQ(driver.JiSuan_Pile(), 1);
-  EXPECT_EQ(driver.JiSuan_WallBan(), 0);
-  EXPECT_FALSE(Exists(std::string(G_strWorkPath.GetString()) + "WALL_WallBan.RTF"));
+  ASSERT_EQ(driver.JiSuan_WallBan(), 1);
+  const std::string dir = G_strWorkPath.GetString();
+  const std::string book = BookText(dir + "WALL_WallBan.RTF");
+  for (const char* s : {"桩间墙验算", "(一) 滑动稳定性验算", "(二) 倾覆稳定性验算", "(三) 地基应力及偏心距验算",
+                        "(五) 墙底截面强度验算", "第 2 种情况"})
+    EXPECT_NE(book.find(s), std::string::npos) << s;
+  const suite_test::DxfAudit a = suite_test::AuditDxf(dir + "WALL_WallBan.DXF");
+  if (!a.skipped) {
+    EXPECT_TRUE(a.Clean()) << a.output;
+  }
 }
 
 }  // namespace

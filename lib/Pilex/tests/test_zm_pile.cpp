@@ -198,29 +198,29 @@ INSTANTIATE_TEST_SUITE_P(Limits, PileRefused,
                          ::testing::Values(RefusedCase{"anchors", 16, 1}, RefusedCase{"layers", 0, 20},
                                            RefusedCase{"no embedded layer", 0, 0}));
 
-TEST(PileOnElasticSupports, StagesWithAnAnchorGiveTheAnchorItsForce) {
-  auto m = WinklerItem(50);
+// A pile with one anchor row, dug in two steps; the cover in front (a remaining resistance R
+// spread over the cantilever) shrinks from 7.5 m to 2 m after the anchor is set.
+std::unique_ptr<CZM_JiSuan_Zhuang> StagedRun(CCapdesignData* m, float R) {
   m->m_nLuJi = 0;
   m->m_nMaoGanNum = 1;
   m->m_MaoGan[0].m_fShuJianJu = 2, m->m_MaoGan[0].m_fBaoLiu3 = 0.5f;
-  m->m_MaoGan[0].m_fShuiPingGangDu = 50, m->m_MaoGan[0].m_fYuJiaLi = 100;
+  m->m_MaoGan[0].m_fShuiPingGangDu = 50, m->m_MaoGan[0].m_fYuJiaLi = 0;
+  m->m_HuaPoData.m_fQianKangHua = R;
   m->Form_GongKuang();
-  ASSERT_GT(m->m_nGongKuangNum, 0);
-  CZM_JiSuan_Zhuang c;
-  pilex_test::WorkFolder work;
-  CRTF book;
-  book.Open((G_strWorkPath + "stages.rtf").GetString());
-  c.m_pRtf = &book;
-  c.m_pData = m.get();
-  c.m_nGongKuang = 0;
-  c.m_pHuaPo->m_pData = m.get();
-  c.m_pTYL->m_pData = m.get();
-  ASSERT_EQ(c.NeiLi_JiSuan(m.get()), 1) << c.m_strError.GetString();
-  EXPECT_EQ(c.m_pHpz->step_num, 2);
-  // The anchor holds the pile back in the final step: a positive force, never negative.
-  const HPZ_ZM& h = *c.m_pHpz;
-  EXPECT_GT(m->m_MaoGan[0].m_fNeiLi[0], 1.0f);
-  EXPECT_NE(book.GetRtfText().find("2. "), std::string::npos);
+  EXPECT_GT(m->m_nGongKuangNum, 0);
+  return RunThrustCase(m);
+}
+
+TEST(PileOnElasticSupports, AnchorSetAfterTheFirstStepTakesWhatTheLostCoverLeaves) {
+  auto a = WinklerItem(50), b = WinklerItem(50);
+  auto ra = StagedRun(a.get(), 30);
+  auto rb = StagedRun(b.get(), 60);
+  EXPECT_EQ(ra->m_pHpz->step_num, 2);
+  // The support reaction is a pull, and it grows with the resistance lost after it was set; a run
+  // without a book finds the same forces.
+  const float Ta = a->m_MaoGan[0].m_fNeiLi[0], Tb = b->m_MaoGan[0].m_fNeiLi[0];
+  EXPECT_GT(Ta, 1.0f);
+  EXPECT_GT(Tb, Ta);
 }
 
 }  // namespace

@@ -12,9 +12,8 @@ class CCapdesignJiSuan {
 
   // 1 when the pile calculation succeeded, else 0 (its book says why).
   int JiSuan_Pile();
-  // The plate check; 0 when it cannot run (no pile result, no model, or a wall
-  // between the piles, which this build does not check); plates found
-  // insufficient still answer 1.
+  // The wall or plate check; 0 only when it cannot run (no pile result, no
+  // model); a structure found insufficient still answers 1.
   int JiSuan_WallBan();
 
   CCapdesignData* m_pData = nullptr;

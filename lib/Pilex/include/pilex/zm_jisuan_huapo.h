@@ -68,4 +68,6 @@ class CZM_JiSuan_HuaPo {
  private:
   // Builds and runs the landslide of the model by its target; h, the thrust's range below the top.
   void RunLandslide(CRTF* rtf, int seismic, float& h);
+  // Depth of the thrust's point of action below the top of its range, by the distribution shape.
+  float ActionDepth() const;
 };

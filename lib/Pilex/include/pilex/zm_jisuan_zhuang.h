@@ -72,8 +72,6 @@ class CZM_JiSuan_Zhuang {
   // Why the current case could not be solved; empty while it could.
   CString m_strError;
   int m_nFailedCases = 0;
-  // Displacement of each anchor's node when it was set (mm).
-  std::vector<float> m_fAnchorU;
 
  private:
   bool Seismic() const { return m_nGongKuang >= 2; }
@@ -83,5 +81,5 @@ class CZM_JiSuan_Zhuang {
   void Draw_Step(int step, int steps, const char* title);
   void Draw_Envelope(int steps);
   void Summary();
-  float AnchorNodeDisp(int k) const;
+
 };
