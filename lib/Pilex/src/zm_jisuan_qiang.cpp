@@ -463,7 +463,98 @@ int CZM_JiSuan_ZJQ::YanSuan_ZJQ(int kind, int stop) {
   const int n = fresh()->GetQiangJiaoDian(x, y);
   const float d = n > 5 ? -y[5] : W->m_fH;
   m_bOK[4] = JieMian_YanSuan(fresh(), d, W->m_fH, 0);
+  if (W->Get_TaiJieNum() > 0) m_bOK[4] = m_bOK[4] && TaiDing_YanSuan(kind);
   return (stop && !m_bOK[4]) ? 0 : 1;
+}
+
+int CZM_JiSuan_ZJQ::TaiDing_YanSuan(int kind) {
+  CDTQ_ZhongLi* W = m_pZhongLi;
+  CRTF* rtf = m_pRTF;
+  Book(rtf, "(六) 台顶截面强度验算\n");
+  auto T = std::make_unique<CDTQ_ZhongLi>(*W);
+  const float m = W->m_fH - W->m_fH1 - W->m_fH2;
+  const bool thrust = kind == 0 || kind == 2;
+  float E = 0, Zc = 0;
+  if (!thrust) {
+    Get_FenBu_HeLi(m_fFenBuZ, m_fFenBuQ1, m_fFenBuQ2, 0, m, &E, &Zc);
+    m_fCaseEa = E, m_fCaseEx = E * std::cos(m_fTuYaLiJiao), m_fCaseEy = E * std::sin(m_fTuYaLiJiao), m_fCaseZy = m - Zc;
+    Book(rtf, "    扩展台阶以上的土压力：\n");
+    Book(rtf, "       Ea= %.3f(kN), Ex= %.3f(kN), Ey= %.3f(kN)\n", m_fCaseEa, m_fCaseEx, m_fCaseEy);
+    Book(rtf, "       作用点距台顶截面距离 Zy= %.3f(m)\n", m_fCaseZy);
+  } else {
+    m_fCaseEa = m_fCaseEx = m_fCaseEy = 0, m_fCaseZy = m;
+    Book(rtf, "    扩展台阶以上的剩余下滑力：\n");
+    const float v = m_pData->m_Zhuang.m_fL1 - m_pData->m_fHuaXianY0, f = m_fXiShu[4];
+    const float b = W->m_fB_Ding, n = W->m_fBeiPo;
+    // The thrust forces of the whole wall give way to those of the part above the steps; the
+    // other added forces keep their places.
+    CDTQ_WaiLi keep[CDTQ_Base::kMaxWaiLi];
+    int k = 0;
+    for (int i = 0; i < std::min(W->m_nWaiLiNum, CDTQ_Base::kMaxWaiLi); ++i)
+      if (i < m_nHuaPoLi0 || i > m_nHuaPoLi1) keep[k++] = W->m_WaiLi[i];
+    auto add = [&](float x, float y, float P, float angle) {
+      if (k >= CDTQ_Base::kMaxWaiLi) return;
+      keep[k] = CDTQ_WaiLi();
+      keep[k].m_fX = x, keep[k].m_fY = y, keep[k].m_fP = P, keep[k].m_fJiao = angle;
+      ++k;
+    };
+    auto part = [&](float z1, float z2, float angle, const char* title, const char* at) {
+      float e = 0, zc = 0;
+      Get_FenBu_HeLi(m_fFenBuZ, m_fFenBuQ1, m_fFenBuQ2, z1, z2, &e, &zc);
+      const float ex = e * std::cos(angle), ey = e * std::sin(angle);
+      Book(rtf, "%s", title);
+      Book(rtf, "       Ea= %.3f(kN), Ex= %.3f(kN), Ey= %.3f(kN)\n", e, ex, ey);
+      Book(rtf, at, zc);
+      add(0, -zc, ex * f, 180);
+      add(zc * n + b, 0, ey * f, 270);
+    };
+    if (m >= v) {
+      part(0, v, m_fHuaPoJiao, "     滑坡推力部分\n", "       作用距墙顶距离 Zy= %.3f(m)\n");
+      part(v, m, m_fXiaTuYaLiJiao, "     土压力部分\n", "       作用点距墙顶 Zy= %.3f(m)\n");
+    } else {
+      part(0, m, m_fHuaPoJiao, "     滑坡推力部分\n", "       作用点距墙顶距离 Zy= %.3f(m)\n");
+    }
+    std::copy(keep, keep + k, T->m_WaiLi);
+    T->m_nWaiLiNum = k;
+  }
+  Book(rtf, "  [强度验算]\n");
+  return JieMian_YanSuan(T.get(), m, m, 1);
+}
+
+int CZM_JiSuan_ZJQ::Get_FenBu_HeLi(const float* z, const float* q1, const float* q2, float z1, float z2, float* E,
+                                   float* Zc) const {
+  *E = 0, *Zc = 0;
+  const int n = std::clamp(m_nFenBu, 0, 100);
+  if (n < 2 || z2 <= z1) return 0;
+  // The diagram clipped to [z1, z2], the ends interpolated, so that no part of it is lost.
+  auto at = [&](float d, bool below) {
+    for (int k = 0; k + 1 < n; ++k)
+      if (d >= z[k] && d <= z[k + 1]) {
+        if (below && d == z[k]) return q2[k];
+        if (!below && d == z[k + 1]) return q1[k + 1];
+        const float l = z[k + 1] - z[k];
+        return l > kTiny ? q2[k] + (q1[k + 1] - q2[k]) * (d - z[k]) / l : q2[k];
+      }
+    return 0.0f;
+  };
+  const float a = std::max(z1, z[0]), b = std::min(z2, z[n - 1]);
+  if (b <= a) return 1;
+  float pz[102], pa[102], pb[102];
+  int c = 0;
+  pz[c] = a, pa[c] = pb[c] = at(a, true), ++c;
+  for (int k = 0; k < n; ++k)
+    if (z[k] > a + kTiny && z[k] < b - kTiny) pz[c] = z[k], pa[c] = q1[k], pb[c] = q2[k], ++c;
+  pz[c] = b, pa[c] = pb[c] = at(b, false), ++c;
+  double area = 0, moment = 0;
+  for (int j = 0; j + 1 < c; ++j) {
+    const double d = pz[j + 1] - pz[j], u = pb[j], w = pa[j + 1];
+    const double A = d * (u + w) / 2;
+    const double cj = std::fabs(u + w) > 0.000001 ? d * (2 * w + u) / (3 * (u + w)) : 0.0;
+    area += A, moment += (pz[j] + cj - z1) * A;
+  }
+  *E = static_cast<float>(area);
+  *Zc = std::fabs(area) > 0.000001 ? static_cast<float>(moment / area) + z1 : 0.0f;
+  return 1;
 }
 
 // ---------------------------------------------------------------- forces

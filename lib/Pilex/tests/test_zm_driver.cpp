@@ -136,3 +136,37 @@ TEST(EndToEnd, DefaultItemWithAWallChecksTheWall) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SiteCase {
+  int area, type;
+  const char* last;  // the name of the last case in the book
+};
+
+class SeismicSites : public ::testing::TestWithParam<SiteCase> {};
+
+TEST_P(SeismicSites, FourCasesOnASeismicSiteTwoOtherwise) {
+  pilex_test::WorkFolder work;
+  auto m = std::make_unique<CCapdesignData>();
+  m->m_nDiQu = GetParam().area;
+  m->m_nLieDu = 2;
+  m->m_nZhiHuType = GetParam().type;
+  m->SetFileName("Q");
+  CCapdesignJiSuan driver;
+  driver.m_pData = m.get();
+  ASSERT_EQ(driver.JiSuan_Pile(), 1);
+  ASSERT_EQ(driver.JiSuan_WallBan(), 1);
+  const std::string dir = G_strWorkPath.GetString();
+  const std::string pile = BookText(dir + "Q_Pile.RTF"), wall = BookText(dir + "Q_WallBan.RTF");
+  const bool quake = GetParam().area >= 2;
+  EXPECT_EQ(pile.find("第 4 种情况") != std::string::npos, quake);
+  EXPECT_EQ(wall.find("第 4 种情况") != std::string::npos, quake);
+  EXPECT_NE(wall.find(GetParam().last), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sites, SeismicSites,
+                         ::testing::Values(SiteCase{2, 0, "库仑土压力(地震)"}, SiteCase{3, 0, "库仑土压力(地震)"},
+                                           SiteCase{1, 0, "库仑土压力"}, SiteCase{3, 1, "土压力(地震)"}));
+
+}  // namespace

@@ -122,4 +122,36 @@ TEST(WallBetweenPiles, BasePressureMeetsTheAllowableBearing) {
   EXPECT_EQ(r.calc().m_bChengZai_OK, 0);
 }
 
+struct PartCase {
+  float z1, z2, E, Zc;
+};
+
+class DiagramPart : public ::testing::TestWithParam<PartCase> {};
+
+// Points at 0, 2, 5, 10 m with 0, 10, 25, 50 kPa: every part of a range counts, also the piece
+// from its start to the first point inside it (4.5 to 5 m gives 11.875 kN of the 199.375).
+TEST_P(DiagramPart, ResultantAndItsDepth) {
+  CZM_JiSuan_ZJQ c;
+  const float z[4] = {0, 2, 5, 10}, q[4] = {0, 10, 25, 50};
+  c.m_nFenBu = 4;
+  float E = 0, Zc = 0;
+  ASSERT_EQ(c.Get_FenBu_HeLi(z, q, q, GetParam().z1, GetParam().z2, &E, &Zc), 1);
+  EXPECT_NEAR(E, GetParam().E, 1e-3);
+  EXPECT_NEAR(Zc, GetParam().Zc, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, DiagramPart,
+                         ::testing::Values(PartCase{0, 10, 250, 6.6667f}, PartCase{0, 4.5f, 50.625f, 3.0f},
+                                           PartCase{4.5f, 10, 199.375f, (250 * 6.6667f - 50.625f * 3.0f) / 199.375f}));
+
+TEST(WallBetweenPiles, ToeStepSectionTakesThePressureAboveTheSteps) {
+  auto m = BlockWall(0);
+  m->m_Qiang.m_nTaiJie = 1, m->m_Qiang.m_fB1 = 0.3f, m->m_Qiang.m_fH1 = 0.5f, m->m_Qiang.m_fB2 = 0, m->m_Qiang.m_fH2 = 0;
+  WallRun r(std::move(m), 1);
+  const CZM_JiSuan_ZJQ& c = r.calc();
+  // The Coulomb triangle down to 5.5 m: E = 108 (5.5/6)², acting 5.5/3 above the section.
+  EXPECT_NEAR(c.m_fCaseEx, 108 * (5.5 / 6) * (5.5 / 6), 1.0);
+  EXPECT_NEAR(c.m_fCaseZy, 5.5 / 3, 0.03);
+}
+
 }  // namespace

@@ -37,6 +37,10 @@ class CZM_JiSuan_ZJQ : public CDTQ_JiSuan_ZhongLi {
   // The checks of a case in order; with stop set, 0 at the first that fails.
   int YanSuan_ZJQ(int kind, int stop);
   int Get_TuSun_Phi();
+  // Resultant E of the case's pressure diagram between depths z1 and z2 and the depth Zc of its
+  // point of action; 0 for an empty diagram. The whole range counts, the part before the first
+  // point inside it included.
+  int Get_FenBu_HeLi(const float* z, const float* q1, const float* q2, float z1, float z2, float* E, float* Zc) const;
   float Get_ShuiWei_PoLie(float a);
 
   // Forces of the case on the wall (the book may be null); 1.
@@ -55,6 +59,8 @@ class CZM_JiSuan_ZJQ : public CDTQ_JiSuan_ZhongLi {
   int DiJi_YanSuan(CDTQ_ZhongLi* m);
   int JiChu_YanSuan(CDTQ_ZhongLi* m);
   int JieMian_YanSuan(CDTQ_ZhongLi* m, float d0, float hs, int section);
+  // The section at the top of the toe steps with the loads of the part above it.
+  int TaiDing_YanSuan(int kind);
 
   CCapdesignData* m_pData = nullptr;
   std::unique_ptr<CZM_JiSuan_TYL> m_TuYaLi;
