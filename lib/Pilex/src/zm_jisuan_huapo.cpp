@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "drawkit3d/messages.h"
 #include "pilex/capdesign.h"
 #include "zm_book.h"
 
@@ -438,4 +439,23 @@ int CZM_JiSuan_HuaPo::Cal_HuPoTuiLi_QiangQian(CRTF* rtf, float cover) {
   Book(rtf, "    合力作用点到墙底面距离 = %.3f(m)\n\n", r.fZy);
   Get_HuaPo_FenBuLi(r.fEx, x, &r, 1);
   return 1;
+}
+
+// ---------------------------------------------------------------- back calculations
+
+int CZM_JiSuan_HuaPo::SouSuo_CFai(CZM_HuaPo* h) {
+  std::unique_ptr<CHuaPo> trial = h->Clone();
+  if (!pilex::FanSuan_C_Fai(trial.get())) return 0;
+  // A bisection that ends without reaching zero thrust has found no value: a failure, not a result.
+  if (std::fabs(pilex::TuiLi_HuaMian(trial.get(), nullptr)) >= 1) {
+    tell_error(201, "反算未达到收敛精度，计算失败 !");
+    return 0;
+  }
+  static_cast<CHuaPo&>(*h) = *trial;
+  return 1;
+}
+
+float CZM_JiSuan_HuaPo::ZeroThrustK(CZM_HuaPo* h, bool& converged) {
+  std::unique_ptr<CHuaPo> trial = h->Clone();
+  return pilex::ZeroThrustFactor(trial.get(), converged);
 }

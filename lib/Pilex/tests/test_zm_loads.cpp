@@ -260,4 +260,58 @@ TEST(Search, TrialSurfacesKeepTheLayeredWeights) {
   EXPECT_EQ(layered->m_TuCeng.GetSize(), 1);
 }
 
+struct BackCase {
+  int varyC;
+  float c, phi, expect;  // the value that makes the block's thrust vanish (K 1)
+};
+
+class BackCalculation : public ::testing::TestWithParam<BackCase> {};
+
+// The block of W 500 kN on a 26.565° slip 11.18 m long: c = (W sin a − W cos a tan phi) / L.
+TEST_P(BackCalculation, StrengthForZeroThrust) {
+  const BackCase k = GetParam();
+  auto m = BlockItem(k.c, k.phi, 1, 0);
+  m->m_HuaPoData.m_nBianHao = 1;
+  CZM_JiSuan_HuaPo t;
+  t.m_pData = m.get();
+  CZM_HuaPo h;
+  t.Get_HuaPo(&h, 0);
+  h.m_nBianHao = 1, h.m_nFanSuanC = k.varyC, h.m_fMaxC = 100, h.m_fMaxFai = 50;
+  ASSERT_EQ(t.SouSuo_CFai(&h), 1);
+  const float got = k.varyC ? h.m_HuaMian[0].m_fNianJuLi : h.m_HuaMian[0].m_fMoCaJiao;
+  EXPECT_NEAR(got, k.expect, k.varyC ? 0.1f : 0.1f);
+  EXPECT_LT(std::fabs(t.Cal_XiaHuaLi(&h, nullptr)), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, BackCalculation,
+                         ::testing::Values(BackCase{1, 0, 20, 5.441f}, BackCase{0, 0, 20, 26.565f}));
+
+TEST(BackCalculation, NoValueInRangeLeavesTheLandslideAlone) {
+  auto m = BlockItem(0, 20, 1, 0);
+  CZM_JiSuan_HuaPo t;
+  t.m_pData = m.get();
+  CZM_HuaPo h;
+  t.Get_HuaPo(&h, 0);
+  h.m_nBianHao = 1, h.m_nFanSuanC = 1, h.m_fMaxC = 2;  // 5.44 kPa would be needed
+  EXPECT_EQ(t.SouSuo_CFai(&h), 0);
+  EXPECT_FLOAT_EQ(h.m_HuaMian[0].m_fNianJuLi, 0);
+}
+
+TEST(BackCalculation, SafetyFactorForZeroThrust) {
+  // K with the driving forces factored: K W sin a = W cos a tan phi + c L.
+  for (float c : {0.0f, 10.0f}) {
+    auto m = BlockItem(c, 20, 1, 0);
+    CZM_JiSuan_HuaPo t;
+    t.m_pData = m.get();
+    CZM_HuaPo h;
+    t.Get_HuaPo(&h, 0);
+    bool converged = false;
+    const double a = std::atan(0.5);
+    const double K = (500 * std::cos(a) * std::tan(20 * kPi / 180) + c * std::sqrt(125.0)) / (500 * std::sin(a));
+    EXPECT_NEAR(t.ZeroThrustK(&h, converged), K, 0.002) << c;  // 0.7279, 1.2279
+    EXPECT_TRUE(converged);
+    EXPECT_FLOAT_EQ(h.m_fAnQuanXiShu, 1);
+  }
+}
+
 }  // namespace

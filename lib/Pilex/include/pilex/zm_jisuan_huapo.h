@@ -36,6 +36,12 @@ class CZM_JiSuan_HuaPo {
   float Cal_XiaHuaLi(CZM_HuaPo* h, FILE* fp);
   // The most unfavourable slip surface into h; 0 when stopped or refused.
   int SouSuo(CZM_HuaPo* h);
+  // The cohesion or friction angle of the chosen segment (0: all) for which the thrust at the
+  // pile vanishes (within 1 kN) into h; 0, h unchanged, when no value in range gets there.
+  int SouSuo_CFai(CZM_HuaPo* h);
+  // The safety factor at which the thrust vanishes; h keeps its own. converged false when the
+  // iteration ran out of steps.
+  float ZeroThrustK(CZM_HuaPo* h, bool& converged);
 
   // Thrust behind the pile into m_ResZhuangHou; remaining resistance in front
   // for a cover x thick above the fixing point into m_ResZhuangQian. 1.
