@@ -18,6 +18,11 @@ CZM_JiSuan_HuaPo::~CZM_JiSuan_HuaPo() = default;
 
 int CZM_JiSuan_HuaPo::Get_PoXianHeZai(CHuaMianXianDuan* target, const CHuaMianXianDuan* source, float x0,
                                       float angle) {
+  return pilex::CutGroundLoads(target, source, x0, angle, m_pData->m_HuaXian, m_pData->m_nHuaXianNum);
+}
+
+int pilex::CutGroundLoads(CHuaMianXianDuan* target, const CHuaMianXianDuan* source, float x0, float angle,
+                          const CHuaMianXianDuan* slip, int slipNum) {
   struct Piece {
     float dist, Py;
   };
@@ -30,8 +35,7 @@ int CZM_JiSuan_HuaPo::Get_PoXianHeZai(CHuaMianXianDuan* target, const CHuaMianXi
   // Slip-surface vertices cut a distributed load, so that each block gets its own part.
   std::vector<float> vertices;
   float X = 0;
-  for (int i = 0; i < std::clamp(m_pData->m_nHuaXianNum, 0, pilex::kZmMaxSegments); ++i)
-    vertices.push_back(X += m_pData->m_HuaXian[i].m_fDx);
+  for (int i = 0; i < std::clamp(slipNum, 0, pilex::kZmMaxSegments); ++i) vertices.push_back(X += slip[i].m_fDx);
   for (int k = 0; k < n; ++k) {
     const CFuJiaLi& L = source->m_FuJiaLi[k];
     if (L.m_nLeiXing != 1) continue;

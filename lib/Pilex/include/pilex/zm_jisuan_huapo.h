@@ -18,6 +18,14 @@
 class CRTF;
 class CCapdesignData;
 
+namespace pilex {
+// The loads of a ground segment starting at abscissa x0 at `angle` (rad) as point loads of
+// target, distributed loads cut at the vertices of the slip surface given; every load keeps its
+// total (pieces beyond the segment's room join its last one). Returns the count.
+int CutGroundLoads(CHuaMianXianDuan* target, const CHuaMianXianDuan* source, float x0, float angle,
+                   const CHuaMianXianDuan* slip, int slipNum);
+}  // namespace pilex
+
 class CZM_JiSuan_HuaPo {
  public:
   CZM_JiSuan_HuaPo() = default;
