@@ -8,6 +8,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "mfc/paths.h"
 #include "murus/sketch.h"
 #include "pilex/capdesign.h"
 #include "pilex/khz_jisuan.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr const char* kCaseNames[4] = {"滑坡推力(一般情况)", "库仑土压力(一般情况)", "滑坡推力(地震情况)",
                                        "库仑土压力(地震情况)"};
 constexpr int kMaxDrawnNodes = 1000;
+constexpr const char* kTxtCase[4] = {"1-滑坡推力", "2-库仑土压力", "3-滑坡推力地震", "4-库仑土压力地震"};
+pilex::FolderOpener g_opener = nullptr;
 
 CBase_SGT* NewCanvas() {
   CBase_SGT* c = NewMemDxf();
@@ -31,6 +34,43 @@ CBase_SGT* NewCanvas() {
 
 CString Line(char ch, int n) { return CString(std::string(n, ch).c_str()); }
 }  // namespace
+
+void pilex::SetFolderOpener(FolderOpener opener) { g_opener = opener; }
+
+CString CZM_JiSuan_Zhuang::TxtPath(bool nodes) const {
+  const std::string name = std::string(nodes ? "节点刚度-" : "土层参数-") + kTxtCase[std::clamp(m_nGongKuang, 0, 3)] + ".txt";
+  return paths::Join(G_strWorkPath.GetString(), name.c_str());
+}
+
+void CZM_JiSuan_Zhuang::Txt_Layers() {
+  if (!m_pData->m_nOutTxt) return;
+  static const char* const kMethod[3] = {"M法", "C法", "K法"};
+  CString t;
+  for (int i = 0; i < std::clamp(m_ShuJu.m_nSoilNum, 0, CLiMian_BaseShuJu::kMaxSoil); ++i) {
+    const CSoil_Layer& L = m_ShuJu.m_Soil[i];
+    CString one;
+    one.Format("////-----------------------------------------------------------\n////第%d层土\n////土层厚%.3f，地层类型：%s\n"
+               "////土层指标：黏聚力C=%.3f，内摩擦角φ=%3f，容重γ=%.3f\n////土层指标：m=%.3f，c=%3f，k=%.3f，当前计算方法%s\n"
+               "////土层指标：水平系数KH=%.3f，折减系数η=%3f，岩石单轴抗压强度=%.3f\n",
+               i + 1, L.m_fThick, L.m_nType == 1 ? "岩层" : "土层", L.m_fC, L.m_fFai, L.m_fGama, L.m_fM, L.m_fCValue,
+               L.m_fK, kMethod[std::clamp(L.m_nMethod, 0, 2)], L.m_fKH, L.m_fEta, L.m_fRc);
+    t += one;
+  }
+  t += "\n";
+  CCapdesignData::Append_TxtFile(t, TxtPath(false));
+}
+
+void CZM_JiSuan_Zhuang::Txt_Nodes(int step) {
+  if (!m_pData->m_nOutTxt) return;
+  const HPZ_ZM& h = *m_pHpz;
+  CString t, one;
+  t.Format("第%d开挖工况\n", step);
+  for (int i = 0; i < h.node_num; ++i) {
+    one.Format("节点位置%-15.5f 节点刚度%-15.5f\n", h.node[i].depth, h.node[i].spring);
+    t += one;
+  }
+  CCapdesignData::Append_TxtFile(t, TxtPath(true));
+}
 
 CZM_JiSuan_Zhuang::CZM_JiSuan_Zhuang()
     : m_pHpz(std::make_unique<HPZ_ZM>()),
@@ -105,6 +145,14 @@ int CZM_JiSuan_Zhuang::JiSuan(CCapdesignData* m) {
     Book(m_pRtf, "第 %d 种情况:  %s\n", c + 1, m_strCase[c].GetString());
     m_fDiLi = 0;
     m_nGongKuang = c;
+    if (m->m_nOutTxt) {
+      CString head;
+      head.Format("第 %d 种情况:  %s\n", c + 1, m_strCase[c].GetString());
+      for (bool nodes : {false, true}) {
+        CCapdesignData::Clear_TxtFile(TxtPath(nodes));
+        CCapdesignData::Append_TxtFile(head, TxtPath(nodes));
+      }
+    }
     JiSuan_OneZuhe(c, 0);
     CString title;
     title.Format("第 %d 种情况: %s", c + 1, m_strCase[c].GetString());
@@ -116,6 +164,7 @@ int CZM_JiSuan_Zhuang::JiSuan(CCapdesignData* m) {
     m_pCanvas->Pop_ENV();
     Book(m_pRtf, "%s\n", Line('=', 69).GetString());
   }
+  if (m->m_nOutTxt && g_opener) g_opener(G_strWorkPath.GetString());
   Summary();
   m_Points.clear();
   if (!m->GetDxfFileName(1).IsEmpty()) m_pCanvas->Write_MemDxf_To_File((G_strWorkPath + m->GetDxfFileName(1)).GetString());
@@ -237,6 +286,7 @@ int CZM_JiSuan_Zhuang::NeiLi_JiSuan(CCapdesignData* m) {
     if (i == nq - 1) s.m_fThick = Lc + Le + 0.1f;
   }
   d.m_nMethod = m->m_QianGu[0].m_nDiJiFa;
+  Txt_Layers();
   h.one_step = (m->m_nLuJi == 1 || m->m_nGongKuangNum == 0) ? 1 : 0;
   if (!h.SetData(&d)) {
     m_strError = "桩的弹性支点法计算数据有误，无法计算。";
@@ -309,6 +359,7 @@ int CZM_JiSuan_Zhuang::NeiLi_JiSuan(CCapdesignData* m) {
       if (h.node[i].depth > h.dig_depth - 0.01f) break;
       h.node[i].react[0] = h.node[i].react_below[0] = 0;
     }
+    Txt_Nodes(s);
     CString title;
     if (N == 1)
       title = "内力计算结果";

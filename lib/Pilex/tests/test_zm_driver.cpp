@@ -13,6 +13,7 @@
 #include "drawkit3d/globals.h"
 #include "pilex/capdesign.h"
 #include "pilex/capdesign_jisuan.h"
+#include "pilex/zm_jisuan_zhuang.h"
 #include "pilex_fixtures.h"
 #include "suite/dxf_audit.h"
 
@@ -168,5 +169,36 @@ TEST_P(SeismicSites, FourCasesOnASeismicSiteTwoOtherwise) {
 INSTANTIATE_TEST_SUITE_P(Sites, SeismicSites,
                          ::testing::Values(SiteCase{2, 0, "库仑土压力(地震)"}, SiteCase{3, 0, "库仑土压力(地震)"},
                                            SiteCase{1, 0, "库仑土压力"}, SiteCase{3, 1, "土压力(地震)"}));
+
+}  // namespace
+
+namespace {
+
+std::string g_opened;
+void RememberOpened(const char* folder) { g_opened = folder; }
+
+TEST(DiagnosticFiles, WrittenPerCaseOnlyWithTheSwitchAndTheFolderShown) {
+  pilex::SetFolderOpener(RememberOpened);
+  for (int on : {0, 1}) {
+    pilex_test::WorkFolder work;
+    g_opened.clear();
+    auto m = std::make_unique<CCapdesignData>();
+    m->m_nOutTxt = on;
+    m->SetFileName("TXT");
+    CCapdesignJiSuan driver;
+    driver.m_pData = m.get();
+    ASSERT_EQ(driver.JiSuan_Pile(), 1);
+    const std::string dir = G_strWorkPath.GetString();
+    for (const char* f : {"土层参数-1-滑坡推力.txt", "节点刚度-2-库仑土压力.txt"}) EXPECT_EQ(Exists(dir + f), on == 1) << f;
+    EXPECT_EQ(g_opened == dir, on == 1);
+    if (on) {
+      const std::string nodes = suite_test::ReadFile(dir + "节点刚度-1-滑坡推力.txt");
+      EXPECT_NE(nodes.find("第 1 种情况"), std::string::npos);
+      EXPECT_NE(nodes.find("节点刚度"), std::string::npos);
+      EXPECT_NE(suite_test::ReadFile(dir + "土层参数-1-滑坡推力.txt").find("////第1层土"), std::string::npos);
+    }
+  }
+  pilex::SetFolderOpener(nullptr);
+}
 
 }  // namespace

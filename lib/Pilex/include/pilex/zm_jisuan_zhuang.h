@@ -19,6 +19,13 @@ class CRTF;
 class CBase_SGT;
 class CCapdesignData;
 
+namespace pilex {
+// How the work folder is shown in the desktop's file browser when the pile calculation has
+// written its diagnostic files; the program installs it, a headless run shows nothing.
+using FolderOpener = void (*)(const char* folder);
+void SetFolderOpener(FolderOpener opener);
+}  // namespace pilex
+
 // One calculation point: depth, shears (largest positive, smallest negative and
 // their copies, kN), moments (the same, kN·m), and bars: face side, back side or
 // all bars of a symmetric round pile (mm²), stirrups (mm²/m).
@@ -81,5 +88,9 @@ class CZM_JiSuan_Zhuang {
   void Draw_Step(int step, int steps, const char* title);
   void Draw_Envelope(int steps);
   void Summary();
+  // Diagnostic text files of the current case (only with the model's switch on).
+  CString TxtPath(bool nodes) const;
+  void Txt_Layers();
+  void Txt_Nodes(int step);
 
 };
