@@ -10,6 +10,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
+#include "murus/sketch.h"
 #include "murus/slope_sections.h"
 #include "pilex/capdesign.h"
 #include "zm_book.h"
@@ -394,7 +395,16 @@ int CZM_JiSuan_ZJQ::JiSuan_OneZuhe(CBase_SGT* c, int kind, int) {
   m_bZH_DiZhen = m_bQuake;
   m_bHuaPoTuiLi = thrust ? 1 : 0;
   if (d.m_nDiQu == 1 || d.m_nDiQu == 3) W->m_fShuiWei_Nei = Get_ShuiWei_PoLie(m_fPlaneAngle);
-  (void)c;
+  if (c) {
+    // The wall and the pressure of the case beside it.
+    q.Draw_QiangTi(c, 0, 0, 0);
+    if (m_nFenBu > 1) {
+      float z[100];
+      for (int i = 0; i < m_nFenBu; ++i) z[i] = -m_fFenBuZ[i];
+      Draw_NeiLi_QuXian(c, 4000 + 1000 * W->m_fB_Ding, 0, m_nFenBu, z, m_fFenBuQ1, m_fFenBuQ2,
+                        thrust ? "剩余下滑力(kPa)" : "土压力(kPa)");
+    }
+  }
   YanSuan_ZJQ(kind, 0);
   return 1;
 }

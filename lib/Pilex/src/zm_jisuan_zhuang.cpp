@@ -466,6 +466,20 @@ void CZM_JiSuan_Zhuang::Draw_Step(int s, int, const char* title) {
     u[i] = h.node[i].disp[0];
   }
   const float x = s * 22000.0f, y = -m_nGongKuang * 20000.0f - 8000;
+  // The loads as handed to the supports, the retained side positive.
+  {
+    const int np = std::clamp(h.press_num, 0, 100);
+    std::vector<float> pz(np), pa(np), pb(np);
+    for (int i = 0; i < np; ++i) pz[i] = -h.press_depth[i], pa[i] = -h.press_above[i], pb[i] = -h.press_below[i];
+    if (np > 1)
+      Draw_NeiLi_QuXian(m_pCanvas, x + 12000, y + 8000, np, pz.data(), pa.data(), pb.data(),
+                        Landslide() ? "滑坡推力(kN)" : "分布土压力(kN)");
+  }
+  {
+    std::vector<float> ra(n), rb(n);
+    for (int i = 0; i < n; ++i) ra[i] = h.node[i].react[0], rb[i] = h.node[i].react_below[0];
+    Draw_NeiLi_QuXian(m_pCanvas, x + 20000, y, n, z.data(), ra.data(), rb.data(), "土反力(kPa)");
+  }
   Draw_NeiLi_QuXian(m_pCanvas, x + 5000, y, n, z.data(), ma.data(), mb.data(), "弯矩(kN-m)");
   Draw_NeiLi_QuXian(m_pCanvas, x + 10000, y, n, z.data(), qa.data(), qb.data(), "剪力(kN)");
   Draw_NeiLi_QuXian(m_pCanvas, x + 15000, y, n, z.data(), u.data(), u.data(), "位移(mm)");
