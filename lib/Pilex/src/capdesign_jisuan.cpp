@@ -43,6 +43,7 @@ int CCapdesignJiSuan::JiSuan_WallBan() {
   CRTF rtf;
   if (!m.GetRtfFileName(2).IsEmpty()) rtf.Open((G_strWorkPath + m.GetRtfFileName(2)).GetString());
   CRTF* book = rtf.IsOpen() ? &rtf : nullptr;
+  int ok = 1;
   if (plates) {
     std::unique_ptr<CZM_JiSuan_Ban> calc(new (std::nothrow) CZM_JiSuan_Ban());
     if (!calc) {
@@ -50,7 +51,7 @@ int CCapdesignJiSuan::JiSuan_WallBan() {
       return 0;
     }
     calc->m_pData = &m;
-    calc->Cal_Ban(book);
+    ok = calc->Cal_Ban(book);
   } else {
     std::unique_ptr<CZM_JiSuan_Qiang> calc(new (std::nothrow) CZM_JiSuan_Qiang());
     if (!calc) {
@@ -61,5 +62,5 @@ int CCapdesignJiSuan::JiSuan_WallBan() {
     calc->Cal_ZJQ(book);
   }
   if (rtf.IsOpen()) rtf.Close();
-  return 1;
+  return ok;
 }

@@ -119,6 +119,7 @@ int CZM_JiSuan_Ban::Cal_Ban(CRTF* rtf) {
   Book(rtf, "原始条件:\n\n");
   std::fill(std::begin(m_fAs), std::end(m_fAs), 0.0f);
   std::fill(std::begin(m_bBuGou), std::end(m_bBuGou), false);
+  m_bFailed = false;
   // Tyl, thrust, water of the ordinary and of the seismic row.
   float fac[2][3] = {{1, 1, 1}, {1, 1, 1}};
   const int rows = (d.m_nDiQu == 0 || d.m_nDiQu == 1) ? 1 : 2;
@@ -159,7 +160,7 @@ int CZM_JiSuan_Ban::Cal_Ban(CRTF* rtf) {
       VAV_AddWater_JiSuanNeiLi(H1, thrust ? H1 - d.m_fHuaXianY0 : 0.0f, d.m_fShuiXianY0, d.m_fShuiWeiQian, m_Res.fh,
                                m_Res.n, m_Res.fQ1, m_Res.fQ2, water, 1);
     d.OutJSS_SYL(rtf);
-    Cal_Ban_One(ban.get(), c, rtf);
+    if (!Cal_Ban_One(ban.get(), c, rtf)) m_bFailed = true;
   }
   for (int i = 0; i < pilex::kZmMaxBanKinds; ++i) d.m_Ban.m_Kind[i].m_fAs = m_fAs[i];
   Book(rtf, "%s\n", std::string(50, '=').c_str());
@@ -174,7 +175,7 @@ int CZM_JiSuan_Ban::Cal_Ban(CRTF* rtf) {
       Book(rtf, "     %d                \t%.0f\n", i + 1, m_fAs[i]);
     }
   }
-  return 1;
+  return m_bFailed ? 0 : 1;
 }
 
 int CZM_JiSuan_Ban::Cal_Ban_One(CZM_Ban* ban, int, CRTF* rtf) {

@@ -318,7 +318,15 @@ int CZM_JiSuan_ZJQ::JiSuan_OneZuhe(CBase_SGT* c, int kind, int) {
         if (!on) break;
         for (int i = 0; i < std::clamp(q.m_nFuJiaLiNum, 0, pilex::kZmMaxLoads); ++i) {
           const CFuJiaLi_JieGou& L = q.m_FuJiaLi[i];
-          if (L.m_nLeiXing == k - 2) force(L.m_fX + b, L.m_fY, L.m_fP * fac, L.m_fJiaoDu);
+          if (L.m_nLeiXing != k - 2) continue;
+          if (L.m_nXingShi == 1) {
+            // A moment (anticlockwise positive) as a couple of two vertical forces 1 m apart.
+            const float M = L.m_fM * fac;
+            force(L.m_fX + b - 0.5f, L.m_fY, M, 270);
+            force(L.m_fX + b + 0.5f, L.m_fY, M, 90);
+          } else {
+            force(L.m_fX + b, L.m_fY, L.m_fP * fac, L.m_fJiaoDu);
+          }
         }
         break;
       case 4:

@@ -72,7 +72,8 @@ int CZM_JiSuan_Zhuang::PeiJin_JiSuan(CCapdesignData* m) {
     for (int i = 0; i < n; ++i) {
       const CZM_PointRes& r = m_BaoLuo[i];
       const float Mb = gF * std::max(r.Mmax, r.Mmax2), Mf = gF * std::min(r.Mmin, r.Mmin2);
-      const float V = larger(std::max(r.Vmax, r.Vmax2), std::min(r.Vmin, r.Vmin2));
+      // The shear is a design value like the moments (the round pile factors it too).
+      const float V = gF * larger(std::max(r.Vmax, r.Vmax2), std::min(r.Vmin, r.Vmin2));
       beam.set_value(std::fabs(Mb) * 1e6f * g0, std::fabs(V) * 1000 * g0, 0, b, h, 1, 1.2f, grade, 2, 1.0f);
       beam.Bent_SJ();
       const float As1 = beam.m_fAs, As1c = beam.m_fAs1;

@@ -132,7 +132,7 @@ TEST(PileOnElasticSupports, RectangularBarsAreTheBeamDesignOfTheEnvelope) {
       i = static_cast<int>(k);
   const CZM_PointRes& r = c->m_BaoLuo[i];
   const float M = std::max(std::fabs(r.Mmax), std::fabs(r.Mmin)) * 1.2f;
-  const float V = std::max(std::fabs(r.Vmax), std::fabs(r.Vmin));
+  const float V = std::max(std::fabs(r.Vmax), std::fabs(r.Vmin)) * 1.2f;
   PJ_BEAM beam;
   const CZM_Zhuang& z = m->m_Zhuang;
   const int cover = static_cast<int>(z.m_fBaoHuCeng);

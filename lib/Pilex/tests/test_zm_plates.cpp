@@ -143,4 +143,20 @@ TEST(StraightPlates, KindThatCannotTakeItsMomentIsMarked) {
   EXPECT_FLOAT_EQ(m->m_Ban.m_Kind[0].m_fAs, 1000000 * 0.6f);
 }
 
+TEST(ArchedPlates, AnArchThatCannotBeFormedFailsTheCheck) {
+  auto m = PlateItem(500);
+  m->m_Ban.m_nLeiXing = 1, m->m_Ban.m_nGongZhiCheng = 1;
+  m->m_Ban.m_Kind[0].m_fShiGao = 3;  // more than half the 3.5 m span
+  CZM_JiSuan_Ban b;
+  b.m_pData = m.get();
+  EXPECT_EQ(b.Cal_Ban(nullptr), 0);
+  auto n = PlateItem(500);
+  n->m_Ban.m_nLeiXing = 1, n->m_Ban.m_nGongZhiCheng = 1;
+  n->m_Ban.m_Kind[0].m_fShiGao = n->m_Ban.m_Kind[1].m_fShiGao = 0.5f;
+  CZM_JiSuan_Ban c;
+  c.m_pData = n.get();
+  EXPECT_EQ(c.Cal_Ban(nullptr), 1);
+  EXPECT_GT(n->m_Ban.m_Kind[0].m_fAs, 0);
+}
+
 }  // namespace

@@ -154,4 +154,16 @@ TEST(WallBetweenPiles, ToeStepSectionTakesThePressureAboveTheSteps) {
   EXPECT_NEAR(c.m_fCaseZy, 5.5 / 3, 0.03);
 }
 
+TEST(WallBetweenPiles, MomentOnTheWallTurnsItWithoutPushingIt) {
+  // A dead-load moment of 50 kN·m (anticlockwise, the sense the thrust overturns in) on the top.
+  auto m = BlockWall(30);
+  m->m_Qiang.m_nFuJiaLiNum = 1;
+  CFuJiaLi_JieGou& L = m->m_Qiang.m_FuJiaLi[0];
+  L.m_nLeiXing = 0, L.m_nXingShi = 1, L.m_fX = 0, L.m_fY = 0, L.m_fP = 100, L.m_fM = 50;
+  WallRun r(std::move(m), 0);
+  const CZM_JiSuan_ZJQ& c = r.calc();
+  EXPECT_NEAR(c.m_fKcCase, 4.8, 1e-3);  // no force: sliding as before
+  EXPECT_NEAR(c.m_fECase, 1 - (288 - 90 - 50) / 288.0, 1e-3);
+}
+
 }  // namespace

@@ -12,8 +12,8 @@ class CCapdesignJiSuan {
 
   // 1 when the pile calculation succeeded, else 0 (its book says why).
   int JiSuan_Pile();
-  // The wall or plate check; 0 only when it cannot run (no pile result, no
-  // model); a structure found insufficient still answers 1.
+  // The wall or plate check; 0 when it cannot run (no pile result, no model) or
+  // a plate kind cannot be calculated; a structure found insufficient still answers 1.
   int JiSuan_WallBan();
 
   CCapdesignData* m_pData = nullptr;

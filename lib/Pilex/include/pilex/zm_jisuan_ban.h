@@ -22,7 +22,8 @@ class CZM_JiSuan_Ban {
   CZM_JiSuan_Ban& operator=(const CZM_JiSuan_Ban&) = delete;
 
   int Get_Ban() { return 1; }
-  // The whole check; 1 (a plate found insufficient is reported, not a failure).
+  // The whole check; 0 when a plate kind could not be calculated (an arch that cannot be
+  // formed), otherwise 1 (a plate found insufficient is reported, not a failure).
   int Cal_Ban(CRTF* rtf);
   // All kinds of one case; 0 when an arched plate cannot be formed.
   int Cal_Ban_One(CZM_Ban* ban, int caseIndex, CRTF* rtf);
@@ -41,6 +42,7 @@ class CZM_JiSuan_Ban {
   float m_fMaxF = 0;
   float m_fAs[10] = {};
   bool m_bBuGou[10] = {};
+  bool m_bFailed = false;
   std::unique_ptr<CZM_JiSuan_TYL> m_pTYL;
   std::unique_ptr<CZM_JiSuan_HuaPo> m_pHuaPo;
   CTYL_Res m_Res;
