@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "calcore/BeamFrontEnd.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/numerics.h"
 #include "pilex/capdesign.h"
 #include "pilex/khz_jisuan.h"
@@ -134,6 +136,10 @@ int CZM_JiSuan_Ban::Cal_Ban(CRTF* rtf) {
   static const char* const kNames2[2] = {"滑坡推力", "土压力"};
   static const char* const kNames4[4] = {"滑坡推力(一般)", "土压力(一般)", "滑坡推力(地震)", "土压力(地震)"};
   const int cases = rows == 1 ? 2 : 4;
+  std::unique_ptr<CBase_SGT> drawing(NewMemDxf());
+  drawing->New_MemDxf();
+  drawing->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  drawing->Write_Tables();
   const float H1 = d.m_Zhuang.m_fL1;
   for (int c = 0; c < cases; ++c) {
     const bool thrust = c % 2 == 0;
@@ -160,8 +166,16 @@ int CZM_JiSuan_Ban::Cal_Ban(CRTF* rtf) {
       VAV_AddWater_JiSuanNeiLi(H1, thrust ? H1 - d.m_fHuaXianY0 : 0.0f, d.m_fShuiXianY0, d.m_fShuiWeiQian, m_Res.fh,
                                m_Res.n, m_Res.fQ1, m_Res.fQ2, water, 1);
     d.OutJSS_SYL(rtf);
-    if (!Cal_Ban_One(ban.get(), c, rtf)) m_bFailed = true;
+    std::unique_ptr<CBase_SGT> sheet(NewMemDxf(drawing.get()));
+    sheet->SetCurStyle("HZ");
+    if (!Cal_Ban_One(ban.get(), c, rtf, sheet.get())) m_bFailed = true;
+    static const char* const kTitle2[2] = {"剩余下滑力作用", "土压力作用"};
+    static const char* const kTitle4[4] = {"剩余下滑力(一般)作用", "土压力(一般)作用", "剩余下滑力(地震)作用", "土压力(地震)作用"};
+    sheet->Draw_Text(1000, 2000, 200, 0, cases == 2 ? kTitle2[c] : kTitle4[c]);
+    // The cases stack downwards (the rectangle's top is its least y).
+    drawing->InsertDxf(sheet.get(), 0, c == 0 ? 0.0f : drawing->GetFRect().top - 4000, 0, 1, 1);
   }
+  if (!d.GetDxfFileName(2).IsEmpty()) drawing->Write_MemDxf_To_File((G_strWorkPath + d.GetDxfFileName(2)).GetString());
   for (int i = 0; i < pilex::kZmMaxBanKinds; ++i) d.m_Ban.m_Kind[i].m_fAs = m_fAs[i];
   Book(rtf, "%s\n", std::string(50, '=').c_str());
   Book(rtf, "控制配筋结果\n\n");
@@ -178,7 +192,67 @@ int CZM_JiSuan_Ban::Cal_Ban(CRTF* rtf) {
   return m_bFailed ? 0 : 1;
 }
 
-int CZM_JiSuan_Ban::Cal_Ban_One(CZM_Ban* ban, int, CRTF* rtf) {
+int CZM_JiSuan_Ban::Draw_JianTu(CBase_SGT* c, float l, float h, float q, int n, float H, int hinged, float M) const {
+  if (!c) return 0;
+  const float L = l * 1000, top = h > 0 ? h * 1000 : 0.0f;
+  const double r = h > 0 ? (double(h) * h + double(l) * l / 4) / (2 * h) : 0;
+  auto arch_y = [&](double x) {  // height of the plate axis above the chord at x (m)
+    if (h <= 0) return 0.0;
+    const double dx = x - l / 2.0;
+    return std::sqrt(std::max(0.0, r * r - dx * dx)) - (r - h);
+  };
+  c->Push_ENV();
+  c->SetCurStyle("HZ");
+  CString t;
+  t.Format("板类型号%d", n);
+  c->Draw_Text(-1000, top + 1000, 200, 0, t.GetString());
+  c->SetCurColor(7);
+  std::vector<float> px(21), py(21);
+  for (int i = 0; i <= 20; ++i) px[i] = L * i / 20, py[i] = static_cast<float>(arch_y(l * i / 20.0) * 1000);
+  c->Draw_Lines(21, px.data(), py.data());
+  // Supports: a pinned left end, the right one sliding unless the arch is held.
+  for (int end = 0; end < 2; ++end) {
+    const float x = end * L;
+    c->Draw_Circle(x, -50, 50), c->Draw_Circle(x, -250, 50), c->Draw_Line(x, -100, x, -200);
+    c->Draw_Line(x - 200, -300, x + 200, -300);
+    if (end == 0 || hinged) {
+      const float s = end == 0 ? -1.0f : 1.0f;
+      c->Draw_Line(x + s * 50, -50, x + s * 200, -50), c->Draw_Circle(x + s * 250, -50, 50);
+    }
+  }
+  c->SetCurColor(3);
+  for (int i = 0; i <= 10; ++i) c->DrawLineArrow(L * i / 10, top + 600, L * i / 10, top + 200);
+  c->Draw_Line(0, top + 600, L, top + 600);
+  t.Format("%.3fkN/m", q);
+  c->Draw_Text(L / 2, top + 800, 200, 0, t.GetString());
+  c->Draw_Line(0, -500, L, -500), c->Draw_Line(0, -600, 0, -400), c->Draw_Line(L, -600, L, -400);
+  t.Format("%.3fm", l);
+  c->Draw_Text(L / 2 - 500, -400, 200, 0, t.GetString());
+  // Moment diagram under the sketch: the beam's, or the held arch's with its thrust.
+  c->SetCurColor(7);
+  c->Draw_Line(0, -2500, L, -2500);
+  c->Draw_Text(-500, -2500, 200, 0, "弯矩");
+  c->SetCurColor(2);
+  std::vector<float> mv(21);
+  float ref = 0;
+  for (int i = 0; i <= 20; ++i) {
+    const double x = l * i / 20.0;
+    mv[i] = static_cast<float>(hinged ? q * x * x / 2 + H * arch_y(x) - q * l / 2 * x : q * x * (l - x) / 2);
+    ref = std::max(ref, std::fabs(mv[i]));
+  }
+  for (int i = 0; i <= 20; ++i) {
+    const float d = ref > 0.000001f ? 500 * mv[i] / ref : 0.0f;
+    px[i] = L * i / 20, py[i] = -2500 - d;
+    c->Draw_Line(px[i], -2500, px[i], py[i]);
+  }
+  c->Draw_Lines(21, px.data(), py.data());
+  t.Format("%.3fkN*m", M);
+  c->Draw_Text(L / 2, -3300, 200, 0, t.GetString());
+  c->Pop_ENV();
+  return 1;
+}
+
+int CZM_JiSuan_Ban::Cal_Ban_One(CZM_Ban* ban, int, CRTF* rtf, CBase_SGT* canvas) {
   const CCapdesignData& d = *m_pData;
   const CZM_Zhuang& z = d.m_Zhuang;
   const float s = z.m_nJieMian == 1 ? z.m_fB : z.m_fD;
@@ -303,6 +377,14 @@ int CZM_JiSuan_Ban::Cal_Ban_One(CZM_Ban* ban, int, CRTF* rtf) {
     BookMargin(rtf, 0);
     m_fAs[e] = std::max(m_fAs[e], AsB);
     if (short_) m_bBuGou[e] = true;
+    if (canvas) {
+      // The kinds of a case line up to the right.
+      std::unique_ptr<CBase_SGT> sheet(NewMemDxf(canvas));
+      const bool held = arch && ban->m_nGongZhiCheng == 1;
+      Draw_JianTu(sheet.get(), l, arch ? K.m_fShiGao : 0.0f, q, e + 1, held ? H : 0.0f, held ? 1 : 0, M / ks);
+      const CFRect r = canvas->GetFRect();
+      canvas->InsertDxf(sheet.get(), e == 0 ? 0.0f : r.right + 1000, 0, 0, 1, 1);
+    }
     z1 = z2;
   }
   return 1;

@@ -80,7 +80,7 @@ TEST(EndToEnd, DefaultItemWithPlatesWritesItsBooksAndDrawings) {
   EXPECT_TRUE(Exists(dir + "ZM_WallBan.RTF"));
   EXPECT_NE(BookText(dir + "ZM_WallBan.RTF").find("控制配筋结果"), std::string::npos);
 
-  for (const char* f : {"ZM_MZ_JT.DXF", "ZM_Pile.DXF"}) {
+  for (const char* f : {"ZM_MZ_JT.DXF", "ZM_Pile.DXF", "ZM_WallBan.DXF"}) {
     const suite_test::DxfAudit a = suite_test::AuditDxf(dir + f);
     if (a.skipped) break;
     EXPECT_TRUE(a.Clean()) << f << a.output;

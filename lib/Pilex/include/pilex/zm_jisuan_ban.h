@@ -13,6 +13,7 @@
 class CRTF;
 class CCapdesignData;
 class CZM_Ban;
+class CBase_SGT;
 
 class CZM_JiSuan_Ban {
  public:
@@ -26,7 +27,7 @@ class CZM_JiSuan_Ban {
   // formed), otherwise 1 (a plate found insufficient is reported, not a failure).
   int Cal_Ban(CRTF* rtf);
   // All kinds of one case; 0 when an arched plate cannot be formed.
-  int Cal_Ban_One(CZM_Ban* ban, int caseIndex, CRTF* rtf);
+  int Cal_Ban_One(CZM_Ban* ban, int caseIndex, CRTF* rtf, CBase_SGT* c = nullptr);
   // Largest pressure over the band z1..z2 of a diagram (never below 0).
   int Get_HeZai(float z1, float z2, int n, const float* depth, const float* above, const float* below, float& q) const;
   // Forces of an arched plate, in double precision so that a flat arch keeps its
@@ -34,6 +35,9 @@ class CZM_JiSuan_Ban {
   // than the radius through the supports (M then holds the radius, or 0).
   int Cal_HuBan(int model, float l, float h, float q, float t, float& M, float& V, float& N, float& f, float& A1,
                 float& k, float& H, float& angleM, float& angleV);
+  // The sheet of one plate kind (mm; origin at the left support): the plate, its supports, the
+  // load, the span and the moment diagram. h 0 draws a straight plate.
+  int Draw_JianTu(CBase_SGT* c, float l, float h, float q, int n, float H, int hinged, float M) const;
   // Concrete design tensile strength by grade (N/mm²); grades outside the table take its nearest end.
   static float Get_ft(int grade);
 
