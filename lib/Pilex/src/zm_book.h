@@ -19,6 +19,9 @@ inline void Book(CRTF* rtf, const char* fmt, ...) {
 inline void BookColour(CRTF* rtf, int colour) {
   if (rtf) rtf->SetCurColor(colour);
 }
+inline void BookBold(CRTF* rtf, int bold) {
+  if (rtf) rtf->SetCurBold(bold);
+}
 inline void BookMargin(CRTF* rtf, int margin) {
   if (rtf) rtf->SetCurLeftMargin(margin);
 }

@@ -189,7 +189,48 @@ int CZM_JiSuan_Ban::Cal_Ban(CRTF* rtf) {
       Book(rtf, "     %d                \t%.0f\n", i + 1, m_fAs[i]);
     }
   }
+  if (d.m_Zhuang.m_nJieMian == 1 && d.m_Zhuang.m_nTXing == 1) Cal_YiYuan(rtf);
   return m_bFailed ? 0 : 1;
+}
+
+int CZM_JiSuan_Ban::Cal_YiYuan(CRTF* rtf) {
+  const CZM_Zhuang& z = m_pData->m_Zhuang;
+  const float a = m_pData->m_Ban.m_fDaJie;
+  // The largest plate reaction acts a third of the lap inside the flange edge.
+  const float F = m_fMaxF, d = z.m_fDb - a / 3, Mk = F * d, M = Mk * z.m_fXiShu;
+  Book(rtf, "\n\n%s\n", std::string(54, '=').c_str());
+  pilex::BookBold(rtf, 1);
+  Book(rtf, "\n桩T形翼缘计算\n");
+  pilex::BookBold(rtf, 0);
+  Book(rtf, "[内力计算]\n");
+  BookMargin(rtf, 6);
+  Book(rtf, "\n取各板中支座反力最大值计算\n");
+  Book(rtf, "支座反力(单位宽度内) F = %.3f(kN)\n", F);
+  Book(rtf, "作用点取距边缘1/3搭接长度处\n");
+  Book(rtf, "作用点到翼缘根部距离 d = %.3f-%.3f/3 = %.3f(m)\n", z.m_fDb, a, d);
+  Book(rtf, "翼缘根部最大弯矩 M = Fd = %.3f(kN·m)\n", Mk);
+  PJ_BEAM beam;
+  const int cover = static_cast<int>(z.m_fBaoHuCeng);
+  beam.Ini(z.m_nHNTDj, z.m_nZhuJinDj, z.m_nGuJinDj, 0, cover, cover, BEAM_ORDINARY, 1, 1);
+  beam.set_value(std::fabs(M) * 1000000, std::fabs(F) * 1000, 0, 1000, z.m_fHf * 1000, 1, 1.2f, 0, 2, 1.0f);
+  beam.Bent_DJ();
+  m_fYiYuanAs = beam.m_bMsg[0] ? 0.0f : beam.m_fAs;
+  BookMargin(rtf, 0);
+  Book(rtf, "[配筋计算]\n");
+  BookMargin(rtf, 6);
+  Book(rtf, "按单侧配筋计算\n");
+  Book(rtf, "翼缘根部配筋截面b×h = %.0f(mm)×%.0f(mm)\n", 1000.0f, z.m_fHf * 1000);
+  Book(rtf, "综合分项系数 k = %.3f", z.m_fXiShu);
+  Book(rtf, "翼缘根部弯矩设计值 M = %.3f(kN·m)\n", M);
+  if (beam.m_bMsg[0]) {
+    BookColour(rtf, 6);
+    Book(rtf, "单筋不够! 应加大截面尺或提高混凝土强度等级\n");
+    BookColour(rtf, 0);
+  } else {
+    Book(rtf, "配筋面积 As = %.0f(mm^2~)\n\n", beam.m_fAs);
+  }
+  BookMargin(rtf, 0);
+  return 1;
 }
 
 int CZM_JiSuan_Ban::Draw_JianTu(CBase_SGT* c, float l, float h, float q, int n, float H, int hinged, float M) const {
@@ -256,7 +297,8 @@ int CZM_JiSuan_Ban::Cal_Ban_One(CZM_Ban* ban, int, CRTF* rtf, CBase_SGT* canvas)
   const CCapdesignData& d = *m_pData;
   const CZM_Zhuang& z = d.m_Zhuang;
   const float s = z.m_nJieMian == 1 ? z.m_fB : z.m_fD;
-  const float l = z.m_fJianJu - s + ban->m_fDaJie;
+  const bool flanged = z.m_nJieMian == 1 && z.m_nTXing == 1;
+  const float l = z.m_fJianJu - s - (flanged ? 2 * z.m_fDb : 0.0f) + ban->m_fDaJie;
   const bool arch = ban->m_nLeiXing == 1;
   if (arch) {
     Book(rtf, "\n板类型：弧板\n");
@@ -302,7 +344,10 @@ int CZM_JiSuan_Ban::Cal_Ban_One(CZM_Ban* ban, int, CRTF* rtf, CBase_SGT* canvas)
     BookMargin(rtf, 0);
     Book(rtf, "\n板类型号: %d\n", e + 1);
     BookMargin(rtf, 6);
-    Book(rtf, "板的计算长度 l = %.3f-%.3f+%.3f = %.3f (m)\n", z.m_fJianJu, s, ban->m_fDaJie, l);
+    if (flanged)
+      Book(rtf, "板的计算长度 l = %.3f-%.3f-%.3f×2+%.3f = %.3f (m)\n", z.m_fJianJu, s, z.m_fDb, ban->m_fDaJie, l);
+    else
+      Book(rtf, "板的计算长度 l = %.3f-%.3f+%.3f = %.3f (m)\n", z.m_fJianJu, s, ban->m_fDaJie, l);
     Book(rtf, "板上荷载(取板段最大荷载力)：q = %.3f (kN/m)\n", q);
     Book(rtf, "板下缘距顶距离：%.3f (m)\n", z2);
     Book(rtf, "板厚：b = %.0f (mm)\n", static_cast<float>(K.m_nHouDu));

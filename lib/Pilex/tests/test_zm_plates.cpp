@@ -159,4 +159,15 @@ TEST(ArchedPlates, AnArchThatCannotBeFormedFailsTheCheck) {
   EXPECT_GT(n->m_Ban.m_Kind[0].m_fAs, 0);
 }
 
+TEST(StraightPlates, TFlangesShortenTheSpanAndCarryTheReaction) {
+  auto m = PlateItem(500);
+  m->m_Zhuang.m_nTXing = 1, m->m_Zhuang.m_fDb = 0.5f, m->m_Zhuang.m_fHf = 0.3f;
+  CZM_JiSuan_Ban b;
+  b.m_pData = m.get();
+  ASSERT_EQ(b.Cal_Ban(nullptr), 1);
+  // l = 4 - 1 - 2 × 0.5 + 0.5 = 2.5 m; F = q l / 2 with q 50 kN/m.
+  EXPECT_NEAR(b.m_fMaxF, 50 * 2.5 / 2, 1e-3);
+  EXPECT_GT(b.m_fYiYuanAs, 0);
+}
+
 }  // namespace

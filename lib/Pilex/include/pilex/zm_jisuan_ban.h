@@ -23,6 +23,8 @@ class CZM_JiSuan_Ban {
   CZM_JiSuan_Ban& operator=(const CZM_JiSuan_Ban&) = delete;
 
   int Get_Ban() { return 1; }
+  // The root of a T-flanged pile's flange as a cantilever under the largest plate reaction.
+  int Cal_YiYuan(CRTF* rtf);
   // The whole check; 0 when a plate kind could not be calculated (an arch that cannot be
   // formed), otherwise 1 (a plate found insufficient is reported, not a failure).
   int Cal_Ban(CRTF* rtf);
@@ -47,6 +49,7 @@ class CZM_JiSuan_Ban {
   float m_fAs[10] = {};
   bool m_bBuGou[10] = {};
   bool m_bFailed = false;
+  float m_fYiYuanAs = 0;  // flange-root bars of the last run (mm²/m), not stored
   std::unique_ptr<CZM_JiSuan_TYL> m_pTYL;
   std::unique_ptr<CZM_JiSuan_HuaPo> m_pHuaPo;
   CTYL_Res m_Res;
