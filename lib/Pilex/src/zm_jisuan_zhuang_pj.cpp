@@ -69,6 +69,16 @@ int CZM_JiSuan_Zhuang::PeiJin_JiSuan(CCapdesignData* m) {
     const float b = z.m_fB * 1000, h = z.m_fH * 1000;
     Book(rtf, "      点号    距顶距离   面侧弯矩   背侧弯矩    剪力    面侧纵筋    背侧纵筋     箍筋\n");
     Book(rtf, "                (m)       (kN.m)     (kN.m)     (kN)     (mm2)       (mm2)       (mm2//m)\n");
+    // The case's results for the pile drawing: compression steel of both designs, the back-side
+    // and the face-side design moments, each by position.
+    const int c = std::clamp(m_nGongKuang, 0, 3);
+    pilex::CZM_DrawWork3& comp = m->m_DrawWorkC[c];
+    pilex::CZM_DrawWork2& back = m->m_DrawWorkA[c];
+    pilex::CZM_DrawWork2& face = m->m_DrawWorkB[c];
+    comp.m_nNum = back.m_nNum = face.m_nNum = n;
+    for (CArray<float, float>* a : {&comp.m_List1, &comp.m_List2, &comp.m_List3, &back.m_List1, &back.m_List2,
+                                    &face.m_List1, &face.m_List2})
+      a->SetSize(n);
     for (int i = 0; i < n; ++i) {
       const CZM_PointRes& r = m_BaoLuo[i];
       const float Mb = gF * std::max(r.Mmax, r.Mmax2), Mf = gF * std::min(r.Mmin, r.Mmin2);
@@ -80,16 +90,20 @@ int CZM_JiSuan_Zhuang::PeiJin_JiSuan(CCapdesignData* m) {
       beam.set_value(std::fabs(Mf) * 1e6f * g0, std::fabs(V) * 1000 * g0, 0, b, h, 1, 1.2f, grade, 2, 1.0f);
       beam.Bent_SJ();
       const float As2 = beam.m_fAs, As2c = beam.m_fAs1;
-      const float face = std::max(As2, As1c), back = std::max(As1, As2c);
+      const float faceBars = std::max(As2, As1c), backBars = std::max(As1, As2c);
       beam.set_value(std::max(std::fabs(Mf), std::fabs(Mb)) * 1e6f * g0, std::fabs(V) * 1000 * g0, 0, b, h, 1, 1.2f,
                      grade, 2, 1.0f);
       beam.Sheer();
       const float asv = std::fabs(beam.m_fAsv) * 1000;
-      Book(rtf, "     %4d %10.2f %10.2f %8.2f %10.3f %10.0f %10.0f %10.0f   \n", i + 1, r.z, Mf, Mb, V, face, back, asv);
+      Book(rtf, "     %4d %10.2f %10.2f %8.2f %10.3f %10.0f %10.0f %10.0f   \n", i + 1, r.z, Mf, Mb, V, faceBars, backBars,
+           asv);
+      comp.m_List1[i] = r.z, comp.m_List2[i] = As2c, comp.m_List3[i] = As1c;
+      back.m_List1[i] = r.z, back.m_List2[i] = Mb;
+      face.m_List1[i] = r.z, face.m_List2[i] = Mf;
       CZM_PointRes& p = m_Points[i];
       p.z = r.z;
-      if (p.AsFace < face - 0.00001f) p.AsFace = face;
-      if (p.AsBack < back - 0.00001f) p.AsBack = back;
+      if (p.AsFace < faceBars - 0.00001f) p.AsFace = faceBars;
+      if (p.AsBack < backBars - 0.00001f) p.AsBack = backBars;
       if (p.Asv < asv - 0.00001f) p.Asv = asv;
     }
     return 1;

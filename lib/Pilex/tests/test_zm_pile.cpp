@@ -143,6 +143,11 @@ TEST(PileOnElasticSupports, RectangularBarsAreTheBeamDesignOfTheEnvelope) {
   ASSERT_GT(tension, 0);
   const CZM_PointRes& p = c->m_Points[i];
   EXPECT_FLOAT_EQ(std::max(p.AsFace, p.AsBack), tension);
+  // The case's moments by position go to the pile drawing, one entry a point.
+  ASSERT_EQ(m->m_DrawWorkA[0].m_nNum, static_cast<int>(c->m_BaoLuo.size()));
+  const float drawn = std::max(std::fabs(m->m_DrawWorkA[0].m_List2[i]), std::fabs(m->m_DrawWorkB[0].m_List2[i]));
+  EXPECT_FLOAT_EQ(drawn, M);
+  EXPECT_FLOAT_EQ(m->m_DrawWorkC[0].m_List1[i], r.z);
 }
 
 TEST(PileOnElasticSupports, ToeBearingAgainstTheLayerAtTheToe) {
