@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawkit3d/geometry.h"
 #include "pilex/capdesign.h"
 #include "zm_book.h"
 
@@ -31,6 +32,71 @@ float CTYL_Res::Area(float* centroid) const {
   }
   if (centroid) *centroid = std::fabs(E) > 1e-9 ? static_cast<float>(M / E) : (n > 0 ? fh[0] : 0.0f);
   return static_cast<float>(E);
+}
+
+// ---------------------------------------------------------------- engine
+
+int CMurusTuYaLi_ZM::Get_Area(CDTQ_Base* m, float H, float xh, float yh, float d, float e, float& A, float& Aw,
+                              float& L) {
+  const int ok = CMurusTuYaLi_DCT::Get_Area(m, H, xh, yh, d, e, A, Aw, L);
+  Aw = 0;
+  if (!ok || !m_pData || m_pData->m_nDiQu == 0 || m_pData->m_nDiQu == 2) return ok;
+  const float wx = xh + 1000 * std::sin(d), wy = yh + 1000 * std::cos(d);
+  const float rx = xh + 1000 * std::sin(e), ry = yh + 1000 * std::cos(e);
+  const int n = std::clamp(m_nShuiMian, 0, kMaxShuiMian);
+  float u = 0, v = m_fShuiMian - m->m_fQiangDingBiaoGao;
+  if (n > 0 && m_ShuiMian[0].m_fDx < 0.000001f) u = m_ShuiMian[0].m_fDx;
+  std::vector<float> px, py;
+  bool hitW = false, hitR = false;
+  for (int i = 0; i < n && !hitR; ++i) {
+    float dx = std::fabs(m_ShuiMian[i].m_fDx), dy = m_ShuiMian[i].m_fDy;
+    if (i == n - 1) {
+      const float len = std::max(std::hypot(dx, dy), 0.001f);
+      dx *= 1000 / len, dy *= 1000 / len;
+    }
+    const float cx = u + dx, cy = v + dy;
+    float ix = 0, iy = 0;
+    if (!hitW) {
+      if (JH_GetInterPoint_LineSection(u, v, cx, cy, xh, yh, wx, wy, ix, iy, 0.00001f)) {
+        hitW = true;
+        px.push_back(ix), py.push_back(iy);
+      }
+    } else {
+      px.push_back(u), py.push_back(v);
+    }
+    if (hitW && JH_GetInterPoint_LineSection(u, v, cx, cy, xh, yh, rx, ry, ix, iy, 0.00001f)) {
+      hitR = true;
+      px.push_back(ix), py.push_back(iy);
+    }
+    u = cx, v = cy;
+  }
+  for (size_t k = 0; k + 1 < px.size(); ++k) Aw += std::fabs(det_tri(xh, yh, px[k], py[k], px[k + 1], py[k + 1]) / 2);
+  return 1;
+}
+
+float CMurusTuYaLi_ZM::Get_FenBuLi(CDTQ_Base*, float, float, float, float, float, float) {
+  m_TYL_FenBu = m_TYL_FenBu_DCT;
+  double E = 0, M = 0;
+  for (int i = 0; i < std::clamp(m_nCeng, 0, kMaxCeng); ++i) {
+    E += m_fCeng_Ea[i];
+    if (m_fCeng_Ea[i] <= 0.00001f) continue;
+    double below = 0;
+    for (int k = i + 1; k < std::clamp(m_nCeng, 0, kMaxCeng); ++k) below += m_fCeng_H[k];
+    M += m_fCeng_Ea[i] * (below + m_fCeng_Zy[i]);
+  }
+  if (E < 0.00001) E = 0.00001;
+  m_TYL_FenBu.m_fZy = static_cast<float>(M / E);
+  return m_TYL_FenBu.m_fZy;
+}
+
+std::unique_ptr<CMurusTuYaLi_ZM> CZM_JiSuan_TYL::Engine(float level) const {
+  auto e = std::make_unique<CMurusTuYaLi_ZM>();
+  e->m_pData = m_pData;
+  e->m_nShuiMian = std::clamp(m_pData->m_nShuiXianNum, 0, CMurusTuYaLi_ZM::kMaxShuiMian);
+  for (int i = 0; i < e->m_nShuiMian; ++i)
+    e->m_ShuiMian[i].m_fDx = m_pData->m_ShuiXian[i].m_fDx, e->m_ShuiMian[i].m_fDy = m_pData->m_ShuiXian[i].m_fDy;
+  e->m_fShuiMian = level;
+  return e;
 }
 
 // ---------------------------------------------------------------- wall models
@@ -171,7 +237,7 @@ int CZM_JiSuan_TYL::GetDTQ_ZhuangQian(CDTQ_Base* t, float a, int seismic) {
 CZM_JiSuan_TYL::CZM_JiSuan_TYL()
     : m_DTQ_Hou(std::make_unique<CDTQ_Base>()),
       m_DTQ_Qian(std::make_unique<CDTQ_Base>()),
-      m_TuYaLi1(std::make_unique<CMurusTuYaLi_DCT>()),
+      m_TuYaLi1(std::make_unique<CMurusTuYaLi_ZM>()),
       m_LangKen(std::make_unique<CMurusTuYaLi_LangKen>()) {}
 
 CZM_JiSuan_TYL::~CZM_JiSuan_TYL() = default;
@@ -187,8 +253,8 @@ int CZM_JiSuan_TYL::Cal_TYL_ZH(CRTF* rtf, int seismic) {
   m_bDiErPoLie = 0, m_fAlfa = 0, m_fDeltaR = d.m_fDelta * kZmPi / 180, m_fX0 = 0, m_fH = H;
 
   // A fresh engine per run: the layered search keeps its bands between calls.
-  m_TuYaLi1 = std::make_unique<CMurusTuYaLi_DCT>();
-  CMurusTuYaLi_DCT& e = *m_TuYaLi1;
+  m_TuYaLi1 = Engine((d.m_nDiQu == 1 || d.m_nDiQu == 3) ? wall->m_fShuiWei_Nei : -1000.0f);
+  CMurusTuYaLi_ZM& e = *m_TuYaLi1;
   e.m_bQuXian1 = 1;
   float R = 0;
   m_fEa1 = e.Js_TuYaLi1(wall.get(), H, m_fX0, m_fAlfa, m_fAlfa, m_fDeltaR, m_fPoLieJiao1, R);
@@ -385,7 +451,7 @@ int CZM_JiSuan_TYL::Cal_TYL_QB(CRTF* rtf, FILE* trace, int seismic, int) {
     Book(rtf, fmt, v...);
     if (trace) std::fprintf(trace, fmt, v...);
   };
-  m_TuYaLi1 = std::make_unique<CMurusTuYaLi_DCT>();
+  m_TuYaLi1 = Engine(wall->m_fShuiWei_Nei);
   m_TuYaLi1->m_bQuXian1 = 1;
   float R = 0;
   m_fEa1 = std::max(0.0f, m_TuYaLi1->Js_TuYaLi1(wall.get(), H, m_fX0, m_fAlfa, m_fAlfa, m_fDeltaR, m_fPoLieJiao1, R));
@@ -394,9 +460,9 @@ int CZM_JiSuan_TYL::Cal_TYL_QB(CRTF* rtf, FILE* trace, int seismic, int) {
   both("    按实际墙背计算得到:\n");
   both("        第1破裂角： %.3f(度)\n", m_fPoLieJiao1 * kZmDeg);
   both("        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa1, m_fEx1, m_fEy1, m_fZy1);
-  const CMurusTuYaLi_DCT* used = m_TuYaLi1.get();
+  const CMurusTuYaLi_ZM* used = m_TuYaLi1.get();
   if (m_fAlfa > 0.034906585f) {
-    m_TuYaLi2 = std::make_unique<CMurusTuYaLi_DCT>();
+    m_TuYaLi2 = Engine(wall->m_fShuiWei_Nei);
     m_TuYaLi2->m_bQuXian2 = 1;
     m_fEa2 = m_TuYaLi2->Js_TuYaLi2(wall.get(), H, m_fX0, m_fAlfa, m_fPoLieJiao2, m_fPoLieJiao21, R);
     m_fEx2 = m_TuYaLi2->m_fEx2, m_fEy2 = m_TuYaLi2->m_fEy2;

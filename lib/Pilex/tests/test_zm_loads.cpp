@@ -314,4 +314,53 @@ TEST(BackCalculation, SafetyFactorForZeroThrust) {
   }
 }
 
+TEST(PileAnchorEngine, ResultantHeightFromTheBands) {
+  // Bands 2 m (upper) and 3 m (lower) with 10 and 20 kN at 0.7 and 1.0 m above their bottoms.
+  CMurusTuYaLi_ZM e;
+  e.m_nCeng = 2;
+  e.m_fCeng_H[0] = 2, e.m_fCeng_H[1] = 3;
+  e.m_fCeng_Ea[0] = 10, e.m_fCeng_Ea[1] = 20;
+  e.m_fCeng_Zy[0] = 0.7f, e.m_fCeng_Zy[1] = 1.0f;
+  CDTQ_Base m;
+  EXPECT_NEAR(e.Get_FenBuLi(&m, 0, 0, 0, 0, 0, 0), (10 * 3.7 + 20 * 1.0) / 30, 1e-5);
+  e.m_fCeng_Ea[0] = 0.000005f;  // in the sum, not in the moment
+  EXPECT_NEAR(e.Get_FenBuLi(&m, 0, 0, 0, 0, 0, 0), 20 * 1.0 / (20 + 0.000005), 1e-4);
+}
+
+// The item of the Coulomb cases with water behind the pile 3 m below its top.
+std::unique_ptr<CCapdesignData> WetItem(float rise) {
+  auto m = CoulombItem(0);
+  m->m_nDiQu = 1;
+  m->m_fShuiXianY0 = 5, m->m_fShuiWeiQian = -5;
+  m->m_TuCeng[0].m_fGamaF = 8;
+  m->m_nShuiXianNum = 1;
+  m->m_ShuiXian[0] = CHuaMianXianDuan();
+  m->m_ShuiXian[0].m_fDx = 30, m->m_ShuiXian[0].m_fDy = rise;
+  return m;
+}
+
+TEST(PileAnchorEngine, LevelWaterLineIsTheLevelTableAndARisingOneSubmergesMore) {
+  auto level = WetItem(0);
+  CZM_JiSuan_TYL a;
+  a.m_pData = level.get();
+  a.Cal_TYL_ZH(nullptr, 0);
+  // The same wedge search on the same wall model with the library's level water table.
+  CMurusTuYaLi_DCT dct;
+  float sita = 0, R = 0;
+  const float Ea = dct.Js_TuYaLi1(a.m_DTQ_Hou.get(), 10, 0, 0, 0, 0, sita, R);
+  EXPECT_NEAR(a.m_ResZH.fEa, Ea, 0.005 * Ea);
+  // Buoyant soil below the water presses less than the dry fill would.
+  auto dry = CoulombItem(0);
+  CZM_JiSuan_TYL b;
+  b.m_pData = dry.get();
+  b.Cal_TYL_ZH(nullptr, 0);
+  EXPECT_LT(a.m_ResZH.fEa, b.m_ResZH.fEa);
+  // A water line rising into the slope puts more of the wedge under water.
+  auto rising = WetItem(3);
+  CZM_JiSuan_TYL c;
+  c.m_pData = rising.get();
+  c.Cal_TYL_ZH(nullptr, 0);
+  EXPECT_LT(c.m_ResZH.fEa, a.m_ResZH.fEa);
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "murus/dtq_base.h"
 #include "murus/tuyali.h"
+#include "pilex/huapo.h"
 
 class CRTF;
 class CCapdesignData;
@@ -36,6 +37,24 @@ struct CTYL_Res {
   // Area of the diagram (kN) and the depth of its centroid.
   float Area(float* centroid = nullptr) const;
   int Get_HeLi(int, float*, float*, float*, float&, float&, float&) { return 1; }
+};
+
+// The layered Coulomb engine in the form of the pile-anchor analysis: the
+// submerged part of a trial wedge is bounded by the water line behind the
+// structure (a polyline, not a level), and the distribution carries no water
+// pressure (the pile and wall calculations add the water themselves).
+class CMurusTuYaLi_ZM : public CMurusTuYaLi_DCT {
+ public:
+  static constexpr int kMaxShuiMian = 20;
+  float Get_FenBuLi(CDTQ_Base* m, float H, float b, float alfa0, float Ea, float alfa, float sita) override;
+
+  CCapdesignData* m_pData = nullptr;
+  float m_fShuiMian = 0;  // where the water line meets the back, in the wall model's vertical frame
+  int m_nShuiMian = 0;
+  CHuaMianXianDuan m_ShuiMian[kMaxShuiMian];
+
+ protected:
+  int Get_Area(CDTQ_Base* m, float H, float xh, float yh, float d, float e, float& A, float& Aw, float& L) override;
 };
 
 namespace pilex {
@@ -82,7 +101,7 @@ class CZM_JiSuan_TYL {
   float m_fEa = 0, m_fEx = 0, m_fEy = 0, m_fZy = 0;
   float m_fEa1 = 0, m_fEx1 = 0, m_fEy1 = 0, m_fPoLieJiao1 = 0, m_fZy1 = 0;
   float m_fEa2 = 0, m_fEx2 = 0, m_fEy2 = 0, m_fPoLieJiao2 = 0, m_fPoLieJiao21 = 0, m_fZy2 = 0;
-  std::unique_ptr<CMurusTuYaLi_DCT> m_TuYaLi1, m_TuYaLi2;
+  std::unique_ptr<CMurusTuYaLi_ZM> m_TuYaLi1, m_TuYaLi2;
   std::unique_ptr<CMurusTuYaLi_LangKen> m_LangKen;
   int m_bDiErPoLie = 0;
   CTYL_Res m_ResZH, m_ResQB, m_ResZQ, m_ResQQ;
@@ -91,6 +110,8 @@ class CZM_JiSuan_TYL {
   void Environment(CDTQ_Base* t, int seismic) const;
   void Seismic(CDTQ_Base* t, int seismic) const;
   void GroundLine(CDTQ_Base* t, float xs) const;
+  // A fresh engine with the model's water line from the back of the structure on.
+  std::unique_ptr<CMurusTuYaLi_ZM> Engine(float level) const;
   // The layers of the embedded list appended below the fixing point down to depth r below it.
   int ExtendBelow(CDTQ_Base* t, int first, float r) const;
 };
