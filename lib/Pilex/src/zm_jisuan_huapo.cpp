@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/messages.h"
 #include "pilex/capdesign.h"
 #include "zm_book.h"
@@ -462,4 +463,18 @@ int CZM_JiSuan_HuaPo::SouSuo_CFai(CZM_HuaPo* h) {
 float CZM_JiSuan_HuaPo::ZeroThrustK(CZM_HuaPo* h, bool& converged) {
   std::unique_ptr<CHuaPo> trial = h->Clone();
   return pilex::ZeroThrustFactor(trial.get(), converged);
+}
+
+// ---------------------------------------------------------------- drawing
+
+int CZM_JiSuan_HuaPo::Draw_HuPoTuiLi(float x, float, CBase_SGT* c) {
+  if (!c || !m_pHuaPo) return 0;
+  std::unique_ptr<CBase_SGT> d(NewMemDxf(c));
+  d->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  d->SetCurStyle("HZ");
+  Draw_HuaPo(m_pHuaPo.get(), d.get());
+  const CFRect r = c->GetFRect(), s = d->GetFRect();
+  // Below what the canvas holds (the rectangle's top is its least y).
+  c->InsertDxf(d.get(), x, r.top - (s.bottom - s.top) - 200 - s.top, 0, 1, 1);
+  return 1;
 }

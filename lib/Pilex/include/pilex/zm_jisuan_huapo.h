@@ -16,6 +16,7 @@
 #include "pilex/zm_tyl.h"
 
 class CRTF;
+class CBase_SGT;
 class CCapdesignData;
 
 namespace pilex {
@@ -67,6 +68,10 @@ class CZM_JiSuan_HuaPo {
   // The part of a diagram between depths from and to into m_Cut; its resultant and centroid depth.
   int Get_TYL_Res(int n, const float* fh, const float* fQ1, const float* fQ2, float from, float to, float& E,
                   float& zc);
+
+  // The landslide of the last thrust entry with its remaining sliding forces, drawn under
+  // what the canvas holds; 0 without a canvas or a landslide.
+  int Draw_HuPoTuiLi(float x, float y, CBase_SGT* c);
 
   CCapdesignData* m_pData = nullptr;
   std::unique_ptr<CZM_HuaPo> m_pHuaPo;
