@@ -6,6 +6,10 @@
 
 #include "calcore/BeamFrontEnd.h"
 #include "codebook/material.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/rtf.h"
+#include "mfc/paths.h"
 #include "pilex/capdesign_records.h"
 #include "pilex/zm_jisuan_ban.h"
 #include "zm_book.h"
@@ -146,7 +150,57 @@ int CZM_JiSuan_SKHB::Cal_M(int part, CRTF* rtf, float& Mmax, float& Vmax, float&
   Msupport = std::fabs(g.GetResult(3, 0.000001f, 1));
   // The inner bars take the span moment of the longer side too, not that of one side only.
   Mspan = std::max(std::fabs(g.GetResult(3, 0.999999f, 1)), std::fabs(g.GetResult(3, 0.000001f, 0)));
+  Draw_Ring(part, g, rtf, m_pCanvas);
   Book(rtf, "\n        %s最大弯矩 = %.3fkN·m\n", PartName(part), Mmax);
+  return 1;
+}
+
+int CZM_JiSuan_SKHB::Draw_Ring(int part, const CZM_Fem_Gong& g, CRTF* rtf, CBase_SGT* c) {
+  std::unique_ptr<CBase_SGT> d(NewMemDxf());
+  d->New_MemDxf();
+  d->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  d->Write_Tables();
+  d->SetCurStyle("HZ");
+  const std::string name = std::string(PartName(part));
+  if (g.m_nXingZhuang == 1) {
+    // The centre line 5000 wide; the moment drawn across each side, mirrored over the quarter.
+    const float W = 5000, Hh = 5000 * g.m_fHalf[0] / std::max(g.m_fHalf[1], 0.001f);
+    d->SetCurColor(7);
+    d->Draw_Rect_LB(W, Hh, 0, 0);
+    float Mref = 0.001f;
+    for (int member = 0; member < 2; ++member)
+      for (float t : {0.000001f, 0.999999f}) Mref = std::max(Mref, std::fabs(g.GetResult(3, t, member)));
+    const float k = std::min(W, Hh) / 4 / Mref;
+    d->SetCurColor(2);
+    for (int i = 0; i < 20; ++i) {
+      const float t0 = std::max(i / 20.0f, 0.000001f), t1 = std::min((i + 1) / 20.0f, 0.999999f);
+      // Member 1 along the top side from the corner to mid-span, member 0 down the side.
+      const float m0 = g.GetResult(3, t0, 1) * k, m1 = g.GetResult(3, t1, 1) * k;
+      const float xa = t0 * W / 2, xb = t1 * W / 2;
+      d->Draw_Line(xa, Hh + m0, xb, Hh + m1), d->Draw_Line(W - xa, Hh + m0, W - xb, Hh + m1);
+      const float s0 = g.GetResult(3, 1 - t0, 0) * k, s1 = g.GetResult(3, 1 - t1, 0) * k;
+      const float ya = Hh - t0 * Hh / 2, yb = Hh - t1 * Hh / 2;
+      d->Draw_Line(-s0, ya, -s1, yb), d->Draw_Line(-s0, Hh - ya, -s1, Hh - yb);
+    }
+    d->SetCurColor(3);
+    d->Draw_Text(0, Hh + 1500, 200, 0, (name + "弯矩图(单位kN*m)").c_str());
+  } else {
+    d->SetCurColor(7);
+    d->Draw_Circle(0, 0, 1000);
+    d->SetCurColor(4);
+    d->Draw_Circle(0, 0, 1200);
+    d->SetCurColor(3);
+    CString t;
+    t.Format("%s轴力图(单位kN) N=%.3f", name.c_str(), std::fabs(g.GetResult(1, 0.5f, 0)));
+    d->Draw_Text(-1200, 1500, 200, 0, t.GetString());
+  }
+  const std::string stem = m_strName.IsEmpty() ? std::string("&SKHB") : std::string(m_strName.GetString()) + "_SKHB";
+  const CString path = paths::Join(G_strWorkPath.GetString(), (stem + (part == 1 ? "_2.dxf" : "_1.dxf")).c_str());
+  d->Write_MemDxf_To_File(path.GetString());
+  const CFRect r = d->GetFRect();
+  const float w = std::max(r.right - r.left, 1.0f);
+  if (rtf) rtf->InsertDXF(path.GetString(), 100, 100 * (r.bottom - r.top) / w);
+  if (c) c->InsertDxf(d.get(), c->GetFRect().right + 1000, 0, 0, 1, 1);
   return 1;
 }
 
@@ -156,6 +210,7 @@ int CZM_JiSuan_SKHB::Cal_Yuan(int part, CRTF* rtf, float& N) {
   N = 0;
   if (!g.JiSuan(part)) return 0;
   N = std::fabs(g.GetResult(1, 0.5f, 0));
+  Draw_Ring(part, g, rtf, m_pCanvas);
   Book(rtf, "\n        %s最大弯矩 = 0.0kN·m\n", PartName(part));
   Book(rtf, "\n        %s最大剪力 = 0.0kN\n", PartName(part));
   Book(rtf, "\n        %s最大轴力 = %.3fkN\n", PartName(part), N);
@@ -174,7 +229,8 @@ int CZM_JiSuan_SKHB::Cal_As(int part, CRTF*, float M, float V, float& As) {
   return beam.m_bMsg[0] ? 0 : 1;
 }
 
-int CZM_JiSuan_SKHB::Cal_SKHB(CRTF* rtf, CBase_SGT*) {
+int CZM_JiSuan_SKHB::Cal_SKHB(CRTF* rtf, CBase_SGT* canvas) {
+  m_pCanvas = canvas;
   CZM_SuoKouHuBi& r = *m_pData;
   const std::string rule(72, '-');
   const bool rect = r.m_nXingZhuang == 1;

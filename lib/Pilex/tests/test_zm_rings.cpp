@@ -6,6 +6,9 @@
 
 #include "pilex/capdesign_records.h"
 #include "pilex/zm_skhb.h"
+#include "pilex_fixtures.h"
+#include "suite/dxf_audit.h"
+#include <unistd.h>
 
 namespace {
 
@@ -20,6 +23,7 @@ CZM_SuoKouHuBi Hole(int shape) {
 }
 
 TEST(Rings, RectangularFrameCornerAndSpanMoments) {
+  pilex_test::WorkFolder work;  // the ring figures go to the work folder
   // Closed rectangular frame of centre lines Lx = t + L, Ly = t + B under p:
   // corner M = p (Lx³ + Ly³) / (12 (Lx + Ly)), spans p l² / 8 less the corner.
   CZM_SuoKouHuBi r = Hole(1);
@@ -46,6 +50,7 @@ TEST(Rings, RectangularFrameCornerAndSpanMoments) {
 }
 
 TEST(Rings, CircularRingCarriesThePressureByItsRingForce) {
+  pilex_test::WorkFolder work;  // the ring figures go to the work folder
   CZM_SuoKouHuBi r = Hole(0);
   CZM_Fem_Gong g;
   g.m_pData = &r;
@@ -63,6 +68,7 @@ TEST(Rings, CircularRingCarriesThePressureByItsRingForce) {
 }
 
 TEST(Rings, WithoutLiningOnlyTheCollarIsDesigned) {
+  pilex_test::WorkFolder work;  // the ring figures go to the work folder
   CZM_SuoKouHuBi r = Hole(1);
   r.m_nHuBi = 0;
   r.m_fAs[2] = r.m_fAs[3] = 99;
@@ -72,6 +78,25 @@ TEST(Rings, WithoutLiningOnlyTheCollarIsDesigned) {
   EXPECT_GT(r.m_fAs[0], 0);
   EXPECT_FLOAT_EQ(r.m_fAs[2], 0);
   EXPECT_FLOAT_EQ(r.m_fAs[3], 0);
+}
+
+TEST(Rings, EachRingOfAnItemDrawsIntoItsOwnFile) {
+  for (int shape : {1, 0}) {
+    pilex_test::WorkFolder work;
+    CZM_SuoKouHuBi r = Hole(shape);
+    CZM_JiSuan_SKHB c;
+    c.m_pData = &r;
+    c.m_strName = "P1";
+    c.Cal_SKHB(nullptr, nullptr);
+    const std::string dir = G_strWorkPath.GetString();
+    for (const char* f : {"P1_SKHB_1.dxf", "P1_SKHB_2.dxf"}) {
+      ASSERT_EQ(access((dir + f).c_str(), F_OK), 0) << f;
+      const suite_test::DxfAudit a = suite_test::AuditDxf(dir + f);
+      if (!a.skipped) {
+        EXPECT_TRUE(a.Clean()) << f << a.output;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "mfc/cstring.h"
+
 #include "meshx/easy2d_convert.h"
 #include "meshx/easy2d_model.h"
 
@@ -54,9 +56,19 @@ class CZM_JiSuan_SKHB {
   int Cal_Yuan(int part, CRTF* rtf, float& N);
   // Bars of a strip 1000 mm wide; 0 when single reinforcement does not suffice.
   int Cal_As(int part, CRTF* rtf, float M, float V, float& As);
+  // The figure of a ring: its centre line and, for a rectangular ring, the moment diagram
+  // sampled along both members; written, put into the book and beside the canvas.
+  int Draw_Ring(int part, const CZM_Fem_Gong& g, CRTF* rtf, CBase_SGT* c);
 
   CZM_SuoKouHuBi* m_pData = nullptr;
+  // The item's stem: each ring's figure goes to the work folder as stem + "_SKHB_1.dxf"
+  // (collar) or "_SKHB_2.dxf" (lining), so that items and rings never share a file; without
+  // a stem "&SKHB_1.dxf" and "&SKHB_2.dxf".
+  CString m_strName;
   // Results of the last run: per part the largest moment, shear, ring force.
   float m_fMmax[2] = {}, m_fVmax[2] = {}, m_fN[2] = {}, m_fMsupport[2] = {}, m_fMspan[2] = {};
   bool m_bShearOK[2] = {true, true}, m_bAxialOK[2] = {true, true};
+
+ private:
+  CBase_SGT* m_pCanvas = nullptr;
 };
