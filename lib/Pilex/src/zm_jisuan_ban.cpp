@@ -289,6 +289,46 @@ int CZM_JiSuan_Ban::Draw_JianTu(CBase_SGT* c, float l, float h, float q, int n, 
   c->Draw_Lines(21, px.data(), py.data());
   t.Format("%.3fkN*m", M);
   c->Draw_Text(L / 2, -3300, 200, 0, t.GetString());
+  // Shear of the plate (along the arch its section shear, with the thrust of a held arch).
+  c->SetCurColor(7);
+  c->Draw_Line(0, -4500, L, -4500);
+  c->Draw_Text(-500, -4500, 200, 0, "剪力");
+  c->SetCurColor(2);
+  float vref = 0;
+  std::vector<float> vv(21);
+  for (int i = 0; i <= 20; ++i) {
+    const double x = l * i / 20.0, Vb = q * l / 2 - q * x;
+    double v = Vb;
+    if (h > 0) {
+      const double th = std::atan2(arch_y(x) + (r - h), x - l / 2.0);
+      v = hinged ? Vb * std::sin(th) - H * std::cos(th) : Vb * std::sin(th);
+    }
+    vv[i] = static_cast<float>(v);
+    vref = std::max(vref, std::fabs(vv[i]));
+  }
+  for (int i = 0; i <= 20; ++i) {
+    const float d = vref > 0.000001f ? 500 * vv[i] / vref : 0.0f;
+    px[i] = L * i / 20, py[i] = -4500 - d;
+    c->Draw_Line(px[i], -4500, px[i], py[i]);
+  }
+  c->Draw_Lines(21, px.data(), py.data());
+  t.Format("%.3fkN", vref);
+  c->Draw_Text(0, -3900, 200, 0, t.GetString());
+  // Reactions: the vertical ones at both supports, the thrust of a held arch inwards.
+  c->SetCurColor(7);
+  c->Draw_Line(0, -6500, L, -6500);
+  c->Draw_Text(-1000, -6500, 200, 0, "支座反力");
+  c->SetCurColor(2);
+  t.Format("%.3fkN", q * l / 2);
+  for (float x : {0.0f, L}) {
+    c->DrawLineArrow(x, -7500, x, -6500);
+    c->Draw_Text(x, -8000, 200, 0, t.GetString());
+  }
+  if (hinged) {
+    t.Format("%.3fkN", H);
+    c->DrawLineArrow(-1000, -6500, 0, -6500), c->DrawLineArrow(L + 1000, -6500, L, -6500);
+    c->Draw_Text(-1200, -6300, 200, 0, t.GetString());
+  }
   c->Pop_ENV();
   return 1;
 }
