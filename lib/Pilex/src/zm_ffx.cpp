@@ -7,6 +7,7 @@
 
 #include "drawkit3d/messages.h"
 #include "pilex/capdesign.h"
+#include "pilex/progress.h"
 #include "pilex/zm_jisuan_huapo.h"
 #include "zm_book.h"
 
@@ -159,9 +160,27 @@ int CZM_JiSuan_FanFenXi::SouSuo_C_and_Fai(CZM_HuaPo* a, CZM_HuaPo* b, CRTF*) {
   const int edge = a->m_nBianHao;
   CZM_HuaPo A(*a), B(*b);
   const bool sameSegment = f.m_nBianHao2 != 0;
+  std::unique_ptr<pilex::IProgress> progress;
+  if (m_bProgress) {
+    progress = pilex::BeginProgress(static_cast<int>(a->m_fMaxFai));
+    progress->SetText("开始");
+  }
+  // The window ends on every way out.
+  struct Ender {
+    pilex::IProgress* p;
+    ~Ender() {
+      if (p) p->End();
+    }
+  } ender{progress.get()};
   int steps = 0;
   for (float phi = 0; phi < a->m_fMaxFai; phi = ++steps * 0.01f) {
     if (m_pStop && m_pStop->load()) return 0;
+    if (progress && steps % 100 == 0 && steps > 0) {
+      CString t;
+      t.Format("φ=%.2f", phi);
+      progress->SetPos(steps / 100);
+      progress->SetText(t.GetString());
+    }
     SetStrength(A, edge, false, phi);
     float c = 1.0f;
     if (!Get_Fai_to_C(&A, edge, 0, a->m_fMaxC, c)) continue;

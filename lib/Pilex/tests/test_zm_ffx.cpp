@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "pilex/capdesign.h"
+#include "pilex/progress.h"
 #include "pilex/zm_ffx.h"
 
 namespace {
@@ -95,6 +96,32 @@ TEST(OneSurface, ValueOutOfRangeFailsAndKeepsTheSurface) {
   f.m_pData = m.get();
   EXPECT_EQ(f.Cal_FFX(nullptr, nullptr), 0);
   EXPECT_FLOAT_EQ(f.m_HuaPo.m_HuaMian[0].m_fNianJuLi, 0);
+}
+
+struct Recorder : pilex::IProgress {
+  int* ends;
+  int* texts;
+  Recorder(int* e, int* t) : ends(e), texts(t) {}
+  void SetPos(int) override {}
+  void StepIt() override {}
+  void SetText(const char*) override { ++*texts; }
+  void End() override { ++*ends; }
+};
+
+TEST(TwoSurfaces, ProgressShownAndEndedEvenWhenTheSearchFails) {
+  int ends = 0, texts = 0;
+  const pilex::ProgressMaker old =
+      pilex::SetProgressMaker([&](int) { return std::make_unique<Recorder>(&ends, &texts); });
+  auto m = Item(2);
+  m->m_FFXData.m_S2.m_Hua[0].m_fDy = 10;  // no common pair for this second surface within 50°
+  m->m_FFXData.m_fMaxFai = 5;
+  CZM_JiSuan_FanFenXi f;
+  f.m_pData = m.get();
+  f.m_bProgress = true;
+  EXPECT_EQ(f.Cal_FFX(nullptr, nullptr), 0);
+  EXPECT_EQ(ends, 1);
+  EXPECT_GE(texts, 5);  // the start and every hundredth angle
+  pilex::SetProgressMaker(old);
 }
 
 }  // namespace

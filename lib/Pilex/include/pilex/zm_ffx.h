@@ -32,6 +32,8 @@ class CZM_JiSuan_FanFenXi {
 
   CCapdesignData* m_pData = nullptr;
   CZM_HuaPo m_HuaPo, m_HuaPo2;
+  // The two-surface search shows its progress (through the installed progress maker).
+  bool m_bProgress = false;
   // Looked at between the trial angles of the two-surface search; may be null.
   const std::atomic<bool>* m_pStop = nullptr;
   float m_fKuaiTuiLi[pilex::kHuaPoMaxSegments] = {};
