@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/messages.h"
 #include "pilex/capdesign.h"
 #include "pilex/progress.h"
@@ -196,7 +198,27 @@ int CZM_JiSuan_FanFenXi::SouSuo_C_and_Fai(CZM_HuaPo* a, CZM_HuaPo* b, CRTF*) {
   return 0;
 }
 
-int CZM_JiSuan_FanFenXi::Cal_FFX(CRTF* rtf, CBase_SGT*) {
+namespace {
+// A further picture of the back analysis above what the drawing holds.
+void Above(CBase_SGT* c, const std::function<void(CBase_SGT*)>& draw) {
+  std::unique_ptr<CBase_SGT> d(NewMemDxf(c));
+  d->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  d->SetCurStyle("HZ");
+  draw(d.get());
+  const CFRect r = c->GetFRect();
+  c->InsertDxf(d.get(), r.left, r.bottom + 10000, 0, 1, 1);
+}
+}  // namespace
+
+int CZM_JiSuan_FanFenXi::Draw(CBase_SGT* c) {
+  if (!c) return 0;
+  Draw_HuaPo(&m_HuaPo, c);
+  if (m_pData->m_FFXData.m_nMuBiao == 2) Above(c, [&](CBase_SGT* d) { Draw_HuaPo(&m_HuaPo2, d); });
+  Above(c, [&](CBase_SGT* d) { m_pData->m_FFXData.Draw_HuaPo(d); });
+  return 1;
+}
+
+int CZM_JiSuan_FanFenXi::Cal_FFX(CRTF* rtf, CBase_SGT* drawing) {
   const CFFXData& f = m_pData->m_FFXData;
   Get_HuaPo(&m_HuaPo);
   int ok = 0;
@@ -226,6 +248,7 @@ int CZM_JiSuan_FanFenXi::Cal_FFX(CRTF* rtf, CBase_SGT*) {
     Book(rtf, "\n");
     Book(rtf, "最不利的滑面数据：\n");
     Cal_XiaHuaLi(&m_HuaPo, rtf);
+    Draw(drawing);
     return 1;
   }
   Book(rtf, "反算结果：\n\n");
@@ -248,5 +271,6 @@ int CZM_JiSuan_FanFenXi::Cal_FFX(CRTF* rtf, CBase_SGT*) {
   Book(rtf, "-------------------------------------------------------------\n");
   Book(rtf, "  第二滑面数据：\n");
   Cal_XiaHuaLi(&m_HuaPo2, rtf);
+  Draw(drawing);
   return 1;
 }

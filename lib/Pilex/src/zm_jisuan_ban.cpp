@@ -314,20 +314,45 @@ int CZM_JiSuan_Ban::Draw_JianTu(CBase_SGT* c, float l, float h, float q, int n, 
   c->Draw_Lines(21, px.data(), py.data());
   t.Format("%.3fkN", vref);
   c->Draw_Text(0, -3900, 200, 0, t.GetString());
+  // Axial force of an arch, then the reactions below it.
+  float yr = -6500;
+  if (h > 0) {
+    c->SetCurColor(7);
+    c->Draw_Line(0, -6500, L, -6500);
+    c->Draw_Text(-500, -6500, 200, 0, "轴力");
+    c->SetCurColor(2);
+    float nref = 0;
+    std::vector<float> nv(21);
+    for (int i = 0; i <= 20; ++i) {
+      const double x = l * i / 20.0, Vb = q * l / 2 - q * x;
+      const double th = std::atan2(arch_y(x) + (r - h), x - l / 2.0);
+      nv[i] = static_cast<float>(Vb * std::cos(th) + (hinged ? H * std::sin(th) : 0.0));
+      nref = std::max(nref, std::fabs(nv[i]));
+    }
+    for (int i = 0; i <= 20; ++i) {
+      const float d = nref > 0.000001f ? 500 * nv[i] / nref : 0.0f;
+      px[i] = L * i / 20, py[i] = -6500 - d;
+      c->Draw_Line(px[i], -6500, px[i], py[i]);
+    }
+    c->Draw_Lines(21, px.data(), py.data());
+    t.Format("%.3fkN", nref);
+    c->Draw_Text(0, -5900, 200, 0, t.GetString());
+    yr = -8500;
+  }
   // Reactions: the vertical ones at both supports, the thrust of a held arch inwards.
   c->SetCurColor(7);
-  c->Draw_Line(0, -6500, L, -6500);
-  c->Draw_Text(-1000, -6500, 200, 0, "支座反力");
+  c->Draw_Line(0, yr, L, yr);
+  c->Draw_Text(hinged ? -2000.0f : -1000.0f, yr, 200, 0, "支座反力");
   c->SetCurColor(2);
   t.Format("%.3fkN", q * l / 2);
   for (float x : {0.0f, L}) {
-    c->DrawLineArrow(x, -7500, x, -6500);
-    c->Draw_Text(x, -8000, 200, 0, t.GetString());
+    c->DrawLineArrow(x, yr - 1000, x, yr);
+    c->Draw_Text(x, yr - 1500, 200, 0, t.GetString());
   }
   if (hinged) {
     t.Format("%.3fkN", H);
-    c->DrawLineArrow(-1000, -6500, 0, -6500), c->DrawLineArrow(L + 1000, -6500, L, -6500);
-    c->Draw_Text(-1200, -6300, 200, 0, t.GetString());
+    c->DrawLineArrow(-1000, yr, 0, yr), c->DrawLineArrow(L + 1000, yr, L, yr);
+    c->Draw_Text(-1200, yr + 200, 200, 0, t.GetString());
   }
   c->Pop_ENV();
   return 1;

@@ -7,7 +7,10 @@
 #include <memory>
 
 #include "pilex/capdesign.h"
+#include "drawkit3d/base_sgt.h"
 #include "pilex/progress.h"
+#include "pilex_fixtures.h"
+#include "suite/dxf_audit.h"
 #include "pilex/zm_ffx.h"
 
 namespace {
@@ -63,7 +66,19 @@ TEST(TwoSurfaces, OnePairBalancesBoth) {
   auto m = Item(2);
   CZM_JiSuan_FanFenXi f;
   f.m_pData = m.get();
-  ASSERT_EQ(f.Cal_FFX(nullptr, nullptr), 1);
+  std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
+  canvas->New_MemDxf();
+  canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  canvas->Write_Tables();
+  ASSERT_EQ(f.Cal_FFX(nullptr, canvas.get()), 1);
+  pilex_test::WorkFolder work;
+  const std::string path = std::string(G_strWorkPath.GetString()) + "ffx.dxf";
+  canvas->Write_MemDxf_To_File(path.c_str());
+  const suite_test::DxfAudit a = suite_test::AuditDxf(path);
+  if (!a.skipped) {
+    EXPECT_TRUE(a.Clean()) << a.output;
+    EXPECT_GT(a.entities, 20);  // both surfaces and the model
+  }
   EXPECT_LT(std::fabs(f.Cal_XiaHuaLi(&f.m_HuaPo, nullptr)), 1.0f);
   EXPECT_LT(std::fabs(f.Cal_XiaHuaLi(&f.m_HuaPo2, nullptr)), 1.0f);
   EXPECT_FLOAT_EQ(f.m_HuaPo.m_HuaMian[0].m_fNianJuLi, f.m_HuaPo2.m_HuaMian[0].m_fNianJuLi);

@@ -29,6 +29,8 @@ class CZM_JiSuan_FanFenXi {
   // c on one surface for its present φ between lo and hi; 1 when the thrust reaches zero.
   int Get_Fai_to_C(CZM_HuaPo* h, int edge, float lo, float hi, float& c) const;
   float Cal_XiaHuaLi(CZM_HuaPo* h, CRTF* rtf);
+  // The surfaces found and the back-analysis model into the drawing; 0 without one.
+  int Draw(CBase_SGT* c);
 
   CCapdesignData* m_pData = nullptr;
   CZM_HuaPo m_HuaPo, m_HuaPo2;
