@@ -406,7 +406,10 @@ int CZM_JiSuan_ZJQ::JiSuan_OneZuhe(CBase_SGT* c, int kind, int) {
   if (c) {
     // The wall and the pressure of the case beside it, the landslide under them.
     q.Draw_QiangTi(c, 0, 0, 0);
-    if (thrust) m_HuaPo->Draw_HuPoTuiLi(0, 0, c);
+    if (thrust)
+      m_HuaPo->Draw_HuPoTuiLi(0, 0, c);
+    else if (m_bEarth)
+      m_TuYaLi->Draw_TYL_QH(c, c->GetFRect().right + 3000, 0);
     if (m_nFenBu > 1) {
       float z[100];
       for (int i = 0; i < m_nFenBu; ++i) z[i] = -m_fFenBuZ[i];

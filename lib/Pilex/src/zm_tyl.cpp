@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
 #include "pilex/capdesign.h"
+#include "pilex/khz_jisuan.h"
 #include "zm_book.h"
 
 using pilex::Book;
@@ -522,4 +524,29 @@ int CZM_JiSuan_TYL::Cal_TYL_QQ(CRTF* rtf, int seismic) {
   Book(rtf, "        作用点到墙底面距离 Zy=%.3f(m)\n", m_fZy);
   Book(rtf, "\n");
   return 1;
+}
+
+// ---------------------------------------------------------------- figures
+
+namespace {
+int Figure(CBase_SGT* c, float x, float y, const CMurusTuYaLi_ZM* e, bool second, float alfa, float sita, float E,
+           const char* caption) {
+  if (!c || !e) return 0;
+  std::unique_ptr<CBase_SGT> d(NewMemDxf(c));
+  d->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  d->SetCurStyle("HZ");
+  pilex::Draw_TuYaLi_Figure(d.get(), *e, second, 0, &e->m_TYL_FenBu, alfa, sita, E, caption);
+  c->InsertDxf(d.get(), x, y, 0, 1, 1);
+  return 1;
+}
+}  // namespace
+
+int CZM_JiSuan_TYL::Draw_TYL_ZH(CBase_SGT* c, float x, float y) {
+  return Figure(c, x, y, m_TuYaLi1.get(), false, 0, m_fPoLieJiao1, m_ResZH.fEa, "桩后土压力");
+}
+
+int CZM_JiSuan_TYL::Draw_TYL_QH(CBase_SGT* c, float x, float y) {
+  const bool second = m_bDiErPoLie && m_TuYaLi2;
+  return Figure(c, x, y, second ? m_TuYaLi2.get() : m_TuYaLi1.get(), second, m_fAlfa,
+                second ? m_fPoLieJiao21 : m_fPoLieJiao1, m_ResQB.fEa, "墙后土压力");
 }

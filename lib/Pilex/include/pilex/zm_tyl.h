@@ -15,6 +15,7 @@
 #include "pilex/huapo.h"
 
 class CRTF;
+class CBase_SGT;
 class CCapdesignData;
 class CZM_TuCengLayer;
 
@@ -84,6 +85,10 @@ class CZM_JiSuan_TYL {
   // of the ground in front of the wall into m_ResQQ.
   int Cal_TYL_QB(CRTF* rtf, FILE* trace, int seismic, int);
   int Cal_TYL_QQ(CRTF* rtf, int seismic);
+  // The figure of the last calculation behind the pile or the wall (trial wedges, the
+  // distribution, the planes and the force polygon), inserted into c at (x, y); 0 without c.
+  int Draw_TYL_ZH(CBase_SGT* c, float x, float y);
+  int Draw_TYL_QH(CBase_SGT* c, float x, float y);
   // Corner points of the model's wall part as they stand (room for 11).
   int GetQiangJiaoDian(float* x, float* y);
 
