@@ -1,10 +1,21 @@
 // The editor program: one model for the whole run, edited in one main window.
 #pragma once
 
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "gui/JMView.h"
 #include "mfc/gui/app.h"
+
+// Plays a session of editor commands on the frame, one a line, as the mouse and
+// the menus would give them: "command <id>", "click <x> <y>" (metres),
+// "confirm" (right button), "escape", "file <path>" (answers the next file
+// dialog), "value <row> <column> <text>" (typed into the next input dialog,
+// which is then confirmed), "close" (the close box); "#" starts a comment.
+// Message boxes are written to `out` and take their default answer. 0 at the
+// first line that cannot be played (told on `out`).
+int PlayEditorScript(CJMMainFrame& frame, const std::string& script, std::FILE* out);
 
 class CJMApp : public CWinApp {
  public:
@@ -13,6 +24,9 @@ class CJMApp : public CWinApp {
   // The work folder: the whole command line (the slope program passes one
   // argument, which may hold blanks), else the profile's entry; ends with '/'.
   CString WorkPathFrom(const CString& commandLine);
+  // A run prepared elsewhere (a section drawn by a batch or a test) names its
+  // script in CUTTINGMEND_SCRIPT; it is played once the window is up.
+  void PlayScriptFromEnvironment();
 
   std::unique_ptr<CJMData> m_pModel;
   CJMMainFrame* m_pFrame = nullptr;

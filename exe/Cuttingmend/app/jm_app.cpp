@@ -1,5 +1,10 @@
 #include "JMApp.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdlib>
+#include <fstream>
+
 #include "codebook/material.h"
 #include "drawkit3d/globals.h"
 
@@ -22,5 +27,24 @@ BOOL CJMApp::InitInstance() {
   m_pMainWnd = m_pFrame;
   m_pFrame->ShowWindow(SW_SHOWMAXIMIZED);
   m_pFrame->GetView()->OnShowAll();
+  PlayScriptFromEnvironment();
   return TRUE;
+}
+
+void CJMApp::PlayScriptFromEnvironment() {
+  const char* path = std::getenv("CUTTINGMEND_SCRIPT");
+  if (!path || !*path) return;
+  std::ifstream in(path, std::ios::binary);
+  std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  CJMMainFrame* frame = m_pFrame;
+  // After the window has its size, so clicks land where the drawing is and catch as far as on screen.
+  QTimer::singleShot(0, [frame, script] {
+    CRect client;
+    for (int i = 0; i < 200; ++i) {
+      frame->GetView()->GetClientRect(&client);
+      if (client.Width() > 100 && client.Height() > 100) break;
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    PlayEditorScript(*frame, script, stdout);
+  });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "drawkit3d/gui/easytable.h"
 #include "mfc/gui/dialog.h"
@@ -35,16 +36,60 @@ class CTabCaiLiao : public CEasyTableWnd {
   std::array<std::array<float, 4>, CJMData::kMaxCaiLiao> m_values{};
 };
 
-// Dialog 134 "土层定义": the material grid with 增加材料, 删除材料 and 退出 (hides it).
+// The colours the material dialog's picker offers; the chosen one in m_colour.
+class CColourChoiceDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum : UINT { IDD = 159, IDC_FIRST = 1100 };
+  static constexpr int kCount = 16;
+  static const COLORREF kColours[kCount];
+  explicit CColourChoiceDlg(COLORREF current) : CDialog(IDD), m_colour(current) {}
+  void BuildLayout(CDialogLayout& layout) override;
+  void OnChoose(UINT id);
+  COLORREF m_colour;
+};
+
+// Dialog 134 "土层定义": the material grid with 增加材料, 删除材料 and 退出 (hides it),
+// and the colour picker of the current row. Choosing a row starts picking the
+// regions that are to take that material.
 class CDlgCaiLiao : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
-  enum : UINT { IDD = 134, IDC_GRID = 1006, IDC_ADD = 1007 };
+  enum : UINT { IDD = 134, IDC_GRID = 1006, IDC_ADD = 1007, IDC_COLOUR = 1008 };
+  // The picker's message that a colour was chosen.
+  enum : UINT { WM_COLOUR_CHOSEN = 0x7EC };
   explicit CDlgCaiLiao(CJMData* data) : CDialog(IDD), m_grid(data) {}
   void BuildLayout(CDialogLayout& layout) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override;
   void OnAdd();
+  void OnColour();
+  LRESULT OnCurrentRow(WPARAM row, LPARAM);
+  LRESULT OnColourChosen(WPARAM id, LPARAM colour);
   CTabCaiLiao m_grid;
+  int m_nCaiLiao = 0;  // the chosen material
+  std::function<void(int material)> m_onPickRegions;
+  std::function<void()> m_onHide;
+};
+
+// The reinforcement-type table: type, spacing, bond, tensile force and the
+// direction the force acts in, per row.
+class CTabJinDai : public CEasyTableWnd {
+ public:
+  explicit CTabJinDai(CJMData* data) : m_pData(data) {}
+  int ReSetCellData() override;
+  CJMData* m_pData;
+};
+
+// Dialog 158 "支护材料定义" over the reinforcement types; OK and Cancel hide it.
+class CDlgJinDai : public CDialog {
+ public:
+  enum : UINT { IDD = 158, IDC_GRID = 1015 };
+  explicit CDlgJinDai(CJMData* data) : CDialog(IDD), m_grid(data) {}
+  void BuildLayout(CDialogLayout& layout) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override { ShowWindow(SW_HIDE); }
+  void OnCancel() override { ShowWindow(SW_HIDE); }
+  CTabJinDai m_grid;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawkit3d/gui/dtview.h"
+#include "mfc/gui/dialog.h"
 #include "model/JMData.h"
 
 // Commands of the editor (menu and toolbar numbers).
@@ -15,16 +16,22 @@ enum : UINT {
   ID_JM_CREATE_OUTLINE = 32771,
   ID_JM_DELETE_OUTLINE = 32772,
   ID_JM_DIVIDE = 32773,
-  ID_JM_ADD_PHREATIC = 32780,
+  ID_JM_MOVE_NODES = 32774,
+  ID_JM_REINFORCEMENTS = 32777,
   ID_JM_MATERIALS = 32778,
+  ID_JM_MERGE = 32779,
+  ID_JM_ADD_PHREATIC = 32780,
   ID_JM_DELETE_PHREATIC = 32781,
   ID_JM_ADD_LOAD = 32782,
+  ID_JM_DELETE_LOAD = 32783,
   ID_JM_EXPORT = 32785,
   ID_JM_BACKGROUND = 32797,
   ID_JM_RULER = 32798,
   ID_JM_LEGEND = 32799,
+  ID_JM_MOVING_COORDINATES = 32813,
   ID_JM_MEASURE = 32822,
   ID_JM_ADD_ANCHOR = 32823,
+  ID_JM_DELETE_ANCHOR = 32824,
   ID_JM_RETURN = 32829,
   ID_JM_OPEN = 57601,
   ID_JM_SAVE = 57603,
@@ -33,11 +40,42 @@ enum : UINT {
 };
 
 class CDlgCaiLiao;
+class CDlgJinDai;
+
+// The coordinate tip that follows the pointer: its place, and while a line is
+// being drawn how far the pointer is from the last point.
+class CJMTipWnd : public CWnd {
+ public:
+  void SetTexts(const CString& first, const CString& second);
+  // Shows the tip with its top-left corner at the view's client point.
+  void ShowAt(CPoint at);
+  void OnPaint() override;
+  // A press on the tip puts it away.
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnRButtonDown(UINT flags, CPoint point) override;
+  void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+  CString m_strFirst = "初始", m_strSecond;
+  int m_nWidth = 100, m_nHeight = 20;
+};
 
 class CJMView : public CDtView {
   DECLARE_MESSAGE_MAP()
  public:
-  enum Tool { kNoTool, kOutlineTool, kDivideTool, kPhreaticTool, kLoadTool, kAnchorTool, kMeasureTool };
+  enum Tool {
+    kNoTool,
+    kOutlineTool,
+    kDivideTool,
+    kPhreaticTool,
+    kLoadTool,
+    kAnchorTool,
+    kMeasureTool,
+    // Tools that select components first; the right button confirms the selection.
+    kMoveNodeTool,
+    kMergeTool,
+    kSetMaterialTool,
+    kDeleteLoadTool,
+    kDeleteAnchorTool,
+  };
   using Point = CJMEdit::Point;
 
   CJMView(CJMData* model, const CString& workPath);
@@ -58,26 +96,62 @@ class CJMView : public CDtView {
   // The world point a click at the device point picks: a node or an outline
   // edge within a few pixels catches it.
   Point PickAt(CPoint device) const;
+  // The component of the kinds in the filter (bit k-1 for kind k) under the device point, or null.
+  CGouJian* ComponentAt(CPoint device, unsigned filter) const;
+  // Starts picking soil regions that are to take the material (an index of the table).
+  void StartSetMaterial(int material);
+  // Selected components (by ID: edits replace the objects); a selected component draws in status 1.
+  std::vector<CGouJian*> Selection() const;
+  int StatusOf(const CGouJian& g) const;
+  void OnMouseMove(UINT flags, CPoint point) override;
+  void OnShowCoordinate(float x, float y, const CString& text) override;
+  // The tip's second text for the pointer at world (x, y) mm: the distances
+  // from the point entered last while a line is drawn, else empty.
+  CString TipDistances(float x, float y) const;
 
   CJMData* m_pModel;
   CString m_strWorkPath;
   Tool m_nTool = kNoTool;
   std::vector<Point> m_aPicked;
+  std::vector<uint32_t> m_aSelected;
+  bool m_bVectorStage = false;  // the move tool, its nodes chosen, waits for the vector
+  int m_nMaterial = 0;          // what the region-picking tool assigns
+  int m_bMovingCoordinates = 0;
   CString m_strMeasure;       // the last measured distance
+  CString m_strLocation;      // the pointer's place, " (x, y) m"
   std::function<void()> m_onReturn;  // closes the editor after the hand-back
+  std::function<void(const CString&)> m_onLocation;  // shows the pointer's place on the frame
   std::unique_ptr<CDlgCaiLiao> m_pMaterialDlg;  // made on first use, kept while the view lives
+  std::unique_ptr<CDlgJinDai> m_pReinforcementDlg;
+  CJMTipWnd m_tip;
 
  private:
   void Finish();
+  void Confirm();
   void Cancel();
+  void StartTool(Tool t, const char* prompt);
   CString WorkFile(const char* name) const;
 };
 
+// Dialog 100 "关于 Cuttingmend".
+class CJMAboutDlg : public CDialog {
+ public:
+  enum : UINT { IDD = 100 };
+  CJMAboutDlg() : CDialog(IDD) {}
+  void BuildLayout(CDialogLayout& layout) override;
+};
+
 class CJMMainFrame : public CFrameWnd {
+  DECLARE_MESSAGE_MAP()
  public:
   CJMMainFrame(CJMData* model, const CString& workPath);
+  int OnCreate(LPCREATESTRUCT cs) override;
   BOOL OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context) override;
   CJMView* GetView() const { return m_pView; }
+  void OnAbout();
+
+  CToolBar m_wndFileBar, m_wndEditBar;
+  CStatusBar m_wndStatusBar;
 
  private:
   CJMData* m_pModel;

@@ -74,17 +74,44 @@ void CTabCaiLiao::AfterDataChange(int hang, int) {
   for (int k = 0; k < 4; ++k) m.SetF(kMaterialFields[k], m_values[hang][k]);
 }
 
+const COLORREF CColourChoiceDlg::kColours[kCount] = {
+    0x000000, 0x808080, 0xC0C0C0, 0xFFFFFF, 0x0000FF, 0x000080, 0x00FFFF, 0x008080,
+    0x00FF00, 0x008000, 0xFFFF00, 0x808000, 0xFF0000, 0x800000, 0xFF00FF, 0xCEFFCE};
+
+BEGIN_MESSAGE_MAP(CColourChoiceDlg, CDialog)
+ON_COMMAND_RANGE(CColourChoiceDlg::IDC_FIRST, CColourChoiceDlg::IDC_FIRST + CColourChoiceDlg::kCount - 1, OnChoose)
+END_MESSAGE_MAP()
+
+void CColourChoiceDlg::BuildLayout(CDialogLayout& layout) {
+  static const char* const names[kCount] = {"黑", "灰", "银", "白", "红", "褐红", "黄", "橄榄",
+                                            "绿", "深绿", "青", "墨绿", "蓝", "深蓝", "紫", "浅绿"};
+  layout.caption = "颜色";
+  for (int row = 0; row < 4; ++row) {
+    for (int k = 0; k < 4; ++k) layout.At(row, k).Button(IDC_FIRST + row * 4 + k, names[row * 4 + k]);
+    layout.NextRow();
+  }
+  layout.At(4, 3).Button(IDCANCEL, "取消");
+}
+
+void CColourChoiceDlg::OnChoose(UINT id) {
+  m_colour = kColours[id - IDC_FIRST];
+  EndDialog(IDOK);
+}
+
 BEGIN_MESSAGE_MAP(CDlgCaiLiao, CDialog)
 ON_BN_CLICKED(CDlgCaiLiao::IDC_ADD, OnAdd)
+ON_BN_CLICKED(CDlgCaiLiao::IDC_COLOUR, OnColour)
+ON_MESSAGE(WM_TABLE_CURROW, OnCurrentRow)
+ON_MESSAGE(CDlgCaiLiao::WM_COLOUR_CHOSEN, OnColourChosen)
 END_MESSAGE_MAP()
 
 void CDlgCaiLiao::BuildLayout(CDialogLayout& layout) {
   layout.caption = "土层定义";
-  CControlDesc& frame = layout.At(0, 0).Add(CtlKind::Frame, IDC_GRID, "", 0, 3);
+  CControlDesc& frame = layout.At(0, 0).Add(CtlKind::Frame, IDC_GRID, "", 0, 4);
   frame.minWidth = 400;
   frame.stretch = true;
   layout.NextRow();
-  layout.At(1, 0).Button(IDC_ADD, "增加材料").Button(IDOK, "删除材料").Button(IDCANCEL, "退出");
+  layout.At(1, 0).Button(IDC_COLOUR, "颜色...").Button(IDC_ADD, "增加材料").Button(IDOK, "删除材料").Button(IDCANCEL, "退出");
   layout.size = CSize(440, 360);
 }
 
@@ -103,4 +130,74 @@ void CDlgCaiLiao::OnOK() {
   if (m_grid.m_pData->RemoveLastMaterial()) m_grid.UpdateTable();
 }
 
-void CDlgCaiLiao::OnCancel() { ShowWindow(SW_HIDE); }
+void CDlgCaiLiao::OnCancel() {
+  if (m_onHide) m_onHide();
+  ShowWindow(SW_HIDE);
+}
+
+LRESULT CDlgCaiLiao::OnCurrentRow(WPARAM row, LPARAM) {
+  const int material = static_cast<int>(row) - 1;
+  if (material < 0 || material >= m_grid.m_pData->m_nCaiLiao) return 0;
+  m_nCaiLiao = material;
+  if (m_onPickRegions) m_onPickRegions(material);
+  return 0;
+}
+
+// The picker offers the current material's colour and reports the choice as its control would.
+void CDlgCaiLiao::OnColour() {
+  if (m_nCaiLiao < 0 || m_nCaiLiao >= m_grid.m_pData->m_nCaiLiao) return;
+  CColourChoiceDlg choice(m_grid.m_pData->m_CaiLiao[m_nCaiLiao].Colour());
+  if (choice.DoModal() == IDOK) SendMessage(WM_COLOUR_CHOSEN, IDC_COLOUR, static_cast<LPARAM>(choice.m_colour));
+}
+
+LRESULT CDlgCaiLiao::OnColourChosen(WPARAM id, LPARAM colour) {
+  if (id != IDC_COLOUR || m_nCaiLiao < 0 || m_nCaiLiao >= m_grid.m_pData->m_nCaiLiao) return 0;
+  m_grid.m_pData->m_CaiLiao[m_nCaiLiao].m_f[28] = static_cast<uint32_t>(colour) & 0xFFFFFF;
+  m_grid.UpdateTable();
+  return 0;
+}
+
+int CTabJinDai::ReSetCellData() {
+  ClearEasyTable();
+  static int positions[] = {0, 32, 35, 75, 50, 50, 50, 50, 50, 100, -1};
+  static bool laid = false;
+  if (!laid) LieWid2LiePos(positions), laid = true;
+  static const char* const titles[] = {"序号",           "颜色",           "类型",           "水平间\n距(m)",
+                                       "锚固段\n长度(m)", "锚固段\n周长(m)", "粘结强\n度(kPa)", "抗拉力\n(kN)",
+                                       "力作用\n方向"};
+  static const char* const types[] = {"锚杆", "预应力锚索", "土工布", "土钉", "花管", "挡土墙"};
+  // Listed by the stored value: the export and the slope program read 0 as tangent.
+  static const char* const directions[] = {"与滑面相切", "平行于支护方向"};
+  const int n = std::clamp(m_pData->m_nJinDai, 0, CJMData::kMaxJinDai);
+  IniEasyTable(n, 0, positions, titles);
+  for (int i = 0; i < n; ++i) {
+    CJMJinDai& t = m_pData->m_JinDai[i];
+    AddText(i, 0, "%d", i + 1);
+    AddText(i, 1, "%s", "")->SetBkColor(t.m_nColour);
+    AddInt(i, 2, &t.m_nType, 6, types);
+    AddFloat(i, 3, &t.m_fJianJu);
+    AddFloat(i, 4, &t.m_fMaoGuChang);
+    AddFloat(i, 5, &t.m_fZhouChang);
+    AddFloat(i, 6, &t.m_fNianJie);
+    AddFloat(i, 7, &t.m_fKangLaLi);
+    AddInt(i, 8, &t.m_nFangXiang, 2, directions);
+  }
+  AddReact(5);
+  return 1;
+}
+
+void CDlgJinDai::BuildLayout(CDialogLayout& layout) {
+  layout.caption = "支护材料定义";
+  CControlDesc& frame = layout.At(0, 0).Add(CtlKind::Frame, IDC_GRID, "", 0, 2);
+  frame.minWidth = 500;
+  frame.stretch = true;
+  layout.NextRow();
+  layout.At(1, 0).Button(IDOK, "确定").Button(IDCANCEL, "取消");
+  layout.size = CSize(540, 360);
+}
+
+BOOL CDlgJinDai::OnInitDialog() {
+  CDialog::OnInitDialog();
+  CreateEasyTable(this, &m_grid, IDC_GRID, 5);
+  return TRUE;
+}

@@ -1,8 +1,11 @@
+#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "drawkit3d/geometry.h"
+#include "drawkit3d/messages.h"
+#include "gui/JMDraw.h"
 #include "mfc/gui/dialog.h"
 #include "gui/JMGrids.h"
 #include "gui/JMView.h"
@@ -19,17 +22,24 @@ END_MESSAGE_MAP()
 namespace {
 constexpr int kCatchPixels = 6;
 constexpr COLORREF kPicked = 0xFFFF00;  // cyan
-constexpr COLORREF kOutline = 0x00FFFF;  // yellow
-constexpr COLORREF kWater = 0xFF0000;
-constexpr COLORREF kLoad = 0x0000FF;
-constexpr COLORREF kAnchor = 0xFF00FF;
-constexpr COLORREF kLine = 0x404040;
 
-void Polyline(CDC* dc, const std::vector<CPoint>& pts, bool closed) {
-  if (pts.empty()) return;
-  dc->MoveTo(pts[0]);
-  for (size_t i = 1; i < pts.size(); ++i) dc->LineTo(pts[i]);
-  if (closed) dc->LineTo(pts[0]);
+// Selection filters: bit k-1 stands for kind k.
+constexpr unsigned Bit(int kind) { return 1u << (kind - 1); }
+
+double SegmentDistance(double x, double y, double ax, double ay, double bx, double by) {
+  const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
+  const double t = len2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / len2, 0.0, 1.0) : 0.0;
+  return std::hypot(ax + t * dx - x, ay + t * dy - y);
+}
+
+double ChainDistance(const CJMZheXian& z, double x, double y, bool closed) {
+  double best = 1e30;
+  const size_t n = z.m_links.size();
+  for (size_t i = 0; i + (closed ? 0 : 1) < n; ++i) {
+    const CJMJieDian *a = z.m_links[i], *b = z.m_links[(i + 1) % n];
+    if (a && b) best = std::min(best, SegmentDistance(x, y, a->m_fX, a->m_fY, b->m_fX, b->m_fY));
+  }
+  return best;
 }
 }  // namespace
 
@@ -54,6 +64,12 @@ int CJMView::GetDrawExtent(float& xmin, float& ymin, float& xmax, float& ymax) {
       grow(a->m_fX1, a->m_fY1);
       grow(a->m_fX2, a->m_fY2);
     }
+    // A load's arrows stand off its nodes by at most the longest arrow.
+    if (c->get_Gjlx() == kJMLoad && m_pModel->m_Setting.bLoads) {
+      const float reach = m_pModel->m_Setting.fMaxArrow;
+      for (const CJMJieDian* n : static_cast<CJMFenBuHeZai*>(c.get())->m_links)
+        if (n) grow(n->m_fX - reach, n->m_fY - reach), grow(n->m_fX + reach, n->m_fY + reach);
+    }
   }
   if (!any) {
     // An empty model shows its background grid.
@@ -67,95 +83,30 @@ int CJMView::GetDrawExtent(float& xmin, float& ymin, float& xmax, float& ymax) {
   return 1;
 }
 
+std::vector<CGouJian*> CJMView::Selection() const {
+  std::vector<CGouJian*> out;
+  for (uint32_t id : m_aSelected)
+    if (CGouJian* g = m_pModel->GetContainer().FindGouJian(id)) out.push_back(g);
+  return out;
+}
+
+int CJMView::StatusOf(const CGouJian& g) const {
+  if (std::find(m_aSelected.begin(), m_aSelected.end(), g.GetID()) != m_aSelected.end()) return 1;
+  return g.get_m_byteStatus();
+}
+
 void CJMView::OnDraw(CDC* dc) {
-  const CJMData& d = *m_pModel;
-  auto device = [&](const CJMZheXian& z) {
-    std::vector<CPoint> pts;
-    for (const CJMJieDian* n : z.m_links)
-      if (n) pts.push_back(m_Coor.FPtoDP(n->m_fX, n->m_fY));
-    return pts;
-  };
-  if (d.m_Setting.bRegions)
-    for (CGouJian* g : d.CollectKind(kJMSoil)) {
-      auto* t = static_cast<CJMTuCeng*>(g);
-      const auto pts = device(*t);
-      if (pts.size() < 3) continue;
-      const CJMCaiLiao& m = d.m_CaiLiao[std::clamp(t->m_nCaiLiao, 0, CJMData::kMaxCaiLiao - 1)];
-      CBrush brush(d.m_Setting.bFill ? m.Colour() : 0xFFFFFF);
-      CPen pen(PS_SOLID, 1, kLine);
-      CBrush* oldBrush = dc->SelectObject(&brush);
-      CPen* oldPen = dc->SelectObject(&pen);
-      dc->Polygon(pts.data(), static_cast<int>(pts.size()));
-      dc->SelectObject(oldBrush);
-      dc->SelectObject(oldPen);
-    }
-  if (d.m_Setting.bLines) {
-    CPen pen(PS_SOLID, 1, kLine);
-    CPen* old = dc->SelectObject(&pen);
-    for (CGouJian* g : d.CollectKind(kJMLine)) {
-      auto* l = static_cast<CJMLianXian*>(g);
-      if (!l->m_pNode1 || !l->m_pNode2) continue;
-      dc->MoveTo(m_Coor.FPtoDP(l->m_pNode1->m_fX, l->m_pNode1->m_fY));
-      dc->LineTo(m_Coor.FPtoDP(l->m_pNode2->m_fX, l->m_pNode2->m_fY));
-    }
-    dc->SelectObject(old);
-  }
-  if (d.m_Setting.bOutlines)
-    if (const CJMLunKuo* o = d.GetOutline()) {
-      CPen pen(PS_SOLID, 3, kOutline);
-      CPen* old = dc->SelectObject(&pen);
-      Polyline(dc, device(*o), true);
-      dc->SelectObject(old);
-    }
-  if (d.m_Setting.bPhreatic)
-    for (CGouJian* g : d.CollectKind(kJMPhreatic)) {
-      CPen pen(PS_SOLID, 2, kWater);
-      CPen* old = dc->SelectObject(&pen);
-      Polyline(dc, device(*static_cast<CJMJinRunXian*>(g)), false);
-      dc->SelectObject(old);
-    }
-  if (d.m_Setting.bLoads)
-    for (CGouJian* g : d.CollectKind(kJMLoad)) {
-      auto* l = static_cast<CJMFenBuHeZai*>(g);
-      CPen pen(PS_SOLID, 1, kLoad);
-      CPen* old = dc->SelectObject(&pen);
-      // Arrows at the nodes, their length by the intensity against the largest.
-      float qmax = 0;
-      for (size_t i = 0; i < l->m_links.size(); ++i) qmax = std::max(qmax, std::fabs(l->GetIntensity(int(i))));
-      for (size_t i = 0; qmax > 1e-6f && i < l->m_links.size(); ++i) {
-        const CJMJieDian* n = l->m_links[i];
-        if (!n) continue;
-        const float len = d.m_Setting.fMaxArrow * std::fabs(l->GetIntensity(int(i))) / qmax;
-        const double a = (l->GetDirectionAngle(int(std::min(i, l->m_links.size() - 2))) + 180) * M_PI / 180;
-        dc->MoveTo(m_Coor.FPtoDP(n->m_fX + float(len * std::cos(a)), n->m_fY + float(len * std::sin(a))));
-        dc->LineTo(m_Coor.FPtoDP(n->m_fX, n->m_fY));
-      }
-      dc->SelectObject(old);
-    }
-  if (d.m_Setting.bAnchors)
-    for (CGouJian* g : d.CollectKind(kJMAnchor)) {
-      auto* a = static_cast<CJMMaoGan*>(g);
-      CPen pen(PS_SOLID, 2, kAnchor);
-      CPen* old = dc->SelectObject(&pen);
-      dc->MoveTo(m_Coor.FPtoDP(a->m_fX1, a->m_fY1));
-      dc->LineTo(m_Coor.FPtoDP(a->m_fX2, a->m_fY2));
-      dc->SelectObject(old);
-    }
-  if (d.m_Setting.bNodes) {
-    CPen pen(PS_SOLID, 1, 0x0000FF);
-    CPen* old = dc->SelectObject(&pen);
-    for (CGouJian* g : d.CollectKind(kJMNode)) {
-      const CPoint p = m_Coor.FPtoDP(static_cast<CJMJieDian*>(g)->m_fX, static_cast<CJMJieDian*>(g)->m_fY);
-      dc->Ellipse(p.x - 2, p.y - 2, p.x + 2, p.y + 2);
-    }
-    dc->SelectObject(old);
-  }
+  CJMDrawing drawing(*m_pModel, m_Coor, [this](const CGouJian& g) { return StatusOf(g); });
+  drawing.Draw(dc);
+  drawing.DrawRuler(dc, ClientRect());
+  drawing.DrawTuCengLegend(dc);
   if (!m_aPicked.empty()) {
     CPen pen(PS_SOLID, 1, kPicked);
     CPen* old = dc->SelectObject(&pen);
     std::vector<CPoint> pts;
     for (const Point& p : m_aPicked) pts.push_back(m_Coor.FPtoDP(p[0], p[1]));
-    Polyline(dc, pts, false);
+    dc->MoveTo(pts[0]);
+    for (size_t i = 1; i < pts.size(); ++i) dc->LineTo(pts[i]);
     dc->SelectObject(old);
   }
   CDtView::OnDraw(dc);
@@ -206,14 +157,104 @@ CJMView::Point CJMView::PickAt(CPoint device) const {
   return caught;
 }
 
+CGouJian* CJMView::ComponentAt(CPoint device, unsigned filter) const {
+  float x = 0, y = 0;
+  m_Coor.DPtoFP(device, x, y);
+  double best = m_Coor.DPtoFP(kCatchPixels);
+  CGouJian* hit = nullptr;
+  for (const auto& item : m_pModel->GetContainer().Items()) {
+    CGouJian* g = item.get();
+    const int kind = g->get_Gjlx();
+    if (kind < 1 || kind > 32 || !(filter & Bit(kind)) || !m_pModel->IsVisible(g)) continue;
+    double d = 1e30;
+    switch (kind) {
+      case kJMNode: d = std::hypot(static_cast<CJMJieDian*>(g)->m_fX - x, static_cast<CJMJieDian*>(g)->m_fY - y); break;
+      case kJMLine: {
+        auto* l = static_cast<CJMLianXian*>(g);
+        if (l->m_pNode1 && l->m_pNode2)
+          d = SegmentDistance(x, y, l->m_pNode1->m_fX, l->m_pNode1->m_fY, l->m_pNode2->m_fX, l->m_pNode2->m_fY);
+        break;
+      }
+      case kJMRegion:
+      case kJMSoil:
+      case kJMOutline:
+        // A region is picked anywhere inside it.
+        d = static_cast<CJMQuYu*>(g)->ContainsPoints({{x, y}}) == 1 ? 0 : 1e30;
+        break;
+      case kJMPhreatic:
+      case kJMLoad: d = ChainDistance(*static_cast<CJMZheXian*>(g), x, y, false); break;
+      case kJMAnchor: {
+        auto* a = static_cast<CJMMaoGan*>(g);
+        d = SegmentDistance(x, y, a->m_fX1, a->m_fY1, a->m_fX2, a->m_fY2);
+        break;
+      }
+      default: break;
+    }
+    if (d < best) best = d, hit = g;
+  }
+  return hit;
+}
+
+namespace {
+struct ToolSetting {
+  CJMView::Tool tool;
+  unsigned filter;  // 0: the tool takes points
+  const char* prompt;
+};
+constexpr ToolSetting kTools[] = {
+    {CJMView::kOutlineTool, 0, "请点击组成边坡断面的点,右键确认，按Esc键取消操作。"},
+    {CJMView::kDivideTool, 0, "请点击组成面的点,右键确认，按Esc键取消操作。"},
+    {CJMView::kPhreaticTool, 0, "请点击组成浸润线的点,右键确认，按Esc键取消操作。"},
+    {CJMView::kLoadTool, 0, "请点击分布荷载的起始点和终止点,右键确认，按Esc键取消操作。"},
+    {CJMView::kAnchorTool, 0, "请指定锚杆的两个端点。"},
+    {CJMView::kMeasureTool, 0, "请指定要计算距离的两个点。"},
+    {CJMView::kMoveNodeTool, Bit(kJMNode), "请选择要移动的节点,右键确认，按Esc键取消操作。"},
+    {CJMView::kMergeTool, Bit(kJMSoil), "请选择需要删除的面, 右键确认，按Esc键取消操作。"},
+    {CJMView::kSetMaterialTool, Bit(kJMSoil), "请选择设置土层参数的区域, 右键确认，按Esc键取消操作。"},
+    {CJMView::kDeleteLoadTool, Bit(kJMLoad), "请选择需要删除的分布荷载, 右键确认，按Esc键取消操作。"},
+    {CJMView::kDeleteAnchorTool, Bit(kJMAnchor), "请选择需要删除的锚杆, 右键确认，按Esc键取消操作。"},
+};
+const ToolSetting* SettingOf(CJMView::Tool t) {
+  for (const ToolSetting& s : kTools)
+    if (s.tool == t) return &s;
+  return nullptr;
+}
+}  // namespace
+
+void CJMView::StartTool(Tool t, const char* prompt) {
+  Cancel();
+  m_nTool = t;
+  SetPromptText(prompt ? prompt : (SettingOf(t) ? SettingOf(t)->prompt : ""));
+}
+
+void CJMView::StartSetMaterial(int material) {
+  m_pModel->m_Setting.bNodes = m_pModel->m_Setting.bLines = m_pModel->m_Setting.bRegions = 1;
+  StartTool(kSetMaterialTool, nullptr);
+  m_nMaterial = material;
+  Invalidate();
+}
+
 void CJMView::OnLButtonDown(UINT flags, CPoint point) {
   if (m_nTool == kNoTool) {
     CDtView::OnLButtonDown(flags, point);
     return;
   }
+  const ToolSetting* setting = SettingOf(m_nTool);
+  if (setting && setting->filter && !m_bVectorStage) {
+    // A click picks the component under it, or gives it up when it was picked already.
+    if (CGouJian* g = ComponentAt(point, setting->filter)) {
+      auto at = std::find(m_aSelected.begin(), m_aSelected.end(), g->GetID());
+      if (at == m_aSelected.end()) m_aSelected.push_back(g->GetID());
+      else m_aSelected.erase(at);
+    }
+    Invalidate();
+    return;
+  }
   m_aPicked.push_back(PickAt(point));
   // The two-point tools finish on their second point.
-  if ((m_nTool == kLoadTool || m_nTool == kAnchorTool || m_nTool == kMeasureTool) && m_aPicked.size() == 2) Finish();
+  if ((m_nTool == kLoadTool || m_nTool == kAnchorTool || m_nTool == kMeasureTool || m_bVectorStage) &&
+      m_aPicked.size() == 2)
+    Finish();
   Invalidate();
 }
 
@@ -222,7 +263,9 @@ void CJMView::OnRButtonDown(UINT flags, CPoint point) {
     CDtView::OnRButtonDown(flags, point);
     return;
   }
-  Finish();
+  const ToolSetting* setting = SettingOf(m_nTool);
+  if (setting && setting->filter && !m_bVectorStage) Confirm();
+  else if (!m_bVectorStage) Finish();
   Invalidate();
 }
 
@@ -235,11 +278,139 @@ void CJMView::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
   CDtView::OnKeyDown(ch, repeat, flags);
 }
 
+void CJMView::OnMouseMove(UINT flags, CPoint point) {
+  CDtView::OnMouseMove(flags, point);
+  if (!m_bMovingCoordinates) return;
+  if (!m_tip.m_hWnd) m_tip.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 100, 20), this, 1);
+  CString first;
+  first.Format("%.3f, %.3f", m_fCurX * 0.001, m_fCurY * 0.001);
+  m_tip.SetTexts(first, TipDistances(m_fCurX, m_fCurY));
+  m_tip.ShowAt(CPoint(point.x + 16, point.y + 16));
+}
+
+CString CJMView::TipDistances(float x, float y) const {
+  CString text;
+  if (m_aPicked.empty()) return text;
+  const Point& last = m_aPicked.back();
+  const double dx = (x - last[0]) * 0.001, dy = (y - last[1]) * 0.001, d = std::hypot(dx, dy);
+  const bool twoPoint = m_nTool == kLoadTool || m_nTool == kAnchorTool || m_nTool == kMeasureTool || m_bVectorStage;
+  const bool polyline = m_nTool == kOutlineTool || m_nTool == kDivideTool || m_nTool == kPhreaticTool;
+  if (twoPoint && m_aPicked.size() == 1)
+    text.Format("Δx  =  %.3f\nΔy  =  %.3f\nd    =  %.3f", dx, dy, d);
+  else if (polyline)
+    text.Format("正在绘制第%d段线段\n  Δx  =  %.3f\n  Δy  =  %.3f\n  d    =  %.3f", int(m_aPicked.size()), dx, dy, d);
+  return text;
+}
+
+// ---- coordinate tip ----------------------------------------------------------------
+
+void CJMTipWnd::SetTexts(const CString& first, const CString& second) {
+  m_strFirst = first;
+  m_strSecond = second;
+  QImage probe(1, 1, QImage::Format_RGB32);
+  CDC dc(&probe);
+  CFont font;
+  font.CreateFont(15, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+  dc.SelectObject(&font);
+  const CSize one = dc.GetTextExtent(first);
+  m_nWidth = one.cx + 9;
+  m_nHeight = one.cy + 7;
+  if (!second.IsEmpty()) {
+    int widest = 0, lines = 0, lineHeight = int(one.cy);
+    std::string all(second.GetString());
+    for (size_t at = 0; at <= all.size();) {
+      const size_t end = std::min(all.find('\n', at), all.size());
+      const CSize size = dc.GetTextExtent(all.substr(at, end - at).c_str());
+      at = end + 1;
+      widest = std::max(widest, int(size.cx));
+      lineHeight = std::max(lineHeight, int(size.cy));
+      ++lines;
+    }
+    m_nWidth = std::max(m_nWidth, widest + 9);
+    m_nHeight += lines * lineHeight + 7;
+  }
+}
+
+void CJMTipWnd::ShowAt(CPoint at) {
+  MoveWindow(at.x, at.y, m_nWidth, m_nHeight);
+  if (!IsWindowVisible()) ShowWindow(SW_SHOW);
+  Invalidate();
+}
+
+void CJMTipWnd::OnPaint() {
+  CPaintDC dc(this);
+  dc.FillSolidRect(CRect(0, 0, m_nWidth, m_nHeight), 0xE1FFFF);
+  CFont font;
+  font.CreateFont(15, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+  CFont* old = dc.SelectObject(&font);
+  dc.SetBkMode(TRANSPARENT);
+  CRect first(4, 3, m_nWidth - 5, 18);
+  dc.DrawText(m_strFirst, &first, DT_LEFT | DT_SINGLELINE);
+  CPen pen(PS_SOLID, 1, 0xA0A0A0);
+  CPen* oldPen = dc.SelectObject(&pen);
+  int bottom = 18;
+  if (!m_strSecond.IsEmpty()) {
+    dc.MoveTo(0, 21);
+    dc.LineTo(m_nWidth, 21);
+    dc.SetTextColor(0x5A5A5A);
+    CRect second(4, 25, m_nWidth - 5, m_nHeight - 4);
+    dc.DrawText(m_strSecond, &second, DT_LEFT);
+    bottom = m_nHeight - 4;
+  }
+  dc.MoveTo(0, bottom + 3);
+  dc.LineTo(m_nWidth - 1, bottom + 3);
+  dc.LineTo(m_nWidth - 1, 0);
+  dc.SelectObject(oldPen);
+  dc.SelectObject(old);
+}
+
+void CJMTipWnd::OnLButtonDown(UINT, CPoint) { ShowWindow(SW_HIDE); }
+void CJMTipWnd::OnRButtonDown(UINT, CPoint) { ShowWindow(SW_HIDE); }
+void CJMTipWnd::OnKeyDown(UINT, UINT, UINT) { ShowWindow(SW_HIDE); }
+
+void CJMView::OnShowCoordinate(float x, float y, const CString& text) {
+  CDtView::OnShowCoordinate(x, y, text);
+  m_strLocation.Format(" (%.3f, %.3f) m", x * 0.001, y * 0.001);
+  if (m_onLocation) m_onLocation(m_strLocation);
+}
+
 void CJMView::Cancel() {
   m_nTool = kNoTool;
   m_aPicked.clear();
+  m_aSelected.clear();
+  m_bVectorStage = false;
   m_pModel->m_bPointEntry = 0;
   SetPromptText("");
+}
+
+// The selection of a selecting tool is confirmed; the tool stays for the next one.
+void CJMView::Confirm() {
+  CJMEdit e(*m_pModel);
+  const std::vector<CGouJian*> sel = Selection();
+  switch (m_nTool) {
+    case kMoveNodeTool:
+      if (sel.empty()) return;
+      m_bVectorStage = true;
+      m_aPicked.clear();
+      SetPromptText("鼠标左键点两点，确定移动的矢量");
+      return;
+    case kMergeTool:
+      if (sel.size() < 2) return;
+      e.MergeRegions(sel);
+      break;
+    case kSetMaterialTool:
+      if (sel.empty()) return;
+      e.SetRegionMaterial(sel, m_nMaterial);
+      break;
+    case kDeleteLoadTool:
+    case kDeleteAnchorTool:
+      if (sel.empty()) return;
+      e.DeleteSelected(sel);
+      break;
+    default: return;
+  }
+  m_aSelected.clear();
+  m_pModel->UpdateOutlineFlag();
 }
 
 void CJMView::Finish() {
@@ -271,12 +442,27 @@ void CJMView::Finish() {
       break;
     case kMeasureTool: {
       if (pts.size() < 2) return;
-      const double dx = (pts[1][0] - pts[0][0]) * 0.001, dy = (pts[1][1] - pts[0][1]) * 0.001;
+      const double x1 = pts[0][0] * 0.001, y1 = pts[0][1] * 0.001, x2 = pts[1][0] * 0.001, y2 = pts[1][1] * 0.001;
+      const double dx = x2 - x1, dy = y2 - y1;
       m_strMeasure.Format("两点间距离 = %.3f m   Δx = %.3f m   Δy = %.3f m", std::hypot(dx, dy), dx, dy);
-      SetPromptText(m_strMeasure);
+      tell_error1(6, "测量结果：\n点1:  (%.3f, %.3f)\n点2:  (%.3f, %.3f)\n距离  =  \t%.3f (m)\nΔx  =  \t%.3f (m)\nΔy  =  \t%.3f (m)\n",
+                  x1, y1, x2, y2, std::hypot(dx, dy), dx, dy);
       break;
     }
-    case kNoTool: break;
+    case kMoveNodeTool: {
+      if (pts.size() < 2) return;
+      std::vector<CJMJieDian*> nodes;
+      for (CGouJian* g : Selection())
+        if (g->get_Gjlx() == kJMNode) nodes.push_back(static_cast<CJMJieDian*>(g));
+      e.MoveNodes(pts[1][0] - pts[0][0], pts[1][1] - pts[0][1], nodes);
+      // Back to choosing nodes for the next move.
+      m_aPicked.clear();
+      m_aSelected.clear();
+      m_bVectorStage = false;
+      SetPromptText(SettingOf(kMoveNodeTool)->prompt);
+      return;
+    }
+    default: break;
   }
   const Tool done = m_nTool;
   Cancel();
@@ -295,18 +481,25 @@ BOOL CJMView::IsCommandEnabled(UINT id) const {
     case ID_JM_CREATE_OUTLINE: return !d.m_bHasOutline;
     case ID_JM_DELETE_OUTLINE:
     case ID_JM_DIVIDE:
+    case ID_JM_MERGE:
     case ID_JM_ADD_PHREATIC:
     case ID_JM_DELETE_PHREATIC:
     case ID_JM_ADD_LOAD:
     case ID_JM_ADD_ANCHOR: return d.m_bHasOutline;
+    case ID_JM_DELETE_LOAD: return d.m_bHasOutline && d.HasLoads();
+    case ID_JM_DELETE_ANCHOR: return d.m_bHasOutline && d.HasAnchors();
     case ID_JM_UNDO: return d.CanUndo() > 0;
     case ID_JM_REDO: return d.CanRedo() > 0;
+    // The reinforcement types keep their construction values: their table is shown nowhere.
+    case ID_JM_REINFORCEMENTS: return FALSE;
     case ID_JM_EXPORT:
     case ID_JM_MATERIALS:
     case ID_JM_RETURN:
     case ID_JM_MEASURE:
+    case ID_JM_MOVE_NODES:
     case ID_JM_RULER:
     case ID_JM_LEGEND:
+    case ID_JM_MOVING_COORDINATES:
     case ID_JM_BACKGROUND: return TRUE;
     default: return FALSE;
   }
@@ -317,27 +510,31 @@ void CJMView::OnUpdateEditorCommand(CCmdUI* ui) {
   if (ui->m_nID == ID_JM_RULER) ui->SetCheck(m_pModel->m_Setting.bRuler);
   if (ui->m_nID == ID_JM_LEGEND) ui->SetCheck(m_pModel->m_Setting.bLegend);
   if (ui->m_nID == ID_JM_BACKGROUND) ui->SetCheck(m_pModel->m_BeiJing.m_bShow);
+  if (ui->m_nID == ID_JM_MOVING_COORDINATES) ui->SetCheck(m_bMovingCoordinates);
 }
 
 void CJMView::OnEditorCommand(UINT id) {
   if (!IsCommandEnabled(id)) return;
   CJMData& d = *m_pModel;
-  auto tool = [&](Tool t, const char* prompt) {
-    Cancel();
+  // Drawing tools show the nodes, lines and regions they work on.
+  auto tool = [&](Tool t) {
     d.m_Setting.bNodes = d.m_Setting.bLines = d.m_Setting.bRegions = 1;
-    m_nTool = t;
-    SetPromptText(prompt);
+    StartTool(t, nullptr);
   };
   switch (id) {
-    case ID_JM_CREATE_OUTLINE: tool(kOutlineTool, "依次点取边坡断面的顶点，右键结束"); break;
-    case ID_JM_DIVIDE: tool(kDivideTool, "点取划分材料边界的折线，右键结束"); break;
-    case ID_JM_ADD_PHREATIC: tool(kPhreaticTool, "依次点取浸润线上的点，右键结束"); break;
+    case ID_JM_CREATE_OUTLINE: tool(kOutlineTool); break;
+    case ID_JM_DIVIDE: tool(kDivideTool); break;
+    case ID_JM_MERGE: tool(kMergeTool); break;
+    case ID_JM_MOVE_NODES: tool(kMoveNodeTool); break;
+    case ID_JM_ADD_PHREATIC: tool(kPhreaticTool); break;
     case ID_JM_ADD_LOAD:
-      tool(kLoadTool, "在边坡轮廓上点取荷载的起点和终点");
+      tool(kLoadTool);
       d.m_bPointEntry = 1;
       break;
-    case ID_JM_ADD_ANCHOR: tool(kAnchorTool, "点取锚杆的起点和锚固端"); break;
-    case ID_JM_MEASURE: tool(kMeasureTool, "点取两点测量距离"); break;
+    case ID_JM_DELETE_LOAD: StartTool(kDeleteLoadTool, nullptr); break;
+    case ID_JM_ADD_ANCHOR: tool(kAnchorTool); break;
+    case ID_JM_DELETE_ANCHOR: StartTool(kDeleteAnchorTool, nullptr); break;
+    case ID_JM_MEASURE: StartTool(kMeasureTool, nullptr); break;
     case ID_JM_DELETE_OUTLINE:
       Cancel();
       CJMEdit(d).DeleteAll();
@@ -357,13 +554,29 @@ void CJMView::OnEditorCommand(UINT id) {
     case ID_JM_MATERIALS:
       if (!m_pMaterialDlg) {
         m_pMaterialDlg = std::make_unique<CDlgCaiLiao>(&d);
+        m_pMaterialDlg->m_onPickRegions = [this](int material) { StartSetMaterial(material); };
+        m_pMaterialDlg->m_onHide = [this] {
+          Cancel();
+          Invalidate();
+        };
         m_pMaterialDlg->Create(CDlgCaiLiao::IDD, this);
       }
       m_pMaterialDlg->ShowWindow(SW_SHOW);
       break;
+    case ID_JM_REINFORCEMENTS:
+      if (!m_pReinforcementDlg) {
+        m_pReinforcementDlg = std::make_unique<CDlgJinDai>(&d);
+        m_pReinforcementDlg->Create(CDlgJinDai::IDD, this);
+      }
+      m_pReinforcementDlg->ShowWindow(SW_SHOW);
+      break;
     case ID_JM_RULER: d.m_Setting.bRuler = !d.m_Setting.bRuler; break;
     case ID_JM_LEGEND: d.m_Setting.bLegend = !d.m_Setting.bLegend; break;
     case ID_JM_BACKGROUND: d.m_BeiJing.m_bShow = !d.m_BeiJing.m_bShow; break;
+    case ID_JM_MOVING_COORDINATES:
+      m_bMovingCoordinates = !m_bMovingCoordinates;
+      if (!m_bMovingCoordinates && m_tip.m_hWnd) m_tip.ShowWindow(SW_HIDE);
+      break;
     case ID_JM_EXPORT: d.ExportSlipcalModel(WorkFile("cnzwd.wd3")); break;
     case ID_JM_RETURN: {
       // The slope program takes the file's presence as the sign of a hand-back,
@@ -399,21 +612,79 @@ void CJMView::OnFileSave() {
 
 // ---- main frame --------------------------------------------------------------------
 
+void CJMAboutDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "关于 Cuttingmend";
+  l.absolute = true;
+  l.size = CSize(320, 130);
+  l.Place(CtlKind::Static, IDC_STATIC, "Cuttingmend 1.0 版", CRect(20, 16, 300, 40));
+  l.Place(CtlKind::Static, IDC_STATIC, "边坡断面图形编辑", CRect(20, 44, 300, 68));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(210, 86, 300, 116));
+}
+
+BEGIN_MESSAGE_MAP(CJMMainFrame, CFrameWnd)
+ON_COMMAND(ID_APP_ABOUT, OnAbout)
+END_MESSAGE_MAP()
+
+void CJMMainFrame::OnAbout() {
+  CJMAboutDlg about;
+  about.DoModal();
+}
+
 CJMMainFrame::CJMMainFrame(CJMData* model, const CString& workPath) : m_pModel(model), m_strWorkPath(workPath) {
   SetTitle("Cuttingmend");
   SetMenuTable({
       {"文件", {{"打开\tCtrl+O", ID_JM_OPEN}, {"保存\tCtrl+S", ID_JM_SAVE}}},
       {"边界", {{"创建边坡断面", ID_JM_CREATE_OUTLINE}, {"删除边坡断面", ID_JM_DELETE_OUTLINE},
-                {"划分材料边界", ID_JM_DIVIDE}}},
-      {"编辑", {{"测量两点间距离\tCtrl+M", ID_JM_MEASURE}, {"撤消\tCtrl+Z", ID_JM_UNDO}, {"重复\tCtrl+Y", ID_JM_REDO}}},
+                {"划分材料边界", ID_JM_DIVIDE}, {"合并材料边界", ID_JM_MERGE}}},
+      {"编辑", {{"移动节点", ID_JM_MOVE_NODES}, {"测量两点间距离\tCtrl+M", ID_JM_MEASURE},
+                {"撤消\tCtrl+Z", ID_JM_UNDO}, {"重复\tCtrl+Y", ID_JM_REDO}}},
       {"水位", {{"添加浸润线", ID_JM_ADD_PHREATIC}, {"删除浸润线", ID_JM_DELETE_PHREATIC}}},
-      {"荷载", {{"添加分布荷载", ID_JM_ADD_LOAD}}},
-      {"加筋", {{"添加锚杆", ID_JM_ADD_ANCHOR}}},
-      {"材料", {{"岩土材料定义...", ID_JM_MATERIALS}}},
-      {"设置", {{"显示标尺", ID_JM_RULER}, {"显示土层示例", ID_JM_LEGEND}, {"显示背景点", ID_JM_BACKGROUND}}},
+      {"荷载", {{"添加分布荷载", ID_JM_ADD_LOAD}, {"删除分布荷载", ID_JM_DELETE_LOAD}}},
+      {"加筋", {{"添加锚杆", ID_JM_ADD_ANCHOR}, {"删除锚杆", ID_JM_DELETE_ANCHOR}}},
+      {"材料", {{"岩土材料定义...", ID_JM_MATERIALS}, {"筋带材料定义...", ID_JM_REINFORCEMENTS}}},
+      {"设置", {{"显示标尺", ID_JM_RULER}, {"显示土层示例", ID_JM_LEGEND}, {"显示背景点", ID_JM_BACKGROUND},
+                {"显示移动坐标", ID_JM_MOVING_COORDINATES}}},
       {"分析", {{"导出稳定数据", ID_JM_EXPORT}, {"返回稳定分析界面", ID_JM_RETURN}}},
+      {"帮助", {{"关于 Cuttingmend...", ID_APP_ABOUT}}},
   });
   SetAccelerators({{"Ctrl+O", ID_JM_OPEN}, {"Ctrl+S", ID_JM_SAVE}, {"Ctrl+Z", ID_JM_UNDO}, {"Ctrl+Y", ID_JM_REDO}, {"Ctrl+M", ID_JM_MEASURE}});
+}
+
+int CJMMainFrame::OnCreate(LPCREATESTRUCT cs) {
+  if (CFrameWnd::OnCreate(cs) == -1) return -1;
+  struct Button {
+    UINT id;
+    const char* text;
+  };
+  static const Button fileButtons[] = {{ID_JM_OPEN, "打开"}, {ID_JM_SAVE, "保存"}, {ID_APP_ABOUT, "关于"}};
+  static const Button editButtons[] = {
+      {ID_JM_CREATE_OUTLINE, "创建边坡断面"}, {ID_JM_DELETE_OUTLINE, "删除边坡断面"}, {ID_JM_DIVIDE, "划分材料边界"},
+      {ID_JM_MERGE, "合并材料边界"},          {ID_JM_ADD_PHREATIC, "添加浸润线"},      {ID_JM_DELETE_PHREATIC, "删除浸润线"},
+      {ID_JM_ADD_LOAD, "添加分布荷载"},       {ID_JM_DELETE_LOAD, "删除分布荷载"},     {ID_JM_ADD_ANCHOR, "添加锚杆"},
+      {ID_JM_DELETE_ANCHOR, "删除锚杆"},      {ID_JM_MATERIALS, "岩土材料"},           {ID_JM_REINFORCEMENTS, "筋带材料"},
+      {ID_JM_RULER, "标尺"},                  {ID_JM_BACKGROUND, "背景点"},            {ID_JM_MOVING_COORDINATES, "移动坐标"},
+      {ID_JM_RETURN, "返回稳定分析界面"}};
+  auto build = [](CToolBar& bar, CWnd* parent, UINT barId, const Button* buttons, int n) {
+    std::vector<UINT> ids;
+    for (int i = 0; i < n; ++i) ids.push_back(buttons[i].id);
+    if (!bar.CreateEx(parent, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(), barId) ||
+        !bar.SetButtons(ids.data(), n))
+      return false;
+    for (int i = 0; i < n; ++i) {
+      bar.SetButtonText(buttons[i].id, buttons[i].text);
+      bar.SetButtonTip(buttons[i].id, buttons[i].text);
+    }
+    return true;
+  };
+  if (!build(m_wndFileBar, this, 128, fileButtons, 3) || !build(m_wndEditBar, this, 144, editButtons, 16)) return -1;
+  // The message pane, then one of 60 pixels and the pointer's place.
+  static const UINT panes[] = {ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR};
+  if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(panes, 3)) return -1;
+  m_wndStatusBar.SetPaneInfo(1, 0, SBPS_NORMAL, 60);
+  m_wndStatusBar.SetPaneInfo(2, 0, SBPS_NORMAL, 180);
+  if (m_pView)
+    m_pView->m_onLocation = [this](const CString& text) { m_wndStatusBar.SetPaneText(2, text); };
+  return 0;
 }
 
 BOOL CJMMainFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext*) {

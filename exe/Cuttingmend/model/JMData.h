@@ -9,6 +9,8 @@
 
 #include "model/Components.h"
 
+class CDXF_3D;
+
 struct CBeiJing {
   int32_t m_bShow = 0;
   float m_fX0 = 0, m_fY0 = 0, m_fZ0 = 0;
@@ -111,6 +113,15 @@ class CJMData {
   int LoadImage(const std::string& stored);
   int SavectmdFile(const char* path);
   int LoadctmdFile(const char* path);
+
+  // ---- drawing ----
+  // The visible components in a drawing, each in the colour of its status
+  // (normal, selected, or 2: frame colour 15) from the display settings.
+  void DrawDXF(CDXF_3D& dxf) const;
+  // 1 drawn, 0 not drawn (a line without both nodes); kinds without a drawing give 1.
+  int DrawGouJianDXF(CDXF_3D& dxf, const CGouJian& g) const;
+  // The drawing as a DXF file; 0 when it cannot be written (an older file is kept).
+  int SaveDxf(const char* path) const;
 
   // ---- export ----
   // The text model; empty with the reason when the receiving program could not hold it.

@@ -13,9 +13,11 @@
 //   that went to its end loads the book into the report pane and closes the dialog.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
+#include "dialogs/NailerPage.h"
 #include "dialogs/NailerTables.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
@@ -30,7 +32,7 @@ class CTDQDlg : public CDialog {
     IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030, IDC_VIEW_REPORT = 1031, IDC_TEMPLATE = 32846,
     IDC_FEM = 32863, IDC_READ_DYD = 32864, IDC_WRITE_DYD = 32866, IDC_WRITE_WD1 = 32867, IDC_BOND = 32870,
     IDC_CALCULATOR = 32871,
-    IDC_NAIL_INSERT = 32880, IDC_NAIL_DELETE = 32881, IDC_PIPES = 1176,
+    IDC_NAIL_INSERT = 32880, IDC_NAIL_DELETE = 32881, IDC_PIPES = 1176, IDC_JIAGU = 1160,
     IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   static constexpr int kPages = 6;
@@ -57,6 +59,7 @@ class CTDQDlg : public CDialog {
   void OnBondTable();
   // "花管": the pipe dialog; the sketch then shows the edited pipes.
   void OnHuaGuan();
+  void OnRenGongJiaGu();
   // "计算位移-有限元法": only a wall that passes its own check opens the dialog.
   void OnFemDisplacement();
   void OnAnchorCalculator();
@@ -84,16 +87,20 @@ class CTDQDlg : public CDialog {
   std::string m_strBase;
   CString m_strShuoMing;
   CEnTabCtrl m_tab;
+  std::array<std::unique_ptr<CNailerPage>, kPages> m_pages;
   CTabJiBenCanShu m_tabJiBen;
   CTabJiKengChaoZai m_tabChaoZai;
   CTabPoXian m_tabPoXian;
   CTabTuCeng m_tabTuCeng;
+  CTabRenGongJiaGu m_tabJiaGu;
   CTabNailer m_tabNailer;
   CTabMaoGan m_tabMaoGan;
   CTabNeiBu m_tabNeiBu;
+  CTabQiTaCanShu m_tabQiTaCanShu;
   CTabWaiBu m_tabWaiBu;
   CTabQiTa m_tabQiTa;
   CTabAnQuanXiShu m_tabAnQuan;
+  CTabMianCeng m_tabMianCeng;
   std::unique_ptr<CBase_SGT> m_pDxf;  // the drawing the pane shows, outlives the pane
   CDxfWnd m_dxfWnd;
   int m_nSketches = 0;  // drawn so far (a redraw the engineer cannot see is still counted)

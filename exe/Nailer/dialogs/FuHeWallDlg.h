@@ -9,9 +9,12 @@
 //   drawings stay until a complete run replaces them.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "dialogs/NailerPage.h"
 #include "dialogs/NailerTables.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
@@ -25,6 +28,104 @@ class CTabFuHe : public CNailerTable {
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
   nalc::CFuHeTDQData* Wall() const { return static_cast<nalc::CFuHeTDQData*>(m_pData); }
+};
+
+// The composite wall's grids over the same wall: a base that sees it as composite.
+class CFuHeTable : public CNailerTable {
+ public:
+  nalc::CFuHeTDQData* Wall() const { return static_cast<nalc::CFuHeTDQData*>(m_pData); }
+};
+
+// The composite wall's basic sheet: target, book, grade and importance, depth and
+// steps, the curtain and the micro-piles with their rows while they are on, the
+// slope-line and surcharge counts. The support form follows the switches.
+class CTabJiBen_FHTD : public CFuHeTable {
+ public:
+  enum Row { kCode = 1, kTarget, kBook, kGrade, kImportance, kDepth, kSteps, kCurtain };
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+
+ private:
+  CString m_strSteps;
+  std::vector<CString> m_labels;  // row by row, to tell the edited row
+};
+
+// The slope lines of the face from the pit bottom up, with their angles; the last
+// line's height is what the wall leaves it, and a single line is the whole pit.
+class CTabFangPo_FHTD : public CFuHeTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+
+ private:
+  std::vector<float> m_arrPoJiao;  // degrees, one per line
+};
+
+// The number of layers, the reinforced-soil switch and the two water depths.
+class CTabTuCengShu_FHTD : public CFuHeTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The composite wall's layers, one row each from the ground down, with the row
+// commands of the grid's menu. The saturated weight applies to a layer that reaches
+// below one of the water levels.
+class CTabTuCeng_FHTD : public CFuHeTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  int DealMenuCmdAdd() override;
+  int DealMenuCmdDel(int hang) override;
+  int DealMenuCmdIns(int hang) override;
+  int DealMenuCmdCopy(int hang) override;
+  int DealMenuCmdPaste(int hang) override;
+  nalc::CTuCeng m_TuCengClip;
+
+ private:
+  void Changed();
+};
+
+// The reinforced soil inside the pit, one row; "---" while the wall has none.
+class CTabJiaGuTu_FHTD : public CFuHeTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The circular-slip options of the overall stability.
+class CTabYuanHu_FHTD : public CFuHeTable {
+ public:
+  enum Row { kTarget = 1, kMethod, kStress, kSlice, kCutDepth, kCutStep, kReinforced, kDirection };
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The composite wall's nails: each a bar in its bore hole or a steel pipe driven in.
+// The length and the steel are the engineer's in a check and the design's in a design.
+class CTabNailer_FHTD : public CTabNailer {
+ public:
+  enum Col { kNo = 1, kMaterial, kSpaceH, kSpaceV, kAngle, kHole, kLength, kBars, kGrade, kOuter, kWall };
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  nalc::CFuHeTDQData* Wall() const { return static_cast<nalc::CFuHeTDQData*>(m_pData); }
+};
+
+// The composite wall's prestressed anchors: spacing, angle, the whole and the bonded
+// length, the bond's diameter and the two tensile strengths.
+class CTabMaoGan_FHTD : public CFuHeTable {
+ public:
+  enum Col { kNo = 1, kKind, kSpaceH, kSpaceV, kAngle, kLength, kBond, kHole, kTyk, kTy };
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The combined-action reduction factors, a group that opens and closes.
+class CTabZheJianXiShu_FHTD : public CFuHeTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  int m_bZhanKai = 1;  // the group is open
 };
 
 class CFuHeTDQDlg : public CDialog {
@@ -82,14 +183,18 @@ class CFuHeTDQDlg : public CDialog {
   std::string m_strBase;
   CString m_strName;
   CEnTabCtrl m_tab;
-  CTabJiBenCanShu m_tabJiBen;
+  std::array<std::unique_ptr<CNailerPage>, kPages> m_pages;
+  CTabJiBen_FHTD m_tabJiBen;
   CTabJiKengChaoZai m_tabChaoZai;
-  CTabPoXian m_tabPoXian;
-  CTabTuCeng m_tabTuCeng;
-  CTabNailer m_tabNailer;
-  CTabMaoGan m_tabMaoGan;
-  CTabNeiBu m_tabNeiBu;
+  CTabFangPo_FHTD m_tabPoXian;
+  CTabTuCeng_FHTD m_tabTuCeng;
+  CTabNailer_FHTD m_tabNailer;
+  CTabMaoGan_FHTD m_tabMaoGan;
+  CTabTuCengShu_FHTD m_tabTuCengShu;
+  CTabJiaGuTu_FHTD m_tabJiaGuTu;
+  CTabYuanHu_FHTD m_tabYuanHu;
   CTabFuHe m_tabFuHe;
+  CTabZheJianXiShu_FHTD m_tabZheJian;
   std::unique_ptr<CBase_SGT> m_pCanvas;
   CDxfWnd m_dxfWnd;
   int m_nSketches = 0;

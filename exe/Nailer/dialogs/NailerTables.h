@@ -17,6 +17,11 @@ constexpr UINT kSketchUpdate = 0x1610;
 constexpr int kOfferedMethods[] = {1, 5, 6};
 }  // namespace nailer_tables
 
+// The excavation steps as typed ("2,3": each a depth increment), fitted to the wall;
+// false for a text without a positive number (the wall unchanged). And the steps as text.
+bool ParseSteps(const char* text, nalc::CTDQData& w);
+CString FormatSteps(nalc::CTDQData& w);
+
 class CNailerTable : public CEasyTableWnd {
  public:
   nalc::CTDQData* m_pData = nullptr;
@@ -79,7 +84,7 @@ class CTabNailer : public CNailerTable {
   // The nail of the current row, -1 when the cursor is on no nail.
   int CurrentNail() const { return GetCurHang() >= 2 ? GetCurHang() - 2 : -1; }
 
- private:
+ protected:
   std::vector<CString> m_bars;  // each nail's bar as typed ("1D20")
 };
 
@@ -106,11 +111,46 @@ class CTabNeiBu : public CNailerTable {
   void AfterDataChange(int hang, int lie) override;
 };
 
-// The external-stability values: base bearing, friction and the two factors.
+// How the slip-surface search treats the nails and the groundwater, and how deep
+// below the pit bottom it goes.
+class CTabQiTaCanShu : public CNailerTable {
+ public:
+  enum Row { kZheJian = 1, kWater, kCutDepth, kCutStep, kReinforced };
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The nailed block as a gravity wall: the rule, its width and angles, the base, the
+// point of the earth pressure and the two factors.
 class CTabWaiBu : public CNailerTable {
+ public:
+  enum Row { kMethod = 1, kWidth, kBeta, kAlfa, kDelta, kMu, kLq, kEaRatio, kEaDepth, kFak, kSlide, kOverturn };
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+
+ private:
+  float m_fEaDepth = 0;  // shown, derived from the ratio and the wall height
+};
+using CTabWaiBuSlipcal = CTabWaiBu;
+
+// The block of artificially reinforced soil inside the pit, one row: width, thickness,
+// unit weights, strength, Poisson ratio and modulus; "---" while the wall has none.
+class CTabRenGongJiaGu : public CNailerTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+};
+
+// The shotcrete face: thickness, concrete, the two bar meshes, the face's load
+// factor and the construction sheet's size and scales.
+class CTabMianCeng : public CNailerTable {
+ public:
+  enum Row { kThickness = 1, kConcrete, kBarsH, kBarsV, kAs, kJiaQiang, kLayout, kFactor, kSheet, kScale, kDetailScale };
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+
+ private:
+  CString m_strBarsH, m_strBarsV;
 };
 
 // The factors of the wall's code or method; the rows follow the code.

@@ -3,8 +3,11 @@
 // "位移计算-有限元法" result drawing.
 //
 // Choices:
-// - The model is one excavation stage (the calculation library's), so the run
-//   is one step; a refused or failed run leaves the previous result drawing.
+// - The run has two steps, before and after the excavation; the first one's
+//   displaced mesh is drawn (and written) before the second replaces it. A
+//   refused or failed first step leaves the previous result drawing.
+// - "与无土钉对照" and "不显示原图" only change the drawing: the run already holds
+//   the wall without its reinforcement.
 // - Changing only the display scale keeps the result on screen and redraws it
 //   at the new scale; any other change shows the model again.
 #pragma once
@@ -17,13 +20,16 @@
 #include "mfc/gui/afxgui.h"
 #include "nalc/fem.h"
 
-// Region, mesh size and the display scale of the displaced mesh.
+// Region, mesh size, the pile's section and the display scale of the displaced mesh.
 class CTabWeiYiCanShu : public CNailerTable {
  public:
-  enum Row { kDepthRatio = 1, kBottomRatio, kTopRatio, kMesh, kScale };
+  enum Row { kDepthRatio = 1, kBottomRatio, kTopRatio, kMesh, kPileArea, kPileInertia, kPileGrade, kScale };
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
   int m_bChanged = 0;  // a model parameter changed since the last run
+
+ private:
+  int m_nGrade = 1;  // the pile's concrete grade as a list position
 };
 
 // Section area and modulus of each anchor.
@@ -31,19 +37,39 @@ class CTabWeiYiGanJian : public CNailerTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+  int* m_pChanged = nullptr;  // the model's changed mark, set by an edit
+};
+
+// Section area and modulus of each grouted pipe: those in the pit floor ("内"), then
+// those at the slope top ("外").
+class CTabWeiYiHuaGuan : public CNailerTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  int* m_pChanged = nullptr;  // the model's changed mark, set by an edit
+};
+
+// The wall's surcharges as the surcharge grid shows them; only the stage at which
+// each one acts, before or after the excavation, is chosen here.
+class CTabWeiYiChaoZai : public CNailerTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  int* m_pChanged = nullptr;  // the model's changed mark, set by an edit
 };
 
 class CWeiYiDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 337, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_CALC = 1213, IDC_RETURN = 1023, IDC_COMPARE = 1224,
-         IDC_PARAMS = 1018, IDC_ANCHORS = 1104 };
+         IDC_HIDEMESH = 1225, IDC_PARAMS = 1018, IDC_ANCHORS = 1104, IDC_PIPES = 1105, IDC_LOADS = 1226 };
   explicit CWeiYiDlg(nalc::CTDQData& data, CWnd* parent = nullptr) : CDialog(IDD, parent), m_data(data) {}
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, IDC_TAB, m_tab); }
   BOOL OnInitDialog() override;
   void OnCalc();
   void OnCompareNoNails();
+  void OnHideUndeformed();
   void OnReturn() { EndDialog(IDOK); }
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
@@ -53,9 +79,14 @@ class CWeiYiDlg : public CDialog {
   CEnTabCtrl m_tab;
   CTabWeiYiCanShu m_tabCanShu;
   CTabWeiYiGanJian m_tabGanJian;
+  CTabWeiYiHuaGuan m_tabHuaGuan;
+  CTabWeiYiChaoZai m_tabChaoZai;
   std::unique_ptr<CBase_SGT> m_pDxf;
   CDxfWnd m_dxfWnd;
   int m_bMesh = 0;        // the drawing shows a result
-  int m_bCompare = 0;     // the result is the wall without nails
-  nalc::FeResult m_result;
+  int m_bCompare = 0;     // the drawing also shows the wall without its reinforcement
+  int m_bShowMesh = 1;    // the drawing shows the undeformed mesh
+  int m_bBeforeDig = 0;   // the result shown is the first step's
+  nalc::FeStages m_stages;
+  nalc::FeResult m_result;  // the result shown
 };

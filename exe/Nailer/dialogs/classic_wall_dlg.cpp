@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QWidget>
 #include <algorithm>
 
 #include "drawkit3d/globals.h"
@@ -24,13 +25,16 @@ const char kTdFilter[] = "土钉数据文件(*.TD)|*.TD||";
 const char kDydFilter[] = "单元计算数据文件(*.DYD)|*.DYD||";
 const char kWd1Filter[] = "等厚土层稳定数据文件(*.WD1)|*.WD1||";
 const char* const kPageNames[CTDQDlg::kPages] = {"基本", "土层", "土钉锚杆", "内部稳定", "外部稳定", "其它"};
+// The pages' resources and the area of the dialog they cover.
+const UINT kPageIds[CTDQDlg::kPages] = {224, 227, 301, 332, 303, 320};
+const CRect kPageArea(452, 44, 1192, 564);
 const CRect kSlotRects[CTDQDlg::kPages][CTDQDlg::kSlots] = {
     {CRect(452, 48, 772, 330), CRect(452, 338, 1188, 560), CRect(780, 48, 1188, 330)},
-    {CRect(452, 48, 1188, 560), CRect(), CRect()},
+    {CRect(452, 82, 1188, 440), CRect(452, 476, 1188, 560), CRect()},
     {CRect(452, 82, 1188, 320), CRect(452, 328, 1188, 560), CRect()},
-    {CRect(452, 48, 752, 560), CRect(), CRect()},
-    {CRect(452, 48, 752, 560), CRect(), CRect()},
-    {CRect(452, 48, 772, 560), CRect(780, 48, 1188, 330), CRect()}};
+    {CRect(452, 48, 752, 560), CRect(760, 48, 1188, 200), CRect()},
+    {CRect(452, 48, 920, 560), CRect(), CRect()},
+    {CRect(452, 48, 772, 560), CRect(780, 48, 1188, 330), CRect(780, 338, 1188, 560)}};
 
 struct WaitCursor {
   WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
@@ -43,13 +47,9 @@ void Warn(const CString& text) { AfxMessageBox(text, MB_OK | MB_ICONWARNING); }
 
 }  // namespace
 
-// The wall's result names rebuilt from the item's base name; the wall's own
-// renaming would also overwrite the item name, which stays the engineer's.
-void SetOwnResultNames(CTDQData& w, const char* baseName) {
-  const CString name = w.m_strName;
-  w.SetFileName(baseName);
-  w.m_strName = name;
-}
+// The wall's result names rebuilt from the item's base name (a file read or saved
+// elsewhere must not leave the item writing its results under another name).
+void SetOwnResultNames(CTDQData& w, const char* baseName) { w.SetFileName(baseName); }
 
 namespace {
 
@@ -69,6 +69,7 @@ ON_BN_CLICKED(CTDQDlg::IDC_WRITE_WD1, OnWriteSlipcal)
 ON_BN_CLICKED(CTDQDlg::IDC_BOND, OnBondTable)
 ON_BN_CLICKED(CTDQDlg::IDC_FEM, OnFemDisplacement)
 ON_BN_CLICKED(CTDQDlg::IDC_PIPES, OnHuaGuan)
+ON_BN_CLICKED(CTDQDlg::IDC_JIAGU, OnRenGongJiaGu)
 ON_NOTIFY(TCN_SELCHANGE, CTDQDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
@@ -88,10 +89,8 @@ void CTDQDlg::BuildLayout(CDialogLayout& l) {
   l.size = CSize(1200, 640);
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 12, 444, 560));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 1188, 42));
-  for (int page = 0; page < kPages; ++page)
-    for (int slot = 0; slot < kSlots; ++slot)
-      if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
   l.Place(CtlKind::Button, IDC_BOND, "钉土摩阻力参数表", CRect(760, 48, 940, 76));
+  l.Place(CtlKind::Check, IDC_JIAGU, "坑内侧采用人工加固", CRect(452, 448, 700, 472));
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 572, 52, 596));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 570, 444, 596));
   l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(452, 570, 522, 598));
@@ -117,11 +116,11 @@ void CTDQDlg::DoDataExchange(CDataExchange* dx) {
 
 CNailerTable* CTDQDlg::PageTable(int page, int slot) {
   CNailerTable* const pages[kPages][kSlots] = {{&m_tabJiBen, &m_tabChaoZai, &m_tabPoXian},
-                                               {&m_tabTuCeng, nullptr, nullptr},
+                                               {&m_tabTuCeng, &m_tabJiaGu, nullptr},
                                                {&m_tabNailer, &m_tabMaoGan, nullptr},
-                                               {&m_tabNeiBu, nullptr, nullptr},
+                                               {&m_tabNeiBu, &m_tabQiTaCanShu, nullptr},
                                                {&m_tabWaiBu, nullptr, nullptr},
-                                               {&m_tabQiTa, &m_tabAnQuan, nullptr}};
+                                               {&m_tabQiTa, &m_tabAnQuan, &m_tabMianCeng}};
   return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? pages[page][slot] : nullptr;
 }
 
@@ -132,13 +131,20 @@ BOOL CTDQDlg::OnInitDialog() {
   SetWindowText("Nailer(行业标准和专有方法)");
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
-  for (int page = 0; page < kPages; ++page)
+  // Each tab is a child page over the page area; it hosts its grids.
+  for (int page = 0; page < kPages; ++page) {
+    m_pages[page] = std::make_unique<CNailerPage>(kPageIds[page], kPageArea);
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(page, slot)) {
         t->m_pData = &m_data;
-        CreateEasyTable(this, t, GridId(page, slot), 5);
-        t->ShowWindow(SW_HIDE);
+        m_pages[page]->Host(t, GridId(page, slot), kSlotRects[page][slot]);
       }
+    m_pages[page]->CreateOver(this);
+    m_pages[page]->ShowWindow(SW_HIDE);
+  }
+  // The page's own buttons stand over the pages.
+  for (CWnd* c : GetChildren())
+    if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CNailerPage*>(c)) c->m_hWnd->raise();
   m_tab.SetCurSel(0);
   ShowPage(0);
   RedrawSketch();
@@ -147,9 +153,11 @@ BOOL CTDQDlg::OnInitDialog() {
 
 void CTDQDlg::ShowPage(int page) {
   if (page < 0 || page >= kPages) return;
-  for (int p = 0; p < kPages; ++p)
+  for (int p = 0; p < kPages; ++p) {
+    if (m_pages[p]) m_pages[p]->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  }
   // The bond reference belongs with the layers, and only a code that has a table.
   const char* bond = CBondTableDlg::ButtonText(m_data.m_nMethod);
   if (CWnd* b = GetDlgItem(IDC_BOND)) {
@@ -159,7 +167,19 @@ void CTDQDlg::ShowPage(int page) {
   }
   for (UINT id : {UINT(IDC_NAIL_INSERT), UINT(IDC_NAIL_DELETE), UINT(IDC_PIPES)})
     if (CWnd* b = GetDlgItem(id)) b->ShowWindow(page == 2 ? SW_SHOW : SW_HIDE);
+  if (CWnd* b = GetDlgItem(IDC_JIAGU)) {
+    b->ShowWindow(page == 1 ? SW_SHOW : SW_HIDE);
+    CheckDlgButton(IDC_JIAGU, m_data.m_bJiaGu ? BST_CHECKED : BST_UNCHECKED);
+  }
   if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
+}
+
+// The box follows the wall's flag; the block's row opens or shows "---" with it.
+void CTDQDlg::OnRenGongJiaGu() {
+  m_data.m_bJiaGu = !m_data.m_bJiaGu;
+  CheckDlgButton(IDC_JIAGU, m_data.m_bJiaGu ? BST_CHECKED : BST_UNCHECKED);
+  m_tabJiaGu.UpdateTable();
+  SendMessage(nailer_tables::kSketchUpdate, 0, 0);
 }
 
 void CTDQDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
@@ -325,7 +345,7 @@ void CTDQDlg::OnFemDisplacement() {
   // The check tells its reason in the calculation log, which may be out of
   // sight behind a modal dialog: the box repeats it.
   const size_t before = MessageLog().size();
-  if (!m_data.ValidateData()) {
+  if (m_data.ValidateData() != 0) {
     const std::vector<JsMessage> log = MessageLog();
     Warn(log.size() > before ? log.back().text : CString("数据检查未通过!"));
     return;

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QWidget>
+#include <cmath>
 #include <ctime>
 
 #include "dialogs/ClassicWallDlg.h"
@@ -24,11 +26,14 @@ namespace {
 
 const char kExt[] = "FHTD";
 const char* const kPageNames[CFuHeTDQDlg::kPages] = {"基本信息", "土层信息", "土钉和锚杆", "整体稳定"};
+// The pages' resources and the area of the dialog they cover.
+const UINT kPageIds[CFuHeTDQDlg::kPages] = {352, 353, 354, 355};
+const CRect kPageArea(452, 44, 1192, 564);
 const CRect kSlotRects[CFuHeTDQDlg::kPages][CFuHeTDQDlg::kSlots] = {
     {CRect(452, 48, 772, 330), CRect(452, 338, 1188, 560), CRect(780, 48, 1188, 330)},
-    {CRect(452, 48, 1188, 560), CRect(), CRect()},
+    {CRect(452, 130, 1188, 470), CRect(452, 48, 1188, 122), CRect(452, 478, 1188, 560)},
     {CRect(452, 82, 1188, 320), CRect(452, 328, 1188, 560), CRect()},
-    {CRect(452, 48, 772, 560), CRect(780, 48, 1188, 560), CRect()}};
+    {CRect(452, 48, 772, 330), CRect(780, 48, 1188, 560), CRect(452, 338, 772, 560)}};
 const char kSeparator[] = "\n----------------------------------------------------------------------\n";
 const char* const kNoYes[] = {"无", "有"};
 const int kForm[] = {0, 170, 318, -1};
@@ -39,6 +44,12 @@ struct WaitCursor {
   WaitCursor(const WaitCursor&) = delete;
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+// The support form follows the curtain, the micro-piles and the anchors.
+void DeriveSupportForm(CFuHeTDQData& w) {
+  static const int kForms[2][2][2] = {{{0, 2}, {3, 6}}, {{1, 4}, {5, 7}}};
+  w.m_nZhiHuXingShi = kForms[w.m_bJSWM ? 1 : 0][w.m_bWXZ ? 1 : 0][w.m_nMaoGanNum > 0 ? 1 : 0];
+}
 
 CString Filter() {
   CString f;
@@ -65,7 +76,8 @@ int CTabFuHe::ReSetCellData() {
     NotApplicable(r, 2);
   };
   AddText(++r, 1, "支护形式");
-  AddInt(r, 2, &w->m_nZhiHuXingShi)->SetLimit(0, 7);
+  // Read-only: every edit of a switch derives it again (opening changes nothing).
+  AddInt(r, 2, &w->m_nZhiHuXingShi)->SetState(ETCELL_STATE_READONLY);
   AddText(++r, 1, "截水帷幕");
   AddInt(r, 2, &w->m_bJSWM, 2, kNoYes);
   if (w->m_bJSWM) {
@@ -85,14 +97,491 @@ int CTabFuHe::ReSetCellData() {
     for (const char* c : {"微型桩长度(m)", "微型桩直径(mm)", "微型桩间距(m)"}) dashed(c);
   }
   limited("整体稳定安全系数", &w->m_fKZhengTi, 1, 10);
-  static const char* const kEta[] = {"土钉组合作用折减系数η1", "锚杆组合作用折减系数η2", "帷幕组合作用折减系数η3",
-                                     "微型桩组合作用折减系数η4"};
-  for (int i = 0; i < 4; ++i) limited(kEta[i], &w->m_fEta[i], 0, 1);
   SetHangNum(r);
   return 1;
 }
 
-void CTabFuHe::AfterDataChange(int hang, int) { Notify(hang == 2 || hang == 6); }
+// ---- basic sheet ----------------------------------------------------------------------------------------------
+
+int CTabJiBen_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  CFuHeTDQData* w = Wall();
+  if (!w) return 1;
+  static const int kCols[] = {0, 180, 318, -1};
+  IniEasyTable(0, 0, kCols, nullptr);
+  m_labels.assign(1, CString());
+  int r = 0;
+  auto label = [&](const char* text) {
+    AddText(++r, 1, "%s", text);
+    m_labels.push_back(text);
+  };
+  auto real = [&](const char* text, float* v, float low, float high, const char* tip = nullptr, const char* fmt = "%.3f") {
+    label(text);
+    CETCell* c = AddFloat(r, 2, v, fmt);
+    c->SetLimit(low, high);
+    if (tip) c->SetTiShi(tip);
+  };
+  static const char* const kTargets[] = {"验算", "设计"};
+  static const char* const kBooks[] = {"简明", "详细"};
+  static const char* const kGrades[] = {"一级", "二级", "三级"};
+  static const char* const kNoYesText[] = {"否", "是"};
+  label("规范或方法");
+  AddText(r, 2, "复合土钉墙基坑支护技术规范GB50739-2011");
+  label("计算目标");
+  w->m_bSheJi = w->m_bSheJi ? 1 : 0;
+  AddInt(r, 2, &w->m_bSheJi, 2, kTargets)->SetTiShi("设计：计算土钉长度和配筋；验算：采用输入的长度和配筋。");
+  label("计算书类型");
+  w->m_bDetailCZL = w->m_bDetailCZL ? 1 : 0;
+  AddInt(r, 2, &w->m_bDetailCZL, 2, kBooks);
+  label("基坑等级");
+  w->m_nAnQuanDengJi = std::clamp(w->m_nAnQuanDengJi, 0, 2);
+  AddInt(r, 2, &w->m_nAnQuanDengJi, 3, kGrades)->SetTiShi("注意:\n    建筑基坑侧壁安全等级。");
+  real("支护结构重要性系数", &w->m_fGama0, 0.1f, 10, "一级基坑  1.10\n二级基坑  1.00\n三级基坑  0.90");
+  real("基坑深度(m)", &w->m_fDigDepth, 1, 50, "基坑开挖深度取值为1-50m。");
+  label("开挖步骤[每步开挖深度](m)");
+  m_strSteps = FormatSteps(*w);
+  AddCString(r, 2, &m_strSteps)->SetTiShi("每步开挖深度，用逗号隔开。");
+  label("设置截水帷幕");
+  w->m_bJSWM = w->m_bJSWM ? 1 : 0;
+  AddInt(r, 2, &w->m_bJSWM, 2, kNoYesText);
+  if (w->m_bJSWM) {
+    real("├顶标高(m)", &w->m_fJSWMTop, -1000, 1000, "注意:\n    相对于地面，向上为正向下为负。");
+    real("├距坑边距离(m)", &w->m_fJSWMDist, 0, 100000, "注意:\n    截水帷幕近坑边距坑边的距离。");
+    real("├长度(m)", &w->m_fJSWMLength, 0.001f, 1000, "注意:\n    截水帷幕底部应位于基坑底以下。");
+    real("├厚度(m)", &w->m_fJSWMB, 0.001f, 100);
+    real("└抗剪强度(kPa)", &w->m_fJSWMTau, 0, 100000,
+         "无试验资料时，深层搅拌法截水帷幕可按水泥土抗压强度查表：\n0.5～1.0MPa 100～250kPa；1.0～1.5MPa 150～300kPa；\n"
+         "1.5～2.0MPa 200～400kPa；>2.0MPa 400kPa。\n高压喷射注浆帷幕取水泥土抗压强度设计标准值的15%～20%，且不大于800kPa。");
+  }
+  label("设置微型桩");
+  w->m_bWXZ = w->m_bWXZ ? 1 : 0;
+  AddInt(r, 2, &w->m_bWXZ, 2, kNoYesText);
+  if (w->m_bWXZ) {
+    real("├顶标高(m)", &w->m_fWXZTop, -1000, 1000, "注意:\n    相对于地面，向上为正向下为负。");
+    real("├距坑边距离(m)", &w->m_fWXZDist, 0, 100, "注意:\n    微型桩近坑边距坑边的距离。", "%.2f");
+    real("├长度(m)", &w->m_fWXZLength, 0.001f, 1000, "注意:\n    微型桩底部应位于基坑底以下。");
+    real("├间距(m)", &w->m_fWXZSpace, 0.001f, 100);
+    real("├截面积(mm^2~)", &w->m_fWXZArea, 0.01f, 1e8f, nullptr, "%.2f");
+    real("└抗剪强度(MPa)", &w->m_fWXZTau, 0, 100000);
+  }
+  label("坡线段数");
+  AddInt(r, 2, &w->m_nPoXianNum)->SetLimit(1, 10);
+  GetCell(r, 2)->SetTiShi("注意：\n    坡线段数");
+  w->UpdatePoXianData();
+  w->m_TuCengData.SetDMBG(w->GetNailerQiangDepth());
+  label("超载个数");
+  AddInt(r, 2, &w->m_nLoadNum)->SetLimit(0, 10);
+  GetCell(r, 2)->SetTiShi("注意：\n    超载个数。");
+  SetHangNum(r);
+  return 1;
+}
+
+void CTabJiBen_FHTD::AfterDataChange(int hang, int) {
+  CFuHeTDQData& w = *Wall();
+  DeriveSupportForm(w);
+  const CString label = hang > 0 && hang < static_cast<int>(m_labels.size()) ? m_labels[size_t(hang)] : CString();
+  if (!w.m_bJSWM) w.m_bCheck[1] = 0;  // no curtain, no seepage beside it
+  if (hang == kSteps) ParseSteps(m_strSteps.GetString(), w);
+  if (hang == kDepth) w.UpdateInvariants();
+  // The micro-pile is round: its diameter follows the section.
+  if (label == "├截面积(mm^2~)") w.m_fWXZD = 2.0f * std::sqrt(w.m_fWXZArea / 3.1415927f);
+  w.UpdateInvariants();
+  Notify(true);
+}
+
+int CTabFangPo_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  CFuHeTDQData* w = Wall();
+  if (!w) return 1;
+  static const int kCols[] = {0, 60, 170, 280, 370, -1};
+  static const char* const kTitles[] = {"序号", "水平投影长(m)", "竖直投影长(m)", "坡角(°)"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  const int n = std::clamp(w->m_nPoXianNum, 1, 10);
+  m_arrPoJiao.assign(size_t(n), 0.0f);
+  for (int i = 0; i < n; ++i) {
+    CPoXian& p = w->m_PoXian[i];
+    const int r = i + 1;
+    AddText(r, 1, "%d", r);
+    CETCell* dx = AddFloat(r, 2, &p.m_fDx);
+    dx->SetLimit(0, 1000000);
+    if (r == 1) dx->SetTiShi("坡线号从坑底开始算起。");
+    CETCell* dy = AddFloat(r, 3, &p.m_fDy);
+    dy->SetLimit(0, 1000000);
+    // The last line takes what the wall height leaves it.
+    if (r == n) dy->SetState(ETCELL_STATE_READONLY);
+    m_arrPoJiao[size_t(i)] = p.Get_Alfa();
+    AddFloat(r, 4, &m_arrPoJiao[size_t(i)], "%.2f")->SetLimit(0.1f, 90);
+  }
+  SetHangNum(n);
+  return 1;
+}
+
+void CTabFangPo_FHTD::AfterDataChange(int hang, int lie) {
+  CFuHeTDQData& w = *Wall();
+  if (lie == 4 && hang >= 1 && hang <= static_cast<int>(m_arrPoJiao.size())) {
+    const float a = m_arrPoJiao[size_t(hang - 1)];
+    CPoXian& p = w.m_PoXian[hang - 1];
+    // The angle sets the width; the height stays.
+    p.m_fDx = std::fabs(a - 90.0f) >= 0.00001f ? p.m_fDy / std::tan(DEGToRAD(a)) : 0.0f;
+  }
+  if (w.m_nPoXianNum == 1) w.m_PoXian[0].m_fDy = w.m_fDigDepth;
+  w.UpdatePoXianData();
+  Notify(true);
+}
+
+// ---- soil page -----------------------------------------------------------------------------------------------
+
+int CTabTuCengShu_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  CFuHeTDQData* w = Wall();
+  if (!w) return 1;
+  static const int kCols[] = {0, 100, 180, 280, 360, -1};
+  IniEasyTable(0, 0, kCols, nullptr);
+  static const char* const kNoYesText[] = {"否", "是"};
+  AddText(1, 1, "土层数");
+  AddInt(1, 2, &w->m_TuCengData.m_nNum)->SetLimit(1, 50);
+  GetCell(1, 2)->SetTiShi("注意: \n土层数\n从地表开始向下编号。");
+  AddText(1, 3, "采用加固土");
+  w->m_bJiaGu = w->m_bJiaGu ? 1 : 0;
+  AddInt(1, 4, &w->m_bJiaGu, 2, kNoYesText)->SetTiShi("坑内侧是否采用人工加固土。");
+  AddText(2, 1, "坑内水位深度(m)");
+  // The water inside the pit stands no higher than its bottom.
+  AddFloat(2, 2, &w->m_fWaterDepthIn)->SetLimit(w->m_fDigDepth, 10000);
+  GetCell(2, 2)->SetTiShi("注意: 基坑内侧地下水深度(m)，该深度不能高于基坑底部。");
+  AddText(2, 3, "坑外水位深度(m)");
+  AddFloat(2, 4, &w->m_fWaterDepthOut)->SetLimit(0, 10000);
+  GetCell(2, 4)->SetTiShi("注意: 基坑外侧地下水深度(m)。");
+  SetHangNum(2);
+  return 1;
+}
+
+void CTabTuCengShu_FHTD::AfterDataChange(int, int) {
+  CFuHeTDQData* w = Wall();
+  w->UpdateInvariants();
+  Notify(true);
+}
+
+int CTabTuCeng_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  CFuHeTDQData* w = Wall();
+  if (!w) return 1;
+  static const int kCols[] = {0, 50, 110, 170, 230, 290, 350, 410, 476, 566, -1};
+  static const char* const kTitles[] = {"序号", "土类型", "层厚\n(m)", "重度\n(kN/m^3~)", "饱和重度\n(kN/m^3~)", "粘聚力\n(kPa)",
+                                        "摩擦角\n(°)", "土钉的qsk\n(kPa)", "与锚固体摩擦\n阻力(kPa)"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  const char* qsk = "土钉与土的粘结强度标准值qsk(kPa)(表5.1.7)：\n素填土 15～30\n淤泥质土 10～20\n"
+                    "黏性土 流塑 15～25 软塑 20～35 可塑 30～50 硬塑 45～70 坚硬 55～80\n"
+                    "粉土 稍密 20～40 中密 35～70 密实 55～90\n砂土 松散 25～50 稍密 45～90 中密 60～120 密实 75～150";
+  CTuCengData& p = w->m_TuCengData;
+  float top = 0;
+  for (int i = 0; i < p.m_nNum; ++i) {
+    CTuCeng& t = p.m_TuCeng[i];
+    const int r = i + 1;
+    const float bottom = top - t.m_fHd;
+    AddText(r, 1, "%d", r);
+    t.m_nType = std::clamp(t.m_nType, 0, 19);
+    AddInt(r, 2, &t.m_nType, 20, G_strTuCengType);
+    AddFloat(r, 3, &t.m_fHd)->SetLimit(0.001f, 10000);
+    AddFloat(r, 4, &t.m_fGama)->SetLimit(0, 100);
+    // Only a layer that reaches down to the water has a saturated weight to give.
+    if (bottom <= -w->m_fWaterDepthOut || bottom <= -w->m_fWaterDepthIn) {
+      AddFloat(r, 5, &t.m_fGamaSat)->SetLimit(t.m_fGama, 100);
+      GetCell(r, 5)->SetTiShi("注意:    饱和重度应大于自然重度!");
+    } else {
+      NotApplicable(r, 5);
+    }
+    AddFloat(r, 6, &t.m_fC)->SetLimit(0, 10000);
+    GetCell(r, 6)->SetTiShi("若土层水上水下粘聚力指标不同，需要分两层进行输入。");
+    AddFloat(r, 7, &t.m_fFai)->SetLimit(0, 90);
+    GetCell(r, 7)->SetTiShi("若土层水上水下摩擦角指标不同，需要分两层进行输入。");
+    AddFloat(r, 8, &t.m_fQsNail)->SetLimit(0, 100000);
+    GetCell(r, 8)->SetTiShi(qsk);
+    AddFloat(r, 9, &t.m_fQsMaoGan)->SetLimit(0, 100000);
+    top = bottom;
+  }
+  SetHangNum(p.m_nNum);
+  AddReact(4);  // a thickness moves the water levels' reach
+  return 1;
+}
+
+void CTabTuCeng_FHTD::AfterDataChange(int hang, int lie) {
+  if (lie == 2 && hang >= 1) Wall()->m_TuCengData.m_TuCeng[hang - 1].SetDefaultShuiTuHeSuan();
+  Notify(true);
+}
+
+void CTabTuCeng_FHTD::Changed() {
+  Wall()->UpdateInvariants();
+  UpdateTable();
+  Notify(true);
+}
+
+int CTabTuCeng_FHTD::DealMenuCmdAdd() {
+  CTuCengData& p = Wall()->m_TuCengData;
+  if (p.m_nNum >= CTuCengData::kMaxLayers) return 0;
+  ++p.m_nNum;  // the new last layer is what its slot held
+  Changed();
+  return 1;
+}
+
+int CTabTuCeng_FHTD::DealMenuCmdDel(int hang) {
+  CTuCengData& p = Wall()->m_TuCengData;
+  if (p.m_nNum <= 1 || hang < 1 || hang > p.m_nNum) return 0;
+  for (int i = hang - 1; i + 1 < p.m_nNum; ++i) p.m_TuCeng[i] = p.m_TuCeng[i + 1];
+  --p.m_nNum;
+  Changed();
+  return 1;
+}
+
+int CTabTuCeng_FHTD::DealMenuCmdIns(int hang) {
+  CTuCengData& p = Wall()->m_TuCengData;
+  if (p.m_nNum >= CTuCengData::kMaxLayers || hang < 1 || hang > p.m_nNum) return 0;
+  // The layer at the row stays, so the new row is a copy of it.
+  for (int i = p.m_nNum; i >= hang; --i) p.m_TuCeng[i] = p.m_TuCeng[i - 1];
+  ++p.m_nNum;
+  Changed();
+  return 1;
+}
+
+int CTabTuCeng_FHTD::DealMenuCmdCopy(int hang) {
+  const CTuCengData& p = Wall()->m_TuCengData;
+  if (hang < 1 || hang > p.m_nNum) return 0;
+  m_TuCengClip = p.m_TuCeng[hang - 1];
+  return 1;
+}
+
+int CTabTuCeng_FHTD::DealMenuCmdPaste(int hang) {
+  if (!DealMenuCmdIns(hang)) {
+    Notify(true);
+    return 0;
+  }
+  Wall()->m_TuCengData.m_TuCeng[hang - 1] = m_TuCengClip;
+  Changed();
+  return 1;
+}
+
+int CTabJiaGuTu_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  CFuHeTDQData* w = Wall();
+  if (!w) return 1;
+  static const int kCols[] = {0, 80, 160, 240, 320, 400, 480, 560, -1};
+  static const char* const kTitles[] = {"土类名称", "宽度\n(m)", "层厚\n(m)", "重度\n(kN/m^3~)", "饱含重度\n(kN/m^3~)", "粘聚力\n(kPa)", "摩擦角\n(°)"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  AddText(1, 1, "人工加固土");
+  CTuCeng& t = w->m_JiaGuTu;
+  struct Cell {
+    float* value;
+    float low, high;
+  } const cells[] = {{&w->m_fJiaGuWidth, 0, 10000}, {&t.m_fHd, 0, 10000}, {&t.m_fGama, 0, 100},
+                     {&t.m_fGamaSat, t.m_fGama, 100}, {&t.m_fC, 0, 10000}, {&t.m_fFai, 0, 90}};
+  for (int c = 0; c < 6; ++c) {
+    if (w->m_bJiaGu)
+      AddFloat(1, c + 2, cells[c].value)->SetLimit(cells[c].low, cells[c].high);
+    else
+      NotApplicable(1, c + 2);
+  }
+  SetHangNum(1);
+  return 1;
+}
+
+void CTabJiaGuTu_FHTD::AfterDataChange(int, int) { Notify(true); }
+
+// ---- nail page --------------------------------------------------------------------------------------------------
+
+int CTabNailer_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  CFuHeTDQData* w = Wall();
+  if (!w) return 1;
+  static const int kCols[] = {0, 40, 90, 150, 210, 270, 330, 380, 440, 500, 550, 600, -1};
+  static const char* const kTitles[] = {"序号", "材料", "水平间距\n(m)", "竖向间距\n(m)", "入射角\n(°)", "钻孔直径\n(mm)",
+                                        "长度\n(m)", "配筋", "钢材牌号", "外径\n(mm)", "壁厚\n(mm)"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  const char* spacing = "土钉长度和间距经验值(表5.2.1)：\n土类  水平间距  竖向间距  长度与基坑深度比\n"
+                        "素填土 1.0～1.2 1.0～1.2 1.2～2.0\n淤泥质土 0.8～1.2 0.8～1.2 1.5～3.0\n"
+                        "黏性土 软塑 1.0～1.2 1.0～1.2 1.5～2.5\n       可塑 1.2～1.5 1.2～1.5 1.0～1.5\n"
+                        "       硬塑 1.4～1.8 1.4～1.8 0.8～1.2\n       坚硬 1.8～2.0 1.8～2.0 0.5～1.0\n"
+                        "粉土 稍密、中密 1.0～1.5 1.0～1.4 1.2～2.0\n     密实 1.2～1.8 1.2～1.5 0.6～1.2\n"
+                        "砂土 稍密、中密 1.2～1.6 1.0～1.5 1.0～2.0\n     密实 1.4～1.8 1.4～1.8 0.6～1.0";
+  static const char* const kMaterials[] = {"钢筋", "钢管"};
+  static const char* const kSteel[] = {"Q235钢", "Q345钢", "Q390钢", "Q420钢"};
+  const bool check = !w->m_bSheJi;
+  AddText(1, 1, "土钉数");
+  AddInt(1, 2, &w->m_nNailerNum)->SetLimit(0, 50);
+  GetCell(1, 2)->SetTiShi("土钉道数。");
+  m_bars.assign(size_t(w->m_nNailerNum), CString());
+  for (int i = 0; i < w->m_nNailerNum; ++i) {
+    CNailer& n = w->m_Nailer[i];
+    CGangGuan& g = w->m_GangGuan[i];
+    g.m_nFlag = g.m_nFlag == 1 ? 1 : 0;
+    const bool pipe = g.IsPipe();
+    const int r = i + 2;
+    AddText(r, kNo, "%d", i + 1);
+    AddInt(r, kMaterial, &g.m_nFlag, 2, kMaterials);
+    AddFloat(r, kSpaceH, &n.m_fSpaceH)->SetLimit(0.00001f, 10000);
+    GetCell(r, kSpaceH)->SetTiShi(spacing);
+    AddFloat(r, kSpaceV, &n.m_fSpaceV)->SetLimit(0.00001f, 10000);
+    GetCell(r, kSpaceV)->SetTiShi(spacing);
+    AddFloat(r, kAngle, &n.m_fAngle)->SetLimit(0.00001f, 90.00001f);
+    if (pipe) NotApplicable(r, kHole);
+    else AddInt(r, kHole, &n.m_nHoleDia)->SetLimit(1, 10000);
+    if (check) AddFloat(r, kLength, &n.m_fLength)->SetLimit(0.00001f, 10000);
+    else NotApplicable(r, kLength);
+    m_bars[size_t(i)] = n.m_GangJin.GetString();
+    if (check && !pipe) AddCString(r, kBars, &m_bars[size_t(i)])->SetTiShi("钢筋根数、级别和直径，如\"1D20\"。");
+    else NotApplicable(r, kBars);
+    if (!pipe) {
+      for (int c : {kGrade, kOuter, kWall}) NotApplicable(r, c);
+      continue;
+    }
+    g.m_nGrade = std::clamp(g.m_nGrade, 0, 3);
+    if (check) AddInt(r, kGrade, &g.m_nGrade, 4, kSteel);
+    else NotApplicable(r, kGrade);
+    // A ring holds at least its two walls.
+    if (check && g.m_fD < 2 * g.m_fT) g.m_fD = 2 * g.m_fT;
+    AddFloat(r, kOuter, &g.m_fD, "%.1f")->SetLimit(check ? 2 * g.m_fT : 0.1f, 100000);
+    if (check) {
+      AddFloat(r, kWall, &g.m_fT, "%.1f")->SetLimit(0.1f, 16);
+      GetCell(r, kWall)->SetTiShi("本程序支持小于16mm壁厚的钢管");
+    } else {
+      NotApplicable(r, kWall);
+    }
+  }
+  SetHangNum(w->m_nNailerNum + 1);
+  AddReact(4);  // the material and the wall thickness change the cells of the row
+  return 1;
+}
+
+void CTabNailer_FHTD::AfterDataChange(int hang, int lie) {
+  CFuHeTDQData& w = *Wall();
+  if (hang >= 2 && lie == kBars) {
+    CNailer& n = w.m_Nailer[hang - 2];
+    CGangJin_T bar = n.m_GangJin;
+    if (bar.ResolveString(m_bars[size_t(hang - 2)]) > 0) n.m_GangJin = bar;
+  }
+  if (hang == 1 || lie == kSpaceV) w.Calculate_NailerZuoBiao();
+  Notify(hang == 1);
+}
+
+int CTabMaoGan_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  CFuHeTDQData* w = Wall();
+  if (!w) return 1;
+  static const int kCols[] = {0, 50, 100, 160, 220, 270, 320, 370, 430, 500, 570, -1};
+  static const char* const kTitles[] = {"序号", "类型", "水平间距\n(m)", "竖向间距\n(m)", "入射角\n(°)", "总长\n(m)", "锚固长\n(m)",
+                                        "锚固体\n直径(mm)", "抗拉力\n标准值(kN)", "抗拉力\n设计值(kN)"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  AddText(1, 1, "锚杆数");
+  AddInt(1, 2, &w->m_nMaoGanNum)->SetLimit(0, 50);
+  GetCell(1, 2)->SetTiShi("支锚道数。");
+  for (int i = 0; i < w->m_nMaoGanNum; ++i) {
+    CMaoGan& a = w->m_MaoGan[i];
+    const int r = i + 2;
+    AddText(r, kNo, "%d", i + 1);
+    AddText(r, kKind, "锚杆");
+    AddFloat(r, kSpaceH, &a.m_fSpaceH)->SetLimit(0.00001f, 10000);
+    AddFloat(r, kSpaceV, &a.m_fSpaceV)->SetLimit(0.00001f, std::max(0.00001f, w->m_fDigDepth));
+    AddFloat(r, kAngle, &a.m_fAngle)->SetLimit(0.00001f, 90.00001f);
+    AddFloat(r, kLength, &a.m_fLength)->SetLimit(0.00001f, 10000);
+    a.m_fMaoGuLength = std::min(a.m_fMaoGuLength, a.m_fLength);
+    AddFloat(r, kBond, &a.m_fMaoGuLength)->SetLimit(0.00001f, a.m_fLength);
+    GetCell(r, kBond)->SetTiShi("锚固长 = 锚杆总长 - 自由锻长度");
+    AddInt(r, kHole, &a.m_nHoleDia)->SetLimit(1, 10000);
+    GetCell(r, kHole)->SetTiShi("锚固锻的直径\n用此参数来计算锚杆的抗拔力。");
+    AddFloat(r, kTyk, &a.m_fTyk)->SetLimit(0.00001f, 1000000);
+    GetCell(r, kTyk)->SetTiShi("此参数用于整体稳定计算，计算时取该值与滑弧外锚杆抗拔力的较小值。");
+    AddFloat(r, kTy, &a.m_fTy)->SetLimit(0.00001f, 1000000);
+    GetCell(r, kTy)->SetTiShi("此参数用于局部抗拉计算");
+  }
+  SetHangNum(w->m_nMaoGanNum + 1);
+  AddReact(4);  // the total length bounds the bond
+  return 1;
+}
+
+void CTabMaoGan_FHTD::AfterDataChange(int hang, int lie) {
+  if (hang == 1) DeriveSupportForm(*Wall());
+  if (hang == 1 || lie == kSpaceV) Wall()->Calculate_NailerZuoBiao();
+  Notify(hang == 1);
+}
+
+// ---- overall stability page ------------------------------------------------------------------------------------
+
+int CTabYuanHu_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  CFuHeTDQData* w = Wall();
+  if (!w) return 1;
+  static const int kCols[] = {0, 190, 318, -1};
+  IniEasyTable(0, 0, kCols, nullptr);
+  w->m_nJsType = std::clamp(w->m_nJsType, 0, 3);
+  w->m_nYuanHuFa = std::clamp(w->m_nYuanHuFa, 0, 2);
+  AddText(kTarget, 1, "圆弧滑动计算目标");
+  AddInt(kTarget, 2, &w->m_nJsType, 4, G_strJsType)->SetState(ETCELL_STATE_READONLY);
+  AddText(kMethod, 1, "圆弧滑动分析方法");
+  AddInt(kMethod, 2, &w->m_nYuanHuFa, 3, G_strYuanHuFa)->SetState(ETCELL_STATE_READONLY);
+  w->m_nZongYingLi = w->m_nZongYingLi ? 1 : 0;
+  AddText(kStress, 1, "应力状况");
+  AddInt(kStress, 2, &w->m_nZongYingLi, 2, G_strZongYingLiFa);
+  AddText(kSlice, 1, "土条宽度(m)");
+  AddFloat(kSlice, 2, &w->m_fSliceWidth)->SetLimit(0.01f, 100);
+  GetCell(kSlice, 2)->SetTiShi("    土条宽度影响计算结果，土条太宽误差较大，一般取0.5m左右；\n首次搜索可取较宽的土条，缩小范围后再取较小值。");
+  AddText(kCutDepth, 1, "基坑下稳定计算截止深度(m)");
+  AddFloat(kCutDepth, 2, &w->m_fCutDepth)->SetLimit(0, 100);
+  GetCell(kCutDepth, 2)->SetTiShi("圆弧滑动法中圆弧经过的基坑底面以下最大深度(m)。\n此参数和搜索步长只在开挖到底即最后一种工况考虑。");
+  AddText(kCutStep, 1, "基坑下稳定计算搜索步长(m)");
+  AddFloat(kCutStep, 2, &w->m_fCutStep)->SetLimit(0.001f, std::max(0.001f, w->m_fCutDepth));
+  GetCell(kCutStep, 2)->SetTiShi("圆弧滑动法中圆弧经过的基坑底面以下、最大深度\n以上圆弧搜索深度增加步长(m)。");
+  AddText(kReinforced, 1, "搜索最不利滑裂面是否考虑加筋");
+  if (w->m_nNailerNum < 1) {
+    NotApplicable(kReinforced, 2);
+  } else {
+    static const char* const kYesNoText[] = {"是", "否"};  // the stored flag searches without the nails
+    w->m_bJiaJin = w->m_bJiaJin ? 1 : 0;
+    AddInt(kReinforced, 2, &w->m_bJiaJin, 2, kYesNoText)
+        ->SetTiShi("不考虑加筋：搜索整体稳定最不利滑裂面过程中土钉不参与计算;\n  考虑加筋：搜索整体稳定最不利滑裂面过程中土钉参与计算");
+  }
+  static const char* const kDirectionText[] = {"当下滑力对待", "当抗滑力对待"};
+  w->m_nTType = w->m_nTType ? 1 : 0;
+  AddText(kDirection, 1, "土条切向分力与滑动方向反向时");
+  AddInt(kDirection, 2, &w->m_nTType, 2, kDirectionText);
+  SetHangNum(kDirection);
+  AddReact(4);  // the cut-off depth bounds the step below it
+  return 1;
+}
+
+void CTabYuanHu_FHTD::AfterDataChange(int, int) {
+  CWnd* parent = m_hWnd ? GetParent() : nullptr;
+  if (parent) parent->SendMessage(nailer_tables::kSketchUpdate, 0, 0);
+}
+
+int CTabZheJianXiShu_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  CFuHeTDQData* w = Wall();
+  if (!w) return 1;
+  static const int kCols[] = {0, 140, 300, -1};
+  IniEasyTable(0, 0, kCols, nullptr);
+  static const char* const kSign[] = {"+", "-"};
+  AddText(1, 1, "组合作用折减系数");
+  AddInt(1, 2, &m_bZhanKai, 2, kSign);
+  if (m_bZhanKai) {
+    const bool present[] = {w->m_nNailerNum >= 1, w->m_nMaoGanNum >= 1, w->m_bJSWM != 0, w->m_bWXZ != 0};
+    static const char* const kNames[] = {"├土钉", "├预应力锚杆", "├截水帷幕", "└微型桩"};
+    for (int i = 0; i < 4; ++i) {
+      AddText(i + 2, 1, "%s", kNames[i]);
+      if (present[i])
+        AddFloat(i + 2, 2, &w->m_fEta[i])->SetLimit(0, 100);
+      else
+        NotApplicable(i + 2, 2);
+    }
+  }
+  SetHangNum(m_bZhanKai ? 5 : 1);
+  AddReact(4);  // the group opens or closes
+  return 1;
+}
+
+void CTabZheJianXiShu_FHTD::AfterDataChange(int, int) { Notify(false); }
+
+void CTabFuHe::AfterDataChange(int hang, int) {
+  DeriveSupportForm(*Wall());
+  Notify(hang == 2 || hang == 6);
+}
 
 // ---- the dialog -----------------------------------------------------------------------------------------
 
@@ -121,9 +610,6 @@ void CFuHeTDQDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Static, IDC_STATIC, "工程名称：", CRect(12, 572, 88, 596));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(92, 570, 444, 596));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 1188, 42));
-  for (int page = 0; page < kPages; ++page)
-    for (int slot = 0; slot < kSlots; ++slot)
-      if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
   l.Place(CtlKind::Button, IDC_READ, "读入数据文件", CRect(452, 570, 562, 598));
   l.Place(CtlKind::Button, IDC_SAVE, "数据存盘到文件", CRect(568, 570, 688, 598));
   l.Place(CtlKind::Button, IDC_SAVE_TD, "保存为其他规范方法文件", CRect(694, 570, 864, 598));
@@ -141,9 +627,9 @@ void CFuHeTDQDlg::DoDataExchange(CDataExchange* dx) {
 
 CNailerTable* CFuHeTDQDlg::PageTable(int page, int slot) {
   CNailerTable* const pages[kPages][kSlots] = {{&m_tabJiBen, &m_tabChaoZai, &m_tabPoXian},
-                                               {&m_tabTuCeng, nullptr, nullptr},
+                                               {&m_tabTuCeng, &m_tabTuCengShu, &m_tabJiaGuTu},
                                                {&m_tabNailer, &m_tabMaoGan, nullptr},
-                                               {&m_tabNeiBu, &m_tabFuHe, nullptr}};
+                                               {&m_tabYuanHu, &m_tabFuHe, &m_tabZheJian}};
   return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? pages[page][slot] : nullptr;
 }
 
@@ -154,13 +640,20 @@ BOOL CFuHeTDQDlg::OnInitDialog() {
   SetWindowText("复合土钉墙(GB50739-2011)");
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
-  for (int page = 0; page < kPages; ++page)
+  // Each tab is a child page over the page area; it hosts its grids.
+  for (int page = 0; page < kPages; ++page) {
+    m_pages[page] = std::make_unique<CNailerPage>(kPageIds[page], kPageArea);
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(page, slot)) {
         t->m_pData = &m_data;
-        CreateEasyTable(this, t, GridId(page, slot), 5);
-        t->ShowWindow(SW_HIDE);
+        m_pages[page]->Host(t, GridId(page, slot), kSlotRects[page][slot]);
       }
+    m_pages[page]->CreateOver(this);
+    m_pages[page]->ShowWindow(SW_HIDE);
+  }
+  // The page's own buttons stand over the pages.
+  for (CWnd* c : GetChildren())
+    if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CNailerPage*>(c)) c->m_hWnd->raise();
   m_tab.SetCurSel(0);
   ShowPage(0);
   RedrawSketch();
@@ -169,9 +662,11 @@ BOOL CFuHeTDQDlg::OnInitDialog() {
 
 void CFuHeTDQDlg::ShowPage(int page) {
   if (page < 0 || page >= kPages) return;
-  for (int p = 0; p < kPages; ++p)
+  for (int p = 0; p < kPages; ++p) {
+    if (m_pages[p]) m_pages[p]->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  }
   for (UINT id : {UINT(IDC_NAIL_INSERT), UINT(IDC_NAIL_DELETE)})
     if (CWnd* b = GetDlgItem(id)) b->ShowWindow(page == 2 ? SW_SHOW : SW_HIDE);
   if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
@@ -267,10 +762,10 @@ void CFuHeTDQDlg::OnSaveAsTD() {
   ConfirmFileExt(path, "TD");
   // The classic layout of the same wall: its body without the composite records,
   // under a method the classic dialog offers (the composite keeps its code selector there).
-  CTDQData classic = m_data;
+  CFuHeTDQData classic = m_data;
   if (classic.m_nMethod != 1 && classic.m_nMethod != 5 && classic.m_nMethod != 6) classic.m_nMethod = 1;
   std::string p = path.GetString();
-  if (!classic.SaveData(p.data())) AfxMessageBox(("数据文件写不进 : " + p).c_str(), MB_OK | MB_ICONWARNING);
+  if (!classic.SaveData_TD(p.data())) AfxMessageBox(("数据文件写不进 : " + p).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 void CFuHeTDQDlg::OnAddTemplate() {

@@ -29,6 +29,8 @@ void AfterGeometry(CTDQData& w) {
   w.m_TuCengData.SetDXSBG(h - w.m_fWaterDepthIn, h - w.m_fWaterDepthOut);
 }
 
+}  // namespace
+
 // Steps typed as "2,3": each a depth increment; the wall's own rule then fits
 // them to its height. Text that holds no positive number changes nothing.
 bool ParseSteps(const char* text, CTDQData& w) {
@@ -59,6 +61,19 @@ bool ParseSteps(const char* text, CTDQData& w) {
   return true;
 }
 
+CString FormatSteps(CTDQData& w) {
+  w.ValidateKaiWaStep();
+  CString text;
+  for (int i = 0; i < w.m_nStepNum; ++i) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, i ? ",%.1f" : "%.1f", double(w.m_fStep[i]));
+    text += buf;
+  }
+  return text;
+}
+
+namespace {
+
 }  // namespace
 
 CString CNailerTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }
@@ -79,13 +94,7 @@ int CTabJiBenCanShu::ReSetCellData() {
   if (!m_pData) return 1;
   CTDQData& w = *m_pData;
   IniEasyTable(0, 0, kFormWide, nullptr);
-  w.ValidateKaiWaStep();
-  m_strSteps = "";
-  for (int i = 0; i < w.m_nStepNum; ++i) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, i ? ",%.1f" : "%.1f", double(w.m_fStep[i]));
-    m_strSteps += buf;
-  }
+  m_strSteps = FormatSteps(w);
   static const CString kMethods[3] = {G_strJiSuanFangFa[1], G_strJiSuanFangFa[5], G_strJiSuanFangFa[6]};
   m_nMethodChoice = 0;
   for (int i = 0; i < 3; ++i)
@@ -231,8 +240,12 @@ int CTabTuCeng::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   CTuCengData& t = m_pData->m_TuCengData;
-  static const int kCols[] = {0, 40, 130, 200, 270, 340, 410, 480, 560, -1};
-  static const char* const kTitles[] = {"层号", "土类", "厚度(m)", "重度(kN/m3)", "饱和重度(kN/m3)", "粘聚力(kPa)", "内摩擦角(度)", "粘结强度(kPa)"};
+  static const int kCols[] = {0, 30, 100, 155, 215, 285, 345, 405, 470, 545, 590, 640, 720, -1};
+  static const char* const kTitles[] = {"层号", "土类", "厚度(m)", "重度(kN/m3)", "饱和重度(kN/m3)", "粘聚力(kPa)", "内摩擦角(度)",
+                                        "粘结强度(kPa)", "锚杆和土的摩阻力(kPa)", "水土", "泊松比", "回弹模量(MPa)"};
+  // Water and soil are taken apart or together layer by layer only under these codes.
+  const bool byLayer = m_pData->m_nMethod == 0 || m_pData->m_nMethod == 3 || m_pData->m_nMethod == 4;
+  static const char* const kTogetherFirst[] = {"1", "0"};  // "合算" is listed first and stores 1
   IniEasyTable(0, 0, kCols, kTitles);
   AddText(1, 1, "层数");
   Limited(AddInt(1, 2, &t.m_nNum), 1, float(CTuCengData::kMaxLayers))->SetTiShi("土层数，取值范围1-50。");
@@ -247,6 +260,14 @@ int CTabTuCeng::ReSetCellData() {
     Limited(AddFloat(r, 6, &s.m_fC), 0, 1e4f);
     Limited(AddFloat(r, 7, &s.m_fFai), 0, 89.9f);
     Limited(AddFloat(r, 8, &s.m_fQsNail), 0.1f, 1e4f);
+    Limited(AddFloat(r, 9, &s.m_fQsMaoGan, "%.1f"), 0, 1e5f);
+    if (byLayer)
+      AddInt(r, 10, &s.m_bHeSuan, 2, G_strShuiTuHeSuan, nullptr, kTogetherFirst);
+    else
+      NotApplicable(r, 10);
+    // An isotropic elastic soil has a Poisson ratio below one half.
+    Limited(AddFloat(r, 11, &s.m_fMu), 0.01f, 0.499f);
+    Limited(AddFloat(r, 12, &s.m_fE, "%.2f"), 0.001f, 1e6f);
   }
   SetHangNum(t.m_nNum + 1);
   return 1;
@@ -344,8 +365,8 @@ int CTabMaoGan::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   CTDQData& w = *m_pData;
-  static const int kCols[] = {0, 40, 120, 200, 270, 340, 410, 500, -1};
-  static const char* const kTitles[] = {"序号", "水平间距(m)", "竖向间距(m)", "倾角(度)", "长度(m)", "锚固体直径(mm)", "抗拉力(kN)"};
+  static const int kCols[] = {0, 40, 120, 200, 270, 340, 430, 520, 610, -1};
+  static const char* const kTitles[] = {"序号", "水平间距(m)", "竖向间距(m)", "倾角(度)", "长度(m)", "锚固体直径(mm)", "抗拉力(kN)", "锚固段长度(m)"};
   IniEasyTable(0, 0, kCols, kTitles);
   AddText(1, 1, "锚杆数");
   Limited(AddInt(1, 2, &w.m_nMaoGanNum), 0, 50)->SetTiShi("锚杆个数，取值范围0-50。");
@@ -359,8 +380,12 @@ int CTabMaoGan::ReSetCellData() {
     Limited(AddFloat(r, 5, &a.m_fLength), 0.1f, 200);
     Limited(AddInt(r, 6, &a.m_nHoleDia), 1, 2000);
     Limited(AddFloat(r, 7, &a.m_fTy, "%.3f"), 0.001f, 1e5f)->SetButton(1, kCalculatorButton);
+    // The bond is part of the anchor: a longer one is shown at the whole length.
+    a.m_fMaoGuLength = std::min(a.m_fMaoGuLength, a.m_fLength);
+    Limited(AddFloat(r, 8, &a.m_fMaoGuLength), 0.001f, a.m_fLength)->SetTiShi("锚固长 = 锚杆总长 - 自由段长度");
   }
   SetHangNum(w.m_nMaoGanNum + 1);
+  AddReact(4);  // the length bounds the bond
   return 1;
 }
 
@@ -461,23 +486,162 @@ int CTabWaiBu::ReSetCellData() {
   if (!m_pData) return 1;
   CTDQData& w = *m_pData;
   IniEasyTable(0, 0, kFormWide, nullptr);
-  struct Row {
-    const char* caption;
-    float* value;
-    float low, high;
-  } const rows[] = {{"计算宽度(m)", &w.m_fCalWidth, 0.01f, 1000},      {"地基承载力特征值(kPa)", &w.m_fFak, 1, 1e5f},
-                    {"墙背摩擦角(度)", &w.m_fDelta, 0, 89.9f},          {"基底摩擦系数", &w.m_fMuBase, 0.01f, 1},
-                    {"抗滑移安全系数", &w.m_fKs, 1, 10},                {"抗倾覆安全系数", &w.m_fKt, 1, 10}};
-  int r = 0;
-  for (const Row& row : rows) {
-    AddText(++r, 1, "%s", row.caption);
-    Limited(AddFloat(r, 2, row.value), row.low, row.high);
-  }
-  SetHangNum(r);
+  w.m_nWBFangFa = std::clamp(w.m_nWBFangFa, 0, 1);
+  const bool gb = w.m_nWBFangFa == 0;
+  AddText(kMethod, 1, "外部稳定计算方法");
+  AddInt(kMethod, 2, &w.m_nWBFangFa, 2, G_strWBWDFangFa);
+  AddText(kWidth, 1, "土钉墙计算宽度L(m)");
+  Limited(AddFloat(kWidth, 2, &w.m_fCalWidth), 0.001f, 1e4f)->SetTiShi("将土钉墙看成挡土墙，其底部计算长度。\n");
+  AddText(kBeta, 1, "墙后地面的倾角β");
+  Limited(AddFloat(kBeta, 2, &w.m_fDiMianBeta, "%.1f"), 0, 90);
+  AddText(kAlfa, 1, "土钉墙墙背倾角α");
+  Limited(AddFloat(kAlfa, 2, &w.m_fQiangAlfa, "%.1f"), 30, 179.9f);
+  AddText(kDelta, 1, "土和墙背的摩擦角δ");
+  Limited(AddFloat(kDelta, 2, &w.m_fDelta, "%.1f"), 0, 90)
+      ->SetTiShi("墙背平滑，排水不良      （0.00~0.33）φ\n墙背粗糙，排水良好      （0.33~0.50）φ\n"
+                 "墙背很粗糙，排水良好    （0.50~0.67）φ\n墙背与填土间不可能滑动  （0.67~1.00）φ\nφ墙背填土的内摩擦角。\n");
+  AddText(kMu, 1, "土和墙基底的摩擦系数μ");
+  Limited(AddFloat(kMu, 2, &w.m_fMuBase), 0.1f, 0.9f)
+      ->SetTiShi("粘性土     可塑         0.25~0.30\n           硬塑         0.30~0.35\n           坚硬         0.35~0.45\n"
+                 "粉土       Sr<=0.5      0.30~0.40\n中砂、粗砂、砾砂        0.40~0.50\n碎石土                  0.40~0.60\n"
+                 "软质岩石                0.40~0.60\n表面粗糙的硬质岩石       0.65~0.75\n");
+  AddText(kLq, 1, "墙趾距坡脚的距离Lq(m)");
+  // The toe lies under the block: strictly short of its width.
+  Limited(AddFloat(kLq, 2, &w.m_fLq), 0, std::max(0.0f, w.m_fCalWidth - 0.001f));
+  AddText(kEaRatio, 1, "Ea作用点深度对墙高的比值");
+  Limited(AddFloat(kEaRatio, 2, &w.m_fEaRatio), 0.001f, 1);
+  AddText(kEaDepth, 1, "Ea作用点深度");
+  m_fEaDepth = w.GetNailerQiangDepth() * w.m_fEaRatio;
+  AddFloat(kEaDepth, 2, &m_fEaDepth)->SetState(ETCELL_STATE_READONLY);
+  AddText(kFak, 1, "地基承载力(kPa)");
+  Limited(AddFloat(kFak, 2, &w.m_fFak, "%.1f"), 0.001f, 1e6f);
+  AddText(kSlide, 1, gb ? "抗滑移安全系数" : "抗滑移抗力分项系数");
+  Limited(AddFloat(kSlide, 2, &w.m_fKs), 0.001f, 100);
+  AddText(kOverturn, 1, gb ? "抗倾覆安全系数" : "抗倾覆抗力系数");
+  Limited(AddFloat(kOverturn, 2, &w.m_fKt), 0.001f, 100);
+  SetHangNum(kOverturn);
   return 1;
 }
 
-void CTabWaiBu::AfterDataChange(int, int) { Notify(false); }
+void CTabWaiBu::AfterDataChange(int hang, int) {
+  // The rule renames the factor rows, the width bounds the toe distance, the ratio moves Ea.
+  Notify(hang == kMethod || hang == kWidth || hang == kEaRatio);
+}
+
+// ---- reinforced soil in the pit ---------------------------------------------------------------------------
+
+int CTabRenGongJiaGu::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CTDQData& w = *m_pData;
+  static const int kCols[] = {0, 80, 160, 240, 330, 410, 490, 560, 650, -1};
+  static const char* const kTitles[] = {"宽度(m)", "厚度(m)", "重度(kN/m3)", "饱和重度(kN/m3)", "粘聚力(kPa)", "内摩擦角(°)", "泊松比", "回弹模量(MPa)"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  CTuCeng& t = w.m_JiaGuTu;
+  struct Cell {
+    float* value;
+    const char* fmt;
+    float low, high;
+  } const cells[] = {{&w.m_fJiaGuWidth, "%.3f", 0.001f, 1e4f}, {&t.m_fHd, "%.3f", 0.001f, 1e4f}, {&t.m_fGama, "%.1f", 0, 100},
+                     {&t.m_fGamaSat, "%.1f", 0, 100},          {&t.m_fC, "%.1f", 0, 1e5f},        {&t.m_fFai, "%.1f", 0, 89.9f},
+                     {&t.m_fMu, "%.3f", 0.01f, 0.499f},        {&t.m_fE, "%.3f", 0.001f, 1e6f}};
+  for (int c = 0; c < 8; ++c) {
+    if (w.m_bJiaGu)
+      Limited(AddFloat(1, c + 1, cells[c].value, cells[c].fmt), cells[c].low, cells[c].high);
+    else
+      NotApplicable(1, c + 1);
+  }
+  SetHangNum(1);
+  return 1;
+}
+
+void CTabRenGongJiaGu::AfterDataChange(int, int) { Notify(true); }
+
+// ---- slip-surface search options ------------------------------------------------------------------------
+
+int CTabQiTaCanShu::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CTDQData& w = *m_pData;
+  IniEasyTable(0, 0, kFormWide, nullptr);
+  // CECS 96:97 and the Guangzhou rules keep their own reduction (1.0 by default).
+  float* zj = (w.m_nMethod == 1 || w.m_nMethod == 3) ? &w.m_fZheJian13 : &w.m_fZheJian;
+  AddText(kZheJian, 1, "土钉抗滑摩阻力折减系数");
+  Limited(AddFloat(kZheJian, 2, zj), 0, 10)
+      ->SetTiShi("土钉拉力在滑面上产生的阻力的折减系数,\nCECS96:97和广州规范缺省值取1.0外，\n其他规范缺省值取0.5。\n");
+  w.m_nZongYingLi = std::clamp(w.m_nZongYingLi, 0, 1);
+  AddText(kWater, 1, "考虑地下水的计算方法");
+  AddInt(kWater, 2, &w.m_nZongYingLi, 2, G_strZongYingLiFa);
+  AddText(kCutDepth, 1, "基坑下稳定计算截止深度(m)");
+  Limited(AddFloat(kCutDepth, 2, &w.m_fCutDepth), 0, 100)
+      ->SetTiShi("圆弧滑动法中圆弧经过的基坑底面以下最大深度(m)。\n此参数和搜索步长只在开挖到底即最后一种工况考虑。");
+  AddText(kCutStep, 1, "基坑下稳定计算搜索步长(m)");
+  Limited(AddFloat(kCutStep, 2, &w.m_fCutStep), 0.001f, std::max(0.001f, w.m_fCutDepth))
+      ->SetTiShi("圆弧滑动法中圆弧经过的基坑底面以下、最大深度\n以上圆弧搜索深度增加步长(m)。");
+  // "是" (the search sees the reinforcement) stores 0: the stored flag searches without it.
+  static const char* const kYesNo[] = {"0", "1"};
+  w.m_bJiaJin = w.m_bJiaJin ? 1 : 0;
+  AddText(kReinforced, 1, "搜索最不利滑裂面是否考虑加筋");
+  AddInt(kReinforced, 2, &w.m_bJiaJin, 2, G_strShiFou, nullptr, kYesNo)
+      ->SetTiShi("在自动搜索圆弧滑裂面时，是否\n考虑土钉、花管、锚杆的影响。");
+  SetHangNum(kReinforced);
+  return 1;
+}
+
+void CTabQiTaCanShu::AfterDataChange(int hang, int) { Notify(hang == kCutDepth); }
+
+// ---- face layer ---------------------------------------------------------------------------------------------
+
+int CTabMianCeng::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CTDQData& w = *m_pData;
+  IniEasyTable(0, 0, kFormWide, nullptr);
+  const char* barHint = "面层钢筋的级别、直径和间距。其中\nd表示HPB300、D表示HRB335、E表示HRB400、F表示RRB400\n"
+                        "G表示HRB500、P表示HRBF335、Q表示HRBF400、R表示HRBF500\n如d8@200表示直径为8mm间距为200mm的HPB300钢筋。";
+  AddText(kThickness, 1, "面层厚度(mm)");
+  Limited(AddInt(kThickness, 2, &w.m_nMianCengHd), 50, 500)->SetTiShi("面层厚度的取值范围为50~500mm\n");
+  w.m_nConcrete = std::clamp(w.m_nConcrete, 0, 13);
+  AddText(kConcrete, 1, "混凝土强度等级");
+  AddInt(kConcrete, 2, &w.m_nConcrete, 14, G_strConcreteDegree);
+  m_strBarsH = w.m_GuJinH.GetString(), m_strBarsV = w.m_GuJinV.GetString();
+  AddText(kBarsH, 1, "水平配筋");
+  AddCString(kBarsH, 2, &m_strBarsH)->SetTiShi(barHint);
+  AddText(kBarsV, 1, "竖向配筋");
+  AddCString(kBarsV, 2, &m_strBarsV)->SetTiShi(barHint);
+  AddText(kAs, 1, "配筋计算as(mm)");
+  Limited(AddInt(kAs, 2, &w.m_nAs), 0, 500)->SetTiShi("受拉区钢筋合力点到板外皮的距离(mm)");
+  AddText(kJiaQiang, 1, "局部加强钢筋长度(mm)");
+  Limited(AddInt(kJiaQiang, 2, &w.m_nJiaQiangLength), 0, 100000)->SetTiShi("面层中锚杆端部局部构造配筋的长度，\n不参与计算，仅用于施工图绘制。");
+  w.m_nBuZhi = std::clamp(w.m_nBuZhi, 0, 1);
+  AddText(kLayout, 1, "土钉分布形式");
+  AddInt(kLayout, 2, &w.m_nBuZhi, 2, G_strNailerBuZhiType);
+  AddText(kFactor, 1, "荷载分项系数");
+  Limited(AddFloat(kFactor, 2, &w.m_fMianCengLoadFactor), 0.001f, 9.999f)->SetTiShi("仅用于面层计算。");
+  w.m_nTuFu = std::clamp(w.m_nTuFu, 0, 4);
+  AddText(kSheet, 1, "施工图图幅");
+  AddInt(kSheet, 2, &w.m_nTuFu, 5, G_strTuFu);
+  AddText(kScale, 1, "施工图比例1：");
+  Limited(AddInt(kScale, 2, &w.m_nScale), 1, 100000);
+  AddText(kDetailScale, 1, "详图比例1：");
+  Limited(AddInt(kDetailScale, 2, &w.m_nDetailScale), 1, 100000);
+  SetHangNum(kDetailScale);
+  return 1;
+}
+
+void CTabMianCeng::AfterDataChange(int hang, int) {
+  CTDQData& w = *m_pData;
+  // A mesh text that does not read as bars (grade letter, diameter, spacing) keeps the mesh.
+  if (hang == kBarsH) {
+    CGuJin_TD g = w.m_GuJinH;
+    if (g.ResolveString(m_strBarsH.GetString()) == 1) w.m_GuJinH = g;
+  }
+  if (hang == kBarsV) {
+    CGuJin_TD g = w.m_GuJinV;
+    if (g.ResolveString(m_strBarsV.GetString()) == 1) w.m_GuJinV = g;
+  }
+  Notify(hang == kBarsH || hang == kBarsV);
+}
 
 // ---- factors by code -----------------------------------------------------------------------------------
 

@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <algorithm>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "nalc/drawings.h"
+#include "nalc/options.h"
 
 using namespace nalc;
 
@@ -20,20 +22,41 @@ int CTabWeiYiCanShu::ReSetCellData() {
   float* yx = m_pData->m_fYx;
   IniEasyTable(0, 0, kForm, nullptr);
   AddText(kDepthRatio, 1, "计算深度/开挖深度");
-  AddFloat(kDepthRatio, 2, &yx[0])->SetLimit(1.001f, 5);
+  AddFloat(kDepthRatio, 2, &yx[CYXYData::kDepthRatio])->SetLimit(1.001f, 5);
+  GetCell(kDepthRatio, 2)->SetTiShi("    计算深度从地表算起，此比值建议取为2.0~2.2。太大或太小将得到不切实\n际的结果。土层厚度不足时，最下一层土向下延伸。\n");
   AddText(kBottomRatio, 1, "计算坑底宽度/开挖深度");
-  AddFloat(kBottomRatio, 2, &yx[1])->SetLimit(0.001f, 5);
+  AddFloat(kBottomRatio, 2, &yx[CYXYData::kLeftRatio])->SetLimit(0.001f, 5);
+  GetCell(kBottomRatio, 2)->SetTiShi("    基坑开挖的影响范围约为开挖深度的1~1.2倍，所以此比值建议取为1.0~1.2\n");
   AddText(kTopRatio, 1, "计算坡顶宽度/开挖深度");
-  AddFloat(kTopRatio, 2, &yx[2])->SetLimit(0.001f, 5);
+  AddFloat(kTopRatio, 2, &yx[CYXYData::kRightRatio])->SetLimit(0.001f, 5);
+  GetCell(kTopRatio, 2)->SetTiShi("    基坑开挖的影响范围约为开挖深度的1~1.2倍，所以此比值建议取为1.0~1.2\n    如有锚杆，则锚杆应全部包含在计算范围之内。");
   AddText(kMesh, 1, "单元剖分尺寸(m)");
-  AddFloat(kMesh, 2, &yx[7])->SetLimit(0.001f, 1000);
+  AddFloat(kMesh, 2, &yx[CYXYData::kMeshSize])->SetLimit(0.001f, 1000);
+  GetCell(kMesh, 2)->SetTiShi("    建议为开挖深度的1/10~1/20，也可取为1~2米\n");
+  AddText(kPileArea, 1, "单位宽度内桩截面面积(m2)");
+  AddText(kPileInertia, 1, "单位宽度内桩截面惯性距(m4)");
+  AddText(kPileGrade, 1, "桩混凝土强度等级");
+  if (m_pData->m_bWithPile) {
+    AddFloat(kPileArea, 2, &yx[CYXYData::kPileArea], "%.5f")->SetLimit(0.00001f, 1e4f);
+    GetCell(kPileArea, 2)->SetTiShi("    纵向单位宽度内桩的截面面积。\n");
+    AddFloat(kPileInertia, 2, &yx[CYXYData::kPileInertia], "%.5f")->SetLimit(0.00001f, 1e4f);
+    GetCell(kPileInertia, 2)->SetTiShi("    纵向单位宽度内桩的抗弯惯性矩。\n");
+    m_nGrade = std::clamp(static_cast<int>(yx[CYXYData::kPileGrade]), 0, 11);
+    AddInt(kPileGrade, 2, &m_nGrade, 12, G_strConcreteDegree);
+  } else {
+    NotApplicable(kPileArea, 2);
+    NotApplicable(kPileInertia, 2);
+    NotApplicable(kPileGrade, 2);
+  }
   AddText(kScale, 1, "位移显示比例");
-  AddFloat(kScale, 2, &yx[4])->SetLimit(0.001f, 1e6f);
+  AddFloat(kScale, 2, &yx[CYXYData::kDispScale])->SetLimit(0.001f, 1e6f);
+  GetCell(kScale, 2)->SetTiShi("    网格变形图显示的比例，\n取 1.0 时为实际变形情况。\n");
   SetHangNum(kScale);
   return 1;
 }
 
 void CTabWeiYiCanShu::AfterDataChange(int hang, int) {
+  if (hang == kPileGrade) m_pData->m_fYx[CYXYData::kPileGrade] = static_cast<float>(m_nGrade);
   m_bChanged = hang == kScale ? 0 : 1;
   Notify(true);
 }
@@ -53,12 +76,83 @@ int CTabWeiYiGanJian::ReSetCellData() {
   return 1;
 }
 
-void CTabWeiYiGanJian::AfterDataChange(int, int) { Notify(true); }
+void CTabWeiYiGanJian::AfterDataChange(int, int) {
+  if (m_pChanged) *m_pChanged = 1;
+  Notify(true);
+}
+
+int CTabWeiYiHuaGuan::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  static const int kCols[] = {0, 50, 150, 250, -1};
+  static const char* const kTitles[] = {"道号", "截面面积(cm2)", "弹性模量(MPa)"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  CTDQData& w = *m_pData;
+  const char* hint = "如是组合截面，则面积\n和弹性模量为折合后数据。\n----------------\n内--为坑内花管\n外--为坡顶花管\n";
+  int row = 0;
+  auto rows = [&](const char* label, int count, float (*yx)[2]) {
+    for (int i = 0; i < count; ++i) {
+      ++row;
+      AddText(row, 1, "%s%d", label, i + 1)->SetTiShi(hint);
+      AddFloat(row, 2, &yx[i][0], "%.2f")->SetLimit(0.001f, 1e6f);
+      GetCell(row, 2)->SetTiShi(hint);
+      AddFloat(row, 3, &yx[i][1], "%g")->SetLimit(0.001f, 1e9f);
+      GetCell(row, 3)->SetTiShi(hint);
+    }
+  };
+  rows("内", w.m_nHuaGuanInNum, w.m_fHuaGuanInYx);
+  rows("外", w.m_nHuaGuanTopNum, w.m_fHuaGuanTopYx);
+  SetHangNum(row);
+  return 1;
+}
+
+void CTabWeiYiHuaGuan::AfterDataChange(int, int) {
+  if (m_pChanged) *m_pChanged = 1;
+  Notify(true);
+}
+
+int CTabWeiYiChaoZai::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CTDQData& w = *m_pData;
+  static const int kCols[] = {0, 30, 100, 170, 240, 310, 390, 450, 530, -1};
+  static const char* const kTitles[] = {"序号", "类型", "超载值(kPa)", "作用深度(m)", "作用宽度(m)", "距坑边距离(m)", "形式", "作用阶段"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  auto fixed = [&](int r, int c, const CString& text) { AddText(r, c, "%s", text.GetString())->SetState(ETCELL_STATE_READONLY); };
+  for (int i = 0; i < w.m_nLoadNum; ++i) {
+    const CLoad& q = w.m_Load[i];
+    const int r = i + 1;
+    AddText(r, 1, "%d", r);
+    fixed(r, 2, G_strLoadType[std::clamp(q.m_nType, 0, 3)]);
+    CString t;
+    t.Format("%.1f", q.m_fValue);
+    fixed(r, 3, t);
+    const float v[] = {q.m_fDepth, q.m_fWidth, q.m_fDistance};
+    for (int c = 4; c <= 6; ++c) {
+      t.Format("%.3f", v[c - 4]);
+      fixed(r, c, q.m_nType == 0 ? CString("---") : t);
+    }
+    fixed(r, 7, q.m_nType == 1 ? G_strTiaoJiJuJi[std::clamp(q.m_nForm, 0, 1)] : CString("---"));
+    GetCell(r, 7)->SetTiShi("考虑基坑附近建筑物的影响，分别模拟条形基础和矩形基础。");
+    w.m_nLoadYx[i] = std::clamp(w.m_nLoadYx[i], 0, 1);
+    AddInt(r, 8, &w.m_nLoadYx[i], 2, G_strLoadJieDuan)
+        ->SetTiShi("    开挖前指基坑开挖前超载已经存在，\n由其引起的地基变形已经结束。\n    开挖后指基坑开挖后或开挖过程中才\n出现的超载。");
+  }
+  SetHangNum(w.m_nLoadNum);
+  return 1;
+}
+
+void CTabWeiYiChaoZai::AfterDataChange(int, int) {
+  // The stage of a surcharge changes the model's loads: a shown result no longer holds.
+  if (m_pChanged) *m_pChanged = 1;
+  Notify(true);
+}
 
 BEGIN_MESSAGE_MAP(CWeiYiDlg, CDialog)
 ON_BN_CLICKED(CWeiYiDlg::IDC_CALC, OnCalc)
 ON_BN_CLICKED(CWeiYiDlg::IDC_RETURN, OnReturn)
 ON_BN_CLICKED(CWeiYiDlg::IDC_COMPARE, OnCompareNoNails)
+ON_BN_CLICKED(CWeiYiDlg::IDC_HIDEMESH, OnHideUndeformed)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
 END_MESSAGE_MAP()
@@ -66,25 +160,32 @@ END_MESSAGE_MAP()
 void CWeiYiDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "土钉支护位移计算";
   l.absolute = true;
-  l.size = CSize(900, 560);
-  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 12, 480, 500));
+  l.size = CSize(900, 620);
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 12, 480, 560));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(488, 12, 888, 42));
-  l.Place(CtlKind::Frame, IDC_PARAMS, "", CRect(488, 48, 888, 200));
-  l.Place(CtlKind::Static, IDC_STATIC, "锚杆参数", CRect(488, 208, 888, 230));
-  l.Place(CtlKind::Frame, IDC_ANCHORS, "", CRect(488, 232, 888, 500));
-  l.Place(CtlKind::Check, IDC_COMPARE, "与无土钉对照", CRect(12, 516, 160, 540));
-  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(698, 514, 788, 542));
-  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(798, 514, 888, 542));
+  l.Place(CtlKind::Frame, IDC_PARAMS, "", CRect(488, 48, 888, 250));
+  l.Place(CtlKind::Static, IDC_STATIC, "锚杆参数", CRect(488, 256, 684, 276));
+  l.Place(CtlKind::Frame, IDC_ANCHORS, "", CRect(488, 278, 684, 410));
+  l.Place(CtlKind::Static, IDC_STATIC, "花管参数", CRect(692, 256, 888, 276));
+  l.Place(CtlKind::Frame, IDC_PIPES, "", CRect(692, 278, 888, 410));
+  l.Place(CtlKind::Static, IDC_STATIC, "超载", CRect(488, 416, 888, 436));
+  l.Place(CtlKind::Frame, IDC_LOADS, "", CRect(488, 438, 888, 560));
+  l.Place(CtlKind::Check, IDC_COMPARE, "与无土钉对照", CRect(12, 576, 160, 600));
+  l.Place(CtlKind::Check, IDC_HIDEMESH, "不显示原图", CRect(170, 576, 300, 600));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(698, 574, 788, 602));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(798, 574, 888, 602));
 }
 
 BOOL CWeiYiDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   m_tab.InsertItem(0, "基本");
-  m_tabCanShu.m_pData = &m_data;
-  m_tabGanJian.m_pData = &m_data;
+  m_tabCanShu.m_pData = m_tabGanJian.m_pData = m_tabHuaGuan.m_pData = m_tabChaoZai.m_pData = &m_data;
+  m_tabGanJian.m_pChanged = m_tabHuaGuan.m_pChanged = m_tabChaoZai.m_pChanged = &m_tabCanShu.m_bChanged;
   CreateEasyTable(this, &m_tabCanShu, IDC_PARAMS, 5);
   CreateEasyTable(this, &m_tabGanJian, IDC_ANCHORS, 5);
+  CreateEasyTable(this, &m_tabHuaGuan, IDC_PIPES, 5);
+  CreateEasyTable(this, &m_tabChaoZai, IDC_LOADS, 5);
   ShowDrawing();
   return TRUE;
 }
@@ -92,7 +193,7 @@ BOOL CWeiYiDlg::OnInitDialog() {
 void CWeiYiDlg::ShowDrawing() {
   auto dxf = std::make_unique<CBase_SGT>();
   const CString file = G_strWorkPath + m_data.GetDxfFileName(4);
-  if (m_bMesh && DrawDisplacement(m_result, file) && dxf->Read_FileDxf_To_Mem(file)) {
+  if (m_bMesh && DrawDisplacement(m_result, file, m_bCompare, m_bShowMesh) && dxf->Read_FileDxf_To_Mem(file)) {
     // The result drawing, as written to the item's result file.
   } else {
     dxf = std::make_unique<CBase_SGT>();
@@ -114,37 +215,57 @@ void CWeiYiDlg::OnCalc() {
   if (calc) calc->EnableWindow(FALSE);
   tell_error(11, "------------------------");
   tell_error(12, "开始计算：");
+  // First step: the ground before the excavation.
+  m_bBeforeDig = 1;
   m_bMesh = 0;
   ShowDrawing();
-  {
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    FeResult r = WallDisplacement(m_data, m_bCompare ? 0 : 1);
-    QApplication::restoreOverrideCursor();
-    if (r.ok) {
-      m_result = std::move(r);
-      m_bMesh = 1;
-      m_tabCanShu.m_bChanged = 0;
-      tell_error(13, "全部计算完成");
-      tell_error(14, "=======================");
-      ShowDrawing();
-      tell_error(-9999, "");
-    } else {
-      tell_error(303, "计算出错,请检查输入数据！");
-    }
+  QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  FeStages s = WallDisplacementStages(m_data, 1);
+  QApplication::restoreOverrideCursor();
+  if (!s.before.ok) {
+    tell_error(303, "计算出错,请检查输入数据！");
+    m_bBeforeDig = 0;
+    if (calc) calc->EnableWindow(TRUE);
+    return;
+  }
+  m_stages = std::move(s);
+  m_result = m_stages.before;
+  m_bMesh = 1;
+  tell_error(13, "第一步计算完成");
+  ShowDrawing();
+  // Second step: the ground left after the excavation, with and without its reinforcement.
+  m_bBeforeDig = 0;
+  m_bMesh = 0;
+  ShowDrawing();
+  if (m_stages.ok) {
+    m_result = m_stages.after;
+    m_bMesh = 1;
+    m_tabCanShu.m_bChanged = 0;
+    tell_error(13, "全部计算完成");
+    tell_error(14, "=======================");
+    ShowDrawing();
+    tell_error(-9999, "");
+  } else {
+    tell_error(303, "计算出错,请检查输入数据！");
   }
   if (calc) calc->EnableWindow(TRUE);
 }
 
 void CWeiYiDlg::OnCompareNoNails() {
   m_bCompare = !m_bCompare;
-  // The result on screen belongs to the other model now.
-  m_bMesh = 0;
+  ShowDrawing();
+}
+
+void CWeiYiDlg::OnHideUndeformed() {
+  m_bShowMesh = !m_bShowMesh;
   ShowDrawing();
 }
 
 LRESULT CWeiYiDlg::OnTableUpdate(WPARAM, LPARAM) {
   m_tabCanShu.UpdateTable();
   m_tabGanJian.UpdateTable();
+  m_tabHuaGuan.UpdateTable();
+  m_tabChaoZai.UpdateTable();
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/SlipcalCalc.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "model/SlipcalDengHou.h"
 #include "model/SlipcalFuZa.h"
@@ -106,5 +107,14 @@ CModuleSettings& SlipcalSettings() {
 }
 
 CSlipcalApp::CSlipcalApp() : CModuleApp("Slipcal") { SetModuleSettings(&SlipcalSettings()); }
+
+BOOL CSlipcalApp::InitInstance() {
+  // Installed here, not with the application object: the question lives in
+  // another library whose statics may not be built yet when theApp is.
+  slipcal::g_AskReduceStep = slipcal::AskReduceStep;
+  // The sketch's overlays of the calculation are drawn before the first calculation too.
+  slipcal::InstallEngineDrawings();
+  return CModuleApp::InitInstance();
+}
 
 CSlipcalApp theApp;

@@ -19,6 +19,8 @@ CSlipcalData_FuZa& SlipcalFuZa();
 class CSlipcalApp : public CModuleApp {
  public:
   CSlipcalApp();
+  // The engineer decides whether a circle search refines around its best centre.
+  BOOL InitInstance() override;
 };
 
 extern CSlipcalApp theApp;

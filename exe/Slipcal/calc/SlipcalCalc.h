@@ -50,6 +50,7 @@ struct Slice {
   // (the outside water's included) before a drawdown.
   float u = 0, hw = 0, Ew = 0;
   float Wb = 0, Ub = 0, Qb = 0, Hsb = 0;
+  float Wsb = 0, Vyb = 0;  // soil weight and vertical extra force before a drawdown
   float Ur = 0;  // the base water force as the model gives it (U is 0 under total stress)
   // Slice forces at the factor found, for the slice query (Cal_TiaoJianLi): base
   // normal and mobilised shear, interslice normal forces and shear on both sides.
@@ -62,6 +63,11 @@ struct Slice {
 // A circle with its factor, as the searches keep them.
 struct YuanHuJiLu {
   float x = 0, y = 0, r = 0, k = kNoSliding;
+};
+// The factor label a search leaves at a centre it evaluated (its best circle),
+// and the label's text height in drawing units (a fifth of the centre step).
+struct SearchLabel {
+  float x = 0, y = 0, r = 0, k = kNoSliding, height = 200;
 };
 
 // How a search ended.
@@ -119,6 +125,10 @@ class CTiaoFenFaBase {
   // Resistance of the reinforcement crossing the circle: the sum of the
   // components along the surface; the normal components' share goes to m_fJinDaiFaXiang.
   float Cal_JinDaiLi(float xc, float yc, float r);
+  // Where strip i leaves the circle's mass (P) and the end it is anchored
+  // towards beyond it (O); 0 when it does not cross the circle. The strips'
+  // ends must be worked out (CalcJinDaiDuanDian).
+  int JinDaiCrossing(int i, float xc, float yc, float r, float* px, float* py, float* ox, float* oy) const;
   // Reinforcement crossing one straight base from (x1, y1) to (x2, y2): the
   // tangential forces Pt and the normal ones Pn (times each strip's normal factor).
   // prepare 0: the strips' ends are already worked out for this run.
@@ -143,8 +153,19 @@ class CTiaoFenFaBase {
   // offset: its pieces under the ground with (labels 1) their slice sides, centre
   // and radius, the first piece's radius line and the short ground ends.
   void Draw_Result(CBase_SGT* c, float dx, float dy, float xc, float yc, float r, int labels);
+  // One slip arc for the progress display and the search dialogs: the centre's
+  // label, the arc between its ground crossings (closed by a vertical side
+  // where it leaves the ground above the centre); mark 1 (the current) and 2
+  // (the best) draw larger with the radius line and its length; nothing
+  // when the circle misses the ground.
+  void Draw_SlipArc(CBase_SGT* c, float dx, float dy, float xc, float yc, float r, int mark, int colour);
+  // The strips over the circle: each whole (colour 7, 0 under anchor design), and
+  // the part beyond the circle that holds the mass (colour 2).
+  void Draw_JinDai(CBase_SGT* c, float dx, float dy, float xc, float yc, float r);
   // Header of the book's slice table; 0 when this engine writes no table.
-  int Out_TiaoFenBiaoTou(FILE* fp) const;
+  // afterDrawdown 1: the table of the weights after a drawdown (0 when the
+  // calculation has none); its rows gather in m_strText while the rows are written.
+  int Out_TiaoFenBiaoTou(FILE* fp, int afterDrawdown = 0) const;
   // The data's solver constants for the two balances; the interslice function
   // is half-sine when HalfSine() is 1.
   SolveSettings SolverSettings(int messages) const;
@@ -159,6 +180,7 @@ class CTiaoFenFaBase {
   float m_fK = 1.0f;
   int m_nTuTiaoNum = 0;
   int m_bSearch = 0;           // set by the searches: shallow arcs are rejected
+  int m_bSearchLog = 0;        // the searches write a line per circle to the calculation information
   float m_fMinShiGao = 0.1f;
   float m_fZongKangLi = 0, m_fZongXiaHuaLi = 0, m_fTuXiaHuaLi = 0;
   float m_fTuKangLi = 0, m_fJinDaiQieXiang = 0, m_fJinDaiFaXiang = 0;
@@ -171,6 +193,7 @@ class CTiaoFenFaBase {
   std::vector<float> m_arrFenJieX;
   std::vector<Slice> m_vecTuTiao;  // slices of the last circle
   FILE* m_fpOut = nullptr;         // when set, every pass writes its slice rows
+  std::string m_strText;           // the after-drawdown rows of the last table written
   class CMaoGanSheJi* m_pMaoGanSheJi = nullptr;  // attached by an anchor design, not owned
   int m_nMaoGanSheJiJieGuo = 0;    // the last failure the designer met during a search
 };
@@ -193,14 +216,39 @@ using CTiaoFenFa_FuZa = CTiaoFenFa_T<CSlipcalData_FuZa>;
 
 // The engine of the item's own kind.
 std::unique_ptr<CTiaoFenFaBase> MakeEngine(CSlipcalData* data);
-// Gives the model's sketches the engine's drawings of a circle (g_SlipcalEngines.DrawCircle)
-// and of the item's given polyline (DrawPolyline), each when none is installed there yet.
+// Gives the model's sketches the engine's drawings (g_SlipcalEngines): a circle
+// (DrawCircle), the item's given polyline (DrawPolyline), a plane from the face
+// (SlipLine, DrawLine) and the strips over a circle or a plane (StripsOnCircle,
+// StripsOnLine), each when none is installed there yet.
 void InstallEngineDrawings();
 struct CHuaMian;
 // A polyline's slices, its moment centre with the radii to both ends (labelled with
 // K when there is one, else with the centre) and the bars with their parts beyond it.
 void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h,
                         float K = kNoSliding);
+
+// One slice and, unless outlineOnly, its forces as labelled arrows (the slice
+// query): weight, seismic force, base normal and pore force, mobilised shear
+// and seepage along the base, the interslice forces on both sides, the top's
+// surcharge and outside water. A point (x, y) goes to (x0 + scale x, y0 + scale y).
+void DrawSliceForces(CBase_SGT* c, const Slice& s, float x0, float y0, float scale, int colour, int outlineOnly);
+// Each anchor's direction, 4 m from its head (colour 0), as the complex layers' results show them.
+void DrawAnchorMarks(const CSlipcalData& d, CBase_SGT* c, float dx, float dy);
+// A search's factor labels ("%.3f") at their centres, drawing units 1000 per
+// metre, on the layer "XS" with the circle's radius as the insertion's z.
+void WriteSearchLabels(CBase_SGT* c, const std::vector<SearchLabel>& labels);
+// Rings every factor label that no neighbour on its column or row (nor that
+// neighbour's neighbours across) undercuts; the count of rings.
+int MarkJuBuZuiXiao(CBase_SGT* c);
+// Colours the factor labels from 10 (the least factor) to 200 (the largest).
+void ColourSearchLabels(CBase_SGT* c, float minK, float maxK);
+// A factor curve under the drawing (colour 7): the factors over the arguments.
+void DrawFactorCurve(CBase_SGT* c, const std::vector<float>& xs, const std::vector<float>& ks, const char* title);
+struct CalcOutcome;
+// The result drawing of a calculation: a circle search's labels with the local
+// minima ringed and coloured by factor, the sketch, the surface found with its
+// slices, the reinforcement beyond it and a search's factor curve.
+void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c);
 
 // ---- general limit equilibrium of a slice set ------------------------------------
 // Interslice shear X = lambda f(x) E; f constant 1 or the half-sine.
@@ -277,6 +325,9 @@ struct CircleSearchResult {
   std::string message;
   // The factor-radius curve of a given centre: every valid radius tried, largest first.
   std::vector<float> curveR, curveK;
+  // The grid and exit-and-entry searches' labels, and the largest valid factor they met.
+  std::vector<SearchLabel> labels;
+  float maxK = 0;
 };
 // The centres of one rectangle on a grid of the step, each with its radii from the
 // ground's reach down to 1 m (or over rmin..rmax when rmax > 0), then two finer
@@ -316,6 +367,9 @@ struct PlaneResult {
   SearchStatus status = SearchStatus::NoValidSurface;
   float F = kNoSliding, height = 0, angle = 0;  // angle in degrees
   std::string message;
+  // A search's factor curve: over the angles through a given point, else the
+  // least factor of each height.
+  std::vector<float> curveX, curveK;
 };
 // The plane from the face at height h rising at theta (degrees) into the slope, to
 // where it meets the ground (two points); 0 when it never does.
@@ -383,8 +437,12 @@ class CHuaMianSouSuo_SuiJi {
   long m_nTrials = 0, m_nSolved = 0;
   int m_nSuccess = 0;
   const std::atomic<bool>* m_pStop = nullptr;
+  // When set, every trial tells its story there for the search's report writer
+  // (styled lines behind the 0x01 mark, their style's digits first, "~" ending them).
+  std::string* m_pLog = nullptr;
 
  private:
+  void Log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
   int Solve(const CHuaMian& h, HuaMianJiLu* rec);
   CTiaoFenFaBase& m_Engine;
   int m_nMethod;
@@ -404,6 +462,12 @@ struct PolylineSearchLimits {
 // iteration count.
 PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, int method, unsigned seed, const std::atomic<bool>* stop,
                                     const ProgressHook& progress, const PolylineSearchLimits& limits = {});
+// The local moves alone, from a given surface (the surface itself first): passes
+// up to localSteps (-1: the item's iteration count), refused below 1 pass.
+// Not solvable: no valid surface.
+PolylineSearchResult LocalSearchPolyline(CTiaoFenFaBase& engine, int method, const CHuaMian& start,
+                                         const std::atomic<bool>* stop, const ProgressHook& progress,
+                                         int localSteps = -1);
 
 // Runs a search on a worker thread; Stop() raises the flag the search checks between surfaces.
 class CSearchWorker {
@@ -506,6 +570,9 @@ class CMaoGanSheJi {
   int Design(float K);
   int FindCrossings();
   void WriteFailedSurfaces(FILE* fp) const;
+  // Each anchor from its head at the length the design holds for it so far
+  // (colour 2), for the progress display of a design.
+  void Draw_MaoGan(CBase_SGT* c, float dx, float dy) const;
   std::vector<CWDMaoGan> m_Result;
   std::vector<AnchorFailure> m_Failed;
   float m_fSheJiHouK = 100000.0f;  // the least factor a design ended with
@@ -541,12 +608,17 @@ struct CalcOutcome {
   // The residual targets that change the surface or a strength: the item's
   // copy that holds the result (the item itself keeps its input).
   std::shared_ptr<CSlipcalData> residualData;
-  // A given centre's factor-radius curve (circle target 3), largest radius first.
+  // A given centre's factor-radius curve (circle target 3), largest radius first;
+  // a plane search's curve over its heights or angles.
   std::vector<float> curveR, curveK;
+  // A circle search's factor labels with the least and largest factor among them.
+  std::vector<SearchLabel> labels;
+  float labelMinK = 0, labelMaxK = 0;
   // Anchor design: the factor before it and the designer with its failed circles.
   float kBefore = kNoSliding;
   int anchorFailed = 0;
   std::shared_ptr<CMaoGanSheJi> designer;
+  int localSearch = 0;           // a given polyline moved to its most dangerous neighbour
   int converged = 1;             // the chosen method's iteration met its accuracy
   int passes = 0;
   std::string message;

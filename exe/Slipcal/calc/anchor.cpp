@@ -213,4 +213,18 @@ void CMaoGanSheJi::WriteFailedSurfaces(FILE* fp) const {
             longest->y, longest->r, longest->K);
 }
 
+void CMaoGanSheJi::Draw_MaoGan(CBase_SGT* c, float dx, float dy) const {
+  if (!c || !m_pData) return;
+  const CSlipcalData& d = *m_pData;
+  c->Push_ENV();
+  c->SetCurColor("2");
+  for (size_t i = 0; i < m_Result.size() && i < static_cast<size_t>(CSlipcalData::kMaxJinDai); ++i) {
+    const CWDMaoGan& a = d.m_JinDai[i];
+    const float hy = a.m_fGaoDu, hx = d.Get_YsX(hy, 1), t = a.m_fQingJiao / 57.2957763671875f;
+    const float L = m_Result[i].m_fZongChang;
+    c->Draw_Line(hx * 1000 + dx, hy * 1000 + dy, (hx + L * std::cos(t)) * 1000 + dx, (hy - L * std::sin(t)) * 1000 + dy);
+  }
+  c->Pop_ENV();
+}
+
 }  // namespace slipcal

@@ -36,6 +36,12 @@ const char* const kDamHeader[] = {
     "  ---------------------------------------------------------------------------------------------------------------------------------\n",
     "  --------------------------------------------------------------------------------------------------------------------------------\n",
     "  注意：以下土条重、静水压力、孔隙水压力结果对应降落前水位\n",
+    "\n  ---------------------------------------------------------------------------\n",
+    "  注意：以下土条重、静水压力结果对应降落后水位\n",
+    "  起始x   终止x   土条    土条Z     计算   地震力   附加力X   附加力Y    竖向\n",
+    "                 饱和重  以下浮力  条重Wi           (静水压X) (静水压Y) 地震力\n",
+    "   (m)    (m)    (kN)     (kN)     (kN)    (kN)    (kN)      (kN)      (kN)   \n",
+    "  ---------------------------------------------------------------------------\n",
 };
 
 float LowerArcY(float xc, float yc, float r, float x) {
@@ -98,6 +104,31 @@ std::unique_ptr<CTiaoFenFaBase> MakeEngine(CSlipcalData* data) {
   return nullptr;
 }
 
+int CTiaoFenFaBase::JinDaiCrossing(int i, float xc, float yc, float r, float* px, float* py, float* ox,
+                                   float* oy) const {
+  const CSlipcalData& d = *m_pData;
+  const float hx = d.m_fJinDaiTouX[i], hy = d.m_fJinDaiTouY[i], ex = d.m_fJinDaiWeiX[i], ey = d.m_fJinDaiWeiY[i];
+  // Crossings with the lower half of the circle, by the line parameter from the head.
+  const float dx = ex - hx, dy = ey - hy;
+  const float A = dx * dx + dy * dy, B = 2 * (dx * (hx - xc) + dy * (hy - yc));
+  const float C = (hx - xc) * (hx - xc) + (hy - yc) * (hy - yc) - r * r;
+  const float disc = B * B - 4 * A * C;
+  if (A <= kTol || disc < 0.0f) return 0;
+  std::vector<float> ts;
+  for (float t : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)})
+    if (t >= 0.0f && t <= 1.0f && hy + t * dy < yc) ts.push_back(t);
+  if (ts.empty()) return 0;
+  if (ts.size() == 2) {
+    // Anchored beyond the crossing farther from the head.
+    *px = hx + ts[1] * dx, *py = hy + ts[1] * dy, *ox = ex, *oy = ey;
+  } else {
+    *px = hx + ts[0] * dx, *py = hy + ts[0] * dy;
+    const bool endFarther = std::hypot(ex - xc, ey - yc) >= std::hypot(hx - xc, hy - yc);
+    *ox = endFarther ? ex : hx, *oy = endFarther ? ey : hy;
+  }
+  return 1;
+}
+
 float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r) {
   CSlipcalData& d = *m_pData;
   m_fJinDaiFaXiang = 0.0f;
@@ -108,26 +139,8 @@ float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r) {
   for (int i = 0; i < n; ++i) {
     CWDMaoGan& s = d.m_JinDai[i];
     s.m_fKangBaLi = s.m_fKangLaLiJiSuan = 0.0f;
-    const float hx = d.m_fJinDaiTouX[i], hy = d.m_fJinDaiTouY[i], ex = d.m_fJinDaiWeiX[i], ey = d.m_fJinDaiWeiY[i];
-    // Crossings with the lower half of the circle, by the line parameter from the head.
-    const float dx = ex - hx, dy = ey - hy;
-    const float A = dx * dx + dy * dy, B = 2 * (dx * (hx - xc) + dy * (hy - yc));
-    const float C = (hx - xc) * (hx - xc) + (hy - yc) * (hy - yc) - r * r;
-    const float disc = B * B - 4 * A * C;
-    if (A <= kTol || disc < 0.0f) continue;
-    std::vector<float> ts;
-    for (float t : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)})
-      if (t >= 0.0f && t <= 1.0f && hy + t * dy < yc) ts.push_back(t);
-    if (ts.empty()) continue;
     float px, py, ox, oy;
-    if (ts.size() == 2) {
-      // Anchored beyond the crossing farther from the head.
-      px = hx + ts[1] * dx, py = hy + ts[1] * dy, ox = ex, oy = ey;
-    } else {
-      px = hx + ts[0] * dx, py = hy + ts[0] * dy;
-      const bool endFarther = std::hypot(ex - xc, ey - yc) >= std::hypot(hx - xc, hy - yc);
-      ox = endFarther ? ex : hx, oy = endFarther ? ey : hy;
-    }
+    if (!JinDaiCrossing(i, xc, yc, r, &px, &py, &ox, &oy)) continue;
     // The tangent of the circle at the crossing, pointing into the slope.
     float T2 = 0.0f;
     const float T1 = StripForce(i, px, py, ox, oy, std::atan2(py - yc, px - xc) - 1.5f * 3.14159265f, &T2);
@@ -192,11 +205,8 @@ int CTiaoFenFaBase::IsShallowArc(float xc, float yc, float r) const {
   float x1, y1, x2, y2;
   if (!m_pData->GetArcEntryExit(xc, yc, r, &x1, &y1, &x2, &y2)) return 1;
   // Sagitta of the arc below its chord.
-  const float mx = 0.5f * (x1 + x2), my = 0.5f * (y1 + y2);
   const float half = 0.5f * std::hypot(x2 - x1, y2 - y1);
-  const float d = std::hypot(mx - xc, my - yc);
   const float sag = r - (half < r ? std::sqrt(r * r - half * half) : 0.0f);
-  (void)d;
   return sag < m_fMinShiGao;
 }
 
@@ -226,7 +236,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s) {
     s.Pwy = 0.0f;
   }
   s.u = rec.v[7], s.hw = rec.v[8], s.Ew = rec.v[9];
-  s.Wb = s.W, s.Ub = s.U, s.Qb = s.Q, s.Hsb = rec.v[5];
+  s.Wb = s.W, s.Ub = s.U, s.Qb = s.Q, s.Hsb = rec.v[5], s.Wsb = s.Ws, s.Vyb = s.Vy;
   if (d.NeedDrawdownWaterLine()) {
     // The same slice under the water line before the drawdown.
     CWDTuTiaoLi before;
@@ -235,6 +245,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s) {
     d.m_nShuiXianSel = 0;
     s.Wb = before.v[0] + before.v[6] + before.v[14];
     s.Ub = before.v[1], s.Qb = before.v[2], s.Hsb = before.v[5];
+    s.Wsb = before.v[0], s.Vyb = before.v[6];
   }
   s.yt1 = d.Get_XsY(s.x1, 1);
   s.yt2 = d.Get_XsY(s.x2, 0);
@@ -497,20 +508,38 @@ void CTiaoFenFaBase::DamRow(const Slice& s, float xc, float yc, float r, float K
   }
   const float Hm = ((yc - s.yHs) * s.Hs + s.Ms + (yc - s.yPw) * s.Pwx) / r;
   const float m = std::cos(a) + std::sin(a) * t / K;
+  // A drawdown's rows show the slice under the water before it; the state
+  // after it goes to the second table, gathered in m_strText.
+  const int drawdown = d.NeedDrawdownWaterLine() && DamTableSplit();
+  const float W = drawdown ? s.Wsb : s.Ws, Wt = drawdown ? s.Wb : s.W, E = drawdown ? s.Ub : s.Ur;
+  const float Vy = drawdown ? s.Vyb : s.Vy, F = drawdown ? s.Qb : s.Q;
+  const float HmRow = drawdown ? ((yc - s.yPw) * s.Pwx + (yc - s.yHs) * (s.Hsb - s.Pwx) + s.Ms) / r : Hm;
   fprintf(m_fpOut, "%7.3f %7.3f %7.3f %7.3f %6.3f %6.3f %6.2f ", s.x1, s.x2, a * deg, s.Length(), s.c, s.fai * deg,
-          s.Ws);
-  if (DamTableSplit()) fprintf(m_fpOut, "%6.2f %6.2f ", s.Ur - s.Ew, s.Ew + (s.W - s.Vy - s.Ur));
-  fprintf(m_fpOut, "%6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f ", pore, s.Q, s.hw, Hm, s.Vy, T, R);
+          W);
+  if (DamTableSplit()) fprintf(m_fpOut, "%6.2f %6.2f ", E - s.Ew, s.Ew + (Wt - Vy - E));
+  fprintf(m_fpOut, "%6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f ", pore, F, s.hw, HmRow, Vy, T, R);
+  if (drawdown) {
+    char row[160];
+    std::snprintf(row, sizeof row, "%7.3f %7.3f %6.2f %6.2f   %6.2f   %6.2f   %6.2f   %6.2f   %6.2f\n", s.x1, s.x2,
+                  s.Ws, s.Ur - s.Ew, s.Ew + (s.W - s.Vy - s.Ur), s.Q, Hm, s.Vy, s.Fv);
+    m_strText += row;
+  }
   if (m_nMethod >= 1) fprintf(m_fpOut, "%6.5f ", m);
   if (m_nMethod == 2) fprintf(m_fpOut, "%6.2f ", JanbuShearDifference(static_cast<size_t>(&s - m_vecTuTiao.data())));
   fprintf(m_fpOut, "%6.2f %6.2f\n", s.Fs, s.Fv);
 }
 
-int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp) const {
+int CTiaoFenFaBase::Out_TiaoFenBiaoTou(FILE* fp, int afterDrawdown) const {
   if (!fp || m_nMethod < 0 || m_nMethod > 2) return 0;
+  if (afterDrawdown && !DamRules()) return 0;  // the general rules know no drawdown table
   if (DamRules()) {
     auto line = [&](int n) { fputs(kDamHeader[n - 12], fp); };
     const int m = m_nMethod;
+    if (afterDrawdown) {
+      if (!DamTableSplit() || !m_pData->NeedDrawdownWaterLine()) return 0;
+      for (int n = 34; n <= 39; ++n) line(n);
+      return 1;
+    }
     if (!DamTableSplit()) {
       for (int n : {12 + 6 * m, 13 + 6 * m, 14 + 6 * m}) line(n);
     } else {
@@ -576,6 +605,34 @@ float CTiaoFenFaBase::JanbuShearDifference(size_t k) const {
   return m_pJanbuE[k + 1] - m_pJanbuE[k];
 }
 
+namespace {
+// The shear at the inner boundaries from the line of thrust, H = E tan(thrust
+// line) + h dE/dx, each difference taken between the boundaries a fixed
+// distance either side: slices made thinner then leave the shear as it is
+// instead of sharpening the differences until the iteration runs away.
+std::vector<float> ThrustLineShear(const std::vector<Slice>& sl, const std::vector<float>& E, float halfWindow) {
+  const size_t n = sl.size();
+  std::vector<double> xb(n + 1), yt(n + 1), h(n + 1);
+  for (size_t j = 0; j <= n; ++j) {
+    const bool right = j == n;
+    const Slice& s = sl[right ? n - 1 : j];
+    const float x = right ? s.x2 : s.x1, y = right ? s.y2 : s.y1, g = right ? s.yt2 : s.yt1;
+    xb[j] = x, h[j] = std::max(g - y, 0.0f) / 3.0, yt[j] = y + h[j];
+  }
+  std::vector<float> H(n + 1, 0.0f);
+  size_t lo = 0, hi = 0;
+  for (size_t j = 1; j < n; ++j) {
+    while (lo + 1 < j && xb[lo + 1] <= xb[j] - halfWindow) ++lo;
+    while (hi < n && (hi <= j || xb[hi] < xb[j] + halfWindow)) ++hi;
+    const double dx = xb[hi] - xb[lo];
+    if (dx <= 1e-9) continue;
+    const double tanT = (yt[hi] - yt[lo]) / dx, dE = (E[hi] - E[lo]) / dx;
+    H[j] = static_cast<float>(std::clamp(E[j] * tanT + h[j] * dE, -std::fabs(double(E[j])), std::fabs(double(E[j]))));
+  }
+  return H;
+}
+}  // namespace
+
 int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E) {
   (void)xc, (void)yc, (void)r;
   const std::vector<Slice>& sl = m_vecTuTiao;
@@ -584,12 +641,24 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
   E.resize(n + 1, 0.0f);
   H[0] = E[0] = 0.0f;
   if (n == 0) return 0;
+  // Rule 0 integrates E without the interslice shear; rules 1 and 2 feed the
+  // shear of the last pass back into each slice's balances.
+  const int feedBack = m_pData->m_nJanbuTiaoJianLi != 0;
   if (m_nJanbuStage == 0) {
-    // E from each slice's two balances without the interslice shear. Feeding the
-    // shear back into E (slice by slice or from the last pass) diverges once the
-    // slices are thin, so every interslice rule integrates E this way.
-    const std::vector<double> e = InterSliceNormal(sl, std::max(m_fK, kTol), std::vector<double>(n + 1, 0.0));
+    std::vector<double> shear(n + 1, 0.0);
+    if (feedBack && m_pJanbuE.size() == n + 1)
+      for (size_t j = 0; j <= n; ++j) shear[j] = m_pJanbuE[j];
+    const std::vector<double> e = InterSliceNormal(sl, std::max(m_fK, kTol), shear);
     for (size_t j = 1; j <= n && j < e.size(); ++j) E[j] = static_cast<float>(e[j]);
+  }
+  if (feedBack) {
+    // The window: a twentieth of the surface's width, and no less than the slices.
+    float widest = 0.0f;
+    for (const Slice& s : sl) widest = std::max(widest, s.Width());
+    const float extent = sl.back().x2 - sl.front().x1;
+    H = ThrustLineShear(sl, E, std::max(1.5f * widest, extent / 20.0f));
+    H[n] = E[n] = 0.0f;
+    return static_cast<int>(n);
   }
   for (size_t i = 0; i < n; ++i) {
     const Slice& s = sl[i];

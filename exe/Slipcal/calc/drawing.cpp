@@ -4,12 +4,14 @@
 #include <cstdio>
 
 #include "calc/SlipcalCalc.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/geometry.h"
 
 namespace slipcal {
 
 namespace {
 constexpr float kDegPerRad = 57.2957763671875f;
+const char kLabelLayer[] = "XS";  // the drawing view finds the factor labels on it
 }
 
 void CTiaoFenFaBase::Draw_Result(CBase_SGT* c, float dx, float dy, float xc, float yc, float r, int labels) {
@@ -74,6 +76,80 @@ void CTiaoFenFaBase::Draw_Result(CBase_SGT* c, float dx, float dy, float xc, flo
   c->Pop_ENV();
 }
 
+namespace {
+// The slices of a straight-based surface, each closed by its sides and its top.
+void DrawSlices(CBase_SGT* c, float dx, float dy, const std::vector<Slice>& slices) {
+  auto X = [&](float x) { return x * 1000.0f + dx; };
+  auto Y = [&](float y) { return y * 1000.0f + dy; };
+  for (const Slice& q : slices) {
+    c->Draw_Line(X(q.x1), Y(q.yt1), X(q.x1), Y(q.y1));
+    c->Draw_Line(X(q.x1), Y(q.y1), X(q.x2), Y(q.y2));
+    c->Draw_Line(X(q.x2), Y(q.y2), X(q.x2), Y(q.yt2));
+    c->Draw_Line(X(q.x2), Y(q.yt2), X(q.x1), Y(q.yt1));
+  }
+}
+
+// Each bar whole, then the part of it beyond the straight-based slip surface,
+// which holds the mass.
+void DrawBarsBeyondSlices(const CSlipcalData& d, CBase_SGT* c, float dx, float dy, const CHuaMian& h,
+                          const std::vector<Slice>& slices) {
+  auto X = [&](float x) { return x * 1000.0f + dx; };
+  auto Y = [&](float y) { return y * 1000.0f + dy; };
+  for (int k = 0; k < std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai); ++k) {
+    const CWDMaoGan& a = d.m_JinDai[k];
+    const float hy = a.m_fGaoDu, hx = d.Get_YsX(hy, 1), t = a.m_fQingJiao / kDegPerRad;
+    const float ex = hx + a.m_fZongChang * std::cos(t), ey = hy - a.m_fZongChang * std::sin(t);
+    c->SetCurColor(d.m_nMuBiao == 2 ? "0" : "7");
+    c->Draw_Line(X(hx), Y(hy), X(ex), Y(ey));
+    c->SetCurColor("2");
+    const float fx = hx > h.xs.back() ? hx : ex, fy = hx > h.xs.back() ? hy : ey;
+    for (const Slice& q : slices) {
+      const float l = q.Length();
+      if (l <= 0.0f) continue;
+      // The base from just past its left end, so a bar ending on a corner is found once.
+      const float sx = q.x1 + 0.0001f * (q.x2 - q.x1) / l, sy = q.y1 + 0.0001f * (q.y2 - q.y1) / l;
+      float px, py;
+      if (JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, sx, sy, q.x2, q.y2, px, py, 0.00001f))
+        c->Draw_Line(X(px), Y(py), X(fx), Y(fy));
+    }
+  }
+}
+}  // namespace
+
+void CTiaoFenFaBase::Draw_SlipArc(CBase_SGT* c, float dx, float dy, float xc, float yc, float r, int mark,
+                                  int colour) {
+  CSlipcalData& d = *m_pData;
+  float x1, y1, x2, y2;
+  if (!c || !d.GetArcEntryExit(xc, yc, r, &x1, &y1, &x2, &y2)) return;
+  auto X = [&](float x) { return x * 1000.0f + dx; };
+  auto Y = [&](float y) { return y * 1000.0f + dy; };
+  float a1 = std::atan2(y1 - yc, x1 - xc) * kDegPerRad, a2 = std::atan2(y2 - yc, x2 - xc) * kDegPerRad;
+  if (a1 < 0) a1 += 360.0f;
+  if (a1 < 180.0f) a1 = 180.0f;
+  if (a2 < 0) a2 += 360.0f;
+  if (a2 < a1) a2 += 360.0f;
+  // The marked circles (the current and the best) stand out in size and colour.
+  const float h = d.GetMaxSurfaceY() * 16.666666f;
+  c->Push_ENV();
+  c->SetCurColor(mark == 1 ? 0 : mark == 2 ? 1 : colour);
+  const float th = mark == 1 || mark == 2 ? 2 * h : h;
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.3f,%.3f)", xc, yc);
+  c->Draw_Text(X(xc), Y(yc), th, 0, text);
+  if (a2 > 360.0f) {
+    // Out of the ground above the centre: the mass ends in a vertical side.
+    c->Draw_Line(X(xc + r), Y(d.Get_XsY(xc + r, 1)), X(xc + r), Y(yc));
+    a2 = 360.0f;
+  }
+  c->Draw_Arc(X(xc), Y(yc), r * 1000.0f, a1, a2);
+  if (mark == 1 || mark == 2) {
+    c->Draw_Line(X(xc), Y(yc), X(x1), Y(y1));
+    std::snprintf(text, sizeof text, "%.3f", r);
+    c->Draw_Text_Along_Line(X(xc), Y(yc), X(x1), Y(y1), 10, 5, text, th, 100);
+  }
+  c->Pop_ENV();
+}
+
 void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h, float K) {
   if (!c || h.xs.size() < 2) return;
   const CSlipcalData& d = *e.m_pData;
@@ -82,12 +158,7 @@ void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, con
   c->Push_ENV();
   c->SetCurColor("2");
   const std::vector<Slice> slices = e.BuildSlices(h.xs, h.ys);
-  for (const Slice& q : slices) {
-    c->Draw_Line(X(q.x1), Y(q.yt1), X(q.x1), Y(q.y1));
-    c->Draw_Line(X(q.x1), Y(q.y1), X(q.x2), Y(q.y2));
-    c->Draw_Line(X(q.x2), Y(q.y2), X(q.x2), Y(q.yt2));
-    c->Draw_Line(X(q.x2), Y(q.yt2), X(q.x1), Y(q.yt1));
-  }
+  DrawSlices(c, dx, dy, slices);
   // The moment centre with its radii to both ends; its label is the factor once there is one.
   float cx, cy;
   h.MomentCentre(&cx, &cy);
@@ -103,26 +174,269 @@ void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, con
   }
   c->SetCurColor("0");
   c->Draw_Text(X(cx + r), Y(cy), 1000.0f * r, 0, text);
-  // Each bar whole, then the part of it beyond the slip surface, which holds the mass.
+  DrawBarsBeyondSlices(d, c, dx, dy, h, slices);
+  c->Pop_ENV();
+}
+
+void CTiaoFenFaBase::Draw_JinDai(CBase_SGT* c, float dx, float dy, float xc, float yc, float r) {
+  CSlipcalData& d = *m_pData;
+  const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  if (!c || n == 0) return;
+  d.CalcJinDaiDuanDian();
+  auto X = [&](float x) { return x * 1000.0f + dx; };
+  auto Y = [&](float y) { return y * 1000.0f + dy; };
+  c->Push_ENV();
+  for (int i = 0; i < n; ++i) {
+    c->SetCurColor(d.m_nMuBiao == 2 ? "0" : "7");
+    c->Draw_Line(X(d.m_fJinDaiTouX[i]), Y(d.m_fJinDaiTouY[i]), X(d.m_fJinDaiWeiX[i]), Y(d.m_fJinDaiWeiY[i]));
+    float px, py, ox, oy;
+    if (!JinDaiCrossing(i, xc, yc, r, &px, &py, &ox, &oy)) continue;
+    c->SetCurColor("2");
+    c->Draw_Line(X(px), Y(py), X(ox), Y(oy));
+  }
+  c->Pop_ENV();
+}
+
+namespace {
+// One force: an arrow from (x1, y1) to (x2, y2) with its value at the tail.
+void DrawForceArrow(CBase_SGT* c, float x1, float y1, float x2, float y2, float textAngle, float value,
+                    float height) {
+  c->MoveTo(x1, y1);
+  c->ArrowTo(x2, y2);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", value);
+  c->Draw_Text(x1, y1, height, textAngle, text);
+}
+}  // namespace
+
+void DrawSliceForces(CBase_SGT* c, const Slice& s, float x0, float y0, float scale, int colour, int outlineOnly) {
+  if (!c) return;
+  auto X = [&](float x) { return x0 + scale * x; };
+  auto Y = [&](float y) { return y0 + scale * y; };
+  c->Push_ENV();
+  c->SetCurColor(colour);
+  c->Draw_Line(X(s.x1), Y(s.yt1), X(s.x1), Y(s.y1));
+  c->Draw_Line(X(s.x1), Y(s.y1), X(s.x2), Y(s.y2));
+  c->Draw_Line(X(s.x2), Y(s.y2), X(s.x2), Y(s.yt2));
+  c->Draw_Line(X(s.x2), Y(s.yt2), X(s.x1), Y(s.yt1));
+  if (outlineOnly) {
+    c->Pop_ENV();
+    return;
+  }
+  const float top = 0.5f * (s.yt1 + s.yt2), bottom = 0.5f * (s.y1 + s.y2);
+  const float h = std::max(top - bottom, 1e-3f), b = std::max(0.5f * s.Width(), 1e-3f), l = s.Length();
+  const float xm = 0.5f * (s.x1 + s.x2), yc = 0.5f * (top + bottom), a = h / 3.0f;
+  c->m_fArrowLen = scale * std::min(h / 8.0f, b / 4.0f);
+  c->m_fArrowWidth = scale * std::min(h / 20.0f, b / 10.0f);
+  const float t = scale * std::hypot(b, h) * 0.06666667f;
+  const float al = s.Alpha(), ca = std::cos(al), sa = std::sin(al), deg = al * kDegPerRad;
+  const float tx = 0.5f * (s.x1 + s.x2), ty = top;  // the top middle
+  auto arrow = [&](int col, float x1, float y1, float x2, float y2, float angle, float value) {
+    c->SetCurColor(col);
+    DrawForceArrow(c, X(x1), Y(y1), X(x2), Y(y2), angle, value, t);
+  };
+  arrow(5, xm, yc, xm, yc - a, 270, s.W);
+  if (s.Q > 0.00001f) arrow(1, xm, yc, xm - std::min(a, b), yc, 0, s.Q);
+  // The base normal points into the mass: (-sin, cos); N ends a third of a outside the base.
+  const float nx = -sa, ny = ca, bx = xm, by = bottom;
+  const float ex = bx - nx * a / 3, ey = by - ny * a / 3, sx = ex - nx * 2 * a / 3, sy = ey - ny * 2 * a / 3;
+  arrow(5, sx, sy, ex, ey, 0, s.N);
+  if (s.U > 0.00001f) {
+    const float o = 0.25f * 2 * a / 3;  // shifted along the base by a quarter of its length
+    arrow(138, sx + ca * o, sy + sa * o, ex + ca * o, ey + sa * o, 0, s.U);
+  }
+  // The mobilised shear along the base, up the slope of the base (it resists the slide towards -x).
+  arrow(5, bx - ca * l / 4, by - sa * l / 4, bx + ca * l / 4, by + sa * l / 4, deg, s.T);
+  if (s.J > 0.0f) {
+    const float o = l / 8;
+    arrow(208, bx + ca * (l / 4 + o), by + sa * (l / 4 + o), bx - ca * (l / 4 - o), by - sa * (l / 4 - o), deg, s.J);
+  }
+  const float ymL = 0.5f * (s.yt1 + s.y1), ymR = 0.5f * (s.yt2 + s.y2);
+  if (std::fabs(s.El) > 0.00001f || std::fabs(s.Xl) > 0.00001f) {
+    const float px = s.x1 - a / 3;
+    arrow(5, px - a, ymL, px, ymL, 0, s.El);
+    arrow(5, px, ymL - a, px, ymL, 90, s.Xl);
+  }
+  if (std::fabs(s.Er) > 0.00001f || std::fabs(s.Xr) > 0.00001f) {
+    const float px = s.x2 + a / 3;
+    arrow(5, px + a, ymR, px, ymR, 180, s.Er);
+    arrow(5, px, ymR + a, px, ymR, 270, s.Xr);
+  }
+  // A surcharge on the top: its horizontal part towards +x, its vertical part down.
+  const float Px = s.Hs, Py = -s.Vy, P = std::hypot(Px, Py);
+  if (P > 0.00001f)
+    arrow(1, tx - a * Px / P, ty - a * Py / P, tx, ty, std::atan2(Py, Px) * kDegPerRad, P);
+  // The outside water on the top; pushed out of the slope, both at half length.
+  const float k = s.Pwx < -0.00001f ? 0.5f : 1.0f;
+  if (std::fabs(s.Pwx) > 0.00001f) arrow(138, tx - k * a * (s.Pwx > 0 ? 1 : -1), ty, tx, ty, 0, s.Pwx);
+  if (std::fabs(s.Pwy) > 0.00001f) arrow(138, tx, ty + k * a, tx, ty, 0, s.Pwy);
+  c->Pop_ENV();
+}
+
+void DrawAnchorMarks(const CSlipcalData& d, CBase_SGT* c, float dx, float dy) {
+  if (!c) return;
+  c->Push_ENV();
+  c->SetCurColor(0);
   for (int k = 0; k < std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai); ++k) {
     const CWDMaoGan& a = d.m_JinDai[k];
     const float hy = a.m_fGaoDu, hx = d.Get_YsX(hy, 1), t = a.m_fQingJiao / kDegPerRad;
-    const float ex = hx + a.m_fZongChang * std::cos(t), ey = hy - a.m_fZongChang * std::sin(t);
-    c->SetCurColor("7");
-    c->Draw_Line(X(hx), Y(hy), X(ex), Y(ey));
-    c->SetCurColor("2");
-    const float fx = hx > h.xs.back() ? hx : ex, fy = hx > h.xs.back() ? hy : ey;
-    for (const Slice& q : slices) {
-      const float l = q.Length();
-      if (l <= 0.0f) continue;
-      // The base from just past its left end, so a bar ending on a corner is found once.
-      const float sx = q.x1 + 0.0001f * (q.x2 - q.x1) / l, sy = q.y1 + 0.0001f * (q.y2 - q.y1) / l;
-      float px, py;
-      if (JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, sx, sy, q.x2, q.y2, px, py, 0.00001f))
-        c->Draw_Line(X(px), Y(py), X(fx), Y(fy));
-    }
+    c->Draw_Line(hx * 1000 + dx, hy * 1000 + dy, (hx + 4 * std::cos(t)) * 1000 + dx, (hy - 4 * std::sin(t)) * 1000 + dy);
   }
   c->Pop_ENV();
+}
+
+void WriteSearchLabels(CBase_SGT* c, const std::vector<SearchLabel>& labels) {
+  if (!c) return;
+  char text[32];
+  for (const SearchLabel& l : labels) {
+    std::snprintf(text, sizeof text, "%.3f", l.k);
+    // The radius rides in the insertion point's z: the drawing's hover draws the circle from it.
+    c->Write_Text(l.x * 1000.0f, l.y * 1000.0f, l.r, l.height, 0, text, "STANDARD", kLabelLayer, "BYLAYER",
+                  "BYLAYER");
+  }
+}
+
+namespace {
+std::vector<DxfText*> FactorLabels(CBase_SGT* c) {
+  std::vector<DxfText*> v;
+  float k;
+  for (DxfEntity* e = c->m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && e->m_strLayer == kLabelLayer && static_cast<DxfText*>(e)->GetNumber(k))
+      v.push_back(static_cast<DxfText*>(e));
+  return v;
+}
+
+float LabelK(const DxfText* t) {
+  float k = 0;
+  t->GetNumber(k);
+  return k;
+}
+
+// The nearest other label in a direction from (x, y): 0 below, 1 right, 2 above,
+// 3 left, on the same column or row (within 0.001); null when there is none.
+const DxfText* FindLinJinBiaoZhu(const std::vector<DxfText*>& labels, float x, float y, int dir) {
+  const DxfText* best = nullptr;
+  float bestD = 0;
+  for (const DxfText* t : labels) {
+    const float ddx = t->m_fX - x, ddy = t->m_fY - y;
+    if (std::fabs(ddx) < 0.001f && std::fabs(ddy) < 0.001f) continue;  // the label itself, or one on it
+    float dist = -1;
+    if ((dir == 0 || dir == 2) && std::fabs(ddx) < 0.001f) dist = dir == 0 ? -ddy : ddy;
+    if ((dir == 1 || dir == 3) && std::fabs(ddy) < 0.001f) dist = dir == 1 ? ddx : -ddx;
+    if (dist > 0 && (!best || dist < bestD)) best = t, bestD = dist;
+  }
+  return best;
+}
+
+// No neighbour on the grid, nor a neighbour's neighbour across the direction, is lower.
+bool IsJuBuZuiXiao(const std::vector<DxfText*>& labels, const DxfText* t) {
+  const float K = LabelK(t);
+  for (int dir = 0; dir < 4; ++dir) {
+    const DxfText* n = FindLinJinBiaoZhu(labels, t->m_fX, t->m_fY, dir);
+    if (!n) continue;
+    if (LabelK(n) < K) return false;
+    // A column neighbour is weighed with its row neighbours, a row neighbour with its column ones.
+    const int across[2] = {dir % 2 == 0 ? 1 : 0, dir % 2 == 0 ? 3 : 2};
+    for (int a : across)
+      if (const DxfText* m = FindLinJinBiaoZhu(labels, n->m_fX, n->m_fY, a); m && LabelK(m) < K) return false;
+  }
+  return true;
+}
+}  // namespace
+
+int MarkJuBuZuiXiao(CBase_SGT* c) {
+  if (!c) return 0;
+  const std::vector<DxfText*> labels = FactorLabels(c);
+  int marked = 0;
+  for (const DxfText* t : labels)
+    if (IsJuBuZuiXiao(labels, t)) {
+      c->Draw_Circle(t->m_fX, t->m_fY, 2.0f * t->m_fHeight);
+      ++marked;
+    }
+  return marked;
+}
+
+void ColourSearchLabels(CBase_SGT* c, float minK, float maxK) {
+  if (!c) return;
+  const float range = std::max(maxK - minK, 1e-7f);
+  for (DxfText* t : FactorLabels(c))
+    t->m_nColor = 10 * static_cast<int>(19.0f * (LabelK(t) - minK) / range + 1.1f);
+}
+
+void DrawFactorCurve(CBase_SGT* c, const std::vector<float>& xs, const std::vector<float>& ks, const char* title) {
+  if (!c || xs.size() < 2 || xs.size() != ks.size()) return;
+  // Drawn by rising argument, whichever way the search ran.
+  std::vector<size_t> order(xs.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return xs[a] < xs[b]; });
+  std::vector<float> x, k;
+  for (size_t i : order) x.push_back(xs[i]), k.push_back(ks[i]);
+  const auto [lo, hi] = std::minmax_element(k.begin(), k.end());
+  const float span = *hi - *lo, kmin = *lo - 0.1f * span, kmax = *hi + 0.1f * span;
+  c->Push_ENV();
+  c->SetCurColor("7");
+  c->Draw_Curve(0, -8000, static_cast<int>(x.size()), x.data(), k.data(), x.front(), x.back(), kmin,
+                kmax > kmin ? kmax : kmin + 0.1f, 8000, 5000, 10, 10, title, "安全系数", 1, 1, 0);
+  c->Pop_ENV();
+}
+
+namespace {
+// A search's factor curve under the result. Complex layers draw it apart and
+// insert it centred under the drawing; the others draw it in place.
+void DrawCurveUnder(CSlipcalData& d, CBase_SGT* c, const CalcOutcome& out, const char* title) {
+  if (!dynamic_cast<CSlipcalData_FuZa*>(&d)) {
+    DrawFactorCurve(c, out.curveR, out.curveK, title);
+    return;
+  }
+  std::unique_ptr<CBase_SGT> mem(NewMemDxf(c));
+  DrawFactorCurve(mem.get(), out.curveR, out.curveK, title);
+  const CFRect result = c->GetFRect(), curve = mem->GetFRect();
+  if (mem->GetEntityCount() == 0) return;
+  c->InsertDxf(mem.get(), result.left - 0.5f * (curve.Width() - result.Width()), result.top, 0, 1, 1);
+}
+
+void DrawSketch(CSlipcalData& d, CBase_SGT* c) {
+  if (auto* u = dynamic_cast<CSlipcalData_DengHou*>(&d)) Draw_JianTu_DengHou(u, c, 0, 0);
+  else if (auto* q = dynamic_cast<CSlipcalData_QingXie*>(&d)) Draw_JianTu_QingXie(q, c, 0, 0);
+  else if (auto* f = dynamic_cast<CSlipcalData_FuZa*>(&d)) Draw_JianTu_FuZa(f, c, 0, 0);
+}
+}  // namespace
+
+void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
+  if (!c) return;
+  const int circle = d.m_nMuBiao != 1 && d.m_nHuaMian == 0;
+  // The labels first, so that the sketch and the surface are drawn over them.
+  if (circle && !out.labels.empty()) {
+    WriteSearchLabels(c, out.labels);
+    MarkJuBuZuiXiao(c);
+    ColourSearchLabels(c, out.labelMinK, out.labelMaxK);
+  }
+  DrawSketch(d, c);
+  if (out.F >= kNoResult) return;
+  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+  if (!e) return;
+  // Complex layers show each anchor's direction at its head.
+  if (dynamic_cast<CSlipcalData_FuZa*>(&d) && d.m_nHuaMian != 2) DrawAnchorMarks(d, c, 0, 0);
+  if (circle) {
+    const YuanHuJiLu& k = out.circle;
+    e->Draw_Result(c, 0, 0, k.x, k.y, k.r, 1);
+    e->Draw_JinDai(c, 0, 0, k.x, k.y, k.r);
+    if (d.m_nYuanHuMuBiao == 3) DrawCurveUnder(d, c, out, "半径(m)");
+    return;
+  }
+  if (d.m_nMuBiao != 1 && d.m_nHuaMian == 1) {
+    CHuaMian line;
+    if (!PlaneLine(d, out.planeHeight, out.planeAngle, &line)) return;
+    c->Push_ENV();
+    c->SetCurColor("2");
+    const std::vector<Slice> strips = e->BuildSlices(line.xs, line.ys);
+    DrawSlices(c, 0, 0, strips);
+    DrawBarsBeyondSlices(d, c, 0, 0, line, strips);
+    c->Pop_ENV();
+    DrawCurveUnder(d, c, out, d.m_nZhiXianMuBiao == 1 ? "角度(度)" : "高度(m)");
+    return;
+  }
+  DrawPolylineResult(*e, c, 0, 0, out.polyline, out.F);
 }
 
 void InstallEngineDrawings() {
@@ -131,9 +445,40 @@ void InstallEngineDrawings() {
       if (d.m_nHuaMian != 2 || d.m_nZheXianMuBiao != 0) return;  // a searched surface is not in the item
       if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d)) DrawPolylineResult(*e, c, dx, dy, CHuaMian::Given(d));
     };
-  if (g_SlipcalEngines.DrawCircle) return;  // a program's own drawing stays
-  g_SlipcalEngines.DrawCircle = [](CSlipcalData& d, CBase_SGT* c, float dx, float dy, float cx, float cy, float r,
-                                   int whole) {
+  CSlipcalEngineDrawing& g = g_SlipcalEngines;
+  // The strips whole and, past the surface, the part that holds the mass (a
+  // surface that is no surface: only the strips).
+  if (!g.StripsOnCircle)
+    g.StripsOnCircle = [](CSlipcalData& d, CBase_SGT* c, float dx, float dy, float cx, float cy, float r) {
+      if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d)) e->Draw_JinDai(c, dx, dy, cx, cy, r);
+    };
+  if (!g.SlipLine)
+    g.SlipLine = [](CSlipcalData& d, float h, float a, float* x1, float* y1, float* x2, float* y2) {
+      CHuaMian line;
+      if (!PlaneLine(d, h, a, &line)) return 0;
+      *x1 = line.xs[0], *y1 = line.ys[0], *x2 = line.xs[1], *y2 = line.ys[1];
+      return 1;
+    };
+  if (!g.DrawLine)
+    g.DrawLine = [](CSlipcalData& d, CBase_SGT* c, float dx, float dy, float x1, float y1, float x2, float y2) {
+      std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+      if (e && c) DrawSlices(c, dx, dy, e->BuildSlices(std::vector<float>{x1, x2}, std::vector<float>{y1, y2}));
+    };
+  if (!g.StripsOnLine)
+    g.StripsOnLine = [](CSlipcalData& d, CBase_SGT* c, float dx, float dy, float x1, float y1, float x2, float y2) {
+      std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
+      if (!e || !c) return;
+      CHuaMian line;
+      line.xs = {x1, x2}, line.ys = {y1, y2};
+      // The dummy line far off the slope has no strips of its own: the bars are drawn whole.
+      std::vector<Slice> strips;
+      if (x2 > x1) strips = e->BuildSlices(line.xs, line.ys);
+      c->Push_ENV();
+      DrawBarsBeyondSlices(d, c, dx, dy, line, strips);
+      c->Pop_ENV();
+    };
+  if (g.DrawCircle) return;  // a program's own drawing stays
+  g.DrawCircle = [](CSlipcalData& d, CBase_SGT* c, float dx, float dy, float cx, float cy, float r, int whole) {
     if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d)) e->Draw_Result(c, dx, dy, cx, cy, r, whole);
   };
 }

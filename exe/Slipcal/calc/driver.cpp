@@ -62,7 +62,7 @@ CircleSearchResult SearchOfTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std:
     return SearchYuanHu_JuXing(e, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, stop, progress, g_AskReduceStep);
   if (d.m_nYuanHuMuBiao == 1)
     return SearchYuanHu_QuYu(e, d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax, d.m_fSouYMax, d.m_fYuanXinBuChang,
-                             d.m_fBanJingBuChang, stop, progress, d.m_fBanJingMin, d.m_fBanJingMax, g_AskReduceStep);
+                             d.m_fBanJingBuChang, stop, progress, 0, 0, g_AskReduceStep);
   if (d.m_nYuanHuMuBiao == 3)
     return SearchBanJing_GeiDingYuanXin(e, d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJingMin, d.m_fBanJingMax,
                                         d.m_fBanJingBuChang, stop);
@@ -88,6 +88,7 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
     out->circle = res.best;
     out->message = res.message;
     out->curveR = res.curveR, out->curveK = res.curveK;
+    out->labels = res.labels, out->labelMinK = res.best.k, out->labelMaxK = res.maxK;
     if (res.status == SearchStatus::InputRefused) return 0;
   }
   if (out->circle.k >= kNoResult) {
@@ -147,6 +148,7 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
   out->circle = first.best;
   out->message = first.message;
   out->kBefore = first.best.k;
+  out->labels = first.labels, out->labelMinK = first.best.k, out->labelMaxK = first.maxK;
   sj->End();
   if (first.status == SearchStatus::InputRefused || first.best.k >= kNoResult) {
     if (out->message.empty()) out->message = "没有找到有效的滑动面";
@@ -161,7 +163,10 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
       out->message = again.message;
       return 101;
     }
-    if (again.best.k < kNoResult) out->circle = again.best;
+    if (again.best.k < kNoResult) {
+      out->circle = again.best;
+      out->labels = again.labels, out->labelMinK = again.best.k, out->labelMaxK = again.maxK;
+    }
     out->F = out->circle.k;
     out->anchorFailed = out->F < d.m_fKo;
   }
@@ -235,6 +240,7 @@ int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, con
   const PlaneResult res = PlaneTarget(e, d, stop, progress);
   out->status = res.status;
   out->F = res.F;
+  out->curveR = res.curveX, out->curveK = res.curveK;
   out->planeHeight = res.height, out->planeAngle = res.angle;
   out->message = res.message;
   if (res.status == SearchStatus::Stopped) return 101;
@@ -258,7 +264,25 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     out->status = r.F < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
     // A failed solution is no factor: its reason goes out as its own code.
     if (r.error) return 101 + r.error;
-    return r.F < kNoResult ? 1 : 0;
+    if (!(r.F < kNoResult)) return 0;
+    if (!d.m_ZheXianSouSuo.m_bJuBuSouSuo) return 1;
+    // Asked for, the local moves start from the given surface and the most
+    // dangerous surface they reach is the result.
+    const PolylineSearchResult l = LocalSearchPolyline(e, method, h, stop, progress);
+    if (l.status == SearchStatus::InputRefused) {
+      out->message = l.message;
+      AfxMessageBox(l.message.c_str(), MB_OK | MB_ICONWARNING);
+      return 101;
+    }
+    out->status = l.status;
+    out->polyline = l.best;
+    out->F = l.F;
+    out->localSearch = 1;
+    if (l.status == SearchStatus::Stopped) {
+      out->message = l.message;
+      return 101;
+    }
+    return 1;
   }
   const PolylineSearchResult r = SearchPolyline(e, method, 1, stop, progress);
   out->status = r.status;
@@ -376,9 +400,12 @@ void CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   // the table sums to the factor and is written once, not once per pass.
   fputs("\n", fp);
   if (e->Out_TiaoFenBiaoTou(fp)) {
+    e->m_strText.clear();
     e->m_fpOut = fp;
     e->Cal_K(o.circle.x, o.circle.y, o.circle.r);
     e->m_fpOut = nullptr;
+    if (e->Out_TiaoFenBiaoTou(fp, 1)) fprintf(fp, "%s\n", e->m_strText.c_str());
+    e->m_strText.clear();
     fputs("\n", fp);
   }
   fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);
@@ -391,7 +418,7 @@ void CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
 
 void PolylineBlock(FILE* fp, const CSlipcalData& d, const CalcOutcome& o) {
   fprintf(fp, "\t      滑动安全系数    = %.3f\n\n", o.F);
-  fputs(d.m_nZheXianMuBiao == 0 ? "\t      滑裂面\n" : "\t      最危险滑裂面\n", fp);
+  fputs(d.m_nZheXianMuBiao == 0 && !o.localSearch ? "\t      滑裂面\n" : "\t      最危险滑裂面\n", fp);
   fputs("\t      线段标号\t  起始坐标(m,m)  \t  终止坐标(m,m)\n", fp);
   const CHuaMian& h = o.polyline;
   for (size_t i = 0; i + 1 < h.xs.size(); ++i)
@@ -531,6 +558,8 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   BookHead(fp, *d);
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
   if (e && maxPasses > 0) e->m_nMaxPasses = maxPasses;
+  // Without a progress display the searches say what they try in the calculation information.
+  if (e) e->m_bSearchLog = !progress;
   int code = 0;
   if (!e) {
     out->message = "计算失败 !";

@@ -2,6 +2,8 @@
 // reach the ground in the entry range, then local moves of the best one's vertices.
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 
 #include "calc/SlipcalCalc.h"
 #include "drawkit3d/geometry.h"
@@ -133,36 +135,70 @@ int CHuaMianSouSuo_SuiJi::Solve(const CHuaMian& h, HuaMianJiLu* rec) {
   return 1;
 }
 
+void CHuaMianSouSuo_SuiJi::Log(const char* fmt, ...) {
+  if (!m_pLog) return;
+  char line[256];
+  va_list args;
+  va_start(args, fmt);
+  std::vsnprintf(line, sizeof line, fmt, args);
+  va_end(args);
+  // A styled line (its style's two digits first, "~" ending it) goes to the
+  // report writer behind the mark that starts a style.
+  if ((line[0] == '0') && (line[1] == '6' || line[1] == '2')) *m_pLog += '\x01';
+  *m_pLog += line;
+}
+
 int CHuaMianSouSuo_SuiJi::Step(float* K) {
   if (!m_pData) return 0;
   ++m_nTrials;
+  Log("06--------------第%ld次搜索---------------~\n", m_nTrials);
+  Log("02搜索总数%ld，成功%d，成功概率%.3f~\n", m_nTrials, m_nSuccess, double(m_nSuccess) / double(m_nTrials));
   const float x0 = RandomBetween(m_fChuKouX0, m_fChuKouX1), y0 = m_pData->Get_XsY(x0, 0);
   const float s = GetSurfaceAngle(x0, 1) * kDeg;
   const float upper = s - m_fPoXianMinJiao, lower = -m_fShuiPingMaxJiao;
+  Log("起始点位置：x = %.3fm, y = %.3fm\n", x0, y0);
+  Log("起始点所在坡坡角： %.3f°, 起始段角度范围：(%.3f°,%.3f°)\n", s, upper, lower);
   CHuaMian h;
   h.xs.push_back(x0), h.ys.push_back(y0);
   float th = RandomBetween(lower, upper), L = RandomBetween(m_fDuanChangMin, m_fDuanChangMax);
+  Log("[起始段]  倾角：%.3f°, 段长：%.3fm\n", th, L);
   float px = x0 + L * std::cos(th / kDeg), py = y0 + L * std::sin(th / kDeg);
   for (int k = 2;; ++k) {
     h.xs.push_back(px), h.ys.push_back(py);
-    if (k >= 102) return 0;  // a hundred bends and still under the ground: no entry
+    if (k >= 102) {  // a hundred bends and still under the ground: no entry
+      Log("06搜索100次未找到入口点，搜索失败!~\n");
+      return 0;
+    }
     const float th2 = RandomBetween(th, th >= 45.0f ? 89.0f : th + 45.0f);
     L = RandomBetween(m_fDuanChangMin, m_fDuanChangMax);
+    Log("[第%d段]  偏折角：%.3f°, 段长：%.3fm\n", k, th2 - th, L);
     const float nx = px + L * std::cos(th2 / kDeg), ny = py + L * std::sin(th2 / kDeg);
     th = th2;
     float zx, zy;
     if (!CrossSurface(px, py, nx, ny, &zx, &zy)) {
-      if (nx > m_fRuKouX1) return 0;  // past the entry range
+      if (nx > m_fRuKouX1) {  // past the entry range
+        Log("06入口点超出指定范围，搜索失败!~\n");
+        return 0;
+      }
       px = nx, py = ny;
       continue;
     }
-    if (zx < m_fRuKouX0 || zx > m_fRuKouX1) return 0;
+    if (zx < m_fRuKouX0 || zx > m_fRuKouX1) {
+      Log("06入口点超出指定范围，搜索失败!~\n");
+      return 0;
+    }
+    Log("找到入口点，入口点坐标为(%.3fm,%.3fm)!\n", zx, zy);
     h.xs.push_back(zx), h.ys.push_back(zy);
     break;
   }
   HuaMianJiLu rec;
-  if (!Solve(h, &rec) || rec.K < 0.00001f || rec.K > 10.0f) return 0;
+  if (!Solve(h, &rec) || rec.K < 0.00001f || rec.K > 10.0f) {
+    Log("06滑面稳定计算未成功，搜索失败!~");
+    return 0;
+  }
   ++m_nSuccess;
+  Log("02搜索成功!~\n");
+  for (size_t i = 0; i < h.xs.size(); ++i) Log("x：%.3f°, y：%.3fm\n", h.xs[i], h.ys[i]);
   m_List.push_back(rec);
   *K = rec.K;
   return 1;
@@ -235,6 +271,37 @@ int CHuaMianSouSuo_SuiJi::LocalSearch(const HuaMianJiLu& R, HuaMianJiLu& C, floa
   return accepted;
 }
 
+namespace {
+// The surface C moved vertex by vertex, the step halved whenever a whole pass
+// finds no lower factor, while the step stays at 0.001 or more and fewer than
+// maxLocal passes were made; res keeps the lowest factor. 1 when stopped.
+int LocalPasses(CHuaMianSouSuo_SuiJi& search, HuaMianJiLu C, int maxLocal, long progressBase,
+                const std::atomic<bool>* stop, const ProgressHook& progress, PolylineSearchResult* res) {
+  HuaMianJiLu R = C;
+  search.m_fStep = C.surface.GetSearchStep();
+  float K = C.K;
+  for (int counter = 1; counter < maxLocal && search.m_fStep >= 0.001f; ++counter) {
+    if (Stopped(stop)) return 1;
+    const HuaMianJiLu before = C;
+    float k = K;
+    const int n = search.LocalSearch(R, C, &k);
+    if (Stopped(stop)) return 1;
+    if (n < 0) break;
+    if (n == 0) {
+      search.m_fStep *= 0.5f;
+    } else {
+      K = k;
+      if (C.K < res->F) res->F = C.K, res->lambda = C.lambda, res->best = C.surface;
+    }
+    R = before;
+    ++res->localSteps;
+    if (progress) progress(progressBase + counter, progressBase + maxLocal, res->F);
+  }
+  return 0;
+}
+
+}  // namespace
+
 PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, int method, unsigned seed, const std::atomic<bool>* stop,
                                     const ProgressHook& progress, const PolylineSearchLimits& limits) {
   PolylineSearchResult res;
@@ -275,27 +342,43 @@ PolylineSearchResult SearchPolyline(CTiaoFenFaBase& engine, int method, unsigned
   }
   res.randomF = res.F;
   if (res.F >= kNoResult) return finish(SearchStatus::NoValidSurface);
-  // The best random surface is moved vertex by vertex, the step halved
-  // whenever a whole pass finds no lower factor.
   HuaMianJiLu C;
   C.surface = res.best, C.K = res.F, C.lambda = res.lambda;
-  HuaMianJiLu R = C;
-  search.m_fStep = C.surface.GetSearchStep();
-  float K = C.K;
-  for (int counter = 1; counter < maxLocal && search.m_fStep >= 0.001f; ++counter) {
-    if (Stopped(stop)) return finish(SearchStatus::Stopped);
-    const HuaMianJiLu before = C;
-    float k = K;
-    const int n = search.LocalSearch(R, C, &k);
-    if (Stopped(stop)) return finish(SearchStatus::Stopped);
-    if (n < 0) break;
-    if (n == 0) search.m_fStep *= 0.5f;
-    else K = k, keep(C);
-    R = before;
-    ++res.localSteps;
-    if (progress) progress(target + counter, target + maxLocal, res.F);
+  const int stopped = LocalPasses(search, C, maxLocal, target, stop, progress, &res);
+  return finish(stopped ? SearchStatus::Stopped : SearchStatus::Found);
+}
+
+PolylineSearchResult LocalSearchPolyline(CTiaoFenFaBase& engine, int method, const CHuaMian& start,
+                                         const std::atomic<bool>* stop, const ProgressHook& progress,
+                                         int localSteps) {
+  PolylineSearchResult res;
+  const CWDZheXianSouSuo& s = engine.m_pData->m_ZheXianSouSuo;
+  const int maxLocal = localSteps >= 0 ? localSteps : s.m_nJuBuDieDai;
+  if (maxLocal < 1) {
+    res.status = SearchStatus::InputRefused;
+    res.message = "局部搜索迭代次数不足！";
+    return res;
   }
-  return finish(SearchStatus::Found);
+  CHuaMianSouSuo_SuiJi search(engine, method, 1);
+  search.m_pStop = stop;
+  HuaMianJiLu C;
+  const LEResult r = start.Solve(engine, method, 0);
+  ++search.m_nSolved;
+  if (!(r.F < kNoResult)) {
+    res.message = "没有找到有效的滑动面";
+    res.tried = search.m_nSolved;
+    return res;
+  }
+  C.surface = start, C.K = r.F, C.lambda = r.lambda;
+  start.MomentCentre(&C.labelX, &C.labelY);
+  // The given surface is the first of the list, as the random surfaces are in a search.
+  search.m_List.push_back(C);
+  res.F = res.randomF = C.K, res.lambda = C.lambda, res.best = start;
+  const int stopped = LocalPasses(search, C, maxLocal, 0, stop, progress, &res);
+  res.tried = search.m_nSolved;
+  res.status = stopped ? SearchStatus::Stopped : SearchStatus::Found;
+  if (stopped) res.message = "搜索已中止，结果为中止前找到的最危险滑动面";
+  return res;
 }
 
 }  // namespace slipcal

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "calc/SlipcalCalc.h"
+#include "drawkit3d/messages.h"
 
 namespace slipcal {
 
@@ -218,6 +219,15 @@ bool GroundRange(const CSlipcalData& d, float* xmin, float* xmax, float* ymin, f
   return any;
 }
 
+// How far along the ground the circles of a grid search reach: the rising
+// ground, but no farther than twice its height beyond where it starts rising
+// (a long flat crest would otherwise make every centre try radii of a hundred
+// metres that never decide).
+float RadiusReach(float xmin, float xmax, float ymax) {
+  xmax = std::max(xmax, ymax);
+  return xmax - xmin > 2 * ymax ? xmin + 2 * ymax : xmax;
+}
+
 // The grid search of the centres of one rectangle, each centre's radii from the
 // ground's reach down to 1 m (extended while the least factor sits at the top),
 // centres already evaluated taken from the memory. Side flags say whether the
@@ -301,6 +311,11 @@ struct RectangleSearch {
           }
           memory.push_back(c);
           if (progress) progress(++centres, 0, std::min(res.best.k, c.k));
+          if (engine.m_bSearchLog) tell_error1(0, "(%.3f,%.3f)---%.3f K=%.3f", x, y, c.r, c.k);
+          if (c.k < kNoResult) {
+            res.labels.push_back({x, y, c.r, c.k, 0.2f * stepHere * 1000.0f});
+            res.maxK = std::max(res.maxK, c.k);
+          }
         }
         if (c.k < kNoResult && c.k <= best->k) {
           *best = c;
@@ -355,7 +370,7 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
   if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   engine.m_bSearch = 1;
   RectangleSearch rs{engine, stop, progress, res, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, 0};
-  const float xR = std::max(xmax, ymax);
+  const float xR = RadiusReach(xmin, xmax, ymax);
   int fx, fy;
   if (rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy) < 0) return Finish(res, engine, 1);
   if (res.best.k < kNoResult && (!ask || ask(step, res.best)) && rs.Refine(&res.best, xR) < 0)
@@ -373,8 +388,7 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
   }
   float xmin, xmax, ymin, ymax;
   if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
-  xmax = std::max(xmax, ymax);
-  if (xmax - xmin > 2 * ymax) xmax = xmin + 2 * ymax;
+  xmax = RadiusReach(xmin, xmax, ymax);
   engine.m_bSearch = 1;
   RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, 0};
   const float xR = xmax;
@@ -491,6 +505,7 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
   for (float xa : exits)
     for (float xb : entries) {
       const float ya = d.Get_XsY(xa, 1), yb = d.Get_XsY(xb, 0);
+      if (engine.m_bSearchLog) tell_error1(0, "圆弧入口点(%.3f,%.3f),出口点(%.3f,%.3f)", xb, yb, xa, ya);
       // The circles through both points, their centres walked out along the chord's
       // perpendicular bisector until the arc grows too shallow.
       if (xb > xa) {
@@ -513,8 +528,18 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
           const float k = engine.Get_K(xc, yc, r);
           ++res.tried;
           res.slices += engine.m_nTuTiaoNum;
+          if (engine.m_bSearchLog) tell_error1(0, "      (%.3f,%.3f)---%.3f K=%.3f", xc, yc, r, k);
           if (k < kNoResult && k < res.best.k) res.best = {xc, yc, r, k};
+          if (k < kNoResult) res.maxK = std::max(res.maxK, k);
         }
+      }
+      // The running best is labelled after each pair, as the search goes.
+      if (res.best.k < kNoResult) {
+        const YuanHuJiLu& b = res.best;
+        if (engine.m_bSearchLog) tell_error1(0, "最小值: (%.3f,%.3f)---%.3f K=%.3f", b.x, b.y, b.r, b.k);
+        if (res.labels.empty() || res.labels.back().x != b.x || res.labels.back().y != b.y ||
+            res.labels.back().r != b.r)
+          res.labels.push_back({b.x, b.y, b.r, b.k, 0.2f * centreStep * 1000.0f});
       }
       if (progress) progress(++pairs, total, res.best.k);
     }
@@ -618,7 +643,10 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
   const std::vector<float> hs = Range(hmin, std::max(hmax, hmin), hstep), as = Range(amin, amax, astep);
   long tried = 0;
   const long total = static_cast<long>(hs.size() * as.size());
-  for (float h : hs)
+  // The curve runs over the angles through one point, else over the heights (each its least factor).
+  const bool overAngles = hs.size() == 1;
+  for (float h : hs) {
+    float atHeight = kNoSliding;
     for (float a : as) {
       if (Stopped(stop)) {
         res.status = SearchStatus::Stopped;
@@ -631,8 +659,12 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
         res.height = h;
         res.angle = a;
       }
+      if (F < kNoResult && overAngles) res.curveX.push_back(a), res.curveK.push_back(F);
+      if (F < kNoResult) atHeight = std::min(atHeight, F);
       if (progress) progress(++tried, total, res.F);
     }
+    if (!overAngles && atHeight < kNoResult) res.curveX.push_back(h), res.curveK.push_back(atHeight);
+  }
   res.status = res.F < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
   if (res.status == SearchStatus::NoValidSurface) res.message = kNoSurfaceText;
   return res;

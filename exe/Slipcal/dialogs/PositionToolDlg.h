@@ -12,7 +12,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/dxfwnd.h"
 #include "drawkit3d/gui/easytable.h"
 #include "mfc/gui/afxgui.h"
 #include "position/PolylinePosition.h"
@@ -48,6 +51,34 @@ std::string PositionToolDataPath();
 // Writes the configuration naming path (whole, then renamed).
 void WriteToolConfig(const char* configName, const std::string& path);
 
+// The tools' drawing pane: the drawing, then the marks of a pick in progress.
+class CPositionPane : public CDxfWnd {
+ public:
+  void OnDraw(CDC* dc) override;
+  void ClearMarks();
+  // The rubber band: the line in pixels with point `index` at the pointer.
+  void ShowBand(const slope_position::PointList& line, int index);
+  std::vector<CPoint> m_aBand;          // the polyline with the picked point at the pointer (pixels)
+  int m_bCross = 0, m_bMark = 0;
+  CPoint m_ptCross, m_ptMark;           // red: the pointer or its snap; white: the point
+  CString m_strLabel;                   // the coordinates at the pointer
+  CPoint m_ptLabel;
+};
+
+// Where a picked point snaps to the polyline: the foot of the perpendicular on
+// the nearest segment, or that segment's nearer end when the foot falls
+// outside it; 0 when the polyline is farther than tol.
+int SnapToPolyline(const slope_position::PointList& line, const slope_position::CFPoint& p, float tol,
+                   slope_position::CFPoint* snapped);
+// The world point under a pane's pointer.
+slope_position::CFPoint PaneWorldPoint(const CDxfWnd& pane);
+// The polylines of a drawing: the points of its first `most` line or polyline
+// entities, in order (a line gives its two ends); other entities are skipped.
+std::vector<slope_position::PointList> PolylinesOf(const DXF& drawing, size_t most);
+
+// The codes of the grids' pick buttons.
+enum : int { kPickLine = 89757, kPickX = 89758, kPickY = 89759, kPickLine2 = 89760, kPickLine1 = 89761 };
+
 class CPointPolylineTable : public CEasyTableWnd {
  public:
   enum Kind { kPoint = 0, kCount = 1, kPolyline = 2, kSettings = 3 };
@@ -63,8 +94,10 @@ class CPointPolylineDlg : public CDialog {
  public:
   enum {
     IDD = 163, IDC_PATH = 1188, IDC_CALC = 3, IDC_NEW = 8, IDC_OPEN = 6, IDC_SAVE = 5, IDC_SAVE_AS = 7,
-    IDC_POINT = 1182, IDC_COUNT = 1181, IDC_LINE = 1183, IDC_SETTINGS = 1185
+    IDC_POINT = 1182, IDC_COUNT = 1181, IDC_LINE = 1183, IDC_SETTINGS = 1185, IDC_DRAWING = 1128,
+    IDC_LOCATE = 1184, IDC_IMPORT = 4
   };
+  enum PickTarget { kPickPoint = 0, kPickLinePoint = 1 };
   explicit CPointPolylineDlg(CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
@@ -79,6 +112,16 @@ class CPointPolylineDlg : public CDialog {
   // The polyline takes the count typed into its grid.
   void Resize();
   void SetCurrentPath(const std::string& path);
+  // "定位": the point is picked in the drawing (both coordinates).
+  void OnLocate() { StartPick(kPickPoint, 0, 0); }
+  // A pick of the point (selector 0 both, 1 x only, 2 y only) or of polyline point `index`.
+  void StartPick(int target, int index, int selector);
+  void EndPick();
+  LRESULT OnPaneMouse(WPARAM event, LPARAM);
+  LRESULT OnCellButton(WPARAM cell, LPARAM code);
+  // The drawing's first line or polyline becomes the polyline.
+  void OnImportDxf();
+  void RebuildPreview(bool zoom);
 
   CPointPolylineData m_data;
   std::string m_strPath;
@@ -86,6 +129,13 @@ class CPointPolylineDlg : public CDialog {
   CPointPolylineTable m_Count{CPointPolylineTable::kCount};
   CPointPolylineTable m_Line{CPointPolylineTable::kPolyline};
   CPointPolylineTable m_Settings{CPointPolylineTable::kSettings};
+  CPositionPane m_Pane;
+  CBase_SGT m_Preview;
+  int m_bPicking = 0, m_nPickTarget = kPickPoint, m_nPickIndex = 0, m_nPickSelector = 0;
+
+ private:
+  // While a pick is pending: the cross, the rubber band and the coordinates at the pointer.
+  void TrackPointer();
 
  private:
   void RebuildGrids();
@@ -106,7 +156,8 @@ class CPolylinePairDlg : public CDialog {
  public:
   enum {
     IDD = 167, IDC_PATH = 1188, IDC_CALC = 3, IDC_NEW = 8, IDC_OPEN = 6, IDC_SAVE = 5, IDC_SAVE_AS = 7,
-    IDC_COUNT2 = 1191, IDC_LINE2 = 1190, IDC_COUNT1 = 1192, IDC_LINE1 = 1189, IDC_SETTINGS = 1185
+    IDC_COUNT2 = 1191, IDC_LINE2 = 1190, IDC_COUNT1 = 1192, IDC_LINE1 = 1189, IDC_SETTINGS = 1185, IDC_DRAWING = 1128,
+    IDC_IMPORT = 4
   };
   explicit CPolylinePairDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
   void BuildLayout(CDialogLayout& l) override;
@@ -120,12 +171,21 @@ class CPolylinePairDlg : public CDialog {
   void OnSaveAs();
   LRESULT OnInputChanged(WPARAM, LPARAM);
   void Resize();
+  void OnImportDxf();
+  // Picks point `index` of polyline 2 (line 2) or 1 (line 1) in the drawing.
+  void StartPick(int line, int index);
+  LRESULT OnPaneMouse(WPARAM event, LPARAM);
+  LRESULT OnCellButton(WPARAM cell, LPARAM code);
+  void RebuildPreview(bool zoom);
 
   CPolylinePairData m_data;
   std::string m_strPath;
   CPolylinePairTable m_Count2{CPolylinePairTable::kCount2}, m_Line2{CPolylinePairTable::kLine2};
   CPolylinePairTable m_Count1{CPolylinePairTable::kCount1}, m_Line1{CPolylinePairTable::kLine1};
   CPolylinePairTable m_Settings{CPolylinePairTable::kSettings};
+  CPositionPane m_Pane;
+  CBase_SGT m_Preview;
+  int m_bPicking = 0, m_nPickLine = 2, m_nPickIndex = 0;
 
  private:
   void RebuildGrids();

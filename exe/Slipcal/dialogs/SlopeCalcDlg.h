@@ -36,6 +36,17 @@ struct CalcOutcome;
 // Raised to stop a running search; every close of a calculation window raises it.
 extern std::atomic<bool> G_bStopSearch;
 
+// The preview of the calculation window; it shows what lies under the pointer
+// in a small box beside it.
+class CSlopePreviewWnd : public CDxfWnd {
+ public:
+  void OnDraw(CDC* dc) override;
+  // The box's text (empty: no box) and the pointer it stands at (client pixels).
+  void ShowInfo(const CString& text, CPoint at);
+  CString m_strInfo;
+  CPoint m_ptInfo;
+};
+
 class CSlopeCalcDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
@@ -47,6 +58,7 @@ class CSlopeCalcDlg : public CDialog {
     IDC_STOP = 1032, IDC_STATUS = 1169, IDC_TEMPLATE = 32846, IDC_MIRROR = 32847, IDC_SEEPAGE = 32848,
     IDC_DXF_MODEL = 32849, IDC_LOAD_CALCULATOR = 1119, IDC_PICK_POINTS = 1120, IDC_GRAPHIC_MODEL = 1025,
     IDC_PORE_FIELD = 1130, IDC_DRAWDOWN_LINE = 1131, IDC_POSITION_TOOL = 32855, IDC_PAIR_TOOL = 32858,
+    IDC_DISPLAY_SETTINGS = 32859,
     IDC_GRID = 1100  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
   static constexpr int kPages = 6;  // 基本, 坡面, 土层, 水面, 加筋, 滑面
@@ -63,6 +75,7 @@ class CSlopeCalcDlg : public CDialog {
   void OnCancel() override;  // Esc and the close box: the opening copy comes back
   void OnReturn();
   void OnCalculate();
+  void OnDisplaySettings();
   void OnStop() { G_bStopSearch = true; }
   void OnReadFile();
   void OnSaveFile();
@@ -128,7 +141,7 @@ class CSlopeCalcDlg : public CDialog {
   int m_nKind;
   CString m_strDescription;
   CEnTabCtrl m_Tab;
-  CDxfWnd m_PreviewWnd;
+  CSlopePreviewWnd m_PreviewWnd;
 
  private:
   int PageOfTab(int index) const;
@@ -137,6 +150,8 @@ class CSlopeCalcDlg : public CDialog {
   // The sketch of the input as it stands, into a new canvas.
   std::unique_ptr<CBase_SGT> DrawSketch() const;
   int RunCalculation(FILE* book, slipcal::CalcOutcome& out);
+  // 0 when the engineer went back from the slices instead of taking the results.
+  int ShowSlicesBeforeResults(const slipcal::CalcOutcome& out);
   void ShowResultEntryLater();
 
   std::unique_ptr<CSlipcalData> m_pOpening;  // the item as the window found it

@@ -1,5 +1,7 @@
 // The point-versus-polyline position tool.
 #include "dialogs/PositionToolDlg.h"
+#include "dialogs/NoteBox.h"
+#include "dialogs/SlopeDrawing.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,6 +9,9 @@
 #include <cstring>
 #include <functional>
 
+#include <cmath>
+
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/numerics.h"
 #include "drawkit3d/textfile.h"
@@ -141,14 +146,16 @@ void CountRow(CEasyTableWnd& t, int& count, const slope_position::PointList& lin
   t.AddInt(1, 2, &count)->SetLimit(2, 100);
 }
 
-void PointRows(CEasyTableWnd& t, slope_position::PointList& line) {
+// pickCode: the code of a button on each point's x cell that picks the point in the drawing (0: none).
+void PointRows(CEasyTableWnd& t, slope_position::PointList& line, int pickCode = 0) {
   static int pos[] = {0, 70, 140, 210, -1};
   static const char* const titles[] = {"编号", "X坐标", "Y坐标"};
   const int n = static_cast<int>(line.size());
   t.IniEasyTable(n, 1, pos, titles);
   for (int i = 0; i < n; ++i) {
     t.AddText(i + 1, 1, "%d", i + 1);
-    t.AddFloat(i + 1, 2, &line[i].x, "%.3f");
+    CETCell* x = t.AddFloat(i + 1, 2, &line[i].x, "%.3f");
+    if (pickCode) x->SetButton(1, pickCode);
     t.AddFloat(i + 1, 3, &line[i].y, "%.3f");
   }
 }
@@ -170,12 +177,16 @@ int CPointPolylineTable::ReSetCellData() {
     static int pos[] = {0, 70, 140, 210, -1};
     IniEasyTable(1, 0, pos, nullptr);
     AddText(1, 1, "坐标点");
-    AddFloat(1, 2, &d.point.x, "%.3f")->SetTiShi("X坐标");
-    AddFloat(1, 3, &d.point.y, "%.3f")->SetTiShi("Y坐标");
+    CETCell* x = AddFloat(1, 2, &d.point.x, "%.3f");
+    x->SetTiShi("X坐标");
+    x->SetButton(1, kPickX);
+    CETCell* y = AddFloat(1, 3, &d.point.y, "%.3f");
+    y->SetTiShi("Y坐标");
+    y->SetButton(1, kPickY);
   } else if (m_nKind == kCount) {
     CountRow(*this, m_nCount, d.line);
   } else if (m_nKind == kPolyline) {
-    PointRows(*this, d.line);
+    PointRows(*this, d.line, kPickLine);
   } else {
     SettingsRow(*this, d.snap, d.tolerance);
   }
@@ -189,15 +200,31 @@ ON_BN_CLICKED(CPointPolylineDlg::IDC_NEW, OnNew)
 ON_BN_CLICKED(CPointPolylineDlg::IDC_OPEN, OnOpen)
 ON_BN_CLICKED(CPointPolylineDlg::IDC_SAVE, OnSave)
 ON_BN_CLICKED(CPointPolylineDlg::IDC_SAVE_AS, OnSaveAs)
+ON_BN_CLICKED(CPointPolylineDlg::IDC_LOCATE, OnLocate)
+ON_BN_CLICKED(CPointPolylineDlg::IDC_IMPORT, OnImportDxf)
 ON_MESSAGE(kMsgTableUpdate, OnInputChanged)
+ON_MESSAGE(WM_DXFWND_MOUSE, OnPaneMouse)
+ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
 END_MESSAGE_MAP()
+
+// The grids' pick buttons: the point's x or y alone, or the polyline point of the row.
+LRESULT CPointPolylineDlg::OnCellButton(WPARAM cell, LPARAM code) {
+  const int row = static_cast<int>(cell >> 16);
+  if (code == kPickX) StartPick(kPickPoint, 0, 1);
+  else if (code == kPickY) StartPick(kPickPoint, 0, 2);
+  else if (code == kPickLine) StartPick(kPickLinePoint, row - 1, 0);
+  return 0;
+}
 
 CPointPolylineDlg::CPointPolylineDlg(CWnd* parent) : CDialog(IDD, parent) {}
 
 void CPointPolylineDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "点与多段线位置关系判断";
   l.absolute = true;
-  l.size = CSize(520, 460);
+  l.size = CSize(900, 460);
+  l.Place(CtlKind::Frame, IDC_DRAWING, "", CRect(520, 12, 888, 400));
+  l.Place(CtlKind::Button, IDC_LOCATE, "定位", CRect(240, 218, 330, 246));
+  l.Place(CtlKind::Button, IDC_IMPORT, "导入DXF", CRect(336, 218, 426, 246));
   l.Place(CtlKind::Edit, IDC_PATH, "", CRect(12, 12, 508, 38), ES_READONLY);
   l.Place(CtlKind::Frame, IDC_POINT, "", CRect(12, 46, 232, 76));
   l.Place(CtlKind::Frame, IDC_COUNT, "", CRect(240, 46, 390, 76));
@@ -208,8 +235,8 @@ void CPointPolylineDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_OPEN, "打开", CRect(336, 150, 426, 178));
   l.Place(CtlKind::Button, IDC_SAVE, "保存", CRect(240, 184, 330, 212));
   l.Place(CtlKind::Button, IDC_SAVE_AS, "另存为", CRect(336, 184, 426, 212));
-  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(300, 420, 400, 450));
-  l.Place(CtlKind::Button, IDOK, "关闭", CRect(408, 420, 508, 450));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(680, 420, 780, 450));
+  l.Place(CtlKind::Button, IDOK, "关闭", CRect(788, 420, 888, 450));
 }
 
 BOOL CPointPolylineDlg::OnInitDialog() {
@@ -227,6 +254,9 @@ BOOL CPointPolylineDlg::OnInitDialog() {
   CreateEasyTable(this, &m_Count, IDC_COUNT, 5);
   CreateEasyTable(this, &m_Line, IDC_LINE, 5);
   CreateEasyTable(this, &m_Settings, IDC_SETTINGS, 5);
+  m_Pane.m_crBackground = 0x000000;
+  CreateDxfWnd(this, &m_Pane, IDC_DRAWING, SW_SHOW);
+  RebuildPreview(true);
   return TRUE;
 }
 
@@ -247,7 +277,187 @@ void CPointPolylineDlg::Resize() {
 
 LRESULT CPointPolylineDlg::OnInputChanged(WPARAM, LPARAM) {
   Resize();
+  RebuildPreview(false);
   return 0;
+}
+
+void CPointPolylineDlg::RebuildPreview(bool zoom) {
+  NewSlopeDrawing(m_Preview);
+  std::vector<float> xs, ys;
+  for (const slope_position::CFPoint& p : m_data.line) xs.push_back(p.x), ys.push_back(p.y);
+  m_Preview.Draw_Pline(static_cast<int>(xs.size()), xs.data(), ys.data(), 0, 0);
+  // The point is no part of the drawing: it stands as a small cross over it.
+  const float r = 0.01f * std::max(1.0f, std::fabs(xs.empty() ? 1.0f : xs.back() - xs.front()));
+  m_Preview.SetCurColor(1);
+  m_Preview.Draw_Line(m_data.point.x - r, m_data.point.y, m_data.point.x + r, m_data.point.y);
+  m_Preview.Draw_Line(m_data.point.x, m_data.point.y - r, m_data.point.x, m_data.point.y + r);
+  m_Pane.SetDxf(&m_Preview);
+  if (!m_Pane.m_hWnd) return;
+  if (zoom) m_Pane.All();
+  else m_Pane.Invalidate();
+}
+
+slope_position::CFPoint PaneWorldPoint(const CDxfWnd& pane) {
+  const CDtCoor& c = pane.m_Coor;
+  const CPoint p = pane.m_ptMouse;
+  const float x = p.x / c.m_fScale + c.m_fOriginX;
+  const float y = c.m_bReverseY ? c.m_fOriginY - p.y / c.m_fScale : c.m_fOriginY + p.y / c.m_fScale;
+  return {x, y, 0};
+}
+
+void CPointPolylineDlg::StartPick(int target, int index, int selector) {
+  m_bPicking = 1;
+  m_nPickTarget = target, m_nPickIndex = index, m_nPickSelector = selector;
+  // Picking one coordinate alone would be undone by the snap.
+  if (target == kPickPoint && selector != 0 && m_data.snap) {
+    m_data.snap = 0;
+    m_Settings.UpdateTable();
+  }
+  m_Pane.m_bMouseMsg = 1;
+  for (CPointPolylineTable* t : {&m_Point, &m_Count, &m_Line, &m_Settings}) t->SetTableState(2);
+  if (CWnd* locate = GetDlgItem(IDC_LOCATE)) locate->EnableWindow(FALSE);
+  if (m_Pane.m_hWnd) m_Pane.SetFocus();
+}
+
+void CPointPolylineDlg::EndPick() {
+  m_bPicking = 0;
+  m_Pane.m_bMouseMsg = 0;
+  for (CPointPolylineTable* t : {&m_Point, &m_Count, &m_Line, &m_Settings}) t->SetTableState(1);
+  if (CWnd* locate = GetDlgItem(IDC_LOCATE)) locate->EnableWindow(TRUE);
+  RebuildGrids();
+  RebuildPreview(false);
+}
+
+void CPointPolylineDlg::TrackPointer() {
+  CPositionPane& pane = m_Pane;
+  const slope_position::CFPoint at = PaneWorldPoint(pane);
+  pane.ClearMarks();
+  slope_position::CFPoint shown = at;
+  if (m_nPickTarget == kPickPoint) {
+    slope_position::CFPoint snapped;
+    if (m_data.snap && SnapToPolyline(m_data.line, at, 10 / pane.m_Coor.m_fScale, &snapped)) {
+      shown = snapped;
+    } else {
+      // One coordinate alone: the other stays the point's own.
+      if (m_nPickSelector == 2) shown.x = m_data.point.x;
+      if (m_nPickSelector == 1) shown.y = m_data.point.y;
+    }
+    pane.m_bCross = 1;
+    pane.m_ptCross = pane.m_Coor.FPtoDP(shown.x, shown.y);
+  } else {
+    pane.ShowBand(m_data.line, m_nPickIndex);
+  }
+  pane.m_strLabel.Format("%.3f, %.3f", shown.x, shown.y);
+  pane.m_ptLabel = pane.m_ptMouse;
+}
+
+LRESULT CPointPolylineDlg::OnPaneMouse(WPARAM event, LPARAM) {
+  if (!m_bPicking) return 0;
+  if (event == DXFWND_MOUSEMOVE) {
+    TrackPointer();
+    m_Pane.m_bMark = 1;
+    m_Pane.m_ptMark = m_Pane.m_Coor.FPtoDP(m_data.point.x, m_data.point.y);
+    if (m_Pane.m_hWnd) m_Pane.Invalidate();
+    return 0;
+  }
+  m_Pane.ClearMarks();
+  if (event == DXFWND_LBUTTONDOWN) {
+    const slope_position::CFPoint at = PaneWorldPoint(m_Pane);
+    if (m_nPickTarget == kPickPoint) {
+      if (m_nPickSelector != 2) m_data.point.x = at.x;
+      if (m_nPickSelector != 1) m_data.point.y = at.y;
+      if (m_nPickSelector == 0) m_data.point.z = at.z;
+      slope_position::CFPoint snapped;
+      if (m_data.snap && SnapToPolyline(m_data.line, at, 10 / m_Pane.m_Coor.m_fScale, &snapped)) m_data.point = snapped;
+    } else if (m_nPickIndex >= 0 && m_nPickIndex < static_cast<int>(m_data.line.size())) {
+      m_data.line[size_t(m_nPickIndex)] = at;
+    }
+    EndPick();
+  } else if (event == DXFWND_RBUTTONDOWN) {
+    EndPick();
+  }
+  return 0;
+}
+
+void CPointPolylineDlg::OnImportDxf() {
+  CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "AutoCAD R12/LT2 DXF (*.dxf)|*.dxf|All Files (*.*)|*.*||", this);
+  if (dlg.DoModal() != IDOK) return;
+  DXF drawing;
+  drawing.Read_FileDxf_To_Mem(dlg.GetPathName());
+  const std::vector<slope_position::PointList> lines = PolylinesOf(drawing, 1);
+  m_data.line = lines.empty() ? slope_position::PointList{} : lines[0];
+  if (static_cast<int>(m_data.line.size()) > CPointPolylineData::kMaxPoints) m_data.line.resize(CPointPolylineData::kMaxPoints);
+  m_Count.m_nCount = static_cast<int>(m_data.line.size());
+  RebuildGrids();
+  RebuildPreview(true);
+}
+
+void CPositionPane::ShowBand(const slope_position::PointList& line, int index) {
+  if (index < 0 || index >= static_cast<int>(line.size())) return;
+  for (size_t i = 0; i < line.size(); ++i)
+    m_aBand.push_back(int(i) == index ? m_ptMouse : m_Coor.FPtoDP(line[i].x, line[i].y));
+}
+
+void CPositionPane::ClearMarks() {
+  m_aBand.clear();
+  m_bCross = 0;
+  m_strLabel.Empty();
+}
+
+void CPositionPane::OnDraw(CDC* dc) {
+  CDxfWnd::OnDraw(dc);
+  auto cross = [dc](CPoint at, COLORREF colour) {
+    CPen pen(PS_SOLID, 1, colour);
+    CPen* old = dc->SelectObject(&pen);
+    dc->MoveTo(at.x - 5, at.y);
+    dc->LineTo(at.x + 6, at.y);
+    dc->MoveTo(at.x, at.y - 5);
+    dc->LineTo(at.x, at.y + 6);
+    dc->SelectObject(old);
+  };
+  if (m_aBand.size() >= 2) {
+    CPen pen(PS_SOLID, 1, 0x0000FF);
+    CPen* old = dc->SelectObject(&pen);
+    dc->Polyline(m_aBand.data(), static_cast<int>(m_aBand.size()));
+    dc->SelectObject(old);
+  }
+  if (m_bCross) cross(m_ptCross, 0x0000FF);
+  if (m_bMark) cross(m_ptMark, 0xFFFFFF);
+  DrawNoteBox(dc, m_strLabel, m_ptLabel, Client());
+}
+
+int SnapToPolyline(const slope_position::PointList& line, const slope_position::CFPoint& p, float tol,
+                   slope_position::CFPoint* snapped) {
+  const int n = static_cast<int>(line.size());
+  int i = 0;
+  const float d = slope_position::PointToPolylineDistance(p, line, &i);
+  if (n < 2 || d > tol || i < 1 || i > n - 1) return 0;
+  const slope_position::CFPoint &a = line[size_t(i - 1)], &b = line[size_t(i)];
+  const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+  const double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : -1;
+  constexpr double kOn = 0.00001;
+  if (t >= -kOn && t <= 1 + kOn) {
+    *snapped = {float(a.x + t * dx), float(a.y + t * dy), 0};
+  } else {
+    const double da = std::hypot(p.x - a.x, p.y - a.y), db = std::hypot(p.x - b.x, p.y - b.y);
+    *snapped = da < db ? a : b;
+  }
+  return 1;
+}
+
+std::vector<slope_position::PointList> PolylinesOf(const DXF& drawing, size_t most) {
+  std::vector<slope_position::PointList> out;
+  for (const DxfEntity* e = drawing.m_pHead; e && out.size() < most; e = e->m_pNext) {
+    if (e->m_nType == DXF_LINE) {
+      const auto* l = static_cast<const DxfLine*>(e);
+      out.push_back({{l->m_fX1, l->m_fY1, l->m_fZ1}, {l->m_fX2, l->m_fY2, l->m_fZ2}});
+    } else if (e->m_nType == DXF_POLYLINE) {
+      slope_position::PointList points;
+      for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) points.push_back({v.x, v.y, v.z});
+      out.push_back(points);
+    }
+  }
+  return out;
 }
 
 void CPointPolylineDlg::OnCalculate() {
@@ -283,15 +493,18 @@ int CPolylinePairTable::ReSetCellData() {
   if (!m_pData) return 0;
   CPolylinePairData& d = *m_pData;
   if (m_nKind == kCount2) CountRow(*this, m_nCount, d.line2);
-  else if (m_nKind == kLine2) PointRows(*this, d.line2);
+  else if (m_nKind == kLine2) PointRows(*this, d.line2, kPickLine2);
   else if (m_nKind == kCount1) CountRow(*this, m_nCount, d.line1);
-  else if (m_nKind == kLine1) PointRows(*this, d.line1);
+  else if (m_nKind == kLine1) PointRows(*this, d.line1, kPickLine1);
   else SettingsRow(*this, d.snap, d.tolerance);
   AddReact(5, kMsgTableUpdate, 0);
   return 1;
 }
 
 BEGIN_MESSAGE_MAP(CPolylinePairDlg, CDialog)
+ON_BN_CLICKED(CPolylinePairDlg::IDC_IMPORT, OnImportDxf)
+ON_MESSAGE(WM_DXFWND_MOUSE, OnPaneMouse)
+ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
 ON_BN_CLICKED(CPolylinePairDlg::IDC_CALC, OnCalculate)
 ON_BN_CLICKED(CPolylinePairDlg::IDC_NEW, OnNew)
 ON_BN_CLICKED(CPolylinePairDlg::IDC_OPEN, OnOpen)
@@ -303,7 +516,8 @@ END_MESSAGE_MAP()
 void CPolylinePairDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "多段线与多段线位置判断";
   l.absolute = true;
-  l.size = CSize(700, 470);
+  l.size = CSize(1060, 470);
+  l.Place(CtlKind::Frame, IDC_DRAWING, "", CRect(696, 12, 1048, 420));
   l.Place(CtlKind::Edit, IDC_PATH, "", CRect(12, 12, 688, 38), ES_READONLY);
   l.Place(CtlKind::Static, IDC_STATIC, "多段线1信息", CRect(12, 46, 232, 68));
   l.Place(CtlKind::Frame, IDC_COUNT1, "", CRect(12, 72, 162, 100));
@@ -316,8 +530,9 @@ void CPolylinePairDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_OPEN, "打开", CRect(564, 110, 654, 138));
   l.Place(CtlKind::Button, IDC_SAVE, "保存", CRect(468, 144, 558, 172));
   l.Place(CtlKind::Button, IDC_SAVE_AS, "另存为", CRect(564, 144, 654, 172));
-  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(480, 430, 580, 460));
-  l.Place(CtlKind::Button, IDOK, "关闭", CRect(588, 430, 688, 460));
+  l.Place(CtlKind::Button, IDC_IMPORT, "导入DXF", CRect(468, 178, 558, 206));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(840, 430, 940, 460));
+  l.Place(CtlKind::Button, IDOK, "关闭", CRect(948, 430, 1048, 460));
 }
 
 BOOL CPolylinePairDlg::OnInitDialog() {
@@ -337,7 +552,89 @@ BOOL CPolylinePairDlg::OnInitDialog() {
   CreateEasyTable(this, &m_Count1, IDC_COUNT1, 5);
   CreateEasyTable(this, &m_Line1, IDC_LINE1, 5);
   CreateEasyTable(this, &m_Settings, IDC_SETTINGS, 5);
+  CreateDxfWnd(this, &m_Pane, IDC_DRAWING, SW_SHOW);
+  RebuildPreview(true);
   return TRUE;
+}
+
+void CPolylinePairDlg::RebuildPreview(bool zoom) {
+  NewSlopeDrawing(m_Preview);
+  for (const auto& [line, colour] : {std::pair{&m_data.line2, 4}, std::pair{&m_data.line1, 7}}) {
+    std::vector<float> xs, ys;
+    for (const slope_position::CFPoint& p : *line) xs.push_back(p.x), ys.push_back(p.y);
+    m_Preview.Push_ENV();
+    m_Preview.SetCurColor(colour);
+    m_Preview.Draw_Pline(static_cast<int>(xs.size()), xs.data(), ys.data(), 0, 0);
+    m_Preview.Pop_ENV();
+  }
+  m_Pane.SetDxf(&m_Preview);
+  if (!m_Pane.m_hWnd) return;
+  if (zoom) m_Pane.All();
+  else m_Pane.Invalidate();
+}
+
+void CPolylinePairDlg::StartPick(int line, int index) {
+  m_bPicking = 1, m_nPickLine = line, m_nPickIndex = index;
+  m_Pane.m_bMouseMsg = 1;
+  if (m_Pane.m_hWnd) m_Pane.SetFocus();
+}
+
+// The drawing's first line or polyline becomes polyline 2, the second polyline 1.
+void CPolylinePairDlg::OnImportDxf() {
+  CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "AutoCAD R12/LT2 DXF (*.dxf)|*.dxf|All Files (*.*)|*.*||", this);
+  if (dlg.DoModal() != IDOK) return;
+  DXF drawing;
+  drawing.Read_FileDxf_To_Mem(dlg.GetPathName());
+  std::vector<slope_position::PointList> lines = PolylinesOf(drawing, 2);
+  lines.resize(2);
+  for (slope_position::PointList& l : lines)
+    if (static_cast<int>(l.size()) > CPolylinePairData::kMaxPoints) l.resize(CPolylinePairData::kMaxPoints);
+  m_data.line2 = lines[0], m_data.line1 = lines[1];
+  m_Count2.m_nCount = static_cast<int>(m_data.line2.size());
+  m_Count1.m_nCount = static_cast<int>(m_data.line1.size());
+  Resize();
+  RebuildPreview(true);
+}
+
+LRESULT CPolylinePairDlg::OnCellButton(WPARAM cell, LPARAM code) {
+  const int row = static_cast<int>(cell >> 16);
+  if (code == kPickLine2) StartPick(2, row - 1);
+  else if (code == kPickLine1) StartPick(1, row - 1);
+  return 0;
+}
+
+// A picked point snaps to the nearer polyline (the second on equal distances).
+LRESULT CPolylinePairDlg::OnPaneMouse(WPARAM event, LPARAM) {
+  if (!m_bPicking) return 0;
+  slope_position::PointList& target = m_nPickLine == 2 ? m_data.line2 : m_data.line1;
+  if (event == DXFWND_MOUSEMOVE) {
+    const slope_position::CFPoint at = PaneWorldPoint(m_Pane);
+    m_Pane.ClearMarks();
+    m_Pane.ShowBand(target, m_nPickIndex);
+    m_Pane.m_strLabel.Format("%.3f, %.3f", at.x, at.y);
+    m_Pane.m_ptLabel = m_Pane.m_ptMouse;
+    if (m_Pane.m_hWnd) m_Pane.Invalidate();
+    return 0;
+  }
+  if (event != DXFWND_LBUTTONDOWN && event != DXFWND_RBUTTONDOWN) return 0;
+  m_Pane.ClearMarks();
+  if (event == DXFWND_LBUTTONDOWN && m_nPickIndex >= 0 && m_nPickIndex < static_cast<int>(target.size())) {
+    slope_position::CFPoint at = PaneWorldPoint(m_Pane), on2, on1;
+    const float tol = 10 / m_Pane.m_Coor.m_fScale;
+    if (m_data.snap) {
+      const float d2 = slope_position::PointToPolylineDistance(at, m_data.line2);
+      const float d1 = slope_position::PointToPolylineDistance(at, m_data.line1);
+      const int s2 = SnapToPolyline(m_data.line2, at, tol, &on2), s1 = SnapToPolyline(m_data.line1, at, tol, &on1);
+      if (s1 && (d2 > d1 || !s2)) at = on1;
+      else if (s2) at = on2;
+    }
+    target[size_t(m_nPickIndex)] = at;
+  }
+  m_bPicking = 0;
+  m_Pane.m_bMouseMsg = 0;
+  RebuildGrids();
+  RebuildPreview(false);
+  return 0;
 }
 
 void CPolylinePairDlg::RebuildGrids() {
@@ -352,6 +649,7 @@ void CPolylinePairDlg::Resize() {
 
 LRESULT CPolylinePairDlg::OnInputChanged(WPARAM, LPARAM) {
   Resize();
+  RebuildPreview(false);
   return 0;
 }
 

@@ -1,6 +1,7 @@
 // The calculation window: its pages of grids, the tab set that follows the
 // options, the preview, the file commands and the closing commands.
 #include "dialogs/SlopeCalcDlg.h"
+#include "dialogs/SlopeDrawing.h"
 
 #include "dialogs/PositionToolDlg.h"
 
@@ -69,6 +70,7 @@ int SlopeKindOf(const CSlipcalData& data) {
 
 BEGIN_MESSAGE_MAP(CSlopeCalcDlg, CDialog)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CSlopeCalcDlg::IDC_DISPLAY_SETTINGS, OnDisplaySettings)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_RETURN, OnReturn)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_STOP, OnStop)
 ON_BN_CLICKED(CSlopeCalcDlg::IDC_READ_FILE, OnReadFile)
@@ -156,6 +158,7 @@ void CSlopeCalcDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1022, 680, 1122, 710));
   l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(1128, 680, 1230, 710));
   l.Place(CtlKind::Button, IDC_SEEPAGE, "读入渗流软件的坡线、地层、浸润线、孔隙水压力场", CRect(12, 716, 420, 746));
+  l.Place(CtlKind::Button, IDC_DISPLAY_SETTINGS, "计算过程显示设置", CRect(12, 752, 200, 782));
   if (m_nKind == kFuZa) {
     l.Place(CtlKind::Button, IDC_MIRROR, "镜像原始数据", CRect(426, 716, 570, 746));
     l.Place(CtlKind::Button, IDC_DXF_MODEL, "读入DXF文件自动形成坡面、节点、土层数据", CRect(576, 716, 900, 746));
@@ -267,9 +270,7 @@ LRESULT CSlopeCalcDlg::OnSketchUpdate(WPARAM, LPARAM) {
 
 std::unique_ptr<CBase_SGT> CSlopeCalcDlg::DrawSketch() const {
   auto canvas = std::make_unique<CBase_SGT>();
-  canvas->New_MemDxf();
-  canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-  canvas->Write_Tables();
+  NewSlopeDrawing(*canvas);
   DrawSlopeSketch(m_data, canvas.get());
   return canvas;
 }

@@ -11,7 +11,9 @@
 #include <cmath>
 
 #include "calc/SlipcalCalc.h"
+#include "dialogs/SlopeDrawing.h"
 #include "dialogs/SlopeCalcDlg.h"
+#include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeTools.h"
 #include "dialogs/WaterDialogs.h"
 #include "drawkit3d/chang.h"
@@ -128,6 +130,17 @@ int CSlopeCalcDlg::RunCalculation(FILE* book, slipcal::CalcOutcome& out) {
   return slipcal::JiSuan(&m_data, book, &G_bStopSearch, progress, &out);
 }
 
+// With the graphic display the engineer looks at the slices of the surface found
+// before its results replace the previous ones; 返回 there abandons the run.
+int CSlopeCalcDlg::ShowSlicesBeforeResults(const slipcal::CalcOutcome& out) {
+  SliceQuerySet set;
+  if (!BuildSliceQuery(m_data, out, &set)) return 1;
+  CTuTiaoChaXunDlg dlg(m_data, std::move(set), this);
+  return dlg.DoModal() == IDOK;
+}
+
+void CSlopeCalcDlg::OnDisplaySettings() { EditDisplaySettings(m_data, this); }
+
 void CSlopeCalcDlg::OnCalculate() {
   if (m_bCalculating || !UpdateData(TRUE)) return;
   m_data.m_strTitle = m_strDescription;
@@ -193,7 +206,8 @@ void CSlopeCalcDlg::OnCalculate() {
   m_bCalculating = true;
   m_nCloseAfterCalc = -1;
   slipcal::CalcOutcome out;
-  const int code = RunCalculation(fp, out);
+  int code = RunCalculation(fp, out);
+  if (code == 1 && m_data.m_nProcessDisplay == 1 && !ShowSlicesBeforeResults(out)) code = 101;
   m_bCalculating = false;
   if (button) button->EnableWindow(TRUE);
   if (stop) stop->EnableWindow(FALSE);
@@ -208,10 +222,8 @@ void CSlopeCalcDlg::OnCalculate() {
   } else {
     {
       CBase_SGT canvas;
-      canvas.New_MemDxf();
-      canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-      canvas.Write_Tables();
-      DrawSlopeResult(m_data, out, &canvas);
+      NewSlopeDrawing(canvas);
+      slipcal::DrawCalcResult(m_data, out, &canvas);
       const CString drawing = G_strWorkPath + m_data.GetDxfFileName(1);
       if (!canvas.Write_MemDxf_To_File(drawing)) tell_error1(0, "计算结果图文件写不出: %s", drawing.GetString());
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialogs/LoadCalculator.h"
+#include "dialogs/NoteBox.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "drawkit3d/globals.h"
 #include "items/RegionBuilder.h"
@@ -602,6 +603,18 @@ int EditSlopeObjectAt(CSlipcalData_FuZa& d, float x, float y) {
   return ok;
 }
 
+void CSlopePreviewWnd::ShowInfo(const CString& text, CPoint at) {
+  if (text == m_strInfo && at == m_ptInfo) return;
+  m_strInfo = text;
+  m_ptInfo = at;
+  if (m_hWnd) Invalidate();
+}
+
+void CSlopePreviewWnd::OnDraw(CDC* dc) {
+  CDxfWnd::OnDraw(dc);
+  DrawNoteBox(dc, m_strInfo, m_ptInfo, Client());
+}
+
 void CSlopeCalcDlg::OnModelEditMouse(int event) {
   auto* d = dynamic_cast<CSlipcalData_FuZa*>(&m_data);
   if (!d) return;
@@ -609,7 +622,11 @@ void CSlopeCalcDlg::OnModelEditMouse(int event) {
     // Without a mode the preview tells what lies under the pointer; a click edits it.
     float x = 0, y = 0;
     PointerInMetres(&x, &y);
-    if (event == DXFWND_MOUSEMOVE) SetStatus(SlopeObjectInfo(*d, x, y));
+    if (event == DXFWND_MOUSEMOVE) {
+      const CString info = SlopeObjectInfo(*d, x, y);
+      SetStatus(info);
+      m_PreviewWnd.ShowInfo(info, m_PreviewWnd.m_ptMouse);
+    }
     if (event == DXFWND_LBUTTONDOWN && EditSlopeObjectAt(*d, x, y)) RefreshAll();
     return;
   }

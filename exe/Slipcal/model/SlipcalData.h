@@ -290,6 +290,11 @@ class CSlipcalData : public CJsBaseData {
   CWDMaoGan m_JinDai[kTableSize];
   int m_nYuanHuFangFa = 0;
   int m_nZheXianFangFa = 1;
+  // How a calculation shows itself, set for the session and not kept in the item
+  // file: 0 text, 1 graphic (the slices of the surface found are shown before
+  // the results are written), with or without the search details.
+  int m_nProcessDisplay = 0;
+  int m_bSearchDetails = 0;
   CWDDieDaiCanShu m_DieDai;
   CWDZheXianSouSuo m_ZheXianSouSuo;
   int m_nJanbuCan1 = 0, m_nJanbuCan2 = 0;

@@ -331,8 +331,8 @@ static int SumForces(CDTQ_Base& m, int k, float& X, float& Y, float h, Pick pick
   return 1;
 }
 
-static int MomentForces(CDTQ_Base& m, int k, float x0, float y0, float& Ms, float& Mo, float h, bool design) {
-  Ms = Mo = 0;
+static int MomentForces(CDTQ_Base& m, int k, float x0, float y0, float& Mo, float& Mr, float h, bool design) {
+  Mo = Mr = 0;
   if (!m.bCanFuJiaLi()) return 0;
   const int kk = Clamp(k, 0, CDTQ_WaiLi::kZuHe - 1);
   const bool highway = m.m_nBiaoZhun == BZ_GONGLU;
@@ -342,12 +342,13 @@ static int MomentForces(CDTQ_Base& m, int k, float x0, float y0, float& Ms, floa
     if (highway && !f.m_bCanYu[kk]) continue;
     float F = design ? f.m_fP * f.m_fFenXiang[kk] : ((f.m_bBeiDong && highway) ? 0.3f * f.m_fP : f.m_fP);
     const float a = f.m_fJiao * kPi / 180;
+    // Above the point a push toward the fill holds the wall; behind it a lift turns it over.
     const float m1 = (f.m_fY - y0) * F * std::cos(a);
-    if (m1 > 0) Mo += m1;
-    else Ms -= m1;
+    if (m1 > 0) Mr += m1;
+    else Mo -= m1;
     const float m2 = (f.m_fX - x0) * F * std::sin(a);
-    if (m2 > 0) Ms += m2;
-    else Mo -= m2;
+    if (m2 > 0) Mo += m2;
+    else Mr -= m2;
   }
   return 1;
 }
@@ -358,11 +359,11 @@ int CDTQ_Base::GetFuJiaLi_HuaYi(int k, float& X, float& Y, float h) { return Sum
 int CDTQ_Base::GetFuJiaLi_HuaYi_SheJi(int k, float& X, float& Y, float h) {
   return SumForces(*this, k, X, Y, h, Pick::All, true);
 }
-int CDTQ_Base::GetFuJiaLi_QingFu(int k, float x0, float y0, float& Ms, float& Mo, float h) {
-  return MomentForces(*this, k, x0, y0, Ms, Mo, h, false);
+int CDTQ_Base::GetFuJiaLi_QingFu(int k, float x0, float y0, float& Mo, float& Mr, float h) {
+  return MomentForces(*this, k, x0, y0, Mo, Mr, h, false);
 }
-int CDTQ_Base::GetFuJiaLi_QingFu_SheJi(int k, float x0, float y0, float& Ms, float& Mo, float h) {
-  return MomentForces(*this, k, x0, y0, Ms, Mo, h, true);
+int CDTQ_Base::GetFuJiaLi_QingFu_SheJi(int k, float x0, float y0, float& Mo, float& Mr, float h) {
+  return MomentForces(*this, k, x0, y0, Mo, Mr, h, true);
 }
 
 int CDTQ_Base::OutJSS_SYL(FILE* fp, float y) {

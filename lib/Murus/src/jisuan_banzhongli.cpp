@@ -376,6 +376,10 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
   m_bJM_Jian[i] = tau <= jian;
   if (m_bJM_Jian[i]) CheckLine(f, true, "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", tau, jian);
   else CheckLine(f, false, "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)", tau, jian);
+  m_fZuHe_JM_e[z][i] = e, m_fZuHe_JM_Ya[z][i] = sMax, m_fZuHe_JM_La[z][i] = sMin <= 0 ? -sMin : 0;
+  m_fZuHe_JM_Jian[z][i] = tau;
+  m_fZuHe_RY_Ya[z] = ya, m_fZuHe_RY_La[z] = m_fLaYingLi * m_fTiGao_La, m_fZuHe_RY_Jian[z] = jian;
+  m_fZuHe_PianXin_JM[z] = kap;
   const int allowable = m_bJM_PianXin[i] && m_bJM_La[i] && m_bJM_Ya[i] && m_bJM_Jian[i];
   m_bJM_QiangDu[i] = m_bJM_WenDing[i] = 0;
   if (c->m_nBiaoZhun == BZ_GONGLU) {
@@ -404,6 +408,7 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
     if (m_bJM_WenDing[i]) CheckLine(f, true, "      \t稳定验算满足: 计算值= %.3f <= %.3f(kN)", S, Rs);
     else CheckLine(f, false, "      \t稳定验算不满足: 计算值= %.3f > %.3f(kN)", S, Rs);
     m_fJM_S[i] = S, m_fJM_R[i] = Rk, m_fJM_RPsi[i] = Rs;
+    m_fZuHe_JM_S[z][i] = S, m_fZuHe_JM_R[z][i] = Rk, m_fZuHe_JM_RPsi[z][i] = Rs;
   }
   // A method not applied vouches for nothing: outside the highway rules the allowable stresses decide.
   m_bJM[i] = allowable || (m_bJM_QiangDu[i] && m_bJM_WenDing[i]);
@@ -430,7 +435,13 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
     // Design attempts write nothing: only the report pass draws.
     if (book) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
-    const int okH = HuaYi_YanSuan(m.get()), okQ = QingFu_YanSuan(m.get());
+    const int okH = HuaYi_YanSuan(m.get());
+    // Sizing the key, the combination ends with the sliding check.
+    if (base->m_bTuSun && base->m_nTuSunSheJi) {
+      fl.huaYi &= okH, all = all && okH;
+      continue;
+    }
+    const int okQ = QingFu_YanSuan(m.get());
     m_strError.Empty();
     const int okD = DiJi_YanSuan(m.get());
     if (!okD && !m_strError.IsEmpty()) return 0;
@@ -445,9 +456,11 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
     const int okS = JieMian_YanSuan(c.get(), h, h, 1);
     if (!okS && !m_strError.IsEmpty()) return 0;
     m_fZy_Heel = saveZy;
+    // The slip circle is checked in the full calculation only: the design does not size for it.
+    const int okW = base->m_bZTWD && !m_bSheJiZhong ? Murus_ZTWD_YanSuan(*this, m.get(), book, k, 6, "_BZL") : 1;
     fl.huaYi &= okH, fl.qingFu &= okQ, fl.diJi &= okD, fl.jiChu &= okJ, fl.jieMian &= okS;
     fl.jiChuJian &= m_bDiBan_JianYingLi, fl.jiChuLa &= m_bDiBan_ZhuLa;
-    all = all && okH && okQ && okD && okJ && okS;
+    all = all && okH && okQ && okD && okJ && okS && okW;
   }
   m_pBanZhongLi = nullptr, m_pBook = nullptr;
   m_bAllOK = all;
@@ -512,6 +525,37 @@ int CDTQ_JiSuan_BanZhongLi::ZiDongSheJi(CDTQ_BanZhongLi* m) {
   return 1;
 }
 
+int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_JiChu(CDTQ_BanZhongLi* m, FILE* fp) {
+  if (!fp || m_nGK <= 0) return 0;
+  const int n = std::min(m_nGK, static_cast<int>(kMaxGK));
+  int q = 0, w = 0;
+  for (int z = 1; z < n; ++z) {
+    if (m_fQ_GK[z] > m_fQ_GK[q]) q = z;
+    if (m_fM_GK[z] > m_fM_GK[w]) w = z;
+  }
+  fprintf_stored(fp, "\n(四) 墙趾板强度计算\n");
+  fprintf_stored(fp, "\n    剪、拉应力验算最不利为：组合%d(%s)\n", q + 1, m_strGK[q].GetString());
+  const float h = m->m_fDH, h0 = h - m->m_fAs / 1000, Q = m_fQ_GK[q];
+  const float Vt = h * m_fZuHe_RY_Jian[q], Vl = 0.87f * h0 * m_fZuHe_RY_La[q];
+  if (Q > Vt) CheckLine(fp, false, "      剪应力验算不满足: Q = %.3f(kN) > h*[t] = %.3f(kN)", Q, Vt);
+  else CheckLine(fp, true, "      剪应力验算满足: Q = %.3f(kN) <= h*[t] = %.3f(kN)", Q, Vt);
+  if (Q > Vl) CheckLine(fp, false, "      主拉应力验算不满足: Q = %.3f(kN) >   %.3f(kN)", Q, Vl);
+  else CheckLine(fp, true, "      主拉应力验算满足:   Q = %.3f(kN) <=  %.3f(kN)", Q, Vl);
+  fprintf_stored(fp, "    钢筋面积最不利为：组合%d(%s)\n", w + 1, m_strGK[w].GetString());
+  fprintf_stored(fp, "      钢筋面积:   As = %.2f(mm2/m)\n\n", m_fM_GK[w] / NotTiny(0.87f * h0 * m_fGangJinYingLi) * 1e6f);
+  return 1;
+}
+
+int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_JieMian(CDTQ_BanZhongLi* m, FILE* fp) {
+  Murus_JieMianZuHe d;
+  d.n = m_nGK, d.names = m_strGK, d.B = m_fJM_B;
+  d.ya = m_fZuHe_RY_Ya, d.la = m_fZuHe_RY_La, d.jian = m_fZuHe_RY_Jian, d.rE = m_fZuHe_PianXin_JM;
+  d.e = m_fZuHe_JM_e, d.sYa = m_fZuHe_JM_Ya, d.sLa = m_fZuHe_JM_La, d.tau = m_fZuHe_JM_Jian;
+  if (m->m_nBiaoZhun == BZ_GONGLU) d.S = m_fZuHe_JM_S, d.R = m_fZuHe_JM_R, d.RPsi = m_fZuHe_JM_RPsi;
+  // The section above the cantilevered toe is the only one the wall checks.
+  return Murus_Out_Worst_JieMian(*this, fp, d, {{1, "(五) 悬挑墙趾以上截面强度验算\n", false}});
+}
+
 int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
   m_strError.Empty();
   auto base = std::make_unique<CDTQ_BanZhongLi>(wall);
@@ -521,10 +565,8 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
   else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "半重力式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->m_nJiChuLeiXing != 0) refused = "半重力式挡土墙：该墙下基础形式的计算尚未提供。";
-  else if (base->m_bTuSun && base->m_nTuSunSheJi) refused = "半重力式挡土墙：凸榫设计尚未提供，请给定凸榫尺寸。";
   else if (base->m_bTuSun && base->m_nJiSuanMuBiao == 1) refused = "半重力式挡土墙：带凸榫墙的自动设计尚未提供。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "半重力式挡土墙：附加力的计算尚未提供。";
-  else if (base->m_bZTWD) refused = "半重力式挡土墙：整体稳定验算尚未提供。";
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);
@@ -533,7 +575,10 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   if (base->m_nJiSuanMuBiao == 1) {
-    if (!ZiDongSheJi(base.get())) return 0;
+    m_bSheJiZhong = 1;
+    const int designed = ZiDongSheJi(base.get());
+    m_bSheJiZhong = 0;
+    if (!designed) return 0;
     m_fB_SheJi = base->m_fB_Ding, m_fDL_SheJi = base->m_fDL, m_fDH_SheJi = base->m_fDH, m_fDH0_SheJi = base->m_fDH0;
   }
   CWallBook own;
@@ -541,6 +586,11 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
   SheJiFlags fl;
   if (!YanSuan_All(base.get(), book, fl)) return 0;
   Out_Result_Worst(base.get(), book);
+  if (book && !(base->m_bTuSun && base->m_nTuSunSheJi)) {
+    Out_Result_Worst_JiChu(base.get(), book);
+    Out_Result_Worst_JieMian(base.get(), book);
+  }
+  if (base->m_bZTWD) Murus_Out_Worst_ZTWD(*this, book, m_nGK, m_strGK, 7);
   if (own.File() && !own.Close()) {
     m_strError = "计算书无法写出。";
     return 0;

@@ -23,11 +23,11 @@ int CDTQ_JiSuan::Get_W_and_M_FuJia(CDTQ_Base* m, float& W, float& M) {
     M += (w->Yp - y0) * w->Px;
   }
   M -= (m_fDiZhen_Yp - y0) * m_fDiZhen_Px;
-  float X = 0, Y = 0, Ms = 0, Mo = 0;
+  float X = 0, Y = 0, Mo = 0, Mr = 0;
   m->GetFuJiaLi_HuaYi(m_nCurGK, X, Y, -1.0e7f);
   W += Y;
-  m->GetFuJiaLi_QingFu(m_nCurGK, x0, y0, Ms, Mo, -1.0e7f);
-  M += Mo - Ms;
+  m->GetFuJiaLi_QingFu(m_nCurGK, x0, y0, Mo, Mr, -1.0e7f);
+  M += Mr - Mo;
   return 1;
 }
 

@@ -362,9 +362,10 @@ int CDTQ_JiSuan_FuBi::QiangZhong_YanSuan(CDTQ_FuBi* m) {
   if (f) fprintf_stored(f, "      支座弯矩:       M  = %.3f(kN-m/m)\n", Mz);
   const int ok = Check_Ban(m, Hh, Mz, Vd, ss * L0 * L0 / 12, 0, As, Av, w, true);
   m_fM_QiangZhong_ZhiZuo[k] = Mz, m_fAs_QiangZhong_ZhiZuo[k] = As, m_fQ_QiangZhong[k] = Vd, m_fAv_QiangZhong[k] = Av;
+  m_fLieFeng_QiangZhong_ZhiZuo[k] = w;
   if (f) fprintf_stored(f, "      跨中弯矩:       M  = %.3f(kN-m/m)\n", Mk);
   Check_Ban(m, Hh, Mk, 0, ss * L0 * L0 / 20, 0, As, Av, w, false);
-  m_fM_QiangZhong_KuaZhong[k] = Mk, m_fAs_QiangZhong_KuaZhong[k] = As;
+  m_fM_QiangZhong_KuaZhong[k] = Mk, m_fAs_QiangZhong_KuaZhong[k] = As, m_fLieFeng_QiangZhong_KuaZhong[k] = w;
   return m_bManZu_QiangZhong = ok;
 }
 
@@ -393,18 +394,19 @@ int CDTQ_JiSuan_FuBi::MianBan_YanSuan(CDTQ_FuBi* m) {
   if (f) fprintf_stored(f, "      支座弯矩:       M  = %.3f(kN-m/m)\n", Mz);
   const int ok = Check_Ban(m, b, Mz, Vd, ss * L0 * L0 / 12, 0, As, Av, w, true);
   m_fM_MianBan_ZhiZuo[k] = Mz, m_fAs_MianBan_ZhiZuo[k] = As, m_fQ_MianBan[k] = Vd;
+  m_fAv_MianBan[k] = Av, m_fLieFeng_MianBan_ZhiZuo[k] = w;
   const float Mk = g0 * sd * L0 * L0 / 20;
   if (f) fprintf_stored(f, "      跨中弯矩:       M  = %.3f(kN-m/m)\n", Mk);
   Check_Ban(m, b, Mk, 0, ss * L0 * L0 / 20, 0, As, Av, w, false);
-  m_fM_MianBan_KuaZhong[k] = Mk, m_fAs_MianBan_KuaZhong[k] = As;
+  m_fM_MianBan_KuaZhong[k] = Mk, m_fAs_MianBan_KuaZhong[k] = As, m_fLieFeng_MianBan_KuaZhong[k] = w;
   if (f) fprintf_stored(f, "    [竖向强度验算]\n");
   const float Mp = g0 * q1d * 0.03f * H1 * L0 / 4, Mn = g0 * q1d * 0.03f * H1 * L0;
   if (f) fprintf_stored(f, "      最大正弯矩:       M  = %.3f(kN-m/m)\n", Mp);
   Check_Ban(m, b, Mp, 0, q1s * 0.03f * H1 * L0 / 4, 0, As, Av, w, false);
-  m_fAs_MianBan_Zheng[k] = As;
+  m_fAs_MianBan_Zheng[k] = As, m_fLieFeng_MianBan_Zheng[k] = w;
   if (f) fprintf_stored(f, "      最大负弯矩:       M  = %.3f(kN-m/m)\n", Mn);
   Check_Ban(m, b, Mn, 0, q1s * 0.03f * H1 * L0, 0, As, Av, w, false);
-  m_fAs_MianBan_Fu[k] = As;
+  m_fAs_MianBan_Fu[k] = As, m_fLieFeng_MianBan_Fu[k] = w;
   m_fM_MianBan_Zheng[k] = Mp, m_fM_MianBan_Fu[k] = Mn;
   return m_bManZu_MianBan = ok;
 }
@@ -476,9 +478,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "扶壁式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->m_nJiChuLeiXing != 0) refused = "扶壁式挡土墙：该墙下基础形式的计算尚未提供。";
-  else if (base->m_bTuSun && base->m_nTuSunSheJi) refused = "扶壁式挡土墙：凸榫设计尚未提供，请给定凸榫尺寸。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "扶壁式挡土墙：附加力的计算尚未提供。";
-  else if (base->m_bZTWD) refused = "扶壁式挡土墙：整体稳定验算尚未提供。";
   else if (base->IsChaoZaiTanXingFa() && base->HaveChaoZai()) refused = "扶壁式挡土墙：弹性法超载的计算尚未提供。";
   if (refused) {
     m_strError = refused;
@@ -506,6 +506,11 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     int ok = HuaYi_YanSuan(m.get());
+    // Sizing the key, the combination ends with the sliding check.
+    if (base->m_bTuSun && base->m_nTuSunSheJi) {
+      all = all && ok;
+      continue;
+    }
     ok = QingFu_YanSuan(m.get()) && ok;
     m_strError.Empty();
     const int okD = DiJi_YanSuan(m.get());
@@ -521,13 +526,23 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
       okM = JieMian_YanSuan(m.get(), depth[i], i) && okM;
     }
     m_bGouJian_GK[k] = okM;
-    all = all && ok && okD && okM;
+    const int okW = m->m_bZTWD ? Murus_ZTWD_YanSuan(*this, m.get(), book, k, 8, "_FB") : 1;
+    all = all && ok && okD && okM && okW;
   }
   m_bAllOK = all;
   Out_Result_Worst(base.get(), book);
+  if (book && !(base->m_bTuSun && base->m_nTuSunSheJi)) {
+    Out_Result_Worst_QiangZhi(base.get(), book);
+    Out_Result_Worst_QiangZhong(base.get(), book);
+    Out_Result_Worst_MianBan(base.get(), book);
+    Out_Result_Worst_JieMian(base.get(), book);
+  }
+  if (base->m_bZTWD) Murus_Out_Worst_ZTWD(*this, book, m_nGK, m_strGK, 6);
   m_pBook = nullptr;
-  Fill_PJRes(base.get());
-  if (Murus_IsPlainStem(base->m_strBaseName) && !Save_PJRes(base.get())) {
+  // Sizing the key designs no member: the bars of an earlier calculation stay.
+  const bool members = !(base->m_bTuSun && base->m_nTuSunSheJi);
+  if (members) Fill_PJRes(base.get());
+  if (members && Murus_IsPlainStem(base->m_strBaseName) && !Save_PJRes(base.get())) {
     m_strError = "配筋结果文件无法写出。";
     tell_error(1, m_strError.GetString());
     return 0;

@@ -14,6 +14,7 @@
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan_qiangti.h"
+#include "shelf_design.h"
 #include "murus/wall_output.h"
 #include "murus/tuyali.h"
 #include "murus/wall_soil.h"
@@ -33,21 +34,31 @@ constexpr float kHunNingTu[5][4] = {{2.8f, 0.56f, 0.28f, 0.28f}, {4.6f, 0.71f, 0
 float Floor5(float v) { return std::fabs(v) < 1e-5f ? 1e-5f : v; }
 }  // namespace
 
-int CDTQ_JiSuan_HengZhong::Set_RongXuYingLi(CDTQ_HengZhong* m) {
-  if (m->m_nBiaoZhun == BZ_TIELU) {
-    const int kind = std::clamp(m->m_nQiTiZhongLei, 0, 7), mortar = std::clamp(m->m_nShaJiang, 0, 4);
+int Murus_RongXuYingLi_QiTi(const CDTQ_Base& m, float& ya, float& jian, float& la) {
+  float wanLa = la;
+  if (m.m_nBiaoZhun == BZ_TIELU) {
+    const int kind = std::clamp(m.m_nQiTiZhongLei, 0, 7), mortar = std::clamp(m.m_nShaJiang, 0, 4);
     if (kind <= 2) {
-      m_fRY_Ya = kYaQiTi[kind][mortar] * 1000;
-      m_fRY_Jian = m_fRY_La = m_fRY_WanLa = kJianQiTi[mortar] * 1000;
+      ya = kYaQiTi[kind][mortar] * 1000;
+      jian = la = wanLa = kJianQiTi[mortar] * 1000;
     } else {
       const float* r = kHunNingTu[kind - 3];
-      m_fRY_Ya = r[0] * 1000, m_fRY_Jian = r[1] * 1000, m_fRY_La = r[2] * 1000, m_fRY_WanLa = r[3] * 1000;
+      ya = r[0] * 1000, jian = r[1] * 1000, la = r[2] * 1000, wanLa = r[3] * 1000;
     }
-  } else if (m->m_nBiaoZhun != BZ_JIANZHU) {
-    m_fRY_Ya = m->m_fRongXu_Ya, m_fRY_Jian = m->m_fRongXu_Jian, m_fRY_La = m->m_fRongXu_La;
-    m_fRY_WanLa = m->m_fRongXu_WanLa;
+  } else if (m.m_nBiaoZhun != BZ_JIANZHU) {
+    ya = m.m_fRongXu_Ya, jian = m.m_fRongXu_Jian, la = m.m_fRongXu_La, wanLa = m.m_fRongXu_WanLa;
+  } else {
+    return 0;
   }
-  m_fRY_La = m_fRY_WanLa;
+  // Masonry sections crack in bending: their tension is the bending tension.
+  la = wanLa;
+  return 1;
+}
+
+int CDTQ_JiSuan_HengZhong::Set_RongXuYingLi(CDTQ_HengZhong* m) {
+  float la = m_fRY_WanLa;
+  if (Murus_RongXuYingLi_QiTi(*m, m_fRY_Ya, m_fRY_Jian, la)) m_fRY_La = m_fRY_WanLa = la;
+  else m_fRY_La = m_fRY_WanLa;
   return 1;
 }
 
@@ -238,7 +249,9 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   float T = Ex, R = 0;
   bool keyed = false;
   m_bTuSunQiangDu_OK = 1;
-  if (m->m_bTuSun) {
+  const bool sizing = m->m_bTuSun && m->m_nTuSunSheJi;
+  if (sizing && f) fprintf_stored(f, "    无凸榫时滑动稳定性验算：\n");
+  if (m->m_bTuSun && !sizing) {
     // A given key under the base: the passive wedge in front of it and the friction behind it.
     float N, M, Rd, sp;
     Get_W_and_M(m, N, M);
@@ -248,7 +261,12 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     keyed = acts > 0, m_fTuSun_pp = sp;
     if (!keyed) m->m_bTuSun = 0;
   }
-  if (keyed) {
+  if (m->m_nJiChuLeiXing == 4) {
+    // The anchors through the cap take shear; the cap's weight joins the wall's.
+    float xj;
+    const float Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj), Ng = Murus_MaoZhuang_Ng(*m, f, Wj);
+    R = (G + Wj + Ey) * mu, T = Ex - Ng;
+  } else if (keyed) {
   } else if (std::fabs(m->m_fJiDiPoLv) <= 1e-5f) {
     R = (G + Ey) * mu, T = Ex;
   } else {
@@ -279,11 +297,11 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   m_bHuaYi2 = 1;
   if (!keyed && std::fabs(m->m_fJiDiPoLv) > 1e-5f) {
     // An inclined base can take the wedge of foundation soil down to the level of the toe with it.
-    const float dx = std::fabs(m_fX6 - m_fX8), dy = std::fabs(m_fY8 - m_fY6), f2 = m->m_fDiJiMoCa2;
-    const float N2 = G + Ey, Ws = dx * dy / 2 * m->m_fDiJi_Gama;
+    const float dx = std::fabs(m_fX6 - m_fX8), dy = std::fabs(m_fY8 - m_fY6), f2 = Murus_JiDi_MoCa2(*m);
+    const float N2 = G + Ey, Ws = dx * dy / 2 * Murus_JiDi_Gama(*m);
     const float R2 = std::max(0.0f, (N2 + Ws) * f2), T2 = Ex;
     if (f) {
-      fprintf_stored(f, "\t  地基土摩擦系数 = %.3f\n", f2);
+      fprintf_stored(f, m->m_nJiChuLeiXing == 3 ? "\t  换填土摩擦系数 = %.3f\n" : "\t  地基土摩擦系数 = %.3f\n", f2);
       fprintf_stored(f, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T2, R2);
     }
     float Kc2 = R2 / Floor5(T2);
@@ -299,6 +317,12 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     m_fT2[k] = T2, m_fR2[k] = R2, m_fKc2_GK[k] = Kc2;
   }
   m_bHuaYi_GK[k] = m_bHuaYi && m_bHuaYi2;
+  if (sizing) {
+    // The key takes what friction cannot, from the forces of the wall without it.
+    float N, M;
+    Get_W_and_M(m, N, M);
+    Murus_TuSun_SheJi(*this, m, f, m_bHuaYi_GK[k], Kc, N, M, m_fX6 - m_fX8, m_fEx_S + m_fEx_XQ, m_fEs, ShuiPx());
+  }
   return m_bHuaYi && m_bHuaYi2;
 }
 
@@ -316,10 +340,20 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     fprintf_stored(f, "    相对于墙趾,下墙Ex的力臂   Zy3 = %.3f (m)\n", Zy3);
     fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
   }
-  float Mr = Zw * m_fW + Zx * m_fEy_S + Zx3 * m_fEy_XQ + (m_fX_Tu - m_fX8) * m_fW_Tu;
-  float Mo = Zy * m_fEx_S + Zy3 * m_fEx_XQ + m_fEs * (m_fYs - m_fY8);
+  // On anchor piles the wall turns about the cap's toe, held by the anchors as well.
+  float dx = 0, dy = 0, Wj = 0, xj = 0, Mmao = 0;
+  if (m->m_nJiChuLeiXing == 4) {
+    dx = m->m_JcMaoZhuang.m_fJinBian, dy = m->m_JcMaoZhuang.m_fGao;
+    Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj);
+    Mmao = Murus_MaoZhuang_Mmao(*m, f, m_fX6 - m_fX8 + dx, Wj, xj);
+  }
+  // On a level cap the lower thrust's height is above the cap, not above the inclined base's foot.
+  const float Zy3r = m->m_nJiChuLeiXing == 4 ? m_fZy_XQ : Zy3;
+  float Mr = (Zw + dx) * m_fW + (Zx + dx) * m_fEy_S + (Zx3 + dx) * m_fEy_XQ + (m_fX_Tu - m_fX8 + dx) * m_fW_Tu +
+             (dx + xj) * Wj + Mmao;
+  float Mo = (Zy + dy) * m_fEx_S + (Zy3r + dy) * m_fEx_XQ + m_fEs * (m_fYs - m_fY8 + dy);
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi})
-    for (const float v : {w->Px * (w->Yp - m_fY8), -w->Py * (w->Xp - m_fX8)}) (v > 0 ? Mr : Mo) += std::fabs(v);
+    for (const float v : {w->Px * (w->Yp - m_fY8 + dy), -w->Py * (w->Xp - m_fX8 + dx)}) (v > 0 ? Mr : Mo) += std::fabs(v);
   if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
   const float K0 = Mr / Floor5(Mo);
   m_bQingFu = K0 > m_fK0;
@@ -340,14 +374,50 @@ int CDTQ_JiSuan_HengZhong::Get_W_and_M(CDTQ_Base* mb, float& W, float& M) {
   return 1;
 }
 
+int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_MaoZhuang(CDTQ_HengZhong* m, FILE* f) {
+  const int k = m_nCurGK;
+  const CDTQJc_MaoZhuang& p = m->m_JcMaoZhuang;
+  const float c = p.m_fJinBian, b = p.m_fGao;
+  float xj = 0;
+  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj);
+  // Moments about the cap's toe, c in front of and b below the wall's toe.
+  float N, M;
+  Get_W_and_M(m, N, M);
+  N += Wj, M += c * N - c * Wj + (c + xj) * Wj - b * (m_fEx_S + m_fEx_XQ + m_fEs - ShuiPx());
+  const float B = c + (m_fX6 - m_fX8);
+  if (f) {
+    fprintf_stored(f, "(三) 地基应力及偏心距验算\n    基础为锚桩式基础，只验算基础底的偏心距\n");
+    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+  }
+  if (!(N > 1e-5f) || !(B > 1e-5f)) {
+    m_strError.Format("基础底面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  const float Zn = M / N, e = B / 2 - Zn;
+  Write_B_e(0, f, nullptr, B, e);
+  if (f) fprintf_stored(f, "    基础底面合力作用点距离基础趾点的距离 Zn =  %.3f(m)\n", Zn);
+  if (std::fabs(e) > B / 2) CheckLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
+  m_bPianXin = std::fabs(e) <= m_fPianXin_JiDi * B;
+  if (m_bPianXin) CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, m_fPianXin_JiDi * B);
+  else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, m_fPianXin_JiDi * B);
+  // The piles carry the load: no bearing is checked on the soil.
+  m_fN[k] = N, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = m_bPianXin, m_fE_Req[k] = m_fPianXin_JiDi * B;
+  m_bChengZai_GK[k] = 1;
+  return m_bPianXin;
+}
+
 int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
+  if (m->m_nJiChuLeiXing == 4) return DiJi_YanSuan_MaoZhuang(m, f);
   const int k = m_nCurGK;
   float N, M;
   Get_W_and_M(m, N, M);
   // The base pressures act on the base itself, which an inclined base makes longer than its plan width.
   const float B = std::hypot(m_fX6 - m_fX8, m_fY6 - m_fY8);
   if (f) {
-    fprintf_stored(f, "(三) 地基应力及偏心距验算\n    基础底面宽度   B  = %.3f (m)\n", B);
+    fprintf_stored(f, "(三) 地基应力及偏心距验算\n");
+    if (m->m_nJiChuLeiXing == 3) fprintf_stored(f, "    基础类型为换填土式，验算墙底偏心距及压应力\n");
+    fprintf_stored(f, "    基础底面宽度   B  = %.3f (m)\n", B);
     fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   }
   float sT, sH, sX, b1, b2;
@@ -366,10 +436,17 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   else CheckLine(f, false, "    基底偏心距不满足: e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B,
                  m_fPianXin_JiDi * B);
   m_fN[k] = N, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = m_bPianXin;
+  m_fE_Req[k] = m_fPianXin_JiDi * B;
   m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
   m_fYingLi_Max[k] = std::max(sT, sH);
   m_bChengZai_GK[k] = Murus_ChengZai_YanSuan(*this, m, f, sT, sH, N / B);
-  return m_bPianXin && m_bChengZai_GK[k];
+  int fill = 1;
+  if (m->m_nJiChuLeiXing == 3) {
+    float p, pa;
+    fill = Murus_HuanTianTu_YanSuan(*this, m, f, N, m_fX8, m_fY8, m_fX6, m_fY6, p, pa);
+    m_fRongXu_HuanTian[k] = pa;
+  }
+  return m_bPianXin && m_bChengZai_GK[k] && fill;
 }
 
 namespace {
@@ -398,35 +475,12 @@ float CDTQ_JiSuan_HengZhong::SectionWater(CDTQ_HengZhong* c, float ySec, float x
 
 int CDTQ_JiSuan_HengZhong::JM_Common(int k, float B1, float e1, float Ns, float tau, FILE* f) {
   const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
-  const float kap = m_fPianXin_JieMian;
-  m_bJM_PianXin[k] = std::fabs(e1) <= kap * B1;
-  if (m_bJM_PianXin[k])
-    CheckLine(f, true, "      截面上偏心距验算满足: e1= %.3f <= %.3f*%.3f = %.3f(m)", e1, kap, B1, kap * B1);
-  else CheckLine(f, false, "      截面上偏心距验算不满足: e1= %.3f > %.3f*%.3f = %.3f(m)", e1, kap, B1, kap * B1);
-  m_fZuHe_JM_e[z][k] = e1;
-  // The linear distribution whatever the eccentricity: a negative edge value is tension the masonry must carry.
-  const float sF = (1 + 6 * e1 / B1) * Ns / B1, sB = (1 - 6 * e1 / B1) * Ns / B1;
-  m_fJM_SigmaMian[k] = sF, m_fJM_SigmaBei[k] = sB;
-  if (f) fprintf_stored(f, "      截面上压应力: 面坡=%.3f  背坡=%.3f(kPa)\n", sF, sB);
-  const float sMax = std::max(sF, sB), sMin = std::min(sF, sB);
-  const float ya = m_fRY_Ya * m_fTiGao_Ya, la = m_fRY_La * m_fTiGao_La, jian = m_fRY_Jian * m_fTiGao_Jian;
-  m_bJM_Ya[k] = sMax <= ya;
-  if (m_bJM_Ya[k]) CheckLine(f, true, "      压应力验算满足: 计算值= %.3f <= %.3f(kPa)", sMax, ya);
-  else CheckLine(f, false, "      压应力验算不满足: 计算值= %.3f > %.3f(kPa)", sMax, ya);
-  m_fZuHe_JM_Ya[z][k] = sMax;
-  if (sMin <= 0) {
-    m_bJM_La[k] = -sMin <= la;
-    if (m_bJM_La[k]) CheckLine(f, true, "      拉应力验算满足: 计算值= %.3f <= %.3f(kPa)", -sMin, la);
-    else CheckLine(f, false, "      拉应力验算不满足: 计算值= %.3f > %.3f(kPa)", -sMin, la);
-    m_fZuHe_JM_La[z][k] = -sMin;
-  } else {
-    m_bJM_La[k] = 1, m_fZuHe_JM_La[z][k] = 0;
-  }
-  if (f) fprintf_stored(f, "    切向应力检算:\n");
-  m_fJM_Tao[k] = tau, m_fZuHe_JM_Jian[z][k] = tau;
-  m_bJM_Jian[k] = tau <= jian;
-  if (m_bJM_Jian[k]) CheckLine(f, true, "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", tau, jian);
-  else CheckLine(f, false, "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)", tau, jian);
+  Murus_QiTiJieMian r;
+  Murus_JieMian_YingLi(*this, f, B1, e1, Ns, tau, m_fRY_Ya * m_fTiGao_Ya, m_fRY_La * m_fTiGao_La,
+                       m_fRY_Jian * m_fTiGao_Jian, m_fPianXin_JieMian, r);
+  m_bJM_PianXin[k] = r.okE, m_bJM_Ya[k] = r.okYa, m_bJM_La[k] = r.okLa, m_bJM_Jian[k] = r.okJian;
+  m_fJM_SigmaMian[k] = r.sF, m_fJM_SigmaBei[k] = r.sB, m_fJM_Tao[k] = tau;
+  m_fZuHe_JM_e[z][k] = e1, m_fZuHe_JM_Ya[z][k] = r.sMax, m_fZuHe_JM_La[z][k] = r.tension, m_fZuHe_JM_Jian[z][k] = tau;
   return 1;
 }
 
@@ -532,30 +586,35 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
   return m_bJM[k];
 }
 
-int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
-  auto base = std::make_unique<CDTQ_HengZhong>(wall);
-  if (!base->IsDataValid()) {
-    m_strError = "衡重式挡土墙数据不合理，请修改相关参数后重新计算!";
-    return 0;
-  }
-  // Routes this calculation does not carry yet are refused rather than
-  // calculated without their forces.
-  const char* refused = nullptr;
-  if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
-    refused = "衡重式挡土墙：水位高于墙顶的计算尚未提供。";
-  else if (base->IsJinShui() && base->m_fBeiPo_Xia > 0) refused = "衡重式挡土墙：下墙仰斜时浸水的计算尚未提供。";
-  else if (base->m_nJiChuLeiXing != 0)
-    refused = "衡重式挡土墙：该墙下基础形式的计算尚未提供。";
-  else if (base->m_bTuSun && base->m_nTuSunSheJi) refused = "衡重式挡土墙：凸榫设计尚未提供，请给定凸榫尺寸。";
-  if (refused) {
-    m_strError = refused;
-    tell_error(1, refused);
-    return 0;
-  }
-  m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
-  if (!Check_GongKuangShu(m_nGK)) return 0;
-  CWallBook own;
-  if (!book && (book = own.Open(base.get(), "衡重式"))) base->Out_TiaoJian(book);
+int CDTQ_JiSuan_HengZhong::Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp) {
+  Murus_WenDingZuHe d;
+  d.n = m_nGK, d.names = m_strGK;
+  d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req;
+  d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req;
+  d.eReq = m_fE_Req, d.bPianXin = m_bPianXin_GK;
+  if (m->m_nJiChuLeiXing == 3) d.pHuanTian = m_fYingLi_HuanTian, d.paHuanTian = m_fRongXu_HuanTian;
+  // The soil plane under an inclined base, where it was checked.
+  if (!m->m_bTuSun && std::fabs(m->m_fJiDiPoLv) > 1e-5f) d.T2 = m_fT2, d.R2 = m_fR2, d.Kc2 = m_fKc2_GK;
+  if (!Murus_Out_Worst_WenDing(*this, m, fp, d)) return 0;
+  // Sizing the key, the wall was checked for sliding alone.
+  if (m->m_bTuSun && m->m_nTuSunSheJi) return 1;
+  fprintf_stored(fp, "\n(四) 基础验算\n不做强度计算。\n\n");
+  Murus_JieMianZuHe s;
+  s.n = m_nGK, s.names = m_strGK, s.B = m_fJM_B;
+  s.ya = m_fZuHe_RY_Ya, s.la = m_fZuHe_RY_La, s.jian = m_fZuHe_RY_Jian, s.rE = m_fZuHe_PianXin_JM;
+  s.e = m_fZuHe_JM_e, s.sYa = m_fZuHe_JM_Ya, s.sLa = m_fZuHe_JM_La, s.tau = m_fZuHe_JM_Jian, s.xie = m_fZuHe_JM_XieJian;
+  if (m->Get_TaiJieNum() > 0)
+    Murus_Out_Worst_JieMian(*this, fp, s,
+                            {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 墙底截面强度验算\n", false},
+                             {2, "(七) 台顶截面强度验算\n", false}});
+  else
+    Murus_Out_Worst_JieMian(*this, fp, s, {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 墙底截面强度验算\n", false}});
+  if (m->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m_nGK, m_strGK, m->Get_TaiJieNum() > 0 ? 7 : 6);
+  return 1;
+}
+
+int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFlags& fl) {
+  fl = SheJiFlags();
   m_pFile = book;
   int all = 1;
   auto m = std::make_unique<CDTQ_HengZhong>(*base);
@@ -568,20 +627,35 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
     m_bDiZhen = bDiZhen;
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
     Set_RongXuYingLi(m.get());
+    m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0;
+    m_fZuHe_RY_Ya[k] = m_fRY_Ya * m_fTiGao_Ya, m_fZuHe_RY_La[k] = m_fRY_La * m_fTiGao_La;
+    m_fZuHe_RY_Jian[k] = m_fRY_Jian * m_fTiGao_Jian, m_fZuHe_PianXin_JM[k] = m_fPianXin_JieMian;
     if (book) {
       fprintf_stored(book, "%s\n", std::string(69, '=').c_str());
       fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, m_strGK[k].GetString());
     }
     if (!Cal_TuYaLi_HZ(m.get(), book)) return 0;
-    Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
+    // Design attempts draw nothing: only the report pass writes its drawings.
+    if (!m_bSheJiZhong) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     int ok = HuaYi_YanSuan(m.get(), book);
-    ok = QingFu_YanSuan(m.get(), book) && ok;
+    fl.huaYi &= ok;
+    // Sizing the key, the combination ends with the sliding check.
+    if (base->m_bTuSun && base->m_nTuSunSheJi) {
+      all = all && ok;
+      continue;
+    }
+    const int okQ = QingFu_YanSuan(m.get(), book);
+    fl.qingFu &= okQ;
+    ok = okQ && ok;
     // A failed verdict goes on to the next combination; a base without compression stops the wall.
     m_strError.Empty();
     const int okD = DiJi_YanSuan(m.get(), book);
     if (!okD && !m_strError.IsEmpty()) return 0;
+    fl.diJi &= okD;
     ok = ok && okD;
+    // The wall stands on the ground itself: no foundation body to check.
+    if (book) fprintf_stored(book, "(四) 基础强度验算\n%s", Murus_JiChu_Text(*m));
     const float y7 = m_fY7;
     auto c = std::make_unique<CDTQ_HengZhong>(*m);
     if (book) fprintf_stored(book, "(五) 上墙截面强度验算\n");
@@ -591,6 +665,7 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
     if (book) fprintf_stored(book, "(六) 墙底截面强度验算\n");
     const int okS1 = JieMian_YanSuan(c.get(), -y7, m->m_fH, 1, book);
     if (!okS1 && !m_strError.IsEmpty()) return 0;
+    fl.jieMian &= okS0 && okS1;
     ok = ok && okS0 && okS1;
     if (m->Get_TaiJieNum() > 0) {
       // The wall above the step top carries the thrust of its own height.
@@ -605,11 +680,61 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
       *c = *m;
       const int okS2 = JieMian_YanSuan(c.get(), d, d, 2, book);
       if (!okS2 && !m_strError.IsEmpty()) return 0;
+      fl.jieMian &= okS2;
       ok = ok && okS2;
     }
+    if (m->m_bZTWD && !m_bSheJiZhong) ok = Murus_ZTWD_YanSuan(*this, m.get(), book, k, m->Get_TaiJieNum() > 0 ? 8 : 7, "_HZ") && ok;
     all = all && ok;
   }
   m_bAllOK = all;
+  return 1;
+}
+
+int CDTQ_JiSuan_HengZhong::Reset_ChiCun(CDTQ_HengZhong* m, const SheJiFlags& fl) {
+  return murus::ShelfReset(*this, m, &CDTQ_HengZhong::m_fTaiKuan, fl);
+}
+
+CString CDTQ_JiSuan_HengZhong::Prefix(const CDTQ_HengZhong* m) const {
+  return murus::ShelfPrefix(m, m->m_fTaiKuan, "台宽");
+}
+
+int CDTQ_JiSuan_HengZhong::ZiDongSheJi(CDTQ_HengZhong* m) {
+  return murus::ShelfDesign(*this, m, &CDTQ_HengZhong::m_fTaiKuan);
+}
+
+int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
+  auto base = std::make_unique<CDTQ_HengZhong>(wall);
+  if (!base->IsDataValid()) {
+    m_strError = "衡重式挡土墙数据不合理，请修改相关参数后重新计算!";
+    return 0;
+  }
+  // Routes this calculation does not carry yet are refused rather than
+  // calculated without their forces.
+  const char* refused = nullptr;
+  if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
+    refused = "衡重式挡土墙：水位高于墙顶的计算尚未提供。";
+  else if (base->IsJinShui() && base->m_fBeiPo_Xia > 0) refused = "衡重式挡土墙：下墙仰斜时浸水的计算尚未提供。";
+  else if (base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2)
+    refused = "衡重式挡土墙：该墙下基础形式的计算尚未提供。";
+  if (refused) {
+    m_strError = refused;
+    tell_error(1, refused);
+    return 0;
+  }
+  m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
+  if (!Check_GongKuangShu(m_nGK)) return 0;
+  if (base->m_nJiSuanMuBiao == 1) {
+    if (!ZiDongSheJi(base.get())) return 0;
+    m_fSheJi_V = base->m_nSheJiTiaoZheng == 1 ? base->m_fBeiPo_Shang : base->m_fTaiKuan;
+    m_fSheJi_B1 = base->m_fB1, m_fSheJi_H1 = base->m_fH1;
+  }
+  // The echo follows the design, so that it shows the dimensions the book checks.
+  CWallBook own;
+  if (!book && (book = own.Open(base.get(), "衡重式"))) base->Out_TiaoJian(book);
+  m_pFile = book;
+  SheJiFlags fl;
+  if (!YanSuan_All(base.get(), book, fl)) return 0;
+  Out_Result_Worst(base.get(), book);
   m_pFile = nullptr;
   if (own.File() && !own.Close()) {
     m_strError = "计算书无法写出。";

@@ -10,15 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/numerics.h"
 #include "drawkit3d/textfile.h"
+#include "drawkit3d/varscript.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan_qiangti.h"
 #include "murus/records.h"
 #include "murus/slope_sections.h"
 #include "murus/wall_output.h"
 #include "murus/walls.h"
+#include "murus/ztwd_jiajintu.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;
@@ -165,6 +170,12 @@ int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu1_GongLu(CDTQ_JiaJinTu* m, int i, floa
     sh += sE;
   }
   sv = ss + sf;
+  return StripForces(m, i, z, Le, sv, sh, shk, b, T, Tc, Tp, R1, R2);
+}
+
+int CDTQ_JiSuan_JiaJinTu::StripForces(CDTQ_JiaJinTu* m, int i, float z, float Le, float sv, float& sh, float shk,
+                                      float& b, float& T, float& Tc, float& Tp, float& R1, float& R2) {
+  const bool gl = m->m_nBiaoZhun == BZ_GONGLU;
   const float t = m->m_fJinDaiHou / 1000;
   const float allow = gl ? m->m_fQiangDuBiaoZhun * 1000 / NotTiny(m->m_fKangLaFenXiang) / NotTiny(m->m_fKangLaTiaoJie)
                          : m->m_fJinDaiLaYingLi * 1000 * m_fLaTiGao;
@@ -188,6 +199,41 @@ int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu1_GongLu(CDTQ_JiaJinTu* m, int i, floa
     R1 = Tp / T, R2 = Tc / T;
   }
   return 1;
+}
+
+int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu2(CDTQ_JiaJinTu* m, int i, float& b, float& L, float& Le, float& sv,
+                                            float& sh, float& T, float& Tc, float& Tp, float& R1, float& R2) {
+  float z;
+  if (!m->GetJinDaiCanShu(i, z, L, b)) return 0;
+  const float H = m->m_fH;
+  // The stable part lies behind the first rupture plane of the Coulomb wedge on the facing.
+  Le = std::max(L - std::tan(m_TuYaLi.m_fSita1) * (H - z), 1e-5f);
+  float ss = z * m->m_fGama_JiaJin;
+  if (m->IsJinShui()) {
+    const float dw = -murus::ShuiWei_Nei(*m);
+    if (z > dw) ss = (z - dw) * m->m_fGama_JiaJin_Fu + dw * m->m_fGama_JiaJin;
+  }
+  // The fill above the top over the stable part, spread over its length.
+  constexpr int kSteps = 40;
+  float A = 0;
+  for (int k = 0; k < kSteps; ++k) {
+    const float xa = L - Le + Le * k / kSteps, xb = L - Le + Le * (k + 1) / kSteps;
+    A += (GroundAbove(m, xa) + GroundAbove(m, xb)) / 2 * (xb - xa);
+  }
+  sv = ss + A * m->m_fTianTu_Gama / Le;
+  // The pressure on the facing at the strip's depth: the mean of the values just above and below,
+  // both at the base.
+  const TYL_FENBU& d = m_TuYaLi.m_TYL_FenBu;
+  const int n = std::clamp(d.m_nNum, 0, TYL_FENBU::kMax);
+  const float l = n > 0 ? liner_inter_2_left(n, d.m_fZ, d.m_fP_Shang, d.m_fP_Xia, z) : 0;
+  const float r = n > 0 ? liner_inter_2_right(n, d.m_fZ, d.m_fP_Shang, d.m_fP_Xia, z) : 0;
+  sh = std::fabs(z - H) <= 0.001f ? l + r : (l + r) / 2;
+  float shk = sh;
+  if (m->m_nBiaoZhun == BZ_GONGLU) {
+    if (!m_bZH_TuYaLi) shk = 0;
+    sh = m_fFX_TuYaLi * m->m_fZhongYaoXing * shk;
+  }
+  return StripForces(m, i, z, Le, sv, sh, shk, b, T, Tc, Tp, R1, R2);
 }
 
 int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu1_TieLu(CDTQ_JiaJinTu* m, int i, float& b, float& L, float& Le,
@@ -286,11 +332,23 @@ int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu1_TieLu(CDTQ_JiaJinTu* m, int i, float
   return 1;
 }
 
-int CDTQ_JiSuan_JiaJinTu::YingLi_FenXiFa(CDTQ_JiaJinTu* m) {
+int CDTQ_JiSuan_JiaJinTu::YingLi_FenXiFa(CDTQ_JiaJinTu* m) { return FenXiFa(m, false); }
+
+int CDTQ_JiSuan_JiaJinTu::XieTi_FenXiFa(CDTQ_JiaJinTu* m) {
+  m_bXieTi = FenXiFa(m, true);
+  return m_bXieTi;
+}
+
+int CDTQ_JiSuan_JiaJinTu::FenXiFa(CDTQ_JiaJinTu* m, bool wedge) {
   FILE* f = m_pBook;
   const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const bool gl = m->m_nBiaoZhun == BZ_GONGLU;
-  if (f) fprintf_stored(f, "(一) 应力分析法\n");
+  auto params = [&](int i, float& b, float& L, float& Le, float& sv, float& sh, float& T, float& Tc, float& Tp,
+                    float& R1, float& R2) {
+    return wedge ? Get_JinDaiCanShu2(m, i, b, L, Le, sv, sh, T, Tc, Tp, R1, R2)
+                 : Get_JinDaiCanShu1(m, i, b, L, Le, sv, sh, T, Tc, Tp, R1, R2);
+  };
+  if (f) fprintf_stored(f, wedge ? "(一) 楔体平衡分析法\n" : "(一) 应力分析法\n");
   int ok = 1;
   const int n = m->GetJinDaiNum();
   float b, L, Le, sv, sh, T, Tc, Tp, R1, R2;
@@ -301,7 +359,7 @@ int CDTQ_JiSuan_JiaJinTu::YingLi_FenXiFa(CDTQ_JiaJinTu* m) {
       fprintf_stored(f, "       (m)    (m)  长度(m) 力(kPa)  力(kPa)  设计值(kN)   (kN)    (kN)\n");
     }
     for (int i = 0; i < n; ++i) {
-      Get_JinDaiCanShu1(m, i, b, L, Le, sv, sh, T, Tc, Tp, R1, R2);
+      params(i, b, L, Le, sv, sh, T, Tc, Tp, R1, R2);
       if (f)
         fprintf_stored(f, "% 03d %6.3f %6.3f %6.3f %8.3f %8.3f %8.3f %7.3f %7.3f\n", i + 1, b, L, Le, sv, sh, T, Tc,
                        Tp);
@@ -319,7 +377,8 @@ int CDTQ_JiSuan_JiaJinTu::YingLi_FenXiFa(CDTQ_JiaJinTu* m) {
     const float Kw = s2 / s1;
     const int okW = Kw >= m_fKb;
     if (okW) CheckLine(f, true, "    全墙抗拔验算满足:  最小安全系数=%.3f >= %.3f", Kw, m_fKb);
-    else CheckLine(f, false, "    全墙抗拔不满足:  最小安全系数=%.3f < %.3f", Kw, m_fKb);
+    else CheckLine(f, false, wedge ? "    全墙抗拔验算不满足:  最小安全系数=%.3f < %.3f" : "    全墙抗拔不满足:  最小安全系数=%.3f < %.3f", Kw,
+                   m_fKb);
     ok = okBa && okLa && okW;
     m_fTc_KangLa[z] = Tcla, m_fT_KangLa[z] = Tla, m_fTp_KangBa[z] = Tpba, m_fT_KangBa[z] = Tba, m_fK_KangBa[z] = Kw;
   } else {
@@ -329,7 +388,7 @@ int CDTQ_JiSuan_JiaJinTu::YingLi_FenXiFa(CDTQ_JiaJinTu* m) {
       fprintf_stored(f, "       (m)    (m)  长度(m) 力(kPa)  力(kPa)  力(kN)   (kN)    (kN)   全系数   全系数\n");
     }
     for (int i = 0; i < n; ++i) {
-      Get_JinDaiCanShu1(m, i, b, L, Le, sv, sh, T, Tc, Tp, R1, R2);
+      params(i, b, L, Le, sv, sh, T, Tc, Tp, R1, R2);
       if (f)
         fprintf_stored(f, "% 03d %6.3f %6.3f %6.3f %8.3f %8.3f %7.3f %7.3f %7.3f %7.3f %7.3f\n", i + 1, b, L, Le, sv,
                        sh, T, Tc, Tp, R1, R2);
@@ -339,7 +398,8 @@ int CDTQ_JiSuan_JiaJinTu::YingLi_FenXiFa(CDTQ_JiaJinTu* m) {
     ok = minK >= m_fKb;
     if (ok) CheckLine(f, true, "    筋带抗拔验算满足:  最小安全系数=%.3f >= %.3f", minK, m_fKb);
     else CheckLine(f, false, "    筋带抗拔验算不满足:  最小安全系数=%.3f < %.3f", minK, m_fKb);
-    if (m->m_nBiaoZhun == BZ_TIELU) {
+    // The wedge method has no whole-wall check.
+    if (m->m_nBiaoZhun == BZ_TIELU && !wedge) {
       const float Kw = sTp / std::max(sT, 1e-5f);
       const int okW = Kw >= m_fKb;
       if (okW) CheckLine(f, true, "    全墙抗拔验算满足:  安全系数=%.3f >= %.3f", Kw, m_fKb);
@@ -547,9 +607,100 @@ int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
   m_bChengZai_OK = 1;
   const int okC = Out_BCF_Result(m, f, sT, sH, N / B);
   m_fN[k] = N, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = okE;
+  m_fE_Req[k] = m_fPianXin_JiDi * B;
   m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
   m_fYingLi_Max[k] = std::max(sT, sH);
   return okE && okC && m_bChengZai_OK;
+}
+
+int CDTQ_JiSuan_JiaJinTu::Slipcal_YanSuan(CDTQ_JiaJinTu* m, int n) {
+  FILE* f = m_pBook;
+  if (f) fprintf_stored(f, "(四) 整体稳定验算\n");
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  c.Write_Tables();
+  c.SetCurStyle("HZ");
+  // The strips resist the circle with the tensile factor of the combination.
+  m->m_fJinDaiQiangDuXiShu = m_fLaTiGao;
+  JiaJinTu_ZTWD_JiSuan(m, &c, f, m_fWD_X, m_fWD_Y, m_fWD_R, m_fWD_K, m_bDiZhen, m_bZH_FuLi, n, this);
+  c.Close();
+  const int entry = 2 * n + 2;
+  if (Murus_IsPlainStem(m->m_strBaseName) && entry < CJsBaseData::kMaxResults &&
+      VarnothScript_IsSafeDxfName(m->m_strResultDxf[entry].GetString()))
+    c.Write_MemDxf_To_File((std::string(G_strWorkPath.GetString()) + m->m_strResultDxf[entry].GetString()).c_str());
+  const int ok = m_fWD_K >= m_fWD_K_Req;
+  if (ok) CheckLine(f, true, "    整体稳定验算满足:  最小安全系数=%.3f >= %.3f", m_fWD_K, m_fWD_K_Req);
+  else CheckLine(f, false, "    整体稳定验算不满足:  最小安全系数=%.3f < %.3f", m_fWD_K, m_fWD_K_Req);
+  m_fWD_K_ZuHe[std::clamp(n, 0, kMaxGK - 1)] = m_fWD_K;
+  return ok;
+}
+
+int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst_KangLa(CDTQ_JiaJinTu* m, FILE* fp) {
+  const int n = std::clamp(m_nGK, 1, static_cast<int>(kMaxGK));
+  const std::string dashes(58, '-');
+  fprintf_stored(fp, "%s\n内部稳定性验算\n%s", dashes.c_str(), m->m_nNeiBuFangFa ? "采用楔体平衡分析法\n" : "采用应力分析法\n");
+  // Largest excess of tension over resistance, least pull-out factor; of equals the first.
+  int h = 0, e = 0, c = 0;
+  for (int z = 1; z < n; ++z) {
+    if (m_fT_KangLa[z] - m_fTc_KangLa[z] > m_fT_KangLa[h] - m_fTc_KangLa[h]) h = z;
+    if (m_fT_KangBa[z] - m_fTp_KangBa[z] > m_fT_KangBa[e] - m_fTp_KangBa[e]) e = z;
+    if (m_fK_KangBa[z] < m_fK_KangBa[c]) c = z;
+  }
+  auto head = [&](const char* what, int z) { fprintf_stored(fp, "\n    %s最不利为：组合%d(%s)\n", what, z + 1, m_strGK[z].GetString()); };
+  int ok = 1;
+  if (m->m_nBiaoZhun == BZ_GONGLU) {
+    head("单个筋带结点抗拔稳定", e);
+    const bool be = !(m_fT_KangBa[e] - m_fTp_KangBa[e] > 0);
+    CheckLine(fp, be, be ? "    单个筋带结点抗拔稳定满足:  拉力设计值=%.3f <= %.3f(kN)" : "    单个筋带结点抗拔稳定不满足:  拉力设计值=%.3f > %.3f(kN)",
+              m_fT_KangBa[e], m_fTp_KangBa[e]);
+    head("筋带截面抗拉强度验算", h);
+    const bool bh = !(m_fT_KangLa[h] - m_fTc_KangLa[h] > 0);
+    CheckLine(fp, bh, bh ? "    筋带截面抗拉强度验算满足:  拉力设计值=%.3f <= %.3f(kN)" : "    筋带截面抗拉强度验算不满足:  拉力设计值=%.3f > %.3f(kN)",
+              m_fT_KangLa[h], m_fTc_KangLa[h]);
+    head("全墙抗拔验算", c);
+    const bool bc = m_fK_KangBa[c] >= m_fKb_Req[c];
+    CheckLine(fp, bc, bc ? "    全墙抗拔验算满足:  最小安全系数=%.3f >= %.3f" : "    全墙抗拔验算不满足:  最小安全系数=%.3f < %.3f", m_fK_KangBa[c],
+              m_fKb_Req[c]);
+    ok = be && bh && bc;
+  } else {
+    head("筋带抗拔验算", c);
+    ok = m_fK_KangBa[c] >= m_fKb_Req[c];
+    CheckLine(fp, ok, ok ? "    筋带抗拔验算满足:  最小安全系数=%.3f >= %.3f" : "    筋带抗拔验算不满足:  最小安全系数=%.3f < %.3f", m_fK_KangBa[c],
+              m_fKb_Req[c]);
+    if (m->m_nBiaoZhun == BZ_TIELU) {
+      // Under the railway rules the whole wall's factor is kept in the pull-out row.
+      int w = 0;
+      for (int z = 1; z < n; ++z)
+        if (m_fTp_KangBa[z] < m_fTp_KangBa[w]) w = z;
+      head("全墙抗拔验算", w);
+      const bool bw = m_fTp_KangBa[w] >= m_fKb_Req[w];
+      CheckLine(fp, bw, bw ? "    全墙抗拔验算满足:  安全系数=%.3f >= %.3f" : "    全墙抗拔验算不满足:  安全系数=%.3f < %.3f", m_fTp_KangBa[w],
+                m_fKb_Req[w]);
+      ok = ok && bw;
+    }
+  }
+  m_bYingLi = ok;
+  fprintf_stored(fp, "%s\n外部稳定性验算\n", dashes.c_str());
+  return 1;
+}
+
+int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst(CDTQ_JiaJinTu* m, FILE* fp) {
+  if (!fp || m_nGK <= 0) return 0;
+  fprintf_stored(fp, "%s\n    各组合最不利结果\n", std::string(49, '=').c_str());
+  Out_Result_Worst_KangLa(m, fp);
+  Murus_WenDingZuHe d;
+  d.n = m_nGK, d.names = m_strGK, d.heading = false;
+  d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req, d.HuaYiFC = m_fHuaYiFC;
+  d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req, d.QingFuFC = m_fQingFuFC;
+  d.eReq = m_fE_Req, d.bPianXin = m_bPianXin_GK;
+  Murus_Out_Worst_WenDing(*this, m, fp, d);
+  int w = 0;
+  for (int z = 1; z < std::min(m_nGK, static_cast<int>(kMaxGK)); ++z)
+    if (m_fWD_K_ZuHe[z] < m_fWD_K_ZuHe[w]) w = z;
+  fprintf_stored(fp, "(四) 整体稳定验算\n\n    整体稳定验算最不利为：组合%d(%s)\n最小安全系 = %.3f\n", w + 1,
+                 m_strGK[w].GetString(), m_fWD_K_ZuHe[w]);
+  return 1;
 }
 
 int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
@@ -560,9 +711,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
     refused = "加筋土挡土墙数据不合理，请修改相关参数后重新计算!";
   else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "加筋土挡土墙：水位高于墙顶的计算尚未提供。";
-  else if (base->m_nNeiBuFangFa != 0) refused = "加筋土挡土墙：楔体平衡分析法尚未提供，请选用应力分析法。";
   else if (base->m_nJiChuLeiXing != 0) refused = "加筋土挡土墙：该墙下基础形式的计算尚未提供。";
-  else if (base->m_bZTWD) refused = "加筋土挡土墙：整体稳定验算尚未提供。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "加筋土挡土墙：附加力的计算尚未提供。";
   if (!refused && base->m_nBiaoZhun == BZ_GONGLU)
     for (int i = 0; i < std::clamp(base->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian) && !refused; ++i)
@@ -590,13 +739,26 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
     m_bDiZhen = bDiZhen;
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
     Set_RongXuXiShu_JJT(m.get(), bDiZhen, bZhuLi, bZuHe12);
+    m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0, m_fKb_Req[k] = m_fKb;
     if (book) {
       fprintf_stored(book, "%s\n", std::string(69, '=').c_str());
       fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, m_strGK[k].GetString());
       fprintf_stored(book, "[内部稳定性验算]\n");
     }
     // The designed widths of every combination accumulate on the copy of the first one.
-    int ok = YingLi_FenXiFa(m.get());
+    int ok = 0;
+    if (m->m_nNeiBuFangFa == 1) {
+      // The wedge on the facing in the reinforced fill gives the rupture plane and the pressure the
+      // strips hold.
+      if (book) fprintf_stored(book, "采用楔体平衡分析法\n");
+      auto p = std::make_unique<CDTQ_JiaJinTu>(*m);
+      p->m_fTianTu_Gama = p->m_fGama_JiaJin, p->m_fTianTu_Fai = p->m_fFai_JiaJin, p->m_nTuYaLiFangFa = 0;
+      p->m_bFenCengTianTu = 0;
+      if (!Cal_TuYaLi_JJT(m_nCode[k], 0, p.get(), book)) return 0;
+      ok = XieTi_FenXiFa(m.get());
+    } else {
+      ok = YingLi_FenXiFa(m.get());
+    }
     if (m->m_nJiSuanMuBiao == 1)
       for (int i = 0; i < CDTQ_JiaJinTu::kMaxJinDai; ++i)
         base->m_fJinDaiKuanDu[i] = std::max(base->m_fJinDaiKuanDu[i], m->m_fJinDaiKuanDu[i]);
@@ -612,11 +774,13 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
     m_strError.Empty();
     const int okD = DiJi_YanSuan(m.get());
     if (!okD && !m_strError.IsEmpty()) return 0;
-    all = all && ok && okD;
+    const int okW = Slipcal_YanSuan(m.get(), k);
+    all = all && ok && okD && okW;
   }
   m_pJiaJinTu = nullptr;
   std::copy(std::begin(base->m_fJinDaiKuanDu), std::end(base->m_fJinDaiKuanDu), m_fKuanDu_SheJi);
   m_bAllOK = all;
+  Out_Result_Worst(base.get(), book);
   m_pBook = nullptr;
   if (own.File() && !own.Close()) {
     m_strError = "计算书无法写出。";

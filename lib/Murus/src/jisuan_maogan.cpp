@@ -272,7 +272,8 @@ const char* Unbuilt(const CDTQ_Base& m) {
 
 // One loop for both walls: every combination on its own copy of the model.
 template <class Model, class Calc>
-int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Calc::*tie)(Model*), const char* kind) {
+int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Calc::*tie)(Model*), const char* kind,
+                    const char* tag) {
   auto base = std::make_unique<Model>(wall);
   const LeiZhuCanShu c = Calc::CanShu(*base);
   CString err;
@@ -310,6 +311,8 @@ int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Ca
     const int ok = (j.*tie)(m.get());
     if (!ok && !j.m_strError.IsEmpty()) return 0;
     j.m_bLaGan_GK[k] = ok;
+    if (book) fprintf_stored(book, "\n");
+    if (m->m_bZTWD) Murus_ZTWD_YanSuan(j, m.get(), book, k, 4, tag);
   }
   j.m_pBook = nullptr;
   if (own.File() && !own.Close()) {
@@ -419,7 +422,8 @@ int CDTQ_JiSuan_MaoDingBan::MaoDingBan_JiSuan(CDTQ_MaoDingBan* m) {
 
 int CDTQ_JiSuan_MaoDingBan::JiSuan(const CDTQ_MaoDingBan& wall, FILE* book) {
   m_strError.Empty();
-  return RunCombinations(*this, wall, book, CDTQ_MaoDingBan::kMaxLaGan, &CDTQ_JiSuan_MaoDingBan::MaoDingBan_JiSuan, "锚定板式");
+  return RunCombinations(*this, wall, book, CDTQ_MaoDingBan::kMaxLaGan, &CDTQ_JiSuan_MaoDingBan::MaoDingBan_JiSuan, "锚定板式",
+                         "_MDB");
 }
 
 // ---------------------------------------------------------------- anchored wall
@@ -521,5 +525,5 @@ int CDTQ_JiSuan_MaoGan::MaoGan_JiSuan(CDTQ_MaoGan* m) {
 
 int CDTQ_JiSuan_MaoGan::JiSuan(const CDTQ_MaoGan& wall, FILE* book) {
   m_strError.Empty();
-  return RunCombinations(*this, wall, book, CDTQ_MaoGan::kMaxMaoGan, &CDTQ_JiSuan_MaoGan::MaoGan_JiSuan, "锚杆式");
+  return RunCombinations(*this, wall, book, CDTQ_MaoGan::kMaxMaoGan, &CDTQ_JiSuan_MaoGan::MaoGan_JiSuan, "锚杆式", "_MG");
 }

@@ -50,7 +50,7 @@ void WriteLiftingDrawing(CBase_SGT& c, const std::string& stem, const char* tag,
 }  // namespace
 
 CDTQ_JiSuan_XuanBi_ZP::CDTQ_JiSuan_XuanBi_ZP() : CDTQ_JiSuan_XuanBi_ZP(kXuanBi) {}
-CDTQ_JiSuan_XuanBi_ZP::CDTQ_JiSuan_XuanBi_ZP(const Twin& twin) : m_Twin(twin) {}
+CDTQ_JiSuan_XuanBi_ZP::CDTQ_JiSuan_XuanBi_ZP(const Twin& twin) : m_Twin(twin) { m_bSoilPlane = 0; }
 CDTQ_JiSuan_XuanBi_ZP::~CDTQ_JiSuan_XuanBi_ZP() = default;
 CDTQ_JiSuan_FuBi_ZP::CDTQ_JiSuan_FuBi_ZP() : CDTQ_JiSuan_XuanBi_ZP(kFuBi) {}
 
@@ -62,7 +62,16 @@ const char* CDTQ_JiSuan_XuanBi_ZP::NotYetCalculated(const CDTQ_XuanBi_ZP& m) con
   if (const auto* f = dynamic_cast<const CDTQ_FuBi_ZP*>(&m))
     if (!(f->m_fHs2 > 0) || f->m_fHs2 > f->m_fHs + 0.00001f || !(f->m_fT1 > 0) || !(f->m_fBx > f->m_fT1))
       return "装配式扶壁式挡土墙：肋板高度、厚度或面板纵向长度不合理。";
-  if (m.m_nGouZaoXingShi != 0) return "装配式挡土墙：倾斜基底和齿槽基底的验算尚未提供。";
+  const float B = m.Get_B_JiChu();
+  if (m.m_nGouZaoXingShi == 1) {
+    const float a = m.m_fJiDiJiao * kPi / 180;
+    if (!(a >= 0 && a < kPi / 3) || !(m.m_fH - B * std::tan(a) > m.m_fHs + 0.00001f))
+      return "装配式挡土墙：倾斜基底的倾角或墙趾处底板厚度不合理。";
+  }
+  if (m.m_nGouZaoXingShi == 2 &&
+      (!(m.m_fHc > 0) || m.m_fBc < 0 || m.m_fM1 < 0 || m.m_fChiCaoJuZhi < 0 || !(m.m_fH - m.m_fHc > m.m_fHs + 0.00001f) ||
+       m.m_fChiCaoJuZhi + 2 * m.m_fHc * m.m_fM1 + m.m_fBc > B + 0.00001f))
+    return "装配式挡土墙：齿槽尺寸不合理或超出基础范围。";
   if (m.m_nTuYaLiFangFa != 0 && m.m_nTuYaLiFangFa != 1) return "装配式挡土墙：只能按库仑或朗金理论计算土压力。";
   if (m.m_nWaiLiNum > 0) return "装配式挡土墙：墙上附加外力的计算尚未提供。";
   if (m.m_bTuSun) return "装配式挡土墙：凸榫的计算尚未提供。";
@@ -75,9 +84,14 @@ std::unique_ptr<CDTQ_XuanBi> CDTQ_JiSuan_XuanBi_ZP::AsCantilever(const CDTQ_Xuan
   static_cast<CDTQ_Base&>(*c) = static_cast<const CDTQ_Base&>(p);
   c->m_nType = DTQ_XUANBI;
   // The panel is the stem, the cast slab both toe and heel; toe and heel ends are as
-  // thick as the slab.
-  const float slab = p.m_fH - p.m_fHs;
-  c->m_fH = p.m_fH, c->m_fB_Ding = p.m_fT, c->m_fMianPo = c->m_fBeiPo = 0, c->m_fJiDiPoLv = 0, c->m_nJiaYe = 0;
+  // thick as the slab at the toe. An inclined base rises toward the toe from the heel
+  // point; a key hangs below a level base, whose underside is then the heel point.
+  const float rise = p.m_nGouZaoXingShi == 1 ? p.Get_B_JiChu() * std::tan(p.m_fJiDiJiao * kPi / 180) : 0.0f;
+  const float key = p.m_nGouZaoXingShi == 2 ? p.m_fHc : 0.0f;
+  const float H = p.m_fH - rise - key, slab = H - p.m_fHs;
+  c->m_fH = H, c->m_fB_Ding = p.m_fT, c->m_fMianPo = c->m_fBeiPo = 0, c->m_nJiaYe = 0;
+  c->m_fJiDiPoLv = p.m_nGouZaoXingShi == 1 ? std::tan(p.m_fJiDiJiao * kPi / 180) : 0.0f;
+  c->m_nJiDiKuanDu = 1;  // the base is checked over its horizontal width under the vertical forces
   c->m_fDL = p.m_fB1, c->m_fDL1 = p.m_fB2, c->m_fDH = c->m_fDH0 = c->m_fDH1 = c->m_fDH2 = slab;
   c->m_fGama_HNT = p.m_fGamaHNT;
   // The precast walls carry no water, no toe soil and no key in their statics.
@@ -277,11 +291,58 @@ int CDTQ_JiSuan_XuanBi_ZP::Cal_h0_GongLu(int highway, CDTQ_Base* m, float Hc, fl
 int CDTQ_JiSuan_XuanBi_ZP::Get_M_ChongJi(float& M, float& F, float& arm) {
   M = F = arm = 0;
   if (m_nZuHe != 1 || !m_pWall) return 1;
-  const CDTQ_XuanBi_ZP& w = *m_pWall;
+  CDTQ_XuanBi_ZP& w = *m_pWall;
+  // Levers above the toe point, which an inclined base or a key raises above the heel point.
+  float x[20], y[20];
+  w.GetQiangJiaoDian(x, y);
   for (int i = 0; i < std::clamp(w.m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++i)
-    F += w.m_fChongJiP[i], M += w.m_fChongJiP[i] * (w.m_fChongJiH[i] + w.m_fH);
+    F += w.m_fChongJiP[i], M += w.m_fChongJiP[i] * (w.m_fChongJiH[i] - y[9]);
   arm = F > 0.00001f ? M / F : 0;
   return 1;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::RankineDesignDiagram(CDTQ_XuanBi* c) {
+  // Coulomb's design thrust is its characteristic value times the earth-pressure factor.
+  m_fExD = m_fGammaE * m_fEx_C, m_fEyD = m_fGammaE * m_fEy_C, m_fZyD = m_fZy_C;
+  if (m_nTuYaLiFangFa == 0) return 1;
+  // Rankine's factors sit inside the diagram: the soil, the surcharge and the seismic
+  // pressure each take their own.
+  CMurusTuYaLi_LangKen& r = m_TuYaLi_LangKen;
+  m_RankineK = r;
+  float x[20], y[20];
+  c->GetQiangJiaoDian(x, y);
+  r.m_fXiShu_TuZhong = m_fGammaE, r.m_fXiShu_ChaoZai = m_fGammaQ, r.m_fXiShu_DiZhen = m_fGammaEQE;
+  float Zy = 0;
+  r.Js_TuYaLi1(c, -y[5], 0, Zy);
+  r.m_fXiShu_TuZhong = r.m_fXiShu_ChaoZai = r.m_fXiShu_DiZhen = 1;
+  const float f = static_cast<float>(m_bZH_TuYaLi);
+  m_fExD = r.m_fEx * f, m_fEyD = r.m_fEy * f, m_fZyD = r.m_fZy;
+  m_RankineD = r;
+  r = m_RankineK;
+  return 1;
+}
+
+float CDTQ_JiSuan_XuanBi_ZP::ThrustAbove(CDTQ_XuanBi* m, float h, bool design, float& M) {
+  const bool rankine = m_nTuYaLiFangFa != 0 && design;
+  // The diagram runs down the back to the heel point.
+  float x[20], y[20];
+  m->GetQiangJiaoDian(x, y);
+  const float H = -y[5];
+  if (rankine) m_TuYaLi_LangKen = m_RankineD;
+  const float E = std::fabs(TuYaLi_HeLi(1, 0, H, 0, h, m));
+  M = std::fabs(TuYaLi_WanJu(1, 0, H, 0, h, h, m));
+  if (rankine) m_TuYaLi_LangKen = m_RankineK;
+  const float f = design && !rankine ? m_fGammaE : 1.0f;
+  M *= f;
+  return E * f;
+}
+
+float CDTQ_JiSuan_XuanBi_ZP::OrdinateAt(CDTQ_XuanBi* m, float z, bool design) {
+  const bool rankine = m_nTuYaLiFangFa != 0 && design;
+  if (rankine) m_TuYaLi_LangKen = m_RankineD;
+  const float s = Get_Sigma_TYL(1, z, m);
+  if (rankine) m_TuYaLi_LangKen = m_RankineK;
+  return design && !rankine ? m_fGammaE * s : s;
 }
 
 int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
@@ -289,8 +350,9 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   m_nCurGK = k;
   auto c = std::make_unique<CDTQ_XuanBi>(*m_pCantilever);
   if (!Cal_TuYaLi(k, -1, c.get())) return 0;
+  RankineDesignDiagram(c.get());
   LiXi_JiSuan(c.get(), m_pFile);
-  m_fWRib = 0;
+  m_fWRib = m_fWRibSoil = 0;
   auto* fb = dynamic_cast<CDTQ_FuBi_ZP*>(m_pWall);
   if (m_Twin.ribsInRankine && fb && m_pWall->m_nTuYaLiFangFa == 1) {
     float Wr, xr, yr, Ar;
@@ -305,9 +367,16 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
     m_fXg = (m_fG * m_fXg + Wr * xr) / (m_fG + Wr), m_fYg = (m_fG * m_fYg + Wr * yr) / (m_fG + Wr);
     m_fG += Wr, m_fWRib = Wr;
     m_fXSoil = (m_fWSoil * m_fXSoil - Wd * xr) / (m_fWSoil - Wd), m_fYSoil = (m_fWSoil * m_fYSoil - Wd * yr) / (m_fWSoil - Wd);
-    m_fWSoil -= Wd;
+    m_fWSoil -= Wd, m_fWRibSoil = Wd;
     Line(m_pFile, "    考虑肋板后墙身重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fG, m_fXg, m_fYg);
     // The wall's inertia follows the soil it carries.
+    if (m_fFh > 0) Get_Force_DiZhen(c.get(), -1, m_fFh, m_fFv, m_fXFh, m_fYFh);
+  }
+  float xk, yk;
+  if (const float Wk = KeyWeight(xk, yk); Wk > 0) {
+    Line(m_pFile, "    齿槽重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", Wk, xk, yk);
+    m_fXg = (m_fG * m_fXg + Wk * xk) / (m_fG + Wk), m_fYg = (m_fG * m_fYg + Wk * yk) / (m_fG + Wk);
+    m_fG += Wk;
     if (m_fFh > 0) Get_Force_DiZhen(c.get(), -1, m_fFh, m_fFv, m_fXFh, m_fYFh);
   }
   // The impact on the parapet pushes like a horizontal force at its own height; no
@@ -327,7 +396,7 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
                    : m_bDiErPoLieMian   ? "全墙土压力(出现第二破裂面)"
                                         : "全墙土压力(只有第一破裂面)");
   Line(m_pFile, "\n(一) 滑动稳定性验算\n");
-  m_nHuaYi = HuaYi_YanSuan(c.get());
+  m_nHuaYi = m_pWall->m_nGouZaoXingShi == 2 ? HuaYi_ChiCao(c.get()) : HuaYi_YanSuan(c.get());
   if (stop && !m_nHuaYi) return 0;
   Line(m_pFile, "\n(二) 倾覆稳定性验算\n");
   m_nQingFu = QingFu_YanSuan(c.get());
@@ -349,6 +418,70 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
     m_fZTWD_K[k] = m_fWD_K;
   }
   return Closing(c.get());
+}
+
+float CDTQ_JiSuan_XuanBi_ZP::KeyWeight(float& xc, float& yc) const {
+  xc = yc = 0;
+  const CDTQ_XuanBi_ZP& w = *m_pWall;
+  if (w.m_nGouZaoXingShi != 2) return 0;
+  // A trapezoid Hc deep, Bc wide at its foot, its sides at 1 : m1, its front l from the toe.
+  const float Hc = w.m_fHc, top = 2 * Hc * w.m_fM1 + w.m_fBc, foot = w.m_fBc, y0 = Hc - w.m_fH;
+  xc = -w.m_fB1 + w.m_fChiCaoJuZhi + top / 2;
+  yc = y0 - Hc * (top + 2 * foot) / (3 * (top + foot));
+  return (top + foot) / 2 * Hc * w.m_fGamaHNT;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
+  const CDTQ_XuanBi_ZP& w = *m_pWall;
+  const float mu = w.m_fJiDiMoCa, B = m_fB, l = w.m_fChiCaoJuZhi, Hc = w.m_fHc;
+  const int k = m_nCurGK;
+  const float V = m_fG + m_fEy_C + m_fWSoil, S = m_fEx_C + m_fFh;  // the impact is in the horizontal push
+  Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
+  Line(m_pFile, "    采用基底齿槽增强抗滑动稳定性,计算过程如下:\n");
+  Line(m_pFile, "\n    (1)不考虑齿槽时\n");
+  const float R1 = mu * V, Kc1 = R1 / std::max(S, 0.00001f);
+  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", S, R1);
+  CheckLine(m_pFile, Kc1 > 1.1f, Kc1 > 1.1f ? "    滑移验算满足: Kc =  %.3f > 1.100\n" : "    滑移验算不满足: Kc = %.3f <= 1.100\n", Kc1);
+  Line(m_pFile, "\n    (2)考虑齿槽时\n");
+  float N, M;
+  Get_W_and_M(m, N, M);
+  M -= (m_fYFh - m_fYToe) * m_fFh;
+  const float Zn = M / N, e = B / 2 - Zn;
+  Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", B);
+  Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+  Line(m_pFile, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", Zn);
+  if (!(N > 0)) {
+    CheckLine(m_pFile, false, "    基底无压应力，无法计算齿槽的抗滑力!\n");
+    m_fKc_GK[k] = 0, m_fT_GK[k] = S, m_fR_GK[k] = 0, m_nHuaYi = 0;
+    return 0;
+  }
+  // The pressure under the base, the soil taking no tension, and the loaded length behind the
+  // key's front: where the front lies outside the compressed stretch the key takes nothing there.
+  float s1, s2, sk, L;
+  if (std::fabs(e) < B / 6) {
+    s1 = N / B * (1 + 6 * e / B), s2 = N / B * (1 - 6 * e / B), sk = s1 + l * (s2 - s1) / B, L = B - l;
+  } else if (e > 0) {
+    const float c = 3 * Zn;
+    s1 = 2 * N / c, s2 = 0;
+    sk = l <= c ? s1 * (1 - l / c) : 0, L = std::max(c - l, 0.0f);
+  } else {
+    const float c = 3 * (B - Zn);
+    s1 = 0, s2 = 2 * N / c;
+    if (B - c <= l) sk = s2 * (l - (B - c)) / c, L = B - l;
+    else sk = 0, L = c;
+  }
+  const float kp = std::tan(kPi / 4 + w.m_fDiJi_Fai * kPi / 360), Ep = (s1 + sk) / 2 * kp * kp * w.m_fTuSun_Kp;
+  Line(m_pFile, "    基础底压应力: 墙趾=%.3f  齿槽前沿=%.3f 墙踵=%.3f(kPa)\n", s1, sk, s2);
+  Line(m_pFile, "    齿槽前沿被动土压力=%.3f(kPa)\n", Ep);
+  const float R = Ep * Hc + mu * (sk + s2) / 2 * L;
+  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", S, R);
+  const float Kc = R / std::max(S, 0.00001f);
+  m_nHuaYi = Kc > m_fKc;
+  CheckLine(m_pFile, m_nHuaYi, m_nHuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc,
+            m_fKc);
+  m_fKc_GK[k] = Kc, m_fT_GK[k] = S, m_fR_GK[k] = R;
+  m_nHuaYi2 = 1;
+  return m_nHuaYi;
 }
 
 int CDTQ_JiSuan_XuanBi_ZP::Members(CDTQ_XuanBi* c) {
@@ -446,8 +579,8 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_WM(float& M, float& N, int design) {
     M = m_fG * Zw + m_fEy_C * Zx - m_fEx_C * Zy + xs * m_fWSoil;
     return 1;
   }
-  N = m_fGammaG1 * m_fG + m_fGammaE * m_fEy_C + m_fGammaS * m_fWSoil;
-  M = m_fGammaG1 * m_fG * Zw + m_fGammaE * (m_fEy_C * Zx - m_fEx_C * Zy) + m_fGammaS * xs * m_fWSoil;
+  N = m_fGammaG1 * m_fG + m_fEyD + m_fGammaS * m_fWSoil;
+  M = m_fGammaG1 * m_fG * Zw + (m_fEyD * Zx - m_fExD * m_fZyD) + m_fGammaS * xs * m_fWSoil;
   // The stability checks' horizontal push: the earthquake in Ⅵ, the impact in Ⅳ.
   const float g = m_nZuHe == 1 ? m_fGammaI : m_fGammaEQ;
   M -= g * m_fPsi * m_fFh * (m_fYFh - m_fYToe);
@@ -465,10 +598,6 @@ int CDTQ_JiSuan_XuanBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
 int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   const int k = m_nZuHe, slot = heel ? 1 : 0;
   const CDTQ_XuanBi_ZP& w = *m_pWall;
-  if (w.m_nTuYaLiFangFa != 0) {
-    CheckLine(m_pFile, false, "    朗金土压力下的底板设计尚未提供。\n");
-    return 0;
-  }
   const float L = heel ? w.m_fB2 : w.m_fB1, B = m_fB;
   if (L <= 0.00001f) return 1;  // no slab to design
   float Mk0, Nk, Md0, Nd;
@@ -483,7 +612,9 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   // The slab as a cantilever from the panel: pressure under its compressed stretch
   // against its weight and (heel) the soil and the thrust's vertical part on it.
   const float root = heel ? B - L : L, end = heel ? B : 0;
-  const float Ev = heel ? TuYaLi_HeLi(2, 0, L, 0, L, m) : 0, Mv = heel ? TuYaLi_WanJu(2, 0, L, 0, L, 0, m) : 0;
+  // Under Rankine pressure the back stands over the heel's end: no thrust bears down on the heel.
+  const bool onHeel = heel && w.m_nTuYaLiFangFa == 0;
+  const float Ev = onHeel ? TuYaLi_HeLi(2, 0, L, 0, L, m) : 0, Mv = onHeel ? TuYaLi_WanJu(2, 0, L, 0, L, 0, m) : 0;
   const float Fw = (hRoot + hEnd) / 2 * L * gc, Mw = TiXingWanJu(hRoot * gc, 0, hEnd * gc, L, 0);
   const float xr = m_fXHeel - L, Ms = heel ? (m_fXSoil - xr) * m_fWSoil : 0;
   auto forces = [&](float N, float M, float gW, float gS, float gE, float& V) {
@@ -521,10 +652,6 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
 int CDTQ_JiSuan_XuanBi_ZP::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
   const int s = std::clamp(i, 0, kMaxSec - 1), k = m_nZuHe;
   m_nJieMianOK[s] = 0;
-  if (m_pWall->m_nTuYaLiFangFa != 0) {
-    CheckLine(m_pFile, false, "      朗金土压力下的面板截面设计尚未提供。\n");
-    return 0;
-  }
   float Fh = 0, Fv, Xf, yF = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
     // The panel's own inertia above the section; the heel soil is not on it.
@@ -534,10 +661,10 @@ int CDTQ_JiSuan_XuanBi_ZP::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
     m_fWSoil = keep;
     Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fh, -yF);
   }
-  const float H = m->m_fH, t = m_pWall->m_fT, g0 = m_pWall->m_fZhongYaoXing;
-  const float Eh = TuYaLi_HeLi(1, 0, H, 0, h, m), Mh = TuYaLi_WanJu(1, 0, H, 0, h, h, m);
-  float V = std::fabs(m_fGammaE * Eh), M = std::fabs(m_fGammaE * Mh);
-  const float Mk = std::fabs(Mh);
+  const float t = m_pWall->m_fT, g0 = m_pWall->m_fZhongYaoXing;
+  float Mk, M;
+  ThrustAbove(m, h, false, Mk);
+  float V = ThrustAbove(m, h, true, M);
   M += (h + yF) * Fh * m_fGammaEQ * m_fPsi, V += Fh * m_fGammaEQ * m_fPsi;
   if (k == 1)
     for (int j = 0; j < std::clamp(m_pWall->m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++j) {
@@ -561,10 +688,6 @@ int CDTQ_JiSuan_XuanBi_ZP::QianRu_YanSuan(CDTQ_XuanBi* m) {
   const int k = m_nZuHe;
   m_fHk_Req[k] = 0;
   Line(m_pFile, m_pWall->m_bZTWD ? "\n(八) 面板嵌入深度计算\n" : "\n(七) 面板嵌入深度计算\n");
-  if (m_pWall->m_nTuYaLiFangFa != 0) {
-    CheckLine(m_pFile, false, "      朗金土压力下的面板嵌入深度计算尚未提供。\n");
-    return 0;
-  }
   // The root moment as the panel's sections take it, without γ0.
   const float h = m_pWall->m_fHs;
   float Fh = 0, Fv, Xf, yF = 0;
@@ -575,7 +698,9 @@ int CDTQ_JiSuan_XuanBi_ZP::QianRu_YanSuan(CDTQ_XuanBi* m) {
     m_fWSoil = keep;
     Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fh, -yF);
   }
-  float M = std::fabs(m_fGammaE * TuYaLi_WanJu(1, 0, m->m_fH, 0, h, h, m)) + (h + yF) * Fh * m_fGammaEQ * m_fPsi;
+  float M;
+  ThrustAbove(m, h, true, M);
+  M += (h + yF) * Fh * m_fGammaEQ * m_fPsi;
   if (k == 1)
     for (int j = 0; j < std::clamp(m_pWall->m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++j)
       M += (h + m_pWall->m_fChongJiH[j]) * m_pWall->m_fChongJiP[j] * m_fGammaI * m_fPsi;
@@ -667,25 +792,13 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan(CDTQ_XuanBi_ZP* p) {
     }
     if (!JiSuan_OneZuhe(k, 0) || !m_bOK_ZH[k]) all = 0;
   }
-  // Without the member designs of the precast parts the wall is not shown to be safe.
-  if (m_pWall->m_nTuYaLiFangFa != 0) {
-    // The design values of a Rankine thrust need factored engines the core does not give yet.
-    m_strError = CString(m_Twin.name) + "：朗金土压力下的构件设计尚未提供。";
-    Line(m_pFile, "\n注意：%s\n", m_strError.GetString());
-    all = 0;
-  }
-  if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
+  if (!CloseBook(m_pFile, *m_pWall, book)) all = 0;
   m_pCantilever.reset();
   m_pWall = nullptr;
   return all;
 }
 
 // ---------------------------------------------------------------- counterfort members
-
-namespace {
-// The ordinate of the thrust's horizontal pressure at depth z (Coulomb diagram of the combination).
-float Ordinate(CDTQ_JiSuan& j, float z, CDTQ_Base* m) { return j.Get_Sigma_TYL(1, z, m); }
-}  // namespace
 
 int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c) {
   Line(m_pFile, "\n(四) 墙趾板强度计算\n");
@@ -718,11 +831,7 @@ int CDTQ_JiSuan_FuBi_ZP::Closing(CDTQ_XuanBi* c) {
 int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(CDTQ_XuanBi* m) {
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   const int k = m_nZuHe;
-  if (w.m_nTuYaLiFangFa != 0) {
-    CheckLine(m_pFile, false, "    朗金土压力下的面板设计尚未提供。\n");
-    return 0;
-  }
-  const float Hs = w.m_fHs, t = w.m_fT, L = w.m_fBx - w.m_fT1, a = L / 2, g0 = w.m_fZhongYaoXing, gE = m_fGammaE;
+  const float Hs = w.m_fHs, t = w.m_fT, L = w.m_fBx - w.m_fT1, a = L / 2, g0 = w.m_fZhongYaoXing;
   int ok = 1;
   float As, Av, crack;
   auto design = [&](int slot, float V, float M, float Mk) {
@@ -742,8 +851,9 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(CDTQ_XuanBi* m) {
       design(1, 0, g0 * q * L * L / 20, qk * L * L / 20);
     }
   };
-  const float sk0 = Ordinate(*this, 0, m), skH = Ordinate(*this, Hs, m);
-  const float q = gE * (sk0 + skH) / 2, qk = (sk0 + skH) / 2, sdH = gE * skH;
+  const float sk0 = OrdinateAt(m, 0, false), skH = OrdinateAt(m, Hs, false);
+  const float sd0 = OrdinateAt(m, 0, true), sdH = OrdinateAt(m, Hs, true);
+  const float q = (sd0 + sdH) / 2, qk = (sk0 + skH) / 2;
   Line(m_pFile, "    简化土压力图形中，土压应力设计值 = %.3f(kPa)\n", q);
   Line(m_pFile, "\n    [水平向强度验算]\n");
   horizontal(q, qk);
@@ -756,10 +866,15 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(CDTQ_XuanBi* m) {
   if (Hp > 0.00001f) {
     Line(m_pFile, "\n    [肋板以上强度验算]\n\n      肋板以上面板高度为：%.3fm\n\n    竖向强度验算\n\n", Hp);
     // A cantilever up from the rib top: the pressure over its height Hp, at its centroid.
-    const float p0 = Ordinate(*this, 0, m), pp = Ordinate(*this, Hp, m), sum = p0 + pp;
-    const float z = sum > 0.00001f ? (2 * p0 + pp) / sum * Hp / 3 : 0;
-    const float Fk = sum / 2 * Hp;
-    float M = gE * Fk * z, Mk = Fk * z, V = gE * Fk, Vk = Fk, Fi = 0, Fik = 0;
+    auto resultant = [&](bool design, float& F, float& z) {
+      const float p0 = OrdinateAt(m, 0, design), pp = OrdinateAt(m, Hp, design), sum = p0 + pp;
+      z = sum > 0.00001f ? (2 * p0 + pp) / sum * Hp / 3 : 0;
+      F = sum / 2 * Hp;
+    };
+    float Fk, zk, Fd, zd;
+    resultant(false, Fk, zk);
+    resultant(true, Fd, zd);
+    float M = Fd * zd, Mk = Fk * zk, V = Fd, Vk = Fk, Fi = 0, Fik = 0;
     if (k == 1)
       for (int j = 0; j < std::clamp(w.m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++j) {
         const float F = w.m_fChongJiP[j];
@@ -772,8 +887,7 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(CDTQ_XuanBi* m) {
     if (k == 1 && Fik > 0) {
       // The impact spreads as a line load along the panel just under the parapet.
       Line(m_pFile, "\n    水平向强度验算\n");
-      const float sk = Ordinate(*this, Hp + 0.3f, m);
-      horizontal(gE * sk + Fi, sk + Fik);
+      horizontal(OrdinateAt(m, Hp + 0.3f, true) + Fi, OrdinateAt(m, Hp + 0.3f, false) + Fik);
     }
   }
   return ok;
@@ -795,7 +909,7 @@ int CDTQ_JiSuan_FuBi_ZP::Get_JieMian_Width(const CDTQ_FuBi_ZP& w, float d, float
 
 int CDTQ_JiSuan_FuBi_ZP::Calc_LeiBan_Q_And_M(CDTQ_XuanBi* m, float d, float& Q, float& M, int mode) {
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
-  const float Bx = w.m_fBx, H = m->m_fH;
+  const float Bx = w.m_fBx;
   m_fFh = m_fFv = m_fXFh = m_fYFh = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
     const float keep = m_fWSoil;
@@ -804,13 +918,15 @@ int CDTQ_JiSuan_FuBi_ZP::Calc_LeiBan_Q_And_M(CDTQ_XuanBi* m, float d, float& Q, 
     m_fWSoil = keep;
     if (mode == 1) Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fFh, -m_fYFh);
   }
-  const float E = std::fabs(TuYaLi_HeLi(1, 0, H, 0, d, m) * Bx), Me = std::fabs(TuYaLi_WanJu(1, 0, H, 0, d, d, m) * Bx);
+  float Me;
+  const float E = ThrustAbove(m, d, mode == 0, Me) * Bx;
+  Me *= Bx;
   if (mode == 1) {
     Q = E, M = Me;
     return 1;
   }
   const float s = m_fGammaEQ * m_fPsi;
-  Q = E * m_fGammaE + m_fFh * Bx * s, M = Me * m_fGammaE + m_fFh * Bx * (d + m_fYFh) * s;
+  Q = E + m_fFh * Bx * s, M = Me + m_fFh * Bx * (d + m_fYFh) * s;
   for (int j = 0; j < std::clamp(w.m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++j) {
     const float F = w.m_fChongJiP[j] * Bx * m_fGammaI * m_fPsi;
     M += (d + w.m_fChongJiH[j]) * F, Q += F;
@@ -823,10 +939,6 @@ int CDTQ_JiSuan_FuBi_ZP::Calc_LeiBan_Q_And_M(CDTQ_XuanBi* m, float d, float& Q, 
 int CDTQ_JiSuan_FuBi_ZP::LeiBan_YanSuan(CDTQ_XuanBi* m, float d, int i) {
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   const int s = std::clamp(i, 0, kMaxSec - 1), k = m_nZuHe;
-  if (w.m_nTuYaLiFangFa != 0) {
-    CheckLine(m_pFile, false, "      朗金土压力下的肋板设计尚未提供。\n");
-    return 0;
-  }
   float W;
   int kind;
   if (!Get_JieMian_Width(w, d, W, kind)) return 0;
@@ -888,10 +1000,6 @@ int CDTQ_JiSuan_FuBi_ZP::HanFeng_YanSuan(CDTQ_XuanBi* m) {
   Line(m_pFile, "    注：钢板两侧按照对称设置焊缝，下面计算仅仅对一侧进行计算。\n\n");
   if (std::fabs(w.m_fHanFengLiBi) < 0.000001f) {
     CheckLine(m_pFile, false, "     焊缝计算力臂太小\n");
-    return 0;
-  }
-  if (w.m_nTuYaLiFangFa != 0) {
-    CheckLine(m_pFile, false, "     朗金土压力下的焊缝计算尚未提供。\n");
     return 0;
   }
   Line(m_pFile, "     按设计值计算:\n");
@@ -988,10 +1096,6 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   const int k = m_nZuHe;
   for (int i = 0; i < 3; ++i) m_fM_ZhongBan[k][i] = m_fQ_ZhongBan[k][i] = 0;
   m_fSigmaEnd[k] = 0;
-  if (w.m_nTuYaLiFangFa != 0) {
-    CheckLine(m_pFile, false, "    朗金土压力下的墙踵板设计尚未提供。\n");
-    return 0;
-  }
   const float B2 = std::max(w.m_fB2, 0.00001f), B = m_fB, g0 = w.m_fZhongYaoXing, gc = w.m_fGamaHNT;
   float Mk0, Nk, Md0, Nd;
   Slab_WM(Mk0, Nk, 0);
@@ -1011,8 +1115,9 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   Line(m_pFile, "    基础底压应力(设计值): 趾点=%.3f 踵点=%.3f 踵根部=%.3f 肋板外端=%.3f(kPa)\n", at(pd, B), s2, s3, s4);
   Line(m_pFile, "    基础底压应力(标准值): 趾点=%.3f 踵点=%.3f 踵根部=%.3f 肋板外端=%.3f(kPa)\n", at(pk, B), s2k, s3k, s4k);
   const float hRoot = w.m_fZhongGenGao, hEnd = w.m_fZhongDuanGao, L = w.m_fBx - w.m_fT1;
-  // The soil over the heel already holds the surcharge columns standing on it.
-  const float qs = m_fWSoil / B2, qw = (hRoot + hEnd) / 2 * gc;
+  // The soil over the heel already holds the surcharge columns standing on it; between the
+  // ribs the slab carries the soil a rib displaces elsewhere.
+  const float qs = (m_fWSoil + m_fWRibSoil) / B2, qw = (hRoot + hEnd) / 2 * gc;
   float sd, sk;
   const bool southwest = w.m_nZhongYaLiFangFa == 1;
   if (southwest) {
@@ -1023,7 +1128,8 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
     float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
     FengBu_TuYaLi(2, n, z, pa, pb, 0, B2, m);
     n = std::clamp(n, 0, static_cast<int>(TYL_FENBU::kMax));
-    const float p = n > 0 ? pa[n - 1] : 0;
+    // Under Rankine pressure the back stands over the heel's end and presses nothing down.
+    const float p = n > 0 && w.m_nTuYaLiFangFa == 0 ? pa[n - 1] : 0;
     const float MtD = m_fM_Ban[k][0] / std::max(g0, 0.00001f), MtK = m_fMk_Ban[k][0];
     sd = -s4 + m_fGammaE * p + 2.4f * MtD / (B2 * B2) + m_fGammaG1 * qw + m_fGammaS * qs;
     sk = -s4k + p + 2.4f * MtK / (B2 * B2) + qw + qs;

@@ -21,13 +21,18 @@ void CDTQ_JiSuan_QiangTi::Out_GK_Title(int k) const {
 
 int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu) {
   FILE* f = m_pBook;
-  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
   const float G = m_fW + m_fW_Tu + m_fW_Tu2;
   const float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fEs - ShuiPx();
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const float ER = (m_fFX_TuYaLi * m_fEy + 1.1f * G - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py) * mu;
   const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px;
+  return HuaYi_Result(m, T, R, ER, ET);
+}
+
+int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, float ET) {
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   float Kc = R / NotTiny(T);
   int ok;
@@ -57,7 +62,6 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu) {
 
 int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
   FILE* f = m_pBook;
-  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float Zw = m_fXw - m_fXt, Zt = m_fX_Tu - m_fXt;
   if (f) {
     fprintf_stored(f, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
@@ -81,6 +85,12 @@ int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
   }
   if (m_fMt > 1e-6f) Mo += m_fMt, ET += m_fMt;
   else Mr -= m_fMt, ER -= m_fMt;
+  return QingFu_Result(m, Mo, Mr, ER, ET);
+}
+
+int CDTQ_JiSuan_QiangTi::QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float ER, float ET) {
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
   const float K0 = Mr / NotTiny(Mo);
   int ok = K0 > m_fK0;
@@ -219,7 +229,10 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fEs, m_fKc_Req[k] = m_fKc;
   // The base may also slide with the wedge of foundation soil down to the heel level.
   const float T2 = m_fEx + m_fEs - ShuiPx(), R2 = std::max(0.0f, (m_fW + m_fW_Tu + m_fEy + Ws + m_fW_Tu2 - ShuiPy()) * mu2);
-  if (f) fprintf_stored(f, "    地基土摩擦系数 = %.3f\n    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)", mu2, T2, R2);
+  if (f)
+    fprintf_stored(f, m->m_nJiChuLeiXing == 3 ? "    换填土摩擦系数 = %.3f\n    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)"
+                                              : "    地基土摩擦系数 = %.3f\n    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)",
+                   mu2, T2, R2);
   float Kc2 = R2 / NotTiny(T2);
   int ok2 = 1;
   if (Kc2 < 0) {
@@ -231,6 +244,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
     ok2 = 0;
     CheckLine(f, false, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", Kc2, m_fKc);
   }
+  m_fT2[k] = T2, m_fR2[k] = R2, m_fKc2_GK[k] = Kc2, m_bTuCeng_HuaYi = 1;
   m_bHuaYi_GK[k] = ok && ok2;
   return ok && ok2;
 }
@@ -265,9 +279,21 @@ float Murus_DiZhenLi(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float
 }
 
 int CDTQ_JiSuan_QiangTi::Out_Result_Worst(CDTQ_Base* m, FILE* fp) {
+  Murus_WenDingZuHe d;
+  d.n = m_nGK, d.names = m_strGK;
+  d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req, d.HuaYiFC = m_fHuaYiFC;
+  d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req, d.QingFuFC = m_fQingFuFC;
+  d.eReq = m_fE_Req, d.bPianXin = m_bPianXin_GK;
+  if (m->m_nJiChuLeiXing == 3) d.pHuanTian = m_fYingLi_HuanTian, d.paHuanTian = m_fRongXu_HuanTian;
+  if (m_bTuCeng_HuaYi) d.T2 = m_fT2, d.R2 = m_fR2, d.Kc2 = m_fKc2_GK;
+  return Murus_Out_Worst_WenDing(*this, m, fp, d);
+}
+
+int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_WenDingZuHe& d) {
   if (!fp) return 0;
-  const int n = std::clamp(m_nGK, 0, kMaxGK);
-  if (!Check_GongKuangShu(n)) return 0;
+  const int n = std::clamp(d.n, 0, static_cast<int>(CDTQ_JiSuan::kMaxGK));
+  if (!j.Check_GongKuangShu(n)) return 0;
+  const float* e = j.m_fPianXinJu;  // the base's eccentricity of each combination
   // Of equal values the first combination governs.
   auto least = [&](auto value) {
     int w = 0;
@@ -281,51 +307,74 @@ int CDTQ_JiSuan_QiangTi::Out_Result_Worst(CDTQ_Base* m, FILE* fp) {
       if (value(i) > value(w)) w = i;
     return w;
   };
-  const bool gl = m->m_nBiaoZhun == BZ_GONGLU;
-  fprintf_stored(fp, "%s\n    各组合最不利结果\n", std::string(49, '=').c_str());
-  const int c = least([&](int i) { return m_fKc_GK[i] - m_fKc_Req[i]; });
-  fprintf_stored(fp, "(一) 滑移验算\n\n    安全系数最不利为：组合%d(%s)\n", c + 1, m_strGK[c].GetString());
-  fprintf_stored(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fR[c], m_fT[c]);
-  if (m_fKc_GK[c] <= m_fKc_Req[c]) CheckLine(fp, false, "    滑移验算不满足: Kc = %.3f <= %.3f", m_fKc_GK[c], m_fKc_Req[c]);
-  else if (m_fT[c] < 0) CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
-  else CheckLine(fp, true, "    滑移验算满足: Kc =  %.3f > %.3f", m_fKc_GK[c], m_fKc_Req[c]);
+  const bool gl = m->m_nBiaoZhun == BZ_GONGLU && d.HuaYiFC && d.QingFuFC;
+  if (d.heading) fprintf_stored(fp, "%s\n    各组合最不利结果\n", std::string(49, '=').c_str());
+  const int c = least([&](int i) { return d.Kc[i] - d.KcReq[i]; });
+  fprintf_stored(fp, "(一) 滑移验算\n\n    安全系数最不利为：组合%d(%s)\n", c + 1, d.names[c].GetString());
+  fprintf_stored(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", d.R[c], d.T[c]);
+  if (d.Kc[c] <= d.KcReq[c]) j.CheckLine(fp, false, "    滑移验算不满足: Kc = %.3f <= %.3f", d.Kc[c], d.KcReq[c]);
+  else if (d.T[c] < 0) j.CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+  else j.CheckLine(fp, true, "    滑移验算满足: Kc =  %.3f > %.3f", d.Kc[c], d.KcReq[c]);
   if (gl) {
-    const int b = least([&](int i) { return m_fHuaYiFC[i]; });
-    fprintf_stored(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", b + 1, m_strGK[b].GetString());
-    if (m_fHuaYiFC[b] > 0.00001f) CheckLine(fp, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", m_fHuaYiFC[b]);
-    else CheckLine(fp, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", m_fHuaYiFC[b]);
+    const int b = least([&](int i) { return d.HuaYiFC[i]; });
+    fprintf_stored(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", b + 1, d.names[b].GetString());
+    if (d.HuaYiFC[b] > 0.00001f) j.CheckLine(fp, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", d.HuaYiFC[b]);
+    else j.CheckLine(fp, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", d.HuaYiFC[b]);
   }
-  const int o = least([&](int i) { return m_fK0_GK[i] - m_fK0_Req[i]; });
-  fprintf_stored(fp, "\n(二) 倾覆验算\n\n    安全系数最不利为：组合%d(%s)\n", o + 1, m_strGK[o].GetString());
-  fprintf_stored(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", m_fMr[o], m_fMo[o]);
-  if (m_fK0_GK[o] > m_fK0_Req[o]) CheckLine(fp, true, "    倾覆验算满足: K0 = %.3f > %.3f", m_fK0_GK[o], m_fK0_Req[o]);
-  else CheckLine(fp, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", m_fK0_GK[o], m_fK0_Req[o]);
+  if (d.T2 && d.R2 && d.Kc2) {
+    const int c2 = least([&](int i) { return d.Kc2[i] - d.KcReq[i]; });
+    fprintf_stored(fp, "\n    安全系数最不利为：组合%d(%s)\n", c2 + 1, d.names[c2].GetString());
+    fprintf_stored(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", d.R2[c2], d.T2[c2]);
+    if (d.Kc2[c2] <= d.KcReq[c2])
+      j.CheckLine(fp, false, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", d.Kc2[c2], d.KcReq[c2]);
+    else if (d.T2[c2] < 0) j.CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+    else j.CheckLine(fp, true, "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f", d.Kc2[c2], d.KcReq[c2]);
+  }
+  if (m->m_bTuSun && m->m_nTuSunSheJi) {
+    // Sizing the key, the wall was checked for sliding alone.
+    Murus_Out_Worst_TuSun(j, fp);
+    return 1;
+  }
+  const int o = least([&](int i) { return d.K0[i] - d.K0Req[i]; });
+  fprintf_stored(fp, "\n(二) 倾覆验算\n\n    安全系数最不利为：组合%d(%s)\n", o + 1, d.names[o].GetString());
+  fprintf_stored(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", d.Mr[o], d.Mo[o]);
+  if (d.K0[o] > d.K0Req[o]) j.CheckLine(fp, true, "    倾覆验算满足: K0 = %.3f > %.3f", d.K0[o], d.K0Req[o]);
+  else j.CheckLine(fp, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", d.K0[o], d.K0Req[o]);
   if (gl) {
-    const int b = least([&](int i) { return m_fQingFuFC[i]; });
-    fprintf_stored(fp, "    倾覆稳定方程验算最不利为：组合%d(%s)", b + 1, m_strGK[b].GetString());
-    if (m_fQingFuFC[b] > 0.00001f) CheckLine(fp, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", m_fQingFuFC[b]);
-    else CheckLine(fp, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", m_fQingFuFC[b]);
+    const int b = least([&](int i) { return d.QingFuFC[i]; });
+    fprintf_stored(fp, "    倾覆稳定方程验算最不利为：组合%d(%s)", b + 1, d.names[b].GetString());
+    if (d.QingFuFC[b] > 0.00001f) j.CheckLine(fp, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", d.QingFuFC[b]);
+    else j.CheckLine(fp, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", d.QingFuFC[b]);
   }
   fprintf_stored(fp, "\n(三) 地基验算\n");
-  const int we = most([&](int i) { return std::fabs(m_fPianXinJu[i]) - m_fE_Req[i]; });
-  fprintf_stored(fp, "\n    作用于基底的合力偏心距验算最不利为：组合%d(%s)\n", we + 1, m_strGK[we].GetString());
-  if (m_bPianXin_GK[we]) CheckLine(fp, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f(m)", m_fPianXinJu[we], m_fE_Req[we]);
-  else CheckLine(fp, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f(m)", m_fPianXinJu[we], m_fE_Req[we]);
+  const int we = most([&](int i) { return std::fabs(e[i]) - d.eReq[i]; });
+  fprintf_stored(fp, "\n    作用于基底的合力偏心距验算最不利为：组合%d(%s)\n", we + 1, d.names[we].GetString());
+  if (d.bPianXin[we]) j.CheckLine(fp, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f(m)", e[we], d.eReq[we]);
+  else j.CheckLine(fp, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f(m)", e[we], d.eReq[we]);
   struct {
     const char* head;
     const float *p, *a;
     const char *yes, *no;
-  } rows[] = {{"\n    墙趾处地基承载力验算最不利为：组合%d(%s)\n", m_fYingLi_QiangZhi, m_fRongXu_QiangZhi,
+  } rows[] = {{"\n    墙趾处地基承载力验算最不利为：组合%d(%s)\n", j.m_fYingLi_QiangZhi, j.m_fRongXu_QiangZhi,
                "    墙趾处地基承载力验算满足:  压应力=%.3f <= %.3f(kPa)", "    墙趾处地基承载力验算不满足:  压应力=%.3f > %.3f(kPa)"},
-              {"\n    墙踵处地基承载力验算最不利为：组合%d(%s)\n", m_fYingLi_QiangZhong, m_fRongXu_QiangZhong,
+              {"\n    墙踵处地基承载力验算最不利为：组合%d(%s)\n", j.m_fYingLi_QiangZhong, j.m_fRongXu_QiangZhong,
                "    墙踵处地基承载力验算满足:  压应力=%.3f <= %.3f(kPa)", "    墙踵处地基承载力验算不满足:  压应力=%.3f > %.3f(kPa)"},
-              {"\n\t地基平均承载力验算最不利为：组合%d(%s)\n", m_fYingLi_PingJun, m_fRongXu_PingJun,
+              {"\n\t地基平均承载力验算最不利为：组合%d(%s)\n", j.m_fYingLi_PingJun, j.m_fRongXu_PingJun,
                "    地基平均承载力验算满足:  压应力=%.3f <= %.3f(kPa)", "    地基平均承载力验算不满足:  压应力=%.3f > %.3f(kPa)"}};
+  // Piles carry the load of a wall on them: the soil's bearing is not checked.
   for (const auto& r : rows) {
+    if (m->m_nJiChuLeiXing == 4) break;
     const int w = most([&](int i) { return r.p[i] - r.a[i]; });
-    fprintf_stored(fp, r.head, w + 1, m_strGK[w].GetString());
+    fprintf_stored(fp, r.head, w + 1, d.names[w].GetString());
     const bool ok = r.p[w] <= r.a[w];
-    CheckLine(fp, ok, ok ? r.yes : r.no, r.p[w], r.a[w]);
+    j.CheckLine(fp, ok, ok ? r.yes : r.no, r.p[w], r.a[w]);
+  }
+  if (d.pHuanTian && d.paHuanTian) {
+    const int w = most([&](int i) { return d.pHuanTian[i] - d.paHuanTian[i]; });
+    fprintf_stored(fp, "\n    换填土基础下地基承载力验算最不利为：组合%d(%s)\n", w + 1, d.names[w].GetString());
+    const bool ok = d.pHuanTian[w] <= d.paHuanTian[w];
+    j.CheckLine(fp, ok, ok ? "    换填土基础下地基承载力验算满足:  扩散后压应力=%.3f <= %.3f(kPa)" : "    换填土基础下地基承载力验算不满足:  扩散后压应力=%.3f > %.3f(kPa)",
+                d.pHuanTian[w], d.paHuanTian[w]);
   }
   return 1;
 }
@@ -337,6 +386,13 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   float N, M;
   Get_NM(N, M);
+  if (m->m_nTuSunSheJi) {
+    // The key is to be sized: the wall slides without it, and the key takes what friction cannot.
+    if (f) fprintf_stored(f, "    无凸榫时滑动稳定性验算：\n");
+    const int ok = HuaYi_Common(m, mu);
+    Murus_TuSun_SheJi(*this, m, f, ok, m_fKc_GK[k], N, M, m_fB, m_fEx, m_fEs, ShuiPx());
+    return ok;
+  }
   const float B = m_fB;
   if (f) {
     fprintf_stored(f, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
@@ -374,6 +430,211 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
   return m_bHuaYi_GK[k];
 }
 
+
+float Murus_MaoZhuang_Ng(const CDTQ_Base& m, FILE* f, float Wj) {
+  const CDTQJc_MaoZhuang& p = m.m_JcMaoZhuang;
+  // Bars lose 2 mm to corrosion; the rows share the wall's length by their spacing.
+  const float d = (p.m_fGangJinZhiJing - 2) / 1000;
+  const float Ag = kPi * d * d / 4 * p.m_nPaiShu / std::max(p.m_fZongXiangJianJu, 1e-5f), Ng = Ag * p.m_fRongXuJian;
+  if (f) {
+    fprintf_stored(f, "    因墙下基础为锚桩式基础，所以需要验算基础底面的滑移稳定性\n");
+    fprintf_stored(f, "    单位长度内锚杆截面积 Ag = %.3f(mm2) 锚杆增加的抗滑力 Ng=%.3f(kN)\n", Ag * 1e6f, Ng);
+    if (Wj > 0) fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", Wj / std::max(p.m_fGama, 1e-5f), Wj);
+  }
+  return Ng;
+}
+
+float Murus_MaoZhuang_Mmao(const CDTQ_Base& m, FILE* f, float B, float Wj, float xj) {
+  const CDTQJc_MaoZhuang& p = m.m_JcMaoZhuang;
+  const float d = (p.m_fGangJinZhiJing - 2) / 1000, Tb = kPi * d * d / 4 * p.m_fRongXuLa;
+  const float Ts = kPi * p.m_fMaoKongZhiJing / 1000 * p.m_fYouXiaoShenDu * p.m_fRongXuJian_KongBi, P = std::min(Tb, Ts);
+  const int rows = std::clamp(p.m_nPaiShu, 0, CDTQJc_MaoZhuang::kMax);
+  const float an = rows > 0 ? p.m_fJuBianYuan[rows - 1] : 0;
+  // The rows pull in proportion to their distance from the cap's toe, the last at full force.
+  float Mmao = 0;
+  if (an > 0.001f)
+    for (int i = 0; i < rows; ++i)
+      if (p.m_fJuBianYuan[i] < B) Mmao += P * p.m_fJuBianYuan[i] * p.m_fJuBianYuan[i] / (an * std::max(p.m_fZongXiangJianJu, 1e-5f));
+  if (f) {
+    fprintf_stored(f, "    基础为锚桩式基础，验算挡土墙绕基础趾点的倾覆稳定性\n");
+    fprintf_stored(f, "    单根锚杆的设计抗拔力 = %.3f(kN)(孔壁抗剪%.3f(kN) 钢筋抗拉%.3f(kN))\n", P, Ts, Tb);
+    fprintf_stored(f, "    单位长度内锚杆的抗倾覆力矩Mmao=%.3f(kN-m)\n", Mmao);
+    if (Wj > 0) {
+      fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", Wj / std::max(p.m_fGama, 1e-5f), Wj);
+      fprintf_stored(f, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", p.m_fJinBian + xj);
+    }
+  }
+  return Mmao;
+}
+
+float Murus_MaoZhuang_W(CDTQ_JiSuan& j, const CDTQ_Base& m, float B0, float& xj) {
+  float A = 0, y = 0;
+  xj = 0;
+  m.m_JcMaoZhuang.GetJiHeCanShu(B0, A, xj, y);
+  return std::fabs(A) * m.m_JcMaoZhuang.m_fGama * j.m_fFX_QiangZhong * j.m_bZH_QiangZhong;
+}
+
+int CDTQ_JiSuan_QiangTi::HuaYi_MaoZhuang(CDTQ_Base* m, float mu) {
+  float xj;
+  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fB, xj);
+  if (m_pBook) fprintf_stored(m_pBook, "    基底摩擦系数   = %.3f\n", mu);
+  const float Ng = Murus_MaoZhuang_Ng(*m, m_pBook, Wj), G = m_fW + m_fW_Tu + m_fW_Tu2 + Wj;
+  const float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fEs - ShuiPx() - Ng;
+  const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
+  const float ER = (1.1f * G + m_fFX_TuYaLi * m_fEy - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py) * mu + 1.1f * Ng;
+  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px;
+  return HuaYi_Result(m, T, R, ER, ET);
+}
+
+int CDTQ_JiSuan_QiangTi::QingFu_MaoZhuang(CDTQ_Base* m) {
+  const CDTQJc_MaoZhuang& p = m->m_JcMaoZhuang;
+  // The wall turns about the cap's toe, dx in front of and dy below its own.
+  const float dx = p.m_fJinBian, dy = p.m_fGao;
+  float xj;
+  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fB, xj), Mmao = Murus_MaoZhuang_Mmao(*m, m_pBook, m_fB + dx, Wj, xj);
+  const float Ms = (m_fXw - m_fXt + dx) * m_fW + (m_fX_Tu - m_fXt + dx) * m_fW_Tu + (m_fZ_Tu2 + dx) * m_fW_Tu2 +
+                   (dx + xj) * Wj;
+  float Mr = Ms + (m_fZx + dx) * m_fEy + Mmao, Mo = (m_fZy + dy) * m_fEx + m_fEs * (m_fZs + dy);
+  float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * (m_fZx + dx) + Mmao, ET = m_fFX_TuYaLi * (m_fZy + dy) * m_fEx +
+                                                                         m_fFX_DiZhen * m_fEs * (m_fZs + dy);
+  for (int i = 0; i < 3; ++i) {
+    const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
+    const float g = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
+    for (const float v : {w.Px * (w.Yp - m_fYt + dy), -w.Py * (w.Xp - m_fXt + dx)}) {
+      if (v > 0) Mr += v, ER += g * v;
+      else Mo -= v, ET -= g * v;
+    }
+  }
+  if (m_fMt > 1e-6f) Mo += m_fMt, ET += m_fMt;
+  else Mr -= m_fMt, ER -= m_fMt;
+  return QingFu_Result(m, Mo, Mr, ER, ET);
+}
+
+int CDTQ_JiSuan_QiangTi::DiJi_MaoZhuang(CDTQ_Base* m) {
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  const CDTQJc_MaoZhuang& p = m->m_JcMaoZhuang;
+  const float c = p.m_fJinBian, b = p.m_fGao;
+  float xj, N, M;
+  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fB, xj);
+  Get_NM(N, M);
+  // Moments about the cap's toe, c in front of and b below the wall's toe.
+  M += c * N + (c + xj) * Wj - b * (m_fEx + m_fEs - ShuiPx()) - m_fMt, N += Wj;
+  const float B = c + m_fB;
+  if (f) fprintf_stored(f, "    基础为锚桩式基础，只验算基础底的偏心距\n");
+  if (!(N > 1e-5f) || !(B > 1e-5f)) {
+    m_strError.Format("基础底面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  const float Zn = M / N, e = B / 2 - Zn, lim = m_fPianXin_JiDi * B;
+  if (f) {
+    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+    Write_B_e(0, f, nullptr, B, e);
+    fprintf_stored(f, "    基础底面合力作用点距离基础趾点的距离 Zn =  %.3f(m)\n", Zn);
+  }
+  if (std::fabs(e) > B / 2) CheckLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
+  const int okE = std::fabs(e) <= lim;
+  if (okE) CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
+  else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
+  // The piles carry the load: the soil's bearing is not checked.
+  m_fN[k] = N, m_fM[k] = M, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = okE, m_bChengZai_GK[k] = 1;
+  m_fE_Req[k] = lim;
+  return okE;
+}
+
+int Murus_HuanTianTu_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, float N, float xt, float yt, float xh, float yh,
+                             float& p, float& pa) {
+  const CDTQJc_HuanTianTu& t = m->m_JcHuanTianTu;
+  const float hf = t.m_fH, d1 = hf + (yt - yh), tn = std::tan(t.m_fKuoSanJiao * 3.1415927f / 180);
+  // The base's load spreads through the fill at its spreading angle, down to the soil below it.
+  const float Bs = (xh - xt) + tn * hf + tn * d1;
+  p = N / std::max(Bs, 1e-5f) + std::max(d1, hf) * t.m_fGama;
+  pa = m->m_fChengZaiLi * j.m_fTiGao_PingJun;
+  const int ok = p <= pa;
+  if (ok) j.CheckLine(f, true, "    换填土基础下地基承载力验算满足:  扩散后压应力=%.3f <= %.3f(kPa)", p, pa);
+  else j.CheckLine(f, false, "    换填土基础下地基承载力验算不满足:  扩散后压应力=%.3f > %.3f(kPa)", p, pa);
+  j.m_fYingLi_HuanTian[std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1)] = p;
+  return ok;
+}
+
+float Murus_JiDi_MoCa2(const CDTQ_Base& m) {
+  return m.m_nJiChuLeiXing == 3 ? m.m_JcHuanTianTu.m_fMoCaXiShu : m.m_fDiJiMoCa2;
+}
+
+float Murus_JiDi_Gama(const CDTQ_Base& m) { return m.m_nJiChuLeiXing == 3 ? m.m_JcHuanTianTu.m_fGama : m.m_fDiJi_Gama; }
+
+const char* Murus_JiChu_Text(const CDTQ_Base& m) {
+  if (m.m_nJiChuLeiXing == 4) return "    基础为锚桩式基础，不作强度验算\n\n";
+  return m.m_nJiChuLeiXing == 3 ? "    基础为换填土基础，不作强度验算\n\n" : "    基础为天然地基，不作强度验算\n\n";
+}
+
+int Murus_TuSun_SheJi(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, int okWithout, float Kc, float N, float M, float B,
+                      float Ex, float Es, float Px) {
+  const int k = std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1);
+  j.m_nHuaYiNum = std::max(j.m_nHuaYiNum, k + 1);
+  CTuSunDesign& r = j.m_TuSun[k];
+  if (f) fprintf_stored(f, "    凸榫设计结果：\n");
+  if (okWithout) {
+    if (f) fprintf_stored(f, "    无凸榫时滑动稳定性验算已经满足要求，不需设置凸榫。\n");
+    r.SetState(0, 0, 0, 0, B);
+    return 0;
+  }
+  if (Kc >= 1e8f) {
+    if (f) fprintf_stored(f, "    无凸榫时下滑力为负值，无法设计凸榫。\n");
+    r.SetState(1, 0, 0, 0, B);
+    return 1;
+  }
+  // The design reads the base and the thrust from the calculation base.
+  j.m_fQiangDi_B = B, j.m_fEx = Ex, j.m_fEx_XiaQiang = 0, j.m_fShui_Px = Px, j.m_fDiZhen_Px = Es;
+  float BT1 = 0, BT = 0, HT = 0;
+  // The sizing is silent: whether its key holds is known only below.
+  int s = j.DesignTuSun(m, BT1, BT, HT, nullptr, N, M);
+  if (s == 1) {
+    // Its own reason into the book.
+    if (f) j.DesignTuSun(m, BT1, BT, HT, f, N, M);
+    r.SetState(1, 0, 0, 0, B);
+    return 1;
+  }
+  if (s != 2 && s != 3) return s;
+  // A key sized where the base pressure does not reach it holds nothing; the key is accepted only
+  // when the sliding check with it, as a given key, passes.
+  const float k1 = m->m_fTuSun_BT1, k2 = m->m_fTuSun_BT, k3 = m->m_fTuSun_HT, pp = j.m_fTuSun_pp;
+  const int strength = j.m_bTuSunQiangDu_OK;
+  m->m_fTuSun_BT1 = BT1, m->m_fTuSun_BT = BT, m->m_fTuSun_HT = HT;
+  float R = 0, Rd = 0, sp = 0;
+  const int acts = Murus_TuSun(j, m, nullptr, N, M, B, m->m_fJiDiMoCa, R, Rd, sp);
+  const float T = Ex + Es - Px;
+  const bool holds = acts > 0 && j.m_bTuSunQiangDu_OK && (T <= 0 || R / T > j.m_fKc);
+  m->m_fTuSun_BT1 = k1, m->m_fTuSun_BT = k2, m->m_fTuSun_HT = k3;
+  j.m_fTuSun_pp = holds ? pp : 0, j.m_bTuSunQiangDu_OK = strength;
+  if (!holds) {
+    r.SetState(1, 0, 0, 0, B);
+    j.CheckLine(f, false, "    基底压应力达不到凸榫前沿，凸榫不起作用，凸榫设计失败！");
+    return 1;
+  }
+  r.SetState(s, BT1, BT, HT, B);
+  if (f) {
+    if (s == 2) fprintf_stored(f, "    注意：基底宽度不够，凸榫后沿离墙踵太近，会使墙背主动土压力增大！\n");
+    fprintf_stored(f, "    凸榫设计成功：BT1=%5.3f(m) BT=%5.3f(m) HT=%5.3f(m).\n\n", BT1, BT, HT);
+  }
+  return s;
+}
+
+void Murus_Out_Worst_TuSun(CDTQ_JiSuan& j, FILE* f) {
+  const int s = j.Out_Worst_Result_TuSun();
+  if (!f) return;
+  const CTuSunDesign& w = j.m_TuSun_Worst;
+  fprintf_stored(f, "\n    凸榫设计结果：\n");
+  if (s == 0) {
+    fprintf_stored(f, "    无凸榫时滑动稳定性验算已经满足要求，不需设置凸榫。\n");
+  } else if (s == 1) {
+    j.CheckLine(f, false, "    凸榫设计失败！");
+  } else {
+    if (s == 2) fprintf_stored(f, "    注意：基底宽度不够，凸榫后沿离墙踵太近，会使墙背主动土压力增大！\n");
+    fprintf_stored(f, "    凸榫设计成功：BT1=%5.3f(m) BT=%5.3f(m) HT=%5.3f(m).\n", w.m_fBT1, w.m_fBT, w.m_fHT);
+  }
+}
 
 void CDTQ_JiSuan_QiangTi::Shui_Row(const float* x, const float* y, std::initializer_list<int> idx, float level,
                                    ShuiLi& w) {
@@ -421,7 +682,9 @@ int Murus_TuSun(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, float N, float M, float B
       fprintf_stored(f, "    因为基底应力重分布之后，其分布范围完全在凸榫左侧，凸榫不起作用。\n    按无凸榫情况计算抗滑移。\n");
     return 0;
   }
-  const float fai = m->m_fDiJi_Fai * kPi / 180, Kp = std::pow(std::tan(kPi / 4 + fai / 2), 2.0f);
+  // The key bears on the replaced fill where there is one.
+  const float faiDeg = m->m_nJiChuLeiXing == 3 ? m->m_JcHuanTianTu.m_fFai : m->m_fDiJi_Fai;
+  const float fai = faiDeg * kPi / 180, Kp = std::pow(std::tan(kPi / 4 + fai / 2), 2.0f);
   const float r = std::fabs(st) < 1e-5f && sk > 0 ? b2 / std::max(BT1, 1e-5f) : 1.0f;
   sp = (st + sk) / 2 * r * Kp * m->m_fTuSun_Kp;
   if (f) {

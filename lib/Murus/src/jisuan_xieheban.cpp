@@ -14,6 +14,7 @@
 #include "murus/jisuan_hengzhong.h"
 #include "murus/tuyali.h"
 #include "murus/wall_output.h"
+#include "shelf_design.h"
 #include "murus/wall_soil.h"
 #include "murus/walls.h"
 
@@ -89,18 +90,8 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
     Out_Shui(f);
   }
   // The fill between the upper back and the vertical through the shelf end, up to the ground.
-  const MurusLine g = Murus_GroundLine(m, m->m_fB_Ding);
   float cx, cy;
-  std::vector<float> px, py;
-  CDTQ_XieHeBan probe(*m);
-  const float a = Murus_SoilOver(
-      g, Murus_ShelfFillBottom(&probe, m->m_fB_Ding, g, m_fX2, m_fY2, m_fX3, m_fY3, m_bSecondPoLie, m_fSita2_S), cx, cy,
-      px, py);
-  // The fill below the back water weighs its buoyant weight.
-  const float level = m->IsJinShui() ? murus::ShuiWei_Nei(*m) : -1e6f;
-  const float Wt = a > 0 ? Murus_SoilWeight(px, py, Murus_MeanGama(m, m->m_fH_Shang, false),
-                                            Murus_MeanGama(m, m->m_fH_Shang, true), level, cx, cy)
-                         : 0;
+  const float Wt = FillOnShelf(m, -1e9f, m_bSecondPoLie, cx, cy);
   m_fW_Tu = std::max(Wt, 1e-5f), m_fX_Tu = cx, m_fY_Tu = cy;
   if (f)
     fprintf_stored(f, "     卸荷板上填料重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu, m_fX_Tu,
@@ -260,9 +251,13 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f) {
   float Ea = 0, Ex = 0, psi = 1.0f;
   m_fSita_XQ = 0;
   if (!(h > H1 + 0.001f)) {
-    m_strError = "卸荷板式挡土墙：计算高度未到卸荷板以下，无法计算下墙土压力。";
-    tell_error(1, m_strError.GetString());
-    return 0;
+    // A height ending at the shelf has no lower wall: the upper wedge's thrust is all of it, and no
+    // distribution of an earlier calculation is read for the lower parts.
+    if (f) fprintf_stored(f, "    计算下墙土压力\n");
+    m_fFB_Z = upper.z, m_fFB_A = upper.a, m_fFB_B = upper.b;
+    if (!m_bZH_TuYaLi) m_fEa_S = m_fEx_S = m_fEy_S = m_fTuYa_Shang = 0;
+    Sum_TuYa(H, H1, 0, f);
+    return 1;
   }
   CDTQ_HengZhong hz;
   Get_HengZhongDTQ(*m, hz);
@@ -344,7 +339,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f) {
   if (std::fabs(E2) < 1e-6f) {
     qx = fb.a.empty() ? 0 : cps * fb.a.back(), qy = fb.b.empty() ? 0 : sps * fb.b.back(), top3 = top2;
   } else {
-    m_TuYa_Xia[2] = {E2, std::cos(delta + a2) * E2, std::sin(delta + a2) * E2, Z2 * k2 + (x5 - x10), h - (top2 + Z2)};
+    m_TuYa_Xia[2] = {E2, std::cos(delta + a2) * E2, std::sin(delta + a2) * E2, Z2 * k2 + (x5 - x10), H - (top2 + Z2)};
   }
   // Below the lower rupture line from the shelf end the wall takes the wedge's pressure again.
   const bool hitLow = JH_GetInterPoint_LineSection(x9 + 1000 * k2, y9 - 1000, x5, y5, x4, y4,
@@ -354,8 +349,9 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f) {
   float E1 = 0, Z1 = 0, qUp = 0;
   res(up, down, E1, Z1, qUp);
   if (std::fabs(E1) > 1e-6f) {
+    // Its point on the back: x from the heel, the height like every lever above the toe.
     const float zy = h - Z1;
-    m_TuYa_Xia[1] = {E1, cps * E1, sps * E1, (x9 - x10) - zy * k2, zy};
+    m_TuYa_Xia[1] = {E1, cps * E1, sps * E1, (x9 - x10) - zy * k2, H - Z1};
   }
   // Between the two the pressure passes linearly from the shielded zone's to the wedge's.
   if (down < up) {
@@ -366,7 +362,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f) {
     const float Qx = cps * qUp, Qy = sps * qUp, d = up - top3;
     const float ex = d * (Qx + qx) / 2, ey = d * (Qy + qy) / 2, ea = std::hypot(ex, ey);
     const float zz = std::fabs(qx + Qx) > 1e-6f ? d * (2 * Qx + qx) / (3 * (qx + Qx)) : 0;
-    if (std::fabs(ea) > 1e-6f) m_TuYa_Xia[3] = {ea, ex, ey, (top3 + y5 + zz) * k2 + (x5 - x10), h - (top3 + zz)};
+    if (std::fabs(ea) > 1e-6f) m_TuYa_Xia[3] = {ea, ex, ey, (top3 + y5 + zz) * k2 + (x5 - x10), H - (top3 + zz)};
   }
   const int rect = m->m_nTuYaLiFenBu == 1;
   if (rect) {
@@ -423,45 +419,96 @@ void CDTQ_JiSuan_XieHeBan::Sum_TuYa(float H, float H1, int rect, FILE* f) {
 
 int CDTQ_JiSuan_XieHeBan::HuaYi_YanSuan(CDTQ_XieHeBan* m) {
   if (m_pBook) fprintf_stored(m_pBook, "\n(一) 滑动稳定性验算\n");
+  if (m->m_nJiChuLeiXing == 4) return HuaYi_MaoZhuang(m, m->m_fJiDiMoCa);
   // A given key decides the sliding whatever the base slope.
   if (m->m_bTuSun) return HuaYi_TuSun(m, m->m_fJiDiMoCa);
   const float drop = m_fYt - m_fY8;
-  return HuaYi_QingXie(m, m->m_fJiDiMoCa, m->m_fDiJiMoCa2, m->m_fJiDiPoLv, m_fB * 0.5f * drop * m->m_fDiJi_Gama);
+  return HuaYi_QingXie(m, m->m_fJiDiMoCa, Murus_JiDi_MoCa2(*m), m->m_fJiDiPoLv, m_fB * 0.5f * drop * Murus_JiDi_Gama(*m));
 }
 
 int CDTQ_JiSuan_XieHeBan::QingFu_YanSuan(CDTQ_XieHeBan* m) {
   if (m_pBook) fprintf_stored(m_pBook, "(二) 倾覆稳定性验算\n");
-  return QingFu_Common(m);
+  return m->m_nJiChuLeiXing == 4 ? QingFu_MaoZhuang(m) : QingFu_Common(m);
 }
 
 int CDTQ_JiSuan_XieHeBan::DiJi_YanSuan(CDTQ_XieHeBan* m) {
-  if (m_pBook) fprintf_stored(m_pBook, "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
-  return DiJi_QingXie(m, m->m_fJiDiPoLv, m_fYt - m_fY8);
+  if (m->m_nJiChuLeiXing == 4) {
+    if (m_pBook) fprintf_stored(m_pBook, "(三) 地基应力及偏心距验算\n");
+    return DiJi_MaoZhuang(m);
+  }
+  const bool fill = m->m_nJiChuLeiXing == 3;
+  if (m_pBook)
+    fprintf_stored(m_pBook, fill ? "(三) 地基应力及偏心距验算\n    基础类型为换填土式，验算墙底偏心距及压应力\n"
+                                 : "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
+  int ok = DiJi_QingXie(m, m->m_fJiDiPoLv, m_fYt - m_fY8);
+  if (fill && m_strError.IsEmpty()) {
+    const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+    float p, pa;
+    m_bHuanTian_GK[k] = Murus_HuanTianTu_YanSuan(*this, m, m_pBook, m_fN[k], m_fXt, m_fYt, m_fX8, m_fY8, p, pa);
+    m_fRongXu_HuanTian[k] = pa;
+    ok = ok && m_bHuanTian_GK[k];
+  }
+  return ok;
 }
 
-int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
+int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, int& ok) {
+  const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  auto c = std::make_unique<CDTQ_XieHeBan>(*m);
   m_strError.Empty();
-  auto base = std::make_unique<CDTQ_XieHeBan>(wall);
-  const char* refused = nullptr;
-  if (!base->IsDataValid()) refused = "卸荷板式挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
-    refused = "卸荷板式挡土墙：水位高于墙顶的计算尚未提供。";
-  else if (base->m_bFenCengTianTu) refused = "卸荷板式挡土墙：分层填土的计算尚未提供。";
-  else if (base->m_nJiChuLeiXing != 0) refused = "卸荷板式挡土墙：该墙下基础形式的计算尚未提供。";
-  else if (base->m_bTuSun && base->m_nTuSunSheJi) refused = "卸荷板式挡土墙：凸榫设计尚未提供，请给定凸榫尺寸。";
-  else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "卸荷板式挡土墙：附加力的计算尚未提供。";
-  else if (base->m_bZTWD) refused = "卸荷板式挡土墙：整体稳定验算尚未提供。";
-  else if (base->m_nJiSuanMuBiao == 1) refused = "卸荷板式挡土墙：自动设计尚未提供。";
-  if (refused) {
-    m_strError = refused;
-    tell_error(1, refused);
+  if (book) fprintf_stored(book, "(五) 上墙截面强度验算\n");
+  ok = JieMian_YanSuan_Shang(c.get(), 0);
+  if (!ok && !m_strError.IsEmpty()) return 0;
+  if (book) fprintf_stored(book, "(六) 卸荷板底截面强度验算\n");
+  *c = *m;
+  ok = JieMian_YanSuan_XieHeBanDi(c.get(), 1) && ok;
+  if (!m_strError.IsEmpty()) return 0;
+  if (book) fprintf_stored(book, "(七) 卸荷板嵌固点墙体斜截面强度验算\n");
+  *c = *m;
+  ok = JieMian_YanSuan_Xie(c.get(), 2) && ok;
+  if (!m_strError.IsEmpty()) return 0;
+  if (book) fprintf_stored(book, "(八) 墙底截面强度验算\n");
+  *c = *m;
+  ok = JieMian_YanSuan(c.get(), m->m_fH, m->m_fH, 3) && ok;
+  if (!m_strError.IsEmpty()) return 0;
+  if (m->Get_TaiJieNum() <= 0) return 1;
+  // The wall above the step top carries the thrust of its own height, found on a calculation of
+  // its own so that the whole wall's thrust stays for the shelf.
+  if (book) fprintf_stored(book, "(九) 台顶截面强度验算\n");
+  auto b = std::make_unique<CDTQ_XieHeBan>(*m);
+  const float h = m->m_fH - (b->m_fH1 + b->m_fH2);
+  b->m_fH = h, b->m_bTaiJie = 0, b->m_fJiDiPoLv = 0, b->m_bTuSun = 0, b->m_fB3 = b->m_fH3 = 0;
+  auto s = std::make_unique<CDTQ_JiSuan_XieHeBan>(*this);
+  s->m_bSecondPoLie = 0;
+  if (!s->LiXi_JiSuan(b.get(), nullptr) ||
+      !(b->m_nTuYaLiFangFa == 0 ? s->Cal_TYL_KuLun(code, b.get(), book) : s->Cal_TYL_LangKen(code, b.get(), book)) ||
+      !s->LiXi_JiSuan(b.get(), nullptr)) {
+    m_strError = s->m_strError;
     return 0;
   }
-  m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
-  if (!Check_GongKuangShu(m_nGK)) return 0;
-  CWallBook own;
-  if (!book && (book = own.Open(base.get(), "卸荷板式"))) base->Out_TiaoJian(book);
+  if (book) fprintf_stored(book, "  [强度验算]\n");
+  *c = *m;
+  const int ok4 = s->JieMian_YanSuan(c.get(), h, h, 4);
+  if (!ok4 && !s->m_strError.IsEmpty()) {
+    m_strError = s->m_strError;
+    return 0;
+  }
+  const int k = 4;
+  m_fJM_Y[k] = s->m_fJM_Y[k], m_fJM_B[k] = s->m_fJM_B[k], m_fJM_e[k] = s->m_fJM_e[k], m_fJM_Zn[k] = s->m_fJM_Zn[k];
+  m_fJM_SigmaMian[k] = s->m_fJM_SigmaMian[k], m_fJM_SigmaBei[k] = s->m_fJM_SigmaBei[k], m_fJM_Tao[k] = s->m_fJM_Tao[k];
+  m_bJM_PianXin[k] = s->m_bJM_PianXin[k], m_bJM_Ya[k] = s->m_bJM_Ya[k], m_bJM_La[k] = s->m_bJM_La[k];
+  m_bJM_Jian[k] = s->m_bJM_Jian[k], m_bJM_XieJian[k] = s->m_bJM_XieJian[k], m_bJM[k] = s->m_bJM[k];
+  m_fZuHe_JM_e[z][k] = s->m_fZuHe_JM_e[z][k], m_fZuHe_JM_Ya[z][k] = s->m_fZuHe_JM_Ya[z][k];
+  m_fZuHe_JM_La[z][k] = s->m_fZuHe_JM_La[z][k], m_fZuHe_JM_Jian[z][k] = s->m_fZuHe_JM_Jian[z][k];
+  m_bZuHe_JM[z][k] = s->m_bZuHe_JM[z][k];
+  ok = ok && ok4;
+  return 1;
+}
+
+int CDTQ_JiSuan_XieHeBan::YanSuan_All(CDTQ_XieHeBan* base, FILE* book, SheJiFlags& fl) {
+  fl = SheJiFlags();
   m_pBook = book;
+  m_bJieMianOK = 1;
+  Murus_RongXuYingLi_QiTi(*base, m_fRY_Ya, m_fRY_Jian, m_fRY_La);
   int all = 1;
   auto m = std::make_unique<CDTQ_XieHeBan>(*base);
   for (int k = 0; k < m_nGK; ++k) {
@@ -478,18 +525,90 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
     if (!(m->m_nTuYaLiFangFa == 0 ? Cal_TYL_KuLun(m_nCode[k], m.get(), book)
                                   : Cal_TYL_LangKen(m_nCode[k], m.get(), book)))
       return 0;
-    Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
+    // Design attempts draw nothing: only the report pass writes its drawings.
+    if (!m_bSheJiZhong) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     int ok = HuaYi_YanSuan(m.get());
-    ok = QingFu_YanSuan(m.get()) && ok;
+    fl.huaYi &= ok;
+    // Sizing the key, the combination ends with the sliding check.
+    if (base->m_bTuSun && base->m_nTuSunSheJi) {
+      all = all && ok;
+      continue;
+    }
+    const int okQ = QingFu_YanSuan(m.get());
+    fl.qingFu &= okQ;
+    ok = okQ && ok;
     m_strError.Empty();
     const int okD = DiJi_YanSuan(m.get());
     if (!okD && !m_strError.IsEmpty()) return 0;
-    if (book) fprintf_stored(book, "    截面强度验算与卸荷板设计尚未提供，本计算书不包括该部分。\n");
-    all = all && ok && okD;
+    fl.diJi &= okD;
+    if (book) fprintf_stored(book, "(四) 基础强度验算\n%s", Murus_JiChu_Text(*m));
+    int okS = 0;
+    if (!JieMian_All(m.get(), m_nCode[k], book, okS)) return 0;
+    fl.jieMian &= okS;
+    const int shelfSection = m->Get_TaiJieNum() > 0 ? 10 : 9;
+    if (book) fprintf_stored(book, "(%s) 卸荷板配筋计算\n", Get_ChineseNum(shelfSection).c_str());
+    {
+      auto c = std::make_unique<CDTQ_XieHeBan>(*m);
+      Cal_XieHeBan(c.get(), 1);
+    }
+    const int shelf = m->Get_TaiJieNum() > 0 ? 10 : 9;
+    const int okW = m->m_bZTWD && !m_bSheJiZhong ? Murus_ZTWD_YanSuan(*this, m.get(), book, k, shelf + 1, "_XHB") : 1;
+    all = all && ok && okD && okW;
+    m_bJieMianOK = m_bJieMianOK && okS;
   }
   m_bWenDingOK = all;
+  m_bAllOK = all && m_bJieMianOK;
+  return 1;
+}
+
+
+int CDTQ_JiSuan_XieHeBan::Reset_ChiCun(CDTQ_XieHeBan* m, const SheJiFlags& fl) {
+  return murus::ShelfReset(*this, m, &CDTQ_XieHeBan::m_fXieHeBanChang, fl);
+}
+
+CString CDTQ_JiSuan_XieHeBan::Prefix(const CDTQ_XieHeBan* m) const {
+  return murus::ShelfPrefix(m, m->m_fXieHeBanChang, "台宽");
+}
+
+int CDTQ_JiSuan_XieHeBan::ZiDongSheJi(CDTQ_XieHeBan* m) {
+  return murus::ShelfDesign(*this, m, &CDTQ_XieHeBan::m_fXieHeBanChang);
+}
+
+int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
+  m_strError.Empty();
+  auto base = std::make_unique<CDTQ_XieHeBan>(wall);
+  const char* refused = nullptr;
+  if (!base->IsDataValid()) refused = "卸荷板式挡土墙数据不合理，请修改相关参数后重新计算!";
+  else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
+    refused = "卸荷板式挡土墙：水位高于墙顶的计算尚未提供。";
+  else if (base->m_bFenCengTianTu) refused = "卸荷板式挡土墙：分层填土的计算尚未提供。";
+  else if (base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2)
+    refused = "卸荷板式挡土墙：该墙下基础形式的计算尚未提供。";
+  else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "卸荷板式挡土墙：附加力的计算尚未提供。";
+  if (refused) {
+    m_strError = refused;
+    tell_error(1, refused);
+    return 0;
+  }
+  m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
+  if (!Check_GongKuangShu(m_nGK)) return 0;
+  if (base->m_nJiSuanMuBiao == 1) {
+    if (!ZiDongSheJi(base.get())) return 0;
+    m_fSheJi_V = base->m_nSheJiTiaoZheng == 1 ? base->m_fBeiPo_Shang : base->m_fXieHeBanChang;
+    m_fSheJi_B1 = base->m_fB1, m_fSheJi_H1 = base->m_fH1;
+  }
+  // The echo follows the design, so that it shows the dimensions the book checks.
+  CWallBook own;
+  if (!book && (book = own.Open(base.get(), "卸荷板式"))) base->Out_TiaoJian(book);
+  SheJiFlags fl;
+  if (!YanSuan_All(base.get(), book, fl)) return 0;
   Out_Result_Worst(base.get(), book);
+  if (!(base->m_bTuSun && base->m_nTuSunSheJi)) {
+    Out_Result_Worst_JieMian(base.get(), book);
+    Out_Result_Worst_XieHeBan(book, base->Get_TaiJieNum() > 0 ? 10 : 9);
+  }
+  if (base->m_bZTWD) Murus_Out_Worst_ZTWD(*this, book, m_nGK, m_strGK, (base->Get_TaiJieNum() > 0 ? 10 : 9) + 1);
   m_pBook = nullptr;
   if (own.File() && !own.Close()) {
     m_strError = "计算书无法写出。";

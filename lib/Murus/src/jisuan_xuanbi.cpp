@@ -127,16 +127,7 @@ int DesignSlab(FILE* fp, const CDTQ_XuanBi& m, int concrete, int bar, int shear,
 }
 }  // namespace
 
-const char* CDTQ_JiSuan_XuanBi::NotYetCalculated(const CDTQ_XuanBi& m) {
-  // A wall checked without a part of its loads or resistance would pass on the
-  // unsafe side, so the routes not carried yet are refused.
-  if (m.m_bTuSun && m.m_nTuSunSheJi != 0) return "悬臂式挡土墙：凸榫的设计尚未提供。";
-  if (m.m_bTuSun && std::fabs(m.m_fJiDiPoLv) > 0.00001f) return "悬臂式挡土墙：凸榫与倾斜基底同用的计算尚未提供。";
-  if (m.m_nJiaYe != 0 && m.HaveChaoZai()) return "悬臂式挡土墙：加腋墙踵板上超载换算土柱的计算尚未提供。";
-  if (m.m_nWaiLiNum > 0) return "悬臂式挡土墙：墙上附加外力的计算尚未提供。";
-  if (m.IsChaoZaiTanXingFa() && m.HaveChaoZai()) return "悬臂式挡土墙：按弹性法计算超载土压力尚未提供。";
-  return nullptr;
-}
+const char* CDTQ_JiSuan_XuanBi::NotYetCalculated(const CDTQ_XuanBi&) { return nullptr; }
 
 int CDTQ_JiSuan_XuanBi::Set_RongXuYingLi(CDTQ_XuanBi* m) {
   m_nConcrete = m->m_nHNTDengJi, m_nBarMain = m->m_nZongJin, m_nBarShear = m->m_nKangJian;
@@ -168,11 +159,32 @@ int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
   const float shown = method > 0 ? Hc + m_TuYaLi_LangKen.Get_JXQB_y(m) : Hc;
   Line(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, kName[method]);
   Reset_h0_bDiZheng(c, m, Hc, x[5] - b, y[5], m->Get_H_Qiang(), 0);
+  // Surcharges taken by the elastic method press on the stem and on the heel by their own
+  // spread through the fill; the wedge then carries the fill alone.
+  m_TuYaLi.Ini_TYL_CZTXF();
+  const bool elastic = m->IsChaoZaiTanXingFa() && m->HaveChaoZai();
+  float Ph = 0, zPh = 0, Pv = 0, xPv = 0;
+  if (elastic) {
+    const float Hs = m->m_fH - m->m_fDH1;
+    Cal_ChaoZaiTuYaLi(m, Hs);
+    Ph = m_TuYaLi.m_TYL_CZTXF[0].m_fBiLi, zPh = m_TuYaLi.m_TYL_CZTXF[0].m_fZy;
+    Line(m_pFile, "\t按弹性法计算超载产生的作用在立面板上的水平土压力合力为%.3fkN，作用点距墙顶竖向距离为%.3fm。\n", Ph, zPh);
+    const float L = m->m_fDL1 + (BackHaunch(*m) ? m->m_fYB2 : 0.0f);
+    const float dx = x[2] - x[1] - (m->m_bPoQiQiangBei ? m->Get_X0Po(m->m_fPoQiShenDu) : 0.0f);
+    Cal_ChaoZaiTuYaLi_V(m, L, Hs, dx);
+    Pv = m_TuYaLi.m_TYL_CZTXF[1].m_fBiLi, xPv = m_TuYaLi.m_TYL_CZTXF[1].m_fZy;
+    Line(m_pFile, "\t按弹性法计算超载产生的作用在墙踵板上的竖向土压力合力为%.3fkN，作用点距墙踵点水平距离为%.3fm。\n", Pv,
+         L - xPv);
+  }
   // The imaginary back is a plane in the fill: the fill's own friction acts on it.
   auto e = std::make_unique<CDTQ_XuanBi>(*m);
   if (m->m_fDL1 > 0.00001f) e->m_fQiangBei_Delta = e->m_fTianTu_Fai;
+  if (elastic)
+    for (int i = 0; i < std::clamp(e->m_nPoXianNum, 0, static_cast<int>(CDTQ_Base::kMaxPoXian)); ++i)
+      e->m_PoXian[i].m_nTuZhuNum = 0;
   m_fAlfa = alfa, m_fDelta = e->m_fQiangBei_Delta * kPi / 180;
   float Ea, Ex, Ey, Zy;
+  m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
   if (!CDTQ_JiSuan::Cal_TuYaLi(e.get(), Hc, alfa, x[5], Ea, Ex, Ey, Zy)) return 0;
   m_fTheta2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
   if (method == 0) {
@@ -185,6 +197,20 @@ int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
     m_fZx_C = x[5] - x[6];
   }
   Line(m_pFile, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", Ea, Ex, Ey, Zy);
+  if (elastic) {
+    // The elastic pressures join the wedge's diagrams and its resultant.
+    const float angle = m_bDiErPoLieMian ? m_TuYaLi2.m_fLiJiao2[0] : m_TuYaLi.m_fLiJiao1[0];
+    for (int mode = 0; mode < 2; ++mode) {
+      TYL_FENBU& d = m_TuYaLi.m_TYL_CZTXF[2 + mode];
+      int n = 0;
+      Merge_TYL(n, d.m_fZ, d.m_fP_Shang, d.m_fP_Xia, angle, mode);
+      d.m_nNum = n;
+    }
+    const float Ex2 = Ex + Ph, Ey2 = Ey + Pv;
+    Zy = Ex2 > 0.00001f ? (Ex * Zy + (Hc - zPh) * Ph) / Ex2 : Zy;
+    if (Ey2 > 0.00001f) m_fZx_C = (Ey * m_fZx_C + (x[2] - x[6] + xPv) * Pv) / Ey2;
+    Ex = Ex2, Ey = Ey2, Ea = std::hypot(Ex, Ey);
+  }
   const float f = static_cast<float>(m_bZH_TuYaLi);
   m_fEa_C = Ea * f, m_fEx_C = Ex * f, m_fEy_C = Ey * f, m_fZy_C = Zy;
   return 1;
@@ -303,7 +329,10 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
   // Surcharge columns standing over that soil.
   const float xEnd = method != 0 ? x[5] - b : (hasR ? R.x - b : 0.0f);
   float cx = 0, cy = 0;
-  const float Gz = Get_TuZhu_G_InQB(m, xEnd, m_TuYaLi_LangKen.Get_Beita_TianLiao(m, 0), cx, cy, 0, hasR ? 1 : 0);
+  // Surcharges taken by the elastic method reach the heel as the vertical pressure of the thrust.
+  const bool elastic = m->IsChaoZaiTanXingFa() && m->HaveChaoZai();
+  const float Gz =
+      elastic ? 0.0f : Get_TuZhu_G_InQB(m, xEnd, m_TuYaLi_LangKen.Get_Beita_TianLiao(m, 0), cx, cy, 0, hasR ? 1 : 0);
   if (Gz > 0) {
     cx += b;
     Line(fp,
@@ -335,6 +364,18 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
     if (m_fWSoilHeel > 0.001f)
       Line(fp, "    墙踵悬挑板上的土重(不包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fWSoilHeel,
            m_fXSoilHeel, m_fWSoilHeel > 0.00001f ? (Wd * yd + Ww * ys) / m_fWSoilHeel : p3.y);
+    // The surcharge standing over that part of the heel: the columns out to the back's end
+    // less those short of the haunch's end.
+    if (Gz > 0 && p3.x - b < xEnd) {
+      float nx = 0, ny = 0;
+      const float Gn = Get_TuZhu_G_InQB(m, p3.x - b, m_TuYaLi_LangKen.Get_Beita_TianLiao(m, 0), nx, ny, 0, hasR ? 1 : 0);
+      const float Gh = Gz - Gn;
+      if (Gh > 0.00001f) {
+        const float xh = (Gz * cx - Gn * (nx + b)) / Gh, G = m_fWSoilHeel + Gh;
+        m_fXSoilHeel = (m_fWSoilHeel * m_fXSoilHeel + Gh * xh) / G, m_fWSoilHeel = G;
+        Line(fp, "    墙踵悬挑板上的超载换算土柱重 = %.3f(kN) 重心X坐标 %.3f(相对于墙面坡上角点)\n", Gh, xh);
+      }
+    }
   }
   // Soil over the toe slab, depth by distance from the toe end.
   m_fWSoilToe = m_fZSoilToe = 0;
@@ -377,37 +418,54 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   const float gE = m_fFX_TuYaLi, gW = m_fFX_ShuiYaLi, gU = m_fFX_FuLi, gEQ = m_fFX_DiZhen, Fe = m_fFh;
   const float N0 = m_fG + m_fWSoil + m_fWSoilToe, SY = wf.Py + wb.Py + wu.Py, SX = wf.Px + wb.Px + wu.Px;
   const bool inclined = std::fabs(m->m_fJiDiPoLv) > 0.00001f;
+  const AddedForces a = GetAddedForces(*m, m_nCurGK, m_fXToe, m_fYToe);
   float R, T, EqR, EqT;
-  bool keyOk = true;
-  if (!inclined) {
-    R = (N0 + m_fEy_C) * f - SY * f, T = m_fEx_C - wb.Px - wf.Px + Fe;
-    if (m->m_bTuSun) {
-      // The key under the base: friction behind its front and its passive force in front.
-      Line(m_pFile, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
-      float N, M;
-      Get_W_and_M(m, N, M);
-      N -= SY;
-      M += (m_fYToe - m_fYHeel) * m_fEx_C + WaterMoment({&wf, &wb, &wu}, m_fXToe, m_fYToe) - (m_fYFh - m_fYToe) * Fe;
-      Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", m_fB);
-      Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
-      bool acts = false;
-      float Rk = 0;
-      if (KeyOnBase(*this, m_pFile, *m, N, M, m_fB, f, m->m_fDiJi_Fai, Rk, acts) && acts) {
-        R = Rk;
-        keyOk = m_bTuSunQiangDu_OK != 0;
-      }
+  bool keyOk = true, keyActs = false;
+  float Rk = 0;
+  // A key still to be designed: the base is first checked without it, as a level base.
+  const bool keyDesign = m->m_bTuSun && m->m_nTuSunSheJi == 1;
+  auto baseNM = [&](float& N, float& M) {
+    Get_W_and_M(m, N, M);
+    N += a.Ya - SY;
+    M += (m_fYToe - m_fYHeel) * m_fEx_C + WaterMoment({&wf, &wb, &wu}, m_fXToe, m_fYToe) - (m_fYFh - m_fYToe) * Fe +
+         a.Mr - a.Mo;
+  };
+  if (keyDesign) Line(m_pFile, "    无凸榫时滑动稳定性验算：\n");
+  if (m->m_bTuSun && !keyDesign) {
+    // The key under the base: friction behind its front and its passive force in front.
+    Line(m_pFile, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
+    float N, M;
+    baseNM(N, M);
+    Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", m_fB);
+    Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+    bool acts = false;
+    if (KeyOnBase(*this, m_pFile, *m, N, M, m_fB, f, m->m_fDiJi_Fai, Rk, acts) && acts) {
+      keyActs = true;
+      keyOk = m_bTuSunQiangDu_OK != 0;
     }
-    EqR = (gE * m_fEy_C + 1.1f * N0) * f - ((wf.Py + wb.Py) * gW + wu.Py * gU) * f;
-    EqT = gE * m_fEx_C - (wb.Px + wf.Px) * gW + gEQ * Fe;
+  }
+  // A key that acts holds the wall whatever the base's slope; one that does not leaves the
+  // base to hold it as it lies, inclined base with its water, seismic and added forces.
+  if (!inclined || keyActs || keyDesign) {
+    R = keyActs ? Rk : (N0 + m_fEy_C) * f - SY * f, T = m_fEx_C - SX + Fe;
+    SlideWithAdded(a, f, T, R, keyActs);
+    EqR = (gE * m_fEy_C + 1.1f * N0) * f - ((wf.Py + wb.Py) * gW + wu.Py * gU) * f + a.Yd * f;
+    EqT = gE * m_fEx_C - (wb.Px + wf.Px) * gW + gEQ * Fe + a.Xd;
   } else {
     Line(m_pFile, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n");
     const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
     Line(m_pFile, "    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
-    const float Nv = N0 - SY, H = m_fEx_C - SX + Fe;
+    const float Nv = N0 - SY + a.Y, H = m_fEx_C - SX + Fe + a.X;
     const float Wn = Nv * c, Wt = Nv * s, En = m_fEy_C * c + H * s, Et = H * c - m_fEy_C * s;
     Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
-    R = std::max(0.0f, (Wn + En) * f), T = Et - Wt;
-    const float EqN = 1.1f * N0 - ((wf.Py + wb.Py) * gW + wu.Py * gU), EqH = gE * m_fEx_C - SX * gW + gEQ * Fe;
+    // A passive force in front, split normal to and along the base.
+    const float Epn = a.Epy * c + a.Epx * s, Ept = a.Epx * c - a.Epy * s;
+    if (std::fabs(Epn) > 0.00001f || std::fabs(Ept) > 0.00001f)
+      Line(m_pFile, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
+    R = std::max(0.0f, (Wn + En + Epn) * f), T = Et - Wt;
+    R = std::max(0.0f, R - Ept);
+    const float EqN = 1.1f * N0 - ((wf.Py + wb.Py) * gW + wu.Py * gU) + a.Yd;
+    const float EqH = gE * m_fEx_C - SX * gW + gEQ * Fe + a.Xd;
     const float EqEy = gE * m_fEy_C;
     EqR = (EqN * c + EqEy * c + EqH * s) * f, EqT = (EqH * c - EqEy * s) - EqN * s;
     if (c > 0.00001f) EqR /= c, EqT /= c;
@@ -419,6 +477,11 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   CheckLine(m_pFile, m_nHuaYi, m_nHuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n",
             Kc, m_fKc);
   m_nHuaYi = m_nHuaYi && keyOk;  // a key that breaks holds nothing
+  if (keyDesign) {
+    float N, M;
+    baseNM(N, M);
+    DesignKey(*this, m_pFile, *m, m_nHuaYi, N, M, m_fB, m_fEx_C, SX, Fe);
+  }
   const int k = m_nCurGK;
   m_fKc_GK[k] = Kc, m_fHuaYi_FC_GK[k] = EqR - EqT, m_fT_GK[k] = T, m_fR_GK[k] = R;
   if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
@@ -431,11 +494,12 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   }
   // An inclined base may also let the wall slide with the soil under it on the level through the heel.
   m_nHuaYi2 = 1, m_fT2 = m_fR2 = 0, m_fKc2_GK[k] = 0;
-  if (inclined) {
+  if (inclined && m_bSoilPlane) {
     float gs = m->m_fDiJi_Gama;
     if (m->IsJinShui() && (m_fYHeel < murus::ShuiWei_Nei(*m) || m_fYToe < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
     const float dW = 0.5f * m_fB * (m_fYToe - m_fYHeel) * gs, f2 = m->m_fDiJiMoCa2;
-    m_fT2 = m_fEx_C - SX + Fe, m_fR2 = std::max(0.0f, (N0 + m_fEy_C + dW) * f2 - SY * f2);
+    m_fT2 = m_fEx_C - SX + Fe, m_fR2 = (N0 + m_fEy_C + dW) * f2 - SY * f2;
+    SlideWithAdded(a, f2, m_fT2, m_fR2);
     Line(m_pFile, "    地基土摩擦系数 = %.3f\n", f2);
     Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", m_fT2, m_fR2);
     const float Kc2 = m_fT2 < 0 ? 1e8f : m_fR2 / std::max(m_fT2, 1e-5f);
@@ -464,12 +528,14 @@ int CDTQ_JiSuan_XuanBi::QingFu_YanSuan(CDTQ_XuanBi* m) {
   float wr, wo;
   const ShuiLi &wf = m_ShuiMian, &wb = m_ShuiBei, &wu = m_ShuiDi;
   WaterMoments({&wf, &wb, &wu}, x6, y6, wr, wo);
-  My += wr, M0 += wo + (m_fYFh - y6) * m_fFh;
+  const AddedForces a = GetAddedForces(*m, m_nCurGK, x6, y6);
+  My += wr + a.Mr, M0 += wo + (m_fYFh - y6) * m_fFh + a.Mo;
   const float Mw = ((wb.Xp - x6) * wb.Py + (wf.Xp - x6) * wf.Py) * gW + (wu.Xp - x6) * gU * wu.Py;
   if (m->m_nQingFuKaiGuan) EqO += Mw;
   else EqS -= Mw;
   EqO -= (wf.Yp - y6) * gW * wf.Px + (wb.Yp - y6) * gW * wb.Px + (wu.Yp - y6) * gW * wu.Px;
-  EqO += (m_fYFh - y6) * m_fFX_DiZhen * m_fFh;
+  EqO += (m_fYFh - y6) * m_fFX_DiZhen * m_fFh + a.Mod;
+  EqS += a.Mrd;
   Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", M0, My);
   const float K0 = My / Safe(M0);
   m_nQingFu = K0 > m_fK0;
@@ -496,21 +562,23 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
             m_fWSoilToe * m_fZSoilToe;
   float N = m_fG + m_fEy_C + m_fWSoil + m_fWSoilToe;
   float B = std::hypot(m_fXHeel - x6, m_fYHeel - y6);
-  if (std::fabs(m->m_fJiDiPoLv) > 0.00001f) {
+  const AddedForces a = GetAddedForces(*m, m_nCurGK, x6, y6);
+  // With a key the base carries the vertical forces as a level base does.
+  if (std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun) {
     if (m->m_nJiDiKuanDu == 0) {
       Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
       const float a0 = std::atan(m->m_fJiDiPoLv);
-      const float Nv = m_fG + m_fWSoil + m_fWSoilToe - SY, H = m_fEx_C - SX + m_fFh;
+      const float Nv = m_fG + m_fWSoil + m_fWSoilToe - SY + a.Ya, H = m_fEx_C - SX + m_fFh + a.Xa;
       N = Nv * std::cos(a0) + m_fEy_C * std::cos(a0) + H * std::sin(a0);
     } else {
       B = m_fXHeel - x6;
       Line(m_pFile, "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n");
-      N -= SY;
+      N += a.Ya - SY;
     }
   } else {
-    N -= SY;
+    N += a.Ya - SY;
   }
-  M += WaterMoment({&wf, &wb, &wu}, x6, y6) - (m_fYFh - y6) * m_fFh;
+  M += WaterMoment({&wf, &wb, &wu}, x6, y6) - (m_fYFh - y6) * m_fFh + a.Mr - a.Mo;
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   float sT, sH, sX, b1, b2;
   if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) return 0;
@@ -549,8 +617,10 @@ int CDTQ_JiSuan_XuanBi::JieMian_YanSuan(CDTQ_XuanBi* m, float y, int i) {
     Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fh, -yF);
     if (!m_bZH_DiZhen) Fh = 0;
   }
-  float xb, xf;
-  const float h = m->Get_B(y, xb, xf), H = m->m_fH;
+  float xb, xf, px[20], py[20];
+  m->GetQiangJiaoDian(px, py);
+  // The diagram runs down the back to the heel point, below the toe when the base is inclined.
+  const float h = m->Get_B(y, xb, xf), H = -py[5];
   const float x0 = m->m_bPoQiQiangBei ? m->m_fPoQiShenDu : 0.0f;
   const float gE = m_fFX_TuYaLi, gEQ = m_fFX_DiZhen, gW = m_fFX_ShuiYaLi;
   float E = 0, Me = 0;
@@ -563,6 +633,9 @@ int CDTQ_JiSuan_XuanBi::JieMian_YanSuan(CDTQ_XuanBi* m, float y, int i) {
   float Mw = 0, Qw = 0;
   if (m_bZH_ShuiYaLi) Get_WanJu_JianLi_Shui(m, y, Mw, Qw);
   Mk += Mw, Md += Mw * gW, Qd += Qw * gW;
+  // Added forces on the stem above the section, about its middle.
+  const AddedForces add = GetAddedForces(*m, m_nCurGK, (xb + xf) / 2, -y, -y);
+  Mk += add.Mo - add.Mr, Md += add.Mod - add.Mrd, Qd += add.Xd;
   const float kf = m_fZuHeXiShu * m->m_fZhongYaoXing;
   Qd *= kf, Md *= kf;
   Line(m_pFile, "      截面高度  H' = %.3f(m)\n", h);
@@ -589,6 +662,9 @@ int CDTQ_JiSuan_XuanBi::Cal_WM_All(CDTQ_XuanBi* m, float& M, float& N, int chara
   M += gW * WaterMoment({&m_ShuiMian, &m_ShuiBei}, m_fXToe, m_fYToe) + gU * WaterMoment({&m_ShuiDi}, m_fXToe, m_fYToe);
   N -= gW * (m_ShuiMian.Py + m_ShuiBei.Py) + gU * m_ShuiDi.Py;
   M -= gEQ * (m_fYFh - m_fYToe) * m_fFh;
+  const AddedForces a = GetAddedForces(*m, m_nCurGK, m_fXToe, m_fYToe);
+  N += k ? a.Ya : a.Yd;
+  M += k ? a.Mr - a.Mo : a.Mrd - a.Mod;
   return 1;
 }
 
@@ -724,6 +800,8 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
   CDTQ_XuanBi* A = B.get();
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_nHuaYi = HuaYi_YanSuan(A);
+  // A key design run asks the sliding check alone: the case is the key found.
+  if (A->m_bTuSun && A->m_nTuSunSheJi == 1) return m_TuSun[k].m_nState != 1;
   if (stop && !m_nHuaYi) return 0;
   Line(m_pFile, "(二) 倾覆稳定性验算\n");
   m_nQingFu = QingFu_YanSuan(A);
@@ -760,7 +838,9 @@ int CDTQ_JiSuan_XuanBi::JiSuan_OneZuhe(int c, int) {
   m_bDiZhen = s;
   m_fKc_Req[m_nCurGK] = m_fKc, m_fK0_Req[m_nCurGK] = m_fK0;
   const int ok = YanSuan(c, 0);
-  m_bOK_GK[m_nCurGK] = ok && m_nHuaYi && m_nHuaYi2 && m_nQingFu && m_nDiJi && m_nQiangZhi && m_nQiangZhong && m_nJieMian;
+  const bool keyDesign = m_pXuanBi->m_bTuSun && m_pXuanBi->m_nTuSunSheJi == 1;
+  m_bOK_GK[m_nCurGK] =
+      keyDesign ? ok : ok && m_nHuaYi && m_nHuaYi2 && m_nQingFu && m_nDiJi && m_nQiangZhi && m_nQiangZhong && m_nJieMian;
   return ok;
 }
 
@@ -914,8 +994,9 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
     m_nCurGK = i;
     if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
   }
-  Out_Result_Worst(m_pFile);
-  if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
+  // A key design run has no other results to sum up.
+  if (!(own->m_bTuSun && own->m_nTuSunSheJi == 1)) Out_Result_Worst(m_pFile);
+  if (!CloseBook(m_pFile, *own, book)) all = 0;
   m_pXuanBi = nullptr;
   return all;
 }

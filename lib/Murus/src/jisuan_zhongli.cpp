@@ -12,6 +12,7 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/numerics.h"
 #include "drawkit3d/textfile.h"
 #include "murus/slope_sections.h"
 #include "murus/tuyali.h"
@@ -336,8 +337,8 @@ int CDTQ_JiSuan_ZhongLi::Get_W_and_M(CDTQ_ZhongLi*, float& W, float& M) {
   return 1;
 }
 
-int CDTQ_JiSuan_ZhongLi::KeyResistance(CDTQ_ZhongLi* m, float& R) {
-  R = 0;
+int CDTQ_JiSuan_ZhongLi::KeyResistance(CDTQ_ZhongLi* m, float Nadd, float Madd, float& R, bool& acts) {
+  R = 0, acts = false;
   Line(m_pFile, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
   const float mu = m->m_fJiDiMoCa, B = m_fX4 - m_fX6;
   const float SY = m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py + m_ShuiDing.Py;
@@ -346,14 +347,14 @@ int CDTQ_JiSuan_ZhongLi::KeyResistance(CDTQ_ZhongLi* m, float& R) {
   Get_W_and_M(m, N, M);
   N -= SY;
   M += WaterMoment({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, m_fX6, m_fY6) -
-       m_fE_DiZhen * (m_fY_DiZhen - m_fY6);
+       m_fE_DiZhen * (m_fY_DiZhen - m_fY6) + Madd;
+  N += Nadd;
   Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", B);
   Line(m_pFile, "    墙身重力的力臂 Zw = %.3f (m)\n", Zw);
   Line(m_pFile, "    Ey的力臂 Zx = %.3f (m)\n", Zx);
   Line(m_pFile, "    Ex的力臂 Zy = %.3f (m)\n", Zy);
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   const float phi = m->m_nJiChuLeiXing == 3 ? m->m_JcHuanTianTu.m_fFai : m->m_fDiJi_Fai;
-  bool acts;
   if (!KeyOnBase(*this, m_pFile, *m, N, M, B, mu, phi, R, acts)) return 0;
   if (!acts) R = (m_fW_Qiang + m_fG_DingTu + m_fEy_C) * mu - SY * mu;
   return 1;
@@ -381,6 +382,11 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   const bool inclined = std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun;
   bool keyOk = true;
   float Ng = 0;
+  const AddedForces a = GetAddedForces(*m, m_nCurGK, m_fX6, m_fY6);
+  bool keyActs = false;
+  // A key still to be designed: the base is first checked without it.
+  const bool keyDesign = m->m_bTuSun && m->m_nTuSunSheJi == 1;
+  if (keyDesign) Line(m_pFile, "    无凸榫时滑动稳定性验算：\n");
   if (t == 4) {
     // The cap's anchor bars resist the sliding force with their tension.
     const CDTQJc_MaoZhuang& z = m->m_JcMaoZhuang;
@@ -391,20 +397,27 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     Line(m_pFile, "    单位长度内锚杆截面积 Ag = %.3f(mm2) 锚杆增加的抗滑力 Ng=%.3f(kN)\n", Ag * 1e6f, Ng);
     if (m_fAj > 0) Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
   }
-  if (m->m_bTuSun && KeyResistance(m, R)) {
+  if (m->m_bTuSun && !keyDesign && KeyResistance(m, a.Ya, a.Mr - a.Mo, R, keyActs)) {
     T = m_fEx_C + E - SX;
     keyOk = m_bTuSunQiangDu_OK != 0;
+    SlideWithAdded(a, mu, T, R, keyActs);
   } else if (!inclined) {
     R = (V0 + m_fEy_C) * mu - SY * mu, T = m_fEx_C + E - SX;
+    SlideWithAdded(a, mu, T, R);
   } else {
     // On an inclined base the forces are taken normal and along the base plane.
     Line(m_pFile, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n");
     const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
     Line(m_pFile, "    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
-    const float V = V0 - SY, H = m_fEx_C + E - SX;
+    const float V = V0 - SY + a.Y, H = m_fEx_C + E - SX + a.X;
     const float Wn = V * c, Wt = V * s, En = m_fEy_C * c + H * s, Et = H * c - m_fEy_C * s;
     Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
-    R = std::max(0.0f, (Wn + En) * mu), T = Et - Wt;
+    // A passive force in front, split normal to and along the base.
+    const float Epn = a.Epx * s + a.Epy * c, Ept = a.Epx * c - a.Epy * s;
+    if (std::fabs(a.Epx) > 0.00001f || std::fabs(a.Epy) > 0.00001f)
+      Line(m_pFile, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
+    R = std::max(0.0f, (Wn + En + Epn) * mu), T = Et - Wt;
+    R = std::max(0.0f, R - Ept);
   }
   T -= Ng;
   Line(m_pFile, "    滑移力= %.3f(kN) 抗滑力= %.3f(kN)\n", T, R);
@@ -422,10 +435,10 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     const float Xd = (m_ShuiMian.Px + m_ShuiBei.Px) * gw + (m_ShuiDi.Px + m_ShuiDing.Px) * gb;
     float res, drv;
     if (!inclined) {
-      res = (gq * m_fEy_C + 1.1f * V0) * mu - Yd * mu, drv = gq * m_fEx_C + ge * E - Xd;
+      res = (gq * m_fEy_C + 1.1f * V0) * mu - Yd * mu + a.Yd * mu, drv = gq * m_fEx_C + ge * E - Xd + a.Xd;
     } else {
       const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
-      const float Vd = 1.1f * V0 - Yd, Hd = gq * m_fEx_C - Xd + ge * E, Eyd = gq * m_fEy_C;
+      const float Vd = 1.1f * V0 - Yd + a.Yd, Hd = gq * m_fEx_C - Xd + ge * E + a.Xd, Eyd = gq * m_fEy_C;
       res = (Vd * c + Eyd * c + Hd * s) * mu, drv = (Hd * c - Eyd * s) - Vd * s;
       if (c > 0.00001f) res /= c, drv /= c;
     }
@@ -441,6 +454,14 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     }
   }
 
+  if (keyDesign) {
+    float N, M;
+    Get_W_and_M(m, N, M);
+    N += a.Ya - SY;
+    M += WaterMoment({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, m_fX6, m_fY6) - E * (m_fY_DiZhen - m_fY6) + a.Mr -
+         a.Mo;
+    DesignKey(*this, m_pFile, *m, ok, N, M, m_fX4 - m_fX6, m_fEx_C, SX, E);
+  }
   // An inclined base may also let the wall slide with the soil wedge under it
   // on the level plane through the toe.
   m_bHuaDong2_OK = 1, m_fT2 = m_fR2 = 0, m_fKc2 = 0;
@@ -458,6 +479,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     if (m->IsJinShui() && (hy < murus::ShuiWei_Nei(*m) || ty < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
     const float Ws = Bx * h / 2 * gs, V2 = V0 + m_fEy_C;
     m_fT2 = m_fEx_C + E - SX, m_fR2 = (V2 + Ws) * mu2 - SY * mu2;
+    SlideWithAdded(a, mu2, m_fT2, m_fR2);
     Line(m_pFile, t == 3 ? "\t  换填土摩擦系数 = %.3f\n" : "\t  地基土摩擦系数 = %.3f\n", mu2);
     Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", m_fT2, m_fR2);
     m_fKc2 = m_fT2 < 0 ? 1e8f : m_fR2 / std::max(m_fT2, 1e-5f);
@@ -535,7 +557,8 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   float Ms = (Zw + dx) * m_fW_Qiang + (Zx + dx) * m_fEy_C + (dx + Xj) * m_fWj + (dx + a) * m_fG_DingTu + Mmao;
   float wr, wo;
   WaterMoments({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, xr, yr, wr, wo);
-  Ms += wr, Mo += wo + (m_fY_DiZhen - yr) * m_fE_DiZhen;
+  const AddedForces added = GetAddedForces(*m, m_nCurGK, xr, yr);
+  Ms += wr + added.Mr, Mo += wo + (m_fY_DiZhen - yr) * m_fE_DiZhen + added.Mo;
   Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", Mo, Ms);
   const float K0 = Ms / Safe(Mo);
   m_fK0_GK[m_nCurGK] = K0;
@@ -553,7 +576,8 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   else R -= Vw;
   O -= gb * ((m_ShuiDing.Yp - yr) * m_ShuiDing.Px + (m_ShuiDi.Yp - yr) * m_ShuiDi.Px) +
        gw * ((m_ShuiBei.Yp - yr) * m_ShuiBei.Px + (m_ShuiMian.Yp - yr) * m_ShuiMian.Px);
-  O += m_fFX_DiZhen * m_fE_DiZhen * (m_fY_DiZhen - yr);
+  O += m_fFX_DiZhen * m_fE_DiZhen * (m_fY_DiZhen - yr) + added.Mod;
+  R += added.Mrd;
   m_fQingFu_FC_GK[m_nCurGK] = R - O;
   if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
     Line(m_pFile, "    倾覆稳定方程验算：");
@@ -584,24 +608,26 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   const ShuiLi* all[4] = {&m_ShuiDing, &m_ShuiDi, &m_ShuiBei, &m_ShuiMian};
   const float SX = all[0]->Px + all[1]->Px + all[2]->Px + all[3]->Px;
   const float SY = all[0]->Py + all[1]->Py + all[2]->Py + all[3]->Py;
+  const AddedForces added = GetAddedForces(*m, m_nCurGK, xr, yr);
   const float slab = t == 1 ? m->m_JcHNTDiBan.m_fXuanTiaoChang : (t == 2 || t == 4) ? dx : 0.0f;
   float B = std::hypot(m_fX4 - m_fX6, m_fY4 - m_fY6) + slab;
   if (std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun) {
     if (m->m_nJiDiKuanDu != 0) {
       // The horizontal projection of the whole base, the slab's cantilever included.
       Line(m_pFile, "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n");
-      B = m_fX4 - m_fX6 + dx, W -= SY;
+      B = m_fX4 - m_fX6 + dx, W += added.Ya - SY;
     } else {
       // Pressures over the inclined base width, from the forces normal to it.
       Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
       const float a0 = std::atan(m->m_fJiDiPoLv);
-      const float V = m_fW_Qiang + m_fG_DingTu + m_fWj - SY, H = m_fEx_C + m_fE_DiZhen - SX;
+      const float V = m_fW_Qiang + m_fG_DingTu + m_fWj - SY + added.Ya;
+      const float H = m_fEx_C + m_fE_DiZhen - SX + added.Xa;
       W = (V + m_fEy_C) * std::cos(a0) + H * std::sin(a0);
     }
   } else {
-    W -= SY;
+    W += added.Ya - SY;
   }
-  M += WaterMoment({all[0], all[1], all[2], all[3]}, xr, yr) - (m_fY_DiZhen - yr) * m_fE_DiZhen;
+  M += WaterMoment({all[0], all[1], all[2], all[3]}, xr, yr) - (m_fY_DiZhen - yr) * m_fE_DiZhen + added.Mr - added.Mo;
   m_fB_JiDi = B, m_fN_C = W, m_fM_C = M;
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", W, M);
   float sT, sH, sX, b1, b2;
@@ -630,6 +656,7 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
     f.Set_TaiJie_BH(m_fX4 - m_fX6);
     const float w = f.m_fB[std::clamp(f.m_nJieShu, 1, CDTQJc_TaiJie::kMax) - 1], Zn = M / W;
     const bool wok = w >= 1.25f * Zn;
+    m_bJieKuan_OK = wok, m_fZn_JiDi = Zn;
     CheckLine(m_pFile, wok,
               wok ? "    最下一阶台阶宽度验算满足:   宽度=%.3f >= 1.25*%.3f = %.3f(m)\n"
                   : "    最下一阶台阶宽度验算不满足:  宽度=%.3f < 1.25*%.3f = %.3f(m)\n",
@@ -695,28 +722,30 @@ int CDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CDTQ_ZhongLi* m) {
   const float b1 = s.m_fXuanTiaoChang, L = m_fX4 - m_fX6, dx = m_fDx_JiChu, dy = m_fDy_JiChu;
   const float xr = m_fX6 - dx, yr = m_fY6 - dy, E = m_fE_DiZhen;
   const float W = m_fW_Qiang, Wj = m_fWj, G = m_fG_DingTu;
+  const AddedForces a = GetAddedForces(*m, m_nCurGK, xr, yr);
   float B, N, H, Nd;
   if (std::fabs(m->m_fJiDiPoLv) <= 0.00001f) {
     B = b1 + L;
-    N = W + Wj + m_fEy_C + G - Yw, H = m_fEx_C + E - Xw;
-    Nd = g0psi * ((W + Wj) * gG + gQ * m_fEy_C + g2 * m_fG_DingTu0 + g3 * m_fG_TuXie - Vdw);
+    N = W + Wj + m_fEy_C + G - Yw + a.Ya, H = m_fEx_C + E - Xw + a.Xa;
+    Nd = g0psi * ((W + Wj) * gG + gQ * m_fEy_C + g2 * m_fG_DingTu0 + g3 * m_fG_TuXie - Vdw + a.Yd);
   } else {
     Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
     const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), sn = std::sin(a0);
     B = std::hypot(m_fX4 - m_fX6, m_fY4 - m_fY6) + b1;
-    const float V = W + G + Wj - Yw, Hh = m_fEx_C + E - Xw;
+    const float V = W + G + Wj - Yw + a.Ya, Hh = m_fEx_C + E - Xw + a.Xa;
     N = (V + m_fEy_C) * c + Hh * sn;
     H = Hh * c - (m_fEy_C + V) * sn;  // along the base
-    const float Vd = g3 * m_fG_TuXie + g2 * m_fG_DingTu0 + (W + Wj) * gG - Vdw, Eyd = gQ * m_fEy_C;
-    const float Hd = gE * E - Xdw + gQ * m_fEx_C;
+    const float Vd = g3 * m_fG_TuXie + g2 * m_fG_DingTu0 + (W + Wj) * gG - Vdw + a.Yd, Eyd = gQ * m_fEy_C;
+    const float Hd = gE * E - Xdw + gQ * m_fEx_C + a.Xd;
     Nd = g0psi * ((Vd + Eyd) * c + Hd * sn);
   }
   const float Zw = m_fXc_Qiang - m_fX6, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi(), Xj = m_fXj - m_fX6;
   float M = (Zw + dx) * W + (dx + Zx) * m_fEy_C - (Zy + dy) * m_fEx_C + (dx + Xj) * Wj + (dx + m_fX_DingTu - m_fX6) * G;
-  M += WaterMoment({&f, &b, &d, &p}, xr, yr) - (m_fY_DiZhen - yr) * E;
+  M += WaterMoment({&f, &b, &d, &p}, xr, yr) - (m_fY_DiZhen - yr) * E + a.Mr - a.Mo;
   float Md = gG * ((Zw + dx) * W + (dx + Xj) * Wj) + gQ * ((dx + Zx) * m_fEy_C - (Zy + dy) * m_fEx_C) +
              g2 * m_fG_DingTu0 * (dx + m_fX_DingTu0 - m_fX6) + g3 * m_fG_TuXie * (dx + m_fX_TuXie - m_fX6);
   Md += gw * WaterMoment({&f, &b}, xr, yr) + gb * WaterMoment({&d, &p}, xr, yr) - gE * E * (m_fY_DiZhen - yr);
+  Md += a.Mrd - a.Mod;
   Md *= g0psi;
   m_fNd_JiChu = Nd, m_fMd_JiChu = Md;
   // A slab that no force presses on has no pressure to check; the input cannot be calculated.
@@ -808,8 +837,10 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   float Gs = offBack ? m_fG_DingTu0 : m_fG_DingTu, Xs = offBack ? m_fX_DingTu0 : m_fX_DingTu;
   if (offBack && m_fG_MaoGan > 0) Xs = (Gs * Xs + m_fG_MaoGan * m_fX_MaoGan) / (Gs + m_fG_MaoGan), Gs += m_fG_MaoGan;
   const float Mw = WaterMoment({&wf, &wb}, x[6], y[6]) - (b + yE) * FE;
-  const float M = Ws * Zw + Ey * Zx - Zy * m_fEx_C + (Xs - x[6]) * Gs + Mw;
-  const float N = Ws + Ey + Gs - wf.Py - wb.Py;
+  // Only the added forces acting on the part above the section load it.
+  const AddedForces a = GetAddedForces(*m, m_nCurGK, x[6], y[6], -b);
+  const float M = Ws * Zw + Ey * Zx - Zy * m_fEx_C + (Xs - x[6]) * Gs + Mw + a.Mr - a.Mo;
+  const float N = Ws + Ey + Gs - wf.Py - wb.Py + a.Ya;
   const float Zn = M / N, e = B / 2 - Zn;
   const int k = m_nCurGK;
   Line(m_pFile, "      作用于验算截面的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
@@ -834,7 +865,8 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
               -lo, m_fLa * m_fTiGao_La);
   }
   Line(m_pFile, "    切向应力检算:\n");
-  const float tau = (m_fEx_C + FE - m->m_fQiTiMoCa * N) / B - (wf.Px + wb.Px + wd.Px + wt.Px) / B;
+  // The same forces as the normal stresses: the allowable stresses are of unfactored loads.
+  const float tau = (m_fEx_C + FE - m->m_fQiTiMoCa * N + a.Xa) / B - (wf.Px + wb.Px + wd.Px + wt.Px) / B;
   const bool jok = tau <= m_fJian * m_fTiGao_Jian;
   CheckLine(m_pFile, jok,
             jok ? "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
@@ -851,6 +883,7 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   Md += (m_fX_MaoGan - x[6]) * m_fG_MaoGan, Nd += m_fG_MaoGan;  // the anchors at their own value
   Md += gw * WaterMoment({&wf, &wb}, x[6], y[6]) - m_fFX_DiZhen * (b + yE) * FE;
   Nd -= gw * (wf.Py + wb.Py);
+  Md += a.Mrd - a.Mod, Nd += a.Yd;
   Md *= m_fZuHeXiShu, Nd *= m_fZuHeXiShu;
   const float ed = B / 2 - Md / Nd, ak = Get_alfak(ed, B), beta = 2 * b / B;
   float den = 1 + m->m_fAlphaS * beta * (beta - 3) * (1 + 16 * (e / B) * (e / B));
@@ -877,12 +910,17 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   auto B = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
   float x[100], y[100];
   B->GetQiangJiaoDian(x, y);
-  const float H = -B->m_fZhongY, alfa0 = std::atan(B->m_fBeiPo);
+  const float alfa0 = std::atan(B->m_fBeiPo);
+  // Earth pressure from the foundation's base: the back reaches down through the slab or cap,
+  // and the thrust's height is then told above the foot of the wall's back as every lever takes it.
+  const int ft = B->m_nJiChuLeiXing;
+  const float tf = B->m_bJiChuDiQiSuan && (ft == 1 || ft == 4) ? FoundationHeight(*B) : 0.0f, H = -B->m_fZhongY + tf;
   float Ea, Ex, Ey, Zy;
-  Reset_h0_bDiZheng(c, B.get(), H, B->m_fZhongX - x[1], B->m_fZhongY, H, 0);
+  Reset_h0_bDiZheng(c, B.get(), H, B->m_fZhongX - x[1], B->m_fZhongY - tf, H, 0);
+  m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
   if (!Cal_TuYaLi(B.get(), H, alfa0, B->m_fZhongX, Ea, Ex, Ey, Zy)) return 0;
   const float f = static_cast<float>(m_bZH_TuYaLi);
-  m_fEa_C = Ea * f, m_fEx_C = Ex * f, m_fEy_C = Ey * f, m_fZy_C = Zy;
+  m_fEa_C = Ea * f, m_fEx_C = Ex * f, m_fEy_C = Ey * f, m_fZy_C = Zy - tf;
   m_fSita2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
   const int k = m_nCurGK;
   m_fEa_GK[k] = m_fEa_C, m_fEx_GK[k] = m_fEx_C, m_fEy_GK[k] = m_fEy_C, m_fZy_GK[k] = Zy;
@@ -892,10 +930,14 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   if (!stop)
     WriteCaseDrawing(*this, B.get(), H, (std::string("%s") + m_szSuffix + "_TYL%d.DXF").c_str(), k + 1,
                      m_strGK[k].GetString(),
-                     m_bDiErPoLieMian ? "全墙的土压力(出现第二破裂面)" : "全墙的土压力(只有第一破裂面)");
+                     m_nTuYaLiFangFa != 0 ? "全墙的土压力"
+                     : m_bDiErPoLieMian   ? "全墙的土压力(出现第二破裂面)"
+                                          : "全墙的土压力(只有第一破裂面)");
   auto A = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_bHuaDong_OK = HuaYi_YanSuan(A.get());
+  // A key design run asks the sliding check alone: the case is the key found.
+  if (m_pZhongLi->m_bTuSun && m_pZhongLi->m_nTuSunSheJi == 1) return m_TuSun[k].m_nState != 1;
   if (stop && !m_bHuaDong_OK) return 0;
   *A = *m_pZhongLi;
   Line(m_pFile, "(二) 倾覆稳定性验算\n");
@@ -911,7 +953,24 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   if (stop && !m_bJiChu_OK) return 0;
   *A = *m_pZhongLi;
   Line(m_pFile, "(五) 墙底截面强度验算\n");
-  m_bJieMian_OK = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
+  if (tf > 0) {
+    // The wall's own section takes the thrust on the wall alone.
+    *B = *m_pZhongLi;
+    B->GetQiangJiaoDian(x, y);
+    const float Hw = -B->m_fZhongY;
+    float sEa, sEx, sEy, sZy;
+    const float kept[5] = {m_fEa_C, m_fEx_C, m_fEy_C, m_fZy_C, m_fSita2};
+    const int keptPlane = m_bDiErPoLieMian;
+    if (!Cal_TuYaLi(B.get(), Hw, alfa0, B->m_fZhongX, sEa, sEx, sEy, sZy)) return 0;
+    m_fEa_C = sEa * f, m_fEx_C = sEx * f, m_fEy_C = sEy * f, m_fZy_C = sZy;
+    m_fSita2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+    *A = *m_pZhongLi;
+    m_bJieMian_OK = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
+    m_fEa_C = kept[0], m_fEx_C = kept[1], m_fEy_C = kept[2], m_fZy_C = kept[3], m_fSita2 = kept[4];
+    m_bDiErPoLieMian = keptPlane;
+  } else {
+    m_bJieMian_OK = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
+  }
   if (m_pZhongLi->Get_TaiJieNum() > 0 && !(stop && !m_bJieMian_OK)) {
     // Above the toe steps the section carries only the thrust over its own height.
     Line(m_pFile, "(六) 台顶截面强度验算\n");
@@ -936,6 +995,68 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
 int CDTQ_JiSuan_ZhongLi::Ini_JieMian() {
   CDTQ_ZhongLi* m = m_pZhongLi;
   m->m_fB_Ding = 0.5f, m->m_fB1 = m->m_fH1 = m->m_fB2 = m->m_fH2 = 0;
+  if (m->m_nJiChuLeiXing == 2) {
+    m_bJieKuan_OK = 1, m->m_JcTaiJie.m_nJieShu = 0;
+    return Cal_TaiJieChiCun();
+  }
+  return 1;
+}
+
+namespace {
+// A length in metres rounded in millimetres to a multiple of step, with extra millimetres added first.
+float RoundMm(float v, float step, float extra) {
+  float mm = v * 1000 + extra;
+  Engineering_mode(mm, step);
+  return mm / 1000;
+}
+}  // namespace
+
+int CDTQ_JiSuan_ZhongLi::Cal_TaiJieChiCun() {
+  CDTQ_ZhongLi* m = m_pZhongLi;
+  CDTQJc_TaiJie& f = m->m_JcTaiJie;
+  float x[100], y[100];
+  m->GetQiangJiaoDian(x, y);
+  const float B0 = x[4] - x[6];
+  const float th = std::clamp(m_fSita_TaiJie * kPi / 180, 0.00001f, 1.553343f), t = std::tan(th);
+  const float r = f.m_fD1 + f.m_fJinBian + B0 - f.m_fD2, m1 = f.m_fJiXiongPoDu;
+  // The spread line must meet the chest slope below the wall: otherwise no height reaches it.
+  if (!(1 - t * m1 > 0.00001f) || !(r > 0)) {
+    m_strError = "台阶式基础：扩散角与基胸坡度或基础尺寸不能构成台阶，无法设计台阶尺寸。";
+    return 0;
+  }
+  const float Ht = RoundMm(t * r / (1 - t * m1), 100, 5), Bb = B0 + f.m_fJinBian + Ht * m1;
+  float wmin = 1.5f;
+  if (!m_bJieKuan_OK && 1.25f * m_fZn_JiDi > 1.5f) wmin = 1.25f * m_fZn_JiDi;
+  const int had = std::clamp(f.m_nJieShu, 0, CDTQJc_TaiJie::kMax);
+  if (had > 0) {
+    const int n = Ht <= 2.5f ? 1 : Ht <= 5 ? 2 : 3;
+    // A wider lowest step chosen before stays the least width.
+    if (n == had && f.m_fB[had - 1] > wmin) wmin = f.m_fB[had - 1];
+  }
+  auto steps = [&](int n) {
+    f.m_nJieShu = n;
+    for (int i = 0; i < n; ++i) f.m_fH[i] = RoundMm(Ht / n, 50, 5);
+    if (n == 1) return;
+    const float w = RoundMm(Bb / n, 10, 0);
+    for (int i = 0; i < n - 1; ++i) f.m_fB[i] = w;
+    if (w < wmin) {
+      const float rest = n == 2 ? Bb - wmin : RoundMm((Bb - wmin) / 2, 10, 0);
+      for (int i = 0; i < n - 1; ++i) f.m_fB[i] = rest;
+    }
+  };
+  if (Ht <= 2.5f) steps(1);
+  else if (Ht <= 5) steps(Bb >= wmin + 0.5f ? 2 : 1);
+  else steps(Bb < wmin + 0.5f ? 1 : Bb < wmin + 1.0f ? 2 : 3);
+  f.Set_TaiJie_BH(B0);
+  // Each anchor keeps its depth within its own step; those without a step go below the foundation.
+  const int na = std::clamp(f.m_nMaoGanNum, 0, CDTQJc_TaiJie::kMax), n = f.m_nJieShu;
+  const float d0 = na > 0 ? f.m_fMaoGanJuJiDing[0] : 0;
+  float above = 0, total = 0;
+  for (int i = 0; i < n; ++i) total += f.m_fH[i];
+  for (int i = 0; i < na; ++i) {
+    f.m_fMaoGanJuJiDing[i] = i < n ? d0 + above : total + 100;
+    if (i < n) above += f.m_fH[i];
+  }
   return 1;
 }
 
@@ -950,28 +1071,29 @@ int GrowToe(CDTQ_ZhongLi* m, float s) {
 }
 }  // namespace
 
+// A wider wall needs its stepped foundation sized again under it.
 int CDTQ_JiSuan_ZhongLi::Reset_ChiCun_HuaYi() {
   m_pZhongLi->m_fB_Ding += m_fBuChang * 0.01f;
-  return 1;
+  return m_pZhongLi->m_nJiChuLeiXing == 2 ? Cal_TaiJieChiCun() : 1;
 }
 
 int CDTQ_JiSuan_ZhongLi::Reset_ChiCun_QingFu() {
   CDTQ_ZhongLi* m = m_pZhongLi;
   const int t = m->m_nJiChuLeiXing;
   if (!((t == 0 || t == 3) && GrowToe(m, m_fBuChang * 0.01f))) m->m_fB_Ding += m_fBuChang * 0.01f;
-  return 1;
+  return t == 2 ? Cal_TaiJieChiCun() : 1;
 }
 
 int CDTQ_JiSuan_ZhongLi::Reset_ChiCun_DiJi() {
   CDTQ_ZhongLi* m = m_pZhongLi;
   const int t = m->m_nJiChuLeiXing;
   if (!((t == 0 || t == 3) && GrowToe(m, m_fBuChang * 0.01f))) m->m_fB_Ding += m_fBuChang * 0.01f;
-  return 1;
+  return t == 2 ? Cal_TaiJieChiCun() : 1;
 }
 
 int CDTQ_JiSuan_ZhongLi::Reset_ChiCun_JieMian() {
   m_pZhongLi->m_fB_Ding += m_fBuChang * 0.01f;
-  return 1;
+  return m_pZhongLi->m_nJiChuLeiXing == 2 ? Cal_TaiJieChiCun() : 1;
 }
 
 int CDTQ_JiSuan_ZhongLi::Reset_ChiCun() {
@@ -989,13 +1111,14 @@ int CDTQ_JiSuan_ZhongLi::Reset_ChiCun() {
   if (!m_bJieMian_OK) q += "截面,";
   q += "验算不满足 !";
   tell_error(0, q.GetString());
-  if (!m_bHuaDong_OK) Reset_ChiCun_HuaYi();
-  if (!m_bQingFu_OK) Reset_ChiCun_QingFu();
-  if (!m_bDiJi_OK) Reset_ChiCun_DiJi();
-  if (!m_bJieMian_OK) Reset_ChiCun_JieMian();
+  int ok = 1;  // 0 when a foundation cannot be sized under the wall
+  if (!m_bHuaDong_OK) ok = Reset_ChiCun_HuaYi() && ok;
+  if (!m_bQingFu_OK) ok = Reset_ChiCun_QingFu() && ok;
+  if (!m_bDiJi_OK) ok = Reset_ChiCun_DiJi() && ok;
+  if (!m_bJieMian_OK) ok = Reset_ChiCun_JieMian() && ok;
   // A case whose checks could not run at all still needs a larger section.
-  if (m_bHuaDong_OK && m_bQingFu_OK && m_bDiJi_OK && m_bJiChu_OK && m_bJieMian_OK) Reset_ChiCun_HuaYi();
-  return 1;
+  if (m_bHuaDong_OK && m_bQingFu_OK && m_bDiJi_OK && m_bJiChu_OK && m_bJieMian_OK) ok = Reset_ChiCun_HuaYi() && ok;
+  return ok;
 }
 
 int CDTQ_JiSuan_ZhongLi::Tell_ManZu() {
@@ -1021,7 +1144,7 @@ int CDTQ_JiSuan_ZhongLi::JiSuan_OneZuhe(int c, int final) {
   if (m_pZhongLi->m_nJiSuanMuBiao != 1 || final) {
     ok = YanSuan(c, 0);
   } else {
-    if (c == 0) Ini_JieMian();
+    if (c == 0 && !Ini_JieMian()) return 0;
     float limit = 10.0f;
     m_fBuChang = 100;
     tell_error(0, CString('=', 41).GetString());
@@ -1033,13 +1156,14 @@ int CDTQ_JiSuan_ZhongLi::JiSuan_OneZuhe(int c, int final) {
         if (m_pZhongLi->m_fB_Ding > limit + 0.01f) break;
         m_fAlfa = std::atan(m_pZhongLi->m_fBeiPo), m_fDelta = m_pZhongLi->m_fQiangBei_Delta * kPi / 180;
         if ((ok = YanSuan(c, 1)) == 1) break;
-        Reset_ChiCun();
+        if (!Reset_ChiCun()) break;
       }
       if (!ok) break;
       Tell_ManZu();
       if (j == 2) break;
       limit = m_pZhongLi->m_fB_Ding;
       m_pZhongLi->m_fB_Ding = std::max(0.5f, m_pZhongLi->m_fB_Ding - m_fBuChang * 0.01f);
+      if (m_pZhongLi->m_nJiChuLeiXing == 2 && !Cal_TaiJieChiCun()) break;
       m_fBuChang /= 10;
     }
     if (!ok) {
@@ -1049,7 +1173,8 @@ int CDTQ_JiSuan_ZhongLi::JiSuan_OneZuhe(int c, int final) {
     }
     return 1;
   }
-  m_bOK_GK[m_nCurGK] = ok && m_bHuaDong_OK && m_bQingFu_OK && m_bDiJi_OK && m_bJiChu_OK && m_bJieMian_OK;
+  const bool keyDesign = m_pZhongLi->m_bTuSun && m_pZhongLi->m_nTuSunSheJi == 1;
+  m_bOK_GK[m_nCurGK] = keyDesign ? ok : ok && m_bHuaDong_OK && m_bQingFu_OK && m_bDiJi_OK && m_bJiChu_OK && m_bJieMian_OK;
   return ok;
 }
 
@@ -1122,15 +1247,12 @@ const char* CDTQ_JiSuan_ZhongLi::NotYetCalculated(const CDTQ_ZhongLi& m) {
   // A wall checked without a part of its loads or support would pass on the
   // unsafe side, so the routes not carried yet are refused.
   const int t = m.m_nJiChuLeiXing;
-  if ((t == 1 || t == 4) && m.m_bJiChuDiQiSuan) return "该墙下基础形式的计算尚未提供。";
-  if (t == 2 && m.m_nJiSuanMuBiao == 1) return "台阶式基础的自动设计尚未提供。";
   if (t == 2)
     for (int i = 0; i < std::clamp(m.m_JcTaiJie.m_nMaoGanNum, 0, CDTQJc_TaiJie::kMax); ++i)
       if (!(m.m_JcTaiJie.m_fShuiPingJianJu[i] > 0)) return "台阶式基础的锚杆水平间距必须大于0。";
   // A spacing of nothing would put unbounded anchors under the cap.
   if (t == 4 && !(m.m_JcMaoZhuang.m_fZongXiangJianJu > 0)) return "锚桩纵向间距必须大于0。";
-  if (m.m_bTuSun && m.m_nTuSunSheJi != 0) return "凸榫的设计尚未提供。";
-  if (m.m_nWaiLiNum > 0) return "墙上附加外力的计算尚未提供。";
+  if (m.m_bTuSun && m.m_nTuSunSheJi != 0 && m.m_nJiSuanMuBiao == 1) return "凸榫的设计与截面的自动设计不能同时进行。";
   return nullptr;
 }
 
@@ -1177,11 +1299,12 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
     if (!JiSuan_OneZuhe(m_nCode[i], 1)) all = 0;
   }
   Out_Result_Worst(m_pFile);
-  if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
+  if (!CloseBook(m_pFile, *own, book)) all = 0;
   // A failed sizing reaches no design: the caller keeps the dimensions it gave.
   if (sizing && all) {
     p->m_fB_Ding = own->m_fB_Ding, p->m_fB1 = own->m_fB1, p->m_fH1 = own->m_fH1;
     p->m_fB2 = own->m_fB2, p->m_fH2 = own->m_fH2;
+    if (p->m_nJiChuLeiXing == 2) p->m_JcTaiJie = own->m_JcTaiJie;
   }
   m_pZhongLi = p;
   return all;

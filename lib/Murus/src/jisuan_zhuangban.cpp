@@ -15,6 +15,7 @@
 #include "murus/walls.h"
 #include "rebarc/BeamGX.h"
 #include "rebarc/PileGlue.h"
+#include "murmsh/HpzPj.h"
 #include "wall_calc.h"
 
 namespace {
@@ -22,9 +23,9 @@ using namespace murus::calc;
 }  // namespace
 
 const char* CDTQ_JiSuan_ZhuangBan::NotYetCalculated(const CDTQ_ZhuangBan& m) {
-  if (m.IsChaoZaiTanXingFa() && m.HaveChaoZai()) return "桩板式挡土墙：按弹性法计算超载土压力尚未提供。";
-  if (m.m_nJieMianXingZhuang == 0 && (m.m_nBiaoZhun == BZ_GONGLU || m.m_nPeiJinXingShi != 1))
-    return "桩板式挡土墙：公路标准或非均匀配筋的圆形桩配筋计算尚未提供。";
+  // Bars evenly round the pile (1) or in a tension and a compression arc (0); nothing else.
+  if (m.m_nJieMianXingZhuang == 0 && m.m_nPeiJinXingShi != 0 && m.m_nPeiJinXingShi != 1)
+    return "桩板式挡土墙：圆形桩的纵筋布置方式不正确。";
   // A spacing of nothing would put the whole wall's load on no pile at all.
   if (!(m.m_fZhuangJianJu > 0)) return "桩板式挡土墙：桩间距必须大于0。";
   if (!(m.m_fZhuangChang - m.m_fQianRuShenDu > 0) || !(m.m_fQianRuShenDu > 0))
@@ -42,8 +43,31 @@ int CDTQ_JiSuan_ZhuangBan::Cal_TuYaLi(int c, float, CDTQ_ZhuangBan* m) {
   Reset_h0_bDiZheng(c, m, H, 0, -H, L, 0);
   // The pile's back is vertical: no second rupture plane.
   m_fAlfa = 0, m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
+  // Surcharges taken by the elastic method push on the piles by their own spread through the
+  // fill; the wedge then carries the fill alone.
+  m_TuYaLi.Ini_TYL_CZTXF();
+  const bool elastic = m->IsChaoZaiTanXingFa() && m->HaveChaoZai();
+  float Ph = 0, zPh = 0;
+  if (elastic) {
+    Cal_ChaoZaiTuYaLi(m, H);
+    Ph = m_TuYaLi.m_TYL_CZTXF[0].m_fBiLi, zPh = m_TuYaLi.m_TYL_CZTXF[0].m_fZy;
+    Line(m_pFile, "\t按弹性法计算超载产生的水平土压力合力为%.3fkN，作用点距桩顶竖向距离为%.3fm。\n", Ph, zPh);
+  }
+  auto fill = std::make_unique<CDTQ_ZhuangBan>(*m);
+  if (elastic)
+    for (int i = 0; i < std::clamp(fill->m_nPoXianNum, 0, static_cast<int>(CDTQ_Base::kMaxPoXian)); ++i)
+      fill->m_PoXian[i].m_nTuZhuNum = 0;
   float Ea, Ex, Ey, Zy;
-  if (!CDTQ_JiSuan::Cal_TuYaLi(m, H, 0, 0, Ea, Ex, Ey, Zy)) return 0;
+  if (!CDTQ_JiSuan::Cal_TuYaLi(fill.get(), H, 0, 0, Ea, Ex, Ey, Zy)) return 0;
+  if (elastic) {
+    TYL_FENBU& d = m_TuYaLi.m_TYL_CZTXF[2];
+    int n = 0;
+    Merge_TYL(n, d.m_fZ, d.m_fP_Shang, d.m_fP_Xia, m_TuYaLi.m_fLiJiao1[0], 0);
+    d.m_nNum = n;
+    const float Ex2 = Ex + Ph;
+    if (Ex2 > 0.00001f) Zy = (Ex * Zy + (H - zPh) * Ph) / Ex2;
+    Ex = Ex2, Ea = std::hypot(Ex, Ey);
+  }
   m_bDiErPoLieMian = 0;
   if (method == 0) Line(m_pFile, "        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);
   else Line(m_pFile, "    按假想墙背计算得到：\n");
@@ -96,6 +120,10 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
   if (rankine) {
     k = m_TuYaLi_LangKen.m_nKeyNum, zs = m_TuYaLi_LangKen.m_fKeyY, pa = m_TuYaLi_LangKen.m_fP_Shang,
     pb = m_TuYaLi_LangKen.m_fP_Xia, theta = m_TuYaLi_LangKen.m_fBeita;
+  } else if (m_TuYaLi.m_TYL_CZTXF[2].m_nNum > 0) {
+    // The fill's and the elastic surcharge's horizontal pressures, merged.
+    const TYL_FENBU& d = m_TuYaLi.m_TYL_CZTXF[2];
+    k = d.m_nNum, zs = d.m_fZ, pa = d.m_fP_Shang, pb = d.m_fP_Xia, theta = 0;
   } else {
     const TYL_FENBU& d = m_TuYaLi.m_TYL_FenBu;
     k = d.m_nNum, zs = d.m_fZ, pa = d.m_fP_Shang, pb = d.m_fP_Xia, theta = m_fDelta;
@@ -147,36 +175,104 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
   return 1;
 }
 
+int CDTQ_JiSuan_ZhuangBan::RoundPile(CDTQ_ZhuangBan* m) {
+  const bool uniform = m->m_nPeiJinXingShi == 1, highway = G_guifan == 2004;
+  bool ok = true;
+  // The face takes the compressed bars where the retained side is stretched (M > 0).
+  auto faces = [&](size_t i, float tension, float comp) {
+    const bool back = m_fM[i] > 0;
+    m_fAsFace[i] = back ? comp : tension, m_fAsBack[i] = back ? tension : comp;
+  };
+  auto moment = [&](size_t i) {
+    float M = std::fabs(m_fM[i]) * 1e6f;
+    if (m_fZ[i] < 0.5f && M < 1.0f) M = 1.0f;
+    return std::max(M, 0.001f);
+  };
+  if (highway) {
+    // The highway code's round pile: bars even round it, or a tension arc and a compression arc.
+    HPZ_PJ pj;
+    Ini_HPZ_PJ(&m_PileShuJu, &pj);
+    if (uniform) {
+      Line(m_pFile, "      点号    距顶距离   全部纵筋      箍筋    截面相对受压区高度\n");
+      Line(m_pFile, "                (m)       (mm2)      (mm2)\n");
+    } else {
+      Line(m_pFile, "      点号    距顶距离    面侧纵筋    背侧纵筋      箍筋  压区纵筋配筋范围  砼受压区范围\n");
+      Line(m_pFile, "                (m)        (mm2)        (mm2)       (mm2)      (度)           (度)\n");
+    }
+    for (size_t i = 0; i < m_fZ.size(); ++i) {
+      CString message;
+      const int designed = Cal_HPZ_PJ(&m_PileShuJu, &pj, moment(i), 0, std::fabs(m_fV[i]) * 1e3f, message);
+      const float Asv = std::fabs(pj.Asv);
+      m_fAsv[i] = Asv;
+      if (uniform) {
+        m_fAsFace[i] = m_fAsBack[i] = pj.As;
+        Line(m_pFile, "     %4d %10.3f %10.0f %10.0f     %10.4f   \n", static_cast<int>(i) + 1, m_fZ[i], pj.As, Asv, pj.gl_xi);
+      } else if (pj.zone_over) {
+        m_fAsFace[i] = m_fAsBack[i] = 0;
+        CheckLine(m_pFile, false, "     %4d %10.3f       ---        ---  %10.0f  %10.1f    %10.1f(砼受压区超限!)\n",
+                  static_cast<int>(i) + 1, m_fZ[i], Asv, pj.comp_arc * 360, pj.comp_zone * 360);
+      } else {
+        faces(i, pj.As1, pj.As2);
+        Line(m_pFile, "     %4d %10.3f %10.0f %10.0f %10.0f  %10.1f    %10.1f   \n", static_cast<int>(i) + 1, m_fZ[i],
+             m_fAsFace[i], m_fAsBack[i], Asv, pj.comp_arc * 360, pj.comp_zone * 360);
+      }
+      // The design's own notes on the section, one line each.
+      std::string text = message.GetString();
+      for (size_t at; text.size() >= 5 && (at = text.find('\n')) != std::string::npos; text.erase(0, at + 1))
+        Line(m_pFile, "                  %s\n", text.substr(0, at).c_str());
+      ok = ok && designed && !pj.zone_over && !pj.over_flag && !pj.shear_flag;
+    }
+    return ok;
+  }
+  PJ_PILE_2002 p2002;
+  PJ_PILE_2010 p2010;
+  PJ_PILE_FDC_2002 f2002;
+  PJ_PILE_FDC_2010 f2010;
+  const bool e2010 = G_guifan == 2010;
+  PJ_PILE_2002* u2002 = uniform && !e2010 ? &p2002 : nullptr;
+  PJ_PILE_2010* u2010 = uniform && e2010 ? &p2010 : nullptr;
+  PJ_PILE_FDC_2002* n2002 = !uniform && !e2010 ? &f2002 : nullptr;
+  PJ_PILE_FDC_2010* n2010 = !uniform && e2010 ? &f2010 : nullptr;
+  PJ_COLUMN_OLD& pile = uniform ? (e2010 ? static_cast<PJ_COLUMN_OLD&>(p2010) : p2002)
+                                : (e2010 ? static_cast<PJ_COLUMN_OLD&>(f2010) : f2002);
+  Ini_HPZ_PJ_New(&m_PileShuJu, u2002, u2010, n2002, n2010, 0);
+  if (uniform) {
+    Line(m_pFile, "      点号    距顶距离\t全部纵筋      箍筋\n");
+    Line(m_pFile, "                (m)       (mm2)         (mm2)\n");
+  } else {
+    Line(m_pFile, "      点号    距顶距离    面侧纵筋    背侧纵筋      箍筋\n");
+    Line(m_pFile, "                (m)       (mm2)        (mm2)        (mm2)\n");
+  }
+  CString message;
+  for (size_t i = 0; i < m_fZ.size(); ++i) {
+    Cal_HPZ_PJ_New(&m_PileShuJu, u2002, u2010, n2002, n2010, moment(i), 0, std::fabs(m_fV[i]) * 1e3f, message, 0);
+    if (uniform) {
+      m_fAsFace[i] = m_fAsBack[i] = pile.As_all, m_fAsv[i] = std::fabs(pile.Asv_x) * m_PileShuJu.m_nStirSpace;
+    } else {
+      faces(i, pile.As_x, e2010 ? f2010.m_fAsX1 : f2002.m_fAsX1);
+      m_fAsv[i] = std::fabs(pile.Asv_y) * m_PileShuJu.m_nStirSpace;
+    }
+    if (pile.if_CJCX()) {
+      pile.Out_CJCX(m_pFile);
+      ok = false;
+    }
+    if (uniform)
+      Line(m_pFile, "     %4d %10.3f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i], m_fAsv[i]);
+    else
+      Line(m_pFile, "     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i],
+           m_fAsBack[i], m_fAsv[i]);
+  }
+  return ok;
+}
+
 int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
   Line(m_pFile, "\n(二) 桩身配筋计算\n\n");
   m_fAsFace.assign(m_fZ.size(), 0), m_fAsBack.assign(m_fZ.size(), 0), m_fAsv.assign(m_fZ.size(), 0);
   bool ok = true;
   const int C = 5 * m->m_nHNT_Zhuang + 15, as = static_cast<int>(m->m_fAs_Zhuang);
   if (m->m_nJieMianXingZhuang == 0) {
-    // A round pile with its bars evenly round it, by the building code's pile design.
-    PJ_PILE_2002 p2002;
-    PJ_PILE_2010 p2010;
-    const bool e2010 = G_guifan == 2010;
-    PJ_COLUMN_2002& pile = e2010 ? static_cast<PJ_COLUMN_2002&>(p2010) : p2002;
-    Ini_HPZ_PJ_New(&m_PileShuJu, e2010 ? nullptr : &p2002, e2010 ? &p2010 : nullptr, nullptr, nullptr, 0);
-    Line(m_pFile, "      点号    距顶距离\t全部纵筋      箍筋\n");
-    Line(m_pFile, "                (m)       (mm2)         (mm2)\n");
-    CString message;
-    for (size_t i = 0; i < m_fZ.size(); ++i) {
-      float M = std::fabs(m_fM[i]) * 1e6f;
-      if (m_fZ[i] < 0.5f && M < 1.0f) M = 1.0f;
-      M = std::max(M, 0.001f);
-      Cal_HPZ_PJ_New(&m_PileShuJu, e2010 ? nullptr : &p2002, e2010 ? &p2010 : nullptr, nullptr, nullptr, M, 0,
-                     std::fabs(m_fV[i]) * 1e3f, message, 0);
-      m_fAsFace[i] = m_fAsBack[i] = pile.As_all, m_fAsv[i] = std::fabs(pile.Asv_x) * m_PileShuJu.m_nStirSpace;
-      if (pile.if_CJCX()) {
-        pile.Out_CJCX(m_pFile);
-        ok = false;
-      }
-      Line(m_pFile, "     %4d %10.3f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i], m_fAsv[i]);
-    }
-    m_nPeiJin_OK = ok;
-    return ok;
+    m_nPeiJin_OK = RoundPile(m);
+    return m_nPeiJin_OK;
   }
   PJ_BEAM_GX beam;
   beam.Ini(C, m->m_nZongJin_Zhuang, m->m_nGuJin_Zhuang, 0, as, as, BEAM_ORDINARY);
@@ -243,9 +339,27 @@ int CDTQ_JiSuan_ZhuangBan::Ban_JiSuan(CDTQ_ZhuangBan* m) {
 int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int) {
   auto B = std::make_unique<CDTQ_ZhuangBan>(*m_pZhuangBan);
   if (!Cal_TuYaLi(c, -1, B.get())) return 0;
-  WriteCaseDrawing(*this, B.get(), B->m_fZhuangChang - B->m_fQianRuShenDu, "%s_ZB_JG%d.DXF", m_nCurGK + 1,
-                   m_strGK[m_nCurGK].GetString(), "全墙的土压力");
   if (!NeiLi_JiSuan(B.get())) return 0;
+  // Row 1: the pile's moment, shear, displacement and soil reaction over its length.
+  auto forces = [&](CBase_SGT& c) {
+    const int n = std::min(static_cast<int>(m_fZ.size()), 1000);
+    std::vector<float> M(n), V(n), P(n);
+    for (int i = 0; i < n; ++i) M[i] = -m_fM[i], V[i] = -m_fV[i], P[i] = m_fP[i];
+    const float y = -8000;
+    Draw_NeiLi_QuXian(&c, 0, y, n, m_fZ.data(), M.data(), M.data(), "弯矩(kN-m)");
+    Draw_NeiLi_QuXian(&c, 5000, y, n, m_fZ.data(), V.data(), V.data(), "剪力(kN)");
+    Draw_NeiLi_QuXian(&c, 10000, y, n, m_fZ.data(), m_fU.data(), m_fU.data(), "位移(mm)");
+    Draw_NeiLi_QuXian(&c, 15000, y, n, m_fZ.data(), P.data(), P.data(), "土反力(kPa)");
+    const char* title = "内力计算结果";
+    c.Push_ENV();
+    c.SetCurStyle("HZ");
+    c.SetCurColor("2");
+    c.Draw_Text(10000 - static_cast<float>(enc::Utf8ToGbk(title).size()) * 0.6f * 400 / 2, y - 1200, 400, 0, title);
+    c.Draw_Line(5000, y - 1400, 15000, y - 1400, 1.0f);
+    c.Pop_ENV();
+  };
+  WriteCaseDrawing(*this, B.get(), B->m_fZhuangChang - B->m_fQianRuShenDu, "%s_ZB_JG%d.DXF", m_nCurGK + 1,
+                   m_strGK[m_nCurGK].GetString(), "全墙的土压力", forces);
   PeiJin_JiSuan(B.get());
   Ban_JiSuan(B.get());
   m_bOK_GK[m_nCurGK] = m_nPeiJin_OK && m_nBan_OK;
@@ -301,7 +415,7 @@ int CDTQ_JiSuan_ZhuangBan::JiSuan(CDTQ_ZhuangBan* p) {
     m_nCurGK = i;
     if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
   }
-  if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
+  if (!CloseBook(m_pFile, *own, book)) all = 0;
   m_pZhuangBan = nullptr;
   return all;
 }

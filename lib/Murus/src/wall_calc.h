@@ -5,16 +5,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/rtf.h"
 #include "drawkit3d/varscript.h"
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan.h"
+#include "murus/sketch.h"
+#include "murus/wall_output.h"
+#include "mfc/encoding.h"
 
 namespace murus::calc {
 constexpr float kPi = 3.1415927f;
@@ -52,6 +57,42 @@ inline void WaterMoments(std::initializer_list<const ShuiLi*> g, float xr, float
   Mr = Mo = 0;
   for (const ShuiLi* w : g)
     for (const float v : {(w->Yp - yr) * w->Px, -(w->Xp - xr) * w->Py}) (v > 0 ? Mr : Mo) += std::fabs(v);
+}
+
+// The added forces of combination k at or above level h, as a check counts them
+// (kN/m, X toward the face, Y downward; moments in kN·m/m about the point asked for).
+// The railway and highway codes take a passive force in front (Ep) apart from the rest,
+// as a resistance; the other standards add it to the rest.
+struct AddedForces {
+  float X = 0, Y = 0, Epx = 0, Epy = 0;  // sliding: driving and passive parts
+  float Xa = 0, Ya = 0;                  // all forces together: base pressure and sections
+  float Xd = 0, Yd = 0;                  // design values with the combination's partial factors
+  float Mo = 0, Mr = 0, Mod = 0, Mrd = 0;
+};
+
+inline AddedForces GetAddedForces(CDTQ_Base& m, int k, float x0, float y0, float h = -1.0e7f) {
+  AddedForces a;
+  m.GetFuJiaLi_HuaYi(k, a.Xa, a.Ya, h);
+  if (m.m_nBiaoZhun == BZ_TIELU || m.m_nBiaoZhun == BZ_GONGLU) {
+    m.Get_FuJiaLi_XY(k, a.X, a.Y, h);
+    m.Get_Ep_XY(k, a.Epx, a.Epy, h);
+  } else {
+    a.X = a.Xa, a.Y = a.Ya;
+  }
+  m.GetFuJiaLi_HuaYi_SheJi(k, a.Xd, a.Yd, h);
+  m.GetFuJiaLi_QingFu(k, x0, y0, a.Mo, a.Mr, h);
+  m.GetFuJiaLi_QingFu_SheJi(k, x0, y0, a.Mod, a.Mrd, h);
+  return a;
+}
+
+// Sliding force T and resistance R on a level plane of friction mu with the added forces;
+// a passive force in front resists only as far as R stays positive. inPressure: the
+// vertical parts are already in the base pressure that R was taken from.
+inline void SlideWithAdded(const AddedForces& a, float mu, float& T, float& R, bool inPressure = false) {
+  T += a.X;
+  if (!inPressure) R += (a.Y + a.Epy) * mu;
+  R = std::max(0.0f, R);
+  R = std::max(0.0f, R - a.Epx);
 }
 
 // Fill unit weights, averaged over a depth from the wall top when the fill is layered.
@@ -125,11 +166,84 @@ inline int KeyOnBase(CDTQ_JiSuan& j, FILE* fp, const CDTQ_Base& m, float N, floa
   return 1;
 }
 
-// The drawing of one case: its caption and, in row 0, the thrust's pressure on the back
-// over depth (1 m = 1000 units, the largest ordinate 3000 units), written whole to the
-// work folder as "<stem><pattern with the case number>"; nothing without a plain stem.
+// The key a base needs to hold its case (kept in the case's design record): none when the
+// base already holds without it; else the key the design finds for the normal force N and
+// the moment M about the toe (kN/m, kN·m/m) on a base B wide under the thrust Ex, the water's
+// push SX toward the fill and the seismic force E. 0 when no key can be found.
+inline int DesignKey(CDTQ_JiSuan& j, FILE* fp, CDTQ_Base& m, bool heldWithout, float N, float M, float B, float Ex,
+                     float SX, float E) {
+  Line(fp, "    凸榫设计结果：\n");
+  CTuSunDesign& d = j.m_TuSun[std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1)];
+  if (heldWithout) {
+    Line(fp, "    无凸榫时滑动稳定性验算已经满足要求，不需设置凸榫。\n");
+    d.SetState(0, 0, 0, 0, 0);
+    return 1;
+  }
+  j.m_fQiangDi_B = B, j.m_fEx = Ex, j.m_fEx_XiaQiang = 0, j.m_fShui_Px = SX, j.m_fDiZhen_Px = E;
+  float BT1, BT, HT;
+  const int state = j.DesignTuSun(&m, BT1, BT, HT, fp, N, M);
+  d.SetState(state, BT1, BT, HT, B);
+  return state != 1;
+}
+
+// Closes the text book written to the work folder as txt and turns it into the item's RTF
+// book, the one its result list names; 0 when that book could not be written.
+inline int CloseBook(FILE*& fp, const CDTQ_Base& m, const CString& txt) {
+  if (!fp) return 1;
+  std::fclose(fp), fp = nullptr;
+  const CString rtf = m.m_strResultRtf[0];
+  if (!Murus_IsPlainStem(rtf) || !Murus_IsPlainStem(txt)) return 1;
+  CRTF book;
+  const std::string path = std::string(G_strWorkPath.GetString()) + rtf.GetString();
+  const int ok = book.Open(path.c_str()) && book.TransInTextFile((G_strWorkPath + txt).GetString()) && book.Close();
+  if (!ok) tell_error(1, ("计算书" + path + "无法写出。").c_str());
+  return ok;
+}
+
+// The thrust's figures of a case in row 0 of its drawing (1 m = 1000 units): under Coulomb
+// the trial curve of the plane that governs, the pressure on the back, the wedge with its
+// planes and the force polygon of the solution; under Rankine the pressure on the back and
+// on the wall. The engines' records are read, never changed.
+inline void DrawThrustFigures(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, float H) {
+  const float x0 = 0, y0 = 0;
+  int n = 0;
+  float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
+  j.FengBu_TuYaLi(0, n, z, pa, pb, 0, H, m);
+  n = std::clamp(n, 0, static_cast<int>(TYL_FENBU::kMax));
+  float x[40], y[40];
+  const int np = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
+  if (np < 2) return;
+  Draw_TuYaLi_QuXian2(&c, x0, y0, n, z, pa, pb, 0, nullptr, nullptr, nullptr);
+  if (j.m_nTuYaLiFangFa != 0) {
+    const CMurusTuYaLi_LangKen& r = j.m_TuYaLi_LangKen;
+    const float toe = np > 6 ? x[6] : 0;
+    Draw_TuYaLi_LangKen(m, &c, x0 + 10000 - 1000 * toe, y0, r.m_fEa, r.m_fZy, std::max(0.0f, r.m_fJXQB_X - x[1]), H, &j,
+                        0, 0, nullptr);
+    return;
+  }
+  const float t = std::tan(j.m_fAlfa);
+  if (!j.m_bDiErPoLieMian) {
+    const CMurusTuYaLi& e = j.m_TuYaLi;
+    const int q = std::clamp(e.m_nQuXian1 + 1, 0, 100);
+    Draw_TuYaLi_QuXian1(&c, x0, y0, q, e.m_fQX1_Sita, e.m_fQX1_Ea, e.m_fQX1_Ex, e.m_fQX1_Ey, 0);
+    Draw_PoLieMian(x0 + 11000, y0 + 3000, 2000, m, H, 0, t, j.m_fAlfa, e.m_fSita1, e.m_fEa1, j.m_fDelta,
+                   e.m_TYL_FenBu.m_fZy, &c);
+    Draw_LiDuoBianXing(x0 + 17000, y0 + 3000, 3000, std::clamp(e.m_nLiShu1, 0, 10), e.m_fLi1, e.m_fLiJiao1, &c, 0);
+  } else {
+    const CMurusTuYaLi& e = j.m_TuYaLi2;
+    const int q = std::clamp(e.m_nQuXian2, 0, 100);
+    Draw_TuYaLi_QuXian1(&c, x0, y0, q, e.m_fQX2_Alfa, e.m_fQX2_Ea, e.m_fQX2_Ex, e.m_fQX2_Ey, 1);
+    Draw_PoLieMian(x0 + 11000, y0 + 3000, 2000, m, H, 0, t, e.m_fAlfa2, e.m_fSita2, e.m_fEa2,
+                   m->m_fTianTu_Fai * kPi / 180, e.m_TYL_FenBu.m_fZy, &c);
+    Draw_LiDuoBianXing(x0 + 17000, y0 + 3000, 3000, std::clamp(e.m_nLiShu2, 0, 10), e.m_fLi2, e.m_fLiJiao2, &c, 0);
+  }
+}
+
+// The drawing of one case: its caption, the thrust's figures in row 0 and the row's title
+// under it, then any further rows the caller draws, written whole to the work folder as
+// "<stem><pattern with the case number>"; nothing without a plain stem.
 inline int WriteCaseDrawing(CDTQ_JiSuan& j, CDTQ_Base* m, float H, const char* pattern, int number, const char* name,
-                            const char* title) {
+                            const char* title, const std::function<void(CBase_SGT&)>& more = {}) {
   const std::string stem = m->m_strBaseName.GetString();
   if (stem.empty() || stem.find_first_of("/\\:") != std::string::npos || stem.find("..") != std::string::npos) return 0;
   char file[300];
@@ -141,32 +255,20 @@ inline int WriteCaseDrawing(CDTQ_JiSuan& j, CDTQ_Base* m, float H, const char* p
   c.Write_Tables();
   char caption[300];
   std::snprintf(caption, sizeof caption, "第 %d 种情况: %s", number, name);
+  // Centred by the width of the text in its stored bytes, two to a Chinese character.
   auto text = [&](float y, float h, const char* colour, const char* t) {
     c.Push_ENV();
     c.SetCurStyle("HZ");
-    const float w = static_cast<float>(std::string(t).size()) * 0.6f * h;
+    const float w = static_cast<float>(enc::Utf8ToGbk(t).size()) * 0.6f * h;
     c.SetCurColor(colour);
     c.Draw_Text(10000 - w / 2, y, h, 0, t);
     c.Pop_ENV();
   };
   text(7000, 600, "3", caption);
-  int n = 0;
-  float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
-  j.FengBu_TuYaLi(0, n, z, pa, pb, 0, H, m);
-  n = std::clamp(n, 0, static_cast<int>(TYL_FENBU::kMax));
-  float top = 0;
-  for (int i = 0; i < n; ++i) top = std::max({top, std::fabs(pa[i]), std::fabs(pb[i])});
-  const float k = top > 0.00001f ? 3000 / top : 0;
-  // Depth downward from the row's origin, pressure to the left of the back line.
-  c.Draw_Line(5000, 0, 5000, -1000 * H);
-  std::vector<float> xs, ys;
-  for (int i = 0; i < n; ++i) {
-    xs.push_back(5000 - k * pa[i]), ys.push_back(-1000 * z[i]);
-    xs.push_back(5000 - k * pb[i]), ys.push_back(-1000 * z[i]);
-  }
-  if (xs.size() > 1) c.Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
-  text(-1000 * H - 1200, 400, "2", title);
-  c.Draw_Line(5000, -1000 * H - 1400, 15000, -1000 * H - 1400, 1.0f);
+  DrawThrustFigures(j, c, m, H);
+  text(-1200, 400, "2", title);
+  c.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
+  if (more) more(c);
   const std::string path = std::string(G_strWorkPath.GetString()) + file, tmp = path + ".tmp";
   const bool written = c.Write_MemDxf_To_File(tmp.c_str());
   c.Close();

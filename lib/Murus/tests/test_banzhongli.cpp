@@ -163,7 +163,7 @@ TEST(SemiGravityFailures, RoutesNotCarriedAreRefused) {
     void (*spoil)(CDTQ_BanZhongLi&);
   } cases[] = {
       {"water above the top", [](CDTQ_BanZhongLi& w) { w.m_nHuanJing = 1, w.m_fShuiWei_Nei = 0.5f; }},
-      {"shear key to be designed", [](CDTQ_BanZhongLi& w) { w.m_bTuSun = 1, w.m_nTuSunSheJi = 1; }},
+      {"automatic design of a keyed wall", [](CDTQ_BanZhongLi& w) { w.m_bTuSun = 1, w.m_nJiSuanMuBiao = 1; }},
       {"slab foundation", [](CDTQ_BanZhongLi& w) { w.m_nJiChuLeiXing = 1; }},
       {"no height", [](CDTQ_BanZhongLi& w) { w.m_fH = 0; }},
   };

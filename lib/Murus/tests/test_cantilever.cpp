@@ -109,7 +109,7 @@ TEST(CantileverWall, CoulombOnTheImaginaryBack) {
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / j.m_fEx_GK[0], 0.002);
 }
 
-TEST(CantileverWall, RunLeavesModelAndEditionAndRefusesRoutesNotCarriedYet) {
+TEST(CantileverWall, RunLeavesModelAndEditionAsTheyWere) {
   CDTQ_XuanBi w = Wall(1);
   w.m_nJiSuanMuBiao = 1, w.m_nJiChuLeiXing = 3;
   const CDTQ_XuanBi before = w;
@@ -121,18 +121,6 @@ TEST(CantileverWall, RunLeavesModelAndEditionAndRefusesRoutesNotCarriedYet) {
   EXPECT_EQ(w.m_nJiSuanMuBiao, before.m_nJiSuanMuBiao);
   EXPECT_EQ(w.m_nJiChuLeiXing, before.m_nJiChuLeiXing);
   EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);
-  for (auto set : {+[](CDTQ_XuanBi& m) { m.m_bTuSun = 1, m.m_nTuSunSheJi = 1; }, +[](CDTQ_XuanBi& m) { m.m_nWaiLiNum = 1; },
-                   +[](CDTQ_XuanBi& m) {
-                     m.m_nJiaYe = 2, m.m_fYB2 = 0.3f, m.m_fYH2 = 0.3f;
-                     m.m_PoXian[0].m_nTuZhuNum = 1, m.m_PoXian[0].m_TuZhu[0].m_fH0 = 0.5f;
-                   }}) {
-    CDTQ_XuanBi r = Wall(1);
-    set(r);
-    CDTQ_JiSuan_XuanBi k;
-    k.m_strBook = "";
-    EXPECT_EQ(k.JiSuan(&r), 0);
-    EXPECT_EQ(k.m_nGK, 0);  // refused before any case ran
-  }
 }
 
 // The slabs are cantilevers from the stem: the soil's pressure from below against
@@ -316,4 +304,131 @@ TEST(CantileverWall, HighwayCombinationDesignsTheStemWithItsFactors) {
   EXPECT_NEAR(j.m_fM_Sec[0][3], 1.1 * 1.4 * 512, 0.005 * 1.1 * 1.4 * 512);
   EXPECT_NEAR(j.m_fMk_Sec[0][3], 512, 0.005 * 512);
   EXPECT_GT(j.m_fAs_Sec[0][3], 0);
+}
+
+// A push of 30 kN/m toward the face 1 m below the top of the back and a load of 40 kN/m
+// on the stem's top 0.2 m from the face, with a design factor of 1.4: the whole wall and
+// each stem section take them by statics.
+TEST(CantileverWall, AddedForcesOnTheStemAndTheWholeWall) {
+  CDTQ_XuanBi plainWall = Wall(1);
+  CDTQ_JiSuan_XuanBi plain;
+  plain.m_strBook = "";
+  plain.JiSuan(&plainWall);
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nWaiLiNum = 2;
+  w.m_WaiLi[0].m_fP = 30, w.m_WaiLi[0].m_fJiao = 180, w.m_WaiLi[0].m_fX = 0.4f, w.m_WaiLi[0].m_fY = -1;
+  w.m_WaiLi[1].m_fP = 40, w.m_WaiLi[1].m_fJiao = 270, w.m_WaiLi[1].m_fX = 0.2f, w.m_WaiLi[1].m_fY = 0;
+  for (CDTQ_WaiLi& f : w.m_WaiLi) f.m_fFenXiang[0] = 1.4f;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  j.JiSuan(&w);
+  ASSERT_EQ(j.m_nGK, 1) << j.m_strError.GetString();
+  // About the toe (−2.3, −8.5): the push 7.5 m above it overturns, the load 2.5 m behind it holds.
+  const double N0 = plain.m_fG + plain.m_fWSoil_GK[0] + plain.m_fWSoilToe, Ex = plain.m_fEx_GK[0];
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (N0 + 40) / (Ex + 30), 0.002);
+  const double My = plain.m_fMy_GK[0] + 40 * 2.5, Mo = plain.m_fM0_GK[0] + 30 * 7.5;
+  EXPECT_NEAR(j.m_fK0_GK[0], My / Mo, 0.005);
+  EXPECT_NEAR(j.m_fPianXinJu[0], 6.8 / 2 - (My - Mo) / (N0 + 40), 0.002);
+  // The stem's middle lies at 0.2 + 0.05z: the load stands 0.05z in front of it.
+  for (int i = 0; i < 3; ++i) {
+    const double z = j.m_fSecDepth[i], Madd = 30 * (z - 1) + 40 * 0.05 * z;
+    EXPECT_NEAR(j.m_fMk_Sec[0][i], z * z * z + Madd, 0.002 * (z * z * z + Madd)) << z;
+    EXPECT_NEAR(j.m_fM_Sec[0][i], 1.2 * z * z * z + 1.4 * Madd, 0.002 * (1.2 * z * z * z + 1.4 * Madd)) << z;
+    EXPECT_NEAR(j.m_fQ_Sec[0][i], 1.2 * 3 * z * z + 1.4 * 30, 0.002 * (3.6 * z * z + 42)) << z;
+  }
+}
+
+// A key on an inclined base: where it acts it adds its passive resistance; where the base
+// pressure ends short of it (a push at the top lifts the heel) the base holds the wall as
+// an inclined base does, with the push still counted.
+TEST(CantileverWall, KeyOnAnInclinedBaseActsOnlyWhereThePressureReachesIt) {
+  auto wall = [](float keyFront, bool key) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_fJiDiPoLv = 0.1f;
+    w.m_bTuSun = key, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = keyFront, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
+    w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 50, w.m_fTuSun_JianYingLi = 50;
+    w.m_nWaiLiNum = 1;
+    w.m_WaiLi[0].m_fP = 150, w.m_WaiLi[0].m_fJiao = 180, w.m_WaiLi[0].m_fX = 0.4f, w.m_WaiLi[0].m_fY = 0;
+    return w;
+  };
+  auto run = [](CDTQ_XuanBi w) {
+    CDTQ_JiSuan_XuanBi j;
+    j.m_strBook = "";
+    j.JiSuan(&w);
+    EXPECT_EQ(j.m_nGK, 1) << j.m_strError.GetString();
+    return j.m_fKc_GK[0];
+  };
+  const float none = run(wall(0, false)), shortOf = run(wall(6.5f, true)), reached = run(wall(1.0f, true));
+  EXPECT_GT(none, 0);
+  EXPECT_NEAR(shortOf, none, 1e-4);
+  EXPECT_GT(reached, none);
+}
+
+// A key to be designed under the default wall: with friction 0.3 the base alone slides
+// (Kc 1.25); the key found, given to the wall, holds it.
+TEST(CantileverWall, KeyDesignedForABaseThatSlidesHoldsWhenGiven) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_fJiDiMoCa = 0.3f;
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30;
+  w.m_fTuSun_LaYingLi = 1.0f, w.m_fTuSun_JianYingLi = 1.0f;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 1);
+  EXPECT_LT(j.m_fKc_GK[0], 1.3f);
+  const CTuSunDesign& d = j.m_TuSun[0];
+  ASSERT_GE(d.m_nState, 2);
+  CDTQ_XuanBi keyed = w;
+  keyed.m_nTuSunSheJi = 0, keyed.m_fTuSun_BT1 = d.m_fBT1, keyed.m_fTuSun_BT = d.m_fBT, keyed.m_fTuSun_HT = d.m_fHT;
+  CDTQ_JiSuan_XuanBi k;
+  k.m_strBook = "";
+  k.JiSuan(&keyed);
+  EXPECT_GT(k.m_fKc_GK[0], 1.3f);
+  EXPECT_TRUE(k.m_nHuaYi);
+}
+
+// With a back haunch the heel beyond it carries the surcharge standing over it: a 0.5 m
+// soil column over the whole road adds 18·0.5·2.5 kN at the middle of that stretch.
+TEST(CantileverWall, SurchargeOverTheHeelBeyondTheBackHaunch) {
+  auto run = [](float h0) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nJiaYe = 2, w.m_fYB2 = w.m_fYH2 = 0.3f;
+    if (h0 > 0) {
+      CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+      w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = h0, t.m_fJuLi = 0, t.m_fB0 = 30;
+    }
+    CDTQ_JiSuan_XuanBi j;
+    j.m_strBook = "";
+    EXPECT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    return std::pair<double, double>(j.m_fWSoilHeel, j.m_fXSoilHeel);
+  };
+  const auto [W0, x0] = run(0);
+  const auto [W1, x1] = run(0.5f);
+  const double dW = 18 * 0.5 * 2.5, xm = 2.24 + 1.25;
+  EXPECT_NEAR(W1 - W0, dW, 0.01);
+  EXPECT_NEAR((W1 * x1 - W0 * x0) / dW, xm, 0.01);
+}
+
+// Railway surcharge by the elastic method: the loaded case's wedge is the fill's alone (as in
+// the case without load), the surcharge's own horizontal push on the stem and vertical
+// pressure on the heel join the thrust, and no soil column rides on the heel.
+TEST(CantileverWall, ElasticSurchargeJoinsTheFillsWedge) {
+  CDTQ_XuanBi w = Wall(0);
+  w.m_nBiaoZhun = BZ_TIELU, w.m_nChaoZaiFangFa = 1;
+  CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+  w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = 1.0f, t.m_fJuLi = 1.0f, t.m_fB0 = 3.0f;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  j.JiSuan(&w);
+  ASSERT_EQ(j.m_nGK, 2) << j.m_strError.GetString();  // without the load, then with it
+  const TYL_FENBU* e = j.m_TuYaLi.m_TYL_CZTXF;
+  const double Ph = e[0].m_fBiLi, Pv = e[1].m_fBiLi;
+  EXPECT_GT(Ph, 1);
+  EXPECT_GT(Pv, 1);
+  EXPECT_NEAR(j.m_fEx_GK[1], j.m_fEx_GK[0] + Ph, 0.005 * j.m_fEx_GK[1]);
+  EXPECT_NEAR(j.m_fEy_GK[1], j.m_fEy_GK[0] + Pv, 0.005 * j.m_fEy_GK[1]);
+  EXPECT_NEAR(j.m_fWSoil_GK[1], j.m_fWSoil_GK[0], 1e-3);
+  // The stem's diagram holds the elastic pressure: its resultant down to the stem's foot.
+  EXPECT_GT(j.m_fM_Sec[1][3], j.m_fM_Sec[0][3]);
+  EXPECT_GE(e[2].m_nNum, 2);
 }

@@ -125,7 +125,6 @@ TEST(CounterfortStatics, RoutesNotCarriedAreRefused) {
     void (*spoil)(CDTQ_FuBi&);
   } cases[] = {
       {"water above the top", [](CDTQ_FuBi& w) { w.m_nHuanJing = 1, w.m_fShuiWei_Nei = 0.5f; }},
-      {"shear key to be designed", [](CDTQ_FuBi& w) { w.m_bTuSun = 1, w.m_nTuSunSheJi = 1; }},
       {"counterforts thicker than their spacing", [](CDTQ_FuBi& w) { w.m_fFuLeiHou = 6; }},
   };
   for (const auto& c : cases) {

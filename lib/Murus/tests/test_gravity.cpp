@@ -161,6 +161,19 @@ TEST(GravityWall, DefaultWallUnderCoulombThrust) {
   for (int ch; (ch = std::fgetc(fp)) != EOF;) text += static_cast<char>(ch);
   std::fclose(fp);
   EXPECT_NE(enc::GbkToUtf8(text).find("地基土层水平向: 滑移验算满足: Kc2 ="), std::string::npos);
+
+  // Its drawing shows the trial curve, the wedge and the force polygon of the wedge found.
+  wall_test::WorkFolder work;
+  w.SetFileName("coulomb");
+  CDTQ_JiSuan_ZhongLi d;
+  ASSERT_EQ(d.JiSuan(&w), 1);
+  std::ifstream in(work.File("coulomb_ZL_TYL1.DXF"), std::ios::binary);
+  ASSERT_TRUE(in.good());
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string dxf = enc::GbkToUtf8(ss.str());
+  for (const char* label : {"第一破裂角(度)", "分布土压力(kPa)", "Ea=187.4", "G=", "全墙的土压力(只有第一破裂面)"})
+    EXPECT_NE(dxf.find(label), std::string::npos) << label;
 }
 
 TEST(GravityWall, SizingFromATooSmallSectionPassesEveryCase) {
@@ -228,6 +241,10 @@ TEST(GravityWall, BookHasTheStandardEveryCaseAndTheWorstResults) {
     ss << in.rdbuf();
     EXPECT_GE(Count(ss.str(), "\nTEXT\n"), 2) << i;
     EXPECT_GE(Count(ss.str(), "\nPOLYLINE\n") + Count(ss.str(), "\nLWPOLYLINE\n") + Count(ss.str(), "\nLINE\n"), 2);
+    // Rankine's pressure on the back and on the wall, under the row's title.
+    const std::string dxf = enc::GbkToUtf8(ss.str());
+    for (const char* label : {"分布土压力(kPa)", "全墙的土压力"}) EXPECT_NE(dxf.find(label), std::string::npos) << label;
+    EXPECT_EQ(dxf.find("破裂面)"), std::string::npos);
   }
   EXPECT_FALSE(std::ifstream(work.File("wall1_ZL_TYL" + std::to_string(j.m_nGK + 1) + ".DXF")).good());
 }
@@ -454,11 +471,8 @@ TEST(GravityWall, RoutesNotCarriedYetAreRefused) {
     std::function<void(CDTQ_ZhongLi&)> set;
   };
   const Case cases[] = {
-      {"基础形式", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = 1; }},
-      {"台阶式基础的自动设计", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 2, w.m_nJiSuanMuBiao = 1; }},
       {"锚桩纵向间距", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 4, w.m_JcMaoZhuang.m_fZongXiangJianJu = 0; }},
-      {"凸榫", [](CDTQ_ZhongLi& w) { w.m_bTuSun = 1, w.m_nTuSunSheJi = 1; }},
-      {"附加外力", [](CDTQ_ZhongLi& w) { w.m_nWaiLiNum = 1; }},
+      {"凸榫", [](CDTQ_ZhongLi& w) { w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_nJiSuanMuBiao = 1; }},
   };
   for (const Case& c : cases) {
     CDTQ_ZhongLi w = Block();
@@ -741,4 +755,201 @@ TEST(GravityWall, StepsOnRockWithAnAnchor) {
   EXPECT_NEAR(j.m_fB_JiDi, B, 1e-4);
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.003);
   EXPECT_EQ(j.m_bDiJi_OK, std::fabs(e) <= 0.25 * B && 2.4 >= 1.25 * (B / 2 - e));
+}
+
+// Forces put on the wall by the user: a push toward the face 3 m above the toe, a load
+// pressing on the top 1 m from the face and a passive force in front, 0.5 m above the toe.
+// The railway code counts the passive force as a resistance beside friction, the general
+// code as a force against the thrust; both hold the wall back about the toe.
+TEST(GravityWall, AddedForcesEnterEveryCheckByStatics) {
+  struct Row {
+    int standard;
+    bool passive;
+  };
+  for (const Row r : {Row{BZ_TONGYONG, false}, Row{BZ_TONGYONG, true}, Row{BZ_TIELU, true}}) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_nBiaoZhun = r.standard;
+    w.m_nWaiLiNum = r.passive ? 3 : 2;
+    w.m_WaiLi[0].m_fP = 20, w.m_WaiLi[0].m_fJiao = 180, w.m_WaiLi[0].m_fX = 2.5f, w.m_WaiLi[0].m_fY = -1;
+    w.m_WaiLi[1].m_fP = 50, w.m_WaiLi[1].m_fJiao = 270, w.m_WaiLi[1].m_fX = 1, w.m_WaiLi[1].m_fY = 0;
+    w.m_WaiLi[2].m_fP = 30, w.m_WaiLi[2].m_fJiao = 0, w.m_WaiLi[2].m_fX = 0, w.m_WaiLi[2].m_fY = -3.5f;
+    w.m_WaiLi[2].m_bBeiDong = 1;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "";
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    const double H = 4, B = 2.5, W = 22 * H * B, Ex = 0.5 * 18 * H * H / 3, Zy = H / 3;
+    const double Fp = r.passive ? 30 : 0, V = W + 50;
+    const double T = r.standard == BZ_TIELU ? Ex + 20 : Ex + 20 - Fp;
+    const double R = r.standard == BZ_TIELU ? 0.5 * V + Fp : 0.5 * V;
+    EXPECT_NEAR(j.m_fKc_GK[0], R / T, 0.01 * R / T) << r.standard << r.passive;
+    const double Mo = Ex * Zy + 20 * 3, Mr = W * B / 2 + 50 * 1 + Fp * 0.5;
+    EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.01 * Mr / Mo);
+    const double e = B / 2 - (Mr - Mo) / V;
+    EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.01);
+    EXPECT_NEAR(j.m_fYingLi_PingJun[0], V / B, 0.01 * V / B);
+    // The wall-base section carries the same forces; the shear is what friction leaves.
+    EXPECT_NEAR(j.m_fE_JieMian_GK[0][0], e, 0.01);
+    EXPECT_NEAR(j.m_fSigma1_GK[0][0], V / B * (1 + 6 * e / B), 0.01 * V / B);
+    EXPECT_NEAR(j.m_fTau_GK[0][0], (Ex + 20 - Fp - 0.4 * V) / B, 0.5);
+  }
+}
+
+// A force that acts below a section does not load the part of the wall above it.
+TEST(GravityWall, AddedForceBelowTheStepSectionLeavesItAlone) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.0f, w.m_bTaiJie = 1, w.m_fB1 = 0.5f, w.m_fH1 = 1.0f, w.m_fB2 = 0, w.m_fH2 = 0;
+  CDTQ_JiSuan_ZhongLi plain;
+  plain.m_strBook = "";
+  CDTQ_ZhongLi p = w;
+  ASSERT_EQ(plain.JiSuan(&p), 1) << plain.m_strError.GetString();
+  w.m_nWaiLiNum = 1;
+  w.m_WaiLi[0].m_fP = 40, w.m_WaiLi[0].m_fJiao = 180, w.m_WaiLi[0].m_fX = 2.0f, w.m_WaiLi[0].m_fY = -3.5f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_FLOAT_EQ(j.m_fSigma1_GK[0][1], plain.m_fSigma1_GK[0][1]);
+  EXPECT_FLOAT_EQ(j.m_fTau_GK[0][1], plain.m_fTau_GK[0][1]);
+  // Below the step the wall-base section takes the push 0.5 m above its toe.
+  EXPECT_NEAR(j.m_fTau_GK[0][0] - plain.m_fTau_GK[0][0], 40 / 2.5, 0.01);
+}
+
+// The stepped foundation under a wall whose base is 2.5 m wide, reach r = d1 + toe margin +
+// B0 − d2 = 2.6 m, chest slope 1 : 0.25: the height tan θ·r / (1 − 0.25 tan θ) to 0.1 m, one to
+// three steps to 0.05 m, the upper widths to 0.01 m, the lowest closing on the chest slope.
+TEST(GravityWall, StepsSizedUnderTheWallBySpreadAngle) {
+  struct Case {
+    float theta;
+    int widthFailed;  // the last base check found the lowest step too narrow for Zn 1.6
+    int steps;
+    float h, w0, last;
+  };
+  const Case cases[] = {
+      {35, 0, 1, 2.2f, 0, 2.5f + 0.3f + 0.25f * 2.2f},  // 2.2069 m
+      {50, 0, 2, 2.2f, 1.9f, 2.8f + 0.25f * 4.4f - 1.9f},  // 4.4137 m, Bb 3.8 m
+      {50, 1, 2, 2.2f, 1.8f, 2.8f + 0.25f * 4.4f - 1.8f},  // the lowest at least 1.25·1.6 = 2.0 m
+      {60, 0, 3, 2.65f, 1.56f, 2.8f + 0.25f * 7.95f - 3.12f},  // 7.942 m, Bb 4.675 m
+  };
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_nJiChuLeiXing = 2;
+    CDTQJc_TaiJie& f = w.m_JcTaiJie;
+    f.m_fD1 = 0.3f, f.m_fD2 = 0.4f, f.m_fJinBian = 0.2f, f.m_fZhongBian = 0.1f, f.m_fJiXiongPoDu = 0.25f;
+    f.m_nJieShu = 0, f.m_nMaoGanNum = 4;
+    for (int i = 0; i < 4; ++i) f.m_fMaoGanJuJiDing[i] = 0.5f + i;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_pZhongLi = &w, j.m_fSita_TaiJie = c.theta;
+    j.m_bJieKuan_OK = !c.widthFailed, j.m_fZn_JiDi = 1.6f;
+    ASSERT_EQ(j.Cal_TaiJieChiCun(), 1) << c.theta;
+    ASSERT_EQ(f.m_nJieShu, c.steps) << c.theta;
+    float total = 0;
+    for (int i = 0; i < c.steps; ++i) {
+      EXPECT_NEAR(f.m_fH[i], c.h, 1e-5) << c.theta;
+      total += f.m_fH[i];
+    }
+    for (int i = 0; i + 1 < c.steps; ++i) EXPECT_NEAR(f.m_fB[i], c.w0, 1e-5) << c.theta;
+    EXPECT_NEAR(f.m_fB[c.steps - 1], c.last, 1e-4) << c.theta;
+    // Each anchor at its depth within its own step; those below the last step go out of reach.
+    for (int i = 0; i < 4; ++i)
+      EXPECT_NEAR(f.m_fMaoGanJuJiDing[i], i < c.steps ? 0.5f + i * c.h : total + 100, 1e-4) << c.theta << " " << i;
+  }
+  // A spread line steeper than the chest slope never meets it: nothing to size.
+  CDTQ_ZhongLi w = Block();
+  w.m_nJiChuLeiXing = 2, w.m_JcTaiJie.m_fJiXiongPoDu = 0.2f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_pZhongLi = &w, j.m_fSita_TaiJie = 80;
+  EXPECT_EQ(j.Cal_TaiJieChiCun(), 0);
+  EXPECT_FALSE(j.m_strError.IsEmpty());
+}
+
+// The automatic design of a wall on rock steps: the sized wall and its steps, handed back,
+// pass every case when checked again.
+TEST(GravityWall, SizingOnRockStepsHandsBackTheStepsItChecked) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 0.6f, w.m_nJiChuLeiXing = 2, w.m_nJiSuanMuBiao = 1;
+  w.m_JcTaiJie.m_nMaoGanNum = 0, w.m_JcTaiJie.m_fJiXiongPoDu = 0.25f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_GT(w.m_fB_Ding, 0.6f);
+  EXPECT_GE(w.m_JcTaiJie.m_nJieShu, 1);
+  w.m_nJiSuanMuBiao = 0;
+  CDTQ_JiSuan_ZhongLi again;
+  again.m_strBook = "";
+  ASSERT_EQ(again.JiSuan(&w), 1);
+  for (int i = 0; i < again.m_nGK; ++i) EXPECT_TRUE(again.m_bOK_GK[i]) << i;
+}
+
+// A key to be designed: a base that holds without it needs none; one that slides (Kc 1.1)
+// gets a key, and the wall with that key, checked as given, holds.
+TEST(GravityWall, KeyDesignedWhereTheBaseAloneSlides) {
+  for (const float mu : {0.5f, 0.3f}) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.0f, w.m_fJiDiMoCa = mu;
+    w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+    w.m_fTuSun_LaYingLi = 0.5f, w.m_fTuSun_JianYingLi = 0.5f;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "";
+    ASSERT_EQ(j.JiSuan(&w), 1) << mu << j.m_strError.GetString();
+    EXPECT_NEAR(j.m_fKc_GK[0], mu * 176 / 48, 1e-3) << mu;  // the base alone
+    const CTuSunDesign& d = j.m_TuSun[0];
+    if (mu == 0.5f) {
+      EXPECT_EQ(d.m_nState, 0);
+      continue;
+    }
+    ASSERT_GE(d.m_nState, 2);
+    EXPECT_GT(d.m_fHT, 0.29f);
+    EXPECT_LE(d.m_fBT1 + d.m_fBT, 2.0f + 1e-4f);
+    CDTQ_ZhongLi keyed = w;
+    keyed.m_nTuSunSheJi = 0, keyed.m_fTuSun_BT1 = d.m_fBT1, keyed.m_fTuSun_BT = d.m_fBT, keyed.m_fTuSun_HT = d.m_fHT;
+    CDTQ_JiSuan_ZhongLi k;
+    k.m_strBook = "";
+    k.JiSuan(&keyed);
+    EXPECT_GT(k.m_fKc_GK[0], 1.3f);
+    EXPECT_TRUE(k.m_bHuaDong_OK);
+  }
+}
+
+// Earth pressure from the slab's base: the thrust reaches 4.5 m down to the slab's bottom
+// (½·18·4.5²/3 = 60.75 kN at 1.5 m above it) for sliding, overturning and the base, while
+// the wall's own base section keeps the thrust of the wall alone (48 kN at 4/3 m).
+TEST(GravityWall, ThrustFromTheSlabsBaseLoadsTheFoundationChecks) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = 1;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fXuanTiaoChang = 0.5f, s.m_fGenBuGao = 0.5f, s.m_fDuanTouGao = 0.5f, s.m_fGama = 23;
+  s.m_fFy = 300, s.m_fAs = 50, s.m_fJianYingLi = 1.0f, s.m_fZhuLaYingLi = 0.5f;
+  s.m_fSunTouKuan = 0.2f, s.m_fSunTouGao = 0;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const double H = 4, B = 2.5, b1 = 0.5, h = 0.5, W = 22 * H * B, Wj = 23 * (B + b1) * h;
+  const double Ex = 0.5 * 18 * (H + h) * (H + h) / 3, Zy = (H + h) / 3;
+  EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (W + Wj) / Ex, 0.005);
+  const double Mr = W * (b1 + B / 2) + Wj * (B + b1) / 2, Mo = Ex * Zy;
+  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.005);
+  const double Bs = B + b1, N = W + Wj, e = Bs / 2 - (Mr - Mo) / N;
+  EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.002);
+  const double Ms = W * B / 2 - 48 * H / 3, es = B / 2 - Ms / W;
+  EXPECT_NEAR(j.m_fE_JieMian_GK[0][0], es, 0.002);
+  EXPECT_NEAR(j.m_fTau_GK[0][0], (48 - 0.4 * W) / B, 0.5);
+}
+
+// The toe steps grow first while they are narrower than a tenth of the wall height: from
+// 0.15 m straight to 0.2 m (h 1.5·b), then by the step up to H/10; beyond that the top widens.
+TEST(GravityWall, ToeStepsGrowToATenthOfTheHeightBeforeTheTopWidens) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fH = 6, w.m_bTaiJie = 1, w.m_fB1 = 0.15f, w.m_fH1 = 0.2f, w.m_fB_Ding = 1.0f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_pZhongLi = &w, j.m_fBuChang = 10;  // steps of 0.1 m
+  struct Step {
+    float b1, h1, top;
+  };
+  for (const Step s : {Step{0.2f, 0.3f, 1.0f}, Step{0.3f, 0.45f, 1.0f}, Step{0.4f, 0.6f, 1.0f}, Step{0.5f, 0.75f, 1.0f},
+                       Step{0.6f, 0.9f, 1.0f}, Step{0.6f, 0.9f, 1.1f}}) {
+    j.Reset_ChiCun_QingFu();
+    EXPECT_NEAR(w.m_fB1, s.b1, 1e-5);
+    EXPECT_NEAR(w.m_fH1, s.h1, 1e-5);
+    EXPECT_NEAR(w.m_fB_Ding, s.top, 1e-5);
+  }
 }

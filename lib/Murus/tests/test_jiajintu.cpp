@@ -189,8 +189,6 @@ TEST(ReinforcedEarthExternal, RoutesNotCarriedAreRefused) {
     void (*spoil)(CDTQ_JiaJinTu&);
   } cases[] = {
       {"water above the top", [](CDTQ_JiaJinTu& w) { w.m_nHuanJing = 1, w.m_fShuiWei_Nei = 0.5f; }},
-      {"wedge method", [](CDTQ_JiaJinTu& w) { w.m_nNeiBuFangFa = 1; }},
-      {"overall stability", [](CDTQ_JiaJinTu& w) { w.m_bZTWD = 1; }},
       {"no height", [](CDTQ_JiaJinTu& w) { w.m_fH = 0; }},
   };
   for (const auto& c : cases) {

@@ -136,10 +136,12 @@ TEST(AddedForces, ResultantsMomentsAndPassiveShare) {
   q.m_nWaiLiNum = 2;
   q.m_WaiLi[0].m_fP = 10, q.m_WaiLi[0].m_fJiao = 90, q.m_WaiLi[0].m_fX = 2;
   q.m_WaiLi[1].m_fP = 10, q.m_WaiLi[1].m_fJiao = 0, q.m_WaiLi[1].m_fY = 3;
-  float Ms, Mo;
-  q.GetFuJiaLi_QingFu(0, 0, 0, Ms, Mo, -100);
-  EXPECT_NEAR(Ms, 20, 1e-4f);
-  EXPECT_NEAR(Mo, 30, 1e-4f);
+  // Lifting 2 m behind the point turns the wall toward its face; pushing toward the fill
+  // 3 m above it holds the wall back.
+  float Mo, Mr;
+  q.GetFuJiaLi_QingFu(0, 0, 0, Mo, Mr, -100);
+  EXPECT_NEAR(Mo, 20, 1e-4f);
+  EXPECT_NEAR(Mr, 30, 1e-4f);
   CDTQ_JiaJinTu e;
   e.m_nWaiLiNum = 1;
   e.m_WaiLi[0].m_fP = 10;

@@ -2,12 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "drawkit3d/globals.h"
 #include "murmsh/Hpz.h"
+#include "murmsh/HpzPj.h"
+#include "rebarc/PileGlue.h"
 #include "murus/jisuan_zhuangban.h"
 #include "murus/walls.h"
+#include "mfc/encoding.h"
+#include "wall_test_util.h"
 
 namespace {
 // Piles 16 m long, 6 m in the ground, 4 m apart; level dry fill γ 18, φ 30° under Rankine.
@@ -77,7 +83,7 @@ TEST(PilePlateWall, RefusesWhatItCannotCalculate) {
   };
   const Case cases[] = {{"桩间距", [](CDTQ_ZhuangBan& w) { w.m_fZhuangJianJu = 0; }},
                         {"嵌入深度", [](CDTQ_ZhuangBan& w) { w.m_fQianRuShenDu = 16; }},
-                        {"圆形桩", [](CDTQ_ZhuangBan& w) { w.m_nJieMianXingZhuang = 0, w.m_nPeiJinXingShi = 0; }}};
+                        {"圆形桩", [](CDTQ_ZhuangBan& w) { w.m_nJieMianXingZhuang = 0, w.m_nPeiJinXingShi = 2; }}};
   for (const Case& c : cases) {
     CDTQ_ZhuangBan w = Wall();
     c.set(w);
@@ -155,4 +161,95 @@ TEST(PilePlateWall, WaterBehindThePilesJoinsTheLoad) {
   ASSERT_GE(at, 0);
   const double earth = (18 * 4 + 8 * 6) / 3.0, water = 10 * 6;
   EXPECT_NEAR(h.press_above[at], -(1.2 * earth + 1.2 * water), 0.5);
+}
+
+// A round pile under the general and the highway standard, its bars even round it or in a
+// tension arc and a compression arc: at the largest moment the bars are what the pile design
+// gives for that moment run on its own, the tension bars on the stretched (retained) side.
+TEST(PilePlateWall, RoundPileBarsByTheCodeAndTheLayout) {
+  struct Case {
+    int standard, uniform;
+  };
+  for (const Case c : {Case{BZ_TONGYONG, 0}, Case{BZ_GONGLU, 1}, Case{BZ_GONGLU, 0}}) {
+    CDTQ_ZhuangBan w = Wall();
+    w.m_nBiaoZhun = c.standard;
+    w.m_nJieMianXingZhuang = 0, w.m_fZhuangJing = 1.5f, w.m_nPeiJinXingShi = c.uniform;
+    w.m_fLaQuFanWei = 90, w.m_fYaLaBi = 0.5f;
+    CDTQ_JiSuan_ZhuangBan j;
+    j.m_strBook = "";
+    j.JiSuan(&w);
+    ASSERT_GE(j.m_nGK, 1) << j.m_strError.GetString();
+    size_t peak = 0;
+    for (size_t i = 0; i < j.m_fM.size(); ++i)
+      if (std::fabs(j.m_fM[i]) > std::fabs(j.m_fM[peak])) peak = i;
+    ASSERT_GT(j.m_fM[peak], 0) << c.standard;
+    const float M = std::fabs(j.m_fM[peak]) * 1e6f, V = std::fabs(j.m_fV[peak]) * 1e3f;
+    const int edition = G_guifan;
+    CPile_ShuJu p = j.m_PileShuJu;
+    float tension, comp;
+    if (c.standard == BZ_GONGLU) {
+      G_guifan = 2004;
+      HPZ_PJ pj;
+      Ini_HPZ_PJ(&p, &pj);
+      CString text;
+      Cal_HPZ_PJ(&p, &pj, M, 0, V, text);
+      tension = c.uniform ? pj.As : pj.As1, comp = c.uniform ? pj.As : pj.As2;
+    } else {
+      G_guifan = 2010;
+      PJ_PILE_FDC_2010 f;
+      Ini_HPZ_PJ_New(&p, nullptr, nullptr, nullptr, &f, 0);
+      CString text;
+      Cal_HPZ_PJ_New(&p, nullptr, nullptr, nullptr, &f, M, 0, V, text, 0);
+      tension = f.As_x, comp = f.m_fAsX1;
+    }
+    G_guifan = edition;
+    EXPECT_GT(tension, 0) << c.standard << c.uniform;
+    EXPECT_NEAR(j.m_fAsBack[peak], tension, 0.5f) << c.standard << c.uniform;
+    EXPECT_NEAR(j.m_fAsFace[peak], comp, 0.5f) << c.standard << c.uniform;
+    if (!c.uniform) {
+      EXPECT_GT(j.m_fAsBack[peak], j.m_fAsFace[peak]) << c.standard;
+    }
+    EXPECT_GT(j.m_fAsv[peak], 0) << c.standard << c.uniform;
+  }
+}
+
+// Each case's drawing holds the thrust on the pile in its first row and the pile's moment,
+// shear, displacement and soil reaction in the second.
+TEST(PilePlateWall, CaseDrawingShowsThePressureAndThePilesForces) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhuangBan w = Wall();
+  w.SetFileName("zb");
+  CDTQ_JiSuan_ZhuangBan j;
+  j.JiSuan(&w);
+  ASSERT_EQ(j.m_nGK, 1);
+  std::ifstream in(work.File("zb_ZB_JG1.DXF"), std::ios::binary);
+  ASSERT_TRUE(in.good());
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string dxf = enc::GbkToUtf8(ss.str());
+  for (const char* label : {"全墙的土压力", "分布土压力(kPa)", "弯矩(kN-m)", "剪力(kN)", "位移(mm)", "土反力(kPa)", "内力计算结果"})
+    EXPECT_NE(dxf.find(label), std::string::npos) << label;
+}
+
+// Railway surcharge by the elastic method under Coulomb: the loaded case's piles carry the
+// fill's wedge of the wall without load plus the surcharge's own horizontal push.
+TEST(PilePlateWall, ElasticSurchargePushesBesideTheFillsWedge) {
+  CDTQ_ZhuangBan w = Wall();
+  w.m_nBiaoZhun = BZ_TIELU, w.m_nTuYaLiFangFa = 0, w.m_nChaoZaiFangFa = 1;
+  CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+  w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = 1.0f, t.m_fJuLi = 1.0f, t.m_fB0 = 3.0f;
+  auto run = [&](int loads, CDTQ_JiSuan_ZhuangBan& j) {
+    CDTQ_ZhuangBan v = w;
+    v.m_PoXian[0].m_nTuZhuNum = loads;
+    j.m_strBook = "";
+    j.JiSuan(&v);
+    EXPECT_EQ(j.m_nGK, 1 + loads) << j.m_strError.GetString();  // without the load, then with it
+  };
+  CDTQ_JiSuan_ZhuangBan loaded, bare;
+  run(1, loaded);
+  run(0, bare);
+  const double Ph = loaded.m_TuYaLi.m_TYL_CZTXF[0].m_fBiLi;
+  EXPECT_GT(Ph, 1);
+  EXPECT_NEAR(loaded.m_fEx_C, bare.m_fEx_C + Ph, 0.005 * loaded.m_fEx_C);
+  EXPECT_GT(std::fabs(loaded.m_fMmax_GK[1]), std::fabs(bare.m_fMmax_GK[0]));
 }

@@ -99,9 +99,56 @@ TEST(PrefabWall, RankineThrustOnTheVerticalThroughTheHeel) {
   EXPECT_NEAR(j.m_fWSoil, 18 * 5 * 2, 0.05);
   Statics s(Ex, 0, 2, 3.4);
   s.Ws = 180, s.xs = 1.4;
-  EXPECT_FALSE(j.m_strError.IsEmpty());  // its member designs are not carried
+  EXPECT_TRUE(j.m_strError.IsEmpty()) << j.m_strError.GetString();
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * s.N() / Ex, 0.01);
   EXPECT_NEAR(j.m_fK0_GK[0], s.My() / s.M0(), 0.01);
+}
+
+// A base inclined at 5° rising toward the toe (Δ = 3.4·tan 5° above the heel point): the
+// forces split normal to and along the base, the thrust's lever shrinks by Δ.
+TEST(PrefabWall, InclinedBaseTakesTheForcesAlongAndAcrossIt) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(1);
+  w.m_nGouZaoXingShi = 1, w.m_fJiDiJiao = 5;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+  const double a = 5 * kRad, B = 3.4, D = B * std::tan(a), Ex = 108;
+  const double As = B * (2 - D) / 2, xs = -1 + B * ((1 - D) + 2) / (3 * ((1 - D) + 1));  // the slab, a trapezoid
+  const double G = 25 * (2 + As), xg = (2 * 0.2 + As * xs) / (2 + As), V = G + 180;
+  EXPECT_NEAR(j.m_fG, G, 0.01);
+  EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
+  const double R = 0.5 * (V * std::cos(a) + Ex * std::sin(a)), S = Ex * std::cos(a) - V * std::sin(a);
+  EXPECT_NEAR(j.m_fKc_GK[0], R / S, 0.005 * R / S);
+  EXPECT_TRUE(j.m_nHuaYi2);  // no plane through the soil below the base is asked of a precast wall
+  const double Mo = (2 - D) * Ex, Mr = (xg + 1) * G + 2.4 * 180;
+  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.005 * Mr / Mo);
+  EXPECT_NEAR(j.m_fPianXinJu[0], B / 2 - (Mr - Mo) / V, 0.005);
+}
+
+// A key 0.5 m deep (0.6 m at its foot, sides 1 : 1) 1 m behind the toe: the thrust reaches the
+// level base 5.5 m down; the key holds by the passive pressure in front of it (Kp = 3 under the
+// mean pressure between toe and key front) and the friction behind its front.
+TEST(PrefabWall, KeyedBaseHoldsByThePassivePressureInFrontOfTheKey) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(1);
+  w.m_nGouZaoXingShi = 2, w.m_fHc = 0.5f, w.m_fBc = 0.6f, w.m_fM1 = 1, w.m_fChiCaoJuZhi = 1;
+  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+  const double H = 5.5, Ex = 0.5 * 18 * H * H / 3, Zy = H / 3, B = 3.4, l = 1;
+  const double G = 25 * (2 + 1.7 + 0.55), xg = (2 * 0.2 + 1.7 * 0.7 + 0.55 * 0.8) / 4.25, N = G + 180;
+  EXPECT_NEAR(j.m_fG, G, 0.01);
+  EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
+  const double Mr = (xg + 1) * G + 2.4 * 180, M = Mr - Ex * Zy, e = B / 2 - M / N;
+  ASSERT_LT(std::fabs(e), B / 6);
+  const double s1 = N / B * (1 + 6 * e / B), s2 = N / B * (1 - 6 * e / B), sk = s1 + l * (s2 - s1) / B;
+  const double R = (s1 + sk) / 2 * 3 * 0.5 + 0.5 * (sk + s2) / 2 * (B - l);
+  EXPECT_NEAR(j.m_fR_GK[0], R, 0.005 * R);
+  EXPECT_NEAR(j.m_fKc_GK[0], R / Ex, 0.005 * R / Ex);
+  EXPECT_NEAR(j.m_fK0_GK[0], Mr / (Ex * Zy), 0.005 * Mr / (Ex * Zy));
+  EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.005);
 }
 
 TEST(PrefabWall, ImpactOnTheParapetPushesInTheTrafficCombinationOnly) {
@@ -178,8 +225,8 @@ TEST(PrefabWall, RouteNotCarriedIsRefusedWithoutResults) {
     void (*change)(CDTQ_XuanBi_ZP&);
   };
   const Case cases[] = {
-      {"inclined base", [](CDTQ_XuanBi_ZP& w) { w.m_nGouZaoXingShi = 1; }},
-      {"key under the base", [](CDTQ_XuanBi_ZP& w) { w.m_nGouZaoXingShi = 2; }},
+      {"inclined base leaving no slab at the toe", [](CDTQ_XuanBi_ZP& w) { w.m_nGouZaoXingShi = 1, w.m_fJiDiJiao = 30; }},
+      {"key reaching past the heel", [](CDTQ_XuanBi_ZP& w) { w.m_nGouZaoXingShi = 2, w.m_fChiCaoJuZhi = 3.2f; }},
       {"a second ground segment", [](CDTQ_XuanBi_ZP& w) { w.m_nPoXianNum = 2; }},
       {"added forces", [](CDTQ_XuanBi_ZP& w) { w.m_nWaiLiNum = 1; }},
       {"at-rest pressure", [](CDTQ_XuanBi_ZP& w) { w.m_nTuYaLiFangFa = 2; }},
@@ -391,6 +438,48 @@ TEST(PrefabWall, ToeAndHeelSlabsAreCantileversUnderTheFactoredBasePressure) {
   EXPECT_GT(j.m_fAs_Ban[0][1], 0);
 }
 
+// Under Rankine pressure the crowd (9 kPa, a 0.5 m soil layer) and the soil take their own
+// factors inside the pressure: on the panel 6z + 3 kPa, designed as 1.2·6z + 1.4·3.
+TEST(PrefabWall, RankineMembersTakeTheSoilAndTheSurchargeFactorsApart) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(1);
+  w.m_bZuHe1_CheLiang = 0, w.m_PoXian[0].m_fRenQunQ = 9;
+  w.m_fZhongYaoXing = 1.1f, w.m_fHk = 0.2f;
+  float* f = w.m_ZuHe[0].m_fFenXiang;
+  f[0] = 1.2f, f[1] = 1.2f, f[2] = 1.0f, f[3] = 1.2f, f[5] = 1.4f;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_EQ(j.m_nSec, 4);
+  const double gE = 1.2, gQ = 1.4, g0 = 1.1;
+  for (int i = 0; i < 4; ++i) {
+    const double h = j.m_fSecDepth[i];
+    const double Mk = h * h * h + 1.5 * h * h, Md = gE * h * h * h + gQ * 1.5 * h * h, Vd = gE * 3 * h * h + gQ * 3 * h;
+    EXPECT_NEAR(j.m_fMk_Sec[0][i], Mk, 0.005 * Mk) << h;
+    EXPECT_NEAR(j.m_fM_Sec[0][i], g0 * Md, 0.005 * g0 * Md) << h;
+    EXPECT_NEAR(j.m_fQ_Sec[0][i], g0 * Vd, 0.005 * g0 * Vd) << h;
+  }
+  // The socket holds the root moment 5 m down, without γ0.
+  const double Mroot = gE * 125 + gQ * 1.5 * 25;
+  EXPECT_NEAR(j.m_fHk_Req[0], std::sqrt(Mroot / (0.0833 * 14300)), 1e-3);
+  // The base under the design thrust on the vertical through the heel's end (6 m): the soil's
+  // triangle at 2 m and the crowd's rectangle at 3 m above the base.
+  const double ExD = gE * 108 + gQ * 18, ZyD = (gE * 108 * 2 + gQ * 18 * 3) / ExD;
+  Statics s(ExD, 0, ZyD, 3.4);
+  s.Ws = 18 * 5 * 2 + 9 * 2, s.xs = 1.4;  // the crowd on the heel rides with the soil
+  const double N = 1.2 * s.G + 1.2 * s.Ws;
+  const double M = 1.2 * s.G * (s.xg - s.xToe) + 1.2 * s.Ws * (s.xs - s.xToe) - ExD * ZyD;
+  const double B = s.B, e = B / 2 - M / N;
+  ASSERT_LT(std::fabs(e), B / 6);
+  auto sigma = [&](double x) { return N / B * (1 + 6 * e / B) - 12 * N * e / (B * B * B) * x; };
+  const double s1 = sigma(0), sr = sigma(1);
+  EXPECT_NEAR(j.m_fM_Ban[0][0], g0 * (sr / 2 + (s1 - sr) / 3 - 25 * 0.5), 0.05);
+  // No thrust presses on the heel: only its weight and the soil and crowd on it.
+  const double h1 = sigma(1.4), h2 = sigma(B);
+  const double Mheel = -(h1 * 2 + (h2 - h1) * 4 / 3.0 - 1.2 * 50 - 1.2 * s.Ws * (s.xs - 0.4));
+  EXPECT_NEAR(j.m_fM_Ban[0][1], g0 * Mheel, 0.1);
+}
+
 TEST(PrefabWall, SocketDepthHasAMinimumAndNeedsAStrengthForTheGrade) {
   struct Case {
     int basis, grade;
@@ -507,6 +596,36 @@ TEST(PrefabWall, CounterfortPanelAndRibsCarryTheEarthPressureOfTheirElement) {
   EXPECT_NEAR(j.m_fHanFengLh[0], Lh, 0.005 * Lh);
 }
 
+// The counterfort's panel and ribs under Rankine pressure with the crowd: the design
+// pressure 1.2·6z + 1.4·3 kPa, the soil's and the crowd's parts each with its own factor.
+TEST(PrefabWall, CounterfortMembersUnderRankineTakeTheirFactorsInThePressure) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_FuBi_ZP>(1);
+  w.m_fHs2 = 3, w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fBd = 0.5f, w.m_fHz = 0.4f, w.m_fHk = 0.15f;
+  w.m_fZhongYaoXing = 1.1f, w.m_nMianBanMoXing = 0, w.m_fHanFengLiBi = 0.5f, w.m_fHanJiao = 8;
+  w.m_bZuHe1_CheLiang = 0, w.m_PoXian[0].m_fRenQunQ = 9;
+  float* f = w.m_ZuHe[0].m_fFenXiang;
+  f[0] = 1.2f, f[5] = 1.4f;
+  CDTQ_JiSuan_FuBi_ZP j;
+  j.JiSuan(&w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  const double gE = 1.2, gQ = 1.4, g0 = 1.1, L = 1.7;
+  auto pd = [&](double z) { return gE * 6 * z + gQ * 3; };
+  const double q = (pd(0) + pd(5)) / 2;
+  EXPECT_NEAR(j.m_fM_MianBan[0][0], g0 * q * L * L / 12, 1e-2);
+  EXPECT_NEAR(j.m_fQ_MianBan[0][0], g0 * q * L / 2, 1e-2);
+  // Above the rib top a cantilever 2 m high: the soil's triangle and the crowd's rectangle.
+  EXPECT_NEAR(j.m_fM_MianBan[0][4], g0 * (gE * 6 * 8 / 6 + gQ * 3 * 2), 2e-2);
+  EXPECT_NEAR(j.m_fQ_MianBan[0][4], g0 * (gE * 6 * 2 + gQ * 3 * 2), 2e-2);
+  ASSERT_EQ(j.m_nSec, 4);
+  for (int i = 0; i < 4; ++i) {
+    const double d = j.m_fSecDepth[i], M = g0 * 2 * (gE * d * d * d + gQ * 1.5 * d * d);
+    EXPECT_NEAR(j.m_fM_LeiBan[0][i], M, 0.005 * M) << d;
+    EXPECT_NEAR(j.m_fQ_LeiBan[0][i], g0 * 2 * (gE * 3 * d * d + gQ * 3 * d), 0.005 * M / d) << d;
+  }
+  EXPECT_GT(j.m_fHanFengLv[0], 0);
+}
+
 TEST(PrefabWall, CounterfortHeelSpansBetweenTheRibsUnderItsNetPressure) {
   struct Case {
     int model;  // 0 continuous between the ribs, 1 cantilever from each
@@ -588,13 +707,13 @@ TEST(PrefabWall, DefaultWallsOfBothTwinsCalculateEndToEnd) {
   wall_test::WorkFolder work;
   CDTQ_XuanBi_ZP a;
   CDTQ_FuBi_ZP b;
-  a.m_strBaseName = "xb", b.m_strBaseName = "fb";
+  a.SetFileName("xb"), b.SetFileName("fb");
   CDTQ_JiSuan_XuanBi_ZP ja;
   CDTQ_JiSuan_FuBi_ZP jb;
   ja.JiSuan(&a);
   jb.JiSuan(&b);
-  EXPECT_TRUE(ja.m_strError.IsEmpty() || a.m_nTuYaLiFangFa != 0) << ja.m_strError.GetString();
-  EXPECT_TRUE(jb.m_strError.IsEmpty() || b.m_nTuYaLiFangFa != 0) << jb.m_strError.GetString();
+  EXPECT_TRUE(ja.m_strError.IsEmpty()) << ja.m_strError.GetString();
+  EXPECT_TRUE(jb.m_strError.IsEmpty()) << jb.m_strError.GetString();
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(ja.m_bRan[k], a.m_ZuHe[k].m_bJiSuan) << k;
     EXPECT_EQ(jb.m_bRan[k], b.m_ZuHe[k].m_bJiSuan) << k;
@@ -604,4 +723,32 @@ TEST(PrefabWall, DefaultWallsOfBothTwinsCalculateEndToEnd) {
   }
   EXPECT_TRUE(std::filesystem::exists(work.File("xb_XBZP.TXT")));
   EXPECT_TRUE(std::filesystem::exists(work.File("fb_FBZP.TXT")));
+  // The books the items' result lists name, in RTF.
+  for (const char* f : {"xb_XBZP.RTF", "fb_FBZP.RTF"}) {
+    std::ifstream in(work.File(f), std::ios::binary);
+    std::string head(5, '\0');
+    in.read(head.data(), 5);
+    EXPECT_EQ(head, "{\\rtf") << f;
+  }
+}
+
+// The allowed eccentricity of the base: in the earthquake combination by the wall's choice,
+// under the municipal basis by the foundation soil, else the option table's value.
+TEST(PrefabWall, AllowedEccentricityByCombinationBasisAndSoil) {
+  struct Case {
+    int basis, soil, choice, combination;
+    float ratio;
+  };
+  const Case cases[] = {{0, 0, 0, 3, 0.33333334f}, {0, 0, 1, 3, 0.25f},  {0, 0, 2, 3, 0.2f},
+                        {0, 0, 3, 3, 0.16666667f}, {1, 0, 0, 0, 0.16666667f}, {1, 1, 0, 0, 0.2f},
+                        {1, 2, 0, 0, 0.25f}};
+  for (const Case& c : cases) {
+    auto w = Wall<CDTQ_XuanBi_ZP>(0);
+    w.m_nGuiFanYiJu = c.basis, w.m_nDiJiTuLeiXing = c.soil, w.m_nKZ_PianXin = c.choice;
+    CDTQ_JiSuan_XuanBi_ZP j;
+    j.m_pWall = &w;
+    j.Set_XiShu(c.combination);
+    EXPECT_FLOAT_EQ(j.m_fERatio, c.ratio) << c.basis << c.soil << c.choice;
+    j.m_pWall = nullptr;
+  }
 }

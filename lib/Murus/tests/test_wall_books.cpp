@@ -93,6 +93,10 @@ TEST(WallBooks, EveryTypeWritesItsBookAndOneDrawingPerCombination) {
     };
     for (int k = 1; k <= 4; ++k) EXPECT_TRUE(Exists(dxf(k))) << dxf(k);
     EXPECT_FALSE(Exists(dxf(5))) << c.stem;
+    // The reinforced body is always checked by slip circles, each combination in a drawing of its own.
+    if (std::string(c.tag) == "_JJT") {
+      for (int k = 1; k <= 4; ++k) EXPECT_TRUE(Exists(work.File("jjt_JJT_WD" + std::to_string(k) + ".DXF"))) << k;
+    }
   }
   // The drawings pass the audit of an independent DXF reader.
   const std::string script = work.File("audit.py");
@@ -118,7 +122,7 @@ TEST(WallBooks, EveryTypeWritesItsBookAndOneDrawingPerCombination) {
     pclose(p);
   }
   if (out.find("No module named") == std::string::npos) {
-    EXPECT_NE(out.find("FILES 28 ERRORS 0"), std::string::npos) << out;
+    EXPECT_NE(out.find("FILES 32 ERRORS 0"), std::string::npos) << out;
   }
   // And the books open in an office suite.
   const char* soffice = "/usr/bin/soffice";

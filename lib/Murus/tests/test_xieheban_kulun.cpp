@@ -140,3 +140,51 @@ TEST(ReliefShelfCoulomb, RectangularFormSpreadsTheLowerThrustEvenly) {
   EXPECT_NEAR(b.m_TuYa_Xia[0].Ea, E * 0.5 / 7, 1e-3 * E);
   EXPECT_NEAR(b.m_TuYa_Xia[1].Zy, (10 - 3.5) / 2, 1e-3);
 }
+
+TEST(ReliefShelfCoulomb, AHeightEndingAtTheShelfHasNoLowerWall) {
+  wall_test::WorkFolder work;
+  // Cut at the shelf: the upper wedge carries all; a lower wall calculated before leaves nothing.
+  CDTQ_XieHeBan full = Model(), cut = Model();
+  cut.m_fH = cut.m_fH_Shang;
+  CDTQ_JiSuan_XieHeBan j;
+  j.Set_FenXiangXiShu(&full, 0);
+  ASSERT_EQ(j.LiXi_JiSuan(&full, nullptr), 1);
+  ASSERT_EQ(j.Cal_TYL_KuLun(0, &full, nullptr), 1);
+  ASSERT_GT(j.m_fEx, j.m_fEx_S + 1);
+  ASSERT_EQ(j.LiXi_JiSuan(&cut, nullptr), 1);
+  ASSERT_EQ(j.Cal_TYL_KuLun(0, &cut, nullptr), 1) << j.m_strError.GetString();
+  for (const auto& t : j.m_TuYa_Xia) EXPECT_FLOAT_EQ(t.Ex, 0);
+  EXPECT_FLOAT_EQ(j.m_fEx, j.m_fEx_S);
+  // The same upper wedge as on the whole wall: the ground and the upper back are the same.
+  CDTQ_JiSuan_XieHeBan w;
+  w.Set_FenXiangXiShu(&full, 0);
+  ASSERT_EQ(w.LiXi_JiSuan(&full, nullptr), 1);
+  ASSERT_EQ(w.Cal_TYL_KuLun(0, &full, nullptr), 1);
+  EXPECT_NEAR(j.m_fEx_S, w.m_fEx_S, 1e-3);
+}
+
+TEST(ReliefShelfCoulomb, LowerPartsActOnTheBackAtTheirHeightAboveTheToe) {
+  wall_test::WorkFolder work;
+  // An inclined base drops the heel below the toe. Every lever of the table is measured from
+  // the toe, so the point (x10 + Zx, y10 + Zy) of a part under the shelf lies on the lower back.
+  CDTQ_XieHeBan w = Model();
+  w.m_fJiDiPoLv = 0.3f;
+  CDTQ_JiSuan_XieHeBan j;
+  j.Set_FenXiangXiShu(&w, 0);
+  ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1);
+  ASSERT_EQ(j.Cal_TYL_KuLun(0, &w, nullptr), 1) << j.m_strError.GetString();
+  float x[40], y[40];
+  ASSERT_GE(w.GetQiangJiaoDian(x, y), 11);
+  ASSERT_GT(y[10] - y[9], 0.1f);  // the heel lies well below the toe
+  for (int p : {1, 2}) {
+    const auto& t = j.m_TuYa_Xia[p];
+    ASSERT_GT(t.Ea, 1.0f) << p;
+    const double px = x[10] + t.Zx, py = y[10] + t.Zy;
+    // Distance from the line through the root underside point (5) and the heel (9).
+    const double dx = x[9] - x[5], dy = y[9] - y[5];
+    const double off = ((px - x[5]) * dy - (py - y[5]) * dx) / std::hypot(dx, dy);
+    EXPECT_NEAR(off, 0, 2e-3) << p;
+    EXPECT_LE(py, y[5] + 1e-4) << p;
+    EXPECT_GE(py, y[9] - 1e-4) << p;
+  }
+}

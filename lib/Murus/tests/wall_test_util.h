@@ -2,6 +2,7 @@
 // default model of every wall type.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
 #include "murus/prefab.h"
 #include "murus/walls.h"
 #include "suite/test_support.h"
@@ -63,5 +65,22 @@ inline bool LogHas(const char* text) {
 }
 
 inline char* P(std::string& s) { return s.data(); }
+
+// Calculates w with j, its book written into the work folder; the book as UTF-8 text and the
+// calculation's return value in result.
+template <class J, class W>
+std::string CalculateBook(const WorkFolder& work, J& j, const W& w, int& result) {
+  const std::string path = work.File("book.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  result = f ? j.JiSuan(w, f) : 0;
+  if (f) std::fclose(f);
+  std::string gbk;
+  if (FILE* r = std::fopen(path.c_str(), "rb")) {
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) gbk.append(buf, n);
+    std::fclose(r);
+  }
+  return enc::GbkToUtf8(gbk);
+}
 
 }  // namespace wall_test

@@ -22,10 +22,9 @@ CBaseData::CBaseData() {
   UpdateInvariants();
 }
 
-int CBaseData::SetFileName(CString name) {
-  m_strName = name;
-  return 1;
-}
+// The name is the base of the result files; the item's own name (its title in
+// the project) is the engineer's and stays as it is.
+int CBaseData::SetFileName(CString name) { return CJsBaseData::SetFileName(name); }
 
 void CBaseData::UpdateInvariants() {
   UpdatePoXianData();
@@ -163,20 +162,40 @@ float CBaseData::GetNailerQiangBetaAt(float y) const {
 float CBaseData::GetNailerQiangBeta(int row) const { return GetNailerQiangBetaAt(m_Nailer[row].m_fY); }
 
 int CBaseData::ValidateKaiWaStep() {
-  m_nStepNum = std::clamp(m_nStepNum, 1, 50);
-  const float h = GetNailerQiangDepth();
-  float sum = 0;
-  int n = 0;
-  for (; n < m_nStepNum; ++n) {
-    if (sum + m_fStep[n] >= h - 0.0001f) break;
-    sum += m_fStep[n];
+  // Steps of a decimetre or less are slips of the pen, not excavation stages. The
+  // steps are the wall's: they stop at its foot and the last one reaches it, so
+  // over a pile row they end at the pile top, not at the pit bottom.
+  const float wall = GetNailerQiangDepth(), H = std::min(m_fDigDepth, wall);
+  int n = std::clamp(m_nStepNum, 1, 50);
+  if (n == 1) {
+    m_fStep[0] = wall;
+    m_nStepNum = 1;
+    return 1;
   }
-  if (n >= m_nStepNum) {
-    n = m_nStepNum - 1;
-    sum -= m_fStep[n];
+  float D = 0;
+  bool tested = false;  // the step moved up into place i is not tested against 0.1 again
+  for (int i = 0; i < n - 1; ++i) {
+    if (!tested && m_fStep[i] <= 0.1f) {
+      std::copy(m_fStep + i + 1, m_fStep + n, m_fStep + i);
+      --n;
+      tested = true;
+      --i;
+      continue;
+    }
+    tested = false;
+    if (H - D < m_fStep[i]) {
+      m_fStep[i] = H - D;
+      n = i + 1;
+      break;
+    }
+    D += m_fStep[i];
   }
-  m_fStep[n] = h - sum;  // the last step reaches the pit bottom exactly
-  m_nStepNum = n + 1;
+  const float R = wall - D;
+  if (R < 0.01f)
+    n = std::max(n - 1, 1);
+  else
+    m_fStep[n - 1] = R;
+  m_nStepNum = n;
   return 1;
 }
 
@@ -235,36 +254,126 @@ int CBaseData::Add_One_Item(std::vector<float>& list, float value) {
   return 1;
 }
 
-// Refuses input that would divide by zero or describe no wall; the message names the field.
+// Each check reports every finding it makes; the first check that fails ends the
+// validation. 0: the wall may be calculated.
 int CBaseData::ValidateData() {
-  auto refuse = [](const char* text) {
-    tell_error(200, text);
-    return 0;
+  int r = ValidatePoXianData();
+  if (r != 0) return r;
+  // Before the profile is deepened, so that a layer of no thickness is refused, not grown.
+  if ((r = ValidateSizes()) != 0) return r;
+  ValidateTuCengData();
+  if ((r = ValidateChaoZaiData()) != 0) return r;
+  if ((r = ValidateNailerData()) != 0) return r;
+  if ((r = ValidateMaoGanData()) != 0) return r;
+  UpdateInvariants();
+  return 0;
+}
+
+int CBaseData::ValidatePoXianData() {
+  constexpr float kZero = 0.00001f;
+  int r = 0;
+  const int n = std::clamp(m_nPoXianNum, 1, 10);
+  for (int i = 0; i < n; ++i)
+    if (m_PoXian[i].m_fDx < kZero && m_PoXian[i].m_fDy < kZero) {
+      tell_error1(1, "错误：%d段坡线dx,dy同时为零,为无意义坡线,请删除后再算！", i + 1);
+      r = 1;
+    }
+  enum { kVertical, kHorizontal, kInclined };
+  auto kind = [&](const CPoXian& p) {
+    if (p.m_fDx <= kZero) return kVertical;
+    return p.m_fDy <= kZero ? kHorizontal : kInclined;
   };
-  if (m_fDigDepth <= 0) return refuse("基坑深度必须大于0！");
-  if (m_bWithPile && m_fPileTopDepth <= 0) return refuse("桩顶深度必须大于0！");
+  for (int i = 1; i < n; ++i) {
+    const CPoXian &a = m_PoXian[i - 1], &b = m_PoXian[i];
+    const int ka = kind(a), kb = kind(b);
+    if (ka != kb) continue;
+    if (kb == kVertical) {
+      tell_error1(1, "错误：%d段和%d段坡线为连续两根竖线，请合并再算！", i, i + 1);
+      r = 2;
+    } else if (kb == kHorizontal) {
+      tell_error1(1, "错误：%d段和%d段坡线为连续两根水平线，请合并再算！", i, i + 1);
+      r = 3;
+    } else if (std::fabs(a.m_fDy / a.m_fDx - b.m_fDy / b.m_fDx) < kZero) {
+      tell_error1(1, "错误：%d段和%d段坡线为连续两根斜率相同的斜线，请合并再算！", i, i + 1);
+      r = 4;
+    }
+  }
+  const float last = m_PoXian[n - 1].m_fDy;
+  if (last < 0) {
+    tell_error(1, "错误：最后一段坡线竖向增量为负，请重新调整坡线参数后再算！");
+    r = 5;
+  }
+  if (last <= kZero) {
+    tell_error(1, "错误：坡顶水平坡线多余,请删除后再算！");
+    r = 6;
+  }
+  return r;
+}
+
+int CBaseData::ValidateTuCengData() {
+  const int n = std::clamp(m_TuCengData.m_nNum, 1, CTuCengData::kMaxLayers);
+  float S = 0;
+  for (int i = 0; i < n; ++i) S += m_TuCengData.m_TuCeng[i].m_fHd;
+  const float H = m_fDigDepth;
+  if (S < H) tell_error(1, "警告：土层的总厚度小于基坑开挖深度，计算时坑底以下土层参数取最底一层土的参数！");
+  // The profile reaches 1.5 H below the ground, deep enough for the slip circles.
+  if (S < 1.5f * H) m_TuCengData.m_TuCeng[n - 1].m_fHd += 1.5f * H - S;
+  return 1;
+}
+
+int CBaseData::ValidateChaoZaiData() {
+  const float h = GetNailerQiangDepth();
+  Calculate_PoDianZuoBiao();
+  for (int i = 0; i < std::clamp(m_nLoadNum, 0, 10); ++i) {
+    const CLoad& q = m_Load[i];
+    if (q.m_nType == 0) continue;
+    const float x = GetPoWidth() + q.m_fDistance;
+    if (h - q.m_fDepth > Get_XsY(x, 1) + 0.001f) {
+      tell_error(1, "错误：超载作用点在坡线以上！");
+      return -1;
+    }
+  }
+  return 0;
+}
+
+int CBaseData::ValidateNailerData() {
+  float top = 0;
+  for (int i = 0; i < m_nNailerNum; ++i) top += m_Nailer[i].m_fSpaceV;
+  if (top > GetNailerQiangDepth() + 0.0001f) {
+    tell_error(1, "错误：有部分土钉在开挖面以下！");
+    return -1;
+  }
+  return 0;
+}
+
+int CBaseData::ValidateMaoGanData() { return 0; }
+
+// Sizes the calculations divide by: a zero would give infinite pressures or lengths.
+int CBaseData::ValidateSizes() {
+  auto refuse = [](const char* text) {
+    tell_error(1, text);
+    return -1;
+  };
+  if (m_fDigDepth <= 0) return refuse("错误：基坑深度必须大于0！");
+  if (m_bWithPile && m_fPileTopDepth <= 0) return refuse("错误：桩顶深度必须大于0！");
   for (int i = 0; i < m_TuCengData.m_nNum; ++i) {
     const CTuCeng& t = m_TuCengData.m_TuCeng[i];
-    if (t.m_fHd <= 0) return refuse("土层厚度必须大于0！");
-    if (t.m_fMu >= 1.0f || t.m_fMu < 0) return refuse("土层泊松比必须在0和1之间！");
-    if (t.m_fQsNail <= 0) return refuse("钉土摩阻力必须大于0！");
+    if (t.m_fHd <= 0) return refuse("错误：土层厚度必须大于0！");
+    if (t.m_fMu >= 1.0f || t.m_fMu < 0) return refuse("错误：土层泊松比必须在0和1之间！");
+    if (t.m_fQsNail <= 0) return refuse("错误：钉土摩阻力必须大于0！");
   }
   for (int i = 0; i < m_nNailerNum; ++i) {
     const CNailer& n = m_Nailer[i];
-    if (n.m_fSpaceH <= 0 || n.m_fSpaceV <= 0) return refuse("土钉间距必须大于0！");
-    if (n.m_nHoleDia <= 0) return refuse("土钉孔径必须大于0！");
-    if (n.m_fLength <= 0) return refuse("土钉长度必须大于0！");
+    if (n.m_fSpaceH <= 0 || n.m_fSpaceV <= 0) return refuse("错误：土钉间距必须大于0！");
+    if (n.m_nHoleDia <= 0) return refuse("错误：土钉孔径必须大于0！");
+    if (n.m_fLength <= 0) return refuse("错误：土钉长度必须大于0！");
   }
   for (int i = 0; i < m_nMaoGanNum; ++i) {
     const CMaoGan& m = m_MaoGan[i];
-    if (m.m_fSpaceH <= 0 || m.m_fSpaceV <= 0) return refuse("锚杆间距必须大于0！");
-    if (m.m_nHoleDia <= 0 || m.m_fMaoGuLength <= 0) return refuse("锚杆孔径和锚固段长度必须大于0！");
+    if (m.m_fSpaceH <= 0 || m.m_fSpaceV <= 0) return refuse("错误：锚杆间距必须大于0！");
+    if (m.m_nHoleDia <= 0 || m.m_fMaoGuLength <= 0) return refuse("错误：锚杆孔径和锚固段长度必须大于0！");
   }
-  float top = 0;
-  for (int i = 0; i < m_nNailerNum; ++i) top += m_Nailer[i].m_fSpaceV;
-  if (top > GetNailerQiangDepth() + 0.0001f) return refuse("土钉竖向间距之和超过土钉墙高度！");
-  UpdateInvariants();
-  return 1;
+  return 0;
 }
 
 }  // namespace nalc

@@ -256,7 +256,7 @@ LocalResult DesignLocalPullOut(CTDQData& w) {
     tell_error(200, "土钉长度增加步长必须大于0！");
     return res;
   }
-  if (!w.ValidateData()) return res;
+  if (w.ValidateData() != 0) return res;
   w.m_bSheJi = 1;
   const int maxSteps = static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep)) + 1;
   for (int n = 1; n <= w.m_nNailerNum; ++n) {
@@ -280,10 +280,52 @@ LocalResult DesignLocalPullOut(CTDQData& w) {
 LocalResult CheckLocalPullOut(const CTDQData& w) {
   LocalResult res;
   CTDQData copy = w;
-  if (!copy.ValidateData()) return res;
+  if (copy.ValidateData() != 0) return res;
   for (int n = 1; n <= copy.m_nNailerNum; ++n) res.nails.push_back(Evaluate(copy, n, false));
   res.ok = 1;
   return res;
+}
+
+namespace {
+StageNail EvaluateAt(const CTDQData& w, int n, int c, float length, bool useCalLength) {
+  StageNail r;
+  r.length = length;
+  r.tension = Get_Tjk(w, n, c);
+  r.factored = r.tension * PullTarget(w, c);
+  r.pullRes = GetNailerChengZaiLi(w, n, w.GetGongKuangDigDepth(c), useCalLength);
+  r.tensRes = GetNailerKangLaChengZaiLi(w, n - 1);
+  if (r.factored >= 0.01f) r.pullFactor = r.pullRes / r.factored, r.tensFactor = r.tensRes / r.factored;
+  return r;
+}
+}  // namespace
+
+std::vector<StageNail> JuBuKangLaSheJi(const CTDQData& src, int c) {
+  std::vector<StageNail> out;
+  if (src.m_fLengthStep <= 0 || c < 1) return out;
+  CTDQData w = src;
+  w.UpdateInvariants();
+  w.m_bSheJi = 1;
+  const int maxSteps = static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep)) + 1;
+  for (int n = 1; n <= w.GetGongKuangNailer(c); ++n) {
+    CNailer& nl = w.m_Nailer[n - 1];
+    nl.m_fCalLength = std::max(w.m_fMinNailerLength, w.m_fLengthStep);
+    StageNail r = EvaluateAt(w, n, c, nl.m_fCalLength, true);
+    for (int s = 0; r.pullFactor < 1.0f - 1e-5f && s < maxSteps && nl.m_fCalLength < w.m_fMaxNailerLength; ++s) {
+      nl.IncrementLength(w.m_fLengthStep, w.m_fMaxNailerLength);
+      r = EvaluateAt(w, n, c, nl.m_fCalLength, true);
+    }
+    out.push_back(r);
+  }
+  return out;
+}
+
+std::vector<StageNail> JuBuKangLaYanSuan(const CTDQData& src, int c) {
+  std::vector<StageNail> out;
+  if (c < 1) return out;
+  CTDQData w = src;
+  w.UpdateInvariants();
+  for (int n = 1; n <= w.GetGongKuangNailer(c); ++n) out.push_back(EvaluateAt(w, n, c, w.m_Nailer[n - 1].m_fLength, false));
+  return out;
 }
 
 CircleResult BishopCircle(const CTDQData& src, float cx, float cy, float r, bool withNails) {
@@ -380,7 +422,7 @@ SearchResult SearchToeCircles(const CTDQData& w) {
 
 StabilityDesign DesignInternalStability(CTDQData& w) {
   StabilityDesign d;
-  if (!w.ValidateData()) return d;
+  if (w.ValidateData() != 0) return d;
   d.target = w.m_nMethod == 5 ? w.m_fKNeiBu_W : (w.m_nMethod == 6 ? w.m_fKZhengTi_B : w.m_fFs);
   const int maxSteps = static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep)) + 1;
   SearchResult s = SearchToeCircles(w);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "drawkit3d/dxf.h"
 #include "nalc/classic.h"
@@ -83,43 +84,65 @@ int Draw_JianTu(const CTDQData& w, const char* path) {
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 
+namespace {
+// The rupture line of the pit dug to `depth` and the nail lengths beside their heads.
+void DrawRupture(DXF& d, const CTDQData& w, float depth, int nails, const float* lengths) {
+  const float s = 1000.0f;
+  float x1, y1, x2, y2;
+  GetPoLieXian(w, depth, 0, x1, y1, x2, y2);
+  if (x2 - x1 < 1e5f) Line(d, 2, s * x1, s * y1, s * x2, s * y2);
+  for (int i = 0; i < nails; ++i) {
+    const CNailer& n = w.m_Nailer[i];
+    char t[48];
+    std::snprintf(t, sizeof t, "L=%.2fm", lengths[i]);
+    d.Write_Text(s * n.m_fX - 1500.0f, s * n.m_fY + 50.0f, 0, 200.0f, 0, t, "HZ", "TEXT", "7");
+  }
+}
+
+void DrawCircle(DXF& d, const CTDQData& w, const StageCircle& c, float dx) {
+  DrawWall(d, w, c.k, dx, 0);
+  if (c.R > 0 && c.K < 10000) {
+    // The slip arc below the centre, where it cuts the soil.
+    auto* a = new DxfArc;
+    a->m_strLayer = "WALL";
+    a->m_nColor = 2;
+    a->m_fCX = dx + 1000.0f * c.x0, a->m_fCY = 1000.0f * c.y0, a->m_fR = 1000.0f * c.R;
+    a->m_fA1 = 180, a->m_fA2 = 360;
+    d.AppendEntity(a);
+  }
+  char t[64];
+  std::snprintf(t, sizeof t, "工况%d  K=%.3f", c.k, c.K);
+  d.Write_Text(dx, 1000.0f * w.GetNailerQiangDepth() + 600.0f, 0, 300.0f, 0, t, "HZ", "TEXT", "7");
+}
+}  // namespace
+
 int DrawLocalResult(const CTDQData& w, const char* path) {
   DXF d;
   Prepare(d);
   DrawWall(d, w, 0, 0, 0);
-  const float s = 1000.0f, depth = w.GetNailerQiangDepth();
-  float x1, y1, x2, y2;
-  GetPoLieXian(w, depth, 0, x1, y1, x2, y2);
-  if (x2 - x1 < 1e5f) Line(d, 2, s * x1, s * y1, s * x2, s * y2);
-  for (int i = 0; i < w.m_nNailerNum; ++i) {
-    const CNailer& n = w.m_Nailer[i];
-    char t[48];
-    std::snprintf(t, sizeof t, "L=%.2fm", w.m_bSheJi ? std::max(n.m_fCalLength, n.m_fLength) : n.m_fLength);
-    d.Write_Text(s * n.m_fX - 1500.0f, s * n.m_fY + 50.0f, 0, 200.0f, 0, t, "HZ", "TEXT", "7");
-  }
+  std::vector<float> len(w.m_nNailerNum);
+  for (int i = 0; i < w.m_nNailerNum; ++i)
+    len[i] = w.m_bSheJi ? std::max(w.m_Nailer[i].m_fCalLength, w.m_Nailer[i].m_fLength) : w.m_Nailer[i].m_fLength;
+  DrawRupture(d, w, w.GetNailerQiangDepth(), w.m_nNailerNum, len.data());
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
+}
+
+void Draw_JuBuKangLa(DXF& d, const CTDQData& w, int c, const float* lengths, int count) {
+  Prepare(d);
+  DrawWall(d, w, c, 0, 0);
+  DrawRupture(d, w, w.GetGongKuangDigDepth(c), std::min(count, w.GetGongKuangNailer(c)), lengths);
+}
+
+void Draw_NeiBuSlipcal(DXF& d, const CTDQData& w, const StageCircle& c) {
+  Prepare(d);
+  DrawCircle(d, w, c, 0);
 }
 
 int DrawStabilityResult(const CTDQData& w, const StageCircle* c, int count, const char* path) {
   DXF d;
   Prepare(d);
   const float cell = 1000.0f * 3.0f * std::max(w.GetNailerQiangDepth(), 5.0f);
-  for (int i = 0; i < count; ++i) {
-    const float dx = i * cell;
-    DrawWall(d, w, c[i].k, dx, 0);
-    if (c[i].R > 0 && c[i].K < 10000) {
-      // The slip arc below the centre, where it cuts the soil.
-      auto* a = new DxfArc;
-      a->m_strLayer = "WALL";
-      a->m_nColor = 2;
-      a->m_fCX = dx + 1000.0f * c[i].x0, a->m_fCY = 1000.0f * c[i].y0, a->m_fR = 1000.0f * c[i].R;
-      a->m_fA1 = 180, a->m_fA2 = 360;
-      d.AppendEntity(a);
-    }
-    char t[64];
-    std::snprintf(t, sizeof t, "工况%d  K=%.3f", c[i].k, c[i].K);
-    d.Write_Text(dx, 1000.0f * w.GetNailerQiangDepth() + 600.0f, 0, 300.0f, 0, t, "HZ", "TEXT", "7");
-  }
+  for (int i = 0; i < count; ++i) DrawCircle(d, w, c[i], i * cell);
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 

@@ -131,7 +131,7 @@ int OutNeiBuSlipcalYanSuanResult(const CTDQData& w, const std::vector<NeiBuResul
 int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   if (!pw) return 0;
   CTDQData& w = *pw;
-  if (!w.ValidateData()) return 0;
+  if (w.ValidateData() != 0) return 0;
   w.m_bSheJi = 1;
   if (wizard && !wizard->Design(w)) return 0;
   w.DeleteResultFiles();
@@ -151,7 +151,9 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     n.m_fRes1 = n.m_fRes3 = n.m_fRes8 = 0;
     n.m_fCalLength = n.m_fLength;
   }
+  const bool detail = w.m_bDetailSheJi && wizard;
   if (w.m_bKangLaSheJi) {
+    if (detail) wizard->LocalSteps(w, true);
     run.local = DesignLocalPullOut(w);
     if (w.m_strBaseName.GetLength() > 0) DrawLocalResult(w, ResultPath(w, "_TD_KL.DXF").GetString());
     std::fprintf(fp, "\n[ 局部抗拉设计结果 ]\n土钉号 设计长度(m) 拉力标准值(kN) 设计拉力(kN) 工况\n");
@@ -163,9 +165,22 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   }
   if (w.m_bZhengTiSheJi) {
     if (w.m_nJsType != 0) AfxMessageBox("虽然程序设定的稳定计算目标不是自动搜索最危险滑裂面，设计过程中采用该计算目标！");
-    if (!(w.m_bUseKLLength && w.m_bKangLaSheJi))
+    bool go = true;
+    if (detail) {
+      // Without a local design (or under the code that has none) there is no result to start from.
+      if (w.m_nInitLengthMode == 1 && (!w.m_bKangLaSheJi || w.m_nMethod == 2)) w.m_nInitLengthMode = 0;
+      go = wizard->InitialLengths(w);
+      if (go) {
+        // The steps grow the lengths; the full design starts again from the chosen ones.
+        std::vector<float> start(w.m_nNailerNum);
+        for (int i = 0; i < w.m_nNailerNum; ++i) start[i] = w.m_Nailer[i].m_fCalLength;
+        wizard->StabilitySteps(w, true);
+        for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fCalLength = start[i];
+      }
+    } else if (!(w.m_bUseKLLength && w.m_bKangLaSheJi)) {
       for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fCalLength = std::max(w.m_fMinNailerLength, w.m_Nailer[i].m_fLength);
-    for (int k = 1; k <= w.GetNumGongKuang(0); ++k) {
+    }
+    for (int k = 1; go && k <= w.GetNumGongKuang(0); ++k) {
       NeiBuResult r = NeiBuSlipcalSheJi(w, k);
       for (size_t i = 0; i < r.forces.size(); ++i) w.m_Nailer[i].m_fRes8 = std::max(w.m_Nailer[i].m_fRes8, r.forces[i]);
       run.stages.push_back(std::move(r));
@@ -192,7 +207,7 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
 int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   if (!pw) return 0;
   CTDQData& w = *pw;
-  if (!w.ValidateData()) return 0;
+  if (w.ValidateData() != 0) return 0;
   w.m_bSheJi = 0;
   if (wizard && !wizard->Check(w)) return 0;
   w.DeleteResultFiles();
@@ -205,7 +220,9 @@ int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     std::fprintf(fp, "\n*******************************************************************\n[ 验算结果 ]\n"
                      "*******************************************************************\n");
   }
+  const bool detail = w.m_bDetailYanSuan && wizard;
   if (w.m_bKangLaYanSuan && w.m_nMethod != 2) {
+    if (detail) wizard->LocalSteps(w, false);
     run.local = CheckLocalPullOut(w);
     if (w.m_strBaseName.GetLength() > 0) DrawLocalResult(w, ResultPath(w, "_TD_KL.DXF").GetString());
     if (fp) {
@@ -220,6 +237,7 @@ int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     }
   }
   if (w.m_bZhengTiYanSuan) {
+    if (detail) wizard->StabilitySteps(w, false);
     for (int k = 1; k <= w.GetNumGongKuang(0); ++k) run.stages.push_back(NeiBuSlipcalYanSuan(w, k));
     OutNeiBuSlipcalYanSuanResult(w, run.stages, fp);
     DrawStages(w, run.stages);

@@ -27,9 +27,10 @@ float KaOf(float faiDeg) {
 
 float FaceX(const CTDQData& w, float y, int s) { return w.Get_YsX(y, s); }
 
-// Highest height where the 45° line from (x0, y0) toward the pit meets the slope line.
-float Hit45(const CTDQData& w, float x0, float y0) {
-  auto f = [&](float y) { return (y0 - y) - (x0 - FaceX(w, y, 1)); };
+// Highest height where the line falling at `slope` (dy/dx) from (x0, y0) toward the pit
+// meets the slope line.
+float HitLine(const CTDQData& w, float x0, float y0, float slope) {
+  auto f = [&](float y) { return (y0 - y) - slope * (x0 - FaceX(w, y, 1)); };
   if (f(0) < 0) return -1;  // the line passes the toe
   float lo = 0, hi = y0;
   for (int i = 0; i < 60; ++i) {
@@ -100,18 +101,106 @@ float Get_qajk_Po(const CTDQData& w, float y, int s) {
   return sum;
 }
 
-float Get_eajk_JGJ120_99(const CTDQData& w, float y, float depth, int s, int clamp, float etaWater) {
+// A local load spreads downward until its added stress falls to a fifth of the soil's
+// own (buoyant below the outside water), which ends its band.
+float Get_qajk_Ld_ShenZhen(const CTDQData& w, float y, int s) {
+  const float h = Hw(w);
+  if (y > h) return 0;
+  const float crest = w.Get_YsX(h, 0), xf = FaceX(w, y, s);
+  const float scz = w.m_TuCengData.Get_TuZhong(h, y, 0, 1);
+  float sum = 0;
+  for (int i = 0; i < w.m_nLoadNum; ++i) {
+    const CLoad& l = w.m_Load[i];
+    if (l.m_nType != 1) {
+      // The other kinds spread as they do by the national code.
+      CTDQData one = w;
+      one.m_nLoadNum = 1;
+      one.m_Load[0] = l;
+      sum += Get_qajk_Ld(one, y, s);
+      continue;
+    }
+    const float yLoad = h - l.m_fDepth, z = yLoad - y, a = crest + l.m_fDistance - xf, q = l.m_fValue, b = l.m_fWidth;
+    const bool strip = l.m_nForm != 0;
+    const float yt = strip ? yLoad - a : yLoad - a / 0.57735f;  // 45°, or 60° for a rectangle
+    const float ym = strip ? yLoad - a - b : yt - b / 0.57735f;
+    if (y > yt + 0.001f) continue;
+    if (s == 1 && std::fabs(y - yt) <= 0.001f) continue;
+    float ds;
+    if (strip) {
+      float B = b + 2 * z;
+      if (B < 0.0001f) B = 0.001f;
+      ds = q * b / B;
+    } else {
+      float B = (l.m_fLength + 1.1546f * z) * (b + 1.1546f * z);
+      if (B < 0.000001f) B = 0.01f;
+      ds = q * b * l.m_fLength / B;
+    }
+    const bool atMarker = std::fabs(y - ym) <= 0.001f;
+    bool counts = true;
+    if (atMarker && s == 0) {
+      counts = ds > 0.2f * scz;
+    } else if (y < ym - 0.001f) {
+      const float d = ds - 0.2f * scz;
+      counts = strip ? ds >= 0.2f * scz : (d > -0.01f && !(std::fabs(d) < 0.001f && s == 0));
+    }
+    if (counts) sum += ds;
+  }
+  return sum;
+}
+
+// The slope above spreads along the soil's mean friction angle and along the
+// rupture direction 45° + φ/2, not along 45°.
+float Get_qajk_Po_ShenZhen(const CTDQData& w, float y, int s) {
+  if (w.m_nPoXianNum <= 1) return 0;
+  const int seg = w.GetPoXianID(y, s);
+  if (seg < 0 || seg == w.m_nPoXianNum - 1) return 0;
+  const float xf = FaceX(w, y, s), fai = w.m_TuCengData.Get_Even_Fai(Hw(w), 0);
+  const float tf = std::tan(DegToRad(fai)), tr = std::tan(DegToRad(45.0f + fai / 2.0f));
+  float sum = 0;
+  for (int i = w.m_nPoXianNum - 1; i > seg; --i) {
+    const CPoXian& p = w.m_PoXian[i];
+    if (p.m_fDy <= kTol) continue;
+    const float wi = w.m_TuCengData.Get_TuZhong(p.m_fY + p.m_fDy, p.m_fY, 1, 1);
+    const float t = p.m_fY - tf * (p.m_fX - xf), v = p.m_fY - tr * (p.m_fX - xf + p.m_fDx);
+    if (p.m_fDx >= kTol) {
+      if (y < v) sum += wi;
+      else if (y <= t && t - v > kTol) sum += wi * (t - y) / (t - v);
+    } else if (std::fabs(y - t) < kTol) {
+      if (s == 0) sum += wi;
+    } else if (y < t) {
+      sum += wi;
+    }
+  }
+  return sum;
+}
+
+namespace {
+float Rankine(const CTDQData& w, float y, float sigma, int s, int clamp, float etaWater) {
   const CTuCengData& p = w.m_TuCengData;
   const int i = p.Get_TuCeng_id(y, s);
   if (i < 0) return 0;
   const CTuCeng& t = p.m_TuCeng[i];
-  const float sigma = Get_qajk_Ld(w, y, s) + Get_qajk_Po(w, y, s) + Get_qajk_Tu(w, y, depth, s);
   const float ka = t.Get_Ka();
   float e = sigma * ka - 2.0f * t.m_fC * std::sqrt(ka);
   if (clamp && e < 0) e = 0;
   const float yw = WaterLevel(w);
   if (y < yw && !t.m_bHeSuan) e += etaWater * 10.0f * (yw - y) * (1.0f - ka);
   return e;
+}
+}  // namespace
+
+float Get_eai_ShenZhen(const CTDQData& w, float y, float depth, int s, int clamp) {
+  if (w.m_TuCengData.Get_TuCeng_id(y, s) < 0) return 0;
+  const float sigma = Get_qajk_Ld_ShenZhen(w, y, s) + Get_qajk_Po_ShenZhen(w, y, s) + Get_qajk_Tu(w, y, depth, s);
+  return Rankine(w, y, sigma, s, clamp, 1.0f);
+}
+
+float Get_eajk_JGJ120_99(const CTDQData& w, float y, float depth, int s, int clamp, float etaWater) {
+  const CTuCengData& p = w.m_TuCengData;
+  const int i = p.Get_TuCeng_id(y, s);
+  if (i < 0) return 0;
+  const float sigma = Get_qajk_Ld(w, y, s) + Get_qajk_Po(w, y, s) + Get_qajk_Tu(w, y, depth, s);
+  return Rankine(w, y, sigma, s, clamp, etaWater);
 }
 
 float Get_pm(const CTDQData& w) {
@@ -168,8 +257,8 @@ float Get_eajk(const CTDQData& w, float y, float depth, int s, int clamp) {
     case 1: return Get_p(w, y, s);
     case 5: return Get_q_WangBuYunFa(w, y, s);
     case 0:
-    case 2:
-    case 4: return Get_eajk_JGJ120_99(w, y, depth, s, clamp);
+    case 2: return Get_eajk_JGJ120_99(w, y, depth, s, clamp);
+    case 4: return Get_eai_ShenZhen(w, y, depth, s, clamp);
     case 3: return Get_eajk_JGJ120_99(w, y, depth, s, clamp, Get_Aita_wa(w));
     default: return 0;  // the sliding-wedge method balances its wedge instead
   }
@@ -177,15 +266,18 @@ float Get_eajk(const CTDQData& w, float y, float depth, int s, int clamp) {
 
 int Get_TYL_Points(const CTDQData& w, std::vector<float>& ys) {
   const float h = Hw(w);
+  const bool sz = w.m_nMethod == 4;
+  const float fai = w.m_TuCengData.Get_Even_Fai(h, 0);
+  const float near = sz ? std::max(std::tan(DegToRad(fai)), 0.0001f) : 1.0f;
+  const float far = sz ? std::max(std::tan(DegToRad(45.0f + fai / 2.0f)), 0.0001f) : 1.0f;
   for (int i = w.m_nPoXianNum - 1; i >= 0; --i) {
     const CPoXian& p = w.m_PoXian[i];
     CBaseData::Add_One_Item(ys, p.m_fY);
     if (i > 0 && p.m_fDy > 0.0001f) {
       // Where the slope's weight starts and ends to press on the face below.
-      for (float x0 : {p.m_fX, p.m_fX + p.m_fDx}) {
-        const float y = Hit45(w, x0, p.m_fY);
-        if (y >= 0) CBaseData::Add_One_Item(ys, y);
-      }
+      const float y1 = HitLine(w, p.m_fX, p.m_fY, near), y2 = HitLine(w, p.m_fX + p.m_fDx, p.m_fY, far);
+      if (y1 >= 0) CBaseData::Add_One_Item(ys, y1);
+      if (y2 >= 0) CBaseData::Add_One_Item(ys, y2);
     }
   }
   CBaseData::Add_One_Item(ys, h);
@@ -202,11 +294,25 @@ int Get_TYL_Points(const CTDQData& w, std::vector<float>& ys) {
     const CLoad& l = w.m_Load[i];
     if (l.m_nType == 0) continue;
     const float yl = h - l.m_fDepth, xn = crest + l.m_fDistance;
-    const float yh = Hit45(w, xn, yl);
+    const bool local = sz && l.m_nType == 1, rect = local && l.m_nForm == 0;
+    const float yh = HitLine(w, xn, yl, rect ? 1.0f / 0.57735f : 1.0f);
     if (yh < 0) continue;
     const float a = xn - FaceX(w, yh, 1);
     CBaseData::Add_One_Item(ys, yh);
-    if (yh - 2 * a - l.m_fWidth >= 0) CBaseData::Add_One_Item(ys, yh - 2 * a - l.m_fWidth);
+    const float lower = !local ? yh - 2 * a - l.m_fWidth : (rect ? yh - l.m_fWidth / 0.57735f : yh - l.m_fWidth);
+    if (lower >= 0) CBaseData::Add_One_Item(ys, lower);
+    if (local) {
+      // Down to where the load's added stress is a fifth of the soil's own.
+      const float q = l.m_fValue, b = l.m_fWidth, L = l.m_fLength;
+      for (float y = lower; y >= 0; y -= 0.001f) {
+        const float z = yl - y, scz = w.m_TuCengData.Get_TuZhong(h, y, 0, 1);
+        const float ds = rect ? q * b / (b + 1.1546f * z) * L / (L + 1.1546f * z) : q * b / (b + 2 * z);
+        if (0.2f * scz >= ds) {
+          CBaseData::Add_One_Item(ys, y);
+          break;
+        }
+      }
+    }
   }
   if (w.m_nMethod == 1) CBaseData::Add_One_Item(ys, 0.75f * h);
   if (w.m_nMethod == 5) CBaseData::Add_One_Item(ys, 0.5f * h);

@@ -3,6 +3,7 @@
 
 #include "drawkit3d/messages.h"
 #include "model/SlipcalDengHou.h"
+#include "model/slope_file.h"
 #include "nalc/classic.h"
 #include "nalc/exports.h"
 
@@ -140,11 +141,14 @@ int ToSlipcalDengHou(const CTDQData& src, CSlipcalData_DengHou* s) {
   return 1;
 }
 
+// The slope program's older uniform-layer identifier: it holds nothing of the newer
+// lines that this wall cannot fill, and the slope program reads it as its own.
 int Write_Slipcal(const CTDQData& w, const char* path) {
   CSlipcalData_DengHou s;
-  s.SetFileName(w.m_strName);
+  s.SetFileName(w.m_strBaseName);
+  s.m_strName = w.m_strName;
   if (!ToSlipcalDengHou(w, &s)) return 0;
-  return s.SaveData(const_cast<char*>(path));
+  return slipcal::SaveSlopeFile(s, path, "Slipcal_DH_V10");
 }
 
 }  // namespace nalc

@@ -58,6 +58,8 @@ struct Model {
   std::vector<FePoint> p;
   std::vector<Tri> t;
   std::vector<int> faceNodes;
+  std::vector<int> pileNodes;  // on the pile line from its top down, a wall over a row of piles
+  double pitY = 0;             // the pit bottom (below the toe over a pile row)
   std::vector<char> fixX, fixY;
   int band = 0;
 };
@@ -68,11 +70,15 @@ struct BarTerm {  // one embedded nail segment: dof list and coefficients, stiff
   double k;
 };
 
+// Depth of the model below the toe: the parameter's depth below the ground, at least a metre under the toe.
+double Below(const CTDQData& w) { return std::max<double>(w.Get_Depth_Limit() - w.GetNailerQiangDepth(), 1.0); }
+
 double FaceX(const CTDQData& w, double y) { return y <= 0 ? 0.0 : w.Get_YsX(static_cast<float>(y), 1); }
 
 int BuildMesh(const CTDQData& w, double h, Model& m) {
+  if (w.m_bWithPile) return 0;  // the pile line needs the divided regions
   const double H = w.GetNailerQiangDepth();
-  const double D = 1.2 * H, L1 = 1.2 * H, XR = w.Get_YsX(static_cast<float>(H), 0) + 2.0 * H;
+  const double D = Below(w), L1 = w.Get_Left_Limit(), XR = w.Get_YsX(static_cast<float>(H), 0) + w.Get_Right_Limit();
   const int nD = std::max(2, static_cast<int>(std::ceil(D / h))), nH = std::max(2, static_cast<int>(std::ceil(H / h)));
   const int nl = std::max(2, static_cast<int>(std::ceil(L1 / h))), nr = std::max(2, static_cast<int>(std::ceil(XR / h)));
   const int ncol = nl + nr + 1, nrow = nD + nH + 1;
@@ -117,33 +123,57 @@ int BuildMesh(const CTDQData& w, double h, Model& m) {
 // meshed by the polygon mesher; nodes shared along the slope line and the pit floor.
 int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
   const double H = w.GetNailerQiangDepth();
-  const double D = 1.2 * H, L1 = 1.2 * H, XC = w.Get_YsX(static_cast<float>(H), 0), XR = XC + 2.0 * H;
+  const bool pile = w.m_bWithPile != 0;
+  // Over a pile row the pit goes on below the toe along the pile, which is longer still.
+  const double pitY = pile ? std::min(0.0, H - w.m_fDigDepth) : 0.0;
+  const double Lp = pile ? std::max(0.0f, w.m_fPileBottomDepth - w.m_fPileTopDepth) : 0.0;
+  if (pile && -Lp >= pitY - 1e-3) {
+    tell_error(200, "桩底应在基坑底以下！");
+    return 0;
+  }
+  const double D = std::max({Below(w), Lp + 1.0, -pitY + 1.0}), L1 = w.Get_Left_Limit();
+  const double XC = w.Get_YsX(static_cast<float>(H), 0), XR = XC + w.Get_Right_Limit();
+  m.pitY = pitY;
   std::vector<FePoint> slope{{0, 0}};  // the slope line from the toe to the crest
   double x = 0, y = 0;
   for (int i = 0; i < w.m_nPoXianNum; ++i) {
     x += w.m_PoXian[i].m_fDx, y += w.m_PoXian[i].m_fDy;
     if (std::hypot(x - slope.back().x, y - slope.back().y) > 1e-6) slope.push_back({x, y});
   }
-  std::vector<FePoint> dug{{-L1, 0}};
+  std::vector<std::pair<std::vector<FePoint>, bool>> regions;  // boundary, pit soil
+  std::vector<FePoint> dug{{-L1, pitY}};
+  if (pitY < 0) dug.push_back({0, pitY});
   dug.insert(dug.end(), slope.begin(), slope.end());
   dug.push_back({-L1, H});
-  std::vector<FePoint> rest{{-L1, -D}, {XR, -D}, {XR, H}};
-  rest.insert(rest.end(), slope.rbegin(), slope.rend());
-  rest.push_back({-L1, 0});
+  regions.push_back({dug, true});
+  if (pile) {
+    // The ground in front of the pile below the pit, and the ground behind it; the
+    // pile line between them carries the pile's nodes down to its foot.
+    regions.push_back({{{-L1, -D}, {0, -D}, {0, -Lp}, {0, pitY}, {-L1, pitY}}, false});
+    std::vector<FePoint> back{{0, -D}, {XR, -D}, {XR, H}};
+    back.insert(back.end(), slope.rbegin(), slope.rend());
+    back.insert(back.end(), {{0, pitY}, {0, -Lp}});
+    regions.push_back({back, false});
+  } else {
+    std::vector<FePoint> rest{{-L1, -D}, {XR, -D}, {XR, H}};
+    rest.insert(rest.end(), slope.rbegin(), slope.rend());
+    rest.push_back({-L1, 0});
+    regions.push_back({rest, false});
+  }
   struct Raw {
     FePoint p[3];
     bool dug;
   };
   std::vector<Raw> raw;
-  for (int region = 0; region < 2; ++region) {
+  for (const auto& [boundary, pit] : regions) {
     CNewTri mesh;
-    PlaceBoundary(mesh, region == 0 ? dug : rest, h);
+    PlaceBoundary(mesh, boundary, h);
     if (!mesh.Form_Mesh()) {
       tell_error(307, "剖分出错(请更换剖分尺寸)!");
       return 0;
     }
     for (int i = 0; i < 3; ++i) mesh.Smooth_Mesh();
-    for (const CNewTri::Tri& t : mesh.m_Tris) raw.push_back({{mesh.m_Points[t.a], mesh.m_Points[t.b], mesh.m_Points[t.c]}, region == 0});
+    for (const CNewTri::Tri& t : mesh.m_Tris) raw.push_back({{mesh.m_Points[t.a], mesh.m_Points[t.b], mesh.m_Points[t.c]}, pit});
   }
   // One node per place, numbered along the longer extent to keep the band narrow.
   const bool alongX = (L1 + XR) >= (D + H);
@@ -207,48 +237,84 @@ int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
   std::sort(m.faceNodes.begin(), m.faceNodes.end(), [&](int a, int b) {
     return nodes[a].y < nodes[b].y - 1e-9 || (std::fabs(nodes[a].y - nodes[b].y) <= 1e-9 && nodes[a].x < nodes[b].x);
   });
+  if (pile) {
+    for (size_t k = 0; k < nodes.size(); ++k)
+      if (std::fabs(nodes[k].x) < 1e-6 && nodes[k].y < 1e-6 && nodes[k].y > -Lp - 1e-6) m.pileNodes.push_back(static_cast<int>(k));
+    std::sort(m.pileNodes.begin(), m.pileNodes.end(), [&](int a, int b) { return nodes[a].y > nodes[b].y; });
+  }
   return 1;
 }
 
-void AddElement(const Model& m, const Tri& t, BandMatrix& K) {
+// Every node carries u, v and a rotation; the rotation is free only where the
+// facing's beams join the nodes, and held everywhere else.
+constexpr int kDof = 3;
+int U(int node) { return kDof * node; }
+int V(int node) { return kDof * node + 1; }
+int R(int node) { return kDof * node + 2; }
+
+// A dense element matrix on a list of equations: bars, beams and soil triangles alike.
+struct Term {
+  std::vector<int> dof;
+  std::vector<double> k;  // dof.size()², row-major
+};
+
+Term SoilTerm(const Model& m, const Tri& t) {
   double B[3][6], D[3][3];
   const double A = BMatrix(m.p, t, B);
   DMatrix(t.soil, D);
   double DB[3][6];
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 6; ++c) DB[r][c] = D[r][0] * B[0][c] + D[r][1] * B[1][c] + D[r][2] * B[2][c];
+  Term e;
+  for (int q = 0; q < 3; ++q) e.dof.insert(e.dof.end(), {U(t.n[q]), V(t.n[q])});
+  e.k.resize(36);
   for (int a = 0; a < 6; ++a)
-    for (int b = 0; b < 6; ++b) {
-      const int ga = 2 * t.n[a / 2] + a % 2, gb = 2 * t.n[b / 2] + b % 2;
-      if (gb < ga) continue;
-      K.at(ga, gb) += A * (B[0][a] * DB[0][b] + B[1][a] * DB[1][b] + B[2][a] * DB[2][b]);
+    for (int b = 0; b < 6; ++b) e.k[6 * a + b] = A * (B[0][a] * DB[0][b] + B[1][a] * DB[1][b] + B[2][a] * DB[2][b]);
+  return e;
+}
+
+// Nodal forces a soil triangle holds at the displacements u (by equation), kN/m.
+void SoilForces(const Model& m, const Tri& t, const std::vector<double>& u, std::vector<double>& f) {
+  const Term e = SoilTerm(m, t);
+  for (int a = 0; a < 6; ++a)
+    for (int b = 0; b < 6; ++b) f[e.dof[a]] += e.k[6 * a + b] * u[e.dof[b]];
+}
+
+// A bar of stiffness k along (c, s) whose two ends move with the weights v of their equations.
+Term BarTerm(const std::vector<int>& dof, const std::vector<double>& v, double k) {
+  Term e{dof, std::vector<double>(dof.size() * dof.size())};
+  for (size_t i = 0; i < dof.size(); ++i)
+    for (size_t j = 0; j < dof.size(); ++j) e.k[i * dof.size() + j] = k * v[i] * v[j];
+  return e;
+}
+
+// A plane beam between two nodes (u, v, rotation at each end): EA, EI per metre of wall.
+Term BeamTerm(const Model& m, int n1, int n2, double EA, double EI) {
+  const FePoint &a = m.p[n1], &b = m.p[n2];
+  const double L = std::hypot(b.x - a.x, b.y - a.y), c = (b.x - a.x) / L, s = (b.y - a.y) / L;
+  const double ea = EA / L, k12 = 12 * EI / (L * L * L), k6 = 6 * EI / (L * L), k4 = 4 * EI / L, k2 = 2 * EI / L;
+  const double kl[6][6] = {{ea, 0, 0, -ea, 0, 0},     {0, k12, k6, 0, -k12, k6},   {0, k6, k4, 0, -k6, k2},
+                           {-ea, 0, 0, ea, 0, 0},     {0, -k12, -k6, 0, k12, -k6}, {0, k6, k2, 0, -k6, k4}};
+  double T[6][6] = {};
+  for (int q = 0; q < 2; ++q) {
+    T[3 * q][3 * q] = c, T[3 * q][3 * q + 1] = s;
+    T[3 * q + 1][3 * q] = -s, T[3 * q + 1][3 * q + 1] = c;
+    T[3 * q + 2][3 * q + 2] = 1;
+  }
+  Term e{{U(n1), V(n1), R(n1), U(n2), V(n2), R(n2)}, std::vector<double>(36, 0.0)};
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j) {
+      double sum = 0;
+      for (int p = 0; p < 6; ++p)
+        for (int q = 0; q < 6; ++q) sum += T[p][i] * kl[p][q] * T[q][j];
+      e.k[6 * i + j] = sum;
     }
+  return e;
 }
 
-// Fixes the constrained and the unconnected degrees of freedom, factors and solves.
-int SolveSystem(const Model& m, BandMatrix& K, const std::vector<char>& used, std::vector<double>& f) {
-  const int n = K.size();
-  for (int g = 0; g < n; ++g) {
-    const int node = g / 2;
-    const bool fixed = !used[node] || (g % 2 == 0 ? m.fixX[node] : m.fixY[node]);
-    if (!fixed) continue;
-    // Zero the row and column within the band, unit diagonal.
-    for (int j = g; j < std::min(n, g + 1 + m.band); ++j) K.at(g, j) = 0;
-    for (int i = std::max(0, g - m.band); i < g; ++i) K.at(i, g) = 0;
-    K.at(g, g) = 1;
-    f[g] = 0;
-  }
-  if (!K.Factor()) {
-    tell_error(301, "有限元刚度矩阵奇异，计算失败！");
-    return 0;
-  }
-  K.Solve(f);
-  return 1;
-}
-
-// A bar term between two points inside the soil: stiffness EA / length along the
-// direction (c, s); false when a point lies outside the remaining soil.
-bool BarBetween(const Model& m, const FePoint& a, const FePoint& b, double EA, double c, double s, BarTerm& bt) {
+// A bar between two points inside the soil that is left: stiffness EA / length along
+// the direction (c, s); false when a point lies outside it.
+bool BarBetween(const Model& m, const FePoint& a, const FePoint& b, double EA, double c, double s, Term& out) {
   auto locate = [&](const FePoint& q, int& tri, double N[3]) {
     for (size_t e = 0; e < m.t.size(); ++e)
       if (!m.t[e].dug && Barycentric(m.p, m.t[e], q, N)) {
@@ -260,22 +326,23 @@ bool BarBetween(const Model& m, const FePoint& a, const FePoint& b, double EA, d
   int ta, tb;
   double Na[3], Nb[3];
   if (!locate(a, ta, Na) || !locate(b, tb, Nb)) return false;  // beyond the model: nothing to hold
-  bt = BarTerm{};
-  bt.k = EA / std::hypot(b.x - a.x, b.y - a.y);
+  std::vector<int> dof;
+  std::vector<double> v;
   for (int q = 0; q < 3; ++q) {
-    bt.dof.insert(bt.dof.end(), {2 * m.t[ta].n[q], 2 * m.t[ta].n[q] + 1});
-    bt.v.insert(bt.v.end(), {Na[q] * c, Na[q] * s});
+    dof.insert(dof.end(), {U(m.t[ta].n[q]), V(m.t[ta].n[q])});
+    v.insert(v.end(), {Na[q] * c, Na[q] * s});
   }
   for (int q = 0; q < 3; ++q) {
-    bt.dof.insert(bt.dof.end(), {2 * m.t[tb].n[q], 2 * m.t[tb].n[q] + 1});
-    bt.v.insert(bt.v.end(), {-Nb[q] * c, -Nb[q] * s});
+    dof.insert(dof.end(), {U(m.t[tb].n[q]), V(m.t[tb].n[q])});
+    v.insert(v.end(), {-Nb[q] * c, -Nb[q] * s});
   }
+  out = BarTerm(dof, v, EA / std::hypot(b.x - a.x, b.y - a.y));
   return true;
 }
 
-std::vector<BarTerm> NailBars(const CTDQData& w, const Model& m, double h) {
-  std::vector<BarTerm> bars;
-  BarTerm bt;
+std::vector<Term> NailBars(const CTDQData& w, const Model& m, double h) {
+  std::vector<Term> bars;
+  Term bt;
   // A bonded bar from `start` along (c, s) for `len`, in pieces of the mesh size.
   auto bonded = [&](double x0, double y0, double c, double s, double from, double len, double EA) {
     const int nseg = std::max(1, static_cast<int>(std::ceil(len / h)));
@@ -315,137 +382,256 @@ std::vector<BarTerm> NailBars(const CTDQData& w, const Model& m, double h) {
   pipes(w.m_HuaGuanTop, w.m_nHuaGuanTopNum, w.m_fHuaGuanTopYx);
   return bars;
 }
-}  // namespace
 
-FeResult WallDisplacement(const CTDQData& src, int withNails) {
-  FeResult r;
-  CTDQData w = src;
-  if (!w.ValidateData()) return r;
+// The shotcrete facing: beams between consecutive face nodes, concrete 2.55e7 kPa,
+// thickness t (mm), per metre of wall I = t³/12 in m. It is sprayed lift by lift
+// as the pit goes down and hangs on the nails, so it bends but bears no column load
+// on the toe: its axial section is kept a ten-thousandth of the shell's. With the
+// whole section it would prop the face on the pit floor and push the top outward.
+std::vector<Term> FacingBeams(const CTDQData& w, const Model& m) {
+  std::vector<Term> beams;
+  const double t = std::max(w.m_nMianCengHd, 1) / 1000.0, E = 2.55e7;
+  for (size_t k = 0; k + 1 < m.faceNodes.size(); ++k) beams.push_back(BeamTerm(m, m.faceNodes[k], m.faceNodes[k + 1], E * t * 1e-4, E * t * t * t / 12));
+  return beams;
+}
+
+// The piles under the wall: beams between consecutive pile nodes, concrete 2.55e7 kPa,
+// with the section's area (m²) and moment of inertia (m⁴) per metre of wall as given.
+std::vector<Term> PileBeams(const CTDQData& w, const Model& m) {
+  std::vector<Term> beams;
+  const double E = 2.55e7, A = w.m_fYx[CYXYData::kPileArea], I = w.m_fYx[CYXYData::kPileInertia];
+  for (size_t k = 0; k + 1 < m.pileNodes.size(); ++k) beams.push_back(BeamTerm(m, m.pileNodes[k], m.pileNodes[k + 1], E * A, E * I));
+  return beams;
+}
+
+// The unit weight of a triangle: natural above the water level, buoyant below it,
+// area-weighted across it. The level in front of the face is the pit's.
+double UnitWeight(const CTDQData& w, const Model& m, const Tri& t, const CTuCeng& soil) {
+  const double Hw = w.GetNailerQiangDepth();
+  bool front = true;
+  for (int k : t.n) front = front && m.p[k].x <= 1e-9;
+  const double yw = Hw - (front ? w.m_fWaterDepthIn : w.m_fWaterDepthOut);
+  // The part of the triangle above the level, clipped as a polygon.
+  std::vector<FePoint> above;
+  for (int q = 0; q < 3; ++q) {
+    const FePoint &a = m.p[t.n[q]], &b = m.p[t.n[(q + 1) % 3]];
+    if (a.y >= yw) above.push_back(a);
+    if ((a.y >= yw) != (b.y >= yw)) {
+      const double f = (yw - a.y) / (b.y - a.y);
+      above.push_back({a.x + f * (b.x - a.x), yw});
+    }
+  }
+  double part = 0;
+  for (size_t q = 0; q < above.size(); ++q) {
+    const FePoint &a = above[q], &b = above[(q + 1) % above.size()];
+    part += a.x * b.y - b.x * a.y;
+  }
+  double B[3][6];
+  const double A = std::fabs(BMatrix(m.p, t, B));
+  const double r = A < 1e-15 ? 0.0 : std::clamp(std::fabs(part) / 2 / A, 0.0, 1.0);
+  return soil.m_fGama * r + (soil.m_fGamaSat - 10.0) * (1 - r);
+}
+
+// Surcharges of one construction stage (0 before the excavation, 1 after it) on the
+// ground surface behind the crest, shared to the nodes of the surface edges.
+void SurfaceLoads(const CTDQData& w, const Model& m, int stage, bool withPit, std::vector<double>& f) {
   const double H = w.GetNailerQiangDepth();
-  const double h = w.m_fYx[7] > 0 ? w.m_fYx[7] : 3.0;
-  if (h < H / 200.0) {
-    tell_error(200, "有限元网格尺寸过小（应不小于墙高的1/200）！");
-    return r;
-  }
-  Model m;
-  // The polygon mesher first; the face-following grid when it cannot divide the regions.
-  if (!BuildMeshDivided(w, h, m)) {
-    m = Model{};
-    if (!BuildMesh(w, h, m)) return r;
-  }
-  const int n = 2 * static_cast<int>(m.p.size());
-
-  // Before the excavation the ground is level at the wall top and at rest:
-  // σy from the soil column and the uniform surcharges, σx = K0 σy with
-  // K0 = 1 − sin φ (compression negative). Removing the pit soil leaves the
-  // remaining ground with the forces that soil exerted on it: the internal
-  // forces of its initial stresses less its weight, at the nodes it shares.
-  const CTuCengData& prof = w.m_TuCengData;
-  double qUniform = 0;
-  for (int li = 0; li < w.m_nLoadNum; ++li)
-    if (w.m_Load[li].m_nType == 0 && w.m_Load[li].m_fDepth < 1e-5f) qUniform += w.m_Load[li].m_fValue;
-  std::vector<double> fexc(n, 0.0);
-  std::vector<char> used(m.p.size(), 0);
-  BandMatrix K(n, m.band);
+  const float crest = w.Get_YsX(static_cast<float>(H), 0);
   for (const Tri& t : m.t) {
-    if (t.dug) continue;
-    for (int k : t.n) used[k] = 1;
-    AddElement(m, t, K);
-  }
-  for (const Tri& t : m.t) {
-    if (!t.dug) continue;
-    double B[3][6];
-    const double A = BMatrix(m.p, t, B);
-    const double yc = (m.p[t.n[0]].y + m.p[t.n[1]].y + m.p[t.n[2]].y) / 3;
-    const int li = std::max(prof.Get_TuCeng_id(static_cast<float>(yc), 0), 0);
-    const double K0 = 1.0 - std::sin(DEGToRAD(prof.m_TuCeng[li].m_fFai));
-    const double sy = -(prof.Get_TuZhong(static_cast<float>(H), static_cast<float>(yc), 1, 1) + qUniform);
-    const double sig[3] = {K0 * sy, sy, 0};
-    for (int c = 0; c < 6; ++c) {
-      const int g = 2 * t.n[c / 2] + c % 2;
-      fexc[g] += A * (B[0][c] * sig[0] + B[1][c] * sig[1] + B[2][c] * sig[2]);
-      if (c % 2 == 1) fexc[g] += t.soil.gamma * A / 3;
-    }
-  }
-  // Surcharges that come after the excavation load the ground surface behind the crest;
-  // their nodal forces add to the excavation forces.
-  {
-    const float crest = w.Get_YsX(static_cast<float>(H), 0);
-    for (const Tri& t : m.t) {
-      if (t.dug) continue;
-      for (int k = 0; k < 3; ++k) {
-        const int a = t.n[k], b = t.n[(k + 1) % 3];
-        const FePoint &pa = m.p[a], &pb = m.p[b];
-        if (std::fabs(pa.y - H) > 1e-6 || std::fabs(pb.y - H) > 1e-6) continue;
-        const double xm = (pa.x + pb.x) / 2, len = std::fabs(pb.x - pa.x);
-        if (xm < crest) continue;
-        double q = 0;
-        for (int li = 0; li < w.m_nLoadNum; ++li) {
-          const CLoad& L = w.m_Load[li];
-          if (w.m_nLoadYx[li] != 1 || L.m_fDepth > 1e-5f) continue;
-          const double x0 = crest + L.m_fDistance, x1 = x0 + L.m_fWidth, f = L.m_fWidth > 0 ? (xm - x0) / L.m_fWidth : 0;
-          if (L.m_nType == 0) q += L.m_fValue;
-          else if (xm >= x0 && xm <= x1) q += L.m_nType == 1 ? L.m_fValue : (L.m_nType == 2 ? L.m_fValue * (1 - f) : L.m_fValue * f);
-        }
-        fexc[2 * a + 1] -= q * len / 2, fexc[2 * b + 1] -= q * len / 2;
+    if (t.dug && !withPit) continue;
+    for (int k = 0; k < 3; ++k) {
+      const int a = t.n[k], b = t.n[(k + 1) % 3];
+      const FePoint &pa = m.p[a], &pb = m.p[b];
+      if (std::fabs(pa.y - H) > 1e-6 || std::fabs(pb.y - H) > 1e-6) continue;
+      const double xm = (pa.x + pb.x) / 2, len = std::fabs(pb.x - pa.x);
+      if (xm < crest) continue;
+      double q = 0;
+      for (int li = 0; li < w.m_nLoadNum; ++li) {
+        const CLoad& L = w.m_Load[li];
+        if (w.m_nLoadYx[li] != stage || L.m_fDepth > 1e-5f) continue;
+        const double x0 = crest + L.m_fDistance, x1 = x0 + L.m_fWidth, fr = L.m_fWidth > 0 ? (xm - x0) / L.m_fWidth : 0;
+        if (L.m_nType == 0) q += L.m_fValue;
+        else if (xm >= x0 && xm <= x1) q += L.m_nType == 1 ? L.m_fValue : (L.m_nType == 2 ? L.m_fValue * (1 - fr) : L.m_fValue * fr);
       }
+      f[V(a)] -= q * len / 2, f[V(b)] -= q * len / 2;
     }
   }
-  if (withNails) {
-    const std::vector<BarTerm> bars = NailBars(w, m, h);
-    int need = m.band;
-    for (const BarTerm& b : bars) {
-      const auto [lo, hi] = std::minmax_element(b.dof.begin(), b.dof.end());
-      need = std::max(need, *hi - *lo);
-    }
-    if (need > m.band) {  // a segment that spans farther than a triangle widens the band
-      m.band = need;
-      BandMatrix wide(n, m.band);
-      for (const Tri& t : m.t)
-        if (!t.dug) AddElement(m, t, wide);
-      K = std::move(wide);
-    }
-    for (const BarTerm& b : bars)
-      for (size_t i = 0; i < b.dof.size(); ++i)
-        for (size_t j = 0; j < b.dof.size(); ++j) {
-          const int gi = b.dof[i], gj = b.dof[j];
-          if (gj < gi) continue;
-          K.at(gi, gj) += b.k * b.v[i] * b.v[j];
-        }
-  }
-  if (!SolveSystem(m, K, used, fexc)) return r;
+}
 
+// One solution: the soil triangles in use and the extra terms, the supports, the
+// loads f (replaced by the displacements). 0 when the system is singular.
+int Solve(const Model& m, bool withPit, const std::vector<Term>& extra, const std::vector<char>& fixX,
+          const std::vector<char>& fixY, const std::vector<char>& turns, std::vector<double>& f) {
+  const int n = kDof * static_cast<int>(m.p.size());
+  std::vector<Term> soil;
+  std::vector<char> used(m.p.size(), 0);
+  for (const Tri& t : m.t) {
+    if (t.dug && !withPit) continue;
+    for (int k : t.n) used[k] = 1;
+    soil.push_back(SoilTerm(m, t));
+  }
+  int band = 0;
+  auto widen = [&](const Term& e) {
+    const auto [lo, hi] = std::minmax_element(e.dof.begin(), e.dof.end());
+    band = std::max(band, *hi - *lo);
+  };
+  for (const Term& e : soil) widen(e);
+  for (const Term& e : extra) widen(e);
+  BandMatrix K(n, std::max(band, kDof));
+  auto add = [&](const Term& e) {
+    for (size_t i = 0; i < e.dof.size(); ++i)
+      for (size_t j = 0; j < e.dof.size(); ++j)
+        if (e.dof[j] >= e.dof[i]) K.at(e.dof[i], e.dof[j]) += e.k[i * e.dof.size() + j];
+  };
+  for (const Term& e : soil) add(e);
+  for (const Term& e : extra) add(e);
+  const int bw = std::max(band, kDof);
+  for (int g = 0; g < n; ++g) {
+    const int node = g / kDof, kind = g % kDof;
+    const bool fixed = !used[node] || (kind == 0 && fixX[node]) || (kind == 1 && fixY[node]) || (kind == 2 && !turns[node]);
+    if (!fixed) continue;
+    for (int j = g; j < std::min(n, g + 1 + bw); ++j) K.at(g, j) = 0;
+    for (int i = std::max(0, g - bw); i < g; ++i) K.at(i, g) = 0;
+    K.at(g, g) = 1;
+    f[g] = 0;
+  }
+  if (!K.Factor()) {
+    tell_error(301, "有限元刚度矩阵奇异，计算失败！");
+    return 0;
+  }
+  K.Solve(f);
+  return 1;
+}
+
+void FillResult(const Model& m, bool withPit, const std::vector<double>& u, FeResult& r) {
   r.nodes = m.p;
-  r.fixX = m.fixX, r.fixY = m.fixY;
+  r.elements.clear();
+  r.triangles.clear();
   for (const Tri& t : m.t) {
     FeElement e;
     for (int k = 0; k < 3; ++k) e.n[k] = t.n[k];
     e.E = t.soil.E / 1000.0, e.nu = t.soil.nu, e.gamma = t.soil.gamma, e.pit = t.dug ? 1 : 0;
     r.elements.push_back(e);
+    if (withPit || !t.dug) r.triangles.insert(r.triangles.end(), t.n.begin(), t.n.end());
   }
-  for (const Tri& t : m.t)
-    if (!t.dug) r.triangles.insert(r.triangles.end(), t.n.begin(), t.n.end());
   r.ux.resize(m.p.size());
   r.uy.resize(m.p.size());
-  for (size_t k = 0; k < m.p.size(); ++k) r.ux[k] = fexc[2 * k], r.uy[k] = fexc[2 * k + 1];
+  for (size_t k = 0; k < m.p.size(); ++k) r.ux[k] = u[U(static_cast<int>(k))], r.uy[k] = u[V(static_cast<int>(k))];
+  r.faceNodes.clear();
+  r.faceUx.clear();
   for (int k : m.faceNodes) {
     r.faceNodes.push_back(m.p[k]);
     r.faceUx.push_back(r.ux[k]);
   }
   r.topUx = r.faceUx.empty() ? 0 : r.faceUx.back();
+  r.pileNodes.clear();
+  r.pileUx.clear();
+  for (int k : m.pileNodes) {
+    r.pileNodes.push_back(m.p[k]);
+    r.pileUx.push_back(r.ux[k]);
+  }
+}
+}  // namespace
+
+FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
+  FeStages out;
+  CTDQData w = src;
+  if (w.ValidateData() != 0) return out;
+  const double H = w.GetNailerQiangDepth();
+  const double h = w.m_fYx[7] > 0 ? w.m_fYx[7] : 3.0;
+  if (h < H / 200.0) {
+    tell_error(200, "有限元网格尺寸过小（应不小于墙高的1/200）！");
+    return out;
+  }
+  Model m;
+  // The polygon mesher first; the face-following grid when it cannot divide the regions.
+  if (!BuildMeshDivided(w, h, m)) {
+    m = Model{};
+    if (!BuildMesh(w, h, m)) return out;
+  }
+  const int n = kDof * static_cast<int>(m.p.size());
+  const CTuCengData& prof = w.m_TuCengData;
+  auto soilOf = [&](const Tri& t) -> const CTuCeng& {
+    const double yc = (m.p[t.n[0]].y + m.p[t.n[1]].y + m.p[t.n[2]].y) / 3;
+    return prof.m_TuCeng[std::max(prof.Get_TuCeng_id(static_cast<float>(yc), 0), 0)];
+  };
+  const std::vector<char> noTurn(m.p.size(), 0);
+
+  // Before the excavation: the whole ground under its weight and the surcharges already
+  // there, held sideways at the three outer boundaries and upright at the bottom.
+  std::vector<double> u1(n, 0.0);
+  for (const Tri& t : m.t) {
+    double B[3][6];
+    const double W = BMatrix(m.p, t, B) * UnitWeight(w, m, t, soilOf(t));
+    for (int k : t.n) u1[V(k)] -= W / 3;
+  }
+  SurfaceLoads(w, m, 0, true, u1);
+  std::vector<char> fixY1(m.p.size(), 0);
+  double bottom = 1e30;
+  for (const FePoint& p : m.p) bottom = std::min(bottom, p.y);
+  for (size_t k = 0; k < m.p.size(); ++k) fixY1[k] = std::fabs(m.p[k].y - bottom) < 1e-6;
+  if (!Solve(m, true, {}, m.fixX, fixY1, noTurn, u1)) return out;
+  FillResult(m, true, u1, out.before);
+  out.before.fixX = m.fixX, out.before.fixY = fixY1;
+  out.before.ux0 = out.before.ux, out.before.uy0 = out.before.uy;
+  out.before.ok = 1;
+
+  // The forces the pit soil held the remaining ground with: its internal forces and
+  // its weight; digging it out takes them away, which loads the ground by as much.
+  std::vector<double> fexc(n, 0.0);
+  for (const Tri& t : m.t) {
+    if (!t.dug) continue;
+    SoilForces(m, t, u1, fexc);
+    double B[3][6];
+    const double W = BMatrix(m.p, t, B) * UnitWeight(w, m, t, soilOf(t));
+    for (int k : t.n) fexc[V(k)] += W / 3;
+  }
+  SurfaceLoads(w, m, 1, false, fexc);
+  // After the excavation the far boundary holds both ways, and so does the toe.
+  std::vector<char> fixY2 = m.fixY;
+  double right = -1e30;
+  for (const FePoint& p : m.p) right = std::max(right, p.x);
+  for (size_t k = 0; k < m.p.size(); ++k)
+    if (std::fabs(m.p[k].x - right) < 1e-6 || std::hypot(m.p[k].x, m.p[k].y - m.pitY) < 1e-6) fixY2[k] = 1;
+
+  std::vector<double> u0 = fexc;
+  if (!Solve(m, false, {}, m.fixX, fixY2, noTurn, u0)) return out;
+  FeResult& r = out.after;
+  FillResult(m, false, u0, r);
+  r.ux0 = r.ux, r.uy0 = r.uy, r.faceUx0 = r.faceUx, r.topUx0 = r.topUx;
+  if (withNails) {
+    std::vector<Term> extra = NailBars(w, m, h);
+    const std::vector<Term> facing = FacingBeams(w, m), piles = PileBeams(w, m);
+    extra.insert(extra.end(), facing.begin(), facing.end());
+    extra.insert(extra.end(), piles.begin(), piles.end());
+    std::vector<char> turns(m.p.size(), 0);
+    for (int k : m.faceNodes) turns[k] = 1;
+    for (int k : m.pileNodes) turns[k] = 1;
+    std::vector<double> u = fexc;
+    if (!Solve(m, false, extra, m.fixX, fixY2, turns, u)) return out;
+    FillResult(m, false, u, r);
+  }
+  r.fixX = m.fixX, r.fixY = fixY2;
   r.ok = 1;
-  return r;
+  out.ok = 1;
+  return out;
 }
 
-int DrawDisplacement(const FeResult& r, const char* path) {
+FeResult WallDisplacement(const CTDQData& w, int withNails) { return WallDisplacementStages(w, withNails).after; }
+
+int DrawDisplacement(const FeResult& r, const char* path, int compare, int mesh) {
   if (!r.ok || r.faceNodes.empty()) return 0;
   DXF dxf;
   dxf.New_MemDxf();
   dxf.Add_Layer("MESH", 8);
-  dxf.Add_Layer("FACE", 1);
+  dxf.Add_Layer("FACE", 3);
+  dxf.Add_Layer("FACE0", 5);
   dxf.Add_Layer("TEXT", 7);
+  const bool both = compare && r.faceUx0.size() == r.faceNodes.size();
   double umax = 1e-9;
   for (size_t k = 0; k < r.ux.size(); ++k) umax = std::max(umax, std::hypot(r.ux[k], r.uy[k]));
+  if (both)
+    for (size_t k = 0; k < r.ux0.size() && k < r.uy0.size(); ++k) umax = std::max(umax, std::hypot(r.ux0[k], r.uy0[k]));
   double height = 0;
   for (const FePoint& p : r.nodes) height = std::max(height, p.y);
   const double scale = 0.1 * std::max(height, 1.0) / umax;  // the largest movement drawn as a tenth of the wall
@@ -456,18 +642,27 @@ int DrawDisplacement(const FeResult& r, const char* path) {
     l->m_fX2 = static_cast<float>(x2), l->m_fY2 = static_cast<float>(y2);
     dxf.AppendEntity(l);
   };
-  for (size_t e = 0; e + 2 < r.triangles.size(); e += 3)
+  for (size_t e = 0; mesh && e + 2 < r.triangles.size(); e += 3)
     for (int k = 0; k < 3; ++k) {
       const int a = r.triangles[e + k], b = r.triangles[e + (k + 1) % 3];
       if (a < b) line("MESH", r.nodes[a].x, r.nodes[a].y, r.nodes[b].x, r.nodes[b].y);
     }
-  for (size_t k = 0; k + 1 < r.faceNodes.size(); ++k) {
-    const FePoint &a = r.faceNodes[k], &b = r.faceNodes[k + 1];
-    line("FACE", a.x + scale * r.faceUx[k], a.y, b.x + scale * r.faceUx[k + 1], b.y);
-  }
+  auto face = [&](const char* layer, const std::vector<double>& ux) {
+    for (size_t k = 0; k + 1 < r.faceNodes.size(); ++k) {
+      const FePoint &a = r.faceNodes[k], &b = r.faceNodes[k + 1];
+      line(layer, a.x + scale * ux[k], a.y, b.x + scale * ux[k + 1], b.y);
+    }
+  };
+  face("FACE", r.faceUx);
+  if (both) face("FACE0", r.faceUx0);
+  const float th = static_cast<float>(height / 30.0);
   CString t;
-  t.Format("墙顶水平位移 %.2f mm", r.topUx * 1000.0);
-  dxf.Write_Text(0, static_cast<float>(height * 1.08), 0, static_cast<float>(height / 30.0), 0, t, "STANDARD", "TEXT");
+  t.Format("墙顶水平位移 %.2f mm (考虑加固作用)", r.topUx * 1000.0);
+  dxf.Write_Text(0, static_cast<float>(height * 1.08), 0, th, 0, t, "STANDARD", "TEXT");
+  if (both) {
+    t.Format("墙顶水平位移 %.2f mm (不考虑加固作用)", r.topUx0 * 1000.0);
+    dxf.Write_Text(0, static_cast<float>(height * 1.08) + 1.5f * th, 0, th, 0, t, "STANDARD", "TEXT");
+  }
   return dxf.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 

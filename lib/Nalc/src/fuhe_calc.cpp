@@ -100,29 +100,20 @@ float CFuHeTDQData::GetWXZ_As(int fromDiameter) const {
 }
 
 int CFuHeTDQData::ValidateData() {
-  if (m_nMethod != 0) {
-    tell_error(6, "复合土钉墙的计算方法必须是《复合土钉墙基坑支护技术规范》！");
-    return 0;
-  }
-  if (m_fLengthStep <= 0) {
-    tell_error(6, "土钉长度增加步长必须大于0！");
-    return 0;
-  }
-  if (!CBaseData::ValidateData()) return 0;
+  auto refuse = [](const char* text) {
+    tell_error1(6, "%s", text);
+    return 1;
+  };
+  if (m_nMethod != 0) return refuse("错误：复合土钉墙的计算方法必须是《复合土钉墙基坑支护技术规范》！\n");
+  if (m_fLengthStep <= 0) return refuse("错误：土钉长度增加步长必须大于0！\n");
+  if (const int r = CBaseData::ValidateData(); r != 0) return r;
+  if (m_bWXZ && (m_fWXZSpace <= 0 || m_fWXZD <= 0)) return refuse("错误：微型桩的直径和间距必须大于0！\n");
+  for (int i = 0; i < m_nPoXianNum; ++i)
+    if (m_PoXian[i].m_fDx < 0 || m_PoXian[i].m_fDy < 0) return refuse("错误：放坡数据中，水平、竖向投影均不能小于0！\n");
   const float h = Hw(*this);
-  if (m_bJSWM && h + m_fJSWMTop > m_fJSWMLength) {
-    tell_error(6, "提示：截水帷幕底在基坑底以上！请修改……");
-    return 0;
-  }
-  if (m_bWXZ && h + m_fWXZTop > m_fWXZLength) {
-    tell_error(6, "提示：微型桩底在基坑底以上！请修改……");
-    return 0;
-  }
-  if (m_bWXZ && (m_fWXZSpace <= 0 || m_fWXZD <= 0)) {
-    tell_error(6, "微型桩的直径和间距必须大于0！");
-    return 0;
-  }
-  return 1;
+  if (m_bJSWM && h + m_fJSWMTop > m_fJSWMLength) return refuse("提示：截水帷幕底在基坑底以上！请修改……");
+  if (m_bWXZ && h + m_fWXZTop > m_fWXZLength) return refuse("提示：微型桩底在基坑底以上！请修改……");
+  return 0;
 }
 
 // ---- earth pressure ----
@@ -513,7 +504,7 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design) {
 }  // namespace
 
 FuHeLocalResult FuHeJuBuKangLaSheJi(CFuHeTDQData& w) {
-  if (!w.ValidateData()) return {};
+  if (w.ValidateData() != 0) return {};
   w.m_bSheJi = 1;
   w.UpdateInvariants();
   for (int i = 0; i < w.m_nNailerNum; ++i) {
@@ -528,7 +519,7 @@ FuHeLocalResult FuHeJuBuKangLaSheJi(CFuHeTDQData& w) {
 
 FuHeLocalResult FuHeJuBuKangLaYanSuan(const CFuHeTDQData& src) {
   CFuHeTDQData w = src;
-  if (!w.ValidateData()) return {};
+  if (w.ValidateData() != 0) return {};
   w.UpdateInvariants();
   return LocalPullOut(w, false);
 }

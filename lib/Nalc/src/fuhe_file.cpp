@@ -27,7 +27,6 @@ CFuHeTDQData::CFuHeTDQData() {
 
 int CFuHeTDQData::SetFileName(CString name) {
   CBaseData::SetFileName(name);
-  m_strBaseName = name;
   ClearResults();
   const CString jt = name + "_TD_JT.RTF";
   AddResult("计算简图", name + "_TD_JT.DXF", jt);

@@ -44,7 +44,7 @@ int CFuHeTDQ_JiSuan::JiSuan() {
     return 0;
   }
   CFuHeTDQData& w = *m_pData;
-  if (!w.ValidateData()) return 0;
+  if (w.ValidateData() != 0) return 0;
   w.UpdateInvariants();
   CFuHeTDQResult& r = *m_pResult;
   r = CFuHeTDQResult{};
@@ -90,8 +90,10 @@ int CFuHeTDQ_JiSuan::SheJi() {
     ++done;
     if (m_pWizard) m_pWizard->Progress(text, 100, total ? done * 100 / total : 0);
   };
+  const bool detail = w.m_bDetailSheJi && m_pWizard;
   if (w.m_bKangLaSheJi) {
     step("局部抗拉设计...");
+    if (detail) m_pWizard->LocalSteps(w, true);
     const FuHeLocalResult lr = FuHeJuBuKangLaSheJi(w);
     if (!lr.ok) return 0;
     CopyLocal(lr);
@@ -104,6 +106,13 @@ int CFuHeTDQ_JiSuan::SheJi() {
   }
   if (w.m_bZhengTiSheJi) {
     step("整体稳定设计...");
+    if (detail) {
+      // The steps lengthen the nails; the full design starts again from where they began.
+      std::vector<float> start(w.m_nNailerNum);
+      for (int i = 0; i < w.m_nNailerNum; ++i) start[i] = w.m_Nailer[i].m_fLength;
+      m_pWizard->StabilitySteps(w, true);
+      for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fLength = start[i];
+    }
     for (int k = 1; k <= N; ++k) {
       FuHeStability s = FuHeNeiBuSheJi(w, k);
       if (!s.ok) return 0;
@@ -146,8 +155,10 @@ int CFuHeTDQ_JiSuan::YanSuan() {
   auto report = [&](const char* text, int bar) {
     if (m_pWizard) m_pWizard->Progress(text, bar, total ? done * 100 / total : 0);
   };
+  const bool detail = w.m_bDetailYanSuan && m_pWizard;
   if (w.m_bKangLaYanSuan) {
     report("局部抗拉验算...", 0);
+    if (detail) m_pWizard->LocalSteps(w, false);
     const FuHeLocalResult lr = FuHeJuBuKangLaYanSuan(w);
     if (!lr.ok) return 0;
     CopyLocal(lr);
@@ -161,6 +172,7 @@ int CFuHeTDQ_JiSuan::YanSuan() {
   }
   if (w.m_bZhengTiYanSuan) {
     report("整体稳定验算...", 0);
+    if (detail) m_pWizard->StabilitySteps(w, false);
     for (int k = 1; k <= w.GetNumGongKuang(0); ++k) {
       FuHeStability s = FuHeNeiBuYanSuan(w, k);
       if (!s.ok) return 0;

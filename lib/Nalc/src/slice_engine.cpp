@@ -262,10 +262,10 @@ float CTiaoFenFa::SearchCircles(float xmin, float ymin, float xmax, float ymax, 
 float CTiaoFenFa::SearchToe(float dxmin, float dymin, float dxmax, float dymax, float& x0, float& y0, float& R) {
   m_Through.assign(1, {0.0f, 0.0f});
   m_fSearchX1 = dxmin, m_fSearchY1 = dymin, m_fSearchX2 = dxmax, m_fSearchY2 = dymax;
-  return SearchMinK(x0, y0, R);
+  return SearchGridThrough(x0, y0, R);
 }
 
-float CTiaoFenFa::SearchMinK(float& x0, float& y0, float& R) {
+float CTiaoFenFa::SearchGridThrough(float& x0, float& y0, float& R) {
   const float step = m_fCenterStep;
   if (step <= 0.001f || m_fB <= 0.001f) {
     tell_error(6, "圆心步长和土条宽度必须大于0.001！");
@@ -289,6 +289,118 @@ float CTiaoFenFa::SearchMinK(float& x0, float& y0, float& R) {
       }
   }
   return best;
+}
+
+std::vector<std::pair<float, float>> CTiaoFenFa::Profile(float R) const {
+  // The stage's ground: the pit floor far to the left, the face above the dig level,
+  // the level ground far to the right.
+  std::vector<std::pair<float, float>> p{{m_fToeX - R - 1000.0f, m_fToeY}, {m_fToeX, m_fToeY}};
+  float x = 0, y = 0;
+  for (int i = 0; i < m_w.m_nPoXianNum; ++i) {
+    x += m_w.m_PoXian[i].m_fDx, y += m_w.m_PoXian[i].m_fDy;
+    if (y > m_fToeY + 1e-5f && x > p.back().first + 1e-6f) p.push_back({x, y});
+  }
+  p.push_back({p.back().first + R + 1000.0f, p.back().second});
+  return p;
+}
+
+// One circle through P with its centre on the chord's bisector: admissible when it
+// cuts the ground at least twice and, over the sliding mass, no corner of the ground
+// stands outside it (one piece of soil slides).
+float CTiaoFenFa::WalkCircle(float xp, float cx, float cy, float R) {
+  if (Ground(cx) >= cy) return 10001;
+  const std::vector<std::pair<float, float>> g = Profile(R);
+  std::vector<std::pair<float, float>> hits;
+  for (size_t i = 0; i + 1 < g.size(); ++i) {
+    const auto [ax, ay] = g[i];
+    const auto [bx, by] = g[i + 1];
+    if (bx < xp - 0.00001f) continue;
+    // Crossings of the segment a + u (b − a), 0 ≤ u ≤ 1, with the circle.
+    const double dx = bx - ax, dy = by - ay, fx = ax - cx, fy = ay - cy;
+    const double A = dx * dx + dy * dy, B = 2 * (fx * dx + fy * dy), C = fx * fx + fy * fy - double(R) * R;
+    const double disc = B * B - 4 * A * C;
+    if (A < 1e-12 || disc < 0) continue;
+    std::vector<std::pair<float, float>> two;
+    for (double u : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)})
+      if (u >= -0.00001 && u <= 1.00001) two.push_back({static_cast<float>(ax + u * dx), static_cast<float>(ay + u * dy)});
+    if (two.size() == 2 && (two[0].first > two[1].first || (two[0].first == two[1].first && two[0].second > two[1].second)))
+      std::swap(two[0], two[1]);
+    for (const auto& h : two)
+      if (hits.empty() || std::hypot(h.first - hits.back().first, h.second - hits.back().second) > 0.001f) hits.push_back(h);
+  }
+  if (hits.size() < 2) return 10001;
+  if (hits.size() <= 4) {
+    for (const auto& [vx, vy] : g) {
+      if (vx < hits.front().first - 0.00001f || vy < hits.front().second - 0.00001f) continue;
+      if (vx > hits.back().first + 0.00001f) break;
+      if (std::hypot(vx - cx, vy - cy) > R + 0.00001f) return 10001;
+    }
+  }
+  return Cal_AQXS(cx, cy, R);
+}
+
+float CTiaoFenFa::SearchMinK(float& x0, float& y0, float& R) {
+  const float step = m_fCenterStep;
+  if (step <= 0.001f || m_fB <= 0.001f) {
+    tell_error(6, "圆心步长和土条宽度必须大于0.001！");
+    return 10001;
+  }
+  if (m_Through.empty()) m_Through.push_back({0.0f, 0.0f});
+  float best = 1e10f, largest = 0;
+  const float H = std::max(m_w.m_fDigDepth, 0.1f), Wp = m_w.GetPoWidth();
+  constexpr float kStop = 0.5235988f, kSteep = 1.3089969f;  // 30° and 75°
+  for (const auto& [px, py] : m_Through) {
+    const float xp = m_fToeX + px, yp = m_fToeY + py;
+    float xs = xp;
+    for (int n = 0; n < 1000; ++n) {
+      xs += step;
+      const float ys = Ground(xs), chi = std::atan2(ys - yp, xs - xp);
+      if (chi < kStop && xs > Wp) break;
+      if (chi > kSteep) continue;
+      // Centres on the perpendicular bisector of the chord P–S, at t from its middle.
+      const float mx = (xp + xs) / 2, my = (yp + ys) / 2, psi = chi + kPi / 2;
+      float lower = 0, upper = H, st = H / 10;
+      int extensions = 0;
+      bool leave = false;
+      for (int pass = 0; pass < 2 && !leave; ++pass) {
+        float chordBest = 100000, chordLargest = -1, tBest = 0;
+        int code = 1;
+        for (;;) {
+          chordBest = 100000, chordLargest = -1, code = 1;
+          for (int k = 0; k <= 10; ++k) {
+            const float t = lower + k * (upper - lower) / 10;
+            const float cx = mx + t * std::cos(psi), cy = my + t * std::sin(psi), r = std::hypot(cx - xp, cy - yp);
+            const float K = WalkCircle(xp, cx, cy, r);
+            if (K > 10000) continue;
+            if (K <= best) best = K, x0 = cx, y0 = cy, R = r;
+            if (K <= chordBest) chordBest = K, tBest = t, code = k == 0 ? -1 : (k == 10 ? 1 : 0);
+            largest = std::max(largest, K), chordLargest = std::max(chordLargest, K);
+          }
+          // A flat end of the window is a minimum found, not one beyond it.
+          if (code == 1 && chordLargest >= 0 && (chordLargest - chordBest) / (chordBest + 1e-10f) <= 0.005f) code = 0;
+          if (code != 1 || extensions >= 30) break;
+          lower += 9 * st, upper += 9 * st;
+          ++extensions;
+        }
+        if (code == 0) {
+          if (chordBest > best) {
+            leave = true;
+          } else {
+            lower = tBest - st / 2, upper = tBest + st / 2, st = (upper - lower) / 10;
+          }
+        }
+      }
+    }
+  }
+  // The walk leaves out the deep circles whose chord is flatter than 30°; the centres
+  // of the search rectangle through the same points are tried too and the least kept,
+  // so the search never reports a circle safer than one it could have found.
+  float gx = 0, gy = 0, gR = 0;
+  const float grid = SearchGridThrough(gx, gy, gR);
+  largest = std::max(largest, m_fKMax);
+  if (grid < 10000 && grid < best) best = grid, x0 = gx, y0 = gy, R = gR;
+  m_fKMin = best, m_fKMax = largest;
+  return best >= 1e10f ? 10001 : best;
 }
 
 // ---- the classic wall's bars ----

@@ -78,7 +78,6 @@ CTDQData::CTDQData() {
 
 int CTDQData::SetFileName(CString name) {
   CBaseData::SetFileName(name);
-  m_strBaseName = name;
   ClearResults();
   const CString jt = name + "_TD_JT.RTF";
   AddResult("计算简图", name + "_TD_JT.DXF", jt);
@@ -94,12 +93,12 @@ int CTDQData::DeleteResultFiles() { return Remove_Result_Files(); }
 
 int CTDQData::ValidateData() {
   if (m_nMethod != 1 && m_nMethod != 5 && m_nMethod != 6) {
-    tell_error(200, "计算方法只能是CECS 96:97、王步云法或北工大法！");
-    return 0;
+    tell_error(1, "错误：计算方法只能是CECS 96:97、王步云法或北工大法！");
+    return -1;
   }
   if (m_fLengthStep <= 0) {
-    tell_error(200, "土钉长度增加步长必须大于0！");
-    return 0;
+    tell_error(1, "错误：土钉长度增加步长必须大于0！");
+    return -1;
   }
   return CBaseData::ValidateData();
 }

@@ -7,6 +7,7 @@
 
 #include "codebook/material.h"
 #include "nalc/classic.h"
+#include "suite/test_support.h"
 
 using namespace nalc;
 
@@ -43,7 +44,8 @@ TEST(NailBars, WallSelectionAndTable) {
   EXPECT_NEAR(w.m_Nailer[1].m_fRes5, 90 / 1.1 * 1000 / p.fy, 0.05) << "the larger of the two tensions";
   EXPECT_EQ(w.m_Nailer[2].m_nWork2, 1);
   EXPECT_EQ(w.m_Nailer[2].m_GangJin.GetNumber(), 1);
-  const std::string path = ::testing::TempDir() + "nalc_bars.txt";
+  suite_test::TempDir tmp("nalc_bars");
+  const std::string path = tmp.File("nalc_bars.txt");
   FILE* fp = std::fopen(path.c_str(), "w");
   ASSERT_EQ(Out_PJ_Result(w, fp), 1);
   std::fclose(fp);

@@ -8,6 +8,7 @@
 
 #include "drawkit3d/globals.h"
 #include "nalc/drivers.h"
+#include "suite/test_support.h"
 
 using namespace nalc;
 
@@ -73,7 +74,8 @@ struct Cancel : NailerWizard {
 }  // namespace
 
 TEST(ClassicRun, DesignedWallPassesItsCheck) {
-  const std::string dir = ::testing::TempDir() + "nalc_run/";
+  suite_test::TempDir tmp_run("nalc_run");
+  const std::string dir = tmp_run.Folder();
   std::filesystem::create_directories(dir);
   CTDQData w = Item(dir);
   NailerRun d;
@@ -115,7 +117,8 @@ TEST(ClassicRun, DesignedWallPassesItsCheck) {
 }
 
 TEST(ClassicRun, CancelAndInvalidDataLeaveTheResults) {
-  const std::string dir = ::testing::TempDir() + "nalc_run2/";
+  suite_test::TempDir tmp_run2("nalc_run2");
+  const std::string dir = tmp_run2.Folder();
   std::filesystem::create_directories(dir);
   CTDQData w = Item(dir);
   {

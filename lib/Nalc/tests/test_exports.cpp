@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "model/SlipcalDengHou.h"
 #include "murmsh/DydFile.h"
@@ -36,6 +38,10 @@ TEST(SlopeExport, ReadsBackWithTheSameLayersSplitAtTheToe) {
   const nalc::CTDQData w = LayeredWall();
   const std::string path = TempPath("wall.WD1");
   ASSERT_EQ(nalc::Write_Slipcal(w, path.c_str()), 1);
+  std::ifstream in(path);
+  std::string first;
+  std::getline(in, first);
+  EXPECT_EQ(first, "Slipcal_DH_V10") << "the older uniform-layer version the slope program also reads";
   CSlipcalData_DengHou s;
   ASSERT_EQ(s.LoadData(const_cast<char*>(path.c_str())), 1);
   // above the toe, bottom-up: 7 m of layer 2, then layer 1

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "nalc/classic.h"
+#include "suite/test_support.h"
 
 using namespace nalc;
 
@@ -88,7 +89,8 @@ TEST(ExternalStability, AnchorsAndTheBook) {
   EXPECT_GT(WaiBuJiSuan_GB(w).Ks, WaiBuJiSuan_GB(Block()).Ks);
 
   EXPECT_EQ(WaiBuSlipcalYanSuan(w, nullptr), -1);
-  const std::string path = ::testing::TempDir() + "nalc_external.txt";
+  suite_test::TempDir tmp("nalc_external");
+  const std::string path = tmp.File("nalc_external.txt");
   FILE* fp = std::fopen(path.c_str(), "w");
   ASSERT_TRUE(fp);
   EXPECT_EQ(WaiBuSlipcalYanSuan(w, fp), 1);

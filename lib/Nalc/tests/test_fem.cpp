@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -266,4 +267,92 @@ TEST(WallDisplacementModel, PipesInThePitFloorHoldItDown) {
   };
   EXPECT_GT(heave(bare), 0) << "the pit floor rises";
   EXPECT_LT(heave(piped), heave(bare));
+}
+
+TEST(WallDisplacementStages, BeforeTheExcavationTheGroundSettlesAsAConstrainedColumn) {
+  CTDQData w = NailedWall(4, 1.5f);
+  const FeStages s = WallDisplacementStages(w, 1);
+  ASSERT_EQ(s.ok, 1);
+  ASSERT_EQ(s.before.ok, 1);
+  // Level ground held sideways at both ends: one-dimensional compression under its
+  // weight, settlement γD²/2M at the surface with the constrained modulus M.
+  const CTuCeng& t = w.m_TuCengData.m_TuCeng[0];
+  const double E = t.m_fE * 1000.0, nu = t.m_fMu, M = E * (1 - nu) / ((1 + nu) * (1 - 2 * nu));
+  const double D = w.Get_Depth_Limit(), expected = -t.m_fGama * D * D / (2 * M);
+  double far = 0, farX = -1e9;
+  for (size_t k = 0; k < s.before.nodes.size(); ++k)
+    if (std::fabs(s.before.nodes[k].y - 8) < 1e-6 && s.before.nodes[k].x > farX) farX = s.before.nodes[k].x, far = s.before.uy[k];
+  EXPECT_NEAR(far, expected, 0.03 * std::fabs(expected));
+  EXPECT_EQ(s.before.triangles.size(), 3 * s.before.elements.size()) << "the pit soil is still in place";
+  EXPECT_LT(s.after.triangles.size(), s.before.triangles.size());
+}
+
+TEST(WallDisplacementStages, TheComparisonIsTheUnreinforcedSolutionOfTheSameExcavation) {
+  const CTDQData w = NailedWall(4, 1.5f);
+  const FeStages s = WallDisplacementStages(w, 1);
+  const FeResult bare = WallDisplacement(w, 0);
+  ASSERT_EQ(s.ok, 1);
+  ASSERT_EQ(bare.ok, 1);
+  EXPECT_NEAR(s.after.topUx0, bare.topUx, 1e-12);
+  ASSERT_EQ(s.after.ux0.size(), bare.ux.size());
+  for (size_t k = 0; k < bare.ux.size(); k += 17) EXPECT_NEAR(s.after.ux0[k], bare.ux[k], 1e-12);
+  EXPECT_LT(std::fabs(s.after.topUx), std::fabs(s.after.topUx0));
+  // The facing is a beam along the face: a thicker shell keeps the displaced face
+  // straighter (its bulge off the line from toe to top is smaller).
+  auto bulge = [](const FeResult& r) {
+    const FePoint &a = r.faceNodes.front(), &b = r.faceNodes.back();
+    const double ua = r.faceUx.front(), ub = r.faceUx.back();
+    double most = 0;
+    for (size_t k = 0; k < r.faceNodes.size(); ++k) {
+      const double f = (r.faceNodes[k].y - a.y) / (b.y - a.y);
+      most = std::max(most, std::fabs(r.faceUx[k] - (ua + f * (ub - ua))));
+    }
+    return most;
+  };
+  CTDQData thick = w;
+  thick.m_nMianCengHd = 300;
+  const FeStages t = WallDisplacementStages(thick, 1);
+  ASSERT_EQ(t.ok, 1);
+  EXPECT_LT(bulge(t.after), bulge(s.after));
+  EXPECT_LT(bulge(s.after), bulge(bare)) << "nails and shell straighten the bare face";
+}
+
+// A nailed wall over a row of piles: the pit goes on 3 m below the toe along the
+// piles, which reach 6 m further down; the piles bend with the ground, a stiffer
+// pile less so.
+TEST(WallDisplacementStages, APileRowUnderTheWallBendsLessTheStifferItIs) {
+  auto walled = [](float inertia) {
+    CTDQData w = NailedWall(4, 1.5f);
+    w.m_bWithPile = 1;
+    w.m_fDigDepth = 11, w.m_fPileTopDepth = 8, w.m_fPileBottomDepth = 17;
+    w.m_fWaterDepthIn = w.m_fWaterDepthOut = 40;
+    w.m_fYx[CYXYData::kPileArea] = 0.5f, w.m_fYx[CYXYData::kPileInertia] = inertia;
+    w.UpdateInvariants();
+    return w;
+  };
+  const FeStages soft = WallDisplacementStages(walled(0.0001f), 1);
+  const FeStages stiff = WallDisplacementStages(walled(0.05f), 1);
+  ASSERT_EQ(soft.ok, 1);
+  ASSERT_EQ(stiff.ok, 1);
+  ASSERT_GE(stiff.after.pileNodes.size(), 3u);
+  EXPECT_NEAR(stiff.after.pileNodes.front().y, 0, 1e-6) << "the pile starts at the toe";
+  EXPECT_NEAR(stiff.after.pileNodes.back().y, -9, 1e-6) << "and ends at its foot";
+  // The pile moves toward the pit; the stiffer one moves less at its most and keeps
+  // straighter (less spread between its nodes).
+  auto most = [](const FeResult& r) {
+    double m = 0;
+    for (double u : r.pileUx) m = std::max(m, std::fabs(u));
+    return m;
+  };
+  auto spread = [](const FeResult& r) {
+    const auto [lo, hi] = std::minmax_element(r.pileUx.begin(), r.pileUx.end());
+    return *hi - *lo;
+  };
+  for (double u : stiff.after.pileUx) EXPECT_LT(u, 0);
+  EXPECT_LT(most(stiff.after), most(soft.after));
+  EXPECT_LT(spread(stiff.after), 0.5 * spread(soft.after));
+  // A pile that ends above the pit bottom is refused.
+  CTDQData shortPile = walled(0.05f);
+  shortPile.m_fPileBottomDepth = 10;
+  EXPECT_EQ(WallDisplacementStages(shortPile, 1).ok, 0);
 }

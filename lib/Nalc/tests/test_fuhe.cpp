@@ -12,6 +12,7 @@
 #include "mfc/msgbox.h"
 #include "nalc/classic.h"
 #include "nalc/fuhe_process.h"
+#include "suite/test_support.h"
 
 using namespace nalc;
 
@@ -452,10 +453,10 @@ TEST(CompositeData, CurtainAndPilesMustReachBelowThePit) {
   } cases[] = {{9.9f, 0}, {10.0f, 1}, {14, 1}};
   for (const Case& c : cases) {
     w.m_fJSWMLength = c.length;
-    EXPECT_EQ(w.ValidateData(), c.ok) << c.length;
+    EXPECT_EQ(w.ValidateData() == 0, c.ok == 1) << c.length;
   }
   w.m_nMethod = 1;
-  EXPECT_EQ(w.ValidateData(), 0) << "a classic method is not a composite one";
+  EXPECT_NE(w.ValidateData(), 0) << "a classic method is not a composite one";
 }
 
 namespace {
@@ -483,7 +484,8 @@ class RecordingRtf : public CRTF {
 
 TEST(CompositeProcess, DesignThenCheckMeetsBothTargetsAndWritesTheBook) {
   CFuHeTDQData w = Wall();
-  const std::string dir = ::testing::TempDir() + "nalc_fuhe_run/";
+  suite_test::TempDir tmp_fuhe_run("nalc_fuhe_run");
+  const std::string dir = tmp_fuhe_run.Folder();
   std::filesystem::create_directories(dir);
   G_strWorkPath = dir.c_str();
   w.SetFileName("F1");

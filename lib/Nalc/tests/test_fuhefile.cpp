@@ -84,3 +84,29 @@ TEST(CompositeFile, PipeGradesOutsideTheSteelTableAreLimited) {
   ASSERT_EQ(b.LoadData(const_cast<char*>(path.c_str())), 1);
   EXPECT_EQ(b.m_GangGuan[1].m_nGrade, 3);
 }
+
+TEST(CompositeFile, TheClassicCopyHoldsTheWallWithoutTheCompositeRecords) {
+  CFuHeTDQData a = UnusualComposite();
+  a.m_nMethod = 5;
+  const std::string path = TempPath("as_classic.TD");
+  ASSERT_EQ(a.SaveData_TD(const_cast<char*>(path.c_str())), 1);
+  CTDQData classic;
+  ASSERT_EQ(classic.LoadData(const_cast<char*>(path.c_str())), 1);
+  EXPECT_EQ(classic.m_nMethod, 5);
+  EXPECT_EQ(classic.m_nNailerNum, 3);
+  EXPECT_EQ(classic.m_Nailer[1].m_fLength, 7.5f);
+  EXPECT_EQ(classic.m_fDigDepth, 7.0f);
+  // The same bytes as the classic writer gives the classic part.
+  const std::string again = TempPath("as_classic2.TD");
+  CTDQData part = a;
+  ASSERT_EQ(part.SaveData(const_cast<char*>(again.c_str())), 1);
+  auto bytes = [](const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  };
+  EXPECT_EQ(bytes(path), bytes(again));
+  CFuHeTDQData b = UnusualComposite();
+  EXPECT_EQ(b.LoadData(const_cast<char*>(path.c_str())), 0) << "no composite records";
+}

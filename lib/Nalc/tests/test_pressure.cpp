@@ -125,3 +125,58 @@ TEST(EarthPressureByCode, UpperSlopeSpreadsItsWeight) {
   EXPECT_EQ(Get_qajk_Po(w, 7, 0), 0) << "a point in the top segment";
   EXPECT_NEAR(Get_eajk(w, 4, 9, 0, 1), (27 + 18 * 2) / 3.0, 1e-3) << "the column starts at the top of its own segment";
 }
+
+// The Shenzhen code spreads a local load until its stress is a fifth of the soil's
+// own, and the slope above along φ and 45° + φ/2; hand calculations.
+TEST(EarthPressureByCode, ShenzhenBandsFollowTheSoilsOwnStress) {
+  CTDQData w = Cut(4, 18, 0, 30);
+  w.m_nLoadNum = 1;
+  w.m_Load[0] = CLoad{};
+  CLoad& q = w.m_Load[0];
+  q.m_nType = 1, q.m_fValue = 300, q.m_fDistance = 2, q.m_fWidth = 2, q.m_nForm = 1;  // a strip
+  struct Case {
+    float y;
+    int s;
+    double expected;  // kPa
+    const char* why;
+  } strip[] = {
+      {8, 1, 0, "the band's top seen from above"},
+      {7, 0, 300 * 2 / 8.0, "inside the 45° band"},
+      {5, 0, 600 / 12.0, "below the marker, 50 kPa still above a fifth of 90"},
+      {2, 0, 600 / 18.0, "33.3 kPa against a fifth of 144"},
+      {0.5f, 0, 0, "28.6 kPa below a fifth of 171"},
+  };
+  for (const Case& c : strip) EXPECT_NEAR(Get_qajk_Ld_ShenZhen(w, c.y, c.s), c.expected, 1e-3) << c.why;
+  EXPECT_EQ(Get_qajk_Ld(w, 0.5f, 0), 0) << "the national band ends 2 m above the toe";
+  // The diagram changes where the strip's stress falls to a fifth of the soil's:
+  // 3.6 z = 600 / (2 + 2z) at z = 8.642 m below the load.
+  std::vector<float> ys;
+  Get_TYL_Points(w, ys);
+  bool fifth = false;
+  for (float y : ys) fifth = fifth || std::fabs(y - (10 - 8.642)) < 2e-3;
+  EXPECT_TRUE(fifth);
+  // A rectangle 2 m by 4 m spreads at 60°: from 3.46 m below the load level.
+  q.m_nForm = 0, q.m_fValue = 100, q.m_fLength = 4;
+  EXPECT_EQ(Get_qajk_Ld_ShenZhen(w, 7, 0), 0);
+  const double B = (4 + 1.1546 * 5) * (2 + 1.1546 * 5);
+  EXPECT_NEAR(Get_qajk_Ld_ShenZhen(w, 5, 0), 100 * 2 * 4 / B, 1e-3);
+  // The pressure is the Rankine pressure of these stresses.
+  EXPECT_NEAR(Get_eajk(w, 5, 10, 0, 1), (18 * 5 + 100 * 2 * 4 / B) / 3.0, 1e-3);
+}
+
+TEST(EarthPressureByCode, ShenzhenSlopeSpreadsAlongTheFrictionAngle) {
+  CTDQData w = Cut(4, 18, 0, 30);
+  w.m_fDigDepth = 9;
+  w.m_nPoXianNum = 2;
+  w.m_PoXian[0].m_fDx = 0, w.m_PoXian[0].m_fDy = 6;
+  w.m_PoXian[1].m_fDx = 4, w.m_PoXian[1].m_fDy = 3;
+  w.UpdateInvariants();
+  // t = 6 at the face (the φ line from the slope's foot), v = 6 − 4·tan 60°.
+  const double span = 4 * std::tan(60 * M_PI / 180);
+  struct Case {
+    float y;
+    double q;
+  } cases[] = {{5, 54 * 1 / span}, {4, 54 * 2 / span}, {6.5f, 0}};
+  for (const Case& c : cases) EXPECT_NEAR(Get_qajk_Po_ShenZhen(w, c.y, 0), c.q, 1e-3) << c.y;
+  EXPECT_NEAR(Get_eajk(w, 4, 9, 0, 1), (54 * 2 / span + 18 * 2) / 3.0, 1e-3);
+}

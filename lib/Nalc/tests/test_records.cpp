@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "nalc/wall.h"
 
 using namespace nalc;
@@ -170,9 +174,9 @@ struct BadInput {
 class InputChecks : public ::testing::TestWithParam<BadInput> {};
 TEST_P(InputChecks, RefuseValuesThatWouldDivideByZero) {
   CTDQData w;
-  EXPECT_EQ(w.ValidateData(), 1);
+  EXPECT_EQ(w.ValidateData(), 0);
   GetParam().spoil(w);
-  EXPECT_EQ(w.ValidateData(), 0) << GetParam().what;
+  EXPECT_NE(w.ValidateData(), 0) << GetParam().what;
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputChecks,
@@ -185,3 +189,94 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"Poisson 1", [](CTDQData& w) { w.m_TuCengData.m_TuCeng[0].m_fMu = 1; }},
                       BadInput{"zero lengthening step", [](CTDQData& w) { w.m_fLengthStep = 0; }},
                       BadInput{"rows below the toe", [](CTDQData& w) { w.m_Nailer[0].m_fSpaceV = 5; }}));
+
+// ---- the slope line, the steps and the profile before a calculation ----
+
+struct SlopeCase {
+  const char* what;
+  std::vector<CPoXian> segments;  // dx, dy
+  int code;                       // of the last finding
+  const char* message;            // a part of it
+};
+class SlopeLineChecks : public ::testing::TestWithParam<SlopeCase> {};
+TEST_P(SlopeLineChecks, TheLastFindingGivesTheCodeAndEveryFindingIsReported) {
+  const SlopeCase& c = GetParam();
+  CTDQData w;
+  w.m_nPoXianNum = static_cast<int>(c.segments.size());
+  for (size_t i = 0; i < c.segments.size(); ++i) w.m_PoXian[i] = c.segments[i];
+  ClearMessageLog();
+  EXPECT_EQ(w.ValidatePoXianData(), c.code) << c.what;
+  EXPECT_EQ(w.ValidateData(), c.code) << "the slope check ends the validation";
+  bool said = false;
+  for (const JsMessage& m : MessageLog()) said = said || std::string(m.text.GetString()).find(c.message) != std::string::npos;
+  EXPECT_TRUE(said) << c.what;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlopeLineChecks,
+    ::testing::Values(SlopeCase{"two verticals", {{0, 5}, {0, 3}}, 2, "1段和2段坡线为连续两根竖线"},
+                      SlopeCase{"equal slopes", {{1, 4}, {2, 8}}, 4, "斜率相同"},
+                      SlopeCase{"level crest", {{1, 10}, {2, 0}}, 6, "坡顶水平坡线多余"},
+                      SlopeCase{"two levels", {{1, 10}, {2, 0}, {3, 0}}, 6, "2段和3段坡线为连续两根水平线"},
+                      SlopeCase{"empty segment", {{0, 0}, {1, 10}}, 1, "1段坡线dx,dy同时为零"},
+                      SlopeCase{"falling crest", {{1, 12}, {1, -2}}, 6, "竖向增量为负"}));
+
+TEST(SlopeLineChecks, ABenchedFaceIsAccepted) {
+  CTDQData w;
+  w.m_nPoXianNum = 3;
+  w.m_PoXian[0] = {1, 5, 0, 0};
+  w.m_PoXian[1] = {2, 0, 0, 0};
+  w.m_PoXian[2] = {1, 5, 0, 0};
+  EXPECT_EQ(w.ValidateData(), 0);
+}
+
+struct StepCase {
+  std::vector<float> in, out;
+};
+class ExcavationSteps : public ::testing::TestWithParam<StepCase> {};
+TEST_P(ExcavationSteps, SlipsArePassedOverAndTheLastStepReachesTheFoot) {
+  CTDQData w;  // a 10 m wall
+  w.m_nStepNum = static_cast<int>(GetParam().in.size());
+  std::copy(GetParam().in.begin(), GetParam().in.end(), w.m_fStep);
+  EXPECT_EQ(w.ValidateKaiWaStep(), 1);
+  ASSERT_EQ(w.m_nStepNum, static_cast<int>(GetParam().out.size()));
+  for (int i = 0; i < w.m_nStepNum; ++i) EXPECT_NEAR(w.m_fStep[i], GetParam().out[i], 1e-5) << i;
+}
+INSTANTIATE_TEST_SUITE_P(Cases, ExcavationSteps,
+                         ::testing::Values(StepCase{{2, 0.05f, 3, 5}, {2, 3, 5}}, StepCase{{4, 4, 4}, {4, 4, 2}},
+                                           StepCase{{6, 6, 6}, {6, 4}}, StepCase{{2, 2}, {2, 8}},
+                                           StepCase{{5, 5, 3}, {5, 5}}, StepCase{{3}, {10}},
+                                           StepCase{{0.1f, 0.1f, 4, 3}, {0.1f, 4, 5.9f}}));
+
+TEST(SoilProfileCheck, AShortProfileIsWarnedOfAndReachesOneAndAHalfDepths) {
+  CTDQData w;
+  w.m_TuCengData.m_nNum = 2;
+  w.m_TuCengData.m_TuCeng[0].m_fHd = 5;
+  w.m_TuCengData.m_TuCeng[1].m_fHd = 3;
+  ClearMessageLog();
+  EXPECT_EQ(w.ValidateData(), 0) << "a warning does not stop the calculation";
+  EXPECT_NEAR(w.m_TuCengData.m_TuCeng[1].m_fHd, 10, 1e-5);
+  ASSERT_FALSE(MessageLog().empty());
+  EXPECT_NE(std::string(MessageLog().front().text.GetString()).find("警告：土层的总厚度小于基坑开挖深度"), std::string::npos);
+  w.m_TuCengData.m_TuCeng[1].m_fHd = 11;
+  EXPECT_EQ(w.ValidateData(), 0);
+  EXPECT_NEAR(w.m_TuCengData.m_TuCeng[1].m_fHd, 11, 1e-5) << "a deep enough profile is left alone";
+}
+
+TEST(SoilProfileCheck, ASurchargeAboveTheGroundIsRefused) {
+  CTDQData w;
+  w.m_nLoadNum = 1;
+  w.m_Load[0].m_nType = 1;
+  w.m_Load[0].m_fDepth = -0.5f;  // half a metre in the air
+  EXPECT_EQ(w.ValidateData(), -1);
+  w.m_Load[0].m_fDepth = 0.5f;
+  EXPECT_EQ(w.ValidateData(), 0);
+}
+
+TEST(ResultNames, RenamingTheResultsKeepsTheItemName) {
+  CTDQData w;
+  w.m_strName = "基坑北侧";
+  w.SetFileName("&TDQ_0003");
+  EXPECT_STREQ(w.m_strName.GetString(), "基坑北侧");
+  EXPECT_STREQ(w.m_strBaseName.GetString(), "&TDQ_0003");
+  EXPECT_STREQ(w.GetDxfFileName(0).GetString(), "&TDQ_0003_TD_JT.DXF");
+}

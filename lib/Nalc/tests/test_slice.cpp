@@ -37,6 +37,29 @@ TEST(SliceEngine, VerticalCutInClayMeetsTaylorsNumber) {
   }
 }
 
+// The automatic search walks chords from the through point along the ground and
+// seeks centres on their bisectors: it finds Taylor's circle without a centre grid,
+// and never a circle less safe than it can evaluate.
+TEST(SliceEngine, TheWalkingSearchFindsTaylorsCircleThroughTheToe) {
+  CTDQData w = Cut(5, 0, 18, 30, 0);
+  w.m_nYuanHuFa = 1;
+  CTiaoFenFa_Nailer e(w, w.GetNumGongKuang(0));
+  e.m_Through = {{0.0f, 0.0f}};
+  float x0 = 0, y0 = 0, R = 0;
+  const float K = e.SearchMinK(x0, y0, R);
+  EXPECT_NEAR(K, 3.83 * 30 / (18 * 5), 0.03 * 1.277);
+  EXPECT_NEAR(std::hypot(x0 - e.ToeX(), y0 - e.ToeY()), R, 1e-3) << "the circle passes through the toe";
+  EXPECT_NEAR(e.Cal_AQXS(x0, y0, R), K, 1e-5) << "the factor is the circle's own";
+  EXPECT_LE(e.m_fKMin, e.m_fKMax);
+  // A second through point higher on the face can only lower or keep the least factor.
+  e.m_Through = {{0.0f, 0.0f}, {0.0f, 2.0f}};
+  float x1, y1, R1;
+  EXPECT_LE(e.SearchMinK(x1, y1, R1), K + 1e-6f);
+  // No admissible circle: a step of zero is refused.
+  e.m_fCenterStep = 0;
+  EXPECT_EQ(e.SearchMinK(x1, y1, R1), 10001);
+}
+
 TEST(SliceEngine, CohesionlessSlopeApproachesItsInfiniteSlopeFactor) {
   // c = 0, φ 30°, slope 1:2: no circle is safer than tan φ / tan β, shallow ones come close.
   CTDQData w = Cut(4, 8, 18, 0, 30);

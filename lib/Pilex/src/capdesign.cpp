@@ -91,6 +91,15 @@ int CCapdesignData::SetFileName(CString name) {
   if (slash != std::string::npos) stem.erase(0, slash + 1);
   CJsBaseData::SetFileName(stem.c_str());
   m_strBaseName = stem.c_str();
+  // Result names are built after the stem is set, from the stem alone.
+  static const char* const kCaption[4] = {"计算简图", "桩计算结果", "墙计算结果", "锚杆设计"};
+  static const char* const kSuffix[4] = {"_MZ_JT", "_Pile", "_WallBan", "_MZ_MG"};
+  SetResultNum(4);
+  for (int i = 0; i < 4; ++i) {
+    const std::string base = stem + kSuffix[i];
+    const char* caption = (i == 2 && m_nZhiHuType == 1) ? "板计算结果" : kCaption[i];
+    SetResult(i, caption, (base + ".DXF").c_str(), (base + ".RTF").c_str());
+  }
   return 1;
 }
 

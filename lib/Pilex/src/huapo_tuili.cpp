@@ -131,7 +131,7 @@ int SouSuo_HuaMian(CHuaPo* m, const std::atomic<bool>* stop) {
   if (q <= 0) return 1;
 
   // The trial surface: segment p split into q + 1 equal parts.
-  auto trial = std::make_unique<CHuaPo>(*m);
+  std::unique_ptr<CHuaPo> trial = m->Clone();
   const CHuaMianXianDuan moved = m->m_HuaMian[p - 1];
   for (int i = s - 1; i >= p; --i) trial->m_HuaMian[i + q] = m->m_HuaMian[i];
   for (int k = 0; k <= q; ++k) {
@@ -163,7 +163,7 @@ int SouSuo_HuaMian(CHuaPo* m, const std::atomic<bool>* stop) {
   height[0] = 0;
   for (int k = 0; k < s + q; ++k) height[k + 1] = height[k] + trial->m_HuaMian[k].m_fDy;
 
-  auto best = std::make_unique<CHuaPo>(*trial);
+  std::unique_ptr<CHuaPo> best = trial->Clone();
   float bestE = 0;
   int idx[3] = {0, 0, 0};
   for (long t = 0; t < total; ++t) {

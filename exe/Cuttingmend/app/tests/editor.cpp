@@ -119,8 +119,12 @@ TEST(Editor, SectionIsDrawnEditedExportedAndHandedBack) {
   e.Click(10, -2);
   e.Confirm();
   EXPECT_EQ(Count(e.model, kJMSoil), 2u);
-  for (CGouJian* g : Kind(e.model, kJMSoil))
-    if (static_cast<CJMTuCeng*>(g)->ContainsPoints({{15000, 8000}}) == 1) CJMEdit(e.model).SetRegionMaterial({g}, 2);
+  // Row 3 of the material dialog, then a pick in the right region.
+  e.Command(ID_JM_MATERIALS);
+  e.view->m_pMaterialDlg->m_grid.MoveEdit(3, 2);
+  e.Click(15, 8);
+  e.Confirm();
+  e.view->m_pMaterialDlg->ClickButton(IDCANCEL);
 
   e.Command(ID_JM_ADD_PHREATIC);
   e.Click(0, 6);
@@ -191,6 +195,13 @@ TEST(Editor, SectionIsDrawnEditedExportedAndHandedBack) {
   const CPoint left = e.view->m_Coor.FPtoDP(5000, 8000), right = e.view->m_Coor.FPtoDP(15000, 8000);
   EXPECT_EQ(view.pixelColor(left.x, left.y), QColor(255, 255, 0));
   EXPECT_EQ(view.pixelColor(right.x, right.y), QColor(0xCE, 0xFF, 0xCE));
+  int pale = 0;
+  for (int x = 0; x < view.width(); ++x) pale += view.pixelColor(x, view.height() - 18) == QColor(0xFF, 0xFF, 0xDC);
+  EXPECT_GT(pale, view.width() * 9 / 10) << "the bottom ruler's band";
+  // The legend's two rows, in the regions' colours.
+  std::vector<QColor> rows = {view.pixelColor(75, 40), view.pixelColor(75, 70)};
+  std::sort(rows.begin(), rows.end(), [](const QColor& a, const QColor& b) { return a.rgb() < b.rgb(); });
+  EXPECT_EQ(rows, (std::vector<QColor>{QColor(0xCE, 0xFF, 0xCE), QColor(255, 255, 0)}));
 
   // Saved through the file dialog, opened in a fresh editor and saved again: the same bytes.
   auto answer = [](std::string path) {
@@ -272,6 +283,162 @@ TEST(Editor, MaterialTableIsEditedInItsDialog) {
   EXPECT_EQ(boxes.texts, std::vector<std::string>{"材料10正被土层使用，不能删除 !"});
   dlg.ClickButton(IDCANCEL);
   EXPECT_FALSE(dlg.IsWindowVisible());
+}
+
+TEST(Editor, SelectingToolsMergeMoveAndDeleteWhatIsPicked) {
+  Editor e;
+  BoxRecorder boxes;
+  DrawBlock(e.model);
+  CJMEdit(e.model).DivideRegions({{10000, 12000}, {10000, -2000}});
+  EXPECT_FALSE(e.Enabled(ID_JM_DELETE_LOAD));
+  EXPECT_FALSE(e.Enabled(ID_JM_DELETE_ANCHOR));
+  EXPECT_FALSE(e.Enabled(ID_JM_REINFORCEMENTS)) << "the reinforcement types are not offered for editing";
+  CJMEdit(e.model).AddDistributedLoad({0, 10000}, {20000, 10000});
+  CJMEdit(e.model).AddAnchor({0, 5000}, {9000, 0});
+  EXPECT_TRUE(e.Enabled(ID_JM_DELETE_LOAD));
+  EXPECT_TRUE(e.Enabled(ID_JM_DELETE_ANCHOR));
+
+  // A second click gives a region up again; one region alone merges with nothing.
+  e.Command(ID_JM_MERGE);
+  e.Click(5, 5);
+  e.Click(15, 5);
+  e.Click(15, 5);
+  EXPECT_EQ(e.view->Selection().size(), 1u);
+  EXPECT_EQ(e.view->StatusOf(*e.view->Selection()[0]), 1);
+  e.Confirm();
+  EXPECT_EQ(Count(e.model, kJMSoil), 2u);
+  e.Click(15, 5);
+  e.Confirm();
+  EXPECT_EQ(Count(e.model, kJMSoil), 1u);
+  EXPECT_TRUE(e.view->Selection().empty());
+  e.Command(ID_JM_UNDO);
+  EXPECT_EQ(Count(e.model, kJMSoil), 2u);
+
+  // Nodes are picked, confirmed, then moved by the vector of two clicks.
+  e.Command(ID_JM_MOVE_NODES);
+  e.Click(20, 10);
+  e.Confirm();
+  EXPECT_STREQ(e.view->GetPromptText(), "鼠标左键点两点，确定移动的矢量");
+  e.Click(0, 0);
+  e.Click(1, 0);
+  EXPECT_NE(e.model.FindNode(21000, 10000), nullptr);
+  EXPECT_EQ(e.model.FindNode(20000, 10000), nullptr);
+  auto* load = static_cast<CJMFenBuHeZai*>(Kind(e.model, kJMLoad)[0]);
+  EXPECT_NEAR(load->m_fLengths.back(), std::hypot(21000.0, 0.0), 1) << "the load over the moved node is measured again";
+
+  // Esc drops what was picked; the delete tools take only their own kind.
+  e.Command(ID_JM_DELETE_LOAD);
+  e.Click(7, 10);
+  e.view->OnKeyDown(VK_ESCAPE, 1, 0);
+  EXPECT_TRUE(e.view->Selection().empty());
+  e.Command(ID_JM_DELETE_LOAD);
+  e.Click(4.5f, 2.5f);
+  EXPECT_TRUE(e.view->Selection().empty()) << "an anchor is not a load";
+  e.Click(7, 10);
+  e.Confirm();
+  EXPECT_EQ(Count(e.model, kJMLoad), 0u);
+  e.Command(ID_JM_DELETE_ANCHOR);
+  e.Click(4.5f, 2.5f);
+  e.Confirm();
+  EXPECT_EQ(Count(e.model, kJMAnchor), 0u);
+  EXPECT_EQ(Count(e.model, kJMSoil), 2u);
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST(Editor, MaterialRowChosenInItsDialogIsGivenToThePickedRegions) {
+  Editor e;
+  BoxRecorder boxes;
+  DrawBlock(e.model);
+  CJMEdit(e.model).DivideRegions({{10000, 12000}, {10000, -2000}});
+  e.Command(ID_JM_MATERIALS);
+  CDlgCaiLiao& dlg = *e.view->m_pMaterialDlg;
+  dlg.m_grid.MoveEdit(3, 2);
+  EXPECT_EQ(e.view->m_nTool, CJMView::kSetMaterialTool);
+  EXPECT_EQ(dlg.m_nCaiLiao, 2);
+  e.Click(15, 5);
+  e.Confirm();
+  std::vector<std::string> names;
+  for (CGouJian* g : Kind(e.model, kJMSoil)) names.push_back(e.model.m_CaiLiao[static_cast<CJMTuCeng*>(g)->m_nCaiLiao].m_strName);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"粉质粘土", "素填土"}));
+
+  // The picker gives the chosen row its colour.
+  ModalHook previous = SetModalHook([](CDialog& d) {
+    auto* choice = dynamic_cast<CColourChoiceDlg*>(&d);
+    if (!choice) return static_cast<int>(IDCANCEL);
+    choice->ClickButton(CColourChoiceDlg::IDC_FIRST + 4);
+    return choice->GetModalResult();
+  });
+  dlg.ClickButton(CDlgCaiLiao::IDC_COLOUR);
+  SetModalHook(previous);
+  EXPECT_EQ(e.model.m_CaiLiao[2].Colour(), 0x0000FFu);
+  EXPECT_EQ(dlg.m_grid.GetCell(2, 2)->GetBkColor(), COLORREF(0x0000FF));
+  // 退出 ends the picking with the dialog.
+  dlg.ClickButton(IDCANCEL);
+  EXPECT_EQ(e.view->m_nTool, CJMView::kNoTool);
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST(Editor, CoordinateTipFollowsThePointerWhileSwitchedOn) {
+  Editor e;
+  const CPoint at = e.view->m_Coor.FPtoDP(4000, 6000);
+  e.view->OnMouseMove(0, at);
+  EXPECT_FALSE(e.view->m_tip.m_hWnd && e.view->m_tip.IsWindowVisible()) << "off at the start";
+  e.Command(ID_JM_MOVING_COORDINATES);
+  e.view->OnMouseMove(0, at);
+  ASSERT_TRUE(e.view->m_tip.IsWindowVisible());
+  EXPECT_NE(std::string(e.view->m_tip.m_strFirst).find(','), std::string::npos);
+  EXPECT_TRUE(e.view->m_tip.m_strSecond.IsEmpty()) << "nothing being drawn";
+
+  // The distances from the point entered last, by the kind of drawing.
+  e.Command(ID_JM_MEASURE);
+  e.Click(1, 2);
+  EXPECT_STREQ(e.view->TipDistances(4000, 6000), "Δx  =  3.000\nΔy  =  4.000\nd    =  5.000");
+  e.view->OnMouseMove(0, at);
+  EXPECT_GT(e.view->m_tip.m_nHeight, 60) << "three more lines";
+  e.view->OnKeyDown(VK_ESCAPE, 1, 0);
+  e.Command(ID_JM_CREATE_OUTLINE);
+  e.Click(0, 0);
+  e.Click(1, 0);
+  EXPECT_STREQ(e.view->TipDistances(1000, 3000), "正在绘制第2段线段\n  Δx  =  0.000\n  Δy  =  3.000\n  d    =  3.000");
+  e.view->OnKeyDown(VK_ESCAPE, 1, 0);
+  EXPECT_TRUE(e.view->TipDistances(1000, 3000).IsEmpty());
+
+  e.Command(ID_JM_MOVING_COORDINATES);
+  EXPECT_FALSE(e.view->m_tip.IsWindowVisible()) << "switching it off puts the tip away";
+}
+
+TEST(Editor, AboutBoxNamesTheProgramAndItsVersion) {
+  Editor e;
+  std::string caption;
+  UINT id = 0;
+  ModalHook previous = SetModalHook([&](CDialog& d) {
+    id = d.GetTemplateId();
+    caption = std::string(d.GetWindowText());
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  e.Command(ID_APP_ABOUT);
+  SetModalHook(previous);
+  EXPECT_EQ(id, 100u);
+  EXPECT_EQ(caption, "关于 Cuttingmend");
+}
+
+TEST(Editor, ScriptStopsAtALineItCannotPlay) {
+  Editor e;
+  ModalHook hook = GetModalHook();
+  MessageBoxHandler boxes = SetMessageBoxHandler(nullptr);
+  SetMessageBoxHandler(boxes);
+  char* text = nullptr;
+  size_t size = 0;
+  std::FILE* out = open_memstream(&text, &size);
+  EXPECT_EQ(PlayEditorScript(*e.frame, "# a block\ncommand 32771\nclick 0 0\nfly 1 2\nclick 20 0\n", out), 0);
+  std::fclose(out);
+  EXPECT_EQ(std::string(text, size), "脚本第4行无法执行: fly 1 2\n");
+  std::free(text);
+  EXPECT_EQ(e.view->m_aPicked.size(), 1u) << "the lines before it were played, none after";
+  SetModalHook(hook);
+  SetMessageBoxHandler(boxes);
 }
 
 int main(int argc, char** argv) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QImage>
 #include <QWidget>
 #include <filesystem>
@@ -484,6 +485,189 @@ TEST_F(ClassicDialog, DisplacementDialogRefusesAnInvalidWallAndWritesItsDrawing)
     EXPECT_EQ(opened, 1);
     for (const std::string& b : boxes) ADD_FAILURE() << b;
   });
+}
+
+// The displacement run goes before and after the excavation; the comparison and the
+// undeformed mesh only redraw; the pipe and surcharge grids edit the model.
+TEST_F(ClassicDialog, DisplacementRunTakesTwoStepsAndItsGridsEditTheModel) {
+  nalc::CTDQData wall;
+  wall.m_fDigDepth = 6;
+  wall.m_nNailerNum = 4;
+  wall.m_nHuaGuanInNum = 2, wall.m_nHuaGuanTopNum = 3;
+  wall.m_nLoadNum = 2;
+  wall.m_Load[1].m_nType = 1;
+  wall.UpdateInvariants();
+  wall.SetFileName("&TDQ_0001");
+  const std::string file = work.File("&TDQ_0001_WY_JG.DXF");
+  CWeiYiDlg dlg(wall);
+  SetModalHook([&](CDialog& d) -> int {
+    auto& fe = dynamic_cast<CWeiYiDlg&>(d);
+    EXPECT_EQ(S(fe.m_tabCanShu.Text(CTabWeiYiCanShu::kPileArea, 2)), "---") << "no pile row";
+    EXPECT_FALSE(fe.m_tabCanShu.CanEdit(CTabWeiYiCanShu::kPileGrade, 2));
+    // Pit-floor pipes first, then the slope-top ones.
+    EXPECT_EQ(fe.m_tabHuaGuan.GetHangNum(), 5);
+    const char* labels[] = {"内1", "内2", "外1", "外2", "外3"};
+    for (int r = 1; r <= 5 && fe.m_tabHuaGuan.GetHangNum() == 5; ++r) EXPECT_EQ(S(fe.m_tabHuaGuan.Text(r, 1)), labels[r - 1]);
+    fe.m_tabHuaGuan.DealChangeData(4, 2, "25");
+    EXPECT_FLOAT_EQ(wall.m_fHuaGuanTopYx[1][0], 25.0f);
+    // Of the surcharge rows only the stage takes input.
+    EXPECT_FALSE(fe.m_tabChaoZai.CanEdit(2, 3));
+    EXPECT_TRUE(fe.m_tabChaoZai.CanEdit(2, 8));
+    EXPECT_EQ(S(fe.m_tabChaoZai.Text(1, 4)), "---") << "a uniform surcharge has no depth";
+    fe.m_tabChaoZai.DealChangeData(2, 8, nalc::G_strLoadJieDuan[1]);
+    EXPECT_EQ(wall.m_nLoadYx[1], 1);
+    ClearMessageLog();
+    fe.ClickButton(CWeiYiDlg::IDC_CALC);
+    std::vector<std::string> said;
+    for (const JsMessage& m : MessageLog()) said.push_back(S(m.text));
+    const auto first = std::find(said.begin(), said.end(), "第一步计算完成");
+    const auto all = std::find(said.begin(), said.end(), "全部计算完成");
+    EXPECT_NE(first, said.end());
+    EXPECT_NE(all, said.end());
+    EXPECT_LT(first, all);
+    EXPECT_EQ(fe.m_bMesh, 1);
+    EXPECT_EQ(fe.m_bBeforeDig, 0);
+    EXPECT_EQ(fe.m_stages.before.ok, 1);
+    EXPECT_LT(fe.m_result.topUx, 0);
+    // Lines on the layer of the unreinforced face (the layer table names it once).
+    auto unreinforced = [](const std::string& dxf) {
+      int n = 0;
+      for (size_t at = dxf.find("\nFACE0\n"); at != std::string::npos; at = dxf.find("\nFACE0\n", at + 1)) ++n;
+      return n - 1;
+    };
+    EXPECT_EQ(unreinforced(ReadFile(file)), 0);
+    fe.ClickButton(CWeiYiDlg::IDC_COMPARE);
+    EXPECT_EQ(fe.m_bMesh, 1) << "the comparison comes from the same run";
+    const std::string compared = ReadFile(file);
+    EXPECT_GT(unreinforced(compared), 2);
+    fe.ClickButton(CWeiYiDlg::IDC_HIDEMESH);
+    EXPECT_LT(ReadFile(file).size(), compared.size()) << "the undeformed mesh is left out";
+    fe.m_tabChaoZai.DealChangeData(2, 8, nalc::G_strLoadJieDuan[0]);
+    EXPECT_EQ(fe.m_bMesh, 0) << "a stage change shows the model again";
+    fe.ClickButton(CWeiYiDlg::IDC_RETURN);
+    return fe.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+// The reinforced soil inside the pit: the box on the soil page switches the wall's
+// block on and off, and its row takes input only while it is on.
+TEST_F(ClassicDialog, TheReinforcedSoilRowFollowsItsBox) {
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    d.m_tab.UserSelect(1);
+    EXPECT_EQ(S(d.m_tabJiaGu.Text(1, 1)), "---");
+    EXPECT_FALSE(d.m_tabJiaGu.CanEdit(1, 1));
+    d.ClickButton(CTDQDlg::IDC_JIAGU);
+    EXPECT_EQ(wall.m_bJiaGu, 1);
+    EXPECT_EQ(d.IsDlgButtonChecked(CTDQDlg::IDC_JIAGU), static_cast<UINT>(BST_CHECKED));
+    d.m_tabJiaGu.DealChangeData(1, 1, "4.5");
+    EXPECT_FLOAT_EQ(wall.m_fJiaGuWidth, 4.5f);
+    d.m_tabJiaGu.DealChangeData(1, 6, "95");
+    EXPECT_FLOAT_EQ(wall.m_JiaGuTu.m_fFai, 35.0f) << "a friction angle of 95° is refused";
+    d.ClickButton(CTDQDlg::IDC_JIAGU);
+    EXPECT_EQ(wall.m_bJiaGu, 0);
+    EXPECT_EQ(S(d.m_tabJiaGu.Text(1, 1)), "---");
+  });
+}
+
+// The layer rows carry the anchors' bond, the water mode where the code reads it
+// layer by layer, and the elastic values the displacement model uses.
+TEST(SoilLayerGrid, ElasticValuesAndTheWaterModeByCode) {
+  nalc::CTDQData w;
+  CTabTuCeng g;
+  g.m_pData = &w;
+  w.m_nMethod = 1;
+  g.ReSetCellData();
+  EXPECT_EQ(S(g.Text(2, 10)), "---") << "CECS takes water and soil for the whole wall";
+  g.DealChangeData(2, 11, "0.35");
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fMu, 0.35f);
+  g.DealChangeData(2, 11, "0.6");
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fMu, 0.35f) << "no elastic soil has ν above one half";
+  g.DealChangeData(2, 12, "25");
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fE, 25.0f);
+  g.DealChangeData(2, 9, "140");
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fQsMaoGan, 140.0f);
+  w.m_nMethod = 0;
+  g.ReSetCellData();
+  g.DealChangeData(2, 10, "分算");
+  EXPECT_EQ(w.m_TuCengData.m_TuCeng[0].m_bHeSuan, 0);
+  g.DealChangeData(2, 10, "合算");
+  EXPECT_EQ(w.m_TuCengData.m_TuCeng[0].m_bHeSuan, 1);
+}
+
+// The search-option, external-stability and face grids, windowless: each edit is
+// stored within its limits or refused with the field unchanged.
+struct GridEdit {
+  const char* what;
+  int grid;  // 0 search options, 1 external stability, 2 face
+  int row;
+  const char* text;
+  std::function<double(const nalc::CTDQData&)> field;
+  double expected;
+};
+class StabilityAndFaceGrids : public ::testing::TestWithParam<GridEdit> {};
+TEST_P(StabilityAndFaceGrids, EditsStayWithinTheirLimits) {
+  const GridEdit& c = GetParam();
+  nalc::CTDQData w;
+  w.m_fCutDepth = 3, w.m_fCutStep = 1;
+  CTabQiTaCanShu search;
+  CTabWaiBu external;
+  CTabMianCeng face;
+  CNailerTable* grids[] = {&search, &external, &face};
+  CNailerTable& g = *grids[c.grid];
+  g.m_pData = &w;
+  g.ReSetCellData();
+  g.DealChangeData(c.row, 2, c.text);
+  EXPECT_NEAR(c.field(w), c.expected, 1e-6) << c.what;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StabilityAndFaceGrids,
+    ::testing::Values(
+        GridEdit{"a search step beyond the search depth", 0, CTabQiTaCanShu::kCutStep, "4", [](auto& w) { return w.m_fCutStep; }, 1},
+        GridEdit{"a step within it", 0, CTabQiTaCanShu::kCutStep, "0.5", [](auto& w) { return w.m_fCutStep; }, 0.5},
+        GridEdit{"a search depth of 120 m", 0, CTabQiTaCanShu::kCutDepth, "120", [](auto& w) { return w.m_fCutDepth; }, 3},
+        GridEdit{"\"是\" searches with the nails", 0, CTabQiTaCanShu::kReinforced, "是", [](auto& w) { return w.m_bJiaJin; }, 0},
+        GridEdit{"CECS keeps its own reduction", 0, CTabQiTaCanShu::kZheJian, "0.8", [](auto& w) { return w.m_fZheJian13; }, 0.8},
+        GridEdit{"total stresses", 0, CTabQiTaCanShu::kWater, "有效应力法", [](auto& w) { return w.m_nZongYingLi; }, 0},
+        GridEdit{"a toe distance of the whole width", 1, CTabWaiBu::kLq, "10", [](auto& w) { return w.m_fLq; }, 0},
+        GridEdit{"a toe distance under the block", 1, CTabWaiBu::kLq, "2.5", [](auto& w) { return w.m_fLq; }, 2.5},
+        GridEdit{"a back angle below 30°", 1, CTabWaiBu::kAlfa, "20", [](auto& w) { return w.m_fQiangAlfa; }, 90},
+        GridEdit{"a base friction of 0.95", 1, CTabWaiBu::kMu, "0.95", [](auto& w) { return w.m_fMuBase; }, 0.3f},
+        GridEdit{"the depth of Ea is derived", 1, CTabWaiBu::kEaDepth, "3", [](auto& w) { return w.m_fEaRatio; }, 0.66f},
+        GridEdit{"a face of 40 mm", 2, CTabMianCeng::kThickness, "40", [](auto& w) { return w.m_nMianCengHd; }, 100},
+        GridEdit{"a face of 600 mm", 2, CTabMianCeng::kThickness, "600", [](auto& w) { return w.m_nMianCengHd; }, 100},
+        GridEdit{"a face of 300 mm", 2, CTabMianCeng::kThickness, "300", [](auto& w) { return w.m_nMianCengHd; }, 300},
+        GridEdit{"a horizontal mesh E10@250", 2, CTabMianCeng::kBarsH, "E10@250", [](auto& w) { return w.m_GuJinH.m_nJianJu; }, 250},
+        GridEdit{"a mesh text that is no mesh", 2, CTabMianCeng::kBarsV, "ten bars", [](auto& w) { return w.m_GuJinV.m_nJianJu; }, 150},
+        GridEdit{"sheet A1", 2, CTabMianCeng::kSheet, "A1", [](auto& w) { return w.m_nTuFu; }, 1}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(StabilityAndFaceGrids, RowsFollowTheRuleAndTheWater) {
+  nalc::CTDQData w;
+  CTabWaiBu external;
+  external.m_pData = &w;
+  external.ReSetCellData();
+  EXPECT_EQ(S(external.Text(CTabWaiBu::kSlide, 1)), "抗滑移安全系数");
+  EXPECT_FALSE(external.CanEdit(CTabWaiBu::kEaDepth, 2));
+  EXPECT_EQ(S(external.Text(CTabWaiBu::kEaDepth, 2)), "6.600") << "0.66 of the 10 m wall";
+  external.DealChangeData(CTabWaiBu::kMethod, 2, nalc::G_strWBWDFangFa[1]);
+  external.ReSetCellData();
+  EXPECT_EQ(S(external.Text(CTabWaiBu::kSlide, 1)), "抗滑移抗力分项系数");
+  CTabQiTaCanShu search;
+  search.m_pData = &w;
+  w.m_nMethod = 5;
+  search.ReSetCellData();
+  search.DealChangeData(CTabQiTaCanShu::kZheJian, 2, "0.7");
+  EXPECT_FLOAT_EQ(w.m_fZheJian, 0.7f) << "the other codes' reduction";
+  EXPECT_FLOAT_EQ(w.m_fZheJian13, 1.0f);
+  CTabMianCeng face;
+  face.m_pData = &w;
+  face.ReSetCellData();
+  face.DealChangeData(CTabMianCeng::kBarsH, 2, "E10@150");
+  face.ReSetCellData();
+  EXPECT_EQ(S(face.Text(CTabMianCeng::kBarsH, 2)), S(w.m_GuJinH.GetString()));
+  EXPECT_EQ(w.m_GuJinH.m_GangJin.m_nDiameter, 10);
 }
 
 }  // namespace

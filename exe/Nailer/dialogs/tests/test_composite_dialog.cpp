@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "dialogs/FuHeWallDlg.h"
 #include "drawkit3d/globals.h"
@@ -125,14 +126,14 @@ TEST_F(CompositeDialog, LeavingWithoutAnEditKeepsTheFile) {
 TEST_F(CompositeDialog, FilesKeepTheItemsNamesAndTheClassicCopyReads) {
   nalc::CFuHeTDQData wall;
   Run(wall, [&](CFuHeTDQDlg& d) {
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "7");
+    d.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kDepth, 2, "7");
     d.SetDlgItemText(CFuHeTDQDlg::IDC_NAME, "复合墙");
     fileAnswer = work.File("wall");
     d.ClickButton(CFuHeTDQDlg::IDC_SAVE);
     EXPECT_TRUE(std::filesystem::exists(work.File("wall.FHTD")));
     fileAnswer = work.File("classic");
     d.ClickButton(CFuHeTDQDlg::IDC_SAVE_TD);
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "9");
+    d.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kDepth, 2, "9");
     fileAnswer = work.File("wall.FHTD");
     d.ClickButton(CFuHeTDQDlg::IDC_READ);
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 7.0f);
@@ -140,7 +141,7 @@ TEST_F(CompositeDialog, FilesKeepTheItemsNamesAndTheClassicCopyReads) {
     EXPECT_EQ(S(wall.GetRtfFileName(0)), "&TDQ_0002_TD_JT.RTF");
     // A classic file is no composite one: told, and the wall stays.
     fileAnswer = work.File("classic.TD");
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "9");
+    d.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kDepth, 2, "9");
     d.ClickButton(CFuHeTDQDlg::IDC_READ);
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 9.0f);
@@ -257,6 +258,210 @@ TEST(CompositeBook, TheTimeLineNamesTheWeekday) {
   std::tm monday = sunday;
   monday.tm_mday = 5;
   EXPECT_EQ(S(CalcTimeLine(std::mktime(&monday))), "计算时间：2026-01-05 08:00:00 星期一\n");
+}
+
+// The soil-page and overall-stability grids of the composite wall, windowless.
+TEST(CompositeGrids, WaterDepthsLayersAndTheReinforcedSoil) {
+  nalc::CFuHeTDQData w;
+  w.m_fDigDepth = 6, w.m_fWaterDepthIn = 8;
+  w.UpdateInvariants();
+  CTabTuCengShu_FHTD counts;
+  CTabJiaGuTu_FHTD block;
+  counts.m_pData = block.m_pData = &w;
+  counts.ReSetCellData();
+  counts.DealChangeData(2, 2, "5");
+  EXPECT_FLOAT_EQ(w.m_fWaterDepthIn, 8.0f) << "the water inside stands no higher than the pit bottom";
+  counts.DealChangeData(2, 2, "6");
+  EXPECT_FLOAT_EQ(w.m_fWaterDepthIn, 6.0f);
+  counts.DealChangeData(1, 2, "60");
+  EXPECT_EQ(w.m_TuCengData.m_nNum, 1) << "at most 50 layers";
+  block.ReSetCellData();
+  EXPECT_EQ(S(block.Text(1, 2)), "---");
+  counts.DealChangeData(1, 4, "是");
+  EXPECT_EQ(w.m_bJiaGu, 1);
+  block.ReSetCellData();
+  block.DealChangeData(1, 2, "2.5");
+  EXPECT_FLOAT_EQ(w.m_fJiaGuWidth, 2.5f);
+  const float sat = w.m_JiaGuTu.m_fGamaSat;
+  block.DealChangeData(1, 5, std::to_string(w.m_JiaGuTu.m_fGama - 1).c_str());
+  EXPECT_FLOAT_EQ(w.m_JiaGuTu.m_fGamaSat, sat) << "a saturated weight below the natural one is refused";
+}
+
+TEST(CompositeGrids, StabilityRowsFollowTheReinforcement) {
+  nalc::CFuHeTDQData w;
+  w.m_nNailerNum = 0, w.m_nMaoGanNum = 0, w.m_bJSWM = 1, w.m_bWXZ = 0;
+  w.m_fCutDepth = 2, w.m_fCutStep = 1;
+  CTabYuanHu_FHTD circle;
+  CTabZheJianXiShu_FHTD factors;
+  circle.m_pData = factors.m_pData = &w;
+  circle.ReSetCellData();
+  EXPECT_EQ(S(circle.Text(CTabYuanHu_FHTD::kReinforced, 2)), "---") << "no nails, nothing to search with";
+  EXPECT_FALSE(circle.CanEdit(CTabYuanHu_FHTD::kTarget, 2));
+  circle.DealChangeData(CTabYuanHu_FHTD::kCutStep, 2, "3");
+  EXPECT_FLOAT_EQ(w.m_fCutStep, 1.0f) << "the step stays within the cut-off depth";
+  circle.DealChangeData(CTabYuanHu_FHTD::kSlice, 2, "0");
+  EXPECT_FLOAT_EQ(w.m_fSliceWidth, 0.4f);
+  factors.ReSetCellData();
+  ASSERT_EQ(factors.GetHangNum(), 5);
+  EXPECT_EQ(S(factors.Text(2, 2)), "---") << "nails";
+  EXPECT_EQ(S(factors.Text(3, 2)), "---") << "anchors";
+  factors.DealChangeData(4, 2, "0.4");
+  EXPECT_FLOAT_EQ(w.m_fEta[2], 0.4f) << "the curtain's factor";
+  factors.DealChangeData(1, 2, "+");
+  factors.ReSetCellData();
+  EXPECT_EQ(factors.GetHangNum(), 1) << "the group closes";
+  w.m_nNailerNum = 3;
+  circle.ReSetCellData();
+  circle.DealChangeData(CTabYuanHu_FHTD::kReinforced, 2, "是");
+  EXPECT_EQ(w.m_bJiaJin, 0) << "the search sees the nails";
+}
+
+// Each composite nail is a bar or a steel pipe; the pipe's steel is the engineer's in
+// a check, its outer diameter in both runs.
+TEST(CompositeGrids, ANailRowTurnsIntoASteelPipe) {
+  nalc::CFuHeTDQData w;
+  w.m_nNailerNum = 2;
+  w.m_bSheJi = 0;
+  CTabNailer_FHTD g;
+  g.m_pData = &w;
+  g.ReSetCellData();
+  EXPECT_EQ(S(g.Text(2, CTabNailer_FHTD::kOuter)), "---") << "a bar has no pipe";
+  EXPECT_TRUE(g.CanEdit(2, CTabNailer_FHTD::kHole));
+  g.DealChangeData(2, CTabNailer_FHTD::kMaterial, "钢管");
+  EXPECT_EQ(w.m_GangGuan[0].m_nFlag, 1);
+  g.ReSetCellData();
+  EXPECT_EQ(S(g.Text(2, CTabNailer_FHTD::kHole)), "---");
+  EXPECT_EQ(S(g.Text(2, CTabNailer_FHTD::kBars)), "---");
+  EXPECT_TRUE(g.CanEdit(2, CTabNailer_FHTD::kGrade));
+  g.DealChangeData(2, CTabNailer_FHTD::kWall, "17");
+  EXPECT_FLOAT_EQ(w.m_GangGuan[0].m_fT, 3.0f) << "walls up to 16 mm";
+  g.DealChangeData(2, CTabNailer_FHTD::kWall, "5");
+  w.m_GangGuan[0].m_fD = 8;
+  g.ReSetCellData();
+  EXPECT_FLOAT_EQ(w.m_GangGuan[0].m_fD, 10.0f) << "a ring holds at least its two walls";
+  g.DealChangeData(2, CTabNailer_FHTD::kGrade, "Q345钢");
+  EXPECT_EQ(w.m_GangGuan[0].m_nGrade, 1);
+  w.m_bSheJi = 1;
+  g.ReSetCellData();
+  EXPECT_FALSE(g.CanEdit(2, CTabNailer_FHTD::kGrade)) << "the design chooses the steel";
+  EXPECT_FALSE(g.CanEdit(2, CTabNailer_FHTD::kLength));
+  EXPECT_TRUE(g.CanEdit(2, CTabNailer_FHTD::kOuter));
+  EXPECT_EQ(w.m_GangGuan[1].m_nFlag, 0) << "the other nail stays a bar";
+}
+
+// An anchor's bond is part of it: a longer bond is shown at the whole length, and no
+// anchor row lies deeper apart than the pit.
+TEST(CompositeGrids, AnAnchorsBondStaysWithinItsLength) {
+  nalc::CFuHeTDQData w;
+  w.m_nMaoGanNum = 1;
+  w.m_MaoGan[0].m_fLength = 12, w.m_MaoGan[0].m_fMaoGuLength = 15;
+  CTabMaoGan_FHTD g;
+  g.m_pData = &w;
+  g.ReSetCellData();
+  EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fMaoGuLength, 12.0f);
+  g.DealChangeData(2, CTabMaoGan_FHTD::kBond, "13");
+  EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fMaoGuLength, 12.0f);
+  g.DealChangeData(2, CTabMaoGan_FHTD::kBond, "7");
+  EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fMaoGuLength, 7.0f);
+  g.DealChangeData(2, CTabMaoGan_FHTD::kSpaceV, "11");
+  EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fSpaceV, 4.0f) << "deeper than the 10 m pit";
+  g.DealChangeData(2, CTabMaoGan_FHTD::kTyk, "250");
+  EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fTyk, 250.0f);
+  // The classic anchor rows carry the bond too.
+  CTabMaoGan classic;
+  classic.m_pData = &w;
+  classic.ReSetCellData();
+  classic.DealChangeData(2, 8, "5.5");
+  EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fMaoGuLength, 5.5f);
+}
+
+// The basic sheet grows the curtain's and the micro-piles' rows with their switches,
+// and the support form follows them.
+TEST(CompositeGrids, TheBasicSheetFollowsTheCurtainAndThePiles) {
+  nalc::CFuHeTDQData w;
+  w.m_bJSWM = 0, w.m_bWXZ = 0, w.m_nMaoGanNum = 0, w.m_bCheck[1] = 1;
+  CTabJiBen_FHTD g;
+  g.m_pData = &w;
+  g.ReSetCellData();
+  const int bare = g.GetHangNum();
+  EXPECT_EQ(w.m_bCheck[1], 1) << "opening the sheet changes nothing";
+  g.DealChangeData(CTabJiBen_FHTD::kImportance, 2, "1.1");
+  EXPECT_EQ(w.m_bCheck[1], 0) << "no curtain, no seepage check";
+  EXPECT_EQ(S(g.Text(CTabJiBen_FHTD::kCurtain, 1)), "设置截水帷幕");
+  g.DealChangeData(CTabJiBen_FHTD::kCurtain, 2, "是");
+  g.ReSetCellData();
+  EXPECT_EQ(g.GetHangNum(), bare + 5) << "five curtain rows";
+  EXPECT_EQ(w.m_nZhiHuXingShi, 1);
+  const int piles = CTabJiBen_FHTD::kCurtain + 6;
+  EXPECT_EQ(S(g.Text(piles, 1)), "设置微型桩");
+  g.DealChangeData(piles, 2, "是");
+  g.ReSetCellData();
+  EXPECT_EQ(g.GetHangNum(), bare + 11);
+  EXPECT_EQ(w.m_nZhiHuXingShi, 5) << "curtain and micro-piles without anchors";
+  // A round section of 120 mm gives the pile its diameter.
+  const int area = piles + 5;
+  EXPECT_EQ(S(g.Text(area, 1)), "├截面积(mm^2~)");
+  g.DealChangeData(area, 2, std::to_string(3.1415927 * 60 * 60).c_str());
+  EXPECT_NEAR(w.m_fWXZD, 120.0, 1e-2);
+  // Steps: a slip of 0.01 m is passed over and the last step reaches the bottom.
+  g.DealChangeData(CTabJiBen_FHTD::kSteps, 2, "3,0.01,3");
+  ASSERT_EQ(w.m_nStepNum, 3);
+  EXPECT_FLOAT_EQ(w.m_fStep[2], 4.0f);
+}
+
+// The composite layer rows: the saturated weight only where a layer reaches the
+// water, and the row commands of the grid's menu.
+TEST(CompositeGrids, LayerRowsAndTheirCommands) {
+  nalc::CFuHeTDQData w;
+  w.m_TuCengData.m_nNum = 3;
+  for (int i = 0; i < 3; ++i) w.m_TuCengData.m_TuCeng[i].m_fHd = 3, w.m_TuCengData.m_TuCeng[i].m_fC = 10.0f + float(i);
+  w.m_fWaterDepthOut = 2, w.m_fWaterDepthIn = 20;
+  CTabTuCeng_FHTD g;
+  g.m_pData = &w;
+  g.ReSetCellData();
+  EXPECT_TRUE(g.CanEdit(1, 5)) << "the first layer's bottom, 3 m down, is below the water at 2 m";
+  w.m_fWaterDepthOut = 5;
+  g.ReSetCellData();
+  EXPECT_EQ(S(g.Text(1, 5)), "---");
+  EXPECT_TRUE(g.CanEdit(2, 5)) << "the second reaches 6 m";
+  ASSERT_EQ(g.DealMenuCmdIns(2), 1);
+  ASSERT_EQ(w.m_TuCengData.m_nNum, 4);
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[1].m_fC, 11.0f);
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[2].m_fC, 11.0f) << "rows 2 and 3 equal";
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[3].m_fC, 12.0f);
+  ASSERT_EQ(g.DealMenuCmdCopy(4), 1);
+  ASSERT_EQ(g.DealMenuCmdPaste(1), 1);
+  EXPECT_FLOAT_EQ(w.m_TuCengData.m_TuCeng[0].m_fC, 12.0f);
+  EXPECT_EQ(g.DealMenuCmdCopy(9), 0) << "no such layer";
+  w.m_TuCengData.m_nNum = 1;
+  EXPECT_EQ(g.DealMenuCmdDel(1), 0) << "the last layer stays";
+  w.m_TuCengData.m_nNum = 50;
+  EXPECT_EQ(g.DealMenuCmdPaste(3), 0);
+  EXPECT_EQ(w.m_TuCengData.m_nNum, 50);
+}
+
+// The slope lines: an angle sets the width over the line's height, the last line's
+// height is what the wall leaves, and the anchors' count gives the support form.
+TEST(CompositeGrids, SlopeAnglesAndTheAnchorsSupportForm) {
+  nalc::CFuHeTDQData w;
+  w.m_nPoXianNum = 2;
+  w.m_PoXian[0].m_fDx = 1, w.m_PoXian[0].m_fDy = 4;
+  w.UpdatePoXianData();
+  CTabFangPo_FHTD g;
+  g.m_pData = &w;
+  g.ReSetCellData();
+  EXPECT_FALSE(g.CanEdit(2, 3)) << "the top line's height is the rest of the wall";
+  EXPECT_FLOAT_EQ(w.m_PoXian[1].m_fDy, 6.0f);
+  g.DealChangeData(1, 4, "45");
+  EXPECT_NEAR(w.m_PoXian[0].m_fDx, 4.0, 1e-4);
+  g.DealChangeData(1, 4, "90");
+  EXPECT_NEAR(w.m_PoXian[0].m_fDx, 0.0, 1e-6);
+  w.m_bJSWM = 1, w.m_bWXZ = 0, w.m_nMaoGanNum = 0;
+  CTabMaoGan_FHTD anchors;
+  anchors.m_pData = &w;
+  anchors.ReSetCellData();
+  anchors.DealChangeData(1, 2, "2");
+  EXPECT_EQ(w.m_nZhiHuXingShi, 4) << "a curtain with anchors";
 }
 
 }  // namespace

@@ -144,6 +144,11 @@ class Slipcal : public ::testing::Test {
  protected:
   void SetUp() override {
     old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      // The search's question is answered as the engineer who wants the finer circle does.
+      if (S(t).find("是否在这一圆心附近缩小步长自动搜索") != std::string::npos) {
+        ++refineAsked;
+        return static_cast<int>(IDYES);
+      }
       boxes.push_back(S(t));
       return static_cast<int>(IDOK);
     });
@@ -153,6 +158,7 @@ class Slipcal : public ::testing::Test {
     SetMessageBoxHandler(old);
   }
   std::vector<std::string> boxes;
+  int refineAsked = 0;
   MessageBoxHandler old;
 };
 
@@ -351,6 +357,7 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   const std::string firstBook = ReadFile(rtfC);
   EXPECT_NEAR(FactorIn(BookText(rtfC), "滑动安全系数"), 1.37f, 0.02f);
   EXPECT_EQ(toleranceAsked, 1) << "the soil-column tolerance is asked before a complex-layer search";
+  EXPECT_EQ(refineAsked, 1) << "the search asks before it refines around its best centre";
   EXPECT_FLOAT_EQ(SlipcalFuZa().m_fTuTiaoWuCha, 0.0f);
 
   int stoppedCode = -1;

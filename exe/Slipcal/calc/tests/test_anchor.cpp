@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc_fixture.h"
+#include "drawkit3d/dxf_entity.h"
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
@@ -194,6 +195,17 @@ TEST(AnchorDesigner, GivenCircleGrowsTheShortestAnchorToTheTarget) {
                 out.kBefore, d.m_fKo, out.F);
   EXPECT_NE(text.find(line), std::string::npos) << text;
   EXPECT_NE(text.find("锚杆设计结果:"), std::string::npos);
+  // The designer's drawing: each anchor at the length it designed.
+  ASSERT_NE(out.designer, nullptr);
+  CBase_SGT c;
+  out.designer->Draw_MaoGan(&c, 0, 0);
+  int drawn = 0;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext, ++drawn) {
+    ASSERT_EQ(x->m_nType, DXF_LINE);
+    const auto* l = static_cast<const DxfLine*>(x);
+    EXPECT_NEAR(std::hypot(l->m_fX2 - l->m_fX1, l->m_fY2 - l->m_fY1), 1000 * d.m_JinDai[drawn].m_fZongChang, 1);
+  }
+  EXPECT_EQ(drawn, 2);
 
   // Out of reach: the designer says so and the calculation stops.
   CSlipcalData_DengHou far = TwoAnchors();

@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "calc_fixture.h"
+#include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/messages.h"
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
@@ -133,11 +136,13 @@ TEST(CircleFactor, DivisorScalesAndNoSlidingIsMarked) {
 struct WidthCase {
   int method;
   const char* name;
+  int janbuRule = 0;  // Janbu: 1 feeds the interslice shear back into the slices' balances
 };
 class SliceWidths : public ::testing::TestWithParam<WidthCase> {};
 // Thinner slices approach the finest answer; the error shrinks with the width.
 TEST_P(SliceWidths, FactorConvergesAsSlicesThin) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nJanbuTiaoJianLi = GetParam().janbuRule;
   CTiaoFenFa_DengHou e(&d);
   e.m_nMethod = GetParam().method;
   const float r = std::sqrt(650.0f);
@@ -154,7 +159,7 @@ TEST_P(SliceWidths, FactorConvergesAsSlicesThin) {
 }
 INSTANTIATE_TEST_SUITE_P(Methods, SliceWidths,
                          ::testing::Values(WidthCase{0, "Ordinary"}, WidthCase{1, "Bishop"}, WidthCase{2, "Janbu"},
-                                           WidthCase{3, "MorgensternPrice"}),
+                                           WidthCase{2, "JanbuShearFedBack", 1}, WidthCase{3, "MorgensternPrice"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The three layer kinds give one answer for one homogeneous soil.
@@ -263,6 +268,44 @@ TEST(JanbuCircle, WithoutShearItIsTheHorizontalBalanceOfTheSlices) {
   EXPECT_NEAR(e.m_fK, F, 0.005 * F);
   // The general march of the same slices balances to the same factor.
   EXPECT_NEAR(ForceFactor(e.m_vecTuTiao, 0.0f, 0, 1.5f), e.m_fK, 0.002f * e.m_fK);
+}
+
+// The rules that feed the shear of the last pass back into the slices'
+// balances reach the rigorous factor and stay there as the slices thin (the
+// thrust line's differences taken over a fixed length): on the comparison
+// circle and on the example slope's critical circle, against the
+// Morgenstern-Price factor of the same slices.
+TEST(JanbuCircle, ShearFedBackReachesTheRigorousFactorAtEverySliceWidth) {
+  const float ft = 0.3048f;
+  struct Slope {
+    const char* name;
+    CSlipcalData_DengHou d;
+    float xc, yc, r;
+  };
+  Slope slopes[] = {{"comparison", Homogeneous(80 * ft, 40 * ft, 18.85f, 28.7f, 20.0f), 20 * ft, 70 * ft, 80 * ft},
+                    {"example", Homogeneous(20, 10, 20, 10, 20), 3.5f, 22.5f, 22.77f}};
+  for (Slope& sl : slopes)
+    for (int rule : {1, 2}) {
+      float coarse = 0;
+      for (float w : {1.0f, 0.25f, 0.05f}) {
+        SCOPED_TRACE(std::string(sl.name) + " rule " + std::to_string(rule) + " width " + std::to_string(w));
+        sl.d.m_nJanbuTiaoJianLi = rule;
+        CTiaoFenFa_DengHou e(&sl.d);
+        e.m_fTuTiaoKuan = w;
+        e.m_nMethod = 2;
+        const float K = e.Get_K(sl.xc, sl.yc, sl.r);
+        EXPECT_TRUE(e.m_bConverged);
+        e.m_nMethod = 3;
+        const float mp = e.Get_K(sl.xc, sl.yc, sl.r);
+        EXPECT_NEAR(K, mp, 0.005f * mp);
+        if (w == 1.0f) coarse = K;
+        EXPECT_NEAR(K, coarse, 0.003f * coarse);
+        // Integrated without the shear (rule 0) the same circle stands lower.
+        sl.d.m_nJanbuTiaoJianLi = 0;
+        e.m_nMethod = 2;
+        EXPECT_LT(e.Get_K(sl.xc, sl.yc, sl.r), K - 0.01f);
+      }
+    }
 }
 
 // With the interslice shear from the line of thrust the factor rises from the
@@ -496,4 +539,328 @@ TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
   g_SlipcalEngines.DrawPolyline(d, &searched, 0, 0);
   EXPECT_EQ(lines(searched), 0);
   g_SlipcalEngines = CSlipcalEngineDrawing();
+}
+
+// Complex layers draw a given centre's factor-radius curve apart and insert it
+// under the result drawing, the two widths sharing their middle; the others
+// draw it in place.
+TEST(ResultDrawing, ComplexLayersInsertTheCurveUnderTheDrawing) {
+  CSlipcalData_FuZa d;
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 3, d.m_nGuiFan = 0;
+  CalcOutcome out;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  ASSERT_GE(out.curveR.size(), 2u);
+  CalcOutcome bare = out;
+  bare.curveR.clear(), bare.curveK.clear();
+  CBase_SGT plain, full;
+  DrawCalcResult(d, bare, &plain);
+  DrawCalcResult(d, out, &full);
+  ASSERT_GT(full.GetEntityCount(), plain.GetEntityCount());
+  const CFRect above = plain.GetFRect();
+  // The entities the curve added come after those of the drawing.
+  CBase_SGT added;
+  int k = 0;
+  for (const DxfEntity* x = full.m_pHead; x; x = x->m_pNext, ++k)
+    if (k >= plain.GetEntityCount()) added.AppendEntity(x->Clone());
+  // The curve drawn apart, moved so that the two widths share their middle
+  // (its origin taken for its left edge) and its origin to the drawing's lowest y.
+  CBase_SGT apart;
+  DrawFactorCurve(&apart, out.curveR, out.curveK, "半径(m)");
+  const CFRect own = apart.GetFRect(), curve = added.GetFRect();
+  const float sx = above.left - 0.5f * (own.Width() - above.Width()), sy = above.top;
+  EXPECT_NEAR(curve.left, own.left + sx, 1.0f);
+  EXPECT_NEAR(curve.right, own.right + sx, 1.0f);
+  EXPECT_NEAR(curve.top, own.top + sy, 1.0f);
+  EXPECT_LT(curve.bottom, above.top);  // under the drawing
+}
+
+// The sketch's overlays through the engine: a given plane from the face point to
+// where it leaves the ground with its strips' sides, a bar whole and past the
+// plane to its anchored end, and over a circle the same; where there is no
+// surface (a search's sketch) the bar only whole.
+TEST(ResultDrawing, SketchOverlaysOfPlanesAndStrips) {
+  g_SlipcalEngines = CSlipcalEngineDrawing();
+  InstallEngineDrawings();
+  const CSlipcalEngineDrawing& g = g_SlipcalEngines;
+  ASSERT_TRUE(g.SlipLine && g.DrawLine && g.StripsOnLine && g.StripsOnCircle);
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+  d.m_JinDai[0].m_fGaoDu = 5, d.m_JinDai[0].m_fZongChang = 15, d.m_JinDai[0].m_fQingJiao = 15;
+  float x1, y1, x2, y2;
+  ASSERT_EQ(g.SlipLine(d, 2, 20, &x1, &y1, &x2, &y2), 1);
+  EXPECT_FLOAT_EQ(x1, 4.0f);  // the face point 2 m up
+  EXPECT_NEAR(y2, 10.0f, 0.01f);  // out at the crest
+  EXPECT_NEAR((y2 - y1) / (x2 - x1), std::tan(20 / 57.29578f), 1e-4f);
+  EXPECT_EQ(g.SlipLine(d, 2, 80, &x1, &y1, &x2, &y2), 0);   // steeper than the face: no wedge above it
+  EXPECT_EQ(g.SlipLine(d, 2, -30, &x1, &y1, &x2, &y2), 0);  // dipping into the slope: never out of the ground
+  ASSERT_EQ(g.SlipLine(d, 2, 20, &x1, &y1, &x2, &y2), 1);
+  auto lines = [](const CBase_SGT& c, int colour) {
+    std::vector<const DxfLine*> v;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == DXF_LINE && (colour < 0 || x->m_nColor == colour)) v.push_back(static_cast<const DxfLine*>(x));
+    return v;
+  };
+  CBase_SGT plane;
+  g.DrawLine(d, &plane, 0, 0, x1, y1, x2, y2);
+  CTiaoFenFa_DengHou e(&d);
+  EXPECT_EQ(lines(plane, -1).size(), 4 * e.BuildSlices({x1, x2}, {y1, y2}).size());
+  // The bar from (5, 5) at 15 degrees down crosses the plane once; its part beyond runs to its far end.
+  const float ex = 10 + 15 * std::cos(15 / 57.29578f), ey = 5 - 15 * std::sin(15 / 57.29578f);
+  auto anchoredTo = [&](const CBase_SGT& c, float px, float py) {
+    for (const DxfLine* l : lines(c, 2))
+      if (std::fabs(l->m_fX2 / 1000 - ex) < 0.01f && std::fabs(l->m_fY2 / 1000 - ey) < 0.01f &&
+          std::fabs(l->m_fX1 / 1000 - px) < 0.02f && std::fabs(l->m_fY1 / 1000 - py) < 0.02f)
+        return true;
+    return false;
+  };
+  CBase_SGT onPlane;
+  g.StripsOnLine(d, &onPlane, 0, 0, x1, y1, x2, y2);
+  ASSERT_EQ(lines(onPlane, 7).size(), 1u);
+  // Where the bar meets the plane: head + t (cos, -sin) on y1 + (x - x1) tan 20.
+  const float tb = std::tan(20 / 57.29578f), cb = std::cos(15 / 57.29578f), sb = std::sin(15 / 57.29578f);
+  const float t = (5 - y1 - (10 - x1) * tb) / (sb + cb * tb);
+  EXPECT_TRUE(anchoredTo(onPlane, 10 + t * cb, 5 - t * sb));
+  CBase_SGT none;
+  g.StripsOnLine(d, &none, 0, 0, -10000, 10000, -10000, 10000);
+  EXPECT_EQ(lines(none, -1).size(), 1u);
+  CBase_SGT circle, noCircle;
+  g.StripsOnCircle(d, &circle, 0, 0, 5, 25, 27);
+  EXPECT_EQ(lines(circle, -1).size(), 2u);
+  g.StripsOnCircle(d, &noCircle, 0, 0, -10000, 10000, 0.1f);
+  EXPECT_EQ(lines(noCircle, -1).size(), 1u);
+  g_SlipcalEngines = CSlipcalEngineDrawing();
+}
+
+// One slip arc of the progress display: between its ground crossings, marked
+// larger with its radius line; leaving the ground above its centre it is cut
+// at the centre's height and closed by a vertical side; a circle that misses
+// the ground draws nothing.
+TEST(ResultDrawing, SlipArcBetweenItsGroundCrossings) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  auto only = [](const CBase_SGT& c, int type) {
+    std::vector<const DxfEntity*> v;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+      if (x->m_nType == type) v.push_back(x);
+    return v;
+  };
+  CBase_SGT marked;
+  e.Draw_SlipArc(&marked, 0, 0, 5, 25, std::sqrt(650.0f), 1, 3);
+  ASSERT_EQ(only(marked, DXF_ARC).size(), 1u);
+  const auto* arc = static_cast<const DxfArc*>(only(marked, DXF_ARC)[0]);
+  EXPECT_NEAR(arc->m_fA1, 180 + std::atan2(25.0f, 5.0f) * 57.29578f, 0.05f);  // through the toe
+  EXPECT_NEAR(arc->m_fA2, 360 - std::atan2(15.0f, 20.616f) * 57.29578f, 0.05f);  // out on the crest
+  const std::vector<const DxfEntity*> texts = only(marked, DXF_TEXT);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(static_cast<const DxfText*>(texts[0])->m_strText, CString("(5.000,25.000)"));
+  EXPECT_NEAR(static_cast<const DxfText*>(texts[0])->m_fHeight, 2 * 10 * 16.666666f, 0.01f);
+  EXPECT_EQ(static_cast<const DxfText*>(texts[1])->m_strText, CString("25.495"));
+  EXPECT_EQ(only(marked, DXF_LINE).size(), 1u);  // the radius line to the toe
+  EXPECT_EQ(arc->m_nColor, 0);
+
+  CBase_SGT high;
+  e.Draw_SlipArc(&high, 0, 0, 10, 5, 12, 0, 3);
+  ASSERT_EQ(only(high, DXF_ARC).size(), 1u);
+  EXPECT_FLOAT_EQ(static_cast<const DxfArc*>(only(high, DXF_ARC)[0])->m_fA2, 360.0f);
+  ASSERT_EQ(only(high, DXF_LINE).size(), 1u);
+  const auto* side = static_cast<const DxfLine*>(only(high, DXF_LINE)[0]);
+  EXPECT_FLOAT_EQ(side->m_fX1, 22000.0f);
+  EXPECT_FLOAT_EQ(side->m_fY1, 10000.0f);
+  EXPECT_FLOAT_EQ(side->m_fY2, 5000.0f);
+  EXPECT_EQ(side->m_nColor, 3);
+
+  CBase_SGT none;
+  e.Draw_SlipArc(&none, 0, 0, 5, 200, 10, 1, 3);
+  EXPECT_EQ(none.m_pHead, nullptr);
+}
+
+// A slice of the slice query with its forces: each force labelled with its
+// value (the weight's label turned down, the base forces' along the base),
+// no arrows for interslice forces that are nil, the outside water pushing out
+// of the slope at half length; outline only: the four sides.
+TEST(ResultDrawing, SliceWithItsLabelledForces) {
+  Slice s;
+  s.x1 = 2, s.y1 = 0, s.x2 = 4, s.y2 = 1, s.yt1 = 6, s.yt2 = 7;
+  s.W = 100, s.N = 80, s.T = 30, s.U = 20, s.J = 5, s.Q = 3, s.El = 10, s.Xl = 2, s.Pwx = -4, s.Pwy = 6;
+  CBase_SGT c;
+  DrawSliceForces(&c, s, 0, 0, 1000, 7, 0);
+  std::vector<std::pair<std::string, float>> labels;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+    if (x->m_nType == DXF_TEXT) {
+      const auto* t = static_cast<const DxfText*>(x);
+      labels.push_back({std::string(t->m_strText), t->m_fAngle});
+    }
+  const float alpha = std::atan2(1.0f, 2.0f) * 57.29578f;
+  const std::vector<std::pair<std::string, float>> want = {
+      {"100.000", 270}, {"3.000", 0},  {"80.000", 0},  {"20.000", 0}, {"30.000", alpha},
+      {"5.000", alpha}, {"10.000", 0}, {"2.000", 90},  {"-4.000", 0}, {"6.000", 0}};
+  ASSERT_EQ(labels.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(labels[i].first, want[i].first) << i;
+    EXPECT_NEAR(labels[i].second, want[i].second, 0.01f) << i;
+  }
+  // The weight: down from the height centre (3.5) by a third of the middle height 6.5 - 0.5.
+  bool weight = false, water = false;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
+    if (x->m_nType != DXF_LINE) continue;
+    const auto* l = static_cast<const DxfLine*>(x);
+    weight = weight || (std::fabs(l->m_fX1 - 3000) < 1 && std::fabs(l->m_fY1 - 3500) < 1 &&
+                        std::fabs(l->m_fY2 - 1500) < 1 && l->m_nColor == 5);
+    water = water || (l->m_nColor == 138 && std::fabs(l->m_fY1 - l->m_fY2) < 1 &&
+                      std::fabs(std::fabs(l->m_fX2 - l->m_fX1) - 1000) < 1);
+  }
+  EXPECT_TRUE(weight);
+  EXPECT_TRUE(water);
+  CBase_SGT outline;
+  DrawSliceForces(&outline, s, 0, 0, 1000, 7, 1);
+  int n = 0;
+  for (const DxfEntity* x = outline.m_pHead; x; x = x->m_pNext) n += x->m_nType == DXF_LINE ? 1 : 100;
+  EXPECT_EQ(n, 4);
+  // Anchor marks: 4 m from each head along its inclination.
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nJinDaiShu = 1;
+  d.m_JinDai[0].m_fGaoDu = 5, d.m_JinDai[0].m_fZongChang = 15, d.m_JinDai[0].m_fQingJiao = 30;
+  CBase_SGT marks;
+  DrawAnchorMarks(d, &marks, 0, 0);
+  ASSERT_NE(marks.m_pHead, nullptr);
+  const auto* m = static_cast<const DxfLine*>(marks.m_pHead);
+  EXPECT_NEAR(std::hypot(m->m_fX2 - m->m_fX1, m->m_fY2 - m->m_fY1), 4000, 1);
+  EXPECT_NEAR(m->m_fX1, 10000, 1);
+  EXPECT_LT(m->m_fY2, m->m_fY1);
+}
+
+namespace {
+std::vector<const DxfText*> TextsOn(const CBase_SGT& c, const char* layer) {
+  std::vector<const DxfText*> v;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+    if (x->m_nType == DXF_TEXT && x->m_strLayer == CString(layer)) v.push_back(static_cast<const DxfText*>(x));
+  return v;
+}
+std::vector<const DxfCircle*> Rings(const CBase_SGT& c) {
+  std::vector<const DxfCircle*> v;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+    if (x->m_nType == DXF_CIRCLE) v.push_back(static_cast<const DxfCircle*>(x));
+  return v;
+}
+}  // namespace
+
+// A search's label grid: a label is ringed when no neighbour on its column or
+// row, nor such a neighbour's neighbours across, is lower; equal factors do
+// not hide each other; colours run from 10 (least) to 200 (largest).
+TEST(ResultDrawing, SearchLabelsRingTheirLocalMinimaAndColourByFactor) {
+  // Factors on a 4 x 3 grid, 1 m apart (row y = 0 first): two valleys, at
+  // (0, 0) and a tie at (3, 1)/(3, 2).
+  const float K[3][4] = {{1.10f, 1.30f, 1.50f, 1.60f}, {1.20f, 1.40f, 1.45f, 1.25f}, {1.35f, 1.50f, 1.55f, 1.25f}};
+  std::vector<SearchLabel> labels;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 4; ++i) labels.push_back({float(i), float(j), 10.0f + i, K[j][i], 200.0f});
+  CBase_SGT c;
+  c.Draw_Text(500, 500, 300, 0, "(0.500,0.500)");  // another text: no label
+  WriteSearchLabels(&c, labels);
+  const std::vector<const DxfText*> texts = TextsOn(c, "XS");
+  ASSERT_EQ(texts.size(), 12u);
+  EXPECT_FLOAT_EQ(texts[5]->m_fZ, 11.0f);  // the radius of its circle, for the hover
+  EXPECT_EQ(texts[5]->m_strText, CString("1.400"));
+  EXPECT_EQ(MarkJuBuZuiXiao(&c), 3);
+  std::vector<std::pair<float, float>> ringed;
+  for (const DxfCircle* r : Rings(c)) {
+    EXPECT_FLOAT_EQ(r->m_fR, 400.0f);  // twice the label height
+    ringed.push_back({r->m_fCX, r->m_fCY});
+  }
+  const std::vector<std::pair<float, float>> want = {{0, 0}, {3000, 1000}, {3000, 2000}};
+  EXPECT_EQ(ringed, want);
+  ColourSearchLabels(&c, 1.10f, 1.60f);
+  EXPECT_EQ(texts[0]->m_nColor, 10);
+  EXPECT_EQ(texts[3]->m_nColor, 200);
+  EXPECT_EQ(texts[5]->m_nColor, 10 * int(19 * 0.3f / 0.5f + 1.1f));
+  // One factor everywhere: every label is a minimum and gets the first colour.
+  CBase_SGT flat;
+  for (SearchLabel& l : labels) l.k = 1.3f;
+  WriteSearchLabels(&flat, labels);
+  EXPECT_EQ(MarkJuBuZuiXiao(&flat), 12);
+  ColourSearchLabels(&flat, 1.3f, 1.3f);
+  for (const DxfText* t : TextsOn(flat, "XS")) EXPECT_EQ(t->m_nColor, 10);
+}
+
+// The calculation's result drawing of a circle search: one label per centre
+// evaluated, the least of them at the circle found, ringed and in the first
+// colour; the circle over the sketch; a bar drawn whole and, from where it
+// leaves the circle, to its anchored end. A given centre adds its curve, a
+// plane search its curve over the heights. Without a progress display the
+// search says each centre in the calculation information.
+TEST(ResultDrawing, CalculationDrawingOfASearch) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 1, d.m_nYuanHuFangFa = 0;
+  d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
+  d.m_fYuanXinBuChang = 1, d.m_fBanJingBuChang = 1, d.m_fTuTiaoKuan = 1;
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+  d.m_JinDai[0].m_fGaoDu = 5, d.m_JinDai[0].m_fZongChang = 15, d.m_JinDai[0].m_fQingJiao = 15;
+  ClearMessageLog();
+  CalcOutcome out;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  ASSERT_GE(out.labels.size(), 25u);  // the 5 x 5 centres, then the finer grids' new ones
+  char best[32];
+  std::snprintf(best, sizeof best, "(%.3f,%.3f)---%.3f K=%.3f", out.circle.x, out.circle.y, out.circle.r, out.F);
+  bool logged = false;
+  for (const JsMessage& m : MessageLog()) logged = logged || m.text == CString(best);
+  EXPECT_TRUE(logged) << best;
+  CBase_SGT c;
+  DrawCalcResult(d, out, &c);
+  const std::vector<const DxfText*> texts = TextsOn(c, "XS");
+  ASSERT_EQ(texts.size(), out.labels.size());
+  const DxfText* least = nullptr;
+  for (const DxfText* t : texts) {
+    float k = 0;
+    ASSERT_TRUE(t->GetNumber(k));
+    EXPECT_GE(k, out.F - 0.0005f);
+    if (std::fabs(t->m_fX - out.circle.x * 1000) < 0.5f && std::fabs(t->m_fY - out.circle.y * 1000) < 0.5f) least = t;
+  }
+  ASSERT_NE(least, nullptr);
+  EXPECT_FLOAT_EQ(least->m_fZ, out.circle.r);
+  EXPECT_EQ(least->m_nColor, 10);
+  bool ringedBest = false, arc = false, anchored = false;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
+    if (x->m_nType == DXF_CIRCLE) {
+      const auto* r = static_cast<const DxfCircle*>(x);
+      ringedBest = ringedBest || (std::fabs(r->m_fCX - least->m_fX) < 0.5f && std::fabs(r->m_fCY - least->m_fY) < 0.5f);
+    }
+    if (x->m_nType == DXF_ARC) arc = arc || std::fabs(static_cast<const DxfArc*>(x)->m_fR - out.circle.r * 1000) < 1;
+    if (x->m_nType == DXF_LINE && x->m_nColor == 2) {
+      // The anchored part starts on the circle and ends at the bar's far end.
+      const auto* l = static_cast<const DxfLine*>(x);
+      const float far = 5.0f * 2 + 15 * std::cos(15 / 57.29578f), farY = 5 - 15 * std::sin(15 / 57.29578f);
+      anchored = anchored ||
+                 (std::fabs(std::hypot(l->m_fX1 / 1000 - out.circle.x, l->m_fY1 / 1000 - out.circle.y) - out.circle.r) <
+                      0.01f &&
+                  std::fabs(l->m_fX2 / 1000 - far) < 0.01f && std::fabs(l->m_fY2 / 1000 - farY) < 0.01f);
+    }
+  }
+  EXPECT_TRUE(ringedBest);
+  EXPECT_TRUE(arc);
+  EXPECT_TRUE(anchored);
+
+  // A progress display takes the place of the lines.
+  ClearMessageLog();
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, [](long, long, float) {}, &out), 1);
+  for (const JsMessage& m : MessageLog()) EXPECT_EQ(std::string(m.text).find("---"), std::string::npos);
+
+  auto hasText = [](const CBase_SGT& x, const char* t) {
+    for (const DxfEntity* e = x.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText == CString(t)) return true;
+    return false;
+  };
+  d.m_nJinDaiShu = 0;
+  d.m_nYuanHuMuBiao = 3, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJingMin = 20, d.m_fBanJingMax = 30;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1);
+  CBase_SGT curve;
+  DrawCalcResult(d, out, &curve);
+  EXPECT_TRUE(hasText(curve, "半径(m)"));
+  EXPECT_TRUE(TextsOn(curve, "XS").empty());
+  d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 0, d.m_fYBuChang = 2, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30,
+  d.m_fJiaoBuChang = 2;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1);
+  EXPECT_EQ(out.curveR.size(), 5u);  // heights 0, 2, ..., 8: from the crest no wedge
+  CBase_SGT plane;
+  DrawCalcResult(d, out, &plane);
+  EXPECT_TRUE(hasText(plane, "高度(m)"));
 }

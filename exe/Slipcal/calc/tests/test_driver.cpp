@@ -77,7 +77,7 @@ TEST(Driver, EveryShapeAndTargetGivesItsSurface) {
        2.335f, 0.007f},
       {"PolylineGiven",
        [](CSlipcalData& d) {
-         d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 1;
+         d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 1, d.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
          d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 1;
          d.m_HuaMianXian[0].m_fDx = 10.0f / std::tan(18.0f * 3.14159265f / 180.0f), d.m_HuaMianXian[0].m_fDy = 10;
        },
@@ -136,10 +136,53 @@ TEST(Driver, StoppedRefusedAndDeclinedRunsSaySoAndKeepTheWaterLine) {
   EXPECT_EQ(d.m_nShuiXianShu, wn);
   // No circle of the range reaches the ground.
   d.m_nGuiFan = 0;
-  d.m_fSouYMin = 200, d.m_fSouYMax = 210, d.m_fBanJingMin = 1, d.m_fBanJingMax = 40;
+  d.m_fSouYMin = -20, d.m_fSouYMax = -10;  // centres under the ground: no circle cuts the slope
   text = RunItem(d, &out, &code);
   EXPECT_EQ(code, 0);
   EXPECT_NE(text.find("没有找到有效的滑动面"), std::string::npos);
+}
+
+// A given polyline with the local search asked for: the book states the most
+// dangerous surface the moves reached, below the given one's factor; without
+// a pass to make the calculation says so and stops.
+TEST(Driver, GivenPolylineSearchedLocallyReportsTheMostDangerousSurface) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 0, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
+  CHuaMian given;
+  ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 5, &given));
+  d.m_fHuaMianX0 = given.xs[0], d.m_fHuaMianY0 = given.ys[0], d.m_nHuaMianXianShu = 5;
+  for (int i = 0; i < 5; ++i)
+    d.m_HuaMianXian[i].m_fDx = given.xs[i + 1] - given.xs[i], d.m_HuaMianXian[i].m_fDy = given.ys[i + 1] - given.ys[i];
+  CSlipcalData_DengHou plain = d;
+  plain.m_ZheXianSouSuo.m_bJuBuSouSuo = 0;
+  CalcOutcome out, fixed;
+  int code = 0;
+  std::string text = RunItem(plain, &fixed, &code);
+  ASSERT_EQ(code, 1) << fixed.message;
+  EXPECT_NE(text.find("\t      滑裂面\n"), std::string::npos);
+  d.m_ZheXianSouSuo.m_bJuBuSouSuo = 1, d.m_ZheXianSouSuo.m_nJuBuDieDai = 20;
+  text = RunItem(d, &out, &code);
+  ASSERT_EQ(code, 1) << out.message;
+  EXPECT_EQ(out.localSearch, 1);
+  EXPECT_LT(out.F, fixed.F - 0.01f);
+  EXPECT_NE(text.find("最危险滑裂面"), std::string::npos) << text;
+  char line[64];
+  std::snprintf(line, sizeof line, "滑动安全系数    = %.3f", out.F);
+  EXPECT_NE(text.find(line), std::string::npos) << text;
+  std::snprintf(line, sizeof line, "(%.3f,%.3f)", out.polyline.xs[1], out.polyline.ys[1]);
+  EXPECT_NE(text.find(line), std::string::npos) << text;
+  // The item keeps the surface it was given.
+  EXPECT_FLOAT_EQ(d.m_HuaMianXian[0].m_fDx, given.xs[1] - given.xs[0]);
+  std::string shown;
+  MessageBoxHandler old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    shown = static_cast<const char*>(t);
+    return IDOK;
+  });
+  d.m_ZheXianSouSuo.m_nJuBuDieDai = 0;
+  RunItem(d, &out, &code);
+  SetMessageBoxHandler(old);
+  EXPECT_EQ(code, 101);
+  EXPECT_EQ(shown, "局部搜索迭代次数不足！");
 }
 
 TEST(Driver, EveryLayerKindCalculatesItsDefaultItem) {

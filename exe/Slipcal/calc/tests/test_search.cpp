@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <vector>
+#include <string>
 
 #include "calc_fixture.h"
 
@@ -129,7 +132,7 @@ TEST(PlaneSurface, WedgeByEveryRouteAndItsSearch) {
   e.m_fTuTiaoKuan = 0.5f;
   const struct {
     float theta, F;
-  } rows[] = {{15, 2.2202f}, {18, 2.0919f}, {20, 2.1437f}};
+  } rows[] = {{15, 2.2202f}, {18, 2.0919f}, {20, 2.1437f}, {25, 4.6550f}};
   for (const auto& row : rows)
     for (int method : {0, 1, 3}) EXPECT_NEAR(PlaneFactor(e, 0, row.theta, method), row.F, 0.003f * row.F)
         << row.theta << " method " << method;
@@ -142,6 +145,46 @@ TEST(PlaneSurface, WedgeByEveryRouteAndItsSearch) {
   CSlipcalData_DengHou sand = Homogeneous(10, 10, 20, 0, 30);
   CTiaoFenFa_DengHou es(&sand);
   EXPECT_NEAR(PlaneFactor(es, 0, 26, 1), 1.1837f, 0.003f);
+}
+
+// The plane search's ranges hold their last value: heights 0 to 10 by 0.5 are
+// 21, angles 10 to 80 by 1 are 71 and by 3 end with 80 itself (25).
+TEST(PlaneSurface, SearchRangesIncludeTheirEnds) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 2.0f;
+  const struct {
+    float astep;
+    long planes;
+  } rows[] = {{1, 21 * 71}, {3, 21 * 25}};
+  for (const auto& row : rows) {
+    long total = 0, calls = 0;
+    SearchPlane(e, 10, 0.5f, 10, 80, row.astep, 1, nullptr, [&](long, long t, float) { total = t, ++calls; });
+    EXPECT_EQ(total, row.planes) << row.astep;
+    EXPECT_EQ(calls, row.planes) << row.astep;
+  }
+}
+
+// Culmann's critical height H = 4 c sin b cos phi / (gamma (1 - cos(b - phi))):
+// a face of that height stands at a factor of 1 on its most dangerous plane,
+// which bisects the face and the friction angle.
+TEST(PlaneSurface, CulmannCriticalHeightStandsAtFactorOne) {
+  const double kRad = 3.14159265358979 / 180;
+  const struct {
+    float beta, c, fai;
+  } rows[] = {{45, 10, 20}, {60, 15, 25}, {89.9f, 10, 0}};
+  for (const auto& row : rows) {
+    const double b = row.beta * kRad, f = row.fai * kRad;
+    const float H = static_cast<float>(4 * row.c * std::sin(b) * std::cos(f) / (20 * (1 - std::cos(b - f))));
+    SCOPED_TRACE("face " + std::to_string(row.beta) + " deg, critical height " + std::to_string(H));
+    CSlipcalData_DengHou d = Homogeneous(H / static_cast<float>(std::tan(b)), H, 20, row.c, row.fai);
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 0.05f;
+    const PlaneResult p = SearchPlane(e, 0, 0.5f, 5, row.beta - 0.5f, 0.25f, 1, nullptr, nullptr);
+    ASSERT_EQ(p.status, SearchStatus::Found);
+    EXPECT_NEAR(p.F, 1.0f, 0.005f);
+    EXPECT_NEAR(p.angle, 0.5f * (row.beta + row.fai), 0.76f);
+  }
 }
 
 TEST(PolylineSearch, NotWorseThanTheBestCircleAsChordsAndStoppable) {
@@ -232,6 +275,109 @@ TEST(PolylineSearch, EverySurfaceKeepsToTheSearchLimits) {
     EXPECT_GT(best.K, 1.369f * low);
     EXPECT_LT(best.K, 1.369f * 1.1f);
   }
+}
+
+// The local moves start at a tenth of each segment met that is shorter than the
+// step so far (a later 5 m segment leaves the 1 m of a first 10 m one), and at
+// 0.1 m where that would be below a centimetre.
+TEST(PolylineSearch, FirstStepIsATenthOfASegmentShorterThanTheStepSoFar) {
+  const struct {
+    std::vector<float> xs, ys;
+    float step;
+  } rows[] = {{{0, 10, 10.5f}, {0, 0, 0}, 0.05f},
+              {{0, 6, 14}, {0, 0, 6}, 0.6f},
+              {{0, 10, 15}, {0, 0, 0}, 1.0f},
+              {{0, 0.05f, 10}, {0, 0, 0}, 0.1f}};
+  for (const auto& row : rows) {
+    CHuaMian h;
+    h.xs = row.xs, h.ys = row.ys;
+    EXPECT_FLOAT_EQ(h.GetSearchStep(), row.step);
+  }
+}
+
+// A given surface searched locally: the moves lower its factor from the
+// circle through the toe towards the critical one, and every surface they keep
+// stays within the search's limits with the same vertices; no pass asked for is
+// refused, and a stop before the first pass keeps the given surface.
+TEST(PolylineSearch, GivenSurfaceMovesTowardsTheCriticalOneWithinItsLimits) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
+  s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -3, s.m_fChuKouX1 = 2, s.m_fRuKouX0 = 16, s.m_fRuKouX1 = 30;
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 1.0f;
+  CHuaMian given;
+  ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 6, &given));
+  const float K0 = given.Solve(e, 0, 0).F;
+  ASSERT_NEAR(K0, 1.417f, 0.02f);
+  const PolylineSearchResult r = LocalSearchPolyline(e, 0, given, nullptr, nullptr, 40);
+  ASSERT_EQ(r.status, SearchStatus::Found) << r.message;
+  EXPECT_FLOAT_EQ(r.randomF, K0);
+  EXPECT_LT(r.F, K0 - 0.015f);
+  EXPECT_GT(r.F, 1.369f * 0.97f);
+  EXPECT_GT(r.localSteps, 0);
+  // The factor reported is the one the surface reported solves to.
+  EXPECT_NEAR(r.best.Solve(e, 0, 0).F, r.F, 0.0005f);
+  const CHuaMian& h = r.best;
+  ASSERT_EQ(h.xs.size(), given.xs.size());
+  const size_t last = h.xs.size() - 1;
+  EXPECT_NEAR(h.ys[0], d.Get_XsY(h.xs[0], 1), 0.01f);
+  EXPECT_NEAR(h.ys[last], d.Get_XsY(h.xs[last], 1), 0.01f);
+  EXPECT_GE(h.xs[0], -3.001f);
+  EXPECT_LE(h.xs[0], 2.001f);
+  EXPECT_GE(h.xs[last], 15.999f);
+  for (size_t i = 1; i < last; ++i) {
+    EXPECT_LT(h.ys[i], d.Get_XsY(h.xs[i], 1));
+    EXPECT_LE(std::atan2(h.ys[i] - h.ys[i - 1], h.xs[i] - h.xs[i - 1]),
+              std::atan2(h.ys[i + 1] - h.ys[i], h.xs[i + 1] - h.xs[i]) + 0.0001f);
+  }
+  const PolylineSearchResult none = LocalSearchPolyline(e, 0, given, nullptr, nullptr, 0);
+  EXPECT_EQ(none.status, SearchStatus::InputRefused);
+  EXPECT_EQ(none.message, "局部搜索迭代次数不足！");
+  std::atomic<bool> stop{true};
+  const PolylineSearchResult stopped = LocalSearchPolyline(e, 0, given, &stop, nullptr, 40);
+  EXPECT_EQ(stopped.status, SearchStatus::Stopped);
+  EXPECT_FLOAT_EQ(stopped.F, K0);
+  EXPECT_EQ(stopped.best.xs, given.xs);
+}
+
+// Each random trial tells its story to the search's report: its number and
+// the success rate so far (styled), the start point and angle range, every
+// segment, and the entry with the surface's points on success, or why it failed.
+TEST(PolylineSearch, EveryTrialIsToldInTheSearchReport) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
+  s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -2, s.m_fChuKouX1 = 1, s.m_fRuKouX0 = 18, s.m_fRuKouX1 = 28;
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 1.0f;
+  CHuaMianSouSuo_SuiJi search(e, 1, 5);
+  std::string log;
+  search.m_pLog = &log;
+  float K;
+  int trials = 0;
+  while (search.m_nSuccess == 0 && trials < 200) search.Step(&K), ++trials;
+  ASSERT_EQ(search.m_nSuccess, 1);
+  EXPECT_EQ(log.find("\x01" "06--------------第1次搜索---------------~\n\x01" "02搜索总数1，成功0，成功概率0.000~\n起始点位置：x = "),
+            0u);
+  char last[96];
+  std::snprintf(last, sizeof last, "\x01" "06--------------第%d次搜索---------------~\n", trials);
+  EXPECT_NE(log.find(last), std::string::npos);
+  const size_t ok = log.rfind("\x01" "02搜索成功!~\n");
+  ASSERT_NE(ok, std::string::npos);
+  const CHuaMian& h = search.m_List.back().surface;
+  int points = 0;
+  for (size_t at = log.find("x：", ok); at != std::string::npos; at = log.find("x：", at + 1)) ++points;
+  EXPECT_EQ(points, static_cast<int>(h.xs.size()));
+  char entry[96];
+  std::snprintf(entry, sizeof entry, "找到入口点，入口点坐标为(%.3fm,%.3fm)!\n", h.xs.back(), h.ys.back());
+  EXPECT_NE(log.find(entry), std::string::npos);
+  EXPECT_NE(log.find("[起始段]  倾角："), std::string::npos);
+  // Shut the entry range past the crest's reach: the trial says why it failed.
+  s.m_fRuKouX0 = s.m_fRuKouX1 = 500;
+  CHuaMianSouSuo_SuiJi shut(e, 1, 5);
+  std::string why;
+  shut.m_pLog = &why;
+  EXPECT_EQ(shut.Step(&K), 0);
+  EXPECT_NE(why.find("\x01" "06入口点超出指定范围，搜索失败!~\n"), std::string::npos) << why;
 }
 
 // A trial that never meets the ground inside the entry range is no surface, and

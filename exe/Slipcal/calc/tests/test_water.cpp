@@ -2,12 +2,17 @@
 // force of a loaded pore-pressure field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "calc_fixture.h"
 #include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
+#include "mfc/msgbox.h"
 #include "suite/test_support.h"
 
 using namespace slipcal;
@@ -250,4 +255,157 @@ TEST(DamRules, DrawdownBaseKeepsThePoreWaterOfTheLevelBefore) {
   e.m_fTuTiaoKuan = 0.25f;
   e.m_nMethod = 1;
   EXPECT_NEAR(e.Get_K(5, 25, 27), F, 0.005 * F);
+}
+
+// A drawdown's book: the slice table states the slice under the water before
+// the drawdown (pore force by hand from the line before), and a second table
+// after its own header the same slices under the water after it.
+TEST(DamRules, DrawdownBookHasTheTableAfterTheDrawdown) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  Flood(d, -1.0f);
+  d.m_nShuiXianQianShu = 3;
+  d.m_fShuiXianQianX0 = -100, d.m_fShuiXianQianY0 = 0;
+  const float before[3][2] = {{100, 0}, {20, 8}, {300, 0}};
+  for (int i = 0; i < 3; ++i) d.m_ShuiXianQian[i].m_fDx = before[i][0], d.m_ShuiXianQian[i].m_fDy = before[i][1];
+  d.m_fPoWaiShuiWei = -1.0f;
+  d.m_bWaiCeJingShuiYa = 1, d.m_bBuKaoLvShenTouLi = 1, d.m_bZongYingLi = 1;
+  d.m_nGuiFan = 3, d.m_nGongQi = 2, d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1;
+  d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 27, d.m_fTuTiaoKuan = 2;
+  d.m_bPrepared = 0;
+  d.Prepare();
+  ASSERT_TRUE(d.NeedDrawdownWaterLine());
+  MessageBoxHandler old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDYES; });
+  FILE* fp = std::tmpfile();
+  CalcOutcome out;
+  ASSERT_EQ(JiSuan(&d, fp, nullptr, nullptr, &out), 1) << out.message;
+  SetMessageBoxHandler(old);
+  std::rewind(fp);
+  std::vector<std::string> lines;
+  char buf[1024];
+  while (std::fgets(buf, sizeof buf, fp)) lines.push_back(buf);
+  std::fclose(fp);
+  auto find = [&](const char* text, size_t from) {
+    for (size_t i = from; i < lines.size(); ++i)
+      if (lines[i].find(text) != std::string::npos) return i;
+    return lines.size();
+  };
+  const size_t note = find("对应降落前水位", 0), after = find("对应降落后水位", 0);
+  ASSERT_LT(note, lines.size());
+  ASSERT_LT(after, lines.size());
+  // Rows of each table: the lines that read as numbers, from its header to its end.
+  struct Row {
+    std::vector<float> v;
+  };
+  auto rows = [&](size_t from, size_t count) {
+    std::vector<Row> out;
+    for (size_t i = from; i < lines.size() && out.size() < count; ++i) {
+      Row r;
+      std::istringstream in(lines[i]);
+      float x;
+      while (in >> x) r.v.push_back(x);
+      if (r.v.size() >= 9 && lines[i].find("(m)") == std::string::npos) out.push_back(r);
+      else if (!out.empty()) break;
+    }
+    return out;
+  };
+  const std::vector<Row> first = rows(note, 1000), second = rows(after, 1000);
+  ASSERT_GE(first.size(), 10u);
+  ASSERT_EQ(second.size(), first.size());
+  // The head line of the second table follows the rows of the first.
+  EXPECT_GT(after, note + first.size());
+  EXPECT_EQ(lines[after + 1], "  起始x   终止x   土条    土条Z     计算   地震力   附加力X   附加力Y    竖向\n");
+  auto head = [](float x, float y, float w) { return std::max(w - y, 0.0f); };
+  auto wb = [](float x) { return x <= 0 ? 0.0f : x >= 20 ? 8.0f : 0.4f * x; };
+  auto base = [](float x) { return 25 - std::sqrt(27 * 27 - (x - 5) * (x - 5)); };
+  int lower = 0;
+  for (size_t i = 0; i < first.size(); ++i) {
+    const std::vector<float>& a = first[i].v;
+    const std::vector<float>& b = second[i].v;
+    EXPECT_NEAR(a[0], b[0], 0.001f);
+    EXPECT_NEAR(a[1], b[1], 0.001f);
+    EXPECT_NEAR(a[6], b[2], 0.01f);  // the soil weight does not change
+    // Before the drawdown: the pore force of the line before, by the heads at both ends.
+    const float x1 = a[0], x2 = a[1];
+    const float Ub = 10 * 0.5f * (head(x1, base(x1), wb(x1)) + head(x2, base(x2), wb(x2))) * (x2 - x1);
+    // (E - Ew) + (Ew + W - E) is the weight in both tables.
+    EXPECT_NEAR(a[7] + a[8], a[6], 0.02f);
+    EXPECT_NEAR(b[3] + b[4], b[2], 0.02f);
+    // E - Ew before and after, the outside water force Ew the same in both.
+    const float EwAfter = b[3] - 10 * 0.5f * (head(x1, base(x1), -1) + head(x2, base(x2), -1)) * (x2 - x1);
+    EXPECT_NEAR(a[7], Ub + EwAfter, 0.05f + 0.002f * Ub);
+    lower += b[3] < a[7] - 0.01f;
+  }
+  EXPECT_GT(lower, 3);  // the drawdown lowers the pore water of the slices under the line before
+}
+
+// The field's seepage force checked by statics. For a total head h = h0 + a x + b y
+// the pore pressure is p = 10 (h - y), zero on the line y = (h0 + a x) / (1 - b).
+// The water pressure on the boundary of a slice's submerged part, less the
+// buoyancy of that part, is its seepage force -10 A grad h. The field's
+// selectors 1 and 2 are therefore the seepage force per unit volume 10 i
+// (kN/m3, i = -grad h, pointing with the flow): with them the slice's force,
+// as the engine applies it (down its direction), is that statics force for
+// still water, flow towards the toe, infiltration, and water rising out of the slope.
+TEST(PoreField, SeepageForceOfTheFieldIsTheBoundaryWaterLessTheBuoyancy) {
+  struct Case {
+    const char* name;
+    float h0, a, b;
+  } cases[] = {{"still water", 6, 0, 0},
+               {"flow towards the toe", 4, 0.2f, 0},
+               {"infiltration downwards", 5, 0.05f, 0.3f},
+               {"rising out of the face", 7, -0.1f, -0.25f}};
+  const float bases[][4] = {{2, -3, 6, -1}, {8, 1, 12, 4}, {-4, -2, -1, -2}};
+  for (const Case& k : cases) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    const float w0 = k.h0 / (1 - k.b), dw = k.a / (1 - k.b);  // the phreatic line w(x) = w0 + dw x
+    Flood(d, 0);
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = w0 - 100 * dw;
+    d.m_ShuiXian[0].m_fDx = 400, d.m_ShuiXian[0].m_fDy = 400 * dw;
+    d.m_bShenTouKongXiShuiYa = 1, d.m_bBuKaoLvShenTouLi = 0;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CChang field;
+    const float corner[4][2] = {{-200, -200}, {300, -200}, {300, 200}, {-200, 200}};
+    for (int i = 0; i < 4; ++i) {
+      CChangNode n;
+      n.id = i + 1, n.x = corner[i][0], n.y = corner[i][1];
+      n.v[0] = 10 * (k.h0 + k.a * n.x + k.b * n.y - n.y);
+      n.v[1] = -10 * k.a, n.v[2] = -10 * k.b;  // 10 i
+      field.m_aNode.push_back(n);
+    }
+    field.m_aTri.push_back({{1, 2, 3}});
+    field.m_aTri.push_back({{1, 3, 4}});
+    UsePorePressureField(&field);
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 100;  // one slice per base
+    for (const auto& q : bases) {
+      SCOPED_TRACE(std::string(k.name) + " base from x " + std::to_string(q[0]));
+      const double x1 = q[0], y1 = q[1], x2 = q[2], y2 = q[3];
+      const double wl = w0 + dw * x1, wr = w0 + dw * x2;
+      ASSERT_GT(wl, y1);
+      ASSERT_GT(wr, y2);
+      auto p = [&](double x, double y) { return 10 * (k.h0 + k.a * x + k.b * y - y); };
+      // The submerged part, counter-clockwise: base, right side, phreatic line, left side.
+      const double px[4] = {x1, x2, x2, x1}, py[4] = {y1, y2, wr, wl};
+      double Rx = 0, Ry = 0;
+      for (int i = 0; i < 4; ++i) {
+        const int j = (i + 1) % 4;
+        const double pm = 0.5 * (p(px[i], py[i]) + p(px[j], py[j]));  // exact: p is linear
+        Rx -= pm * (py[j] - py[i]);                                    // -p times the outward normal
+        Ry -= pm * -(px[j] - px[i]);
+      }
+      const double A = 0.5 * (x2 - x1) * ((wl - y1) + (wr - y2));
+      const double Sx = Rx, Sy = Ry - 10 * A;  // less the buoyancy
+      EXPECT_NEAR(Sx, -10 * A * k.a, 1e-3 * (1 + std::fabs(Sx)));
+      EXPECT_NEAR(Sy, -10 * A * k.b, 1e-3 * (1 + std::fabs(Sy)));
+      const std::vector<float> xs = {q[0], q[2]}, ys = {q[1], q[3]};
+      // The slices the base is cut into (at the water's and the ground's breaks) add up.
+      double Jx = 0, Jy = 0;
+      for (const Slice& s : e.BuildSlices(xs, ys)) Jx -= s.J * std::cos(s.thJ), Jy -= s.J * std::sin(s.thJ);
+      const double tol = 0.002 * (1 + 10 * A * (std::fabs(k.a) + std::fabs(k.b)));
+      EXPECT_NEAR(Jx, Sx, tol);
+      EXPECT_NEAR(Jy, Sy, tol);
+    }
+    UsePorePressureField(nullptr);
+  }
 }

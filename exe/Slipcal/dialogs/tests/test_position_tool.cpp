@@ -5,11 +5,15 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QImage>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "dialogs/PositionToolDlg.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/gui/tablewnd.h"
 #include "drawkit3d/globals.h"
 #include "suite/test_support.h"
 
@@ -159,6 +163,113 @@ TEST_F(PositionTool, OpeningAFileMakesItCurrent) {
 
 // The pair tool: polyline 2 (stored first) against polyline 1, its messages
 // and its ".tpl" file; its configuration is held to the work folder too.
+TEST(PositionSnap, PickedPointsSnapToTheFootOrTheNearerEnd) {
+  const slope_position::PointList line{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
+  struct Case {
+    float x, y;
+    int snaps;
+    float sx, sy;
+  } cases[] = {{5, 0.3f, 1, 5, 0},      // onto the bottom segment
+               {9.9f, 4, 1, 10, 4},     // onto the vertical one
+               {-0.4f, 0.2f, 1, 0, 0},  // beyond the start: the end point
+               {5, 3, 0, 0, 0}};        // too far
+  for (const Case& c : cases) {
+    slope_position::CFPoint got{-1, -1, 0};
+    EXPECT_EQ(SnapToPolyline(line, {c.x, c.y, 0}, 1.0f, &got), c.snaps) << c.x << "," << c.y;
+    if (c.snaps) {
+      EXPECT_NEAR(got.x, c.sx, 1e-4) << c.x << "," << c.y;
+      EXPECT_NEAR(got.y, c.sy, 1e-4) << c.x << "," << c.y;
+    }
+  }
+}
+
+TEST_F(PositionTool, PointsArePickedInTheDrawingAndALineIsTakenFromADxf) {
+  // A drawing of a text, a circle, then the polyline: the polyline is taken.
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Write_Tables();
+  c.Draw_Text(0, 0, 1, 0, "断面");
+  c.Draw_Circle(3, 3, 1);
+  const float xs[3] = {0, 4, 9}, ys[3] = {1, 2, 0};
+  c.Draw_Pline(3, xs, ys, 0, 0);
+  const std::string dxf = work.File("line.dxf");
+  ASSERT_TRUE(c.Write_MemDxf_To_File(dxf.c_str()));
+  std::vector<slope_position::CFPoint> picked;
+  slope_position::PointList imported;
+  std::vector<CPoint> band;
+  std::string label;
+  bool crossOnLine = false, trackedAfterClick = true, bandDrawn = false;
+  Run([&](CPointPolylineDlg& d) {
+    // 1 pixel = 0.1 m; pixel (0, 0) is the world point (0, 10).
+    d.m_Pane.m_Coor = CDtCoor(0, 10, 10);
+    auto click = [&](float x, float y) {
+      d.m_Pane.m_ptMouse = d.m_Pane.m_Coor.FPtoDP(x, y);
+      d.SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
+    };
+    d.ClickButton(CPointPolylineDlg::IDC_LOCATE);
+    EXPECT_EQ(d.m_bPicking, 1);
+    click(3, 4);
+    picked.push_back(d.m_data.point);
+    EXPECT_EQ(d.m_bPicking, 0) << "a click ends the pick";
+    d.m_data.snap = 1;  // within 10 pixels of the line (0, 0)-(10, 1)
+    d.ClickButton(CPointPolylineDlg::IDC_LOCATE);
+    // Moving there shows the snapped place by its cross and its coordinates.
+    d.m_Pane.m_ptMouse = d.m_Pane.m_Coor.FPtoDP(5, 0.9f);
+    d.SendMessage(WM_DXFWND_MOUSE, DXFWND_MOUSEMOVE, 0);
+    crossOnLine = d.m_Pane.m_bCross && std::abs(d.m_Pane.m_ptCross.y - d.m_Pane.m_Coor.FPtoDP(5, 0.5f).y) <= 1;
+    label = S(d.m_Pane.m_strLabel);
+    click(5, 0.9f);
+    trackedAfterClick = d.m_Pane.m_bCross;
+    picked.push_back(d.m_data.point);
+    d.SendMessage(WM_TABLE_BUTTON, 1 * 65536 + 2, kPickX);  // the x cell's button: x alone, the snap goes off
+    click(7, 8);
+    picked.push_back(d.m_data.point);
+    EXPECT_EQ(d.m_data.snap, 0);
+    d.SendMessage(WM_TABLE_BUTTON, 2 * 65536 + 2, kPickLine);  // the second point's row
+    d.m_Pane.m_ptMouse = d.m_Pane.m_Coor.FPtoDP(10, 2);
+    d.SendMessage(WM_DXFWND_MOUSE, DXFWND_MOUSEMOVE, 0);
+    band = d.m_Pane.m_aBand;
+    {
+      QImage image(200, 150, QImage::Format_RGB32);
+      image.fill(Qt::black);
+      CDC dc(&image);
+      d.m_Pane.OnDraw(&dc);
+      const CPoint mid((band[0].x + band[1].x) / 2, (band[0].y + band[1].y) / 2);
+      bandDrawn = image.pixelColor(mid.x, mid.y) == QColor(255, 0, 0);
+    }
+    click(10, 2);
+    picked.push_back(d.m_data.line[1]);
+    SetModalHook([&](CDialog& f) {
+      auto* file = dynamic_cast<CFileDialog*>(&f);
+      if (!file) return static_cast<int>(IDCANCEL);
+      file->SetPathName(dxf.c_str());
+      return static_cast<int>(IDOK);
+    });
+    d.ClickButton(CPointPolylineDlg::IDC_IMPORT);
+    imported = d.m_data.line;
+    EXPECT_EQ(d.m_Count.m_nCount, 3);
+    d.ClickButton(IDOK);
+  });
+  ASSERT_EQ(picked.size(), 4u);
+  EXPECT_NEAR(picked[0].x, 3, 0.1f);
+  EXPECT_NEAR(picked[0].y, 4, 0.1f);
+  EXPECT_NEAR(picked[1].x, 5, 0.1f);
+  EXPECT_NEAR(picked[1].y, picked[1].x / 10, 1e-5f) << "snapped onto the line";
+  EXPECT_NEAR(picked[2].x, 7, 0.1f);
+  EXPECT_NEAR(picked[2].y, picked[1].y, 1e-6f) << "y kept";
+  EXPECT_NEAR(picked[3].x, 10, 0.1f);
+  EXPECT_NEAR(picked[3].y, 2, 0.1f);
+  EXPECT_TRUE(crossOnLine) << "the cross stands on the line";
+  EXPECT_EQ(label, "5.040, 0.504") << "the coordinates of the foot on the line";
+  EXPECT_FALSE(trackedAfterClick) << "the marks go with the pick";
+  ASSERT_EQ(band.size(), 2u);
+  EXPECT_EQ(band[1], CPoint(100, 80)) << "the picked point follows the pointer";
+  EXPECT_TRUE(bandDrawn);
+  ASSERT_EQ(imported.size(), 3u);
+  EXPECT_FLOAT_EQ(imported[1].x, 4);
+  EXPECT_FLOAT_EQ(imported[1].y, 2);
+}
+
 TEST_F(PositionTool, PairToolTellsWhetherTheSecondLineStaysBelow) {
   TempDir elsewhere("slipcal_tpl_elsewhere");
   const std::string victim = elsewhere.File("victim.tpl");
@@ -186,6 +297,63 @@ TEST_F(PositionTool, PairToolTellsWhetherTheSecondLineStaysBelow) {
   ASSERT_EQ(back.Load(work.File("default.tpl").c_str()), 1);
   EXPECT_FLOAT_EQ(back.line2[1].y, 2.0f);
   EXPECT_FLOAT_EQ(back.line1[1].y, 1.0f);
+}
+
+TEST_F(PositionTool, PairToolPicksPointsOntoTheNearerPolyline) {
+  slope_position::PointList line2, line1, imported2, imported1;
+  size_t entities = 0;
+  SetModalHook([&](CDialog& dlg) {
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&dlg);
+    if (!d) return static_cast<int>(IDCANCEL);
+    for (DxfEntity* e = d->m_Preview.m_pHead; e; e = e->m_pNext) entities += e->m_nType == DXF_POLYLINE;
+    d->m_Pane.m_Coor = CDtCoor(-1, 5, 10);  // 1 pixel = 0.1 m
+    d->m_data.snap = 1;
+    auto click = [&](float x, float y) {
+      d->m_Pane.m_ptMouse = d->m_Pane.m_Coor.FPtoDP(x, y);
+      d->SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
+    };
+    // Line 2 runs (0, -1)-(10, 0), line 1 (0, 0)-(10, 1): a click near line 1 lands on it.
+    d->SendMessage(WM_TABLE_BUTTON, 2 * 65536 + 2, kPickLine2);
+    click(5, 0.45f);
+    d->SendMessage(WM_TABLE_BUTTON, 1 * 65536 + 2, kPickLine1);
+    click(3, 3);  // beyond the snap: taken as clicked
+    line2 = d->m_data.line2, line1 = d->m_data.line1;
+    // A drawing's first line or polyline becomes polyline 2, the second polyline 1.
+    CBase_SGT c;
+    c.New_MemDxf();
+    c.Write_Tables();
+    c.Draw_Circle(1, 1, 1);
+    c.Draw_Line(0, -1, 10, -0.5f);
+    c.Draw_Text(0, 0, 1, 0, "层");
+    const float xs[3] = {0, 5, 10}, ys[3] = {0, 1, 2};
+    c.Draw_Pline(3, xs, ys, 0, 0);
+    const std::string dxf = work.File("two lines.dxf");
+    EXPECT_TRUE(c.Write_MemDxf_To_File(dxf.c_str()));
+    ModalHook outer = SetModalHook([&](CDialog& f) {
+      auto* file = dynamic_cast<CFileDialog*>(&f);
+      if (!file) return static_cast<int>(IDCANCEL);
+      file->SetPathName(dxf.c_str());
+      return static_cast<int>(IDOK);
+    });
+    d->ClickButton(CPolylinePairDlg::IDC_IMPORT);
+    SetModalHook(outer);
+    imported2 = d->m_data.line2, imported1 = d->m_data.line1;
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPolylinePairDlg dlg;
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_EQ(entities, 2u) << "both polylines in the preview";
+  ASSERT_EQ(line2.size(), 2u);
+  EXPECT_NEAR(line2[1].y, line2[1].x / 10, 1e-5f) << "snapped onto line 1";
+  EXPECT_NEAR(line2[1].x, 5, 0.1f);
+  EXPECT_NEAR(line1[0].x, 3, 0.1f);
+  EXPECT_NEAR(line1[0].y, 3, 0.1f);
+  ASSERT_EQ(imported2.size(), 2u);
+  EXPECT_FLOAT_EQ(imported2[1].y, -0.5f);
+  ASSERT_EQ(imported1.size(), 3u);
+  EXPECT_FLOAT_EQ(imported1[2].y, 2);
 }
 
 }  // namespace

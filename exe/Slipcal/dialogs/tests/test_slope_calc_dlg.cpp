@@ -260,7 +260,7 @@ TEST_F(SlopeCalcWindow, RefusedOrFailedRunsLeaveThePreviousResults) {
 
   d.m_fAnQuanXiShuChuShu = 1;
   d.m_nYuanHuMuBiao = 1;
-  d.m_fSouYMin = 200, d.m_fSouYMax = 210, d.m_fBanJingMin = 1, d.m_fBanJingMax = 40;  // no circle reaches the ground
+  d.m_fSouYMin = -20, d.m_fSouYMax = -10;  // centres under the ground: no circle cuts the slope
   Run(d, [&](CSlopeCalcDlg& w) {
     w.ClickButton(CSlopeCalcDlg::IDC_CALC);
     code = w.LastCalcResult();

@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QImage>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <cmath>
 #include <filesystem>
+#include <tuple>
 #include <vector>
 #include <functional>
 
@@ -431,6 +433,24 @@ TEST_F(SlopeTools, PreviewTellsWhatLiesUnderThePointer) {
       EXPECT_TRUE(text.empty()) << text;
     }
   }
+  // The preview shows the text in a box at the pointer, turned inwards at the pane's right edge.
+  CSlopePreviewWnd pane;
+  ASSERT_TRUE(pane.Create(CRect(0, 0, 300, 200), nullptr, 1));
+  const QColor note(255, 255, 192);
+  for (const auto& [at, inside, outside] : {std::tuple{CPoint(50, 150), CPoint(60, 151), CPoint(44, 151)},
+                                            std::tuple{CPoint(296, 150), CPoint(286, 151), CPoint(299, 140)}}) {
+    pane.ShowInfo("土层1\nγ= 20.000kN/m3", at);
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+      CDC dc(&image);
+      pane.OnDraw(&dc);
+    }
+    EXPECT_EQ(image.pixelColor(inside.x, inside.y), note) << at.x;
+    EXPECT_NE(image.pixelColor(outside.x, outside.y), note) << at.x;
+  }
+  pane.DestroyWindow();
+
   // With water: its line, and the soil below it under water.
   d.m_bKaoLvShui = 1;
   const float w = d.Get_ShuiWeiXian_Y(60, 1);
@@ -536,6 +556,49 @@ TEST_F(SlopeTools, GraphicModellingReadsWhatTheEditorExported) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "不能运行文件 !");
 }
+
+#ifdef CUTTINGMEND_PROGRAM
+// The editor program itself, started by the window on a work path with a blank:
+// the section drawn in it (a scripted session) becomes the window's model.
+TEST_F(SlopeTools, GraphicModellingRunsTheEditorAndTakesTheSectionDrawnThere) {
+  const std::string folder = work.Path() + "/with blank/";
+  fs::create_directories(folder);
+  G_strWorkPath = folder.c_str();
+  G_strExePath = (fs::path(CUTTINGMEND_PROGRAM).parent_path().string() + "/").c_str();
+  TempDir session("slipcal_editor_session");
+  WriteFile(session.File("draw.txt"),
+            "command 32771\nclick 0 0\nclick 20 0\nclick 20 10\nclick 0 10\nclick 0 0\nconfirm\n"
+            "command 32773\nclick 10 12\nclick 10 -2\nconfirm\n"
+            "value 1 1 20\nvalue 2 1 40\ncommand 32782\nclick 0 10\nclick 20 10\n"
+            "command 32829\n");
+  setenv("CUTTINGMEND_SCRIPT", session.File("draw.txt").c_str(), 1);
+  SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    boxes.push_back(S(t));
+    return static_cast<int>(IDYES);
+  });
+  CSlipcalData_FuZa d;
+  d.SetFileName("&WD_0005");
+  SetModalHook([&](CDialog& dlg) {
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    w->ClickButton(CSlopeCalcDlg::IDC_GRAPHIC_MODEL);
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  SetModalHook(nullptr);
+  unsetenv("CUTTINGMEND_SCRIPT");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("是否将建模数据应用到当前工程?"), std::string::npos) << boxes[0];
+  EXPECT_EQ(d.m_nPoXianShu, 1) << "the block's top is the one surface segment";
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 20);
+  ASSERT_EQ(d.m_PoXian[0].m_nChaoZaiShu, 1);
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_ChaoZai[0].m_fQ1, 20);
+  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_ChaoZai[0].m_fQ2, 40);
+  EXPECT_EQ(d.m_nTuCengShu, 2) << "the cut gave two regions";
+  EXPECT_EQ(S(d.m_strBaseName), "&WD_0005");
+}
+#endif
 
 }  // namespace
 

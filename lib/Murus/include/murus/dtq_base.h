@@ -104,12 +104,16 @@ class CDTQ_Base : public CJsBaseData {
   // Start of the slope polyline in the slope frame.
   void GetPoXianStart(float& x, float& y);
   int YanChangQiangBei(float x0, float y0, float a, float& xi, float& yi);
+  // Added forces of combination k at or above level h. A force acts in its direction θ
+  // (degrees, counter-clockwise from +x, the fill side); X is its part toward the face and
+  // Y its part downward (kN/m); Mo and Mr are the parts of its moment about (x0, y0) that
+  // turn the wall toward its face and that hold it back (kN·m/m, both ≥ 0).
   int Get_FuJiaLi_XY(int k, float& X, float& Y, float h);
   int Get_Ep_XY(int k, float& X, float& Y, float h);
   int GetFuJiaLi_HuaYi(int k, float& X, float& Y, float h);
-  int GetFuJiaLi_QingFu(int k, float x0, float y0, float& Ms, float& Mo, float h);
+  int GetFuJiaLi_QingFu(int k, float x0, float y0, float& Mo, float& Mr, float h);
   int GetFuJiaLi_HuaYi_SheJi(int k, float& X, float& Y, float h);
-  int GetFuJiaLi_QingFu_SheJi(int k, float x0, float y0, float& Ms, float& Mo, float h);
+  int GetFuJiaLi_QingFu_SheJi(int k, float x0, float y0, float& Mo, float& Mr, float h);
   int OutJSS_SYL(FILE* fp, float y);
 
   // Highway design strengths of the wall material (highway standard only).

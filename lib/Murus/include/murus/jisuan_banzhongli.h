@@ -43,6 +43,7 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   // Grows the dimension of the first failing check; 0 when nothing could grow.
   int Reset_ChiCun(CDTQ_BanZhongLi* m, const SheJiFlags& fl);
   float m_fBuChang = 100;
+  int m_bSheJiZhong = 0;  // an automatic design is running
   float m_fB_SheJi = 0, m_fDL_SheJi = 0, m_fDH_SheJi = 0, m_fDH0_SheJi = 0;  // the designed section
   int m_bDiBan_JianYingLi = 1, m_bDiBan_ZhuLa = 1;
 
@@ -66,6 +67,15 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   int m_bJM_PianXin[kMaxJM] = {}, m_bJM_Ya[kMaxJM] = {}, m_bJM_La[kMaxJM] = {}, m_bJM_Jian[kMaxJM] = {},
       m_bJM_QiangDu[kMaxJM] = {}, m_bJM_WenDing[kMaxJM] = {}, m_bJM[kMaxJM] = {};
   int m_bZuHe_JM[kMaxGK][kMaxJM] = {};
+  // Per combination and section, and the allowables of each combination, for the closing part.
+  float m_fZuHe_JM_e[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_Ya[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_La[kMaxGK][kMaxJM] = {},
+        m_fZuHe_JM_Jian[kMaxGK][kMaxJM] = {};
+  float m_fZuHe_JM_S[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_R[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_RPsi[kMaxGK][kMaxJM] = {};
+  float m_fZuHe_RY_Ya[kMaxGK] = {}, m_fZuHe_RY_La[kMaxGK] = {}, m_fZuHe_RY_Jian[kMaxGK] = {},
+        m_fZuHe_PianXin_JM[kMaxGK] = {};
+  // The governing toe plate and wall section of all combinations.
+  int Out_Result_Worst_JiChu(CDTQ_BanZhongLi* m, FILE* fp);
+  int Out_Result_Worst_JieMian(CDTQ_BanZhongLi* m, FILE* fp);
 
  private:
   CDTQ_BanZhongLi* m_pBanZhongLi = nullptr;

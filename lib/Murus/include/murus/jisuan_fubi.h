@@ -56,6 +56,14 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   float m_fM_LeiBan[kMaxGK][kMaxJM] = {}, m_fQ_LeiBan[kMaxGK][kMaxJM] = {}, m_fAs_LeiBan[kMaxGK][kMaxJM] = {},
         m_fAv_LeiBan[kMaxGK][kMaxJM] = {}, m_fLieFeng_LeiBan[kMaxGK][kMaxJM] = {};
   int m_bLeiBan[kMaxGK][kMaxJM] = {};
+  float m_fLieFeng_QiangZhong_ZhiZuo[kMaxGK] = {}, m_fLieFeng_QiangZhong_KuaZhong[kMaxGK] = {};
+  float m_fAv_MianBan[kMaxGK] = {}, m_fLieFeng_MianBan_ZhiZuo[kMaxGK] = {}, m_fLieFeng_MianBan_KuaZhong[kMaxGK] = {},
+        m_fLieFeng_MianBan_Zheng[kMaxGK] = {}, m_fLieFeng_MianBan_Fu[kMaxGK] = {};
+  // The governing bars of the toe, heel and face plates and of the rib sections over all combinations.
+  int Out_Result_Worst_QiangZhi(CDTQ_FuBi* m, FILE* fp);
+  int Out_Result_Worst_QiangZhong(CDTQ_FuBi* m, FILE* fp);
+  int Out_Result_Worst_MianBan(CDTQ_FuBi* m, FILE* fp);
+  int Out_Result_Worst_JieMian(CDTQ_FuBi* m, FILE* fp);
   int m_bGouJian_GK[kMaxGK] = {};  // every member of the combination passed
   float m_fLei_H[kMaxJM] = {}, m_fLei_BT[kMaxJM] = {};
   int m_nLeiNum = 0;

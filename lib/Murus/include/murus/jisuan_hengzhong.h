@@ -90,6 +90,28 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   float m_fT2[kMaxGK] = {}, m_fR2[kMaxGK] = {}, m_fKc2_GK[kMaxGK] = {};
   int m_bHuaYi = 0, m_bHuaYi2 = 1, m_bQingFu = 0, m_bPianXin = 0;
   int m_bChengZai_GK[kMaxGK] = {};
+  // Required values and allowables of each combination, for the closing part of the book.
+  float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {}, m_fE_Req[kMaxGK] = {};
+  float m_fRongXu_HuanTian[kMaxGK] = {};  // allowable pressure on the soil under a replaced fill
+  float m_fZuHe_RY_Ya[kMaxGK] = {}, m_fZuHe_RY_La[kMaxGK] = {}, m_fZuHe_RY_Jian[kMaxGK] = {},
+        m_fZuHe_PianXin_JM[kMaxGK] = {};
+  // Verdicts of each check over all combinations of a design attempt.
+  struct SheJiFlags {
+    int huaYi = 1, qingFu = 1, diJi = 1, jieMian = 1;
+  };
+  // Every combination of the model into the book (when given); 0 when one cannot be calculated.
+  int YanSuan_All(CDTQ_HengZhong* m, FILE* book, SheJiFlags& fl);
+  // The least shelf width (or upper back slope, by the design target) and toe step that pass every
+  // combination; with the switch off only the check. 0 with the message when none does.
+  int ZiDongSheJi(CDTQ_HengZhong* m);
+  // Grows the dimension of the first failing check; 0 when nothing could grow.
+  int Reset_ChiCun(CDTQ_HengZhong* m, const SheJiFlags& fl);
+  CString Prefix(const CDTQ_HengZhong* m) const;
+  float m_fBuChang = 100;
+  int m_bSheJiZhong = 0;  // an automatic design is running
+  float m_fSheJi_V = 0, m_fSheJi_B1 = 0, m_fSheJi_H1 = 0;  // the designed variable and first toe step
+  // "各组合最不利结果": sliding, overturning, the base, the foundation and the sections.
+  int Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp);
   int m_bAllOK = 0;  // every combination passed every check of the last calculation
 
   // ---- sections, by section index (0 upper wall, 1 wall base, 2 step top)
@@ -105,5 +127,7 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
  private:
   // Water on the faces of a cut copy into N and M about the section's outer edge; the horizontal sum.
   float SectionWater(CDTQ_HengZhong* c, float ySec, float xEdge, float& N, float& M);
+  // The base on anchor piles: its eccentricity about the cap's toe alone.
+  int DiJi_YanSuan_MaoZhuang(CDTQ_HengZhong* m, FILE* f);
   int JM_Common(int k, float B1, float e1, float Ns, float tau, FILE* f);
 };

@@ -28,7 +28,14 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   // Lateral pressure of a strip load q from x1 to x2 at depth D (elastic half-space).
   static float Sigma_TiaoXing(float q, float x1, float x2, float D);
 
+  // The same by the wedge method: the stable length behind the first rupture plane of the Coulomb
+  // wedge on the facing and the pressure on the facing at the strip's depth.
+  int Get_JinDaiCanShu2(CDTQ_JiaJinTu* m, int i, float& b, float& L, float& Le, float& sv, float& sh, float& T,
+                        float& Tc, float& Tp, float& R1, float& R2);
   int YingLi_FenXiFa(CDTQ_JiaJinTu* m);
+  // Internal stability by the wedge method; the Coulomb pressure on the facing must be calculated first.
+  int XieTi_FenXiFa(CDTQ_JiaJinTu* m);
+  int m_bXieTi = 0;
   int Get_JiSuanCanShu(CDTQ_JiaJinTu* m);
   int LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f);
   // Earth pressure on the vertical through x = xb (B: the back of the reinforced body).
@@ -39,6 +46,10 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   int HuaYi_YanSuan(CDTQ_JiaJinTu* m);
   int QingFu_YanSuan(CDTQ_JiaJinTu* m);
   int DiJi_YanSuan(CDTQ_JiaJinTu* m);
+  // Slip circles through the reinforced body for combination n (0-based): section "(四) 整体稳定验算"
+  // and the circle drawn into the model's stability drawing of the combination; 1 when the least
+  // factor reaches the required one.
+  int Slipcal_YanSuan(CDTQ_JiaJinTu* m, int n);
 
   CDTQ_JiaJinTu* m_pJiaJinTu = nullptr;
   FILE* m_pBook = nullptr;
@@ -67,4 +78,13 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   float m_fMo[kMaxGK] = {}, m_fMr[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {}, m_fQingFuFC[kMaxGK] = {};
   float m_fN[kMaxGK] = {}, m_fZn[kMaxGK] = {};
   int m_bYingLi_GK[kMaxGK] = {}, m_bHuaYi_GK[kMaxGK] = {}, m_bQingFu_GK[kMaxGK] = {}, m_bPianXin_GK[kMaxGK] = {};
+  float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {}, m_fE_Req[kMaxGK] = {}, m_fKb_Req[kMaxGK] = {};
+  // "各组合最不利结果": the strips, sliding, overturning, the base and the overall stability.
+  int Out_Result_Worst(CDTQ_JiaJinTu* m, FILE* fp);
+  int Out_Result_Worst_KangLa(CDTQ_JiaJinTu* m, FILE* fp);
+ private:
+  int FenXiFa(CDTQ_JiaJinTu* m, bool wedge);
+  // Spacing, tension, width design and resistances of strip layer i from its stresses (kPa).
+  int StripForces(CDTQ_JiaJinTu* m, int i, float z, float Le, float sv, float& sh, float shk, float& b, float& T,
+                  float& Tc, float& Tp, float& R1, float& R2);
 };

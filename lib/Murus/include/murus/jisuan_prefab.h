@@ -33,9 +33,8 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   ~CDTQ_JiSuan_XuanBi_ZP() override;
 
   // Every enabled combination into the book; 1 only when every check of every combination
-  // passes. A refused wall (m_strError says why) is not calculated; under Rankine pressure
-  // the member designs are not carried and the result is 0 with the stability results
-  // readable. The caller's model and the edition are left as they were.
+  // passes. A refused wall (m_strError says why) is not calculated. The caller's model and
+  // the edition are left as they were.
   int JiSuan(CDTQ_XuanBi_ZP* m);
   int Set_XiShu(int k);
   int JiSuan_OneZuhe(int k, int unused);
@@ -84,7 +83,7 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   float m_fGammaG1 = 1, m_fGammaG2 = 1, m_fGammaE = 1, m_fGammaS = 1, m_fGammaQ = 1, m_fPsiQ = 1, m_fGammaI = 1,
         m_fGammaEQE = 1, m_fGammaEQ = 1, m_fPsi = 1;
   int m_nHunNingTu = 0, m_nZongJin = 0, m_nFuJin = 0;
-  float m_fWRib = 0;
+  float m_fWRib = 0, m_fWRibSoil = 0;  // rib joined to the wall under Rankine pressure, and the soil it displaces
   float m_fHk_Req[kZuHe] = {};
   float m_fWeight = 0;  // of one element, from the lifting check
   float m_fM_DiaoZhuang[2][2] = {};  // along the height and along the panel: soil side, face side (design)
@@ -97,6 +96,22 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
 
  protected:
   int Slab_YanSuan(CDTQ_XuanBi* m, int heel);
+  // Sliding of a base with a key cut into the foundation: friction behind the key's front
+  // and the passive pressure in front of it, on the base pressure of all vertical forces.
+  int HuaYi_ChiCao(CDTQ_XuanBi* m);
+  // The key below the base as part of the wall's weight; its weight (kN/m).
+  float KeyWeight(float& xc, float& yc) const;
+  // The thrust on the back from the top down to depth h of the combination's diagram: its
+  // horizontal resultant (kN/m), and in M its moment about depth h (kN·m/m); with design the
+  // combination's factors are on it. Under Rankine pressure the design diagram is the
+  // engine's own with the factors on the soil, the surcharge and the seismic pressure.
+  float ThrustAbove(CDTQ_XuanBi* m, float h, bool design, float& M);
+  // The ordinate of the simplified diagram at depth z (kPa), characteristic or design.
+  float OrdinateAt(CDTQ_XuanBi* m, float z, bool design);
+  // After the combination's thrust: the Rankine engine run again with the design factors.
+  int RankineDesignDiagram(CDTQ_XuanBi* c);
+  CMurusTuYaLi_LangKen m_RankineK, m_RankineD;  // the combination's diagrams under Rankine
+  float m_fExD = 0, m_fEyD = 0, m_fZyD = 0;      // the Rankine design thrust and its height
   // The member designs of the combination after the stability checks: the cantilever's
   // slabs, panel sections and socket; the counterfort's panel, ribs and welds.
   virtual int Members(CDTQ_XuanBi* c);

@@ -24,6 +24,92 @@ float Murus_DiZhenLi(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float
 int Murus_TuSun(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, float N, float M, float B, float mu, float& R, float& Rd,
                 float& sp);
 
+// The shear key combination k needs under a base of width B: N and M about the toe are those of the
+// wall without a key, Ex, Es and Px (water toward the fill) the horizontal forces it must hold, Kc
+// and okWithout the factor and verdict of the wall without a key. The combination's key record gets
+// its state (0 none needed, 1 failed, 2 designed too near the heel, 3 designed), which is returned.
+int Murus_TuSun_SheJi(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, int okWithout, float Kc, float N, float M, float B,
+                      float Ex, float Es, float Px);
+// The governing key of all combinations, for the closing part of the book.
+void Murus_Out_Worst_TuSun(CDTQ_JiSuan& j, FILE* f);
+
+// The allowable stresses of the masonry body (kPa): compression, shear and (bending) tension, by the
+// railway table or as given; 0 and nothing changed under the building-slope rules.
+int Murus_RongXuYingLi_QiTi(const CDTQ_Base& m, float& ya, float& jian, float& la);
+// The allowable-stress checks of a masonry section of width B1 (m) under the normal force N (kN)
+// at e1 (m, toward the face) from its middle with the shear stress tau (kPa), against the
+// allowables ya, la, jian (kPa) and the eccentricity ratio kap; the lines go to the book.
+struct Murus_QiTiJieMian {
+  float sF = 0, sB = 0, sMax = 0, tension = 0;  // face and back edge stresses, the larger, the tension
+  int okE = 0, okYa = 0, okLa = 0, okJian = 0;
+};
+void Murus_JieMian_YingLi(CDTQ_JiSuan& j, FILE* f, float B1, float e1, float N, float tau, float ya, float la,
+                          float jian, float kap, Murus_QiTiJieMian& r);
+
+// What the closing part of the book reads of the sliding, overturning and base of n combinations.
+struct Murus_WenDingZuHe {
+  int n = 0;
+  const CString* names = nullptr;
+  const float *T = nullptr, *R = nullptr, *Kc = nullptr, *KcReq = nullptr;
+  const float *Mo = nullptr, *Mr = nullptr, *K0 = nullptr, *K0Req = nullptr;
+  // Sliding along the level plane through the foundation soil under an inclined base; null where
+  // the wall has none.
+  const float *T2 = nullptr, *R2 = nullptr, *Kc2 = nullptr;
+  // Values of the highway stability equations; null where they are not formed.
+  const float *HuaYiFC = nullptr, *QingFuFC = nullptr;
+  const float* eReq = nullptr;  // allowable base eccentricity (m); e itself is the base's record
+  // Spread pressure under a replaced fill and its allowable (kPa); null without one.
+  const float *pHuanTian = nullptr, *paHuanTian = nullptr;
+  const int* bPianXin = nullptr;
+  bool heading = true;  // the "各组合最不利结果" heading first
+};
+// "各组合最不利结果" with the governing combination of sliding, overturning and the base (the
+// sliding and the governing key alone while the key is sized); 0 without a book.
+int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_WenDingZuHe& d);
+
+// What the closing part of the book reads of the masonry sections of n combinations.
+struct Murus_JieMianZuHe {
+  static constexpr int kJM = 15;
+  int n = 0;
+  const CString* names = nullptr;
+  const float* B = nullptr;  // width of each section, m
+  // Allowable compression, tension and shear of each combination (kPa), its eccentricity ratio.
+  const float *ya = nullptr, *la = nullptr, *jian = nullptr, *rE = nullptr;
+  // Per combination and section: e1 (m), compression, tension, shear and oblique shear (kPa).
+  const float (*e)[kJM] = nullptr, (*sYa)[kJM] = nullptr, (*sLa)[kJM] = nullptr, (*tau)[kJM] = nullptr;
+  const float (*xie)[kJM] = nullptr;
+  // The limit-state method: γ0·Nd, strength and stability resistances (kN); null where not applied.
+  const float (*S)[kJM] = nullptr, (*R)[kJM] = nullptr, (*RPsi)[kJM] = nullptr;
+};
+// One section of the closing part: its index, title and whether it has an oblique-shear check.
+struct Murus_JieMianTitle {
+  int k;
+  const char* title;
+  bool oblique;
+  bool obliqueOnly = false;  // a section checked for its oblique shear alone
+};
+// The governing combination of every check of the listed sections; 0 without a book.
+int Murus_Out_Worst_JieMian(CDTQ_JiSuan& j, FILE* fp, const Murus_JieMianZuHe& d,
+                            std::initializer_list<Murus_JieMianTitle> list);
+
+// The soil under a replaced fill below a base from the toe (xt, yt) to the heel (xh, yh) under the
+// normal force N (kN): the pressure p spread through the fill at its spreading angle plus the
+// fill's own weight (kPa) against the soil's allowable pa of the combination. 1 when p <= pa;
+// p goes to the base's per-combination record, the lines to the book.
+int Murus_HuanTianTu_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, float N, float xt, float yt, float xh, float yh,
+                             float& p, float& pa);
+// Anchor piles under a base: the anchors' added sliding resistance Ng (kN per metre, with its
+// lines), their overturning resistance Mmao about the cap's toe for a cap of width B (kN-m per
+// metre, with its lines) and the cap's weight with its centroid x from the wall's toe.
+float Murus_MaoZhuang_Ng(const CDTQ_Base& m, FILE* f, float Wj);
+float Murus_MaoZhuang_Mmao(const CDTQ_Base& m, FILE* f, float B, float Wj, float xj);
+float Murus_MaoZhuang_W(CDTQ_JiSuan& j, const CDTQ_Base& m, float B0, float& xj);
+// Friction coefficient and unit weight of what lies under the base: the replaced fill or the foundation soil.
+float Murus_JiDi_MoCa2(const CDTQ_Base& m);
+float Murus_JiDi_Gama(const CDTQ_Base& m);
+// The line of the (四) section of a wall on natural ground or replaced fill.
+const char* Murus_JiChu_Text(const CDTQ_Base& m);
+
 // The water rows (face, back, base) of the combination into the book.
 void Murus_Out_ShuiLi(FILE* f, const CDTQ_JiSuan& j);
 
@@ -53,6 +139,9 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   float m_fEx_GK[kMaxGK] = {}, m_fEs_GK[kMaxGK] = {};
   // The required values of each combination, for the worst-case part of the book.
   float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {}, m_fE_Req[kMaxGK] = {};
+  float m_fRongXu_HuanTian[kMaxGK] = {};  // allowable pressure on the soil under a replaced fill
+  float m_fT2[kMaxGK] = {}, m_fR2[kMaxGK] = {}, m_fKc2_GK[kMaxGK] = {};  // the soil plane under an inclined base
+  int m_bTuCeng_HuaYi = 0;  // some combination checked that plane
   // "各组合最不利结果": the governing combination of sliding, overturning and the base.
   int Out_Result_Worst(CDTQ_Base* m, FILE* fp);
 
@@ -66,6 +155,15 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   int HuaYi_TuSun(CDTQ_Base* m, float mu);
   float m_fTuSun_Req = 0;  // key width the thrust needs
   int QingFu_Common(CDTQ_Base* m);
+  // The verdicts of sliding (T, R; the highway equation's ER, ET) and overturning (Mo, Mr) into
+  // the book and the combination's record.
+  int HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, float ET);
+  int QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float ER, float ET);
+  // The same on anchor piles: the anchors' shear in sliding, their pull-out and the cap's toe in
+  // overturning, the eccentricity on the cap alone for the base.
+  int HuaYi_MaoZhuang(CDTQ_Base* m, float mu);
+  int QingFu_MaoZhuang(CDTQ_Base* m);
+  int DiJi_MaoZhuang(CDTQ_Base* m);
   // Base pressures, eccentricity and bearing. behindFree: a resultant behind the middle
   // is not limited by the eccentricity rule.
   int DiJi_Common(CDTQ_Base* m, int behindFree);

@@ -31,6 +31,65 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // The five key heights (y): shelf end underside, shelf root underside, the φ line and the
   // 45° + φ/2 line from the shelf end at the wall, the heel.
   static int GetKeyPt(CDTQ_XieHeBan* m, float k[5]);
+  // ---- the relief shelf as a reinforced-concrete cantilever
+  // Length of the overlap of [a, b] and [c, d], and its start; 0 when they do not overlap.
+  static float Get_HeZai(float a, float b, float c, float d);
+  static float Get_HeZai_Start(float a, float b, float c, float d);
+  // Where the second rupture plane from the shelf end meets the vertical through the cantilever's
+  // support point (x2, y2 from the top back corner, 0 when it does not meet it), and the earth
+  // pressure the upper wall puts on the shelf: vertical force F (kN), its lever d from the support
+  // (m) and moment M2 (kN-m). 1 when the plane meets the vertical.
+  int Get_V_Second(CDTQ_XieHeBan* m, float& x2, float& y2, float& F, float& d, float& M2);
+  // Weight of the fill resting on the outer part of length l of the shelf (bounded by the second
+  // plane with mode 1, else by the vertical through the shelf end) and its centroid.
+  float Get_TuZhong(CDTQ_XieHeBan* m, float l, int mode, float& cx, float& cy);
+  // The shelf's moment, shear and bars at the support of the cantilever for the combination.
+  int Cal_XieHeBan(CDTQ_XieHeBan* m, int unused);
+  // The governing shelf of all combinations as section n (9 or 10); 0 without a book.
+  int Out_Result_Worst_XieHeBan(FILE* fp, int n);
+  float m_fZuHe_XieHeBan_M[kMaxGK] = {}, m_fZuHe_XieHeBan_V[kMaxGK] = {}, m_fZuHe_XieHeBan_As[kMaxGK] = {};
+  // ---- masonry sections (index 0 upper-wall foot, 3 wall base, 4 step top)
+  // The section at the foot of the upper wall of a copy, which it cuts there.
+  int JieMian_YanSuan_Shang(CDTQ_XieHeBan* c, int k);
+  // The section at depth below the top of a copy, which it cuts there; the thrust members hold the
+  // pressure of a wall whose toe lies yRef below the top.
+  int JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float depth, int k);
+  // The wall section under the shelf root (index 1) and the inclined section of the wall at the
+  // shelf's fixed end (index 2), each on a copy.
+  int JieMian_YanSuan_XieHeBanDi(CDTQ_XieHeBan* c, int k);
+  int JieMian_YanSuan_Xie(CDTQ_XieHeBan* c, int k);
+  // "(四)" to "(九)" of the closing part: the foundation and the sections.
+  int Out_Result_Worst_JieMian(CDTQ_XieHeBan* m, FILE* fp);
+  // Every section of the combination into the book; ok their verdict. 0 when one cannot be checked.
+  int JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, int& ok);
+  int m_bJieMianOK = 0;  // every section of every combination passed
+  // Verdicts of each check over all combinations of a design attempt.
+  struct SheJiFlags {
+    int huaYi = 1, qingFu = 1, diJi = 1, jieMian = 1;
+  };
+  // Every combination of the model into the book (when given); 0 when one cannot be calculated.
+  int YanSuan_All(CDTQ_XieHeBan* m, FILE* book, SheJiFlags& fl);
+  // The least shelf length (or upper back slope, by the design target) and toe step that pass
+  // every combination; with the switch off only the check. 0 with the message when none does.
+  int ZiDongSheJi(CDTQ_XieHeBan* m);
+  int Reset_ChiCun(CDTQ_XieHeBan* m, const SheJiFlags& fl);
+  CString Prefix(const CDTQ_XieHeBan* m) const;
+  float m_fBuChang = 100;
+  int m_bSheJiZhong = 0;  // an automatic design is running
+  float m_fSheJi_V = 0, m_fSheJi_B1 = 0, m_fSheJi_H1 = 0;  // the designed variable and first toe step
+  // The soil under a replaced fill: verdict and allowable spread pressure of each combination.
+  int m_bHuanTian_GK[kMaxGK] = {};  // every section of every combination passed
+  static constexpr int kMaxJM = 15;
+  float m_fJM_Y[kMaxJM] = {}, m_fJM_B[kMaxJM] = {}, m_fJM_e[kMaxJM] = {}, m_fJM_Zn[kMaxJM] = {};
+  float m_fJM_SigmaMian[kMaxJM] = {}, m_fJM_SigmaBei[kMaxJM] = {}, m_fJM_Tao[kMaxJM] = {}, m_fJM_XieJian[kMaxJM] = {};
+  int m_bJM_PianXin[kMaxJM] = {}, m_bJM_Ya[kMaxJM] = {}, m_bJM_La[kMaxJM] = {}, m_bJM_Jian[kMaxJM] = {},
+      m_bJM_XieJian[kMaxJM] = {}, m_bJM[kMaxJM] = {};
+  float m_fZuHe_JM_e[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_Ya[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_La[kMaxGK][kMaxJM] = {},
+        m_fZuHe_JM_Jian[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_XieJian[kMaxGK][kMaxJM] = {};
+  int m_bZuHe_JM[kMaxGK][kMaxJM] = {};
+  float m_fRY_Ya = 0, m_fRY_Jian = 0, m_fRY_La = 0;  // allowable stresses of the masonry, kPa
+  float m_fZuHe_RY_Ya[kMaxGK] = {}, m_fZuHe_RY_La[kMaxGK] = {}, m_fZuHe_RY_Jian[kMaxGK] = {},
+        m_fZuHe_PianXin_JM[kMaxGK] = {};
   int HuaYi_YanSuan(CDTQ_XieHeBan* m);
   int QingFu_YanSuan(CDTQ_XieHeBan* m);
   int DiJi_YanSuan(CDTQ_XieHeBan* m);
@@ -54,6 +113,16 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   int m_bWenDingOK = 0;
 
  private:
+  // Water on the face and back of a cut copy into N and M about the section's face-side edge; the
+  // horizontal sum (toward the fill).
+  float SectionWater(CDTQ_XieHeBan* c, float ySec, float xEdge, float& N, float& M);
+  // The allowable-stress checks of section k into its arrays; the oblique plane of the upper wall
+  // when oblique (its shear stress into the arrays too). The verdict.
+  int JM_Common(CDTQ_XieHeBan* c, int k, float B1, float e1, float N, float tau, float Ex, bool oblique,
+                const char* obliqueHead = "    斜截面剪应力检算\n");
+  // Weight and centroid of the fill over the shelf right of x = xFrom (outline coordinates), up to
+  // the ground or, with second, to the second rupture plane; below the back water at its buoyant weight.
+  float FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int second, float& cx, float& cy);
   // The thrust table of the book and the sums with their levers about the toe.
   void Sum_TuYa(float H, float H1, int rect, FILE* f);  // every combination passed sliding, overturning and the base
 };

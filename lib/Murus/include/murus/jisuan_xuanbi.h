@@ -64,6 +64,9 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   float m_fFh = 0, m_fFv = 0, m_fXFh = 0, m_fYFh = 0;
   float m_fEa_C = 0, m_fEx_C = 0, m_fEy_C = 0, m_fZy_C = 0, m_fZx_C = 0, m_fTheta2 = 0;
   float m_fT2 = 0, m_fR2 = 0;
+  // Under an inclined base the soil wedge below it may slide on the level through the heel;
+  // the precast walls' base is checked without that plane.
+  int m_bSoilPlane = 1;
   int m_nHuaYi = 1, m_nHuaYi2 = 1, m_nQingFu = 1, m_nDiJi = 1, m_nJieMian = 1, m_nQiangZhi = 1, m_nQiangZhong = 1;
 
   // Per case.

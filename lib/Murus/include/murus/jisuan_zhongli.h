@@ -37,7 +37,8 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   int HuaYi_YanSuan(CDTQ_ZhongLi* m);
   // Resisting force of a base with a shear key of given size: friction behind the
   // key front and the passive pressure in front of the key; 0 when no base pressure forms.
-  int KeyResistance(CDTQ_ZhongLi* m, float& R);
+  // Nadd, Madd: the added forces' downward part (kN/m) and net resisting moment about the toe.
+  int KeyResistance(CDTQ_ZhongLi* m, float Nadd, float Madd, float& R, bool& acts);
   int QingFu_YanSuan(CDTQ_ZhongLi* m);
   int DiJi_YanSuan(CDTQ_ZhongLi* m);
   // Strength of the foundation under the wall; only a concrete slab has one to check.
@@ -52,6 +53,11 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   int Reset_ChiCun_QingFu();
   int Reset_ChiCun_DiJi();
   int Reset_ChiCun_JieMian();
+  // Sizes the stepped foundation under the wall as it now stands: total height by the spread
+  // angle m_fSita_TaiJie, one to three steps, the lowest at least 1.5 m and 1.25·Zn after a
+  // failed width test, anchors kept at their depth within their own step. 0 (with the reason
+  // in m_strError) when the angle and the chest slope leave no height to reach.
+  int Cal_TaiJieChiCun();
   int Tell_ManZu();
   // Sizes the model in place over all its cases without a book; 0 at the first case that cannot be sized.
   int ZiDongSheJi(CDTQ_ZhongLi* m);
@@ -104,6 +110,10 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // Sliding along the level plane through the toe in the foundation soil (inclined base).
   float m_fT2 = 0, m_fR2 = 0, m_fKc2 = 0;
   int m_bHuaDong2_OK = 1, m_bHuanTian_OK = 1;
+  // Stepped foundation: the lowest step's width test of the last base check and its Zn (m);
+  // the spread angle in the masonry the sizing reaches the steps by (degrees from the level).
+  int m_bJieKuan_OK = 1;
+  float m_fZn_JiDi = 0, m_fSita_TaiJie = 35.0f;
   int m_bHuaDong_OK = 1, m_bQingFu_OK = 1, m_bDiJi_OK = 1, m_bJiChu_OK = 1, m_bJieMian_OK = 1;
 
   // Per case.

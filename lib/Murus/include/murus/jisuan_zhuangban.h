@@ -24,6 +24,10 @@ class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
   // The pile of the current case on its elastic supports; 0 when the pile model refuses it.
   int NeiLi_JiSuan(CDTQ_ZhuangBan* m);
   // The pile's bars and stirrups at every point; 0 when a section cannot carry its forces.
+  // A round pile's bars at every point: the highway code's pile design under edition 2004,
+  // else the building code's with its bars even round it or in two arcs; 0 when a point
+  // cannot be designed.
+  int RoundPile(CDTQ_ZhuangBan* m);
   int PeiJin_JiSuan(CDTQ_ZhuangBan* m);
   // The plates of each type spanning between the piles under the pressure at their lower edge.
   int Ban_JiSuan(CDTQ_ZhuangBan* m);

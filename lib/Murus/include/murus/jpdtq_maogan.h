@@ -97,6 +97,11 @@ class CJP_MaoGanSheJi {
   virtual ~CJP_MaoGanSheJi() = default;
   virtual int Cal_MaoGuL();
   virtual int Cal_PoLJ();
+  // Layer boundaries of the lower table (depths from the column top) and the heights.
+  virtual int Draw_TuCeng(CBase_SGT* c);
+  // The anchors with the rupture plane; labels 1 adds bar texts and dimensions.
+  // 0 without a canvas.
+  int Draw_JianTu(CBase_SGT* c, int labels);
 
   void SetData(int n, CJP_MaoGanItem* rows, CJP_MaoGanCS* cs);
   // The whole design; keepAngle 1 keeps the stored rupture angle. 0 (and a
@@ -190,6 +195,9 @@ class CJP_LiZhu {
   float Width() const { return m_nShape == 0 ? m_fD : m_fB; }
   int GetQiangJiaoDian(float* x, float* y) const;
   float Get_H_Total() const { return m_fH1 + m_fHd; }
+  // Side view (nothing to draw) and plan view of three columns with their spacing.
+  int Draw_CeMian(CBase_SGT*) const { return 1; }
+  int Draw_PingMian(CBase_SGT* c) const;
   float GetArea() const;
   float GetWeight() const;
   // Area, the two moments of inertia, the torsion constant and the two section moduli.
@@ -242,6 +250,30 @@ class CJPDTQ_MaoGan_Base : public CJPDTQ_Base {
   float Get_QiangTi_Gama(int buoyant) override { return buoyant ? m_LiZhu.m_fGama - 10 : m_LiZhu.m_fGama; }
   int Get_JinDai_ZTWD(float* x1, float* y1, float* x2, float* y2) override;
   int Get_PoXian_ZTWD_New(float* x, float* y) override;
+  // The foundation layers below the embedment point for the overall stability at
+  // abscissa x (m): the lower layers, the last 1000 m deeper; within a pile-row or
+  // plate-rib column (0 < x < width) the embedded depth is taken off the top.
+  // rec holds at least kMaxJPTuCeng records.
+  int Form_DiJiTu(float x, int& n, CSlipcalTuCeng* rec) override;
+  // Height above the embedment point, column section and embedded depth.
+  int Draw_ChiCun_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0) override;
+  // Plates stacked down from (x, y); anchor rows from one spacing below (x0, y0).
+  int Draw_Ban(CBase_SGT* c, float x, float y) override;
+  int Draw_MaoGan(CBase_SGT* c, float x0, float y0) override;
+  int Draw_QiangTi_CeMianTu(CJPDTQ_Base* wall, CBase_SGT* c, float, float, float*, float*) override;
+  // The column plan view hung below what the canvas holds.
+  int Draw_QiangTi_PingMianTu(CJPDTQ_Base* wall, CBase_SGT* c, float, float, float*, float*) override;
+  // The anchor design sketch: wall, ground, slope, dimensions and layers with the
+  // designed anchors and the rupture plane, drawn from a copy of the wall.
+  virtual int Draw_MGJianTu(CJPDTQ_MaoGan_Base* wall, CBase_SGT* c);
+
+ protected:
+  // A copy of an anchored wall (the drawings work on one).
+  static CJPDTQ_MaoGan_Base* CopyOf(const CJPDTQ_MaoGan_Base* w) {
+    return static_cast<CJPDTQ_MaoGan_Base*>(w->NewCopy());
+  }
+
+ public:
   int OutJsContent(CRTF* rtf, int& n) override;
   int CheckData() override;
   // Identifier, the anchored-wall block and the building-slope block.

@@ -35,3 +35,12 @@ class CWallBook {
 // Earth-pressure drawing of the current combination into the model's result entry
 // (its drawing name and title), and its picture block in the book; 0 when nothing was written.
 int Murus_Draw_TuYaLi(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, FILE* book);
+
+// Overall stability of combination k (0-based) on its working copy m: the section "(n) 整体稳定验算"
+// in the book, the slip-circle drawing "<item><tag>_ZTWD<k + 1>.DXF" in the work folder, set below
+// the combination's earth-pressure drawing (result entry k + 1). 1 when the least factor reaches
+// the model's required factor; the factor goes to the base's per-combination record.
+int Murus_ZTWD_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, int k, int section, const char* tag);
+// The governing combination of the overall stability of n combinations as section "(n) 整体稳定验算";
+// 1 satisfied, 2 not, 0 without combinations or book.
+int Murus_Out_Worst_ZTWD(CDTQ_JiSuan& j, FILE* fp, int n, const CString* names, int section);

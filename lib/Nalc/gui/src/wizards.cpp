@@ -1,5 +1,7 @@
 #include "nalc/gui/wizards.h"
 
+#include "nalc/gui/steps.h"
+
 namespace nalc {
 
 BEGIN_MESSAGE_MAP(CItemWizardDlg, CDialog)
@@ -161,6 +163,21 @@ void CNailerWizardDlgs::SelectBars(CTDQData& w) {
   d.DoModal();
 }
 
+void CNailerWizardDlgs::LocalSteps(CTDQData& w, bool design) {
+  CJuBuKangLaStepDlg d(design, &w, m_pParent);
+  d.DoModal();
+}
+
+void CNailerWizardDlgs::StabilitySteps(CTDQData& w, bool design) {
+  CNeiBuWDStepDlg d(design, &w, m_pParent);
+  d.DoModal();
+}
+
+bool CNailerWizardDlgs::InitialLengths(CTDQData& w) {
+  CChuShiChangDuDlg d(&w, m_pParent);
+  return d.DoModal() == IDOK;
+}
+
 // ---- the openers ----
 
 namespace {
@@ -212,6 +229,17 @@ void CFuHeWizardDlgs::Progress(const char* step, int stepBar, int overall) {
 
 void CFuHeWizardDlgs::SelectBars(CFuHeTDQData& w, CFuHeTDQResult* r) {
   CGangGuanMianJiDlg d(&w, r, m_pParent);
+  d.DoModal();
+}
+
+void CFuHeWizardDlgs::LocalSteps(CFuHeTDQData& w, bool design) {
+  CChengZaiLiStepDlg d(design, &w, m_pParent);
+  d.DoModal();
+}
+
+void CFuHeWizardDlgs::StabilitySteps(CFuHeTDQData& w, bool design) {
+  CNeiBuWDStepDlg d(design, &w, m_pParent);
+  d.m_bFuHe = 1;
   d.DoModal();
 }
 

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "nalc/gui/steps.h"
 #include "nalc/gui/wizards.h"
 
 using namespace nalc;
@@ -108,7 +110,13 @@ TEST(CompositeWizard, ADetailedDesignShowsTheSteel) {
   w.UpdateInvariants();
   CFuHeWizardDlgs wizard;
   bool shown = false;
+  std::vector<std::string> steps;
   SetModalHook([&](CDialog& d) {
+    if (auto* step = dynamic_cast<CStepDlg*>(&d)) {
+      steps.push_back(step->GetWindowText().GetString());
+      step->EndDialog(IDOK);
+      return static_cast<int>(IDOK);
+    }
     if (auto* bars = dynamic_cast<CGangGuanMianJiDlg*>(&d)) {
       shown = bars->m_table.GetCellCount() > 0;
       bars->ClickButton(CGangGuanMianJiDlg::IDC_RECALC);
@@ -125,6 +133,7 @@ TEST(CompositeWizard, ADetailedDesignShowsTheSteel) {
   ASSERT_EQ(run.JiSuan(), 1);
   SetModalHook(nullptr);
   EXPECT_TRUE(shown);
+  EXPECT_EQ(steps, (std::vector<std::string>{"承载力设计", "整体稳定设计"})) << "the conditions walked before each full step";
   ASSERT_EQ(r.m_Area.size(), 3u);
   EXPECT_FALSE(r.m_Area[0].bar.IsEmpty());
 }

@@ -20,6 +20,11 @@ float Get_eajk_JGJ120_99(const CTDQData& w, float y, float depth, int s, int cla
 float Get_qajk_Tu(const CTDQData& w, float y, float depth, int s);  // soil column, kPa
 float Get_qajk_Ld(const CTDQData& w, float y, int s);               // surcharges, kPa
 float Get_qajk_Po(const CTDQData& w, float y, int s);               // the slope above, kPa
+// The Shenzhen code: a local load spreads until it falls to a fifth of the soil's own
+// stress, the slope above along φ and 45° + φ/2; the water term is never reduced.
+float Get_eai_ShenZhen(const CTDQData& w, float y, float depth, int s, int clamp);
+float Get_qajk_Ld_ShenZhen(const CTDQData& w, float y, int s);  // kPa
+float Get_qajk_Po_ShenZhen(const CTDQData& w, float y, int s);  // kPa
 float Get_pm(const CTDQData& w);                                    // plateau of the trapezoid, kPa
 float Get_p1(const CTDQData& w, float y);
 float Get_p(const CTDQData& w, float y, int s);
@@ -61,6 +66,21 @@ float PullTarget(const CTDQData& w, int condition);
 // reaches the target in every condition or the length reaches the allowed maximum.
 LocalResult DesignLocalPullOut(CTDQData& w);
 LocalResult CheckLocalPullOut(const CTDQData& w);
+
+// One work condition c (1-based) of the local pull-out, for the nails installed by
+// then (kN, m): the characteristic tension, the factored tension it must resist,
+// the length it needs at this condition alone (design), the pull-out and bar
+// resistances of its length and their factors over the factored tension.
+struct StageNail {
+  float tension = 0, factored = 0, length = 0, pullRes = 0, tensRes = 0;
+  float pullFactor = 999, tensFactor = 999;
+};
+// Design: each nail grown from the shortest allowed length by the lengthening step
+// until this condition's target is reached (or the maximum length). The wall is not
+// changed; the largest of these lengths over the conditions is the design length.
+std::vector<StageNail> JuBuKangLaSheJi(const CTDQData& w, int c);
+// Check: the nails' given lengths.
+std::vector<StageNail> JuBuKangLaYanSuan(const CTDQData& w, int c);
 
 struct CircleResult {
   int ok = 0;

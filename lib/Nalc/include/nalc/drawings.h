@@ -23,6 +23,11 @@ struct StageCircle {
   float x0, y0, R, K;
 };
 int DrawStabilityResult(const CTDQData& w, const StageCircle* circles, int count, const char* path);
+// One work condition for the step dialogs, each into a fresh in-memory drawing: the
+// wall dug to condition c with its rupture line and the lengths of its nails (count
+// of them), or with its slip circle and factor.
+void Draw_JuBuKangLa(DXF& d, const CTDQData& w, int c, const float* lengths, int count);
+void Draw_NeiBuSlipcal(DXF& d, const CTDQData& w, const StageCircle& c);
 
 // A nail's length on the drawings, in mm: up to the next 10 mm only when there is a remainder.
 int NailLabelLength(float metres);

@@ -18,6 +18,12 @@ class NailerWizard {
   virtual bool Check(CTDQData&) { return true; }
   // A detailed design shows the chosen bars for the engineer to change.
   virtual void SelectBars(CTDQData&) {}
+  // A detailed run walks the engineer through the work conditions of a step before
+  // the step is run in full; a check may change the nails' lengths on the way.
+  virtual void LocalSteps(CTDQData&, bool /*design*/) {}
+  virtual void StabilitySteps(CTDQData&, bool /*design*/) {}
+  // The starting lengths of the stability design (m_fCalLength); false skips that design.
+  virtual bool InitialLengths(CTDQData&) { return true; }
 };
 
 struct NailerRun {

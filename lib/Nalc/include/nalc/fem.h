@@ -1,5 +1,6 @@
 // Displacement of a soil-nail wall by plane-strain finite elements: constant-
-// strain soil triangles, nails as bars embedded in them, one excavation stage.
+// strain soil triangles, nails as bars embedded in them, the facing as beams,
+// solved before and after the excavation.
 // Units: m, kN, kPa; displacements in m, x into the soil (a movement toward the
 // pit is negative), y upward.
 #pragma once
@@ -51,12 +52,32 @@ struct FeResult {
   std::vector<FePoint> faceNodes; // face nodes from the toe to the top
   std::vector<double> faceUx;     // their horizontal displacement (m)
   double topUx = 0;               // at the wall top (m)
+  std::vector<FePoint> pileNodes; // a wall over a pile row: the pile's nodes from its top down
+  std::vector<double> pileUx;     // their horizontal displacement (m)
+  // The same without any reinforcement (nails, anchors, pipes, facing), for the comparison.
+  std::vector<double> ux0, uy0, faceUx0;
+  double topUx0 = 0;
 };
 
-// Mesh size (m) taken from the displacement parameters; `withNails` 0 leaves the nails out.
+// The two construction stages: before the excavation the whole ground under its
+// weight and the surcharges placed before it (the pit soil included, nothing
+// reinforced); then the ground left after the excavation, loaded by the forces the
+// pit soil held it with and by the surcharges placed after it, solved without and
+// with the reinforcement (nails, anchors, pipes and the facing as beams).
+struct FeStages {
+  int ok = 0;      // 1 both stages solved
+  FeResult before; // displacements under the weight, pit soil in place
+  FeResult after;  // displacements caused by the excavation and the later surcharges
+};
+// Mesh size and model extent from the displacement parameters; `withNails` 0 leaves
+// out the reinforcement (the comparison is then the result itself).
+FeStages WallDisplacementStages(const CTDQData& w, int withNails = 1);
+// The excavation stage alone.
 FeResult WallDisplacement(const CTDQData& w, int withNails = 1);
-// The mesh, the deformed face and the displacement figures; 1 written.
-int DrawDisplacement(const FeResult& r, const char* path);
+// The mesh (unless `mesh` is 0), the deformed face and the displacement figures; with
+// `compare` also the face without the reinforcement (colour 5 beside the reinforced
+// one's 3); 1 written.
+int DrawDisplacement(const FeResult& r, const char* path, int compare = 0, int mesh = 1);
 // The model as text (a header line, the counts, one line per node and per element)
 // or as little-endian binary without header; 0 when the file cannot be written.
 int SaveFemModel(const FeResult& r, const char* path);

@@ -28,13 +28,15 @@ class CFuHeTDQData : public CTDQData {
   CFuHeTDQData();
   int LoadData(char* path) override;
   int SaveData(char* path) override;
+  // The classic soil-nail file of the same wall, without the composite records.
+  int SaveData_TD(char* path) { return CTDQData::SaveData(path); }
   const char* GetClassNameA() const override { return "CFuHeTDQData"; }
   // The sketch, the local pull-out drawing and the stability drawing, with one book.
   int SetFileName(CString name) override;
   int SaveComposite(FILE* fp);
   // 0 when a record is missing or damaged (a classic file has none).
   int LoadComposite(FILE* fp);
-  // The composite selector 0 and the curtain and micro-piles reaching below the pit bottom; 1 valid.
+  // The composite selector 0 and the curtain and micro-piles reaching below the pit bottom; 0 valid.
   int ValidateData() override;
   // Curtain and micro-pile centre lines, top (x1, y1) to bottom (x2, y2); all 0 when absent.
   void GetJSWMZuoBiao(float& x1, float& y1, float& x2, float& y2) const;

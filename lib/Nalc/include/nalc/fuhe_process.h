@@ -53,6 +53,10 @@ class FuHeWizard {
   virtual void Progress(const char* /*step*/, int /*stepBar*/, int /*overall*/) {}
   // A detailed design shows the chosen steel for the engineer to change.
   virtual void SelectBars(CFuHeTDQData&, CFuHeTDQResult*) {}
+  // A detailed run walks the engineer through the work conditions of a step before
+  // the step is run in full; a check may change the lengths on the way.
+  virtual void LocalSteps(CFuHeTDQData&, bool /*design*/) {}
+  virtual void StabilitySteps(CFuHeTDQData&, bool /*design*/) {}
 };
 
 class CFuHeTDQ_JiSuan {

@@ -27,7 +27,11 @@ class CTiaoFenFa {
   // Circles through the toe of the stage with centres on the grid of the rectangle
   // given relative to the toe; the automatic search of the most dangerous circle.
   float SearchToe(float dxmin, float dymin, float dxmax, float dymax, float& x0, float& y0, float& R);
-  // The same through each point of the list (given relative to the toe); the least.
+  // The automatic search through each point of the list (given relative to the toe):
+  // a point walks along the ground away from the through point, and the centres of
+  // each chord are sought along its perpendicular bisector, the window narrowed
+  // round the least factor; the centres of the search rectangle through the same
+  // points are tried as well and the least factor kept; 10001 when no circle is admissible.
   float SearchMinK(float& x0, float& y0, float& R);
   std::vector<std::pair<float, float>> m_Through;
 
@@ -52,6 +56,9 @@ class CTiaoFenFa {
   int m_nK;
 
  private:
+  float SearchGridThrough(float& x0, float& y0, float& R);
+  std::vector<std::pair<float, float>> Profile(float R) const;
+  float WalkCircle(float xp, float cx, float cy, float R);
   struct Slice {
     float x1, x2, alpha, l, w, G, U, Py, c, tf, h1, h2;
   };

@@ -52,7 +52,15 @@ class CBaseData : public CJsBaseData {
  public:
   CBaseData();
   int SetFileName(CString name) override;
+  // 0 when the wall may be calculated, else the code of the first failing check
+  // (its findings are reported); the steps and the deepest layer may be normalised.
   virtual int ValidateData();
+  int ValidatePoXianData();   // 0, or 1..6: the last finding on the slope line
+  int ValidateTuCengData();   // 1; warns of a short profile and deepens it to 1.5 H
+  int ValidateChaoZaiData();  // 0, or -1 for a surcharge above the ground
+  int ValidateNailerData();   // 0, or -1 for rows below the pit bottom
+  int ValidateMaoGanData();   // 0
+  int ValidateSizes();        // 0, or -1 for a zero size the calculations divide by
 
   float GetNailerQiangDepth() const { return m_bWithPile ? m_fPileTopDepth : m_fDigDepth; }
   void UpdatePoXianData();
@@ -110,10 +118,17 @@ class CYXYData : public CBaseData {
   int LoadYxyBlock(FILE* fp);
   int SaveYxyBlock(FILE* fp) const;
 
-  // Mesh and analysis parameters: safety margin factor (>1), two ratios, two
-  // spare values, element size (m), analysis kind, face-layer modulus factor.
-  float m_fYx[8] = {1.3f, 0.5f, 0.5f, 0, 0.5f, 0, 0, 3.0f};
-  // Per row: bar diameter factor and modulus of the reinforcement (kPa).
+  // The model's extent and mesh, in the order of the file line: depth of the model
+  // below the ground, width in front of the toe and behind the crest (each over the
+  // excavation depth), the drawing's displacement scale, the pile's section area (m²)
+  // and moment of inertia (m⁴) per metre of wall, its concrete grade, and the target
+  // triangle size (m).
+  enum { kDepthRatio, kLeftRatio, kRightRatio, kDispScale, kPileArea, kPileInertia, kPileGrade, kMeshSize };
+  float m_fYx[8] = {2.0f, 1.2f, 1.2f, 1.0f, 0.1f, 0.02f, 1, 2.0f};
+  float Get_Depth_Limit() const { return m_fYx[kDepthRatio] * m_fDigDepth; }  // m below the ground at the wall
+  float Get_Left_Limit() const { return m_fYx[kLeftRatio] * m_fDigDepth; }    // m in front of the toe
+  float Get_Right_Limit() const { return m_fYx[kRightRatio] * m_fDigDepth; }  // m behind the crest
+  // Per row of anchors and pipes: section area (cm²) and modulus (MPa).
   float m_fMaoGanYx[50][2], m_fHuaGuanInYx[50][2], m_fHuaGuanTopYx[50][2];
   int m_nLoadYx[10] = {};
 };

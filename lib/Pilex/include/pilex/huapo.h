@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include "drawkit3d/jsbasedata.h"
 #include "mfc/collections.h"
@@ -67,6 +68,8 @@ class CHuaPo : public CJsBaseData {
   CHuaPo(const CHuaPo& o) = default;
   CHuaPo& operator=(const CHuaPo& o) = default;
   ~CHuaPo() override = default;
+  // A copy of the same kind, for the trial surfaces of a search.
+  virtual std::unique_ptr<CHuaPo> Clone() const { return std::make_unique<CHuaPo>(*this); }
 
   int LoadData(char* path) override;
   int SaveData(char* path) override;

@@ -14,6 +14,7 @@ class CZM_HuaPo : public CHuaPo {
   CZM_HuaPo(const CZM_HuaPo& o) : CHuaPo(o) { *this = o; }
   CZM_HuaPo& operator=(const CZM_HuaPo& o);
   ~CZM_HuaPo() override = default;
+  std::unique_ptr<CHuaPo> Clone() const override { return std::make_unique<CZM_HuaPo>(*this); }
 
   // The block's abscissas with the crossings of the slip surface with the layer tops.
   int Form_XList(float x1, float x2, CArray<float, float>& xs) override;

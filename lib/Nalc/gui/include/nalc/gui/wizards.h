@@ -108,6 +108,8 @@ class CFuHeWizardDlgs : public FuHeWizard {
   bool Check(CFuHeTDQData& w) override;
   void Progress(const char* step, int stepBar, int overall) override;
   void SelectBars(CFuHeTDQData& w, CFuHeTDQResult* r) override;
+  void LocalSteps(CFuHeTDQData& w, bool design) override;
+  void StabilitySteps(CFuHeTDQData& w, bool design) override;
   CJinDuDlg* ProgressWindow() const { return m_pJinDu; }
 
  private:
@@ -122,6 +124,9 @@ class CNailerWizardDlgs : public NailerWizard {
   bool Design(CTDQData& w) override;
   bool Check(CTDQData& w) override;
   void SelectBars(CTDQData& w) override;
+  void LocalSteps(CTDQData& w, bool design) override;
+  void StabilitySteps(CTDQData& w, bool design) override;
+  bool InitialLengths(CTDQData& w) override;
 
  private:
   CWnd* m_pParent;

@@ -1,0 +1,193 @@
+// The screen drawing of a section rendered to an image and probed pixel by
+// pixel: hatch fills and their selection, the rulers and their steps, the
+// soil legend, load arrows by their intensities, anchors by their bonded length.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+
+#include "gui/JMDraw.h"
+#include "section_fixture.h"
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+QColor Rgb(COLORREF c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+QImage Blank(int w = 600, int h = 400) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  return image;
+}
+
+// A square of 16 pixels from (x, y), filled into the image.
+void FillSquare(QImage& image, int x, int y, int pattern, COLORREF colour, uint16_t mask, int size = 16) {
+  CDC dc(&image);
+  const CPoint pts[4] = {{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}};
+  FillPolygonPattern(&dc, pts, 4, pattern, colour, mask);
+}
+
+// 1 m = 25 pixels; world (0, 0) at pixel (50, 325), so the 20 x 10 m block spans x 50..550, y 75..325.
+const CDtCoor kCoor(-2000, 13000, 0.025f);
+
+QImage Render(const CJMData& d, std::function<int(const CGouJian&)> status = nullptr, bool rulers = true) {
+  QImage image = Blank();
+  CDC dc(&image);
+  CJMDrawing drawing(d, kCoor, std::move(status));
+  drawing.Draw(&dc);
+  if (rulers) drawing.DrawRuler(&dc, CRect(0, 0, image.width(), image.height()));
+  drawing.DrawTuCengLegend(&dc);
+  return image;
+}
+
+QColor At(const QImage& image, double xm, double ym) {
+  const CPoint p = kCoor.FPtoDP(float(xm * 1000), float(ym * 1000));
+  return image.pixelColor(p.x, p.y);
+}
+
+}  // namespace
+
+TEST(Hatch, PatternBitsTakeTheColourAndSelectionInvertsThem) {
+  QImage image = Blank(64, 64);
+  // Diagonal: row 0 sets the rightmost pixel of each 8, row 2 the sixth; the grid is the device's.
+  FillSquare(image, 8, 8, 1, 0x0000FF, 0xFFFF);
+  EXPECT_EQ(image.pixel(15, 8), QColor(255, 0, 0).rgb());
+  EXPECT_EQ(image.pixel(8, 8), kWhite);
+  EXPECT_EQ(image.pixel(13, 10), QColor(255, 0, 0).rgb());
+  EXPECT_EQ(image.pixel(7, 7), kWhite) << "nothing outside the polygon";
+  // Selected (mask 0): the same pattern with its other pixels coloured.
+  FillSquare(image, 32, 8, 1, 0x0000FF, 0);
+  EXPECT_EQ(image.pixel(39, 8), kWhite);
+  EXPECT_EQ(image.pixel(32, 8), QColor(255, 0, 0).rgb());
+  // Solid: filled when normal, left empty when selected.
+  FillSquare(image, 8, 32, 0, 0x00FF00, 0xFFFF);
+  FillSquare(image, 32, 32, 0, 0x00FF00, 0);
+  EXPECT_EQ(image.pixel(12, 36), QColor(0, 255, 0).rgb());
+  EXPECT_EQ(image.pixel(36, 36), kWhite);
+}
+
+TEST(Hatch, OverlapsDarkenAndOnlyTheScreenPartIsFilled) {
+  QImage image = Blank(64, 64);
+  FillSquare(image, 0, 0, 0, 0x0000FF, 0xFFFF, 20);
+  FillSquare(image, 10, 10, 0, 0x00FFFF, 0xFFFF, 20);  // yellow over red
+  EXPECT_EQ(image.pixelColor(5, 5), QColor(255, 0, 0));
+  EXPECT_EQ(image.pixelColor(15, 15), QColor(255, 0, 0)) << "red AND yellow";
+  EXPECT_EQ(image.pixelColor(25, 25), QColor(255, 255, 0));
+  // A region reaching beyond the top-left corner is filled where it is on the device.
+  QImage clipped = Blank(32, 32);
+  FillSquare(clipped, -40, -40, 0, 0xFF0000, 0xFFFF, 50);
+  EXPECT_EQ(clipped.pixelColor(0, 0), QColor(0, 0, 255));
+  EXPECT_EQ(clipped.pixelColor(9, 9), QColor(0, 0, 255));
+  EXPECT_EQ(clipped.pixel(11, 11), kWhite);
+}
+
+TEST(Hatch, PatternsBeyondTheTableAreOneStripedPictureWhateverTheColour) {
+  QImage a = Blank(64, 64), b = Blank(64, 64);
+  FillSquare(a, 4, 4, 13, 0x0000FF, 0xFFFF, 50);
+  FillSquare(b, 4, 4, 27, 0x00FF00, 0xFFFF, 50);
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, Blank(64, 64));
+}
+
+TEST(Rulers, StepsRoundUpToReadableValues) {
+  struct Case {
+    float range;  // visible metres
+    float step;
+    int decimals;
+  } cases[] = {{25, 2, 0}, {1, 0.05f, 2}, {0.15f, 0.008f, 3}, {10, 0.5f, 1}, {500, 30, 0}, {5000, 300, 0},
+               {50000, 3000, 0}};
+  for (const Case& c : cases) {
+    float step = c.range * 0.05f;
+    EXPECT_EQ(RoundRulerStep(step), c.decimals) << c.range;
+    EXPECT_NEAR(step, c.step, 1e-6f) << c.range;
+  }
+}
+
+TEST(Rulers, BandsAndLegendRowsAreWhereTheSettingsPutThem) {
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit(d).DivideRegions({{10000, 12000}, {10000, -2000}});
+  for (CGouJian* g : Kind(d, kJMSoil))
+    if (static_cast<CJMTuCeng*>(g)->ContainsPoints({{15000, 5000}}) == 1) CJMEdit(d).SetRegionMaterial({g}, 2);
+  const QColor pale(0xFF, 0xFF, 0xDC);
+  auto share = [&](const QImage& im, bool row, int at) {
+    int n = 0, of = row ? im.width() : im.height();
+    for (int i = 0; i < of; ++i) n += im.pixelColor(row ? i : at, row ? at : i) == pale;
+    return double(n) / of;
+  };
+  const QImage with = Render(d);
+  EXPECT_GT(share(with, true, 400 - 18), 0.9) << "the bottom band between its tick marks";
+  EXPECT_GT(share(with, false, 18), 0.8) << "the left band";
+  // One legend row per soil region, in container order, boxes 40 from the left with rulers.
+  const std::vector<CGouJian*> soils = Kind(d, kJMSoil);
+  ASSERT_EQ(soils.size(), 2u);
+  for (int k = 0; k < 2; ++k) {
+    const COLORREF c = d.m_CaiLiao[static_cast<CJMTuCeng*>(soils[k])->m_nCaiLiao].Colour();
+    EXPECT_EQ(with.pixelColor(75, 40 + 30 * k), Rgb(c)) << "row " << k + 1;
+  }
+  d.m_Setting.bRuler = 0;
+  const QImage without = Render(d);
+  EXPECT_EQ(share(without, true, 400 - 18), 0.0);
+  EXPECT_EQ(without.pixelColor(45, 40), with.pixelColor(75, 40)) << "the legend moves to 10 without rulers";
+  d.m_Setting.bLegend = 0;
+  EXPECT_EQ(Render(d).pixel(45, 40), kWhite);
+}
+
+TEST(Outline, SelectedIsDrawnYellowAndWiderAndItsRegionUnfilled) {
+  CJMData d;
+  DrawBlock(d);
+  const QImage normal = Render(d, nullptr, false);
+  const QImage selected = Render(d, [](const CGouJian& g) { return g.get_Gjlx() == kJMOutline || g.get_Gjlx() == kJMSoil; },
+                                 false);
+  // The block's bottom edge runs along pixel row 325; the region lies above it.
+  const CPoint edge = kCoor.FPtoDP(5000, 0);
+  EXPECT_EQ(normal.pixelColor(edge.x, edge.y), QColor(0xC0, 0xC0, 0xC0));
+  EXPECT_EQ(normal.pixel(edge.x, edge.y + 2), kWhite);
+  EXPECT_EQ(selected.pixelColor(edge.x, edge.y + 1), QColor(255, 255, 0));
+  EXPECT_EQ(At(normal, 5, 5), Rgb(d.m_CaiLiao[0].Colour()));
+  EXPECT_EQ(At(selected, 5, 5).rgb(), kWhite) << "a solid fill is left out when selected";
+}
+
+TEST(Loads, ArrowsGrowWithTheIntensityAndAZeroLoadDrawsNothing) {
+  CJMData d;
+  DrawBlock(d);
+  CJMFenBuHeZai* load = CJMEdit(d).AddDistributedLoad({0, 10000}, {20000, 10000});
+  ASSERT_NE(load, nullptr);
+  CJMEdit(d).Change(load, [](CJMFenBuHeZai& l) { l.m_fQ1 = 20, l.m_fQ2 = 40; });
+  const QImage image = Render(d, nullptr, false);
+  const QColor red(255, 0, 0);
+  // The largest arrow is 2 m long: the first, at half the intensity, 1 m.
+  EXPECT_EQ(At(image, 20, 11.9), red);
+  EXPECT_EQ(At(image, 0, 10.9), red);
+  EXPECT_EQ(At(image, 4, 11.2), red) << "the line through the tails";
+  EXPECT_EQ(At(image, 4, 11.6).rgb(), kWhite);
+
+  CJMEdit(d).Change(static_cast<CJMFenBuHeZai*>(Kind(d, kJMLoad)[0]), [](CJMFenBuHeZai& l) { l.m_fQ1 = l.m_fQ2 = 0; });
+  const QImage none = Render(d, nullptr, false);
+  EXPECT_EQ(At(none, 20, 11.5).rgb(), kWhite);
+}
+
+TEST(Anchors, TheBondedEndIsThickAndAShortAnchorIsBondedWhole) {
+  struct Case {
+    float length;  // m, along y = 5 from x = 2
+    bool thickAtStart;
+  } cases[] = {{12, false}, {4, true}};
+  for (const Case& c : cases) {
+    CJMData d;
+    DrawBlock(d);
+    CJMEdit(d).AddAnchor({2000, 5000}, {2000 + c.length * 1000, 5000});
+    const QImage image = Render(d, nullptr, false);
+    const QColor anchor = Rgb(d.m_JinDai[0].m_nColour);
+    const CPoint start = kCoor.FPtoDP(3000, 5000), end = kCoor.FPtoDP(1000 + c.length * 1000, 5000);
+    EXPECT_EQ(image.pixelColor(end.x, end.y + 2), anchor) << c.length;
+    EXPECT_EQ(image.pixelColor(start.x, start.y + 2) == anchor, c.thickAtStart) << c.length;
+  }
+}
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,148 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "dialogs/SlopeDrawing.h"
+#include "dialogs/SliceQuery.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+
+namespace {
+
+struct CurveKind {
+  const char* title;
+  const char* axis;
+};
+constexpr CurveKind kKinds[6] = {{"土条底部法向力曲线", "法向力(kN)"},   {"土条底部法向应力曲线", "法向应力(kN/m)"},
+                                 {"土条底部切向力曲线", "切向力(kN)"},   {"土条底部切向应力曲线", "切向应力(kN/m)"},
+                                 {"土条间法向力曲线", "法向力(kN)"},     {"土条间切向力曲线", "切向力(kN)"}};
+
+double CurveValue(const SliceQuerySet& q, size_t i, int kind) {
+  const slipcal::Slice& s = q.slices[i];
+  const double len = SliceBaseLength(q, i);
+  switch (kind) {
+    case 0: return s.N;
+    case 1: return len > 0 ? s.N / len : 0;  // a base without length carries no stress
+    case 2: return s.T;
+    case 3: return len > 0 ? s.T / len : 0;
+    case 4: return s.Er;
+    default: return s.Xr;
+  }
+}
+
+CString Text(const char* fmt, double a, double b = 0) {
+  CString t;
+  t.Format(fmt, a, b);
+  return t;
+}
+
+}  // namespace
+
+const char* SliceCurveTitle(int kind) { return kKinds[std::clamp(kind, 0, 5)].title; }
+
+std::vector<int> SliceCurveKinds(const SliceQuerySet& q) {
+  std::vector<int> kinds = {0, 1, 2, 3};
+  // The ordinary method of a circle has no interslice forces; only the general method has shear.
+  if (q.mode == 0 || q.method != 0) kinds.push_back(4);
+  if (q.mode == 0 && q.method == 0) kinds.push_back(5);
+  return kinds;
+}
+
+int DrawSliceCurve(const SliceQuerySet& q, int kind, CBase_SGT* c) {
+  const int n = static_cast<int>(q.slices.size());
+  if (n < 2) {
+    AfxMessageBox("土条数为1，无法形成相关曲线!", MB_OK);
+    return 0;
+  }
+  std::vector<double> v(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) v[size_t(i)] = CurveValue(q, size_t(i), kind);
+  const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+  // Normal forces are read from zero; the others with a margin of 5 below.
+  const double ymin = kind == 0 ? 0.0 : std::ceil(10 * *lo) * 0.1 - 5, ymax = std::ceil(10 * *hi) * 0.1 + 5;
+  const double sx = (ymax - ymin) / n, h = 0.9 * sx;
+  const int divisions = std::min(6, n);
+  const int xstep = (n + divisions - 1) / divisions;
+  const double ystep = (ymax - ymin) / divisions;
+  c->SetCurColor(0);
+  double lastX = 0;
+  for (int j = 0;; j += xstep) {
+    const int at = std::min(j, n);
+    lastX = at * sx;
+    c->Draw_Line(float(lastX), float(ymin), float(lastX), float(ymax));
+    c->Draw_Text(float(lastX), float(ymin - 1.2 * h), float(h), 0, Text("%.0f", at));
+    if (at == n) break;
+  }
+  c->Draw_Text(float(lastX + h), float(ymin), float(h), 0, "土条编号");
+  const CString title = kKinds[kind].title;
+  const double titleWidth = 1.5 * h * title.GetLength() / 3.0;  // three bytes a character, each about its height wide
+  c->Draw_Text(float(n * sx / 2 - titleWidth / 2), float(ymin - 4 * h), float(1.5 * h), 0, title);
+  for (double y = ymin; y < ymax + 0.5; y += ystep) {
+    c->Draw_Line(0, float(y), float(n * sx), float(y));
+    c->Draw_Text(float(-2 * h), float(y), float(h), 0, Text("%.0f", y));
+  }
+  c->Draw_Text(float(-2 * h), float(ymax + 1.5 * h), float(h), 0, kKinds[kind].axis);
+  for (int j = 1; j <= n; ++j) {
+    const double x = j * sx, y = v[size_t(j - 1)];
+    if (j < n) {
+      c->SetCurColor(5);
+      c->Draw_Line(float(x), float(y), float((j + 1) * sx), float(v[size_t(j)]));
+    }
+    c->SetCurColor(0);
+    c->Draw_Text(float(x), float(y), float(0.05 * h), 0, Text("(%.0f,%.3f)", j, y));
+  }
+  return 1;
+}
+
+// ---- window 158 --------------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CQuXianDlg, CDialog)
+ON_CBN_SELCHANGE(CQuXianDlg::IDC_CHOICE, OnChoice)
+END_MESSAGE_MAP()
+
+CQuXianDlg::~CQuXianDlg() {
+  for (const CString& f : m_files) std::remove(f);
+}
+
+int CQuXianDlg::MakeCurves() {
+  for (int kind : SliceCurveKinds(m_set)) {
+    if (m_files.size() >= 20) break;
+    CString file;
+    file.Format("%stutiaoquxian%d", G_strWorkPath.GetString(), static_cast<int>(m_files.size()));
+    CBase_SGT c;
+    NewSlopeDrawing(c);
+    if (!DrawSliceCurve(m_set, kind, &c) || !c.Write_MemDxf_To_File(file)) continue;
+    m_files.push_back(file);
+    m_titles.push_back(SliceCurveTitle(kind));
+  }
+  return static_cast<int>(m_files.size());
+}
+
+void CQuXianDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "滑动稳定计算相关曲线";
+  l.absolute = true;
+  l.size = CSize(640, 520);
+  l.Place(CtlKind::Frame, IDC_DRAWING, "", CRect(2, 2, 638, 486));
+  l.Place(CtlKind::ComboList, IDC_CHOICE, "", CRect(2, 490, 260, 516));
+  l.Place(CtlKind::Button, IDOK, "返回", CRect(538, 490, 638, 516));
+}
+
+BOOL CQuXianDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_CHOICE))) {
+    for (const CString& t : m_titles) combo->AddString(t);
+    combo->SetCurSel(0);
+  }
+  m_Wnd.m_crBackground = 0xFEFFFF;
+  CreateDxfWnd(this, &m_Wnd, IDC_DRAWING, SW_SHOW);
+  OnChoice();
+  return TRUE;
+}
+
+void CQuXianDlg::OnChoice() {
+  auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_CHOICE));
+  const int at = combo ? combo->GetCurSel() : 0;
+  if (at < 0 || at >= static_cast<int>(m_files.size())) return;
+  m_Drawing.Read_FileDxf_To_Mem(m_files[size_t(at)]);
+  m_Wnd.SetDxf(&m_Drawing);
+  if (m_Wnd.m_hWnd) m_Wnd.All();
+}

@@ -1,0 +1,423 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+
+#include "dialogs/SlopeDrawing.h"
+#include "dialogs/SliceQuery.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/rtf.h"
+#include "model/SlipcalData.h"
+#include "model/SlipcalSketch.h"
+
+using slipcal::Slice;
+
+namespace {
+
+constexpr float kMm = 1000.0f;  // drawing units per metre
+constexpr double kDeg = 57.29577951308232;
+
+CString Fmt(int decimals, double v) {
+  CString s;
+  s.Format("%.*f", std::clamp(decimals, 0, 5), v);
+  return s;
+}
+
+// Distance from (px, py) to the line through (ax, ay) running along (dx, dy).
+double LineDistance(double px, double py, double ax, double ay, double dx, double dy) {
+  const double len = std::hypot(dx, dy);
+  return len > 0 ? std::fabs((px - ax) * dy - (py - ay) * dx) / len : std::hypot(px - ax, py - ay);
+}
+
+// The interslice function at x: 1, or the half-sine over the surface's ends.
+double InterFunction(const SliceQuerySet& q, double x) {
+  if (!q.halfSine || q.slices.empty()) return 1.0;
+  const double a = q.slices.front().x1, b = q.slices.back().x2;
+  return b > a ? std::sin(M_PI * (x - a) / (b - a)) : 1.0;
+}
+
+std::string Heading(const char* title) { return std::string(" \x01" "02[") + title + "]~\n"; }
+
+}  // namespace
+
+int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuerySet* q) {
+  if (d.m_nMuBiao != 0 || out.F >= slipcal::kNoResult) return 0;
+  std::unique_ptr<slipcal::CTiaoFenFaBase> e = slipcal::MakeEngine(&d);
+  if (!e) return 0;
+  SliceQuerySet s;
+  s.F = out.F;
+  if (d.m_nHuaMian == 0) {
+    s.mode = 1;
+    s.cx = out.circle.x, s.cy = out.circle.y, s.r = out.circle.r;
+    const float K = e->Get_K(s.cx, s.cy, s.r);
+    if (K >= slipcal::kNoResult) return 0;
+    e->Cal_TiaoJianLi(K);
+    s.slices = e->m_vecTuTiao;
+    s.method = d.m_nYuanHuFangFa;
+  } else if (d.m_nHuaMian == 2) {
+    s.mode = 0;
+    const int method = std::clamp(d.m_nZheXianFangFa, 0, 3);
+    const slipcal::LEResult r = out.polyline.Solve(*e, method, 0);
+    s.slices = r.slices;
+    s.lambda = r.lambda;
+    s.interslice = method == 0;
+    s.method = method;
+    s.halfSine = e->HalfSine();
+    out.polyline.MomentCentre(&s.cx, &s.cy);
+  }
+  if (s.slices.empty()) return 0;
+  *q = std::move(s);
+  return 1;
+}
+
+float SliceBaseLength(const SliceQuerySet& q, size_t i) {
+  const Slice& s = q.slices.at(i);
+  if (q.mode != 1 || q.r <= 0) return s.Length();
+  // Along the arc; a corner beyond the circle's side counts as the right angle.
+  auto angle = [&](float x) {
+    const double sine = (x - q.cx) / q.r;
+    return sine > 1 ? M_PI / 2 : sine < -1 ? -M_PI / 2 : std::asin(sine);
+  };
+  return float(q.r * (angle(s.x2) - angle(s.x1)));
+}
+
+std::string SliceReport(const SliceQuerySet& q, size_t i, int decimals) {
+  auto f = [decimals](double v) { return std::string(Fmt(decimals, v).GetString()); };
+  std::string t;
+  auto line = [&t](const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    CString s;
+    s.FormatV(fmt, args);
+    va_end(args);
+    t += s.GetString();
+  };
+  line("滑动安全系数: \t%s\n", f(q.F).c_str());
+  if (q.mode == 0) line("\n待定常数λ: \t%s\n", f(q.lambda).c_str());
+  line("\n********************滑面信息*******************\n");
+  line(" 土条总数: \t%d\n", int(q.slices.size()));
+  if (q.mode == 1) line(" 圆心半径(m): \t(%s,%s) R = %s\n", f(q.cx).c_str(), f(q.cy).c_str(), f(q.r).c_str());
+  else line(" 力矩中心(m): \t(%s, %s)\n", f(q.cx).c_str(), f(q.cy).c_str());
+  line("\n********************土条信息*******************\n");
+  if (i >= q.slices.size()) return t;
+  const Slice& s = q.slices[i];
+  line(" 第%d个土条: \n", int(i + 1));
+  t += Heading("几何信息");
+  line(" 左上点坐标(m): \t(%s, %s)\n", f(s.x1).c_str(), f(s.yt1).c_str());
+  line(" 左下点坐标(m): \t(%s, %s)\n", f(s.x1).c_str(), f(s.y1).c_str());
+  line(" 右下点坐标(m)：\t(%s, %s)\n", f(s.x2).c_str(), f(s.y2).c_str());
+  line(" 右上点坐标(m): \t(%s, %s)\n", f(s.x2).c_str(), f(s.yt2).c_str());
+  const double width = s.x2 - s.x1;
+  line(" 土条尺寸: \t宽度 = %sm, 底部长度 = %sm\n", f(width).c_str(), f(SliceBaseLength(q, i)).c_str());
+  line(" 土条面积: \t%sm2\n", f(width * ((s.yt1 - s.y1) + (s.yt2 - s.y2)) / 2).c_str());
+  line(" 土条底部倾角: \t%s度\n", f(s.Alpha() * kDeg).c_str());
+  t += Heading("物理信息");
+  line(" 土条底部: \tC = %skPa, φ = %s度\n", f(s.c).c_str(), f(s.fai * kDeg).c_str());
+  t += Heading("受力信息");
+  // Lever arms about the centre: the weight at the slice's middle, the base
+  // forces through the base's middle (on a circle the normal passes the centre).
+  const double mx = (s.x1 + s.x2) / 2, my = (s.y1 + s.y2) / 2, tx = s.x2 - s.x1, ty = s.y2 - s.y1;
+  const double armW = std::fabs(mx - q.cx);
+  const double armN = q.mode == 1 ? 0.0 : LineDistance(q.cx, q.cy, mx, my, -ty, tx);
+  const double armT = q.mode == 1 ? q.r : LineDistance(q.cx, q.cy, mx, my, tx, ty);
+  line(" 土条自重: \tW = (%skN, %sm)\n", f(s.W).c_str(), f(armW).c_str());
+  line(" 土条底部: \t法向力 = (%skN, %sm), \n           \t切向力 = (%skN, %sm)\n", f(s.N).c_str(), f(armN).c_str(),
+       f(s.T).c_str(), f(armT).c_str());
+  line(" 土条左侧: \t法向力 = %skN, 切向力 = %skN\n", f(s.El).c_str(), f(s.Xl).c_str());
+  line(" 土条右侧: \t法向力 = %skN, 切向力 = %skN\n", f(s.Er).c_str(), f(s.Xr).c_str());
+  const double px = s.Hs, py = s.Vy, p = std::hypot(px, py);
+  if (p > 0.00001) {
+    const double armX = std::fabs(s.yHs - q.cy), armY = armW;
+    line(" 顶部超载: \t大小 = %skN, 作用角度 = %s度, \n           \t力臂 = %sm\n", f(p).c_str(),
+         f(std::atan2(-py, px) * kDeg).c_str(), f(std::fabs(armY * py - armX * px) / p).c_str());
+    line(" 顶部超载水平分力: \t大小 = %skN, 力臂 = %sm\n", f(px).c_str(), f(armX).c_str());
+    line(" 顶部超载竖向分力: \t大小 = %skN, 力臂 = %sm\n", f(py).c_str(), f(armY).c_str());
+  }
+  const double ymid = (s.y1 + s.y2 + s.yt1 + s.yt2) / 4;
+  if (s.Q > 0.00001) line(" 水平地震力: \t大小 = %skN, \n           \t力臂 = %sm\n", f(s.Q).c_str(), f(std::fabs(ymid - q.cy)).c_str());
+  if (std::fabs(s.Fv) > 0.00001) line(" 竖向地震力: \t大小 = %skN\n", f(s.Fv).c_str());
+  if (s.Fs > 0.00001) line(" 超载在滑弧切线方向上的水平地震力: \t大小 = %skN\n ", f(s.Fs).c_str());
+  if (std::fabs(s.Pwx) > 0.00001)
+    line(" 水平静水压力: \t大小 = %skN, \n           \t力臂 = %sm\n", f(s.Pwx).c_str(), f(std::fabs(s.yPw - q.cy)).c_str());
+  if (std::fabs(s.Pwy) > 0.00001)
+    line(" 竖向静水压力: \t大小 = %skN, \n           \t力臂 = %sm\n", f(s.Pwy).c_str(), f(armW).c_str());
+  if (s.U > 0.00001) line(" 孔隙水压力: \t大小 = %skN\n", f(s.U).c_str());
+  if (s.J > 0.00001) line(" 筋 带 力: \t大小 = %skN\n", f(s.J).c_str());
+  if (q.mode == 0 && q.interslice) {
+    t += Heading("条间力假设");
+    const double fl = InterFunction(q, s.x1), fr = InterFunction(q, s.x2);
+    line(" 左侧: \ttanβ = λ * f(x) = %s * %s = %s\n", f(q.lambda).c_str(), f(fl).c_str(), f(q.lambda * fl).c_str());
+    line(" 右侧: \ttanβ = λ * f(x) = %s * %s = %s\n", f(q.lambda).c_str(), f(fr).c_str(), f(q.lambda * fr).c_str());
+  }
+  return t;
+}
+
+int SaveSliceTable(const SliceQuerySet& q, int decimals, const char* path) {
+  CRTF book;
+  if (!book.Open(path)) return 0;
+  auto f = [decimals](double v) { return Fmt(decimals, v); };
+  book.InsertText("滑动安全系数: %s\n", f(q.F).GetString());
+  if (q.mode == 0) book.InsertText("待定常数λ: %s\n", f(q.lambda).GetString());
+  book.InsertText("\n********************滑面信息*******************\n");
+  book.InsertText(" 土条总数: %d\n", int(q.slices.size()));
+  if (q.mode == 1) book.InsertText(" 圆心半径(m): (%s, %s) R = %s\n", f(q.cx).GetString(), f(q.cy).GetString(), f(q.r).GetString());
+  else book.InsertText(" 力矩中心(m): (%s, %s)\n", f(q.cx).GetString(), f(q.cy).GetString());
+  static const char* const legend[] = {
+      " i  ——土条编号\n",        " x  ——起始x(m)\n",         " l  ——土条底长(m)\n",
+      " α ——土条底部倾角(度)\n", " c  ——土条底部粘聚力(kPa)\n", " φ ——土条底部内摩擦角(度)\n",
+      " W  ——土条重(kN)\n",       " N  ——土条底部法向力(kN)\n", " T  ——土条底部切向力(kN)\n",
+      " Er ——土条右侧法向力(kN)\n", " Xr ——土条右侧切向力(kN)\n", " Px ——水平超载(kN)\n",
+      " Py ——竖向超载(kN)\n",       " Sx ——水平静水压力(kN)\n",   " Sy ——竖向静水压力(kN)\n",
+      " U  ——孔隙水压力(kN)\n",     " Q  ——自重产生的水平地震力(kN)\n", " J  ——筋带力(kN)\n",
+      " ti ——超载在滑弧切线方向上产生的水平地震力(kN)\n", " Qv ——自重产生的竖向地震力(kN)\n"};
+  book.InsertText(" [土条详细表]\n");
+  book.InsertText(" 表中符号意义: \n");
+  for (const char* l : legend) book.InsertText("%s", l);
+  CRtfTable table;
+  table.headerRows = 1;
+  table.rows.push_back({"i", "x", "l", "α", "c", "φ", "W", "N", "T", "Er", "Xr", "Px", "Py", "Sx", "Sy", "U", "Q", "J",
+                        "ti", "Qv"});
+  table.widths = {12, 28, 20, 28, 20, 20};
+  table.widths.resize(table.rows[0].size(), 28);
+  auto cell = [](const char* fmt, double v) {
+    CString s;
+    s.Format(fmt, v);
+    return s;
+  };
+  for (size_t i = 0; i < q.slices.size(); ++i) {
+    const Slice& s = q.slices[i];
+    std::vector<CString> row;
+    row.push_back(cell("%.0f", double(i + 1)));
+    row.push_back(cell("%.2f", s.x1));
+    row.push_back(cell("%.2f", SliceBaseLength(q, i)));
+    row.push_back(cell("%.2f", s.Alpha() * kDeg));
+    row.push_back(cell("%.1f", s.c));
+    row.push_back(cell("%.1f", s.fai * kDeg));
+    for (double v : {double(s.W), double(s.N), double(s.T), double(s.Er), double(s.Xr), double(s.Hs), double(s.Vy),
+                     double(s.Pwx), double(s.Pwy), double(s.U), double(s.Q), double(s.J), double(s.Fs), double(s.Fv)})
+      row.push_back(cell("%.2f", v));
+    table.rows.push_back(row);
+  }
+  book.InsertTable(table, 2, 200, 1, 1, 1);
+  return book.Close();
+}
+
+// ---- dialog 152 ------------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CTuTiaoChaXunDlg, CDialog)
+ON_BN_CLICKED(CTuTiaoChaXunDlg::IDC_BACK, OnBack)
+ON_BN_CLICKED(CTuTiaoChaXunDlg::IDC_SAVE, OnSave)
+ON_BN_CLICKED(CTuTiaoChaXunDlg::IDC_SHOW_SKETCH, OnShowSketch)
+ON_BN_CLICKED(CTuTiaoChaXunDlg::IDC_SHOW_CENTRE, OnShowCentre)
+ON_BN_CLICKED(CTuTiaoChaXunDlg::IDC_CURVES, OnCurves)
+ON_CBN_SELCHANGE(CTuTiaoChaXunDlg::IDC_DECIMALS, OnDecimals)
+ON_MESSAGE(WM_DXFWND_MOUSE, OnSlopeMouse)
+END_MESSAGE_MAP()
+
+void CTuTiaoChaXunDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "土条查询";
+  l.absolute = true;
+  l.size = CSize(960, 720);
+  l.Place(CtlKind::Frame, IDC_SLOPE, "", CRect(4, 4, 956, 380));
+  l.Place(CtlKind::Frame, IDC_SLICE, "", CRect(4, 384, 318, 670));
+  l.Place(CtlKind::Edit, IDC_REPORT, "", CRect(322, 384, 956, 670), ES_MULTILINE | ES_READONLY);
+  l.Place(CtlKind::Check, IDC_SHOW_SKETCH, "显示边坡简图", CRect(4, 680, 124, 710));
+  l.Place(CtlKind::Check, IDC_SHOW_CENTRE, m_set.mode == 1 ? "显示圆心半径" : "显示力矩中心", CRect(128, 680, 248, 710));
+  l.Place(CtlKind::Static, IDC_STATIC, "小数保留位数：", CRect(252, 684, 352, 706));
+  l.Place(CtlKind::ComboList, IDC_DECIMALS, "", CRect(356, 680, 416, 710));
+  l.Place(CtlKind::Button, IDC_SAVE, "保存土条信息", CRect(520, 680, 630, 710));
+  l.Place(CtlKind::Button, IDC_CURVES, "查看相关曲线", CRect(634, 680, 736, 710));
+  l.Place(CtlKind::Button, IDC_BACK, "返回", CRect(740, 680, 840, 710));
+  l.Place(CtlKind::Button, IDOK, m_bFinish ? "结束" : "返回", CRect(850, 680, 956, 710));
+}
+
+BOOL CTuTiaoChaXunDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_SlopeWnd.m_bMouseMsg = 1;
+  m_SlopeWnd.m_crBackground = 0xFFFFFF;
+  m_SliceWnd.m_crBackground = 0xFFFFFE;
+  CreateDxfWnd(this, &m_SlopeWnd, IDC_SLOPE, SW_SHOW);
+  CreateDxfWnd(this, &m_SliceWnd, IDC_SLICE, SW_SHOW);
+  if (!m_bFinish)
+    if (CWnd* back = GetDlgItem(IDC_BACK)) back->ShowWindow(SW_HIDE);
+  if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_DECIMALS))) {
+    for (const char* d : {"0", "1", "2", "3", "4", "5"}) combo->AddString(d);
+    combo->SetCurSel(m_nDecimals);
+  }
+  CheckDlgButton(IDC_SHOW_SKETCH, m_bSketch);
+  CheckDlgButton(IDC_SHOW_CENTRE, m_bCentre);
+  Redraw();
+  return TRUE;
+}
+
+CString CTuTiaoChaXunDlg::ReportText() const {
+  // The headings' mark-up of the book is left out on screen.
+  std::string text = SliceReport(m_set, size_t(m_nSelected), m_nDecimals), shown;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\x01') {
+      i += 2;
+      continue;
+    }
+    if (text[i] == '~') continue;
+    shown += text[i] == '\n' ? std::string("\r\n") : std::string(1, text[i]);
+  }
+  return shown.c_str();
+}
+
+void CTuTiaoChaXunDlg::Redraw() {
+  const auto corners = [](const Slice& s) {
+    return std::array<float, 8>{s.x1, s.yt1, s.x1, s.y1, s.x2, s.y2, s.x2, s.yt2};
+  };
+  CBase_SGT& c = m_SlopeDrawing;
+  NewSlopeDrawing(c);
+  if (m_bSketch) {
+    DrawPoMian(&m_data, &c, 0, 0);
+    DrawShuiXian(&m_data, &c, 0, 0);
+  }
+  if (m_bCentre) {
+    c.SetCurColor(2);
+    c.Draw_Circle(m_set.cx * kMm, m_set.cy * kMm, 200.0f);
+    if (m_set.mode == 1 && !m_set.slices.empty()) {
+      c.Draw_Line(m_set.cx * kMm, m_set.cy * kMm, m_set.slices.front().x1 * kMm, m_set.slices.front().y1 * kMm);
+      c.Draw_Line(m_set.cx * kMm, m_set.cy * kMm, m_set.slices.back().x2 * kMm, m_set.slices.back().y2 * kMm);
+    }
+  }
+  for (size_t i = 0; i < m_set.slices.size(); ++i) {
+    const auto p = corners(m_set.slices[i]);
+    const float xs[4] = {p[0] * kMm, p[2] * kMm, p[4] * kMm, p[6] * kMm}, ys[4] = {p[1] * kMm, p[3] * kMm, p[5] * kMm, p[7] * kMm};
+    c.SetCurColor(int(i) == m_nSelected ? 1 : 7);
+    c.Draw_Pline(4, xs, ys, 0, 1);
+    if (int(i) == m_nSelected) {
+      c.SetCurColor(34);
+      c.Draw_Hatch(4, xs, ys, nullptr, "", "SOLID", 0, 1);
+    }
+  }
+  m_SlopeWnd.SetDxf(&c);
+  if (m_SlopeWnd.m_hWnd) m_SlopeWnd.All();
+
+  // The chosen slice alone, with its weight and base forces as arrows.
+  CBase_SGT& s = m_SliceDrawing;
+  NewSlopeDrawing(s);
+  if (m_nSelected >= 0 && size_t(m_nSelected) < m_set.slices.size()) {
+    const Slice& t = m_set.slices[size_t(m_nSelected)];
+    const auto p = corners(t);
+    const float xs[4] = {p[0], p[2], p[4], p[6]}, ys[4] = {p[1], p[3], p[5], p[7]};
+    s.SetCurColor(7);
+    s.Draw_Pline(4, xs, ys, 0, 1);
+    const float mx = (t.x1 + t.x2) / 2, my = (t.y1 + t.y2) / 2, h = std::max(0.2f, t.Width());
+    const float a = t.Alpha();
+    s.SetCurColor(1);
+    s.DrawLineArrow(mx, (t.yt1 + t.yt2) / 2, mx, (t.yt1 + t.yt2) / 2 - h);  // W
+    s.SetCurColor(3);
+    s.DrawLineArrow(mx + h * std::sin(a), my - h * std::cos(a), mx, my);   // N, onto the base
+    s.SetCurColor(5);
+    s.DrawLineArrow(mx, my, mx - h * std::cos(a), my - h * std::sin(a));   // T, against the slide
+  }
+  m_SliceWnd.SetDxf(&s);
+  if (m_SliceWnd.m_hWnd) m_SliceWnd.All();
+  SetDlgItemText(IDC_REPORT, ReportText());
+}
+
+int CTuTiaoChaXunDlg::PickAt(float x, float y) {
+  for (size_t i = 0; i < m_set.slices.size(); ++i) {
+    const Slice& s = m_set.slices[i];
+    if (x < s.x1 || x > s.x2 || s.x2 <= s.x1) continue;
+    const float t = (x - s.x1) / (s.x2 - s.x1);
+    const float bottom = s.y1 + t * (s.y2 - s.y1), top = s.yt1 + t * (s.yt2 - s.yt1);
+    if (y >= std::min(bottom, top) && y <= std::max(bottom, top)) {
+      m_nSelected = int(i);
+      Redraw();
+      return 1;
+    }
+  }
+  return 0;
+}
+
+LRESULT CTuTiaoChaXunDlg::OnSlopeMouse(WPARAM event, LPARAM) {
+  if (event != DXFWND_LBUTTONDOWN) return 0;
+  const CDtCoor& c = m_SlopeWnd.m_Coor;
+  const CPoint p = m_SlopeWnd.m_ptMouse;
+  const float x = (p.x / c.m_fScale + c.m_fOriginX) / kMm;
+  const float y = (c.m_bReverseY ? c.m_fOriginY - p.y / c.m_fScale : c.m_fOriginY + p.y / c.m_fScale) / kMm;
+  PickAt(x, y);
+  return 0;
+}
+
+void CTuTiaoChaXunDlg::OnDecimals() {
+  if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_DECIMALS))) m_nDecimals = std::clamp(combo->GetCurSel(), 0, 5);
+  SetDlgItemText(IDC_REPORT, ReportText());
+}
+
+void CTuTiaoChaXunDlg::OnShowSketch() {
+  m_bSketch = !m_bSketch;
+  Redraw();
+}
+
+void CTuTiaoChaXunDlg::OnShowCentre() {
+  m_bCentre = !m_bCentre;
+  Redraw();
+}
+
+void CTuTiaoChaXunDlg::OnSave() {
+  const CString name = m_data.m_strBaseName + "-土条信息.rtf";
+  CFileDialog dlg(FALSE, "rtf", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "RTF文件(*.rtf)|*.rtf||", this);
+  if (dlg.DoModal() != IDOK) return;
+  if (!SaveSliceTable(m_set, m_nDecimals, dlg.GetPathName())) {
+    CString msg;
+    msg.Format("文件 %s 保存失败 !", dlg.GetPathName().GetString());
+    AfxMessageBox(msg, MB_OK | MB_ICONWARNING);
+  }
+}
+
+// ---- dialog 156 ------------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CXianShiSheZhiDlg, CDialog)
+ON_BN_CLICKED(CXianShiSheZhiDlg::IDC_TEXT, OnMode)
+ON_BN_CLICKED(CXianShiSheZhiDlg::IDC_GRAPHIC, OnMode)
+END_MESSAGE_MAP()
+
+void CXianShiSheZhiDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "计算过程显示设置";
+  l.absolute = true;
+  l.size = CSize(300, 150);
+  l.Place(CtlKind::Radio, IDC_TEXT, "文本显示", CRect(20, 16, 140, 40), WS_GROUP);
+  l.Place(CtlKind::Radio, IDC_GRAPHIC, "图形显示", CRect(150, 16, 280, 40));
+  l.Place(CtlKind::Check, IDC_DETAILS, "显示搜索细节", CRect(20, 52, 280, 76), WS_GROUP);
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(80, 106, 180, 136));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(190, 106, 290, 136));
+}
+
+void CXianShiSheZhiDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Radio(dx, IDC_TEXT, m_nDisplay);
+  DDX_Check(dx, IDC_DETAILS, m_bDetails);
+}
+
+BOOL CXianShiSheZhiDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  OnMode();
+  return TRUE;
+}
+
+// The details belong to the graphic display only.
+void CXianShiSheZhiDlg::OnMode() {
+  if (CWnd* details = GetDlgItem(IDC_DETAILS)) details->EnableWindow(IsDlgButtonChecked(IDC_GRAPHIC) != 0);
+}
+
+int EditDisplaySettings(CSlipcalData& d, CWnd* parent) {
+  CXianShiSheZhiDlg dlg(std::clamp(d.m_nProcessDisplay, 0, 1), d.m_bSearchDetails, parent);
+  if (dlg.DoModal() != IDOK) return 0;
+  d.m_nProcessDisplay = dlg.m_nDisplay;
+  d.m_bSearchDetails = dlg.m_bDetails;
+  return 1;
+}
+
+void CTuTiaoChaXunDlg::OnCurves() {
+  if (m_pCurves) {
+    if (!m_pCurves->IsWindowVisible()) m_pCurves->ShowWindow(SW_SHOW);
+    return;
+  }
+  auto curves = std::make_unique<CQuXianDlg>(m_set);
+  if (!curves->MakeCurves()) return;
+  curves->Create(CQuXianDlg::IDD, this);
+  curves->ShowWindow(SW_SHOW);
+  m_pCurves = std::move(curves);
+}

@@ -1,0 +1,328 @@
+// The slices of a surface found, looked at before the results are written: the
+// slice report and its numbers, the table of all slices, the dialog's picking,
+// and the calculation window that shows it with the graphic display.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+
+#include "dialogs/SliceQuery.h"
+#include "dialogs/SlopeCalcDlg.h"
+#include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/globals.h"
+#include "model/SlipcalDengHou.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using slipcal::Slice;
+using suite_test::ReadFile;
+using suite_test::TempDir;
+namespace fs = std::filesystem;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+Slice MakeSlice(float x1, float x2, float y1, float y2, float top) {
+  Slice s;
+  s.x1 = x1, s.x2 = x2, s.y1 = y1, s.y2 = y2, s.yt1 = s.yt2 = top;
+  s.W = 100, s.N = 80, s.T = 30, s.El = 10, s.Er = 12, s.c = 10, s.fai = float(20 / 57.29577951308232);
+  return s;
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST(SliceReport, BaseLengthRunsAlongTheArcAndAWideCornerTakesTheRightAngle) {
+  struct Case {
+    int mode;
+    float x1, x2, y1, y2, expected;
+  } cases[] = {{1, -2, 2, -9.798f, -9.798f, float(10 * 2 * std::asin(0.2))},
+               {1, 5, 12, -8.66f, -5, float(10 * (M_PI / 2 - std::asin(0.5)))},
+               {0, 0, 3, 0, 4, 5}};
+  for (const Case& c : cases) {
+    SliceQuerySet q;
+    q.mode = c.mode, q.cx = 0, q.cy = 0, q.r = 10;
+    q.slices = {MakeSlice(c.x1, c.x2, c.y1, c.y2, 0)};
+    EXPECT_NEAR(SliceBaseLength(q, 0), c.expected, 1e-3) << c.x1 << ".." << c.x2;
+  }
+}
+
+TEST(SliceReport, TheChosenSliceWithTheDecimalsAndOnlyTheLoadsItCarries) {
+  SliceQuerySet q;
+  q.mode = 1, q.F = 1.41666f, q.cx = 5, q.cy = 25, q.r = 25.495f;
+  q.slices = {MakeSlice(2, 4, -0.2f, -0.5f, 1), MakeSlice(4, 6, -0.5f, -0.6f, 2)};
+  const std::string r3 = SliceReport(q, 1, 3);
+  EXPECT_EQ(r3.rfind("滑动安全系数: \t1.417\n", 0), 0u);
+  EXPECT_TRUE(Has(r3, " 土条总数: \t2\n"));
+  EXPECT_TRUE(Has(r3, " 圆心半径(m): \t(5.000,25.000) R = 25.495\n"));
+  EXPECT_TRUE(Has(r3, " 第2个土条: \n"));
+  EXPECT_TRUE(Has(r3, " 左上点坐标(m): \t(4.000, 2.000)\n"));
+  EXPECT_TRUE(Has(r3, " 土条面积: \t5.100m2\n")) << "2 m wide, 2.5 and 2.6 m high";
+  EXPECT_TRUE(Has(r3, " 土条底部: \tC = 10.000kPa, φ = 20.000度\n"));
+  EXPECT_TRUE(Has(r3, " 土条自重: \tW = (100.000kN, 0.000m)\n")) << "the slice's middle lies under the centre";
+  EXPECT_TRUE(Has(r3, "切向力 = (30.000kN, 25.495m)")) << "the shear on an arc acts at the radius";
+  EXPECT_TRUE(Has(r3, " \x01" "02[受力信息]~\n"));
+  for (const char* load : {"顶部超载", "地震力", "静水压力", "孔隙水压力", "筋 带 力", "条间力假设"})
+    EXPECT_FALSE(Has(r3, load)) << load;
+  const std::string r0 = SliceReport(q, 1, 0);
+  EXPECT_EQ(r0.rfind("滑动安全系数: \t1\n", 0), 0u);
+  EXPECT_TRUE(Has(r0, "R = 25\n"));
+
+  q.slices[0].U = 12, q.slices[0].Q = 3, q.slices[0].Hs = 4;
+  const std::string loaded = SliceReport(q, 0, 1);
+  EXPECT_TRUE(Has(loaded, " 孔隙水压力: \t大小 = 12.0kN\n"));
+  EXPECT_TRUE(Has(loaded, " 水平地震力: \t大小 = 3.0kN"));
+  EXPECT_TRUE(Has(loaded, " 顶部超载水平分力: \t大小 = 4.0kN"));
+  // No slice chosen: the surface alone.
+  const std::string none = SliceReport(q, 7, 3);
+  EXPECT_TRUE(Has(none, "土条信息"));
+  EXPECT_FALSE(Has(none, "第"));
+}
+
+TEST(SliceReport, PolylineByMorgensternPriceStatesItsInterSliceAssumption) {
+  SliceQuerySet q;
+  q.mode = 0, q.F = 1.2f, q.lambda = 0.25f, q.cx = 5, q.cy = 12, q.interslice = 1, q.halfSine = 1;
+  q.slices = {MakeSlice(0, 5, 0, -2, 3), MakeSlice(5, 10, -2, 0, 3)};
+  const std::string r = SliceReport(q, 0, 3);
+  EXPECT_TRUE(Has(r, "\n待定常数λ: \t0.250\n"));
+  EXPECT_TRUE(Has(r, " 力矩中心(m): \t(5.000, 12.000)\n"));
+  EXPECT_TRUE(Has(r, " 左侧: \ttanβ = λ * f(x) = 0.250 * 0.000 = 0.000\n")) << "the half-sine is 0 at the end";
+  EXPECT_TRUE(Has(r, " 右侧: \ttanβ = λ * f(x) = 0.250 * 1.000 = 0.250\n"));
+  q.interslice = 0;
+  EXPECT_FALSE(Has(SliceReport(q, 0, 3), "tanβ"));
+}
+
+TEST(SliceCurves, TheChartsOfferedFollowTheMethod) {
+  struct Case {
+    int mode, method;
+    std::vector<int> kinds;
+  } cases[] = {{1, 0, {0, 1, 2, 3}},          // a circle by the ordinary method: no interslice forces
+               {1, 1, {0, 1, 2, 3, 4}},       // by Bishop: normal forces between slices
+               {0, 0, {0, 1, 2, 3, 4, 5}},    // a polyline by the general method: shear too
+               {0, 2, {0, 1, 2, 3, 4}}};
+  for (const Case& c : cases) {
+    SliceQuerySet q;
+    q.mode = c.mode, q.method = c.method;
+    EXPECT_EQ(SliceCurveKinds(q), c.kinds) << c.mode << " " << c.method;
+  }
+}
+
+TEST(SliceCurves, ChartsAreAsWideAsHighAndNormalForcesStartAtZero) {
+  SliceQuerySet q;
+  q.mode = 0;
+  for (int i = 0; i < 4; ++i) {
+    q.slices.push_back(MakeSlice(float(i), float(i + 1), 0, 0, 2));
+    q.slices.back().N = 10.0f * float(i + 1);
+    q.slices.back().T = float(i) - 2;  // -2 .. 1
+  }
+  struct Case {
+    int kind;
+    float ymin, ymax;  // the value axis
+    const char* last;  // the last point's label
+  } cases[] = {{0, 0, 45, "(4,40.000)"}, {2, -7, 6, "(4,1.000)"}};
+  for (const Case& c : cases) {
+    CBase_SGT drawing;
+    drawing.New_MemDxf();
+    ASSERT_EQ(DrawSliceCurve(q, c.kind, &drawing), 1);
+    DxfText* last = drawing.FindText(c.last);
+    ASSERT_NE(last, nullptr) << c.kind;
+    EXPECT_NEAR(last->m_fX, 4 * (c.ymax - c.ymin) / 4, 1e-3) << "the fourth slice stands at the chart's width";
+    EXPECT_NE(drawing.FindText(SliceCurveTitle(c.kind)), nullptr);
+    CString low;
+    low.Format("%.0f", c.ymin);
+    bool axisStart = false;  // the lowest value label stands on the chart's bottom line
+    for (DxfText* t = drawing.FindText(low); t; t = drawing.FindText(low, t)) axisStart |= std::fabs(t->m_fY - c.ymin) < 1e-3;
+    EXPECT_TRUE(axisStart) << c.kind;
+  }
+  std::vector<std::string> told;
+  MessageBoxHandler old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    told.push_back(S(t));
+    return static_cast<int>(IDOK);
+  });
+  q.slices.resize(1);
+  CBase_SGT one;
+  one.New_MemDxf();
+  EXPECT_EQ(DrawSliceCurve(q, 0, &one), 0);
+  EXPECT_EQ(told, std::vector<std::string>{"土条数为1，无法形成相关曲线!"});
+  SetMessageBoxHandler(old);
+}
+
+class SliceQueryWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+    G_strWorkPath = work.Folder().c_str();
+    d.SetFileName("&WD_0003");
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2;
+  }
+  void TearDown() override {
+    SetModalHook(nullptr);
+    SetMessageBoxHandler(old);
+  }
+  // Calculates in the window; `look` works in the slice dialog when it opens.
+  int Calculate(const std::function<void(CTuTiaoChaXunDlg&)>& look) {
+    int code = -1;
+    SetModalHook([&](CDialog& dlg) {
+      if (auto* q = dynamic_cast<CTuTiaoChaXunDlg*>(&dlg)) {
+        look(*q);
+        return q->IsEnded() ? q->GetModalResult() : static_cast<int>(IDCANCEL);
+      }
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->ClickButton(CSlopeCalcDlg::IDC_CALC);
+      code = w->LastCalcResult();
+      if (!w->IsEnded()) w->ClickButton(IDCANCEL);
+      return w->GetModalResult();
+    });
+    RunSlopeCalcDialog(d, SlopeKindOf(d), nullptr);
+    SetModalHook(nullptr);
+    return code;
+  }
+  TempDir work{"slipcal_slices"};
+  CSlipcalData_DengHou d;
+  std::vector<std::string> boxes;
+  MessageBoxHandler old;
+};
+
+TEST_F(SliceQueryWindow, GraphicDisplayShowsTheSlicesAndGoingBackKeepsThePreviousResults) {
+  int opened = 0;
+  EXPECT_EQ(Calculate([&](CTuTiaoChaXunDlg&) { ++opened; }), 1);
+  EXPECT_EQ(opened, 0) << "the text display goes straight to the results";
+  const std::string book = ReadFile(work.File("&WD_0003_WD_DH.RTF"));
+  ASSERT_FALSE(book.empty());
+
+  d.m_nProcessDisplay = 1;
+  d.m_fBanJing += 1;  // another circle, so a new book would differ
+  size_t slices = 0;
+  int picked = -1, curves = 0;
+  std::string report;
+  const std::string table = work.File("土条.rtf");
+  EXPECT_EQ(Calculate([&](CTuTiaoChaXunDlg& q) {
+              slices = q.m_set.slices.size();
+              // A point inside the third slice picks it.
+              const Slice& s = q.m_set.slices.at(2);
+              q.PickAt((s.x1 + s.x2) / 2, (s.y1 + s.y2 + s.yt1 + s.yt2) / 4);
+              picked = q.m_nSelected;
+              CString text;
+              q.GetDlgItemText(CTuTiaoChaXunDlg::IDC_REPORT, text);
+              report = S(text);
+              SetModalHook([&](CDialog& f) {
+                auto* file = dynamic_cast<CFileDialog*>(&f);
+                if (!file) return static_cast<int>(IDCANCEL);
+                file->SetPathName(table.c_str());
+                return static_cast<int>(IDOK);
+              });
+              q.ClickButton(CTuTiaoChaXunDlg::IDC_SAVE);
+              q.ClickButton(CTuTiaoChaXunDlg::IDC_CURVES);
+              curves = q.m_pCurves ? int(q.m_pCurves->m_files.size()) : 0;
+              q.ClickButton(CTuTiaoChaXunDlg::IDC_BACK);
+            }),
+            101);
+  EXPECT_GT(slices, 5u);
+  EXPECT_EQ(picked, 2);
+  EXPECT_EQ(curves, 4) << "the ordinary method's four charts";
+  EXPECT_FALSE(fs::exists(work.File("tutiaoquxian0"))) << "the charts' files go with the dialog";
+  EXPECT_TRUE(Has(report, " 第3个土条: ")) << report;
+  EXPECT_FALSE(Has(report, "\x01")) << "no book mark-up on screen";
+  EXPECT_TRUE(ReadFile(work.File("&WD_0003_WD_DH.RTF")) == book) << "going back writes no results";
+  const std::string saved = ReadFile(table);
+  EXPECT_EQ(saved.rfind("{\\rtf", 0), 0u);
+  EXPECT_TRUE(Has(saved, "Qv"));
+}
+
+TEST_F(SliceQueryWindow, FinishingTakesTheResultsOfTheSurfaceShown) {
+  d.m_nProcessDisplay = 1;
+  float shown = 0;
+  EXPECT_EQ(Calculate([&](CTuTiaoChaXunDlg& q) {
+              shown = q.m_set.F;
+              CString ok;
+              q.GetDlgItemText(IDOK, ok);
+              EXPECT_EQ(S(ok), "结束");
+              q.ClickButton(IDOK);
+            }),
+            1);
+  EXPECT_GT(shown, 0.5f);
+  EXPECT_TRUE(fs::exists(work.File("&WD_0003_WD_DH.RTF")));
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(SliceQueryWindow, AsAViewerItsOneWayOutReadsReturn) {
+  SliceQuerySet q;
+  q.slices = {MakeSlice(0, 2, -1, -1.5f, 1)};
+  CTuTiaoChaXunDlg dlg(d, q);
+  dlg.m_bFinish = 0;
+  CString ok;
+  bool backShown = true;
+  SetModalHook([&](CDialog&) {
+    dlg.GetDlgItemText(IDOK, ok);
+    backShown = dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_BACK)->IsWindowVisible();
+    dlg.ClickButton(IDOK);
+    return dlg.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(S(ok), "返回");
+  EXPECT_FALSE(backShown);
+}
+
+TEST_F(SliceQueryWindow, DisplaySettingsAreEditedOnCopiesAndTheDetailsNeedTheGraphicDisplay) {
+  struct Case {
+    UINT button;
+    int display, details;
+  } cases[] = {{IDOK, 1, 1}, {IDCANCEL, 0, 0}};
+  for (const Case& c : cases) {
+    d.m_nProcessDisplay = 0, d.m_bSearchDetails = 0;
+    bool enabledAtText = true, enabledAtGraphic = false;
+    SetModalHook([&](CDialog& dlg) {
+      CWnd* details = dlg.GetDlgItem(CXianShiSheZhiDlg::IDC_DETAILS);
+      enabledAtText = details->IsWindowEnabled();
+      dlg.CheckDlgButton(CXianShiSheZhiDlg::IDC_TEXT, 0);
+      dlg.CheckDlgButton(CXianShiSheZhiDlg::IDC_GRAPHIC, 1);
+      dlg.SendMessage(WM_COMMAND, CXianShiSheZhiDlg::IDC_GRAPHIC, 0);
+      enabledAtGraphic = details->IsWindowEnabled();
+      dlg.CheckDlgButton(CXianShiSheZhiDlg::IDC_DETAILS, 1);
+      dlg.ClickButton(c.button);
+      return dlg.GetModalResult();
+    });
+    EditDisplaySettings(d, nullptr);
+    EXPECT_FALSE(enabledAtText);
+    EXPECT_TRUE(enabledAtGraphic);
+    EXPECT_EQ(d.m_nProcessDisplay, c.display) << c.button;
+    EXPECT_EQ(d.m_bSearchDetails, c.details) << c.button;
+  }
+}
+
+TEST_F(SliceQueryWindow, CurvesAreDrawnOnceIntoFilesThatGoWithTheirWindow) {
+  SliceQuerySet q;
+  q.mode = 1, q.method = 1, q.cx = 1, q.cy = 10, q.r = 12;
+  for (int i = 0; i < 3; ++i) q.slices.push_back(MakeSlice(float(i), float(i + 1), -1, -1.2f, 1));
+  std::vector<std::string> files;
+  {
+    CQuXianDlg curves(q);
+    EXPECT_EQ(curves.MakeCurves(), 5);
+    for (const CString& f : curves.m_files) files.push_back(S(f));
+    EXPECT_EQ(files.front(), work.File("tutiaoquxian0"));
+    EXPECT_EQ(S(curves.m_titles.back()), "土条间法向力曲线");
+    for (const std::string& f : files) EXPECT_TRUE(fs::exists(f)) << f;
+  }
+  for (const std::string& f : files) EXPECT_FALSE(fs::exists(f)) << f;
+  EXPECT_TRUE(boxes.empty());
+}
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/slipcal-slices-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,47 @@
+// Overall stability of the body walls: the slip-circle check of a combination
+// through the calculation base, its drawing set below the combination's
+// earth-pressure drawing, and the governing combination.
+#include <string>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
+#include "drawkit3d/varscript.h"
+#include "murus/dtq_base.h"
+#include "murus/jisuan.h"
+#include "murus/wall_output.h"
+
+namespace {
+// The stability drawing below the earth-pressure drawing of the combination, at 0.8 of its size.
+void InsertBelow(const std::string& tylPath, const std::string& wdPath) {
+  CBase_SGT c, s;
+  if (!c.Read_FileDxf_To_Mem(tylPath.c_str()) || !s.Read_FileDxf_To_Mem(wdPath.c_str())) return;
+  CFRect rc, rs;
+  if (!c.GetFRect(rc) || !s.GetFRect(rs)) return;
+  c.InsertDxf(&s, 10000, rc.top - rs.bottom - 3000, 0, 0.8f, 0.8f);
+  c.Write_MemDxf_To_File(tylPath.c_str());
+}
+}  // namespace
+
+int Murus_ZTWD_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, int k, int section, const char* tag) {
+  if (!m) return 0;
+  CString name;
+  if (Murus_IsPlainStem(m->m_strBaseName))
+    name.Format("%s%s_ZTWD%d.DXF", m->m_strBaseName.GetString(), tag, k + 1);
+  FILE* saved = j.m_pFile;
+  j.m_pFile = book;
+  j.m_fWD_K_Req = m->m_fZTWD_AnQuan;
+  const int ok = j.ZhengTi_Slipcal_YanSuan(m, 0, section, name);
+  j.m_pFile = saved;
+  const int entry = k + 1;
+  if (!name.IsEmpty() && entry < CJsBaseData::kMaxResults && VarnothScript_IsSafeDxfName(m->m_strResultDxf[entry].GetString()))
+    InsertBelow(std::string(G_strWorkPath.GetString()) + m->m_strResultDxf[entry].GetString(),
+                std::string(G_strWorkPath.GetString()) + name.GetString());
+  return ok;
+}
+
+int Murus_Out_Worst_ZTWD(CDTQ_JiSuan& j, FILE* fp, int n, const CString* names, int section) {
+  if (!fp) return 0;
+  fprintf_stored(fp, "\n(%s) 整体稳定验算\n", Get_ChineseNum(section).c_str());
+  return j.Out_Result_Worst_ZTWD(fp, n, j.m_fWD_K_ZuHe, names);
+}

@@ -1,0 +1,213 @@
+// The relief shelf as a reinforced-concrete cantilever from the wall: the fill
+// and the upper-wall pressure it carries, the moment and shear at the support
+// of the cantilever, the section and its bars.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/textfile.h"
+#include "murus/dtq_base.h"
+#include "murus/jisuan_hengzhong.h"
+#include "murus/jisuan_xieheban.h"
+#include "murus/wall_soil.h"
+#include "murus/walls.h"
+#include "rebarc/BeamGX.h"
+#include "rebarc/WallCheck.h"
+#include "murus/tuyali.h"
+
+namespace {
+constexpr float kPi = 3.1415927f;
+// Concrete strengths by grade C15 … C80 (N/mm2): compressive fc and tensile ft.
+constexpr float kFc[14] = {7.2f, 9.6f, 11.9f, 14.3f, 16.7f, 19.1f, 21.1f, 23.1f, 25.3f, 27.5f, 29.7f, 31.8f, 33.8f, 35.9f};
+constexpr float kFt[14] = {0.91f, 1.1f, 1.27f, 1.43f, 1.57f, 1.71f, 1.8f, 1.89f, 1.96f, 2.04f, 2.09f, 2.14f, 2.18f, 2.22f};
+}  // namespace
+
+float CDTQ_JiSuan_XieHeBan::Get_HeZai(float a, float b, float c, float d) {
+  if (c > b || d < a) return 0;
+  return std::min(b, d) - std::max(a, c);
+}
+
+float CDTQ_JiSuan_XieHeBan::Get_HeZai_Start(float a, float b, float c, float d) {
+  if (c > b || d < a) return 0;
+  return std::max(a, c);
+}
+
+float CDTQ_JiSuan_XieHeBan::FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int second, float& cx, float& cy) {
+  cx = cy = 0;
+  const MurusLine g = Murus_GroundLine(m, m->m_fB_Ding);
+  CDTQ_XieHeBan probe(*m);
+  MurusLine bottom = Murus_ShelfFillBottom(&probe, m->m_fB_Ding, g, m_fX2, m_fY2, m_fX3, m_fY3, second, m_fSita2_S);
+  std::vector<float> px, py;
+  // The second plane rises from the shelf end toward the wall: where it passes the vertical at
+  // xFrom below the ground it closes the fill itself.
+  const float yg = Murus_GroundY(g, xFrom);
+  const float sx = std::sin(m_fSita2_S), yPlane = sx > 1e-6f ? m_fY3 + (m_fX3 - xFrom) / std::tan(m_fSita2_S) : 1e9f;
+  if (second && xFrom > m_fX2 && xFrom < m_fX3 && yPlane < yg) {
+    px = {xFrom, m_fX3, xFrom}, py = {m_fY3, m_fY3, yPlane};
+  } else {
+    // The part of the shelf's fill right of xFrom.
+    MurusLine cut;
+    for (size_t i = 0; i < bottom.size(); ++i) {
+      if (bottom[i].first >= xFrom) {
+        if (cut.empty() && i > 0 && bottom[i - 1].first < xFrom) {
+          const auto a = bottom[i - 1], b = bottom[i];
+          const float t = (xFrom - a.first) / std::max(b.first - a.first, 1e-6f);
+          cut.push_back({xFrom, a.second + t * (b.second - a.second)});
+        }
+        cut.push_back(bottom[i]);
+      } else if (!cut.empty()) {
+        cut.push_back(bottom[i]);  // the second plane's end may lie left of the shelf end
+      }
+    }
+    if (cut.size() < 2 || Murus_SoilOver(g, cut, cx, cy, px, py) <= 0) return 0;
+  }
+  const float level = m->IsJinShui() ? murus::ShuiWei_Nei(*m) : -1e6f;
+  return Murus_SoilWeight(px, py, Murus_MeanGama(m, m->m_fH_Shang, false), Murus_MeanGama(m, m->m_fH_Shang, true),
+                          level, cx, cy);
+}
+
+float CDTQ_JiSuan_XieHeBan::Get_TuZhong(CDTQ_XieHeBan* m, float l, int mode, float& cx, float& cy) {
+  const float xd = m_fX3 - std::clamp(l, 0.0f, m->m_fXieHeBanChang);
+  const float W = FillOnShelf(m, xd, mode == 1 ? m_bSecondPoLie : 0, cx, cy);
+  return m_bZH_TianTu ? W : 0;
+}
+
+int CDTQ_JiSuan_XieHeBan::Get_V_Second(CDTQ_XieHeBan* m, float& x2, float& y2, float& F, float& d, float& M2) {
+  const float H1 = m->m_fH_Shang, a = -static_cast<float>(m->m_nZhiDian) / 1000;
+  // The support point, in outline coordinates: the foot of the shelf's underside shifted by a.
+  const float xs = m_fX2 - m->m_fBan_l1 + m->m_fBan_l2 + a;
+  x2 = y2 = 0;
+  F = m_fEy_S, d = m_fXEy_Shang - xs;
+  int meets = 0;
+  if (m_bSecondPoLie && std::sin(m_fSita2_S) > 1e-6f && xs < m_fX3) {
+    const float yp = m_fY3 + (m_fX3 - xs) / std::tan(m_fSita2_S);
+    const MurusLine g = Murus_GroundLine(m, m->m_fB_Ding);
+    if (yp <= Murus_GroundY(g, xs) + 1e-5f) {
+      meets = 1, x2 = xs - m->m_fB_Ding, y2 = yp;
+      // Only the upper-wall pressure below the crossing bears on the cantilever.
+      const float o = std::max(-yp, 0.0f);
+      float E = 0, Z = 0, q1 = 0;
+      const int n = static_cast<int>(m_fFB_Z.size());
+      if (n > 1 && CDTQ_JiSuan_HengZhong::Get_TYL_Res(n, m_fFB_Z.data(), m_fFB_A.data(), m_fFB_B.data(), o, H1, E, Z, q1))
+        F = m_fEa_S > 1e-6f ? E * m_fEy_S / m_fEa_S : 0;
+      else
+        F = 0;
+      const float l = m->m_fXieHeBanChang + m->m_fBan_l1 - m->m_fBan_l2 - a;
+      d = l - std::tan(m_fSita2_S) * (H1 - Z);
+    }
+  }
+  M2 = F * d;
+  return meets;
+}
+
+int CDTQ_JiSuan_XieHeBan::Cal_XieHeBan(CDTQ_XieHeBan* m, int) {
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  const float L = m->m_fXieHeBanChang, h1 = m->m_fBan_h1, h2 = m->m_fBan_h2, l1 = m->m_fBan_l1, l2 = m->m_fBan_l2;
+  float x2, y2, F, d, M2;
+  Get_V_Second(m, x2, y2, F, d, M2);
+  if (f) fprintf_stored(f, "\t第二破裂面与悬臂计算点垂线的交点(以墙右上点为基准点)x2=%.3f, y2=%.3f\n", x2, y2);
+  // The cantilever from its support point to the shelf end.
+  const float a = -static_cast<float>(m->m_nZhiDian) / 1000;
+  float l = L + l1 - l2 - a, dw = l / 2;
+  if (f) fprintf_stored(f, "  卸荷板悬臂长度 l = %.3f(m)\n", l);
+  if (l > L) {
+    dw = L / 2 + (l - L), l = L;
+    if (f) fprintf_stored(f, " 悬臂长度l > 卸荷板长L= %.3f(m)，取 l = %.3f(m)\n", L, L);
+  }
+  float cx, cy;
+  const float W = Get_TuZhong(m, l, 1, cx, cy), Mw = W * dw;
+  const float Mk = M2 + Mw, Vk = F + W;
+  if (f) {
+    fprintf_stored(f, "                         F(kN)        d(m)     M2(kN-m)\n");
+    fprintf_stored(f, "    卸荷板上土压力    %10.3f %10.3f %10.3f\n", F, d, M2);
+    fprintf_stored(f, "    卸荷板上土体重    %10.3f %10.3f %10.3f\n", W, dw, Mw);
+    fprintf_stored(f, "    -----------------------------------------------------\n");
+    fprintf_stored(f, "    总剪力标准值 Vk = %.3f(kN)\n    总弯矩标准值 Mk = %.3f(kN-m)\n", Vk, Mk);
+  }
+  // A support out on the shelf stands where its underside has risen toward the tip.
+  float Hm = (h1 + h2) * 1000;
+  if (a > 0.000001f) Hm = ((h1 + h2) - a / std::max(L + l1 - l2, 1e-5f) * h2) * 1000;
+  const float ks = m->m_fFenXiangXiShu, M = ks * Mk, V = ks * Vk;
+  if (f) {
+    fprintf_stored(f, "\n  [配筋参数]\n\t配筋截面：B×H = %.0fmm×%.0fmm\n", 1000.0f, Hm);
+    fprintf_stored(f, "\t板作用综合分项系数：ks = %.3f\n", ks);
+    fprintf_stored(f, "\t剪力设计值：V = ksV = %.3f×%.3f = %.3f (kN)\n", ks, Vk, V);
+    fprintf_stored(f, "\t弯矩设计值：M = ksM = %.3f×%.3f = %.3f (kN-m)\n", ks, Mk, M);
+  }
+  const int C = m->m_nHNTDengJi, idx = std::clamp(C / 5 - 3, 0, 13);
+  float As = 0;
+  if (m->m_nBiaoZhun == BZ_GONGLU) {
+    if (f) fprintf_stored(f, "\n  [配筋结果]\n");
+    DTQ_PJ pj;
+    pj.m_fp = f;
+    pj.Set_Data(2, idx, m->m_nZongJin, 1.0f, Hm / 1000, M, 0, m->m_fAs, 1.0f);
+    pj.JiSuan_Wan();
+    As = pj.m_fAsWan;
+    pj.Set_Data(2, idx, m->m_nZongJin, 1.0f, Hm / 1000, 0, V, m->m_fAs, 1.0f);
+    pj.JiSuan_Jian();
+  } else {
+    const float b = 1000, h0 = Hm - m->m_fAs, fc = kFc[idx], ft = kFt[idx];
+    const float betaC = C <= 50 ? 1.0f : C >= 80 ? 0.8f : (80 - C) * 0.2f / 30 + 0.8f;
+    const float r = h0 / b, factor = r <= 4 ? 0.25f : r >= 6 ? 0.2f : (6 - r) * 0.05f / 2 + 0.2f;
+    const float Vs = factor * betaC * fc * b * h0;
+    auto block = [&](bool ok, const char* head, const std::string& formula, const char* yes, const char* no,
+                     float R) {
+      if (!f) return;
+      fprintf_stored(f, "%s%s", head, formula.c_str());
+      char line[200];
+      std::snprintf(line, sizeof line, ok ? yes : no, R, R / 1000, V);
+      if (ok) {
+        fprintf_stored(f, "%s", line);
+      } else {
+        VarnothScript_Text(f, line, 255, 1.0f, 1);
+      }
+    };
+    const bool okS = Vs / 1000 >= V;
+    block(okS, "\n  [截面验算]\n",
+          CStringFormat("\t%.3fβfcbh0 = %.3f×%.3f×%.3f×%.3f×%.3f\n", factor, factor, betaC, fc, b, h0).GetString(),
+          "\t                    = %.3f(N) = %.3f(kN) >= V = %.3f(kN)\n\t截面验算满足要求。\n",
+          "\t                    = %.3f(N) = %.3f(kN) < V = %.3f(kN)\n\t截面验算不满足要求。", Vs);
+    const float betaH = std::pow(800 / std::clamp(h0, 800.0f, 2000.0f), 0.25f), Vc = 0.7f * betaH * ft * b * h0;
+    const bool okC = Vc / 1000 >= V;
+    block(okC, "\n  [截面抗剪验算]\n",
+          CStringFormat("\t0.7βhftbh0 = 0.7×%.3f×%.3f×%.3f×%.3f(kN)\n", betaH, ft, b, h0).GetString(),
+          "\t                = %.3f(N) = %.3f(kN) >= V = %.3f(kN)\n\t混凝土抗剪满足要求。\n",
+          "\t                = %.3f(N) = %.3f(kN) < V = %.3f(kN)\n\t混凝土抗剪不满足要求。", Vc);
+    PJ_BEAM_GX beam;
+    beam.Ini(C, m->m_nZongJin, m->m_nZongJin, 0, static_cast<int>(m->m_fAs), static_cast<int>(m->m_fAs), BEAM_ORDINARY);
+    beam.set_value(std::fabs(M) * 1e6f, std::fabs(V) * 1000, 0, 1000.0f, Hm, 1, 1.2f, 0);
+    beam.Bent_DJ();
+    // A section that single bars cannot reinforce is marked for the closing part.
+    const bool single = !beam.if_CJCX();
+    As = single ? beam.m_fAs : 1000001;
+    if (f) {
+      fprintf_stored(f, "\n  [配筋计算]\n");
+      if (single) fprintf_stored(f, "    计算配筋面积：As = %.0f (mm-2)\n\n", As);
+      else {
+        fprintf_stored(f, "    计算配筋面积：");
+        VarnothScript_Text(f, "     单筋不够! 应加大截面尺或提高混凝土强度等级。\n", 255, 1.0f, 1);
+      }
+    }
+  }
+  m_fZuHe_XieHeBan_M[k] = M, m_fZuHe_XieHeBan_V[k] = V, m_fZuHe_XieHeBan_As[k] = As;
+  return 1;
+}
+
+int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_XieHeBan(FILE* fp, int n) {
+  if (!fp) return 0;
+  // The largest moment from nothing: without a positive moment the first combination is named with zeros.
+  int w = 0;
+  float best = 0;
+  for (int z = 0; z < std::min(m_nGK, static_cast<int>(kMaxGK)); ++z)
+    if (m_fZuHe_XieHeBan_M[z] > best) best = m_fZuHe_XieHeBan_M[z], w = z;
+  const bool named = best > 0;
+  fprintf_stored(fp, n == 9 ? "(九) 卸荷板计算\n" : "(十) 卸荷板计算\n");
+  fprintf_stored(fp, "\n    卸荷板计算最不利为：组合%d(%s)\n", w + 1, m_strGK[w].GetString());
+  fprintf_stored(fp, "        悬臂点处弯矩设计值M = %.3f(kN), 悬臂点处剪力设计值V = %.3f(kN)\n",
+                 named ? m_fZuHe_XieHeBan_M[w] : 0, named ? m_fZuHe_XieHeBan_V[w] : 0);
+  fprintf_stored(fp, "        悬臂截面配筋面积As = %.0f(mm2)\n\n", named ? m_fZuHe_XieHeBan_As[w] : 0);
+  return 1;
+}

@@ -1,0 +1,297 @@
+// Horizontal masonry sections of the relief-shelf wall: the foot of the upper
+// wall, the wall base and the step top, each on a copy cut at its depth and
+// loaded with the wall, the shelf and the fill above it.
+#include <algorithm>
+#include <cmath>
+
+#include "drawkit3d/geometry.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
+#include "murus/dtq_base.h"
+#include "murus/jisuan_xieheban.h"
+#include "murus/tuyali.h"
+#include "murus/walls.h"
+
+namespace {
+constexpr float kPi = 3.1415927f;
+
+// Weight of the wall and the shelf above a cut, and their centroid.
+float BodyAbove(CDTQ_XieHeBan* c, float& A, float& xw, float& yw) {
+  float Aq, xq, yq, Ab, xb, yb;
+  c->GetQiangJiHeCanShu(Aq, xq, yq, Ab, xb, yb);
+  const float Wq = Aq * c->m_fQiTi_Gama, Wb = Ab * c->m_fGama_XieHeBan, W = Wq + Wb;
+  A = Aq + Ab;
+  xw = W > 1e-6f ? (Wq * xq + Wb * xb) / W : xq, yw = W > 1e-6f ? (Wq * yq + Wb * yb) / W : yq;
+  return W;
+}
+}  // namespace
+
+float CDTQ_JiSuan_XieHeBan::SectionWater(CDTQ_XieHeBan* c, float ySec, float xEdge, float& N, float& M) {
+  if (!c->IsJinShui()) return 0;
+  float x[40], y[40];
+  const int n = std::clamp(c->GetQiangJiaoDian(x, y), 0, 40);
+  if (n < 11) return 0;
+  float fx[40], fy[40];
+  int nf = 0;
+  for (int i = 10; i < n; ++i) fx[nf] = x[i], fy[nf] = y[i], ++nf;
+  fx[nf] = x[0], fy[nf] = y[0], ++nf;
+  ShuiLi face, back;
+  Get_PxPyXpYp(nf, fx, fy, murus::ShuiWei_Wai(*c), 1.0f, face.Px, face.Py, face.Xp, face.Yp);
+  float bx[8], by[8];
+  for (int i = 1; i <= 8; ++i) bx[i - 1] = x[i], by[i - 1] = y[i];
+  Get_PxPyXpYp(8, bx, by, murus::ShuiWei_Nei(*c), 1.0f, back.Px, back.Py, back.Xp, back.Yp);
+  if (!m_bZH_ShuiYaLi) return 0;
+  for (const ShuiLi* w : {&face, &back}) N -= w->Py, M += w->Px * (w->Yp - ySec) - w->Py * (w->Xp - xEdge);
+  return face.Px + back.Px;
+}
+
+int CDTQ_JiSuan_XieHeBan::JM_Common(CDTQ_XieHeBan* c, int k, float B1, float e1, float N, float tau, float Ex,
+                                    bool oblique, const char* obliqueHead) {
+  FILE* f = m_pBook;
+  const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  const float ya = m_fRY_Ya * m_fTiGao_Ya, la = m_fRY_La * m_fTiGao_La, jian = m_fRY_Jian * m_fTiGao_Jian;
+  Murus_QiTiJieMian r;
+  Murus_JieMian_YingLi(*this, f, B1, e1, N, tau, ya, la, jian, m_fPianXin_JieMian, r);
+  m_bJM_PianXin[k] = r.okE, m_bJM_Ya[k] = r.okYa, m_bJM_La[k] = r.okLa, m_bJM_Jian[k] = r.okJian;
+  m_fJM_SigmaMian[k] = r.sF, m_fJM_SigmaBei[k] = r.sB, m_fJM_Tao[k] = tau;
+  m_fZuHe_JM_e[z][k] = e1, m_fZuHe_JM_Ya[z][k] = r.sMax, m_fZuHe_JM_La[z][k] = r.tension, m_fZuHe_JM_Jian[z][k] = tau;
+  m_fZuHe_RY_Ya[z] = ya, m_fZuHe_RY_La[z] = la, m_fZuHe_RY_Jian[z] = jian, m_fZuHe_PianXin_JM[z] = m_fPianXin_JieMian;
+  m_bJM_XieJian[k] = 1;
+  if (oblique) {
+    // The plane of least resistance through the face-side edge.
+    if (f) fprintf_stored(f, "%s", obliqueHead);
+    const float fm = c->m_fQiTiMoCa, ta = c->m_fMianPo, G0 = 0.5f * c->m_fQiTi_Gama * B1 * B1;
+    const float C = ta * N + Ex - G0, D = ta * Ex - N, t0 = (fm * D + C) / (D - fm * C);
+    const float tb = -t0 + std::sqrt(t0 * t0 + 1), cb = std::cos(std::atan(tb));
+    const float tauB = cb * cb / B1 * ((1 - tb * ta) * ((1 + fm * tb) * Ex + (tb - fm) * N) + (tb - fm) * tb * G0);
+    m_fJM_XieJian[k] = tauB, m_fZuHe_JM_XieJian[z][k] = tauB;
+    m_bJM_XieJian[k] = tauB <= jian;
+    if (m_bJM_XieJian[k]) CheckLine(f, true, "      斜剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", tauB, jian);
+    else CheckLine(f, false, "      斜剪应力验算不满足: 计算值= %.3f > %.3f(kPa)", tauB, jian);
+  }
+  // The allowable-stress checks decide the section: no other method vouches for it here.
+  m_bJM[k] = r.okE && r.okYa && r.okLa && r.okJian && m_bJM_XieJian[k];
+  m_bZuHe_JM[z][k] = m_bJM[k];
+  return m_bJM[k];
+}
+
+int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Shang(CDTQ_XieHeBan* c, int k) {
+  FILE* f = m_pBook;
+  const float H1 = c->m_fH_Shang, k1 = c->m_fBeiPo_Shang, fm = c->m_fQiTiMoCa;
+  c->m_fH = H1, c->m_bTaiJie = 0, c->m_fJiDiPoLv = 0, c->m_bTuSun = 0, c->m_fB3 = c->m_fH3 = 0;
+  c->m_fBan_h1 = c->m_fBan_h2 = 0;
+  float x[40], y[40];
+  if (std::clamp(c->GetQiangJiaoDian(x, y), 0, 40) < 11) return m_bJM[k] = 0;
+  float A, xw, yw;
+  const float W = BodyAbove(c, A, xw, yw), Ws = W * m_fFX_QiangZhong * m_bZH_QiangZhong;
+  const float x10 = x[10], B1 = x[2] - x10;
+  const float Ex1 = m_fEx_S, Ey = m_fTuYa_Shang, Zy1 = m_fZy_S, Zw = xw - x10, Zx = x[2] - k1 * Zy1 - x10;
+  if (f) {
+    fprintf_stored(f, "    上墙重力       Ws = %.3f (kN)\n    上墙墙背处的   Ex = %.3f (kN)\n", Ws, Ex1);
+    fprintf_stored(f, "    上墙墙背处的   Ey = %.3f (kN)\n", Ey);
+    fprintf_stored(f, "    相对于上墙墙趾，上墙重力的力臂 Zw = %.3f (m)\n", Zw);
+    fprintf_stored(f, "    相对于上墙墙趾，上墙Ex的力臂 Zy = %.3f (m)\n", Zy1);
+    fprintf_stored(f, "    相对于上墙墙趾，上墙Ey的力臂 Zx = %.3f (m)\n", Zx);
+    fprintf_stored(f, "\n[容许应力法]:\n    法向应力检算:\n");
+  }
+  // The upper wall shakes by itself above its foot.
+  float Es = 0, xs = 0, ys = 0;
+  if (m_bDiZhen && c->IsDiZhen()) {
+    Es = Murus_DiZhenLi(c, W, xw, yw, 0, 0, 0, H1, xs, ys);
+    if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
+    if (!m_bZH_DiZhen) Es = 0;
+  }
+  // A moment at the top turning the wall toward its face adds to the overturning of every section.
+  float N = Ws + Ey, M = Zx * Ey + Zw * Ws - Zy1 * Ex1 - Es * (ys + H1) - m_fMt;
+  const float wx = SectionWater(c, -H1, x10, N, M);
+  if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
+    m_strError.Format("上墙截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
+    tell_error(1, m_strError.GetString());
+    return m_bJM[k] = 0;
+  }
+  const float Zn = M / N, e1 = B1 / 2 - Zn;
+  m_fJM_Y[k] = H1, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
+  if (f) fprintf_stored(f, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn);
+  Write_B_e(1, f, nullptr, B1, e1);
+  return JM_Common(c, k, B1, e1, N, (Ex1 + Es - wx - N * fm) / B1, Ex1 + Es - wx, true);
+}
+
+int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float depth, int k) {
+  FILE* f = m_pBook;
+  const float H = c->m_fH, H1 = c->m_fH_Shang, fm = c->m_fQiTiMoCa;
+  if (c->m_bTaiJie && depth < H - (c->m_fH1 + c->m_fH2) + 0.001f) c->m_bTaiJie = 0;
+  if (c->m_fB3 > 0.001f && depth < H - 0.001f) c->m_fH3 -= H - depth;
+  c->m_fH = depth, c->m_fJiDiPoLv = 0, c->m_bTuSun = 0;
+  float x[40], y[40];
+  if (std::clamp(c->GetQiangJiaoDian(x, y), 0, 40) < 11) return m_bJM[k] = 0;
+  float A, xw, yw;
+  const float W = BodyAbove(c, A, xw, yw), Ws = W * m_fFX_QiangZhong * m_bZH_QiangZhong;
+  const float x10 = x[10], B1 = x[8] - x10, Zw = xw - x10, Ztu = m_fX_Tu - x10;
+  if (f) {
+    fprintf_stored(f, "    验算截面以上，墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", A, Ws);
+    fprintf_stored(f, "    相对于验算截面外边缘，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+    fprintf_stored(f, "    填料重量 = %.3f (kN)，相对于验算截面外边缘，填料重量的力臂 = %.3f (m)\n", m_fW_Tu, Ztu);
+    fprintf_stored(f, "\n[容许应力法]:\n    法向应力检算:\n");
+  }
+  // The thrust levers are about the toe of the wall they were computed for.
+  const float dz = yRef - depth, dx = m_fX10 - x10;
+  float Ey = m_fEy_S, Ex = m_fEx_S;
+  float M = Zw * Ws + (m_fXEy_Shang - x10) * m_fEy_S - (yRef - H1 + m_fZy_S - dz) * m_fEx_S + Ztu * m_fW_Tu;
+  for (const TuYa& t : m_TuYa_Xia) Ey += t.Ey, Ex += t.Ex, M += (t.Zx + dx) * t.Ey - (t.Zy - dz) * t.Ex;
+  // The part above the section shakes with the fill it carries.
+  float Es = 0, xs = 0, ys = 0;
+  if (m_bDiZhen && c->IsDiZhen()) {
+    Es = Murus_DiZhenLi(c, W, xw, yw, m_fW_Tu, m_fX_Tu, m_fY_Tu, depth, xs, ys);
+    if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
+    if (!m_bZH_DiZhen) Es = 0;
+  }
+  float N = Ws + Ey + m_fW_Tu;
+  M += -Es * (ys + depth) - m_fMt;
+  const float wx = SectionWater(c, -depth, x10, N, M);
+  if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
+    m_strError.Format("验算截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
+    tell_error(1, m_strError.GetString());
+    return m_bJM[k] = 0;
+  }
+  const float Zn = M / N, e1 = B1 / 2 - Zn;
+  m_fJM_Y[k] = depth, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
+  if (f) {
+    fprintf_stored(f, "      作用于截面总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+    fprintf_stored(f, "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn);
+  }
+  Write_B_e(1, f, nullptr, B1, e1);
+  return JM_Common(c, k, B1, e1, N, (Ex + Es - wx - N * fm) / B1, Ex + Es - wx, false);
+}
+
+int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_XieHeBanDi(CDTQ_XieHeBan* c, int k) {
+  FILE* f = m_pBook;
+  const float H = c->m_fH, H1 = c->m_fH_Shang, h12 = c->m_fBan_h1 + c->m_fBan_h2, Hs = H1 + h12, fm = c->m_fQiTiMoCa;
+  // The thrust just below the shelf end, its levers about the face at the section.
+  const TuYa& t1 = m_TuYa_Xia[0];
+  const float Zy1 = t1.Zy - (H - Hs), Zx1 = Hs * c->m_fMianPo + m_fX3;
+  c->m_fH = Hs, c->m_bTaiJie = 0, c->m_fJiDiPoLv = 0, c->m_bTuSun = 0, c->m_fB3 = c->m_fH3 = 0;
+  c->Check_XieTiaoXing();
+  float x[40], y[40];
+  if (std::clamp(c->GetQiangJiaoDian(x, y), 0, 40) < 11) return m_bJM[k] = 0;
+  float A, xw, yw;
+  const float W = BodyAbove(c, A, xw, yw), Ws = W * m_fFX_QiangZhong * m_bZH_QiangZhong;
+  const float x10 = x[10], B = x[2] - x10 + (c->m_fBan_l2 - c->m_fBan_l1);
+  const float Zy = m_fZy_S + h12, Zw = xw - x10, Zx = m_fXEy_Shang - x10, Ztu = m_fX_Tu - x10, Wtu = m_fW_Tu;
+  const float Ex = m_fEx_S, Ey = m_fEy_S, Ex1 = t1.Ex, Ey1 = t1.Ey;
+  // The wall and shelf above the section shake by themselves: the fill on the shelf is left out.
+  float Es = 0, xs = 0, ys = 0;
+  if (m_bDiZhen && c->IsDiZhen()) {
+    Es = Murus_DiZhenLi(c, W, xw, yw, 0, 0, 0, Hs, xs, ys);
+    if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
+    if (!m_bZH_DiZhen) Es = 0;
+  }
+  if (f) {
+    fprintf_stored(f, "    上墙和卸荷板总重力       Ws = %.3f (kN)\n    上墙墙背处的   Ex = %.3f (kN)\n", Ws, Ex);
+    fprintf_stored(f, "    上墙墙背处的   Ey = %.3f (kN)\n    卸荷板端部处的 Ex1 = %.3f (kN)\n", Ey, Ex1);
+    fprintf_stored(f, "    卸荷板端部处的 Ey1 = %.3f (kN)\n    卸荷板上填料重    Wtu = %.3f (kN)\n", Ey1, Wtu);
+    fprintf_stored(f, "    相对于墙截面左侧端点，上墙和卸荷板总重力的力臂 Zw = %.3f (m)\n", Zw);
+    fprintf_stored(f, "    相对于墙截面左侧端点，上墙Ex的力臂 Zy = %.3f (m)\n", Zy);
+    fprintf_stored(f, "    相对于墙截面左侧端点，上墙Ey的力臂 Zx = %.3f (m)\n", Zx);
+    fprintf_stored(f, "    相对于墙截面左侧端点，卸荷板端部处Ex1的力臂 Zy1 = %.3f (m)\n", Zy1);
+    fprintf_stored(f, "    相对于墙截面左侧端点，卸荷板端部处Ey1的力臂 Zx1 = %.3f (m)\n", Zx1);
+    fprintf_stored(f, "    相对于墙截面左侧端点，填料重Wtu的力臂 Ztu = %.3f (m)\n", Ztu);
+    fprintf_stored(f, "\n[容许应力法]:\n    法向应力检算:\n");
+  }
+  const float gT = m_fFX_TianTu;
+  float M = Ws * Zw + Zx * Ey - Zy * Ex + Zx1 * Ey1 - Zy1 * Ex1 + Ztu * Wtu * gT - Es * (Hs + ys) - m_fMt;
+  float N = Ws + Ey + Ey1 + Wtu * gT;
+  const float wx = SectionWater(c, -Hs, x10, N, M);
+  if (!(B > 1e-5f) || !(N > 1e-5f)) {
+    m_strError.Format("卸荷板底截面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B, N);
+    tell_error(1, m_strError.GetString());
+    return m_bJM[k] = 0;
+  }
+  const float Zn = M / N, e = B / 2 - Zn;
+  m_fJM_Y[k] = Hs, m_fJM_B[k] = B, m_fJM_e[k] = e, m_fJM_Zn[k] = Zn;
+  if (f) fprintf_stored(f, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn);
+  Write_B_e(1, f, nullptr, B, e);
+  const float Hh = Ex + Ex1 + Es - wx;
+  return JM_Common(c, k, B, e, N, (Hh - N * fm) / B, Hh, true);
+}
+
+int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Xie(CDTQ_XieHeBan* c, int k) {
+  FILE* f = m_pBook;
+  const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  const float L = c->m_fXieHeBanChang, l1 = c->m_fBan_l1, l2 = c->m_fBan_l2, nu = c->m_fBeiPo_Shang;
+  float x2, y2, F, d, M2;
+  Get_V_Second(c, x2, y2, F, d, M2);
+  const float a = -static_cast<float>(c->m_nZhiDian) / 1000;
+  float l = L + l1 - l2 - a, dr = l / 2, dl = (L - l) / 2;
+  if (f) fprintf_stored(f, "    卸荷板悬臂长度 l = %.3f(m)\n", l);
+  if (l > L) {
+    dr = L / 2 + (l - L), dl = 0, l = L;
+    if (f) fprintf_stored(f, "   悬臂长度l > 卸荷板长L= %.3f(m)，取 l = %.3f(m)\n", L, L);
+  }
+  // The fill right of the support loads the cantilever, the fill left of it holds it back.
+  float cx, cy;
+  const float Wr = Get_TuZhong(c, l, 1, cx, cy);
+  const float Wl = std::max(0.0f, Get_TuZhong(c, L, 0, cx, cy) - Get_TuZhong(c, l, 0, cx, cy));
+  const float Mqr = M2 + Wr * dr, Mql = Wl * dl;
+  // The fixed end: the inclined section from the foot of the upper back at θ to the horizontal.
+  const float th = std::atan(nu + std::sqrt(nu * nu + 1)), t = c->m_fBan_h1 + c->m_fBan_h2, g = a + l2;
+  const float a1 = std::sin(th + std::atan2(t, g)) * std::hypot(t, g);
+  const float psi = kPi - (kPi / 2 - std::atan(nu)) - th;
+  const float S = l1 * std::cos(th) + l1 * std::sin(th) / std::tan(psi);
+  const float mx = S / 2 * std::cos(th), my = S / 2 * std::sin(th);
+  float px, py;
+  float a2 = 1000000;
+  if (JH_GetInterPoint_LineSection(mx, my, mx + 1000 * std::sin(th), my - 1000 * std::cos(th), g, 1000 - t, g,
+                                   -t - 1000, px, py, 0.00001f))
+    a2 = std::hypot(px - mx, py - my);
+  if (!(a1 > 1e-5f) || !(S > 1e-5f)) {
+    m_strError = "卸荷板嵌固端的几何尺寸不合理，无法验算斜截面，请检查输入数据。";
+    tell_error(1, m_strError.GetString());
+    return m_bJM[k] = 0;
+  }
+  const float V1 = (Mqr - Mql) / a1, V2 = (Mqr - Mql) / std::max(a2, 1e-5f);
+  if (f) {
+    fprintf_stored(f, "  [卸荷板上受力]\n\t\t\t\t    F(kN)        d(m)     M2(kN-m)\n");
+    fprintf_stored(f, "    卸荷板上土压力\t\t%10.3f %10.3f %10.3f\n", F, d, M2);
+    fprintf_stored(f, "    卸荷板上支点右侧土体重\t%10.3f %10.3f %10.3f\n", Wr, dr, Wr * dr);
+    fprintf_stored(f, "    ----------------------------------------------------------\n");
+    fprintf_stored(f, "\t支点右侧总弯矩 M_qr = %.3f(kN-m)\n\n", Mqr);
+    fprintf_stored(f, "\t\t\t\t    F(kN)        d(m)     M2(kN-m)\n");
+    fprintf_stored(f, "    卸荷板上支点左侧土体重\t%10.3f %10.3f %10.3f\n", Wl, dl, Mql);
+    fprintf_stored(f, "    ----------------------------------------------------------\n");
+    fprintf_stored(f, "\t支点左侧总弯矩 M_ql = %.3f(kN-m)\n\n", Mql);
+    fprintf_stored(f, "\t悬臂支点到嵌固端合力作用线的距离 a1 = %.3f(m)\n", a1);
+    fprintf_stored(f, "     剪力 V1 = (M_qr-M_ql)/a1 = (%.3f-%.3f)/%.3f = %.3f(kN)\n", Mqr, Mql, a1, V1);
+    fprintf_stored(f, "\t嵌固端斜截面的中垂线与悬臂支点垂线的交点间距离 a2 = %.3f(m)\n", a2);
+    fprintf_stored(f, "     剪力 V2 = (M_qr-M_ql)/a2 = (%.3f-%.3f)/%.3f = %.3f(kN)\n\n", Mqr, Mql, a2, V2);
+    fprintf_stored(f, "   [截面角度]\n    悬臂端根部的斜截面与水平面夹角 θ=%.3f(度)\n", th * 180 / kPi);
+  }
+  const float V = std::max(V1, V2), tau = V / S, jian = m_fRY_Jian * m_fTiGao_Jian;
+  if (f) {
+    fprintf_stored(f, "  [卸荷板根部斜截面计算]\n      剪力 V = max(V1, V2) = max(%.3f, %.3f) = %.3f(kN)\n", V1, V2, V);
+    fprintf_stored(f, "           S = %.3f(m)\n", S);
+  }
+  m_bJM_XieJian[k] = tau <= jian;
+  if (m_bJM_XieJian[k]) CheckLine(f, true, "      剪应力验算满足: 计算值= V/S = %.3f <= %.3f(kPa)", tau, jian);
+  else CheckLine(f, false, "      剪应力验算不满足: 计算值= V/S = %.3f > %.3f(kPa)", tau, jian);
+  m_fJM_Y[k] = c->m_fH_Shang, m_fJM_B[k] = S, m_fJM_XieJian[k] = tau, m_fZuHe_JM_XieJian[z][k] = tau;
+  m_fZuHe_RY_Jian[z] = jian;
+  // Only the shear of the inclined section is checked here: it alone decides.
+  m_bJM[k] = m_bJM_XieJian[k], m_bZuHe_JM[z][k] = m_bJM[k];
+  return m_bJM[k];
+}
+
+int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_JieMian(CDTQ_XieHeBan* m, FILE* fp) {
+  if (!fp) return 0;
+  fprintf_stored(fp, "\n(四) 基础验算\n不做强度计算。\n\n");
+  Murus_JieMianZuHe s;
+  s.n = m_nGK, s.names = m_strGK, s.B = m_fJM_B;
+  s.ya = m_fZuHe_RY_Ya, s.la = m_fZuHe_RY_La, s.jian = m_fZuHe_RY_Jian, s.rE = m_fZuHe_PianXin_JM;
+  s.e = m_fZuHe_JM_e, s.sYa = m_fZuHe_JM_Ya, s.sLa = m_fZuHe_JM_La, s.tau = m_fZuHe_JM_Jian, s.xie = m_fZuHe_JM_XieJian;
+  if (m->Get_TaiJieNum() > 0)
+    return Murus_Out_Worst_JieMian(*this, fp, s,
+                                   {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 卸荷板底截面强度验算\n", true},
+                                    {2, "(七) 卸荷板斜截面强度验算\n", true, true}, {3, "(八) 墙底截面强度验算\n", false}, {4, "(九) 台顶截面强度验算\n", false}});
+  return Murus_Out_Worst_JieMian(*this, fp, s,
+                                 {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 卸荷板底截面强度验算\n", true},
+                                  {2, "(七) 卸荷板斜截面强度验算\n", true, true}, {3, "(八) 墙底截面强度验算\n", false}});
+}

@@ -1,0 +1,100 @@
+// The balance-weight and relief-shelf walls on anchor piles: the anchors' shear in sliding,
+// their pull-out in overturning about the cap's toe, and the base's
+// eccentricity on the cap without a bearing check of the soil.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "mfc/encoding.h"
+#include "murus/jisuan_hengzhong.h"
+#include "murus/jisuan_xieheban.h"
+#include "murus/walls.h"
+#include "wall_test_util.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979;
+
+template <class W = CDTQ_HengZhong>
+W OnPiles() {
+  W w;
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 0, w.m_nTuYaLiFangFa = 1, w.m_nZuHeNum = 1;
+  w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  w.m_nJiChuLeiXing = 4, w.m_fJiDiPoLv = 0, w.m_bTuSun = 0;
+  CDTQJc_MaoZhuang& p = w.m_JcMaoZhuang;
+  p.m_fGangJinZhiJing = 25, p.m_nPaiShu = 2, p.m_fZongXiangJianJu = 2;
+  p.m_fJuBianYuan[0] = 0.5f, p.m_fJuBianYuan[1] = 2.0f;
+  return w;
+}
+
+}  // namespace
+
+TEST(BalanceWeightOnPiles, AnchorsHoldTheBaseAndTheCapTurnsTheWall) {
+  wall_test::WorkFolder work;
+  const CDTQ_HengZhong w = OnPiles<>();
+  CDTQ_JiSuan_HengZhong j;
+  int r = 0;
+  const std::string text = wall_test::CalculateBook(work, j, w, r);
+  ASSERT_EQ(r, 1) << j.m_strError.GetString();
+  // Bars of 25 mm less 2 mm of corrosion, two rows every 2 m: 415.5 mm2 per metre of wall.
+  const double Ag = kPi * 0.023 * 0.023 / 4 * 2 / 2;
+  char line[120];
+  std::snprintf(line, sizeof line, "单位长度内锚杆截面积 Ag = %.3f(mm2)", Ag * 1e6);
+  EXPECT_NE(text.find(line), std::string::npos);
+  EXPECT_NEAR(Ag * 1e6, 415.5, 0.1);
+  // The anchors' shear takes Ag·[τ] off the sliding force of the same wall without bars.
+  const double Ng = Ag * w.m_JcMaoZhuang.m_fRongXuJian;
+  CDTQ_HengZhong bare = w;
+  bare.m_JcMaoZhuang.m_fGangJinZhiJing = 2;
+  CDTQ_JiSuan_HengZhong b;
+  ASSERT_EQ(b.JiSuan(bare), 1);
+  EXPECT_NEAR(b.m_fT[0] - j.m_fT[0], Ng, 1e-2);
+  EXPECT_NEAR(b.m_fR[0], j.m_fR[0], 1e-3);
+  // The wall turns about the cap's toe: every thrust's lever grows by the cap's height.
+  EXPECT_NE(text.find("基础为锚桩式基础，验算挡土墙绕基础趾点的倾覆稳定性"), std::string::npos);
+  // The base is checked for its eccentricity on the cap, the soil's bearing not at all.
+  EXPECT_NE(text.find("基础为锚桩式基础，只验算基础底的偏心距"), std::string::npos);
+  EXPECT_NE(text.find("基础为锚桩式基础，不作强度验算"), std::string::npos);
+  EXPECT_EQ(text.find("墙趾处地基承载力验算"), std::string::npos);
+  // The base width on the cap: its toe overhang in front of the wall's base.
+  EXPECT_NE(text.find("偏心距 e ="), std::string::npos);
+  // On natural ground the same wall turns about its own toe: the cap lowers the turning point by
+  // its height b, so every thrust overturns b·ΣEx more; the weights' levers grow by the overhang c.
+  CDTQ_HengZhong ground = w;
+  ground.m_nJiChuLeiXing = 0;
+  CDTQ_JiSuan_HengZhong g;
+  ASSERT_EQ(g.JiSuan(ground), 1);
+  EXPECT_NEAR(j.m_fMo[0] - g.m_fMo[0], w.m_JcMaoZhuang.m_fGao * g.m_fT[0], 1e-2 * g.m_fMo[0]);
+  // Without the anchors' pull-out the wall would turn more easily.
+  CDTQ_HengZhong none = w;
+  none.m_JcMaoZhuang.m_fRongXuLa = 0;
+  CDTQ_JiSuan_HengZhong k;
+  ASSERT_EQ(k.JiSuan(none), 1);
+  EXPECT_LT(k.m_fK0_GK[0], j.m_fK0_GK[0]);
+  EXPECT_NEAR(j.m_fMo[0], k.m_fMo[0], 1e-3);
+}
+
+TEST(ReliefShelfOnPiles, AnchorsHoldTheBaseAndTheCapTurnsTheWall) {
+  wall_test::WorkFolder work;
+  const CDTQ_XieHeBan w = OnPiles<CDTQ_XieHeBan>();
+  CDTQ_JiSuan_XieHeBan j;
+  int r = 0;
+  const std::string text = wall_test::CalculateBook(work, j, w, r);
+  ASSERT_EQ(r, 1) << j.m_strError.GetString();
+  EXPECT_NE(text.find("基础为锚桩式基础，只验算基础底的偏心距"), std::string::npos);
+  EXPECT_EQ(text.find("墙趾处地基承载力验算"), std::string::npos);
+  // The same anchors hold the same Ng whichever wall stands on them.
+  CDTQ_XieHeBan bare = w;
+  bare.m_JcMaoZhuang.m_fGangJinZhiJing = 2;
+  CDTQ_JiSuan_XieHeBan b;
+  ASSERT_EQ(b.JiSuan(bare), 1);
+  EXPECT_NEAR(b.m_fT[0] - j.m_fT[0], kPi * 0.023 * 0.023 / 4 * w.m_JcMaoZhuang.m_fRongXuJian, 1e-2);
+  // About the cap's toe, b below the wall's: the thrust overturns b·ΣEx more than on the ground.
+  CDTQ_XieHeBan ground = w;
+  ground.m_nJiChuLeiXing = 0;
+  CDTQ_JiSuan_XieHeBan g;
+  ASSERT_EQ(g.JiSuan(ground), 1);
+  EXPECT_NEAR(j.m_fMo[0] - g.m_fMo[0], w.m_JcMaoZhuang.m_fGao * g.m_fT[0], 1e-2 * g.m_fMo[0]);
+}

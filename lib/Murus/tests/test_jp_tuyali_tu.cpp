@@ -1,0 +1,111 @@
+// Earth-pressure rows of the building-slope calculations: row placement and
+// titles, the figure's scale and height, the resultant's angle, the
+// balance-weight split, and the model left as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "drawkit3d/base_sgt.h"
+#include "murus/jp_tuyali_tu.h"
+#include "murus/jpdtq.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+bool HasText(const DXF& d, const char* text, float* x = nullptr, float* y = nullptr) {
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == CString(text)) {
+      if (x) *x = static_cast<DxfText*>(e)->m_fX;
+      if (y) *y = static_cast<DxfText*>(e)->m_fY;
+      return true;
+    }
+  return false;
+}
+
+std::string Bytes(CJPDTQ_Base& w, const TempDir& dir, const char* name) {
+  std::string path = dir.File(name);
+  w.SaveData(path.data());
+  return ReadFile(path);
+}
+
+void Fill(CJP_TuYaLiResultTu& r) {
+  r.m_fEa = 120, r.m_fEx = 100, r.m_fEy = 30, r.m_fZy = 1.8f, r.m_fPoLieJiao = 0.6f;
+  r.m_fEa1 = 150, r.m_fZy1 = 2.1f, r.m_fEa_Xia = 80, r.m_fEx_Xia = 70, r.m_fEy_Xia = 20, r.m_fZy_Xia = 1.2f;
+  r.m_fPoLieJiao_Xia = 0.55f;
+  r.m_fTYL_Z = {0, -2.5f, -5}, r.m_fTYL_P1 = {0, 20, 50}, r.m_fTYL_P2 = {0, 22, 48};
+  r.m_fTYL_Z_Xia = r.m_fTYL_Z, r.m_fTYL_P1_Xia = r.m_fTYL_P1, r.m_fTYL_P2_Xia = r.m_fTYL_P2;
+}
+
+TEST(BuildingSlopePressureRows, ARowSitsByItsCaseAndScalesTheWallToItsHeight) {
+  TempDir dir("jptyl");
+  CJPDTQ_ZhongLi w;
+  w.m_fH = 5, w.m_fDiN2 = 0, w.m_bQiangZhiTaiJie = 0;
+  const std::string before = Bytes(w, dir, "before.dat");
+  CBase_SGT c;
+  CJP_TuYaLiResultTu r;
+  EXPECT_EQ(r.Draw_TuYaLi_Tu(&w, 2, "x"), 0);  // no canvas
+  r.m_pSGT = &c;
+  Fill(r);
+  const std::vector<float> z = r.m_fTYL_Z;
+  ASSERT_EQ(r.Draw_TuYaLi_Tu(&w, 2, "扩展台阶以上的土压力"), 1);
+  float x = 0, y = 0;
+  ASSERT_TRUE(HasText(c, "扩展台阶以上的土压力", &x, &y));
+  EXPECT_NEAR(x, 7600, 0.5f);
+  EXPECT_NEAR(y, -20000 - 1200, 0.5f);
+  EXPECT_TRUE(HasText(c, "5.000m"));  // the wall height at the heel, drawn 5000 high at scale 1
+  EXPECT_TRUE(HasText(c, "120.000kN"));
+  EXPECT_TRUE(HasText(c, "1.800m"));
+  EXPECT_FLOAT_EQ(r.m_fDiYiPoLieJiao, r.m_fPoLieJiao);
+  EXPECT_EQ(r.m_fTYL_Z, z);
+  EXPECT_EQ(c.GetEnvDepth(), 0);
+  EXPECT_EQ(Bytes(w, dir, "after.dat"), before);
+
+  // A horizontal resultant has no angle label; a rising one neither.
+  for (float ey : {0.0f, -20.0f}) {
+    CBase_SGT h;
+    r.m_pSGT = &h;
+    r.m_fEy = ey;
+    r.Draw_TuYaLi_Tu(&w, 0, "t");
+    EXPECT_FALSE(HasText(h, "16.70")) << ey;
+  }
+  CBase_SGT a;
+  r.m_pSGT = &a;
+  r.m_fEy = 30;
+  r.Draw_TuYaLi_Tu(&w, 0, "t");
+  EXPECT_TRUE(HasText(a, "16.70"));  // atan(30/100) in degrees
+}
+
+TEST(BuildingSlopePressureRows, TheBalanceWeightRowSplitsOnlyForCoulombTypeMethods) {
+  CJPDTQ_HengZhong w;
+  CJP_TuYaLiResultTu_HZ r;
+  Fill(r);
+  CBase_SGT split;
+  r.m_pSGT = &split;
+  ASSERT_EQ(r.Draw_TuYaLi_Tu(&w, 1, "ignored"), 1);
+  EXPECT_TRUE(HasText(split, "上墙土压力"));
+  float x = 0;
+  ASSERT_TRUE(HasText(split, "下墙土压力", &x));
+  EXPECT_NEAR(x, 23800, 0.5f);
+  EXPECT_FALSE(HasText(split, "ignored"));
+  EXPECT_TRUE(HasText(split, "80.000kN"));
+
+  w.m_nTuYaLiMethod = JP_LANGKEN;
+  CBase_SGT whole;
+  r.m_pSGT = &whole;
+  ASSERT_EQ(r.Draw_TuYaLi_Tu(&w, 1, "ignored"), 1);
+  EXPECT_TRUE(HasText(whole, "全墙土压力"));
+  EXPECT_FALSE(HasText(whole, "下墙土压力"));
+  EXPECT_TRUE(HasText(whole, "150.000kN"));  // the whole-wall value
+  // The two-step method draws the whole wall for this type.
+  w.m_nTuYaLiMethod = JP_ERJIE;
+  CBase_SGT twoStep;
+  r.m_pSGT = &twoStep;
+  r.Draw_TuYaLi_Tu(&w, 0, "");
+  EXPECT_TRUE(HasText(twoStep, "全墙土压力"));
+}
+
+}  // namespace

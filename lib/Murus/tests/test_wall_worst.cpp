@@ -1,0 +1,208 @@
+// The closing part of the books ("各组合最不利结果"): for every check the
+// combination with the least margin is named with its values, and its verdict
+// follows them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "mfc/encoding.h"
+#include "murus/jisuan_banzhongli.h"
+#include "murus/jisuan_fubi.h"
+#include "murus/jisuan_hengzhong.h"
+#include "murus/jisuan_jiajintu.h"
+#include "murus/walls.h"
+#include "wall_test_util.h"
+
+namespace {
+
+// Railway rules, a train near the wall and one far from it: four combinations whose thrusts differ.
+template <class W = CDTQ_HengZhong>
+W Trains() {
+  W w;
+  w.m_nBiaoZhun = BZ_TIELU;
+  w.m_nHuanJing = 0, w.m_nJiChuLeiXing = 0, w.m_nTuYaLiFangFa = 1;
+  w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 2;
+  for (int i = 0; i < 2; ++i) {
+    CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[i];
+    t.m_nLeiXing = 0, t.m_nTieLu = 20, t.m_fJuLi = 0.5f + 6 * i, t.m_fB0 = 3.5f, t.m_fH0 = 2.0f;
+  }
+  return w;
+}
+
+// The text after a heading, up to the next line that starts a check of its own.
+std::string After(const std::string& text, const std::string& head, size_t from = 0) {
+  const size_t p = text.find(head, from);
+  return p == std::string::npos ? std::string() : text.substr(p + head.size(), 200);
+}
+}  // namespace
+
+TEST(WorstResults, BalanceWeightNamesTheCombinationOfLeastMarginForEveryCheck) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_HengZhong j;
+  int r = 0;
+  const std::string text = wall_test::CalculateBook(work, j, Trains<>(), r);
+  ASSERT_EQ(r, 1) << j.m_strError.GetString();
+  const size_t closing = text.find("    各组合最不利结果");
+  ASSERT_NE(closing, std::string::npos);
+  ASSERT_EQ(j.m_nGK, 4);
+  // The combinations do differ, or the selection shows nothing.
+  EXPECT_GT(std::fabs(j.m_fKc_GK[0] - j.m_fKc_GK[3]), 1e-3);
+  int c = 0, o = 0, s = 0, t = 0;
+  for (int z = 1; z < 4; ++z) {
+    if (j.m_fKc_GK[z] - j.m_fKc_Req[z] < j.m_fKc_GK[c] - j.m_fKc_Req[c]) c = z;
+    if (j.m_fK0_GK[z] - j.m_fK0_Req[z] < j.m_fK0_GK[o] - j.m_fK0_Req[o]) o = z;
+    if (j.m_fZuHe_JM_Ya[z][0] - j.m_fZuHe_RY_Ya[z] > j.m_fZuHe_JM_Ya[s][0] - j.m_fZuHe_RY_Ya[s]) s = z;
+    if (j.m_fYingLi_QiangZhi[z] - j.m_fRongXu_QiangZhi[z] > j.m_fYingLi_QiangZhi[t] - j.m_fRongXu_QiangZhi[t]) t = z;
+  }
+  auto named = [&](const char* head, int z) {
+    return std::string(head) + std::to_string(z + 1) + "(" + j.m_strGK[z].GetString() + ")";
+  };
+  EXPECT_NE(text.find(named("(一) 滑移验算\n\n    安全系数最不利为：组合", c), closing), std::string::npos);
+  EXPECT_NE(text.find(named("(二) 倾覆验算\n\n    安全系数最不利为：组合", o), closing), std::string::npos);
+  // The inclined base also slides with the foundation soil below it: its least factor follows the
+  // base's in the sliding part.
+  int c2 = 0;
+  for (int z = 1; z < 4; ++z)
+    if (j.m_fKc2_GK[z] - j.m_fKc_Req[z] < j.m_fKc2_GK[c2] - j.m_fKc_Req[c2]) c2 = z;
+  const size_t plane = text.find(named("\n    安全系数最不利为：组合", c2) + "\n    抗滑力 = ", closing);
+  ASSERT_NE(plane, std::string::npos);
+  EXPECT_LT(plane, text.find("(二) 倾覆验算", closing));
+  EXPECT_NE(text.find("地基土层水平向: 滑移验算", plane), std::string::npos);
+  EXPECT_NE(text.find(named("    墙趾处地基承载力验算最不利为：组合", t), closing), std::string::npos);
+  // The upper-wall compression of the governing combination, against its own allowable value.
+  const size_t upper = text.find("(五) 上墙截面强度验算\n[容许应力法]", closing);
+  ASSERT_NE(upper, std::string::npos);
+  const std::string ya = After(text, named("    压应力验算最不利为：组合", s), upper);
+  char line[200];
+  const bool ok = j.m_fZuHe_JM_Ya[s][0] <= j.m_fZuHe_RY_Ya[s];
+  std::snprintf(line, sizeof line, ok ? "压应力验算满足: 计算值= %.3f <= %.3f(kPa)" : "压应力验算不满足: 计算值= %.3f > %.3f(kPa)",
+                j.m_fZuHe_JM_Ya[s][0], j.m_fZuHe_RY_Ya[s]);
+  EXPECT_NE(ya.find(line), std::string::npos) << ya;
+  // The upper wall has its oblique plane, the wall base none; a wall on the ground has no
+  // foundation body to check.
+  EXPECT_NE(text.find("    斜截面剪应力检算最不利为: 组合", upper), std::string::npos);
+  const size_t base = text.find("(六) 墙底截面强度验算\n[容许应力法]", closing);
+  ASSERT_NE(base, std::string::npos);
+  EXPECT_EQ(text.find("斜截面剪应力检算最不利为", base), std::string::npos);
+  EXPECT_NE(text.find("(四) 基础验算\n不做强度计算。", closing), std::string::npos);
+}
+
+TEST(WorstResults, SemiGravityToePlateAndSectionAreThoseOfTheirGoverningCombination) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w;
+  w.m_nBiaoZhun = BZ_TIELU;
+  w.m_nHuanJing = 0, w.m_nJiChuLeiXing = 0, w.m_nTuYaLiFangFa = 1;
+  w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 2;
+  for (int i = 0; i < 2; ++i) {
+    CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[i];
+    t.m_nLeiXing = 0, t.m_nTieLu = 20, t.m_fJuLi = 0.5f + 6 * i, t.m_fB0 = 3.5f, t.m_fH0 = 2.0f;
+  }
+  CDTQ_JiSuan_BanZhongLi j;
+  int r = 0;
+  const std::string text = wall_test::CalculateBook(work, j, w, r);
+  ASSERT_EQ(r, 1) << j.m_strError.GetString();
+  const size_t closing = text.find("    各组合最不利结果");
+  ASSERT_NE(closing, std::string::npos);
+  int q = 0, s = 0;
+  for (int z = 1; z < j.m_nGK; ++z) {
+    if (j.m_fQ_GK[z] > j.m_fQ_GK[q]) q = z;
+    if (j.m_fZuHe_JM_Jian[z][1] - j.m_fZuHe_RY_Jian[z] > j.m_fZuHe_JM_Jian[s][1] - j.m_fZuHe_RY_Jian[s]) s = z;
+  }
+  EXPECT_GT(j.m_fQ_GK[q], j.m_fQ_GK[(q + 1) % j.m_nGK] + 1e-3) << "the combinations must differ";
+  // The shear limit of the closing part is the one the governing combination was checked against.
+  const size_t own = text.find("第 " + std::to_string(q + 1) + " 种情况");
+  const size_t plate = text.find("(四) 墙趾板强度计算", own);
+  ASSERT_NE(plate, std::string::npos);
+  float Q1 = 0, Qa = 0;
+  const std::string checked = After(text, "剪应力验算满足: Q = ", plate);
+  ASSERT_EQ(std::sscanf(checked.c_str(), "%f(kN) <= %f", &Q1, &Qa), 2) << checked;
+  float Q2 = 0, Vt = 0;
+  const std::string worst = After(text, "(四) 墙趾板强度计算\n\n    剪、拉应力验算最不利为：组合" + std::to_string(q + 1), closing);
+  const size_t at = worst.find("Q = ");
+  ASSERT_NE(at, std::string::npos) << worst;
+  ASSERT_EQ(std::sscanf(worst.c_str() + at, "Q = %f(kN) <= h*[t] = %f", &Q2, &Vt), 2) << worst;
+  EXPECT_NEAR(Q2, Q1, 2e-3);
+  EXPECT_NEAR(Vt, Qa, 2e-3);
+  // The section above the toe: its shear of the governing combination.
+  const size_t sec = text.find("(五) 悬挑墙趾以上截面强度验算\n[容许应力法]", closing);
+  ASSERT_NE(sec, std::string::npos);
+  char line[200];
+  std::snprintf(line, sizeof line, "剪应力验算最不利为: 组合%d", s + 1);
+  EXPECT_NE(text.find(line, sec), std::string::npos);
+}
+
+TEST(WorstResults, CounterfortBarsOfTheBookAreThoseOfTheResultFile) {
+  for (const int crackControl : {0, 1}) {
+    wall_test::WorkFolder work;
+    CDTQ_FuBi w = Trains<CDTQ_FuBi>();
+    w.m_bLieFeng = crackControl;
+    w.SetFileName("fb");
+    CDTQ_JiSuan_FuBi j;
+    int ok = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, ok);
+    ASSERT_EQ(ok, 1) << j.m_strError.GetString();
+    const size_t closing = text.find("    各组合最不利结果");
+    ASSERT_NE(closing, std::string::npos);
+    const CDTQ_PJRes_FuBi& r = j.m_PJRes;
+    auto area = [&](const std::string& head, size_t from) {
+      const std::string t = After(text, head, from);
+      const size_t at = t.find("As = ");
+      float v = -1;
+      if (at != std::string::npos) std::sscanf(t.c_str() + at, "As = %f", &v);
+      return v;
+    };
+    const size_t toe = text.find("(四) 墙趾板强度计算\n    [趾板根部]", closing);
+    ASSERT_NE(toe, std::string::npos);
+    EXPECT_NEAR(area("抗弯配筋面积最大值结果：组合", toe), r.m_fZhi[2] + r.m_fZhi[3], 0.51f);
+    const size_t face = text.find("(六) 墙面板强度计算", closing);
+    ASSERT_NE(face, std::string::npos);
+    EXPECT_NEAR(area("最大正弯矩", face), r.m_fMianBanShuZhi[3], 0.51f);
+    // One block per rib section, each with the area the record keeps.
+    const size_t rib = text.find("(七) 肋板截面强度验算", closing);
+    ASSERT_NE(rib, std::string::npos);
+    size_t at = rib;
+    for (int i = 0; i < r.m_nLeiBanNum; ++i) {
+      at = text.find("  [距离墙顶 ", at + 1);
+      ASSERT_NE(at, std::string::npos) << i;
+      EXPECT_NEAR(area("抗弯配筋面积最大值结果：组合", at), r.m_fLei_As1[i] + r.m_fLei_As2[i], 0.51f) << i;
+    }
+    EXPECT_EQ(text.find("  [距离墙顶 ", at + 1), std::string::npos);
+    // Under crack control no width is named: the areas already keep it.
+    const std::string tail = text.substr(closing);
+    EXPECT_EQ(tail.find("裂缝宽度:") != std::string::npos, !crackControl);
+    EXPECT_EQ(tail.find("裂缝已控制在允许宽度") != std::string::npos, crackControl != 0);
+  }
+}
+
+TEST(WorstResults, ReinforcedEarthNamesTheStripsOfLeastPullOutFirst) {
+  wall_test::WorkFolder work;
+  for (const int standard : {BZ_TONGYONG, BZ_TIELU}) {
+    CDTQ_JiaJinTu w = Trains<CDTQ_JiaJinTu>();
+    w.m_nBiaoZhun = standard;
+    if (standard == BZ_TONGYONG) w.m_nZuHeNum = 2, w.m_PoXian[0].m_nTuZhuNum = 0;
+    CDTQ_JiSuan_JiaJinTu j;
+    int r = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
+    const size_t closing = text.find("    各组合最不利结果");
+    ASSERT_NE(closing, std::string::npos);
+    int c = 0;
+    for (int z = 1; z < j.m_nGK; ++z)
+      if (j.m_fK_KangBa[z] < j.m_fK_KangBa[c]) c = z;
+    const size_t inner = text.find("内部稳定性验算\n采用应力分析法\n", closing);
+    ASSERT_NE(inner, std::string::npos) << standard;
+    const std::string strips = After(text, "\n    筋带抗拔验算最不利为：组合" + std::to_string(c + 1), inner);
+    char line[120];
+    std::snprintf(line, sizeof line, "最小安全系数=%.3f", j.m_fK_KangBa[c]);
+    EXPECT_NE(strips.find(line), std::string::npos) << strips;
+    // The whole-wall factor is a railway check only; the external checks follow the internal ones.
+    EXPECT_EQ(text.find("全墙抗拔验算最不利为", inner) != std::string::npos, standard == BZ_TIELU);
+    const size_t outer = text.find("外部稳定性验算\n(一) 滑移验算", inner);
+    EXPECT_NE(outer, std::string::npos);
+    EXPECT_NE(text.find("(四) 整体稳定验算\n\n    整体稳定验算最不利为", outer), std::string::npos);
+  }
+}

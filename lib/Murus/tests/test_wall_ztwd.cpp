@@ -1,0 +1,232 @@
+// Overall stability of the seven wall types: every combination gets its slip
+// circle in its own section of the book, the circle's drawing beside the
+// earth-pressure drawing, a verdict that follows the factor, and the governing
+// combination in the closing part.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "drawkit3d/base_sgt.h"
+#include "mfc/encoding.h"
+#include "murus/jisuan_banzhongli.h"
+#include "murus/jisuan_fubi.h"
+#include "murus/jisuan_hengzhong.h"
+#include "murus/jisuan_jiajintu.h"
+#include "murus/jisuan_maogan.h"
+#include "murus/jisuan_xieheban.h"
+#include "murus/walls.h"
+#include "murus/ztwd.h"
+#include "wall_test_util.h"
+
+namespace {
+std::string ReadAll(const std::string& path) {
+  std::string s;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return s;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
+  std::fclose(f);
+  return s;
+}
+
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+// Railway rules with two trains: four combinations. The circle is given, so each check is one
+// evaluation; its centre stands over the back, the arc passes under the toe.
+template <class W>
+W Stable(W w, const char* stem, float required) {
+  w.m_nBiaoZhun = BZ_TIELU;
+  w.m_nHuanJing = 0, w.m_nJiChuLeiXing = 0, w.m_nTuYaLiFangFa = 1;
+  w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 2;
+  for (int i = 0; i < 2; ++i) {
+    CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[i];
+    t.m_nLeiXing = 0, t.m_nTieLu = 20, t.m_fJuLi = 1.5f + 5 * i, t.m_fB0 = 3.5f, t.m_fH0 = 1.0f;
+  }
+  w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = required;
+  w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
+  w.m_strTitle = "整体稳定";
+  w.SetFileName(stem);
+  return w;
+}
+
+struct Case {
+  const char* stem;
+  const char* tag;
+  const char* section;  // numeral of the stability section of a combination
+  const char* worst;    // and of the closing part (null: the type has none)
+  std::function<int(float required, FILE* book, float* K, int& n, int& allOK)> run;
+};
+
+template <class J, class W>
+int Run(W w, FILE* book, float* K, int& n, int& allOK, int (J::*)(const W&, FILE*)) {
+  J j;
+  const int r = j.JiSuan(w, book);
+  n = j.m_nGK;
+  for (int k = 0; k < n; ++k) K[k] = j.m_fWD_K_ZuHe[k];
+  if constexpr (requires { j.m_bAllOK; }) allOK = j.m_bAllOK;
+  else if constexpr (requires { j.m_bWenDingOK; }) allOK = j.m_bWenDingOK;
+  else allOK = -1;
+  return r;
+}
+
+template <class J, class W>
+std::function<int(float, FILE*, float*, int&, int&)> Runner(const char* stem) {
+  return [stem](float required, FILE* book, float* K, int& n, int& allOK) {
+    W w = Stable(W(), stem, required);
+    if constexpr (std::is_same_v<W, CDTQ_MaoDingBan>) w.m_fTianTu_Fai = 35;
+    return Run<J, W>(w, book, K, n, allOK, &J::JiSuan);
+  };
+}
+
+const std::vector<Case>& Cases() {
+  static const std::vector<Case> cases = {
+      {"bzl", "_BZL", "六", "七", Runner<CDTQ_JiSuan_BanZhongLi, CDTQ_BanZhongLi>("bzl")},
+      {"fb", "_FB", "八", "六", Runner<CDTQ_JiSuan_FuBi, CDTQ_FuBi>("fb")},
+      // The default balance-weight and relief-shelf walls stand on a toe step.
+      {"hz", "_HZ", "八", "七", Runner<CDTQ_JiSuan_HengZhong, CDTQ_HengZhong>("hz")},
+      {"xhb", "_XHB", "十一", "十一", Runner<CDTQ_JiSuan_XieHeBan, CDTQ_XieHeBan>("xhb")},
+      {"mg", "_MG", "四", nullptr, Runner<CDTQ_JiSuan_MaoGan, CDTQ_MaoGan>("mg")},
+      {"mdb", "_MDB", "四", nullptr, Runner<CDTQ_JiSuan_MaoDingBan, CDTQ_MaoDingBan>("mdb")},
+  };
+  return cases;
+}
+
+// The book of a run as UTF-8 text.
+std::string Book(const wall_test::WorkFolder& work, const Case& c, float required, float* K, int& n, int& allOK,
+                 int& result) {
+  const std::string path = work.File(std::string(c.stem) + ".txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return {};
+  result = c.run(required, f, K, n, allOK);
+  std::fclose(f);
+  return enc::GbkToUtf8(ReadAll(path));
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + what.size())) ++n;
+  return n;
+}
+}  // namespace
+
+TEST(WallStability, EachCombinationHasItsSectionItsDrawingAndAVerdictThatFollowsTheFactor) {
+  wall_test::WorkFolder work;
+  for (const Case& c : Cases()) {
+    float K[20] = {};
+    int n = 0, allOK = 0, r = 0;
+    const std::string text = Book(work, c, 1.0f, K, n, allOK, r);
+    ASSERT_EQ(r, 1) << c.stem;
+    ASSERT_EQ(n, 4) << c.stem;
+    const std::string head = std::string("(") + c.section + ") 整体稳定验算";
+    // Four combinations, and the closing part where it has the same numeral.
+    const size_t closing = c.worst && std::string(c.worst) == c.section ? 1 : 0;
+    EXPECT_EQ(Count(text, head), 4u + closing) << c.stem;
+    // The circle is the one given, valued by the engine on the wall as the model describes it.
+    for (int k = 0; k < n; ++k) {
+      EXPECT_GT(K[k], 0.0f) << c.stem << " " << k;
+      EXPECT_LT(K[k], 100.0f) << c.stem << " " << k;
+      const std::string wd = work.File(std::string(c.stem) + c.tag + "_ZTWD" + std::to_string(k + 1) + ".DXF");
+      EXPECT_TRUE(Exists(wd)) << wd;
+    }
+    // The least factor of all combinations is the governing one of the closing part.
+    int w = 0;
+    for (int k = 1; k < n; ++k)
+      if (K[k] < K[w]) w = k;
+    if (c.worst) {
+      EXPECT_NE(text.find(std::string("(") + c.worst + ") 整体稳定验算\n整体稳定验算最不利组合：组合" + std::to_string(w + 1)),
+                std::string::npos)
+          << c.stem;
+    }
+    // A required factor above every factor fails each combination, and the wall with it.
+    float K2[20] = {};
+    int n2 = 0, all2 = 0, r2 = 0;
+    const float above = K[w] > 0 ? 2 * *std::max_element(K, K + n) : 10.0f;
+    const std::string failed = Book(work, c, above, K2, n2, all2, r2);
+    ASSERT_EQ(r2, 1) << c.stem;
+    EXPECT_EQ(Count(failed, "整体稳定验算不满足"), 4u) << c.stem;
+    EXPECT_EQ(Count(failed, "整体稳定验算满足"), 0u) << c.stem;
+    for (int k = 0; k < n; ++k) EXPECT_FLOAT_EQ(K2[k], K[k]) << c.stem << " the factor does not depend on the required one";
+    if (all2 >= 0) {
+      EXPECT_EQ(all2, 0) << c.stem;
+    }
+  }
+}
+
+TEST(WallStability, TheCircleIsDrawnBelowTheEarthPressureOfItsCombination) {
+  wall_test::WorkFolder work;
+  const Case& c = Cases()[0];
+  auto extent = [&](const std::string& name) {
+    CBase_SGT d;
+    CFRect r;
+    EXPECT_EQ(d.Read_FileDxf_To_Mem(work.File(name).c_str()), 1) << name;
+    d.GetFRect(r);
+    return r;
+  };
+  float K[20] = {};
+  int n = 0, all = 0, r = 0;
+  Book(work, c, 1.0f, K, n, all, r);
+  ASSERT_EQ(r, 1);
+  const CFRect with = extent("bzl_BZL_TYL1.DXF"), circle = extent("bzl_BZL_ZTWD1.DXF");
+  // Without the check the earth-pressure drawing reaches only the wall and its diagram.
+  CDTQ_BanZhongLi plain = Stable(CDTQ_BanZhongLi(), "plain", 1.0f);
+  plain.m_bZTWD = 0;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(plain), 1);
+  const CFRect without = extent("plain_BZL_TYL1.DXF");
+  // Inserted at x 10000, its top 3000 below the drawing, at 0.8 of its size.
+  EXPECT_NEAR(with.top, without.top - 3000 - 0.8f * (circle.bottom - circle.top), 1.0f);
+  EXPECT_GE(with.right, 10000 + 0.8f * (circle.right - circle.left) - 1.0f);
+}
+
+TEST(WallStability, ReinforcedEarthChecksItsCirclesThroughTheStrips) {
+  wall_test::WorkFolder work;
+  // A circle from in front of the toe up through the strips, leaving most of them inside their
+  // bonded length (heights from the toe).
+  auto circle = [](CDTQ_JiaJinTu w) {
+    w.m_nNeiBuMuBiao = 2, w.m_fNeiBu_X0 = -2, w.m_fNeiBu_Y0 = 10, w.m_fNeiBu_R = 10;
+    return w;
+  };
+  auto run = [&](float K[20], int& all, std::string& text) {
+    CDTQ_JiaJinTu w = circle(Stable(CDTQ_JiaJinTu(), "jjt", 1.0f));
+    const std::string path = work.File("jjt.txt");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    CDTQ_JiSuan_JiaJinTu j;
+    const int r = j.JiSuan(w, f);
+    std::fclose(f);
+    text = enc::GbkToUtf8(ReadAll(path));
+    for (int k = 0; k < j.m_nGK; ++k) K[k] = j.m_fWD_K_ZuHe[k];
+    all = j.m_bAllOK;
+    return r == 1 ? j.m_nGK : -1;
+  };
+  float K[20] = {};
+  int all = 0;
+  std::string text;
+  ASSERT_EQ(run(K, all, text), 4);
+  EXPECT_EQ(Count(text, "(四) 整体稳定验算"), 4u + 1);  // and the closing part
+  EXPECT_EQ(Count(text, "整体稳定验算满足") + Count(text, "整体稳定验算不满足"), 4u);
+  for (int k = 1; k <= 4; ++k) EXPECT_TRUE(Exists(work.File("jjt_JJT_WD" + std::to_string(k) + ".DXF"))) << k;
+  int w = 0;
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_GT(K[k], 0.0f) << k;
+    EXPECT_LT(K[k], 100.0f) << k;
+    if (K[k] < K[w]) w = k;
+  }
+  char least[40];
+  std::snprintf(least, sizeof least, "最小安全系 = %.3f", K[w]);
+  EXPECT_NE(text.find("(四) 整体稳定验算\n\n    整体稳定验算最不利为：组合" + std::to_string(w + 1) + "("), std::string::npos);
+  EXPECT_NE(text.find(least), std::string::npos);
+  // The strips the circle cuts hold it beyond the bare soil's factor.
+  CDTQ_JiaJinTu bare = circle(Stable(CDTQ_JiaJinTu(), "bare", 1.0f));
+  bare.m_nNeiBu_BaoLiu = 2;
+  CDTQ_JiSuan_JiaJinTu jb;
+  ASSERT_EQ(jb.JiSuan(bare), 1);
+  for (int k = 0; k < 4; ++k) EXPECT_LT(jb.m_fWD_K_ZuHe[k], K[k] - 1e-3f) << k << " " << K[k];
+}

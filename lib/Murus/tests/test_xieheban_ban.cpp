@@ -1,0 +1,105 @@
+// The relief shelf designed as a reinforced-concrete cantilever: its span from
+// the support point, the fill it carries, the section checks and the closing
+// part that names the combination of the largest moment.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "mfc/encoding.h"
+#include "murus/jisuan_xieheban.h"
+#include "murus/walls.h"
+#include "wall_test_util.h"
+
+namespace {
+// A dry wall under Rankine pressure with level ground from its top back corner, general rules;
+// the shelf of the worked case: h1 0.3, h2 0.2, L 2, l1 0.5, l2 0.3, C25, bars 35 mm from the face.
+CDTQ_XieHeBan Shelf(int support) {
+  CDTQ_XieHeBan w;
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 0, w.m_nTuYaLiFangFa = 1, w.m_nZuHeNum = 1;
+  w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  w.m_fBan_h1 = 0.3f, w.m_fBan_h2 = 0.2f, w.m_fXieHeBanChang = 2, w.m_fBan_l1 = 0.5f, w.m_fBan_l2 = 0.3f;
+  w.m_nHNTDengJi = 25, w.m_fAs = 35, w.m_fFenXiangXiShu = 1, w.m_nZhiDian = support;
+  return w;
+}
+
+struct ShelfRun {
+  int ok = 0;
+  float M = 0, V = 0, As = 0;
+  std::string book;
+};
+
+ShelfRun Calculate(const CDTQ_XieHeBan& w) {
+  ShelfRun r;
+  const std::string path = std::string(G_strWorkPath.GetString()) + "xhb.txt";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  CDTQ_JiSuan_XieHeBan j;
+  r.ok = j.JiSuan(w, f);
+  std::fclose(f);
+  f = std::fopen(path.c_str(), "rb");
+  std::string gbk;
+  char buf[4096];
+  for (size_t n; f && (n = std::fread(buf, 1, sizeof buf, f)) > 0;) gbk.append(buf, n);
+  if (f) std::fclose(f);
+  r.book = enc::GbkToUtf8(gbk);
+  r.M = j.m_fZuHe_XieHeBan_M[0], r.V = j.m_fZuHe_XieHeBan_V[0], r.As = j.m_fZuHe_XieHeBan_As[0];
+  return r;
+}
+}  // namespace
+
+TEST(ReliefShelfDesign, OverlapOfTwoIntervals) {
+  struct {
+    float a, b, c, d, len, start;
+  } cases[] = {{0, 5, 3, 8, 2, 3}, {0, 2, 3, 4, 0, 0}, {3, 8, 0, 5, 2, 3}, {0, 10, 2, 4, 2, 2}};
+  for (const auto& c : cases) {
+    EXPECT_FLOAT_EQ(CDTQ_JiSuan_XieHeBan::Get_HeZai(c.a, c.b, c.c, c.d), c.len) << c.a << " " << c.c;
+    EXPECT_FLOAT_EQ(CDTQ_JiSuan_XieHeBan::Get_HeZai_Start(c.a, c.b, c.c, c.d), c.start) << c.a << " " << c.c;
+  }
+}
+
+TEST(ReliefShelfDesign, CantileverFromItsSupportCarriesTheFillAboveIt) {
+  wall_test::WorkFolder work;
+  // Support at the root (p 0): the span L + l1 - l2 = 2.2 m exceeds the shelf and is cut to 2 m;
+  // the fill column of the whole shelf, 2 m wide and H1 high, acts 1.2 m from the support. Level
+  // ground under Rankine puts no vertical thrust on the shelf.
+  const CDTQ_XieHeBan w = Shelf(0);
+  const ShelfRun r = Calculate(w);
+  ASSERT_EQ(r.ok, 1);
+  const float W = w.m_fTianTu_Gama * w.m_fH_Shang * 2;
+  EXPECT_NEAR(r.V, W, 1e-2 * W);
+  EXPECT_NEAR(r.M, W * 1.2f, 1e-2 * W);
+  EXPECT_NE(r.book.find("  卸荷板悬臂长度 l = 2.200(m)"), std::string::npos);
+  EXPECT_NE(r.book.find("悬臂长度l > 卸荷板长L= 2.000(m)，取 l = 2.000(m)"), std::string::npos);
+  // C25, 500 mm, h0 465 mm: the section limit 0.25βcfcbh0 and the concrete's own shear 0.7βhftbh0.
+  EXPECT_NE(r.book.find("= 1383375.000(N) = 1383.375(kN) >= V"), std::string::npos) << r.book.substr(r.book.find("[配筋参数]"), 600);
+  EXPECT_NE(r.book.find("= 413385.000(N) = 413.385(kN) >= V"), std::string::npos);
+  EXPECT_GT(r.As, 0.0f);
+  EXPECT_LT(r.As, 1000001.0f);
+  // Sections numbered after the wall's toe step; the closing part names the shelf's combination.
+  EXPECT_NE(r.book.find("(十) 卸荷板配筋计算"), std::string::npos);
+  char line[160];
+  std::snprintf(line, sizeof line, "悬臂点处弯矩设计值M = %.3f(kN)", r.M);
+  EXPECT_NE(r.book.find("(十) 卸荷板计算\n\n    卸荷板计算最不利为：组合1"), std::string::npos);
+  EXPECT_NE(r.book.find(line), std::string::npos);
+}
+
+TEST(ReliefShelfDesign, ASupportOutOnTheShelfShortensTheSpanAndThinsTheSection) {
+  wall_test::WorkFolder work;
+  // p -200: the support 0.2 m out from the root, span 2.0 m, section (0.5 - 0.2/2.2·0.2) m thick.
+  const CDTQ_XieHeBan w = Shelf(-200);
+  const ShelfRun r = Calculate(w);
+  ASSERT_EQ(r.ok, 1);
+  EXPECT_NE(r.book.find("  卸荷板悬臂长度 l = 2.000(m)"), std::string::npos);
+  EXPECT_EQ(r.book.find("悬臂长度l > 卸荷板长L"), std::string::npos);
+  EXPECT_NE(r.book.find("配筋截面：B×H = 1000mm×482mm"), std::string::npos);
+  const float W = w.m_fTianTu_Gama * w.m_fH_Shang * 2;
+  EXPECT_NEAR(r.M, W * 1.0f, 1e-2 * W);
+  // A thin shelf that single bars cannot hold is marked for the closing part.
+  CDTQ_XieHeBan thin = Shelf(0);
+  thin.m_fBan_h1 = 0.06f, thin.m_fBan_h2 = 0.04f, thin.m_fAs = 30;
+  const ShelfRun t = Calculate(thin);
+  ASSERT_EQ(t.ok, 1);
+  EXPECT_FLOAT_EQ(t.As, 1000001.0f);
+  EXPECT_NE(t.book.find("单筋不够! 应加大截面尺或提高混凝土强度等级。"), std::string::npos);
+}

@@ -1,0 +1,124 @@
+// Masonry sections of the relief-shelf wall: the foot of the upper wall by
+// hand, the wall base against the base check of the same forces, the step top,
+// and the numbering of the book.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "mfc/encoding.h"
+#include "murus/jisuan_xieheban.h"
+#include "murus/walls.h"
+#include "wall_test_util.h"
+
+namespace {
+// Dry, level ground from the top back corner, Rankine, general rules, one combination.
+CDTQ_XieHeBan Plain() {
+  CDTQ_XieHeBan w;
+  w.m_nBiaoZhun = BZ_TONGYONG, w.m_nHuanJing = 0, w.m_nTuYaLiFangFa = 1, w.m_nZuHeNum = 1;
+  w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  return w;
+}
+
+}  // namespace
+
+TEST(ReliefShelfSections, UpperWallFootByHand) {
+  wall_test::WorkFolder work;
+  // A rectangular upper wall b × H1 (vertical face and upper back): its weight at b/2, the Rankine
+  // thrust Ka·γ·H1²/2 at H1/3 on the vertical through the shelf end, horizontal over level ground.
+  CDTQ_XieHeBan w = Plain();
+  w.m_fMianPo = 0, w.m_fBeiPo_Shang = 0, w.m_fB_Ding = 1.2f, w.m_fH_Shang = 4;
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const double b = 1.2, H1 = 4, g = w.m_fTianTu_Gama, fai = w.m_fTianTu_Fai * 3.14159265358979 / 180;
+  const double Ka = std::pow(std::tan(3.14159265358979 / 4 - fai / 2), 2), Ex = Ka * g * H1 * H1 / 2;
+  const double Ws = w.m_fQiTi_Gama * b * H1, M = Ws * b / 2 - Ex * H1 / 3, e = b / 2 - M / Ws;
+  EXPECT_NEAR(j.m_fJM_B[0], b, 1e-5);
+  EXPECT_NEAR(j.m_fJM_e[0], e, 1e-3);
+  EXPECT_NEAR(j.m_fJM_SigmaMian[0], Ws / b * (1 + 6 * e / b), 1e-2);
+  EXPECT_NEAR(j.m_fJM_SigmaBei[0], Ws / b * (1 - 6 * e / b), 1e-2);
+  EXPECT_NEAR(j.m_fJM_Tao[0], (Ex - Ws * w.m_fQiTiMoCa) / b, 1e-2);
+}
+
+TEST(ReliefShelfSections, WallBaseCarriesWhatTheBaseCarries) {
+  wall_test::WorkFolder work;
+  // On a level base the section through the toe has the base's width and forces, so its
+  // eccentricity is the base's, found by the sum of the section's own forces.
+  for (const float Mt : {0.0f, 30.0f}) {
+    CDTQ_XieHeBan w = Plain();
+    w.m_fJiDiPoLv = 0, w.m_fQiangDingWanJu = Mt;
+    CDTQ_JiSuan_XieHeBan j;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    EXPECT_NEAR(j.m_fJM_B[3], j.m_fB, 1e-4) << Mt;
+    EXPECT_NEAR(j.m_fJM_e[3], j.m_fPianXinJu[0], 2e-3) << Mt;
+    EXPECT_NEAR(j.m_fJM_Zn[3], j.m_fZn[0], 2e-3) << Mt;
+  }
+}
+
+TEST(ReliefShelfSections, BookNumbersTheSectionsAndTheShelfAfterThem) {
+  wall_test::WorkFolder work;
+  for (const int steps : {1, 0}) {
+    CDTQ_XieHeBan w = Plain();
+    w.m_bTaiJie = steps;
+    CDTQ_JiSuan_XieHeBan j;
+    int r = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
+    size_t at = 0;
+    for (const char* head : {"(五) 上墙截面强度验算", "(八) 墙底截面强度验算"}) {
+      at = text.find(head, at);
+      EXPECT_NE(at, std::string::npos) << head;
+    }
+    EXPECT_EQ(text.find("(九) 台顶截面强度验算") != std::string::npos, steps == 1);
+    EXPECT_NE(text.find(steps ? "(十) 卸荷板配筋计算" : "(九) 卸荷板配筋计算"), std::string::npos);
+    // The step top of the stepped wall is narrower than the base and carries less.
+    if (steps) {
+      EXPECT_LT(j.m_fJM_B[4], j.m_fJM_B[3]);
+      EXPECT_LT(j.m_fJM_Y[4], j.m_fJM_Y[3]);
+    }
+    const size_t closing = text.find("    各组合最不利结果");
+    ASSERT_NE(closing, std::string::npos);
+    EXPECT_NE(text.find("(五) 上墙截面强度验算\n[容许应力法]", closing), std::string::npos);
+    EXPECT_NE(text.find("    斜截面剪应力检算最不利为: 组合1", closing), std::string::npos);
+  }
+}
+
+TEST(ReliefShelfSections, ShelfRootSectionsUnderTheShelfAndAtItsFixedEnd) {
+  wall_test::WorkFolder work;
+  // The worked shelf: support at the root, span cut from 2.2 m to the 2 m shelf, so nothing of the
+  // fill lies left of the support; the fill column 2 m wide and H1 high acts 1.2 m out.
+  CDTQ_XieHeBan w = Plain();
+  w.m_fBan_h1 = 0.3f, w.m_fBan_h2 = 0.2f, w.m_fXieHeBanChang = 2, w.m_fBan_l1 = 0.5f, w.m_fBan_l2 = 0.3f;
+  w.m_nZhiDian = 0;
+  CDTQ_JiSuan_XieHeBan j;
+  int r = 0;
+  const std::string text = wall_test::CalculateBook(work, j, w, r);
+  ASSERT_EQ(r, 1) << j.m_strError.GetString();
+  const size_t fixed = text.find("(七) 卸荷板嵌固点墙体斜截面强度验算");
+  ASSERT_NE(fixed, std::string::npos);
+  EXPECT_NE(text.find("支点左侧总弯矩 M_ql = 0.000(kN-m)", fixed), std::string::npos);
+  // The lever a1 is the distance from the support (g = l2 out, t = h1 + h2 down from the foot of the
+  // upper back) to the inclined section through that foot at θ = atan(n + √(n² + 1)).
+  const double n = w.m_fBeiPo_Shang, th = std::atan(n + std::sqrt(n * n + 1)), g = 0.3, t = 0.5;
+  const double a1 = g * std::sin(th) + t * std::cos(th);
+  const double Mqr = w.m_fTianTu_Gama * w.m_fH_Shang * 2 * 1.2;
+  char line[120];
+  std::snprintf(line, sizeof line, "a1 = %.3f(m)", a1);
+  EXPECT_NE(text.find(line, fixed), std::string::npos) << text.substr(fixed, 900);
+  float V1 = 0;
+  const size_t at = text.find("剪力 V1 = (M_qr-M_ql)/a1 = (", fixed);
+  ASSERT_NE(at, std::string::npos);
+  const std::string head = "剪力 V1 = (M_qr-M_ql)/a1 = (";
+  float mr = 0, ml = 0, a = 0;
+  ASSERT_EQ(std::sscanf(text.c_str() + at + head.size(), "%f-%f)/%f = %f", &mr, &ml, &a, &V1), 4);
+  EXPECT_NEAR(mr, Mqr, 1e-2 * Mqr);
+  EXPECT_NEAR(V1, Mqr / a1, 1e-2 * Mqr / a1);
+  // The section under the root: the upper-wall foot widened by the face batter over h1 + h2 and
+  // ending where the underside meets the wall, l2 - l1 from the foot of the upper back.
+  EXPECT_NEAR(j.m_fJM_B[1], j.m_fJM_B[0] + 0.5f * w.m_fMianPo + (0.3f - 0.5f), 1e-4);
+  EXPECT_NEAR(j.m_fJM_Y[1], w.m_fH_Shang + 0.5f, 1e-5);
+  const size_t closing = text.find("    各组合最不利结果");
+  EXPECT_NE(text.find("(七) 卸荷板斜截面强度验算\n    斜截面剪应力检算最不利为: 组合1", closing), std::string::npos);
+}

@@ -1,0 +1,312 @@
+// The step dialogs of a detailed run, driven by clicks, headless.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/globals.h"
+#include "mfc/msgbox.h"
+#include "nalc/gui/steps.h"
+#include "nalc/gui/wizards.h"
+#include "suite/test_support.h"
+
+using namespace nalc;
+
+namespace {
+// 7 m in stiff clay, five nails of 2 m, three excavation steps; the plain circle search.
+CTDQData Wall() {
+  CTDQData w;
+  w.m_nMethod = 1;
+  w.m_fDigDepth = 7;
+  w.m_PoXian[0].m_fDx = 0.7f;
+  CTuCeng& t = w.m_TuCengData.m_TuCeng[0];
+  t.m_fHd = 40, t.m_fGama = t.m_fGamaSat = 19, t.m_fC = 16, t.m_fFai = 14, t.m_fQsNail = 50;
+  w.m_fWaterDepthIn = w.m_fWaterDepthOut = 40;
+  w.m_nNailerNum = 5;
+  for (int i = 0; i < 5; ++i) {
+    CNailer& n = w.m_Nailer[i];
+    n.m_fSpaceV = i == 0 ? 1.0f : 1.4f, n.m_fSpaceH = 1.2f, n.m_fLength = 2, n.m_nHoleDia = 100;
+  }
+  w.m_nStepNum = 3, w.m_fStep[0] = 2.5f, w.m_fStep[1] = 2.5f, w.m_fStep[2] = 2;
+  w.m_fMaxNailerLength = 15, w.m_fLengthStep = 0.5f;
+  w.m_nYuanHuFa = 1, w.m_bJiaJin = 0, w.m_fCenterStep = 1, w.m_fSliceWidth = 0.4f;
+  w.m_fSearchX1 = -6, w.m_fSearchY1 = 2, w.m_fSearchX2 = 6, w.m_fSearchY2 = 12;
+  w.UpdateInvariants();
+  return w;
+}
+
+std::string Text(CEasyTableWnd& t, int row, int col) { return t.GetHangLieString(row, col).GetString(); }
+bool Enabled(CDialog& d, UINT id) { return d.GetDlgItem(id)->IsWindowEnabled(); }
+
+// Opens `dlg` modally with `act` doing the clicks; the dialog's result.
+template <class D>
+int Drive(D& dlg, const std::function<void(D&)>& act) {
+  SetModalHook([&](CDialog& d) {
+    if (&d == &dlg) act(dlg);
+    if (!d.IsEnded()) d.EndDialog(IDCANCEL);
+    return d.GetModalResult();
+  });
+  const int r = dlg.DoModal();
+  SetModalHook(nullptr);
+  return r;
+}
+
+// Answers every message box with `answer` and counts the questions.
+struct Answer {
+  explicit Answer(int answer) {
+    SetMessageBoxHandler([this, answer](const CString& text, const CString&, UINT) {
+      asked.push_back(text.GetString());
+      return answer;
+    });
+  }
+  ~Answer() { SetMessageBoxHandler(nullptr); }
+  std::vector<std::string> asked;
+};
+}  // namespace
+
+TEST(LocalPullOutSteps, TheLargestLengthOverTheConditionsIsTheDesignedLength) {
+  CTDQData w = Wall();
+  const int n = w.GetNumGongKuang(1);
+  ASSERT_GE(n, 3);
+  CJuBuKangLaSheJiDlg dlg(&w);
+  std::vector<int> rowsSeen;
+  bool nextAtEnd = true;
+  Answer no(IDNO);
+  Drive<CJuBuKangLaSheJiDlg>(dlg, [&](CJuBuKangLaSheJiDlg& d) {
+    rowsSeen.push_back(d.m_table.GetHangNum());
+    d.ClickButton(CStepDlg::IDC_NEXTSTEP);
+    EXPECT_FALSE(d.IsEnded()) << "\"否\" keeps the dialog open";
+    for (int c = 2; c <= n; ++c) {
+      d.ClickButton(CStepDlg::IDC_NEXTGK);
+      rowsSeen.push_back(d.m_table.GetHangNum());
+    }
+    nextAtEnd = Enabled(d, CStepDlg::IDC_NEXTGK);
+    d.ClickButton(CStepDlg::IDC_NEXTSTEP);
+  });
+  EXPECT_EQ(no.asked.size(), 1u) << "the last condition ends without asking";
+  EXPECT_EQ(no.asked[0], "尚未完成所有工况的局部抗拉设计，是否真的退出？");
+  EXPECT_EQ(dlg.GetModalResult(), IDOK);
+  EXPECT_FALSE(nextAtEnd);
+  EXPECT_EQ(rowsSeen.front(), 0) << "no nail is in at the first condition";
+  EXPECT_EQ(rowsSeen.back(), w.GetGongKuangNailer(n));
+  // The design over all conditions at once gives each nail the same largest length.
+  CTDQData whole = w;
+  const LocalResult r = DesignLocalPullOut(whole);
+  ASSERT_EQ(r.ok, 1);
+  for (int i = 0; i < w.m_nNailerNum; ++i) {
+    EXPECT_NEAR(dlg.m_table.m_fMaxLength[i], r.nails[i].length, 1e-4) << "nail " << i + 1;
+    const int c = dlg.m_table.m_nMaxGK[i];
+    ASSERT_GE(c, 2);
+    EXPECT_NEAR(JuBuKangLaSheJi(w, c)[i].length, r.nails[i].length, 1e-4) << "its condition needs that length";
+  }
+  EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fLength, 2.0f) << "stepping leaves the wall's lengths alone";
+}
+
+TEST(LocalPullOutSteps, RestartingShowsTheFirstConditionAndResetsTheLargestLengths) {
+  CTDQData w = Wall();
+  CJuBuKangLaSheJiDlg dlg(&w);
+  std::string gk, maxText;
+  bool nextEnabled = false;
+  Drive<CJuBuKangLaSheJiDlg>(dlg, [&](CJuBuKangLaSheJiDlg& d) {
+    d.ClickButton(CStepDlg::IDC_NEXTGK);
+    d.ClickButton(CStepDlg::IDC_NEXTGK);
+    d.ClickButton(CStepDlg::IDC_RESTART);
+    CString t;
+    d.GetDlgItemText(CStepDlg::IDC_GK, t);
+    gk = t.GetString();
+    nextEnabled = Enabled(d, CStepDlg::IDC_NEXTGK);
+    d.ClickButton(CStepDlg::IDC_NEXTGK);
+    maxText = Text(d.m_table, 1, 5);
+  });
+  EXPECT_EQ(gk, "1");
+  EXPECT_TRUE(nextEnabled);
+  EXPECT_EQ(dlg.m_nGK, 2);
+  EXPECT_FLOAT_EQ(dlg.m_table.m_fMaxLength[4], 1.0f) << "a nail not yet stepped reads 1";
+  EXPECT_GE(dlg.m_table.m_fMaxLength[0], 1.0f);
+}
+
+TEST(LocalPullOutSteps, ACheckTakesATypedLengthBetweenTheLimitsAndChecksAgain) {
+  CTDQData w = Wall();
+  const int n = w.GetNumGongKuang(1);
+  CJuBuKangLaYanSuanDlg dlg(&w);
+  std::string before, after;
+  Drive<CJuBuKangLaYanSuanDlg>(dlg, [&](CJuBuKangLaYanSuanDlg& d) {
+    for (int c = 2; c <= n; ++c) d.ClickButton(CStepDlg::IDC_NEXTGK);
+    before = Text(d.m_table, 1, 6);
+    d.m_table.DealChangeData(1, 3, "120");
+    EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fLength, 2.0f) << "120 m is refused";
+    d.m_table.DealChangeData(1, 3, "6.5");
+    after = Text(d.m_table, 1, 6);
+  });
+  EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fLength, 6.5f);
+  EXPECT_GT(std::stof(after), std::stof(before)) << "a longer nail holds with a larger factor";
+  EXPECT_NEAR(dlg.m_rows[0].pullFactor, JuBuKangLaYanSuan(w, n)[0].pullFactor, 1e-5);
+}
+
+TEST(StabilitySteps, ACheckShowsOnlyTheConditionsReachedAndRechecksARetypedLength) {
+  CTDQData w = Wall();
+  const int n = w.GetNumGongKuang(0);
+  ASSERT_GE(n, 3);
+  CNeiBuWDYanSuanDlg dlg(&w);
+  std::string row3, rowN, tBefore, tAfter;
+  Drive<CNeiBuWDYanSuanDlg>(dlg, [&](CNeiBuWDYanSuanDlg& d) {
+    d.ClickButton(CStepDlg::IDC_NEXTGK);
+    row3 = Text(d.m_tabK, 3, 2);
+    rowN = Text(d.m_tabK, 2, 2);
+    tBefore = Text(d.m_tabT, 1, 3);
+    d.m_tabT.DealChangeData(1, 2, "9");
+    tAfter = Text(d.m_tabT, 1, 3);
+  });
+  EXPECT_EQ(row3, "---") << "a condition not reached yet";
+  EXPECT_NE(rowN, "---");
+  EXPECT_EQ(dlg.m_tabK.GetHangNum(), n) << "every condition has its row";
+  EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fLength, 9.0f);
+  EXPECT_NE(tBefore, tAfter) << "the circle is searched again with the longer nail";
+  const NeiBuResult again = NeiBuSlipcalYanSuan(w, 2);
+  EXPECT_NEAR(dlg.m_stages[1].K, again.K, 1e-5);
+}
+
+TEST(StabilitySteps, InitialLengthsTypedInMustLieBetweenTheLimits) {
+  CTDQData w = Wall();
+  w.m_fMinNailerLength = 3, w.m_fMaxNailerLength = 12;
+  w.m_nInitLengthMode = 0;
+  CChuShiChangDuDlg dlg(&w);
+  std::string shownMin;
+  Drive<CChuShiChangDuDlg>(dlg, [&](CChuShiChangDuDlg& d) {
+    shownMin = Text(d.m_table, 2, 2);
+    EXPECT_FALSE(d.m_table.CanEdit(2, 2)) << "the minimum length is not typed";
+    d.ClickButton(CChuShiChangDuDlg::IDC_USER);
+    EXPECT_EQ(w.m_nInitLengthMode, 2);
+    d.m_table.DealChangeData(2, 2, "0.5");
+    d.m_table.DealChangeData(3, 2, "6");
+    d.ClickButton(IDOK);
+  });
+  EXPECT_EQ(shownMin, "3.000");
+  EXPECT_EQ(dlg.GetModalResult(), IDOK);
+  EXPECT_FLOAT_EQ(w.m_Nailer[1].m_fCalLength, 3.0f) << "0.5 m is below the construction minimum";
+  EXPECT_FLOAT_EQ(w.m_Nailer[2].m_fCalLength, 6.0f);
+}
+
+namespace {
+// Records which step dialogs a detailed run opens, in order; cancels the initial lengths on request.
+struct Recorder : NailerWizard {
+  std::vector<std::string> seen;
+  bool cancelLengths = false;
+  int sourceSeen = -1;
+  void LocalSteps(CTDQData&, bool design) override { seen.push_back(design ? "local design" : "local check"); }
+  void StabilitySteps(CTDQData&, bool design) override { seen.push_back(design ? "stability design" : "stability check"); }
+  bool InitialLengths(CTDQData& w) override {
+    seen.push_back("lengths");
+    sourceSeen = w.m_nInitLengthMode;
+    return !cancelLengths;
+  }
+};
+}  // namespace
+
+TEST(DetailedRun, TheStepsComeBeforeTheirFullRunAndACancelledStartSkipsTheStability) {
+  suite_test::TempDir dir("nalcgui_steps");
+  G_strWorkPath = dir.Folder().c_str();
+  CTDQData w = Wall();
+  w.SetFileName("W1");
+  w.m_bDetailSheJi = 1;
+  w.m_bKangLaSheJi = 0, w.m_bZhengTiSheJi = 1, w.m_bAreaCal = 0, w.m_bMianCeng = 0, w.m_bWaiBuYanSuan = 0, w.m_bSGT = 0;
+  w.m_nInitLengthMode = 1;
+  Recorder rec;
+  rec.cancelLengths = true;
+  NailerRun run;
+  ASSERT_EQ(NailerSheJi(&w, &rec, &run), 1);
+  EXPECT_EQ(rec.sourceSeen, 0) << "without a local design the start is the minimum length";
+  EXPECT_EQ(rec.seen, (std::vector<std::string>{"lengths"}));
+  EXPECT_TRUE(run.stages.empty());
+
+  Recorder all;
+  w.m_bKangLaSheJi = 1, w.m_nInitLengthMode = 1;
+  ASSERT_EQ(NailerSheJi(&w, &all, &run), 1);
+  EXPECT_EQ(all.sourceSeen, 1);
+  EXPECT_EQ(all.seen, (std::vector<std::string>{"local design", "lengths", "stability design"}));
+  EXPECT_EQ(static_cast<int>(run.stages.size()), w.GetNumGongKuang(0));
+
+  Recorder check;
+  w.m_bDetailYanSuan = 1, w.m_bKangLaYanSuan = 1, w.m_bZhengTiYanSuan = 1;
+  ASSERT_EQ(NailerYanSuan(&w, &check, &run), 1);
+  EXPECT_EQ(check.seen, (std::vector<std::string>{"local check", "stability check"}));
+  w.m_bDetailYanSuan = 0;
+  Recorder automatic;
+  ASSERT_EQ(NailerYanSuan(&w, &automatic, &run), 1);
+  EXPECT_TRUE(automatic.seen.empty());
+}
+
+namespace {
+// 6 m composite wall, three nails of 4 m, two excavation steps.
+CFuHeTDQData Composite() {
+  CFuHeTDQData w;
+  w.m_fDigDepth = 6;
+  w.m_PoXian[0].m_fDx = 0;
+  w.m_nNailerNum = 3;
+  for (int i = 0; i < 3; ++i) w.m_Nailer[i].m_fSpaceV = 1.5f, w.m_Nailer[i].m_fLength = 4;
+  w.m_nStepNum = 2, w.m_fStep[0] = 3, w.m_fStep[1] = 3;
+  w.UpdateInvariants();
+  return w;
+}
+}  // namespace
+
+TEST(CompositeSteps, TheLargestBearingLengthIsTheOneTheDesignKeeps) {
+  CFuHeTDQData w = Composite();
+  const int n = w.GetNumGongKuang(1);
+  CChengZaiLiStepDlg dlg(true, &w);
+  int anchorRows = -1;
+  std::string caption;
+  Drive<CChengZaiLiStepDlg>(dlg, [&](CChengZaiLiStepDlg& d) {
+    caption = d.GetWindowText().GetString();
+    for (int c = 2; c <= n; ++c) d.ClickButton(CStepDlg::IDC_NEXTGK);
+    anchorRows = d.m_anchors.GetHangNum();
+    d.ClickButton(CStepDlg::IDC_NEXTSTEP);
+  });
+  EXPECT_EQ(caption, "承载力设计");
+  EXPECT_EQ(dlg.GetModalResult(), IDOK);
+  EXPECT_EQ(anchorRows, 0) << "anchors take no part in the local pull-out here";
+  CFuHeTDQData whole = w;
+  ASSERT_EQ(FuHeJuBuKangLaSheJi(whole).ok, 1);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_GT(whole.m_Nailer[i].m_fRes7, 1.0f);
+    EXPECT_NEAR(dlg.m_nails.m_fMaxLength[i], whole.m_Nailer[i].m_fRes7, 1e-4) << "nail " << i + 1;
+  }
+  EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fLength, 4.0f) << "stepping leaves the wall's lengths alone";
+}
+
+TEST(CompositeSteps, TheOverallCheckShowsBothFactorsUnderItsOwnCaption) {
+  CFuHeTDQData w = Composite();
+  CNeiBuWDYanSuanDlg dlg(&w);
+  dlg.m_bFuHe = 1;
+  std::string caption, k2;
+  Answer no(IDNO);
+  Drive<CNeiBuWDYanSuanDlg>(dlg, [&](CNeiBuWDYanSuanDlg& d) {
+    caption = d.GetWindowText().GetString();
+    k2 = Text(d.m_tabK, 1, 3);
+    d.ClickButton(CStepDlg::IDC_NEXTSTEP);
+    d.EndDialog(IDCANCEL);
+  });
+  EXPECT_EQ(caption, "整体稳定验算");
+  const FuHeStability first = FuHeNeiBuYanSuan(w, 1);
+  ASSERT_EQ(first.ok, 1);
+  char expected[32];
+  std::snprintf(expected, sizeof expected, "%.3f", first.K2);
+  EXPECT_EQ(k2, expected);
+  ASSERT_EQ(no.asked.size(), 1u);
+  EXPECT_EQ(no.asked[0], "尚未完成所有工况的内部稳定验算，是否真的退出？") << "the question keeps its words";
+}
+
+int main(int argc, char** argv) {
+  if (!std::getenv("XDG_RUNTIME_DIR")) {
+    char tmpl[] = "/tmp/nalcgui-XXXXXX";
+    if (const char* d = mkdtemp(tmpl)) setenv("XDG_RUNTIME_DIR", d, 1);
+  }
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

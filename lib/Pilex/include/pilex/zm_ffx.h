@@ -1,0 +1,48 @@
+// Back analysis of slip-surface strength: the cohesion, the friction angle, or
+// one pair of both (from two slip surfaces of the same landslide) for which the
+// landslide is just in limit equilibrium, its thrust at the toe within 1 kN of 0.
+#pragma once
+
+#include <atomic>
+
+#include "pilex/zm_huapo.h"
+
+class CRTF;
+class CBase_SGT;
+class CCapdesignData;
+class CFFXData;
+
+class CZM_JiSuan_FanFenXi {
+ public:
+  CZM_JiSuan_FanFenXi() = default;
+  virtual ~CZM_JiSuan_FanFenXi() = default;
+  CZM_JiSuan_FanFenXi(const CZM_JiSuan_FanFenXi& o) = default;
+  CZM_JiSuan_FanFenXi& operator=(const CZM_JiSuan_FanFenXi& o) = default;
+
+  // The back analysis of the model's mode; 1 on success, 0 (with "计算失败!") otherwise.
+  int Cal_FFX(CRTF* rtf, CBase_SGT* c);
+  int Get_HuaPo(CZM_HuaPo* h) const;
+  int Get_HuaPo2(CZM_HuaPo* h) const;
+  int SouSuo_C_to_Fai(CZM_HuaPo* h, CRTF* rtf);
+  int SouSuo_Fai_to_C(CZM_HuaPo* h, CRTF* rtf);
+  int SouSuo_C_and_Fai(CZM_HuaPo* a, CZM_HuaPo* b, CRTF* rtf);
+  // c on one surface for its present φ between lo and hi; 1 when the thrust reaches zero.
+  int Get_Fai_to_C(CZM_HuaPo* h, int edge, float lo, float hi, float& c) const;
+  float Cal_XiaHuaLi(CZM_HuaPo* h, CRTF* rtf);
+  // The surfaces found and the back-analysis model into the drawing; 0 without one.
+  int Draw(CBase_SGT* c);
+
+  CCapdesignData* m_pData = nullptr;
+  CZM_HuaPo m_HuaPo, m_HuaPo2;
+  // The two-surface search shows its progress (through the installed progress maker).
+  bool m_bProgress = false;
+  // Looked at between the trial angles of the two-surface search; may be null.
+  const std::atomic<bool>* m_pStop = nullptr;
+  float m_fKuaiTuiLi[pilex::kHuaPoMaxSegments] = {};
+  float m_fKuaiJiaoDu[pilex::kHuaPoMaxSegments] = {};
+
+ private:
+  int Fill(CZM_HuaPo* h, int surface) const;
+  // One strength sought by bisection on a copy; 1 when the thrust reaches zero (h takes the copy).
+  int Seek(CZM_HuaPo* h, bool cohesion, CRTF* rtf, bool messages);
+};

@@ -1,0 +1,74 @@
+// The pile hole's locking collar and shaft lining: each a closed ring under a
+// uniform external pressure, per metre of height, solved as a quarter ring by
+// the finite-element library (two straight members of a rectangular hole, a
+// quarter circle of a round one), with the concrete's shear check and the
+// outer and inner bars of a 1000 mm strip.
+#pragma once
+
+#include <memory>
+
+#include "mfc/cstring.h"
+
+#include "meshx/easy2d_convert.h"
+#include "meshx/easy2d_model.h"
+
+class CRTF;
+class CBase_SGT;
+class CZM_SuoKouHuBi;
+
+class CZM_Fem_Gong {
+ public:
+  CZM_Fem_Gong();
+  virtual ~CZM_Fem_Gong();
+  // Solves the collar (part 0) or the lining (part 1) of the record; 0 without
+  // a record or when the solver cannot take the model.
+  int JiSuan(int part);
+  // Kind 0 displacement, 1 axial force, 2 shear, 3 moment of member (0-based)
+  // at the relative position t (kN, kN·m per metre).
+  float GetResult(int kind, float t, int member) const;
+
+  CZM_SuoKouHuBi* m_pData = nullptr;
+  int m_nGouJian = 2;
+  int m_nXingZhuang = 1;
+  float m_fA = 1, m_fI = 1.0f / 12, m_fIt = 0, m_fP = 20;
+  int m_nHNTDj = 35;
+  float m_fHalf[2] = {4, 4};  // half sizes of the centre line, (t + B)/2 and (t + L)/2, or R twice
+
+ private:
+  int Form_JsData(int part);
+  int GenFemData_Fang();
+  int GenFemData_Yuan();
+  int FemJiSuan();
+  CJsLineGouJian* Member(int id, int line);
+  std::unique_ptr<CFemDataEasy2D> m_pEasy;
+  std::unique_ptr<CFemEasyV2D> m_pFem;
+};
+
+class CZM_JiSuan_SKHB {
+ public:
+  virtual ~CZM_JiSuan_SKHB() = default;
+  // The whole calculation into the book (may be null); the bar areas into the record. 1.
+  int Cal_SKHB(CRTF* rtf, CBase_SGT* c);
+  // A rectangular ring (part 0 collar, 1 lining): largest moment and shear, the corner
+  // moment and the larger of the two mid-side moments.
+  int Cal_M(int part, CRTF* rtf, float& Mmax, float& Vmax, float& Msupport, float& Mspan);
+  // A round ring: no bending; its ring force N = p R.
+  int Cal_Yuan(int part, CRTF* rtf, float& N);
+  // Bars of a strip 1000 mm wide; 0 when single reinforcement does not suffice.
+  int Cal_As(int part, CRTF* rtf, float M, float V, float& As);
+  // The figure of a ring: its centre line and, for a rectangular ring, the moment diagram
+  // sampled along both members; written, put into the book and beside the canvas.
+  int Draw_Ring(int part, const CZM_Fem_Gong& g, CRTF* rtf, CBase_SGT* c);
+
+  CZM_SuoKouHuBi* m_pData = nullptr;
+  // The item's stem: each ring's figure goes to the work folder as stem + "_SKHB_1.dxf"
+  // (collar) or "_SKHB_2.dxf" (lining), so that items and rings never share a file; without
+  // a stem "&SKHB_1.dxf" and "&SKHB_2.dxf".
+  CString m_strName;
+  // Results of the last run: per part the largest moment, shear, ring force.
+  float m_fMmax[2] = {}, m_fVmax[2] = {}, m_fN[2] = {}, m_fMsupport[2] = {}, m_fMspan[2] = {};
+  bool m_bShearOK[2] = {true, true}, m_bAxialOK[2] = {true, true};
+
+ private:
+  CBase_SGT* m_pCanvas = nullptr;
+};

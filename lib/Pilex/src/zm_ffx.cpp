@@ -1,0 +1,276 @@
+// Back analysis of slip-surface strength of the pile-anchor item.
+#include "pilex/zm_ffx.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/messages.h"
+#include "pilex/capdesign.h"
+#include "pilex/progress.h"
+#include "pilex/zm_jisuan_huapo.h"
+#include "zm_book.h"
+
+using pilex::Book;
+
+namespace {
+constexpr int kMaxHalvings = 100;
+
+void SetStrength(CHuaPo& h, int edge, bool cohesion, float v) {
+  for (int i = 0; i < std::clamp(h.m_nHuaMianNum, 0, pilex::kHuaPoMaxSegments); ++i)
+    if (edge == 0 || i == edge - 1) (cohesion ? h.m_HuaMian[i].m_fNianJuLi : h.m_HuaMian[i].m_fMoCaJiao) = v;
+}
+
+float Thrust(CHuaPo& h) { return pilex::TuiLi_HuaMian(&h, nullptr); }
+
+void Rows(CRTF* rtf, const CHuaPo& h, int edge, const char* format) {
+  Book(rtf, "    滑动面线段数: %d, 起始点标高 %.3f(m)\n", h.m_nHuaMianNum, h.m_fHuaMianY0);
+  Book(rtf, "     段号   投影Dx(m)  投影Dy(m)  粘聚力(kPa) 内摩擦角(度)\n");
+  for (int i = 0; i < h.m_nHuaMianNum; ++i)
+    if (edge < 1 || i == edge - 1) {
+      const CHuaMianXianDuan& s = h.m_HuaMian[i];
+      Book(rtf, format, i + 1, s.m_fDx, s.m_fDy, s.m_fNianJuLi, s.m_fMoCaJiao);
+    }
+}
+}  // namespace
+
+int CZM_JiSuan_FanFenXi::Fill(CZM_HuaPo* h, int surface) const {
+  const CFFXData& f = m_pData->m_FFXData;
+  const CFFXData::Surface& s = surface == 0 ? f.m_S1 : f.m_S2;
+  h->m_nMuBiao = 2;
+  h->m_fPoMianY0 = s.m_fPoY0, h->m_fShuiMianY0 = s.m_fShuiY0, h->m_fHuaMianY0 = s.m_fHuaY0;
+  h->m_nPoMianNum = std::clamp(s.m_nPoNum, 0, pilex::kZmMaxSegments);
+  h->m_nShuiMianNum = std::clamp(s.m_nShuiNum, 0, pilex::kZmMaxSegments);
+  h->m_nHuaMianNum = std::clamp(s.m_nHuaNum, 0, pilex::kZmMaxSegments);
+  float x0 = 0;
+  for (int i = 0; i < h->m_nPoMianNum; ++i) {
+    const CHuaMianXianDuan& g = s.m_Po[i];
+    CHuaMianXianDuan& t = h->m_PoMian[i];
+    t = CHuaMianXianDuan();
+    t.m_fDx = g.m_fDx, t.m_fDy = g.m_fDy;
+    const float angle = std::fabs(g.m_fDx) <= 0.000001f ? 1.5707964f : std::atan(g.m_fDy / g.m_fDx);
+    pilex::CutGroundLoads(&t, &g, x0, angle, s.m_Hua, h->m_nHuaMianNum);
+    x0 += g.m_fDx;
+  }
+  for (int i = 0; i < h->m_nShuiMianNum; ++i) {
+    h->m_ShuiMian[i] = CHuaMianXianDuan();
+    h->m_ShuiMian[i].m_fDx = s.m_Shui[i].m_fDx, h->m_ShuiMian[i].m_fDy = s.m_Shui[i].m_fDy;
+    h->m_ShuiMian[i].m_nFuJiaLiNum = 0;
+  }
+  for (int i = 0; i < h->m_nHuaMianNum; ++i) {
+    h->m_HuaMian[i] = CHuaMianXianDuan();
+    h->m_HuaMian[i].m_fDx = s.m_Hua[i].m_fDx, h->m_HuaMian[i].m_fDy = s.m_Hua[i].m_fDy;
+    h->m_HuaMian[i].m_nFuJiaLiNum = 0;
+    h->m_HuaMian[i].m_fNianJuLi = s.m_Hua[i].m_fNianJuLi, h->m_HuaMian[i].m_fMoCaJiao = s.m_Hua[i].m_fMoCaJiao;
+  }
+  h->m_fAnQuanXiShu = f.m_fK;
+  h->m_nJiSuanFangFa = f.m_nMoXing;
+  h->m_nDongShui = f.m_nDongShui, h->m_fKongXiDu = f.m_fKongXiDu, h->m_nJingShui = f.m_nJingShui;
+  h->m_nChengYaShui = f.m_nChengYaShui, h->m_fChengYaShuiTou = f.m_fChengYaShuiTou;
+  h->m_fHuaTiGama = h->m_fHuaTiGamaSat = 20.0f;
+  h->m_nLieDu = 0;
+  h->m_TuCeng.RemoveAll();
+  const int n = std::clamp(s.m_nTuCengNum, 0, pilex::kFfxMaxLayers);
+  float top = s.m_fTuCengY0;
+  for (int i = 0; i < n; ++i) {
+    const float t = i == n - 1 ? 1000.0f : s.m_TuCeng[i].m_fHou;
+    top += t;
+    CFShoot l;
+    l.x = s.m_TuCeng[i].m_fGama, l.y = s.m_TuCeng[i].m_fGamaSat, l.z = t, l.C = top;
+    h->m_TuCeng.Add(l);
+  }
+  h->m_nBianHao = f.m_nBianHao, h->m_fMaxC = f.m_fMaxC, h->m_fMaxFai = f.m_fMaxFai;
+  return 1;
+}
+
+int CZM_JiSuan_FanFenXi::Get_HuaPo(CZM_HuaPo* h) const { return Fill(h, 0); }
+int CZM_JiSuan_FanFenXi::Get_HuaPo2(CZM_HuaPo* h) const { return Fill(h, 1); }
+
+float CZM_JiSuan_FanFenXi::Cal_XiaHuaLi(CZM_HuaPo* h, CRTF* rtf) {
+  const int n = std::clamp(h->m_nHuaMianNum, 0, pilex::kHuaPoMaxSegments);
+  float beta = 0, P = 0;
+  for (int k = 0; k < n; ++k) {
+    Book(rtf, "    第 %d 块滑体\n", k + 1);
+    float theta = 0, E = 0;
+    pilex::TuiLi_OneKuai(h, n - k - 1, beta, P, theta, E, nullptr);
+    beta = theta, P = E;
+    m_fKuaiTuiLi[k] = E, m_fKuaiJiaoDu[k] = theta;
+    Book(rtf, "        本块剩余下滑力 = %.3f(kN)\n", E);
+    Book(rtf, "        本块下滑力角度   = %.3f(度)\n", theta * pilex::kZmDeg);
+  }
+  return P;
+}
+
+int CZM_JiSuan_FanFenXi::Seek(CZM_HuaPo* h, bool cohesion, CRTF*, bool messages) {
+  const int edge = h->m_nBianHao;
+  if (edge < 0 || edge > h->m_nHuaMianNum) {
+    if (messages) tell_error(201, "可变C，Φ的滑动边号不正确 !");
+    return 0;
+  }
+  float lo = 0, hi = cohesion ? h->m_fMaxC : h->m_fMaxFai;
+  CZM_HuaPo trial(*h);
+  auto at = [&](float v) {
+    trial = *h;
+    SetStrength(trial, edge, cohesion, v);
+    return Thrust(trial);
+  };
+  const float E0 = at(lo);
+  if (std::fabs(E0) < 1) return *h = trial, 1;
+  const float E1 = at(hi);
+  if (std::fabs(E1) < 1) return *h = trial, 1;
+  if (E0 < 0 && E1 < 0) {
+    if (messages)
+      tell_error(201, cohesion ? "即使不考虑此段C作用，剩余下滑力仍然小于0 !" : "即使不考虑此段Φ作用，剩余下滑力仍然小于0 !");
+    return 0;
+  }
+  if (E0 > 0 && E1 > 0) {
+    if (messages)
+      tell_error(201, cohesion ? "即使选用最大的参数C， 剩余下滑力仍然大于0 !" : "即使选用最大的参数Φ，剩余下滑力仍然大于0 !");
+    return 0;
+  }
+  for (int k = 1; k <= kMaxHalvings; ++k) {
+    const float m = (lo + hi) / 2;
+    const float E = at(m);
+    if (std::fabs(E) < 1) return *h = trial, 1;
+    if ((E >= 0) == (E0 >= 0)) lo = m;
+    else hi = m;
+  }
+  // The bracket closed without a thrust near zero: no value is found, and none is stored.
+  if (messages) tell_error(201, "注意：未达到收敛精度 !");
+  return 0;
+}
+
+int CZM_JiSuan_FanFenXi::SouSuo_C_to_Fai(CZM_HuaPo* h, CRTF* rtf) { return Seek(h, false, rtf, true); }
+int CZM_JiSuan_FanFenXi::SouSuo_Fai_to_C(CZM_HuaPo* h, CRTF* rtf) { return Seek(h, true, rtf, true); }
+
+int CZM_JiSuan_FanFenXi::Get_Fai_to_C(CZM_HuaPo* h, int edge, float lo, float hi, float& c) const {
+  CZM_HuaPo trial(*h);
+  trial.m_nBianHao = edge, trial.m_fMaxC = hi;
+  // The lower bound other than 0 enters through a first trial at it.
+  SetStrength(trial, edge, true, lo);
+  if (std::fabs(Thrust(trial)) < 1) return c = lo, 1;
+  CZM_JiSuan_FanFenXi quiet(*this);
+  if (!quiet.Seek(&trial, true, nullptr, false)) return 0;
+  c = edge > 0 ? trial.m_HuaMian[edge - 1].m_fNianJuLi : trial.m_HuaMian[0].m_fNianJuLi;
+  return 1;
+}
+
+int CZM_JiSuan_FanFenXi::SouSuo_C_and_Fai(CZM_HuaPo* a, CZM_HuaPo* b, CRTF*) {
+  const CFFXData& f = m_pData->m_FFXData;
+  const int edge = a->m_nBianHao;
+  CZM_HuaPo A(*a), B(*b);
+  const bool sameSegment = f.m_nBianHao2 != 0;
+  std::unique_ptr<pilex::IProgress> progress;
+  if (m_bProgress) {
+    progress = pilex::BeginProgress(static_cast<int>(a->m_fMaxFai));
+    progress->SetText("开始");
+  }
+  // The window ends on every way out.
+  struct Ender {
+    pilex::IProgress* p;
+    ~Ender() {
+      if (p) p->End();
+    }
+  } ender{progress.get()};
+  int steps = 0;
+  for (float phi = 0; phi < a->m_fMaxFai; phi = ++steps * 0.01f) {
+    if (m_pStop && m_pStop->load()) return 0;
+    if (progress && steps % 100 == 0 && steps > 0) {
+      CString t;
+      t.Format("φ=%.2f", phi);
+      progress->SetPos(steps / 100);
+      progress->SetText(t.GetString());
+    }
+    SetStrength(A, edge, false, phi);
+    float c = 1.0f;
+    if (!Get_Fai_to_C(&A, edge, 0, a->m_fMaxC, c)) continue;
+    SetStrength(A, edge, true, c);
+    const int e2 = sameSegment ? edge : 0;
+    SetStrength(B, e2, false, phi);
+    SetStrength(B, e2, true, c);
+    if (std::fabs(Thrust(B)) < 1) {
+      *a = A, *b = B;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+namespace {
+// A further picture of the back analysis above what the drawing holds.
+void Above(CBase_SGT* c, const std::function<void(CBase_SGT*)>& draw) {
+  std::unique_ptr<CBase_SGT> d(NewMemDxf(c));
+  d->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  d->SetCurStyle("HZ");
+  draw(d.get());
+  const CFRect r = c->GetFRect();
+  c->InsertDxf(d.get(), r.left, r.bottom + 10000, 0, 1, 1);
+}
+}  // namespace
+
+int CZM_JiSuan_FanFenXi::Draw(CBase_SGT* c) {
+  if (!c) return 0;
+  Draw_HuaPo(&m_HuaPo, c);
+  if (m_pData->m_FFXData.m_nMuBiao == 2) Above(c, [&](CBase_SGT* d) { Draw_HuaPo(&m_HuaPo2, d); });
+  Above(c, [&](CBase_SGT* d) { m_pData->m_FFXData.Draw_HuaPo(d); });
+  return 1;
+}
+
+int CZM_JiSuan_FanFenXi::Cal_FFX(CRTF* rtf, CBase_SGT* drawing) {
+  const CFFXData& f = m_pData->m_FFXData;
+  Get_HuaPo(&m_HuaPo);
+  int ok = 0;
+  if (f.m_nMuBiao == 0) ok = SouSuo_C_to_Fai(&m_HuaPo, rtf);
+  else if (f.m_nMuBiao == 1) ok = SouSuo_Fai_to_C(&m_HuaPo, rtf);
+  else {
+    Get_HuaPo2(&m_HuaPo2);
+    ok = SouSuo_C_and_Fai(&m_HuaPo, &m_HuaPo2, rtf);
+  }
+  if (!ok) {
+    Book(rtf, "计算失败!");
+    tell_error(201, "计算失败!");
+    return 0;
+  }
+  const int edge = m_HuaPo.m_nBianHao;
+  pilex::BookColour(rtf, 2);
+  if (f.m_nMuBiao != 2) {
+    Book(rtf, "反算结果：\n");
+    if (edge > 0) {
+      const CHuaMianXianDuan& s = m_HuaPo.m_HuaMian[edge - 1];
+      if (f.m_nMuBiao == 0) Book(rtf, "    内摩擦角 = %.3f(度)\n", s.m_fMoCaJiao);
+      else Book(rtf, "    粘聚力 = %.3f(kPa)\n", s.m_fNianJuLi);
+      Book(rtf, "\n");
+    }
+    pilex::BookColour(rtf, 0);
+    Rows(rtf, m_HuaPo, edge, "     %d  %10.3f  %10.3f  %10.3f  %10.3f  \n");
+    Book(rtf, "\n");
+    Book(rtf, "最不利的滑面数据：\n");
+    Cal_XiaHuaLi(&m_HuaPo, rtf);
+    Draw(drawing);
+    return 1;
+  }
+  Book(rtf, "反算结果：\n\n");
+  for (int k = 0; k < 2; ++k) {
+    CZM_HuaPo& h = k == 0 ? m_HuaPo : m_HuaPo2;
+    pilex::BookColour(rtf, 2);
+    Book(rtf, k == 0 ? "  第一滑面结果：\n" : "\n  第二滑面结果：\n");
+    if (edge > 0) {
+      Book(rtf, "    内摩擦角 = %.2f(度)\n", h.m_HuaMian[std::min(edge, h.m_nHuaMianNum) - 1].m_fMoCaJiao);
+      Book(rtf, "    粘聚力 = %.3f(kPa)\n", h.m_HuaMian[std::min(edge, h.m_nHuaMianNum) - 1].m_fNianJuLi);
+      Book(rtf, "\n");
+    }
+    pilex::BookColour(rtf, 0);
+    Rows(rtf, h, edge, "     %d  %10.3f  %10.3f  %10.3f  %10.2f  \n");
+  }
+  Book(rtf, "\n======================================================\n");
+  Book(rtf, "最不利的滑面数据：\n\n");
+  Book(rtf, "  第一滑面数据：\n");
+  Cal_XiaHuaLi(&m_HuaPo, rtf);
+  Book(rtf, "-------------------------------------------------------------\n");
+  Book(rtf, "  第二滑面数据：\n");
+  Cal_XiaHuaLi(&m_HuaPo2, rtf);
+  Draw(drawing);
+  return 1;
+}

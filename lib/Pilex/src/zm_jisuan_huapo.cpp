@@ -1,0 +1,480 @@
+// Landslide thrust on the pile of the pile-anchor analysis.
+#include "pilex/zm_jisuan_huapo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/messages.h"
+#include "pilex/capdesign.h"
+#include "zm_book.h"
+
+using pilex::Book;
+using pilex::kZmDeg;
+
+CZM_JiSuan_HuaPo::~CZM_JiSuan_HuaPo() = default;
+
+// ---------------------------------------------------------------- the landslide
+
+int CZM_JiSuan_HuaPo::Get_PoXianHeZai(CHuaMianXianDuan* target, const CHuaMianXianDuan* source, float x0,
+                                      float angle) {
+  return pilex::CutGroundLoads(target, source, x0, angle, m_pData->m_HuaXian, m_pData->m_nHuaXianNum);
+}
+
+int pilex::CutGroundLoads(CHuaMianXianDuan* target, const CHuaMianXianDuan* source, float x0, float angle,
+                          const CHuaMianXianDuan* slip, int slipNum) {
+  struct Piece {
+    float dist, Py;
+  };
+  std::vector<Piece> out;
+  const float c = std::cos(angle);
+  auto along = [c](float s) { return c <= 0.000001f ? 0.0f : s / c; };
+  const int n = std::clamp(source->m_nFuJiaLiNum, 0, pilex::kHuaPoMaxLoads);
+  for (int k = 0; k < n; ++k)
+    if (source->m_FuJiaLi[k].m_nLeiXing == 0) out.push_back({along(source->m_FuJiaLi[k].m_fDingWei), source->m_FuJiaLi[k].m_fQ1});
+  // Slip-surface vertices cut a distributed load, so that each block gets its own part.
+  std::vector<float> vertices;
+  float X = 0;
+  for (int i = 0; i < std::clamp(slipNum, 0, pilex::kZmMaxSegments); ++i) vertices.push_back(X += slip[i].m_fDx);
+  for (int k = 0; k < n; ++k) {
+    const CFuJiaLi& L = source->m_FuJiaLi[k];
+    if (L.m_nLeiXing != 1) continue;
+    const float f = x0 + L.m_fDingWei, width = L.m_fChangDu, g = f + width;
+    auto q = [&](float x) { return width > 0.000001f ? L.m_fQ1 + (L.m_fQ2 - L.m_fQ1) * (x - f) / width : L.m_fQ1; };
+    auto emit = [&](float s, float e) {
+      const float w = e - s, q1 = q(s), q2 = q(e);
+      const float sum = q1 + q2;
+      const float centroid = std::fabs(sum) > 0.000001f ? w * (q1 + 2 * q2) / (3 * sum) : 0.0f;
+      out.push_back({along(s - x0 + centroid), w * sum / 2});
+    };
+    float cur = f;
+    for (float v : vertices)
+      if (v > cur + 0.000001f && v < g - 0.000001f) emit(cur, v), cur = v;
+    // The rest after the last cut is emitted too, so that the load keeps its total.
+    if (g - cur > 0.000001f || cur == f) emit(cur, g);
+  }
+  // A segment holds a limited number of loads: the surplus joins the last one at their common centroid.
+  const int room = pilex::kHuaPoMaxLoads;
+  while (static_cast<int>(out.size()) > room) {
+    Piece& a = out[room - 1];
+    const Piece b = out.back();
+    out.pop_back();
+    const float sum = a.Py + b.Py;
+    if (std::fabs(sum) > 0.000001f) a.dist = (a.dist * a.Py + b.dist * b.Py) / sum;
+    a.Py = sum;
+  }
+  target->m_nFuJiaLiNum = static_cast<int>(out.size());
+  for (size_t i = 0; i < out.size(); ++i) {
+    CFuJiaLi& t = target->m_FuJiaLi[i];
+    t = CFuJiaLi();
+    t.m_fDingWei = out[i].dist, t.m_fPx = 0, t.m_fPy = out[i].Py;
+  }
+  return target->m_nFuJiaLiNum;
+}
+
+int CZM_JiSuan_HuaPo::Get_HuaPo(CZM_HuaPo* h, int seismic) {
+  const CCapdesignData& d = *m_pData;
+  const CHuaPoData& s = d.m_HuaPoData;
+  const float L1 = d.m_Zhuang.m_fL1, L2 = d.m_Zhuang.m_fL2;
+  h->m_nMuBiao = s.m_nMuBiao;
+  h->m_fPoMianY0 = 0;
+  h->m_fShuiMianY0 = d.m_fShuiXianY0 - L1;
+  h->m_fHuaMianY0 = d.m_fHuaXianY0 - L1;
+  h->m_nPoMianNum = std::clamp(d.m_nPoXianNum, 0, pilex::kZmMaxSegments);
+  h->m_nShuiMianNum = std::clamp(d.m_nShuiXianNum, 0, pilex::kZmMaxSegments);
+  h->m_nHuaMianNum = std::clamp(d.m_nHuaXianNum, 0, pilex::kZmMaxSegments);
+  float x0 = 0;
+  for (int i = 0; i < h->m_nPoMianNum; ++i) {
+    const CHuaMianXianDuan& g = d.m_PoXian[i];
+    CHuaMianXianDuan& t = h->m_PoMian[i];
+    t = CHuaMianXianDuan();
+    t.m_fDx = g.m_fDx, t.m_fDy = g.m_fDy;
+    const float angle = std::fabs(g.m_fDx) <= 0.000001f ? 1.5707964f : std::atan(g.m_fDy / g.m_fDx);
+    Get_PoXianHeZai(&t, &g, x0, angle);
+    x0 += g.m_fDx;
+  }
+  for (int i = 0; i < h->m_nShuiMianNum; ++i) {
+    h->m_ShuiMian[i] = CHuaMianXianDuan();
+    h->m_ShuiMian[i].m_fDx = d.m_ShuiXian[i].m_fDx, h->m_ShuiMian[i].m_fDy = d.m_ShuiXian[i].m_fDy;
+    h->m_ShuiMian[i].m_nFuJiaLiNum = 0;
+  }
+  for (int i = 0; i < h->m_nHuaMianNum; ++i) {
+    const CHuaMianXianDuan& g = d.m_HuaXian[i];
+    CHuaMianXianDuan& t = h->m_HuaMian[i];
+    t = CHuaMianXianDuan();
+    t.m_fDx = g.m_fDx, t.m_fDy = g.m_fDy, t.m_nFuJiaLiNum = 0;
+    t.m_fNianJuLi = g.m_fNianJuLi, t.m_fMoCaJiao = g.m_fMoCaJiao;
+  }
+  h->m_nBianHao = s.m_nBianHao, h->m_nDianShu = s.m_nDianShu, h->m_fBuChang = s.m_fBuChang;
+  h->m_fAnQuanXiShu = s.m_fK;
+  h->m_nJiSuanFangFa = s.m_nMoXing;
+  if (d.m_nDiQu == 0 || d.m_nDiQu == 2) {
+    h->m_nShuiMianNum = 1;
+    h->m_fShuiMianY0 = -1000;
+    h->m_ShuiMian[0] = CHuaMianXianDuan();
+    h->m_ShuiMian[0].m_fDx = 1000, h->m_ShuiMian[0].m_fDy = 0, h->m_ShuiMian[0].m_nFuJiaLiNum = 0;
+  }
+  h->m_fHuaTiGama = h->m_fHuaTiGamaSat = 20.0f;
+  h->m_TuCeng.RemoveAll();
+  const int nl = std::clamp(d.m_nTuCengNum, 0, pilex::kZmMaxLayers);
+  float top = 0;
+  for (int i = 0; i < nl; ++i) {
+    const CZM_TuCengLayer& L = d.m_TuCeng[i];
+    const float t = i == nl - 1 ? 1000.0f : L.m_fHou;
+    top += t;
+    CFShoot f;
+    f.x = L.m_fGama, f.y = L.m_fGamaF + 10, f.z = t, f.C = top - (L1 + L2);
+    h->m_TuCeng.Add(f);
+  }
+  h->m_nDongShui = s.m_nDongShui, h->m_fKongXiDu = s.m_fKongXiDu, h->m_nJingShui = s.m_nJingShui;
+  h->m_nChengYaShui = s.m_nChengYaShui, h->m_fChengYaShuiTou = s.m_fChengYaShuiTou;
+  if (seismic && d.m_nLieDu > 0) {
+    const CDiZhenPara& z = d.m_DiZhen;
+    h->m_nLieDu = std::clamp(d.m_nLieDu, 1, 5);
+    h->m_fZongHeXiShu = z.m_fCz;
+    h->m_fZhongYaoXiShu = z.m_fZhongYao;
+    h->CZM_HuaPo::m_fKh = z.GetKh();
+    std::fill(std::begin(h->CHuaPo::m_fKh), std::end(h->CHuaPo::m_fKh), h->CZM_HuaPo::m_fKh);
+  } else {
+    h->m_nLieDu = 0;
+  }
+  return 1;
+}
+
+int CZM_JiSuan_HuaPo::Cal_XiaHuaLi_OneKuai(CZM_HuaPo* h, int block, float beta, float P, float& theta, float& E,
+                                           FILE* fp) {
+  theta = 0, E = 0;
+  return pilex::TuiLi_OneKuai(h, block, beta, P, theta, E, fp);
+}
+
+float CZM_JiSuan_HuaPo::Cal_XiaHuaLi(CZM_HuaPo* h, FILE* fp) {
+  const int n = std::clamp(h->m_nHuaMianNum, 0, pilex::kHuaPoMaxSegments);
+  float beta = 0, P = 0;
+  for (int k = 0; k < n; ++k) {
+    if (fp) std::fprintf(fp, "    第 %d 块滑体\n", k + 1);
+    float theta = 0, E = 0;
+    Cal_XiaHuaLi_OneKuai(h, n - k - 1, beta, P, theta, E, fp);
+    beta = theta, P = E;
+    m_fKuaiTuiLi[k] = E, m_fKuaiJiaoDu[k] = theta;
+  }
+  m_TuiLi.fEa = P, m_TuiLi.fAngle = beta;
+  m_TuiLi.fEx = P * std::cos(beta), m_TuiLi.fEy = P * std::sin(beta);
+  m_TuiLi.fZy = ActionDepth();
+  return P;
+}
+
+float CZM_JiSuan_HuaPo::ActionDepth() const {
+  const CHuaPoData& s = m_pData->m_HuaPoData;
+  const float depth = m_pData->m_fPoXianY0 - m_pData->m_fHuaXianY0;
+  const float m = s.m_fTiXingBi;
+  return s.m_nFenBu == 0   ? depth / 2
+         : s.m_nFenBu == 1 ? 2 * depth / 3
+                           : (m + 2) / (3 * std::max(m + 1, 0.000001f)) * depth;
+}
+
+int CZM_JiSuan_HuaPo::SouSuo(CZM_HuaPo* h) { return pilex::SouSuo_HuaMian(h, m_pStop) == 1 ? 1 : 0; }
+
+void CZM_JiSuan_HuaPo::RunLandslide(CRTF* rtf, int seismic, float& h) {
+  m_pHuaPo = std::make_unique<CZM_HuaPo>();
+  CZM_HuaPo& p = *m_pHuaPo;
+  Get_HuaPo(&p, seismic);
+  const int target = m_pData->m_HuaPoData.m_nMuBiao;
+  if (target == 0) {
+    Cal_XiaHuaLi(&p, nullptr);
+  } else if (target == 1) {
+    SouSuo(&p);
+    Book(rtf, " [自动搜索最不利的滑面]\n");
+    Book(rtf, "   最不利的滑面数据：\n");
+    Book(rtf, "    滑动面线段数: %d\n", p.m_nHuaMianNum);
+    Book(rtf, "    段号   投影Dx(m) 投影Dy(m)  粘聚力(kPa) 摩擦角(度)\n");
+    for (int i = 0; i < p.m_nHuaMianNum; ++i) {
+      const CHuaMianXianDuan& s = p.m_HuaMian[i];
+      Book(rtf, "     %d  %10.3f  %10.3f  %10.3f  %10.3f  \n", i + 1, s.m_fDx, s.m_fDy, s.m_fNianJuLi, s.m_fMoCaJiao);
+    }
+    Cal_XiaHuaLi(&p, nullptr);
+  } else if (target == 4) {
+    m_TuiLi.fEa = m_TuiLi.fEx = m_pData->m_HuaPoData.m_fXiaHuaLi;
+    m_TuiLi.fEy = 0, m_TuiLi.fAngle = 0;
+    m_TuiLi.fZy = ActionDepth();
+  }
+  h = std::max(m_pData->m_fPoXianY0 - m_pData->m_fHuaXianY0, 0.000001f);
+}
+
+// ---------------------------------------------------------------- thrust on the pile
+
+int CZM_JiSuan_HuaPo::Cal_HuPoTuiLi(CRTF* rtf, int seismic) {
+  const CCapdesignData& d = *m_pData;
+  const float L1 = d.m_Zhuang.m_fL1, L2 = d.m_Zhuang.m_fL2, L3 = d.m_Zhuang.m_fLe;
+  const bool given = d.m_HuaPoData.m_nMuBiao == 4;
+  float h = 0;
+  RunLandslide(rtf, seismic, h);
+  CTYL_Res& r = m_ResZhuangHou;
+  r = CTYL_Res();
+  r.fEa = m_TuiLi.fEa, r.fEx = m_TuiLi.fEx, r.fEy = m_TuiLi.fEy, r.fAngle = m_TuiLi.fAngle, r.fZy = m_TuiLi.fZy;
+  Book(rtf, "    剩余下滑力 = %.3f(kN)", r.fEa);
+  if (!given) {
+    Book(rtf, "         \t剩余下滑力角度 = %.3f°\n", r.fAngle * kZmDeg);
+    Book(rtf, "    剩余下滑力水平分力 = %.3f(kN)", r.fEx);
+    Book(rtf, "  \t剩余下滑力竖直分力 = %.3f(kN)\n", r.fEy);
+  }
+  Book(rtf, "    分布范围为桩顶以下(0 ～ %.3fm)范围\n", h);
+  if (r.fEa < 0.000001f) {
+    r.fEa = r.fEx = r.fEy = 0;
+    Book(rtf, "    剩余下滑力出现负值，取值:\n");
+    Book(rtf, "    剩余下滑力 = %.3f(kN)\n", r.fEa);
+    if (!given) {
+      Book(rtf, "    剩余下滑力水平分力 = %.3f(kN)", r.fEx);
+      Book(rtf, "  \t剩余下滑力竖直分力 = %.3f(kN)\n", r.fEy);
+    }
+  }
+  Get_HuaPo_FenBuLi(r.fEx, h, &r, 0);
+
+  // Below the slip surface the soil presses on the pile as earth pressure, down to the fixing
+  // point, or down to the toe when the pressure is distributed below the fixing point.
+  const float z = d.IsZhuangHouLing() ? -L2 : -L2 - L3;
+  if (d.m_fHuaXianY0 > z) {
+    const float to = d.m_fPoXianY0 - z;
+    Book(rtf, "    桩顶以下(%.3f m ～ %.3f m)范围内按土压力计算\n", h, to);
+    auto tyl = std::make_unique<CZM_JiSuan_TYL>();
+    tyl->m_pData = m_pData;
+    tyl->Cal_TYL_ZH(rtf, seismic);
+    const CTYL_Res& e = tyl->m_ResZH;
+    float Ex2 = 0, zc = 0;
+    Get_TYL_Res(e.n, e.fh, e.fQ1, e.fQ2, h, to, Ex2, zc);
+    const float cd = std::cos(e.fAngle);
+    const float Ea2 = std::fabs(cd) < 0.00001f ? 0.0f : Ex2 / cd;
+    const float Ey2 = Ea2 * std::sin(e.fAngle);
+    const float ze = (L1 + L2) - zc, zt = (L1 + L2) - r.fZy;
+    Book(rtf, "   段内的土压力合力:\n");
+    Book(rtf, "      Ea = %.3f(kN), Ex = %.3f(kN), Ey = %.3f(kN) ", Ea2, Ex2, Ey2);
+    Book(rtf, "作用点高度 Zy= %.3f\n", ze);
+    if (std::fabs(Ex2 + r.fEx) > 0.000001f) r.fZy = (zt * r.fEx + ze * Ex2) / (r.fEx + Ex2);
+    r.fEx += Ex2, r.fEy += Ey2;
+    if (r.fEx * r.fEx + r.fEy * r.fEy > 0.000001f) r.fEa = std::sqrt(r.fEx * r.fEx + r.fEy * r.fEy);
+    if (m_Cut.n > 0 && r.n > 0) {
+      r.fQ2[r.n - 1] = m_Cut.fQ2[0];
+      for (int k = 1; k < m_Cut.n; ++k) r.Add(m_Cut.fh[k], m_Cut.fQ1[k], m_Cut.fQ2[k]);
+    }
+    Book(rtf, "   合并后整个桩后范围内:\n");
+    Book(rtf, "    水平分力 = %.3f(kN)", r.fEx);
+    Book(rtf, "  \t竖直分力 = %.3f(kN)\n", r.fEy);
+    Book(rtf, "    作用点高度 = %.3f(m)\n", r.fZy);
+  }
+  return 1;
+}
+
+int CZM_JiSuan_HuaPo::Cal_HuPoTuiLi_Qian(CRTF* rtf, float cover) {
+  const CCapdesignData& d = *m_pData;
+  const float x = std::max(cover, 0.000001f);
+  const float R = d.m_HuaPoData.m_fQianKangHua, q = d.m_Zhuang.m_fL1 + d.m_Zhuang.m_fL2;
+  const float m = d.m_HuaPoData.m_fTiXingBi, m1 = std::max(m + 1, 0.000001f);
+  const int shape = d.m_HuaPoData.m_nFenBu;
+  CTYL_Res& r = m_ResZhuangQian;
+  r = CTYL_Res();
+  float top = 0, bottom = 0;
+  if (d.m_nLuJi == 1 || d.m_nGongKuangNum == 0) {
+    r.fEa = r.fEx = R;
+    r.fZy = shape == 0 ? x / 2 : shape == 1 ? x / 3 : x * (2 * m + 1) / (3 * m1);
+    if (x > 0.000001f) {
+      if (shape == 0) top = bottom = R / x;
+      else if (shape == 1) top = 0, bottom = 2 * R / x;
+      else top = 2 * m * R / (x * m1), bottom = 2 * R / (x * m1);
+    }
+  } else {
+    // The resistance spreads over the whole cantilever; only the covered part acts.
+    if (shape == 0) {
+      top = bottom = R / q;
+    } else {
+      const float t0 = shape == 1 ? 0.0f : 2 * m * R / (m1 * q);
+      bottom = shape == 1 ? 2 * R / q : 2 * R / (m1 * q);
+      top = t0 + (bottom - t0) * (q - x) / q;
+    }
+    r.fEa = r.fEx = x * (top + bottom) / 2;
+    r.fZy = std::fabs(top + bottom) > 0.000001f ? x * (2 * top + bottom) / (3 * (top + bottom)) : 0.0f;
+    if (shape == 0) r.fZy = x / 2;
+  }
+  if (r.fEx < 0.000001f) r.fZy = 0;
+  r.Add(0, 0, 0);
+  r.Add(q - x, 0, top);
+  r.Add(q, bottom, bottom);
+  if (rtf && d.m_nFuTuModel == 1) {
+    Book(rtf, "  [桩前剩余抗滑力]\n");
+    Book(rtf, "    桩前覆土层到嵌固点的厚度 = %.3f(m)\n", x);
+    Book(rtf, "    桩前剩余抗滑力水平分力 = %.3f(kN)\n", r.fEx);
+    Book(rtf, "    合力作用点到嵌固点距离 = %.3f(m)\n", r.fZy);
+  }
+  if (!d.IsZhuangHouLing()) {
+    r.Add(q, 0, 0);
+    r.Add(q + d.m_Zhuang.m_fLe, 0, 0);
+  }
+  return 1;
+}
+
+int CZM_JiSuan_HuaPo::Get_HuaPo_FenBuLi(float P, float h, CTYL_Res* r, int front) {
+  const CCapdesignData& d = *m_pData;
+  const float L1 = d.m_Zhuang.m_fL1;
+  r->n = 2;
+  if (!front) {
+    r->fh[0] = L1 - d.m_fPoXianY0, r->fh[1] = L1 - d.m_fHuaXianY0;
+  } else {
+    r->fh[0] = L1 - h, r->fh[1] = L1;
+  }
+  const float m = d.m_HuaPoData.m_fTiXingBi;
+  float q0 = 0, q1 = 0;
+  if (h > 0.000001f) {
+    if (d.m_HuaPoData.m_nFenBu == 0) q0 = q1 = P / h;
+    else if (d.m_HuaPoData.m_nFenBu == 1) q0 = 0, q1 = 2 * P / h;
+    else q0 = 2 * m * P / (h * std::max(m + 1, 0.000001f)), q1 = 2 * P / (h * std::max(m + 1, 0.000001f));
+  }
+  r->fQ1[0] = q0, r->fQ1[1] = q1;
+  r->fQ2[0] = r->fQ1[0];
+  r->fQ2[1] = 0;
+  return 1;
+}
+
+int CZM_JiSuan_HuaPo::Get_TYL_Res(int n, const float* fh, const float* fQ1, const float* fQ2, float from, float to,
+                                  float& E, float& zc) {
+  constexpr float tol = 0.00001f;
+  E = 0, zc = 0;
+  m_Cut.n = 0;
+  n = std::min(n, CTYL_Res::kMax);
+  if (n < 2 || std::fabs(from - to) < tol || from >= fh[n - 1] - tol || to < fh[0] - tol) return 1;
+  from = std::max(from, fh[0]);
+  to = std::min(to, fh[n - 1]);
+  auto at = [&](float z) {
+    for (int k = 0; k + 1 < n; ++k)
+      if (z >= fh[k] - tol && z <= fh[k + 1] + tol) {
+        const float l = fh[k + 1] - fh[k];
+        return l > tol ? fQ2[k] + (fQ1[k + 1] - fQ2[k]) * (z - fh[k]) / l : fQ2[k];
+      }
+    return 0.0f;
+  };
+  const float q0 = at(from);
+  m_Cut.Add(from, q0, q0);
+  for (int k = 0; k < n; ++k)
+    if (fh[k] > from + tol && fh[k] < to - tol) m_Cut.Add(fh[k], fQ1[k], fQ2[k]);
+  const float q1 = at(to);
+  m_Cut.Add(to, q1, q1);
+  double area = 0, moment = 0;
+  for (int k = 0; k + 1 < m_Cut.n; ++k) {
+    const float a = m_Cut.fQ2[k], b = m_Cut.fQ1[k + 1], l = m_Cut.fh[k + 1] - m_Cut.fh[k];
+    const float A = (a + b) * l / 2;
+    const float c = std::fabs(a + b) > 0.000001f ? l * (a + 2 * b) / (3 * (a + b)) : 0.0f;
+    area += A, moment += A * (m_Cut.fh[k] + c - from);
+  }
+  E = static_cast<float>(area);
+  zc = std::fabs(area) > 0.000001 ? from + static_cast<float>(moment / area) : from;
+  return 1;
+}
+
+// ---------------------------------------------------------------- thrust on the wall
+
+int CZM_JiSuan_HuaPo::Cal_HuPoTuiLi_Qiang(CRTF* rtf, int seismic) {
+  const CCapdesignData& d = *m_pData;
+  const CZM_Qiang& w = d.m_Qiang;
+  const float L1 = d.m_Zhuang.m_fL1;
+  const bool given = d.m_HuaPoData.m_nMuBiao == 4;
+  float h = 0;
+  RunLandslide(rtf, seismic, h);
+  CTYL_Res& r = m_ResQiangHou;
+  r = CTYL_Res();
+  r.fEa = m_TuiLi.fEa, r.fEx = m_TuiLi.fEx, r.fEy = m_TuiLi.fEy, r.fAngle = m_TuiLi.fAngle;
+  const float depth = m_TuiLi.fZy;
+  const float steps = w.m_nTaiJie ? w.m_fB1 + w.m_fB2 : 0.0f;
+  r.fZx = w.m_fH * w.m_fMianPo + w.m_fDingKuan + depth * w.m_fBeiPo + steps;
+  r.fZy = w.m_fH - depth;
+  Book(rtf, "  [墙后剩余下滑力]\n");
+  Book(rtf, "    剩余下滑力 = %.3f(kN)", r.fEa);
+  if (!given) {
+    Book(rtf, "         \t剩余下滑力角度 = %.3f°\n", r.fAngle * kZmDeg);
+    Book(rtf, "    剩余下滑力水平分力 = %.3f(kN)", r.fEx);
+    Book(rtf, "  \t剩余下滑力竖直分力 = %.3f(kN)\n", r.fEy);
+  }
+  Book(rtf, "    剩余下滑力到墙趾点距离 Zy = %.3f(m),  Zx = %.3f(m)\n", r.fZy, r.fZx);
+  Book(rtf, "    分布范围为桩顶以下(0 ～ %.3fm)范围\n\n", h);
+  if (r.fEa < 0.000001f) {
+    r.fEa = r.fEx = r.fEy = 0;
+    Book(rtf, "    剩余下滑力出现负值，取值:\n");
+    Book(rtf, "    剩余下滑力 = %.3f(kN)\n", r.fEa);
+  }
+  Get_HuaPo_FenBuLi(r.fEa, h, &r, 0);
+  auto tyl = std::make_unique<CZM_JiSuan_TYL>();
+  tyl->m_pData = m_pData;
+  float x[11], y[11];
+  const int n = tyl->GetQiangJiaoDian(x, y);
+  const float d5 = n > 6 ? -y[5] : w.m_fH;
+  m_bTuYaLi = 0;
+  if (n > 6 && L1 - d5 + 0.000001f < d.m_fHuaXianY0) {
+    Book(rtf, "    墙顶以下(%.3f m ～ %.3f m)范围内按土压力计算\n", h, d5);
+    tyl->Cal_TYL_QB(rtf, nullptr, seismic, 0);
+    const CTYL_Res& e = tyl->m_ResQB;
+    float Ea = 0, zc = 0;
+    Get_TYL_Res(e.n, e.fh, e.fQ1, e.fQ2, h, d.m_fPoXianY0 - (L1 - d5), Ea, zc);
+    const float Ex = Ea * std::cos(e.fAngle), Ey = Ea * std::sin(e.fAngle);
+    const float zh = d5 - zc;
+    const float Zx = (x[5] - x[6]) - zh * (e.nDiErPoLie ? std::tan(e.fPoLieJiao2) : w.m_fBeiPo);
+    const float Zy = zh - (y[6] - y[5]);
+    Book(rtf, "    截取墙顶以下(%.3fm ～ %.3fm)范围内土压力合力:\n", h, d5);
+    Book(rtf, "      Ea = %.3f(kN), Ex = %.3f(kN), Ey = %.3f(kN)\n ", Ea, Ex, Ey);
+    Book(rtf, "      作用点到墙趾底面距离 Zy= %.3f(m),  Zx= %.3f(m)\n\n", Zy, Zx);
+    if (m_Cut.n > 0 && r.n > 0) {
+      r.fQ2[r.n - 1] = m_Cut.fQ2[0];
+      for (int k = 1; k < m_Cut.n; ++k) r.Add(m_Cut.fh[k], m_Cut.fQ1[k], m_Cut.fQ2[k]);
+    }
+    m_bTuYaLi = 1;
+    CTYL_Res& t = m_ResQiangTYL;
+    t = CTYL_Res();
+    t.fEa = Ea, t.fEx = Ex, t.fEy = Ey, t.fZy = Zy, t.fZx = Zx, t.fAngle = e.fAngle;
+    t.fPoLieJiao1 = e.fPoLieJiao1, t.nDiErPoLie = e.nDiErPoLie, t.fPoLieJiao2 = e.fPoLieJiao2;
+  }
+  return 1;
+}
+
+int CZM_JiSuan_HuaPo::Cal_HuPoTuiLi_QiangQian(CRTF* rtf, float cover) {
+  const CHuaPoData& s = m_pData->m_HuaPoData;
+  const float x = std::max(cover, 0.000001f), m = s.m_fTiXingBi;
+  CTYL_Res& r = m_ResQiangQian;
+  r = CTYL_Res();
+  r.fEa = r.fEx = s.m_fQiangQianKangHua;
+  const float depth = s.m_nFenBu == 0 ? x / 2 : s.m_nFenBu == 1 ? 2 * x / 3 : x * (m + 2) / (3 * std::max(m + 1, 0.000001f));
+  r.fZy = x - depth;
+  Book(rtf, "  [墙前剩余抗滑力]\n");
+  Book(rtf, "    墙前剩余抗滑力水平分力 = %.3f(kN)\n", r.fEx);
+  Book(rtf, "    合力作用点到墙底面距离 = %.3f(m)\n\n", r.fZy);
+  Get_HuaPo_FenBuLi(r.fEx, x, &r, 1);
+  return 1;
+}
+
+// ---------------------------------------------------------------- back calculations
+
+int CZM_JiSuan_HuaPo::SouSuo_CFai(CZM_HuaPo* h) {
+  std::unique_ptr<CHuaPo> trial = h->Clone();
+  if (!pilex::FanSuan_C_Fai(trial.get())) return 0;
+  // A bisection that ends without reaching zero thrust has found no value: a failure, not a result.
+  if (std::fabs(pilex::TuiLi_HuaMian(trial.get(), nullptr)) >= 1) {
+    tell_error(201, "反算未达到收敛精度，计算失败 !");
+    return 0;
+  }
+  static_cast<CHuaPo&>(*h) = *trial;
+  return 1;
+}
+
+float CZM_JiSuan_HuaPo::ZeroThrustK(CZM_HuaPo* h, bool& converged) {
+  std::unique_ptr<CHuaPo> trial = h->Clone();
+  return pilex::ZeroThrustFactor(trial.get(), converged);
+}
+
+// ---------------------------------------------------------------- drawing
+
+int CZM_JiSuan_HuaPo::Draw_HuPoTuiLi(float x, float, CBase_SGT* c) {
+  if (!c || !m_pHuaPo) return 0;
+  std::unique_ptr<CBase_SGT> d(NewMemDxf(c));
+  d->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  d->SetCurStyle("HZ");
+  Draw_HuaPo(m_pHuaPo.get(), d.get());
+  const CFRect r = c->GetFRect(), s = d->GetFRect();
+  // Below what the canvas holds (the rectangle's top is its least y).
+  c->InsertDxf(d.get(), x, r.top - (s.bottom - s.top) - 200 - s.top, 0, 1, 1);
+  return 1;
+}

@@ -1,0 +1,142 @@
+// Back analysis of slip-surface strength: the block of 500 kN on a 26.565°
+// slip 11.18 m long in limit equilibrium, and two surfaces that fix c and φ together.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <memory>
+
+#include "pilex/capdesign.h"
+#include "drawkit3d/base_sgt.h"
+#include "pilex/progress.h"
+#include "pilex_fixtures.h"
+#include "suite/dxf_audit.h"
+#include "pilex/zm_ffx.h"
+
+namespace {
+
+// A block on one straight slip (dx, dy) under level ground at the slip's top.
+void Block(CFFXData::Surface& s, float dx, float dy, float c, float phi) {
+  s.m_fPoY0 = dy, s.m_nPoNum = 1;
+  s.m_Po[0] = CHuaMianXianDuan();
+  s.m_Po[0].m_fDx = 10, s.m_Po[0].m_fDy = 0, s.m_Po[0].m_nFuJiaLiNum = 0;
+  s.m_fShuiY0 = -50, s.m_nShuiNum = 1;
+  s.m_Shui[0] = CHuaMianXianDuan();
+  s.m_Shui[0].m_fDx = 20, s.m_Shui[0].m_fDy = 0;
+  s.m_fHuaY0 = 0, s.m_nHuaNum = 1;
+  s.m_Hua[0] = CHuaMianXianDuan();
+  s.m_Hua[0].m_fDx = dx, s.m_Hua[0].m_fDy = dy, s.m_Hua[0].m_nFuJiaLiNum = 0;
+  s.m_Hua[0].m_fNianJuLi = c, s.m_Hua[0].m_fMoCaJiao = phi;
+  s.m_nTuCengNum = 1, s.m_fTuCengY0 = -100;
+  s.m_TuCeng[0].m_fGama = 20, s.m_TuCeng[0].m_fGamaSat = 20, s.m_TuCeng[0].m_fHou = 200;
+}
+
+std::unique_ptr<CCapdesignData> Item(int mode) {
+  auto m = std::make_unique<CCapdesignData>();
+  CFFXData& f = m->m_FFXData;
+  f.m_nMuBiao = mode, f.m_nMoXing = 0, f.m_fK = 1, f.m_nDongShui = 0, f.m_nJingShui = 0, f.m_nChengYaShui = 0;
+  f.m_nBianHao = 1, f.m_fMaxC = 100, f.m_fMaxFai = 50;
+  Block(f.m_S1, 10, 5, 0, 20);
+  Block(f.m_S2, 3, 3, 0, 20);
+  return m;
+}
+
+struct ModeCase {
+  int mode;
+  float expect;
+};
+
+class OneSurface : public ::testing::TestWithParam<ModeCase> {};
+
+// c = (W sin a − W cos a tan 20°) / L = 5.441 kPa; φ for c 0 = a = 26.565°.
+TEST_P(OneSurface, StrengthThatBalancesTheBlock) {
+  auto m = Item(GetParam().mode);
+  CZM_JiSuan_FanFenXi f;
+  f.m_pData = m.get();
+  ASSERT_EQ(f.Cal_FFX(nullptr, nullptr), 1);
+  const CHuaMianXianDuan& s = f.m_HuaPo.m_HuaMian[0];
+  EXPECT_NEAR(GetParam().mode == 1 ? s.m_fNianJuLi : s.m_fMoCaJiao, GetParam().expect, 0.1f);
+  EXPECT_LT(std::fabs(f.Cal_XiaHuaLi(&f.m_HuaPo, nullptr)), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, OneSurface, ::testing::Values(ModeCase{1, 5.441f}, ModeCase{0, 26.565f}));
+
+// First block: c = 20 − 40 tan φ; the small 45° block: c = 15 − 15 tan φ; so tan φ = 0.2, c = 12.
+TEST(TwoSurfaces, OnePairBalancesBoth) {
+  auto m = Item(2);
+  CZM_JiSuan_FanFenXi f;
+  f.m_pData = m.get();
+  std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
+  canvas->New_MemDxf();
+  canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  canvas->Write_Tables();
+  ASSERT_EQ(f.Cal_FFX(nullptr, canvas.get()), 1);
+  pilex_test::WorkFolder work;
+  const std::string path = std::string(G_strWorkPath.GetString()) + "ffx.dxf";
+  canvas->Write_MemDxf_To_File(path.c_str());
+  const suite_test::DxfAudit a = suite_test::AuditDxf(path);
+  if (!a.skipped) {
+    EXPECT_TRUE(a.Clean()) << a.output;
+    EXPECT_GT(a.entities, 20);  // both surfaces and the model
+  }
+  EXPECT_LT(std::fabs(f.Cal_XiaHuaLi(&f.m_HuaPo, nullptr)), 1.0f);
+  EXPECT_LT(std::fabs(f.Cal_XiaHuaLi(&f.m_HuaPo2, nullptr)), 1.0f);
+  EXPECT_FLOAT_EQ(f.m_HuaPo.m_HuaMian[0].m_fNianJuLi, f.m_HuaPo2.m_HuaMian[0].m_fNianJuLi);
+  // The search takes the first angle, in 0.01° steps, at which both thrusts are within 1 kN:
+  // on the first block's line, near the exact pair.
+  const float c = f.m_HuaPo.m_HuaMian[0].m_fNianJuLi, phi = f.m_HuaPo.m_HuaMian[0].m_fMoCaJiao;
+  EXPECT_NEAR(c, 20 - 40 * std::tan(phi * 3.14159265 / 180), 0.15);
+  EXPECT_NEAR(phi, 11.31, 1.0);
+  EXPECT_NEAR(c, 12, 1.0);
+}
+
+TEST(TwoSurfaces, StoppedOrOutOfRangeSearchFails) {
+  auto m = Item(2);
+  m->m_FFXData.m_fMaxFai = 0;
+  CZM_JiSuan_FanFenXi f;
+  f.m_pData = m.get();
+  EXPECT_EQ(f.Cal_FFX(nullptr, nullptr), 0);
+  auto n = Item(2);
+  std::atomic<bool> stop{true};
+  CZM_JiSuan_FanFenXi g;
+  g.m_pData = n.get();
+  g.m_pStop = &stop;
+  EXPECT_EQ(g.Cal_FFX(nullptr, nullptr), 0);
+}
+
+TEST(OneSurface, ValueOutOfRangeFailsAndKeepsTheSurface) {
+  auto m = Item(1);
+  m->m_FFXData.m_fMaxC = 3;  // 5.44 kPa would be needed
+  CZM_JiSuan_FanFenXi f;
+  f.m_pData = m.get();
+  EXPECT_EQ(f.Cal_FFX(nullptr, nullptr), 0);
+  EXPECT_FLOAT_EQ(f.m_HuaPo.m_HuaMian[0].m_fNianJuLi, 0);
+}
+
+struct Recorder : pilex::IProgress {
+  int* ends;
+  int* texts;
+  Recorder(int* e, int* t) : ends(e), texts(t) {}
+  void SetPos(int) override {}
+  void StepIt() override {}
+  void SetText(const char*) override { ++*texts; }
+  void End() override { ++*ends; }
+};
+
+TEST(TwoSurfaces, ProgressShownAndEndedEvenWhenTheSearchFails) {
+  int ends = 0, texts = 0;
+  const pilex::ProgressMaker old =
+      pilex::SetProgressMaker([&](int) { return std::make_unique<Recorder>(&ends, &texts); });
+  auto m = Item(2);
+  m->m_FFXData.m_S2.m_Hua[0].m_fDy = 10;  // no common pair for this second surface within 50°
+  m->m_FFXData.m_fMaxFai = 5;
+  CZM_JiSuan_FanFenXi f;
+  f.m_pData = m.get();
+  f.m_bProgress = true;
+  EXPECT_EQ(f.Cal_FFX(nullptr, nullptr), 0);
+  EXPECT_EQ(ends, 1);
+  EXPECT_GE(texts, 5);  // the start and every hundredth angle
+  pilex::SetProgressMaker(old);
+}
+
+}  // namespace

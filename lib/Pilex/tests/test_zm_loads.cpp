@@ -1,0 +1,366 @@
+// Loads on the pile of the pile-anchor item: the earth pressure behind and in
+// front of it against Coulomb's and Rankine's closed forms, and the landslide
+// thrust by blocks against a block worked by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "pilex/capdesign.h"
+#include "pilex/zm_jisuan_huapo.h"
+#include "pilex/zm_tyl.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+// Free length and fixing depth 8 + 2, one cohesionless layer behind, level ground.
+std::unique_ptr<CCapdesignData> CoulombItem(float delta) {
+  auto m = std::make_unique<CCapdesignData>();
+  m->m_nDiQu = 0;
+  m->m_Zhuang.m_fL1 = 8, m->m_Zhuang.m_fL2 = 2;
+  m->m_nTuCengNum = 1;
+  m->m_TuCeng[0].m_fHou = 10, m->m_TuCeng[0].m_fGama = 18, m->m_TuCeng[0].m_fC = 0, m->m_TuCeng[0].m_fFai = 30;
+  m->m_nPoXianNum = 1;
+  m->m_PoXian[0] = CHuaMianXianDuan();
+  m->m_PoXian[0].m_fDx = 30, m->m_PoXian[0].m_fDy = 0, m->m_PoXian[0].m_nFuJiaLiNum = 0;
+  m->m_fDelta = delta;
+  m->m_nZhuangHouModel = 0;
+  return m;
+}
+
+struct CoulombCase {
+  float delta, Ea, Ex, Ey;
+};
+
+class CoulombBehindThePile : public ::testing::TestWithParam<CoulombCase> {};
+
+// Vertical smooth-to-rough back, level fill, phi 30°, gamma 18, H 10 m.
+TEST_P(CoulombBehindThePile, ResultantComponentsAndDiagramFollowCoulomb) {
+  const CoulombCase k = GetParam();
+  auto m = CoulombItem(k.delta);
+  CZM_JiSuan_TYL t;
+  t.m_pData = m.get();
+  ASSERT_EQ(t.Cal_TYL_ZH(nullptr, 0), 1);
+  const CTYL_Res& r = t.m_ResZH;
+  EXPECT_NEAR(r.fEa, k.Ea, 0.005 * k.Ea);
+  EXPECT_NEAR(r.fEx, k.Ex, 0.005 * k.Ex);
+  EXPECT_NEAR(r.fEy, k.Ey, 0.01 * k.Ea);
+  EXPECT_NEAR(r.fZy, 10.0 / 3, 0.05);
+  // The diagram handed to the pile is the horizontal pressure: its area is Ex.
+  float zc = 0;
+  EXPECT_NEAR(r.Area(&zc), r.fEx, 0.01 * r.fEx);
+  EXPECT_NEAR(zc, 10 - 10.0 / 3, 0.05);
+  EXPECT_NEAR(std::atan(r.fEy / r.fEx) * 180 / kPi, k.delta, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deltas, CoulombBehindThePile,
+                         ::testing::Values(CoulombCase{12.5f, 274.10f, 267.60f, 59.33f}, CoulombCase{0, 300, 300, 0}));
+
+TEST(CoulombBehindThePile, RectangularTailCarriesTheFixingPointPressureToTheToe) {
+  auto m = CoulombItem(0);
+  m->m_nZhuangHouModel = 2;
+  m->m_Zhuang.m_fLe = 6;
+  CZM_JiSuan_TYL t;
+  t.m_pData = m.get();
+  t.Cal_TYL_ZH(nullptr, 0);
+  const CTYL_Res& r = t.m_ResZH;
+  ASSERT_GE(r.n, 2);
+  EXPECT_FLOAT_EQ(r.fh[r.n - 1], 16);
+  const float q = r.fQ1[r.n - 1];
+  EXPECT_NEAR(q, 18 * 10 / 3.0, 0.6);   // gamma H Ka at the fixing point
+  EXPECT_FLOAT_EQ(r.fQ2[r.n - 2], q);  // held constant below it
+  EXPECT_FLOAT_EQ(r.fQ2[r.n - 1], 0);
+}
+
+TEST(PassiveCover, RankineWithCohesion) {
+  // Cover 2 m of phi 25°, c 10, gamma 18: Kp = tan²(57.5°).
+  auto m = CoulombItem(0);
+  m->m_TuCeng[0].m_fFai = 25, m->m_TuCeng[0].m_fC = 10;
+  CZM_JiSuan_TYL t;
+  t.m_pData = m.get();
+  ASSERT_EQ(t.Cal_TYL_ZQ(2, nullptr, 0), 1);
+  const double Kp = std::pow(std::tan((45 + 12.5) * kPi / 180), 2);
+  EXPECT_NEAR(Kp, 2.4639, 1e-4);
+  const double Ep = 0.5 * 18 * 4 * Kp + 2 * 10 * std::sqrt(Kp) * 2;
+  EXPECT_NEAR(t.m_ResZQ.fEa, Ep, 0.005 * Ep);  // 151.49
+  EXPECT_NEAR(t.m_fZy, 0.805, 0.01);
+  // The diagram sits on the last 2 m above the fixing point and starts from 0 at the cover's top.
+  EXPECT_FLOAT_EQ(t.m_ResZQ.fh[1], 8);
+  EXPECT_FLOAT_EQ(t.m_ResZQ.fQ1[1], 0);
+}
+
+struct ClipCase {
+  float Lc;
+  float expect[2];
+};
+
+class LayerClipping : public ::testing::TestWithParam<ClipCase> {};
+
+TEST_P(LayerClipping, LayersAboveTheFixingPointTopFirstReachingThePileTop) {
+  CZM_TuCengLayer L[2];
+  L[0].m_fHou = 3, L[1].m_fHou = 4;
+  L[1].m_fGama = 20;
+  CDTQ_Base wall;
+  ASSERT_EQ(pilex::ClipZmLayers(L, 2, 0, GetParam().Lc, &wall, 0, true), 2);
+  EXPECT_FLOAT_EQ(wall.m_TuCeng[0].m_fHou, GetParam().expect[0]);
+  EXPECT_FLOAT_EQ(wall.m_TuCeng[0].m_fGama, 20);  // the upper layer of the list comes first
+  EXPECT_FLOAT_EQ(wall.m_TuCeng[1].m_fHou, GetParam().expect[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, LayerClipping,
+                         ::testing::Values(ClipCase{10, {7, 3}}, ClipCase{5, {2, 3}}));
+
+// ---------------------------------------------------------------- landslide thrust
+
+// One block: slip surface from 5 m below the pile top rising (10, 5) to the ground,
+// level ground, gamma 20: W 500 kN, alpha 26.565°, slip length 11.180 m.
+std::unique_ptr<CCapdesignData> BlockItem(float c, float phi, float K, int method) {
+  auto m = CoulombItem(0);
+  m->m_TuCeng[0].m_fGama = 20;
+  m->m_fPoXianY0 = 8;
+  m->m_fHuaXianY0 = 3;
+  m->m_nHuaXianNum = 1;
+  m->m_HuaXian[0] = CHuaMianXianDuan();
+  m->m_HuaXian[0].m_fDx = 10, m->m_HuaXian[0].m_fDy = 5, m->m_HuaXian[0].m_nFuJiaLiNum = 0;
+  m->m_HuaXian[0].m_fNianJuLi = c, m->m_HuaXian[0].m_fMoCaJiao = phi;
+  m->m_HuaPoData.m_nMuBiao = 0;
+  m->m_HuaPoData.m_fK = K;
+  m->m_HuaPoData.m_nMoXing = method;
+  m->m_HuaPoData.m_nFenBu = 0;
+  m->m_HuaPoData.m_nDongShui = 0, m->m_HuaPoData.m_nJingShui = 0, m->m_HuaPoData.m_nChengYaShui = 0;
+  return m;
+}
+
+struct BlockCase {
+  float c, phi, K;
+  int method;
+  float E;
+};
+
+class ThrustByBlocks : public ::testing::TestWithParam<BlockCase> {};
+
+TEST_P(ThrustByBlocks, TransferCoefficientMethodOnOneBlock) {
+  const BlockCase k = GetParam();
+  auto m = BlockItem(k.c, k.phi, k.K, k.method);
+  CZM_JiSuan_HuaPo t;
+  t.m_pData = m.get();
+  CZM_HuaPo h;
+  t.Get_HuaPo(&h, 0);
+  // W sin(a) factored (first method) against c L + W cos(a) tan(phi) reduced (second).
+  const double a = std::atan(0.5), W = 500, L = std::sqrt(125.0), f = std::tan(k.phi * kPi / 180);
+  const double E = k.method == 0 ? k.K * W * std::sin(a) - (k.c * L + W * std::cos(a) * f)
+                                 : W * std::sin(a) - (k.c * L + W * std::cos(a) * f) / k.K;
+  EXPECT_NEAR(E, k.E, 0.02);
+  EXPECT_NEAR(t.Cal_XiaHuaLi(&h, nullptr), k.E, 0.05);
+  EXPECT_NEAR(t.m_TuiLi.fAngle * 180 / kPi, 26.565, 0.001);
+  EXPECT_NEAR(t.m_TuiLi.fEx, k.E * std::cos(a), 0.05);
+  EXPECT_NEAR(t.m_TuiLi.fEy, k.E * std::sin(a), 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, ThrustByBlocks,
+                         ::testing::Values(BlockCase{0, 20, 1.25f, 0, 116.74f}, BlockCase{0, 20, 1.25f, 1, 93.39f},
+                                           BlockCase{10, 20, 1, 0, -50.97f}));
+
+TEST(ThrustOnThePile, RectangleOverTheSlidingDepthAndNegativeThrustClamped) {
+  auto m = BlockItem(0, 20, 1.25f, 0);
+  // The slip surface starts at the fixing point: no earth pressure below it.
+  m->m_fHuaXianY0 = -2;
+  m->m_HuaXian[0].m_fDy = 10;
+  m->m_TuCeng[0].m_fHou = 20;
+  CZM_JiSuan_HuaPo t;
+  t.m_pData = m.get();
+  t.Cal_HuPoTuiLi(nullptr, 0);
+  const CTYL_Res& r = t.m_ResZhuangHou;
+  ASSERT_EQ(r.n, 2);
+  EXPECT_FLOAT_EQ(r.fh[0], 0);
+  EXPECT_FLOAT_EQ(r.fh[1], 10);
+  EXPECT_GT(r.fEx, 0);
+  EXPECT_NEAR(r.Area(), r.fEx, 1e-3f * r.fEx);
+  EXPECT_NEAR(r.fQ1[0], r.fEx / 10, 1e-4f * r.fEx);
+
+  auto n = BlockItem(100, 20, 1, 0);
+  n->m_fHuaXianY0 = -2;
+  n->m_TuCeng[0].m_fHou = 20;
+  t.m_pData = n.get();
+  t.Cal_HuPoTuiLi(nullptr, 0);
+  EXPECT_LT(t.m_TuiLi.fEa, 0);  // the block holds
+  EXPECT_FLOAT_EQ(t.m_ResZhuangHou.fEa, 0);
+  EXPECT_FLOAT_EQ(t.m_ResZhuangHou.fQ1[1], 0);
+}
+
+struct ShapeCase {
+  int shape;
+  float m, top, bottom;  // intensities in P/h
+};
+
+class ThrustShapes : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(ThrustShapes, DiagramCarriesTheWholeForce) {
+  auto m = BlockItem(0, 20, 1, 0);
+  m->m_HuaPoData.m_nFenBu = GetParam().shape;
+  m->m_HuaPoData.m_fTiXingBi = GetParam().m;
+  CZM_JiSuan_HuaPo t;
+  t.m_pData = m.get();
+  CTYL_Res r;
+  t.Get_HuaPo_FenBuLi(100, 5, &r, 0);
+  EXPECT_NEAR(r.fQ1[0], GetParam().top * 100 / 5, 1e-3);
+  EXPECT_NEAR(r.fQ1[1], GetParam().bottom * 100 / 5, 1e-3);
+  EXPECT_NEAR(r.Area(), 100, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ThrustShapes,
+                         ::testing::Values(ShapeCase{0, 0, 1, 1}, ShapeCase{1, 0, 0, 2},
+                                           ShapeCase{2, 0.5f, 2 * 0.5f / 1.5f, 2 / 1.5f}));
+
+TEST(ThrustOnThePile, CutDiagramKeepsItsAreaAndCentroid) {
+  // 0/2/5/10 m with 0/10/25/50 kPa: the whole 250 kN at 6.667 m, the part 4.5–10 m 199.375 kN.
+  const float z[4] = {0, 2, 5, 10}, q[4] = {0, 10, 25, 50};
+  auto m = BlockItem(0, 20, 1, 0);
+  CZM_JiSuan_HuaPo t;
+  t.m_pData = m.get();
+  float E = 0, zc = 0;
+  t.Get_TYL_Res(4, z, q, q, 0, 10, E, zc);
+  EXPECT_NEAR(E, 250, 1e-3);
+  EXPECT_NEAR(zc, 6.667, 1e-3);
+  t.Get_TYL_Res(4, z, q, q, 4.5f, 10, E, zc);
+  EXPECT_NEAR(E, 199.375, 1e-3);
+  t.Get_TYL_Res(4, z, q, q, 10, 12, E, zc);
+  EXPECT_FLOAT_EQ(E, 0);
+}
+
+TEST(GroundLoads, DistributedLoadCutAtSlipVerticesKeepsItsTotal) {
+  auto m = BlockItem(0, 20, 1, 0);
+  m->m_nHuaXianNum = 3;
+  for (int i = 0; i < 3; ++i) {
+    m->m_HuaXian[i] = CHuaMianXianDuan();
+    m->m_HuaXian[i].m_fDx = 2, m->m_HuaXian[i].m_fDy = 1;
+  }
+  CHuaMianXianDuan g;
+  g.m_fDx = 10, g.m_fDy = 0, g.m_nFuJiaLiNum = 1;
+  g.m_FuJiaLi[0].m_nLeiXing = 1, g.m_FuJiaLi[0].m_fDingWei = 1, g.m_FuJiaLi[0].m_fChangDu = 8;
+  g.m_FuJiaLi[0].m_fQ1 = 10, g.m_FuJiaLi[0].m_fQ2 = 30;
+  CZM_JiSuan_HuaPo t;
+  t.m_pData = m.get();
+  CHuaMianXianDuan out;
+  // Vertices at 2, 4, 6 cut the load from 1 to 9 into four pieces; the rest beyond 6 is kept.
+  ASSERT_EQ(t.Get_PoXianHeZai(&out, &g, 0, 0), 4);
+  float total = 0;
+  for (int k = 0; k < out.m_nFuJiaLiNum; ++k) total += out.m_FuJiaLi[k].m_fPy;
+  EXPECT_NEAR(total, 8 * (10 + 30) / 2.0, 1e-3);
+  EXPECT_GT(out.m_FuJiaLi[3].m_fDingWei, 6);
+}
+
+TEST(Search, TrialSurfacesKeepTheLayeredWeights) {
+  CZM_HuaPo h;
+  h.m_TuCeng.Add(CFShoot(40, 40, 100));
+  std::unique_ptr<CHuaPo> c = h.Clone();
+  auto* layered = dynamic_cast<CZM_HuaPo*>(c.get());
+  ASSERT_NE(layered, nullptr);
+  EXPECT_EQ(layered->m_TuCeng.GetSize(), 1);
+}
+
+struct BackCase {
+  int varyC;
+  float c, phi, expect;  // the value that makes the block's thrust vanish (K 1)
+};
+
+class BackCalculation : public ::testing::TestWithParam<BackCase> {};
+
+// The block of W 500 kN on a 26.565° slip 11.18 m long: c = (W sin a − W cos a tan phi) / L.
+TEST_P(BackCalculation, StrengthForZeroThrust) {
+  const BackCase k = GetParam();
+  auto m = BlockItem(k.c, k.phi, 1, 0);
+  m->m_HuaPoData.m_nBianHao = 1;
+  CZM_JiSuan_HuaPo t;
+  t.m_pData = m.get();
+  CZM_HuaPo h;
+  t.Get_HuaPo(&h, 0);
+  h.m_nBianHao = 1, h.m_nFanSuanC = k.varyC, h.m_fMaxC = 100, h.m_fMaxFai = 50;
+  ASSERT_EQ(t.SouSuo_CFai(&h), 1);
+  const float got = k.varyC ? h.m_HuaMian[0].m_fNianJuLi : h.m_HuaMian[0].m_fMoCaJiao;
+  EXPECT_NEAR(got, k.expect, k.varyC ? 0.1f : 0.1f);
+  EXPECT_LT(std::fabs(t.Cal_XiaHuaLi(&h, nullptr)), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, BackCalculation,
+                         ::testing::Values(BackCase{1, 0, 20, 5.441f}, BackCase{0, 0, 20, 26.565f}));
+
+TEST(BackCalculation, NoValueInRangeLeavesTheLandslideAlone) {
+  auto m = BlockItem(0, 20, 1, 0);
+  CZM_JiSuan_HuaPo t;
+  t.m_pData = m.get();
+  CZM_HuaPo h;
+  t.Get_HuaPo(&h, 0);
+  h.m_nBianHao = 1, h.m_nFanSuanC = 1, h.m_fMaxC = 2;  // 5.44 kPa would be needed
+  EXPECT_EQ(t.SouSuo_CFai(&h), 0);
+  EXPECT_FLOAT_EQ(h.m_HuaMian[0].m_fNianJuLi, 0);
+}
+
+TEST(BackCalculation, SafetyFactorForZeroThrust) {
+  // K with the driving forces factored: K W sin a = W cos a tan phi + c L.
+  for (float c : {0.0f, 10.0f}) {
+    auto m = BlockItem(c, 20, 1, 0);
+    CZM_JiSuan_HuaPo t;
+    t.m_pData = m.get();
+    CZM_HuaPo h;
+    t.Get_HuaPo(&h, 0);
+    bool converged = false;
+    const double a = std::atan(0.5);
+    const double K = (500 * std::cos(a) * std::tan(20 * kPi / 180) + c * std::sqrt(125.0)) / (500 * std::sin(a));
+    EXPECT_NEAR(t.ZeroThrustK(&h, converged), K, 0.002) << c;  // 0.7279, 1.2279
+    EXPECT_TRUE(converged);
+    EXPECT_FLOAT_EQ(h.m_fAnQuanXiShu, 1);
+  }
+}
+
+TEST(PileAnchorEngine, ResultantHeightFromTheBands) {
+  // Bands 2 m (upper) and 3 m (lower) with 10 and 20 kN at 0.7 and 1.0 m above their bottoms.
+  CMurusTuYaLi_ZM e;
+  e.m_nCeng = 2;
+  e.m_fCeng_H[0] = 2, e.m_fCeng_H[1] = 3;
+  e.m_fCeng_Ea[0] = 10, e.m_fCeng_Ea[1] = 20;
+  e.m_fCeng_Zy[0] = 0.7f, e.m_fCeng_Zy[1] = 1.0f;
+  CDTQ_Base m;
+  EXPECT_NEAR(e.Get_FenBuLi(&m, 0, 0, 0, 0, 0, 0), (10 * 3.7 + 20 * 1.0) / 30, 1e-5);
+  e.m_fCeng_Ea[0] = 0.000005f;  // in the sum, not in the moment
+  EXPECT_NEAR(e.Get_FenBuLi(&m, 0, 0, 0, 0, 0, 0), 20 * 1.0 / (20 + 0.000005), 1e-4);
+}
+
+// The item of the Coulomb cases with water behind the pile 3 m below its top.
+std::unique_ptr<CCapdesignData> WetItem(float rise) {
+  auto m = CoulombItem(0);
+  m->m_nDiQu = 1;
+  m->m_fShuiXianY0 = 5, m->m_fShuiWeiQian = -5;
+  m->m_TuCeng[0].m_fGamaF = 8;
+  m->m_nShuiXianNum = 1;
+  m->m_ShuiXian[0] = CHuaMianXianDuan();
+  m->m_ShuiXian[0].m_fDx = 30, m->m_ShuiXian[0].m_fDy = rise;
+  return m;
+}
+
+TEST(PileAnchorEngine, LevelWaterLineIsTheLevelTableAndARisingOneSubmergesMore) {
+  auto level = WetItem(0);
+  CZM_JiSuan_TYL a;
+  a.m_pData = level.get();
+  a.Cal_TYL_ZH(nullptr, 0);
+  // The same wedge search on the same wall model with the library's level water table.
+  CMurusTuYaLi_DCT dct;
+  float sita = 0, R = 0;
+  const float Ea = dct.Js_TuYaLi1(a.m_DTQ_Hou.get(), 10, 0, 0, 0, 0, sita, R);
+  EXPECT_NEAR(a.m_ResZH.fEa, Ea, 0.005 * Ea);
+  // Buoyant soil below the water presses less than the dry fill would.
+  auto dry = CoulombItem(0);
+  CZM_JiSuan_TYL b;
+  b.m_pData = dry.get();
+  b.Cal_TYL_ZH(nullptr, 0);
+  EXPECT_LT(a.m_ResZH.fEa, b.m_ResZH.fEa);
+  // A water line rising into the slope puts more of the wedge under water.
+  auto rising = WetItem(3);
+  CZM_JiSuan_TYL c;
+  c.m_pData = rising.get();
+  c.Cal_TYL_ZH(nullptr, 0);
+  EXPECT_LT(c.m_ResZH.fEa, a.m_ResZH.fEa);
+}
+
+}  // namespace

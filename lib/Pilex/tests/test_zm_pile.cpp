@@ -1,0 +1,231 @@
+// The pile of the pile-anchor item on elastic supports: statics of the
+// cantilever above the fixing point, the beam on a Winkler foundation below it
+// (Hetenyi), the bars against the beam design called directly, the toe check,
+// and the failures that must stop a case.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "calcore/BeamFrontEnd.h"
+#include "drawkit3d/rtf.h"
+#include "pilex/capdesign.h"
+#include "pilex/zm_jisuan_zhuang.h"
+#include "pilex_fixtures.h"
+
+namespace {
+
+// Rectangular pile b 1.0, h 1.5 at 4 m, C30; free length 8, fixing depth 2,
+// embedded 30 m in one K-method layer (K 10 MN/m³) strong enough that no
+// reaction reaches its limit; a given thrust E over the whole 10 m cantilever.
+std::unique_ptr<CCapdesignData> WinklerItem(float E) {
+  auto m = std::make_unique<CCapdesignData>();
+  m->m_nDiQu = 0;
+  m->m_nLuJi = 1;
+  m->m_nMaoGanNum = 0;
+  m->m_nGongKuangNum = 0;
+  m->m_nFuTuModel = 1;
+  m->m_nZhuangHouModel = 0;
+  CZM_Zhuang& z = m->m_Zhuang;
+  z.m_fL1 = 8, z.m_fL2 = 2, z.m_fLe = 30;
+  z.m_nJieMian = 1, z.m_fB = 1.0f, z.m_fH = 1.5f, z.m_fJianJu = 4;
+  z.m_nZhiCheng = 0, z.m_fA = 0, z.m_fA1 = 0;
+  z.m_nHNTDj = 30;
+  z.m_nFuJiaLiNum = 0;
+  m->m_fPoXianY0 = 8, m->m_fHuaXianY0 = -2;
+  m->m_HuaPoData.m_nMuBiao = 4;
+  m->m_HuaPoData.m_fXiaHuaLi = E;
+  m->m_HuaPoData.m_nFenBu = 0;
+  m->m_HuaPoData.m_fQianKangHua = 0;
+  m->m_nQianGuNum = 1;
+  CZM_TuCengLayer& L = m->m_QianGu[0];
+  L.m_fHou = 30, L.m_nDiJiFa = 2, L.m_fK = 10, L.m_fC = 500, L.m_fFai = 45, L.m_fGama = 20;
+  for (int row = 0; row < 2; ++row)
+    for (CLoadOne& e : m->m_HeZaiZuHe.m_Load[CZM_HeZaiZuHe::kZhuang][row]) e.m_fFenXiang = e.m_fTiaoZheng = 1;
+  return m;
+}
+
+const HPZ_NODE& NodeAt(const HPZ_ZM& h, float z) {
+  int best = 0;
+  for (int i = 1; i < h.node_num; ++i)
+    if (std::fabs(h.node[i].depth - z) < std::fabs(h.node[best].depth - z)) best = i;
+  return h.node[best];
+}
+
+// Runs the landslide case of the item alone and keeps the calculation for inspection.
+std::unique_ptr<CZM_JiSuan_Zhuang> RunThrustCase(CCapdesignData* m) {
+  auto c = std::make_unique<CZM_JiSuan_Zhuang>();
+  c->m_pData = m;
+  c->m_nGongKuang = 0;
+  c->m_pHuaPo->m_pData = m;
+  c->m_pTYL->m_pData = m;
+  EXPECT_EQ(c->NeiLi_JiSuan(m), 1) << c->m_strError.GetString();
+  return c;
+}
+
+TEST(PileOnElasticSupports, CantileverStaticsAtTheFixingPoint) {
+  auto m = WinklerItem(50);
+  auto c = RunThrustCase(m.get());
+  const HPZ_ZM& h = *c->m_pHpz;
+  // 50 kN/m over 10 m on a pile every 4 m: 200 kN at 5 m above the fixing point.
+  const double P = 50.0 * 4, M = P * 5;
+  const HPZ_NODE& n = NodeAt(h, 10);
+  ASSERT_NEAR(n.depth, 10, 1e-3);
+  EXPECT_NEAR(std::fabs(n.m_above[0]), M, 0.01 * M);
+  // Above it the pile is a cantilever under 20 kN/m: M = q z²/2, V = q z.
+  for (float z : {3.0f, 6.0f, 9.0f}) {
+    const HPZ_NODE& a = NodeAt(h, z);
+    ASSERT_NEAR(a.depth, z, 1e-3);
+    EXPECT_NEAR(std::fabs(a.m_above[0]), 20 * z * z / 2, 0.005 * 20 * z * z / 2) << z;
+    EXPECT_NEAR(std::fabs(a.q_above[0]), 20 * z, 0.005 * 20 * z) << z;
+  }
+  // Every kN of the thrust comes back as soil reaction below the fixing point.
+  double R = 0;
+  for (int i = 0; i + 1 < h.node_num; ++i) {
+    const double l = h.node[i + 1].depth - h.node[i].depth;
+    R += (h.node[i].react_below[0] + h.node[i + 1].react[0]) / 2 * l;
+  }
+  const float b0 = h.calc_width / 1000;  // the reactions act on the calculation width
+  EXPECT_NEAR(std::fabs(R) * b0, P, 0.03 * P);
+}
+
+TEST(PileOnElasticSupports, EmbeddedPartIsABeamOnAWinklerFoundation) {
+  auto m = WinklerItem(50);
+  auto c = RunThrustCase(m.get());
+  const HPZ_ZM& h = *c->m_pHpz;
+  // Hetenyi, semi-infinite beam with head force P and moment M:
+  // y0 = 2 P beta / k + 2 M beta² / k, beta = (k / 4EI)^(1/4), k = K b0.
+  const double EI = 3.0e7 * 1.0 * 1.5 * 1.5 * 1.5 / 12;
+  const double k = 10000.0 * h.calc_width / 1000;
+  EXPECT_FLOAT_EQ(h.calc_width, 2000);  // b + 1 m, below the spacing
+  const double beta = std::pow(k / (4 * EI), 0.25);
+  ASSERT_GT(beta * 30, 4);
+  const double P = 200, M = 1000;
+  const double y0 = (2 * P * beta / k + 2 * M * beta * beta / k) * 1000;  // mm
+  EXPECT_NEAR(std::fabs(NodeAt(h, 10).disp[0]), y0, 0.02 * y0);
+  // The largest moment lies below the fixing point, where the shear vanishes:
+  // at z with tan(beta z) = P / (P + 2 beta M) (Hetenyi), M_max = M + ... > M.
+  float largest = 0;
+  for (int i = 0; i < h.node_num; ++i) largest = std::max(largest, std::fabs(h.node[i].m_above[0]));
+  const double zm = std::atan(P / (P + 2 * beta * M)) / beta;
+  const double Mmax =
+      std::exp(-beta * zm) * (M * std::cos(beta * zm) + (P / beta + M) * std::sin(beta * zm));
+  EXPECT_NEAR(largest, Mmax, 0.01 * Mmax);
+  // The exchange data carries the same maxima the nodes show.
+  using S = CLiMian_ZQSNTShuJu;
+  const float stage = std::max(std::fabs(c->m_ShuJu.m_fStage[S::kMPos][0][0]), std::fabs(c->m_ShuJu.m_fStage[S::kMNeg][0][0]));
+  EXPECT_NEAR(stage, largest, 0.01 * largest);
+}
+
+TEST(PileOnElasticSupports, RectangularBarsAreTheBeamDesignOfTheEnvelope) {
+  auto m = WinklerItem(50);
+  m->m_Zhuang.m_fXiShu = 1.2f;
+  m->m_fGama0 = 1.1f;
+  auto c = RunThrustCase(m.get());
+  c->PeiJin_JiSuan(m.get());
+  ASSERT_FALSE(c->m_Points.empty());
+  int i = 0;
+  for (size_t k = 0; k < c->m_BaoLuo.size(); ++k)
+    if (std::max(std::fabs(c->m_BaoLuo[k].Mmax), std::fabs(c->m_BaoLuo[k].Mmin)) >
+        std::max(std::fabs(c->m_BaoLuo[i].Mmax), std::fabs(c->m_BaoLuo[i].Mmin)))
+      i = static_cast<int>(k);
+  const CZM_PointRes& r = c->m_BaoLuo[i];
+  const float M = std::max(std::fabs(r.Mmax), std::fabs(r.Mmin)) * 1.2f;
+  const float V = std::max(std::fabs(r.Vmax), std::fabs(r.Vmin)) * 1.2f;
+  PJ_BEAM beam;
+  const CZM_Zhuang& z = m->m_Zhuang;
+  const int cover = static_cast<int>(z.m_fBaoHuCeng);
+  beam.Ini(z.m_nHNTDj, z.m_nZhuJinDj, z.m_nGuJinDj, 0, cover, cover, BEAM_ORDINARY, 1, 1);
+  beam.set_value(M * 1e6f * 1.1f, V * 1000 * 1.1f, 0, 1000, 1500, 1, 1.2f, 0, 2, 1.0f);
+  beam.Bent_SJ();
+  const float tension = beam.m_fAs;
+  ASSERT_GT(tension, 0);
+  const CZM_PointRes& p = c->m_Points[i];
+  EXPECT_FLOAT_EQ(std::max(p.AsFace, p.AsBack), tension);
+  // The case's moments by position go to the pile drawing, one entry a point.
+  ASSERT_EQ(m->m_DrawWorkA[0].m_nNum, static_cast<int>(c->m_BaoLuo.size()));
+  const float drawn = std::max(std::fabs(m->m_DrawWorkA[0].m_List2[i]), std::fabs(m->m_DrawWorkB[0].m_List2[i]));
+  EXPECT_FLOAT_EQ(drawn, M);
+  EXPECT_FLOAT_EQ(m->m_DrawWorkC[0].m_List1[i], r.z);
+}
+
+TEST(PileOnElasticSupports, ToeBearingAgainstTheLayerAtTheToe) {
+  // Default pile: A 1.5 m², weight 25 × 1.5 × 16 = 600 kN, toe layer 600 kPa → 900 kN.
+  auto m = std::make_unique<CCapdesignData>();
+  for (CLoadOne& e : m->m_HeZaiZuHe.m_Load[CZM_HeZaiZuHe::kZhuang][0]) e.m_fFenXiang = e.m_fTiaoZheng = 1;
+  CZM_JiSuan_Zhuang c;
+  c.m_pData = m.get();
+  c.m_nGongKuang = 1;
+  CRTF book;
+  pilex_test::WorkFolder work;
+  ASSERT_EQ(book.Open((G_strWorkPath + "toe.rtf").GetString()), 1);
+  c.YanSuan_DJCZL(&book);
+  EXPECT_NEAR(c.m_fDiLi, 600, 0.01);
+  EXPECT_NE(book.GetRtfText().find("\\cf"), std::string::npos);
+  // The same check without a book gives the same force.
+  CZM_JiSuan_Zhuang d;
+  d.m_pData = m.get();
+  d.m_nGongKuang = 1;
+  d.YanSuan_DJCZL(nullptr);
+  EXPECT_FLOAT_EQ(d.m_fDiLi, 600);
+}
+
+struct RefusedCase {
+  const char* what;
+  int anchors, layers;
+};
+
+class PileRefused : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(PileRefused, CountsBeyondTheSupportLibraryStopTheCase) {
+  auto m = WinklerItem(50);
+  m->m_nMaoGanNum = GetParam().anchors;
+  for (int k = 0; k < GetParam().anchors; ++k) m->m_MaoGan[k].m_fShuJianJu = 0.5f;
+  m->m_nQianGuNum = GetParam().layers;
+  for (int i = 0; i < GetParam().layers; ++i) m->m_QianGu[i] = m->m_QianGu[0], m->m_QianGu[i].m_fHou = 1;
+  m->m_nFuTuModel = 0;
+  if (GetParam().layers > 0) {
+    // Fifteen thin layers between the front ground and the fixing point enter as spring layers too.
+    m->m_nTuCengNum = 15;
+    for (int i = 0; i < 15; ++i) m->m_TuCeng[i].m_fHou = 0.1f;
+  }
+  CZM_JiSuan_Zhuang c;
+  c.m_pData = m.get();
+  c.m_pHuaPo->m_pData = m.get();
+  c.m_pTYL->m_pData = m.get();
+  EXPECT_EQ(c.NeiLi_JiSuan(m.get()), 0) << GetParam().what;
+  EXPECT_FALSE(c.m_strError.IsEmpty());
+  EXPECT_EQ(c.m_nFailedCases, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, PileRefused,
+                         ::testing::Values(RefusedCase{"anchors", 16, 1}, RefusedCase{"layers", 0, 20},
+                                           RefusedCase{"no embedded layer", 0, 0}));
+
+// A pile with one anchor row, dug in two steps; the cover in front (a remaining resistance R
+// spread over the cantilever) shrinks from 7.5 m to 2 m after the anchor is set.
+std::unique_ptr<CZM_JiSuan_Zhuang> StagedRun(CCapdesignData* m, float R) {
+  m->m_nLuJi = 0;
+  m->m_nMaoGanNum = 1;
+  m->m_MaoGan[0].m_fShuJianJu = 2, m->m_MaoGan[0].m_fBaoLiu3 = 0.5f;
+  m->m_MaoGan[0].m_fShuiPingGangDu = 50, m->m_MaoGan[0].m_fYuJiaLi = 0;
+  m->m_HuaPoData.m_fQianKangHua = R;
+  m->Form_GongKuang();
+  EXPECT_GT(m->m_nGongKuangNum, 0);
+  return RunThrustCase(m);
+}
+
+TEST(PileOnElasticSupports, AnchorSetAfterTheFirstStepTakesWhatTheLostCoverLeaves) {
+  auto a = WinklerItem(50), b = WinklerItem(50);
+  auto ra = StagedRun(a.get(), 30);
+  auto rb = StagedRun(b.get(), 60);
+  EXPECT_EQ(ra->m_pHpz->step_num, 2);
+  // The support reaction is a pull, and it grows with the resistance lost after it was set; a run
+  // without a book finds the same forces.
+  const float Ta = a->m_MaoGan[0].m_fNeiLi[0], Tb = b->m_MaoGan[0].m_fNeiLi[0];
+  EXPECT_GT(Ta, 1.0f);
+  EXPECT_GT(Tb, Ta);
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// Plates between the piles: the arched plate against the two-hinged circular
+// arch (flat arches included), the straight plate against the simply supported
+// beam, the band cut above the fixing point and the shear of the concrete.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "pilex/capdesign.h"
+#include "pilex/zm_jisuan_ban.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+struct ArchCase {
+  float l, h;
+  double A1;
+};
+
+class HingedArchCoefficient : public ::testing::TestWithParam<ArchCase> {};
+
+TEST_P(HingedArchCoefficient, ThrustCoefficientOfTheCircularArch) {
+  CZM_JiSuan_Ban b;
+  float M, V, N, f = 0, A1 = 0, k = 0, H = 0, aM, aV;
+  ASSERT_EQ(b.Cal_HuBan(1, GetParam().l, GetParam().h, 50, 200, M, V, N, f, A1, k, H, aM, aV), 1);
+  EXPECT_NEAR(A1, GetParam().A1, 5e-5);
+  EXPECT_NEAR(H, A1 * k * 50 * GetParam().l * GetParam().l / GetParam().h, 1e-3 * H);
+}
+
+// f 0.01, 0.1, 0.5 (semicircle); single precision loses the first (0.0875 instead of 0.125).
+INSTANTIATE_TEST_SUITE_P(RiseRatios, HingedArchCoefficient,
+                         ::testing::Values(ArchCase{10, 0.1f, 0.12499}, ArchCase{10, 1, 0.1243},
+                                           ArchCase{10, 5, 0.1061}));
+
+TEST(HingedArch, FlatArchCarriesTheLoadByThrustLikeACable) {
+  // At f = 0.01 the arch is nearly a tie: H -> k q l² / (8 h); what the shortening gives
+  // back is carried in bending, (1 - k) of the beam's moment.
+  CZM_JiSuan_Ban b;
+  float M, V, N, f, A1, k, H, aM, aV;
+  ASSERT_EQ(b.Cal_HuBan(1, 10, 0.1f, 50, 200, M, V, N, f, A1, k, H, aM, aV), 1);
+  EXPECT_NEAR(H, k * 50 * 100 / (8 * 0.1), 0.002 * H);
+  EXPECT_NEAR(M, (1 - k) * 50 * 100 / 8, 0.01 * 50 * 100 / 8);
+  EXPECT_FLOAT_EQ(b.m_fTuiLi, H);
+  // A thin plate shortens: the thrust falls below the rigid arch's.
+  EXPECT_LT(k, 1);
+  EXPECT_GT(k, 0);
+}
+
+TEST(HingedArch, WorkedPlate) {
+  // l 3.5, h 0.5, q 50 kN/m, t 200 mm.
+  CZM_JiSuan_Ban b;
+  float M, V, N, f, A1, k, H, aM, aV;
+  ASSERT_EQ(b.Cal_HuBan(1, 3.5f, 0.5f, 50, 200, M, V, N, f, A1, k, H, aM, aV), 1);
+  EXPECT_NEAR(A1, 0.12353, 5e-5);
+  EXPECT_NEAR(k, 0.97776, 5e-5);
+  EXPECT_NEAR(H, 147.96, 0.02);
+  EXPECT_NEAR(M, 2.58, 0.01);
+  EXPECT_NEAR(V, 3.88, 0.01);
+  EXPECT_NEAR(N, 171.85, 0.02);
+}
+
+TEST(SimplySupportedArch, BeamMomentAndTheShearAlongTheArch) {
+  CZM_JiSuan_Ban b;
+  float M, V, N, f, A1, k, H, aM, aV;
+  ASSERT_EQ(b.Cal_HuBan(0, 3.5f, 0.5f, 50, 200, M, V, N, f, A1, k, H, aM, aV), 1);
+  EXPECT_NEAR(M, 76.5625, 1e-3);
+  EXPECT_NEAR(V, 74.29, 0.01);
+  EXPECT_NEAR(aV * 180 / kPi, 58.11, 0.01);
+  EXPECT_NEAR(N, 46.23, 0.01);
+}
+
+TEST(ArchedPlate, RiseThatCannotFormAnArchIsRefused) {
+  CZM_JiSuan_Ban b;
+  float M, V, N, f, A1, k, H, aM, aV;
+  EXPECT_EQ(b.Cal_HuBan(1, 3, 0, 50, 200, M, V, N, f, A1, k, H, aM, aV), 0);
+  // More than a semicircle: the radius comes back through M.
+  EXPECT_EQ(b.Cal_HuBan(1, 3, 2, 50, 200, M, V, N, f, A1, k, H, aM, aV), 0);
+  EXPECT_NEAR(M, (4 + 2.25) / 4, 1e-5);
+  // A semicircle is accepted.
+  EXPECT_EQ(b.Cal_HuBan(1, 3, 1.5f, 50, 200, M, V, N, f, A1, k, H, aM, aV), 1);
+}
+
+TEST(PlateLoad, LargestPressureOverTheBandNeverNegative) {
+  CZM_JiSuan_Ban b;
+  const float z[3] = {0, 4, 10}, above[3] = {0, 20, 50}, below[3] = {-5, 30, 0};
+  float q = 0;
+  b.Get_HeZai(0, 2, 3, z, above, below, q);
+  EXPECT_NEAR(q, 7.5, 1e-4);  // the value at 2 m, between -5 and 20
+  b.Get_HeZai(3, 5, 3, z, above, below, q);
+  EXPECT_NEAR(q, 30 + 20.0 / 6, 1e-4);  // the band's lower edge, beyond the step at 4 m
+  const float suction[2] = {-10, -10}, zz[2] = {0, 5};
+  b.Get_HeZai(0, 5, 2, zz, suction, suction, q);
+  EXPECT_FLOAT_EQ(q, 0);
+}
+
+TEST(PlateShear, TensileStrengthTableAndItsEnds) {
+  EXPECT_FLOAT_EQ(CZM_JiSuan_Ban::Get_ft(30), 1.43f);
+  EXPECT_FLOAT_EQ(CZM_JiSuan_Ban::Get_ft(32), 1.43f);
+  EXPECT_FLOAT_EQ(CZM_JiSuan_Ban::Get_ft(10), 0.91f);  // below the table: its first grade
+  EXPECT_FLOAT_EQ(CZM_JiSuan_Ban::Get_ft(100), 2.22f);
+}
+
+// Straight plates on the default pile (L 4, b 1, lap 0.5: span 3.5 m) under a rectangle of thrust.
+std::unique_ptr<CCapdesignData> PlateItem(float E) {
+  auto m = std::make_unique<CCapdesignData>();
+  m->m_nDiQu = 0;
+  m->m_nZhiHuType = 1;
+  m->m_Zhuang.m_fL1 = 8, m->m_Zhuang.m_fL2 = 2;
+  m->m_fPoXianY0 = 8, m->m_fHuaXianY0 = -2;
+  m->m_HuaPoData.m_nMuBiao = 4, m->m_HuaPoData.m_fXiaHuaLi = E, m->m_HuaPoData.m_nFenBu = 0;
+  for (int row = 0; row < 2; ++row)
+    for (CLoadOne& e : m->m_HeZaiZuHe.m_Load[CZM_HeZaiZuHe::kBan][row]) e.m_fFenXiang = e.m_fTiaoZheng = 1;
+  // A soil that stands by itself: the earth-pressure cases load nothing.
+  for (CZM_TuCengLayer& L : m->m_TuCeng) L.m_fFai = 45, L.m_fC = 200;
+  CZM_Ban& b = m->m_Ban;
+  b.m_nLeiXing = 0, b.m_nKindNum = 2, b.m_fDaJie = 0.5f, b.m_fXiShu = 1;
+  b.m_Kind[0].m_nHouDu = 200, b.m_Kind[0].m_fKuan = 0.6f, b.m_Kind[0].m_nShu = 10;
+  b.m_Kind[1] = b.m_Kind[0];
+  b.m_Kind[1].m_nShu = 20;  // would reach 18 m: cut at the fixing point
+  return m;
+}
+
+TEST(StraightPlates, SpanBandsAndBarsOfEveryKind) {
+  auto m = PlateItem(500);  // 50 kPa over 10 m
+  CZM_JiSuan_Ban b;
+  b.m_pData = m.get();
+  ASSERT_EQ(b.Cal_Ban(nullptr), 1);
+  // q l / 2 with q 50 kN/m and l = 4 - 1 + 0.5.
+  EXPECT_NEAR(b.m_fMaxF, 50 * 3.5 / 2, 1e-3);
+  EXPECT_GT(m->m_Ban.m_Kind[0].m_fAs, 0);
+  EXPECT_GT(m->m_Ban.m_Kind[1].m_fAs, 0);
+  EXPECT_FLOAT_EQ(m->m_Ban.m_Kind[0].m_fAs, m->m_Ban.m_Kind[1].m_fAs);  // the same pressure on both bands
+}
+
+TEST(StraightPlates, KindThatCannotTakeItsMomentIsMarked) {
+  auto m = PlateItem(5000);
+  m->m_Ban.m_Kind[0].m_nHouDu = 100;
+  CZM_JiSuan_Ban b;
+  b.m_pData = m.get();
+  b.Cal_Ban(nullptr);
+  EXPECT_TRUE(b.m_bBuGou[0]);
+  EXPECT_FLOAT_EQ(m->m_Ban.m_Kind[0].m_fAs, 1000000 * 0.6f);
+}
+
+TEST(ArchedPlates, AnArchThatCannotBeFormedFailsTheCheck) {
+  auto m = PlateItem(500);
+  m->m_Ban.m_nLeiXing = 1, m->m_Ban.m_nGongZhiCheng = 1;
+  m->m_Ban.m_Kind[0].m_fShiGao = 3;  // more than half the 3.5 m span
+  CZM_JiSuan_Ban b;
+  b.m_pData = m.get();
+  EXPECT_EQ(b.Cal_Ban(nullptr), 0);
+  auto n = PlateItem(500);
+  n->m_Ban.m_nLeiXing = 1, n->m_Ban.m_nGongZhiCheng = 1;
+  n->m_Ban.m_Kind[0].m_fShiGao = n->m_Ban.m_Kind[1].m_fShiGao = 0.5f;
+  CZM_JiSuan_Ban c;
+  c.m_pData = n.get();
+  EXPECT_EQ(c.Cal_Ban(nullptr), 1);
+  EXPECT_GT(n->m_Ban.m_Kind[0].m_fAs, 0);
+}
+
+TEST(StraightPlates, TFlangesShortenTheSpanAndCarryTheReaction) {
+  auto m = PlateItem(500);
+  m->m_Zhuang.m_nTXing = 1, m->m_Zhuang.m_fDb = 0.5f, m->m_Zhuang.m_fHf = 0.3f;
+  CZM_JiSuan_Ban b;
+  b.m_pData = m.get();
+  ASSERT_EQ(b.Cal_Ban(nullptr), 1);
+  // l = 4 - 1 - 2 × 0.5 + 0.5 = 2.5 m; F = q l / 2 with q 50 kN/m.
+  EXPECT_NEAR(b.m_fMaxF, 50 * 2.5 / 2, 1e-3);
+  EXPECT_GT(b.m_fYiYuanAs, 0);
+}
+
+}  // namespace

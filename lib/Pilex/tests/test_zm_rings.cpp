@@ -1,0 +1,102 @@
+// The locking collar and shaft lining as rings under a uniform external
+// pressure against the closed forms of a rectangular frame and a circular ring.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "pilex/capdesign_records.h"
+#include "pilex/zm_skhb.h"
+#include "pilex_fixtures.h"
+#include "suite/dxf_audit.h"
+#include <unistd.h>
+
+namespace {
+
+CZM_SuoKouHuBi Hole(int shape) {
+  CZM_SuoKouHuBi r;
+  r.m_nXingZhuang = shape;
+  r.m_fL = 1.5f, r.m_fB = 2.0f, r.m_fD = 2.0f;
+  r.m_fB1 = 0.35f, r.m_fB2 = 0.3f, r.m_fP1 = 100, r.m_fP2 = 100, r.m_nHuBi = 1;
+  r.m_fXiShu1 = r.m_fXiShu2 = 1;
+  r.m_PeiJin1.m_nHNTDj = r.m_PeiJin2.m_nHNTDj = 30, r.m_PeiJin1.m_fBaoHuCeng = r.m_PeiJin2.m_fBaoHuCeng = 25;
+  return r;
+}
+
+TEST(Rings, RectangularFrameCornerAndSpanMoments) {
+  pilex_test::WorkFolder work;  // the ring figures go to the work folder
+  // Closed rectangular frame of centre lines Lx = t + L, Ly = t + B under p:
+  // corner M = p (Lx³ + Ly³) / (12 (Lx + Ly)), spans p l² / 8 less the corner.
+  CZM_SuoKouHuBi r = Hole(1);
+  CZM_Fem_Gong g;
+  g.m_pData = &r;
+  ASSERT_EQ(g.JiSuan(0), 1);
+  const double Lx = 1.85, Ly = 2.35, p = 100;
+  const double Mc = p * (Lx * Lx * Lx + Ly * Ly * Ly) / (12 * (Lx + Ly));
+  EXPECT_NEAR(Mc, 38.31, 0.01);
+  EXPECT_NEAR(std::fabs(g.GetResult(3, 0.000001f, 1)), Mc, 0.01 * Mc);
+  EXPECT_NEAR(std::fabs(g.GetResult(3, 0.999999f, 1)), p * Lx * Lx / 8 - Mc, 0.05);  // 4.47
+  EXPECT_NEAR(std::fabs(g.GetResult(3, 0.000001f, 0)), p * Ly * Ly / 8 - Mc, 0.05);  // 30.72
+  // Each side carries half the pressure on the other as its axial force.
+  EXPECT_NEAR(std::fabs(g.GetResult(1, 0.5f, 0)), p * Lx / 2, 0.5);  // 92.5
+  EXPECT_NEAR(std::fabs(g.GetResult(1, 0.5f, 1)), p * Ly / 2, 0.5);  // 117.5
+
+  CZM_JiSuan_SKHB c;
+  c.m_pData = &r;
+  ASSERT_EQ(c.Cal_SKHB(nullptr, nullptr), 1);
+  // The inner bars are designed for the larger of the two span moments.
+  EXPECT_NEAR(c.m_fMspan[0], p * Ly * Ly / 8 - Mc, 0.05);
+  EXPECT_GT(r.m_fAs[1], 0);
+  EXPECT_GT(r.m_fAs[3], 0);  // the lining too
+}
+
+TEST(Rings, CircularRingCarriesThePressureByItsRingForce) {
+  pilex_test::WorkFolder work;  // the ring figures go to the work folder
+  CZM_SuoKouHuBi r = Hole(0);
+  CZM_Fem_Gong g;
+  g.m_pData = &r;
+  ASSERT_EQ(g.JiSuan(0), 1);
+  const double R = (0.35 + 2) / 2;
+  EXPECT_NEAR(std::fabs(g.GetResult(1, 0.5f, 0)), 100 * R, 0.01 * 100 * R);  // 117.5
+  EXPECT_NEAR(g.GetResult(3, 0.5f, 0), 0, 0.5);
+  CZM_JiSuan_SKHB c;
+  c.m_pData = &r;
+  c.Cal_SKHB(nullptr, nullptr);
+  EXPECT_NEAR(c.m_fN[0], 117.5, 1.2);
+  EXPECT_TRUE(c.m_bAxialOK[0]);
+  // No bending: the concrete carries the (zero) shear.
+  EXPECT_TRUE(c.m_bShearOK[0]);
+}
+
+TEST(Rings, WithoutLiningOnlyTheCollarIsDesigned) {
+  pilex_test::WorkFolder work;  // the ring figures go to the work folder
+  CZM_SuoKouHuBi r = Hole(1);
+  r.m_nHuBi = 0;
+  r.m_fAs[2] = r.m_fAs[3] = 99;
+  CZM_JiSuan_SKHB c;
+  c.m_pData = &r;
+  c.Cal_SKHB(nullptr, nullptr);
+  EXPECT_GT(r.m_fAs[0], 0);
+  EXPECT_FLOAT_EQ(r.m_fAs[2], 0);
+  EXPECT_FLOAT_EQ(r.m_fAs[3], 0);
+}
+
+TEST(Rings, EachRingOfAnItemDrawsIntoItsOwnFile) {
+  for (int shape : {1, 0}) {
+    pilex_test::WorkFolder work;
+    CZM_SuoKouHuBi r = Hole(shape);
+    CZM_JiSuan_SKHB c;
+    c.m_pData = &r;
+    c.m_strName = "P1";
+    c.Cal_SKHB(nullptr, nullptr);
+    const std::string dir = G_strWorkPath.GetString();
+    for (const char* f : {"P1_SKHB_1.dxf", "P1_SKHB_2.dxf"}) {
+      ASSERT_EQ(access((dir + f).c_str(), F_OK), 0) << f;
+      const suite_test::DxfAudit a = suite_test::AuditDxf(dir + f);
+      if (!a.skipped) {
+        EXPECT_TRUE(a.Clean()) << f << a.output;
+      }
+    }
+  }
+}
+
+}  // namespace
