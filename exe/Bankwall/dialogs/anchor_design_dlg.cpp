@@ -8,7 +8,10 @@
 #include "murus/jpdtq_gegou.h"
 #include "mfc/msgbox.h"
 
-std::function<int(CJPDTQ_MaoGan_Base& wall, CBase_SGT& canvas)> g_DrawAnchorSketch;
+std::function<int(CJPDTQ_MaoGan_Base& wall, CBase_SGT& canvas)> g_DrawAnchorSketch = [](CJPDTQ_MaoGan_Base& w,
+                                                                                         CBase_SGT& c) {
+  return w.Draw_MGJianTu(&w, &c);
+};
 constexpr int CAnchorDesignDlg::kGridIds[5];
 
 namespace {

@@ -19,21 +19,9 @@ const CBankwallType kBankwallTypes[7] = {
     {"扶壁式挡墙", 6, "jpfb"},       {"排桩式锚杆挡墙", 14, "jppz"}, {"板肋式锚杆挡墙", 15, "jpbl"},
     {"格构式锚杆挡墙", 13, "jpgg"}};
 
-// Until the model draws its own calculation sketch: the wall's outline and the back slope, in mm.
+// The wall's calculation sketch as the model draws it.
 std::function<int(CJPDTQ_Base& wall, CBase_SGT& canvas)> g_DrawBankwallSketch = [](CJPDTQ_Base& w, CBase_SGT& c) {
-  float x[CDTQ_Base::kMaxPoXian + 8], y[CDTQ_Base::kMaxPoXian + 8];
-  const int n = std::clamp(w.GetQiangJiaoDian(x, y), 0, 100);
-  if (n < 3) return 0;
-  for (int i = 0; i < n; ++i) x[i] *= 1000, y[i] *= 1000;
-  c.Draw_Pline(n, x, y, 0, 1);
-  // The back slope from the top of the wall back.
-  float px = x[1], py = y[1];
-  for (int i = 0; i < std::clamp(w.m_nPoXianNum, 0, int(CDTQ_Base::kMaxPoXian)); ++i) {
-    const float nx = px + w.m_PoXian[i].m_fDx * 1000, ny = py + w.m_PoXian[i].m_fDy * 1000;
-    c.Draw_Line(px, py, nx, ny);
-    px = nx, py = ny;
-  }
-  return 1;
+  return w.Draw_HoldfastQiang(&w, &c);
 };
 std::function<int(CWallDesignDlg& dlg, CRTF* book)> CWallDesignDlg::s_calculate;
 CWallDesignDlg::AnchoredPass CWallDesignDlg::s_anchoredPass;

@@ -83,7 +83,10 @@ TEST(Bankwall, ResultNamesFollowTheItemAndTheItemKeepsItsName) {
 TEST(Bankwall, SecondStartWithTheLockHeldEndsAtOnce) {
   CString exe = paths::ExeFolder() + "../bin/Bankwall";
   ASSERT_TRUE(paths::FileExists(exe)) << exe.GetString();
-  ASSERT_TRUE(AfxAcquireInstance("VR_Geoxa_JPDTQ_MAINWND"));
+  // Another test of the program may hold the lock while its run lasts: wait for it.
+  bool held = false;
+  for (int i = 0; i < 500 && !(held = AfxAcquireInstance("VR_Geoxa_JPDTQ_MAINWND")); ++i) usleep(20000);
+  ASSERT_TRUE(held);
   TempDir work("bankwall_second");
   QElapsedTimer t;
   t.start();
