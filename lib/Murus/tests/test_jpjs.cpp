@@ -15,8 +15,10 @@
 #include "drawkit3d/rtf.h"
 #include "murus/jpdtq.h"
 #include "murus/jpdtq_gegou.h"
+#include "meshx/easy2d_convert.h"
 #include "meshx/easy2d_model.h"
 #include "murus/jpjs_ban.h"
+#include "murus/jpjs_gegou.h"
 #include "murus/jpjs_zhongli.h"
 #include "suite/test_support.h"
 
@@ -994,6 +996,145 @@ TEST(BuildingSlopePlates, ArchedPlates) {
   CJPDTQ_BanJiSuan::Cal_Ban_JianZhi(3, 10, M, V, R);
   EXPECT_NEAR(M, 11.25, 1e-5);
   EXPECT_NEAR(V, 15, 1e-5);
+}
+
+// ---------------------------------------------------------------- lattice frame
+
+CJPDTQ_GeGou Lattice(int rows, int columns, float over = 1.6f) {
+  CJPDTQ_GeGou g;
+  g.m_nPingLiangNum = rows, g.m_nShuLiangNum = columns, g.m_nMaoGanNum = rows;
+  g.m_fZuoXuanL = g.m_fYouXuanL = over;
+  g.m_fQiangGao = 10, g.m_fPoDu = 0.5f, g.m_fShuLiangJianJu = 3;
+  for (int k = 0; k < rows; ++k) g.m_MaoGan[k].m_fJianJu = 3, g.m_MaoGan[k].m_fJiaoDu = 15;
+  g.m_bTanXing = 0;
+  return g;
+}
+
+TEST(BuildingSlopeLattice, GridOfNodesAndMembers) {
+  struct Case {
+    int rows, columns;
+    float over;
+    size_t nodes, members;
+  } cases[] = {{1, 1, 1.6f, 9, 4}, {1, 1, 0.014f, 9, 2}, {1, 1, 0.015f, 9, 4}, {3, 4, 1.6f, 30, 31}};
+  for (const Case& c : cases) {
+    CJPDTQ_GeGou g = Lattice(c.rows, c.columns, c.over);
+    CJPDTQ_JiSuan_GG j;
+    j.m_pJPDTQ = &g;
+    ASSERT_EQ(j.Gen_FemData(), 1);
+    EXPECT_EQ(j.m_pFemData->m_cNode.size(), c.nodes) << c.rows << c.columns << c.over;
+    EXPECT_EQ(j.m_pFemData->m_cLineGJ.size(), c.members) << c.rows << c.columns << c.over;
+  }
+  // One anchor: the overhangs and the two cantilevers of the vertical beam.
+  CJPDTQ_GeGou g = Lattice(1, 1);
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  ASSERT_EQ(j.Gen_FemData(), 1);
+  std::vector<int> ids;
+  for (auto* m : j.m_pFemData->m_cLineGJ) ids.push_back(m->m_nID);
+  EXPECT_EQ(ids, (std::vector<int>{3, 4, 8, 11}));
+  EXPECT_EQ(j.Get_Num_Liang_X(), 2);
+}
+
+TEST(BuildingSlopeLattice, PrestressAndSelfWeightActNormalToTheFace) {
+  // Face 1:0.5 (θ 26.565°), anchors at 15°: cos(α − θ) = 0.97970; beams 0.4 × 0.8 of 25 kN/m³.
+  CJPDTQ_GeGou g = Lattice(1, 1);
+  g.m_MaoGan[0].m_fYuJiaLi = 100;
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  ASSERT_EQ(j.Gen_FemData(), 1);
+  const CJsNode* centre = j.m_pFemData->m_cNode[4];
+  ASSERT_EQ(centre->m_cLoad.size(), 1u);
+  EXPECT_NEAR(centre->m_cLoad[0]->m_fP[0], -97.97, 0.01);
+  EXPECT_NEAR(j.m_pFemData->m_cLineGJ[0]->m_cLoad[0]->m_fP[1], -3.5777, 1e-4);
+  g.m_fPoDu = 0;
+  ASSERT_EQ(j.Gen_FemData(), 1);
+  EXPECT_NEAR(j.m_pFemData->m_cLineGJ[0]->m_cLoad[0]->m_fP[1], 0, 1e-9);
+  EXPECT_NEAR(j.m_pFemData->m_cNode[4]->m_cLoad[0]->m_fP[0], -100 * std::cos(15 / 57.29578), 1e-3);
+}
+
+TEST(BuildingSlopeLattice, CantileverEndsAndEquilibriumOfTheSolvedFrame) {
+  // Two anchor rows, two vertical beams, rigid anchors: under the self-weight every cantilever
+  // carries g·L²/2 at its root, and the anchors together carry the whole weight.
+  CJPDTQ_GeGou g = Lattice(2, 2);
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  ASSERT_EQ(j.Gen_FemData(), 1);
+  ASSERT_EQ(j.FemJiSuan(), 1);
+  const double sw[6] = {1, 0, 0, 0, 0, 0};
+  ASSERT_EQ(j.Combine(sw), 1);
+  const double sinT = std::sin(std::atan(0.5)), gb = 25 * 0.4 * 0.8 * sinT;
+  const double c = std::cos(std::atan(0.5)), top = 3 / c, bottom = 10 / c - 6 / c;
+  double total = 0;
+  for (auto* m : j.m_pFemData->m_cLineGJ) {
+    const double L = m->m_pJsLine ? m->m_pJsLine->GetLength() : 0;
+    total += gb * L;
+  }
+  double sum = 0;
+  for (int n = 1; n <= static_cast<int>(j.m_pFemData->m_cNode.size()); ++n) {
+    double r[6] = {};
+    if (j.m_pFem->GetNodeZhiFanLi(n, r)) sum += r[0];
+  }
+  EXPECT_NEAR(std::fabs(sum), total, 1e-3 * total);
+  // Vertical segments are numbered after the 12 horizontal ones, four to a row: 14 and 15 the
+  // top cantilevers (root below), 22 and 23 the bottom ones (root above).
+  int seen = 0;
+  for (auto* m : j.m_pFemData->m_cLineGJ) {
+    double a[3], b[3];
+    m->GetMidNeiLi(a, 0), m->GetMidNeiLi(b, 1);
+    if (m->m_nID == 14 || m->m_nID == 15) {
+      EXPECT_NEAR(std::fabs(b[2]), gb * top * top / 2, 1e-3) << m->m_nID;
+      EXPECT_NEAR(a[2], 0, 1e-6) << m->m_nID;
+      ++seen;
+    }
+    if (m->m_nID == 22 || m->m_nID == 23) {
+      EXPECT_NEAR(std::fabs(a[2]), gb * bottom * bottom / 2, 1e-3) << m->m_nID;
+      EXPECT_NEAR(std::fabs(a[0]), gb * bottom, 1e-3) << m->m_nID;
+      EXPECT_NEAR(b[2], 0, 1e-6) << m->m_nID;
+      ++seen;
+    }
+  }
+  EXPECT_EQ(seen, 4);
+}
+
+TEST(BuildingSlopeLattice, AFrameThatCannotBeSolvedLeavesNoForces) {
+  CJPDTQ_GeGou g = Lattice(2, 3);
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_nTYL = 2;
+  j.m_fTYL_Y[0] = 0, j.m_fTYL_Y[1] = -20;
+  j.m_fTYL_Shang[0] = j.m_fTYL_Xia[0] = j.m_fTYL_Shang[1] = 20, j.m_fTYL_Xia[1] = 0;
+  ASSERT_EQ(j.JiSuan_GeGou(1), 1);
+  EXPECT_GT(j.m_dMaoGanLi[1][0], 0);
+  // Elastic anchors without stiffness hold nothing: the grid floats.
+  g.m_bTanXing = 1;
+  for (auto& a : g.m_MaoGan) a.m_fGangDu = 0;
+  j.Set_JSCS();
+  EXPECT_EQ(j.JiSuan_GeGou(1), 0);
+  EXPECT_EQ(j.m_dMaoGanLi[1][0], 0);
+  EXPECT_EQ(j.m_pFem, nullptr);
+  EXPECT_NE(j.m_strError.Find("锚杆刚度均为0"), -1);
+}
+
+TEST(BuildingSlopeLattice, AUniformPressureReachesTheAnchorsWhole) {
+  CJPDTQ_GeGou g = Lattice(2, 3);
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  const double c = std::cos(std::atan(0.5)), Ly = 10 / c, Lx = 1.6 + 2 * 3 + 1.6;
+  j.m_nTYL = 2;
+  j.m_fTYL_Y[0] = 0, j.m_fTYL_Y[1] = static_cast<float>(-Ly - 1);
+  j.m_fTYL_Shang[0] = j.m_fTYL_Xia[0] = j.m_fTYL_Shang[1] = 20, j.m_fTYL_Xia[1] = 0;
+  ASSERT_EQ(j.Gen_FemData(), 1);
+  ASSERT_EQ(j.FemJiSuan(), 1);
+  const double p[6] = {0, 1, 0, 0, 0, 0};
+  ASSERT_EQ(j.Combine(p), 1);
+  double sum = 0;
+  for (int n = 1; n <= static_cast<int>(j.m_pFemData->m_cNode.size()); ++n) {
+    double r[6] = {};
+    if (j.m_pFem->GetNodeZhiFanLi(n, r)) sum += r[0];
+  }
+  EXPECT_NEAR(std::fabs(sum), 20 * Lx * Ly, 1e-3 * 20 * Lx * Ly);
+  ASSERT_EQ(j.JiSuan_MaoGanLi(1), 1);
+  EXPECT_GT(j.m_dMaoGanLi[1][0] + j.m_dMaoGanLi[1][1], 0);
 }
 
 // ---------------------------------------------------------------- whole runs
