@@ -5,13 +5,25 @@
 #include <cmath>
 #include <memory>
 
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/rtf.h"
 #include "meshx/easy2d_convert.h"
 #include "meshx/easy2d_model.h"
 #include "murus/jpdtq_gegou.h"
+#include "murus/wall_output.h"
 
 namespace {
 constexpr float kTol = 0.00001f;
 constexpr float kPi = 3.1415927f;
+
+// A working copy of an anchored model by its own type's assignment.
+CJPDTQ_Base* CopyOf(const CJPDTQ_MaoGan_Base* m) {
+  if (auto* g = dynamic_cast<const CJPDTQ_GeGou*>(m)) return new CJPDTQ_GeGou(*g);
+  if (auto* p = dynamic_cast<const CJPDTQ_PaiZhuang*>(m)) return new CJPDTQ_PaiZhuang(*p);
+  if (auto* b = dynamic_cast<const CJPDTQ_BanLei*>(m)) return new CJPDTQ_BanLei(*b);
+  return nullptr;
+}
 }  // namespace
 
 void CJPDTQ_JiSuan_MaoGan::Set_JSCS() {
@@ -20,6 +32,83 @@ void CJPDTQ_JiSuan_MaoGan::Set_JSCS() {
   m_fAlfa = std::atan(m->GetQiangBeiN1());
   m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
   if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(m)) a->JPTuCengLayer_to_DTQTuCeng();
+}
+
+int CJPDTQ_JiSuan_MaoGan::JiSuan(CBase_SGT*) {
+  auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
+  if (!item) return Fail("没有锚杆挡墙数据，无法计算。");
+  if (!item->CheckData()) return 0;
+  // The per-combination tables of the anchored walls hold eight combinations.
+  if (item->m_nZuHeNum > kMaxZuHe) return Fail("荷载组合数最多为8个。");
+  m_nTuYaLiFangFa = MethodCode(item);
+  Set_JSCS();
+  int idx[kMaxGK];
+  CString names[kMaxGK];
+  m_nZuHe = Get_GongKuang(item, idx, names);
+  if (m_nZuHe < 1) return Fail("没有荷载组合，无法计算。");
+  CRTF* book = m_pRTF;
+  if (m_bMaoGanSheJi) {
+    m_pRTF = nullptr;
+    for (int i = 0; i < CJPDTQ_MaoGan_Base::kMaxMaoGan; ++i) std::fill(std::begin(item->m_MaoGan[i].m_fForce), std::end(item->m_MaoGan[i].m_fForce), 0.0f);
+  }
+  int ok = 1;
+  for (int s = 0; s < m_nZuHe && ok; ++s) {
+    m_nCurGK = s;
+    std::unique_ptr<CBase_SGT> canvas;
+    if (!m_bMaoGanSheJi) {
+      canvas.reset(NewMemDxf());
+      canvas->New_MemDxf();
+      canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+      canvas->Write_Tables();
+      m_pSGT = canvas.get();
+      if (m_pRTF) {
+        m_pRTF->Push_ENV(), m_pRTF->SetCurZiTi(1), m_pRTF->SetCurZiGao(25);
+        m_pRTF->InsertText("\n%s、【%s】\n\n", Get_ChineseNum(s + 1).c_str(), names[s].GetString());
+        m_pRTF->Pop_ENV();
+      }
+    }
+    ok = YanSuan(idx[s], 0);
+    if (ok && canvas) {
+      canvas->SetCurStyle("HZ"), canvas->SetCurColor("3");
+      canvas->Draw_Text(0, 7000, 600, 0, CStringFormat("第 %d 种情况: %s", s + 1, names[s].GetString()).GetString());
+      canvas->Close();
+      const CString name = s + 1 < item->GetResultNum() ? item->GetDxfFileName(s + 1) : CString();
+      if (Murus_IsPlainStem(name)) {
+        const std::string path = std::string(G_strWorkPath.GetString()) + name.GetString(), tmp = path + ".tmp";
+        if (canvas->Write_MemDxf_To_File(tmp.c_str())) std::rename(tmp.c_str(), path.c_str());
+      }
+    }
+    m_pSGT = nullptr;
+  }
+  m_pRTF = book;
+  if (!ok) return 0;
+  if (m_bMaoGanSheJi) {
+    item->MaoGan_NeiLi();
+    item->MaoGanSheJi();
+  }
+  return 1;
+}
+
+int CJPDTQ_JiSuan_MaoGan::YanSuan(int comb, int) {
+  auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
+  std::unique_ptr<CJPDTQ_Base> hold(CopyOf(item));
+  auto* m = dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get());
+  if (!m) return 0;
+  if (m->m_nBianPoType == JP_YANZHI) m->ResetCragwedge();
+  Set_FenXiangXiShu(m, comb);
+  Set_RongXuXiShu(m, comb);
+  Out("(一) 岩土压力计算\n");
+  if (m->m_nBianPoType == JP_YANZHI) {
+    Cal_YanShiYaLi(comb, -1, m);
+    if (!m_YanShiYaLi.m_bOK) return 0;
+  } else if (!Cal_TuYaLi(comb, -1, m) || !m_GongShiFa.m_bOK) {
+    return 0;
+  }
+  TouYing_TuYaLiFenBu();
+  hold.reset(CopyOf(item));
+  m = dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get());
+  Out("(二) 内力计算\n");
+  return NeiLi_JiSuan(m, m_pRTF);
 }
 
 CJPDTQ_JiSuan_GG::~CJPDTQ_JiSuan_GG() {
@@ -99,6 +188,19 @@ int CJPDTQ_JiSuan_GG::Get_BH(float& b, float& h, int seg) const {
 
 int CJPDTQ_JiSuan_GG::Get_Num_Liang_X() const {
   return (m_nR + 1) * (m_nC + 2) - (m_fLeft < m_fMinLen ? m_nR + 1 : 0) - (m_fRight < m_fMinLen ? m_nR + 1 : 0);
+}
+
+int CJPDTQ_JiSuan_GG::NeiLi_JiSuan(CJPDTQ_MaoGan_Base*, CRTF*) {
+  if (!JiSuan_GeGou(1)) return Fail("格构梁计算失败，本组合停止计算。");
+  CJPDTQ_GeGou* g = Lattice();
+  const int s = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
+  for (int r = 0; r <= m_nR && r < CJPDTQ_MaoGan_Base::kMaxMaoGan; ++r) {
+    float& slotForce = g->m_MaoGan[r].m_fForce[s];
+    slotForce = std::max(slotForce, static_cast<float>(m_dMaoGanLi[1][r]));
+    Out("\t第%d排锚杆轴力 = %.3f(kN)\n", r + 1, m_dMaoGanLi[1][r]);
+  }
+  Out("\n");
+  return 1;
 }
 
 int CJPDTQ_JiSuan_GG::JiSuan_GeGou(int slot) {

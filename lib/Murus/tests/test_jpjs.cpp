@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "murus/jpdtq.h"
 #include "murus/jpdtq_gegou.h"
@@ -1135,6 +1136,44 @@ TEST(BuildingSlopeLattice, AUniformPressureReachesTheAnchorsWhole) {
   EXPECT_NEAR(std::fabs(sum), 20 * Lx * Ly, 1e-3 * 20 * Lx * Ly);
   ASSERT_EQ(j.JiSuan_MaoGanLi(1), 1);
   EXPECT_GT(j.m_dMaoGanLi[1][0] + j.m_dMaoGanLi[1][1], 0);
+}
+
+TEST(BuildingSlopeLattice, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) {
+  WorkRun r;
+  CJPDTQ_GeGou g = Lattice(2, 3);
+  g.m_nTuYaLiMethod = JP_LANGKEN;
+  for (auto& l : g.m_TuCeng_Up) l.m_fC = 0;  // sand: the pressure reaches the top row too
+  g.m_nZuHeNum = 2;
+  g.SetFileName("gg");
+  for (auto& a : g.m_MaoGan) std::fill(std::begin(a.m_fForce), std::end(a.m_fForce), 100.0f);
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_pRTF = &r.book;
+  j.m_bMaoGanSheJi = 1;
+  ClearMessageLog();
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString() << [] { std::string t; for (auto& m : MessageLog()) t += m.text + "\n"; return t; }();
+  EXPECT_TRUE(r.book.text.empty());
+  EXPECT_TRUE(r.Dxf().empty());
+  // The lower row carries the long bottom cantilever and the deep pressure; the top row is
+  // lifted by it and holds nothing (an anchor does not push).
+  for (int c = 0; c < 2; ++c) {
+    EXPECT_EQ(g.m_MaoGan[0].m_fForce[c], 0) << c;
+    EXPECT_NEAR(g.m_MaoGan[1].m_fForce[c], j.m_dMaoGanLi[1][1], 1e-3) << c;
+  }
+  EXPECT_GT(g.m_MaoGan[1].m_fForce[0], 0);
+  // The slots of the combinations not run are cleared, not left at what the file held.
+  EXPECT_EQ(g.m_MaoGan[1].m_fForce[2], 0);
+  EXPECT_GT(g.m_MaoGan[1].m_fNd, 0);
+  j.m_bMaoGanSheJi = 0;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  EXPECT_TRUE(r.book.Has("一、【组合1】"));
+  EXPECT_TRUE(r.book.Has("二、【组合2】"));
+  EXPECT_TRUE(r.book.Has("第2排锚杆轴力"));
+  EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"gg_GG_TYL1.DXF", "gg_GG_TYL2.DXF"}));
+  // More combinations than the anchored walls' tables hold are refused.
+  g.m_nZuHeNum = 9;
+  EXPECT_EQ(j.JiSuan(nullptr), 0);
+  EXPECT_NE(j.m_strError.Find("荷载组合数最多为8个"), -1);
 }
 
 // ---------------------------------------------------------------- whole runs

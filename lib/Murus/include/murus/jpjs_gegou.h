@@ -9,12 +9,24 @@
 class CFemDataEasy2D;
 class CFemEasyH2D;
 class CJPDTQ_GeGou;
+class CJPDTQ_MaoGan_Base;
 
 // The anchored walls' calculation: the run parameters the column and lattice calculations share.
 class CJPDTQ_JiSuan_MaoGan : public CJPDTQ_JiSuan_Base {
  public:
+  static constexpr int kMaxZuHe = 8;
+  // The run: with m_bMaoGanSheJi the anchor-design pass (pressure and internal forces of every
+  // combination, the largest row forces into the model, the model's anchor design; nothing
+  // written or drawn), else the full pass with its book and one drawing per combination.
+  int JiSuan(CBase_SGT* canvas);
+  int YanSuan(int comb, int);
   virtual void Set_JSCS();
+  // Internal forces of the combination on copy m, its anchor-row forces raised in the item's slots.
+  virtual int NeiLi_JiSuan(CJPDTQ_MaoGan_Base*, CRTF*) { return 0; }
+  virtual int TouYing_TuYaLiFenBu() { return 1; }
   float m_fH = 0;  // wall height (m)
+  int m_bMaoGanSheJi = 1;
+  int m_nZuHe = 0;
 };
 
 class CJPDTQ_JiSuan_GG : public CJPDTQ_JiSuan_MaoGan {
@@ -28,7 +40,8 @@ class CJPDTQ_JiSuan_GG : public CJPDTQ_JiSuan_MaoGan {
 
   void Set_JSCS() override;
   // The wall-back distribution laid onto the inclined face: positions along it, pressures normal to it.
-  int TouYing_TuYaLiFenBu();
+  int TouYing_TuYaLiFenBu() override;
+  int NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) override;
   // Frame built, solved and its anchor-row forces found; 0 at the first step that fails.
   int JiSuan_GeGou(int slot);
   virtual int Gen_FemData();
