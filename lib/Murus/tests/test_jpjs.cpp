@@ -497,6 +497,37 @@ TEST(BuildingSlopeGravityChecks, OnASlabTheWallTurnsAboutTheSlabToe) {
   EXPECT_GT(j.m_fJC_V[0], 0);
 }
 
+TEST(BuildingSlopeGravityChecks, CrackWidthOfARectangle) {
+  const int held = G_guifan;
+  G_guifan = 2010;
+  CJPDTQ_JiSuan_Base j;
+  // GB 50010: b 1000, h 500, a_s 50, 1000 mm² of 20 mm bars, C30, Mk 100 kN·m: σs 255.4 MPa,
+  // ρte 0.01, ψ 0.588, cover 40: w = 1.9ψσs/Es(1.9c + 0.08d/ρte) = 0.337 mm.
+  float w, r1;
+  int r2;
+  ASSERT_EQ(j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 100, 30, 3, w, r1, r2), 1);
+  EXPECT_NEAR(r1, 255.4, 0.5);
+  EXPECT_NEAR(w, 0.337, 0.007);
+  EXPECT_EQ(r2, 0);
+  float w2;
+  j.LieFengJS(2000, 20, 50, 1000, 500, 0, 0, 100, 30, 3, w2, r1, r2);
+  EXPECT_LT(w2, w);
+  ASSERT_EQ(j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 0.0005f, 30, 3, w, r1, r2), 1);
+  EXPECT_EQ(w, 0);
+  EXPECT_FLOAT_EQ(CJPDTQ_JiSuan_Base::LieFengCover(25, 20), 20);
+  EXPECT_FLOAT_EQ(CJPDTQ_JiSuan_Base::LieFengCover(90, 20), 65);
+  ClearMessageLog();
+  j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 100, 99, 3, w, r1, r2);
+  bool said = false;
+  for (auto& m : MessageLog()) said = said || m.text.Find("混凝土标号 = 99。错误!") != -1;
+  EXPECT_TRUE(said);
+  // An edition the crack rules do not know gives a message, not a box, and no width.
+  G_guifan = 1974;
+  EXPECT_EQ(j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 100, 30, 3, w, r1, r2), 0);
+  EXPECT_EQ(w, 0);
+  G_guifan = held;
+}
+
 TEST(BuildingSlopeGravityChecks, ShearCapacityOfAPlainSection) {
   EXPECT_NEAR(CJPDTQ_JiSuan_Base::Vc(30, 1, 0.2f, 0.035f), 165.165, 0.01);      // h0 165 mm
   EXPECT_NEAR(CJPDTQ_JiSuan_Base::Vc(30, 1, 1.05f, 0.05f), 0.7 * std::pow(0.8, 0.25) * 1.43 * 1000, 0.05);
