@@ -1,0 +1,183 @@
+// The calculation base of the building-slope retaining walls: the factors and
+// allowable values of a load combination, the seismic set-up, the lateral
+// pressure on the wall back (soil by Coulomb, Rankine, at rest and their
+// corrected forms; passive pressure in front) and the queries every wall type
+// asks of the final distribution.
+//
+// Coordinates as the wall model's: origin at the top of the face, x toward the
+// fill, y up; distributions keep y (0 at the wall top, negative downwards) and
+// the pressure just above (_Shang) and just below (_Xia) every point, in kPa.
+// Forces kN per metre of wall, lengths m.
+#pragma once
+
+#include "mfc/cstring.h"
+#include "murus/gongshifa.h"
+#include "murus/jisuan.h"
+#include "murus/tuyali_jp.h"
+
+class CJPDTQ_Base;
+
+class CJPDTQ_JiSuan_Base : public CDTQ_JiSuan {
+ public:
+  static constexpr int kMaxTYL = 100;
+  CJPDTQ_JiSuan_Base();
+  ~CJPDTQ_JiSuan_Base() override = default;
+
+  // ---- wall-back pressure queries of the core (kind 1 horizontal, 2 vertical, else the pressure)
+  float TuYaLi_HeLi(int kind, float top, float bottom, float from, float to, CDTQ_Base* m) override;
+  float TuYaLi_WanJu(int kind, float top, float bottom, float from, float to, float about, CDTQ_Base* m) override;
+  float FengBu_TuYaLi(int kind, int& n, float* depth, float* pShang, float* pXia, float top, float bottom,
+                      CDTQ_Base* m) override;
+  int Draw_QiangTi(CDTQ_Base* m, CBase_SGT* c) override;
+
+  // ---- pressure family (soil); the wall types with their own geometry replace the inputs
+  // Full inputs of the formula method: H, gamma, alpha, beta, phi, delta, q, c, deltaR, theta
+  // (degrees), the heel point and two values no caller reads.
+  virtual int Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta, float& fai,
+                             float& delta, float& q, float& c, float& deltaR, float& sita, float& xh, float& yh,
+                             float& r1, float& r2);
+  // Geometry: H, platform width, back inclination twice (rad), delta (rad), heel, top of the back.
+  virtual int Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B, float& eps, float& eps2, float& delta,
+                             float& xh, float& yh, float& xb, float& yb);
+  virtual int Cal_TuYaLi_KuLun_SouSuoFa(int comb, float h, CJPDTQ_Base* m);
+  virtual int Cal_TuYaLi_KuLun_GongShiFa(int comb, float h, CJPDTQ_Base* m);
+  virtual int Cal_TuYaLi_LangKen(int comb, float h, CJPDTQ_Base* m);
+  virtual int Cal_TuYaLi_JingZhi(int comb, float h, CJPDTQ_Base* m);
+  virtual int Merge_TuYaLi_ZhuDongJingZhi(int, float, CJPDTQ_Base*) { return 1; }
+  virtual int Merge_TuYaLi_LangKenJingZhi(int comb, float h, CJPDTQ_Base* m);
+  virtual int Merge_TuYaLi_KuLunJingZhi(int comb, float h, CJPDTQ_Base* m);
+  virtual int Get_Real_TYL(CJPDTQ_Base* m);
+  virtual int Get_Real_TYL_FenBu(CJPDTQ_Base* m);
+  virtual int Get_TYL_FenBu_KuLun(CJPDTQ_Base* m);
+  virtual int Get_TYL_FenBu_JingZhi();
+  // Resultant R, depth z of its point of action and the value at `from` of a distribution of
+  // depths (increasing downwards) between from and to.
+  int Get_TYL_Res(int n, const float* depth, const float* pShang, const float* pXia, float from, float to, float& R,
+                  float& z, float& pFrom);
+  // ---- rock pressure (a rock slope's working copy carries the rock as its fill)
+  // Full inputs: H, γr, α (from the horizontal), β, φ, δ, q, c (degrees), the heel and the top of
+  // the back; with the structural plane behind the wall its c, φ and start depth.
+  virtual int Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta,
+                                 float& fai, float& delta, float& q, float& c, float& xh, float& yh, float& xb,
+                                 float& yb);
+  // The wedge on the structural plane cut by the tension crack: dip, c, φ, weight G, plane
+  // length L and start depth a.
+  virtual int Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float& sitaS, float& cS, float& faiS, float& G, float& L, float& a);
+  virtual int Cal_YanShiYaLi(int comb, float h, CJPDTQ_Base* m);
+  virtual int Cal_YanShiYaLi_ZhuDong(int comb, float h, CJPDTQ_Base* m);
+  virtual int Cal_YSYL_ZD_LaLieXi(int comb, float h, CJPDTQ_Base* m);
+  virtual int Cal_YSYL_ZD_WanZheng(int comb, float h, CJPDTQ_Base* m);
+  virtual int Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m);
+  virtual int Cal_YanShiYaLi_JingZhi(int comb, float h, CJPDTQ_Base* m);
+  virtual int Merge_YanShiYaLi_ZhuDongJingZhi(int comb, float h, CJPDTQ_Base* m);
+  virtual int Draw_YanShiYaLi_Tu(CJPDTQ_Base*, int, const char*) { return 1; }
+  // The governing active rock pressure (a balance-weight wall's is that of the whole wall on its
+  // extended back), and that pressure raised by the structural plane's factor.
+  virtual int copy_Ea_all_TYL(CJPDTQ_Base* m, float& Ea, float& Ex, float& Ey, float& Zy);
+  virtual void Scale_Ea_all_TYL(float F);
+
+  // ---- planar overall stability of a rock slope
+  // Area (m²) of the rock mass above the structural plane under the wall and the plane's length
+  // (m); px, py the plane's exit, its upper end and the crack top. 0 with the message when the
+  // mass cannot be formed.
+  int Get_A_L_ZTWD_Cragwedge(CJPDTQ_Base* m, float& A, float& L, float* px, float* py);
+  int ZTWD_YanSuan_Cragwedge(CJPDTQ_Base* m);
+  // Worst combination of the planar check; combinations whose mass could not be formed have no
+  // factor and are named as failed.
+  int Out_Result_Worst_ZTWD_Cragwedge(int n);
+  int m_bWD_Done[kMaxGK] = {};
+  float Get_Sigma_TYL(int kind, float depth, CDTQ_Base* m);
+  virtual int Draw_TuYaLi_Tu(CJPDTQ_Base* m, int mode, const char* title);
+
+  // ---- combination set-up
+  // The combinations of a building-slope model (idx and names hold 20); their number.
+  int Get_GongKuang(CDTQ_Base* m, int* idx, CString* names) override;
+  // Method code, factors and switches of combination comb of model m (a building-slope model).
+  int Set_FenXiangXiShu(CDTQ_Base* m, int comb) override;
+  // Allowable values of the combination into the core and into the item model's record:
+  // A sliding, B overturning, C section and D base eccentricity, F[0] compression and F[2]
+  // shear seismic adjustment, F[3] bearing adjustment, F[6] overall stability.
+  int Set_RongXuXiShu(CJPDTQ_Base* m, int comb);
+  using CDTQ_JiSuan::Set_RongXuXiShu;
+  // Method code of a model: the soil method, or the rock choice mapped to {0, 2, 3, 5}.
+  static int MethodCode(const CJPDTQ_Base* m);
+  void SetDiZhen(CDTQ_Base* m, CJPDTQ_TuYaLi_GongShiFa_Para* para);
+  // 1 when a point at depth (m below the wall top) takes the above-water seismic angle.
+  int IsUpWater(CDTQ_Base* m, float depth);
+  int Reset_PXHeZai_DiZhen(int comb, CJPDTQ_Base* m);
+
+  // ---- whole soil pressure of a combination, Coulomb by search or formula, passive pressure
+  int Cal_TuYaLi(int comb, float h, CJPDTQ_Base* m);
+  using CDTQ_JiSuan::Cal_TuYaLi;
+  int Cal_TuYaLi_KuLun(int comb, float h, CJPDTQ_Base* m);
+  int Cal_TuYaLi_BeiDong(int comb, float depth, float height, CJPDTQ_Base* m);
+  int FormJSModal_BeiDong(CJPDTQ_Base* copy, float depth);
+
+  // Pressure at y (0 at the top, negative below) of the wall-back and of the passive distribution.
+  float Get_SigmaZ_TYL(float y) const;
+  float Get_SigmaZ_TYL_BD(float y) const;
+
+  // ---- member reinforcement (sizes m, a_s m, M kN·m, Q kN; concrete is the class index
+  // (grade − 15)/5); As the tension bars after the crack check (mm²)
+  int PeiJin(DTQ_PJ& sec, float as, float B, float H, float Q, float M, float, float Mc, int concrete, int barMain,
+             int barShear, int outKind, float& As, float angle);
+  int PeiJin(DTQ_PJ_I& sec, float as, float B, float H, float BT, float HT, float Q, float M, float, float Mc,
+             int concrete, int barMain, int barShear, int outKind, float& As, float angle);
+  // Crack width w (mm) of a rectangle s1 wide and s2 high (mm) with bars As (mm²) of diameter d
+  // at as (mm) under the service moment Mk (kN·m); r1 the bar stress, r2 1 when it exceeds the
+  // bars' strength. Unknown grades are reported and replaced; 0 for an edition the crack rules
+  // do not know (reported, no width).
+  int LieFengJS(float As, float d, float as, float s1, float s2, float, float, float Mk, int concrete, int bar,
+                float& w, float& r1, int& r2);
+  // The cover that enters the crack width: as − d/2 held to 20…65 mm.
+  static float LieFengCover(float as, float d);
+  // Shear capacity 0.7·βh·ft·b·h0 of a concrete section without stirrups (kN; b, h, as in m).
+  static float Vc(int grade, float b, float h, float as);
+
+  // "Ea=…" line of the pressure sections.
+  void RtfEa(float Ea, float Ex, float Ey, float Zy);
+  // Refusal of a calculation: the message through tell_error, kept in m_strError; returns 0.
+  int Fail(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+
+  // ---- members
+  int m_bOutCanShu = 0;
+  CJPDTQ_Base* m_pJPDTQ = nullptr;  // not owned
+  float m_fZuHeCanShu = 1;
+  float m_fXiShu_BeiDong = 1, m_fXiShu_MianShui = 1;
+  int m_bBeiDong = 1, m_bMianShui = 1;
+  float m_fXiShu11 = 0, m_fXiShu12 = 0, m_fXiShu13 = 0;
+  int m_bXiang11 = 0, m_bXiang12 = 0, m_bXiang13 = 0;
+  int m_nZuHeBiaoZhi = 0;
+  CJPDTQ_TuYaLi_GongShiFa m_GongShiFa;
+  CJPDTQ_TuYaLi_LangKen m_LangKen, m_LangKen_JingZhi, m_LangKen_YanJingZhi;
+  CJPDTQ_YanShiYaLi m_YanShiYaLi;
+  CJPDTQ_TuYaLi_LangKen m_LangKen_BeiDong;
+  float m_fEa_ZD = 0, m_fEx_ZD = 0, m_fEy_ZD = 0, m_fXa_ZD = 0, m_fZy_ZD = 0;
+  float m_fEa_JZ = 0, m_fEx_JZ = 0, m_fEy_JZ = 0, m_fXa_JZ = 0, m_fZy_JZ = 0;
+  int m_nTYL = kMaxTYL;
+  float m_fTYL_Y[kMaxTYL] = {}, m_fTYL_Shang[kMaxTYL] = {}, m_fTYL_Xia[kMaxTYL] = {};
+  int m_nTYL2 = kMaxTYL;
+  float m_fTYL2_Y[kMaxTYL] = {}, m_fTYL2_Shang[kMaxTYL] = {}, m_fTYL2_Xia[kMaxTYL] = {};
+  float m_fEp = 0, m_fEpx = 0, m_fEpy = 0, m_fXa_BD = 0, m_fZy_BD = 0;
+  int m_nTYL_BD = kMaxTYL;
+  float m_fTYL_BD_Y[kMaxTYL] = {}, m_fTYL_BD_Shang[kMaxTYL] = {}, m_fTYL_BD_Xia[kMaxTYL] = {};
+
+  // Final resultant of the combination (Zy above the heel, Xa the x of the point of action) and
+  // the Coulomb planes; the core keeps the rupture angles (m_fSita1, m_fSita2) and the flag.
+  float m_fEa_C = 0, m_fEx_C = 0, m_fEy_C = 0, m_fZy_C = 0, m_fXa_C = 0;
+  float m_fEa1 = 0, m_fEx1 = 0, m_fEy1 = 0, m_fZy1 = 0;
+  float m_fEa2 = 0, m_fEx2 = 0, m_fEy2 = 0, m_fZy2 = 0;
+  // Platform width the drivers hand the engines (the back angle and friction are the core's
+  // m_fAlfa, m_fDelta, rad).
+  float m_fB_Tai = 0;
+  // Direction of the last resultant that acted (rad from the horizontal), kept when a
+  // combination switches the pressure off so the components of the distribution stay defined.
+  float m_fSita_HeLi = 0;
+  // Share of the wall height the upper triangle of the triangle-over-rectangle distribution
+  // takes; negative: 0.25 on a soil slope, 0.2 on a rock slope.
+  float m_fSanJiaoBiLi = -1;
+
+ protected:
+  // The distribution taken from n engine points (depths, or y when isY) scaled by k.
+  void TakeDistribution(int n, const float* z, const float* pa, const float* pb, bool isY, float k);
+};

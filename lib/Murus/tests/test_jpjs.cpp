@@ -1,0 +1,1385 @@
+// Building-slope wall calculations: the combination set-up, the wall-back
+// distribution queries, the soil pressure methods and a gravity wall run
+// through its checks to its book and drawings.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
+#include "murus/jpdtq.h"
+#include "murus/jpdtq_gegou.h"
+#include "meshx/easy2d_convert.h"
+#include "meshx/easy2d_model.h"
+#include "murus/jpjs_ban.h"
+#include "murus/jpjs_gegou.h"
+#include "murus/jpjs_zhongli.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::TempDir;
+
+struct RecordedBook : CRTF {
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[4000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+  bool Has(const std::string& s) const { return text.find(s) != std::string::npos; }
+  size_t Count(const std::string& s) const {
+    size_t n = 0;
+    for (size_t p = text.find(s); p != std::string::npos; p = text.find(s, p + 1)) ++n;
+    return n;
+  }
+};
+
+// A work folder of its own for the books and drawings of a run.
+struct WorkRun {
+  TempDir dir{"jpjs"};
+  RecordedBook book;
+  CString held = G_strWorkPath;
+  WorkRun() { G_strWorkPath = dir.Folder().c_str(); }
+  ~WorkRun() { G_strWorkPath = held; }
+  std::vector<std::string> Dxf() const {
+    std::vector<std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+      if (e.path().extension() == ".DXF") r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+};
+
+// A rectangular gravity wall, B wide and H high, on level dry sand (γ 18, φ 30°, c 0):
+// vertical back and face, level base, no steps, no surcharge.
+CJPDTQ_ZhongLi Rectangle(float B = 3, float H = 6) {
+  CJPDTQ_ZhongLi m;
+  m.m_fH = H, m.m_fB = B;
+  m.m_fMianN = m.m_fBeiN1 = m.m_fDiN2 = 0;
+  m.m_bQiangZhiTaiJie = 0, m.m_fB1 = m.m_fH1 = 0;
+  m.m_fQiTi_Gama = 23;
+  m.m_nPoXianNum = 1;
+  m.m_PoXian[0].m_fDx = 50, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[0].m_nTuZhuNum = 0;
+  m.m_fPoQiShiJuLi = 0;
+  m.m_bFenCengTianTu = 0, m.m_nTuCengNum = 1;
+  m.m_fTianTu_Gama = 18, m.m_fTianTu_GamaF = 8, m.m_fTianTu_Fai = 30, m.m_fTianTu_C = 0;
+  m.m_TuCeng[0].m_fGama = 18, m.m_TuCeng[0].m_fFai = 30, m.m_TuCeng[0].m_fC = 0, m.m_TuCeng[0].m_fHou = 20;
+  m.m_TuCeng[0].m_fFaiYouXiao = 30;
+  m.m_nTuCengNum_Up = 1;
+  m.m_TuCeng_Up[0].m_fGama = 18, m.m_TuCeng_Up[0].m_fFai = 30, m.m_TuCeng_Up[0].m_fC = 0;
+  m.m_TuCeng_Up[0].m_fHou = 20;
+  m.m_fQiangBei_Delta = 0;
+  m.m_nTuYaLiMethod = JP_LANGKEN;
+  m.m_nHuanJing = 0;
+  m.m_fJiDiMoCa = 0.5f;
+  m.m_nZuHeNum = 1;
+  m.m_bZTWD = 0;
+  return m;
+}
+
+// A calculation prepared for one combination of m, as the driver prepares it.
+template <class J, class M>
+void Prepare(J& j, M& item, int comb = 0) {
+  j.m_pJPDTQ = &item;
+  j.m_nTuYaLiFangFa = CJPDTQ_JiSuan_Base::MethodCode(&item);
+  j.Set_JSCS();
+  j.m_nCurGK = comb;
+  j.Set_FenXiangXiShu(&item, comb);
+  j.Set_RongXuXiShu(&item, comb);
+}
+
+// ---------------------------------------------------------------- combination set-up
+
+TEST(BuildingSlopeCombination, RockChoicesMapToTheirPressureMethods) {
+  CJPDTQ_ZhongLi m;
+  m.m_nBianPoType = JP_YANZHI;
+  const int expected[4] = {0, 2, 3, 5};
+  for (int c = 0; c < 4; ++c) {
+    m.m_nYanShiYaLiMethod = c;
+    EXPECT_EQ(CJPDTQ_JiSuan_Base::MethodCode(&m), expected[c]) << c;
+  }
+  // A value from a damaged file stays inside the table.
+  m.m_nYanShiYaLiMethod = 7;
+  EXPECT_EQ(CJPDTQ_JiSuan_Base::MethodCode(&m), 5);
+  m.m_nBianPoType = JP_TUZHI;
+  m.m_nTuYaLiMethod = JP_XZ_LANGKEN;
+  EXPECT_EQ(CJPDTQ_JiSuan_Base::MethodCode(&m), 4);
+}
+
+TEST(BuildingSlopeCombination, ItemsRouteTheirSwitchesAndFactors) {
+  CJPDTQ_ZhongLi m = Rectangle();
+  CDTQ_HeZaiZuHe& z = m.m_ZuHe[1];
+  for (int k = 0; k < 11; ++k) z.m_fFenXiang[k] = 1.0f + 0.1f * k, z.m_bCanYu[k] = 1;
+  z.m_bCanYu[4] = 0, z.m_bCanYu[8] = 0;
+  z.m_fZuHeXiShu = 0.9f;
+  CJPDTQ_JiSuan_ZL j;
+  j.m_pJPDTQ = &m;
+  j.Set_FenXiangXiShu(&m, 1);
+  EXPECT_FLOAT_EQ(j.m_fZuHeXiShu, 0.9f);
+  EXPECT_FLOAT_EQ(j.m_fFX_QiangZhong, 1.0f);
+  EXPECT_FLOAT_EQ(j.m_fFX_QiangZhong2, 1.0f);
+  EXPECT_FLOAT_EQ(j.m_fFX_TianTu, 1.1f);
+  EXPECT_FLOAT_EQ(j.m_fFX_TuYaLi, 1.4f);
+  EXPECT_EQ(j.m_bZH_TuYaLi, 0);
+  EXPECT_FLOAT_EQ(j.m_fFX_ShuiYaLi, 1.7f);
+  EXPECT_EQ(j.m_bMianShui, 0);
+  EXPECT_FLOAT_EQ(j.m_fXiShu_MianShui, 1.8f);
+  EXPECT_FLOAT_EQ(j.m_fXiShu_BeiDong, 2.0f);
+  // The seismic item is on in the record, but the site has no earthquake.
+  EXPECT_EQ(j.m_bZH_DiZhen, 0);
+  m.m_nHuanJing = 2, m.m_nLieDu = 1;
+  j.Set_FenXiangXiShu(&m, 1);
+  EXPECT_EQ(j.m_bZH_DiZhen, 1);
+  EXPECT_EQ(j.m_bDiZhen, 1);
+}
+
+TEST(BuildingSlopeCombination, AllowableValuesFollowTheSeismicRecordAndTheMaterial) {
+  struct Case {
+    int type, caiLiao, seismic, rock;
+    float kc, eBase, eSec, ya, jian, bearing, wd;
+  };
+  const CJP_RongXuData r0, r1 = CJP_RongXuData::Seismic();
+  const Case cases[] = {
+      {1, 0, 0, 0, r0.m_fK_HuaYi, r0.m_fE_TuZhi, r0.m_fE_QiTi, 1, 1, 1, r0.m_fK_YuanHu},
+      {1, 1, 0, 1, r0.m_fK_HuaYi, r0.m_fE_YanZhi, r0.m_fE_SuTong, 1, 1, 1, r0.m_fK_PingMian},
+      {1, 1, 1, 0, r1.m_fK_HuaYi, r1.m_fE_TuZhi, r1.m_fE_SuTong, r1.m_fKZ_SuTongYa, r1.m_fKZ_SuTongJian,
+       r1.m_fKZ_DiJi, r1.m_fK_YuanHu},
+      {1, 0, 1, 0, r1.m_fK_HuaYi, r1.m_fE_TuZhi, r1.m_fE_QiTi, r1.m_fKZ_QiTiYa, r1.m_fKZ_QiTiJian, r1.m_fKZ_DiJi,
+       r1.m_fK_YuanHu},
+  };
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_nCaiLiao = c.caiLiao, m.m_nBianPoType = c.rock ? JP_YANZHI : JP_TUZHI;
+    if (c.seismic) m.m_nHuanJing = 2, m.m_nLieDu = 2;
+    CJPDTQ_JiSuan_ZL j;
+    j.m_pJPDTQ = &m;
+    j.Set_FenXiangXiShu(&m, 0);
+    j.Set_RongXuXiShu(&m, 0);
+    EXPECT_FLOAT_EQ(j.m_fKc, c.kc);
+    EXPECT_FLOAT_EQ(j.m_fPianXin_JiDi, c.eBase);
+    EXPECT_FLOAT_EQ(j.m_fPianXin_JieMian, c.eSec);
+    EXPECT_FLOAT_EQ(j.m_fTiGao_Ya, c.ya);
+    EXPECT_FLOAT_EQ(j.m_fTiGao_Jian, c.jian);
+    EXPECT_FLOAT_EQ(j.m_fTiGao_PingJun, c.bearing);
+    EXPECT_FLOAT_EQ(j.m_fWD_K_Req, c.wd);
+    // The report of the combination reads them from the item's record.
+    EXPECT_FLOAT_EQ(m.m_ZuHe[0].m_fXiShuA, c.kc);
+    EXPECT_FLOAT_EQ(m.m_ZuHe[0].m_fXiShuD, c.eBase);
+  }
+  // A cantilever wall has no body section: those three values stay as they were.
+  CJPDTQ_XuanBi x;
+  CJPDTQ_JiSuan_ZL j;
+  j.m_pJPDTQ = &x;
+  j.m_fPianXin_JieMian = 0.77f, j.m_fTiGao_Ya = 0.66f, j.m_fTiGao_Jian = 0.55f;
+  j.Set_RongXuXiShu(&x, 0);
+  EXPECT_FLOAT_EQ(j.m_fPianXin_JieMian, 0.77f);
+  EXPECT_FLOAT_EQ(j.m_fTiGao_Ya, 0.66f);
+  EXPECT_FLOAT_EQ(j.m_fTiGao_Jian, 0.55f);
+}
+
+TEST(BuildingSlopeCombination, WaterDecidesTheSeismicAngleOnlyOnASeismicSubmergedSite) {
+  CJPDTQ_JiSuan_Base j;
+  EXPECT_EQ(j.IsUpWater(nullptr, 100), 1);
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -2;
+  m.m_nLieDu = 2;
+  const int env[4] = {0, 1, 2, 3};
+  for (int e : env) {
+    m.m_nHuanJing = e;
+    EXPECT_EQ(j.IsUpWater(&m, 1), 1) << e;
+    EXPECT_EQ(j.IsUpWater(&m, 5), e == 3 ? 0 : 1) << e;
+  }
+}
+
+// ---------------------------------------------------------------- distribution queries
+
+TEST(BuildingSlopeDistribution, ResultantOfAPartOfADiagram) {
+  CJPDTQ_JiSuan_Base j;
+  const float depth[3] = {0, 5, 10}, up[3] = {0, 30, 40}, down[3] = {0, 30, 0};
+  float R, z, p;
+  j.Get_TYL_Res(3, depth, up, down, 0, 5, R, z, p);
+  EXPECT_NEAR(R, 75, 1e-3);
+  EXPECT_NEAR(z, 3.3333, 1e-3);  // the triangle's centroid, 2/3 down
+  EXPECT_NEAR(p, 0, 1e-6);
+  j.Get_TYL_Res(3, depth, up, down, 2.5f, 7.5f, R, z, p);
+  EXPECT_NEAR(p, 15, 1e-4);
+  EXPECT_NEAR(R, (15 + 30) / 2.0 * 2.5 + (30 + 35) / 2.0 * 2.5, 1e-3);  // across the point at 5 m
+  j.Get_TYL_Res(3, depth, up, down, 7, 3, R, z, p);
+  EXPECT_EQ(R, 0);
+  // Beyond the ends the range is cut to the diagram.
+  j.Get_TYL_Res(3, depth, up, down, -4, 30, R, z, p);
+  EXPECT_NEAR(R, 75 + 5 * (30 + 40) / 2.0, 1e-3);
+}
+
+TEST(BuildingSlopeDistribution, PointValuesAroundAJump) {
+  CJPDTQ_JiSuan_Base j;
+  j.m_nTYL = 3;
+  const float y[3] = {0, -4, -8}, up[3] = {0, 20, 50}, down[3] = {5, 35, 0};
+  for (int i = 0; i < 3; ++i) j.m_fTYL_Y[i] = y[i], j.m_fTYL_Shang[i] = up[i], j.m_fTYL_Xia[i] = down[i];
+  struct Case {
+    float y, p;
+  } cases[] = {{-4 + 0.00005f, 20}, {-4 - 0.00005f, 35}, {-2, 12.5f}, {-6, 42.5f}, {-9, 0}, {-8, 50}};
+  for (const Case& c : cases) EXPECT_NEAR(j.Get_SigmaZ_TYL(c.y), c.p, 1e-3) << c.y;
+  EXPECT_NEAR(j.Get_Sigma_TYL(0, 0, nullptr), 5, 1e-6);
+}
+
+TEST(BuildingSlopeDistribution, StretchedDiagramKeepsItsResultantAndSplitsItByDirection) {
+  CJPDTQ_JiSuan_Base j;
+  j.m_nTYL = 2;
+  j.m_fTYL_Y[0] = 0, j.m_fTYL_Y[1] = -6;
+  j.m_fTYL_Shang[0] = j.m_fTYL_Xia[0] = 0, j.m_fTYL_Shang[1] = 36, j.m_fTYL_Xia[1] = 0;
+  j.m_fSita_HeLi = std::atan2(3.0f, 4.0f);
+  const float tops[3][2] = {{0, 6}, {1, 4}, {-2, 10}};
+  for (const auto& t : tops) {
+    EXPECT_NEAR(j.TuYaLi_HeLi(0, t[0], t[1], t[0], t[1], nullptr), 108, 1e-2);
+    EXPECT_NEAR(j.TuYaLi_HeLi(1, t[0], t[1], t[0], t[1], nullptr), 108 * 0.8, 1e-2);
+    EXPECT_NEAR(j.TuYaLi_HeLi(2, t[0], t[1], t[0], t[1], nullptr), 108 * 0.6, 1e-2);
+    // The resultant of a triangle acts a third of the height above its base.
+    const float H = t[1] - t[0];
+    EXPECT_NEAR(j.TuYaLi_WanJu(0, t[0], t[1], t[0], t[1], t[0], nullptr), 108 * H * 2 / 3, 0.05);
+  }
+  EXPECT_EQ(j.TuYaLi_HeLi(0, 0, 6, 4, 4, nullptr), 0);
+}
+
+// ---------------------------------------------------------------- soil pressure
+
+struct MethodCase {
+  int method;
+  float Ea, Zy;
+};
+
+TEST(BuildingSlopeSoilPressure, ClosedFormsOfALevelDrySandBehindAVerticalBack) {
+  // γ 18, φ 30°, c 0, H 6: Ka 1/3 → 108 kN at H/3; K0 = 1 − sin φ = 0.5 → 162; corrected
+  // Rankine the mean, 135.
+  const MethodCase cases[] = {{JP_LANGKEN, 108, 2}, {JP_JINGZHI, 162, 2}, {JP_XZ_LANGKEN, 135, 2}};
+  for (const MethodCase& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_nTuYaLiMethod = c.method;
+    m.m_TuCeng[0].m_nK0 = 0;
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi copy = m;
+    ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+    EXPECT_NEAR(j.m_fEa_C, c.Ea, 0.3) << c.method;
+    EXPECT_NEAR(j.m_fZy_C, c.Zy, 0.02) << c.method;
+    // The distribution carries the resultant.
+    float R, z, p;
+    float d[100];
+    for (int i = 0; i < j.m_nTYL; ++i) d[i] = -j.m_fTYL_Y[i];
+    j.Get_TYL_Res(j.m_nTYL, d, j.m_fTYL_Shang, j.m_fTYL_Xia, 0, 6, R, z, p);
+    EXPECT_NEAR(R, c.Ea, 0.5) << c.method;
+  }
+}
+
+TEST(BuildingSlopeSoilPressure, CoulombFormulaWithWallFriction) {
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_nTuYaLiMethod = JP_KULUN;
+  m.m_bKuLunSouSuo = 0;
+  m.m_fQiangBei_Delta = 15;
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  CJPDTQ_ZhongLi copy = m;
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+  EXPECT_NEAR(j.m_fEa_C, 97.66, 0.1);  // Ka 0.30142
+  EXPECT_NEAR(j.m_fEx_C, 94.33, 0.1);
+  EXPECT_NEAR(j.m_fEy_C, 25.28, 0.1);
+  EXPECT_EQ(j.m_bDiErPoLieMian, 0);
+}
+
+TEST(BuildingSlopeSoilPressure, TriangleOverRectangleActsAtTheHeightOfItsShape) {
+  // e = Ea / (H (1 − a/2)); Zy/H = [a/2 (1 − 2a/3) + (1 − a)²/2] / (1 − a/2).
+  struct Case {
+    float a, zy;
+  } cases[] = {{0.25f, 0.440476f}, {0.2f, 0.451852f}, {0.5f, 0.388889f}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_nYaLiFenBu = 1;
+    CJPDTQ_JiSuan_ZL j;
+    j.m_fSanJiaoBiLi = c.a;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi copy = m;
+    ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+    EXPECT_NEAR(j.m_fZy_C / 6, c.zy, 1e-4) << c.a;
+    EXPECT_NEAR(j.Get_SigmaZ_TYL(-c.a * 6 - 0.01f), 108 / (6 * (1 - c.a / 2)), 0.1) << c.a;
+    float d[100], R, z, p;
+    for (int i = 0; i < j.m_nTYL; ++i) d[i] = -j.m_fTYL_Y[i];
+    j.Get_TYL_Res(j.m_nTYL, d, j.m_fTYL_Shang, j.m_fTYL_Xia, 0, 6, R, z, p);
+    EXPECT_NEAR(R, 108, 0.3) << c.a;
+    EXPECT_NEAR(6 - z, j.m_fZy_C, 1e-3) << c.a;
+  }
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_nYaLiFenBu = 1;
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &m));
+  EXPECT_NEAR(j.Get_SigmaZ_TYL(-3), 108 / (6 * 0.875f), 0.05);  // 20.571 kPa
+}
+
+TEST(BuildingSlopeSoilPressure, ACombinationWithoutLateralPressureKeepsADefinedDiagram) {
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_ZuHe[0].m_bCanYu[4] = 0;
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &m));
+  EXPECT_EQ(j.m_fEa_C, 0);
+  EXPECT_EQ(j.m_fEx_C, 0);
+  EXPECT_NEAR(j.m_fZy_C, 2, 0.02);
+  EXPECT_GT(j.m_nTYL, 1);
+  const float h = j.TuYaLi_HeLi(1, 0, 6, 0, 6, nullptr);
+  EXPECT_TRUE(std::isfinite(h));
+  EXPECT_NEAR(h, 108, 0.5);  // Rankine behind level ground acts horizontally
+}
+
+TEST(BuildingSlopeSoilPressure, PassivePressureInFrontOfTheWall) {
+  CJPDTQ_ZhongLi m = Rectangle();
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  // Soil 2 m deep in front of the toe: its surface 4 m below the wall top.
+  ASSERT_TRUE(j.Cal_TuYaLi_BeiDong(0, 4, 6, &m));
+  // Kp = 3: ½·3·18·2² = 108 kN a third of the soil depth above the toe; 3·18·2 = 108 kPa there.
+  EXPECT_NEAR(j.m_fEp, 108, 0.5);
+  EXPECT_NEAR(j.m_fZy_BD, 2.0f / 3, 0.02);
+  EXPECT_NEAR(j.Get_SigmaZ_TYL_BD(-6.0f + 0.001f), 108, 0.5);
+  EXPECT_NEAR(j.Get_SigmaZ_TYL_BD(-3.9f), 0, 1e-4);
+  EXPECT_EQ(j.Get_SigmaZ_TYL_BD(1), 0);
+  // The item's model is not touched.
+  EXPECT_EQ(m.m_nPoXianNum, 1);
+  EXPECT_FLOAT_EQ(m.m_PoXian[0].m_fDx, 50);
+}
+
+// ---------------------------------------------------------------- gravity wall checks
+
+TEST(BuildingSlopeGravityChecks, RectangularWallOnLevelGroundByHand) {
+  // B 3, H 6, γ 23 → W 414 at 1.5 m from the toe; Rankine Ex 108 at 2 m, Ey 0.
+  CJPDTQ_ZhongLi m = Rectangle();
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  CJPDTQ_ZhongLi copy = m;
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+  copy = m;
+  int n = 0;
+  j.LiXi_JiSuan(&copy, n, nullptr);
+  EXPECT_NEAR(j.m_fW, 414, 0.01);
+  EXPECT_NEAR(j.m_fB, 3, 1e-5);
+  float N, M, H;
+  j.Get_W_and_M(&copy, 0, 0, N, M, H, 0, 1);
+  EXPECT_NEAR(N, 414, 0.5);
+  EXPECT_NEAR(H, 108, 0.3);
+  EXPECT_NEAR(M, 621 - 216, 1.0);
+  copy = m;
+  j.HuaYi_YanSuan(&copy);
+  EXPECT_NEAR(j.m_fHY_T[0], 108, 0.3);
+  EXPECT_NEAR(j.m_fHY_R[0], 207, 0.3);
+  EXPECT_NEAR(j.m_fHY_K[0], 207 / 108.0, 0.01);
+  copy = m;
+  j.QingFu_YanSuan(&copy);
+  EXPECT_NEAR(j.m_fQF_Mres[0], 621, 0.5);
+  EXPECT_NEAR(j.m_fQF_Mov[0], 216, 1.0);
+  copy = m;
+  j.DiJi_YanSuan(&copy);
+  // Zn = 405/414 = 0.978 m, e = 0.522 m > B/6: triangle of 3·Zn with peak 2N/(3 Zn).
+  EXPECT_NEAR(j.m_fJD_e[0], 1.5 - 405 / 414.0, 0.005);
+  EXPECT_NEAR(j.m_fJD_Toe[0], 2 * 414 / (3 * 405 / 414.0), 1.0);
+  EXPECT_NEAR(j.m_fJD_Heel[0], 0, 1e-4);
+  EXPECT_NEAR(j.m_fJD_Avg[0], 138, 0.3);
+}
+
+TEST(BuildingSlopeGravityChecks, SlidingOfUnusualCombinations) {
+  struct Case {
+    const char* what;
+    float ex;          // horizontal thrust replacing the engine's
+    float k;           // stored factor
+    const char* line;  // the verdict written
+  } cases[] = {
+      {"no thrust", 0, 207 / 0.00001f, "\t\001" "02滑移验算满足"},
+      {"thrust towards the fill", -50, 100000000, "\t\001" "06滑移力为负值，不计算抗滑移稳定安全系数！"},
+      {"thrust too large", 300, 207 / 300.0f, "\t\001" "06滑移验算不满足"},
+  };
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    Prepare(j, m);
+    j.m_fEx_C = c.ex, j.m_fEy_C = 0, j.m_fEa_C = std::fabs(c.ex), j.m_fZy_C = 2;
+    j.m_pRTF = &book;
+    CJPDTQ_ZhongLi copy = m;
+    j.HuaYi_YanSuan(&copy);
+    EXPECT_NEAR(j.m_fHY_K[0], c.k, c.k * 1e-4) << c.what;
+    EXPECT_TRUE(book.Has(c.line)) << c.what << book.text;
+  }
+}
+
+TEST(BuildingSlopeGravityChecks, ABaseWithoutCompressionIsReportedNotDivided) {
+  // Neither weight nor pressure: no lever arm exists under the base or in the body.
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_ZuHe[0].m_bCanYu[0] = 0, m.m_ZuHe[0].m_bCanYu[4] = 0;
+  CJPDTQ_JiSuan_ZL j;
+  RecordedBook book;
+  j.m_pRTF = &book;
+  Prepare(j, m);
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &m));
+  CJPDTQ_ZhongLi copy = Rectangle();
+  EXPECT_EQ(j.DiJi_YanSuan(&copy), 0);
+  EXPECT_TRUE(book.Has("基底竖向合力不大于0"));
+  EXPECT_TRUE(std::isfinite(j.m_fJD_e[0]));
+  copy = Rectangle();
+  EXPECT_EQ(j.JieMian_YanSuan(&copy, 6, 6, 0), 0);
+  EXPECT_TRUE(book.Has("截面上轴向力不大于0"));
+  EXPECT_TRUE(std::isfinite(j.m_fJM_e[0][0]));
+}
+
+TEST(BuildingSlopeGravityChecks, SeismicForceOfTheWholeWallAndOfTheGravityWall) {
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_nHuanJing = 2, m.m_nLieDu = 2;
+  m.m_DiZhen.m_nD = 2, m.m_DiZhen.m_fZhongYao = 1, m.m_DiZhen.m_fCz = 0.25f, m.m_DiZhen.m_fKh[2] = 0.2f;
+  m.m_fDiZhenTiaoZheng = 1;
+  m.m_DiZhen.m_bGongLu2013 = 1;  // the rule that grows the action up the wall
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  float F, Fv, x, y;
+  // The whole wall (depth −1) takes the distribution factor 1: 1 × 0.25 × 0.2 × 414.
+  j.CJPDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(&m, -1, F, Fv, x, y);
+  EXPECT_NEAR(F, 20.7, 0.01);
+  EXPECT_NEAR(y, -3, 1e-4);
+  // The gravity wall places its mass at its centroid, half-way up: ξ = 0.5/3 + 1.
+  j.Get_Force_DiZhen(&m, -1, F, Fv, x, y);
+  EXPECT_NEAR(F, 20.7 * (1 + 0.5 / 3), 0.01);
+  EXPECT_EQ(Fv, 0);
+}
+
+TEST(BuildingSlopeGravityChecks, BodyStabilityFactors) {
+  struct Case {
+    float l, phi;
+  } suTong[] = {{3.9f, 1.0f}, {4, 0.98f}, {5, 0.97f}, {10, 0.86f}, {11, 0.84f}, {28, 0.47f}, {30, 0.44f}, {45, 0.44f}};
+  for (const Case& c : suTong) EXPECT_NEAR(CJPDTQ_JiSuan_ZhongLi::SuTong_Phi(c.l), c.phi, 1e-5) << c.l;
+  EXPECT_NEAR(CJPDTQ_JiSuan_ZhongLi::QiTi_Phi(4, 0.1f, 0.0015f), 0.79915, 1e-4);
+  EXPECT_NEAR(CJPDTQ_JiSuan_ZhongLi::QiTi_Phi(3, 0.1f, 0.0015f), 1 / 1.12, 1e-5);
+  EXPECT_NEAR(CJPDTQ_JiSuan_ZhongLi::QiTi_Phi(4, 0, 0.0015f), 1 / 1.024, 1e-5);
+}
+
+TEST(BuildingSlopeGravityChecks, OnASlabTheWallTurnsAboutTheSlabToe) {
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_nJiChuLeiXing = 1;
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  CJPDTQ_ZhongLi copy = m;
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+  copy = m;
+  j.QingFu_YanSuan(&copy);
+  copy = m;
+  j.DiJi_YanSuan(&copy);
+  EXPECT_GT(j.m_fWj, 0);
+  // The bearing check's moment about the slab toe is the overturning check's balance.
+  EXPECT_NEAR(j.m_fJD_Zn * (414 + j.m_fWj), j.m_fQF_Mres[0] - j.m_fQF_Mov[0], 0.5);
+  CJPDTQ_ZhongLi bare = Rectangle();
+  CJPDTQ_JiSuan_ZL k;
+  Prepare(k, bare);
+  ASSERT_TRUE(k.Cal_TuYaLi(0, -1, &bare));
+  bare = Rectangle();
+  k.QingFu_YanSuan(&bare);
+  EXPECT_GT(j.m_fQF_K[0], k.m_fQF_K[0]);
+  // The toe extension is designed as a cantilever of the slab.
+  copy = m;
+  RecordedBook book;
+  j.m_pRTF = &book;
+  j.JiChu_YanSuan(&copy);
+  EXPECT_TRUE(book.Has("混凝土底板基础悬臂端部强度验算"));
+  EXPECT_GT(j.m_fJC_As[0], 0);
+  EXPECT_GT(j.m_fJC_V[0], 0);
+}
+
+TEST(BuildingSlopeGravityChecks, CrackWidthOfARectangle) {
+  const int held = G_guifan;
+  G_guifan = 2010;
+  CJPDTQ_JiSuan_Base j;
+  // GB 50010: b 1000, h 500, a_s 50, 1000 mm² of 20 mm bars, C30, Mk 100 kN·m: σs 255.4 MPa,
+  // ρte 0.01, ψ 0.588, cover 40: w = 1.9ψσs/Es(1.9c + 0.08d/ρte) = 0.337 mm.
+  float w, r1;
+  int r2;
+  ASSERT_EQ(j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 100, 30, 3, w, r1, r2), 1);
+  EXPECT_NEAR(r1, 255.4, 0.5);
+  EXPECT_NEAR(w, 0.337, 0.007);
+  EXPECT_EQ(r2, 0);
+  float w2;
+  j.LieFengJS(2000, 20, 50, 1000, 500, 0, 0, 100, 30, 3, w2, r1, r2);
+  EXPECT_LT(w2, w);
+  ASSERT_EQ(j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 0.0005f, 30, 3, w, r1, r2), 1);
+  EXPECT_EQ(w, 0);
+  EXPECT_FLOAT_EQ(CJPDTQ_JiSuan_Base::LieFengCover(25, 20), 20);
+  EXPECT_FLOAT_EQ(CJPDTQ_JiSuan_Base::LieFengCover(90, 20), 65);
+  ClearMessageLog();
+  j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 100, 99, 3, w, r1, r2);
+  bool said = false;
+  for (auto& m : MessageLog()) said = said || m.text.Find("混凝土标号 = 99。错误!") != -1;
+  EXPECT_TRUE(said);
+  // An edition the crack rules do not know gives a message, not a box, and no width.
+  G_guifan = 1974;
+  EXPECT_EQ(j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 100, 30, 3, w, r1, r2), 0);
+  EXPECT_EQ(w, 0);
+  G_guifan = held;
+}
+
+TEST(BuildingSlopeGravityChecks, ShearCapacityOfAPlainSection) {
+  EXPECT_NEAR(CJPDTQ_JiSuan_Base::Vc(30, 1, 0.2f, 0.035f), 165.165, 0.01);      // h0 165 mm
+  EXPECT_NEAR(CJPDTQ_JiSuan_Base::Vc(30, 1, 1.05f, 0.05f), 0.7 * std::pow(0.8, 0.25) * 1.43 * 1000, 0.05);
+}
+
+TEST(BuildingSlopeGravityChecks, WorstCaseNamesTheEarliestOfEqualCombinations) {
+  const float k[4] = {2, 1.5f, 1.5f, 3};
+  EXPECT_EQ(CJPDTQ_JiSuan_ZhongLi::Worst(4, k, true), 1);
+  EXPECT_EQ(CJPDTQ_JiSuan_ZhongLi::Worst(4, k, false), 3);
+  const float same[3] = {1, 1, 1};
+  EXPECT_EQ(CJPDTQ_JiSuan_ZhongLi::Worst(3, same, false), 0);
+}
+
+// ---------------------------------------------------------------- cantilever wall
+
+// The model's default cantilever (H 8.5, stem 0.4 with slopes 0.1 and 0.2, toe 1.5, heel 2.5)
+// behind the same level dry sand, Rankine pressure on the vertical through the heel end.
+CJPDTQ_XuanBi Cantilever() {
+  CJPDTQ_XuanBi m;
+  const CJPDTQ_ZhongLi r = Rectangle();
+  m.m_nPoXianNum = 1, m.m_PoXian[0] = r.m_PoXian[0];
+  m.m_bFenCengTianTu = 0, m.m_nTuCengNum = 1, m.m_TuCeng[0] = r.m_TuCeng[0];
+  m.m_fTianTu_Gama = 18, m.m_fTianTu_GamaF = 8, m.m_fTianTu_Fai = 30, m.m_fTianTu_C = 0;
+  m.m_nTuCengNum_Up = 1, m.m_TuCeng_Up[0] = r.m_TuCeng_Up[0];
+  m.m_nTuYaLiMethod = JP_LANGKEN;
+  m.m_fPoQiShiJuLi = 0;
+  m.m_fMaiShen = 1.0f;
+  m.m_nZuHeNum = 1;
+  m.m_bZTWD = 0;
+  return m;
+}
+
+TEST(BuildingSlopeCantilever, SoilOnTheHeelIsSplitAtTheWaterBehindTheWall) {
+  // Stem back from (0.4, 0) to (2.0, −8), heel top to x 4.5: a trapezoid 4.1 m wide at the top
+  // and 2.5 m at the heel, 8 m high, 26.4 m².
+  struct Case {
+    float level, W, wet;
+  } cases[] = {{-50, 26.4f * 18, 0}, {-4, 14.8f * 18 + 11.6f * 8, 11.6f}, {2, 26.4f * 8, 26.4f}};
+  for (const Case& c : cases) {
+    CJPDTQ_XuanBi m = Cantilever();
+    if (c.level > -50) m.m_nHuanJing = 1, m.m_fShuiWei_Nei = c.level, m.m_fShuiWei_Wai = -8.5f;
+    CJPDTQ_JiSuan_XB j;
+    j.m_pJPDTQ = &m;
+    j.m_nTuYaLiFangFa = 1;
+    j.Set_JSCS();
+    j.Set_FenXiangXiShu(&m, 0);
+    int n = 0;
+    CJPDTQ_XuanBi copy = m;
+    j.Get_Force_TuZhong(&copy, nullptr, n);
+    EXPECT_NEAR(j.m_fWs1, c.W, 0.05) << c.level;
+    EXPECT_NEAR(j.m_fW_DZ, 10 * c.wet, 0.05) << c.level;
+    // Soil over the toe slab: 1.0 m embedment over 0.4…0.5 m thickness, 1.5 m long.
+    EXPECT_NEAR(j.m_fWs2, (0.6f + 0.5f) / 2 * 1.5f * m.m_fDiJi_Gama, 0.01) << c.level;
+  }
+}
+
+TEST(BuildingSlopeCantilever, RunDesignsSlabsAndStemWithTheirHaunches) {
+  WorkRun r;
+  CJPDTQ_XuanBi m = Cantilever();
+  m.m_nJiaYe = 3, m.m_fYB1 = 0.3f, m.m_fYH1 = 0.3f, m.m_fYB2 = 0.4f, m.m_fYH2 = 0.3f;
+  m.m_nZuHeNum = 2;
+  m.SetFileName("xb");
+  CJPDTQ_JiSuan_XB j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  const char* items[] = {"(一) 作用在挡土墙上的力系计算", "(二) 滑动稳定性验算", "(三) 倾覆稳定性验算",
+                         "(四) 地基承载力及偏心距验算", "(五) 墙趾板强度计算", "(六) 墙踵板强度计算",
+                         "(七) 立面板截面强度验算"};
+  size_t at = 0;
+  for (const char* it : items) {
+    const size_t p = r.book.text.find(it, at);
+    ASSERT_NE(p, std::string::npos) << it;
+    at = p;
+  }
+  EXPECT_FALSE(r.book.Has("立面板强度验算"));
+  EXPECT_EQ(r.book.Count("  [加腋根部]"), 2u * 2 + 2);  // two combinations and the worst case
+  EXPECT_EQ(r.book.Count("  [距离墙顶 "), 4u * 3);
+  for (int s = 0; s < 2; ++s) {
+    EXPECT_GT(j.m_Zhi[s][0].As, 0);
+    EXPECT_GT(j.m_Zhong[s][0].As, 0);
+    // The haunch roots are deeper and carry more than the slab roots.
+    EXPECT_GT(j.m_Zhi[s][1].M, j.m_Zhi[s][0].M);
+    // Down the stem the moment grows.
+    for (int k = 1; k < 4; ++k) EXPECT_GT(j.m_JMXB[s][k].M, j.m_JMXB[s][k - 1].M);
+  }
+  EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"xb_XB_TYL1.DXF", "xb_XB_TYL2.DXF"}));
+}
+
+TEST(BuildingSlopeCantilever, StemMomentIsThatOfThePressureAboveTheSection) {
+  CJPDTQ_XuanBi m = Cantilever();
+  CJPDTQ_JiSuan_XB j;
+  j.m_pJPDTQ = &m;
+  j.m_nTuYaLiFangFa = 1;
+  j.Set_JSCS();
+  j.Set_FenXiangXiShu(&m, 0);
+  // A triangle of 8.5 m reaching 51 kPa: at depth d the part above carries a triangle of
+  // 6·d kPa, its moment about the section 6·d³/6.
+  j.m_nTYL = 2;
+  j.m_fTYL_Y[0] = 0, j.m_fTYL_Y[1] = -8.5f;
+  j.m_fTYL_Shang[0] = j.m_fTYL_Xia[0] = 0, j.m_fTYL_Shang[1] = 51, j.m_fTYL_Xia[1] = 0;
+  j.m_fSita_HeLi = 0;
+  CJPDTQ_XuanBi copy = m;
+  j.JieMian_YanSuan(&copy, 4, 0);
+  EXPECT_NEAR(j.m_JMXB[0][0].M, 6 * 64 / 6.0 * m.m_fZhongYaoXing, 0.05);
+  EXPECT_NEAR(j.m_JMXB[0][0].V, 6 * 16 / 2.0 * m.m_fZhongYaoXing, 0.05);
+}
+
+// ---------------------------------------------------------------- counterfort wall
+
+template <class T>
+T SlabWall() {
+  T m;
+  const CJPDTQ_XuanBi c = Cantilever();
+  m.m_nPoXianNum = 1, m.m_PoXian[0] = c.m_PoXian[0];
+  m.m_bFenCengTianTu = 0, m.m_nTuCengNum = 1, m.m_TuCeng[0] = c.m_TuCeng[0];
+  m.m_fTianTu_Gama = 18, m.m_fTianTu_GamaF = 8, m.m_fTianTu_Fai = 30, m.m_fTianTu_C = 0;
+  m.m_nTuCengNum_Up = 1, m.m_TuCeng_Up[0] = c.m_TuCeng_Up[0];
+  m.m_nTuYaLiMethod = JP_LANGKEN, m.m_fPoQiShiJuLi = 0, m.m_fMaiShen = 1.0f, m.m_nZuHeNum = 1, m.m_bZTWD = 0;
+  return m;
+}
+
+TEST(BuildingSlopeCounterfort, PanelBetweenRibsAsAContinuousStrip) {
+  CJPDTQ_FuBi m = SlabWall<CJPDTQ_FuBi>();
+  m.m_fFuBiJianJu = 3.0f, m.m_fFuBiHou = 0.4f, m.m_fZhongYaoXing = 1.0f;
+  CJPDTQ_JiSuan_FB j;
+  j.m_pJPDTQ = &m;
+  j.m_nTuYaLiFangFa = 1;
+  j.Set_JSCS();
+  j.Set_FenXiangXiShu(&m, 0);
+  // A uniform 30 kPa over the whole height: l0 = 2.6 m, ql²/12 = 16.9, ql²/20 = 10.14, ql/2 = 39.
+  j.m_nTYL = 2;
+  j.m_fTYL_Y[0] = 0, j.m_fTYL_Y[1] = -8.5f;
+  j.m_fTYL_Shang[0] = j.m_fTYL_Xia[0] = j.m_fTYL_Shang[1] = 30, j.m_fTYL_Xia[1] = 0;
+  j.m_fSita_HeLi = 0;
+  CJPDTQ_FuBi copy = m;
+  j.MianBan_YanSuan(&copy);
+  EXPECT_NEAR(j.m_MB[0][0].M, 16.9, 0.01);
+  EXPECT_NEAR(j.m_MB[0][0].V, 39, 0.01);
+  EXPECT_NEAR(j.m_MB[0][1].M, 10.14, 0.01);
+  const float Hp = 8.5f - m.m_fDH;
+  EXPECT_NEAR(j.m_MB[0][3].M, 0.03 * 30 * Hp * 2.6, 0.01);
+  EXPECT_NEAR(j.m_MB[0][2].M, 0.03 * 30 * Hp * 2.6 / 4, 0.01);
+  // Without lateral pressure in the combination the panel carries nothing.
+  m.m_ZuHe[0].m_bCanYu[4] = 0;
+  j.Set_FenXiangXiShu(&m, 0);
+  copy = m;
+  j.MianBan_YanSuan(&copy);
+  EXPECT_EQ(j.m_MB[0][0].M, 0);
+}
+
+TEST(BuildingSlopeCounterfort, RunDesignsHeelBetweenRibsPanelAndRibs) {
+  WorkRun r;
+  CJPDTQ_FuBi m = SlabWall<CJPDTQ_FuBi>();
+  m.m_fFuBiJianJu = 3.0f, m.m_fFuBiHou = 0.4f;
+  m.m_nZuHeNum = 2;
+  m.SetFileName("fb");
+  CJPDTQ_JiSuan_FB j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  const char* items[] = {"(五) 墙趾板强度计算", "(六) 墙踵板强度计算", "(七) 立面板强度验算", "(八) 扶壁截面强度验算",
+                         "三、【各组合最不利结果】"};
+  size_t at = 0;
+  for (const char* it : items) {
+    const size_t p = r.book.text.find(it, at);
+    ASSERT_NE(p, std::string::npos) << it;
+    at = p;
+  }
+  // The heel slab spans between the ribs: ql²/12 at the ribs, ql²/20 at mid-span, ql/2 shear.
+  const float l = 3.0f - 0.4f;
+  for (int s = 0; s < 2; ++s) {
+    EXPECT_NEAR(j.m_Zhong[s][0].M / j.m_Zhong[s][1].M, 20.0 / 12, 1e-3);
+    EXPECT_NEAR(j.m_Zhong[s][0].V, std::fabs(6 * j.m_Zhong[s][0].M / l), 1e-2);
+    // One rib carries the wall over its spacing.
+    EXPECT_GT(j.m_JMXB[s][3].M, j.m_JMXB[s][0].M);
+  }
+  EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"fb_FB_TYL1.DXF", "fb_FB_TYL2.DXF"}));
+}
+
+// ---------------------------------------------------------------- balance-weight wall
+
+TEST(BuildingSlopeBalanceWeight, PlatformFillAndRankinePressureSplitAtThePlatform) {
+  // Defaults: H 9.6, top 0.66, upper wall 3.4 high with back 0.2, platform 1.5: the fill between
+  // the upper back and the vertical through the platform's end is a trapezoid 2.18 m wide at the
+  // top and 1.5 m at the platform, 6.256 m².
+  CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+  CJPDTQ_JiSuan_HZ j;
+  j.m_pJPDTQ = &m;
+  j.m_nTuYaLiFangFa = 1;
+  j.Set_JSCS();
+  j.Set_FenXiangXiShu(&m, 0);
+  j.Set_RongXuXiShu(&m, 0);
+  // The imaginary upper back from the top of the back to the platform's end: tan αi = 0.6412.
+  EXPECT_NEAR(std::tan(j.m_fAlfa_i), (0.2 * 3.4 + 1.5) / 3.4, 1e-5);
+  EXPECT_NEAR(j.m_fAlfa_i * 57.29578, 32.67, 0.01);
+  CJPDTQ_HengZhong copy = m;
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+  // Ka = 1/3 behind level ground: ½·Ka·γ·H1² on the upper wall.
+  EXPECT_NEAR(j.m_fEa_C, 0.5 / 3 * 18 * 3.4 * 3.4, 0.05);
+  EXPECT_NEAR(j.m_fZy_C, 3.4 / 3, 0.01);
+  EXPECT_NEAR(j.m_fEy_Bei, j.m_fEx_C * 0.2, 1e-3);
+  float x[40], y[40];
+  m.GetQiangJiaoDian(x, y);
+  const float H = -y[7];
+  EXPECT_NEAR(j.m_fEa_C + j.m_fEa_Xia, 0.5 / 3 * 18 * H * H, 0.1);
+  copy = m;
+  int n = 0;
+  j.LiXi_JiSuan(&copy, n, nullptr);
+  EXPECT_NEAR(j.m_fWs1, 18 * 6.256, 0.05);
+  // The two triangles either side of the imaginary back, 3.706 and 2.55 m².
+  EXPECT_NEAR(j.m_fXs1, (3.706 * (0.66 + 2 * 2.84) / 3 + 2.55 * (0.66 + 1.34 + 2.84) / 3) / 6.256, 0.005);
+  EXPECT_NEAR(j.m_fYs1, (3.706 * -3.4 / 3 + 2.55 * -6.8 / 3) / 6.256, 0.005);
+}
+
+TEST(BuildingSlopeBalanceWeight, UpperWallSectionCountsItsCompression) {
+  CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+  CJPDTQ_JiSuan_HZ j;
+  Prepare(j, m);
+  ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &m));
+  CJPDTQ_HengZhong copy = SlabWall<CJPDTQ_HengZhong>();
+  EXPECT_EQ(j.JieMian_YanSuan_Shang(&copy, 2), 1);
+  EXPECT_LE(j.m_fUp_NS[0], j.m_fUp_NR[0]);
+  // A compression capacity far below the demand fails the section although shear and
+  // eccentricity still pass.
+  j.m_fTiGao_Ya = 1000;
+  copy = SlabWall<CJPDTQ_HengZhong>();
+  EXPECT_EQ(j.JieMian_YanSuan_Shang(&copy, 2), 0);
+  EXPECT_GT(j.m_fUp_NS[0], j.m_fUp_NR[0]);
+  EXPECT_LE(j.m_fUp_VS[0], j.m_fUp_VR[0]);
+  EXPECT_LE(j.m_fXieJM_S[0], j.m_fXieJM_R[0]);
+}
+
+TEST(BuildingSlopeBalanceWeight, RunChecksTheUpperWallBeforeTheBody) {
+  struct Case {
+    int method, search;
+  } cases[] = {{JP_LANGKEN, 0}, {JP_KULUN, 0}, {JP_KULUN, 1}, {JP_XZ_KULUN, 0}, {JP_XZ_LANGKEN, 0}};
+  for (const Case& c : cases) {
+    WorkRun r;
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_nTuYaLiMethod = c.method, m.m_bKuLunSouSuo = c.search;
+    m.m_nZuHeNum = 2;
+    m.SetFileName("hz");
+    CJPDTQ_JiSuan_HZ j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    ASSERT_EQ(j.JiSuan(), 1) << c.method << " " << j.m_strError.GetString();
+    const char* items[] = {"(四) 地基承载力及偏心距验算", "(五) 上墙截面强度验算", "(六) 墙底截面强度验算",
+                           "(七) 台顶截面强度验算", "三、【各组合最不利结果】", "斜截面受剪承载力验算最不利为"};
+    size_t at = 0;
+    for (const char* it : items) {
+      const size_t p = r.book.text.find(it, at);
+      ASSERT_NE(p, std::string::npos) << c.method << " " << it;
+      at = p;
+    }
+    EXPECT_GT(j.m_fEa_C, 0) << c.method;
+    EXPECT_GT(j.m_fEa_Xia, 0) << c.method;
+    EXPECT_GT(j.m_fHY_K[0], 0) << c.method;
+    EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"hz_HZ_TYL1.DXF", "hz_HZ_TYL2.DXF"})) << c.method;
+  }
+}
+
+// ---------------------------------------------------------------- rock slopes
+
+CJPDTQ_ZhongLi RockWall() {
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_nBianPoType = JP_YANZHI;
+  m.m_nYanShiYaLiMethod = JP_YS_ZHUDONG;
+  m.m_YanCeng.m_fGama = 25, m.m_YanCeng.m_fFai = 30, m.m_YanCeng.m_fC = 0, m.m_YanCeng.m_fDelta = 15;
+  m.m_bQiangBeiJGM = 0;
+  m.m_fMaiShen = 0.8f;
+  return m;
+}
+
+TEST(BuildingSlopeRock, IntactRockAndTheStructuralPlaneThatGoverns) {
+  {
+    // Intact rock: the Coulomb formula with the rock's values, Ka 0.30142 for δ 15°.
+    CJPDTQ_ZhongLi m = RockWall();
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi copy = m;
+    copy.ResetCragwedge();
+    j.Cal_YanShiYaLi(0, -1, &copy);
+    EXPECT_NEAR(j.m_fEa_C, 0.5 * 25 * 36 * 0.30142, 0.2);
+    EXPECT_NEAR(j.m_fEx_C, j.m_fEa_C * std::cos(15 / 57.29578), 0.1);
+  }
+  struct Case {
+    float faiS;
+    bool planeGoverns;
+  } cases[] = {{45, false}, {5, true}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = RockWall();
+    m.m_bQiangBeiJGM = 1, m.m_bLaLieXi = 1, m.m_fLaLieXiDist = 4;
+    m.m_QiangBeiJGM.m_fJiaoDu = 50, m.m_QiangBeiJGM.m_fQiDian = 6, m.m_QiangBeiJGM.m_fFai = c.faiS;
+    m.m_QiangBeiJGM.m_fC = 0;
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    j.m_pRTF = &book;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi copy = m;
+    copy.ResetCragwedge();
+    j.Cal_YanShiYaLi(0, -1, &copy);
+    EXPECT_EQ(book.Has("虽然存在外倾结构面，但是其土压力小于无外倾结构面的土压力。"), !c.planeGoverns) << c.faiS;
+    EXPECT_EQ(copy.m_bZengDaKongZhi, c.planeGoverns ? 1 : 0) << c.faiS;
+    // The wedge between the back, a 50° plane from the heel and a crack 4 m behind the back
+    // top: G tan(θ − φ) times F.
+    const float G = (6 + (6 - 4 * std::tan(50 / 57.29578f))) / 2 * 4 * 25;
+    if (c.planeGoverns) {
+      EXPECT_NEAR(j.m_fEa_C, 1.3 * G * std::tan(45 / 57.29578f), 0.5);
+    } else {
+      EXPECT_NEAR(j.m_fEa_C, 0.5 * 25 * 36 * 0.30142, 0.2);
+    }
+  }
+}
+
+TEST(BuildingSlopeRock, PlanarStabilityOfTheRockMassUnderTheWall) {
+  // Plane 30° from 10 m below the toe level on the 1:0.13 face-side slope, crack 12 m behind the
+  // back top: mass 161.28 m², plane 24.757 m; with c 20 kPa and φ 30° K = (½W + 20 L) / ½W.
+  CJPDTQ_ZhongLi m = RockWall();
+  m.m_ZhengTiJGM.m_fC = 20, m.m_ZhengTiJGM.m_fFai = 30;
+  CJPDTQ_JiSuan_ZL j;
+  Prepare(j, m);
+  CJPDTQ_ZhongLi copy = m;
+  float A, L, px[3] = {}, py[3] = {};
+  ASSERT_EQ(j.Get_A_L_ZTWD_Cragwedge(&copy, A, L, px, py), 1);
+  EXPECT_NEAR(A, 161.28, 0.05);
+  EXPECT_NEAR(L, 24.757, 0.005);
+  EXPECT_NEAR(py[1], -3.6216, 0.001);
+  ASSERT_EQ(j.ZTWD_YanSuan_Cragwedge(&copy), 1);
+  const float W = 161.28f * 20;
+  EXPECT_NEAR(j.m_fWD_K_ZuHe[0], (0.5 * W + 20 * 24.757) / (0.5 * W), 0.002);
+  // Water in the crack: 3.62 m deep less 1 m to its surface.
+  copy = m;
+  copy.m_bLieXiShui = 1, copy.m_fLieXiShuiDepth = 1;
+  ASSERT_EQ(j.ZTWD_YanSuan_Cragwedge(&copy), 1);
+  const float hw = 3.6216f - 1, U = 5 * hw * 24.757f, V = 5 * hw * hw, t = std::tan(30 / 57.29578f);
+  const float R = W * std::cos(30 / 57.29578f) * t + 20 * 24.757f - t * (U + V * 0.5f);
+  const float T = W * 0.5f + V * std::cos(30 / 57.29578f);
+  EXPECT_NEAR(j.m_fWD_K_ZuHe[0], R / T, 0.002);
+}
+
+TEST(BuildingSlopeRock, AMassThatCannotBeFormedIsAFailureNotAStaleFactor) {
+  // The model's own check refuses such a plane before a run; a combination whose copy cannot
+  // form the mass is still reported as failed, and its factor is not taken from earlier.
+  CJPDTQ_ZhongLi m = RockWall();
+  m.m_nZuHeNum = 2;
+  CJPDTQ_JiSuan_ZL j;
+  RecordedBook book;
+  j.m_pRTF = &book;
+  Prepare(j, m);
+  j.m_nZuHe = 2;
+  j.m_fWD_K_ZuHe[0] = j.m_fWD_K_ZuHe[1] = 5;  // what an earlier combination could have left
+  for (int c = 0; c < 2; ++c) {
+    j.m_nCurGK = c;
+    CJPDTQ_ZhongLi copy = m;
+    copy.m_MianCePoXian[1] = CXianDuan(2, 3);  // the ground in front ends above the plane
+    EXPECT_EQ(j.ZTWD_YanSuan_Cragwedge(&copy), 0);
+    EXPECT_EQ(j.m_bWD_Done[c], 0);
+  }
+  EXPECT_NE(j.m_strError.Find("结构面与面侧坡线交点不存在"), -1);
+  j.Out_Result_Worst_ZTWD_Cragwedge(2);
+  EXPECT_EQ(book.Count("\t\001" "06整体稳定验算失败！"), 3u);
+  EXPECT_FALSE(book.Has("整体稳定验算最不利为"));
+}
+
+TEST(BuildingSlopeRock, RunWithRockPressureAndPlanarStability) {
+  WorkRun r;
+  CJPDTQ_ZhongLi m = RockWall();
+  m.m_bZTWD = 1;
+  m.m_nZuHeNum = 2;
+  m.SetFileName("rock");
+  CJPDTQ_JiSuan_ZL j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  EXPECT_TRUE(r.book.Has("无外倾结构面时按《边坡规范》公式(6.2.3)计算主动岩石压力"));
+  EXPECT_TRUE(r.book.Has("(六) 整体稳定验算"));
+  EXPECT_TRUE(r.book.Has("岩体面积   = 161.280(m^2~)"));
+  EXPECT_TRUE(r.book.Has("整体稳定验算最不利为：组合1(组合1)"));
+  EXPECT_EQ(r.Dxf().size(), 2u);
+}
+
+TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
+  auto rock = [] {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_nBianPoType = JP_YANZHI, m.m_nYanShiYaLiMethod = JP_YS_ZHUDONG, m.m_bQiangBeiJGM = 0;
+    m.m_YanCeng.m_fGama = 25, m.m_YanCeng.m_fFai = 30, m.m_YanCeng.m_fC = 0, m.m_YanCeng.m_fDelta = 15;
+    m.m_nZuHeNum = 2;
+    return m;
+  };
+  {
+    WorkRun r;
+    CJPDTQ_HengZhong m = rock();
+    m.SetFileName("hzrock");
+    CJPDTQ_JiSuan_HZ j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+    EXPECT_TRUE(r.book.Has("计算上墙主动岩石压力"));
+    EXPECT_TRUE(r.book.Has("截取得到下墙岩石压力"));
+    EXPECT_GT(j.m_fEa_C, 0);
+    EXPECT_GT(j.m_fEa_Xia, 0);
+    // The lower wall is the whole wall's pressure on the extended back less its top part.
+    EXPECT_LT(j.m_fEa_Xia, j.m_fEa_Quan);
+    EXPECT_EQ(r.Dxf().size(), 2u);
+  }
+  {
+    // A smooth 60° plane from 9 m below the top governs the lower wall; below its point on the
+    // back the wall carries no rock pressure.
+    CJPDTQ_HengZhong m = rock();
+    m.m_bQiangBeiJGM = 1, m.m_bLaLieXi = 0;
+    m.m_QiangBeiJGM.m_fJiaoDu = 60, m.m_QiangBeiJGM.m_fQiDian = 9, m.m_QiangBeiJGM.m_fFai = 0,
+    m.m_QiangBeiJGM.m_fC = 0;
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    CJPDTQ_HengZhong copy = m;
+    copy.ResetCragwedge();
+    j.Cal_YanShiYaLi(0, -1, &copy);
+    ASSERT_EQ(j.m_nTYL2, 3);
+    EXPECT_FLOAT_EQ(j.m_fTYL2_Y[1], -9);
+    EXPECT_EQ(j.m_fTYL2_Xia[1], 0);
+    EXPECT_EQ(j.m_fTYL2_Shang[2], 0);
+    EXPECT_EQ(copy.m_bZengDaKongZhi, 1);
+  }
+  {
+    // Corrected rock pressure of the 2013 edition: β1 times the active pressure on both walls.
+    CJPDTQ_HengZhong m = rock();
+    CJPDTQ_JiSuan_HZ a, c;
+    Prepare(a, m);
+    CJPDTQ_HengZhong copy = m;
+    copy.ResetCragwedge();
+    a.Cal_YanShiYaLi(0, -1, &copy);
+    m.m_nYanShiYaLiMethod = JP_YS_XIUZHENG;
+    Prepare(c, m);
+    copy = m;
+    copy.ResetCragwedge();
+    c.Cal_YanShiYaLi(0, -1, &copy);
+    EXPECT_NEAR(c.m_fEa_C, m.m_fXiuZhengBeta1 * a.m_fEa_C, 0.01);
+    EXPECT_NEAR(c.m_fEa_Xia, m.m_fXiuZhengBeta1 * a.m_fEa_Xia, 0.01);
+  }
+}
+
+// ---------------------------------------------------------------- plates
+
+TEST(BuildingSlopePlates, TwoEqualSpansGiveTheContinuousBeamMoments) {
+  // Three vertical beams 3 m apart, no overhangs, q 10: support −ql²/8 = −11.25, span 9ql²/128 =
+  // 6.328 at 3l/8, shear 5ql/8 = 18.75, middle reaction 5ql/4 = 37.5.
+  CJPDTQ_GeGou g;
+  g.m_nShuLiangNum = 3, g.m_fShuLiangJianJu = 3, g.m_fZuoXuanL = g.m_fYouXuanL = 0.0005f;
+  CJPDTQ_BanJiSuan b;
+  b.m_pJPDTQ = &g;
+  float M1, M2, V, R;
+  ASSERT_EQ(b.Cal_Ban_LxL(0.2f, 10, M1, M2, V, R), 1);
+  EXPECT_NEAR(M2, -11.25, 0.01);
+  EXPECT_NEAR(M1, 9 * 10 * 9 / 128.0, 0.01);
+  EXPECT_NEAR(V, 18.75, 0.01);
+  EXPECT_NEAR(R, 37.5, 0.01);
+  EXPECT_EQ(b.m_FemBan.m_nKua, 2);
+  // One span: a simple beam, no support moment.
+  g.m_nShuLiangNum = 2;
+  ASSERT_EQ(b.Cal_Ban_LxL(0.2f, 10, M1, M2, V, R), 1);
+  EXPECT_NEAR(M1, 10 * 9 / 8.0, 0.01);
+  EXPECT_EQ(M2, 0);
+  // A strip without a span cannot be solved: reported, and no forces.
+  g.m_nShuLiangNum = 1;
+  EXPECT_EQ(b.Cal_Ban_LxL(0.2f, 10, M1, M2, V, R), 0);
+  EXPECT_EQ(M1, 0);
+}
+
+TEST(BuildingSlopePlates, ArchedPlates) {
+  CJPDTQ_BanJiSuan b;
+  float r[9];
+  // l 3, f 0.5, q 10: radius 2.5; simple feet: ql²/8, Qmax 12 at 53.13°, Nmax 9.
+  ASSERT_EQ(b.Cal_HuBan(0, 3, 0.5f, 10, 200, r), 1);
+  EXPECT_NEAR(r[0], 11.25, 1e-4);
+  EXPECT_NEAR(r[1], 12.0, 0.01);
+  EXPECT_NEAR(r[2], 9.0, 0.01);
+  EXPECT_NEAR(r[7] * 57.29578, 53.13, 0.1);
+  // Two-hinged: A1 0.12300, k 0.97843, H 21.66, Mmax 0.419, Qmax 0.997, Nmax 26.33.
+  ASSERT_EQ(b.Cal_HuBan(1, 3, 0.5f, 10, 200, r), 1);
+  EXPECT_NEAR(r[4], 0.12300, 1e-4);
+  EXPECT_NEAR(r[5], 0.97843, 1e-4);
+  EXPECT_NEAR(r[6], 21.66, 0.01);
+  EXPECT_NEAR(b.m_fGongH, 21.66, 0.01);
+  EXPECT_NEAR(r[0], 0.419, 0.002);
+  EXPECT_NEAR(r[1], 0.997, 0.002);
+  EXPECT_NEAR(r[2], 26.33, 0.01);
+  // A shallow arch tends to the parabola's thrust ql²/8f.
+  ASSERT_EQ(b.Cal_HuBan(1, 3, 0.01f, 10, 1, r), 1);
+  EXPECT_NEAR(r[4], 0.125, 1e-3);
+  // A semicircle is an arch; a rise beyond half the span, or none, is not.
+  EXPECT_EQ(b.Cal_HuBan(0, 3, 1.5f, 10, 200, r), 1);
+  EXPECT_EQ(b.Cal_HuBan(0, 3, 1.6f, 10, 200, r), 0);
+  EXPECT_NEAR(r[0], (1.6 * 1.6 + 2.25) / 3.2, 1e-4);
+  EXPECT_EQ(b.Cal_HuBan(1, 3, 0, 10, 200, r), 0);
+  EXPECT_EQ(b.Cal_HuBan(1, 0, 0.5f, 10, 200, r), 0);
+  float M, V, R;
+  CJPDTQ_BanJiSuan::Cal_Ban_JianZhi(3, 10, M, V, R);
+  EXPECT_NEAR(M, 11.25, 1e-5);
+  EXPECT_NEAR(V, 15, 1e-5);
+}
+
+// ---------------------------------------------------------------- lattice frame
+
+CJPDTQ_GeGou Lattice(int rows, int columns, float over = 1.6f) {
+  CJPDTQ_GeGou g;
+  g.m_nPingLiangNum = rows, g.m_nShuLiangNum = columns, g.m_nMaoGanNum = rows;
+  g.m_fZuoXuanL = g.m_fYouXuanL = over;
+  g.m_fQiangGao = 10, g.m_fPoDu = 0.5f, g.m_fShuLiangJianJu = 3;
+  for (int k = 0; k < rows; ++k) g.m_MaoGan[k].m_fJianJu = 3, g.m_MaoGan[k].m_fJiaoDu = 15;
+  g.m_bTanXing = 0;
+  return g;
+}
+
+TEST(BuildingSlopeLattice, GridOfNodesAndMembers) {
+  struct Case {
+    int rows, columns;
+    float over;
+    size_t nodes, members;
+  } cases[] = {{1, 1, 1.6f, 9, 4}, {1, 1, 0.014f, 9, 2}, {1, 1, 0.015f, 9, 4}, {3, 4, 1.6f, 30, 31}};
+  for (const Case& c : cases) {
+    CJPDTQ_GeGou g = Lattice(c.rows, c.columns, c.over);
+    CJPDTQ_JiSuan_GG j;
+    j.m_pJPDTQ = &g;
+    ASSERT_EQ(j.Gen_FemData(), 1);
+    EXPECT_EQ(j.m_pFemData->m_cNode.size(), c.nodes) << c.rows << c.columns << c.over;
+    EXPECT_EQ(j.m_pFemData->m_cLineGJ.size(), c.members) << c.rows << c.columns << c.over;
+  }
+  // One anchor: the overhangs and the two cantilevers of the vertical beam.
+  CJPDTQ_GeGou g = Lattice(1, 1);
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  ASSERT_EQ(j.Gen_FemData(), 1);
+  std::vector<int> ids;
+  for (auto* m : j.m_pFemData->m_cLineGJ) ids.push_back(m->m_nID);
+  EXPECT_EQ(ids, (std::vector<int>{3, 4, 8, 11}));
+  EXPECT_EQ(j.Get_Num_Liang_X(), 2);
+}
+
+TEST(BuildingSlopeLattice, PrestressAndSelfWeightActNormalToTheFace) {
+  // Face 1:0.5 (θ 26.565°), anchors at 15°: cos(α − θ) = 0.97970; beams 0.4 × 0.8 of 25 kN/m³.
+  CJPDTQ_GeGou g = Lattice(1, 1);
+  g.m_MaoGan[0].m_fYuJiaLi = 100;
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  ASSERT_EQ(j.Gen_FemData(), 1);
+  const CJsNode* centre = j.m_pFemData->m_cNode[4];
+  ASSERT_EQ(centre->m_cLoad.size(), 1u);
+  EXPECT_NEAR(centre->m_cLoad[0]->m_fP[0], -97.97, 0.01);
+  EXPECT_NEAR(j.m_pFemData->m_cLineGJ[0]->m_cLoad[0]->m_fP[1], -3.5777, 1e-4);
+  g.m_fPoDu = 0;
+  ASSERT_EQ(j.Gen_FemData(), 1);
+  EXPECT_NEAR(j.m_pFemData->m_cLineGJ[0]->m_cLoad[0]->m_fP[1], 0, 1e-9);
+  EXPECT_NEAR(j.m_pFemData->m_cNode[4]->m_cLoad[0]->m_fP[0], -100 * std::cos(15 / 57.29578), 1e-3);
+}
+
+TEST(BuildingSlopeLattice, CantileverEndsAndEquilibriumOfTheSolvedFrame) {
+  // Two anchor rows, two vertical beams, rigid anchors: under the self-weight every cantilever
+  // carries g·L²/2 at its root, and the anchors together carry the whole weight.
+  CJPDTQ_GeGou g = Lattice(2, 2);
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  ASSERT_EQ(j.Gen_FemData(), 1);
+  ASSERT_EQ(j.FemJiSuan(), 1);
+  const double sw[6] = {1, 0, 0, 0, 0, 0};
+  ASSERT_EQ(j.Combine(sw), 1);
+  const double sinT = std::sin(std::atan(0.5)), gb = 25 * 0.4 * 0.8 * sinT;
+  const double c = std::cos(std::atan(0.5)), top = 3 / c, bottom = 10 / c - 6 / c;
+  double total = 0;
+  for (auto* m : j.m_pFemData->m_cLineGJ) {
+    const double L = m->m_pJsLine ? m->m_pJsLine->GetLength() : 0;
+    total += gb * L;
+  }
+  double sum = 0;
+  for (int n = 1; n <= static_cast<int>(j.m_pFemData->m_cNode.size()); ++n) {
+    double r[6] = {};
+    if (j.m_pFem->GetNodeZhiFanLi(n, r)) sum += r[0];
+  }
+  EXPECT_NEAR(std::fabs(sum), total, 1e-3 * total);
+  // Vertical segments are numbered after the 12 horizontal ones, four to a row: 14 and 15 the
+  // top cantilevers (root below), 22 and 23 the bottom ones (root above).
+  int seen = 0;
+  for (auto* m : j.m_pFemData->m_cLineGJ) {
+    double a[3], b[3];
+    m->GetMidNeiLi(a, 0), m->GetMidNeiLi(b, 1);
+    if (m->m_nID == 14 || m->m_nID == 15) {
+      EXPECT_NEAR(std::fabs(b[2]), gb * top * top / 2, 1e-3) << m->m_nID;
+      EXPECT_NEAR(a[2], 0, 1e-6) << m->m_nID;
+      ++seen;
+    }
+    if (m->m_nID == 22 || m->m_nID == 23) {
+      EXPECT_NEAR(std::fabs(a[2]), gb * bottom * bottom / 2, 1e-3) << m->m_nID;
+      EXPECT_NEAR(std::fabs(a[0]), gb * bottom, 1e-3) << m->m_nID;
+      EXPECT_NEAR(b[2], 0, 1e-6) << m->m_nID;
+      ++seen;
+    }
+  }
+  EXPECT_EQ(seen, 4);
+}
+
+TEST(BuildingSlopeLattice, AFrameThatCannotBeSolvedLeavesNoForces) {
+  CJPDTQ_GeGou g = Lattice(2, 3);
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_nTYL = 2;
+  j.m_fTYL_Y[0] = 0, j.m_fTYL_Y[1] = -20;
+  j.m_fTYL_Shang[0] = j.m_fTYL_Xia[0] = j.m_fTYL_Shang[1] = 20, j.m_fTYL_Xia[1] = 0;
+  ASSERT_EQ(j.JiSuan_GeGou(1), 1);
+  EXPECT_GT(j.m_dMaoGanLi[1][0], 0);
+  // Elastic anchors without stiffness hold nothing: the grid floats.
+  g.m_bTanXing = 1;
+  for (auto& a : g.m_MaoGan) a.m_fGangDu = 0;
+  j.Set_JSCS();
+  EXPECT_EQ(j.JiSuan_GeGou(1), 0);
+  EXPECT_EQ(j.m_dMaoGanLi[1][0], 0);
+  EXPECT_EQ(j.m_pFem, nullptr);
+  EXPECT_NE(j.m_strError.Find("锚杆刚度均为0"), -1);
+}
+
+TEST(BuildingSlopeLattice, AUniformPressureReachesTheAnchorsWhole) {
+  CJPDTQ_GeGou g = Lattice(2, 3);
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  const double c = std::cos(std::atan(0.5)), Ly = 10 / c, Lx = 1.6 + 2 * 3 + 1.6;
+  j.m_nTYL = 2;
+  j.m_fTYL_Y[0] = 0, j.m_fTYL_Y[1] = static_cast<float>(-Ly - 1);
+  j.m_fTYL_Shang[0] = j.m_fTYL_Xia[0] = j.m_fTYL_Shang[1] = 20, j.m_fTYL_Xia[1] = 0;
+  ASSERT_EQ(j.Gen_FemData(), 1);
+  ASSERT_EQ(j.FemJiSuan(), 1);
+  const double p[6] = {0, 1, 0, 0, 0, 0};
+  ASSERT_EQ(j.Combine(p), 1);
+  double sum = 0;
+  for (int n = 1; n <= static_cast<int>(j.m_pFemData->m_cNode.size()); ++n) {
+    double r[6] = {};
+    if (j.m_pFem->GetNodeZhiFanLi(n, r)) sum += r[0];
+  }
+  EXPECT_NEAR(std::fabs(sum), 20 * Lx * Ly, 1e-3 * 20 * Lx * Ly);
+  ASSERT_EQ(j.JiSuan_MaoGanLi(1), 1);
+  EXPECT_GT(j.m_dMaoGanLi[1][0] + j.m_dMaoGanLi[1][1], 0);
+}
+
+TEST(BuildingSlopeLattice, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) {
+  WorkRun r;
+  CJPDTQ_GeGou g = Lattice(2, 3);
+  g.m_nTuYaLiMethod = JP_LANGKEN;
+  for (auto& l : g.m_TuCeng_Up) l.m_fC = 0;  // sand: the pressure reaches the top row too
+  g.m_nZuHeNum = 2;
+  g.SetFileName("gg");
+  for (auto& a : g.m_MaoGan) std::fill(std::begin(a.m_fForce), std::end(a.m_fForce), 100.0f);
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_pRTF = &r.book;
+  j.m_bMaoGanSheJi = 1;
+  ClearMessageLog();
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString() << [] { std::string t; for (auto& m : MessageLog()) t += m.text + "\n"; return t; }();
+  EXPECT_TRUE(r.book.text.empty());
+  EXPECT_TRUE(r.Dxf().empty());
+  // The lower row carries the long bottom cantilever and the deep pressure; the top row is
+  // lifted by it and holds nothing (an anchor does not push).
+  for (int c = 0; c < 2; ++c) {
+    EXPECT_EQ(g.m_MaoGan[0].m_fForce[c], 0) << c;
+    EXPECT_NEAR(g.m_MaoGan[1].m_fForce[c], j.m_dMaoGanLi[1][1], 1e-3) << c;
+  }
+  EXPECT_GT(g.m_MaoGan[1].m_fForce[0], 0);
+  // The slots of the combinations not run are cleared, not left at what the file held.
+  EXPECT_EQ(g.m_MaoGan[1].m_fForce[2], 0);
+  EXPECT_GT(g.m_MaoGan[1].m_fNd, 0);
+  j.m_bMaoGanSheJi = 0;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  EXPECT_TRUE(r.book.Has("一、【组合1】"));
+  EXPECT_TRUE(r.book.Has("二、【组合2】"));
+  EXPECT_TRUE(r.book.Has("第2排锚杆轴力"));
+  EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"gg_GG_TYL1.DXF", "gg_GG_TYL2.DXF"}));
+  // More combinations than the anchored walls' tables hold are refused.
+  g.m_nZuHeNum = 9;
+  EXPECT_EQ(j.JiSuan(nullptr), 0);
+  EXPECT_NE(j.m_strError.Find("荷载组合数最多为8个"), -1);
+}
+
+// ---------------------------------------------------------------- whole runs
+
+
+TEST(BuildingSlopeGravityRun, OneCombinationNumbersItsItemsAndDrawsItsResult) {
+  WorkRun r;
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.SetFileName("wall");
+  CJPDTQ_JiSuan_ZL j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  const char* items[] = {"(一) 作用在挡土墙上的力系计算", "(二) 滑动稳定性验算", "(三) 倾覆稳定性验算",
+                         "(四) 地基承载力及偏心距验算", "(五) 墙底截面强度验算"};
+  size_t at = 0;
+  for (const char* it : items) {
+    const size_t p = r.book.text.find(it);
+    ASSERT_NE(p, std::string::npos) << it;
+    EXPECT_GT(p, at) << it;
+    at = p;
+  }
+  EXPECT_FALSE(r.book.Has("(六)"));
+  EXPECT_FALSE(r.book.Has("台顶截面强度验算"));
+  EXPECT_FALSE(r.book.Has("各组合最不利结果"));
+  EXPECT_TRUE(r.book.Has("\t\001" "02滑移验算满足"));
+  EXPECT_TRUE(r.book.Has("\t\001" "02倾覆验算满足"));
+  EXPECT_EQ(r.Dxf(), std::vector<std::string>{"wall_ZL_TYL1.DXF"});
+  // The item's model is the same after the run.
+  EXPECT_FLOAT_EQ(m.m_fH, 6);
+  EXPECT_EQ(m.m_nPoXianNum, 1);
+}
+
+TEST(BuildingSlopeGravityRun, SeveralCombinationsEndWithTheWorstCase) {
+  WorkRun r;
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_nZuHeNum = 3;
+  for (int i = 0; i < 3; ++i) m.m_ZuHe[i].m_fFenXiang[0] = 1.0f;
+  m.m_ZuHe[1].m_fFenXiang[4] = 1.2f;  // design values only: the characteristic checks tie
+  m.m_bQiangZhiTaiJie = 1, m.m_fB1 = 0.3f, m.m_fH1 = 0.5f;
+  m.SetFileName("wall");
+  CJPDTQ_JiSuan_ZL j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  EXPECT_EQ(r.book.Count("台顶截面强度验算"), 4u);  // once per combination and in the worst case
+  EXPECT_TRUE(r.book.Has("四、【各组合最不利结果】"));
+  EXPECT_TRUE(r.book.Has("抗滑移稳定系数最不利为：组合1(组合1)"));
+  EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"wall_ZL_TYL1.DXF", "wall_ZL_TYL2.DXF", "wall_ZL_TYL3.DXF"}));
+}
+
+TEST(BuildingSlopeGravityRun, OnASlabTheSlabIsCheckedBeforeTheBody) {
+  WorkRun r;
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_nJiChuLeiXing = 1;
+  m.SetFileName("slab");
+  CJPDTQ_JiSuan_ZL j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  const size_t a = r.book.text.find("(五) 基础强度验算"), b = r.book.text.find("(六) 墙底截面强度验算");
+  ASSERT_NE(a, std::string::npos);
+  ASSERT_NE(b, std::string::npos);
+  EXPECT_LT(a, b);
+  EXPECT_TRUE(r.book.Has("基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性"));
+  EXPECT_EQ(r.Dxf(), std::vector<std::string>{"slab_ZL_TYL1.DXF"});
+}
+
+TEST(BuildingSlopeGravityRun, RefusedBeforeAnyStep) {
+  struct Case {
+    const char* what;
+    int type;
+  } cases[] = {{"model of another type", 5}, {"calculation of another type", 1}};
+  for (const Case& c : cases) {
+    WorkRun r;
+    CJPDTQ_XuanBi x;
+    CJPDTQ_ZhongLi z = Rectangle();
+    CJPDTQ_JiSuan_ZL j;
+    if (c.type == 5) {
+      x.SetFileName("wall");
+      j.m_pJPDTQ = &x;
+    } else {
+      z.m_nType = 2;  // a gravity model claiming to be a balance-weight wall
+      z.SetFileName("wall");
+      j.m_pJPDTQ = &z;
+    }
+    j.m_pRTF = &r.book;
+    EXPECT_EQ(j.JiSuan(), 0) << c.what;
+    EXPECT_TRUE(r.book.text.empty()) << c.what;
+    EXPECT_TRUE(r.Dxf().empty()) << c.what;
+  }
+}
+
+TEST(BuildingSlopeGravityRun, KeyDesignEndsAfterTheDesignAsAFinishedRun) {
+  WorkRun r;
+  CJPDTQ_ZhongLi m = Rectangle(2, 6);
+  m.m_nZuHeNum = 2;
+  m.m_bTuSun = 1, m.m_nTuSunSheJi = 1;
+  m.SetFileName("wall");
+  CJPDTQ_JiSuan_ZL j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  EXPECT_EQ(j.JiSuan(), 1);
+  EXPECT_EQ(j.m_bTuSunSheJiJieShu, 1);
+  EXPECT_TRUE(r.book.Has("凸榫设计结果"));
+  EXPECT_FALSE(r.book.Has("倾覆稳定性验算"));
+  EXPECT_FALSE(r.book.Has("二、【"));
+  EXPECT_TRUE(r.Dxf().empty());
+}
+
+TEST(BuildingSlopeGravityRun, DrawingNamesStayInTheWorkFolder) {
+  WorkRun r;
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.SetFileName("wall");
+  m.ClearResults();                 // a model whose names were never formed
+  m.m_strName = "../../etc/wall";  // and an item name with folder parts
+  CJPDTQ_JiSuan_ZL j;
+  j.m_pJPDTQ = &m;
+  ASSERT_EQ(j.JiSuan(), 1);
+  EXPECT_EQ(r.Dxf(), std::vector<std::string>{"wall_ZL_TYL1.DXF"});
+}
+
+std::string Shell(const std::string& cmd) {
+  std::string out;
+  if (FILE* p = popen((cmd + " 2>&1").c_str(), "r")) {
+    char buf[1024];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    pclose(p);
+  }
+  return out;
+}
+
+template <class J, class M>
+int BookRun(M m, const std::string& folder, const char* stem) {
+  m.m_nZuHeNum = 2;
+  m.SetFileName(stem);
+  CRTF book;
+  if (!book.Open((folder + stem + ".RTF").c_str())) return 0;
+  J j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &book;
+  const int r = j.JiSuan();
+  return book.Close() && r;
+}
+
+TEST(BuildingSlopeBooks, EveryWallTypeWritesABookAnOfficeSuiteOpensAndDrawingsThatAudit) {
+  WorkRun r;
+  const std::string f = r.dir.Folder();
+  CJPDTQ_ZhongLi slab = Rectangle();
+  slab.m_nJiChuLeiXing = 1;
+  ASSERT_EQ((BookRun<CJPDTQ_JiSuan_ZL>(Rectangle(), f, "zl")), 1);
+  ASSERT_EQ((BookRun<CJPDTQ_JiSuan_ZL>(slab, f, "slab")), 1);
+  ASSERT_EQ((BookRun<CJPDTQ_JiSuan_HZ>(SlabWall<CJPDTQ_HengZhong>(), f, "hz")), 1);
+  ASSERT_EQ((BookRun<CJPDTQ_JiSuan_XB>(Cantilever(), f, "xb")), 1);
+  ASSERT_EQ((BookRun<CJPDTQ_JiSuan_FB>(SlabWall<CJPDTQ_FuBi>(), f, "fb")), 1);
+  EXPECT_EQ(r.Dxf().size(), 10u);
+  const std::string audit = Shell(std::string(SUITE_SYSTEM_PYTHON) +
+                                " -c \"import sys, glob, ezdxf\nbad = 0\nfiles = glob.glob(sys.argv[1] + '*.DXF')\n"
+                                "for p in files:\n    bad += len(ezdxf.readfile(p).audit().errors)\n"
+                                "print('FILES %d ERRORS %d' % (len(files), bad))\" '" + f + "'");
+  if (audit.find("No module named") == std::string::npos) {
+    EXPECT_NE(audit.find("FILES 10 ERRORS 0"), std::string::npos) << audit;
+  }
+  const char* soffice = "/usr/bin/soffice";
+  if (access(soffice, X_OK) != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  const std::string profile = "/tmp/jpjs-lo-" + std::to_string(getpid());
+  Shell(std::string(soffice) + " --headless -env:UserInstallation=file://" + profile + " --convert-to txt:Text --outdir '" +
+      f + "lo' '" + f + "zl.RTF' '" + f + "slab.RTF' '" + f + "hz.RTF' '" + f + "xb.RTF' '" + f + "fb.RTF'");
+  Shell("rm -rf " + profile);
+  for (const char* stem : {"zl", "slab", "hz", "xb", "fb"}) {
+    const std::string text = suite_test::ReadFile(f + "lo/" + stem + ".txt");
+    EXPECT_NE(text.find("二、【组合2】"), std::string::npos) << stem;
+    EXPECT_NE(text.find("各组合最不利结果"), std::string::npos) << stem;
+    EXPECT_NE(text.find("滑动稳定性验算"), std::string::npos) << stem;
+  }
+}
+
+}  // namespace
