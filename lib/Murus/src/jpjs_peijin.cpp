@@ -4,7 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calcore/CrossRecords.h"
+#include "calcore/LieFen.h"
 #include "codebook/material.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "murus/jpjs_base.h"
 #include "rebarc/WallCheck.h"
 
@@ -68,4 +72,35 @@ float CJPDTQ_JiSuan_Base::Vc(int grade, float b, float h, float as) {
   const float h0 = std::max(h - as, 0.0f) * 1000;
   const float bh = std::pow(800 / std::clamp(h0, 800.0f, 2000.0f), 0.25f);
   return 0.7f * bh * ft * b * 1000 * h0 / 1000;
+}
+
+float CJPDTQ_JiSuan_Base::LieFengCover(float as, float d) { return std::clamp(as - d / 2, 20.0f, 65.0f); }
+
+int CJPDTQ_JiSuan_Base::LieFengJS(float As, float d, float as, float s1, float s2, float, float, float Mk,
+                                  int concrete, int bar, float& w, float& r1, int& r2) {
+  w = r1 = 0, r2 = 0;
+  Con_Prop cp;
+  float ftk = 1.54f;
+  if (get_rc_property(concrete, &cp)) ftk = cp.ftk;
+  else tell_error1(0, "混凝土标号 = %d。错误!", concrete);
+  Rein_Prop rp;
+  float Es = 210000, fyk = 235;
+  if (get_rein_property(bar, &rp)) Es = rp.Es, fyk = rp.fyk;
+  else tell_error1(0, "钢筋标号 = %d。错误!", bar);
+  if (std::fabs(Mk) < 0.001f) return 1;
+  // The crack rules exist for these editions only; another one is reported here instead of
+  // stopping the calculation on a message box.
+  static const int kEditions[] = {89, 96, 2002, 2008, 2010};
+  if (std::find(std::begin(kEditions), std::end(kEditions), G_guifan) == std::end(kEditions)) {
+    tell_error(1, "规范版本错误!");
+    return 0;
+  }
+  cross_lf rec;
+  rec.type = 1, rec.h = s2, rec.b = s1, rec.ftk = ftk, rec.c = LieFengCover(as, d), rec.d = d;
+  rec.Es = Es, rec.fyk = fyk, rec.nu = GF_GetGangJinVi(G_guifan, bar, 0), rec.As = As, rec.l0 = 1000;
+  rec.a_s = rec.a_s_c = as;
+  CJsLieFen lf;
+  w = lf.CalLieFeng(0, Mk * 1e6f, 3, &rec);
+  r1 = lf.m_fStress, r2 = lf.m_bOverStress;
+  return 1;
 }

@@ -12,11 +12,14 @@
 #include <vector>
 
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "murus/jpdtq.h"
 #include "murus/jpdtq_gegou.h"
+#include "meshx/easy2d_convert.h"
 #include "meshx/easy2d_model.h"
 #include "murus/jpjs_ban.h"
+#include "murus/jpjs_gegou.h"
 #include "murus/jpjs_zhongli.h"
 #include "suite/test_support.h"
 
@@ -492,6 +495,37 @@ TEST(BuildingSlopeGravityChecks, OnASlabTheWallTurnsAboutTheSlabToe) {
   EXPECT_TRUE(book.Has("混凝土底板基础悬臂端部强度验算"));
   EXPECT_GT(j.m_fJC_As[0], 0);
   EXPECT_GT(j.m_fJC_V[0], 0);
+}
+
+TEST(BuildingSlopeGravityChecks, CrackWidthOfARectangle) {
+  const int held = G_guifan;
+  G_guifan = 2010;
+  CJPDTQ_JiSuan_Base j;
+  // GB 50010: b 1000, h 500, a_s 50, 1000 mm² of 20 mm bars, C30, Mk 100 kN·m: σs 255.4 MPa,
+  // ρte 0.01, ψ 0.588, cover 40: w = 1.9ψσs/Es(1.9c + 0.08d/ρte) = 0.337 mm.
+  float w, r1;
+  int r2;
+  ASSERT_EQ(j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 100, 30, 3, w, r1, r2), 1);
+  EXPECT_NEAR(r1, 255.4, 0.5);
+  EXPECT_NEAR(w, 0.337, 0.007);
+  EXPECT_EQ(r2, 0);
+  float w2;
+  j.LieFengJS(2000, 20, 50, 1000, 500, 0, 0, 100, 30, 3, w2, r1, r2);
+  EXPECT_LT(w2, w);
+  ASSERT_EQ(j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 0.0005f, 30, 3, w, r1, r2), 1);
+  EXPECT_EQ(w, 0);
+  EXPECT_FLOAT_EQ(CJPDTQ_JiSuan_Base::LieFengCover(25, 20), 20);
+  EXPECT_FLOAT_EQ(CJPDTQ_JiSuan_Base::LieFengCover(90, 20), 65);
+  ClearMessageLog();
+  j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 100, 99, 3, w, r1, r2);
+  bool said = false;
+  for (auto& m : MessageLog()) said = said || m.text.Find("混凝土标号 = 99。错误!") != -1;
+  EXPECT_TRUE(said);
+  // An edition the crack rules do not know gives a message, not a box, and no width.
+  G_guifan = 1974;
+  EXPECT_EQ(j.LieFengJS(1000, 20, 50, 1000, 500, 0, 0, 100, 30, 3, w, r1, r2), 0);
+  EXPECT_EQ(w, 0);
+  G_guifan = held;
 }
 
 TEST(BuildingSlopeGravityChecks, ShearCapacityOfAPlainSection) {
@@ -994,6 +1028,183 @@ TEST(BuildingSlopePlates, ArchedPlates) {
   CJPDTQ_BanJiSuan::Cal_Ban_JianZhi(3, 10, M, V, R);
   EXPECT_NEAR(M, 11.25, 1e-5);
   EXPECT_NEAR(V, 15, 1e-5);
+}
+
+// ---------------------------------------------------------------- lattice frame
+
+CJPDTQ_GeGou Lattice(int rows, int columns, float over = 1.6f) {
+  CJPDTQ_GeGou g;
+  g.m_nPingLiangNum = rows, g.m_nShuLiangNum = columns, g.m_nMaoGanNum = rows;
+  g.m_fZuoXuanL = g.m_fYouXuanL = over;
+  g.m_fQiangGao = 10, g.m_fPoDu = 0.5f, g.m_fShuLiangJianJu = 3;
+  for (int k = 0; k < rows; ++k) g.m_MaoGan[k].m_fJianJu = 3, g.m_MaoGan[k].m_fJiaoDu = 15;
+  g.m_bTanXing = 0;
+  return g;
+}
+
+TEST(BuildingSlopeLattice, GridOfNodesAndMembers) {
+  struct Case {
+    int rows, columns;
+    float over;
+    size_t nodes, members;
+  } cases[] = {{1, 1, 1.6f, 9, 4}, {1, 1, 0.014f, 9, 2}, {1, 1, 0.015f, 9, 4}, {3, 4, 1.6f, 30, 31}};
+  for (const Case& c : cases) {
+    CJPDTQ_GeGou g = Lattice(c.rows, c.columns, c.over);
+    CJPDTQ_JiSuan_GG j;
+    j.m_pJPDTQ = &g;
+    ASSERT_EQ(j.Gen_FemData(), 1);
+    EXPECT_EQ(j.m_pFemData->m_cNode.size(), c.nodes) << c.rows << c.columns << c.over;
+    EXPECT_EQ(j.m_pFemData->m_cLineGJ.size(), c.members) << c.rows << c.columns << c.over;
+  }
+  // One anchor: the overhangs and the two cantilevers of the vertical beam.
+  CJPDTQ_GeGou g = Lattice(1, 1);
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  ASSERT_EQ(j.Gen_FemData(), 1);
+  std::vector<int> ids;
+  for (auto* m : j.m_pFemData->m_cLineGJ) ids.push_back(m->m_nID);
+  EXPECT_EQ(ids, (std::vector<int>{3, 4, 8, 11}));
+  EXPECT_EQ(j.Get_Num_Liang_X(), 2);
+}
+
+TEST(BuildingSlopeLattice, PrestressAndSelfWeightActNormalToTheFace) {
+  // Face 1:0.5 (θ 26.565°), anchors at 15°: cos(α − θ) = 0.97970; beams 0.4 × 0.8 of 25 kN/m³.
+  CJPDTQ_GeGou g = Lattice(1, 1);
+  g.m_MaoGan[0].m_fYuJiaLi = 100;
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  ASSERT_EQ(j.Gen_FemData(), 1);
+  const CJsNode* centre = j.m_pFemData->m_cNode[4];
+  ASSERT_EQ(centre->m_cLoad.size(), 1u);
+  EXPECT_NEAR(centre->m_cLoad[0]->m_fP[0], -97.97, 0.01);
+  EXPECT_NEAR(j.m_pFemData->m_cLineGJ[0]->m_cLoad[0]->m_fP[1], -3.5777, 1e-4);
+  g.m_fPoDu = 0;
+  ASSERT_EQ(j.Gen_FemData(), 1);
+  EXPECT_NEAR(j.m_pFemData->m_cLineGJ[0]->m_cLoad[0]->m_fP[1], 0, 1e-9);
+  EXPECT_NEAR(j.m_pFemData->m_cNode[4]->m_cLoad[0]->m_fP[0], -100 * std::cos(15 / 57.29578), 1e-3);
+}
+
+TEST(BuildingSlopeLattice, CantileverEndsAndEquilibriumOfTheSolvedFrame) {
+  // Two anchor rows, two vertical beams, rigid anchors: under the self-weight every cantilever
+  // carries g·L²/2 at its root, and the anchors together carry the whole weight.
+  CJPDTQ_GeGou g = Lattice(2, 2);
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  ASSERT_EQ(j.Gen_FemData(), 1);
+  ASSERT_EQ(j.FemJiSuan(), 1);
+  const double sw[6] = {1, 0, 0, 0, 0, 0};
+  ASSERT_EQ(j.Combine(sw), 1);
+  const double sinT = std::sin(std::atan(0.5)), gb = 25 * 0.4 * 0.8 * sinT;
+  const double c = std::cos(std::atan(0.5)), top = 3 / c, bottom = 10 / c - 6 / c;
+  double total = 0;
+  for (auto* m : j.m_pFemData->m_cLineGJ) {
+    const double L = m->m_pJsLine ? m->m_pJsLine->GetLength() : 0;
+    total += gb * L;
+  }
+  double sum = 0;
+  for (int n = 1; n <= static_cast<int>(j.m_pFemData->m_cNode.size()); ++n) {
+    double r[6] = {};
+    if (j.m_pFem->GetNodeZhiFanLi(n, r)) sum += r[0];
+  }
+  EXPECT_NEAR(std::fabs(sum), total, 1e-3 * total);
+  // Vertical segments are numbered after the 12 horizontal ones, four to a row: 14 and 15 the
+  // top cantilevers (root below), 22 and 23 the bottom ones (root above).
+  int seen = 0;
+  for (auto* m : j.m_pFemData->m_cLineGJ) {
+    double a[3], b[3];
+    m->GetMidNeiLi(a, 0), m->GetMidNeiLi(b, 1);
+    if (m->m_nID == 14 || m->m_nID == 15) {
+      EXPECT_NEAR(std::fabs(b[2]), gb * top * top / 2, 1e-3) << m->m_nID;
+      EXPECT_NEAR(a[2], 0, 1e-6) << m->m_nID;
+      ++seen;
+    }
+    if (m->m_nID == 22 || m->m_nID == 23) {
+      EXPECT_NEAR(std::fabs(a[2]), gb * bottom * bottom / 2, 1e-3) << m->m_nID;
+      EXPECT_NEAR(std::fabs(a[0]), gb * bottom, 1e-3) << m->m_nID;
+      EXPECT_NEAR(b[2], 0, 1e-6) << m->m_nID;
+      ++seen;
+    }
+  }
+  EXPECT_EQ(seen, 4);
+}
+
+TEST(BuildingSlopeLattice, AFrameThatCannotBeSolvedLeavesNoForces) {
+  CJPDTQ_GeGou g = Lattice(2, 3);
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_nTYL = 2;
+  j.m_fTYL_Y[0] = 0, j.m_fTYL_Y[1] = -20;
+  j.m_fTYL_Shang[0] = j.m_fTYL_Xia[0] = j.m_fTYL_Shang[1] = 20, j.m_fTYL_Xia[1] = 0;
+  ASSERT_EQ(j.JiSuan_GeGou(1), 1);
+  EXPECT_GT(j.m_dMaoGanLi[1][0], 0);
+  // Elastic anchors without stiffness hold nothing: the grid floats.
+  g.m_bTanXing = 1;
+  for (auto& a : g.m_MaoGan) a.m_fGangDu = 0;
+  j.Set_JSCS();
+  EXPECT_EQ(j.JiSuan_GeGou(1), 0);
+  EXPECT_EQ(j.m_dMaoGanLi[1][0], 0);
+  EXPECT_EQ(j.m_pFem, nullptr);
+  EXPECT_NE(j.m_strError.Find("锚杆刚度均为0"), -1);
+}
+
+TEST(BuildingSlopeLattice, AUniformPressureReachesTheAnchorsWhole) {
+  CJPDTQ_GeGou g = Lattice(2, 3);
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  const double c = std::cos(std::atan(0.5)), Ly = 10 / c, Lx = 1.6 + 2 * 3 + 1.6;
+  j.m_nTYL = 2;
+  j.m_fTYL_Y[0] = 0, j.m_fTYL_Y[1] = static_cast<float>(-Ly - 1);
+  j.m_fTYL_Shang[0] = j.m_fTYL_Xia[0] = j.m_fTYL_Shang[1] = 20, j.m_fTYL_Xia[1] = 0;
+  ASSERT_EQ(j.Gen_FemData(), 1);
+  ASSERT_EQ(j.FemJiSuan(), 1);
+  const double p[6] = {0, 1, 0, 0, 0, 0};
+  ASSERT_EQ(j.Combine(p), 1);
+  double sum = 0;
+  for (int n = 1; n <= static_cast<int>(j.m_pFemData->m_cNode.size()); ++n) {
+    double r[6] = {};
+    if (j.m_pFem->GetNodeZhiFanLi(n, r)) sum += r[0];
+  }
+  EXPECT_NEAR(std::fabs(sum), 20 * Lx * Ly, 1e-3 * 20 * Lx * Ly);
+  ASSERT_EQ(j.JiSuan_MaoGanLi(1), 1);
+  EXPECT_GT(j.m_dMaoGanLi[1][0] + j.m_dMaoGanLi[1][1], 0);
+}
+
+TEST(BuildingSlopeLattice, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) {
+  WorkRun r;
+  CJPDTQ_GeGou g = Lattice(2, 3);
+  g.m_nTuYaLiMethod = JP_LANGKEN;
+  for (auto& l : g.m_TuCeng_Up) l.m_fC = 0;  // sand: the pressure reaches the top row too
+  g.m_nZuHeNum = 2;
+  g.SetFileName("gg");
+  for (auto& a : g.m_MaoGan) std::fill(std::begin(a.m_fForce), std::end(a.m_fForce), 100.0f);
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_pRTF = &r.book;
+  j.m_bMaoGanSheJi = 1;
+  ClearMessageLog();
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString() << [] { std::string t; for (auto& m : MessageLog()) t += m.text + "\n"; return t; }();
+  EXPECT_TRUE(r.book.text.empty());
+  EXPECT_TRUE(r.Dxf().empty());
+  // The lower row carries the long bottom cantilever and the deep pressure; the top row is
+  // lifted by it and holds nothing (an anchor does not push).
+  for (int c = 0; c < 2; ++c) {
+    EXPECT_EQ(g.m_MaoGan[0].m_fForce[c], 0) << c;
+    EXPECT_NEAR(g.m_MaoGan[1].m_fForce[c], j.m_dMaoGanLi[1][1], 1e-3) << c;
+  }
+  EXPECT_GT(g.m_MaoGan[1].m_fForce[0], 0);
+  // The slots of the combinations not run are cleared, not left at what the file held.
+  EXPECT_EQ(g.m_MaoGan[1].m_fForce[2], 0);
+  EXPECT_GT(g.m_MaoGan[1].m_fNd, 0);
+  j.m_bMaoGanSheJi = 0;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  EXPECT_TRUE(r.book.Has("一、【组合1】"));
+  EXPECT_TRUE(r.book.Has("二、【组合2】"));
+  EXPECT_TRUE(r.book.Has("第2排锚杆轴力"));
+  EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"gg_GG_TYL1.DXF", "gg_GG_TYL2.DXF"}));
+  // More combinations than the anchored walls' tables hold are refused.
+  g.m_nZuHeNum = 9;
+  EXPECT_EQ(j.JiSuan(nullptr), 0);
+  EXPECT_NE(j.m_strError.Find("荷载组合数最多为8个"), -1);
 }
 
 // ---------------------------------------------------------------- whole runs

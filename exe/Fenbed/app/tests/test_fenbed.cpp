@@ -204,7 +204,10 @@ TEST_F(Fenbed, ShippedExampleProjectReads) {
 TEST_F(Fenbed, SecondStartWithTheLockHeldEndsAtOnce) {
   CString exe = paths::ExeFolder() + "../bin/Fenbed";
   ASSERT_TRUE(paths::FileExists(exe)) << exe.GetString();
-  ASSERT_TRUE(AfxAcquireInstance("VR_QK40_FENBED_MAINWND"));
+  // Another test of the program may hold the lock while its run lasts: wait for it.
+  bool held = false;
+  for (int i = 0; i < 500 && !(held = AfxAcquireInstance("VR_QK40_FENBED_MAINWND")); ++i) usleep(20000);
+  ASSERT_TRUE(held);
   TempDir work("fenbed_second");
   QElapsedTimer t;
   t.start();

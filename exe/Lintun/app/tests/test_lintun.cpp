@@ -76,7 +76,10 @@ TEST_F(Lintun, SettingsNameTheProgramsFiles) {
 TEST_F(Lintun, SecondStartWithTheLockHeldEndsAtOnce) {
   CString exe = paths::ExeFolder() + "../bin/Lintun";
   ASSERT_TRUE(paths::FileExists(exe)) << exe.GetString();
-  ASSERT_TRUE(AfxAcquireInstance("VR_QK40_LINTUN_MAINWND"));
+  // Another test of the program may hold the lock while its run lasts: wait for it.
+  bool held = false;
+  for (int i = 0; i < 500 && !(held = AfxAcquireInstance("VR_QK40_LINTUN_MAINWND")); ++i) usleep(20000);
+  ASSERT_TRUE(held);
   TempDir work("lintun_second");
   QElapsedTimer t;
   t.start();

@@ -89,7 +89,10 @@ TEST_F(Nailer, SettingsNameTheProgramAndBothWallKinds) {
 TEST_F(Nailer, SecondStartWithTheLockHeldEndsAtOnce) {
   CString exe = paths::ExeFolder() + "../bin/Nailer";
   ASSERT_TRUE(paths::FileExists(exe)) << exe.GetString();
-  ASSERT_TRUE(AfxAcquireInstance("VR_QK40_Nailer_MAINWND"));
+  // Another test of the program may hold the lock while its run lasts: wait for it.
+  bool held = false;
+  for (int i = 0; i < 500 && !(held = AfxAcquireInstance("VR_QK40_Nailer_MAINWND")); ++i) usleep(20000);
+  ASSERT_TRUE(held);
   TempDir work("nailer_second");
   QElapsedTimer t;
   t.start();

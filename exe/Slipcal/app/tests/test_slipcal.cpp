@@ -189,7 +189,10 @@ TEST_F(Slipcal, SettingsNameTheProgramsFilesAndItsThreeKinds) {
 TEST_F(Slipcal, SecondStartWithTheLockHeldEndsAtOnce) {
   CString exe = paths::ExeFolder() + "../bin/Slipcal";
   ASSERT_TRUE(paths::FileExists(exe)) << exe.GetString();
-  ASSERT_TRUE(AfxAcquireInstance("VR_QK40_SLIPCAL_MAINWND"));
+  // Another test of the program may hold the lock while its run lasts: wait for it.
+  bool held = false;
+  for (int i = 0; i < 500 && !(held = AfxAcquireInstance("VR_QK40_SLIPCAL_MAINWND")); ++i) usleep(20000);
+  ASSERT_TRUE(held);
   TempDir work("slipcal_second");
   QElapsedTimer t;
   t.start();

@@ -1,0 +1,398 @@
+// The lattice wall's grillage on the slope face.
+#include "murus/jpjs_gegou.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/rtf.h"
+#include "meshx/easy2d_convert.h"
+#include "meshx/easy2d_model.h"
+#include "murus/jpdtq_gegou.h"
+#include "murus/wall_output.h"
+
+namespace {
+constexpr float kTol = 0.00001f;
+constexpr float kPi = 3.1415927f;
+
+// A working copy of an anchored model by its own type's assignment.
+CJPDTQ_Base* CopyOf(const CJPDTQ_MaoGan_Base* m) {
+  if (auto* g = dynamic_cast<const CJPDTQ_GeGou*>(m)) return new CJPDTQ_GeGou(*g);
+  if (auto* p = dynamic_cast<const CJPDTQ_PaiZhuang*>(m)) return new CJPDTQ_PaiZhuang(*p);
+  if (auto* b = dynamic_cast<const CJPDTQ_BanLei*>(m)) return new CJPDTQ_BanLei(*b);
+  return nullptr;
+}
+}  // namespace
+
+void CJPDTQ_JiSuan_MaoGan::Set_JSCS() {
+  CJPDTQ_Base* m = m_pJPDTQ;
+  m_fH = m->Get_H_Qiang();
+  m_fAlfa = std::atan(m->GetQiangBeiN1());
+  m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
+  if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(m)) a->JPTuCengLayer_to_DTQTuCeng();
+}
+
+int CJPDTQ_JiSuan_MaoGan::JiSuan(CBase_SGT*) {
+  auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
+  if (!item) return Fail("没有锚杆挡墙数据，无法计算。");
+  if (!item->CheckData()) return 0;
+  // The per-combination tables of the anchored walls hold eight combinations.
+  if (item->m_nZuHeNum > kMaxZuHe) return Fail("荷载组合数最多为8个。");
+  m_nTuYaLiFangFa = MethodCode(item);
+  Set_JSCS();
+  int idx[kMaxGK];
+  CString names[kMaxGK];
+  m_nZuHe = Get_GongKuang(item, idx, names);
+  if (m_nZuHe < 1) return Fail("没有荷载组合，无法计算。");
+  CRTF* book = m_pRTF;
+  if (m_bMaoGanSheJi) {
+    m_pRTF = nullptr;
+    for (int i = 0; i < CJPDTQ_MaoGan_Base::kMaxMaoGan; ++i) std::fill(std::begin(item->m_MaoGan[i].m_fForce), std::end(item->m_MaoGan[i].m_fForce), 0.0f);
+  }
+  int ok = 1;
+  for (int s = 0; s < m_nZuHe && ok; ++s) {
+    m_nCurGK = s;
+    std::unique_ptr<CBase_SGT> canvas;
+    if (!m_bMaoGanSheJi) {
+      canvas.reset(NewMemDxf());
+      canvas->New_MemDxf();
+      canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+      canvas->Write_Tables();
+      m_pSGT = canvas.get();
+      if (m_pRTF) {
+        m_pRTF->Push_ENV(), m_pRTF->SetCurZiTi(1), m_pRTF->SetCurZiGao(25);
+        m_pRTF->InsertText("\n%s、【%s】\n\n", Get_ChineseNum(s + 1).c_str(), names[s].GetString());
+        m_pRTF->Pop_ENV();
+      }
+    }
+    ok = YanSuan(idx[s], 0);
+    if (ok && canvas) {
+      canvas->SetCurStyle("HZ"), canvas->SetCurColor("3");
+      canvas->Draw_Text(0, 7000, 600, 0, CStringFormat("第 %d 种情况: %s", s + 1, names[s].GetString()).GetString());
+      canvas->Close();
+      const CString name = s + 1 < item->GetResultNum() ? item->GetDxfFileName(s + 1) : CString();
+      if (Murus_IsPlainStem(name)) {
+        const std::string path = std::string(G_strWorkPath.GetString()) + name.GetString(), tmp = path + ".tmp";
+        if (canvas->Write_MemDxf_To_File(tmp.c_str())) std::rename(tmp.c_str(), path.c_str());
+      }
+    }
+    m_pSGT = nullptr;
+  }
+  m_pRTF = book;
+  if (!ok) return 0;
+  if (m_bMaoGanSheJi) {
+    item->MaoGan_NeiLi();
+    item->MaoGanSheJi();
+  }
+  return 1;
+}
+
+int CJPDTQ_JiSuan_MaoGan::YanSuan(int comb, int) {
+  auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
+  std::unique_ptr<CJPDTQ_Base> hold(CopyOf(item));
+  auto* m = dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get());
+  if (!m) return 0;
+  if (m->m_nBianPoType == JP_YANZHI) m->ResetCragwedge();
+  Set_FenXiangXiShu(m, comb);
+  Set_RongXuXiShu(m, comb);
+  Out("(一) 岩土压力计算\n");
+  if (m->m_nBianPoType == JP_YANZHI) {
+    Cal_YanShiYaLi(comb, -1, m);
+    if (!m_YanShiYaLi.m_bOK) return 0;
+  } else if (!Cal_TuYaLi(comb, -1, m) || !m_GongShiFa.m_bOK) {
+    return 0;
+  }
+  TouYing_TuYaLiFenBu();
+  hold.reset(CopyOf(item));
+  m = dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get());
+  Out("(二) 内力计算\n");
+  return NeiLi_JiSuan(m, m_pRTF);
+}
+
+CJPDTQ_JiSuan_GG::~CJPDTQ_JiSuan_GG() {
+  delete m_pFem;
+  delete m_pFemData;
+}
+
+CJPDTQ_GeGou* CJPDTQ_JiSuan_GG::Lattice() const { return dynamic_cast<CJPDTQ_GeGou*>(m_pJPDTQ); }
+
+void CJPDTQ_JiSuan_GG::Set_JSCS() {
+  CJPDTQ_JiSuan_MaoGan::Set_JSCS();
+  CJPDTQ_GeGou* g = Lattice();
+  if (!g) return;
+  const float th = std::atan(g->m_fPoDu);
+  for (int i = 0; i < std::clamp(g->m_nMaoGanNum, 0, CJPDTQ_MaoGan_Base::kMaxMaoGan); ++i)
+    g->m_MaoGan[i].m_fKt = std::cos(g->m_MaoGan[i].m_fJiaoDu * kPi / 180 - th) * g->m_MaoGan[i].m_fGangDu;
+}
+
+int CJPDTQ_JiSuan_GG::TouYing_TuYaLiFenBu() {
+  const float ex = std::fabs(m_fEx_C) < kTol ? kTol : m_fEx_C;
+  const float th = Lattice() ? std::atan(Lattice()->m_fPoDu) : 0;
+  const float c1 = std::cos(th + std::atan(m_fEy_C / ex)), c2 = std::cos(th);
+  for (int i = 0; i < std::clamp(m_nTYL, 0, kMaxTYL); ++i)
+    m_fTYL_Y[i] /= c2, m_fTYL_Shang[i] *= c1 * c2, m_fTYL_Xia[i] *= c1 * c2;
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::Geometry() {
+  CJPDTQ_GeGou* g = Lattice();
+  if (!g) return 0;
+  g->ReSet_Data();
+  m_nR = g->m_nPingLiangM1, m_nC = g->m_nShuLiangM1;
+  // A lattice needs a horizontal and a vertical beam, and the grid has to fit the node table.
+  if (m_nR < 0 || m_nC < 0 || (m_nR + 3) * (m_nC + 3) > CJPDTQ_GeGou::kMaxNodes) return 0;
+  m_fS = g->m_fJianJu_JS[0], m_fTop = g->m_fShangL, m_fBottom = g->m_fXiaL;
+  m_fLeft = g->m_fLiang_JS[4], m_fRight = g->m_fLiang_JS[5], m_fMinLen = g->m_fWuCha;
+  for (int k = 0; k < m_nR && k < 20; ++k) m_fD[k] = g->m_fJianJu_JS[k + 1];
+  m_fTheta = std::atan(g->m_fPoDu);
+  return 1;
+}
+
+float CJPDTQ_JiSuan_GG::JiSuan_Node_X(int col, int) const {
+  if (col == 0) return 0;
+  if (col == m_nC + 2) return m_fLeft + m_nC * m_fS + m_fRight;
+  return m_fLeft + (col - 1) * m_fS;
+}
+
+float CJPDTQ_JiSuan_GG::JiSuan_Node_Y(int, int row) const {
+  if (row == 0) return 0;
+  float y = m_fTop;
+  for (int k = 0; k < std::min(row - 1, m_nR); ++k) y += m_fD[k];
+  if (row == m_nR + 2) y += m_fBottom;
+  return -y;
+}
+
+int CJPDTQ_JiSuan_GG::IS_Virtual(int seg, int R, int C, float top, float bottom, float left, float right) const {
+  const int NH = (R + 3) * (C + 2);
+  const float t = m_fMinLen;
+  if (seg > 0 && seg < C + 3) return 1;
+  if (seg > NH - (C + 2) && seg < NH + 1) return 1;
+  if (seg > NH && ((seg - NH) % (C + 3) == 1 || seg - NH == 1)) return 1;
+  if (seg > NH && (seg - NH) % (C + 3) == 0) return 1;
+  if (top < t && seg > NH && seg <= NH + C + 3) return 1;
+  if (bottom < t && seg > NH && seg > NH + (R + 2) * (C + 3) - (C + 3) && seg <= NH + (R + 2) * (C + 3)) return 1;
+  if (left < t && seg <= NH && (seg == 1 || seg % (C + 2) == 1)) return 1;
+  if (right < t && seg <= NH && seg % (C + 2) == 0) return 1;
+  return 0;
+}
+
+int CJPDTQ_JiSuan_GG::Get_BH(float& b, float& h, int seg) const {
+  const CJPDTQ_GeGou* g = Lattice();
+  if (!g) return 0;
+  if (seg > (m_nR + 3) * (m_nC + 2)) b = g->m_fShuLiangB, h = g->m_fShuLiangH;
+  else b = g->m_fPingLiangB, h = g->m_fPingLiangH;
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::Get_Num_Liang_X() const {
+  return (m_nR + 1) * (m_nC + 2) - (m_fLeft < m_fMinLen ? m_nR + 1 : 0) - (m_fRight < m_fMinLen ? m_nR + 1 : 0);
+}
+
+int CJPDTQ_JiSuan_GG::NeiLi_JiSuan(CJPDTQ_MaoGan_Base*, CRTF*) {
+  if (!JiSuan_GeGou(1)) return Fail("格构梁计算失败，本组合停止计算。");
+  CJPDTQ_GeGou* g = Lattice();
+  const int s = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
+  for (int r = 0; r <= m_nR && r < CJPDTQ_MaoGan_Base::kMaxMaoGan; ++r) {
+    float& slotForce = g->m_MaoGan[r].m_fForce[s];
+    slotForce = std::max(slotForce, static_cast<float>(m_dMaoGanLi[1][r]));
+    Out("\t第%d排锚杆轴力 = %.3f(kN)\n", r + 1, m_dMaoGanLi[1][r]);
+  }
+  Out("\n");
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::JiSuan_GeGou(int slot) {
+  // A frame that cannot be built or solved leaves no forces behind for a later reader.
+  if (slot >= 0 && slot < 40) std::fill(std::begin(m_dMaoGanLi[slot]), std::end(m_dMaoGanLi[slot]), 0.0);
+  if (Gen_FemData() && FemJiSuan()) return JiSuan_MaoGanLi(slot);
+  delete m_pFem, m_pFem = nullptr;
+  return 0;
+}
+
+int CJPDTQ_JiSuan_GG::Gen_FemData() {
+  delete m_pFemData;
+  m_pFemData = nullptr;
+  if (!Geometry()) return 0;
+  m_pFemData = new CFemDataEasy2D;
+  Gen_InitData();
+  return AddJsNode() && AddJsLine() && AddJsLineGouJian() && AddJsNodeLoad() && AddJsLineLoad() ? 1 : 0;
+}
+
+int CJPDTQ_JiSuan_GG::Gen_InitData() {
+  if (!m_pFemData) return 0;
+  m_pFemData->Clear();
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::AddJsNode() {
+  CJPDTQ_GeGou* g = Lattice();
+  if (!m_pFemData || !g) return 0;
+  g->Set_K_MG_TO_Model();
+  g->Form_K_TanHuang();
+  const int R = m_nR, C = m_nC;
+  int held = 0;
+  for (int row = 0; row <= R + 2; ++row)
+    for (int col = 0; col <= C + 2; ++col) {
+      auto* n = new CJsNode;
+      n->m_nID = row * (C + 3) + col + 1;
+      n->m_fx = JiSuan_Node_X(col, row), n->m_fy = JiSuan_Node_Y(col, row), n->m_fAngle = 0;
+      const bool edge = row == 0 || row == R + 2 || col == 0 || col == C + 2;
+      n->m_eYS[0] = edge ? 0 : (g->m_bTanXing ? 1 : 2);
+      if (!edge && g->m_bTanXing) n->m_fYSValue[0] = g->m_fK_JieDian[n->m_nID] * 1000;
+      if (!edge && (!g->m_bTanXing || n->m_fYSValue[0] >= 1e-10)) ++held;
+      m_pFemData->m_cNode.push_back(n);
+    }
+  // Anchors without stiffness hold nothing: the grid would float on them.
+  if (!held) return Fail("格构梁的锚杆刚度均为0，格构梁没有支承，无法计算。");
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::AddJsLine() {
+  if (!m_pFemData) return 0;
+  const int R = m_nR, C = m_nC, NH = (R + 3) * (C + 2);
+  auto add = [&](int seg, int a, int b) {
+    if (IS_Virtual(seg, R, C, m_fTop, m_fBottom, m_fLeft, m_fRight)) return;
+    auto* l = new CJsLine;
+    l->m_nID = seg, l->m_nNodeID[0] = a, l->m_nNodeID[1] = b, l->m_bArc = 0;
+    m_pFemData->m_cLine.push_back(l);
+  };
+  for (int i = 0; i <= R + 2; ++i)
+    for (int j = 0; j <= C + 1; ++j) add(i * (C + 2) + j + 1, i * (C + 3) + j + 1, i * (C + 3) + j + 2);
+  for (int i = 0; i <= R + 1; ++i)
+    for (int j = 0; j <= C + 2; ++j) add(NH + i * (C + 3) + j + 1, i * (C + 3) + j + 1, (i + 1) * (C + 3) + j + 1);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::AddJsLineGouJian() {
+  CJPDTQ_GeGou* g = Lattice();
+  if (!m_pFemData || !g) return 0;
+  float E, nu, G;
+  g->GetMtrlPara(E, nu, G);
+  const int NH = (m_nR + 3) * (m_nC + 2);
+  for (CJsLine* l : m_pFemData->m_cLine) {
+    auto* m = new CJsLineGouJian;
+    m->m_nID = m->m_nJsLineID = l->m_nID;
+    const bool vertical = l->m_nID > NH;
+    m->m_fA = vertical ? g->Get_Area_Y() : g->Get_Area_X();
+    m->m_fIy = vertical ? g->Get_Iy_Y() : g->Get_Iy_X();
+    m->m_fIt = vertical ? g->Get_It_Y() : g->Get_It_X();
+    m->m_fE = E * 1000.0, m->m_fG = G * 1000.0, m->m_fFai = 1.2f;
+    m_pFemData->m_cLineGJ.push_back(m);
+  }
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::AddJsNodeLoad() {
+  CJPDTQ_GeGou* g = Lattice();
+  if (!m_pFemData || !g) return 0;
+  const int C = m_nC;
+  for (CJsNode* n : m_pFemData->m_cNode) {
+    const int row = (n->m_nID - 1) / (C + 3), col = (n->m_nID - 1) % (C + 3);
+    if (row < 1 || row > m_nR + 1 || col < 1 || col > C + 1) continue;
+    const CJP_MaoGanItem& a = g->m_MaoGan[std::clamp(row - 1, 0, CJPDTQ_MaoGan_Base::kMaxMaoGan - 1)];
+    auto* p = new CJsNodeLoad;
+    p->m_nID = n->m_nID, p->m_nGongKuangHao = 3;
+    // Node loads of the easy model keep their values from place 0.
+    p->m_fP[0] = -a.m_fYuJiaLi * std::cos(a.m_fJiaoDu * kPi / 180 - m_fTheta);
+    n->m_cLoad.push_back(p);
+  }
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::AddJsLineLoad() {
+  AddJsLineLoad(2);
+  if (m_bZH_ShuiYaLi) AddJsLineLoad(5);
+  if (m_bMianShui) AddJsLineLoad(6);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::AddJsLineLoad(int lc) {
+  CJPDTQ_GeGou* g = Lattice();
+  if (!m_pFemData || !g) return 0;
+  auto fp = std::make_unique<CJP_GG_FenPei>();
+  const float ct = std::max(std::cos(m_fTheta), kTol);
+  if (lc == 2) {
+    fp->SetData(std::clamp(m_nTYL, 0, kMaxTYL), m_fTYL_Y, m_fTYL_Shang, m_fTYL_Xia, g);
+  } else {
+    const bool back = lc == 5;
+    const float H = g->Get_H_Qiang_up();
+    const float hw = (back ? g->m_fShuiWei_Nei : g->m_fShuiWei_Wai) - g->m_fQiangDingBiaoGao;
+    const bool on = g->IsJinShui() && (back ? m_bZH_ShuiYaLi : m_bMianShui) && H + hw > kTol;
+    const float y[3] = {0, hw / ct, -H / ct}, p = (back ? 10.0f : -10.0f) * (H + hw);
+    const float v[3] = {0, 0, p};
+    fp->SetData(on ? 3 : 0, y, v, v, g);
+  }
+  const int NH = (m_nR + 3) * (m_nC + 2);
+  const float gc = g->m_fGamaLiang, sinT = std::sin(std::atan(g->m_fPoDu));
+  int id = 1;
+  auto line = [&](CJsLineGouJian* m, int type, double p1, double p2, double start, double len) {
+    // Line loads of the easy model keep P1..P4 from place 1.
+    auto* q = new CJsLineLoad;
+    q->m_nID = id++, q->m_nGongKuangHao = lc, q->m_nType = type;
+    q->m_fP[1] = p1, q->m_fP[2] = p2, q->m_fP[3] = start, q->m_fP[4] = len;
+    m->m_cLoad.push_back(q);
+  };
+  for (CJsLineGouJian* m : m_pFemData->m_cLineGJ) {
+    const bool vertical = m->m_nID > NH;
+    if (lc == 2) {
+      auto* w = new CJsLineLoad;
+      w->m_nID = id++, w->m_nGongKuangHao = 1, w->m_nType = 2;
+      w->m_fP[1] = -gc * m->m_fA * sinT;
+      m->m_cLoad.push_back(w);
+    }
+    float wl[6] = {}, e[6] = {};
+    fp->FenPei_XianHeZai(wl, e, m->m_nID);
+    if (!vertical) {
+      for (int k = 0; k < 6; ++k) {
+        const float start = (k == 0 || k == 3) ? 0 : e[k - 1], len = (k == 0 || k == 3) ? e[k] : e[k] - e[k - 1];
+        line(m, 5, wl[k], wl[k], start, len);
+      }
+    } else {
+      const int n = std::clamp(fp->m_nFenBuNum, 0, CJP_GG_FenPei::kMaxPoints);
+      const float* z = fp->m_fFenBuWeiZhi;
+      for (int j = 0; j + 1 < n; ++j)
+        line(m, 5, (wl[0] + wl[3]) * fp->m_fFenBuXia[j], (wl[0] + wl[3]) * fp->m_fFenBuShang[j + 1],
+             std::fabs(z[j] - z[0]), std::fabs(z[j + 1] - z[j]));
+    }
+  }
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::FemJiSuan() {
+  if (!m_pFemData) return 0;
+  delete m_pFem;
+  m_pFem = new CFemEasyH2D;
+  m_pFem->m_pEasyData = m_pFemData;
+  m_pFem->m_nLoadCaseNum = kCases;
+  if (m_pFem->FillFemData() != 1 || m_pFem->Calculate() != 1) return 0;
+  const double all[kCases] = {1, 1, 1, 1, 1, 1};
+  return Combine(all);
+}
+
+int CJPDTQ_JiSuan_GG::Combine(const double* factors) {
+  if (!m_pFem) return 0;
+  std::fill(std::begin(m_dFactor), std::end(m_dFactor), 0.0);
+  std::copy(factors, factors + kCases, m_dFactor);
+  m_pFem->Out_Disp(m_dFactor);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::JiSuan_MaoGanLi(int slot) {
+  CJPDTQ_GeGou* g = Lattice();
+  if (!m_pFem || !g || slot < 0 || slot >= 40) return 0;
+  const int C = m_nC;
+  for (int r = 0; r <= m_nR && r < 20; ++r) {
+    double F = 0;
+    for (int col = 1; col <= C + 1; ++col) {
+      double v[6] = {};
+      m_pFem->GetNodeZhiFanLi((r + 1) * (C + 3) + col + 1, v);
+      F = std::max(F, -v[0]);
+    }
+    const CJP_MaoGanItem& a = g->m_MaoGan[r];
+    const double cosA = std::cos(a.m_fJiaoDu * kPi / 180 - m_fTheta);
+    m_dMaoGanLi[slot][r] = cosA * a.m_fYuJiaLi + std::max(0.0, F);
+  }
+  return 1;
+}
