@@ -8,6 +8,7 @@
 #include "framework/resultstaging.h"
 #include "dialogs/AnchorDesignDlg.h"
 #include "murus/jisuan.h"
+#include "murus/jpjs_gegou.h"
 #include "murus/jpjs_zhongli.h"
 #include "mfc/msgbox.h"
 
@@ -20,6 +21,17 @@ int Direct(CJPDTQ_Base& m, CRTF* book) {
   calc->m_pJPDTQ = &m;
   calc->m_pRTF = book;
   return calc->JiSuan();
+}
+
+// One pass of the lattice wall: the anchor design pass writes and draws nothing.
+int LatticePass(CJPDTQ_Base& m, int firstPass, CRTF* book, int& cases) {
+  CJPDTQ_JiSuan_GG calc;
+  calc.m_pJPDTQ = &m;
+  calc.m_pRTF = firstPass ? nullptr : book;
+  calc.m_bMaoGanSheJi = firstPass;
+  const int ok = calc.JiSuan(nullptr);
+  cases = calc.m_nZuHe;
+  return ok;
 }
 
 }  // namespace
@@ -50,8 +62,8 @@ int CWallDesignDlg::Calculate() {
       case 3: ok = Direct<CJPDTQ_JiSuan_FB>(m, &book); break;
       default: ok = 0; break;
     }
-  } else if (s_anchoredPass) {
-    ok = CalculateAnchored(s_anchoredPass, &book);
+  } else if (s_anchoredPass || m_nTypeIndex == 6) {
+    ok = CalculateAnchored(s_anchoredPass ? s_anchoredPass : AnchoredPass(LatticePass), &book);
   } else {
     AfxMessageBox(CStringFormat("%s的计算尚未提供。", Type()->name), MB_OK | MB_ICONWARNING);
   }

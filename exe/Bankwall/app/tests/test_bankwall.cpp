@@ -208,11 +208,18 @@ int CalculateItem(int index) {
   CWallDesignDlg d;
   d.m_nTypeIndex = index, d.m_pModel = G_BankwallModel(index);
   d.DrawSketch();
-  return d.Calculate();
+  // The anchored walls' design dialog between the passes is confirmed as it stands.
+  SetModalHook([](CDialog& a) {
+    a.ClickButton(a.GetTemplateId() == 32517 ? IDOK : IDCANCEL);
+    return a.GetModalResult();
+  });
+  const int ok = d.Calculate();
+  SetModalHook(nullptr);
+  return ok;
 }
 
 // The types whose calculation the program offers.
-const int kCalculated[] = {0, 1, 2, 3};
+const int kCalculated[] = {0, 1, 2, 3, 6};
 
 // BANKWALL_WRITE_EXAMPLES=1 writes the example project into the source tree first.
 // The shipped items read back and their sketches come out the same when calculated again.

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "dialogs/WallDesignDlg.h"
+#include "murus/jpdtq_gegou.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "suite/dxf_audit.h"
@@ -46,6 +47,11 @@ class Calculate : public ::testing::Test {
   bool Run(int index, CJPDTQ_Base& wall) {
     bool closed = false;
     SetModalHook([&](CDialog& d) {
+      if (d.GetTemplateId() == 32517) {  // the anchor design between the passes
+        ++anchorDialogs;
+        d.ClickButton(IDOK);
+        return d.GetModalResult();
+      }
       auto* dlg = dynamic_cast<CWallDesignDlg*>(&d);
       if (!dlg) return static_cast<int>(IDCANCEL);
       dlg->ClickButton(IDOK);
@@ -58,6 +64,7 @@ class Calculate : public ::testing::Test {
     return closed;
   }
   TempDir work{"bankwall_calc"};
+  int anchorDialogs = 0;
   std::vector<std::string> boxes;
   MessageBoxHandler old;
 };
@@ -122,6 +129,26 @@ TEST_F(Calculate, TheDirectWallsCalculateFromTheirDefaults) {
   ClearMessageLog();
   EXPECT_TRUE(Run(3, counterfort)) << Said();
   EXPECT_TRUE(std::filesystem::exists(work.File("&JPDTQ_0003_FB.RTF")));
+}
+
+// The lattice wall runs its two passes around the anchor design dialog.
+TEST_F(Calculate, LatticeWallDesignsItsAnchorsBetweenThePasses) {
+  CJPDTQ_GeGou lattice;
+  lattice.SetFileName("&JPDTQ_0007");
+  lattice.m_bKuLunSouSuo = 1;  // as the program's built-in example
+  ClearMessageLog();
+  EXPECT_TRUE(Run(6, lattice)) << Said();
+  EXPECT_EQ(anchorDialogs, lattice.m_nMaoGanNum > 0 ? 1 : 0);
+  const std::string book = ReadFile(work.File("&JPDTQ_0007_GG.RTF"));
+  EXPECT_EQ(book.substr(0, 5), "{\\rtf");
+  for (int i = 0; i <= lattice.m_nZuHeNum; ++i) {
+    const std::string d = work.File(S(lattice.GetDxfFileName(i)));
+    ASSERT_TRUE(std::filesystem::exists(d)) << d;
+    const suite_test::DxfAudit a = suite_test::AuditDxf(d);
+    if (!a.skipped) {
+      EXPECT_TRUE(a.Clean()) << d << a.output;
+    }
+  }
 }
 
 }  // namespace
