@@ -204,10 +204,11 @@ TEST_F(Fenbed, ShippedExampleProjectReads) {
 TEST_F(Fenbed, SecondStartWithTheLockHeldEndsAtOnce) {
   CString exe = paths::ExeFolder() + "../bin/Fenbed";
   ASSERT_TRUE(paths::FileExists(exe)) << exe.GetString();
-  // Another test of the program may hold the lock while its run lasts: wait for it.
-  bool held = false;
-  for (int i = 0; i < 500 && !(held = AfxAcquireInstance("VR_QK40_FENBED_MAINWND")); ++i) usleep(20000);
-  ASSERT_TRUE(held);
+  // The lock lives in a runtime folder of this test alone (the child inherits it), so the
+  // program's other tests, which take the same lock while they run, never meet this one.
+  suite_test::TempDir runtime("second_start_runtime");
+  setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+  ASSERT_TRUE(AfxAcquireInstance("VR_QK40_FENBED_MAINWND"));
   TempDir work("fenbed_second");
   QElapsedTimer t;
   t.start();
