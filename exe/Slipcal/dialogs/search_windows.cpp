@@ -1,3 +1,5 @@
+#include <QString>
+#include <QWidget>
 #include <algorithm>
 
 #include "dialogs/SearchWindows.h"
@@ -26,6 +28,12 @@ void PaneToDrawing(const CDxfWnd& w, float* x, float* y) {
   const CPoint p = w.m_ptMouse;
   *x = p.x / c.m_fScale + c.m_fOriginX;
   *y = c.m_bReverseY ? c.m_fOriginY - p.y / c.m_fScale : c.m_fOriginY + p.y / c.m_fScale;
+}
+
+// A value box on white, its text in the colour given (CSS).
+void ValueColours(CWnd* dlg, UINT id, const char* text) {
+  if (CWnd* w = dlg->GetDlgItem(id); w && w->m_hWnd)
+    w->m_hWnd->setStyleSheet(QString("background-color: white; color: %1").arg(text));
 }
 
 }  // namespace
@@ -68,6 +76,9 @@ BOOL CYuanHuSouSuoDlg::OnInitDialog() {
   m_Wnd.m_crBackground = 0xFFFFFF;
   CreateDxfWnd(this, &m_Wnd, IDC_DRAWING, SW_SHOW);
   if (CWnd* bar = GetDlgItem(IDC_PROGRESS)) bar->ShowWindow(SW_HIDE);
+  for (UINT id : {IDC_XC, IDC_YC, IDC_R, IDC_MIN_XC, IDC_MIN_YC, IDC_MIN_R}) ValueColours(this, id, "black");
+  ValueColours(this, IDC_K, "blue");
+  ValueColours(this, IDC_MIN_K, "red");
   UpdateSlipPreviewDxf();
   CenterWindow();
   return TRUE;
@@ -168,6 +179,16 @@ BOOL CHuaMianSouSuoDlg::OnInitDialog() {
   m_Wnd.m_bMouseMsg = 1;
   m_Wnd.m_crBackground = 0xFFFFFF;
   CreateDxfWnd(this, &m_Wnd, IDC_DRAWING, SW_SHOW);
+  ValueColours(this, IDC_CURRENT_K, "blue");
+  ValueColours(this, IDC_MIN_K, "red");
+  static const std::pair<UINT, const char*> kTips[] = {
+      {IDC_DRAWING, "简图"}, {IDC_PAUSE, "暂时终止搜索或继续搜索"}, {IDC_SHOW_ALL, "显示所有计算滑裂面的位置及分布。"},
+      {IDC_QUERY, "用鼠标点击安全系数，可查看相应滑面的计算信息。"}, {IDC_RESTART, "重新开始搜索"},
+      {IDC_SHOW_ALL_K, "显示所有计算滑裂面的安全系数。"}, {IDC_APPLY, "将所选的滑面数据应用到指定滑面参数中。"},
+      {IDC_BACK, "返回计算界面"}, {IDC_SHOW_INFO, "显示搜索过程的信息"}, {IDOK, "结束计算"}};
+  for (const auto& [id, tip] : kTips)
+    if (CWnd* w = id == IDC_DRAWING ? &m_Wnd : GetDlgItem(id); w && w->m_hWnd)
+      w->m_hWnd->setToolTip(QString::fromUtf8(tip));
   CheckDlgButton(IDC_SHOW_ALL, m_bShowAll);
   CheckDlgButton(IDC_SHOW_ALL_K, m_bShowAllK);
   CheckDlgButton(IDC_SHOW_INFO, 0);

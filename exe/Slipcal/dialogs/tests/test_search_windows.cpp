@@ -84,6 +84,8 @@ TEST_F(SearchWindows, RandomThenLocalSearchEndsWithTheMostDangerousSurface) {
     EXPECT_FALSE(Enabled(dlg, IDOK));
     EXPECT_FALSE(Enabled(dlg, CHuaMianSouSuoDlg::IDC_RESTART));
     EXPECT_TRUE(Enabled(dlg, CHuaMianSouSuoDlg::IDC_PAUSE));
+    EXPECT_EQ(dlg.GetDlgItem(IDOK)->m_hWnd->toolTip().toStdString(), "结束计算");
+    EXPECT_EQ(dlg.m_Wnd.m_hWnd->toolTip().toStdString(), "简图");
     for (int i = 0; i < 5000 && dlg.m_nPhase == 0; ++i) dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
     EXPECT_EQ(dlg.m_nFound, 4);
     randomBest = dlg.m_fCurrentK;
