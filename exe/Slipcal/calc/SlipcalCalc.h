@@ -419,6 +419,12 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmax, float hstep, float a
 PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hstep, float amin, float amax,
                         float astep, int method, const std::atomic<bool>* stop, const ProgressHook& progress);
 
+// One calculated polyline: its label point (the moment centre), factor and lambda.
+struct HuaMianJiLu {
+  float labelX = 0, labelY = 0;
+  CHuaMian surface;
+  float K = kNoSliding, lambda = 0;
+};
 struct PolylineSearchResult {
   SearchStatus status = SearchStatus::NoValidSurface;
   CHuaMian best;
@@ -429,12 +435,8 @@ struct PolylineSearchResult {
   int found = 0;               // random surfaces with a valid factor
   int localSteps = 0;
   std::string message;
-};
-// One calculated polyline: its label point (the moment centre), factor and lambda.
-struct HuaMianJiLu {
-  float labelX = 0, labelY = 0;
-  CHuaMian surface;
-  float K = kNoSliding, lambda = 0;
+  // The surfaces a search window showed, for the result drawing (empty otherwise).
+  std::vector<HuaMianJiLu> surfaces;
 };
 // The random exit-point search and the local moves of polylines on one item.
 class CHuaMianSouSuo_SuiJi {
@@ -658,6 +660,7 @@ struct CalcOutcome {
   int anchorFailed = 0;
   std::shared_ptr<CMaoGanSheJi> designer;
   int localSearch = 0;           // a given polyline moved to its most dangerous neighbour
+  std::vector<HuaMianJiLu> searched;  // the polylines a search window showed, drawn under the result
   int converged = 1;             // the chosen method's iteration met its accuracy
   int passes = 0;
   std::string message;

@@ -436,6 +436,15 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
     DrawCurveUnder(d, c, out, d.m_nZhiXianMuBiao == 1 ? "角度(度)" : "高度(m)");
     return;
   }
+  // A search window's surfaces under the result, the most dangerous marked.
+  if (d.m_nHuaMian == 2 && !out.searched.empty()) {
+    CHuaMianSouSuo_SuiJi shown(*e, 0);
+    shown.m_List = out.searched;
+    const auto least = std::min_element(out.searched.begin(), out.searched.end(),
+                                        [](const HuaMianJiLu& a, const HuaMianJiLu& b) { return a.K < b.K; });
+    shown.m_nCurrent = shown.m_nBest = shown.m_nSelected = static_cast<int>(least - out.searched.begin());
+    shown.Draw(c, 0, 0, 1000.0f);
+  }
   DrawPolylineResult(*e, c, 0, 0, out.polyline, out.F);
 }
 

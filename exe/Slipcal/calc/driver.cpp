@@ -297,6 +297,7 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     out->polyline = l.best;
     out->F = l.F;
     out->localSearch = 1;
+    out->searched = l.surfaces;
     if (l.status == SearchStatus::Stopped) {
       out->message = l.message;
       return 101;
@@ -313,6 +314,7 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
   out->polyline = r.best;
   out->F = r.F;
   out->message = r.message;
+  out->searched = r.surfaces;
   if (r.status == SearchStatus::Stopped) return 101;
   return r.status == SearchStatus::Found ? 1 : 0;
 }

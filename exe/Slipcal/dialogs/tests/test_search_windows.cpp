@@ -319,10 +319,16 @@ TEST_F(SearchWindows, CalculationWindowTakesTheSearchWindowsResult) {
   for (const Run& run : runs) {
     int code = -1, queries = 0;
     float found = 0;
+    std::vector<std::string> labels;
     SetModalHook([&](CDialog& dlg) {
       if (auto* s = dynamic_cast<CHuaMianSouSuoDlg*>(&dlg)) {
         TickToTheEnd(*s);
         found = s->Result().F;
+        for (const HuaMianJiLu& r : s->m_Search.m_List) {
+          char label[32];
+          std::snprintf(label, sizeof label, "%.3f", r.K);
+          labels.push_back(label);
+        }
         s->ClickButton(run.button);
         return s->GetModalResult();
       }
@@ -347,6 +353,10 @@ TEST_F(SearchWindows, CalculationWindowTakesTheSearchWindowsResult) {
       std::snprintf(line, sizeof line, "%.3f", found);
       EXPECT_NE(book.find(line), std::string::npos) << "the book states the window's factor";
       firstBook = book;
+      // The result drawing shows every surface the window showed, with its factor.
+      const std::string drawing = ReadFile(work.File("&WD_0004_WD_DH_AQXS.DXF"));
+      ASSERT_FALSE(labels.empty());
+      for (const std::string& l : labels) EXPECT_NE(drawing.find("\n" + l + "\n"), std::string::npos) << l;
     } else {
       EXPECT_EQ(book, firstBook) << "going back writes no results";
     }
