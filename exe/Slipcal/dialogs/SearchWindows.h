@@ -85,6 +85,7 @@ class CHuaMianSouSuoDlg : public CDialog {
   int m_bPaused = 0, m_bFinished = 0;
   float m_fCurrentK = 1.0f;
   int m_bShowAll = 1, m_bShowAllK = 1, m_bShowInfo = 0;
+  int m_bInfoPane = 1;  // the information pane is part of the dialog (it is laid out so)
   std::string m_strLog;  // the trials of the present tick, for the information pane
   CDxfWnd m_Wnd;
   CBase_SGT m_Drawing;

@@ -212,12 +212,13 @@ void CHuaMianSouSuoDlg::ToggleInfo(int show) {
   m_bShowInfo = show;
   CheckDlgButton(IDC_SHOW_INFO, show);
   CWnd* info = GetDlgItem(IDC_INFO);
-  if (!info) return;
+  // The pane's own state, not its visibility: the dialog is not shown yet when it starts.
+  if (!info || bool(show) == bool(m_bInfoPane)) return;
   CRect pane, window;
   info->GetClientRect(&pane);
   GetWindowRect(&window);
-  const int grow = (info->IsWindowVisible() ? -1 : 1) * (pane.Height() + 6);
-  if (bool(show) == bool(info->IsWindowVisible())) return;
+  const int grow = (show ? 1 : -1) * (pane.Height() + 6);
+  m_bInfoPane = show;
   info->ShowWindow(show ? SW_SHOW : SW_HIDE);
   MoveWindow(window.left, window.top, window.Width(), window.Height() + grow);
 }

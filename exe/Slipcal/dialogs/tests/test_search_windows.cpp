@@ -79,6 +79,7 @@ TEST_F(SearchWindows, RandomThenLocalSearchEndsWithTheMostDangerousSurface) {
   std::vector<std::string> captions;
   float randomBest = 0;
   int finishedInLocal = 0;
+  slipcal::PolylineSearchResult result;
   SetModalHook([&](CDialog&) {
     captions.push_back(S(dlg.GetWindowText()));
     EXPECT_FALSE(Enabled(dlg, IDOK));
@@ -86,10 +87,28 @@ TEST_F(SearchWindows, RandomThenLocalSearchEndsWithTheMostDangerousSurface) {
     EXPECT_TRUE(Enabled(dlg, CHuaMianSouSuoDlg::IDC_PAUSE));
     EXPECT_EQ(dlg.GetDlgItem(IDOK)->m_hWnd->toolTip().toStdString(), "结束计算");
     EXPECT_EQ(dlg.m_Wnd.m_hWnd->toolTip().toStdString(), "简图");
+    // The information pane starts put away; it grows the dialog by its height and tells the trials.
+    CRect before, grown, pane;
+    EXPECT_FALSE(dlg.m_bInfoPane);
+    dlg.GetWindowRect(&before);
+    EXPECT_LT(before.Height(), 840 - 100) << "the dialog starts without the pane";
+    dlg.GetDlgItem(CHuaMianSouSuoDlg::IDC_INFO)->GetClientRect(&pane);
+    dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
+    dlg.CheckDlgButton(CHuaMianSouSuoDlg::IDC_SHOW_INFO, 1);
+    dlg.OnShowInfo();
+    dlg.GetWindowRect(&grown);
+    EXPECT_EQ(grown.Height() - before.Height(), pane.Height() + 6);
     for (int i = 0; i < 5000 && dlg.m_nPhase == 0; ++i) dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
     EXPECT_EQ(dlg.m_nFound, 4);
+    CString info;
+    dlg.GetDlgItemText(CHuaMianSouSuoDlg::IDC_INFO, info);
+    EXPECT_NE(S(info).find("搜索成功!"), std::string::npos);
+    EXPECT_EQ(S(info).find('\x01'), std::string::npos) << "no book mark-up on screen";
     randomBest = dlg.m_fCurrentK;
     captions.push_back(S(dlg.GetWindowText()));
+    dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
+    EXPECT_FALSE(dlg.m_bShowInfo) << "the local moves put the pane away";
+    EXPECT_FALSE(Enabled(dlg, CHuaMianSouSuoDlg::IDC_SHOW_INFO));
     TickToTheEnd(dlg);
     finishedInLocal = dlg.m_nLocal;
     captions.push_back(S(dlg.GetWindowText()));
@@ -103,14 +122,24 @@ TEST_F(SearchWindows, RandomThenLocalSearchEndsWithTheMostDangerousSurface) {
     CString expected;
     expected.Format("%.5f", dlg.Result().F);
     EXPECT_EQ(S(minText), S(expected));
-    dlg.ClickButton(IDOK);
+    result = dlg.Result();
+    // 重新搜索 starts the random surfaces afresh.
+    dlg.ClickButton(CHuaMianSouSuoDlg::IDC_RESTART);
+    EXPECT_EQ(dlg.m_nPhase, 0);
+    EXPECT_EQ(dlg.m_nFound, 0);
+    EXPECT_TRUE(dlg.m_Search.m_List.empty());
+    EXPECT_EQ(S(dlg.GetWindowText()), "滑面搜索—随机搜索中...");
+    EXPECT_FALSE(Enabled(dlg, IDOK));
+    dlg.ClickButton(IDOK);  // disabled while searching: nothing
+    EXPECT_FALSE(dlg.IsEnded());
+    dlg.OnOK();
     return dlg.GetModalResult();
   });
   EXPECT_EQ(dlg.DoModal(), IDCANCEL) << "结束 ends with the cancel result";
   EXPECT_EQ(captions, (std::vector<std::string>{"滑面搜索—随机搜索中...", "滑面搜索—局部极值搜索中...",
                                                 "滑面搜索—局部极值搜索结束"}));
   EXPECT_LE(finishedInLocal, 6);
-  const slipcal::PolylineSearchResult r = dlg.Result();
+  const slipcal::PolylineSearchResult& r = result;
   ASSERT_EQ(r.status, slipcal::SearchStatus::Found);
   EXPECT_LE(r.F, randomBest + 1e-6f);
   EXPECT_GT(r.F, 1.0f);
