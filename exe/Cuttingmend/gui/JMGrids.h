@@ -67,7 +67,10 @@ class CDlgCaiLiao : public CDialog {
   void OnColour();
   LRESULT OnCurrentRow(WPARAM row, LPARAM);
   LRESULT OnColourChosen(WPARAM id, LPARAM colour);
+  // Puts the colour picker beside the current row, showing that material's colour.
+  void PlacePicker();
   CTabCaiLiao m_grid;
+  COLORREF m_crPicker = 0;  // the colour the picker shows
   int m_nCaiLiao = 0;  // the chosen material
   std::function<void(int material)> m_onPickRegions;
   std::function<void()> m_onHide;

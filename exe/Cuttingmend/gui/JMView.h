@@ -87,6 +87,9 @@ class CJMView : public CDtView {
   void OnRButtonDown(UINT flags, CPoint point) override;
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
 
+  // Repaints every view of the model: an edit in one shows in all.
+  void Invalidate(BOOL erase = TRUE);
+  static std::vector<CJMView*> ViewsOf(const CJMData* model);
   void OnEditorCommand(UINT id);
   // The model's own file: a damaged or foreign file leaves the drawing as it was.
   void OnFileOpen();
@@ -149,6 +152,8 @@ class CJMMainFrame : public CFrameWnd {
   BOOL OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context) override;
   CJMView* GetView() const { return m_pView; }
   void OnAbout();
+  // 新建: another window on the same model (null when it cannot be made).
+  CJMMainFrame* OnFileNew();
 
   CToolBar m_wndFileBar, m_wndEditBar;
   CStatusBar m_wndStatusBar;

@@ -1,3 +1,5 @@
+#include <QString>
+#include <QWidget>
 #include <algorithm>
 
 #include "gui/JMGrids.h"
@@ -107,19 +109,43 @@ END_MESSAGE_MAP()
 
 void CDlgCaiLiao::BuildLayout(CDialogLayout& layout) {
   layout.caption = "土层定义";
-  CControlDesc& frame = layout.At(0, 0).Add(CtlKind::Frame, IDC_GRID, "", 0, 4);
-  frame.minWidth = 400;
-  frame.stretch = true;
-  layout.NextRow();
-  layout.At(1, 0).Button(IDC_COLOUR, "颜色...").Button(IDC_ADD, "增加材料").Button(IDOK, "删除材料").Button(IDCANCEL, "退出");
-  layout.size = CSize(440, 360);
+  layout.absolute = true;
+  const CRect all = CDialogLayout::Dlu(0, 0, 254, 181);
+  layout.size = CSize(all.Width(), all.Height());
+  layout.Place(CtlKind::Frame, IDC_GRID, "", CDialogLayout::Dlu(1, 2, 220, 155));
+  // The picker stands beside the grid at the current row (placed once the grid is up).
+  layout.Place(CtlKind::Button, IDC_COLOUR, "颜色", CDialogLayout::Dlu(223, 2, 29, 11));
+  layout.Place(CtlKind::Button, IDC_ADD, "增加材料", CDialogLayout::Dlu(40, 162, 50, 14));
+  layout.Place(CtlKind::Button, IDOK, "删除材料", CDialogLayout::Dlu(100, 162, 50, 14));
+  layout.Place(CtlKind::Button, IDCANCEL, "退出", CDialogLayout::Dlu(160, 162, 50, 14));
 }
 
 BOOL CDlgCaiLiao::OnInitDialog() {
   CDialog::OnInitDialog();
   CreateEasyTable(this, &m_grid, IDC_GRID, 5);
+  PlacePicker();
   return TRUE;
 }
+
+void CDlgCaiLiao::PlacePicker() {
+  CWnd* picker = GetDlgItem(IDC_COLOUR);
+  if (!picker || !m_grid.m_hWnd) return;
+  const int row = m_nCaiLiao + 1;
+  // The row's top in the dialog: the grid's place, then the row's within the grid.
+  CRect grid, cell, at;
+  m_grid.GetWindowRect(&grid);
+  ScreenToClient(&grid);
+  cell = m_grid.GetHangLieRect(std::max(row, m_grid.GetTopHang()), 1);
+  picker->GetWindowRect(&at);
+  ScreenToClient(&at);
+  picker->MoveWindow(at.left, grid.top + cell.top, at.Width(), at.Height());
+  // It shows the colour of that row's material.
+  if (m_nCaiLiao >= 0 && m_nCaiLiao < m_grid.m_pData->m_nCaiLiao) {
+    const COLORREF c = m_crPicker = m_grid.m_pData->m_CaiLiao[m_nCaiLiao].Colour();
+    picker->m_hWnd->setStyleSheet(QString("background-color: rgb(%1, %2, %3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF));
+  }
+}
+
 
 void CDlgCaiLiao::OnAdd() {
   if (m_grid.m_pData->AddMaterial()) m_grid.UpdateTable();
@@ -139,6 +165,7 @@ LRESULT CDlgCaiLiao::OnCurrentRow(WPARAM row, LPARAM) {
   const int material = static_cast<int>(row) - 1;
   if (material < 0 || material >= m_grid.m_pData->m_nCaiLiao) return 0;
   m_nCaiLiao = material;
+  PlacePicker();
   if (m_onPickRegions) m_onPickRegions(material);
   return 0;
 }
@@ -154,6 +181,7 @@ LRESULT CDlgCaiLiao::OnColourChosen(WPARAM id, LPARAM colour) {
   if (id != IDC_COLOUR || m_nCaiLiao < 0 || m_nCaiLiao >= m_grid.m_pData->m_nCaiLiao) return 0;
   m_grid.m_pData->m_CaiLiao[m_nCaiLiao].m_f[28] = static_cast<uint32_t>(colour) & 0xFFFFFF;
   m_grid.UpdateTable();
+  PlacePicker();
   return 0;
 }
 

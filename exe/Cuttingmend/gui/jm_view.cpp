@@ -43,11 +43,32 @@ double ChainDistance(const CJMZheXian& z, double x, double y, bool closed) {
 }
 }  // namespace
 
+namespace {
+// Every view of the run: the views of one model repaint together.
+std::vector<CJMView*>& Views() {
+  static std::vector<CJMView*> views;
+  return views;
+}
+}  // namespace
+
 CJMView::CJMView(CJMData* model, const CString& workPath) : m_pModel(model), m_strWorkPath(workPath) {
   m_crBackground = 0xFFFFFF;
+  Views().push_back(this);
 }
 
-CJMView::~CJMView() = default;
+CJMView::~CJMView() { std::erase(Views(), this); }
+
+void CJMView::Invalidate(BOOL erase) {
+  for (CJMView* v : Views())
+    if (v->m_pModel == m_pModel && v->m_hWnd) v->CDtView::Invalidate(erase);
+}
+
+std::vector<CJMView*> CJMView::ViewsOf(const CJMData* model) {
+  std::vector<CJMView*> of;
+  for (CJMView* v : Views())
+    if (v->m_pModel == model) of.push_back(v);
+  return of;
+}
 
 int CJMView::GetDrawExtent(float& xmin, float& ymin, float& xmax, float& ymax) {
   bool any = false;
@@ -623,7 +644,22 @@ void CJMAboutDlg::BuildLayout(CDialogLayout& l) {
 
 BEGIN_MESSAGE_MAP(CJMMainFrame, CFrameWnd)
 ON_COMMAND(ID_APP_ABOUT, OnAbout)
+ON_COMMAND(ID_FILE_NEW, OnFileNew)
 END_MESSAGE_MAP()
+
+// Another window on the same model, its own tools and view; closing it leaves
+// the others, and its hand-back ends the editor as the first window's does.
+CJMMainFrame* CJMMainFrame::OnFileNew() {
+  auto* frame = new CJMMainFrame(m_pModel, m_strWorkPath);
+  if (!frame->LoadFrame(128)) {
+    delete frame;
+    return nullptr;
+  }
+  if (m_pView && frame->m_pView) frame->m_pView->m_onReturn = m_pView->m_onReturn;
+  frame->ShowWindow(SW_SHOW);
+  if (frame->m_pView) frame->m_pView->OnShowAll();
+  return frame;
+}
 
 void CJMMainFrame::OnAbout() {
   CJMAboutDlg about;
@@ -633,7 +669,7 @@ void CJMMainFrame::OnAbout() {
 CJMMainFrame::CJMMainFrame(CJMData* model, const CString& workPath) : m_pModel(model), m_strWorkPath(workPath) {
   SetTitle("Cuttingmend");
   SetMenuTable({
-      {"文件", {{"打开\tCtrl+O", ID_JM_OPEN}, {"保存\tCtrl+S", ID_JM_SAVE}}},
+      {"文件", {{"新建\tCtrl+N", ID_FILE_NEW}, {"打开\tCtrl+O", ID_JM_OPEN}, {"保存\tCtrl+S", ID_JM_SAVE}}},
       {"边界", {{"创建边坡断面", ID_JM_CREATE_OUTLINE}, {"删除边坡断面", ID_JM_DELETE_OUTLINE},
                 {"划分材料边界", ID_JM_DIVIDE}, {"合并材料边界", ID_JM_MERGE}}},
       {"编辑", {{"移动节点", ID_JM_MOVE_NODES}, {"测量两点间距离\tCtrl+M", ID_JM_MEASURE},
@@ -647,7 +683,7 @@ CJMMainFrame::CJMMainFrame(CJMData* model, const CString& workPath) : m_pModel(m
       {"分析", {{"导出稳定数据", ID_JM_EXPORT}, {"返回稳定分析界面", ID_JM_RETURN}}},
       {"帮助", {{"关于 Cuttingmend...", ID_APP_ABOUT}}},
   });
-  SetAccelerators({{"Ctrl+O", ID_JM_OPEN}, {"Ctrl+S", ID_JM_SAVE}, {"Ctrl+Z", ID_JM_UNDO}, {"Ctrl+Y", ID_JM_REDO}, {"Ctrl+M", ID_JM_MEASURE}});
+  SetAccelerators({{"Ctrl+N", ID_FILE_NEW}, {"Ctrl+O", ID_JM_OPEN}, {"Ctrl+S", ID_JM_SAVE}, {"Ctrl+Z", ID_JM_UNDO}, {"Ctrl+Y", ID_JM_REDO}, {"Ctrl+M", ID_JM_MEASURE}});
 }
 
 int CJMMainFrame::OnCreate(LPCREATESTRUCT cs) {

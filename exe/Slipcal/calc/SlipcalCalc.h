@@ -84,6 +84,15 @@ struct SolveSettings {
   int maxIter = 50;
   int messages = 1;
 };
+// What shows a circle search while it runs (the program's progress window): the
+// engine asks it to redraw its candidates after each centre or exit-and-entry
+// pair, and after each circle when the details are shown.
+class CSearchDisplay {
+ public:
+  virtual ~CSearchDisplay() = default;
+  virtual void UpdateSlipPreviewDxf() = 0;
+};
+
 // The circular slice engine. The kinds differ only in their soil queries.
 class CTiaoFenFaBase {
  public:
@@ -196,6 +205,21 @@ class CTiaoFenFaBase {
   std::string m_strText;           // the after-drawdown rows of the last table written
   class CMaoGanSheJi* m_pMaoGanSheJi = nullptr;  // attached by an anchor design, not owned
   int m_nMaoGanSheJiJieGuo = 0;    // the last failure the designer met during a search
+  // The circles a search has evaluated, for its display: one per centre (its
+  // best radius) or the running best after each exit-and-entry pair; with the
+  // details, also every circle of the exit-and-entry walk. The second list holds
+  // the radii of the centre under way (details only).
+  std::vector<YuanHuJiLu> m_vecHouXuan1, m_vecHouXuan2;
+  int m_bShowDetail = 0;
+  CSearchDisplay* m_pWnd = nullptr;  // not owned; the display sets itself here
+  int m_bShuaXin = 1;                // 0 keeps the display as it is
+  void ClearObjects() {
+    m_vecHouXuan1.clear();
+    m_vecHouXuan2.clear();
+  }
+  void RefreshDisplay() {
+    if (m_pWnd && m_bShuaXin) m_pWnd->UpdateSlipPreviewDxf();
+  }
 };
 
 template <class D>
@@ -249,6 +273,12 @@ struct CalcOutcome;
 // minima ringed and coloured by factor, the sketch, the surface found with its
 // slices, the reinforcement beyond it and a search's factor curve.
 void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c);
+// The engine's evaluated circles as its progress display shows them: the second
+// list first, then the first; the least valid factor marked 2 and the circle
+// walked last marked 1 (that wins), each coloured 10..200 from the least to the
+// largest valid factor (factors of 1001 and above count for neither). *last and
+// *best receive those circles (k 0 when there is none).
+void DrawSearchCandidates(CTiaoFenFaBase& e, CBase_SGT* c, YuanHuJiLu* last, YuanHuJiLu* best);
 
 // ---- general limit equilibrium of a slice set ------------------------------------
 // Interslice shear X = lambda f(x) E; f constant 1 or the half-sine.
@@ -264,6 +294,9 @@ struct LEResult {
   // The slices with their forces at the solution (N, T, El, Er, Xl, Xr), for the
   // slice query of a polyline; empty without a factor and for generalised Janbu.
   std::vector<Slice> slices;
+  // Morgenstern-Price: the lambdas tried in order with the factor of the force
+  // and of the moment balance at each (the chart of both balances).
+  std::vector<float> lambdas, forceF, momentF;
 };
 // Interslice normal forces at the n + 1 slice boundaries for the factor F with the
 // interslice shear given at each boundary (n + 1 values, the first taken as 0): each
@@ -386,6 +419,12 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmax, float hstep, float a
 PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hstep, float amin, float amax,
                         float astep, int method, const std::atomic<bool>* stop, const ProgressHook& progress);
 
+// One calculated polyline: its label point (the moment centre), factor and lambda.
+struct HuaMianJiLu {
+  float labelX = 0, labelY = 0;
+  CHuaMian surface;
+  float K = kNoSliding, lambda = 0;
+};
 struct PolylineSearchResult {
   SearchStatus status = SearchStatus::NoValidSurface;
   CHuaMian best;
@@ -396,12 +435,8 @@ struct PolylineSearchResult {
   int found = 0;               // random surfaces with a valid factor
   int localSteps = 0;
   std::string message;
-};
-// One calculated polyline: its label point (the moment centre), factor and lambda.
-struct HuaMianJiLu {
-  float labelX = 0, labelY = 0;
-  CHuaMian surface;
-  float K = kNoSliding, lambda = 0;
+  // The surfaces a search window showed, for the result drawing (empty otherwise).
+  std::vector<HuaMianJiLu> surfaces;
 };
 // The random exit-point search and the local moves of polylines on one item.
 class CHuaMianSouSuo_SuiJi {
@@ -433,6 +468,12 @@ class CHuaMianSouSuo_SuiJi {
   float m_fStep = 1.0f;
   std::vector<HuaMianJiLu> m_List;
   int m_nCurrent = 0, m_nBest = 0, m_nSelected = -1;
+  int m_bShowAll = 1, m_bShowAllK = 1;  // the drawing: every surface, every factor
+  // The surfaces of the list at the scale (drawing units per metre) plus the
+  // offset: all of them (colour 8) when m_bShowAll, else only the marked ones;
+  // the current (colour 5), the best (1) and the selected (3) drawn over them;
+  // factors "%.3f" at the label points, all or only the marked ones'.
+  void Draw(CBase_SGT* c, float dx, float dy, float scale) const;
   float m_fMaxK = 0.00001f, m_fMinK = 100000.0f;
   long m_nTrials = 0, m_nSolved = 0;
   int m_nSuccess = 0;
@@ -619,10 +660,23 @@ struct CalcOutcome {
   int anchorFailed = 0;
   std::shared_ptr<CMaoGanSheJi> designer;
   int localSearch = 0;           // a given polyline moved to its most dangerous neighbour
+  std::vector<HuaMianJiLu> searched;  // the polylines a search window showed, drawn under the result
   int converged = 1;             // the chosen method's iteration met its accuracy
   int passes = 0;
   std::string message;
 };
+// The program's windows of a calculation shown graphically (the data's
+// m_nProcessDisplay 1); without them the run goes unattended.
+// The circle progress display, opened for the engine before a circle search
+// (shown 0: a given circle, kept out of sight) and closed when it ends.
+using CircleProgressOpener = std::function<std::unique_ptr<CSearchDisplay>(CTiaoFenFaBase& engine, int shown)>;
+extern CircleProgressOpener g_OpenCircleProgress;
+// The polyline search window: searches on the engine by the method (local moves
+// from start when one is given, else random surfaces first, then the moves the
+// item asks for) and gives the result; 0 when the user went back to the input.
+using PolylineSearchWindow =
+    std::function<int(CTiaoFenFaBase& engine, int method, const HuaMianJiLu* start, PolylineSearchResult* result)>;
+extern PolylineSearchWindow g_PolylineSearchWindow;
 // Runs the item's calculation as its options say; the water line is put back on
 // every path. fp (may be null) receives the result lines.
 // maxPasses bounds the iterated methods (0: their usual 500).

@@ -436,6 +436,15 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
     DrawCurveUnder(d, c, out, d.m_nZhiXianMuBiao == 1 ? "角度(度)" : "高度(m)");
     return;
   }
+  // A search window's surfaces under the result, the most dangerous marked.
+  if (d.m_nHuaMian == 2 && !out.searched.empty()) {
+    CHuaMianSouSuo_SuiJi shown(*e, 0);
+    shown.m_List = out.searched;
+    const auto least = std::min_element(out.searched.begin(), out.searched.end(),
+                                        [](const HuaMianJiLu& a, const HuaMianJiLu& b) { return a.K < b.K; });
+    shown.m_nCurrent = shown.m_nBest = shown.m_nSelected = static_cast<int>(least - out.searched.begin());
+    shown.Draw(c, 0, 0, 1000.0f);
+  }
   DrawPolylineResult(*e, c, 0, 0, out.polyline, out.F);
 }
 
@@ -481,6 +490,64 @@ void InstallEngineDrawings() {
   g.DrawCircle = [](CSlipcalData& d, CBase_SGT* c, float dx, float dy, float cx, float cy, float r, int whole) {
     if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d)) e->Draw_Result(c, dx, dy, cx, cy, r, whole);
   };
+}
+
+void DrawSearchCandidates(CTiaoFenFaBase& e, CBase_SGT* c, YuanHuJiLu* last, YuanHuJiLu* best) {
+  std::vector<YuanHuJiLu> all(e.m_vecHouXuan2);
+  all.insert(all.end(), e.m_vecHouXuan1.begin(), e.m_vecHouXuan1.end());
+  *last = *best = YuanHuJiLu{0, 0, 0, 0};
+  if (all.empty()) return;
+  float Fmin = 100000.0f, Fmax = 0.00001f;
+  size_t ib = all.size();
+  for (size_t i = 0; i < all.size(); ++i) {
+    const float F = all[i].k;
+    if (F > 0 && F < Fmin) Fmin = F, ib = i;
+    if (F > Fmax && F < kRejected) Fmax = F;  // no-result marks widen nothing
+  }
+  *last = all.back();
+  if (ib < all.size()) *best = all[ib];
+  const float range = std::max(Fmax - Fmin, 1e-7f);
+  for (size_t i = 0; i < all.size(); ++i) {
+    const YuanHuJiLu& y = all[i];
+    const int mark = i + 1 == all.size() ? 1 : i == ib ? 2 : 0;
+    const int colour = 10 * static_cast<int>(19.0f * (y.k - Fmin) / range + 1.1f);
+    e.Draw_SlipArc(c, 0, 0, y.x, y.y, y.r, mark, colour);
+  }
+}
+
+void CHuaMianSouSuo_SuiJi::Draw(CBase_SGT* c, float dx, float dy, float scale) const {
+  if (!c) return;
+  const int n = static_cast<int>(m_List.size());
+  const float H = m_pData ? m_pData->GetMaxSurfaceY() : 10.0f;
+  auto marked = [&](int i) { return i == m_nCurrent || i == m_nBest || i == m_nSelected; };
+  auto line = [&](const HuaMianJiLu& r) {
+    for (size_t j = 0; j + 1 < r.surface.xs.size(); ++j)
+      c->Draw_Line(r.surface.xs[j] * scale + dx, r.surface.ys[j] * scale + dy, r.surface.xs[j + 1] * scale + dx,
+                   r.surface.ys[j + 1] * scale + dy);
+  };
+  c->Push_ENV();
+  char text[32];
+  for (int i = 0; i < n; ++i) {
+    const HuaMianJiLu& r = m_List[size_t(i)];
+    if (m_bShowAll && !marked(i)) {
+      c->SetCurColor(8);
+      line(r);
+    }
+    if (m_bShowAllK || marked(i)) {
+      // The label stands in the box the dialog's pick tests (150 H by 50 H from the label point).
+      std::snprintf(text, sizeof text, "%.3f", r.K);
+      c->SetCurColor(i == m_nBest ? 1 : 7);
+      c->Draw_Text(r.labelX * scale + dx, r.labelY * scale + dy, 40.0f * H, 0, text);
+    }
+  }
+  // The marked surfaces over the others: the current, the best, the selected last.
+  const int order[3][2] = {{m_nCurrent, 5}, {m_nBest, 1}, {m_nSelected, 3}};
+  for (const auto& o : order) {
+    if (o[0] < 0 || o[0] >= n) continue;
+    c->SetCurColor(o[1]);
+    line(m_List[size_t(o[0])]);
+  }
+  c->Pop_ENV();
 }
 
 }  // namespace slipcal

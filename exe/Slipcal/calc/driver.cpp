@@ -12,6 +12,8 @@
 namespace slipcal {
 
 RefineQuestion g_AskReduceStep;
+CircleProgressOpener g_OpenCircleProgress;
+PolylineSearchWindow g_PolylineSearchWindow;
 
 bool AskReduceStep(float step, const YuanHuJiLu& best) {
   // No progress window here: the information line is ended first, as the program's searches do.
@@ -251,6 +253,15 @@ int Plane(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, con
   return 1;
 }
 
+// The polyline searches run in the program's window when the calculation is shown.
+bool SearchWindowShown(const CSlipcalData& d) { return d.m_nProcessDisplay != 0 && g_PolylineSearchWindow; }
+
+int BackToInput(CalcOutcome* out) {
+  out->status = SearchStatus::Stopped;
+  out->message = "返回计算界面";
+  return 101;
+}
+
 int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
              CalcOutcome* out) {
   const int method = std::clamp(d.m_nZheXianFangFa, 0, 3);
@@ -268,7 +279,15 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     if (!d.m_ZheXianSouSuo.m_bJuBuSouSuo) return 1;
     // Asked for, the local moves start from the given surface and the most
     // dangerous surface they reach is the result.
-    const PolylineSearchResult l = LocalSearchPolyline(e, method, h, stop, progress);
+    PolylineSearchResult l;
+    if (SearchWindowShown(d) && d.m_ZheXianSouSuo.m_nJuBuDieDai >= 1) {
+      HuaMianJiLu start;
+      start.surface = h, start.K = r.F, start.lambda = r.lambda;
+      h.MomentCentre(&start.labelX, &start.labelY);
+      if (!g_PolylineSearchWindow(e, method, &start, &l)) return BackToInput(out);
+    } else {
+      l = LocalSearchPolyline(e, method, h, stop, progress);
+    }
     if (l.status == SearchStatus::InputRefused) {
       out->message = l.message;
       AfxMessageBox(l.message.c_str(), MB_OK | MB_ICONWARNING);
@@ -278,17 +297,24 @@ int Polyline(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, 
     out->polyline = l.best;
     out->F = l.F;
     out->localSearch = 1;
+    out->searched = l.surfaces;
     if (l.status == SearchStatus::Stopped) {
       out->message = l.message;
       return 101;
     }
     return 1;
   }
-  const PolylineSearchResult r = SearchPolyline(e, method, 1, stop, progress);
+  PolylineSearchResult r;
+  if (SearchWindowShown(d)) {
+    if (!g_PolylineSearchWindow(e, method, nullptr, &r)) return BackToInput(out);
+  } else {
+    r = SearchPolyline(e, method, 1, stop, progress);
+  }
   out->status = r.status;
   out->polyline = r.best;
   out->F = r.F;
   out->message = r.message;
+  out->searched = r.surfaces;
   if (r.status == SearchStatus::Stopped) return 101;
   return r.status == SearchStatus::Found ? 1 : 0;
 }
@@ -566,10 +592,14 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   } else if (d->m_nMuBiao == 1) {
     e->m_fTuTiaoKuan = std::max(d->m_fHuTuTiaoKuan, 0.01f);
     code = Residual(*e, *d, out);
-  } else if (d->m_nHuaMian == 0 && d->m_nMuBiao == 2) {
-    code = CircleAnchorDesign(*e, *d, stop, progress, out);
   } else if (d->m_nHuaMian == 0) {
-    code = Circle(*e, *d, stop, progress, out);
+    e->m_bShowDetail = d->m_bSearchDetails;
+    // The progress display lives while the circle calculation runs.
+    std::unique_ptr<CSearchDisplay> shown;
+    if (d->m_nProcessDisplay != 0 && g_OpenCircleProgress) shown = g_OpenCircleProgress(*e, d->m_nYuanHuMuBiao != 2);
+    code = d->m_nMuBiao == 2 ? CircleAnchorDesign(*e, *d, stop, progress, out) : Circle(*e, *d, stop, progress, out);
+    shown.reset();
+    e->m_pWnd = nullptr;
   } else if (d->m_nHuaMian == 1) {
     code = Plane(*e, *d, stop, progress, out);
   } else if (d->m_nHuaMian == 2) {

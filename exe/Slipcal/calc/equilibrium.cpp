@@ -281,12 +281,19 @@ LEResult MorgensternPrice(const std::vector<Slice>& s, int halfSine, float mx, f
   if (Ff0 >= 10000 || Fm0 >= 10000) return accept(10000, 0);
   if (Ff0 <= 0.00001 || Fm0 <= 0.00001) return accept(0, 0);
   double Ff, Fm;
+  auto tried = [&](double lam) {
+    r.lambdas.push_back(static_cast<float>(lam));
+    r.forceF.push_back(static_cast<float>(Ff));
+    r.momentF.push_back(static_cast<float>(Fm));
+  };
   if (!newton(force, 0, 0, Ff0, &Ff) || !newton(moment, 1, 0, Fm0, &Fm)) return r;
+  tried(0);
   if (std::fabs(Ff - Fm) <= pairTol) return accept(0.5 * (Ff + Fm), 0);
   double lam = 0, pl = 0, pF = Ff, pM = Fm;
   for (int i = 1; i < maxIter; ++i) {
     lam += 0.1;
     if (!newton(force, 0, lam, pF, &Ff) || !newton(moment, 1, lam, pM, &Fm)) return r;
+    tried(lam);
     if (std::fabs(Ff - Fm) <= pairTol) return accept(0.5 * (Ff + Fm), lam);
     if ((Ff >= Fm) != (pF >= pM)) {
       // The crossing of the two chords between the steps.

@@ -248,10 +248,17 @@ struct RectangleSearch {
     *r = upper;
     *atTop = -1;
     int tried = 0;
+    if (engine.m_bShowDetail) engine.m_vecHouXuan2.clear();
+    auto shown = [&](float radius, float k) {
+      if (!engine.m_bShowDetail) return;
+      engine.m_vecHouXuan2.push_back({xc, yc, radius, k});
+      engine.RefreshDisplay();
+    };
     for (int i = 0; i < 1000 && R > 1.0f && R >= lower - 0.00001f; ++i, ++tried) {
       const float k = engine.Get_K(xc, yc, R);
       ++res.tried;
       res.slices += engine.m_nTuTiaoNum;
+      shown(R, k);
       if (k < kNoResult && k < best) {
         *atTop = i == 0 ? 1 : -1;
         best = k, *r = R;
@@ -269,6 +276,7 @@ struct RectangleSearch {
           const float Rk = c - o / 2 + k * o / 10, K = engine.Get_K(xc, yc, Rk);
           ++res.tried;
           res.slices += engine.m_nTuTiaoNum;
+          shown(Rk, K);
           if (K < kNoResult && K < best) best = K, *r = Rk;
         }
       }
@@ -310,6 +318,8 @@ struct RectangleSearch {
             }
           }
           memory.push_back(c);
+          engine.m_vecHouXuan1.push_back(c);
+          engine.RefreshDisplay();
           if (progress) progress(++centres, 0, std::min(res.best.k, c.k));
           if (engine.m_bSearchLog) tell_error1(0, "(%.3f,%.3f)---%.3f K=%.3f", x, y, c.r, c.k);
           if (c.k < kNoResult) {
@@ -369,6 +379,7 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
   }
   if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   engine.m_bSearch = 1;
+  engine.ClearObjects();
   RectangleSearch rs{engine, stop, progress, res, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, 0};
   const float xR = RadiusReach(xmin, xmax, ymax);
   int fx, fy;
@@ -390,6 +401,7 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
   if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   xmax = RadiusReach(xmin, xmax, ymax);
   engine.m_bSearch = 1;
+  engine.ClearObjects();
   RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, {}, 0};
   const float xR = xmax;
   const float dx = 0.4f * (xmax - xmin), dy = 0.4f * (ymax - ymin);
@@ -499,6 +511,7 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
     return res;
   }
   engine.m_bSearch = 1;
+  engine.ClearObjects();
   const std::vector<float> exits = Range(exit0, exit1, exitStep), entries = Range(entry0, entry1, entryStep);
   const long total = static_cast<long>(exits.size() * entries.size());
   long pairs = 0;
@@ -531,8 +544,15 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
           if (engine.m_bSearchLog) tell_error1(0, "      (%.3f,%.3f)---%.3f K=%.3f", xc, yc, r, k);
           if (k < kNoResult && k < res.best.k) res.best = {xc, yc, r, k};
           if (k < kNoResult) res.maxK = std::max(res.maxK, k);
+          if (engine.m_bShowDetail) {
+            engine.m_vecHouXuan1.push_back({xc, yc, r, k});
+            engine.RefreshDisplay();
+          }
         }
       }
+      // The display follows the running best after each pair.
+      engine.m_vecHouXuan1.push_back(res.best);
+      engine.RefreshDisplay();
       // The running best is labelled after each pair, as the search goes.
       if (res.best.k < kNoResult) {
         const YuanHuJiLu& b = res.best;

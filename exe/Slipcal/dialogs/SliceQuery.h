@@ -27,6 +27,8 @@ struct SliceQuerySet {
   int halfSine = 0;     // its function f(x): 1 or the half-sine over the surface
   int method = 0;       // the circle's or the polyline's method code
   std::vector<slipcal::Slice> slices;
+  // Morgenstern-Price: the lambdas tried and both balances' factors at each.
+  std::vector<float> lambdas, forceF, momentF;
 };
 
 // The set for a calculation's outcome: a circle or a polyline of the safety
@@ -48,6 +50,10 @@ const char* SliceCurveTitle(int kind);
 // Chart `kind` of the slices against their numbers, as wide as it is high; 0,
 // told, for fewer than two slices.
 int DrawSliceCurve(const SliceQuerySet& q, int kind, CBase_SGT* c);
+// The factors of the force and of the moment balance over the lambdas tried,
+// with the solution ringed: only for a polyline by Morgenstern-Price (0,
+// silently, for any other surface; 0, told, when no lambda was recorded).
+int DrawLambdaChart(const SliceQuerySet& q, CBase_SGT* c);
 
 // Window 158 "滑动稳定计算相关曲线": each chart drawn once into a file of the
 // work folder ("tutiaoquxian<n>"), shown by the choice of the combo box; the

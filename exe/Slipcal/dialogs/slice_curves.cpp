@@ -93,6 +93,63 @@ int DrawSliceCurve(const SliceQuerySet& q, int kind, CBase_SGT* c) {
   return 1;
 }
 
+int DrawLambdaChart(const SliceQuerySet& q, CBase_SGT* c) {
+  if (q.mode != 0 || q.method != 0) return 0;
+  const size_t n = std::min({q.lambdas.size(), q.forceF.size(), q.momentF.size()});
+  if (n == 0) {
+    AfxMessageBox("无足够的值形成方程曲线!", MB_OK);
+    return 0;
+  }
+  const double l0 = std::min(q.lambdas.front(), q.lambdas[n - 1]);
+  const double l1 = std::max(q.lambdas.front(), q.lambdas[n - 1]) + 0.1;
+  const double fmin = std::min({q.forceF.front(), q.forceF[n - 1], q.momentF.front(), q.momentF[n - 1]});
+  const double fmax = std::max({q.forceF.front(), q.forceF[n - 1], q.momentF.front(), q.momentF[n - 1]});
+  const double F0 = std::max(0.0, std::floor(10 * fmin) * 0.1 - 0.05), F1 = std::ceil(10 * fmax) * 0.1 + 0.05;
+  // The lambda axis stretched to the factor axis's length; metres of the chart as drawing units.
+  const double E = (F1 - F0) / (l1 - l0);
+  auto X = [&](double lam) { return float(lam * E * 1000); };
+  auto Y = [&](double F) { return float(F * 1000); };
+  const float h = 18;
+  const double dl = 0.2 * (l1 - l0), dF = 0.2 * (F1 - F0);
+  c->SetCurColor(0);
+  double last = l0;
+  for (double lam = l0; lam < l1 + 0.00001; lam += dl) {
+    last = lam;
+    c->Draw_Line(X(lam), Y(F0), X(lam), Y(F1));
+    c->Draw_Text(X(lam), Y(F0) - 1.2f * h, h, 0, Text("%.2f", lam));
+  }
+  c->Draw_Text(X(last) + h, Y(F0), h, 0, "待定常数");
+  c->SetCurColor(5);
+  c->Draw_Line(X(l0), Y(F0) - 4 * h, X(l0) + 5 * h, Y(F0) - 4 * h);
+  c->SetCurColor(0);
+  c->Draw_Text(X(l0) + 6 * h, Y(F0) - 4 * h, h, 0, "力平衡方程曲线");
+  c->SetCurColor(1);
+  c->Draw_Line(X(l0), Y(F0) - 6 * h, X(l0) + 5 * h, Y(F0) - 6 * h);
+  c->SetCurColor(0);
+  c->Draw_Text(X(l0) + 6 * h, Y(F0) - 6 * h, h, 0, "力矩平衡方程曲线");
+  for (double F = F0; F < F1 + 0.00001; F += dF) {
+    c->Draw_Line(X(l0), Y(F), X(l1), Y(F));
+    c->Draw_Text(X(l0) - 3 * h, Y(F), h, 0, Text("%.2f", F));
+  }
+  c->Draw_Text(X(l0) - 2 * h, Y(F1) + h, h, 0, "安全系数");
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const double a = q.lambdas[i], b = q.lambdas[i + 1];
+    c->SetCurColor(5);
+    c->Draw_Line(X(a), Y(q.forceF[i]), X(b), Y(q.forceF[i + 1]));
+    c->SetCurColor(1);
+    c->Draw_Line(X(a), Y(q.momentF[i]), X(b), Y(q.momentF[i + 1]));
+    c->SetCurColor(0);
+    c->Draw_Text(X(a), Y(q.forceF[i]), 0.6f, 0, Text("(%.3f,%.3f)", a, q.forceF[i]));
+    c->Draw_Text(X(a), Y(q.momentF[i]), 0.6f, 0, Text("(%.3f,%.3f)", a, q.momentF[i]));
+  }
+  // The solution: ringed, with its factor at the end of a leader.
+  c->SetCurColor(1);
+  c->Draw_Circle(X(q.lambda), Y(q.F), 0.2f * h);
+  c->Draw_Line(X(q.lambda), Y(q.F), X(q.lambda + dl), Y(q.F + dF));
+  c->Draw_Text(X(q.lambda + dl), Y(q.F + dF), h, 0, Text("%.3f", q.F));
+  return 1;
+}
+
 // ---- window 158 --------------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CQuXianDlg, CDialog)
@@ -104,15 +161,19 @@ CQuXianDlg::~CQuXianDlg() {
 }
 
 int CQuXianDlg::MakeCurves() {
-  for (int kind : SliceCurveKinds(m_set)) {
+  // The chart of both balances first (it is made only for the general method), then the slice charts.
+  std::vector<int> kinds = SliceCurveKinds(m_set);
+  kinds.insert(kinds.begin(), -1);
+  for (int kind : kinds) {
     if (m_files.size() >= 20) break;
     CString file;
     file.Format("%stutiaoquxian%d", G_strWorkPath.GetString(), static_cast<int>(m_files.size()));
     CBase_SGT c;
     NewSlopeDrawing(c);
-    if (!DrawSliceCurve(m_set, kind, &c) || !c.Write_MemDxf_To_File(file)) continue;
+    const int made = kind < 0 ? DrawLambdaChart(m_set, &c) : DrawSliceCurve(m_set, kind, &c);
+    if (!made || !c.Write_MemDxf_To_File(file)) continue;
     m_files.push_back(file);
-    m_titles.push_back(SliceCurveTitle(kind));
+    m_titles.push_back(kind < 0 ? "力方程和力矩方程曲线" : SliceCurveTitle(kind));
   }
   return static_cast<int>(m_files.size());
 }

@@ -59,6 +59,7 @@ int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuery
     const slipcal::LEResult r = out.polyline.Solve(*e, method, 0);
     s.slices = r.slices;
     s.lambda = r.lambda;
+    s.lambdas = r.lambdas, s.forceF = r.forceF, s.momentF = r.momentF;
     s.interslice = method == 0;
     s.method = method;
     s.halfSine = e->HalfSine();

@@ -13,6 +13,7 @@
 #include "calc/SlipcalCalc.h"
 #include "dialogs/SlopeDrawing.h"
 #include "dialogs/SlopeCalcDlg.h"
+#include "dialogs/SearchWindows.h"
 #include "dialogs/SliceQuery.h"
 #include "dialogs/SlopeTools.h"
 #include "dialogs/WaterDialogs.h"
@@ -127,6 +128,8 @@ int CSlopeCalcDlg::RunCalculation(FILE* book, slipcal::CalcOutcome& out) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     last.start();
   };
+  // With the graphic display the searches run in their windows over this one.
+  CSearchWindowsInstalled windows(this);
   return slipcal::JiSuan(&m_data, book, &G_bStopSearch, progress, &out);
 }
 
@@ -207,7 +210,10 @@ void CSlopeCalcDlg::OnCalculate() {
   m_nCloseAfterCalc = -1;
   slipcal::CalcOutcome out;
   int code = RunCalculation(fp, out);
-  if (code == 1 && m_data.m_nProcessDisplay == 1 && !ShowSlicesBeforeResults(out)) code = 101;
+  // A polyline search's window had its own slice query; its 结束 goes straight to the results.
+  const bool searchWindow = m_data.m_nHuaMian == 2 && m_data.m_nMuBiao == 0 &&
+                            (m_data.m_nZheXianMuBiao != 0 || m_data.m_ZheXianSouSuo.m_bJuBuSouSuo);
+  if (code == 1 && m_data.m_nProcessDisplay == 1 && !searchWindow && !ShowSlicesBeforeResults(out)) code = 101;
   m_bCalculating = false;
   if (button) button->EnableWindow(TRUE);
   if (stop) stop->EnableWindow(FALSE);

@@ -352,9 +352,25 @@ TEST(Editor, MaterialRowChosenInItsDialogIsGivenToThePickedRegions) {
   CJMEdit(e.model).DivideRegions({{10000, 12000}, {10000, -2000}});
   e.Command(ID_JM_MATERIALS);
   CDlgCaiLiao& dlg = *e.view->m_pMaterialDlg;
+  // The colour picker stands at the chosen row and shows its material's colour.
+  auto pickerTop = [&] {
+    CRect at;
+    dlg.GetDlgItem(CDlgCaiLiao::IDC_COLOUR)->GetWindowRect(&at);
+    return at.top;
+  };
+  auto rowTop = [&](int row) {
+    CRect grid;
+    dlg.m_grid.GetWindowRect(&grid);
+    return grid.top + dlg.m_grid.GetHangLieRect(row, 1).top;
+  };
+  EXPECT_EQ(pickerTop(), rowTop(1));
+  EXPECT_EQ(dlg.m_crPicker, e.model.m_CaiLiao[0].Colour());
   dlg.m_grid.MoveEdit(3, 2);
   EXPECT_EQ(e.view->m_nTool, CJMView::kSetMaterialTool);
   EXPECT_EQ(dlg.m_nCaiLiao, 2);
+  EXPECT_EQ(pickerTop(), rowTop(3));
+  EXPECT_GT(rowTop(3), rowTop(1));
+  EXPECT_EQ(dlg.m_crPicker, e.model.m_CaiLiao[2].Colour());
   e.Click(15, 5);
   e.Confirm();
   std::vector<std::string> names;
@@ -372,10 +388,48 @@ TEST(Editor, MaterialRowChosenInItsDialogIsGivenToThePickedRegions) {
   dlg.ClickButton(CDlgCaiLiao::IDC_COLOUR);
   SetModalHook(previous);
   EXPECT_EQ(e.model.m_CaiLiao[2].Colour(), 0x0000FFu);
+  EXPECT_EQ(dlg.m_crPicker, COLORREF(0x0000FF));
   EXPECT_EQ(dlg.m_grid.GetCell(2, 2)->GetBkColor(), COLORREF(0x0000FF));
   // 退出 ends the picking with the dialog.
   dlg.ClickButton(IDCANCEL);
   EXPECT_EQ(e.view->m_nTool, CJMView::kNoTool);
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+// 新建 opens another window on the same model: what is drawn in it is the
+// model's, the first window sees it, and closing it leaves the first.
+TEST(Editor, NewOpensAnotherViewOfTheSameModel) {
+  Editor e;
+  BoxRecorder boxes;
+  ASSERT_EQ(CJMView::ViewsOf(&e.model).size(), 1u);
+  CJMMainFrame* second = e.frame->OnFileNew();
+  ASSERT_NE(second, nullptr);
+  CJMView* other = second->GetView();
+  ASSERT_NE(other, nullptr);
+  EXPECT_NE(other, e.view);
+  EXPECT_EQ(other->m_pModel, &e.model);
+  EXPECT_EQ(CJMView::ViewsOf(&e.model).size(), 2u);
+  second->MoveWindow(CRect(0, 0, 1000, 700));
+  Pump();
+  other->OnShowAll();
+  second->SendMessage(WM_COMMAND, ID_JM_CREATE_OUTLINE, 0);
+  for (auto [x, y] : {std::pair{0.f, 0.f}, {20.f, 0.f}, {20.f, 10.f}, {0.f, 10.f}, {0.f, 0.f}})
+    other->OnLButtonDown(MK_LBUTTON, other->m_Coor.FPtoDP(x * 1000, y * 1000));
+  other->OnRButtonDown(MK_RBUTTON, CPoint(5, 5));
+  ASSERT_NE(e.model.GetOutline(), nullptr) << "drawn in the second window, held by the one model";
+  EXPECT_FALSE(e.Enabled(ID_JM_CREATE_OUTLINE)) << "the first window sees the section";
+  float x0, y0, x1, y1;
+  EXPECT_EQ(e.view->GetDrawExtent(x0, y0, x1, y1), other->GetDrawExtent(x0, y0, x1, y1));
+  // The menu offers it.
+  bool offered = false;
+  for (const CMenuItem& popup : e.frame->GetMenuTable())
+    for (const CMenuItem& item : popup.items) offered |= item.id == ID_FILE_NEW;
+  EXPECT_TRUE(offered);
+  second->SendMessage(WM_CLOSE, 0, 0);
+  Pump();
+  EXPECT_EQ(CJMView::ViewsOf(&e.model).size(), 1u);
+  EXPECT_NE(e.frame->m_hWnd, nullptr);
+  EXPECT_FALSE(e.closed);
   EXPECT_TRUE(boxes.texts.empty());
 }
 

@@ -365,6 +365,31 @@ TEST(BothBalances, CrossingBetweenStepsIsWhereTheChordsMeet) {
   EXPECT_NEAR(ForceFactor(s, hs.lambda, 1, 1.5f), MomentFactor(s, hs.lambda, 1, 5, 25, 1.5f), 0.003f * hs.F);
 }
 
+// The chart of both balances reads the steps the solution took: lambda from 0
+// by 0.1, each balance's own factor there, the last pair bracketing the solution.
+TEST(BothBalances, LambdaStepsAreKeptWithBothFactors) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 0.5f;
+  e.m_nMethod = 0;
+  e.Get_K(5, 25, std::sqrt(650.0f));
+  const std::vector<Slice> s = e.m_vecTuTiao;
+  const LEResult mp = MorgensternPrice(s, 0, 5, 25);
+  ASSERT_TRUE(mp.converged) << mp.message;
+  const size_t n = mp.lambdas.size();
+  ASSERT_GE(n, 2u);
+  ASSERT_EQ(mp.forceF.size(), n);
+  ASSERT_EQ(mp.momentF.size(), n);
+  for (size_t i = 0; i < n; ++i) {
+    EXPECT_NEAR(mp.lambdas[i], 0.1f * float(i), 1e-4f);
+    EXPECT_NEAR(mp.forceF[i], ForceFactor(s, mp.lambdas[i], 0, 1.5f), 0.002f * mp.F) << i;
+    EXPECT_NEAR(mp.momentF[i], MomentFactor(s, mp.lambdas[i], 0, 5, 25, 1.5f), 0.002f * mp.F) << i;
+  }
+  EXPECT_GT(mp.lambda, mp.lambdas[n - 2]);
+  EXPECT_LT(mp.lambda, mp.lambdas[n - 1]);
+  EXPECT_NE(mp.forceF[n - 2] > mp.momentF[n - 2], mp.forceF[n - 1] > mp.momentF[n - 1]) << "they cross in the last step";
+}
+
 TEST(BothBalances, SolverConstantsDecideTheOutcome) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CTiaoFenFa_DengHou e(&d);

@@ -487,3 +487,107 @@ TEST(Driver, RefinementIsAskedAndNoKeepsTheGridCircle) {
   EXPECT_NEAR(std::remainder(no.circle.y - 20, 2.0f), 0.0f, 1e-4f);
   EXPECT_LT(yes.F, no.F);
 }
+
+// ---- the program's windows, with the graphic display ------------------------------------------
+
+namespace {
+struct ProbeDisplay : CSearchDisplay {
+  explicit ProbeDisplay(CTiaoFenFaBase& e, int* refreshes, int* closed) : engine(e), refreshes(refreshes), closed(closed) {
+    e.m_pWnd = this;
+  }
+  ~ProbeDisplay() override { ++*closed; }
+  void UpdateSlipPreviewDxf() override { ++*refreshes; }
+  CTiaoFenFaBase& engine;
+  int *refreshes, *closed;
+};
+}  // namespace
+
+// The progress display opens for a circle calculation shown graphically (kept
+// out of sight for a given circle), follows the search and is closed by the end.
+TEST(Driver, CircleProgressDisplayLivesWhileTheCircleCalculationRuns) {
+  struct Case {
+    const char* name;
+    int display, target;
+    int opened, shown;  // opened, and with which flag
+    bool refreshed;
+  } cases[] = {{"SearchShown", 1, 4, 1, 1, true}, {"GivenCircleUnseen", 1, 2, 1, 0, false}, {"TextDisplay", 0, 4, 0, -1, false}};
+  for (const Case& c : cases) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = c.target, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 1.0f;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
+    d.m_fChuKouX0 = -2, d.m_fChuKouX1 = 1, d.m_fChuKouBuChang = 1, d.m_fRuKouX0 = 20, d.m_fRuKouX1 = 28;
+    d.m_fRuKouBuChang = 2, d.m_fYuanXinBuChang = 0.5f;
+    d.m_nProcessDisplay = c.display;
+    int opened = 0, shownFlag = -1, refreshes = 0, closed = 0;
+    CTiaoFenFaBase* engine = nullptr;
+    g_OpenCircleProgress = [&](CTiaoFenFaBase& e, int shown) -> std::unique_ptr<CSearchDisplay> {
+      ++opened, shownFlag = shown, engine = &e;
+      return std::make_unique<ProbeDisplay>(e, &refreshes, &closed);
+    };
+    CalcOutcome out;
+    int code = 0;
+    RunItem(d, &out, &code);
+    g_OpenCircleProgress = nullptr;
+    EXPECT_EQ(code, 1) << c.name << " " << out.message;
+    EXPECT_EQ(opened, c.opened) << c.name;
+    EXPECT_EQ(shownFlag, c.shown) << c.name;
+    EXPECT_EQ(closed, opened) << c.name;
+    EXPECT_EQ(refreshes > 0, c.refreshed) << c.name;
+  }
+}
+
+// The polyline search runs in the program's window: its most dangerous surface
+// is the result and the book's; going back abandons the run. A given surface
+// with local moves hands the window that surface, solved.
+TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = 1, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
+  d.m_nProcessDisplay = 1;
+  CHuaMian chosen;
+  ASSERT_TRUE(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 4, &chosen));
+  int calls = 0, answer = 1;
+  const HuaMianJiLu* started = nullptr;
+  float startK = 0;
+  g_PolylineSearchWindow = [&](CTiaoFenFaBase&, int method, const HuaMianJiLu* start, PolylineSearchResult* r) {
+    ++calls;
+    EXPECT_EQ(method, 2);
+    started = start;
+    if (start) startK = start->K;
+    r->status = SearchStatus::Found, r->best = chosen, r->F = 1.375f;
+    return answer;
+  };
+  CalcOutcome out;
+  int code = 0;
+  std::string text = RunItem(d, &out, &code);
+  EXPECT_EQ(code, 1) << out.message;
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(started, nullptr) << "a search starts with random surfaces";
+  EXPECT_FLOAT_EQ(out.F, 1.375f);
+  EXPECT_NE(text.find("滑动安全系数    = 1.375"), std::string::npos) << text;
+  char line[64];
+  std::snprintf(line, sizeof line, "(%.3f,%.3f)", chosen.xs[2], chosen.ys[2]);
+  EXPECT_NE(text.find(line), std::string::npos) << text;
+
+  answer = 0;
+  RunItem(d, &out, &code);
+  EXPECT_EQ(code, 101) << "返回 abandons the calculation";
+
+  answer = 1;
+  d.m_nZheXianMuBiao = 0;
+  d.m_fHuaMianX0 = chosen.xs[0], d.m_fHuaMianY0 = chosen.ys[0], d.m_nHuaMianXianShu = 4;
+  for (int i = 0; i < 4; ++i)
+    d.m_HuaMianXian[i].m_fDx = chosen.xs[i + 1] - chosen.xs[i], d.m_HuaMianXian[i].m_fDy = chosen.ys[i + 1] - chosen.ys[i];
+  d.m_ZheXianSouSuo.m_bJuBuSouSuo = 1, d.m_ZheXianSouSuo.m_nJuBuDieDai = 5;
+  calls = 0;
+  text = RunItem(d, &out, &code);
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_NEAR(startK, chosen.Solve(*MakeEngine(&d), 2, 0).F, 1e-5f) << "the given surface, solved, starts the moves";
+  EXPECT_NE(text.find("最危险滑裂面"), std::string::npos);
+  // Without the graphic display the run stays unattended.
+  d.m_nProcessDisplay = 0;
+  calls = 0;
+  RunItem(d, &out, &code);
+  EXPECT_EQ(calls, 0);
+  g_PolylineSearchWindow = nullptr;
+}

@@ -488,3 +488,107 @@ TEST(CircleSearch, AutomaticRectanglesReachTheCriticalCircle) {
   EXPECT_EQ(SearchYuanHu_JuXing(e, 1.0f, 0.5f, &stop, nullptr).status, SearchStatus::Stopped);
   EXPECT_EQ(SearchYuanHu_JuXing(e, 0.0f, 0.5f, nullptr, nullptr).status, SearchStatus::InputRefused);
 }
+
+// ---- what a search shows while it runs ------------------------------------------------------
+
+namespace {
+struct CountingDisplay : CSearchDisplay {
+  int refreshes = 0;
+  void UpdateSlipPreviewDxf() override { ++refreshes; }
+};
+}  // namespace
+
+// The grid search shows one circle per centre (its best radius) and the
+// exit-and-entry search its running best after each pair, each followed by a
+// refresh; the details add every radius of the centre under way.
+TEST(SearchDisplay, SearchesRecordTheirCirclesAndRefreshAfterEach) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 1;
+  e.m_fTuTiaoKuan = 1.0f;
+  CountingDisplay shown;
+  e.m_pWnd = &shown;
+  const auto noRefine = [](float, const YuanHuJiLu&) { return false; };
+  const CircleSearchResult grid = SearchYuanHu_QuYu(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr, 0, 0, noRefine);
+  ASSERT_EQ(grid.status, SearchStatus::Found);
+  EXPECT_EQ(e.m_vecHouXuan1.size(), 30u) << "5 by 6 centres, all above the ground";
+  EXPECT_EQ(shown.refreshes, 30);
+  EXPECT_TRUE(e.m_vecHouXuan2.empty());
+  const auto least = std::min_element(e.m_vecHouXuan1.begin(), e.m_vecHouXuan1.end(),
+                                      [](const YuanHuJiLu& a, const YuanHuJiLu& b) { return a.k < b.k; });
+  EXPECT_FLOAT_EQ(least->k, grid.best.k);
+
+  shown.refreshes = 0;
+  e.m_bShowDetail = 1;
+  SearchYuanHu_QuYu(e, 0, 18, 8, 28, 2, 0.5f, nullptr, nullptr, 0, 0, noRefine);
+  EXPECT_EQ(e.m_vecHouXuan1.size(), 30u) << "a new search starts its lists afresh";
+  EXPECT_GT(shown.refreshes, 300);
+  ASSERT_FALSE(e.m_vecHouXuan2.empty());
+  for (const YuanHuJiLu& c : e.m_vecHouXuan2) {
+    EXPECT_EQ(c.x, e.m_vecHouXuan1.back().x);  // the radii of the last centre only
+    EXPECT_EQ(c.y, e.m_vecHouXuan1.back().y);
+  }
+
+  e.m_bShowDetail = 0;
+  shown.refreshes = 0;
+  const CircleSearchResult ends = SearchChuRuKou(e, -2, 1, 1.0f, 20, 28, 2.0f, 0.5f, nullptr, nullptr);
+  ASSERT_EQ(ends.status, SearchStatus::Found);
+  EXPECT_EQ(e.m_vecHouXuan1.size(), 4u * 5u) << "one record per exit and entry pair";
+  EXPECT_EQ(shown.refreshes, 20);
+  EXPECT_FLOAT_EQ(e.m_vecHouXuan1.back().k, ends.best.k);
+
+  // Held still (an anchor design's own searches), the display is left alone.
+  e.m_bShuaXin = 0;
+  shown.refreshes = 0;
+  SearchChuRuKou(e, -2, 1, 1.0f, 20, 28, 2.0f, 0.5f, nullptr, nullptr);
+  EXPECT_EQ(shown.refreshes, 0);
+  EXPECT_EQ(e.m_vecHouXuan1.size(), 20u);
+}
+
+// The display's drawing of the circles: the least valid factor marked (colour
+// 1), the circle walked last marked stronger (colour 0, and it wins), the rest
+// coloured 10..200 over the valid factors; a no-result circle widens nothing.
+TEST(SearchDisplay, CandidatesAreMarkedAndColouredByTheirFactors) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  struct Case {
+    const char* name;
+    std::vector<float> second, first;  // factors of the two lists, centres (4 + i, 25)
+    std::vector<int> colours;          // per circle in walking order
+    float best, last;
+  } cases[] = {
+      {"NoResultWidensNothing", {}, {1.5f, 1.2f, 10001.0f, 1.8f}, {100, 1, -1, 0}, 1.2f, 1.8f},
+      {"EqualFactorsAllTen", {}, {1.3f, 1.3f, 1.3f}, {1, 10, 0}, 1.3f, 1.3f},
+      {"BestWalkedLastIsTheCurrent", {}, {1.5f, 1.2f}, {200, 0}, 1.2f, 1.2f},
+      {"SecondListFirst", {1.4f}, {1.6f, 1.5f}, {1, 200, 0}, 1.4f, 1.5f},
+  };
+  for (const Case& c : cases) {
+    e.ClearObjects();
+    int i = 0;
+    for (float k : c.second) e.m_vecHouXuan2.push_back({4.0f + i++, 25, 26, k});
+    for (float k : c.first) e.m_vecHouXuan1.push_back({4.0f + i++, 25, 26, k});
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    YuanHuJiLu last, best;
+    DrawSearchCandidates(e, &canvas, &last, &best);
+    EXPECT_FLOAT_EQ(best.k, c.best) << c.name;
+    EXPECT_FLOAT_EQ(last.k, c.last) << c.name;
+    for (size_t j = 0; j < c.colours.size(); ++j) {
+      if (c.colours[j] < 0) continue;
+      char label[32];
+      std::snprintf(label, sizeof label, "(%.3f,%.3f)", 4.0f + float(j), 25.0f);
+      DxfText* t = canvas.FindText(label);
+      ASSERT_NE(t, nullptr) << c.name << " " << label;
+      EXPECT_EQ(t->m_nColor, c.colours[j]) << c.name << " circle " << j;
+    }
+  }
+  // Nothing evaluated yet: both groups 0, nothing drawn.
+  e.ClearObjects();
+  CBase_SGT empty;
+  empty.New_MemDxf();
+  YuanHuJiLu last{1, 1, 1, 1}, best{1, 1, 1, 1};
+  DrawSearchCandidates(e, &empty, &last, &best);
+  EXPECT_EQ(last.k, 0.0f);
+  EXPECT_EQ(best.r, 0.0f);
+  EXPECT_EQ(empty.FindText(), nullptr);
+}

@@ -151,6 +151,58 @@ TEST(SliceCurves, ChartsAreAsWideAsHighAndNormalForcesStartAtZero) {
   SetMessageBoxHandler(old);
 }
 
+// The chart of both balances: the lambda axis as long as the factor axis, the
+// factor axis from a tenth below the least end value, the solution labelled at
+// the end of its leader; made only for a polyline by the general method.
+TEST(SliceCurves, LambdaChartOfBothBalancesWithItsSolution) {
+  std::vector<std::string> told;
+  MessageBoxHandler old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    told.push_back(S(t));
+    return static_cast<int>(IDOK);
+  });
+  SliceQuerySet q;
+  q.mode = 0, q.method = 0, q.F = 1.375f, q.lambda = 0.25f;
+  q.lambdas = {0, 0.1f, 0.2f, 0.3f};
+  q.forceF = {1.32f, 1.35f, 1.38f, 1.41f};
+  q.momentF = {1.46f, 1.43f, 1.40f, 1.37f};
+  CBase_SGT c;
+  c.New_MemDxf();
+  ASSERT_EQ(DrawLambdaChart(q, &c), 1);
+  // Factors 1.25 .. 1.55 over lambdas 0 .. 0.4: 0.75 drawing units of lambda per unit of factor.
+  struct Label {
+    const char* text;
+    float x, y;
+  } labels[] = {{"1.25", -54, 1250}, {"1.55", -54, 1550}, {"0.40", 300, 1228.4f}, {"待定常数", 318, 1250},
+                {"安全系数", -36, 1568}, {"1.375", 247.5f, 1435}, {"(0.000,1.320)", 0, 1320}};
+  for (const Label& l : labels) {
+    DxfText* t = c.FindText(l.text);
+    ASSERT_NE(t, nullptr) << l.text;
+    EXPECT_NEAR(t->m_fX, l.x, 0.05f) << l.text;
+    EXPECT_NEAR(t->m_fY, l.y, 0.05f) << l.text;
+  }
+  EXPECT_NE(c.FindText("力平衡方程曲线"), nullptr);
+  EXPECT_NE(c.FindText("力矩平衡方程曲线"), nullptr);
+  EXPECT_EQ(c.FindText("(0.300,1.410)"), nullptr) << "a pair labels its first point only";
+  EXPECT_TRUE(told.empty());
+
+  struct Case {
+    int mode, method;
+    bool empty;
+    const char* message;
+  } cases[] = {{1, 0, false, nullptr}, {0, 2, false, nullptr}, {0, 0, true, "无足够的值形成方程曲线!"}};
+  for (const Case& k : cases) {
+    told.clear();
+    SliceQuerySet o = q;
+    o.mode = k.mode, o.method = k.method;
+    if (k.empty) o.lambdas.clear();
+    CBase_SGT none;
+    none.New_MemDxf();
+    EXPECT_EQ(DrawLambdaChart(o, &none), 0) << k.mode << k.method;
+    EXPECT_EQ(told, k.message ? std::vector<std::string>{k.message} : std::vector<std::string>{});
+  }
+  SetMessageBoxHandler(old);
+}
+
 class SliceQueryWindow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -312,6 +364,22 @@ TEST_F(SliceQueryWindow, CurvesAreDrawnOnceIntoFilesThatGoWithTheirWindow) {
     for (const std::string& f : files) EXPECT_TRUE(fs::exists(f)) << f;
   }
   for (const std::string& f : files) EXPECT_FALSE(fs::exists(f)) << f;
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(SliceQueryWindow, GeneralMethodPolylineOffersTheLambdaChartFirst) {
+  SliceQuerySet q;
+  q.mode = 0, q.method = 0, q.F = 1.4f, q.lambda = 0.15f;
+  for (int i = 0; i < 3; ++i) q.slices.push_back(MakeSlice(float(i), float(i + 1), -1, -1.2f, 1));
+  q.lambdas = {0, 0.1f, 0.2f}, q.forceF = {1.3f, 1.35f, 1.45f}, q.momentF = {1.5f, 1.45f, 1.38f};
+  CQuXianDlg general(q);
+  EXPECT_EQ(general.MakeCurves(), 7);
+  EXPECT_EQ(S(general.m_titles.front()), "力方程和力矩方程曲线");
+  EXPECT_EQ(S(general.m_titles.back()), "土条间切向力曲线");
+  q.method = 2;
+  CQuXianDlg bishop(q);
+  EXPECT_EQ(bishop.MakeCurves(), 5) << "no chart of both balances, no interslice shear";
+  EXPECT_EQ(S(bishop.m_titles.front()), "土条底部法向力曲线");
   EXPECT_TRUE(boxes.empty());
 }
 

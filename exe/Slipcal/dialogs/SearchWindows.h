@@ -1,0 +1,112 @@
+// The windows a search shows while it runs, with the graphic display: the
+// circle search's progress (every circle so far, the current and the most
+// dangerous one, and the way to stop), and the polyline search that runs one
+// surface per timer tick under the user's eyes.
+#pragma once
+
+#include <string>
+
+#include "calc/SlipcalCalc.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/dxfwnd.h"
+#include "mfc/gui/dialog.h"
+
+// Window 154 "圆弧滑裂面搜索中。。。": the engine redraws it after each centre.
+// Esc, its cancel and a double click in the drawing raise the stop flag; the
+// calculation closes it.
+class CYuanHuSouSuoDlg : public CDialog, public slipcal::CSearchDisplay {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum : UINT {
+    IDD = 154, IDC_DRAWING = 1128, IDC_PROGRESS = 1139, IDC_K = 1140, IDC_XC = 1141, IDC_YC = 1142, IDC_R = 1143,
+    IDC_MIN_K = 1144, IDC_MIN_XC = 1145, IDC_MIN_YC = 1146, IDC_MIN_R = 1147
+  };
+  explicit CYuanHuSouSuoDlg(slipcal::CTiaoFenFaBase* engine, CWnd* parent = nullptr)
+      : CDialog(IDD, parent), m_pEngine(engine) {}
+  ~CYuanHuSouSuoDlg() override;
+  void BuildLayout(CDialogLayout& layout) override;
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* dx) override;
+  void OnCancel() override;
+  void OnClose() override { OnCancel(); }
+  LRESULT OnPaneMouse(WPARAM event, LPARAM);
+  void UpdateSlipPreviewDxf() override;
+
+  slipcal::CTiaoFenFaBase* m_pEngine;
+  float m_fK = 0, m_fX = 0, m_fY = 0, m_fR = 0;              // the circle walked last
+  float m_fMinK = 0, m_fMinX = 0, m_fMinY = 0, m_fMinR = 0;  // the most dangerous one
+  CDxfWnd m_Wnd;
+  CBase_SGT m_Drawing;
+};
+
+// Dialog 153 "滑面搜索": random polylines one per tick until the item's number
+// of valid surfaces is found, then (when the item asks for it) the local moves
+// of the best. 结束 (and Esc) ends with IDCANCEL and the most dangerous surface,
+// 返回 with IDOK and no result.
+class CHuaMianSouSuoDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum : UINT {
+    IDD = 153, IDC_DRAWING = 1128, IDC_PAUSE = 1129, IDC_QUERY = 1130, IDC_PROGRESS = 1131, IDC_APPLY = 1132,
+    IDC_SHOW_ALL = 1133, IDC_SHOW_ALL_K = 1134, IDC_CURRENT_K = 1135, IDC_MIN_K = 1136, IDC_RESTART = 1137,
+    IDC_BACK = 1149, IDC_INFO = 1152, IDC_SHOW_INFO = 1153
+  };
+  enum : UINT_PTR { kTimer = 1 };
+  CHuaMianSouSuoDlg(slipcal::CTiaoFenFaBase& engine, int method, CWnd* parent = nullptr);
+  // The local moves alone, from this surface (the item's given one, solved).
+  void SetStart(const slipcal::HuaMianJiLu& start);
+  void BuildLayout(CDialogLayout& layout) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override { EndDialog(IDCANCEL); }
+  void OnTimer(UINT_PTR id) override;
+  void OnBack() { EndDialog(IDOK); }
+  void OnPause();
+  void OnQuery();
+  void OnApply();
+  void OnRestart();
+  void OnShowAll();
+  void OnShowAllK();
+  void OnShowInfo();
+  LRESULT OnPaneMouse(WPARAM event, LPARAM);
+  // Selects the first surface whose label box holds (x, y) (drawing units, with
+  // the tolerance); 1 when one was hit.
+  int PickAt(float x, float y, float tolerance);
+  // The most dangerous surface found, as the calculation reports it.
+  slipcal::PolylineSearchResult Result() const;
+  void Redraw();
+
+  slipcal::CTiaoFenFaBase& m_Engine;
+  CSlipcalData& m_data;
+  int m_nMethod;
+  slipcal::CHuaMianSouSuo_SuiJi m_Search;
+  slipcal::HuaMianJiLu m_Current, m_Reference;
+  int m_bHasStart = 0;
+  int m_nFound = 0, m_nTarget = 300, m_nLocal = 0, m_nMaxLocal = 100, m_nPhase = 0;
+  int m_bPaused = 0, m_bFinished = 0;
+  float m_fCurrentK = 1.0f;
+  int m_bShowAll = 1, m_bShowAllK = 1, m_bShowInfo = 0;
+  int m_bInfoPane = 1;  // the information pane is part of the dialog (it is laid out so)
+  std::string m_strLog;  // the trials of the present tick, for the information pane
+  CDxfWnd m_Wnd;
+  CBase_SGT m_Drawing;
+
+ private:
+  void RandomTick();
+  void LocalTick();
+  void EndLocal();
+  void SetFactorText(UINT id, float k);
+  void Enable(UINT id, BOOL on);
+  void ToggleInfo(int show);
+  int Searching() const { return m_data.m_nZheXianMuBiao != 0; }
+  int LocalAsked() const { return m_data.m_ZheXianSouSuo.m_bJuBuSouSuo; }
+};
+
+// Installs the two windows for the calculations of the window `parent` while
+// it lives (the calculation opens them with the graphic display).
+class CSearchWindowsInstalled {
+ public:
+  explicit CSearchWindowsInstalled(CWnd* parent);
+  ~CSearchWindowsInstalled();
+  CSearchWindowsInstalled(const CSearchWindowsInstalled&) = delete;
+  CSearchWindowsInstalled& operator=(const CSearchWindowsInstalled&) = delete;
+};

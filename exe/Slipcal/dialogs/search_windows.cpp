@@ -1,0 +1,510 @@
+#include <QString>
+#include <QWidget>
+#include <algorithm>
+
+#include "dialogs/SearchWindows.h"
+#include "dialogs/SliceQuery.h"
+#include "dialogs/SlopeCalcDlg.h"
+#include "dialogs/SlopeDrawing.h"
+#include "drawkit3d/messages.h"
+#include "mfc/msgbox.h"
+#include "model/SlipcalData.h"
+
+namespace {
+
+constexpr float kMm = 1000.0f;  // drawing units per metre
+
+// The slope without the item's given polyline, which a search is about to replace.
+void SketchWithoutGivenSurface(CSlipcalData& d, CBase_SGT* c) {
+  const int given = d.m_nHuaMianXianShu;
+  d.m_nHuaMianXianShu = 0;
+  DrawSlopeSketch(d, c);
+  d.m_nHuaMianXianShu = given;
+}
+
+// The pointer of a drawing pane in drawing units.
+void PaneToDrawing(const CDxfWnd& w, float* x, float* y) {
+  const CDtCoor& c = w.m_Coor;
+  const CPoint p = w.m_ptMouse;
+  *x = p.x / c.m_fScale + c.m_fOriginX;
+  *y = c.m_bReverseY ? c.m_fOriginY - p.y / c.m_fScale : c.m_fOriginY + p.y / c.m_fScale;
+}
+
+// A value box on white, its text in the colour given (CSS).
+void ValueColours(CWnd* dlg, UINT id, const char* text) {
+  if (CWnd* w = dlg->GetDlgItem(id); w && w->m_hWnd)
+    w->m_hWnd->setStyleSheet(QString("background-color: white; color: %1").arg(text));
+}
+
+}  // namespace
+
+// ---- window 154 ------------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CYuanHuSouSuoDlg, CDialog)
+ON_MESSAGE(WM_DXFWND_MOUSE, OnPaneMouse)
+END_MESSAGE_MAP()
+
+CYuanHuSouSuoDlg::~CYuanHuSouSuoDlg() {
+  if (m_pEngine && m_pEngine->m_pWnd == this) m_pEngine->m_pWnd = nullptr;
+}
+
+void CYuanHuSouSuoDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "圆弧滑裂面搜索中。。。";
+  l.absolute = true;
+  l.size = CSize(820, 560);
+  l.Place(CtlKind::Frame, IDC_DRAWING, "", CRect(4, 4, 816, 440));
+  l.Place(CtlKind::Progress, IDC_PROGRESS, "", CRect(4, 444, 816, 452));
+  const char* names[4] = {"F", "xc", "yc", "R"};
+  const UINT ids[2][4] = {{IDC_K, IDC_XC, IDC_YC, IDC_R}, {IDC_MIN_K, IDC_MIN_XC, IDC_MIN_YC, IDC_MIN_R}};
+  const char* groups[2] = {"当前搜索滑裂面", "最危险滑裂面"};
+  for (int g = 0; g < 2; ++g) {
+    const int x0 = 4 + g * 408;
+    l.Place(CtlKind::GroupBox, IDC_STATIC, groups[g], CRect(x0, 456, x0 + 404, 556));
+    for (int i = 0; i < 4; ++i) {
+      const int x = x0 + 8 + i * 98;
+      l.Place(CtlKind::Static, IDC_STATIC, names[i], CRect(x, 484, x + 24, 508));
+      l.Place(CtlKind::Edit, ids[g][i], "", CRect(x + 26, 482, x + 94, 508), ES_READONLY);
+    }
+  }
+}
+
+BOOL CYuanHuSouSuoDlg::OnInitDialog() {
+  if (!m_pEngine) return FALSE;
+  CDialog::OnInitDialog();
+  m_pEngine->m_pWnd = this;
+  m_Wnd.m_bMouseMsg = 1;
+  m_Wnd.m_crBackground = 0xFFFFFF;
+  CreateDxfWnd(this, &m_Wnd, IDC_DRAWING, SW_SHOW);
+  if (CWnd* bar = GetDlgItem(IDC_PROGRESS)) bar->ShowWindow(SW_HIDE);
+  for (UINT id : {IDC_XC, IDC_YC, IDC_R, IDC_MIN_XC, IDC_MIN_YC, IDC_MIN_R}) ValueColours(this, id, "black");
+  ValueColours(this, IDC_K, "blue");
+  ValueColours(this, IDC_MIN_K, "red");
+  UpdateSlipPreviewDxf();
+  CenterWindow();
+  return TRUE;
+}
+
+void CYuanHuSouSuoDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Text(dx, IDC_K, m_fK);
+  DDX_Text(dx, IDC_XC, m_fX);
+  DDX_Text(dx, IDC_YC, m_fY);
+  DDX_Text(dx, IDC_R, m_fR);
+  DDX_Text(dx, IDC_MIN_K, m_fMinK);
+  DDX_Text(dx, IDC_MIN_XC, m_fMinX);
+  DDX_Text(dx, IDC_MIN_YC, m_fMinY);
+  DDX_Text(dx, IDC_MIN_R, m_fMinR);
+}
+
+// The window never ends the search itself: it asks, and the search stops at its next circle.
+void CYuanHuSouSuoDlg::OnCancel() { G_bStopSearch = true; }
+
+LRESULT CYuanHuSouSuoDlg::OnPaneMouse(WPARAM event, LPARAM) {
+  if (event == DXFWND_LBUTTONDBLCLK) G_bStopSearch = true;
+  return 0;
+}
+
+void CYuanHuSouSuoDlg::UpdateSlipPreviewDxf() {
+  if (!m_pEngine) return;
+  NewSlopeDrawing(m_Drawing);
+  CSlipcalData& d = *m_pEngine->m_pData;
+  SketchWithoutGivenSurface(d, &m_Drawing);
+  slipcal::YuanHuJiLu last, best;
+  slipcal::DrawSearchCandidates(*m_pEngine, &m_Drawing, &last, &best);
+  if (d.m_nMuBiao == 2 && m_pEngine->m_pMaoGanSheJi) m_pEngine->m_pMaoGanSheJi->Draw_MaoGan(&m_Drawing, 0, 0);
+  m_fK = last.k, m_fX = last.x, m_fY = last.y, m_fR = last.r;
+  m_fMinK = best.k, m_fMinX = best.x, m_fMinY = best.y, m_fMinR = best.r;
+  if (!m_hWnd) return;
+  m_Wnd.SetDxf(&m_Drawing);
+  m_Wnd.All();
+  UpdateData(FALSE);
+  // The search does not let the event loop run between circles: paint now.
+  UpdateWindow();
+}
+
+// ---- dialog 153 ------------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CHuaMianSouSuoDlg, CDialog)
+ON_BN_CLICKED(CHuaMianSouSuoDlg::IDC_BACK, OnBack)
+ON_BN_CLICKED(CHuaMianSouSuoDlg::IDC_PAUSE, OnPause)
+ON_BN_CLICKED(CHuaMianSouSuoDlg::IDC_QUERY, OnQuery)
+ON_BN_CLICKED(CHuaMianSouSuoDlg::IDC_APPLY, OnApply)
+ON_BN_CLICKED(CHuaMianSouSuoDlg::IDC_RESTART, OnRestart)
+ON_BN_CLICKED(CHuaMianSouSuoDlg::IDC_SHOW_ALL, OnShowAll)
+ON_BN_CLICKED(CHuaMianSouSuoDlg::IDC_SHOW_ALL_K, OnShowAllK)
+ON_BN_CLICKED(CHuaMianSouSuoDlg::IDC_SHOW_INFO, OnShowInfo)
+ON_MESSAGE(WM_DXFWND_MOUSE, OnPaneMouse)
+END_MESSAGE_MAP()
+
+CHuaMianSouSuoDlg::CHuaMianSouSuoDlg(slipcal::CTiaoFenFaBase& engine, int method, CWnd* parent)
+    : CDialog(IDD, parent), m_Engine(engine), m_data(*engine.m_pData), m_nMethod(method), m_Search(engine, method) {}
+
+void CHuaMianSouSuoDlg::SetStart(const slipcal::HuaMianJiLu& start) {
+  m_Current = start;
+  m_fCurrentK = start.K;
+  m_bHasStart = 1;
+}
+
+void CHuaMianSouSuoDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "滑面搜索";
+  l.absolute = true;
+  l.size = CSize(900, 840);
+  l.Place(CtlKind::Frame, IDC_DRAWING, "", CRect(4, 4, 896, 520));
+  l.Place(CtlKind::Progress, IDC_PROGRESS, "", CRect(4, 526, 896, 540));
+  l.Place(CtlKind::Static, IDC_STATIC, "当前滑面稳定安全系数：", CRect(4, 550, 180, 574));
+  l.Place(CtlKind::Edit, IDC_CURRENT_K, "", CRect(182, 548, 300, 574), ES_READONLY);
+  l.Place(CtlKind::Static, IDC_STATIC, "最危险滑面稳定安全系数：", CRect(310, 550, 500, 574));
+  l.Place(CtlKind::Edit, IDC_MIN_K, "", CRect(502, 548, 620, 574), ES_READONLY);
+  l.Place(CtlKind::Check, IDC_SHOW_ALL, "显示所有滑面", CRect(4, 584, 124, 608));
+  l.Place(CtlKind::Check, IDC_SHOW_ALL_K, "显示所有系数", CRect(128, 584, 248, 608));
+  l.Place(CtlKind::Check, IDC_SHOW_INFO, "显示搜索信息", CRect(252, 584, 372, 608));
+  l.Place(CtlKind::Button, IDC_PAUSE, "暂停", CRect(380, 582, 460, 610));
+  l.Place(CtlKind::Button, IDC_QUERY, "查询", CRect(464, 582, 544, 610));
+  l.Place(CtlKind::Button, IDC_APPLY, "应用", CRect(548, 582, 628, 610));
+  l.Place(CtlKind::Button, IDC_RESTART, "重新搜索", CRect(632, 582, 720, 610));
+  l.Place(CtlKind::Button, IDC_BACK, "返回", CRect(724, 582, 808, 610));
+  l.Place(CtlKind::Button, IDOK, "结束", CRect(812, 582, 896, 610));
+  l.Place(CtlKind::Edit, IDC_INFO, "", CRect(4, 618, 896, 836), ES_MULTILINE | ES_READONLY);
+}
+
+BOOL CHuaMianSouSuoDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_Search.InitFromData(m_data);
+  m_nTarget = m_data.m_ZheXianSouSuo.m_nYouXiaoShu;
+  m_nMaxLocal = m_data.m_ZheXianSouSuo.m_nJuBuDieDai;
+  if (LocalAsked()) {
+    m_Search.m_fStep = m_Current.surface.GetSearchStep();
+    m_Reference = m_Current;
+  }
+  if (!Searching()) Enable(IDC_RESTART, FALSE);
+  m_Wnd.m_bMouseMsg = 1;
+  m_Wnd.m_crBackground = 0xFFFFFF;
+  CreateDxfWnd(this, &m_Wnd, IDC_DRAWING, SW_SHOW);
+  ValueColours(this, IDC_CURRENT_K, "blue");
+  ValueColours(this, IDC_MIN_K, "red");
+  static const std::pair<UINT, const char*> kTips[] = {
+      {IDC_DRAWING, "简图"}, {IDC_PAUSE, "暂时终止搜索或继续搜索"}, {IDC_SHOW_ALL, "显示所有计算滑裂面的位置及分布。"},
+      {IDC_QUERY, "用鼠标点击安全系数，可查看相应滑面的计算信息。"}, {IDC_RESTART, "重新开始搜索"},
+      {IDC_SHOW_ALL_K, "显示所有计算滑裂面的安全系数。"}, {IDC_APPLY, "将所选的滑面数据应用到指定滑面参数中。"},
+      {IDC_BACK, "返回计算界面"}, {IDC_SHOW_INFO, "显示搜索过程的信息"}, {IDOK, "结束计算"}};
+  for (const auto& [id, tip] : kTips)
+    if (CWnd* w = id == IDC_DRAWING ? &m_Wnd : GetDlgItem(id); w && w->m_hWnd)
+      w->m_hWnd->setToolTip(QString::fromUtf8(tip));
+  CheckDlgButton(IDC_SHOW_ALL, m_bShowAll);
+  CheckDlgButton(IDC_SHOW_ALL_K, m_bShowAllK);
+  CheckDlgButton(IDC_SHOW_INFO, 0);
+  // The information pane stays out of sight until it is asked for.
+  ToggleInfo(0);
+  OnRestart();
+  return TRUE;
+}
+
+void CHuaMianSouSuoDlg::Enable(UINT id, BOOL on) {
+  if (CWnd* w = GetDlgItem(id)) w->EnableWindow(on);
+}
+
+void CHuaMianSouSuoDlg::SetFactorText(UINT id, float k) {
+  CString t;
+  t.Format("%.5f", k);
+  SetDlgItemText(id, t);
+}
+
+void CHuaMianSouSuoDlg::ToggleInfo(int show) {
+  m_bShowInfo = show;
+  CheckDlgButton(IDC_SHOW_INFO, show);
+  CWnd* info = GetDlgItem(IDC_INFO);
+  // The pane's own state, not its visibility: the dialog is not shown yet when it starts.
+  if (!info || bool(show) == bool(m_bInfoPane)) return;
+  CRect pane, window;
+  info->GetClientRect(&pane);
+  GetWindowRect(&window);
+  const int grow = (show ? 1 : -1) * (pane.Height() + 6);
+  m_bInfoPane = show;
+  info->ShowWindow(show ? SW_SHOW : SW_HIDE);
+  MoveWindow(window.left, window.top, window.Width(), window.Height() + grow);
+}
+
+void CHuaMianSouSuoDlg::OnRestart() {
+  if (auto* bar = dynamic_cast<CProgressCtrl*>(GetDlgItem(IDC_PROGRESS))) {
+    bar->SetRange32(0, m_nTarget);
+    bar->SetPos(0);
+    bar->SetStep(1);
+  }
+  m_Search.Reset();
+  SetTimer(kTimer, 50);
+  for (UINT id : std::initializer_list<UINT>{IDC_QUERY, IDC_APPLY, IDC_RESTART, UINT(IDOK)}) Enable(id, FALSE);
+  Enable(IDC_PAUSE, TRUE);
+  m_Search.m_bShowAll = m_bShowAll, m_Search.m_bShowAllK = m_bShowAllK;
+  m_nFound = m_nLocal = 0;
+  m_bFinished = 0;
+  SetWindowText("滑面搜索—随机搜索中...");
+  m_nPhase = 0;
+  if (!Searching()) {
+    m_nPhase = 1;
+    m_nLocal = 1;
+    m_Search.m_List.push_back(m_Reference);
+    m_Search.m_fMinK = m_fCurrentK;
+    if (auto* bar = dynamic_cast<CProgressCtrl*>(GetDlgItem(IDC_PROGRESS))) bar->SetRange32(0, m_nMaxLocal);
+    SetWindowText("滑面搜索—局部极值搜索中...");
+  }
+  Redraw();
+}
+
+void CHuaMianSouSuoDlg::OnTimer(UINT_PTR id) {
+  if (id != kTimer) return;
+  // One step per tick, never overlapping: each step sets the timer again.
+  KillTimer(kTimer);
+  if (m_data.m_nHuaMian != 2) return;
+  if (Searching() && m_nPhase == 0) {
+    Enable(IDC_SHOW_INFO, TRUE);
+    RandomTick();
+  }
+  if (LocalAsked() && m_nPhase == 1) {
+    if (m_bShowInfo) ToggleInfo(0);
+    Enable(IDC_SHOW_INFO, FALSE);
+    LocalTick();
+  }
+}
+
+void CHuaMianSouSuoDlg::RandomTick() {
+  auto* bar = dynamic_cast<CProgressCtrl*>(GetDlgItem(IDC_PROGRESS));
+  if (!m_bPaused) {
+    m_strLog.clear();
+    m_Search.m_pLog = &m_strLog;
+  }
+  if (!m_bPaused && m_nFound < m_nTarget) {
+    float F = 0;
+    if (m_Search.Step(&F)) {
+      m_Search.m_nCurrent = m_nFound;
+      if (F > m_Search.m_fMaxK) m_Search.m_fMaxK = F;
+      if (F < m_Search.m_fMinK) m_Search.m_fMinK = F, m_Search.m_nBest = m_nFound;
+      ++m_nFound;
+      SetFactorText(IDC_CURRENT_K, F);
+      SetFactorText(IDC_MIN_K, m_Search.m_fMinK);
+      if (bar) bar->StepIt();
+      Redraw();
+    }
+  }
+  SetTimer(kTimer, 50);
+  if (m_nFound >= m_nTarget) {
+    if (bar) bar->SetPos(m_nTarget);
+    if (!LocalAsked()) {
+      Enable(IDC_PAUSE, FALSE);
+      for (UINT id : std::initializer_list<UINT>{IDC_QUERY, IDC_APPLY, IDC_RESTART, UINT(IDOK)}) Enable(id, TRUE);
+      m_Search.m_nSelected = m_Search.m_nCurrent = m_Search.m_nBest;
+      Redraw();
+      KillTimer(kTimer);
+      m_bFinished = 1;
+      SetWindowText("滑面搜索—随机搜索结束");
+    } else if (!m_Search.m_List.empty()) {
+      // The local moves start from the best random surface; the list now keeps their steps.
+      m_nPhase = 1;
+      m_Current = m_Reference = m_Search.m_List[size_t(m_Search.m_nBest)];
+      m_Search.m_fStep = m_Current.surface.GetSearchStep();
+      m_fCurrentK = m_Search.m_fMinK;
+      m_Search.m_List.clear();
+      if (bar) {
+        bar->SetRange32(0, m_nMaxLocal);
+        bar->SetPos(0);
+        bar->SetStep(1);
+      }
+      m_Search.m_fMaxK = m_fCurrentK;
+      SetWindowText("滑面搜索—局部极值搜索中...");
+    }
+  }
+  if (!m_bPaused) {
+    m_Search.m_pLog = nullptr;
+    // The newest trials first, without the book's style marks.
+    std::string shown;
+    for (size_t i = 0; i < m_strLog.size(); ++i) {
+      if (m_strLog[i] == '\x01') {
+        i += 2;
+        continue;
+      }
+      if (m_strLog[i] == '~') continue;
+      shown += m_strLog[i] == '\n' ? std::string("\r\n") : std::string(1, m_strLog[i]);
+    }
+    if (!shown.empty()) {
+      CString old;
+      GetDlgItemText(IDC_INFO, old);
+      SetDlgItemText(IDC_INFO, (shown + old.GetString()).c_str());
+    }
+  }
+}
+
+void CHuaMianSouSuoDlg::LocalTick() {
+  auto* bar = dynamic_cast<CProgressCtrl*>(GetDlgItem(IDC_PROGRESS));
+  bool again = true;
+  if (!m_bPaused && m_nLocal < m_nMaxLocal && m_Search.m_fStep >= 0.001f) {
+    const slipcal::HuaMianJiLu before = m_Current;
+    float k = m_fCurrentK;
+    const int n = m_Search.LocalSearch(m_Reference, m_Current, &k);
+    SetFactorText(IDC_CURRENT_K, k);
+    if (n == 0) m_Search.m_fStep *= 0.5f, k = m_fCurrentK;
+    if (n < 0) {
+      // A factor that falls to nothing ends the moves at once.
+      m_Search.m_fStep = 0.0001f;
+      again = false;
+    } else {
+      m_fCurrentK = k;
+      m_Search.m_nCurrent = std::max(0, int(m_Search.m_List.size()) - 1);
+      if (k > m_Search.m_fMaxK) m_Search.m_fMaxK = k;
+      if (k < m_Search.m_fMinK) m_Search.m_fMinK = k, m_Search.m_nBest = m_Search.m_nCurrent;
+      ++m_nLocal;
+      SetFactorText(IDC_MIN_K, m_Search.m_fMinK);
+      if (bar) bar->StepIt();
+      Redraw();
+    }
+    m_Reference = before;
+  }
+  if (again) SetTimer(kTimer, 50);
+  if (m_nLocal < m_nMaxLocal && m_Search.m_fStep > 0.001f) return;
+  EndLocal();
+}
+
+void CHuaMianSouSuoDlg::EndLocal() {
+  if (auto* bar = dynamic_cast<CProgressCtrl*>(GetDlgItem(IDC_PROGRESS))) bar->SetPos(m_nMaxLocal);
+  Enable(IDC_PAUSE, FALSE);
+  for (UINT id : std::initializer_list<UINT>{IDC_QUERY, IDC_APPLY, UINT(IDOK)}) Enable(id, TRUE);
+  Enable(IDC_RESTART, Searching() && m_nFound >= 1);
+  m_Search.m_nSelected = m_Search.m_nCurrent = m_Search.m_nBest;
+  Redraw();
+  KillTimer(kTimer);
+  m_nPhase = 0;
+  m_bFinished = 1;
+  SetWindowText("滑面搜索—局部极值搜索结束");
+}
+
+void CHuaMianSouSuoDlg::Redraw() {
+  NewSlopeDrawing(m_Drawing);
+  SketchWithoutGivenSurface(m_data, &m_Drawing);
+  if (m_Search.m_List.empty() && m_bHasStart) slipcal::DrawPolylineResult(m_Engine, &m_Drawing, 0, 0, m_Current.surface);
+  else if (!m_Search.m_List.empty())
+    slipcal::DrawPolylineResult(m_Engine, &m_Drawing, 0, 0,
+                                m_Search.m_List[size_t(std::clamp(m_Search.m_nCurrent, 0, int(m_Search.m_List.size()) - 1))].surface);
+  if (m_data.m_nHuaMian == 2) m_Search.Draw(&m_Drawing, 0, 0, kMm);
+  m_Wnd.SetDxf(&m_Drawing);
+  if (m_Wnd.m_hWnd) m_Wnd.All();
+}
+
+void CHuaMianSouSuoDlg::OnPause() {
+  m_bPaused = !m_bPaused;
+  SetDlgItemText(IDC_PAUSE, m_bPaused ? "继续" : "暂停");
+  Enable(IDC_QUERY, m_bPaused);
+  Enable(IDC_APPLY, m_bPaused);
+}
+
+int CHuaMianSouSuoDlg::PickAt(float x, float y, float tolerance) {
+  const float H = m_data.GetMaxSurfaceY();
+  for (size_t i = 0; i < m_Search.m_List.size(); ++i) {
+    const slipcal::HuaMianJiLu& r = m_Search.m_List[i];
+    const float x0 = r.labelX * kMm, y0 = r.labelY * kMm;
+    if (x >= x0 - tolerance && x <= x0 + 150 * H + tolerance && y >= y0 - tolerance && y <= y0 + 50 * H + tolerance) {
+      m_Search.m_nSelected = int(i);
+      Redraw();
+      return 1;
+    }
+  }
+  return 0;
+}
+
+LRESULT CHuaMianSouSuoDlg::OnPaneMouse(WPARAM event, LPARAM) {
+  if (event != DXFWND_LBUTTONDOWN) return 0;
+  float x, y;
+  PaneToDrawing(m_Wnd, &x, &y);
+  PickAt(x, y, m_Wnd.m_Coor.m_fScale > 0 ? 4.0f / m_Wnd.m_Coor.m_fScale : 0.0f);
+  return 0;
+}
+
+void CHuaMianSouSuoDlg::OnQuery() {
+  const int i = m_Search.m_nSelected;
+  if (i < 0 || i >= int(m_Search.m_List.size())) {
+    tell_error1(210, "请用鼠标选择需要查询的滑面!");
+    return;
+  }
+  slipcal::CalcOutcome out;
+  out.polyline = m_Search.m_List[size_t(i)].surface;
+  out.F = m_Search.m_List[size_t(i)].K;
+  SliceQuerySet set;
+  if (!BuildSliceQuery(m_data, out, &set)) return;
+  CTuTiaoChaXunDlg query(m_data, std::move(set), this);
+  query.m_bFinish = 0;
+  query.DoModal();
+}
+
+void CHuaMianSouSuoDlg::OnApply() {
+  const int i = m_Search.m_nSelected;
+  if (i < 0 || i >= int(m_Search.m_List.size())) {
+    tell_error1(210, "请用鼠标选择需要应用的滑面!");
+    return;
+  }
+  if (AfxMessageBox("此操作会覆盖之前指定的滑裂面，是否继续？", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  // Only the projections change: each segment keeps its own strength and other values.
+  const slipcal::CHuaMian& h = m_Search.m_List[size_t(i)].surface;
+  const int n = std::min(int(h.xs.size()) - 1, CSlipcalData::kMaxSegments);
+  if (n < 1) return;
+  m_data.m_nHuaMianXianShu = n;
+  m_data.m_fHuaMianX0 = h.xs[0], m_data.m_fHuaMianY0 = h.ys[0];
+  for (int s = 0; s < n; ++s) {
+    m_data.m_HuaMianXian[s].m_fDx = h.xs[size_t(s + 1)] - h.xs[size_t(s)];
+    m_data.m_HuaMianXian[s].m_fDy = h.ys[size_t(s + 1)] - h.ys[size_t(s)];
+  }
+}
+
+void CHuaMianSouSuoDlg::OnShowAll() {
+  m_bShowAll = IsDlgButtonChecked(IDC_SHOW_ALL) != 0;
+  m_Search.m_bShowAll = m_bShowAll;
+  Redraw();
+}
+
+void CHuaMianSouSuoDlg::OnShowAllK() {
+  m_bShowAllK = IsDlgButtonChecked(IDC_SHOW_ALL_K) != 0;
+  m_Search.m_bShowAllK = m_bShowAllK;
+  Redraw();
+}
+
+void CHuaMianSouSuoDlg::OnShowInfo() { ToggleInfo(IsDlgButtonChecked(IDC_SHOW_INFO) != 0); }
+
+slipcal::PolylineSearchResult CHuaMianSouSuoDlg::Result() const {
+  slipcal::PolylineSearchResult r;
+  r.found = m_nFound;
+  r.localSteps = std::max(0, m_nLocal - (m_bHasStart ? 1 : 0));
+  r.tried = m_Search.m_nSolved;
+  r.trials = m_Search.m_nTrials;
+  // The most dangerous surface, whatever the user selected.
+  for (const slipcal::HuaMianJiLu& s : m_Search.m_List)
+    if (s.K < r.F) r.F = s.K, r.lambda = s.lambda, r.best = s.surface;
+  if (r.F >= slipcal::kNoResult && m_bHasStart) r.F = m_Current.K, r.lambda = m_Current.lambda, r.best = m_Current.surface;
+  r.randomF = r.F;
+  r.surfaces = m_Search.m_List;
+  r.status = r.F < slipcal::kNoResult ? slipcal::SearchStatus::Found : slipcal::SearchStatus::NoValidSurface;
+  if (r.status == slipcal::SearchStatus::NoValidSurface) r.message = "没有找到有效的滑动面";
+  return r;
+}
+
+// ---- installing them ---------------------------------------------------------------------------------
+
+CSearchWindowsInstalled::CSearchWindowsInstalled(CWnd* parent) {
+  slipcal::g_OpenCircleProgress = [parent](slipcal::CTiaoFenFaBase& e, int shown) {
+    auto w = std::make_unique<CYuanHuSouSuoDlg>(&e, parent);
+    w->Create(CYuanHuSouSuoDlg::IDD, parent);
+    if (shown) {
+      w->ShowWindow(SW_SHOW);
+      w->SetForegroundWindow();
+      w->UpdateWindow();
+    }
+    return std::unique_ptr<slipcal::CSearchDisplay>(std::move(w));
+  };
+  slipcal::g_PolylineSearchWindow = [parent](slipcal::CTiaoFenFaBase& e, int method, const slipcal::HuaMianJiLu* start,
+                                             slipcal::PolylineSearchResult* result) {
+    CHuaMianSouSuoDlg dlg(e, method, parent);
+    if (start) dlg.SetStart(*start);
+    if (dlg.DoModal() != IDCANCEL) return 0;
+    *result = dlg.Result();
+    return 1;
+  };
+}
+
+CSearchWindowsInstalled::~CSearchWindowsInstalled() {
+  slipcal::g_OpenCircleProgress = nullptr;
+  slipcal::g_PolylineSearchWindow = nullptr;
+}

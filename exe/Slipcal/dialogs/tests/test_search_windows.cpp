@@ -1,0 +1,405 @@
+// The windows of a search shown graphically: the circle search's progress and
+// its stop, and the polyline search driven tick by tick, paused, queried,
+// applied to the item, finished or abandoned.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <cmath>
+#include <functional>
+
+#include "calc/tests/calc_fixture.h"
+#include "dialogs/SearchWindows.h"
+#include "dialogs/SliceQuery.h"
+#include "dialogs/SlopeCalcDlg.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using slipcal::HuaMianJiLu;
+using slipcal_calc_test::Homogeneous;
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+// The example slope searched with polylines from its toe to its crest.
+CSlipcalData_DengHou PolylineSlope(int target) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 2, d.m_nZheXianMuBiao = target, d.m_nZheXianFangFa = 2, d.m_fTuTiaoKuan = 1.0f;
+  CWDZheXianSouSuo& s = d.m_ZheXianSouSuo;
+  s.m_bChuRuKouXian = 1, s.m_fChuKouX0 = -2, s.m_fChuKouX1 = 1, s.m_fRuKouX0 = 18, s.m_fRuKouX1 = 28;
+  s.m_nYouXiaoShu = 4, s.m_bJuBuSouSuo = 1, s.m_nJuBuDieDai = 6;
+  return d;
+}
+
+class SearchWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return answer;
+    });
+    G_strWorkPath = work.Folder().c_str();
+    ClearMessageLog();
+  }
+  void TearDown() override {
+    SetModalHook(nullptr);
+    SetMessageBoxHandler(old);
+  }
+  // Ticks until the search has finished (a bounded number of ticks).
+  static void TickToTheEnd(CHuaMianSouSuoDlg& dlg) {
+    for (int i = 0; i < 5000 && !dlg.m_bFinished; ++i) dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
+    ASSERT_TRUE(dlg.m_bFinished);
+  }
+  static bool Enabled(CDialog& dlg, UINT id) { return dlg.GetDlgItem(id)->IsWindowEnabled(); }
+  static bool Logged(const char* text) {
+    for (const JsMessage& m : MessageLog())
+      if (S(m.text) == text) return true;
+    return false;
+  }
+  TempDir work{"slipcal_search_windows"};
+  std::vector<std::string> boxes;
+  int answer = IDYES;
+  MessageBoxHandler old;
+};
+
+}  // namespace
+
+// The random surfaces until the item's count, then the local moves of the
+// best: the captions and buttons follow the phases, and 结束 gives the most
+// dangerous surface of the moves, no worse than the best random one.
+TEST_F(SearchWindows, RandomThenLocalSearchEndsWithTheMostDangerousSurface) {
+  CSlipcalData_DengHou d = PolylineSlope(1);
+  auto e = slipcal::MakeEngine(&d);
+  CHuaMianSouSuoDlg dlg(*e, 2);
+  std::vector<std::string> captions;
+  float randomBest = 0;
+  int finishedInLocal = 0;
+  slipcal::PolylineSearchResult result;
+  SetModalHook([&](CDialog&) {
+    captions.push_back(S(dlg.GetWindowText()));
+    EXPECT_FALSE(Enabled(dlg, IDOK));
+    EXPECT_FALSE(Enabled(dlg, CHuaMianSouSuoDlg::IDC_RESTART));
+    EXPECT_TRUE(Enabled(dlg, CHuaMianSouSuoDlg::IDC_PAUSE));
+    EXPECT_EQ(dlg.GetDlgItem(IDOK)->m_hWnd->toolTip().toStdString(), "结束计算");
+    EXPECT_EQ(dlg.m_Wnd.m_hWnd->toolTip().toStdString(), "简图");
+    // The information pane starts put away; it grows the dialog by its height and tells the trials.
+    CRect before, grown, pane;
+    EXPECT_FALSE(dlg.m_bInfoPane);
+    dlg.GetWindowRect(&before);
+    EXPECT_LT(before.Height(), 840 - 100) << "the dialog starts without the pane";
+    dlg.GetDlgItem(CHuaMianSouSuoDlg::IDC_INFO)->GetClientRect(&pane);
+    dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
+    dlg.CheckDlgButton(CHuaMianSouSuoDlg::IDC_SHOW_INFO, 1);
+    dlg.OnShowInfo();
+    dlg.GetWindowRect(&grown);
+    EXPECT_EQ(grown.Height() - before.Height(), pane.Height() + 6);
+    for (int i = 0; i < 5000 && dlg.m_nPhase == 0; ++i) dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
+    EXPECT_EQ(dlg.m_nFound, 4);
+    CString info;
+    dlg.GetDlgItemText(CHuaMianSouSuoDlg::IDC_INFO, info);
+    EXPECT_NE(S(info).find("搜索成功!"), std::string::npos);
+    EXPECT_EQ(S(info).find('\x01'), std::string::npos) << "no book mark-up on screen";
+    randomBest = dlg.m_fCurrentK;
+    captions.push_back(S(dlg.GetWindowText()));
+    dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
+    EXPECT_FALSE(dlg.m_bShowInfo) << "the local moves put the pane away";
+    EXPECT_FALSE(Enabled(dlg, CHuaMianSouSuoDlg::IDC_SHOW_INFO));
+    TickToTheEnd(dlg);
+    finishedInLocal = dlg.m_nLocal;
+    captions.push_back(S(dlg.GetWindowText()));
+    for (UINT id : {UINT(IDOK), UINT(CHuaMianSouSuoDlg::IDC_QUERY), UINT(CHuaMianSouSuoDlg::IDC_APPLY),
+                    UINT(CHuaMianSouSuoDlg::IDC_RESTART)})
+      EXPECT_TRUE(Enabled(dlg, id)) << id;
+    EXPECT_FALSE(Enabled(dlg, CHuaMianSouSuoDlg::IDC_PAUSE));
+    EXPECT_EQ(dlg.m_Search.m_nSelected, dlg.m_Search.m_nBest);
+    CString minText;
+    dlg.GetDlgItemText(CHuaMianSouSuoDlg::IDC_MIN_K, minText);
+    CString expected;
+    expected.Format("%.5f", dlg.Result().F);
+    EXPECT_EQ(S(minText), S(expected));
+    result = dlg.Result();
+    // 重新搜索 starts the random surfaces afresh.
+    dlg.ClickButton(CHuaMianSouSuoDlg::IDC_RESTART);
+    EXPECT_EQ(dlg.m_nPhase, 0);
+    EXPECT_EQ(dlg.m_nFound, 0);
+    EXPECT_TRUE(dlg.m_Search.m_List.empty());
+    EXPECT_EQ(S(dlg.GetWindowText()), "滑面搜索—随机搜索中...");
+    EXPECT_FALSE(Enabled(dlg, IDOK));
+    dlg.ClickButton(IDOK);  // disabled while searching: nothing
+    EXPECT_FALSE(dlg.IsEnded());
+    dlg.OnOK();
+    return dlg.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL) << "结束 ends with the cancel result";
+  EXPECT_EQ(captions, (std::vector<std::string>{"滑面搜索—随机搜索中...", "滑面搜索—局部极值搜索中...",
+                                                "滑面搜索—局部极值搜索结束"}));
+  EXPECT_LE(finishedInLocal, 6);
+  const slipcal::PolylineSearchResult& r = result;
+  ASSERT_EQ(r.status, slipcal::SearchStatus::Found);
+  EXPECT_LE(r.F, randomBest + 1e-6f);
+  EXPECT_GT(r.F, 1.0f);
+  EXPECT_NEAR(r.best.Solve(*e, 2, 0).F, r.F, 1e-4f) << "the surface is the one its factor says";
+}
+
+// A given surface starts in the local phase as the list's only surface; the
+// moves end when the halved step reaches 0.001 however many are allowed, and
+// 重新搜索 stays off throughout.
+TEST_F(SearchWindows, GivenSurfaceStartsWithTheLocalMovesAndNeverRestarts) {
+  CSlipcalData_DengHou d = PolylineSlope(0);
+  d.m_ZheXianSouSuo.m_nJuBuDieDai = 1000;
+  auto e = slipcal::MakeEngine(&d);
+  HuaMianJiLu start;
+  ASSERT_TRUE(slipcal::CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 5, &start.surface));
+  start.K = start.surface.Solve(*e, 2, 0).F;
+  start.surface.MomentCentre(&start.labelX, &start.labelY);
+  CHuaMianSouSuoDlg dlg(*e, 2);
+  dlg.SetStart(start);
+  SetModalHook([&](CDialog&) {
+    EXPECT_EQ(dlg.m_nPhase, 1);
+    EXPECT_EQ(dlg.m_Search.m_List.size(), 1u);
+    EXPECT_EQ(S(dlg.GetWindowText()), "滑面搜索—局部极值搜索中...");
+    EXPECT_FALSE(Enabled(dlg, CHuaMianSouSuoDlg::IDC_RESTART));
+    TickToTheEnd(dlg);
+    EXPECT_FALSE(Enabled(dlg, CHuaMianSouSuoDlg::IDC_RESTART));
+    dlg.ClickButton(IDOK);
+    return dlg.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_LT(dlg.m_nLocal, 1000) << "the step, not the count, ended the moves";
+  EXPECT_LE(dlg.m_Search.m_fStep, 0.001f);
+  EXPECT_LT(dlg.Result().F, start.K - 0.01f);
+  EXPECT_EQ(dlg.m_nFound, 0);
+}
+
+// Paused, the search stands still while 查询 and 应用 work on the selected
+// surface; without a selection they say so and change nothing. 应用 writes the
+// surface's projections over the given surface and keeps each segment's other values.
+TEST_F(SearchWindows, PausedSearchQueriesAndAppliesTheSelectedSurface) {
+  CSlipcalData_DengHou d = PolylineSlope(1);
+  d.m_ZheXianSouSuo.m_nYouXiaoShu = 10;
+  d.m_HuaMianXian[0].m_fC = 7, d.m_HuaMianXian[2].m_fFai = 33;
+  d.m_nHuaMianXianShu = 0;
+  auto e = slipcal::MakeEngine(&d);
+  CHuaMianSouSuoDlg dlg(*e, 2);
+  int queried = 0;
+  CString queryOk;
+  SetModalHook([&](CDialog& any) {
+    if (auto* q = dynamic_cast<CTuTiaoChaXunDlg*>(&any)) {
+      ++queried;
+      q->GetDlgItemText(IDOK, queryOk);
+      q->ClickButton(IDOK);
+      return q->GetModalResult();
+    }
+    for (int i = 0; i < 5000 && dlg.m_nFound < 2; ++i) dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
+    dlg.ClickButton(CHuaMianSouSuoDlg::IDC_PAUSE);
+    CString pause;
+    dlg.GetDlgItemText(CHuaMianSouSuoDlg::IDC_PAUSE, pause);
+    EXPECT_EQ(S(pause), "继续");
+    EXPECT_TRUE(Enabled(dlg, CHuaMianSouSuoDlg::IDC_QUERY));
+    const int found = dlg.m_nFound;
+    for (int i = 0; i < 20; ++i) dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
+    EXPECT_EQ(dlg.m_nFound, found) << "paused ticks do nothing";
+
+    dlg.ClickButton(CHuaMianSouSuoDlg::IDC_QUERY);
+    dlg.ClickButton(CHuaMianSouSuoDlg::IDC_APPLY);
+    EXPECT_TRUE(Logged("请用鼠标选择需要查询的滑面!"));
+    EXPECT_TRUE(Logged("请用鼠标选择需要应用的滑面!"));
+    EXPECT_EQ(queried, 0);
+    EXPECT_EQ(d.m_nHuaMianXianShu, 0);
+
+    // A pick between the labels keeps the selection; on a label it selects that surface.
+    const HuaMianJiLu& second = dlg.m_Search.m_List.at(1);
+    EXPECT_EQ(dlg.PickAt(-1e6f, -1e6f, 1), 0);
+    EXPECT_EQ(dlg.m_Search.m_nSelected, -1);
+    EXPECT_EQ(dlg.PickAt(second.labelX * 1000 + 1, second.labelY * 1000 + 1, 1), 1);
+    EXPECT_EQ(dlg.m_Search.m_nSelected, 1);
+    dlg.ClickButton(CHuaMianSouSuoDlg::IDC_QUERY);
+    EXPECT_EQ(queried, 1);
+    EXPECT_EQ(S(queryOk), "返回") << "the slice query opens as a viewer";
+
+    answer = IDNO;
+    dlg.ClickButton(CHuaMianSouSuoDlg::IDC_APPLY);
+    EXPECT_EQ(d.m_nHuaMianXianShu, 0) << "declined";
+    answer = IDYES;
+    dlg.ClickButton(CHuaMianSouSuoDlg::IDC_APPLY);
+    const slipcal::CHuaMian& h = second.surface;
+    EXPECT_EQ(d.m_nHuaMianXianShu, int(h.xs.size()) - 1);
+    EXPECT_FLOAT_EQ(d.m_fHuaMianX0, h.xs[0]);
+    EXPECT_FLOAT_EQ(d.m_fHuaMianY0, h.ys[0]);
+    for (size_t i = 0; i + 1 < h.xs.size(); ++i) {
+      EXPECT_FLOAT_EQ(d.m_HuaMianXian[i].m_fDx, h.xs[i + 1] - h.xs[i]);
+      EXPECT_FLOAT_EQ(d.m_HuaMianXian[i].m_fDy, h.ys[i + 1] - h.ys[i]);
+    }
+    EXPECT_EQ(d.m_HuaMianXian[0].m_fC, 7);
+    EXPECT_EQ(d.m_HuaMianXian[2].m_fFai, 33);
+
+    // Overlapping labels: the first of the list wins.
+    dlg.m_Search.m_List.at(0).labelX = second.labelX, dlg.m_Search.m_List.at(0).labelY = second.labelY;
+    dlg.PickAt(second.labelX * 1000 + 1, second.labelY * 1000 + 1, 1);
+    EXPECT_EQ(dlg.m_Search.m_nSelected, 0);
+    dlg.ClickButton(CHuaMianSouSuoDlg::IDC_BACK);
+    return dlg.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK) << "返回 ends with the OK result";
+  EXPECT_EQ(boxes, std::vector<std::string>(2, "此操作会覆盖之前指定的滑裂面，是否继续？"));
+}
+
+TEST_F(SearchWindows, SlopeOfAnotherSurfaceKindSearchesNothing) {
+  CSlipcalData_DengHou d = PolylineSlope(1);
+  d.m_nHuaMian = 0;
+  auto e = slipcal::MakeEngine(&d);
+  CHuaMianSouSuoDlg dlg(*e, 2);
+  SetModalHook([&](CDialog&) {
+    for (int i = 0; i < 10; ++i) dlg.OnTimer(CHuaMianSouSuoDlg::kTimer);
+    return static_cast<int>(IDOK);
+  });
+  dlg.DoModal();
+  EXPECT_EQ(dlg.m_nFound, 0);
+  EXPECT_TRUE(dlg.m_Search.m_List.empty());
+  EXPECT_EQ(dlg.m_Search.m_nTrials, 0);
+}
+
+// The progress window shows the circle walked last and the most dangerous one;
+// its cancel and a double click in the drawing ask the search to stop and
+// leave the window to the calculation.
+TEST_F(SearchWindows, CircleProgressShowsTheCirclesAndAsksTheSearchToStop) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  auto e = slipcal::MakeEngine(&d);
+  e->m_vecHouXuan1 = {{4, 25, 26, 1.5f}, {5, 24, 25.5f, 1.25f}, {6, 25, 26, 10001}, {7, 26, 27, 1.75f}};
+  {
+    CYuanHuSouSuoDlg w(e.get());
+    ASSERT_TRUE(w.Create(CYuanHuSouSuoDlg::IDD));
+    EXPECT_EQ(e->m_pWnd, &w);
+    CString text;
+    const std::pair<UINT, const char*> shown[] = {{CYuanHuSouSuoDlg::IDC_K, "1.75"}, {CYuanHuSouSuoDlg::IDC_R, "27"},
+                                                  {CYuanHuSouSuoDlg::IDC_MIN_K, "1.25"},
+                                                  {CYuanHuSouSuoDlg::IDC_MIN_YC, "24"},
+                                                  {CYuanHuSouSuoDlg::IDC_MIN_R, "25.5"}};
+    for (const auto& [id, value] : shown) {
+      w.GetDlgItemText(id, text);
+      EXPECT_EQ(S(text), value) << id;
+    }
+    EXPECT_NE(w.m_Drawing.FindText("(5.000,24.000)"), nullptr);
+    G_bStopSearch = false;
+    w.OnCancel();
+    EXPECT_TRUE(G_bStopSearch);
+    EXPECT_NE(w.m_hWnd, nullptr) << "the calculation closes it";
+    G_bStopSearch = false;
+    w.OnPaneMouse(DXFWND_LBUTTONDBLCLK, 0);
+    EXPECT_TRUE(G_bStopSearch);
+    G_bStopSearch = false;
+    w.DestroyWindow();
+  }
+  EXPECT_EQ(e->m_pWnd, nullptr);
+}
+
+// With the graphic display a circle search runs under its progress window,
+// which is shown, follows it and stops it; the window is gone afterwards.
+TEST_F(SearchWindows, CircleSearchRunsUnderItsWindowAndItsCancelStopsIt) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 4, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 1.0f;
+  d.m_fChuKouX0 = -2, d.m_fChuKouX1 = 1, d.m_fChuKouBuChang = 0.5f, d.m_fRuKouX0 = 20, d.m_fRuKouX1 = 28;
+  d.m_fRuKouBuChang = 1, d.m_fYuanXinBuChang = 0.5f;
+  d.m_nProcessDisplay = 1;
+  auto progressWindow = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->windowTitle() == "圆弧滑裂面搜索中。。。") return dynamic_cast<CYuanHuSouSuoDlg*>(CWnd::FromHandle(w));
+    return static_cast<CYuanHuSouSuoDlg*>(nullptr);
+  };
+  CSearchWindowsInstalled windows(nullptr);
+  int seen = 0, visible = 0;
+  float shownMin = 0;
+  G_bStopSearch = false;
+  slipcal::CalcOutcome out;
+  const int code = slipcal::JiSuan(&d, nullptr, &G_bStopSearch, [&](long tried, long, float) {
+    CYuanHuSouSuoDlg* w = progressWindow();
+    if (!w) return;
+    ++seen;
+    visible += w->IsWindowVisible() ? 1 : 0;
+    shownMin = w->m_fMinK;
+    if (tried == 10) w->OnCancel();  // Esc in the window
+  }, &out);
+  EXPECT_EQ(code, 101);
+  EXPECT_EQ(out.status, slipcal::SearchStatus::Stopped);
+  EXPECT_EQ(seen, 10) << "stopped at the next circle after the cancel";
+  EXPECT_EQ(visible, seen);
+  EXPECT_FLOAT_EQ(shownMin, out.circle.k) << "the window's most dangerous circle is the search's best";
+  EXPECT_EQ(progressWindow(), nullptr);
+  G_bStopSearch = false;
+}
+
+// From the calculation window: the search window's 结束 writes the results of
+// its most dangerous surface, with no slice query after it; 返回 leaves the
+// previous results.
+TEST_F(SearchWindows, CalculationWindowTakesTheSearchWindowsResult) {
+  CSlipcalData_DengHou d = PolylineSlope(1);
+  d.SetFileName("&WD_0004");
+  d.m_nProcessDisplay = 1;
+  struct Run {
+    UINT button;
+    int code;
+  } runs[] = {{IDOK, 1}, {CHuaMianSouSuoDlg::IDC_BACK, 101}};
+  std::string firstBook;
+  for (const Run& run : runs) {
+    int code = -1, queries = 0;
+    float found = 0;
+    std::vector<std::string> labels;
+    SetModalHook([&](CDialog& dlg) {
+      if (auto* s = dynamic_cast<CHuaMianSouSuoDlg*>(&dlg)) {
+        TickToTheEnd(*s);
+        found = s->Result().F;
+        for (const HuaMianJiLu& r : s->m_Search.m_List) {
+          char label[32];
+          std::snprintf(label, sizeof label, "%.3f", r.K);
+          labels.push_back(label);
+        }
+        s->ClickButton(run.button);
+        return s->GetModalResult();
+      }
+      if (dynamic_cast<CTuTiaoChaXunDlg*>(&dlg)) {
+        ++queries;
+        return static_cast<int>(IDOK);
+      }
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->ClickButton(CSlopeCalcDlg::IDC_CALC);
+      code = w->LastCalcResult();
+      if (!w->IsEnded()) w->ClickButton(IDCANCEL);
+      return w->GetModalResult();
+    });
+    RunSlopeCalcDialog(d, SlopeKindOf(d), nullptr);
+    SetModalHook(nullptr);
+    EXPECT_EQ(code, run.code) << run.button;
+    EXPECT_EQ(queries, 0);
+    const std::string book = ReadFile(work.File("&WD_0004_WD_DH.RTF"));
+    if (run.code == 1) {
+      char line[64];
+      std::snprintf(line, sizeof line, "%.3f", found);
+      EXPECT_NE(book.find(line), std::string::npos) << "the book states the window's factor";
+      firstBook = book;
+      // The result drawing shows every surface the window showed, with its factor.
+      const std::string drawing = ReadFile(work.File("&WD_0004_WD_DH_AQXS.DXF"));
+      ASSERT_FALSE(labels.empty());
+      for (const std::string& l : labels) EXPECT_NE(drawing.find("\n" + l + "\n"), std::string::npos) << l;
+    } else {
+      EXPECT_EQ(book, firstBook) << "going back writes no results";
+    }
+  }
+}
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/slipcal-search-windows-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
