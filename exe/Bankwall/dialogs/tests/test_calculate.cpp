@@ -87,6 +87,15 @@ TEST_F(Calculate, GravityWallWritesItsBookAndDrawings) {
       EXPECT_TRUE(a.Clean()) << d << a.output;
     }
   }
+  // A run with fewer combinations leaves no drawing of the larger earlier run.
+  const int combinations = wall.m_nZuHeNum;
+  wall.m_nZuHeNum = combinations + 1;
+  ASSERT_TRUE(Run(0, wall)) << Said();
+  const std::string extra = work.File("&JPDTQ_0001_ZL_TYL" + std::to_string(combinations + 1) + ".DXF");
+  ASSERT_TRUE(std::filesystem::exists(extra));
+  wall.m_nZuHeNum = combinations;
+  ASSERT_TRUE(Run(0, wall)) << Said();
+  EXPECT_FALSE(std::filesystem::exists(extra)) << "stale drawing of the earlier run";
   // A failed run (the wall refused) leaves the book of the complete one.
   const std::string before = ReadFile(rtf);
   wall.m_fH = -1;

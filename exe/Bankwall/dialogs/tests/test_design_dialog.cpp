@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -11,6 +12,7 @@
 
 #include "dialogs/WallDesignDlg.h"
 #include "drawkit3d/globals.h"
+#include "mfc/paths.h"
 #include "murus/jpdtq_gegou.h"
 #include "murus/jpdtq_maogan.h"
 #include "suite/test_support.h"
@@ -227,6 +229,29 @@ TEST_F(DesignDialog, FootingButtonOpensTheFootingDialog) {
   });
   EXPECT_EQ(opened, 1);
   EXPECT_FLOAT_EQ(wall.m_JcHNTDiBan.m_fXuanTiaoChang, 1.2f);
+}
+
+// A screenshot of each type's dialog, beside the tests, with its Chinese texts rendered.
+TEST_F(DesignDialog, ScreenshotOfEveryTypesDialog) {
+  CJPDTQ_ZhongLi zl;
+  CJPDTQ_HengZhong hz;
+  CJPDTQ_XuanBi xb;
+  CJPDTQ_FuBi fb;
+  CJPDTQ_PaiZhuang pz;
+  CJPDTQ_BanLei bl;
+  CJPDTQ_GeGou gg;
+  CJPDTQ_Base* walls[7] = {&zl, &hz, &xb, &fb, &pz, &bl, &gg};
+  const char* stems[7] = {"zl", "hz", "xb", "fb", "pz", "bl", "gg"};
+  for (int i = 0; i < 7; ++i)
+    Run(i, *walls[i], [&](CWallDesignDlg& d) {
+      QWidget* w = d.m_hWnd;
+      w->resize(1200, 640);
+      QApplication::processEvents();
+      const QImage shot = w->grab().toImage();
+      EXPECT_FALSE(shot.isNull());
+      const CString path = paths::ExeFolder() + "bankwall_dialog_" + stems[i] + ".png";
+      EXPECT_TRUE(shot.save(QString::fromUtf8(path.GetString()))) << path.GetString();
+    });
 }
 
 }  // namespace
