@@ -320,7 +320,7 @@ int CZM_JiSuan_Zhuang::NeiLi_JiSuan(CCapdesignData* m) {
       m_pTYL->Cal_TYL_ZH(m_pRtf, seismic);
       back = &m_pTYL->m_ResZH;
       // The pressure is the same in every step: its figure once, left of the case's steps.
-      if (s == 0) m_pTYL->Draw_TYL_ZH(m_pCanvas, -22000, -m_nGongKuang * 20000.0f - 8000);
+      if (s == 0) m_pTYL->Draw_TYL_ZH(-22000, -m_nGongKuang * 20000.0f - 8000, m_pCanvas);
     }
     h.press_num = std::clamp(back->n, 0, 100);
     for (int i = 0; i < h.press_num; ++i) {

@@ -148,6 +148,8 @@ TEST(PileOnElasticSupports, RectangularBarsAreTheBeamDesignOfTheEnvelope) {
   const float drawn = std::max(std::fabs(m->m_DrawWorkA[0].m_List2[i]), std::fabs(m->m_DrawWorkB[0].m_List2[i]));
   EXPECT_FLOAT_EQ(drawn, M);
   EXPECT_FLOAT_EQ(m->m_DrawWorkC[0].m_List1[i], r.z);
+  // The least tension ratio of a flexural member, max(0.2 %, 45 ft/fy %), for the pile drawing.
+  EXPECT_NEAR(m->m_Zhuang.m_fPeiJin, std::max(0.002f, 0.45f * beam.m_fft / beam.m_ffy), 1e-6f);
 }
 
 TEST(PileOnElasticSupports, ToeBearingAgainstTheLayerAtTheToe) {
