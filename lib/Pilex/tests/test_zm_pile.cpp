@@ -230,4 +230,23 @@ TEST(PileOnElasticSupports, AnchorSetAfterTheFirstStepTakesWhatTheLostCoverLeave
   EXPECT_GT(Tb, Ta);
 }
 
+// Once set, the anchor is a spring on the movement since it was set, plus its prestress:
+// T = k (u at setting − u now) + P, both read back from the support library by hand.
+TEST(PileOnElasticSupports, SetAnchorIsASpringWithItsPrestress) {
+  auto m = WinklerItem(50);
+  auto r = StagedRun(m.get(), 30);
+  m->m_MaoGan[0].m_fYuJiaLi = 20;
+  for (float& t : m->m_MaoGan[0].m_fNeiLi) t = 0;
+  r = RunThrustCase(m.get());
+  const HPZ_ZM& h = *r->m_pHpz;
+  ASSERT_EQ(h.cur_step, 1);
+  const HPZ_NODE& nd = NodeAt(h, 2);
+  ASSERT_TRUE(h.gived[0]);
+  EXPECT_EQ(h.gived[0][0].fixed, 0);  // not held: the pile moves towards the pit
+  const float k = 50 * 1000.0f;       // MN/m as kN/m
+  const float expected = k * (h.anchor_disp[0] - nd.disp[0] / 1000) + 20;
+  EXPECT_GT(expected, 20);
+  EXPECT_NEAR(m->m_MaoGan[0].m_fNeiLi[0], expected, 0.01f * expected);
+}
+
 }  // namespace
