@@ -179,6 +179,34 @@ TEST(SlideBody, OutlineWithoutBlockArraysHasNoArrows) {
   EXPECT_EQ(d.Draw_HuaPoTi(nullptr, 0, 0), 0);
 }
 
+// The landslide behind the pile: its one block of 500 kN on a (10, 5) slip, drawn below what
+// the drawing holds with the thrust the calculation passed to the pile.
+TEST(SlideBody, PileLandslideShowsTheThrustItPassesOn) {
+  auto m = CoulombItem(0);
+  m->m_TuCeng[0].m_fGama = 20;
+  m->m_fPoXianY0 = 8, m->m_fHuaXianY0 = 3;
+  m->m_nHuaXianNum = 1;
+  m->m_HuaXian[0] = CHuaMianXianDuan();
+  m->m_HuaXian[0].m_fDx = 10, m->m_HuaXian[0].m_fDy = 5, m->m_HuaXian[0].m_nFuJiaLiNum = 0;
+  m->m_HuaXian[0].m_fNianJuLi = 0, m->m_HuaXian[0].m_fMoCaJiao = 20;
+  m->m_HuaPoData.m_nMuBiao = 0, m->m_HuaPoData.m_fK = 1.25f, m->m_HuaPoData.m_nMoXing = 0;
+  m->m_HuaPoData.m_nFenBu = 0;
+  m->m_HuaPoData.m_nDongShui = 0, m->m_HuaPoData.m_nJingShui = 0, m->m_HuaPoData.m_nChengYaShui = 0;
+  CZM_JiSuan_HuaPo t;
+  t.m_pData = m.get();
+  auto c = Canvas();
+  EXPECT_EQ(t.Draw_HuaPoTi(c.get(), 0, 0), 0);  // no landslide yet
+  t.Cal_HuPoTuiLi(nullptr, 0);
+  c->Draw_Line(0, 0, 1000, 1000);
+  ASSERT_EQ(t.Draw_HuPoTuiLi(0, 0, c.get()), 1);
+  const DxfText* f = c->FindText(CStringFormat("%.3f kN", t.m_fKuaiTuiLi[0]));
+  ASSERT_NE(f, nullptr);
+  EXPECT_NEAR(t.m_fKuaiTuiLi[0], 116.74f, 0.05f);
+  EXPECT_LT(f->m_fY, 0);  // under the line already there
+  EXPECT_NE(c->FindText("26.57度"), nullptr);
+  ExpectAuditClean(*c, "pile_landslide.dxf");
+}
+
 // The back analysis sketches its surface with the thrusts its block method found.
 TEST(SlideBody, BackAnalysisSketchCarriesTheBlockThrusts) {
   auto m = std::make_unique<CCapdesignData>();
