@@ -6,6 +6,7 @@
 #include "capdesign_io.h"
 #include "drawkit3d/base_sgt.h"
 #include "pilex/capdesign_records.h"
+#include "pilex/zm_jisuan_huapo.h"
 
 using pilex::kZmMaxSegments;
 
@@ -132,6 +133,20 @@ int Both(const CFFXData& d, CBase_SGT* c, bool second) {
 
 int CFFXData::Draw_HuaPo(CBase_SGT* c) const { return Both(*this, c, false); }
 int CFFXData::Draw_HuaPo2(CBase_SGT* c) const { return Both(*this, c, true); }
+
+int CFFXData::Draw_HuaPoTi(CBase_SGT* c, float x0, float y0) const {
+  if (!c) return 0;
+  auto points = [](int n, const CHuaMianXianDuan* line, float y0, float* x, float* y) {
+    n = std::clamp(n, 0, kZmMaxSegments);
+    x[0] = 0, y[0] = y0;
+    for (int i = 0; i < n; ++i) x[i + 1] = x[i] + line[i].m_fDx, y[i + 1] = y[i] + line[i].m_fDy;
+    return n + 1;
+  };
+  float xg[kZmMaxSegments + 1], yg[kZmMaxSegments + 1], xs[kZmMaxSegments + 1], ys[kZmMaxSegments + 1];
+  const int ng = points(m_S1.m_nPoNum, m_S1.m_Po, m_S1.m_fPoY0, xg, yg);
+  const int ns = points(m_S1.m_nHuaNum, m_S1.m_Hua, m_S1.m_fHuaY0, xs, ys);
+  return pilex::DrawSlideBody(c, ng, xg, yg, ns, xs, ys, nullptr, nullptr, x0, y0, 500);
+}
 
 int CFFXData::Draw_PoDingXian(CBase_SGT* c, float x0, float y0) const {
   if (!c) return 0;

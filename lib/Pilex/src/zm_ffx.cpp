@@ -210,10 +210,27 @@ void Above(CBase_SGT* c, const std::function<void(CBase_SGT*)>& draw) {
 }
 }  // namespace
 
+int CZM_JiSuan_FanFenXi::Sketch(CBase_SGT* c, const CZM_HuaPo& h, float x, float y) const {
+  if (!c) return 0;
+  float xg[pilex::kHuaPoMaxSegments + 3], yg[pilex::kHuaPoMaxSegments + 3];
+  float xs[pilex::kHuaPoMaxSegments + 3], ys[pilex::kHuaPoMaxSegments + 3];
+  const int ng = h.Get_ZuoBiao(xg, yg, 1), ns = h.Get_ZuoBiao(xs, ys, 0);
+  return pilex::DrawSlideBody(c, ng, xg, yg, ns, xs, ys, m_fKuaiTuiLi, m_fKuaiJiaoDu, x, y, 1000);
+}
+
+int CZM_JiSuan_FanFenXi::Draw_HuaPoTi(CBase_SGT* c, float x, float y) { return Sketch(c, m_HuaPo, x, y); }
+
 int CZM_JiSuan_FanFenXi::Draw(CBase_SGT* c) {
   if (!c) return 0;
-  Draw_HuaPo(&m_HuaPo, c);
-  if (m_pData->m_FFXData.m_nMuBiao == 2) Above(c, [&](CBase_SGT* d) { Draw_HuaPo(&m_HuaPo2, d); });
+  // The block arrays hold the surface last calculated: each sketch follows its own calculation.
+  if (m_pData->m_FFXData.m_nMuBiao == 2) {
+    Cal_XiaHuaLi(&m_HuaPo, nullptr);
+    Draw_HuaPoTi(c, 0, 0);
+    Cal_XiaHuaLi(&m_HuaPo2, nullptr);
+    Above(c, [&](CBase_SGT* d) { Sketch(d, m_HuaPo2, 0, 0); });
+  } else {
+    Draw_HuaPoTi(c, 0, 0);
+  }
   Above(c, [&](CBase_SGT* d) { m_pData->m_FFXData.Draw_HuaPo(d); });
   return 1;
 }

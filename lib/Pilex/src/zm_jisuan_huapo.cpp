@@ -467,12 +467,80 @@ float CZM_JiSuan_HuaPo::ZeroThrustK(CZM_HuaPo* h, bool& converged) {
 
 // ---------------------------------------------------------------- drawing
 
+namespace {
+// Where the vertical at x meets the polyline (its last segment carried on by `beyond`).
+bool GroundAt(int n, const float* xg, const float* yg, float x, float beyond, float& y) {
+  constexpr float kTol = 0.00001f;
+  for (int i = 0; i + 1 < n; ++i) {
+    float x2 = xg[i + 1], y2 = yg[i + 1];
+    const float dx = xg[i + 1] - xg[i], dy = yg[i + 1] - yg[i];
+    if (i + 2 == n) {
+      const float L = std::hypot(dx, dy);
+      if (L > kTol) x2 += beyond * dx / L, y2 += beyond * dy / L;
+    }
+    const float lo = std::min(xg[i], x2), hi = std::max(xg[i], x2);
+    if (std::fabs(x2 - xg[i]) <= kTol || x < lo - kTol || x > hi + kTol) continue;
+    y = yg[i] + (y2 - yg[i]) * (x - xg[i]) / (x2 - xg[i]);
+    return true;
+  }
+  return false;
+}
+}  // namespace
+
+int pilex::DrawSlideBody(CBase_SGT* c, int nGround, const float* xg, const float* yg, int nSlip, const float* xs,
+                         const float* ys, const float* thrust, const float* theta, float x, float y, float scale) {
+  if (!c || nGround < 1 || nSlip < 1) return 0;
+  c->Push_ENV();
+  const float y0 = yg[0];
+  auto X = [&](float v) { return x + scale * v; };
+  auto Y = [&](float v) { return y + scale * (v - y0); };
+  c->SetCurColor("4");
+  // The ground reaches at least as far as the slip line, on at its last slope.
+  std::vector<float> gx(xg, xg + nGround), gy(yg, yg + nGround);
+  const float reach = xs[nSlip - 1];
+  if (nGround > 1 && reach > gx.back()) {
+    const float dx = gx[nGround - 1] - gx[nGround - 2], dy = gy[nGround - 1] - gy[nGround - 2];
+    if (std::fabs(dx) > 0.00001f) gy.back() += dy / dx * (reach - gx.back()), gx.back() = reach;
+  }
+  for (int i = 0; i + 1 < nGround; ++i) c->Draw_Line(X(gx[i]), Y(gy[i]), X(gx[i + 1]), Y(gy[i + 1]));
+  for (int i = 0; i + 1 < nSlip; ++i) c->Draw_Line(X(xs[i]), Y(ys[i]), X(xs[i + 1]), Y(ys[i + 1]));
+  c->Draw_Line(X(0), Y(y0), X(0), Y(ys[0]));
+  for (int i = 1; i < nSlip; ++i) {
+    float top = 0;
+    if (GroundAt(nGround, xg, yg, xs[i], 100, top)) c->Draw_Line(X(xs[i]), Y(ys[i]), X(xs[i]), Y(top));
+  }
+  if (thrust && theta) {
+    c->SetCurColor("1");
+    const int n = nSlip - 1;
+    for (int k = 0; k < n; ++k) {
+      // The block on segment k was the (n - 1 - k)th of the calculation; its thrust pushes towards the pile.
+      const float E = thrust[n - 1 - k], t = theta[n - 1 - k];
+      const float hx = X(xs[k]), hy = Y(ys[k]) + 500;
+      const float tx = hx + 1000 * std::cos(t), ty = hy + 1000 * std::sin(t);
+      c->DrawLineArrow(tx, ty, hx, hy);
+      const float a = t * kZmDeg + 180;
+      c->Draw_DimJiaoDu(tx, ty, std::min(180.0f, a), std::max(180.0f, a), CStringFormat("%.2f度", t * kZmDeg), 9);
+      c->Draw_Text(tx + 40, ty - 40, 200, 0, CStringFormat("%.3f kN", E));
+    }
+  }
+  c->Pop_ENV();
+  return 1;
+}
+
+int CZM_JiSuan_HuaPo::Draw_HuaPoTi(CBase_SGT* c, float x, float y) {
+  if (!c || !m_pHuaPo) return 0;
+  float xg[pilex::kHuaPoMaxSegments + 3], yg[pilex::kHuaPoMaxSegments + 3];
+  float xs[pilex::kHuaPoMaxSegments + 3], ys[pilex::kHuaPoMaxSegments + 3];
+  const int ng = m_pHuaPo->Get_ZuoBiao(xg, yg, 1), ns = m_pHuaPo->Get_ZuoBiao(xs, ys, 0);
+  return pilex::DrawSlideBody(c, ng, xg, yg, ns, xs, ys, m_fKuaiTuiLi, m_fKuaiJiaoDu, x, y, 500);
+}
+
 int CZM_JiSuan_HuaPo::Draw_HuPoTuiLi(float x, float, CBase_SGT* c) {
   if (!c || !m_pHuaPo) return 0;
   std::unique_ptr<CBase_SGT> d(NewMemDxf(c));
   d->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   d->SetCurStyle("HZ");
-  Draw_HuaPo(m_pHuaPo.get(), d.get());
+  Draw_HuaPoTi(d.get(), 0, 0);
   const CFRect r = c->GetFRect(), s = d->GetFRect();
   // Below what the canvas holds (the rectangle's top is its least y).
   c->InsertDxf(d.get(), x, r.top - (s.bottom - s.top) - 200 - s.top, 0, 1, 1);

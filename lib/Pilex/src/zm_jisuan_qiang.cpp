@@ -409,7 +409,7 @@ int CZM_JiSuan_ZJQ::JiSuan_OneZuhe(CBase_SGT* c, int kind, int) {
     if (thrust)
       m_HuaPo->Draw_HuPoTuiLi(0, 0, c);
     else if (m_bEarth)
-      m_TuYaLi->Draw_TYL_QH(c, c->GetFRect().right + 3000, 0);
+      m_TuYaLi->Draw_TYL_QH(c->GetFRect().right + 3000, 0, c);
     if (m_nFenBu > 1) {
       float z[100];
       for (int i = 0; i < m_nFenBu; ++i) z[i] = -m_fFenBuZ[i];

@@ -320,7 +320,7 @@ int CZM_JiSuan_Zhuang::NeiLi_JiSuan(CCapdesignData* m) {
       m_pTYL->Cal_TYL_ZH(m_pRtf, seismic);
       back = &m_pTYL->m_ResZH;
       // The pressure is the same in every step: its figure once, left of the case's steps.
-      if (s == 0) m_pTYL->Draw_TYL_ZH(m_pCanvas, -22000, -m_nGongKuang * 20000.0f - 8000);
+      if (s == 0) m_pTYL->Draw_TYL_ZH(-22000, -m_nGongKuang * 20000.0f - 8000, m_pCanvas);
     }
     h.press_num = std::clamp(back->n, 0, 100);
     for (int i = 0; i < h.press_num; ++i) {
@@ -420,8 +420,9 @@ void CZM_JiSuan_Zhuang::Write_NeiLi(int s, CLiMian_ZQSNTShuJu* data, CRTF* rtf) 
     if (m.m_nGongKuangNum == 0 || h.one_step == 1) {
       T[k] = std::max(0.0f, -stiff * h.node[node].disp[0]) + pre;
     } else if (k < s) {
-      // The support reaction of an acting anchor is the jump of the shear across its node (the
-      // support library holds an installed anchor's node, so no spring law gives it).
+      // The support reaction of an acting anchor is the jump of the shear across its node: a
+      // spring on the movement since it was set plus its prestress, or, where the pile would move
+      // back towards the soil beyond that, the force holding the node where it was.
       T[k] = std::max(0.0f, h.node[node].q_below[0] - h.node[node].q_above[0]);
     }
     at[k] = h.node[node].depth;

@@ -90,6 +90,9 @@ int CZM_JiSuan_Zhuang::PeiJin_JiSuan(CCapdesignData* m) {
       beam.set_value(std::fabs(Mf) * 1e6f * g0, std::fabs(V) * 1000 * g0, 0, b, h, 1, 1.2f, grade, 2, 1.0f);
       beam.Bent_SJ();
       const float As2 = beam.m_fAs, As2c = beam.m_fAs1;
+      // The pile drawing sizes its least bars from the ratio the bending design held the
+      // tension side to (the span value: the pile has no beam ends).
+      z.m_fPeiJin = beam.m_fRouMinSpan;
       const float faceBars = std::max(As2, As1c), backBars = std::max(As1, As2c);
       beam.set_value(std::max(std::fabs(Mf), std::fabs(Mb)) * 1e6f * g0, std::fabs(V) * 1000 * g0, 0, b, h, 1, 1.2f,
                      grade, 2, 1.0f);

@@ -148,6 +148,8 @@ TEST(PileOnElasticSupports, RectangularBarsAreTheBeamDesignOfTheEnvelope) {
   const float drawn = std::max(std::fabs(m->m_DrawWorkA[0].m_List2[i]), std::fabs(m->m_DrawWorkB[0].m_List2[i]));
   EXPECT_FLOAT_EQ(drawn, M);
   EXPECT_FLOAT_EQ(m->m_DrawWorkC[0].m_List1[i], r.z);
+  // The least tension ratio of a flexural member, max(0.2 %, 45 ft/fy %), for the pile drawing.
+  EXPECT_NEAR(m->m_Zhuang.m_fPeiJin, std::max(0.002f, 0.45f * beam.m_fft / beam.m_ffy), 1e-6f);
 }
 
 TEST(PileOnElasticSupports, ToeBearingAgainstTheLayerAtTheToe) {
@@ -226,6 +228,25 @@ TEST(PileOnElasticSupports, AnchorSetAfterTheFirstStepTakesWhatTheLostCoverLeave
   const float Ta = a->m_MaoGan[0].m_fNeiLi[0], Tb = b->m_MaoGan[0].m_fNeiLi[0];
   EXPECT_GT(Ta, 1.0f);
   EXPECT_GT(Tb, Ta);
+}
+
+// Once set, the anchor is a spring on the movement since it was set, plus its prestress:
+// T = k (u at setting − u now) + P, both read back from the support library by hand.
+TEST(PileOnElasticSupports, SetAnchorIsASpringWithItsPrestress) {
+  auto m = WinklerItem(50);
+  auto r = StagedRun(m.get(), 30);
+  m->m_MaoGan[0].m_fYuJiaLi = 20;
+  for (float& t : m->m_MaoGan[0].m_fNeiLi) t = 0;
+  r = RunThrustCase(m.get());
+  const HPZ_ZM& h = *r->m_pHpz;
+  ASSERT_EQ(h.cur_step, 1);
+  const HPZ_NODE& nd = NodeAt(h, 2);
+  ASSERT_TRUE(h.gived[0]);
+  EXPECT_EQ(h.gived[0][0].fixed, 0);  // not held: the pile moves towards the pit
+  const float k = 50 * 1000.0f;       // MN/m as kN/m
+  const float expected = k * (h.anchor_disp[0] - nd.disp[0] / 1000) + 20;
+  EXPECT_GT(expected, 20);
+  EXPECT_NEAR(m->m_MaoGan[0].m_fNeiLi[0], expected, 0.01f * expected);
 }
 
 }  // namespace

@@ -357,6 +357,9 @@ class CFFXData : public CJsBaseData {
   // Sketches of the first and the second surface (mm); 0 without a canvas.
   int Draw_HuaPo(CBase_SGT* c) const;
   int Draw_HuaPo2(CBase_SGT* c) const;
+  // Outline of the first slide body (ground line, slip line, block boundaries) at 500
+  // units per metre, the ground's start at (x0, y0); 1, 0 without a canvas.
+  int Draw_HuaPoTi(CBase_SGT* c, float x0, float y0) const;
   int Draw_PoDingXian(CBase_SGT* c, float x0, float y0) const;
   int Draw_PoDingXian2(CBase_SGT* c, float x0, float y0) const;
   int Draw_ShuiMianXian(CBase_SGT* c, float x0, float y0) const;

@@ -31,6 +31,8 @@ class CZM_JiSuan_FanFenXi {
   float Cal_XiaHuaLi(CZM_HuaPo* h, CRTF* rtf);
   // The surfaces found and the back-analysis model into the drawing; 0 without one.
   int Draw(CBase_SGT* c);
+  // The first surface with the block thrusts last calculated, 1000 units per metre from (x, y).
+  int Draw_HuaPoTi(CBase_SGT* c, float x, float y);
 
   CCapdesignData* m_pData = nullptr;
   CZM_HuaPo m_HuaPo, m_HuaPo2;
@@ -43,6 +45,7 @@ class CZM_JiSuan_FanFenXi {
 
  private:
   int Fill(CZM_HuaPo* h, int surface) const;
+  int Sketch(CBase_SGT* c, const CZM_HuaPo& h, float x, float y) const;
   // One strength sought by bisection on a copy; 1 when the thrust reaches zero (h takes the copy).
   int Seek(CZM_HuaPo* h, bool cohesion, CRTF* rtf, bool messages);
 };

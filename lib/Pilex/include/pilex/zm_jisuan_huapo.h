@@ -25,6 +25,16 @@ namespace pilex {
 // total (pieces beyond the segment's room join its last one). Returns the count.
 int CutGroundLoads(CHuaMianXianDuan* target, const CHuaMianXianDuan* source, float x0, float angle,
                    const CHuaMianXianDuan* slip, int slipNum);
+
+// A slide body: ground line and slip line as points (x from 0 away from the pile, m;
+// absolute elevations, m), drawn at `scale` units per metre with the first ground
+// point at (x, y); the block boundaries go up from each slip vertex to the ground
+// (its last segment carried on by 100 m). With block arrays (in the order of the
+// calculation, the far block first) each slip segment carries the thrust leaving
+// its block: an arrow towards the pile along the block's angle theta (rad) with the
+// angle and the force (kN). Returns 1; 0 without a canvas.
+int DrawSlideBody(CBase_SGT* c, int nGround, const float* xg, const float* yg, int nSlip, const float* xs,
+                  const float* ys, const float* thrust, const float* theta, float x, float y, float scale);
 }  // namespace pilex
 
 class CZM_JiSuan_HuaPo {
@@ -72,6 +82,9 @@ class CZM_JiSuan_HuaPo {
   // The landslide of the last thrust entry with its remaining sliding forces, drawn under
   // what the canvas holds; 0 without a canvas or a landslide.
   int Draw_HuPoTuiLi(float x, float y, CBase_SGT* c);
+  // The landslide of the last thrust entry with its block thrusts, at 500 units per
+  // metre, the pile top at (x, y); 0 without a canvas or a landslide.
+  int Draw_HuaPoTi(CBase_SGT* c, float x, float y);
 
   CCapdesignData* m_pData = nullptr;
   std::unique_ptr<CZM_HuaPo> m_pHuaPo;

@@ -85,10 +85,13 @@ class CZM_JiSuan_TYL {
   // of the ground in front of the wall into m_ResQQ.
   int Cal_TYL_QB(CRTF* rtf, FILE* trace, int seismic, int);
   int Cal_TYL_QQ(CRTF* rtf, int seismic);
-  // The figure of the last calculation behind the pile or the wall (trial wedges, the
-  // distribution, the planes and the force polygon), inserted into c at (x, y); 0 without c.
-  int Draw_TYL_ZH(CBase_SGT* c, float x, float y);
-  int Draw_TYL_QH(CBase_SGT* c, float x, float y);
+  // The figures of the last calculation behind the pile or the wall in a row from
+  // (x0, y0), drawing units of mm: the trial wedges, the distribution, the planes with
+  // the resultant and the force polygon; 0 without a canvas or a calculation. The
+  // passive cover in front has no wedge to show.
+  int Draw_TYL_ZH(float x0, float y0, CBase_SGT* c);
+  int Draw_TYL_QH(float x0, float y0, CBase_SGT* c);
+  int Draw_TYL_ZQ(float, float, CBase_SGT*) { return 1; }
   // Corner points of the model's wall part as they stand (room for 11).
   int GetQiangJiaoDian(float* x, float* y);
 
@@ -102,6 +105,7 @@ class CZM_JiSuan_TYL {
 
   CCapdesignData* m_pData = nullptr;
   std::unique_ptr<CDTQ_Base> m_DTQ_Hou, m_DTQ_Qian;
+  float m_fTYL_H = 0;  // height of the last Coulomb search (m), the pile's m_fH may go on below it
   float m_fH = 0, m_fX0 = 0, m_fAlfa = 0, m_fDeltaR = 0;
   float m_fEa = 0, m_fEx = 0, m_fEy = 0, m_fZy = 0;
   float m_fEa1 = 0, m_fEx1 = 0, m_fEy1 = 0, m_fPoLieJiao1 = 0, m_fZy1 = 0;
@@ -112,6 +116,7 @@ class CZM_JiSuan_TYL {
   CTYL_Res m_ResZH, m_ResQB, m_ResZQ, m_ResQQ;
 
  private:
+  int Draw_TYL(float x0, float y0, CBase_SGT* c, float m) const;
   void Environment(CDTQ_Base* t, int seismic) const;
   void Seismic(CDTQ_Base* t, int seismic) const;
   void GroundLine(CDTQ_Base* t, float xs) const;

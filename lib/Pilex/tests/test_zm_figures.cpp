@@ -1,0 +1,243 @@
+// Figures of the pile-anchor calculations: the earth-pressure row of a Coulomb
+// case (trial wedges, distribution, planes, force polygon) and the slide body
+// with the thrust leaving each block, placed where the geometry puts them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/base_sgt.h"
+#include "mfc/cstring.h"
+#include "pilex/capdesign.h"
+#include "pilex/zm_ffx.h"
+#include "pilex/zm_jisuan_huapo.h"
+#include "pilex/zm_tyl.h"
+#include "pilex_fixtures.h"
+#include "suite/dxf_audit.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+std::unique_ptr<CBase_SGT> Canvas() {
+  std::unique_ptr<CBase_SGT> c(NewMemDxf());
+  c->New_MemDxf();
+  c->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  c->Write_Tables();
+  return c;
+}
+
+std::vector<const DxfText*> Texts(const CBase_SGT& c) {
+  std::vector<const DxfText*> r;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) r.push_back(static_cast<const DxfText*>(e));
+  return r;
+}
+
+const DxfText* TextStarting(const CBase_SGT& c, const std::string& head) {
+  for (const DxfText* t : Texts(c))
+    if (std::string(t->m_strText.GetString()).rfind(head, 0) == 0) return t;
+  return nullptr;
+}
+
+bool HasLine(const CBase_SGT& c, float x1, float y1, float x2, float y2, float tol = 1.0f) {
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE) continue;
+    const auto* l = static_cast<const DxfLine*>(e);
+    auto at = [&](float ax, float ay, float bx, float by) {
+      return std::fabs(ax - bx) < tol && std::fabs(ay - by) < tol;
+    };
+    if ((at(l->m_fX1, l->m_fY1, x1, y1) && at(l->m_fX2, l->m_fY2, x2, y2)) ||
+        (at(l->m_fX1, l->m_fY1, x2, y2) && at(l->m_fX2, l->m_fY2, x1, y1)))
+      return true;
+  }
+  return false;
+}
+
+void ExpectAuditClean(const CBase_SGT& c, const char* name) {
+  pilex_test::WorkFolder work;
+  const std::string path = std::string(G_strWorkPath.GetString()) + name;
+  ASSERT_EQ(c.Write_MemDxf_To_File(path.c_str()), 1);
+  const suite_test::DxfAudit a = suite_test::AuditDxf(path);
+  if (!a.skipped) {
+    EXPECT_TRUE(a.Clean()) << a.output;
+  }
+}
+
+// Level fill behind a 10 m pile, φ 30°, δ 12.5°; the wall between the piles leans back by `batter`.
+std::unique_ptr<CCapdesignData> CoulombItem(float batter) {
+  auto m = std::make_unique<CCapdesignData>();
+  m->m_nDiQu = 0;
+  m->m_Zhuang.m_fL1 = 8, m->m_Zhuang.m_fL2 = 2;
+  m->m_nTuCengNum = 1;
+  m->m_TuCeng[0].m_fHou = 10, m->m_TuCeng[0].m_fGama = 18, m->m_TuCeng[0].m_fC = 0, m->m_TuCeng[0].m_fFai = 30;
+  m->m_nPoXianNum = 1;
+  m->m_PoXian[0] = CHuaMianXianDuan();
+  m->m_PoXian[0].m_fDx = 30, m->m_PoXian[0].m_fDy = 0, m->m_PoXian[0].m_nFuJiaLiNum = 0;
+  m->m_fDelta = 12.5f;
+  m->m_nZhuangHouModel = 0;
+  m->m_Qiang.m_fBeiPo = batter;
+  return m;
+}
+
+TEST(EarthPressureFigure, PileRowShowsItsCaseAndLeavesPenAndEngineAlone) {
+  auto m = CoulombItem(0);
+  CZM_JiSuan_TYL t;
+  t.m_pData = m.get();
+  auto c = Canvas();
+  EXPECT_EQ(t.Draw_TYL_ZH(0, 0, c.get()), 0);  // nothing calculated yet
+  ASSERT_EQ(t.Cal_TYL_ZH(nullptr, 0), 1);
+  const TYL_FENBU before = t.m_TuYaLi1->m_TYL_FenBu;
+  c->SetCurColor(3);
+  ASSERT_EQ(t.Draw_TYL_ZH(-22000, -8000, c.get()), 1);
+  ASSERT_EQ(t.Draw_TYL_ZH(-22000, -8000, c.get()), 1);
+  EXPECT_EQ(c->m_nCurColor, 3);
+  EXPECT_EQ(c->GetEnvDepth(), 0);
+  // Drawing twice turns no depth of the engine's distribution round.
+  for (int i = 0; i < before.m_nNum; ++i) EXPECT_FLOAT_EQ(t.m_TuYaLi1->m_TYL_FenBu.m_fZ[i], before.m_fZ[i]);
+  EXPECT_NE(c->FindText("第一破裂角(度)"), nullptr);
+  EXPECT_EQ(c->FindText("第二破裂角(度)"), nullptr);
+  EXPECT_NE(c->FindText("高度(m)"), nullptr);
+  // The resultant beside its arrow and the rupture angle at the heel, as the calculation found them.
+  EXPECT_NE(c->FindText(CStringFormat("%.3f", t.m_fEa1)), nullptr);
+  EXPECT_NE(c->FindText(CStringFormat("%.2f", t.m_fPoLieJiao1 * 180 / kPi)), nullptr);
+  // The force polygon closes on the wedge's forces: weight and Ea.
+  const DxfText* G = TextStarting(*c, "G=");
+  const DxfText* Ea = TextStarting(*c, "Ea=");
+  ASSERT_NE(G, nullptr);
+  ASSERT_NE(Ea, nullptr);
+  EXPECT_NEAR(std::stof(std::string(Ea->m_strText.GetString()).substr(3)), t.m_fEa1, 0.01f);
+  EXPECT_GT(G->m_fX, -22000 + 17000 - 4000);  // in the polygon's place of the row
+  ExpectAuditClean(*c, "tyl_zh.dxf");
+  EXPECT_EQ(t.Draw_TYL_ZQ(0, 0, c.get()), 1);
+}
+
+TEST(EarthPressureFigure, WallLeaningBackShowsTheSecondPlane) {
+  auto m = CoulombItem(1.0f);
+  CZM_JiSuan_TYL t;
+  t.m_pData = m.get();
+  ASSERT_EQ(t.Cal_TYL_QB(nullptr, nullptr, 0, 0), 1);
+  ASSERT_EQ(t.m_bDiErPoLie, 1);  // 45° back behind φ 30° fill: the wedge forms on a second plane
+  auto c = Canvas();
+  ASSERT_EQ(t.Draw_TYL_QH(0, 0, c.get()), 1);
+  EXPECT_NE(c->FindText("第二破裂角(度)"), nullptr);
+  EXPECT_NE(c->FindText(CStringFormat("%.3f", t.m_fEa2)), nullptr);
+  EXPECT_NE(c->FindText(CStringFormat("%.2f", t.m_fPoLieJiao21 * 180 / kPi)), nullptr);
+  ExpectAuditClean(*c, "tyl_qh.dxf");
+}
+
+// Ground level at 8 m for 10 m; slip from 3 m in two segments (6, 2) and (6, 4);
+// the far block leaves 100 kN, the near one 250 kN, each along its own base.
+TEST(SlideBody, BlockBoundariesAndTheThrustLeavingEachBlock) {
+  const float xg[2] = {0, 10}, yg[2] = {8, 8};
+  const float xs[3] = {0, 6, 12}, ys[3] = {3, 5, 9};
+  const float t0 = std::atan(2.0f / 6), t1 = std::atan(4.0f / 6);
+  const float E[2] = {100, 250}, theta[2] = {t1, t0};
+  auto c = Canvas();
+  c->SetCurColor(5);
+  ASSERT_EQ(pilex::DrawSlideBody(c.get(), 2, xg, yg, 3, xs, ys, E, theta, 1000, 2000, 500), 1);
+  EXPECT_EQ(c->m_nCurColor, 5);
+  // (x, y) at 500 units a metre from the ground's start.
+  auto X = [](float v) { return 1000 + 500 * v; };
+  auto Y = [](float v) { return 2000 + 500 * (v - 8); };
+  EXPECT_TRUE(HasLine(*c, X(0), Y(8), X(12), Y(8)));  // ground carried on to the slip's end
+  EXPECT_TRUE(HasLine(*c, X(0), Y(8), X(0), Y(3)));
+  EXPECT_TRUE(HasLine(*c, X(6), Y(5), X(6), Y(8)));
+  EXPECT_TRUE(HasLine(*c, X(12), Y(9), X(12), Y(8)));  // found on the ground's extension
+  struct Arrow {
+    const char* force;
+    const char* angle;
+    float vx, vy, t;
+  };
+  for (const Arrow& a : {Arrow{"250.000 kN", "18.43度", 0, 3, t0}, Arrow{"100.000 kN", "33.69度", 6, 5, t1}}) {
+    const DxfText* f = c->FindText(a.force);
+    ASSERT_NE(f, nullptr) << a.force;
+    // The arrow ends 500 above the block's pile-side vertex and comes 1000 from up the slope.
+    EXPECT_NEAR(f->m_fX, X(a.vx) + 1000 * std::cos(a.t) + 40, 1);
+    EXPECT_NEAR(f->m_fY, Y(a.vy) + 500 + 1000 * std::sin(a.t) - 40, 1);
+    EXPECT_NE(c->FindText(a.angle), nullptr) << a.angle;
+  }
+  ExpectAuditClean(*c, "slide_body.dxf");
+}
+
+TEST(SlideBody, OutlineWithoutBlockArraysHasNoArrows) {
+  CFFXData d;
+  CFFXData::Surface& s = d.m_S1;
+  s.m_fPoY0 = 5, s.m_nPoNum = 1;
+  s.m_Po[0] = CHuaMianXianDuan();
+  s.m_Po[0].m_fDx = 10, s.m_Po[0].m_fDy = 0, s.m_Po[0].m_nFuJiaLiNum = 0;
+  s.m_fHuaY0 = 0, s.m_nHuaNum = 1;
+  s.m_Hua[0] = CHuaMianXianDuan();
+  s.m_Hua[0].m_fDx = 10, s.m_Hua[0].m_fDy = 5;
+  auto c = Canvas();
+  ASSERT_EQ(d.Draw_HuaPoTi(c.get(), 0, 0), 1);
+  EXPECT_TRUE(Texts(*c).empty());
+  EXPECT_TRUE(HasLine(*c, 0, 0, 0, -2500));
+  EXPECT_TRUE(HasLine(*c, 0, -2500, 5000, 0));
+  EXPECT_EQ(d.Draw_HuaPoTi(nullptr, 0, 0), 0);
+}
+
+// The landslide behind the pile: its one block of 500 kN on a (10, 5) slip, drawn below what
+// the drawing holds with the thrust the calculation passed to the pile.
+TEST(SlideBody, PileLandslideShowsTheThrustItPassesOn) {
+  auto m = CoulombItem(0);
+  m->m_TuCeng[0].m_fGama = 20;
+  m->m_fPoXianY0 = 8, m->m_fHuaXianY0 = 3;
+  m->m_nHuaXianNum = 1;
+  m->m_HuaXian[0] = CHuaMianXianDuan();
+  m->m_HuaXian[0].m_fDx = 10, m->m_HuaXian[0].m_fDy = 5, m->m_HuaXian[0].m_nFuJiaLiNum = 0;
+  m->m_HuaXian[0].m_fNianJuLi = 0, m->m_HuaXian[0].m_fMoCaJiao = 20;
+  m->m_HuaPoData.m_nMuBiao = 0, m->m_HuaPoData.m_fK = 1.25f, m->m_HuaPoData.m_nMoXing = 0;
+  m->m_HuaPoData.m_nFenBu = 0;
+  m->m_HuaPoData.m_nDongShui = 0, m->m_HuaPoData.m_nJingShui = 0, m->m_HuaPoData.m_nChengYaShui = 0;
+  CZM_JiSuan_HuaPo t;
+  t.m_pData = m.get();
+  auto c = Canvas();
+  EXPECT_EQ(t.Draw_HuaPoTi(c.get(), 0, 0), 0);  // no landslide yet
+  t.Cal_HuPoTuiLi(nullptr, 0);
+  c->Draw_Line(0, 0, 1000, 1000);
+  ASSERT_EQ(t.Draw_HuPoTuiLi(0, 0, c.get()), 1);
+  const DxfText* f = c->FindText(CStringFormat("%.3f kN", t.m_fKuaiTuiLi[0]));
+  ASSERT_NE(f, nullptr);
+  EXPECT_NEAR(t.m_fKuaiTuiLi[0], 116.74f, 0.05f);
+  EXPECT_LT(f->m_fY, 0);  // under the line already there
+  EXPECT_NE(c->FindText("26.57度"), nullptr);
+  ExpectAuditClean(*c, "pile_landslide.dxf");
+}
+
+// The back analysis sketches its surface with the thrusts its block method found.
+TEST(SlideBody, BackAnalysisSketchCarriesTheBlockThrusts) {
+  auto m = std::make_unique<CCapdesignData>();
+  CFFXData& f = m->m_FFXData;
+  f.m_nMuBiao = 1, f.m_nMoXing = 0, f.m_fK = 1, f.m_nDongShui = 0, f.m_nJingShui = 0, f.m_nChengYaShui = 0;
+  f.m_nBianHao = 1, f.m_fMaxC = 100, f.m_fMaxFai = 50;
+  CFFXData::Surface& s = f.m_S1;
+  s.m_fPoY0 = 5, s.m_nPoNum = 1;
+  s.m_Po[0] = CHuaMianXianDuan();
+  s.m_Po[0].m_fDx = 10, s.m_Po[0].m_fDy = 0, s.m_Po[0].m_nFuJiaLiNum = 0;
+  s.m_fShuiY0 = -50, s.m_nShuiNum = 1;
+  s.m_Shui[0] = CHuaMianXianDuan();
+  s.m_Shui[0].m_fDx = 20, s.m_Shui[0].m_fDy = 0;
+  s.m_fHuaY0 = 0, s.m_nHuaNum = 1;
+  s.m_Hua[0] = CHuaMianXianDuan();
+  s.m_Hua[0].m_fDx = 10, s.m_Hua[0].m_fDy = 5, s.m_Hua[0].m_nFuJiaLiNum = 0;
+  s.m_Hua[0].m_fNianJuLi = 0, s.m_Hua[0].m_fMoCaJiao = 20;
+  s.m_nTuCengNum = 1, s.m_fTuCengY0 = -100;
+  s.m_TuCeng[0].m_fGama = 20, s.m_TuCeng[0].m_fGamaSat = 20, s.m_TuCeng[0].m_fHou = 200;
+  CZM_JiSuan_FanFenXi a;
+  a.m_pData = m.get();
+  auto c = Canvas();
+  ASSERT_EQ(a.Cal_FFX(nullptr, c.get()), 1);
+  // In limit equilibrium the one block leaves (almost) nothing, along its 26.57° base.
+  EXPECT_NE(c->FindText("26.57度"), nullptr);
+  const DxfText* k = nullptr;
+  for (const DxfText* t : Texts(*c))
+    if (std::string(t->m_strText.GetString()).find(" kN") != std::string::npos) k = t;
+  ASSERT_NE(k, nullptr);
+  EXPECT_LT(std::fabs(std::stof(std::string(k->m_strText.GetString()))), 1.0f);
+  ExpectAuditClean(*c, "ffx_sketch.dxf");
+}
+
+}  // namespace
