@@ -2,6 +2,7 @@
 #include "dialogs/HuaPoDlg.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <QCursor>
 #include <QTextDocument>
 #include <QWidget>
@@ -9,10 +10,12 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
 #include "framework/mainframe.h"
 #include "framework/resultstaging.h"
 #include "framework/views.h"
 #include "mfc/msgbox.h"
+#include "pilex/khz_jisuan.h"
 
 namespace {
 
@@ -290,8 +293,15 @@ bool CDlgHuaPoJiSuan::Calculate() {
     Warn("计算结果图文件写不出 : " + curvePath);
     return false;
   }
-  // The book is kept with its pictures in place, as the report pane shows it.
+  // The book ends with the sketch and its curve; then it is kept with its
+  // pictures in place, as the report pane shows it.
   const CString book = G_strWorkPath + m_data.GetRtfFileName(0);
+  if (FILE* fp = open_file(book.GetString(), "at")) {
+    std::fprintf(fp, "\n计算简图及剩余下滑力曲线:\n");
+    pilex::Script(fp, ("InsertDxf=" + m_data.GetDxfFileName(1)).GetString());
+    std::fclose(fp);
+    --JS_OpenFileNum;
+  }
   QTextDocument doc;
   if (!LoadReportFile(book, &doc)) {
     Warn("计算书文件读不出 : " + book);
