@@ -28,10 +28,14 @@ class CPilexItemOps : public CItemTypeOps {
     std::string p = path ? path : "";
     return m_item.SaveData(p.data());
   }
-  // Result names come from the item's own base name, never from what a file says.
+  // Result names come from the item's own base name, never from what a file
+  // says; the walls' naming also overwrites the item's description, which stays.
   int SetResultFiles(const char* baseName) override {
     m_base = baseName ? baseName : "";
-    return m_item.SetFileName(m_base.c_str());
+    const CString name = m_item.m_strName;
+    const int ok = m_item.SetFileName(m_base.c_str());
+    m_item.m_strName = name;
+    return ok;
   }
   void ResetToDefault() override {
     m_item = Item();
