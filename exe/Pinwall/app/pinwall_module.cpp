@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "dialogs/HuaPoDlg.h"
+#include "dialogs/JiSuanCanShuDlg.h"
 #include "drawkit3d/globals.h"
 #include "mfc/msgbox.h"
 #include "mfc/paths.h"
@@ -142,6 +143,11 @@ CModuleSettings& PinwallSettings() {
                {"垂直预应力锚杆式抗滑挡土墙", 32442, 4, ops.prestressed},
                {"桩板式抗滑挡土墙", 32436, 5, ops.pilePlate},
                {"抗滑桩综合分析", 32449, 6, ops.pileAnchor}};
+    // The load factors matter only to the reinforced-concrete results of piles and pile-plate walls.
+    m.extraCommands.push_back({32445, "各种验算的安全系数设置", [](CWnd* frame) {
+                                 RunSafetyFactors(g_project.IsSelected(kAntiSlidePile) || g_project.IsSelected(kPilePlateWall),
+                                                  frame);
+                               }});
     ops.landslide->designDialog = [](CJsBaseData&, CWnd* owner) {
       return RunHuaPoDialog(G_HuaPo(), Ops().landslide->Base(), owner);
     };

@@ -94,5 +94,10 @@ class CDlgHuaPoJiSuan : public CDialog {
 // Runs the dialog on the landslide whose results go under baseName.
 int RunHuaPoDialog(CHuaPo& data, const std::string& baseName, CWnd* owner);
 
+// The landslide's calculation under its result names in the work folder: the
+// sketch, the book with its pictures and the curve under the sketch. The reason
+// it was refused or failed, or empty when the new results replaced the old.
+CString CalculateLandslide(CHuaPo& m);
+
 // A fresh drawing with the text style of every calculation drawing.
 void NewCalcDrawing(CBase_SGT& canvas);

@@ -254,69 +254,55 @@ void CDlgHuaPoJiSuan::OnAddTemplate() {
   if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
 }
 
-bool CDlgHuaPoJiSuan::Calculate() {
-  const CString problem = m_data.CheckData();
-  if (!problem.IsEmpty()) {
-    Warn(problem);
-    return false;
-  }
-  WaitCursor wait;
-  if (!m_strBase.empty()) m_data.SetFileName(m_strBase.c_str());
+CString CalculateLandslide(CHuaPo& m) {
+  const CString problem = m.CheckData();
+  if (!problem.IsEmpty()) return problem;
   // The previous results stay until this run has come to its end.
-  CResultStaging results(m_data.m_strBaseName);
-  m_data.Remove_Result_Files();
+  CResultStaging results(m.m_strBaseName);
+  m.Remove_Result_Files();
   {
     CBase_SGT sketch;
     NewCalcDrawing(sketch);
-    Draw_HuaPo(&m_data, &sketch);
-    const CString path = G_strWorkPath + m_data.GetDxfFileName(0);
-    if (!sketch.Write_MemDxf_To_File(path)) {
-      Warn("计算简图文件写不出 : " + path);
-      return false;
-    }
+    Draw_HuaPo(&m, &sketch);
+    const CString path = G_strWorkPath + m.GetDxfFileName(0);
+    if (!sketch.Write_MemDxf_To_File(path)) return "计算简图文件写不出 : " + path;
   }
   const size_t before = MessageLog().size();
-  if (!TuiLiJiSuan(&m_data)) {
-    Warn(LastLogSince(before, "计算失败 !"));
-    return false;
-  }
+  if (!TuiLiJiSuan(&m)) return LastLogSince(before, "计算失败 !");
   // Drawn after the run: a search has moved the slip surface to the one the curve belongs to.
   CBase_SGT sketch, curve;
   NewCalcDrawing(sketch);
-  Draw_HuaPo(&m_data, &sketch);
+  Draw_HuaPo(&m, &sketch);
   NewCalcDrawing(curve);
-  Draw_LeftE_QuXian(&m_data, &curve);
+  Draw_LeftE_QuXian(&m, &curve);
   const CFRect extent = curve.GetFRect();
   sketch.InsertDxf(&curve, 0.0f, -extent.bottom - kCurveGap, 0.0f, 1.0f, 1.0f);
-  const CString curvePath = G_strWorkPath + m_data.GetDxfFileName(1);
-  if (!sketch.Write_MemDxf_To_File(curvePath)) {
-    Warn("计算结果图文件写不出 : " + curvePath);
-    return false;
-  }
+  const CString curvePath = G_strWorkPath + m.GetDxfFileName(1);
+  if (!sketch.Write_MemDxf_To_File(curvePath)) return "计算结果图文件写不出 : " + curvePath;
   // The book ends with the sketch and its curve; then it is kept with its
   // pictures in place, as the report pane shows it.
-  const CString book = G_strWorkPath + m_data.GetRtfFileName(0);
+  const CString book = G_strWorkPath + m.GetRtfFileName(0);
   if (FILE* fp = open_file(book.GetString(), "at")) {
     std::fprintf(fp, "\n计算简图及剩余下滑力曲线:\n");
-    pilex::Script(fp, ("InsertDxf=" + m_data.GetDxfFileName(1)).GetString());
+    pilex::Script(fp, ("InsertDxf=" + m.GetDxfFileName(1)).GetString());
     std::fclose(fp);
     --JS_OpenFileNum;
   }
   QTextDocument doc;
-  if (!LoadReportFile(book, &doc)) {
-    Warn("计算书文件读不出 : " + book);
-    return false;
-  }
+  if (!LoadReportFile(book, &doc)) return "计算书文件读不出 : " + book;
   ExpandReportScripts(&doc, G_strWorkPath);
-  if (!SaveReportRtf(doc, book)) {
-    Warn("计算书文件写不出 : " + book);
-    return false;
-  }
-  if (!results.Commit()) {
-    Warn("计算结果文件不能写入 : " + G_strWorkPath);
-    return false;
-  }
-  return true;
+  if (!SaveReportRtf(doc, book)) return "计算书文件写不出 : " + book;
+  if (!results.Commit()) return "计算结果文件不能写入 : " + G_strWorkPath;
+  return CString();
+}
+
+bool CDlgHuaPoJiSuan::Calculate() {
+  WaitCursor wait;
+  if (!m_strBase.empty()) m_data.SetFileName(m_strBase.c_str());
+  const CString failure = CalculateLandslide(m_data);
+  if (failure.IsEmpty()) return true;
+  Warn(failure);
+  return false;
 }
 
 void CDlgHuaPoJiSuan::OnCalculate() {

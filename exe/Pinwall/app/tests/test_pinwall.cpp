@@ -275,6 +275,58 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
   EXPECT_EQ(ReadFile(work.File("Pinwall.PRJ")).substr(0, 34), std::string("Varnoth PinwallQiang Project v1.0") + '\0');
 }
 
+std::string Examples() {
+  return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Pinwall/").lexically_normal().string();
+}
+
+// PINWALL_WRITE_EXAMPLES=1 writes the example project into the source tree first.
+// The shipped landslide is calculated again and its results must come out the same.
+TEST_F(Pinwall, ShippedExampleProjectReadsAndRecalculates) {
+  const std::string folder = Examples();
+  CItemTypeOps& ops = *PinwallSettings().types[kLandslide].ops;
+  if (getenv("PINWALL_WRITE_EXAMPLES")) {
+    std::filesystem::create_directories(folder);
+    G_strWorkPath = folder.c_str();
+    CProjectInfo info;
+    info.m_strName = "示例工程抗滑桩、抗滑挡墙计算";
+    info.m_strNumber = "990001";
+    info.m_strTime = "2026年1月1日 08:00:00";
+    ASSERT_EQ(info.Write(folder.c_str()), 1);
+    CProjectData p;
+    p.SetSelected(kLandslide, 1);
+    const int n = p.AddItem(kLandslide);
+    ops.ResetToDefault();
+    G_HuaPo().m_strName = "滑坡推力例题";
+    ops.SetResultFiles(PinwallSettings().ItemBaseName(n));
+    ASSERT_EQ(S(CalculateLandslide(G_HuaPo())), "");
+    ASSERT_EQ(ops.SaveFile((folder + PinwallSettings().ItemFileName(n).GetString()).c_str()), 1);
+    unlink((folder + "Pinwall.PRJ").c_str());
+    ASSERT_EQ(p.Save(), 1);
+    unlink((folder + "Pinwall.BAK").c_str());
+  }
+  ASSERT_TRUE(paths::FolderExists(folder.c_str())) << folder;
+  G_strWorkPath = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());
+  CProjectData p;
+  ASSERT_EQ(p.Load(), 1);
+  ASSERT_EQ(p.Count(kLandslide), 1);
+  const CString base = PinwallSettings().ItemBaseName(p.Number(kLandslide, 0));
+  ASSERT_EQ(ops.LoadFile(G_strWorkPath + PinwallSettings().ItemFileName(p.Number(kLandslide, 0))), 1);
+  ops.SetResultFiles(base);
+  EXPECT_EQ(S(G_HuaPo().m_strName), "滑坡推力例题");
+  std::vector<std::string> shipped;
+  for (const CString& name : {G_HuaPo().GetDxfFileName(0), G_HuaPo().GetDxfFileName(1), G_HuaPo().GetRtfFileName(0)})
+    shipped.push_back(ReadFile(std::string(G_strWorkPath + name)));
+  for (const std::string& f : shipped) ASSERT_FALSE(f.empty());
+  // Recalculated in a copy, so the shipped files stay as they are.
+  TempDir copy("pinwall_example");
+  G_strWorkPath = copy.Folder().c_str();
+  ASSERT_EQ(S(CalculateLandslide(G_HuaPo())), "");
+  int i = 0;
+  for (const CString& name : {G_HuaPo().GetDxfFileName(0), G_HuaPo().GetDxfFileName(1), G_HuaPo().GetRtfFileName(0)})
+    EXPECT_TRUE(ReadFile(copy.File(name.GetString())) == shipped[size_t(i++)]) << "the shipped " << S(name) << " is stale";
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+}
+
 }  // namespace
 
 // The lock and the user's data folder are the test's own, so runs side by side do not meet.
