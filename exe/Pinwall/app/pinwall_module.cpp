@@ -149,7 +149,11 @@ CModuleSettings& PinwallSettings() {
                                                   frame);
                                }});
     ops.landslide->designDialog = [](CJsBaseData&, CWnd* owner) {
-      return RunHuaPoDialog(G_HuaPo(), Ops().landslide->Base(), owner);
+      const int result = RunHuaPoDialog(G_HuaPo(), Ops().landslide->Base(), owner);
+      // However the dialog was left, the item's sketch is shown when it has one.
+      const CString sketch = G_strWorkPath + G_HuaPo().GetDxfFileName(0);
+      if (CCxView* draw = CurrentDrawView(); draw && paths::FileExists(sketch)) draw->ShowDxfFile(sketch);
+      return result;
     };
     return m;
   }();

@@ -269,12 +269,20 @@ CString CalculateLandslide(CHuaPo& m) {
   }
   const size_t before = MessageLog().size();
   if (!TuiLiJiSuan(&m)) return LastLogSince(before, "计算失败 !");
-  // Drawn after the run: a search has moved the slip surface to the one the curve belongs to.
+  // A search or a back-analysis leaves the item's own surface as it was and
+  // works on a copy; the curve belongs to the surface it found, so that surface
+  // is found again here for the drawing.
+  CHuaPo found(m);
+  if (m.m_nMuBiao == 1 || m.m_nMuBiao == 2) {
+    const int ok = m.m_nMuBiao == 1 ? pilex::SouSuo_HuaMian(&found, nullptr) : pilex::FanSuan_C_Fai(&found);
+    if (!ok) return LastLogSince(before, "计算失败 !");
+    pilex::TuiLi_HuaMian(&found, nullptr);
+  }
   CBase_SGT sketch, curve;
   NewCalcDrawing(sketch);
-  Draw_HuaPo(&m, &sketch);
+  Draw_HuaPo(&found, &sketch);
   NewCalcDrawing(curve);
-  Draw_LeftE_QuXian(&m, &curve);
+  Draw_LeftE_QuXian(&found, &curve);
   const CFRect extent = curve.GetFRect();
   sketch.InsertDxf(&curve, 0.0f, -extent.bottom - kCurveGap, 0.0f, 1.0f, 1.0f);
   const CString curvePath = G_strWorkPath + m.GetDxfFileName(1);
@@ -316,7 +324,6 @@ void CDlgHuaPoJiSuan::OnCalculate() {
   UpdateAllPages();
   RedrawSketch();
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
-  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
   EndDialog(0);
 }
 

@@ -215,6 +215,14 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
   EXPECT_TRUE(std::filesystem::exists(work.File(base + "_HPTL_SYXHL.DXF")));
   ASSERT_NE(CurrentReportView(), nullptr);
   EXPECT_NE(CurrentReportView()->Editor()->toPlainText().toStdString().find("滑坡剩余下滑力计算"), std::string::npos);
+  // The drawing pane shows the sketch: its extent is the sketch file's.
+  ASSERT_NE(CurrentDrawView(), nullptr);
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  ASSERT_TRUE(CurrentDrawView()->GetDrawExtent(x0, y0, x1, y1));
+  DXF shown;
+  ASSERT_TRUE(shown.Read_FileDxf_To_Mem(work.File(base + "_HPTL_JT.DXF").c_str()));
+  EXPECT_NEAR(x1, shown.GetFRect().right, 1.0f);
+  EXPECT_NEAR(y0, shown.GetFRect().top, 1.0f);
   {
     CHuaPo again;
     std::string path = work.File(base + ".DAT");

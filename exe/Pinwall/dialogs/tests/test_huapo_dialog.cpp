@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -263,6 +264,38 @@ TEST_F(HuaPoDialog, EscDiscardsTheEditsAndReturnKeepsThem) {
   });
   EXPECT_FLOAT_EQ(slide.m_fHuaTiGama, 22.0f);
   EXPECT_EQ(S(slide.m_strName), "改过");
+}
+
+// With the search, the curve under the sketch is the one of the surface the
+// search found, not of the surface the item holds, and the item keeps its own.
+TEST_F(HuaPoDialog, SearchDrawsTheCurveOfTheSurfaceItFound) {
+  CHuaPo slide;
+  slide.m_nMuBiao = 1;
+  slide.m_nBianHao = 3;
+  slide.m_nDianShu = 1;
+  const float dy = slide.m_HuaMian[2].m_fDy;
+  Run(slide, [&](CDlgHuaPoJiSuan& d) { d.ClickButton(CDlgHuaPoJiSuan::IDC_CALC); });
+  ASSERT_FALSE(stillOpen) << (boxes.empty() ? "" : boxes.front());
+  EXPECT_FLOAT_EQ(slide.m_HuaMian[2].m_fDy, dy);
+  CHuaPo found(slide), held(slide);
+  ASSERT_NE(pilex::SouSuo_HuaMian(&found, nullptr), 0);
+  pilex::TuiLi_HuaMian(&found, nullptr);
+  pilex::TuiLi_HuaMian(&held, nullptr);
+  // The surface moved: the search changed the ends of the movable segment.
+  ASSERT_FALSE(found.m_HuaMian[2].m_fDy == held.m_HuaMian[2].m_fDy && found.m_HuaMian[3].m_fDy == held.m_HuaMian[3].m_fDy);
+  auto composed = [&](CHuaPo& m, const char* name) {
+    CBase_SGT sketch, curve;
+    NewCalcDrawing(sketch);
+    Draw_HuaPo(&m, &sketch);
+    NewCalcDrawing(curve);
+    Draw_LeftE_QuXian(&m, &curve);
+    sketch.InsertDxf(&curve, 0.0f, -curve.GetFRect().bottom - 10000.0f, 0.0f, 1.0f, 1.0f);
+    EXPECT_TRUE(sketch.Write_MemDxf_To_File(work.File(name).c_str()));
+    return ReadFile(work.File(name));
+  };
+  const std::string written = ReadFile(work.File("&VAV_0001_HPTL_SYXHL.DXF"));
+  EXPECT_TRUE(written == composed(found, "found.dxf"));
+  EXPECT_FALSE(written == composed(held, "held.dxf"));
 }
 
 }  // namespace
