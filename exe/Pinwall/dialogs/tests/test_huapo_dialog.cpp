@@ -213,6 +213,25 @@ TEST_F(HuaPoDialog, RefusedDataLeavesThePreviousResultsAndTheDialogOpen) {
   EXPECT_FALSE(paths::FileExists(work.File("&VAV_0001_HPTL_JT.DXF").c_str()));
 }
 
+// A calculation that fails on its own (a back-analysis without an answer) says
+// why, keeps the previous results and leaves the dialog open.
+TEST_F(HuaPoDialog, FailedBackAnalysisKeepsThePreviousResults) {
+  CHuaPo slide;
+  const std::string book = work.File("&VAV_0001_HPTL.RTF"), sketch = work.File("&VAV_0001_HPTL_JT.DXF");
+  suite_test::WriteFile(book, "previous book");
+  suite_test::WriteFile(sketch, "previous sketch");
+  slide.m_nMuBiao = 2;
+  slide.m_nFanSuanC = 1;
+  slide.m_fMaxC = 0.0f;  // no cohesion to find
+  Run(slide, [&](CDlgHuaPoJiSuan& d) { d.ClickButton(CDlgHuaPoJiSuan::IDC_CALC); });
+  EXPECT_TRUE(stillOpen);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("剩余下滑力"), std::string::npos) << boxes[0];
+  EXPECT_EQ(ReadFile(book), "previous book");
+  EXPECT_EQ(ReadFile(sketch), "previous sketch");
+  EXPECT_FALSE(paths::FileExists(work.File(".~calc_&VAV_0001").c_str())) << "no staging left";
+}
+
 // A data file read from elsewhere keeps the item's own result names; a foreign
 // file is refused with a box and changes nothing; a save writes the user's file only.
 TEST_F(HuaPoDialog, DataFilesKeepTheItemsOwnResultNames) {
