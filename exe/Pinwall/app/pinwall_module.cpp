@@ -1,0 +1,172 @@
+#include "pinwall_module.h"
+
+#include <memory>
+
+#include "dialogs/HuaPoDlg.h"
+#include "dialogs/JiSuanCanShuDlg.h"
+#include "drawkit3d/globals.h"
+#include "mfc/msgbox.h"
+#include "mfc/paths.h"
+#include "pilex/khz_jisuan.h"
+
+namespace {
+
+// An item type through the framework's item operations, on the model's own
+// reader and writer. The reader keeps the item it had when a file is foreign
+// or damaged; the engineer is told, and the framework then leaves the file alone.
+template <class Item>
+class CPilexItemOps : public CItemTypeOps {
+ public:
+  explicit CPilexItemOps(Item& item) : m_item(item) {}
+  CJsBaseData* Data() override { return &m_item; }
+  int LoadFile(const char* path) override {
+    std::string p = path ? path : "";
+    if (m_item.LoadData(p.data())) return 1;
+    AfxMessageBox(("项目文件读不出 : " + p).c_str(), MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  int SaveFile(const char* path) override {
+    std::string p = path ? path : "";
+    return m_item.SaveData(p.data());
+  }
+  // Result names come from the item's own base name, never from what a file
+  // says; the walls' naming also overwrites the item's description, which stays.
+  int SetResultFiles(const char* baseName) override {
+    m_base = baseName ? baseName : "";
+    const CString name = m_item.m_strName;
+    const int ok = m_item.SetFileName(m_base.c_str());
+    m_item.m_strName = name;
+    return ok;
+  }
+  void ResetToDefault() override {
+    m_item = Item();
+    if (!m_base.empty()) m_item.SetFileName(m_base.c_str());
+  }
+  const std::string& Base() const { return m_base; }
+
+ private:
+  Item& m_item;
+  std::string m_base;
+};
+
+template <class Item>
+std::shared_ptr<CPilexItemOps<Item>> OpsOf(Item& item) {
+  return std::make_shared<CPilexItemOps<Item>>(item);
+}
+
+struct PinwallOps {
+  std::shared_ptr<CPilexItemOps<CHuaPo>> landslide = OpsOf(G_HuaPo());
+  std::shared_ptr<CPilexItemOps<CKHZ_PinwallZhuang>> pile = OpsOf(G_PinwallZhuang());
+  std::shared_ptr<CPilexItemOps<CKHZ_ZhongLi>> gravity = OpsOf(G_ZhongLi());
+  std::shared_ptr<CPilexItemOps<CKHZ_YuYingLi>> prestressed = OpsOf(G_YuYingLi());
+  std::shared_ptr<CPilexItemOps<CKHZ_ZhuangBan>> pilePlate = OpsOf(G_ZhuangBan());
+  std::shared_ptr<CPilexItemOps<CCapdesignData>> pileAnchor = OpsOf(G_Capdesign());
+  const std::string& Base(int type) const {
+    static const std::string none;
+    switch (type) {
+      case kLandslide: return landslide->Base();
+      case kAntiSlidePile: return pile->Base();
+      case kGravityWall: return gravity->Base();
+      case kPrestressedWall: return prestressed->Base();
+      case kPilePlateWall: return pilePlate->Base();
+      case kPileAnchor: return pileAnchor->Base();
+      default: return none;
+    }
+  }
+};
+
+PinwallOps& Ops() {
+  static PinwallOps ops;
+  return ops;
+}
+
+}  // namespace
+
+// Made on first use, not with the application object: the items' defaults come
+// from tables of other libraries that may not be built yet while it is.
+CHuaPo& G_HuaPo() {
+  static CHuaPo item;
+  return item;
+}
+CKHZ_PinwallZhuang& G_PinwallZhuang() {
+  static CKHZ_PinwallZhuang item;
+  return item;
+}
+CKHZ_ZhongLi& G_ZhongLi() {
+  static CKHZ_ZhongLi item;
+  return item;
+}
+CKHZ_YuYingLi& G_YuYingLi() {
+  static CKHZ_YuYingLi item;
+  return item;
+}
+CKHZ_ZhuangBan& G_ZhuangBan() {
+  static CKHZ_ZhuangBan item;
+  return item;
+}
+CCapdesignData& G_Capdesign() {
+  static CCapdesignData item;
+  return item;
+}
+
+const std::string& PinwallItemBase(int type) { return Ops().Base(type); }
+
+CModuleSettings& PinwallSettings() {
+  static CModuleSettings s = [] {
+    CModuleSettings m;
+    m.programName = "Pinwall";
+    m.itemPrefix = "VAV";
+    m.mainWndClass = "VR_QK40_PINWALL_MAINWND";
+    m.frameTitle = "抗滑桩(%s)";
+    m.productTitle = "Varnoth岩土工程系列软件--";
+    m.programTitle = "抗滑桩设计";
+    m.version = "7.0";
+    m.helpFile = "pinwall.chm";
+    m.projectFile = "Pinwall.PRJ";
+    m.backupFile = "Pinwall.BAK";
+    m.projectHeader = "Varnoth PinwallQiang Project v1.0";
+    m.templateIndex = "Pinwall.MB";
+    m.templateHeader = "Varnoth Pinwall MoBan v1.0";
+    m.templateFile = "Pinwall_%04d.DAT";
+    m.defaultProjectName = "****工程抗滑桩、抗滑挡墙计算";
+    m.defaultProjectNumber = "990001";
+    m.cmdOpenProject = 32418;
+    m.cmdSelectItems = 32426;
+    m.cmdSaveData = 32443;
+    m.cmdCalcInfo = 32431;
+    m.cmdTableTips = 32447;
+    PinwallOps& ops = Ops();
+    m.typeCount = kPinwallTypes;
+    m.types = {{"滑坡推力计算", 32446, 1, ops.landslide},
+               {"抗滑桩", 32439, 2, ops.pile},
+               {"重力式抗滑挡土墙", 32414, 3, ops.gravity},
+               {"垂直预应力锚杆式抗滑挡土墙", 32442, 4, ops.prestressed},
+               {"桩板式抗滑挡土墙", 32436, 5, ops.pilePlate},
+               {"抗滑桩综合分析", 32449, 6, ops.pileAnchor}};
+    // The load factors matter only to the reinforced-concrete results of piles and pile-plate walls.
+    m.extraCommands.push_back({32445, "各种验算的安全系数设置", [](CWnd* frame) {
+                                 RunSafetyFactors(g_project.IsSelected(kAntiSlidePile) || g_project.IsSelected(kPilePlateWall),
+                                                  frame);
+                               }});
+    ops.landslide->designDialog = [](CJsBaseData&, CWnd* owner) {
+      const int result = RunHuaPoDialog(G_HuaPo(), Ops().landslide->Base(), owner);
+      // However the dialog was left, the item's sketch is shown when it has one.
+      const CString sketch = G_strWorkPath + G_HuaPo().GetDxfFileName(0);
+      if (CCxView* draw = CurrentDrawView(); draw && paths::FileExists(sketch)) draw->ShowDxfFile(sketch);
+      return result;
+    };
+    return m;
+  }();
+  return s;
+}
+
+CPinwallApp::CPinwallApp() : CModuleApp("Pinwall") { SetModuleSettings(&PinwallSettings()); }
+
+BOOL CPinwallApp::InitInstance() {
+  // A missing or foreign option file leaves the built-in factors in force.
+  G_strExePath = paths::ExeFolder();
+  G_VAV_Option.LoadData();
+  return CModuleApp::InitInstance();
+}
+
+CPinwallApp theApp;

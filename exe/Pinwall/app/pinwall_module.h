@@ -1,0 +1,35 @@
+// Pinwall's settings for the module-program framework and its application object.
+#pragma once
+
+#include <string>
+
+#include "framework/framework.h"
+#include "pilex/capdesign.h"
+#include "pilex/huapo.h"
+#include "pilex/khz_models.h"
+
+// The settings (installed when the application object is made).
+CModuleSettings& PinwallSettings();
+
+// The item types, by their index in the type table.
+enum PinwallType { kLandslide, kAntiSlidePile, kGravityWall, kPrestressedWall, kPilePlateWall, kPileAnchor, kPinwallTypes };
+
+// The program-wide data object of each item type: the one every dispatch of
+// that type loads into and saves from.
+CHuaPo& G_HuaPo();
+CKHZ_PinwallZhuang& G_PinwallZhuang();
+CKHZ_ZhongLi& G_ZhongLi();
+CKHZ_YuYingLi& G_YuYingLi();
+CKHZ_ZhuangBan& G_ZhuangBan();
+CCapdesignData& G_Capdesign();
+// The base name ("&VAV_0001") the item of a type last handled goes under.
+const std::string& PinwallItemBase(int type);
+
+class CPinwallApp : public CModuleApp {
+ public:
+  CPinwallApp();
+  // The framework's start-up; the anti-slide option file is read first, as the calculations need it.
+  BOOL InitInstance() override;
+};
+
+extern CPinwallApp theApp;

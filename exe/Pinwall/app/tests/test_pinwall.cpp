@@ -1,0 +1,352 @@
+// Pinwall as a module program: its settings and item types, a second start,
+// the main frame on a work folder with every item type, a landslide item added,
+// calculated in its dialog with the book in the report pane, the item kept
+// through its file under its own result names, a damaged item file refused and
+// left alone, and the item types whose dialogs are still to come.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTextEdit>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+
+#include "../pinwall_module.h"
+#include "dialogs/HuaPoDlg.h"
+#include "drawkit3d/globals.h"
+#include "mfc/paths.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+void Pump(int ms = 0) {
+  QElapsedTimer t;
+  t.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  } while (t.elapsed() < ms);
+}
+
+class Pinwall : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+  }
+  void TearDown() override {
+    SetModalHook(nullptr);
+    SetMessageBoxHandler(old);
+  }
+  std::vector<std::string> boxes;
+  MessageBoxHandler old;
+};
+
+TEST_F(Pinwall, SettingsNameTheProgramAndItsSixItemTypes) {
+  const CModuleSettings& m = PinwallSettings();
+  ASSERT_EQ(m.typeCount, 6);
+  struct Row {
+    const char* name;
+    UINT command;
+    int code;
+    CJsBaseData* data;
+  };
+  const Row rows[] = {{"滑坡推力计算", 32446, 1, &G_HuaPo()},
+                      {"抗滑桩", 32439, 2, &G_PinwallZhuang()},
+                      {"重力式抗滑挡土墙", 32414, 3, &G_ZhongLi()},
+                      {"垂直预应力锚杆式抗滑挡土墙", 32442, 4, &G_YuYingLi()},
+                      {"桩板式抗滑挡土墙", 32436, 5, &G_ZhuangBan()},
+                      {"抗滑桩综合分析", 32449, 6, &G_Capdesign()}};
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(S(m.types[size_t(i)].name), rows[i].name);
+    EXPECT_EQ(m.types[size_t(i)].command, rows[i].command);
+    EXPECT_EQ(m.types[size_t(i)].code, rows[i].code);
+    EXPECT_EQ(m.types[size_t(i)].ops->Data(), rows[i].data);
+  }
+  EXPECT_EQ(S(m.ItemFileName(1)), "&VAV_0001.DAT");
+  EXPECT_EQ(S(m.frameTitle), "抗滑桩(%s)");
+  EXPECT_EQ(S(m.projectFile), "Pinwall.PRJ");
+  EXPECT_EQ(S(m.mainWndClass), "VR_QK40_PINWALL_MAINWND");
+}
+
+TEST_F(Pinwall, SecondStartWithTheLockHeldEndsAtOnce) {
+  CString exe = paths::ExeFolder() + "../bin/Pinwall";
+  ASSERT_TRUE(paths::FileExists(exe)) << exe.GetString();
+  ASSERT_TRUE(AfxAcquireInstance("VR_QK40_PINWALL_MAINWND"));
+  TempDir work("pinwall_second");
+  QElapsedTimer t;
+  t.start();
+  pid_t pid = fork();
+  if (pid == 0) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    execl(exe, exe, work.Path().c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = -1;
+  while (waitpid(pid, &status, WNOHANG) == 0 && t.elapsed() < 10000) usleep(20000);
+  if (t.elapsed() >= 10000) kill(pid, SIGKILL), waitpid(pid, &status, 0);
+  AfxReleaseInstance("VR_QK40_PINWALL_MAINWND");
+  EXPECT_LT(t.elapsed(), 10000) << "it did not wait for a dialog";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 127) << "the program ran";
+  EXPECT_FALSE(paths::FileExists((work.Folder() + "Pinwall.PRJ").c_str())) << "nothing written";
+}
+
+// Every item type reads, writes and names its results through its own model;
+// the result names are rebuilt from the item's base name whatever a file held.
+TEST_F(Pinwall, EveryItemTypeKeepsItsItemThroughItsFile) {
+  TempDir work("pinwall_types");
+  G_strWorkPath = work.Folder().c_str();
+  const CModuleSettings& m = PinwallSettings();
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    CItemTypeOps& ops = *m.types[size_t(i)].ops;
+    ops.ResetToDefault();
+    ops.SetResultFiles("&VAV_0009");
+    ops.Data()->m_strName = "第九项";
+    const std::string file = work.File("item" + std::to_string(i) + ".DAT");
+    ASSERT_EQ(ops.SaveFile(file.c_str()), 1);
+    const std::string bytes = ReadFile(file);
+    ops.ResetToDefault();
+    ops.SetResultFiles("&VAV_0002");
+    ASSERT_EQ(ops.LoadFile(file.c_str()), 1);
+    EXPECT_EQ(S(ops.Data()->m_strName), "第九项");
+    ops.SetResultFiles("&VAV_0002");
+    EXPECT_EQ(S(ops.Data()->m_strName), "第九项") << "naming the results keeps the description";
+    EXPECT_EQ(S(ops.Data()->m_strBaseName), "&VAV_0002");
+    // The pile-anchor item's results are named by its own dialog, not here.
+    if (i != kPileAnchor) {
+      EXPECT_GT(ops.Data()->GetResultNum(), 0);
+    }
+    for (int r = 0; r < ops.Data()->GetResultNum(); ++r) {
+      const std::string names = S(ops.Data()->GetDxfFileName(r)) + S(ops.Data()->GetRtfFileName(r));
+      EXPECT_EQ(names.find("&VAV_0009"), std::string::npos) << names;
+    }
+    // Written again unchanged, the file keeps its bytes.
+    ops.SetResultFiles("&VAV_0009");
+    ASSERT_EQ(ops.SaveFile(file.c_str()), 1);
+    EXPECT_TRUE(ReadFile(file) == bytes);
+    // A foreign file is told and changes nothing.
+    suite_test::WriteFile(file, "NOT_AN_ITEM\n1,2\n");
+    ops.Data()->m_strName = "留下";
+    boxes.clear();
+    EXPECT_EQ(ops.LoadFile(file.c_str()), 0);
+    EXPECT_EQ(S(ops.Data()->m_strName), "留下");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("项目文件读不出"), std::string::npos);
+  }
+}
+
+// The whole program on an empty work folder: all six types listed, a landslide
+// item added from the built-in example and calculated in its dialog; the book is
+// in the report pane and its drawing in the drawing pane; the item file holds
+// the landslide; a damaged item file is refused and left untouched; an item type
+// whose dialog is still to come says so and writes nothing.
+TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
+  TempDir work("pinwall_e2e"), cfg("pinwall_e2e_cfg"), templates("pinwall_e2e_tpl");
+  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
+  theApp.SetProfilePath((cfg.Folder() + "Pinwall.ini").c_str());
+  std::vector<UINT> opened;
+  std::function<void(CDlgHuaPoJiSuan&)> edit;
+  SetModalHook([&](CDialog& d) {
+    opened.push_back(d.GetTemplateId());
+    if (dynamic_cast<CCalcItemsDlg*>(&d)) {
+      auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
+      EXPECT_EQ(list->GetCount(), 6);
+      for (int i = 0; i < list->GetCount(); ++i) list->SetSel(i, TRUE);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+      static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->SetCurSel(0);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (auto* dlg = dynamic_cast<CDlgHuaPoJiSuan*>(&d); dlg && edit) edit(*dlg);
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  theApp.m_lpCmdLine = work.Path().c_str();
+  ASSERT_TRUE(theApp.InitInstance());
+  CMainFrame* f = GetMainFrame();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(S(f->GetWindowText()), "抗滑桩(" + work.Folder() + ")");
+  f->MoveWindow(0, 0, 1280, 800);
+  CBbDoc* docs[6] = {};
+  for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments())
+    if (auto* b = dynamic_cast<CBbDoc*>(d); b && b->m_nItemType >= 0 && b->m_nItemType < 6) docs[b->m_nItemType] = b;
+  for (int i = 0; i < 6; ++i) EXPECT_NE(docs[i], nullptr) << i;
+  ASSERT_NE(docs[kLandslide], nullptr);
+  auto* frame = static_cast<CSplitterFrame*>(docs[kLandslide]->GetFrames().front());
+  f->MDIActivate(frame);
+  frame->SetFocus();
+  Pump();
+
+  bool stayed = true;
+  edit = [&](CDlgHuaPoJiSuan& d) {
+    d.SetDlgItemText(CDlgHuaPoJiSuan::IDC_NAME, "K12滑坡");
+    d.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "20");
+    d.ClickButton(CDlgHuaPoJiSuan::IDC_CALC);
+    stayed = !d.IsEnded();
+  };
+  boxes.clear();
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+  Pump();
+  EXPECT_FALSE(stayed) << "the run went to its end and closed the dialog";
+  EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front());
+  ASSERT_EQ(g_project.Count(kLandslide), 1);
+  const std::string base = PinwallSettings().ItemBaseName(g_project.Number(kLandslide, 0)).GetString();
+  EXPECT_EQ(base, "&VAV_0001");
+  EXPECT_EQ(ReadFile(work.File(base + "_HPTL.RTF")).substr(0, 5), "{\\rtf");
+  EXPECT_TRUE(std::filesystem::exists(work.File(base + "_HPTL_JT.DXF")));
+  EXPECT_TRUE(std::filesystem::exists(work.File(base + "_HPTL_SYXHL.DXF")));
+  ASSERT_NE(CurrentReportView(), nullptr);
+  EXPECT_NE(CurrentReportView()->Editor()->toPlainText().toStdString().find("滑坡剩余下滑力计算"), std::string::npos);
+  // The drawing pane shows the sketch: its extent is the sketch file's.
+  ASSERT_NE(CurrentDrawView(), nullptr);
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  ASSERT_TRUE(CurrentDrawView()->GetDrawExtent(x0, y0, x1, y1));
+  DXF shown;
+  ASSERT_TRUE(shown.Read_FileDxf_To_Mem(work.File(base + "_HPTL_JT.DXF").c_str()));
+  EXPECT_NEAR(x1, shown.GetFRect().right, 1.0f);
+  EXPECT_NEAR(y0, shown.GetFRect().top, 1.0f);
+  {
+    CHuaPo again;
+    std::string path = work.File(base + ".DAT");
+    ASSERT_EQ(again.LoadData(path.data()), 1);
+    EXPECT_FLOAT_EQ(again.m_fHuaTiGama, 20.0f);
+    EXPECT_EQ(S(again.m_strName), "K12滑坡");
+  }
+  f->MDIGetActive()->MDIMaximize();
+  Pump(150);
+  QImage shot = f->m_hWnd->grab().toImage();
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_TRUE(shot.save(QString::fromUtf8((paths::ExeFolder() + "pinwall_main_frame.png").GetString())));
+
+  // Opened and left with Esc after an edit: the item file keeps its bytes.
+  const std::string itemFile = work.File(base + ".DAT");
+  const std::string kept = ReadFile(itemFile);
+  edit = [](CDlgHuaPoJiSuan& d) {
+    d.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "23");
+    d.ClickButton(IDCANCEL);
+  };
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+  Pump();
+  EXPECT_TRUE(ReadFile(itemFile) == kept);
+
+  // A damaged item file is told and never overwritten, and no dialog opens.
+  const std::string damaged = "NOT_A_LANDSLIDE\n1,2\n";
+  suite_test::WriteFile(itemFile, damaged);
+  opened.clear();
+  boxes.clear();
+  edit = [](CDlgHuaPoJiSuan& d) { d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN); };
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+  Pump();
+  EXPECT_TRUE(opened.empty()) << "the dialog did not open";
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("项目文件读不出"), std::string::npos) << boxes[0];
+  EXPECT_TRUE(ReadFile(itemFile) == damaged) << "the damaged file is left as it is";
+
+  // A gravity-wall item: its dialog is not there yet, so nothing is written.
+  ASSERT_NE(docs[kGravityWall], nullptr);
+  auto* wallFrame = static_cast<CSplitterFrame*>(docs[kGravityWall]->GetFrames().front());
+  f->MDIActivate(wallFrame);
+  wallFrame->SetFocus();
+  Pump();
+  boxes.clear();
+  static_cast<CButton*>(wallFrame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+  Pump();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes.back().find("重力式抗滑挡土墙"), std::string::npos) << boxes.back();
+
+  edit = nullptr;
+  SetModalHook(nullptr);
+  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
+  f->SendMessage(WM_CLOSE);
+  Pump();
+  theApp.m_pMainWnd = nullptr;
+  AfxReleaseInstance("VR_QK40_PINWALL_MAINWND");
+  EXPECT_EQ(std::filesystem::file_size(work.File("Pinwall.PRJ")), 20634u);
+  EXPECT_EQ(ReadFile(work.File("Pinwall.PRJ")).substr(0, 34), std::string("Varnoth PinwallQiang Project v1.0") + '\0');
+}
+
+std::string Examples() {
+  return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Pinwall/").lexically_normal().string();
+}
+
+// PINWALL_WRITE_EXAMPLES=1 writes the example project into the source tree first.
+// The shipped landslide is calculated again and its results must come out the same.
+TEST_F(Pinwall, ShippedExampleProjectReadsAndRecalculates) {
+  const std::string folder = Examples();
+  CItemTypeOps& ops = *PinwallSettings().types[kLandslide].ops;
+  if (getenv("PINWALL_WRITE_EXAMPLES")) {
+    std::filesystem::create_directories(folder);
+    G_strWorkPath = folder.c_str();
+    CProjectInfo info;
+    info.m_strName = "示例工程抗滑桩、抗滑挡墙计算";
+    info.m_strNumber = "990001";
+    info.m_strTime = "2026年1月1日 08:00:00";
+    ASSERT_EQ(info.Write(folder.c_str()), 1);
+    CProjectData p;
+    p.SetSelected(kLandslide, 1);
+    const int n = p.AddItem(kLandslide);
+    ops.ResetToDefault();
+    G_HuaPo().m_strName = "滑坡推力例题";
+    ops.SetResultFiles(PinwallSettings().ItemBaseName(n));
+    ASSERT_EQ(S(CalculateLandslide(G_HuaPo())), "");
+    ASSERT_EQ(ops.SaveFile((folder + PinwallSettings().ItemFileName(n).GetString()).c_str()), 1);
+    unlink((folder + "Pinwall.PRJ").c_str());
+    ASSERT_EQ(p.Save(), 1);
+    unlink((folder + "Pinwall.BAK").c_str());
+  }
+  ASSERT_TRUE(paths::FolderExists(folder.c_str())) << folder;
+  G_strWorkPath = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());
+  CProjectData p;
+  ASSERT_EQ(p.Load(), 1);
+  ASSERT_EQ(p.Count(kLandslide), 1);
+  const CString base = PinwallSettings().ItemBaseName(p.Number(kLandslide, 0));
+  ASSERT_EQ(ops.LoadFile(G_strWorkPath + PinwallSettings().ItemFileName(p.Number(kLandslide, 0))), 1);
+  ops.SetResultFiles(base);
+  EXPECT_EQ(S(G_HuaPo().m_strName), "滑坡推力例题");
+  std::vector<std::string> shipped;
+  for (const CString& name : {G_HuaPo().GetDxfFileName(0), G_HuaPo().GetDxfFileName(1), G_HuaPo().GetRtfFileName(0)})
+    shipped.push_back(ReadFile(std::string(G_strWorkPath + name)));
+  for (const std::string& f : shipped) ASSERT_FALSE(f.empty());
+  // Recalculated in a copy, so the shipped files stay as they are.
+  TempDir copy("pinwall_example");
+  G_strWorkPath = copy.Folder().c_str();
+  ASSERT_EQ(S(CalculateLandslide(G_HuaPo())), "");
+  int i = 0;
+  for (const CString& name : {G_HuaPo().GetDxfFileName(0), G_HuaPo().GetDxfFileName(1), G_HuaPo().GetRtfFileName(0)})
+    EXPECT_TRUE(ReadFile(copy.File(name.GetString())) == shipped[size_t(i++)]) << "the shipped " << S(name) << " is stale";
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+}
+
+}  // namespace
+
+// The lock and the user's data folder are the test's own, so runs side by side do not meet.
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/pinwall-app-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

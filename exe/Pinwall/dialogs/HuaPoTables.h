@@ -1,0 +1,87 @@
+// The input grids of the landslide thrust dialog. Each grid binds its cells to
+// the landslide it is given and rebuilds them from it, so its rows follow the
+// landslide's counts. A value beyond a cell's limits is refused with the limit
+// shown, never silently replaced.
+//
+// Choices:
+// - The three polylines (ground, water, slip surface) share one header grid
+//   and one segment grid, told apart by the line they edit.
+// - Length and angle of a segment are derived from its projections and shown
+//   read-only, so the projections stay the only stored geometry.
+#pragma once
+
+#include "drawkit3d/gui/easytable.h"
+#include "pilex/huapo.h"
+
+namespace pinwall_tables {
+// Sent to the parent after an edit that changes what other grids show ...
+constexpr UINT kTableUpdate = 0x1601;
+// ... and after every stored edit: the sketch is drawn again.
+constexpr UINT kSketchUpdate = 0x1610;
+// The polylines of the landslide, as its own routines number them.
+enum Line { kSlip = 0, kGround = 1, kWater = 2 };
+}  // namespace pinwall_tables
+
+class CHuaPoTable : public CEasyTableWnd {
+ public:
+  CHuaPo* m_pData = nullptr;
+  // The text of a cell, or "" for a cell the grid does not have.
+  CString Text(int hang, int lie);
+
+ protected:
+  // Sends the parent the messages of an edit (when the grid has a parent).
+  void Notify(bool rowsChanged);
+};
+
+// The calculation parameters: target, method, soil, water, earthquake, search and back-analysis.
+class CHuaPoCanShuTableWnd : public CHuaPoTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  enum Row {
+    kTarget = 1, kMethod, kGamma, kGammaSat, kSafety, kSeepage, kPorosity, kUplift, kUpliftHead, kOutsideWater,
+    kIntensity, kCombination, kImportance, kSegment, kPoints, kStep, kBackWhat, kMaxC, kMaxFai
+  };
+};
+
+// The segment count and start elevation of one polyline.
+class CLineHeaderTableWnd : public CHuaPoTable {
+ public:
+  explicit CLineHeaderTableWnd(pinwall_tables::Line line) : m_line(line) {}
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+
+ private:
+  pinwall_tables::Line m_line;
+};
+
+// The segments of one polyline; the slip surface adds each block's strength,
+// the ground line each segment's count of added loads.
+class CLineSegmentTableWnd : public CHuaPoTable {
+ public:
+  explicit CLineSegmentTableWnd(pinwall_tables::Line line) : m_line(line) {}
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  // C and φ typed for one block are carried to the blocks after it.
+  bool m_bCarryStrength = false;
+  enum Col { kNo = 1, kDx, kDy, kLength, kAngle, kExtra1, kExtra2 };
+
+ private:
+  pinwall_tables::Line m_line;
+  std::vector<float> m_length, m_angle;
+};
+
+// The added loads of the ground-line segments, one row each, in segment order.
+class CHuaPoFuJiaLiTableWnd : public CHuaPoTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The polyline a line grid edits: its count, start elevation and segments.
+struct HuaPoLine {
+  int* count;
+  float* y0;
+  CHuaMianXianDuan* segments;
+};
+HuaPoLine LineOf(CHuaPo& m, pinwall_tables::Line line);

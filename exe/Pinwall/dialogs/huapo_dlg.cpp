@@ -1,0 +1,333 @@
+// The landslide thrust dialog and its commands.
+#include "dialogs/HuaPoDlg.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <QCursor>
+#include <QTextDocument>
+#include <QWidget>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/gui/report_book.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
+#include "framework/mainframe.h"
+#include "framework/resultstaging.h"
+#include "framework/views.h"
+#include "mfc/msgbox.h"
+#include "pilex/khz_jisuan.h"
+
+namespace {
+
+const char kFilter[] = "滑坡推力计算数据文件(*.HPTL)|*.HPTL||";
+const char kPattern[] = "*.HPTL";
+const char* const kPageNames[CDlgHuaPoJiSuan::kPages] = {"计算参数", "坡面线", "滑动面", "水位面"};
+const UINT kPageIds[CDlgHuaPoJiSuan::kPages] = {229, 226, 228, 227};
+const CRect kPageArea(452, 44, 988, 560);
+const CRect kSlotRects[CDlgHuaPoJiSuan::kPages][CDlgHuaPoJiSuan::kSlots] = {
+    {CRect(452, 48, 988, 556), CRect(), CRect()},
+    {CRect(452, 48, 988, 100), CRect(452, 104, 988, 330), CRect(452, 334, 988, 556)},
+    {CRect(452, 48, 988, 100), CRect(452, 104, 988, 520), CRect()},
+    {CRect(452, 48, 988, 100), CRect(452, 104, 988, 556), CRect()}};
+// The curve goes under the sketch, its top this far (drawing units) below the sketch's zero line.
+constexpr float kCurveGap = 10000.0f;
+
+struct WaitCursor {
+  WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+void Warn(const CString& text) { AfxMessageBox(text, MB_OK | MB_ICONWARNING); }
+
+// The calculation's own words for a failure, which stand in the calculation log.
+CString LastLogSince(size_t before, const char* fallback) {
+  const std::vector<JsMessage> log = MessageLog();
+  return log.size() > before ? log.back().text : CString(fallback);
+}
+
+}  // namespace
+
+void NewCalcDrawing(CBase_SGT& canvas) {
+  canvas.New_MemDxf();
+  canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  canvas.Write_Tables();
+  canvas.SetCurStyle("HZ");
+}
+
+BEGIN_MESSAGE_MAP(CDlgHuaPoJiSuan, CDialog)
+ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_RETURN, OnReturn)
+ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_READ, OnReadData)
+ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_SAVE, OnSaveData)
+ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_VIEW_DRAWING, OnViewDrawing)
+ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_VIEW_REPORT, OnViewReport)
+ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_TEMPLATE, OnAddTemplate)
+ON_BN_CLICKED(CDlgHuaPoJiSuan::IDC_CARRY, OnCarryStrength)
+ON_NOTIFY(TCN_SELCHANGE, CDlgHuaPoJiSuan::IDC_TAB, OnSelchangeTab)
+ON_MESSAGE(pinwall_tables::kTableUpdate, OnTableUpdate)
+ON_MESSAGE(pinwall_tables::kSketchUpdate, OnSketchUpdate)
+END_MESSAGE_MAP()
+
+CDlgHuaPoJiSuan::CDlgHuaPoJiSuan(CHuaPo& data, const std::string& baseName, CWnd* parent)
+    : CDialog(IDD, parent), m_data(data), m_strBase(baseName) {}
+
+CDlgHuaPoJiSuan::~CDlgHuaPoJiSuan() = default;
+
+void CDlgHuaPoJiSuan::BuildLayout(CDialogLayout& l) {
+  l.caption = "滑坡推力计算";
+  l.absolute = true;
+  l.size = CSize(1000, 612);
+  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 14, 52, 36));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 10, 440, 36));
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 44, 440, 440));
+  l.Place(CtlKind::Static, IDC_PICTURE, "", CRect(12, 448, 440, 556));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 988, 42));
+  l.Place(CtlKind::Check, IDC_CARRY, "输入某段滑面C、φ时，后续C、φ是否自动相等", CRect(452, 528, 988, 552));
+  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(12, 570, 92, 598));
+  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(98, 570, 178, 598));
+  l.Place(CtlKind::Button, IDC_TEMPLATE, "存模板", CRect(184, 570, 264, 598));
+  l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查报表", CRect(270, 570, 350, 598));
+  l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查简图", CRect(356, 570, 436, 598));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(808, 570, 888, 598));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(900, 570, 980, 598));
+}
+
+void CDlgHuaPoJiSuan::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_TAB, m_tab);
+  DDX_Text(dx, IDC_NAME, m_strShuoMing);
+}
+
+CEasyTableWnd* CDlgHuaPoJiSuan::PageTable(int page, int slot) {
+  CEasyTableWnd* const pages[kPages][kSlots] = {{&m_tabCanShu, nullptr, nullptr},
+                                                {&m_tabPoXianCanShu, &m_tabPoXian, &m_tabFuJiaLi},
+                                                {&m_tabHuaMianCanShu, &m_tabHuaMian, nullptr},
+                                                {&m_tabShuiMianCanShu, &m_tabShuiMian, nullptr}};
+  return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? pages[page][slot] : nullptr;
+}
+
+BOOL CDlgHuaPoJiSuan::OnInitDialog() {
+  if (!m_strBase.empty()) m_data.SetFileName(m_strBase.c_str());
+  m_opened = m_data;
+  m_strShuoMing = m_data.m_strName;
+  CDialog::OnInitDialog();
+  CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
+  for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
+  for (int page = 0; page < kPages; ++page) {
+    m_pages[page] = std::make_unique<CPinwallPage>(kPageIds[page], kPageArea);
+    for (int slot = 0; slot < kSlots; ++slot)
+      if (CEasyTableWnd* t = PageTable(page, slot)) {
+        static_cast<CHuaPoTable*>(t)->m_pData = &m_data;
+        m_pages[page]->Host(t, GridId(page, slot), kSlotRects[page][slot]);
+      }
+    m_pages[page]->CreateOver(this);
+    m_pages[page]->ShowWindow(SW_HIDE);
+  }
+  // The dialog's own controls stand over the pages.
+  for (CWnd* c : GetChildren())
+    if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CPinwallPage*>(c)) c->m_hWnd->raise();
+  // The carry-over is a way of typing, not part of the landslide: it starts off every time.
+  CheckDlgButton(IDC_CARRY, BST_UNCHECKED);
+  m_tab.SetCurSel(0);
+  ShowPage(0);
+  RedrawSketch();
+  return TRUE;
+}
+
+void CDlgHuaPoJiSuan::ShowPage(int page) {
+  if (page < 0 || page >= kPages) return;
+  for (int p = 0; p < kPages; ++p) {
+    if (m_pages[p]) m_pages[p]->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+    for (int slot = 0; slot < kSlots; ++slot)
+      if (CEasyTableWnd* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  }
+  if (CWnd* b = GetDlgItem(IDC_CARRY)) b->ShowWindow(page == kSlip ? SW_SHOW : SW_HIDE);
+  m_nPicture = page == kGround ? kPictureGround : kPictureGeneral;
+  if (CWnd* pic = GetDlgItem(IDC_PICTURE))
+    pic->SetWindowText(page == kGround ? "坡面线自滑坡前缘（左端，横坐标0）向后缘逐段输入；附加力的定位距离沿该段坡面量取。"
+                                       : "滑体向左（横坐标减小方向）滑动；滑面每段为一个条块，自后缘向前缘传递剩余下滑力。");
+  if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
+}
+
+void CDlgHuaPoJiSuan::OnSelchangeTab(NMHDR*, LRESULT* result) {
+  const int page = m_tab.GetCurSel();
+  ShowPage(page);
+  if (page >= 0 && page < kPages && m_pages[page]) m_pages[page]->UpdateTables();
+  if (result) *result = 0;
+}
+
+void CDlgHuaPoJiSuan::UpdateAllPages() {
+  for (auto& page : m_pages)
+    if (page) page->UpdateTables();
+  ShowPage(m_tab.GetCurSel());
+}
+
+LRESULT CDlgHuaPoJiSuan::OnTableUpdate(WPARAM, LPARAM) {
+  UpdateAllPages();
+  RedrawSketch();
+  return 0;
+}
+
+LRESULT CDlgHuaPoJiSuan::OnSketchUpdate(WPARAM, LPARAM) {
+  RedrawSketch();
+  return 0;
+}
+
+void CDlgHuaPoJiSuan::RedrawSketch() {
+  // The pane keeps the old drawing until the new one is complete.
+  auto sketch = std::make_unique<CBase_SGT>();
+  NewCalcDrawing(*sketch);
+  Draw_HuaPo(&m_data, sketch.get());
+  m_dxfWnd.SetDxf(sketch.get());
+  m_pDxf = std::move(sketch);
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
+}
+
+void CDlgHuaPoJiSuan::OnCarryStrength() {
+  m_tabHuaMian.m_bCarryStrength = IsDlgButtonChecked(IDC_CARRY) == BST_CHECKED;
+}
+
+bool CDlgHuaPoJiSuan::TakeControls() {
+  if (!UpdateData(TRUE)) return false;
+  m_data.m_strName = m_strShuoMing;
+  return true;
+}
+
+void CDlgHuaPoJiSuan::OnReturn() {
+  if (!TakeControls()) return;
+  EndDialog(IDOK);
+}
+
+void CDlgHuaPoJiSuan::OnCancel() {
+  m_data = m_opened;
+  EndDialog(IDCANCEL);
+}
+
+CString CDlgHuaPoJiSuan::AskFile(BOOL open) {
+  CFileDialog dlg(open, nullptr, kPattern, open ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                  kFilter, this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return CString();
+  return dlg.GetPathName();
+}
+
+void CDlgHuaPoJiSuan::OnReadData() {
+  CString path = AskFile(TRUE);
+  if (path.IsEmpty()) return;
+  std::string p = path.GetString();
+  if (!m_data.LoadData(p.data())) {
+    Warn("数据文件读不出 : " + path);
+    return;
+  }
+  // Whatever file it came from, the item keeps its own result files.
+  if (!m_strBase.empty()) m_data.SetFileName(m_strBase.c_str());
+  m_strShuoMing = m_data.m_strName;
+  UpdateData(FALSE);
+  UpdateAllPages();
+  RedrawSketch();
+}
+
+void CDlgHuaPoJiSuan::OnSaveData() {
+  if (!TakeControls()) return;
+  CString path = AskFile(FALSE);
+  if (path.IsEmpty()) return;
+  std::string p = path.GetString();
+  const int saved = m_data.SaveData(p.data());
+  if (!m_strBase.empty()) m_data.SetFileName(m_strBase.c_str());
+  if (!saved) Warn("数据文件写不进 : " + path);
+}
+
+void CDlgHuaPoJiSuan::OnViewDrawing() {
+  if (!TakeControls()) return;
+  EndDialog(IDOK);
+  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
+}
+
+void CDlgHuaPoJiSuan::OnViewReport() {
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
+}
+
+void CDlgHuaPoJiSuan::OnAddTemplate() {
+  if (!TakeControls()) return;
+  // The library belongs to the main frame; a dialog on its own has none.
+  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
+}
+
+CString CalculateLandslide(CHuaPo& m) {
+  const CString problem = m.CheckData();
+  if (!problem.IsEmpty()) return problem;
+  // The previous results stay until this run has come to its end.
+  CResultStaging results(m.m_strBaseName);
+  m.Remove_Result_Files();
+  {
+    CBase_SGT sketch;
+    NewCalcDrawing(sketch);
+    Draw_HuaPo(&m, &sketch);
+    const CString path = G_strWorkPath + m.GetDxfFileName(0);
+    if (!sketch.Write_MemDxf_To_File(path)) return "计算简图文件写不出 : " + path;
+  }
+  const size_t before = MessageLog().size();
+  if (!TuiLiJiSuan(&m)) return LastLogSince(before, "计算失败 !");
+  // A search or a back-analysis leaves the item's own surface as it was and
+  // works on a copy; the curve belongs to the surface it found, so that surface
+  // is found again here for the drawing.
+  CHuaPo found(m);
+  if (m.m_nMuBiao == 1 || m.m_nMuBiao == 2) {
+    const int ok = m.m_nMuBiao == 1 ? pilex::SouSuo_HuaMian(&found, nullptr) : pilex::FanSuan_C_Fai(&found);
+    if (!ok) return LastLogSince(before, "计算失败 !");
+    pilex::TuiLi_HuaMian(&found, nullptr);
+  }
+  CBase_SGT sketch, curve;
+  NewCalcDrawing(sketch);
+  Draw_HuaPo(&found, &sketch);
+  NewCalcDrawing(curve);
+  Draw_LeftE_QuXian(&found, &curve);
+  const CFRect extent = curve.GetFRect();
+  sketch.InsertDxf(&curve, 0.0f, -extent.bottom - kCurveGap, 0.0f, 1.0f, 1.0f);
+  const CString curvePath = G_strWorkPath + m.GetDxfFileName(1);
+  if (!sketch.Write_MemDxf_To_File(curvePath)) return "计算结果图文件写不出 : " + curvePath;
+  // The book ends with the sketch and its curve; then it is kept with its
+  // pictures in place, as the report pane shows it.
+  const CString book = G_strWorkPath + m.GetRtfFileName(0);
+  if (FILE* fp = open_file(book.GetString(), "at")) {
+    std::fprintf(fp, "\n计算简图及剩余下滑力曲线:\n");
+    pilex::Script(fp, ("InsertDxf=" + m.GetDxfFileName(1)).GetString());
+    std::fclose(fp);
+    --JS_OpenFileNum;
+  }
+  QTextDocument doc;
+  if (!LoadReportFile(book, &doc)) return "计算书文件读不出 : " + book;
+  ExpandReportScripts(&doc, G_strWorkPath);
+  if (!SaveReportRtf(doc, book)) return "计算书文件写不出 : " + book;
+  if (!results.Commit()) return "计算结果文件不能写入 : " + G_strWorkPath;
+  return CString();
+}
+
+bool CDlgHuaPoJiSuan::Calculate() {
+  WaitCursor wait;
+  if (!m_strBase.empty()) m_data.SetFileName(m_strBase.c_str());
+  const CString failure = CalculateLandslide(m_data);
+  if (failure.IsEmpty()) return true;
+  Warn(failure);
+  return false;
+}
+
+void CDlgHuaPoJiSuan::OnCalculate() {
+  if (!TakeControls()) return;
+  CWnd* calc = GetDlgItem(IDC_CALC);
+  if (calc) calc->EnableWindow(FALSE);
+  const bool ok = Calculate();
+  if (calc) calc->EnableWindow(TRUE);
+  if (!ok) return;
+  // A search changed the surface and its parameters: the grids and the sketch follow.
+  UpdateAllPages();
+  RedrawSketch();
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
+  EndDialog(0);
+}
+
+int RunHuaPoDialog(CHuaPo& data, const std::string& baseName, CWnd* owner) {
+  CDlgHuaPoJiSuan dlg(data, baseName, owner);
+  return static_cast<int>(dlg.DoModal());
+}

@@ -1,0 +1,39 @@
+#include "dialogs/PinwallPage.h"
+
+BEGIN_MESSAGE_MAP(CPinwallPage, CDialog)
+ON_MESSAGE(pinwall_tables::kTableUpdate, Forward)
+ON_MESSAGE(pinwall_tables::kSketchUpdate, ForwardSketch)
+END_MESSAGE_MAP()
+
+BOOL CPinwallPage::CreateOver(CWnd* dialog) {
+  if (!Create(dialog)) return FALSE;
+  MoveWindow(m_area);
+  return TRUE;
+}
+
+void CPinwallPage::BuildLayout(CDialogLayout& l) {
+  l.child = true;
+  l.absolute = true;
+  l.size = CSize(m_area.Width(), m_area.Height());
+  for (const Grid& g : m_grids) l.Place(CtlKind::Frame, g.id, "", Local(g.rect));
+}
+
+BOOL CPinwallPage::OnInitDialog() {
+  CDialog::OnInitDialog();
+  for (const Grid& g : m_grids) CreateEasyTable(this, g.table, g.id, 5);
+  return TRUE;
+}
+
+void CPinwallPage::UpdateTables() {
+  for (const Grid& g : m_grids) g.table->UpdateTable();
+}
+
+LRESULT CPinwallPage::Forward(WPARAM wp, LPARAM lp) {
+  CWnd* owner = GetParent();
+  return owner ? owner->SendMessage(pinwall_tables::kTableUpdate, wp, lp) : 0;
+}
+
+LRESULT CPinwallPage::ForwardSketch(WPARAM wp, LPARAM lp) {
+  CWnd* owner = GetParent();
+  return owner ? owner->SendMessage(pinwall_tables::kSketchUpdate, wp, lp) : 0;
+}

@@ -1,0 +1,327 @@
+// The landslide thrust dialog run modally through the layer's hook: its pages
+// and pictures, the grids editing the landslide, the calculate command with its
+// drawings and book (read back by ezdxf and LibreOffice), refused data, reading
+// and saving data files, and Esc. A screenshot goes beside the test program.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "dialogs/HuaPoDlg.h"
+#include "drawkit3d/globals.h"
+#include "mfc/encoding.h"
+#include "mfc/paths.h"
+#include "suite/dxf_audit.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+class HuaPoDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    G_strWorkPath = work.Folder().c_str();
+    oldBoxes = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+  }
+  void TearDown() override {
+    SetModalHook(nullptr);
+    SetMessageBoxHandler(oldBoxes);
+  }
+  // Runs the dialog on the landslide; act does what the engineer does and ends it (or not).
+  int Run(CHuaPo& slide, const std::function<void(CDlgHuaPoJiSuan&)>& act, const char* base = "&VAV_0001") {
+    SetModalHook([&](CDialog& d) {
+      if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+        if (fileAnswer.empty()) return static_cast<int>(IDCANCEL);
+        f->SetPathName(fileAnswer.c_str());
+        return static_cast<int>(IDOK);
+      }
+      auto* dlg = dynamic_cast<CDlgHuaPoJiSuan*>(&d);
+      if (!dlg) return static_cast<int>(IDCANCEL);
+      act(*dlg);
+      stillOpen = !dlg->IsEnded();
+      if (stillOpen) dlg->ClickButton(IDCANCEL);
+      return dlg->GetModalResult();
+    });
+    const int r = RunHuaPoDialog(slide, base, nullptr);
+    SetModalHook(nullptr);
+    return r;
+  }
+  std::string Saved(CHuaPo& slide, const char* name) {
+    std::string path = work.File(name);
+    EXPECT_TRUE(slide.SaveData(path.data()));
+    return ReadFile(path);
+  }
+  TempDir work{"pinwall_huapo_dialog"};
+  std::vector<std::string> boxes;
+  std::string fileAnswer;
+  bool stillOpen = false;
+  MessageBoxHandler oldBoxes;
+};
+
+TEST_F(HuaPoDialog, OpensOnTheParametersAndThePictureFollowsTheTab) {
+  CHuaPo slide;
+  slide.m_strName = "K12滑坡";
+  Run(slide, [&](CDlgHuaPoJiSuan& d) {
+    EXPECT_EQ(S(d.GetWindowText()), "滑坡推力计算");
+    ASSERT_EQ(d.m_tab.GetItemCount(), 4);
+    const char* names[] = {"计算参数", "坡面线", "滑动面", "水位面"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(S(d.m_tab.GetItemText(i)), names[i]);
+    EXPECT_EQ(S(d.GetDlgItem(CDlgHuaPoJiSuan::IDC_NAME)->GetWindowText()), "K12滑坡");
+    EXPECT_FALSE(d.m_tabCanShu.m_hWnd->isHidden());
+    EXPECT_EQ(S(d.m_tabCanShu.Text(CHuaPoCanShuTableWnd::kTarget, 2)), "按指定滑面计算推力");
+    const int pictures[] = {196, 197, 196, 196};
+    for (int tab : {1, 2, 3, 0}) {
+      d.m_tab.UserSelect(tab);
+      EXPECT_EQ(d.m_nPicture, pictures[tab]) << tab;
+      EXPECT_EQ(d.GetDlgItem(CDlgHuaPoJiSuan::IDC_CARRY)->m_hWnd->isHidden(), tab != 2) << tab;
+    }
+    EXPECT_FALSE(d.m_tabCanShu.m_hWnd->isHidden());
+    EXPECT_TRUE(d.m_tabHuaMian.m_hWnd->isHidden());
+    QWidget* w = d.m_hWnd;
+    w->resize(w->sizeHint().expandedTo(w->size()));
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().toImage().save(QString::fromUtf8((paths::ExeFolder() + "pinwall_landslide_dialog.png").GetString())));
+    d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
+  });
+  EXPECT_FALSE(stillOpen);
+  EXPECT_TRUE(boxes.empty());
+}
+
+// Counts size the segment grids, the derived columns follow the projections,
+// limits refuse, and the carry-over copies C and φ down the surface only while ticked.
+TEST_F(HuaPoDialog, GridsEditTheLandslideInPlace) {
+  CHuaPo slide;
+  Run(slide, [&](CDlgHuaPoJiSuan& d) {
+    d.m_tab.UserSelect(CDlgHuaPoJiSuan::kSlip);
+    d.m_tabHuaMianCanShu.DealChangeData(1, 2, "3");
+    EXPECT_EQ(slide.m_nHuaMianNum, 3);
+    EXPECT_EQ(d.m_tabHuaMian.GetCell(3, CLineSegmentTableWnd::kDx) != nullptr, true);
+    EXPECT_EQ(d.m_tabHuaMian.GetCell(4, CLineSegmentTableWnd::kDx), nullptr);
+    d.m_tabHuaMian.DealChangeData(2, CLineSegmentTableWnd::kDx, "3");
+    d.m_tabHuaMian.DealChangeData(2, CLineSegmentTableWnd::kDy, "4");
+    EXPECT_EQ(S(d.m_tabHuaMian.Text(2, CLineSegmentTableWnd::kLength)), "5.000");
+    EXPECT_EQ(S(d.m_tabHuaMian.Text(2, CLineSegmentTableWnd::kAngle)), "53.13");
+    // Beyond its limits: refused with the limit shown, the count kept.
+    boxes.clear();
+    d.m_tabHuaMianCanShu.DealChangeData(1, 2, "101");
+    EXPECT_EQ(slide.m_nHuaMianNum, 3);
+    EXPECT_FALSE(boxes.empty());
+    // Without the box a block's strength is its own; with it, it goes down the surface.
+    d.m_tabHuaMian.DealChangeData(1, CLineSegmentTableWnd::kExtra1, "15");
+    EXPECT_FLOAT_EQ(slide.m_HuaMian[1].m_fNianJuLi, 10.0f);
+    d.ClickButton(CDlgHuaPoJiSuan::IDC_CARRY);
+    d.m_tabHuaMian.DealChangeData(1, CLineSegmentTableWnd::kExtra2, "25");
+    EXPECT_FLOAT_EQ(slide.m_HuaMian[1].m_fMoCaJiao, 25.0f);
+    EXPECT_FLOAT_EQ(slide.m_HuaMian[2].m_fMoCaJiao, 25.0f);
+    // A load count opens rows of the load grid on the ground-line page.
+    d.m_tab.UserSelect(CDlgHuaPoJiSuan::kGround);
+    const int before = d.m_tabFuJiaLi.GetHangNum();
+    d.m_tabPoXian.DealChangeData(2, CLineSegmentTableWnd::kExtra1, "2");
+    EXPECT_EQ(slide.m_PoMian[1].m_nFuJiaLiNum, 2);
+    EXPECT_EQ(d.m_tabFuJiaLi.GetHangNum(), before + 2);
+    // The target opens the search rows and closes the strength of the back-analysed quantity.
+    d.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kTarget, 2, "反算C或Φ");
+    EXPECT_EQ(slide.m_nMuBiao, 2);
+    EXPECT_EQ(d.m_tabHuaMian.GetCell(1, CLineSegmentTableWnd::kExtra2)->GetState(), int(ETCELL_STATE_READONLY));
+    EXPECT_EQ(d.m_tabHuaMian.GetCell(1, CLineSegmentTableWnd::kExtra1)->GetState(), int(ETCELL_STATE_NORMAL));
+    d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
+  });
+  // The box is a way of typing, not item data: it starts unticked next time.
+  Run(slide, [&](CDlgHuaPoJiSuan& d) {
+    EXPECT_EQ(d.IsDlgButtonChecked(CDlgHuaPoJiSuan::IDC_CARRY), UINT(BST_UNCHECKED));
+    EXPECT_FALSE(d.m_tabHuaMian.m_bCarryStrength);
+    d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
+  });
+}
+
+// The whole calculate road: sketch, book and curve under the item's own names,
+// the curve under the sketch, both drawings clean for ezdxf, the book rich text
+// with its picture, readable by LibreOffice; the dialog closes.
+TEST_F(HuaPoDialog, CalculateWritesTheDrawingsAndTheBookAndCloses) {
+  CHuaPo slide;
+  slide.m_strTitle = "K12滑坡";
+  const int r = Run(slide, [&](CDlgHuaPoJiSuan& d) { d.ClickButton(CDlgHuaPoJiSuan::IDC_CALC); });
+  EXPECT_FALSE(stillOpen);
+  EXPECT_EQ(r, 0);
+  EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front());
+  const std::string sketch = work.File("&VAV_0001_HPTL_JT.DXF"), curve = work.File("&VAV_0001_HPTL_SYXHL.DXF"),
+                    book = work.File("&VAV_0001_HPTL.RTF");
+  for (const std::string& dxf : {sketch, curve}) {
+    ASSERT_TRUE(paths::FileExists(dxf.c_str())) << dxf;
+    suite_test::DxfAudit a = suite_test::AuditDxf(dxf);
+    if (!a.skipped) {
+      EXPECT_TRUE(a.Clean()) << a.output;
+    }
+  }
+  // The curve drawn on its own, moved so that its top lies 10000 below the sketch's zero line.
+  CBase_SGT alone;
+  NewCalcDrawing(alone);
+  Draw_LeftE_QuXian(&slide, &alone);
+  const CFRect c = alone.GetFRect();
+  DXF both, first;
+  ASSERT_TRUE(both.Read_FileDxf_To_Mem(curve.c_str()));
+  ASSERT_TRUE(first.Read_FileDxf_To_Mem(sketch.c_str()));
+  const CFRect b = both.GetFRect(), s = first.GetFRect();
+  EXPECT_NEAR(b.top, c.top - c.bottom - 10000.0f, 1.0f);
+  EXPECT_NEAR(b.bottom, s.bottom, 1.0f) << "the sketch stays where it was";
+  EXPECT_GT(s.top, -10000.0f);
+  const std::string text = ReadFile(book);
+  EXPECT_EQ(text.substr(0, 5), "{\\rtf");
+  EXPECT_NE(text.find("\\pict"), std::string::npos) << "the picture block became a picture";
+  EXPECT_EQ(text.find("VarnothScript"), std::string::npos);
+  EXPECT_FALSE(paths::FileExists(work.File(".~calc_&VAV_0001").c_str())) << "no staging left";
+
+  if (access("/usr/bin/soffice", X_OK) != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  const std::string profile = "/tmp/pinwall-lo-" + std::to_string(getpid());
+  const std::string cmd = "/usr/bin/soffice --headless -env:UserInstallation=file://" + profile +
+                          " --convert-to txt:Text --outdir '" + work.Path() + "' '" + book + "' >/dev/null 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  std::system(("rm -rf " + profile).c_str());
+  const std::string txt = work.File("&VAV_0001_HPTL.txt");
+  ASSERT_TRUE(paths::FileExists(txt.c_str())) << "LibreOffice could not read the book";
+  const std::string read = enc::StoredToUtf8(ReadFile(txt));
+  EXPECT_NE(read.find("滑坡剩余下滑力计算"), std::string::npos);
+  EXPECT_NE(read.find("K12滑坡"), std::string::npos);
+}
+
+// Data the calculation cannot take is refused before anything is written, the
+// previous results stay, and the dialog stays open.
+TEST_F(HuaPoDialog, RefusedDataLeavesThePreviousResultsAndTheDialogOpen) {
+  CHuaPo slide;
+  const std::string book = work.File("&VAV_0001_HPTL.RTF");
+  suite_test::WriteFile(book, "previous book");
+  slide.m_nMuBiao = 1;
+  slide.m_nBianHao = 9;  // beyond the six slip segments
+  Run(slide, [&](CDlgHuaPoJiSuan& d) { d.ClickButton(CDlgHuaPoJiSuan::IDC_CALC); });
+  EXPECT_TRUE(stillOpen);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "自动搜索时可动滑动边号不正确 !");
+  EXPECT_EQ(ReadFile(book), "previous book");
+  EXPECT_FALSE(paths::FileExists(work.File("&VAV_0001_HPTL_JT.DXF").c_str()));
+}
+
+// A calculation that fails on its own (a back-analysis without an answer) says
+// why, keeps the previous results and leaves the dialog open.
+TEST_F(HuaPoDialog, FailedBackAnalysisKeepsThePreviousResults) {
+  CHuaPo slide;
+  const std::string book = work.File("&VAV_0001_HPTL.RTF"), sketch = work.File("&VAV_0001_HPTL_JT.DXF");
+  suite_test::WriteFile(book, "previous book");
+  suite_test::WriteFile(sketch, "previous sketch");
+  slide.m_nMuBiao = 2;
+  slide.m_nFanSuanC = 1;
+  slide.m_fMaxC = 0.0f;  // no cohesion to find
+  Run(slide, [&](CDlgHuaPoJiSuan& d) { d.ClickButton(CDlgHuaPoJiSuan::IDC_CALC); });
+  EXPECT_TRUE(stillOpen);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("剩余下滑力"), std::string::npos) << boxes[0];
+  EXPECT_EQ(ReadFile(book), "previous book");
+  EXPECT_EQ(ReadFile(sketch), "previous sketch");
+  EXPECT_FALSE(paths::FileExists(work.File(".~calc_&VAV_0001").c_str())) << "no staging left";
+}
+
+// A data file read from elsewhere keeps the item's own result names; a foreign
+// file is refused with a box and changes nothing; a save writes the user's file only.
+TEST_F(HuaPoDialog, DataFilesKeepTheItemsOwnResultNames) {
+  CHuaPo other;
+  other.SetFileName("&VAV_0009");
+  other.m_fHuaTiGama = 21.5f;
+  other.m_strName = "另一滑坡";
+  const std::string file = work.File("other.HPTL");
+  ASSERT_TRUE(other.SaveData(const_cast<char*>(file.c_str())));
+  suite_test::WriteFile(work.File("foreign.HPTL"), "VAV_ZL_V10\n1,2,3\n");
+
+  CHuaPo slide;
+  Run(slide, [&](CDlgHuaPoJiSuan& d) {
+    fileAnswer = work.File("foreign.HPTL");
+    d.ClickButton(CDlgHuaPoJiSuan::IDC_READ);
+    EXPECT_FLOAT_EQ(slide.m_fHuaTiGama, 19.0f);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("数据文件读不出"), std::string::npos);
+    fileAnswer = file;
+    d.ClickButton(CDlgHuaPoJiSuan::IDC_READ);
+    EXPECT_FLOAT_EQ(slide.m_fHuaTiGama, 21.5f);
+    EXPECT_EQ(S(d.GetDlgItem(CDlgHuaPoJiSuan::IDC_NAME)->GetWindowText()), "另一滑坡");
+    EXPECT_EQ(S(slide.GetRtfFileName(0)), "&VAV_0001_HPTL.RTF");
+    EXPECT_EQ(S(slide.GetDxfFileName(1)), "&VAV_0001_HPTL_SYXHL.DXF");
+    fileAnswer = work.File("mine.HPTL");
+    d.ClickButton(CDlgHuaPoJiSuan::IDC_SAVE);
+    EXPECT_EQ(S(slide.GetDxfFileName(0)), "&VAV_0001_HPTL_JT.DXF");
+    d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
+  });
+  EXPECT_TRUE(paths::FileExists(work.File("mine.HPTL").c_str()));
+  EXPECT_EQ(ReadFile(work.File("mine.HPTL")).substr(0, 12), "VAV_HPTL_V10");
+}
+
+// Esc puts back the landslide the dialog opened with; "返回" keeps the edits and the description.
+TEST_F(HuaPoDialog, EscDiscardsTheEditsAndReturnKeepsThem) {
+  CHuaPo slide;
+  slide.SetFileName("&VAV_0001");
+  const std::string before = Saved(slide, "before.HPTL");
+  Run(slide, [&](CDlgHuaPoJiSuan& d) {
+    d.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "22");
+    d.SetDlgItemText(CDlgHuaPoJiSuan::IDC_NAME, "改过");
+    d.ClickButton(IDCANCEL);
+  });
+  EXPECT_EQ(Saved(slide, "after_esc.HPTL"), before);
+  Run(slide, [&](CDlgHuaPoJiSuan& d) {
+    d.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "22");
+    d.SetDlgItemText(CDlgHuaPoJiSuan::IDC_NAME, "改过");
+    d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
+  });
+  EXPECT_FLOAT_EQ(slide.m_fHuaTiGama, 22.0f);
+  EXPECT_EQ(S(slide.m_strName), "改过");
+}
+
+// With the search, the curve under the sketch is the one of the surface the
+// search found, not of the surface the item holds, and the item keeps its own.
+TEST_F(HuaPoDialog, SearchDrawsTheCurveOfTheSurfaceItFound) {
+  CHuaPo slide;
+  slide.m_nMuBiao = 1;
+  slide.m_nBianHao = 3;
+  slide.m_nDianShu = 1;
+  const float dy = slide.m_HuaMian[2].m_fDy;
+  Run(slide, [&](CDlgHuaPoJiSuan& d) { d.ClickButton(CDlgHuaPoJiSuan::IDC_CALC); });
+  ASSERT_FALSE(stillOpen) << (boxes.empty() ? "" : boxes.front());
+  EXPECT_FLOAT_EQ(slide.m_HuaMian[2].m_fDy, dy);
+  CHuaPo found(slide), held(slide);
+  ASSERT_NE(pilex::SouSuo_HuaMian(&found, nullptr), 0);
+  pilex::TuiLi_HuaMian(&found, nullptr);
+  pilex::TuiLi_HuaMian(&held, nullptr);
+  // The surface moved: the search changed the ends of the movable segment.
+  ASSERT_FALSE(found.m_HuaMian[2].m_fDy == held.m_HuaMian[2].m_fDy && found.m_HuaMian[3].m_fDy == held.m_HuaMian[3].m_fDy);
+  auto composed = [&](CHuaPo& m, const char* name) {
+    CBase_SGT sketch, curve;
+    NewCalcDrawing(sketch);
+    Draw_HuaPo(&m, &sketch);
+    NewCalcDrawing(curve);
+    Draw_LeftE_QuXian(&m, &curve);
+    sketch.InsertDxf(&curve, 0.0f, -curve.GetFRect().bottom - 10000.0f, 0.0f, 1.0f, 1.0f);
+    EXPECT_TRUE(sketch.Write_MemDxf_To_File(work.File(name).c_str()));
+    return ReadFile(work.File(name));
+  };
+  const std::string written = ReadFile(work.File("&VAV_0001_HPTL_SYXHL.DXF"));
+  EXPECT_TRUE(written == composed(found, "found.dxf"));
+  EXPECT_FALSE(written == composed(held, "held.dxf"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,111 @@
+// The calculation-parameter dialog: its pages by the project's item types, the
+// grids over the option record, Cancel keeping the program's record and file,
+// OK writing all the values, the ones not shown included.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <cstdlib>
+#include <functional>
+
+#include "dialogs/JiSuanCanShuDlg.h"
+#include "drawkit3d/globals.h"
+#include "mfc/paths.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+class SafetyFactors : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved = G_VAV_Option;
+    G_VAV_Option = CKHZ_Option();
+    file = std::string(paths::UserDataFolder("Pilex").GetString()) + "Pinwall.cfg";
+    std::remove(file.c_str());
+  }
+  void TearDown() override {
+    SetModalHook(nullptr);
+    G_VAV_Option = saved;
+    std::remove(file.c_str());
+  }
+  int Run(bool loadFactors, const std::function<void(CDlgJiSuanCanShu&)>& act) {
+    SetModalHook([&](CDialog& d) {
+      auto* dlg = dynamic_cast<CDlgJiSuanCanShu*>(&d);
+      if (!dlg) return static_cast<int>(IDCANCEL);
+      act(*dlg);
+      return dlg->IsEnded() ? dlg->GetModalResult() : static_cast<int>(IDCANCEL);
+    });
+    return RunSafetyFactors(loadFactors, nullptr);
+  }
+  CKHZ_Option saved;
+  std::string file;
+};
+
+TEST_F(SafetyFactors, PagesFollowTheProjectsItemTypes) {
+  for (bool load : {false, true}) {
+    SCOPED_TRACE(load);
+    Run(load, [&](CDlgJiSuanCanShu& d) {
+      ASSERT_EQ(d.m_tab.GetItemCount(), load ? 2 : 1);
+      EXPECT_EQ(S(d.m_tab.GetItemText(0)), "安全系数");
+      EXPECT_EQ(S(d.m_tabAnQuan.Text(1, 1)), "滑动稳定安全系数");
+      EXPECT_EQ(S(d.m_tabAnQuan.Text(1, 2)), "1.300");
+      EXPECT_EQ(S(d.m_tabAnQuan.Text(10, 1)), "抗震时材料强度放大系数(抗剪)");
+      if (load) {
+        EXPECT_EQ(S(d.m_tab.GetItemText(1)), "荷载系数");
+        EXPECT_EQ(S(d.m_tabHeZai.Text(4, 1)), "地震力分项(安全)系数");
+        EXPECT_EQ(S(d.m_tabHeZai.Text(1, 2)), "1.200");
+        d.m_tab.UserSelect(1);
+        EXPECT_TRUE(d.m_tabAnQuan.m_hWnd->isHidden());
+        EXPECT_FALSE(d.m_tabHeZai.m_hWnd->isHidden());
+      }
+      d.ClickButton(IDCANCEL);
+    });
+  }
+}
+
+TEST_F(SafetyFactors, CancelKeepsTheRecordAndTheFileAndOkWritesEveryValue) {
+  G_VAV_Option.m_fValue[12] = 7.5f;  // a value the dialog does not show
+  ASSERT_TRUE(G_VAV_Option.SaveData());
+  const std::string before = ReadFile(file);
+  EXPECT_EQ(Run(true, [](CDlgJiSuanCanShu& d) {
+              d.m_tabAnQuan.DealChangeData(1, 2, "1.35");
+              d.ClickButton(IDCANCEL);
+            }),
+            0);
+  EXPECT_FLOAT_EQ(G_VAV_Option.m_fValue[0], 1.3f);
+  EXPECT_TRUE(ReadFile(file) == before) << "the option file keeps its bytes";
+
+  EXPECT_EQ(Run(true, [](CDlgJiSuanCanShu& d) {
+              d.m_tabAnQuan.DealChangeData(1, 2, "1.35");
+              d.m_tabHeZai.DealChangeData(4, 2, "1.1");
+              d.ClickButton(IDOK);
+            }),
+            1);
+  CKHZ_Option read;
+  ASSERT_TRUE(read.LoadData());
+  EXPECT_FLOAT_EQ(read.m_fValue[0], 1.35f);
+  EXPECT_FLOAT_EQ(read.m_fValue[21], 1.1f);
+  EXPECT_FLOAT_EQ(read.m_fValue[12], 7.5f) << "values the dialog does not show pass through";
+  for (int i = 0; i < CKHZ_Option::kNum; ++i) EXPECT_FLOAT_EQ(read.m_fValue[i], G_VAV_Option.m_fValue[i]) << i;
+}
+
+}  // namespace
+
+// The user's data folder is the test's own.
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/pinwall-options-test-XXXXXX";
+  std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
+  std::string run = dir + "/run";
+  mkdir(run.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
