@@ -86,6 +86,10 @@ TEST_F(Pinwall, SettingsNameTheProgramAndItsSixItemTypes) {
 TEST_F(Pinwall, SecondStartWithTheLockHeldEndsAtOnce) {
   CString exe = paths::ExeFolder() + "../bin/Pinwall";
   ASSERT_TRUE(paths::FileExists(exe)) << exe.GetString();
+  // The lock lives in a runtime folder of this test alone (the child inherits it), so the
+  // program's other tests, which take the same lock while they run, never meet this one.
+  suite_test::TempDir runtime("second_start_runtime");
+  setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
   ASSERT_TRUE(AfxAcquireInstance("VR_QK40_PINWALL_MAINWND"));
   TempDir work("pinwall_second");
   QElapsedTimer t;
