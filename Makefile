@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run run-lintun run-slipcal run-nailer run-bankwall test bench clean
+.PHONY: all deps configure build run run-lintun run-slipcal run-nailer run-bankwall run-pinwall test bench clean
 
 all: build
 
@@ -31,6 +31,9 @@ run-nailer: build
 
 run-bankwall: build
 	@PROGRAM=Bankwall scripts/run-main $(BUILD)
+
+run-pinwall: build
+	@PROGRAM=Pinwall scripts/run-main $(BUILD)
 
 test: build
 	cd $(BUILD) && XDG_RUNTIME_DIR=$$(mktemp -d) QT_QPA_PLATFORM=offscreen \
