@@ -20,6 +20,7 @@
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
 #include "murus/jpdtq_maogan.h"
+#include "suite/second_start.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -81,29 +82,10 @@ TEST(Bankwall, ResultNamesFollowTheItemAndTheItemKeepsItsName) {
 }
 
 TEST(Bankwall, SecondStartWithTheLockHeldEndsAtOnce) {
-  CString exe = paths::ExeFolder() + "../bin/Bankwall";
-  ASSERT_TRUE(paths::FileExists(exe)) << exe.GetString();
-  // The lock lives in a runtime folder of this test alone (the child inherits it), so the
-  // program's other tests, which take the same lock while they run, never meet this one.
-  suite_test::TempDir runtime("second_start_runtime");
-  setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
-  ASSERT_TRUE(AfxAcquireInstance("VR_Geoxa_JPDTQ_MAINWND"));
-  TempDir work("bankwall_second");
-  QElapsedTimer t;
-  t.start();
-  pid_t pid = fork();
-  if (pid == 0) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    execl(exe, exe, work.Path().c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = -1;
-  while (waitpid(pid, &status, WNOHANG) == 0 && t.elapsed() < 10000) usleep(20000);
-  if (t.elapsed() >= 10000) kill(pid, SIGKILL), waitpid(pid, &status, 0);
-  AfxReleaseInstance("VR_Geoxa_JPDTQ_MAINWND");
-  EXPECT_LT(t.elapsed(), 10000) << "it did not wait for a dialog";
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_FALSE(paths::FileExists((work.Folder() + "Bankwall.PRJ").c_str())) << "nothing written";
+  const suite_test::SecondStart r = suite_test::RunSecondStart("Bankwall", "VR_Geoxa_JPDTQ_MAINWND", "Bankwall.PRJ");
+  ASSERT_TRUE(r.started) << "the program is built and its lock taken";
+  EXPECT_TRUE(r.exited) << "it did not wait for a dialog (" << r.elapsedMs << " ms)";
+  EXPECT_FALSE(r.wroteProject) << "nothing written";
 }
 
 void Pump(int ms = 0) {

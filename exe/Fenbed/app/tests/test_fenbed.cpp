@@ -26,6 +26,7 @@
 #include "mfc/file.h"
 #include "settlement/SettlementCalc.h"
 #include "settlement/WideningSettlement.h"
+#include "suite/second_start.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -202,29 +203,10 @@ TEST_F(Fenbed, ShippedExampleProjectReads) {
 }
 
 TEST_F(Fenbed, SecondStartWithTheLockHeldEndsAtOnce) {
-  CString exe = paths::ExeFolder() + "../bin/Fenbed";
-  ASSERT_TRUE(paths::FileExists(exe)) << exe.GetString();
-  // The lock lives in a runtime folder of this test alone (the child inherits it), so the
-  // program's other tests, which take the same lock while they run, never meet this one.
-  suite_test::TempDir runtime("second_start_runtime");
-  setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
-  ASSERT_TRUE(AfxAcquireInstance("VR_QK40_FENBED_MAINWND"));
-  TempDir work("fenbed_second");
-  QElapsedTimer t;
-  t.start();
-  pid_t pid = fork();
-  if (pid == 0) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    execl(exe, exe, work.Path().c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = -1;
-  while (waitpid(pid, &status, WNOHANG) == 0 && t.elapsed() < 10000) usleep(20000);
-  if (t.elapsed() >= 10000) kill(pid, SIGKILL), waitpid(pid, &status, 0);
-  AfxReleaseInstance("VR_QK40_FENBED_MAINWND");
-  EXPECT_LT(t.elapsed(), 10000) << "it did not wait for a dialog";
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_FALSE(paths::FileExists((work.Folder() + "Fenbed.PRJ").c_str())) << "nothing written";
+  const suite_test::SecondStart r = suite_test::RunSecondStart("Fenbed", "VR_QK40_FENBED_MAINWND", "Fenbed.PRJ");
+  ASSERT_TRUE(r.started) << "the program is built and its lock taken";
+  EXPECT_TRUE(r.exited) << "it did not wait for a dialog (" << r.elapsedMs << " ms)";
+  EXPECT_FALSE(r.wroteProject) << "nothing written";
 }
 
 TEST_F(Fenbed, MainFrameOnTheExampleProject) {

@@ -21,6 +21,7 @@
 #include "dialogs/FuHeWallDlg.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
+#include "suite/second_start.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -87,29 +88,10 @@ TEST_F(Nailer, SettingsNameTheProgramAndBothWallKinds) {
 }
 
 TEST_F(Nailer, SecondStartWithTheLockHeldEndsAtOnce) {
-  CString exe = paths::ExeFolder() + "../bin/Nailer";
-  ASSERT_TRUE(paths::FileExists(exe)) << exe.GetString();
-  // The lock lives in a runtime folder of this test alone (the child inherits it), so the
-  // program's other tests, which take the same lock while they run, never meet this one.
-  suite_test::TempDir runtime("second_start_runtime");
-  setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
-  ASSERT_TRUE(AfxAcquireInstance("VR_QK40_Nailer_MAINWND"));
-  TempDir work("nailer_second");
-  QElapsedTimer t;
-  t.start();
-  pid_t pid = fork();
-  if (pid == 0) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    execl(exe, exe, work.Path().c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = -1;
-  while (waitpid(pid, &status, WNOHANG) == 0 && t.elapsed() < 10000) usleep(20000);
-  if (t.elapsed() >= 10000) kill(pid, SIGKILL), waitpid(pid, &status, 0);
-  AfxReleaseInstance("VR_QK40_Nailer_MAINWND");
-  EXPECT_LT(t.elapsed(), 10000) << "it did not wait for a dialog";
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_FALSE(paths::FileExists((work.Folder() + "Nailer.PRJ").c_str())) << "nothing written";
+  const suite_test::SecondStart r = suite_test::RunSecondStart("Nailer", "VR_QK40_Nailer_MAINWND", "Nailer.PRJ");
+  ASSERT_TRUE(r.started) << "the program is built and its lock taken";
+  EXPECT_TRUE(r.exited) << "it did not wait for a dialog (" << r.elapsedMs << " ms)";
+  EXPECT_FALSE(r.wroteProject) << "nothing written";
 }
 
 // The result names follow the item being handled, and the item keeps its name.

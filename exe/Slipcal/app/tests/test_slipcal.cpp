@@ -30,6 +30,7 @@
 #include "model/SlipcalDengHou.h"
 #include "model/SlipcalFuZa.h"
 #include "model/SlipcalQingXie.h"
+#include "suite/second_start.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -187,29 +188,10 @@ TEST_F(Slipcal, SettingsNameTheProgramsFilesAndItsThreeKinds) {
 }
 
 TEST_F(Slipcal, SecondStartWithTheLockHeldEndsAtOnce) {
-  CString exe = paths::ExeFolder() + "../bin/Slipcal";
-  ASSERT_TRUE(paths::FileExists(exe)) << exe.GetString();
-  // The lock lives in a runtime folder of this test alone (the child inherits it), so the
-  // program's other tests, which take the same lock while they run, never meet this one.
-  suite_test::TempDir runtime("second_start_runtime");
-  setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
-  ASSERT_TRUE(AfxAcquireInstance("VR_QK40_SLIPCAL_MAINWND"));
-  TempDir work("slipcal_second");
-  QElapsedTimer t;
-  t.start();
-  pid_t pid = fork();
-  if (pid == 0) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    execl(exe, exe, work.Path().c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = -1;
-  while (waitpid(pid, &status, WNOHANG) == 0 && t.elapsed() < 10000) usleep(20000);
-  if (t.elapsed() >= 10000) kill(pid, SIGKILL), waitpid(pid, &status, 0);
-  AfxReleaseInstance("VR_QK40_SLIPCAL_MAINWND");
-  EXPECT_LT(t.elapsed(), 10000);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_FALSE(paths::FileExists((work.Folder() + "Slipcal.PRJ").c_str())) << "nothing written";
+  const suite_test::SecondStart r = suite_test::RunSecondStart("Slipcal", "VR_QK40_SLIPCAL_MAINWND", "Slipcal.PRJ");
+  ASSERT_TRUE(r.started) << "the program is built and its lock taken";
+  EXPECT_TRUE(r.exited) << "it did not wait for a dialog (" << r.elapsedMs << " ms)";
+  EXPECT_FALSE(r.wroteProject) << "nothing written";
 }
 
 // The whole program on a copy of the example project.

@@ -1,0 +1,62 @@
+// The single-instance check of a module program: with the program's lock held,
+// a second start on a work folder must end at once without writing anything.
+// For the app tests of programs that link the mfc layer's windows.
+#pragma once
+
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+#include "mfc/gui/afxgui.h"
+#include "mfc/paths.h"
+#include "suite/test_support.h"
+
+namespace suite_test {
+
+struct SecondStart {
+  bool started = false;  // the program file was there and the lock was taken
+  bool exited = false;   // the second start ended by itself
+  long elapsedMs = 0;
+  bool wroteProject = false;
+};
+
+// Starts `program` (in the build's bin folder) on a fresh work folder while the lock of
+// `windowClass` is held; `projectFile` is the file a start that went on would write.
+inline SecondStart RunSecondStart(const char* program, const char* windowClass, const char* projectFile) {
+  SecondStart r;
+  const CString exe = paths::ExeFolder() + "../bin/" + program;
+  if (!paths::FileExists(exe)) return r;
+  // The lock lives in a runtime folder of this check alone (the child inherits it), so the
+  // program's other tests, which take the same lock while they run, never meet this one.
+  TempDir runtime("second_start_runtime");
+  setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+  if (!AfxAcquireInstance(windowClass)) return r;
+  r.started = true;
+  TempDir work("second_start_work");
+  const auto start = std::chrono::steady_clock::now();
+  auto elapsed = [&] {
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+  };
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    execl(exe, exe, work.Path().c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = -1;
+  while (waitpid(pid, &status, WNOHANG) == 0 && elapsed() < 10000) usleep(20000);
+  if (elapsed() >= 10000) kill(pid, SIGKILL), waitpid(pid, &status, 0);
+  AfxReleaseInstance(windowClass);
+  r.elapsedMs = elapsed();
+  // 127: the program could not be started at all.
+  r.exited = WIFEXITED(status) && WEXITSTATUS(status) != 127 && r.elapsedMs < 10000;
+  r.wroteProject = paths::FileExists((work.Folder() + projectFile).c_str());
+  return r;
+}
+
+}  // namespace suite_test
