@@ -10,6 +10,8 @@
 #include "drawkit3d/varscript.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan.h"
+#include "murus/sketch.h"
+#include "murus/walls.h"
 #include "murus/ztwd.h"
 
 namespace {
@@ -26,14 +28,9 @@ bool BuildEngine(CDTQ_ZTWD& z, CDTQ_Base& m, int bDiZhen, int bShuiWei) {
 }  // namespace
 
 int CDTQ_JiSuan::Draw_QiangTi(CDTQ_Base* m, CBase_SGT* c) {
-  if (!m || !c) return 1;
-  float x[100], y[100];
-  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
-  if (n > 2) {
-    c->SetCurLayer("WALL");
-    c->SetCurColor(3);
-    c->Draw_Pline(n, x, y, 0.0f, 1);
-  }
+  // The reinforced-earth wall's sketch belongs to its own stability check.
+  if (!m || !c || dynamic_cast<CDTQ_JiaJinTu*>(m)) return 1;
+  Draw_Sketch_DTQ(m, c);
   return 1;
 }
 

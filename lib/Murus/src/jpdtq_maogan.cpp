@@ -11,6 +11,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
+#include "murus/slipcal.h"
 #include "murus/wallio.h"
 
 using murus::io::Clamp;
@@ -920,6 +921,35 @@ int CJPDTQ_MaoGan_Base::Get_PoXian_ZTWD_New(float* x, float* y) {
   }
   x[k] = x[k - 1] + 1000, y[k] = y[k - 1];
   return k + 1;
+}
+
+int CJPDTQ_MaoGan_Base::Form_DiJiTu(float x, int& n, CSlipcalTuCeng* rec) {
+  n = std::clamp(m_nTuCengNum_Down, 0, kMaxJPTuCeng);
+  if (!rec) return 1;
+  for (int i = 0; i < n; ++i) {
+    const CJP_TuCengLayer& t = m_TuCeng_Down[i];
+    rec[i].m_fHou = t.m_fHou, rec[i].m_fGama = t.m_fGama, rec[i].m_fGama_Bao = t.m_fGamaF + 10;
+    rec[i].m_fC = t.m_fC, rec[i].m_fFai = t.m_fFai;
+  }
+  if (n > 0) rec[n - 1].m_fHou += 1000;
+  const bool column = m_nType == 14 || m_nType == 15;
+  if (!column || !(x > 0 && x < m_LiZhu.Width())) return 1;
+  // Below the column only the ground under its embedded depth remains.
+  constexpr int kKeptMax = 10;
+  const float Hd = m_LiZhu.m_fHd;
+  float top = 0;
+  int kept = 0;
+  for (int i = 0; i < n && kept < kKeptMax; ++i) {
+    const float bottom = top + rec[i].m_fHou;
+    if (bottom > Hd) {
+      CSlipcalTuCeng layer = rec[i];
+      layer.m_fHou = bottom - std::max(top, Hd);
+      rec[kept++] = layer;
+    }
+    top = bottom;
+  }
+  n = kept;
+  return 1;
 }
 
 int CJPDTQ_MaoGan_Base::Get_JinDai_ZTWD(float* x1, float* y1, float* x2, float* y2) {

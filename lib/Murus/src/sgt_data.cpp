@@ -443,6 +443,7 @@ class CDTQ_SGTPlain : public CDTQ_SGTBase {
   int Init_PeiJinRes() override { return 0; }
   int XuanJin_RTF(CRTF*) override { return 1; }
   int XuanJin_Apply() override { return 1; }
+  int Get_GangJinTable_Data(GangJinTable&, int) override { return 0; }
   using CDTQ_SGTBase::LoadFile;
 };
 }  // namespace

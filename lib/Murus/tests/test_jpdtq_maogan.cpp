@@ -10,6 +10,7 @@
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
 #include "murus/jpdtq_maogan.h"
+#include "murus/slipcal.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -238,6 +239,39 @@ TEST(AnchoredWall, AnchorageForceBeyondASlipSurface) {
   w.m_LiZhu.m_fJianJu = 0;
   EXPECT_FLOAT_EQ(w.Get_JinDai_Ti(0, x1, y1, x2, y2), 0);
   G_guifan = keep;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnchoredWallGround, FoundationLayersLoseTheEmbeddedDepthOnlyUnderTheColumn) {
+  CJPDTQ_PaiZhuang w;
+  w.m_nTuCengNum_Down = 3;
+  const float thick[3] = {2.0f, 3.0f, 4.0f};
+  for (int i = 0; i < 3; ++i) w.m_TuCeng_Down[i].m_fHou = thick[i], w.m_TuCeng_Down[i].m_fC = 10.0f * (i + 1);
+  w.m_LiZhu.m_fHd = 4.5f;
+  CSlipcalTuCeng rec[CJPDTQ_Base::kMaxJPTuCeng];
+  int n = 0;
+  // Beside the column: every lower layer, the last one 1000 m deeper.
+  for (float x : {0.0f, w.m_LiZhu.Width(), -3.0f}) {
+    ASSERT_EQ(w.Form_DiJiTu(x, n, rec), 1);
+    ASSERT_EQ(n, 3) << x;
+    EXPECT_FLOAT_EQ(rec[0].m_fHou, 2);
+    EXPECT_FLOAT_EQ(rec[2].m_fHou, 1004);
+    EXPECT_FLOAT_EQ(rec[1].m_fGama_Bao, w.m_TuCeng_Down[1].m_fGamaF + 10);
+  }
+  // Under it: the first layer ends above 4.5 m and goes, the second keeps its lower 0.5 m.
+  ASSERT_EQ(w.Form_DiJiTu(0.5f * w.m_LiZhu.Width(), n, rec), 1);
+  ASSERT_EQ(n, 2);
+  EXPECT_FLOAT_EQ(rec[0].m_fHou, 0.5f);
+  EXPECT_FLOAT_EQ(rec[0].m_fC, 20);
+  EXPECT_FLOAT_EQ(rec[1].m_fHou, 1004);
+  // An embedment deeper than every layer leaves the deep remainder of the last one.
+  w.m_LiZhu.m_fHd = 20;
+  w.Form_DiJiTu(0.5f * w.m_LiZhu.Width(), n, rec);
+  ASSERT_EQ(n, 1);
+  EXPECT_FLOAT_EQ(rec[0].m_fHou, 1009 - 20);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "murus/dtq_base.h"
 #include "murus/gongshifa.h"
 
+class CBase_SGT;
 class CMurusTuYaLi_LangKen;
 
 enum JPDTQ_BIANPO_TYPE { JP_TUZHI = 0, JP_YANZHI = 1 };
@@ -169,6 +170,39 @@ class CJPDTQ_Base : public CDTQ_Base {
   virtual float GetQiangMianN() const { return 0; }
   virtual float GetQiangDiN2() const { return 0; }
   virtual int GetSection(float*) { return 0; }
+
+  // --- the calculation sketch (drawing units: model metres x 1000, the wall's
+  // top-front corner at the origin, y up). The composition draws from a copy of
+  // the wall and restores the canvas state; the parts are the model's own so
+  // that the anchored and lattice walls can replace them.
+  virtual int Draw_HoldfastQiang(CJPDTQ_Base* wall, CBase_SGT* c);
+  virtual int Draw_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0, float* px, float* py);
+  virtual int Draw_QiangTi_CeMianTu(CJPDTQ_Base*, CBase_SGT*, float, float, float*, float*) { return 1; }
+  virtual int Draw_QiangTi_PingMianTu(CJPDTQ_Base*, CBase_SGT*, float, float, float*, float*) { return 1; }
+  virtual int Draw_PoXian(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0, int bBand);
+  virtual int Draw_PoXian_Face(CJPDTQ_Base* wall, CBase_SGT* c, float x, float y, int);
+  virtual int Draw_JiChu(CJPDTQ_Base* wall, CBase_SGT* c, float n, float xt, float yt, float xh, float yh);
+  virtual int Draw_TuCeng(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0);
+  virtual int Draw_WaiLi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0);
+  virtual int Draw_Ban(CBase_SGT*, float, float) { return 1; }
+  virtual int Draw_MaoGan(CBase_SGT*, float, float) { return 1; }
+  virtual int Draw_TuCeng_up(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0);
+  virtual int Draw_TuCeng_down(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0);
+  virtual int Draw_TuSun(CJPDTQ_Base* wall, CBase_SGT* c, float x, float y);
+  virtual int Draw_HengPo_ShuiWei(CJPDTQ_Base* wall, CBase_SGT* c, float xh, float yh, float h, float xt, float yt);
+  virtual int Draw_JiChu_HntDiBan(CJPDTQ_Base* wall, CBase_SGT* c, float n, float xt, float yt, float xh, float yh);
+  virtual int Draw_JieGouMian(CJPDTQ_Base* wall, CBase_SGT* c, float xb, float yb, float k);
+  virtual int Draw_JieGouMian_DiJi(CJPDTQ_Base* wall, CBase_SGT* c, float xb, float yb, float xf, float yf);
+  // Dimensions: the wall body (by type), the back slope with its surcharges and the
+  // base slab; labels in metres, "%.2f".
+  virtual int Draw_ChiCun(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0);
+  virtual int Draw_ChiCun_QiangTi(CJPDTQ_Base*, CBase_SGT*, float, float) { return 1; }
+  virtual int Draw_ChiCun_PoXian(CJPDTQ_Base* wall, CBase_SGT* c, float xb, float yb);
+  virtual int Draw_ChiCun_JiChu(CJPDTQ_Base* wall, CBase_SGT* c, float xt, float yt, float xh, float yh);
+  virtual int Draw_ChiCun_HntDiBan(CJPDTQ_Base* wall, CBase_SGT* c, float xt, float yt, float xh, float yh);
+  virtual int Draw_LieXiShui(CJPDTQ_Base* wall, CBase_SGT* c, float, float y);
+  // Water-level mark of size s at (x, y) labelled with the value v.
+  static int Draw_ShuiWei(CBase_SGT* c, float x, float y, float s, float v);
 
   int IsGuiFan2013() const { return m_nGuiFanBan == 1 ? 1 : 0; }
   int IsMaoGanDTQ() const { return m_nType == 13 || m_nType == 14 || m_nType == 15; }

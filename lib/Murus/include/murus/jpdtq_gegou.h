@@ -86,13 +86,13 @@ class CJPDTQ_GeGou : public CJPDTQ_MaoGan_Base {
   virtual int Draw_LiangBiaoZhu_GeGou(float k, CBase_SGT* c, float x0, float y0);
   virtual int Draw_LiangNumber_GeGou(float k, CBase_SGT* c, float x0, float y0);
   // The side view in the sketch (mm, origin at the face top).
-  int Draw_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0, float* px, float* py);
-  int Draw_QiangTi_CeMianTu(CJPDTQ_Base* wall, CBase_SGT* c, float, float, float*, float*);
-  int Draw_QiangTi_PingMianTu(CJPDTQ_Base*, CBase_SGT*, float, float, float*, float*) { return 1; }
-  int Draw_PoXian_Face(CJPDTQ_Base* wall, CBase_SGT* c, float x, float y, int);
-  int Draw_Ban(CBase_SGT* c, float, float);
-  int Draw_MaoGan(CBase_SGT* c, float x0, float y0);
-  int Draw_ChiCun_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0);
+  int Draw_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0, float* px, float* py) override;
+  int Draw_QiangTi_CeMianTu(CJPDTQ_Base* wall, CBase_SGT* c, float, float, float*, float*) override;
+  int Draw_QiangTi_PingMianTu(CJPDTQ_Base*, CBase_SGT*, float, float, float*, float*) override { return 1; }
+  int Draw_PoXian_Face(CJPDTQ_Base* wall, CBase_SGT* c, float x, float y, int) override;
+  int Draw_Ban(CBase_SGT* c, float, float) override;
+  int Draw_MaoGan(CBase_SGT* c, float x0, float y0) override;
+  int Draw_ChiCun_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0) override;
 
   // Node number of node row i and node column j.
   int NodeNo(int i, int j) const { return i * (m_nShuLiangNum + 2) + j + 1; }

@@ -242,6 +242,13 @@ class CJPDTQ_MaoGan_Base : public CJPDTQ_Base {
   float Get_QiangTi_Gama(int buoyant) override { return buoyant ? m_LiZhu.m_fGama - 10 : m_LiZhu.m_fGama; }
   int Get_JinDai_ZTWD(float* x1, float* y1, float* x2, float* y2) override;
   int Get_PoXian_ZTWD_New(float* x, float* y) override;
+  // The foundation layers below the embedment point for the overall stability at
+  // abscissa x (m): the lower layers, the last 1000 m deeper; within a pile-row or
+  // plate-rib column (0 < x < width) the embedded depth is taken off the top.
+  // rec holds at least kMaxJPTuCeng records.
+  int Form_DiJiTu(float x, int& n, CSlipcalTuCeng* rec) override;
+  // Height above the embedment point, column section and embedded depth.
+  int Draw_ChiCun_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0) override;
   int OutJsContent(CRTF* rtf, int& n) override;
   int CheckData() override;
   // Identifier, the anchored-wall block and the building-slope block.

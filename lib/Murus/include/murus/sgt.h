@@ -8,6 +8,7 @@
 // "D12@250" (spacing form 1). Reinforcement lengths in mm, wall lengths in m.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 
 #include "drawkit3d/jsbasedata.h"
@@ -15,6 +16,7 @@
 #include "murus/pjres.h"
 
 class CDTQ_Base;
+class CPenSGT;
 class CRTF;
 
 constexpr int kSgtText = 300;
@@ -167,10 +169,22 @@ class CDTQ_SGTBase : public CJsBaseData {
   virtual int Init_FuLeiFenDuanChang() { return 1; }
   virtual float Get_LiBiChang() = 0;
   virtual float Get_FuLeiChang() = 0;
-  virtual int Draw_SGT() {
+  // The whole sheet into the pen; the base only restarts the bar marks. The
+  // wall model is read through a copy, so drawing leaves it as it was.
+  virtual int Draw_SGT(CPenSGT* pen) {
     m_nGJNum = 0, m_fCanKao = 10.0f;
-    return 1;
+    return pen ? 1 : 0;
   }
+  int Draw_JianTu(CPenSGT* pen) { return pen ? Draw_SGT(pen) : 0; }
+  // Bar table of `rows` candidate rows at (x, y) (its title's baseline).
+  virtual int Draw_GangJinBiao(CPenSGT* pen, float x, float y, int rows);
+  int Draw_GJOneLine(CPenSGT* pen, float x, float y, const float* widths, const GangJinTable& row, int shape);
+  // One row of the bar table: fills the row and gives its shape (1 straight,
+  // 2 U bar, 0 nothing).
+  virtual int Get_GangJinTable_Data(GangJinTable& row, int index) = 0;
+  virtual int Draw_ShuoMing(CPenSGT* pen, float x, float y);
+  // The plain outline ((xi + x) * f, (yi + y) * f).
+  virtual int Draw_Profile(CPenSGT* pen, float x, float y, float f);
   virtual int Init_PeiJinRes() = 0;
   virtual int XuanJin_RTF(CRTF* rtf) = 0;
   virtual int XuanJin_Apply() = 0;
@@ -212,6 +226,14 @@ class CDTQ_SGTBase : public CJsBaseData {
   int FormAs(int& count, float diameter, float area) const;
   int JiSuan_WeiZhi(float* a, float* b, float& angle, float offset, float end, int kind) const;
   static float JiSuan_y_DB(const float* x, const float* y, float at);
+  // The shear key's U bar and longitudinal bars from the toe bottom end (x0, y0).
+  int Draw_TuSunPeiJin(CPenSGT* pen, float x0, float y0, float kx, float kw, float kh, int flag, int marks, float c);
+  // The wall model's outline read from a copy of the model (its count; 0 without one).
+  int WallPoints(float* x, float* y) const;
+  // Section area of the wall model (m², read from a copy; 0 without one).
+  float WallArea() const;
+  // The standard of the wall model (0 without one).
+  int WallBiaoZhun() const;
   // The common block of every drawing file; 0 for a null file, a cut block or
   // counts beyond the tables.
   int SaveData(FILE* fp);
@@ -247,7 +269,21 @@ class CDTQ_SGTXuanBi : public CDTQ_SGTBase {
   CDTQ_SGTXJRes m_Res;
   float m_fX[20] = {}, m_fY[20] = {};
 
+  int Draw_SGT(CPenSGT* pen) override;
+  int Draw_Profile(CPenSGT* pen, float x, float y, float f) override;
+  int Get_GangJinTable_Data(GangJinTable& row, int index) override;
+  // Candidate rows of the bar table: the fixed 18 and the main bars of each
+  // further stem segment (front, then back).
+  int TableRows() const { return 18 + 2 * (std::clamp(m_nLBDuanShu, 1, kSgtMaxDuan) - 1); }
+  int Draw_DBPeiJin(CPenSGT* pen, float x, float y);
+  int Draw_LBPeiJin(CPenSGT* pen, float x, float y);
+
  protected:
+  int Draw_DBDuanPeiJin(CPenSGT* pen, const float* xp, const float* yp, float e, int kind, int hook);
+  int Draw_QiangZhongPJ(CPenSGT* pen, const float* xp, const float* yp, float e, int bar);
+  int Draw_LBDuanPeiJin(CPenSGT* pen, const float* xp, const float* yp, float e, int kind, int segments);
+  int Draw_JYPeiJin(CPenSGT* pen, int side, int marks);
+
   int SaveOwn(FILE* fp) override;
   int LoadOwn(FILE* fp) override;
 };
@@ -274,9 +310,46 @@ class CDTQ_SGTFuBi : public CDTQ_SGTBase {
   float m_fFLLaJin[3] = {};
   CDTQ_SGTXJRes_FuBi m_Res;
 
+  int Get_GangJinTable_Data(GangJinTable& row, int index) override;
+  // Rib stirrups and rib vertical bars of one wall segment: count, shortest and
+  // longest single length (mm), total length (m), grade and diameter.
+  int Get_FuLei_HTongJi(float& count, float& shortest, float& longest, float& total, int& grade, int& diameter);
+  int Get_FuLei_VTongJi(float& count, float& shortest, float& longest, float& total, int& grade, int& diameter);
+  int Draw_GangJinBiao(CPenSGT* pen, float x, float y);
+  using CDTQ_SGTBase::Draw_GangJinBiao;
+  int Draw_Cell_GangJin(CPenSGT* pen, int index, float x1, float y1, float x2, float y2);
+  int Draw_SGT(CPenSGT* pen) override;
+  // Cross section with all its bars; issues the bar marks from 1.
+  int Draw_Profile(CPenSGT* pen, float x0, float y0, float f) override;
+  // Plan section 1-1 through the wall plate and two ribs.
+  int Draw_PouMian_1(CPenSGT* pen, float x0, float y0, float f);
+  // The 12 corners of section 1-1 (mm), S0 first.
+  int Get_JiaoDian_PouMian_1(float* x, float* y) const;
+  // Vertical drop from a face line of angle phi (radians) to the bar line at inset a.
+  static float get_DltXorY(float phi, float a);
+  // Candidate rows of the bar table: the fixed 18, four per further wall-plate
+  // segment and one per further rib segment.
+  int TableRows() const {
+    return 18 + 4 * (std::clamp(m_nLBDuanShu, 1, kSgtMaxDuan) - 1) + (std::clamp(m_nFLDuanShu, 1, kSgtMaxDuan) - 1);
+  }
+  // The bar a table row index stands for (rows after a through heel bar move up).
+  int RowBar(int index) const;
+  // Concrete of one wall segment, ribs included (m³).
+  float ConcreteVolume() const;
+
  protected:
   int SaveOwn(FILE* fp) override;
   int LoadOwn(FILE* fp) override;
+
+ private:
+  struct View;  // the outline and the derived sizes of one cross-section drawing
+  int Draw_LiBi_GangJin(CPenSGT* pen, const View& v, float x, float y, float a, float b, int side);
+  int Draw_Dot_GangJin(CPenSGT* pen, float x, float y, float p1, float p2, float angle, float length, int slab, int bar,
+                       const char* key, int atStart);
+  int Draw_FuLei_GangJin(CPenSGT* pen, const View& v, float& x, float& y, float tanTheta);
+  int Draw_FuLei_HandV(CPenSGT* pen, float xf, float ys, float xm, float yb, float xr, float yr, float tanTheta,
+                       float beta);
+  int Draw_FuLei_PouV(CPenSGT* pen, float xa, float yA, float xe, float yB, float e, float g, int upper);
 };
 
 class CDTQ_SGTFactory {

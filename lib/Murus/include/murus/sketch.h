@@ -121,6 +121,18 @@ int Draw_PoLieMian_XiaQiang(float x0, float y0, float size, CDTQ_Base* wall, flo
 int Draw_LiDuoBianXing(float x0, float y0, float size, int n, const float* force, const float* angle, CBase_SGT* c,
                        int bRc);
 
+// Earth-pressure pages of one load case at the row origin (x0, y0): a layered-soil
+// engine computes the pressure on the wall (h, b, n: height, heel offset, back
+// batter; angles in radians) and its curves, diagram, wall figure and force
+// polygon are laid out in a row. 0: pressure surface alfa and rupture angle theta
+// given, g the wall friction; 1: one rupture plane searched; 2: two planes; 3: the
+// lower wall of a shelf wall (h1 the upper height, nU/nL the back batters).
+int Draw_TuYaLi0(float x0, float y0, CDTQ_Base* wall, float h, float b, float n, float alfa, float theta, float g,
+                 CBase_SGT* c);
+int Draw_TuYaLi1(float x0, float y0, CDTQ_Base* wall, float h, float b, float n, CBase_SGT* c);
+int Draw_TuYaLi2(float x0, float y0, CDTQ_Base* wall, float h, float b, float n, CBase_SGT* c);
+int Draw_TuYaLi3(float x0, float y0, CDTQ_Base* wall, float h, float h1, float b, float nU, float nL, CBase_SGT* c);
+
 class CDTQ_JiSuan;
 // Rankine figure of a load case: wall and back slope scaled to 5000 high, the pressure
 // plane a (m) behind the top-back corner, the resultant ea (kN) at ze (m) above the base.

@@ -1,0 +1,72 @@
+// Earth-pressure pages of a load case: each builder computes the pressure and
+// lays out its figures in a row, leaving the wall model as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "drawkit3d/base_sgt.h"
+#include "murus/sketch.h"
+#include "murus/walls.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+bool HasText(const DXF& d, const char* text) {
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == CString(text)) return true;
+  return false;
+}
+
+std::string Bytes(CDTQ_Wall& w, const TempDir& dir, const char* name) {
+  std::string path = dir.File(name);
+  w.SaveData(path.data());
+  return ReadFile(path);
+}
+
+TEST(PressurePages, EachBuilderDrawsItsFiguresInARowAndKeepsTheModel) {
+  TempDir dir("pages");
+  CDTQ_ZhongLi wall;
+  const std::string before = Bytes(wall, dir, "before.dat");
+  const struct {
+    const char* name;
+    int (*draw)(CDTQ_ZhongLi&, CBase_SGT&);
+    bool trials;  // the curves against the rupture angle
+  } pages[] = {
+      {"given planes", [](CDTQ_ZhongLi& w, CBase_SGT& c) { return Draw_TuYaLi0(0, -8000, &w, 6, 0.3f, 0.25f, 0.245f, 0.6f, 0.3f, &c); }, false},
+      {"one plane", [](CDTQ_ZhongLi& w, CBase_SGT& c) { return Draw_TuYaLi1(0, -8000, &w, 6, 0.3f, 0.25f, &c); }, true},
+      {"two planes", [](CDTQ_ZhongLi& w, CBase_SGT& c) { return Draw_TuYaLi2(0, -8000, &w, 6, 0.3f, -0.3f, &c); }, true},
+  };
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.name);
+    CBase_SGT c;
+    ASSERT_EQ(p.draw(wall, c), 1);
+    EXPECT_EQ(c.GetEnvDepth(), 0);
+    EXPECT_TRUE(HasText(c, "高度(m)"));
+    EXPECT_EQ(HasText(c, "Ea白Ex红Ey黄(kN)"), p.trials);
+    // The figures stand side by side: diagram, wall figure at 11000, polygon at 17000.
+    const CFRect r = c.GetFRect();
+    EXPECT_GT(r.right, 17000);
+    EXPECT_LT(r.left, 6500);
+    EXPECT_GT(r.bottom, -8000);
+    EXPECT_EQ(Bytes(wall, dir, "after.dat"), before);
+  }
+  CBase_SGT none;
+  EXPECT_EQ(Draw_TuYaLi1(0, 0, nullptr, 6, 0, 0, &none), 1);
+  EXPECT_EQ(none.GetEntityCount(), 0);
+}
+
+TEST(PressurePages, TheLowerWallPageDrawsTheShelfWallsLowerPart) {
+  TempDir dir("pages");
+  CDTQ_HengZhong wall;
+  const std::string before = Bytes(wall, dir, "before.dat");
+  CBase_SGT c;
+  ASSERT_EQ(Draw_TuYaLi3(0, 0, &wall, 8, 3, 0.5f, 0.3f, -0.2f, &c), 1);
+  EXPECT_GT(c.GetEntityCount(), 20);
+  EXPECT_GT(c.GetFRect().right, 18500);
+  EXPECT_EQ(Bytes(wall, dir, "after.dat"), before);
+}
+
+}  // namespace

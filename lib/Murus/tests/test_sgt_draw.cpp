@@ -1,0 +1,429 @@
+// Construction sheets of the cantilever and counterfort walls: bar marks of
+// the section against the bar table, split stems, haunches and keys, the rib
+// statistics, and sheets that audit clean without touching the wall model.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "codebook/pen.h"
+#include "murus/jisuan.h"
+#include "murus/sgt.h"
+#include "murus/sketch.h"
+#include "murus/walls.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+std::string RunCommand(const std::string& cmd) {
+  std::string out;
+  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+  if (!p) return out;
+  char buf[512];
+  while (fgets(buf, sizeof buf, p)) out += buf;
+  pclose(p);
+  return out;
+}
+
+bool HasText(const DXF& d, const char* text) {
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == CString(text)) return true;
+  return false;
+}
+
+// The marks the table lists: every row whose mark is within the sheet's count.
+std::set<int> TableMarks(CDTQ_SGTBase& d, int first, int last) {
+  std::set<int> marks;
+  for (int i = first; i <= last; ++i) {
+    GangJinTable row;
+    d.Get_GangJinTable_Data(row, i);
+    if (row.m_nBianHao >= 1 && row.m_nBianHao <= d.m_nGJNum) marks.insert(row.m_nBianHao);
+  }
+  return marks;
+}
+
+std::set<int> Range(int n) {
+  std::set<int> s;
+  for (int i = 1; i <= n; ++i) s.insert(i);
+  return s;
+}
+
+std::string WallBytes(CDTQ_Wall& w, const TempDir& dir, const char* name) {
+  std::string path = dir.File(name);
+  w.SaveData(path.data());
+  return ReadFile(path);
+}
+
+class CantileverSheet : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    d.SetDataPtr(&wall);
+    d.m_DiBan[1].SetText(2, "D16@200");  // the bottom bars differ: each slab has its own
+  }
+  int Draw() {
+    CPenSGT pen;
+    return d.Draw_SGT(&pen);
+  }
+  CDTQ_XuanBi wall;
+  CDTQ_SGTXuanBi d;
+};
+
+TEST_F(CantileverSheet, MarksFollowTheDrawingOrderAndTheTableListsEachOnce) {
+  ASSERT_EQ(Draw(), 1);
+  // Toe bottom, heel bottom, toe top, heel top, stem front, stem back: main then distribution.
+  const struct {
+    const SGT_PeiJin* rec;
+    int bar, mark;
+  } expected[] = {{&d.m_DiBan[0], 2, 1}, {&d.m_DiBan[0], 3, 2}, {&d.m_DiBan[1], 2, 3}, {&d.m_DiBan[1], 3, 4},
+                  {&d.m_DiBan[0], 0, 5}, {&d.m_DiBan[0], 1, 6}, {&d.m_DiBan[1], 0, 7}, {&d.m_DiBan[1], 1, 8},
+                  {&d.m_LiBi[0], 2, 9},  {&d.m_LiBi[0], 3, 10}, {&d.m_LiBi[0], 0, 11}, {&d.m_LiBi[0], 1, 12}};
+  for (const auto& e : expected) EXPECT_EQ(e.rec->m_nBianHao[e.bar], e.mark) << e.mark;
+  EXPECT_EQ(d.m_nGJNum, 12);
+  EXPECT_EQ(TableMarks(d, 1, d.TableRows()), Range(12));
+
+  // Counts and lengths come from the section: the toe top bar runs from the toe end
+  // into the stem and is anchored past it; the distribution bars span the segment.
+  GangJinTable toeTop;
+  d.Get_GangJinTable_Data(toeTop, 1);
+  EXPECT_FLOAT_EQ(toeTop.m_fGenShu, 40);  // 10 m at 250
+  EXPECT_GT(toeTop.m_fChangDu, 1000 * wall.m_fDL);
+  GangJinTable dist;
+  d.Get_GangJinTable_Data(dist, 2);
+  EXPECT_FLOAT_EQ(dist.m_fChangDu, 10000);
+  EXPECT_NEAR(dist.m_fDanZhong, 0.888f, 0.001f);  // d 12
+
+  // Without call-outs the marks are the same, so the table keeps every row.
+  d.m_BuZhi.m_bBiaoZhu = 0;
+  CDTQ_SGTXuanBi fresh;
+  fresh.SetDataPtr(&wall);
+  fresh.m_DiBan[1].SetText(2, "D16@200");
+  fresh.m_BuZhi.m_bBiaoZhu = 0;
+  CPenSGT pen;
+  fresh.Draw_SGT(&pen);
+  EXPECT_EQ(TableMarks(fresh, 1, fresh.TableRows()), Range(12));
+}
+
+TEST_F(CantileverSheet, EqualBottomBarsRunThroughAndTheHeelKeepsOnlyItsDistributionBars) {
+  d.m_DiBan[1].SetText(2, d.m_DiBan[0].m_szGangJin[2]);
+  ASSERT_EQ(Draw(), 1);
+  EXPECT_EQ(d.m_DiBan[1].m_nBianHao[2], 0);
+  EXPECT_EQ(d.m_DiBan[1].m_nBianHao[3], 3);
+  EXPECT_EQ(d.m_nGJNum, 11);
+  EXPECT_EQ(TableMarks(d, 1, d.TableRows()), Range(11));
+  // The through bar reaches 50 short of the heel end and has no extension.
+  float x[20], y[20];
+  CDTQ_XuanBi copy(wall);
+  copy.GetQiangJiaoDian(x, y);
+  EXPECT_NEAR(d.m_DiBan[0].m_fChangDu[2], 1000 * (x[5] - x[6]) - 50 - d.m_BuZhi.m_fTuBaoHuCeng, 1);
+}
+
+TEST_F(CantileverSheet, ASplitStemListsEverySegmentWithTheDrawingsMarks) {
+  d.m_nLBDuanShu = 2;
+  ASSERT_EQ(d.FromStrToDuanChang_LB("4;4"), 1);
+  d.m_LiBi[1].SetText(2, "D20@150");
+  d.m_LiBi[1].SetText(0, "D18@200");
+  CPenSGT pen;
+  ASSERT_EQ(d.Draw_SGT(&pen), 1);
+  EXPECT_EQ(d.m_nGJNum, 14);
+  EXPECT_EQ(TableMarks(d, 1, d.TableRows()), Range(14));
+  GangJinTable front, back;
+  d.Get_GangJinTable_Data(front, 19);
+  d.Get_GangJinTable_Data(back, 20);
+  EXPECT_EQ(front.m_nZhiJing, 20);
+  EXPECT_EQ(back.m_nZhiJing, 18);
+  EXPECT_FLOAT_EQ(front.m_fGenShu, 10000.0f / 150);
+  // Each piece is shorter than the whole face; together they overlap by the lap.
+  GangJinTable top;
+  d.Get_GangJinTable_Data(top, 11);
+  CDTQ_SGTXuanBi whole;
+  whole.SetDataPtr(&wall);
+  CPenSGT other;
+  whole.Draw_SGT(&other);
+  const float face = whole.m_LiBi[0].m_fChangDu[2];
+  EXPECT_LT(front.m_fChangDu, face);
+  EXPECT_LT(top.m_fChangDu, face);
+  EXPECT_NEAR(front.m_fChangDu + top.m_fChangDu, face + d.m_BuZhi.m_fShenChang6, 30);
+  EXPECT_TRUE(HasText(pen, "D20@150"));
+}
+
+TEST_F(CantileverSheet, HaunchesAndKeyAddTheirRowsAndOnlyWhatIsBuiltIsListed) {
+  wall.m_nJiaYe = 2;
+  wall.m_fYB2 = 0.3f, wall.m_fYH2 = 0.3f;
+  wall.m_bTuSun = 1;
+  wall.m_fTuSun_BT1 = 0.5f, wall.m_fTuSun_BT = 0.4f, wall.m_fTuSun_HT = 0.4f;
+  ASSERT_EQ(Draw(), 1);
+  GangJinTable row;
+  d.Get_GangJinTable_Data(row, 13);
+  EXPECT_FLOAT_EQ(row.m_fGenShu, 0);  // front haunch not built
+  EXPECT_EQ(row.m_nBianHao, 0);
+  d.Get_GangJinTable_Data(row, 15);
+  EXPECT_EQ(row.m_nBianHao, 13);
+  EXPECT_GT(row.m_fGenShu, 0);
+  d.Get_GangJinTable_Data(row, 16);
+  EXPECT_EQ(row.m_nBianHao, 14);
+  EXPECT_EQ(d.Get_GangJinTable_Data(row, 17), 2);  // the key's U bars
+  EXPECT_EQ(row.m_nBianHao, 15);
+  EXPECT_FLOAT_EQ(row.m_fChangDu, 2 * (400 - 50 + 200) + (400 - 100));
+  d.Get_GangJinTable_Data(row, 18);
+  EXPECT_EQ(row.m_nBianHao, 16);
+  EXPECT_EQ(row.m_fGenShu, 6);
+  EXPECT_EQ(d.m_nGJNum, 16);
+  EXPECT_EQ(TableMarks(d, 1, d.TableRows()), Range(16));
+
+  // Removing the key clears its rows on the next sheet.
+  wall.m_bTuSun = 0;
+  ASSERT_EQ(Draw(), 1);
+  d.Get_GangJinTable_Data(row, 17);
+  EXPECT_EQ(row.m_nBianHao, 0);
+  d.Get_GangJinTable_Data(row, 18);
+  EXPECT_EQ(row.m_nBianHao, 0);
+  EXPECT_EQ(TableMarks(d, 1, d.TableRows()), Range(14));
+}
+
+TEST_F(CantileverSheet, TheSheetAuditsCleanAndLeavesTheModelAsItWas) {
+  TempDir dir("sgt");
+  wall.m_nJiaYe = 3;
+  wall.m_fYB1 = wall.m_fYH1 = wall.m_fYB2 = wall.m_fYH2 = 0.3f;
+  wall.m_bTuSun = 1;
+  wall.m_fTuSun_BT1 = 0.5f, wall.m_fTuSun_BT = 0.4f, wall.m_fTuSun_HT = 0.4f;
+  const std::string before = WallBytes(wall, dir, "before.dat");
+  const float zx = wall.m_fZhongX;
+  CPenSGT pen;
+  ASSERT_EQ(d.Draw_SGT(&pen), 1);
+  EXPECT_EQ(pen.GetEnvDepth(), 0);
+  EXPECT_EQ(WallBytes(wall, dir, "after.dat"), before);
+  EXPECT_EQ(wall.m_fZhongX, zx);
+  for (const char* t : {"钢筋明细表", " 悬臂式挡土墙横断面图 ", "合  计", "说明: 1. 尺寸单位均为 mm;", "设计单位名称"})
+    EXPECT_TRUE(HasText(pen, t)) << t;
+  // The sheet holds the section (within the border) and the border.
+  const CFRect r = pen.GetFRect();
+  EXPECT_NEAR(r.Width(), 594 * d.m_BuZhi.m_fTuKuangBiLi, 1);
+
+  const std::string path = dir.File("XB_SGT.dxf");
+  ASSERT_EQ(pen.Write_MemDxf_To_File(path.c_str()), 1);
+  const std::string out = RunCommand(std::string(SUITE_SYSTEM_PYTHON) + " " + SUITE_TEST_DATA + "audit_dxf_layers.py " + path);
+  if (out.find("No module named") != std::string::npos) GTEST_SKIP() << "ezdxf is not installed";
+  EXPECT_NE(out.find("AUDIT 0\n"), std::string::npos) << out;
+  for (const char* kind : {"LINE ", "POLYLINE ", "TEXT ", "CIRCLE ", "LAYER JT "})
+    EXPECT_NE(out.find(kind), std::string::npos) << kind << "\n" << out;
+
+  // No pen, no sheet.
+  EXPECT_EQ(d.Draw_SGT(nullptr), 0);
+}
+
+struct FuBiMarks {
+  int toe[4], heel[4], plate[4], rib[4], total;
+};
+
+FuBiMarks MarksOf(const CDTQ_SGTFuBi& d) {
+  FuBiMarks m{};
+  for (int k = 0; k < 4; ++k)
+    m.toe[k] = d.m_DiBan[0].m_nBianHao[k], m.heel[k] = d.m_DiBan[1].m_nBianHao[k], m.plate[k] = d.m_LiBi[0].m_nBianHao[k],
+    m.rib[k] = d.m_FuLei[0].m_nBianHao[k];
+  m.total = d.m_nGJNum;
+  return m;
+}
+
+// The marks the counterfort table lists, through its own row mapping.
+std::set<int> FuBiTableMarks(CDTQ_SGTFuBi& d) {
+  std::set<int> marks;
+  for (int i = 0; i < d.TableRows(); ++i) {
+    GangJinTable row;
+    d.Get_GangJinTable_Data(row, i);
+    if (row.m_nBianHao >= 1 && row.m_nBianHao <= d.m_nGJNum) marks.insert(row.m_nBianHao);
+  }
+  return marks;
+}
+
+TEST(CounterfortSheet, MarksOfTheSectionsAndTheTableAgree) {
+  const struct {
+    const char* name;
+    const char* heelBottom;  // null: the default, equal to the toe's
+    int callouts;
+    FuBiMarks marks;
+  } cases[] = {
+      {"default", nullptr, 1, {{1, 2, 3, 4}, {6, 7, 0, 5}, {10, 11, 8, 9}, {12, 13, 14, 15}, 15}},
+      {"heel differs", "D16@200", 1, {{1, 2, 3, 4}, {7, 8, 5, 6}, {11, 12, 9, 10}, {13, 14, 15, 16}, 16}},
+      {"no call-outs", nullptr, 0, {{1, 2, 3, 4}, {6, 7, 0, 5}, {10, 11, 8, 9}, {12, 13, 14, 15}, 15}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDTQ_FuBi wall;
+    CDTQ_SGTFuBi d;
+    d.SetDataPtr(&wall);
+    if (c.heelBottom) d.m_DiBan[1].SetText(2, c.heelBottom);
+    d.m_BuZhi.m_bBiaoZhu = c.callouts;
+    CPenSGT pen;
+    ASSERT_EQ(d.Draw_SGT(&pen), 1);
+    const FuBiMarks m = MarksOf(d);
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(m.toe[k], c.marks.toe[k]) << k;
+      EXPECT_EQ(m.heel[k], c.marks.heel[k]) << k;
+      EXPECT_EQ(m.plate[k], c.marks.plate[k]) << k;
+      EXPECT_EQ(m.rib[k], c.marks.rib[k]) << k;
+    }
+    EXPECT_EQ(m.total, c.marks.total);
+    EXPECT_EQ(FuBiTableMarks(d), Range(c.marks.total));
+    EXPECT_EQ(HasText(pen, "D16@200"), c.heelBottom != nullptr && c.callouts != 0);
+  }
+}
+
+TEST(CounterfortSheet, AThroughBottomBarCarriesTheHeelAndTheRibLegsAreMeasured) {
+  CDTQ_FuBi wall;
+  CDTQ_SGTFuBi d;
+  d.SetDataPtr(&wall);
+  CPenSGT pen;
+  ASSERT_EQ(d.Draw_SGT(&pen), 1);
+  EXPECT_FLOAT_EQ(d.m_DiBan[1].m_fChangDu[2], -1);
+  // Toe end leg, then toe and heel along the base less the inset at both ends.
+  const float c = d.m_BuZhi.m_fTuBaoHuCeng - 5;
+  EXPECT_NEAR(d.m_DiBan[0].m_fChangDu[2], 1000 * (wall.m_fDL + wall.m_fB + wall.m_fDL1) - 2 * c + 400.0f / 3, 1);
+  EXPECT_NEAR(d.m_fZhiXiaJin[0], 400.0f / 3, 0.1f);
+  // The tension bar's two legs: down through the heel, then back along its bottom by the lap.
+  EXPECT_NEAR(d.m_fFLLaJin[2], d.m_BuZhi.m_fShenChang6, 0.5f);
+  EXPECT_GT(d.m_fFLLaJin[1], 1000 * wall.m_fDH - 2 * c - 1);
+  EXPECT_NEAR(d.m_FuLei[0].m_fChangDu[0], d.m_fFLLaJin[0] + d.m_fFLLaJin[1] + d.m_fFLLaJin[2], 1);
+  // The table lists the stirrup range of the rib statistic.
+  EXPECT_TRUE(HasText(pen, "1568-6255"));
+}
+
+TEST(CounterfortSheet, SplitPlateAndRibPiecesAreListedAndTheSheetAuditsClean) {
+  TempDir dir("sgt");
+  CDTQ_FuBi wall;
+  wall.m_bTuSun = 1;
+  wall.m_fTuSun_BT1 = 0.3f, wall.m_fTuSun_BT = 0.4f, wall.m_fTuSun_HT = 0.4f;
+  CDTQ_SGTFuBi d;
+  d.SetDataPtr(&wall);
+  d.m_nLBDuanShu = 3;
+  ASSERT_EQ(d.FromStrToDuanChang_LB("3;3;2"), 1);
+  d.m_LiBi[2].SetText(0, "D20@150");  // the back face is cut once; the front runs whole
+  d.m_nFLDuanShu = 2;
+  CString rib = "4;4";
+  ASSERT_EQ(d.FromStrToDuanChang_FL(&rib), 1);
+  d.m_FuLei[1].SetText(0, "3D20");
+  d.m_BuZhi.m_nTuFu = 9;  // unknown sheet: A0
+  const std::string before = WallBytes(wall, dir, "before.dat");
+  CPenSGT pen;
+  ASSERT_EQ(d.Draw_SGT(&pen), 1);
+  EXPECT_EQ(WallBytes(wall, dir, "after.dat"), before);
+  EXPECT_EQ(pen.GetEnvDepth(), 0);
+  // Back face: a piece for segments 1-2 and one for segment 3, each with its own marks.
+  EXPECT_GT(d.m_LiBi[2].m_nBianHao[0], d.m_LiBi[0].m_nBianHao[0]);
+  EXPECT_EQ(d.m_LiBi[1].m_nBianHao[0], 0);
+  EXPECT_EQ(d.m_LiBi[1].m_nBianHao[2], 0);  // the front face is one piece
+  EXPECT_GT(d.m_FuLei[1].m_nBianHao[0], d.m_FuLei[0].m_nBianHao[0]);
+  EXPECT_EQ(FuBiTableMarks(d), Range(d.m_nGJNum));
+  EXPECT_EQ(d.m_TuSun.m_nBianHaoZong, d.m_nGJNum);  // the key's bars come last
+  EXPECT_NEAR(pen.GetFRect().Width(), 1189 * d.m_BuZhi.m_fTuKuangBiLi, 1);
+  for (const char* t : {" 扶壁式挡土墙横断面图 ", " 1 - 1 ", "钢筋明细表", "D20@150", "3D20"}) EXPECT_TRUE(HasText(pen, t)) << t;
+
+  const std::string path = dir.File("FB_SGT.dxf");
+  ASSERT_EQ(pen.Write_MemDxf_To_File(path.c_str()), 1);
+  const std::string out = RunCommand(std::string(SUITE_SYSTEM_PYTHON) + " " + SUITE_TEST_DATA + "audit_dxf_layers.py " + path);
+  if (out.find("No module named") != std::string::npos) GTEST_SKIP() << "ezdxf is not installed";
+  EXPECT_NE(out.find("AUDIT 0\n"), std::string::npos) << out;
+  for (const char* kind : {"LINE ", "POLYLINE ", "TEXT ", "CIRCLE ", "LAYER JT "})
+    EXPECT_NE(out.find(kind), std::string::npos) << kind << "\n" << out;
+}
+
+TEST(CounterfortTable, RibBarsOfVaryingLengthAreCountedOverTheRibs) {
+  CDTQ_FuBi wall;
+  CDTQ_SGTFuBi d;
+  d.SetDataPtr(&wall);
+  float count, lo, hi, total;
+  int grade, dia;
+  ASSERT_EQ(d.Get_FuLei_HTongJi(count, lo, hi, total, grade, dia), 1);
+  EXPECT_NEAR(count, 63.68f, 0.005f);
+  EXPECT_NEAR(lo, 1567.5f, 0.5f);
+  EXPECT_NEAR(hi, 6255, 0.5f);
+  EXPECT_NEAR(total, 242.50f, 0.01f);
+  EXPECT_EQ(grade, 1);
+  EXPECT_EQ(dia, 10);
+  ASSERT_EQ(d.Get_FuLei_VTongJi(count, lo, hi, total, grade, dia), 1);
+  EXPECT_NEAR(count, 39.36f, 0.005f);
+  EXPECT_NEAR(lo, 1892, 1);
+  EXPECT_NEAR(hi, 8292, 1);
+  EXPECT_NEAR(total, 183.31f, 0.01f);
+
+  // A spacing larger than the rib gives no bars and the bounds as they started.
+  d.m_FuLei[0].SetText(2, "d10@9000");
+  d.Get_FuLei_HTongJi(count, lo, hi, total, grade, dia);
+  EXPECT_LT(count, 2);  // less than one per rib
+  EXPECT_FLOAT_EQ(total, 0);
+  EXPECT_FLOAT_EQ(lo, 100000);
+  EXPECT_FLOAT_EQ(hi, 1e-5f);
+  // Zero rib spacing in the model: no division by zero, and the model keeps its value.
+  wall.m_fFuLeiJianJu = 0;
+  d.Get_FuLei_VTongJi(count, lo, hi, total, grade, dia);
+  EXPECT_TRUE(std::isfinite(count) && std::isfinite(total));
+  EXPECT_EQ(wall.m_fFuLeiJianJu, 0);
+
+  // One rib count for bars and concrete: two ribs of a 10 m segment at 5 m.
+  CDTQ_FuBi plain;
+  CDTQ_SGTFuBi v;
+  v.SetDataPtr(&plain);
+  EXPECT_NEAR(v.ConcreteVolume(), 5.325f * 10 + 4 * 2, 0.01f);
+}
+
+TEST(CounterfortTable, RowsFollowTheirBarsAndAThroughHeelBarLeavesNoRow) {
+  CDTQ_FuBi wall;
+  CDTQ_SGTFuBi d;
+  d.SetDataPtr(&wall);
+  for (int k = 0; k < 4; ++k) d.m_DiBan[1].m_nBianHao[k] = 20 + k, d.m_DiBan[1].m_fChangDu[k] = 1000;
+  d.m_DiBan[0].m_nBianHao[3] = 4;
+  GangJinTable row;
+  d.Get_GangJinTable_Data(row, 4);
+  EXPECT_EQ(row.m_nBianHao, 22);  // heel row order: bottom transverse first
+  d.m_DiBan[1].m_fChangDu[2] = -1;
+  d.Get_GangJinTable_Data(row, 4);
+  EXPECT_EQ(row.m_nBianHao, 23);
+  d.Get_GangJinTable_Data(row, 3);
+  EXPECT_EQ(row.m_nBianHao, 4);
+  EXPECT_FLOAT_EQ(row.m_fDanZhong, 7.85f * 3.1415927f * 12 * 12 / 4 * 0.001f);
+
+  // The table draws the marked rows only, and nothing with its switch off.
+  d.m_nGJNum = 3;
+  d.m_DiBan[0].m_nBianHao[0] = 1, d.m_DiBan[0].m_nBianHao[1] = 2, d.m_DiBan[0].m_nBianHao[2] = 3;
+  CPenSGT pen;
+  ASSERT_EQ(d.Draw_GangJinBiao(&pen, 0, 0), 1);
+  EXPECT_TRUE(HasText(pen, "钢筋明细表"));
+  EXPECT_TRUE(HasText(pen, "3"));
+  EXPECT_FALSE(HasText(pen, "4"));
+  d.m_BuZhi.m_bGangJinBiao = 0;
+  CPenSGT none;
+  EXPECT_EQ(d.Draw_GangJinBiao(&none, 0, 0), 1);
+  EXPECT_EQ(none.GetEntityCount(), 0);
+  EXPECT_EQ(d.Draw_GangJinBiao(nullptr, 0, 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The calculation's wall picture is the type's own sketch, drawn from a copy.
+TEST(CalculationWallPicture, TheCalculationDrawsTheTypesSketchAndKeepsTheModel) {
+  TempDir dir("sgt");
+  CDTQ_XuanBi wall;
+  const std::string before = WallBytes(wall, dir, "before.dat");
+  CDTQ_JiSuan calc;
+  CBase_SGT viaCalc, direct;
+  ASSERT_EQ(calc.Draw_QiangTi(&wall, &viaCalc), 1);
+  Draw_Sketch_DTQ(&wall, &direct);
+  EXPECT_GT(viaCalc.GetEntityCount(), 20);
+  EXPECT_EQ(viaCalc.GetEntityCount(), direct.GetEntityCount());
+  EXPECT_EQ(viaCalc.GetEnvDepth(), 0);
+  EXPECT_EQ(WallBytes(wall, dir, "after.dat"), before);
+
+  CDTQ_JiaJinTu earth;
+  CBase_SGT none;
+  EXPECT_EQ(calc.Draw_QiangTi(&earth, &none), 1);
+  EXPECT_EQ(none.GetEntityCount(), 0);
+  EXPECT_EQ(calc.Draw_QiangTi(nullptr, &none), 1);
+}
+
+}  // namespace
