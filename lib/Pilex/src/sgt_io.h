@@ -1,0 +1,16 @@
+// Line reading and checks shared by the construction-drawing blocks.
+#pragma once
+
+#include <cstdio>
+
+namespace pilex {
+// Long enough for the longest text a block writes, so every block reads back whole.
+inline constexpr int kSgtLine = 1024;
+// The next non-heading line; false at the end of the file (or without a file).
+bool SgtLine(FILE* fp, char* buf);
+// The first word of a line (at most kSgtTextMax bytes) into text[kSgtTextMax + 1].
+void SgtWord(const char* line, char* text);
+bool SgtPositive(float v);
+// The message of a block refused for values that must be positive.
+void SgtRefuse(const char* what);
+}  // namespace pilex
