@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
+#include "mfc/encoding.h"
 #include "pilex/sgt_blocks.h"
 #include "sgt_io.h"
 
@@ -137,3 +139,21 @@ int CZM_SGT_Qiang::LoadData(FILE* fp) {
   m_fBiLiDiBan = scales[0], m_fBiLi = scales[1];
   return 1;
 }
+
+namespace pilex {
+
+bool SgtTextLine(FILE* fp, CString& text) {
+  if (!fp) return false;
+  for (;;) {
+    std::string raw;
+    int ch = 0;
+    while ((ch = std::fgetc(fp)) != EOF && ch != '\n') raw.push_back(static_cast<char>(ch));
+    if (ch == EOF && raw.empty()) return false;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    if (raw.rfind(kCommentMark, 0) == 0) continue;
+    text = enc::StoredToUtf8(raw).c_str();
+    return true;
+  }
+}
+
+}  // namespace pilex

@@ -14,3 +14,11 @@ bool SgtPositive(float v);
 // The message of a block refused for values that must be positive.
 void SgtRefuse(const char* what);
 }  // namespace pilex
+
+#include "mfc/cstring.h"
+
+namespace pilex {
+// The next non-heading line whole, however long, without its line break;
+// false at the end of the file.
+bool SgtTextLine(FILE* fp, CString& text);
+}  // namespace pilex
