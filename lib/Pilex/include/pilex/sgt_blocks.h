@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "pilex/capdesign_maodun.h"
+#include "mfc/cstring.h"
 #include "rebarc/Scheme.h"
 
 class CCapdesignData;
+class CPenSGT;
 
 namespace pilex {
 // Most bar kinds a pile drawing keeps; a block asking for more is cut to it.
@@ -43,6 +45,32 @@ class CZM_SGT_Zhuang {
   }
   // Diameter of bar kind i of m_arrSteel; 0 outside the table.
   int GetDia(int i) const;
+
+  // Round pile. total != 0: the spiral's length (mm) over the pile less
+  // 200 mm at either end; total == 0: the spiral's bar area per metre of pile
+  // (mm²/m, one crossing on each side of a section), comparable with the
+  // required stirrup area. A pitch that is not positive gives 0 (and, for the
+  // area, a message).
+  int Get_GuJinL(float& out, int total) const;
+  // Round pile's erection ring: perLength 1 its steel per metre of pile
+  // (mm²/m), else one ring's length with its lap (mm).
+  int Get_YuanJLL(float& out, int perLength) const;
+
+  // The round-pile sheet (elevation 2-2, section 1-1, quantity table, notes,
+  // A2 border), its pieces and the quantity table and notes of both shapes.
+  // The pen's scale is the sheet's; pieces of other scales are inserted scaled.
+  int Draw_YuanZhuang_SGT(CPenSGT* pen, float x, float y);
+  int Draw_YuanLiMian(CPenSGT* pen, float x, float y);
+  int Draw_YuanSection_JT(CPenSGT* pen, float x, float y);
+  int Draw_YuanGJBase(CPenSGT* pen, float x1, float x2, float y1, float y2, float skew, float pitch);
+  int Draw_GJLine(CPenSGT* pen, int kind, int size, float x1, float y1, float x2, float y2);
+  int Draw_Pile_GCL(CPenSGT* pen, float x, float y);
+  int Draw_GJOneLine_Pile(CPenSGT* pen, float x, float y, const float* widths, int i);
+  int Get_GJHeJi(CString& text, int grade, int n) const;
+  int Draw_Shuoming(CPenSGT* pen, float x, float y);
+  // The round pile's bar table: main bars, spiral, erection rings.
+  int Form_YuanSteelAll();
+  bool IsRound() const;
 
   CCapdesignData* m_pData = nullptr;
   std::vector<int> m_arrGenShu;
