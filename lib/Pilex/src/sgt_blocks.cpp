@@ -118,6 +118,14 @@ int CZM_SGT_Qiang::SaveData(FILE* fp) const {
   return 1;
 }
 
+int CZM_SGT_Qiang::CheckData() const {
+  // A zero spacing would lay bars without end, a zero scale draw nothing.
+  const int sizes[4] = {m_nZongJinZhiJing, m_nZongJinJianJu, m_nHengJinZhiJing, m_nHengJinJianJu};
+  if (*std::min_element(sizes, sizes + 4) > 0 && SgtPositive(m_fBiLiDiBan) && SgtPositive(m_fBiLi)) return 1;
+  tell_error(201, "底板钢筋直径、间距和绘图比例必须大于0 !");
+  return 0;
+}
+
 int CZM_SGT_Qiang::LoadData(FILE* fp) {
   if (!fp) return 0;
   char buf[pilex::kSgtLine];
@@ -128,11 +136,10 @@ int CZM_SGT_Qiang::LoadData(FILE* fp) {
   if (SgtLine(fp, buf)) vsscanf(buf, "%d,%d,%d,%d", &a[0], &a[1], &a[2], &a[3]);
   if (SgtLine(fp, buf)) vsscanf(buf, "%d,%d,%d,%d", &b[0], &b[1], &b[2], &b[3]);
   if (SgtLine(fp, buf)) vsscanf(buf, "%d,%d,%f,%f", &grades[0], &grades[1], &scales[0], &scales[1]);
-  // A zero spacing would lay bars without end, a zero scale draw nothing.
-  if (*std::min_element(b, b + 4) <= 0 || !SgtPositive(scales[0]) || !SgtPositive(scales[1])) {
-    pilex::SgtRefuse("底板钢筋直径、间距和绘图比例");
-    return 1;
-  }
+  CZM_SGT_Qiang t = *this;
+  t.m_nZongJinZhiJing = b[0], t.m_nZongJinJianJu = b[1], t.m_nHengJinZhiJing = b[2], t.m_nHengJinJianJu = b[3];
+  t.m_fBiLiDiBan = scales[0], t.m_fBiLi = scales[1];
+  if (!t.CheckData()) return 1;
   m_nHntDiBan = a[0], m_nBhcZuo = a[1], m_nBhcYou = a[2], m_nBhcDi = a[3];
   m_nZongJinZhiJing = b[0], m_nZongJinJianJu = b[1], m_nHengJinZhiJing = b[2], m_nHengJinJianJu = b[3];
   m_nZongJinJiBie = grades[0], m_nHengJinJiBie = grades[1];

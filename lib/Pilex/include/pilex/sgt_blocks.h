@@ -112,6 +112,18 @@ class CZM_SGT_Qiang {
   // scales that are not positive refuse the block with a message.
   int LoadData(FILE* fp);
   int SaveData(FILE* fp) const;
+  // 1 when bar diameters, spacings and scales are positive; else the message and 0.
+  int CheckData() const;
+
+  // The wall sheet: section, and with a base slab its bars and quantity
+  // table, notes, A2 border; 1, or 0 without a model or for an unknown
+  // foundation type (nothing drawn).
+  int DrawSGT(CPenSGT* pen, float x, float y);
+  int Draw_DuanMian(CPenSGT* pen, float x, float y);
+  int Draw_DiBan(CPenSGT* pen, float x, float y);
+  int Draw_GongChengLiang(CPenSGT* pen, float x, float y);
+  int Draw_GongChengLiang_Row(CPenSGT* pen, float x, float y, int row);
+  int Draw_ShuoMing(CPenSGT* pen, float x, float y);
 
   CCapdesignData* m_pData = nullptr;
   float m_fBiLi = 50;
