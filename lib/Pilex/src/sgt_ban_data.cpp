@@ -66,16 +66,21 @@ int CZM_SGT_BanData::LoadData(FILE* fp) {
 
 namespace pilex {
 
+double SgtBanLength(const CCapdesignData& model) {
+  const CZM_Zhuang& pile = model.m_Zhuang;
+  const bool round = pile.m_nJieMian == 0;
+  const double d = round ? pile.m_fD : pile.m_fB;
+  double L = pile.m_fJianJu - d + model.m_Ban.m_fDaJie;
+  if (!round && pile.m_nTXing == 1) L -= 2.0 * pile.m_fDb;
+  return L;
+}
+
 CZM_Ban_ChiCun SgtBanChiCun(const CCapdesignData& model, const CZM_SGT_BanData& data, int i) {
   constexpr double kPi = 3.1415927;
-  const CZM_Zhuang& pile = model.m_Zhuang;
   const CZM_Ban& ban = model.m_Ban;
   i = std::clamp(i, 0, 4);
   const CZM_SGT_OneBanData& one = data.m_OneBan[i];
-  const bool round = pile.m_nJieMian == 0;
-  const double d = round ? pile.m_fD : pile.m_fB;
-  double L = pile.m_fJianJu - d + ban.m_fDaJie;
-  if (!round && pile.m_nTXing == 1) L -= 2.0 * pile.m_fDb;
+  const double L = SgtBanLength(model);
   const double t = ban.m_Kind[i].m_nHouDu / 1000.0;
   const double w = ban.m_Kind[i].m_fKuan;
   const double f = ban.m_Kind[i].m_fShiGao;

@@ -54,6 +54,34 @@ int CZM_SGT::LoadData(FILE* fp) {
   return 1;
 }
 
+int CZM_SGT::IniData_FromModel() {
+  if (!m_pData) return 0;
+  const CZM_Zhuang& pile = m_pData->m_Zhuang;
+  CZM_SGT_Zhuang& z = m_Zhuang;
+  z.m_pData = m_pData;
+  z.m_fL = (pile.m_fL1 + pile.m_fL2 + pile.m_fLe) * 1000;
+  z.m_fB = (pile.m_nJieMian == 0 ? pile.m_fD : pile.m_fB) * 1000;
+  z.m_fH = (pile.m_nJieMian == 0 ? pile.m_fD : pile.m_fH) * 1000;
+  z.m_sdBei.m_nGrade = z.m_sdMian.m_nGrade = pile.m_nZhuJinDj;
+  z.m_sdGuJin.m_nGrade = pile.m_nGuJinDj;
+  return 1;
+}
+
+int CZM_SGT::Draw_SGT(CPenSGT* pen, float x, float y) {
+  if (!pen || !m_pData) return 0;
+  m_Zhuang.m_pData = m_Qiang.m_pData = m_MaoSuo.m_pModel = m_pData;
+  switch (m_nSGTType) {
+    case 0:
+      if (m_pData->m_Zhuang.m_nJieMian == 0) return m_Zhuang.Draw_YuanZhuang_SGT(pen, x, y);
+      return 0;  // the square pile's sheet is not drawn here
+    case 2:
+      if (m_pData->m_nZhiHuType == 0) return m_Qiang.DrawSGT(pen, x, y);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
 int CZM_SGT::Get_PeiJinAs() {
   if (!m_pData) return 0;
   return m_pData->m_Zhuang.m_nJieMian != 0 ? LayOutSquare() : LayOutRound();

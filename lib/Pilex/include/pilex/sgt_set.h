@@ -37,6 +37,13 @@ class CZM_SGT {
   int Get_PeiJinAs();
   int PrepareData_CutSteel_Back(CCutsteel& cut) const { return PrepareCut(cut, true); }
   int PrepareData_CutSteel_Face(CCutsteel& cut) const { return PrepareCut(cut, false); }
+  // Takes the pile's length, section and bar grades from the model, as the
+  // drawing dialog does when it opens.
+  int IniData_FromModel();
+  // Draws the selected drawing into the pen; the member's result, 0 for a
+  // drawing that cannot be made (a square pile whose bars could not be laid
+  // out, a kind of drawing not available) with nothing drawn.
+  int Draw_SGT(CPenSGT* pen, float x, float y);
   // Merges both sides' kinds into the pile drawing's bar table and rows.
   int OutputData_CutSteel(const CCutsteel& back, const CCutsteel& face);
 
