@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "codebook/pen.h"
 #include "drawkit3d/globals.h"
 #include "mfc/msgbox.h"
 #include "pilex/capdesign.h"
 #include "pilex/sgt_set.h"
+#include "suite/dxf_audit.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -217,6 +219,45 @@ TEST(SgtSetCutOutputs, SidesShareTheFullLengthKind) {
   ASSERT_EQ(u.m_Zhuang.m_arrSteel.size(), 5u);
   EXPECT_EQ(u.m_Zhuang.m_schemeMian.m_listRow[0][0].m_nSteel[0], 4);
   EXPECT_EQ(u.m_Zhuang.m_schemeMian.m_listRow[0][0].m_nSteel[1], 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SgtSetDrawing, DefaultItemGetsItsSheets) {
+  Edition ed;
+  Set s;
+  s.model->m_Zhuang.m_nJieMian = 0;  // a round pile; the default structure between piles is a wall
+  s.model->m_Qiang.m_nJiChu = 1;
+  ASSERT_EQ(s.sgt->IniData_FromModel(), 1);
+  EXPECT_FLOAT_EQ(s.sgt->m_Zhuang.m_fL, 16000);
+  EXPECT_FLOAT_EQ(s.sgt->m_Zhuang.m_fB, 1500);
+  s.sgt->Get_PeiJinAs();
+  suite_test::TempDir dir("sgt_draw");
+  const struct {
+    int tab;
+    const char* title;
+  } sheets[] = {{0, "2-2"}, {2, "挡土墙断面图"}};
+  for (const auto& sh : sheets) {
+    s.sgt->m_nSGTType = sh.tab;
+    CPenSGT pen;
+    ASSERT_EQ(s.sgt->Draw_SGT(&pen, 0, 0), 1) << sh.tab;
+    EXPECT_NE(pen.FindText(sh.title), nullptr) << sh.tab;
+    const std::string path = dir.File("sheet" + std::to_string(sh.tab) + ".dxf");
+    ASSERT_EQ(pen.Write_MemDxf_To_File(path.c_str()), 1);
+    const suite_test::DxfAudit audit = suite_test::AuditDxf(path);
+    if (!audit.skipped) {
+      EXPECT_TRUE(audit.Clean()) << audit.output;
+    }
+  }
+  // What cannot be drawn draws nothing and says so.
+  for (int tab : {1, 3}) {
+    s.sgt->m_nSGTType = tab;
+    CPenSGT pen;
+    EXPECT_EQ(s.sgt->Draw_SGT(&pen, 0, 0), 0) << tab;
+    EXPECT_EQ(pen.GetEntityCount(), 0) << tab;
+  }
 }
 
 }  // namespace
