@@ -10,6 +10,19 @@
 #include "mfc/cstring.h"
 
 class CCapdesignData;
+class CPenSGT;
+
+// One row of the anchor-block schedule.
+struct struct_MaoDunCL {
+  int nXuHao = 0;
+  char szXiangMu[100] = "", szGuiGe[100] = "", szDanWei[100] = "", szShuLiang[100] = "", szFuZhu[100] = "";
+};
+// One row of the anchor-cable schedule: lengths in m.
+struct struct_MaoSuoCL {
+  int nXuHao = 0;
+  float fQingJiao = 0, fZiYouChang = 0, fMaoGuChang = 0, fFuYuChang = 0;
+  char szGuiGe[100] = "", szCaiLiaoLiang[100] = "";
+};
 
 namespace pilex {
 // Most mesh layers a block is laid out with; closer layers are not buildable.
@@ -28,6 +41,17 @@ class CZM_SGT_MaoSuo {
   // Values of a spacing text: "v" or "n@v" entries between commas; an empty
   // entry ends the text.
   static int Form_JianjuArray(std::vector<int>& out, CString text);
+  // Rows of the two schedules: the block's concrete, sealed head, mesh and
+  // erection bars; one row per anchor of the model (steel 7860 kg/m³).
+  std::vector<struct_MaoDunCL> Form_MaodunRows() const;
+  std::vector<struct_MaoSuoCL> Form_MaosuoRows() const;
+  // The schedules, titles at (x0, y0), sized on the pen's paper; the
+  // anchor-cable one gives 0 and draws nothing for a model without anchors.
+  int Draw_MaodunTable(CPenSGT* pen, float x0, float y0) const;
+  int Draw_MaosuoTable(CPenSGT* pen, float x0, float y0) const;
+  int Draw_GJOneLine_Maodun(CPenSGT* pen, float x0, float y0, const float* widths, const struct_MaoDunCL* row) const;
+  int Draw_GJOneLine_Maosuo(CPenSGT* pen, float x0, float y0, const float* widths, const struct_MaoSuoCL* row) const;
+
   // 1 when every scale and spacing is positive; else the message naming the field and 0.
   int CheckData() const;
 
