@@ -6,6 +6,16 @@
 #include <cstdio>
 
 class CCapdesignData;
+class CPenSGT;
+
+#include <vector>
+
+// One row of the collar's quantity table; lengths mm, total m, weights kg.
+struct SgtCollarRow {
+  int mark;  // 1..8 for N1..N8
+  int grade;
+  float d, single, count, total, perMetre, weight;
+};
 
 namespace pilex {
 // Bars of a face of length len at spacing s: count + 2 bars, the outer two at
@@ -30,6 +40,22 @@ class CZM_SGT_SKHB {
   int Cal_GangJin();
   // 1 when every spacing, diameter and scale is positive; else the message and 0.
   int CheckData() const;
+
+  bool IsRect() const;
+  bool HasLining() const;
+  // Closed bar of mark 1, 2, 3, 6 or 7: W and H of a rectangular hole, the
+  // radius (in W, H = 0) of a round one; mm.
+  void ClosedBar(int mark, float& W, float& H) const;
+  // Rows N1..N5 and, with a lining, N6..N8 (after Cal_GangJin).
+  std::vector<SgtCollarRow> Form_TableRows() const;
+  // Concrete of the collar (part 0) or the lining (part 1), m³.
+  float Get_Volume(int part) const;
+  // The bar details and the quantity table; Cal_GangJin is run first and a
+  // refused distribution draws nothing (0). The details keep the pen's state.
+  int Draw_GangJin(CPenSGT* pen, float x, float y);
+  int Draw_GangJin_Yuan(CPenSGT* pen, float x, float y);
+  int Draw_Table(CPenSGT* pen, float x, float y);
+  int Draw_Table_Yuan(CPenSGT* pen, float x, float y) { return Draw_Table(pen, x, y); }
 
   CCapdesignData* m_pData = nullptr;
   int m_nJiBie_SK = 1;
