@@ -4,7 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "codebook/pen.h"
 #include "drawkit3d/messages.h"
+#include "murus/dtq_base.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/encoding.h"
 #include "pilex/sgt_blocks.h"
@@ -34,6 +36,11 @@ void SgtWord(const char* line, char* text) {
 }
 
 bool SgtPositive(float v) { return std::isfinite(v) && v > 0; }
+
+SgtPenState::SgtPenState(CPenSGT* pen) : m_pen(pen) { m_pen->Push_ENV(); }
+SgtPenState::~SgtPenState() { m_pen->Pop_ENV(); }
+
+const char* SgtGradeName(int grade) { return G_GangJin_JiBie_GB2010[std::clamp(grade, 1, 8) - 1]; }
 
 void SgtRefuse(const char* what) { tell_error1(201, "施工图数据中%s必须大于0，该段数据未读入 !", what); }
 

@@ -22,3 +22,23 @@ namespace pilex {
 // false at the end of the file.
 bool SgtTextLine(FILE* fp, CString& text);
 }  // namespace pilex
+
+class CPenSGT;
+
+namespace pilex {
+// Saves a pen's state for a view and gives it back on every way out.
+class SgtPenState {
+ public:
+  explicit SgtPenState(CPenSGT* pen);
+  ~SgtPenState();
+  SgtPenState(const SgtPenState&) = delete;
+  SgtPenState& operator=(const SgtPenState&) = delete;
+
+ private:
+  CPenSGT* m_pen;
+};
+// Bar weight per metre, kg/m, for the pile and wall tables (steel 7860 kg/m³).
+inline float SgtUnitWeight(int d) { return d * d * 0.7853982f * 0.00786f; }
+// Name of a bar grade (1-based) as the tables print it.
+const char* SgtGradeName(int grade);
+}  // namespace pilex

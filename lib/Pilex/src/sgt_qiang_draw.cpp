@@ -6,23 +6,14 @@
 #include <vector>
 
 #include "codebook/pen.h"
-#include "murus/dtq_base.h"
 #include "pilex/capdesign.h"
 #include "pilex/sgt_blocks.h"
+#include "sgt_io.h"
 
 namespace {
 
 constexpr float kPi = 3.1415927f;
 
-struct PenState {
-  CPenSGT* pen;
-  explicit PenState(CPenSGT* p) : pen(p) { pen->Push_ENV(); }
-  ~PenState() { pen->Pop_ENV(); }
-  PenState(const PenState&) = delete;
-  PenState& operator=(const PenState&) = delete;
-};
-
-float UnitWeight(int d) { return d * d * 0.7853982f * 0.00786f; }
 
 // The wall's corner points in mm with the section's origin at (x, y).
 int Corners(const CZM_Qiang& w, float x, float y, float* px, float* py) {
@@ -69,7 +60,7 @@ int CZM_SGT_Qiang::DrawSGT(CPenSGT* pen, float x, float y) {
   const int base = m_pData->m_Qiang.m_nJiChu;
   if (base != 0 && base != 1) return 0;
   if (base == 1 && !CheckData()) return 0;
-  PenState state(pen);
+  pilex::SgtPenState state(pen);
   const float u = pen->GetAbsLength(10);
   const CFRect R1 = Place(pen, [&](CPenSGT* p) { Draw_DuanMian(p, 0, 0); }, x, y, true);
   if (base == 1) {
@@ -88,7 +79,7 @@ int CZM_SGT_Qiang::DrawSGT(CPenSGT* pen, float x, float y) {
 
 int CZM_SGT_Qiang::Draw_DuanMian(CPenSGT* pen, float x, float y) {
   if (!pen || !m_pData) return 0;
-  PenState state(pen);
+  pilex::SgtPenState state(pen);
   pen->SetCurBiLi(m_fBiLi);
   CZM_Qiang w = m_pData->m_Qiang;
   w.Check_XieTiaoXing();
@@ -137,7 +128,7 @@ int CZM_SGT_Qiang::Draw_DuanMian(CPenSGT* pen, float x, float y) {
 
 int CZM_SGT_Qiang::Draw_DiBan(CPenSGT* pen, float X0, float Y0) {
   if (!pen || !m_pData) return 0;
-  PenState state(pen);
+  pilex::SgtPenState state(pen);
   pen->SetCurBiLi(m_fBiLiDiBan);
   CZM_Qiang w = m_pData->m_Qiang;
   w.Check_XieTiaoXing();
@@ -195,11 +186,11 @@ int CZM_SGT_Qiang::Draw_GongChengLiang_Row(CPenSGT* pen, float x, float y, int r
   const int count = n1 ? static_cast<int>(std::floor(m_fZongJinChang / m_nHengJinJianJu))
                        : static_cast<int>(std::floor(m_fHengJinChang / m_nZongJinJianJu));
   const float total = count * static_cast<float>(length) / 1000;
-  const float unit = UnitWeight(d);
+  const float unit = pilex::SgtUnitWeight(d);
   m_fGangJinZhong += unit * total;
   CString t[9];
   t[0].Format("    N%d", n1 ? 1 : 2);
-  t[1] = G_GangJin_JiBie_GB2010[std::clamp(grade, 1, 8) - 1];
+  t[1] = pilex::SgtGradeName(grade);
   t[2].Format(" %d", d);
   t[3].Format(" %d", length);
   t[4].Format(" %d", count);
@@ -214,7 +205,7 @@ int CZM_SGT_Qiang::Draw_GongChengLiang_Row(CPenSGT* pen, float x, float y, int r
 
 int CZM_SGT_Qiang::Draw_GongChengLiang(CPenSGT* pen, float x, float y) {
   if (!pen) return 0;
-  PenState state(pen);
+  pilex::SgtPenState state(pen);
   pen->SetCurBiLi(100);
   const float r = pen->GetAbsLength(8);
   pen->SetCurColor("2");
@@ -241,7 +232,7 @@ int CZM_SGT_Qiang::Draw_GongChengLiang(CPenSGT* pen, float x, float y) {
 
 int CZM_SGT_Qiang::Draw_ShuoMing(CPenSGT* pen, float x, float y) {
   if (!pen) return 0;
-  PenState state(pen);
+  pilex::SgtPenState state(pen);
   pen->SetCurBiLi(100);
   pen->SetCurColor("1");
   pen->Draw_Text(2, x, y, 0, "说明:", "BL");

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "codebook/pen.h"
-#include "murus/dtq_base.h"
 #include "pilex/capdesign.h"
 #include "pilex/sgt_skhb.h"
+#include "sgt_io.h"
 
 namespace {
 
@@ -19,13 +19,6 @@ struct Mm {  // the model's collar sizes in mm
         h2(s.m_fH2 * 1000) {}
 };
 
-struct PenState {
-  CPenSGT* pen;
-  explicit PenState(CPenSGT* p) : pen(p) { pen->Push_ENV(); }
-  ~PenState() { pen->Pop_ENV(); }
-  PenState(const PenState&) = delete;
-  PenState& operator=(const PenState&) = delete;
-};
 
 CString Fmt(const char* f, float v) {
   CString s;
@@ -157,7 +150,7 @@ int CZM_SGT_SKHB::Draw_Table(CPenSGT* pen, float x, float y) {
     const int k = hb ? r.mark - 6 : r.mark - 1;
     const float base = (hb ? Y - 2340 : Y - 840) - 300 * k;
     pen->Draw_Text(0, c[2] + 250, hb ? base - 60 : base, 0, Fmt("N%.0f", static_cast<float>(r.mark)).GetString(), "BL");
-    pen->Draw_Text(0, c[3] + 100, base, 0, G_GangJin_JiBie_GB2010[std::clamp(r.grade, 1, 8) - 1], "BL");
+    pen->Draw_Text(0, c[3] + 100, base, 0, pilex::SgtGradeName(r.grade), "BL");
     const float values[6] = {r.d, r.single, r.count, r.total, r.perMetre, r.weight};
     static const char* const kFmt[6] = {"%.0f", "%.0f", "%.0f", "%.3f", "%.3f", "%.2f"};
     for (int j = 0; j < 6; ++j) pen->Draw_Text(0, c[4 + j] + 250, base, 0, Fmt(kFmt[j], values[j]).GetString(), "BL");
@@ -175,7 +168,7 @@ int CZM_SGT_SKHB::Draw_Table(CPenSGT* pen, float x, float y) {
 int CZM_SGT_SKHB::Draw_GangJin(CPenSGT* pen, float x, float y) {
   if (!pen || !m_pData || !Cal_GangJin()) return 0;
   if (!IsRect()) return Draw_GangJin_Yuan(pen, x, y);
-  PenState state(pen);
+  pilex::SgtPenState state(pen);
   pen->SetCurBiLi(m_fBiLi_GJ, false);
   const Mm m(m_pData->m_SuoKouHuBi);
   const float t1 = pen->GetAbsLength(1), t5 = pen->GetAbsLength(5), t10 = pen->GetAbsLength(10),
@@ -256,7 +249,7 @@ int CZM_SGT_SKHB::Draw_GangJin(CPenSGT* pen, float x, float y) {
 
 int CZM_SGT_SKHB::Draw_GangJin_Yuan(CPenSGT* pen, float x, float y) {
   if (!pen || !m_pData || !Cal_GangJin()) return 0;
-  PenState state(pen);
+  pilex::SgtPenState state(pen);
   pen->SetCurBiLi(m_fBiLi_GJ, false);
   const Mm m(m_pData->m_SuoKouHuBi);
   const float t5 = pen->GetAbsLength(5), t10 = pen->GetAbsLength(10), t20 = pen->GetAbsLength(20);

@@ -8,9 +8,9 @@
 #include "codebook/gangjin.h"
 #include "codebook/pen.h"
 #include "mfc/msgbox.h"
-#include "murus/dtq_base.h"
 #include "pilex/capdesign.h"
 #include "pilex/sgt_blocks.h"
+#include "sgt_io.h"
 
 namespace {
 
@@ -26,19 +26,6 @@ CGangJin Parse(const char* text, int grade, int form) {
   return g;
 }
 
-// Saves the pen state for a view and restores it on every way out.
-struct PenState {
-  CPenSGT* pen;
-  explicit PenState(CPenSGT* p) : pen(p) { pen->Push_ENV(); }
-  ~PenState() { pen->Pop_ENV(); }
-  PenState(const PenState&) = delete;
-  PenState& operator=(const PenState&) = delete;
-};
-
-const char* GradeName(int grade) { return G_GangJin_JiBie_GB2010[std::clamp(grade, 1, 8) - 1]; }
-
-// Unit weight of a bar, kg/m (steel 7860 kg/m³).
-float UnitWeight(int d) { return d * d * 0.7853982f * 0.00786f; }
 
 // A call-out from (x, y): the leader runs `len` at `angle`°, then the shoulder.
 void CallOut(CPenSGT* pen, float x, float y, float len, float angle, float shoulder, float dir, const char* text,
@@ -110,7 +97,7 @@ int CZM_SGT_Zhuang::Form_YuanSteelAll() {
 int CZM_SGT_Zhuang::Draw_YuanZhuang_SGT(CPenSGT* pen, float x, float y) {
   if (!pen) return 0;
   Form_YuanSteelAll();
-  PenState state(pen);
+  pilex::SgtPenState state(pen);
   pen->SetCurBiLi(m_fBiLi_LM);
   auto g = [pen](float n) { return pen->GetAbsLength(n); };
   // A piece drawn at scale n keeps its paper size on the sheet when scaled by sheet/n.
@@ -154,7 +141,7 @@ int CZM_SGT_Zhuang::Draw_YuanZhuang_SGT(CPenSGT* pen, float x, float y) {
 }
 
 int CZM_SGT_Zhuang::Draw_YuanLiMian(CPenSGT* pen, float x, float y) {
-  PenState state(pen);
+  pilex::SgtPenState state(pen);
   pen->SetCurBiLi(m_fBiLi_LM);
   const float u = pen->GetAbsLength(5);
   const float L = m_fL, D = m_fB, c = m_fBHC;
@@ -206,7 +193,7 @@ int CZM_SGT_Zhuang::Draw_GJLine(CPenSGT* pen, int kind, int size, float x1, floa
 }
 
 int CZM_SGT_Zhuang::Draw_YuanSection_JT(CPenSGT* pen, float x, float y) {
-  PenState state(pen);
+  pilex::SgtPenState state(pen);
   pen->SetCurBiLi(m_fBiLi_XT);
   const float u = pen->GetAbsLength(5);
   const float D = m_fB, c = m_fBHC;
@@ -262,7 +249,7 @@ int CZM_SGT_Zhuang::Get_GJHeJi(CString& text, int grade, int n) const {
     W += s.m_nDia * 0.7853982 * s.m_nDia * (static_cast<double>(m_arrGenShu[i]) * s.m_nExtra1);
     C += m_arrGenShu[i];
   }
-  if (C > 0) text.AppendFormat("   %s钢筋合计: %.1fkg", GradeName(grade), W * 0.00000786);
+  if (C > 0) text.AppendFormat("   %s钢筋合计: %.1fkg", pilex::SgtGradeName(grade), W * 0.00000786);
   return 1;
 }
 
@@ -271,7 +258,7 @@ int CZM_SGT_Zhuang::Draw_GJOneLine_Pile(CPenSGT* pen, float x, float y, const fl
   const COneSteel& s = m_arrSteelAll[i];
   const int count = i < static_cast<int>(m_arrGenShu.size()) ? m_arrGenShu[i] : 0;
   const float total = count * s.m_nExtra1 / 1000.0f;
-  const float unit = UnitWeight(s.m_nDia);
+  const float unit = pilex::SgtUnitWeight(s.m_nDia);
   const char* remark = "";
   if (IsRound()) {
     static const char* const kRound[3] = {"纵筋", "螺旋箍筋", "架立筋"};
@@ -283,7 +270,7 @@ int CZM_SGT_Zhuang::Draw_GJOneLine_Pile(CPenSGT* pen, float x, float y, const fl
   }
   CString t[9];
   t[0].Format("    N%d", s.m_nNo);
-  t[1] = GradeName(s.m_nGrade);
+  t[1] = pilex::SgtGradeName(s.m_nGrade);
   t[2].Format(" %d", s.m_nDia);
   t[3].Format(" %d", s.m_nExtra1);
   t[4].Format(" %d", count);
@@ -301,7 +288,7 @@ int CZM_SGT_Zhuang::Draw_GJOneLine_Pile(CPenSGT* pen, float x, float y, const fl
 }
 
 int CZM_SGT_Zhuang::Draw_Pile_GCL(CPenSGT* pen, float x, float y) {
-  PenState state(pen);
+  pilex::SgtPenState state(pen);
   pen->SetCurBiLi(100);
   const float u = pen->GetAbsLength(8);
   pen->SetJTState(1);
@@ -345,7 +332,7 @@ int CZM_SGT_Zhuang::Draw_Pile_GCL(CPenSGT* pen, float x, float y) {
 }
 
 int CZM_SGT_Zhuang::Draw_Shuoming(CPenSGT* pen, float x, float y) {
-  PenState state(pen);
+  pilex::SgtPenState state(pen);
   const float h = pen->GetCurZiGao(2);
   pen->SetJTState(1);
   pen->SetCurColor("1");
