@@ -142,3 +142,33 @@ TEST(SgtRoundPileSheet, ViewsBorderAndBarsAsScheduled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SgtPileNotes, SquareNotesAndTableWithoutTieBars) {
+  RoundPile p;
+  p.model->m_Zhuang.m_nJieMian = 1;
+  p.model->m_nLuJi = 0;
+  CPenSGT pen;
+  ASSERT_EQ(p.z.Draw_Shuoming(&pen, 0, 0), 1);
+  int lines = 0;
+  for (DxfText* t = pen.FindText(); t; t = pen.FindText(nullptr, t)) ++lines;
+  EXPECT_EQ(lines, 12);  // the heading and eleven lines
+  EXPECT_NE(pen.FindText("  1. 本图为悬臂10.000m,长16.000m的路堑预应力锚索桩的钢筋布置图."), nullptr);
+  EXPECT_NE(pen.FindText("面积不得大于该截面钢筋面积的50%, 本图钢筋数量未计搭接和损耗."), nullptr);
+
+  // One row of bars on each side: no tie bars, so their entry is not listed.
+  p.z.m_arrSteelAll = {COneSteel{1, 2, 28, 15800, 100}, COneSteel{2, 1, 10, 3000, 0}, COneSteel{3, 2, 16, 900, 0}};
+  p.z.m_arrGenShu = {10, 20, 0};
+  p.z.m_schemeBei.m_nRow = p.z.m_schemeMian.m_nRow = 1;
+  CPenSGT table;
+  p.z.Draw_Pile_GCL(&table, 0, 0);
+  EXPECT_NE(table.FindText("    N2"), nullptr);
+  EXPECT_EQ(table.FindText("    N3"), nullptr);
+  p.z.m_schemeBei.m_nRow = 2;
+  CPenSGT full;
+  p.z.Draw_Pile_GCL(&full, 0, 0);
+  EXPECT_NE(full.FindText("    N3"), nullptr);
+}
+
+}  // namespace
