@@ -1,0 +1,44 @@
+// Line reading and checks shared by the construction-drawing blocks.
+#pragma once
+
+#include <cstdio>
+
+namespace pilex {
+// Long enough for the longest text a block writes, so every block reads back whole.
+inline constexpr int kSgtLine = 1024;
+// The next non-heading line; false at the end of the file (or without a file).
+bool SgtLine(FILE* fp, char* buf);
+// The first word of a line (at most kSgtTextMax bytes) into text[kSgtTextMax + 1].
+void SgtWord(const char* line, char* text);
+bool SgtPositive(float v);
+// The message of a block refused for values that must be positive.
+void SgtRefuse(const char* what);
+}  // namespace pilex
+
+#include "mfc/cstring.h"
+
+namespace pilex {
+// The next non-heading line whole, however long, without its line break;
+// false at the end of the file.
+bool SgtTextLine(FILE* fp, CString& text);
+}  // namespace pilex
+
+class CPenSGT;
+
+namespace pilex {
+// Saves a pen's state for a view and gives it back on every way out.
+class SgtPenState {
+ public:
+  explicit SgtPenState(CPenSGT* pen);
+  ~SgtPenState();
+  SgtPenState(const SgtPenState&) = delete;
+  SgtPenState& operator=(const SgtPenState&) = delete;
+
+ private:
+  CPenSGT* m_pen;
+};
+// Bar weight per metre, kg/m, for the pile and wall tables (steel 7860 kg/m³).
+inline float SgtUnitWeight(int d) { return d * d * 0.7853982f * 0.00786f; }
+// Name of a bar grade (1-based) as the tables print it.
+const char* SgtGradeName(int grade);
+}  // namespace pilex

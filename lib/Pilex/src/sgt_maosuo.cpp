@@ -1,0 +1,149 @@
+// Anchor-cable drawing data: the block of the construction-drawing data, the
+// spacing texts and the derivation from the model's anchor block.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
+#include "pilex/capdesign.h"
+#include "pilex/sgt_maosuo.h"
+#include "sgt_io.h"
+
+using pilex::SgtLine;
+using pilex::SgtPositive;
+
+int CZM_SGT_MaoSuo::Form_JianjuArray(std::vector<int>& out, CString text) {
+  out.clear();
+  std::string rest = text.GetString();
+  while (!rest.empty()) {
+    const size_t comma = rest.find(',');
+    const std::string part = rest.substr(0, comma);
+    rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
+    const size_t at = part.find('@');
+    const std::string count = at == std::string::npos ? std::string() : part.substr(0, at);
+    const std::string value = at == std::string::npos ? part : part.substr(at + 1);
+    if (value.empty()) break;
+    const int n = count.empty() ? 1 : std::atoi(count.c_str());
+    const int v = std::atoi(value.c_str());
+    // A repeat beyond any block's bar count is a typing slip, not a layout.
+    for (int i = 0; i < std::min(n, 1000); ++i) out.push_back(v);
+  }
+  return 1;
+}
+
+namespace {
+
+bool PositiveSpacings(const CString& text) {
+  std::vector<int> v;
+  CZM_SGT_MaoSuo::Form_JianjuArray(v, text);
+  return !v.empty() && *std::min_element(v.begin(), v.end()) > 0;
+}
+
+// Mesh spacings of one direction: k bars over the width W with a wide gap
+// left for the cable hole of diameter d.
+CString MeshSpacings(int k, int W, float d) {
+  CString s;
+  if (k <= 2) {
+    s.Format("%d", W - 20);
+    return s;
+  }
+  const int g = (W - 20 - static_cast<int>(1.5f * d)) / (k - 2);
+  const int p = static_cast<int>(g / 10.0 + 0.5) * 10;
+  CString part;
+  for (int i = 0; i < (k - 1) / 2; ++i) part.Format("%d,", p), s += part;
+  part.Format("%d", W - 20 - (k - 2) * p);
+  s += part;
+  for (int i = (k + 1) / 2; i <= k - 2; ++i) part.Format(",%d", p), s += part;
+  return s;
+}
+
+int RoundUp01(float x) { return static_cast<int>(x + 0.1f); }
+
+}  // namespace
+
+int CZM_SGT_MaoSuo::CheckData() const {
+  const char* bad = nullptr;
+  if (!SgtPositive(m_fBiLi) || !SgtPositive(m_fXiangTuBiLi) || !SgtPositive(m_fZhiJiaBiLi))
+    bad = "锚索施工图的绘图比例";
+  else if (!PositiveSpacings(m_strCengJu))
+    bad = "锚墩网片钢筋层距";
+  else if (!PositiveSpacings(m_strJianjuL1))
+    bad = "锚墩网片钢筋L1向间距";
+  else if (!PositiveSpacings(m_strJianjuL2))
+    bad = "锚墩网片钢筋L2向间距";
+  if (!bad) return 1;
+  tell_error1(201, "%s必须大于0 !", bad);
+  return 0;
+}
+
+int CZM_SGT_MaoSuo::SaveData(FILE* fp) const {
+  if (!fp) return 0;
+  std::fprintf(fp, "%f,%f,%f,%f,%f,%f\n", m_fH1, m_fQingJiao, m_fJiaoA, m_fJiaoB, m_fAlpha1, m_fAlpha2);
+  std::fprintf(fp, "%f,%f,%f,%d,%f,%f\n", m_fDianBanHou, m_fMaoTouKuan, m_fMaoTouHou, m_nFengBiDengJi,
+               m_fFengBiDingKuan, m_fFengBiDiKuan);
+  // The spacing texts hold commas themselves: each goes on a line of its own.
+  std::fprintf(fp, "%f,%f\n", m_fFengBiHou, m_fFuYuChang);
+  fprintf_stored(fp, "%s\n", m_strCengJu.GetString());
+  fprintf_stored(fp, "%s\n", m_strJianjuL1.GetString());
+  fprintf_stored(fp, "%s\n", m_strJianjuL2.GetString());
+  std::fprintf(fp, "%d\n", m_nGangJinDengJi);
+  std::fprintf(fp, "%d,%d,%d,%d,%d,%d\n", m_nZhiJingL1, m_nZhiJingL2, m_nWangKuanL1, m_nWangKuanL2, m_nJiaLiJinChang,
+               m_nJiaLiJinZhiJing);
+  std::fprintf(fp, "%f,%f,%f\n", m_fBiLi, m_fXiangTuBiLi, m_fZhiJiaBiLi);
+  return 1;
+}
+
+int CZM_SGT_MaoSuo::LoadData(FILE* fp) {
+  if (!fp) return 0;
+  CZM_SGT_MaoSuo t = *this;
+  char buf[pilex::kSgtLine];
+  if (SgtLine(fp, buf))
+    vsscanf(buf, "%f,%f,%f,%f,%f,%f", &t.m_fH1, &t.m_fQingJiao, &t.m_fJiaoA, &t.m_fJiaoB, &t.m_fAlpha1, &t.m_fAlpha2);
+  if (SgtLine(fp, buf))
+    vsscanf(buf, "%f,%f,%f,%d,%f,%f", &t.m_fDianBanHou, &t.m_fMaoTouKuan, &t.m_fMaoTouHou, &t.m_nFengBiDengJi,
+            &t.m_fFengBiDingKuan, &t.m_fFengBiDiKuan);
+  if (SgtLine(fp, buf)) vsscanf(buf, "%f,%f", &t.m_fFengBiHou, &t.m_fFuYuChang);
+  pilex::SgtTextLine(fp, t.m_strCengJu);
+  pilex::SgtTextLine(fp, t.m_strJianjuL1);
+  pilex::SgtTextLine(fp, t.m_strJianjuL2);
+  if (SgtLine(fp, buf)) vsscanf(buf, "%d", &t.m_nGangJinDengJi);
+  if (SgtLine(fp, buf))
+    vsscanf(buf, "%d,%d,%d,%d,%d,%d", &t.m_nZhiJingL1, &t.m_nZhiJingL2, &t.m_nWangKuanL1, &t.m_nWangKuanL2,
+            &t.m_nJiaLiJinChang, &t.m_nJiaLiJinZhiJing);
+  if (SgtLine(fp, buf)) vsscanf(buf, "%f,%f,%f", &t.m_fBiLi, &t.m_fXiangTuBiLi, &t.m_fZhiJiaBiLi);
+  if (!t.CheckData()) return 1;
+  *this = t;
+  return 1;
+}
+
+int CZM_SGT_MaoSuo::IniData_FromZT() {
+  if (!m_pModel) return 0;
+  const CZM_MaoDun& md = m_pModel->m_MaoDun;
+  m_nGangJinDengJi = md.m_nGangJinDj;
+  m_nZhiJingL1 = RoundUp01(static_cast<float>(md.m_nD1));
+  m_nZhiJingL2 = RoundUp01(static_cast<float>(md.m_nD2));
+  m_nWangKuanL1 = RoundUp01(md.m_fA - 2 * md.m_fBianJu1);
+  m_nWangKuanL2 = RoundUp01(md.m_fB - 2 * md.m_fBianJu2);
+  if (m_pModel->m_nMaoGanNum <= 0) return 1;
+  m_fQingJiao = m_pModel->m_MaoGan[0].m_fJiaoDu;
+
+  int n = 1;
+  const double cosT = std::cos(m_fQingJiao * 3.1415927 / 180.0);
+  const double s = md.m_fS;
+  // A steep anchor makes the block's depth along the axis unbounded: the layer count is capped.
+  const double c = cosT > 1e-6 ? m_fH1 / cosT : 1e30;
+  if (s > 0 && c > 50) n = static_cast<int>(std::clamp(1 + (c - 100) / s, 1.0, double(pilex::kSgtMaxMeshLayers)));
+  CString text = "50", part;
+  for (int i = 1; i < n; ++i) part.Format(",%.f", s), text += part;
+  m_strCengJu = text;
+  std::vector<int> layers;
+  Form_JianjuArray(layers, m_strCengJu);
+  int sum = 0;
+  for (size_t i = 1; i < layers.size(); ++i) sum += layers[i];
+  m_nJiaLiJinChang = sum + 20;
+  m_strJianjuL1 = MeshSpacings(md.m_nN1, m_nWangKuanL1, md.m_fd);
+  m_strJianjuL2 = MeshSpacings(md.m_nN2, m_nWangKuanL2, md.m_fd);
+  return 1;
+}

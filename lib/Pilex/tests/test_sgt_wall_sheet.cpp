@@ -1,0 +1,114 @@
+// The retaining-wall construction sheet: section area, base-slab bars and
+// their quantity table, the notes, and the sheet as a DXF file.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "codebook/pen.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "pilex/capdesign.h"
+#include "pilex/sgt_blocks.h"
+#include "suite/dxf_audit.h"
+#include "suite/test_support.h"
+
+namespace {
+
+struct Wall {
+  std::unique_ptr<CCapdesignData> model = std::make_unique<CCapdesignData>();
+  CZM_SGT_Qiang q;
+  explicit Wall(int foundation) {
+    CZM_Qiang& w = model->m_Qiang;
+    // A plain trapezoid: H 4, top 0.5, front 1:0.05, back 1:0.25 leaning out; no steps, key or base slope.
+    w.m_fH = 4, w.m_fDingKuan = 0.5f, w.m_fMianPo = 0.05f, w.m_fBeiPo = 0.25f, w.m_fJiDiQingXie = 0;
+    w.m_nTaiJie = 0, w.m_nTuQi = 0, w.m_fB3 = 0, w.m_fH3 = 0;
+    w.m_nJiChu = foundation;
+    w.m_fBanTiaoChu = 0.5f, w.m_fBanGenGao = 0.6f, w.m_fBanDuanGao = 0.4f, w.m_fSunKuan = 0.3f, w.m_fSunGao = 0.2f;
+    w.m_fDuanChang = 10;
+    q.m_pData = model.get();
+    q.m_nHengJinZhiJing = 20, q.m_nHengJinJianJu = 100, q.m_nZongJinZhiJing = 8, q.m_nZongJinJianJu = 250;
+  }
+};
+
+std::vector<std::string> Texts(CPenSGT& pen) {
+  std::vector<std::string> v;
+  for (DxfText* t = pen.FindText(); t; t = pen.FindText(nullptr, t)) v.push_back(t->m_strText.GetString());
+  return v;
+}
+
+bool Has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+
+TEST(SgtWallSheet, SectionAreaAndSlabQuantities) {
+  Wall w(1);
+  CPenSGT pen;
+  pen.SetCurBiLi(100);
+  ASSERT_EQ(w.q.DrawSGT(&pen, 0, 0), 1);
+  EXPECT_NEAR(w.q.m_fQiangMianJi, 4.4, 1e-4);  // (2·0.5 + 0.3·4)·4/2
+  // Slab 0.5 + base width: the wall's base is 0.5 + 0.2 + 1.0 = 1.7 m wide.
+  const float width = 0.5f + 1.7f;
+  EXPECT_NEAR(w.q.m_fHengJinChang, width * 1000 - 100, 0.5);
+  EXPECT_NEAR(w.q.m_fZongJinChang, 9900, 0.5);
+  const float n1 = 9900 / 100 * (200 + width * 1000 - 100) / 1000.0f * (400 * 0.7853982f * 0.00786f);  // 99 bars of Ø20
+  const float n2 = static_cast<int>((width * 1000 - 100) / 250) * 9.980f * (64 * 0.7853982f * 0.00786f);
+  EXPECT_NEAR(w.q.m_fGangJinZhong, n1 + n2, 0.05);
+  const std::vector<std::string> t = Texts(pen);
+  EXPECT_TRUE(Has(t, "挡土墙断面图"));
+  EXPECT_TRUE(Has(t, "底板断面配筋图"));
+  EXPECT_TRUE(Has(t, "钢筋混凝土底板工程量表"));
+  EXPECT_TRUE(Has(t, " 99"));
+  EXPECT_TRUE(Has(t, "2.47"));  // Ø20 per metre
+  const float first = w.q.m_fGangJinZhong;
+  CPenSGT again;
+  w.q.DrawSGT(&again, 0, 0);
+  EXPECT_FLOAT_EQ(w.q.m_fGangJinZhong, first);
+  EXPECT_EQ(pen.Pop_ENV(), 0);
+
+  suite_test::TempDir dir("sgt_wall");
+  const std::string path = dir.File("wall.dxf");
+  ASSERT_EQ(pen.Write_MemDxf_To_File(path.c_str()), 1);
+  const suite_test::DxfAudit audit = suite_test::AuditDxf(path);
+  if (!audit.skipped) {
+    EXPECT_TRUE(audit.Clean()) << audit.output;
+  }
+}
+
+TEST(SgtWallSheet, TableOfTheWorkedSlab) {
+  // Slab 3.0 m wide, covers 50, N1 Ø20@100, N2 Ø8@250, segment 10 m.
+  Wall w(1);
+  w.q.m_fHengJinChang = 2900, w.q.m_fZongJinChang = 9900, w.q.m_fDiBanMianJi = 1.811f, w.q.m_fFenDuan = 10;
+  CPenSGT pen;
+  ASSERT_EQ(w.q.Draw_GongChengLiang(&pen, 0, 0), 1);
+  const std::vector<std::string> t = Texts(pen);
+  EXPECT_TRUE(Has(t, " 3100"));
+  EXPECT_TRUE(Has(t, " 9980"));
+  EXPECT_TRUE(Has(t, " 11"));
+  EXPECT_TRUE(Has(t, "757.8"));
+  EXPECT_TRUE(Has(t, "43.4"));
+  EXPECT_TRUE(Has(t, "   钢筋合计: 801.20kg     C20混凝土: 18.11m^3")) << w.q.m_fGangJinZhong;
+}
+
+TEST(SgtWallSheet, NaturalGroundUnknownFoundationAndZeroSpacing) {
+  Wall w(0);
+  CPenSGT pen;
+  ASSERT_EQ(w.q.DrawSGT(&pen, 0, 0), 1);
+  std::vector<std::string> t = Texts(pen);
+  EXPECT_FALSE(Has(t, "钢筋混凝土底板工程量表"));
+  EXPECT_TRUE(Has(t, "5.挡土墙身横截面积为4.4m^2,挡土墙分段长度为10.0m,砌体方量为44.0m^3."));
+
+  Wall odd(2);
+  CPenSGT empty;
+  EXPECT_EQ(odd.q.DrawSGT(&empty, 0, 0), 0);
+  EXPECT_EQ(empty.GetEntityCount(), 0);
+
+  Wall zero(1);
+  zero.q.m_nZongJinJianJu = 0;
+  ClearMessageLog();
+  CPenSGT none;
+  EXPECT_EQ(zero.q.DrawSGT(&none, 0, 0), 0);
+  EXPECT_EQ(none.GetEntityCount(), 0);
+  EXPECT_EQ(MessageLog().size(), 1u);
+}
+
+}  // namespace
