@@ -144,6 +144,10 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   m_fB = m_fX6 - m_fX8;
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
   m_fW *= m_fFX_QiangZhong * m_bZH_QiangZhong;
+  m_Jc = Murus_JiChuTi();
+  if (m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) Murus_JiChu_Ti(*m, m_fB, m->m_fJiDiPoLv, m_Jc);
+  const float Wj0 = m->m_nJiChuLeiXing == 1 ? m_Jc.W : 0.0f;
+  m_Jc.W *= m_fFX_QiangZhong * m_bZH_QiangZhong;
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
   if (Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi)) Murus_Out_ShuiLi(f, *this);
 
@@ -183,10 +187,15 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   // The wall and the fill it carries shake as one body.
   m_fEs = m_fYs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
+    // A slab shakes with the wall it carries.
     float xs;
-    m_fEs = Murus_DiZhenLi(m, m_fA * static_cast<CDTQ_Base*>(m)->Get_QiangTi_Gama(0), m_fXw, m_fYw, m_fW_Tu, m_fX_Tu,
-                           m_fY_Tu, m->m_fH, xs, m_fYs);
-    if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fEs, -m_fYs);
+    const float Wq = m_fA * static_cast<CDTQ_Base*>(m)->Get_QiangTi_Gama(0), Wb = Wq + Wj0;
+    const float xb = (Wq * m_fXw + Wj0 * (m_fX8 + m_Jc.xj)) / Wb, yb = (Wq * m_fYw + Wj0 * (m_fY8 + m_Jc.yj)) / Wb;
+    m_fEs = Murus_DiZhenLi(m, Wb, xb, yb, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH + (Wj0 > 0 ? m_Jc.dy : 0.0f), xs, m_fYs);
+    if (f)
+      fprintf_stored(f, Wj0 > 0 ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
+                                : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
+                     m_fEs, -m_fYs);
     if (!m_bZH_DiZhen) m_fEs = 0;
   }
   return 1;
@@ -243,9 +252,20 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f) {
 int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   const int k = m_nCurGK;
   const float mu = m->m_fJiDiMoCa;
+  if (m->m_nJiChuLeiXing == 2) {
+    // Steps cut into rock: the wall does not slide on them.
+    if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
+    m_fT[k] = m_fR[k] = 0, m_fKc_GK[k] = 1e8f, m_fKc2_GK[k] = 1e8f;
+    m_bHuaYi = m_bHuaYi2 = m_bHuaYi_GK[k] = 1;
+    return 1;
+  }
   if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n    基底摩擦系数   = %.3f\n", mu);
-  // Water lifts the wall and the back water drives it.
-  const float G = m_fW + m_fW_Tu - ShuiPy(), Ey = m_fEy_S + m_fEy_XQ, Ex = m_fEx_S + m_fEx_XQ + m_fEs - ShuiPx();
+  if (m->m_nJiChuLeiXing == 1 && f) {
+    fprintf_stored(f, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
+    fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
+  }
+  // Water lifts the wall and the back water drives it; a slab slides with the wall.
+  const float G = m_fW + m_Jc.W + m_fW_Tu - ShuiPy(), Ey = m_fEy_S + m_fEy_XQ, Ex = m_fEx_S + m_fEx_XQ + m_fEs - ShuiPx();
   float T = Ex, R = 0;
   bool keyed = false;
   m_bTuSunQiangDu_OK = 1;
@@ -297,7 +317,14 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   m_bHuaYi2 = 1;
   if (!keyed && std::fabs(m->m_fJiDiPoLv) > 1e-5f) {
     // An inclined base can take the wedge of foundation soil down to the level of the toe with it.
-    const float dx = std::fabs(m_fX6 - m_fX8), dy = std::fabs(m_fY8 - m_fY6), f2 = Murus_JiDi_MoCa2(*m);
+    float dx = std::fabs(m_fX6 - m_fX8), dy = std::fabs(m_fY8 - m_fY6);
+    const float f2 = Murus_JiDi_MoCa2(*m);
+    if (m->m_nJiChuLeiXing == 1) {
+      // Under a slab the wedge lies below the slab's bottom.
+      float xs[8], ys[8];
+      if (m->m_JcHNTDiBan.GetJiaoDian(m_fB, xs, ys, m->m_fJiDiPoLv) >= 4)
+        dx = std::fabs(xs[2] - xs[3]), dy = std::fabs(ys[3] - ys[2]);
+    }
     const float N2 = G + Ey, Ws = dx * dy / 2 * Murus_JiDi_Gama(*m);
     const float R2 = std::max(0.0f, (N2 + Ws) * f2), T2 = Ex;
     if (f) {
@@ -338,17 +365,30 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     fprintf_stored(f, "    相对于墙趾,上墙Ex的力臂   Zy = %.3f (m)\n", Zy);
     fprintf_stored(f, "    相对于墙趾,下墙Ey的力臂   Zx3 = %.3f (m)\n", Zx3);
     fprintf_stored(f, "    相对于墙趾,下墙Ex的力臂   Zy3 = %.3f (m)\n", Zy3);
+  }
+  // On anchor piles the wall turns about the cap's toe, held by the anchors as well; on a slab
+  // or on steps about the block's toe, the steps held down by their anchors into the rock.
+  const int t = m->m_nJiChuLeiXing;
+  float dx = 0, dy = 0, Wj = 0, xj = 0, Mmao = 0;
+  if (t == 1 || t == 2) {
+    dx = m_Jc.dx, dy = m_Jc.dy, Wj = m_Jc.W, xj = m_Jc.xj;
+    if (f) {
+      fprintf_stored(f, t == 1 ? "    基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性\n"
+                               : "    基础为台阶式基础，验算挡土墙绕基础趾点的倾覆稳定性\n");
+      fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, Wj);
+      fprintf_stored(f, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + xj);
+    }
+    if (t == 2) Mmao = Murus_TaiJie_Mmao(*m, f, m_fB, dx, dy);
+  } else if (t != 4 && f) {
     fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
   }
-  // On anchor piles the wall turns about the cap's toe, held by the anchors as well.
-  float dx = 0, dy = 0, Wj = 0, xj = 0, Mmao = 0;
-  if (m->m_nJiChuLeiXing == 4) {
+  if (t == 4) {
     dx = m->m_JcMaoZhuang.m_fJinBian, dy = m->m_JcMaoZhuang.m_fGao;
     Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj);
     Mmao = Murus_MaoZhuang_Mmao(*m, f, m_fX6 - m_fX8 + dx, Wj, xj);
   }
   // On a level cap the lower thrust's height is above the cap, not above the inclined base's foot.
-  const float Zy3r = m->m_nJiChuLeiXing == 4 ? m_fZy_XQ : Zy3;
+  const float Zy3r = t == 4 || t == 2 ? m_fZy_XQ : Zy3;
   float Mr = (Zw + dx) * m_fW + (Zx + dx) * m_fEy_S + (Zx3 + dx) * m_fEy_XQ + (m_fX_Tu - m_fX8 + dx) * m_fW_Tu +
              (dx + xj) * Wj + Mmao;
   float Mo = (Zy + dy) * m_fEx_S + (Zy3r + dy) * m_fEx_XQ + m_fEs * (m_fYs - m_fY8 + dy);
@@ -407,8 +447,93 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_MaoZhuang(CDTQ_HengZhong* m, FILE* f) {
   return m_bPianXin;
 }
 
+void CDTQ_JiSuan_HengZhong::JiChu_NM(CDTQ_HengZhong* m, bool normal, float& N, float& T, float& M) {
+  Get_W_and_M(m, N, M);
+  // From the wall's toe to the block's toe, dx in front of and dy below it.
+  T = m_fEx_S + m_fEx_XQ + m_fEs - ShuiPx();
+  M += m_Jc.dx * N - m_Jc.dy * T + (m_Jc.dx + m_Jc.xj) * m_Jc.W;
+  N += m_Jc.W;
+  if (normal && std::fabs(m->m_fJiDiPoLv) > 1e-5f) {
+    // The block's bottom is inclined with the base; its toe lies on it, so M/N is the distance along it.
+    const float a = std::atan(m->m_fJiDiPoLv), c = std::cos(a), s = std::sin(a), V = N;
+    N = V * c + T * s, T = T * c - V * s;
+  }
+}
+
+int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f) {
+  const int k = m_nCurGK, t = m->m_nJiChuLeiXing;
+  const bool plan = m->m_nJiDiKuanDu != 0 && std::fabs(m->m_fJiDiPoLv) > 1e-5f;
+  float N, T, M;
+  JiChu_NM(m, !plan, N, T, M);
+  const float B = plan ? m_fB + m_Jc.dx : m_Jc.B;
+  if (f) {
+    fprintf_stored(f, "(三) 地基应力及偏心距验算\n");
+    fprintf_stored(f, t == 2 ? "    基础为台阶式基础，只验算基础底的偏心距\n" : "    基础类型为钢筋砼底板，验算底板下偏心距及压应力\n");
+    fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
+    if (t == 2) fprintf_stored(f, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", m_Jc.dx + m_Jc.xj);
+    if (t == 1 && std::fabs(m->m_fJiDiPoLv) > 1e-5f)
+      fprintf_stored(f, plan ? "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n" : "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
+    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+  }
+  if (!(N > 1e-5f) || !(B > 1e-5f)) {
+    m_strError.Format("基础底面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  const float Zn = M / N, e = B / 2 - Zn, lim = m_fPianXin_JiDi * B;
+  Write_B_e(0, f, nullptr, B, e);
+  if (f) fprintf_stored(f, "    基础底面合力作用点距离基础趾点的距离 Zn =  %.3f(m)\n", Zn);
+  if (std::fabs(e) > B / 2) CheckLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
+  m_bPianXin = std::fabs(e) <= lim;
+  if (m_bPianXin) CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
+  else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
+  m_fN[k] = N, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = m_bPianXin, m_fE_Req[k] = lim;
+  if (t == 2) {
+    // Steps on rock: the width of the lowest step instead of the bearing of soil.
+    m_bChengZai_GK[k] = 1;
+    return Murus_TaiJie_KuanDu(*this, *m, f, m_fB, Zn) && m_bPianXin;
+  }
+  float sT, sH, sX, b1, b2;
+  if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) {
+    if (f) fprintf_stored(f, "%s\n", m_strError.GetString());
+    return 0;
+  }
+  if (f) fprintf_stored(f, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
+  m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
+  m_fYingLi_Max[k] = std::max(sT, sH);
+  m_bChengZai_GK[k] = Murus_ChengZai_YanSuan(*this, m, f, sT, sH, N / B);
+  return m_bPianXin && m_bChengZai_GK[k];
+}
+
+int CDTQ_JiSuan_HengZhong::JiChu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
+  const int k = m_nCurGK;
+  if (f) fprintf_stored(f, "(四) 基础强度验算\n");
+  m_bJiChu_GK[k] = 1;
+  if (m->m_nJiChuLeiXing != 1) {
+    if (f) fprintf_stored(f, "%s", Murus_JiChu_Text(*m));
+    return 1;
+  }
+  if (f) {
+    fprintf_stored(f, "    基础为钢筋混凝土底板，需要作强度验算\n");
+    fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
+    if (std::fabs(m->m_fJiDiPoLv) > 1e-5f) fprintf_stored(f, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
+  }
+  float N, T, M;
+  JiChu_NM(m, true, N, T, M);
+  // The forces here already carry the combination's factors; the slab's design adds γ0 and ψ.
+  const float g = m->m_fZhongYaoXing * m_fZuHeXiShu;
+  Murus_DiBan r;
+  m_bJiChu_GK[k] = Murus_DiBan_YanSuan(*this, *m, f, N, M, g * N, g * M, m_Jc.B, T, r);
+  const CDTQJc_HNTDiBan& s = m->m_JcHNTDiBan;
+  m_fZuHe_DiBan_Q[k] = r.Q, m_fZuHe_DiBan_M[k] = r.Mj;
+  m_fZuHe_DiBan_Va[k] = s.m_fGenBuGao * s.m_fJianYingLi * 1000 * m_fTiGao_Jian;
+  m_fZuHe_DiBan_Vt[k] = (s.m_fGenBuGao - s.m_fAs / 1000) * 0.87f * s.m_fZhuLaYingLi * 1000 * m_fTiGao_La;
+  return m_bJiChu_GK[k];
+}
+
 int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   if (m->m_nJiChuLeiXing == 4) return DiJi_YanSuan_MaoZhuang(m, f);
+  if (m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) return DiJi_YanSuan_JiChu(m, f);
   const int k = m_nCurGK;
   float N, M;
   Get_W_and_M(m, N, M);
@@ -598,7 +723,8 @@ int CDTQ_JiSuan_HengZhong::Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp) {
   if (!Murus_Out_Worst_WenDing(*this, m, fp, d)) return 0;
   // Sizing the key, the wall was checked for sliding alone.
   if (m->m_bTuSun && m->m_nTuSunSheJi) return 1;
-  fprintf_stored(fp, "\n(四) 基础验算\n不做强度计算。\n\n");
+  Murus_Out_Worst_DiBan(*this, fp, *m, m_nGK, m_strGK, m_fZuHe_DiBan_Q, m_fZuHe_DiBan_Va, m_fZuHe_DiBan_Vt,
+                        m_fZuHe_DiBan_M);
   Murus_JieMianZuHe s;
   s.n = m_nGK, s.names = m_strGK, s.B = m_fJM_B;
   s.ya = m_fZuHe_RY_Ya, s.la = m_fZuHe_RY_La, s.jian = m_fZuHe_RY_Jian, s.rE = m_fZuHe_PianXin_JM;
@@ -654,8 +780,8 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
     if (!okD && !m_strError.IsEmpty()) return 0;
     fl.diJi &= okD;
     ok = ok && okD;
-    // The wall stands on the ground itself: no foundation body to check.
-    if (book) fprintf_stored(book, "(四) 基础强度验算\n%s", Murus_JiChu_Text(*m));
+    // A slab that fails is reported; no dimension of the wall can mend it.
+    ok = JiChu_YanSuan(m.get(), book) && ok;
     const float y7 = m_fY7;
     auto c = std::make_unique<CDTQ_HengZhong>(*m);
     if (book) fprintf_stored(book, "(五) 上墙截面强度验算\n");
@@ -714,8 +840,10 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
   if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "衡重式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->IsJinShui() && base->m_fBeiPo_Xia > 0) refused = "衡重式挡土墙：下墙仰斜时浸水的计算尚未提供。";
-  else if (base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2)
-    refused = "衡重式挡土墙：该墙下基础形式的计算尚未提供。";
+  else if ((base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2) && base->IsJinShui())
+    refused = "衡重式挡土墙：浸水时钢筋砼底板或台阶式基础的计算尚未提供。";
+  else if ((base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2) && base->m_bTuSun)
+    refused = "衡重式挡土墙：钢筋砼底板或台阶式基础下另设墙底凸榫的计算尚未提供。";
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);

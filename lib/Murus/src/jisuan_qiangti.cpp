@@ -566,6 +566,7 @@ float Murus_JiDi_Gama(const CDTQ_Base& m) { return m.m_nJiChuLeiXing == 3 ? m.m_
 
 const char* Murus_JiChu_Text(const CDTQ_Base& m) {
   if (m.m_nJiChuLeiXing == 4) return "    基础为锚桩式基础，不作强度验算\n\n";
+  if (m.m_nJiChuLeiXing == 2) return "    基础为台阶式基础，不作强度验算\n\n";
   return m.m_nJiChuLeiXing == 3 ? "    基础为换填土基础，不作强度验算\n\n" : "    基础为天然地基，不作强度验算\n\n";
 }
 

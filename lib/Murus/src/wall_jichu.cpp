@@ -6,6 +6,7 @@
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
 #include "wall_calc.h"
 
@@ -153,4 +154,30 @@ int Murus_DiBan_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, float N, fl
                 s.m_fSunTouKuan, need);
   }
   return r.okJian && r.okLa && r.okSun;
+}
+
+int Murus_Out_Worst_DiBan(CDTQ_JiSuan& j, FILE* fp, const CDTQ_Base& m, int n, const CString* names, const float* Q,
+                          const float* Va, const float* Vt, const float* Mj) {
+  if (!fp || n <= 0) return 0;
+  fprintf_stored(fp, "\n(四) 基础验算\n");
+  if (m.m_nJiChuLeiXing != 1) {
+    fprintf_stored(fp, "不做强度计算。\n\n");
+    return 1;
+  }
+  n = std::min(n, static_cast<int>(CDTQ_JiSuan::kMaxGK));
+  int q = 0, w = 0;
+  for (int z = 1; z < n; ++z) {
+    if (Q[z] - std::min(Va[z], Vt[z]) > Q[q] - std::min(Va[q], Vt[q])) q = z;
+    if (Mj[z] > Mj[w]) w = z;
+  }
+  fprintf_stored(fp, "\n    剪、拉应力验算最不利为：组合%d(%s)\n", q + 1, names[q].GetString());
+  if (Q[q] > Va[q]) j.CheckLine(fp, false, "      剪应力验算不满足: Q = %.3f(kN) > h*[t] = %.3f(kN)", Q[q], Va[q]);
+  else j.CheckLine(fp, true, "      剪应力验算满足: Q = %.3f(kN) <= h*[t] = %.3f(kN)", Q[q], Va[q]);
+  if (Q[q] > Vt[q]) j.CheckLine(fp, false, "      主拉应力验算不满足: Q = %.3f(kN) >   %.3f(kN)", Q[q], Vt[q]);
+  else j.CheckLine(fp, true, "      主拉应力验算满足:   Q = %.3f(kN) <=  %.3f(kN)", Q[q], Vt[q]);
+  const CDTQJc_HNTDiBan& s = m.m_JcHNTDiBan;
+  const float h0 = s.m_fGenBuGao - s.m_fAs / 1000;
+  fprintf_stored(fp, "    钢筋面积最不利为：组合%d(%s)\n", w + 1, names[w].GetString());
+  fprintf_stored(fp, "      钢筋面积:   As = %.2f(mm2/m)\n\n", Mj[w] / Safe(0.87f * h0 * s.m_fFy * 1000) * 1e6f);
+  return 1;
 }

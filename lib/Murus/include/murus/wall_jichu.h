@@ -41,3 +41,9 @@ struct Murus_DiBan {
 // 0 with the failure line when no force presses the slab down.
 int Murus_DiBan_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, float N, float M, float Nd, float Md, float B,
                         float T, Murus_DiBan& r);
+
+// "(四) 基础验算" of n combinations: the governing toe shear (against the shear and principal-tension
+// allowables Va, Vt of its combination, kN) and bars (junction moment Mj, kN-m) of a slab; on any
+// other foundation no strength is calculated. 0 without a book.
+int Murus_Out_Worst_DiBan(CDTQ_JiSuan& j, FILE* fp, const CDTQ_Base& m, int n, const CString* names, const float* Q,
+                          const float* Va, const float* Vt, const float* Mj);
