@@ -319,12 +319,8 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     // An inclined base can take the wedge of foundation soil down to the level of the toe with it.
     float dx = std::fabs(m_fX6 - m_fX8), dy = std::fabs(m_fY8 - m_fY6);
     const float f2 = Murus_JiDi_MoCa2(*m);
-    if (m->m_nJiChuLeiXing == 1) {
-      // Under a slab the wedge lies below the slab's bottom.
-      float xs[8], ys[8];
-      if (m->m_JcHNTDiBan.GetJiaoDian(m_fB, xs, ys, m->m_fJiDiPoLv) >= 4)
-        dx = std::fabs(xs[2] - xs[3]), dy = std::fabs(ys[3] - ys[2]);
-    }
+    // Under a slab the wedge lies below the slab's bottom.
+    if (m->m_nJiChuLeiXing == 1) Murus_JiChu_Wedge(*m, m_fB, m->m_fJiDiPoLv, dx, dy);
     const float N2 = G + Ey, Ws = dx * dy / 2 * Murus_JiDi_Gama(*m);
     const float R2 = std::max(0.0f, (N2 + Ws) * f2), T2 = Ex;
     if (f) {
@@ -447,24 +443,17 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_MaoZhuang(CDTQ_HengZhong* m, FILE* f) {
   return m_bPianXin;
 }
 
-void CDTQ_JiSuan_HengZhong::JiChu_NM(CDTQ_HengZhong* m, bool normal, float& N, float& T, float& M) {
+void CDTQ_JiSuan_HengZhong::Base_NTM(CDTQ_HengZhong* m, float& N, float& T, float& M) {
   Get_W_and_M(m, N, M);
-  // From the wall's toe to the block's toe, dx in front of and dy below it.
   T = m_fEx_S + m_fEx_XQ + m_fEs - ShuiPx();
-  M += m_Jc.dx * N - m_Jc.dy * T + (m_Jc.dx + m_Jc.xj) * m_Jc.W;
-  N += m_Jc.W;
-  if (normal && std::fabs(m->m_fJiDiPoLv) > 1e-5f) {
-    // The block's bottom is inclined with the base; its toe lies on it, so M/N is the distance along it.
-    const float a = std::atan(m->m_fJiDiPoLv), c = std::cos(a), s = std::sin(a), V = N;
-    N = V * c + T * s, T = T * c - V * s;
-  }
 }
 
 int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f) {
   const int k = m_nCurGK, t = m->m_nJiChuLeiXing;
   const bool plan = m->m_nJiDiKuanDu != 0 && std::fabs(m->m_fJiDiPoLv) > 1e-5f;
   float N, T, M;
-  JiChu_NM(m, !plan, N, T, M);
+  Base_NTM(m, N, T, M);
+  Murus_JiChu_NM(m_Jc, m->m_fJiDiPoLv, !plan, N, T, M);
   const float B = plan ? m_fB + m_Jc.dx : m_Jc.B;
   if (f) {
     fprintf_stored(f, "(三) 地基应力及偏心距验算\n");
@@ -506,29 +495,9 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f) {
 }
 
 int CDTQ_JiSuan_HengZhong::JiChu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
-  const int k = m_nCurGK;
-  if (f) fprintf_stored(f, "(四) 基础强度验算\n");
-  m_bJiChu_GK[k] = 1;
-  if (m->m_nJiChuLeiXing != 1) {
-    if (f) fprintf_stored(f, "%s", Murus_JiChu_Text(*m));
-    return 1;
-  }
-  if (f) {
-    fprintf_stored(f, "    基础为钢筋混凝土底板，需要作强度验算\n");
-    fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
-    if (std::fabs(m->m_fJiDiPoLv) > 1e-5f) fprintf_stored(f, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
-  }
   float N, T, M;
-  JiChu_NM(m, true, N, T, M);
-  // The forces here already carry the combination's factors; the slab's design adds γ0 and ψ.
-  const float g = m->m_fZhongYaoXing * m_fZuHeXiShu;
-  Murus_DiBan r;
-  m_bJiChu_GK[k] = Murus_DiBan_YanSuan(*this, *m, f, N, M, g * N, g * M, m_Jc.B, T, r);
-  const CDTQJc_HNTDiBan& s = m->m_JcHNTDiBan;
-  m_fZuHe_DiBan_Q[k] = r.Q, m_fZuHe_DiBan_M[k] = r.Mj;
-  m_fZuHe_DiBan_Va[k] = s.m_fGenBuGao * s.m_fJianYingLi * 1000 * m_fTiGao_Jian;
-  m_fZuHe_DiBan_Vt[k] = (s.m_fGenBuGao - s.m_fAs / 1000) * 0.87f * s.m_fZhuLaYingLi * 1000 * m_fTiGao_La;
-  return m_bJiChu_GK[k];
+  Base_NTM(m, N, T, M);
+  return Murus_JiChu_YanSuan(*this, *m, f, m_Jc, m->m_fJiDiPoLv, N, T, M, m_DiBan);
 }
 
 int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
@@ -723,8 +692,7 @@ int CDTQ_JiSuan_HengZhong::Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp) {
   if (!Murus_Out_Worst_WenDing(*this, m, fp, d)) return 0;
   // Sizing the key, the wall was checked for sliding alone.
   if (m->m_bTuSun && m->m_nTuSunSheJi) return 1;
-  Murus_Out_Worst_DiBan(*this, fp, *m, m_nGK, m_strGK, m_fZuHe_DiBan_Q, m_fZuHe_DiBan_Va, m_fZuHe_DiBan_Vt,
-                        m_fZuHe_DiBan_M);
+  Murus_Out_Worst_DiBan(*this, fp, *m, m_nGK, m_strGK, m_DiBan);
   Murus_JieMianZuHe s;
   s.n = m_nGK, s.names = m_strGK, s.B = m_fJM_B;
   s.ya = m_fZuHe_RY_Ya, s.la = m_fZuHe_RY_La, s.jian = m_fZuHe_RY_Jian, s.rE = m_fZuHe_PianXin_JM;

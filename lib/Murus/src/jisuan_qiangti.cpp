@@ -22,7 +22,7 @@ void CDTQ_JiSuan_QiangTi::Out_GK_Title(int k) const {
 int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu) {
   FILE* f = m_pBook;
   if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
-  const float G = m_fW + m_fW_Tu + m_fW_Tu2;
+  const float G = m_fW + m_fW_Tu + m_fW_Tu2 + m_Jc.W;
   const float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fEs - ShuiPx();
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const float ER = (m_fFX_TuYaLi * m_fEy + 1.1f * G - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py) * mu;
@@ -63,22 +63,35 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, 
 int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
   FILE* f = m_pBook;
   const float Zw = m_fXw - m_fXt, Zt = m_fX_Tu - m_fXt;
+  // On a slab or on steps the wall turns about the block's toe, dx in front of and dy below its own.
+  const int t = m->m_nJiChuLeiXing;
+  const bool block = m_Jc.A > 0;
+  const float dx = m_Jc.dx, dy = m_Jc.dy;
   if (f) {
     fprintf_stored(f, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
     fprintf_stored(f, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", m_fZx);
     fprintf_stored(f, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", m_fZy);
-    fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
+    if (!block) {
+      fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
+    } else {
+      fprintf_stored(f, t == 1 ? "    基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性\n"
+                               : "    基础为台阶式基础，验算挡土墙绕基础趾点的倾覆稳定性\n");
+      fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
+      fprintf_stored(f, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + m_Jc.xj);
+    }
   }
-  const float Ms = Zw * m_fW + Zt * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2;
-  float Mr = Ms + m_fZx * m_fEy, Mo = m_fZy * m_fEx;
-  float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * m_fZx, ET = m_fFX_TuYaLi * Mo;
+  // The steps are held down by their anchors into the rock.
+  const float Mmao = block && t == 2 ? Murus_TaiJie_Mmao(*m, f, m_fB, dx, dy) : 0.0f;
+  const float Ms = (Zw + dx) * m_fW + (Zt + dx) * m_fW_Tu + (m_fZ_Tu2 + dx) * m_fW_Tu2 + (dx + m_Jc.xj) * m_Jc.W;
+  float Mr = Ms + (m_fZx + dx) * m_fEy + Mmao, Mo = (m_fZy + dy) * m_fEx;
+  float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * (m_fZx + dx) + Mmao, ET = m_fFX_TuYaLi * Mo;
   // A moment at the top overturns or holds the wall by its sign.
-  Mo += m_fEs * m_fZs, ET += m_fFX_DiZhen * m_fEs * m_fZs;
+  Mo += m_fEs * (m_fZs + dy), ET += m_fFX_DiZhen * m_fEs * (m_fZs + dy);
   // Each water component on the side its moment turns the wall.
   for (int i = 0; i < 3; ++i) {
     const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
     const float g = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
-    for (const float v : {w.Px * (w.Yp - m_fYt), -w.Py * (w.Xp - m_fXt)}) {
+    for (const float v : {w.Px * (w.Yp - m_fYt + dy), -w.Py * (w.Xp - m_fXt + dx)}) {
       if (v > 0) Mr += v, ER += g * v;
       else Mo -= v, ET -= g * v;
     }
@@ -190,7 +203,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   // An inclined base: forces normal to and along it.
   if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
   const float a0 = std::atan(n), c = std::cos(a0), s = std::sin(a0);
-  const float G = m_fW + m_fW_Tu + m_fW_Tu2, gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
+  const float G = m_fW + m_fW_Tu + m_fW_Tu2 + m_Jc.W, gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const float N = G - ShuiPy(), Nd = 1.1f * G - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py;
   const float Hx = m_fEx + m_fEs - ShuiPx();
   const float Hd = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px;
@@ -228,7 +241,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = Rd - Td;
   m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fEs, m_fKc_Req[k] = m_fKc;
   // The base may also slide with the wedge of foundation soil down to the heel level.
-  const float T2 = m_fEx + m_fEs - ShuiPx(), R2 = std::max(0.0f, (m_fW + m_fW_Tu + m_fEy + Ws + m_fW_Tu2 - ShuiPy()) * mu2);
+  const float T2 = m_fEx + m_fEs - ShuiPx(), R2 = std::max(0.0f, (G + m_fEy + Ws - ShuiPy()) * mu2);
   if (f)
     fprintf_stored(f, m->m_nJiChuLeiXing == 3 ? "    换填土摩擦系数 = %.3f\n    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)"
                                               : "    地基土摩擦系数 = %.3f\n    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)",
@@ -512,16 +525,61 @@ int CDTQ_JiSuan_QiangTi::QingFu_MaoZhuang(CDTQ_Base* m) {
 
 int CDTQ_JiSuan_QiangTi::DiJi_MaoZhuang(CDTQ_Base* m) {
   FILE* f = m_pBook;
-  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const CDTQJc_MaoZhuang& p = m->m_JcMaoZhuang;
   const float c = p.m_fJinBian, b = p.m_fGao;
   float xj, N, M;
   const float Wj = Murus_MaoZhuang_W(*this, *m, m_fB, xj);
   Get_NM(N, M);
   // Moments about the cap's toe, c in front of and b below the wall's toe.
-  M += c * N + (c + xj) * Wj - b * (m_fEx + m_fEs - ShuiPx()) - m_fMt, N += Wj;
-  const float B = c + m_fB;
+  M += c * N + (c + xj) * Wj - b * (m_fEx + m_fEs - ShuiPx()), N += Wj;
   if (f) fprintf_stored(f, "    基础为锚桩式基础，只验算基础底的偏心距\n");
+  return DiJi_PianXin(m, c + m_fB, N, M);
+}
+
+void CDTQ_JiSuan_QiangTi::Set_JiChu(CDTQ_Base* m, float n, float factor) {
+  m_Jc = Murus_JiChuTi();
+  if (m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) Murus_JiChu_Ti(*m, m_fB, n, m_Jc);
+  m_Jc.W *= factor;
+}
+
+int CDTQ_JiSuan_QiangTi::HuaYi_TaiJie(CDTQ_Base*) {
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  if (m_pBook) fprintf_stored(m_pBook, "    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
+  m_fT[k] = m_fR[k] = 0, m_fKc_GK[k] = 1e8f, m_fHuaYiFC[k] = 1e8f, m_fKc_Req[k] = m_fKc, m_bHuaYi_GK[k] = 1;
+  return 1;
+}
+
+int CDTQ_JiSuan_QiangTi::DiJi_JiChu(CDTQ_Base* m, float n) {
+  FILE* f = m_pBook;
+  const int t = m->m_nJiChuLeiXing;
+  const bool plan = m->m_nJiDiKuanDu != 0 && std::fabs(n) > 1e-5f;
+  float N, M;
+  Get_NM(N, M);
+  float T = m_fEx + m_fEs - ShuiPx();
+  Murus_JiChu_NM(m_Jc, n, !plan, N, T, M);
+  if (f) {
+    fprintf_stored(f, t == 2 ? "    基础为台阶式基础，只验算基础底的偏心距\n" : "    基础类型为钢筋砼底板，验算底板下偏心距及压应力\n");
+    fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
+    if (t == 2) fprintf_stored(f, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", m_Jc.dx + m_Jc.xj);
+    if (t == 1 && std::fabs(n) > 1e-5f)
+      fprintf_stored(f, plan ? "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n" : "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
+  }
+  if (t != 2) return DiJi_NM(m, 0, plan ? m_fB + m_Jc.dx : m_Jc.B, N, M);
+  const int ok = DiJi_PianXin(m, m_Jc.B, N, M);
+  if (!m_strError.IsEmpty()) return 0;
+  return Murus_TaiJie_KuanDu(*this, *m, f, m_fB, m_fZn[std::clamp(m_nCurGK, 0, kMaxGK - 1)]) && ok;
+}
+
+int CDTQ_JiSuan_QiangTi::JiChu_YanSuan(CDTQ_Base* m, float n) {
+  float N, M;
+  Get_NM(N, M);
+  return Murus_JiChu_YanSuan(*this, *m, m_pBook, m_Jc, n, N, m_fEx + m_fEs - ShuiPx(), M - m_fMt, m_DiBan);
+}
+
+int CDTQ_JiSuan_QiangTi::DiJi_PianXin(CDTQ_Base* m, float B, float N, float M) {
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  M -= m_fMt;
   if (!(N > 1e-5f) || !(B > 1e-5f)) {
     m_strError.Format("基础底面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);
     tell_error(1, m_strError.GetString());
@@ -537,7 +595,7 @@ int CDTQ_JiSuan_QiangTi::DiJi_MaoZhuang(CDTQ_Base* m) {
   const int okE = std::fabs(e) <= lim;
   if (okE) CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
   else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
-  // The piles carry the load: the soil's bearing is not checked.
+  // Piles or rock carry the load: the soil's bearing is not checked.
   m_fN[k] = N, m_fM[k] = M, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = okE, m_bChengZai_GK[k] = 1;
   m_fE_Req[k] = lim;
   return okE;

@@ -8,6 +8,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
+#include "murus/jisuan_qiangti.h"
 #include "wall_calc.h"
 
 using murus::calc::kPi;
@@ -49,6 +50,11 @@ int Murus_JiChu_Ti(const CDTQ_Base& m, float L, float n, Murus_JiChuTi& r) {
   else if (m.m_nJiChuLeiXing == 2) r.B = r.dx + L + m.m_JcTaiJie.m_fZhongBian;
   else r.B = r.dx + L;
   return 1;
+}
+
+void Murus_JiChu_Wedge(const CDTQ_Base& m, float L, float n, float& dx, float& dy) {
+  float xs[8], ys[8];
+  if (m.m_JcHNTDiBan.GetJiaoDian(L, xs, ys, n) >= 4) dx = std::fabs(xs[2] - xs[3]), dy = std::fabs(ys[3] - ys[2]);
 }
 
 float Murus_TaiJie_Mmao(const CDTQ_Base& m, FILE* f, float L, float dx, float dy) {
@@ -156,8 +162,43 @@ int Murus_DiBan_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, float N, fl
   return r.okJian && r.okLa && r.okSun;
 }
 
-int Murus_Out_Worst_DiBan(CDTQ_JiSuan& j, FILE* fp, const CDTQ_Base& m, int n, const CString* names, const float* Q,
-                          const float* Va, const float* Vt, const float* Mj) {
+void Murus_JiChu_NM(const Murus_JiChuTi& b, float n, bool normal, float& N, float& T, float& M) {
+  M += b.dx * N - b.dy * T + (b.dx + b.xj) * b.W;
+  N += b.W;
+  if (normal && std::fabs(n) > 1e-5f) {
+    // The block's toe lies on its inclined bottom, so M/N is the resultant's distance along it.
+    const float a = std::atan(n), c = std::cos(a), s = std::sin(a), V = N;
+    N = V * c + T * s, T = T * c - V * s;
+  }
+}
+
+int Murus_JiChu_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, const Murus_JiChuTi& b, float n, float N, float T,
+                        float M, Murus_DiBanZuHe& z) {
+  const int k = std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1);
+  Line(f, "(四) 基础强度验算\n");
+  z.ok[k] = 1;
+  if (m.m_nJiChuLeiXing != 1) {
+    Line(f, "%s", Murus_JiChu_Text(m));
+    return 1;
+  }
+  Line(f, "    基础为钢筋混凝土底板，需要作强度验算\n");
+  Line(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", b.A, b.W);
+  if (std::fabs(n) > 1e-5f) Line(f, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
+  Murus_JiChu_NM(b, n, true, N, T, M);
+  // The forces here already carry the combination's factors; the slab's design adds γ0 and ψ.
+  const float g = m.m_fZhongYaoXing * j.m_fZuHeXiShu;
+  Murus_DiBan r;
+  z.ok[k] = Murus_DiBan_YanSuan(j, m, f, N, M, g * N, g * M, b.B, T, r);
+  const CDTQJc_HNTDiBan& s = m.m_JcHNTDiBan;
+  z.Q[k] = r.Q, z.Mj[k] = r.Mj;
+  z.Va[k] = s.m_fGenBuGao * s.m_fJianYingLi * 1000 * j.m_fTiGao_Jian;
+  z.Vt[k] = (s.m_fGenBuGao - s.m_fAs / 1000) * 0.87f * s.m_fZhuLaYingLi * 1000 * j.m_fTiGao_La;
+  return z.ok[k];
+}
+
+int Murus_Out_Worst_DiBan(CDTQ_JiSuan& j, FILE* fp, const CDTQ_Base& m, int n, const CString* names,
+                          const Murus_DiBanZuHe& z) {
+  const float *Q = z.Q, *Va = z.Va, *Vt = z.Vt, *Mj = z.Mj;
   if (!fp || n <= 0) return 0;
   fprintf_stored(fp, "\n(四) 基础验算\n");
   if (m.m_nJiChuLeiXing != 1) {

@@ -282,7 +282,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Xie(CDTQ_XieHeBan* c, int k) {
 
 int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_JieMian(CDTQ_XieHeBan* m, FILE* fp) {
   if (!fp) return 0;
-  fprintf_stored(fp, "\n(四) 基础验算\n不做强度计算。\n\n");
+  Murus_Out_Worst_DiBan(*this, fp, *m, m_nGK, m_strGK, m_DiBan);
   Murus_JieMianZuHe s;
   s.n = m_nGK, s.names = m_strGK, s.B = m_fJM_B;
   s.ya = m_fZuHe_RY_Ya, s.la = m_fZuHe_RY_La, s.jian = m_fZuHe_RY_Jian, s.rE = m_fZuHe_PianXin_JM;

@@ -394,14 +394,14 @@ TEST(BalanceWeightFoundations, SlabAndStepsByHand) {
       EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], s2, 0.5);
       // The overhang as a cantilever from the wall's face under the trapezoid of pressure.
       const float Q = (s1 + sx) / 2 * bt, Mj = s1 * bt * bt / 2 + (sx - s1) * bt * bt / 6;
-      EXPECT_NEAR(j.m_fZuHe_DiBan_Q[0], Q, 2e-3 * Q);
-      EXPECT_NEAR(j.m_fZuHe_DiBan_M[0], Mj, 2e-3 * Mj);
-      EXPECT_EQ(j.m_bJiChu_GK[0], Q <= j.m_fZuHe_DiBan_Va[0] && Q <= j.m_fZuHe_DiBan_Vt[0]);
+      EXPECT_NEAR(j.m_DiBan.Q[0], Q, 2e-3 * Q);
+      EXPECT_NEAR(j.m_DiBan.Mj[0], Mj, 2e-3 * Mj);
+      EXPECT_EQ(j.m_DiBan.ok[0], Q <= j.m_DiBan.Va[0] && Q <= j.m_DiBan.Vt[0]);
       // A slab too thin for its shear is reported failing.
       w.m_JcHNTDiBan.m_fGenBuGao = 0.1f, w.m_JcHNTDiBan.m_fDuanTouGao = 0.1f;
       CDTQ_JiSuan_HengZhong thin;
       ASSERT_EQ(thin.JiSuan(w), 1) << thin.m_strError.GetString();
-      EXPECT_EQ(thin.m_bJiChu_GK[0], 0);
+      EXPECT_EQ(thin.m_DiBan.ok[0], 0);
       EXPECT_EQ(thin.m_bAllOK, 0);
     }
     // Two level steps 0.5 m high, 0.2 m in front of the toe and 0.1 m behind the heel: the upper

@@ -94,10 +94,7 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   float m_fT2[kMaxGK] = {}, m_fR2[kMaxGK] = {}, m_fKc2_GK[kMaxGK] = {};
   int m_bHuaYi = 0, m_bHuaYi2 = 1, m_bQingFu = 0, m_bPianXin = 0;
   int m_bChengZai_GK[kMaxGK] = {};
-  // The slab under the wall: toe shear, its two allowables (kN) and the junction moment (kN-m).
-  float m_fZuHe_DiBan_Q[kMaxGK] = {}, m_fZuHe_DiBan_Va[kMaxGK] = {}, m_fZuHe_DiBan_Vt[kMaxGK] = {},
-        m_fZuHe_DiBan_M[kMaxGK] = {};
-  int m_bJiChu_GK[kMaxGK] = {};
+  Murus_DiBanZuHe m_DiBan;  // the slab under the wall, per combination
   // Required values and allowables of each combination, for the closing part of the book.
   float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {}, m_fE_Req[kMaxGK] = {};
   float m_fRongXu_HuanTian[kMaxGK] = {};  // allowable pressure on the soil under a replaced fill
@@ -139,8 +136,7 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int DiJi_YanSuan_MaoZhuang(CDTQ_HengZhong* m, FILE* f);
   // The base of a slab or of steps: the resultant about the block's toe.
   int DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f);
-  // Forces on the block's bottom about its toe: N normal to it (vertical when the base is taken on
-  // its plan width), T along it toward the face, M about the toe.
-  void JiChu_NM(CDTQ_HengZhong* m, bool normal, float& N, float& T, float& M);
+  // Forces on the base about the wall's toe: N down, T toward the face, M holding the wall.
+  void Base_NTM(CDTQ_HengZhong* m, float& N, float& T, float& M);
   int JM_Common(int k, float B1, float e1, float Ns, float tau, FILE* f);
 };

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "murus/jisuan.h"
+#include "murus/wall_jichu.h"
 
 // The bearing verdict of base pressures (toe, heel, mean) for combination k, whether or not a
 // book is written; the book gets the shared bearing lines.
@@ -126,6 +127,8 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   float m_fMt = 0;  // moment at the wall top, positive turning the wall toward the toe
   float m_fEs = 0, m_fZs = 0;  // seismic force of the combination and its height above the toe level
   FILE* m_pBook = nullptr;
+  Murus_JiChuTi m_Jc;       // slab or steps under the base, its weight as the case counts it (zero without)
+  Murus_DiBanZuHe m_DiBan;  // the slab, per combination
 
   // ---- results, per combination
   int m_nGK = 0;
@@ -164,6 +167,18 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   int HuaYi_MaoZhuang(CDTQ_Base* m, float mu);
   int QingFu_MaoZhuang(CDTQ_Base* m);
   int DiJi_MaoZhuang(CDTQ_Base* m);
+  // The block under a base m_fB wide at the slope n (none off a slab or steps); factor: how the
+  // case counts its weight.
+  void Set_JiChu(CDTQ_Base* m, float n, float factor);
+  // Steps cut into rock: the wall is not checked for sliding on them.
+  int HuaYi_TaiJie(CDTQ_Base* m);
+  // The base on a slab or on steps, about the block's toe: pressures and bearing under a slab,
+  // the eccentricity and the lowest step's width on steps.
+  int DiJi_JiChu(CDTQ_Base* m, float n);
+  // The eccentricity alone of a base B wide whose load goes to rock or piles (N, M about its toe).
+  int DiJi_PianXin(CDTQ_Base* m, float B, float N, float M);
+  // "(四)": the slab's strength; 1 on any other foundation.
+  int JiChu_YanSuan(CDTQ_Base* m, float n);
   // Base pressures, eccentricity and bearing. behindFree: a resultant behind the middle
   // is not limited by the eccentricity rule.
   int DiJi_Common(CDTQ_Base* m, int behindFree);

@@ -18,6 +18,10 @@ struct Murus_JiChuTi {
 };
 int Murus_JiChu_Ti(const CDTQ_Base& m, float L, float n, Murus_JiChuTi& r);
 
+// Width dx and depth dy of the wedge of foundation soil between a slab's inclined bottom and the
+// level through its toe, under a base L wide at the slope n.
+void Murus_JiChu_Wedge(const CDTQ_Base& m, float L, float n, float& dx, float& dy);
+
 // Pull-out of the anchors into the rock below a stepped foundation under a base L wide: their
 // resisting moment (kN·m per metre) about the block's toe (dx, dy from the wall's toe), with
 // their table in the book.
@@ -42,8 +46,24 @@ struct Murus_DiBan {
 int Murus_DiBan_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, float N, float M, float Nd, float Md, float B,
                         float T, Murus_DiBan& r);
 
+// From the wall's toe to the block's toe: N (down), T (toward the face) and M (about the toe,
+// positive holding the wall) of the forces on the wall become those on the block's bottom, the
+// block's weight added; normal: N and T normal to and along a bottom inclined at n.
+void Murus_JiChu_NM(const Murus_JiChuTi& b, float n, bool normal, float& N, float& T, float& M);
+
+// The slab's results per combination, for the closing part of the book.
+struct Murus_DiBanZuHe {
+  float Q[CDTQ_JiSuan::kMaxGK] = {}, Va[CDTQ_JiSuan::kMaxGK] = {}, Vt[CDTQ_JiSuan::kMaxGK] = {},
+        Mj[CDTQ_JiSuan::kMaxGK] = {};  // toe shear and its allowables (kN), junction moment (kN-m)
+  int ok[CDTQ_JiSuan::kMaxGK] = {};
+};
+// "(四) 基础强度验算" of the combination: on a slab (its bottom inclined at n) its strength from
+// the forces N, T, M on the wall's base about the wall's toe (Murus_JiChu_NM's terms); 1 on any
+// other foundation.
+int Murus_JiChu_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, const Murus_JiChuTi& b, float n, float N, float T,
+                        float M, Murus_DiBanZuHe& z);
 // "(四) 基础验算" of n combinations: the governing toe shear (against the shear and principal-tension
-// allowables Va, Vt of its combination, kN) and bars (junction moment Mj, kN-m) of a slab; on any
-// other foundation no strength is calculated. 0 without a book.
-int Murus_Out_Worst_DiBan(CDTQ_JiSuan& j, FILE* fp, const CDTQ_Base& m, int n, const CString* names, const float* Q,
-                          const float* Va, const float* Vt, const float* Mj);
+// allowables of its combination) and bars of a slab; on any other foundation no strength is
+// calculated. 0 without a book.
+int Murus_Out_Worst_DiBan(CDTQ_JiSuan& j, FILE* fp, const CDTQ_Base& m, int n, const CString* names,
+                          const Murus_DiBanZuHe& z);
