@@ -15,6 +15,7 @@
 #include "murus/dtq_base.h"
 #include "murus/jisuan_qiangti.h"
 #include "shelf_design.h"
+#include "wall_calc.h"
 #include "murus/wall_output.h"
 #include "murus/tuyali.h"
 #include "murus/wall_soil.h"
@@ -269,12 +270,14 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   float T = Ex, R = 0;
   bool keyed = false;
   m_bTuSunQiangDu_OK = 1;
+  using murus::calc::SlideWithAdded;
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, k, m_fX8, m_fY8);
   const bool sizing = m->m_bTuSun && m->m_nTuSunSheJi;
   if (sizing && f) fprintf_stored(f, "    无凸榫时滑动稳定性验算：\n");
   if (m->m_bTuSun && !sizing) {
     // A given key under the base: the passive wedge in front of it and the friction behind it.
     float N, M, Rd, sp;
-    Get_W_and_M(m, N, M);
+    Base_NM(m, N, M);
     if (f) fprintf_stored(f, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
     const int acts = Murus_TuSun(*this, m, f, N, M, m_fX6 - m_fX8, mu, R, Rd, sp);
     if (acts < 0) return 0;
@@ -286,18 +289,26 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     float xj;
     const float Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj), Ng = Murus_MaoZhuang_Ng(*m, f, Wj);
     R = (G + Wj + Ey) * mu, T = Ex - Ng;
+    SlideWithAdded(ad, mu, T, R);
   } else if (keyed) {
+    // The key's pressures already hold the added forces' vertical parts.
+    SlideWithAdded(ad, mu, T, R, true);
   } else if (std::fabs(m->m_fJiDiPoLv) <= 1e-5f) {
     R = (G + Ey) * mu, T = Ex;
+    SlideWithAdded(ad, mu, T, R);
   } else {
-    // An inclined base: forces normal to and along it.
+    // An inclined base: forces normal to and along it, a passive force in front among them.
     const float a = std::atan(m->m_fJiDiPoLv), c = std::cos(a), s = std::sin(a);
-    const float Wn = G * c, Wt = G * s, En = Ey * c + Ex * s, Et = Ex * c - Ey * s;
+    const float Gi = G + ad.Y, Exi = Ex + ad.X;
+    const float Wn = Gi * c, Wt = Gi * s, En = Ey * c + Exi * s, Et = Exi * c - Ey * s;
+    const float Epn = ad.Epx * s + ad.Epy * c, Ept = ad.Epx * c - ad.Epy * s;
     if (f) {
       fprintf_stored(f, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n    基底倾斜角度 = %.3f (度)\n", a * 180 / kPi);
       fprintf_stored(f, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+      if (std::fabs(Epn) > 1e-5f || std::fabs(Ept) > 1e-5f) fprintf_stored(f, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
     }
-    R = std::max(0.0f, (Wn + En) * mu), T = Et - Wt;
+    R = std::max(0.0f, (Wn + En + Epn) * mu), T = Et - Wt;
+    R = std::max(0.0f, R - Ept);
   }
   R = std::max(0.0f, R);
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
@@ -322,7 +333,8 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     // Under a slab the wedge lies below the slab's bottom.
     if (m->m_nJiChuLeiXing == 1) Murus_JiChu_Wedge(*m, m_fB, m->m_fJiDiPoLv, dx, dy);
     const float N2 = G + Ey, Ws = dx * dy / 2 * Murus_JiDi_Gama(*m);
-    const float R2 = std::max(0.0f, (N2 + Ws) * f2), T2 = Ex;
+    float R2 = std::max(0.0f, (N2 + Ws) * f2), T2 = Ex;
+    SlideWithAdded(ad, f2, T2, R2);
     if (f) {
       fprintf_stored(f, m->m_nJiChuLeiXing == 3 ? "\t  换填土摩擦系数 = %.3f\n" : "\t  地基土摩擦系数 = %.3f\n", f2);
       fprintf_stored(f, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T2, R2);
@@ -343,7 +355,7 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   if (sizing) {
     // The key takes what friction cannot, from the forces of the wall without it.
     float N, M;
-    Get_W_and_M(m, N, M);
+    Base_NM(m, N, M);
     Murus_TuSun_SheJi(*this, m, f, m_bHuaYi_GK[k], Kc, N, M, m_fX6 - m_fX8, m_fEx_S + m_fEx_XQ, m_fEs, ShuiPx());
   }
   return m_bHuaYi && m_bHuaYi2;
@@ -390,6 +402,8 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   float Mo = (Zy + dy) * m_fEx_S + (Zy3r + dy) * m_fEx_XQ + m_fEs * (m_fYs - m_fY8 + dy);
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi})
     for (const float v : {w->Px * (w->Yp - m_fY8 + dy), -w->Py * (w->Xp - m_fX8 + dx)}) (v > 0 ? Mr : Mo) += std::fabs(v);
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, k, m_fX8 - dx, m_fY8 - dy);
+  Mr += ad.Mr, Mo += ad.Mo;
   if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
   const float K0 = Mr / Floor5(Mo);
   m_bQingFu = K0 > m_fK0;
@@ -417,9 +431,9 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_MaoZhuang(CDTQ_HengZhong* m, FILE* f) {
   float xj = 0;
   const float Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj);
   // Moments about the cap's toe, c in front of and b below the wall's toe.
-  float N, M;
-  Get_W_and_M(m, N, M);
-  N += Wj, M += c * N - c * Wj + (c + xj) * Wj - b * (m_fEx_S + m_fEx_XQ + m_fEs - ShuiPx());
+  float N, M, T;
+  Base_NTM(m, N, T, M);
+  N += Wj, M += c * N - c * Wj + (c + xj) * Wj - b * T;
   const float B = c + (m_fX6 - m_fX8);
   if (f) {
     fprintf_stored(f, "(三) 地基应力及偏心距验算\n    基础为锚桩式基础，只验算基础底的偏心距\n");
@@ -443,9 +457,17 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_MaoZhuang(CDTQ_HengZhong* m, FILE* f) {
   return m_bPianXin;
 }
 
-void CDTQ_JiSuan_HengZhong::Base_NTM(CDTQ_HengZhong* m, float& N, float& T, float& M) {
+void CDTQ_JiSuan_HengZhong::Base_NM(CDTQ_HengZhong* m, float& N, float& M) {
   Get_W_and_M(m, N, M);
-  T = m_fEx_S + m_fEx_XQ + m_fEs - ShuiPx();
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fX8, m_fY8);
+  N += a.Ya, M += a.Mr - a.Mo;
+}
+
+void CDTQ_JiSuan_HengZhong::Base_NTM(CDTQ_HengZhong* m, float& N, float& T, float& M) {
+  Base_NM(m, N, M);
+  float X, Y;
+  m->GetFuJiaLi_HuaYi(m_nCurGK, X, Y, -1.0e7f);
+  T = m_fEx_S + m_fEx_XQ + m_fEs - ShuiPx() + X;
 }
 
 int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f) {
@@ -505,7 +527,7 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   if (m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) return DiJi_YanSuan_JiChu(m, f);
   const int k = m_nCurGK;
   float N, M;
-  Get_W_and_M(m, N, M);
+  Base_NM(m, N, M);
   // The base pressures act on the base itself, which an inclined base makes longer than its plan width.
   const float B = std::hypot(m_fX6 - m_fX8, m_fY6 - m_fY8);
   if (f) {
@@ -603,6 +625,9 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
   }
   float N = Ws + Ey, M = Zx * Ey + Zw * Ws - Zy1 * Ex1 - Es * (ys + H1);
   const float wx = SectionWater(c, -H1, b.x8, N, M);
+  // The added forces at or above the section.
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*c, m_nCurGK, b.x8, -H1, -H1);
+  N += ad.Ya, M += ad.Mr - ad.Mo;
   if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
     m_strError.Format("上墙截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
     tell_error(1, m_strError.GetString());
@@ -612,7 +637,7 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
   m_fJM_Y[k] = H1, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
   if (f) fprintf_stored(f, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn);
   Write_B_e(1, f, nullptr, B1, e1);
-  JM_Common(k, B1, e1, N, (Ex1 + Es - wx - N * fm) / B1, f);
+  JM_Common(k, B1, e1, N, (Ex1 + Es - wx + ad.Xa - N * fm) / B1, f);
   // The oblique plane of least resistance through the face-side edge.
   if (f) fprintf_stored(f, "    斜截面剪应力检算:\n");
   const float af = std::atan(c->m_fMianPo), ta = std::tan(af), G0 = 0.5f * c->m_fQiTi_Gama * B1 * B1;
@@ -620,7 +645,7 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
   const float tb = -t0 + std::sqrt(t0 * t0 + 1), beta = std::atan(tb), cb = std::cos(beta);
   if (f) fprintf_stored(f, "    验算斜截面与水平面的夹角 = %.3f(度)\n", beta * 180 / kPi);
   const float tauB =
-      cb * cb / B1 * ((1 - tb * ta) * ((1 + fm * tb) * Ex1 + (tb - fm) * N) + (tb - fm) * tb * G0);
+      cb * cb / B1 * ((1 - tb * ta) * ((1 + fm * tb) * (Ex1 + ad.Xa) + (tb - fm) * N) + (tb - fm) * tb * G0);
   const float jian = m_fRY_Jian * m_fTiGao_Jian;
   m_fJM_XieJian[k] = tauB, m_fZuHe_JM_XieJian[z][k] = tauB;
   m_bJM_XieJian[k] = tauB <= jian;
@@ -662,6 +687,8 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
   float N = Ws + m_fEy_S + m_fEy_XQ + m_fW_Tu;
   float M = Zw * Ws + Zx * m_fEy_S - Zy1 * m_fEx_S + Zx3 * m_fEy_XQ - Zy3 * m_fEx_XQ + Ztu * m_fW_Tu - Es * (ys + depth);
   const float wx = SectionWater(c, -depth, b.x8, N, M);
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*c, m_nCurGK, b.x8, -depth, -depth);
+  N += ad.Ya, M += ad.Mr - ad.Mo;
   if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
     m_strError.Format("验算截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
     tell_error(1, m_strError.GetString());
@@ -674,7 +701,7 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
     fprintf_stored(f, "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn);
   }
   Write_B_e(1, f, nullptr, B1, e1);
-  JM_Common(k, B1, e1, N, (m_fEx_S + m_fEx_XQ + Es - wx - N * fm) / B1, f);
+  JM_Common(k, B1, e1, N, (m_fEx_S + m_fEx_XQ + Es - wx + ad.Xa - N * fm) / B1, f);
   m_bJM[k] = m_bJM_PianXin[k] && m_bJM_Ya[k] && m_bJM_La[k] && m_bJM_Jian[k];
   m_bZuHe_JM[z][k] = m_bJM[k];
   return m_bJM[k];

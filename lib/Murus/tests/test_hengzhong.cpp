@@ -437,3 +437,29 @@ TEST(BalanceWeightFoundations, SlabAndStepsByHand) {
     }
   }
 }
+
+// A load of 50 kN down on the top 0.3 m from the face and a push of 10 kN toward the face 1 m
+// below the top: both join sliding, overturning, the base and the upper-wall section by hand;
+// the wall's own thrust is unchanged.
+TEST(BalanceWeightStatics, AddedForcesEnterEveryCheckByHand) {
+  wall_test::WorkFolder work;
+  const Wall d;
+  const Hand h(d);
+  CDTQ_JiSuan_HengZhong plain;
+  ASSERT_EQ(plain.JiSuan(Model(d)), 1) << plain.m_strError.GetString();
+  CDTQ_HengZhong w = Model(d);
+  w.m_nWaiLiNum = 2;
+  w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = 50, w.m_WaiLi[0].m_fJiao = 270;
+  w.m_WaiLi[1].m_fX = 0, w.m_WaiLi[1].m_fY = -1, w.m_WaiLi[1].m_fP = 10, w.m_WaiLi[1].m_fJiao = 180;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const float V = 50, P = 10, N = h.N() + V, Ex = h.Ex1 + h.Ex2 + P;
+  EXPECT_NEAR(j.m_fKc_GK[0], d.mu * N / Ex, 2e-3 * d.mu * N / Ex);
+  const float Mr = h.Mr() + V * 0.3f, Mo = h.Mo() + P * (d.H - 1);
+  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 2e-3 * Mr / Mo);
+  EXPECT_NEAR(j.m_fZn[0], (Mr - Mo) / N, 5e-3 * std::fabs((Mr - Mo) / N) + 1e-3);
+  // The upper wall alone (0.6 × 2.5 of masonry, no Ey on its vertical back) above its foot.
+  const float Ws = d.gw * d.b * d.H1, M0 = plain.m_fJM_Zn[0] * Ws;
+  const float Zn1 = (M0 + V * 0.3f - P * (d.H1 - 1)) / (Ws + V);
+  EXPECT_NEAR(j.m_fJM_Zn[0], Zn1, 2e-3);
+}

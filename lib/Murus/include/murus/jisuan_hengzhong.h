@@ -136,7 +136,9 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int DiJi_YanSuan_MaoZhuang(CDTQ_HengZhong* m, FILE* f);
   // The base of a slab or of steps: the resultant about the block's toe.
   int DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f);
-  // Forces on the base about the wall's toe: N down, T toward the face, M holding the wall.
+  // Forces on the base about the wall's toe, the added forces with them: N down, T toward the
+  // face, M holding the wall.
   void Base_NTM(CDTQ_HengZhong* m, float& N, float& T, float& M);
+  void Base_NM(CDTQ_HengZhong* m, float& N, float& M);
   int JM_Common(int k, float B1, float e1, float Ns, float tau, FILE* f);
 };
