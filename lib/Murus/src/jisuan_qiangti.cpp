@@ -1,5 +1,6 @@
 // Sliding, overturning and base checks of a wall acting as one body.
 #include "murus/jisuan_qiangti.h"
+#include "wall_calc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,14 +20,29 @@ void CDTQ_JiSuan_QiangTi::Out_GK_Title(int k) const {
   fprintf_stored(m_pBook, "第 %d 种情况:  %s\n", k + 1, m_strGK[std::clamp(k, 0, kMaxGK - 1)].GetString());
 }
 
+void CDTQ_JiSuan_QiangTi::Set_FuJiaLi(CDTQ_Base* m) {
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt);
+  m_fFj_X = a.Xa, m_fFj_Y = a.Ya, m_fFj_M = a.Mr - a.Mo;
+}
+
+float CDTQ_JiSuan_QiangTi::FuJiaLi_JieMian(CDTQ_Base* c, float ySec, float xEdge, float& N, float& M) const {
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*c, m_nCurGK, xEdge, ySec, ySec);
+  N += a.Ya, M += a.Mr - a.Mo;
+  return a.Xa;
+}
+
 int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu) {
   FILE* f = m_pBook;
   if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
   const float G = m_fW + m_fW_Tu + m_fW_Tu2 + m_Jc.W;
-  const float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fEs - ShuiPx();
+  float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fEs - ShuiPx();
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt);
+  murus::calc::SlideWithAdded(a, mu, T, R);
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
-  const float ER = (m_fFX_TuYaLi * m_fEy + 1.1f * G - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py) * mu;
-  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px;
+  const float ER =
+      (m_fFX_TuYaLi * m_fEy + 1.1f * G - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py + a.Yd) * mu;
+  const float ET =
+      m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px + a.Xd;
   return HuaYi_Result(m, T, R, ER, ET);
 }
 
@@ -87,6 +103,8 @@ int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
   float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * (m_fZx + dx) + Mmao, ET = m_fFX_TuYaLi * Mo;
   // A moment at the top overturns or holds the wall by its sign.
   Mo += m_fEs * (m_fZs + dy), ET += m_fFX_DiZhen * m_fEs * (m_fZs + dy);
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt - dx, m_fYt - dy);
+  Mr += a.Mr, Mo += a.Mo, ER += a.Mrd, ET += a.Mod;
   // Each water component on the side its moment turns the wall.
   for (int i = 0; i < 3; ++i) {
     const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
@@ -132,6 +150,7 @@ void CDTQ_JiSuan_QiangTi::Get_NM(float& N, float& M) const {
     N -= w->Py;
     M += w->Px * (w->Yp - m_fYt) - w->Py * (w->Xp - m_fXt);
   }
+  N += m_fFj_Y, M += m_fFj_M;
 }
 
 float CDTQ_JiSuan_QiangTi::ShuiPx() const { return m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px; }
@@ -204,15 +223,20 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
   const float a0 = std::atan(n), c = std::cos(a0), s = std::sin(a0);
   const float G = m_fW + m_fW_Tu + m_fW_Tu2 + m_Jc.W, gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
-  const float N = G - ShuiPy(), Nd = 1.1f * G - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py;
-  const float Hx = m_fEx + m_fEs - ShuiPx();
-  const float Hd = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px;
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt);
+  const float N = G - ShuiPy() + ad.Y, Nd = 1.1f * G - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py + ad.Yd;
+  const float Hx = m_fEx + m_fEs - ShuiPx() + ad.X;
+  const float Hd =
+      m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px + ad.Xd;
   const float Wn = c * N, Wt = s * N, En = c * m_fEy + s * Hx, Et = c * Hx - s * m_fEy;
   if (f) {
     fprintf_stored(f, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
     fprintf_stored(f, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
   }
-  const float R = std::max(0.0f, (Wn + En) * mu), T = Et - Wt;
+  // A passive force in front, normal to and along the base.
+  const float Epn = ad.Epx * s + ad.Epy * c, Ept = ad.Epx * c - ad.Epy * s;
+  if (f && (std::fabs(Epn) > 1e-5f || std::fabs(Ept) > 1e-5f)) fprintf_stored(f, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
+  const float R = std::max(0.0f, std::max(0.0f, (Wn + En + Epn) * mu) - Ept), T = Et - Wt;
   const float yE = m_fFX_TuYaLi * m_fEy;
   float Rd = (c * Nd + c * yE + s * Hd) * mu, Td = (c * Hd - s * yE) - s * Nd;
   if (c > 1e-5f) Rd /= c, Td /= c;
@@ -241,7 +265,8 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = Rd - Td;
   m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fEs, m_fKc_Req[k] = m_fKc;
   // The base may also slide with the wedge of foundation soil down to the heel level.
-  const float T2 = m_fEx + m_fEs - ShuiPx(), R2 = std::max(0.0f, (G + m_fEy + Ws - ShuiPy()) * mu2);
+  float T2 = m_fEx + m_fEs - ShuiPx(), R2 = std::max(0.0f, (G + m_fEy + Ws - ShuiPy()) * mu2);
+  murus::calc::SlideWithAdded(ad, mu2, T2, R2);
   if (f)
     fprintf_stored(f, m->m_nJiChuLeiXing == 3 ? "    换填土摩擦系数 = %.3f\n    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)"
                                               : "    地基土摩擦系数 = %.3f\n    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)",
@@ -271,8 +296,8 @@ int CDTQ_JiSuan_QiangTi::DiJi_QingXie(CDTQ_Base* m, float n, float drop) {
     // The pressures act on the inclined base itself, under the force normal to it.
     const float a0 = std::atan(n);
     Bf = std::hypot(m_fB, drop);
-    N = std::cos(a0) * (m_fW + m_fW_Tu + m_fW_Tu2 - ShuiPy()) + std::cos(a0) * m_fEy +
-        std::sin(a0) * (m_fEx + m_fEs - ShuiPx());
+    N = std::cos(a0) * (m_fW + m_fW_Tu + m_fW_Tu2 - ShuiPy() + m_fFj_Y) + std::cos(a0) * m_fEy +
+        std::sin(a0) * ShuiPingLi();
     if (m_pBook) fprintf_stored(m_pBook, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
   }
   return DiJi_NM(m, 0, Bf, N, M);
@@ -421,8 +446,11 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
     m->m_bTuSun = 0;
     return HuaYi_Common(m, mu);
   }
-  const float T = m_fEx + m_fEs - ShuiPx();
-  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - m_fFX_ShuiYaLi * (m_ShuiMian.Px + m_ShuiBei.Px);
+  float T = m_fEx + m_fEs - ShuiPx();
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt);
+  // The key's pressures already hold the added forces' vertical parts.
+  murus::calc::SlideWithAdded(ad, mu, T, R, true);
+  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - m_fFX_ShuiYaLi * (m_ShuiMian.Px + m_ShuiBei.Px) + ad.Xd;
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   float Kc = R / NotTiny(T);
   int ok;
@@ -492,7 +520,8 @@ int CDTQ_JiSuan_QiangTi::HuaYi_MaoZhuang(CDTQ_Base* m, float mu) {
   const float Wj = Murus_MaoZhuang_W(*this, *m, m_fB, xj);
   if (m_pBook) fprintf_stored(m_pBook, "    基底摩擦系数   = %.3f\n", mu);
   const float Ng = Murus_MaoZhuang_Ng(*m, m_pBook, Wj), G = m_fW + m_fW_Tu + m_fW_Tu2 + Wj;
-  const float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fEs - ShuiPx() - Ng;
+  float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fEs - ShuiPx() - Ng;
+  murus::calc::SlideWithAdded(murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt), mu, T, R);
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const float ER = (1.1f * G + m_fFX_TuYaLi * m_fEy - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py) * mu + 1.1f * Ng;
   const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px;
@@ -510,6 +539,8 @@ int CDTQ_JiSuan_QiangTi::QingFu_MaoZhuang(CDTQ_Base* m) {
   float Mr = Ms + (m_fZx + dx) * m_fEy + Mmao, Mo = (m_fZy + dy) * m_fEx + m_fEs * (m_fZs + dy);
   float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * (m_fZx + dx) + Mmao, ET = m_fFX_TuYaLi * (m_fZy + dy) * m_fEx +
                                                                          m_fFX_DiZhen * m_fEs * (m_fZs + dy);
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt - dx, m_fYt - dy);
+  Mr += a.Mr, Mo += a.Mo, ER += a.Mrd, ET += a.Mod;
   for (int i = 0; i < 3; ++i) {
     const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
     const float g = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
@@ -531,7 +562,7 @@ int CDTQ_JiSuan_QiangTi::DiJi_MaoZhuang(CDTQ_Base* m) {
   const float Wj = Murus_MaoZhuang_W(*this, *m, m_fB, xj);
   Get_NM(N, M);
   // Moments about the cap's toe, c in front of and b below the wall's toe.
-  M += c * N + (c + xj) * Wj - b * (m_fEx + m_fEs - ShuiPx()), N += Wj;
+  M += c * N + (c + xj) * Wj - b * ShuiPingLi(), N += Wj;
   if (f) fprintf_stored(f, "    基础为锚桩式基础，只验算基础底的偏心距\n");
   return DiJi_PianXin(m, c + m_fB, N, M);
 }
@@ -555,7 +586,7 @@ int CDTQ_JiSuan_QiangTi::DiJi_JiChu(CDTQ_Base* m, float n) {
   const bool plan = m->m_nJiDiKuanDu != 0 && std::fabs(n) > 1e-5f;
   float N, M;
   Get_NM(N, M);
-  float T = m_fEx + m_fEs - ShuiPx();
+  float T = ShuiPingLi();
   Murus_JiChu_NM(m_Jc, n, !plan, N, T, M);
   if (f) {
     fprintf_stored(f, t == 2 ? "    基础为台阶式基础，只验算基础底的偏心距\n" : "    基础类型为钢筋砼底板，验算底板下偏心距及压应力\n");
@@ -573,7 +604,7 @@ int CDTQ_JiSuan_QiangTi::DiJi_JiChu(CDTQ_Base* m, float n) {
 int CDTQ_JiSuan_QiangTi::JiChu_YanSuan(CDTQ_Base* m, float n) {
   float N, M;
   Get_NM(N, M);
-  return Murus_JiChu_YanSuan(*this, *m, m_pBook, m_Jc, n, N, m_fEx + m_fEs - ShuiPx(), M - m_fMt, m_DiBan);
+  return Murus_JiChu_YanSuan(*this, *m, m_pBook, m_Jc, n, N, ShuiPingLi(), M - m_fMt, m_DiBan);
 }
 
 int CDTQ_JiSuan_QiangTi::DiJi_PianXin(CDTQ_Base* m, float B, float N, float M) {

@@ -73,6 +73,7 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
   }
   if (!m_bZH_QiangZhong) m_fW = 0;
   Set_JiChu(m, m->m_fJiDiPoLv, m_bZH_QiangZhong);
+  Set_FuJiaLi(m);
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
   if (m->IsJinShui()) {
     float x[40], y[40];
@@ -605,7 +606,7 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
     refused = "卸荷板式挡土墙：浸水时钢筋砼底板或台阶式基础的计算尚未提供。";
   else if ((base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2) && base->m_bTuSun)
     refused = "卸荷板式挡土墙：钢筋砼底板或台阶式基础下另设墙底凸榫的计算尚未提供。";
-  else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "卸荷板式挡土墙：附加力的计算尚未提供。";
+  else if (base->m_nWaiLiFenBuNum > 0) refused = "卸荷板式挡土墙：分布附加力的计算尚未提供。";
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);

@@ -221,3 +221,29 @@ TEST(ReliefShelf, OnASlabOrStepsTheWallTurnsAboutTheBlocksToe) {
     EXPECT_EQ(j.m_bChengZai_GK[0], 1);
   }
 }
+
+// A load of 50 kN down on the top 0.3 m from the face and a push of 10 kN toward the face 1 m
+// below the top join sliding, overturning and the base about the toe (against the same wall
+// without them) and the upper-wall section above which both act.
+TEST(ReliefShelf, AddedForcesEnterEveryCheckByHand) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_XieHeBan a;
+  ASSERT_EQ(a.JiSuan(Model()), 1) << a.m_strError.GetString();
+  CDTQ_XieHeBan w = Model();
+  w.m_nWaiLiNum = 2;
+  w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = 50, w.m_WaiLi[0].m_fJiao = 270;
+  w.m_WaiLi[1].m_fX = 0, w.m_WaiLi[1].m_fY = -1, w.m_WaiLi[1].m_fP = 10, w.m_WaiLi[1].m_fJiao = 180;
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const float V = 50, P = 10, lever = 0.3f - a.m_fXt, H = w.m_fH;
+  EXPECT_NEAR(j.m_fKc_GK[0], (a.m_fR[0] + 0.5f * V) / (a.m_fT[0] + P), 2e-3);
+  EXPECT_NEAR(j.m_fMr[0], a.m_fMr[0] + V * lever, 2e-3 * j.m_fMr[0]);
+  EXPECT_NEAR(j.m_fMo[0], a.m_fMo[0] + P * (H - 1), 2e-3 * j.m_fMo[0]);
+  EXPECT_NEAR(j.m_fN[0], a.m_fN[0] + V, 1e-3 * j.m_fN[0]);
+  EXPECT_NEAR(j.m_fZn[0], (a.m_fM[0] + V * lever - P * (H - 1)) / (a.m_fN[0] + V), 2e-3);
+  // The upper wall's section at its foot carries both about its face edge: the masonry above it
+  // (1 m at the top, 1.3 m at the foot, 3 m high, vertical back without Ey) and the two forces.
+  const float H1 = w.m_fH_Shang, edge = -w.m_fMianPo * H1, N0 = w.m_fQiTi_Gama * (1 + 1.3f) / 2 * H1;
+  const float Zn1 = (a.m_fJM_Zn[0] * N0 + V * (0.3f - edge) - P * (H1 - 1)) / (N0 + V);
+  EXPECT_NEAR(j.m_fJM_Zn[0], Zn1, 2e-3);
+}

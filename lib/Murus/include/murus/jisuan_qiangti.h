@@ -129,6 +129,14 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   FILE* m_pBook = nullptr;
   Murus_JiChuTi m_Jc;       // slab or steps under the base, its weight as the case counts it (zero without)
   Murus_DiBanZuHe m_DiBan;  // the slab, per combination
+  // The added forces together: toward the face, down (kN) and their holding moment about the toe (kN-m).
+  float m_fFj_X = 0, m_fFj_Y = 0, m_fFj_M = 0;
+  void Set_FuJiaLi(CDTQ_Base* m);
+  // The added forces at or above a section at ySec into N and M about its outer edge xEdge; their
+  // push toward the face (kN).
+  float FuJiaLi_JieMian(CDTQ_Base* c, float ySec, float xEdge, float& N, float& M) const;
+  // The horizontal forces on the wall toward the face: thrust, seismic force, water, added forces.
+  float ShuiPingLi() const { return m_fEx + m_fEs - ShuiPx() + m_fFj_X; }
 
   // ---- results, per combination
   int m_nGK = 0;
