@@ -600,6 +600,24 @@ int CDTQ_JiSuan_HengZhong::JM_Common(int k, float B1, float e1, float Ns, float 
   return 1;
 }
 
+int CDTQ_JiSuan_HengZhong::JM_Verdict(CDTQ_HengZhong* c, int k, int allowable, float N, float M, float dN, float dM,
+                                      float h, FILE* f) {
+  const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  // Outside the highway rules the allowable stresses decide: no other method vouches for the section.
+  m_bJM[k] = allowable;
+  if (c->m_nBiaoZhun == BZ_GONGLU) {
+    // The forces already carry the combination's partial factors; the added forces take their own.
+    const float Nd = m_fZuHeXiShu * (N + dN), Md = m_fZuHeXiShu * (M + dM), B1 = m_fJM_B[k];
+    const float ed = B1 / 2 - Md / (std::fabs(Nd) < 1e-5f ? 1e-5f : Nd);
+    Murus_JiXian r;
+    Murus_JieMian_JiXian(*this, f, *c, Nd, ed, m_fJM_e[k], B1, h, r);
+    m_fZuHe_JM_S[z][k] = r.S, m_fZuHe_JM_R[z][k] = r.R, m_fZuHe_JM_RPsi[z][k] = r.RPsi;
+    m_bJM[k] = allowable || (r.okQ && r.okW);
+  }
+  m_bZuHe_JM[z][k] = m_bJM[k];
+  return m_bJM[k];
+}
+
 int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE* f) {
   const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float H1 = c->m_fH_Shang, k1 = c->m_fBeiPo_Shang, fm = c->m_fQiTiMoCa;
@@ -651,14 +669,11 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
   m_bJM_XieJian[k] = tauB <= jian;
   if (m_bJM_XieJian[k]) CheckLine(f, true, "      斜剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", tauB, jian);
   else CheckLine(f, false, "      斜剪应力验算不满足: 计算值= %.3f > %.3f(kPa)", tauB, jian);
-  // The allowable-stress checks decide the section: no other method vouches for it here.
-  m_bJM[k] = m_bJM_PianXin[k] && m_bJM_Ya[k] && m_bJM_La[k] && m_bJM_Jian[k] && m_bJM_XieJian[k];
-  m_bZuHe_JM[z][k] = m_bJM[k];
-  return m_bJM[k];
+  const int allowable = m_bJM_PianXin[k] && m_bJM_Ya[k] && m_bJM_La[k] && m_bJM_Jian[k] && m_bJM_XieJian[k];
+  return JM_Verdict(c, k, allowable, N, M, ad.Yd - ad.Ya, ad.Mrd - ad.Mod - (ad.Mr - ad.Mo), H1, f);
 }
 
 int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float depth, int k, FILE* f) {
-  const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float H = c->m_fH, H1 = c->m_fH_Shang, k2 = c->m_fBeiPo_Xia, fm = c->m_fQiTiMoCa;
   if (c->m_bTaiJie && depth < H - (c->m_fH1 + c->m_fH2) + 0.001f) c->m_bTaiJie = 0;
   if (c->m_fB3 > 0.001f && depth < H - 0.001f) c->m_fH3 -= H - depth;
@@ -702,9 +717,8 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
   }
   Write_B_e(1, f, nullptr, B1, e1);
   JM_Common(k, B1, e1, N, (m_fEx_S + m_fEx_XQ + Es - wx + ad.Xa - N * fm) / B1, f);
-  m_bJM[k] = m_bJM_PianXin[k] && m_bJM_Ya[k] && m_bJM_La[k] && m_bJM_Jian[k];
-  m_bZuHe_JM[z][k] = m_bJM[k];
-  return m_bJM[k];
+  const int allowable = m_bJM_PianXin[k] && m_bJM_Ya[k] && m_bJM_La[k] && m_bJM_Jian[k];
+  return JM_Verdict(c, k, allowable, N, M, ad.Yd - ad.Ya, ad.Mrd - ad.Mod - (ad.Mr - ad.Mo), depth, f);
 }
 
 int CDTQ_JiSuan_HengZhong::Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp) {
@@ -724,6 +738,7 @@ int CDTQ_JiSuan_HengZhong::Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp) {
   s.n = m_nGK, s.names = m_strGK, s.B = m_fJM_B;
   s.ya = m_fZuHe_RY_Ya, s.la = m_fZuHe_RY_La, s.jian = m_fZuHe_RY_Jian, s.rE = m_fZuHe_PianXin_JM;
   s.e = m_fZuHe_JM_e, s.sYa = m_fZuHe_JM_Ya, s.sLa = m_fZuHe_JM_La, s.tau = m_fZuHe_JM_Jian, s.xie = m_fZuHe_JM_XieJian;
+  if (m->m_nBiaoZhun == BZ_GONGLU) s.S = m_fZuHe_JM_S, s.R = m_fZuHe_JM_R, s.RPsi = m_fZuHe_JM_RPsi;
   if (m->Get_TaiJieNum() > 0)
     Murus_Out_Worst_JieMian(*this, fp, s,
                             {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 墙底截面强度验算\n", false},

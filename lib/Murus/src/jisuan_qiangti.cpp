@@ -1,5 +1,6 @@
 // Sliding, overturning and base checks of a wall acting as one body.
 #include "murus/jisuan_qiangti.h"
+#include "murus/jisuan_banzhongli.h"
 #include "wall_calc.h"
 
 #include <algorithm>
@@ -785,4 +786,35 @@ int Murus_TuSun(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, float N, float M, float B
   R = std::max(0.0f, (sh + sk) / 2 * b1 * mu + HT * sp);
   Rd = (sh + sk) * 0.55f * b1 * mu + 0.3f * HT * sp;
   return 1;
+}
+
+void Murus_JieMian_JiXian(CDTQ_JiSuan& j, FILE* f, const CDTQ_Base& c, float Nd, float ed, float e, float B, float h,
+                          Murus_JiXian& r) {
+  r = Murus_JiXian();
+  if (f) fprintf_stored(f, "[极限状态法]: \n");
+  const float g0 = c.m_fZhongYaoXing, Ra = c.m_fJiXian_Ya * 1000, fcd = c.m_fSheJi_Ya * 1000;
+  const float ak = Get_alfak(ed, B), bs = 2 * h / B;
+  // Slender members lose capacity to bending out of their plane; a stocky one gains nothing.
+  const float den = std::max(1 + c.m_fAlphaS * bs * (bs - 3) * (1 + 16 * (e / B) * (e / B)), 1e-5f);
+  const float psi = std::min(1 / den, 1.0f);
+  if (f) {
+    fprintf_stored(f, "      \t重要性系数γ0 = %.3f\n      \t验算截面上的轴向力组合设计值Nd = %.3f(kN)\n", g0, Nd);
+    fprintf_stored(f, "      \t轴心力偏心影响系数αk = %.3f\n      \t挡墙构件的计算截面每沿米面积A = %.3f(m2)\n", ak, B);
+    if (c.m_bSheJiZhi) fprintf_stored(f, "      \t材料抗压强度设计值fcd = %.3f(kPa)\n", fcd);
+    else fprintf_stored(f, "      \t材料抗压极限强度Ra = %.3f(kPa)\n      \t圬工构件或材料的抗力分项系数γf = %.3f\n", Ra,
+                        c.m_fKangLiXiShu);
+    fprintf_stored(f, "      \t偏心受压构件在弯曲平面内的纵向弯曲系数Ψk = %.3f\n", psi);
+  }
+  if (ak < 1e-5f) j.CheckLine(f, false, "      \t不合理：轴心力偏心影响系数αk<0，所得结果将没有意义!");
+  const float gf = std::fabs(c.m_fKangLiXiShu) < 1e-5f ? 1e-5f : c.m_fKangLiXiShu;
+  r.S = g0 * Nd, r.R = c.m_bSheJiZhi ? ak * B * fcd : ak * B * Ra / gf;
+  if (f) fprintf_stored(f, "\n      \t计算强度时:\n");
+  r.okQ = r.S <= r.R;
+  if (r.okQ) j.CheckLine(f, true, "      \t强度验算满足: 计算值= %.3f <= %.3f(kN)", r.S, r.R);
+  else j.CheckLine(f, false, "       \t强度验算不满足: 计算值= %.3f > %.3f(kN)", r.S, r.R);
+  if (f) fprintf_stored(f, "      \t计算稳定时:\n");
+  r.RPsi = r.R * psi;
+  r.okW = r.S <= r.RPsi;
+  if (r.okW) j.CheckLine(f, true, "      \t稳定验算满足: 计算值= %.3f <= %.3f(kN)", r.S, r.RPsi);
+  else j.CheckLine(f, false, "      \t稳定验算不满足: 计算值= %.3f > %.3f(kN)", r.S, r.RPsi);
 }

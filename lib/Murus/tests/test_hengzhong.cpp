@@ -463,3 +463,37 @@ TEST(BalanceWeightStatics, AddedForcesEnterEveryCheckByHand) {
   const float Zn1 = (M0 + V * 0.3f - P * (d.H1 - 1)) / (Ws + V);
   EXPECT_NEAR(j.m_fJM_Zn[0], Zn1, 2e-3);
 }
+
+// Under the highway rules a section that fails its allowable stresses may still hold by the
+// limit state: the strength αk·A·Ra/γf and the buckling share ψk of it, by hand from the
+// section's own eccentricity (no added forces: the design resultant lies where the other does).
+TEST(BalanceWeightSections, HighwayLimitStateDecidesWhereTheAllowablesFail) {
+  wall_test::WorkFolder work;
+  Wall d;
+  d.b = 0.9f;
+  CDTQ_HengZhong w = Model(d);
+  w.m_fRongXu_La = w.m_fRongXu_WanLa = 1;  // masonry that takes next to no tension
+  CDTQ_JiSuan_HengZhong general;
+  ASSERT_EQ(general.JiSuan(w), 1) << general.m_strError.GetString();
+  ASSERT_EQ(general.m_bZuHe_JM[0][0], 0);
+  ASSERT_GT(general.m_fZuHe_JM_La[0][0], 1);  // its back edge in tension
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_bSheJiZhi = 0, w.m_fJiXian_Ya = 20, w.m_fKangLiXiShu = 2.31f, w.m_fAlphaS = 0.002f;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const float B1 = j.m_fJM_B[0], r = j.m_fJM_e[0] / B1, lam = 2 * d.H1 / B1;
+  const float ak = (1 - 256 * std::pow(r, 8)) / (1 + 12 * r * r);
+  const float R = ak * B1 * 20000 / 2.31f;
+  const float psi = std::min(1.0f, 1 / (1 + 0.002f * lam * (lam - 3) * (1 + 16 * r * r)));
+  ASSERT_GT(ak, 0);
+  EXPECT_NEAR(j.m_fZuHe_JM_R[0][0], R, 2e-3 * R);
+  EXPECT_NEAR(j.m_fZuHe_JM_RPsi[0][0], R * psi, 2e-3 * R);
+  const bool holds = j.m_fZuHe_JM_S[0][0] <= R && j.m_fZuHe_JM_S[0][0] <= R * psi;
+  EXPECT_TRUE(holds);
+  EXPECT_EQ(j.m_bZuHe_JM[0][0], 1);
+  // A weak masonry holds by neither method.
+  w.m_fJiXian_Ya = 0.05f;
+  CDTQ_JiSuan_HengZhong weak;
+  ASSERT_EQ(weak.JiSuan(w), 1) << weak.m_strError.GetString();
+  EXPECT_GT(weak.m_fZuHe_JM_S[0][0], weak.m_fZuHe_JM_R[0][0]);
+  EXPECT_EQ(weak.m_bZuHe_JM[0][0], 0);
+}

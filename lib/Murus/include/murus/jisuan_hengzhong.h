@@ -128,6 +128,8 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   float m_fZuHe_JM_e[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_Ya[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_La[kMaxGK][kMaxJM] = {},
         m_fZuHe_JM_Jian[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_XieJian[kMaxGK][kMaxJM] = {};
   int m_bZuHe_JM[kMaxGK][kMaxJM] = {};
+  // The highway limit state per combination and section: γ0·Nd, strength and buckling resistance (kN).
+  float m_fZuHe_JM_S[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_R[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_RPsi[kMaxGK][kMaxJM] = {};
 
  private:
   // Water on the faces of a cut copy into N and M about the section's outer edge; the horizontal sum.
@@ -141,4 +143,8 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   void Base_NTM(CDTQ_HengZhong* m, float& N, float& T, float& M);
   void Base_NM(CDTQ_HengZhong* m, float& N, float& M);
   int JM_Common(int k, float B1, float e1, float Ns, float tau, FILE* f);
+  // The section's verdict: its allowable stresses, or under the highway rules its limit state of a
+  // member h high (N, M about the outer edge with the characteristic added forces of ad, the
+  // combination's factors already in the forces).
+  int JM_Verdict(CDTQ_HengZhong* c, int k, int allowable, float N, float M, float dN, float dM, float h, FILE* f);
 };

@@ -47,6 +47,16 @@ struct Murus_QiTiJieMian {
 void Murus_JieMian_YingLi(CDTQ_JiSuan& j, FILE* f, float B1, float e1, float N, float tau, float ya, float la,
                           float jian, float kap, Murus_QiTiJieMian& r);
 
+// The limit-state checks of a masonry section B wide (m, area per metre) and h high (m) under the
+// highway rules: the design axial force Nd (kN) at ed from the middle, e the characteristic
+// eccentricity; S = γ0·Nd against the strength R and the buckling resistance RPsi (kN).
+struct Murus_JiXian {
+  float S = 0, R = 0, RPsi = 0;
+  int okQ = 1, okW = 1;
+};
+void Murus_JieMian_JiXian(CDTQ_JiSuan& j, FILE* f, const CDTQ_Base& c, float Nd, float ed, float e, float B, float h,
+                          Murus_JiXian& r);
+
 // What the closing part of the book reads of the sliding, overturning and base of n combinations.
 struct Murus_WenDingZuHe {
   int n = 0;
