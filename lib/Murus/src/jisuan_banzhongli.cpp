@@ -383,32 +383,11 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
   const int allowable = m_bJM_PianXin[i] && m_bJM_La[i] && m_bJM_Ya[i] && m_bJM_Jian[i];
   m_bJM_QiangDu[i] = m_bJM_WenDing[i] = 0;
   if (c->m_nBiaoZhun == BZ_GONGLU) {
-    if (f) fprintf_stored(f, "[极限状态法]: \n");
-    const float g0 = c->m_fZhongYaoXing, Ra = c->m_fJiXian_Ya * 1000, fcd = c->m_fSheJi_Ya * 1000;
-    const float ak = Get_alfak(ed, Bs), bs = 2 * h / Bs;
-    const float den = std::max(1 + c->m_fAlphaS * bs * (bs - 3) * (1 + 16 * (e / Bs) * (e / Bs)), 1e-5f);
-    const float psi = std::min(1 / den, 1.0f);
-    if (f) {
-      fprintf_stored(f, "      \t重要性系数γ0 = %.3f\n      \t验算截面上的轴向力组合设计值Nd = %.3f(kN)\n", g0, Nd);
-      fprintf_stored(f, "      \t轴心力偏心影响系数αk = %.3f\n      \t挡墙构件的计算截面每沿米面积A = %.3f(m2)\n", ak, Bs);
-      if (c->m_bSheJiZhi) fprintf_stored(f, "      \t材料抗压强度设计值fcd = %.3f(kPa)\n", fcd);
-      else fprintf_stored(f, "      \t材料抗压极限强度Ra = %.3f(kPa)\n      \t圬工构件或材料的抗力分项系数γf = %.3f\n", Ra,
-                          c->m_fKangLiXiShu);
-      fprintf_stored(f, "      \t偏心受压构件在弯曲平面内的纵向弯曲系数Ψk = %.3f\n", psi);
-    }
-    if (ak < 1e-5f) CheckLine(f, false, "      \t不合理：轴心力偏心影响系数αk<0，所得结果将没有意义!");
-    const float S = g0 * Nd, Rk = c->m_bSheJiZhi ? ak * Bs * fcd : ak * Bs * Ra / NotTiny(c->m_fKangLiXiShu);
-    if (f) fprintf_stored(f, "\n      \t计算强度时:\n");
-    m_bJM_QiangDu[i] = S <= Rk;
-    if (m_bJM_QiangDu[i]) CheckLine(f, true, "      \t强度验算满足: 计算值= %.3f <= %.3f(kN)", S, Rk);
-    else CheckLine(f, false, "       \t强度验算不满足: 计算值= %.3f > %.3f(kN)", S, Rk);
-    if (f) fprintf_stored(f, "      \t计算稳定时:\n");
-    const float Rs = Rk * psi;
-    m_bJM_WenDing[i] = S <= Rs;
-    if (m_bJM_WenDing[i]) CheckLine(f, true, "      \t稳定验算满足: 计算值= %.3f <= %.3f(kN)", S, Rs);
-    else CheckLine(f, false, "      \t稳定验算不满足: 计算值= %.3f > %.3f(kN)", S, Rs);
-    m_fJM_S[i] = S, m_fJM_R[i] = Rk, m_fJM_RPsi[i] = Rs;
-    m_fZuHe_JM_S[z][i] = S, m_fZuHe_JM_R[z][i] = Rk, m_fZuHe_JM_RPsi[z][i] = Rs;
+    Murus_JiXian r;
+    Murus_JieMian_JiXian(*this, f, *c, Nd, ed, e, Bs, h, r);
+    m_bJM_QiangDu[i] = r.okQ, m_bJM_WenDing[i] = r.okW;
+    m_fJM_S[i] = r.S, m_fJM_R[i] = r.R, m_fJM_RPsi[i] = r.RPsi;
+    m_fZuHe_JM_S[z][i] = r.S, m_fZuHe_JM_R[z][i] = r.R, m_fZuHe_JM_RPsi[z][i] = r.RPsi;
   }
   // A method not applied vouches for nothing: outside the highway rules the allowable stresses decide.
   m_bJM[i] = allowable || (m_bJM_QiangDu[i] && m_bJM_WenDing[i]);

@@ -15,6 +15,7 @@
 #include "murus/dtq_base.h"
 #include "murus/jisuan_qiangti.h"
 #include "shelf_design.h"
+#include "wall_calc.h"
 #include "murus/wall_output.h"
 #include "murus/tuyali.h"
 #include "murus/wall_soil.h"
@@ -144,6 +145,10 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   m_fB = m_fX6 - m_fX8;
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
   m_fW *= m_fFX_QiangZhong * m_bZH_QiangZhong;
+  m_Jc = Murus_JiChuTi();
+  if (m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) Murus_JiChu_Ti(*m, m_fB, m->m_fJiDiPoLv, m_Jc);
+  const float Wj0 = m->m_nJiChuLeiXing == 1 ? m_Jc.W : 0.0f;
+  m_Jc.W *= m_fFX_QiangZhong * m_bZH_QiangZhong;
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
   if (Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi)) Murus_Out_ShuiLi(f, *this);
 
@@ -183,10 +188,15 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   // The wall and the fill it carries shake as one body.
   m_fEs = m_fYs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
+    // A slab shakes with the wall it carries.
     float xs;
-    m_fEs = Murus_DiZhenLi(m, m_fA * static_cast<CDTQ_Base*>(m)->Get_QiangTi_Gama(0), m_fXw, m_fYw, m_fW_Tu, m_fX_Tu,
-                           m_fY_Tu, m->m_fH, xs, m_fYs);
-    if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fEs, -m_fYs);
+    const float Wq = m_fA * static_cast<CDTQ_Base*>(m)->Get_QiangTi_Gama(0), Wb = Wq + Wj0;
+    const float xb = (Wq * m_fXw + Wj0 * (m_fX8 + m_Jc.xj)) / Wb, yb = (Wq * m_fYw + Wj0 * (m_fY8 + m_Jc.yj)) / Wb;
+    m_fEs = Murus_DiZhenLi(m, Wb, xb, yb, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH + (Wj0 > 0 ? m_Jc.dy : 0.0f), xs, m_fYs);
+    if (f)
+      fprintf_stored(f, Wj0 > 0 ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
+                                : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
+                     m_fEs, -m_fYs);
     if (!m_bZH_DiZhen) m_fEs = 0;
   }
   return 1;
@@ -243,18 +253,31 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f) {
 int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   const int k = m_nCurGK;
   const float mu = m->m_fJiDiMoCa;
+  if (m->m_nJiChuLeiXing == 2) {
+    // Steps cut into rock: the wall does not slide on them.
+    if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
+    m_fT[k] = m_fR[k] = 0, m_fKc_GK[k] = 1e8f, m_fKc2_GK[k] = 1e8f;
+    m_bHuaYi = m_bHuaYi2 = m_bHuaYi_GK[k] = 1;
+    return 1;
+  }
   if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n    基底摩擦系数   = %.3f\n", mu);
-  // Water lifts the wall and the back water drives it.
-  const float G = m_fW + m_fW_Tu - ShuiPy(), Ey = m_fEy_S + m_fEy_XQ, Ex = m_fEx_S + m_fEx_XQ + m_fEs - ShuiPx();
+  if (m->m_nJiChuLeiXing == 1 && f) {
+    fprintf_stored(f, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
+    fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
+  }
+  // Water lifts the wall and the back water drives it; a slab slides with the wall.
+  const float G = m_fW + m_Jc.W + m_fW_Tu - ShuiPy(), Ey = m_fEy_S + m_fEy_XQ, Ex = m_fEx_S + m_fEx_XQ + m_fEs - ShuiPx();
   float T = Ex, R = 0;
   bool keyed = false;
   m_bTuSunQiangDu_OK = 1;
+  using murus::calc::SlideWithAdded;
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, k, m_fX8, m_fY8);
   const bool sizing = m->m_bTuSun && m->m_nTuSunSheJi;
   if (sizing && f) fprintf_stored(f, "    无凸榫时滑动稳定性验算：\n");
   if (m->m_bTuSun && !sizing) {
     // A given key under the base: the passive wedge in front of it and the friction behind it.
     float N, M, Rd, sp;
-    Get_W_and_M(m, N, M);
+    Base_NM(m, N, M);
     if (f) fprintf_stored(f, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
     const int acts = Murus_TuSun(*this, m, f, N, M, m_fX6 - m_fX8, mu, R, Rd, sp);
     if (acts < 0) return 0;
@@ -266,18 +289,26 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     float xj;
     const float Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj), Ng = Murus_MaoZhuang_Ng(*m, f, Wj);
     R = (G + Wj + Ey) * mu, T = Ex - Ng;
+    SlideWithAdded(ad, mu, T, R);
   } else if (keyed) {
+    // The key's pressures already hold the added forces' vertical parts.
+    SlideWithAdded(ad, mu, T, R, true);
   } else if (std::fabs(m->m_fJiDiPoLv) <= 1e-5f) {
     R = (G + Ey) * mu, T = Ex;
+    SlideWithAdded(ad, mu, T, R);
   } else {
-    // An inclined base: forces normal to and along it.
+    // An inclined base: forces normal to and along it, a passive force in front among them.
     const float a = std::atan(m->m_fJiDiPoLv), c = std::cos(a), s = std::sin(a);
-    const float Wn = G * c, Wt = G * s, En = Ey * c + Ex * s, Et = Ex * c - Ey * s;
+    const float Gi = G + ad.Y, Exi = Ex + ad.X;
+    const float Wn = Gi * c, Wt = Gi * s, En = Ey * c + Exi * s, Et = Exi * c - Ey * s;
+    const float Epn = ad.Epx * s + ad.Epy * c, Ept = ad.Epx * c - ad.Epy * s;
     if (f) {
       fprintf_stored(f, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n    基底倾斜角度 = %.3f (度)\n", a * 180 / kPi);
       fprintf_stored(f, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+      if (std::fabs(Epn) > 1e-5f || std::fabs(Ept) > 1e-5f) fprintf_stored(f, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
     }
-    R = std::max(0.0f, (Wn + En) * mu), T = Et - Wt;
+    R = std::max(0.0f, (Wn + En + Epn) * mu), T = Et - Wt;
+    R = std::max(0.0f, R - Ept);
   }
   R = std::max(0.0f, R);
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
@@ -297,9 +328,13 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   m_bHuaYi2 = 1;
   if (!keyed && std::fabs(m->m_fJiDiPoLv) > 1e-5f) {
     // An inclined base can take the wedge of foundation soil down to the level of the toe with it.
-    const float dx = std::fabs(m_fX6 - m_fX8), dy = std::fabs(m_fY8 - m_fY6), f2 = Murus_JiDi_MoCa2(*m);
+    float dx = std::fabs(m_fX6 - m_fX8), dy = std::fabs(m_fY8 - m_fY6);
+    const float f2 = Murus_JiDi_MoCa2(*m);
+    // Under a slab the wedge lies below the slab's bottom.
+    if (m->m_nJiChuLeiXing == 1) Murus_JiChu_Wedge(*m, m_fB, m->m_fJiDiPoLv, dx, dy);
     const float N2 = G + Ey, Ws = dx * dy / 2 * Murus_JiDi_Gama(*m);
-    const float R2 = std::max(0.0f, (N2 + Ws) * f2), T2 = Ex;
+    float R2 = std::max(0.0f, (N2 + Ws) * f2), T2 = Ex;
+    SlideWithAdded(ad, f2, T2, R2);
     if (f) {
       fprintf_stored(f, m->m_nJiChuLeiXing == 3 ? "\t  换填土摩擦系数 = %.3f\n" : "\t  地基土摩擦系数 = %.3f\n", f2);
       fprintf_stored(f, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T2, R2);
@@ -320,7 +355,7 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   if (sizing) {
     // The key takes what friction cannot, from the forces of the wall without it.
     float N, M;
-    Get_W_and_M(m, N, M);
+    Base_NM(m, N, M);
     Murus_TuSun_SheJi(*this, m, f, m_bHuaYi_GK[k], Kc, N, M, m_fX6 - m_fX8, m_fEx_S + m_fEx_XQ, m_fEs, ShuiPx());
   }
   return m_bHuaYi && m_bHuaYi2;
@@ -338,22 +373,37 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     fprintf_stored(f, "    相对于墙趾,上墙Ex的力臂   Zy = %.3f (m)\n", Zy);
     fprintf_stored(f, "    相对于墙趾,下墙Ey的力臂   Zx3 = %.3f (m)\n", Zx3);
     fprintf_stored(f, "    相对于墙趾,下墙Ex的力臂   Zy3 = %.3f (m)\n", Zy3);
+  }
+  // On anchor piles the wall turns about the cap's toe, held by the anchors as well; on a slab
+  // or on steps about the block's toe, the steps held down by their anchors into the rock.
+  const int t = m->m_nJiChuLeiXing;
+  float dx = 0, dy = 0, Wj = 0, xj = 0, Mmao = 0;
+  if (t == 1 || t == 2) {
+    dx = m_Jc.dx, dy = m_Jc.dy, Wj = m_Jc.W, xj = m_Jc.xj;
+    if (f) {
+      fprintf_stored(f, t == 1 ? "    基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性\n"
+                               : "    基础为台阶式基础，验算挡土墙绕基础趾点的倾覆稳定性\n");
+      fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, Wj);
+      fprintf_stored(f, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + xj);
+    }
+    if (t == 2) Mmao = Murus_TaiJie_Mmao(*m, f, m_fB, dx, dy);
+  } else if (t != 4 && f) {
     fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
   }
-  // On anchor piles the wall turns about the cap's toe, held by the anchors as well.
-  float dx = 0, dy = 0, Wj = 0, xj = 0, Mmao = 0;
-  if (m->m_nJiChuLeiXing == 4) {
+  if (t == 4) {
     dx = m->m_JcMaoZhuang.m_fJinBian, dy = m->m_JcMaoZhuang.m_fGao;
     Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj);
     Mmao = Murus_MaoZhuang_Mmao(*m, f, m_fX6 - m_fX8 + dx, Wj, xj);
   }
   // On a level cap the lower thrust's height is above the cap, not above the inclined base's foot.
-  const float Zy3r = m->m_nJiChuLeiXing == 4 ? m_fZy_XQ : Zy3;
+  const float Zy3r = t == 4 || t == 2 ? m_fZy_XQ : Zy3;
   float Mr = (Zw + dx) * m_fW + (Zx + dx) * m_fEy_S + (Zx3 + dx) * m_fEy_XQ + (m_fX_Tu - m_fX8 + dx) * m_fW_Tu +
              (dx + xj) * Wj + Mmao;
   float Mo = (Zy + dy) * m_fEx_S + (Zy3r + dy) * m_fEx_XQ + m_fEs * (m_fYs - m_fY8 + dy);
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi})
     for (const float v : {w->Px * (w->Yp - m_fY8 + dy), -w->Py * (w->Xp - m_fX8 + dx)}) (v > 0 ? Mr : Mo) += std::fabs(v);
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, k, m_fX8 - dx, m_fY8 - dy);
+  Mr += ad.Mr, Mo += ad.Mo;
   if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
   const float K0 = Mr / Floor5(Mo);
   m_bQingFu = K0 > m_fK0;
@@ -381,9 +431,9 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_MaoZhuang(CDTQ_HengZhong* m, FILE* f) {
   float xj = 0;
   const float Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj);
   // Moments about the cap's toe, c in front of and b below the wall's toe.
-  float N, M;
-  Get_W_and_M(m, N, M);
-  N += Wj, M += c * N - c * Wj + (c + xj) * Wj - b * (m_fEx_S + m_fEx_XQ + m_fEs - ShuiPx());
+  float N, M, T;
+  Base_NTM(m, N, T, M);
+  N += Wj, M += c * N - c * Wj + (c + xj) * Wj - b * T;
   const float B = c + (m_fX6 - m_fX8);
   if (f) {
     fprintf_stored(f, "(三) 地基应力及偏心距验算\n    基础为锚桩式基础，只验算基础底的偏心距\n");
@@ -407,11 +457,77 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_MaoZhuang(CDTQ_HengZhong* m, FILE* f) {
   return m_bPianXin;
 }
 
+void CDTQ_JiSuan_HengZhong::Base_NM(CDTQ_HengZhong* m, float& N, float& M) {
+  Get_W_and_M(m, N, M);
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fX8, m_fY8);
+  N += a.Ya, M += a.Mr - a.Mo;
+}
+
+void CDTQ_JiSuan_HengZhong::Base_NTM(CDTQ_HengZhong* m, float& N, float& T, float& M) {
+  Base_NM(m, N, M);
+  float X, Y;
+  m->GetFuJiaLi_HuaYi(m_nCurGK, X, Y, -1.0e7f);
+  T = m_fEx_S + m_fEx_XQ + m_fEs - ShuiPx() + X;
+}
+
+int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f) {
+  const int k = m_nCurGK, t = m->m_nJiChuLeiXing;
+  const bool plan = m->m_nJiDiKuanDu != 0 && std::fabs(m->m_fJiDiPoLv) > 1e-5f;
+  float N, T, M;
+  Base_NTM(m, N, T, M);
+  Murus_JiChu_NM(m_Jc, m->m_fJiDiPoLv, !plan, N, T, M);
+  const float B = plan ? m_fB + m_Jc.dx : m_Jc.B;
+  if (f) {
+    fprintf_stored(f, "(三) 地基应力及偏心距验算\n");
+    fprintf_stored(f, t == 2 ? "    基础为台阶式基础，只验算基础底的偏心距\n" : "    基础类型为钢筋砼底板，验算底板下偏心距及压应力\n");
+    fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
+    if (t == 2) fprintf_stored(f, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", m_Jc.dx + m_Jc.xj);
+    if (t == 1 && std::fabs(m->m_fJiDiPoLv) > 1e-5f)
+      fprintf_stored(f, plan ? "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n" : "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
+    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+  }
+  if (!(N > 1e-5f) || !(B > 1e-5f)) {
+    m_strError.Format("基础底面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  const float Zn = M / N, e = B / 2 - Zn, lim = m_fPianXin_JiDi * B;
+  Write_B_e(0, f, nullptr, B, e);
+  if (f) fprintf_stored(f, "    基础底面合力作用点距离基础趾点的距离 Zn =  %.3f(m)\n", Zn);
+  if (std::fabs(e) > B / 2) CheckLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
+  m_bPianXin = std::fabs(e) <= lim;
+  if (m_bPianXin) CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
+  else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
+  m_fN[k] = N, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = m_bPianXin, m_fE_Req[k] = lim;
+  if (t == 2) {
+    // Steps on rock: the width of the lowest step instead of the bearing of soil.
+    m_bChengZai_GK[k] = 1;
+    return Murus_TaiJie_KuanDu(*this, *m, f, m_fB, Zn) && m_bPianXin;
+  }
+  float sT, sH, sX, b1, b2;
+  if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) {
+    if (f) fprintf_stored(f, "%s\n", m_strError.GetString());
+    return 0;
+  }
+  if (f) fprintf_stored(f, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
+  m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
+  m_fYingLi_Max[k] = std::max(sT, sH);
+  m_bChengZai_GK[k] = Murus_ChengZai_YanSuan(*this, m, f, sT, sH, N / B);
+  return m_bPianXin && m_bChengZai_GK[k];
+}
+
+int CDTQ_JiSuan_HengZhong::JiChu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
+  float N, T, M;
+  Base_NTM(m, N, T, M);
+  return Murus_JiChu_YanSuan(*this, *m, f, m_Jc, m->m_fJiDiPoLv, N, T, M, m_DiBan);
+}
+
 int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   if (m->m_nJiChuLeiXing == 4) return DiJi_YanSuan_MaoZhuang(m, f);
+  if (m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) return DiJi_YanSuan_JiChu(m, f);
   const int k = m_nCurGK;
   float N, M;
-  Get_W_and_M(m, N, M);
+  Base_NM(m, N, M);
   // The base pressures act on the base itself, which an inclined base makes longer than its plan width.
   const float B = std::hypot(m_fX6 - m_fX8, m_fY6 - m_fY8);
   if (f) {
@@ -484,6 +600,24 @@ int CDTQ_JiSuan_HengZhong::JM_Common(int k, float B1, float e1, float Ns, float 
   return 1;
 }
 
+int CDTQ_JiSuan_HengZhong::JM_Verdict(CDTQ_HengZhong* c, int k, int allowable, float N, float M, float dN, float dM,
+                                      float h, FILE* f) {
+  const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  // Outside the highway rules the allowable stresses decide: no other method vouches for the section.
+  m_bJM[k] = allowable;
+  if (c->m_nBiaoZhun == BZ_GONGLU) {
+    // The forces already carry the combination's partial factors; the added forces take their own.
+    const float Nd = m_fZuHeXiShu * (N + dN), Md = m_fZuHeXiShu * (M + dM), B1 = m_fJM_B[k];
+    const float ed = B1 / 2 - Md / (std::fabs(Nd) < 1e-5f ? 1e-5f : Nd);
+    Murus_JiXian r;
+    Murus_JieMian_JiXian(*this, f, *c, Nd, ed, m_fJM_e[k], B1, h, r);
+    m_fZuHe_JM_S[z][k] = r.S, m_fZuHe_JM_R[z][k] = r.R, m_fZuHe_JM_RPsi[z][k] = r.RPsi;
+    m_bJM[k] = allowable || (r.okQ && r.okW);
+  }
+  m_bZuHe_JM[z][k] = m_bJM[k];
+  return m_bJM[k];
+}
+
 int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE* f) {
   const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float H1 = c->m_fH_Shang, k1 = c->m_fBeiPo_Shang, fm = c->m_fQiTiMoCa;
@@ -509,6 +643,9 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
   }
   float N = Ws + Ey, M = Zx * Ey + Zw * Ws - Zy1 * Ex1 - Es * (ys + H1);
   const float wx = SectionWater(c, -H1, b.x8, N, M);
+  // The added forces at or above the section.
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*c, m_nCurGK, b.x8, -H1, -H1);
+  N += ad.Ya, M += ad.Mr - ad.Mo;
   if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
     m_strError.Format("上墙截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
     tell_error(1, m_strError.GetString());
@@ -518,7 +655,7 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
   m_fJM_Y[k] = H1, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
   if (f) fprintf_stored(f, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn);
   Write_B_e(1, f, nullptr, B1, e1);
-  JM_Common(k, B1, e1, N, (Ex1 + Es - wx - N * fm) / B1, f);
+  JM_Common(k, B1, e1, N, (Ex1 + Es - wx + ad.Xa - N * fm) / B1, f);
   // The oblique plane of least resistance through the face-side edge.
   if (f) fprintf_stored(f, "    斜截面剪应力检算:\n");
   const float af = std::atan(c->m_fMianPo), ta = std::tan(af), G0 = 0.5f * c->m_fQiTi_Gama * B1 * B1;
@@ -526,20 +663,17 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
   const float tb = -t0 + std::sqrt(t0 * t0 + 1), beta = std::atan(tb), cb = std::cos(beta);
   if (f) fprintf_stored(f, "    验算斜截面与水平面的夹角 = %.3f(度)\n", beta * 180 / kPi);
   const float tauB =
-      cb * cb / B1 * ((1 - tb * ta) * ((1 + fm * tb) * Ex1 + (tb - fm) * N) + (tb - fm) * tb * G0);
+      cb * cb / B1 * ((1 - tb * ta) * ((1 + fm * tb) * (Ex1 + ad.Xa) + (tb - fm) * N) + (tb - fm) * tb * G0);
   const float jian = m_fRY_Jian * m_fTiGao_Jian;
   m_fJM_XieJian[k] = tauB, m_fZuHe_JM_XieJian[z][k] = tauB;
   m_bJM_XieJian[k] = tauB <= jian;
   if (m_bJM_XieJian[k]) CheckLine(f, true, "      斜剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", tauB, jian);
   else CheckLine(f, false, "      斜剪应力验算不满足: 计算值= %.3f > %.3f(kPa)", tauB, jian);
-  // The allowable-stress checks decide the section: no other method vouches for it here.
-  m_bJM[k] = m_bJM_PianXin[k] && m_bJM_Ya[k] && m_bJM_La[k] && m_bJM_Jian[k] && m_bJM_XieJian[k];
-  m_bZuHe_JM[z][k] = m_bJM[k];
-  return m_bJM[k];
+  const int allowable = m_bJM_PianXin[k] && m_bJM_Ya[k] && m_bJM_La[k] && m_bJM_Jian[k] && m_bJM_XieJian[k];
+  return JM_Verdict(c, k, allowable, N, M, ad.Yd - ad.Ya, ad.Mrd - ad.Mod - (ad.Mr - ad.Mo), H1, f);
 }
 
 int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float depth, int k, FILE* f) {
-  const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float H = c->m_fH, H1 = c->m_fH_Shang, k2 = c->m_fBeiPo_Xia, fm = c->m_fQiTiMoCa;
   if (c->m_bTaiJie && depth < H - (c->m_fH1 + c->m_fH2) + 0.001f) c->m_bTaiJie = 0;
   if (c->m_fB3 > 0.001f && depth < H - 0.001f) c->m_fH3 -= H - depth;
@@ -568,6 +702,8 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
   float N = Ws + m_fEy_S + m_fEy_XQ + m_fW_Tu;
   float M = Zw * Ws + Zx * m_fEy_S - Zy1 * m_fEx_S + Zx3 * m_fEy_XQ - Zy3 * m_fEx_XQ + Ztu * m_fW_Tu - Es * (ys + depth);
   const float wx = SectionWater(c, -depth, b.x8, N, M);
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*c, m_nCurGK, b.x8, -depth, -depth);
+  N += ad.Ya, M += ad.Mr - ad.Mo;
   if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
     m_strError.Format("验算截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
     tell_error(1, m_strError.GetString());
@@ -580,10 +716,9 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
     fprintf_stored(f, "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn);
   }
   Write_B_e(1, f, nullptr, B1, e1);
-  JM_Common(k, B1, e1, N, (m_fEx_S + m_fEx_XQ + Es - wx - N * fm) / B1, f);
-  m_bJM[k] = m_bJM_PianXin[k] && m_bJM_Ya[k] && m_bJM_La[k] && m_bJM_Jian[k];
-  m_bZuHe_JM[z][k] = m_bJM[k];
-  return m_bJM[k];
+  JM_Common(k, B1, e1, N, (m_fEx_S + m_fEx_XQ + Es - wx + ad.Xa - N * fm) / B1, f);
+  const int allowable = m_bJM_PianXin[k] && m_bJM_Ya[k] && m_bJM_La[k] && m_bJM_Jian[k];
+  return JM_Verdict(c, k, allowable, N, M, ad.Yd - ad.Ya, ad.Mrd - ad.Mod - (ad.Mr - ad.Mo), depth, f);
 }
 
 int CDTQ_JiSuan_HengZhong::Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp) {
@@ -598,11 +733,12 @@ int CDTQ_JiSuan_HengZhong::Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp) {
   if (!Murus_Out_Worst_WenDing(*this, m, fp, d)) return 0;
   // Sizing the key, the wall was checked for sliding alone.
   if (m->m_bTuSun && m->m_nTuSunSheJi) return 1;
-  fprintf_stored(fp, "\n(四) 基础验算\n不做强度计算。\n\n");
+  Murus_Out_Worst_DiBan(*this, fp, *m, m_nGK, m_strGK, m_DiBan);
   Murus_JieMianZuHe s;
   s.n = m_nGK, s.names = m_strGK, s.B = m_fJM_B;
   s.ya = m_fZuHe_RY_Ya, s.la = m_fZuHe_RY_La, s.jian = m_fZuHe_RY_Jian, s.rE = m_fZuHe_PianXin_JM;
   s.e = m_fZuHe_JM_e, s.sYa = m_fZuHe_JM_Ya, s.sLa = m_fZuHe_JM_La, s.tau = m_fZuHe_JM_Jian, s.xie = m_fZuHe_JM_XieJian;
+  if (m->m_nBiaoZhun == BZ_GONGLU) s.S = m_fZuHe_JM_S, s.R = m_fZuHe_JM_R, s.RPsi = m_fZuHe_JM_RPsi;
   if (m->Get_TaiJieNum() > 0)
     Murus_Out_Worst_JieMian(*this, fp, s,
                             {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 墙底截面强度验算\n", false},
@@ -654,8 +790,8 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
     if (!okD && !m_strError.IsEmpty()) return 0;
     fl.diJi &= okD;
     ok = ok && okD;
-    // The wall stands on the ground itself: no foundation body to check.
-    if (book) fprintf_stored(book, "(四) 基础强度验算\n%s", Murus_JiChu_Text(*m));
+    // A slab that fails is reported; no dimension of the wall can mend it.
+    ok = JiChu_YanSuan(m.get(), book) && ok;
     const float y7 = m_fY7;
     auto c = std::make_unique<CDTQ_HengZhong>(*m);
     if (book) fprintf_stored(book, "(五) 上墙截面强度验算\n");
@@ -714,8 +850,10 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
   if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "衡重式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->IsJinShui() && base->m_fBeiPo_Xia > 0) refused = "衡重式挡土墙：下墙仰斜时浸水的计算尚未提供。";
-  else if (base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2)
-    refused = "衡重式挡土墙：该墙下基础形式的计算尚未提供。";
+  else if ((base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2) && base->IsJinShui())
+    refused = "衡重式挡土墙：浸水时钢筋砼底板或台阶式基础的计算尚未提供。";
+  else if ((base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2) && base->m_bTuSun)
+    refused = "衡重式挡土墙：钢筋砼底板或台阶式基础下另设墙底凸榫的计算尚未提供。";
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);

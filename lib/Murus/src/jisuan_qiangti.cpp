@@ -1,5 +1,7 @@
 // Sliding, overturning and base checks of a wall acting as one body.
 #include "murus/jisuan_qiangti.h"
+#include "murus/jisuan_banzhongli.h"
+#include "wall_calc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,14 +21,29 @@ void CDTQ_JiSuan_QiangTi::Out_GK_Title(int k) const {
   fprintf_stored(m_pBook, "第 %d 种情况:  %s\n", k + 1, m_strGK[std::clamp(k, 0, kMaxGK - 1)].GetString());
 }
 
+void CDTQ_JiSuan_QiangTi::Set_FuJiaLi(CDTQ_Base* m) {
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt);
+  m_fFj_X = a.Xa, m_fFj_Y = a.Ya, m_fFj_M = a.Mr - a.Mo;
+}
+
+float CDTQ_JiSuan_QiangTi::FuJiaLi_JieMian(CDTQ_Base* c, float ySec, float xEdge, float& N, float& M) const {
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*c, m_nCurGK, xEdge, ySec, ySec);
+  N += a.Ya, M += a.Mr - a.Mo;
+  return a.Xa;
+}
+
 int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu) {
   FILE* f = m_pBook;
   if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
-  const float G = m_fW + m_fW_Tu + m_fW_Tu2;
-  const float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fEs - ShuiPx();
+  const float G = m_fW + m_fW_Tu + m_fW_Tu2 + m_Jc.W;
+  float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fEs - ShuiPx();
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt);
+  murus::calc::SlideWithAdded(a, mu, T, R);
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
-  const float ER = (m_fFX_TuYaLi * m_fEy + 1.1f * G - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py) * mu;
-  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px;
+  const float ER =
+      (m_fFX_TuYaLi * m_fEy + 1.1f * G - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py + a.Yd) * mu;
+  const float ET =
+      m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px + a.Xd;
   return HuaYi_Result(m, T, R, ER, ET);
 }
 
@@ -63,22 +80,37 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, 
 int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
   FILE* f = m_pBook;
   const float Zw = m_fXw - m_fXt, Zt = m_fX_Tu - m_fXt;
+  // On a slab or on steps the wall turns about the block's toe, dx in front of and dy below its own.
+  const int t = m->m_nJiChuLeiXing;
+  const bool block = m_Jc.A > 0;
+  const float dx = m_Jc.dx, dy = m_Jc.dy;
   if (f) {
     fprintf_stored(f, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
     fprintf_stored(f, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", m_fZx);
     fprintf_stored(f, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", m_fZy);
-    fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
+    if (!block) {
+      fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
+    } else {
+      fprintf_stored(f, t == 1 ? "    基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性\n"
+                               : "    基础为台阶式基础，验算挡土墙绕基础趾点的倾覆稳定性\n");
+      fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
+      fprintf_stored(f, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + m_Jc.xj);
+    }
   }
-  const float Ms = Zw * m_fW + Zt * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2;
-  float Mr = Ms + m_fZx * m_fEy, Mo = m_fZy * m_fEx;
-  float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * m_fZx, ET = m_fFX_TuYaLi * Mo;
+  // The steps are held down by their anchors into the rock.
+  const float Mmao = block && t == 2 ? Murus_TaiJie_Mmao(*m, f, m_fB, dx, dy) : 0.0f;
+  const float Ms = (Zw + dx) * m_fW + (Zt + dx) * m_fW_Tu + (m_fZ_Tu2 + dx) * m_fW_Tu2 + (dx + m_Jc.xj) * m_Jc.W;
+  float Mr = Ms + (m_fZx + dx) * m_fEy + Mmao, Mo = (m_fZy + dy) * m_fEx;
+  float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * (m_fZx + dx) + Mmao, ET = m_fFX_TuYaLi * Mo;
   // A moment at the top overturns or holds the wall by its sign.
-  Mo += m_fEs * m_fZs, ET += m_fFX_DiZhen * m_fEs * m_fZs;
+  Mo += m_fEs * (m_fZs + dy), ET += m_fFX_DiZhen * m_fEs * (m_fZs + dy);
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt - dx, m_fYt - dy);
+  Mr += a.Mr, Mo += a.Mo, ER += a.Mrd, ET += a.Mod;
   // Each water component on the side its moment turns the wall.
   for (int i = 0; i < 3; ++i) {
     const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
     const float g = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
-    for (const float v : {w.Px * (w.Yp - m_fYt), -w.Py * (w.Xp - m_fXt)}) {
+    for (const float v : {w.Px * (w.Yp - m_fYt + dy), -w.Py * (w.Xp - m_fXt + dx)}) {
       if (v > 0) Mr += v, ER += g * v;
       else Mo -= v, ET -= g * v;
     }
@@ -119,6 +151,7 @@ void CDTQ_JiSuan_QiangTi::Get_NM(float& N, float& M) const {
     N -= w->Py;
     M += w->Px * (w->Yp - m_fYt) - w->Py * (w->Xp - m_fXt);
   }
+  N += m_fFj_Y, M += m_fFj_M;
 }
 
 float CDTQ_JiSuan_QiangTi::ShuiPx() const { return m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px; }
@@ -190,16 +223,21 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   // An inclined base: forces normal to and along it.
   if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
   const float a0 = std::atan(n), c = std::cos(a0), s = std::sin(a0);
-  const float G = m_fW + m_fW_Tu + m_fW_Tu2, gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
-  const float N = G - ShuiPy(), Nd = 1.1f * G - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py;
-  const float Hx = m_fEx + m_fEs - ShuiPx();
-  const float Hd = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px;
+  const float G = m_fW + m_fW_Tu + m_fW_Tu2 + m_Jc.W, gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt);
+  const float N = G - ShuiPy() + ad.Y, Nd = 1.1f * G - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py + ad.Yd;
+  const float Hx = m_fEx + m_fEs - ShuiPx() + ad.X;
+  const float Hd =
+      m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px + ad.Xd;
   const float Wn = c * N, Wt = s * N, En = c * m_fEy + s * Hx, Et = c * Hx - s * m_fEy;
   if (f) {
     fprintf_stored(f, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
     fprintf_stored(f, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
   }
-  const float R = std::max(0.0f, (Wn + En) * mu), T = Et - Wt;
+  // A passive force in front, normal to and along the base.
+  const float Epn = ad.Epx * s + ad.Epy * c, Ept = ad.Epx * c - ad.Epy * s;
+  if (f && (std::fabs(Epn) > 1e-5f || std::fabs(Ept) > 1e-5f)) fprintf_stored(f, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
+  const float R = std::max(0.0f, std::max(0.0f, (Wn + En + Epn) * mu) - Ept), T = Et - Wt;
   const float yE = m_fFX_TuYaLi * m_fEy;
   float Rd = (c * Nd + c * yE + s * Hd) * mu, Td = (c * Hd - s * yE) - s * Nd;
   if (c > 1e-5f) Rd /= c, Td /= c;
@@ -228,7 +266,8 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = Rd - Td;
   m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fEs, m_fKc_Req[k] = m_fKc;
   // The base may also slide with the wedge of foundation soil down to the heel level.
-  const float T2 = m_fEx + m_fEs - ShuiPx(), R2 = std::max(0.0f, (m_fW + m_fW_Tu + m_fEy + Ws + m_fW_Tu2 - ShuiPy()) * mu2);
+  float T2 = m_fEx + m_fEs - ShuiPx(), R2 = std::max(0.0f, (G + m_fEy + Ws - ShuiPy()) * mu2);
+  murus::calc::SlideWithAdded(ad, mu2, T2, R2);
   if (f)
     fprintf_stored(f, m->m_nJiChuLeiXing == 3 ? "    换填土摩擦系数 = %.3f\n    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)"
                                               : "    地基土摩擦系数 = %.3f\n    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)",
@@ -258,8 +297,8 @@ int CDTQ_JiSuan_QiangTi::DiJi_QingXie(CDTQ_Base* m, float n, float drop) {
     // The pressures act on the inclined base itself, under the force normal to it.
     const float a0 = std::atan(n);
     Bf = std::hypot(m_fB, drop);
-    N = std::cos(a0) * (m_fW + m_fW_Tu + m_fW_Tu2 - ShuiPy()) + std::cos(a0) * m_fEy +
-        std::sin(a0) * (m_fEx + m_fEs - ShuiPx());
+    N = std::cos(a0) * (m_fW + m_fW_Tu + m_fW_Tu2 - ShuiPy() + m_fFj_Y) + std::cos(a0) * m_fEy +
+        std::sin(a0) * ShuiPingLi();
     if (m_pBook) fprintf_stored(m_pBook, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
   }
   return DiJi_NM(m, 0, Bf, N, M);
@@ -408,8 +447,11 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
     m->m_bTuSun = 0;
     return HuaYi_Common(m, mu);
   }
-  const float T = m_fEx + m_fEs - ShuiPx();
-  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - m_fFX_ShuiYaLi * (m_ShuiMian.Px + m_ShuiBei.Px);
+  float T = m_fEx + m_fEs - ShuiPx();
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt);
+  // The key's pressures already hold the added forces' vertical parts.
+  murus::calc::SlideWithAdded(ad, mu, T, R, true);
+  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - m_fFX_ShuiYaLi * (m_ShuiMian.Px + m_ShuiBei.Px) + ad.Xd;
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   float Kc = R / NotTiny(T);
   int ok;
@@ -479,7 +521,8 @@ int CDTQ_JiSuan_QiangTi::HuaYi_MaoZhuang(CDTQ_Base* m, float mu) {
   const float Wj = Murus_MaoZhuang_W(*this, *m, m_fB, xj);
   if (m_pBook) fprintf_stored(m_pBook, "    基底摩擦系数   = %.3f\n", mu);
   const float Ng = Murus_MaoZhuang_Ng(*m, m_pBook, Wj), G = m_fW + m_fW_Tu + m_fW_Tu2 + Wj;
-  const float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fEs - ShuiPx() - Ng;
+  float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fEs - ShuiPx() - Ng;
+  murus::calc::SlideWithAdded(murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt), mu, T, R);
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const float ER = (1.1f * G + m_fFX_TuYaLi * m_fEy - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py) * mu + 1.1f * Ng;
   const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px;
@@ -497,6 +540,8 @@ int CDTQ_JiSuan_QiangTi::QingFu_MaoZhuang(CDTQ_Base* m) {
   float Mr = Ms + (m_fZx + dx) * m_fEy + Mmao, Mo = (m_fZy + dy) * m_fEx + m_fEs * (m_fZs + dy);
   float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * (m_fZx + dx) + Mmao, ET = m_fFX_TuYaLi * (m_fZy + dy) * m_fEx +
                                                                          m_fFX_DiZhen * m_fEs * (m_fZs + dy);
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt - dx, m_fYt - dy);
+  Mr += a.Mr, Mo += a.Mo, ER += a.Mrd, ET += a.Mod;
   for (int i = 0; i < 3; ++i) {
     const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
     const float g = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
@@ -512,16 +557,61 @@ int CDTQ_JiSuan_QiangTi::QingFu_MaoZhuang(CDTQ_Base* m) {
 
 int CDTQ_JiSuan_QiangTi::DiJi_MaoZhuang(CDTQ_Base* m) {
   FILE* f = m_pBook;
-  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const CDTQJc_MaoZhuang& p = m->m_JcMaoZhuang;
   const float c = p.m_fJinBian, b = p.m_fGao;
   float xj, N, M;
   const float Wj = Murus_MaoZhuang_W(*this, *m, m_fB, xj);
   Get_NM(N, M);
   // Moments about the cap's toe, c in front of and b below the wall's toe.
-  M += c * N + (c + xj) * Wj - b * (m_fEx + m_fEs - ShuiPx()) - m_fMt, N += Wj;
-  const float B = c + m_fB;
+  M += c * N + (c + xj) * Wj - b * ShuiPingLi(), N += Wj;
   if (f) fprintf_stored(f, "    基础为锚桩式基础，只验算基础底的偏心距\n");
+  return DiJi_PianXin(m, c + m_fB, N, M);
+}
+
+void CDTQ_JiSuan_QiangTi::Set_JiChu(CDTQ_Base* m, float n, float factor) {
+  m_Jc = Murus_JiChuTi();
+  if (m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) Murus_JiChu_Ti(*m, m_fB, n, m_Jc);
+  m_Jc.W *= factor;
+}
+
+int CDTQ_JiSuan_QiangTi::HuaYi_TaiJie(CDTQ_Base*) {
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  if (m_pBook) fprintf_stored(m_pBook, "    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
+  m_fT[k] = m_fR[k] = 0, m_fKc_GK[k] = 1e8f, m_fHuaYiFC[k] = 1e8f, m_fKc_Req[k] = m_fKc, m_bHuaYi_GK[k] = 1;
+  return 1;
+}
+
+int CDTQ_JiSuan_QiangTi::DiJi_JiChu(CDTQ_Base* m, float n) {
+  FILE* f = m_pBook;
+  const int t = m->m_nJiChuLeiXing;
+  const bool plan = m->m_nJiDiKuanDu != 0 && std::fabs(n) > 1e-5f;
+  float N, M;
+  Get_NM(N, M);
+  float T = ShuiPingLi();
+  Murus_JiChu_NM(m_Jc, n, !plan, N, T, M);
+  if (f) {
+    fprintf_stored(f, t == 2 ? "    基础为台阶式基础，只验算基础底的偏心距\n" : "    基础类型为钢筋砼底板，验算底板下偏心距及压应力\n");
+    fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
+    if (t == 2) fprintf_stored(f, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", m_Jc.dx + m_Jc.xj);
+    if (t == 1 && std::fabs(n) > 1e-5f)
+      fprintf_stored(f, plan ? "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n" : "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
+  }
+  if (t != 2) return DiJi_NM(m, 0, plan ? m_fB + m_Jc.dx : m_Jc.B, N, M);
+  const int ok = DiJi_PianXin(m, m_Jc.B, N, M);
+  if (!m_strError.IsEmpty()) return 0;
+  return Murus_TaiJie_KuanDu(*this, *m, f, m_fB, m_fZn[std::clamp(m_nCurGK, 0, kMaxGK - 1)]) && ok;
+}
+
+int CDTQ_JiSuan_QiangTi::JiChu_YanSuan(CDTQ_Base* m, float n) {
+  float N, M;
+  Get_NM(N, M);
+  return Murus_JiChu_YanSuan(*this, *m, m_pBook, m_Jc, n, N, ShuiPingLi(), M - m_fMt, m_DiBan);
+}
+
+int CDTQ_JiSuan_QiangTi::DiJi_PianXin(CDTQ_Base* m, float B, float N, float M) {
+  FILE* f = m_pBook;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  M -= m_fMt;
   if (!(N > 1e-5f) || !(B > 1e-5f)) {
     m_strError.Format("基础底面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);
     tell_error(1, m_strError.GetString());
@@ -537,7 +627,7 @@ int CDTQ_JiSuan_QiangTi::DiJi_MaoZhuang(CDTQ_Base* m) {
   const int okE = std::fabs(e) <= lim;
   if (okE) CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
   else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
-  // The piles carry the load: the soil's bearing is not checked.
+  // Piles or rock carry the load: the soil's bearing is not checked.
   m_fN[k] = N, m_fM[k] = M, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = okE, m_bChengZai_GK[k] = 1;
   m_fE_Req[k] = lim;
   return okE;
@@ -566,6 +656,7 @@ float Murus_JiDi_Gama(const CDTQ_Base& m) { return m.m_nJiChuLeiXing == 3 ? m.m_
 
 const char* Murus_JiChu_Text(const CDTQ_Base& m) {
   if (m.m_nJiChuLeiXing == 4) return "    基础为锚桩式基础，不作强度验算\n\n";
+  if (m.m_nJiChuLeiXing == 2) return "    基础为台阶式基础，不作强度验算\n\n";
   return m.m_nJiChuLeiXing == 3 ? "    基础为换填土基础，不作强度验算\n\n" : "    基础为天然地基，不作强度验算\n\n";
 }
 
@@ -695,4 +786,35 @@ int Murus_TuSun(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, float N, float M, float B
   R = std::max(0.0f, (sh + sk) / 2 * b1 * mu + HT * sp);
   Rd = (sh + sk) * 0.55f * b1 * mu + 0.3f * HT * sp;
   return 1;
+}
+
+void Murus_JieMian_JiXian(CDTQ_JiSuan& j, FILE* f, const CDTQ_Base& c, float Nd, float ed, float e, float B, float h,
+                          Murus_JiXian& r) {
+  r = Murus_JiXian();
+  if (f) fprintf_stored(f, "[极限状态法]: \n");
+  const float g0 = c.m_fZhongYaoXing, Ra = c.m_fJiXian_Ya * 1000, fcd = c.m_fSheJi_Ya * 1000;
+  const float ak = Get_alfak(ed, B), bs = 2 * h / B;
+  // Slender members lose capacity to bending out of their plane; a stocky one gains nothing.
+  const float den = std::max(1 + c.m_fAlphaS * bs * (bs - 3) * (1 + 16 * (e / B) * (e / B)), 1e-5f);
+  const float psi = std::min(1 / den, 1.0f);
+  if (f) {
+    fprintf_stored(f, "      \t重要性系数γ0 = %.3f\n      \t验算截面上的轴向力组合设计值Nd = %.3f(kN)\n", g0, Nd);
+    fprintf_stored(f, "      \t轴心力偏心影响系数αk = %.3f\n      \t挡墙构件的计算截面每沿米面积A = %.3f(m2)\n", ak, B);
+    if (c.m_bSheJiZhi) fprintf_stored(f, "      \t材料抗压强度设计值fcd = %.3f(kPa)\n", fcd);
+    else fprintf_stored(f, "      \t材料抗压极限强度Ra = %.3f(kPa)\n      \t圬工构件或材料的抗力分项系数γf = %.3f\n", Ra,
+                        c.m_fKangLiXiShu);
+    fprintf_stored(f, "      \t偏心受压构件在弯曲平面内的纵向弯曲系数Ψk = %.3f\n", psi);
+  }
+  if (ak < 1e-5f) j.CheckLine(f, false, "      \t不合理：轴心力偏心影响系数αk<0，所得结果将没有意义!");
+  const float gf = std::fabs(c.m_fKangLiXiShu) < 1e-5f ? 1e-5f : c.m_fKangLiXiShu;
+  r.S = g0 * Nd, r.R = c.m_bSheJiZhi ? ak * B * fcd : ak * B * Ra / gf;
+  if (f) fprintf_stored(f, "\n      \t计算强度时:\n");
+  r.okQ = r.S <= r.R;
+  if (r.okQ) j.CheckLine(f, true, "      \t强度验算满足: 计算值= %.3f <= %.3f(kN)", r.S, r.R);
+  else j.CheckLine(f, false, "       \t强度验算不满足: 计算值= %.3f > %.3f(kN)", r.S, r.R);
+  if (f) fprintf_stored(f, "      \t计算稳定时:\n");
+  r.RPsi = r.R * psi;
+  r.okW = r.S <= r.RPsi;
+  if (r.okW) j.CheckLine(f, true, "      \t稳定验算满足: 计算值= %.3f <= %.3f(kN)", r.S, r.RPsi);
+  else j.CheckLine(f, false, "      \t稳定验算不满足: 计算值= %.3f > %.3f(kN)", r.S, r.RPsi);
 }

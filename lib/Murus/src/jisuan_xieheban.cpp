@@ -72,6 +72,8 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
     fprintf_stored(f, "          卸荷板部分截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fAb, m_fWb);
   }
   if (!m_bZH_QiangZhong) m_fW = 0;
+  Set_JiChu(m, m->m_fJiDiPoLv, m_bZH_QiangZhong);
+  Set_FuJiaLi(m);
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
   if (m->IsJinShui()) {
     float x[40], y[40];
@@ -101,10 +103,17 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
   m_fMt = m->m_fQiangDingWanJu;
   m_fEs = m_fZs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
+    // A slab shakes with the wall it carries.
     float xs, ys;
-    m_fEs = Murus_DiZhenLi(m, m_fWq + m_fWb, m_fXw, m_fYw, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, ys);
+    const float Wj = m->m_nJiChuLeiXing == 1 ? m_Jc.A * m->m_JcHNTDiBan.m_fGama : 0.0f, Wb = m_fWq + m_fWb + Wj;
+    const float xb = ((m_fWq + m_fWb) * m_fXw + Wj * (m_fXt + m_Jc.xj)) / Wb;
+    const float yb = ((m_fWq + m_fWb) * m_fYw + Wj * (m_fYt + m_Jc.yj)) / Wb;
+    m_fEs = Murus_DiZhenLi(m, Wb, xb, yb, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH + (Wj > 0 ? m_Jc.dy : 0.0f), xs, ys);
     m_fZs = ys - m_fYt;
-    if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fEs, -ys);
+    if (f)
+      fprintf_stored(f, Wj > 0 ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
+                               : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
+                     m_fEs, -ys);
     if (!m_bZH_DiZhen) m_fEs = 0;
   }
   return 1;
@@ -420,10 +429,19 @@ void CDTQ_JiSuan_XieHeBan::Sum_TuYa(float H, float H1, int rect, FILE* f) {
 int CDTQ_JiSuan_XieHeBan::HuaYi_YanSuan(CDTQ_XieHeBan* m) {
   if (m_pBook) fprintf_stored(m_pBook, "\n(一) 滑动稳定性验算\n");
   if (m->m_nJiChuLeiXing == 4) return HuaYi_MaoZhuang(m, m->m_fJiDiMoCa);
+  if (m->m_nJiChuLeiXing == 2) return HuaYi_TaiJie(m);
   // A given key decides the sliding whatever the base slope.
   if (m->m_bTuSun) return HuaYi_TuSun(m, m->m_fJiDiMoCa);
-  const float drop = m_fYt - m_fY8;
-  return HuaYi_QingXie(m, m->m_fJiDiMoCa, Murus_JiDi_MoCa2(*m), m->m_fJiDiPoLv, m_fB * 0.5f * drop * Murus_JiDi_Gama(*m));
+  float dx = m_fB, dy = m_fYt - m_fY8;
+  if (m->m_nJiChuLeiXing == 1) {
+    // A slab slides with the wall; under an inclined one the soil wedge lies below its bottom.
+    if (m_pBook) {
+      fprintf_stored(m_pBook, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
+      fprintf_stored(m_pBook, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
+    }
+    Murus_JiChu_Wedge(*m, m_fB, m->m_fJiDiPoLv, dx, dy);
+  }
+  return HuaYi_QingXie(m, m->m_fJiDiMoCa, Murus_JiDi_MoCa2(*m), m->m_fJiDiPoLv, dx * 0.5f * dy * Murus_JiDi_Gama(*m));
 }
 
 int CDTQ_JiSuan_XieHeBan::QingFu_YanSuan(CDTQ_XieHeBan* m) {
@@ -432,9 +450,9 @@ int CDTQ_JiSuan_XieHeBan::QingFu_YanSuan(CDTQ_XieHeBan* m) {
 }
 
 int CDTQ_JiSuan_XieHeBan::DiJi_YanSuan(CDTQ_XieHeBan* m) {
-  if (m->m_nJiChuLeiXing == 4) {
+  if (m->m_nJiChuLeiXing == 4 || m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) {
     if (m_pBook) fprintf_stored(m_pBook, "(三) 地基应力及偏心距验算\n");
-    return DiJi_MaoZhuang(m);
+    return m->m_nJiChuLeiXing == 4 ? DiJi_MaoZhuang(m) : DiJi_JiChu(m, m->m_fJiDiPoLv);
   }
   const bool fill = m->m_nJiChuLeiXing == 3;
   if (m_pBook)
@@ -542,7 +560,8 @@ int CDTQ_JiSuan_XieHeBan::YanSuan_All(CDTQ_XieHeBan* base, FILE* book, SheJiFlag
     const int okD = DiJi_YanSuan(m.get());
     if (!okD && !m_strError.IsEmpty()) return 0;
     fl.diJi &= okD;
-    if (book) fprintf_stored(book, "(四) 基础强度验算\n%s", Murus_JiChu_Text(*m));
+    // A slab that fails is reported; no dimension of the wall can mend it.
+    const int okJ = JiChu_YanSuan(m.get(), m->m_fJiDiPoLv);
     int okS = 0;
     if (!JieMian_All(m.get(), m_nCode[k], book, okS)) return 0;
     fl.jieMian &= okS;
@@ -554,7 +573,7 @@ int CDTQ_JiSuan_XieHeBan::YanSuan_All(CDTQ_XieHeBan* base, FILE* book, SheJiFlag
     }
     const int shelf = m->Get_TaiJieNum() > 0 ? 10 : 9;
     const int okW = m->m_bZTWD && !m_bSheJiZhong ? Murus_ZTWD_YanSuan(*this, m.get(), book, k, shelf + 1, "_XHB") : 1;
-    all = all && ok && okD && okW;
+    all = all && ok && okD && okW && okJ;
     m_bJieMianOK = m_bJieMianOK && okS;
   }
   m_bWenDingOK = all;
@@ -583,9 +602,11 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
   else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "卸荷板式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->m_bFenCengTianTu) refused = "卸荷板式挡土墙：分层填土的计算尚未提供。";
-  else if (base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2)
-    refused = "卸荷板式挡土墙：该墙下基础形式的计算尚未提供。";
-  else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "卸荷板式挡土墙：附加力的计算尚未提供。";
+  else if ((base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2) && base->IsJinShui())
+    refused = "卸荷板式挡土墙：浸水时钢筋砼底板或台阶式基础的计算尚未提供。";
+  else if ((base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2) && base->m_bTuSun)
+    refused = "卸荷板式挡土墙：钢筋砼底板或台阶式基础下另设墙底凸榫的计算尚未提供。";
+  else if (base->m_nWaiLiFenBuNum > 0) refused = "卸荷板式挡土墙：分布附加力的计算尚未提供。";
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);

@@ -2,6 +2,7 @@
 // so that no check sees what another changed, and the caller's model only
 // takes back the case's combination records.
 #include "murus/jisuan_zhongli.h"
+#include "murus/wall_jichu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,11 +75,6 @@ int FoundationOutline(const CDTQ_ZhongLi& m, float L, float* xs, float* ys) {
   return 0;
 }
 
-float FoundationGama(const CDTQ_ZhongLi& m) {
-  const int t = m.m_nJiChuLeiXing;
-  return t == 1 ? m.m_JcHNTDiBan.m_fGama : t == 2 ? m.m_JcTaiJie.m_fGama : m.m_JcMaoZhuang.m_fGama;
-}
-
 // Height of the foundation block under the wall.
 float FoundationHeight(const CDTQ_ZhongLi& m) {
   switch (m.m_nJiChuLeiXing) {
@@ -105,14 +101,8 @@ int CDTQ_JiSuan_ZhongLi::Get_JiSuanCanShu(CDTQ_ZhongLi* m, float& A, float& W, f
   W = A * m->m_fQiTi_Gama;
   X4 = x[4], Y4 = y[4], X6 = x[6], Y6 = y[6];
   m_fB_BeiDi = x[5] - x[6], m_fX_BeiDi = x[5], m_fY_BeiDi = y[5];
-  float xs[kMaxOutline], ys[kMaxOutline];
-  const int k = FoundationOutline(*m, X4 - X6, xs, ys);
-  if (k >= 3) {
-    for (int i = 0; i < k; ++i) xs[i] += X6, ys[i] += Y6;
-    Aj = std::fabs(area_poli(k, xs, ys));
-    centroid_poli(k, xs, ys, Xj, Yj);
-    Wj = Aj * FoundationGama(*m);
-  }
+  Murus_JiChuTi f;
+  if (Murus_JiChu_Ti(*m, X4 - X6, m->m_fJiDiPoLv, f)) Aj = f.A, Wj = f.W, Xj = f.xj + X6, Yj = f.yj + Y6;
   return 1;
 }
 
@@ -127,19 +117,6 @@ float CapAnchor(const CDTQJc_MaoZhuang& z, float& Fs, float& Fh) {
 }
 }  // namespace
 
-namespace {
-// Offsets of a foundation block's outer bottom corner (its point 3) from the wall toe: the
-// point the wall turns about; 0 without such a block.
-void SlabCorner(const CDTQ_ZhongLi& m, float L, float& dx, float& dy) {
-  dx = dy = 0;
-  float xs[kMaxOutline], ys[kMaxOutline];
-  const int k = FoundationOutline(m, L, xs, ys);
-  if (k < 4) return;
-  // The stepped foundation turns about the foot of its chest slope.
-  const int c = m.m_nJiChuLeiXing == 2 ? k - 2 : 3;
-  dx = xs[0] - xs[c], dy = ys[0] - ys[c];
-}
-}  // namespace
 
 
 int CDTQ_JiSuan_ZhongLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
@@ -237,7 +214,9 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
   Get_JiSuanCanShu(m, A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4, m_fX6, m_fY6);
   m_fY4 = Y4, m_fX4 = X4;
   m_fAj = Aj, m_fWj = Wj, m_fXj = Xj, m_fYj = Yj;
-  SlabCorner(*m, X4 - m_fX6, m_fDx_JiChu, m_fDy_JiChu);
+  Murus_JiChuTi f;
+  Murus_JiChu_Ti(*m, X4 - m_fX6, m->m_fJiDiPoLv, f);
+  m_fDx_JiChu = f.dx, m_fDy_JiChu = f.dy;
   // Checks by safety factors and allowable stresses take the forces as they are;
   // the design factors of a combination enter only the limit-state check.
   m_fW_Qiang = W * m_bZH_QiangZhong, m_fXc_Qiang = Xc;
@@ -507,29 +486,10 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   if (m->m_nJiChuLeiXing == 2) {
     // Anchors into the rock below the steps: each holds by the weakest of its bar, its bond
     // to the mortar and the mortar's bond to the rock.
-    CDTQJc_TaiJie f = m->m_JcTaiJie;
     Line(m_pFile, "    基础为台阶式基础，验算挡土墙绕基础趾点的倾覆稳定性\n");
     Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
     Line(m_pFile, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + Xj);
-    Line(m_pFile, "    各道锚杆的抗拔力计算:\n");
-    const float d = f.m_fGangJinZhiJing / 1000, ds = (f.m_fGangJinZhiJing - 2) / 1000, D = f.m_fMaoKongZhiJing / 1000;
-    bool head = false;
-    for (int i = 0; i < std::clamp(f.m_nMaoGanNum, 0, CDTQJc_TaiJie::kMax); ++i) {
-      const float Fs = kPi * ds * ds / 4 * f.m_fFy, F1 = kPi * d * f.m_fMaoGuChang[i] * f.m_fC_GangJinShaJiang;
-      const float F2 = kPi * D * f.m_fMaoGuChang[i] * f.m_fC_ShaJiangYanShi, T = std::min({Fs, F1, F2});
-      float ax, ay;
-      if (!f.GetMaoGanXY(m_fX4 - m_fX6, i, ax, ay)) continue;  // below the foundation
-      if (!head) {
-        Line(m_pFile, "     锚杆  钢筋与砂浆 岩石与砂浆    钢筋抗   抗拔力     X向分力     X向力     Y向分力    Y向力\n");
-        Line(m_pFile, "     道号  粘结力(kN) 粘结力(kN)   拉力(kN)   (kN)      (kN)       臂(m)     (kN)       臂(m)\n");
-        head = true;
-      }
-      const float th = f.m_fMaoGanJiao[i] * kPi / 180, c = std::cos(th), sn = std::sin(th);
-      Line(m_pFile, "      %d  %9.3f   %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f\n", i + 1, F1, F2, Fs, T, T * c, ay + dy,
-           T * sn, ax + dx);
-      Mmao += (T * c * (ay + dy) + T * sn * (ax + dx)) / f.m_fShuiPingJianJu[i];
-    }
-    if (Mmao > 0.0001f) Line(m_pFile, "    单位长度内锚杆提供的抵抗力矩 Mmao= %.3f(kN-m)\n", Mmao);
+    Mmao = Murus_TaiJie_Mmao(*m, m_pFile, m_fX4 - m_fX6, dx, dy);
   } else if (m->m_nJiChuLeiXing == 4) {
     // The rows of anchors hold the cap down, each by its distance from the cap's front edge.
     const CDTQJc_MaoZhuang& z = m->m_JcMaoZhuang;
@@ -652,15 +612,9 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   bool ok = eok && (t == 2 || t == 4 ||
                     (sT <= m_fRongXu_QiangZhi[k] && sH <= m_fRongXu_QiangZhong[k] && W / B <= m_fRongXu_PingJun[k]));
   if (t == 2) {
-    CDTQJc_TaiJie f = m->m_JcTaiJie;
-    f.Set_TaiJie_BH(m_fX4 - m_fX6);
-    const float w = f.m_fB[std::clamp(f.m_nJieShu, 1, CDTQJc_TaiJie::kMax) - 1], Zn = M / W;
-    const bool wok = w >= 1.25f * Zn;
+    const float Zn = M / W;
+    const bool wok = Murus_TaiJie_KuanDu(*this, *m, m_pFile, m_fX4 - m_fX6, Zn);
     m_bJieKuan_OK = wok, m_fZn_JiDi = Zn;
-    CheckLine(m_pFile, wok,
-              wok ? "    最下一阶台阶宽度验算满足:   宽度=%.3f >= 1.25*%.3f = %.3f(m)\n"
-                  : "    最下一阶台阶宽度验算不满足:  宽度=%.3f < 1.25*%.3f = %.3f(m)\n",
-              w, Zn, 1.25f * Zn);
     ok = ok && wok;
   }
   CheckLine(m_pFile, ok, ok ? "    地基承载力验算满足\n" : "    地基承载力验算不满足\n");
@@ -681,25 +635,6 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   }
   return ok;
 }
-
-namespace {
-// Pressures under a base of width B from its toe for N at Zn from the toe, with the
-// ordinate at distance b1 from the toe; the soil takes no tension.
-void SlabPressures(float N, float B, float e, float Zn, float b1, float& toe, float& heel, float& j) {
-  if (std::fabs(e) < B / 6) {
-    toe = N / B * (1 + 6 * e / B), heel = N / B * (1 - 6 * e / B);
-    j = toe + (heel - toe) / B * b1;
-  } else if (e > 0) {
-    toe = 2 * N / (3 * Zn), heel = 0;
-    // Beyond the compressed length the junction carries nothing.
-    j = std::max(0.0f, toe - toe / (3 * Zn) * b1);
-  } else {
-    const float c = 3 * (B - Zn);
-    toe = 0, heel = 2 * N / c;
-    j = B - c > b1 ? 0 : heel / c * (b1 - (B - c));
-  }
-}
-}  // namespace
 
 int CDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CDTQ_ZhongLi* m) {
   static const char* kNone[5] = {"    基础为天然地基，不作强度验算\n\n", nullptr, "    基础为台阶式基础，不作强度验算\n\n",
@@ -748,50 +683,13 @@ int CDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CDTQ_ZhongLi* m) {
   Md += a.Mrd - a.Mod;
   Md *= g0psi;
   m_fNd_JiChu = Nd, m_fMd_JiChu = Md;
-  // A slab that no force presses on has no pressure to check; the input cannot be calculated.
-  if (!(N > 0.00001f) || !(Nd > 0.00001f)) {
-    CheckLine(m_pFile, false, "      严重不合理：基础底面无竖向压力，不能计算底板强度!\n");
-    return 0;
-  }
-  const float Zn = M / N, e = B / 2 - Zn, Znd = Md / Nd, ed = B / 2 - Znd;
-  Write_B_e(0, m_pFile, nullptr, B, e);
-  Line(m_pFile, "    基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
-  if (std::fabs(e) > B / 2) CheckLine(m_pFile, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
-  float st, sh, sj, dt, dh, dj;
-  SlabPressures(N, B, e, Zn, b1, st, sh, sj);
-  SlabPressures(Nd, B, ed, Znd, b1, dt, dh, dj);
-  Line(m_pFile, "    基础底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", st, sh);
-  const float h = s.m_fGenBuGao, as = s.m_fAs / 1000;
-  const float Q = (st + sj) / 2 * b1, Va = h * s.m_fJianYingLi * 1000 * m_fTiGao_Jian;
-  m_bJiChuJian_OK = Q <= Va;
-  CheckLine(m_pFile, m_bJiChuJian_OK,
-            m_bJiChuJian_OK ? "      剪应力验算满足: Q = %.3f(kN) <= h*[t] = %.3f(kN)\n"
-                            : "      剪应力验算不满足: Q = %.3f(kN) > h*[t] = %.3f(kN)\n",
-            Q, Va);
-  const float Vt = (h - as) * 0.87f * s.m_fZhuLaYingLi * 1000 * m_fTiGao_La;
-  m_bJiChuLa_OK = Q <= Vt;
-  CheckLine(m_pFile, m_bJiChuLa_OK,
-            m_bJiChuLa_OK ? "      主拉应力验算满足:   Q = %.3f(kN) <=  %.3f(kN)\n"
-                          : "      主拉应力验算不满足: Q = %.3f(kN) >   %.3f(kN)\n",
-            Q, Vt);
-  const bool design = m->m_nBiaoZhun == BZ_GONGLU;
-  const float s1 = design ? dt : st, s2 = design ? dj : sj;
-  const float Mj = b1 * b1 * (s1 / 3 + s2 / 6);
+  Murus_DiBan r;
+  const int ok = Murus_DiBan_YanSuan(*this, *m, m_pFile, N, M, Nd, Md, B, H, r);
+  m_bJiChuJian_OK = r.okJian, m_bJiChuLa_OK = r.okLa, m_bJiChuSun_OK = r.okSun;
+  if (!(N > 0.00001f) || !(Nd > 0.00001f)) return 0;
   const int k = m_nCurGK;
-  m_fQ_JiChu_GK[k] = Q, m_fM_JiChu_GK[k] = Mj;
-  m_fAs_JiChu = Mj / Safe((h - as) * 0.87f * (s.m_fFy * 1000)) * 1000000;
-  Line(m_pFile, "      底板与墙体衔接处弯矩:   M = %.3f(kN-m)\n", Mj);
-  Line(m_pFile, "      钢筋面积:   As = 1000000×%.3f/(0.87×(%.3f-%.3f)×%.3f)\n", Mj, h, as, s.m_fFy * 1000);
-  Line(m_pFile, "                     = %.2f(mm2/m)\n", m_fAs_JiChu);
-  if (s.m_fSunTouKuan > 0.001f && s.m_fSunTouGao > 0.001f) {
-    const float need = H / (s.m_fJianYingLi * 1000 * m_fTiGao_Jian);
-    m_bJiChuSun_OK = need <= s.m_fSunTouKuan;
-    CheckLine(m_pFile, m_bJiChuSun_OK,
-              m_bJiChuSun_OK ? "      凸榫宽度满足要求:   实际宽度=%.3f(m) >= %.3f(m)\n"
-                             : "      凸榫宽度不满足要求:  实际宽度=%.3f(m) < %.3f(m)\n",
-              s.m_fSunTouKuan, need);
-  }
-  return m_bJiChuJian_OK && m_bJiChuLa_OK && m_bJiChuSun_OK;
+  m_fQ_JiChu_GK[k] = r.Q, m_fM_JiChu_GK[k] = r.Mj, m_fAs_JiChu = r.As;
+  return ok;
 }
 
 int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int slot) {

@@ -12,6 +12,7 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "drawkit3d/varscript.h"
 #include "drawkit3d/textfile.h"

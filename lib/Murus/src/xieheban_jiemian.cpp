@@ -103,7 +103,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Shang(CDTQ_XieHeBan* c, int k) {
   }
   // A moment at the top turning the wall toward its face adds to the overturning of every section.
   float N = Ws + Ey, M = Zx * Ey + Zw * Ws - Zy1 * Ex1 - Es * (ys + H1) - m_fMt;
-  const float wx = SectionWater(c, -H1, x10, N, M);
+  const float wx = SectionWater(c, -H1, x10, N, M) - FuJiaLi_JieMian(c, -H1, x10, N, M);
   if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
     m_strError.Format("上墙截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
     tell_error(1, m_strError.GetString());
@@ -147,7 +147,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float de
   }
   float N = Ws + Ey + m_fW_Tu;
   M += -Es * (ys + depth) - m_fMt;
-  const float wx = SectionWater(c, -depth, x10, N, M);
+  const float wx = SectionWater(c, -depth, x10, N, M) - FuJiaLi_JieMian(c, -depth, x10, N, M);
   if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
     m_strError.Format("验算截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
     tell_error(1, m_strError.GetString());
@@ -200,7 +200,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_XieHeBanDi(CDTQ_XieHeBan* c, int k) {
   const float gT = m_fFX_TianTu;
   float M = Ws * Zw + Zx * Ey - Zy * Ex + Zx1 * Ey1 - Zy1 * Ex1 + Ztu * Wtu * gT - Es * (Hs + ys) - m_fMt;
   float N = Ws + Ey + Ey1 + Wtu * gT;
-  const float wx = SectionWater(c, -Hs, x10, N, M);
+  const float wx = SectionWater(c, -Hs, x10, N, M) - FuJiaLi_JieMian(c, -Hs, x10, N, M);
   if (!(B > 1e-5f) || !(N > 1e-5f)) {
     m_strError.Format("卸荷板底截面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B, N);
     tell_error(1, m_strError.GetString());
@@ -282,7 +282,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Xie(CDTQ_XieHeBan* c, int k) {
 
 int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_JieMian(CDTQ_XieHeBan* m, FILE* fp) {
   if (!fp) return 0;
-  fprintf_stored(fp, "\n(四) 基础验算\n不做强度计算。\n\n");
+  Murus_Out_Worst_DiBan(*this, fp, *m, m_nGK, m_strGK, m_DiBan);
   Murus_JieMianZuHe s;
   s.n = m_nGK, s.names = m_strGK, s.B = m_fJM_B;
   s.ya = m_fZuHe_RY_Ya, s.la = m_fZuHe_RY_La, s.jian = m_fZuHe_RY_Jian, s.rE = m_fZuHe_PianXin_JM;

@@ -117,7 +117,7 @@ TEST(BalanceWeightStatics, RoutesNotCarriedAreRefusedNotMiscalculated) {
   CDTQ_HengZhong wet = Model(Wall{});
   wet.m_nHuanJing = 1, wet.m_fQiangDingBiaoGao = 0, wet.m_fShuiWei_Nei = 0.5f;  // water above the top
   CDTQ_HengZhong slab = Model(Wall{});
-  slab.m_nJiChuLeiXing = 1;
+  slab.m_nJiChuLeiXing = 1, slab.m_bTuSun = 1;  // a key under the wall besides the slab's own
   for (const CDTQ_HengZhong* w : {&wet, &slab}) {
     CDTQ_JiSuan_HengZhong j;
     ClearMessageLog();
@@ -355,4 +355,145 @@ TEST(BalanceWeightStatics, AGivenShearKeyRaisesTheSlidingResistance) {
   ASSERT_EQ(plain.JiSuan(bare), 1);
   EXPECT_GT(keyed.m_fTuSun_pp, 0);
   EXPECT_GT(keyed.m_fKc_GK[0], plain.m_fKc_GK[0]);
+}
+
+// The same wall on a reinforced-concrete slab and on two steps cut into rock (no anchors),
+// by hand: the block's weight and centroid from its rectangles and its overhang's trapezoid,
+// moments about the block's toe, the pressures on the block's bottom.
+TEST(BalanceWeightFoundations, SlabAndStepsByHand) {
+  wall_test::WorkFolder work;
+  for (const Wall d : {Wall{}, Wall{8, 3.2f, 0.8f, 1.6f, -0.2f, 22, 19, 35, 0.4f}}) {
+    const Hand h(d);
+    const float L = h.B;
+    // Slab: 0.8 m overhang, 0.6 m at the root tapering to 0.45 m at its end.
+    {
+      CDTQ_HengZhong w = Model(d);
+      w.m_nJiChuLeiXing = 1;
+      CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+      s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+      const float bt = 0.8f, hr = 0.6f, he = 0.45f;
+      const float aR = L * hr, aO = bt * (hr + he) / 2;
+      const float xO = -bt * (hr + 2 * he) / (3 * (hr + he));  // from the wall's toe
+      const float Wj = 25 * (aR + aO), xj = (aR * L / 2 + aO * xO) / (aR + aO);
+      CDTQ_JiSuan_HengZhong j;
+      ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+      EXPECT_NEAR(j.m_Jc.W, Wj, 1e-3 * Wj);
+      const float N = h.N() + Wj, Ex = h.Ex1 + h.Ex2;
+      EXPECT_NEAR(j.m_fKc_GK[0], d.mu * N / Ex, 2e-3 * d.mu * N / Ex);
+      const float Mr = h.W * (h.xW + bt) + h.Wtu * (h.xTu + bt) + Wj * (xj + bt);
+      const float Mo = h.Ex1 * (h.z1 + hr) + h.Ex2 * (h.z2 + hr);
+      EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 2e-3 * Mr / Mo);
+      const float B = L + bt, Zn = (Mr - Mo) / N, e = B / 2 - Zn;
+      ASSERT_GT(e, 0);
+      // Linear within the middle third, else a triangle over 3 Zn from the toe.
+      const bool lin = e < B / 6;
+      const float s1 = lin ? N / B * (1 + 6 * e / B) : 2 * N / (3 * Zn), s2 = lin ? N / B * (1 - 6 * e / B) : 0;
+      const float sx = lin ? s1 + (s2 - s1) * bt / B : std::max(0.0f, s1 * (1 - bt / (3 * Zn)));
+      EXPECT_NEAR(j.m_fZn[0], Zn, 5e-3 * std::fabs(Zn));
+      EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], s1, 0.5);
+      EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], s2, 0.5);
+      // The overhang as a cantilever from the wall's face under the trapezoid of pressure.
+      const float Q = (s1 + sx) / 2 * bt, Mj = s1 * bt * bt / 2 + (sx - s1) * bt * bt / 6;
+      EXPECT_NEAR(j.m_DiBan.Q[0], Q, 2e-3 * Q);
+      EXPECT_NEAR(j.m_DiBan.Mj[0], Mj, 2e-3 * Mj);
+      EXPECT_EQ(j.m_DiBan.ok[0], Q <= j.m_DiBan.Va[0] && Q <= j.m_DiBan.Vt[0]);
+      // A slab too thin for its shear is reported failing.
+      w.m_JcHNTDiBan.m_fGenBuGao = 0.1f, w.m_JcHNTDiBan.m_fDuanTouGao = 0.1f;
+      CDTQ_JiSuan_HengZhong thin;
+      ASSERT_EQ(thin.JiSuan(w), 1) << thin.m_strError.GetString();
+      EXPECT_EQ(thin.m_DiBan.ok[0], 0);
+      EXPECT_EQ(thin.m_bAllOK, 0);
+    }
+    // Two level steps 0.5 m high, 0.2 m in front of the toe and 0.1 m behind the heel: the upper
+    // step reaches from −0.2 to L + 0.1, the lower one (0.3 m shorter at the heel) to L − 0.2.
+    {
+      CDTQ_HengZhong w = Model(d);
+      w.m_nJiChuLeiXing = 2;
+      CDTQJc_TaiJie& t = w.m_JcTaiJie;
+      t.m_nJieShu = 2, t.m_fH[0] = t.m_fH[1] = 0.5f, t.m_fB[0] = 0.3f, t.m_fJiXiongPoDu = 0;
+      t.m_fJinBian = 0.2f, t.m_fZhongBian = 0.1f, t.m_nMaoGanNum = 0, t.m_fGama = 24;
+      const float a1 = 0.5f * (L + 0.3f), a2 = 0.5f * L;
+      const float Wj = 24 * (a1 + a2), xj = (a1 * (L - 0.1f) / 2 + a2 * (L - 0.4f) / 2) / (a1 + a2);
+      CDTQ_JiSuan_HengZhong j;
+      ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+      EXPECT_EQ(j.m_bHuaYi_GK[0], 1);  // rock steps: no sliding check
+      const float N = h.N() + Wj;
+      const float Mr = h.W * (h.xW + 0.2f) + h.Wtu * (h.xTu + 0.2f) + Wj * (xj + 0.2f);
+      const float Mo = h.Ex1 * (h.z1 + 1) + h.Ex2 * (h.z2 + 1);
+      EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 2e-3 * Mr / Mo);
+      const float B = 0.2f + L + 0.1f, Zn = (Mr - Mo) / N;
+      EXPECT_NEAR(j.m_fZn[0], Zn, 5e-3 * std::fabs(Zn));
+      EXPECT_NEAR(j.m_fPianXinJu[0], B / 2 - Zn, 5e-3);
+      EXPECT_EQ(j.m_bPianXin_GK[0], std::fabs(B / 2 - Zn) <= j.m_fE_Req[0]);
+      // The lowest step (L wide) must reach 1.25 Zn; no bearing of soil is asked of rock.
+      EXPECT_EQ(j.m_bChengZai_GK[0], 1);
+      CDTQ_JiSuan_HengZhong jb;
+      int r = 0;
+      const std::string text = wall_test::CalculateBook(work, jb, w, r);
+      ASSERT_EQ(r, 1);
+      const bool wide = L >= 1.25f * Zn;
+      EXPECT_NE(text.find(wide ? "最下一阶台阶宽度验算满足" : "最下一阶台阶宽度验算不满足"), std::string::npos);
+      EXPECT_NE(text.find("因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性"), std::string::npos);
+    }
+  }
+}
+
+// A load of 50 kN down on the top 0.3 m from the face and a push of 10 kN toward the face 1 m
+// below the top: both join sliding, overturning, the base and the upper-wall section by hand;
+// the wall's own thrust is unchanged.
+TEST(BalanceWeightStatics, AddedForcesEnterEveryCheckByHand) {
+  wall_test::WorkFolder work;
+  const Wall d;
+  const Hand h(d);
+  CDTQ_JiSuan_HengZhong plain;
+  ASSERT_EQ(plain.JiSuan(Model(d)), 1) << plain.m_strError.GetString();
+  CDTQ_HengZhong w = Model(d);
+  w.m_nWaiLiNum = 2;
+  w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = 50, w.m_WaiLi[0].m_fJiao = 270;
+  w.m_WaiLi[1].m_fX = 0, w.m_WaiLi[1].m_fY = -1, w.m_WaiLi[1].m_fP = 10, w.m_WaiLi[1].m_fJiao = 180;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const float V = 50, P = 10, N = h.N() + V, Ex = h.Ex1 + h.Ex2 + P;
+  EXPECT_NEAR(j.m_fKc_GK[0], d.mu * N / Ex, 2e-3 * d.mu * N / Ex);
+  const float Mr = h.Mr() + V * 0.3f, Mo = h.Mo() + P * (d.H - 1);
+  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 2e-3 * Mr / Mo);
+  EXPECT_NEAR(j.m_fZn[0], (Mr - Mo) / N, 5e-3 * std::fabs((Mr - Mo) / N) + 1e-3);
+  // The upper wall alone (0.6 × 2.5 of masonry, no Ey on its vertical back) above its foot.
+  const float Ws = d.gw * d.b * d.H1, M0 = plain.m_fJM_Zn[0] * Ws;
+  const float Zn1 = (M0 + V * 0.3f - P * (d.H1 - 1)) / (Ws + V);
+  EXPECT_NEAR(j.m_fJM_Zn[0], Zn1, 2e-3);
+}
+
+// Under the highway rules a section that fails its allowable stresses may still hold by the
+// limit state: the strength αk·A·Ra/γf and the buckling share ψk of it, by hand from the
+// section's own eccentricity (no added forces: the design resultant lies where the other does).
+TEST(BalanceWeightSections, HighwayLimitStateDecidesWhereTheAllowablesFail) {
+  wall_test::WorkFolder work;
+  Wall d;
+  d.b = 0.9f;
+  CDTQ_HengZhong w = Model(d);
+  w.m_fRongXu_La = w.m_fRongXu_WanLa = 1;  // masonry that takes next to no tension
+  CDTQ_JiSuan_HengZhong general;
+  ASSERT_EQ(general.JiSuan(w), 1) << general.m_strError.GetString();
+  ASSERT_EQ(general.m_bZuHe_JM[0][0], 0);
+  ASSERT_GT(general.m_fZuHe_JM_La[0][0], 1);  // its back edge in tension
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_bSheJiZhi = 0, w.m_fJiXian_Ya = 20, w.m_fKangLiXiShu = 2.31f, w.m_fAlphaS = 0.002f;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const float B1 = j.m_fJM_B[0], r = j.m_fJM_e[0] / B1, lam = 2 * d.H1 / B1;
+  const float ak = (1 - 256 * std::pow(r, 8)) / (1 + 12 * r * r);
+  const float R = ak * B1 * 20000 / 2.31f;
+  const float psi = std::min(1.0f, 1 / (1 + 0.002f * lam * (lam - 3) * (1 + 16 * r * r)));
+  ASSERT_GT(ak, 0);
+  EXPECT_NEAR(j.m_fZuHe_JM_R[0][0], R, 2e-3 * R);
+  EXPECT_NEAR(j.m_fZuHe_JM_RPsi[0][0], R * psi, 2e-3 * R);
+  const bool holds = j.m_fZuHe_JM_S[0][0] <= R && j.m_fZuHe_JM_S[0][0] <= R * psi;
+  EXPECT_TRUE(holds);
+  EXPECT_EQ(j.m_bZuHe_JM[0][0], 1);
+  // A weak masonry holds by neither method.
+  w.m_fJiXian_Ya = 0.05f;
+  CDTQ_JiSuan_HengZhong weak;
+  ASSERT_EQ(weak.JiSuan(w), 1) << weak.m_strError.GetString();
+  EXPECT_GT(weak.m_fZuHe_JM_S[0][0], weak.m_fZuHe_JM_R[0][0]);
+  EXPECT_EQ(weak.m_bZuHe_JM[0][0], 0);
 }

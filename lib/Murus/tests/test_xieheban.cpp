@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "murus/jisuan_xieheban.h"
 #include "murus/walls.h"
@@ -152,4 +153,97 @@ TEST(ReliefShelf, AGivenShearKeyRaisesTheSlidingResistance) {
   ASSERT_LT(std::fabs(keyed.m_fPianXinJu[0]), keyed.m_fB / 2);
   EXPECT_GT(keyed.m_fTuSun_pp, 0);
   EXPECT_GT(keyed.m_fKc_GK[0], plain.m_fKc_GK[0]);
+}
+
+// The wall of Model on a concrete slab and on two level steps cut into rock (no anchors),
+// against the same wall on the ground: its forces about the block's toe (dx in front of and dy
+// below the wall's toe) with the block's weight from its rectangles and its overhang's trapezoid.
+TEST(ReliefShelf, OnASlabOrStepsTheWallTurnsAboutTheBlocksToe) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_XieHeBan a;
+  const auto Wide = [] {
+    CDTQ_XieHeBan w = Model();
+    w.m_fBeiPo_Xia = 0.25f, w.m_fB_Ding = 1.2f;  // a base that holds its resultant
+    return w;
+  };
+  ASSERT_EQ(a.JiSuan(Wide()), 1) << a.m_strError.GetString();
+  const float L = a.m_fB, N0 = a.m_fN[0], M0 = a.m_fM[0], T0 = a.m_fT[0];
+  {
+    CDTQ_XieHeBan w = Wide();
+    w.m_nJiChuLeiXing = 1;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    const float bt = 0.8f, hr = 0.6f, he = 0.45f, aR = L * hr, aO = bt * (hr + he) / 2;
+    const float xO = -bt * (hr + 2 * he) / (3 * (hr + he));
+    const float Wj = 25 * (aR + aO), xj = (aR * L / 2 + aO * xO) / (aR + aO);
+    CDTQ_JiSuan_XieHeBan j;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    EXPECT_NEAR(j.m_fKc_GK[0], (a.m_fR[0] + 0.5f * Wj) / T0, 2e-3);
+    const float Mr = a.m_fMr[0] + bt * N0 + (bt + xj) * Wj, Mo = a.m_fMo[0] + hr * T0;
+    EXPECT_NEAR(j.m_fMr[0], Mr, 2e-3 * Mr);
+    EXPECT_NEAR(j.m_fMo[0], Mo, 2e-3 * Mo);
+    const float N = N0 + Wj, M = M0 + bt * N0 - hr * T0 + (bt + xj) * Wj, B = L + bt, Zn = M / N, e = B / 2 - Zn;
+    EXPECT_NEAR(j.m_fN[0], N, 1e-3 * N);
+    EXPECT_NEAR(j.m_fZn[0], Zn, 2e-3 * std::fabs(Zn));
+    const bool lin = std::fabs(e) < B / 6;
+    ASSERT_TRUE(lin || e > 0);
+    const float s1 = lin ? N / B * (1 + 6 * e / B) : 2 * N / (3 * Zn), s2 = lin ? N / B * (1 - 6 * e / B) : 0;
+    const float sx = lin ? s1 + (s2 - s1) * bt / B : std::max(0.0f, s1 * (1 - bt / (3 * Zn)));
+    EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], s1, 0.5);
+    const float Q = (s1 + sx) / 2 * bt, Mj = s1 * bt * bt / 2 + (sx - s1) * bt * bt / 6;
+    EXPECT_NEAR(j.m_DiBan.Q[0], Q, 2e-3 * Q);
+    EXPECT_NEAR(j.m_DiBan.Mj[0], Mj, 2e-3 * Mj);
+    EXPECT_EQ(j.m_DiBan.ok[0], Q <= j.m_DiBan.Va[0] && Q <= j.m_DiBan.Vt[0]);
+    int r = 0;
+    CDTQ_JiSuan_XieHeBan jb;
+    const std::string book = wall_test::CalculateBook(work, jb, w, r);
+    ASSERT_EQ(r, 1);
+    EXPECT_NE(book.find("基础为钢筋混凝土底板，需要作强度验算"), std::string::npos);
+    EXPECT_NE(book.find("底板与墙体衔接处弯矩"), std::string::npos);
+    EXPECT_NE(book.find("剪、拉应力验算最不利为"), std::string::npos);
+  }
+  {
+    CDTQ_XieHeBan w = Wide();
+    w.m_nJiChuLeiXing = 2;
+    CDTQJc_TaiJie& t = w.m_JcTaiJie;
+    t.m_nJieShu = 2, t.m_fH[0] = t.m_fH[1] = 0.5f, t.m_fB[0] = 0.3f, t.m_fJiXiongPoDu = 0;
+    t.m_fJinBian = 0.2f, t.m_fZhongBian = 0.1f, t.m_nMaoGanNum = 0, t.m_fGama = 24;
+    const float a1 = 0.5f * (L + 0.3f), a2 = 0.5f * L;
+    const float Wj = 24 * (a1 + a2), xj = (a1 * (L - 0.1f) / 2 + a2 * (L - 0.4f) / 2) / (a1 + a2);
+    CDTQ_JiSuan_XieHeBan j;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    EXPECT_EQ(j.m_bHuaYi_GK[0], 1);
+    const float Mr = a.m_fMr[0] + 0.2f * N0 + (0.2f + xj) * Wj, Mo = a.m_fMo[0] + 1.0f * T0;
+    EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 2e-3 * Mr / Mo);
+    const float N = N0 + Wj, Zn = (M0 + 0.2f * N0 - T0 + (0.2f + xj) * Wj) / N, B = 0.2f + L + 0.1f;
+    EXPECT_NEAR(j.m_fZn[0], Zn, 2e-3 * std::fabs(Zn));
+    EXPECT_NEAR(j.m_fPianXinJu[0], B / 2 - Zn, 5e-3);
+    EXPECT_EQ(j.m_bChengZai_GK[0], 1);
+  }
+}
+
+// A load of 50 kN down on the top 0.3 m from the face and a push of 10 kN toward the face 1 m
+// below the top join sliding, overturning and the base about the toe (against the same wall
+// without them) and the upper-wall section above which both act.
+TEST(ReliefShelf, AddedForcesEnterEveryCheckByHand) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_XieHeBan a;
+  ASSERT_EQ(a.JiSuan(Model()), 1) << a.m_strError.GetString();
+  CDTQ_XieHeBan w = Model();
+  w.m_nWaiLiNum = 2;
+  w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = 50, w.m_WaiLi[0].m_fJiao = 270;
+  w.m_WaiLi[1].m_fX = 0, w.m_WaiLi[1].m_fY = -1, w.m_WaiLi[1].m_fP = 10, w.m_WaiLi[1].m_fJiao = 180;
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const float V = 50, P = 10, lever = 0.3f - a.m_fXt, H = w.m_fH;
+  EXPECT_NEAR(j.m_fKc_GK[0], (a.m_fR[0] + 0.5f * V) / (a.m_fT[0] + P), 2e-3);
+  EXPECT_NEAR(j.m_fMr[0], a.m_fMr[0] + V * lever, 2e-3 * j.m_fMr[0]);
+  EXPECT_NEAR(j.m_fMo[0], a.m_fMo[0] + P * (H - 1), 2e-3 * j.m_fMo[0]);
+  EXPECT_NEAR(j.m_fN[0], a.m_fN[0] + V, 1e-3 * j.m_fN[0]);
+  EXPECT_NEAR(j.m_fZn[0], (a.m_fM[0] + V * lever - P * (H - 1)) / (a.m_fN[0] + V), 2e-3);
+  // The upper wall's section at its foot carries both about its face edge: the masonry above it
+  // (1 m at the top, 1.3 m at the foot, 3 m high, vertical back without Ey) and the two forces.
+  const float H1 = w.m_fH_Shang, edge = -w.m_fMianPo * H1, N0 = w.m_fQiTi_Gama * (1 + 1.3f) / 2 * H1;
+  const float Zn1 = (a.m_fJM_Zn[0] * N0 + V * (0.3f - edge) - P * (H1 - 1)) / (N0 + V);
+  EXPECT_NEAR(j.m_fJM_Zn[0], Zn1, 2e-3);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "murus/jisuan.h"
+#include "murus/wall_jichu.h"
 
 class CDTQ_HengZhong;
 
@@ -52,6 +53,8 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f);
   int QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f);
   int DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f);
+  // The strength of a reinforced-concrete slab under the wall ("(四)"); 1 on any other foundation.
+  int JiChu_YanSuan(CDTQ_HengZhong* m, FILE* f);
   int Get_W_and_M(CDTQ_Base* m, float& W, float& M) override;
   // Sections through the masonry: the foot of the upper wall (k 0) and a
   // lower-wall section at a depth (k 1 the wall base); each cuts its copy.
@@ -77,6 +80,7 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int m_bSecondPoLie = 0;
   float m_fSita1_S = 0, m_fSita2_S = 0, m_fSita21_S = 0, m_fSita_XQ = 0;
   float m_fEs = 0, m_fYs = 0;  // seismic force of the wall and the y of its point of action
+  Murus_JiChuTi m_Jc;          // slab or steps under the wall, its weight as the combination counts it
 
   // ---- results, per combination
   int m_nGK = 0;
@@ -90,6 +94,7 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   float m_fT2[kMaxGK] = {}, m_fR2[kMaxGK] = {}, m_fKc2_GK[kMaxGK] = {};
   int m_bHuaYi = 0, m_bHuaYi2 = 1, m_bQingFu = 0, m_bPianXin = 0;
   int m_bChengZai_GK[kMaxGK] = {};
+  Murus_DiBanZuHe m_DiBan;  // the slab under the wall, per combination
   // Required values and allowables of each combination, for the closing part of the book.
   float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {}, m_fE_Req[kMaxGK] = {};
   float m_fRongXu_HuanTian[kMaxGK] = {};  // allowable pressure on the soil under a replaced fill
@@ -123,11 +128,23 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   float m_fZuHe_JM_e[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_Ya[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_La[kMaxGK][kMaxJM] = {},
         m_fZuHe_JM_Jian[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_XieJian[kMaxGK][kMaxJM] = {};
   int m_bZuHe_JM[kMaxGK][kMaxJM] = {};
+  // The highway limit state per combination and section: γ0·Nd, strength and buckling resistance (kN).
+  float m_fZuHe_JM_S[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_R[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_RPsi[kMaxGK][kMaxJM] = {};
 
  private:
   // Water on the faces of a cut copy into N and M about the section's outer edge; the horizontal sum.
   float SectionWater(CDTQ_HengZhong* c, float ySec, float xEdge, float& N, float& M);
   // The base on anchor piles: its eccentricity about the cap's toe alone.
   int DiJi_YanSuan_MaoZhuang(CDTQ_HengZhong* m, FILE* f);
+  // The base of a slab or of steps: the resultant about the block's toe.
+  int DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f);
+  // Forces on the base about the wall's toe, the added forces with them: N down, T toward the
+  // face, M holding the wall.
+  void Base_NTM(CDTQ_HengZhong* m, float& N, float& T, float& M);
+  void Base_NM(CDTQ_HengZhong* m, float& N, float& M);
   int JM_Common(int k, float B1, float e1, float Ns, float tau, FILE* f);
+  // The section's verdict: its allowable stresses, or under the highway rules its limit state of a
+  // member h high (N, M about the outer edge with the characteristic added forces of ad, the
+  // combination's factors already in the forces).
+  int JM_Verdict(CDTQ_HengZhong* c, int k, int allowable, float N, float M, float dN, float dM, float h, FILE* f);
 };

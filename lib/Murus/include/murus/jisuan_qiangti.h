@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "murus/jisuan.h"
+#include "murus/wall_jichu.h"
 
 // The bearing verdict of base pressures (toe, heel, mean) for combination k, whether or not a
 // book is written; the book gets the shared bearing lines.
@@ -45,6 +46,16 @@ struct Murus_QiTiJieMian {
 };
 void Murus_JieMian_YingLi(CDTQ_JiSuan& j, FILE* f, float B1, float e1, float N, float tau, float ya, float la,
                           float jian, float kap, Murus_QiTiJieMian& r);
+
+// The limit-state checks of a masonry section B wide (m, area per metre) and h high (m) under the
+// highway rules: the design axial force Nd (kN) at ed from the middle, e the characteristic
+// eccentricity; S = γ0·Nd against the strength R and the buckling resistance RPsi (kN).
+struct Murus_JiXian {
+  float S = 0, R = 0, RPsi = 0;
+  int okQ = 1, okW = 1;
+};
+void Murus_JieMian_JiXian(CDTQ_JiSuan& j, FILE* f, const CDTQ_Base& c, float Nd, float ed, float e, float B, float h,
+                          Murus_JiXian& r);
 
 // What the closing part of the book reads of the sliding, overturning and base of n combinations.
 struct Murus_WenDingZuHe {
@@ -126,6 +137,16 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   float m_fMt = 0;  // moment at the wall top, positive turning the wall toward the toe
   float m_fEs = 0, m_fZs = 0;  // seismic force of the combination and its height above the toe level
   FILE* m_pBook = nullptr;
+  Murus_JiChuTi m_Jc;       // slab or steps under the base, its weight as the case counts it (zero without)
+  Murus_DiBanZuHe m_DiBan;  // the slab, per combination
+  // The added forces together: toward the face, down (kN) and their holding moment about the toe (kN-m).
+  float m_fFj_X = 0, m_fFj_Y = 0, m_fFj_M = 0;
+  void Set_FuJiaLi(CDTQ_Base* m);
+  // The added forces at or above a section at ySec into N and M about its outer edge xEdge; their
+  // push toward the face (kN).
+  float FuJiaLi_JieMian(CDTQ_Base* c, float ySec, float xEdge, float& N, float& M) const;
+  // The horizontal forces on the wall toward the face: thrust, seismic force, water, added forces.
+  float ShuiPingLi() const { return m_fEx + m_fEs - ShuiPx() + m_fFj_X; }
 
   // ---- results, per combination
   int m_nGK = 0;
@@ -164,6 +185,18 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   int HuaYi_MaoZhuang(CDTQ_Base* m, float mu);
   int QingFu_MaoZhuang(CDTQ_Base* m);
   int DiJi_MaoZhuang(CDTQ_Base* m);
+  // The block under a base m_fB wide at the slope n (none off a slab or steps); factor: how the
+  // case counts its weight.
+  void Set_JiChu(CDTQ_Base* m, float n, float factor);
+  // Steps cut into rock: the wall is not checked for sliding on them.
+  int HuaYi_TaiJie(CDTQ_Base* m);
+  // The base on a slab or on steps, about the block's toe: pressures and bearing under a slab,
+  // the eccentricity and the lowest step's width on steps.
+  int DiJi_JiChu(CDTQ_Base* m, float n);
+  // The eccentricity alone of a base B wide whose load goes to rock or piles (N, M about its toe).
+  int DiJi_PianXin(CDTQ_Base* m, float B, float N, float M);
+  // "(四)": the slab's strength; 1 on any other foundation.
+  int JiChu_YanSuan(CDTQ_Base* m, float n);
   // Base pressures, eccentricity and bearing. behindFree: a resultant behind the middle
   // is not limited by the eccentricity rule.
   int DiJi_Common(CDTQ_Base* m, int behindFree);

@@ -1,0 +1,224 @@
+// Foundation blocks under masonry walls and their checks.
+#include "murus/wall_jichu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawkit3d/geometry.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
+#include "murus/dtq_base.h"
+#include "murus/jisuan_qiangti.h"
+#include "wall_calc.h"
+
+using murus::calc::kPi;
+using murus::calc::Line;
+using murus::calc::Safe;
+
+namespace {
+constexpr int kMaxOutline = 2 * CDTQJc_TaiJie::kMax + 4;
+}  // namespace
+
+int Murus_JiChu_Ti(const CDTQ_Base& m, float L, float n, Murus_JiChuTi& r) {
+  r = Murus_JiChuTi();
+  float xs[kMaxOutline], ys[kMaxOutline];
+  int k = 0, corner = 3;
+  float gama = 0;
+  switch (m.m_nJiChuLeiXing) {
+    case 1:
+      k = std::clamp(m.m_JcHNTDiBan.GetJiaoDian(L, xs, ys, n), 0, kMaxOutline), gama = m.m_JcHNTDiBan.m_fGama;
+      break;
+    case 2: {
+      // The lowest step's width follows from the base width: work on a copy of the record.
+      CDTQJc_TaiJie t = m.m_JcTaiJie;
+      k = std::clamp(t.GetJiaoDian(L, xs, ys), 0, kMaxOutline), gama = t.m_fGama;
+      corner = k - 2;  // the foot of the chest slope
+      break;
+    }
+    case 4:
+      k = std::clamp(m.m_JcMaoZhuang.GetJiaoDian(L, xs, ys), 0, kMaxOutline), gama = m.m_JcMaoZhuang.m_fGama;
+      break;
+    default:
+      return 0;
+  }
+  if (k < 4) return 0;
+  r.A = std::fabs(area_poli(k, xs, ys));
+  centroid_poli(k, xs, ys, r.xj, r.yj);
+  r.W = r.A * gama;
+  r.dx = xs[0] - xs[corner], r.dy = ys[0] - ys[corner];
+  if (m.m_nJiChuLeiXing == 1) r.B = std::hypot(L, n * L) + m.m_JcHNTDiBan.m_fXuanTiaoChang;
+  else if (m.m_nJiChuLeiXing == 2) r.B = r.dx + L + m.m_JcTaiJie.m_fZhongBian;
+  else r.B = r.dx + L;
+  return 1;
+}
+
+void Murus_JiChu_Wedge(const CDTQ_Base& m, float L, float n, float& dx, float& dy) {
+  float xs[8], ys[8];
+  if (m.m_JcHNTDiBan.GetJiaoDian(L, xs, ys, n) >= 4) dx = std::fabs(xs[2] - xs[3]), dy = std::fabs(ys[3] - ys[2]);
+}
+
+float Murus_TaiJie_Mmao(const CDTQ_Base& m, FILE* f, float L, float dx, float dy) {
+  // Each anchor holds by the weakest of its bar, its bond to the mortar and the mortar's bond to the rock.
+  CDTQJc_TaiJie t = m.m_JcTaiJie;
+  Line(f, "    各道锚杆的抗拔力计算:\n");
+  const float d = t.m_fGangJinZhiJing / 1000, ds = (t.m_fGangJinZhiJing - 2) / 1000, D = t.m_fMaoKongZhiJing / 1000;
+  bool head = false;
+  float Mmao = 0;
+  for (int i = 0; i < std::clamp(t.m_nMaoGanNum, 0, CDTQJc_TaiJie::kMax); ++i) {
+    const float Fs = kPi * ds * ds / 4 * t.m_fFy, F1 = kPi * d * t.m_fMaoGuChang[i] * t.m_fC_GangJinShaJiang;
+    const float F2 = kPi * D * t.m_fMaoGuChang[i] * t.m_fC_ShaJiangYanShi, T = std::min({Fs, F1, F2});
+    float ax, ay;
+    if (!t.GetMaoGanXY(L, i, ax, ay)) continue;  // below the foundation
+    if (!head) {
+      Line(f, "     锚杆  钢筋与砂浆 岩石与砂浆    钢筋抗   抗拔力     X向分力     X向力     Y向分力    Y向力\n");
+      Line(f, "     道号  粘结力(kN) 粘结力(kN)   拉力(kN)   (kN)      (kN)       臂(m)     (kN)       臂(m)\n");
+      head = true;
+    }
+    const float th = t.m_fMaoGanJiao[i] * kPi / 180, c = std::cos(th), sn = std::sin(th);
+    Line(f, "      %d  %9.3f   %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f\n", i + 1, F1, F2, Fs, T, T * c, ay + dy,
+         T * sn, ax + dx);
+    Mmao += (T * c * (ay + dy) + T * sn * (ax + dx)) / t.m_fShuiPingJianJu[i];
+  }
+  if (Mmao > 0.0001f) Line(f, "    单位长度内锚杆提供的抵抗力矩 Mmao= %.3f(kN-m)\n", Mmao);
+  return Mmao;
+}
+
+int Murus_TaiJie_KuanDu(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, float L, float Zn) {
+  CDTQJc_TaiJie t = m.m_JcTaiJie;
+  t.Set_TaiJie_BH(L);
+  const float w = t.m_fB[std::clamp(t.m_nJieShu, 1, CDTQJc_TaiJie::kMax) - 1];
+  const bool ok = w >= 1.25f * Zn;
+  j.CheckLine(f, ok,
+              ok ? "    最下一阶台阶宽度验算满足:   宽度=%.3f >= 1.25*%.3f = %.3f(m)\n"
+                 : "    最下一阶台阶宽度验算不满足:  宽度=%.3f < 1.25*%.3f = %.3f(m)\n",
+              w, Zn, 1.25f * Zn);
+  return ok;
+}
+
+void Murus_SlabPressures(float N, float B, float e, float Zn, float b1, float& toe, float& heel, float& j) {
+  if (std::fabs(e) < B / 6) {
+    toe = N / B * (1 + 6 * e / B), heel = N / B * (1 - 6 * e / B);
+    j = toe + (heel - toe) / B * b1;
+  } else if (e > 0) {
+    toe = 2 * N / (3 * Zn), heel = 0;
+    // Beyond the compressed length the junction carries nothing.
+    j = std::max(0.0f, toe - toe / (3 * Zn) * b1);
+  } else {
+    const float c = 3 * (B - Zn);
+    toe = 0, heel = 2 * N / c;
+    j = B - c > b1 ? 0 : heel / c * (b1 - (B - c));
+  }
+}
+
+int Murus_DiBan_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, float N, float M, float Nd, float Md, float B,
+                        float T, Murus_DiBan& r) {
+  r = Murus_DiBan();
+  // A slab that no force presses on has no pressure to check; the input cannot be calculated.
+  if (!(N > 0.00001f) || !(Nd > 0.00001f)) {
+    j.CheckLine(f, false, "      严重不合理：基础底面无竖向压力，不能计算底板强度!\n");
+    return 0;
+  }
+  const CDTQJc_HNTDiBan& s = m.m_JcHNTDiBan;
+  const float b1 = s.m_fXuanTiaoChang;
+  r.Zn = M / N, r.e = B / 2 - r.Zn;
+  const float Znd = Md / Nd, ed = B / 2 - Znd;
+  j.Write_B_e(0, f, nullptr, B, r.e);
+  Line(f, "    基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", r.Zn);
+  if (std::fabs(r.e) > B / 2) j.CheckLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  float sj, dj;
+  Murus_SlabPressures(N, B, r.e, r.Zn, b1, r.s1, r.s2, sj);
+  Murus_SlabPressures(Nd, B, ed, Znd, b1, r.s1d, r.s2d, dj);
+  Line(f, "    基础底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", r.s1, r.s2);
+  const float h = s.m_fGenBuGao, as = s.m_fAs / 1000;
+  r.Q = (r.s1 + sj) / 2 * b1;
+  const float Va = h * s.m_fJianYingLi * 1000 * j.m_fTiGao_Jian;
+  r.okJian = r.Q <= Va;
+  j.CheckLine(f, r.okJian,
+              r.okJian ? "      剪应力验算满足: Q = %.3f(kN) <= h*[t] = %.3f(kN)\n"
+                       : "      剪应力验算不满足: Q = %.3f(kN) > h*[t] = %.3f(kN)\n",
+              r.Q, Va);
+  const float Vt = (h - as) * 0.87f * s.m_fZhuLaYingLi * 1000 * j.m_fTiGao_La;
+  r.okLa = r.Q <= Vt;
+  j.CheckLine(f, r.okLa,
+              r.okLa ? "      主拉应力验算满足:   Q = %.3f(kN) <=  %.3f(kN)\n"
+                     : "      主拉应力验算不满足: Q = %.3f(kN) >   %.3f(kN)\n",
+              r.Q, Vt);
+  // The highway code designs the bars for the factored pressures.
+  const bool design = m.m_nBiaoZhun == BZ_GONGLU;
+  const float s1 = design ? r.s1d : r.s1, s2 = design ? dj : sj;
+  r.Mj = b1 * b1 * (s1 / 3 + s2 / 6);
+  r.As = r.Mj / Safe((h - as) * 0.87f * (s.m_fFy * 1000)) * 1000000;
+  Line(f, "      底板与墙体衔接处弯矩:   M = %.3f(kN-m)\n", r.Mj);
+  Line(f, "      钢筋面积:   As = 1000000×%.3f/(0.87×(%.3f-%.3f)×%.3f)\n", r.Mj, h, as, s.m_fFy * 1000);
+  Line(f, "                     = %.2f(mm2/m)\n", r.As);
+  if (s.m_fSunTouKuan > 0.001f && s.m_fSunTouGao > 0.001f) {
+    const float need = T / (s.m_fJianYingLi * 1000 * j.m_fTiGao_Jian);
+    r.okSun = need <= s.m_fSunTouKuan;
+    j.CheckLine(f, r.okSun,
+                r.okSun ? "      凸榫宽度满足要求:   实际宽度=%.3f(m) >= %.3f(m)\n"
+                        : "      凸榫宽度不满足要求:  实际宽度=%.3f(m) < %.3f(m)\n",
+                s.m_fSunTouKuan, need);
+  }
+  return r.okJian && r.okLa && r.okSun;
+}
+
+void Murus_JiChu_NM(const Murus_JiChuTi& b, float n, bool normal, float& N, float& T, float& M) {
+  M += b.dx * N - b.dy * T + (b.dx + b.xj) * b.W;
+  N += b.W;
+  if (normal && std::fabs(n) > 1e-5f) {
+    // The block's toe lies on its inclined bottom, so M/N is the resultant's distance along it.
+    const float a = std::atan(n), c = std::cos(a), s = std::sin(a), V = N;
+    N = V * c + T * s, T = T * c - V * s;
+  }
+}
+
+int Murus_JiChu_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, const Murus_JiChuTi& b, float n, float N, float T,
+                        float M, Murus_DiBanZuHe& z) {
+  const int k = std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1);
+  Line(f, "(四) 基础强度验算\n");
+  z.ok[k] = 1;
+  if (m.m_nJiChuLeiXing != 1) {
+    Line(f, "%s", Murus_JiChu_Text(m));
+    return 1;
+  }
+  Line(f, "    基础为钢筋混凝土底板，需要作强度验算\n");
+  Line(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", b.A, b.W);
+  if (std::fabs(n) > 1e-5f) Line(f, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
+  Murus_JiChu_NM(b, n, true, N, T, M);
+  // The forces here already carry the combination's factors; the slab's design adds γ0 and ψ.
+  const float g = m.m_fZhongYaoXing * j.m_fZuHeXiShu;
+  Murus_DiBan r;
+  z.ok[k] = Murus_DiBan_YanSuan(j, m, f, N, M, g * N, g * M, b.B, T, r);
+  const CDTQJc_HNTDiBan& s = m.m_JcHNTDiBan;
+  z.Q[k] = r.Q, z.Mj[k] = r.Mj;
+  z.Va[k] = s.m_fGenBuGao * s.m_fJianYingLi * 1000 * j.m_fTiGao_Jian;
+  z.Vt[k] = (s.m_fGenBuGao - s.m_fAs / 1000) * 0.87f * s.m_fZhuLaYingLi * 1000 * j.m_fTiGao_La;
+  return z.ok[k];
+}
+
+int Murus_Out_Worst_DiBan(CDTQ_JiSuan& j, FILE* fp, const CDTQ_Base& m, int n, const CString* names,
+                          const Murus_DiBanZuHe& z) {
+  const float *Q = z.Q, *Va = z.Va, *Vt = z.Vt, *Mj = z.Mj;
+  if (!fp || n <= 0) return 0;
+  fprintf_stored(fp, "\n(四) 基础验算\n");
+  if (m.m_nJiChuLeiXing != 1) {
+    fprintf_stored(fp, "不做强度计算。\n\n");
+    return 1;
+  }
+  n = std::min(n, static_cast<int>(CDTQ_JiSuan::kMaxGK));
+  int q = 0, w = 0;
+  for (int z = 1; z < n; ++z) {
+    if (Q[z] - std::min(Va[z], Vt[z]) > Q[q] - std::min(Va[q], Vt[q])) q = z;
+    if (Mj[z] > Mj[w]) w = z;
+  }
+  fprintf_stored(fp, "\n    剪、拉应力验算最不利为：组合%d(%s)\n", q + 1, names[q].GetString());
+  if (Q[q] > Va[q]) j.CheckLine(fp, false, "      剪应力验算不满足: Q = %.3f(kN) > h*[t] = %.3f(kN)", Q[q], Va[q]);
+  else j.CheckLine(fp, true, "      剪应力验算满足: Q = %.3f(kN) <= h*[t] = %.3f(kN)", Q[q], Va[q]);
+  if (Q[q] > Vt[q]) j.CheckLine(fp, false, "      主拉应力验算不满足: Q = %.3f(kN) >   %.3f(kN)", Q[q], Vt[q]);
+  else j.CheckLine(fp, true, "      主拉应力验算满足:   Q = %.3f(kN) <=  %.3f(kN)", Q[q], Vt[q]);
+  const CDTQJc_HNTDiBan& s = m.m_JcHNTDiBan;
+  const float h0 = s.m_fGenBuGao - s.m_fAs / 1000;
+  fprintf_stored(fp, "    钢筋面积最不利为：组合%d(%s)\n", w + 1, names[w].GetString());
+  fprintf_stored(fp, "      钢筋面积:   As = %.2f(mm2/m)\n\n", Mj[w] / Safe(0.87f * h0 * s.m_fFy * 1000) * 1e6f);
+  return 1;
+}
