@@ -1,0 +1,124 @@
+#include "capz/ZmTables.h"
+
+namespace {
+
+const int kTwoColumns[] = {0, 162, 292, -1};
+constexpr float kLengthMax = 10000000.0f;
+
+const char* const kLuJiTexts[] = {"路堑", "路堤"};
+const char* const kDiQuTexts[] = {"一般地区", "浸水地区", "一般抗震地区", "浸水抗震地区"};
+const char* const kZhiHuTexts[] = {"桩＋墙", "桩＋板"};
+const char* const kJieMian[] = {"圆形", "矩形"};
+const char* const kZhiCheng[] = {"自由", "铰支", "固定"};
+
+CETCell* Limited(CETCell* c, float low, float high) {
+  if (c) c->SetLimit(low, high);
+  return c;
+}
+
+CETCell* Hinted(CETCell* c, const char* hint) {
+  if (c) c->SetTiShi(hint);
+  return c;
+}
+
+// Kinds of the load-combination entries that only water brings.
+constexpr int kStaticWater = 9;
+constexpr int kUplift = 10;
+
+}  // namespace
+
+CString CZmTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }
+
+int CZmTable::FindRow(const char* caption) {
+  for (int row = 1; row <= m_nHangNum; ++row)
+    if (GetCell(row, 1) && GetHangLieString(row, 1) == caption) return row;
+  return 0;
+}
+
+void ApplyWaterLoads(CCapdesignData& m) {
+  const int water = (m.m_nDiQu == 1 || m.m_nDiQu == 3) ? 1 : 0;
+  for (int combination = 0; combination < 2; ++combination) {
+    for (int table : {CZM_HeZaiZuHe::kZhuang, CZM_HeZaiZuHe::kBan, CZM_HeZaiZuHe::kQiang})
+      m.m_HeZaiZuHe.m_Load[table][combination][kStaticWater].m_bYouXiao = water;
+    m.m_HeZaiZuHe.m_Load[CZM_HeZaiZuHe::kQiang][combination][kUplift].m_bYouXiao = water;
+  }
+}
+
+int CZmKongZhiTableWnd::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CCapdesignData& m = *m_pData;
+  IniEasyTable(3, 0, kTwoColumns, nullptr);
+  AddReact(5, capz::kSketchUpdate, 0, 0);
+  AddText(kLuJi, 1, "路基型式");
+  CETCell* c = AddInt(kLuJi, 2, &m.m_nLuJi, 2, kLuJiTexts);
+  Hinted(c, "路堑式考虑工况，\n路堤式不考虑工况。")->AddReact(5, capz::kTableUpdate, capz::kRoadFormChanged, 0);
+  AddText(kDiQu, 1, "地区类型");
+  AddInt(kDiQu, 2, &m.m_nDiQu, 4, kDiQuTexts)->AddReact(5, capz::kTableUpdate, capz::kAreaTypeChanged, 0);
+  AddText(kZhiHu, 1, "支护类型");
+  AddInt(kZhiHu, 2, &m.m_nZhiHuType, 2, kZhiHuTexts)->AddReact(5, capz::kTableUpdate, capz::kSupportTypeChanged, 0);
+  return 1;
+}
+
+// The water entries follow the area type when it is chosen, not on every
+// rebuild: a dialog opened and closed without an edit leaves the model as it was.
+void CZmKongZhiTableWnd::AfterDataChange(int hang, int) {
+  if (hang == kDiQu && m_pData) ApplyWaterLoads(*m_pData);
+}
+
+int CZmZhuangTableWnd::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CCapdesignData& m = *m_pData;
+  CZM_Zhuang& z = m.m_Zhuang;
+  IniEasyTable(0, 0, kTwoColumns, nullptr);
+  AddReact(5, capz::kSketchUpdate, 0, 0);
+  int row = 0;
+  AddText(++row, 1, "桩前地面以上长度(m)");
+  Limited(AddFloat(row, 2, &z.m_fL1, "%.3f"), 0.01f, kLengthMax)->AddReact(4);
+  AddText(++row, 1, "嵌固点深度(m)");
+  Limited(AddFloat(row, 2, &z.m_fL2, "%.3f"), 0, kLengthMax)->AddReact(4);
+  AddText(++row, 1, "悬臂长度(m)");
+  AddText(row, 2, "%.3f", z.m_fL1 + z.m_fL2);
+  AddText(++row, 1, "嵌固长度(m)");
+  Limited(AddFloat(row, 2, &z.m_fLe, "%.3f"), 0.01f, kLengthMax);
+  AddText(++row, 1, "截面形状");
+  AddInt(row, 2, &z.m_nJieMian, 2, kJieMian)->AddReact(5, capz::kTableUpdate, 0, 0);
+  const bool rectangular = z.m_nJieMian == 1;
+  if (rectangular) {
+    AddText(++row, 1, "桩宽b(m)");
+    Hinted(Limited(AddFloat(row, 2, &z.m_fB, "%.3f"), 0.01f, kLengthMax), "桩纵向长度");
+    AddText(++row, 1, "桩高h(m)");
+    Hinted(Limited(AddFloat(row, 2, &z.m_fH, "%.3f"), 0.01f, kLengthMax), "桩横向长度");
+  } else {
+    AddText(++row, 1, "桩径D(m)");
+    Limited(AddFloat(row, 2, &z.m_fD, "%.3f"), 0.01f, kLengthMax);
+  }
+  AddText(++row, 1, "桩中心距(m)");
+  Limited(AddFloat(row, 2, &z.m_fJianJu, "%.3f"), 0.01f, kLengthMax);
+  // Only a rectangular pile carrying plates has a flange.
+  if (m.m_nZhiHuType == 1 && rectangular) {
+    AddText(++row, 1, "T型翼缘");
+    AddCheck(row, 2, &z.m_nTXing)->AddReact(5, capz::kTableUpdate, 0, 0);
+    if (z.m_nTXing) {
+      AddText(++row, 1, "├翼缘宽度db'(m)");
+      Hinted(Limited(AddFloat(row, 2, &z.m_fDb, "%.3f"), 0.01f, kLengthMax), "翼缘纵向长度");
+      AddText(++row, 1, "└翼缘厚hf'(m)");
+      Hinted(Limited(AddFloat(row, 2, &z.m_fHf, "%.3f"), 0.01f, kLengthMax), "翼缘横向长度");
+    }
+  }
+  AddText(++row, 1, "桩底支承条件");
+  AddInt(row, 2, &z.m_nZhiCheng, 3, kZhiCheng);
+  if (!m.IsFuTuTanHuang()) {
+    AddText(++row, 1, "初始弹性系数A(MN/m3)");
+    Hinted(Limited(AddFloat(row, 2, &z.m_fA, "%.3f"), 0, kLengthMax), "嵌固点处桩面侧初始弹性系数");
+    AddText(++row, 1, "初始弹性系数A1(MN/m3)");
+    Hinted(Limited(AddFloat(row, 2, &z.m_fA1, "%.3f"), 0, kLengthMax), "嵌固点处桩背侧初始弹性系数");
+  }
+  AddText(++row, 1, "坡线数");
+  CETCell* c = Limited(AddInt(row, 2, &m.m_nPoXianNum), 1, 100);
+  c->SetSelectList("1,2,3,4,5,6,7,8,9,10");
+  Hinted(c, "坡线段数：1~100")->AddReact(5, capz::kTableUpdate, 0, 0);
+  SetHangNum(row);
+  return 1;
+}

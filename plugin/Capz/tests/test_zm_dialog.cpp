@@ -1,0 +1,289 @@
+// The pile-anchor analysis dialog run modally through the layer's hook on a
+// default model: its tabs, the control and pile grids (row sets, typed cells,
+// limits), the pages that follow a change, and reading and saving model files.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "capz/ZmDlg.h"
+#include "capz/exports.h"
+#include "drawkit3d/globals.h"
+#include "suite/test_support.h"
+
+namespace {
+
+std::string S(const CString& s) { return s.GetString(); }
+
+class ZmDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    model = std::make_unique<CCapdesignData>();
+    model->SetFileName("&ZM_0001");
+    G_strWorkPath = work.Folder().c_str();
+    oldBoxes = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+  }
+  void TearDown() override {
+    SetModalHook(nullptr);
+    SetMessageBoxHandler(oldBoxes);
+  }
+  // Runs Dlg_ZM; act does what the engineer does; the dialog is left with
+  // "返回" when act did not end it.
+  int Run(const std::function<void(CZmDlg&)>& act) {
+    SetModalHook([&](CDialog& d) {
+      if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+        fileDialogs.push_back(f->IsOpenDialog() ? "open" : "save");
+        if (fileAnswer.empty()) return static_cast<int>(IDCANCEL);
+        f->SetPathName(fileAnswer.c_str());
+        return static_cast<int>(IDOK);
+      }
+      auto* dlg = dynamic_cast<CZmDlg*>(&d);
+      if (!dlg) return static_cast<int>(IDCANCEL);
+      act(*dlg);
+      if (!dlg->IsEnded()) dlg->ClickButton(CZmDlg::IDC_RETURN);
+      return dlg->GetModalResult();
+    });
+    const int r = Dlg_ZM(model.get());
+    SetModalHook(nullptr);
+    return r;
+  }
+  std::vector<std::string> Tabs(CZmDlg& d) {
+    std::vector<std::string> t;
+    for (int i = 0; i < d.Tabs().GetItemCount(); ++i) t.push_back(S(d.Tabs().GetItemText(i)));
+    return t;
+  }
+
+  suite_test::TempDir work{"capz_dialog"};
+  std::unique_ptr<CCapdesignData> model;
+  MessageBoxHandler oldBoxes;
+  std::vector<std::string> boxes, fileDialogs;
+  std::string fileAnswer;
+};
+
+TEST_F(ZmDialog, ShowsEightTabsAndRenamesThePlateTabWithTheSupportType) {
+  Run([&](CZmDlg& d) {
+    EXPECT_EQ(Tabs(d), (std::vector<std::string>{"基本", "土层", "下滑力", "锚索", "桩间墙", "荷载", "其他", "锚墩"}));
+    EXPECT_EQ(S(d.GetWindowText()), "抗滑桩综合分析");
+    EXPECT_GE(d.SketchCount(), 1);
+    CZmPage* plates = &d.GetPage(CZmDlg::kBanQiang);
+    d.m_tabKongZhi.DealChangeData(CZmKongZhiTableWnd::kZhiHu, 2, "桩＋板");
+    EXPECT_EQ(model->m_nZhiHuType, 1);
+    EXPECT_EQ(Tabs(d)[4], "桩间板");
+    EXPECT_EQ(d.Tabs().GetItemCount(), 8);
+    EXPECT_EQ(&d.GetPage(CZmDlg::kBanQiang), plates);  // the page stays, only its caption changes
+    d.m_tabKongZhi.DealChangeData(CZmKongZhiTableWnd::kZhiHu, 2, "桩＋墙");
+    EXPECT_EQ(Tabs(d)[4], "桩间墙");
+  });
+}
+
+TEST_F(ZmDialog, ReturnAnswersOneAndTheResultCommandsZero) {
+  struct Case {
+    UINT button;
+    int result;
+  };
+  for (const Case& c : {Case{CZmDlg::IDC_RETURN, 1}, Case{CZmDlg::IDC_VIEW_DRAWING, 0}, Case{CZmDlg::IDC_VIEW_REPORT, 0}}) {
+    SCOPED_TRACE(c.button);
+    EXPECT_EQ(Run([&](CZmDlg& d) { d.ClickButton(c.button); }), c.result);
+  }
+  EXPECT_EQ(Dlg_ZM(nullptr), 0);
+}
+
+TEST_F(ZmDialog, ATabSwitchKeepsThePageInTheModelAndRedrawsTheSketch) {
+  Run([&](CZmDlg& d) {
+    const int before = d.SketchCount();
+    d.Tabs().UserSelect(CZmDlg::kMaoSuo);
+    EXPECT_EQ(model->m_nCurPage, int(CZmDlg::kMaoSuo));
+    EXPECT_GT(d.SketchCount(), before);
+    EXPECT_TRUE(d.GetPage(CZmDlg::kMaoSuo).IsWindowVisible());
+    EXPECT_FALSE(d.GetPage(CZmDlg::kJiBen).IsWindowVisible());
+  });
+}
+
+// Typed texts land in the model's fields; refused ones leave the field, and a
+// number beyond the limits is told (text that is no number is simply not taken).
+struct TypedCell {
+  const char* caption;
+  const char* text;
+  std::function<float(const CCapdesignData&)> field;
+  float expected;  // the field afterwards
+  bool told;
+};
+
+TEST_F(ZmDialog, TypedPileCellsLandInTheModelWithinTheirLimits) {
+  const TypedCell cases[] = {
+      {"桩前地面以上长度(m)", "9.5", [](const CCapdesignData& m) { return m.m_Zhuang.m_fL1; }, 9.5f, false},
+      {"桩前地面以上长度(m)", "0", [](const CCapdesignData& m) { return m.m_Zhuang.m_fL1; }, 8.0f, true},
+      {"嵌固点深度(m)", "0", [](const CCapdesignData& m) { return m.m_Zhuang.m_fL2; }, 0.0f, false},
+      {"嵌固长度(m)", "7.25", [](const CCapdesignData& m) { return m.m_Zhuang.m_fLe; }, 7.25f, false},
+      {"桩宽b(m)", "1.2", [](const CCapdesignData& m) { return m.m_Zhuang.m_fB; }, 1.2f, false},
+      {"桩高h(m)", "abc", [](const CCapdesignData& m) { return m.m_Zhuang.m_fH; }, 1.5f, false},
+      {"桩中心距(m)", "5", [](const CCapdesignData& m) { return m.m_Zhuang.m_fJianJu; }, 5.0f, false},
+      {"桩底支承条件", "固定", [](const CCapdesignData& m) { return float(m.m_Zhuang.m_nZhiCheng); }, 2.0f, false},
+      {"坡线数", "101", [](const CCapdesignData& m) { return float(m.m_nPoXianNum); }, 2.0f, true},
+      {"坡线数", "5", [](const CCapdesignData& m) { return float(m.m_nPoXianNum); }, 5.0f, false},
+  };
+  for (const TypedCell& c : cases) {
+    SCOPED_TRACE(std::string(c.caption) + " <- " + c.text);
+    model = std::make_unique<CCapdesignData>();
+    boxes.clear();
+    Run([&](CZmDlg& d) {
+      const int row = d.m_tabZhuang.FindRow(c.caption);
+      ASSERT_GT(row, 0);
+      d.m_tabZhuang.DealChangeData(row, 2, c.text);
+    });
+    EXPECT_FLOAT_EQ(c.field(*model), c.expected);
+    EXPECT_EQ(!boxes.empty(), c.told);
+  }
+}
+
+TEST_F(ZmDialog, TheCantileverFollowsItsTwoPartsAndIsReadOnly) {
+  Run([&](CZmDlg& d) {
+    CZmZhuangTableWnd& t = d.m_tabZhuang;
+    d.m_tabZhuang.DealChangeData(t.FindRow("桩前地面以上长度(m)"), 2, "6");
+    d.m_tabZhuang.DealChangeData(t.FindRow("嵌固点深度(m)"), 2, "1.5");
+    const int row = t.FindRow("悬臂长度(m)");
+    EXPECT_EQ(S(t.Text(row, 2)), "7.500");
+    EXPECT_EQ(t.CanEdit(row, 2), 0);
+    t.DealChangeData(row, 2, "99");
+    EXPECT_EQ(S(t.Text(row, 2)), "7.500");
+  });
+}
+
+// The pile grid's rows by section, support type, flange switch and cover-soil model.
+struct PileRows {
+  int section, support, flange, coverModel;
+  std::vector<const char*> shown, hidden;
+};
+
+class PileGridRows : public ::testing::TestWithParam<PileRows> {};
+
+TEST_P(PileGridRows, ShowOnlyTheRowsThatApply) {
+  const PileRows& c = GetParam();
+  auto m = std::make_unique<CCapdesignData>();
+  m->m_Zhuang.m_nJieMian = c.section;
+  m->m_nZhiHuType = c.support;
+  m->m_Zhuang.m_nTXing = c.flange;
+  m->m_nFuTuModel = c.coverModel;
+  CZmZhuangTableWnd t;  // built without a window, as the calculation book builds it
+  t.m_pData = m.get();
+  t.UpdateTable();
+  for (const char* r : c.shown) EXPECT_GT(t.FindRow(r), 0) << r;
+  for (const char* r : c.hidden) EXPECT_EQ(t.FindRow(r), 0) << r;
+  // Rows follow one another without gaps, the slope-line count last.
+  EXPECT_EQ(t.FindRow("坡线数"), t.GetHangNum());
+  const int rows = t.GetHangNum();
+  t.UpdateTable();
+  EXPECT_EQ(t.GetHangNum(), rows);
+}
+
+const PileRows kPileRows[] = {
+    {0, 1, 1, 0, {"桩径D(m)"}, {"桩宽b(m)", "桩高h(m)", "T型翼缘", "初始弹性系数A(MN/m3)"}},
+    {1, 0, 1, 0, {"桩宽b(m)", "桩高h(m)"}, {"桩径D(m)", "T型翼缘", "├翼缘宽度db'(m)"}},
+    {1, 1, 0, 0, {"T型翼缘"}, {"├翼缘宽度db'(m)", "└翼缘厚hf'(m)"}},
+    {1, 1, 1, 0, {"T型翼缘", "├翼缘宽度db'(m)", "└翼缘厚hf'(m)"}, {"桩径D(m)"}},
+    {1, 0, 0, 1, {"初始弹性系数A(MN/m3)", "初始弹性系数A1(MN/m3)"}, {"T型翼缘"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PileGridRows, ::testing::ValuesIn(kPileRows));
+
+TEST_F(ZmDialog, TheSectionChoiceRebuildsThePileGrid) {
+  Run([&](CZmDlg& d) {
+    CZmZhuangTableWnd& t = d.m_tabZhuang;
+    d.m_tabKongZhi.DealChangeData(CZmKongZhiTableWnd::kZhiHu, 2, "桩＋板");
+    t.DealChangeData(t.FindRow("T型翼缘"), 2, "1");
+    EXPECT_GT(t.FindRow("├翼缘宽度db'(m)"), 0);
+    t.DealChangeData(t.FindRow("截面形状"), 2, "圆形");
+    EXPECT_EQ(model->m_Zhuang.m_nJieMian, 0);
+    EXPECT_GT(t.FindRow("桩径D(m)"), 0);
+    EXPECT_EQ(t.FindRow("T型翼缘"), 0);
+  });
+}
+
+TEST_F(ZmDialog, TheAreaTypeBringsAndTakesTheWaterLoads) {
+  auto flags = [&] {
+    const CZM_HeZaiZuHe& h = model->m_HeZaiZuHe;
+    std::vector<int> f;
+    for (int comb = 0; comb < 2; ++comb) {
+      for (int table : {CZM_HeZaiZuHe::kZhuang, CZM_HeZaiZuHe::kBan, CZM_HeZaiZuHe::kQiang})
+        f.push_back(h.m_Load[table][comb][9].m_bYouXiao);
+      f.push_back(h.m_Load[CZM_HeZaiZuHe::kQiang][comb][10].m_bYouXiao);
+    }
+    return f;
+  };
+  Run([&](CZmDlg& d) {
+    d.m_tabKongZhi.DealChangeData(CZmKongZhiTableWnd::kDiQu, 2, "浸水地区");
+    EXPECT_EQ(flags(), std::vector<int>(8, 1));
+    d.m_tabKongZhi.DealChangeData(CZmKongZhiTableWnd::kDiQu, 2, "一般抗震地区");
+    EXPECT_EQ(flags(), std::vector<int>(8, 0));
+    d.m_tabKongZhi.DealChangeData(CZmKongZhiTableWnd::kDiQu, 2, "浸水抗震地区");
+    EXPECT_EQ(flags(), std::vector<int>(8, 1));
+  });
+  EXPECT_EQ(model->m_nDiQu, 3);
+}
+
+TEST_F(ZmDialog, AnEmbankmentDropsTheWorkConditions) {
+  model->m_nLuJi = 0;
+  model->m_nGongKuangNum = 3;
+  Run([&](CZmDlg& d) { d.m_tabKongZhi.DealChangeData(CZmKongZhiTableWnd::kLuJi, 2, "路堤"); });
+  EXPECT_EQ(model->m_nLuJi, 1);
+  EXPECT_EQ(model->m_nGongKuangNum, 0);
+}
+
+TEST_F(ZmDialog, OpeningAndClosingWithoutAnEditKeepsTheModelsBytes) {
+  const std::string before = work.Folder() + "before.zm", after = work.Folder() + "after.zm";
+  CString p1 = before.c_str(), p2 = after.c_str();
+  ASSERT_TRUE(model->SaveData(p1.GetBuffer()));
+  Run([&](CZmDlg& d) { d.Tabs().UserSelect(CZmDlg::kHeZai); });
+  ASSERT_TRUE(model->SaveData(p2.GetBuffer()));
+  EXPECT_EQ(suite_test::ReadFile(before), suite_test::ReadFile(after));
+}
+
+TEST_F(ZmDialog, AModelFileReadOrSavedKeepsTheItemsResultNames) {
+  // A model saved from the dialog under another name, then read back.
+  fileAnswer = work.Folder() + "other.zm";
+  Run([&](CZmDlg& d) {
+    d.SetDlgItemText(CZmDlg::IDC_JOB, "某滑坡");
+    d.ClickButton(CZmDlg::IDC_SAVE);
+  });
+  EXPECT_EQ(S(model->m_strBaseName), "&ZM_0001");
+  EXPECT_EQ(S(model->m_strName), "某滑坡");
+  EXPECT_EQ(suite_test::ReadFile(fileAnswer).rfind("VAV_ZM_V10", 0), 0u);
+
+  model = std::make_unique<CCapdesignData>();
+  model->SetFileName("&ZM_0002");
+  Run([&](CZmDlg& d) {
+    d.ClickButton(CZmDlg::IDC_READ);
+    CString job;
+    d.GetDlgItemText(CZmDlg::IDC_JOB, job);
+    EXPECT_EQ(S(job), "某滑坡");
+  });
+  EXPECT_EQ(S(model->m_strName), "某滑坡");
+  EXPECT_EQ(S(model->m_strBaseName), "&ZM_0002");
+  EXPECT_EQ(S(model->m_strResultDxf[0]), "&ZM_0002_MZ_JT.DXF");
+  EXPECT_EQ(fileDialogs, (std::vector<std::string>{"save", "open"}));
+}
+
+TEST_F(ZmDialog, ACancelledOrFailedReadLeavesTheModel) {
+  model->m_Zhuang.m_fL1 = 7.0f;
+  suite_test::WriteFile(work.Folder() + "bad.zm", "NOT A MODEL\n");
+  for (const std::string& answer : {std::string(), work.Folder() + "bad.zm"}) {
+    fileAnswer = answer;
+    Run([&](CZmDlg& d) { d.ClickButton(CZmDlg::IDC_READ); });
+    EXPECT_FLOAT_EQ(model->m_Zhuang.m_fL1, 7.0f);
+    EXPECT_EQ(S(model->m_strBaseName), "&ZM_0001");
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
