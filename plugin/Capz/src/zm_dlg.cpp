@@ -10,9 +10,10 @@ namespace {
 const UINT kPageIds[CZmDlg::kPages] = {32516, 32510, 32518, 32506, 32509, 32511, 32512, 32526};
 const CRect kPageArea(568, 40, 1192, 650);
 // Grid placeholders of the "基本" page, in the page's coordinates.
-constexpr UINT kKongZhiId = 2011, kZhuangId = 2012;
+constexpr UINT kKongZhiId = 2011, kZhuangId = 2012, kTuiLiId = 2011;
 const CRect kKongZhiRect(4, 4, 300, 96);
 const CRect kZhuangRect(4, 104, 300, 600);
+const CRect kTuiLiRect(4, 4, 364, 400);
 const char kZmFilter[] = "桩锚支护结构分析系统(*.zm)|*.zm||";
 
 }  // namespace
@@ -123,6 +124,7 @@ BOOL CZmDlg::OnInitDialog() {
   }
   m_pages[kJiBen]->Host(&m_tabKongZhi, kKongZhiId, kKongZhiRect);
   m_pages[kJiBen]->Host(&m_tabZhuang, kZhuangId, kZhuangRect);
+  m_pages[kXiaHuaLi]->Host(&m_tabTuiLi, kTuiLiId, kTuiLiRect);
   for (auto& p : m_pages) {
     p->SetModel(m_pData);
     p->CreateOver(this);

@@ -11,6 +11,14 @@ const char* const kZhiHuTexts[] = {"桩＋墙", "桩＋板"};
 const char* const kJieMian[] = {"圆形", "矩形"};
 const char* const kZhiCheng[] = {"自由", "铰支", "固定"};
 
+const int kThrustColumns[] = {0, 200, 360, -1};
+const char* const kFenBuTexts[] = {"矩形", "三角形", "梯形"};
+const char* const kMuBiaoTexts[] = {"按指定滑面计算推力", "自动搜索最危险滑面"};
+const char* const kMuBiaoValues[] = {"0", "1"};
+const char* const kMoXingTexts[] = {"KT模型", "R/K模型"};
+// The target whose forces come from the slope model rather than from this table.
+constexpr int kTargetFromModel = 4;
+
 CETCell* Limited(CETCell* c, float low, float high) {
   if (c) c->SetLimit(low, high);
   return c;
@@ -119,6 +127,68 @@ int CZmZhuangTableWnd::ReSetCellData() {
   CETCell* c = Limited(AddInt(row, 2, &m.m_nPoXianNum), 1, 100);
   c->SetSelectList("1,2,3,4,5,6,7,8,9,10");
   Hinted(c, "坡线段数：1~100")->AddReact(5, capz::kTableUpdate, 0, 0);
+  SetHangNum(row);
+  return 1;
+}
+
+int CZmTuiLiTableWnd::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CCapdesignData& m = *m_pData;
+  CHuaPoData& h = m.m_HuaPoData;
+  IniEasyTable(0, 0, kThrustColumns, nullptr);
+  AddReact(5, capz::kSketchUpdate, 0, 0);
+  AddReact(5, capz::kTableUpdate, 0, 0);
+  int row = 0;
+  AddText(++row, 1, "滑坡推力分布类型");
+  AddInt(row, 2, &h.m_nFenBu, 3, kFenBuTexts);
+  if (h.m_nFenBu == 2) {
+    AddText(++row, 1, "|-梯形荷载q1/q2");
+    Hinted(Limited(AddFloat(row, 2, &h.m_fTiXingBi, "%.3f"), 0.001f, 10),
+           "梯形荷载两端荷载值的比值，上部为q1下部为q2，q1/q2取值范围在(0～2.0)");
+  }
+  AddText(++row, 1, "计算目标");
+  AddInt(row, 2, &h.m_nMuBiao, 2, kMuBiaoTexts, nullptr, kMuBiaoValues);
+  AddText(++row, 1, "计算模型");
+  AddInt(row, 2, &h.m_nMoXing, 2, kMoXingTexts);
+  if (h.m_nMuBiao == 1) {
+    AddText(++row, 1, "|-自动搜索时可动的滑动边号");
+    Hinted(Limited(AddInt(row, 2, &h.m_nBianHao), 0, float(m.m_nHuaXianNum)), "边号不大于滑面数");
+    AddText(++row, 1, "|-自动搜索可动边上点数(1-3)");
+    Hinted(Limited(AddInt(row, 2, &h.m_nDianShu), 1, 3), "自动搜索指定边最危险滑面时，指定边划分土条的依据。");
+    AddText(++row, 1, "|-自动搜索时步长(m)");
+    Hinted(Limited(AddFloat(row, 2, &h.m_fBuChang, "%.3f"), 0, 1000000),
+           "\t步长大小对计算结果有一定影响。如土条宽度较大，计算误差也较大。一般取0.5m。");
+  }
+  AddText(++row, 1, "安全系数K");
+  CETCell* k = AddFloat(row, 2, &h.m_fK, "%.3f");
+  if (h.m_nMoXing == 1) Hinted(Limited(k, 0.001f, 1000), "R/K模型中K不能取为零");
+  AddText(++row, 1, "是否考虑动水压力和浮托力");
+  AddCheck(row, 2, &h.m_nDongShui);
+  if (h.m_nDongShui) {
+    AddText(++row, 1, "|-滑体土的孔隙度");
+    AddFloat(row, 2, &h.m_fKongXiDu, "%.3f");
+  }
+  AddText(++row, 1, "是否考虑坡面外的静水压力");
+  AddCheck(row, 2, &h.m_nJingShui);
+  AddText(++row, 1, "是否考虑承压水的浮托力");
+  AddCheck(row, 2, &h.m_nChengYaShui);
+  if (h.m_nChengYaShui) {
+    AddText(++row, 1, "|-承压水水头高(m)");
+    AddFloat(row, 2, &h.m_fChengYaShuiTou, "%.3f");
+  }
+  AddText(++row, 1, "桩前剩余抗滑力水平分力(kN/m)");
+  CETCell* front = AddFloat(row, 2, &h.m_fQianKangHua, "%.3f");
+  if (h.m_nMuBiao == kTargetFromModel) Hinted(front, "此值从建模中获取");
+  if (m.m_nZhiHuType == 0) {
+    AddText(++row, 1, "墙前剩余抗滑力水平分力(kN/m)");
+    AddFloat(row, 2, &h.m_fQiangQianKangHua, "%.3f");
+  }
+  if (h.m_nMuBiao == kTargetFromModel) {
+    AddText(++row, 1, "滑面起点标高(m)");
+    CETCell* y0 = Hinted(AddFloat(row, 2, &m.m_fHuaXianY0, "%.3f"), "滑面线竖向起点位置的高程");
+    y0->SetState(ETCELL_STATE_READONLY);
+  }
   SetHangNum(row);
   return 1;
 }

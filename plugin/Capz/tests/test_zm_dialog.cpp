@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -192,6 +193,77 @@ const PileRows kPileRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PileGridRows, ::testing::ValuesIn(kPileRows));
 
+// The thrust grid's rows by distribution, target, model, water switches and support type.
+struct ThrustRows {
+  int fenBu, muBiao, moXing, water, support;
+  std::vector<const char*> shown, hidden;
+};
+
+class ThrustGridRows : public ::testing::TestWithParam<ThrustRows> {};
+
+TEST_P(ThrustGridRows, ShowOnlyTheRowsThatApply) {
+  const ThrustRows& c = GetParam();
+  auto m = std::make_unique<CCapdesignData>();
+  CHuaPoData& h = m->m_HuaPoData;
+  h.m_nFenBu = c.fenBu, h.m_nMuBiao = c.muBiao, h.m_nMoXing = c.moXing;
+  h.m_nDongShui = h.m_nChengYaShui = c.water;
+  m->m_nZhiHuType = c.support;
+  CZmTuiLiTableWnd t;
+  t.m_pData = m.get();
+  t.UpdateTable();
+  for (const char* r : c.shown) EXPECT_GT(t.FindRow(r), 0) << r;
+  for (const char* r : c.hidden) EXPECT_EQ(t.FindRow(r), 0) << r;
+  EXPECT_EQ(t.FindRow("计算模型"), t.FindRow("计算目标") + 1);
+}
+
+const char kSearchEdge[] = "|-自动搜索时可动的滑动边号";
+const ThrustRows kThrustRows[] = {
+    {0, 0, 0, 0, 0, {"墙前剩余抗滑力水平分力(kN/m)"}, {"|-梯形荷载q1/q2", kSearchEdge, "|-滑体土的孔隙度", "滑面起点标高(m)"}},
+    {2, 0, 0, 0, 1, {"|-梯形荷载q1/q2"}, {"墙前剩余抗滑力水平分力(kN/m)", kSearchEdge}},
+    {0, 1, 1, 1, 0, {kSearchEdge, "|-自动搜索可动边上点数(1-3)", "|-自动搜索时步长(m)", "|-滑体土的孔隙度", "|-承压水水头高(m)"}, {}},
+    {1, 4, 0, 0, 0, {"滑面起点标高(m)"}, {kSearchEdge, "|-梯形荷载q1/q2"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ThrustGridRows, ::testing::ValuesIn(kThrustRows));
+
+TEST_F(ZmDialog, TheThrustGridFollowsItsChoicesAndKeepsItsLimits) {
+  Run([&](CZmDlg& d) {
+    CZmTuiLiTableWnd& t = d.m_tabTuiLi;
+    t.DealChangeData(t.FindRow("计算目标"), 2, "自动搜索最危险滑面");
+    EXPECT_EQ(model->m_HuaPoData.m_nMuBiao, 1);
+    // The movable edge is one of the slip line's edges.
+    const int edge = t.FindRow(kSearchEdge);
+    ASSERT_GT(edge, 0);
+    t.DealChangeData(edge, 2, std::to_string(model->m_nHuaXianNum + 1).c_str());
+    EXPECT_EQ(model->m_HuaPoData.m_nBianHao, 1);
+    t.DealChangeData(edge, 2, std::to_string(model->m_nHuaXianNum).c_str());
+    EXPECT_EQ(model->m_HuaPoData.m_nBianHao, model->m_nHuaXianNum);
+    // K may be 0 under KT, never under R/K.
+    t.DealChangeData(t.FindRow("安全系数K"), 2, "0");
+    EXPECT_FLOAT_EQ(model->m_HuaPoData.m_fK, 0.0f);
+    t.DealChangeData(t.FindRow("安全系数K"), 2, "1.2");
+    t.DealChangeData(t.FindRow("计算模型"), 2, "R/K模型");
+    boxes.clear();
+    t.DealChangeData(t.FindRow("安全系数K"), 2, "0");
+    EXPECT_FLOAT_EQ(model->m_HuaPoData.m_fK, 1.2f);
+    EXPECT_EQ(boxes.size(), 1u);
+  });
+}
+
+TEST_F(ZmDialog, TheSlipStartTakenFromTheSlopeModelIsReadOnly) {
+  model->m_HuaPoData.m_nMuBiao = 4;
+  model->m_fHuaXianY0 = 3.0f;
+  Run([&](CZmDlg& d) {
+    CZmTuiLiTableWnd& t = d.m_tabTuiLi;
+    const int row = t.FindRow("滑面起点标高(m)");
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(row, t.GetHangNum());
+    EXPECT_EQ(S(t.Text(row, 2)), "3.000");
+    t.DealChangeData(row, 2, "9");
+    EXPECT_FLOAT_EQ(model->m_fHuaXianY0, 3.0f);
+  });
+}
+
 TEST_F(ZmDialog, TheSectionChoiceRebuildsThePileGrid) {
   Run([&](CZmDlg& d) {
     CZmZhuangTableWnd& t = d.m_tabZhuang;
@@ -283,7 +355,8 @@ TEST_F(ZmDialog, ACancelledOrFailedReadLeavesTheModel) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }

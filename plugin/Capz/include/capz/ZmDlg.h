@@ -85,6 +85,7 @@ class CZmDlg : public CDialog {
   CCapdesignData* m_pData;
   CZmKongZhiTableWnd m_tabKongZhi;
   CZmZhuangTableWnd m_tabZhuang;
+  CZmTuiLiTableWnd m_tabTuiLi;
 
  private:
   CString AskModelFile(BOOL open);

@@ -42,5 +42,11 @@ class CZmZhuangTableWnd : public CZmTable {
   int ReSetCellData() override;
 };
 
+// The landslide thrust: its distribution, target, model, water and search settings.
+class CZmTuiLiTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
 // Water loads apply to the pile, plate and wall only in areas with water.
 void ApplyWaterLoads(CCapdesignData& m);

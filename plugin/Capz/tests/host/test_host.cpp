@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -119,7 +120,8 @@ TEST_F(Host, WithoutTheLibraryTheRunIsToldAndTheModelIsLeft) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
