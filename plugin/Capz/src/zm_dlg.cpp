@@ -124,7 +124,17 @@ BOOL CZmDlg::OnInitDialog() {
   }
   m_pages[kJiBen]->Host(&m_tabKongZhi, kKongZhiId, kKongZhiRect);
   m_pages[kJiBen]->Host(&m_tabZhuang, kZhuangId, kZhuangRect);
+  m_pages[kJiBen]->Host(&m_tabPoXian, 2013, CRect(308, 4, 620, 300));
   m_pages[kXiaHuaLi]->Host(&m_tabTuiLi, kTuiLiId, kTuiLiRect);
+  m_tabHuaXianShu.m_nType = m_tabHuaXian.m_nType = 1;
+  m_pages[kXiaHuaLi]->Host(&m_tabHuaXianShu, 2012, CRect(4, 408, 364, 440));
+  m_pages[kXiaHuaLi]->Host(&m_tabHuaXian, 2013, CRect(4, 444, 420, 600));
+  // The water line and the water level in front of the pile sit with the soil layers.
+  m_tabShuiXianShu.m_nType = m_tabShuiXian.m_nType = 2;
+  m_tabShuiWei.m_nType = 3;
+  m_pages[kTuCeng]->Host(&m_tabShuiXianShu, 2014, CRect(4, 4, 374, 36));
+  m_pages[kTuCeng]->Host(&m_tabShuiXian, 2015, CRect(4, 40, 374, 300));
+  m_pages[kTuCeng]->Host(&m_tabShuiWei, 2016, CRect(380, 4, 560, 36));
   for (auto& p : m_pages) {
     p->SetModel(m_pData);
     p->CreateOver(this);

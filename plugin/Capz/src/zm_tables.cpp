@@ -1,5 +1,10 @@
 #include "capz/ZmTables.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "drawkit3d/geometry.h"
+
 namespace {
 
 const int kTwoColumns[] = {0, 162, 292, -1};
@@ -18,6 +23,10 @@ const char* const kMuBiaoValues[] = {"0", "1"};
 const char* const kMoXingTexts[] = {"KT模型", "R/K模型"};
 // The target whose forces come from the slope model rather than from this table.
 constexpr int kTargetFromModel = 4;
+
+constexpr float kRadToDeg = 57.295776f;
+const char kCountList[] = "1,2,3,4,5,6,7,8,9,10";
+bool InWater(const CCapdesignData& m) { return m.m_nDiQu == 1 || m.m_nDiQu == 3; }
 
 CETCell* Limited(CETCell* c, float low, float high) {
   if (c) c->SetLimit(low, high);
@@ -190,5 +199,121 @@ int CZmTuiLiTableWnd::ReSetCellData() {
     y0->SetState(ETCELL_STATE_READONLY);
   }
   SetHangNum(row);
+  return 1;
+}
+
+int CZmXianDuanShuTableWnd::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CCapdesignData& m = *m_pData;
+  static const int kOne[] = {0, 100, 180, -1};
+  static const int kTwoSlip[] = {0, 100, 180, 280, 360, -1};
+  static const int kTwoWater[] = {0, 100, 180, 280, 370, -1};
+  // Water lines take input only where there is water; elsewhere they stay filled but greyed.
+  if (m_nType >= 2) SetTableState(InWater(m) ? 1 : 0);
+  auto count = [&](int* value, const char* hint) {
+    CETCell* c = Hinted(Limited(AddInt(1, 2, value), 1, float(pilex::kZmMaxSegments)), hint);
+    c->SetSelectList(kCountList);
+    return c;
+  };
+  switch (m_nType) {
+    case 0:
+      IniEasyTable(1, 0, kOne, nullptr);
+      AddReact(5, capz::kTableUpdate, 0, 0);
+      AddReact(5, capz::kSketchUpdate, 0, 0);
+      AddText(1, 1, "坡面线段数");
+      count(&m.m_nPoXianNum, "坡面线段数：1~100");
+      break;
+    case 1: {
+      IniEasyTable(1, 0, kTwoSlip, nullptr);
+      AddReact(5, capz::kSketchUpdate, 0, 0);
+      AddText(1, 1, "滑面线段数");
+      count(&m.m_nHuaXianNum, "滑面线段数：1~100")->AddReact(5, capz::kTableUpdate, 0, 0);
+      AddText(1, 3, "滑面起点标高(m)");
+      CETCell* y0 = Hinted(AddFloat(1, 4, &m.m_fHuaXianY0, "%.3f"), "滑面线竖向起点位置的高程");
+      if (m.m_HuaPoData.m_nMuBiao == 4) y0->SetState(ETCELL_STATE_READONLY);
+      break;
+    }
+    case 2:
+      IniEasyTable(1, 0, kTwoWater, nullptr);
+      AddReact(5, capz::kSketchUpdate, 0, 0);
+      AddReact(5, capz::kTableUpdate, 0, 0);
+      AddText(1, 1, "水面线段数");
+      count(&m.m_nShuiXianNum, "水面线段数：1~100")->AddReact(5, capz::kTableUpdate, 0, 0);
+      AddText(1, 3, "水面起点标高(m)");
+      Hinted(AddFloat(1, 4, &m.m_fShuiXianY0, "%.3f"), "水面线竖向起点位置的高程");
+      break;
+    default:
+      IniEasyTable(1, 0, kOne, nullptr);
+      AddReact(5, capz::kSketchUpdate, 0, 0);
+      AddReact(5, capz::kTableUpdate, 0, 0);
+      AddText(1, 1, "桩前水位标高(m)");
+      AddFloat(1, 2, &m.m_fShuiWeiQian, "%.3f");
+      break;
+  }
+  return 1;
+}
+
+int CZmXianDuanTableWnd::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CCapdesignData& m = *m_pData;
+  static const int kSlopeEdges[] = {0, 40, 110, 180, 240, 300, 365, -1};
+  static const char* const kSlopeTitles[] = {"坡线\n序号", "水平投影\n长(m)", "竖向投影\n长(m)", "坡线长\n(m)",
+                                             "坡线仰角\n(°)", "荷载数\n"};
+  int slipEdges[] = {0, 32, 54, 54, 54, 54, 58, 54, -1};  // widths, made edges below
+  static const char* const kSlipTitles[] = {"折线\n序号", "水平投\n影长(m)", "竖向投\n影长(m)", "坡线长\n(m)",
+                                            "坡线仰\n角(°)", "滑面c\n(kPa)", "滑面φ\n(°)"};
+  int waterEdges[] = {0, 50, 80, 80, 80, 80, -1};
+  static const char* const kWaterTitles[] = {"折线\n序号", "水平投\n影长(m)", "竖向投\n影长(m)", "坡线长\n(m)",
+                                             "坡线仰\n角(°)"};
+  LieWid2LiePos(slipEdges);
+  LieWid2LiePos(waterEdges);
+  int count = 0;
+  CHuaMianXianDuan* line = nullptr;
+  if (m_nType == 0) {
+    IniEasyTable(0, 0, kSlopeEdges, kSlopeTitles);
+    count = m.m_nPoXianNum, line = m.m_PoXian;
+  } else if (m_nType == 1) {
+    IniEasyTable(0, 0, slipEdges, kSlipTitles);
+    // A thrust taken from the slope model leaves no slip line to edit.
+    if (m.m_HuaPoData.m_nMuBiao == 4) {
+      SetHangNum(0);
+      SetTitleHeight(35);
+      return 0;
+    }
+    count = m.m_nHuaXianNum, line = m.m_HuaXian;
+  } else {
+    IniEasyTable(0, 0, waterEdges, kWaterTitles);
+    SetTableState(InWater(m) ? 1 : 0);
+    count = m.m_nShuiXianNum, line = m.m_ShuiXian;
+  }
+  AddReact(5, capz::kSketchUpdate, 0, 0);
+  AddReact(5, capz::kTableUpdate, 0, 0);
+  count = std::clamp(count, 0, pilex::kZmMaxSegments);
+  for (int i = 0; i < count; ++i) {
+    CHuaMianXianDuan& s = line[i];
+    const int row = i + 1;
+    AddText(row, 1, "%d", row);
+    CETCell* dx = AddFloat(row, 2, &s.m_fDx, "%.3f");
+    CETCell* dy = AddFloat(row, 3, &s.m_fDy, "%.3f");
+    // The first slope segment never shrinks to nothing along the axis it runs on.
+    if (m_nType == 0 && i == 0) {
+      if (std::fabs(s.m_fDy) < 0.00001f) Limited(dx, 0.001f, 1000000000.0f);
+      if (std::fabs(s.m_fDx) < 0.00001f) Limited(dy, 0.001f, 1000000000.0f);
+    }
+    AddText(row, 4, "%.3f", double(get_dist(0.0f, 0.0f, s.m_fDx, s.m_fDy)));
+    AddText(row, 5, "%.3f", double(get_line_angle(0.0f, 0.0f, s.m_fDx, s.m_fDy) * kRadToDeg));
+    if (m_nType == 0) {
+      CETCell* loads = Hinted(Limited(AddInt(row, 6, &s.m_nFuJiaLiNum), 0, 5), "坡线上荷载数：0~5");
+      loads->SetSelectList("0,1,2,3,4,5");
+      loads->AddReact(5, capz::kTableUpdate, 0, 0);
+    } else if (m_nType == 1) {
+      AddFloat(row, 6, &s.m_fNianJuLi, "%.3f");
+      AddFloat(row, 7, &s.m_fMoCaJiao, "%.3f");
+    }
+  }
+  SetHangNum(count);
+  SetTitleHeight(35);
   return 1;
 }

@@ -264,6 +264,115 @@ TEST_F(ZmDialog, TheSlipStartTakenFromTheSlopeModelIsReadOnly) {
   });
 }
 
+// Line headers: counts 1..100 taken, 0 and 101 refused with the limits shown.
+struct CountCase {
+  int type;
+  const char* text;
+  int expected;  // the count afterwards (each model starts at its default)
+  bool told;
+};
+
+TEST_F(ZmDialog, LineCountsStayWithinOneToAHundred) {
+  const CountCase cases[] = {{0, "1", 1, false},   {0, "100", 100, false}, {0, "0", 2, true},
+                             {1, "101", 3, true},  {1, "7", 7, false},     {2, "100", 100, false},
+                             {2, "0", 3, true}};
+  for (const CountCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " <- " + c.text);
+    auto m = std::make_unique<CCapdesignData>();
+    m->m_nDiQu = 1;  // water lines take input only in a water area
+    CZmXianDuanShuTableWnd t;
+    t.m_nType = c.type;
+    t.m_pData = m.get();
+    t.UpdateTable();
+    boxes.clear();
+    t.DealChangeData(1, 2, c.text);
+    const int counts[] = {m->m_nPoXianNum, m->m_nHuaXianNum, m->m_nShuiXianNum};
+    EXPECT_EQ(counts[c.type], c.expected);
+    EXPECT_EQ(boxes.size(), c.told ? 1u : 0u);
+  }
+}
+
+TEST_F(ZmDialog, SegmentsShowTheirLengthAndInclination) {
+  model->m_PoXian[0].m_fDx = 3, model->m_PoXian[0].m_fDy = 4;
+  model->m_PoXian[1].m_fDx = 3, model->m_PoXian[1].m_fDy = -4;
+  CZmXianDuanTableWnd t;
+  t.m_pData = model.get();
+  t.UpdateTable();
+  ASSERT_EQ(t.GetHangNum(), 2);
+  EXPECT_EQ(S(t.Text(1, 4)), "5.000");
+  EXPECT_EQ(S(t.Text(1, 5)), "53.130");
+  EXPECT_EQ(S(t.Text(2, 5)), "306.870");  // a falling segment reads its angle in [0, 360)
+  EXPECT_EQ(t.CanEdit(1, 4), 0);
+  EXPECT_EQ(S(t.GetTitle(5)), "坡线仰角\n(°)");
+}
+
+TEST_F(ZmDialog, TheFirstSlopeSegmentNeverShrinksToNothingAlongItsAxis) {
+  struct Case {
+    float dx, dy;
+    int column;  // the projection typed as 0
+    bool taken;
+  };
+  for (const Case& c : {Case{0, 5, 3, false}, Case{5, 0, 2, false}, Case{5, 2, 2, true}, Case{5, 2, 3, true}}) {
+    SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy) + " col " + std::to_string(c.column));
+    auto m = std::make_unique<CCapdesignData>();
+    m->m_PoXian[0].m_fDx = c.dx, m->m_PoXian[0].m_fDy = c.dy;
+    CZmXianDuanTableWnd t;
+    t.m_pData = m.get();
+    t.UpdateTable();
+    t.DealChangeData(1, c.column, "0");
+    const float typed = c.column == 2 ? m->m_PoXian[0].m_fDx : m->m_PoXian[0].m_fDy;
+    EXPECT_EQ(typed == 0.0f, c.taken);
+    // Later segments may be level or vertical.
+    t.DealChangeData(2, c.column, "0");
+    EXPECT_FLOAT_EQ(c.column == 2 ? m->m_PoXian[1].m_fDx : m->m_PoXian[1].m_fDy, 0.0f);
+  }
+}
+
+TEST_F(ZmDialog, AThrustFromTheSlopeModelLeavesNoSlipLineToEdit) {
+  model->m_HuaPoData.m_nMuBiao = 4;
+  CZmXianDuanTableWnd segments;
+  segments.m_nType = 1;
+  segments.m_pData = model.get();
+  EXPECT_EQ(segments.ReSetCellData(), 0);
+  EXPECT_EQ(segments.GetHangNum(), 0);
+  CZmXianDuanShuTableWnd header;
+  header.m_nType = 1;
+  header.m_pData = model.get();
+  header.UpdateTable();
+  header.DealChangeData(1, 4, "9");
+  EXPECT_FLOAT_EQ(model->m_fHuaXianY0, 2.0f);
+  model->m_HuaPoData.m_nMuBiao = 0;
+  header.UpdateTable();
+  header.DealChangeData(1, 4, "9");
+  EXPECT_FLOAT_EQ(model->m_fHuaXianY0, 9.0f);
+}
+
+TEST_F(ZmDialog, WaterLinesOutsideWaterAreasAreFilledButTakeNoInput) {
+  const float dx = model->m_ShuiXian[0].m_fDx;
+  ASSERT_NE(dx, 7.0f);
+  Run([&](CZmDlg& d) {
+    EXPECT_EQ(d.m_tabShuiXian.GetHangNum(), model->m_nShuiXianNum);
+    d.m_tabShuiXian.DealChangeData(1, 2, "7");
+    d.m_tabShuiWei.DealChangeData(1, 2, "1");
+    EXPECT_FLOAT_EQ(model->m_ShuiXian[0].m_fDx, dx);
+    EXPECT_FLOAT_EQ(model->m_fShuiWeiQian, 2.0f);
+    // Choosing a water area opens them at once.
+    d.m_tabKongZhi.DealChangeData(CZmKongZhiTableWnd::kDiQu, 2, "浸水地区");
+    d.m_tabShuiXian.DealChangeData(1, 2, "7");
+    d.m_tabShuiWei.DealChangeData(1, 2, "1");
+  });
+  EXPECT_FLOAT_EQ(model->m_ShuiXian[0].m_fDx, 7.0f);
+  EXPECT_FLOAT_EQ(model->m_fShuiWeiQian, 1.0f);
+}
+
+TEST_F(ZmDialog, TheSlopeCountOnThePileGridResizesTheSegmentGrid) {
+  Run([&](CZmDlg& d) {
+    EXPECT_EQ(d.m_tabPoXian.GetHangNum(), 2);
+    d.m_tabZhuang.DealChangeData(d.m_tabZhuang.FindRow("坡线数"), 2, "4");
+    EXPECT_EQ(d.m_tabPoXian.GetHangNum(), 4);
+  });
+}
+
 TEST_F(ZmDialog, TheSectionChoiceRebuildsThePileGrid) {
   Run([&](CZmDlg& d) {
     CZmZhuangTableWnd& t = d.m_tabZhuang;

@@ -86,6 +86,8 @@ class CZmDlg : public CDialog {
   CZmKongZhiTableWnd m_tabKongZhi;
   CZmZhuangTableWnd m_tabZhuang;
   CZmTuiLiTableWnd m_tabTuiLi;
+  CZmXianDuanTableWnd m_tabPoXian, m_tabHuaXian, m_tabShuiXian;
+  CZmXianDuanShuTableWnd m_tabHuaXianShu, m_tabShuiXianShu, m_tabShuiWei;
 
  private:
   CString AskModelFile(BOOL open);

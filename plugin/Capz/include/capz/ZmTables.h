@@ -48,5 +48,18 @@ class CZmTuiLiTableWnd : public CZmTable {
   int ReSetCellData() override;
 };
 
+// The header of a line: its segment count and start (0 slope, 1 slip, 2 water
+// line, 3 the water level in front of the pile).
+class CZmXianDuanShuTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The segments of a line, one row each (0 slope, 1 slip, 2 water line).
+class CZmXianDuanTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
 // Water loads apply to the pile, plate and wall only in areas with water.
 void ApplyWaterLoads(CCapdesignData& m);
