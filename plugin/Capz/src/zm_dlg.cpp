@@ -125,6 +125,7 @@ BOOL CZmDlg::OnInitDialog() {
   m_pages[kJiBen]->Host(&m_tabKongZhi, kKongZhiId, kKongZhiRect);
   m_pages[kJiBen]->Host(&m_tabZhuang, kZhuangId, kZhuangRect);
   m_pages[kJiBen]->Host(&m_tabPoXian, 2013, CRect(308, 4, 620, 300));
+  m_pages[kJiBen]->Host(&m_tabPoXianHeZai, 2014, CRect(308, 308, 620, 600));
   m_pages[kXiaHuaLi]->Host(&m_tabTuiLi, kTuiLiId, kTuiLiRect);
   m_tabHuaXianShu.m_nType = m_tabHuaXian.m_nType = 1;
   m_pages[kXiaHuaLi]->Host(&m_tabHuaXianShu, 2012, CRect(4, 408, 364, 440));

@@ -317,3 +317,40 @@ int CZmXianDuanTableWnd::ReSetCellData() {
   SetTitleHeight(35);
   return 1;
 }
+
+int CZmPoXianHeZaiTableWnd::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CCapdesignData& m = *m_pData;
+  static const int kEdges[] = {0, 40, 110, 180, 240, 300, 365, -1};
+  static const char* const kTitles[] = {"荷载\n序号", "荷载类型", "P1\n(kN,kN/m)", "P2\n(kN/m)", "X1(m)", "X2(m)"};
+  static const char* const kLeiXing[] = {"集中力", "分布力"};
+  IniEasyTable(0, 0, kEdges, kTitles);
+  SetTitleHeight(35);
+  AddReact(5, capz::kSketchUpdate, 0, 0);
+  int row = 0;
+  const int segments = std::clamp(m.m_nPoXianNum, 0, pilex::kZmMaxSegments);
+  for (int i = 0; i < segments; ++i) {
+    CHuaMianXianDuan& s = m.m_PoXian[i];
+    const int loads = std::clamp(s.m_nFuJiaLiNum, 0, pilex::kHuaPoMaxLoads);
+    const float length = get_dist(0.0f, 0.0f, s.m_fDx, s.m_fDy);
+    for (int j = 0; j < loads; ++j) {
+      CFuJiaLi& f = s.m_FuJiaLi[j];
+      const bool spread = f.m_nLeiXing == 1;
+      AddText(++row, 1, "%d-%d", i + 1, j + 1);
+      AddInt(row, 2, &f.m_nLeiXing, 2, kLeiXing)->AddReact(4);
+      AddFloat(row, 3, &f.m_fQ1, "%.3f");
+      CETCell* q2 = AddFloat(row, 4, &f.m_fQ2, "%.3f");
+      AddFloat(row, 5, &f.m_fDingWei, "%.3f")->AddReact(4);
+      // The load ends on its own segment.
+      CETCell* width = Hinted(Limited(AddFloat(row, 6, &f.m_fChangDu, "%.3f"), 0, std::max(0.0f, length - f.m_fDingWei)),
+                              "分布宽度");
+      if (!spread) {
+        q2->SetState(ETCELL_STATE_DISABLE);
+        width->SetState(ETCELL_STATE_DISABLE);
+      }
+    }
+  }
+  SetHangNum(row);
+  return 1;
+}

@@ -373,6 +373,33 @@ TEST_F(ZmDialog, TheSlopeCountOnThePileGridResizesTheSegmentGrid) {
   });
 }
 
+TEST_F(ZmDialog, SlopeLoadsHaveARowEachAndEndOnTheirSegment) {
+  model->m_PoXian[0].m_fDx = 3, model->m_PoXian[0].m_fDy = 4;  // 5 m long
+  Run([&](CZmDlg& d) {
+    CZmPoXianHeZaiTableWnd& t = d.m_tabPoXianHeZai;
+    EXPECT_EQ(t.GetHangNum(), 0);
+    d.m_tabPoXian.DealChangeData(1, 6, "2");
+    d.m_tabPoXian.DealChangeData(2, 6, "1");
+    ASSERT_EQ(t.GetHangNum(), 3);
+    EXPECT_EQ(S(t.Text(1, 1)), "1-1");
+    EXPECT_EQ(S(t.Text(3, 1)), "2-1");
+    // A concentrated load has neither P2 nor a width.
+    EXPECT_EQ(t.CanEdit(1, 4), 0);
+    EXPECT_EQ(t.CanEdit(1, 6), 0);
+    t.DealChangeData(1, 2, "分布力");
+    EXPECT_EQ(model->m_PoXian[0].m_FuJiaLi[0].m_nLeiXing, 1);
+    EXPECT_NE(t.CanEdit(1, 6), 0);
+    t.DealChangeData(1, 5, "1");
+    boxes.clear();
+    t.DealChangeData(1, 6, "4.5");  // 1 + 4.5 runs past the 5 m segment
+    EXPECT_EQ(boxes.size(), 1u);
+    t.DealChangeData(1, 6, "4");
+    EXPECT_FLOAT_EQ(model->m_PoXian[0].m_FuJiaLi[0].m_fChangDu, 4.0f);
+    t.DealChangeData(1, 3, "80");
+    EXPECT_FLOAT_EQ(model->m_PoXian[0].m_FuJiaLi[0].m_fQ1, 80.0f);
+  });
+}
+
 TEST_F(ZmDialog, TheSectionChoiceRebuildsThePileGrid) {
   Run([&](CZmDlg& d) {
     CZmZhuangTableWnd& t = d.m_tabZhuang;

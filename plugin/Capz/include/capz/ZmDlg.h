@@ -86,6 +86,7 @@ class CZmDlg : public CDialog {
   CZmKongZhiTableWnd m_tabKongZhi;
   CZmZhuangTableWnd m_tabZhuang;
   CZmTuiLiTableWnd m_tabTuiLi;
+  CZmPoXianHeZaiTableWnd m_tabPoXianHeZai;
   CZmXianDuanTableWnd m_tabPoXian, m_tabHuaXian, m_tabShuiXian;
   CZmXianDuanShuTableWnd m_tabHuaXianShu, m_tabShuiXianShu, m_tabShuiWei;
 

@@ -48,6 +48,12 @@ class CZmTuiLiTableWnd : public CZmTable {
   int ReSetCellData() override;
 };
 
+// The loads on the slope line, one row per load of each segment.
+class CZmPoXianHeZaiTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
 // The header of a line: its segment count and start (0 slope, 1 slip, 2 water
 // line, 3 the water level in front of the pile).
 class CZmXianDuanShuTableWnd : public CZmTable {
