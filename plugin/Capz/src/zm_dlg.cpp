@@ -14,6 +14,8 @@ constexpr UINT kKongZhiId = 2011, kZhuangId = 2012, kTuiLiId = 2011;
 const CRect kKongZhiRect(4, 4, 300, 96);
 const CRect kZhuangRect(4, 104, 300, 600);
 const CRect kTuiLiRect(4, 4, 364, 400);
+// The anchor page's changes, known by this tag.
+constexpr LPARAM kAnchorPageTag = 0x5a4d;
 const char kZmFilter[] = "桩锚支护结构分析系统(*.zm)|*.zm||";
 
 }  // namespace
@@ -53,10 +55,11 @@ void CZmPage::UpdateGrids() {
 }
 
 LRESULT CZmPage::OnTableUpdate(WPARAM wp, LPARAM lp) {
-  UpdateGrids();
   const bool forward = m_forward.empty() || std::find(m_forward.begin(), m_forward.end(), int(wp)) != m_forward.end();
   CWnd* owner = GetParent();
-  return forward && owner ? owner->SendMessage(capz::kTableUpdate, wp, lp) : 0;
+  if (forward && owner) owner->SendMessage(capz::kTableUpdate, wp, m_tag ? m_tag : lp);
+  UpdateGrids();
+  return 0;
 }
 
 LRESULT CZmPage::OnSketchUpdate(WPARAM wp, LPARAM) {
@@ -119,7 +122,8 @@ BOOL CZmDlg::OnInitDialog() {
     // pages pass every change, and the dialog refreshes what depends on it.
     std::vector<int> forward;
     if (page == kJiBen) forward = {capz::kAreaTypeChanged, capz::kSupportTypeChanged, capz::kRoadFormChanged};
-    m_pages[page] = std::make_unique<CZmPage>(kPageIds[page], kPageArea, forward);
+    if (page == kMaoSuo) forward = {capz::kAnchorsChanged};
+    m_pages[page] = std::make_unique<CZmPage>(kPageIds[page], kPageArea, forward, page == kMaoSuo ? kAnchorPageTag : 0);
     m_tab.InsertItem(page, PageTitle(page, *m_pData));
   }
   m_pages[kJiBen]->Host(&m_tabKongZhi, kKongZhiId, kKongZhiRect);
@@ -130,6 +134,11 @@ BOOL CZmDlg::OnInitDialog() {
   m_tabHuaXianShu.m_nType = m_tabHuaXian.m_nType = 1;
   m_pages[kXiaHuaLi]->Host(&m_tabHuaXianShu, 2012, CRect(4, 408, 364, 440));
   m_pages[kXiaHuaLi]->Host(&m_tabHuaXian, 2013, CRect(4, 444, 420, 600));
+  m_tabMaoGan.m_nType = m_tabGongKuang.m_nType = 1;
+  m_pages[kMaoSuo]->Host(&m_tabMaoGanShu, 2011, CRect(4, 4, 200, 36));
+  m_pages[kMaoSuo]->Host(&m_tabMaoGan, 2012, CRect(4, 40, 600, 330));
+  m_pages[kMaoSuo]->Host(&m_tabGongKuangShu, 2013, CRect(4, 338, 150, 370));
+  m_pages[kMaoSuo]->Host(&m_tabGongKuang, 2014, CRect(4, 374, 310, 600));
   // The water line and the water level in front of the pile sit with the soil layers.
   m_tabShuiXianShu.m_nType = m_tabShuiXian.m_nType = 2;
   m_tabShuiWei.m_nType = 3;
@@ -167,8 +176,13 @@ void CZmDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   if (result) *result = 0;
 }
 
-LRESULT CZmDlg::OnTableUpdate(WPARAM code, LPARAM) {
-  if (code == capz::kAreaTypeChanged) {
+LRESULT CZmDlg::OnTableUpdate(WPARAM code, LPARAM sender) {
+  if (sender == kAnchorPageTag) {
+    // The work conditions follow the anchor rows.
+    m_pData->Form_GongKuang();
+    m_tabGongKuangShu.UpdateTable();
+    m_tabGongKuang.UpdateTable();
+  } else if (code == capz::kAreaTypeChanged) {
     for (int p : {kTuCeng, kQiTa, kHeZai, kBanQiang}) RefreshPage(p);
   } else if (code == capz::kSupportTypeChanged) {
     // Only the caption changes: the page and its grids stay as they are.

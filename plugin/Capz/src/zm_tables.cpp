@@ -354,3 +354,102 @@ int CZmPoXianHeZaiTableWnd::ReSetCellData() {
   SetHangNum(row);
   return 1;
 }
+
+namespace {
+
+const char kBondHint[] = "    钢筋与砂浆间的粘结强度设计值\n";
+const char kBondTable[] =
+    "┌──────────┬──────┬──────┬──────┐\n"
+    "│ 锚杆类型 │   M25  │   M30  │   M35  │\n"
+    "├──────────┼──────┼──────┼──────┤\n"
+    "│ 普通钢筋 │  2.10  │  2.40  │  2.70  │\n"
+    "│钢绞线、高强钢丝│  2.75  │  2.95  │  3.40  │\n"
+    "└──────────┴──────┴──────┴──────┘\n"
+    "注：1 当采用二根钢筋点焊成束的做法时，粘结强度应乘0.85折减系数；\n"
+    "    2 当采用三根钢筋点焊成束的做法时，粘结强度应乘0.7折减系数；\n"
+    "    3 成束钢筋的根数不应超过三根，钢筋截面总面积不应超过锚孔面积的20%。"
+    "当锚固段钢筋和注浆材料采用特殊设计，并经试验验证锚固效果良好时，可适当增加锚杆钢筋用量。\n";
+const char* const kMaoGanLeiXing[] = {"锚杆", "锚索"};
+const char* const kGongKuangLeiXing[] = {"开挖", "支锚"};
+
+}  // namespace
+
+int CZmMaoGanTableWnd::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CCapdesignData& m = *m_pData;
+  if (m_nType == 0) {
+    static const int kEdges[] = {0, 95, 195, -1};
+    IniEasyTable(1, 0, kEdges, nullptr);
+    AddReact(5, capz::kSketchUpdate, 0, 0);
+    AddText(1, 1, "锚杆(索)道数");
+    CETCell* c = Hinted(Limited(AddInt(1, 2, &m.m_nMaoGanNum), 0, float(capz::kMaxAnchorRows)), "锚杆(索)道数：1~20");
+    c->SetSelectList("0,1,2,3,4,5,6,7,8,9,10,20");
+    c->AddReact(5, capz::kTableUpdate, capz::kAnchorsChanged, 0);
+    return 1;
+  }
+  int edges[] = {0, 40, 55, 55, 45, 55, 55, 55, 55, 55, -1};
+  LieWid2LiePos(edges);
+  static const char* const kTitles[] = {"锚杆号", "锚杆类型", "竖向间距\n(m)", "入射角\n(°)", "锚固体\n直径(mm)",
+                                        "水平预加\n力(kN)", "水平刚度\n(MN/m)", "筋浆强度\nfb(kPa)", "超挖深度\n(m)"};
+  IniEasyTable(0, 0, edges, kTitles);
+  SetTitleHeight(35);
+  AddReact(5, capz::kSketchUpdate, 0, 0);
+  const CString bondHint = m.m_nOption[4] == 1 ? CString(kBondHint) + kBondTable : CString(kBondHint);
+  const int rows = std::clamp(m.m_nMaoGanNum, 0, capz::kMaxAnchorRows);
+  for (int i = 0; i < rows; ++i) {
+    pilex::CJP_MaoGanItem& a = m.m_MaoGan[i];
+    const int row = i + 1;
+    AddText(row, 1, " %d ", row);
+    AddInt(row, 2, &a.m_nLeiXing, 2, kMaoGanLeiXing);
+    Limited(AddFloat(row, 3, &a.m_fShuJianJu, "%.3f"), 0.001f, 1000000);
+    Limited(AddFloat(row, 4, &a.m_fJiaoDu, "%.2f"), 0, 90);
+    Limited(AddInt(row, 5, &a.m_nMaoGuZhiJing), 1, 1000000);
+    Limited(AddFloat(row, 6, &a.m_fYuJiaLi, "%.3f"), 0, 1000000);
+    Limited(AddFloat(row, 7, &a.m_fShuiPingGangDu, "%.2f"), 0, 1000000);
+    Hinted(Limited(AddFloat(row, 8, &a.m_fFb, "%.2f"), 0.1f, 1000000), bondHint);
+    Limited(AddFloat(row, 9, &a.m_fBaoLiu3, "%.3f"), 0, 1000000);
+  }
+  SetHangNum(rows);
+  return 1;
+}
+
+int CZmGongKuangTableWnd::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CCapdesignData& m = *m_pData;
+  if (m_nType == 0) {
+    static const int kEdges[] = {0, 60, 140, -1};
+    IniEasyTable(1, 0, kEdges, nullptr);
+    AddReact(5, capz::kSketchUpdate, 0, 0);
+    AddReact(5, capz::kTableUpdate, 0, 0);
+    AddText(1, 1, "工况数");
+    CETCell* c = Hinted(AddInt(1, 2, &m.m_nGongKuangNum), "工况数：0~20交互为0时，不考虑工况。");
+    c->SetSelectList("0,1,2,3,4,5,6,7,8,9,10");
+    c->SetState(ETCELL_STATE_READONLY);
+    return 1;
+  }
+  SetTableState(ETCELL_STATE_READONLY);
+  static const int kEdges[] = {0, 60, 140, 220, 300, -1};
+  static const char* const kTitles[] = {"工况号", "工况类型", "开挖深度(m)", "支锚道号"};
+  IniEasyTable(0, 0, kEdges, kTitles);
+  SetTitleHeight(35);
+  AddReact(5, capz::kSketchUpdate, 0, 0);
+  const int rows = std::clamp(m.m_nGongKuangNum, 0, pilex::kZmMaxStages);
+  for (int i = 0; i < rows; ++i) {
+    CZM_GongKuang& g = m.m_GongKuang[i];
+    const int row = i + 1;
+    AddText(row, 1, "%d", row);
+    AddInt(row, 2, &g.m_nLeiXing, 2, kGongKuangLeiXing);
+    CETCell* depth = AddFloat(row, 3, &g.m_fShenDu, "%.3f");
+    const bool anchoring = g.m_nLeiXing == 1;
+    if (anchoring) depth->SetState(ETCELL_STATE_DISABLE);
+    const int anchor = g.m_nMaoGan;
+    if (anchoring && anchor >= 0 && anchor < pilex::kZmMaxAnchors)
+      AddText(row, 4, "%d. %s", anchor + 1, kMaoGanLeiXing[m.m_MaoGan[anchor].m_nLeiXing == 1 ? 1 : 0]);
+    else
+      AddText(row, 4, "---");
+  }
+  SetHangNum(rows);
+  return 1;
+}

@@ -400,6 +400,78 @@ TEST_F(ZmDialog, SlopeLoadsHaveARowEachAndEndOnTheirSegment) {
   });
 }
 
+TEST_F(ZmDialog, AnchorRowsFollowTheirCountAndMakeTheWorkConditions) {
+  model->m_nLuJi = 0;  // a cutting: excavated in stages
+  model->m_nMaoGanNum = 0;
+  model->m_nGongKuangNum = 0;
+  Run([&](CZmDlg& d) {
+    EXPECT_EQ(d.m_tabMaoGan.GetHangNum(), 0);
+    d.m_tabMaoGanShu.DealChangeData(1, 2, "3");
+    EXPECT_EQ(model->m_nMaoGanNum, 3);
+    EXPECT_EQ(d.m_tabMaoGan.GetHangNum(), 3);
+    // Three anchor rows: excavate and anchor each, then the last excavation.
+    EXPECT_EQ(model->m_nGongKuangNum, 7);
+    EXPECT_EQ(d.m_tabGongKuang.GetHangNum(), 7);
+    EXPECT_EQ(S(d.m_tabGongKuangShu.Text(1, 2)), "7");
+    EXPECT_EQ(S(d.m_tabGongKuang.Text(1, 4)), "---");
+    d.m_tabMaoGan.DealChangeData(1, 2, "锚索");
+    d.m_tabMaoGanShu.DealChangeData(1, 2, "3");  // the same count again rebuilds the conditions
+    EXPECT_EQ(S(d.m_tabGongKuang.Text(2, 4)), "1. 锚索");
+    // The conditions only show.
+    d.m_tabGongKuangShu.DealChangeData(1, 2, "2");
+    d.m_tabGongKuang.DealChangeData(1, 3, "9");
+    EXPECT_EQ(model->m_nGongKuangNum, 7);
+    EXPECT_NE(model->m_GongKuang[0].m_fShenDu, 9.0f);
+    // Twenty rows at most.
+    boxes.clear();
+    d.m_tabMaoGanShu.DealChangeData(1, 2, "21");
+    EXPECT_EQ(model->m_nMaoGanNum, 3);
+    EXPECT_EQ(boxes.size(), 1u);
+  });
+}
+
+TEST_F(ZmDialog, TypedAnchorCellsLandInTheirRowWithinTheirLimits) {
+  model->m_nMaoGanNum = 2;
+  struct Case {
+    int column;
+    const char* text;
+    std::function<float(const pilex::CJP_MaoGanItem&)> field;
+    float expected;
+  };
+  const Case cases[] = {
+      {3, "2.5", [](const pilex::CJP_MaoGanItem& a) { return a.m_fShuJianJu; }, 2.5f},
+      {4, "91", [](const pilex::CJP_MaoGanItem& a) { return a.m_fJiaoDu; }, 10.0f},
+      {4, "25", [](const pilex::CJP_MaoGanItem& a) { return a.m_fJiaoDu; }, 25.0f},
+      {5, "150", [](const pilex::CJP_MaoGanItem& a) { return float(a.m_nMaoGuZhiJing); }, 150.0f},
+      {6, "120", [](const pilex::CJP_MaoGanItem& a) { return a.m_fYuJiaLi; }, 120.0f},
+      {7, "22.5", [](const pilex::CJP_MaoGanItem& a) { return a.m_fShuiPingGangDu; }, 22.5f},
+      {8, "0.05", [](const pilex::CJP_MaoGanItem& a) { return a.m_fFb; }, 2100.0f},
+      {9, "0.3", [](const pilex::CJP_MaoGanItem& a) { return a.m_fBaoLiu3; }, 0.3f},
+  };
+  Run([&](CZmDlg& d) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.column) + " <- " + c.text);
+      d.m_tabMaoGan.DealChangeData(2, c.column, c.text);
+      EXPECT_FLOAT_EQ(c.field(model->m_MaoGan[1]), c.expected);
+    }
+  });
+  EXPECT_FLOAT_EQ(model->m_MaoGan[0].m_fJiaoDu, 10.0f);  // the other row is left
+}
+
+TEST_F(ZmDialog, TheBondHintCarriesTheSlopeCodesTableOnlyUnderThatCode) {
+  model->m_nMaoGanNum = 1;
+  for (int code : {0, 1}) {
+    model->m_nOption[4] = code;
+    CZmMaoGanTableWnd t;
+    t.m_nType = 1;
+    t.m_pData = model.get();
+    t.UpdateTable();
+    const std::string hint = S(t.GetHangLieTiShi(1, 8));
+    EXPECT_EQ(hint.rfind("    钢筋与砂浆间的粘结强度设计值\n", 0), 0u);
+    EXPECT_EQ(hint.find("2.95") != std::string::npos, code == 1) << code;
+  }
+}
+
 TEST_F(ZmDialog, TheSectionChoiceRebuildsThePileGrid) {
   Run([&](CZmDlg& d) {
     CZmZhuangTableWnd& t = d.m_tabZhuang;

@@ -23,8 +23,10 @@ class CZmPage : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   // `forwardCodes`: the change codes the page passes on to the dialog (none: all).
-  CZmPage(UINT id, const CRect& area, std::vector<int> forwardCodes = {})
-      : CDialog(id), m_area(area), m_forward(std::move(forwardCodes)) {}
+  // `tag`: when not 0, the page passes changes on with it in place of their lParam,
+  // so the dialog knows them from this page.
+  CZmPage(UINT id, const CRect& area, std::vector<int> forwardCodes = {}, LPARAM tag = 0)
+      : CDialog(id), m_area(area), m_forward(std::move(forwardCodes)), m_tag(tag) {}
   // A grid over `rect`, in the page's own coordinates.
   void Host(CZmTable* table, UINT id, const CRect& rect) { m_grids.push_back({table, id, rect}); }
   void SetModel(CCapdesignData* m);
@@ -47,6 +49,7 @@ class CZmPage : public CDialog {
   };
   CRect m_area;
   std::vector<int> m_forward;
+  LPARAM m_tag;
   std::vector<Slot> m_grids;
 };
 
@@ -87,6 +90,8 @@ class CZmDlg : public CDialog {
   CZmZhuangTableWnd m_tabZhuang;
   CZmTuiLiTableWnd m_tabTuiLi;
   CZmPoXianHeZaiTableWnd m_tabPoXianHeZai;
+  CZmMaoGanTableWnd m_tabMaoGanShu, m_tabMaoGan;
+  CZmGongKuangTableWnd m_tabGongKuangShu, m_tabGongKuang;
   CZmXianDuanTableWnd m_tabPoXian, m_tabHuaXian, m_tabShuiXian;
   CZmXianDuanShuTableWnd m_tabHuaXianShu, m_tabShuiXianShu, m_tabShuiWei;
 

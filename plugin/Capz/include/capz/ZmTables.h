@@ -16,6 +16,11 @@ constexpr UINT kSketchUpdate = 0x1610;
 constexpr int kAreaTypeChanged = 1001;
 constexpr int kSupportTypeChanged = 1002;
 constexpr int kRoadFormChanged = 1003;
+// The anchor count changed (the anchor page tells it under the area type's code,
+// so the dialog knows the sender by the page).
+constexpr int kAnchorsChanged = 1001;
+// Rows the anchor table offers.
+constexpr int kMaxAnchorRows = 20;
 }  // namespace capz
 
 class CZmTable : public CEasyTableWnd {
@@ -50,6 +55,19 @@ class CZmTuiLiTableWnd : public CZmTable {
 
 // The loads on the slope line, one row per load of each segment.
 class CZmPoXianHeZaiTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The anchors: 0 their count, 1 one row per anchor (the block tables come later).
+class CZmMaoGanTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The work conditions the model derives from the anchor rows: 0 their count,
+// any other selector the list. Both only show: the page's buttons make them.
+class CZmGongKuangTableWnd : public CZmTable {
  public:
   int ReSetCellData() override;
 };
