@@ -42,6 +42,16 @@ void CZmPage::BuildLayout(CDialogLayout& l) {
   l.absolute = true;
   l.size = CSize(m_area.Width(), m_area.Height());
   for (const Slot& s : m_grids) l.Place(CtlKind::Frame, s.id, "", s.rect);
+  for (const Command& c : m_commands) l.Place(CtlKind::Button, c.id, c.text, c.rect);
+}
+
+BOOL CZmPage::OnCommand(WPARAM wp, LPARAM lp) {
+  for (const Command& c : m_commands)
+    if (wp == c.id) {
+      c.action();
+      return TRUE;
+    }
+  return CDialog::OnCommand(wp, lp);
 }
 
 BOOL CZmPage::OnInitDialog() {
@@ -135,6 +145,8 @@ BOOL CZmDlg::OnInitDialog() {
   m_pages[kXiaHuaLi]->Host(&m_tabHuaXianShu, 2012, CRect(4, 408, 364, 440));
   m_pages[kXiaHuaLi]->Host(&m_tabHuaXian, 2013, CRect(4, 444, 420, 600));
   m_tabMaoGan.m_nType = m_tabGongKuang.m_nType = 1;
+  m_pages[kMaoSuo]->AddCommand(IDC_WITH_STAGES, "考虑工况", CRect(160, 338, 240, 368), [this] { OnWithStages(); });
+  m_pages[kMaoSuo]->AddCommand(IDC_WITHOUT_STAGES, "不考虑工况", CRect(246, 338, 336, 368), [this] { OnWithoutStages(); });
   m_pages[kMaoSuo]->Host(&m_tabMaoGanShu, 2011, CRect(4, 4, 200, 36));
   m_pages[kMaoSuo]->Host(&m_tabMaoGan, 2012, CRect(4, 40, 600, 330));
   m_pages[kMaoSuo]->Host(&m_tabGongKuangShu, 2013, CRect(4, 338, 150, 370));
@@ -227,6 +239,20 @@ void CZmDlg::RedrawSketch() {
   m_pSketch = std::move(sketch);
   ++m_nSketches;
   if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
+}
+
+void CZmDlg::OnWithStages() {
+  m_pData->Form_GongKuang();
+  // The spring model of the cover soil knows one work condition only.
+  if (m_pData->IsFuTuTanHuang()) m_pData->m_nGongKuangNum = 0;
+  m_tabGongKuangShu.UpdateTable();
+  m_tabGongKuang.UpdateTable();
+}
+
+void CZmDlg::OnWithoutStages() {
+  m_pData->m_nGongKuangNum = 0;
+  m_tabGongKuangShu.UpdateTable();
+  m_tabGongKuang.UpdateTable();
 }
 
 CString CZmDlg::AskModelFile(BOOL open) {

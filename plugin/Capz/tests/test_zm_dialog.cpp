@@ -430,6 +430,30 @@ TEST_F(ZmDialog, AnchorRowsFollowTheirCountAndMakeTheWorkConditions) {
   });
 }
 
+TEST_F(ZmDialog, TheStageButtonsMakeOrDropTheWorkConditions) {
+  struct Case {
+    int coverModel;
+    UINT button;
+    int conditions;
+  };
+  // The spring model of the cover soil knows one work condition only.
+  for (const Case& c : {Case{1, CZmDlg::IDC_WITH_STAGES, 5}, Case{0, CZmDlg::IDC_WITH_STAGES, 0},
+                        Case{1, CZmDlg::IDC_WITHOUT_STAGES, 0}}) {
+    SCOPED_TRACE(std::to_string(c.coverModel) + " " + std::to_string(c.button));
+    model = std::make_unique<CCapdesignData>();
+    model->m_nLuJi = 0;
+    model->m_nMaoGanNum = 2;
+    model->m_nGongKuangNum = 3;
+    model->m_nFuTuModel = c.coverModel;
+    Run([&](CZmDlg& d) {
+      d.Tabs().UserSelect(CZmDlg::kMaoSuo);
+      EXPECT_TRUE(d.GetPage(CZmDlg::kMaoSuo).ClickButton(c.button));
+      EXPECT_EQ(d.m_tabGongKuang.GetHangNum(), c.conditions);
+    });
+    EXPECT_EQ(model->m_nGongKuangNum, c.conditions);
+  }
+}
+
 TEST_F(ZmDialog, TypedAnchorCellsLandInTheirRowWithinTheirLimits) {
   model->m_nMaoGanNum = 2;
   struct Case {

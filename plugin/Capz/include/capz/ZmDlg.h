@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,10 @@ class CZmPage : public CDialog {
       : CDialog(id), m_area(area), m_forward(std::move(forwardCodes)), m_tag(tag) {}
   // A grid over `rect`, in the page's own coordinates.
   void Host(CZmTable* table, UINT id, const CRect& rect) { m_grids.push_back({table, id, rect}); }
+  // A button of the page and what it does.
+  void AddCommand(UINT id, const char* text, const CRect& rect, std::function<void()> action) {
+    m_commands.push_back({id, text, rect, std::move(action)});
+  }
   void SetModel(CCapdesignData* m);
   BOOL CreateOver(CWnd* dialog);
   void BuildLayout(CDialogLayout& l) override;
@@ -40,8 +45,16 @@ class CZmPage : public CDialog {
   size_t GridCount() const { return m_grids.size(); }
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
+  BOOL OnCommand(WPARAM wp, LPARAM lp) override;
 
  private:
+  struct Command {
+    UINT id;
+    CString text;
+    CRect rect;
+    std::function<void()> action;
+  };
+  std::vector<Command> m_commands;
   struct Slot {
     CZmTable* table;
     UINT id;
@@ -58,7 +71,8 @@ class CZmDlg : public CDialog {
  public:
   enum {
     IDD = 32501, IDC_SKETCH = 1000, IDC_TAB = 1002, IDC_JOB = 2037, IDC_CALC = 2033, IDC_RETURN = 2032,
-    IDC_READ = 2035, IDC_SAVE = 2034, IDC_VIEW_DRAWING = 2038, IDC_VIEW_REPORT = 2040
+    IDC_READ = 2035, IDC_SAVE = 2034, IDC_VIEW_DRAWING = 2038, IDC_VIEW_REPORT = 2040,
+    IDC_WITH_STAGES = 2047, IDC_WITHOUT_STAGES = 2048  // on the anchor page
   };
   enum Page { kJiBen, kTuCeng, kXiaHuaLi, kMaoSuo, kBanQiang, kHeZai, kQiTa, kMaoDun, kPages };
   // The caption of each tab; the plates-or-wall tab follows the support type.
@@ -81,6 +95,9 @@ class CZmDlg : public CDialog {
   void ShowPage(int page);
   void RefreshPage(int page);
   void RedrawSketch();
+  // "考虑工况" / "不考虑工况": the work conditions from the anchor rows, or none.
+  void OnWithStages();
+  void OnWithoutStages();
   CZmPage& GetPage(int page) { return *m_pages[page]; }
   CEnTabCtrl& Tabs() { return m_tab; }
   int SketchCount() const { return m_nSketches; }
