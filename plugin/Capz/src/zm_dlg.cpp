@@ -128,8 +128,9 @@ BOOL CZmDlg::OnInitDialog() {
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   RedrawSketch();
   for (int page = 0; page < kPages; ++page) {
-    // The "基本" page passes on only the control grid's changes; the other
-    // pages pass every change, and the dialog refreshes what depends on it.
+    // The "基本" page passes on only the control grid's changes and the anchor
+    // page only its count; the other pages pass every change, and the dialog
+    // refreshes what depends on it.
     std::vector<int> forward;
     if (page == kJiBen) forward = {capz::kAreaTypeChanged, capz::kSupportTypeChanged, capz::kRoadFormChanged};
     if (page == kMaoSuo) forward = {capz::kAnchorsChanged};
