@@ -1,0 +1,123 @@
+// The pile-anchor analysis dialog: the model's sketch beside eight tabbed pages
+// of grids, every one editing the caller's model in place.
+//
+// Choices:
+// - A page is a child dialog over the page area that hosts its grids and passes
+//   their notifications on; the dialog decides which pages follow a change.
+// - The tab of the plates or the wall is renamed when the support type changes;
+//   its page stays as it is (no page is made again).
+// - Reading a model file keeps the item's own result names, so later results
+//   still belong to the item and not to the file that was read.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "capz/ZmTables.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/dxfwnd.h"
+#include "mfc/gui/afxgui.h"
+
+class CZmPage : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  // `forwardCodes`: the change codes the page passes on to the dialog (none: all).
+  // `tag`: when not 0, the page passes changes on with it in place of their lParam,
+  // so the dialog knows them from this page.
+  CZmPage(UINT id, const CRect& area, std::vector<int> forwardCodes = {}, LPARAM tag = 0)
+      : CDialog(id), m_area(area), m_forward(std::move(forwardCodes)), m_tag(tag) {}
+  // A grid over `rect`, in the page's own coordinates.
+  void Host(CZmTable* table, UINT id, const CRect& rect) { m_grids.push_back({table, id, rect}); }
+  // A button of the page and what it does.
+  void AddCommand(UINT id, const char* text, const CRect& rect, std::function<void()> action) {
+    m_commands.push_back({id, text, rect, std::move(action)});
+  }
+  void SetModel(CCapdesignData* m);
+  BOOL CreateOver(CWnd* dialog);
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override {}  // Enter in a grid does not close the dialog
+  void OnCancel() override {}
+  void UpdateGrids();
+  CZmTable* Grid(size_t i) const { return i < m_grids.size() ? m_grids[i].table : nullptr; }
+  size_t GridCount() const { return m_grids.size(); }
+  LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
+  LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
+  BOOL OnCommand(WPARAM wp, LPARAM lp) override;
+
+ private:
+  struct Command {
+    UINT id;
+    CString text;
+    CRect rect;
+    std::function<void()> action;
+  };
+  std::vector<Command> m_commands;
+  struct Slot {
+    CZmTable* table;
+    UINT id;
+    CRect rect;
+  };
+  CRect m_area;
+  std::vector<int> m_forward;
+  LPARAM m_tag;
+  std::vector<Slot> m_grids;
+};
+
+class CZmDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum {
+    IDD = 32501, IDC_SKETCH = 1000, IDC_TAB = 1002, IDC_JOB = 2037, IDC_RETURN = 2032,
+    IDC_READ = 2035, IDC_SAVE = 2034, IDC_VIEW_DRAWING = 2038, IDC_VIEW_REPORT = 2040,
+    IDC_WITH_STAGES = 2047, IDC_WITHOUT_STAGES = 2048  // on the anchor page
+  };
+  enum Page { kJiBen, kTuCeng, kXiaHuaLi, kMaoSuo, kBanQiang, kHeZai, kQiTa, kMaoDun, kPages };
+  // The caption of each tab; the plates-or-wall tab follows the support type.
+  static CString PageTitle(int page, const CCapdesignData& m);
+
+  explicit CZmDlg(CCapdesignData* model, CWnd* parent = nullptr);
+  ~CZmDlg() override;
+
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  void OnReturn() { EndDialog(IDCANCEL); }
+  void OnViewResult() { EndDialog(IDOK); }
+  void OnReadData();
+  void OnSaveData();
+  void OnSelchangeTab(NMHDR* nm, LRESULT* result);
+  LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
+  LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
+
+  void ShowPage(int page);
+  void RefreshPage(int page);
+  void RedrawSketch();
+  // "考虑工况" / "不考虑工况": the work conditions from the anchor rows, or none.
+  void OnWithStages();
+  void OnWithoutStages();
+  CZmPage& GetPage(int page) { return *m_pages[page]; }
+  CEnTabCtrl& Tabs() { return m_tab; }
+  int SketchCount() const { return m_nSketches; }
+
+  CCapdesignData* m_pData;
+  CZmKongZhiTableWnd m_tabKongZhi;
+  CZmZhuangTableWnd m_tabZhuang;
+  CZmTuiLiTableWnd m_tabTuiLi;
+  CZmPoXianHeZaiTableWnd m_tabPoXianHeZai;
+  CZmMaoGanTableWnd m_tabMaoGanShu, m_tabMaoGan;
+  CZmGongKuangTableWnd m_tabGongKuangShu, m_tabGongKuang;
+  CZmXianDuanTableWnd m_tabPoXian, m_tabHuaXian, m_tabShuiXian;
+  CZmXianDuanShuTableWnd m_tabHuaXianShu, m_tabShuiXianShu, m_tabShuiWei;
+
+ private:
+  CString AskModelFile(BOOL open);
+  CString m_strJob;
+  CEnTabCtrl m_tab;
+  std::array<std::unique_ptr<CZmPage>, kPages> m_pages;
+  std::unique_ptr<CBase_SGT> m_pSketch;  // the drawing the pane shows, outlives the pane
+  CDxfWnd m_dxfWnd;
+  int m_nSketches = 0;
+};

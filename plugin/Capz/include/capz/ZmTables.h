@@ -1,0 +1,89 @@
+// The input grids of the pile-anchor analysis. Each grid binds its cells to the
+// caller's model and rebuilds them from it, so rows that do not apply to the
+// model's present state are left out and the rows below move up. A value beyond
+// a cell's limits is refused with the limit shown; the field keeps its value.
+#pragma once
+
+#include "drawkit3d/gui/easytable.h"
+#include "pilex/capdesign.h"
+
+namespace capz {
+// A grid stored an edit that changes what other grids show (wParam: the code).
+constexpr UINT kTableUpdate = 0x1601;
+// A grid stored an edit: the sketch is drawn again.
+constexpr UINT kSketchUpdate = 0x1610;
+// Codes of the control grid's changes, by which the dialog knows which pages follow.
+constexpr int kAreaTypeChanged = 1001;
+constexpr int kSupportTypeChanged = 1002;
+constexpr int kRoadFormChanged = 1003;
+// The anchor count changed (the anchor page tells it under the area type's code,
+// so the dialog knows the sender by the page).
+constexpr int kAnchorsChanged = 1001;
+// Rows the anchor table offers.
+constexpr int kMaxAnchorRows = 20;
+}  // namespace capz
+
+class CZmTable : public CEasyTableWnd {
+ public:
+  CCapdesignData* m_pData = nullptr;
+  int m_nType = 0;  // layout selector of a class that serves two tables
+  // The text of a cell, or "" for a cell the grid does not have.
+  CString Text(int hang, int lie);
+  // The row whose caption (column 1) is `caption`, 0 when there is none.
+  int FindRow(const char* caption);
+};
+
+// Road form, area type and support type: the choices that shape every page.
+class CZmKongZhiTableWnd : public CZmTable {
+ public:
+  enum Row { kLuJi = 1, kDiQu, kZhiHu };
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The pile's lengths, section, toe support and the slope-line count.
+class CZmZhuangTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The landslide thrust: its distribution, target, model, water and search settings.
+class CZmTuiLiTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The loads on the slope line, one row per load of each segment.
+class CZmPoXianHeZaiTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The anchors: 0 their count, 1 one row per anchor (the block tables come later).
+class CZmMaoGanTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The work conditions the model derives from the anchor rows: 0 their count,
+// any other selector the list. Both only show: the page's buttons make them.
+class CZmGongKuangTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The header of a line: its segment count and start (0 slope, 1 slip, 2 water
+// line, 3 the water level in front of the pile).
+class CZmXianDuanShuTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The segments of a line, one row each (0 slope, 1 slip, 2 water line).
+class CZmXianDuanTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// Water loads apply to the pile, plate and wall only in areas with water.
+void ApplyWaterLoads(CCapdesignData& m);

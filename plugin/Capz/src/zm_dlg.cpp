@@ -1,0 +1,288 @@
+#include "capz/ZmDlg.h"
+
+#include <algorithm>
+
+#include "drawkit3d/globals.h"
+#include "mfc/paths.h"
+
+namespace {
+
+const UINT kPageIds[CZmDlg::kPages] = {32516, 32510, 32518, 32506, 32509, 32511, 32512, 32526};
+const CRect kPageArea(568, 40, 1192, 650);
+// Grid placeholders of the "基本" page, in the page's coordinates.
+constexpr UINT kKongZhiId = 2011, kZhuangId = 2012, kTuiLiId = 2011;
+const CRect kKongZhiRect(4, 4, 300, 96);
+const CRect kZhuangRect(4, 104, 300, 600);
+const CRect kTuiLiRect(4, 4, 364, 400);
+// The anchor page's changes, known by this tag.
+constexpr LPARAM kAnchorPageTag = 0x5a4d;
+const char kZmFilter[] = "桩锚支护结构分析系统(*.zm)|*.zm||";
+
+}  // namespace
+
+// ---- pages -------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CZmPage, CDialog)
+ON_MESSAGE(capz::kTableUpdate, OnTableUpdate)
+ON_MESSAGE(capz::kSketchUpdate, OnSketchUpdate)
+END_MESSAGE_MAP()
+
+void CZmPage::SetModel(CCapdesignData* m) {
+  for (Slot& s : m_grids) s.table->m_pData = m;
+}
+
+BOOL CZmPage::CreateOver(CWnd* dialog) {
+  if (!Create(dialog)) return FALSE;
+  MoveWindow(m_area);
+  return TRUE;
+}
+
+void CZmPage::BuildLayout(CDialogLayout& l) {
+  l.child = true;
+  l.absolute = true;
+  l.size = CSize(m_area.Width(), m_area.Height());
+  for (const Slot& s : m_grids) l.Place(CtlKind::Frame, s.id, "", s.rect);
+  for (const Command& c : m_commands) l.Place(CtlKind::Button, c.id, c.text, c.rect);
+}
+
+BOOL CZmPage::OnCommand(WPARAM wp, LPARAM lp) {
+  for (const Command& c : m_commands)
+    if (wp == c.id) {
+      c.action();
+      return TRUE;
+    }
+  return CDialog::OnCommand(wp, lp);
+}
+
+BOOL CZmPage::OnInitDialog() {
+  CDialog::OnInitDialog();
+  for (const Slot& s : m_grids) CreateEasyTable(this, s.table, s.id, 5);
+  return TRUE;
+}
+
+void CZmPage::UpdateGrids() {
+  for (Slot& s : m_grids) s.table->UpdateTable();
+}
+
+LRESULT CZmPage::OnTableUpdate(WPARAM wp, LPARAM lp) {
+  const bool forward = m_forward.empty() || std::find(m_forward.begin(), m_forward.end(), int(wp)) != m_forward.end();
+  CWnd* owner = GetParent();
+  if (forward && owner) owner->SendMessage(capz::kTableUpdate, wp, m_tag ? m_tag : lp);
+  UpdateGrids();
+  return 0;
+}
+
+LRESULT CZmPage::OnSketchUpdate(WPARAM wp, LPARAM) {
+  CWnd* owner = GetParent();
+  return owner ? owner->SendMessage(capz::kSketchUpdate, wp, 0) : 0;
+}
+
+// ---- the dialog --------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CZmDlg, CDialog)
+ON_BN_CLICKED(CZmDlg::IDC_RETURN, OnReturn)
+ON_BN_CLICKED(CZmDlg::IDC_READ, OnReadData)
+ON_BN_CLICKED(CZmDlg::IDC_SAVE, OnSaveData)
+ON_BN_CLICKED(CZmDlg::IDC_VIEW_DRAWING, OnViewResult)
+ON_BN_CLICKED(CZmDlg::IDC_VIEW_REPORT, OnViewResult)
+ON_NOTIFY(TCN_SELCHANGE, CZmDlg::IDC_TAB, OnSelchangeTab)
+ON_MESSAGE(capz::kTableUpdate, OnTableUpdate)
+ON_MESSAGE(capz::kSketchUpdate, OnSketchUpdate)
+END_MESSAGE_MAP()
+
+CString CZmDlg::PageTitle(int page, const CCapdesignData& m) {
+  static const char* const kTitles[kPages] = {"基本", "土层", "下滑力", "锚索", "", "荷载", "其他", "锚墩"};
+  if (page == kBanQiang) return m.m_nZhiHuType == 1 ? "桩间板" : "桩间墙";
+  return page >= 0 && page < kPages ? kTitles[page] : "";
+}
+
+CZmDlg::CZmDlg(CCapdesignData* model, CWnd* parent) : CDialog(IDD, parent), m_pData(model) {}
+
+CZmDlg::~CZmDlg() = default;
+
+void CZmDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "抗滑桩综合分析";
+  l.absolute = true;
+  l.size = CSize(1200, 700);
+  l.Place(CtlKind::Frame, IDC_SKETCH, "IDC_BTN_DXF", CRect(8, 8, 560, 650));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(568, 8, 1192, 38));
+  l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(8, 662, 72, 688));
+  l.Place(CtlKind::Edit, IDC_JOB, "", CRect(76, 660, 560, 688));
+  l.Place(CtlKind::Button, IDC_READ, "读入数据文件", CRect(568, 660, 678, 690));
+  l.Place(CtlKind::Button, IDC_SAVE, "数据存盘到文件", CRect(684, 660, 804, 690));
+  l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查看计算图形结果", CRect(810, 660, 940, 690));
+  l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查看计算报表结果", CRect(946, 660, 1076, 690));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1112, 660, 1192, 690));
+}
+
+void CZmDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_TAB, m_tab);
+  DDX_Text(dx, IDC_JOB, m_strJob);
+}
+
+BOOL CZmDlg::OnInitDialog() {
+  m_strJob = m_pData->m_strName;
+  m_pData->m_nCurPage = 0;
+  CDialog::OnInitDialog();
+  SetWindowText(m_pData->m_strTitle);
+  CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
+  RedrawSketch();
+  for (int page = 0; page < kPages; ++page) {
+    // The "基本" page passes on only the control grid's changes and the anchor
+    // page only its count; the other pages pass every change, and the dialog
+    // refreshes what depends on it.
+    std::vector<int> forward;
+    if (page == kJiBen) forward = {capz::kAreaTypeChanged, capz::kSupportTypeChanged, capz::kRoadFormChanged};
+    if (page == kMaoSuo) forward = {capz::kAnchorsChanged};
+    m_pages[page] = std::make_unique<CZmPage>(kPageIds[page], kPageArea, forward, page == kMaoSuo ? kAnchorPageTag : 0);
+    m_tab.InsertItem(page, PageTitle(page, *m_pData));
+  }
+  m_pages[kJiBen]->Host(&m_tabKongZhi, kKongZhiId, kKongZhiRect);
+  m_pages[kJiBen]->Host(&m_tabZhuang, kZhuangId, kZhuangRect);
+  m_pages[kJiBen]->Host(&m_tabPoXian, 2013, CRect(308, 4, 620, 300));
+  m_pages[kJiBen]->Host(&m_tabPoXianHeZai, 2014, CRect(308, 308, 620, 600));
+  m_pages[kXiaHuaLi]->Host(&m_tabTuiLi, kTuiLiId, kTuiLiRect);
+  m_tabHuaXianShu.m_nType = m_tabHuaXian.m_nType = 1;
+  m_pages[kXiaHuaLi]->Host(&m_tabHuaXianShu, 2012, CRect(4, 408, 364, 440));
+  m_pages[kXiaHuaLi]->Host(&m_tabHuaXian, 2013, CRect(4, 444, 420, 600));
+  m_tabMaoGan.m_nType = m_tabGongKuang.m_nType = 1;
+  m_pages[kMaoSuo]->AddCommand(IDC_WITH_STAGES, "考虑工况", CRect(160, 338, 240, 368), [this] { OnWithStages(); });
+  m_pages[kMaoSuo]->AddCommand(IDC_WITHOUT_STAGES, "不考虑工况", CRect(246, 338, 336, 368), [this] { OnWithoutStages(); });
+  m_pages[kMaoSuo]->Host(&m_tabMaoGanShu, 2011, CRect(4, 4, 200, 36));
+  m_pages[kMaoSuo]->Host(&m_tabMaoGan, 2012, CRect(4, 40, 600, 330));
+  m_pages[kMaoSuo]->Host(&m_tabGongKuangShu, 2013, CRect(4, 338, 150, 370));
+  m_pages[kMaoSuo]->Host(&m_tabGongKuang, 2014, CRect(4, 374, 310, 600));
+  // The water line and the water level in front of the pile sit with the soil layers.
+  m_tabShuiXianShu.m_nType = m_tabShuiXian.m_nType = 2;
+  m_tabShuiWei.m_nType = 3;
+  m_pages[kTuCeng]->Host(&m_tabShuiXianShu, 2014, CRect(4, 4, 374, 36));
+  m_pages[kTuCeng]->Host(&m_tabShuiXian, 2015, CRect(4, 40, 374, 300));
+  m_pages[kTuCeng]->Host(&m_tabShuiWei, 2016, CRect(380, 4, 560, 36));
+  for (auto& p : m_pages) {
+    p->SetModel(m_pData);
+    p->CreateOver(this);
+    p->ShowWindow(SW_HIDE);
+  }
+  m_tab.SetCurSel(0);
+  ShowPage(0);
+  ShowWindow(SW_SHOWMAXIMIZED);
+  return TRUE;
+}
+
+void CZmDlg::ShowPage(int page) {
+  if (page < 0 || page >= kPages) return;
+  for (int p = 0; p < kPages; ++p)
+    if (m_pages[p]) m_pages[p]->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
+}
+
+void CZmDlg::RefreshPage(int page) {
+  if (page >= 0 && page < kPages && m_pages[page]) m_pages[page]->UpdateGrids();
+}
+
+void CZmDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
+  const int page = m_tab.GetCurSel();
+  m_pData->m_nCurPage = page;
+  RedrawSketch();
+  ShowPage(page);
+  RefreshPage(page);
+  if (result) *result = 0;
+}
+
+LRESULT CZmDlg::OnTableUpdate(WPARAM code, LPARAM sender) {
+  if (sender == kAnchorPageTag) {
+    // The work conditions follow the anchor rows.
+    m_pData->Form_GongKuang();
+    m_tabGongKuangShu.UpdateTable();
+    m_tabGongKuang.UpdateTable();
+  } else if (code == capz::kAreaTypeChanged) {
+    for (int p : {kTuCeng, kQiTa, kHeZai, kBanQiang}) RefreshPage(p);
+  } else if (code == capz::kSupportTypeChanged) {
+    // Only the caption changes: the page and its grids stay as they are.
+    const int selected = m_tab.GetCurSel();
+    m_tab.DeleteItem(kBanQiang);
+    m_tab.InsertItem(kBanQiang, PageTitle(kBanQiang, *m_pData));
+    m_tab.SetCurSel(selected);
+    for (int p : {kBanQiang, kHeZai, kXiaHuaLi, kTuCeng}) RefreshPage(p);
+  } else if (code == capz::kRoadFormChanged) {
+    // No construction stages on an embankment.
+    if (m_pData->m_nLuJi == 1) m_pData->m_nGongKuangNum = 0;
+    for (int p : {kTuCeng, kMaoSuo}) RefreshPage(p);
+  } else {
+    for (int p = 0; p < kPages; ++p)
+      if (p != kMaoDun || m_tab.GetCurSel() == kMaoDun) RefreshPage(p);
+  }
+  Invalidate();
+  return 0;
+}
+
+LRESULT CZmDlg::OnSketchUpdate(WPARAM, LPARAM) {
+  RedrawSketch();
+  return 0;
+}
+
+void CZmDlg::RedrawSketch() {
+  // The pane keeps the old drawing until the new one is complete.
+  auto sketch = std::make_unique<CBase_SGT>();
+  sketch->New_MemDxf();
+  sketch->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  const CString lin = paths::FindNoCase(G_strExePath, "acad.lin");
+  sketch->Add_LType(lin, "DASHED");
+  sketch->Add_LType(lin, "CENTER2");
+  sketch->Write_Tables();
+  sketch->SetCurStyle("HZ");
+  // The sketch settles derived values (the slope-line start) as it draws; it
+  // draws a copy, so a dialog left without an edit leaves the model as it was.
+  auto drawn = std::make_unique<CCapdesignData>();
+  *drawn = *m_pData;
+  drawn->Draw_ZM(sketch.get(), 0, 0);
+  m_dxfWnd.SetDxf(sketch.get());
+  m_pSketch = std::move(sketch);
+  ++m_nSketches;
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
+}
+
+void CZmDlg::OnWithStages() {
+  m_pData->Form_GongKuang();
+  // The spring model of the cover soil knows one work condition only.
+  if (m_pData->IsFuTuTanHuang()) m_pData->m_nGongKuangNum = 0;
+  m_tabGongKuangShu.UpdateTable();
+  m_tabGongKuang.UpdateTable();
+}
+
+void CZmDlg::OnWithoutStages() {
+  m_pData->m_nGongKuangNum = 0;
+  m_tabGongKuangShu.UpdateTable();
+  m_tabGongKuang.UpdateTable();
+}
+
+CString CZmDlg::AskModelFile(BOOL open) {
+  CFileDialog dlg(open, nullptr, "*.zm", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kZmFilter, this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return CString();
+  return dlg.GetPathName();
+}
+
+void CZmDlg::OnReadData() {
+  const CString path = AskModelFile(TRUE);
+  if (path.IsEmpty()) return;
+  const CString item = m_pData->m_strBaseName;
+  CString p = path;
+  if (!m_pData->LoadData(p.GetBuffer())) return;
+  m_pData->SetFileName(item);
+  m_strJob = m_pData->m_strName;
+  UpdateData(FALSE);
+  SendMessage(capz::kSketchUpdate, 0, 0);
+  SendMessage(capz::kTableUpdate, 0, 0);
+}
+
+void CZmDlg::OnSaveData() {
+  const CString path = AskModelFile(FALSE);
+  if (path.IsEmpty()) return;
+  if (!UpdateData(TRUE)) return;
+  m_pData->m_strName = m_strJob;
+  const CString item = m_pData->m_strBaseName;
+  CString p = path;
+  m_pData->SaveData(p.GetBuffer());
+  m_pData->SetFileName(item);
+}

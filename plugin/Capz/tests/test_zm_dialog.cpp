@@ -1,0 +1,594 @@
+// The pile-anchor analysis dialog run modally through the layer's hook on a
+// default model: its tabs, the control and pile grids (row sets, typed cells,
+// limits), the pages that follow a change, and reading and saving model files.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "capz/ZmDlg.h"
+#include "capz/exports.h"
+#include "drawkit3d/globals.h"
+#include "suite/test_support.h"
+
+namespace {
+
+std::string S(const CString& s) { return s.GetString(); }
+
+class ZmDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    model = std::make_unique<CCapdesignData>();
+    model->SetFileName("&ZM_0001");
+    G_strWorkPath = work.Folder().c_str();
+    oldBoxes = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return static_cast<int>(IDOK);
+    });
+  }
+  void TearDown() override {
+    SetModalHook(nullptr);
+    SetMessageBoxHandler(oldBoxes);
+  }
+  // Runs Dlg_ZM; act does what the engineer does; the dialog is left with
+  // "返回" when act did not end it.
+  int Run(const std::function<void(CZmDlg&)>& act) {
+    SetModalHook([&](CDialog& d) {
+      if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+        fileDialogs.push_back(f->IsOpenDialog() ? "open" : "save");
+        if (fileAnswer.empty()) return static_cast<int>(IDCANCEL);
+        f->SetPathName(fileAnswer.c_str());
+        return static_cast<int>(IDOK);
+      }
+      auto* dlg = dynamic_cast<CZmDlg*>(&d);
+      if (!dlg) return static_cast<int>(IDCANCEL);
+      act(*dlg);
+      if (!dlg->IsEnded()) dlg->ClickButton(CZmDlg::IDC_RETURN);
+      return dlg->GetModalResult();
+    });
+    const int r = Dlg_ZM(model.get());
+    SetModalHook(nullptr);
+    return r;
+  }
+  std::vector<std::string> Tabs(CZmDlg& d) {
+    std::vector<std::string> t;
+    for (int i = 0; i < d.Tabs().GetItemCount(); ++i) t.push_back(S(d.Tabs().GetItemText(i)));
+    return t;
+  }
+
+  suite_test::TempDir work{"capz_dialog"};
+  std::unique_ptr<CCapdesignData> model;
+  MessageBoxHandler oldBoxes;
+  std::vector<std::string> boxes, fileDialogs;
+  std::string fileAnswer;
+};
+
+TEST_F(ZmDialog, ShowsEightTabsAndRenamesThePlateTabWithTheSupportType) {
+  Run([&](CZmDlg& d) {
+    EXPECT_EQ(Tabs(d), (std::vector<std::string>{"基本", "土层", "下滑力", "锚索", "桩间墙", "荷载", "其他", "锚墩"}));
+    EXPECT_EQ(S(d.GetWindowText()), "抗滑桩综合分析");
+    EXPECT_GE(d.SketchCount(), 1);
+    CZmPage* plates = &d.GetPage(CZmDlg::kBanQiang);
+    d.m_tabKongZhi.DealChangeData(CZmKongZhiTableWnd::kZhiHu, 2, "桩＋板");
+    EXPECT_EQ(model->m_nZhiHuType, 1);
+    EXPECT_EQ(Tabs(d)[4], "桩间板");
+    EXPECT_EQ(d.Tabs().GetItemCount(), 8);
+    EXPECT_EQ(&d.GetPage(CZmDlg::kBanQiang), plates);  // the page stays, only its caption changes
+    d.m_tabKongZhi.DealChangeData(CZmKongZhiTableWnd::kZhiHu, 2, "桩＋墙");
+    EXPECT_EQ(Tabs(d)[4], "桩间墙");
+  });
+}
+
+TEST_F(ZmDialog, ReturnAnswersOneAndTheResultCommandsZero) {
+  struct Case {
+    UINT button;
+    int result;
+  };
+  for (const Case& c : {Case{CZmDlg::IDC_RETURN, 1}, Case{CZmDlg::IDC_VIEW_DRAWING, 0}, Case{CZmDlg::IDC_VIEW_REPORT, 0}}) {
+    SCOPED_TRACE(c.button);
+    EXPECT_EQ(Run([&](CZmDlg& d) { d.ClickButton(c.button); }), c.result);
+  }
+  EXPECT_EQ(Dlg_ZM(nullptr), 0);
+}
+
+TEST_F(ZmDialog, ATabSwitchKeepsThePageInTheModelAndRedrawsTheSketch) {
+  Run([&](CZmDlg& d) {
+    const int before = d.SketchCount();
+    d.Tabs().UserSelect(CZmDlg::kMaoSuo);
+    EXPECT_EQ(model->m_nCurPage, int(CZmDlg::kMaoSuo));
+    EXPECT_GT(d.SketchCount(), before);
+    EXPECT_TRUE(d.GetPage(CZmDlg::kMaoSuo).IsWindowVisible());
+    EXPECT_FALSE(d.GetPage(CZmDlg::kJiBen).IsWindowVisible());
+  });
+}
+
+// Typed texts land in the model's fields; refused ones leave the field, and a
+// number beyond the limits is told (text that is no number is simply not taken).
+struct TypedCell {
+  const char* caption;
+  const char* text;
+  std::function<float(const CCapdesignData&)> field;
+  float expected;  // the field afterwards
+  bool told;
+};
+
+TEST_F(ZmDialog, TypedPileCellsLandInTheModelWithinTheirLimits) {
+  const TypedCell cases[] = {
+      {"桩前地面以上长度(m)", "9.5", [](const CCapdesignData& m) { return m.m_Zhuang.m_fL1; }, 9.5f, false},
+      {"桩前地面以上长度(m)", "0", [](const CCapdesignData& m) { return m.m_Zhuang.m_fL1; }, 8.0f, true},
+      {"嵌固点深度(m)", "0", [](const CCapdesignData& m) { return m.m_Zhuang.m_fL2; }, 0.0f, false},
+      {"嵌固长度(m)", "7.25", [](const CCapdesignData& m) { return m.m_Zhuang.m_fLe; }, 7.25f, false},
+      {"桩宽b(m)", "1.2", [](const CCapdesignData& m) { return m.m_Zhuang.m_fB; }, 1.2f, false},
+      {"桩高h(m)", "abc", [](const CCapdesignData& m) { return m.m_Zhuang.m_fH; }, 1.5f, false},
+      {"桩中心距(m)", "5", [](const CCapdesignData& m) { return m.m_Zhuang.m_fJianJu; }, 5.0f, false},
+      {"桩底支承条件", "固定", [](const CCapdesignData& m) { return float(m.m_Zhuang.m_nZhiCheng); }, 2.0f, false},
+      {"坡线数", "101", [](const CCapdesignData& m) { return float(m.m_nPoXianNum); }, 2.0f, true},
+      {"坡线数", "5", [](const CCapdesignData& m) { return float(m.m_nPoXianNum); }, 5.0f, false},
+  };
+  for (const TypedCell& c : cases) {
+    SCOPED_TRACE(std::string(c.caption) + " <- " + c.text);
+    model = std::make_unique<CCapdesignData>();
+    boxes.clear();
+    Run([&](CZmDlg& d) {
+      const int row = d.m_tabZhuang.FindRow(c.caption);
+      ASSERT_GT(row, 0);
+      d.m_tabZhuang.DealChangeData(row, 2, c.text);
+    });
+    EXPECT_FLOAT_EQ(c.field(*model), c.expected);
+    EXPECT_EQ(!boxes.empty(), c.told);
+  }
+}
+
+TEST_F(ZmDialog, TheCantileverFollowsItsTwoPartsAndIsReadOnly) {
+  Run([&](CZmDlg& d) {
+    CZmZhuangTableWnd& t = d.m_tabZhuang;
+    d.m_tabZhuang.DealChangeData(t.FindRow("桩前地面以上长度(m)"), 2, "6");
+    d.m_tabZhuang.DealChangeData(t.FindRow("嵌固点深度(m)"), 2, "1.5");
+    const int row = t.FindRow("悬臂长度(m)");
+    EXPECT_EQ(S(t.Text(row, 2)), "7.500");
+    EXPECT_EQ(t.CanEdit(row, 2), 0);
+    t.DealChangeData(row, 2, "99");
+    EXPECT_EQ(S(t.Text(row, 2)), "7.500");
+  });
+}
+
+// The pile grid's rows by section, support type, flange switch and cover-soil model.
+struct PileRows {
+  int section, support, flange, coverModel;
+  std::vector<const char*> shown, hidden;
+};
+
+class PileGridRows : public ::testing::TestWithParam<PileRows> {};
+
+TEST_P(PileGridRows, ShowOnlyTheRowsThatApply) {
+  const PileRows& c = GetParam();
+  auto m = std::make_unique<CCapdesignData>();
+  m->m_Zhuang.m_nJieMian = c.section;
+  m->m_nZhiHuType = c.support;
+  m->m_Zhuang.m_nTXing = c.flange;
+  m->m_nFuTuModel = c.coverModel;
+  CZmZhuangTableWnd t;  // built without a window, as the calculation book builds it
+  t.m_pData = m.get();
+  t.UpdateTable();
+  for (const char* r : c.shown) EXPECT_GT(t.FindRow(r), 0) << r;
+  for (const char* r : c.hidden) EXPECT_EQ(t.FindRow(r), 0) << r;
+  // Rows follow one another without gaps, the slope-line count last.
+  EXPECT_EQ(t.FindRow("坡线数"), t.GetHangNum());
+  const int rows = t.GetHangNum();
+  t.UpdateTable();
+  EXPECT_EQ(t.GetHangNum(), rows);
+}
+
+const PileRows kPileRows[] = {
+    {0, 1, 1, 0, {"桩径D(m)"}, {"桩宽b(m)", "桩高h(m)", "T型翼缘", "初始弹性系数A(MN/m3)"}},
+    {1, 0, 1, 0, {"桩宽b(m)", "桩高h(m)"}, {"桩径D(m)", "T型翼缘", "├翼缘宽度db'(m)"}},
+    {1, 1, 0, 0, {"T型翼缘"}, {"├翼缘宽度db'(m)", "└翼缘厚hf'(m)"}},
+    {1, 1, 1, 0, {"T型翼缘", "├翼缘宽度db'(m)", "└翼缘厚hf'(m)"}, {"桩径D(m)"}},
+    {1, 0, 0, 1, {"初始弹性系数A(MN/m3)", "初始弹性系数A1(MN/m3)"}, {"T型翼缘"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PileGridRows, ::testing::ValuesIn(kPileRows));
+
+// The thrust grid's rows by distribution, target, model, water switches and support type.
+struct ThrustRows {
+  int fenBu, muBiao, moXing, water, support;
+  std::vector<const char*> shown, hidden;
+};
+
+class ThrustGridRows : public ::testing::TestWithParam<ThrustRows> {};
+
+TEST_P(ThrustGridRows, ShowOnlyTheRowsThatApply) {
+  const ThrustRows& c = GetParam();
+  auto m = std::make_unique<CCapdesignData>();
+  CHuaPoData& h = m->m_HuaPoData;
+  h.m_nFenBu = c.fenBu, h.m_nMuBiao = c.muBiao, h.m_nMoXing = c.moXing;
+  h.m_nDongShui = h.m_nChengYaShui = c.water;
+  m->m_nZhiHuType = c.support;
+  CZmTuiLiTableWnd t;
+  t.m_pData = m.get();
+  t.UpdateTable();
+  for (const char* r : c.shown) EXPECT_GT(t.FindRow(r), 0) << r;
+  for (const char* r : c.hidden) EXPECT_EQ(t.FindRow(r), 0) << r;
+  EXPECT_EQ(t.FindRow("计算模型"), t.FindRow("计算目标") + 1);
+}
+
+const char kSearchEdge[] = "|-自动搜索时可动的滑动边号";
+const ThrustRows kThrustRows[] = {
+    {0, 0, 0, 0, 0, {"墙前剩余抗滑力水平分力(kN/m)"}, {"|-梯形荷载q1/q2", kSearchEdge, "|-滑体土的孔隙度", "滑面起点标高(m)"}},
+    {2, 0, 0, 0, 1, {"|-梯形荷载q1/q2"}, {"墙前剩余抗滑力水平分力(kN/m)", kSearchEdge}},
+    {0, 1, 1, 1, 0, {kSearchEdge, "|-自动搜索可动边上点数(1-3)", "|-自动搜索时步长(m)", "|-滑体土的孔隙度", "|-承压水水头高(m)"}, {}},
+    {1, 4, 0, 0, 0, {"滑面起点标高(m)"}, {kSearchEdge, "|-梯形荷载q1/q2"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ThrustGridRows, ::testing::ValuesIn(kThrustRows));
+
+TEST_F(ZmDialog, TheThrustGridFollowsItsChoicesAndKeepsItsLimits) {
+  Run([&](CZmDlg& d) {
+    CZmTuiLiTableWnd& t = d.m_tabTuiLi;
+    t.DealChangeData(t.FindRow("计算目标"), 2, "自动搜索最危险滑面");
+    EXPECT_EQ(model->m_HuaPoData.m_nMuBiao, 1);
+    // The movable edge is one of the slip line's edges.
+    const int edge = t.FindRow(kSearchEdge);
+    ASSERT_GT(edge, 0);
+    t.DealChangeData(edge, 2, std::to_string(model->m_nHuaXianNum + 1).c_str());
+    EXPECT_EQ(model->m_HuaPoData.m_nBianHao, 1);
+    t.DealChangeData(edge, 2, std::to_string(model->m_nHuaXianNum).c_str());
+    EXPECT_EQ(model->m_HuaPoData.m_nBianHao, model->m_nHuaXianNum);
+    // K may be 0 under KT, never under R/K.
+    t.DealChangeData(t.FindRow("安全系数K"), 2, "0");
+    EXPECT_FLOAT_EQ(model->m_HuaPoData.m_fK, 0.0f);
+    t.DealChangeData(t.FindRow("安全系数K"), 2, "1.2");
+    t.DealChangeData(t.FindRow("计算模型"), 2, "R/K模型");
+    boxes.clear();
+    t.DealChangeData(t.FindRow("安全系数K"), 2, "0");
+    EXPECT_FLOAT_EQ(model->m_HuaPoData.m_fK, 1.2f);
+    EXPECT_EQ(boxes.size(), 1u);
+  });
+}
+
+TEST_F(ZmDialog, TheSlipStartTakenFromTheSlopeModelIsReadOnly) {
+  model->m_HuaPoData.m_nMuBiao = 4;
+  model->m_fHuaXianY0 = 3.0f;
+  Run([&](CZmDlg& d) {
+    CZmTuiLiTableWnd& t = d.m_tabTuiLi;
+    const int row = t.FindRow("滑面起点标高(m)");
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(row, t.GetHangNum());
+    EXPECT_EQ(S(t.Text(row, 2)), "3.000");
+    t.DealChangeData(row, 2, "9");
+    EXPECT_FLOAT_EQ(model->m_fHuaXianY0, 3.0f);
+  });
+}
+
+// Line headers: counts 1..100 taken, 0 and 101 refused with the limits shown.
+struct CountCase {
+  int type;
+  const char* text;
+  int expected;  // the count afterwards (each model starts at its default)
+  bool told;
+};
+
+TEST_F(ZmDialog, LineCountsStayWithinOneToAHundred) {
+  const CountCase cases[] = {{0, "1", 1, false},   {0, "100", 100, false}, {0, "0", 2, true},
+                             {1, "101", 3, true},  {1, "7", 7, false},     {2, "100", 100, false},
+                             {2, "0", 3, true}};
+  for (const CountCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " <- " + c.text);
+    auto m = std::make_unique<CCapdesignData>();
+    m->m_nDiQu = 1;  // water lines take input only in a water area
+    CZmXianDuanShuTableWnd t;
+    t.m_nType = c.type;
+    t.m_pData = m.get();
+    t.UpdateTable();
+    boxes.clear();
+    t.DealChangeData(1, 2, c.text);
+    const int counts[] = {m->m_nPoXianNum, m->m_nHuaXianNum, m->m_nShuiXianNum};
+    EXPECT_EQ(counts[c.type], c.expected);
+    EXPECT_EQ(boxes.size(), c.told ? 1u : 0u);
+  }
+}
+
+TEST_F(ZmDialog, SegmentsShowTheirLengthAndInclination) {
+  model->m_PoXian[0].m_fDx = 3, model->m_PoXian[0].m_fDy = 4;
+  model->m_PoXian[1].m_fDx = 3, model->m_PoXian[1].m_fDy = -4;
+  CZmXianDuanTableWnd t;
+  t.m_pData = model.get();
+  t.UpdateTable();
+  ASSERT_EQ(t.GetHangNum(), 2);
+  EXPECT_EQ(S(t.Text(1, 4)), "5.000");
+  EXPECT_EQ(S(t.Text(1, 5)), "53.130");
+  EXPECT_EQ(S(t.Text(2, 5)), "306.870");  // a falling segment reads its angle in [0, 360)
+  EXPECT_EQ(t.CanEdit(1, 4), 0);
+  EXPECT_EQ(S(t.GetTitle(5)), "坡线仰角\n(°)");
+}
+
+TEST_F(ZmDialog, TheFirstSlopeSegmentNeverShrinksToNothingAlongItsAxis) {
+  struct Case {
+    float dx, dy;
+    int column;  // the projection typed as 0
+    bool taken;
+  };
+  for (const Case& c : {Case{0, 5, 3, false}, Case{5, 0, 2, false}, Case{5, 2, 2, true}, Case{5, 2, 3, true}}) {
+    SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy) + " col " + std::to_string(c.column));
+    auto m = std::make_unique<CCapdesignData>();
+    m->m_PoXian[0].m_fDx = c.dx, m->m_PoXian[0].m_fDy = c.dy;
+    CZmXianDuanTableWnd t;
+    t.m_pData = m.get();
+    t.UpdateTable();
+    t.DealChangeData(1, c.column, "0");
+    const float typed = c.column == 2 ? m->m_PoXian[0].m_fDx : m->m_PoXian[0].m_fDy;
+    EXPECT_EQ(typed == 0.0f, c.taken);
+    // Later segments may be level or vertical.
+    t.DealChangeData(2, c.column, "0");
+    EXPECT_FLOAT_EQ(c.column == 2 ? m->m_PoXian[1].m_fDx : m->m_PoXian[1].m_fDy, 0.0f);
+  }
+}
+
+TEST_F(ZmDialog, AThrustFromTheSlopeModelLeavesNoSlipLineToEdit) {
+  model->m_HuaPoData.m_nMuBiao = 4;
+  CZmXianDuanTableWnd segments;
+  segments.m_nType = 1;
+  segments.m_pData = model.get();
+  EXPECT_EQ(segments.ReSetCellData(), 0);
+  EXPECT_EQ(segments.GetHangNum(), 0);
+  CZmXianDuanShuTableWnd header;
+  header.m_nType = 1;
+  header.m_pData = model.get();
+  header.UpdateTable();
+  header.DealChangeData(1, 4, "9");
+  EXPECT_FLOAT_EQ(model->m_fHuaXianY0, 2.0f);
+  model->m_HuaPoData.m_nMuBiao = 0;
+  header.UpdateTable();
+  header.DealChangeData(1, 4, "9");
+  EXPECT_FLOAT_EQ(model->m_fHuaXianY0, 9.0f);
+}
+
+TEST_F(ZmDialog, WaterLinesOutsideWaterAreasAreFilledButTakeNoInput) {
+  const float dx = model->m_ShuiXian[0].m_fDx;
+  ASSERT_NE(dx, 7.0f);
+  Run([&](CZmDlg& d) {
+    EXPECT_EQ(d.m_tabShuiXian.GetHangNum(), model->m_nShuiXianNum);
+    d.m_tabShuiXian.DealChangeData(1, 2, "7");
+    d.m_tabShuiWei.DealChangeData(1, 2, "1");
+    EXPECT_FLOAT_EQ(model->m_ShuiXian[0].m_fDx, dx);
+    EXPECT_FLOAT_EQ(model->m_fShuiWeiQian, 2.0f);
+    // Choosing a water area opens them at once.
+    d.m_tabKongZhi.DealChangeData(CZmKongZhiTableWnd::kDiQu, 2, "浸水地区");
+    d.m_tabShuiXian.DealChangeData(1, 2, "7");
+    d.m_tabShuiWei.DealChangeData(1, 2, "1");
+  });
+  EXPECT_FLOAT_EQ(model->m_ShuiXian[0].m_fDx, 7.0f);
+  EXPECT_FLOAT_EQ(model->m_fShuiWeiQian, 1.0f);
+}
+
+TEST_F(ZmDialog, TheSlopeCountOnThePileGridResizesTheSegmentGrid) {
+  Run([&](CZmDlg& d) {
+    EXPECT_EQ(d.m_tabPoXian.GetHangNum(), 2);
+    d.m_tabZhuang.DealChangeData(d.m_tabZhuang.FindRow("坡线数"), 2, "4");
+    EXPECT_EQ(d.m_tabPoXian.GetHangNum(), 4);
+  });
+}
+
+TEST_F(ZmDialog, SlopeLoadsHaveARowEachAndEndOnTheirSegment) {
+  model->m_PoXian[0].m_fDx = 3, model->m_PoXian[0].m_fDy = 4;  // 5 m long
+  Run([&](CZmDlg& d) {
+    CZmPoXianHeZaiTableWnd& t = d.m_tabPoXianHeZai;
+    EXPECT_EQ(t.GetHangNum(), 0);
+    d.m_tabPoXian.DealChangeData(1, 6, "2");
+    d.m_tabPoXian.DealChangeData(2, 6, "1");
+    ASSERT_EQ(t.GetHangNum(), 3);
+    EXPECT_EQ(S(t.Text(1, 1)), "1-1");
+    EXPECT_EQ(S(t.Text(3, 1)), "2-1");
+    // A concentrated load has neither P2 nor a width.
+    EXPECT_EQ(t.CanEdit(1, 4), 0);
+    EXPECT_EQ(t.CanEdit(1, 6), 0);
+    t.DealChangeData(1, 2, "分布力");
+    EXPECT_EQ(model->m_PoXian[0].m_FuJiaLi[0].m_nLeiXing, 1);
+    EXPECT_NE(t.CanEdit(1, 6), 0);
+    t.DealChangeData(1, 5, "1");
+    boxes.clear();
+    t.DealChangeData(1, 6, "4.5");  // 1 + 4.5 runs past the 5 m segment
+    EXPECT_EQ(boxes.size(), 1u);
+    t.DealChangeData(1, 6, "4");
+    EXPECT_FLOAT_EQ(model->m_PoXian[0].m_FuJiaLi[0].m_fChangDu, 4.0f);
+    t.DealChangeData(1, 3, "80");
+    EXPECT_FLOAT_EQ(model->m_PoXian[0].m_FuJiaLi[0].m_fQ1, 80.0f);
+  });
+}
+
+TEST_F(ZmDialog, AnchorRowsFollowTheirCountAndMakeTheWorkConditions) {
+  model->m_nLuJi = 0;  // a cutting: excavated in stages
+  model->m_nMaoGanNum = 0;
+  model->m_nGongKuangNum = 0;
+  Run([&](CZmDlg& d) {
+    EXPECT_EQ(d.m_tabMaoGan.GetHangNum(), 0);
+    d.m_tabMaoGanShu.DealChangeData(1, 2, "3");
+    EXPECT_EQ(model->m_nMaoGanNum, 3);
+    EXPECT_EQ(d.m_tabMaoGan.GetHangNum(), 3);
+    // Three anchor rows: excavate and anchor each, then the last excavation.
+    EXPECT_EQ(model->m_nGongKuangNum, 7);
+    EXPECT_EQ(d.m_tabGongKuang.GetHangNum(), 7);
+    EXPECT_EQ(S(d.m_tabGongKuangShu.Text(1, 2)), "7");
+    EXPECT_EQ(S(d.m_tabGongKuang.Text(1, 4)), "---");
+    d.m_tabMaoGan.DealChangeData(1, 2, "锚索");
+    d.m_tabMaoGanShu.DealChangeData(1, 2, "3");  // the same count again rebuilds the conditions
+    EXPECT_EQ(S(d.m_tabGongKuang.Text(2, 4)), "1. 锚索");
+    // The conditions only show.
+    d.m_tabGongKuangShu.DealChangeData(1, 2, "2");
+    d.m_tabGongKuang.DealChangeData(1, 3, "9");
+    EXPECT_EQ(model->m_nGongKuangNum, 7);
+    EXPECT_NE(model->m_GongKuang[0].m_fShenDu, 9.0f);
+    // Twenty rows at most.
+    boxes.clear();
+    d.m_tabMaoGanShu.DealChangeData(1, 2, "21");
+    EXPECT_EQ(model->m_nMaoGanNum, 3);
+    EXPECT_EQ(boxes.size(), 1u);
+  });
+}
+
+TEST_F(ZmDialog, TheStageButtonsMakeOrDropTheWorkConditions) {
+  struct Case {
+    int coverModel;
+    UINT button;
+    int conditions;
+  };
+  // The spring model of the cover soil knows one work condition only.
+  for (const Case& c : {Case{1, CZmDlg::IDC_WITH_STAGES, 5}, Case{0, CZmDlg::IDC_WITH_STAGES, 0},
+                        Case{1, CZmDlg::IDC_WITHOUT_STAGES, 0}}) {
+    SCOPED_TRACE(std::to_string(c.coverModel) + " " + std::to_string(c.button));
+    model = std::make_unique<CCapdesignData>();
+    model->m_nLuJi = 0;
+    model->m_nMaoGanNum = 2;
+    model->m_nGongKuangNum = 3;
+    model->m_nFuTuModel = c.coverModel;
+    Run([&](CZmDlg& d) {
+      d.Tabs().UserSelect(CZmDlg::kMaoSuo);
+      EXPECT_TRUE(d.GetPage(CZmDlg::kMaoSuo).ClickButton(c.button));
+      EXPECT_EQ(d.m_tabGongKuang.GetHangNum(), c.conditions);
+    });
+    EXPECT_EQ(model->m_nGongKuangNum, c.conditions);
+  }
+}
+
+TEST_F(ZmDialog, TypedAnchorCellsLandInTheirRowWithinTheirLimits) {
+  model->m_nMaoGanNum = 2;
+  struct Case {
+    int column;
+    const char* text;
+    std::function<float(const pilex::CJP_MaoGanItem&)> field;
+    float expected;
+  };
+  const Case cases[] = {
+      {3, "2.5", [](const pilex::CJP_MaoGanItem& a) { return a.m_fShuJianJu; }, 2.5f},
+      {4, "91", [](const pilex::CJP_MaoGanItem& a) { return a.m_fJiaoDu; }, 10.0f},
+      {4, "25", [](const pilex::CJP_MaoGanItem& a) { return a.m_fJiaoDu; }, 25.0f},
+      {5, "150", [](const pilex::CJP_MaoGanItem& a) { return float(a.m_nMaoGuZhiJing); }, 150.0f},
+      {6, "120", [](const pilex::CJP_MaoGanItem& a) { return a.m_fYuJiaLi; }, 120.0f},
+      {7, "22.5", [](const pilex::CJP_MaoGanItem& a) { return a.m_fShuiPingGangDu; }, 22.5f},
+      {8, "0.05", [](const pilex::CJP_MaoGanItem& a) { return a.m_fFb; }, 2100.0f},
+      {9, "0.3", [](const pilex::CJP_MaoGanItem& a) { return a.m_fBaoLiu3; }, 0.3f},
+  };
+  Run([&](CZmDlg& d) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.column) + " <- " + c.text);
+      d.m_tabMaoGan.DealChangeData(2, c.column, c.text);
+      EXPECT_FLOAT_EQ(c.field(model->m_MaoGan[1]), c.expected);
+    }
+  });
+  EXPECT_FLOAT_EQ(model->m_MaoGan[0].m_fJiaoDu, 10.0f);  // the other row is left
+}
+
+TEST_F(ZmDialog, TheBondHintCarriesTheSlopeCodesTableOnlyUnderThatCode) {
+  model->m_nMaoGanNum = 1;
+  for (int code : {0, 1}) {
+    model->m_nOption[4] = code;
+    CZmMaoGanTableWnd t;
+    t.m_nType = 1;
+    t.m_pData = model.get();
+    t.UpdateTable();
+    const std::string hint = S(t.GetHangLieTiShi(1, 8));
+    EXPECT_EQ(hint.rfind("    钢筋与砂浆间的粘结强度设计值\n", 0), 0u);
+    EXPECT_EQ(hint.find("2.95") != std::string::npos, code == 1) << code;
+  }
+}
+
+TEST_F(ZmDialog, TheSectionChoiceRebuildsThePileGrid) {
+  Run([&](CZmDlg& d) {
+    CZmZhuangTableWnd& t = d.m_tabZhuang;
+    d.m_tabKongZhi.DealChangeData(CZmKongZhiTableWnd::kZhiHu, 2, "桩＋板");
+    t.DealChangeData(t.FindRow("T型翼缘"), 2, "1");
+    EXPECT_GT(t.FindRow("├翼缘宽度db'(m)"), 0);
+    t.DealChangeData(t.FindRow("截面形状"), 2, "圆形");
+    EXPECT_EQ(model->m_Zhuang.m_nJieMian, 0);
+    EXPECT_GT(t.FindRow("桩径D(m)"), 0);
+    EXPECT_EQ(t.FindRow("T型翼缘"), 0);
+  });
+}
+
+TEST_F(ZmDialog, TheAreaTypeBringsAndTakesTheWaterLoads) {
+  auto flags = [&] {
+    const CZM_HeZaiZuHe& h = model->m_HeZaiZuHe;
+    std::vector<int> f;
+    for (int comb = 0; comb < 2; ++comb) {
+      for (int table : {CZM_HeZaiZuHe::kZhuang, CZM_HeZaiZuHe::kBan, CZM_HeZaiZuHe::kQiang})
+        f.push_back(h.m_Load[table][comb][9].m_bYouXiao);
+      f.push_back(h.m_Load[CZM_HeZaiZuHe::kQiang][comb][10].m_bYouXiao);
+    }
+    return f;
+  };
+  Run([&](CZmDlg& d) {
+    d.m_tabKongZhi.DealChangeData(CZmKongZhiTableWnd::kDiQu, 2, "浸水地区");
+    EXPECT_EQ(flags(), std::vector<int>(8, 1));
+    d.m_tabKongZhi.DealChangeData(CZmKongZhiTableWnd::kDiQu, 2, "一般抗震地区");
+    EXPECT_EQ(flags(), std::vector<int>(8, 0));
+    d.m_tabKongZhi.DealChangeData(CZmKongZhiTableWnd::kDiQu, 2, "浸水抗震地区");
+    EXPECT_EQ(flags(), std::vector<int>(8, 1));
+  });
+  EXPECT_EQ(model->m_nDiQu, 3);
+}
+
+TEST_F(ZmDialog, AnEmbankmentDropsTheWorkConditions) {
+  model->m_nLuJi = 0;
+  model->m_nGongKuangNum = 3;
+  Run([&](CZmDlg& d) { d.m_tabKongZhi.DealChangeData(CZmKongZhiTableWnd::kLuJi, 2, "路堤"); });
+  EXPECT_EQ(model->m_nLuJi, 1);
+  EXPECT_EQ(model->m_nGongKuangNum, 0);
+}
+
+TEST_F(ZmDialog, OpeningAndClosingWithoutAnEditKeepsTheModelsBytes) {
+  const std::string before = work.Folder() + "before.zm", after = work.Folder() + "after.zm";
+  CString p1 = before.c_str(), p2 = after.c_str();
+  ASSERT_TRUE(model->SaveData(p1.GetBuffer()));
+  Run([&](CZmDlg& d) { d.Tabs().UserSelect(CZmDlg::kHeZai); });
+  ASSERT_TRUE(model->SaveData(p2.GetBuffer()));
+  EXPECT_EQ(suite_test::ReadFile(before), suite_test::ReadFile(after));
+}
+
+TEST_F(ZmDialog, AModelFileReadOrSavedKeepsTheItemsResultNames) {
+  // A model saved from the dialog under another name, then read back.
+  fileAnswer = work.Folder() + "other.zm";
+  Run([&](CZmDlg& d) {
+    d.SetDlgItemText(CZmDlg::IDC_JOB, "某滑坡");
+    d.ClickButton(CZmDlg::IDC_SAVE);
+  });
+  EXPECT_EQ(S(model->m_strBaseName), "&ZM_0001");
+  EXPECT_EQ(S(model->m_strName), "某滑坡");
+  EXPECT_EQ(suite_test::ReadFile(fileAnswer).rfind("VAV_ZM_V10", 0), 0u);
+
+  model = std::make_unique<CCapdesignData>();
+  model->SetFileName("&ZM_0002");
+  Run([&](CZmDlg& d) {
+    d.ClickButton(CZmDlg::IDC_READ);
+    CString job;
+    d.GetDlgItemText(CZmDlg::IDC_JOB, job);
+    EXPECT_EQ(S(job), "某滑坡");
+  });
+  EXPECT_EQ(S(model->m_strName), "某滑坡");
+  EXPECT_EQ(S(model->m_strBaseName), "&ZM_0002");
+  EXPECT_EQ(S(model->m_strResultDxf[0]), "&ZM_0002_MZ_JT.DXF");
+  EXPECT_EQ(fileDialogs, (std::vector<std::string>{"save", "open"}));
+}
+
+TEST_F(ZmDialog, ACancelledOrFailedReadLeavesTheModel) {
+  model->m_Zhuang.m_fL1 = 7.0f;
+  suite_test::WriteFile(work.Folder() + "bad.zm", "NOT A MODEL\n");
+  for (const std::string& answer : {std::string(), work.Folder() + "bad.zm"}) {
+    fileAnswer = answer;
+    Run([&](CZmDlg& d) { d.ClickButton(CZmDlg::IDC_READ); });
+    EXPECT_FLOAT_EQ(model->m_Zhuang.m_fL1, 7.0f);
+    EXPECT_EQ(S(model->m_strBaseName), "&ZM_0001");
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
