@@ -1,0 +1,72 @@
+// The column of the pile-row and plate-rib anchored walls as a continuous beam
+// through its key points: anchors as horizontal supports (rigid, or springs of
+// the anchor's stiffness), the foot condition at the bottom, and the earth
+// pressure and pre-stress of one excavation stage as loads per column.
+//
+// Depths are m below the column top (positive downwards); loads kN/m per
+// column, positive towards the retained ground; forces kN, moments kN·m. A
+// stored moment is positive when it stretches the face (pit) side.
+#pragma once
+
+#include <vector>
+
+#include "meshx/easy2d_convert.h"
+#include "meshx/easy2d_model.h"
+#include "murus/jpdtq_maogan.h"
+#include "murus/jpjs_gegou.h"
+
+// Horizontal restraint of one beam node.
+enum class LiZhuZhiCheng { Free, Spring, Fixed, Clamped };
+
+// One beam of the column: the input of a stage and its solution.
+struct CJP_LiZhuLiang {
+  std::vector<double> z;                // node depths, increasing
+  std::vector<LiZhuZhiCheng> support;   // per node
+  std::vector<double> k;                // per node, spring stiffness (kN/m)
+  std::vector<double> qTop, qBottom;    // per segment, load at its upper and lower end (kN/m)
+  std::vector<double> P;                // per node, horizontal force (kN)
+  double E = 3e7, A = 1, I = 1;         // kPa, m², m⁴
+  // Results per node: moment and shear as the lower end of the segment above (Shang) and the
+  // upper end of the segment below (Xia), horizontal displacement (m), support reaction (kN,
+  // positive holding the column back against the retained ground's push).
+  std::vector<double> mShang, mXia, vShang, vXia, u, R;
+};
+
+// Solves the beam; 0 when it cannot be built or has no stable support.
+int LiZhu_JiSuan(CJP_LiZhuLiang& beam);
+
+// Column calculation of an anchored wall by the continuous-beam methods (rigid or elastic
+// anchor supports); one object per load combination, one call of JiSuan per stage.
+class CJP_LiZhuJiSuan_TX {
+ public:
+  static constexpr int kMaxStage = CJPDTQ_MaoGan_Base::kMaxGongKuang;
+  static constexpr int kMaxRow = CJPDTQ_MaoGan_Base::kMaxMaoGan;
+  // Stage s of the working model; 1 on success.
+  int JiSuan(int s);
+  // Active rows of stage s: rows installed by earlier stages; all in the last stage and in a
+  // single-stage run. Returns their number.
+  int SetMaoGanZT(int s);
+
+  CJPDTQ_JiSuan_MaoGan* m_pJiSuan = nullptr;  // not owned
+  CJPDTQ_MaoGan_Base* m_pMaoGan = nullptr;    // not owned
+  int m_nStage = 1;                           // stages of the run
+  int m_bMaoGanZT[kMaxRow] = {};
+  int m_nMaoGanZT = 0;
+  CJP_LiZhuLiang m_Stage[kMaxStage];
+  // Horizontal anchor force per stage and row (kN per column).
+  double m_fGK_MaoGan_BZ[kMaxStage][kMaxRow] = {};
+};
+
+// Pile-row wall: the column by the continuous-beam method over every excavation stage, the
+// largest anchor force of every row into the item's slot of the combination.
+class CJPDTQ_JiSuan_PZ : public CJPDTQ_JiSuan_MaoGan {
+ public:
+  int NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) override;
+  // Stages calculated in the last combination and their anchor forces.
+  int m_nStageDone = 0;
+  double m_fMaoGanLi[CJP_LiZhuJiSuan_TX::kMaxRow] = {};
+  CJP_LiZhuJiSuan_TX m_LastTX;
+};
+
+// Plate-rib wall: the rib is calculated as the pile-row wall's column.
+class CJPDTQ_JiSuan_BL : public CJPDTQ_JiSuan_PZ {};
