@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "drawkit3d/rtf.h"
 #include "murus/jpdtq_maogan.h"
@@ -147,22 +148,30 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
                                                                              : LiZhuZhiCheng::Free;
   if (m_nMaoGanZT == 0) foot = LiZhuZhiCheng::Clamped;
   else if (m_nMaoGanZT == 1 && foot == LiZhuZhiCheng::Free) foot = LiZhuZhiCheng::Fixed;
-  // Active pressure on the back pushes the column towards the pit (negative x).
+  // Active pressure on the back pushes the column towards the pit (negative x), the passive
+  // pressure in front below the excavation pushes it back.
+  auto* owner = dynamic_cast<CJPDTQ_JiSuan_LiZhu*>(m_pJiSuan);
+  const bool passive = owner && m_pJiSuan->m_bBeiDong &&
+                       owner->Cal_BeiDong(static_cast<float>(excavation), static_cast<float>(Htot), m);
+  const double kp = passive ? m->m_fBeiDongZheJian : 0.0;
   for (size_t i = 0; i + 1 < n; ++i) {
     const float y1 = static_cast<float>(-nodes[i] - kTol), y2 = static_cast<float>(-nodes[i + 1] + kTol);
-    b.qTop.push_back(-S * m_pJiSuan->Get_SigmaZ_TYL(y1));
-    b.qBottom.push_back(-S * m_pJiSuan->Get_SigmaZ_TYL(y2));
+    b.qTop.push_back(S * (kp * m_pJiSuan->Get_SigmaZ_TYL_BD(y1) - m_pJiSuan->Get_SigmaZ_TYL(y1)));
+    b.qBottom.push_back(S * (kp * m_pJiSuan->Get_SigmaZ_TYL_BD(y2) - m_pJiSuan->Get_SigmaZ_TYL(y2)));
   }
   float A, Ix, Iy, J, Wx, Wy, E, fc, g;
   c.GetSectionPara(A, Ix, Iy, J, Wx, Wy);
   c.GetMtrlPara(E, fc, g);
   b.E = 1000.0 * E, b.A = A, b.I = Ix;
   if (!LiZhu_JiSuan(b)) return 0;
-  for (int r = 0; r < rows; ++r) m_fGK_MaoGan_BZ[s][r] = rowNode[r] < 0 ? 0 : std::max(0.0, b.R[rowNode[r]]);
+  // An anchor's force is what its support takes plus its own pre-stress; a row the beam presses
+  // into the ground shows a negative force here, which the design's maximum then ignores.
+  for (int r = 0; r < rows; ++r)
+    if (rowNode[r] >= 0) m_fGK_MaoGan_BZ[s][r] = b.R[rowNode[r]] + b.P[rowNode[r]];
   return 1;
 }
 
-int CJPDTQ_JiSuan_PZ::NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
+int CJPDTQ_JiSuan_LiZhu::NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
   if (!m) return 0;
   CJP_LiZhuJiSuan_TX& tx = m_LastTX;
   tx = CJP_LiZhuJiSuan_TX{};
@@ -195,4 +204,49 @@ int CJPDTQ_JiSuan_PZ::NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
   if (auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ))
     for (int r = 0; r < rows; ++r) item->m_MaoGan[r].m_fForce[slot] = static_cast<float>(m_fMaoGanLi[r]);
   return 1;
+}
+
+int CJPDTQ_JiSuan_LiZhu::ToFoot(CJPDTQ_Base* m, float& x, float& y) const {
+  auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(m);
+  if (!a || a->m_LiZhu.m_nMethod == 4) return 0;
+  float xs[40], ys[40];
+  a->GetQiangJiaoDian(xs, ys);
+  x = xs[3], y = ys[3];
+  return 1;
+}
+
+int CJPDTQ_JiSuan_LiZhu::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta,
+                                        float& fai, float& delta, float& q, float& c, float& deltaR, float& sita,
+                                        float& xh, float& yh, float& r1, float& r2) {
+  const int ok = CJPDTQ_JiSuan_MaoGan::Pre_Cal_TuYaLi(m, h, H, gama, alfa, beta, fai, delta, q, c, deltaR, sita, xh,
+                                                      yh, r1, r2);
+  if (ToFoot(m, xh, yh)) {
+    H = std::fabs(yh);
+    m->GetZhiBiao(H, c, fai, gama, 0);
+  }
+  return ok;
+}
+
+int CJPDTQ_JiSuan_LiZhu::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B, float& eps, float& eps2,
+                                        float& delta, float& xh, float& yh, float& xb, float& yb) {
+  const int ok = CJPDTQ_JiSuan_MaoGan::Pre_Cal_TuYaLi(m, h, H, B, eps, eps2, delta, xh, yh, xb, yb);
+  if (ToFoot(m, xh, yh)) H = std::fabs(yh - yb);
+  return ok;
+}
+
+int CJPDTQ_JiSuan_LiZhu::Cal_BeiDong(float zE, float zC, CJPDTQ_MaoGan_Base* m) {
+  m_fEp = m_fEpx = m_fEpy = m_fZy_BD = 0, m_nTYL_BD = 0;
+  if (!m || zC - zE < kTol) return 0;
+  std::unique_ptr<CJPDTQ_Base> c(m->NewDrawingCopy());
+  FormJSModal_BeiDong(c.get(), zE);
+  c->ResetSoilSlope();
+  CJPDTQ_TuYaLi_LangKen& e = m_LangKen_BeiDong;
+  e.Ini_Result();
+  e.m_fH = zC, e.m_fJXQB_X = 0, e.m_bBeiDong = 1;
+  m_fEp = e.Js_TuYaLi1(c.get(), zC, 0, m_fZy_BD);
+  m_fEpx = e.m_fEx, m_fEpy = e.m_fEy, m_fXa_BD = e.m_fJXQB_X;
+  m_nTYL_BD = std::clamp(e.m_nKeyNum, 0, kMaxTYL);
+  for (int i = 0; i < m_nTYL_BD; ++i)
+    m_fTYL_BD_Y[i] = -e.m_fKeyY[i], m_fTYL_BD_Shang[i] = e.m_fP_Shang[i], m_fTYL_BD_Xia[i] = e.m_fP_Xia[i];
+  return m_nTYL_BD > 1;
 }

@@ -112,8 +112,9 @@ TEST(LiZhuBeam, AnUnsupportedOrMalformedBeamIsRefused) {
   EXPECT_EQ(LiZhu_JiSuan(mismatched), 0);
 }
 
-// A pile row 8 m above the embedment point in dry sand (Rankine, no cohesion), two anchor rows
-// at 2.5 m and 5 m, calculated as a continuous beam on rigid anchors over its excavation stages.
+// A pile row 8 m above the embedment point and 3 m below it in dry sand (Rankine, no cohesion
+// above the embedment point), half the passive pressure counted, two anchor rows at 2.5 m and
+// 5 m, calculated as a continuous beam on rigid anchors over its excavation stages.
 CJPDTQ_PaiZhuang PileRow(int rows = 2) {
   CJPDTQ_PaiZhuang m;
   m.m_nTuYaLiMethod = JP_LANGKEN;
@@ -121,6 +122,8 @@ CJPDTQ_PaiZhuang PileRow(int rows = 2) {
   m.m_nMaoGanNum = rows;
   for (int r = 0; r < rows; ++r) m.m_MaoGan[r].m_fJianJu = 2.5f;
   m.m_LiZhu.m_nMethod = 2;
+  m.m_LiZhu.m_fHd = 3;
+  m.m_fBeiDongZheJian = 0.5f;
   m.m_bKaoLvGongKuang = 1;
   m.Form_GongKuang();
   m.m_nZuHeNum = 2;
@@ -166,14 +169,19 @@ TEST(PileRowWall, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) {
     double load = 0, held = 0;
     for (size_t i = 0; i + 1 < b.z.size(); ++i) load += (b.qTop[i] + b.qBottom[i]) / 2 * (b.z[i + 1] - b.z[i]);
     for (double R : b.R) held += R;
-    EXPECT_LT(load, 0) << s;
-    EXPECT_NEAR(held, -load, 1e-3 * -load) << s;
+    EXPECT_NEAR(held, -load, 1e-3 * std::fabs(load)) << s;
   }
   // Stage 0 stands on its foot alone; the anchors take load only once installed.
   EXPECT_EQ(j.m_LastTX.m_fGK_MaoGan_BZ[0][0], 0);
   EXPECT_GT(j.m_LastTX.m_fGK_MaoGan_BZ[2][0], 0);
   EXPECT_EQ(j.m_LastTX.m_fGK_MaoGan_BZ[2][1], 0);
   EXPECT_GT(j.m_LastTX.m_fGK_MaoGan_BZ[4][1], 0);
+  // The item keeps each row's largest force over the stages, never a pressed row's negative one.
+  for (int row = 0; row < 2; ++row) {
+    double top = 0;
+    for (int s = 0; s < 5; ++s) top = std::max(top, j.m_LastTX.m_fGK_MaoGan_BZ[s][row]);
+    EXPECT_NEAR(m.m_MaoGan[row].m_fForce[1], top, 1e-3 * top) << row;
+  }
 
   j.m_bMaoGanSheJi = 0;
   ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();

@@ -57,16 +57,30 @@ class CJP_LiZhuJiSuan_TX {
   double m_fGK_MaoGan_BZ[kMaxStage][kMaxRow] = {};
 };
 
-// Pile-row wall: the column by the continuous-beam method over every excavation stage, the
-// largest anchor force of every row into the item's slot of the combination.
-class CJPDTQ_JiSuan_PZ : public CJPDTQ_JiSuan_MaoGan {
+// The walls whose columns stand on anchors (pile row, plate rib): the column by the
+// continuous-beam methods over every excavation stage, the largest anchor force of every row
+// into the item's slot of the combination.
+class CJPDTQ_JiSuan_LiZhu : public CJPDTQ_JiSuan_MaoGan {
  public:
   int NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) override;
-  // Stages calculated in the last combination and their anchor forces.
+  // Without soil springs below the embedment point the earth pressure acts down to the foot.
+  int Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta, float& fai,
+                     float& delta, float& q, float& c, float& deltaR, float& sita, float& xh, float& yh, float& r1,
+                     float& r2) override;
+  int Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B, float& eps, float& eps2, float& delta, float& xh,
+                     float& yh, float& xb, float& yb) override;
+  // Rankine passive pressure in front of the column below the excavation depth zE (m) down to
+  // zC, into the base's passive distribution and resultant.
+  int Cal_BeiDong(float zE, float zC, CJPDTQ_MaoGan_Base* m);
+  // Stages calculated in the last combination and their anchor forces (kN per anchor).
   int m_nStageDone = 0;
   double m_fMaoGanLi[CJP_LiZhuJiSuan_TX::kMaxRow] = {};
   CJP_LiZhuJiSuan_TX m_LastTX;
+
+ private:
+  // 1 when the pressure is to reach the column foot; x, y the foot's back corner.
+  int ToFoot(CJPDTQ_Base* m, float& x, float& y) const;
 };
 
-// Plate-rib wall: the rib is calculated as the pile-row wall's column.
-class CJPDTQ_JiSuan_BL : public CJPDTQ_JiSuan_PZ {};
+class CJPDTQ_JiSuan_PZ : public CJPDTQ_JiSuan_LiZhu {};
+class CJPDTQ_JiSuan_BL : public CJPDTQ_JiSuan_LiZhu {};
