@@ -173,6 +173,11 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
 
 int CJPDTQ_JiSuan_LiZhu::NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
   if (!m) return 0;
+  // The continuous beam alone is built; the other column methods are refused, not approximated by it.
+  static const char* const kMethod[] = {"静力平衡法", "等值梁法", "", "", "弹性支点法"};
+  const int method = m->m_LiZhu.m_nMethod;
+  if (method != 2 && method != 3)
+    return Fail("立柱计算方法\"%s\"的计算尚未提供。", method >= 0 && method <= 4 ? kMethod[method] : "?");
   CJP_LiZhuJiSuan_TX& tx = m_LastTX;
   tx = CJP_LiZhuJiSuan_TX{};
   tx.m_pJiSuan = this, tx.m_pMaoGan = m;

@@ -212,6 +212,33 @@ TEST(PileRowWall, WithoutAnchorsTheColumnIsACantileverInOneStage) {
   EXPECT_LT(b.mShang.back(), 0);
 }
 
+TEST(PileRowWall, OnlyTheContinuousBeamMethodsAreCalculated) {
+  for (int method : {0, 1, 4}) {
+    CJPDTQ_PaiZhuang m = PileRow(1);
+    m.m_LiZhu.m_nMethod = method;
+    m.m_LiZhu.m_nDiZhiCheng = 2;
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    EXPECT_EQ(j.JiSuan(nullptr), 0) << method;
+    EXPECT_NE(j.m_strError.Find("尚未提供"), -1) << method << j.m_strError.GetString();
+    EXPECT_EQ(j.m_nStageDone, 0);
+  }
+  // Elastic anchors give way: the row takes less than a rigid one would.
+  double force[2];
+  for (int method : {2, 3}) {
+    CJPDTQ_PaiZhuang m = PileRow(1);
+    m.m_LiZhu.m_nMethod = method;
+    m.m_LiZhu.m_nDiZhiCheng = 2;
+    m.m_MaoGan[0].m_fGangDu = 5;  // MN/m
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
+    force[method - 2] = m.m_MaoGan[0].m_fForce[0];
+  }
+  EXPECT_GT(force[1], 0);
+  EXPECT_LT(force[1], force[0]);
+}
+
 TEST(PlateRibWall, TheRibIsCalculatedAsTheColumn) {
   CJPDTQ_BanLei m;
   static_cast<CJPDTQ_MaoGan_Base&>(m) = PileRow();
