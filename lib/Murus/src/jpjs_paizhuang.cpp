@@ -122,11 +122,12 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
   for (double v : z)
     if (nodes.empty() || v - nodes.back() > kSameNode) nodes.push_back(v);
   const size_t n = nodes.size();
+  if (n < 2) return 0;
   CJP_LiZhuLiang& b = m_Stage[s];
   b = CJP_LiZhuLiang{};
   b.z = nodes;
   b.support.assign(n, LiZhuZhiCheng::Free), b.k.assign(n, 0), b.P.assign(n, 0);
-  const double excavation = m_nStage <= 1 ? H : m->m_GongKuang[s].m_fDepth;
+  const double excavation = m->m_nGongKuangNum >= 1 ? m->m_GongKuang[s].m_fDepth : H;
   const int a = NodeAt(nodes, excavation);
   std::vector<int> rowNode(rows, -1);
   double zr = 0;
