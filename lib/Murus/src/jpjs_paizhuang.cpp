@@ -159,6 +159,12 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
     const float y1 = static_cast<float>(-nodes[i] - kTol), y2 = static_cast<float>(-nodes[i + 1] + kTol);
     b.qTop.push_back(S * (kp * m_pJiSuan->Get_SigmaZ_TYL_BD(y1) - m_pJiSuan->Get_SigmaZ_TYL(y1)));
     b.qBottom.push_back(S * (kp * m_pJiSuan->Get_SigmaZ_TYL_BD(y2) - m_pJiSuan->Get_SigmaZ_TYL(y2)));
+    if (owner) {
+      const float w1 = static_cast<float>(-nodes[i] + kTol), w2 = static_cast<float>(-nodes[i + 1] - kTol);
+      const float zE = static_cast<float>(excavation), zC = static_cast<float>(Htot);
+      b.qTop.back() += S * (owner->Get_pw(w1, zE, zC, 0) - owner->Get_pw(w1, zE, zC, 1));
+      b.qBottom.back() += S * (owner->Get_pw(w2, zE, zC, 0) - owner->Get_pw(w2, zE, zC, 1));
+    }
   }
   float A, Ix, Iy, J, Wx, Wy, E, fc, g;
   c.GetSectionPara(A, Ix, Iy, J, Wx, Wy);
@@ -255,4 +261,16 @@ int CJPDTQ_JiSuan_LiZhu::Cal_BeiDong(float zE, float zC, CJPDTQ_MaoGan_Base* m) 
   for (int i = 0; i < m_nTYL_BD; ++i)
     m_fTYL_BD_Y[i] = -e.m_fKeyY[i], m_fTYL_BD_Shang[i] = e.m_fP_Shang[i], m_fTYL_BD_Xia[i] = e.m_fP_Xia[i];
   return m_nTYL_BD > 1;
+}
+
+float CJPDTQ_JiSuan_LiZhu::Get_pw(float y, float a, float b, int side) const {
+  const CJPDTQ_Base* m = m_pJPDTQ;
+  if (!m || !m->IsJinShui() || m->m_nBianPoType == JP_YANZHI) return 0;
+  // "水土分算" (1) puts water on both sides; otherwise the back water is in the soil pressure.
+  const bool twoSided = m->m_nShuiMethod == 1;
+  if (y + (twoSided ? b : a) < 0.000001f) return 0;
+  float p = 0;
+  if (side == 0) p = m_bMianShui ? 10 * (m->m_fShuiWei_Wai - m->m_fQiangDingBiaoGao - y) : 0;
+  else if (twoSided && m_bZH_ShuiYaLi) p = 10 * (m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao - y);
+  return p < 0.00001f ? 0 : p;
 }

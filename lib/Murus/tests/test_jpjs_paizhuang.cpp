@@ -239,6 +239,32 @@ TEST(PileRowWall, OnlyTheContinuousBeamMethodsAreCalculated) {
   EXPECT_LT(force[1], force[0]);
 }
 
+TEST(PileRowWall, WaterPressureOnEitherSide) {
+  CJPDTQ_PaiZhuang m = PileRow();
+  m.m_nHuanJing = 1;
+  m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -2, m.m_fShuiWei_Wai = -9;
+  CJPDTQ_JiSuan_PZ j;
+  j.m_pJPDTQ = &m;
+  j.m_bMianShui = 1, j.m_bZH_ShuiYaLi = 1;
+  struct Case {
+    int method, side;
+    float y, expected;
+  };
+  // Water on both sides ("水土分算"): 10 kN/m³ below each level, nothing below the limit b (11).
+  // Water with the soil: only the face side, nothing below the limit a (8).
+  const Case cases[] = {{1, 1, -5, 30}, {1, 0, -10, 10}, {1, 1, -1, 0}, {1, 1, -11.5f, 0},
+                        {0, 1, -5, 0},  {0, 0, -8, 0},   {0, 0, -7.5f, 0}};
+  for (const Case& c : cases) {
+    m.m_nShuiMethod = c.method;
+    EXPECT_NEAR(j.Get_pw(c.y, 8, 11, c.side), c.expected, 1e-4) << c.method << " " << c.side << " " << c.y;
+  }
+  m.m_nShuiMethod = 1;
+  j.m_bZH_ShuiYaLi = 0;
+  EXPECT_EQ(j.Get_pw(-5, 8, 11, 1), 0);
+  m.m_nHuanJing = 0;
+  EXPECT_EQ(j.Get_pw(-10, 8, 11, 0), 0);
+}
+
 TEST(PlateRibWall, TheRibIsCalculatedAsTheColumn) {
   CJPDTQ_BanLei m;
   static_cast<CJPDTQ_MaoGan_Base&>(m) = PileRow();

@@ -72,6 +72,9 @@ class CJPDTQ_JiSuan_LiZhu : public CJPDTQ_JiSuan_MaoGan {
   // Rankine passive pressure in front of the column below the excavation depth zE (m) down to
   // zC, into the base's passive distribution and resultant.
   int Cal_BeiDong(float zE, float zC, CJPDTQ_MaoGan_Base* m);
+  // Water pressure (kPa) at y (m, 0 at the column top, negative below) on the back (side 1) or
+  // the face (side 0); with water on both sides a point below b carries none, else below a.
+  float Get_pw(float y, float a, float b, int side) const;
   // Stages calculated in the last combination and their anchor forces (kN per anchor).
   int m_nStageDone = 0;
   double m_fMaoGanLi[CJP_LiZhuJiSuan_TX::kMaxRow] = {};
