@@ -9,6 +9,7 @@
 #include "dialogs/AnchorDesignDlg.h"
 #include "murus/jisuan.h"
 #include "murus/jpjs_gegou.h"
+#include "murus/jpjs_paizhuang.h"
 #include "murus/jpjs_zhongli.h"
 #include "mfc/msgbox.h"
 
@@ -23,9 +24,10 @@ int Direct(CJPDTQ_Base& m, CRTF* book) {
   return calc->JiSuan();
 }
 
-// One pass of the lattice wall: the anchor design pass writes and draws nothing.
-int LatticePass(CJPDTQ_Base& m, int firstPass, CRTF* book, int& cases) {
-  CJPDTQ_JiSuan_GG calc;
+// One pass of an anchored wall: the anchor design pass writes and draws nothing.
+template <class Calc>
+int AnchoredRun(CJPDTQ_Base& m, int firstPass, CRTF* book, int& cases) {
+  Calc calc;
   calc.m_pJPDTQ = &m;
   calc.m_pRTF = firstPass ? nullptr : book;
   calc.m_bMaoGanSheJi = firstPass;
@@ -62,8 +64,11 @@ int CWallDesignDlg::Calculate() {
       case 3: ok = Direct<CJPDTQ_JiSuan_FB>(m, &book); break;
       default: ok = 0; break;
     }
-  } else if (s_anchoredPass || m_nTypeIndex == 6) {
-    ok = CalculateAnchored(s_anchoredPass ? s_anchoredPass : AnchoredPass(LatticePass), &book);
+  } else if (s_anchoredPass || (m_nTypeIndex >= 4 && m_nTypeIndex <= 6)) {
+    // Pile row, plate rib and lattice, in the order of the wall types.
+    static const AnchoredPass kPasses[] = {AnchoredRun<CJPDTQ_JiSuan_PZ>, AnchoredRun<CJPDTQ_JiSuan_BL>,
+                                           AnchoredRun<CJPDTQ_JiSuan_GG>};
+    ok = CalculateAnchored(s_anchoredPass ? s_anchoredPass : kPasses[m_nTypeIndex - 4], &book);
   } else {
     AfxMessageBox(CStringFormat("%s的计算尚未提供。", Type()->name), MB_OK | MB_ICONWARNING);
   }

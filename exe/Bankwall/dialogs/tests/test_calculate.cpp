@@ -11,6 +11,7 @@
 
 #include "dialogs/WallDesignDlg.h"
 #include "murus/jpdtq_gegou.h"
+#include "murus/jpdtq_maogan.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "suite/dxf_audit.h"
@@ -158,6 +159,34 @@ TEST_F(Calculate, LatticeWallDesignsItsAnchorsBetweenThePasses) {
       EXPECT_TRUE(a.Clean()) << d << a.output;
     }
   }
+}
+
+TEST_F(Calculate, PileRowAndPlateRibWallsDesignTheirAnchorsBetweenThePasses) {
+  CJPDTQ_PaiZhuang pile;
+  CJPDTQ_BanLei rib;
+  const struct {
+    int type;
+    CJPDTQ_MaoGan_Base* wall;
+    const char* stem;
+  } cases[] = {{4, &pile, "&JPDTQ_0005"}, {5, &rib, "&JPDTQ_0006"}};
+  for (const auto& c : cases) {
+    CJPDTQ_MaoGan_Base& w = *c.wall;
+    w.SetFileName(c.stem);
+    w.m_LiZhu.m_nMethod = 2;
+    w.m_nTuYaLiMethod = JP_LANGKEN;  // the plate rib's slope has more than one line
+    anchorDialogs = 0;
+    ClearMessageLog();
+    EXPECT_TRUE(Run(c.type, w)) << c.type << Said();
+    EXPECT_EQ(anchorDialogs, 1) << c.type;
+    EXPECT_GT(w.m_MaoGan[0].m_fNd, 0) << c.type;
+    EXPECT_EQ(ReadFile(work.File(S(w.GetRtfFileName(0)))).substr(0, 5), "{\\rtf") << c.type;
+    for (int i = 1; i <= w.m_nZuHeNum; ++i) EXPECT_TRUE(std::filesystem::exists(work.File(S(w.GetDxfFileName(i)))));
+  }
+  // A column method not yet offered is refused with its name, and the dialog stays open.
+  pile.m_LiZhu.m_nMethod = 4;
+  ClearMessageLog();
+  EXPECT_FALSE(Run(4, pile));
+  EXPECT_NE(Said().find("弹性支点法"), std::string::npos) << Said();
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+// The column of the pile-row and plate-rib anchored walls as a continuous beam
+// through its key points: anchors as horizontal supports (rigid, or springs of
+// the anchor's stiffness), the foot condition at the bottom, and the earth
+// pressure and pre-stress of one excavation stage as loads per column.
+//
+// Depths are m below the column top (positive downwards); loads kN/m per
+// column, positive towards the retained ground; forces kN, moments kN·m. A
+// stored moment is positive when it stretches the face (pit) side.
+#pragma once
+
+#include <vector>
+
+#include "meshx/easy2d_convert.h"
+#include "meshx/easy2d_model.h"
+#include "murus/jpdtq_maogan.h"
+#include "murus/jpjs_gegou.h"
+
+// Horizontal restraint of one beam node.
+enum class LiZhuZhiCheng { Free, Spring, Fixed, Clamped };
+
+// One beam of the column: the input of a stage and its solution.
+struct CJP_LiZhuLiang {
+  std::vector<double> z;                // node depths, increasing
+  std::vector<LiZhuZhiCheng> support;   // per node
+  std::vector<double> k;                // per node, spring stiffness (kN/m)
+  std::vector<double> qTop, qBottom;    // per segment, load at its upper and lower end (kN/m)
+  std::vector<double> P;                // per node, horizontal force (kN)
+  double E = 3e7, A = 1, I = 1;         // kPa, m², m⁴
+  // Results per node: moment and shear as the lower end of the segment above (Shang) and the
+  // upper end of the segment below (Xia), horizontal displacement (m), support reaction (kN,
+  // positive holding the column back against the retained ground's push).
+  std::vector<double> mShang, mXia, vShang, vXia, u, R;
+};
+
+// Solves the beam; 0 when it cannot be built or has no stable support.
+int LiZhu_JiSuan(CJP_LiZhuLiang& beam);
+
+// Column calculation of an anchored wall by the continuous-beam methods (rigid or elastic
+// anchor supports); one object per load combination, one call of JiSuan per stage.
+class CJP_LiZhuJiSuan_TX {
+ public:
+  static constexpr int kMaxStage = CJPDTQ_MaoGan_Base::kMaxGongKuang;
+  static constexpr int kMaxRow = CJPDTQ_MaoGan_Base::kMaxMaoGan;
+  // Stage s of the working model; 1 on success.
+  int JiSuan(int s);
+  // Active rows of stage s: rows installed by earlier stages; all in the last stage and in a
+  // single-stage run. Returns their number.
+  int SetMaoGanZT(int s);
+
+  CJPDTQ_JiSuan_MaoGan* m_pJiSuan = nullptr;  // not owned
+  CJPDTQ_MaoGan_Base* m_pMaoGan = nullptr;    // not owned
+  int m_nStage = 1;                           // stages of the run
+  int m_bMaoGanZT[kMaxRow] = {};
+  int m_nMaoGanZT = 0;
+  CJP_LiZhuLiang m_Stage[kMaxStage];
+  // Horizontal anchor force per stage and row (kN per column).
+  double m_fGK_MaoGan_BZ[kMaxStage][kMaxRow] = {};
+};
+
+// The walls whose columns stand on anchors (pile row, plate rib): the column by the
+// continuous-beam methods over every excavation stage, the largest anchor force of every row
+// into the item's slot of the combination.
+class CJPDTQ_JiSuan_LiZhu : public CJPDTQ_JiSuan_MaoGan {
+ public:
+  int NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) override;
+  // Without soil springs below the embedment point the earth pressure acts down to the foot.
+  int Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta, float& fai,
+                     float& delta, float& q, float& c, float& deltaR, float& sita, float& xh, float& yh, float& r1,
+                     float& r2) override;
+  int Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B, float& eps, float& eps2, float& delta, float& xh,
+                     float& yh, float& xb, float& yb) override;
+  // Rankine passive pressure in front of the column below the excavation depth zE (m) down to
+  // zC, into the base's passive distribution and resultant.
+  int Cal_BeiDong(float zE, float zC, CJPDTQ_MaoGan_Base* m);
+  // Water pressure (kPa) at y (m, 0 at the column top, negative below) on the back (side 1) or
+  // the face (side 0); with water on both sides a point below b carries none, else below a.
+  float Get_pw(float y, float a, float b, int side) const;
+  // Stages calculated in the last combination and their anchor forces (kN per anchor).
+  int m_nStageDone = 0;
+  double m_fMaoGanLi[CJP_LiZhuJiSuan_TX::kMaxRow] = {};
+  CJP_LiZhuJiSuan_TX m_LastTX;
+
+ private:
+  // 1 when the pressure is to reach the column foot; x, y the foot's back corner.
+  int ToFoot(CJPDTQ_Base* m, float& x, float& y) const;
+};
+
+class CJPDTQ_JiSuan_PZ : public CJPDTQ_JiSuan_LiZhu {};
+class CJPDTQ_JiSuan_BL : public CJPDTQ_JiSuan_LiZhu {};

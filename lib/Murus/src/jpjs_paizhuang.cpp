@@ -1,0 +1,276 @@
+// The pile-row and plate-rib walls' column on its anchors.
+#include "murus/jpjs_paizhuang.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "drawkit3d/rtf.h"
+#include "murus/jpdtq_maogan.h"
+
+namespace {
+constexpr double kTol = 0.00001;
+// Nodes closer than this are one node of the beam (m).
+constexpr double kSameNode = 0.001;
+
+// Index of the deepest node not deeper than z (+tolerance); -1 when z lies below the last.
+int NodeAt(const std::vector<double>& nodes, double z) {
+  int i = -1;
+  for (size_t j = 0; j < nodes.size() && nodes[j] <= z + kTol; ++j) i = static_cast<int>(j);
+  return i;
+}
+}  // namespace
+
+int LiZhu_JiSuan(CJP_LiZhuLiang& b) {
+  const size_t n = b.z.size();
+  if (n < 2 || b.support.size() != n || b.qTop.size() + 1 != n || b.qBottom.size() + 1 != n) return 0;
+  b.k.resize(n), b.P.resize(n);
+  CFemDataEasy2D d;
+  for (size_t i = 0; i < n; ++i) {
+    auto* p = new CJsNode;
+    p->m_nID = static_cast<int>(i) + 1, p->m_fx = 0, p->m_fy = -b.z[i], p->m_fAngle = 0;
+    switch (b.support[i]) {
+      case LiZhuZhiCheng::Free: break;
+      case LiZhuZhiCheng::Spring: p->m_eYS[0] = 1, p->m_fYSValue[0] = b.k[i]; break;
+      case LiZhuZhiCheng::Fixed: p->m_eYS[0] = 2; break;
+      case LiZhuZhiCheng::Clamped: p->m_eYS[0] = p->m_eYS[2] = 2; break;
+    }
+    // The column's own axis carries nothing; the foot holds it vertically.
+    if (i + 1 == n) p->m_eYS[1] = 2;
+    if (std::fabs(b.P[i]) > kTol) {
+      auto* f = new CJsNodeLoad;
+      f->m_nGongKuangHao = 1, f->m_fP[0] = b.P[i];
+      p->m_cLoad.push_back(f);
+    }
+    d.m_cNode.push_back(p);
+  }
+  for (size_t i = 0; i + 1 < n; ++i) {
+    auto* l = new CJsLine;
+    l->m_nID = static_cast<int>(i) + 1, l->m_nNodeID[0] = l->m_nID, l->m_nNodeID[1] = l->m_nID + 1, l->m_bArc = 0;
+    d.m_cLine.push_back(l);
+    auto* m = new CJsLineGouJian;
+    m->m_nID = m->m_nJsLineID = l->m_nID;
+    m->m_fE = b.E, m->m_fA = b.A, m->m_fIy = b.I, m->m_fIt = m->m_fIz = 0.2;
+    const double L = b.z[i + 1] - b.z[i];
+    if (std::fabs(b.qTop[i]) > kTol || std::fabs(b.qBottom[i]) > kTol) {
+      auto* q = new CJsLineLoad;
+      q->m_nID = l->m_nID, q->m_nGongKuangHao = 1, q->m_nType = 5;
+      q->m_fP[1] = b.qTop[i], q->m_fP[2] = b.qBottom[i], q->m_fP[3] = 0, q->m_fP[4] = L;
+      m->m_cLoad.push_back(q);
+    }
+    d.m_cLineGJ.push_back(m);
+  }
+  CFemEasyV2D fem;
+  fem.m_pEasyData = &d;
+  fem.m_nLoadCaseNum = 1;
+  if (fem.FillFemData() != 1 || fem.Calculate() != 1) return 0;
+  double one[100] = {1.0};
+  fem.Out_Disp(one);
+  b.mShang.assign(n, 0), b.mXia.assign(n, 0), b.vShang.assign(n, 0), b.vXia.assign(n, 0);
+  b.u.assign(n, 0), b.R.assign(n, 0);
+  for (size_t i = 0; i + 1 < n; ++i) {
+    double top[3], bottom[3];
+    d.m_cLineGJ[i]->GetMidNeiLi(top, 0), d.m_cLineGJ[i]->GetMidNeiLi(bottom, 1);
+    b.mXia[i] = top[0], b.vXia[i] = top[1];
+    b.mShang[i + 1] = bottom[0], b.vShang[i + 1] = bottom[1];
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const CFemNode* p = fem.FindNode(0, -b.z[i]);
+    if (!p) return 0;
+    b.u[i] = p->m_dDisp[0];
+    double r[6] = {};
+    if (b.support[i] != LiZhuZhiCheng::Free) fem.GetNodeZhiFanLi(p->m_nNumber, r);
+    if (b.support[i] == LiZhuZhiCheng::Spring) r[0] = -b.k[i] * b.u[i];
+    b.R[i] = r[0];
+  }
+  return 1;
+}
+
+int CJP_LiZhuJiSuan_TX::SetMaoGanZT(int s) {
+  std::fill(std::begin(m_bMaoGanZT), std::end(m_bMaoGanZT), 0);
+  m_nMaoGanZT = 0;
+  const CJPDTQ_MaoGan_Base* m = m_pMaoGan;
+  if (!m) return 0;
+  const int rows = std::clamp(m->m_nMaoGanNum, 0, kMaxRow);
+  const bool all = m_nStage <= 1 || s >= m_nStage - 1;
+  for (int r = 0; r < rows; ++r) m_bMaoGanZT[r] = all;
+  if (!all)
+    for (int k = 0; k < s && k < kMaxStage; ++k)
+      if (m->m_GongKuang[k].m_nType == 1) m_bMaoGanZT[std::clamp(m->m_GongKuang[k].m_nMaoGanNo, 0, kMaxRow - 1)] = 1;
+  for (int r = 0; r < rows; ++r) m_nMaoGanZT += m_bMaoGanZT[r];
+  return m_nMaoGanZT;
+}
+
+int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
+  CJPDTQ_MaoGan_Base* m = m_pMaoGan;
+  if (!m || !m_pJiSuan || s < 0 || s >= kMaxStage) return 0;
+  const CJP_LiZhu& c = m->m_LiZhu;
+  const double H = c.m_fH1, Htot = c.m_fH1 + c.m_fHd, S = c.m_fJianJu;
+  const int rows = std::clamp(m->m_nMaoGanNum, 0, kMaxRow);
+  SetMaoGanZT(s);
+  std::vector<CJP_KeyPoint> keys;
+  m->FindKeyPoints(keys);
+  std::vector<double> z;
+  for (const CJP_KeyPoint& k : keys)
+    if (k.m_fPos > -kTol && k.m_fPos < Htot + kTol) z.push_back(k.m_fPos);
+  for (int i = 0; i < m_pJiSuan->m_nTYL && i < CJPDTQ_JiSuan_Base::kMaxTYL; ++i) {
+    const double p = -m_pJiSuan->m_fTYL_Y[i];
+    if (p > -kTol && p < Htot + kTol) z.push_back(p);
+  }
+  std::sort(z.begin(), z.end());
+  std::vector<double> nodes;
+  for (double v : z)
+    if (nodes.empty() || v - nodes.back() > kSameNode) nodes.push_back(v);
+  const size_t n = nodes.size();
+  if (n < 2) return 0;
+  CJP_LiZhuLiang& b = m_Stage[s];
+  b = CJP_LiZhuLiang{};
+  b.z = nodes;
+  b.support.assign(n, LiZhuZhiCheng::Free), b.k.assign(n, 0), b.P.assign(n, 0);
+  const double excavation = m->m_nGongKuangNum >= 1 ? m->m_GongKuang[s].m_fDepth : H;
+  const int a = NodeAt(nodes, excavation);
+  std::vector<int> rowNode(rows, -1);
+  double zr = 0;
+  for (int r = 0; r < rows; ++r) {
+    zr += m->m_MaoGan[r].m_fJianJu;
+    const int i = NodeAt(nodes, zr);
+    if (i < 0 || i >= a || std::fabs(nodes[i] - zr) > kSameNode || !m_bMaoGanZT[r]) continue;
+    rowNode[r] = i;
+    if (c.m_nMethod == 3) {
+      b.support[i] = LiZhuZhiCheng::Spring, b.k[i] = m->m_MaoGan[r].m_fGangDu * 1000.0;
+    } else {
+      b.support[i] = LiZhuZhiCheng::Fixed;
+    }
+    b.P[i] = m->m_MaoGan[r].m_fYuJiaLi;
+  }
+  // The foot: free, hinged or fixed; without a second support the column must stand on its foot.
+  LiZhuZhiCheng& foot = b.support[n - 1];
+  foot = c.m_nDiZhiCheng == 2 ? LiZhuZhiCheng::Clamped : c.m_nDiZhiCheng == 1 ? LiZhuZhiCheng::Fixed
+                                                                             : LiZhuZhiCheng::Free;
+  if (m_nMaoGanZT == 0) foot = LiZhuZhiCheng::Clamped;
+  else if (m_nMaoGanZT == 1 && foot == LiZhuZhiCheng::Free) foot = LiZhuZhiCheng::Fixed;
+  // Active pressure on the back pushes the column towards the pit (negative x), the passive
+  // pressure in front below the excavation pushes it back.
+  auto* owner = dynamic_cast<CJPDTQ_JiSuan_LiZhu*>(m_pJiSuan);
+  const bool passive = owner && m_pJiSuan->m_bBeiDong &&
+                       owner->Cal_BeiDong(static_cast<float>(excavation), static_cast<float>(Htot), m);
+  const double kp = passive ? m->m_fBeiDongZheJian : 0.0;
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const float y1 = static_cast<float>(-nodes[i] - kTol), y2 = static_cast<float>(-nodes[i + 1] + kTol);
+    b.qTop.push_back(S * (kp * m_pJiSuan->Get_SigmaZ_TYL_BD(y1) - m_pJiSuan->Get_SigmaZ_TYL(y1)));
+    b.qBottom.push_back(S * (kp * m_pJiSuan->Get_SigmaZ_TYL_BD(y2) - m_pJiSuan->Get_SigmaZ_TYL(y2)));
+    if (owner) {
+      const float w1 = static_cast<float>(-nodes[i] + kTol), w2 = static_cast<float>(-nodes[i + 1] - kTol);
+      const float zE = static_cast<float>(excavation), zC = static_cast<float>(Htot);
+      b.qTop.back() += S * (owner->Get_pw(w1, zE, zC, 0) - owner->Get_pw(w1, zE, zC, 1));
+      b.qBottom.back() += S * (owner->Get_pw(w2, zE, zC, 0) - owner->Get_pw(w2, zE, zC, 1));
+    }
+  }
+  float A, Ix, Iy, J, Wx, Wy, E, fc, g;
+  c.GetSectionPara(A, Ix, Iy, J, Wx, Wy);
+  c.GetMtrlPara(E, fc, g);
+  b.E = 1000.0 * E, b.A = A, b.I = Ix;
+  if (!LiZhu_JiSuan(b)) return 0;
+  // An anchor's force is what its support takes plus its own pre-stress; a row the beam presses
+  // into the ground shows a negative force here, which the design's maximum then ignores.
+  for (int r = 0; r < rows; ++r)
+    if (rowNode[r] >= 0) m_fGK_MaoGan_BZ[s][r] = b.R[rowNode[r]] + b.P[rowNode[r]];
+  return 1;
+}
+
+int CJPDTQ_JiSuan_LiZhu::NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
+  if (!m) return 0;
+  // The continuous beam alone is built; the other column methods are refused, not approximated by it.
+  static const char* const kMethod[] = {"静力平衡法", "等值梁法", "", "", "弹性支点法"};
+  const int method = m->m_LiZhu.m_nMethod;
+  if (method != 2 && method != 3)
+    return Fail("立柱计算方法\"%s\"的计算尚未提供。", method >= 0 && method <= 4 ? kMethod[method] : "?");
+  CJP_LiZhuJiSuan_TX& tx = m_LastTX;
+  tx = CJP_LiZhuJiSuan_TX{};
+  tx.m_pJiSuan = this, tx.m_pMaoGan = m;
+  tx.m_nStage = std::clamp(m->m_nGongKuangNum, 1, CJP_LiZhuJiSuan_TX::kMaxStage);
+  const int rows = std::clamp(m->m_nMaoGanNum, 0, CJP_LiZhuJiSuan_TX::kMaxRow);
+  std::fill(std::begin(m_fMaoGanLi), std::end(m_fMaoGanLi), 0.0);
+  m_nStageDone = 0;
+  for (int s = 0; s < tx.m_nStage; ++s) {
+    if (!tx.JiSuan(s)) return Fail("第%d步开挖时立柱无法计算。", s + 1);
+    ++m_nStageDone;
+    for (int r = 0; r < rows; ++r) m_fMaoGanLi[r] = std::max(m_fMaoGanLi[r], tx.m_fGK_MaoGan_BZ[s][r]);
+    const bool shown = m->m_nGongKuangNum < 1 || m->m_GongKuang[s].m_nType == 0;
+    if (!rtf || !shown) continue;
+    const CJP_LiZhuLiang& b = tx.m_Stage[s];
+    const float depth = m->m_nGongKuangNum < 1 ? m->m_LiZhu.m_fH1 : m->m_GongKuang[s].m_fDepth;
+    rtf->InsertText("  (%d) 当前计算工况的开挖深度：%.3f\n", s / 2 + 1, depth);
+    double Mmax = 0, Mmin = 0, Vmax = 0;
+    for (size_t i = 0; i < b.z.size(); ++i) {
+      Mmax = std::max({Mmax, b.mShang[i], b.mXia[i]}), Mmin = std::min({Mmin, b.mShang[i], b.mXia[i]});
+      Vmax = std::max({Vmax, std::fabs(b.vShang[i]), std::fabs(b.vXia[i])});
+    }
+    rtf->InsertText("    最大弯矩=%.3f(kN.m) 最小弯矩=%.3f(kN.m) 最大剪力=%.3f(kN)\n", Mmax, Mmin, Vmax);
+    for (int r = 0; r < rows; ++r)
+      rtf->InsertText("    第%d排锚杆水平力=%.3f(kN)\n", r + 1, tx.m_fGK_MaoGan_BZ[s][r]);
+    rtf->InsertText("\n");
+  }
+  // The anchor design reads, per row and combination, the largest horizontal force of one anchor.
+  const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
+  if (auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ))
+    for (int r = 0; r < rows; ++r) item->m_MaoGan[r].m_fForce[slot] = static_cast<float>(m_fMaoGanLi[r]);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_LiZhu::ToFoot(CJPDTQ_Base* m, float& x, float& y) const {
+  auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(m);
+  if (!a || a->m_LiZhu.m_nMethod == 4) return 0;
+  float xs[40], ys[40];
+  a->GetQiangJiaoDian(xs, ys);
+  x = xs[3], y = ys[3];
+  return 1;
+}
+
+int CJPDTQ_JiSuan_LiZhu::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta,
+                                        float& fai, float& delta, float& q, float& c, float& deltaR, float& sita,
+                                        float& xh, float& yh, float& r1, float& r2) {
+  const int ok = CJPDTQ_JiSuan_MaoGan::Pre_Cal_TuYaLi(m, h, H, gama, alfa, beta, fai, delta, q, c, deltaR, sita, xh,
+                                                      yh, r1, r2);
+  if (ToFoot(m, xh, yh)) {
+    H = std::fabs(yh);
+    m->GetZhiBiao(H, c, fai, gama, 0);
+  }
+  return ok;
+}
+
+int CJPDTQ_JiSuan_LiZhu::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B, float& eps, float& eps2,
+                                        float& delta, float& xh, float& yh, float& xb, float& yb) {
+  const int ok = CJPDTQ_JiSuan_MaoGan::Pre_Cal_TuYaLi(m, h, H, B, eps, eps2, delta, xh, yh, xb, yb);
+  if (ToFoot(m, xh, yh)) H = std::fabs(yh - yb);
+  return ok;
+}
+
+int CJPDTQ_JiSuan_LiZhu::Cal_BeiDong(float zE, float zC, CJPDTQ_MaoGan_Base* m) {
+  m_fEp = m_fEpx = m_fEpy = m_fZy_BD = 0, m_nTYL_BD = 0;
+  if (!m || zC - zE < kTol) return 0;
+  std::unique_ptr<CJPDTQ_Base> c(m->NewDrawingCopy());
+  FormJSModal_BeiDong(c.get(), zE);
+  c->ResetSoilSlope();
+  CJPDTQ_TuYaLi_LangKen& e = m_LangKen_BeiDong;
+  e.Ini_Result();
+  e.m_fH = zC, e.m_fJXQB_X = 0, e.m_bBeiDong = 1;
+  m_fEp = e.Js_TuYaLi1(c.get(), zC, 0, m_fZy_BD);
+  m_fEpx = e.m_fEx, m_fEpy = e.m_fEy, m_fXa_BD = e.m_fJXQB_X;
+  m_nTYL_BD = std::clamp(e.m_nKeyNum, 0, kMaxTYL);
+  for (int i = 0; i < m_nTYL_BD; ++i)
+    m_fTYL_BD_Y[i] = -e.m_fKeyY[i], m_fTYL_BD_Shang[i] = e.m_fP_Shang[i], m_fTYL_BD_Xia[i] = e.m_fP_Xia[i];
+  return m_nTYL_BD > 1;
+}
+
+float CJPDTQ_JiSuan_LiZhu::Get_pw(float y, float a, float b, int side) const {
+  const CJPDTQ_Base* m = m_pJPDTQ;
+  if (!m || !m->IsJinShui() || m->m_nBianPoType == JP_YANZHI) return 0;
+  // "水土分算" (1) puts water on both sides; otherwise the back water is in the soil pressure.
+  const bool twoSided = m->m_nShuiMethod == 1;
+  if (y + (twoSided ? b : a) < 0.000001f) return 0;
+  float p = 0;
+  if (side == 0) p = m_bMianShui ? 10 * (m->m_fShuiWei_Wai - m->m_fQiangDingBiaoGao - y) : 0;
+  else if (twoSided && m_bZH_ShuiYaLi) p = 10 * (m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao - y);
+  return p < 0.00001f ? 0 : p;
+}

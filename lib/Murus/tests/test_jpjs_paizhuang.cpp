@@ -1,0 +1,279 @@
+// The anchored column as a continuous beam on its anchors, and the pile-row
+// wall's two passes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
+#include "murus/jpjs_paizhuang.h"
+#include "suite/test_support.h"
+
+namespace {
+
+struct RecordedBook : CRTF {
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[4000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+  bool Has(const std::string& s) const { return text.find(s) != std::string::npos; }
+};
+
+// A work folder of its own for the books and drawings of a run.
+struct WorkRun {
+  suite_test::TempDir dir{"jpjs_pz"};
+  RecordedBook book;
+  CString held = G_strWorkPath;
+  WorkRun() { G_strWorkPath = dir.Folder().c_str(); }
+  ~WorkRun() { G_strWorkPath = held; }
+  std::vector<std::string> Dxf() const {
+    std::vector<std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+      if (e.path().extension() == ".DXF") r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+};
+
+using Z = LiZhuZhiCheng;
+
+// A beam of equal segments of length L under a uniform load q (kN/m, towards the pit).
+CJP_LiZhuLiang Uniform(int segments, double L, double q, std::vector<Z> supports) {
+  CJP_LiZhuLiang b;
+  for (int i = 0; i <= segments; ++i) b.z.push_back(i * L);
+  b.support = std::move(supports);
+  b.qTop.assign(segments, q), b.qBottom.assign(segments, q);
+  return b;
+}
+
+TEST(LiZhuBeam, TwoEqualSpansOnRigidSupportsMatchTheClosedForm) {
+  // Supports at 0, L and 2L; nodes every L/2 so the span moments are sampled too.
+  const double L = 4, q = -20;
+  CJP_LiZhuLiang b = Uniform(4, L / 2, q, {Z::Fixed, Z::Free, Z::Fixed, Z::Free, Z::Fixed});
+  ASSERT_EQ(LiZhu_JiSuan(b), 1);
+  // Reactions 3/8 qL, 10/8 qL, 3/8 qL, all holding the column back.
+  EXPECT_NEAR(b.R[0], 0.375 * -q * L, 1e-4);
+  EXPECT_NEAR(b.R[2], 1.25 * -q * L, 1e-4);
+  EXPECT_NEAR(b.R[4], 0.375 * -q * L, 1e-4);
+  // The middle support stretches the back side by qL²/8; the spans stretch the face.
+  EXPECT_NEAR(b.mShang[2], q * L * L / 8, 1e-4);
+  EXPECT_NEAR(b.mXia[2], q * L * L / 8, 1e-4);
+  // At mid-span: 3/8 qL·L/2 − q(L/2)²/2 = qL²/16, bowing towards the pit.
+  EXPECT_NEAR(b.mXia[1], -q * L * L / 16, 1e-4);
+  EXPECT_LT(b.u[1], 0);
+  // The shear jumps by the reaction at the middle support.
+  EXPECT_NEAR(std::fabs(b.vXia[2] - b.vShang[2]), b.R[2], 1e-4);
+}
+
+TEST(LiZhuBeam, CantileverOnAClampedFootAndSpringSupport) {
+  const double L = 3, q = -10;
+  // Cantilever of length 2L clamped at the foot: foot moment q(2L)²/2, reaction 2qL.
+  CJP_LiZhuLiang c = Uniform(2, L, q, {Z::Free, Z::Free, Z::Clamped});
+  ASSERT_EQ(LiZhu_JiSuan(c), 1);
+  EXPECT_NEAR(c.R[2], -q * 2 * L, 1e-4);
+  EXPECT_NEAR(c.mShang[2], q * 4 * L * L / 2, 1e-3);
+  EXPECT_NEAR(c.mXia[0], 0, 1e-6);
+  // A spring at the top shares the load with the foot; its reaction is k·u and the two balance the load.
+  CJP_LiZhuLiang s = Uniform(2, L, q, {Z::Spring, Z::Free, Z::Clamped});
+  s.k = {5000, 0, 0};
+  s.E = 3e7, s.I = 0.01;
+  ASSERT_EQ(LiZhu_JiSuan(s), 1);
+  EXPECT_GT(s.R[0], 0);
+  EXPECT_LT(s.R[0], 3.0 / 8 * -q * 2 * L + 1e-6);  // never more than a rigid prop takes
+  EXPECT_NEAR(s.R[0] + s.R[2], -q * 2 * L, 1e-3);
+}
+
+TEST(LiZhuBeam, APrestressForceIsCarriedByTheSupports) {
+  CJP_LiZhuLiang b = Uniform(2, 2, 0, {Z::Fixed, Z::Free, Z::Fixed});
+  b.P = {0, 50, 0};
+  ASSERT_EQ(LiZhu_JiSuan(b), 1);
+  EXPECT_NEAR(b.R[0] + b.R[2], -50, 1e-4);
+  EXPECT_NEAR(b.R[0], b.R[2], 1e-6);
+}
+
+TEST(LiZhuBeam, AnUnsupportedOrMalformedBeamIsRefused) {
+  CJP_LiZhuLiang floating = Uniform(2, 1, -5, {Z::Free, Z::Free, Z::Free});
+  EXPECT_EQ(LiZhu_JiSuan(floating), 0);
+  CJP_LiZhuLiang single;
+  single.z = {0};
+  single.support = {Z::Clamped};
+  EXPECT_EQ(LiZhu_JiSuan(single), 0);
+  CJP_LiZhuLiang mismatched = Uniform(2, 1, -5, {Z::Fixed, Z::Fixed});
+  EXPECT_EQ(LiZhu_JiSuan(mismatched), 0);
+}
+
+// A pile row 8 m above the embedment point and 3 m below it in dry sand (Rankine, no cohesion
+// above the embedment point), half the passive pressure counted, two anchor rows at 2.5 m and
+// 5 m, calculated as a continuous beam on rigid anchors over its excavation stages.
+CJPDTQ_PaiZhuang PileRow(int rows = 2) {
+  CJPDTQ_PaiZhuang m;
+  m.m_nTuYaLiMethod = JP_LANGKEN;
+  for (auto& l : m.m_TuCeng_Up) l.m_fC = 0;
+  m.m_nMaoGanNum = rows;
+  for (int r = 0; r < rows; ++r) m.m_MaoGan[r].m_fJianJu = 2.5f;
+  m.m_LiZhu.m_nMethod = 2;
+  m.m_LiZhu.m_fHd = 3;
+  m.m_fBeiDongZheJian = 0.5f;
+  m.m_bKaoLvGongKuang = 1;
+  m.Form_GongKuang();
+  m.m_nZuHeNum = 2;
+  m.SetFileName("pz");
+  for (auto& a : m.m_MaoGan) std::fill(std::begin(a.m_fForce), std::end(a.m_fForce), 100.0f);
+  return m;
+}
+
+TEST(PileRowWall, StagesInstallTheAnchorsOneByOne) {
+  CJPDTQ_PaiZhuang m = PileRow();
+  ASSERT_EQ(m.m_nGongKuangNum, 5);  // dig, install, dig, install, final depth
+  CJP_LiZhuJiSuan_TX tx;
+  tx.m_pMaoGan = &m, tx.m_nStage = m.m_nGongKuangNum;
+  const int active[5][2] = {{0, 0}, {0, 0}, {1, 0}, {1, 0}, {1, 1}};
+  for (int s = 0; s < 5; ++s) {
+    tx.SetMaoGanZT(s);
+    EXPECT_EQ(tx.m_bMaoGanZT[0], active[s][0]) << s;
+    EXPECT_EQ(tx.m_bMaoGanZT[1], active[s][1]) << s;
+  }
+  tx.m_nStage = 1;
+  EXPECT_EQ(tx.SetMaoGanZT(0), 2);
+}
+
+TEST(PileRowWall, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) {
+  WorkRun r;
+  CJPDTQ_PaiZhuang m = PileRow();
+  CJPDTQ_JiSuan_PZ j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  j.m_bMaoGanSheJi = 1;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  EXPECT_TRUE(r.book.text.empty());
+  EXPECT_TRUE(r.Dxf().empty());
+  EXPECT_EQ(j.m_nStageDone, 5);
+  for (int c = 0; c < 2; ++c)
+    for (int row = 0; row < 2; ++row) EXPECT_GT(m.m_MaoGan[row].m_fForce[c], 0) << c << row;
+  // The slots of the combinations not run are cleared, not left at what the file held.
+  EXPECT_EQ(m.m_MaoGan[0].m_fForce[2], 0);
+  EXPECT_GT(m.m_MaoGan[0].m_fNd, 0);
+  // Every stage's supports carry the stage's load: anchors and foot balance the pressure.
+  for (int s = 0; s < 5; ++s) {
+    const CJP_LiZhuLiang& b = j.m_LastTX.m_Stage[s];
+    double load = 0, held = 0;
+    for (size_t i = 0; i + 1 < b.z.size(); ++i) load += (b.qTop[i] + b.qBottom[i]) / 2 * (b.z[i + 1] - b.z[i]);
+    for (double R : b.R) held += R;
+    EXPECT_NEAR(held, -load, 1e-3 * std::fabs(load)) << s;
+  }
+  // Stage 0 stands on its foot alone; the anchors take load only once installed.
+  EXPECT_EQ(j.m_LastTX.m_fGK_MaoGan_BZ[0][0], 0);
+  EXPECT_GT(j.m_LastTX.m_fGK_MaoGan_BZ[2][0], 0);
+  EXPECT_EQ(j.m_LastTX.m_fGK_MaoGan_BZ[2][1], 0);
+  EXPECT_GT(j.m_LastTX.m_fGK_MaoGan_BZ[4][1], 0);
+  // The item keeps each row's largest force over the stages, never a pressed row's negative one.
+  for (int row = 0; row < 2; ++row) {
+    double top = 0;
+    for (int s = 0; s < 5; ++s) top = std::max(top, j.m_LastTX.m_fGK_MaoGan_BZ[s][row]);
+    EXPECT_NEAR(m.m_MaoGan[row].m_fForce[1], top, 1e-3 * top) << row;
+  }
+
+  j.m_bMaoGanSheJi = 0;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  EXPECT_TRUE(r.book.Has("一、【组合1】"));
+  EXPECT_TRUE(r.book.Has("二、【组合2】"));
+  // The excavation stages are shown, the installation stages are not: three of five.
+  EXPECT_TRUE(r.book.Has("(3) 当前计算工况的开挖深度"));
+  EXPECT_FALSE(r.book.Has("(4) 当前计算工况的开挖深度"));
+  EXPECT_TRUE(r.book.Has("第2排锚杆水平力"));
+  EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"pz_PZ_TYL1.DXF", "pz_PZ_TYL2.DXF"}));
+}
+
+TEST(PileRowWall, WithoutAnchorsTheColumnIsACantileverInOneStage) {
+  CJPDTQ_PaiZhuang m = PileRow(0);
+  ASSERT_EQ(m.m_nGongKuangNum, 1);
+  CJPDTQ_JiSuan_PZ j;
+  j.m_pJPDTQ = &m;
+  // A free foot needs two anchor rows to stand; the run is refused before anything is calculated.
+  ClearMessageLog();
+  EXPECT_EQ(j.JiSuan(nullptr), 0);
+  EXPECT_EQ(j.m_nStageDone, 0);
+  m.m_LiZhu.m_nDiZhiCheng = 2;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_nStageDone, 1);
+  const CJP_LiZhuLiang& b = j.m_LastTX.m_Stage[0];
+  // All the load goes to the clamped foot, which the back side's push stretches on its back.
+  EXPECT_GT(b.R.back(), 0);
+  EXPECT_LT(b.mShang.back(), 0);
+}
+
+TEST(PileRowWall, OnlyTheContinuousBeamMethodsAreCalculated) {
+  for (int method : {0, 1, 4}) {
+    CJPDTQ_PaiZhuang m = PileRow(1);
+    m.m_LiZhu.m_nMethod = method;
+    m.m_LiZhu.m_nDiZhiCheng = 2;
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    EXPECT_EQ(j.JiSuan(nullptr), 0) << method;
+    EXPECT_NE(j.m_strError.Find("尚未提供"), -1) << method << j.m_strError.GetString();
+    EXPECT_EQ(j.m_nStageDone, 0);
+  }
+  // Elastic anchors give way: the row takes less than a rigid one would.
+  double force[2];
+  for (int method : {2, 3}) {
+    CJPDTQ_PaiZhuang m = PileRow(1);
+    m.m_LiZhu.m_nMethod = method;
+    m.m_LiZhu.m_nDiZhiCheng = 2;
+    m.m_MaoGan[0].m_fGangDu = 5;  // MN/m
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
+    force[method - 2] = m.m_MaoGan[0].m_fForce[0];
+  }
+  EXPECT_GT(force[1], 0);
+  EXPECT_LT(force[1], force[0]);
+}
+
+TEST(PileRowWall, WaterPressureOnEitherSide) {
+  CJPDTQ_PaiZhuang m = PileRow();
+  m.m_nHuanJing = 1;
+  m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -2, m.m_fShuiWei_Wai = -9;
+  CJPDTQ_JiSuan_PZ j;
+  j.m_pJPDTQ = &m;
+  j.m_bMianShui = 1, j.m_bZH_ShuiYaLi = 1;
+  struct Case {
+    int method, side;
+    float y, expected;
+  };
+  // Water on both sides ("水土分算"): 10 kN/m³ below each level, nothing below the limit b (11).
+  // Water with the soil: only the face side, nothing below the limit a (8).
+  const Case cases[] = {{1, 1, -5, 30}, {1, 0, -10, 10}, {1, 1, -1, 0}, {1, 1, -11.5f, 0},
+                        {0, 1, -5, 0},  {0, 0, -8, 0},   {0, 0, -7.5f, 0}};
+  for (const Case& c : cases) {
+    m.m_nShuiMethod = c.method;
+    EXPECT_NEAR(j.Get_pw(c.y, 8, 11, c.side), c.expected, 1e-4) << c.method << " " << c.side << " " << c.y;
+  }
+  m.m_nShuiMethod = 1;
+  j.m_bZH_ShuiYaLi = 0;
+  EXPECT_EQ(j.Get_pw(-5, 8, 11, 1), 0);
+  m.m_nHuanJing = 0;
+  EXPECT_EQ(j.Get_pw(-10, 8, 11, 0), 0);
+}
+
+TEST(PlateRibWall, TheRibIsCalculatedAsTheColumn) {
+  CJPDTQ_BanLei m;
+  static_cast<CJPDTQ_MaoGan_Base&>(m) = PileRow();
+  m.SetFileName("bl");
+  CJPDTQ_JiSuan_BL j;
+  j.m_pJPDTQ = &m;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_nStageDone, 5);
+  EXPECT_GT(m.m_MaoGan[1].m_fForce[0], 0);
+}
+
+}  // namespace
