@@ -18,6 +18,7 @@
 #include "../bankwall_module.h"
 #include "dialogs/WallDesignDlg.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "mfc/paths.h"
 #include "murus/jpdtq_maogan.h"
 #include "suite/second_start.h"
@@ -190,6 +191,7 @@ std::string Examples() {
 int CalculateItem(int index) {
   CWallDesignDlg d;
   d.m_nTypeIndex = index, d.m_pModel = G_BankwallModel(index);
+  bankwall::ApplyGridRules(*d.m_pModel);  // as the dialog does when it opens and before it calculates
   d.DrawSketch();
   // The anchored walls' design dialog between the passes is confirmed as it stands.
   SetModalHook([](CDialog& a) {
@@ -201,8 +203,15 @@ int CalculateItem(int index) {
   return ok;
 }
 
+// What the calculation said, for the failure messages.
+std::string Said() {
+  std::string out;
+  for (const JsMessage& m : MessageLog()) out += std::string(" ") + m.text.GetString();
+  return out;
+}
+
 // The types whose calculation the program offers.
-const int kCalculated[] = {0, 1, 2, 3, 6};
+const int kCalculated[] = {0, 1, 2, 3, 4, 5, 6};
 
 // BANKWALL_WRITE_EXAMPLES=1 writes the example project into the source tree first.
 // The shipped items read back and their sketches come out the same when calculated again.
@@ -229,7 +238,8 @@ TEST(Bankwall, ShippedExampleProjectReadsAndRecalculates) {
       G_BankwallModel(i)->m_strTitle = names[i];
       ops.SetResultFiles(BankwallSettings().ItemBaseName(n));
       if (std::find(std::begin(kCalculated), std::end(kCalculated), i) != std::end(kCalculated)) {
-        ASSERT_EQ(CalculateItem(i), 1) << i;
+        ClearMessageLog();
+        ASSERT_EQ(CalculateItem(i), 1) << i << Said();
       }
       ASSERT_EQ(ops.SaveFile((folder + BankwallSettings().ItemFileName(n).GetString()).c_str()), 1);
     }
