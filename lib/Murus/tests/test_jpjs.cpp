@@ -1447,6 +1447,16 @@ TEST(BuildingSlopeResultDrawings, GravityRunsDrawARowPerPressureCase) {
     EXPECT_NEAR(TextY(t, "全墙的土压力"), -1200, 1);
     EXPECT_NEAR(TextY(t, "扩展台阶以上的土压力"), -11200, 1);
   }
+  {
+    // Rock behind the wall: the same row from the rock pressure.
+    WorkRun r;
+    CJPDTQ_ZhongLi m = RockWall();
+    CJPDTQ_JiSuan_ZL j;
+    const auto t = RunAndRead(r, j, m, "rock", "rock_ZL_TYL1.DXF");
+    ASSERT_FALSE(t.empty()) << j.m_strError.GetString();
+    EXPECT_NEAR(TextY(t, "全墙的土压力"), -1200, 1);
+    EXPECT_FALSE(std::isnan(TextY(t, CStringFormat("%.3fkN", j.m_fEa_C).GetString()))) << j.m_fEa_C;
+  }
   for (const auto& [kind, stem] : {std::pair{0, "xb"}, std::pair{1, "fb"}}) {
     WorkRun r;
     std::vector<std::pair<std::string, float>> t;
