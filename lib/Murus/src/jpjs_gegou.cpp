@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "meshx/easy2d_convert.h"
 #include "meshx/easy2d_model.h"
+#include "murus/jp_maogan_tu.h"
 #include "murus/jpdtq_gegou.h"
 #include "murus/wall_output.h"
 
@@ -190,8 +192,9 @@ int CJPDTQ_JiSuan_GG::Get_Num_Liang_X() const {
   return (m_nR + 1) * (m_nC + 2) - (m_fLeft < m_fMinLen ? m_nR + 1 : 0) - (m_fRight < m_fMinLen ? m_nR + 1 : 0);
 }
 
-int CJPDTQ_JiSuan_GG::NeiLi_JiSuan(CJPDTQ_MaoGan_Base*, CRTF*) {
+int CJPDTQ_JiSuan_GG::NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF*) {
   if (!JiSuan_GeGou(1)) return Fail("格构梁计算失败，本组合停止计算。");
+  if (m_pSGT && m) DrawPressureDiagram(m);
   CJPDTQ_GeGou* g = Lattice();
   const int s = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
   for (int r = 0; r <= m_nR && r < CJPDTQ_MaoGan_Base::kMaxMaoGan; ++r) {
@@ -201,6 +204,28 @@ int CJPDTQ_JiSuan_GG::NeiLi_JiSuan(CJPDTQ_MaoGan_Base*, CRTF*) {
   }
   Out("\n");
   return 1;
+}
+
+int CJPDTQ_JiSuan_GG::DrawPressureDiagram(CJPDTQ_MaoGan_Base* m) {
+  // The diagram shows the pressure on the wall back, not its share normal to the face the
+  // frame was loaded with: the projection is undone on copies.
+  const float ex = std::fabs(m_fEx_C) < kTol ? kTol : m_fEx_C;
+  const float th = Lattice() ? std::atan(Lattice()->m_fPoDu) : 0;
+  const float c2 = std::cos(th), c12 = std::cos(th + std::atan(m_fEy_C / ex)) * c2;
+  const float k = std::fabs(c12) < kTol ? 0.0f : 1 / c12;
+  // The static column methods hand the diagrams depths, the others heights.
+  const float sign = m->m_LiZhu.m_nMethod == 0 || m->m_LiZhu.m_nMethod == 1 ? -1.0f : 1.0f;
+  JP_StageResult st;
+  for (int i = 0; i < std::clamp(m_nTYL, 0, kMaxTYL); ++i) {
+    st.h.push_back(sign * m_fTYL_Y[i] * c2);
+    st.p1.push_back(m_fTYL_Shang[i] * k), st.p2.push_back(m_fTYL_Xia[i] * k);
+  }
+  st.q1.assign(st.h.size(), 0.0f), st.q2.assign(st.h.size(), 0.0f);
+  CJP_MaoGanResultTu v;
+  v.m_pSGT = m_pSGT;
+  v.m_Stage.push_back(std::move(st));
+  v.m_bDiZhen = m_bZH_DiZhen;
+  return v.Draw_TuYaLi_Tu(m, m_nCurGK, 0, "");
 }
 
 int CJPDTQ_JiSuan_GG::JiSuan_GeGou(int slot) {

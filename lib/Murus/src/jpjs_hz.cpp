@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "drawkit3d/geometry.h"
+#include "murus/jp_tuyali_tu.h"
 #include "murus/jpdtq.h"
 #include "murus/jpjs_zhongli.h"
 #include "murus/slope_sections.h"
@@ -957,4 +958,18 @@ int CJPDTQ_JiSuan_HZ::Merge_YanShiYaLi_ZhuDongJingZhi(int, float h, CJPDTQ_Base*
   RtfEa2(m_fEa_Xia, m_fEx_Xia, m_fEy_Xia, m_fZy_Xia);
   Out("\n");
   return 1;
+}
+
+int CJPDTQ_JiSuan_HZ::Draw_TuYaLi_Tu(CJPDTQ_Base* m, int mode, const char* title) {
+  if (!m_pSGT || !m) return 0;
+  CJP_TuYaLiResultTu_HZ v;
+  FillPressureRow(v);
+  v.m_fEa_Xia = m_fEa_Xia, v.m_fEx_Xia = m_fEx_Xia, v.m_fEy_Xia = m_fEy_Xia, v.m_fZy_Xia = m_fZy_Xia;
+  // The lower wall is cut from the whole wall's pressure, which has no plane of its own.
+  v.m_fPoLieJiao_Xia = 0;
+  const int n = std::clamp(m_nTYL2, 0, kMaxTYL);
+  v.m_fTYL_Z_Xia.assign(m_fTYL2_Y, m_fTYL2_Y + n);
+  v.m_fTYL_P1_Xia.assign(m_fTYL2_Shang, m_fTYL2_Shang + n);
+  v.m_fTYL_P2_Xia.assign(m_fTYL2_Xia, m_fTYL2_Xia + n);
+  return v.Draw_TuYaLi_Tu(m, mode, title);
 }

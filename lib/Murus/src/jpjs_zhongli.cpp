@@ -173,41 +173,6 @@ int CJPDTQ_JiSuan_ZhongLi::JiSuan_OneZuhe(int comb, int) {
   return YanSuan(comb, 0) ? 1 : 0;
 }
 
-void CJPDTQ_JiSuan_ZhongLi::DrawPressure(CJPDTQ_Base* m, const char* title) {
-  if (!m_pSGT) return;
-  CBase_SGT& c = *m_pSGT;
-  float x[40], y[40];
-  const int nq = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
-  float xMax = 0;
-  for (int i = 0; i < nq; ++i) x[i] *= 1000, y[i] *= 1000, xMax = std::max(xMax, x[i]);
-  c.SetCurColor(7);
-  if (nq > 1) {
-    c.MoveTo(x[0], y[0]);
-    for (int i = 1; i < nq; ++i) c.LineTo(x[i], y[i]);
-    c.LineTo(x[0], y[0]);
-  }
-  const int n = std::clamp(m_nTYL, 0, kMaxTYL);
-  float pMax = kTol;
-  for (int i = 0; i < n; ++i) pMax = std::max({pMax, std::fabs(m_fTYL_Shang[i]), std::fabs(m_fTYL_Xia[i])});
-  const float s = 3000 / pMax, x0 = xMax + 1000;
-  c.SetCurColor(2);
-  if (n > 1) {
-    c.MoveTo(x0, m_fTYL_Y[0] * 1000);
-    for (int i = 0; i < n; ++i) {
-      c.LineTo(x0 + m_fTYL_Shang[i] * s, m_fTYL_Y[i] * 1000);
-      c.LineTo(x0 + m_fTYL_Xia[i] * s, m_fTYL_Y[i] * 1000);
-    }
-    c.LineTo(x0, m_fTYL_Y[n - 1] * 1000);
-    c.LineTo(x0, m_fTYL_Y[0] * 1000);
-    c.SetCurStyle("HZ");
-    for (int i = 0; i < n; ++i)
-      if (i == 0 || i == n - 1 || std::fabs(m_fTYL_Shang[i] - m_fTYL_Xia[i]) > 1e-3f)
-        c.Draw_Text(x0 + std::max(m_fTYL_Shang[i], m_fTYL_Xia[i]) * s + 200, m_fTYL_Y[i] * 1000, 300, 0,
-                    CStringFormat("%.2f", std::max(m_fTYL_Shang[i], m_fTYL_Xia[i])).GetString());
-    c.Draw_Text(x0, 800, 400, 0, title);
-  }
-}
-
 int CJPDTQ_JiSuan_ZhongLi::YanSuan(int comb, int) {
   std::unique_ptr<CJPDTQ_ZhongLi> zl;
   std::unique_ptr<CJPDTQ_HengZhong> hz;
@@ -240,7 +205,7 @@ int CJPDTQ_JiSuan_ZhongLi::YanSuan(int comb, int) {
   {
     CJPDTQ_Base* d = refresh();
     clearThree(d);
-    DrawPressure(d, "全墙的土压力");
+    Draw_TuYaLi_Tu(d, 0, "全墙的土压力");
   }
   int n = 0;
   LiXi_JiSuan(refresh(), n, m_pRTF);
@@ -283,6 +248,11 @@ int CJPDTQ_JiSuan_ZhongLi::YanSuan(int comb, int) {
       Out("  1 岩土压力计算\n");
       if (!Pressure(comb, d, c)) return 0;
       Out("\n");
+      {
+        CJPDTQ_Base* e = refresh();
+        clearThree(e);
+        Draw_TuYaLi_Tu(e, 1, "扩展台阶以上的土压力");
+      }
       JieMian_YanSuan(refresh(), d, d, 1);
     }
   }

@@ -3,7 +3,9 @@
 // through its checks to its book and drawings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +23,8 @@
 #include "murus/jpjs_ban.h"
 #include "murus/jpjs_gegou.h"
 #include "murus/jpjs_zhongli.h"
+#include "drawkit3d/base_sgt.h"
+#include "suite/dxf_audit.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -1380,6 +1384,157 @@ TEST(BuildingSlopeBooks, EveryWallTypeWritesABookAnOfficeSuiteOpensAndDrawingsTh
     EXPECT_NE(text.find("各组合最不利结果"), std::string::npos) << stem;
     EXPECT_NE(text.find("滑动稳定性验算"), std::string::npos) << stem;
   }
+}
+
+// ---------------------------------------------------------------- result drawings
+
+// The texts of a written drawing with the height of their insertion point.
+std::vector<std::pair<std::string, float>> Texts(const std::string& path) {
+  std::vector<std::pair<std::string, float>> r;
+  CBase_SGT c;
+  if (!c.Read_FileDxf_To_Mem(path.c_str())) return r;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT)
+      r.emplace_back(static_cast<DxfText*>(e)->m_strText.GetString(), static_cast<DxfText*>(e)->m_fY);
+  return r;
+}
+
+// Where a text stands in a drawing; NAN when it is not there.
+float TextY(const std::vector<std::pair<std::string, float>>& texts, const std::string& t) {
+  for (const auto& [s, y] : texts)
+    if (s == t) return y;
+  return NAN;
+}
+
+template <class J, class M>
+std::vector<std::pair<std::string, float>> RunAndRead(WorkRun& r, J& j, M& m, const char* stem, const char* file) {
+  m.SetFileName(stem);
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  if (!j.JiSuan()) return {};
+  const std::string path = r.dir.File(file);
+  const suite_test::DxfAudit a = suite_test::AuditDxf(path);
+  if (!a.skipped) {
+    EXPECT_TRUE(a.Clean()) << file << ": " << a.output;
+  }
+  return Texts(path);
+}
+
+// Every pressure case of a gravity-type run gets its row in the combination's drawing: row n
+// has its title 1200 below y = -10000 n, the curves and the resultant's value beside it.
+TEST(BuildingSlopeResultDrawings, GravityRunsDrawARowPerPressureCase) {
+  {
+    // Rankine on a 6 m smooth vertical back in dry sand: Ea = 18·6²/2·(1/3) = 108 kN at 2 m.
+    WorkRun r;
+    CJPDTQ_ZhongLi m = Rectangle();
+    CJPDTQ_JiSuan_ZL j;
+    const auto t = RunAndRead(r, j, m, "wall", "wall_ZL_TYL1.DXF");
+    ASSERT_FALSE(t.empty()) << j.m_strError.GetString();
+    EXPECT_NEAR(TextY(t, "全墙的土压力"), -1200, 1);
+    EXPECT_FALSE(std::isnan(TextY(t, "分布土压力(kPa)")));
+    EXPECT_FALSE(std::isnan(TextY(t, "108.000kN")));
+    EXPECT_FALSE(std::isnan(TextY(t, "2.000m")));
+    EXPECT_TRUE(std::isnan(TextY(t, "扩展台阶以上的土压力")));
+  }
+  {
+    // A toe step: the pressure above it is a second case, drawn one row lower.
+    WorkRun r;
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_bQiangZhiTaiJie = 1, m.m_fB1 = 0.3f, m.m_fH1 = 0.5f;
+    CJPDTQ_JiSuan_ZL j;
+    const auto t = RunAndRead(r, j, m, "step", "step_ZL_TYL1.DXF");
+    ASSERT_FALSE(t.empty()) << j.m_strError.GetString();
+    EXPECT_NEAR(TextY(t, "全墙的土压力"), -1200, 1);
+    EXPECT_NEAR(TextY(t, "扩展台阶以上的土压力"), -11200, 1);
+  }
+  {
+    // Rock behind the wall: the same row from the rock pressure.
+    WorkRun r;
+    CJPDTQ_ZhongLi m = RockWall();
+    CJPDTQ_JiSuan_ZL j;
+    const auto t = RunAndRead(r, j, m, "rock", "rock_ZL_TYL1.DXF");
+    ASSERT_FALSE(t.empty()) << j.m_strError.GetString();
+    EXPECT_NEAR(TextY(t, "全墙的土压力"), -1200, 1);
+    EXPECT_FALSE(std::isnan(TextY(t, CStringFormat("%.3fkN", j.m_fEa_C).GetString()))) << j.m_fEa_C;
+  }
+  for (const auto& [kind, stem] : {std::pair{0, "xb"}, std::pair{1, "fb"}}) {
+    WorkRun r;
+    std::vector<std::pair<std::string, float>> t;
+    if (kind == 0) {
+      CJPDTQ_XuanBi m = Cantilever();
+      CJPDTQ_JiSuan_XB j;
+      t = RunAndRead(r, j, m, stem, "xb_XB_TYL1.DXF");
+    } else {
+      CJPDTQ_FuBi m = SlabWall<CJPDTQ_FuBi>();
+      CJPDTQ_JiSuan_FB j;
+      t = RunAndRead(r, j, m, stem, "fb_FB_TYL1.DXF");
+    }
+    ASSERT_FALSE(t.empty()) << stem;
+    EXPECT_NEAR(TextY(t, "全墙的土压力"), -1200, 1) << stem;
+    EXPECT_FALSE(std::isnan(TextY(t, "分布土压力(kPa)"))) << stem;
+  }
+}
+
+// The balance-weight row is split into the upper and the lower wall when the upper wall's
+// pressure acts on a searched plane, and shows the whole wall otherwise, whatever the caller
+// called the row.
+TEST(BuildingSlopeResultDrawings, BalanceWeightRowSplitsForCoulombOnly) {
+  struct Case {
+    int method;
+    bool split;
+  } cases[] = {{JP_LANGKEN, false}, {JP_KULUN, true}, {JP_XZ_KULUN, true}, {JP_XZ_LANGKEN, false}};
+  for (const Case& c : cases) {
+    WorkRun r;
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_nTuYaLiMethod = c.method;
+    CJPDTQ_JiSuan_HZ j;
+    const auto t = RunAndRead(r, j, m, "hz", "hz_HZ_TYL1.DXF");
+    ASSERT_FALSE(t.empty()) << c.method << " " << j.m_strError.GetString();
+    EXPECT_TRUE(std::isnan(TextY(t, "全墙的土压力"))) << c.method;
+    if (c.split) {
+      EXPECT_NEAR(TextY(t, "上墙土压力"), -1200, 1) << c.method;
+      EXPECT_NEAR(TextY(t, "下墙土压力"), -1200, 1) << c.method;
+      EXPECT_FALSE(std::isnan(TextY(t, CStringFormat("%.3fkN", j.m_fEa_Xia).GetString()))) << c.method;
+    } else {
+      EXPECT_NEAR(TextY(t, "全墙土压力"), -1200, 1) << c.method;
+      EXPECT_TRUE(std::isnan(TextY(t, "下墙土压力"))) << c.method;
+    }
+  }
+}
+
+// The lattice's result drawing shows the pressure on the wall back of its combination, the
+// projection onto the face undone.
+TEST(BuildingSlopeResultDrawings, LatticeDrawsItsCombinationsPressure) {
+  WorkRun r;
+  CJPDTQ_GeGou g = Lattice(2, 3);
+  g.m_nTuYaLiMethod = JP_LANGKEN;
+  for (auto& l : g.m_TuCeng_Up) l.m_fC = 0;
+  g.SetFileName("gg");
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_pRTF = &r.book;
+  j.m_bMaoGanSheJi = 0;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  const std::string path = r.dir.File("gg_GG_TYL1.DXF");
+  const suite_test::DxfAudit a = suite_test::AuditDxf(path);
+  if (!a.skipped) {
+    EXPECT_TRUE(a.Clean()) << a.output;
+  }
+  const auto t = Texts(path);
+  EXPECT_FALSE(std::isnan(TextY(t, "岩土压力分布(kPa)")));
+  // The height axis runs down the wall back, not down the longer face the frame was loaded on.
+  ASSERT_GT(j.m_nTYL, 1);
+  const float face = j.m_fTYL_Y[j.m_nTYL - 1], back = face * std::cos(std::atan(g.m_fPoDu));
+  auto labelled = [&](float v) {
+    for (const auto& [s, y] : t) {
+      char* end = nullptr;
+      const float x = std::strtof(s.c_str(), &end);
+      if (end && *end == 0 && end != s.c_str() && std::fabs(x - v) <= 0.005f * std::fabs(v)) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(labelled(back)) << back;
+  EXPECT_FALSE(labelled(face)) << face;
 }
 
 }  // namespace

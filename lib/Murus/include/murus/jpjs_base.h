@@ -16,6 +16,7 @@
 #include "murus/tuyali_jp.h"
 
 class CJPDTQ_Base;
+class CJP_TuYaLiResultTu;
 
 class CJPDTQ_JiSuan_Base : public CDTQ_JiSuan {
  public:
@@ -87,6 +88,8 @@ class CJPDTQ_JiSuan_Base : public CDTQ_JiSuan {
   int Out_Result_Worst_ZTWD_Cragwedge(int n);
   int m_bWD_Done[kMaxGK] = {};
   float Get_Sigma_TYL(int kind, float depth, CDTQ_Base* m);
+  // One earth-pressure row of the result drawing (row `mode`, 0 the whole wall) from the
+  // pressure this object calculated last; 0 without a canvas.
   virtual int Draw_TuYaLi_Tu(CJPDTQ_Base* m, int mode, const char* title);
 
   // ---- combination set-up
@@ -178,6 +181,8 @@ class CJPDTQ_JiSuan_Base : public CDTQ_JiSuan {
   float m_fSanJiaoBiLi = -1;
 
  protected:
+  // The row's view of the last pressure: resultant, rupture planes and distribution.
+  void FillPressureRow(CJP_TuYaLiResultTu& v) const;
   // The distribution taken from n engine points (depths, or y when isY) scaled by k.
   void TakeDistribution(int n, const float* z, const float* pa, const float* pb, bool isY, float k);
 };

@@ -42,6 +42,8 @@ class CJPDTQ_JiSuan_GG : public CJPDTQ_JiSuan_MaoGan {
   // The wall-back distribution laid onto the inclined face: positions along it, pressures normal to it.
   int TouYing_TuYaLiFenBu() override;
   int NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) override;
+  // The combination's earth-pressure diagram on the result canvas; 0 without one.
+  int DrawPressureDiagram(CJPDTQ_MaoGan_Base* m);
   // Frame built, solved and its anchor-row forces found; 0 at the first step that fails.
   int JiSuan_GeGou(int slot);
   virtual int Gen_FemData();

@@ -175,8 +175,6 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
                 int baseB, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top);
   // The result drawing of combination s (the canvas m_pSGT) into the work folder.
   int WriteDrawing(int s, const CString& name);
-  // The wall outline and the pressure diagram on the result canvas.
-  void DrawPressure(CJPDTQ_Base* m, const char* title);
   CString DrawingName(int s) const;
   CString StabilityName(int s) const;
   // Item title "(n) text" with the next item number.
@@ -235,6 +233,8 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
   int Get_M_QFKQF(CJPDTQ_Base* m, float dx, float dy, float& Mov, float& Mres) override;
   int JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) override;
   int Out_Result_Worst_JieMian_up() override;
+  // The row split into the upper and the lower wall (the title is the row's own).
+  int Draw_TuYaLi_Tu(CJPDTQ_Base* m, int mode, const char* title) override;
   // ---- rock: the upper wall by the intact formula, the lower wall by the extended back
   int Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta, float& fai,
                          float& delta, float& q, float& c, float& xh, float& yh, float& xb, float& yb) override;
