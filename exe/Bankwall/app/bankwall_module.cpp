@@ -3,6 +3,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "dialogs/BankwallTables.h"
 #include "dialogs/WallDesignDlg.h"
 #include "mfc/msgbox.h"
 #include "murus/jpdtq_gegou.h"
@@ -67,6 +68,8 @@ T Example() {
   if (w.m_nBianPoType == JP_TUZHI && w.m_nTuYaLiMethod == JP_KULUN) w.m_bKuLunSouSuo = 1;
   if constexpr (std::is_base_of_v<CJPDTQ_MaoGan_Base, T>)
     if (w.m_nType == 14 || w.m_nType == 15) w.m_LiZhu.m_nMethod = 2, w.m_nTuYaLiMethod = JP_LANGKEN, w.m_bKuLunSouSuo = 0;
+  // As the design dialog would leave it, so opening the dialog on a new item changes nothing.
+  bankwall::ApplyGridRules(w);
   return w;
 }
 

@@ -89,6 +89,27 @@ TEST(Bankwall, SecondStartWithTheLockHeldEndsAtOnce) {
   EXPECT_FALSE(r.wroteProject) << "nothing written";
 }
 
+// The design dialog of a new item of each type, left without an edit, keeps the item's bytes.
+TEST(Bankwall, ADialogLeftWithoutAnEditKeepsTheItem) {
+  TempDir dir("bankwall_untouched");
+  for (int i = 0; i < 7; ++i) {
+    CItemTypeOps& ops = *BankwallSettings().types[i].ops;
+    ops.ResetToDefault();
+    const std::string before = dir.File("before" + std::to_string(i) + ".DAT"), after = dir.File("after" + std::to_string(i) + ".DAT");
+    ASSERT_EQ(ops.SaveFile(before.c_str()), 1);
+    SetModalHook([&](CDialog& d) {
+      if (auto* w = dynamic_cast<CWallDesignDlg*>(&d))
+        for (int page = 0; page < w->PageCount(); ++page) w->m_tab.UserSelect(page);
+      d.ClickButton(IDCANCEL);
+      return d.GetModalResult();
+    });
+    RunWallDesignDialog(i, G_BankwallModel(i), nullptr);
+    SetModalHook(nullptr);
+    ASSERT_EQ(ops.SaveFile(after.c_str()), 1);
+    EXPECT_TRUE(suite_test::ReadFile(before) == suite_test::ReadFile(after)) << "type " << i;
+  }
+}
+
 void Pump(int ms = 0) {
   QElapsedTimer t;
   t.start();
