@@ -17,10 +17,12 @@
 
 #include "../bankwall_module.h"
 #include "dialogs/WallDesignDlg.h"
+#include "dialogs/tests/bankwall_test.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "mfc/paths.h"
 #include "murus/jpdtq_maogan.h"
+#include "suite/gui_test.h"
 #include "suite/second_start.h"
 #include "suite/test_support.h"
 
@@ -110,14 +112,7 @@ TEST(Bankwall, ADialogLeftWithoutAnEditKeepsTheItem) {
   }
 }
 
-void Pump(int ms = 0) {
-  QElapsedTimer t;
-  t.start();
-  do {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  } while (t.elapsed() < ms);
-}
+using suite_test::Pump;
 
 // The whole program on an empty work folder: the seven types listed, a gravity
 // item added from the built-in example, edited and calculated in its dialog,
@@ -224,12 +219,7 @@ int CalculateItem(int index) {
   return ok;
 }
 
-// What the calculation said, for the failure messages.
-std::string Said() {
-  std::string out;
-  for (const JsMessage& m : MessageLog()) out += std::string(" ") + m.text.GetString();
-  return out;
-}
+using bankwall_test::Said;
 
 // The types whose calculation the program offers.
 const int kCalculated[] = {0, 1, 2, 3, 4, 5, 6};
@@ -298,9 +288,4 @@ TEST(Bankwall, ShippedExampleProjectReadsAndRecalculates) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
-}
+SUITE_GUI_TEST_MAIN()

@@ -10,30 +10,17 @@
 
 #include "dialogs/AddedForceDlgs.h"
 #include "drawkit3d/globals.h"
+#include "suite/gui_test.h"
 
 namespace {
 
 std::string S(const CString& s) { return s.GetString(); }
 
-class Boxes {
- public:
-  Boxes() {
-    old = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
-      texts.push_back(S(t));
-      return static_cast<int>(IDOK);
-    });
-  }
-  ~Boxes() { SetMessageBoxHandler(old); }
-  std::vector<std::string> texts;
-
- private:
-  MessageBoxHandler old;
-};
 
 // Runs the custom-loads dialog and presses one of its buttons; the computing dialog
 // the button opens is answered with "计算" and "应用".
 std::vector<std::string> Press(CJPDTQ_Base& w, UINT button) {
-  Boxes boxes;
+  suite_test::BoxRecorder boxes;
   SetModalHook([&](CDialog& d) {
     if (auto* c = dynamic_cast<CCustomLoadsDlg*>(&d)) {
       c->ClickButton(button);
@@ -124,7 +111,7 @@ TEST(BankwallCustomLoads, SeepageWedgeOfAVerticalBack) {
   EXPECT_FLOAT_EQ(d.m_Force.m_fJiao, 195.0f);
 
   // A surface steeper than the plane meets it in front of the wall: refused.
-  Boxes boxes;
+  suite_test::BoxRecorder boxes;
   d.m_fAlpha = 61;
   EXPECT_EQ(d.Calculate(), 0);
   ASSERT_EQ(boxes.texts.size(), 1u);
@@ -149,9 +136,4 @@ TEST(BankwallCustomLoads, TheStoredGradientDirection) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
-}
+SUITE_GUI_TEST_MAIN()

@@ -10,32 +10,17 @@
 
 #include "dialogs/AnchorDesignDlg.h"
 #include "dialogs/WallDesignDlg.h"
+#include "dialogs/tests/bankwall_test.h"
 #include "drawkit3d/globals.h"
 #include "murus/jpdtq_gegou.h"
+#include "suite/gui_test.h"
 #include "suite/test_support.h"
 
 namespace {
 
 std::string S(const CString& s) { return s.GetString(); }
 
-class RecordingRtf : public CRTF {
- public:
-  int InsertTextV(const char* fmt, va_list args) override {
-    va_list copy;
-    va_copy(copy, args);
-    CString t;
-    t.FormatV(fmt, copy);
-    va_end(copy);
-    texts.push_back(t.GetString());
-    return CRTF::InsertTextV(fmt, args);
-  }
-  bool Has(const std::string& t) const {
-    for (const auto& s : texts)
-      if (s.find(t) != std::string::npos) return true;
-    return false;
-  }
-  std::vector<std::string> texts;
-};
+using bankwall_test::RecordingRtf;
 
 TEST(BankwallAnchorDesign, ForcesOfALatticeAlongTheAnchor) {
   CJPDTQ_GeGou w;
@@ -150,9 +135,4 @@ TEST(BankwallAnchorDesign, TwoPassesAroundTheDesignDialog) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
-}
+SUITE_GUI_TEST_MAIN()

@@ -8,37 +8,16 @@
 #include <vector>
 
 #include "dialogs/WallDesignDlg.h"
+#include "dialogs/tests/bankwall_test.h"
 #include "drawkit3d/globals.h"
 #include "murus/jpdtq_gegou.h"
 #include "murus/jpdtq_maogan.h"
+#include "suite/gui_test.h"
 #include "suite/test_support.h"
 
 namespace {
 
-// Keeps the texts written besides writing them.
-class RecordingRtf : public CRTF {
- public:
-  int InsertTextV(const char* fmt, va_list args) override {
-    va_list copy;
-    va_copy(copy, args);
-    CString t;
-    t.FormatV(fmt, copy);
-    texts.push_back(t.GetString());
-    va_end(copy);
-    return CRTF::InsertTextV(fmt, args);
-  }
-  std::vector<std::string> texts;
-  bool Has(const std::string& t) const {
-    for (const auto& s : texts)
-      if (s.find(t) != std::string::npos) return true;
-    return false;
-  }
-  size_t IndexOf(const std::string& t) const {
-    for (size_t i = 0; i < texts.size(); ++i)
-      if (texts[i].find(t) != std::string::npos) return i;
-    return texts.size();
-  }
-};
+using bankwall_test::RecordingRtf;
 
 TEST(BankwallBook, EchoSectionsByWallType) {
   suite_test::TempDir dir("bankwall_book");
@@ -95,9 +74,4 @@ TEST(BankwallBook, HeaderFramesTheSketchAndTheInput) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
-}
+SUITE_GUI_TEST_MAIN()

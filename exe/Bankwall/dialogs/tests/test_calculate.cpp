@@ -10,11 +10,13 @@
 #include <functional>
 
 #include "dialogs/WallDesignDlg.h"
+#include "dialogs/tests/bankwall_test.h"
 #include "murus/jpdtq_gegou.h"
 #include "murus/jpdtq_maogan.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "suite/dxf_audit.h"
+#include "suite/gui_test.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -24,12 +26,7 @@ using suite_test::TempDir;
 
 std::string S(const CString& s) { return s.GetString(); }
 
-// What the calculation said, for the failure messages.
-std::string Said() {
-  std::string out;
-  for (const JsMessage& m : MessageLog()) out += std::string(m.text.GetString()) + "\n";
-  return out;
-}
+using bankwall_test::Said;
 
 class Calculate : public ::testing::Test {
  protected:
@@ -191,9 +188,4 @@ TEST_F(Calculate, PileRowAndPlateRibWallsDesignTheirAnchorsBetweenThePasses) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
-}
+SUITE_GUI_TEST_MAIN()

@@ -15,6 +15,7 @@
 #include "mfc/paths.h"
 #include "murus/jpdtq_gegou.h"
 #include "murus/jpdtq_maogan.h"
+#include "suite/gui_test.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -256,9 +257,4 @@ TEST_F(DesignDialog, ScreenshotOfEveryTypesDialog) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
-}
+SUITE_GUI_TEST_MAIN()

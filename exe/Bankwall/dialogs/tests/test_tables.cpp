@@ -11,6 +11,7 @@
 #include "mfc/msgbox.h"
 #include "murus/jpdtq_gegou.h"
 #include "murus/jpdtq_maogan.h"
+#include "suite/gui_test.h"
 
 namespace {
 
@@ -41,20 +42,6 @@ struct Grid {
   }
 };
 
-class Answer {
- public:
-  explicit Answer(int reply) {
-    old = SetMessageBoxHandler([this, reply](const CString& t, const CString&, UINT) {
-      texts.push_back(S(t));
-      return reply;
-    });
-  }
-  ~Answer() { SetMessageBoxHandler(old); }
-  std::vector<std::string> texts;
-
- private:
-  MessageBoxHandler old;
-};
 
 TEST(BankwallDimensionGrid, EachFamilyShowsItsRows) {
   Grid<CJPDTQ_ZhongLi> gravity;
@@ -161,7 +148,7 @@ TEST(BankwallGeneralGrid, SlopeKindGradeAndTwoStep) {
   }
   for (int reply : {IDYES, IDNO}) {
     Grid<CJPDTQ_ZhongLi> g;  // the default back slope is not a two-step form
-    Answer a(reply);
+    suite_test::BoxRecorder a(reply);
     g.general.DealChangeData(2, 2, "是");
     ASSERT_EQ(a.texts.size(), 1u);
     EXPECT_EQ(g.wall.m_nTuYaLiMethod, JP_ERJIE);

@@ -25,6 +25,7 @@
 #include "items/SimpleDamData.h"
 #include "items/SoftSoilData.h"
 #include "stability/SlipCircle.h"
+#include "suite/gui_test.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -35,14 +36,7 @@ std::string Examples() {
   return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Fenbed/").lexically_normal().string();
 }
 
-void Pump(int ms = 0) {
-  QElapsedTimer t;
-  t.start();
-  do {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  } while (t.elapsed() < ms);
-}
+using suite_test::Pump;
 
 void TypeInto(CTableWnd& t, int hang, int lie, const char* text) {
   t.MoveEdit(hang, lie);

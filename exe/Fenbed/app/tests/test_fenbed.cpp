@@ -26,6 +26,7 @@
 #include "mfc/file.h"
 #include "settlement/SettlementCalc.h"
 #include "settlement/WideningSettlement.h"
+#include "suite/gui_test.h"
 #include "suite/second_start.h"
 #include "suite/test_support.h"
 
@@ -38,14 +39,7 @@ std::string Examples() {
   return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Fenbed/").lexically_normal().string();
 }
 
-void Pump(int ms = 0) {
-  QElapsedTimer t;
-  t.start();
-  do {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  } while (t.elapsed() < ms);
-}
+using suite_test::Pump;
 
 int32_t IntAt(const std::string& b, size_t at) {
   int32_t v;

@@ -22,6 +22,7 @@
 #include "item/LiningItem.h"
 #include "mfc/paths.h"
 #include "sections/LiningShapes.h"
+#include "suite/gui_test.h"
 #include "suite/second_start.h"
 #include "suite/test_support.h"
 
@@ -36,14 +37,7 @@ std::string Examples() {
   return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Lintun/").lexically_normal().string();
 }
 
-void Pump(int ms = 0) {
-  QElapsedTimer t;
-  t.start();
-  do {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  } while (t.elapsed() < ms);
-}
+using suite_test::Pump;
 
 class Lintun : public ::testing::Test {
  protected:

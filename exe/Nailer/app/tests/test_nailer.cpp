@@ -21,6 +21,7 @@
 #include "dialogs/FuHeWallDlg.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
+#include "suite/gui_test.h"
 #include "suite/second_start.h"
 #include "suite/test_support.h"
 
@@ -35,14 +36,7 @@ std::string Examples() {
   return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Nailer/").lexically_normal().string();
 }
 
-void Pump(int ms = 0) {
-  QElapsedTimer t;
-  t.start();
-  do {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  } while (t.elapsed() < ms);
-}
+using suite_test::Pump;
 
 // Runs without windows, in the automatic mode.
 struct QuietWizard : nalc::NailerWizard {

@@ -21,6 +21,7 @@
 #include "dialogs/HuaPoDlg.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
+#include "suite/gui_test.h"
 #include "suite/second_start.h"
 #include "suite/test_support.h"
 
@@ -31,14 +32,7 @@ using suite_test::TempDir;
 
 std::string S(const CString& s) { return s.GetString(); }
 
-void Pump(int ms = 0) {
-  QElapsedTimer t;
-  t.start();
-  do {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  } while (t.elapsed() < ms);
-}
+using suite_test::Pump;
 
 class Pinwall : public ::testing::Test {
  protected:

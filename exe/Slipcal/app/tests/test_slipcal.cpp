@@ -30,6 +30,7 @@
 #include "model/SlipcalDengHou.h"
 #include "model/SlipcalFuZa.h"
 #include "model/SlipcalQingXie.h"
+#include "suite/gui_test.h"
 #include "suite/second_start.h"
 #include "suite/test_support.h"
 
@@ -45,14 +46,7 @@ std::string Examples() {
   return fs::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Slipcal/").lexically_normal().string();
 }
 
-void Pump(int ms = 0) {
-  QElapsedTimer t;
-  t.start();
-  do {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  } while (t.elapsed() < ms);
-}
+using suite_test::Pump;
 
 // The example slope: toe at the origin, one face 20 x 10 (2:1), a flat crest,
 // one soil (gamma 20, c 10 kPa, phi 20 degrees) also below the toe, dry.

@@ -9,6 +9,7 @@
 
 #include "gui_test_main.h"
 #include "mfc/gui/afxgui.h"
+#include "suite/gui_test.h"
 
 namespace {
 
@@ -160,14 +161,7 @@ BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
   ON_COMMAND(ID_C, OnC)
 END_MESSAGE_MAP()
 
-void Pump(int ms = 0) {
-  QElapsedTimer t;
-  t.start();
-  do {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  } while (t.elapsed() < ms);
-}
+using suite_test::Pump;
 
 class FrameTest : public ::testing::Test {
  protected:

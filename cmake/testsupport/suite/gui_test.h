@@ -1,0 +1,53 @@
+// What the tests of the programs' windows share: event pumping, a recorder of
+// the message boxes shown, and the test program's main with its application object.
+#pragma once
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "mfc/msgbox.h"
+
+namespace suite_test {
+
+// Delivers the pending events (and deferred deletions), for at least ms milliseconds.
+inline void Pump(int ms = 0) {
+  QElapsedTimer t;
+  t.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  } while (t.elapsed() < ms);
+}
+
+// Answers every message box with `reply` and keeps its text, while it lives.
+class BoxRecorder {
+ public:
+  explicit BoxRecorder(int reply = IDOK) {
+    m_old = SetMessageBoxHandler([this, reply](const CString& t, const CString&, UINT) {
+      texts.push_back(t.GetString());
+      return reply;
+    });
+  }
+  ~BoxRecorder() { SetMessageBoxHandler(m_old); }
+  BoxRecorder(const BoxRecorder&) = delete;
+  BoxRecorder& operator=(const BoxRecorder&) = delete;
+  std::vector<std::string> texts;
+
+ private:
+  MessageBoxHandler m_old;
+};
+
+}  // namespace suite_test
+
+// The main of a test program with windows: headless unless a platform is named.
+#define SUITE_GUI_TEST_MAIN()                                                       \
+  int main(int argc, char** argv) {                                                 \
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1); \
+    ::testing::InitGoogleTest(&argc, argv);                                         \
+    QApplication app(argc, argv);                                                   \
+    return RUN_ALL_TESTS();                                                         \
+  }
