@@ -241,30 +241,8 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   const float yE = m_fFX_TuYaLi * m_fEy;
   float Rd = (c * Nd + c * yE + s * Hd) * mu, Td = (c * Hd - s * yE) - s * Nd;
   if (c > 1e-5f) Rd /= c, Td /= c;
-  if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
-  float Kc = R / NotTiny(T);
-  int ok;
-  if (Kc < 0) {
-    Kc = 1e8f, ok = 1;
-    CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
-  } else if (Kc > m_fKc) {
-    ok = 1;
-    CheckLine(f, true, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
-  } else {
-    ok = 0;
-    CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
-  }
-  if (m->m_nBiaoZhun == BZ_GONGLU) {
-    if (f) fprintf_stored(f, "    滑动稳定方程验算：");
-    if (Rd - Td > 1e-5f) {
-      CheckLine(f, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", Rd - Td);
-    } else {
-      ok = 0;
-      CheckLine(f, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", Rd - Td);
-    }
-  }
-  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = Rd - Td;
-  m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fEs, m_fKc_Req[k] = m_fKc;
+  // The same verdict as a level base, with the inclined base's forces and design equation.
+  const int ok = HuaYi_Result(m, T, R, Rd, Td);
   // The base may also slide with the wedge of foundation soil down to the heel level.
   float T2 = m_fEx + m_fEs - ShuiPx(), R2 = std::max(0.0f, (G + m_fEy + Ws - ShuiPy()) * mu2);
   murus::calc::SlideWithAdded(ad, mu2, T2, R2);
