@@ -51,8 +51,10 @@ void CZpPage::BuildLayout(CDialogLayout& l) {
 
 BOOL CZpPage::OnInitDialog() {
   CDialog::OnInitDialog();
-  for (const Slot& s : m_grids) CreateEasyTable(this, s.table, s.id, 5);
-  FitGrids();
+  for (const Slot& s : m_grids) {
+    if (s.fit) s.table->FitColumns(s.rect.Width() - 4);
+    CreateEasyTable(this, s.table, s.id, 5);
+  }
   return TRUE;
 }
 
@@ -62,11 +64,10 @@ void CZpPage::UpdateGrids() {
 
 void CZpPage::FitGrids() {
   for (Slot& s : m_grids) {
-    if (!s.fit || !s.table->m_hWnd) continue;
-    CRect client;
-    s.table->GetClientRect(&client);
-    s.table->FitColumns(client.Width());
-    s.table->UpdateTable();
+    if (!s.fit) continue;
+    // Pages keep their size, so the placeholder's width is the grid's.
+    s.table->FitColumns(s.rect.Width() - 4);
+    if (s.table->m_hWnd) s.table->UpdateTable();
   }
 }
 
