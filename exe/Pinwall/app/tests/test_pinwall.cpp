@@ -19,6 +19,8 @@
 
 #include "../pinwall_module.h"
 #include "dialogs/HuaPoDlg.h"
+#include "dialogs/JiSuanCanShuDlg.h"
+#include "mfc/module.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
 #include "suite/gui_test.h"
@@ -260,6 +262,117 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
   AfxReleaseInstance("VR_QK40_PINWALL_MAINWND");
   EXPECT_EQ(std::filesystem::file_size(work.File("Pinwall.PRJ")), 20634u);
   EXPECT_EQ(ReadFile(work.File("Pinwall.PRJ")).substr(0, 34), std::string("Varnoth PinwallQiang Project v1.0") + '\0');
+}
+
+// The pile-anchor item through the plug-in library: the options asked for once
+// the item types are chosen, the analysis dialog of the library on a new item,
+// the item saved afterwards; "施工图" refused without an item, run on the
+// selected item (read again from its file), and a missing library told.
+TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
+  TempDir work("pinwall_capz"), cfg("pinwall_capz_cfg"), templates("pinwall_capz_tpl"), none("pinwall_no_plugin");
+  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
+  theApp.SetProfilePath((cfg.Folder() + "Pinwall.ini").c_str());
+  SetPluginFolder(SUITE_PLUGIN_FOLDER);
+  std::vector<UINT> opened;
+  int loadFactors = -1;
+  SetModalHook([&](CDialog& d) {
+    opened.push_back(d.GetTemplateId());
+    if (dynamic_cast<CCalcItemsDlg*>(&d)) {
+      auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
+      list->SetSel(kAntiSlidePile, TRUE);
+      list->SetSel(kPileAnchor, TRUE);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (auto* options = dynamic_cast<CDlgJiSuanCanShu*>(&d)) {
+      loadFactors = options->m_bHeZai;
+      return static_cast<int>(IDCANCEL);
+    }
+    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+      static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->SetCurSel(0);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (d.GetTemplateId() == 32501) d.ClickButton(2032);  // the analysis dialog left with "返回"
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  theApp.m_lpCmdLine = work.Path().c_str();
+  ASSERT_TRUE(theApp.InitInstance());
+  CMainFrame* f = GetMainFrame();
+  ASSERT_NE(f, nullptr);
+  ASSERT_GE(opened.size(), 2u);
+  EXPECT_EQ(opened[0], UINT(CCalcItemsDlg::IDD));
+  EXPECT_EQ(opened[1], UINT(CDlgJiSuanCanShu::IDD)) << "the options follow the confirmed item types";
+  EXPECT_EQ(loadFactors, 1) << "the pile type is chosen";
+  CBbDoc* doc = nullptr;
+  for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments())
+    if (auto* b = dynamic_cast<CBbDoc*>(d); b && b->m_nItemType == kPileAnchor) doc = b;
+  ASSERT_NE(doc, nullptr);
+  auto* frame = static_cast<CSplitterFrame*>(doc->GetFrames().front());
+  f->MDIActivate(frame);
+  Pump();
+
+  boxes.clear();
+  f->SendMessage(WM_COMMAND, ID_CONSTRUCTION_DRAWING);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "请先点“增”按钮增加一个项目，再点施工图。");
+
+  opened.clear();
+  boxes.clear();
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+  Pump();
+  EXPECT_NE(std::find(opened.begin(), opened.end(), 32501u), opened.end()) << "the library's dialog ran";
+  EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front());
+  ASSERT_EQ(g_project.Count(kPileAnchor), 1);
+  const std::string base = PinwallSettings().ItemBaseName(g_project.Number(kPileAnchor, 0)).GetString();
+  ASSERT_TRUE(std::filesystem::exists(work.File(base + ".DAT")));
+
+  // The construction drawing is of the selected item as its file holds it.
+  const float spacing = G_Capdesign().m_Zhuang.m_fJianJu;
+  G_Capdesign().m_Zhuang.m_fJianJu = spacing + 1;
+  boxes.clear();
+  f->SendMessage(WM_COMMAND, ID_CONSTRUCTION_DRAWING);
+  EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front());
+  EXPECT_FLOAT_EQ(G_Capdesign().m_Zhuang.m_fJianJu, spacing);
+
+  // Without the library: told with its full path, the item still saved.
+  SetPluginFolder(none.Folder().c_str());
+  f->SendMessage(WM_COMMAND, ID_CONSTRUCTION_DRAWING);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "加载模块 " + none.Folder() + "libCapz.so 失败");
+  std::filesystem::remove(work.File(base + ".DAT"));
+  boxes.clear();
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+  Pump();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "加载模块 " + none.Folder() + "libCapz.so 失败");
+  EXPECT_TRUE(std::filesystem::exists(work.File(base + ".DAT")));
+
+  SetPluginFolder(nullptr);
+  SetModalHook(nullptr);
+  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
+  f->SendMessage(WM_CLOSE);
+  Pump();
+  theApp.m_pMainWnd = nullptr;
+  AfxReleaseInstance("VR_QK40_PINWALL_MAINWND");
+}
+
+// The project information carries one of the program's four industries.
+TEST_F(Pinwall, ProjectInformationKeepsTheIndustryWithinTheProgramsFour) {
+  TempDir work("pinwall_gcxx");
+  struct Case {
+    const char* line4;
+    int industry;
+  };
+  for (const Case& c : {Case{"7", 3}, Case{"3", 3}, Case{"2", 2}, Case{"-1", 0}, Case{"", 0}}) {
+    SCOPED_TRACE(c.line4);
+    suite_test::WriteFile(work.File("GCXX.BOX"), std::string("a\nb\nc\n") + c.line4 + "\n");
+    CProjectInfo info;
+    ASSERT_EQ(info.Read(work.Folder().c_str()), 1);
+    EXPECT_EQ(info.m_nStandard, c.industry);
+  }
+  EXPECT_EQ(PinwallSettings().standards,
+            (std::vector<CString>{"其它行业", "铁路行业", "公路行业", "水利行业"}));
 }
 
 std::string Examples() {
