@@ -188,6 +188,11 @@ void CZpMaterialPage::ButtonPressed(int code) {
     AfxMessageBox("Error creating Dialog");
     return;
   }
+  // Left of the pages, over the sketch, so the cell being typed stays in sight.
+  CRect r;
+  GetWindowRect(&r);
+  const int h = r.Height();
+  legend->MoveWindow(r.left - r.Width(), r.top + h / 4, r.Width(), h / 2);
   legend->ShowWindow(SW_SHOW);
   m_pLegend = std::move(legend);
 }
