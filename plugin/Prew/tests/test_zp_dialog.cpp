@@ -345,8 +345,12 @@ TEST_P(ZpCalculation, CalculatesTheWallWritesBookAndDrawingsAndCloses) {
   const std::string text = BookText(book);
   for (const char* part : {"[ 简图 ]", "[ 已知条件 ]", "1. 基本信息", "2. 荷载信息", "4. 材料信息", "[ 计算结果 ]"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
-  // The calculation's own pages follow the input.
-  const size_t results = text.find("[ 计算结果 ]");
+  // The input is printed from the grids, the calculation's own pages follow it.
+  const size_t input = text.find("[ 已知条件 ]"), results = text.find("[ 计算结果 ]");
+  for (const char* row : {"挡土墙总高H(m)", "墙后填土容重(kN/m3)", "滑动稳定安全系数", "组合名称"}) {
+    const size_t at = text.find(row, input);
+    EXPECT_TRUE(at != std::string::npos && at < results) << row;
+  }
   EXPECT_NE(text.find(counterfort ? "装配式扶壁式挡土墙验算" : "装配式悬臂式挡土墙验算", results), std::string::npos);
   EXPECT_NE(text.find("荷载组合Ⅰ", results), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(work.File("ZP1" + tag + ".TXT")));
@@ -376,6 +380,22 @@ TEST_F(ZpDialog, AnImpactAboveTheBarrierStopsTheCommandBeforeAnythingIsDeleted) 
   EXPECT_TRUE(open);
   EXPECT_EQ(suite_test::ReadFile(old), "old");
   EXPECT_TRUE(Told("第1个冲击荷载超出了防撞栏干高度"));
+}
+
+// A wall the calculation refuses is told; the book holds what was written, and
+// the dialog stays open for corrections.
+TEST_F(ZpDialog, ARefusedWallKeepsTheDialogOpen) {
+  Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  wall->m_nWaiLiNum = 1;
+  bool open = false;
+  EXPECT_EQ(Run([&](CZpMainDlg& d) {
+              d.ClickButton(CZpMainDlg::IDC_CALCULATE);
+              open = !d.IsEnded();
+            }),
+            1);
+  EXPECT_TRUE(open);
+  EXPECT_TRUE(Told("墙上附加外力的计算尚未提供"));
+  EXPECT_NE(BookText(work.File("ZP1_XBZP.RTF")).find("[ 计算结果 ]"), std::string::npos);
 }
 
 TEST_F(ZpDialog, ReadingADataFileKeepsTheItemsNames) {
