@@ -112,6 +112,13 @@ TEST_F(ZpDialog, TitleAndCalculationFollowTheWallsClassAndTheTabsStandInOrder) {
     EXPECT_EQ(tabs, (std::vector<std::string>{"基本信息", "荷载信息", "荷载组合", "材料参数", "整体稳定"}));
   }
   EXPECT_EQ(Dlg_ZP(nullptr, 0), 0);
+  // A cantilever handed over as a counterfort wall is refused before any dialog.
+  Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  title.clear();
+  boxes.texts.clear();
+  EXPECT_EQ(Run([](CZpMainDlg&) {}, 1), 1);
+  EXPECT_TRUE(title.empty());
+  EXPECT_TRUE(Told("不是扶壁式挡土墙"));
 }
 
 TEST_F(ZpDialog, ReturnAnswersOneAndLeavesEveryEditInTheWall) {
