@@ -21,6 +21,7 @@
 #include "dialogs/HuaPoDlg.h"
 #include "dialogs/JiSuanCanShuDlg.h"
 #include "mfc/module.h"
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
 #include "suite/gui_test.h"
@@ -326,6 +327,28 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
   ASSERT_EQ(g_project.Count(kPileAnchor), 1);
   const std::string base = PinwallSettings().ItemBaseName(g_project.Number(kPileAnchor, 0)).GetString();
   ASSERT_TRUE(std::filesystem::exists(work.File(base + ".DAT")));
+
+  // The first book is shown with its pictures and kept so on disk; the first drawing is shown.
+  {
+    CBase_SGT sketch;
+    sketch.New_MemDxf();
+    sketch.Write_Tables();
+    sketch.Draw_Line(0, 0, 5000, 3000);
+    ASSERT_TRUE(sketch.Write_MemDxf_To_File(work.File(base + "_MZ_JT.DXF").c_str()));
+    suite_test::WriteFile(work.File(base + "_MZ_JT.RTF"),
+                          "BOOK\n%%%[VarnothScript%%%InsertDxf=" + base + "_MZ_JT.DXF%%%VarnothScript]%%%\n");
+  }
+  boxes.clear();
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+  Pump();
+  EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front());
+  const std::string book = ReadFile(work.File(base + "_MZ_JT.RTF"));
+  EXPECT_EQ(book.substr(0, 5), "{\\rtf");
+  EXPECT_EQ(book.find("VarnothScript"), std::string::npos);
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  ASSERT_NE(CurrentDrawView(), nullptr);
+  ASSERT_TRUE(CurrentDrawView()->GetDrawExtent(x0, y0, x1, y1));
+  EXPECT_NEAR(x1, 5000, 1.0f);
 
   // The construction drawing is of the selected item as its file holds it.
   const float spacing = G_Capdesign().m_Zhuang.m_fJianJu;
