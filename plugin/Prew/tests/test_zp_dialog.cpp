@@ -185,6 +185,18 @@ TEST_F(ZpDialog, BasicGridShowsTheRowsOfTheBaseFormAndTheWallKind) {
   }
 }
 
+TEST(ZpTableColumns, CaptionColumnFollowsTheWidthWithinItsBounds) {
+  struct Case {
+    int width, caption, value;
+  };
+  for (const Case& c : {Case{400, 180, 400}, Case{300, 150, 300}, Case{200, 120, 200}, Case{100, 120, 120}}) {
+    CZpSafetyTable t;
+    t.FitColumns(c.width);
+    EXPECT_EQ(t.m_nCaptionRight, c.caption) << c.width;
+    EXPECT_EQ(t.m_nValueRight, c.value) << c.width;
+  }
+}
+
 TEST_F(ZpDialog, BasicGridLimitsTheSlopeAndFollowsTheStandard) {
   Use(std::make_unique<CDTQ_XuanBi_ZP>());
   CDTQ_XuanBi_ZP& w = *wall;
