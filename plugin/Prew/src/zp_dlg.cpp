@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QWidget>
+
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
 #include "murus/sketch.h"
@@ -139,6 +141,14 @@ CZpLoadCombPage::CZpLoadCombPage(const CRect& area) : CZpPage(IDD, area) {
   Label(IDC_NOTE, kCombinationNote, CRect(4, 4, 620, 90));
   Host(&m_tabComb, 8008, CRect(4, 96, 420, 240), false);
   Host(&m_tabItems, 8009, CRect(4, 246, 540, 606), false);
+}
+
+BOOL CZpLoadCombPage::OnInitDialog() {
+  CZpPage::OnInitDialog();
+  // The note is what the engineer must not miss: red on light yellow.
+  if (CWnd* note = GetDlgItem(IDC_NOTE); note && note->m_hWnd)
+    note->m_hWnd->setStyleSheet("color: rgb(255, 0, 0); background-color: rgb(240, 240, 192);");
+  return TRUE;
 }
 
 void CZpLoadCombPage::RowChanged(int row, CZpTable* grid) {

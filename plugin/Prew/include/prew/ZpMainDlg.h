@@ -93,6 +93,7 @@ class CZpLoadCombPage : public CZpPage {
  public:
   enum { IDD = 835, IDC_NOTE = 8019 };
   explicit CZpLoadCombPage(const CRect& area);
+  BOOL OnInitDialog() override;
   CZpLoadCombTable m_tabComb;
   CZpLoadItemTable m_tabItems;
 
