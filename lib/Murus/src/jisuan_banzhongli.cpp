@@ -112,6 +112,7 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
   Get_JiSuanCanShu(m);
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
   if (!m_bZH_QiangZhong) m_fW = 0;
+  Set_JiChu(m, 0, m_bZH_QiangZhong);
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
   const float b = m->m_fB_Ding, nb = m->m_fBeiPo, H = m->m_fH;
   if (m->IsJinShui()) {
@@ -187,19 +188,21 @@ int CDTQ_JiSuan_BanZhongLi::Get_W_and_M(CDTQ_Base*, float& N, float& M) {
 int CDTQ_JiSuan_BanZhongLi::HuaYi_YanSuan(CDTQ_BanZhongLi* m) {
   if (m_pBook) fprintf_stored(m_pBook, "(一) 滑动稳定性验算\n");
   LiXi_JiSuan(m, nullptr);
-  return HuaYi_TuSun(m, m->m_fJiDiMoCa);
+  return HuaYi_JiChuLeiXing(m, m->m_fJiDiMoCa, Murus_JiDi_MoCa2(*m), 0, 0);
 }
 
 int CDTQ_JiSuan_BanZhongLi::QingFu_YanSuan(CDTQ_BanZhongLi* m) {
   if (m_pBook) fprintf_stored(m_pBook, "(二) 倾覆稳定性验算\n");
   LiXi_JiSuan(m, nullptr);
-  return QingFu_Common(m);
+  return QingFu_JiChuLeiXing(m);
 }
 
 int CDTQ_JiSuan_BanZhongLi::DiJi_YanSuan(CDTQ_BanZhongLi* m) {
-  if (m_pBook) fprintf_stored(m_pBook, "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
   LiXi_JiSuan(m, nullptr);
-  return DiJi_Common(m, 0);
+  const int ok = DiJi_JiChuLeiXing(m, 0, 0);
+  if (!ok && !m_strError.IsEmpty()) return 0;
+  // The toe plate is this wall's own "(四)": a slab under the wall is checked with the base.
+  return m->m_nJiChuLeiXing == 1 ? CDTQ_JiSuan_QiangTi::JiChu_YanSuan(m, 0, kMurus_DiBan_Head) && ok : ok;
 }
 
 int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
@@ -543,7 +546,10 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
     refused = "半重力式挡土墙数据不合理，请修改相关参数后重新计算!";
   else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "半重力式挡土墙：水位高于墙顶的计算尚未提供。";
-  else if (base->m_nJiChuLeiXing != 0) refused = "半重力式挡土墙：该墙下基础形式的计算尚未提供。";
+  else if ((base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2) && base->IsJinShui())
+    refused = "半重力式挡土墙：浸水时钢筋砼底板或台阶式基础的计算尚未提供。";
+  else if ((base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2) && base->m_bTuSun)
+    refused = "半重力式挡土墙：钢筋砼底板或台阶式基础下另设墙底凸榫的计算尚未提供。";
   else if (base->m_bTuSun && base->m_nJiSuanMuBiao == 1) refused = "半重力式挡土墙：带凸榫墙的自动设计尚未提供。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "半重力式挡土墙：附加力的计算尚未提供。";
   if (refused) {
@@ -565,6 +571,7 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
   SheJiFlags fl;
   if (!YanSuan_All(base.get(), book, fl)) return 0;
   Out_Result_Worst(base.get(), book);
+  if (book && base->m_nJiChuLeiXing == 1) Murus_Out_Worst_DiBan(*this, book, *base, m_nGK, m_strGK, m_DiBan, kMurus_DiBan_Head);
   if (book && !(base->m_bTuSun && base->m_nTuSunSheJi)) {
     Out_Result_Worst_JiChu(base.get(), book);
     Out_Result_Worst_JieMian(base.get(), book);

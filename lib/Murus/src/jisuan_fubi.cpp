@@ -110,6 +110,7 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   Get_JiSuanCanShu(m);
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
   if (!m_bZH_QiangZhong) m_fW = 0;
+  Set_JiChu(m, m->m_fJiDiPoLv, m_bZH_QiangZhong);
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
   if (m->IsJinShui()) {
     Get_Force_Shui(m);
@@ -194,23 +195,23 @@ int CDTQ_JiSuan_FuBi::Cal_WM_All(CDTQ_FuBi* m, float& M, float& N, int standard)
 int CDTQ_JiSuan_FuBi::HuaYi_YanSuan(CDTQ_FuBi* m) {
   if (m_pBook) fprintf_stored(m_pBook, "(一) 滑动稳定性验算\n");
   LiXi_JiSuan(m, nullptr);
-  const float n = m->m_fJiDiPoLv, mu = m->m_fJiDiMoCa;
-  // A given key decides the sliding whatever the base slope.
-  if (m->m_bTuSun) return HuaYi_TuSun(m, mu);
-  // The wedge of foundation soil down to the heel level may slide with the wall.
-  return HuaYi_QingXie(m, mu, m->m_fXiShu_HuaYi, n, m_fB * 0.5f * m_fDelta * m->m_fDiJi_Gama);
+  // The wedge of foundation soil (or of the replaced fill) down to the heel level may slide with the wall.
+  const float mu2 = m->m_nJiChuLeiXing == 3 ? Murus_JiDi_MoCa2(*m) : m->m_fXiShu_HuaYi;
+  return HuaYi_JiChuLeiXing(m, m->m_fJiDiMoCa, mu2, m->m_fJiDiPoLv, m_fDelta);
 }
 
 int CDTQ_JiSuan_FuBi::QingFu_YanSuan(CDTQ_FuBi* m) {
   if (m_pBook) fprintf_stored(m_pBook, "(二) 倾覆稳定性验算\n");
   LiXi_JiSuan(m, nullptr);
-  return QingFu_Common(m);
+  return QingFu_JiChuLeiXing(m);
 }
 
 int CDTQ_JiSuan_FuBi::DiJi_YanSuan(CDTQ_FuBi* m) {
-  if (m_pBook) fprintf_stored(m_pBook, "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
   LiXi_JiSuan(m, nullptr);
-  return DiJi_QingXie(m, m->m_fJiDiPoLv, m_fDelta);
+  const int ok = DiJi_JiChuLeiXing(m, m->m_fJiDiPoLv, m_fDelta);
+  if (!ok && !m_strError.IsEmpty()) return 0;
+  // "(四)" is the toe plate here: a slab under the wall is checked with the base.
+  return m->m_nJiChuLeiXing == 1 ? JiChu_YanSuan(m, m->m_fJiDiPoLv, kMurus_DiBan_Head) && ok : ok;
 }
 
 int CDTQ_JiSuan_FuBi::Cal_JiDiYingLi_QiangZhi(CDTQ_FuBi* m, float M, float N, float B, float& sToe, float& sHeel,
@@ -477,7 +478,10 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     refused = "扶壁式挡土墙数据不合理，请修改相关参数后重新计算!";
   else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "扶壁式挡土墙：水位高于墙顶的计算尚未提供。";
-  else if (base->m_nJiChuLeiXing != 0) refused = "扶壁式挡土墙：该墙下基础形式的计算尚未提供。";
+  else if ((base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2) && base->IsJinShui())
+    refused = "扶壁式挡土墙：浸水时钢筋砼底板或台阶式基础的计算尚未提供。";
+  else if ((base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2) && base->m_bTuSun)
+    refused = "扶壁式挡土墙：钢筋砼底板或台阶式基础下另设墙底凸榫的计算尚未提供。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "扶壁式挡土墙：附加力的计算尚未提供。";
   else if (base->IsChaoZaiTanXingFa() && base->HaveChaoZai()) refused = "扶壁式挡土墙：弹性法超载的计算尚未提供。";
   if (refused) {
@@ -531,6 +535,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   }
   m_bAllOK = all;
   Out_Result_Worst(base.get(), book);
+  if (book && base->m_nJiChuLeiXing == 1) Murus_Out_Worst_DiBan(*this, book, *base, m_nGK, m_strGK, m_DiBan, kMurus_DiBan_Head);
   if (book && !(base->m_bTuSun && base->m_nTuSunSheJi)) {
     Out_Result_Worst_QiangZhi(base.get(), book);
     Out_Result_Worst_QiangZhong(base.get(), book);

@@ -607,10 +607,8 @@ int CDTQ_JiSuan_HengZhong::JM_Verdict(CDTQ_HengZhong* c, int k, int allowable, f
   m_bJM[k] = allowable;
   if (c->m_nBiaoZhun == BZ_GONGLU) {
     // The forces already carry the combination's partial factors; the added forces take their own.
-    const float Nd = m_fZuHeXiShu * (N + dN), Md = m_fZuHeXiShu * (M + dM), B1 = m_fJM_B[k];
-    const float ed = B1 / 2 - Md / (std::fabs(Nd) < 1e-5f ? 1e-5f : Nd);
     Murus_JiXian r;
-    Murus_JieMian_JiXian(*this, f, *c, Nd, ed, m_fJM_e[k], B1, h, r);
+    Murus_JieMian_JiXian_NM(*this, f, *c, N, M, dN, dM, m_fJM_B[k], m_fJM_e[k], h, r);
     m_fZuHe_JM_S[z][k] = r.S, m_fZuHe_JM_R[z][k] = r.R, m_fZuHe_JM_RPsi[z][k] = r.RPsi;
     m_bJM[k] = allowable || (r.okQ && r.okW);
   }

@@ -428,45 +428,16 @@ void CDTQ_JiSuan_XieHeBan::Sum_TuYa(float H, float H1, int rect, FILE* f) {
 
 int CDTQ_JiSuan_XieHeBan::HuaYi_YanSuan(CDTQ_XieHeBan* m) {
   if (m_pBook) fprintf_stored(m_pBook, "\n(一) 滑动稳定性验算\n");
-  if (m->m_nJiChuLeiXing == 4) return HuaYi_MaoZhuang(m, m->m_fJiDiMoCa);
-  if (m->m_nJiChuLeiXing == 2) return HuaYi_TaiJie(m);
-  // A given key decides the sliding whatever the base slope.
-  if (m->m_bTuSun) return HuaYi_TuSun(m, m->m_fJiDiMoCa);
-  float dx = m_fB, dy = m_fYt - m_fY8;
-  if (m->m_nJiChuLeiXing == 1) {
-    // A slab slides with the wall; under an inclined one the soil wedge lies below its bottom.
-    if (m_pBook) {
-      fprintf_stored(m_pBook, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
-      fprintf_stored(m_pBook, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
-    }
-    Murus_JiChu_Wedge(*m, m_fB, m->m_fJiDiPoLv, dx, dy);
-  }
-  return HuaYi_QingXie(m, m->m_fJiDiMoCa, Murus_JiDi_MoCa2(*m), m->m_fJiDiPoLv, dx * 0.5f * dy * Murus_JiDi_Gama(*m));
+  return HuaYi_JiChuLeiXing(m, m->m_fJiDiMoCa, Murus_JiDi_MoCa2(*m), m->m_fJiDiPoLv, m_fYt - m_fY8);
 }
 
 int CDTQ_JiSuan_XieHeBan::QingFu_YanSuan(CDTQ_XieHeBan* m) {
   if (m_pBook) fprintf_stored(m_pBook, "(二) 倾覆稳定性验算\n");
-  return m->m_nJiChuLeiXing == 4 ? QingFu_MaoZhuang(m) : QingFu_Common(m);
+  return QingFu_JiChuLeiXing(m);
 }
 
 int CDTQ_JiSuan_XieHeBan::DiJi_YanSuan(CDTQ_XieHeBan* m) {
-  if (m->m_nJiChuLeiXing == 4 || m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) {
-    if (m_pBook) fprintf_stored(m_pBook, "(三) 地基应力及偏心距验算\n");
-    return m->m_nJiChuLeiXing == 4 ? DiJi_MaoZhuang(m) : DiJi_JiChu(m, m->m_fJiDiPoLv);
-  }
-  const bool fill = m->m_nJiChuLeiXing == 3;
-  if (m_pBook)
-    fprintf_stored(m_pBook, fill ? "(三) 地基应力及偏心距验算\n    基础类型为换填土式，验算墙底偏心距及压应力\n"
-                                 : "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
-  int ok = DiJi_QingXie(m, m->m_fJiDiPoLv, m_fYt - m_fY8);
-  if (fill && m_strError.IsEmpty()) {
-    const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
-    float p, pa;
-    m_bHuanTian_GK[k] = Murus_HuanTianTu_YanSuan(*this, m, m_pBook, m_fN[k], m_fXt, m_fYt, m_fX8, m_fY8, p, pa);
-    m_fRongXu_HuanTian[k] = pa;
-    ok = ok && m_bHuanTian_GK[k];
-  }
-  return ok;
+  return DiJi_JiChuLeiXing(m, m->m_fJiDiPoLv, m_fYt - m_fY8);
 }
 
 int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, int& ok) {
@@ -518,6 +489,8 @@ int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, in
   m_fZuHe_JM_e[z][k] = s->m_fZuHe_JM_e[z][k], m_fZuHe_JM_Ya[z][k] = s->m_fZuHe_JM_Ya[z][k];
   m_fZuHe_JM_La[z][k] = s->m_fZuHe_JM_La[z][k], m_fZuHe_JM_Jian[z][k] = s->m_fZuHe_JM_Jian[z][k];
   m_bZuHe_JM[z][k] = s->m_bZuHe_JM[z][k];
+  m_fZuHe_JM_S[z][k] = s->m_fZuHe_JM_S[z][k], m_fZuHe_JM_R[z][k] = s->m_fZuHe_JM_R[z][k];
+  m_fZuHe_JM_RPsi[z][k] = s->m_fZuHe_JM_RPsi[z][k];
   ok = ok && ok4;
   return 1;
 }
