@@ -526,10 +526,15 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   if (m->m_nJiChuLeiXing == 4) return DiJi_YanSuan_MaoZhuang(m, f);
   if (m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) return DiJi_YanSuan_JiChu(m, f);
   const int k = m_nCurGK;
-  float N, M;
-  Base_NM(m, N, M);
-  // The base pressures act on the base itself, which an inclined base makes longer than its plan width.
+  float N, T, M;
+  Base_NTM(m, N, T, M);
+  // The base pressures act on the base itself, which an inclined base makes longer than its plan
+  // width, under the force normal to it: the thrust presses a base rising toward the toe.
   const float B = std::hypot(m_fX6 - m_fX8, m_fY6 - m_fY8);
+  if (std::fabs(m->m_fJiDiPoLv) > 1e-5f) {
+    const float a = std::atan(m->m_fJiDiPoLv);
+    N = N * std::cos(a) + T * std::sin(a);
+  }
   if (f) {
     fprintf_stored(f, "(三) 地基应力及偏心距验算\n");
     if (m->m_nJiChuLeiXing == 3) fprintf_stored(f, "    基础类型为换填土式，验算墙底偏心距及压应力\n");
