@@ -10,6 +10,7 @@
 
 #include "murus/jisuan_banzhongli.h"
 #include "murus/jisuan_fubi.h"
+#include "murus/jisuan_jiajintu.h"
 #include "murus/walls.h"
 #include "wall_test_util.h"
 
@@ -34,7 +35,7 @@ void SlabAndStepsByHand(const char* name) {
   J a;
   ASSERT_EQ(a.JiSuan(Plain<W>()), 1) << a.m_strError.GetString();
   // On natural ground: the base width L, the vertical force, its moment about the toe, the thrust.
-  const double L = a.m_fB, N0 = a.m_fN[0], M0 = a.m_fM[0], T0 = a.m_fT[0];
+  const double L = a.m_fB, N0 = a.m_fN[0], M0 = a.m_fZn[0] * a.m_fN[0], T0 = a.m_fT[0];
   {
     // A slab L wide under the base, hr deep, reaching bt in front of the toe and thinning to he
     // there: a rectangle and a trapezoid.
@@ -147,11 +148,13 @@ void FillAndPilesAgainstTheGround(const char* name) {
 TEST(WallFoundations, SlabAndStepsByHand) {
   SlabAndStepsByHand<CDTQ_BanZhongLi, CDTQ_JiSuan_BanZhongLi>("semi-gravity");
   SlabAndStepsByHand<CDTQ_FuBi, CDTQ_JiSuan_FuBi>("counterfort");
+  SlabAndStepsByHand<CDTQ_JiaJinTu, CDTQ_JiSuan_JiaJinTu>("reinforced earth");
 }
 
 TEST(WallFoundations, ReplacedFillAndAnchorPilesAgainstTheGround) {
   FillAndPilesAgainstTheGround<CDTQ_BanZhongLi, CDTQ_JiSuan_BanZhongLi>("semi-gravity");
   FillAndPilesAgainstTheGround<CDTQ_FuBi, CDTQ_JiSuan_FuBi>("counterfort");
+  FillAndPilesAgainstTheGround<CDTQ_JiaJinTu, CDTQ_JiSuan_JiaJinTu>("reinforced earth");
 }
 
 TEST(WallFoundations, WhatIsNotBuiltIsRefused) {
@@ -162,5 +165,22 @@ TEST(WallFoundations, WhatIsNotBuiltIsRefused) {
     CDTQ_JiSuan_FuBi j;
     EXPECT_EQ(j.JiSuan(w), 0) << type;
     EXPECT_FALSE(j.m_strError.IsEmpty()) << type;
+  }
+}
+
+TEST(WallFoundations, ReinforcedEarthBearingStandsWithoutABook) {
+  wall_test::WorkFolder work;
+  // The bearing verdict of the body's base is the same whether or not a book is written.
+  for (const float fa : {5000.0f, 20.0f}) {
+    CDTQ_JiaJinTu w = Plain<CDTQ_JiaJinTu>();
+    w.m_fChengZaiLi = fa;
+    CDTQ_JiSuan_JiaJinTu bare, booked;
+    ASSERT_EQ(bare.JiSuan(w), 1) << bare.m_strError.GetString();
+    int r = 0;
+    wall_test::CalculateBook(work, booked, w, r);
+    ASSERT_EQ(r, 1);
+    EXPECT_EQ(bare.m_bChengZai_GK[0], fa > 1000) << fa;
+    EXPECT_EQ(booked.m_bChengZai_GK[0], bare.m_bChengZai_GK[0]) << fa;
+    EXPECT_EQ(booked.m_bAllOK, bare.m_bAllOK) << fa;
   }
 }
