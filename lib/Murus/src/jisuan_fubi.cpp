@@ -478,17 +478,18 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     refused = "扶壁式挡土墙数据不合理，请修改相关参数后重新计算!";
   else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "扶壁式挡土墙：水位高于墙顶的计算尚未提供。";
-  else if ((base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2) && base->IsJinShui())
-    refused = "扶壁式挡土墙：浸水时钢筋砼底板或台阶式基础的计算尚未提供。";
-  else if ((base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2) && base->m_bTuSun)
-    refused = "扶壁式挡土墙：钢筋砼底板或台阶式基础下另设墙底凸榫的计算尚未提供。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "扶壁式挡土墙：附加力的计算尚未提供。";
   else if (base->IsChaoZaiTanXingFa() && base->HaveChaoZai()) refused = "扶壁式挡土墙：弹性法超载的计算尚未提供。";
+  if (!refused) refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);
     return 0;
   }
+  // A slab carries its own key and steps or a pile cap stand on rock or piles: a key under the
+  // wall's base has nothing to bear on, as for the masonry walls.
+  const int jc = base->m_nJiChuLeiXing;
+  if (jc == 1 || jc == 2 || jc == 4) base->m_bTuSun = 0;
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   CWallBook own;

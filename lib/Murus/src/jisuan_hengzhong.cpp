@@ -853,10 +853,7 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
   if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "衡重式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->IsJinShui() && base->m_fBeiPo_Xia > 0) refused = "衡重式挡土墙：下墙仰斜时浸水的计算尚未提供。";
-  else if ((base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2) && base->IsJinShui())
-    refused = "衡重式挡土墙：浸水时钢筋砼底板或台阶式基础的计算尚未提供。";
-  else if ((base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2) && base->m_bTuSun)
-    refused = "衡重式挡土墙：钢筋砼底板或台阶式基础下另设墙底凸榫的计算尚未提供。";
+  if (!refused) refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);

@@ -784,13 +784,12 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
     refused = "加筋土挡土墙数据不合理，请修改相关参数后重新计算!";
   else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "加筋土挡土墙：水位高于墙顶的计算尚未提供。";
-  else if ((base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2) && base->IsJinShui())
-    refused = "加筋土挡土墙：浸水时钢筋砼底板或台阶式基础的计算尚未提供。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "加筋土挡土墙：附加力的计算尚未提供。";
   if (!refused && base->m_nBiaoZhun == BZ_GONGLU)
     for (int i = 0; i < std::clamp(base->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian) && !refused; ++i)
       for (int j = 0; j < std::clamp(base->m_PoXian[i].m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j)
         if (base->m_PoXian[i].m_TuZhu[j].m_nGongLu < 12) refused = "加筋土挡土墙：公路车辆荷载的换算尚未提供。";
+  if (!refused) refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);

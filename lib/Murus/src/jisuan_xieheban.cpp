@@ -575,11 +575,8 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
   else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "卸荷板式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->m_bFenCengTianTu) refused = "卸荷板式挡土墙：分层填土的计算尚未提供。";
-  else if ((base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2) && base->IsJinShui())
-    refused = "卸荷板式挡土墙：浸水时钢筋砼底板或台阶式基础的计算尚未提供。";
-  else if ((base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2) && base->m_bTuSun)
-    refused = "卸荷板式挡土墙：钢筋砼底板或台阶式基础下另设墙底凸榫的计算尚未提供。";
   else if (base->m_nWaiLiFenBuNum > 0) refused = "卸荷板式挡土墙：分布附加力的计算尚未提供。";
+  if (!refused) refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);

@@ -52,6 +52,15 @@ int Murus_JiChu_Ti(const CDTQ_Base& m, float L, float n, Murus_JiChuTi& r) {
   return 1;
 }
 
+const char* Murus_JiChu_BuHeLi(const CDTQ_Base& m) {
+  const int t = m.m_nJiChuLeiXing;
+  if (t == 2)
+    for (int i = 0; i < std::clamp(m.m_JcTaiJie.m_nMaoGanNum, 0, CDTQJc_TaiJie::kMax); ++i)
+      if (!(m.m_JcTaiJie.m_fShuiPingJianJu[i] > 0)) return "台阶式基础的锚杆水平间距必须大于0。";
+  if (t == 4 && !(m.m_JcMaoZhuang.m_fZongXiangJianJu > 0)) return "锚桩纵向间距必须大于0。";
+  return nullptr;
+}
+
 void Murus_JiChu_Wedge(const CDTQ_Base& m, float L, float n, float& dx, float& dy) {
   float xs[8], ys[8];
   if (m.m_JcHNTDiBan.GetJiaoDian(L, xs, ys, n) >= 4) dx = std::fabs(xs[2] - xs[3]), dy = std::fabs(ys[3] - ys[2]);

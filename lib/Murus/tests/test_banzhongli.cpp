@@ -164,8 +164,7 @@ TEST(SemiGravityFailures, RoutesNotCarriedAreRefused) {
   } cases[] = {
       {"water above the top", [](CDTQ_BanZhongLi& w) { w.m_nHuanJing = 1, w.m_fShuiWei_Nei = 0.5f; }},
       {"automatic design of a keyed wall", [](CDTQ_BanZhongLi& w) { w.m_bTuSun = 1, w.m_nJiSuanMuBiao = 1; }},
-      {"slab foundation with a key", [](CDTQ_BanZhongLi& w) { w.m_nJiChuLeiXing = 1, w.m_bTuSun = 1; }},
-      {"steps under water", [](CDTQ_BanZhongLi& w) { w.m_nJiChuLeiXing = 2, w.m_nHuanJing = 1, w.m_fShuiWei_Nei = -2; }},
+      {"anchor piles spaced at nothing", [](CDTQ_BanZhongLi& w) { w.m_nJiChuLeiXing = 4, w.m_JcMaoZhuang.m_fZongXiangJianJu = 0; }},
       {"no height", [](CDTQ_BanZhongLi& w) { w.m_fH = 0; }},
   };
   for (const auto& c : cases) {

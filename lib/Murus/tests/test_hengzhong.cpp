@@ -116,9 +116,10 @@ TEST(BalanceWeightStatics, RoutesNotCarriedAreRefusedNotMiscalculated) {
   wall_test::WorkFolder work;
   CDTQ_HengZhong wet = Model(Wall{});
   wet.m_nHuanJing = 1, wet.m_fQiangDingBiaoGao = 0, wet.m_fShuiWei_Nei = 0.5f;  // water above the top
-  CDTQ_HengZhong slab = Model(Wall{});
-  slab.m_nJiChuLeiXing = 1, slab.m_bTuSun = 1;  // a key under the wall besides the slab's own
-  for (const CDTQ_HengZhong* w : {&wet, &slab}) {
+  CDTQ_HengZhong steps = Model(Wall{});
+  steps.m_nJiChuLeiXing = 2, steps.m_JcTaiJie.m_nMaoGanNum = 1;
+  steps.m_JcTaiJie.m_fShuiPingJianJu[0] = 0;  // anchors spaced at nothing would hold without bound
+  for (const CDTQ_HengZhong* w : {&wet, &steps}) {
     CDTQ_JiSuan_HengZhong j;
     ClearMessageLog();
     EXPECT_EQ(j.JiSuan(*w), 0);

@@ -10,7 +10,9 @@
 
 #include "murus/jisuan_banzhongli.h"
 #include "murus/jisuan_fubi.h"
+#include "murus/jisuan_hengzhong.h"
 #include "murus/jisuan_jiajintu.h"
+#include "murus/jisuan_xieheban.h"
 #include "murus/walls.h"
 #include "wall_test_util.h"
 
@@ -25,6 +27,8 @@ W Plain() {
   w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0, w.m_bFenCengTianTu = 0, w.m_fTianTu_C = 0, w.m_nZuHeNum = 1;
   w.m_fTianTu_Gama = 18, w.m_fTianTu_Fai = 30, w.m_fJiDiMoCa = 0.5f, w.m_fMaiShen = 0;
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  if constexpr (requires { w.m_fJiDiPoLv; }) w.m_fJiDiPoLv = 0;
+  if constexpr (requires { w.m_bTaiJie; }) w.m_bTaiJie = 0;
   return w;
 }
 
@@ -143,6 +147,49 @@ void FillAndPilesAgainstTheGround(const char* name) {
     EXPECT_EQ(book.find("墙趾处地基承载力验算"), std::string::npos);
   }
 }
+
+// Water behind, in front and under the base: on a slab the wall's own forces, water among them,
+// move to the slab's toe (bt in front, hr below) and the slab's weight is added.
+template <class W, class J>
+void WaterAndKeyOnASlab(const char* name) {
+  SCOPED_TRACE(name);
+  wall_test::WorkFolder work;
+  const auto Wet = [] {
+    W w = Plain<W>();
+    w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fFuLiXiShu = 1;
+    w.m_fShuiWei_Nei = -(w.m_fH - 3), w.m_fShuiWei_Wai = -(w.m_fH - 1.5f);
+    return w;
+  };
+  const auto OnSlab = [](W w) {
+    w.m_nJiChuLeiXing = 1;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    return w;
+  };
+  J a, j;
+  ASSERT_EQ(a.JiSuan(Wet()), 1) << a.m_strError.GetString();
+  ASSERT_EQ(j.JiSuan(OnSlab(Wet())), 1) << j.m_strError.GetString();
+  ASSERT_GT(a.m_ShuiDi.Py, 10);  // the base is lifted
+  const double L = a.m_fB, N0 = a.m_fN[0], T0 = a.m_fT[0], bt = 0.8, hr = 0.6, he = 0.45;
+  const double aR = L * hr, aO = bt * (hr + he) / 2, xO = -bt * (hr + 2 * he) / (3 * (hr + he));
+  const double Wj = 25 * (aR + aO), xj = (aR * L / 2 + aO * xO) / (aR + aO);
+  EXPECT_NEAR(j.m_fT[0], T0, 1e-3 * T0);
+  EXPECT_NEAR(j.m_fR[0], a.m_fR[0] + 0.5 * Wj, 2e-3 * a.m_fR[0]);
+  const double dM = bt * N0 - hr * T0 + (bt + xj) * Wj;
+  EXPECT_NEAR(j.m_fMr[0] - j.m_fMo[0], a.m_fMr[0] - a.m_fMo[0] + dM, 2e-3 * j.m_fMr[0]);
+  EXPECT_NEAR(j.m_fN[0], N0 + Wj, 1e-3 * N0);
+  EXPECT_NEAR(j.m_fZn[0] * j.m_fN[0], a.m_fZn[0] * N0 + dM, 2e-3 * j.m_fMr[0]);
+  // A key under the wall's base has nothing to bear on over a slab with a key of its own: the
+  // wall slides as without it.
+  W keyed = OnSlab(Plain<W>());
+  keyed.m_bTuSun = 1, keyed.m_nTuSunSheJi = 0, keyed.m_fTuSun_BT1 = 0.6f, keyed.m_fTuSun_BT = 0.4f;
+  keyed.m_fTuSun_HT = 0.5f;
+  J k, plain;
+  ASSERT_EQ(plain.JiSuan(OnSlab(Plain<W>())), 1);
+  ASSERT_EQ(k.JiSuan(keyed), 1) << k.m_strError.GetString();
+  EXPECT_NEAR(k.m_fR[0], plain.m_fR[0], 1e-4 * plain.m_fR[0]);
+  EXPECT_NEAR(k.m_fKc_GK[0], plain.m_fKc_GK[0], 1e-4 * plain.m_fKc_GK[0]);
+}
 }  // namespace
 
 TEST(WallFoundations, SlabAndStepsByHand) {
@@ -157,11 +204,13 @@ TEST(WallFoundations, ReplacedFillAndAnchorPilesAgainstTheGround) {
   FillAndPilesAgainstTheGround<CDTQ_JiaJinTu, CDTQ_JiSuan_JiaJinTu>("reinforced earth");
 }
 
-TEST(WallFoundations, WhatIsNotBuiltIsRefused) {
+TEST(WallFoundations, AnchorsOrPilesSpacedAtNothingAreRefused) {
   wall_test::WorkFolder work;
-  for (const int type : {1, 2}) {
+  // They would hold without bound: the wall would pass on what cannot be.
+  for (const int type : {2, 4}) {
     CDTQ_FuBi w = Plain<CDTQ_FuBi>();
-    w.m_nJiChuLeiXing = type, w.m_bTuSun = 1;
+    w.m_nJiChuLeiXing = type, w.m_JcMaoZhuang.m_fZongXiangJianJu = 0;
+    w.m_JcTaiJie.m_nMaoGanNum = 1, w.m_JcTaiJie.m_fShuiPingJianJu[0] = 0;
     CDTQ_JiSuan_FuBi j;
     EXPECT_EQ(j.JiSuan(w), 0) << type;
     EXPECT_FALSE(j.m_strError.IsEmpty()) << type;
@@ -183,4 +232,12 @@ TEST(WallFoundations, ReinforcedEarthBearingStandsWithoutABook) {
     EXPECT_EQ(booked.m_bChengZai_GK[0], bare.m_bChengZai_GK[0]) << fa;
     EXPECT_EQ(booked.m_bAllOK, bare.m_bAllOK) << fa;
   }
+}
+
+TEST(WallFoundations, WaterAndAKeyOnASlab) {
+  WaterAndKeyOnASlab<CDTQ_BanZhongLi, CDTQ_JiSuan_BanZhongLi>("semi-gravity");
+  WaterAndKeyOnASlab<CDTQ_FuBi, CDTQ_JiSuan_FuBi>("counterfort");
+  WaterAndKeyOnASlab<CDTQ_JiaJinTu, CDTQ_JiSuan_JiaJinTu>("reinforced earth");
+  WaterAndKeyOnASlab<CDTQ_XieHeBan, CDTQ_JiSuan_XieHeBan>("relief shelf");
+  WaterAndKeyOnASlab<CDTQ_HengZhong, CDTQ_JiSuan_HengZhong>("balance weight");
 }

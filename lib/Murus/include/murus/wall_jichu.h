@@ -18,6 +18,10 @@ struct Murus_JiChuTi {
 };
 int Murus_JiChu_Ti(const CDTQ_Base& m, float L, float n, Murus_JiChuTi& r);
 
+// The system's message when the block's anchors or piles are spaced at nothing (they would hold
+// without bound); null when the foundation can be calculated.
+const char* Murus_JiChu_BuHeLi(const CDTQ_Base& m);
+
 // Width dx and depth dy of the wedge of foundation soil between a slab's inclined bottom and the
 // level through its toe, under a base L wide at the slope n.
 void Murus_JiChu_Wedge(const CDTQ_Base& m, float L, float n, float& dx, float& dy);
