@@ -122,7 +122,8 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
   m_fW_Tu = m_fX_Tu = m_fY_Tu = m_fW_DingTu = m_fX_DingTu = m_fY_DingTu = 0;
   m_fW_TuXie = m_fX_TuXie = m_fY_TuXie = 0;
   m_fW_Tu2 = m_fZ_Tu2 = 0;
-  float At, As, x1, y1, x2, y2;
+  // A dry wedge leaves the centroid of its submerged part unset.
+  float At = 0, As = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   const float g = m->m_fTianTu_Gama, gf = m->m_fTianTu_GamaF;
   if (m->m_fPoQiShiJuLi > 0.001f && !m->m_bPoQiQiangBei &&
       Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, 0, 0, -1.5707964f, -std::atan(nb), At, As, x1, y1, x2, y2)) {
@@ -167,9 +168,9 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
   m_fEs = m_fZs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
     float xs, ys;
-    m_fEs = Murus_DiZhenLi(m, m_fA * m->m_fGama_HNT, m_fXw, m_fYw, m_fW_Tu, m_fX_Tu, m_fY_Tu, H, xs, ys);
+    m_fEs = DiZhenLi_JiChu(m, m_fA * m->m_fGama_HNT, m_fXw, m_fYw, m_fW_Tu, m_fX_Tu, m_fY_Tu, H, xs, ys);
     m_fZs = H + ys;
-    if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fEs, -ys);
+    if (f) fprintf_stored(f, Murus_DiZhenLi_Text(*m, m_Jc), m_fEs, -ys);
     if (!m_bZH_DiZhen) m_fEs = 0;
   }
   // Levers about the toe.

@@ -103,17 +103,10 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
   m_fMt = m->m_fQiangDingWanJu;
   m_fEs = m_fZs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
-    // A slab shakes with the wall it carries.
     float xs, ys;
-    const float Wj = m->m_nJiChuLeiXing == 1 ? m_Jc.A * m->m_JcHNTDiBan.m_fGama : 0.0f, Wb = m_fWq + m_fWb + Wj;
-    const float xb = ((m_fWq + m_fWb) * m_fXw + Wj * (m_fXt + m_Jc.xj)) / Wb;
-    const float yb = ((m_fWq + m_fWb) * m_fYw + Wj * (m_fYt + m_Jc.yj)) / Wb;
-    m_fEs = Murus_DiZhenLi(m, Wb, xb, yb, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH + (Wj > 0 ? m_Jc.dy : 0.0f), xs, ys);
+    m_fEs = DiZhenLi_JiChu(m, m_fWq + m_fWb, m_fXw, m_fYw, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, ys);
     m_fZs = ys - m_fYt;
-    if (f)
-      fprintf_stored(f, Wj > 0 ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
-                               : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
-                     m_fEs, -ys);
+    if (f) fprintf_stored(f, Murus_DiZhenLi_Text(*m, m_Jc), m_fEs, -ys);
     if (!m_bZH_DiZhen) m_fEs = 0;
   }
   return 1;

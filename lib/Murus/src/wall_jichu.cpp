@@ -61,6 +61,11 @@ const char* Murus_JiChu_BuHeLi(const CDTQ_Base& m) {
   return nullptr;
 }
 
+const char* Murus_DiZhenLi_Text(const CDTQ_Base& m, const Murus_JiChuTi& b) {
+  return m.m_nJiChuLeiXing == 1 && b.A > 0 ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
+                                           : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n";
+}
+
 void Murus_JiChu_Wedge(const CDTQ_Base& m, float L, float n, float& dx, float& dy) {
   float xs[8], ys[8];
   if (m.m_JcHNTDiBan.GetJiaoDian(L, xs, ys, n) >= 4) dx = std::fabs(xs[2] - xs[3]), dy = std::fabs(ys[3] - ys[2]);

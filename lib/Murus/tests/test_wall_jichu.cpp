@@ -241,3 +241,31 @@ TEST(WallFoundations, WaterAndAKeyOnASlab) {
   WaterAndKeyOnASlab<CDTQ_XieHeBan, CDTQ_JiSuan_XieHeBan>("relief shelf");
   WaterAndKeyOnASlab<CDTQ_HengZhong, CDTQ_JiSuan_HengZhong>("balance weight");
 }
+
+TEST(WallFoundations, ASlabShakesWithTheWallItCarries) {
+  wall_test::WorkFolder work;
+  // With the distribution factor 1 the seismic force is Ci·Cz·Kh times the weight that shakes:
+  // a slab adds its own weight to it.
+  const auto Seismic = [](int type) {
+    CDTQ_BanZhongLi w = Plain<CDTQ_BanZhongLi>();
+    w.m_nHuanJing = 2, w.m_nLieDu = 3;
+    w.m_DiZhen.SetD(3);
+    w.m_DiZhen.m_bGongLu2013 = 0;
+    w.m_nJiChuLeiXing = type;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    return w;
+  };
+  CDTQ_JiSuan_BanZhongLi g, j;
+  const CDTQ_BanZhongLi w = Seismic(1);
+  ASSERT_EQ(g.JiSuan(Seismic(0)), 1) << g.m_strError.GetString();
+  int r = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, r);
+  ASSERT_EQ(r, 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  const double L = g.m_fB, Wj = 25 * (L * 0.6 + 0.8 * (0.6 + 0.45) / 2);
+  const double C = w.m_DiZhen.m_fZhongYao * w.m_DiZhen.m_fCz * w.m_DiZhen.GetKh();
+  ASSERT_GT(g.m_fEs_GK[1], 0);
+  EXPECT_NEAR(j.m_fEs_GK[1] - g.m_fEs_GK[1], C * Wj, 1e-3 * g.m_fEs_GK[1]);
+  EXPECT_NE(book.find("全墙(包括基础)地震力"), std::string::npos);
+}

@@ -196,6 +196,10 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   // The block under a base m_fB wide at the slope n (none off a slab or steps); factor: how the
   // case counts its weight.
   void Set_JiChu(CDTQ_Base* m, float n, float factor);
+  // The seismic force of the body W at (xw, yw) with the soil Wtu at (xtu, ytu) moving with it, the
+  // base Ht below the top: a slab under the base shakes with the wall it carries. 0 without earthquake.
+  float DiZhenLi_JiChu(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float xtu, float ytu, float Ht, float& xs,
+                       float& ys) const;
   // Steps cut into rock: the wall is not checked for sliding on them.
   int HuaYi_TaiJie(CDTQ_Base* m);
   // The checks on whatever foundation the model gives (natural ground, a slab, steps, a replaced

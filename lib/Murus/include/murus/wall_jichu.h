@@ -22,6 +22,9 @@ int Murus_JiChu_Ti(const CDTQ_Base& m, float L, float n, Murus_JiChuTi& r);
 // without bound); null when the foundation can be calculated.
 const char* Murus_JiChu_BuHeLi(const CDTQ_Base& m);
 
+// The book's line of the seismic force of the whole wall, its slab included where it has one.
+const char* Murus_DiZhenLi_Text(const CDTQ_Base& m, const Murus_JiChuTi& b);
+
 // Width dx and depth dy of the wedge of foundation soil between a slab's inclined bottom and the
 // level through its toe, under a base L wide at the slope n.
 void Murus_JiChu_Wedge(const CDTQ_Base& m, float L, float n, float& dx, float& dy);
