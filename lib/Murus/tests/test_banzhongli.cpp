@@ -242,6 +242,20 @@ TEST(SemiGravityDesign, TheDesignedSectionPassesEveryCombination) {
   EXPECT_EQ(first.m_bAllOK, 0);
 }
 
+TEST(SemiGravityDesign, OnASlabTheDesignedSectionPassesEveryCombination) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Railway(6.5f);
+  w.m_nJiSuanMuBiao = 1, w.m_nJiChuLeiXing = 1;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_bAllOK, 1);
+  // The section found on the slab, checked alone, passes every combination there.
+  CDTQ_JiSuan_BanZhongLi check;
+  ASSERT_EQ(check.JiSuan(WithSection(w, j)), 1);
+  EXPECT_EQ(check.m_bAllOK, 1);
+  for (int k = 0; k < check.m_nGK; ++k) EXPECT_EQ(check.m_DiBan.ok[k], 1) << k;
+}
+
 TEST(SemiGravityDesign, AWallPassingAtTheStartKeepsTheStartWidth) {
   wall_test::WorkFolder work;
   CDTQ_BanZhongLi w = Model(1);
