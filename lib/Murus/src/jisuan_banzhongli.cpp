@@ -16,6 +16,7 @@
 #include "murus/wall_soil.h"
 #include "murus/walls.h"
 #include "rebarc/HighwayBeam.h"
+#include "wall_calc.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;
@@ -113,6 +114,7 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
   if (!m_bZH_QiangZhong) m_fW = 0;
   Set_JiChu(m, 0, m_bZH_QiangZhong);
+  Set_FuJiaLi(m);
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
   const float b = m->m_fB_Ding, nb = m->m_fBeiPo, H = m->m_fH;
   if (m->IsJinShui()) {
@@ -224,6 +226,9 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
     const float g = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
     Md += g * (w.Px * (w.Yp - m_fYt) - w.Py * (w.Xp - m_fXt)), Nd -= g * w.Py;
   }
+  // The added forces' design values about the toe.
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt);
+  Md += ad.Mrd - ad.Mod, Nd += ad.Yd;
   const float g0 = m->m_fZhongYaoXing * m_fZuHeXiShu;
   Md *= g0, Nd *= g0;
   const float B = m_fB, L = m->m_fDL, DH = m->m_fDH, c = m->m_fAs / 1000;
@@ -336,6 +341,9 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
     }
     m_ShuiMian = f0, m_ShuiBei = b0, m_ShuiDi = u0;
   }
+  // The added forces at or above the section, about its face-side edge.
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*c, m_nCurGK, x3, y[3], y[3]);
+  N += ad.Ya, M += ad.Mr - ad.Mo, Nd += ad.Yd, Md += ad.Mrd - ad.Mod;
   Md *= m_fZuHeXiShu, Nd *= m_fZuHeXiShu;
   if (!(Bs > 1e-5f) || !(N > 1e-5f)) {
     m_strError.Format("验算截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", Bs, N);
@@ -375,7 +383,7 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
     }
   }
   if (f) fprintf_stored(f, "    切向应力检算:\n");
-  const float tau = (m_fEx + Es - wx) / Bs, jian = m_fJianYingLi * m_fTiGao_Jian;
+  const float tau = (m_fEx + Es - wx + ad.Xa) / Bs, jian = m_fJianYingLi * m_fTiGao_Jian;
   m_fJM_Tao[i] = tau;
   m_bJM_Jian[i] = tau <= jian;
   if (m_bJM_Jian[i]) CheckLine(f, true, "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", tau, jian);
@@ -548,7 +556,7 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
   else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "半重力式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->m_bTuSun && base->m_nJiSuanMuBiao == 1) refused = "半重力式挡土墙：带凸榫墙的自动设计尚未提供。";
-  else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "半重力式挡土墙：附加力的计算尚未提供。";
+  else if (base->m_nWaiLiFenBuNum > 0) refused = "半重力式挡土墙：分布附加力的计算尚未提供。";
   if (!refused) refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {
     m_strError = refused;

@@ -360,3 +360,30 @@ TEST(SemiGravityStatics, WaterOnBothFacesAndUnderTheBase) {
   EXPECT_LT(j.m_fKc_GK[0], dry.m_fKc_GK[0]);
   EXPECT_LT(j.m_fK0_GK[0], dry.m_fK0_GK[0]);
 }
+
+// A load of 50 kN down on the top 0.3 m from the face corner and a push of 10 kN toward the face
+// 1 m below the top join sliding, overturning and the base about the toe (against the same wall
+// without them), and the section above the toe plate, above which both act.
+TEST(SemiGravityStatics, AddedForcesEnterEveryCheckByHand) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_BanZhongLi a;
+  ASSERT_EQ(a.JiSuan(Model(1)), 1) << a.m_strError.GetString();
+  CDTQ_BanZhongLi w = Model(1);
+  w.m_nWaiLiNum = 2;
+  w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = 50, w.m_WaiLi[0].m_fJiao = 270;
+  w.m_WaiLi[1].m_fX = 0, w.m_WaiLi[1].m_fY = -1, w.m_WaiLi[1].m_fP = 10, w.m_WaiLi[1].m_fJiao = 180;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const double V = 50, P = 10, lever = 0.3 - a.m_fXt, H = w.m_fH, mu = w.m_fJiDiMoCa;
+  EXPECT_NEAR(j.m_fKc_GK[0], (a.m_fR[0] + mu * V) / (a.m_fT[0] + P), 2e-3);
+  EXPECT_NEAR(j.m_fMr[0], a.m_fMr[0] + V * lever, 2e-3 * j.m_fMr[0]);
+  EXPECT_NEAR(j.m_fMo[0], a.m_fMo[0] + P * (H - 1), 2e-3 * j.m_fMo[0]);
+  EXPECT_NEAR(j.m_fN[0], a.m_fN[0] + V, 1e-3 * j.m_fN[0]);
+  EXPECT_NEAR(j.m_fZn[0], (a.m_fZn[0] * a.m_fN[0] + V * lever - P * (H - 1)) / (a.m_fN[0] + V), 2e-3);
+  // The section above the toe plate, h below the top, its face edge 0.25·h out from the top corner.
+  const double h = j.m_fJM_Y[1], Bs = a.m_fJM_B[1], edge = -0.25 * h;
+  const double N0 = (a.m_fJM_SigmaMian[1] + a.m_fJM_SigmaBei[1]) / 2 * Bs;
+  const double Zn1 = (a.m_fJM_Zn[1] * N0 + V * (0.3 - edge) - P * (h - 1)) / (N0 + V);
+  EXPECT_NEAR(j.m_fJM_Zn[1], Zn1, 2e-3);
+  EXPECT_NEAR(j.m_fJM_Tao[1], a.m_fJM_Tao[1] + P / Bs, 1e-2);
+}
