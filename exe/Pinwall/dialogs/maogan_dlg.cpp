@@ -117,7 +117,7 @@ int CMaoGanSheJiTableWnd::ReSetCellData() {
       break;
     }
     case 2: {
-      static const int kCols[] = {0, 40, 90, 170, 230, 290, 350, 410, 500, -1};
+      static const int kCols[] = {0, 40, 90, 170, 230, 290, 350, 410, 530, 600, -1};
       static const char* const kTitles[] = {"锚杆号", "支护类型", "钢筋或钢绞线", "自由段\n计算长(m)", "锚固段\n计算长(m)",
                                             "自由段\n采用长(m)", "锚固段\n采用长(m)", "实配面积[计算面积]\n(mm2)",
                                             "轴向刚度\n(MN/m)"};
