@@ -51,6 +51,11 @@ class CKhzTable : public CEasyTableWnd {
   // The last row added refreshes other grids with this code when edited.
   void Marks(int code) { m_codes.back() = code; }
   void EndForm();
+  CETCell* FloatOr(bool applies, const char* caption, float* v, float low, float high);
+  template <class P>
+  void PileRows(P& p, const char* embedCaption, const char* spacingCaption, int* plates);
+  void ClampCounts(int hang, int* layers, int* plates);
+  int m_nEmbedRow = 0, m_nLayerRow = 0, m_nPlateRow = 0;
   // Sends the page the messages of an edit; code < 0: the sketch only.
   void Notify(int code);
   // The code of a form row's edits (-1 when it changes nothing else).
@@ -99,12 +104,24 @@ class CZhuangTuiLiTableWnd : public CKhzTable {
 };
 
 // Site, fill, seismic intensity and foundation; every edit re-lists the dialog's tabs.
-class CWuLiCanShuTableWnd : public CKhzTabTable {
+class CWuLiCanShuTableWnd : public CKhzTable {
  public:
   int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+
+ private:
+  int m_nIntensityRow = 0;
 };
 
-// The seismic parameters; the factors a and b only for the inverted trapezoid.
+// The intensity of the item's list (1 for 6 degrees, or for 7 under the
+// water-conservancy standard, which has no 6) as the seismic set counts it:
+// 1 for 6 degrees whatever the standard.
+int IntensityOf(const CDTQ_Base& m);
+// The seismic set of the item after its intensity changed: index, Cz and the coefficient of the intensity.
+void UpdateSeismicSet(CDTQ_Base& m);
+
+// The seismic parameters of the item's intensity (chosen on the physical page);
+// the factors a and b only for the inverted trapezoid off the highway standard.
 class CDiZhenCanShuTableWnd : public CKhzTabTable {
  public:
   int ReSetCellData() override;
@@ -131,6 +148,7 @@ class CZhuangShenTableWnd : public CKhzTable {
  public:
   CKHZ_PinwallZhuang* m_pPile = nullptr;
   int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
 };
 
 // The soil layers of the embedded section; the coefficient column follows the method.
@@ -173,6 +191,7 @@ class CZhuangBanZhuangShenTableWnd : public CKhzTable {
  public:
   CKHZ_ZhuangBan* m_pPlate = nullptr;
   int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
 };
 
 // One row per plate type.

@@ -26,7 +26,6 @@ const char* const kBarGrades[] = {"HPB300", "HRB335", "HRB400", "RRB400", "HRB50
 const char* const kBarValues[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
 const char* const kConcretes[] = {"C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"};
 const char* const kConcreteValues[] = {"20", "25", "30", "35", "40", "45", "50", "55", "60"};
-const char* const kAnchorCounts[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
 CETCell* Fixed(CETCell* c) {
   if (c) c->SetState(ETCELL_STATE_READONLY);
@@ -190,51 +189,126 @@ int CZhuangTuiLiTableWnd::ReSetCellData() {
 
 // ---- physical and seismic parameters ----------------------------------------------------------
 
+namespace {
+
+// A stored list index outside its list is brought into it, in the model.
+int* Clamped(int* v, int n) {
+  *v = std::clamp(*v, 0, n - 1);
+  return v;
+}
+
+CETCell* Disabled(CETCell* c) {
+  if (c) c->SetState(ETCELL_STATE_DISABLE);
+  return c;
+}
+
+const char* const kBondNote =
+    "注意：\n     即土体与锚杆的粘结强度，用于计算锚杆锚固长度；\n     点击右边按钮可查看取值范围表8.2.3，\n"
+    "     参见《建筑边坡工程技术规范》GB50330-2013。";
+
+}  // namespace
+
 int CWuLiCanShuTableWnd::ReSetCellData() {
+  m_nCaptionWidth = 190, m_nValueWidth = 130;
   if (!BeginForm()) return 1;
   CDTQ_Base& m = *m_pData;
-  Choice("场地环境", &m.m_nHuanJing, kSites, 4);
-  Float("墙后填土内摩擦角(度)", &m.m_fTianTu_Fai, 0, 89);
-  Float("墙背与墙后填土摩擦角(度)", &m.m_fQiangBei_Delta, 0, 89);
+  auto* pile = dynamic_cast<CKHZ_ZhuangBase*>(m_pData);
+  const bool plate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData) != nullptr;
+  Choice("场地环境", Clamped(&m.m_nHuanJing, 4), kSites, 4);
+  Float(pile ? "桩后填土内摩擦角(度)" : "墙后填土内摩擦角(度)", &m.m_fTianTu_Fai, 0, 89);
+  Float(pile ? "桩与桩后填土摩擦角(度)" : "墙背与墙后填土摩擦角(度)", &m.m_fQiangBei_Delta, 0, 89);
   // The pile's anchors are bonded in the fill: the reference table sits behind a button.
-  if (auto* p = dynamic_cast<CKHZ_ZhuangBase*>(m_pData)) {
-    Float("横坡以上土摩阻力(kPa)", &p->m_fMoZuLi_Shang, 0, 100000)->SetButton(1, kBondButton);
-    Float("横坡以下土摩阻力(kPa)", &p->m_fMoZuLi_Xia, 0, 100000)->SetButton(1, kBondButton);
+  if (pile) {
+    for (auto [caption, v] : {std::pair{"横坡角以上填土的土摩阻力(kPa)", &pile->m_fMoZuLi_Shang},
+                              std::pair{"横坡角以下填土的土摩阻力(kPa)", &pile->m_fMoZuLi_Xia}}) {
+      CETCell* c = Float(caption, v, 0, 1e6f, "%.2f");
+      c->SetButton(1, kBondButton);
+      c->SetTiShi(kBondNote);
+    }
   }
-  Float("墙后填土重度(kN/m3)", &m.m_fTianTu_Gama, 1, 100);
-  CETCell* buoyant = Float("墙后填土浮重度(kN/m3)", &m.m_fTianTu_GamaF, 0, 100);
-  if (!m.IsJinShui()) Fixed(buoyant);
-  CETCell* intensity = Choice("地震烈度", &m.m_nLieDu, kIntensities, 5);
-  if (!m.IsDiZhen()) Fixed(intensity);
-  CETCell* water[] = {Float("墙前地震动水压力系数", &m.m_fDongShui_Mian, 0, 10),
-                      Float("墙后地震动水压力系数", &m.m_fDongShui_Bei, 0, 10)};
-  if (!(m.IsDiZhen() && m.IsJinShui()))
-    for (CETCell* c : water) Fixed(c);
-  // A pile stands in its embedded soil, not on a foundation.
-  if (!dynamic_cast<CKHZ_ZhuangBase*>(m_pData) && !dynamic_cast<CKHZ_ZhuangBan*>(m_pData)) {
-    Float("地基土重度(kN/m3)", &m.m_fDiJi_Gama, 1, 100);
-    Float("地基土容许承载力(kPa)", &m.m_fChengZaiLi, 1, 100000);
-    Float("基底摩擦系数", &m.m_fJiDiMoCa, 0, 5);
+  Float(pile ? "桩后填土容重(kN/m3)" : "墙后填土容重(kN/m3)", &m.m_fTianTu_Gama, 1, 100);
+  CETCell* buoyant = Float(pile ? "桩后填土浮容重(kN/m3)" : "墙后填土浮容重(kN/m3)", &m.m_fTianTu_GamaF, 0, 100);
+  if (!m.IsJinShui()) Disabled(buoyant);
+  // The water-conservancy standard has no intensity 6.
+  static const char* const kNoSix[] = {"不考虑地震", "设计烈度7度", "设计烈度8度", "设计烈度9度"};
+  const int levels = m.IsDisable6() ? 4 : 5;
+  CETCell* intensity = Choice("地震烈度", Clamped(&m.m_nLieDu, levels), m.IsDisable6() ? kNoSix : kIntensities, levels);
+  m_nIntensityRow = m_nRow;
+  if (!m.IsDiZhen()) Disabled(intensity);
+  // A pile stands in its embedded soil: the foundation rows are the walls'.
+  if (!pile && !plate) {
+    CETCell* water[] = {Float("面侧地震动水压力系数", &m.m_fDongShui_Mian, 0, 10),
+                        Float("背侧地震动水压力系数", &m.m_fDongShui_Bei, 0, 10)};
+    if (m.m_nHuanJing != 3)
+      for (CETCell* c : water) Disabled(c);
+    Float("地基土容重(kN/m3)", &m.m_fDiJi_Gama, 1, 100);
+    Float("修正后地基土容许承载力(kPa)", &m.m_fChengZaiLi, 1, 1e6f);
+    const bool footing = m.m_nJiChuLeiXing == 1 || m.m_nJiChuLeiXing == 4;
+    CETCell* friction = Float(footing ? "基础底摩擦系数" : "墙底摩擦系数", &m.m_fJiDiMoCa, 0, 5);
+    if (m.m_nJiChuLeiXing == 2) Disabled(friction);
     CETCell* uplift = Float("地基浮力系数", &m.m_fFuLiXiShu, 0, 1);
-    if (!m.IsJinShui()) Fixed(uplift);
-    Choice("地基土类型", &m.m_nDiJiTuLeiXing, kGrounds, 3);
+    if (!m.IsJinShui()) Disabled(uplift);
+    Choice("地基土类型", Clamped(&m.m_nDiJiTuLeiXing, 3), kGrounds, 3);
+    static const char* const kEccentricity[] = {"B/3", "B/4", "B/5", "B/6"};
+    Choice("抗震基底容许偏心距", Clamped(&m.m_nKZ_PianXin, 4), kEccentricity, 4);
+    CETCell* raise = Float("抗震地基容许承载力提高系数", &m.m_fKZ_TiGao, 0, 10, "%.2f");
+    if (!m.IsDiZhen()) Disabled(raise);
+    static const char* const kRailways[] = {"1级铁路", "2级铁路", "3级铁路", "1级工业企业铁路"};
+    static const char* const kHighways[] = {"高速公路抗震重点工程", "高速公路一般工程", "1级公路抗震重点工程",
+                                            "1级公路一般工程",     "2级公路抗震重点工程", "2级公路一般工程",
+                                            "3级公路抗震重点工程", "3级公路一般工程",   "4级公路抗震重点工程"};
+    CETCell* grade = m.m_nBiaoZhun == BZ_TIELU    ? Choice("铁路等级", Clamped(&m.m_nTieLuDengJi, 4), kRailways, 4)
+                     : m.m_nBiaoZhun == BZ_GONGLU ? Choice("公路等级及工程类别", Clamped(&m.m_nGongLuDengJi, 9), kHighways, 9)
+                                                  : Float("墙身地震力调整系数", &m.m_fDiZhenTiaoZheng, 0, 10, "%.2f");
+    if (!m.IsDiZhen()) Disabled(grade);
+    Float("地基土内摩擦角(度)", &m.m_fDiJi_Fai, 0, 89);
   }
   EndForm();
   return 1;
 }
 
+void CWuLiCanShuTableWnd::AfterDataChange(int hang, int) {
+  // The seismic set follows the intensity at once, for every item type.
+  if (hang == m_nIntensityRow) UpdateSeismicSet(*m_pData);
+  Notify(0);
+}
+
+int IntensityOf(const CDTQ_Base& m) {
+  // The water-conservancy list starts at 7 degrees; the seismic set is kept by the intensity itself.
+  return m.m_nLieDu > 0 && m.IsDisable6() ? m.m_nLieDu + 1 : m.m_nLieDu;
+}
+
+void UpdateSeismicSet(CDTQ_Base& m) {
+  CDiZhenPara& d = m.m_DiZhen;
+  if (m.m_nLieDu > 0) d.SetD(IntensityOf(m));
+  d.GetCz(m.m_nType);
+  d.GetJSD(1, 0, nullptr);
+  if (m.m_nLieDu > 0 && d.m_nD >= 0 && d.m_nD < 5) d.m_fKh[d.m_nD] = d.m_fJSD;
+}
+
 int CDiZhenCanShuTableWnd::ReSetCellData() {
+  m_nCaptionWidth = 190, m_nValueWidth = 100;
   if (!BeginForm()) return 1;
   CDTQ_Base& m = *m_pData;
-  m.m_DiZhen.SetD(m.m_nLieDu);
-  Choice("地震烈度", &m.m_nLieDu, kIntensities, 5);
-  Float("重要性修正系数", &m.m_DiZhen.m_fZhongYao, 0, 10);
-  Float("综合影响系数", &m.m_DiZhen.m_fCz, 0, 10);
-  Float("水平地震系数", &m.m_DiZhen.m_fKh[std::clamp(m.m_DiZhen.m_nD, 0, 3)], 0, 1);
-  Choice("地震作用沿墙高分布", &m.m_DiZhen.m_nFenBu, kFigures, 2);
-  CETCell* a = Float("分布系数a", &m.m_DiZhen.m_fFenBuA, 0, 10);
-  CETCell* b = Float("分布系数b", &m.m_DiZhen.m_fFenBuB, 0, 10);
-  if (m.m_DiZhen.m_nFenBu != 1) Fixed(a), Fixed(b);
+  CDiZhenPara& d = m.m_DiZhen;
+  if (m.m_nLieDu > 0) d.SetD(IntensityOf(m));
+  const int I = std::clamp(d.m_nD, 0, 4);
+  AddText(++m_nRow, 1, "地震烈度");
+  m_codes.push_back(-1);
+  AddText(m_nRow, 2, "%d", I + 6);
+  Float("水上地震角(度)", &d.m_fJiaoShang[I], 0, 180)->SetTiShi("基本烈度7、8、9度，水上地震角1.5、3.0、6.0度。");
+  Float("水下地震角(度)", &d.m_fJiaoXia[I], 0, 180)->SetTiShi("基本烈度7、8、9度，水下地震角2.5、5.0、10.0度。");
+  const bool highway = m.m_nBiaoZhun == BZ_GONGLU;
+  if (highway) Float("水平向Ah(g)", &d.m_fJSD, 0, 1e6f);
+  else Float("水平地震系数Kh", &d.m_fKh[std::min(I, 3)], 0, 1e6f)->SetTiShi("基本烈度7、8、9度，Kh为0.1(0.15)、0.2(0.3)、0.4。");
+  Float("重要性修正系数Ci", highway ? &d.m_fZhongYao_GL[std::clamp(m.m_nGongLuDengJi, 0, 8)] : &d.m_fZhongYao, 0, 1e6f);
+  CETCell* cz = Float("综合影响系数Cz", m.m_nBiaoZhun == BZ_TIELU ? &d.m_fCz_TL[std::clamp(m.m_nDiJiTuLeiXing, 0, 2)] : &d.m_fCz,
+                      0, 1e6f);
+  if (m.m_nBiaoZhun == BZ_TIELU) cz->SetTiShi("土质地基 0.25，岩石地基 0.25，坚硬岩石地基 0.20。");
+  if (!highway && d.m_nFenBu == 1) {
+    Float("倒梯形分布图上部系数a", &d.m_fFenBuA, 0, 1e6f)->SetSelectList("2.0,2.5,3.0,4.0,5.0");
+    Float("倒梯形分布图下部系数b", &d.m_fFenBuB, 0, 1e6f)->SetSelectList("1.0,2.0,3.0");
+  }
   EndForm();
   return 1;
 }
@@ -298,40 +372,74 @@ int CZhuangPeiJinTableWnd::ReSetCellData() {
 
 namespace {
 
-// Section rows of both pile types: the shape decides which sizes are asked.
-template <class P>
-void SectionRows(P& p, CETCell* width, CETCell* height, CETCell* diameter) {
-  if (p.m_nJieMian == 1) Fixed(diameter);
-  else Fixed(width), Fixed(height);
-}
+const char kSupportHint[] =
+    "    桩底支承条件影响桩的内力及配筋，常用自由、铰接两种：锚固段为土层或软质破碎岩层时取自由，"
+    "桩底岩层完整而上部土层较坚硬、嵌入较浅时取铰接。";
+const char kMethodHint[] = "    采用不同的弹性计算方法，\n影响其内力结果";
+const char kResistanceHint[] = "   滑面处弹性抗力系数，应根据滑面埋深\n以及土质情况而定。";
 
 }  // namespace
 
+// What does not apply shows "---" and takes no input.
+CETCell* CKhzTable::FloatOr(bool applies, const char* caption, float* v, float low, float high) {
+  if (applies) return Float(caption, v, low, high);
+  AddText(++m_nRow, 1, "%s", caption);
+  m_codes.push_back(-1);
+  return Fixed(AddText(m_nRow, 2, "---"));
+}
+
+// The section and embedded-soil rows both pile types share, in their order.
+template <class P>
+void CKhzTable::PileRows(P& p, const char* embedCaption, const char* spacingCaption, int* plates) {
+  Float("桩总长(m)", &p.m_fL, 0.1f, 1000)->SetTiShi("该值包括嵌入段长度");
+  m_nEmbedRow = m_nRow + 1;
+  Float(embedCaption, &p.m_fQianRu, 0, 1000)->SetTiShi("    桩嵌入滑面以下稳定土层\n内的适宜锚固深度");
+  Choice("截面形状", Clamped(&p.m_nJieMian, 2), kShapes, 2)
+      ->SetTiShi("    常用方桩，一般边长2~3米，以\n1.5*2.0、2.0*3.0两种尺寸常见。\n截面不同，配筋计算不同。");
+  Marks(kRowsChanged);
+  const bool square = p.m_nJieMian == 1;
+  FloatOr(square, "桩宽(m)", &p.m_fZhuangKuan, 0.01f, 100)->SetTiShi("桩沿纵向方向的长度(m)");
+  FloatOr(square, "桩高(m)", &p.m_fZhuangGao, 0.01f, 100)->SetTiShi("桩沿横向方向的长度(m)");
+  FloatOr(!square, "桩径(m)", &p.m_fZhuangJing, 0.01f, 100);
+  Float(spacingCaption, &p.m_fJianJu, 0.01f, 1000);
+  if (plates) {
+    Int("挡土板的类型数(<=5)", plates, -1000, 1000)->SetTiShi("依板尺寸不同划分类型。限定为<=5");
+    Marks(kRowsChanged);
+    m_nPlateRow = m_nRow;
+  }
+  Int("嵌入段土层数(<=20)", &p.m_nTuCengNum, -1000, 1000);
+  Marks(kDependentChanged);
+  m_nLayerRow = m_nRow;
+  Choice("桩底支承条件", Clamped(&p.m_nZhuangDi, 3), kSupports, 3)->SetTiShi(kSupportHint);
+  Choice("计算方法", Clamped(&p.m_nFangFa, 3), kMethods, 3)->SetTiShi(kMethodHint);
+  Marks(kRowsChanged);
+  const bool elastic = p.m_nFangFa != 2;
+  FloatOr(elastic, "初始弹性系数A(MN/m3)", &p.m_fA, 0, 1e6f)->SetTiShi(kResistanceHint);
+  FloatOr(elastic, "初始弹性系数A1(MN/m3)", &p.m_fA1, 0, 1e6f)->SetTiShi(kResistanceHint);
+}
+
+// Counts typed beyond their range are brought into it rather than refused.
+void CKhzTable::ClampCounts(int hang, int* layers, int* plates) {
+  if (hang == m_nLayerRow && layers) *layers = std::clamp(*layers, 1, CKHZ_PinwallZhuang::kMaxCeng);
+  if (hang == m_nPlateRow && plates) *plates = std::clamp(*plates, 1, CKHZ_ZhuangBan::kMaxBan);
+}
+
 int CZhuangShenTableWnd::ReSetCellData() {
   if (!m_pPile) m_pPile = dynamic_cast<CKHZ_PinwallZhuang*>(m_pData);
+  m_nCaptionWidth = 190, m_nValueWidth = 100;
   if (!m_pPile || !BeginForm()) return 1;
   CKHZ_PinwallZhuang& p = *m_pPile;
-  Float("桩总长(m)", &p.m_fL, 0.1f, 200);
-  Float("嵌入段长度(m)", &p.m_fQianRu, 0.1f, 200);
-  Choice("截面形状", &p.m_nJieMian, kShapes, 2);
-  Marks(kRowsChanged);
-  CETCell* w = Float("桩宽(m)", &p.m_fZhuangKuan, 0.1f, 20);
-  CETCell* h = Float("桩高(m)", &p.m_fZhuangGao, 0.1f, 20);
-  CETCell* d = Float("桩径(m)", &p.m_fZhuangJing, 0.1f, 20);
-  SectionRows(p, w, h, d);
-  Float("桩中心距(m)", &p.m_fJianJu, 0.1f, 100);
-  Int("嵌入段土层数(<=20)", &p.m_nTuCengNum, 1, CKHZ_PinwallZhuang::kMaxCeng);
-  Marks(kDependentChanged);
-  Choice("桩底支承条件", &p.m_nZhuangDi, kSupports, 3);
-  Choice("计算方法", &p.m_nFangFa, kMethods, 3);
-  Marks(kDependentChanged);
-  CETCell* a = Float("初始弹性系数A(MN/m3)", &p.m_fA, 0, 1e5f);
-  CETCell* a1 = Float("初始弹性系数A1(MN/m3)", &p.m_fA1, 0, 1e5f);
-  if (p.m_nFangFa == 2) Fixed(a), Fixed(a1);
-  Float("桩前滑动土层厚(m)", &p.m_fHuaTuHou, 0, 200);
-  Float("桩顶锚索水平刚度(MN/m)", &p.m_fMaoSuoK, 0, 1e6f);
+  PileRows(p, "嵌入段长度(m)", "桩中心距(m)", nullptr);
+  Float("桩前嵌入面以上土层厚(m)", &p.m_fHuaTuHou, 0, 1000)->SetTiShi("桩前不稳定土体的高度");
   EndForm();
   return 1;
+}
+
+void CZhuangShenTableWnd::AfterDataChange(int hang, int lie) {
+  // An embedded length of nothing would leave the pile without its support.
+  if (hang == m_nEmbedRow && m_pPile->m_fQianRu < 0.00001f) m_pPile->m_fQianRu = 0.0001f;
+  ClampCounts(hang, &m_pPile->m_nTuCengNum, nullptr);
+  CKhzTable::AfterDataChange(hang, lie);
 }
 
 int CZhuangTuCengTableWnd::ReSetCellData() {
@@ -340,34 +448,45 @@ int CZhuangTuCengTableWnd::ReSetCellData() {
   if (!m_pPlate) m_pPlate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData);
   if (!m_pPile && !m_pPlate) return 1;
   const int method = std::clamp(m_pPile ? m_pPile->m_nFangFa : m_pPlate->m_nFangFa, 0, 2);
-  static const char* const kCoef[] = {"M(MN/m4)", "C(MN/m3.5)", "K(MN/m3)"};
   const int n = std::clamp(m_pPile ? m_pPile->m_nTuCengNum : m_pPlate->m_nTuCengNum, 0, CKHZ_PinwallZhuang::kMaxCeng);
   if (m_pPile) {
-    static const int kCols[] = {0, 36, 100, 170, 240, 310, 380, 470, -1};
-    const char* titles[] = {"层号", "厚度(m)", "重度(kN/m3)", "内摩擦角(度)", "土摩阻力(kPa)", kCoef[method], "被动土压力调整系数"};
-    IniEasyTable(0, 0, kCols, titles);
+    static const int kCols[] = {0, 32, 76, 121, 171, 224, 270, 322, 370, 450, -1};
+    static const char* const kTitles[] = {"土层\n序号",     "土层厚\n(m)",   "重度\n(kN/m3)", "内摩擦角\n( °)",
+                                          "土摩阻力\n(kPa)", "M\n(MN/m4)",    "C\n(MN/m3.5)",  "K\n(MN/m3)",
+                                          "被动土压力\n调整系数"};
+    IniEasyTable(0, 0, kCols, kTitles);
     CKHZ_PinwallZhuang& p = *m_pPile;
     float* coef[] = {p.m_fM, p.m_fC, p.m_fK};
     for (int i = 0; i < n; ++i) {
       AddText(i + 1, 1, "%d", i + 1);
-      Limited(AddFloat(i + 1, 2, &p.m_fTuCengHou[i]), 0.01f, 200);
-      Limited(AddFloat(i + 1, 3, &p.m_fTuCengGama[i]), 1, 100);
-      Limited(AddFloat(i + 1, 4, &p.m_fFai[i]), 0, 89);
-      Limited(AddFloat(i + 1, 5, &p.m_fMoZuLi[i]), 0, 100000);
-      Limited(AddFloat(i + 1, 6, &coef[method][i]), 0, 1e6f);
-      Limited(AddFloat(i + 1, 7, &p.m_fBeiDongXiShu[i]), 0, 10);
+      AddFloat(i + 1, 2, &p.m_fTuCengHou[i], "%.2f");
+      AddFloat(i + 1, 3, &p.m_fTuCengGama[i], "%.2f");
+      AddFloat(i + 1, 4, &p.m_fFai[i], "%.2f")->SetTiShi("计算破裂角，以便计算锚杆自由长度");
+      AddFloat(i + 1, 5, &p.m_fMoZuLi[i], "%.2f")
+          ->SetTiShi("即岩土体与锚杆的粘结强度，用于计算锚杆锚固长度\n岩石：极软岩270～360，软岩360～760，较软岩760～1200，"
+                     "较硬岩1200～1800，坚硬岩1800～2600(kPa)；\n土体：黏性土坚硬65～100，硬塑50～65，可塑40～50，软塑20～40；"
+                     "砂土稍密100～140，中密140～200，密实200～280；碎石土稍密120～160，中密160～220，密实220～300(kPa)。");
+      // Only the method's own coefficient takes input.
+      for (int k = 0; k < 3; ++k) {
+        CETCell* c = AddFloat(i + 1, 6 + k, &coef[k][i]);
+        if (k != method) c->SetState(ETCELL_STATE_DISABLE);
+      }
+      AddFloat(i + 1, 9, &p.m_fBeiDongXiShu[i])->SetTiShi("此参数用于调整各层被动土压力的计算结果!\n");
     }
   } else {
-    static const int kCols[] = {0, 40, 130, 230, 340, -1};
-    const char* titles[] = {"层号", "厚度(m)", "重度(kN/m3)", kCoef[method]};
-    IniEasyTable(0, 0, kCols, titles);
+    static const int kCols[] = {0, 40, 120, 210, 300, 390, 480, -1};
+    static const char* const kTitles[] = {"土层\n序号", "土层厚\n(m)", "重度\n(kN/m3)", "M\n(MN/m4)", "C\n(MN/m3.5)", "K\n(MN/m3)"};
+    IniEasyTable(0, 0, kCols, kTitles);
     CKHZ_ZhuangBan& p = *m_pPlate;
     float* coef[] = {p.m_fM, p.m_fC, p.m_fK};
     for (int i = 0; i < n; ++i) {
       AddText(i + 1, 1, "%d", i + 1);
-      Limited(AddFloat(i + 1, 2, &p.m_fTuCengHou[i]), 0.01f, 200);
-      Limited(AddFloat(i + 1, 3, &p.m_fTuCengGama[i]), 1, 100);
-      Limited(AddFloat(i + 1, 4, &coef[method][i]), 0, 1e6f);
+      AddFloat(i + 1, 2, &p.m_fTuCengHou[i], "%.2f");
+      AddFloat(i + 1, 3, &p.m_fTuCengGama[i], "%.2f");
+      for (int k = 0; k < 3; ++k) {
+        CETCell* c = AddFloat(i + 1, 4 + k, &coef[k][i]);
+        if (k != method) c->SetState(ETCELL_STATE_DISABLE);
+      }
     }
   }
   SetHangNum(n);
@@ -383,9 +502,7 @@ void CMaoGanTableWnd::AfterDataChange(int, int) {
 int CMaoGanShuTableWnd::ReSetCellData() {
   if (!m_pPile) m_pPile = dynamic_cast<CKHZ_PinwallZhuang*>(m_pData);
   if (!m_pPile || !BeginForm()) return 1;
-  // A count the list lacks (up to 15 can be stored) is shown as it stands, not changed.
-  if (m_pPile->m_nMaoGanNum <= 9) Choice("锚杆(索)道数", &m_pPile->m_nMaoGanNum, kAnchorCounts, 10);
-  else Int("锚杆(索)道数", &m_pPile->m_nMaoGanNum, 0, CKHZ_PinwallZhuang::kMaxMaoGan);
+  Int("锚杆(索)道数", &m_pPile->m_nMaoGanNum, 0, CKHZ_PinwallZhuang::kMaxMaoGan)->SetSelectList("0,1,2,3,4,5,6,7,8,9");
   Marks(kRowsChanged);
   EndForm();
   return 1;
@@ -469,28 +586,15 @@ int CZhuangBanZhuangShenTableWnd::ReSetCellData() {
   if (!m_pPlate) m_pPlate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData);
   if (!m_pPlate || !BeginForm()) return 1;
   CKHZ_ZhuangBan& p = *m_pPlate;
-  Float("桩总长(m)", &p.m_fL, 0.1f, 200);
-  Float("嵌入深度(m)", &p.m_fQianRu, 0.1f, 200);
-  Choice("截面形状", &p.m_nJieMian, kShapes, 2);
-  Marks(kRowsChanged);
-  CETCell* w = Float("桩宽(m)", &p.m_fZhuangKuan, 0.1f, 20);
-  CETCell* h = Float("桩高(m)", &p.m_fZhuangGao, 0.1f, 20);
-  CETCell* d = Float("桩径(m)", &p.m_fZhuangJing, 0.1f, 20);
-  SectionRows(p, w, h, d);
-  Float("桩间距(m)", &p.m_fJianJu, 0.1f, 100);
-  Int("挡土板的类型数(<=5)", &p.m_nBanNum, 1, CKHZ_ZhuangBan::kMaxBan);
-  Marks(kRowsChanged);
-  Int("嵌入段土层数(<=20)", &p.m_nTuCengNum, 1, CKHZ_ZhuangBan::kMaxCeng);
-  Marks(kDependentChanged);
-  Choice("桩底支承条件", &p.m_nZhuangDi, kSupports, 3);
-  Choice("计算方法", &p.m_nFangFa, kMethods, 3);
-  Marks(kRowsChanged);
-  CETCell* a = Float("初始弹性系数A(MN/m3)", &p.m_fA, 0, 1e5f);
-  CETCell* a1 = Float("初始弹性系数A1(MN/m3)", &p.m_fA1, 0, 1e5f);
-  if (p.m_nFangFa == 2) Fixed(a), Fixed(a1);
-  Float("桩顶锚索水平刚度(MN/m)", &p.m_fMaoSuoK, 0, 1e6f);
+  PileRows(p, "嵌入深度(m)", "桩间距(m)", &p.m_nBanNum);
+  Float("桩顶锚索水平刚度(MN/m)", &p.m_fMaoSuoK, 0, 1e6f)->SetTiShi("    该值影响桩的内力计算，\n范围0.1~50MN/m");
   EndForm();
   return 1;
+}
+
+void CZhuangBanZhuangShenTableWnd::AfterDataChange(int hang, int lie) {
+  ClampCounts(hang, &m_pPlate->m_nTuCengNum, &m_pPlate->m_nBanNum);
+  CKhzTable::AfterDataChange(hang, lie);
 }
 
 int CBanLeiXingTableWnd::ReSetCellData() {

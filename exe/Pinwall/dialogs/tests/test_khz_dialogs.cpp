@@ -148,12 +148,13 @@ TEST_F(KhzDialog, PileTabsFollowTheIntensityAndTheSite) {
         d.m_tab.UserSelect(4);
         EXPECT_FALSE(p.m_pageDiZhen->m_hWnd->isHidden());
         Shoot(d, "pinwall_pile_dialog.png");
-        // The intensity typed on the seismic page re-synchronises the seismic record first.
-        p.m_tabDiZhen.DealChangeData(p.m_tabDiZhen.RowOf("地震烈度"), 2, "设计烈度8度");
+        // The intensity goes into the seismic set at once; taking it away removes the seismic page under it.
+        p.m_tabWuLi.DealChangeData(p.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度8度");
         EXPECT_EQ(pile.m_nLieDu, 3);
         EXPECT_EQ(pile.m_DiZhen.m_nD, 2);
+        EXPECT_EQ(S(p.m_tabDiZhen.Text(1, 2)), "8");
         EXPECT_EQ(d.m_tab.GetCurSel(), 4);
-        p.m_tabDiZhen.DealChangeData(p.m_tabDiZhen.RowOf("地震烈度"), 2, "不考虑地震");
+        p.m_tabWuLi.DealChangeData(p.m_tabWuLi.RowOf("地震烈度"), 2, "不考虑地震");
         EXPECT_EQ(d.m_tab.GetItemCount(), 4);
         EXPECT_EQ(d.m_tab.GetCurSel(), 3);
         EXPECT_FALSE(p.m_pageWuLi->m_hWnd->isHidden()) << "the physical page is shown in its place";
@@ -236,19 +237,31 @@ TEST_F(KhzDialog, PileGridsEditThePileInPlace) {
         EXPECT_EQ(pile.m_nTuCengNum, 3);
         EXPECT_NE(p.m_tabTuCeng.GetCell(3, 2), nullptr);
         EXPECT_EQ(p.m_tabTuCeng.GetCell(4, 2), nullptr);
-        EXPECT_EQ(S(p.m_tabTuCeng.GetTitle(6)), "M(MN/m4)");
+        // Only the method's own coefficient column takes input; K has no initial coefficients.
+        auto state = [&](int lie) { return p.m_tabTuCeng.GetCell(1, lie)->GetState(); };
+        EXPECT_EQ(state(6), int(ETCELL_STATE_NORMAL));
+        EXPECT_EQ(state(8), int(ETCELL_STATE_DISABLE));
         body.DealChangeData(body.RowOf("计算方法"), 2, "K法");
         EXPECT_EQ(pile.m_nFangFa, 2);
-        EXPECT_EQ(S(p.m_tabTuCeng.GetTitle(6)), "K(MN/m3)") << "the coefficient column follows the method";
+        EXPECT_EQ(state(6), int(ETCELL_STATE_DISABLE));
+        EXPECT_EQ(state(8), int(ETCELL_STATE_NORMAL));
+        EXPECT_EQ(S(body.Text(body.RowOf("初始弹性系数A(MN/m3)"), 2)), "---");
         // A round pile asks for its diameter only.
         body.DealChangeData(body.RowOf("截面形状"), 2, "圆桩");
         EXPECT_EQ(pile.m_nJieMian, 0);
-        EXPECT_EQ(body.GetCell(body.RowOf("桩宽(m)"), 2)->GetState(), int(ETCELL_STATE_READONLY));
+        EXPECT_EQ(S(body.Text(body.RowOf("桩宽(m)"), 2)), "---");
+        EXPECT_EQ(S(body.Text(body.RowOf("桩高(m)"), 2)), "---");
         EXPECT_EQ(body.GetCell(body.RowOf("桩径(m)"), 2)->GetState(), int(ETCELL_STATE_NORMAL));
-        // Beyond the limits: refused, the value kept.
+        // Counts beyond their range are brought into it; an embedded length of 0 keeps a trace of support.
+        body.DealChangeData(body.RowOf("嵌入段土层数(<=20)"), 2, "25");
+        EXPECT_EQ(pile.m_nTuCengNum, 20);
+        EXPECT_NE(p.m_tabTuCeng.GetCell(20, 2), nullptr);
+        body.DealChangeData(body.RowOf("嵌入段长度(m)"), 2, "0");
+        EXPECT_FLOAT_EQ(pile.m_fQianRu, 0.0001f);
+        // Beyond a limit: refused, the value kept.
         boxes.clear();
-        body.DealChangeData(body.RowOf("嵌入段土层数(<=20)"), 2, "21");
-        EXPECT_EQ(pile.m_nTuCengNum, 3);
+        body.DealChangeData(body.RowOf("桩总长(m)"), 2, "-3");
+        EXPECT_EQ(pile.m_fL, 16.0f);
         EXPECT_FALSE(boxes.empty());
         // The anchor count sizes the anchor rows.
         d.m_tab.UserSelect(1);
@@ -280,7 +293,7 @@ TEST_F(KhzDialog, BondStrengthButtonOpensTheReference) {
   Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
       [&](CDlgKhzJiSuan& d) {
         auto& p = static_cast<CDlgZhuangJiSuan&>(d);
-        const int row = p.m_tabWuLi.RowOf("横坡以上土摩阻力(kPa)");
+        const int row = p.m_tabWuLi.RowOf("横坡角以上填土的土摩阻力(kPa)");
         ASSERT_GT(row, 0);
         EXPECT_EQ(p.m_tabWuLi.GetButtonID(row, 2), khz_tables::kBondButton);
         const std::string before = Saved(pile, "before.VAV");
@@ -294,6 +307,90 @@ TEST_F(KhzDialog, BondStrengthButtonOpensTheReference) {
         EXPECT_EQ(sheetTabs, 0) << "other buttons open nothing";
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
+}
+
+// The intensity chosen on the physical page maps the seismic set by the intensity itself, for every item type.
+TEST_F(KhzDialog, IntensityMapsTheSeismicCoefficientForEveryType) {
+  CKHZ_PinwallZhuang pile;
+  CKHZ_ZhongLi gravity;
+  CKHZ_YuYingLi anchored;
+  CKHZ_ZhuangBan plate;
+  CDTQ_Base* items[] = {&pile, &gravity, &anchored, &plate};
+  const std::function<int()> runs[] = {[&] { return RunZhuangDialog(pile, "", nullptr); },
+                                       [&] { return RunZhongLiDialog(gravity, "", nullptr); },
+                                       [&] { return RunYuYingLiDialog(anchored, "", nullptr); },
+                                       [&] { return RunZhuangBanDialog(plate, "", nullptr); }};
+  struct Degree {
+    const char *choice, *shown, *kh;
+  };
+  const Degree degrees[] = {
+      {"设计烈度6度", "6", "0.050"}, {"设计烈度7度", "7", "0.100"}, {"设计烈度8度", "8", "0.200"}, {"设计烈度9度", "9", "0.400"}};
+  for (int k = 0; k < 4; ++k) {
+    items[k]->m_nHuanJing = 2;
+    Run(runs[k], [&](CDlgKhzJiSuan& d) {
+      for (const Degree& g : degrees) {
+        d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("地震烈度"), 2, g.choice);
+        EXPECT_EQ(S(d.m_tabDiZhen.Text(d.m_tabDiZhen.RowOf("水平地震系数Kh"), 2)), g.kh) << k << " " << g.choice;
+        EXPECT_EQ(S(d.m_tabDiZhen.Text(1, 2)), g.shown) << k;
+      }
+      d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+    });
+  }
+  // The water-conservancy standard has no 6 degrees: its first intensity is 7 degrees, mapped as 7.
+  CKHZ_ZhongLi water;
+  water.m_nHuanJing = 2, water.m_nBiaoZhun = BZ_SHUILI, water.m_nLieDu = 4;
+  Run([&] { return RunZhongLiDialog(water, "", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        EXPECT_EQ(water.m_nLieDu, 3) << "a stored index beyond the list is brought into it";
+        EXPECT_EQ(S(d.m_tabWuLi.GetHangLieSelectList(d.m_tabWuLi.RowOf("地震烈度"), 2)).find("6度"), std::string::npos);
+        d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度7度");
+        EXPECT_EQ(S(d.m_tabDiZhen.Text(1, 2)), "7");
+        EXPECT_EQ(S(d.m_tabDiZhen.Text(d.m_tabDiZhen.RowOf("水平地震系数Kh"), 2)), "0.100");
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+}
+
+// The physical grid's rows by item type, site and foundation.
+TEST_F(KhzDialog, PhysicalGridRowsByTypeSiteAndFoundation) {
+  {
+    CKHZ_PinwallZhuang pile;
+    Run([&] { return RunZhuangDialog(pile, "", nullptr); },
+        [&](CDlgKhzJiSuan& d) {
+          CWuLiCanShuTableWnd& t = d.m_tabWuLi;
+          EXPECT_EQ(t.GetHangNum(), 8);
+          EXPECT_EQ(t.GetCell(t.RowOf("桩后填土浮容重(kN/m3)"), 2)->GetState(), int(ETCELL_STATE_DISABLE));
+          EXPECT_EQ(t.GetCell(t.RowOf("地震烈度"), 2)->GetState(), int(ETCELL_STATE_DISABLE));
+          d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+        });
+  }
+  CKHZ_ZhuangBan plate;
+  Run([&] { return RunZhuangBanDialog(plate, "", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        EXPECT_EQ(d.m_tabWuLi.GetHangNum(), 6);
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+  struct Case {
+    int site, foundation;
+    const char* friction;
+    int frictionState, waterState;
+  };
+  const Case cases[] = {{3, 0, "墙底摩擦系数", ETCELL_STATE_NORMAL, ETCELL_STATE_NORMAL},
+                        {0, 2, "墙底摩擦系数", ETCELL_STATE_DISABLE, ETCELL_STATE_DISABLE},
+                        {2, 1, "基础底摩擦系数", ETCELL_STATE_NORMAL, ETCELL_STATE_DISABLE}};
+  for (const Case& c : cases) {
+    CKHZ_ZhongLi wall;
+    wall.m_nHuanJing = c.site, wall.m_nJiChuLeiXing = c.foundation;
+    Run([&] { return RunZhongLiDialog(wall, "", nullptr); },
+        [&](CDlgKhzJiSuan& d) {
+          CWuLiCanShuTableWnd& t = d.m_tabWuLi;
+          EXPECT_EQ(t.GetHangNum(), 17);
+          ASSERT_GT(t.RowOf(c.friction), 0) << c.friction;
+          EXPECT_EQ(t.GetCell(t.RowOf(c.friction), 2)->GetState(), c.frictionState) << c.foundation;
+          for (const char* water : {"面侧地震动水压力系数", "背侧地震动水压力系数"})
+            EXPECT_EQ(t.GetCell(t.RowOf(water), 2)->GetState(), c.waterState) << c.site;
+          d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+        });
+  }
 }
 
 TEST_F(KhzDialog, SeismicPageHintsByStandardAndTheFigureGoesIntoTheItem) {
@@ -313,11 +410,11 @@ TEST_F(KhzDialog, SeismicPageHintsByStandardAndTheFigureGoesIntoTheItem) {
         CWnd* trapezoid = d.m_pageDiZhen->GetDlgItem(CPageDiZhen::IDC_TRAPEZOID);
         ASSERT_NE(trapezoid, nullptr);
         EXPECT_EQ(trapezoid->m_hWnd->toolTip().toStdString(), S(CPageDiZhen::TrapezoidHint(1)));
-        const int a = d.m_tabDiZhen.RowOf("分布系数a");
-        EXPECT_EQ(d.m_tabDiZhen.GetCell(a, 2)->GetState(), int(ETCELL_STATE_READONLY));
+        EXPECT_EQ(d.m_tabDiZhen.RowOf("倒梯形分布图上部系数a"), 0);
         static_cast<CButton*>(trapezoid)->Click();
         EXPECT_EQ(wall.m_DiZhen.m_nFenBu, 1) << "into the item at once";
-        EXPECT_EQ(d.m_tabDiZhen.GetCell(a, 2)->GetState(), int(ETCELL_STATE_NORMAL)) << "a and b take input";
+        EXPECT_EQ(d.m_tabDiZhen.RowOf("倒梯形分布图上部系数a"), 7) << "a and b follow the choice";
+        EXPECT_EQ(d.m_tabDiZhen.RowOf("倒梯形分布图下部系数b"), 8);
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
   EXPECT_EQ(wall.m_DiZhen.m_nFenBu, 1);
