@@ -73,18 +73,21 @@ class CKhzTabTable : public CKhzTable {
 
 // ---- shared by the wall and pile items -------------------------------------------------------
 
-// The slope-line header: segments, start, cross slope, top level, water levels, section length.
+// The slope-line header: segments, start, cross slope, top level and the water levels.
 class CPoXianCanShuTableWnd : public CKhzTable {
  public:
   int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  // The count the segment grid was last built for.
+  int m_nShownCount = 0;
 };
 
-// The slope-line segments: projections, derived length and angle, equivalent soil columns.
+// The slope-line segments: projections with their derived length and angle.
 class CPoXianTableWnd : public CKhzTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-  enum Col { kNo = 1, kDx, kDy, kLength, kAngle, kColumns };
+  enum Col { kNo = 1, kDx, kDy, kLength, kAngle };
 
  private:
   std::vector<float> m_length, m_angle;
@@ -95,6 +98,7 @@ class CPoXianTableWnd : public CKhzTable {
 class CTuiLiTableWnd : public CKhzTable {
  public:
   int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
 };
 
 // The landslide thrust on the pile and the passive cover in front of it.

@@ -16,11 +16,9 @@ const char* const kShapes[] = {"圆桩", "方桩"};
 const char* const kSupports[] = {"自由", "铰接", "固定"};
 const char* const kMethods[] = {"M法", "C法", "K法"};
 const char* const kThrustShapes[] = {"矩形", "三角形", "梯形"};
-const char* const kYesNo[] = {"不考虑", "考虑"};
 const char* const kSites[] = {"一般地区", "浸水地区", "抗震地区", "抗震浸水地区"};
 const char* const kIntensities[] = {"不考虑地震", "设计烈度6度", "设计烈度7度", "设计烈度8度", "设计烈度9度"};
 const char* const kGrounds[] = {"土质地基", "岩石地基", "坚硬岩石地基"};
-const char* const kFigures[] = {"均匀分布", "倒梯形分布"};
 const char* const kAnchorKinds[] = {"锚杆", "锚索"};
 const char* const kBarGrades[] = {"HPB300", "HRB335", "HRB400", "RRB400", "HRB500", "HRBF335", "HRBF400", "HRBF500"};
 const char* const kBarValues[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
@@ -37,6 +35,20 @@ CETCell* Limited(CETCell* c, float low, float high) {
   return c;
 }
 
+// A stored list index outside its list is brought into it, in the model.
+int* Clamped(int* v, int n) {
+  *v = std::clamp(*v, 0, n - 1);
+  return v;
+}
+
+CETCell* Disabled(CETCell* c) {
+  if (c) c->SetState(ETCELL_STATE_DISABLE);
+  return c;
+}
+
+const char* const kBondNote =
+    "注意：\n     即土体与锚杆的粘结强度，用于计算锚杆锚固长度；\n     点击右边按钮可查看取值范围表8.2.3，\n"
+    "     参见《建筑边坡工程技术规范》GB50330-2013。";
 
 }  // namespace
 
@@ -100,32 +112,65 @@ void CKhzTable::Notify(int code) {
   parent->SendMessage(pinwall_tables::kSketchUpdate, 0, 0);
 }
 
-// ---- slope line ------------------------------------------------------------------------------
+// ---- slope line ----------------------------------------------------------------------------
+
+namespace {
+
+const char kShapeHint[] =
+    "    当滑体的上层和下层的滑动速度大体\n一致时，可假定为矩形。\n    对于软塑或流塑土，底部滑速往往大\n"
+    "于上部，可假定为三角形。\n    介于二者之间时，可假定为梯形。\n";
+const char kStandardNote[] =
+    "注意：\n    该值请交互标准值，程序依据推力分布\n类型及桩间距计算出单桩所承受的水平推力\n用于桩内力计算。\n"
+    "    此处请直接填入“滑坡推力计算模块”\n所得剩余下滑力的水平分力。\n";
+const char kRatioHint[] = "推力为梯形分布时，上面与下面分布推力的比值。";
+
+// Water stands no higher than the wall top.
+void LevelsUnderTop(CDTQ_Base& m) {
+  m.m_fShuiWei_Nei = std::min(m.m_fShuiWei_Nei, m.m_fQiangDingBiaoGao);
+  m.m_fShuiWei_Wai = std::min(m.m_fShuiWei_Wai, m.m_fQiangDingBiaoGao);
+}
+
+bool MasonryWall(const CDTQ_Base& m) { return m.m_nType == KHZ_ZHONGLI || m.m_nType == KHZ_YUYINGLI; }
+
+}  // namespace
 
 int CPoXianCanShuTableWnd::ReSetCellData() {
+  m_nCaptionWidth = 190, m_nValueWidth = 100;
   if (!BeginForm()) return 1;
   CDTQ_Base& m = *m_pData;
-  Int("坡面线段数", &m.m_nPoXianNum, 1, CDTQ_Base::kMaxPoXian)->SetTiShi("线段数，取值范围1-100。");
+  if (!(m.m_fPoQiShiJuLi >= 0)) m.m_fPoQiShiJuLi = 0;
+  LevelsUnderTop(m);
+  m_nShownCount = m.m_nPoXianNum;
+  Int("坡面线段数", &m.m_nPoXianNum, -100000, 100000)->SetTiShi("该参数限定为1~100个");
   Marks(kRowsChanged);
-  Float("坡面起始距离(m)", &m.m_fPoQiShiJuLi, 0, 1000);
-  Float("地面横坡角度(度)", &m.m_fHengPoJiao, 0, 89);
-  Float("填土对横坡面的摩擦角(度)", &m.m_fHengPo_Fai, 0, 89);
-  Float("墙顶标高(m)", &m.m_fQiangDingBiaoGao, -10000, 10000);
-  // Water levels matter only on a submerged site.
-  CETCell* back = Float("挡墙内侧常年水位标高(m)", &m.m_fShuiWei_Nei, -10000, 10000);
-  CETCell* front = Float("挡墙外侧常年水位标高(m)", &m.m_fShuiWei_Wai, -10000, 10000);
-  if (!m.IsJinShui()) Fixed(back), Fixed(front);
-  Float("挡墙分段长度(m)", &m.m_fFenDuanChang, 0.1f, 1000);
+  // Only a masonry wall's slope may start away from its back.
+  FloatOr(MasonryWall(m), "坡面起始距离(m)", &m.m_fPoQiShiJuLi, -1e6f, 1e6f);
+  Float("地面横坡角度(度)", &m.m_fHengPoJiao, -1e6f, 1e6f)->SetTiShi("地面线与水平面的夹角，该值大于0度");
+  Float("填土对横坡面的摩擦角(度)", &m.m_fHengPo_Fai, -1e6f, 1e6f)->SetTiShi("用于计算有限范围填土土压力。");
+  Float("墙顶标高(m)", &m.m_fQiangDingBiaoGao, -1e6f, 1e6f)->SetTiShi("定地下水的相对位置");
+  FloatOr(m.IsJinShui(), "挡墙背侧常年水位标高(m)", &m.m_fShuiWei_Nei, -1e6f, 1e6f)->SetTiShi("相对于墙顶的位置");
+  FloatOr(m.IsJinShui(), "挡墙面侧常年水位标高(m)", &m.m_fShuiWei_Wai, -1e6f, 1e6f)->SetTiShi("相对于墙顶的位置");
   EndForm();
   return 1;
+}
+
+void CPoXianCanShuTableWnd::AfterDataChange(int hang, int lie) {
+  CDTQ_Base& m = *m_pData;
+  m.m_nPoXianNum = std::clamp(m.m_nPoXianNum, 1, CDTQ_Base::kMaxPoXian);
+  if (!(m.m_fPoQiShiJuLi >= 0)) m.m_fPoQiShiJuLi = 0;
+  m.m_fHengPo_Fai = std::clamp(m.m_fHengPo_Fai, 0.0f, 90.0f);
+  LevelsUnderTop(m);
+  // Retyping the count it has rebuilds nothing.
+  Notify(hang == 1 && m.m_nPoXianNum != m_nShownCount ? kRowsChanged : -1);
+  (void)lie;
 }
 
 int CPoXianTableWnd::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   CDTQ_Base& m = *m_pData;
-  static const int kCols[] = {0, 40, 120, 200, 270, 340, 440, -1};
-  static const char* const kTitles[] = {"序号", "水平投影长(m)", "竖向投影长(m)", "长度(m)", "倾角(度)", "换算土柱数"};
+  static const int kCols[] = {0, 60, 160, 260, 360, 460, -1};
+  static const char* const kTitles[] = {"折线序号", "水平投影长(m)", "竖向投影长(m)", "坡线长(m)", "坡线仰角(度)"};
   IniEasyTable(0, 0, kCols, kTitles);
   const int n = std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
   m_length.assign(size_t(n), 0.0f);
@@ -133,80 +178,78 @@ int CPoXianTableWnd::ReSetCellData() {
   for (int i = 0; i < n; ++i) {
     CPoMianXianDuan& s = m.m_PoXian[i];
     AddText(i + 1, kNo, "%d", i + 1);
-    Limited(AddFloat(i + 1, kDx, &s.m_fDx), 0, 10000);
-    Limited(AddFloat(i + 1, kDy, &s.m_fDy), -10000, 10000);
+    AddFloat(i + 1, kDx, &s.m_fDx);
+    AddFloat(i + 1, kDy, &s.m_fDy);
     m_length[size_t(i)] = float(std::hypot(double(s.m_fDx), double(s.m_fDy)));
     m_angle[size_t(i)] = float(std::atan2(double(s.m_fDy), double(s.m_fDx)) / kDegree);
     Fixed(AddFloat(i + 1, kLength, &m_length[size_t(i)]));
     Fixed(AddFloat(i + 1, kAngle, &m_angle[size_t(i)], "%.2f"));
-    Limited(AddInt(i + 1, kColumns, &s.m_nTuZhuNum), 0, float(CPoMianXianDuan::kMaxTuZhu));
   }
   AddReact(ETCELL_REACT_RESETCELL);
   SetHangNum(n);
   return 1;
 }
 
-void CPoXianTableWnd::AfterDataChange(int, int) { Notify(-1); }
+void CPoXianTableWnd::AfterDataChange(int hang, int) {
+  // A slope goes on away from the wall: a segment may descend, never turn back.
+  if (hang >= 1 && hang <= std::min(m_pData->m_nPoXianNum, CDTQ_Base::kMaxPoXian) &&
+      !(m_pData->m_PoXian[hang - 1].m_fDx >= 0))
+    m_pData->m_PoXian[hang - 1].m_fDx = 0;
+  Notify(-1);
+}
 
 // ---- thrust ----------------------------------------------------------------------------------
 
 int CTuiLiTableWnd::ReSetCellData() {
+  m_nCaptionWidth = 190, m_nValueWidth = 100;
   if (!BeginForm()) return 1;
   if (auto* w = dynamic_cast<CKHZ_QiTiWall*>(m_pData)) {
-    Float("剩余下滑力(kN/m)", &w->m_fTuiLi, 0, 1e6f);
-    Float("推力与水平面夹角(度)", &w->m_fTuiLiJiao, -89, 89);
-    Float("推力作用点距离墙顶的距离(m)", &w->m_fTuiLiH, 0, 1000);
+    Float("剩余下滑力(kN/m)", &w->m_fTuiLi, -1e7f, 1e7f);
+    Float("推力与水平面夹角(度)", &w->m_fTuiLiJiao, -1e7f, 1e7f);
+    Float("推力作用点距离墙顶的距离(m)", &w->m_fTuiLiH, -1e7f, 1e7f);
   } else if (auto* p = dynamic_cast<CKHZ_ZhuangBan*>(m_pData)) {
-    Choice("推力分布类型", &p->m_nTuiLiFenBu, kThrustShapes, 3);
+    Choice("推力分布类型", Clamped(&p->m_nTuiLiFenBu, 3), kThrustShapes, 3)->SetTiShi(kShapeHint);
     Marks(kRowsChanged);
-    Float("墙后剩余下滑力水平分力(kN/m)", &p->m_fTuiLi, 0, 1e6f);
-    CETCell* q = Float("梯形荷载q1/q2(0-2.0)", &p->m_fQ1Q2, 0, 2);
-    if (p->m_nTuiLiFenBu != 2) Fixed(q);
+    Float("墙后剩余下滑力水平分力(kN/m)", &p->m_fTuiLi, -1e7f, 1e7f)->SetTiShi(kStandardNote);
+    FloatOr(p->m_nTuiLiFenBu == 2, "梯形荷载q1/q2(0-2.0)", &p->m_fQ1Q2, -1e7f, 1e7f)->SetTiShi(kRatioHint);
   }
   EndForm();
   return 1;
 }
 
+void CTuiLiTableWnd::AfterDataChange(int hang, int lie) {
+  if (auto* p = dynamic_cast<CKHZ_ZhuangBan*>(m_pData)) p->m_fQ1Q2 = std::isfinite(p->m_fQ1Q2) ? std::clamp(p->m_fQ1Q2, 0.0f, 2.0f) : 0;
+  CKhzTable::AfterDataChange(hang, lie);
+}
+
 int CZhuangTuiLiTableWnd::ReSetCellData() {
   auto* p = dynamic_cast<CKHZ_PinwallZhuang*>(m_pData);
+  m_nCaptionWidth = 210, m_nValueWidth = 100;
   if (!p || !BeginForm()) return 1;
-  Choice("推力分布类型", &p->m_nTuiLiFenBu, kThrustShapes, 3);
+  Choice("推力分布类型", Clamped(&p->m_nTuiLiFenBu, 3), kThrustShapes, 3)->SetTiShi(kShapeHint);
   Marks(kRowsChanged);
-  Float("桩后剩余下滑力水平分力(kN/m)", &p->m_fTuiLi, 0, 1e6f);
-  Float("桩前剩余抗滑力水平分力(kN/m)", &p->m_fQianKangLi, 0, 1e6f);
-  CETCell* q = Float("梯形荷载q1/q2(0-2.0)", &p->m_fQ1Q2, 0, 2);
-  if (p->m_nTuiLiFenBu != 2) Fixed(q);
-  Choice("桩前覆土的被动土压力", &p->m_nFuTuBeiDong, kYesNo, 2);
-  Marks(kRowsChanged);
-  CETCell* cover[] = {Float("覆土重度(kN/m3)", &p->m_fFuTuGama, 1, 100), Float("覆土浮重度(kN/m3)", &p->m_fFuTuGamaF, 0, 100),
-                      Float("覆土内摩擦角(度)", &p->m_fFuTuFai, 0, 89), Float("覆土粘聚力(kPa)", &p->m_fFuTuC, 0, 10000),
-                      Float("覆土被动土压力调整系数", &p->m_fFuTuXiShu, 0, 10)};
-  if (!p->m_nFuTuBeiDong)
-    for (CETCell* c : cover) Fixed(c);
+  Float("桩后剩余下滑力水平分力(kN/m)", &p->m_fTuiLi, -1e7f, 1e7f)->SetTiShi(kStandardNote);
+  Float("桩前剩余抗滑力水平分力(kN/m)", &p->m_fQianKangLi, -1e7f, 1e7f)->SetTiShi(kStandardNote);
+  FloatOr(p->m_nTuiLiFenBu == 2, "梯形荷载q1/q2(0-2.0)", &p->m_fQ1Q2, 0, 2)->SetTiShi(kRatioHint);
+  AddText(++m_nRow, 1, "是否考虑桩前覆土被动土压力");
+  m_codes.push_back(kRowsChanged);
+  AddCheck(m_nRow, 2, &p->m_nFuTuBeiDong)
+      ->SetTiShi("  如果考虑，则在采用土压力计算时会自动考虑\n桩前嵌入深度以上的覆土产生的被动土压力。");
+  AddText(++m_nRow, 1, "被动土压力参考线是否考虑上部覆土");
+  m_codes.push_back(-1);
+  AddCheck(m_nRow, 2, &p->m_nCanKaoXianFuTu)
+      ->SetTiShi("  如果考虑，则土反力结果图中的被动土压力参\n考线的绘制会考虑上边覆土的作用。");
+  Float("桩前覆土重度(kN/m3)", &p->m_fFuTuGama, -1e7f, 1e7f)->SetTiShi("桩前覆土指嵌入深度以上土层\n");
+  Float("桩前覆土浮重度(kN/m3)", &p->m_fFuTuGamaF, -1e7f, 1e7f)->SetTiShi("被动土压力参考线计算不考虑水位影响\n");
+  Float("桩前覆土内摩擦角(度)", &p->m_fFuTuFai, -1e7f, 1e7f);
+  Float("桩前覆土粘聚力(kPa)", &p->m_fFuTuC, -1e7f, 1e7f);
+  Float("桩前覆土被动土压力调整系数", &p->m_fFuTuXiShu, -1e7f, 1e7f);
   EndForm();
   return 1;
 }
 
 // ---- physical and seismic parameters ----------------------------------------------------------
 
-namespace {
-
-// A stored list index outside its list is brought into it, in the model.
-int* Clamped(int* v, int n) {
-  *v = std::clamp(*v, 0, n - 1);
-  return v;
-}
-
-CETCell* Disabled(CETCell* c) {
-  if (c) c->SetState(ETCELL_STATE_DISABLE);
-  return c;
-}
-
-const char* const kBondNote =
-    "注意：\n     即土体与锚杆的粘结强度，用于计算锚杆锚固长度；\n     点击右边按钮可查看取值范围表8.2.3，\n"
-    "     参见《建筑边坡工程技术规范》GB50330-2013。";
-
-}  // namespace
 
 int CWuLiCanShuTableWnd::ReSetCellData() {
   m_nCaptionWidth = 190, m_nValueWidth = 130;

@@ -287,6 +287,43 @@ TEST_F(KhzDialog, PileGridsEditThePileInPlace) {
       });
 }
 
+// Slope and thrust values are brought into their ranges rather than refused.
+TEST_F(KhzDialog, SlopeAndThrustGridsBringValuesIntoRange) {
+  CKHZ_ZhuangBan plate;
+  plate.m_nHuanJing = 1;  // submerged: the water levels take input
+  Run([&] { return RunZhuangBanDialog(plate, "", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        CPoXianCanShuTableWnd& head = d.m_tabPoXianCanShu;
+        const int count = head.RowOf("坡面线段数");
+        for (const auto& [typed, stored] : {std::pair{"0", 1}, std::pair{"150", 100}, std::pair{"3", 3}}) {
+          head.DealChangeData(count, 2, typed);
+          EXPECT_EQ(plate.m_nPoXianNum, stored) << typed;
+          EXPECT_EQ(d.m_tabPoXian.GetHangNum(), stored) << typed;
+        }
+        EXPECT_EQ(S(head.Text(head.RowOf("坡面起始距离(m)"), 2)), "---") << "only a masonry wall's slope starts away";
+        // Water above a lowered top goes down with it, on both sides.
+        head.DealChangeData(head.RowOf("挡墙背侧常年水位标高(m)"), 2, "-1");
+        head.DealChangeData(head.RowOf("挡墙面侧常年水位标高(m)"), 2, "-2");
+        head.DealChangeData(head.RowOf("墙顶标高(m)"), 2, "-4");
+        EXPECT_EQ(plate.m_fShuiWei_Nei, -4.0f);
+        EXPECT_EQ(plate.m_fShuiWei_Wai, -4.0f);
+        EXPECT_EQ(S(head.Text(head.RowOf("挡墙面侧常年水位标高(m)"), 2)), "-4.000");
+        // A segment may descend but not turn back.
+        d.m_tabPoXian.DealChangeData(2, CPoXianTableWnd::kDx, "-3");
+        d.m_tabPoXian.DealChangeData(2, CPoXianTableWnd::kDy, "-2");
+        EXPECT_EQ(plate.m_PoXian[1].m_fDx, 0.0f);
+        EXPECT_EQ(plate.m_PoXian[1].m_fDy, -2.0f);
+        // The trapezoid ratio appears with the trapezoid and stays within 0 to 2.
+        CTuiLiTableWnd& thrust = static_cast<CDlgZhuangBanJiSuan&>(d).m_tabTuiLi;
+        const int ratio = thrust.RowOf("梯形荷载q1/q2(0-2.0)");
+        EXPECT_EQ(S(thrust.Text(ratio, 2)), "---");
+        thrust.DealChangeData(thrust.RowOf("推力分布类型"), 2, "梯形");
+        thrust.DealChangeData(ratio, 2, "2.5");
+        EXPECT_EQ(plate.m_fQ1Q2, 2.0f);
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+}
+
 // The bond-strength button of the physical grid opens the two-page reference and comes back unchanged.
 TEST_F(KhzDialog, BondStrengthButtonOpensTheReference) {
   CKHZ_PinwallZhuang pile;
