@@ -358,14 +358,42 @@ int CDiZhenCanShuTableWnd::ReSetCellData() {
 
 int CQiTiCaiLiaoTableWnd::ReSetCellData() {
   CKHZ_QiTiWall* w = m_pWall ? m_pWall : dynamic_cast<CKHZ_QiTiWall*>(m_pData);
+  m_nCaptionWidth = 190, m_nValueWidth = 130;
   if (!w || !BeginForm()) return 1;
-  Float("圬工砌体容重(kN/m3)", &w->m_fGama, 1, 100);
-  Float("圬工之间摩擦系数", &w->m_fMoCa_WuGong, 0, 5);
-  Float("地基土摩擦系数", &w->m_fMoCa_DiJi, 0, 5);
-  Float("墙身砌体容许压应力(kPa)", &w->m_fYaYingLi, 1, 1e6f);
-  Float("墙身砌体容许剪应力(kPa)", &w->m_fJianYingLi, 1, 1e6f);
-  Float("墙身砌体容许拉应力(kPa)", &w->m_fLaYingLi, 1, 1e6f);
-  Float("墙身砌体容许弯曲拉应力(kPa)", &w->m_fWanLaYingLi, 1, 1e6f);
+  const char kCourses[] = "该参数影响墙身截面强度验算";
+  const char kGround[] = "该参数用于基底倾斜时，地基土的抗剪验算";
+  // The railway and highway codes give the allowable stresses by masonry and mortar.
+  if (w->m_nBiaoZhun == BZ_TIELU) {
+    static const char* const kKinds[] = {"片石砌体", "小石子砼砌片石砌体", "块石砌体", "粗料石砌体", "砼块砌体标号150", "砼块砌体标号200"};
+    static const char* const kMortars[] = {"75", "100", "150", "200"};
+    Float("圬工砌体容重(kN/m3)", &w->m_fGama, -1e7f, 1e7f)->SetTiShi("一般取22~23kN/m3");
+    Choice("砌体种类", Clamped(&w->m_nQiTi_TL, 6), kKinds, 6)->SetTiShi("    不同砌体种类依其标号对应不同的\n墙身设计允许压、剪、拉、弯应力值");
+    Choice("水泥砂浆或小石子砼标号", Clamped(&w->m_nShaJiang_TL, 4), kMortars, 4)
+        ->SetTiShi("    不同标号依砌体种类对应不同的\n墙身设计允许压、剪、拉、弯应力值");
+    Float("圬工之间摩擦系数", &w->m_fMoCa_WuGong, -1e7f, 1e7f)->SetTiShi(kCourses);
+    Float("地基土摩擦系数", &w->m_fMoCa_DiJi, -1e7f, 1e7f)->SetTiShi(kGround);
+  } else if (w->m_nBiaoZhun == BZ_GONGLU) {
+    static const char* const kKinds[] = {"片石砌体", "块石砌体"};
+    static const char* const kMortars[] = {"10", "7.5", "5", "2.5", "1.5"};
+    static const char* const kStones[] = {"50", "40", "30", "25"};
+    Float("圬工砌体容重(kN/m3)", &w->m_fGama, -1e7f, 1e7f)->SetTiShi("一般取23kN/m3");
+    Choice("砌体种类", Clamped(&w->m_nQiTi_GL, 2), kKinds, 2)
+        ->SetTiShi("    不同砌体种类，依其砂浆标号，石料\n强度对应不同的设计允许压、剪、拉、弯\n应力值");
+    Choice("砂浆标号", Clamped(&w->m_nShaJiang_GL, 5), kMortars, 5)
+        ->SetTiShi("    不同砂浆标号，依砌体种类、石料\n强度对应不同的设计允许压、剪、拉、\n弯应力值");
+    Choice("石料强度(MPa)", Clamped(&w->m_nShiLiao_GL, 4), kStones, 4)
+        ->SetTiShi("    不同石料强度，依砌体种类、砂浆\n标号对应不同的设计允许压、剪、拉、\n弯应力值");
+    Float("圬工之间摩擦系数", &w->m_fMoCa_WuGong, -1e7f, 1e7f)->SetTiShi(kCourses);
+    Float("地基土摩擦系数", &w->m_fMoCa_DiJi, -1e7f, 1e7f)->SetTiShi("该参数用于基底倾斜时，地基土\n的抗剪验算");
+  } else {
+    Float("圬工砌体容重(kN/m3)", &w->m_fGama, -1e7f, 1e7f)->SetTiShi("一般取23kN/m3");
+    Float("墙身砌体容许压应力(kPa)", &w->m_fYaYingLi, -1e7f, 1e7f)->SetTiShi("一般取500~4700kPa");
+    Float("墙身砌体容许剪应力(kPa)", &w->m_fJianYingLi, -1e7f, 1e7f)->SetTiShi("一般取40~340kPa");
+    Float("墙身砌体容许拉应力(kPa)", &w->m_fLaYingLi, -1e7f, 1e7f)->SetTiShi("一般取60~340kPa");
+    Float("墙身砌体容许弯曲拉应力(kPa)", &w->m_fWanLaYingLi, -1e7f, 1e7f)->SetTiShi("一般取60~160kPa");
+    Float("圬工之间摩擦系数", &w->m_fMoCa_WuGong, -1e7f, 1e7f)->SetTiShi(kCourses);
+    Float("地基土摩擦系数", &w->m_fMoCa_DiJi, -1e7f, 1e7f)->SetTiShi(kGround);
+  }
   EndForm();
   return 1;
 }
@@ -373,39 +401,38 @@ int CQiTiCaiLiaoTableWnd::ReSetCellData() {
 int CZhuangPeiJinTableWnd::ReSetCellData() {
   if (!m_pPile) m_pPile = dynamic_cast<CKHZ_PinwallZhuang*>(m_pData);
   if (!m_pPlate) m_pPlate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData);
+  m_nCaptionWidth = 190, m_nValueWidth = 130;
   if ((!m_pPile && !m_pPlate) || !BeginForm()) return 1;
-  // The two pile types keep the same fields under the same names.
-  auto rows = [this](auto& p) {
-    AddText(++m_nRow, 1, "桩混凝土强度等级");
-    m_codes.push_back(-1);
-    AddInt(m_nRow, 2, &p.m_nZhuangHNT, 9, kConcretes, nullptr, kConcreteValues);
-    AddText(++m_nRow, 1, "桩纵筋级别");
-    m_codes.push_back(-1);
-    AddInt(m_nRow, 2, &p.m_nZhuangZongJin, 8, kBarGrades, nullptr, kBarValues);
-    AddText(++m_nRow, 1, "桩箍筋级别");
-    m_codes.push_back(-1);
-    AddInt(m_nRow, 2, &p.m_nZhuangGuJin, 8, kBarGrades, nullptr, kBarValues);
-    Float("桩箍筋间距(mm)", &p.m_fGuJinJianJu, 50, 1000, "%.0f");
-    Float("桩纵筋合力点到外皮距离(mm)", &p.m_fZhuangBaoHu, 10, 500, "%.0f");
-    // Only a round pile may have its bars gathered on the tension side.
-    static const char* const kLayouts[] = {"纵筋非均匀配筋", "纵筋均匀配筋"};
-    CETCell* layout = Choice("桩配筋形式", &p.m_nJunYun, kLayouts, 2);
-    Marks(kRowsChanged);
-    CETCell* angle = Float("桩拉区纵筋配筋范围(度)", &p.m_fLaQuJiao, 10, 180);
-    CETCell* ratio = Float("桩压区,拉区纵筋比", &p.m_fYaLaBi, 0, 1);
-    if (p.m_nJieMian != 0) Fixed(layout);
-    if (p.m_nJieMian != 0 || p.m_nJunYun) Fixed(angle), Fixed(ratio);
+  const char kBars[] = "配筋计算参数";
+  auto grade = [this](const char* caption, int* v, const char* const* texts, const char* const* values, int n) {
+    AddText(++m_nRow, 1, "%s", caption);
+    m_codes.push_back(0);
+    return AddInt(m_nRow, 2, v, n, texts, nullptr, values);
   };
-  if (m_pPile) rows(*m_pPile);
+  // The two pile types keep the same fields under the same names.
+  auto rows = [&](auto& p, float lowestAngle) {
+    grade("桩混凝土强度等级", &p.m_nZhuangHNT, kConcretes, kConcreteValues, 9)->SetTiShi(kBars);
+    Float("桩纵筋合力点到外皮距离(mm)", &p.m_fZhuangBaoHu, -1e7f, 1e7f, "%.0f")->SetTiShi(kBars);
+    grade("桩纵筋级别", &p.m_nZhuangZongJin, kBarGrades, kBarValues, 8)->SetTiShi(kBars);
+    grade("桩箍筋级别", &p.m_nZhuangGuJin, kBarGrades, kBarValues, 8)->SetTiShi(kBars);
+    Float("桩箍筋间距(mm)", &p.m_fGuJinJianJu, -1e7f, 1e7f, "%.0f")->SetTiShi(kBars);
+    // Only a round pile may gather its bars on the tension side.
+    if (p.m_nJieMian != 0) return;
+    AddText(++m_nRow, 1, "桩均匀配筋");
+    m_codes.push_back(0);
+    AddCheck(m_nRow, 2, &p.m_nJunYun)->SetTiShi("该参数为圆形桩的纵筋配筋形式");
+    if (p.m_nJunYun) return;
+    CETCell* angle = Float("桩拉区纵筋配筋范围(度)", &p.m_fLaQuJiao, lowestAngle, 120);
+    angle->SetSelectList("60,70,80,90,100,110,120");
+    angle->SetTiShi("    圆形桩纵筋非对称时拉筋配筋\n范围，一般取60~120度。");
+    Float("桩压区,拉区纵筋比", &p.m_fYaLaBi, 0, 0.99f)->SetTiShi("    圆形桩纵筋非对称时压区与拉区\n配筋面积比，取值范围为[0,1)。");
+  };
+  if (m_pPile) rows(*m_pPile, 0.0f);
   if (m_pPlate) {
-    rows(*m_pPlate);
-    AddText(++m_nRow, 1, "板混凝土强度等级");
-    m_codes.push_back(-1);
-    AddInt(m_nRow, 2, &m_pPlate->m_nBanHNT, 9, kConcretes, nullptr, kConcreteValues);
-    AddText(++m_nRow, 1, "板纵筋级别");
-    m_codes.push_back(-1);
-    AddInt(m_nRow, 2, &m_pPlate->m_nBanZongJin, 8, kBarGrades, nullptr, kBarValues);
-    Float("板纵筋合力点到外皮距离(mm)", &m_pPlate->m_fBanBaoHu, 10, 500, "%.0f");
+    rows(*m_pPlate, 30.0f);
+    grade("板混凝土强度等级", &m_pPlate->m_nBanHNT, kConcretes, kConcreteValues, 9)->SetTiShi(kBars);
+    Float("板纵筋合力点到外皮距离(mm)", &m_pPlate->m_fBanBaoHu, -1e7f, 1e7f, "%.0f")->SetTiShi(kBars);
+    grade("板纵筋级别", &m_pPlate->m_nBanZongJin, kBarGrades, kBarValues, 8)->SetTiShi(kBars);
   }
   EndForm();
   return 1;

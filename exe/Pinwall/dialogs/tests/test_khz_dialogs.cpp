@@ -324,6 +324,49 @@ TEST_F(KhzDialog, SlopeAndThrustGridsBringValuesIntoRange) {
       });
 }
 
+// The material grid under the physical one: masonry by standard, bars by section and layout.
+TEST_F(KhzDialog, MaterialGridRowsByStandardSectionAndLayout) {
+  for (const auto& [standard, rows] : {std::pair{0, 7}, std::pair{1, 5}, std::pair{2, 6}, std::pair{3, 7}}) {
+    CKHZ_YuYingLi wall;
+    wall.m_nBiaoZhun = standard;
+    wall.m_nQiTi_TL = 9;
+    Run([&] { return RunYuYingLiDialog(wall, "", nullptr); },
+        [&](CDlgKhzJiSuan& d) {
+          EXPECT_EQ(static_cast<CDlgYuYingLiJiSuan&>(d).m_tabCaiLiao.GetHangNum(), rows) << standard;
+          d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+        });
+    if (standard == 1) {
+      EXPECT_EQ(wall.m_nQiTi_TL, 5) << "a masonry kind beyond the list is brought into it";
+    }
+  }
+  struct Case {
+    int shape, uniform, pileRows;
+  };
+  for (const Case& c : {Case{1, 1, 5}, Case{0, 1, 6}, Case{0, 0, 8}}) {
+    CKHZ_PinwallZhuang pile;
+    pile.m_nJieMian = c.shape, pile.m_nJunYun = c.uniform;
+    Run([&] { return RunZhuangDialog(pile, "", nullptr); },
+        [&](CDlgKhzJiSuan& d) {
+          EXPECT_EQ(static_cast<CDlgZhuangJiSuan&>(d).m_tabPeiJin.GetHangNum(), c.pileRows) << c.shape << c.uniform;
+          d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+        });
+    CKHZ_ZhuangBan plate;
+    plate.m_nJieMian = c.shape, plate.m_nJunYun = c.uniform;
+    Run([&] { return RunZhuangBanDialog(plate, "", nullptr); },
+        [&](CDlgKhzJiSuan& d) {
+          CZhuangPeiJinTableWnd& t = static_cast<CDlgZhuangBanJiSuan&>(d).m_tabPeiJin;
+          EXPECT_EQ(t.GetHangNum(), c.pileRows + 3) << c.shape << c.uniform;
+          // Clearing the uniform layout of a round pile opens its two rows at once.
+          if (c.shape == 0 && c.uniform) {
+            t.DealChangeData(t.RowOf("桩均匀配筋"), 2, "0");
+            EXPECT_EQ(t.GetHangNum(), 11);
+            EXPECT_EQ(t.RowOf("板混凝土强度等级"), 9);
+          }
+          d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+        });
+  }
+}
+
 // The bond-strength button of the physical grid opens the two-page reference and comes back unchanged.
 TEST_F(KhzDialog, BondStrengthButtonOpensTheReference) {
   CKHZ_PinwallZhuang pile;
