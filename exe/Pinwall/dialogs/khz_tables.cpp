@@ -608,43 +608,50 @@ int CQiangShenTableWnd::ReSetCellData() {
   if (!m_pGravity) m_pGravity = dynamic_cast<CKHZ_ZhongLi*>(m_pData);
   if (!m_pAnchored) m_pAnchored = dynamic_cast<CKHZ_YuYingLi*>(m_pData);
   CKHZ_QiTiWall* w = m_pGravity ? static_cast<CKHZ_QiTiWall*>(m_pGravity) : m_pAnchored;
+  m_nCaptionWidth = 190, m_nValueWidth = 100;
   if (!w || !BeginForm()) return 1;
-  Float("墙身高(m)", &w->m_fH, 0.1f, 100);
-  // A design finds the top width; the engineer gives the one it starts from.
-  Float(w->m_nJiSuanMuBiao == 1 ? "墙顶宽初值(m)" : "墙顶宽(m)", &w->m_fDingKuan, 0.1f, 100);
-  Float("面坡倾斜坡度(1:m)", &w->m_fMianPo, 0, 10);
-  Float("背坡倾斜坡度(1:m)", &w->m_fBeiPo, -10, 10);
-  static const char* const kSteps[] = {"不设", "设"};
-  Choice("扩展墙趾台阶", &w->m_nTaiJie, kSteps, 2);
-  Marks(kRowsChanged);
-  CETCell* steps[] = {Float("墙趾台阶b1(m)", &w->m_fB1, 0, 100), Float("墙趾台阶h1(m)", &w->m_fH1, 0, 100),
-                      Float("墙趾台阶b2(m)", &w->m_fB2, 0, 100), Float("墙趾台阶h2(m)", &w->m_fH2, 0, 100)};
-  static const char* const kSame[] = {"不相同", "相同"};
-  CETCell* same = Choice("台阶面坡与墙面坡坡度", &w->m_nTaiJieTongPo, kSame, 2);
-  Marks(kRowsChanged);
-  CETCell* slope = Float("台阶面坡坡度(1:m)", &w->m_fTaiJiePo, 0, 10);
-  if (w->m_nTaiJie != 1) {
-    for (CETCell* c : steps) Fixed(c);
-    Fixed(same);
-  }
-  if (w->m_nTaiJie != 1 || w->m_nTaiJieTongPo) Fixed(slope);
-  if (m_pGravity) {
-    Choice("防滑凸榫", &m_pGravity->m_nTuSun, kSteps, 2);
+  static const char* const kNoYes[] = {"否", "是"};
+  auto yesNo = [&](const char* caption, int* v) {
+    *v = std::clamp(*v, 0, 1);
+    CETCell* c = Choice(caption, v, kNoYes, 2);
     Marks(kRowsChanged);
-    // A key replaces the inclined base.
-    CETCell* base = Float("墙底倾斜坡率(m:1)", &w->m_fDiPo, 0, 1);
-    CETCell* key[] = {Float("防滑凸榫尺寸BT1(m)", &m_pGravity->m_fBT1, 0, 100),
-                      Float("防滑凸榫尺寸BT(m)", &m_pGravity->m_fBT, 0, 100),
-                      Float("防滑凸榫尺寸HT(m)", &m_pGravity->m_fHT, 0, 100)};
-    if (m_pGravity->m_nTuSun == 1) Fixed(base);
-    else
-      for (CETCell* c : key) Fixed(c);
+    return c;
+  };
+  // A design finds the top width and the toe steps.
+  const bool design = w->m_nJiSuanMuBiao == 1;
+  auto designed = [design](CETCell* c) { return design ? Fixed(c) : c; };
+  const char kDesignHint[] = "计算目标为设计时，可设计此参数";
+  Float("墙身高(m)", &w->m_fH, -1e7f, 1e7f)->SetTiShi("墙顶到墙趾点的垂直距离");
+  designed(Float("墙顶宽(m)", &w->m_fDingKuan, -1e7f, 1e7f))
+      ->SetTiShi(m_pGravity ? "计算目标为设计时，此参数为设计参数" : "    计算目标为设计时，此参数\n为设计参数。");
+  Float("面坡倾斜坡度(1:m)", &w->m_fMianPo, -1e7f, 1e7f)->SetTiShi("    此值交互为m值，面坡不倾斜时，\n交互为0。");
+  Float("背坡倾斜坡度(1:m)", &w->m_fBeiPo, -1e7f, 1e7f)->SetTiShi("    此值交互为m值，背坡不倾斜时，\n交互为0。");
+  // A foundation or a shear key replaces the inclined base, and a foundation leaves no room for a key.
+  if (m_pGravity && m_pGravity->m_nJiChuLeiXing != 0) m_pGravity->m_nTuSun = 0;
+  const bool inclined = !m_pGravity || (m_pGravity->m_nJiChuLeiXing == 0 && m_pGravity->m_nTuSun != 1);
+  FloatOr(inclined, "墙底倾斜坡率(m:1)", &w->m_fDiPo, -1e7f, 1e7f)->SetTiShi("    此值交互为m值，墙底不倾斜时，\n交互为0。");
+  yesNo("是否采用扩展墙趾台阶", &w->m_nTaiJie)->SetTiShi("设置该参数可增强挡墙稳定性");
+  const bool steps = w->m_nTaiJie == 1;
+  for (auto [caption, v] : {std::pair{"墙趾台阶b1(m)", &w->m_fB1}, std::pair{"墙趾台阶h1(m)", &w->m_fH1},
+                            std::pair{"墙趾台阶b2(m)", &w->m_fB2}, std::pair{"墙趾台阶h2(m)", &w->m_fH2}})
+    designed(FloatOr(steps, caption, v, -1e7f, 1e7f))->SetTiShi(kDesignHint);
+  if (steps) yesNo("墙趾台阶与墙面坡坡度相同", &w->m_nTaiJieTongPo);
+  else FloatOr(false, "墙趾台阶与墙面坡坡度相同", nullptr, 0, 0);
+  GetCell(m_nRow, 2)->SetTiShi("    此值交互为m的大小，与墙面坡\n坡度相同时不用交互。");
+  FloatOr(steps && !w->m_nTaiJieTongPo, "墙趾台阶面坡坡度(1:m)", &w->m_fTaiJiePo, -1e7f, 1e7f);
+  if (m_pGravity) {
+    if (m_pGravity->m_nJiChuLeiXing == 0) yesNo("是否采用防滑凸榫", &m_pGravity->m_nTuSun)->SetTiShi("设置该参数可增强挡墙稳定性");
+    else FloatOr(false, "是否采用防滑凸榫", nullptr, 0, 0);
+    const bool key = m_pGravity->m_nTuSun == 1;
+    FloatOr(key, "防滑凸榫尺寸BT1(m)", &m_pGravity->m_fBT1, -1e7f, 1e7f);
+    FloatOr(key, "防滑凸榫尺寸BT(m)", &m_pGravity->m_fBT, -1e7f, 1e7f);
+    FloatOr(key, "防滑凸榫尺寸HT(m)", &m_pGravity->m_fHT, -1e7f, 1e7f);
   } else {
-    Float("墙底倾斜坡率(m:1)", &w->m_fDiPo, 0, 1);
-    Float("锚杆间距(m)", &m_pAnchored->m_fMaoGanJianJu, 0.1f, 100);
-    Float("锚杆有效预拉力(kN)", &m_pAnchored->m_fYuLaLi, 0, 1e6f);
-    Float("锚杆锚固段长度(m)", &m_pAnchored->m_fMaoGuL, 0.1f, 100);
-    Float("锚杆定位距离(m)", &m_pAnchored->m_fMaoGanDingWei, 0, 100);
+    Float("锚杆间距(m)", &m_pAnchored->m_fMaoGanJianJu, -1e7f, 1e7f)
+        ->SetTiShi("    该参数为计算每米挡墙中\n锚杆排数的依据，一般应大于\n锚孔直径的20倍，且不小于1\n米。");
+    Float("锚杆有效预拉力(kN)", &m_pAnchored->m_fYuLaLi, -1e7f, 1e7f)->SetTiShi("    该参数影响挡墙稳定性及\n应力的大小。");
+    Float("锚杆锚固段长度(m)", &m_pAnchored->m_fMaoGuL, -1e7f, 1e7f)->SetTiShi("该参数不影响任何计算");
+    Float("锚杆定位距离(m)", &m_pAnchored->m_fMaoGanDingWei, -1e7f, 1e7f)->SetTiShi("锚杆距墙背的距离");
   }
   EndForm();
   return 1;

@@ -524,6 +524,40 @@ TEST_F(KhzDialog, EscDiscardsEveryEditOfEachType) {
   EXPECT_TRUE(Saved(plate, "b1") == before[3]);
 }
 
+// The wall body shows "---" where a switch or the foundation rules a value out; a design finds the top and the steps.
+TEST_F(KhzDialog, WallBodyRowsFollowTheirSwitches) {
+  CKHZ_ZhongLi wall;
+  wall.m_nTuSun = 1, wall.m_nTaiJie = 0;
+  Run([&] { return RunZhongLiDialog(wall, "", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        CQiangShenTableWnd& t = static_cast<CDlgZhongLiJiSuan&>(d).m_tabQiangShen;
+        EXPECT_EQ(t.GetHangNum(), 16);
+        auto text = [&](const char* caption) { return S(t.Text(t.RowOf(caption), 2)); };
+        EXPECT_EQ(text("墙底倾斜坡率(m:1)"), "---") << "a key replaces the inclined base";
+        EXPECT_EQ(text("防滑凸榫尺寸BT(m)"), S(CStringFormat("%.3f", wall.m_fBT)));
+        EXPECT_EQ(text("墙趾台阶b1(m)"), "---");
+        t.DealChangeData(t.RowOf("是否采用扩展墙趾台阶"), 2, "是");
+        EXPECT_EQ(wall.m_nTaiJie, 1);
+        EXPECT_EQ(text("墙趾台阶b1(m)"), S(CStringFormat("%.3f", wall.m_fB1)));
+        EXPECT_EQ(text("墙趾台阶面坡坡度(1:m)"), "---") << "the step face takes the wall face's slope";
+        static_cast<CButton*>(d.GetDlgItem(CDlgKhzJiSuan::IDC_DESIGN))->Click();
+        for (const char* designed : {"墙顶宽(m)", "墙趾台阶b1(m)", "墙趾台阶h2(m)"})
+          EXPECT_EQ(t.GetCell(t.RowOf(designed), 2)->GetState(), int(ETCELL_STATE_READONLY)) << designed;
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+  // On a foundation the wall has no key, whatever it stored.
+  CKHZ_ZhongLi footed;
+  footed.m_nJiChuLeiXing = 1, footed.m_nTuSun = 1;
+  Run([&] { return RunZhongLiDialog(footed, "", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        CQiangShenTableWnd& t = static_cast<CDlgZhongLiJiSuan&>(d).m_tabQiangShen;
+        EXPECT_EQ(S(t.Text(t.RowOf("是否采用防滑凸榫"), 2)), "---");
+        EXPECT_EQ(S(t.Text(t.RowOf("墙底倾斜坡率(m:1)"), 2)), "---");
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+  EXPECT_EQ(footed.m_nTuSun, 0);
+}
+
 // The masonry walls offer check and design; a click on the target already set changes nothing.
 TEST_F(KhzDialog, WallTargetRadiosSetTheItemAndTheButton) {
   CKHZ_YuYingLi wall;
@@ -713,7 +747,9 @@ TEST_F(KhzDialog, DesignRefreshesTheBodyGrid) {
       [&](CDlgKhzJiSuan& d) {
         auto& g = static_cast<CDlgZhongLiJiSuan&>(d);
         d.ClickButton(CDlgKhzJiSuan::IDC_CALC);
-        shown = g.m_tabQiangShen.Text(g.m_tabQiangShen.RowOf("墙顶宽初值(m)"), 2);
+        shown = g.m_tabQiangShen.Text(g.m_tabQiangShen.RowOf("墙顶宽(m)"), 2);
+        EXPECT_EQ(g.m_tabQiangShen.GetCell(g.m_tabQiangShen.RowOf("墙顶宽(m)"), 2)->GetState(), int(ETCELL_STATE_READONLY))
+            << "the design finds the top width";
       });
   EXPECT_EQ(S(shown), S(CStringFormat("%.3f", wall.m_fDingKuan)));
   EXPECT_NE(wall.m_fDingKuan, 1.5f) << "the design sized the top";
