@@ -203,4 +203,5 @@ class CBanLeiXingTableWnd : public CKhzTable {
  public:
   CKHZ_ZhuangBan* m_pPlate = nullptr;
   int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
 };

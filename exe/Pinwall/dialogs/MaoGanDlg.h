@@ -22,6 +22,7 @@ class CMaoGanSheJiTableWnd : public CEasyTableWnd {
   CString Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }
   CKHZ_PinwallZhuang* m_pData = nullptr;
   int m_nMode;
+  int m_bReport = 0;  // the table goes into the book
   // Columns of the force and result views.
   enum ForceCol { kFNo = 1, kF1, kF2, kF3, kStandard, kPractical };
   enum ResultCol { kRNo = 1, kKind, kBars, kFreeJS, kBondJS, kFree, kBond, kArea, kKt };

@@ -551,12 +551,11 @@ int CZhuangTuCengTableWnd::ReSetCellData() {
     float* coef[] = {p.m_fM, p.m_fC, p.m_fK};
     for (int i = 0; i < n; ++i) {
       AddText(i + 1, 1, "%d", i + 1);
-      AddFloat(i + 1, 2, &p.m_fTuCengHou[i], "%.2f");
+      AddFloat(i + 1, 2, &p.m_fTuCengHou[i]);
       AddFloat(i + 1, 3, &p.m_fTuCengGama[i], "%.2f");
-      for (int k = 0; k < 3; ++k) {
-        CETCell* c = AddFloat(i + 1, 4 + k, &coef[k][i]);
-        if (k != method) c->SetState(ETCELL_STATE_DISABLE);
-      }
+      for (int k = 0; k < 3; ++k)
+        if (k == method) AddFloat(i + 1, 4 + k, &coef[k][i]);
+        else Fixed(AddText(i + 1, 4 + k, "---"));
     }
   }
   SetHangNum(n);
@@ -673,6 +672,9 @@ void CZhuangBanZhuangShenTableWnd::AfterDataChange(int hang, int lie) {
   ClampCounts(hang, &m_pPlate->m_nTuCengNum, &m_pPlate->m_nBanNum);
   CKhzTable::AfterDataChange(hang, lie);
 }
+
+// Every plate edit rebuilds the page's tables, as a count change would.
+void CBanLeiXingTableWnd::AfterDataChange(int, int) { Notify(kRowsChanged); }
 
 int CBanLeiXingTableWnd::ReSetCellData() {
   ClearEasyTable();

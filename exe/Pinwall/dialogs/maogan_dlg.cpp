@@ -7,12 +7,14 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "mfc/msgbox.h"
+#include "murus/anchorbars.h"
 
 namespace {
 
 const char* const kBarGrades[] = {"HPB300", "HRB335", "HRB400", "RRB400", "HRB500", "HRBF335", "HRBF400", "HRBF500"};
 const char* const kBarValues[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
-const char* const kStrands[] = {"1×7", "1×3"};
+const char* const kStrands[] = {"1 × 7", "1 × 3"};
+const char* const kKinds[] = {"锚杆", "锚索"};
 // Bars and strands are chosen again when these settings change.
 constexpr LPARAM kChooseAgain = 151;
 
@@ -34,111 +36,148 @@ int CMaoGanSheJiTableWnd::ReSetCellData() {
   if (!m_pData) return 1;
   CKHZ_PinwallZhuang& m = *m_pData;
   pilex::CJP_MaoGanCS& cs = m.m_MaoGanCS;
-  static const int kForm[] = {0, 250, 390, -1};
+  cs.Set_XiShu();
   const int n = Anchors(m);
   int row = 0;
-  auto caption = [&](const char* text) { AddText(++row, 1, "%s", text); };
   switch (m_nMode) {
     case 4: {
-      IniEasyTable(0, 0, kForm, nullptr);
+      static const int kCols[] = {0, 140, 220, -1};
+      IniEasyTable(0, 0, kCols, nullptr);
       // A zero point below the embedded section cannot be: it is the embedded length.
-      cs.m_fPoLieShen = std::clamp(cs.m_fPoLieShen, 0.0f, m.m_fQianRu);
-      caption("嵌入点到土压力零点t(m)");
+      cs.m_fPoLieShen = std::min(cs.m_fPoLieShen, m.m_fQianRu);
+      AddText(++row, 1, "嵌入点到土压力零点t(m)");
       Limited(AddFloat(row, 2, &cs.m_fPoLieShen), 0, m.m_fQianRu);
       m.Cal_Soil_PoLJ();
       m_fAngle = cs.m_fPoLieJiaoJiSuan;
-      caption("土体破裂角计算值(度)");
+      AddText(++row, 1, "土体破裂角计算值(度)");
       Fixed(AddFloat(row, 2, &m_fAngle, "%.2f"))->SetButton(1, 1122);
-      caption("土体破裂角采用值(度)");
-      Limited(AddFloat(row, 2, &cs.m_fPoLieJiao, "%.2f"), 0, 90);
+      AddText(++row, 1, "土体破裂角采用值(度)");
+      Limited(AddFloat(row, 2, &cs.m_fPoLieJiao, "%.2f"), 0, 90)->SetTiShi("此处破裂角为破裂面与水平面夹角");
       break;
     }
     case 0: {
-      IniEasyTable(0, 0, kForm, nullptr);
+      static const int kCols[] = {0, 130, 200, 340, 410, -1};
+      IniEasyTable(0, 0, kCols, nullptr);
+      auto left = [&](const char* caption, float* v, float low, const char* fmt, const char* hint) {
+        AddText(++row, 1, "%s", caption);
+        CETCell* c = Limited(AddFloat(row, 2, v, fmt), low, 1e10f);
+        if (hint) c->SetTiShi(hint);
+        return c;
+      };
       if (cs.m_nFlag[4] == 1) {
-        caption("锚杆杆体抗拉安全系数");
-        Limited(AddFloat(row, 2, &cs.m_fKb), 0.1f, 10);
-        caption("锚固体抗拔安全系数");
-        Limited(AddFloat(row, 2, &cs.m_fKMaoGu), 0.1f, 10);
+        left("锚杆杆体抗拉安全系数", &cs.m_fKb, 0.01f, "%.1f",
+             "GB 50330-2013 表8.2.2：一级 1.8/2.2，二级 1.6/2.0，三级 1.4/1.8(临时/永久)；\n"
+             "永久性锚杆抗震验算时安全系数乘0.8。");
+        left("锚固体抗拔安全系数", &cs.m_fKMaoGu, 0.01f, "%.2f",
+             "GB 50330-2013 表8.2.3-1：一级 2.0/2.6，二级 1.8/2.4，三级 1.6/2.2(临时/永久)；\n"
+             "永久性锚杆抗震验算时安全系数乘0.8。");
       } else {
-        caption("边坡工程重要性系数");
-        Limited(AddFloat(row, 2, &cs.m_fGama0), 0.1f, 10);
-        caption("锚固体与土粘结系数");
-        Limited(AddFloat(row, 2, &cs.m_fKesi1), 0.1f, 10);
-        caption("锚杆钢筋抗拉系数");
-        Limited(AddFloat(row, 2, &cs.m_fKesi2), 0.1f, 10);
-        caption("筋浆粘结强度系数");
-        Limited(AddFloat(row, 2, &cs.m_fKesi3), 0.1f, 10);
-        caption("锚杆荷载分项系数");
-        Limited(AddFloat(row, 2, &cs.m_fGamaQ), 0.1f, 10);
+        left("边坡工程重要性系数", &cs.m_fGama0, 0.01f, "%.1f", "边坡工程重要性系数γ0：")->SetSelectList("0.9,1.0,1.1");
+        left("锚固体与土粘结系数", &cs.m_fKesi1, 0.01f, "%.2f", "注：\n   对永久性锚杆取1.00，\n   对临时性锚杆取1.33。");
+        left("锚杆钢筋抗拉系数", &cs.m_fKesi2, 0.01f, "%.2f", "注：\n   对永久性锚杆取0.69，\n   对临时性锚杆取0.92。");
+        left("筋浆粘结强度系数", &cs.m_fKesi3, 0.01f, "%.2f", "注：\n   对永久性锚杆取0.60，\n   对临时性锚杆取0.72。");
+        left("锚杆荷载分项系数", &cs.m_fGamaQ, 0.01f, "%.2f", "用于公式：内力设计值 ＝ 内力计算值×荷载分项系数 ");
       }
-      caption("自由长超过破裂面长(m)");
-      Limited(AddFloat(row, 2, &cs.m_fChaoChuChang), 0, 100);
-      caption("自由构造长度(m)");
-      Limited(AddFloat(row, 2, &cs.m_fMinZiYouChang), 0, 100);
-      caption("锚固构造长度(m)");
-      Limited(AddFloat(row, 2, &cs.m_fMinMaoGuChang), 0, 100);
-      caption("锚杆钢筋等级");
-      AddInt(row, 2, &cs.m_nGangJinLeiBie, 8, kBarGrades, nullptr, kBarValues);
-      caption("锚杆材料弹模(10^5~MPa)");
-      Limited(AddFloat(row, 2, &cs.m_fEs), 0.1f, 10);
-      caption("锚索类型");
-      AddInt(row, 2, &cs.m_nJiaoXianLeiXing, 2, kStrands);
-      caption("锚索钢筋强度(MPa)");
-      Limited(AddFloat(row, 2, &cs.m_fJiaoXianFpy), 100, 5000);
-      caption("锚索材料弹模(10^5~MPa)");
-      Limited(AddFloat(row, 2, &cs.m_fEp), 0.1f, 10);
-      caption("注浆体弹模(10^4~MPa)");
-      Limited(AddFloat(row, 2, &cs.m_fEc), 0.1f, 10);
+      left("自由长超过破裂面长(m)", &cs.m_fChaoChuChang, 0, "%.1f", "自由长超过破裂面的最小长度要求。\n");
+      left("自由构造长度(m)", &cs.m_fMinZiYouChang, 0, "%.1f", "锚杆(索)设计时自由长度的最小值。\n");
+      left("锚固构造长度(m)", &cs.m_fMinMaoGuChang, 0.1f, "%.1f", "锚杆(索)设计时锚固长度的最小值。\n");
+      const int leftRows = row;
+      static const char* const kGrounds[] = {"土层", "岩石"};
+      int r = 0;
+      AddText(++r, 3, "锚杆所在岩土类型");
+      AddInt(r, 4, &cs.m_nKtFangFa, 2, kGrounds)
+          ->SetTiShi(cs.m_nFlag[4] == 1 ? "注意：按《建筑边坡工程技术规范GB 50330-2013》\n        9.2.6计算锚杆刚度。\n"
+                                        : "注意：1.土层锚杆按《建筑基坑支护技术规程》\n        JGJ 120-2012 计算锚杆刚度；\n"
+                                          "      2.岩石锚杆按《建筑边坡工程技术规范》\n        GB 50330-2002 计算锚杆刚度。");
+      AddText(++r, 3, "锚杆钢筋等级");
+      AddInt(r, 4, &cs.m_nGangJinLeiBie, 8, kBarGrades, nullptr, kBarValues)->SetTiShi(G_MaoGanTiShi.m_strGangJinQiangDu);
+      AddText(++r, 3, "锚杆材料弹模(10^5~MPa)");
+      CETCell* es = Limited(AddFloat(r, 4, &cs.m_fEs, "%.2f"), 0.01f, 1e10f);
+      es->SetTiShi(G_MaoGanTiShi.m_strGangJinTanMo);
+      es->SetSelectList(G_MaoGanTiShi.m_strGangJinTanMoList);
+      AddText(++r, 3, "锚索类型");
+      AddInt(r, 4, &cs.m_nJiaoXianLeiXing, 2, kStrands);
+      AddText(++r, 3, "锚索钢筋强度(MPa)");
+      Limited(AddFloat(r, 4, &cs.m_fJiaoXianFpy, "%.2f"), 0.01f, 1e10f)->SetTiShi(G_MaoGanTiShi.m_strGangJiaoXianQiangDu);
+      AddText(++r, 3, "锚索材料弹模(10^5~MPa)");
+      CETCell* ep = Limited(AddFloat(r, 4, &cs.m_fEp, "%.2f"), 0.01f, 1e10f);
+      ep->SetTiShi(G_MaoGanTiShi.m_strGangJiaoXianTanMo);
+      ep->SetSelectList(G_MaoGanTiShi.m_strGangJiaoXianTanMoList);
+      AddText(++r, 3, "注浆体弹模(10^4~MPa)");
+      Limited(AddFloat(r, 4, &cs.m_fEc, "%.2f"), 0.01f, 1e10f);
+      row = std::max(leftRows, r);
       break;
     }
     case 3: {
-      IniEasyTable(0, 0, kForm, nullptr);
+      static const int kCols[] = {0, 120, 410, -1};
+      IniEasyTable(0, 0, kCols, nullptr);
       static const char* const kCases[] = {"①滑坡推力作用情况", "②库仑土压力(一般情况)", "③库仑土压力(地震情况)"};
       // Without earthquake there is no third case to take forces from.
       if (!m.IsDiZhen()) m.m_nMaoGanGK = std::min(m.m_nMaoGanGK, 1);
-      caption("内力取值工况号");
+      AddText(++row, 1, "内力取值工况号");
       AddInt(row, 2, &m.m_nMaoGanGK, m.IsDiZhen() ? 3 : 2, kCases);
       break;
     }
     case 1: {
-      static const int kCols[] = {0, 50, 130, 210, 290, 370, 460, -1};
-      static const char* const kTitles[] = {"锚杆号", "工况①(kN)", "工况②(kN)", "工况③(kN)", "标准值(kN)", "锚杆内力\n实用值(kN)"};
+      static const int kCols[] = {0, 50, 120, 190, 260, 340, 410, -1};
+      static const char* const kTitles[] = {"锚杆号", "锚杆最大\n内力①(kN)", "锚杆最大\n内力②(kN)", "锚杆最大\n内力③(kN)",
+                                            "锚杆内力\n标准值(kN)", "锚杆内力\n实用值(kN)"};
       IniEasyTable(0, 0, kCols, kTitles);
       const int gk = std::clamp(m.m_nMaoGanGK, 0, 2);
       for (int i = 0; i < n; ++i) {
         pilex::CJP_MaoGanItem& a = m.m_MaoGan[i];
-        AddText(++row, kFNo, "%d", i + 1);
-        for (int k = 0; k < 3; ++k) Fixed(AddFloat(row, kF1 + k, &a.m_fNeiLi[k], "%.2f"));
-        m_fStandard[i] = a.m_fNeiLi[gk];
-        Fixed(AddFloat(row, kStandard, &m_fStandard[i], "%.2f"));
-        Limited(AddFloat(row, kPractical, &a.m_fSheJiLi, "%.2f"), 0, 1e7f);
+        AddText(++row, kFNo, "  %d  ", i + 1);
+        for (int k = 0; k < 3; ++k) {
+          CETCell* c = AddFloat(row, kF1 + k, &a.m_fNeiLi[k], "%.2f");
+          if (k == 2 && !m.IsDiZhen()) {
+            c->SetState(ETCELL_STATE_DISABLE);
+            continue;
+          }
+          Fixed(c);
+          // The case the forces are taken from stands out.
+          if (k == gk) c->SetBkColor(16737380), c->SetTextColor(RGB(255, 255, 255));
+        }
+        m_fStandard[i] = a.m_fNeiLi[gk] * cs.m_fXiShuQ;
+        AddText(row, kStandard, "%.2f", m_fStandard[i]);
+        Limited(AddFloat(row, kPractical, &a.m_fSheJiLi, "%.2f"), 0, 1e10f)
+            ->SetTiShi("注意：1.锚杆配筋计算、钢筋与砂浆间的锚固长度，\n        采用内力实用值。\n"
+                       "      2.锚固体与地层锚固长度按对应工况标准值计算。\n      3.点击按钮“内力取单工况值”，\n"
+                       "        得到与当前工况对应的内力设计值。\n      4.点击按钮“内力取最大值”，\n"
+                       "        从所有工况中选取对应的最大设计值。\n      5.锚杆内力指锚杆所受的水平力。");
       }
       break;
     }
     case 2: {
-      static const int kCols[] = {0, 40, 90, 170, 230, 290, 350, 410, 530, 600, -1};
-      static const char* const kTitles[] = {"锚杆号", "支护类型", "钢筋或钢绞线", "自由段\n计算长(m)", "锚固段\n计算长(m)",
-                                            "自由段\n采用长(m)", "锚固段\n采用长(m)", "实配面积[计算面积]\n(mm2)",
-                                            "轴向刚度\n(MN/m)"};
-      IniEasyTable(0, 0, kCols, kTitles);
+      static const int kCols[] = {0, 55, 115, 195, 265, 335, 405, 475, 562, 642, -1};
+      static const char* const kTitles[] = {"锚杆号", "支护类型", "钢筋或\n钢绞线配筋", "自由段长度\n计算值(m)",
+                                            "锚固段长度\n计算值(m)", "自由段长度\n实用值(m)", "锚固段长度\n实用值(m)",
+                                            "实配[计算]\n面积(mm2)", "锚杆刚度\n(MN/m)"};
+      static const char* const kBookTitles[] = {"锚杆\n 号", "支护\n类型", kTitles[2], kTitles[3], kTitles[4],
+                                                kTitles[5], kTitles[6], kTitles[7], kTitles[8]};
+      IniEasyTable(0, 0, kCols, m_bReport ? kBookTitles : kTitles);
       m.Cal_MaoGanKt();
       for (int i = 0; i < n; ++i) {
         pilex::CJP_MaoGanItem& a = m.m_MaoGan[i];
-        AddText(++row, kRNo, "%d", i + 1);
-        AddText(row, kKind, "%s", a.m_nLeiXing == 1 ? "锚索" : "锚杆");
+        const bool cable = a.m_nLeiXing == 1;
+        AddText(++row, kRNo, "  %d  ", i + 1);
+        Fixed(AddInt(row, kKind, &a.m_nLeiXing, 2, kKinds));
+        a.m_GangJin.SetDegree(cs.m_nGangJinLeiBie);
         m_strBars[i] = a.m_GangJin.GetString();
-        Fixed(AddCString(row, kBars, &m_strBars[i]));
-        Fixed(AddFloat(row, kFreeJS, &a.m_fZiYouChangJS));
-        Fixed(AddFloat(row, kBondJS, &a.m_fMaoGuChangJS));
-        Limited(AddFloat(row, kFree, &a.m_fZiYouChang), 0, 1000);
-        Limited(AddFloat(row, kBond, &a.m_fMaoGuChang), 0.1f, 1000);
-        const float given = a.m_GangJin.GetAs(m.m_MaoGanCS.m_nJiaoXianLeiXing);
-        CETCell* area = AddText(row, kArea, "%.1f[%.1f]", given, a.m_fAsXu);
+        CETCell* bars = AddCString(row, kBars, &m_strBars[i]);
+        bars->SetTiShi("注：\n" + (cable ? G_MaoGanTiShi.m_strGangJiaoXianShuRu : G_MaoGanTiShi.m_strGangJinShuRu));
+        bars->SetSelectList(!cable ? G_MaoGanTiShi.m_strGangJinZhiJingList
+                            : cs.m_nJiaoXianLeiXing == 1 ? G_MaoGanTiShi.m_strZhiJingList_1x3
+                                                         : G_MaoGanTiShi.m_strZhiJingList_1x7);
+        Fixed(AddFloat(row, kFreeJS, &a.m_fZiYouChangJS, "%.1f"));
+        Fixed(AddFloat(row, kBondJS, &a.m_fMaoGuChangJS, "%.1f"));
+        Limited(AddFloat(row, kFree, &a.m_fZiYouChang, "%.1f"), 0, 1e10f);
+        Limited(AddFloat(row, kBond, &a.m_fMaoGuChang, "%.1f"), 0.1f, 1e10f);
+        const float given = a.m_GangJin.GetAs(cable ? cs.m_nJiaoXianLeiXing : 0);
+        CETCell* area = cable ? AddText(row, kArea, "%.1f[%.1f]", given, a.m_fAsXu) : AddText(row, kArea, "%.f[%.f]", given, a.m_fAsXu);
         // Less steel than needed shows red.
-        if (given < a.m_fAsXu) area->SetTextColor(RGB(255, 0, 0));
+        if (given < a.m_fAsXu) area->SetTextColor(255);
         m_fKt[i] = a.m_fKt;
-        Fixed(AddFloat(row, kKt, &m_fKt[i]));
+        Fixed(AddFloat(row, kKt, &m_fKt[i], "%.2f"));
       }
       break;
     }
@@ -148,7 +187,14 @@ int CMaoGanSheJiTableWnd::ReSetCellData() {
   return 1;
 }
 
-void CMaoGanSheJiTableWnd::AfterDataChange(int hang, int) {
+void CMaoGanSheJiTableWnd::AfterDataChange(int hang, int lie) {
+  // Typed bars are read as the code writes them; a text it cannot read keeps the bars.
+  if (m_nMode == 2 && lie == kBars && m_pData && hang >= 1 && hang <= Anchors(*m_pData)) {
+    CGangJin_T& bars = m_pData->m_MaoGan[hang - 1].m_GangJin;
+    if (bars.ResolveString(m_strBars[hang - 1]) != 1) AfxMessageBox("钢筋或钢绞线输入不能识别 : " + m_strBars[hang - 1], MB_OK | MB_ICONWARNING);
+    bars.SetDegree(m_pData->m_MaoGanCS.m_nGangJinLeiBie);
+    bars.SetString();
+  }
   CWnd* parent = m_hWnd ? GetParent() : nullptr;
   if (!parent) return;
   const bool grades = m_nMode == 0 && (Text(hang, 1) == "锚杆钢筋等级" || Text(hang, 1) == "锚索类型");
@@ -281,6 +327,7 @@ int WriteMaoGanReport(CKHZ_PinwallZhuang& m) {
   CMaoGanSheJiTableWnd views[5] = {{0}, {1}, {2}, {3}, {4}};
   for (CMaoGanSheJiTableWnd& v : views) {
     v.m_pData = &m;
+    v.m_bReport = 1;
     v.ReSetCellData();
   }
   CMaoGanTableWnd list;

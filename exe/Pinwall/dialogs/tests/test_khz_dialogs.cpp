@@ -313,6 +313,14 @@ TEST_F(KhzDialog, SlopeAndThrustGridsBringValuesIntoRange) {
         d.m_tabPoXian.DealChangeData(2, CPoXianTableWnd::kDy, "-2");
         EXPECT_EQ(plate.m_PoXian[1].m_fDx, 0.0f);
         EXPECT_EQ(plate.m_PoXian[1].m_fDy, -2.0f);
+        // Plate types: at least one, at most five, one row each.
+        auto& z = static_cast<CDlgZhuangBanJiSuan&>(d);
+        const int types = z.m_tabZhuangShen.RowOf("挡土板的类型数(<=5)");
+        for (const auto& [typed, stored] : {std::pair{"0", 1}, std::pair{"9", 5}}) {
+          z.m_tabZhuangShen.DealChangeData(types, 2, typed);
+          EXPECT_EQ(plate.m_nBanNum, stored) << typed;
+          EXPECT_EQ(z.m_tabBan.GetHangNum(), stored) << typed;
+        }
         // The trapezoid ratio appears with the trapezoid and stays within 0 to 2.
         CTuiLiTableWnd& thrust = static_cast<CDlgZhuangBanJiSuan&>(d).m_tabTuiLi;
         const int ratio = thrust.RowOf("梯形荷载q1/q2(0-2.0)");
