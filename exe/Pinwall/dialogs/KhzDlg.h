@@ -184,8 +184,8 @@ class CDlgZhongLiJiSuan : public CDlgKhzJiSuan {
   void HostBody(CPinwallPage& body) override;
   CEasyTableWnd& ThrustTable() override { return m_tabTuiLi; }
   CEasyTableWnd& SecondTable() override { return m_tabCaiLiao; }
-  int BodyPicture() const override { return 152; }
-  int ThrustPicture() const override { return 153; }
+  int BodyPicture() const override { return 135; }
+  int ThrustPicture() const override { return 136; }
 };
 
 class CDlgYuYingLiJiSuan : public CDlgKhzJiSuan {

@@ -210,7 +210,7 @@ TEST_F(KhzDialog, PicturesFollowTheTabsOfEachType) {
   CKHZ_ZhuangBan plate;
   const Case cases[] = {
       {[&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); }, {191, 191, 190, 190}},
-      {[&] { return RunZhongLiDialog(gravity, "&VAV_0003", nullptr); }, {152, 153, 153}},
+      {[&] { return RunZhongLiDialog(gravity, "&VAV_0003", nullptr); }, {135, 136, 136}},
       {[&] { return RunYuYingLiDialog(anchored, "&VAV_0004", nullptr); }, {171, 170, 170}},
       {[&] { return RunZhuangBanDialog(plate, "&VAV_0005", nullptr); }, {169, 168, 168}},
   };
