@@ -136,14 +136,15 @@ TEST_F(Pinwall, EveryItemTypeKeepsItsItemThroughItsFile) {
 // The whole program on an empty work folder: all six types listed, a landslide
 // item added from the built-in example and calculated in its dialog; the book is
 // in the report pane and its drawing in the drawing pane; the item file holds
-// the landslide; a damaged item file is refused and left untouched; a wall item
-// opens its own dialog.
+// the landslide; a damaged item file is refused and left untouched; a gravity
+// wall item is added, calculated in its own dialog and its book shown.
 TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
   TempDir work("pinwall_e2e"), cfg("pinwall_e2e_cfg"), templates("pinwall_e2e_tpl");
   CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
   theApp.SetProfilePath((cfg.Folder() + "Pinwall.ini").c_str());
   std::vector<UINT> opened;
   std::function<void(CDlgHuaPoJiSuan&)> edit;
+  std::function<void(CDlgKhzJiSuan&)> wallEdit;
   SetModalHook([&](CDialog& d) {
     opened.push_back(d.GetTemplateId());
     if (dynamic_cast<CCalcItemsDlg*>(&d)) {
@@ -159,6 +160,7 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
       return d.GetModalResult();
     }
     if (auto* dlg = dynamic_cast<CDlgHuaPoJiSuan*>(&d); dlg && edit) edit(*dlg);
+    if (auto* dlg = dynamic_cast<CDlgKhzJiSuan*>(&d); dlg && wallEdit) wallEdit(*dlg);
     return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
   });
   theApp.m_lpCmdLine = work.Path().c_str();
@@ -250,10 +252,27 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
   Pump();
   boxes.clear();
   opened.clear();
+  wallEdit = [](CDlgKhzJiSuan& d) {
+    d.SetDlgItemText(CDlgKhzJiSuan::IDC_NAME, "K12挡墙");
+    d.ClickButton(CDlgKhzJiSuan::IDC_CALC);
+  };
   static_cast<CButton*>(wallFrame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
   Pump();
+  wallEdit = nullptr;
   EXPECT_NE(std::find(opened.begin(), opened.end(), 124u), opened.end()) << "the gravity wall's dialog";
   for (const std::string& b : boxes) ADD_FAILURE() << b;
+  ASSERT_EQ(g_project.Count(kGravityWall), 1);
+  const std::string wallBase = PinwallSettings().ItemBaseName(g_project.Number(kGravityWall, 0)).GetString();
+  EXPECT_TRUE(std::filesystem::exists(work.File(wallBase + "_ZLKHZ_JT.DXF")));
+  ASSERT_NE(CurrentReportView(), nullptr);
+  EXPECT_NE(CurrentReportView()->Editor()->toPlainText().toStdString().find("重力式抗滑挡土墙验算"), std::string::npos)
+      << "the wall's book is in the report pane";
+  {
+    CKHZ_ZhongLi again;
+    std::string path = work.File(wallBase + ".DAT");
+    ASSERT_EQ(again.LoadData(path.data()), 1);
+    EXPECT_EQ(S(again.m_strName), "K12挡墙") << "the item is saved after its dialog";
+  }
 
   edit = nullptr;
   SetModalHook(nullptr);
