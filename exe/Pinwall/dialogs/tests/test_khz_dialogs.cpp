@@ -4,11 +4,13 @@
 // each type calculated from its default item, reading data files, and Esc.
 // A screenshot of each type's dialog goes beside the test program.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QTextDocument>
 #include <QWidget>
+#include <cstdlib>
 #include <functional>
 
 #include "dialogs/KhzDlg.h"
@@ -650,6 +652,19 @@ TEST_F(KhzDialog, PileCalculatesWithItsAnchorDesign) {
   for (const char* s : {"计算项目：抗滑桩锚杆设计", "锚杆自由长度计算参数：", "锚杆控制参数：", "锚杆设计结果:", "锚杆号"})
     EXPECT_NE(anchors.find(s), std::string::npos) << s;
   EXPECT_EQ(S(pile.GetRtfFileName(0)), "&VAV_0002_VAV.RTF") << "the first results keep their names";
+
+  // Both books are read by another word processor too.
+  if (access("/usr/bin/soffice", X_OK) != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  const std::string profile = "/tmp/pinwall-khz-lo-" + std::to_string(getpid());
+  const std::string cmd = "/usr/bin/soffice --headless -env:UserInstallation=file://" + profile +
+                          " --convert-to txt:Text --outdir '" + work.Path() + "' '" + work.File("&VAV_0002_VAV.RTF") +
+                          "' '" + work.File("&VAV_0002_KHZMG.RTF") + "' >/dev/null 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  std::system(("rm -rf " + profile).c_str());
+  for (const auto& [txt, text] : {std::pair{"&VAV_0002_VAV.txt", "K3抗滑桩"}, std::pair{"&VAV_0002_KHZMG.txt", "锚杆设计结果"}}) {
+    ASSERT_TRUE(paths::FileExists(work.File(txt).c_str())) << "LibreOffice could not read " << txt;
+    EXPECT_NE(enc::StoredToUtf8(ReadFile(work.File(txt))).find(text), std::string::npos) << txt;
+  }
 }
 
 // "中断计算": the pile's own results of the run stand, no anchor results, the dialog stays open.
