@@ -164,6 +164,14 @@ TEST_F(KhzDialog, PileTabsFollowTheIntensityAndTheSite) {
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
   EXPECT_TRUE(boxes.empty());
+  // A pile stored with the design target says so on its button.
+  CKHZ_PinwallZhuang designed;
+  designed.m_nJiSuanMuBiao = 1;
+  Run([&] { return RunZhuangDialog(designed, "", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        EXPECT_EQ(S(d.GetDlgItem(CDlgKhzJiSuan::IDC_CALC)->GetWindowText()), "抗滑桩设计");
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
 }
 
 // Reading a file whose site is not seismic while the seismic page is shown leaves four tabs on the physical one.
