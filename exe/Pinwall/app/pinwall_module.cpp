@@ -4,6 +4,7 @@
 
 #include "dialogs/HuaPoDlg.h"
 #include "dialogs/JiSuanCanShuDlg.h"
+#include "dialogs/KhzDlg.h"
 #include "drawkit3d/globals.h"
 #include "mfc/msgbox.h"
 #include "mfc/paths.h"
@@ -160,6 +161,10 @@ CModuleSettings& PinwallSettings() {
       if (CCxView* draw = CurrentDrawView(); draw && paths::FileExists(sketch)) draw->ShowDxfFile(sketch);
       return result;
     };
+    ops.pile->designDialog = [](CJsBaseData&, CWnd* o) { return RunZhuangDialog(G_PinwallZhuang(), Ops().pile->Base(), o); };
+    ops.gravity->designDialog = [](CJsBaseData&, CWnd* o) { return RunZhongLiDialog(G_ZhongLi(), Ops().gravity->Base(), o); };
+    ops.prestressed->designDialog = [](CJsBaseData&, CWnd* o) { return RunYuYingLiDialog(G_YuYingLi(), Ops().prestressed->Base(), o); };
+    ops.pilePlate->designDialog = [](CJsBaseData&, CWnd* o) { return RunZhuangBanDialog(G_ZhuangBan(), Ops().pilePlate->Base(), o); };
     return m;
   }();
   return s;
