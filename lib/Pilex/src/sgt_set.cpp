@@ -74,6 +74,8 @@ int CZM_SGT::Draw_SGT(CPenSGT* pen, float x, float y) {
     case 0:
       if (m_pData->m_Zhuang.m_nJieMian == 0) return m_Zhuang.Draw_YuanZhuang_SGT(pen, x, y);
       return 0;  // the square pile's sheet is not drawn here
+    case 1:
+      return m_MaoSuo.Draw_MaoSuo_SGT(pen, 0, 0);
     case 2:
       if (m_pData->m_nZhiHuType == 0) return m_Qiang.DrawSGT(pen, x, y);
       return 0;
