@@ -217,6 +217,30 @@ TEST(SgtCableViews, SupportsAndBearingPlateDimensions) {
   EXPECT_EQ(Circles(db, 32), 1);
 }
 
+TEST(SgtCableViews, RadiusDimensionShortensOnlyPastItsLead) {
+  const struct {
+    float r, lead;
+    int decimals, moveFlag;
+    const char* text;
+    float textAt;  // distance of the text from the centre along the radius
+  } cases[] = {
+      {13.5f, 13.5f, 1, 1, "R13.5", 6.75f},  // not longer than its lead: text mid-line
+      {2005, 200, 0, 1, "R2005", 1925},      // starts 1905 out, text on the short leader
+      {2005, 200, 0, 0, "R2005", 1002.5f},   // not asked to move: mid-line
+  };
+  for (const auto& c : cases) {
+    CPenSGT pen;
+    pen.SetCurBiLi(10);
+    EXPECT_EQ(CZM_SGT_MaoSuo::Draw_Dim_Radius(&pen, 0, 0, c.r, 0, 1, c.lead, c.decimals, 0, c.moveFlag, 1), 0);
+    EXPECT_EQ(pen.Pop_ENV(), 0);
+    EXPECT_FLOAT_EQ(pen.GetCurBiLi(), 10);
+    const DxfText* t = pen.FindText(c.text);
+    ASSERT_NE(t, nullptr) << c.text;
+    EXPECT_NEAR(t->m_fX, c.textAt, 0.01) << c.r << " " << c.moveFlag;
+    ASSERT_EQ(pen.GetGroups().size(), 1u);  // one dimension, one group
+  }
+}
+
 std::string ModelBytes(CCapdesignData& m, suite_test::TempDir& dir) {
   const std::string path = dir.File("model.txt");
   FILE* fp = std::fopen(path.c_str(), "w");

@@ -301,6 +301,19 @@ TEST(SgtPlateSheet, SheetsPerTypeInLayoutOrderAudited) {
       EXPECT_TRUE(audit.Clean()) << audit.output;
     }
   }
+  // The default item's plates, straight and arched, lie within their sheet.
+  for (int kind : {0, 1}) {
+    CCapdesignData model;
+    model.m_nZhiHuType = 1;
+    model.m_Ban.m_nLeiXing = kind;
+    CZM_SGT set;
+    set.m_pData = &model;
+    set.m_nSGTType = 2;
+    CPenSGT pen;
+    ASSERT_EQ(set.Draw_SGT(&pen, 0, 0), 1);
+    EXPECT_EQ(Rects(pen, 59400, 42000), 1) << kind;
+    EXPECT_NEAR(pen.GetFRect().Height(), 42000, 1) << kind;
+  }
   // A model without plate types has no sheet.
   Plates none;
   none.model->m_Ban.m_nKindNum = 0;
