@@ -4,12 +4,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "codebook/pen.h"
 #include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/globals.h"
 #include "pilex/capdesign.h"
 #include "pilex/sgt_set.h"
 #include "suite/dxf_audit.h"
@@ -83,6 +85,18 @@ int Circles(const CPenSGT& pen, float r) {
   int n = 0;
   for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext)
     if (e->m_nType == DXF_CIRCLE && std::fabs(static_cast<DxfCircle*>(e)->m_fR - r) < 0.01f) ++n;
+  return n;
+}
+
+// The A2 sheet edges at 1:100 (closed rectangles 59400 by 42000).
+int Rects(const CPenSGT& pen) {
+  int n = 0;
+  for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_POLYLINE) continue;
+    CFRect r(1e9f, 1e9f, -1e9f, -1e9f);
+    for (const DxfVertex& v : static_cast<DxfPolyline*>(e)->m_aVertex) r.AddPoint(v.x, v.y);
+    n += std::fabs(r.Width() - 59400) < 1 && std::fabs(r.Height() - 42000) < 1;
+  }
   return n;
 }
 
@@ -271,6 +285,7 @@ TEST(SgtCableSheet, ViewsInOrderBorderAndAudit) {
   EXPECT_NE(pen.FindText("注: 本图尺寸除注明者外均以毫米计."), nullptr);
   EXPECT_EQ(Texts(pen, "  2"), 2);  // the second anchor and the block's second row
   // The A2 border at 1:100 holds the whole sheet.
+  EXPECT_EQ(Rects(pen), 1);
   const CFRect r = pen.GetFRect();
   EXPECT_NEAR(r.Width(), 59400, 1);
   EXPECT_NEAR(r.Height(), 42000, 1);
@@ -287,6 +302,28 @@ TEST(SgtCableSheet, ViewsInOrderBorderAndAudit) {
   CPenSGT empty;
   EXPECT_EQ(set.Draw_SGT(&empty, 0, 0), 0);
   EXPECT_EQ(empty.GetEntityCount(), 0);
+}
+
+TEST(SgtCableSheet, FigureFilesFromTheProgramFolder) {
+  suite_test::TempDir dir("sgt_cable_fig");
+  std::filesystem::create_directories(dir.File("WMF"));
+  for (const char* name : {"maosuo", "DaoXM"}) {
+    CPenSGT fig;
+    fig.Draw_Line(6, 0, 0, 50, 20, true);
+    fig.Draw_Text(0, 0, 0, 0, name, "BL");
+    ASSERT_EQ(fig.Write_MemDxf_To_File(dir.File(std::string("WMF/") + name + ".dxf").c_str()), 1);
+  }
+  const CString saved = G_strExePath;
+  G_strExePath = dir.Folder().c_str();
+  Cable c;
+  CPenSGT pen;
+  pen.SetCurBiLi(100);
+  EXPECT_EQ(c.m.Draw_MaoSuo_SGT(&pen, 0, 0), 1);
+  G_strExePath = saved;
+  // Both figures are on the sheet, at a hundred times their size.
+  for (const char* name : {"maosuo", "DaoXM"}) EXPECT_EQ(Texts(pen, name), 1) << name;
+  EXPECT_EQ(CountLength(Segments(pen), 100 * std::hypot(50.0f, 20.0f), 1), 2);
+  EXPECT_EQ(Rects(pen), 1);
 }
 
 }  // namespace
