@@ -13,8 +13,8 @@ namespace {
 
 constexpr float kSheet = 100;  // the sheets' scale
 
-// A piece drawn at its own scale, measured in sheet units.
-struct Piece {
+// An inset drawn at its own scale, measured in sheet units.
+struct Inset {
   std::unique_ptr<CPenSGT> pen = std::make_unique<CPenSGT>(nullptr);
   float k = 1;
   CFRect R;
@@ -23,8 +23,8 @@ struct Piece {
 };
 
 template <class Fn>
-Piece Draw(float scale, Fn fn) {
-  Piece p;
+Inset Draw(float scale, Fn fn) {
+  Inset p;
   p.pen->SetCurBiLi(scale);
   fn(p.pen.get());
   p.k = kSheet / scale;
@@ -33,7 +33,7 @@ Piece Draw(float scale, Fn fn) {
   return p;
 }
 
-void Put(CPenSGT* sheet, const Piece& p, float x, float y) { sheet->InsertDxf(p.pen.get(), x, y, 0, p.k, p.k); }
+void Put(CPenSGT* sheet, const Inset& p, float x, float y) { sheet->InsertDxf(p.pen.get(), x, y, 0, p.k, p.k); }
 
 template <class V>
 V ViewOf(const CZM_Ban_ChiCun& c) {
@@ -108,11 +108,11 @@ int CZM_SGT_Ban::DrawSGT_ZhiBan(CPenSGT* pen) {
   S = pen->GetFRect();
   Put(pen, Draw(n, [&](CPenSGT* p) { ViewOf<CZM_SGT_Ban_HengDuanMian>(c).DrawSGT(p); }), S.right + 3 * g, Yf);
   S = pen->GetFRect();
-  const Piece dim = Draw(c.m_fBiLi_ChiCun, [&](CPenSGT* p) { ViewOf<CZM_SGT_Ban_ChiCun_ZhiBan>(c).DrawSGT(p); });
+  const Inset dim = Draw(c.m_fBiLi_ChiCun, [&](CPenSGT* p) { ViewOf<CZM_SGT_Ban_ChiCun_ZhiBan>(c).DrawSGT(p); });
   const float Hd = dim.H();
   Put(pen, dim, X2, S.bottom - 2 * Hd / 3);
   Put(pen, Draw(kSheet, [&](CPenSGT* p) { pilex::SgtBanTable(*m_pData, m_BanData).DrawTable(p, 0, 0); }), X2, Hd);
-  const Piece bars = Draw(c.m_fBiLi_GangJin, [&](CPenSGT* p) { ViewOf<CZM_SGT_Ban_GangJin_ZhiBan>(c).DrawSGT(p); });
+  const Inset bars = Draw(c.m_fBiLi_GangJin, [&](CPenSGT* p) { ViewOf<CZM_SGT_Ban_GangJin_ZhiBan>(c).DrawSGT(p); });
   Put(pen, bars, X2 + 2 * g, bars.H() + Hd + 1.5f * g);
   Border(pen, 100);
   return 1;
@@ -137,10 +137,10 @@ int CZM_SGT_Ban::DrawSGT_HuBan(CPenSGT* pen) {
   S = pen->GetFRect();
   Put(pen, Draw(n, [&](CPenSGT* p) { ViewOf<CZM_SGT_Ban_PingMian_Huban>(c).DrawSGT(p); }), dH, S.bottom + 0.5f * g);
   S = pen->GetFRect();
-  const Piece dim = Draw(c.m_fBiLi_ChiCun, [&](CPenSGT* p) { ViewOf<CZM_SGT_Ban_ChiCun_HuBan>(c).DrawSGT(p); });
+  const Inset dim = Draw(c.m_fBiLi_ChiCun, [&](CPenSGT* p) { ViewOf<CZM_SGT_Ban_ChiCun_HuBan>(c).DrawSGT(p); });
   Put(pen, dim, Xb + 3 * g + dim.W() / 2, S.bottom - dim.H() + g);
   const float Yd = S.bottom - dim.H(), X3 = Xb + 2 * g + dim.W() / 2;
-  const Piece bars = Draw(c.m_fBiLi_GangJin, [&](CPenSGT* p) { ViewOf<CZM_SGT_Ban_GangJin_HuBan>(c).DrawSGT(p); });
+  const Inset bars = Draw(c.m_fBiLi_GangJin, [&](CPenSGT* p) { ViewOf<CZM_SGT_Ban_GangJin_HuBan>(c).DrawSGT(p); });
   Put(pen, bars, X3 + 2 * g, Yd - bars.H() / 2 - g);
   const float Yr = Yd - bars.H() - 2 * g;
   Put(pen, Draw(kSheet, [&](CPenSGT* p) { pilex::SgtBanTable(*m_pData, m_BanData).DrawTable(p, 0, 0); }), Xb + g,

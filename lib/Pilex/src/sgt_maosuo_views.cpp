@@ -571,15 +571,15 @@ int CZM_SGT_MaoSuo::Draw_MaoSuo_SGT(CPenSGT* pen, float x0, float y0) {
   constexpr float kSheet = 100;  // the sheet's scale
   pen->SetCurBiLi(kSheet);
   const float U = pen->GetAbsLength(10);
-  // A piece drawn at its own scale keeps its paper size on the sheet when
+  // An inset drawn at its own scale keeps its paper size on the sheet when
   // inserted at sheet/scale; its extents are given in sheet units.
-  struct Piece {
+  struct Inset {
     std::unique_ptr<CPenSGT> pen = std::make_unique<CPenSGT>(nullptr);
     float k = 1;
     CFRect R;
   };
   auto draw = [&](float scale, auto fn) {
-    Piece p;
+    Inset p;
     p.pen->SetCurBiLi(scale);
     fn(p.pen.get());
     p.k = kSheet / scale;
@@ -588,7 +588,7 @@ int CZM_SGT_MaoSuo::Draw_MaoSuo_SGT(CPenSGT* pen, float x0, float y0) {
     return p;
   };
   auto figure = [&](const char* name) {
-    Piece p;
+    Inset p;
     CString path;
     path.Format("%sWMF/%s", G_strExePath.GetString(), name);
     // A missing figure leaves its place empty; the sheet is composed all the same.
@@ -598,42 +598,42 @@ int CZM_SGT_MaoSuo::Draw_MaoSuo_SGT(CPenSGT* pen, float x0, float y0) {
     p.R = CFRect(r.left * p.k, r.top * p.k, r.right * p.k, r.bottom * p.k);
     return p;
   };
-  auto put = [&](const Piece& p, float x, float y) { pen->InsertDxf(p.pen.get(), x0 + x, y0 + y, 0, p.k, p.k); };
+  auto put = [&](const Inset& p, float x, float y) { pen->InsertDxf(p.pen.get(), x0 + x, y0 + y, 0, p.k, p.k); };
   auto sheet = [&]() {
     CFRect r = pen->GetFRect();
     r = CFRect(r.left - x0, r.top - y0, r.right - x0, r.bottom - y0);
     return r;
   };
 
-  const Piece p1 = draw(m_fBiLi, [&](CPenSGT* p) { Draw_TY_Maodun(p, 0, 0); });
+  const Inset p1 = draw(m_fBiLi, [&](CPenSGT* p) { Draw_TY_Maodun(p, 0, 0); });
   put(p1, -p1.R.left, -p1.R.bottom);
   CFRect Rs = sheet();
-  const Piece p2 = draw(m_fXiangTuBiLi, [&](CPenSGT* p) { Draw_PJ_MaoDun(p, 0, 0); });
+  const Inset p2 = draw(m_fXiangTuBiLi, [&](CPenSGT* p) { Draw_PJ_MaoDun(p, 0, 0); });
   put(p2, Rs.right - p2.R.left + 4 * U, Rs.top - p2.R.top);
   Rs = sheet();
-  const Piece p3 = figure("maosuo.dxf");
+  const Inset p3 = figure("maosuo.dxf");
   const float X3 = Rs.right - p3.R.left + 4 * U, Y3 = Rs.top - p3.R.top;
   put(p3, X3, Y3);
   Rs = sheet();
-  const Piece p4 = draw(m_fBiLi, [&](CPenSGT* p) { Draw_LM_Maodun(p, 0, 0); });
+  const Inset p4 = draw(m_fBiLi, [&](CPenSGT* p) { Draw_LM_Maodun(p, 0, 0); });
   put(p4, Rs.left - p4.R.left, Rs.top - p4.R.bottom - 2 * U);
   Rs = sheet();
-  const Piece p5 = draw(kSheet, [&](CPenSGT* p) { Draw_MaodunTable(p, 0, 0); });
+  const Inset p5 = draw(kSheet, [&](CPenSGT* p) { Draw_MaodunTable(p, 0, 0); });
   put(p5, p4.R.Width() - p5.R.left + 4 * U, Rs.top - p5.R.top + 2 * U);
-  const Piece p6 = draw(kSheet, [&](CPenSGT* p) { Draw_MaosuoTable(p, 0, 0); });
+  const Inset p6 = draw(kSheet, [&](CPenSGT* p) { Draw_MaosuoTable(p, 0, 0); });
   put(p6, p4.R.Width() + p5.R.Width() - p6.R.left + 8 * U, Y3 - p6.R.bottom - 2 * U);
   Rs = sheet();
-  const Piece p7 = draw(m_fZhiJiaBiLi, [&](CPenSGT* p) { Draw_ZhiJia(p, 0, 0); });
+  const Inset p7 = draw(m_fZhiJiaBiLi, [&](CPenSGT* p) { Draw_ZhiJia(p, 0, 0); });
   put(p7, Rs.left - p7.R.left, Rs.top - p7.R.bottom - 2 * U);
   Rs = sheet();
-  const Piece p8 = draw(m_fZhiJiaBiLi, [&](CPenSGT* p) { Draw_GeLiJia(p, 0, 0); });
+  const Inset p8 = draw(m_fZhiJiaBiLi, [&](CPenSGT* p) { Draw_GeLiJia(p, 0, 0); });
   put(p8, p7.R.Width() - p8.R.left + 4 * U, Rs.top - p8.R.top);
-  const Piece p9 = figure("DaoXM.dxf");
+  const Inset p9 = figure("DaoXM.dxf");
   const float X9 = p7.R.Width() + p8.R.Width() - p9.R.left + 8 * U, Y9 = Rs.top - p9.R.top;
   put(p9, X9, Y9);
   // The bearing plate by its own extents, beside the second figure: the
   // figure's offsets would put it wherever that file happens to lie.
-  const Piece p10 = draw(m_fXiangTuBiLi, [&](CPenSGT* p) { Draw_DianBan(p, 0, 0); });
+  const Inset p10 = draw(m_fXiangTuBiLi, [&](CPenSGT* p) { Draw_DianBan(p, 0, 0); });
   put(p10, X9 + p9.R.Width() + 2 * U - p10.R.left, Rs.top - p10.R.top);
   Rs = sheet();
   const float bx = Rs.left - (594 * kSheet - Rs.Width()) / 2, by = Rs.top - pen->GetAbsLength(55);

@@ -40,7 +40,7 @@ struct Seg {
   float Length() const { return std::hypot(x2 - x1, y2 - y1); }
 };
 
-// Straight pieces of the drawing: lines and the legs of polylines.
+// Straight strokes of the drawing: lines and polylines laid out by their length.
 std::vector<Seg> Segments(const CPenSGT& pen, bool polylinesOnly = false) {
   std::vector<Seg> out;
   for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
