@@ -60,7 +60,7 @@ TEST(SgtSetData, BlocksFollowOneAnotherAndRoundTrip) {
   Set a;
   a.sgt->m_Zhuang.m_fBiLi_LM = 80;
   a.sgt->m_MaoSuo.m_strJianjuL2 = "2@100,200";
-  a.sgt->m_Ban.m_OneBan[2].m_nGjJianJu = 180;
+  a.sgt->m_Ban.m_BanData.m_OneBan[2].m_nGjJianJu = 180;
   a.sgt->m_Qiang.m_nHengJinJianJu = 120;
   const std::string text = Saved(*a.sgt, dir);
   // Pile block first, the wall's heading line starts the last block.
@@ -73,7 +73,7 @@ TEST(SgtSetData, BlocksFollowOneAnotherAndRoundTrip) {
   EXPECT_EQ(b.sgt->LoadData(fp), 1);
   std::fclose(fp);
   EXPECT_EQ(Saved(*b.sgt, dir), text);
-  EXPECT_EQ(b.sgt->m_Ban.m_OneBan[2].m_nGjJianJu, 180);
+  EXPECT_EQ(b.sgt->m_Ban.m_BanData.m_OneBan[2].m_nGjJianJu, 180);
   EXPECT_EQ(b.sgt->m_Qiang.m_nHengJinJianJu, 120);
   EXPECT_EQ(b.sgt->LoadData(nullptr), 0);
 }
