@@ -126,6 +126,13 @@ TEST(SgtSquarePilePrep, EdgeDistancesAndStirrupClearances) {
   w.z.Get_Lx_Zongjin();
   EXPECT_EQ(w.z.m_schemeBei.m_arrDisWire.GetSize(), 2);
   EXPECT_EQ(w.z.m_nBianJu_Zuo[0], (2000 - 308) / 2);
+  // Without any spacing the bundles share the width inside the covers.
+  SetSpacings(w.z.m_schemeBei.m_arrDisWire, {});
+  w.z.m_fB = 1000;
+  w.z.Get_Lx_Zongjin();
+  ASSERT_EQ(w.z.m_schemeBei.m_arrDisWire.GetSize(), 2);
+  EXPECT_EQ(w.z.m_schemeBei.m_arrDisWire[0], (1000 - 140 - 30) / 2);
+  EXPECT_EQ(w.z.m_nBianJu_Zuo[0], (1000 - 830) / 2);
 
   int out = 0;
   p.z.Get_Pai_Dis(out, 1, 0, 1);
