@@ -66,11 +66,11 @@ struct Ink {
   void Circle(float cx, float cy, float r) const { pen->Draw_Circle(6, cx, cy, r, true); }
 };
 
-// Positions start, start + s, ... for the count + 1 bars after an end distance
-// (a negative count gives none).
+// The bar at an end distance and the count further ones s apart; a face too
+// short for two spacings has a negative count and keeps the end bar alone.
 std::vector<float> Run(float start, int count, float s) {
-  std::vector<float> v;
-  for (int k = 0; k <= count; ++k) v.push_back(start + k * s);
+  std::vector<float> v{start};
+  for (int k = 1; k <= count; ++k) v.push_back(start + k * s);
   return v;
 }
 

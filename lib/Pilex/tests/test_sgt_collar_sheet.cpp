@@ -113,6 +113,13 @@ TEST(SgtCollarSection, BarsOfTheCutAndTheFarWalls) {
   EXPECT_EQ(Bars(rect, 1500 + 700 - 100 + 40, false), 7);
   for (const char* absent : {"护壁", "II", "N7%%13014@300"}) EXPECT_EQ(rect.FindText(absent), nullptr) << absent;
   EXPECT_NE(rect.FindText("锁口"), nullptr);
+  // A hole narrower than two spacings keeps only the far wall's two end bars.
+  r.model->m_SuoKouHuBi.m_fL = 0.3f;
+  ASSERT_EQ(r.k.Cal_GangJin(), 1);
+  EXPECT_EQ(r.k.m_nNum_SKShu_L, -2);
+  CPenSGT narrow;
+  r.k.Draw_AA(&narrow, 0, 0);
+  EXPECT_EQ(Bars(narrow, 2340, true), 4 + 2);
 
   // Round, 2000 across: the far wall's bars lie on its middle circle (1175)
   // every 250; only those whose projection falls inside the hole are seen.
