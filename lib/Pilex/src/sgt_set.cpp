@@ -72,8 +72,9 @@ int CZM_SGT::Draw_SGT(CPenSGT* pen, float x, float y) {
   m_Zhuang.m_pData = m_Qiang.m_pData = m_MaoSuo.m_pModel = m_pData;
   switch (m_nSGTType) {
     case 0:
-      if (m_pData->m_Zhuang.m_nJieMian == 0) return m_Zhuang.Draw_YuanZhuang_SGT(pen, x, y);
-      return 0;  // the square pile's sheet is not drawn here
+      // A square pile's sheet draws its bars as laid out: none without both sides.
+      if (m_pData->m_Zhuang.m_nJieMian != 0 && !(m_nSchemeOK[0] && m_nSchemeOK[1])) return 0;
+      return m_Zhuang.Draw_Zhuang_SGT(pen, x, y);
     case 1:
       return m_MaoSuo.Draw_MaoSuo_SGT(pen, 0, 0);
     case 2:
