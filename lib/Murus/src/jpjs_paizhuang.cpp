@@ -7,6 +7,7 @@
 
 #include "drawkit3d/rtf.h"
 #include "murus/jpdtq_maogan.h"
+#include "murus/jpjs_lizhu_jd.h"
 
 namespace {
 constexpr double kTol = 0.00001;
@@ -86,18 +87,23 @@ int LiZhu_JiSuan(CJP_LiZhuLiang& b) {
   return 1;
 }
 
-int CJP_LiZhuJiSuan_TX::SetMaoGanZT(int s) {
-  std::fill(std::begin(m_bMaoGanZT), std::end(m_bMaoGanZT), 0);
-  m_nMaoGanZT = 0;
-  const CJPDTQ_MaoGan_Base* m = m_pMaoGan;
+int LiZhu_MaoGanZT(const CJPDTQ_MaoGan_Base* m, int stages, int s, int* on) {
+  constexpr int kRows = CJPDTQ_MaoGan_Base::kMaxMaoGan;
+  std::fill(on, on + kRows, 0);
   if (!m) return 0;
-  const int rows = std::clamp(m->m_nMaoGanNum, 0, kMaxRow);
-  const bool all = m_nStage <= 1 || s >= m_nStage - 1;
-  for (int r = 0; r < rows; ++r) m_bMaoGanZT[r] = all;
+  const int rows = std::clamp(m->m_nMaoGanNum, 0, kRows);
+  const bool all = stages <= 1 || s >= stages - 1;
+  for (int r = 0; r < rows; ++r) on[r] = all;
   if (!all)
-    for (int k = 0; k < s && k < kMaxStage; ++k)
-      if (m->m_GongKuang[k].m_nType == 1) m_bMaoGanZT[std::clamp(m->m_GongKuang[k].m_nMaoGanNo, 0, kMaxRow - 1)] = 1;
-  for (int r = 0; r < rows; ++r) m_nMaoGanZT += m_bMaoGanZT[r];
+    for (int k = 0; k < s && k < CJPDTQ_MaoGan_Base::kMaxGongKuang; ++k)
+      if (m->m_GongKuang[k].m_nType == 1) on[std::clamp(m->m_GongKuang[k].m_nMaoGanNo, 0, kRows - 1)] = 1;
+  int n = 0;
+  for (int r = 0; r < rows; ++r) n += on[r];
+  return n;
+}
+
+int CJP_LiZhuJiSuan_TX::SetMaoGanZT(int s) {
+  m_nMaoGanZT = LiZhu_MaoGanZT(m_pMaoGan, m_nStage, s, m_bMaoGanZT);
   return m_nMaoGanZT;
 }
 
@@ -180,11 +186,11 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
 
 int CJPDTQ_JiSuan_LiZhu::NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
   if (!m) return 0;
-  // The continuous beam alone is built; the other column methods are refused, not approximated by it.
-  static const char* const kMethod[] = {"静力平衡法", "等值梁法", "", "", "弹性支点法"};
   const int method = m->m_LiZhu.m_nMethod;
-  if (method != 2 && method != 3)
-    return Fail("立柱计算方法\"%s\"的计算尚未提供。", method >= 0 && method <= 4 ? kMethod[method] : "?");
+  if (method == 0 || method == 1) return NeiLi_JiSuan_JD(m, rtf);
+  // The elastic-support-point method needs soil springs this column model does not have; it
+  // is refused rather than approximated by the beam on its anchors.
+  if (method != 2 && method != 3) return Fail("立柱计算方法\"%s\"的计算尚未提供。", method == 4 ? "弹性支点法" : "?");
   CJP_LiZhuJiSuan_TX& tx = m_LastTX;
   tx = CJP_LiZhuJiSuan_TX{};
   tx.m_pJiSuan = this, tx.m_pMaoGan = m;
@@ -196,26 +202,60 @@ int CJPDTQ_JiSuan_LiZhu::NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
     if (!tx.JiSuan(s)) return Fail("第%d步开挖时立柱无法计算。", s + 1);
     ++m_nStageDone;
     for (int r = 0; r < rows; ++r) m_fMaoGanLi[r] = std::max(m_fMaoGanLi[r], tx.m_fGK_MaoGan_BZ[s][r]);
-    const bool shown = m->m_nGongKuangNum < 1 || m->m_GongKuang[s].m_nType == 0;
-    if (!rtf || !shown) continue;
     const CJP_LiZhuLiang& b = tx.m_Stage[s];
-    const float depth = m->m_nGongKuangNum < 1 ? m->m_LiZhu.m_fH1 : m->m_GongKuang[s].m_fDepth;
-    rtf->InsertText("  (%d) 当前计算工况的开挖深度：%.3f\n", s / 2 + 1, depth);
-    double Mmax = 0, Mmin = 0, Vmax = 0;
-    for (size_t i = 0; i < b.z.size(); ++i) {
-      Mmax = std::max({Mmax, b.mShang[i], b.mXia[i]}), Mmin = std::min({Mmin, b.mShang[i], b.mXia[i]});
-      Vmax = std::max({Vmax, std::fabs(b.vShang[i]), std::fabs(b.vXia[i])});
-    }
-    rtf->InsertText("    最大弯矩=%.3f(kN.m) 最小弯矩=%.3f(kN.m) 最大剪力=%.3f(kN)\n", Mmax, Mmin, Vmax);
-    for (int r = 0; r < rows; ++r)
-      rtf->InsertText("    第%d排锚杆水平力=%.3f(kN)\n", r + 1, tx.m_fGK_MaoGan_BZ[s][r]);
-    rtf->InsertText("\n");
+    std::vector<double> force(tx.m_fGK_MaoGan_BZ[s], tx.m_fGK_MaoGan_BZ[s] + rows);
+    OutStage(m, rtf, s, b.mShang, b.mXia, b.vShang, b.vXia, force);
   }
+  StoreForces(m, rows);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_LiZhu::NeiLi_JiSuan_JD(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
+  m_pLastJD = std::make_unique<CJP_LiZhuJiSuan_JD>();
+  CJP_LiZhuJiSuan_JD& jd = *m_pLastJD;
+  jd.m_pJiSuan = this, jd.m_pMaoGan = m;
+  jd.Ini_Data();
+  jd.m_pRTF = rtf;
+  const int stages = std::clamp(m->m_nGongKuangNum, 1, CJP_LiZhuJiSuan_JD::kMaxStage);
+  const int rows = std::clamp(m->m_nMaoGanNum, 0, CJP_LiZhuJiSuan_JD::kMaxRow);
+  std::fill(std::begin(m_fMaoGanLi), std::end(m_fMaoGanLi), 0.0);
+  m_nStageDone = 0;
+  for (int s = 0; s < stages; ++s) {
+    if (!jd.JiSuan(s)) return Fail("第%d步开挖时立柱无法计算。", s + 1);
+    ++m_nStageDone;
+    for (int r = 0; r < rows; ++r) m_fMaoGanLi[r] = std::max<double>(m_fMaoGanLi[r], jd.m_fGK_MaoGan_BZ[s][r]);
+    const int n = jd.m_nGK_Num[s];
+    auto row = [n](const float* a) { return std::vector<double>(a, a + n); };
+    OutStage(m, rtf, s, row(jd.m_fGK_M_Shang_BZ[s]), row(jd.m_fGK_M_Xia_BZ[s]), row(jd.m_fGK_V_Shang_BZ[s]),
+             row(jd.m_fGK_V_Xia_BZ[s]), std::vector<double>(jd.m_fGK_MaoGan_BZ[s], jd.m_fGK_MaoGan_BZ[s] + rows));
+  }
+  StoreForces(m, rows);
+  return 1;
+}
+
+void CJPDTQ_JiSuan_LiZhu::OutStage(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s, const std::vector<double>& mShang,
+                                   const std::vector<double>& mXia, const std::vector<double>& vShang,
+                                   const std::vector<double>& vXia, const std::vector<double>& force) const {
+  const bool shown = m->m_nGongKuangNum < 1 || m->m_GongKuang[s].m_nType == 0;
+  if (!rtf || !shown) return;
+  const float depth = m->m_nGongKuangNum < 1 ? m->m_LiZhu.m_fH1 : m->m_GongKuang[s].m_fDepth;
+  rtf->InsertText("  (%d) 当前计算工况的开挖深度：%.3f\n", s / 2 + 1, depth);
+  double Mmax = 0, Mmin = 0, Vmax = 0;
+  for (size_t i = 0; i < mShang.size(); ++i) {
+    Mmax = std::max({Mmax, mShang[i], mXia[i]}), Mmin = std::min({Mmin, mShang[i], mXia[i]});
+    Vmax = std::max({Vmax, std::fabs(vShang[i]), std::fabs(vXia[i])});
+  }
+  rtf->InsertText("    最大弯矩=%.3f(kN.m) 最小弯矩=%.3f(kN.m) 最大剪力=%.3f(kN)\n", Mmax, Mmin, Vmax);
+  for (size_t r = 0; r < force.size(); ++r)
+    rtf->InsertText("    第%d排锚杆水平力=%.3f(kN)\n", static_cast<int>(r) + 1, force[r]);
+  rtf->InsertText("\n");
+}
+
+void CJPDTQ_JiSuan_LiZhu::StoreForces(CJPDTQ_MaoGan_Base*, int rows) {
   // The anchor design reads, per row and combination, the largest horizontal force of one anchor.
   const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
   if (auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ))
     for (int r = 0; r < rows; ++r) item->m_MaoGan[r].m_fForce[slot] = static_cast<float>(m_fMaoGanLi[r]);
-  return 1;
 }
 
 int CJPDTQ_JiSuan_LiZhu::ToFoot(CJPDTQ_Base* m, float& x, float& y) const {
@@ -264,13 +304,17 @@ int CJPDTQ_JiSuan_LiZhu::Cal_BeiDong(float zE, float zC, CJPDTQ_MaoGan_Base* m) 
 }
 
 float CJPDTQ_JiSuan_LiZhu::Get_pw(float y, float a, float b, int side) const {
-  const CJPDTQ_Base* m = m_pJPDTQ;
+  return WaterAt(m_pJPDTQ, y, a, b, side, m_bZH_ShuiYaLi, m_bMianShui);
+}
+
+float CJPDTQ_JiSuan_LiZhu::WaterAt(const CJPDTQ_Base* m, float y, float a, float b, int side, int backOn,
+                                   int faceOn) {
   if (!m || !m->IsJinShui() || m->m_nBianPoType == JP_YANZHI) return 0;
   // "水土分算" (1) puts water on both sides; otherwise the back water is in the soil pressure.
   const bool twoSided = m->m_nShuiMethod == 1;
   if (y + (twoSided ? b : a) < 0.000001f) return 0;
   float p = 0;
-  if (side == 0) p = m_bMianShui ? 10 * (m->m_fShuiWei_Wai - m->m_fQiangDingBiaoGao - y) : 0;
-  else if (twoSided && m_bZH_ShuiYaLi) p = 10 * (m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao - y);
+  if (side == 0) p = faceOn ? 10 * (m->m_fShuiWei_Wai - m->m_fQiangDingBiaoGao - y) : 0;
+  else if (twoSided && backOn) p = 10 * (m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao - y);
   return p < 0.00001f ? 0 : p;
 }

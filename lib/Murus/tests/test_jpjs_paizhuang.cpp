@@ -212,16 +212,35 @@ TEST(PileRowWall, WithoutAnchorsTheColumnIsACantileverInOneStage) {
   EXPECT_LT(b.mShang.back(), 0);
 }
 
-TEST(PileRowWall, OnlyTheContinuousBeamMethodsAreCalculated) {
-  for (int method : {0, 1, 4}) {
+TEST(PileRowWall, EveryColumnMethodButTheSoilSpringsOneIsCalculated) {
+  {
     CJPDTQ_PaiZhuang m = PileRow(1);
-    m.m_LiZhu.m_nMethod = method;
-    m.m_LiZhu.m_nDiZhiCheng = 2;
+    m.m_LiZhu.m_nMethod = 4;
     CJPDTQ_JiSuan_PZ j;
     j.m_pJPDTQ = &m;
-    EXPECT_EQ(j.JiSuan(nullptr), 0) << method;
-    EXPECT_NE(j.m_strError.Find("尚未提供"), -1) << method << j.m_strError.GetString();
+    EXPECT_EQ(j.JiSuan(nullptr), 0);
+    EXPECT_NE(j.m_strError.Find("尚未提供"), -1) << j.m_strError.GetString();
     EXPECT_EQ(j.m_nStageDone, 0);
+  }
+  // On fixed anchor points the row's force comes from the staged search; both passes run and
+  // the book shows the excavation stages.
+  for (int method : {0, 1}) {
+    WorkRun r;
+    CJPDTQ_PaiZhuang m = PileRow(1);
+    m.m_LiZhu.m_nMethod = method;
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    j.m_bMaoGanSheJi = 1;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
+    EXPECT_EQ(j.m_nStageDone, 3) << method;
+    ASSERT_TRUE(j.m_pLastJD) << method;
+    EXPECT_GT(m.m_MaoGan[0].m_fForce[0], 0) << method;
+    EXPECT_NEAR(m.m_MaoGan[0].m_fForce[0], j.m_pLastJD->m_fGK_MaoGan_BZ[2][0], 1e-3) << method;
+    j.m_bMaoGanSheJi = 0;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
+    EXPECT_TRUE(r.book.Has("(2) 当前计算工况的开挖深度")) << method;
+    EXPECT_TRUE(r.book.Has("第1排锚杆水平力")) << method;
   }
   // Elastic anchors give way: the row takes less than a rigid one would.
   double force[2];

@@ -8,12 +8,14 @@
 // stored moment is positive when it stretches the face (pit) side.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "meshx/easy2d_convert.h"
 #include "meshx/easy2d_model.h"
 #include "murus/jpdtq_maogan.h"
 #include "murus/jpjs_gegou.h"
+#include "murus/jpjs_lizhu_jd.h"
 
 // Horizontal restraint of one beam node.
 enum class LiZhuZhiCheng { Free, Spring, Fixed, Clamped };
@@ -34,6 +36,10 @@ struct CJP_LiZhuLiang {
 
 // Solves the beam; 0 when it cannot be built or has no stable support.
 int LiZhu_JiSuan(CJP_LiZhuLiang& beam);
+
+// Active anchor rows of stage s of a run of `stages` stages into on[] (kMaxMaoGan switches):
+// rows installed by earlier stages; all in the last stage and in a single-stage run. Their number.
+int LiZhu_MaoGanZT(const CJPDTQ_MaoGan_Base* m, int stages, int s, int* on);
 
 // Column calculation of an anchored wall by the continuous-beam methods (rigid or elastic
 // anchor supports); one object per load combination, one call of JiSuan per stage.
@@ -75,12 +81,22 @@ class CJPDTQ_JiSuan_LiZhu : public CJPDTQ_JiSuan_MaoGan {
   // Water pressure (kPa) at y (m, 0 at the column top, negative below) on the back (side 1) or
   // the face (side 0); with water on both sides a point below b carries none, else below a.
   float Get_pw(float y, float a, float b, int side) const;
+  // The same for model m with the two water items' switches given.
+  static float WaterAt(const CJPDTQ_Base* m, float y, float a, float b, int side, int backOn, int faceOn);
   // Stages calculated in the last combination and their anchor forces (kN per anchor).
   int m_nStageDone = 0;
   double m_fMaoGanLi[CJP_LiZhuJiSuan_TX::kMaxRow] = {};
   CJP_LiZhuJiSuan_TX m_LastTX;
+  // The last run of the fixed-anchor methods (static equilibrium, equivalent beam); null otherwise.
+  std::unique_ptr<CJP_LiZhuJiSuan_JD> m_pLastJD;
 
  private:
+  int NeiLi_JiSuan_JD(CJPDTQ_MaoGan_Base* m, CRTF* rtf);
+  // The book's lines of an excavation stage (installation stages are not shown).
+  void OutStage(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s, const std::vector<double>& mShang,
+                const std::vector<double>& mXia, const std::vector<double>& vShang, const std::vector<double>& vXia,
+                const std::vector<double>& force) const;
+  void StoreForces(CJPDTQ_MaoGan_Base* m, int rows);
   // 1 when the pressure is to reach the column foot; x, y the foot's back corner.
   int ToFoot(CJPDTQ_Base* m, float& x, float& y) const;
 };
