@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "murus/jpdtq_maogan.h"
 #include "murus/jpjs_lizhu_jd.h"
@@ -142,24 +143,30 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
     const int i = NodeAt(nodes, zr);
     if (i < 0 || i >= a || std::fabs(nodes[i] - zr) > kSameNode || !m_bMaoGanZT[r]) continue;
     rowNode[r] = i;
-    if (c.m_nMethod == 3) {
+    if (m->IsTanXingMaoGan()) {
       b.support[i] = LiZhuZhiCheng::Spring, b.k[i] = m->m_MaoGan[r].m_fGangDu * 1000.0;
     } else {
       b.support[i] = LiZhuZhiCheng::Fixed;
     }
     b.P[i] = m->m_MaoGan[r].m_fYuJiaLi;
   }
-  // The foot: free, hinged or fixed; without a second support the column must stand on its foot.
+  const bool soil = c.m_nMethod == 4;
+  if (soil) FormSoilSprings(b, excavation);
+  // The foot: free, hinged or fixed (or on its soil spring); on rigid or elastic anchors alone
+  // a column without a second support must stand on its foot.
   LiZhuZhiCheng& foot = b.support[n - 1];
-  foot = c.m_nDiZhiCheng == 2 ? LiZhuZhiCheng::Clamped : c.m_nDiZhiCheng == 1 ? LiZhuZhiCheng::Fixed
-                                                                             : LiZhuZhiCheng::Free;
-  if (m_nMaoGanZT == 0) foot = LiZhuZhiCheng::Clamped;
-  else if (m_nMaoGanZT == 1 && foot == LiZhuZhiCheng::Free) foot = LiZhuZhiCheng::Fixed;
+  if (!soil || c.m_nDiZhiCheng != 3)
+    foot = c.m_nDiZhiCheng == 2 ? LiZhuZhiCheng::Clamped : c.m_nDiZhiCheng == 1 ? LiZhuZhiCheng::Fixed
+                                                                               : LiZhuZhiCheng::Free;
+  if (!soil && m_nMaoGanZT == 0) foot = LiZhuZhiCheng::Clamped;
+  else if (!soil && m_nMaoGanZT == 1 && foot == LiZhuZhiCheng::Free) foot = LiZhuZhiCheng::Fixed;
   // Active pressure on the back pushes the column towards the pit (negative x), the passive
   // pressure in front below the excavation pushes it back.
   auto* owner = dynamic_cast<CJPDTQ_JiSuan_LiZhu*>(m_pJiSuan);
+  // With soil springs the ground below the embedment point resists through them, not as pressure.
+  const double passiveTo = soil ? H : Htot;
   const bool passive = owner && m_pJiSuan->m_bBeiDong &&
-                       owner->Cal_BeiDong(static_cast<float>(excavation), static_cast<float>(Htot), m);
+                       owner->Cal_BeiDong(static_cast<float>(excavation), static_cast<float>(passiveTo), m);
   const double kp = passive ? m->m_fBeiDongZheJian : 0.0;
   for (size_t i = 0; i + 1 < n; ++i) {
     const float y1 = static_cast<float>(-nodes[i] - kTol), y2 = static_cast<float>(-nodes[i + 1] + kTol);
@@ -177,6 +184,9 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
   c.GetMtrlPara(E, fc, g);
   b.E = 1000.0 * E, b.A = A, b.I = Ix;
   if (!LiZhu_JiSuan(b)) return 0;
+  b.soil.assign(n, 0);
+  if (soil)
+    for (size_t i = 0; i < n; ++i) b.soil[i] = -b.coef[i] * b.u[i] * 1000.0;
   // An anchor's force is what its support takes plus its own pre-stress; a row the beam presses
   // into the ground shows a negative force here, which the design's maximum then ignores.
   for (int r = 0; r < rows; ++r)
@@ -184,13 +194,54 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
   return 1;
 }
 
+void CJP_LiZhuJiSuan_TX::FormSoilSprings(CJP_LiZhuLiang& b, double excavation) const {
+  const CJP_LiZhu& c = m_pMaoGan->m_LiZhu;
+  const size_t n = b.z.size();
+  b.coef.assign(n, 0);
+  const double H = c.m_fH1;
+  const int f = NodeAt(b.z, H);
+  if (f < 0 || f >= static_cast<int>(n) - 1) {
+    tell_error(201, "Error in Form surport m_pStiff");
+    return;
+  }
+  // The width the soil in front works over, never more than the columns' spacing.
+  double b0 = c.m_nShape == 0 ? 0.9 * (1.5 * c.m_fD + 0.5) : 1.5 * c.m_fB + 0.5;
+  b0 = std::min<double>(b0, c.m_fJianJu);
+  std::vector<double> area(n, 0);
+  for (size_t j = f; j + 1 < n; ++j) {
+    const double L = b.z[j + 1] - b.z[j];
+    area[j] += L * b0 / 2, area[j + 1] += L * b0 / 2;
+  }
+  // The coefficient grows from the excavation level when it is found automatically, else from
+  // the embedment point on top of the given initial value.
+  const double z0 = c.m_bAutoA ? b.z[f] - (H - excavation) : b.z[f];
+  auto value = [&](int layer, double h) -> double {
+    const CJP_TuCengLayer& l = m_pMaoGan->m_TuCeng_Down[layer];
+    switch (l.m_nKangLiMethod) {
+      case 0: return l.m_fM * h;
+      case 1: return l.m_fCm * std::sqrt(std::max(h, 0.0));
+      case 2: return l.m_fK;
+      default: return 0;
+    }
+  };
+  for (size_t j = f; j < n; ++j) {
+    const double d = b.z[j] - H, h = b.z[j] - z0;
+    const int up = m_pMaoGan->Get_TuCeng_ID_QianGu(static_cast<float>(d - kTol));
+    const int down = m_pMaoGan->Get_TuCeng_ID_QianGu(static_cast<float>(d + kTol));
+    double k = 0;
+    if (up >= 0 && down >= 0) k = (value(up, h) + value(down, h)) / 2;
+    else if (up >= 0 || down >= 0) k = value(std::max(up, down), h);
+    if (!c.m_bAutoA) k += c.m_fA;
+    b.coef[j] = k;
+    b.support[j] = LiZhuZhiCheng::Spring, b.k[j] = k * area[j] * 1000.0;
+  }
+}
+
 int CJPDTQ_JiSuan_LiZhu::NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
   if (!m) return 0;
   const int method = m->m_LiZhu.m_nMethod;
   if (method == 0 || method == 1) return NeiLi_JiSuan_JD(m, rtf);
-  // The elastic-support-point method needs soil springs this column model does not have; it
-  // is refused rather than approximated by the beam on its anchors.
-  if (method != 2 && method != 3) return Fail("立柱计算方法\"%s\"的计算尚未提供。", method == 4 ? "弹性支点法" : "?");
+  if (method < 0 || method > 4) return Fail("立柱计算方法\"%d\"的计算尚未提供。", method);
   CJP_LiZhuJiSuan_TX& tx = m_LastTX;
   tx = CJP_LiZhuJiSuan_TX{};
   tx.m_pJiSuan = this, tx.m_pMaoGan = m;

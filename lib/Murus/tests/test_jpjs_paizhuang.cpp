@@ -212,16 +212,61 @@ TEST(PileRowWall, WithoutAnchorsTheColumnIsACantileverInOneStage) {
   EXPECT_LT(b.mShang.back(), 0);
 }
 
-TEST(PileRowWall, EveryColumnMethodButTheSoilSpringsOneIsCalculated) {
-  {
-    CJPDTQ_PaiZhuang m = PileRow(1);
-    m.m_LiZhu.m_nMethod = 4;
-    CJPDTQ_JiSuan_PZ j;
-    j.m_pJPDTQ = &m;
-    EXPECT_EQ(j.JiSuan(nullptr), 0);
-    EXPECT_NE(j.m_strError.Find("尚未提供"), -1) << j.m_strError.GetString();
-    EXPECT_EQ(j.m_nStageDone, 0);
+TEST(PileRowWall, TheGroundBelowTheEmbedmentPointActsAsSprings) {
+  CJPDTQ_PaiZhuang m = PileRow(1);
+  m.m_LiZhu.m_nMethod = 4;
+  m.m_LiZhu.m_bAutoA = 0, m.m_LiZhu.m_fA = 5;
+  // One metre by the m method (m 10), then a constant K of 20.
+  m.m_nTuCengNum_Down = 2;
+  m.m_TuCeng_Down[0].m_fHou = 1, m.m_TuCeng_Down[0].m_nKangLiMethod = 0, m.m_TuCeng_Down[0].m_fM = 10;
+  m.m_TuCeng_Down[1].m_fHou = 10, m.m_TuCeng_Down[1].m_nKangLiMethod = 2, m.m_TuCeng_Down[1].m_fK = 20;
+  CJPDTQ_JiSuan_PZ j;
+  j.m_pJPDTQ = &m;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  const CJP_LiZhuLiang& b = j.m_LastTX.m_Stage[2];
+  const double H = m.m_LiZhu.m_fH1, b0 = 0.9 * (1.5 * 1.5 + 0.5);  // round column, under its 4 m spacing
+  double load = 0, held = 0;
+  for (size_t i = 0; i + 1 < b.z.size(); ++i) load += (b.qTop[i] + b.qBottom[i]) / 2 * (b.z[i + 1] - b.z[i]);
+  for (double R : b.R) held += R;
+  EXPECT_NEAR(held, -load, 1e-3 * std::fabs(load));
+  int checked = 0;
+  for (size_t i = 0; i < b.z.size(); ++i) {
+    const double d = b.z[i] - H;
+    if (d < -1e-6) {
+      // Above the embedment point only the anchor (elastic here) holds.
+      EXPECT_EQ(b.support[i] == Z::Spring, std::fabs(b.z[i] - 2.5) < 1e-6) << b.z[i];
+      continue;
+    }
+    // The m value grows from the embedment point; on the boundary the two layers' mean; A on top.
+    const double coef = (d < 1 - 1e-6 ? 10 * d : d < 1 + 1e-6 ? (10 + 20) / 2.0 : 20) + 5;
+    EXPECT_NEAR(b.coef[i], coef, 1e-3) << b.z[i];
+    const double below = i + 1 < b.z.size() ? b.z[i + 1] - b.z[i] : 0;
+    const double above = d > 1e-6 ? b.z[i] - b.z[i - 1] : 0;
+    if (i + 1 < b.z.size()) {
+      EXPECT_EQ(b.support[i], Z::Spring) << b.z[i];
+      EXPECT_NEAR(b.k[i], coef * (above + below) * b0 / 2 * 1000, 1e-3 * b.k[i]) << b.z[i];
+    }
+    EXPECT_NEAR(b.soil[i], -coef * b.u[i] * 1000, 1e-6 + 1e-6 * std::fabs(b.soil[i])) << b.z[i];
+    ++checked;
   }
+  EXPECT_GT(checked, 10);
+  EXPECT_EQ(b.support.back(), Z::Free);  // a free foot stays free
+  EXPECT_GT(m.m_MaoGan[0].m_fForce[0], 0);
+  // Found automatically, the coefficient counts from the excavation level: 0.8 m above the
+  // embedment point in the last stage.
+  m.m_LiZhu.m_bAutoA = 1;
+  m.m_nTuCengNum_Down = 1;
+  m.m_TuCeng_Down[0] = CJP_TuCengLayer{};
+  m.m_TuCeng_Down[0].m_fHou = 10, m.m_TuCeng_Down[0].m_fM = 10;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  const CJP_LiZhuLiang& a = j.m_LastTX.m_Stage[2];
+  for (size_t i = 0; i < a.z.size(); ++i) {
+    if (a.z[i] < H - 1e-6) continue;
+    EXPECT_NEAR(a.coef[i], 10 * (a.z[i] - H + m.m_fMaiShen), 1e-3) << a.z[i];
+  }
+}
+
+TEST(PileRowWall, EveryColumnMethodIsCalculated) {
   // On fixed anchor points the row's force comes from the staged search; both passes run and
   // the book shows the excavation stages.
   for (int method : {0, 1}) {

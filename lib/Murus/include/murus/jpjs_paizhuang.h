@@ -32,6 +32,8 @@ struct CJP_LiZhuLiang {
   // upper end of the segment below (Xia), horizontal displacement (m), support reaction (kN,
   // positive holding the column back against the retained ground's push).
   std::vector<double> mShang, mXia, vShang, vXia, u, R;
+  // With soil springs: the soil's coefficient (MN/m³) and its reaction (kPa) per node.
+  std::vector<double> coef, soil;
 };
 
 // Solves the beam; 0 when it cannot be built or has no stable support.
@@ -52,6 +54,8 @@ class CJP_LiZhuJiSuan_TX {
   // Active rows of stage s: rows installed by earlier stages; all in the last stage and in a
   // single-stage run. Returns their number.
   int SetMaoGanZT(int s);
+  // Springs of the ground in front below the embedment point, from the layers' m, C or K.
+  void FormSoilSprings(CJP_LiZhuLiang& b, double excavation) const;
 
   CJPDTQ_JiSuan_MaoGan* m_pJiSuan = nullptr;  // not owned
   CJPDTQ_MaoGan_Base* m_pMaoGan = nullptr;    // not owned
