@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "drawkit3d/messages.h"
+#include "mfc/cstring.h"
 #include "drawkit3d/rtf.h"
 #include "murus/jpdtq_maogan.h"
 #include "murus/jpjs_lizhu_jd.h"
@@ -168,17 +169,33 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
   const bool passive = owner && m_pJiSuan->m_bBeiDong &&
                        owner->Cal_BeiDong(static_cast<float>(excavation), static_cast<float>(passiveTo), m);
   const double kp = passive ? m->m_fBeiDongZheJian : 0.0;
+  // Per segment end: active and passive earth pressure (kPa) and the water on either side.
+  struct Ends {
+    double active[2], passive[2], back[2], face[2];
+  };
+  std::vector<Ends> load(n - 1);
+  b.pa.assign(n, 0), b.pp.assign(n, 0), b.paXia.assign(n, 0), b.ppXia.assign(n, 0);
   for (size_t i = 0; i + 1 < n; ++i) {
-    const float y1 = static_cast<float>(-nodes[i] - kTol), y2 = static_cast<float>(-nodes[i + 1] + kTol);
-    b.qTop.push_back(S * (kp * m_pJiSuan->Get_SigmaZ_TYL_BD(y1) - m_pJiSuan->Get_SigmaZ_TYL(y1)));
-    b.qBottom.push_back(S * (kp * m_pJiSuan->Get_SigmaZ_TYL_BD(y2) - m_pJiSuan->Get_SigmaZ_TYL(y2)));
-    if (owner) {
-      const float w1 = static_cast<float>(-nodes[i] + kTol), w2 = static_cast<float>(-nodes[i + 1] - kTol);
-      const float zE = static_cast<float>(excavation), zC = static_cast<float>(Htot);
-      b.qTop.back() += S * (owner->Get_pw(w1, zE, zC, 0) - owner->Get_pw(w1, zE, zC, 1));
-      b.qBottom.back() += S * (owner->Get_pw(w2, zE, zC, 0) - owner->Get_pw(w2, zE, zC, 1));
+    Ends& e = load[i];
+    const float y[2] = {static_cast<float>(-nodes[i] - kTol), static_cast<float>(-nodes[i + 1] + kTol)};
+    // Water is read just outside the segment, so a level at a node acts on the segment below it.
+    const float w[2] = {static_cast<float>(-nodes[i] + kTol), static_cast<float>(-nodes[i + 1] - kTol)};
+    const float zE = static_cast<float>(excavation), zC = static_cast<float>(Htot);
+    for (int k = 0; k < 2; ++k) {
+      e.active[k] = m_pJiSuan->Get_SigmaZ_TYL(y[k]), e.passive[k] = kp * m_pJiSuan->Get_SigmaZ_TYL_BD(y[k]);
+      e.back[k] = owner ? owner->Get_pw(w[k], zE, zC, 1) : 0, e.face[k] = owner ? owner->Get_pw(w[k], zE, zC, 0) : 0;
     }
+    b.paXia[i] = e.active[0], b.pa[i + 1] = e.active[1];
+    b.ppXia[i] = e.passive[0], b.pp[i + 1] = e.passive[1];
   }
+  auto apply = [&](CJP_LiZhuLiang& beam, double kA, double kP, double kWB, double kWF) {
+    beam.qTop.clear(), beam.qBottom.clear();
+    for (const Ends& e : load) {
+      beam.qTop.push_back(S * (kP * e.passive[0] - kA * e.active[0] + kWF * e.face[0] - kWB * e.back[0]));
+      beam.qBottom.push_back(S * (kP * e.passive[1] - kA * e.active[1] + kWF * e.face[1] - kWB * e.back[1]));
+    }
+  };
+  apply(b, 1, 1, 1, 1);
   float A, Ix, Iy, J, Wx, Wy, E, fc, g;
   c.GetSectionPara(A, Ix, Iy, J, Wx, Wy);
   c.GetMtrlPara(E, fc, g);
@@ -187,6 +204,12 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
   b.soil.assign(n, 0);
   if (soil)
     for (size_t i = 0; i < n; ++i) b.soil[i] = -b.coef[i] * b.u[i] * 1000.0;
+  // Design values: the same beam under the combination's partial factors of each load.
+  CJP_LiZhuLiang& d = m_Design[s];
+  d = b;
+  apply(d, m_pJiSuan->m_fFX_TuYaLi, m_pJiSuan->m_fXiShu_BeiDong, m_pJiSuan->m_fFX_ShuiYaLi,
+        m_pJiSuan->m_fXiShu_MianShui);
+  if (!LiZhu_JiSuan(d)) return 0;
   // An anchor's force is what its support takes plus its own pre-stress; a row the beam presses
   // into the ground shows a negative force here, which the design's maximum then ignores.
   for (int r = 0; r < rows; ++r)
@@ -237,64 +260,134 @@ void CJP_LiZhuJiSuan_TX::FormSoilSprings(CJP_LiZhuLiang& b, double excavation) c
   }
 }
 
+namespace {
+template <class T>
+std::vector<float> Floats(const T* a, size_t n, float k = 1) {
+  std::vector<float> r(n);
+  for (size_t i = 0; i < n; ++i) r[i] = k * static_cast<float>(a[i]);
+  return r;
+}
+template <class T>
+std::vector<float> Floats(const std::vector<T>& a, float k = 1) {
+  return Floats(a.data(), a.size(), k);
+}
+
+CJPDTQ_JiSuan_LiZhu::StageForces FromBeam(const CJP_LiZhuLiang& b) {
+  return {Floats(b.z, -1), Floats(b.mShang), Floats(b.mXia), Floats(b.vShang), Floats(b.vXia)};
+}
+}  // namespace
+
+void CJPDTQ_JiSuan_LiZhu::Fold(std::vector<CJP_NeiLiDian>& t, const StageForces& f) {
+  const size_t n = std::min(t.size(), f.y.size());
+  for (size_t i = 0; i < n; ++i) {
+    // The ends of the column have one side only; inside, the mean moment and the larger shear.
+    const float M = i == 0 ? f.M2[i] : i + 1 == f.y.size() ? f.M1[i] : (f.M1[i] + f.M2[i]) / 2;
+    const float V = i == 0 ? f.V2[i] : i + 1 == f.y.size() ? f.V1[i] : std::fabs(f.V2[i]) > std::fabs(f.V1[i]) ? f.V2[i] : f.V1[i];
+    CJP_NeiLiDian& p = t[i];
+    p.fY = f.y[i];
+    if (M > -0.00001f) p.fMMax = std::max(p.fMMax, M);
+    else p.fMMin = std::min(p.fMMin, M);
+    if (V > -0.00001f) p.fVMax = std::max(p.fVMax, V);
+    else p.fVMin = std::min(p.fVMin, V);
+  }
+}
+
 int CJPDTQ_JiSuan_LiZhu::NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
   if (!m) return 0;
   const int method = m->m_LiZhu.m_nMethod;
-  if (method == 0 || method == 1) return NeiLi_JiSuan_JD(m, rtf);
   if (method < 0 || method > 4) return Fail("立柱计算方法\"%d\"的计算尚未提供。", method);
+  // The static methods work on the anchors as fixed points, the others on the column as a beam.
+  const bool fixedPoints = method == 0 || method == 1;
+  const int stages = std::clamp(m->m_nGongKuangNum, 1, CJP_LiZhuJiSuan_TX::kMaxStage);
+  const int rows = std::clamp(m->m_nMaoGanNum, 0, CJP_LiZhuJiSuan_TX::kMaxRow);
   CJP_LiZhuJiSuan_TX& tx = m_LastTX;
   tx = CJP_LiZhuJiSuan_TX{};
-  tx.m_pJiSuan = this, tx.m_pMaoGan = m;
-  tx.m_nStage = std::clamp(m->m_nGongKuangNum, 1, CJP_LiZhuJiSuan_TX::kMaxStage);
-  const int rows = std::clamp(m->m_nMaoGanNum, 0, CJP_LiZhuJiSuan_TX::kMaxRow);
-  std::fill(std::begin(m_fMaoGanLi), std::end(m_fMaoGanLi), 0.0);
-  m_nStageDone = 0;
-  for (int s = 0; s < tx.m_nStage; ++s) {
-    if (!tx.JiSuan(s)) return Fail("第%d步开挖时立柱无法计算。", s + 1);
-    ++m_nStageDone;
-    for (int r = 0; r < rows; ++r) m_fMaoGanLi[r] = std::max(m_fMaoGanLi[r], tx.m_fGK_MaoGan_BZ[s][r]);
-    const CJP_LiZhuLiang& b = tx.m_Stage[s];
-    std::vector<double> force(tx.m_fGK_MaoGan_BZ[s], tx.m_fGK_MaoGan_BZ[s] + rows);
-    OutStage(m, rtf, s, b.mShang, b.mXia, b.vShang, b.vXia, force);
+  m_pLastJD.reset();
+  if (fixedPoints) {
+    m_pLastJD = std::make_unique<CJP_LiZhuJiSuan_JD>();
+    m_pLastJD->m_pJiSuan = this, m_pLastJD->m_pMaoGan = m;
+    m_pLastJD->Ini_Data();
+    m_pLastJD->m_pRTF = rtf;
+  } else {
+    tx.m_pJiSuan = this, tx.m_pMaoGan = m, tx.m_nStage = stages;
   }
-  StoreForces(m, rows);
-  return 1;
-}
-
-int CJPDTQ_JiSuan_LiZhu::NeiLi_JiSuan_JD(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
-  m_pLastJD = std::make_unique<CJP_LiZhuJiSuan_JD>();
-  CJP_LiZhuJiSuan_JD& jd = *m_pLastJD;
-  jd.m_pJiSuan = this, jd.m_pMaoGan = m;
-  jd.Ini_Data();
-  jd.m_pRTF = rtf;
-  const int stages = std::clamp(m->m_nGongKuangNum, 1, CJP_LiZhuJiSuan_JD::kMaxStage);
-  const int rows = std::clamp(m->m_nMaoGanNum, 0, CJP_LiZhuJiSuan_JD::kMaxRow);
   std::fill(std::begin(m_fMaoGanLi), std::end(m_fMaoGanLi), 0.0);
   m_nStageDone = 0;
+  m_NeiLiBZ.clear(), m_NeiLiSJ.clear();
+  const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
+  m_Tu = CJP_MaoGanResultTu{};
+  m_Tu.m_pSGT = m_pSGT, m_Tu.m_bDiZhen = m_bZH_DiZhen;
+  m_Tu.m_Stage.resize(static_cast<size_t>(stages));
   for (int s = 0; s < stages; ++s) {
-    if (!jd.JiSuan(s)) return Fail("第%d步开挖时立柱无法计算。", s + 1);
+    JP_StageResult& st = m_Tu.m_Stage[static_cast<size_t>(s)];
+    StageForces bz, sj;
+    std::vector<double> force(static_cast<size_t>(rows));
+    if (fixedPoints) {
+      CJP_LiZhuJiSuan_JD& jd = *m_pLastJD;
+      jd.JiSuan(s);
+      const size_t n = static_cast<size_t>(jd.m_nGK_Num[s]);
+      st.h = Floats(jd.m_fGK_Z[s], n);
+      st.p1 = Floats(jd.m_fGK_ZD_Shang[s], n), st.p2 = Floats(jd.m_fGK_ZD_Xia[s], n);
+      st.q1 = Floats(jd.m_fGK_BD_Shang[s], n), st.q2 = Floats(jd.m_fGK_BD_Xia[s], n);
+      st.M1 = Floats(jd.m_fGK_M_Shang_BZ[s], n), st.M2 = Floats(jd.m_fGK_M_Xia_BZ[s], n);
+      st.V1 = Floats(jd.m_fGK_V_Shang_BZ[s], n), st.V2 = Floats(jd.m_fGK_V_Xia_BZ[s], n);
+      // Its depths and its sense of bending are the opposite of the tables'.
+      bz = {Floats(jd.m_fGK_Z[s], n, -1), Floats(jd.m_fGK_M_Shang_BZ[s], n, -1), Floats(jd.m_fGK_M_Xia_BZ[s], n, -1),
+            Floats(jd.m_fGK_V_Shang_BZ[s], n, -1), Floats(jd.m_fGK_V_Xia_BZ[s], n, -1)};
+      sj = {bz.y, Floats(jd.m_fGK_M_Shang_SJ[s], n, -1), Floats(jd.m_fGK_M_Xia_SJ[s], n, -1),
+            Floats(jd.m_fGK_V_Shang_SJ[s], n, -1), Floats(jd.m_fGK_V_Xia_SJ[s], n, -1)};
+      for (int r = 0; r < rows; ++r) force[static_cast<size_t>(r)] = jd.m_fGK_MaoGan_BZ[s][r];
+    } else {
+      if (!tx.JiSuan(s)) return Fail("第%d步开挖时立柱无法计算。", s + 1);
+      const CJP_LiZhuLiang& b = tx.m_Stage[s];
+      st.h = Floats(b.z, -1);
+      st.p1 = Floats(b.pa), st.p2 = Floats(b.paXia), st.q1 = Floats(b.pp), st.q2 = Floats(b.ppXia);
+      st.M1 = Floats(b.mShang), st.M2 = Floats(b.mXia), st.V1 = Floats(b.vShang), st.V2 = Floats(b.vXia);
+      st.u1 = st.u2 = Floats(b.u), st.r = Floats(b.soil);
+      bz = FromBeam(b), sj = FromBeam(tx.m_Design[s]);
+      for (int r = 0; r < rows; ++r) force[static_cast<size_t>(r)] = tx.m_fGK_MaoGan_BZ[s][r];
+    }
     ++m_nStageDone;
-    for (int r = 0; r < rows; ++r) m_fMaoGanLi[r] = std::max<double>(m_fMaoGanLi[r], jd.m_fGK_MaoGan_BZ[s][r]);
-    const int n = jd.m_nGK_Num[s];
-    auto row = [n](const float* a) { return std::vector<double>(a, a + n); };
-    OutStage(m, rtf, s, row(jd.m_fGK_M_Shang_BZ[s]), row(jd.m_fGK_M_Xia_BZ[s]), row(jd.m_fGK_V_Shang_BZ[s]),
-             row(jd.m_fGK_V_Xia_BZ[s]), std::vector<double>(jd.m_fGK_MaoGan_BZ[s], jd.m_fGK_MaoGan_BZ[s] + rows));
+    for (int r = 0; r < rows; ++r) m_fMaoGanLi[r] = std::max(m_fMaoGanLi[r], force[static_cast<size_t>(r)]);
+    if (s == 0) m_NeiLiBZ.assign(bz.y.size(), {}), m_NeiLiSJ.assign(sj.y.size(), {});
+    const bool shown = m->m_nGongKuangNum < 1 || m->m_GongKuang[s].m_nType == 0;
+    if (!shown) continue;
+    Fold(m_NeiLiBZ, bz), Fold(m_NeiLiSJ, sj);
+    OutStage(m, rtf, s, bz, force);
+    if (m_pSGT) {
+      const CString caption = stages == 1 ? CString("内力计算结果") : CStringFormat("第 %d步开挖时内力计算结果", s + 1);
+      m_Tu.Draw_TuYaLi_Tu(m, slot, s, caption.GetString());
+      m_Tu.Draw_NeiLi(m, slot, s, caption.GetString());
+    }
+  }
+  // The envelope over the shown stages: characteristic and design values side by side.
+  if (m_BaoLuo.size() <= static_cast<size_t>(slot)) m_BaoLuo.resize(static_cast<size_t>(slot) + 1);
+  std::vector<JP_EnvelopeRow>& env = m_BaoLuo[static_cast<size_t>(slot)];
+  env.assign(m_NeiLiBZ.size(), {});
+  for (size_t i = 0; i < env.size(); ++i) {
+    const CJP_NeiLiDian& k = m_NeiLiBZ[i];
+    const CJP_NeiLiDian& d = i < m_NeiLiSJ.size() ? m_NeiLiSJ[i] : k;
+    env[i].h = k.fY;
+    const float V[4] = {k.fVMax, d.fVMax, k.fVMin, d.fVMin}, M[4] = {k.fMMax, d.fMMax, k.fMMin, d.fMMin};
+    std::copy(V, V + 4, env[i].V), std::copy(M, M + 4, env[i].M);
+  }
+  if (m_pSGT && stages > 1) {
+    m_Tu.m_BaoLuo = m_BaoLuo;
+    m_Tu.Draw_NeiLi_BaoLuo(m, slot, "");
   }
   StoreForces(m, rows);
   return 1;
 }
 
-void CJPDTQ_JiSuan_LiZhu::OutStage(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s, const std::vector<double>& mShang,
-                                   const std::vector<double>& mXia, const std::vector<double>& vShang,
-                                   const std::vector<double>& vXia, const std::vector<double>& force) const {
-  const bool shown = m->m_nGongKuangNum < 1 || m->m_GongKuang[s].m_nType == 0;
-  if (!rtf || !shown) return;
+void CJPDTQ_JiSuan_LiZhu::OutStage(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s, const StageForces& f,
+                                   const std::vector<double>& force) const {
+  if (!rtf) return;
   const float depth = m->m_nGongKuangNum < 1 ? m->m_LiZhu.m_fH1 : m->m_GongKuang[s].m_fDepth;
   rtf->InsertText("  (%d) 当前计算工况的开挖深度：%.3f\n", s / 2 + 1, depth);
-  double Mmax = 0, Mmin = 0, Vmax = 0;
-  for (size_t i = 0; i < mShang.size(); ++i) {
-    Mmax = std::max({Mmax, mShang[i], mXia[i]}), Mmin = std::min({Mmin, mShang[i], mXia[i]});
-    Vmax = std::max({Vmax, std::fabs(vShang[i]), std::fabs(vXia[i])});
+  float Mmax = 0, Mmin = 0, Vmax = 0;
+  for (size_t i = 0; i < f.y.size(); ++i) {
+    Mmax = std::max({Mmax, f.M1[i], f.M2[i]}), Mmin = std::min({Mmin, f.M1[i], f.M2[i]});
+    Vmax = std::max({Vmax, std::fabs(f.V1[i]), std::fabs(f.V2[i])});
   }
   rtf->InsertText("    最大弯矩=%.3f(kN.m) 最小弯矩=%.3f(kN.m) 最大剪力=%.3f(kN)\n", Mmax, Mmin, Vmax);
   for (size_t r = 0; r < force.size(); ++r)

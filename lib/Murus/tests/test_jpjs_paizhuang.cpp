@@ -14,6 +14,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "murus/jpjs_paizhuang.h"
+#include "suite/dxf_audit.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -327,6 +328,90 @@ TEST(PileRowWall, WaterPressureOnEitherSide) {
   EXPECT_EQ(j.Get_pw(-5, 8, 11, 1), 0);
   m.m_nHuanJing = 0;
   EXPECT_EQ(j.Get_pw(-10, 8, 11, 0), 0);
+}
+
+// Every load of the first combination at the same partial factor: design values are that
+// factor times the characteristic ones, whichever engine calculates the column.
+TEST(PileRowWall, DesignTablesCarryTheCombinationsFactors) {
+  for (int method : {1, 2}) {
+    CJPDTQ_PaiZhuang m = PileRow(1);
+    m.m_LiZhu.m_nMethod = method, m.m_LiZhu.m_nDiZhiCheng = 2;
+    for (int item : {4, 7, 8, 10}) m.m_ZuHe[0].m_fFenXiang[item] = 1.35f;
+    m.m_nZuHeNum = 1;
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
+    ASSERT_FALSE(j.m_NeiLiBZ.empty());
+    ASSERT_EQ(j.m_NeiLiSJ.size(), j.m_NeiLiBZ.size());
+    double largest = 0;
+    for (size_t i = 0; i < j.m_NeiLiBZ.size(); ++i) {
+      const CJP_NeiLiDian &k = j.m_NeiLiBZ[i], &d = j.m_NeiLiSJ[i];
+      EXPECT_EQ(d.fY, k.fY);
+      EXPECT_LE(k.fY, 0);
+      for (auto f : {&CJP_NeiLiDian::fMMax, &CJP_NeiLiDian::fMMin, &CJP_NeiLiDian::fVMax, &CJP_NeiLiDian::fVMin})
+        EXPECT_NEAR(d.*f, 1.35 * (k.*f), 1e-3 * std::max(1.0f, std::fabs(k.*f))) << method << " " << k.fY;
+      largest = std::max<double>(largest, std::max(k.fMMax, -k.fMMin));
+    }
+    EXPECT_GT(largest, 10) << method;
+    // The envelope rows hold both tables.
+    ASSERT_EQ(j.m_BaoLuo.size(), 1u);
+    ASSERT_EQ(j.m_BaoLuo[0].size(), j.m_NeiLiBZ.size());
+    const JP_EnvelopeRow& e = j.m_BaoLuo[0][j.m_NeiLiBZ.size() / 2];
+    const CJP_NeiLiDian& k = j.m_NeiLiBZ[j.m_NeiLiBZ.size() / 2];
+    EXPECT_EQ(e.h, k.fY);
+    EXPECT_EQ(e.M[0], k.fMMax);
+    EXPECT_EQ(e.M[2], k.fMMin);
+    EXPECT_EQ(e.V[1], j.m_NeiLiSJ[j.m_NeiLiBZ.size() / 2].fVMax);
+  }
+}
+
+// The tables fold only the stages the book shows; the folded moment is the worst of them.
+TEST(PileRowWall, TheTableIsTheEnvelopeOfTheShownStages) {
+  CJPDTQ_PaiZhuang m = PileRow(2);
+  m.m_LiZhu.m_nMethod = 1;
+  m.m_nZuHeNum = 1;
+  CJPDTQ_JiSuan_PZ j;
+  j.m_pJPDTQ = &m;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  const CJP_LiZhuJiSuan_JD& jd = *j.m_pLastJD;
+  for (size_t i = 1; i + 1 < j.m_NeiLiBZ.size(); ++i) {
+    float worst = 0;
+    for (int s : {0, 2, 4}) {
+      ASSERT_EQ(static_cast<size_t>(jd.m_nGK_Num[s]), j.m_NeiLiBZ.size());
+      // Inside the column the mean of the two sides, stretching the face positive.
+      worst = std::max(worst, -(jd.m_fGK_M_Shang_BZ[s][i] + jd.m_fGK_M_Xia_BZ[s][i]) / 2);
+    }
+    EXPECT_NEAR(j.m_NeiLiBZ[i].fMMax, worst, 1e-3) << i;
+    EXPECT_NEAR(j.m_NeiLiBZ[i].fY, -jd.m_fGK_Z[4][i], 1e-6) << i;
+  }
+}
+
+// A drawing per combination with every shown stage's pressure and forces and the envelope;
+// ezdxf audits clean the drawing of each kind of diagram (fixed points; beam with soil springs).
+TEST(PileRowWall, ResultDrawingsOfEveryMethod) {
+  for (int method : {0, 1, 2, 3, 4}) {
+    WorkRun r;
+    CJPDTQ_PaiZhuang m = PileRow(method == 0 ? 1 : 2);
+    m.m_LiZhu.m_nMethod = method;
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    j.m_bMaoGanSheJi = 0;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
+    ASSERT_EQ(r.Dxf().size(), 2u) << method;
+    for (const std::string& f : r.Dxf()) {
+      const std::string text = suite_test::ReadFile(r.dir.File(f));
+      // Shown stages only: 1, 3 (and 5) of the excavation; the envelope beside them.
+      EXPECT_NE(text.find("\xb5\xda 1\xb2\xbd"), std::string::npos) << method << f;  // "第 1步" in GBK
+      EXPECT_EQ(text.find("\xb5\xda 2\xb2\xbd"), std::string::npos) << method << f;
+      EXPECT_NE(text.find("\xb0\xfc\xc2\xe7"), std::string::npos) << method << f;   // "包络"
+      if ((method != 1 && method != 4) || f != r.Dxf().front()) continue;
+      const suite_test::DxfAudit a = suite_test::AuditDxf(r.dir.File(f));
+      if (!a.skipped) {
+        EXPECT_TRUE(a.Clean()) << method << f << a.output;
+      }
+    }
+  }
 }
 
 TEST(PlateRibWall, TheRibIsCalculatedAsTheColumn) {

@@ -15,6 +15,7 @@
 #include "meshx/easy2d_model.h"
 #include "murus/jpdtq_maogan.h"
 #include "murus/jpjs_gegou.h"
+#include "murus/jp_maogan_tu.h"
 #include "murus/jpjs_lizhu_jd.h"
 
 // Horizontal restraint of one beam node.
@@ -34,6 +35,8 @@ struct CJP_LiZhuLiang {
   std::vector<double> mShang, mXia, vShang, vXia, u, R;
   // With soil springs: the soil's coefficient (MN/m³) and its reaction (kPa) per node.
   std::vector<double> coef, soil;
+  // Active and passive earth pressure (kPa, without water) at each node from above and below.
+  std::vector<double> pa, paXia, pp, ppXia;
 };
 
 // Solves the beam; 0 when it cannot be built or has no stable support.
@@ -63,6 +66,8 @@ class CJP_LiZhuJiSuan_TX {
   int m_bMaoGanZT[kMaxRow] = {};
   int m_nMaoGanZT = 0;
   CJP_LiZhuLiang m_Stage[kMaxStage];
+  // The same stages under the partial factors of the combination (design values).
+  CJP_LiZhuLiang m_Design[kMaxStage];
   // Horizontal anchor force per stage and row (kN per column).
   double m_fGK_MaoGan_BZ[kMaxStage][kMaxRow] = {};
 };
@@ -70,6 +75,13 @@ class CJP_LiZhuJiSuan_TX {
 // The walls whose columns stand on anchors (pile row, plate rib): the column by the
 // continuous-beam methods over every excavation stage, the largest anchor force of every row
 // into the item's slot of the combination.
+// One point of a column's internal-force table: position (m, 0 at the top, negative below),
+// the largest shear and moment not below zero and the smallest below it (kN, kN·m; moments
+// positive stretching the face).
+struct CJP_NeiLiDian {
+  float fY = 0, fVMax = 0, fVMin = 0, fMMax = 0, fMMin = 0;
+};
+
 class CJPDTQ_JiSuan_LiZhu : public CJPDTQ_JiSuan_MaoGan {
  public:
   int NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) override;
@@ -93,12 +105,24 @@ class CJPDTQ_JiSuan_LiZhu : public CJPDTQ_JiSuan_MaoGan {
   CJP_LiZhuJiSuan_TX m_LastTX;
   // The last run of the fixed-anchor methods (static equilibrium, equivalent beam); null otherwise.
   std::unique_ptr<CJP_LiZhuJiSuan_JD> m_pLastJD;
+  // A stage's forces as the tables keep them: positions 0 at the top and negative below,
+  // moments positive stretching the face; values from above (1) and below (2) each point.
+  struct StageForces {
+    std::vector<float> y, M1, M2, V1, V2;
+  };
+  // Folds a shown stage into a combination's table, point by point.
+  static void Fold(std::vector<CJP_NeiLiDian>& table, const StageForces& f);
+  // The combination's characteristic and design tables over its shown stages.
+  std::vector<CJP_NeiLiDian> m_NeiLiBZ, m_NeiLiSJ;
+  // Per combination slot: the envelope rows the result drawing shows (heights; shears and
+  // moments: characteristic largest, design largest, characteristic smallest, design smallest).
+  std::vector<std::vector<JP_EnvelopeRow>> m_BaoLuo;
+  // The result view of the last combination.
+  CJP_MaoGanResultTu m_Tu;
 
  private:
-  int NeiLi_JiSuan_JD(CJPDTQ_MaoGan_Base* m, CRTF* rtf);
-  // The book's lines of an excavation stage (installation stages are not shown).
-  void OutStage(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s, const std::vector<double>& mShang,
-                const std::vector<double>& mXia, const std::vector<double>& vShang, const std::vector<double>& vXia,
+  // The book's lines of an excavation stage.
+  void OutStage(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s, const StageForces& f,
                 const std::vector<double>& force) const;
   void StoreForces(CJPDTQ_MaoGan_Base* m, int rows);
   // 1 when the pressure is to reach the column foot; x, y the foot's back corner.
