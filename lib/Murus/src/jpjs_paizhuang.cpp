@@ -353,7 +353,12 @@ int CJPDTQ_JiSuan_LiZhu::NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
     const bool shown = m->m_nGongKuangNum < 1 || m->m_GongKuang[s].m_nType == 0;
     if (!shown) continue;
     Fold(m_NeiLiBZ, bz), Fold(m_NeiLiSJ, sj);
-    OutStage(m, rtf, s, bz, force);
+    if (fixedPoints) {
+      Write_NeiLi(m, rtf, s, bz, force, nullptr, nullptr);
+    } else {
+      const std::vector<float> u = Floats(tx.m_Stage[s].u), r = Floats(tx.m_Stage[s].soil);
+      Write_NeiLi(m, rtf, s, bz, force, &u, &r);
+    }
     if (m_pSGT) {
       const CString caption = stages == 1 ? CString("内力计算结果") : CStringFormat("第 %d步开挖时内力计算结果", s + 1);
       m_Tu.Draw_TuYaLi_Tu(m, slot, s, caption.GetString());
@@ -375,31 +380,107 @@ int CJPDTQ_JiSuan_LiZhu::NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
     m_Tu.m_BaoLuo = m_BaoLuo;
     m_Tu.Draw_NeiLi_BaoLuo(m, slot, "");
   }
-  StoreForces(m, rows);
   return 1;
 }
 
-void CJPDTQ_JiSuan_LiZhu::OutStage(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s, const StageForces& f,
-                                   const std::vector<double>& force) const {
-  if (!rtf) return;
+void CJPDTQ_JiSuan_LiZhu::Write_NeiLi(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s, const StageForces& f,
+                                      const std::vector<double>& force, const std::vector<float>* u,
+                                      const std::vector<float>* soil) {
+  const size_t n = f.y.size();
+  const bool frame = u != nullptr, springs = soil != nullptr && m->m_LiZhu.m_nMethod == 4;
+  // The anchor design takes a pressed row as carrying nothing, and a frame row at least its
+  // pre-stress; each combination's slot keeps the largest over the stages.
+  const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
+  auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
+  for (size_t k = 0; k < force.size(); ++k) {
+    float F = std::max(0.0f, static_cast<float>(force[k]));
+    const float P = m->m_MaoGan[k].m_fYuJiaLi;
+    if (frame && std::fabs(P) > 0.00001f && F < P) F = P;
+    if (item) item->m_MaoGan[k].m_fForce[slot] = std::max(item->m_MaoGan[k].m_fForce[slot], F);
+  }
+  if (!rtf || n == 0) return;
   const float depth = m->m_nGongKuangNum < 1 ? m->m_LiZhu.m_fH1 : m->m_GongKuang[s].m_fDepth;
   rtf->InsertText("  (%d) 当前计算工况的开挖深度：%.3f\n", s / 2 + 1, depth);
-  float Mmax = 0, Mmin = 0, Vmax = 0;
-  for (size_t i = 0; i < f.y.size(); ++i) {
-    Mmax = std::max({Mmax, f.M1[i], f.M2[i]}), Mmin = std::min({Mmin, f.M1[i], f.M2[i]});
-    Vmax = std::max({Vmax, std::fabs(f.V1[i]), std::fabs(f.V2[i])});
+  float Mmax = f.M1[0], Mmin = f.M1[0], V = f.V1[0], U = frame ? (*u)[0] : 0;
+  float yMax = f.y[0], yMin = f.y[0], yV = f.y[0], yU = f.y[0];
+  for (size_t i = 0; i < n; ++i)
+    for (int side = 0; side < 2; ++side) {
+      const float M = side ? f.M2[i] : f.M1[i], v = side ? f.V2[i] : f.V1[i];
+      if (M > Mmax) Mmax = M, yMax = f.y[i];
+      if (M < Mmin) Mmin = M, yMin = f.y[i];
+      if (std::fabs(v) > std::fabs(V)) V = v, yV = f.y[i];
+      if (frame && std::fabs((*u)[i]) > std::fabs(U)) U = (*u)[i], yU = f.y[i];
+    }
+  if (springs) {
+    static const char* const kMethods[] = {"m 法", "C 法", "K 法"};
+    for (int i = 0; i < std::clamp(m->m_nTuCengNum_Down, 0, CJPDTQ_Base::kMaxJPTuCeng); ++i) {
+      const int k = m->m_TuCeng_Down[i].m_nKangLiMethod;
+      rtf->InsertText("    第%d嵌固段地层计算方法: %s\n", i + 1, k >= 0 && k <= 2 ? kMethods[k] : "");
+    }
   }
-  rtf->InsertText("    最大弯矩=%.3f(kN.m) 最小弯矩=%.3f(kN.m) 最大剪力=%.3f(kN)\n", Mmax, Mmin, Vmax);
-  for (size_t r = 0; r < force.size(); ++r)
-    rtf->InsertText("    第%d排锚杆水平力=%.3f(kN)\n", static_cast<int>(r) + 1, force[r]);
+  rtf->InsertText("    背侧——为挡土侧；面侧——为非挡土侧。\n");
+  rtf->InsertText("    背侧最大弯矩(标准值) = %.3f(kN-m) 距离桩顶 %.3f(m)\n", std::fabs(Mmin), -yMin);
+  rtf->InsertText("    面侧最大弯矩(标准值) = %.3f(kN-m) 距离桩顶 %.3f(m)\n", Mmax, -yMax);
+  rtf->InsertText("    最 大  剪 力(标准值) = %.3f(kN)   距离桩顶 %.3f(m)\n", std::fabs(V), -yV);
+  if (frame) rtf->InsertText("    最 大  位 移         = %.0f(mm)   距离桩顶 %.3f(m)\n", 1000 * U, -yU);
+  if (!force.empty()) rtf->InsertText("\n    注意：锚杆设计时，当锚杆(索)受压，即水平拉力为负情况，水平拉力取为0。\n");
+  float d = 0;
+  for (size_t k = 0; k < force.size(); ++k) {
+    d += m->m_MaoGan[k].m_fJianJu;
+    rtf->InsertText("    第%d道锚杆(索)水平拉力 = %.3f(kN)  距离桩顶%.3f(m)\n", static_cast<int>(k) + 1, force[k], d);
+  }
+  rtf->InsertText("\n");
+  if (springs) {
+    rtf->InsertText("    点号    距顶距离   弯矩(标准值)   剪力(标准值)  位移     土反力\n");
+    rtf->InsertText("              (m)         (kN-m)          (kN)      (mm)      (kPa)\n");
+  } else if (frame) {
+    rtf->InsertText("    点号    距顶距离   弯矩(标准值)   剪力(标准值)  位移\n");
+    rtf->InsertText("              (m)         (kN-m)          (kN)      (mm)\n");
+  } else {
+    rtf->InsertText("    点号   距顶距离   弯矩(标准值)   剪力(标准值)\n");
+    rtf->InsertText("             (m)         (kN-m)         (kN)\n");
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const bool first = i == 0, last = i + 1 == n;
+    const float M = first ? f.M2[i] : last ? f.M1[i] : (f.M1[i] + f.M2[i]) / 2;
+    const float v = first ? f.V2[i] : last ? f.V1[i] : std::fabs(f.V2[i]) > std::fabs(f.V1[i]) ? f.V2[i] : f.V1[i];
+    // A printed moment is positive stretching the back.
+    const int row = static_cast<int>(i) + 1;
+    if (springs)
+      rtf->InsertText("   %4d %10.3f   %10.3f     %10.3f %10.2f %8.3f\n", row, std::fabs(f.y[i]), -M, v,
+                      1000 * (*u)[i], last ? 0.0f : (*soil)[i]);
+    else if (frame)
+      rtf->InsertText("   %4d %10.3f   %10.3f     %10.3f %10.2f\n", row, std::fabs(f.y[i]), -M, v, 1000 * (*u)[i]);
+    else
+      rtf->InsertText("   %4d %10.3f   %10.3f   %10.3f\n", row, std::fabs(f.y[i]), -M, v);
+  }
   rtf->InsertText("\n");
 }
 
-void CJPDTQ_JiSuan_LiZhu::StoreForces(CJPDTQ_MaoGan_Base*, int rows) {
-  // The anchor design reads, per row and combination, the largest horizontal force of one anchor.
-  const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
-  if (auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ))
-    for (int r = 0; r < rows; ++r) item->m_MaoGan[r].m_fForce[slot] = static_cast<float>(m_fMaoGanLi[r]);
+int CJPDTQ_JiSuan_LiZhu::TouYing_TuYaLiFenBu() { return OutWater_JiSuanNeiLi_JP(); }
+
+int CJPDTQ_JiSuan_LiZhu::OutWater_JiSuanNeiLi_JP() {
+  if (!m_bZH_ShuiYaLi && !m_bMianShui) return 1;
+  const auto* m = dynamic_cast<const CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
+  if (!m || !m->IsJinShui()) return 0;
+  const bool twoSided = m->m_nShuiMethod == 1;
+  // Heads over the structure's bottom when water acts on both sides down to it, else over the
+  // embedment point.
+  const bool bottom = (twoSided && m->m_LiZhu.m_nMethod != 4) || m->m_nType == 13;
+  const float H = bottom ? m->m_LiZhu.m_fH1 + m->m_LiZhu.m_fHd : m->m_LiZhu.m_fH1;
+  auto head = [&](float level) {
+    const float h = H + level - m->m_fQiangDingBiaoGao;
+    return h < 0.00001f ? 0.0f : h;
+  };
+  if (!m_pRTF) return 1;
+  const float back = head(m->m_fShuiWei_Nei), face = head(m->m_fShuiWei_Wai);
+  m_pRTF->InsertText("  (3) 水压力计算\n");
+  m_pRTF->InsertText("    地下水作用水头及压强(水头高相对于%s)：\n", bottom ? "结构底部" : "嵌入点");
+  m_pRTF->InsertText("\t\t\t 水头高(m)   桩底水压(kPa)\n");
+  m_pRTF->InsertText("\t墙面坡侧:   %9.3f %10.2f  \n", face, 10 * face);
+  if (twoSided) m_pRTF->InsertText("\t墙背坡侧:   %9.3f %10.2f  \n", back, 10 * back);
+  m_pRTF->InsertText("  \n");
+  return 1;
 }
 
 int CJPDTQ_JiSuan_LiZhu::ToFoot(CJPDTQ_Base* m, float& x, float& y) const {

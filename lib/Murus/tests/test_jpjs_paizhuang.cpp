@@ -13,6 +13,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
+#include "mfc/cstring.h"
 #include "murus/jpjs_paizhuang.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
@@ -191,7 +192,7 @@ TEST(PileRowWall, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) {
   // The excavation stages are shown, the installation stages are not: three of five.
   EXPECT_TRUE(r.book.Has("(3) 当前计算工况的开挖深度"));
   EXPECT_FALSE(r.book.Has("(4) 当前计算工况的开挖深度"));
-  EXPECT_TRUE(r.book.Has("第2排锚杆水平力"));
+  EXPECT_TRUE(r.book.Has("第2道锚杆(索)水平拉力"));
   EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"pz_PZ_TYL1.DXF", "pz_PZ_TYL2.DXF"}));
 }
 
@@ -286,7 +287,7 @@ TEST(PileRowWall, EveryColumnMethodIsCalculated) {
     j.m_bMaoGanSheJi = 0;
     ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
     EXPECT_TRUE(r.book.Has("(2) 当前计算工况的开挖深度")) << method;
-    EXPECT_TRUE(r.book.Has("第1排锚杆水平力")) << method;
+    EXPECT_TRUE(r.book.Has("第1道锚杆(索)水平拉力")) << method;
   }
   // Elastic anchors give way: the row takes less than a rigid one would.
   double force[2];
@@ -383,6 +384,60 @@ TEST(PileRowWall, TheTableIsTheEnvelopeOfTheShownStages) {
     }
     EXPECT_NEAR(j.m_NeiLiBZ[i].fMMax, worst, 1e-3) << i;
     EXPECT_NEAR(j.m_NeiLiBZ[i].fY, -jd.m_fGK_Z[4][i], 1e-6) << i;
+  }
+}
+
+// The stage paragraph: extremes, the anchors' forces (a frame row keeps at least its
+// pre-stress for the design, a fixed point does not) and the points with the printed moment
+// stretching the back.
+TEST(PileRowWall, TheStageParagraphOfTheBook) {
+  for (int method : {1, 3}) {
+    WorkRun r;
+    CJPDTQ_PaiZhuang m = PileRow(1);
+    m.m_LiZhu.m_nMethod = method, m.m_LiZhu.m_nDiZhiCheng = 2;
+    m.m_MaoGan[0].m_fYuJiaLi = 100000;
+    m.m_nZuHeNum = 1;
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    j.m_bMaoGanSheJi = 0;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
+    EXPECT_TRUE(r.book.Has("背侧最大弯矩(标准值)")) << method;
+    EXPECT_EQ(r.book.Has("最 大  位 移"), method == 3) << method;
+    if (method == 3) {
+      EXPECT_EQ(m.m_MaoGan[0].m_fForce[0], 100000) << "pressed back by its own pre-stress";
+      continue;
+    }
+    const CJP_LiZhuJiSuan_JD& jd = *j.m_pLastJD;
+    double top = 0;
+    for (int s = 0; s < 3; ++s) top = std::max<double>(top, jd.m_fGK_MaoGan_BZ[s][0]);
+    EXPECT_NEAR(m.m_MaoGan[0].m_fForce[0], top, 1e-3);
+    const int n = jd.m_nGK_Num[2];
+    const CString last = CStringFormat("   %4d %10.3f   %10.3f   %10.3f\n", n, jd.m_fGK_Z[2][n - 1],
+                                       jd.m_fGK_M_Shang_BZ[2][n - 1], -jd.m_fGK_V_Shang_BZ[2][n - 1]);
+    EXPECT_TRUE(r.book.Has(last.GetString())) << last.GetString();
+  }
+}
+
+// The water paragraph: the face side always, the back side only with water on both sides.
+TEST(PileRowWall, WaterParagraphOfTheCombination) {
+  for (int twoSided : {0, 1}) {
+    WorkRun r;
+    CJPDTQ_PaiZhuang m = PileRow(1);
+    m.m_LiZhu.m_nDiZhiCheng = 2;
+    m.m_nHuanJing = 1, m.m_nShuiMethod = twoSided;
+    m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -3, m.m_fShuiWei_Wai = -9;
+    m.m_nZuHeNum = 1;
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    j.m_bMaoGanSheJi = 0;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << twoSided << j.m_strError.GetString();
+    // Heads over the column bottom (11 m) with water on both sides, else over the embedment point (8 m).
+    EXPECT_TRUE(r.book.Has(twoSided ? "水头高相对于结构底部" : "水头高相对于嵌入点")) << twoSided;
+    EXPECT_TRUE(r.book.Has(twoSided ? "\t墙面坡侧:       2.000      20.00" : "\t墙面坡侧:       0.000       0.00"))
+        << twoSided;
+    EXPECT_EQ(r.book.Has("\t墙背坡侧:       8.000      80.00"), twoSided == 1) << twoSided;
   }
 }
 

@@ -85,6 +85,11 @@ struct CJP_NeiLiDian {
 class CJPDTQ_JiSuan_LiZhu : public CJPDTQ_JiSuan_MaoGan {
  public:
   int NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) override;
+  // The water paragraph of the combination after its pressure.
+  int TouYing_TuYaLiFenBu() override;
+  // Heads and pressures of the water at the column's reference point; 0 when a water item is
+  // on but the site is dry.
+  int OutWater_JiSuanNeiLi_JP();
   // Without soil springs below the embedment point the earth pressure acts down to the foot.
   int Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta, float& fai,
                      float& delta, float& q, float& c, float& deltaR, float& sita, float& xh, float& yh, float& r1,
@@ -121,10 +126,11 @@ class CJPDTQ_JiSuan_LiZhu : public CJPDTQ_JiSuan_MaoGan {
   CJP_MaoGanResultTu m_Tu;
 
  private:
-  // The book's lines of an excavation stage.
-  void OutStage(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s, const StageForces& f,
-                const std::vector<double>& force) const;
-  void StoreForces(CJPDTQ_MaoGan_Base* m, int rows);
+  // A shown stage's paragraph of the book: extremes, anchor forces and the table of points
+  // (u, soil: displacement m and soil reaction kPa of the frame methods, null for the fixed
+  // points); the rows' forces raise the item's slots of the combination.
+  void Write_NeiLi(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s, const StageForces& f,
+                   const std::vector<double>& force, const std::vector<float>* u, const std::vector<float>* soil);
   // 1 when the pressure is to reach the column foot; x, y the foot's back corner.
   int ToFoot(CJPDTQ_Base* m, float& x, float& y) const;
 };
