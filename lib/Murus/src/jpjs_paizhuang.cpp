@@ -171,7 +171,7 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
   const double kp = passive ? m->m_fBeiDongZheJian : 0.0;
   // Per segment end: active and passive earth pressure (kPa) and the water on either side.
   struct Ends {
-    double active[2], passive[2], back[2], face[2];
+    double active[2], passive[2], back[2], face[2], seismic[2];
   };
   std::vector<Ends> load(n - 1);
   b.pa.assign(n, 0), b.pp.assign(n, 0), b.paXia.assign(n, 0), b.ppXia.assign(n, 0);
@@ -184,18 +184,23 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
     for (int k = 0; k < 2; ++k) {
       e.active[k] = m_pJiSuan->Get_SigmaZ_TYL(y[k]), e.passive[k] = kp * m_pJiSuan->Get_SigmaZ_TYL_BD(y[k]);
       e.back[k] = owner ? owner->Get_pw(w[k], zE, zC, 1) : 0, e.face[k] = owner ? owner->Get_pw(w[k], zE, zC, 0) : 0;
+      e.seismic[k] = owner ? owner->Get_SigmaZ_DZL(m, y[k]) : 0;
     }
     b.paXia[i] = e.active[0], b.pa[i + 1] = e.active[1];
     b.ppXia[i] = e.passive[0], b.pp[i + 1] = e.passive[1];
   }
-  auto apply = [&](CJP_LiZhuLiang& beam, double kA, double kP, double kWB, double kWF) {
+  // The column's own inertia acts with the retained ground's push, towards the pit; it is
+  // already per column.
+  auto apply = [&](CJP_LiZhuLiang& beam, double kA, double kP, double kWB, double kWF, double kE) {
     beam.qTop.clear(), beam.qBottom.clear();
     for (const Ends& e : load) {
-      beam.qTop.push_back(S * (kP * e.passive[0] - kA * e.active[0] + kWF * e.face[0] - kWB * e.back[0]));
-      beam.qBottom.push_back(S * (kP * e.passive[1] - kA * e.active[1] + kWF * e.face[1] - kWB * e.back[1]));
+      beam.qTop.push_back(S * (kP * e.passive[0] - kA * e.active[0] + kWF * e.face[0] - kWB * e.back[0]) -
+                          kE * e.seismic[0]);
+      beam.qBottom.push_back(S * (kP * e.passive[1] - kA * e.active[1] + kWF * e.face[1] - kWB * e.back[1]) -
+                             kE * e.seismic[1]);
     }
   };
-  apply(b, 1, 1, 1, 1);
+  apply(b, 1, 1, 1, 1, 1);
   float A, Ix, Iy, J, Wx, Wy, E, fc, g;
   c.GetSectionPara(A, Ix, Iy, J, Wx, Wy);
   c.GetMtrlPara(E, fc, g);
@@ -208,7 +213,7 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
   CJP_LiZhuLiang& d = m_Design[s];
   d = b;
   apply(d, m_pJiSuan->m_fFX_TuYaLi, m_pJiSuan->m_fXiShu_BeiDong, m_pJiSuan->m_fFX_ShuiYaLi,
-        m_pJiSuan->m_fXiShu_MianShui);
+        m_pJiSuan->m_fXiShu_MianShui, m_pJiSuan->m_fFX_DiZhen);
   if (!LiZhu_JiSuan(d)) return 0;
   // An anchor's force is what its support takes plus its own pre-stress; a row the beam presses
   // into the ground shows a negative force here, which the design's maximum then ignores.
@@ -365,6 +370,11 @@ int CJPDTQ_JiSuan_LiZhu::NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
       m_Tu.Draw_NeiLi(m, slot, s, caption.GetString());
     }
   }
+  // Without stages the column's own seismic force is drawn beside its diagrams.
+  if (m_pSGT && !fixedPoints && !m->m_bKaoLvGongKuang) {
+    m_Tu.m_SigmaZ = [this, m](float y) { return Get_SigmaZ_DZL(m, y); };
+    m_Tu.Draw_DiZhenLi_Tu(m_pSGT, m, slot, static_cast<float>(stages / 2) * 22000 + 12000, 0);
+  }
   // The envelope over the shown stages: characteristic and design values side by side.
   if (m_BaoLuo.size() <= static_cast<size_t>(slot)) m_BaoLuo.resize(static_cast<size_t>(slot) + 1);
   std::vector<JP_EnvelopeRow>& env = m_BaoLuo[static_cast<size_t>(slot)];
@@ -401,6 +411,19 @@ void CJPDTQ_JiSuan_LiZhu::Write_NeiLi(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, in
   if (!rtf || n == 0) return;
   const float depth = m->m_nGongKuangNum < 1 ? m->m_LiZhu.m_fH1 : m->m_GongKuang[s].m_fDepth;
   rtf->InsertText("  (%d) 当前计算工况的开挖深度：%.3f\n", s / 2 + 1, depth);
+  // The fixed-point engine keeps its own passive resultant, the beam methods the base's.
+  const float Ep = frame ? m_fEp : m_pLastJD->m_fEp, Epx = frame ? m_fEpx : m_pLastJD->m_fEpx;
+  const float Epy = frame ? m_fEpy : m_pLastJD->m_fEpy, Zy = frame ? m_fZy_BD : m_pLastJD->m_fZy_BD;
+  if (m_bZH_DiZhen && Ep > 0.00001f) {
+    rtf->InsertText("    按朗肯公式计算被动岩土压力：\n");
+    rtf->InsertText("    Ep=%.3f(kN) Epx=%.3f(kN) Epy=%.3f(kN) 作用点高度Zy=%.3f(m)\n", Ep, Epx, Epy, Zy);
+    const float k = m->m_fBeiDongZheJian;
+    if (std::fabs(k - 1) > 0.00001f) {
+      rtf->InsertText("    折减系数为%.3f，折减后被动岩土压力：\n", k);
+      rtf->InsertText("    Ep=%.3f(kN) Epx=%.3f(kN) Epy=%.3f(kN)\n", k * Ep, k * Epx, k * Epy);
+    }
+    rtf->InsertText("    被动岩土压力分布见左侧结果图。\n\n");
+  }
   float Mmax = f.M1[0], Mmin = f.M1[0], V = f.V1[0], U = frame ? (*u)[0] : 0;
   float yMax = f.y[0], yMin = f.y[0], yV = f.y[0], yU = f.y[0];
   for (size_t i = 0; i < n; ++i)
@@ -458,6 +481,14 @@ void CJPDTQ_JiSuan_LiZhu::Write_NeiLi(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, in
 }
 
 int CJPDTQ_JiSuan_LiZhu::TouYing_TuYaLiFenBu() { return OutWater_JiSuanNeiLi_JP(); }
+
+float CJPDTQ_JiSuan_LiZhu::Get_SigmaZ_DZL(const CJPDTQ_MaoGan_Base* m, float y) const {
+  if (!m || !m_bZH_DiZhen || m->m_nLieDu == 0 || m->m_bKaoLvGongKuang) return 0;
+  const CJP_LiZhu& c = m->m_LiZhu;
+  const CDiZhenPara& d = m->m_DiZhen;
+  const float H = c.m_fH1, xi = d.Get_FenBuXiShu(H + y, H, 0, -1.0f);
+  return d.m_fZhongYao * d.m_fCz * d.GetKh() * xi * c.m_fGama * c.GetArea() * m->m_fDiZhenTiaoZheng;
+}
 
 int CJPDTQ_JiSuan_LiZhu::OutWater_JiSuanNeiLi_JP() {
   if (!m_bZH_ShuiYaLi && !m_bMianShui) return 1;

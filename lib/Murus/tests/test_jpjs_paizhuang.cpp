@@ -49,6 +49,13 @@ struct WorkRun {
 
 using Z = LiZhuZhiCheng;
 
+// What the calculation said, one message a line.
+std::string Said() {
+  std::string t;
+  for (const JsMessage& l : MessageLog()) t += std::string(l.text.GetString()) + "\n";
+  return t;
+}
+
 // A beam of equal segments of length L under a uniform load q (kN/m, towards the pit).
 CJP_LiZhuLiang Uniform(int segments, double L, double q, std::vector<Z> supports) {
   CJP_LiZhuLiang b;
@@ -439,6 +446,43 @@ TEST(PileRowWall, WaterParagraphOfTheCombination) {
         << twoSided;
     EXPECT_EQ(r.book.Has("\t墙背坡侧:       8.000      80.00"), twoSided == 1) << twoSided;
   }
+}
+
+// In a seismic combination without excavation stages the column carries its own inertia:
+// importance 1.2 × Cz 0.25 × Kh 0.2 × γ 25 × the round section's π·1.5²/4, uniform over it.
+TEST(PileRowWall, SeismicForceOnTheColumn) {
+  WorkRun r;
+  CJPDTQ_PaiZhuang m = PileRow(1);
+  m.m_bKaoLvGongKuang = 0;
+  m.Form_GongKuang();
+  m.m_LiZhu.m_nDiZhiCheng = 2;
+  m.m_nHuanJing = 2, m.m_nLieDu = 2;
+  m.m_nTuYaLiMethod = JP_KULUN;  // Rankine knows no seismic site, Coulomb one slope line
+  m.m_nPoXianNum = 1;
+  m.m_PoXian[0].m_fDx = 100, m.m_PoXian[0].m_fDy = 0;
+  m.m_DiZhen.m_bGongLu2013 = 0, m.m_DiZhen.m_nFenBu = 0;
+  m.m_DiZhen.m_fZhongYao = 1.2f, m.m_DiZhen.m_fCz = 0.25f;
+  m.m_DiZhen.SetKh(0.2f);
+  m.m_nZuHeNum = 1;
+  m.m_ZuHe[0].m_bCanYu[9] = 1;
+  CJPDTQ_JiSuan_PZ j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  j.m_bMaoGanSheJi = 0;
+  ClearMessageLog();
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString() << Said();
+  const float expected = 1.2f * 0.25f * 0.2f * 25 * 3.1415927f * 1.5f * 1.5f / 4;
+  for (float y : {-0.5f, -4.0f, -10.0f}) EXPECT_NEAR(j.Get_SigmaZ_DZL(&m, y), expected, 1e-4) << y;
+  // The passive resultant of the stage is reported in the seismic combination.
+  EXPECT_TRUE(r.book.Has("按朗肯公式计算被动岩土压力"));
+  ASSERT_EQ(r.Dxf().size(), 1u);
+  EXPECT_NE(suite_test::ReadFile(r.dir.File(r.Dxf()[0])).find("\xb5\xd8\xd5\xf0\xc1\xa6"), std::string::npos);
+  // With the stages considered, or outside the seismic item, there is none.
+  m.m_bKaoLvGongKuang = 1;
+  EXPECT_EQ(j.Get_SigmaZ_DZL(&m, -4), 0);
+  m.m_bKaoLvGongKuang = 0;
+  j.m_bZH_DiZhen = 0;
+  EXPECT_EQ(j.Get_SigmaZ_DZL(&m, -4), 0);
 }
 
 // A drawing per combination with every shown stage's pressure and forces and the envelope;

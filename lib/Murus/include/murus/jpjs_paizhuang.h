@@ -90,6 +90,9 @@ class CJPDTQ_JiSuan_LiZhu : public CJPDTQ_JiSuan_MaoGan {
   // Heads and pressures of the water at the column's reference point; 0 when a water item is
   // on but the site is dry.
   int OutWater_JiSuanNeiLi_JP();
+  // Horizontal seismic force on the column (kN per metre of its height) at y (m, 0 at the top,
+  // negative below); 0 outside a seismic combination or when excavation stages are considered.
+  float Get_SigmaZ_DZL(const CJPDTQ_MaoGan_Base* m, float y) const;
   // Without soil springs below the embedment point the earth pressure acts down to the foot.
   int Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta, float& fai,
                      float& delta, float& q, float& c, float& deltaR, float& sita, float& xh, float& yh, float& r1,
