@@ -82,6 +82,7 @@ LRESULT CZmPage::OnSketchUpdate(WPARAM wp, LPARAM) {
 BEGIN_MESSAGE_MAP(CZmDlg, CDialog)
 ON_BN_CLICKED(CZmDlg::IDC_RETURN, OnReturn)
 ON_BN_CLICKED(CZmDlg::IDC_READ, OnReadData)
+ON_BN_CLICKED(CZmDlg::IDC_CALC, OnCalculate)
 ON_BN_CLICKED(CZmDlg::IDC_SAVE, OnSaveData)
 ON_BN_CLICKED(CZmDlg::IDC_VIEW_DRAWING, OnViewResult)
 ON_BN_CLICKED(CZmDlg::IDC_VIEW_REPORT, OnViewResult)
@@ -112,7 +113,8 @@ void CZmDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_SAVE, "数据存盘到文件", CRect(684, 660, 804, 690));
   l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查看计算图形结果", CRect(810, 660, 940, 690));
   l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查看计算报表结果", CRect(946, 660, 1076, 690));
-  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1112, 660, 1192, 690));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(1082, 660, 1134, 690));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1140, 660, 1192, 690));
 }
 
 void CZmDlg::DoDataExchange(CDataExchange* dx) {

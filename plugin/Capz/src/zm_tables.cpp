@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "drawkit3d/geometry.h"
+#include "codebook/gui/guifantable.h"
+#include "table_cells.h"
 
 namespace {
 
@@ -28,15 +30,8 @@ constexpr float kRadToDeg = 57.295776f;
 const char kCountList[] = "1,2,3,4,5,6,7,8,9,10";
 bool InWater(const CCapdesignData& m) { return m.m_nDiQu == 1 || m.m_nDiQu == 3; }
 
-CETCell* Limited(CETCell* c, float low, float high) {
-  if (c) c->SetLimit(low, high);
-  return c;
-}
-
-CETCell* Hinted(CETCell* c, const char* hint) {
-  if (c) c->SetTiShi(hint);
-  return c;
-}
+using capz::Hinted;
+using capz::Limited;
 
 // Kinds of the load-combination entries that only water brings.
 constexpr int kStaticWater = 9;
@@ -388,6 +383,8 @@ int CZmMaoGanTableWnd::ReSetCellData() {
     c->AddReact(5, capz::kTableUpdate, capz::kAnchorsChanged, 0);
     return 1;
   }
+  if (m_nType == 2) return FillBlock();
+  if (m_nType != 1) return FillBlockParameters();
   int edges[] = {0, 40, 55, 55, 45, 55, 55, 55, 55, 55, -1};
   LieWid2LiePos(edges);
   static const char* const kTitles[] = {"锚杆号", "锚杆类型", "竖向间距\n(m)", "入射角\n(°)", "锚固体\n直径(mm)",
@@ -451,5 +448,47 @@ int CZmGongKuangTableWnd::ReSetCellData() {
       AddText(row, 4, "---");
   }
   SetHangNum(rows);
+  return 1;
+}
+
+int CZmMaoGanTableWnd::FillBlock() {
+  CZM_MaoDun& d = m_pData->m_MaoDun;
+  // The number column has no width: the book prints the block's sizes only.
+  static const int kEdges[] = {0, 0, 50, 100, 150, 200, 250, 300, 350, 400, 450, -1};
+  static const char* const kTitles[] = {"锚墩号", "A\n(mm)", "B\n(mm)", "a\n(mm)", "b\n(mm)",
+                                        "d\n(mm)", "n1\n(根)", "d1\n(mm)", "n2\n(根)", "d2\n(mm)"};
+  static const char kDiameters[] = "6,8,10,12,14,16,18,20,22,25";
+  IniEasyTable(1, 0, kEdges, kTitles);
+  SetTitleHeight(35);
+  AddText(1, 1, " %d ", 1);
+  int col = 1;
+  for (float* v : {&d.m_fA, &d.m_fB, &d.m_fa, &d.m_fb, &d.m_fd}) Limited(AddFloat(1, ++col, v, "%.0f"), 1, kLengthMax);
+  Limited(AddInt(1, 7, &d.m_nN1), 1, kLengthMax);
+  Limited(AddInt(1, 8, &d.m_nD1), 1, kLengthMax)->SetSelectList(kDiameters);
+  Limited(AddInt(1, 9, &d.m_nN2), 1, kLengthMax);
+  Limited(AddInt(1, 10, &d.m_nD2), 1, kLengthMax)->SetSelectList(kDiameters);
+  SetHangNum(1);
+  return 1;
+}
+
+int CZmMaoGanTableWnd::FillBlockParameters() {
+  CZM_MaoDun& d = m_pData->m_MaoDun;
+  static const int kEdges[] = {0, 200, 350, -1};
+  IniEasyTable(7, 0, kEdges, nullptr);
+  AddText(1, 1, "锚墩张拉控制力T(kN)");
+  Hinted(AddFloat(1, 2, &d.m_fT, "%.2f"), "注意：此荷载值为标准值。");
+  AddText(2, 1, "锚墩砼施工期强度设计值fc'(MPa)");
+  Hinted(Limited(AddFloat(2, 2, &d.m_fFc, "%.2f"), 0, 100000), "施工期混凝土轴心抗压强度设计值。");
+  AddText(3, 1, "锚墩砼强度等级");
+  CGuiFanEasyTableWnd::Add_HunNingTu_JieBie(*this, 3, 2, &d.m_nHNTDj);
+  AddText(4, 1, "锚墩钢筋等级");
+  CGuiFanEasyTableWnd::Add_ZongJin_JiBie(*this, 4, 2, &d.m_nGangJinDj)->AddReact(5, capz::kTableUpdate, 0, 0);
+  AddText(5, 1, "锚墩钢筋网片间距s(mm)");
+  Hinted(Limited(AddFloat(5, 2, &d.m_fS, "%.f"), 1, kLengthMax), "注意：此值一般取30~80mm。");
+  AddText(6, 1, "锚墩L1向钢筋端头到边缘距离(mm)");
+  Limited(AddFloat(6, 2, &d.m_fBianJu1, "%.f"), 0, kLengthMax);
+  AddText(7, 1, "锚墩L2向钢筋端头到边缘距离(mm)");
+  Limited(AddFloat(7, 2, &d.m_fBianJu2, "%.f"), 0, kLengthMax);
+  SetHangNum(7);
   return 1;
 }

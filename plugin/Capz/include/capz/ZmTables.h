@@ -59,10 +59,15 @@ class CZmPoXianHeZaiTableWnd : public CZmTable {
   int ReSetCellData() override;
 };
 
-// The anchors: 0 their count, 1 one row per anchor (the block tables come later).
+// The anchors: 0 their count, 1 one row per anchor, 2 the anchor block's sizes
+// and bars, any other selector the block's loads and materials.
 class CZmMaoGanTableWnd : public CZmTable {
  public:
   int ReSetCellData() override;
+
+ private:
+  int FillBlock();
+  int FillBlockParameters();
 };
 
 // The work conditions the model derives from the anchor rows: 0 their count,
