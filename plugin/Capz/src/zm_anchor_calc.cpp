@@ -339,7 +339,7 @@ void CZmAnchorCalcDlg::OnStiffness() {
   if (MessageBox(kStiffnessQuestion, "抗滑桩锚杆设计", MB_YESNO | MB_DEFBUTTON2) != IDYES) return;
   for (int i = 0; i < Anchors(*m_pData); ++i) m_pData->m_MaoGan[i].m_fShuiPingGangDu = m_pData->m_MaoGan[i].m_fKt;
   // The analysis dialog shows the entered stiffness on its anchor page.
-  if (CWnd* owner = GetParent()) owner->SendMessage(capz::kTableUpdate, capz::kAnchorsChanged, 0);
+  if (CWnd* owner = m_pParentWnd ? m_pParentWnd : GetParent()) owner->SendMessage(capz::kTableUpdate, capz::kAnchorsChanged, 0);
 }
 
 LRESULT CZmAnchorCalcDlg::OnTableUpdate(WPARAM wp, LPARAM lp) {

@@ -198,7 +198,8 @@ LRESULT CZmDlg::OnTableUpdate(WPARAM code, LPARAM sender) {
     m_tabGongKuangShu.UpdateTable();
     m_tabGongKuang.UpdateTable();
   } else if (code == capz::kAreaTypeChanged) {
-    for (int p : {kTuCeng, kQiTa, kHeZai, kBanQiang}) RefreshPage(p);
+    // The anchor design tells its changes of the anchors under this code too.
+    for (int p : {kTuCeng, kQiTa, kHeZai, kBanQiang, kMaoSuo}) RefreshPage(p);
   } else if (code == capz::kSupportTypeChanged) {
     // Only the caption changes: the page and its grids stay as they are.
     const int selected = m_tab.GetCurSel();
