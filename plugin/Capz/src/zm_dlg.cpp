@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "capz/SkhbDlg.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
 
@@ -83,6 +84,7 @@ BEGIN_MESSAGE_MAP(CZmDlg, CDialog)
 ON_BN_CLICKED(CZmDlg::IDC_RETURN, OnReturn)
 ON_BN_CLICKED(CZmDlg::IDC_READ, OnReadData)
 ON_BN_CLICKED(CZmDlg::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CZmDlg::IDC_COLLAR, OnCollar)
 ON_BN_CLICKED(CZmDlg::IDC_SAVE, OnSaveData)
 ON_BN_CLICKED(CZmDlg::IDC_VIEW_DRAWING, OnViewResult)
 ON_BN_CLICKED(CZmDlg::IDC_VIEW_REPORT, OnViewResult)
@@ -108,7 +110,10 @@ void CZmDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_SKETCH, "IDC_BTN_DXF", CRect(8, 8, 560, 650));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(568, 8, 1192, 38));
   l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(8, 662, 72, 688));
-  l.Place(CtlKind::Edit, IDC_JOB, "", CRect(76, 660, 560, 688));
+  l.Place(CtlKind::Edit, IDC_JOB, "", CRect(76, 660, 380, 688));
+  // The tools of the menu "工具箱".
+  l.Place(CtlKind::Button, IDC_BACK_ANALYSIS, "反分析", CRect(386, 660, 466, 690));
+  l.Place(CtlKind::Button, IDC_COLLAR, "锁口护壁", CRect(472, 660, 560, 690));
   l.Place(CtlKind::Button, IDC_READ, "读入数据文件", CRect(568, 660, 678, 690));
   l.Place(CtlKind::Button, IDC_SAVE, "数据存盘到文件", CRect(684, 660, 804, 690));
   l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查看计算图形结果", CRect(810, 660, 940, 690));
@@ -288,4 +293,9 @@ void CZmDlg::OnSaveData() {
   CString p = path;
   m_pData->SaveData(p.GetBuffer());
   m_pData->SetFileName(item);
+}
+
+void CZmDlg::OnCollar() {
+  CSkhbDlg dlg(m_pData, this);
+  dlg.DoModal();
 }
