@@ -21,3 +21,16 @@ inline CETCell* ReadOnly(CETCell* c) {
 }
 
 }  // namespace capz
+
+class CHuaMianXianDuan;
+
+namespace capz {
+
+// Columns 1 to 5 of a line segment's row: its number, its two projections and,
+// shown only, its length and inclination.
+void AddSegmentRow(CEasyTableWnd& grid, int row, CHuaMianXianDuan& s);
+// One row per load of each segment ("segment-load"); the loads end on their
+// segment. The number of rows.
+int AddSegmentLoads(CEasyTableWnd& grid, CHuaMianXianDuan* segments, int count);
+
+}  // namespace capz

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "capz/FfxDlg.h"
 #include "capz/SkhbDlg.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
@@ -29,7 +30,8 @@ ON_MESSAGE(capz::kSketchUpdate, OnSketchUpdate)
 END_MESSAGE_MAP()
 
 void CZmPage::SetModel(CCapdesignData* m) {
-  for (Slot& s : m_grids) s.table->m_pData = m;
+  for (Slot& s : m_grids)
+    if (s.modelTable) s.modelTable->m_pData = m;
 }
 
 BOOL CZmPage::CreateOver(CWnd* dialog) {
@@ -85,6 +87,7 @@ ON_BN_CLICKED(CZmDlg::IDC_RETURN, OnReturn)
 ON_BN_CLICKED(CZmDlg::IDC_READ, OnReadData)
 ON_BN_CLICKED(CZmDlg::IDC_CALC, OnCalculate)
 ON_BN_CLICKED(CZmDlg::IDC_COLLAR, OnCollar)
+ON_BN_CLICKED(CZmDlg::IDC_BACK_ANALYSIS, OnBackAnalysis)
 ON_BN_CLICKED(CZmDlg::IDC_SAVE, OnSaveData)
 ON_BN_CLICKED(CZmDlg::IDC_VIEW_DRAWING, OnViewResult)
 ON_BN_CLICKED(CZmDlg::IDC_VIEW_REPORT, OnViewResult)
@@ -297,5 +300,10 @@ void CZmDlg::OnSaveData() {
 
 void CZmDlg::OnCollar() {
   CSkhbDlg dlg(m_pData, this);
+  dlg.DoModal();
+}
+
+void CZmDlg::OnBackAnalysis() {
+  CFfxDlg dlg(m_pData, this);
   dlg.DoModal();
 }

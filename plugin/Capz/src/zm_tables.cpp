@@ -39,9 +39,9 @@ constexpr int kUplift = 10;
 
 }  // namespace
 
-CString CZmTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }
+CString CCapzTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }
 
-int CZmTable::FindRow(const char* caption) {
+int CCapzTable::FindRow(const char* caption) {
   for (int row = 1; row <= m_nHangNum; ++row)
     if (GetCell(row, 1) && GetHangLieString(row, 1) == caption) return row;
   return 0;
@@ -289,16 +289,12 @@ int CZmXianDuanTableWnd::ReSetCellData() {
   for (int i = 0; i < count; ++i) {
     CHuaMianXianDuan& s = line[i];
     const int row = i + 1;
-    AddText(row, 1, "%d", row);
-    CETCell* dx = AddFloat(row, 2, &s.m_fDx, "%.3f");
-    CETCell* dy = AddFloat(row, 3, &s.m_fDy, "%.3f");
+    capz::AddSegmentRow(*this, row, s);
     // The first slope segment never shrinks to nothing along the axis it runs on.
     if (m_nType == 0 && i == 0) {
-      if (std::fabs(s.m_fDy) < 0.00001f) Limited(dx, 0.001f, 1000000000.0f);
-      if (std::fabs(s.m_fDx) < 0.00001f) Limited(dy, 0.001f, 1000000000.0f);
+      if (std::fabs(s.m_fDy) < 0.00001f) Limited(GetCell(row, 2), 0.001f, 1000000000.0f);
+      if (std::fabs(s.m_fDx) < 0.00001f) Limited(GetCell(row, 3), 0.001f, 1000000000.0f);
     }
-    AddText(row, 4, "%.3f", double(get_dist(0.0f, 0.0f, s.m_fDx, s.m_fDy)));
-    AddText(row, 5, "%.3f", double(get_line_angle(0.0f, 0.0f, s.m_fDx, s.m_fDy) * kRadToDeg));
     if (m_nType == 0) {
       CETCell* loads = Hinted(Limited(AddInt(row, 6, &s.m_nFuJiaLiNum), 0, 5), "坡线上荷载数：0~5");
       loads->SetSelectList("0,1,2,3,4,5");
@@ -319,33 +315,10 @@ int CZmPoXianHeZaiTableWnd::ReSetCellData() {
   CCapdesignData& m = *m_pData;
   static const int kEdges[] = {0, 40, 110, 180, 240, 300, 365, -1};
   static const char* const kTitles[] = {"荷载\n序号", "荷载类型", "P1\n(kN,kN/m)", "P2\n(kN/m)", "X1(m)", "X2(m)"};
-  static const char* const kLeiXing[] = {"集中力", "分布力"};
   IniEasyTable(0, 0, kEdges, kTitles);
   SetTitleHeight(35);
   AddReact(5, capz::kSketchUpdate, 0, 0);
-  int row = 0;
-  const int segments = std::clamp(m.m_nPoXianNum, 0, pilex::kZmMaxSegments);
-  for (int i = 0; i < segments; ++i) {
-    CHuaMianXianDuan& s = m.m_PoXian[i];
-    const int loads = std::clamp(s.m_nFuJiaLiNum, 0, pilex::kHuaPoMaxLoads);
-    const float length = get_dist(0.0f, 0.0f, s.m_fDx, s.m_fDy);
-    for (int j = 0; j < loads; ++j) {
-      CFuJiaLi& f = s.m_FuJiaLi[j];
-      const bool spread = f.m_nLeiXing == 1;
-      AddText(++row, 1, "%d-%d", i + 1, j + 1);
-      AddInt(row, 2, &f.m_nLeiXing, 2, kLeiXing)->AddReact(4);
-      AddFloat(row, 3, &f.m_fQ1, "%.3f");
-      CETCell* q2 = AddFloat(row, 4, &f.m_fQ2, "%.3f");
-      AddFloat(row, 5, &f.m_fDingWei, "%.3f")->AddReact(4);
-      // The load ends on its own segment.
-      CETCell* width = Hinted(Limited(AddFloat(row, 6, &f.m_fChangDu, "%.3f"), 0, std::max(0.0f, length - f.m_fDingWei)),
-                              "分布宽度");
-      if (!spread) {
-        q2->SetState(ETCELL_STATE_DISABLE);
-        width->SetState(ETCELL_STATE_DISABLE);
-      }
-    }
-  }
+  const int row = capz::AddSegmentLoads(*this, m.m_PoXian, std::clamp(m.m_nPoXianNum, 0, pilex::kZmMaxSegments));
   SetHangNum(row);
   return 1;
 }

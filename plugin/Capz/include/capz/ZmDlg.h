@@ -29,7 +29,9 @@ class CZmPage : public CDialog {
   CZmPage(UINT id, const CRect& area, std::vector<int> forwardCodes = {}, LPARAM tag = 0)
       : CDialog(id), m_area(area), m_forward(std::move(forwardCodes)), m_tag(tag) {}
   // A grid over `rect`, in the page's own coordinates.
-  void Host(CZmTable* table, UINT id, const CRect& rect) { m_grids.push_back({table, id, rect}); }
+  void Host(CZmTable* table, UINT id, const CRect& rect) { m_grids.push_back({table, table, id, rect}); }
+  // A grid bound to something other than the model: its owner binds it.
+  void Host(CEasyTableWnd* table, UINT id, const CRect& rect) { m_grids.push_back({table, nullptr, id, rect}); }
   // A button of the page and what it does.
   void AddCommand(UINT id, const char* text, const CRect& rect, std::function<void()> action) {
     m_commands.push_back({id, text, rect, std::move(action)});
@@ -41,8 +43,6 @@ class CZmPage : public CDialog {
   void OnOK() override {}  // Enter in a grid does not close the dialog
   void OnCancel() override {}
   void UpdateGrids();
-  CZmTable* Grid(size_t i) const { return i < m_grids.size() ? m_grids[i].table : nullptr; }
-  size_t GridCount() const { return m_grids.size(); }
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
   BOOL OnCommand(WPARAM wp, LPARAM lp) override;
@@ -56,7 +56,8 @@ class CZmPage : public CDialog {
   };
   std::vector<Command> m_commands;
   struct Slot {
-    CZmTable* table;
+    CEasyTableWnd* table;
+    CZmTable* modelTable;
     UINT id;
     CRect rect;
   };
@@ -90,6 +91,7 @@ class CZmDlg : public CDialog {
   void OnCalculate() { CalculateCommand(); }
   // The tools on the same model: the locking collar and the back analysis.
   void OnCollar();
+  void OnBackAnalysis();
   // The whole analysis: the input echo, the pile, the anchor design (asked in its
   // dialog), the wall or plates; the dialog closes when all are done. 0 when it
   // stopped (the item's old results are gone either way).

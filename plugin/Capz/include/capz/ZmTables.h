@@ -23,14 +23,19 @@ constexpr int kAnchorsChanged = 1001;
 constexpr int kMaxAnchorRows = 20;
 }  // namespace capz
 
-class CZmTable : public CEasyTableWnd {
+// What every grid of the library offers its callers and the books.
+class CCapzTable : public CEasyTableWnd {
  public:
-  CCapdesignData* m_pData = nullptr;
-  int m_nType = 0;  // layout selector of a class that serves two tables
   // The text of a cell, or "" for a cell the grid does not have.
   CString Text(int hang, int lie);
   // The row whose caption (column 1) is `caption`, 0 when there is none.
   int FindRow(const char* caption);
+};
+
+class CZmTable : public CCapzTable {
+ public:
+  CCapdesignData* m_pData = nullptr;
+  int m_nType = 0;  // layout selector of a class that serves two tables
 };
 
 // Road form, area type and support type: the choices that shape every page.
