@@ -430,6 +430,20 @@ TEST_F(ZmDialog, AnchorRowsFollowTheirCountAndMakeTheWorkConditions) {
   });
 }
 
+TEST_F(ZmDialog, TwentyAnchorRowsMakeFortyOneWorkConditionsAndAllAreShown) {
+  model->m_nLuJi = 0;
+  model->m_nFuTuModel = 1;
+  model->m_nMaoGanNum = 20;
+  Run([&](CZmDlg& d) {
+    d.Tabs().UserSelect(CZmDlg::kMaoSuo);
+    EXPECT_TRUE(d.GetPage(CZmDlg::kMaoSuo).ClickButton(CZmDlg::IDC_WITH_STAGES));
+    EXPECT_EQ(model->m_nGongKuangNum, 41);
+    EXPECT_EQ(d.m_tabGongKuang.GetHangNum(), 41);
+    EXPECT_EQ(S(d.m_tabGongKuang.Text(40, 4)), "20. 锚杆");
+    EXPECT_EQ(S(d.m_tabGongKuang.Text(41, 4)), "---");
+  });
+}
+
 TEST_F(ZmDialog, TheStageButtonsMakeOrDropTheWorkConditions) {
   struct Case {
     int coverModel;

@@ -143,6 +143,20 @@ TEST_F(Host, CalculatesADefaultModelWithItsAnchorsDesignedInBetween) {
   EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(Host, TheDrawingDialogRunsTwiceByFileNameToo) {
+  std::vector<std::string> titles;
+  for (int run = 0; run < 2; ++run) {
+    SetModalHook([&](CDialog& d) {
+      titles.push_back(S(d.GetWindowText()));
+      d.EndDialog(IDOK);
+      return d.GetModalResult();
+    });
+    EXPECT_EQ(RunDllProc("Capz.dll", "Dlg_SGT", model.get()), 0);
+    SetModalHook(nullptr);
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"计算结果施工图", "计算结果施工图"}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
