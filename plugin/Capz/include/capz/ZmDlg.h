@@ -72,7 +72,7 @@ class CZmDlg : public CDialog {
  public:
   enum {
     IDD = 32501, IDC_SKETCH = 1000, IDC_TAB = 1002, IDC_JOB = 2037, IDC_RETURN = 2032,
-    IDC_READ = 2035, IDC_CALC = 2033, IDC_BACK_ANALYSIS = 2003, IDC_COLLAR = 2004, IDC_SAVE = 2034, IDC_VIEW_DRAWING = 2038, IDC_VIEW_REPORT = 2040,
+    IDC_READ = 2035, IDC_CALC = 2033, IDC_BACK_ANALYSIS = 2003, IDC_COLLAR = 2004, IDC_STORE_EXAMPLE = 32570, IDC_SAVE = 2034, IDC_VIEW_DRAWING = 2038, IDC_VIEW_REPORT = 2040,
     IDC_WITH_STAGES = 2047, IDC_WITHOUT_STAGES = 2048  // on the anchor page
   };
   enum Page { kJiBen, kTuCeng, kXiaHuaLi, kMaoSuo, kBanQiang, kHeZai, kQiTa, kMaoDun, kPages };
@@ -92,6 +92,9 @@ class CZmDlg : public CDialog {
   // The tools on the same model: the locking collar and the back analysis.
   void OnCollar();
   void OnBackAnalysis();
+  // The item as an example of the program's template library; its number, 0 when not stored.
+  int StoreAsExample();
+  void OnStoreExample() { StoreAsExample(); }
   // The whole analysis: the input echo, the pile, the anchor design (asked in its
   // dialog), the wall or plates; the dialog closes when all are done. 0 when it
   // stopped (the item's old results are gone either way).
