@@ -106,8 +106,21 @@ int CZmDlg::WriteInputReport() {
     rtf.InsertText(" 坡线上无荷载\n");
   }
   rtf.InsertText("2)  土层信息\n");
+  CZmHengPoTableWnd slopes;
+  PutTable(rtf, slopes, &m, 0, 60, 0);
   rtf.InsertText("嵌固段以上土层数: %d\n", m.m_nTuCengNum);
+  CZmTuCengTableWnd above;
+  PutTable(rtf, above, &m, 0, m.IsFuTuTanHuang() ? 140 : 80, 1);
   rtf.InsertText("嵌固段土层数: %d\n", m.m_nQianGuNum);
+  CZmQianGuTuCengTableWnd fixed;
+  fixed.m_pData = &m;
+  fixed.ReSetCellData();
+  // Without rock the rock factors are left out of the book.
+  const bool rock = CZmQianGuTuCengTableWnd::HasRock(m);
+  static const int kSoilColumns[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, -1};
+  if (!rock) fixed.ReSetLieXu(kSoilColumns);
+  rtf.InsertTable(&fixed, 4, rock ? 120 : 100, 1, 0, 1);
+  rtf.InsertText("\n");
   rtf.InsertText("3)  水位信息\n");
   if (InWater(m)) {
     rtf.InsertText("桩前水位标高(m)  %.3f\n", double(m.m_fShuiWeiQian));

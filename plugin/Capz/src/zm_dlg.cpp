@@ -167,9 +167,14 @@ BOOL CZmDlg::OnInitDialog() {
   // The water line and the water level in front of the pile sit with the soil layers.
   m_tabShuiXianShu.m_nType = m_tabShuiXian.m_nType = 2;
   m_tabShuiWei.m_nType = 3;
-  m_pages[kTuCeng]->Host(&m_tabShuiXianShu, 2014, CRect(4, 4, 374, 36));
-  m_pages[kTuCeng]->Host(&m_tabShuiXian, 2015, CRect(4, 40, 374, 300));
-  m_pages[kTuCeng]->Host(&m_tabShuiWei, 2016, CRect(380, 4, 560, 36));
+  m_pages[kTuCeng]->Host(&m_tabHengPo, 2010, CRect(4, 4, 430, 56));
+  m_pages[kTuCeng]->Host(&m_tabTuCengShu, 2011, CRect(4, 62, 200, 90));
+  m_pages[kTuCeng]->Host(&m_tabTuCeng, 2012, CRect(4, 94, 620, 250));
+  m_pages[kTuCeng]->Host(&m_tabQianGuShu, 2017, CRect(4, 256, 200, 284));
+  m_pages[kTuCeng]->Host(&m_tabQianGu, 2018, CRect(4, 288, 620, 430));
+  m_pages[kTuCeng]->Host(&m_tabShuiXianShu, 2014, CRect(4, 436, 374, 462));
+  m_pages[kTuCeng]->Host(&m_tabShuiXian, 2015, CRect(4, 466, 374, 600));
+  m_pages[kTuCeng]->Host(&m_tabShuiWei, 2016, CRect(380, 436, 560, 462));
   for (auto& p : m_pages) {
     p->SetModel(m_pData);
     p->CreateOver(this);

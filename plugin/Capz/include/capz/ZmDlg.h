@@ -126,6 +126,11 @@ class CZmDlg : public CDialog {
   CZmGongKuangTableWnd m_tabGongKuangShu, m_tabGongKuang;
   CZmXianDuanTableWnd m_tabPoXian, m_tabHuaXian, m_tabShuiXian;
   CZmXianDuanShuTableWnd m_tabHuaXianShu, m_tabShuiXianShu, m_tabShuiWei;
+  CZmHengPoTableWnd m_tabHengPo;
+  CZmTuCengShuTableWnd m_tabTuCengShu;
+  CZmTuCengTableWnd m_tabTuCeng;
+  CZmQianGuTuCengShuTableWnd m_tabQianGuShu;
+  CZmQianGuTuCengTableWnd m_tabQianGu;
 
  private:
   CString AskModelFile(BOOL open);

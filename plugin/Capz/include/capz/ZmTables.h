@@ -95,5 +95,35 @@ class CZmXianDuanTableWnd : public CZmTable {
   int ReSetCellData() override;
 };
 
+// The layer counts behind the pile: above the fixed length, and of it.
+class CZmTuCengShuTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+class CZmQianGuTuCengShuTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The layers above the fixed length: the spring model of the cover soil asks
+// for the lateral resistance of each, the load model for the soil only.
+class CZmTuCengTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The layers of the fixed length; rock layers have their own conversion factors.
+class CZmQianGuTuCengTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+  static bool HasRock(const CCapdesignData& m);
+};
+
+// The transverse slopes in front of and behind the pile, and the wall friction.
+class CZmHengPoTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
 // Water loads apply to the pile, plate and wall only in areas with water.
 void ApplyWaterLoads(CCapdesignData& m);
