@@ -31,6 +31,23 @@ void PutTable(CRTF& rtf, CZmTable& grid, CCapdesignData* m, int type, int width,
 
 bool InWater(const CCapdesignData& m) { return m.m_nDiQu == 1 || m.m_nDiQu == 3; }
 
+// The combinations of the pile (table 0) or of the wall or plates: thrust and
+// earth pressure, ordinary, and in seismic areas seismic too.
+void PutCombinations(CRTF& rtf, CCapdesignData& m, int table) {
+  static const char* const kHeadings[2][2] = {{"[ 滑坡推力(一般)组合 ]\n", "[ 库仑土压力(一般)组合 ]\n"},
+                                              {"[ 滑坡推力(地震)组合 ]\n", "[ 库仑土压力(地震)组合 ]\n"}};
+  const int combinations = (m.m_nDiQu == 2 || m.m_nDiQu == 3) ? 2 : 1;
+  for (int zuhe = 0; zuhe < combinations; ++zuhe)
+    for (int thrustOrEarth = 0; thrustOrEarth < 2; ++thrustOrEarth) {
+      rtf.InsertText("%s", kHeadings[zuhe][thrustOrEarth]);
+      CZmHeZaiZuHeTableWnd t;
+      t.m_nTable = table;
+      t.m_nZuHe = zuhe;
+      t.m_nGongKuang = thrustOrEarth;
+      PutTable(rtf, t, &m, 0, 60, 1);
+    }
+}
+
 int SlopeLoads(const CCapdesignData& m) {
   int n = 0;
   for (int i = 0; i < std::clamp(m.m_nPoXianNum, 0, pilex::kZmMaxSegments); ++i) n += std::max(0, m.m_PoXian[i].m_nFuJiaLiNum);
@@ -91,6 +108,8 @@ int CZmDlg::WriteInputReport() {
   rtf.InsertText("1. 总控制信息\n");
   CZmKongZhiTableWnd control;
   PutTable(rtf, control, &m, 0, 60, 0);
+  CZmDiZhenTableWnd seismic;
+  PutTable(rtf, seismic, &m, 0, 60, 0);
 
   rtf.InsertText("2. 坡线、土层和水位\n");
   rtf.SetCurLeftMargin(4);
@@ -161,11 +180,29 @@ int CZmDlg::WriteInputReport() {
   rtf.InsertText("1)  桩基本信息\n");
   CZmZhuangTableWnd pile;
   PutTable(rtf, pile, &m, 0, 60, 0);
+  rtf.InsertText("2)  桩配筋信息\n");
+  CZmPeiJinTableWnd bars;
+  PutTable(rtf, bars, &m, 0, 60, 0);
 
   rtf.InsertText("6.  结构上自定义荷载以及荷载组合\n");
   rtf.InsertText("1)  桩顶自定义荷载\n");
   rtf.InsertText("桩顶自定义荷载数：%d\n", m.m_Zhuang.m_nFuJiaLiNum);
-  if (!plates) rtf.InsertText("2)  墙顶自定义荷载数：%d\n", m.m_Qiang.m_nFuJiaLiNum);
+  if (m.m_Zhuang.m_nFuJiaLiNum > 0) {
+    CZmZhuangDingHeZaiTableWnd top;
+    PutTable(rtf, top, &m, 0, 70, 1);
+  }
+  rtf.InsertText("2)  桩荷载组合\n");
+  PutCombinations(rtf, m, 0);
+  if (!plates) {
+    rtf.InsertText("2)  墙顶自定义荷载数：%d\n", m.m_Qiang.m_nFuJiaLiNum);
+    if (m.m_Qiang.m_nFuJiaLiNum > 0) {
+      CZmQiangHeZaiTableWnd wall;
+      PutTable(rtf, wall, &m, 0, 70, 1);
+    }
+  }
+  if (plates) rtf.InsertText("%d)  板荷载组合\n", 2);
+  else rtf.InsertText("%d)  墙荷载组合\n", 3);
+  PutCombinations(rtf, m, 1);
 
   rtf.InsertText("\n%s\n", kRule);
   if (!rtf.Close()) {

@@ -175,6 +175,15 @@ BOOL CZmDlg::OnInitDialog() {
   m_pages[kTuCeng]->Host(&m_tabShuiXianShu, 2014, CRect(4, 436, 374, 462));
   m_pages[kTuCeng]->Host(&m_tabShuiXian, 2015, CRect(4, 466, 374, 600));
   m_pages[kTuCeng]->Host(&m_tabShuiWei, 2016, CRect(380, 436, 560, 462));
+  m_pages[kQiTa]->Host(&m_tabDiZhen, 2011, CRect(4, 4, 304, 300));
+  m_pages[kQiTa]->Host(&m_tabPeiJin, 2012, CRect(310, 4, 610, 160));
+  m_pages[kHeZai]->Host(&m_tabZhuangDingShu, 2011, CRect(4, 4, 300, 30));
+  m_pages[kHeZai]->Host(&m_tabZhuangDing, 2012, CRect(4, 34, 364, 120));
+  m_pages[kHeZai]->Host(&m_tabQiangHeZaiShu, 2013, CRect(4, 126, 270, 152));
+  m_pages[kHeZai]->Host(&m_tabQiangHeZai, 2014, CRect(4, 156, 394, 300));
+  m_tabZuHeQiang.m_nTable = 1;
+  m_pages[kHeZai]->Host(&m_tabZuHeZhuang, 2015, CRect(4, 306, 370, 600));
+  m_pages[kHeZai]->Host(&m_tabZuHeQiang, 2016, CRect(376, 306, 620, 600));
   for (auto& p : m_pages) {
     p->SetModel(m_pData);
     p->CreateOver(this);

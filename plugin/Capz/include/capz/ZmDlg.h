@@ -131,6 +131,13 @@ class CZmDlg : public CDialog {
   CZmTuCengTableWnd m_tabTuCeng;
   CZmQianGuTuCengShuTableWnd m_tabQianGuShu;
   CZmQianGuTuCengTableWnd m_tabQianGu;
+  CZmDiZhenTableWnd m_tabDiZhen;
+  CZmPeiJinTableWnd m_tabPeiJin;
+  CZmZhuangDingHeZaiShuTableWnd m_tabZhuangDingShu;
+  CZmZhuangDingHeZaiTableWnd m_tabZhuangDing;
+  CZmQiangHeZaiShuTableWnd m_tabQiangHeZaiShu;
+  CZmQiangHeZaiTableWnd m_tabQiangHeZai;
+  CZmHeZaiZuHeTableWnd m_tabZuHeZhuang, m_tabZuHeQiang;
 
  private:
   CString AskModelFile(BOOL open);

@@ -125,5 +125,48 @@ class CZmHengPoTableWnd : public CZmTable {
   int ReSetCellData() override;
 };
 
+// The pile's design factor, concrete, cover, unit weight and bar grades.
+class CZmPeiJinTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The seismic parameters; only a seismic area with an intensity uses them.
+// Choosing the intensity sets its acceleration as its coefficient.
+class CZmDiZhenTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The custom loads on the pile top (at most two) and on the wall or plates.
+class CZmZhuangDingHeZaiShuTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+class CZmZhuangDingHeZaiTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+class CZmQiangHeZaiShuTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+class CZmQiangHeZaiTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The load combination of the pile (m_nTable 0) or of the wall or plates, ordinary
+// or seismic (m_nZuHe 1); m_nGongKuang 0 the thrust case, 1 the earth-pressure
+// case, -1 all loads.
+class CZmHeZaiZuHeTableWnd : public CZmTable {
+ public:
+  int m_nTable = 0;
+  int m_nZuHe = 0;
+  int m_nGongKuang = -1;
+  int ReSetCellData() override;
+};
+
 // Water loads apply to the pile, plate and wall only in areas with water.
 void ApplyWaterLoads(CCapdesignData& m);
