@@ -184,6 +184,24 @@ int CZmDlg::WriteInputReport() {
   CZmPeiJinTableWnd bars;
   PutTable(rtf, bars, &m, 0, 60, 0);
 
+  CZmQiangBanTableWnd geometry;
+  if (plates) {
+    rtf.InsertText("5.  板信息\n");
+    rtf.InsertText("1)  板尺寸信息\n");
+    PutTable(rtf, geometry, &m, 0, 60, 0);
+    CZmBanLeiXingTableWnd kinds;
+    PutTable(rtf, kinds, &m, 0, 60, 1);
+    rtf.InsertText("2)  板配筋信息\n");
+    CZmBanPeiJinTableWnd plateBars;
+    PutTable(rtf, plateBars, &m, 0, 60, 0);
+  } else {
+    rtf.InsertText("5.  墙信息\n");
+    rtf.InsertText("1)  墙尺寸信息\n");
+    PutTable(rtf, geometry, &m, 0, 60, 0);
+    rtf.InsertText("2)  墙物理信息\n");
+    CZmQiangCaiLiaoTableWnd material;
+    PutTable(rtf, material, &m, 0, 60, 0);
+  }
   rtf.InsertText("6.  结构上自定义荷载以及荷载组合\n");
   rtf.InsertText("1)  桩顶自定义荷载\n");
   rtf.InsertText("桩顶自定义荷载数：%d\n", m.m_Zhuang.m_nFuJiaLiNum);

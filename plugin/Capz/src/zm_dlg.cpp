@@ -175,6 +175,11 @@ BOOL CZmDlg::OnInitDialog() {
   m_pages[kTuCeng]->Host(&m_tabShuiXianShu, 2014, CRect(4, 436, 374, 462));
   m_pages[kTuCeng]->Host(&m_tabShuiXian, 2015, CRect(4, 466, 374, 600));
   m_pages[kTuCeng]->Host(&m_tabShuiWei, 2016, CRect(380, 436, 560, 462));
+  // Each grid of the plates-or-wall page shows rows only for the support type in use.
+  m_pages[kBanQiang]->Host(&m_tabQiangBan, 2011, CRect(4, 4, 364, 400));
+  m_pages[kBanQiang]->Host(&m_tabBanLeiXing, 2014, CRect(4, 406, 364, 600));
+  m_pages[kBanQiang]->Host(&m_tabBanPeiJin, 2012, CRect(370, 4, 620, 200));
+  m_pages[kBanQiang]->Host(&m_tabQiangCaiLiao, 2013, CRect(370, 206, 620, 600));
   m_pages[kQiTa]->Host(&m_tabDiZhen, 2011, CRect(4, 4, 304, 300));
   m_pages[kQiTa]->Host(&m_tabPeiJin, 2012, CRect(310, 4, 610, 160));
   m_pages[kHeZai]->Host(&m_tabZhuangDingShu, 2011, CRect(4, 4, 300, 30));

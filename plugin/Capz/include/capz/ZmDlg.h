@@ -138,6 +138,10 @@ class CZmDlg : public CDialog {
   CZmQiangHeZaiShuTableWnd m_tabQiangHeZaiShu;
   CZmQiangHeZaiTableWnd m_tabQiangHeZai;
   CZmHeZaiZuHeTableWnd m_tabZuHeZhuang, m_tabZuHeQiang;
+  CZmQiangBanTableWnd m_tabQiangBan;
+  CZmBanLeiXingTableWnd m_tabBanLeiXing;
+  CZmBanPeiJinTableWnd m_tabBanPeiJin;
+  CZmQiangCaiLiaoTableWnd m_tabQiangCaiLiao;
 
  private:
   CString AskModelFile(BOOL open);

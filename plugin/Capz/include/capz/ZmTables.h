@@ -168,5 +168,37 @@ class CZmHeZaiZuHeTableWnd : public CZmTable {
   int ReSetCellData() override;
 };
 
+// With plates their options; with a wall its geometry (railway and general
+// standards).
+class CZmQiangBanTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The plate kinds: thickness, width, rise of arched plates and count (none with a wall).
+class CZmBanLeiXingTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The plates' design factor, concrete, cover, bar grade and bar diameter.
+class CZmBanPeiJinTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The wall's masonry, friction, bearing, ground and foundation (railway and
+// general standards). The bearing cell's button takes the value of the layer
+// under the wall.
+class CZmQiangCaiLiaoTableWnd : public CZmTable {
+ public:
+  static constexpr int kBearingButton = 2008;
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+
+ private:
+  int m_nFoundationRow = 0;
+};
+
 // Water loads apply to the pile, plate and wall only in areas with water.
 void ApplyWaterLoads(CCapdesignData& m);
