@@ -4,6 +4,7 @@
 
 #include "capz/FfxDlg.h"
 #include "capz/SkhbDlg.h"
+#include "capz/ZmCalcModelDlg.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
 
@@ -149,10 +150,11 @@ BOOL CZmDlg::OnInitDialog() {
     m_pages[page] = std::make_unique<CZmPage>(kPageIds[page], kPageArea, forward, page == kMaoSuo ? kAnchorPageTag : 0);
     m_tab.InsertItem(page, PageTitle(page, *m_pData));
   }
+  m_pages[kJiBen]->AddCommand(IDC_CALC_MODEL, "桩内力计算模型", CRect(308, 560, 440, 590), [this] { OnCalcModel(); });
   m_pages[kJiBen]->Host(&m_tabKongZhi, kKongZhiId, kKongZhiRect);
   m_pages[kJiBen]->Host(&m_tabZhuang, kZhuangId, kZhuangRect);
   m_pages[kJiBen]->Host(&m_tabPoXian, 2013, CRect(308, 4, 620, 300));
-  m_pages[kJiBen]->Host(&m_tabPoXianHeZai, 2014, CRect(308, 308, 620, 600));
+  m_pages[kJiBen]->Host(&m_tabPoXianHeZai, 2014, CRect(308, 308, 620, 550));
   m_pages[kXiaHuaLi]->Host(&m_tabTuiLi, kTuiLiId, kTuiLiRect);
   m_tabHuaXianShu.m_nType = m_tabHuaXian.m_nType = 1;
   m_pages[kXiaHuaLi]->Host(&m_tabHuaXianShu, 2012, CRect(4, 408, 364, 440));
@@ -180,6 +182,10 @@ BOOL CZmDlg::OnInitDialog() {
   m_pages[kBanQiang]->Host(&m_tabBanLeiXing, 2014, CRect(4, 406, 364, 600));
   m_pages[kBanQiang]->Host(&m_tabBanPeiJin, 2012, CRect(370, 4, 620, 200));
   m_pages[kBanQiang]->Host(&m_tabQiangCaiLiao, 2013, CRect(370, 206, 620, 600));
+  m_tabMaoDun.m_nType = 2;
+  m_tabMaoDunCanShu.m_nType = 3;
+  m_pages[kMaoDun]->Host(&m_tabMaoDunCanShu, 2011, CRect(4, 4, 354, 200));
+  m_pages[kMaoDun]->Host(&m_tabMaoDun, 2012, CRect(4, 206, 504, 262));
   m_pages[kQiTa]->Host(&m_tabDiZhen, 2011, CRect(4, 4, 304, 300));
   m_pages[kQiTa]->Host(&m_tabPeiJin, 2012, CRect(310, 4, 610, 160));
   m_pages[kHeZai]->Host(&m_tabZhuangDingShu, 2011, CRect(4, 4, 300, 30));
@@ -327,4 +333,23 @@ void CZmDlg::OnCollar() {
 void CZmDlg::OnBackAnalysis() {
   CFfxDlg dlg(m_pData, this);
   dlg.DoModal();
+}
+
+void CZmDlg::OnCalcModel() {
+  CZmCalcModelDlg dlg(m_pData, this);
+  if (dlg.DoModal() != IDOK) return;
+  m_pData->m_nFuTuModel = dlg.m_nFuTu;
+  m_pData->m_nZhuangHouModel = dlg.m_nZhuangHou;
+  // The spring model of the cover soil knows one work condition only.
+  if (m_pData->IsFuTuTanHuang()) {
+    m_pData->m_nGongKuangNum = 0;
+    m_pData->m_GongKuang[0].m_fShenDu = m_pData->m_Zhuang.m_fL1;
+  }
+  m_tabZhuang.UpdateTable();
+  SendMessage(capz::kSketchUpdate, 0, 0);
+}
+
+int CZmDlg::SectionFigure(const CCapdesignData& m) {
+  if (m.m_Zhuang.m_nJieMian != 1) return 2007;
+  return m.m_nZhiHuType == 1 && m.m_Zhuang.m_nTXing ? 2005 : 2006;
 }

@@ -182,6 +182,18 @@ TEST_F(Collar, AnEditOnAPageRebuildsTheOtherPagesAndTheSketch) {
   });
 }
 
+TEST_F(Collar, ABookThatCannotBeWrittenIsToldAndNothingIsShown) {
+  G_strWorkPath = (work.Folder() + "missing/").c_str();
+  bool visible = true;
+  Run([&](CSkhbDlg& d) {
+    d.ClickButton(IDOK);
+    visible = d.Result().IsWindowVisible();
+  });
+  EXPECT_FALSE(visible);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("计算书文件无法创建"), std::string::npos);
+}
+
 }  // namespace
 
 SUITE_GUI_TEST_MAIN()

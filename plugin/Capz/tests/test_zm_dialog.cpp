@@ -661,6 +661,26 @@ TEST_P(StoreExample, StoresANewExampleOnlyWhereNothingIsLost) {
 }
 INSTANTIATE_TEST_SUITE_P(Cases, StoreExample, ::testing::ValuesIn(kExampleCases));
 
+TEST_F(ZmDialog, TheAnchorBlockPageEditsTheBlockAndHidesItsNumber) {
+  Run([&](CZmDlg& d) {
+    d.Tabs().UserSelect(CZmDlg::kMaoDun);
+    CZmMaoGanTableWnd& block = d.m_tabMaoDun;
+    EXPECT_EQ(block.GetHangNum(), 1);
+    EXPECT_EQ(S(block.Text(1, 1)), " 1 ");
+    EXPECT_EQ(block.m_LieWidth.empty() ? -1 : block.m_LieWidth[0], 0);  // the number column has no width
+    block.DealChangeData(1, 2, "650");
+    EXPECT_FLOAT_EQ(model->m_MaoDun.m_fA, 650);
+    block.DealChangeData(1, 7, "0");  // n1 at least 1
+    EXPECT_EQ(model->m_MaoDun.m_nN1, 6);
+    CZmMaoGanTableWnd& p = d.m_tabMaoDunCanShu;
+    EXPECT_EQ(p.GetHangNum(), 7);
+    EXPECT_EQ(S(p.Text(5, 1)), "锚墩钢筋网片间距s(mm)");
+    p.DealChangeData(5, 2, "60");
+    EXPECT_FLOAT_EQ(model->m_MaoDun.m_fS, 60);
+  });
+  EXPECT_EQ(boxes.size(), 1u);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

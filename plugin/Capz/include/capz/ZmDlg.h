@@ -73,7 +73,8 @@ class CZmDlg : public CDialog {
   enum {
     IDD = 32501, IDC_SKETCH = 1000, IDC_TAB = 1002, IDC_JOB = 2037, IDC_RETURN = 2032,
     IDC_READ = 2035, IDC_CALC = 2033, IDC_BACK_ANALYSIS = 2003, IDC_COLLAR = 2004, IDC_STORE_EXAMPLE = 32570, IDC_SAVE = 2034, IDC_VIEW_DRAWING = 2038, IDC_VIEW_REPORT = 2040,
-    IDC_WITH_STAGES = 2047, IDC_WITHOUT_STAGES = 2048  // on the anchor page
+    IDC_WITH_STAGES = 2047, IDC_WITHOUT_STAGES = 2048,  // on the anchor page
+    IDC_CALC_MODEL = 2088                                 // on the pile page
   };
   enum Page { kJiBen, kTuCeng, kXiaHuaLi, kMaoSuo, kBanQiang, kHeZai, kQiTa, kMaoDun, kPages };
   // The caption of each tab; the plates-or-wall tab follows the support type.
@@ -113,6 +114,10 @@ class CZmDlg : public CDialog {
   // "考虑工况" / "不考虑工况": the work conditions from the anchor rows, or none.
   void OnWithStages();
   void OnWithoutStages();
+  // "桩内力计算模型": the cover-soil and earth-pressure models by picture.
+  void OnCalcModel();
+  // The picture of the pile's section: round, T-section or rectangle.
+  static int SectionFigure(const CCapdesignData& m);
   CZmPage& GetPage(int page) { return *m_pages[page]; }
   CEnTabCtrl& Tabs() { return m_tab; }
   int SketchCount() const { return m_nSketches; }
@@ -122,7 +127,7 @@ class CZmDlg : public CDialog {
   CZmZhuangTableWnd m_tabZhuang;
   CZmTuiLiTableWnd m_tabTuiLi;
   CZmPoXianHeZaiTableWnd m_tabPoXianHeZai;
-  CZmMaoGanTableWnd m_tabMaoGanShu, m_tabMaoGan;
+  CZmMaoGanTableWnd m_tabMaoGanShu, m_tabMaoGan, m_tabMaoDun, m_tabMaoDunCanShu;
   CZmGongKuangTableWnd m_tabGongKuangShu, m_tabGongKuang;
   CZmXianDuanTableWnd m_tabPoXian, m_tabHuaXian, m_tabShuiXian;
   CZmXianDuanShuTableWnd m_tabHuaXianShu, m_tabShuiXianShu, m_tabShuiWei;
