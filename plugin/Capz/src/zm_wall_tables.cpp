@@ -1,6 +1,7 @@
 // The plates or the wall between the piles: the plate options, kinds and bars,
 // the wall's geometry and its materials and foundation.
 #include <algorithm>
+#include <cmath>
 
 #include "capz/ZmTables.h"
 #include "codebook/gui/guifantable.h"
@@ -17,6 +18,22 @@ constexpr float kHigh = 10000000.0f;
 bool InWater(const CCapdesignData& m) { return m.m_nDiQu == 1 || m.m_nDiQu == 3; }
 bool Seismic(const CCapdesignData& m) { return m.m_nDiQu == 2 || m.m_nDiQu == 3; }
 bool SeismicWater(const CCapdesignData& m) { return m.m_nDiQu == 3 && m.m_nLieDu != 0; }
+
+const char kGroundHint[] =
+    "    不同地基土类型对应不同的基底\n合力偏心距允许值。\n    不同地基土类型对应不同的地震\n"
+    "综合影响系数，硬质岩石为0.2，其\n它情况为0.25。";
+const char kFrictionHint[] =
+    "    该参数用于滑动稳定性验算，依试验而定。\n无试验资料时，可参考下列建议值：\n"
+    "  软塑粘土：                   0.25\n  硬塑粘土：                   0.3\n"
+    "  砂粘土、粘砂土、半干硬粘土： 0.3~0.4\n  砂类土：                     0.4\n"
+    "  碎石类土：                   0.5\n  软质岩：                     0.4~0.6\n"
+    "  硬质岩：                     0.6~0.7\n";
+const char kBearingHint[] =
+    "注意：\n    此处输入的值为经过深度修正的设计值。\n程序中直接使用此值，不再做深度修正。\n"
+    "    按右边按钮系统可自动取用墙底面土层的地基土容许承载力。";
+const char kBuoyancyHint[] = "    该参数的设置影响墙底浮力的\n大小，进而影响稳定性验算";
+const char kWidthHint[] =
+    "    地基强度与偏心距验算时，对基底\n宽度有两种考虑方法，当然计算结果也\n不相同，用户可根据自己的习惯选用。";
 
 // A "%.3f" value row of a two-column form.
 CETCell* Row(CZmTable& t, int& row, const char* caption, float* v) {
@@ -166,8 +183,8 @@ int CZmQiangCaiLiaoTableWnd::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   CCapdesignData& m = *m_pData;
-  // The other standards' material tables are not offered here yet.
-  if (m.m_nZhiHuType == 1 || m.m_nBiaoZhun > 1) return 1;
+  if (m.m_nZhiHuType == 1 || m.m_nBiaoZhun > 2) return 1;
+  if (m.m_nBiaoZhun == 2) return FillHighway();
   CZM_Qiang& q = m.m_Qiang;
   IniEasyTable(0, 0, kEdges, nullptr);
   AddReact(5, capz::kSketchUpdate, 0, 0);
@@ -186,17 +203,13 @@ int CZmQiangCaiLiaoTableWnd::ReSetCellData() {
   }
   Limited(Row(*this, row, "圬工之间摩擦系数", &q.m_fQiTiMoCa), 0, kHigh);
   Limited(Row(*this, row, "地基土摩擦系数", &q.m_fDiJiMoCa), 0, kHigh);
-  CETCell* bearing = Hinted(Row(*this, row, "修正后地基土容许承载力(kPa)", &q.m_fChengZai),
-                            "注意：\n    此处输入的值为经过深度修正的设计值。\n程序中直接使用此值，不再做深度修正。\n"
-                            "    按右边按钮系统可自动取用墙底面土层的地基土容许承载力。");
+  CETCell* bearing = Hinted(Row(*this, row, "修正后地基土容许承载力(kPa)", &q.m_fChengZai), kBearingHint);
   bearing->SetButton(1, kBearingButton);
   if (InWater(m))
-    Hinted(Row(*this, row, "地基浮力系数", &q.m_fFuLiXiShu), "    该参数的设置影响墙底浮力的\n大小，进而影响稳定性验算");
+    Hinted(Row(*this, row, "地基浮力系数", &q.m_fFuLiXiShu), kBuoyancyHint);
   static const char* const kGround[] = {"土质地基", "岩石地基", "坚硬岩石地基"};
   AddText(++row, 1, "地基土类型");
-  Hinted(AddInt(row, 2, &q.m_nDiJiLeiXing, 3, kGround),
-         "    不同地基土类型对应不同的基底\n合力偏心距允许值。\n    不同地基土类型对应不同的地震\n"
-         "综合影响系数，硬质岩石为0.2，其\n它情况为0.25。");
+  Hinted(AddInt(row, 2, &q.m_nDiJiLeiXing, 3, kGround), kGroundHint);
   if (Seismic(m)) {
     static const char* const kEccentric[] = {"B/3", "B/4", "B/5", "B/6"};
     AddText(++row, 1, "抗震基底容许偏心距");
@@ -222,25 +235,119 @@ int CZmQiangCaiLiaoTableWnd::ReSetCellData() {
     Row(*this, row, " |-钢筋合力点到基底距离(mm)", &q.m_fBanBaoHu);
     Row(*this, row, " |-作用综合分项系数", &q.m_fBanXiShu);
   }
-  Hinted(Row(*this, row, slab ? "基础底摩擦系数" : "墙底摩擦系数", &q.m_fJiDiMoCa),
-         "    该参数用于滑动稳定性验算，依试验而定。\n无试验资料时，可参考下列建议值：\n"
-         "  软塑粘土：                   0.25\n  硬塑粘土：                   0.3\n"
-         "  砂粘土、粘砂土、半干硬粘土： 0.3~0.4\n  砂类土：                     0.4\n"
-         "  碎石类土：                   0.5\n  软质岩：                     0.4~0.6\n"
-         "  硬质岩：                     0.6~0.7\n");
+  Hinted(Row(*this, row, slab ? "基础底摩擦系数" : "墙底摩擦系数", &q.m_fJiDiMoCa), kFrictionHint);
   if (!slab) {
     static const char* const kWidths[] = {"斜面长度作为基底宽", "水平投影长作为基底宽"};
     AddText(++row, 1, "地基强度与偏心距验算时");
-    Hinted(AddInt(row, 2, &q.m_nJiDiKuan, 2, kWidths),
-           "    地基强度与偏心距验算时，对基底\n宽度有两种考虑方法，当然计算结果也\n不相同，用户可根据自己的习惯选用。");
+    Hinted(AddInt(row, 2, &q.m_nJiDiKuan, 2, kWidths), kWidthHint);
   }
   SetHangNum(row);
   return 1;
 }
 
-// A base slab lies level and has no shear key.
-void CZmQiangCaiLiaoTableWnd::AfterDataChange(int hang, int) {
-  if (!m_pData || hang != m_nFoundationRow || m_pData->m_Qiang.m_nJiChu != 1) return;
-  m_pData->m_Qiang.m_fJiDiQingXie = 0;
-  m_pData->m_Qiang.m_nTuQi = 0;
+int CZmQiangCaiLiaoTableWnd::FillHighway() {
+  CCapdesignData& m = *m_pData;
+  CZM_Qiang& q = m.m_Qiang;
+  static const int kFour[] = {0, 120, 190, 320, 380, -1};
+  IniEasyTable(3, 0, kFour, nullptr);
+  AddReact(5, capz::kSketchUpdate, 0, 0);
+  AddReact(5, capz::kTableUpdate, 0, 0);
+  m_nFoundationRow = 0;
+  static const char* const kAll[] = {"片石砂浆砌体", "块石砂浆砌体", "细料石砂浆",   "半细料石砂浆", "粗料石砂浆",
+                                     "砼预制块砂浆", "小石子砼片石", "小石子砼块石", "砼",           "自定义"};
+  static const char* const kAllValues[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  // Concrete is not offered on a foundation.
+  static const char* const kOnBase[] = {"片石砂浆砌体", "块石砂浆砌体", "细料石砂浆",   "半细料石砂浆", "粗料石砂浆",
+                                        "砼预制块砂浆", "小石子砼片石", "小石子砼块石", "自定义"};
+  static const char* const kOnBaseValues[] = {"0", "1", "2", "3", "4", "5", "6", "7", "9"};
+  static const char* const kConcrete[] = {"C40", "C35", "C30", "C25", "C20", "C15"};
+  static const char* const kStone[] = {"MU120", "MU100", "MU80", "MU60", "MU50", "MU40", "MU30", "MU25"};
+  static const char* const kMortar[] = {"M20", "M15", "M10", "M7.5", "M5", "0"};
+  static const char* const kMortarValues[] = {"0", "1", "2", "3", "4", "7"};
+  static const char* const kNoYes[] = {"否", "是"};
+  const bool base = q.m_nJiChu != 0;
+  const int kind = q.m_nQiTiLeiXing;
+  const bool concrete = kind == 8, custom = kind == 9, smallStone = kind == 6 || kind == 7;
+  const bool inclined = std::fabs(q.m_fJiDiQingXie) > 0.00001f;
+  int left = 0;
+  AddText(++left, 1, "砌体种类");
+  if (base) AddInt(left, 2, &q.m_nQiTiLeiXing, 9, kOnBase, nullptr, kOnBaseValues);
+  else AddInt(left, 2, &q.m_nQiTiLeiXing, 10, kAll, nullptr, kAllValues);
+  if (!concrete && !custom) {
+    AddText(++left, 1, kind == 5 ? "砌块强度等级" : "石材强度等级");
+    if (kind == 5) AddInt(left, 2, &q.m_nCaiLiao[0], 6, kConcrete);
+    else AddInt(left, 2, &q.m_nCaiLiao[0], 8, kStone);
+    if (smallStone) {
+      AddText(++left, 1, "小石子砼强度等级");
+      AddInt(left, 2, &q.m_nCaiLiao[3], 6, kConcrete);
+    } else {
+      AddText(++left, 1, "砂浆强度等级");
+      AddInt(left, 2, &q.m_nCaiLiao[1], 6, kMortar, nullptr, kMortarValues);
+      AddText(++left, 1, "采用水泥砂浆");
+      Hinted(AddInt(left, 2, &q.m_bShuiNiShaJiang, 2, kNoYes),
+             "当采用水泥砂浆,砂浆强度等级小于M5.0时,抗压强度设计值*0.9,\n抗拉强度设计值*0.8,直剪强度设计值*0.8! ");
+    }
+  }
+  if (concrete) {
+    AddText(++left, 1, "砼强度等级");
+    AddInt(left, 2, &q.m_nCaiLiao[2], 6, kConcrete);
+    Limited(Row(*this, left, "直剪强度设计值(MPa)", &q.m_fQiangDu[5]), 0, 100000);
+  } else {
+    Limited(Row(*this, left, "圬工之间摩擦系数", &q.m_fQiTiMoCa), 0, kHigh);
+  }
+  static const char* const kGround[] = {"土质", "岩石", "坚硬岩石"};
+  AddText(++left, 1, "地基土类型");
+  Hinted(AddInt(left, 2, &q.m_nDiJiLeiXing, 3, kGround), kGroundHint);
+  Hinted(Row(*this, left, base ? "基础底摩擦系数" : "墙底摩擦系数", &q.m_fJiDiMoCa), kFrictionHint);
+  if (inclined) Limited(Row(*this, left, "地基土摩擦系数", &q.m_fDiJiMoCa), 0, kHigh);
+  if (Seismic(m)) {
+    static const char* const kEccentric[] = {"B/3", "B/4", "B/5", "B/6"};
+    AddText(++left, 1, "抗震基底容许偏心距");
+    AddInt(left, 2, &q.m_nDiZhenPianXin, 4, kEccentric);
+  }
+  int right = 0;
+  auto value = [&](const char* caption, float* v) {
+    AddText(++right, 3, "%s", caption);
+    return AddFloat(right, 4, v, "%.3f");
+  };
+  value("砌体容重(kN/m3)", &q.m_fQiTiGama);
+  if (concrete) {
+    value("轴压强度设计值(MPa)", &q.m_fQiangDu[3]);
+    value("轴拉强度设计值(MPa)", &q.m_fQiangDu[4]);
+  } else {
+    value("抗压强度设计值(MPa)", &q.m_fQiangDu[0]);
+    value("弯拉强度设计值(MPa)", &q.m_fQiangDu[1]);
+    value("直剪强度设计值(MPa)", &q.m_fQiangDu[2]);
+  }
+  Hinted(value("修后地基承载力(kPa)", &q.m_fChengZai), kBearingHint)->SetButton(1, kBearingButton);
+  if (InWater(m)) Hinted(value("地基浮力系数", &q.m_fFuLiXiShu), kBuoyancyHint);
+  if (inclined && !base) {
+    static const char* const kWidths[] = {"按斜面", "按平面"};
+    AddText(++right, 3, "地基强度与e0验算时");
+    Hinted(AddInt(right, 4, &q.m_nJiDiKuan, 2, kWidths), kWidthHint);
+  }
+  if (Seismic(m)) value("抗震地基承载力提高系数", &q.m_fDiZhenChengZai);
+  SetHangNum(std::max(left, right));
+  return 1;
+}
+
+void CZmQiangCaiLiaoTableWnd::AfterDataChange(int hang, int lie) {
+  if (!m_pData) return;
+  CCapdesignData& m = *m_pData;
+  CZM_Qiang& q = m.m_Qiang;
+  // A base slab lies level and has no shear key.
+  if (m_nFoundationRow && hang == m_nFoundationRow && q.m_nJiChu == 1) {
+    q.m_fJiDiQingXie = 0;
+    q.m_nTuQi = 0;
+  }
+  // A new kind or grade takes the tables' design values again, without cement mortar.
+  const int masonryBelow = m.m_nBiaoZhun == 2 ? 8 : 5, concreteKind = masonryBelow, customKind = masonryBelow + 1;
+  const int kind = q.m_nQiTiLeiXing;
+  int refresh = 0;
+  if (lie == 2 && ((hang >= 1 && hang <= 3 && kind < masonryBelow) || (hang <= 2 && hang >= 1 && kind == concreteKind) ||
+                   (hang == 1 && kind == customKind))) {
+    q.m_bShuiNiShaJiang = 0;
+    refresh = 1;
+  }
+  m.Set_ShuZhi(refresh);
 }

@@ -119,6 +119,62 @@ TEST(PlateOrWall, ConcreteMasonryTakesNoMortar) {
   EXPECT_EQ(S(g.material.Text(kind + 1, 2)), "---");
 }
 
+// The highway standard's material table.
+TEST(HighwayMaterial, AFoundationOffersNoConcreteAndCustomStoresNine) {
+  Grids g;
+  g.m->m_nBiaoZhun = 2;
+  g.m->m_Qiang.m_nJiChu = 1;
+  g.Build();
+  EXPECT_EQ(S(g.material.Text(1, 1)), "砌体种类");
+  g.material.DealChangeData(1, 2, "砼");
+  EXPECT_NE(g.m->m_Qiang.m_nQiTiLeiXing, 8);
+  g.material.DealChangeData(1, 2, "自定义");
+  EXPECT_EQ(g.m->m_Qiang.m_nQiTiLeiXing, 9);
+}
+
+TEST(HighwayMaterial, MortarZeroStoresSevenAndAKindChangeDropsCementMortar) {
+  Grids g;
+  g.m->m_nBiaoZhun = 2;
+  g.Build();
+  const int mortar = g.material.FindRow("砂浆强度等级");
+  ASSERT_GT(mortar, 0);
+  g.material.DealChangeData(mortar, 2, "0");
+  EXPECT_EQ(g.m->m_Qiang.m_nCaiLiao[1], 7);
+  g.m->m_Qiang.m_bShuiNiShaJiang = 1;
+  g.material.DealChangeData(1, 2, "砼");
+  g.material.ReSetCellData();
+  EXPECT_EQ(g.m->m_Qiang.m_nQiTiLeiXing, 8);
+  EXPECT_EQ(g.m->m_Qiang.m_bShuiNiShaJiang, 0);
+  EXPECT_EQ(g.material.FindRow("砂浆强度等级"), 0);
+  EXPECT_EQ(g.material.FindRow("采用水泥砂浆"), 0);
+  EXPECT_EQ(S(g.material.Text(2, 1)), "砼强度等级");
+  EXPECT_EQ(S(g.material.Text(3, 1)), "直剪强度设计值(MPa)");
+  EXPECT_EQ(S(g.material.Text(3, 3)), "轴拉强度设计值(MPa)");
+}
+
+struct HighwayCase {
+  int standard, area;
+  float inclination;
+  int rows;
+};
+const HighwayCase kHighway[] = {{2, 0, 0.05f, 8}, {2, 3, 0.05f, 9}, {2, 0, 0.0f, 7}, {3, 3, 0.05f, 0}, {4, 0, 0, 0}};
+class HighwayRows : public ::testing::TestWithParam<HighwayCase> {};
+
+TEST_P(HighwayRows, OptionalRowsFollowWaterEarthquakeAndTheBase) {
+  const HighwayCase c = GetParam();
+  Grids g;
+  g.m->m_nBiaoZhun = c.standard;
+  g.m->m_nDiQu = c.area;
+  g.m->m_Qiang.m_fJiDiQingXie = c.inclination;
+  g.Build();
+  EXPECT_EQ(g.material.GetHangNum(), c.rows);
+  if (c.rows) {
+    EXPECT_EQ(g.material.FindRow("抗震基底容许偏心距") != 0, c.area == 3);
+    EXPECT_EQ(g.material.FindRow("地基土摩擦系数") != 0, c.inclination != 0);
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Cases, HighwayRows, ::testing::ValuesIn(kHighway));
+
 }  // namespace
 
 SUITE_GUI_TEST_MAIN()

@@ -187,9 +187,10 @@ class CZmBanPeiJinTableWnd : public CZmTable {
   int ReSetCellData() override;
 };
 
-// The wall's masonry, friction, bearing, ground and foundation (railway and
-// general standards). The bearing cell's button takes the value of the layer
-// under the wall.
+// The wall's masonry, friction, bearing, ground and foundation (the railway and
+// general standards share a table, the highway standard has its own). The
+// bearing cell's button takes the value of the layer under the wall. A new
+// masonry kind or grade takes the tables' design values again.
 class CZmQiangCaiLiaoTableWnd : public CZmTable {
  public:
   static constexpr int kBearingButton = 2008;
@@ -197,6 +198,7 @@ class CZmQiangCaiLiaoTableWnd : public CZmTable {
   void AfterDataChange(int hang, int lie) override;
 
  private:
+  int FillHighway();
   int m_nFoundationRow = 0;
 };
 
