@@ -5,6 +5,7 @@
 
 #include "capz/ZmTables.h"
 #include "codebook/gui/guifantable.h"
+#include "codebook/material.h"
 #include "table_cells.h"
 
 using capz::Hinted;
@@ -74,7 +75,7 @@ int CZmQiangBanTableWnd::ReSetCellData() {
     SetHangNum(row);
     return 1;
   }
-  if (m.m_nBiaoZhun > 1) return 1;  // the walls of the other standards are not offered here yet
+  if (m.m_nBiaoZhun > 1) return FillOtherWall();
   CZM_Qiang& q = m.m_Qiang;
   const bool slab = q.m_nJiChu == 1;
   Hinted(Row(*this, row, "桩墙距离(m)", &q.m_fZhuangQiangJu),
@@ -350,4 +351,90 @@ void CZmQiangCaiLiaoTableWnd::AfterDataChange(int hang, int lie) {
     refresh = 1;
   }
   m.Set_ShuZhi(refresh);
+}
+
+// The wall of the other standards: its geometry on the left, its foundation on the right.
+int CZmQiangBanTableWnd::FillOtherWall() {
+  CCapdesignData& m = *m_pData;
+  CZM_Qiang& q = m.m_Qiang;
+  const bool slab = q.m_nJiChu == 1;
+  int left = 0;
+  Hinted(Row(*this, left, "桩墙距离(m)", &q.m_fZhuangQiangJu),
+         "墙左上点到桩左上点的水平距离，墙左上点在桩左上点的左侧为负，右侧为正");
+  Limited(Row(*this, left, "墙身高(m)", &q.m_fH), 0.001f, m.m_Zhuang.m_fL1 + m.m_Zhuang.m_fL2);
+  Row(*this, left, "墙顶宽(m)", &q.m_fDingKuan);
+  Row(*this, left, "面坡倾斜坡度(1:m)", &q.m_fMianPo);
+  Row(*this, left, "背坡倾斜坡度(1:m)", &q.m_fBeiPo);
+  AddText(++left, 1, "墙底坡度(m:1)");
+  if (slab) Hinted(AddText(left, 2, "0.000"), "混凝土基础时，墙底倾斜坡率为0");
+  else Hinted(AddFloat(left, 2, &q.m_fJiDiQingXie, "%.3f"), "混凝土基础时，墙底倾斜坡率为0");
+  Row(*this, left, "墙踵台阶宽b3(m)", &q.m_fB3);
+  Row(*this, left, "墙踵台阶宽h3(m)", &q.m_fH3);
+  AddText(++left, 1, "有墙趾");
+  AddCheck(left, 2, &q.m_nTaiJie);
+  if (q.m_nTaiJie) {
+    Row(*this, left, " |台阶1宽b1(m)", &q.m_fB1);
+    Row(*this, left, " |台阶1高h1(m)", &q.m_fH1);
+    Row(*this, left, " |台阶2宽b2(m)", &q.m_fB2);
+    Row(*this, left, " |台阶2高h2(m)", &q.m_fH2);
+    AddText(++left, 1, "台阶坡同面坡");
+    AddCheck(left, 2, &q.m_nTaiJiePoTong);
+    if (!q.m_nTaiJiePoTong) Row(*this, left, " |台阶面坡度(1:m)", &q.m_fTaiJiePo);
+  }
+  int right = 0;
+  auto value = [&](const char* caption, float* v) {
+    AddText(++right, 3, "%s", caption);
+    return AddFloat(right, 4, v, "%.3f");
+  };
+  static const char* const kBases[] = {"天然地基", "钢筋砼底板"};
+  AddText(++right, 3, "基础类型");
+  AddInt(right, 4, &q.m_nJiChu, 2, kBases);
+  if (slab) {
+    value(" |-悬挑长度(m)", &q.m_fBanTiaoChu);
+    value(" |-根部高度(m)", &q.m_fBanGenGao);
+    value(" |-端头高度(m)", &q.m_fBanDuanGao);
+    value(" |-榫头宽度(m)", &q.m_fSunKuan);
+    value(" |-榫头高度(m)", &q.m_fSunGao);
+    value(" |-基础容重(kN/m3)", &q.m_fJiChuGama);
+    AddText(++right, 3, " |-砼强度等级(kN/m3)");
+    CGuiFanEasyTableWnd::Add_HunNingTu_JieBie(*this, right, 4, &q.m_nBanHNTDj);
+    AddText(++right, 3, " |-钢筋牌号");
+    CGuiFanEasyTableWnd::Add_ZongJin_JiBie(*this, right, 4, &q.m_nBanGangJinDj);
+    Hinted(value(" |-as(mm)", &q.m_fBanBaoHu), "钢筋合力点到基底距离");
+    value(" |-作用综合分项系数", &q.m_fBanXiShu);
+  } else {
+    AddText(++right, 3, "设防滑凸榫");
+    Hinted(AddCheck(right, 4, &q.m_nTuQi), "凸榫强度设计值同墙身一致!");
+    if (q.m_nTuQi) {
+      value(" |-凸榫BT1(m)", &q.m_fBT1);
+      value(" |-凸榫BT(m)", &q.m_fBT);
+      value(" |-凸榫HT(m)", &q.m_fHT);
+      Limited(Hinted(value(" |-ep修正系数", &q.m_fTuQi_BeiDong), "防滑凸榫被动土压力调整系数"), 0, kHigh);
+    }
+  }
+  if (InWater(m)) {
+    AddText(++right, 3, "浮力矩为倾覆力矩的加项");
+    AddCheck(right, 4, &q.m_nFuLiQingFu);
+  }
+  if (SeismicWater(m)) {
+    value("面侧地震动水压力系数", &q.m_fDongShui[0]);
+    value("背侧地震动水压力系数", &q.m_fDongShui[1]);
+  }
+  SetHangNum(std::max(left, right));
+  return 1;
+}
+
+// The slab's concrete and bars bring their allowable stresses and strength.
+void CZmQiangBanTableWnd::AfterDataChange(int hang, int lie) {
+  if (!m_pData || m_pData->m_nZhiHuType == 1 || m_pData->m_nBiaoZhun <= 1 || lie != 4) return;
+  CZM_Qiang& q = m_pData->m_Qiang;
+  if (hang == 8) {
+    Con_Prop c;
+    if (!get_rc_property(q.m_nBanHNTDj, &c)) return;
+    q.m_fBanZhuLa = c.ft;
+    q.m_fBanJian = 0.7f * c.ft;
+  } else if (hang == 9) {
+    Rein_Prop r;
+    if (get_rein_property(q.m_nBanGangJinDj, &r)) q.m_fBanFy = r.fy;
+  }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "capz/ZmTables.h"
+#include "codebook/material.h"
 #include "suite/gui_test.h"
 
 namespace {
@@ -174,6 +175,39 @@ TEST_P(HighwayRows, OptionalRowsFollowWaterEarthquakeAndTheBase) {
   }
 }
 INSTANTIATE_TEST_SUITE_P(Cases, HighwayRows, ::testing::ValuesIn(kHighway));
+
+TEST(OtherWalls, TheSlabsConcreteAndBarsBringTheirStresses) {
+  Grids g;
+  g.m->m_nBiaoZhun = 2;
+  g.m->m_Qiang.m_nJiChu = 1;
+  g.Build();
+  EXPECT_EQ(S(g.geometry.Text(6, 1)), "墙底坡度(m:1)");
+  EXPECT_EQ(S(g.geometry.Text(6, 2)), "0.000");
+  EXPECT_EQ(S(g.geometry.Text(1, 3)), "基础类型");
+  ASSERT_EQ(S(g.geometry.Text(8, 3)), " |-砼强度等级(kN/m3)");
+  g.geometry.DealChangeData(8, 4, "C30");
+  Con_Prop c;
+  ASSERT_TRUE(get_rc_property(30, &c));
+  EXPECT_EQ(g.m->m_Qiang.m_nBanHNTDj, 30);
+  EXPECT_FLOAT_EQ(g.m->m_Qiang.m_fBanZhuLa, c.ft);
+  EXPECT_FLOAT_EQ(g.m->m_Qiang.m_fBanJian, 0.7f * c.ft);
+  g.geometry.ReSetCellData();
+  const CString bar = g.geometry.GetComboText(9, 4, 1);
+  g.geometry.DealChangeData(9, 4, bar);
+  Rein_Prop r;
+  ASSERT_TRUE(get_rein_property(g.m->m_Qiang.m_nBanGangJinDj, &r));
+  EXPECT_FLOAT_EQ(g.m->m_Qiang.m_fBanFy, r.fy);
+  // No shear key with a slab; the natural ground offers it.
+  auto offersKey = [&] {
+    for (int row = 1; row <= g.geometry.GetHangNum(); ++row)
+      if (S(g.geometry.Text(row, 3)) == "设防滑凸榫") return true;
+    return false;
+  };
+  EXPECT_FALSE(offersKey());
+  g.m->m_Qiang.m_nJiChu = 0;
+  g.geometry.ReSetCellData();
+  EXPECT_TRUE(offersKey());
+}
 
 }  // namespace
 

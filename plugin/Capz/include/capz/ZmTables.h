@@ -168,11 +168,15 @@ class CZmHeZaiZuHeTableWnd : public CZmTable {
   int ReSetCellData() override;
 };
 
-// With plates their options; with a wall its geometry (railway and general
-// standards).
+// With plates their options; with a wall its geometry (and, outside the railway
+// and general standards, its foundation beside it).
 class CZmQiangBanTableWnd : public CZmTable {
  public:
   int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+
+ private:
+  int FillOtherWall();
 };
 
 // The plate kinds: thickness, width, rise of arched plates and count (none with a wall).
