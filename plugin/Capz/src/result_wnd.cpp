@@ -2,6 +2,7 @@
 
 #include <QTextDocument>
 #include <QTextEdit>
+#include <cstdlib>
 
 #include "drawkit3d/gui/report_book.h"
 #include "mfc/paths.h"
@@ -22,8 +23,8 @@ BOOL CResultSplitDlg::OnInitDialog() {
   if (m_hWnd) {
     m_pReport = new QTextEdit(m_hWnd);
     m_pReport->setReadOnly(true);
-    m_pReport->setGeometry(451, 24, 546, 636);
   }
+  Layout();
   return TRUE;
 }
 
@@ -46,11 +47,39 @@ int CResultSplitDlg::LoadReport(const char* path) {
 
 QTextDocument* CResultSplitDlg::Report() const { return m_pReport ? m_pReport->document() : nullptr; }
 
-void CResultSplitDlg::EndDrag(int x, int clientWidth) {
-  if (clientWidth <= 0) return;
-  m_fRatio = static_cast<float>(x) / static_cast<float>(clientWidth);
-  if (!m_pReport) return;
-  const int split = static_cast<int>(1000 * m_fRatio);
-  if (m_dxfWnd.m_hWnd) m_dxfWnd.MoveWindow(CRect(2, 24, split - 1, 660));
-  m_pReport->setGeometry(split + 1, 24, 1000 - split - 3, 636);
+int CResultSplitDlg::SplitX() const {
+  CRect r;
+  GetClientRect(&r);
+  return static_cast<int>(r.Width() * m_fRatio);
+}
+
+void CResultSplitDlg::Layout() {
+  CRect r;
+  GetClientRect(&r);
+  const int x = SplitX();
+  if (m_dxfWnd.m_hWnd) {
+    m_dxfWnd.MoveWindow(2, 24, x - 3, r.Height() - 24);
+    m_dxfWnd.Invalidate();
+  }
+  if (m_pReport) m_pReport->setGeometry(x + 1, 24, r.Width() - x - 3, r.Height() - 24);
+}
+
+void CResultSplitDlg::OnMouseMove(UINT, CPoint p) {
+  if (!m_bDragging) m_bArmed = std::abs(p.x - SplitX()) < 2;
+}
+
+void CResultSplitDlg::OnLButtonDown(UINT flags, CPoint) {
+  if (!m_bArmed || !(flags & MK_LBUTTON)) return;
+  m_bDragging = true;
+  m_bArmed = false;
+}
+
+void CResultSplitDlg::OnLButtonUp(UINT, CPoint p) {
+  if (!m_bDragging) return;
+  m_bDragging = false;
+  CRect r;
+  GetClientRect(&r);
+  if (r.Width() <= 0) return;
+  m_fRatio = static_cast<float>(p.x) / static_cast<float>(r.Width());
+  Layout();
 }

@@ -194,6 +194,29 @@ TEST_F(Collar, ABookThatCannotBeWrittenIsToldAndNothingIsShown) {
   EXPECT_NE(boxes.texts[0].find("计算书文件无法创建"), std::string::npos);
 }
 
+TEST_F(Collar, TheResultWindowSplitsAtItsShareAndADragMovesIt) {
+  Run([&](CSkhbDlg& d) {
+    CSkhbResultDlg& r = d.Result();
+    r.MoveWindow(0, 0, 400, 300);
+    CRect client;
+    r.GetClientRect(&client);
+    ASSERT_GT(client.Width(), 0);
+    EXPECT_FLOAT_EQ(r.SplitRatio(), 0.45f);
+    const int x = r.SplitX();
+    EXPECT_EQ(x, static_cast<int>(client.Width() * 0.45f));
+    r.OnMouseMove(0, CPoint(x + 2, 50));
+    EXPECT_FALSE(r.DragArmed());
+    r.OnMouseMove(0, CPoint(x + 1, 50));
+    EXPECT_TRUE(r.DragArmed());
+    r.OnLButtonDown(MK_LBUTTON, CPoint(x + 1, 50));
+    r.OnLButtonUp(0, CPoint(client.Width() / 4, 50));
+    EXPECT_NEAR(r.SplitRatio(), 0.25f, 0.01f);
+    // A release without a drag leaves the split.
+    r.OnLButtonUp(0, CPoint(client.Width() / 2, 50));
+    EXPECT_NEAR(r.SplitRatio(), 0.25f, 0.01f);
+  });
+}
+
 }  // namespace
 
 SUITE_GUI_TEST_MAIN()

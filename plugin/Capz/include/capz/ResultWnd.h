@@ -27,9 +27,15 @@ class CResultSplitDlg : public CDialog {
   // 0 when the book is not there. A book that is not RTF is shown as its text,
   // without a converted copy on disk.
   int LoadReport(const char* path);
-  // The split: the drawing gets this share of the width; a drag ends at x.
+  // The split: the drawing gets this share of the width. A move within 2 pixels
+  // of the split arms a drag, a press starts it, the release ends it there.
   float SplitRatio() const { return m_fRatio; }
-  void EndDrag(int x, int clientWidth);
+  int SplitX() const;
+  bool DragArmed() const { return m_bArmed; }
+  void OnMouseMove(UINT flags, CPoint p) override;
+  void OnLButtonDown(UINT flags, CPoint p) override;
+  void OnLButtonUp(UINT flags, CPoint p) override;
+  void Layout();
   QTextDocument* Report() const;
   CBase_SGT* Drawing() const { return m_pCanvas.get(); }
 
@@ -43,4 +49,6 @@ class CResultSplitDlg : public CDialog {
   QTextEdit* m_pReport = nullptr;
   std::unique_ptr<CBase_SGT> m_pCanvas;
   float m_fRatio = 0.45f;
+  bool m_bArmed = false;
+  bool m_bDragging = false;
 };
