@@ -28,7 +28,13 @@ const char kZmFilter[] = "桩锚支护结构分析系统(*.zm)|*.zm||";
 BEGIN_MESSAGE_MAP(CZmPage, CDialog)
 ON_MESSAGE(capz::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(capz::kSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
 END_MESSAGE_MAP()
+
+LRESULT CZmPage::OnCellButton(WPARAM wp, LPARAM lp) {
+  if (m_cellButton) m_cellButton(int(wp >> 16), int(wp & 0xFFFF), int(lp));
+  return 0;
+}
 
 void CZmPage::SetModel(CCapdesignData* m) {
   for (Slot& s : m_grids)
@@ -182,6 +188,13 @@ BOOL CZmDlg::OnInitDialog() {
   m_pages[kBanQiang]->Host(&m_tabBanLeiXing, 2014, CRect(4, 406, 364, 600));
   m_pages[kBanQiang]->Host(&m_tabBanPeiJin, 2012, CRect(370, 4, 620, 200));
   m_pages[kBanQiang]->Host(&m_tabQiangCaiLiao, 2013, CRect(370, 206, 620, 600));
+  // The bearing cell's button takes the capacity of the layer under the wall.
+  m_pages[kBanQiang]->OnCellButtons([this](int row, int col, int code) {
+    if (code != CZmQiangCaiLiaoTableWnd::kBearingButton) return;
+    m_pData->m_Qiang.m_fChengZai = m_pData->Get_ChengZai_Qiang();
+    m_tabQiangCaiLiao.MoveEdit(row, col);
+    m_tabQiangCaiLiao.UpdateTable();
+  });
   m_tabMaoDun.m_nType = 2;
   m_tabMaoDunCanShu.m_nType = 3;
   m_pages[kMaoDun]->Host(&m_tabMaoDunCanShu, 2011, CRect(4, 4, 354, 200));

@@ -681,6 +681,21 @@ TEST_F(ZmDialog, TheAnchorBlockPageEditsTheBlockAndHidesItsNumber) {
   EXPECT_EQ(boxes.size(), 1u);
 }
 
+TEST_F(ZmDialog, TheBearingButtonTakesTheCapacityUnderTheWall) {
+  model->m_Qiang.m_fChengZai = 1;
+  Run([&](CZmDlg& d) {
+    d.Tabs().UserSelect(CZmDlg::kBanQiang);
+    CZmQiangCaiLiaoTableWnd& g = d.m_tabQiangCaiLiao;
+    const int row = g.FindRow("修正后地基土容许承载力(kPa)");
+    ASSERT_GT(row, 0);
+    d.GetPage(CZmDlg::kBanQiang).SendMessage(WM_TABLE_BUTTON, WPARAM(row) * 65536 + 2,
+                                              CZmQiangCaiLiaoTableWnd::kBearingButton);
+    EXPECT_FLOAT_EQ(model->m_Qiang.m_fChengZai, model->Get_ChengZai_Qiang());
+    EXPECT_NE(model->m_Qiang.m_fChengZai, 1.0f);
+    EXPECT_EQ(g.GetCurHang(), row);
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

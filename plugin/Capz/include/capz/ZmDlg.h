@@ -36,6 +36,9 @@ class CZmPage : public CDialog {
   void AddCommand(UINT id, const char* text, const CRect& rect, std::function<void()> action) {
     m_commands.push_back({id, text, rect, std::move(action)});
   }
+  // What a button inside a cell of the page's grids does (row, column, button code).
+  void OnCellButtons(std::function<void(int, int, int)> action) { m_cellButton = std::move(action); }
+  LRESULT OnCellButton(WPARAM wp, LPARAM lp);
   void SetModel(CCapdesignData* m);
   BOOL CreateOver(CWnd* dialog);
   void BuildLayout(CDialogLayout& l) override;
@@ -55,6 +58,7 @@ class CZmPage : public CDialog {
     std::function<void()> action;
   };
   std::vector<Command> m_commands;
+  std::function<void(int, int, int)> m_cellButton;
   struct Slot {
     CEasyTableWnd* table;
     CZmTable* modelTable;
