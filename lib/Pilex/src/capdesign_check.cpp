@@ -102,6 +102,8 @@ int CCapdesignData::Form_GongKuang() {
   return 1;
 }
 
+// The anchor operations work on this model's anchors as they stand now: the
+// calculator is bound before each, also when no design has run yet.
 void CCapdesignData::Bind() {
   m_MaoGanSheJi.m_nHeZaiGK = m_nMaoGanGK;
   m_MaoGanSheJi.SetData(std::clamp(m_nMaoGanNum, 0, kZmMaxAnchors), m_MaoGan, &m_MaoGanCS);
@@ -145,19 +147,24 @@ int CCapdesignData::MaoGan_NeiLi2() {
 }
 
 int CCapdesignData::Cal_MaoGanKt() {
+  Bind();
   m_MaoGanSheJi.Cal_Kt();
   return 1;
 }
 
-int CCapdesignData::Cal_MaoGanXuanJin() { return m_MaoGanSheJi.Cal_XuanJin(); }
+int CCapdesignData::Cal_MaoGanXuanJin() {
+  Bind();
+  return m_MaoGanSheJi.Cal_XuanJin();
+}
 
 int CCapdesignData::Cal_RepMaoGan() {
-  m_MaoGanSheJi.m_nHeZaiGK = m_nMaoGanGK;
+  Bind();
   m_MaoGanSheJi.SheJi(1);
   return 1;
 }
 
 int CCapdesignData::Cal_Soil_PoLJ() {
+  Bind();
   m_MaoGanSheJi.Cal_PoLJ();
   return 1;
 }

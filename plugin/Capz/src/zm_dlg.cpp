@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "capz/FfxDlg.h"
+#include "capz/SkhbDlg.h"
+#include "capz/ZmCalcModelDlg.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
 
@@ -25,10 +28,17 @@ const char kZmFilter[] = "桩锚支护结构分析系统(*.zm)|*.zm||";
 BEGIN_MESSAGE_MAP(CZmPage, CDialog)
 ON_MESSAGE(capz::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(capz::kSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
 END_MESSAGE_MAP()
 
+LRESULT CZmPage::OnCellButton(WPARAM wp, LPARAM lp) {
+  if (m_cellButton) m_cellButton(int(wp >> 16), int(wp & 0xFFFF), int(lp));
+  return 0;
+}
+
 void CZmPage::SetModel(CCapdesignData* m) {
-  for (Slot& s : m_grids) s.table->m_pData = m;
+  for (Slot& s : m_grids)
+    if (s.modelTable) s.modelTable->m_pData = m;
 }
 
 BOOL CZmPage::CreateOver(CWnd* dialog) {
@@ -82,6 +92,10 @@ LRESULT CZmPage::OnSketchUpdate(WPARAM wp, LPARAM) {
 BEGIN_MESSAGE_MAP(CZmDlg, CDialog)
 ON_BN_CLICKED(CZmDlg::IDC_RETURN, OnReturn)
 ON_BN_CLICKED(CZmDlg::IDC_READ, OnReadData)
+ON_BN_CLICKED(CZmDlg::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CZmDlg::IDC_COLLAR, OnCollar)
+ON_BN_CLICKED(CZmDlg::IDC_STORE_EXAMPLE, OnStoreExample)
+ON_BN_CLICKED(CZmDlg::IDC_BACK_ANALYSIS, OnBackAnalysis)
 ON_BN_CLICKED(CZmDlg::IDC_SAVE, OnSaveData)
 ON_BN_CLICKED(CZmDlg::IDC_VIEW_DRAWING, OnViewResult)
 ON_BN_CLICKED(CZmDlg::IDC_VIEW_REPORT, OnViewResult)
@@ -107,12 +121,17 @@ void CZmDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_SKETCH, "IDC_BTN_DXF", CRect(8, 8, 560, 650));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(568, 8, 1192, 38));
   l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(8, 662, 72, 688));
-  l.Place(CtlKind::Edit, IDC_JOB, "", CRect(76, 660, 560, 688));
+  l.Place(CtlKind::Edit, IDC_JOB, "", CRect(76, 660, 290, 688));
+  l.Place(CtlKind::Button, IDC_STORE_EXAMPLE, "将此例题加入模板库", CRect(296, 660, 380, 690));
+  // The tools of the menu "工具箱".
+  l.Place(CtlKind::Button, IDC_BACK_ANALYSIS, "反分析", CRect(386, 660, 466, 690));
+  l.Place(CtlKind::Button, IDC_COLLAR, "锁口护壁", CRect(472, 660, 560, 690));
   l.Place(CtlKind::Button, IDC_READ, "读入数据文件", CRect(568, 660, 678, 690));
   l.Place(CtlKind::Button, IDC_SAVE, "数据存盘到文件", CRect(684, 660, 804, 690));
   l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查看计算图形结果", CRect(810, 660, 940, 690));
   l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查看计算报表结果", CRect(946, 660, 1076, 690));
-  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1112, 660, 1192, 690));
+  l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(1082, 660, 1134, 690));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1140, 660, 1192, 690));
 }
 
 void CZmDlg::DoDataExchange(CDataExchange* dx) {
@@ -137,10 +156,11 @@ BOOL CZmDlg::OnInitDialog() {
     m_pages[page] = std::make_unique<CZmPage>(kPageIds[page], kPageArea, forward, page == kMaoSuo ? kAnchorPageTag : 0);
     m_tab.InsertItem(page, PageTitle(page, *m_pData));
   }
+  m_pages[kJiBen]->AddCommand(IDC_CALC_MODEL, "桩内力计算模型", CRect(308, 560, 440, 590), [this] { OnCalcModel(); });
   m_pages[kJiBen]->Host(&m_tabKongZhi, kKongZhiId, kKongZhiRect);
   m_pages[kJiBen]->Host(&m_tabZhuang, kZhuangId, kZhuangRect);
   m_pages[kJiBen]->Host(&m_tabPoXian, 2013, CRect(308, 4, 620, 300));
-  m_pages[kJiBen]->Host(&m_tabPoXianHeZai, 2014, CRect(308, 308, 620, 600));
+  m_pages[kJiBen]->Host(&m_tabPoXianHeZai, 2014, CRect(308, 308, 620, 550));
   m_pages[kXiaHuaLi]->Host(&m_tabTuiLi, kTuiLiId, kTuiLiRect);
   m_tabHuaXianShu.m_nType = m_tabHuaXian.m_nType = 1;
   m_pages[kXiaHuaLi]->Host(&m_tabHuaXianShu, 2012, CRect(4, 408, 364, 440));
@@ -155,9 +175,39 @@ BOOL CZmDlg::OnInitDialog() {
   // The water line and the water level in front of the pile sit with the soil layers.
   m_tabShuiXianShu.m_nType = m_tabShuiXian.m_nType = 2;
   m_tabShuiWei.m_nType = 3;
-  m_pages[kTuCeng]->Host(&m_tabShuiXianShu, 2014, CRect(4, 4, 374, 36));
-  m_pages[kTuCeng]->Host(&m_tabShuiXian, 2015, CRect(4, 40, 374, 300));
-  m_pages[kTuCeng]->Host(&m_tabShuiWei, 2016, CRect(380, 4, 560, 36));
+  m_pages[kTuCeng]->Host(&m_tabHengPo, 2010, CRect(4, 4, 430, 56));
+  m_pages[kTuCeng]->Host(&m_tabTuCengShu, 2011, CRect(4, 62, 200, 90));
+  m_pages[kTuCeng]->Host(&m_tabTuCeng, 2012, CRect(4, 94, 620, 250));
+  m_pages[kTuCeng]->Host(&m_tabQianGuShu, 2017, CRect(4, 256, 200, 284));
+  m_pages[kTuCeng]->Host(&m_tabQianGu, 2018, CRect(4, 288, 620, 430));
+  m_pages[kTuCeng]->Host(&m_tabShuiXianShu, 2014, CRect(4, 436, 374, 462));
+  m_pages[kTuCeng]->Host(&m_tabShuiXian, 2015, CRect(4, 466, 374, 600));
+  m_pages[kTuCeng]->Host(&m_tabShuiWei, 2016, CRect(380, 436, 560, 462));
+  // Each grid of the plates-or-wall page shows rows only for the support type in use.
+  m_pages[kBanQiang]->Host(&m_tabQiangBan, 2011, CRect(4, 4, 364, 400));
+  m_pages[kBanQiang]->Host(&m_tabBanLeiXing, 2014, CRect(4, 406, 364, 600));
+  m_pages[kBanQiang]->Host(&m_tabBanPeiJin, 2012, CRect(370, 4, 620, 200));
+  m_pages[kBanQiang]->Host(&m_tabQiangCaiLiao, 2013, CRect(370, 206, 620, 600));
+  // The bearing cell's button takes the capacity of the layer under the wall.
+  m_pages[kBanQiang]->OnCellButtons([this](int row, int col, int code) {
+    if (code != CZmQiangCaiLiaoTableWnd::kBearingButton) return;
+    m_pData->m_Qiang.m_fChengZai = m_pData->Get_ChengZai_Qiang();
+    m_tabQiangCaiLiao.MoveEdit(row, col);
+    m_tabQiangCaiLiao.UpdateTable();
+  });
+  m_tabMaoDun.m_nType = 2;
+  m_tabMaoDunCanShu.m_nType = 3;
+  m_pages[kMaoDun]->Host(&m_tabMaoDunCanShu, 2011, CRect(4, 4, 354, 200));
+  m_pages[kMaoDun]->Host(&m_tabMaoDun, 2012, CRect(4, 206, 504, 262));
+  m_pages[kQiTa]->Host(&m_tabDiZhen, 2011, CRect(4, 4, 304, 300));
+  m_pages[kQiTa]->Host(&m_tabPeiJin, 2012, CRect(310, 4, 610, 160));
+  m_pages[kHeZai]->Host(&m_tabZhuangDingShu, 2011, CRect(4, 4, 300, 30));
+  m_pages[kHeZai]->Host(&m_tabZhuangDing, 2012, CRect(4, 34, 364, 120));
+  m_pages[kHeZai]->Host(&m_tabQiangHeZaiShu, 2013, CRect(4, 126, 270, 152));
+  m_pages[kHeZai]->Host(&m_tabQiangHeZai, 2014, CRect(4, 156, 394, 300));
+  m_tabZuHeQiang.m_nTable = 1;
+  m_pages[kHeZai]->Host(&m_tabZuHeZhuang, 2015, CRect(4, 306, 370, 600));
+  m_pages[kHeZai]->Host(&m_tabZuHeQiang, 2016, CRect(376, 306, 620, 600));
   for (auto& p : m_pages) {
     p->SetModel(m_pData);
     p->CreateOver(this);
@@ -196,7 +246,8 @@ LRESULT CZmDlg::OnTableUpdate(WPARAM code, LPARAM sender) {
     m_tabGongKuangShu.UpdateTable();
     m_tabGongKuang.UpdateTable();
   } else if (code == capz::kAreaTypeChanged) {
-    for (int p : {kTuCeng, kQiTa, kHeZai, kBanQiang}) RefreshPage(p);
+    // The anchor design tells its changes of the anchors under this code too.
+    for (int p : {kTuCeng, kQiTa, kHeZai, kBanQiang, kMaoSuo}) RefreshPage(p);
   } else if (code == capz::kSupportTypeChanged) {
     // Only the caption changes: the page and its grids stay as they are.
     const int selected = m_tab.GetCurSel();
@@ -285,4 +336,33 @@ void CZmDlg::OnSaveData() {
   CString p = path;
   m_pData->SaveData(p.GetBuffer());
   m_pData->SetFileName(item);
+}
+
+void CZmDlg::OnCollar() {
+  CSkhbDlg dlg(m_pData, this);
+  dlg.DoModal();
+}
+
+void CZmDlg::OnBackAnalysis() {
+  CFfxDlg dlg(m_pData, this);
+  dlg.DoModal();
+}
+
+void CZmDlg::OnCalcModel() {
+  CZmCalcModelDlg dlg(m_pData, this);
+  if (dlg.DoModal() != IDOK) return;
+  m_pData->m_nFuTuModel = dlg.m_nFuTu;
+  m_pData->m_nZhuangHouModel = dlg.m_nZhuangHou;
+  // The spring model of the cover soil knows one work condition only.
+  if (m_pData->IsFuTuTanHuang()) {
+    m_pData->m_nGongKuangNum = 0;
+    m_pData->m_GongKuang[0].m_fShenDu = m_pData->m_Zhuang.m_fL1;
+  }
+  m_tabZhuang.UpdateTable();
+  SendMessage(capz::kSketchUpdate, 0, 0);
+}
+
+int CZmDlg::SectionFigure(const CCapdesignData& m) {
+  if (m.m_Zhuang.m_nJieMian != 1) return 2007;
+  return m.m_nZhiHuType == 1 && m.m_Zhuang.m_nTXing ? 2005 : 2006;
 }

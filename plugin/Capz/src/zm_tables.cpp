@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "drawkit3d/geometry.h"
+#include "codebook/gui/guifantable.h"
+#include "table_cells.h"
 
 namespace {
 
@@ -28,15 +30,8 @@ constexpr float kRadToDeg = 57.295776f;
 const char kCountList[] = "1,2,3,4,5,6,7,8,9,10";
 bool InWater(const CCapdesignData& m) { return m.m_nDiQu == 1 || m.m_nDiQu == 3; }
 
-CETCell* Limited(CETCell* c, float low, float high) {
-  if (c) c->SetLimit(low, high);
-  return c;
-}
-
-CETCell* Hinted(CETCell* c, const char* hint) {
-  if (c) c->SetTiShi(hint);
-  return c;
-}
+using capz::Hinted;
+using capz::Limited;
 
 // Kinds of the load-combination entries that only water brings.
 constexpr int kStaticWater = 9;
@@ -44,9 +39,9 @@ constexpr int kUplift = 10;
 
 }  // namespace
 
-CString CZmTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }
+CString CCapzTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }
 
-int CZmTable::FindRow(const char* caption) {
+int CCapzTable::FindRow(const char* caption) {
   for (int row = 1; row <= m_nHangNum; ++row)
     if (GetCell(row, 1) && GetHangLieString(row, 1) == caption) return row;
   return 0;
@@ -294,16 +289,12 @@ int CZmXianDuanTableWnd::ReSetCellData() {
   for (int i = 0; i < count; ++i) {
     CHuaMianXianDuan& s = line[i];
     const int row = i + 1;
-    AddText(row, 1, "%d", row);
-    CETCell* dx = AddFloat(row, 2, &s.m_fDx, "%.3f");
-    CETCell* dy = AddFloat(row, 3, &s.m_fDy, "%.3f");
+    capz::AddSegmentRow(*this, row, s);
     // The first slope segment never shrinks to nothing along the axis it runs on.
     if (m_nType == 0 && i == 0) {
-      if (std::fabs(s.m_fDy) < 0.00001f) Limited(dx, 0.001f, 1000000000.0f);
-      if (std::fabs(s.m_fDx) < 0.00001f) Limited(dy, 0.001f, 1000000000.0f);
+      if (std::fabs(s.m_fDy) < 0.00001f) Limited(GetCell(row, 2), 0.001f, 1000000000.0f);
+      if (std::fabs(s.m_fDx) < 0.00001f) Limited(GetCell(row, 3), 0.001f, 1000000000.0f);
     }
-    AddText(row, 4, "%.3f", double(get_dist(0.0f, 0.0f, s.m_fDx, s.m_fDy)));
-    AddText(row, 5, "%.3f", double(get_line_angle(0.0f, 0.0f, s.m_fDx, s.m_fDy) * kRadToDeg));
     if (m_nType == 0) {
       CETCell* loads = Hinted(Limited(AddInt(row, 6, &s.m_nFuJiaLiNum), 0, 5), "坡线上荷载数：0~5");
       loads->SetSelectList("0,1,2,3,4,5");
@@ -324,33 +315,10 @@ int CZmPoXianHeZaiTableWnd::ReSetCellData() {
   CCapdesignData& m = *m_pData;
   static const int kEdges[] = {0, 40, 110, 180, 240, 300, 365, -1};
   static const char* const kTitles[] = {"荷载\n序号", "荷载类型", "P1\n(kN,kN/m)", "P2\n(kN/m)", "X1(m)", "X2(m)"};
-  static const char* const kLeiXing[] = {"集中力", "分布力"};
   IniEasyTable(0, 0, kEdges, kTitles);
   SetTitleHeight(35);
   AddReact(5, capz::kSketchUpdate, 0, 0);
-  int row = 0;
-  const int segments = std::clamp(m.m_nPoXianNum, 0, pilex::kZmMaxSegments);
-  for (int i = 0; i < segments; ++i) {
-    CHuaMianXianDuan& s = m.m_PoXian[i];
-    const int loads = std::clamp(s.m_nFuJiaLiNum, 0, pilex::kHuaPoMaxLoads);
-    const float length = get_dist(0.0f, 0.0f, s.m_fDx, s.m_fDy);
-    for (int j = 0; j < loads; ++j) {
-      CFuJiaLi& f = s.m_FuJiaLi[j];
-      const bool spread = f.m_nLeiXing == 1;
-      AddText(++row, 1, "%d-%d", i + 1, j + 1);
-      AddInt(row, 2, &f.m_nLeiXing, 2, kLeiXing)->AddReact(4);
-      AddFloat(row, 3, &f.m_fQ1, "%.3f");
-      CETCell* q2 = AddFloat(row, 4, &f.m_fQ2, "%.3f");
-      AddFloat(row, 5, &f.m_fDingWei, "%.3f")->AddReact(4);
-      // The load ends on its own segment.
-      CETCell* width = Hinted(Limited(AddFloat(row, 6, &f.m_fChangDu, "%.3f"), 0, std::max(0.0f, length - f.m_fDingWei)),
-                              "分布宽度");
-      if (!spread) {
-        q2->SetState(ETCELL_STATE_DISABLE);
-        width->SetState(ETCELL_STATE_DISABLE);
-      }
-    }
-  }
+  const int row = capz::AddSegmentLoads(*this, m.m_PoXian, std::clamp(m.m_nPoXianNum, 0, pilex::kZmMaxSegments));
   SetHangNum(row);
   return 1;
 }
@@ -388,6 +356,8 @@ int CZmMaoGanTableWnd::ReSetCellData() {
     c->AddReact(5, capz::kTableUpdate, capz::kAnchorsChanged, 0);
     return 1;
   }
+  if (m_nType == 2) return FillBlock();
+  if (m_nType != 1) return FillBlockParameters();
   int edges[] = {0, 40, 55, 55, 45, 55, 55, 55, 55, 55, -1};
   LieWid2LiePos(edges);
   static const char* const kTitles[] = {"锚杆号", "锚杆类型", "竖向间距\n(m)", "入射角\n(°)", "锚固体\n直径(mm)",
@@ -451,5 +421,47 @@ int CZmGongKuangTableWnd::ReSetCellData() {
       AddText(row, 4, "---");
   }
   SetHangNum(rows);
+  return 1;
+}
+
+int CZmMaoGanTableWnd::FillBlock() {
+  CZM_MaoDun& d = m_pData->m_MaoDun;
+  // The number column has no width: the book prints the block's sizes only.
+  static const int kEdges[] = {0, 0, 50, 100, 150, 200, 250, 300, 350, 400, 450, -1};
+  static const char* const kTitles[] = {"锚墩号", "A\n(mm)", "B\n(mm)", "a\n(mm)", "b\n(mm)",
+                                        "d\n(mm)", "n1\n(根)", "d1\n(mm)", "n2\n(根)", "d2\n(mm)"};
+  static const char kDiameters[] = "6,8,10,12,14,16,18,20,22,25";
+  IniEasyTable(1, 0, kEdges, kTitles);
+  SetTitleHeight(35);
+  AddText(1, 1, " %d ", 1);
+  int col = 1;
+  for (float* v : {&d.m_fA, &d.m_fB, &d.m_fa, &d.m_fb, &d.m_fd}) Limited(AddFloat(1, ++col, v, "%.0f"), 1, kLengthMax);
+  Limited(AddInt(1, 7, &d.m_nN1), 1, kLengthMax);
+  Limited(AddInt(1, 8, &d.m_nD1), 1, kLengthMax)->SetSelectList(kDiameters);
+  Limited(AddInt(1, 9, &d.m_nN2), 1, kLengthMax);
+  Limited(AddInt(1, 10, &d.m_nD2), 1, kLengthMax)->SetSelectList(kDiameters);
+  SetHangNum(1);
+  return 1;
+}
+
+int CZmMaoGanTableWnd::FillBlockParameters() {
+  CZM_MaoDun& d = m_pData->m_MaoDun;
+  static const int kEdges[] = {0, 200, 350, -1};
+  IniEasyTable(7, 0, kEdges, nullptr);
+  AddText(1, 1, "锚墩张拉控制力T(kN)");
+  Hinted(AddFloat(1, 2, &d.m_fT, "%.2f"), "注意：此荷载值为标准值。");
+  AddText(2, 1, "锚墩砼施工期强度设计值fc'(MPa)");
+  Hinted(Limited(AddFloat(2, 2, &d.m_fFc, "%.2f"), 0, 100000), "施工期混凝土轴心抗压强度设计值。");
+  AddText(3, 1, "锚墩砼强度等级");
+  CGuiFanEasyTableWnd::Add_HunNingTu_JieBie(*this, 3, 2, &d.m_nHNTDj);
+  AddText(4, 1, "锚墩钢筋等级");
+  CGuiFanEasyTableWnd::Add_ZongJin_JiBie(*this, 4, 2, &d.m_nGangJinDj)->AddReact(5, capz::kTableUpdate, 0, 0);
+  AddText(5, 1, "锚墩钢筋网片间距s(mm)");
+  Hinted(Limited(AddFloat(5, 2, &d.m_fS, "%.f"), 1, kLengthMax), "注意：此值一般取30~80mm。");
+  AddText(6, 1, "锚墩L1向钢筋端头到边缘距离(mm)");
+  Limited(AddFloat(6, 2, &d.m_fBianJu1, "%.f"), 0, kLengthMax);
+  AddText(7, 1, "锚墩L2向钢筋端头到边缘距离(mm)");
+  Limited(AddFloat(7, 2, &d.m_fBianJu2, "%.f"), 0, kLengthMax);
+  SetHangNum(7);
   return 1;
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -430,6 +431,20 @@ TEST_F(ZmDialog, AnchorRowsFollowTheirCountAndMakeTheWorkConditions) {
   });
 }
 
+TEST_F(ZmDialog, TwentyAnchorRowsMakeFortyOneWorkConditionsAndAllAreShown) {
+  model->m_nLuJi = 0;
+  model->m_nFuTuModel = 1;
+  model->m_nMaoGanNum = 20;
+  Run([&](CZmDlg& d) {
+    d.Tabs().UserSelect(CZmDlg::kMaoSuo);
+    EXPECT_TRUE(d.GetPage(CZmDlg::kMaoSuo).ClickButton(CZmDlg::IDC_WITH_STAGES));
+    EXPECT_EQ(model->m_nGongKuangNum, 41);
+    EXPECT_EQ(d.m_tabGongKuang.GetHangNum(), 41);
+    EXPECT_EQ(S(d.m_tabGongKuang.Text(40, 4)), "20. 锚杆");
+    EXPECT_EQ(S(d.m_tabGongKuang.Text(41, 4)), "---");
+  });
+}
+
 TEST_F(ZmDialog, TheStageButtonsMakeOrDropTheWorkConditions) {
   struct Case {
     int coverModel;
@@ -582,6 +597,103 @@ TEST_F(ZmDialog, ACancelledOrFailedReadLeavesTheModel) {
     EXPECT_FLOAT_EQ(model->m_Zhuang.m_fL1, 7.0f);
     EXPECT_EQ(S(model->m_strBaseName), "&ZM_0001");
   }
+}
+
+// Storing the item as an example: a new number, the item file and the index;
+// an unreadable index is never replaced and an example never overwritten.
+struct ExampleCase {
+  const char* index;     // bytes of an index already there, or null
+  bool exampleThere;     // a file of number 1 already there
+  int answer;            // to "是否要将当前的数据存入模板库 ?"
+  bool stored;
+  const char* lastBox;
+};
+const ExampleCase kExampleCases[] = {
+    {nullptr, false, IDYES, true, "保存模板成功，此例题对应的模板名字为：\n     例题一"},
+    {nullptr, false, IDNO, false, "是否要将当前的数据存入模板库 ?"},
+    {"not an index", false, IDYES, false, "模板库索引文件无法读取，不能保存模板 !"},
+    {nullptr, true, IDYES, false, "不能保存模板 !"},
+};
+class StoreExample : public ZmDialog, public ::testing::WithParamInterface<ExampleCase> {};
+
+TEST_P(StoreExample, StoresANewExampleOnlyWhereNothingIsLost) {
+  const ExampleCase c = GetParam();
+  suite_test::TempDir data{"capz_xdg"}, program{"capz_prog"};
+  const char* oldXdg = std::getenv("XDG_DATA_HOME");
+  const std::string savedXdg = oldXdg ? oldXdg : "";
+  setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+  const CString oldExe = G_strExePath;
+  G_strExePath = program.Folder().c_str();
+  const std::string folder = data.Folder() + "GeoSuite/Pinwall/Template/";
+  std::filesystem::create_directories(folder);
+  if (c.index) suite_test::WriteFile(folder + "Pinwall.MB", c.index);
+  if (c.exampleThere) {
+    std::filesystem::create_directories(program.Folder() + "Template");
+    suite_test::WriteFile(program.Folder() + "Template/Pinwall_0001.DAT", "an example");
+  }
+  std::vector<std::string> texts;
+  SetMessageBoxHandler([&](const CString& t, const CString&, UINT type) {
+    texts.push_back(S(t));
+    return (type & 0xF) == MB_YESNO ? c.answer : static_cast<int>(IDOK);
+  });
+  model->m_strName = "例题一";
+  Run([&](CZmDlg& d) { d.ClickButton(CZmDlg::IDC_STORE_EXAMPLE); });
+  G_strExePath = oldExe;
+  if (oldXdg) {
+    setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  } else {
+    unsetenv("XDG_DATA_HOME");
+  }
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.front(), "是否要将当前的数据存入模板库 ?");
+  EXPECT_EQ(texts.back(), c.lastBox);
+  const std::string example = suite_test::ReadFile(folder + "Pinwall_0001.DAT");
+  EXPECT_EQ(example.rfind("VAV_ZM_V10", 0) == 0, c.stored);
+  if (c.index) {
+    EXPECT_EQ(suite_test::ReadFile(folder + "Pinwall.MB"), c.index);
+  }
+  if (c.exampleThere) {
+    EXPECT_EQ(suite_test::ReadFile(program.Folder() + "Template/Pinwall_0001.DAT"), "an example");
+  }
+  if (c.stored) {
+    EXPECT_EQ(suite_test::ReadFile(folder + "Pinwall.MB").size(), 50u + 4u * 5050u);
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Cases, StoreExample, ::testing::ValuesIn(kExampleCases));
+
+TEST_F(ZmDialog, TheAnchorBlockPageEditsTheBlockAndHidesItsNumber) {
+  Run([&](CZmDlg& d) {
+    d.Tabs().UserSelect(CZmDlg::kMaoDun);
+    CZmMaoGanTableWnd& block = d.m_tabMaoDun;
+    EXPECT_EQ(block.GetHangNum(), 1);
+    EXPECT_EQ(S(block.Text(1, 1)), " 1 ");
+    EXPECT_EQ(block.m_LieWidth.empty() ? -1 : block.m_LieWidth[0], 0);  // the number column has no width
+    block.DealChangeData(1, 2, "650");
+    EXPECT_FLOAT_EQ(model->m_MaoDun.m_fA, 650);
+    block.DealChangeData(1, 7, "0");  // n1 at least 1
+    EXPECT_EQ(model->m_MaoDun.m_nN1, 6);
+    CZmMaoGanTableWnd& p = d.m_tabMaoDunCanShu;
+    EXPECT_EQ(p.GetHangNum(), 7);
+    EXPECT_EQ(S(p.Text(5, 1)), "锚墩钢筋网片间距s(mm)");
+    p.DealChangeData(5, 2, "60");
+    EXPECT_FLOAT_EQ(model->m_MaoDun.m_fS, 60);
+  });
+  EXPECT_EQ(boxes.size(), 1u);
+}
+
+TEST_F(ZmDialog, TheBearingButtonTakesTheCapacityUnderTheWall) {
+  model->m_Qiang.m_fChengZai = 1;
+  Run([&](CZmDlg& d) {
+    d.Tabs().UserSelect(CZmDlg::kBanQiang);
+    CZmQiangCaiLiaoTableWnd& g = d.m_tabQiangCaiLiao;
+    const int row = g.FindRow("修正后地基土容许承载力(kPa)");
+    ASSERT_GT(row, 0);
+    d.GetPage(CZmDlg::kBanQiang).SendMessage(WM_TABLE_BUTTON, WPARAM(row) * 65536 + 2,
+                                              CZmQiangCaiLiaoTableWnd::kBearingButton);
+    EXPECT_FLOAT_EQ(model->m_Qiang.m_fChengZai, model->Get_ChengZai_Qiang());
+    EXPECT_NE(model->m_Qiang.m_fChengZai, 1.0f);
+    EXPECT_EQ(g.GetCurHang(), row);
+  });
 }
 
 }  // namespace

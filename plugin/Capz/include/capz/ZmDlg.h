@@ -29,11 +29,16 @@ class CZmPage : public CDialog {
   CZmPage(UINT id, const CRect& area, std::vector<int> forwardCodes = {}, LPARAM tag = 0)
       : CDialog(id), m_area(area), m_forward(std::move(forwardCodes)), m_tag(tag) {}
   // A grid over `rect`, in the page's own coordinates.
-  void Host(CZmTable* table, UINT id, const CRect& rect) { m_grids.push_back({table, id, rect}); }
+  void Host(CZmTable* table, UINT id, const CRect& rect) { m_grids.push_back({table, table, id, rect}); }
+  // A grid bound to something other than the model: its owner binds it.
+  void Host(CEasyTableWnd* table, UINT id, const CRect& rect) { m_grids.push_back({table, nullptr, id, rect}); }
   // A button of the page and what it does.
   void AddCommand(UINT id, const char* text, const CRect& rect, std::function<void()> action) {
     m_commands.push_back({id, text, rect, std::move(action)});
   }
+  // What a button inside a cell of the page's grids does (row, column, button code).
+  void OnCellButtons(std::function<void(int, int, int)> action) { m_cellButton = std::move(action); }
+  LRESULT OnCellButton(WPARAM wp, LPARAM lp);
   void SetModel(CCapdesignData* m);
   BOOL CreateOver(CWnd* dialog);
   void BuildLayout(CDialogLayout& l) override;
@@ -41,8 +46,6 @@ class CZmPage : public CDialog {
   void OnOK() override {}  // Enter in a grid does not close the dialog
   void OnCancel() override {}
   void UpdateGrids();
-  CZmTable* Grid(size_t i) const { return i < m_grids.size() ? m_grids[i].table : nullptr; }
-  size_t GridCount() const { return m_grids.size(); }
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
   LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
   BOOL OnCommand(WPARAM wp, LPARAM lp) override;
@@ -55,8 +58,10 @@ class CZmPage : public CDialog {
     std::function<void()> action;
   };
   std::vector<Command> m_commands;
+  std::function<void(int, int, int)> m_cellButton;
   struct Slot {
-    CZmTable* table;
+    CEasyTableWnd* table;
+    CZmTable* modelTable;
     UINT id;
     CRect rect;
   };
@@ -71,8 +76,9 @@ class CZmDlg : public CDialog {
  public:
   enum {
     IDD = 32501, IDC_SKETCH = 1000, IDC_TAB = 1002, IDC_JOB = 2037, IDC_RETURN = 2032,
-    IDC_READ = 2035, IDC_SAVE = 2034, IDC_VIEW_DRAWING = 2038, IDC_VIEW_REPORT = 2040,
-    IDC_WITH_STAGES = 2047, IDC_WITHOUT_STAGES = 2048  // on the anchor page
+    IDC_READ = 2035, IDC_CALC = 2033, IDC_BACK_ANALYSIS = 2003, IDC_COLLAR = 2004, IDC_STORE_EXAMPLE = 32570, IDC_SAVE = 2034, IDC_VIEW_DRAWING = 2038, IDC_VIEW_REPORT = 2040,
+    IDC_WITH_STAGES = 2047, IDC_WITHOUT_STAGES = 2048,  // on the anchor page
+    IDC_CALC_MODEL = 2088                                 // on the pile page
   };
   enum Page { kJiBen, kTuCeng, kXiaHuaLi, kMaoSuo, kBanQiang, kHeZai, kQiTa, kMaoDun, kPages };
   // The caption of each tab; the plates-or-wall tab follows the support type.
@@ -87,6 +93,20 @@ class CZmDlg : public CDialog {
   void OnReturn() { EndDialog(IDCANCEL); }
   void OnViewResult() { EndDialog(IDOK); }
   void OnReadData();
+  void OnCalculate() { CalculateCommand(); }
+  // The tools on the same model: the locking collar and the back analysis.
+  void OnCollar();
+  void OnBackAnalysis();
+  // The item as an example of the program's template library; its number, 0 when not stored.
+  int StoreAsExample();
+  void OnStoreExample() { StoreAsExample(); }
+  // The whole analysis: the input echo, the pile, the anchor design (asked in its
+  // dialog), the wall or plates; the dialog closes when all are done. 0 when it
+  // stopped (the item's old results are gone either way).
+  int CalculateCommand();
+  int CheckWallHeight();
+  int WriteInputReport();
+  int WriteAnchorReport();
   void OnSaveData();
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
@@ -98,6 +118,10 @@ class CZmDlg : public CDialog {
   // "考虑工况" / "不考虑工况": the work conditions from the anchor rows, or none.
   void OnWithStages();
   void OnWithoutStages();
+  // "桩内力计算模型": the cover-soil and earth-pressure models by picture.
+  void OnCalcModel();
+  // The picture of the pile's section: round, T-section or rectangle.
+  static int SectionFigure(const CCapdesignData& m);
   CZmPage& GetPage(int page) { return *m_pages[page]; }
   CEnTabCtrl& Tabs() { return m_tab; }
   int SketchCount() const { return m_nSketches; }
@@ -107,10 +131,26 @@ class CZmDlg : public CDialog {
   CZmZhuangTableWnd m_tabZhuang;
   CZmTuiLiTableWnd m_tabTuiLi;
   CZmPoXianHeZaiTableWnd m_tabPoXianHeZai;
-  CZmMaoGanTableWnd m_tabMaoGanShu, m_tabMaoGan;
+  CZmMaoGanTableWnd m_tabMaoGanShu, m_tabMaoGan, m_tabMaoDun, m_tabMaoDunCanShu;
   CZmGongKuangTableWnd m_tabGongKuangShu, m_tabGongKuang;
   CZmXianDuanTableWnd m_tabPoXian, m_tabHuaXian, m_tabShuiXian;
   CZmXianDuanShuTableWnd m_tabHuaXianShu, m_tabShuiXianShu, m_tabShuiWei;
+  CZmHengPoTableWnd m_tabHengPo;
+  CZmTuCengShuTableWnd m_tabTuCengShu;
+  CZmTuCengTableWnd m_tabTuCeng;
+  CZmQianGuTuCengShuTableWnd m_tabQianGuShu;
+  CZmQianGuTuCengTableWnd m_tabQianGu;
+  CZmDiZhenTableWnd m_tabDiZhen;
+  CZmPeiJinTableWnd m_tabPeiJin;
+  CZmZhuangDingHeZaiShuTableWnd m_tabZhuangDingShu;
+  CZmZhuangDingHeZaiTableWnd m_tabZhuangDing;
+  CZmQiangHeZaiShuTableWnd m_tabQiangHeZaiShu;
+  CZmQiangHeZaiTableWnd m_tabQiangHeZai;
+  CZmHeZaiZuHeTableWnd m_tabZuHeZhuang, m_tabZuHeQiang;
+  CZmQiangBanTableWnd m_tabQiangBan;
+  CZmBanLeiXingTableWnd m_tabBanLeiXing;
+  CZmBanPeiJinTableWnd m_tabBanPeiJin;
+  CZmQiangCaiLiaoTableWnd m_tabQiangCaiLiao;
 
  private:
   CString AskModelFile(BOOL open);

@@ -23,14 +23,19 @@ constexpr int kAnchorsChanged = 1001;
 constexpr int kMaxAnchorRows = 20;
 }  // namespace capz
 
-class CZmTable : public CEasyTableWnd {
+// What every grid of the library offers its callers and the books.
+class CCapzTable : public CEasyTableWnd {
  public:
-  CCapdesignData* m_pData = nullptr;
-  int m_nType = 0;  // layout selector of a class that serves two tables
   // The text of a cell, or "" for a cell the grid does not have.
   CString Text(int hang, int lie);
   // The row whose caption (column 1) is `caption`, 0 when there is none.
   int FindRow(const char* caption);
+};
+
+class CZmTable : public CCapzTable {
+ public:
+  CCapdesignData* m_pData = nullptr;
+  int m_nType = 0;  // layout selector of a class that serves two tables
 };
 
 // Road form, area type and support type: the choices that shape every page.
@@ -59,10 +64,15 @@ class CZmPoXianHeZaiTableWnd : public CZmTable {
   int ReSetCellData() override;
 };
 
-// The anchors: 0 their count, 1 one row per anchor (the block tables come later).
+// The anchors: 0 their count, 1 one row per anchor, 2 the anchor block's sizes
+// and bars, any other selector the block's loads and materials.
 class CZmMaoGanTableWnd : public CZmTable {
  public:
   int ReSetCellData() override;
+
+ private:
+  int FillBlock();
+  int FillBlockParameters();
 };
 
 // The work conditions the model derives from the anchor rows: 0 their count,
@@ -83,6 +93,117 @@ class CZmXianDuanShuTableWnd : public CZmTable {
 class CZmXianDuanTableWnd : public CZmTable {
  public:
   int ReSetCellData() override;
+};
+
+// The layer counts behind the pile: above the fixed length, and of it.
+class CZmTuCengShuTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+class CZmQianGuTuCengShuTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The layers above the fixed length: the spring model of the cover soil asks
+// for the lateral resistance of each, the load model for the soil only.
+class CZmTuCengTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The layers of the fixed length; rock layers have their own conversion factors.
+class CZmQianGuTuCengTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+  static bool HasRock(const CCapdesignData& m);
+};
+
+// The transverse slopes in front of and behind the pile, and the wall friction.
+class CZmHengPoTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The pile's design factor, concrete, cover, unit weight and bar grades.
+class CZmPeiJinTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The seismic parameters; only a seismic area with an intensity uses them.
+// Choosing the intensity sets its acceleration as its coefficient.
+class CZmDiZhenTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The custom loads on the pile top (at most two) and on the wall or plates.
+class CZmZhuangDingHeZaiShuTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+class CZmZhuangDingHeZaiTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+class CZmQiangHeZaiShuTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+class CZmQiangHeZaiTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The load combination of the pile (m_nTable 0) or of the wall or plates, ordinary
+// or seismic (m_nZuHe 1); m_nGongKuang 0 the thrust case, 1 the earth-pressure
+// case, -1 all loads.
+class CZmHeZaiZuHeTableWnd : public CZmTable {
+ public:
+  int m_nTable = 0;
+  int m_nZuHe = 0;
+  int m_nGongKuang = -1;
+  int ReSetCellData() override;
+};
+
+// With plates their options; with a wall its geometry (and, outside the railway
+// and general standards, its foundation beside it).
+class CZmQiangBanTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+
+ private:
+  int FillOtherWall();
+};
+
+// The plate kinds: thickness, width, rise of arched plates and count (none with a wall).
+class CZmBanLeiXingTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The plates' design factor, concrete, cover, bar grade and bar diameter.
+class CZmBanPeiJinTableWnd : public CZmTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The wall's masonry, friction, bearing, ground and foundation (the railway and
+// general standards share a table, the highway standard has its own). The
+// bearing cell's button takes the value of the layer under the wall. A new
+// masonry kind or grade takes the tables' design values again.
+class CZmQiangCaiLiaoTableWnd : public CZmTable {
+ public:
+  static constexpr int kBearingButton = 2008;
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+
+ private:
+  int FillHighway();
+  int m_nFoundationRow = 0;
 };
 
 // Water loads apply to the pile, plate and wall only in areas with water.

@@ -8,4 +8,6 @@ class CCapdesignData;
 extern "C" {
 // The pile-anchor analysis: 1 when the dialog was left with "返回" (cancel), else 0.
 __attribute__((visibility("default"))) int Dlg_ZM(CCapdesignData* model);
+// The construction drawings of the calculated structure: the same results.
+__attribute__((visibility("default"))) int Dlg_SGT(CCapdesignData* model);
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr UINT kTab = 1002, kReturn = 2032, kViewDrawing = 2038;
+constexpr UINT kTab = 1002, kReturn = 2032, kViewDrawing = 2038, kCalculate = 2033, kAnchorDesign = 32517;
 
 std::string S(const CString& s) { return s.GetString(); }
 
@@ -115,6 +115,46 @@ TEST_F(Host, WithoutTheLibraryTheRunIsToldAndTheModelIsLeft) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "加载模块 " + empty.Folder() + "libCapz.so 失败");
   EXPECT_FLOAT_EQ(model->m_Zhuang.m_fJianJu, 4.5f);
+}
+
+TEST_F(Host, CalculatesADefaultModelWithItsAnchorsDesignedInBetween) {
+  model->m_nZhiHuType = 1;
+  model->m_nMaoGanNum = 2;
+  model->SetFileName("ZM");
+  std::vector<std::string> titles;
+  const int r = Run([&](CDialog& d) {
+    titles.push_back(S(d.GetWindowText()));
+    if (d.GetTemplateId() == kAnchorDesign) {
+      d.ClickButton(IDOK);
+      return;
+    }
+    d.ClickButton(kCalculate);
+  });
+  EXPECT_EQ(r, 0);
+  EXPECT_EQ(titles, (std::vector<std::string>{"抗滑桩综合分析", "锚杆计算"}));
+  for (const char* stem : {"ZM_MZ_JT", "ZM_Pile", "ZM_WallBan", "ZM_MZ_MG"})
+    for (const char* ext : {".RTF", ".DXF"}) {
+      const std::string bytes = suite_test::ReadFile(work.File(std::string(stem) + ext));
+      EXPECT_FALSE(bytes.empty()) << stem << ext;
+      if (std::string(ext) == ".RTF") {
+        EXPECT_EQ(bytes.rfind("{\\rtf", 0), 0u) << stem;
+      }
+    }
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Host, TheDrawingDialogRunsTwiceByFileNameToo) {
+  std::vector<std::string> titles;
+  for (int run = 0; run < 2; ++run) {
+    SetModalHook([&](CDialog& d) {
+      titles.push_back(S(d.GetWindowText()));
+      d.EndDialog(IDOK);
+      return d.GetModalResult();
+    });
+    EXPECT_EQ(RunDllProc("Capz.dll", "Dlg_SGT", model.get()), 0);
+    SetModalHook(nullptr);
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"计算结果施工图", "计算结果施工图"}));
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+#include "capz/ResultWnd.h"
+
+#include <QTextDocument>
+#include <QTextEdit>
+#include <cstdlib>
+
+#include "drawkit3d/gui/report_book.h"
+#include "mfc/paths.h"
+
+CResultSplitDlg::~CResultSplitDlg() = default;
+
+void CResultSplitDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = m_strCaption;
+  l.absolute = true;
+  l.size = CSize(1000, 700);
+  l.Place(CtlKind::Frame, IDC_DRAWING, "", CRect(2, 24, 448, 660));
+  AddButtons(l);
+}
+
+BOOL CResultSplitDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  CreateDxfWnd(this, &m_dxfWnd, IDC_DRAWING, 5);
+  if (m_hWnd) {
+    m_pReport = new QTextEdit(m_hWnd);
+    m_pReport->setReadOnly(true);
+  }
+  Layout();
+  return TRUE;
+}
+
+int CResultSplitDlg::LoadDxf(const char* path) {
+  if (!paths::FileExists(path)) return 1;
+  auto canvas = std::make_unique<CBase_SGT>();
+  canvas->New_MemDxf();
+  canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  canvas->Read_FileDxf_To_Mem(path);
+  m_dxfWnd.SetDxf(canvas.get());
+  m_pCanvas = std::move(canvas);
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
+  return 1;
+}
+
+int CResultSplitDlg::LoadReport(const char* path) {
+  if (!m_pReport || !paths::FileExists(path)) return 0;
+  return LoadReportFile(path, m_pReport->document()) ? 1 : 0;
+}
+
+QTextDocument* CResultSplitDlg::Report() const { return m_pReport ? m_pReport->document() : nullptr; }
+
+int CResultSplitDlg::SplitX() const {
+  CRect r;
+  GetClientRect(&r);
+  return static_cast<int>(r.Width() * m_fRatio);
+}
+
+void CResultSplitDlg::Layout() {
+  CRect r;
+  GetClientRect(&r);
+  const int x = SplitX();
+  if (m_dxfWnd.m_hWnd) {
+    m_dxfWnd.MoveWindow(2, 24, x - 3, r.Height() - 24);
+    m_dxfWnd.Invalidate();
+  }
+  if (m_pReport) m_pReport->setGeometry(x + 1, 24, r.Width() - x - 3, r.Height() - 24);
+}
+
+void CResultSplitDlg::OnMouseMove(UINT, CPoint p) {
+  if (!m_bDragging) m_bArmed = std::abs(p.x - SplitX()) < 2;
+}
+
+void CResultSplitDlg::OnLButtonDown(UINT flags, CPoint) {
+  if (!m_bArmed || !(flags & MK_LBUTTON)) return;
+  m_bDragging = true;
+  m_bArmed = false;
+}
+
+void CResultSplitDlg::OnLButtonUp(UINT, CPoint p) {
+  if (!m_bDragging) return;
+  m_bDragging = false;
+  CRect r;
+  GetClientRect(&r);
+  if (r.Width() <= 0) return;
+  m_fRatio = static_cast<float>(p.x) / static_cast<float>(r.Width());
+  Layout();
+}

@@ -1,0 +1,150 @@
+// The construction-drawing dialog on a calculated structure: its tabs, the pile
+// settings taken from the model, and the sheets it saves.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "capz/SgtDlg.h"
+#include "capz/exports.h"
+#include "codebook/pen.h"
+#include "drawkit3d/globals.h"
+#include "pilex/capdesign.h"
+#include "pilex/capdesign_jisuan.h"
+#include "suite/dxf_audit.h"
+#include "suite/gui_test.h"
+#include "suite/test_support.h"
+
+namespace {
+
+std::string S(const CString& s) { return s.GetString(); }
+
+class SgtDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    model = std::make_unique<CCapdesignData>();
+    model->SetFileName("ZM");
+    G_strWorkPath = work.Folder().c_str();
+  }
+  void TearDown() override {
+    SetModalHook(nullptr);
+    G_guifan = edition;
+  }
+  int Run(const std::function<void(CSgtDlg&)>& act) {
+    SetModalHook([&](CDialog& d) {
+      if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+        if (saveAs.empty()) return static_cast<int>(IDCANCEL);
+        f->SetPathName(saveAs.c_str());
+        return static_cast<int>(IDOK);
+      }
+      auto* s = dynamic_cast<CSgtDlg*>(&d);
+      if (!s) return static_cast<int>(IDCANCEL);
+      act(*s);
+      if (!s->IsEnded()) s->ClickButton(CSgtDlg::IDC_RETURN);
+      return s->GetModalResult();
+    });
+    const int r = Dlg_SGT(model.get());
+    SetModalHook(nullptr);
+    return r;
+  }
+  std::vector<std::string> Tabs(CSgtDlg& d) {
+    std::vector<std::string> t;
+    for (int i = 0; i < d.Tabs().GetItemCount(); ++i) t.push_back(S(d.Tabs().GetItemText(i)));
+    return t;
+  }
+  suite_test::TempDir work{"capz_sgt"};
+  std::unique_ptr<CCapdesignData> model;
+  suite_test::BoxRecorder boxes;
+  std::string saveAs;
+  int edition = G_guifan;
+};
+
+TEST_F(SgtDialog, TheThirdTabFollowsTheSupportType) {
+  for (int plates : {0, 1}) {
+    model->m_nZhiHuType = plates;
+    Run([&](CSgtDlg& d) {
+      EXPECT_EQ(Tabs(d), (std::vector<std::string>{"桩", "锚索", plates ? "板" : "墙"}));
+      EXPECT_EQ(S(d.GetWindowText()), "计算结果施工图");
+    });
+  }
+}
+
+// The pile drawing's section and length from the model (mm).
+struct PileCase {
+  int shape;
+  float d, b, h;
+  float width, height;
+};
+const PileCase kPileCases[] = {{0, 1.5f, 0, 0, 1500, 1500}, {1, 0, 1.5f, 2.0f, 1500, 2000}};
+class SgtPile : public SgtDialog, public ::testing::WithParamInterface<PileCase> {};
+
+TEST_P(SgtPile, SectionAndScheduleComeFromThePile) {
+  const PileCase c = GetParam();
+  CZM_Zhuang& z = model->m_Zhuang;
+  z.m_nJieMian = c.shape;
+  z.m_fD = c.d, z.m_fB = c.b, z.m_fH = c.h;
+  z.m_fL1 = 2, z.m_fL2 = 4, z.m_fLe = 6;
+  Run([&](CSgtDlg& d) {
+    const CZM_SGT_Zhuang& p = d.Drawings().m_Zhuang;
+    EXPECT_FLOAT_EQ(p.m_fB, c.width);
+    EXPECT_FLOAT_EQ(p.m_fH, c.height);
+    EXPECT_FLOAT_EQ(p.m_fL, 12000);
+    for (const COneSteel& s : p.m_arrSteel) {
+      EXPECT_EQ(s.m_nExtra1, 11800);
+      EXPECT_EQ(s.m_nExtra2, 100);
+    }
+  });
+}
+INSTANTIATE_TEST_SUITE_P(Cases, SgtPile, ::testing::ValuesIn(kPileCases));
+
+TEST_F(SgtDialog, TheCalculatedStructuresSheetsAreSavedAndPassTheAudit) {
+  G_guifan = 2010;
+  model->m_Zhuang.m_nJieMian = 0;  // a round pile and a wall
+  model->m_Qiang.m_nJiChu = 1;
+  CCapdesignJiSuan driver;
+  driver.m_pData = model.get();
+  ASSERT_EQ(driver.JiSuan_Pile(), 1);
+  ASSERT_EQ(driver.JiSuan_WallBan(), 1);
+  std::vector<std::string> saved;
+  bool barsShownOnWall = true;
+  Run([&](CSgtDlg& d) {
+    for (int tab : {0, 2}) {
+      d.Tabs().UserSelect(tab);
+      if (tab == 2) barsShownOnWall = d.GetDlgItem(CSgtDlg::IDC_BARS)->IsWindowVisible();
+      ASSERT_NE(d.Pen(), nullptr);
+      EXPECT_GT(d.Pen()->GetEntityCount(), 100) << tab;
+      saveAs = work.File("sheet" + std::to_string(tab));  // the extension is added
+      d.ClickButton(CSgtDlg::IDC_SAVE_DXF);
+      saved.push_back(saveAs + ".dxf");
+    }
+  });
+  EXPECT_FALSE(barsShownOnWall);
+  for (const std::string& f : saved) {
+    ASSERT_EQ(access(f.c_str(), F_OK), 0) << f;
+    const suite_test::DxfAudit a = suite_test::AuditDxf(f);
+    if (!a.skipped) {
+      EXPECT_TRUE(a.Clean()) << f << a.output;
+    }
+  }
+}
+
+TEST_F(SgtDialog, ADrawingThatCannotBeMadeSavesNothing) {
+  saveAs = work.File("cable.dxf");
+  Run([&](CSgtDlg& d) {
+    d.Tabs().UserSelect(1);
+    d.ClickButton(CSgtDlg::IDC_SAVE_DXF);
+  });
+  EXPECT_NE(access(saveAs.c_str(), F_OK), 0);
+}
+
+TEST_F(SgtDialog, ReturnAnswersZeroAndClosingTheWindowOne) {
+  EXPECT_EQ(Run([](CSgtDlg&) {}), 0);
+  EXPECT_EQ(Run([](CSgtDlg& d) { d.EndDialog(IDCANCEL); }), 1);
+}
+
+}  // namespace
+
+SUITE_GUI_TEST_MAIN()

@@ -1,0 +1,222 @@
+// The locking-collar tool of the analysis dialog: its three tables as the hole
+// shape and the lining shape them, and "计算" writing the book and drawings
+// under the item's name and showing them in the result window.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QTextDocument>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "capz/SkhbDlg.h"
+#include "capz/exports.h"
+#include "drawkit3d/globals.h"
+#include "suite/dxf_audit.h"
+#include "suite/gui_test.h"
+#include "suite/test_support.h"
+
+namespace {
+
+std::string S(const CString& s) { return s.GetString(); }
+
+struct TableCase {
+  int shape, lining;
+  int sizeRows;
+  const char* row2;
+  int dashes;  // "---" cells of the three tables together
+};
+const TableCase kTableCases[] = {
+    {0, 1, 11, "内径D(m)", 0},
+    {1, 1, 12, "内径尺寸L(m)", 0},
+    {0, 0, 11, "内径D(m)", 2 + 2 + 6},
+    {1, 0, 12, "内径尺寸L(m)", 2 + 2 + 6},
+};
+class CollarTables : public ::testing::TestWithParam<TableCase> {};
+
+int Dashes(CZmTable& t) {
+  int n = 0;
+  for (int row = 1; row <= t.GetHangNum(); ++row)
+    if (t.Text(row, 2) == "---") {
+      ++n;
+      EXPECT_EQ(t.CanEdit(row, 2), 0) << S(t.Text(row, 1));
+    }
+  return n;
+}
+
+TEST_P(CollarTables, TheShapeAndTheLiningChooseTheRows) {
+  const TableCase c = GetParam();
+  auto m = std::make_unique<CCapdesignData>();
+  m->m_SuoKouHuBi.m_nXingZhuang = c.shape;
+  m->m_SuoKouHuBi.m_nHuBi = c.lining;
+  CSkhbChiCunTableWnd size;
+  CSkhbHeZaiTableWnd loads;
+  CSkhbPeiJinTableWnd bars;
+  int dashes = 0;
+  for (CZmTable* t : std::vector<CZmTable*>{&size, &loads, &bars}) {
+    t->m_pData = m.get();
+    t->ReSetCellData();
+    dashes += Dashes(*t);
+  }
+  EXPECT_EQ(size.GetHangNum(), c.sizeRows);
+  EXPECT_EQ(S(size.Text(2, 1)), c.row2);
+  EXPECT_EQ(S(size.Text(c.sizeRows, 1)), "锁口顶端细部尺寸h2(m)");
+  EXPECT_EQ(size.FindRow("护壁长度L2(m)"), c.shape == 0 ? 5 : 6);
+  EXPECT_EQ(dashes, c.dashes);
+  EXPECT_EQ(bars.GetHangNum(), 12);
+  EXPECT_EQ(S(bars.Text(11, 1)), "锁口选筋用钢筋直径");
+}
+INSTANTIATE_TEST_SUITE_P(Cases, CollarTables, ::testing::ValuesIn(kTableCases));
+
+TEST(CollarTables, LimitsRefuseASizeOutOfRange) {
+  suite_test::BoxRecorder boxes;
+  auto m = std::make_unique<CCapdesignData>();
+  CSkhbChiCunTableWnd size;
+  size.m_pData = m.get();
+  size.ReSetCellData();
+  const int row = size.FindRow("锁口长度L1(m)");
+  size.DealChangeData(row, 2, "0");
+  EXPECT_FLOAT_EQ(m->m_SuoKouHuBi.m_fL1, 2.0f);
+  size.DealChangeData(row, 2, "2.5");
+  EXPECT_FLOAT_EQ(m->m_SuoKouHuBi.m_fL1, 2.5f);
+}
+
+class Collar : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    model = std::make_unique<CCapdesignData>();
+    model->SetFileName("ZM");
+    model->m_strName = "例题";
+    G_strWorkPath = work.Folder().c_str();
+  }
+  void TearDown() override { SetModalHook(nullptr); }
+  bool Exists(const std::string& name) const { return access(work.File(name).c_str(), F_OK) == 0; }
+  // Opens the tool from the analysis dialog; act plays the engineer in it.
+  void Run(const std::function<void(CSkhbDlg&)>& act) {
+    SetModalHook([&](CDialog& d) {
+      if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+        if (saveAs.empty()) return static_cast<int>(IDCANCEL);
+        f->SetPathName(saveAs.c_str());
+        return static_cast<int>(IDOK);
+      }
+      if (auto* c = dynamic_cast<CSkhbDlg*>(&d)) {
+        act(*c);
+        if (!c->IsEnded()) c->ClickButton(IDCANCEL);
+        return c->GetModalResult();
+      }
+      if (auto* z = dynamic_cast<CZmDlg*>(&d)) {
+        z->ClickButton(CZmDlg::IDC_COLLAR);
+        z->ClickButton(CZmDlg::IDC_RETURN);
+        return z->GetModalResult();
+      }
+      return static_cast<int>(IDCANCEL);
+    });
+    Dlg_ZM(model.get());
+    SetModalHook(nullptr);
+  }
+  suite_test::TempDir work{"capz_collar"};
+  std::unique_ptr<CCapdesignData> model;
+  suite_test::BoxRecorder boxes;
+  std::string saveAs;
+};
+
+TEST_F(Collar, CalculatingWritesTheItemsCollarFilesAndShowsThem) {
+  std::string shown;
+  bool visible = false, stayed = false;
+  Run([&](CSkhbDlg& d) {
+    EXPECT_EQ(d.Tabs().GetItemCount(), 3);
+    EXPECT_EQ(S(d.Tabs().GetItemText(2)), "配筋信息");
+    d.ClickButton(IDOK);
+    stayed = !d.IsEnded();
+    visible = d.Result().IsWindowVisible();
+    if (d.Result().Report()) shown = d.Result().Report()->toPlainText().toStdString();
+    EXPECT_NE(d.Result().Drawing(), nullptr);
+  });
+  EXPECT_TRUE(stayed);
+  EXPECT_TRUE(visible);
+  EXPECT_NE(shown.find("锁口护壁计算"), std::string::npos);
+  EXPECT_NE(shown.find("计算项目： 例题"), std::string::npos);
+  for (const char* f : {"ZM&SKHB.rtf", "ZM&SKHB.dxf", "ZM&SKHB_2.dxf"}) {
+    ASSERT_TRUE(Exists(f)) << f;
+    if (std::string(f).find(".dxf") == std::string::npos) continue;
+    const suite_test::DxfAudit a = suite_test::AuditDxf(work.File(f));
+    if (!a.skipped) {
+      EXPECT_TRUE(a.Clean()) << f << a.output;
+    }
+  }
+  // The calculation stores the required areas in the model.
+  EXPECT_GT(model->m_SuoKouHuBi.m_fAs[0], 1.0f);
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST_F(Collar, TwoItemsInOneFolderKeepTheirOwnCollarFiles) {
+  Run([](CSkhbDlg& d) { d.ClickButton(IDOK); });
+  const std::string first = suite_test::ReadFile(work.File("ZM&SKHB.rtf"));
+  model->SetFileName("ZM2");
+  model->m_SuoKouHuBi.m_fP1 = 300;
+  Run([](CSkhbDlg& d) { d.ClickButton(IDOK); });
+  EXPECT_TRUE(Exists("ZM2&SKHB.rtf"));
+  EXPECT_EQ(suite_test::ReadFile(work.File("ZM&SKHB.rtf")), first);
+  EXPECT_FALSE(Exists("&SKHB.rtf"));
+}
+
+TEST_F(Collar, TheBookSavedAsTheEngineerChoosesHoldsTheCalculation) {
+  saveAs = work.File("saved.rtf");
+  Run([](CSkhbDlg& d) {
+    d.ClickButton(IDOK);
+    d.Result().ClickButton(CSkhbResultDlg::IDC_SAVE_BOOK);
+  });
+  const std::string saved = suite_test::ReadFile(saveAs);
+  EXPECT_EQ(saved.rfind("{\\rtf", 0), 0u);
+  EXPECT_GT(saved.size(), 1000u);
+}
+
+TEST_F(Collar, AnEditOnAPageRebuildsTheOtherPagesAndTheSketch) {
+  Run([](CSkhbDlg& d) {
+    const int row = d.m_tabSize.FindRow("是否存在护壁");
+    d.m_tabSize.SetCheck(row, 2, 0);
+    EXPECT_EQ(d.m_pData->m_SuoKouHuBi.m_nHuBi, 0);
+    EXPECT_EQ(S(d.m_tabLoads.Text(2, 2)), "---");
+    EXPECT_EQ(S(d.m_tabBars.Text(4, 2)), "---");
+  });
+}
+
+TEST_F(Collar, ABookThatCannotBeWrittenIsToldAndNothingIsShown) {
+  G_strWorkPath = (work.Folder() + "missing/").c_str();
+  bool visible = true;
+  Run([&](CSkhbDlg& d) {
+    d.ClickButton(IDOK);
+    visible = d.Result().IsWindowVisible();
+  });
+  EXPECT_FALSE(visible);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("计算书文件无法创建"), std::string::npos);
+}
+
+TEST_F(Collar, TheResultWindowSplitsAtItsShareAndADragMovesIt) {
+  Run([&](CSkhbDlg& d) {
+    CSkhbResultDlg& r = d.Result();
+    r.MoveWindow(0, 0, 400, 300);
+    CRect client;
+    r.GetClientRect(&client);
+    ASSERT_GT(client.Width(), 0);
+    EXPECT_FLOAT_EQ(r.SplitRatio(), 0.45f);
+    const int x = r.SplitX();
+    EXPECT_EQ(x, static_cast<int>(client.Width() * 0.45f));
+    r.OnMouseMove(0, CPoint(x + 2, 50));
+    EXPECT_FALSE(r.DragArmed());
+    r.OnMouseMove(0, CPoint(x + 1, 50));
+    EXPECT_TRUE(r.DragArmed());
+    r.OnLButtonDown(MK_LBUTTON, CPoint(x + 1, 50));
+    r.OnLButtonUp(0, CPoint(client.Width() / 4, 50));
+    EXPECT_NEAR(r.SplitRatio(), 0.25f, 0.01f);
+    // A release without a drag leaves the split.
+    r.OnLButtonUp(0, CPoint(client.Width() / 2, 50));
+    EXPECT_NEAR(r.SplitRatio(), 0.25f, 0.01f);
+  });
+}
+
+}  // namespace
+
+SUITE_GUI_TEST_MAIN()

@@ -1,0 +1,335 @@
+// The "计算" command of the analysis dialog driven through the layer's modal hook:
+// the anchor design asked between the pile and the wall or plates, the books and
+// drawings it leaves in the work folder, and what a stopped calculation leaves.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "capz/ZmAnchorCalc.h"
+#include "capz/ZmDlg.h"
+#include "capz/exports.h"
+#include "drawkit3d/globals.h"
+#include "mfc/encoding.h"
+#include "suite/dxf_audit.h"
+#include "suite/gui_test.h"
+#include "suite/test_support.h"
+
+namespace {
+
+std::string S(const CString& s) { return s.GetString(); }
+const char* const kResults[] = {"_MZ_JT", "_Pile", "_WallBan", "_MZ_MG"};
+
+class ZmCalc : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    model = std::make_unique<CCapdesignData>();
+    model->m_nZhiHuType = 1;
+    model->m_nMaoGanNum = 2;
+    model->SetFileName("ZM");
+    G_strWorkPath = work.Folder().c_str();
+  }
+  void TearDown() override { SetModalHook(nullptr); }
+  bool Exists(const std::string& name) const { return access(work.File(name).c_str(), F_OK) == 0; }
+  // Runs Dlg_ZM, presses "计算" and answers the anchor dialog with `anchorAct`
+  // (which ends it, or it is ended with `anchorAnswer`).
+  int Calculate(UINT anchorAnswer = IDOK, const std::function<void(CZmAnchorCalcDlg&)>& anchorAct = {}) {
+    SetModalHook([&](CDialog& d) {
+      if (auto* a = dynamic_cast<CZmAnchorCalcDlg*>(&d)) {
+        ++anchorDialogs;
+        if (anchorAct) anchorAct(*a);
+        if (!a->IsEnded()) a->ClickButton(anchorAnswer);
+        return a->GetModalResult();
+      }
+      auto* dlg = dynamic_cast<CZmDlg*>(&d);
+      if (!dlg) return static_cast<int>(IDCANCEL);
+      dlg->ClickButton(CZmDlg::IDC_CALC);
+      stayedOpen = !dlg->IsEnded();
+      if (!dlg->IsEnded()) dlg->ClickButton(CZmDlg::IDC_RETURN);
+      return dlg->GetModalResult();
+    });
+    const int r = Dlg_ZM(model.get());
+    SetModalHook(nullptr);
+    return r;
+  }
+
+  suite_test::TempDir work{"capz_calc"};
+  std::unique_ptr<CCapdesignData> model;
+  suite_test::BoxRecorder boxes;
+  int anchorDialogs = 0;
+  bool stayedOpen = false;
+};
+
+TEST_F(ZmCalc, AConfirmedAnchorDesignWritesAllFourResultsAndCloses) {
+  EXPECT_EQ(Calculate(IDOK), 0);
+  EXPECT_EQ(anchorDialogs, 1);
+  EXPECT_FALSE(stayedOpen);
+  for (const char* r : kResults)
+    for (const char* ext : {".RTF", ".DXF"}) EXPECT_TRUE(Exists(std::string("ZM") + r + ext)) << r << ext;
+  for (const char* r : kResults) {
+    const std::string path = work.File(std::string("ZM") + r + ".DXF");
+    const suite_test::DxfAudit a = suite_test::AuditDxf(path);
+    if (a.skipped) break;
+    EXPECT_TRUE(a.Clean()) << r << a.output;
+  }
+  const std::string echo = suite_test::ReadFile(work.File("ZM_MZ_JT.RTF"));
+  EXPECT_EQ(echo.rfind("{\\rtf", 0), 0u);
+  // The anchor book carries the design and the block check after it.
+  const std::string anchors = suite_test::ReadFile(work.File("ZM_MZ_MG.RTF"));
+  EXPECT_GT(anchors.size(), 2000u);
+  EXPECT_GT(model->m_MaoDun.m_fT, 0);  // the block is checked for the largest used anchor force
+  EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+}
+
+TEST_F(ZmCalc, StoppingInTheAnchorDialogLeavesNoWallOrPlateResult) {
+  EXPECT_EQ(Calculate(IDCANCEL), 1);  // the dialog stayed open and was left with "返回"
+  EXPECT_EQ(anchorDialogs, 1);
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(Exists("ZM_MZ_JT.RTF"));
+  EXPECT_TRUE(Exists("ZM_Pile.RTF"));
+  EXPECT_FALSE(Exists("ZM_WallBan.RTF"));
+  EXPECT_FALSE(Exists("ZM_WallBan.DXF"));
+  EXPECT_FALSE(Exists("ZM_MZ_MG.RTF"));
+}
+
+TEST_F(ZmCalc, WithoutAnchorsNoAnchorDialogAndNoAnchorBook) {
+  model->m_nMaoGanNum = 0;
+  EXPECT_EQ(Calculate(), 0);
+  EXPECT_EQ(anchorDialogs, 0);
+  EXPECT_TRUE(Exists("ZM_WallBan.RTF"));
+  EXPECT_FALSE(Exists("ZM_MZ_MG.RTF"));
+}
+
+// The wall may be as high as the pile's cantilever, not higher.
+struct WallCase {
+  float excess;
+  int plates;
+  bool calculates;
+};
+class WallHeight : public ZmCalc, public ::testing::WithParamInterface<WallCase> {};
+const WallCase kWallCases[] = {{0.0f, 0, true}, {0.0001f, 0, false}, {1.0f, 1, true}};
+
+TEST_P(WallHeight, ATooHighWallStopsBeforeAnythingIsWritten) {
+  const WallCase c = GetParam();
+  model->m_nMaoGanNum = 0;
+  model->m_nZhiHuType = c.plates;
+  model->m_Qiang.m_fH = model->m_Zhuang.m_fL1 + model->m_Zhuang.m_fL2 + c.excess;
+  // Results of an earlier calculation are gone either way.
+  suite_test::WriteFile(work.File("ZM_Pile.RTF"), "{\\rtf1 old}");
+  Calculate();
+  EXPECT_EQ(Exists("ZM_MZ_JT.RTF"), c.calculates);
+  EXPECT_EQ(Exists("ZM_WallBan.RTF"), c.calculates);
+  EXPECT_EQ(suite_test::ReadFile(work.File("ZM_Pile.RTF")).find("old"), std::string::npos);
+  if (c.calculates) {
+    EXPECT_TRUE(boxes.texts.empty());
+  } else {
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], "挡墙墙高大于桩的悬臂长度，无法计算！");
+    EXPECT_TRUE(stayedOpen);
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Cases, WallHeight, ::testing::ValuesIn(kWallCases));
+
+TEST_F(ZmCalc, OldResultsAreFoundByTheItemsOwnNamesNotByNamesHeldInTheModel) {
+  // Names a model file brought in: another item's results, and one outside the folder.
+  model->SetResult(1, "桩计算结果", "Other_Pile.DXF", "Other_Pile.RTF");
+  model->SetResult(2, "板计算结果", "../Outside.DXF", "../Outside.RTF");
+  suite_test::TempDir outer{"capz_outer"};
+  suite_test::WriteFile(work.File("Other_Pile.RTF"), "other");
+  suite_test::WriteFile(work.File("ZM_Pile.RTF"), "{\\rtf1 old}");
+  model->m_nMaoGanNum = 0;
+  model->m_nZhiHuType = 0;
+  model->m_Qiang.m_fH = 100;  // stops after the deletion
+  Calculate();
+  EXPECT_TRUE(Exists("Other_Pile.RTF"));
+  EXPECT_FALSE(Exists("ZM_Pile.RTF"));
+  EXPECT_EQ(S(model->GetRtfFileName(1)), "ZM_Pile.RTF");
+  EXPECT_EQ(S(model->GetRtfFileName(2)), "ZM_WallBan.RTF");
+}
+
+TEST_F(ZmCalc, TheBooksOpenInAnOfficeSuite) {
+  Calculate(IDOK);
+  const char* soffice = "/usr/bin/soffice";
+  if (access(soffice, X_OK) != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  suite_test::TempDir profile{"capz_lo"};
+  const std::string dir = work.Folder();
+  std::string cmd = std::string(soffice) + " --headless -env:UserInstallation=file://" + profile.Path() +
+                    " --convert-to txt:Text --outdir '" + dir + "lo'";
+  for (const char* r : {"_MZ_JT", "_MZ_MG"}) cmd += " '" + dir + "ZM" + r + ".RTF'";
+  ASSERT_EQ(std::system((cmd + " >/dev/null 2>&1").c_str()), 0);
+  const std::string echo = suite_test::ReadFile(dir + "lo/ZM_MZ_JT.txt");
+  const std::string anchors = suite_test::ReadFile(dir + "lo/ZM_MZ_MG.txt");
+  EXPECT_NE(echo.find("桩、板计算条件"), std::string::npos);
+  EXPECT_NE(echo.find("总控制信息"), std::string::npos);
+  EXPECT_NE(anchors.find("锚杆设计结果"), std::string::npos);
+  EXPECT_NE(anchors.find("锚墩局压验算"), std::string::npos);
+}
+
+
+// ---- the anchor design between the pile and the wall or plates -----------------
+
+TEST_F(ZmCalc, LengthsTakenFromTheDesignChangeExactlyTheAnchorRows) {
+  model->m_nMaoGanNum = 3;
+  model->m_MaoGan[3].m_fZiYouChang = 77;  // a row beyond the count keeps its lengths
+  Calculate(IDCANCEL, [&](CZmAnchorCalcDlg& a) {
+    for (int i = 0; i < 3; ++i) {
+      model->m_MaoGan[i].m_fZiYouChangJS = 11.0f + i;
+      model->m_MaoGan[i].m_fMaoGuChangJS = 6.5f + i;
+    }
+    a.ClickButton(CZmAnchorCalcDlg::IDC_LENGTHS);
+    EXPECT_EQ(S(a.Grid(CZmMaoGanJiSuanTableWnd::kResults).Text(3, 6)), "13.0");
+  });
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(model->m_MaoGan[i].m_fZiYouChang, 11.0f + i);
+    EXPECT_FLOAT_EQ(model->m_MaoGan[i].m_fMaoGuChang, 6.5f + i);
+  }
+  EXPECT_FLOAT_EQ(model->m_MaoGan[3].m_fZiYouChang, 77);
+}
+
+TEST_F(ZmCalc, TheCalculatedStiffnessReplacesTheEnteredOneOnlyWhenConfirmed) {
+  for (int reply : {IDNO, IDYES}) {
+    suite_test::BoxRecorder answer(reply);
+    for (int i = 0; i < 2; ++i) model->m_MaoGan[i].m_fShuiPingGangDu = 3.25f;
+    std::string shown;
+    Calculate(IDCANCEL, [&](CZmAnchorCalcDlg& a) {
+      a.ClickButton(CZmAnchorCalcDlg::IDC_STIFFNESS);
+      // The analysis dialog's anchor page shows what the model now holds.
+      shown = S(static_cast<CZmDlg*>(a.m_pParentWnd)->m_tabMaoGan.Text(1, 7));
+    });
+    ASSERT_EQ(answer.texts.size(), 1u);
+    EXPECT_NE(answer.texts[0].find("锚杆刚度值被计算值所取代"), std::string::npos);
+    for (int i = 0; i < 2; ++i) {
+      const pilex::CJP_MaoGanItem& m = model->m_MaoGan[i];
+      if (reply == IDNO) EXPECT_FLOAT_EQ(m.m_fShuiPingGangDu, 3.25f);
+      else EXPECT_FLOAT_EQ(m.m_fShuiPingGangDu, m.m_fKt);
+    }
+    CString expected;
+    expected.Format("%.2f", double(model->m_MaoGan[0].m_fShuiPingGangDu));
+    EXPECT_EQ(shown, S(expected)) << reply;
+  }
+}
+
+TEST_F(ZmCalc, TheForceButtonsTakeTheChosenCaseOrTheLargestTimesTheFactor) {
+  Calculate(IDCANCEL, [&](CZmAnchorCalcDlg& a) {
+    pilex::CJP_MaoGanItem& m = model->m_MaoGan[0];
+    const float f[4] = {40, 90, 10, 20};
+    std::copy(f, f + 4, m.m_fNeiLi);
+    model->m_MaoGanCS.m_fXiShuQ = 1.3f;
+    model->m_nMaoGanGK = 0;
+    a.ClickButton(CZmAnchorCalcDlg::IDC_SINGLE);
+    EXPECT_FLOAT_EQ(m.m_fSheJiLi, 52.0f);
+    a.ClickButton(CZmAnchorCalcDlg::IDC_LARGEST);
+    EXPECT_FLOAT_EQ(m.m_fSheJiLi, 117.0f);
+    EXPECT_EQ(S(a.Grid(CZmMaoGanJiSuanTableWnd::kForces).Text(1, 7)), "117.00");
+    EXPECT_EQ(S(a.Grid(CZmMaoGanJiSuanTableWnd::kForces).Text(1, 6)), "52.00");  // factor × the chosen case
+  });
+}
+
+TEST_F(ZmCalc, TheFreeLengthButtonTakesTheAngleFromTheSoilAndKeepsTheEditThere) {
+  Calculate(IDCANCEL, [&](CZmAnchorCalcDlg& a) {
+    CZmMaoGanJiSuanTableWnd& g = a.Grid(CZmMaoGanJiSuanTableWnd::kFreeLength);
+    model->m_MaoGanCS.m_fPoLieJiaoJiSuan = -1;
+    const int before = a.SketchCount();
+    a.SendMessage(WM_TABLE_BUTTON, 2 * 65536 + 2, CZmAnchorCalcDlg::IDC_FREE_LENGTH);
+    EXPECT_GT(model->m_MaoGanCS.m_fPoLieJiaoJiSuan, 0);
+    EXPECT_EQ(g.GetCurHang(), 2);
+    EXPECT_EQ(g.GetCurLie(), 2);
+    EXPECT_GT(a.SketchCount(), before);
+  });
+}
+
+// The design tables as the model's settings shape them.
+struct ParameterCase {
+  int code;  // 1 the slope code's safety factors
+  int rows;
+  const char* row1;
+  const char* row3;
+};
+class AnchorParameters : public ZmCalc, public ::testing::WithParamInterface<ParameterCase> {};
+const ParameterCase kParameterCases[] = {
+    {1, 7, "锚杆杆体抗拉安全系数", "自由长超过破裂面长(m)"},
+    {0, 8, "边坡工程重要性系数", "锚杆钢筋抗拉系数"},
+};
+
+TEST_P(AnchorParameters, TheCodeChoosesItsFactorRowsAndTheLengthRowsFollow) {
+  const ParameterCase c = GetParam();
+  model->m_MaoGanCS.m_nFlag[4] = c.code;
+  CZmMaoGanJiSuanTableWnd g;
+  g.m_pData = model.get();
+  g.ReSetCellData();
+  EXPECT_EQ(g.GetHangNum(), c.rows);
+  EXPECT_EQ(S(g.Text(1, 1)), c.row1);
+  EXPECT_EQ(S(g.Text(3, 1)), c.row3);
+  EXPECT_EQ(S(g.Text(c.rows == 7 ? 5 : 8, 1)), "锚固构造长度(m)");
+  EXPECT_EQ(S(g.Text(7, 3)), "注浆体弹模(10^4~MPa)");
+  if (c.code == 0) {
+    EXPECT_EQ(g.GetCell(1, 2)->GetState(), ETCELL_STATE_READONLY);
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Cases, AnchorParameters, ::testing::ValuesIn(kParameterCases));
+
+struct SeismicCase {
+  int area, intensity;
+  int cases;
+  int stateOfThird;
+};
+class AnchorForces : public ZmCalc, public ::testing::WithParamInterface<SeismicCase> {};
+const SeismicCase kSeismicCases[] = {
+    {0, 0, 2, ETCELL_STATE_DISABLE},
+    {2, 0, 2, ETCELL_STATE_DISABLE},  // a seismic area without an intensity
+    {2, 3, 4, ETCELL_STATE_READONLY},
+    {3, 1, 4, ETCELL_STATE_READONLY},
+};
+
+TEST_P(AnchorForces, SeismicCasesOnlyWithAnEarthquake) {
+  const SeismicCase c = GetParam();
+  model->m_nDiQu = c.area;
+  model->m_nLieDu = c.intensity;
+  CZmMaoGanJiSuanTableWnd forces, choice;
+  forces.m_pData = choice.m_pData = model.get();
+  forces.m_nType = CZmMaoGanJiSuanTableWnd::kForces;
+  choice.m_nType = CZmMaoGanJiSuanTableWnd::kForceCase;
+  forces.ReSetCellData();
+  choice.ReSetCellData();
+  EXPECT_EQ(forces.GetHangNum(), 2);
+  EXPECT_EQ(forces.GetCell(1, 4)->GetState(), c.stateOfThird);
+  EXPECT_EQ(forces.GetCell(2, 5)->GetState(), c.stateOfThird);
+  EXPECT_EQ(forces.GetCell(1, 3)->GetState(), ETCELL_STATE_READONLY);
+  int offered = 0;
+  while (!choice.GetComboText(1, 2, offered).IsEmpty()) ++offered;
+  EXPECT_EQ(offered, c.cases);
+  // The chosen case stands out.
+  model->m_nMaoGanGK = 1;
+  forces.ReSetCellData();
+  EXPECT_EQ(forces.GetHangLieBkColor(1, 3), COLORREF(16737380));
+  EXPECT_NE(forces.GetHangLieBkColor(1, 2), COLORREF(16737380));
+}
+INSTANTIATE_TEST_SUITE_P(Cases, AnchorForces, ::testing::ValuesIn(kSeismicCases));
+
+TEST_F(ZmCalc, TheResultsNormaliseTheSteelTextAndMarkOnlyAShortArea) {
+  CZmMaoGanJiSuanTableWnd g;
+  g.m_pData = model.get();
+  g.m_nType = CZmMaoGanJiSuanTableWnd::kResults;
+  pilex::CJP_MaoGanItem& a = model->m_MaoGan[0];
+  a.m_nLeiXing = 0;
+  a.m_GangJin.m_strText = a.m_GangJin.GetString(0);
+  const float provided = a.m_GangJin.GetAs(0);
+  for (float required : {provided, provided + 1}) {
+    a.m_fAsXu = required;
+    g.ReSetCellData();
+    EXPECT_EQ(g.GetHangLieTextColor(1, 8) == COLORREF(255), required > provided) << required;
+  }
+  // The grade shown is the design's.
+  model->m_MaoGanCS.m_nGangJinLeiBie = 3;
+  g.ReSetCellData();
+  EXPECT_EQ(a.m_GangJin.GetDegree(), 3);
+  EXPECT_EQ(S(g.Text(1, 3)), S(a.m_GangJin.GetString(0)));
+}
+
+}  // namespace
+
+SUITE_GUI_TEST_MAIN()
