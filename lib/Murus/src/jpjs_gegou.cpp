@@ -11,7 +11,6 @@
 #include "drawkit3d/rtf.h"
 #include "meshx/easy2d_convert.h"
 #include "meshx/easy2d_model.h"
-#include "murus/jp_maogan_tu.h"
 #include "murus/jpdtq_gegou.h"
 #include "murus/wall_output.h"
 
@@ -87,6 +86,8 @@ int CJPDTQ_JiSuan_MaoGan::JiSuan(CBase_SGT*) {
   if (m_bMaoGanSheJi) {
     item->MaoGan_NeiLi();
     item->MaoGanSheJi();
+  } else {
+    Out_Result_PeiJin_BaoLuo(m_pRTF);
   }
   return 1;
 }
@@ -107,10 +108,24 @@ int CJPDTQ_JiSuan_MaoGan::YanSuan(int comb, int) {
     return 0;
   }
   TouYing_TuYaLiFenBu();
+  const bool lattice = dynamic_cast<CJPDTQ_GeGou*>(item) != nullptr;
   hold.reset(CopyOf(item));
   m = dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get());
-  Out("(二) 内力计算\n");
-  return NeiLi_JiSuan(m, m_pRTF);
+  Out(lattice ? "(二) 格构梁内力计算\n" : "(二) 内力计算\n");
+  if (!NeiLi_JiSuan(m, m_pRTF)) return 0;
+  if (m_bMaoGanSheJi) return 1;
+  // Each step gets the item's model afresh: no step sees what an earlier one changed.
+  hold.reset(CopyOf(item));
+  m = dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get());
+  Out(lattice ? "(三) 格构梁配筋计算\n" : "(三) 立柱配筋计算\n");
+  PeiJin_JiSuan(m);
+  if (m->m_Ban.m_bHaveBan && !dynamic_cast<CJPDTQ_PaiZhuang*>(item)) {
+    Out("(四) 挡土板内力配筋计算\n");
+    hold.reset(CopyOf(item));
+    Ban_JiSuan(dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get()));
+  }
+  Out("\n");
+  return 1;
 }
 
 CJPDTQ_JiSuan_GG::~CJPDTQ_JiSuan_GG() {
@@ -192,47 +207,22 @@ int CJPDTQ_JiSuan_GG::Get_Num_Liang_X() const {
   return (m_nR + 1) * (m_nC + 2) - (m_fLeft < m_fMinLen ? m_nR + 1 : 0) - (m_fRight < m_fMinLen ? m_nR + 1 : 0);
 }
 
-int CJPDTQ_JiSuan_GG::NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF*) {
+int CJPDTQ_JiSuan_GG::NeiLi_JiSuan(CJPDTQ_MaoGan_Base*, CRTF* rtf) {
   if (!JiSuan_GeGou(1)) return Fail("格构梁计算失败，本组合停止计算。");
-  if (m_pSGT && m) DrawPressureDiagram(m);
-  CJPDTQ_GeGou* g = Lattice();
-  const int s = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
-  for (int r = 0; r <= m_nR && r < CJPDTQ_MaoGan_Base::kMaxMaoGan; ++r) {
-    float& slotForce = g->m_MaoGan[r].m_fForce[s];
-    slotForce = std::max(slotForce, static_cast<float>(m_dMaoGanLi[1][r]));
-    Out("\t第%d排锚杆轴力 = %.3f(kN)\n", r + 1, m_dMaoGanLi[1][r]);
-  }
-  Out("\n");
-  return 1;
-}
-
-int CJPDTQ_JiSuan_GG::DrawPressureDiagram(CJPDTQ_MaoGan_Base* m) {
-  // The diagram shows the pressure on the wall back, not its share normal to the face the
-  // frame was loaded with: the projection is undone on copies.
-  const float ex = std::fabs(m_fEx_C) < kTol ? kTol : m_fEx_C;
-  const float th = Lattice() ? std::atan(Lattice()->m_fPoDu) : 0;
-  const float c2 = std::cos(th), c12 = std::cos(th + std::atan(m_fEy_C / ex)) * c2;
-  const float k = std::fabs(c12) < kTol ? 0.0f : 1 / c12;
-  // The static column methods hand the diagrams depths, the others heights.
-  const float sign = m->m_LiZhu.m_nMethod == 0 || m->m_LiZhu.m_nMethod == 1 ? -1.0f : 1.0f;
-  JP_StageResult st;
-  for (int i = 0; i < std::clamp(m_nTYL, 0, kMaxTYL); ++i) {
-    st.h.push_back(sign * m_fTYL_Y[i] * c2);
-    st.p1.push_back(m_fTYL_Shang[i] * k), st.p2.push_back(m_fTYL_Xia[i] * k);
-  }
-  st.q1.assign(st.h.size(), 0.0f), st.q2.assign(st.h.size(), 0.0f);
-  CJP_MaoGanResultTu v;
-  v.m_pSGT = m_pSGT;
-  v.m_Stage.push_back(std::move(st));
-  v.m_bDiZhen = m_bZH_DiZhen;
-  return v.Draw_TuYaLi_Tu(m, m_nCurGK, 0, "");
+  Draw_JieGuoTu_GG();
+  return Out_Retult(1, rtf);
 }
 
 int CJPDTQ_JiSuan_GG::JiSuan_GeGou(int slot) {
   // A frame that cannot be built or solved leaves no forces behind for a later reader.
   if (slot >= 0 && slot < 40) std::fill(std::begin(m_dMaoGanLi[slot]), std::end(m_dMaoGanLi[slot]), 0.0);
-  if (Gen_FemData() && FemJiSuan()) return JiSuan_MaoGanLi(slot);
+  if (Gen_FemData() && FemJiSuan() && Get_FemResult() && Get_FemResult_SJ()) {
+    Get_NeiLi_GG();
+    Get_WeiYi_GG();
+    return JiSuan_MaoGanLi(slot);
+  }
   delete m_pFem, m_pFem = nullptr;
+  for (auto& g : m_JieGuo) g.clear();
   return 0;
 }
 
