@@ -1503,6 +1503,32 @@ TEST(BuildingSlopeResultDrawings, BalanceWeightRowSplitsForCoulombOnly) {
   }
 }
 
+// The lower wall's rupture plane is drawn at the angle its own wedge search found; a lower wall
+// cut from the whole wall's pressure has no plane, and no angle is left over from another run.
+TEST(BuildingSlopeResultDrawings, BalanceWeightLowerWallKeepsItsRupturePlane) {
+  int searched = 0;
+  for (int method : {JP_KULUN, JP_XZ_KULUN, JP_LANGKEN}) {
+    WorkRun r;
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_nTuYaLiMethod = method;
+    m.m_bKuLunSouSuo = method != JP_XZ_KULUN;  // the corrected Coulomb by its formula
+    CJPDTQ_JiSuan_HZ j;
+    j.m_TuYaLi_XiaQiang.m_fSita3 = 0.5f;  // what an earlier calculation might have left
+    const auto t = RunAndRead(r, j, m, "hz", "hz_HZ_TYL1.DXF");
+    ASSERT_FALSE(t.empty()) << method << " " << j.m_strError.GetString();
+    const float a = j.m_TuYaLi_XiaQiang.m_fSita3;
+    if (method != JP_KULUN) {
+      EXPECT_EQ(a, 0) << method;
+      continue;
+    }
+    ++searched;
+    EXPECT_NE(a, 0.5f);
+    EXPECT_FALSE(std::isnan(TextY(t, CStringFormat("%.2f", a * 57.29578f).GetString()))) << method << " " << a;
+    EXPECT_TRUE(r.book.Has(CStringFormat("破裂角： %.3f(度)", a * 57.29578f).GetString())) << method;
+  }
+  EXPECT_EQ(searched, 1);
+}
+
 // The lattice's result drawing shows the pressure on the wall back of its combination, the
 // projection onto the face undone.
 TEST(BuildingSlopeResultDrawings, LatticeDrawsItsCombinationsPressure) {
