@@ -12,6 +12,7 @@
 #include "meshx/easy2d_convert.h"
 #include "meshx/easy2d_model.h"
 #include "murus/jpdtq_gegou.h"
+#include "murus/jpjs_ban.h"
 #include "murus/wall_output.h"
 
 namespace {
@@ -48,6 +49,7 @@ int CJPDTQ_JiSuan_MaoGan::JiSuan(CBase_SGT*) {
   m_nZuHe = Get_GongKuang(item, idx, names);
   if (m_nZuHe < 1) return Fail("没有荷载组合，无法计算。");
   CRTF* book = m_pRTF;
+  m_fBanAs = 0;
   if (m_bMaoGanSheJi) {
     m_pRTF = nullptr;
     for (int i = 0; i < CJPDTQ_MaoGan_Base::kMaxMaoGan; ++i) std::fill(std::begin(item->m_MaoGan[i].m_fForce), std::end(item->m_MaoGan[i].m_fForce), 0.0f);
@@ -88,6 +90,7 @@ int CJPDTQ_JiSuan_MaoGan::JiSuan(CBase_SGT*) {
     item->MaoGanSheJi();
   } else {
     Out_Result_PeiJin_BaoLuo(m_pRTF);
+    Out_Result_FinalPeiJin_Ban(m_pRTF);
   }
   return 1;
 }
@@ -123,8 +126,58 @@ int CJPDTQ_JiSuan_MaoGan::YanSuan(int comb, int) {
     Out("(四) 挡土板内力配筋计算\n");
     hold.reset(CopyOf(item));
     Ban_JiSuan(dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get()));
+    GetAs_ZuHeOne_FinalPeiJin_Ban(m_fBanAs);
   }
   Out("\n");
+  return 1;
+}
+
+float CJPDTQ_JiSuan_MaoGan::Get_pw(float y, float a, float b, int side) const {
+  const CJPDTQ_Base* m = m_pJPDTQ;
+  if (!m || !m->IsJinShui() || m->m_nBianPoType == JP_YANZHI) return 0;
+  // "水土分算" (1) puts water on both sides; otherwise the back water is in the soil pressure.
+  const bool twoSided = m->m_nShuiMethod == 1;
+  if (y + (twoSided ? b : a) < 0.000001f) return 0;
+  float p = 0;
+  if (side == 0) p = m_bMianShui ? 10 * (m->m_fShuiWei_Wai - m->m_fQiangDingBiaoGao - y) : 0;
+  else if (twoSided && m_bZH_ShuiYaLi) p = 10 * (m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao - y);
+  return p < 0.00001f ? 0 : p;
+}
+
+int CJPDTQ_JiSuan_MaoGan::Ban_JiSuan(CJPDTQ_MaoGan_Base* m) {
+  auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
+  if (!m || !item) return 0;
+  auto b = std::make_unique<CJPDTQ_BanJiSuan>();
+  b->m_fXiShu_TYL = m_fFX_TuYaLi, b->m_fXiShu12 = m_fXiShu12;
+  b->m_nTYL = std::clamp(m_nTYL, 0, kMaxTYL);
+  std::copy(m_fTYL_Y, m_fTYL_Y + b->m_nTYL, b->m_fTYL_Y);
+  std::copy(m_fTYL_Shang, m_fTYL_Shang + b->m_nTYL, b->m_fTYL_Shang);
+  std::copy(m_fTYL_Xia, m_fTYL_Xia + b->m_nTYL, b->m_fTYL_Xia);
+  b->m_pJPDTQ = m, b->m_pJiSuan = this;
+  b->Cal_Ban(m_pSGT, m_pRTF);
+  const int n = std::clamp(m->m_Ban.m_nBanTypeNum, 0, CJPDTQ_Ban::kMaxTypes);
+  for (int k = 0; k < n; ++k) item->m_Ban.m_BanType[k].m_fValue4 = m->m_Ban.m_BanType[k].m_fValue4;
+  return 1;
+}
+
+int CJPDTQ_JiSuan_MaoGan::GetAs_ZuHeOne_FinalPeiJin_Ban(float& As) {
+  auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
+  if (!item) return 0;
+  if (!item->m_Ban.m_bHaveBan || dynamic_cast<CJPDTQ_PaiZhuang*>(item)) return 1;
+  for (int k = 0; k < std::clamp(item->m_Ban.m_nBanTypeNum, 0, CJPDTQ_Ban::kMaxTypes); ++k)
+    As = std::max(As, item->m_Ban.m_BanType[k].m_fValue4);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_MaoGan::Out_Result_FinalPeiJin_Ban(CRTF* rtf) {
+  auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
+  if (!item) return 0;
+  if (!item->m_Ban.m_bHaveBan || dynamic_cast<CJPDTQ_PaiZhuang*>(item) || !rtf) return 1;
+  rtf->Push_ENV(), rtf->SetCurZiTi(1), rtf->SetCurZiGao(25);
+  rtf->InsertText("\n%s、【板配筋最终结果】\n\n", Get_ChineseNum(m_nZuHe + 2).c_str());
+  rtf->Pop_ENV();
+  if (std::fabs(m_fBanAs - CJPDTQ_BanJiSuan::kBuGou) < 0.00001f) rtf->InsertText("     板的最终配筋结果: ---\n");
+  else rtf->InsertText("     板的最终配筋结果: %.0f(mm2/m)\n", m_fBanAs);
   return 1;
 }
 

@@ -256,9 +256,12 @@ int CJPDTQ_JiSuan_GG::PeiJin_JiSuan_BaoLuo_GG() {
 }
 
 int CJPDTQ_JiSuan_GG::Ban_JiSuan(CJPDTQ_MaoGan_Base* m) {
-  if (!m) return 0;
-  m->Get_Ban_Info();
-  return 1;
+  auto* g = dynamic_cast<CJPDTQ_GeGou*>(m);
+  if (!g) return 0;
+  // One plate kind for every strip between the horizontal beams.
+  g->ReSet_Data();
+  g->Get_Ban_Info();
+  return CJPDTQ_JiSuan_MaoGan::Ban_JiSuan(g);
 }
 
 // ---------------------------------------------------------------- book

@@ -22,6 +22,7 @@
 #include "meshx/easy2d_model.h"
 #include "murus/jpjs_ban.h"
 #include "murus/jpjs_gegou.h"
+#include "murus/jpjs_paizhuang.h"
 #include "murus/jpjs_zhongli.h"
 #include "codebook/material.h"
 #include "drawkit3d/base_sgt.h"
@@ -1035,6 +1036,153 @@ TEST(BuildingSlopePlates, ArchedPlates) {
   EXPECT_NEAR(V, 15, 1e-5);
 }
 
+TEST(BuildingSlopePlates, TheDesignLoadIsTheLargestPressureOfTheKindsRange) {
+  // Depths 0, 2, 4 with a jump at 2 (10 above, 30 below) and a fall to 5 at 4.
+  const float z[3] = {0, 2, 4}, up[3] = {0, 10, 5}, lo[3] = {0, 30, 5};
+  struct Case {
+    float top, bottom, q;
+  } cases[] = {{0, 1, 5}, {0, 2, 30}, {2, 3, 30}, {3, 4, 17.5f}, {0, 10, 30}};
+  for (const Case& c : cases) {
+    float q = -1;
+    ASSERT_EQ(CJPDTQ_BanJiSuan::Get_HeZai(c.top, c.bottom, 3, z, up, lo, q), 1);
+    EXPECT_NEAR(q, c.q, 1e-4) << c.top << "…" << c.bottom;
+  }
+  // Suction everywhere loads nothing.
+  const float neg[3] = {-5, -5, -5};
+  float q = 1;
+  CJPDTQ_BanJiSuan::Get_HeZai(0, 4, 3, z, neg, neg, q);
+  EXPECT_EQ(q, 0);
+  // The concrete's shear capacity by hand: C30, B 1000, h0 = 200 − 35.
+  EXPECT_NEAR(CJPDTQ_BanJiSuan::Vc(30, 1000, 165), 165.165, 1e-3);
+  EXPECT_EQ(CJPDTQ_BanJiSuan::Vc(90, 1000, 165), 0);
+}
+
+// A plate-rib wall's simply supported plates under 20 kPa and back water from 2 m down.
+TEST(BuildingSlopePlates, RibPlatesCarryTheEarthAndTheWaterEachWithItsFactor) {
+  CJPDTQ_BanLei m;
+  m.m_Ban.m_bHaveBan = 1, m.m_Ban.m_nBanMoXing = 0, m.m_Ban.m_nBanTypeNum = 1;
+  m.m_LiZhu.m_fH1 = 8, m.m_LiZhu.m_fJianJu = 4, m.m_LiZhu.m_nShape = 1, m.m_LiZhu.m_fB = 1;
+  m.m_fZhongYaoXing = 1.1f;
+  CJPDTQ_JiSuan_BL j;
+  j.m_pJPDTQ = &m;
+  j.m_bZH_DiZhen = 0, j.m_bZH_ShuiYaLi = 0, j.m_bMianShui = 0;
+  CJPDTQ_BanJiSuan b;
+  b.m_pJPDTQ = &m, b.m_pJiSuan = &j;
+  // The water is taken at the points of the pressure profile, which has them at the water level
+  // and at the rib's foot.
+  b.m_nTYL = 4;
+  const float ys[4] = {0, -2, -8, -10};
+  for (int i = 0; i < 4; ++i) b.m_fTYL_Y[i] = ys[i], b.m_fTYL_Shang[i] = b.m_fTYL_Xia[i] = 20;
+  RecordedBook dry;
+  ASSERT_EQ(b.Cal_Ban(nullptr, &dry), 1);
+  // Span 0.2 + (4 − 1) = 3.2 m; q = 20 × 1.2 = 24 kN/m; seven plates of 1.2 m end at the rib's 8 m.
+  EXPECT_TRUE(dry.Has("板类型：简支板")) << dry.text;
+  EXPECT_TRUE(dry.Has("板的计算长度 l = 3.200 (m)"));
+  EXPECT_TRUE(dry.Has("板下缘距顶距离：8.000 (m)"));
+  EXPECT_TRUE(dry.Has("q = e`a~×B = 24.000 (kN/m)"));
+  EXPECT_TRUE(dry.Has("M = ql^2~/8 = 30.720 (kN·m)"));
+  EXPECT_TRUE(dry.Has("弯矩设计值：M = 30.720 (kN·m)"));
+  EXPECT_TRUE(dry.Has("混凝土抗剪满足要求"));
+  const float dryBars = m.m_Ban.m_BanType[0].m_fValue4;
+  EXPECT_GT(dryBars, 0);
+  EXPECT_FLOAT_EQ(dryBars, b.m_fAs_Zheng[0]);
+  // Back water 10·(8 − 2) = 60 kPa at the kind's bottom adds 72 kN/m, factored by 1.2 on its own.
+  m.m_nHuanJing = 1, m.m_nShuiMethod = 1;
+  m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -2, m.m_fShuiWei_Wai = -50;
+  j.m_bZH_ShuiYaLi = 1, j.m_fFX_ShuiYaLi = 1.2f;
+  CJPDTQ_BanJiSuan wet;
+  wet.m_pJPDTQ = &m, wet.m_pJiSuan = &j, wet.m_nTYL = 4;
+  std::copy(b.m_fTYL_Y, b.m_fTYL_Y + 4, wet.m_fTYL_Y);
+  std::copy(b.m_fTYL_Shang, b.m_fTYL_Shang + 4, wet.m_fTYL_Shang);
+  std::copy(b.m_fTYL_Xia, b.m_fTYL_Xia + 4, wet.m_fTYL_Xia);
+  RecordedBook w;
+  ASSERT_EQ(wet.Cal_Ban(nullptr, &w), 1);
+  const double q7 = 1.2 * 10 * (7.9996 - 2), q = 24 + q7, x = (24 + 1.2 * q7) / q;
+  EXPECT_TRUE(w.Has(CStringFormat("q = e`a~×B = %.3f (kN/m)", q).GetString())) << w.text;
+  const size_t at = w.text.find("弯矩设计值：M = ");
+  ASSERT_NE(at, std::string::npos) << w.text;
+  EXPECT_NEAR(std::strtod(w.text.c_str() + at + std::string("弯矩设计值：M = ").size(), nullptr),
+              q * 3.2 * 3.2 / 8 * x, 2e-3);
+  EXPECT_GT(m.m_Ban.m_BanType[0].m_fValue4, dryBars);
+  // Face water at the same level takes it off again.
+  m.m_fShuiWei_Wai = -2, j.m_bMianShui = 1;
+  CJPDTQ_BanJiSuan both;
+  both.m_pJPDTQ = &m, both.m_pJiSuan = &j, both.m_nTYL = 4;
+  std::copy(b.m_fTYL_Y, b.m_fTYL_Y + 4, both.m_fTYL_Y);
+  std::copy(b.m_fTYL_Shang, b.m_fTYL_Shang + 4, both.m_fTYL_Shang);
+  std::copy(b.m_fTYL_Xia, b.m_fTYL_Xia + 4, both.m_fTYL_Xia);
+  RecordedBook z;
+  both.Cal_Ban(nullptr, &z);
+  EXPECT_TRUE(z.Has("q = e`a~×B = 24.000 (kN/m)")) << z.text;
+}
+
+TEST(BuildingSlopePlates, AnOverloadedPlateIsMarkedAndItsMarkReachesTheFinalChapter) {
+  CJPDTQ_BanLei m;
+  m.m_Ban.m_bHaveBan = 1, m.m_Ban.m_nBanMoXing = 0, m.m_Ban.m_nBanTypeNum = 1;
+  m.m_Ban.m_BanType[0].m_nHou = 60;
+  CJPDTQ_JiSuan_BL j;
+  j.m_pJPDTQ = &m;
+  j.m_bZH_DiZhen = 0;
+  CJPDTQ_BanJiSuan b;
+  b.m_pJPDTQ = &m, b.m_pJiSuan = &j, b.m_nTYL = 2;
+  b.m_fTYL_Y[1] = -10;
+  b.m_fTYL_Shang[0] = b.m_fTYL_Xia[0] = b.m_fTYL_Shang[1] = 2000;
+  RecordedBook r;
+  ASSERT_EQ(b.Cal_Ban(nullptr, &r), 1);
+  EXPECT_TRUE(r.Has("单筋不够! 应加大截面尺或提高混凝土强度等级")) << r.text;
+  EXPECT_TRUE(r.Has("混凝土抗剪不满足要求"));
+  EXPECT_EQ(m.m_Ban.m_BanType[0].m_fValue4, CJPDTQ_BanJiSuan::kBuGou);
+  float As = 0;
+  ASSERT_EQ(j.GetAs_ZuHeOne_FinalPeiJin_Ban(As), 1);
+  EXPECT_EQ(As, CJPDTQ_BanJiSuan::kBuGou);
+  j.m_fBanAs = As, j.m_nZuHe = 2;
+  RecordedBook f;
+  j.Out_Result_FinalPeiJin_Ban(&f);
+  EXPECT_TRUE(f.Has("四、【板配筋最终结果】")) << f.text;
+  EXPECT_TRUE(f.Has("板的最终配筋结果: ---"));
+  // A pile row has no plates to report.
+  CJPDTQ_PaiZhuang p;
+  p.m_Ban.m_bHaveBan = 1;
+  CJPDTQ_JiSuan_PZ jp;
+  jp.m_pJPDTQ = &p;
+  RecordedBook none;
+  jp.Out_Result_FinalPeiJin_Ban(&none);
+  EXPECT_TRUE(none.text.empty());
+}
+
+TEST(BuildingSlopePlates, ArchedRibPlatesStopAtARiseBeyondTheRadius) {
+  CJPDTQ_BanLei m;
+  m.m_Ban.m_bHaveBan = 1, m.m_Ban.m_nBanMoXing = 1, m.m_Ban.m_nBanTypeNum = 2, m.m_Ban.m_nGongJiaoYueShu = 1;
+  m.m_Ban.m_BanType[0].m_fShiGao = 0.5f, m.m_Ban.m_BanType[0].m_nNum = 3;
+  m.m_Ban.m_BanType[1].m_fShiGao = 5.0f;
+  m.m_Ban.m_BanType[1].m_fValue4 = 77;
+  CJPDTQ_JiSuan_BL j;
+  j.m_pJPDTQ = &m;
+  j.m_bZH_DiZhen = 0;
+  CJPDTQ_BanJiSuan b;
+  b.m_pJPDTQ = &m, b.m_pJiSuan = &j, b.m_nTYL = 2;
+  b.m_fTYL_Y[1] = -10;
+  b.m_fTYL_Shang[0] = b.m_fTYL_Xia[0] = b.m_fTYL_Shang[1] = 20;
+  std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
+  canvas->New_MemDxf();
+  RecordedBook r;
+  ASSERT_EQ(b.Cal_Ban(canvas.get(), &r), 1);
+  // The stored model 1 of a rib wall is its arched plate, two-hinged here.
+  EXPECT_TRUE(r.Has("板类型：弧板")) << r.text;
+  EXPECT_TRUE(r.Has("弧板拱脚约束：双铰"));
+  EXPECT_TRUE(r.Has("按《建筑结构静力计算手册》圆弧拱计算"));
+  EXPECT_TRUE(r.Has("出现矢高h > 半径r, 程序中止计算，请修改弧板矢高后再计算!"));
+  EXPECT_EQ(r.Count("板类型号: "), 2u);
+  EXPECT_GT(m.m_Ban.m_BanType[0].m_fValue4, 0);
+  EXPECT_EQ(m.m_Ban.m_BanType[1].m_fValue4, 0);
+  EXPECT_EQ(m.m_Ban.m_nBanMoXing, 1);
+  // The first kind's sketches are in the drawing.
+  int titles = 0;
+  for (DxfEntity* e = canvas->m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == "轴力(kN)") ++titles;
+  EXPECT_EQ(titles, 1);
+}
+
 // ---------------------------------------------------------------- lattice frame
 
 CJPDTQ_GeGou Lattice(int rows, int columns, float over = 1.6f) {
@@ -1822,6 +1970,43 @@ TEST(BuildingSlopeLattice, AFullRunWritesTheMemberTablesTheEnvelopeAndTheResultD
   j.m_pSGT = nullptr;
   EXPECT_EQ(j.Draw_JieGuoTu_GG(), 0);
   EXPECT_EQ(bytes(), before);
+}
+
+// Continuous plates over the lattice: one kind a strip between the horizontal beams, the strip's
+// span and support moments, and the final plate chapter after the envelope.
+TEST(BuildingSlopeLattice, PlatesBetweenTheBeamsAreContinuousOverTheVerticalBeams) {
+  WorkRun r;
+  CJPDTQ_GeGou g = Lattice(2, 3);
+  g.m_nTuYaLiMethod = JP_LANGKEN;
+  for (auto& l : g.m_TuCeng_Up) l.m_fC = 0;
+  g.m_nZuHeNum = 2;
+  g.m_Ban.m_bHaveBan = 1, g.m_Ban.m_nBanMoXing = 1, g.m_Ban.m_BanType[0].m_nHou = 250;
+  g.SetFileName("gg");
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_pRTF = &r.book;
+  j.m_bMaoGanSheJi = 0;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  const RecordedBook& b = r.book;
+  EXPECT_EQ(b.Count("(四) 挡土板内力配筋计算"), 2u);
+  // Top strip, the strip between the rows and the bottom strip.
+  EXPECT_EQ(b.Count("(按格构把板分为3种类型)"), 2u) << b.text;
+  EXPECT_EQ(b.Count("板类型：连续板"), 6u);
+  EXPECT_TRUE(b.Has(CStringFormat("板的计算长度 l = %.3f (m)", g.Get_L_X()).GetString()));
+  EXPECT_EQ(b.Count("负弯矩设计值：M2 = "), 6u);
+  EXPECT_LT(b.text.find("三、【格构梁配筋包络结果】"), b.text.find("四、【板配筋最终结果】"));
+  float most = 0;
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_GT(g.m_Ban.m_BanType[k].m_fValue4, 0) << k;
+    most = std::max(most, g.m_Ban.m_BanType[k].m_fValue4);
+  }
+  EXPECT_TRUE(b.Has(CStringFormat("板的最终配筋结果: %.0f(mm2/m)", most).GetString())) << b.text;
+  const std::string path = r.dir.File("gg_GG_TYL2.DXF");
+  const suite_test::DxfAudit a = suite_test::AuditDxf(path);
+  if (!a.skipped) {
+    EXPECT_TRUE(a.Clean()) << a.output;
+  }
+  EXPECT_FALSE(std::isnan(TextY(Texts(path), "支座反力(kN)")));
 }
 
 TEST(BuildingSlopeLattice, SixVerticalBeamsTakeFullHeightTitlesAndAFlatDiagramStaysFlat) {

@@ -28,8 +28,16 @@ class CJPDTQ_JiSuan_MaoGan : public CJPDTQ_JiSuan_Base {
   // Full pass only, after the internal forces: member reinforcement of the combination, the
   // plates between the members, and after the last combination the envelope chapter.
   virtual int PeiJin_JiSuan(CJPDTQ_MaoGan_Base*) { return 1; }
-  virtual int Ban_JiSuan(CJPDTQ_MaoGan_Base*) { return 1; }
+  // The plates of the working model m under this combination's pressure; their bars into the item.
+  virtual int Ban_JiSuan(CJPDTQ_MaoGan_Base* m);
   virtual int Out_Result_PeiJin_BaoLuo(CRTF*) { return 1; }
+  // The largest plate bars of the item so far into As (1000001 marks a kind without bars).
+  int GetAs_ZuHeOne_FinalPeiJin_Ban(float& As);
+  int Out_Result_FinalPeiJin_Ban(CRTF* rtf);
+  // Water pressure (kPa) at y (m, negative below the top) on the back (side 1) or the face (0);
+  // a and b the depth limits of one- and two-sided water.
+  float Get_pw(float y, float a, float b, int side) const;
+  float m_fBanAs = 0;
   virtual int TouYing_TuYaLiFenBu() { return 1; }
   float m_fH = 0;  // wall height (m)
   int m_bMaoGanSheJi = 1;
