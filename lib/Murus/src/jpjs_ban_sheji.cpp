@@ -94,7 +94,9 @@ int CJPDTQ_BanJiSuan::Cal_Ban(CBase_SGT* canvas, CRTF* rtf) {
     const CFRect a = canvas->GetFRect(), b = plates->GetFRect();
     canvas->InsertDxf(plates.get(), a.left - (b.Width() - a.Width()) / 2, a.bottom - 3000, 0, 1, 1);
   }
-  for (int k = 0; k < std::clamp(m->m_Ban.m_nBanTypeNum, 0, kMaxTypes); ++k) m->m_Ban.m_BanType[k].m_fValue4 = m_fAs_Zheng[k];
+  // A continuous plate needs its support bars too: the record keeps the larger of the two.
+  for (int k = 0; k < std::clamp(m->m_Ban.m_nBanTypeNum, 0, kMaxTypes); ++k)
+    m->m_Ban.m_BanType[k].m_fValue4 = std::max(m_fAs_Zheng[k], m_fAs_Fu[k]);
   return 1;
 }
 
@@ -151,8 +153,11 @@ int CJPDTQ_BanJiSuan::Cal_Ban_One(CJPDTQ_Ban& ban, int comb, CRTF* rtf, CBase_SG
       const int ok = Cal_HuBan(ban.m_nGongJiaoYueShu, l, f, q, t, arch);
       Out_JiBen_HuBan(rtf, k + 1, model, ban.m_nGongJiaoYueShu, l, B, f, t, bottom, q);
       if (rtf) rtf->SetCurColor(0), rtf->SetCurLeftMargin(0);
-      // A rise beyond the radius stops the plates: the kinds below keep no bars.
-      if (!ok && f - arch[0] > 0.0001f) return 0;
+      // A rise beyond the radius stops the plates: this kind and those below get no bars, and say so.
+      if (!ok && f - arch[0] > 0.0001f) {
+        std::fill(m_fAs_Zheng + k, m_fAs_Zheng + kinds, kBuGou);
+        return 0;
+      }
       M = arch[0], V = arch[1], third = arch[2], R = q * l / 2;
     } else {
       Cal_Ban_JianZhi(l, q, M, V, R);
@@ -178,7 +183,8 @@ int CJPDTQ_BanJiSuan::Cal_Ban_One(CJPDTQ_Ban& ban, int comb, CRTF* rtf, CBase_SG
     }
     if (model != 2) Out_JiBen_ZhiBan(rtf, k + 1, model, l, B, t, bottom, q);
     Out_NeiLi_Ban(rtf, model, ban.m_nGongJiaoYueShu, l, f, R, M, V, M2, arch);
-    Out_KangJian_Ban(rtf, t, as, V, gd / g0, pj.m_nHntDengJi, B);
+    // The shear is checked with γ0 like the bending.
+    Out_KangJian_Ban(rtf, t, as, V, gd, pj.m_nHntDengJi, B);
     Out_PeiJin_Ban(rtf, M, M2, gd / g0, bad, bad2, As, Asm, As2, As2m);
     if (dxf) {
       std::unique_ptr<CBase_SGT> sketch = NewDrawing();

@@ -97,19 +97,25 @@ int CJPDTQ_JiSuan_GG::Get_FemResult_SJ() {
   return Combine(all);
 }
 
-int CJPDTQ_JiSuan_GG::Get_MaxNeiLi(double& max, int* list, int& count, const std::vector<double>& v) const {
-  count = 0;
+namespace {
+// Every member reaching the extreme is listed, however many: a frame has more members than nodes.
+void Reaching(double x, std::vector<int>& list, int& count, const std::vector<double>& v) {
+  list.clear();
+  for (size_t i = 0; i < v.size(); ++i)
+    if (v[i] == x) list.push_back(static_cast<int>(i) + 1);
+  count = static_cast<int>(list.size());
+}
+}  // namespace
+
+int CJPDTQ_JiSuan_GG::Get_MaxNeiLi(double& max, std::vector<int>& list, int& count, const std::vector<double>& v) const {
   max = v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
-  for (size_t i = 0; i < v.size() && count < 1000; ++i)
-    if (v[i] == max) list[count++] = static_cast<int>(i) + 1;
+  Reaching(max, list, count, v);
   return 1;
 }
 
-int CJPDTQ_JiSuan_GG::Get_MinNeiLi(double& min, int* list, int& count, const std::vector<double>& v) const {
-  count = 0;
+int CJPDTQ_JiSuan_GG::Get_MinNeiLi(double& min, std::vector<int>& list, int& count, const std::vector<double>& v) const {
   min = v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
-  for (size_t i = 0; i < v.size() && count < 1000; ++i)
-    if (v[i] == min) list[count++] = static_cast<int>(i) + 1;
+  Reaching(min, list, count, v);
   return 1;
 }
 
@@ -156,12 +162,13 @@ int CJPDTQ_JiSuan_GG::PeiJin_JiSuan(CJPDTQ_MaoGan_Base*) {
       const bool flanged = IsShu(seg) ? g->m_bYiYuan_Shu : g->m_bYiYuan_Ping;
       if (flanged) PeiJin_JiSuan_TiXing(r, seg, M, V, T, P == 1);
       else PeiJin_JiSuan_JuXing(r, seg, M, V, T, P == 1);
-      // The crack width under the characteristic moment, with the bars of the tension side.
+      // The crack width under the characteristic moment, with the bars of the side it stretches
+      // (the larger side would understate the width where the other side governs the design).
       float b = 0, h = 0, w = 0, stress = 0;
       int over = 0;
       Get_BH(b, h, seg);
-      const float As = r.m_fAstl / 2 + std::max(r.m_fBei, r.m_fMian);
       const auto Mk = static_cast<float>(m_JieGuo[Group(P, kM)][static_cast<size_t>(i)]);
+      const float As = r.m_fAstl / 2 + (Mk > -0.0001f ? r.m_fMian : r.m_fBei);
       LieFengJS(As, static_cast<float>(pj.m_nZongJinZhiJing), pj.m_fAs, b * 1000, h * 1000, 0, 0, Mk,
                 pj.m_nHntDengJi, pj.m_nZongJinJiBie, w, stress, over);
       m_JieGuo[Group(P, kLieFeng)][static_cast<size_t>(i)] = w;
@@ -261,7 +268,10 @@ int CJPDTQ_JiSuan_GG::Ban_JiSuan(CJPDTQ_MaoGan_Base* m) {
   // One plate kind for every strip between the horizontal beams.
   g->ReSet_Data();
   g->Get_Ban_Info();
-  return CJPDTQ_JiSuan_MaoGan::Ban_JiSuan(g);
+  const int ok = CJPDTQ_JiSuan_MaoGan::Ban_JiSuan(g);
+  // The item learns how many kinds its bars belong to, for the final plate result.
+  if (CJPDTQ_GeGou* item = Lattice()) item->m_Ban.m_nBanTypeNum = g->m_Ban.m_nBanTypeNum;
+  return ok;
 }
 
 // ---------------------------------------------------------------- book

@@ -1082,6 +1082,8 @@ TEST(BuildingSlopePlates, RibPlatesCarryTheEarthAndTheWaterEachWithItsFactor) {
   EXPECT_TRUE(dry.Has("q = e`a~×B = 24.000 (kN/m)"));
   EXPECT_TRUE(dry.Has("M = ql^2~/8 = 30.720 (kN·m)"));
   EXPECT_TRUE(dry.Has("弯矩设计值：M = 30.720 (kN·m)"));
+  // The shear is checked with γ0 = 1.1, as the bending is designed.
+  EXPECT_TRUE(dry.Has("剪力设计值：V = 42.240 (kN)")) << dry.text;
   EXPECT_TRUE(dry.Has("混凝土抗剪满足要求"));
   const float dryBars = m.m_Ban.m_BanType[0].m_fValue4;
   EXPECT_GT(dryBars, 0);
@@ -1174,7 +1176,8 @@ TEST(BuildingSlopePlates, ArchedRibPlatesStopAtARiseBeyondTheRadius) {
   EXPECT_TRUE(r.Has("出现矢高h > 半径r, 程序中止计算，请修改弧板矢高后再计算!"));
   EXPECT_EQ(r.Count("板类型号: "), 2u);
   EXPECT_GT(m.m_Ban.m_BanType[0].m_fValue4, 0);
-  EXPECT_EQ(m.m_Ban.m_BanType[1].m_fValue4, 0);
+  // The kind that could not be calculated is marked, so that the final chapter cannot show an area.
+  EXPECT_EQ(m.m_Ban.m_BanType[1].m_fValue4, CJPDTQ_BanJiSuan::kBuGou);
   EXPECT_EQ(m.m_Ban.m_nBanMoXing, 1);
   // The first kind's sketches are in the drawing.
   int titles = 0;
@@ -1924,6 +1927,22 @@ TEST(BuildingSlopeLattice, AFullRunWritesTheMemberTablesTheEnvelopeAndTheResultD
   EXPECT_LT(b.text.find("二、【组合2】"), b.text.find("三、【格构梁配筋包络结果】"));
   // The horizontal beams come first, headed left to right; the vertical ones top to bottom.
   EXPECT_LT(b.text.find("左               中               右"), b.text.find("上               中               下"));
+  // The crack width takes the bars of the side the characteristic moment stretches.
+  int checked = 0;
+  for (size_t i = 0; i < members; ++i)
+    for (int P = 0; P < 3; ++P) {
+      const CJP_GG_PeiJin& p = j.m_PeiJin[P][i];
+      const float Mk = static_cast<float>(j.m_JieGuo[CJPDTQ_JiSuan_GG::Group(P, CJPDTQ_JiSuan_GG::kM)][i]);
+      if (std::fabs(p.m_fBei - p.m_fMian) < 1 || std::fabs(Mk) < 1) continue;
+      float b = 0, h = 0, w = 0, st = 0;
+      int over = 0;
+      j.Get_BH(b, h, j.m_pFemData->m_cLineGJ[i]->m_nID);
+      j.LieFengJS(p.m_fAstl / 2 + (Mk > 0 ? p.m_fMian : p.m_fBei), 20, 50, b * 1000, h * 1000, 0, 0, Mk, 30, 3, w, st,
+                  over);
+      EXPECT_NEAR(j.m_JieGuo[CJPDTQ_JiSuan_GG::Group(P, CJPDTQ_JiSuan_GG::kLieFeng)][i], w, 1e-6) << i << " " << P;
+      ++checked;
+    }
+  EXPECT_GT(checked, 0);
   // A seismic combination reports no crack width.
   RecordedBook quake;
   j.m_pRTF = &quake;
@@ -2009,6 +2028,30 @@ TEST(BuildingSlopeLattice, PlatesBetweenTheBeamsAreContinuousOverTheVerticalBeam
   EXPECT_FALSE(std::isnan(TextY(Texts(path), "支座反力(kN)")));
 }
 
+TEST(BuildingSlopePlates, AContinuousPlateKeepsTheLargerOfItsSpanAndSupportBars) {
+  // Long overhangs: the cantilever moment over the outer beams governs the strip.
+  CJPDTQ_GeGou g = Lattice(2, 3, 2.5f);
+  g.m_Ban.m_bHaveBan = 1, g.m_Ban.m_nBanMoXing = 1, g.m_Ban.m_BanType[0].m_nHou = 200;
+  g.ReSet_Data();
+  g.Get_Ban_Info();
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_bZH_DiZhen = 0;
+  CJPDTQ_BanJiSuan b;
+  b.m_pJPDTQ = &g, b.m_pJiSuan = &j, b.m_nTYL = 2;
+  b.m_fTYL_Y[1] = -20;
+  b.m_fTYL_Shang[0] = b.m_fTYL_Xia[0] = b.m_fTYL_Shang[1] = 60;
+  RecordedBook r;
+  ASSERT_EQ(b.Cal_Ban(nullptr, &r), 1);
+  ASSERT_EQ(g.m_Ban.m_nBanTypeNum, 3);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_GT(b.m_fAs_Fu[k], b.m_fAs_Zheng[k]) << k;
+    EXPECT_FLOAT_EQ(g.m_Ban.m_BanType[k].m_fValue4, b.m_fAs_Fu[k]) << k;
+  }
+  // Its support moment is the overhang's q·a²/2 with q = 60 kN/m on a 1 m strip.
+  EXPECT_TRUE(r.Has(CStringFormat("板上最大负弯矩：M2 =  %.3f (kN·m)", -60 * 2.5 * 2.5 / 2).GetString())) << r.text;
+}
+
 TEST(BuildingSlopeLattice, SixVerticalBeamsTakeFullHeightTitlesAndAFlatDiagramStaysFlat) {
   CJPDTQ_GeGou g = Lattice(2, 6);
   CJPDTQ_JiSuan_GG j;
@@ -2018,6 +2061,13 @@ TEST(BuildingSlopeLattice, SixVerticalBeamsTakeFullHeightTitlesAndAFlatDiagramSt
   g.m_fPoDu = 0;  // a vertical face: no self-weight across it either
   ASSERT_EQ(j.JiSuan_GeGou(1), 1);
   EXPECT_EQ(j.m_dMaxM, 0);
+  // Nothing twists: every member reaches the torsion extremes and is listed, however many.
+  const int members = static_cast<int>(j.m_pFemData->m_cLineGJ.size());
+  for (int k = 3; k < 6; ++k) {
+    EXPECT_EQ(j.m_nMaxNum[k], members) << k;
+    EXPECT_EQ(j.m_nMinNum[k], members) << k;
+    EXPECT_EQ(j.m_nMaxLiang[k].back(), members) << k;
+  }
   std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
   canvas->New_MemDxf();
   canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);

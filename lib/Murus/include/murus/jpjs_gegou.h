@@ -105,8 +105,8 @@ class CJPDTQ_JiSuan_GG : public CJPDTQ_JiSuan_MaoGan {
   int Get_NeiLi_GG();
   int Get_WeiYi_GG();
   // Largest (smallest) of the member values and the members (numbers from 1) reaching it exactly.
-  int Get_MaxNeiLi(double& max, int* list, int& count, const std::vector<double>& values) const;
-  int Get_MinNeiLi(double& min, int* list, int& count, const std::vector<double>& values) const;
+  int Get_MaxNeiLi(double& max, std::vector<int>& list, int& count, const std::vector<double>& values) const;
+  int Get_MinNeiLi(double& min, std::vector<int>& list, int& count, const std::vector<double>& values) const;
   // The design factors of the frame's load cases for the current combination.
   void DesignFactors(double* f) const;
 
@@ -165,7 +165,7 @@ class CJPDTQ_JiSuan_GG : public CJPDTQ_JiSuan_MaoGan {
   // Extremes of moment, torsion and shear at start, middle and end, and the members reaching them.
   double m_dMaxPos[9] = {}, m_dMinPos[9] = {};
   int m_nMaxNum[9] = {}, m_nMinNum[9] = {};
-  int m_nMaxLiang[9][1000] = {}, m_nMinLiang[9][1000] = {};
+  std::vector<int> m_nMaxLiang[9], m_nMinLiang[9];
 
  private:
   // Members of the frame data in list order (empty without data).
