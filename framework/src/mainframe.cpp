@@ -166,6 +166,7 @@ void CMainFrame::OnSelectCalcItems() {
     doc->ShowQueryEntry();
   }
   SendMessage(WM_COMMAND, ID_WINDOW_CASCADE);
+  if (types > 1 && m.afterItemSelection) m.afterItemSelection(this);
 }
 
 void CMainFrame::OnSaveData() { SaveProjectIfOpen(); }

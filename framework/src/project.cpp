@@ -1,5 +1,6 @@
 #include "framework/project.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <set>
@@ -211,7 +212,8 @@ int CProjectInfo::Read(const char* folder) {
   CString std = lines[3];
   std.Trim();
   int v = std.IsEmpty() ? 0 : atoi(std);
-  m_nStandard = v < 0 ? 0 : (v > 2 ? 2 : v);
+  const int last = std::max(0, static_cast<int>(Module().standards.size()) - 1);
+  m_nStandard = v < 0 ? 0 : (v > last ? last : v);
   return 1;
 }
 
@@ -256,7 +258,7 @@ void CWorkPathDlg::BuildLayout(CDialogLayout& l) {
   l.NextRow().Static("设计时间");
   l.Add(CtlKind::Edit, IDC_TIME, "", 0, 2);
   l.NextRow().Static("稳定设计执行标准：");
-  l.Add(CtlKind::ComboList, IDC_STANDARD, "", 0, 2).items = {"工民建标准", "铁路标准", "公路标准"};
+  l.Add(CtlKind::ComboList, IDC_STANDARD, "", 0, 2).items = Module().standards;
   l.NextRow();
   l.OkCancel("确  认", "取  消");
 }

@@ -141,6 +141,16 @@ TEST_F(WorkFolder, ProjectInformationFile) {
     EXPECT_EQ(info.m_strNumber, "No.5");
     EXPECT_EQ(info.m_nStandard, c.standard) << c.line4;
   }
+  // A program with four industries keeps the index within its own list.
+  const std::vector<CString> kept = TestSettings().standards;
+  TestSettings().standards = {"其它行业", "铁路行业", "公路行业", "水利行业"};
+  for (Case c : {Case{"7", 3}, Case{"3", 3}, Case{"-1", 0}}) {
+    WriteFile(dir.File("gcxx.box"), std::string("a\r\nb\r\nc\r\n") + c.line4 + "\r\n");
+    CProjectInfo info;
+    ASSERT_EQ(info.Read(dir.Folder().c_str()), 1);
+    EXPECT_EQ(info.m_nStandard, c.standard) << c.line4;
+  }
+  TestSettings().standards = kept;
   unlink(dir.File("gcxx.box").c_str());
   CProjectInfo info;
   info.m_strName = "旧";

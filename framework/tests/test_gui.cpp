@@ -150,6 +150,21 @@ TEST_F(AppTest, StartWithWorkPathReadsTheProjectAndAsksForItemTypes) {
             CString(work.Folder().c_str()));
 }
 
+TEST_F(AppTest, TheProgramsStepRunsAfterAConfirmedItemSelectionOnly) {
+  std::vector<size_t> docsSeen;
+  TestSettings().afterItemSelection = [&](CWnd* frame) {
+    EXPECT_EQ(frame, GetMainFrame());
+    docsSeen.push_back(Docs().size());
+  };
+  CMainFrame* f = StartWithTypes({0, 1});
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(docsSeen, std::vector<size_t>{2}) << "once, with the chosen types' documents open";
+  DialogAnswers()[CCalcItemsDlg::IDD] = [](CDialog&) { return static_cast<int>(IDCANCEL); };
+  f->SendMessage(WM_COMMAND, TestSettings().cmdSelectItems);
+  EXPECT_EQ(docsSeen.size(), 1u) << "not after a cancelled selection";
+  TestSettings().afterItemSelection = nullptr;
+}
+
 TEST_F(AppTest, StartWithoutWorkPathOpensTheWorkPathDialog) {
   CString shown;
   DialogAnswers()[CWorkPathDlg::IDD] = [&](CDialog& d) {

@@ -60,14 +60,14 @@ struct TypeEntry {
 
 // The built-in example of a type: the model's defaults, with the Coulomb wedge
 // searched on a soil slope, so its default back slope of two segments calculates,
-// and the columns of the pile-row and plate-rib walls as continuous beams on their
-// anchors under Rankine pressure (what their column calculation offers).
+// and the pile-row and plate-rib walls under Rankine pressure, which the column on
+// its soil springs (the model's own column method) takes below the embedment point.
 template <class T>
 T Example() {
   T w;
   if (w.m_nBianPoType == JP_TUZHI && w.m_nTuYaLiMethod == JP_KULUN) w.m_bKuLunSouSuo = 1;
   if constexpr (std::is_base_of_v<CJPDTQ_MaoGan_Base, T>)
-    if (w.m_nType == 14 || w.m_nType == 15) w.m_LiZhu.m_nMethod = 2, w.m_nTuYaLiMethod = JP_LANGKEN, w.m_bKuLunSouSuo = 0;
+    if (w.m_nType == 14 || w.m_nType == 15) w.m_nTuYaLiMethod = JP_LANGKEN, w.m_bKuLunSouSuo = 0;
   // As the design dialog would leave it, so opening the dialog on a new item changes nothing.
   bankwall::ApplyGridRules(w);
   return w;

@@ -31,6 +31,17 @@ struct CBankwallType {
 };
 extern const CBankwallType kBankwallTypes[7];
 
+class CJPDTQ_MaoGan_Base;
+namespace bankwall {
+// The embedment increase factor ξ of the wall's slope grade.
+float EmbedmentFactor(const CJPDTQ_Base& w);
+// The columns' embedment depth below the foot of the exposed part by the method (0 static
+// equilibrium, 1 equivalent beam): the largest of all load combinations, held to 0.1…50 m.
+float CalcEmbedmentDepth(const CJPDTQ_MaoGan_Base& w, int method);
+// The method form; once confirmed the wall's embedment depth is calculated. 1 when confirmed.
+int AskEmbedmentDepth(CJPDTQ_MaoGan_Base& w);
+}  // namespace bankwall
+
 class CWallDesignDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:

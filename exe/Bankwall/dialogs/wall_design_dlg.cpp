@@ -13,6 +13,7 @@
 #include "framework/mainframe.h"
 #include "framework/views.h"
 #include "mfc/msgbox.h"
+#include "murus/jpdtq_maogan.h"
 
 const CBankwallType kBankwallTypes[7] = {
     {"重力式挡墙", 1, "jpzl"},       {"衡重式挡墙", 2, "jphz"},       {"悬臂式挡墙", 5, "jpxb"},
@@ -229,6 +230,10 @@ LRESULT CWallDesignDlg::OnCellButton(WPARAM, LPARAM button) {
     // The grid edits the wall directly: edits before "取消" stay, only "确定" refreshes.
     CFootingDlg dlg(m_pModel, this);
     if (dlg.DoModal() == IDOK) OnPageRefresh(0, 0), DrawSketch();
+  } else if (button == bankwall::kEmbedmentButton) {
+    if (auto* a = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pModel)) bankwall::AskEmbedmentDepth(*a);
+    // Confirmed or not, the grid shows the column as it now stands.
+    OnPageRefresh(0, 0), DrawSketch();
   }
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "dialogs/HuaPoDlg.h"
 #include "dialogs/JiSuanCanShuDlg.h"
+#include "dialogs/KhzDlg.h"
 #include "drawkit3d/globals.h"
 #include "mfc/msgbox.h"
 #include "mfc/paths.h"
@@ -144,10 +145,15 @@ CModuleSettings& PinwallSettings() {
                {"桩板式抗滑挡土墙", 32436, 5, ops.pilePlate},
                {"抗滑桩综合分析", 32449, 6, ops.pileAnchor}};
     // The load factors matter only to the reinforced-concrete results of piles and pile-plate walls.
-    m.extraCommands.push_back({32445, "各种验算的安全系数设置", [](CWnd* frame) {
-                                 RunSafetyFactors(g_project.IsSelected(kAntiSlidePile) || g_project.IsSelected(kPilePlateWall),
-                                                  frame);
-                               }});
+    auto options = [](CWnd* frame) {
+      RunSafetyFactors(g_project.IsSelected(kAntiSlidePile) || g_project.IsSelected(kPilePlateWall), frame);
+    };
+    m.extraCommands.push_back({32445, "各种验算的安全系数设置", options});
+    m.extraCommands.push_back({ID_CONSTRUCTION_DRAWING, "施工图", [](CWnd* frame) { RunConstructionDrawing(frame); }});
+    // Once the item types are chosen, the calculation options are set for them.
+    m.afterItemSelection = options;
+    m.standards = {"其它行业", "铁路行业", "公路行业", "水利行业"};
+    ops.pileAnchor->designDialog = [](CJsBaseData&, CWnd* owner) { return RunPileAnchorAnalysis(G_Capdesign(), owner); };
     ops.landslide->designDialog = [](CJsBaseData&, CWnd* owner) {
       const int result = RunHuaPoDialog(G_HuaPo(), Ops().landslide->Base(), owner);
       // However the dialog was left, the item's sketch is shown when it has one.
@@ -155,6 +161,10 @@ CModuleSettings& PinwallSettings() {
       if (CCxView* draw = CurrentDrawView(); draw && paths::FileExists(sketch)) draw->ShowDxfFile(sketch);
       return result;
     };
+    ops.pile->designDialog = [](CJsBaseData&, CWnd* o) { return RunZhuangDialog(G_PinwallZhuang(), Ops().pile->Base(), o); };
+    ops.gravity->designDialog = [](CJsBaseData&, CWnd* o) { return RunZhongLiDialog(G_ZhongLi(), Ops().gravity->Base(), o); };
+    ops.prestressed->designDialog = [](CJsBaseData&, CWnd* o) { return RunYuYingLiDialog(G_YuYingLi(), Ops().prestressed->Base(), o); };
+    ops.pilePlate->designDialog = [](CJsBaseData&, CWnd* o) { return RunZhuangBanDialog(G_ZhuangBan(), Ops().pilePlate->Base(), o); };
     return m;
   }();
   return s;

@@ -23,14 +23,16 @@ class CPinwallPage : public CDialog {
   void OnCancel() override {}
   LRESULT Forward(WPARAM wp, LPARAM lp);
   LRESULT ForwardSketch(WPARAM wp, LPARAM lp);
+  LRESULT ForwardButton(WPARAM wp, LPARAM lp);
   void UpdateTables();
 
- private:
+ protected:
   struct Grid {
     CEasyTableWnd* table;
     UINT id;
     CRect rect;
   };
+  const std::vector<Grid>& Grids() const { return m_grids; }
   CRect Local(const CRect& r) const { return CRect(r.left - m_area.left, r.top - m_area.top, r.right - m_area.left, r.bottom - m_area.top); }
   CRect m_area;
   std::vector<Grid> m_grids;

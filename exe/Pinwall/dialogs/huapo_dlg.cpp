@@ -1,6 +1,8 @@
 // The landslide thrust dialog and its commands.
 #include "dialogs/HuaPoDlg.h"
 
+#include "dialogs/DialogSupport.h"
+
 #include <QApplication>
 #include <cstdio>
 #include <QCursor>
@@ -17,6 +19,10 @@
 #include "mfc/msgbox.h"
 #include "pilex/khz_jisuan.h"
 
+using pinwall_dialogs::LastLogSince;
+using pinwall_dialogs::Warn;
+using pinwall_dialogs::WaitCursor;
+
 namespace {
 
 const char kFilter[] = "滑坡推力计算数据文件(*.HPTL)|*.HPTL||";
@@ -31,21 +37,6 @@ const CRect kSlotRects[CDlgHuaPoJiSuan::kPages][CDlgHuaPoJiSuan::kSlots] = {
     {CRect(452, 48, 988, 100), CRect(452, 104, 988, 556), CRect()}};
 // The curve goes under the sketch, its top this far (drawing units) below the sketch's zero line.
 constexpr float kCurveGap = 10000.0f;
-
-struct WaitCursor {
-  WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-void Warn(const CString& text) { AfxMessageBox(text, MB_OK | MB_ICONWARNING); }
-
-// The calculation's own words for a failure, which stand in the calculation log.
-CString LastLogSince(size_t before, const char* fallback) {
-  const std::vector<JsMessage> log = MessageLog();
-  return log.size() > before ? log.back().text : CString(fallback);
-}
 
 }  // namespace
 

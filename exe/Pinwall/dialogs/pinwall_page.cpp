@@ -3,6 +3,7 @@
 BEGIN_MESSAGE_MAP(CPinwallPage, CDialog)
 ON_MESSAGE(pinwall_tables::kTableUpdate, Forward)
 ON_MESSAGE(pinwall_tables::kSketchUpdate, ForwardSketch)
+ON_MESSAGE(0x1617, ForwardButton)
 END_MESSAGE_MAP()
 
 BOOL CPinwallPage::CreateOver(CWnd* dialog) {
@@ -36,4 +37,9 @@ LRESULT CPinwallPage::Forward(WPARAM wp, LPARAM lp) {
 LRESULT CPinwallPage::ForwardSketch(WPARAM wp, LPARAM lp) {
   CWnd* owner = GetParent();
   return owner ? owner->SendMessage(pinwall_tables::kSketchUpdate, wp, lp) : 0;
+}
+
+LRESULT CPinwallPage::ForwardButton(WPARAM wp, LPARAM lp) {
+  CWnd* owner = GetParent();
+  return owner ? owner->SendMessage(0x1617, wp, lp) : 0;
 }

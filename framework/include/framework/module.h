@@ -97,6 +97,12 @@ struct CModuleSettings {
     std::function<void(CWnd* frame)> run;
   };
   std::vector<ExtraCommand> extraCommands;
+  // Run after the engineer confirmed the item types of the project, once their
+  // documents are open (Pinwall asks for its calculation options here).
+  std::function<void(CWnd* frame)> afterItemSelection;
+  // The design standards (industries) of the project information, by their index
+  // in "GCXX.BOX"; an index beyond the list counts as its last entry.
+  std::vector<CString> standards = {"工民建标准", "铁路标准", "公路标准"};
   // Draws the query preview of a result-drawing mark (the item's slip circle)
   // into the canvas: item type, the stage copy file, mark x, y and value.
   std::function<int(CBase_SGT& canvas, int type, const char* file, float x, float y, float value)> drawItemQuery;

@@ -83,7 +83,7 @@ class CProjectInfo {
   CString m_strNumber;
   CString m_strTime;
   CString m_strWorkPath;
-  int m_nStandard = 0;  // 0 "工民建标准", 1 "铁路标准", 2 "公路标准"
+  int m_nStandard = 0;  // index into the module's standards (by default 0 "工民建标准", 1 "铁路标准", 2 "公路标准")
 };
 
 // Lets the user choose the work folder and edit its project information; on OK

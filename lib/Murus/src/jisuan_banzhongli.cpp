@@ -16,6 +16,7 @@
 #include "murus/wall_soil.h"
 #include "murus/walls.h"
 #include "rebarc/HighwayBeam.h"
+#include "wall_calc.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;
@@ -112,6 +113,8 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
   Get_JiSuanCanShu(m);
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
   if (!m_bZH_QiangZhong) m_fW = 0;
+  Set_JiChu(m, 0, m_bZH_QiangZhong);
+  Set_FuJiaLi(m);
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
   const float b = m->m_fB_Ding, nb = m->m_fBeiPo, H = m->m_fH;
   if (m->IsJinShui()) {
@@ -121,7 +124,8 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
   m_fW_Tu = m_fX_Tu = m_fY_Tu = m_fW_DingTu = m_fX_DingTu = m_fY_DingTu = 0;
   m_fW_TuXie = m_fX_TuXie = m_fY_TuXie = 0;
   m_fW_Tu2 = m_fZ_Tu2 = 0;
-  float At, As, x1, y1, x2, y2;
+  // A dry wedge leaves the centroid of its submerged part unset.
+  float At = 0, As = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   const float g = m->m_fTianTu_Gama, gf = m->m_fTianTu_GamaF;
   if (m->m_fPoQiShiJuLi > 0.001f && !m->m_bPoQiQiangBei &&
       Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, 0, 0, -1.5707964f, -std::atan(nb), At, As, x1, y1, x2, y2)) {
@@ -166,9 +170,9 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
   m_fEs = m_fZs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
     float xs, ys;
-    m_fEs = Murus_DiZhenLi(m, m_fA * m->m_fGama_HNT, m_fXw, m_fYw, m_fW_Tu, m_fX_Tu, m_fY_Tu, H, xs, ys);
+    m_fEs = DiZhenLi_JiChu(m, m_fA * m->m_fGama_HNT, m_fXw, m_fYw, m_fW_Tu, m_fX_Tu, m_fY_Tu, H, xs, ys);
     m_fZs = H + ys;
-    if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fEs, -ys);
+    if (f) fprintf_stored(f, Murus_DiZhenLi_Text(*m, m_Jc), m_fEs, -ys);
     if (!m_bZH_DiZhen) m_fEs = 0;
   }
   // Levers about the toe.
@@ -187,19 +191,21 @@ int CDTQ_JiSuan_BanZhongLi::Get_W_and_M(CDTQ_Base*, float& N, float& M) {
 int CDTQ_JiSuan_BanZhongLi::HuaYi_YanSuan(CDTQ_BanZhongLi* m) {
   if (m_pBook) fprintf_stored(m_pBook, "(一) 滑动稳定性验算\n");
   LiXi_JiSuan(m, nullptr);
-  return HuaYi_TuSun(m, m->m_fJiDiMoCa);
+  return HuaYi_JiChuLeiXing(m, m->m_fJiDiMoCa, Murus_JiDi_MoCa2(*m), 0, 0);
 }
 
 int CDTQ_JiSuan_BanZhongLi::QingFu_YanSuan(CDTQ_BanZhongLi* m) {
   if (m_pBook) fprintf_stored(m_pBook, "(二) 倾覆稳定性验算\n");
   LiXi_JiSuan(m, nullptr);
-  return QingFu_Common(m);
+  return QingFu_JiChuLeiXing(m);
 }
 
 int CDTQ_JiSuan_BanZhongLi::DiJi_YanSuan(CDTQ_BanZhongLi* m) {
-  if (m_pBook) fprintf_stored(m_pBook, "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
   LiXi_JiSuan(m, nullptr);
-  return DiJi_Common(m, 0);
+  const int ok = DiJi_JiChuLeiXing(m, 0, 0);
+  if (!ok && !m_strError.IsEmpty()) return 0;
+  // The toe plate is this wall's own "(四)": a slab under the wall is checked with the base.
+  return m->m_nJiChuLeiXing == 1 ? CDTQ_JiSuan_QiangTi::JiChu_YanSuan(m, 0, kMurus_DiBan_Head) && ok : ok;
 }
 
 int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
@@ -220,6 +226,9 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
     const float g = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
     Md += g * (w.Px * (w.Yp - m_fYt) - w.Py * (w.Xp - m_fXt)), Nd -= g * w.Py;
   }
+  // The added forces' design values about the toe.
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt);
+  Md += ad.Mrd - ad.Mod, Nd += ad.Yd;
   const float g0 = m->m_fZhongYaoXing * m_fZuHeXiShu;
   Md *= g0, Nd *= g0;
   const float B = m_fB, L = m->m_fDL, DH = m->m_fDH, c = m->m_fAs / 1000;
@@ -332,6 +341,9 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
     }
     m_ShuiMian = f0, m_ShuiBei = b0, m_ShuiDi = u0;
   }
+  // The added forces at or above the section, about its face-side edge.
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*c, m_nCurGK, x3, y[3], y[3]);
+  N += ad.Ya, M += ad.Mr - ad.Mo, Nd += ad.Yd, Md += ad.Mrd - ad.Mod;
   Md *= m_fZuHeXiShu, Nd *= m_fZuHeXiShu;
   if (!(Bs > 1e-5f) || !(N > 1e-5f)) {
     m_strError.Format("验算截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", Bs, N);
@@ -371,7 +383,7 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
     }
   }
   if (f) fprintf_stored(f, "    切向应力检算:\n");
-  const float tau = (m_fEx + Es - wx) / Bs, jian = m_fJianYingLi * m_fTiGao_Jian;
+  const float tau = (m_fEx + Es - wx + ad.Xa) / Bs, jian = m_fJianYingLi * m_fTiGao_Jian;
   m_fJM_Tao[i] = tau;
   m_bJM_Jian[i] = tau <= jian;
   if (m_bJM_Jian[i]) CheckLine(f, true, "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", tau, jian);
@@ -543,14 +555,18 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
     refused = "半重力式挡土墙数据不合理，请修改相关参数后重新计算!";
   else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "半重力式挡土墙：水位高于墙顶的计算尚未提供。";
-  else if (base->m_nJiChuLeiXing != 0) refused = "半重力式挡土墙：该墙下基础形式的计算尚未提供。";
   else if (base->m_bTuSun && base->m_nJiSuanMuBiao == 1) refused = "半重力式挡土墙：带凸榫墙的自动设计尚未提供。";
-  else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "半重力式挡土墙：附加力的计算尚未提供。";
+  else if (base->m_nWaiLiFenBuNum > 0) refused = "半重力式挡土墙：分布附加力的计算尚未提供。";
+  if (!refused) refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);
     return 0;
   }
+  // A slab carries its own key and steps or a pile cap stand on rock or piles: a key under the
+  // wall's base has nothing to bear on, as for the masonry walls.
+  const int jc = base->m_nJiChuLeiXing;
+  if (jc == 1 || jc == 2 || jc == 4) base->m_bTuSun = 0;
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   if (base->m_nJiSuanMuBiao == 1) {
@@ -565,6 +581,7 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
   SheJiFlags fl;
   if (!YanSuan_All(base.get(), book, fl)) return 0;
   Out_Result_Worst(base.get(), book);
+  if (book && base->m_nJiChuLeiXing == 1) Murus_Out_Worst_DiBan(*this, book, *base, m_nGK, m_strGK, m_DiBan, kMurus_DiBan_Head);
   if (book && !(base->m_bTuSun && base->m_nTuSunSheJi)) {
     Out_Result_Worst_JiChu(base.get(), book);
     Out_Result_Worst_JieMian(base.get(), book);

@@ -110,6 +110,7 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   Get_JiSuanCanShu(m);
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
   if (!m_bZH_QiangZhong) m_fW = 0;
+  Set_JiChu(m, m->m_fJiDiPoLv, m_bZH_QiangZhong);
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
   if (m->IsJinShui()) {
     Get_Force_Shui(m);
@@ -162,9 +163,9 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   m_fEs = m_fZs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
     float xs, ys;
-    m_fEs = Murus_DiZhenLi(m, m_fA * m->m_fGama_HNT, m_fXw, m_fYw, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, ys);
+    m_fEs = DiZhenLi_JiChu(m, m_fA * m->m_fGama_HNT, m_fXw, m_fYw, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, ys);
     m_fZs = ys - m_fYt;
-    if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fEs, -ys);
+    if (f) fprintf_stored(f, Murus_DiZhenLi_Text(*m, m_Jc), m_fEs, -ys);
     if (!m_bZH_DiZhen) m_fEs = 0;
   }
   return 1;
@@ -194,23 +195,23 @@ int CDTQ_JiSuan_FuBi::Cal_WM_All(CDTQ_FuBi* m, float& M, float& N, int standard)
 int CDTQ_JiSuan_FuBi::HuaYi_YanSuan(CDTQ_FuBi* m) {
   if (m_pBook) fprintf_stored(m_pBook, "(一) 滑动稳定性验算\n");
   LiXi_JiSuan(m, nullptr);
-  const float n = m->m_fJiDiPoLv, mu = m->m_fJiDiMoCa;
-  // A given key decides the sliding whatever the base slope.
-  if (m->m_bTuSun) return HuaYi_TuSun(m, mu);
-  // The wedge of foundation soil down to the heel level may slide with the wall.
-  return HuaYi_QingXie(m, mu, m->m_fXiShu_HuaYi, n, m_fB * 0.5f * m_fDelta * m->m_fDiJi_Gama);
+  // The wedge of foundation soil (or of the replaced fill) down to the heel level may slide with the wall.
+  const float mu2 = m->m_nJiChuLeiXing == 3 ? Murus_JiDi_MoCa2(*m) : m->m_fXiShu_HuaYi;
+  return HuaYi_JiChuLeiXing(m, m->m_fJiDiMoCa, mu2, m->m_fJiDiPoLv, m_fDelta);
 }
 
 int CDTQ_JiSuan_FuBi::QingFu_YanSuan(CDTQ_FuBi* m) {
   if (m_pBook) fprintf_stored(m_pBook, "(二) 倾覆稳定性验算\n");
   LiXi_JiSuan(m, nullptr);
-  return QingFu_Common(m);
+  return QingFu_JiChuLeiXing(m);
 }
 
 int CDTQ_JiSuan_FuBi::DiJi_YanSuan(CDTQ_FuBi* m) {
-  if (m_pBook) fprintf_stored(m_pBook, "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
   LiXi_JiSuan(m, nullptr);
-  return DiJi_QingXie(m, m->m_fJiDiPoLv, m_fDelta);
+  const int ok = DiJi_JiChuLeiXing(m, m->m_fJiDiPoLv, m_fDelta);
+  if (!ok && !m_strError.IsEmpty()) return 0;
+  // "(四)" is the toe plate here: a slab under the wall is checked with the base.
+  return m->m_nJiChuLeiXing == 1 ? JiChu_YanSuan(m, m->m_fJiDiPoLv, kMurus_DiBan_Head) && ok : ok;
 }
 
 int CDTQ_JiSuan_FuBi::Cal_JiDiYingLi_QiangZhi(CDTQ_FuBi* m, float M, float N, float B, float& sToe, float& sHeel,
@@ -477,14 +478,18 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     refused = "扶壁式挡土墙数据不合理，请修改相关参数后重新计算!";
   else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "扶壁式挡土墙：水位高于墙顶的计算尚未提供。";
-  else if (base->m_nJiChuLeiXing != 0) refused = "扶壁式挡土墙：该墙下基础形式的计算尚未提供。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "扶壁式挡土墙：附加力的计算尚未提供。";
   else if (base->IsChaoZaiTanXingFa() && base->HaveChaoZai()) refused = "扶壁式挡土墙：弹性法超载的计算尚未提供。";
+  if (!refused) refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);
     return 0;
   }
+  // A slab carries its own key and steps or a pile cap stand on rock or piles: a key under the
+  // wall's base has nothing to bear on, as for the masonry walls.
+  const int jc = base->m_nJiChuLeiXing;
+  if (jc == 1 || jc == 2 || jc == 4) base->m_bTuSun = 0;
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   CWallBook own;
@@ -531,6 +536,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   }
   m_bAllOK = all;
   Out_Result_Worst(base.get(), book);
+  if (book && base->m_nJiChuLeiXing == 1) Murus_Out_Worst_DiBan(*this, book, *base, m_nGK, m_strGK, m_DiBan, kMurus_DiBan_Head);
   if (book && !(base->m_bTuSun && base->m_nTuSunSheJi)) {
     Out_Result_Worst_QiangZhi(base.get(), book);
     Out_Result_Worst_QiangZhong(base.get(), book);

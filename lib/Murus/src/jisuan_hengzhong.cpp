@@ -526,10 +526,15 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   if (m->m_nJiChuLeiXing == 4) return DiJi_YanSuan_MaoZhuang(m, f);
   if (m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) return DiJi_YanSuan_JiChu(m, f);
   const int k = m_nCurGK;
-  float N, M;
-  Base_NM(m, N, M);
-  // The base pressures act on the base itself, which an inclined base makes longer than its plan width.
+  float N, T, M;
+  Base_NTM(m, N, T, M);
+  // The base pressures act on the base itself, which an inclined base makes longer than its plan
+  // width, under the force normal to it: the thrust presses a base rising toward the toe.
   const float B = std::hypot(m_fX6 - m_fX8, m_fY6 - m_fY8);
+  if (std::fabs(m->m_fJiDiPoLv) > 1e-5f) {
+    const float a = std::atan(m->m_fJiDiPoLv);
+    N = N * std::cos(a) + T * std::sin(a);
+  }
   if (f) {
     fprintf_stored(f, "(三) 地基应力及偏心距验算\n");
     if (m->m_nJiChuLeiXing == 3) fprintf_stored(f, "    基础类型为换填土式，验算墙底偏心距及压应力\n");
@@ -607,10 +612,8 @@ int CDTQ_JiSuan_HengZhong::JM_Verdict(CDTQ_HengZhong* c, int k, int allowable, f
   m_bJM[k] = allowable;
   if (c->m_nBiaoZhun == BZ_GONGLU) {
     // The forces already carry the combination's partial factors; the added forces take their own.
-    const float Nd = m_fZuHeXiShu * (N + dN), Md = m_fZuHeXiShu * (M + dM), B1 = m_fJM_B[k];
-    const float ed = B1 / 2 - Md / (std::fabs(Nd) < 1e-5f ? 1e-5f : Nd);
     Murus_JiXian r;
-    Murus_JieMian_JiXian(*this, f, *c, Nd, ed, m_fJM_e[k], B1, h, r);
+    Murus_JieMian_JiXian_NM(*this, f, *c, N, M, dN, dM, m_fJM_B[k], m_fJM_e[k], h, r);
     m_fZuHe_JM_S[z][k] = r.S, m_fZuHe_JM_R[z][k] = r.R, m_fZuHe_JM_RPsi[z][k] = r.RPsi;
     m_bJM[k] = allowable || (r.okQ && r.okW);
   }
@@ -850,10 +853,7 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
   if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "衡重式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->IsJinShui() && base->m_fBeiPo_Xia > 0) refused = "衡重式挡土墙：下墙仰斜时浸水的计算尚未提供。";
-  else if ((base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2) && base->IsJinShui())
-    refused = "衡重式挡土墙：浸水时钢筋砼底板或台阶式基础的计算尚未提供。";
-  else if ((base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2) && base->m_bTuSun)
-    refused = "衡重式挡土墙：钢筋砼底板或台阶式基础下另设墙底凸榫的计算尚未提供。";
+  if (!refused) refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);

@@ -505,10 +505,57 @@ int CDTQ_JiSuan_JiaJinTu::Cal_TuYaLi_JJT(int code, float xb, CDTQ_JiaJinTu* m, F
 float CDTQ_JiSuan_JiaJinTu::ShuiPx() const { return m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px; }
 float CDTQ_JiSuan_JiaJinTu::ShuiPy() const { return m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py; }
 
+namespace {
+// The records of combination k that the body and the wall on its block share.
+template <class From, class To>
+void Records(const From& a, To& b, int k) {
+  b.m_fT[k] = a.m_fT[k], b.m_fR[k] = a.m_fR[k], b.m_fKc_GK[k] = a.m_fKc_GK[k], b.m_fHuaYiFC[k] = a.m_fHuaYiFC[k];
+  b.m_bHuaYi_GK[k] = a.m_bHuaYi_GK[k];
+  b.m_fMo[k] = a.m_fMo[k], b.m_fMr[k] = a.m_fMr[k], b.m_fK0_GK[k] = a.m_fK0_GK[k], b.m_fQingFuFC[k] = a.m_fQingFuFC[k];
+  b.m_bQingFu_GK[k] = a.m_bQingFu_GK[k];
+  b.m_fN[k] = a.m_fN[k], b.m_fZn[k] = a.m_fZn[k], b.m_bPianXin_GK[k] = a.m_bPianXin_GK[k], b.m_fE_Req[k] = a.m_fE_Req[k];
+  b.m_bChengZai_GK[k] = a.m_bChengZai_GK[k];
+  b.m_DiBan = a.m_DiBan;
+}
+
+// The reinforced body as one wall standing on a slab, steps or anchor piles: the masonry walls'
+// checks of a wall on its block take the body's forces about its toe (0, -H) and give their
+// records back to the body.
+class BodyOnBlock : public CDTQ_JiSuan_QiangTi {
+ public:
+  BodyOnBlock(const CDTQ_JiSuan_JiaJinTu& j, CDTQ_JiaJinTu* m) {
+    static_cast<CDTQ_JiSuan&>(*this) = j;
+    m_pBook = j.m_pBook;
+    m_fA = j.m_fA, m_fW = j.m_fW, m_fXw = j.m_fXw, m_fYw = j.m_fYw, m_fXt = 0, m_fYt = -m->m_fH, m_fB = j.m_fB;
+    m_fW_Tu = j.m_fW_Tu, m_fX_Tu = j.m_fX_Tu, m_fY_Tu = j.m_fY_Tu;
+    m_fEa = j.m_fEa, m_fEx = j.m_fEx, m_fEy = j.m_fEy, m_fZy = j.m_fZy, m_fZx = j.m_fB;
+    m_fEs = j.m_fEs, m_fZs = j.m_fYs + m->m_fH;
+    Records(j, *this, std::clamp(m_nCurGK, 0, kMaxGK - 1));
+    Set_JiChu(m, 0, m_bZH_QiangZhong);
+  }
+  int Back(CDTQ_JiSuan_JiaJinTu& j, int ok) const {
+    static_cast<CDTQ_JiSuan&>(j) = *this;  // the base's records: pressures, eccentricity, bearing
+    Records(*this, j, std::clamp(m_nCurGK, 0, kMaxGK - 1));
+    return ok;
+  }
+};
+
+bool OnBlock(const CDTQ_JiaJinTu& m) {
+  return m.m_nJiChuLeiXing == 1 || m.m_nJiChuLeiXing == 2 || m.m_nJiChuLeiXing == 4;
+}
+}  // namespace
+
 int CDTQ_JiSuan_JiaJinTu::HuaYi_YanSuan(CDTQ_JiaJinTu* m) {
   FILE* f = m_pBook;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float mu = m->m_fJiDiMoCa;
+  if (OnBlock(*m)) {
+    if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n");
+    BodyOnBlock b(*this, m);
+    m->m_bTuSun = 0;  // the body has no key
+    const int ok = b.HuaYi_JiChuLeiXing(m, mu, mu, 0, 0);
+    return b.Back(*this, ok);
+  }
   if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n    基底摩擦系数   = %.3f\n", mu);
   const float R = std::max(0.0f, mu * (m_fW + m_fEy + m_fW_Tu - ShuiPy())), T = m_fEx + m_fEs - ShuiPx();
   const float ER = mu * (1.1f * (m_fW + m_fW_Tu) + m_fFX_TuYaLi * m_fEy);
@@ -539,6 +586,12 @@ int CDTQ_JiSuan_JiaJinTu::QingFu_YanSuan(CDTQ_JiaJinTu* m) {
   FILE* f = m_pBook;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float Zw = m_fXw, B = m_fB;
+  if (OnBlock(*m)) {
+    if (f) fprintf_stored(f, "(二) 倾覆稳定性验算\n");
+    BodyOnBlock b(*this, m);
+    const int ok = b.QingFu_JiChuLeiXing(m);
+    return b.Back(*this, ok);
+  }
   if (f) {
     fprintf_stored(f, "(二) 倾覆稳定性验算\n");
     fprintf_stored(f, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
@@ -571,7 +624,18 @@ int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
   FILE* f = m_pBook;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float B = m_fB;
-  if (f) fprintf_stored(f, "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
+  if (OnBlock(*m)) {
+    BodyOnBlock b(*this, m);
+    int ok = b.DiJi_JiChuLeiXing(m, 0, 0);
+    if (!ok && !b.m_strError.IsEmpty()) return b.Back(*this, 0);
+    // "(四)" is the overall stability here: a slab under the body is checked with the base.
+    if (m->m_nJiChuLeiXing == 1) ok = b.JiChu_YanSuan(m, 0, kMurus_DiBan_Head) && ok;
+    return b.Back(*this, ok);
+  }
+  const bool fill = m->m_nJiChuLeiXing == 3;
+  if (f)
+    fprintf_stored(f, fill ? "(三) 地基应力及偏心距验算\n    基础类型为换填土式，验算墙底偏心距及压应力\n"
+                           : "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
   float M = m_fX_Tu * m_fW_Tu + B * m_fEy + m_fXw * m_fW - m_fEx * m_fZy - m_fEs * (m_fYs + m->m_fH);
   const float N = m_fW + m_fEy + m_fW_Tu - ShuiPy();
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) M += w->Px * (w->Yp + m->m_fH) - w->Py * w->Xp;
@@ -604,13 +668,20 @@ int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
   else
     CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B,
               m_fPianXin_JiDi * B);
-  m_bChengZai_OK = 1;
-  const int okC = Out_BCF_Result(m, f, sT, sH, N / B);
+  // The bearing verdict stands whether or not a book is written.
+  const int okC = Murus_ChengZai_YanSuan(*this, m, f, sT, sH, N / B);
+  m_bChengZai_GK[k] = okC;
   m_fN[k] = N, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = okE;
   m_fE_Req[k] = m_fPianXin_JiDi * B;
   m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
   m_fYingLi_Max[k] = std::max(sT, sH);
-  return okE && okC && m_bChengZai_OK;
+  int okF = 1;
+  if (fill) {
+    float p, pa;
+    okF = m_bHuanTian_GK[k] = Murus_HuanTianTu_YanSuan(*this, m, f, N, 0, -m->m_fH, B, -m->m_fH, p, pa);
+    m_fRongXu_HuanTian[k] = pa;
+  }
+  return okE && okC && okF;
 }
 
 int CDTQ_JiSuan_JiaJinTu::Slipcal_YanSuan(CDTQ_JiaJinTu* m, int n) {
@@ -694,7 +765,9 @@ int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst(CDTQ_JiaJinTu* m, FILE* fp) {
   d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req, d.HuaYiFC = m_fHuaYiFC;
   d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req, d.QingFuFC = m_fQingFuFC;
   d.eReq = m_fE_Req, d.bPianXin = m_bPianXin_GK;
+  if (m->m_nJiChuLeiXing == 3) d.pHuanTian = m_fYingLi_HuanTian, d.paHuanTian = m_fRongXu_HuanTian;
   Murus_Out_Worst_WenDing(*this, m, fp, d);
+  if (m->m_nJiChuLeiXing == 1) Murus_Out_Worst_DiBan(*this, fp, *m, m_nGK, m_strGK, m_DiBan, kMurus_DiBan_Head);
   int w = 0;
   for (int z = 1; z < std::min(m_nGK, static_cast<int>(kMaxGK)); ++z)
     if (m_fWD_K_ZuHe[z] < m_fWD_K_ZuHe[w]) w = z;
@@ -711,12 +784,12 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
     refused = "加筋土挡土墙数据不合理，请修改相关参数后重新计算!";
   else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "加筋土挡土墙：水位高于墙顶的计算尚未提供。";
-  else if (base->m_nJiChuLeiXing != 0) refused = "加筋土挡土墙：该墙下基础形式的计算尚未提供。";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "加筋土挡土墙：附加力的计算尚未提供。";
   if (!refused && base->m_nBiaoZhun == BZ_GONGLU)
     for (int i = 0; i < std::clamp(base->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian) && !refused; ++i)
       for (int j = 0; j < std::clamp(base->m_PoXian[i].m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j)
         if (base->m_PoXian[i].m_TuZhu[j].m_nGongLu < 12) refused = "加筋土挡土墙：公路车辆荷载的换算尚未提供。";
+  if (!refused) refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);

@@ -26,9 +26,12 @@ void CDTQ_JiSuan_QiangTi::Set_FuJiaLi(CDTQ_Base* m) {
   m_fFj_X = a.Xa, m_fFj_Y = a.Ya, m_fFj_M = a.Mr - a.Mo;
 }
 
-float CDTQ_JiSuan_QiangTi::FuJiaLi_JieMian(CDTQ_Base* c, float ySec, float xEdge, float& N, float& M) const {
+float CDTQ_JiSuan_QiangTi::FuJiaLi_JieMian(CDTQ_Base* c, float ySec, float xEdge, float& N, float& M, float* dN,
+                                          float* dM) const {
   const murus::calc::AddedForces a = murus::calc::GetAddedForces(*c, m_nCurGK, xEdge, ySec, ySec);
   N += a.Ya, M += a.Mr - a.Mo;
+  if (dN) *dN = a.Yd - a.Ya;
+  if (dM) *dM = a.Mrd - a.Mod - (a.Mr - a.Mo);
   return a.Xa;
 }
 
@@ -580,10 +583,62 @@ int CDTQ_JiSuan_QiangTi::DiJi_JiChu(CDTQ_Base* m, float n) {
   return Murus_TaiJie_KuanDu(*this, *m, f, m_fB, m_fZn[std::clamp(m_nCurGK, 0, kMaxGK - 1)]) && ok;
 }
 
-int CDTQ_JiSuan_QiangTi::JiChu_YanSuan(CDTQ_Base* m, float n) {
+int CDTQ_JiSuan_QiangTi::JiChu_YanSuan(CDTQ_Base* m, float n, const char* head) {
   float N, M;
   Get_NM(N, M);
-  return Murus_JiChu_YanSuan(*this, *m, m_pBook, m_Jc, n, N, ShuiPingLi(), M - m_fMt, m_DiBan);
+  return Murus_JiChu_YanSuan(*this, *m, m_pBook, m_Jc, n, N, ShuiPingLi(), M - m_fMt, m_DiBan, head);
+}
+
+float CDTQ_JiSuan_QiangTi::DiZhenLi_JiChu(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float xtu, float ytu,
+                                          float Ht, float& xs, float& ys) const {
+  const float Wj = m->m_nJiChuLeiXing == 1 ? m_Jc.A * m->m_JcHNTDiBan.m_fGama : 0.0f, Wb = W + Wj;
+  if (!(Wj > 0) || !(Wb > 1e-6f)) return Murus_DiZhenLi(m, W, xw, yw, Wtu, xtu, ytu, Ht, xs, ys);
+  const float xb = (W * xw + Wj * (m_fXt + m_Jc.xj)) / Wb, yb = (W * yw + Wj * (m_fYt + m_Jc.yj)) / Wb;
+  return Murus_DiZhenLi(m, Wb, xb, yb, Wtu, xtu, ytu, Ht + m_Jc.dy, xs, ys);
+}
+
+int CDTQ_JiSuan_QiangTi::HuaYi_JiChuLeiXing(CDTQ_Base* m, float mu, float mu2, float n, float drop) {
+  const int t = m->m_nJiChuLeiXing;
+  if (t == 4) return HuaYi_MaoZhuang(m, mu);
+  if (t == 2) return HuaYi_TaiJie(m);
+  // A given key decides the sliding whatever the base slope.
+  if (m->m_bTuSun) return HuaYi_TuSun(m, mu);
+  float dx = m_fB, dy = drop;
+  if (t == 1) {
+    // A slab slides with the wall; under an inclined one the soil wedge lies below its bottom.
+    if (m_pBook) {
+      fprintf_stored(m_pBook, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
+      fprintf_stored(m_pBook, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
+    }
+    Murus_JiChu_Wedge(*m, m_fB, n, dx, dy);
+  }
+  return HuaYi_QingXie(m, mu, mu2, n, dx * 0.5f * dy * Murus_JiDi_Gama(*m));
+}
+
+int CDTQ_JiSuan_QiangTi::QingFu_JiChuLeiXing(CDTQ_Base* m) {
+  return m->m_nJiChuLeiXing == 4 ? QingFu_MaoZhuang(m) : QingFu_Common(m);
+}
+
+int CDTQ_JiSuan_QiangTi::DiJi_JiChuLeiXing(CDTQ_Base* m, float n, float drop) {
+  const int t = m->m_nJiChuLeiXing;
+  if (t == 4 || t == 1 || t == 2) {
+    if (m_pBook) fprintf_stored(m_pBook, "(三) 地基应力及偏心距验算\n");
+    return t == 4 ? DiJi_MaoZhuang(m) : DiJi_JiChu(m, n);
+  }
+  const bool fill = t == 3;
+  if (m_pBook)
+    fprintf_stored(m_pBook, fill ? "(三) 地基应力及偏心距验算\n    基础类型为换填土式，验算墙底偏心距及压应力\n"
+                                 : "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
+  int ok = DiJi_QingXie(m, n, drop);
+  if (fill && m_strError.IsEmpty()) {
+    const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+    float p, pa;
+    m_bHuanTian_GK[k] =
+        Murus_HuanTianTu_YanSuan(*this, m, m_pBook, m_fN[k], m_fXt, m_fYt, m_fXt + m_fB, m_fYt - drop, p, pa);
+    m_fRongXu_HuanTian[k] = pa;
+    ok = ok && m_bHuanTian_GK[k];
+  }
+  return ok;
 }
 
 int CDTQ_JiSuan_QiangTi::DiJi_PianXin(CDTQ_Base* m, float B, float N, float M) {
@@ -767,7 +822,7 @@ int Murus_TuSun(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, float N, float M, float B
 }
 
 void Murus_JieMian_JiXian(CDTQ_JiSuan& j, FILE* f, const CDTQ_Base& c, float Nd, float ed, float e, float B, float h,
-                          Murus_JiXian& r) {
+                          Murus_JiXian& r, const char* failQ) {
   r = Murus_JiXian();
   if (f) fprintf_stored(f, "[极限状态法]: \n");
   const float g0 = c.m_fZhongYaoXing, Ra = c.m_fJiXian_Ya * 1000, fcd = c.m_fSheJi_Ya * 1000;
@@ -789,10 +844,17 @@ void Murus_JieMian_JiXian(CDTQ_JiSuan& j, FILE* f, const CDTQ_Base& c, float Nd,
   if (f) fprintf_stored(f, "\n      \t计算强度时:\n");
   r.okQ = r.S <= r.R;
   if (r.okQ) j.CheckLine(f, true, "      \t强度验算满足: 计算值= %.3f <= %.3f(kN)", r.S, r.R);
-  else j.CheckLine(f, false, "       \t强度验算不满足: 计算值= %.3f > %.3f(kN)", r.S, r.R);
+  else j.CheckLine(f, false, failQ ? failQ : "       \t强度验算不满足: 计算值= %.3f > %.3f(kN)", r.S, r.R);
   if (f) fprintf_stored(f, "      \t计算稳定时:\n");
   r.RPsi = r.R * psi;
   r.okW = r.S <= r.RPsi;
   if (r.okW) j.CheckLine(f, true, "      \t稳定验算满足: 计算值= %.3f <= %.3f(kN)", r.S, r.RPsi);
   else j.CheckLine(f, false, "      \t稳定验算不满足: 计算值= %.3f > %.3f(kN)", r.S, r.RPsi);
+}
+
+void Murus_JieMian_JiXian_NM(CDTQ_JiSuan& j, FILE* f, const CDTQ_Base& c, float N, float M, float dN, float dM, float B,
+                             float e, float h, Murus_JiXian& r, const char* failQ) {
+  const float Nd = j.m_fZuHeXiShu * (N + dN), Md = j.m_fZuHeXiShu * (M + dM);
+  const float ed = B / 2 - Md / (std::fabs(Nd) < 1e-5f ? 1e-5f : Nd);
+  Murus_JieMian_JiXian(j, f, c, Nd, ed, e, B, h, r, failQ);
 }

@@ -103,17 +103,10 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
   m_fMt = m->m_fQiangDingWanJu;
   m_fEs = m_fZs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
-    // A slab shakes with the wall it carries.
     float xs, ys;
-    const float Wj = m->m_nJiChuLeiXing == 1 ? m_Jc.A * m->m_JcHNTDiBan.m_fGama : 0.0f, Wb = m_fWq + m_fWb + Wj;
-    const float xb = ((m_fWq + m_fWb) * m_fXw + Wj * (m_fXt + m_Jc.xj)) / Wb;
-    const float yb = ((m_fWq + m_fWb) * m_fYw + Wj * (m_fYt + m_Jc.yj)) / Wb;
-    m_fEs = Murus_DiZhenLi(m, Wb, xb, yb, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH + (Wj > 0 ? m_Jc.dy : 0.0f), xs, ys);
+    m_fEs = DiZhenLi_JiChu(m, m_fWq + m_fWb, m_fXw, m_fYw, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, ys);
     m_fZs = ys - m_fYt;
-    if (f)
-      fprintf_stored(f, Wj > 0 ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
-                               : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
-                     m_fEs, -ys);
+    if (f) fprintf_stored(f, Murus_DiZhenLi_Text(*m, m_Jc), m_fEs, -ys);
     if (!m_bZH_DiZhen) m_fEs = 0;
   }
   return 1;
@@ -428,45 +421,16 @@ void CDTQ_JiSuan_XieHeBan::Sum_TuYa(float H, float H1, int rect, FILE* f) {
 
 int CDTQ_JiSuan_XieHeBan::HuaYi_YanSuan(CDTQ_XieHeBan* m) {
   if (m_pBook) fprintf_stored(m_pBook, "\n(一) 滑动稳定性验算\n");
-  if (m->m_nJiChuLeiXing == 4) return HuaYi_MaoZhuang(m, m->m_fJiDiMoCa);
-  if (m->m_nJiChuLeiXing == 2) return HuaYi_TaiJie(m);
-  // A given key decides the sliding whatever the base slope.
-  if (m->m_bTuSun) return HuaYi_TuSun(m, m->m_fJiDiMoCa);
-  float dx = m_fB, dy = m_fYt - m_fY8;
-  if (m->m_nJiChuLeiXing == 1) {
-    // A slab slides with the wall; under an inclined one the soil wedge lies below its bottom.
-    if (m_pBook) {
-      fprintf_stored(m_pBook, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
-      fprintf_stored(m_pBook, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
-    }
-    Murus_JiChu_Wedge(*m, m_fB, m->m_fJiDiPoLv, dx, dy);
-  }
-  return HuaYi_QingXie(m, m->m_fJiDiMoCa, Murus_JiDi_MoCa2(*m), m->m_fJiDiPoLv, dx * 0.5f * dy * Murus_JiDi_Gama(*m));
+  return HuaYi_JiChuLeiXing(m, m->m_fJiDiMoCa, Murus_JiDi_MoCa2(*m), m->m_fJiDiPoLv, m_fYt - m_fY8);
 }
 
 int CDTQ_JiSuan_XieHeBan::QingFu_YanSuan(CDTQ_XieHeBan* m) {
   if (m_pBook) fprintf_stored(m_pBook, "(二) 倾覆稳定性验算\n");
-  return m->m_nJiChuLeiXing == 4 ? QingFu_MaoZhuang(m) : QingFu_Common(m);
+  return QingFu_JiChuLeiXing(m);
 }
 
 int CDTQ_JiSuan_XieHeBan::DiJi_YanSuan(CDTQ_XieHeBan* m) {
-  if (m->m_nJiChuLeiXing == 4 || m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) {
-    if (m_pBook) fprintf_stored(m_pBook, "(三) 地基应力及偏心距验算\n");
-    return m->m_nJiChuLeiXing == 4 ? DiJi_MaoZhuang(m) : DiJi_JiChu(m, m->m_fJiDiPoLv);
-  }
-  const bool fill = m->m_nJiChuLeiXing == 3;
-  if (m_pBook)
-    fprintf_stored(m_pBook, fill ? "(三) 地基应力及偏心距验算\n    基础类型为换填土式，验算墙底偏心距及压应力\n"
-                                 : "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
-  int ok = DiJi_QingXie(m, m->m_fJiDiPoLv, m_fYt - m_fY8);
-  if (fill && m_strError.IsEmpty()) {
-    const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
-    float p, pa;
-    m_bHuanTian_GK[k] = Murus_HuanTianTu_YanSuan(*this, m, m_pBook, m_fN[k], m_fXt, m_fYt, m_fX8, m_fY8, p, pa);
-    m_fRongXu_HuanTian[k] = pa;
-    ok = ok && m_bHuanTian_GK[k];
-  }
-  return ok;
+  return DiJi_JiChuLeiXing(m, m->m_fJiDiPoLv, m_fYt - m_fY8);
 }
 
 int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, int& ok) {
@@ -518,6 +482,8 @@ int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, in
   m_fZuHe_JM_e[z][k] = s->m_fZuHe_JM_e[z][k], m_fZuHe_JM_Ya[z][k] = s->m_fZuHe_JM_Ya[z][k];
   m_fZuHe_JM_La[z][k] = s->m_fZuHe_JM_La[z][k], m_fZuHe_JM_Jian[z][k] = s->m_fZuHe_JM_Jian[z][k];
   m_bZuHe_JM[z][k] = s->m_bZuHe_JM[z][k];
+  m_fZuHe_JM_S[z][k] = s->m_fZuHe_JM_S[z][k], m_fZuHe_JM_R[z][k] = s->m_fZuHe_JM_R[z][k];
+  m_fZuHe_JM_RPsi[z][k] = s->m_fZuHe_JM_RPsi[z][k];
   ok = ok && ok4;
   return 1;
 }
@@ -602,11 +568,8 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
   else if (base->IsJinShui() && (murus::ShuiWei_Wai(*base) > 0 || murus::ShuiWei_Nei(*base) > 0))
     refused = "卸荷板式挡土墙：水位高于墙顶的计算尚未提供。";
   else if (base->m_bFenCengTianTu) refused = "卸荷板式挡土墙：分层填土的计算尚未提供。";
-  else if ((base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2) && base->IsJinShui())
-    refused = "卸荷板式挡土墙：浸水时钢筋砼底板或台阶式基础的计算尚未提供。";
-  else if ((base->m_nJiChuLeiXing == 1 || base->m_nJiChuLeiXing == 2) && base->m_bTuSun)
-    refused = "卸荷板式挡土墙：钢筋砼底板或台阶式基础下另设墙底凸榫的计算尚未提供。";
   else if (base->m_nWaiLiFenBuNum > 0) refused = "卸荷板式挡土墙：分布附加力的计算尚未提供。";
+  if (!refused) refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);

@@ -5,8 +5,11 @@
 #include <cmath>
 #include <memory>
 
+#include "drawkit3d/messages.h"
+#include "mfc/cstring.h"
 #include "drawkit3d/rtf.h"
 #include "murus/jpdtq_maogan.h"
+#include "murus/jpjs_lizhu_jd.h"
 
 namespace {
 constexpr double kTol = 0.00001;
@@ -86,18 +89,23 @@ int LiZhu_JiSuan(CJP_LiZhuLiang& b) {
   return 1;
 }
 
-int CJP_LiZhuJiSuan_TX::SetMaoGanZT(int s) {
-  std::fill(std::begin(m_bMaoGanZT), std::end(m_bMaoGanZT), 0);
-  m_nMaoGanZT = 0;
-  const CJPDTQ_MaoGan_Base* m = m_pMaoGan;
+int LiZhu_MaoGanZT(const CJPDTQ_MaoGan_Base* m, int stages, int s, int* on) {
+  constexpr int kRows = CJPDTQ_MaoGan_Base::kMaxMaoGan;
+  std::fill(on, on + kRows, 0);
   if (!m) return 0;
-  const int rows = std::clamp(m->m_nMaoGanNum, 0, kMaxRow);
-  const bool all = m_nStage <= 1 || s >= m_nStage - 1;
-  for (int r = 0; r < rows; ++r) m_bMaoGanZT[r] = all;
+  const int rows = std::clamp(m->m_nMaoGanNum, 0, kRows);
+  const bool all = stages <= 1 || s >= stages - 1;
+  for (int r = 0; r < rows; ++r) on[r] = all;
   if (!all)
-    for (int k = 0; k < s && k < kMaxStage; ++k)
-      if (m->m_GongKuang[k].m_nType == 1) m_bMaoGanZT[std::clamp(m->m_GongKuang[k].m_nMaoGanNo, 0, kMaxRow - 1)] = 1;
-  for (int r = 0; r < rows; ++r) m_nMaoGanZT += m_bMaoGanZT[r];
+    for (int k = 0; k < s && k < CJPDTQ_MaoGan_Base::kMaxGongKuang; ++k)
+      if (m->m_GongKuang[k].m_nType == 1) on[std::clamp(m->m_GongKuang[k].m_nMaoGanNo, 0, kRows - 1)] = 1;
+  int n = 0;
+  for (int r = 0; r < rows; ++r) n += on[r];
+  return n;
+}
+
+int CJP_LiZhuJiSuan_TX::SetMaoGanZT(int s) {
+  m_nMaoGanZT = LiZhu_MaoGanZT(m_pMaoGan, m_nStage, s, m_bMaoGanZT);
   return m_nMaoGanZT;
 }
 
@@ -136,41 +144,77 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
     const int i = NodeAt(nodes, zr);
     if (i < 0 || i >= a || std::fabs(nodes[i] - zr) > kSameNode || !m_bMaoGanZT[r]) continue;
     rowNode[r] = i;
-    if (c.m_nMethod == 3) {
+    if (m->IsTanXingMaoGan()) {
       b.support[i] = LiZhuZhiCheng::Spring, b.k[i] = m->m_MaoGan[r].m_fGangDu * 1000.0;
     } else {
       b.support[i] = LiZhuZhiCheng::Fixed;
     }
     b.P[i] = m->m_MaoGan[r].m_fYuJiaLi;
   }
-  // The foot: free, hinged or fixed; without a second support the column must stand on its foot.
+  const bool soil = c.m_nMethod == 4;
+  if (soil) FormSoilSprings(b, excavation);
+  // The foot: free, hinged or fixed (or on its soil spring); on rigid or elastic anchors alone
+  // a column without a second support must stand on its foot.
   LiZhuZhiCheng& foot = b.support[n - 1];
-  foot = c.m_nDiZhiCheng == 2 ? LiZhuZhiCheng::Clamped : c.m_nDiZhiCheng == 1 ? LiZhuZhiCheng::Fixed
-                                                                             : LiZhuZhiCheng::Free;
-  if (m_nMaoGanZT == 0) foot = LiZhuZhiCheng::Clamped;
-  else if (m_nMaoGanZT == 1 && foot == LiZhuZhiCheng::Free) foot = LiZhuZhiCheng::Fixed;
+  if (!soil || c.m_nDiZhiCheng != 3)
+    foot = c.m_nDiZhiCheng == 2 ? LiZhuZhiCheng::Clamped : c.m_nDiZhiCheng == 1 ? LiZhuZhiCheng::Fixed
+                                                                               : LiZhuZhiCheng::Free;
+  if (!soil && m_nMaoGanZT == 0) foot = LiZhuZhiCheng::Clamped;
+  else if (!soil && m_nMaoGanZT == 1 && foot == LiZhuZhiCheng::Free) foot = LiZhuZhiCheng::Fixed;
   // Active pressure on the back pushes the column towards the pit (negative x), the passive
   // pressure in front below the excavation pushes it back.
   auto* owner = dynamic_cast<CJPDTQ_JiSuan_LiZhu*>(m_pJiSuan);
+  // With soil springs the ground below the embedment point resists through them, not as pressure.
+  const double passiveTo = soil ? H : Htot;
   const bool passive = owner && m_pJiSuan->m_bBeiDong &&
-                       owner->Cal_BeiDong(static_cast<float>(excavation), static_cast<float>(Htot), m);
+                       owner->Cal_BeiDong(static_cast<float>(excavation), static_cast<float>(passiveTo), m);
   const double kp = passive ? m->m_fBeiDongZheJian : 0.0;
+  // Per segment end: active and passive earth pressure (kPa) and the water on either side.
+  struct Ends {
+    double active[2], passive[2], back[2], face[2], seismic[2];
+  };
+  std::vector<Ends> load(n - 1);
+  b.pa.assign(n, 0), b.pp.assign(n, 0), b.paXia.assign(n, 0), b.ppXia.assign(n, 0);
   for (size_t i = 0; i + 1 < n; ++i) {
-    const float y1 = static_cast<float>(-nodes[i] - kTol), y2 = static_cast<float>(-nodes[i + 1] + kTol);
-    b.qTop.push_back(S * (kp * m_pJiSuan->Get_SigmaZ_TYL_BD(y1) - m_pJiSuan->Get_SigmaZ_TYL(y1)));
-    b.qBottom.push_back(S * (kp * m_pJiSuan->Get_SigmaZ_TYL_BD(y2) - m_pJiSuan->Get_SigmaZ_TYL(y2)));
-    if (owner) {
-      const float w1 = static_cast<float>(-nodes[i] + kTol), w2 = static_cast<float>(-nodes[i + 1] - kTol);
-      const float zE = static_cast<float>(excavation), zC = static_cast<float>(Htot);
-      b.qTop.back() += S * (owner->Get_pw(w1, zE, zC, 0) - owner->Get_pw(w1, zE, zC, 1));
-      b.qBottom.back() += S * (owner->Get_pw(w2, zE, zC, 0) - owner->Get_pw(w2, zE, zC, 1));
+    Ends& e = load[i];
+    const float y[2] = {static_cast<float>(-nodes[i] - kTol), static_cast<float>(-nodes[i + 1] + kTol)};
+    // Water is read just outside the segment, so a level at a node acts on the segment below it.
+    const float w[2] = {static_cast<float>(-nodes[i] + kTol), static_cast<float>(-nodes[i + 1] - kTol)};
+    const float zE = static_cast<float>(excavation), zC = static_cast<float>(Htot);
+    for (int k = 0; k < 2; ++k) {
+      e.active[k] = m_pJiSuan->Get_SigmaZ_TYL(y[k]), e.passive[k] = kp * m_pJiSuan->Get_SigmaZ_TYL_BD(y[k]);
+      e.back[k] = owner ? owner->Get_pw(w[k], zE, zC, 1) : 0, e.face[k] = owner ? owner->Get_pw(w[k], zE, zC, 0) : 0;
+      e.seismic[k] = owner ? owner->Get_SigmaZ_DZL(m, y[k]) : 0;
     }
+    b.paXia[i] = e.active[0], b.pa[i + 1] = e.active[1];
+    b.ppXia[i] = e.passive[0], b.pp[i + 1] = e.passive[1];
   }
+  // The column's own inertia acts with the retained ground's push, towards the pit; it is
+  // already per column.
+  auto apply = [&](CJP_LiZhuLiang& beam, double kA, double kP, double kWB, double kWF, double kE) {
+    beam.qTop.clear(), beam.qBottom.clear();
+    for (const Ends& e : load) {
+      beam.qTop.push_back(S * (kP * e.passive[0] - kA * e.active[0] + kWF * e.face[0] - kWB * e.back[0]) -
+                          kE * e.seismic[0]);
+      beam.qBottom.push_back(S * (kP * e.passive[1] - kA * e.active[1] + kWF * e.face[1] - kWB * e.back[1]) -
+                             kE * e.seismic[1]);
+    }
+  };
+  apply(b, 1, 1, 1, 1, 1);
   float A, Ix, Iy, J, Wx, Wy, E, fc, g;
   c.GetSectionPara(A, Ix, Iy, J, Wx, Wy);
   c.GetMtrlPara(E, fc, g);
   b.E = 1000.0 * E, b.A = A, b.I = Ix;
   if (!LiZhu_JiSuan(b)) return 0;
+  b.soil.assign(n, 0);
+  if (soil)
+    for (size_t i = 0; i < n; ++i) b.soil[i] = -b.coef[i] * b.u[i] * 1000.0;
+  // Design values: the same beam under the combination's partial factors of each load.
+  CJP_LiZhuLiang& d = m_Design[s];
+  d = b;
+  apply(d, m_pJiSuan->m_fFX_TuYaLi, m_pJiSuan->m_fXiShu_BeiDong, m_pJiSuan->m_fFX_ShuiYaLi,
+        m_pJiSuan->m_fXiShu_MianShui, m_pJiSuan->m_fFX_DiZhen);
+  if (!LiZhu_JiSuan(d)) return 0;
   // An anchor's force is what its support takes plus its own pre-stress; a row the beam presses
   // into the ground shows a negative force here, which the design's maximum then ignores.
   for (int r = 0; r < rows; ++r)
@@ -178,43 +222,295 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
   return 1;
 }
 
+void CJP_LiZhuJiSuan_TX::FormSoilSprings(CJP_LiZhuLiang& b, double excavation) const {
+  const CJP_LiZhu& c = m_pMaoGan->m_LiZhu;
+  const size_t n = b.z.size();
+  b.coef.assign(n, 0);
+  const double H = c.m_fH1;
+  const int f = NodeAt(b.z, H);
+  if (f < 0 || f >= static_cast<int>(n) - 1) {
+    tell_error(201, "Error in Form surport m_pStiff");
+    return;
+  }
+  // The width the soil in front works over, never more than the columns' spacing.
+  double b0 = c.m_nShape == 0 ? 0.9 * (1.5 * c.m_fD + 0.5) : 1.5 * c.m_fB + 0.5;
+  b0 = std::min<double>(b0, c.m_fJianJu);
+  std::vector<double> area(n, 0);
+  for (size_t j = f; j + 1 < n; ++j) {
+    const double L = b.z[j + 1] - b.z[j];
+    area[j] += L * b0 / 2, area[j + 1] += L * b0 / 2;
+  }
+  // The coefficient grows from the excavation level when it is found automatically, else from
+  // the embedment point on top of the given initial value.
+  const double z0 = c.m_bAutoA ? b.z[f] - (H - excavation) : b.z[f];
+  auto value = [&](int layer, double h) -> double {
+    const CJP_TuCengLayer& l = m_pMaoGan->m_TuCeng_Down[layer];
+    switch (l.m_nKangLiMethod) {
+      case 0: return l.m_fM * h;
+      case 1: return l.m_fCm * std::sqrt(std::max(h, 0.0));
+      case 2: return l.m_fK;
+      default: return 0;
+    }
+  };
+  for (size_t j = f; j < n; ++j) {
+    const double d = b.z[j] - H, h = b.z[j] - z0;
+    const int up = m_pMaoGan->Get_TuCeng_ID_QianGu(static_cast<float>(d - kTol));
+    const int down = m_pMaoGan->Get_TuCeng_ID_QianGu(static_cast<float>(d + kTol));
+    double k = 0;
+    if (up >= 0 && down >= 0) k = (value(up, h) + value(down, h)) / 2;
+    else if (up >= 0 || down >= 0) k = value(std::max(up, down), h);
+    if (!c.m_bAutoA) k += c.m_fA;
+    b.coef[j] = k;
+    b.support[j] = LiZhuZhiCheng::Spring, b.k[j] = k * area[j] * 1000.0;
+  }
+}
+
+namespace {
+template <class T>
+std::vector<float> Floats(const T* a, size_t n, float k = 1) {
+  std::vector<float> r(n);
+  for (size_t i = 0; i < n; ++i) r[i] = k * static_cast<float>(a[i]);
+  return r;
+}
+template <class T>
+std::vector<float> Floats(const std::vector<T>& a, float k = 1) {
+  return Floats(a.data(), a.size(), k);
+}
+
+CJPDTQ_JiSuan_LiZhu::StageForces FromBeam(const CJP_LiZhuLiang& b) {
+  return {Floats(b.z, -1), Floats(b.mShang), Floats(b.mXia), Floats(b.vShang), Floats(b.vXia)};
+}
+}  // namespace
+
+void CJPDTQ_JiSuan_LiZhu::Fold(std::vector<CJP_NeiLiDian>& t, const StageForces& f) {
+  const size_t n = std::min(t.size(), f.y.size());
+  for (size_t i = 0; i < n; ++i) {
+    // The ends of the column have one side only; inside, the mean moment and the larger shear.
+    const float M = i == 0 ? f.M2[i] : i + 1 == f.y.size() ? f.M1[i] : (f.M1[i] + f.M2[i]) / 2;
+    const float V = i == 0 ? f.V2[i] : i + 1 == f.y.size() ? f.V1[i] : std::fabs(f.V2[i]) > std::fabs(f.V1[i]) ? f.V2[i] : f.V1[i];
+    CJP_NeiLiDian& p = t[i];
+    p.fY = f.y[i];
+    if (M > -0.00001f) p.fMMax = std::max(p.fMMax, M);
+    else p.fMMin = std::min(p.fMMin, M);
+    if (V > -0.00001f) p.fVMax = std::max(p.fVMax, V);
+    else p.fVMin = std::min(p.fVMin, V);
+  }
+}
+
 int CJPDTQ_JiSuan_LiZhu::NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) {
   if (!m) return 0;
-  // The continuous beam alone is built; the other column methods are refused, not approximated by it.
-  static const char* const kMethod[] = {"静力平衡法", "等值梁法", "", "", "弹性支点法"};
   const int method = m->m_LiZhu.m_nMethod;
-  if (method != 2 && method != 3)
-    return Fail("立柱计算方法\"%s\"的计算尚未提供。", method >= 0 && method <= 4 ? kMethod[method] : "?");
+  if (method < 0 || method > 4) return Fail("立柱计算方法\"%d\"的计算尚未提供。", method);
+  // The static methods work on the anchors as fixed points, the others on the column as a beam.
+  const bool fixedPoints = method == 0 || method == 1;
+  const int stages = std::clamp(m->m_nGongKuangNum, 1, CJP_LiZhuJiSuan_TX::kMaxStage);
+  const int rows = std::clamp(m->m_nMaoGanNum, 0, CJP_LiZhuJiSuan_TX::kMaxRow);
   CJP_LiZhuJiSuan_TX& tx = m_LastTX;
   tx = CJP_LiZhuJiSuan_TX{};
-  tx.m_pJiSuan = this, tx.m_pMaoGan = m;
-  tx.m_nStage = std::clamp(m->m_nGongKuangNum, 1, CJP_LiZhuJiSuan_TX::kMaxStage);
-  const int rows = std::clamp(m->m_nMaoGanNum, 0, CJP_LiZhuJiSuan_TX::kMaxRow);
+  m_pLastJD.reset();
+  if (fixedPoints) {
+    m_pLastJD = std::make_unique<CJP_LiZhuJiSuan_JD>();
+    m_pLastJD->m_pJiSuan = this, m_pLastJD->m_pMaoGan = m;
+    m_pLastJD->Ini_Data();
+    m_pLastJD->m_pRTF = rtf;
+  } else {
+    tx.m_pJiSuan = this, tx.m_pMaoGan = m, tx.m_nStage = stages;
+  }
   std::fill(std::begin(m_fMaoGanLi), std::end(m_fMaoGanLi), 0.0);
   m_nStageDone = 0;
-  for (int s = 0; s < tx.m_nStage; ++s) {
-    if (!tx.JiSuan(s)) return Fail("第%d步开挖时立柱无法计算。", s + 1);
-    ++m_nStageDone;
-    for (int r = 0; r < rows; ++r) m_fMaoGanLi[r] = std::max(m_fMaoGanLi[r], tx.m_fGK_MaoGan_BZ[s][r]);
-    const bool shown = m->m_nGongKuangNum < 1 || m->m_GongKuang[s].m_nType == 0;
-    if (!rtf || !shown) continue;
-    const CJP_LiZhuLiang& b = tx.m_Stage[s];
-    const float depth = m->m_nGongKuangNum < 1 ? m->m_LiZhu.m_fH1 : m->m_GongKuang[s].m_fDepth;
-    rtf->InsertText("  (%d) 当前计算工况的开挖深度：%.3f\n", s / 2 + 1, depth);
-    double Mmax = 0, Mmin = 0, Vmax = 0;
-    for (size_t i = 0; i < b.z.size(); ++i) {
-      Mmax = std::max({Mmax, b.mShang[i], b.mXia[i]}), Mmin = std::min({Mmin, b.mShang[i], b.mXia[i]});
-      Vmax = std::max({Vmax, std::fabs(b.vShang[i]), std::fabs(b.vXia[i])});
-    }
-    rtf->InsertText("    最大弯矩=%.3f(kN.m) 最小弯矩=%.3f(kN.m) 最大剪力=%.3f(kN)\n", Mmax, Mmin, Vmax);
-    for (int r = 0; r < rows; ++r)
-      rtf->InsertText("    第%d排锚杆水平力=%.3f(kN)\n", r + 1, tx.m_fGK_MaoGan_BZ[s][r]);
-    rtf->InsertText("\n");
-  }
-  // The anchor design reads, per row and combination, the largest horizontal force of one anchor.
+  m_NeiLiBZ.clear(), m_NeiLiSJ.clear();
   const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
-  if (auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ))
-    for (int r = 0; r < rows; ++r) item->m_MaoGan[r].m_fForce[slot] = static_cast<float>(m_fMaoGanLi[r]);
+  m_Tu = CJP_MaoGanResultTu{};
+  m_Tu.m_pSGT = m_pSGT, m_Tu.m_bDiZhen = m_bZH_DiZhen;
+  m_Tu.m_Stage.resize(static_cast<size_t>(stages));
+  for (int s = 0; s < stages; ++s) {
+    JP_StageResult& st = m_Tu.m_Stage[static_cast<size_t>(s)];
+    StageForces bz, sj;
+    std::vector<double> force(static_cast<size_t>(rows));
+    if (fixedPoints) {
+      CJP_LiZhuJiSuan_JD& jd = *m_pLastJD;
+      jd.JiSuan(s);
+      const size_t n = static_cast<size_t>(jd.m_nGK_Num[s]);
+      st.h = Floats(jd.m_fGK_Z[s], n);
+      st.p1 = Floats(jd.m_fGK_ZD_Shang[s], n), st.p2 = Floats(jd.m_fGK_ZD_Xia[s], n);
+      st.q1 = Floats(jd.m_fGK_BD_Shang[s], n), st.q2 = Floats(jd.m_fGK_BD_Xia[s], n);
+      st.M1 = Floats(jd.m_fGK_M_Shang_BZ[s], n), st.M2 = Floats(jd.m_fGK_M_Xia_BZ[s], n);
+      st.V1 = Floats(jd.m_fGK_V_Shang_BZ[s], n), st.V2 = Floats(jd.m_fGK_V_Xia_BZ[s], n);
+      // Its depths and its sense of bending are the opposite of the tables'.
+      bz = {Floats(jd.m_fGK_Z[s], n, -1), Floats(jd.m_fGK_M_Shang_BZ[s], n, -1), Floats(jd.m_fGK_M_Xia_BZ[s], n, -1),
+            Floats(jd.m_fGK_V_Shang_BZ[s], n, -1), Floats(jd.m_fGK_V_Xia_BZ[s], n, -1)};
+      sj = {bz.y, Floats(jd.m_fGK_M_Shang_SJ[s], n, -1), Floats(jd.m_fGK_M_Xia_SJ[s], n, -1),
+            Floats(jd.m_fGK_V_Shang_SJ[s], n, -1), Floats(jd.m_fGK_V_Xia_SJ[s], n, -1)};
+      for (int r = 0; r < rows; ++r) force[static_cast<size_t>(r)] = jd.m_fGK_MaoGan_BZ[s][r];
+    } else {
+      if (!tx.JiSuan(s)) return Fail("第%d步开挖时立柱无法计算。", s + 1);
+      const CJP_LiZhuLiang& b = tx.m_Stage[s];
+      st.h = Floats(b.z, -1);
+      st.p1 = Floats(b.pa), st.p2 = Floats(b.paXia), st.q1 = Floats(b.pp), st.q2 = Floats(b.ppXia);
+      st.M1 = Floats(b.mShang), st.M2 = Floats(b.mXia), st.V1 = Floats(b.vShang), st.V2 = Floats(b.vXia);
+      st.u1 = st.u2 = Floats(b.u), st.r = Floats(b.soil);
+      bz = FromBeam(b), sj = FromBeam(tx.m_Design[s]);
+      for (int r = 0; r < rows; ++r) force[static_cast<size_t>(r)] = tx.m_fGK_MaoGan_BZ[s][r];
+    }
+    ++m_nStageDone;
+    for (int r = 0; r < rows; ++r) m_fMaoGanLi[r] = std::max(m_fMaoGanLi[r], force[static_cast<size_t>(r)]);
+    if (s == 0) m_NeiLiBZ.assign(bz.y.size(), {}), m_NeiLiSJ.assign(sj.y.size(), {});
+    const bool shown = m->m_nGongKuangNum < 1 || m->m_GongKuang[s].m_nType == 0;
+    if (!shown) continue;
+    Fold(m_NeiLiBZ, bz), Fold(m_NeiLiSJ, sj);
+    if (fixedPoints) {
+      Write_NeiLi(m, rtf, s, bz, force, nullptr, nullptr);
+    } else {
+      const std::vector<float> u = Floats(tx.m_Stage[s].u), r = Floats(tx.m_Stage[s].soil);
+      Write_NeiLi(m, rtf, s, bz, force, &u, &r);
+    }
+    if (m_pSGT) {
+      const CString caption = stages == 1 ? CString("内力计算结果") : CStringFormat("第 %d步开挖时内力计算结果", s + 1);
+      m_Tu.Draw_TuYaLi_Tu(m, slot, s, caption.GetString());
+      m_Tu.Draw_NeiLi(m, slot, s, caption.GetString());
+    }
+  }
+  // Without stages the column's own seismic force is drawn beside its diagrams.
+  if (m_pSGT && !fixedPoints && !m->m_bKaoLvGongKuang) {
+    m_Tu.m_SigmaZ = [this, m](float y) { return Get_SigmaZ_DZL(m, y); };
+    m_Tu.Draw_DiZhenLi_Tu(m_pSGT, m, slot, static_cast<float>(stages / 2) * 22000 + 12000, 0);
+  }
+  // The envelope over the shown stages: characteristic and design values side by side.
+  if (m_BaoLuo.size() <= static_cast<size_t>(slot)) m_BaoLuo.resize(static_cast<size_t>(slot) + 1);
+  std::vector<JP_EnvelopeRow>& env = m_BaoLuo[static_cast<size_t>(slot)];
+  env.assign(m_NeiLiBZ.size(), {});
+  for (size_t i = 0; i < env.size(); ++i) {
+    const CJP_NeiLiDian& k = m_NeiLiBZ[i];
+    const CJP_NeiLiDian& d = i < m_NeiLiSJ.size() ? m_NeiLiSJ[i] : k;
+    env[i].h = k.fY;
+    const float V[4] = {k.fVMax, d.fVMax, k.fVMin, d.fVMin}, M[4] = {k.fMMax, d.fMMax, k.fMMin, d.fMMin};
+    std::copy(V, V + 4, env[i].V), std::copy(M, M + 4, env[i].M);
+  }
+  if (m_pSGT && stages > 1) {
+    m_Tu.m_BaoLuo = m_BaoLuo;
+    m_Tu.Draw_NeiLi_BaoLuo(m, slot, "");
+  }
+  return 1;
+}
+
+void CJPDTQ_JiSuan_LiZhu::Write_NeiLi(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s, const StageForces& f,
+                                      const std::vector<double>& force, const std::vector<float>* u,
+                                      const std::vector<float>* soil) {
+  const size_t n = f.y.size();
+  const bool frame = u != nullptr, springs = soil != nullptr && m->m_LiZhu.m_nMethod == 4;
+  // The anchor design takes a pressed row as carrying nothing, and a frame row at least its
+  // pre-stress; each combination's slot keeps the largest over the stages.
+  const int slot = std::clamp(m_nCurGK, 0, kMaxZuHe - 1);
+  auto* item = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
+  for (size_t k = 0; k < force.size(); ++k) {
+    float F = std::max(0.0f, static_cast<float>(force[k]));
+    const float P = m->m_MaoGan[k].m_fYuJiaLi;
+    if (frame && std::fabs(P) > 0.00001f && F < P) F = P;
+    if (item) item->m_MaoGan[k].m_fForce[slot] = std::max(item->m_MaoGan[k].m_fForce[slot], F);
+  }
+  if (!rtf || n == 0) return;
+  const float depth = m->m_nGongKuangNum < 1 ? m->m_LiZhu.m_fH1 : m->m_GongKuang[s].m_fDepth;
+  rtf->InsertText("  (%d) 当前计算工况的开挖深度：%.3f\n", s / 2 + 1, depth);
+  // The fixed-point engine keeps its own passive resultant, the beam methods the base's.
+  const float Ep = frame ? m_fEp : m_pLastJD->m_fEp, Epx = frame ? m_fEpx : m_pLastJD->m_fEpx;
+  const float Epy = frame ? m_fEpy : m_pLastJD->m_fEpy, Zy = frame ? m_fZy_BD : m_pLastJD->m_fZy_BD;
+  if (m_bZH_DiZhen && Ep > 0.00001f) {
+    rtf->InsertText("    按朗肯公式计算被动岩土压力：\n");
+    rtf->InsertText("    Ep=%.3f(kN) Epx=%.3f(kN) Epy=%.3f(kN) 作用点高度Zy=%.3f(m)\n", Ep, Epx, Epy, Zy);
+    const float k = m->m_fBeiDongZheJian;
+    if (std::fabs(k - 1) > 0.00001f) {
+      rtf->InsertText("    折减系数为%.3f，折减后被动岩土压力：\n", k);
+      rtf->InsertText("    Ep=%.3f(kN) Epx=%.3f(kN) Epy=%.3f(kN)\n", k * Ep, k * Epx, k * Epy);
+    }
+    rtf->InsertText("    被动岩土压力分布见左侧结果图。\n\n");
+  }
+  float Mmax = f.M1[0], Mmin = f.M1[0], V = f.V1[0], U = frame ? (*u)[0] : 0;
+  float yMax = f.y[0], yMin = f.y[0], yV = f.y[0], yU = f.y[0];
+  for (size_t i = 0; i < n; ++i)
+    for (int side = 0; side < 2; ++side) {
+      const float M = side ? f.M2[i] : f.M1[i], v = side ? f.V2[i] : f.V1[i];
+      if (M > Mmax) Mmax = M, yMax = f.y[i];
+      if (M < Mmin) Mmin = M, yMin = f.y[i];
+      if (std::fabs(v) > std::fabs(V)) V = v, yV = f.y[i];
+      if (frame && std::fabs((*u)[i]) > std::fabs(U)) U = (*u)[i], yU = f.y[i];
+    }
+  if (springs) {
+    static const char* const kMethods[] = {"m 法", "C 法", "K 法"};
+    for (int i = 0; i < std::clamp(m->m_nTuCengNum_Down, 0, CJPDTQ_Base::kMaxJPTuCeng); ++i) {
+      const int k = m->m_TuCeng_Down[i].m_nKangLiMethod;
+      rtf->InsertText("    第%d嵌固段地层计算方法: %s\n", i + 1, k >= 0 && k <= 2 ? kMethods[k] : "");
+    }
+  }
+  rtf->InsertText("    背侧——为挡土侧；面侧——为非挡土侧。\n");
+  rtf->InsertText("    背侧最大弯矩(标准值) = %.3f(kN-m) 距离桩顶 %.3f(m)\n", std::fabs(Mmin), -yMin);
+  rtf->InsertText("    面侧最大弯矩(标准值) = %.3f(kN-m) 距离桩顶 %.3f(m)\n", Mmax, -yMax);
+  rtf->InsertText("    最 大  剪 力(标准值) = %.3f(kN)   距离桩顶 %.3f(m)\n", std::fabs(V), -yV);
+  if (frame) rtf->InsertText("    最 大  位 移         = %.0f(mm)   距离桩顶 %.3f(m)\n", 1000 * U, -yU);
+  if (!force.empty()) rtf->InsertText("\n    注意：锚杆设计时，当锚杆(索)受压，即水平拉力为负情况，水平拉力取为0。\n");
+  float d = 0;
+  for (size_t k = 0; k < force.size(); ++k) {
+    d += m->m_MaoGan[k].m_fJianJu;
+    rtf->InsertText("    第%d道锚杆(索)水平拉力 = %.3f(kN)  距离桩顶%.3f(m)\n", static_cast<int>(k) + 1, force[k], d);
+  }
+  rtf->InsertText("\n");
+  if (springs) {
+    rtf->InsertText("    点号    距顶距离   弯矩(标准值)   剪力(标准值)  位移     土反力\n");
+    rtf->InsertText("              (m)         (kN-m)          (kN)      (mm)      (kPa)\n");
+  } else if (frame) {
+    rtf->InsertText("    点号    距顶距离   弯矩(标准值)   剪力(标准值)  位移\n");
+    rtf->InsertText("              (m)         (kN-m)          (kN)      (mm)\n");
+  } else {
+    rtf->InsertText("    点号   距顶距离   弯矩(标准值)   剪力(标准值)\n");
+    rtf->InsertText("             (m)         (kN-m)         (kN)\n");
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const bool first = i == 0, last = i + 1 == n;
+    const float M = first ? f.M2[i] : last ? f.M1[i] : (f.M1[i] + f.M2[i]) / 2;
+    const float v = first ? f.V2[i] : last ? f.V1[i] : std::fabs(f.V2[i]) > std::fabs(f.V1[i]) ? f.V2[i] : f.V1[i];
+    // A printed moment is positive stretching the back.
+    const int row = static_cast<int>(i) + 1;
+    if (springs)
+      rtf->InsertText("   %4d %10.3f   %10.3f     %10.3f %10.2f %8.3f\n", row, std::fabs(f.y[i]), -M, v,
+                      1000 * (*u)[i], last ? 0.0f : (*soil)[i]);
+    else if (frame)
+      rtf->InsertText("   %4d %10.3f   %10.3f     %10.3f %10.2f\n", row, std::fabs(f.y[i]), -M, v, 1000 * (*u)[i]);
+    else
+      rtf->InsertText("   %4d %10.3f   %10.3f   %10.3f\n", row, std::fabs(f.y[i]), -M, v);
+  }
+  rtf->InsertText("\n");
+}
+
+int CJPDTQ_JiSuan_LiZhu::TouYing_TuYaLiFenBu() { return OutWater_JiSuanNeiLi_JP(); }
+
+float CJPDTQ_JiSuan_LiZhu::Get_SigmaZ_DZL(const CJPDTQ_MaoGan_Base* m, float y) const {
+  if (!m || !m_bZH_DiZhen || m->m_nLieDu == 0 || m->m_bKaoLvGongKuang) return 0;
+  const CJP_LiZhu& c = m->m_LiZhu;
+  const CDiZhenPara& d = m->m_DiZhen;
+  const float H = c.m_fH1, xi = d.Get_FenBuXiShu(H + y, H, 0, -1.0f);
+  return d.m_fZhongYao * d.m_fCz * d.GetKh() * xi * c.m_fGama * c.GetArea() * m->m_fDiZhenTiaoZheng;
+}
+
+int CJPDTQ_JiSuan_LiZhu::OutWater_JiSuanNeiLi_JP() {
+  if (!m_bZH_ShuiYaLi && !m_bMianShui) return 1;
+  const auto* m = dynamic_cast<const CJPDTQ_MaoGan_Base*>(m_pJPDTQ);
+  if (!m || !m->IsJinShui()) return 0;
+  const bool twoSided = m->m_nShuiMethod == 1;
+  // Heads over the structure's bottom when water acts on both sides down to it, else over the
+  // embedment point.
+  const bool bottom = (twoSided && m->m_LiZhu.m_nMethod != 4) || m->m_nType == 13;
+  const float H = bottom ? m->m_LiZhu.m_fH1 + m->m_LiZhu.m_fHd : m->m_LiZhu.m_fH1;
+  auto head = [&](float level) {
+    const float h = H + level - m->m_fQiangDingBiaoGao;
+    return h < 0.00001f ? 0.0f : h;
+  };
+  if (!m_pRTF) return 1;
+  const float back = head(m->m_fShuiWei_Nei), face = head(m->m_fShuiWei_Wai);
+  m_pRTF->InsertText("  (3) 水压力计算\n");
+  m_pRTF->InsertText("    地下水作用水头及压强(水头高相对于%s)：\n", bottom ? "结构底部" : "嵌入点");
+  m_pRTF->InsertText("\t\t\t 水头高(m)   桩底水压(kPa)\n");
+  m_pRTF->InsertText("\t墙面坡侧:   %9.3f %10.2f  \n", face, 10 * face);
+  if (twoSided) m_pRTF->InsertText("\t墙背坡侧:   %9.3f %10.2f  \n", back, 10 * back);
+  m_pRTF->InsertText("  \n");
   return 1;
 }
 
@@ -264,13 +560,17 @@ int CJPDTQ_JiSuan_LiZhu::Cal_BeiDong(float zE, float zC, CJPDTQ_MaoGan_Base* m) 
 }
 
 float CJPDTQ_JiSuan_LiZhu::Get_pw(float y, float a, float b, int side) const {
-  const CJPDTQ_Base* m = m_pJPDTQ;
+  return WaterAt(m_pJPDTQ, y, a, b, side, m_bZH_ShuiYaLi, m_bMianShui);
+}
+
+float CJPDTQ_JiSuan_LiZhu::WaterAt(const CJPDTQ_Base* m, float y, float a, float b, int side, int backOn,
+                                   int faceOn) {
   if (!m || !m->IsJinShui() || m->m_nBianPoType == JP_YANZHI) return 0;
   // "水土分算" (1) puts water on both sides; otherwise the back water is in the soil pressure.
   const bool twoSided = m->m_nShuiMethod == 1;
   if (y + (twoSided ? b : a) < 0.000001f) return 0;
   float p = 0;
-  if (side == 0) p = m_bMianShui ? 10 * (m->m_fShuiWei_Wai - m->m_fQiangDingBiaoGao - y) : 0;
-  else if (twoSided && m_bZH_ShuiYaLi) p = 10 * (m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao - y);
+  if (side == 0) p = faceOn ? 10 * (m->m_fShuiWei_Wai - m->m_fQiangDingBiaoGao - y) : 0;
+  else if (twoSided && backOn) p = 10 * (m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao - y);
   return p < 0.00001f ? 0 : p;
 }

@@ -462,6 +462,11 @@ int CJPDTQ_JiSuan_Base::Get_TYL_FenBu_JingZhi() {
 // ---------------------------------------------------------------- passive pressure in front
 
 int CJPDTQ_JiSuan_Base::FormJSModal_BeiDong(CJPDTQ_Base* c, float depth) {
+  return FormPassiveModel(c, depth, m_pJPDTQ ? m_pJPDTQ : c);
+}
+
+int CJPDTQ_JiSuan_Base::FormPassiveModel(CJPDTQ_Base* c, float depth, const CJPDTQ_Base* owner) {
+  if (!owner) owner = c;
   c->m_nTuYaLiMethod = JP_LANGKEN;
   c->m_nTuYaLiFangFa = 1;
   c->m_bKuLunSouSuo = 0;
@@ -470,7 +475,6 @@ int CJPDTQ_JiSuan_Base::FormJSModal_BeiDong(CJPDTQ_Base* c, float depth) {
   c->m_nPoXianNum = 1;
   c->m_PoXian[0] = CPoMianXianDuan();
   c->m_PoXian[0].m_fDx = 100, c->m_PoXian[0].m_fDy = 0, c->m_PoXian[0].m_nTuZhuNum = 0;
-  const CJPDTQ_Base* owner = m_pJPDTQ ? m_pJPDTQ : c;
   if (c->IsJinShui() && c->m_nShuiMethod == 0 && Anchored(c)) {
     const float b = depth + WaterRel(owner, owner->m_fShuiWei_Wai);
     if (b > kTol) {

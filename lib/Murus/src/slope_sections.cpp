@@ -89,6 +89,9 @@ int GetJiaoDian_LineSection_PoMianXian(CDTQ_Base* m, float x0, float y0, float a
 
 int Get_AreaCenter_2LineSection_And_PoMianXian(CDTQ_Base* m, float, float x0, float y0, float a1, float a2, float& A,
                                                float& Aw, float& xc, float& yc, float& xw, float& yw) {
+  // A dry or unclosed region has no submerged part; callers still weigh its centroid by a zero
+  // area, so it must be a number.
+  Aw = xw = yw = 0;
   if (!m) return 0;
   const float p1x = x0 + 1000 * std::sin(a1), p1y = y0 + 1000 * std::cos(a1);
   const float p2x = x0 + 1000 * std::sin(a2), p2y = y0 + 1000 * std::cos(a2);
@@ -124,7 +127,6 @@ int Get_AreaCenter_2LineSection_And_PoMianXian(CDTQ_Base* m, float, float x0, fl
   }
   if (A < 1e-5f) A = 1e-5f;
   xc = static_cast<float>(sum.Sx / A), yc = static_cast<float>(sum.Sy / A);
-  Aw = 0;
   const float hw = m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao;
   if (!m->IsJinShui() || !(hw > y0)) return 1;
   const float w1x = x0 + std::tan(a1) * (hw - y0), w2x = x0 + std::tan(a2) * (hw - y0);

@@ -52,6 +52,20 @@ int Murus_JiChu_Ti(const CDTQ_Base& m, float L, float n, Murus_JiChuTi& r) {
   return 1;
 }
 
+const char* Murus_JiChu_BuHeLi(const CDTQ_Base& m) {
+  const int t = m.m_nJiChuLeiXing;
+  if (t == 2)
+    for (int i = 0; i < std::clamp(m.m_JcTaiJie.m_nMaoGanNum, 0, CDTQJc_TaiJie::kMax); ++i)
+      if (!(m.m_JcTaiJie.m_fShuiPingJianJu[i] > 0)) return "台阶式基础的锚杆水平间距必须大于0。";
+  if (t == 4 && !(m.m_JcMaoZhuang.m_fZongXiangJianJu > 0)) return "锚桩纵向间距必须大于0。";
+  return nullptr;
+}
+
+const char* Murus_DiZhenLi_Text(const CDTQ_Base& m, const Murus_JiChuTi& b) {
+  return m.m_nJiChuLeiXing == 1 && b.A > 0 ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
+                                           : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n";
+}
+
 void Murus_JiChu_Wedge(const CDTQ_Base& m, float L, float n, float& dx, float& dy) {
   float xs[8], ys[8];
   if (m.m_JcHNTDiBan.GetJiaoDian(L, xs, ys, n) >= 4) dx = std::fabs(xs[2] - xs[3]), dy = std::fabs(ys[3] - ys[2]);
@@ -173,9 +187,9 @@ void Murus_JiChu_NM(const Murus_JiChuTi& b, float n, bool normal, float& N, floa
 }
 
 int Murus_JiChu_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, const Murus_JiChuTi& b, float n, float N, float T,
-                        float M, Murus_DiBanZuHe& z) {
+                        float M, Murus_DiBanZuHe& z, const char* head) {
   const int k = std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1);
-  Line(f, "(四) 基础强度验算\n");
+  Line(f, "%s", head ? head : "(四) 基础强度验算\n");
   z.ok[k] = 1;
   if (m.m_nJiChuLeiXing != 1) {
     Line(f, "%s", Murus_JiChu_Text(m));
@@ -197,10 +211,10 @@ int Murus_JiChu_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, const Murus
 }
 
 int Murus_Out_Worst_DiBan(CDTQ_JiSuan& j, FILE* fp, const CDTQ_Base& m, int n, const CString* names,
-                          const Murus_DiBanZuHe& z) {
+                          const Murus_DiBanZuHe& z, const char* head) {
   const float *Q = z.Q, *Va = z.Va, *Vt = z.Vt, *Mj = z.Mj;
   if (!fp || n <= 0) return 0;
-  fprintf_stored(fp, "\n(四) 基础验算\n");
+  fprintf_stored(fp, "\n%s", head ? head : "(四) 基础验算\n");
   if (m.m_nJiChuLeiXing != 1) {
     fprintf_stored(fp, "不做强度计算。\n\n");
     return 1;

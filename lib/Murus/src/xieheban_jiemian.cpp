@@ -45,8 +45,9 @@ float CDTQ_JiSuan_XieHeBan::SectionWater(CDTQ_XieHeBan* c, float ySec, float xEd
   return face.Px + back.Px;
 }
 
-int CDTQ_JiSuan_XieHeBan::JM_Common(CDTQ_XieHeBan* c, int k, float B1, float e1, float N, float tau, float Ex,
-                                    bool oblique, const char* obliqueHead) {
+int CDTQ_JiSuan_XieHeBan::JM_Common(CDTQ_XieHeBan* c, int k, float B1, float e1, const JMForces& p, float tau,
+                                    float Ex, bool oblique, const char* obliqueHead) {
+  const float N = p.N;
   FILE* f = m_pBook;
   const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float ya = m_fRY_Ya * m_fTiGao_Ya, la = m_fRY_La * m_fTiGao_La, jian = m_fRY_Jian * m_fTiGao_Jian;
@@ -69,8 +70,16 @@ int CDTQ_JiSuan_XieHeBan::JM_Common(CDTQ_XieHeBan* c, int k, float B1, float e1,
     if (m_bJM_XieJian[k]) CheckLine(f, true, "      斜剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", tauB, jian);
     else CheckLine(f, false, "      斜剪应力验算不满足: 计算值= %.3f > %.3f(kPa)", tauB, jian);
   }
-  // The allowable-stress checks decide the section: no other method vouches for it here.
+  // Outside the highway rules the allowable stresses decide: no other method vouches for the section.
   m_bJM[k] = r.okE && r.okYa && r.okLa && r.okJian && m_bJM_XieJian[k];
+  m_fZuHe_JM_S[z][k] = m_fZuHe_JM_R[z][k] = m_fZuHe_JM_RPsi[z][k] = 0;
+  if (c->m_nBiaoZhun == BZ_GONGLU) {
+    Murus_JiXian q;
+    Murus_JieMian_JiXian_NM(*this, f, *c, N, p.M, p.dN, p.dM, B1, e1, p.h, q,
+                            "     \t强度验算不满足: 计算值= %.3f > %.3f(kN)");
+    m_fZuHe_JM_S[z][k] = q.S, m_fZuHe_JM_R[z][k] = q.R, m_fZuHe_JM_RPsi[z][k] = q.RPsi;
+    m_bJM[k] = m_bJM[k] || (q.okQ && q.okW);
+  }
   m_bZuHe_JM[z][k] = m_bJM[k];
   return m_bJM[k];
 }
@@ -103,7 +112,9 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Shang(CDTQ_XieHeBan* c, int k) {
   }
   // A moment at the top turning the wall toward its face adds to the overturning of every section.
   float N = Ws + Ey, M = Zx * Ey + Zw * Ws - Zy1 * Ex1 - Es * (ys + H1) - m_fMt;
-  const float wx = SectionWater(c, -H1, x10, N, M) - FuJiaLi_JieMian(c, -H1, x10, N, M);
+  JMForces p;
+  const float wx = SectionWater(c, -H1, x10, N, M) - FuJiaLi_JieMian(c, -H1, x10, N, M, &p.dN, &p.dM);
+  p.N = N, p.M = M, p.h = H1;
   if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
     m_strError.Format("上墙截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
     tell_error(1, m_strError.GetString());
@@ -113,7 +124,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Shang(CDTQ_XieHeBan* c, int k) {
   m_fJM_Y[k] = H1, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
   if (f) fprintf_stored(f, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn);
   Write_B_e(1, f, nullptr, B1, e1);
-  return JM_Common(c, k, B1, e1, N, (Ex1 + Es - wx - N * fm) / B1, Ex1 + Es - wx, true);
+  return JM_Common(c, k, B1, e1, p, (Ex1 + Es - wx - N * fm) / B1, Ex1 + Es - wx, true);
 }
 
 int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float depth, int k) {
@@ -147,7 +158,9 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float de
   }
   float N = Ws + Ey + m_fW_Tu;
   M += -Es * (ys + depth) - m_fMt;
-  const float wx = SectionWater(c, -depth, x10, N, M) - FuJiaLi_JieMian(c, -depth, x10, N, M);
+  JMForces p;
+  const float wx = SectionWater(c, -depth, x10, N, M) - FuJiaLi_JieMian(c, -depth, x10, N, M, &p.dN, &p.dM);
+  p.N = N, p.M = M, p.h = depth;
   if (!(B1 > 1e-5f) || !(N > 1e-5f)) {
     m_strError.Format("验算截面宽度B1=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B1, N);
     tell_error(1, m_strError.GetString());
@@ -160,7 +173,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float de
     fprintf_stored(f, "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn);
   }
   Write_B_e(1, f, nullptr, B1, e1);
-  return JM_Common(c, k, B1, e1, N, (Ex + Es - wx - N * fm) / B1, Ex + Es - wx, false);
+  return JM_Common(c, k, B1, e1, p, (Ex + Es - wx - N * fm) / B1, Ex + Es - wx, false);
 }
 
 int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_XieHeBanDi(CDTQ_XieHeBan* c, int k) {
@@ -200,7 +213,10 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_XieHeBanDi(CDTQ_XieHeBan* c, int k) {
   const float gT = m_fFX_TianTu;
   float M = Ws * Zw + Zx * Ey - Zy * Ex + Zx1 * Ey1 - Zy1 * Ex1 + Ztu * Wtu * gT - Es * (Hs + ys) - m_fMt;
   float N = Ws + Ey + Ey1 + Wtu * gT;
-  const float wx = SectionWater(c, -Hs, x10, N, M) - FuJiaLi_JieMian(c, -Hs, x10, N, M);
+  // The fill on the shelf presses the section in the design sums as it does in these.
+  JMForces p;
+  const float wx = SectionWater(c, -Hs, x10, N, M) - FuJiaLi_JieMian(c, -Hs, x10, N, M, &p.dN, &p.dM);
+  p.N = N, p.M = M, p.h = Hs;
   if (!(B > 1e-5f) || !(N > 1e-5f)) {
     m_strError.Format("卸荷板底截面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算截面，请检查输入数据。", B, N);
     tell_error(1, m_strError.GetString());
@@ -211,7 +227,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_XieHeBanDi(CDTQ_XieHeBan* c, int k) {
   if (f) fprintf_stored(f, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn);
   Write_B_e(1, f, nullptr, B, e);
   const float Hh = Ex + Ex1 + Es - wx;
-  return JM_Common(c, k, B, e, N, (Hh - N * fm) / B, Hh, true);
+  return JM_Common(c, k, B, e, p, (Hh - N * fm) / B, Hh, true);
 }
 
 int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Xie(CDTQ_XieHeBan* c, int k) {
@@ -287,6 +303,7 @@ int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_JieMian(CDTQ_XieHeBan* m, FILE* fp) {
   s.n = m_nGK, s.names = m_strGK, s.B = m_fJM_B;
   s.ya = m_fZuHe_RY_Ya, s.la = m_fZuHe_RY_La, s.jian = m_fZuHe_RY_Jian, s.rE = m_fZuHe_PianXin_JM;
   s.e = m_fZuHe_JM_e, s.sYa = m_fZuHe_JM_Ya, s.sLa = m_fZuHe_JM_La, s.tau = m_fZuHe_JM_Jian, s.xie = m_fZuHe_JM_XieJian;
+  if (m->m_nBiaoZhun == BZ_GONGLU) s.S = m_fZuHe_JM_S, s.R = m_fZuHe_JM_R, s.RPsi = m_fZuHe_JM_RPsi;
   if (m->Get_TaiJieNum() > 0)
     return Murus_Out_Worst_JieMian(*this, fp, s,
                                    {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 卸荷板底截面强度验算\n", true},

@@ -164,7 +164,7 @@ TEST(SemiGravityFailures, RoutesNotCarriedAreRefused) {
   } cases[] = {
       {"water above the top", [](CDTQ_BanZhongLi& w) { w.m_nHuanJing = 1, w.m_fShuiWei_Nei = 0.5f; }},
       {"automatic design of a keyed wall", [](CDTQ_BanZhongLi& w) { w.m_bTuSun = 1, w.m_nJiSuanMuBiao = 1; }},
-      {"slab foundation", [](CDTQ_BanZhongLi& w) { w.m_nJiChuLeiXing = 1; }},
+      {"anchor piles spaced at nothing", [](CDTQ_BanZhongLi& w) { w.m_nJiChuLeiXing = 4, w.m_JcMaoZhuang.m_fZongXiangJianJu = 0; }},
       {"no height", [](CDTQ_BanZhongLi& w) { w.m_fH = 0; }},
   };
   for (const auto& c : cases) {
@@ -240,6 +240,20 @@ TEST(SemiGravityDesign, TheDesignedSectionPassesEveryCombination) {
   CDTQ_JiSuan_BanZhongLi first;
   ASSERT_EQ(first.JiSuan(start), 1);
   EXPECT_EQ(first.m_bAllOK, 0);
+}
+
+TEST(SemiGravityDesign, OnASlabTheDesignedSectionPassesEveryCombination) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Railway(6.5f);
+  w.m_nJiSuanMuBiao = 1, w.m_nJiChuLeiXing = 1;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_bAllOK, 1);
+  // The section found on the slab, checked alone, passes every combination there.
+  CDTQ_JiSuan_BanZhongLi check;
+  ASSERT_EQ(check.JiSuan(WithSection(w, j)), 1);
+  EXPECT_EQ(check.m_bAllOK, 1);
+  for (int k = 0; k < check.m_nGK; ++k) EXPECT_EQ(check.m_DiBan.ok[k], 1) << k;
 }
 
 TEST(SemiGravityDesign, AWallPassingAtTheStartKeepsTheStartWidth) {
@@ -345,4 +359,31 @@ TEST(SemiGravityStatics, WaterOnBothFacesAndUnderTheBase) {
   ASSERT_EQ(dry.JiSuan(Model(1)), 1);
   EXPECT_LT(j.m_fKc_GK[0], dry.m_fKc_GK[0]);
   EXPECT_LT(j.m_fK0_GK[0], dry.m_fK0_GK[0]);
+}
+
+// A load of 50 kN down on the top 0.3 m from the face corner and a push of 10 kN toward the face
+// 1 m below the top join sliding, overturning and the base about the toe (against the same wall
+// without them), and the section above the toe plate, above which both act.
+TEST(SemiGravityStatics, AddedForcesEnterEveryCheckByHand) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_BanZhongLi a;
+  ASSERT_EQ(a.JiSuan(Model(1)), 1) << a.m_strError.GetString();
+  CDTQ_BanZhongLi w = Model(1);
+  w.m_nWaiLiNum = 2;
+  w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = 50, w.m_WaiLi[0].m_fJiao = 270;
+  w.m_WaiLi[1].m_fX = 0, w.m_WaiLi[1].m_fY = -1, w.m_WaiLi[1].m_fP = 10, w.m_WaiLi[1].m_fJiao = 180;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const double V = 50, P = 10, lever = 0.3 - a.m_fXt, H = w.m_fH, mu = w.m_fJiDiMoCa;
+  EXPECT_NEAR(j.m_fKc_GK[0], (a.m_fR[0] + mu * V) / (a.m_fT[0] + P), 2e-3);
+  EXPECT_NEAR(j.m_fMr[0], a.m_fMr[0] + V * lever, 2e-3 * j.m_fMr[0]);
+  EXPECT_NEAR(j.m_fMo[0], a.m_fMo[0] + P * (H - 1), 2e-3 * j.m_fMo[0]);
+  EXPECT_NEAR(j.m_fN[0], a.m_fN[0] + V, 1e-3 * j.m_fN[0]);
+  EXPECT_NEAR(j.m_fZn[0], (a.m_fZn[0] * a.m_fN[0] + V * lever - P * (H - 1)) / (a.m_fN[0] + V), 2e-3);
+  // The section above the toe plate, h below the top, its face edge 0.25·h out from the top corner.
+  const double h = j.m_fJM_Y[1], Bs = a.m_fJM_B[1], edge = -0.25 * h;
+  const double N0 = (a.m_fJM_SigmaMian[1] + a.m_fJM_SigmaBei[1]) / 2 * Bs;
+  const double Zn1 = (a.m_fJM_Zn[1] * N0 + V * (0.3 - edge) - P * (h - 1)) / (N0 + V);
+  EXPECT_NEAR(j.m_fJM_Zn[1], Zn1, 2e-3);
+  EXPECT_NEAR(j.m_fJM_Tao[1], a.m_fJM_Tao[1] + P / Bs, 1e-2);
 }

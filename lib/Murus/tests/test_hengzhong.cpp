@@ -116,9 +116,10 @@ TEST(BalanceWeightStatics, RoutesNotCarriedAreRefusedNotMiscalculated) {
   wall_test::WorkFolder work;
   CDTQ_HengZhong wet = Model(Wall{});
   wet.m_nHuanJing = 1, wet.m_fQiangDingBiaoGao = 0, wet.m_fShuiWei_Nei = 0.5f;  // water above the top
-  CDTQ_HengZhong slab = Model(Wall{});
-  slab.m_nJiChuLeiXing = 1, slab.m_bTuSun = 1;  // a key under the wall besides the slab's own
-  for (const CDTQ_HengZhong* w : {&wet, &slab}) {
+  CDTQ_HengZhong steps = Model(Wall{});
+  steps.m_nJiChuLeiXing = 2, steps.m_JcTaiJie.m_nMaoGanNum = 1;
+  steps.m_JcTaiJie.m_fShuiPingJianJu[0] = 0;  // anchors spaced at nothing would hold without bound
+  for (const CDTQ_HengZhong* w : {&wet, &steps}) {
     CDTQ_JiSuan_HengZhong j;
     ClearMessageLog();
     EXPECT_EQ(j.JiSuan(*w), 0);
@@ -278,6 +279,12 @@ TEST(BalanceWeightStatics, InclinedBaseAndTheFoundationSoilBelowIt) {
   const float Kc2 = 0.35f * (G + 19 * dx * dy / 2) / Ex;
   EXPECT_NEAR(j.m_fKc2_GK[0], Kc2, 1e-3 * Kc2);
   EXPECT_EQ(j.m_bHuaYi_GK[0], Kc > j.m_fKc && Kc2 > j.m_fKc);
+  // The base bears the force normal to it, spread over its inclined width; the resultant's
+  // distance from the toe along the base is the moment about the toe over that force.
+  const float Nn = G * std::cos(a) + Ex * std::sin(a), B = std::hypot(dx, dy);
+  EXPECT_NEAR(j.m_fN[0], Nn, 1e-3 * Nn);
+  EXPECT_NEAR(j.m_fYingLi_PingJun[0], Nn / B, 1e-3 * Nn / B);
+  EXPECT_NEAR(j.m_fPianXinJu[0], B / 2 - j.m_fZn[0], 1e-4);
 }
 
 TEST(BalanceWeightStatics, BearingIsCheckedWithoutABook) {

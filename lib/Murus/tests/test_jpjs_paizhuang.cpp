@@ -13,7 +13,9 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
+#include "mfc/cstring.h"
 #include "murus/jpjs_paizhuang.h"
+#include "suite/dxf_audit.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -46,6 +48,13 @@ struct WorkRun {
 };
 
 using Z = LiZhuZhiCheng;
+
+// What the calculation said, one message a line.
+std::string Said() {
+  std::string t;
+  for (const JsMessage& l : MessageLog()) t += std::string(l.text.GetString()) + "\n";
+  return t;
+}
 
 // A beam of equal segments of length L under a uniform load q (kN/m, towards the pit).
 CJP_LiZhuLiang Uniform(int segments, double L, double q, std::vector<Z> supports) {
@@ -190,7 +199,7 @@ TEST(PileRowWall, TwoPassesDesignTheAnchorsFirstAndWriteTheBookSecond) {
   // The excavation stages are shown, the installation stages are not: three of five.
   EXPECT_TRUE(r.book.Has("(3) 当前计算工况的开挖深度"));
   EXPECT_FALSE(r.book.Has("(4) 当前计算工况的开挖深度"));
-  EXPECT_TRUE(r.book.Has("第2排锚杆水平力"));
+  EXPECT_TRUE(r.book.Has("第2道锚杆(索)水平拉力"));
   EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"pz_PZ_TYL1.DXF", "pz_PZ_TYL2.DXF"}));
 }
 
@@ -212,16 +221,80 @@ TEST(PileRowWall, WithoutAnchorsTheColumnIsACantileverInOneStage) {
   EXPECT_LT(b.mShang.back(), 0);
 }
 
-TEST(PileRowWall, OnlyTheContinuousBeamMethodsAreCalculated) {
-  for (int method : {0, 1, 4}) {
+TEST(PileRowWall, TheGroundBelowTheEmbedmentPointActsAsSprings) {
+  CJPDTQ_PaiZhuang m = PileRow(1);
+  m.m_LiZhu.m_nMethod = 4;
+  m.m_LiZhu.m_bAutoA = 0, m.m_LiZhu.m_fA = 5;
+  // One metre by the m method (m 10), then a constant K of 20.
+  m.m_nTuCengNum_Down = 2;
+  m.m_TuCeng_Down[0].m_fHou = 1, m.m_TuCeng_Down[0].m_nKangLiMethod = 0, m.m_TuCeng_Down[0].m_fM = 10;
+  m.m_TuCeng_Down[1].m_fHou = 10, m.m_TuCeng_Down[1].m_nKangLiMethod = 2, m.m_TuCeng_Down[1].m_fK = 20;
+  CJPDTQ_JiSuan_PZ j;
+  j.m_pJPDTQ = &m;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  const CJP_LiZhuLiang& b = j.m_LastTX.m_Stage[2];
+  const double H = m.m_LiZhu.m_fH1, b0 = 0.9 * (1.5 * 1.5 + 0.5);  // round column, under its 4 m spacing
+  double load = 0, held = 0;
+  for (size_t i = 0; i + 1 < b.z.size(); ++i) load += (b.qTop[i] + b.qBottom[i]) / 2 * (b.z[i + 1] - b.z[i]);
+  for (double R : b.R) held += R;
+  EXPECT_NEAR(held, -load, 1e-3 * std::fabs(load));
+  int checked = 0;
+  for (size_t i = 0; i < b.z.size(); ++i) {
+    const double d = b.z[i] - H;
+    if (d < -1e-6) {
+      // Above the embedment point only the anchor (elastic here) holds.
+      EXPECT_EQ(b.support[i] == Z::Spring, std::fabs(b.z[i] - 2.5) < 1e-6) << b.z[i];
+      continue;
+    }
+    // The m value grows from the embedment point; on the boundary the two layers' mean; A on top.
+    const double coef = (d < 1 - 1e-6 ? 10 * d : d < 1 + 1e-6 ? (10 + 20) / 2.0 : 20) + 5;
+    EXPECT_NEAR(b.coef[i], coef, 1e-3) << b.z[i];
+    const double below = i + 1 < b.z.size() ? b.z[i + 1] - b.z[i] : 0;
+    const double above = d > 1e-6 ? b.z[i] - b.z[i - 1] : 0;
+    if (i + 1 < b.z.size()) {
+      EXPECT_EQ(b.support[i], Z::Spring) << b.z[i];
+      EXPECT_NEAR(b.k[i], coef * (above + below) * b0 / 2 * 1000, 1e-3 * b.k[i]) << b.z[i];
+    }
+    EXPECT_NEAR(b.soil[i], -coef * b.u[i] * 1000, 1e-6 + 1e-6 * std::fabs(b.soil[i])) << b.z[i];
+    ++checked;
+  }
+  EXPECT_GT(checked, 10);
+  EXPECT_EQ(b.support.back(), Z::Free);  // a free foot stays free
+  EXPECT_GT(m.m_MaoGan[0].m_fForce[0], 0);
+  // Found automatically, the coefficient counts from the excavation level: 0.8 m above the
+  // embedment point in the last stage.
+  m.m_LiZhu.m_bAutoA = 1;
+  m.m_nTuCengNum_Down = 1;
+  m.m_TuCeng_Down[0] = CJP_TuCengLayer{};
+  m.m_TuCeng_Down[0].m_fHou = 10, m.m_TuCeng_Down[0].m_fM = 10;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  const CJP_LiZhuLiang& a = j.m_LastTX.m_Stage[2];
+  for (size_t i = 0; i < a.z.size(); ++i) {
+    if (a.z[i] < H - 1e-6) continue;
+    EXPECT_NEAR(a.coef[i], 10 * (a.z[i] - H + m.m_fMaiShen), 1e-3) << a.z[i];
+  }
+}
+
+TEST(PileRowWall, EveryColumnMethodIsCalculated) {
+  // On fixed anchor points the row's force comes from the staged search; both passes run and
+  // the book shows the excavation stages.
+  for (int method : {0, 1}) {
+    WorkRun r;
     CJPDTQ_PaiZhuang m = PileRow(1);
     m.m_LiZhu.m_nMethod = method;
-    m.m_LiZhu.m_nDiZhiCheng = 2;
     CJPDTQ_JiSuan_PZ j;
     j.m_pJPDTQ = &m;
-    EXPECT_EQ(j.JiSuan(nullptr), 0) << method;
-    EXPECT_NE(j.m_strError.Find("尚未提供"), -1) << method << j.m_strError.GetString();
-    EXPECT_EQ(j.m_nStageDone, 0);
+    j.m_pRTF = &r.book;
+    j.m_bMaoGanSheJi = 1;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
+    EXPECT_EQ(j.m_nStageDone, 3) << method;
+    ASSERT_TRUE(j.m_pLastJD) << method;
+    EXPECT_GT(m.m_MaoGan[0].m_fForce[0], 0) << method;
+    EXPECT_NEAR(m.m_MaoGan[0].m_fForce[0], j.m_pLastJD->m_fGK_MaoGan_BZ[2][0], 1e-3) << method;
+    j.m_bMaoGanSheJi = 0;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
+    EXPECT_TRUE(r.book.Has("(2) 当前计算工况的开挖深度")) << method;
+    EXPECT_TRUE(r.book.Has("第1道锚杆(索)水平拉力")) << method;
   }
   // Elastic anchors give way: the row takes less than a rigid one would.
   double force[2];
@@ -263,6 +336,181 @@ TEST(PileRowWall, WaterPressureOnEitherSide) {
   EXPECT_EQ(j.Get_pw(-5, 8, 11, 1), 0);
   m.m_nHuanJing = 0;
   EXPECT_EQ(j.Get_pw(-10, 8, 11, 0), 0);
+}
+
+// Every load of the first combination at the same partial factor: design values are that
+// factor times the characteristic ones, whichever engine calculates the column.
+TEST(PileRowWall, DesignTablesCarryTheCombinationsFactors) {
+  for (int method : {1, 2}) {
+    CJPDTQ_PaiZhuang m = PileRow(1);
+    m.m_LiZhu.m_nMethod = method, m.m_LiZhu.m_nDiZhiCheng = 2;
+    for (int item : {4, 7, 8, 10}) m.m_ZuHe[0].m_fFenXiang[item] = 1.35f;
+    m.m_nZuHeNum = 1;
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
+    ASSERT_FALSE(j.m_NeiLiBZ.empty());
+    ASSERT_EQ(j.m_NeiLiSJ.size(), j.m_NeiLiBZ.size());
+    double largest = 0;
+    for (size_t i = 0; i < j.m_NeiLiBZ.size(); ++i) {
+      const CJP_NeiLiDian &k = j.m_NeiLiBZ[i], &d = j.m_NeiLiSJ[i];
+      EXPECT_EQ(d.fY, k.fY);
+      EXPECT_LE(k.fY, 0);
+      for (auto f : {&CJP_NeiLiDian::fMMax, &CJP_NeiLiDian::fMMin, &CJP_NeiLiDian::fVMax, &CJP_NeiLiDian::fVMin})
+        EXPECT_NEAR(d.*f, 1.35 * (k.*f), 1e-3 * std::max(1.0f, std::fabs(k.*f))) << method << " " << k.fY;
+      largest = std::max<double>(largest, std::max(k.fMMax, -k.fMMin));
+    }
+    EXPECT_GT(largest, 10) << method;
+    // The envelope rows hold both tables.
+    ASSERT_EQ(j.m_BaoLuo.size(), 1u);
+    ASSERT_EQ(j.m_BaoLuo[0].size(), j.m_NeiLiBZ.size());
+    const JP_EnvelopeRow& e = j.m_BaoLuo[0][j.m_NeiLiBZ.size() / 2];
+    const CJP_NeiLiDian& k = j.m_NeiLiBZ[j.m_NeiLiBZ.size() / 2];
+    EXPECT_EQ(e.h, k.fY);
+    EXPECT_EQ(e.M[0], k.fMMax);
+    EXPECT_EQ(e.M[2], k.fMMin);
+    EXPECT_EQ(e.V[1], j.m_NeiLiSJ[j.m_NeiLiBZ.size() / 2].fVMax);
+  }
+}
+
+// The tables fold only the stages the book shows; the folded moment is the worst of them.
+TEST(PileRowWall, TheTableIsTheEnvelopeOfTheShownStages) {
+  CJPDTQ_PaiZhuang m = PileRow(2);
+  m.m_LiZhu.m_nMethod = 1;
+  m.m_nZuHeNum = 1;
+  CJPDTQ_JiSuan_PZ j;
+  j.m_pJPDTQ = &m;
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString();
+  const CJP_LiZhuJiSuan_JD& jd = *j.m_pLastJD;
+  for (size_t i = 1; i + 1 < j.m_NeiLiBZ.size(); ++i) {
+    float worst = 0;
+    for (int s : {0, 2, 4}) {
+      ASSERT_EQ(static_cast<size_t>(jd.m_nGK_Num[s]), j.m_NeiLiBZ.size());
+      // Inside the column the mean of the two sides, stretching the face positive.
+      worst = std::max(worst, -(jd.m_fGK_M_Shang_BZ[s][i] + jd.m_fGK_M_Xia_BZ[s][i]) / 2);
+    }
+    EXPECT_NEAR(j.m_NeiLiBZ[i].fMMax, worst, 1e-3) << i;
+    EXPECT_NEAR(j.m_NeiLiBZ[i].fY, -jd.m_fGK_Z[4][i], 1e-6) << i;
+  }
+}
+
+// The stage paragraph: extremes, the anchors' forces (a frame row keeps at least its
+// pre-stress for the design, a fixed point does not) and the points with the printed moment
+// stretching the back.
+TEST(PileRowWall, TheStageParagraphOfTheBook) {
+  for (int method : {1, 3}) {
+    WorkRun r;
+    CJPDTQ_PaiZhuang m = PileRow(1);
+    m.m_LiZhu.m_nMethod = method, m.m_LiZhu.m_nDiZhiCheng = 2;
+    m.m_MaoGan[0].m_fYuJiaLi = 100000;
+    m.m_nZuHeNum = 1;
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    j.m_bMaoGanSheJi = 0;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
+    EXPECT_TRUE(r.book.Has("背侧最大弯矩(标准值)")) << method;
+    EXPECT_EQ(r.book.Has("最 大  位 移"), method == 3) << method;
+    if (method == 3) {
+      EXPECT_EQ(m.m_MaoGan[0].m_fForce[0], 100000) << "pressed back by its own pre-stress";
+      continue;
+    }
+    const CJP_LiZhuJiSuan_JD& jd = *j.m_pLastJD;
+    double top = 0;
+    for (int s = 0; s < 3; ++s) top = std::max<double>(top, jd.m_fGK_MaoGan_BZ[s][0]);
+    EXPECT_NEAR(m.m_MaoGan[0].m_fForce[0], top, 1e-3);
+    const int n = jd.m_nGK_Num[2];
+    const CString last = CStringFormat("   %4d %10.3f   %10.3f   %10.3f\n", n, jd.m_fGK_Z[2][n - 1],
+                                       jd.m_fGK_M_Shang_BZ[2][n - 1], -jd.m_fGK_V_Shang_BZ[2][n - 1]);
+    EXPECT_TRUE(r.book.Has(last.GetString())) << last.GetString();
+  }
+}
+
+// The water paragraph: the face side always, the back side only with water on both sides.
+TEST(PileRowWall, WaterParagraphOfTheCombination) {
+  for (int twoSided : {0, 1}) {
+    WorkRun r;
+    CJPDTQ_PaiZhuang m = PileRow(1);
+    m.m_LiZhu.m_nDiZhiCheng = 2;
+    m.m_nHuanJing = 1, m.m_nShuiMethod = twoSided;
+    m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -3, m.m_fShuiWei_Wai = -9;
+    m.m_nZuHeNum = 1;
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    j.m_bMaoGanSheJi = 0;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << twoSided << j.m_strError.GetString();
+    // Heads over the column bottom (11 m) with water on both sides, else over the embedment point (8 m).
+    EXPECT_TRUE(r.book.Has(twoSided ? "水头高相对于结构底部" : "水头高相对于嵌入点")) << twoSided;
+    EXPECT_TRUE(r.book.Has(twoSided ? "\t墙面坡侧:       2.000      20.00" : "\t墙面坡侧:       0.000       0.00"))
+        << twoSided;
+    EXPECT_EQ(r.book.Has("\t墙背坡侧:       8.000      80.00"), twoSided == 1) << twoSided;
+  }
+}
+
+// In a seismic combination without excavation stages the column carries its own inertia:
+// importance 1.2 × Cz 0.25 × Kh 0.2 × γ 25 × the round section's π·1.5²/4, uniform over it.
+TEST(PileRowWall, SeismicForceOnTheColumn) {
+  WorkRun r;
+  CJPDTQ_PaiZhuang m = PileRow(1);
+  m.m_bKaoLvGongKuang = 0;
+  m.Form_GongKuang();
+  m.m_LiZhu.m_nDiZhiCheng = 2;
+  m.m_nHuanJing = 2, m.m_nLieDu = 2;
+  m.m_nTuYaLiMethod = JP_KULUN;  // Rankine knows no seismic site, Coulomb one slope line
+  m.m_nPoXianNum = 1;
+  m.m_PoXian[0].m_fDx = 100, m.m_PoXian[0].m_fDy = 0;
+  m.m_DiZhen.m_bGongLu2013 = 0, m.m_DiZhen.m_nFenBu = 0;
+  m.m_DiZhen.m_fZhongYao = 1.2f, m.m_DiZhen.m_fCz = 0.25f;
+  m.m_DiZhen.SetKh(0.2f);
+  m.m_nZuHeNum = 1;
+  m.m_ZuHe[0].m_bCanYu[9] = 1;
+  CJPDTQ_JiSuan_PZ j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  j.m_bMaoGanSheJi = 0;
+  ClearMessageLog();
+  ASSERT_EQ(j.JiSuan(nullptr), 1) << j.m_strError.GetString() << Said();
+  const float expected = 1.2f * 0.25f * 0.2f * 25 * 3.1415927f * 1.5f * 1.5f / 4;
+  for (float y : {-0.5f, -4.0f, -10.0f}) EXPECT_NEAR(j.Get_SigmaZ_DZL(&m, y), expected, 1e-4) << y;
+  // The passive resultant of the stage is reported in the seismic combination.
+  EXPECT_TRUE(r.book.Has("按朗肯公式计算被动岩土压力"));
+  ASSERT_EQ(r.Dxf().size(), 1u);
+  EXPECT_NE(suite_test::ReadFile(r.dir.File(r.Dxf()[0])).find("\xb5\xd8\xd5\xf0\xc1\xa6"), std::string::npos);
+  // With the stages considered, or outside the seismic item, there is none.
+  m.m_bKaoLvGongKuang = 1;
+  EXPECT_EQ(j.Get_SigmaZ_DZL(&m, -4), 0);
+  m.m_bKaoLvGongKuang = 0;
+  j.m_bZH_DiZhen = 0;
+  EXPECT_EQ(j.Get_SigmaZ_DZL(&m, -4), 0);
+}
+
+// A drawing per combination with every shown stage's pressure and forces and the envelope;
+// ezdxf audits clean the drawing of each kind of diagram (fixed points; beam with soil springs).
+TEST(PileRowWall, ResultDrawingsOfEveryMethod) {
+  for (int method : {0, 1, 2, 3, 4}) {
+    WorkRun r;
+    CJPDTQ_PaiZhuang m = PileRow(method == 0 ? 1 : 2);
+    m.m_LiZhu.m_nMethod = method;
+    CJPDTQ_JiSuan_PZ j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    j.m_bMaoGanSheJi = 0;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString();
+    ASSERT_EQ(r.Dxf().size(), 2u) << method;
+    for (const std::string& f : r.Dxf()) {
+      const std::string text = suite_test::ReadFile(r.dir.File(f));
+      // Shown stages only: 1, 3 (and 5) of the excavation; the envelope beside them.
+      EXPECT_NE(text.find("\xb5\xda 1\xb2\xbd"), std::string::npos) << method << f;  // "第 1步" in GBK
+      EXPECT_EQ(text.find("\xb5\xda 2\xb2\xbd"), std::string::npos) << method << f;
+      EXPECT_NE(text.find("\xb0\xfc\xc2\xe7"), std::string::npos) << method << f;   // "包络"
+      if ((method != 1 && method != 4) || f != r.Dxf().front()) continue;
+      const suite_test::DxfAudit a = suite_test::AuditDxf(r.dir.File(f));
+      if (!a.skipped) {
+        EXPECT_TRUE(a.Clean()) << method << f << a.output;
+      }
+    }
+  }
 }
 
 TEST(PlateRibWall, TheRibIsCalculatedAsTheColumn) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "murus/walls.h"
 
@@ -201,12 +202,17 @@ CDTQ_ZhongLi LevelSlope() {
 
 TEST(SlopeSections, WedgeBetweenTwoLinesUnderALevelSlope) {
   CDTQ_ZhongLi m = LevelSlope();
-  float A, Aw, xc, yc, xw, yw;
+  float A, Aw, xc, yc, xw = std::numeric_limits<float>::quiet_NaN(), yw = xw;
   ASSERT_EQ(Get_AreaCenter_2LineSection_And_PoMianXian(&m, 0, 0, -5, 0, 0.78539816f, A, Aw, xc, yc, xw, yw), 1);
   EXPECT_NEAR(A, 12.5f, 1e-3f);
   EXPECT_NEAR(xc, 5.0f / 3, 1e-3f);
   EXPECT_NEAR(yc, -5.0f / 3, 1e-3f);
+  // Dry: the submerged part is empty and its centroid a number, whatever the caller's variables held.
+  EXPECT_EQ(Aw, 0.0f);
+  EXPECT_TRUE(std::isfinite(xw) && std::isfinite(yw));
+  Aw = xw = yw = std::numeric_limits<float>::quiet_NaN();
   EXPECT_EQ(Get_AreaCenter_2LineSection_And_PoMianXian(&m, 0, 0, -5, 3.0f, 3.1f, A, Aw, xc, yc, xw, yw), 0);
+  EXPECT_TRUE(std::isfinite(Aw) && std::isfinite(xw) && std::isfinite(yw));
   float x, y;
   EXPECT_EQ(GetJiaoDian_LineSection_PoMianXian(&m, 0, -5, 3.1f, x, y), 0);
   EXPECT_EQ(GetJiaoDian_LineSection_PoMianXian(&m, 0, -5, 0, x, y), 1);

@@ -122,3 +122,53 @@ TEST(ReliefShelfSections, ShelfRootSectionsUnderTheShelfAndAtItsFixedEnd) {
   const size_t closing = text.find("    各组合最不利结果");
   EXPECT_NE(text.find("(七) 卸荷板斜截面强度验算\n    斜截面剪应力检算最不利为: 组合1", closing), std::string::npos);
 }
+
+TEST(ReliefShelfSections, HighwayLimitStateDecidesWhereTheAllowablesFail) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Plain();
+  w.m_fMianPo = 0, w.m_fBeiPo_Shang = 0, w.m_fB_Ding = 1.6f, w.m_fH_Shang = 4;
+  w.m_fRongXu_La = w.m_fRongXu_WanLa = 1;  // masonry that takes next to no tension
+  CDTQ_JiSuan_XieHeBan general;
+  ASSERT_EQ(general.JiSuan(w), 1) << general.m_strError.GetString();
+  ASSERT_EQ(general.m_bZuHe_JM[0][0], 0);
+  ASSERT_GT(general.m_fZuHe_JM_La[0][0], 1);  // the upper wall's back edge in tension
+  EXPECT_EQ(general.m_fZuHe_JM_S[0][0], 0);   // no limit state outside the highway rules
+
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_bSheJiZhi = 0, w.m_fJiXian_Ya = 20, w.m_fKangLiXiShu = 2.31f, w.m_fAlphaS = 0.002f;
+  CDTQ_JiSuan_XieHeBan j;
+  int r = 0;
+  const std::string text = wall_test::CalculateBook(work, j, w, r);
+  ASSERT_EQ(r, 1) << j.m_strError.GetString();
+  // Upper-wall foot, shelf root and wall base: without added forces the design force is the
+  // section's whole normal force (fill on the shelf included) times the combination's factor,
+  // at the section's own eccentricity; α by its formula, ψ by the slenderness 2h/B.
+  for (const int k : {0, 1, 3}) {
+    const double B = j.m_fJM_B[k], e = j.m_fJM_e[k], h = j.m_fJM_Y[k], rr = e / B, lam = 2 * h / B;
+    const double N = (j.m_fJM_SigmaMian[k] + j.m_fJM_SigmaBei[k]) / 2 * B;
+    const double ak = (1 - 256 * std::pow(rr, 8)) / (1 + 12 * rr * rr);
+    const double R = ak * B * 20000 / 2.31, psi = std::min(1.0, 1 / (1 + 0.002 * lam * (lam - 3) * (1 + 16 * rr * rr)));
+    ASSERT_GT(ak, 0) << k;
+    EXPECT_NEAR(j.m_fZuHe_JM_S[0][k], w.m_fZhongYaoXing * j.m_fZuHeXiShu * N, 2e-3 * N) << k;
+    EXPECT_NEAR(j.m_fZuHe_JM_R[0][k], R, 2e-3 * R) << k;
+    EXPECT_NEAR(j.m_fZuHe_JM_RPsi[0][k], R * psi, 2e-3 * R) << k;
+  }
+  EXPECT_LE(j.m_fZuHe_JM_S[0][0], j.m_fZuHe_JM_RPsi[0][0]);
+  EXPECT_EQ(j.m_bZuHe_JM[0][0], 1);  // the allowables fail, the limit state holds
+  // The inclined section at the fixed end is checked for its shear alone.
+  const size_t fixed = text.find("(七) 卸荷板嵌固点墙体斜截面强度验算"), base = text.find("(八) 墙底截面强度验算");
+  ASSERT_NE(fixed, std::string::npos);
+  ASSERT_NE(base, std::string::npos);
+  EXPECT_EQ(text.substr(fixed, base - fixed).find("[极限状态法]"), std::string::npos);
+  EXPECT_NE(text.find("[极限状态法]", base), std::string::npos);
+  const size_t closing = text.find("    各组合最不利结果");
+  EXPECT_NE(text.find("强度验算最不利为", closing), std::string::npos);
+  // A weak masonry holds by neither method, and the wording of its failed strength is the wall's own.
+  w.m_fJiXian_Ya = 0.05f;
+  CDTQ_JiSuan_XieHeBan weak;
+  const std::string failed = wall_test::CalculateBook(work, weak, w, r);
+  ASSERT_EQ(r, 1) << weak.m_strError.GetString();
+  EXPECT_GT(weak.m_fZuHe_JM_S[0][0], weak.m_fZuHe_JM_R[0][0]);
+  EXPECT_EQ(weak.m_bZuHe_JM[0][0], 0);
+  EXPECT_NE(failed.find("1.000     \t强度验算不满足"), std::string::npos);
+  EXPECT_EQ(failed.find("1.000       \t强度验算不满足"), std::string::npos);
+}

@@ -136,8 +136,18 @@ CPenSGT_DrawTab SgtBanTable(const CCapdesignData& model, const CZM_SGT_BanData& 
       v.push_back(gg);
       put("%.3f", GG * GC / 1000), put("%.3f", GG * GC * areaDs * kRho), put("%.3f", R * theta * t * w * 1e-9);
     } else if (arched) {
-      // An arch without a rise has no radius: its row says so rather than dividing by zero.
-      while (static_cast<int>(v.size()) < 16) v.push_back(CString("-"));
+      // An arch without a rise is a straight plate and its sheet draws one:
+      // it has no radii, and its bars are the straight plate's.
+      const double ZC = Lm - 2 * cz + k, ZZC = 2 * ZC * m / 1000;
+      const int GG = SgtBanStirrupCount(static_cast<float>(Lm - 2 * cg), p);
+      put("%.3f", 0.0);
+      for (int j = 0; j < 3; ++j) v.push_back(CString("-"));
+      put("%.0f", ZC), put("%.0f", ZC), put("%.3f", ZZC), put("%.3f", ZZC * 1000 * areaD * kRho);
+      put("%.1f", cg / 10), put("%.0f", GC);
+      CString gg;
+      gg.Format("%d", GG);
+      v.push_back(gg);
+      put("%.3f", GG * GC / 1000), put("%.3f", GG * GC * areaDs * kRho), put("%.3f", Lm * t * w * 1e-9);
     } else {
       const double ZC = Lm - 2 * cz + k;
       const int GG = SgtBanStirrupCount(static_cast<float>(Lm - 2 * cg), p);

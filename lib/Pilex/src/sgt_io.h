@@ -42,3 +42,35 @@ inline float SgtUnitWeight(int d) { return d * d * 0.7853982f * 0.00786f; }
 // Name of a bar grade (1-based) as the tables print it.
 const char* SgtGradeName(int grade);
 }  // namespace pilex
+
+#include "codebook/gangjin.h"
+
+namespace pilex {
+// Count, grade, diameter and spacing of a bar text read in the given form; the
+// grade stays the one given, whatever letter the text uses.
+inline CGangJin SgtParseBar(const char* text, int grade, int form) {
+  CGangJin g;
+  g.m_nKind = form;
+  g.m_nGrade = grade;
+  g.FromString_KnowReinID(text);
+  return g;
+}
+}  // namespace pilex
+
+#include <functional>
+#include <vector>
+
+#include "drawkit3d/frect.h"
+
+namespace pilex {
+// A dimension chain from (x, y) along (ux, uy) with its line offset by (ox, oy):
+// equal consecutive spacings are one dimension "count*spacing".
+void SgtRunChain(CPenSGT* pen, float x, float y, float ux, float uy, float ox, float oy,
+                 const std::vector<int>& spacings);
+// Draws a view at its own scale into a pen of its own and copies it into the
+// sheet, scaled so that its paper sizes hold on the sheet; place gets the
+// view's extents as inserted (before the offset) and gives the offset. The
+// view's extents so scaled.
+CFRect SgtInsertView(CPenSGT* sheet, float sheetScale, float viewScale, const std::function<void(CPenSGT*)>& draw,
+                     const std::function<void(const CFRect&, float&, float&)>& place);
+}  // namespace pilex

@@ -40,7 +40,7 @@ int CZM_SGT::SaveData(FILE* fp) const {
   if (!fp) return 0;
   m_Zhuang.SaveData(fp);
   m_MaoSuo.SaveData(fp);
-  m_Ban.SaveData(fp);
+  m_Ban.m_BanData.SaveData(fp);
   m_Qiang.SaveData(fp);
   return 1;
 }
@@ -49,7 +49,7 @@ int CZM_SGT::LoadData(FILE* fp) {
   if (!fp) return 0;
   m_Zhuang.LoadData(fp);
   m_MaoSuo.LoadData(fp);
-  m_Ban.LoadData(fp);
+  m_Ban.m_BanData.LoadData(fp);
   m_Qiang.LoadData(fp);
   return 1;
 }
@@ -72,11 +72,15 @@ int CZM_SGT::Draw_SGT(CPenSGT* pen, float x, float y) {
   m_Zhuang.m_pData = m_Qiang.m_pData = m_MaoSuo.m_pModel = m_pData;
   switch (m_nSGTType) {
     case 0:
-      if (m_pData->m_Zhuang.m_nJieMian == 0) return m_Zhuang.Draw_YuanZhuang_SGT(pen, x, y);
-      return 0;  // the square pile's sheet is not drawn here
+      // A square pile's sheet draws its bars as laid out: none without both sides.
+      if (m_pData->m_Zhuang.m_nJieMian != 0 && !(m_nSchemeOK[0] && m_nSchemeOK[1])) return 0;
+      return m_Zhuang.Draw_Zhuang_SGT(pen, x, y);
+    case 1:
+      return m_MaoSuo.Draw_MaoSuo_SGT(pen, 0, 0);
     case 2:
       if (m_pData->m_nZhiHuType == 0) return m_Qiang.DrawSGT(pen, x, y);
-      return 0;
+      m_Ban.m_pData = m_pData;
+      return m_Ban.DrawSGTBan(pen, x, y) > 0 ? 1 : 0;
     default:
       return 0;
   }

@@ -6,19 +6,13 @@
 #include "pilex/capdesign.h"
 #include "pilex/sgt_skhb.h"
 #include "sgt_io.h"
+#include "sgt_skhb_mm.h"
 
 namespace {
 
 constexpr float kPi = 3.1415927f;
 
-struct Mm {  // the model's collar sizes in mm
-  float D, L, B, L1, L2, b1, b2, a1, a2, h1, h2;
-  explicit Mm(const CZM_SuoKouHuBi& s)
-      : D(s.m_fD * 1000), L(s.m_fL * 1000), B(s.m_fB * 1000), L1(s.m_fL1 * 1000), L2(s.m_fL2 * 1000),
-        b1(s.m_fB1 * 1000), b2(s.m_fB2 * 1000), a1(s.m_fA1 * 1000), a2(s.m_fA2 * 1000), h1(s.m_fH1 * 1000),
-        h2(s.m_fH2 * 1000) {}
-};
-
+using Mm = pilex::SgtCollarMm;
 
 CString Fmt(const char* f, float v) {
   CString s;
@@ -81,8 +75,9 @@ std::vector<SgtCollarRow> CZM_SGT_SKHB::Form_TableRows() const {
   };
   const float c1 = m_fBHC_SK, c2 = m_fBHC_HB;
   const float C = m.L1 + m.h2 - 2 * c1, E = m.a1 + m.a2 - 2 * c1, F = m.h2 - 2 * c1;
-  const float A4 = m_fJJ_N45 / (m.D / 2 + m.b1 / 2), A8 = m_fJJ_N8 / (m.D / 2 + m.b2 / 2);
-  const float k4 = std::trunc((6.2831855f - A4 / 4) / A4), k8 = std::trunc((6.2831855f - A8 / 4) / A8);
+  // As many as the plans draw round the walls' middle circles.
+  const float k4 = static_cast<float>(pilex::SgtCollarRing(m_fJJ_N45, m.D / 2 + m.b1 / 2));
+  const float k8 = static_cast<float>(pilex::SgtCollarRing(m_fJJ_N8, m.D / 2 + m.b2 / 2));
   const float v1 = 2.0f * (m_nNum_SKShu_L + m_nNum_SKShu_B + 8);
   auto add = [&](int mark, int grade, float d, float single, float count) {
     const float total = count * single / 1000;

@@ -2,6 +2,7 @@
 // the bar circle, and the pile quantity table and notes of both pile shapes.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,15 +18,7 @@ namespace {
 constexpr float kPi = 3.1415927f;
 constexpr char kDia = static_cast<char>(130);  // the drawing font's diameter sign
 
-// count, grade, diameter and spacing of a bar text in the given form.
-CGangJin Parse(const char* text, int grade, int form) {
-  CGangJin g;
-  g.m_nKind = form;
-  g.m_nGrade = grade;
-  g.FromString_KnowReinID(text);
-  return g;
-}
-
+using pilex::SgtParseBar;
 
 // A call-out from (x, y): the leader runs `len` at `angle`°, then the shoulder.
 void CallOut(CPenSGT* pen, float x, float y, float len, float angle, float shoulder, float dir, const char* text,
@@ -39,7 +32,8 @@ void CallOut(CPenSGT* pen, float x, float y, float len, float angle, float shoul
 bool CZM_SGT_Zhuang::IsRound() const { return m_pData ? m_pData->m_Zhuang.m_nJieMian == 0 : true; }
 
 int CZM_SGT_Zhuang::Get_GuJinL(float& out, int total) const {
-  const CGangJin g = Parse(m_szGuJin, m_nJiBie_GuJin, 2);
+  if (!IsRound()) return Get_FangGuJinL(out, total);
+  const CGangJin g = SgtParseBar(m_szGuJin, m_nJiBie_GuJin, 2);
   const float d = static_cast<float>(g.m_nDiameter1);
   const float p = static_cast<float>(g.m_nSpacing);
   const float ring = kPi * (m_fB - 2 * m_fBHC + d);
@@ -60,8 +54,8 @@ int CZM_SGT_Zhuang::Get_GuJinL(float& out, int total) const {
 }
 
 int CZM_SGT_Zhuang::Get_YuanJLL(float& out, int perLength) const {
-  const int dm = Parse(m_szZhuJin, m_nJiBie_ZhuJin, 0).m_nDiameter1;
-  const CGangJin r = Parse(m_szJiaLi, m_nJiBie_JiaLi, 2);
+  const int dm = SgtParseBar(m_szZhuJin, m_nJiBie_ZhuJin, 0).m_nDiameter1;
+  const CGangJin r = SgtParseBar(m_szJiaLi, m_nJiBie_JiaLi, 2);
   const float dr = static_cast<float>(r.m_nDiameter1), s = static_cast<float>(r.m_nSpacing);
   const float Lr = kPi * (m_fB - (2 * m_fBHC + 2 * dm + dr));  // inside the main bars
   if (perLength != 1) {
@@ -78,9 +72,9 @@ int CZM_SGT_Zhuang::Get_YuanJLL(float& out, int perLength) const {
 }
 
 int CZM_SGT_Zhuang::Form_YuanSteelAll() {
-  const CGangJin main = Parse(m_szZhuJin, m_nJiBie_ZhuJin, 0);
-  const CGangJin spiral = Parse(m_szGuJin, m_nJiBie_GuJin, 2);
-  const CGangJin ring = Parse(m_szJiaLi, m_nJiBie_JiaLi, 2);
+  const CGangJin main = SgtParseBar(m_szZhuJin, m_nJiBie_ZhuJin, 0);
+  const CGangJin spiral = SgtParseBar(m_szGuJin, m_nJiBie_GuJin, 2);
+  const CGangJin ring = SgtParseBar(m_szJiaLi, m_nJiBie_JiaLi, 2);
   float t = 0, r = 0;
   Get_GuJinL(t, 1);
   Get_YuanJLL(r, 0);
@@ -100,16 +94,9 @@ int CZM_SGT_Zhuang::Draw_YuanZhuang_SGT(CPenSGT* pen, float x, float y) {
   pilex::SgtPenState state(pen);
   pen->SetCurBiLi(m_fBiLi_LM);
   auto g = [pen](float n) { return pen->GetAbsLength(n); };
-  // A piece drawn at scale n keeps its paper size on the sheet when scaled by sheet/n.
-  auto insert = [&](float pieceScale, auto draw, auto place) {
-    auto piece = std::make_unique<CPenSGT>(nullptr);
-    draw(piece.get());
-    const float k = m_fBiLi_LM / pieceScale;
-    CFRect r = piece->GetFRect();
-    r = CFRect(r.left * k, r.top * k, r.right * k, r.bottom * k);
-    float dx = 0, dy = 0;
-    place(r, dx, dy);
-    pen->InsertDxf(piece.get(), dx, dy, 0, k, k);
+  using Place = std::function<void(const CFRect&, float&, float&)>;
+  auto insert = [&](float pieceScale, const std::function<void(CPenSGT*)>& draw, const Place& place) {
+    pilex::SgtInsertView(pen, m_fBiLi_LM, pieceScale, draw, place);
   };
   insert(m_fBiLi_LM, [&](CPenSGT* p) { Draw_YuanLiMian(p, 0, 0); },
          [&](const CFRect&, float& dx, float& dy) { dx = x, dy = y; });
@@ -154,7 +141,7 @@ int CZM_SGT_Zhuang::Draw_YuanLiMian(CPenSGT* pen, float x, float y) {
   pen->SetJTState(0);
   for (float yb : {y + c + w / 2, y + D - c - w / 2})
     pen->Draw_PLineSteel(static_cast<float>(w), x + 100, yb, L - 200, 0.0f, 0, 0, 0, 0, 1, 0, 2);
-  const float p = static_cast<float>(Parse(m_szGuJin, m_nJiBie_GuJin, 2).m_nSpacing);
+  const float p = static_cast<float>(SgtParseBar(m_szGuJin, m_nJiBie_GuJin, 2).m_nSpacing);
   const float k = std::sin(3 * kPi / 180) * (D - c - w / 2);
   Draw_YuanGJBase(pen, x + 200, x + L - 200, y + c, y + D - c, k, p);
   pen->Draw_LeaderSteelDim(x + L / 3, y + c, 0, 0, 1.6f * u, -90, "主筋", "TC", 1, 1, "");
@@ -220,7 +207,7 @@ int CZM_SGT_Zhuang::Draw_YuanSection_JT(CPenSGT* pen, float x, float y) {
   onCircle(r1, 225, px, py);
   CallOut(pen, px, py, u, 225, 3 * u, 180, "螺旋箍筋", 2);
 
-  const int n = Parse(m_szZhuJin, m_nJiBie_ZhuJin, 0).m_nCount1;
+  const int n = SgtParseBar(m_szZhuJin, m_nJiBie_ZhuJin, 0).m_nCount1;
   const float r2 = D / 2 - c - w / 2;
   pen->m_fDotSteelSize = w;
   for (int i = 0; i < n; ++i) pen->Draw_DotSteels_Circle(x, y, r2, i * 360.0f / n, 0, nullptr);
@@ -343,7 +330,7 @@ int CZM_SGT_Zhuang::Draw_Shuoming(CPenSGT* pen, float x, float y) {
   if (IsRound()) {
     lines.push_back("  1. 图中尺寸以mm计.");
     t.Format("  2. 主钢筋笼净保护层 %.fmm.", m_fBHC), lines.push_back(t);
-    t.Format("  3. 螺旋箍筋间距 %d mm.", Parse(m_szGuJin, m_nJiBie_GuJin, 2).m_nSpacing), lines.push_back(t);
+    t.Format("  3. 螺旋箍筋间距 %d mm.", SgtParseBar(m_szGuJin, m_nJiBie_GuJin, 2).m_nSpacing), lines.push_back(t);
   } else {
     kind = 1;
     const CZM_Zhuang* p = m_pData ? &m_pData->m_Zhuang : nullptr;

@@ -60,9 +60,17 @@ TEST(SgtPlateTable, StraightAndArchedRows) {
   EXPECT_STREQ(a.Cell(0, 9).GetString(), "62.356");
   EXPECT_STREQ(a.Cell(0, 12).GetString(), "21");
   EXPECT_STREQ(a.Cell(0, 15).GetString(), "1.041");
-  // An arch without a rise gets no numbers instead of a division by zero.
+  // An arch without a rise has no radius instead of a division by zero; its
+  // bars are the straight plate's.
   auto flat = Plates(1, 0);
-  EXPECT_STREQ(pilex::SgtBanTable(*flat, d).Cell(0, 3).GetString(), "-");
+  const CPenSGT_DrawTab f = pilex::SgtBanTable(*flat, d);
+  EXPECT_STREQ(f.Cell(0, 3).GetString(), "-");
+  auto level = Plates(0, 0);
+  const CPenSGT_DrawTab sl = pilex::SgtBanTable(*level, d);
+  EXPECT_STREQ(f.Cell(0, 6).GetString(), sl.Cell(0, 2).GetString());
+  EXPECT_STREQ(f.Cell(0, 8).GetString(), sl.Cell(0, 3).GetString());
+  EXPECT_STREQ(f.Cell(0, 12).GetString(), sl.Cell(0, 7).GetString());
+  EXPECT_STREQ(f.Cell(0, 15).GetString(), sl.Cell(0, 10).GetString());
 }
 
 TEST(SgtPlateTable, FlangedPileTablesMeasureThePlateTheViewsDraw) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "codebook/pen.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "mfc/msgbox.h"
 #include "pilex/capdesign.h"
@@ -60,7 +61,7 @@ TEST(SgtSetData, BlocksFollowOneAnotherAndRoundTrip) {
   Set a;
   a.sgt->m_Zhuang.m_fBiLi_LM = 80;
   a.sgt->m_MaoSuo.m_strJianjuL2 = "2@100,200";
-  a.sgt->m_Ban.m_OneBan[2].m_nGjJianJu = 180;
+  a.sgt->m_Ban.m_BanData.m_OneBan[2].m_nGjJianJu = 180;
   a.sgt->m_Qiang.m_nHengJinJianJu = 120;
   const std::string text = Saved(*a.sgt, dir);
   // Pile block first, the wall's heading line starts the last block.
@@ -73,7 +74,7 @@ TEST(SgtSetData, BlocksFollowOneAnotherAndRoundTrip) {
   EXPECT_EQ(b.sgt->LoadData(fp), 1);
   std::fclose(fp);
   EXPECT_EQ(Saved(*b.sgt, dir), text);
-  EXPECT_EQ(b.sgt->m_Ban.m_OneBan[2].m_nGjJianJu, 180);
+  EXPECT_EQ(b.sgt->m_Ban.m_BanData.m_OneBan[2].m_nGjJianJu, 180);
   EXPECT_EQ(b.sgt->m_Qiang.m_nHengJinJianJu, 120);
   EXPECT_EQ(b.sgt->LoadData(nullptr), 0);
 }
@@ -258,6 +259,54 @@ TEST(SgtSetDrawing, DefaultItemGetsItsSheets) {
     EXPECT_EQ(s.sgt->Draw_SGT(&pen, 0, 0), 0) << tab;
     EXPECT_EQ(pen.GetEntityCount(), 0) << tab;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SgtSetDrawing, DefaultRectangularItemGetsItsPileSheet) {
+  Edition ed;
+  Boxes boxes;
+  Set s;
+  ASSERT_EQ(s.model->m_Zhuang.m_nJieMian, 1);  // a new item's pile is rectangular
+  s.sgt->IniData_FromModel();
+  ASSERT_EQ(s.sgt->Get_PeiJinAs(), 1);
+  ASSERT_EQ(s.sgt->m_nSchemeOK[0] && s.sgt->m_nSchemeOK[1], 1);
+  CPenSGT pen;
+  ASSERT_EQ(s.sgt->Draw_SGT(&pen, 0, 0), 1);
+  const char* const titles[] = {"D-D截面", "A-A截面", "B-B截面", "竖向钢筋详图", "C-C 截面",
+                                "C-C 截面箍筋图", "桩竖向主筋布置图", "单桩工程量表", "附注:"};
+  DxfText* last = nullptr;
+  for (const char* t : titles) {
+    DxfText* found = pen.FindText(t, last);
+    ASSERT_NE(found, nullptr) << t;  // each after the one before
+    last = found;
+  }
+  EXPECT_NEAR(pen.GetFRect().Width(), 59400, 1);
+  // Every bar kind of the table is scheduled with its bars.
+  const CZM_SGT_Zhuang& z = s.sgt->m_Zhuang;
+  ASSERT_EQ(z.m_arrSteelAll.size(), z.m_arrSteel.size() + 3);
+  for (size_t i = 0; i < z.m_arrSteel.size(); ++i) {
+    CString total;
+    total.Format(" %.1f", z.m_arrGenShu[i] * z.m_arrSteelAll[i].m_nExtra1 / 1000.0f);
+    EXPECT_NE(pen.FindText(total.GetString()), nullptr) << total.GetString();
+  }
+  TempDir dir("sgt_square_set");
+  const std::string path = dir.File("pile.dxf");
+  ASSERT_EQ(pen.Write_MemDxf_To_File(path.c_str()), 1);
+  const suite_test::DxfAudit audit = suite_test::AuditDxf(path);
+  if (!audit.skipped) {
+    EXPECT_TRUE(audit.Clean()) << audit.output;
+  }
+
+  // Bars that could not be laid out are not drawn.
+  s.sgt->m_Zhuang.m_fB = s.sgt->m_Zhuang.m_fH = 200;
+  s.model->m_Zhuang.m_fAsXu[0] = 60000;
+  s.sgt->Get_PeiJinAs();
+  CPenSGT failed;
+  EXPECT_EQ(s.sgt->Draw_SGT(&failed, 0, 0), 0);
+  EXPECT_EQ(failed.GetEntityCount(), 0);
 }
 
 }  // namespace

@@ -179,11 +179,20 @@ TEST_F(Calculate, PileRowAndPlateRibWallsDesignTheirAnchorsBetweenThePasses) {
     EXPECT_EQ(ReadFile(work.File(S(w.GetRtfFileName(0)))).substr(0, 5), "{\\rtf") << c.type;
     for (int i = 1; i <= w.m_nZuHeNum; ++i) EXPECT_TRUE(std::filesystem::exists(work.File(S(w.GetDxfFileName(i)))));
   }
-  // A column method not yet offered is refused with its name, and the dialog stays open.
-  pile.m_LiZhu.m_nMethod = 4;
+  // The other column methods run the same two passes; static equilibrium only on one row.
+  pile.m_LiZhu.m_nMethod = 0;
+  ASSERT_GT(pile.m_nMaoGanNum, 1);
   ClearMessageLog();
   EXPECT_FALSE(Run(4, pile));
-  EXPECT_NE(Said().find("弹性支点法"), std::string::npos) << Said();
+  EXPECT_NE(Said().find("静力平衡法只适用于悬臂式和单支点支护结构计算"), std::string::npos) << Said();
+  for (int method : {1, 4}) {
+    pile.m_LiZhu.m_nMethod = method;
+    anchorDialogs = 0;
+    ClearMessageLog();
+    EXPECT_TRUE(Run(4, pile)) << method << Said();
+    EXPECT_EQ(anchorDialogs, 1) << method;
+    EXPECT_GT(pile.m_MaoGan[0].m_fForce[0], 0) << method;
+  }
 }
 
 }  // namespace

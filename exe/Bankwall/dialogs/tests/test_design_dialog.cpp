@@ -15,6 +15,8 @@
 #include "mfc/paths.h"
 #include "murus/jpdtq_gegou.h"
 #include "murus/jpdtq_maogan.h"
+#include "drawkit3d/gui/easytable.h"
+#include "bankwall_test.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
 
@@ -230,6 +232,85 @@ TEST_F(DesignDialog, FootingButtonOpensTheFootingDialog) {
   });
   EXPECT_EQ(opened, 1);
   EXPECT_FLOAT_EQ(wall.m_JcHNTDiBan.m_fXuanTiaoChang, 1.2f);
+}
+
+// A pile row 5 m above its embedment point in dry sand (γ 18, φ 30°) dug to that point, one
+// anchor row at 1 m, every factor 1 and slope grade two (ξ 1.4).
+void SandPileRow(CJPDTQ_PaiZhuang& w) {
+  w.m_nHuanJing = 0, w.m_nLieDu = 0, w.m_nBianPoDengJi = 1, w.m_fMaiShen = 0;
+  w.m_fZengDaXiShu = w.m_fTiaoZhengXiShu = w.m_fBeiDongZheJian = 1;
+  w.m_nPoXianNum = 1;
+  w.m_PoXian[0].m_fDx = 100, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+  w.m_nTuCengNum_Up = w.m_nTuCengNum_Down = 1;
+  for (CJP_TuCengLayer* l : {&w.m_TuCeng_Up[0], &w.m_TuCeng_Down[0]})
+    l->m_fHou = 100, l->m_fGama = 18, l->m_fC = 0, l->m_fFai = 30;
+  w.m_LiZhu.m_fH1 = 5, w.m_LiZhu.m_fHd = 3;
+  w.m_nMaoGanNum = 1;
+  w.m_MaoGan[0].m_fJianJu = 1;
+  w.m_nZuHeNum = 2;
+}
+
+// The embedment cell's button asks for the method and puts the depth of the worst
+// combination into the column; by hand: equivalent beam (8.075 − 5)·1.4, moments about the
+// row (6.925 − 5)·1.4.
+TEST_F(DesignDialog, EmbedmentButtonCalculatesTheColumnsDepth) {
+  struct Case {
+    const char* method;
+    int answer;
+    float depth;
+  };
+  const Case cases[] = {{"等值梁法", IDOK, 4.305f}, {"静力平衡法", IDOK, 2.695f}, {"等值梁法", IDCANCEL, 3}};
+  for (const Case& k : cases) {
+    CJPDTQ_PaiZhuang wall;
+    SandPileRow(wall);
+    wall.m_LiZhu.m_nQianGuMethod = 0;
+    int asked = 0;
+    Run(4, wall, [&](CWallDesignDlg& d) {
+      SetModalHook([&](CDialog& f) {
+        auto* in = dynamic_cast<CEasyInputDlg*>(&f);
+        if (!in) return static_cast<int>(IDCANCEL);
+        ++asked;
+        EXPECT_EQ(S(in->GetTable()->GetHangLieString(2, 2)), "1.400");
+        in->GetTable()->DealChangeData(1, 2, k.method);
+        return k.answer;
+      });
+      d.SendMessage(WM_TABLE_BUTTON, WPARAM(2 << 16 | 2), bankwall::kEmbedmentButton);
+    });
+    EXPECT_EQ(asked, 1);
+    EXPECT_NEAR(wall.m_LiZhu.m_fHd, k.depth, 2e-3) << k.method << k.answer;
+    // The calculation leaves the item's stage switch and pressure method as they were.
+    EXPECT_EQ(wall.m_nTuYaLiMethod, CJPDTQ_PaiZhuang().m_nTuYaLiMethod);
+  }
+}
+
+TEST(BankwallEmbedment, DepthIsTheWorstCombinationsHeldToItsLimits) {
+  CJPDTQ_PaiZhuang wall;
+  SandPileRow(wall);
+  const int before = wall.m_bKaoLvGongKuang;
+  // The second combination adds a surface load behind the wall: it needs more.
+  wall.m_PoXian[0].m_nTuZhuNum = 1;
+  wall.m_PoXian[0].m_TuZhu[0].m_nLeiXing = 2, wall.m_PoXian[0].m_TuZhu[0].m_fQ = 20;
+  wall.m_PoXian[0].m_TuZhu[0].m_fH0 = 20.0f / 18;
+  wall.m_ZuHe[0].m_bCanYu[5] = 0, wall.m_ZuHe[1].m_bCanYu[5] = 1;
+  const float loaded = bankwall::CalcEmbedmentDepth(wall, 1);
+  wall.m_ZuHe[1].m_bCanYu[5] = 0;
+  EXPECT_GT(loaded, bankwall::CalcEmbedmentDepth(wall, 1) + 0.1f);
+  EXPECT_NEAR(bankwall::CalcEmbedmentDepth(wall, 1), 4.305f, 2e-3);
+  EXPECT_EQ(wall.m_bKaoLvGongKuang, before);
+  // No combination: the least depth; soil too weak to hold the column: the most.
+  wall.m_nZuHeNum = 0;
+  EXPECT_EQ(bankwall::CalcEmbedmentDepth(wall, 1), 0.1f);
+  wall.m_nZuHeNum = 1;
+  for (CJP_TuCengLayer* l : {&wall.m_TuCeng_Up[0], &wall.m_TuCeng_Down[0]}) l->m_fFai = 1;
+  ClearMessageLog();
+  EXPECT_EQ(bankwall::CalcEmbedmentDepth(wall, 1), 50.0f);
+  EXPECT_NE(bankwall_test::Said().find("嵌固深度超出默认的最大值"), std::string::npos);
+  // An anchor below the excavation: the message, and the least depth.
+  for (CJP_TuCengLayer* l : {&wall.m_TuCeng_Up[0], &wall.m_TuCeng_Down[0]}) l->m_fFai = 30;
+  wall.m_MaoGan[0].m_fJianJu = 6;
+  ClearMessageLog();
+  EXPECT_EQ(bankwall::CalcEmbedmentDepth(wall, 1), 0.1f);
+  EXPECT_NE(bankwall_test::Said().find("锚杆位置超出了界限!"), std::string::npos);
 }
 
 // A screenshot of each type's dialog, beside the tests, with its Chinese texts rendered.

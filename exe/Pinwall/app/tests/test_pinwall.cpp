@@ -4,6 +4,8 @@
 // through its file under its own result names, a damaged item file refused and
 // left alone, and the item types whose dialogs are still to come.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +21,10 @@
 
 #include "../pinwall_module.h"
 #include "dialogs/HuaPoDlg.h"
+#include "dialogs/JiSuanCanShuDlg.h"
+#include "mfc/module.h"
+#include "drawkit3d/base_sgt.h"
+#include "dialogs/KhzDlg.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
 #include "suite/gui_test.h"
@@ -133,14 +139,15 @@ TEST_F(Pinwall, EveryItemTypeKeepsItsItemThroughItsFile) {
 // The whole program on an empty work folder: all six types listed, a landslide
 // item added from the built-in example and calculated in its dialog; the book is
 // in the report pane and its drawing in the drawing pane; the item file holds
-// the landslide; a damaged item file is refused and left untouched; an item type
-// whose dialog is still to come says so and writes nothing.
+// the landslide; a damaged item file is refused and left untouched; a gravity
+// wall item is added, calculated in its own dialog and its book shown.
 TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
   TempDir work("pinwall_e2e"), cfg("pinwall_e2e_cfg"), templates("pinwall_e2e_tpl");
   CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
   theApp.SetProfilePath((cfg.Folder() + "Pinwall.ini").c_str());
   std::vector<UINT> opened;
   std::function<void(CDlgHuaPoJiSuan&)> edit;
+  std::function<void(CDlgKhzJiSuan&)> wallEdit;
   SetModalHook([&](CDialog& d) {
     opened.push_back(d.GetTemplateId());
     if (dynamic_cast<CCalcItemsDlg*>(&d)) {
@@ -156,6 +163,7 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
       return d.GetModalResult();
     }
     if (auto* dlg = dynamic_cast<CDlgHuaPoJiSuan*>(&d); dlg && edit) edit(*dlg);
+    if (auto* dlg = dynamic_cast<CDlgKhzJiSuan*>(&d); dlg && wallEdit) wallEdit(*dlg);
     return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
   });
   theApp.m_lpCmdLine = work.Path().c_str();
@@ -239,17 +247,35 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
   EXPECT_NE(boxes[0].find("项目文件读不出"), std::string::npos) << boxes[0];
   EXPECT_TRUE(ReadFile(itemFile) == damaged) << "the damaged file is left as it is";
 
-  // A gravity-wall item: its dialog is not there yet, so nothing is written.
+  // A gravity-wall item added from the built-in example opens its own dialog.
   ASSERT_NE(docs[kGravityWall], nullptr);
   auto* wallFrame = static_cast<CSplitterFrame*>(docs[kGravityWall]->GetFrames().front());
   f->MDIActivate(wallFrame);
   wallFrame->SetFocus();
   Pump();
   boxes.clear();
+  opened.clear();
+  wallEdit = [](CDlgKhzJiSuan& d) {
+    d.SetDlgItemText(CDlgKhzJiSuan::IDC_NAME, "K12挡墙");
+    d.ClickButton(CDlgKhzJiSuan::IDC_CALC);
+  };
   static_cast<CButton*>(wallFrame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
   Pump();
-  ASSERT_FALSE(boxes.empty());
-  EXPECT_NE(boxes.back().find("重力式抗滑挡土墙"), std::string::npos) << boxes.back();
+  wallEdit = nullptr;
+  EXPECT_NE(std::find(opened.begin(), opened.end(), 124u), opened.end()) << "the gravity wall's dialog";
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+  ASSERT_EQ(g_project.Count(kGravityWall), 1);
+  const std::string wallBase = PinwallSettings().ItemBaseName(g_project.Number(kGravityWall, 0)).GetString();
+  EXPECT_TRUE(std::filesystem::exists(work.File(wallBase + "_ZLKHZ_JT.DXF")));
+  ASSERT_NE(CurrentReportView(), nullptr);
+  EXPECT_NE(CurrentReportView()->Editor()->toPlainText().toStdString().find("重力式抗滑挡土墙验算"), std::string::npos)
+      << "the wall's book is in the report pane";
+  {
+    CKHZ_ZhongLi again;
+    std::string path = work.File(wallBase + ".DAT");
+    ASSERT_EQ(again.LoadData(path.data()), 1);
+    EXPECT_EQ(S(again.m_strName), "K12挡墙") << "the item is saved after its dialog";
+  }
 
   edit = nullptr;
   SetModalHook(nullptr);
@@ -262,16 +288,196 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
   EXPECT_EQ(ReadFile(work.File("Pinwall.PRJ")).substr(0, 34), std::string("Varnoth PinwallQiang Project v1.0") + '\0');
 }
 
+// The pile-anchor item through the plug-in library: the options asked for once
+// the item types are chosen, the analysis dialog of the library on a new item,
+// the item saved afterwards; "施工图" refused without an item, run on the
+// selected item (read again from its file), and a missing library told.
+TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
+  TempDir work("pinwall_capz"), cfg("pinwall_capz_cfg"), templates("pinwall_capz_tpl"), none("pinwall_no_plugin");
+  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
+  theApp.SetProfilePath((cfg.Folder() + "Pinwall.ini").c_str());
+  SetPluginFolder(SUITE_PLUGIN_FOLDER);
+  std::vector<UINT> opened;
+  int loadFactors = -1;
+  SetModalHook([&](CDialog& d) {
+    opened.push_back(d.GetTemplateId());
+    if (dynamic_cast<CCalcItemsDlg*>(&d)) {
+      auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
+      list->SetSel(kAntiSlidePile, TRUE);
+      list->SetSel(kPileAnchor, TRUE);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (auto* options = dynamic_cast<CDlgJiSuanCanShu*>(&d)) {
+      loadFactors = options->m_bHeZai;
+      return static_cast<int>(IDCANCEL);
+    }
+    if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
+      static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->SetCurSel(0);
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    if (d.GetTemplateId() == 32501) d.ClickButton(2032);  // the analysis dialog left with "返回"
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  theApp.m_lpCmdLine = work.Path().c_str();
+  ASSERT_TRUE(theApp.InitInstance());
+  CMainFrame* f = GetMainFrame();
+  ASSERT_NE(f, nullptr);
+  ASSERT_GE(opened.size(), 2u);
+  EXPECT_EQ(opened[0], UINT(CCalcItemsDlg::IDD));
+  EXPECT_EQ(opened[1], UINT(CDlgJiSuanCanShu::IDD)) << "the options follow the confirmed item types";
+  EXPECT_EQ(loadFactors, 1) << "the pile type is chosen";
+  CBbDoc* doc = nullptr;
+  for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments())
+    if (auto* b = dynamic_cast<CBbDoc*>(d); b && b->m_nItemType == kPileAnchor) doc = b;
+  ASSERT_NE(doc, nullptr);
+  auto* frame = static_cast<CSplitterFrame*>(doc->GetFrames().front());
+  f->MDIActivate(frame);
+  Pump();
+
+  boxes.clear();
+  f->SendMessage(WM_COMMAND, ID_CONSTRUCTION_DRAWING);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "请先点“增”按钮增加一个项目，再点施工图。");
+
+  opened.clear();
+  boxes.clear();
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
+  Pump();
+  EXPECT_NE(std::find(opened.begin(), opened.end(), 32501u), opened.end()) << "the library's dialog ran";
+  EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front());
+  ASSERT_EQ(g_project.Count(kPileAnchor), 1);
+  const std::string base = PinwallSettings().ItemBaseName(g_project.Number(kPileAnchor, 0)).GetString();
+  ASSERT_TRUE(std::filesystem::exists(work.File(base + ".DAT")));
+
+  // The first book is shown with its pictures and kept so on disk; the first drawing is shown.
+  {
+    CBase_SGT sketch;
+    sketch.New_MemDxf();
+    sketch.Write_Tables();
+    sketch.Draw_Line(0, 0, 5000, 3000);
+    ASSERT_TRUE(sketch.Write_MemDxf_To_File(work.File(base + "_MZ_JT.DXF").c_str()));
+    suite_test::WriteFile(work.File(base + "_MZ_JT.RTF"),
+                          "BOOK\n%%%[VarnothScript%%%InsertDxf=" + base + "_MZ_JT.DXF%%%VarnothScript]%%%\n");
+  }
+  boxes.clear();
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+  Pump();
+  EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front());
+  const std::string book = ReadFile(work.File(base + "_MZ_JT.RTF"));
+  EXPECT_EQ(book.substr(0, 5), "{\\rtf");
+  EXPECT_EQ(book.find("VarnothScript"), std::string::npos);
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  ASSERT_NE(CurrentDrawView(), nullptr);
+  ASSERT_TRUE(CurrentDrawView()->GetDrawExtent(x0, y0, x1, y1));
+  EXPECT_NEAR(x1, 5000, 1.0f);
+
+  // The construction drawing is of the selected item as its file holds it.
+  const float spacing = G_Capdesign().m_Zhuang.m_fJianJu;
+  G_Capdesign().m_Zhuang.m_fJianJu = spacing + 1;
+  boxes.clear();
+  f->SendMessage(WM_COMMAND, ID_CONSTRUCTION_DRAWING);
+  EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes.front());
+  EXPECT_FLOAT_EQ(G_Capdesign().m_Zhuang.m_fJianJu, spacing);
+
+  // Without the library: told with its full path, the item still saved.
+  SetPluginFolder(none.Folder().c_str());
+  f->SendMessage(WM_COMMAND, ID_CONSTRUCTION_DRAWING);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "加载模块 " + none.Folder() + "libCapz.so 失败");
+  std::filesystem::remove(work.File(base + ".DAT"));
+  boxes.clear();
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+  Pump();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "加载模块 " + none.Folder() + "libCapz.so 失败");
+  EXPECT_TRUE(std::filesystem::exists(work.File(base + ".DAT")));
+
+  SetPluginFolder(nullptr);
+  SetModalHook(nullptr);
+  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
+  f->SendMessage(WM_CLOSE);
+  Pump();
+  theApp.m_pMainWnd = nullptr;
+  AfxReleaseInstance("VR_QK40_PINWALL_MAINWND");
+}
+
+// The project information carries one of the program's four industries.
+TEST_F(Pinwall, ProjectInformationKeepsTheIndustryWithinTheProgramsFour) {
+  TempDir work("pinwall_gcxx");
+  struct Case {
+    const char* line4;
+    int industry;
+  };
+  for (const Case& c : {Case{"7", 3}, Case{"3", 3}, Case{"2", 2}, Case{"-1", 0}, Case{"", 0}}) {
+    SCOPED_TRACE(c.line4);
+    suite_test::WriteFile(work.File("GCXX.BOX"), std::string("a\nb\nc\n") + c.line4 + "\n");
+    CProjectInfo info;
+    ASSERT_EQ(info.Read(work.Folder().c_str()), 1);
+    EXPECT_EQ(info.m_nStandard, c.industry);
+  }
+  EXPECT_EQ(PinwallSettings().standards,
+            (std::vector<CString>{"其它行业", "铁路行业", "公路行业", "水利行业"}));
+}
+
+const char kExamplesReadme[] = R"(# Pinwall example project
+
+One calculated item of each type the program calculates itself, with its sketch, result
+drawings and calculation book:
+
+- `&VAV_0001.DAT` landslide thrust, "滑坡推力例题" (sketch, remaining-sliding-force curve);
+- `&VAV_0002.DAT` anti-slide pile, "抗滑桩例题" (with its anchor design and book);
+- `&VAV_0003.DAT` gravity anti-slide wall, "重力式抗滑挡土墙例题";
+- `&VAV_0004.DAT` vertical prestressed-anchor wall, "垂直预应力锚杆式抗滑挡土墙例题";
+- `&VAV_0005.DAT` pile-plate wall, "桩板式抗滑挡土墙例题".
+
+To try it, copy the folder somewhere writable and start the program on the copy:
+
+    cp -r examples/Pinwall ~/pinwall-example
+    build/bin/Pinwall ~/pinwall-example/
+
+Without a display add `QT_QPA_PLATFORM=offscreen`. The test
+`pinwall_app_test_pinwall` recalculates every item and compares it with these files;
+`PINWALL_WRITE_EXAMPLES=1` makes it write them afresh.
+)";
+
 std::string Examples() {
   return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Pinwall/").lexically_normal().string();
 }
 
+// The result files of the item in the data object, each once.
+std::vector<std::string> ResultFiles(CJsBaseData& m) {
+  std::vector<std::string> names;
+  for (int i = 0; i < m.GetResultNum(); ++i)
+    for (const CString& n : {m.GetDxfFileName(i), m.GetRtfFileName(i)})
+      if (!n.IsEmpty() && std::find(names.begin(), names.end(), n.GetString()) == names.end() &&
+          paths::FileExists(G_strWorkPath + n))
+        names.push_back(n.GetString());
+  return names;
+}
+
+// The calculation of an example item as the dialogs run it (the pile's anchor design as the pile calculation left it).
+CString CalculateExample(int type, CJsBaseData& m) {
+  if (type == kLandslide) return CalculateLandslide(static_cast<CHuaPo&>(m));
+  return CalculateKhzItem(dynamic_cast<CDTQ_Wall&>(m));
+}
+
 // PINWALL_WRITE_EXAMPLES=1 writes the example project into the source tree first.
-// The shipped landslide is calculated again and its results must come out the same.
+// The shipped items are calculated again and their results must come out the same.
 TEST_F(Pinwall, ShippedExampleProjectReadsAndRecalculates) {
   const std::string folder = Examples();
-  CItemTypeOps& ops = *PinwallSettings().types[kLandslide].ops;
+  struct Example {
+    int type;
+    const char* name;
+  };
+  const Example examples[] = {{kLandslide, "滑坡推力例题"},
+                              {kAntiSlidePile, "抗滑桩例题"},
+                              {kGravityWall, "重力式抗滑挡土墙例题"},
+                              {kPrestressedWall, "垂直预应力锚杆式抗滑挡土墙例题"},
+                              {kPilePlateWall, "桩板式抗滑挡土墙例题"}};
   if (getenv("PINWALL_WRITE_EXAMPLES")) {
+    std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     G_strWorkPath = folder.c_str();
     CProjectInfo info;
@@ -280,37 +486,47 @@ TEST_F(Pinwall, ShippedExampleProjectReadsAndRecalculates) {
     info.m_strTime = "2026年1月1日 08:00:00";
     ASSERT_EQ(info.Write(folder.c_str()), 1);
     CProjectData p;
-    p.SetSelected(kLandslide, 1);
-    const int n = p.AddItem(kLandslide);
-    ops.ResetToDefault();
-    G_HuaPo().m_strName = "滑坡推力例题";
-    ops.SetResultFiles(PinwallSettings().ItemBaseName(n));
-    ASSERT_EQ(S(CalculateLandslide(G_HuaPo())), "");
-    ASSERT_EQ(ops.SaveFile((folder + PinwallSettings().ItemFileName(n).GetString()).c_str()), 1);
+    for (const Example& e : examples) {
+      CItemTypeOps& ops = *PinwallSettings().types[size_t(e.type)].ops;
+      p.SetSelected(e.type, 1);
+      const int n = p.AddItem(e.type);
+      ops.ResetToDefault();
+      ops.Data()->m_strName = e.name;
+      ops.SetResultFiles(PinwallSettings().ItemBaseName(n));
+      ASSERT_EQ(S(CalculateExample(e.type, *ops.Data())), "") << e.name;
+      ASSERT_EQ(ops.SaveFile((folder + PinwallSettings().ItemFileName(n).GetString()).c_str()), 1);
+    }
     unlink((folder + "Pinwall.PRJ").c_str());
     ASSERT_EQ(p.Save(), 1);
     unlink((folder + "Pinwall.BAK").c_str());
+    // The README is the source tree's own, written again with the project.
+    suite_test::WriteFile(folder + "README.md", kExamplesReadme);
   }
   ASSERT_TRUE(paths::FolderExists(folder.c_str())) << folder;
-  G_strWorkPath = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());
+  const CString shippedFolder = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());
+  G_strWorkPath = shippedFolder;
   CProjectData p;
   ASSERT_EQ(p.Load(), 1);
-  ASSERT_EQ(p.Count(kLandslide), 1);
-  const CString base = PinwallSettings().ItemBaseName(p.Number(kLandslide, 0));
-  ASSERT_EQ(ops.LoadFile(G_strWorkPath + PinwallSettings().ItemFileName(p.Number(kLandslide, 0))), 1);
-  ops.SetResultFiles(base);
-  EXPECT_EQ(S(G_HuaPo().m_strName), "滑坡推力例题");
-  std::vector<std::string> shipped;
-  for (const CString& name : {G_HuaPo().GetDxfFileName(0), G_HuaPo().GetDxfFileName(1), G_HuaPo().GetRtfFileName(0)})
-    shipped.push_back(ReadFile(std::string(G_strWorkPath + name)));
-  for (const std::string& f : shipped) ASSERT_FALSE(f.empty());
-  // Recalculated in a copy, so the shipped files stay as they are.
-  TempDir copy("pinwall_example");
-  G_strWorkPath = copy.Folder().c_str();
-  ASSERT_EQ(S(CalculateLandslide(G_HuaPo())), "");
-  int i = 0;
-  for (const CString& name : {G_HuaPo().GetDxfFileName(0), G_HuaPo().GetDxfFileName(1), G_HuaPo().GetRtfFileName(0)})
-    EXPECT_TRUE(ReadFile(copy.File(name.GetString())) == shipped[size_t(i++)]) << "the shipped " << S(name) << " is stale";
+  for (const Example& e : examples) {
+    G_strWorkPath = shippedFolder;
+    ASSERT_EQ(p.Count(e.type), 1) << e.name;
+    CItemTypeOps& ops = *PinwallSettings().types[size_t(e.type)].ops;
+    const CString base = PinwallSettings().ItemBaseName(p.Number(e.type, 0));
+    ASSERT_EQ(ops.LoadFile(G_strWorkPath + PinwallSettings().ItemFileName(p.Number(e.type, 0))), 1) << e.name;
+    ops.SetResultFiles(base);
+    EXPECT_EQ(S(ops.Data()->m_strName), e.name);
+    const std::vector<std::string> names = ResultFiles(*ops.Data());
+    EXPECT_GE(names.size(), 2u) << e.name << ": a book and a drawing at least";
+    std::vector<std::string> shipped;
+    for (const std::string& name : names) shipped.push_back(ReadFile(std::string(G_strWorkPath + name.c_str())));
+    // Recalculated in a copy, so the shipped files stay as they are.
+    TempDir copy("pinwall_example");
+    suite_test::WriteFile(copy.File("GCXX.BOX"), ReadFile(std::string(shippedFolder + "GCXX.BOX")));
+    G_strWorkPath = copy.Folder().c_str();
+    ASSERT_EQ(S(CalculateExample(e.type, *ops.Data())), "") << e.name;
+    for (size_t i = 0; i < names.size(); ++i)
+      EXPECT_TRUE(ReadFile(copy.File(names[i])) == shipped[i]) << "the shipped " << names[i] << " is stale";
+  }
   for (const std::string& b : boxes) ADD_FAILURE() << b;
 }
 

@@ -54,8 +54,15 @@ struct Murus_JiXian {
   float S = 0, R = 0, RPsi = 0;
   int okQ = 1, okW = 1;
 };
+// failQ: the failed-strength line, where the wall type words it differently.
 void Murus_JieMian_JiXian(CDTQ_JiSuan& j, FILE* f, const CDTQ_Base& c, float Nd, float ed, float e, float B, float h,
-                          Murus_JiXian& r);
+                          Murus_JiXian& r, const char* failQ = nullptr);
+// The same from the section's characteristic N (kN) and M (kN-m about its face-side edge), which
+// already carry the combination's partial factors, and what the added forces' design values add
+// to them (dN, dM): the design values are those times the combination's overall factor. The
+// section's width B, its eccentricity e and its height h above it.
+void Murus_JieMian_JiXian_NM(CDTQ_JiSuan& j, FILE* f, const CDTQ_Base& c, float N, float M, float dN, float dM, float B,
+                             float e, float h, Murus_JiXian& r, const char* failQ = nullptr);
 
 // What the closing part of the book reads of the sliding, overturning and base of n combinations.
 struct Murus_WenDingZuHe {
@@ -143,8 +150,9 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   float m_fFj_X = 0, m_fFj_Y = 0, m_fFj_M = 0;
   void Set_FuJiaLi(CDTQ_Base* m);
   // The added forces at or above a section at ySec into N and M about its outer edge xEdge; their
-  // push toward the face (kN).
-  float FuJiaLi_JieMian(CDTQ_Base* c, float ySec, float xEdge, float& N, float& M) const;
+  // push toward the face (kN). dN, dM (when given): what their design values add to N and M.
+  float FuJiaLi_JieMian(CDTQ_Base* c, float ySec, float xEdge, float& N, float& M, float* dN = nullptr,
+                        float* dM = nullptr) const;
   // The horizontal forces on the wall toward the face: thrust, seismic force, water, added forces.
   float ShuiPingLi() const { return m_fEx + m_fEs - ShuiPx() + m_fFj_X; }
 
@@ -188,15 +196,29 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   // The block under a base m_fB wide at the slope n (none off a slab or steps); factor: how the
   // case counts its weight.
   void Set_JiChu(CDTQ_Base* m, float n, float factor);
+  // The seismic force of the body W at (xw, yw) with the soil Wtu at (xtu, ytu) moving with it, the
+  // base Ht below the top: a slab under the base shakes with the wall it carries. 0 without earthquake.
+  float DiZhenLi_JiChu(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float xtu, float ytu, float Ht, float& xs,
+                       float& ys) const;
   // Steps cut into rock: the wall is not checked for sliding on them.
   int HuaYi_TaiJie(CDTQ_Base* m);
+  // The checks on whatever foundation the model gives (natural ground, a slab, steps, a replaced
+  // fill, anchor piles) for a base m_fB wide at the slope n whose heel lies drop below the toe.
+  // Sliding: a given key decides it; else the wall and a slab's weight slide on the base and, under
+  // an inclined base, with the soil wedge below it on the level plane of friction mu2.
+  int HuaYi_JiChuLeiXing(CDTQ_Base* m, float mu, float mu2, float n, float drop);
+  int QingFu_JiChuLeiXing(CDTQ_Base* m);
+  // "(三)" with its heading; under a replaced fill the soil below it besides.
+  int DiJi_JiChuLeiXing(CDTQ_Base* m, float n, float drop);
+  int m_bHuanTian_GK[kMaxGK] = {};  // the soil under a replaced fill holds, per combination
   // The base on a slab or on steps, about the block's toe: pressures and bearing under a slab,
   // the eccentricity and the lowest step's width on steps.
   int DiJi_JiChu(CDTQ_Base* m, float n);
   // The eccentricity alone of a base B wide whose load goes to rock or piles (N, M about its toe).
   int DiJi_PianXin(CDTQ_Base* m, float B, float N, float M);
-  // "(四)": the slab's strength; 1 on any other foundation.
-  int JiChu_YanSuan(CDTQ_Base* m, float n);
+  // "(四)": the slab's strength; 1 on any other foundation. head: the heading, where the wall
+  // type gives "(四)" to a member of its own.
+  int JiChu_YanSuan(CDTQ_Base* m, float n, const char* head = nullptr);
   // Base pressures, eccentricity and bearing. behindFree: a resultant behind the middle
   // is not limited by the eccentricity rule.
   int DiJi_Common(CDTQ_Base* m, int behindFree);

@@ -78,7 +78,6 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   int m_bSheJiZhong = 0;  // an automatic design is running
   float m_fSheJi_V = 0, m_fSheJi_B1 = 0, m_fSheJi_H1 = 0;  // the designed variable and first toe step
   // The soil under a replaced fill: verdict and allowable spread pressure of each combination.
-  int m_bHuanTian_GK[kMaxGK] = {};  // every section of every combination passed
   static constexpr int kMaxJM = 15;
   float m_fJM_Y[kMaxJM] = {}, m_fJM_B[kMaxJM] = {}, m_fJM_e[kMaxJM] = {}, m_fJM_Zn[kMaxJM] = {};
   float m_fJM_SigmaMian[kMaxJM] = {}, m_fJM_SigmaBei[kMaxJM] = {}, m_fJM_Tao[kMaxJM] = {}, m_fJM_XieJian[kMaxJM] = {};
@@ -87,6 +86,8 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   float m_fZuHe_JM_e[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_Ya[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_La[kMaxGK][kMaxJM] = {},
         m_fZuHe_JM_Jian[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_XieJian[kMaxGK][kMaxJM] = {};
   int m_bZuHe_JM[kMaxGK][kMaxJM] = {};
+  // The limit-state method under the highway rules: γ0·Nd and the strength and stability resistances.
+  float m_fZuHe_JM_S[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_R[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_RPsi[kMaxGK][kMaxJM] = {};
   float m_fRY_Ya = 0, m_fRY_Jian = 0, m_fRY_La = 0;  // allowable stresses of the masonry, kPa
   float m_fZuHe_RY_Ya[kMaxGK] = {}, m_fZuHe_RY_La[kMaxGK] = {}, m_fZuHe_RY_Jian[kMaxGK] = {},
         m_fZuHe_PianXin_JM[kMaxGK] = {};
@@ -116,9 +117,15 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // Water on the face and back of a cut copy into N and M about the section's face-side edge; the
   // horizontal sum (toward the fill).
   float SectionWater(CDTQ_XieHeBan* c, float ySec, float xEdge, float& N, float& M);
+  // The forces on a section: N and M about its face-side edge, what the added forces' design
+  // values add to them, and the height h of the wall above it.
+  struct JMForces {
+    float N = 0, M = 0, dN = 0, dM = 0, h = 0;
+  };
   // The allowable-stress checks of section k into its arrays; the oblique plane of the upper wall
-  // when oblique (its shear stress into the arrays too). The verdict.
-  int JM_Common(CDTQ_XieHeBan* c, int k, float B1, float e1, float N, float tau, float Ex, bool oblique,
+  // when oblique (its shear stress into the arrays too); under the highway rules the limit state
+  // besides. The verdict.
+  int JM_Common(CDTQ_XieHeBan* c, int k, float B1, float e1, const JMForces& p, float tau, float Ex, bool oblique,
                 const char* obliqueHead = "    斜截面剪应力检算\n");
   // Weight and centroid of the fill over the shelf right of x = xFrom (outline coordinates), up to
   // the ground or, with second, to the second rupture plane; below the back water at its buoyant weight.

@@ -115,6 +115,8 @@ class CJPDTQ_JiSuan_Base : public CDTQ_JiSuan {
   int Cal_TuYaLi_KuLun(int comb, float h, CJPDTQ_Base* m);
   int Cal_TuYaLi_BeiDong(int comb, float depth, float height, CJPDTQ_Base* m);
   int FormJSModal_BeiDong(CJPDTQ_Base* copy, float depth);
+  // The passive side as a level ground `depth` below the top, pit water of `owner` as its load.
+  static int FormPassiveModel(CJPDTQ_Base* copy, float depth, const CJPDTQ_Base* owner);
 
   // Pressure at y (0 at the top, negative below) of the wall-back and of the passive distribution.
   float Get_SigmaZ_TYL(float y) const;

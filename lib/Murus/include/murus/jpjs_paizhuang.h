@@ -8,12 +8,15 @@
 // stored moment is positive when it stretches the face (pit) side.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "meshx/easy2d_convert.h"
 #include "meshx/easy2d_model.h"
 #include "murus/jpdtq_maogan.h"
 #include "murus/jpjs_gegou.h"
+#include "murus/jp_maogan_tu.h"
+#include "murus/jpjs_lizhu_jd.h"
 
 // Horizontal restraint of one beam node.
 enum class LiZhuZhiCheng { Free, Spring, Fixed, Clamped };
@@ -30,10 +33,18 @@ struct CJP_LiZhuLiang {
   // upper end of the segment below (Xia), horizontal displacement (m), support reaction (kN,
   // positive holding the column back against the retained ground's push).
   std::vector<double> mShang, mXia, vShang, vXia, u, R;
+  // With soil springs: the soil's coefficient (MN/m³) and its reaction (kPa) per node.
+  std::vector<double> coef, soil;
+  // Active and passive earth pressure (kPa, without water) at each node from above and below.
+  std::vector<double> pa, paXia, pp, ppXia;
 };
 
 // Solves the beam; 0 when it cannot be built or has no stable support.
 int LiZhu_JiSuan(CJP_LiZhuLiang& beam);
+
+// Active anchor rows of stage s of a run of `stages` stages into on[] (kMaxMaoGan switches):
+// rows installed by earlier stages; all in the last stage and in a single-stage run. Their number.
+int LiZhu_MaoGanZT(const CJPDTQ_MaoGan_Base* m, int stages, int s, int* on);
 
 // Column calculation of an anchored wall by the continuous-beam methods (rigid or elastic
 // anchor supports); one object per load combination, one call of JiSuan per stage.
@@ -46,6 +57,8 @@ class CJP_LiZhuJiSuan_TX {
   // Active rows of stage s: rows installed by earlier stages; all in the last stage and in a
   // single-stage run. Returns their number.
   int SetMaoGanZT(int s);
+  // Springs of the ground in front below the embedment point, from the layers' m, C or K.
+  void FormSoilSprings(CJP_LiZhuLiang& b, double excavation) const;
 
   CJPDTQ_JiSuan_MaoGan* m_pJiSuan = nullptr;  // not owned
   CJPDTQ_MaoGan_Base* m_pMaoGan = nullptr;    // not owned
@@ -53,6 +66,8 @@ class CJP_LiZhuJiSuan_TX {
   int m_bMaoGanZT[kMaxRow] = {};
   int m_nMaoGanZT = 0;
   CJP_LiZhuLiang m_Stage[kMaxStage];
+  // The same stages under the partial factors of the combination (design values).
+  CJP_LiZhuLiang m_Design[kMaxStage];
   // Horizontal anchor force per stage and row (kN per column).
   double m_fGK_MaoGan_BZ[kMaxStage][kMaxRow] = {};
 };
@@ -60,9 +75,24 @@ class CJP_LiZhuJiSuan_TX {
 // The walls whose columns stand on anchors (pile row, plate rib): the column by the
 // continuous-beam methods over every excavation stage, the largest anchor force of every row
 // into the item's slot of the combination.
+// One point of a column's internal-force table: position (m, 0 at the top, negative below),
+// the largest shear and moment not below zero and the smallest below it (kN, kN·m; moments
+// positive stretching the face).
+struct CJP_NeiLiDian {
+  float fY = 0, fVMax = 0, fVMin = 0, fMMax = 0, fMMin = 0;
+};
+
 class CJPDTQ_JiSuan_LiZhu : public CJPDTQ_JiSuan_MaoGan {
  public:
   int NeiLi_JiSuan(CJPDTQ_MaoGan_Base* m, CRTF* rtf) override;
+  // The water paragraph of the combination after its pressure.
+  int TouYing_TuYaLiFenBu() override;
+  // Heads and pressures of the water at the column's reference point; 0 when a water item is
+  // on but the site is dry.
+  int OutWater_JiSuanNeiLi_JP();
+  // Horizontal seismic force on the column (kN per metre of its height) at y (m, 0 at the top,
+  // negative below); 0 outside a seismic combination or when excavation stages are considered.
+  float Get_SigmaZ_DZL(const CJPDTQ_MaoGan_Base* m, float y) const;
   // Without soil springs below the embedment point the earth pressure acts down to the foot.
   int Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& gama, float& alfa, float& beta, float& fai,
                      float& delta, float& q, float& c, float& deltaR, float& sita, float& xh, float& yh, float& r1,
@@ -75,12 +105,35 @@ class CJPDTQ_JiSuan_LiZhu : public CJPDTQ_JiSuan_MaoGan {
   // Water pressure (kPa) at y (m, 0 at the column top, negative below) on the back (side 1) or
   // the face (side 0); with water on both sides a point below b carries none, else below a.
   float Get_pw(float y, float a, float b, int side) const;
+  // The same for model m with the two water items' switches given.
+  static float WaterAt(const CJPDTQ_Base* m, float y, float a, float b, int side, int backOn, int faceOn);
   // Stages calculated in the last combination and their anchor forces (kN per anchor).
   int m_nStageDone = 0;
   double m_fMaoGanLi[CJP_LiZhuJiSuan_TX::kMaxRow] = {};
   CJP_LiZhuJiSuan_TX m_LastTX;
+  // The last run of the fixed-anchor methods (static equilibrium, equivalent beam); null otherwise.
+  std::unique_ptr<CJP_LiZhuJiSuan_JD> m_pLastJD;
+  // A stage's forces as the tables keep them: positions 0 at the top and negative below,
+  // moments positive stretching the face; values from above (1) and below (2) each point.
+  struct StageForces {
+    std::vector<float> y, M1, M2, V1, V2;
+  };
+  // Folds a shown stage into a combination's table, point by point.
+  static void Fold(std::vector<CJP_NeiLiDian>& table, const StageForces& f);
+  // The combination's characteristic and design tables over its shown stages.
+  std::vector<CJP_NeiLiDian> m_NeiLiBZ, m_NeiLiSJ;
+  // Per combination slot: the envelope rows the result drawing shows (heights; shears and
+  // moments: characteristic largest, design largest, characteristic smallest, design smallest).
+  std::vector<std::vector<JP_EnvelopeRow>> m_BaoLuo;
+  // The result view of the last combination.
+  CJP_MaoGanResultTu m_Tu;
 
  private:
+  // A shown stage's paragraph of the book: extremes, anchor forces and the table of points
+  // (u, soil: displacement m and soil reaction kPa of the frame methods, null for the fixed
+  // points); the rows' forces raise the item's slots of the combination.
+  void Write_NeiLi(const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s, const StageForces& f,
+                   const std::vector<double>& force, const std::vector<float>* u, const std::vector<float>* soil);
   // 1 when the pressure is to reach the column foot; x, y the foot's back corner.
   int ToFoot(CJPDTQ_Base* m, float& x, float& y) const;
 };

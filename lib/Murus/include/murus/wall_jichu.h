@@ -18,6 +18,13 @@ struct Murus_JiChuTi {
 };
 int Murus_JiChu_Ti(const CDTQ_Base& m, float L, float n, Murus_JiChuTi& r);
 
+// The system's message when the block's anchors or piles are spaced at nothing (they would hold
+// without bound); null when the foundation can be calculated.
+const char* Murus_JiChu_BuHeLi(const CDTQ_Base& m);
+
+// The book's line of the seismic force of the whole wall, its slab included where it has one.
+const char* Murus_DiZhenLi_Text(const CDTQ_Base& m, const Murus_JiChuTi& b);
+
 // Width dx and depth dy of the wedge of foundation soil between a slab's inclined bottom and the
 // level through its toe, under a base L wide at the slope n.
 void Murus_JiChu_Wedge(const CDTQ_Base& m, float L, float n, float& dx, float& dy);
@@ -60,10 +67,13 @@ struct Murus_DiBanZuHe {
 // "(四) 基础强度验算" of the combination: on a slab (its bottom inclined at n) its strength from
 // the forces N, T, M on the wall's base about the wall's toe (Murus_JiChu_NM's terms); 1 on any
 // other foundation.
+// The heading of a slab's strength where "(四)" is a member of the wall itself.
+inline constexpr char kMurus_DiBan_Head[] = "    [钢筋混凝土底板强度验算]\n";
+// head: the heading in place of "(四) 基础强度验算".
 int Murus_JiChu_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, const Murus_JiChuTi& b, float n, float N, float T,
-                        float M, Murus_DiBanZuHe& z);
+                        float M, Murus_DiBanZuHe& z, const char* head = nullptr);
 // "(四) 基础验算" of n combinations: the governing toe shear (against the shear and principal-tension
 // allowables of its combination) and bars of a slab; on any other foundation no strength is
 // calculated. 0 without a book.
 int Murus_Out_Worst_DiBan(CDTQ_JiSuan& j, FILE* fp, const CDTQ_Base& m, int n, const CString* names,
-                          const Murus_DiBanZuHe& z);
+                          const Murus_DiBanZuHe& z, const char* head = nullptr);

@@ -46,6 +46,8 @@ class CZM_SGT_Zhuang {
   // Diameter of bar kind i of m_arrSteel; 0 outside the table.
   int GetDia(int i) const;
 
+  // Stirrups of a square pile: total != 0 gives the stirrup area per metre of
+  // pile (mm²/m, all legs at the average spacing), total == 0 leaves out as it is.
   // Round pile. total != 0: the spiral's length (mm) over the pile less
   // 200 mm at either end; total == 0: the spiral's bar area per metre of pile
   // (mm²/m, one crossing on each side of a section), comparable with the
@@ -71,6 +73,47 @@ class CZM_SGT_Zhuang {
   // The round pile's bar table: main bars, spiral, erection rings.
   int Form_YuanSteelAll();
   bool IsRound() const;
+
+  // Square pile: the bar geometry the views share. Sides are 1 back, 0 face;
+  // rows count from 1, the outermost row of a side.
+  int Get_ZhuJin_Len(float& topGap, float& toeOffset) const;
+  // Edge distances of the bundle axes; each side's bundle spacings are first
+  // made one fewer than row 1's bundles.
+  int Get_Lx_Zongjin();
+  // Side faces to the outer bars (the stirrup lines): mode 0 and 2 bars of
+  // 30 mm drawn, 1 of 50 mm, 2 the bars' own diameters where known.
+  int Get_Lc_GuJin(int mode);
+  // Row line to the centre of its bundles.
+  int Get_Pai_Dis(int& out, int row, int mode, int side) const;
+  // out[0] the least toe offset, out[1] the least gap to the pile top of a row's bars.
+  int Get_Pai_DuanL(int out[2], int row, int side) const;
+  // Geometry and the stirrup series; with withTable the bar table as well
+  // (main bars, side bars, stirrups, tie bars).
+  int PrePare_SGTData(int withTable);
+  // Tie bars of row row + 1 of a side: the first one's distance from the top,
+  // then the distances between them; 0 for row < 1.
+  int Get_LaJieJin_JianJu(int row, int side);
+  float Get_As(CRFSteelScheme& layout) const;
+  int Get_FangJLL(float& out) const;
+  // Stirrup spacings from the pile top over a zone: the series as far as it
+  // fits, then its last spacing repeated.
+  std::vector<int> StirrupSpacings(float zone) const;
+
+  // The pile sheet of the model's section shape; the square one with its views.
+  int Draw_Zhuang_SGT(CPenSGT* pen, float x, float y);
+  int Draw_FangZhuang_SGT(CPenSGT* pen, float x, float y);
+  int Draw_MianCe_SGT(CPenSGT* pen, float x, float y);
+  int Draw_BeiCe_SGT(CPenSGT* pen, float x, float y);
+  int Draw_CeMian_SGT(CPenSGT* pen, float x, float y);
+  int Draw_GJXT_SGT(CPenSGT* pen, float x, float y);
+  int Draw_BiaoZhu_LM(CPenSGT* pen, float x, float y);
+  int Draw_HJM_SGT(CPenSGT* pen, float x, float y);
+  int Draw_ZJ_DanCe_Fang(CPenSGT* pen, float x, float y, int side);
+  int Draw_CeMian_GangJin(CPenSGT* pen, float x, float y);
+  int Draw_HJM_GuJin(CPenSGT* pen, float x, float y);
+  int Draw_ZJBZ_SGT(CPenSGT* pen, float x, float y);
+  int Draw_ZJBZ_DanCe_Fang(CPenSGT* pen, float depth, float x, float y, int side, int broken);
+  int Draw_CirText(CPenSGT* pen, float x, float y, float size, const char* text, float height);
 
   CCapdesignData* m_pData = nullptr;
   std::vector<int> m_arrGenShu;
@@ -101,6 +144,19 @@ class CZM_SGT_Zhuang {
   int m_nLc_Zuo = 0, m_nLc_You = 0;
   std::vector<COneSteel> m_arrSteelAll;
   std::vector<int> m_arrGuJinJianJu;
+
+ private:
+  int Get_FangGuJinL(float& out, int total) const;
+  // The face-side or back-side elevation.
+  int Draw_ZhengMian(CPenSGT* pen, float x, float y, int side);
+  // Every bar of a side's rows at its drawn place (bars drawn d across):
+  // tie(y) for each inner row's line, bar(x, y, number) for each bar.
+  template <class Tie, class Bar>
+  void PlaceBars(int side, float x, float yRow1, float d, Tie tie, Bar bar) const;
+  // Width and height of the pile record (mm) and whether it has a T flange.
+  float RecordB() const;
+  float RecordH() const;
+  bool Flanged() const;
 };
 
 class CZM_SGT_Qiang {

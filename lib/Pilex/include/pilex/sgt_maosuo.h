@@ -55,6 +55,32 @@ class CZM_SGT_MaoSuo {
   // 1 when every scale and spacing is positive; else the message naming the field and 0.
   int CheckData() const;
 
+  // The anchor-cable sheet: the views, schedules and figures laid out on an A2
+  // sheet at 1:100 with its border; 0 and nothing drawn without a model or an anchor.
+  int Draw_MaoSuo_SGT(CPenSGT* pen, float x0, float y0);
+  // The views, each into a pen of its own at its own scale, every pushed state popped.
+  // Design view onto the bearing face (centred on the origin), scale m_fBiLi.
+  int Draw_TY_Maodun(CPenSGT* pen, float x0, float y0) const;
+  // One mesh layer, its lower-left bar crossing at the origin, scale m_fXiangTuBiLi.
+  // Bars are drawn as long as the schedule lists them.
+  int Draw_PJ_MaoDun(CPenSGT* pen, float x0, float y0) const;
+  // Bearing plate with its steel sleeve (lower-left plate corner at the origin).
+  int Draw_DianBan(CPenSGT* pen, float x0, float y0) const;
+  // Centring support and spacer of the first anchor, sized by its drilled hole.
+  int Draw_ZhiJia(CPenSGT* pen, float x0, float y0) const;
+  int Draw_GeLiJia(CPenSGT* pen, float x0, float y0) const;
+  // Elevation cut along the anchor axis; takes the inclination of the first
+  // anchor. 0 without a model, 1 (nothing drawn) without an anchor.
+  int Draw_LM_Maodun(CPenSGT* pen, float x0, float y0);
+  // The mesh layers in the detail's frame: x along the anchor axis from the
+  // bearing face, y along the face.
+  int Draw_LMPJ_Maodun(CPenSGT* pen, float x0, float y0) const;
+  // Radius dimension from the centre (x, y) at angle°; with mode 1 and
+  // moveFlag a radius longer than its lead starts lead/2 short of the circle.
+  static int Draw_Dim_Radius(CPenSGT* pen, float x, float y, float r, float angle, float factor, float lead,
+                             int decimals, int unused, int moveFlag, int mode);
+  static int Draw_Get_XcYc(float& x, float& y, float& r, float lead, float angle, int flag);
+
   CCapdesignData* m_pModel = nullptr;
   float m_fH1 = 400.0f;
   float m_fQingJiao = 15.0f;

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "pilex/sgt_ban.h"
+#include "pilex/sgt_ban_sheet.h"
 #include "pilex/sgt_blocks.h"
 #include "pilex/sgt_cutsteel.h"
 #include "pilex/sgt_maosuo.h"
@@ -51,7 +52,7 @@ class CZM_SGT {
   CCapdesignData* m_pData = nullptr;
   CZM_SGT_Zhuang m_Zhuang;
   CZM_SGT_MaoSuo m_MaoSuo;
-  CZM_SGT_BanData m_Ban;
+  CZM_SGT_Ban m_Ban;
   CZM_SGT_Qiang m_Qiang;
   int m_nSchemeOK[4] = {0, 0, 0, 0};  // back, face, stirrups, side bars
   CCutsteel m_CutBei;

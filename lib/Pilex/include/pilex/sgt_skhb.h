@@ -56,6 +56,19 @@ class CZM_SGT_SKHB {
   int Draw_GangJin_Yuan(CPenSGT* pen, float x, float y);
   int Draw_Table(CPenSGT* pen, float x, float y);
   int Draw_Table_Yuan(CPenSGT* pen, float x, float y) { return Draw_Table(pen, x, y); }
+  // The collar sheet of the model's hole shape: section A-A, plan I-I, with a
+  // lining plan II-II, the bar details, the quantity table and an A2 border,
+  // all at one reference point. The bar grades are the model's; 1, or 0 when
+  // the bars cannot be distributed (nothing drawn). The pen's state is kept.
+  int Draw_SKHB(CPenSGT* pen, float x, float y);
+  int Draw_SGT(CPenSGT* pen, float x, float y);
+  int Draw_SGT_Yuan(CPenSGT* pen, float x, float y);
+  int Draw_AA(CPenSGT* pen, float x, float y) { return DrawSection(pen, x, y, false); }
+  int Draw_AA_Yuan(CPenSGT* pen, float x, float y) { return DrawSection(pen, x, y, true); }
+  int Draw_11(CPenSGT* pen, float x, float y);
+  int Draw_22(CPenSGT* pen, float x, float y);
+  int Draw_11_Yuan(CPenSGT* pen, float x, float y);
+  int Draw_22_Yuan(CPenSGT* pen, float x, float y);
 
   CCapdesignData* m_pData = nullptr;
   int m_nJiBie_SK = 1;
@@ -79,4 +92,8 @@ class CZM_SGT_SKHB {
   float m_fDuan_HBShu_L = 250;
   int m_nNum_HBShu_B = 0;
   float m_fDuan_HBShu_B = 0;
+
+ private:
+  int DrawSection(CPenSGT* pen, float x, float y, bool round);
+  int Compose(CPenSGT* pen, float x, float y, bool round);
 };

@@ -1,0 +1,255 @@
+// The calculation dialogs of the anti-slide pile and the three anti-slide walls:
+// the item's sketch beside tabbed pages of grids, the explanatory picture of the
+// selected page, and the item's commands (read and save a data file, calculate,
+// the results, the template library).
+//
+// Choices:
+// - Every grid edits the item in place; Esc puts back the item the dialog
+//   opened with. A read that fails is told and changes nothing; whatever file
+//   the item was read from or saved to, it keeps its own result names.
+// - The seismic page is listed only for an intensity above none on a seismic
+//   site; the tabs are listed again after every change a grid reports, keeping
+//   the selected page, or the one before it when the seismic page went away.
+// - "计算" writes the book, the case drawings and the sketch into a staging
+//   folder; they replace the item's previous results only when the run came to
+//   its end. Refused data or a failed run is told and the dialog stays open.
+// - A pile whose anchors are designed shows the anchor design before the run
+//   ends; "中断计算" there keeps the pile's own results and the dialog open.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/KhzTables.h"
+#include "dialogs/PinwallPage.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/dxfwnd.h"
+#include "mfc/gui/afxgui.h"
+
+// The seismic page: its grid and the choice of the figure by which the
+// seismic action is spread over the wall height.
+class CPageDiZhen : public CPinwallPage {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDC_UNIFORM = 1120, IDC_TRAPEZOID = 1121 };
+  CPageDiZhen(CDTQ_Base& data, const CRect& area) : CPinwallPage(145, area), m_data(data) {}
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnRadioFenBu();
+  // The hints of the two figures; the trapezoid's names where the standard uses it.
+  static CString UniformHint();
+  static CString TrapezoidHint(int standard);
+  int m_nFenBu = 0;
+
+ private:
+  CDTQ_Base& m_data;
+};
+
+class CDlgKhzJiSuan : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum {
+    IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_PICTURE = 1011, IDC_NAME = 1029, IDC_CALC = 1024, IDC_RETURN = 1023,
+    IDC_READ = 1028, IDC_SAVE = 1027, IDC_VIEW_DRAWING = 1030, IDC_VIEW_REPORT = 1031, IDC_TEMPLATE = 32448,
+    IDC_CHECK = 1021, IDC_DESIGN = 1022, IDC_GRID = 1100
+  };
+  // What a type's dialog is called and how its data files are named.
+  struct Kind {
+    UINT idd;
+    const char* caption;
+    const char* filter;
+    const char* pattern;
+    int templateIndex;
+    bool target;  // the engineer chooses check or design
+    const char* checkLabel;
+    const char* designLabel;
+  };
+  struct Page {
+    const char* caption;
+    int picture;  // the explanatory picture, 0: the one shown stays
+    CPinwallPage* page;
+    bool seismic;
+  };
+
+  CDlgKhzJiSuan(const Kind& kind, CDTQ_Wall& data, const std::string& baseName, CWnd* parent);
+  ~CDlgKhzJiSuan() override;
+
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  void OnCancel() override;
+  void OnOK() override {}  // Enter closes nothing
+  void OnReturn();
+  void OnCalculate();
+  void OnReadData();
+  void OnSaveData();
+  void OnViewDrawing();
+  void OnViewReport();
+  void OnAddTemplate();
+  void OnCheckTarget();
+  void OnDesignTarget();
+  void OnSelchangeTab(NMHDR* nm, LRESULT* result);
+  LRESULT OnTableUpdate(WPARAM, LPARAM);
+  LRESULT OnSketchUpdate(WPARAM, LPARAM);
+  LRESULT OnTableButtonMessage(WPARAM wp, LPARAM lp) { return OnTableButton(wp, lp); }
+  virtual LRESULT OnTableButton(WPARAM, LPARAM) { return 0; }
+
+  // The pages in their order; the seismic one only when listed.
+  bool SeismicListed() const { return m_data.m_nLieDu > 0 && m_data.IsDiZhen(); }
+  void RebuildTabs();
+  // The page of a tab (index into m_pageList), -1 for none.
+  int PageOfTab(int tab) const { return tab >= 0 && tab < int(m_listed.size()) ? m_listed[size_t(tab)] : -1; }
+  void ShowTab(int tab);
+  void UpdateAllPages();
+  void RedrawSketch();
+  const char* CalcLabel() const;
+
+  const Kind& m_kind;
+  CDTQ_Wall& m_data;
+  std::string m_strBase;
+  CString m_strShuoMing;
+  int m_nPicture = 0;
+  CEnTabCtrl m_tab;
+  std::vector<Page> m_pageList;
+  std::vector<int> m_listed;
+  // Shared by the four types.
+  CPoXianCanShuTableWnd m_tabPoXianCanShu;
+  CPoXianTableWnd m_tabPoXian;
+  CWuLiCanShuTableWnd m_tabWuLi;
+  CDiZhenCanShuTableWnd m_tabDiZhen;
+  std::unique_ptr<CPinwallPage> m_pageBody, m_pagePoXian, m_pageWuLi;
+  std::unique_ptr<CPageDiZhen> m_pageDiZhen;
+  std::unique_ptr<CBase_SGT> m_pDxf;  // the drawing the pane shows, outlives the pane
+  CDxfWnd m_dxfWnd;
+
+ protected:
+  // Hosts the type's own grids on the body page, the thrust page and the physical page.
+  virtual void HostBody(CPinwallPage& body) = 0;
+  virtual CEasyTableWnd& ThrustTable() = 0;
+  virtual CEasyTableWnd& SecondTable() = 0;
+  // The pictures of the body page and of the slope-and-thrust page.
+  virtual int BodyPicture() const = 0;
+  virtual int ThrustPicture() const = 0;
+  virtual bool ConfirmAnchors() { return true; }
+  // Keeps a copy of the item as the dialog found it.
+  virtual void KeepOpened() = 0;
+  template <class T>
+  void Keep(T& item) {
+    auto copy = std::make_shared<T>(item);
+    m_restore = [&item, copy] { item = *copy; };
+  }
+  bool TakeControls();
+  CString AskFile(BOOL open);
+  void Bind(CEasyTableWnd& t);
+
+ private:
+  void ShowPicture(int picture);
+  std::function<void()> m_restore;  // puts back the item as the dialog found it (Esc)
+};
+
+class CDlgZhuangJiSuan : public CDlgKhzJiSuan {
+ public:
+  CDlgZhuangJiSuan(CKHZ_PinwallZhuang& data, const std::string& baseName, CWnd* parent = nullptr);
+  LRESULT OnTableButton(WPARAM, LPARAM) override;
+  CKHZ_PinwallZhuang& m_pile;
+  CZhuangShenTableWnd m_tabZhuangShen;
+  CZhuangTuCengTableWnd m_tabTuCeng;
+  CMaoGanShuTableWnd m_tabMaoGanShu;
+  CMaoGanTableWnd m_tabMaoGan;
+  CZhuangTuiLiTableWnd m_tabTuiLi;
+  CZhuangPeiJinTableWnd m_tabPeiJin;
+  std::unique_ptr<CPinwallPage> m_pageMaoGan;
+
+ protected:
+  void KeepOpened() override { Keep(m_pile); }
+  void HostBody(CPinwallPage& body) override;
+  CEasyTableWnd& ThrustTable() override { return m_tabTuiLi; }
+  CEasyTableWnd& SecondTable() override { return m_tabPeiJin; }
+  int BodyPicture() const override { return 191; }
+  int ThrustPicture() const override { return 190; }
+  bool ConfirmAnchors() override;
+};
+
+class CDlgZhongLiJiSuan : public CDlgKhzJiSuan {
+ public:
+  CDlgZhongLiJiSuan(CKHZ_ZhongLi& data, const std::string& baseName, CWnd* parent = nullptr);
+  CQiangShenTableWnd m_tabQiangShen;
+  CTuiLiTableWnd m_tabTuiLi;
+  CQiTiCaiLiaoTableWnd m_tabCaiLiao;
+
+ protected:
+  void KeepOpened() override { Keep(static_cast<CKHZ_ZhongLi&>(m_data)); }
+  void HostBody(CPinwallPage& body) override;
+  CEasyTableWnd& ThrustTable() override { return m_tabTuiLi; }
+  CEasyTableWnd& SecondTable() override { return m_tabCaiLiao; }
+  int BodyPicture() const override { return 135; }
+  int ThrustPicture() const override { return 136; }
+};
+
+class CDlgYuYingLiJiSuan : public CDlgKhzJiSuan {
+ public:
+  CDlgYuYingLiJiSuan(CKHZ_YuYingLi& data, const std::string& baseName, CWnd* parent = nullptr);
+  CQiangShenTableWnd m_tabQiangShen;
+  CTuiLiTableWnd m_tabTuiLi;
+  CQiTiCaiLiaoTableWnd m_tabCaiLiao;
+
+ protected:
+  void KeepOpened() override { Keep(static_cast<CKHZ_YuYingLi&>(m_data)); }
+  void HostBody(CPinwallPage& body) override;
+  CEasyTableWnd& ThrustTable() override { return m_tabTuiLi; }
+  CEasyTableWnd& SecondTable() override { return m_tabCaiLiao; }
+  int BodyPicture() const override { return 171; }
+  int ThrustPicture() const override { return 170; }
+};
+
+class CDlgZhuangBanJiSuan : public CDlgKhzJiSuan {
+ public:
+  CDlgZhuangBanJiSuan(CKHZ_ZhuangBan& data, const std::string& baseName, CWnd* parent = nullptr);
+  CZhuangBanZhuangShenTableWnd m_tabZhuangShen;
+  CBanLeiXingTableWnd m_tabBan;
+  CZhuangTuCengTableWnd m_tabTuCeng;
+  CTuiLiTableWnd m_tabTuiLi;
+  CZhuangPeiJinTableWnd m_tabPeiJin;
+
+ protected:
+  void KeepOpened() override { Keep(static_cast<CKHZ_ZhuangBan&>(m_data)); }
+  void HostBody(CPinwallPage& body) override;
+  CEasyTableWnd& ThrustTable() override { return m_tabTuiLi; }
+  CEasyTableWnd& SecondTable() override { return m_tabPeiJin; }
+  int BodyPicture() const override { return 169; }
+  int ThrustPicture() const override { return 168; }
+};
+
+// The tabbed reference dialog: named picture pages and "返回".
+class CDlgTabSheet : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  CDlgTabSheet() : CDialog(332) {}
+  void SetTitle(const char* title) { m_strTitle = title; }
+  // A page of the reference (its name cut to 49 characters); false beyond 30 pages.
+  bool AddPage(const char* name, const char* text);
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, 1001, m_tab); }
+  BOOL OnInitDialog() override;
+  void OnSelchangeTab(NMHDR* nm, LRESULT* result);
+  CTabCtrl m_tab;
+  std::vector<CString> m_names, m_texts;
+  CString m_strTitle;
+};
+
+// Runs the dialog of an item type on the item whose results go under baseName.
+int RunZhuangDialog(CKHZ_PinwallZhuang& data, const std::string& baseName, CWnd* owner);
+int RunZhongLiDialog(CKHZ_ZhongLi& data, const std::string& baseName, CWnd* owner);
+int RunYuYingLiDialog(CKHZ_YuYingLi& data, const std::string& baseName, CWnd* owner);
+int RunZhuangBanDialog(CKHZ_ZhuangBan& data, const std::string& baseName, CWnd* owner);
+
+// The item's calculation under its result names in the work folder: the book
+// with its pictures in place, the case drawings and the sketch. A pile's anchor
+// design is shown through `anchors` (null: taken as the pile calculation left
+// it); false from it interrupts the run, which keeps the pile's own results and
+// sets *interrupted. The reason the run was refused or failed, or empty.
+CString CalculateKhzItem(CDTQ_Wall& m, const std::function<bool()>& anchors = nullptr, bool* interrupted = nullptr);
+// The item's calculation sketch.
+void DrawKhzSketch(CDTQ_Wall& m, CBase_SGT& canvas);

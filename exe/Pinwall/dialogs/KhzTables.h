@@ -1,0 +1,207 @@
+// The input grids of the anti-slide pile and wall dialogs. Every grid edits the
+// item's model in place and rebuilds its cells from it on every fill, so rows
+// follow the model's counts and switches. A value beyond a cell's limits is
+// refused with the limit shown.
+//
+// Choices:
+// - Most grids are forms (caption, value); each declares its rows in order and
+//   says which rows change what other grids show.
+// - What a switch turns off stays in the grid read-only, so the rows do not
+//   jump while the engineer types; counts do change the rows.
+// - After an edit a grid tells its page: 0x1601 with a code when other grids
+//   or the dialog's tabs must follow (the code says which), then 0x1610 for the
+//   sketch.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "drawkit3d/gui/easytable.h"
+#include "pilex/khz_models.h"
+
+namespace khz_tables {
+constexpr UINT kTableButton = 0x1617;
+// The cell button of the soil-friction rows: the bond-strength reference.
+constexpr int kBondButton = 332;
+// Codes of 0x1601: rows of the other grids of the page, or only the dependent grid.
+constexpr int kRowsChanged = 1, kDependentChanged = 2;
+}  // namespace khz_tables
+
+// The pile stands on the supports of its anchors: spacing, stiffness and
+// pre-force as the anchor rows give them.
+void SyncSupports(CKHZ_PinwallZhuang& pile);
+
+class CKhzTable : public CEasyTableWnd {
+ public:
+  CDTQ_Base* m_pData = nullptr;
+  // The text of a cell, or "" for a cell the grid does not have.
+  CString Text(int hang, int lie);
+  // The form row whose caption is `caption`, 0 when the grid has none.
+  int RowOf(const char* caption);
+  void AfterDataChange(int hang, int lie) override;
+  // Widths of a form's caption and value columns (pixels).
+  int m_nCaptionWidth = 250, m_nValueWidth = 140;
+
+ protected:
+  // Rebuilds a form; false when the grid has no model.
+  bool BeginForm();
+  CETCell* Float(const char* caption, float* v, float low, float high, const char* fmt = "%.3f");
+  CETCell* Int(const char* caption, int* v, int low, int high);
+  CETCell* Choice(const char* caption, int* v, const char* const* texts, int n);
+  // The last row added refreshes other grids with this code when edited.
+  void Marks(int code) { m_codes.back() = code; }
+  void EndForm();
+  CETCell* FloatOr(bool applies, const char* caption, float* v, float low, float high);
+  template <class P>
+  void PileRows(P& p, const char* embedCaption, const char* spacingCaption, int* plates);
+  void ClampCounts(int hang, int* layers, int* plates);
+  int m_nEmbedRow = 0, m_nLayerRow = 0, m_nPlateRow = 0;
+  // Sends the page the messages of an edit; code < 0: the sketch only.
+  void Notify(int code);
+  // The code of a form row's edits (-1 when it changes nothing else).
+  int CodeOf(int hang) const { return hang >= 1 && hang <= int(m_codes.size()) ? m_codes[size_t(hang - 1)] : -1; }
+  int m_nRow = 0;
+  std::vector<int> m_codes;
+  std::array<int, 4> m_form{};
+};
+
+// Every edit of these changes what the dialog lists (site, intensity): 0x1601 code 0 each time.
+class CKhzTabTable : public CKhzTable {
+ public:
+  void AfterDataChange(int, int) override { Notify(0); }
+};
+
+// ---- shared by the wall and pile items -------------------------------------------------------
+
+// The slope-line header: segments, start, cross slope, top level and the water levels.
+class CPoXianCanShuTableWnd : public CKhzTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  // The count the segment grid was last built for.
+  int m_nShownCount = 0;
+};
+
+// The slope-line segments: projections with their derived length and angle.
+class CPoXianTableWnd : public CKhzTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  enum Col { kNo = 1, kDx, kDy, kLength, kAngle };
+
+ private:
+  std::vector<float> m_length, m_angle;
+};
+
+// The landslide thrust on a wall: resultant with its angle and point (masonry
+// walls) or the distributed horizontal thrust (pile-plate wall).
+class CTuiLiTableWnd : public CKhzTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The landslide thrust on the pile and the passive cover in front of it.
+class CZhuangTuiLiTableWnd : public CKhzTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// Site, fill, seismic intensity and foundation; every edit re-lists the dialog's tabs.
+class CWuLiCanShuTableWnd : public CKhzTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+
+ private:
+  int m_nIntensityRow = 0;
+};
+
+// The intensity of the item's list (1 for 6 degrees, or for 7 under the
+// water-conservancy standard, which has no 6) as the seismic set counts it:
+// 1 for 6 degrees whatever the standard.
+int IntensityOf(const CDTQ_Base& m);
+// The seismic set of the item after its intensity changed: index, Cz and the coefficient of the intensity.
+void UpdateSeismicSet(CDTQ_Base& m);
+
+// The seismic parameters of the item's intensity (chosen on the physical page);
+// the factors a and b only for the inverted trapezoid off the highway standard.
+class CDiZhenCanShuTableWnd : public CKhzTabTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// Masonry of the gravity and prestressed-anchor walls.
+class CQiTiCaiLiaoTableWnd : public CKhzTable {
+ public:
+  CKHZ_QiTiWall* m_pWall = nullptr;
+  int ReSetCellData() override;
+};
+
+// Bars and concrete of a pile (the pile-plate wall adds its plates).
+class CZhuangPeiJinTableWnd : public CKhzTable {
+ public:
+  CKHZ_PinwallZhuang* m_pPile = nullptr;
+  CKHZ_ZhuangBan* m_pPlate = nullptr;
+  int ReSetCellData() override;
+};
+
+// ---- the anti-slide pile ---------------------------------------------------------------------
+
+class CZhuangShenTableWnd : public CKhzTable {
+ public:
+  CKHZ_PinwallZhuang* m_pPile = nullptr;
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The soil layers of the embedded section; the coefficient column follows the method.
+class CZhuangTuCengTableWnd : public CKhzTable {
+ public:
+  CKHZ_PinwallZhuang* m_pPile = nullptr;
+  CKHZ_ZhuangBan* m_pPlate = nullptr;
+  int ReSetCellData() override;
+};
+
+class CMaoGanShuTableWnd : public CKhzTable {
+ public:
+  CKHZ_PinwallZhuang* m_pPile = nullptr;
+  int ReSetCellData() override;
+};
+
+// One row per anchor.
+class CMaoGanTableWnd : public CKhzTable {
+ public:
+  CKHZ_PinwallZhuang* m_pPile = nullptr;
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  enum Col { kNo = 1, kKind, kSpacing, kAngle, kDiameter, kPreForce, kStiffness, kFb };
+};
+
+// ---- the masonry walls -----------------------------------------------------------------------
+
+// Height, slopes, toe steps and (gravity wall) shear key; the prestressed-anchor
+// wall adds its anchors.
+class CQiangShenTableWnd : public CKhzTable {
+ public:
+  CKHZ_ZhongLi* m_pGravity = nullptr;
+  CKHZ_YuYingLi* m_pAnchored = nullptr;
+  int ReSetCellData() override;
+};
+
+// ---- the pile-plate wall ---------------------------------------------------------------------
+
+class CZhuangBanZhuangShenTableWnd : public CKhzTable {
+ public:
+  CKHZ_ZhuangBan* m_pPlate = nullptr;
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// One row per plate type.
+class CBanLeiXingTableWnd : public CKhzTable {
+ public:
+  CKHZ_ZhuangBan* m_pPlate = nullptr;
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};

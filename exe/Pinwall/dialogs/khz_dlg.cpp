@@ -1,0 +1,574 @@
+// The calculation dialogs of the anti-slide pile and walls and their commands.
+#include "dialogs/KhzDlg.h"
+
+#include <QLabel>
+#include <QString>
+#include <QTextDocument>
+#include <QWidget>
+
+#include "dialogs/DialogSupport.h"
+#include "dialogs/HuaPoDlg.h"
+#include "dialogs/MaoGanDlg.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/gui/report_book.h"
+#include "framework/mainframe.h"
+#include "framework/resultstaging.h"
+#include "framework/views.h"
+#include "pilex/khz_jisuan.h"
+#include "pilex/khz_sketch.h"
+#include "pilex/khz_zhongli_jisuan.h"
+
+using pinwall_dialogs::LastLogSince;
+using pinwall_dialogs::WaitCursor;
+using pinwall_dialogs::Warn;
+
+namespace {
+
+const CRect kPageArea(452, 44, 988, 560);
+const CRect kWhole(452, 48, 988, 556);
+
+// What the pictures explain, by their number.
+const char* PictureText(int picture) {
+  switch (picture) {
+    case 191: return "桩总长L、桩前滑动土层厚、嵌入段长度及各土层参数；嵌入段地基系数按M法、C法或K法，A、A1为初始弹性系数。";
+    case 190: return "桩顶标高、地下水位、滑动面；桩后剩余下滑力与桩前剩余抗滑力按矩形、三角形或梯形(q1/q2)分布于滑面以上桩身。";
+    case 135: return "墙顶、面坡、墙底，墙趾台阶b1、h1、b2、h2，防滑凸榫BT1、BT、HT，墙后的剩余下滑力。";
+    case 136: return "墙后坡面线、剩余下滑力及其与水平面的夹角、地下水位。";
+    case 171: return "墙顶宽、面坡、墙高、墙趾及墙底，垂直预应力锚杆及其定位距离，剩余下滑力，墙趾台阶b1、h1、b2、h2。";
+    case 170: return "剩余下滑力作用于墙背，地下水位，推力与水平面夹角。";
+    case 169: return "桩与第一、二、三类挡土板，桩总长、嵌入段长度及各土层，地基系数的初始值A、A1。";
+    case 168: return "桩顶标高、地下水位、滑动面、嵌入段长度；剩余下滑力自桩顶q1至滑面q2分布。";
+    default: return "";
+  }
+}
+
+// The kinds of the four dialogs.
+const CDlgKhzJiSuan::Kind kPile{219, "抗滑桩计算", "抗滑桩数据文件(*.VAV)|*.VAV||", "*.VAV", 1, false, "抗滑桩验算", "抗滑桩设计"};
+const CDlgKhzJiSuan::Kind kGravity{124, "重力式抗滑挡土墙计算", "重力式抗滑挡土墙数据文件(*.ZLKH)|*.ZLKH||", "*.ZLKH", 2,
+                                   true, "挡土墙验算", "挡土墙设计"};
+const CDlgKhzJiSuan::Kind kAnchored{218, "垂直预应力锚杆式抗滑挡土墙计算",
+                                    "预应力锚杆抗滑挡土墙数据文件(*.YYLKH)|*.YYLKH||", "*.YYLKH", 3, true, "挡土墙验算",
+                                    "挡土墙设计"};
+const CDlgKhzJiSuan::Kind kPlate{220, "桩板式抗滑挡土墙计算", "桩板式抗滑挡土墙数据文件(*.ZBKH)|*.ZBKH||", "*.ZBKH", 4,
+                                 false, "挡土墙验算", "挡土墙设计"};
+
+// The physical page: the tall parameter grid for the masonry walls, the shorter one over the bars for piles.
+bool PileLike(const CDTQ_Base& m) {
+  return dynamic_cast<const CKHZ_ZhuangBase*>(&m) || dynamic_cast<const CKHZ_ZhuangBan*>(&m);
+}
+
+}  // namespace
+
+// ---- the seismic page ------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CPageDiZhen, CPinwallPage)
+ON_BN_CLICKED(CPageDiZhen::IDC_UNIFORM, OnRadioFenBu)
+ON_BN_CLICKED(CPageDiZhen::IDC_TRAPEZOID, OnRadioFenBu)
+END_MESSAGE_MAP()
+
+CString CPageDiZhen::UniformHint() { return "φiw = 1，一般情况下使用该分布图形。"; }
+
+CString CPageDiZhen::TrapezoidHint(int standard) {
+  if (standard == 2) return "φiw = (a - b) * Hiw / H + b，适用于高速公路、一、二级公路，墙高大于12m的情况。";
+  if (standard == 1) return "φiw = (a - b) * Hiw / H + b，适用于二级以下铁路，墙高大于12m的情况。";
+  return "φiw = (a - b) * Hiw / H + b。";
+}
+
+void CPageDiZhen::BuildLayout(CDialogLayout& l) {
+  CPinwallPage::BuildLayout(l);
+  const int top = 400 - m_area.top;
+  l.Place(CtlKind::Static, IDC_STATIC, "选择水平地震作用沿墙高的分布图形：", CRect(20, top, 500, top + 24));
+  l.Place(CtlKind::Radio, IDC_UNIFORM, "均匀分布", CRect(40, top + 30, 200, top + 60), WS_GROUP);
+  l.Place(CtlKind::Radio, IDC_TRAPEZOID, "倒梯形分布", CRect(220, top + 30, 400, top + 60));
+}
+
+BOOL CPageDiZhen::OnInitDialog() {
+  m_data.m_DiZhen.SetD(m_data.m_nLieDu);
+  CPinwallPage::OnInitDialog();
+  m_nFenBu = m_data.m_DiZhen.m_nFenBu == 1 ? 1 : 0;
+  CheckRadioButton(IDC_UNIFORM, IDC_TRAPEZOID, m_nFenBu ? IDC_TRAPEZOID : IDC_UNIFORM);
+  if (CWnd* r = GetDlgItem(IDC_UNIFORM); r && r->m_hWnd) r->m_hWnd->setToolTip(QString::fromUtf8(UniformHint().GetString()));
+  if (CWnd* r = GetDlgItem(IDC_TRAPEZOID); r && r->m_hWnd)
+    r->m_hWnd->setToolTip(QString::fromUtf8(TrapezoidHint(m_data.m_nBiaoZhun).GetString()));
+  return TRUE;
+}
+
+void CPageDiZhen::OnRadioFenBu() {
+  m_nFenBu = IsDlgButtonChecked(IDC_TRAPEZOID) == BST_CHECKED ? 1 : 0;
+  // Into the item at once, so the item keeps the figure however the dialog is left.
+  m_data.m_DiZhen.m_nFenBu = m_nFenBu;
+  UpdateTables();
+}
+
+// ---- the frame -------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CDlgKhzJiSuan, CDialog)
+ON_BN_CLICKED(CDlgKhzJiSuan::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CDlgKhzJiSuan::IDC_RETURN, OnReturn)
+ON_BN_CLICKED(CDlgKhzJiSuan::IDC_READ, OnReadData)
+ON_BN_CLICKED(CDlgKhzJiSuan::IDC_SAVE, OnSaveData)
+ON_BN_CLICKED(CDlgKhzJiSuan::IDC_VIEW_DRAWING, OnViewDrawing)
+ON_BN_CLICKED(CDlgKhzJiSuan::IDC_VIEW_REPORT, OnViewReport)
+ON_BN_CLICKED(CDlgKhzJiSuan::IDC_TEMPLATE, OnAddTemplate)
+ON_BN_CLICKED(CDlgKhzJiSuan::IDC_CHECK, OnCheckTarget)
+ON_BN_CLICKED(CDlgKhzJiSuan::IDC_DESIGN, OnDesignTarget)
+ON_NOTIFY(TCN_SELCHANGE, CDlgKhzJiSuan::IDC_TAB, OnSelchangeTab)
+ON_MESSAGE(pinwall_tables::kTableUpdate, OnTableUpdate)
+ON_MESSAGE(pinwall_tables::kSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(khz_tables::kTableButton, OnTableButtonMessage)
+END_MESSAGE_MAP()
+
+CDlgKhzJiSuan::CDlgKhzJiSuan(const Kind& kind, CDTQ_Wall& data, const std::string& baseName, CWnd* parent)
+    : CDialog(kind.idd, parent), m_kind(kind), m_data(data), m_strBase(baseName) {}
+
+CDlgKhzJiSuan::~CDlgKhzJiSuan() = default;
+
+const char* CDlgKhzJiSuan::CalcLabel() const {
+  return m_data.m_nJiSuanMuBiao == 1 ? m_kind.designLabel : m_kind.checkLabel;
+}
+
+void CDlgKhzJiSuan::BuildLayout(CDialogLayout& l) {
+  l.caption = m_kind.caption;
+  l.absolute = true;
+  l.size = CSize(1000, 612);
+  l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 14, 52, 36));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 10, 440, 36));
+  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 44, 440, 440));
+  l.Place(CtlKind::Static, IDC_PICTURE, "", CRect(12, 448, 440, 556));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 988, 42));
+  l.Place(CtlKind::Button, IDC_READ, "读数据", CRect(12, 570, 92, 598));
+  l.Place(CtlKind::Button, IDC_SAVE, "存数据", CRect(98, 570, 178, 598));
+  l.Place(CtlKind::Button, IDC_TEMPLATE, "存模板", CRect(184, 570, 264, 598));
+  l.Place(CtlKind::Button, IDC_VIEW_REPORT, "查报表", CRect(270, 570, 350, 598));
+  l.Place(CtlKind::Button, IDC_VIEW_DRAWING, "查简图", CRect(356, 570, 436, 598));
+  // The pile and the pile-plate wall are always checked: they offer no choice.
+  if (m_kind.target) {
+    l.Place(CtlKind::GroupBox, IDC_STATIC, "计算目标", CRect(452, 562, 720, 604));
+    l.Place(CtlKind::Radio, IDC_CHECK, "验算", CRect(480, 574, 580, 598), WS_GROUP);
+    l.Place(CtlKind::Radio, IDC_DESIGN, "设计", CRect(600, 574, 700, 598));
+  }
+  l.Place(CtlKind::Button, IDC_CALC, CalcLabel(), CRect(780, 570, 888, 598));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(900, 570, 980, 598));
+}
+
+void CDlgKhzJiSuan::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_TAB, m_tab);
+  DDX_Text(dx, IDC_NAME, m_strShuoMing);
+}
+
+void CDlgKhzJiSuan::Bind(CEasyTableWnd& t) {
+  if (auto* k = dynamic_cast<CKhzTable*>(&t)) k->m_pData = &m_data;
+}
+
+BOOL CDlgKhzJiSuan::OnInitDialog() {
+  if (!m_strBase.empty()) {
+    const CString name = m_data.m_strName;
+    m_data.SetFileName(m_strBase.c_str());
+    m_data.m_strName = name;
+  }
+  KeepOpened();
+  m_strShuoMing = m_data.m_strName;
+  CDialog::OnInitDialog();
+  CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
+  UINT id = IDC_GRID;
+  auto host = [&](CPinwallPage& page, CEasyTableWnd& t, const CRect& r) {
+    Bind(t);
+    page.Host(&t, id++, r);
+  };
+  m_pageBody = std::make_unique<CPinwallPage>(139, kPageArea);
+  HostBody(*m_pageBody);
+  m_pagePoXian = std::make_unique<CPinwallPage>(125, kPageArea);
+  host(*m_pagePoXian, m_tabPoXianCanShu, CRect(452, 48, 988, 250));
+  host(*m_pagePoXian, m_tabPoXian, CRect(452, 254, 988, 380));
+  host(*m_pagePoXian, ThrustTable(), CRect(452, 384, 988, 556));
+  m_pageWuLi = std::make_unique<CPinwallPage>(126, kPageArea);
+  const int split = PileLike(m_data) ? 300 : 420;
+  host(*m_pageWuLi, m_tabWuLi, CRect(452, 48, 988, split));
+  host(*m_pageWuLi, SecondTable(), CRect(452, split + 4, 988, 556));
+  m_pageDiZhen = std::make_unique<CPageDiZhen>(m_data, kPageArea);
+  host(*m_pageDiZhen, m_tabDiZhen, CRect(452, 48, 988, 392));
+  // The body and the slope come first; the pile puts its anchors between them.
+  m_pageList.insert(m_pageList.begin(), {{"墙身尺寸", BodyPicture(), m_pageBody.get(), false}});
+  m_pageList.push_back({"坡线与滑坡推力", ThrustPicture(), m_pagePoXian.get(), false});
+  m_pageList.push_back({"物理参数", 0, m_pageWuLi.get(), false});
+  m_pageList.push_back({"地震参数", 0, m_pageDiZhen.get(), true});
+  for (Page& p : m_pageList) {
+    p.page->CreateOver(this);
+    p.page->ShowWindow(SW_HIDE);
+  }
+  for (CWnd* c : GetChildren())
+    if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CPinwallPage*>(c)) c->m_hWnd->raise();
+  if (m_kind.target) CheckRadioButton(IDC_CHECK, IDC_DESIGN, m_data.m_nJiSuanMuBiao == 1 ? IDC_DESIGN : IDC_CHECK);
+  ShowPicture(BodyPicture());
+  RebuildTabs();
+  ShowTab(0);
+  RedrawSketch();
+  return TRUE;
+}
+
+void CDlgKhzJiSuan::RebuildTabs() {
+  const int page = PageOfTab(m_tab.GetCurSel());
+  m_listed.clear();
+  for (int i = 0; i < int(m_pageList.size()); ++i)
+    if (!m_pageList[size_t(i)].seismic || SeismicListed()) m_listed.push_back(i);
+  int tab = 0;
+  for (int t = 0; t < int(m_listed.size()); ++t)
+    if (m_listed[size_t(t)] == page) tab = t;
+  // The seismic page went away under it: the page before it is shown instead.
+  if (page >= 0 && m_pageList[size_t(page)].seismic && !SeismicListed()) tab = int(m_listed.size()) - 1;
+  m_tab.DeleteAllItems();
+  for (int t = 0; t < int(m_listed.size()); ++t) m_tab.InsertItem(t, m_pageList[size_t(m_listed[size_t(t)])].caption);
+  m_tab.SetCurSel(tab);
+  ShowTab(tab);
+}
+
+void CDlgKhzJiSuan::ShowTab(int tab) {
+  const int page = PageOfTab(tab);
+  for (int i = 0; i < int(m_pageList.size()); ++i) {
+    CPinwallPage* p = m_pageList[size_t(i)].page;
+    if (!p->m_hWnd) continue;
+    p->ShowWindow(i == page ? SW_SHOW : SW_HIDE);
+  }
+  if (page >= 0 && m_pageList[size_t(page)].picture) ShowPicture(m_pageList[size_t(page)].picture);
+  if (m_tab.GetCurSel() != tab) m_tab.SetCurSel(tab);
+}
+
+void CDlgKhzJiSuan::ShowPicture(int picture) {
+  m_nPicture = picture;
+  CWnd* pic = GetDlgItem(IDC_PICTURE);
+  if (!pic) return;
+  pic->SetWindowText(PictureText(picture));
+  if (auto* label = qobject_cast<QLabel*>(pic->m_hWnd)) label->setWordWrap(true);
+}
+
+void CDlgKhzJiSuan::OnSelchangeTab(NMHDR*, LRESULT* result) {
+  const int tab = m_tab.GetCurSel();
+  // The physical page shows the item as it is now (another page may have changed it).
+  const int page = PageOfTab(tab);
+  if (page >= 0 && m_pageList[size_t(page)].page == m_pageWuLi.get()) m_pageWuLi->UpdateTables();
+  ShowTab(tab);
+  if (result) *result = 0;
+}
+
+void CDlgKhzJiSuan::UpdateAllPages() {
+  for (Page& p : m_pageList)
+    if (p.page->m_hWnd) p.page->UpdateTables();
+}
+
+LRESULT CDlgKhzJiSuan::OnTableUpdate(WPARAM, LPARAM) {
+  UpdateAllPages();
+  RebuildTabs();
+  RedrawSketch();
+  return 0;
+}
+
+LRESULT CDlgKhzJiSuan::OnSketchUpdate(WPARAM, LPARAM) {
+  RedrawSketch();
+  return 0;
+}
+
+void CDlgKhzJiSuan::RedrawSketch() {
+  auto sketch = std::make_unique<CBase_SGT>();
+  NewCalcDrawing(*sketch);
+  DrawKhzSketch(m_data, *sketch);
+  m_dxfWnd.SetDxf(sketch.get());
+  m_pDxf = std::move(sketch);
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
+}
+
+void CDlgKhzJiSuan::OnCheckTarget() {
+  if (m_data.m_nJiSuanMuBiao == 0) return;
+  m_data.m_nJiSuanMuBiao = 0;
+  m_pageBody->UpdateTables();
+  if (CWnd* b = GetDlgItem(IDC_CALC)) b->SetWindowText(CalcLabel());
+}
+
+void CDlgKhzJiSuan::OnDesignTarget() {
+  if (m_data.m_nJiSuanMuBiao == 1) return;
+  m_data.m_nJiSuanMuBiao = 1;
+  m_pageBody->UpdateTables();
+  if (CWnd* b = GetDlgItem(IDC_CALC)) b->SetWindowText(CalcLabel());
+}
+
+bool CDlgKhzJiSuan::TakeControls() {
+  if (!UpdateData(TRUE)) return false;
+  m_data.m_strName = m_strShuoMing;
+  return true;
+}
+
+void CDlgKhzJiSuan::OnReturn() {
+  if (!TakeControls()) return;
+  EndDialog(IDOK);
+}
+
+void CDlgKhzJiSuan::OnCancel() {
+  if (m_restore) m_restore();
+  EndDialog(IDCANCEL);
+}
+
+CString CDlgKhzJiSuan::AskFile(BOOL open) {
+  CFileDialog dlg(open, nullptr, m_kind.pattern,
+                  open ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, m_kind.filter, this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return CString();
+  return dlg.GetPathName();
+}
+
+void CDlgKhzJiSuan::OnReadData() {
+  CString path = AskFile(TRUE);
+  if (path.IsEmpty()) return;
+  std::string p = path.GetString();
+  if (!m_data.LoadData(p.data())) {
+    Warn("数据文件读不出 : " + path);
+    return;
+  }
+  // Whatever file it came from, the item keeps its own result files.
+  if (!m_strBase.empty()) {
+    const CString name = m_data.m_strName;
+    m_data.SetFileName(m_strBase.c_str());
+    m_data.m_strName = name;
+  }
+  m_strShuoMing = m_data.m_strName;
+  UpdateData(FALSE);
+  if (m_kind.target) CheckRadioButton(IDC_CHECK, IDC_DESIGN, m_data.m_nJiSuanMuBiao == 1 ? IDC_DESIGN : IDC_CHECK);
+  if (CWnd* b = GetDlgItem(IDC_CALC)) b->SetWindowText(CalcLabel());
+  UpdateAllPages();
+  RebuildTabs();
+  RedrawSketch();
+}
+
+void CDlgKhzJiSuan::OnSaveData() {
+  if (!TakeControls()) return;
+  CString path = AskFile(FALSE);
+  if (path.IsEmpty()) return;
+  std::string p = path.GetString();
+  const CString name = m_data.m_strName;
+  const int saved = m_data.SaveData(p.data());
+  if (!m_strBase.empty()) m_data.SetFileName(m_strBase.c_str());
+  m_data.m_strName = name;
+  if (!saved) Warn("数据文件写不进 : " + path);
+}
+
+void CDlgKhzJiSuan::OnViewDrawing() {
+  if (!TakeControls()) return;
+  EndDialog(IDOK);
+  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
+}
+
+void CDlgKhzJiSuan::OnViewReport() {
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
+}
+
+void CDlgKhzJiSuan::OnAddTemplate() {
+  if (!TakeControls()) return;
+  if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(m_kind.templateIndex);
+}
+
+void CDlgKhzJiSuan::OnCalculate() {
+  if (!TakeControls()) return;
+  CWnd* calc = GetDlgItem(IDC_CALC);
+  if (calc) calc->EnableWindow(FALSE);
+  if (!m_strBase.empty()) {
+    const CString name = m_data.m_strName;
+    m_data.SetFileName(m_strBase.c_str());
+    m_data.m_strName = name;
+  }
+  bool interrupted = false;
+  CString failure;
+  {
+    WaitCursor wait;
+    failure = CalculateKhzItem(m_data, [this] { return ConfirmAnchors(); }, &interrupted);
+  }
+  if (calc) calc->EnableWindow(TRUE);
+  // A design changed the dimensions, an anchor design the stiffnesses: the grids and the sketch follow.
+  UpdateAllPages();
+  RedrawSketch();
+  if (!failure.IsEmpty()) {
+    Warn(failure);
+    return;
+  }
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
+  if (interrupted) return;
+  EndDialog(0);
+}
+
+// ---- the four types --------------------------------------------------------------------------
+
+CDlgZhuangJiSuan::CDlgZhuangJiSuan(CKHZ_PinwallZhuang& data, const std::string& baseName, CWnd* parent)
+    : CDlgKhzJiSuan(kPile, data, baseName, parent), m_pile(data) {}
+
+void CDlgZhuangJiSuan::HostBody(CPinwallPage& body) {
+  for (CEasyTableWnd* t : std::initializer_list<CEasyTableWnd*>{&m_tabZhuangShen, &m_tabTuCeng, &m_tabMaoGanShu, &m_tabMaoGan,
+                                                               &m_tabTuiLi, &m_tabPeiJin})
+    Bind(*t);
+  body.Host(&m_tabZhuangShen, IDC_GRID + 20, CRect(452, 48, 988, 376));
+  body.Host(&m_tabTuCeng, IDC_GRID + 21, CRect(452, 380, 988, 556));
+  m_pageMaoGan = std::make_unique<CPinwallPage>(144, kPageArea);
+  m_pageMaoGan->Host(&m_tabMaoGanShu, 1107, CRect(452, 48, 988, 80));
+  m_pageMaoGan->Host(&m_tabMaoGan, 1108, CRect(452, 84, 988, 556));
+  m_pageList.push_back({"锚杆", 0, m_pageMaoGan.get(), false});
+}
+
+LRESULT CDlgZhuangJiSuan::OnTableButton(WPARAM, LPARAM code) {
+  if (code != khz_tables::kBondButton) return 0;
+  CDlgTabSheet sheet;
+  sheet.SetTitle("岩石或土体与锚固体极限粘结强度标准值");
+  sheet.AddPage("第1页",
+                "岩石与锚固体极限粘结强度标准值(kPa)：极软岩 270~360；软岩 360~760；较软岩 760~1200；"
+                "较硬岩 1200~1800；坚硬岩 1800~2600。");
+  sheet.AddPage("第2页",
+                "土体与锚固体极限粘结强度标准值(kPa)：黏性土 坚硬 65~100、硬塑 50~65、可塑 40~50、软塑 20~40；"
+                "砂土 松散 30~50、稍密 50~70、中密 70~105、密实 105~140；碎石土 稍密 60~90、中密 80~110、密实 110~150。");
+  sheet.DoModal();
+  return 0;
+}
+
+bool CDlgZhuangJiSuan::ConfirmAnchors() {
+  CDlgMaoGanJiSuan anchors(m_pile, this);
+  return anchors.DoModal() != IDCANCEL;
+}
+
+CDlgZhongLiJiSuan::CDlgZhongLiJiSuan(CKHZ_ZhongLi& data, const std::string& baseName, CWnd* parent)
+    : CDlgKhzJiSuan(kGravity, data, baseName, parent) {}
+
+void CDlgZhongLiJiSuan::HostBody(CPinwallPage& body) {
+  for (CEasyTableWnd* t : std::initializer_list<CEasyTableWnd*>{&m_tabQiangShen, &m_tabTuiLi, &m_tabCaiLiao}) Bind(*t);
+  body.Host(&m_tabQiangShen, 1018, kWhole);
+}
+
+CDlgYuYingLiJiSuan::CDlgYuYingLiJiSuan(CKHZ_YuYingLi& data, const std::string& baseName, CWnd* parent)
+    : CDlgKhzJiSuan(kAnchored, data, baseName, parent) {}
+
+void CDlgYuYingLiJiSuan::HostBody(CPinwallPage& body) {
+  for (CEasyTableWnd* t : std::initializer_list<CEasyTableWnd*>{&m_tabQiangShen, &m_tabTuiLi, &m_tabCaiLiao}) Bind(*t);
+  body.Host(&m_tabQiangShen, 1018, kWhole);
+}
+
+CDlgZhuangBanJiSuan::CDlgZhuangBanJiSuan(CKHZ_ZhuangBan& data, const std::string& baseName, CWnd* parent)
+    : CDlgKhzJiSuan(kPlate, data, baseName, parent) {}
+
+void CDlgZhuangBanJiSuan::HostBody(CPinwallPage& body) {
+  // Beside the plate types the pile's form is narrow.
+  m_tabZhuangShen.m_nCaptionWidth = 180, m_tabZhuangShen.m_nValueWidth = 100;
+  for (CEasyTableWnd* t : std::initializer_list<CEasyTableWnd*>{&m_tabZhuangShen, &m_tabBan, &m_tabTuCeng, &m_tabTuiLi,
+                                                               &m_tabPeiJin})
+    Bind(*t);
+  body.Host(&m_tabZhuangShen, 1099, CRect(452, 48, 740, 400));
+  body.Host(&m_tabBan, 1100, CRect(744, 48, 988, 400));
+  body.Host(&m_tabTuCeng, 1101, CRect(452, 404, 988, 556));
+}
+
+// ---- the reference sheet ---------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CDlgTabSheet, CDialog)
+ON_NOTIFY(TCN_SELCHANGE, 1001, OnSelchangeTab)
+END_MESSAGE_MAP()
+
+bool CDlgTabSheet::AddPage(const char* name, const char* text) {
+  if (m_names.size() >= 30) return false;
+  m_names.push_back(CString(name).Left(49));
+  m_texts.push_back(text);
+  return true;
+}
+
+void CDlgTabSheet::BuildLayout(CDialogLayout& l) {
+  l.caption = m_strTitle;
+  l.absolute = true;
+  l.size = CSize(520, 380);
+  l.Place(CtlKind::Tab, 1001, "", CRect(8, 8, 512, 38));
+  l.Place(CtlKind::Static, 1002, "", CRect(16, 46, 504, 320));
+  l.Place(CtlKind::Button, IDOK, "返回", CRect(220, 336, 300, 364));
+}
+
+BOOL CDlgTabSheet::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetWindowText(m_strTitle);
+  for (int i = 0; i < int(m_names.size()); ++i) m_tab.InsertItem(i, m_names[size_t(i)]);
+  m_tab.SetCurSel(0);
+  if (CWnd* t = GetDlgItem(1002); t && !m_texts.empty()) t->SetWindowText(m_texts[0]);
+  return TRUE;
+}
+
+void CDlgTabSheet::OnSelchangeTab(NMHDR*, LRESULT* result) {
+  const int i = m_tab.GetCurSel();
+  if (CWnd* t = GetDlgItem(1002); t && i >= 0 && i < int(m_texts.size())) t->SetWindowText(m_texts[size_t(i)]);
+  if (result) *result = 0;
+}
+
+// ---- running and calculating -----------------------------------------------------------------
+
+int RunZhuangDialog(CKHZ_PinwallZhuang& data, const std::string& baseName, CWnd* owner) {
+  CDlgZhuangJiSuan dlg(data, baseName, owner);
+  return static_cast<int>(dlg.DoModal());
+}
+int RunZhongLiDialog(CKHZ_ZhongLi& data, const std::string& baseName, CWnd* owner) {
+  CDlgZhongLiJiSuan dlg(data, baseName, owner);
+  return static_cast<int>(dlg.DoModal());
+}
+int RunYuYingLiDialog(CKHZ_YuYingLi& data, const std::string& baseName, CWnd* owner) {
+  CDlgYuYingLiJiSuan dlg(data, baseName, owner);
+  return static_cast<int>(dlg.DoModal());
+}
+int RunZhuangBanDialog(CKHZ_ZhuangBan& data, const std::string& baseName, CWnd* owner) {
+  CDlgZhuangBanJiSuan dlg(data, baseName, owner);
+  return static_cast<int>(dlg.DoModal());
+}
+
+void DrawKhzSketch(CDTQ_Wall& m, CBase_SGT& canvas) {
+  if (auto* p = dynamic_cast<CKHZ_PinwallZhuang*>(&m)) Draw_HoldfastQiang(p, &canvas);
+  else if (auto* g = dynamic_cast<CKHZ_ZhongLi*>(&m)) Draw_HoldfastQiang(g, &canvas);
+  else if (auto* a = dynamic_cast<CKHZ_YuYingLi*>(&m)) Draw_HoldfastQiang(a, &canvas);
+  else if (auto* b = dynamic_cast<CKHZ_ZhuangBan*>(&m)) Draw_HoldfastQiang(b, &canvas);
+}
+
+namespace {
+
+// The calculation of the item's type; 1 when it came to its end.
+int RunCalculation(CDTQ_Wall& m) {
+  if (auto* p = dynamic_cast<CKHZ_PinwallZhuang*>(&m)) return CKHZ_JiSuan_PinwallZhuang().JiSuan(p);
+  if (auto* g = dynamic_cast<CKHZ_ZhongLi*>(&m)) return CKHZ_JiSuan_ZhongLi().JiSuan(g);
+  if (auto* a = dynamic_cast<CKHZ_YuYingLi*>(&m)) return CKHZ_JiSuan_YuYingLi().JiSuan(a);
+  if (auto* b = dynamic_cast<CKHZ_ZhuangBan*>(&m)) return CKHZ_JiSuan_ZhuangBan().JiSuan(b);
+  return 0;
+}
+
+CString ExpandBook(const CString& book) {
+  QTextDocument doc;
+  if (!LoadReportFile(book, &doc)) return "计算书文件读不出 : " + book;
+  ExpandReportScripts(&doc, G_strWorkPath);
+  if (!SaveReportRtf(doc, book)) return "计算书文件写不出 : " + book;
+  return CString();
+}
+
+}  // namespace
+
+CString CalculateKhzItem(CDTQ_Wall& m, const std::function<bool()>& anchors, bool* interrupted) {
+  if (interrupted) *interrupted = false;
+  auto* pile = dynamic_cast<CKHZ_PinwallZhuang*>(&m);
+  if (pile) SyncSupports(*pile);
+  // Anchors on or above the ground line: nothing is written.
+  const size_t before = MessageLog().size();
+  if (pile && !pile->IsDataValid()) return LastLogSince(before, "请检查并调整相应参数后重新计算!");
+  // The previous results stay until this run has come to its end.
+  CResultStaging results(m.m_strBaseName);
+  m.Remove_Result_Files();
+  if (!RunCalculation(m)) return LastLogSince(before, "计算失败 !");
+  {
+    CBase_SGT sketch;
+    NewCalcDrawing(sketch);
+    DrawKhzSketch(m, sketch);
+    const CString path = G_strWorkPath + m.GetDxfFileName(0);
+    if (!sketch.Write_MemDxf_To_File(path)) return "计算简图文件写不出 : " + path;
+  }
+  if (CString f = ExpandBook(G_strWorkPath + m.GetRtfFileName(0)); !f.IsEmpty()) return f;
+  if (pile && pile->m_bMaoGanSheJi && pile->m_nMaoGanNum > 0) {
+    if (anchors && !anchors()) {
+      // The pile's own results of this run stand; the anchor design of it is not written.
+      if (interrupted) *interrupted = true;
+    } else if (!WriteMaoGanReport(*pile)) {
+      return "锚杆计算结果文件写不出 : " + G_strWorkPath + pile->GetRtfFileName(4);
+    }
+  }
+  if (!results.Commit()) return "计算结果文件不能写入 : " + G_strWorkPath;
+  return CString();
+}

@@ -1,0 +1,695 @@
+// The input grids of the anti-slide pile and wall dialogs.
+#include "dialogs/KhzTables.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "dialogs/HuaPoTables.h"
+
+using namespace khz_tables;
+
+namespace {
+
+constexpr double kDegree = 3.14159265358979 / 180.0;
+
+const char* const kShapes[] = {"圆桩", "方桩"};
+const char* const kSupports[] = {"自由", "铰接", "固定"};
+const char* const kMethods[] = {"M法", "C法", "K法"};
+const char* const kThrustShapes[] = {"矩形", "三角形", "梯形"};
+const char* const kSites[] = {"一般地区", "浸水地区", "抗震地区", "抗震浸水地区"};
+const char* const kIntensities[] = {"不考虑地震", "设计烈度6度", "设计烈度7度", "设计烈度8度", "设计烈度9度"};
+const char* const kGrounds[] = {"土质地基", "岩石地基", "坚硬岩石地基"};
+const char* const kAnchorKinds[] = {"锚杆", "锚索"};
+const char* const kBarGrades[] = {"HPB300", "HRB335", "HRB400", "RRB400", "HRB500", "HRBF335", "HRBF400", "HRBF500"};
+const char* const kBarValues[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+const char* const kConcretes[] = {"C20", "C25", "C30", "C35", "C40", "C45", "C50", "C55", "C60"};
+const char* const kConcreteValues[] = {"20", "25", "30", "35", "40", "45", "50", "55", "60"};
+
+CETCell* Fixed(CETCell* c) {
+  if (c) c->SetState(ETCELL_STATE_READONLY);
+  return c;
+}
+
+CETCell* Limited(CETCell* c, float low, float high) {
+  c->SetLimit(low, high);
+  return c;
+}
+
+// A stored list index outside its list is brought into it, in the model.
+int* Clamped(int* v, int n) {
+  *v = std::clamp(*v, 0, n - 1);
+  return v;
+}
+
+CETCell* Disabled(CETCell* c) {
+  if (c) c->SetState(ETCELL_STATE_DISABLE);
+  return c;
+}
+
+const char* const kBondNote =
+    "注意：\n     即土体与锚杆的粘结强度，用于计算锚杆锚固长度；\n     点击右边按钮可查看取值范围表8.2.3，\n"
+    "     参见《建筑边坡工程技术规范》GB50330-2013。";
+
+}  // namespace
+
+void SyncSupports(CKHZ_PinwallZhuang& pile) {
+  for (int i = 0; i < CKHZ_PinwallZhuang::kMaxMaoGan; ++i) {
+    pile.m_ZhiCheng[i].m_fJianJu = pile.m_MaoGan[i].m_fShuJianJu;
+    pile.m_ZhiCheng[i].m_fGangDu = pile.m_MaoGan[i].m_fShuiPingGangDu;
+    pile.m_ZhiCheng[i].m_fYuJiaLi = pile.m_MaoGan[i].m_fYuJiaLi;
+  }
+}
+
+// ---- the family ------------------------------------------------------------------------------
+
+CString CKhzTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }
+
+int CKhzTable::RowOf(const char* caption) {
+  for (int r = 1; r <= m_nRow; ++r)
+    if (Text(r, 1) == caption) return r;
+  return 0;
+}
+
+void CKhzTable::AfterDataChange(int hang, int) { Notify(CodeOf(hang)); }
+
+bool CKhzTable::BeginForm() {
+  ClearEasyTable();
+  m_nRow = 0;
+  m_codes.clear();
+  if (!m_pData) return false;
+  m_form = {0, m_nCaptionWidth, m_nCaptionWidth + m_nValueWidth, -1};
+  IniEasyTable(0, 0, m_form.data(), nullptr);
+  return true;
+}
+
+CETCell* CKhzTable::Float(const char* caption, float* v, float low, float high, const char* fmt) {
+  AddText(++m_nRow, 1, "%s", caption);
+  m_codes.push_back(-1);
+  return Limited(AddFloat(m_nRow, 2, v, fmt), low, high);
+}
+
+CETCell* CKhzTable::Int(const char* caption, int* v, int low, int high) {
+  AddText(++m_nRow, 1, "%s", caption);
+  m_codes.push_back(-1);
+  return Limited(AddInt(m_nRow, 2, v), float(low), float(high));
+}
+
+CETCell* CKhzTable::Choice(const char* caption, int* v, const char* const* texts, int n) {
+  AddText(++m_nRow, 1, "%s", caption);
+  m_codes.push_back(-1);
+  return AddInt(m_nRow, 2, v, n, texts);
+}
+
+void CKhzTable::EndForm() {
+  AddReact(ETCELL_REACT_RESETCELL);
+  SetHangNum(m_nRow);
+}
+
+void CKhzTable::Notify(int code) {
+  CWnd* parent = m_hWnd ? GetParent() : nullptr;
+  if (!parent) return;
+  if (code >= 0) parent->SendMessage(pinwall_tables::kTableUpdate, WPARAM(code), 0);
+  parent->SendMessage(pinwall_tables::kSketchUpdate, 0, 0);
+}
+
+// ---- slope line ----------------------------------------------------------------------------
+
+namespace {
+
+const char kShapeHint[] =
+    "    当滑体的上层和下层的滑动速度大体\n一致时，可假定为矩形。\n    对于软塑或流塑土，底部滑速往往大\n"
+    "于上部，可假定为三角形。\n    介于二者之间时，可假定为梯形。\n";
+const char kStandardNote[] =
+    "注意：\n    该值请交互标准值，程序依据推力分布\n类型及桩间距计算出单桩所承受的水平推力\n用于桩内力计算。\n"
+    "    此处请直接填入“滑坡推力计算模块”\n所得剩余下滑力的水平分力。\n";
+const char kRatioHint[] = "推力为梯形分布时，上面与下面分布推力的比值。";
+
+// Water stands no higher than the wall top.
+void LevelsUnderTop(CDTQ_Base& m) {
+  m.m_fShuiWei_Nei = std::min(m.m_fShuiWei_Nei, m.m_fQiangDingBiaoGao);
+  m.m_fShuiWei_Wai = std::min(m.m_fShuiWei_Wai, m.m_fQiangDingBiaoGao);
+}
+
+bool MasonryWall(const CDTQ_Base& m) { return m.m_nType == KHZ_ZHONGLI || m.m_nType == KHZ_YUYINGLI; }
+
+}  // namespace
+
+int CPoXianCanShuTableWnd::ReSetCellData() {
+  m_nCaptionWidth = 190, m_nValueWidth = 100;
+  if (!BeginForm()) return 1;
+  CDTQ_Base& m = *m_pData;
+  if (!(m.m_fPoQiShiJuLi >= 0)) m.m_fPoQiShiJuLi = 0;
+  LevelsUnderTop(m);
+  m_nShownCount = m.m_nPoXianNum;
+  Int("坡面线段数", &m.m_nPoXianNum, -100000, 100000)->SetTiShi("该参数限定为1~100个");
+  Marks(kRowsChanged);
+  // Only a masonry wall's slope may start away from its back.
+  FloatOr(MasonryWall(m), "坡面起始距离(m)", &m.m_fPoQiShiJuLi, -1e6f, 1e6f);
+  Float("地面横坡角度(度)", &m.m_fHengPoJiao, -1e6f, 1e6f)->SetTiShi("地面线与水平面的夹角，该值大于0度");
+  Float("填土对横坡面的摩擦角(度)", &m.m_fHengPo_Fai, -1e6f, 1e6f)->SetTiShi("用于计算有限范围填土土压力。");
+  Float("墙顶标高(m)", &m.m_fQiangDingBiaoGao, -1e6f, 1e6f)->SetTiShi("定地下水的相对位置");
+  FloatOr(m.IsJinShui(), "挡墙背侧常年水位标高(m)", &m.m_fShuiWei_Nei, -1e6f, 1e6f)->SetTiShi("相对于墙顶的位置");
+  FloatOr(m.IsJinShui(), "挡墙面侧常年水位标高(m)", &m.m_fShuiWei_Wai, -1e6f, 1e6f)->SetTiShi("相对于墙顶的位置");
+  EndForm();
+  return 1;
+}
+
+void CPoXianCanShuTableWnd::AfterDataChange(int hang, int lie) {
+  CDTQ_Base& m = *m_pData;
+  m.m_nPoXianNum = std::clamp(m.m_nPoXianNum, 1, CDTQ_Base::kMaxPoXian);
+  if (!(m.m_fPoQiShiJuLi >= 0)) m.m_fPoQiShiJuLi = 0;
+  m.m_fHengPo_Fai = std::clamp(m.m_fHengPo_Fai, 0.0f, 90.0f);
+  LevelsUnderTop(m);
+  // Retyping the count it has rebuilds nothing.
+  Notify(hang == 1 && m.m_nPoXianNum != m_nShownCount ? kRowsChanged : -1);
+  (void)lie;
+}
+
+int CPoXianTableWnd::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  CDTQ_Base& m = *m_pData;
+  static const int kCols[] = {0, 60, 160, 260, 360, 460, -1};
+  static const char* const kTitles[] = {"折线序号", "水平投影长(m)", "竖向投影长(m)", "坡线长(m)", "坡线仰角(度)"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  const int n = std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
+  m_length.assign(size_t(n), 0.0f);
+  m_angle.assign(size_t(n), 0.0f);
+  for (int i = 0; i < n; ++i) {
+    CPoMianXianDuan& s = m.m_PoXian[i];
+    AddText(i + 1, kNo, "%d", i + 1);
+    AddFloat(i + 1, kDx, &s.m_fDx);
+    AddFloat(i + 1, kDy, &s.m_fDy);
+    m_length[size_t(i)] = float(std::hypot(double(s.m_fDx), double(s.m_fDy)));
+    m_angle[size_t(i)] = float(std::atan2(double(s.m_fDy), double(s.m_fDx)) / kDegree);
+    Fixed(AddFloat(i + 1, kLength, &m_length[size_t(i)]));
+    Fixed(AddFloat(i + 1, kAngle, &m_angle[size_t(i)], "%.2f"));
+  }
+  AddReact(ETCELL_REACT_RESETCELL);
+  SetHangNum(n);
+  return 1;
+}
+
+void CPoXianTableWnd::AfterDataChange(int hang, int) {
+  // A slope goes on away from the wall: a segment may descend, never turn back.
+  if (hang >= 1 && hang <= std::min(m_pData->m_nPoXianNum, CDTQ_Base::kMaxPoXian) &&
+      !(m_pData->m_PoXian[hang - 1].m_fDx >= 0))
+    m_pData->m_PoXian[hang - 1].m_fDx = 0;
+  Notify(-1);
+}
+
+// ---- thrust ----------------------------------------------------------------------------------
+
+int CTuiLiTableWnd::ReSetCellData() {
+  m_nCaptionWidth = 190, m_nValueWidth = 100;
+  if (!BeginForm()) return 1;
+  if (auto* w = dynamic_cast<CKHZ_QiTiWall*>(m_pData)) {
+    Float("剩余下滑力(kN/m)", &w->m_fTuiLi, -1e7f, 1e7f);
+    Float("推力与水平面夹角(度)", &w->m_fTuiLiJiao, -1e7f, 1e7f);
+    Float("推力作用点距离墙顶的距离(m)", &w->m_fTuiLiH, -1e7f, 1e7f);
+  } else if (auto* p = dynamic_cast<CKHZ_ZhuangBan*>(m_pData)) {
+    Choice("推力分布类型", Clamped(&p->m_nTuiLiFenBu, 3), kThrustShapes, 3)->SetTiShi(kShapeHint);
+    Marks(kRowsChanged);
+    Float("墙后剩余下滑力水平分力(kN/m)", &p->m_fTuiLi, -1e7f, 1e7f)->SetTiShi(kStandardNote);
+    FloatOr(p->m_nTuiLiFenBu == 2, "梯形荷载q1/q2(0-2.0)", &p->m_fQ1Q2, -1e7f, 1e7f)->SetTiShi(kRatioHint);
+  }
+  EndForm();
+  return 1;
+}
+
+void CTuiLiTableWnd::AfterDataChange(int hang, int lie) {
+  if (auto* p = dynamic_cast<CKHZ_ZhuangBan*>(m_pData)) p->m_fQ1Q2 = std::isfinite(p->m_fQ1Q2) ? std::clamp(p->m_fQ1Q2, 0.0f, 2.0f) : 0;
+  CKhzTable::AfterDataChange(hang, lie);
+}
+
+int CZhuangTuiLiTableWnd::ReSetCellData() {
+  auto* p = dynamic_cast<CKHZ_PinwallZhuang*>(m_pData);
+  m_nCaptionWidth = 210, m_nValueWidth = 100;
+  if (!p || !BeginForm()) return 1;
+  Choice("推力分布类型", Clamped(&p->m_nTuiLiFenBu, 3), kThrustShapes, 3)->SetTiShi(kShapeHint);
+  Marks(kRowsChanged);
+  Float("桩后剩余下滑力水平分力(kN/m)", &p->m_fTuiLi, -1e7f, 1e7f)->SetTiShi(kStandardNote);
+  Float("桩前剩余抗滑力水平分力(kN/m)", &p->m_fQianKangLi, -1e7f, 1e7f)->SetTiShi(kStandardNote);
+  FloatOr(p->m_nTuiLiFenBu == 2, "梯形荷载q1/q2(0-2.0)", &p->m_fQ1Q2, 0, 2)->SetTiShi(kRatioHint);
+  AddText(++m_nRow, 1, "是否考虑桩前覆土被动土压力");
+  m_codes.push_back(kRowsChanged);
+  AddCheck(m_nRow, 2, &p->m_nFuTuBeiDong)
+      ->SetTiShi("  如果考虑，则在采用土压力计算时会自动考虑\n桩前嵌入深度以上的覆土产生的被动土压力。");
+  AddText(++m_nRow, 1, "被动土压力参考线是否考虑上部覆土");
+  m_codes.push_back(-1);
+  AddCheck(m_nRow, 2, &p->m_nCanKaoXianFuTu)
+      ->SetTiShi("  如果考虑，则土反力结果图中的被动土压力参\n考线的绘制会考虑上边覆土的作用。");
+  Float("桩前覆土重度(kN/m3)", &p->m_fFuTuGama, -1e7f, 1e7f)->SetTiShi("桩前覆土指嵌入深度以上土层\n");
+  Float("桩前覆土浮重度(kN/m3)", &p->m_fFuTuGamaF, -1e7f, 1e7f)->SetTiShi("被动土压力参考线计算不考虑水位影响\n");
+  Float("桩前覆土内摩擦角(度)", &p->m_fFuTuFai, -1e7f, 1e7f);
+  Float("桩前覆土粘聚力(kPa)", &p->m_fFuTuC, -1e7f, 1e7f);
+  Float("桩前覆土被动土压力调整系数", &p->m_fFuTuXiShu, -1e7f, 1e7f);
+  EndForm();
+  return 1;
+}
+
+// ---- physical and seismic parameters ----------------------------------------------------------
+
+
+int CWuLiCanShuTableWnd::ReSetCellData() {
+  m_nCaptionWidth = 190, m_nValueWidth = 130;
+  if (!BeginForm()) return 1;
+  CDTQ_Base& m = *m_pData;
+  auto* pile = dynamic_cast<CKHZ_ZhuangBase*>(m_pData);
+  const bool plate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData) != nullptr;
+  Choice("场地环境", Clamped(&m.m_nHuanJing, 4), kSites, 4);
+  Float(pile ? "桩后填土内摩擦角(度)" : "墙后填土内摩擦角(度)", &m.m_fTianTu_Fai, 0, 89);
+  Float(pile ? "桩与桩后填土摩擦角(度)" : "墙背与墙后填土摩擦角(度)", &m.m_fQiangBei_Delta, 0, 89);
+  // The pile's anchors are bonded in the fill: the reference table sits behind a button.
+  if (pile) {
+    for (auto [caption, v] : {std::pair{"横坡角以上填土的土摩阻力(kPa)", &pile->m_fMoZuLi_Shang},
+                              std::pair{"横坡角以下填土的土摩阻力(kPa)", &pile->m_fMoZuLi_Xia}}) {
+      CETCell* c = Float(caption, v, 0, 1e6f, "%.2f");
+      c->SetButton(1, kBondButton);
+      c->SetTiShi(kBondNote);
+    }
+  }
+  Float(pile ? "桩后填土容重(kN/m3)" : "墙后填土容重(kN/m3)", &m.m_fTianTu_Gama, 1, 100);
+  CETCell* buoyant = Float(pile ? "桩后填土浮容重(kN/m3)" : "墙后填土浮容重(kN/m3)", &m.m_fTianTu_GamaF, 0, 100);
+  if (!m.IsJinShui()) Disabled(buoyant);
+  // The water-conservancy standard has no intensity 6.
+  static const char* const kNoSix[] = {"不考虑地震", "设计烈度7度", "设计烈度8度", "设计烈度9度"};
+  const int levels = m.IsDisable6() ? 4 : 5;
+  CETCell* intensity = Choice("地震烈度", Clamped(&m.m_nLieDu, levels), m.IsDisable6() ? kNoSix : kIntensities, levels);
+  m_nIntensityRow = m_nRow;
+  if (!m.IsDiZhen()) Disabled(intensity);
+  // A pile stands in its embedded soil: the foundation rows are the walls'.
+  if (!pile && !plate) {
+    CETCell* water[] = {Float("面侧地震动水压力系数", &m.m_fDongShui_Mian, 0, 10),
+                        Float("背侧地震动水压力系数", &m.m_fDongShui_Bei, 0, 10)};
+    if (m.m_nHuanJing != 3)
+      for (CETCell* c : water) Disabled(c);
+    Float("地基土容重(kN/m3)", &m.m_fDiJi_Gama, 1, 100);
+    Float("修正后地基土容许承载力(kPa)", &m.m_fChengZaiLi, 1, 1e6f);
+    const bool footing = m.m_nJiChuLeiXing == 1 || m.m_nJiChuLeiXing == 4;
+    CETCell* friction = Float(footing ? "基础底摩擦系数" : "墙底摩擦系数", &m.m_fJiDiMoCa, 0, 5);
+    if (m.m_nJiChuLeiXing == 2) Disabled(friction);
+    CETCell* uplift = Float("地基浮力系数", &m.m_fFuLiXiShu, 0, 1);
+    if (!m.IsJinShui()) Disabled(uplift);
+    Choice("地基土类型", Clamped(&m.m_nDiJiTuLeiXing, 3), kGrounds, 3);
+    static const char* const kEccentricity[] = {"B/3", "B/4", "B/5", "B/6"};
+    Choice("抗震基底容许偏心距", Clamped(&m.m_nKZ_PianXin, 4), kEccentricity, 4);
+    CETCell* raise = Float("抗震地基容许承载力提高系数", &m.m_fKZ_TiGao, 0, 10, "%.2f");
+    if (!m.IsDiZhen()) Disabled(raise);
+    static const char* const kRailways[] = {"1级铁路", "2级铁路", "3级铁路", "1级工业企业铁路"};
+    static const char* const kHighways[] = {"高速公路抗震重点工程", "高速公路一般工程", "1级公路抗震重点工程",
+                                            "1级公路一般工程",     "2级公路抗震重点工程", "2级公路一般工程",
+                                            "3级公路抗震重点工程", "3级公路一般工程",   "4级公路抗震重点工程"};
+    CETCell* grade = m.m_nBiaoZhun == BZ_TIELU    ? Choice("铁路等级", Clamped(&m.m_nTieLuDengJi, 4), kRailways, 4)
+                     : m.m_nBiaoZhun == BZ_GONGLU ? Choice("公路等级及工程类别", Clamped(&m.m_nGongLuDengJi, 9), kHighways, 9)
+                                                  : Float("墙身地震力调整系数", &m.m_fDiZhenTiaoZheng, 0, 10, "%.2f");
+    if (!m.IsDiZhen()) Disabled(grade);
+    Float("地基土内摩擦角(度)", &m.m_fDiJi_Fai, 0, 89);
+  }
+  EndForm();
+  return 1;
+}
+
+void CWuLiCanShuTableWnd::AfterDataChange(int hang, int) {
+  // The seismic set follows the intensity at once, for every item type.
+  if (hang == m_nIntensityRow) UpdateSeismicSet(*m_pData);
+  Notify(0);
+}
+
+int IntensityOf(const CDTQ_Base& m) {
+  // The water-conservancy list starts at 7 degrees; the seismic set is kept by the intensity itself.
+  return m.m_nLieDu > 0 && m.IsDisable6() ? m.m_nLieDu + 1 : m.m_nLieDu;
+}
+
+void UpdateSeismicSet(CDTQ_Base& m) {
+  CDiZhenPara& d = m.m_DiZhen;
+  if (m.m_nLieDu > 0) d.SetD(IntensityOf(m));
+  d.GetCz(m.m_nType);
+  d.GetJSD(1, 0, nullptr);
+  if (m.m_nLieDu > 0 && d.m_nD >= 0 && d.m_nD < 5) d.m_fKh[d.m_nD] = d.m_fJSD;
+}
+
+int CDiZhenCanShuTableWnd::ReSetCellData() {
+  m_nCaptionWidth = 190, m_nValueWidth = 100;
+  if (!BeginForm()) return 1;
+  CDTQ_Base& m = *m_pData;
+  CDiZhenPara& d = m.m_DiZhen;
+  if (m.m_nLieDu > 0) d.SetD(IntensityOf(m));
+  const int I = std::clamp(d.m_nD, 0, 4);
+  AddText(++m_nRow, 1, "地震烈度");
+  m_codes.push_back(-1);
+  AddText(m_nRow, 2, "%d", I + 6);
+  Float("水上地震角(度)", &d.m_fJiaoShang[I], 0, 180)->SetTiShi("基本烈度7、8、9度，水上地震角1.5、3.0、6.0度。");
+  Float("水下地震角(度)", &d.m_fJiaoXia[I], 0, 180)->SetTiShi("基本烈度7、8、9度，水下地震角2.5、5.0、10.0度。");
+  const bool highway = m.m_nBiaoZhun == BZ_GONGLU;
+  if (highway) Float("水平向Ah(g)", &d.m_fJSD, 0, 1e6f);
+  else Float("水平地震系数Kh", &d.m_fKh[std::min(I, 3)], 0, 1e6f)->SetTiShi("基本烈度7、8、9度，Kh为0.1(0.15)、0.2(0.3)、0.4。");
+  Float("重要性修正系数Ci", highway ? &d.m_fZhongYao_GL[std::clamp(m.m_nGongLuDengJi, 0, 8)] : &d.m_fZhongYao, 0, 1e6f);
+  CETCell* cz = Float("综合影响系数Cz", m.m_nBiaoZhun == BZ_TIELU ? &d.m_fCz_TL[std::clamp(m.m_nDiJiTuLeiXing, 0, 2)] : &d.m_fCz,
+                      0, 1e6f);
+  if (m.m_nBiaoZhun == BZ_TIELU) cz->SetTiShi("土质地基 0.25，岩石地基 0.25，坚硬岩石地基 0.20。");
+  if (!highway && d.m_nFenBu == 1) {
+    Float("倒梯形分布图上部系数a", &d.m_fFenBuA, 0, 1e6f)->SetSelectList("2.0,2.5,3.0,4.0,5.0");
+    Float("倒梯形分布图下部系数b", &d.m_fFenBuB, 0, 1e6f)->SetSelectList("1.0,2.0,3.0");
+  }
+  EndForm();
+  return 1;
+}
+
+int CQiTiCaiLiaoTableWnd::ReSetCellData() {
+  CKHZ_QiTiWall* w = m_pWall ? m_pWall : dynamic_cast<CKHZ_QiTiWall*>(m_pData);
+  m_nCaptionWidth = 190, m_nValueWidth = 130;
+  if (!w || !BeginForm()) return 1;
+  const char kCourses[] = "该参数影响墙身截面强度验算";
+  const char kGround[] = "该参数用于基底倾斜时，地基土的抗剪验算";
+  // The railway and highway codes give the allowable stresses by masonry and mortar.
+  if (w->m_nBiaoZhun == BZ_TIELU) {
+    static const char* const kKinds[] = {"片石砌体", "小石子砼砌片石砌体", "块石砌体", "粗料石砌体", "砼块砌体标号150", "砼块砌体标号200"};
+    static const char* const kMortars[] = {"75", "100", "150", "200"};
+    Float("圬工砌体容重(kN/m3)", &w->m_fGama, -1e7f, 1e7f)->SetTiShi("一般取22~23kN/m3");
+    Choice("砌体种类", Clamped(&w->m_nQiTi_TL, 6), kKinds, 6)->SetTiShi("    不同砌体种类依其标号对应不同的\n墙身设计允许压、剪、拉、弯应力值");
+    Choice("水泥砂浆或小石子砼标号", Clamped(&w->m_nShaJiang_TL, 4), kMortars, 4)
+        ->SetTiShi("    不同标号依砌体种类对应不同的\n墙身设计允许压、剪、拉、弯应力值");
+    Float("圬工之间摩擦系数", &w->m_fMoCa_WuGong, -1e7f, 1e7f)->SetTiShi(kCourses);
+    Float("地基土摩擦系数", &w->m_fMoCa_DiJi, -1e7f, 1e7f)->SetTiShi(kGround);
+  } else if (w->m_nBiaoZhun == BZ_GONGLU) {
+    static const char* const kKinds[] = {"片石砌体", "块石砌体"};
+    static const char* const kMortars[] = {"10", "7.5", "5", "2.5", "1.5"};
+    static const char* const kStones[] = {"50", "40", "30", "25"};
+    Float("圬工砌体容重(kN/m3)", &w->m_fGama, -1e7f, 1e7f)->SetTiShi("一般取23kN/m3");
+    Choice("砌体种类", Clamped(&w->m_nQiTi_GL, 2), kKinds, 2)
+        ->SetTiShi("    不同砌体种类，依其砂浆标号，石料\n强度对应不同的设计允许压、剪、拉、弯\n应力值");
+    Choice("砂浆标号", Clamped(&w->m_nShaJiang_GL, 5), kMortars, 5)
+        ->SetTiShi("    不同砂浆标号，依砌体种类、石料\n强度对应不同的设计允许压、剪、拉、\n弯应力值");
+    Choice("石料强度(MPa)", Clamped(&w->m_nShiLiao_GL, 4), kStones, 4)
+        ->SetTiShi("    不同石料强度，依砌体种类、砂浆\n标号对应不同的设计允许压、剪、拉、\n弯应力值");
+    Float("圬工之间摩擦系数", &w->m_fMoCa_WuGong, -1e7f, 1e7f)->SetTiShi(kCourses);
+    Float("地基土摩擦系数", &w->m_fMoCa_DiJi, -1e7f, 1e7f)->SetTiShi("该参数用于基底倾斜时，地基土\n的抗剪验算");
+  } else {
+    Float("圬工砌体容重(kN/m3)", &w->m_fGama, -1e7f, 1e7f)->SetTiShi("一般取23kN/m3");
+    Float("墙身砌体容许压应力(kPa)", &w->m_fYaYingLi, -1e7f, 1e7f)->SetTiShi("一般取500~4700kPa");
+    Float("墙身砌体容许剪应力(kPa)", &w->m_fJianYingLi, -1e7f, 1e7f)->SetTiShi("一般取40~340kPa");
+    Float("墙身砌体容许拉应力(kPa)", &w->m_fLaYingLi, -1e7f, 1e7f)->SetTiShi("一般取60~340kPa");
+    Float("墙身砌体容许弯曲拉应力(kPa)", &w->m_fWanLaYingLi, -1e7f, 1e7f)->SetTiShi("一般取60~160kPa");
+    Float("圬工之间摩擦系数", &w->m_fMoCa_WuGong, -1e7f, 1e7f)->SetTiShi(kCourses);
+    Float("地基土摩擦系数", &w->m_fMoCa_DiJi, -1e7f, 1e7f)->SetTiShi(kGround);
+  }
+  EndForm();
+  return 1;
+}
+
+int CZhuangPeiJinTableWnd::ReSetCellData() {
+  if (!m_pPile) m_pPile = dynamic_cast<CKHZ_PinwallZhuang*>(m_pData);
+  if (!m_pPlate) m_pPlate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData);
+  m_nCaptionWidth = 190, m_nValueWidth = 130;
+  if ((!m_pPile && !m_pPlate) || !BeginForm()) return 1;
+  const char kBars[] = "配筋计算参数";
+  auto grade = [this](const char* caption, int* v, const char* const* texts, const char* const* values, int n) {
+    AddText(++m_nRow, 1, "%s", caption);
+    m_codes.push_back(0);
+    return AddInt(m_nRow, 2, v, n, texts, nullptr, values);
+  };
+  // The two pile types keep the same fields under the same names.
+  auto rows = [&](auto& p, float lowestAngle) {
+    grade("桩混凝土强度等级", &p.m_nZhuangHNT, kConcretes, kConcreteValues, 9)->SetTiShi(kBars);
+    Float("桩纵筋合力点到外皮距离(mm)", &p.m_fZhuangBaoHu, -1e7f, 1e7f, "%.0f")->SetTiShi(kBars);
+    grade("桩纵筋级别", &p.m_nZhuangZongJin, kBarGrades, kBarValues, 8)->SetTiShi(kBars);
+    grade("桩箍筋级别", &p.m_nZhuangGuJin, kBarGrades, kBarValues, 8)->SetTiShi(kBars);
+    Float("桩箍筋间距(mm)", &p.m_fGuJinJianJu, -1e7f, 1e7f, "%.0f")->SetTiShi(kBars);
+    // Only a round pile may gather its bars on the tension side.
+    if (p.m_nJieMian != 0) return;
+    AddText(++m_nRow, 1, "桩均匀配筋");
+    m_codes.push_back(0);
+    AddCheck(m_nRow, 2, &p.m_nJunYun)->SetTiShi("该参数为圆形桩的纵筋配筋形式");
+    if (p.m_nJunYun) return;
+    CETCell* angle = Float("桩拉区纵筋配筋范围(度)", &p.m_fLaQuJiao, lowestAngle, 120);
+    angle->SetSelectList("60,70,80,90,100,110,120");
+    angle->SetTiShi("    圆形桩纵筋非对称时拉筋配筋\n范围，一般取60~120度。");
+    Float("桩压区,拉区纵筋比", &p.m_fYaLaBi, 0, 0.99f)->SetTiShi("    圆形桩纵筋非对称时压区与拉区\n配筋面积比，取值范围为[0,1)。");
+  };
+  if (m_pPile) rows(*m_pPile, 0.0f);
+  if (m_pPlate) {
+    rows(*m_pPlate, 30.0f);
+    grade("板混凝土强度等级", &m_pPlate->m_nBanHNT, kConcretes, kConcreteValues, 9)->SetTiShi(kBars);
+    Float("板纵筋合力点到外皮距离(mm)", &m_pPlate->m_fBanBaoHu, -1e7f, 1e7f, "%.0f")->SetTiShi(kBars);
+    grade("板纵筋级别", &m_pPlate->m_nBanZongJin, kBarGrades, kBarValues, 8)->SetTiShi(kBars);
+  }
+  EndForm();
+  return 1;
+}
+
+// ---- the anti-slide pile ---------------------------------------------------------------------
+
+namespace {
+
+const char kSupportHint[] =
+    "    桩底支承条件影响桩的内力及配筋，常用自由、铰接两种：锚固段为土层或软质破碎岩层时取自由，"
+    "桩底岩层完整而上部土层较坚硬、嵌入较浅时取铰接。";
+const char kMethodHint[] = "    采用不同的弹性计算方法，\n影响其内力结果";
+const char kResistanceHint[] = "   滑面处弹性抗力系数，应根据滑面埋深\n以及土质情况而定。";
+
+}  // namespace
+
+// What does not apply shows "---" and takes no input.
+CETCell* CKhzTable::FloatOr(bool applies, const char* caption, float* v, float low, float high) {
+  if (applies) return Float(caption, v, low, high);
+  AddText(++m_nRow, 1, "%s", caption);
+  m_codes.push_back(-1);
+  return Fixed(AddText(m_nRow, 2, "---"));
+}
+
+// The section and embedded-soil rows both pile types share, in their order.
+template <class P>
+void CKhzTable::PileRows(P& p, const char* embedCaption, const char* spacingCaption, int* plates) {
+  Float("桩总长(m)", &p.m_fL, 0.1f, 1000)->SetTiShi("该值包括嵌入段长度");
+  m_nEmbedRow = m_nRow + 1;
+  Float(embedCaption, &p.m_fQianRu, 0, 1000)->SetTiShi("    桩嵌入滑面以下稳定土层\n内的适宜锚固深度");
+  Choice("截面形状", Clamped(&p.m_nJieMian, 2), kShapes, 2)
+      ->SetTiShi("    常用方桩，一般边长2~3米，以\n1.5*2.0、2.0*3.0两种尺寸常见。\n截面不同，配筋计算不同。");
+  Marks(kRowsChanged);
+  const bool square = p.m_nJieMian == 1;
+  FloatOr(square, "桩宽(m)", &p.m_fZhuangKuan, 0.01f, 100)->SetTiShi("桩沿纵向方向的长度(m)");
+  FloatOr(square, "桩高(m)", &p.m_fZhuangGao, 0.01f, 100)->SetTiShi("桩沿横向方向的长度(m)");
+  FloatOr(!square, "桩径(m)", &p.m_fZhuangJing, 0.01f, 100);
+  Float(spacingCaption, &p.m_fJianJu, 0.01f, 1000);
+  if (plates) {
+    Int("挡土板的类型数(<=5)", plates, -1000, 1000)->SetTiShi("依板尺寸不同划分类型。限定为<=5");
+    Marks(kRowsChanged);
+    m_nPlateRow = m_nRow;
+  }
+  Int("嵌入段土层数(<=20)", &p.m_nTuCengNum, -1000, 1000);
+  Marks(kDependentChanged);
+  m_nLayerRow = m_nRow;
+  Choice("桩底支承条件", Clamped(&p.m_nZhuangDi, 3), kSupports, 3)->SetTiShi(kSupportHint);
+  Choice("计算方法", Clamped(&p.m_nFangFa, 3), kMethods, 3)->SetTiShi(kMethodHint);
+  Marks(kRowsChanged);
+  const bool elastic = p.m_nFangFa != 2;
+  FloatOr(elastic, "初始弹性系数A(MN/m3)", &p.m_fA, 0, 1e6f)->SetTiShi(kResistanceHint);
+  FloatOr(elastic, "初始弹性系数A1(MN/m3)", &p.m_fA1, 0, 1e6f)->SetTiShi(kResistanceHint);
+}
+
+// Counts typed beyond their range are brought into it rather than refused.
+void CKhzTable::ClampCounts(int hang, int* layers, int* plates) {
+  if (hang == m_nLayerRow && layers) *layers = std::clamp(*layers, 1, CKHZ_PinwallZhuang::kMaxCeng);
+  if (hang == m_nPlateRow && plates) *plates = std::clamp(*plates, 1, CKHZ_ZhuangBan::kMaxBan);
+}
+
+int CZhuangShenTableWnd::ReSetCellData() {
+  if (!m_pPile) m_pPile = dynamic_cast<CKHZ_PinwallZhuang*>(m_pData);
+  m_nCaptionWidth = 190, m_nValueWidth = 100;
+  if (!m_pPile || !BeginForm()) return 1;
+  CKHZ_PinwallZhuang& p = *m_pPile;
+  PileRows(p, "嵌入段长度(m)", "桩中心距(m)", nullptr);
+  Float("桩前嵌入面以上土层厚(m)", &p.m_fHuaTuHou, 0, 1000)->SetTiShi("桩前不稳定土体的高度");
+  EndForm();
+  return 1;
+}
+
+void CZhuangShenTableWnd::AfterDataChange(int hang, int lie) {
+  // An embedded length of nothing would leave the pile without its support.
+  if (hang == m_nEmbedRow && m_pPile->m_fQianRu < 0.00001f) m_pPile->m_fQianRu = 0.0001f;
+  ClampCounts(hang, &m_pPile->m_nTuCengNum, nullptr);
+  CKhzTable::AfterDataChange(hang, lie);
+}
+
+int CZhuangTuCengTableWnd::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pPile) m_pPile = dynamic_cast<CKHZ_PinwallZhuang*>(m_pData);
+  if (!m_pPlate) m_pPlate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData);
+  if (!m_pPile && !m_pPlate) return 1;
+  const int method = std::clamp(m_pPile ? m_pPile->m_nFangFa : m_pPlate->m_nFangFa, 0, 2);
+  const int n = std::clamp(m_pPile ? m_pPile->m_nTuCengNum : m_pPlate->m_nTuCengNum, 0, CKHZ_PinwallZhuang::kMaxCeng);
+  if (m_pPile) {
+    static const int kCols[] = {0, 32, 76, 121, 171, 224, 270, 322, 370, 450, -1};
+    static const char* const kTitles[] = {"土层\n序号",     "土层厚\n(m)",   "重度\n(kN/m3)", "内摩擦角\n( °)",
+                                          "土摩阻力\n(kPa)", "M\n(MN/m4)",    "C\n(MN/m3.5)",  "K\n(MN/m3)",
+                                          "被动土压力\n调整系数"};
+    IniEasyTable(0, 0, kCols, kTitles);
+    CKHZ_PinwallZhuang& p = *m_pPile;
+    float* coef[] = {p.m_fM, p.m_fC, p.m_fK};
+    for (int i = 0; i < n; ++i) {
+      AddText(i + 1, 1, "%d", i + 1);
+      AddFloat(i + 1, 2, &p.m_fTuCengHou[i], "%.2f");
+      AddFloat(i + 1, 3, &p.m_fTuCengGama[i], "%.2f");
+      AddFloat(i + 1, 4, &p.m_fFai[i], "%.2f")->SetTiShi("计算破裂角，以便计算锚杆自由长度");
+      AddFloat(i + 1, 5, &p.m_fMoZuLi[i], "%.2f")
+          ->SetTiShi("即岩土体与锚杆的粘结强度，用于计算锚杆锚固长度\n岩石：极软岩270～360，软岩360～760，较软岩760～1200，"
+                     "较硬岩1200～1800，坚硬岩1800～2600(kPa)；\n土体：黏性土坚硬65～100，硬塑50～65，可塑40～50，软塑20～40；"
+                     "砂土稍密100～140，中密140～200，密实200～280；碎石土稍密120～160，中密160～220，密实220～300(kPa)。");
+      // Only the method's own coefficient takes input.
+      for (int k = 0; k < 3; ++k) {
+        CETCell* c = AddFloat(i + 1, 6 + k, &coef[k][i]);
+        if (k != method) c->SetState(ETCELL_STATE_DISABLE);
+      }
+      AddFloat(i + 1, 9, &p.m_fBeiDongXiShu[i])->SetTiShi("此参数用于调整各层被动土压力的计算结果!\n");
+    }
+  } else {
+    static const int kCols[] = {0, 40, 120, 210, 300, 390, 480, -1};
+    static const char* const kTitles[] = {"土层\n序号", "土层厚\n(m)", "重度\n(kN/m3)", "M\n(MN/m4)", "C\n(MN/m3.5)", "K\n(MN/m3)"};
+    IniEasyTable(0, 0, kCols, kTitles);
+    CKHZ_ZhuangBan& p = *m_pPlate;
+    float* coef[] = {p.m_fM, p.m_fC, p.m_fK};
+    for (int i = 0; i < n; ++i) {
+      AddText(i + 1, 1, "%d", i + 1);
+      AddFloat(i + 1, 2, &p.m_fTuCengHou[i]);
+      AddFloat(i + 1, 3, &p.m_fTuCengGama[i], "%.2f");
+      for (int k = 0; k < 3; ++k)
+        if (k == method) AddFloat(i + 1, 4 + k, &coef[k][i]);
+        else Fixed(AddText(i + 1, 4 + k, "---"));
+    }
+  }
+  SetHangNum(n);
+  return 1;
+}
+
+void CMaoGanTableWnd::AfterDataChange(int, int) {
+  // The supports follow the rows at once, so the sketch and the run see the anchors as typed.
+  if (m_pPile) SyncSupports(*m_pPile);
+  Notify(-1);
+}
+
+int CMaoGanShuTableWnd::ReSetCellData() {
+  if (!m_pPile) m_pPile = dynamic_cast<CKHZ_PinwallZhuang*>(m_pData);
+  if (!m_pPile || !BeginForm()) return 1;
+  Int("锚杆(索)道数", &m_pPile->m_nMaoGanNum, 0, CKHZ_PinwallZhuang::kMaxMaoGan)->SetSelectList("0,1,2,3,4,5,6,7,8,9");
+  Marks(kRowsChanged);
+  EndForm();
+  return 1;
+}
+
+int CMaoGanTableWnd::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pPile) m_pPile = dynamic_cast<CKHZ_PinwallZhuang*>(m_pData);
+  if (!m_pPile) return 1;
+  static const int kCols[] = {0, 40, 100, 170, 230, 300, 370, 440, 510, -1};
+  static const char* const kTitles[] = {"锚杆号", "锚杆类型", "竖向间距(m)", "入射角(度)", "锚固体直径(mm)",
+                                        "水平预加力(kN)", "水平刚度(MN/m)", "筋浆强度fb(kPa)"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  const int n = std::clamp(m_pPile->m_nMaoGanNum, 0, CKHZ_PinwallZhuang::kMaxMaoGan);
+  for (int i = 0; i < n; ++i) {
+    pilex::CJP_MaoGanItem& a = m_pPile->m_MaoGan[i];
+    AddText(i + 1, kNo, "%d", i + 1);
+    AddInt(i + 1, kKind, &a.m_nLeiXing, 2, kAnchorKinds);
+    Limited(AddFloat(i + 1, kSpacing, &a.m_fShuJianJu), 0.01f, 200);
+    Limited(AddFloat(i + 1, kAngle, &a.m_fJiaoDu, "%.2f"), 0, 89);
+    Limited(AddInt(i + 1, kDiameter, &a.m_nMaoGuZhiJing), 10, 5000);
+    Limited(AddFloat(i + 1, kPreForce, &a.m_fYuJiaLi, "%.2f"), 0, 1e6f);
+    Limited(AddFloat(i + 1, kStiffness, &a.m_fShuiPingGangDu), 0, 1e6f);
+    Limited(AddFloat(i + 1, kFb, &a.m_fFb, "%.2f"), 0, 1e6f);
+  }
+  SetHangNum(n);
+  return 1;
+}
+
+// ---- the masonry walls -----------------------------------------------------------------------
+
+int CQiangShenTableWnd::ReSetCellData() {
+  if (!m_pGravity) m_pGravity = dynamic_cast<CKHZ_ZhongLi*>(m_pData);
+  if (!m_pAnchored) m_pAnchored = dynamic_cast<CKHZ_YuYingLi*>(m_pData);
+  CKHZ_QiTiWall* w = m_pGravity ? static_cast<CKHZ_QiTiWall*>(m_pGravity) : m_pAnchored;
+  m_nCaptionWidth = 190, m_nValueWidth = 100;
+  if (!w || !BeginForm()) return 1;
+  static const char* const kNoYes[] = {"否", "是"};
+  auto yesNo = [&](const char* caption, int* v) {
+    *v = std::clamp(*v, 0, 1);
+    CETCell* c = Choice(caption, v, kNoYes, 2);
+    Marks(kRowsChanged);
+    return c;
+  };
+  // A design finds the top width and the toe steps.
+  const bool design = w->m_nJiSuanMuBiao == 1;
+  auto designed = [design](CETCell* c) { return design ? Fixed(c) : c; };
+  const char kDesignHint[] = "计算目标为设计时，可设计此参数";
+  Float("墙身高(m)", &w->m_fH, -1e7f, 1e7f)->SetTiShi("墙顶到墙趾点的垂直距离");
+  designed(Float("墙顶宽(m)", &w->m_fDingKuan, -1e7f, 1e7f))
+      ->SetTiShi(m_pGravity ? "计算目标为设计时，此参数为设计参数" : "    计算目标为设计时，此参数\n为设计参数。");
+  Float("面坡倾斜坡度(1:m)", &w->m_fMianPo, -1e7f, 1e7f)->SetTiShi("    此值交互为m值，面坡不倾斜时，\n交互为0。");
+  Float("背坡倾斜坡度(1:m)", &w->m_fBeiPo, -1e7f, 1e7f)->SetTiShi("    此值交互为m值，背坡不倾斜时，\n交互为0。");
+  // A foundation or a shear key replaces the inclined base, and a foundation leaves no room for a key.
+  if (m_pGravity && m_pGravity->m_nJiChuLeiXing != 0) m_pGravity->m_nTuSun = 0;
+  const bool inclined = !m_pGravity || (m_pGravity->m_nJiChuLeiXing == 0 && m_pGravity->m_nTuSun != 1);
+  FloatOr(inclined, "墙底倾斜坡率(m:1)", &w->m_fDiPo, -1e7f, 1e7f)->SetTiShi("    此值交互为m值，墙底不倾斜时，\n交互为0。");
+  yesNo("是否采用扩展墙趾台阶", &w->m_nTaiJie)->SetTiShi("设置该参数可增强挡墙稳定性");
+  const bool steps = w->m_nTaiJie == 1;
+  for (auto [caption, v] : {std::pair{"墙趾台阶b1(m)", &w->m_fB1}, std::pair{"墙趾台阶h1(m)", &w->m_fH1},
+                            std::pair{"墙趾台阶b2(m)", &w->m_fB2}, std::pair{"墙趾台阶h2(m)", &w->m_fH2}})
+    designed(FloatOr(steps, caption, v, -1e7f, 1e7f))->SetTiShi(kDesignHint);
+  if (steps) yesNo("墙趾台阶与墙面坡坡度相同", &w->m_nTaiJieTongPo);
+  else FloatOr(false, "墙趾台阶与墙面坡坡度相同", nullptr, 0, 0);
+  GetCell(m_nRow, 2)->SetTiShi("    此值交互为m的大小，与墙面坡\n坡度相同时不用交互。");
+  FloatOr(steps && !w->m_nTaiJieTongPo, "墙趾台阶面坡坡度(1:m)", &w->m_fTaiJiePo, -1e7f, 1e7f);
+  if (m_pGravity) {
+    if (m_pGravity->m_nJiChuLeiXing == 0) yesNo("是否采用防滑凸榫", &m_pGravity->m_nTuSun)->SetTiShi("设置该参数可增强挡墙稳定性");
+    else FloatOr(false, "是否采用防滑凸榫", nullptr, 0, 0);
+    const bool key = m_pGravity->m_nTuSun == 1;
+    FloatOr(key, "防滑凸榫尺寸BT1(m)", &m_pGravity->m_fBT1, -1e7f, 1e7f);
+    FloatOr(key, "防滑凸榫尺寸BT(m)", &m_pGravity->m_fBT, -1e7f, 1e7f);
+    FloatOr(key, "防滑凸榫尺寸HT(m)", &m_pGravity->m_fHT, -1e7f, 1e7f);
+  } else {
+    Float("锚杆间距(m)", &m_pAnchored->m_fMaoGanJianJu, -1e7f, 1e7f)
+        ->SetTiShi("    该参数为计算每米挡墙中\n锚杆排数的依据，一般应大于\n锚孔直径的20倍，且不小于1\n米。");
+    Float("锚杆有效预拉力(kN)", &m_pAnchored->m_fYuLaLi, -1e7f, 1e7f)->SetTiShi("    该参数影响挡墙稳定性及\n应力的大小。");
+    Float("锚杆锚固段长度(m)", &m_pAnchored->m_fMaoGuL, -1e7f, 1e7f)->SetTiShi("该参数不影响任何计算");
+    Float("锚杆定位距离(m)", &m_pAnchored->m_fMaoGanDingWei, -1e7f, 1e7f)->SetTiShi("锚杆距墙背的距离");
+  }
+  EndForm();
+  return 1;
+}
+
+// ---- the pile-plate wall ---------------------------------------------------------------------
+
+int CZhuangBanZhuangShenTableWnd::ReSetCellData() {
+  if (!m_pPlate) m_pPlate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData);
+  if (!m_pPlate || !BeginForm()) return 1;
+  CKHZ_ZhuangBan& p = *m_pPlate;
+  PileRows(p, "嵌入深度(m)", "桩间距(m)", &p.m_nBanNum);
+  Float("桩顶锚索水平刚度(MN/m)", &p.m_fMaoSuoK, 0, 1e6f)->SetTiShi("    该值影响桩的内力计算，\n范围0.1~50MN/m");
+  EndForm();
+  return 1;
+}
+
+void CZhuangBanZhuangShenTableWnd::AfterDataChange(int hang, int lie) {
+  ClampCounts(hang, &m_pPlate->m_nTuCengNum, &m_pPlate->m_nBanNum);
+  CKhzTable::AfterDataChange(hang, lie);
+}
+
+// Every plate edit rebuilds the page's tables, as a count change would.
+void CBanLeiXingTableWnd::AfterDataChange(int, int) { Notify(kRowsChanged); }
+
+int CBanLeiXingTableWnd::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pPlate) m_pPlate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData);
+  if (!m_pPlate) return 1;
+  static const int kCols[] = {0, 50, 120, 190, 260, -1};
+  static const char* const kTitles[] = {"板类型号", "板厚(m)", "板宽(m)", "板块数"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  const int n = std::clamp(m_pPlate->m_nBanNum, 0, CKHZ_ZhuangBan::kMaxBan);
+  for (int i = 0; i < n; ++i) {
+    AddText(i + 1, 1, "%d", i + 1);
+    Limited(AddFloat(i + 1, 2, &m_pPlate->m_fBanHou[i]), 0.01f, 10);
+    Limited(AddFloat(i + 1, 3, &m_pPlate->m_fBanKuan[i]), 0.01f, 10);
+    Limited(AddInt(i + 1, 4, &m_pPlate->m_nBanShu[i]), 0, 1000);
+  }
+  SetHangNum(n);
+  return 1;
+}

@@ -1,0 +1,791 @@
+// The pile and wall dialogs run modally through the layer's hook: the tabs by
+// intensity and site, the pictures, the grids editing the item, the seismic
+// page, the pile's anchor design and its book, refused and interrupted runs,
+// each type calculated from its default item, reading data files, and Esc.
+// A screenshot of each type's dialog goes beside the test program.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTextDocument>
+#include <QWidget>
+#include <cstdlib>
+#include <functional>
+
+#include "dialogs/KhzDlg.h"
+#include "dialogs/MaoGanDlg.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/gui/report_book.h"
+#include "mfc/encoding.h"
+#include "mfc/paths.h"
+#include "pilex/khz_jisuan.h"
+#include "suite/dxf_audit.h"
+#include "suite/gui_test.h"
+#include "suite/test_support.h"
+
+namespace {
+
+using suite_test::ReadFile;
+using suite_test::TempDir;
+
+std::string S(const CString& s) { return s.GetString(); }
+
+class KhzDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    G_strWorkPath = work.Folder().c_str();
+    oldBoxes = SetMessageBoxHandler([this](const CString& t, const CString&, UINT) {
+      boxes.push_back(S(t));
+      return boxAnswer;
+    });
+  }
+  void TearDown() override {
+    SetModalHook(nullptr);
+    SetMessageBoxHandler(oldBoxes);
+  }
+  // Runs the dialog `run` opens; act does what the engineer does and ends it (or not).
+  int Run(const std::function<int()>& run, const std::function<void(CDlgKhzJiSuan&)>& act) {
+    SetModalHook([&](CDialog& d) {
+      if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+        if (fileAnswer.empty()) return static_cast<int>(IDCANCEL);
+        f->SetPathName(fileAnswer.c_str());
+        return static_cast<int>(IDOK);
+      }
+      if (auto* a = dynamic_cast<CDlgMaoGanJiSuan*>(&d)) {
+        ++anchorRuns;
+        if (anchorAct) anchorAct(*a);
+        if (!a->IsEnded()) a->ClickButton(IDOK);
+        return a->GetModalResult();
+      }
+      if (auto* t = dynamic_cast<CDlgTabSheet*>(&d)) {
+        sheetTitle = S(t->GetWindowText());
+        sheetTabs = t->m_tab.GetItemCount();
+        t->ClickButton(IDOK);
+        return t->GetModalResult();
+      }
+      auto* dlg = dynamic_cast<CDlgKhzJiSuan*>(&d);
+      if (!dlg) return static_cast<int>(IDCANCEL);
+      act(*dlg);
+      stillOpen = !dlg->IsEnded();
+      if (stillOpen) dlg->ClickButton(IDCANCEL);
+      return dlg->GetModalResult();
+    });
+    const int r = run();
+    SetModalHook(nullptr);
+    return r;
+  }
+  static std::vector<std::string> Tabs(CDlgKhzJiSuan& d) {
+    std::vector<std::string> t;
+    for (int i = 0; i < d.m_tab.GetItemCount(); ++i) t.push_back(S(d.m_tab.GetItemText(i)));
+    return t;
+  }
+  static void Shoot(CDlgKhzJiSuan& d, const char* name) {
+    QWidget* w = d.m_hWnd;
+    w->resize(w->sizeHint().expandedTo(w->size()));
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().toImage().save(QString::fromUtf8((paths::ExeFolder() + name).GetString())));
+  }
+  template <class M>
+  std::string Saved(M& m, const char* name) {
+    std::string path = work.File(name);
+    EXPECT_TRUE(m.SaveData(path.data()));
+    return ReadFile(path);
+  }
+  // A book's text as the report pane reads it.
+  std::string Book(const char* name) {
+    QTextDocument doc;
+    if (!LoadReportFile(work.File(name).c_str(), &doc)) return "";
+    return doc.toPlainText().toStdString();
+  }
+
+  TempDir work{"pinwall_khz_dialog"};
+  std::vector<std::string> boxes;
+  int boxAnswer = IDOK;
+  std::string fileAnswer;
+  bool stillOpen = false;
+  int anchorRuns = 0;
+  std::function<void(CDlgMaoGanJiSuan&)> anchorAct;
+  std::string sheetTitle;
+  int sheetTabs = 0;
+  MessageBoxHandler oldBoxes;
+};
+
+const std::vector<std::string> kPileTabs = {"墙身尺寸", "锚杆", "坡线与滑坡推力", "物理参数"};
+
+// The seismic page is listed only for an intensity on a seismic site, at opening and after every change.
+TEST_F(KhzDialog, PileTabsFollowTheIntensityAndTheSite) {
+  struct Case {
+    int site, intensity;
+    bool seismic;
+  };
+  const Case cases[] = {{0, 0, false}, {0, 3, false}, {1, 2, false}, {2, 0, false}, {2, 3, true}, {3, 1, true}};
+  for (const Case& c : cases) {
+    CKHZ_PinwallZhuang pile;
+    pile.m_nHuanJing = c.site, pile.m_nLieDu = c.intensity;
+    Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
+        [&](CDlgKhzJiSuan& d) {
+          std::vector<std::string> want = kPileTabs;
+          if (c.seismic) want.push_back("地震参数");
+          EXPECT_EQ(Tabs(d), want) << c.site << "/" << c.intensity;
+          EXPECT_EQ(S(d.GetWindowText()), "抗滑桩计算");
+          EXPECT_EQ(S(d.GetDlgItem(CDlgKhzJiSuan::IDC_CALC)->GetWindowText()), "抗滑桩验算");
+          EXPECT_EQ(d.GetDlgItem(CDlgKhzJiSuan::IDC_DESIGN), nullptr) << "the pile is always checked";
+          d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+        });
+  }
+  // Turning the site seismic in the physical grid lists the page; back to general takes it away again,
+  // and with it selected the physical page before it is shown.
+  CKHZ_PinwallZhuang pile;
+  pile.m_nLieDu = 2;
+  Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        auto& p = static_cast<CDlgZhuangJiSuan&>(d);
+        d.m_tab.UserSelect(3);
+        EXPECT_FALSE(p.m_pageWuLi->m_hWnd->isHidden());
+        p.m_tabWuLi.DealChangeData(p.m_tabWuLi.RowOf("场地环境"), 2, "抗震地区");
+        EXPECT_EQ(pile.m_nHuanJing, 2);
+        ASSERT_EQ(d.m_tab.GetItemCount(), 5);
+        EXPECT_EQ(d.m_tab.GetCurSel(), 3) << "the physical page stays selected";
+        d.m_tab.UserSelect(4);
+        EXPECT_FALSE(p.m_pageDiZhen->m_hWnd->isHidden());
+        Shoot(d, "pinwall_pile_dialog.png");
+        // The intensity goes into the seismic set at once; taking it away removes the seismic page under it.
+        p.m_tabWuLi.DealChangeData(p.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度8度");
+        EXPECT_EQ(pile.m_nLieDu, 3);
+        EXPECT_EQ(pile.m_DiZhen.m_nD, 2);
+        EXPECT_EQ(S(p.m_tabDiZhen.Text(1, 2)), "8");
+        EXPECT_EQ(d.m_tab.GetCurSel(), 4);
+        p.m_tabWuLi.DealChangeData(p.m_tabWuLi.RowOf("地震烈度"), 2, "不考虑地震");
+        EXPECT_EQ(d.m_tab.GetItemCount(), 4);
+        EXPECT_EQ(d.m_tab.GetCurSel(), 3);
+        EXPECT_FALSE(p.m_pageWuLi->m_hWnd->isHidden()) << "the physical page is shown in its place";
+        EXPECT_TRUE(p.m_pageDiZhen->m_hWnd->isHidden());
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+  EXPECT_TRUE(boxes.empty());
+  // A pile stored with the design target says so on its button.
+  CKHZ_PinwallZhuang designed;
+  designed.m_nJiSuanMuBiao = 1;
+  Run([&] { return RunZhuangDialog(designed, "", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        EXPECT_EQ(S(d.GetDlgItem(CDlgKhzJiSuan::IDC_CALC)->GetWindowText()), "抗滑桩设计");
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+}
+
+// Reading a file whose site is not seismic while the seismic page is shown leaves four tabs on the physical one.
+TEST_F(KhzDialog, ReadingAFileRelistsTheTabsAndAFailedReadChangesNothing) {
+  CKHZ_PinwallZhuang plain;
+  plain.m_strName = "读入的桩";
+  plain.m_fL = 18;
+  const std::string file = work.File("plain.VAV");
+  ASSERT_TRUE(plain.SaveData(const_cast<char*>(file.c_str())));
+  suite_test::WriteFile(work.File("foreign.VAV"), "NOT_A_PILE\n");
+  CKHZ_PinwallZhuang pile;
+  pile.m_nHuanJing = 2, pile.m_nLieDu = 3;
+  Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        auto& p = static_cast<CDlgZhuangJiSuan&>(d);
+        d.m_tab.UserSelect(4);
+        const std::string before = Saved(pile, "before.VAV");
+        fileAnswer = work.File("foreign.VAV");
+        d.ClickButton(CDlgKhzJiSuan::IDC_READ);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].find("数据文件读不出"), std::string::npos);
+        EXPECT_TRUE(Saved(pile, "after.VAV") == before) << "a failed read keeps the item";
+        EXPECT_EQ(d.m_tab.GetItemCount(), 5);
+        fileAnswer = file;
+        d.ClickButton(CDlgKhzJiSuan::IDC_READ);
+        EXPECT_EQ(Tabs(d), kPileTabs);
+        EXPECT_EQ(d.m_tab.GetCurSel(), 3);
+        EXPECT_FALSE(p.m_pageWuLi->m_hWnd->isHidden());
+        EXPECT_TRUE(p.m_pageDiZhen->m_hWnd->isHidden());
+        EXPECT_EQ(S(p.m_tabZhuangShen.Text(p.m_tabZhuangShen.RowOf("桩总长(m)"), 2)), "18.000");
+        EXPECT_EQ(S(d.GetDlgItem(CDlgKhzJiSuan::IDC_NAME)->GetWindowText()), "读入的桩");
+        EXPECT_EQ(S(pile.GetRtfFileName(0)), "&VAV_0002_VAV.RTF") << "the item keeps its own result names";
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+}
+
+// The body and thrust pages show their pictures; the anchor page leaves the one shown.
+TEST_F(KhzDialog, PicturesFollowTheTabsOfEachType) {
+  struct Case {
+    std::function<int()> run;
+    std::vector<int> pictures;
+  };
+  CKHZ_PinwallZhuang pile;
+  CKHZ_ZhongLi gravity;
+  CKHZ_YuYingLi anchored;
+  CKHZ_ZhuangBan plate;
+  const Case cases[] = {
+      {[&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); }, {191, 191, 190, 190}},
+      {[&] { return RunZhongLiDialog(gravity, "&VAV_0003", nullptr); }, {135, 136, 136}},
+      {[&] { return RunYuYingLiDialog(anchored, "&VAV_0004", nullptr); }, {171, 170, 170}},
+      {[&] { return RunZhuangBanDialog(plate, "&VAV_0005", nullptr); }, {169, 168, 168}},
+  };
+  for (const Case& c : cases)
+    Run(c.run, [&](CDlgKhzJiSuan& d) {
+      EXPECT_EQ(d.m_nPicture, c.pictures[0]);
+      for (int tab = 0; tab < int(c.pictures.size()); ++tab) {
+        d.m_tab.UserSelect(tab);
+        EXPECT_EQ(d.m_nPicture, c.pictures[size_t(tab)]) << S(d.GetWindowText()) << " tab " << tab;
+      }
+      EXPECT_FALSE(S(d.GetDlgItem(CDlgKhzJiSuan::IDC_PICTURE)->GetWindowText()).empty());
+      d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+    });
+}
+
+// Counts size the dependent grids and switches open their rows.
+TEST_F(KhzDialog, PileGridsEditThePileInPlace) {
+  CKHZ_PinwallZhuang pile;
+  Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        auto& p = static_cast<CDlgZhuangJiSuan&>(d);
+        CZhuangShenTableWnd& body = p.m_tabZhuangShen;
+        body.DealChangeData(body.RowOf("嵌入段土层数(<=20)"), 2, "3");
+        EXPECT_EQ(pile.m_nTuCengNum, 3);
+        EXPECT_NE(p.m_tabTuCeng.GetCell(3, 2), nullptr);
+        EXPECT_EQ(p.m_tabTuCeng.GetCell(4, 2), nullptr);
+        // Only the method's own coefficient column takes input; K has no initial coefficients.
+        auto state = [&](int lie) { return p.m_tabTuCeng.GetCell(1, lie)->GetState(); };
+        EXPECT_EQ(state(6), int(ETCELL_STATE_NORMAL));
+        EXPECT_EQ(state(8), int(ETCELL_STATE_DISABLE));
+        body.DealChangeData(body.RowOf("计算方法"), 2, "K法");
+        EXPECT_EQ(pile.m_nFangFa, 2);
+        EXPECT_EQ(state(6), int(ETCELL_STATE_DISABLE));
+        EXPECT_EQ(state(8), int(ETCELL_STATE_NORMAL));
+        EXPECT_EQ(S(body.Text(body.RowOf("初始弹性系数A(MN/m3)"), 2)), "---");
+        // A round pile asks for its diameter only.
+        body.DealChangeData(body.RowOf("截面形状"), 2, "圆桩");
+        EXPECT_EQ(pile.m_nJieMian, 0);
+        EXPECT_EQ(S(body.Text(body.RowOf("桩宽(m)"), 2)), "---");
+        EXPECT_EQ(S(body.Text(body.RowOf("桩高(m)"), 2)), "---");
+        EXPECT_EQ(body.GetCell(body.RowOf("桩径(m)"), 2)->GetState(), int(ETCELL_STATE_NORMAL));
+        // Counts beyond their range are brought into it; an embedded length of 0 keeps a trace of support.
+        body.DealChangeData(body.RowOf("嵌入段土层数(<=20)"), 2, "25");
+        EXPECT_EQ(pile.m_nTuCengNum, 20);
+        EXPECT_NE(p.m_tabTuCeng.GetCell(20, 2), nullptr);
+        body.DealChangeData(body.RowOf("嵌入段长度(m)"), 2, "0");
+        EXPECT_FLOAT_EQ(pile.m_fQianRu, 0.0001f);
+        // Beyond a limit: refused, the value kept.
+        boxes.clear();
+        body.DealChangeData(body.RowOf("桩总长(m)"), 2, "-3");
+        EXPECT_EQ(pile.m_fL, 16.0f);
+        EXPECT_FALSE(boxes.empty());
+        // The anchor count sizes the anchor rows.
+        d.m_tab.UserSelect(1);
+        p.m_tabMaoGanShu.DealChangeData(1, 2, "5");
+        EXPECT_EQ(pile.m_nMaoGanNum, 5);
+        EXPECT_NE(p.m_tabMaoGan.GetCell(5, CMaoGanTableWnd::kSpacing), nullptr);
+        EXPECT_EQ(p.m_tabMaoGan.GetCell(6, CMaoGanTableWnd::kSpacing), nullptr);
+        p.m_tabMaoGan.DealChangeData(2, CMaoGanTableWnd::kKind, "锚索");
+        EXPECT_EQ(pile.m_MaoGan[1].m_nLeiXing, 1);
+        // The trapezoid ratio takes input only for the trapezoid.
+        CZhuangTuiLiTableWnd& thrust = p.m_tabTuiLi;
+        const int q = thrust.RowOf("梯形荷载q1/q2(0-2.0)");
+        EXPECT_EQ(thrust.GetCell(q, 2)->GetState(), int(ETCELL_STATE_READONLY));
+        thrust.DealChangeData(thrust.RowOf("推力分布类型"), 2, "梯形");
+        EXPECT_EQ(thrust.GetCell(q, 2)->GetState(), int(ETCELL_STATE_NORMAL));
+        // The slope-line count sizes the segment grid.
+        p.m_tabPoXianCanShu.DealChangeData(p.m_tabPoXianCanShu.RowOf("坡面线段数"), 2, "4");
+        EXPECT_NE(p.m_tabPoXian.GetCell(4, CPoXianTableWnd::kDx), nullptr);
+        p.m_tabPoXian.DealChangeData(4, CPoXianTableWnd::kDx, "3");
+        p.m_tabPoXian.DealChangeData(4, CPoXianTableWnd::kDy, "4");
+        EXPECT_EQ(S(p.m_tabPoXian.Text(4, CPoXianTableWnd::kLength)), "5.000");
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+}
+
+// Slope and thrust values are brought into their ranges rather than refused.
+TEST_F(KhzDialog, SlopeAndThrustGridsBringValuesIntoRange) {
+  CKHZ_ZhuangBan plate;
+  plate.m_nHuanJing = 1;  // submerged: the water levels take input
+  Run([&] { return RunZhuangBanDialog(plate, "", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        CPoXianCanShuTableWnd& head = d.m_tabPoXianCanShu;
+        const int count = head.RowOf("坡面线段数");
+        for (const auto& [typed, stored] : {std::pair{"0", 1}, std::pair{"150", 100}, std::pair{"3", 3}}) {
+          head.DealChangeData(count, 2, typed);
+          EXPECT_EQ(plate.m_nPoXianNum, stored) << typed;
+          EXPECT_EQ(d.m_tabPoXian.GetHangNum(), stored) << typed;
+        }
+        EXPECT_EQ(S(head.Text(head.RowOf("坡面起始距离(m)"), 2)), "---") << "only a masonry wall's slope starts away";
+        // Water above a lowered top goes down with it, on both sides.
+        head.DealChangeData(head.RowOf("挡墙背侧常年水位标高(m)"), 2, "-1");
+        head.DealChangeData(head.RowOf("挡墙面侧常年水位标高(m)"), 2, "-2");
+        head.DealChangeData(head.RowOf("墙顶标高(m)"), 2, "-4");
+        EXPECT_EQ(plate.m_fShuiWei_Nei, -4.0f);
+        EXPECT_EQ(plate.m_fShuiWei_Wai, -4.0f);
+        EXPECT_EQ(S(head.Text(head.RowOf("挡墙面侧常年水位标高(m)"), 2)), "-4.000");
+        // A segment may descend but not turn back.
+        d.m_tabPoXian.DealChangeData(2, CPoXianTableWnd::kDx, "-3");
+        d.m_tabPoXian.DealChangeData(2, CPoXianTableWnd::kDy, "-2");
+        EXPECT_EQ(plate.m_PoXian[1].m_fDx, 0.0f);
+        EXPECT_EQ(plate.m_PoXian[1].m_fDy, -2.0f);
+        // Plate types: at least one, at most five, one row each.
+        auto& z = static_cast<CDlgZhuangBanJiSuan&>(d);
+        const int types = z.m_tabZhuangShen.RowOf("挡土板的类型数(<=5)");
+        for (const auto& [typed, stored] : {std::pair{"0", 1}, std::pair{"9", 5}}) {
+          z.m_tabZhuangShen.DealChangeData(types, 2, typed);
+          EXPECT_EQ(plate.m_nBanNum, stored) << typed;
+          EXPECT_EQ(z.m_tabBan.GetHangNum(), stored) << typed;
+        }
+        // The trapezoid ratio appears with the trapezoid and stays within 0 to 2.
+        CTuiLiTableWnd& thrust = static_cast<CDlgZhuangBanJiSuan&>(d).m_tabTuiLi;
+        const int ratio = thrust.RowOf("梯形荷载q1/q2(0-2.0)");
+        EXPECT_EQ(S(thrust.Text(ratio, 2)), "---");
+        thrust.DealChangeData(thrust.RowOf("推力分布类型"), 2, "梯形");
+        thrust.DealChangeData(ratio, 2, "2.5");
+        EXPECT_EQ(plate.m_fQ1Q2, 2.0f);
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+}
+
+// The material grid under the physical one: masonry by standard, bars by section and layout.
+TEST_F(KhzDialog, MaterialGridRowsByStandardSectionAndLayout) {
+  for (const auto& [standard, rows] : {std::pair{0, 7}, std::pair{1, 5}, std::pair{2, 6}, std::pair{3, 7}}) {
+    CKHZ_YuYingLi wall;
+    wall.m_nBiaoZhun = standard;
+    wall.m_nQiTi_TL = 9;
+    Run([&] { return RunYuYingLiDialog(wall, "", nullptr); },
+        [&](CDlgKhzJiSuan& d) {
+          EXPECT_EQ(static_cast<CDlgYuYingLiJiSuan&>(d).m_tabCaiLiao.GetHangNum(), rows) << standard;
+          d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+        });
+    if (standard == 1) {
+      EXPECT_EQ(wall.m_nQiTi_TL, 5) << "a masonry kind beyond the list is brought into it";
+    }
+  }
+  struct Case {
+    int shape, uniform, pileRows;
+  };
+  for (const Case& c : {Case{1, 1, 5}, Case{0, 1, 6}, Case{0, 0, 8}}) {
+    CKHZ_PinwallZhuang pile;
+    pile.m_nJieMian = c.shape, pile.m_nJunYun = c.uniform;
+    Run([&] { return RunZhuangDialog(pile, "", nullptr); },
+        [&](CDlgKhzJiSuan& d) {
+          EXPECT_EQ(static_cast<CDlgZhuangJiSuan&>(d).m_tabPeiJin.GetHangNum(), c.pileRows) << c.shape << c.uniform;
+          d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+        });
+    CKHZ_ZhuangBan plate;
+    plate.m_nJieMian = c.shape, plate.m_nJunYun = c.uniform;
+    Run([&] { return RunZhuangBanDialog(plate, "", nullptr); },
+        [&](CDlgKhzJiSuan& d) {
+          CZhuangPeiJinTableWnd& t = static_cast<CDlgZhuangBanJiSuan&>(d).m_tabPeiJin;
+          EXPECT_EQ(t.GetHangNum(), c.pileRows + 3) << c.shape << c.uniform;
+          // Clearing the uniform layout of a round pile opens its two rows at once.
+          if (c.shape == 0 && c.uniform) {
+            t.DealChangeData(t.RowOf("桩均匀配筋"), 2, "0");
+            EXPECT_EQ(t.GetHangNum(), 11);
+            EXPECT_EQ(t.RowOf("板混凝土强度等级"), 9);
+          }
+          d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+        });
+  }
+}
+
+// The bond-strength button of the physical grid opens the two-page reference and comes back unchanged.
+TEST_F(KhzDialog, BondStrengthButtonOpensTheReference) {
+  CKHZ_PinwallZhuang pile;
+  Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        auto& p = static_cast<CDlgZhuangJiSuan&>(d);
+        const int row = p.m_tabWuLi.RowOf("横坡角以上填土的土摩阻力(kPa)");
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(p.m_tabWuLi.GetButtonID(row, 2), khz_tables::kBondButton);
+        const std::string before = Saved(pile, "before.VAV");
+        // As the grid sends it: through its page.
+        p.m_tabWuLi.GetParent()->SendMessage(khz_tables::kTableButton, 0, khz_tables::kBondButton);
+        EXPECT_EQ(sheetTitle, "岩石或土体与锚固体极限粘结强度标准值");
+        EXPECT_EQ(sheetTabs, 2);
+        EXPECT_TRUE(Saved(pile, "after.VAV") == before);
+        sheetTabs = 0;
+        p.m_tabWuLi.GetParent()->SendMessage(khz_tables::kTableButton, 0, 333);
+        EXPECT_EQ(sheetTabs, 0) << "other buttons open nothing";
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+}
+
+// The intensity chosen on the physical page maps the seismic set by the intensity itself, for every item type.
+TEST_F(KhzDialog, IntensityMapsTheSeismicCoefficientForEveryType) {
+  CKHZ_PinwallZhuang pile;
+  CKHZ_ZhongLi gravity;
+  CKHZ_YuYingLi anchored;
+  CKHZ_ZhuangBan plate;
+  CDTQ_Base* items[] = {&pile, &gravity, &anchored, &plate};
+  const std::function<int()> runs[] = {[&] { return RunZhuangDialog(pile, "", nullptr); },
+                                       [&] { return RunZhongLiDialog(gravity, "", nullptr); },
+                                       [&] { return RunYuYingLiDialog(anchored, "", nullptr); },
+                                       [&] { return RunZhuangBanDialog(plate, "", nullptr); }};
+  struct Degree {
+    const char *choice, *shown, *kh;
+  };
+  const Degree degrees[] = {
+      {"设计烈度6度", "6", "0.050"}, {"设计烈度7度", "7", "0.100"}, {"设计烈度8度", "8", "0.200"}, {"设计烈度9度", "9", "0.400"}};
+  for (int k = 0; k < 4; ++k) {
+    items[k]->m_nHuanJing = 2;
+    Run(runs[k], [&](CDlgKhzJiSuan& d) {
+      for (const Degree& g : degrees) {
+        d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("地震烈度"), 2, g.choice);
+        EXPECT_EQ(S(d.m_tabDiZhen.Text(d.m_tabDiZhen.RowOf("水平地震系数Kh"), 2)), g.kh) << k << " " << g.choice;
+        EXPECT_EQ(S(d.m_tabDiZhen.Text(1, 2)), g.shown) << k;
+      }
+      d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+    });
+  }
+  // The water-conservancy standard has no 6 degrees: its first intensity is 7 degrees, mapped as 7.
+  CKHZ_ZhongLi water;
+  water.m_nHuanJing = 2, water.m_nBiaoZhun = BZ_SHUILI, water.m_nLieDu = 4;
+  Run([&] { return RunZhongLiDialog(water, "", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        EXPECT_EQ(water.m_nLieDu, 3) << "a stored index beyond the list is brought into it";
+        EXPECT_EQ(S(d.m_tabWuLi.GetHangLieSelectList(d.m_tabWuLi.RowOf("地震烈度"), 2)).find("6度"), std::string::npos);
+        d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度7度");
+        EXPECT_EQ(S(d.m_tabDiZhen.Text(1, 2)), "7");
+        EXPECT_EQ(S(d.m_tabDiZhen.Text(d.m_tabDiZhen.RowOf("水平地震系数Kh"), 2)), "0.100");
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+}
+
+// The physical grid's rows by item type, site and foundation.
+TEST_F(KhzDialog, PhysicalGridRowsByTypeSiteAndFoundation) {
+  {
+    CKHZ_PinwallZhuang pile;
+    Run([&] { return RunZhuangDialog(pile, "", nullptr); },
+        [&](CDlgKhzJiSuan& d) {
+          CWuLiCanShuTableWnd& t = d.m_tabWuLi;
+          EXPECT_EQ(t.GetHangNum(), 8);
+          EXPECT_EQ(t.GetCell(t.RowOf("桩后填土浮容重(kN/m3)"), 2)->GetState(), int(ETCELL_STATE_DISABLE));
+          EXPECT_EQ(t.GetCell(t.RowOf("地震烈度"), 2)->GetState(), int(ETCELL_STATE_DISABLE));
+          d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+        });
+  }
+  CKHZ_ZhuangBan plate;
+  Run([&] { return RunZhuangBanDialog(plate, "", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        EXPECT_EQ(d.m_tabWuLi.GetHangNum(), 6);
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+  struct Case {
+    int site, foundation;
+    const char* friction;
+    int frictionState, waterState;
+  };
+  const Case cases[] = {{3, 0, "墙底摩擦系数", ETCELL_STATE_NORMAL, ETCELL_STATE_NORMAL},
+                        {0, 2, "墙底摩擦系数", ETCELL_STATE_DISABLE, ETCELL_STATE_DISABLE},
+                        {2, 1, "基础底摩擦系数", ETCELL_STATE_NORMAL, ETCELL_STATE_DISABLE}};
+  for (const Case& c : cases) {
+    CKHZ_ZhongLi wall;
+    wall.m_nHuanJing = c.site, wall.m_nJiChuLeiXing = c.foundation;
+    Run([&] { return RunZhongLiDialog(wall, "", nullptr); },
+        [&](CDlgKhzJiSuan& d) {
+          CWuLiCanShuTableWnd& t = d.m_tabWuLi;
+          EXPECT_EQ(t.GetHangNum(), 17);
+          ASSERT_GT(t.RowOf(c.friction), 0) << c.friction;
+          EXPECT_EQ(t.GetCell(t.RowOf(c.friction), 2)->GetState(), c.frictionState) << c.foundation;
+          for (const char* water : {"面侧地震动水压力系数", "背侧地震动水压力系数"})
+            EXPECT_EQ(t.GetCell(t.RowOf(water), 2)->GetState(), c.waterState) << c.site;
+          d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+        });
+  }
+}
+
+TEST_F(KhzDialog, SeismicPageHintsByStandardAndTheFigureGoesIntoTheItem) {
+  EXPECT_EQ(S(CPageDiZhen::UniformHint()), "φiw = 1，一般情况下使用该分布图形。");
+  const std::pair<int, const char*> hints[] = {
+      {2, "φiw = (a - b) * Hiw / H + b，适用于高速公路、一、二级公路，墙高大于12m的情况。"},
+      {1, "φiw = (a - b) * Hiw / H + b，适用于二级以下铁路，墙高大于12m的情况。"},
+      {0, "φiw = (a - b) * Hiw / H + b。"},
+      {3, "φiw = (a - b) * Hiw / H + b。"}};
+  for (const auto& [standard, text] : hints) EXPECT_EQ(S(CPageDiZhen::TrapezoidHint(standard)), text) << standard;
+  CKHZ_ZhongLi wall;
+  wall.m_nHuanJing = 2, wall.m_nLieDu = 2, wall.m_nBiaoZhun = 1;
+  Run([&] { return RunZhongLiDialog(wall, "&VAV_0003", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        ASSERT_EQ(d.m_tab.GetItemCount(), 4);
+        d.m_tab.UserSelect(3);
+        CWnd* trapezoid = d.m_pageDiZhen->GetDlgItem(CPageDiZhen::IDC_TRAPEZOID);
+        ASSERT_NE(trapezoid, nullptr);
+        EXPECT_EQ(trapezoid->m_hWnd->toolTip().toStdString(), S(CPageDiZhen::TrapezoidHint(1)));
+        EXPECT_EQ(d.m_tabDiZhen.RowOf("倒梯形分布图上部系数a"), 0);
+        static_cast<CButton*>(trapezoid)->Click();
+        EXPECT_EQ(wall.m_DiZhen.m_nFenBu, 1) << "into the item at once";
+        EXPECT_EQ(d.m_tabDiZhen.RowOf("倒梯形分布图上部系数a"), 7) << "a and b follow the choice";
+        EXPECT_EQ(d.m_tabDiZhen.RowOf("倒梯形分布图下部系数b"), 8);
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+  EXPECT_EQ(wall.m_DiZhen.m_nFenBu, 1);
+}
+
+// Esc puts back the item the dialog opened with, whatever the grids and radios changed.
+TEST_F(KhzDialog, EscDiscardsEveryEditOfEachType) {
+  CKHZ_PinwallZhuang pile;
+  CKHZ_ZhongLi gravity;
+  CKHZ_YuYingLi anchored;
+  CKHZ_ZhuangBan plate;
+  const std::string before[] = {Saved(pile, "p0"), Saved(gravity, "g0"), Saved(anchored, "a0"), Saved(plate, "b0")};
+  auto edit = [&](CDlgKhzJiSuan& d) {
+    d.m_tabPoXianCanShu.DealChangeData(d.m_tabPoXianCanShu.RowOf("坡面线段数"), 2, "7");
+    d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("场地环境"), 2, "抗震地区");
+    d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度7度");
+    if (CWnd* design = d.GetDlgItem(CDlgKhzJiSuan::IDC_DESIGN)) static_cast<CButton*>(design)->Click();
+    d.ClickButton(IDCANCEL);
+  };
+  EXPECT_EQ(Run([&] { return RunZhuangDialog(pile, "", nullptr); }, edit), IDCANCEL);
+  Run([&] { return RunZhongLiDialog(gravity, "", nullptr); }, edit);
+  Run([&] { return RunYuYingLiDialog(anchored, "", nullptr); }, edit);
+  Run([&] { return RunZhuangBanDialog(plate, "", nullptr); }, edit);
+  EXPECT_TRUE(Saved(pile, "p1") == before[0]);
+  EXPECT_TRUE(Saved(gravity, "g1") == before[1]);
+  EXPECT_TRUE(Saved(anchored, "a1") == before[2]);
+  EXPECT_TRUE(Saved(plate, "b1") == before[3]);
+}
+
+// The wall body shows "---" where a switch or the foundation rules a value out; a design finds the top and the steps.
+TEST_F(KhzDialog, WallBodyRowsFollowTheirSwitches) {
+  CKHZ_ZhongLi wall;
+  wall.m_nTuSun = 1, wall.m_nTaiJie = 0;
+  Run([&] { return RunZhongLiDialog(wall, "", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        CQiangShenTableWnd& t = static_cast<CDlgZhongLiJiSuan&>(d).m_tabQiangShen;
+        EXPECT_EQ(t.GetHangNum(), 16);
+        auto text = [&](const char* caption) { return S(t.Text(t.RowOf(caption), 2)); };
+        EXPECT_EQ(text("墙底倾斜坡率(m:1)"), "---") << "a key replaces the inclined base";
+        EXPECT_EQ(text("防滑凸榫尺寸BT(m)"), S(CStringFormat("%.3f", wall.m_fBT)));
+        EXPECT_EQ(text("墙趾台阶b1(m)"), "---");
+        t.DealChangeData(t.RowOf("是否采用扩展墙趾台阶"), 2, "是");
+        EXPECT_EQ(wall.m_nTaiJie, 1);
+        EXPECT_EQ(text("墙趾台阶b1(m)"), S(CStringFormat("%.3f", wall.m_fB1)));
+        EXPECT_EQ(text("墙趾台阶面坡坡度(1:m)"), "---") << "the step face takes the wall face's slope";
+        static_cast<CButton*>(d.GetDlgItem(CDlgKhzJiSuan::IDC_DESIGN))->Click();
+        for (const char* designed : {"墙顶宽(m)", "墙趾台阶b1(m)", "墙趾台阶h2(m)"})
+          EXPECT_EQ(t.GetCell(t.RowOf(designed), 2)->GetState(), int(ETCELL_STATE_READONLY)) << designed;
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+  // On a foundation the wall has no key, whatever it stored.
+  CKHZ_ZhongLi footed;
+  footed.m_nJiChuLeiXing = 1, footed.m_nTuSun = 1;
+  Run([&] { return RunZhongLiDialog(footed, "", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        CQiangShenTableWnd& t = static_cast<CDlgZhongLiJiSuan&>(d).m_tabQiangShen;
+        EXPECT_EQ(S(t.Text(t.RowOf("是否采用防滑凸榫"), 2)), "---");
+        EXPECT_EQ(S(t.Text(t.RowOf("墙底倾斜坡率(m:1)"), 2)), "---");
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+  EXPECT_EQ(footed.m_nTuSun, 0);
+}
+
+// The masonry walls offer check and design; a click on the target already set changes nothing.
+TEST_F(KhzDialog, WallTargetRadiosSetTheItemAndTheButton) {
+  CKHZ_YuYingLi wall;
+  wall.m_nJiSuanMuBiao = 1;
+  Run([&] { return RunYuYingLiDialog(wall, "&VAV_0004", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        CWnd* calc = d.GetDlgItem(CDlgKhzJiSuan::IDC_CALC);
+        EXPECT_EQ(S(calc->GetWindowText()), "挡土墙设计");
+        EXPECT_EQ(d.IsDlgButtonChecked(CDlgKhzJiSuan::IDC_DESIGN), BST_CHECKED);
+        static_cast<CButton*>(d.GetDlgItem(CDlgKhzJiSuan::IDC_CHECK))->Click();
+        EXPECT_EQ(wall.m_nJiSuanMuBiao, 0);
+        EXPECT_EQ(S(calc->GetWindowText()), "挡土墙验算");
+        static_cast<CButton*>(d.GetDlgItem(CDlgKhzJiSuan::IDC_DESIGN))->Click();
+        EXPECT_EQ(wall.m_nJiSuanMuBiao, 1);
+        EXPECT_EQ(S(calc->GetWindowText()), "挡土墙设计");
+        d.OnDesignTarget();
+        EXPECT_EQ(wall.m_nJiSuanMuBiao, 1);
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+}
+
+// Each type calculates from its default item: book with its pictures in place, clean sketch, the dialog closes.
+TEST_F(KhzDialog, EachTypeCalculatesFromItsDefaultItem) {
+  CKHZ_ZhongLi gravity;
+  CKHZ_YuYingLi anchored;
+  CKHZ_ZhuangBan plate;
+  struct Case {
+    std::function<int()> run;
+    const char *sketch, *book, *heading, *shot;
+  };
+  const Case cases[] = {
+      {[&] { return RunZhongLiDialog(gravity, "&VAV_0003", nullptr); }, "&VAV_0003_ZLKHZ_JT.DXF", "&VAV_0003_ZLKHZ.RTF",
+       "重力式抗滑挡土墙验算", "pinwall_gravity_dialog.png"},
+      {[&] { return RunYuYingLiDialog(anchored, "&VAV_0004", nullptr); }, "&VAV_0004_YYLKHZ_JT.DXF",
+       "&VAV_0004_YYLKHZ.RTF", "预应力锚杆", "pinwall_prestressed_dialog.png"},
+      {[&] { return RunZhuangBanDialog(plate, "&VAV_0005", nullptr); }, "&VAV_0005_ZBKHZ_JT.DXF", "&VAV_0005_ZBKHZ.RTF",
+       "桩板式抗滑挡土墙验算", "pinwall_pile_plate_dialog.png"},
+  };
+  for (const Case& c : cases) {
+    const int r = Run(c.run, [&](CDlgKhzJiSuan& d) {
+      Shoot(d, c.shot);
+      d.ClickButton(CDlgKhzJiSuan::IDC_CALC);
+    });
+    EXPECT_FALSE(stillOpen) << c.book;
+    EXPECT_EQ(r, 0) << c.book;
+    for (const std::string& b : boxes) ADD_FAILURE() << b;
+    boxes.clear();
+    const std::string text = ReadFile(work.File(c.book));
+    EXPECT_EQ(text.substr(0, 5), "{\\rtf") << c.book;
+    EXPECT_NE(text.find("\\pict"), std::string::npos) << c.book << ": the sketch block became a picture";
+    EXPECT_NE(Book(c.book).find(c.heading), std::string::npos) << c.book;
+    ASSERT_TRUE(paths::FileExists(work.File(c.sketch).c_str())) << c.sketch;
+    const suite_test::DxfAudit a = suite_test::AuditDxf(work.File(c.sketch));
+    if (!a.skipped) {
+      EXPECT_TRUE(a.Clean()) << c.sketch << a.output;
+    }
+  }
+  EXPECT_FALSE(paths::FileExists(work.File(".~calc_&VAV_0003").c_str())) << "no staging left";
+}
+
+// The pile's whole road: its book and drawings, the anchor design shown, its drawing and book written.
+TEST_F(KhzDialog, PileCalculatesWithItsAnchorDesign) {
+  CKHZ_PinwallZhuang pile;
+  pile.m_strName = "K3抗滑桩";
+  const int r = Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
+                    [&](CDlgKhzJiSuan& d) { d.ClickButton(CDlgKhzJiSuan::IDC_CALC); });
+  EXPECT_EQ(r, 0);
+  EXPECT_FALSE(stillOpen);
+  EXPECT_EQ(anchorRuns, 1);
+  for (const std::string& b : boxes) ADD_FAILURE() << b;
+  for (const char* f : {"&VAV_0002_VAV_JT.DXF", "&VAV_0002_VAV_JG1.DXF", "&VAV_0002_VAV_JG4.DXF"}) {
+    ASSERT_TRUE(paths::FileExists(work.File(f).c_str())) << f;
+    const suite_test::DxfAudit a = suite_test::AuditDxf(work.File(f));
+    if (!a.skipped) {
+      EXPECT_TRUE(a.Clean()) << f << a.output;
+    }
+  }
+  const std::string book = Book("&VAV_0002_VAV.RTF");
+  EXPECT_NE(book.find("抗滑动桩验算"), std::string::npos);
+  EXPECT_NE(book.find("K3抗滑桩"), std::string::npos);
+  const std::string anchors = Book("&VAV_0002_KHZMG.RTF");
+  for (const char* s : {"计算项目：抗滑桩锚杆设计", "锚杆自由长度计算参数：", "锚杆控制参数：", "锚杆设计结果:", "锚杆号"})
+    EXPECT_NE(anchors.find(s), std::string::npos) << s;
+  EXPECT_EQ(S(pile.GetRtfFileName(0)), "&VAV_0002_VAV.RTF") << "the first results keep their names";
+
+  // Both books are read by another word processor too.
+  if (access("/usr/bin/soffice", X_OK) != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  const std::string profile = "/tmp/pinwall-khz-lo-" + std::to_string(getpid());
+  const std::string cmd = "/usr/bin/soffice --headless -env:UserInstallation=file://" + profile +
+                          " --convert-to txt:Text --outdir '" + work.Path() + "' '" + work.File("&VAV_0002_VAV.RTF") +
+                          "' '" + work.File("&VAV_0002_KHZMG.RTF") + "' >/dev/null 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  std::system(("rm -rf " + profile).c_str());
+  for (const auto& [txt, text] : {std::pair{"&VAV_0002_VAV.txt", "K3抗滑桩"}, std::pair{"&VAV_0002_KHZMG.txt", "锚杆设计结果"}}) {
+    ASSERT_TRUE(paths::FileExists(work.File(txt).c_str())) << "LibreOffice could not read " << txt;
+    EXPECT_NE(enc::StoredToUtf8(ReadFile(work.File(txt))).find(text), std::string::npos) << txt;
+  }
+}
+
+// "中断计算": the pile's own results of the run stand, no anchor results, the dialog stays open.
+TEST_F(KhzDialog, InterruptedAnchorDesignKeepsThePileResultsAndTheDialog) {
+  CKHZ_PinwallZhuang pile;
+  anchorAct = [](CDlgMaoGanJiSuan& a) { a.ClickButton(IDCANCEL); };
+  Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
+      [&](CDlgKhzJiSuan& d) { d.ClickButton(CDlgKhzJiSuan::IDC_CALC); });
+  EXPECT_TRUE(stillOpen);
+  EXPECT_TRUE(paths::FileExists(work.File("&VAV_0002_VAV.RTF").c_str()));
+  EXPECT_TRUE(paths::FileExists(work.File("&VAV_0002_VAV_JT.DXF").c_str()));
+  EXPECT_FALSE(paths::FileExists(work.File("&VAV_0002_KHZMG.RTF").c_str()));
+  EXPECT_FALSE(paths::FileExists(work.File("&VAV_0002_VAV_JG4.DXF").c_str()));
+  // Anchor design switched on without anchors: no anchor dialog, the dialog closes.
+  CKHZ_PinwallZhuang bare;
+  bare.m_nMaoGanNum = 0;
+  anchorRuns = 0;
+  EXPECT_EQ(Run([&] { return RunZhuangDialog(bare, "&VAV_0006", nullptr); },
+                [&](CDlgKhzJiSuan& d) { d.ClickButton(CDlgKhzJiSuan::IDC_CALC); }),
+            0);
+  EXPECT_EQ(anchorRuns, 0);
+  EXPECT_FALSE(stillOpen);
+}
+
+// Anchors at or above the pile top, or in the ground: refused before any result is touched.
+TEST_F(KhzDialog, AnchorsOffTheFreePartAreRefusedAndNothingIsWritten) {
+  const std::string old = work.File("&VAV_0002_VAV.RTF");
+  suite_test::WriteFile(old, "previous book");
+  struct Case {
+    float first, last;
+  };
+  for (const Case& c : {Case{0.0f, 2.0f}, Case{2.0f, 20.0f}}) {
+    CKHZ_PinwallZhuang pile;
+    pile.m_MaoGan[0].m_fShuJianJu = c.first;
+    pile.m_MaoGan[2].m_fShuJianJu = c.last;
+    boxes.clear();
+    Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
+        [&](CDlgKhzJiSuan& d) { d.ClickButton(CDlgKhzJiSuan::IDC_CALC); });
+    EXPECT_TRUE(stillOpen) << c.first;
+    EXPECT_EQ(anchorRuns, 0);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(ReadFile(old), "previous book");
+    EXPECT_FALSE(paths::FileExists(work.File("&VAV_0002_VAV_JT.DXF").c_str()));
+  }
+}
+
+// The anchor dialog's commands on the pile the calculation left.
+TEST_F(KhzDialog, AnchorDialogTakesForcesLengthsAndStiffnesses) {
+  CKHZ_PinwallZhuang pile;
+  pile.m_nHuanJing = 0;
+  pile.m_MaoGanCS.m_nFlag[4] = 0;  // the partial-factor form
+  anchorAct = [&](CDlgMaoGanJiSuan& a) {
+    for (int i = 0; i < 3; ++i) {
+      pile.m_MaoGan[i].m_fZiYouChang = 1;
+      pile.m_MaoGan[i].m_fMaoGuChang = 1;
+    }
+    a.ClickButton(CDlgMaoGanJiSuan::IDC_USE_LENGTHS);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(pile.m_MaoGan[i].m_fZiYouChang, pile.m_MaoGan[i].m_fZiYouChangJS) << i;
+      EXPECT_EQ(pile.m_MaoGan[i].m_fMaoGuChang, pile.m_MaoGan[i].m_fMaoGuChangJS) << i;
+    }
+    // The load factor typed in the parameters, forces 120, 90, 150 of the first anchor.
+    CMaoGanSheJiTableWnd& params = a.m_views[0];
+    int row = 0;
+    for (int r = 1; r <= params.GetHangNum(); ++r)
+      if (params.Text(r, 1) == "锚杆荷载分项系数") row = r;
+    ASSERT_GT(row, 0);
+    params.DealChangeData(row, 2, "1.35");
+    float* f = pile.m_MaoGan[0].m_fNeiLi;
+    f[0] = 120, f[1] = 90, f[2] = 150;
+    a.ClickButton(CDlgMaoGanJiSuan::IDC_FORCE_MAX);
+    EXPECT_NEAR(pile.m_MaoGan[0].m_fSheJiLi, 202.5f, 1e-3);
+    pile.m_nMaoGanGK = 1;
+    a.ClickButton(CDlgMaoGanJiSuan::IDC_FORCE_CASE);
+    EXPECT_NEAR(pile.m_MaoGan[0].m_fSheJiLi, 121.5f, 1e-3);
+    // Not a seismic site: two load cases only.
+    EXPECT_EQ(S(a.m_views[3].GetHangLieSelectList(1, 2)).find("③"), std::string::npos);
+    // Stiffness: No changes nothing, Yes takes the computed one into the anchor and its support.
+    pile.m_MaoGan[0].m_fKt = 33;
+    boxAnswer = IDNO;
+    a.ClickButton(CDlgMaoGanJiSuan::IDC_USE_STIFFNESS);
+    EXPECT_NE(pile.m_MaoGan[0].m_fShuiPingGangDu, 33.0f);
+    boxAnswer = IDYES;
+    a.ClickButton(CDlgMaoGanJiSuan::IDC_USE_STIFFNESS);
+    EXPECT_EQ(pile.m_MaoGan[0].m_fShuiPingGangDu, 33.0f);
+    EXPECT_EQ(pile.m_ZhiCheng[0].m_fGangDu, 33.0f);
+    boxAnswer = IDOK;
+    a.ClickButton(IDOK);
+  };
+  Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
+      [&](CDlgKhzJiSuan& d) { d.ClickButton(CDlgKhzJiSuan::IDC_CALC); });
+  EXPECT_EQ(anchorRuns, 1);
+  EXPECT_FALSE(stillOpen);
+}
+
+// A design moves the wall's dimensions; the body grid shows them after the run.
+TEST_F(KhzDialog, DesignRefreshesTheBodyGrid) {
+  CKHZ_ZhongLi wall;
+  wall.m_nJiSuanMuBiao = 1;
+  wall.m_fTuiLi = 300;
+  CString shown;
+  Run([&] { return RunZhongLiDialog(wall, "&VAV_0003", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        auto& g = static_cast<CDlgZhongLiJiSuan&>(d);
+        d.ClickButton(CDlgKhzJiSuan::IDC_CALC);
+        shown = g.m_tabQiangShen.Text(g.m_tabQiangShen.RowOf("墙顶宽(m)"), 2);
+        EXPECT_EQ(g.m_tabQiangShen.GetCell(g.m_tabQiangShen.RowOf("墙顶宽(m)"), 2)->GetState(), int(ETCELL_STATE_READONLY))
+            << "the design finds the top width";
+      });
+  EXPECT_EQ(S(shown), S(CStringFormat("%.3f", wall.m_fDingKuan)));
+  EXPECT_NE(wall.m_fDingKuan, 1.5f) << "the design sized the top";
+}
+
+}  // namespace
+
+SUITE_GUI_TEST_MAIN()

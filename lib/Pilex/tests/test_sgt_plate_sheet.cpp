@@ -1,0 +1,328 @@
+// The plate sheets: the elevations, plans, axial views, dimension and bar
+// drawings of straight and arched plates, and the composed sheets as DXF.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "codebook/pen.h"
+#include "drawkit3d/dxf_entity.h"
+#include "pilex/capdesign.h"
+#include "pilex/sgt_ban_sheet.h"
+#include "pilex/sgt_ban_tab.h"
+#include "pilex/sgt_set.h"
+#include "suite/dxf_audit.h"
+#include "suite/test_support.h"
+
+namespace {
+
+
+// Piles 1.5 m wide at 5.0 m with 0.5 m overlap: plates 4.0 m long, 250 mm
+// thick and 1.0 m wide.
+struct Plates {
+  std::unique_ptr<CCapdesignData> model = std::make_unique<CCapdesignData>();
+  CZM_SGT_BanData data;
+  explicit Plates(int arched = 0, float rise = 0.5f) {
+    model->m_nZhiHuType = 1;
+    model->m_Zhuang.m_nJieMian = 1;
+    model->m_Zhuang.m_nTXing = 0;
+    model->m_Zhuang.m_fB = 1.5f;
+    model->m_Zhuang.m_fJianJu = 5.0f;
+    model->m_Ban.m_fDaJie = 0.5f;
+    model->m_Ban.m_nLeiXing = arched;
+    model->m_Ban.m_nKindNum = 1;
+    model->m_Ban.m_Kind[0].m_nHouDu = 250;
+    model->m_Ban.m_Kind[0].m_fKuan = 1.0f;
+    model->m_Ban.m_Kind[0].m_fShiGao = rise;
+  }
+  CZM_Ban_ChiCun Record() const { return pilex::SgtBanChiCun(*model, data, 0); }
+  float Cell(int col) const { return std::atof(pilex::SgtBanTable(*model, data).Cell(0, col).GetString()); }
+};
+
+// Length along a polyline, its arc segments (bulges) included.
+float PolyLength(const DxfPolyline& p) {
+  float len = 0;
+  for (size_t i = 1; i < p.m_aVertex.size(); ++i) {
+    const float c = std::hypot(p.m_aVertex[i].x - p.m_aVertex[i - 1].x, p.m_aVertex[i].y - p.m_aVertex[i - 1].y);
+    const float th = 4 * std::atan(std::fabs(p.m_aVertex[i - 1].bulge));
+    len += th > 1e-6f ? c * th / (2 * std::sin(th / 2)) : c;
+  }
+  return len;
+}
+
+// Closed rectangles w by h: the sheet's edge and its title block.
+int Rects(const CPenSGT& pen, float w, float h) {
+  int n = 0;
+  for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_POLYLINE) continue;
+    CFRect r(1e9f, 1e9f, -1e9f, -1e9f);
+    for (const DxfVertex& v : static_cast<DxfPolyline*>(e)->m_aVertex) r.AddPoint(v.x, v.y);
+    n += std::fabs(r.Width() - w) < 1 && std::fabs(r.Height() - h) < 1;
+  }
+  return n;
+}
+
+int Bars(const CPenSGT& pen, float len, float tol = 0.5f) {
+  int n = 0;
+  for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_POLYLINE && std::fabs(PolyLength(*static_cast<DxfPolyline*>(e)) - len) < tol) ++n;
+  return n;
+}
+
+// The 40 × 40 mm ticks where call-outs cross bars.
+int Ticks(const CPenSGT& pen) {
+  int n = 0;
+  for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+    float dx = 0, dy = 0;
+    if (e->m_nType == DXF_LINE) {
+      const DxfLine* l = static_cast<DxfLine*>(e);
+      dx = l->m_fX2 - l->m_fX1, dy = l->m_fY2 - l->m_fY1;
+    } else if (e->m_nType == DXF_POLYLINE && static_cast<DxfPolyline*>(e)->m_aVertex.size() == 2) {
+      const auto& v = static_cast<DxfPolyline*>(e)->m_aVertex;
+      dx = v[1].x - v[0].x, dy = v[1].y - v[0].y;
+    }
+    n += std::fabs(dx - 40) < 0.01f && std::fabs(dy + 40) < 0.01f;
+  }
+  return n;
+}
+
+int Texts(CPenSGT& pen, const char* text) {
+  int n = 0;
+  for (DxfText* t = pen.FindText(text); t; t = pen.FindText(text, t)) ++n;
+  return n;
+}
+
+TEST(SgtPlateViews, StraightElevationDrawsTheTablesBars) {
+  Plates p;
+  CZM_SGT_Ban_ZhengMian front;
+  front.SetChiCun(p.Record());
+  CPenSGT pen;
+  ASSERT_EQ(front.DrawSGT_Zhi(&pen), 1);
+  EXPECT_EQ(pen.Pop_ENV(), 0);
+  // Three main bars of 4000 − 2·100, which with their hooks (2 × 6.25 d) are
+  // the table's ZC; both faces of them make its ZZC.
+  EXPECT_EQ(Bars(pen, 3800), 3);
+  EXPECT_FLOAT_EQ(p.Cell(2), 3800 + 12.5f * 20);
+  EXPECT_FLOAT_EQ(p.Cell(3), 2 * 3 * p.Cell(2) / 1000);
+  // Stirrups over 3706 mm at 200: as many drawn as the table counts.
+  EXPECT_EQ(Bars(pen, 900), 20);
+  EXPECT_EQ(static_cast<int>(p.Cell(7)), 20);
+  EXPECT_EQ(Ticks(pen), 3 + 20);
+  EXPECT_NE(pen.FindText("正面图"), nullptr);
+  CZM_SGT_Ban_BeiMian back;
+  back.SetChiCun(p.Record());
+  CPenSGT bpen;
+  back.DrawSGT_Zhi(&bpen);
+  EXPECT_NE(bpen.FindText("背面图"), nullptr);
+  EXPECT_EQ(Bars(bpen, 900), 20);
+
+  const struct {
+    float spacing;  // pile spacing, m
+    int p, stirrups;
+  } cases[] = {
+      {5.0f, 200, 20},    // rest 106 above p/4: one more space
+      {4.944f, 200, 19},  // rest 50 = p/4: none
+      {5.0f, 20000, 1},   // a spacing longer than the plate: only the far end's stirrup
+  };
+  for (const auto& c : cases) {
+    Plates q;
+    q.model->m_Zhuang.m_fJianJu = c.spacing;
+    q.data.m_OneBan[0].m_nGjJianJu = c.p;
+    CZM_SGT_Ban_ZhengMian v;
+    v.SetChiCun(q.Record());
+    CPenSGT s;
+    v.DrawSGT_Zhi(&s);
+    EXPECT_EQ(Bars(s, 900), c.stirrups) << c.spacing << " " << c.p;
+    EXPECT_EQ(static_cast<int>(q.Cell(7)), c.stirrups) << c.spacing << " " << c.p;
+  }
+}
+
+TEST(SgtPlateViews, OneBarPerFaceLiesAtTheBottomCover) {
+  Plates p;
+  p.data.m_OneBan[0].m_nZjGenShu = 1;
+  CZM_SGT_Ban_HengDuanMian section;
+  section.SetChiCun(p.Record());
+  CPenSGT pen;
+  ASSERT_EQ(section.DrawSGT(&pen), 1);
+  int dotsAtCover = 0;
+  for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+    const CFRect r = [&] {
+      CFRect x(1e9f, 1e9f, -1e9f, -1e9f);
+      e->AddExtent(x);
+      return x;
+    }();
+    if (e->m_nType != DXF_TEXT && std::fabs((r.top + r.bottom) / 2 - 50) < 0.5f && r.Width() < 30) ++dotsAtCover;
+  }
+  EXPECT_EQ(dotsAtCover, 2);  // one bar at each face
+  // The left chain holds the two covers and the overall width only: 5, 5, 100.
+  EXPECT_EQ(Texts(pen, "5"), 2);
+  EXPECT_EQ(Texts(pen, "90"), 0);
+  EXPECT_EQ(Texts(pen, "100"), 1);
+}
+
+TEST(SgtPlateViews, ArchedElevationsPlanAndTableAgree) {
+  Plates p(1);
+  const CZM_Ban_ChiCun c = p.Record();
+  CZM_SGT_Ban_ZhengMian front;
+  CZM_SGT_Ban_BeiMian back;
+  front.SetChiCun(c), back.SetChiCun(c);
+  CPenSGT f, b;
+  ASSERT_EQ(front.DrawSGT_Hu(&f), 1);
+  ASSERT_EQ(back.DrawSGT_Hu(&b), 1);
+  const int stirrups = Bars(f, 900);
+  EXPECT_GT(stirrups, 15);
+  EXPECT_EQ(Bars(b, 900), stirrups);
+  // The back view's last stirrup stands at the call-out's start, unticked.
+  EXPECT_EQ(Ticks(f), 3 + stirrups);
+  EXPECT_EQ(Ticks(b), 3 + stirrups - 1);
+
+  CZM_SGT_Ban_PingMian_Huban plan;
+  plan.SetChiCun(c);
+  CPenSGT pl;
+  ASSERT_EQ(plan.DrawSGT(&pl), 1);
+  EXPECT_EQ(pl.Pop_ENV(), 0);
+  EXPECT_NE(pl.FindText("弧板平面图"), nullptr);
+  // The two bar arcs are the table's WZC and NZC less their hooks.
+  EXPECT_EQ(Bars(pl, p.Cell(6) - 250, 0.6f), 1);
+  EXPECT_EQ(Bars(pl, p.Cell(7) - 250, 0.6f), 1);
+  // The stirrup count of the plan is the table's.
+  int radial = 0;
+  for (DxfEntity* e = pl.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_POLYLINE && std::fabs(PolyLength(*static_cast<DxfPolyline*>(e)) - 180) < 0.5f) ++radial;
+  EXPECT_EQ(radial, static_cast<int>(p.Cell(12)));
+
+  CZM_SGT_Ban_ZhouMian_Gong axial;
+  axial.SetChiCun(c);
+  CPenSGT ax;
+  ASSERT_EQ(axial.DrawSGT(&ax), 1);
+  EXPECT_NE(ax.FindText("轴面图"), nullptr);
+}
+
+TEST(SgtPlateViews, DimensionAndBarDrawingsByArchDepth) {
+  const struct {
+    int arched;
+    float rise;
+    bool angles;
+  } cases[] = {{0, 0, false}, {1, 0.5f, false}, {1, 1.5f, true}};
+  for (const auto& k : cases) {
+    Plates p(k.arched, k.rise);
+    const CZM_Ban_ChiCun c = p.Record();
+    CPenSGT dim, bars;
+    if (k.arched) {
+      CZM_SGT_Ban_ChiCun_HuBan d;
+      CZM_SGT_Ban_GangJin_HuBan g;
+      d.SetChiCun(c), g.SetChiCun(c);
+      ASSERT_EQ(d.DrawSGT(&dim), 1);
+      ASSERT_EQ(g.DrawSGT(&bars), 1);
+      EXPECT_NE(dim.FindText("f"), nullptr);
+      EXPECT_NE(bars.FindText("3%%13120 l=WZC"), nullptr);
+    } else {
+      CZM_SGT_Ban_ChiCun_ZhiBan d;
+      CZM_SGT_Ban_GangJin_ZhiBan g;
+      d.SetChiCun(c), g.SetChiCun(c);
+      ASSERT_EQ(d.DrawSGT(&dim), 1);
+      ASSERT_EQ(g.DrawSGT(&bars), 1);
+      EXPECT_NE(dim.FindText("b"), nullptr);
+      EXPECT_NE(bars.FindText("3%%13120 l=ZC"), nullptr);
+    }
+    EXPECT_EQ(dim.Pop_ENV(), 0);
+    EXPECT_EQ(bars.Pop_ENV(), 0);
+    EXPECT_NE(dim.FindText("l"), nullptr);
+    EXPECT_NE(dim.FindText("尺寸图"), nullptr);
+    EXPECT_NE(bars.FindText("钢筋图"), nullptr);
+    // A deep arch (length at least its radius) halves its central angle.
+    EXPECT_EQ(Texts(dim, "73.7度"), k.angles ? 2 : 0) << k.rise;
+    EXPECT_EQ(Texts(bars, "Nr") + Texts(bars, "Wr"), k.angles ? 2 : 0) << k.rise;
+  }
+}
+
+std::string ModelBytes(CCapdesignData& m, suite_test::TempDir& dir) {
+  const std::string path = dir.File("model.txt");
+  FILE* fp = std::fopen(path.c_str(), "w");
+  m.SaveData(fp);
+  std::fclose(fp);
+  return suite_test::ReadFile(path);
+}
+
+std::vector<std::string> Order(CPenSGT& pen, const std::vector<std::string>& titles) {
+  std::vector<std::string> order;
+  for (DxfText* t = pen.FindText(); t; t = pen.FindText(nullptr, t))
+    for (const std::string& s : titles)
+      if (s == t->m_strText.GetString()) order.push_back(s);
+  return order;
+}
+
+TEST(SgtPlateSheet, SheetsPerTypeInLayoutOrderAudited) {
+  suite_test::TempDir dir("sgt_plate");
+  const std::vector<std::string> straight = {"背面图", "轴面图", "正面图", "平面图",
+                                             "横断面图", "尺寸图", "板各部尺寸及钢筋数量表", "钢筋图"};
+  const std::vector<std::string> arched = {"背面图", "轴面图", "正面图", "横断面图",
+                                           "弧板平面图", "尺寸图", "钢筋图", "板各部尺寸及钢筋数量表"};
+  const struct {
+    int kind;
+    float rise;
+    const std::vector<std::string>* titles;
+  } cases[] = {{0, 0.5f, &straight}, {1, 0.5f, &arched}, {1, 0, &straight}};
+  for (const auto& k : cases) {
+    Plates p(k.kind, k.rise);
+    p.model->m_Ban.m_nKindNum = 2;
+    p.model->m_Ban.m_Kind[1] = p.model->m_Ban.m_Kind[0];
+    p.model->m_Ban.m_Kind[1].m_fKuan = 0.8f;
+    CZM_SGT set;
+    set.m_pData = p.model.get();
+    set.m_nSGTType = 2;
+    const std::string before = ModelBytes(*p.model, dir);
+    CPenSGT pen;
+    ASSERT_EQ(set.Draw_SGT(&pen, 0, 0), 1);
+    EXPECT_EQ(ModelBytes(*p.model, dir), before);
+    EXPECT_EQ(pen.Pop_ENV(), 0);
+    std::vector<std::string> both = *k.titles;
+    both.insert(both.end(), k.titles->begin(), k.titles->end());
+    EXPECT_EQ(Order(pen, *k.titles), both) << k.kind << " " << k.rise;
+    EXPECT_NE(pen.FindText("    按第1类板尺寸绘制, 单位为cm."), nullptr);
+    EXPECT_NE(pen.FindText("    按第2类板尺寸绘制, 单位为cm."), nullptr);
+    // Each sheet's table lists both plate types.
+    const CPenSGT_DrawTab tab = pilex::SgtBanTable(*p.model, p.data);
+    EXPECT_EQ(Texts(pen, tab.Cell(1, tab.m_nColNum - 1).GetString()), 2) << k.kind;
+    // Two A2 sheets at 1:100 with their title blocks, side by side 200 mm
+    // of paper apart from what the pen held.
+    EXPECT_EQ(Rects(pen, 59400, 42000), 2);
+    EXPECT_EQ(Rects(pen, 20000, 4000), 2);
+    const float left = k.titles == &arched ? 6000 : 10000;
+    EXPECT_NEAR(pen.GetFRect().Width(), 2 * 59400 + 20000 - left, 1) << k.kind << " " << k.rise;
+    const std::string path = dir.File("plate" + std::to_string(k.kind) + ".dxf");
+    ASSERT_EQ(pen.Write_MemDxf_To_File(path.c_str()), 1);
+    const suite_test::DxfAudit audit = suite_test::AuditDxf(path);
+    if (!audit.skipped) {
+      EXPECT_TRUE(audit.Clean()) << audit.output;
+    }
+  }
+  // The default item's plates, straight and arched, lie within their sheet.
+  for (int kind : {0, 1}) {
+    CCapdesignData model;
+    model.m_nZhiHuType = 1;
+    model.m_Ban.m_nLeiXing = kind;
+    CZM_SGT set;
+    set.m_pData = &model;
+    set.m_nSGTType = 2;
+    CPenSGT pen;
+    ASSERT_EQ(set.Draw_SGT(&pen, 0, 0), 1);
+    EXPECT_EQ(Rects(pen, 59400, 42000), 1) << kind;
+    EXPECT_NEAR(pen.GetFRect().Height(), 42000, 1) << kind;
+  }
+  // A model without plate types has no sheet.
+  Plates none;
+  none.model->m_Ban.m_nKindNum = 0;
+  CZM_SGT set;
+  set.m_pData = none.model.get();
+  set.m_nSGTType = 2;
+  CPenSGT empty;
+  EXPECT_EQ(set.Draw_SGT(&empty, 0, 0), 0);
+  EXPECT_EQ(empty.GetEntityCount(), 0);
+}
+
+}  // namespace

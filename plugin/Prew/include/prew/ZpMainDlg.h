@@ -1,0 +1,194 @@
+// The prefabricated-wall dialog: the wall's sketch beside five tabbed pages of
+// grids, every one editing the caller's wall in place.
+//
+// Choices:
+// - The kind comes from the wall itself: a counterfort wall is calculated as
+//   one whatever mode the caller passes, so the wrong calculation never runs on
+//   a wall of the other class (the export refuses a cantilever in mode 1).
+// - The sketch is drawn from a copy of the wall, so a dialog left without an
+//   edit leaves the wall (and its file) as it was.
+// - Reading a data file keeps the item's own name and result names, so later
+//   results still belong to the item and not to the file that was read.
+// - The commands of the dialog's menu are buttons beside "计算" and "返回".
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/dxfwnd.h"
+#include "framex/entabctrl.h"
+#include "mfc/gui/afxgui.h"
+#include "prew/ZpTables.h"
+
+class CZpMainDlg;
+
+// A page over the dialog's page area hosting its grids; it passes their
+// notifications on to the dialog and keeps the two-column grids fitted.
+class CZpPage : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  CZpPage(UINT id, const CRect& area) : CDialog(id), m_area(area) {}
+  // A grid over `rect` (page coordinates); `fit`: a two-column grid sized to its width.
+  void Host(CZpTable* table, UINT id, const CRect& rect, bool fit);
+  void Label(UINT id, const char* text, const CRect& rect) { m_labels.push_back({id, text, rect}); }
+  void SetModel(CDTQ_XuanBi_ZP* m);
+  BOOL CreateOver(CWnd* dialog);
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override {}  // Enter and Escape in a grid do not close anything
+  void OnCancel() override {}
+  void UpdateGrids();
+  // Fits the two-column grids to their width and lets them read their fields again.
+  void FitGrids();
+  CZpTable* Grid(size_t i) const { return i < m_grids.size() ? m_grids[i].table : nullptr; }
+  LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
+  LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
+  LRESULT OnCurrentRow(WPARAM wp, LPARAM lp);
+  LRESULT OnCellButton(WPARAM wp, LPARAM lp);
+
+ protected:
+  virtual void RowChanged(int, CZpTable*) {}
+  virtual void ButtonPressed(int) {}
+  CRect m_area;
+  struct Slot {
+    CZpTable* table;
+    UINT id;
+    CRect rect;
+    bool fit;
+  };
+  struct Text {
+    UINT id;
+    CString text;
+    CRect rect;
+  };
+  std::vector<Slot> m_grids;
+  std::vector<Text> m_labels;
+};
+
+// The basic data beside a figure: of the lifting points for their rows, else of the wall.
+class CZpBasicPage : public CZpPage {
+ public:
+  enum { IDD = 831, IDC_FIGURE = 8007 };
+  explicit CZpBasicPage(const CRect& area) : CZpPage(IDD, area) {}
+  BOOL OnInitDialog() override;
+  void BuildLayout(CDialogLayout& l) override;
+  // The figure file for the row captioned so ("" when the wall type has none).
+  static CString FigureFile(const CDTQ_XuanBi_ZP& m, const CString& caption);
+  void ShowFigure(const CString& caption);
+  const CString& FigureShown() const { return m_strFigure; }
+  CZpBasicTable m_tabBasic;
+
+ protected:
+  void RowChanged(int row, CZpTable* grid) override;
+
+ private:
+  CDxfWnd m_figure;
+  std::unique_ptr<CVrMetaFile> m_pPicture;
+  CString m_strFigure;
+};
+
+class CZpLoadCombPage : public CZpPage {
+ public:
+  enum { IDD = 835, IDC_NOTE = 8019 };
+  explicit CZpLoadCombPage(const CRect& area);
+  BOOL OnInitDialog() override;
+  CZpLoadCombTable m_tabComb;
+  CZpLoadItemTable m_tabItems;
+
+ protected:
+  void RowChanged(int row, CZpTable* grid) override;
+};
+
+// The weld legend: a window of its own beside the dialog while it is open.
+class CZpWeldLegendDlg : public CDialog {
+ public:
+  enum { IDD = 836, IDC_FIGURE = 8018 };
+  CZpWeldLegendDlg() : CDialog(IDD) {}
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+
+ private:
+  CDxfWnd m_figure;
+  std::unique_ptr<CVrMetaFile> m_pPicture;
+};
+
+class CZpMaterialPage : public CZpPage {
+ public:
+  enum { IDD = 834 };
+  explicit CZpMaterialPage(const CRect& area) : CZpPage(IDD, area) {}
+  ~CZpMaterialPage() override;
+  bool LegendOpen() const { return m_pLegend != nullptr; }
+  CZpFoundationTable m_tabFoundation;
+  CZpMaterialTable m_tabMaterial;
+  CZpSafetyTable m_tabSafety;
+
+ protected:
+  void ButtonPressed(int code) override;
+
+ private:
+  std::unique_ptr<CZpWeldLegendDlg> m_pLegend;
+};
+
+class CZpMainDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum {
+    IDD = 830, IDC_SKETCH = 8000, IDC_TAB = 8001, IDC_NAME = 8003, IDC_NAME_LABEL = 8005,
+    IDC_CALCULATE = 1, IDC_RETURN = 2,
+    ID_READ = 8022, ID_SAVE = 8023, ID_CALCULATE = 8024, ID_RETURN = 8025, ID_TEMPLATE = 8026
+  };
+  enum Page { kBasic, kLoads, kCombinations, kMaterials, kStability, kPages };
+
+  CZpMainDlg(CDTQ_XuanBi_ZP* wall, int mode, CWnd* parent = nullptr);
+  ~CZpMainDlg() override;
+
+  void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  // The calculate command.
+  void OnOK() override;
+  void OnCancel() override;
+  void OnReadData();
+  void OnSaveData();
+  void OnSaveTemplate();
+  void OnSelchangeTab(NMHDR* nm, LRESULT* result);
+  LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
+  LRESULT OnSketchUpdate(WPARAM wp, LPARAM lp);
+  BOOL OnCommand(WPARAM wp, LPARAM lp) override;
+
+  void RedrawSketch();
+  void RefreshPages();
+  CZpPage& GetPage(int page) { return *m_pages[page]; }
+  CEnTabCtrl& Tabs() { return m_tab; }
+  int SketchCount() const { return m_nSketches; }
+  bool Counterfort() const { return m_nMode != 0; }
+
+  // The grids, held by the pages (the book prints them again on their own copies).
+  CZpBasicPage& Basic() { return static_cast<CZpBasicPage&>(*m_pages[kBasic]); }
+  CZpLoadCombPage& Combinations() { return static_cast<CZpLoadCombPage&>(*m_pages[kCombinations]); }
+  CZpMaterialPage& Materials() { return static_cast<CZpMaterialPage&>(*m_pages[kMaterials]); }
+  CZpImpactCountTable m_tabImpactCount;
+  CZpImpactTable m_tabImpact;
+  CZpSeismicTable m_tabSeismic;
+  CZpSoilColumnCountTable m_tabSoilColumnCount;
+  CZpSoilColumnTable m_tabSoilColumns;
+  CZpCrowdTable m_tabCrowd;
+  CZpStabilityTable m_tabStability;
+
+  CDTQ_XuanBi_ZP* m_pData;
+  int m_nMode;
+  CString m_strDescription;
+
+ private:
+  // The book: head, sketch, the input as the grids show it, then the calculation's own pages.
+  int Calculate();
+  void TakeDescription();
+  CString AskDataFile(BOOL open);
+  CEnTabCtrl m_tab;
+  std::array<std::unique_ptr<CZpPage>, kPages> m_pages;
+  std::unique_ptr<CBase_SGT> m_pSketch;  // the drawing the pane shows, outlives the pane
+  CDxfWnd m_dxfWnd;
+  int m_nSketches = 0;
+};

@@ -1,0 +1,392 @@
+#include "prew/ZpMainDlg.h"
+
+#include <algorithm>
+
+#include <QWidget>
+
+#include "drawkit3d/globals.h"
+#include "mfc/paths.h"
+#include "murus/sketch.h"
+
+namespace {
+
+const CRect kPageArea(568, 40, 1192, 650);
+const char* const kPageNames[CZpMainDlg::kPages] = {"基本信息", "荷载信息", "荷载组合", "材料参数", "整体稳定"};
+const UINT kPageIds[CZpMainDlg::kPages] = {831, 833, 835, 834, 233};
+const char kDataFilter[] = "装配式挡土墙数据文件(*.DAT)|*.DAT||";
+const char kCombinationNote[] =
+    "\n    注意：\n    1. 这里涉及的荷载组合中的各项系数仅对结构计算有影响，而对整体稳定计算不起作用!\n"
+    "    2. 墙身自重仅在墙趾板强度验算中用到有利的分项系数，其余情况下均使用不利的分项系数。";
+
+CString ProgramFile(const char* name) { return paths::FindNoCase(CString(G_strExePath), name); }
+
+}  // namespace
+
+// ---- pages --------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CZpPage, CDialog)
+ON_MESSAGE(prew::kTableUpdate, OnTableUpdate)
+ON_MESSAGE(prew::kSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(WM_TABLE_CURROW, OnCurrentRow)
+ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
+END_MESSAGE_MAP()
+
+void CZpPage::Host(CZpTable* table, UINT id, const CRect& rect, bool fit) { m_grids.push_back({table, id, rect, fit}); }
+
+void CZpPage::SetModel(CDTQ_XuanBi_ZP* m) {
+  for (Slot& s : m_grids) s.table->m_pData = m;
+}
+
+BOOL CZpPage::CreateOver(CWnd* dialog) {
+  if (!Create(dialog)) return FALSE;
+  MoveWindow(m_area);
+  return TRUE;
+}
+
+void CZpPage::BuildLayout(CDialogLayout& l) {
+  l.child = true;
+  l.absolute = true;
+  l.size = CSize(m_area.Width(), m_area.Height());
+  for (const Slot& s : m_grids) l.Place(CtlKind::Frame, s.id, "", s.rect);
+  for (const Text& t : m_labels) l.Place(CtlKind::Static, t.id, t.text, t.rect);
+}
+
+BOOL CZpPage::OnInitDialog() {
+  CDialog::OnInitDialog();
+  for (const Slot& s : m_grids) {
+    if (s.fit) s.table->FitColumns(s.rect.Width() - 4);
+    CreateEasyTable(this, s.table, s.id, 5);
+  }
+  return TRUE;
+}
+
+void CZpPage::UpdateGrids() {
+  for (Slot& s : m_grids) s.table->UpdateTable();
+}
+
+void CZpPage::FitGrids() {
+  for (Slot& s : m_grids) {
+    if (!s.fit) continue;
+    // Pages keep their size, so the placeholder's width is the grid's.
+    s.table->FitColumns(s.rect.Width() - 4);
+    if (s.table->m_hWnd) s.table->UpdateTable();
+  }
+}
+
+LRESULT CZpPage::OnTableUpdate(WPARAM wp, LPARAM lp) {
+  UpdateGrids();
+  if (CWnd* owner = GetParent()) owner->SendMessage(prew::kTableUpdate, wp, lp);
+  return 0;
+}
+
+LRESULT CZpPage::OnSketchUpdate(WPARAM, LPARAM) {
+  CWnd* owner = GetParent();
+  return owner ? owner->SendMessage(prew::kSketchUpdate, 0, 0) : 0;
+}
+
+LRESULT CZpPage::OnCurrentRow(WPARAM row, LPARAM grid) {
+  for (const Slot& s : m_grids)
+    if (reinterpret_cast<LPARAM>(static_cast<CTableWnd*>(s.table)) == grid) RowChanged(static_cast<int>(row), s.table);
+  return 0;
+}
+
+LRESULT CZpPage::OnCellButton(WPARAM, LPARAM code) {
+  ButtonPressed(static_cast<int>(code));
+  return 0;
+}
+
+// The basic-data page and its figure.
+
+void CZpBasicPage::BuildLayout(CDialogLayout& l) {
+  CZpPage::BuildLayout(l);
+  l.Place(CtlKind::Frame, IDC_FIGURE, "IDC_BTN_DIAOZHUANGTU", CRect(336, 4, 620, 300));
+}
+
+BOOL CZpBasicPage::OnInitDialog() {
+  CZpPage::OnInitDialog();
+  CreateDxfWnd(this, &m_figure, IDC_FIGURE, 5);
+  ShowFigure("");
+  return TRUE;
+}
+
+CString CZpBasicPage::FigureFile(const CDTQ_XuanBi_ZP& m, const CString& caption) {
+  if (caption == "吊点距面板两侧边缘距离a1(m)" || caption == "吊点距面板上下边缘距离a2(m)")
+    return ProgramFile("wmf/DiaoZhuangTu.wmf");
+  if (m.m_nType == DTQ_XUANBI_ZP) return ProgramFile("wmf/Tulixuanbi.wmf");
+  if (m.m_nType == DTQ_FUBI_ZP) return ProgramFile("wmf/Tulifubi.wmf");
+  return CString();
+}
+
+void CZpBasicPage::ShowFigure(const CString& caption) {
+  if (!m_tabBasic.m_pData) return;
+  auto picture = std::make_unique<CVrMetaFile>();
+  m_strFigure = FigureFile(*m_tabBasic.m_pData, caption);
+  // A missing figure leaves the pane empty.
+  if (!m_strFigure.IsEmpty()) picture->LoadData(m_strFigure);
+  m_figure.SetMetaFile(picture.get());
+  m_pPicture = std::move(picture);
+  if (m_figure.m_hWnd) {
+    m_figure.All();
+    m_figure.Invalidate();
+  }
+}
+
+void CZpBasicPage::RowChanged(int row, CZpTable* grid) {
+  if (grid == &m_tabBasic) ShowFigure(m_tabBasic.Text(row, 1));
+}
+
+// The load-combination page.
+
+CZpLoadCombPage::CZpLoadCombPage(const CRect& area) : CZpPage(IDD, area) {
+  Label(IDC_NOTE, kCombinationNote, CRect(4, 4, 620, 90));
+  Host(&m_tabComb, 8008, CRect(4, 96, 420, 240), false);
+  Host(&m_tabItems, 8009, CRect(4, 246, 540, 606), false);
+}
+
+BOOL CZpLoadCombPage::OnInitDialog() {
+  CZpPage::OnInitDialog();
+  // The note is what the engineer must not miss: red on light yellow.
+  if (CWnd* note = GetDlgItem(IDC_NOTE); note && note->m_hWnd)
+    note->m_hWnd->setStyleSheet("color: rgb(255, 0, 0); background-color: rgb(240, 240, 192);");
+  return TRUE;
+}
+
+void CZpLoadCombPage::RowChanged(int row, CZpTable* grid) {
+  if (grid != &m_tabComb || row < 1) return;
+  m_tabItems.m_nCurComb = row - 1;
+  m_tabItems.UpdateTable();
+}
+
+// The weld legend.
+
+void CZpWeldLegendDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = "焊缝计算图例";
+  l.absolute = true;
+  l.size = CSize(400, 300);
+  l.Place(CtlKind::Frame, IDC_FIGURE, "IDC_BTN_TULI", CRect(0, 0, 400, 300));
+}
+
+BOOL CZpWeldLegendDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  CreateDxfWnd(this, &m_figure, IDC_FIGURE, 5);
+  auto picture = std::make_unique<CVrMetaFile>();
+  const CString file = ProgramFile("wmf/HanFengTuLi.wmf");
+  if (picture->LoadData(file)) {
+    m_figure.SetMetaFile(picture.get());
+    m_figure.All();
+  } else {
+    AfxMessageBox(CStringFormat("在%swmf下找不到HanFengTuLi.wmf文件", G_strExePath.GetString()));
+  }
+  m_pPicture = std::move(picture);
+  return TRUE;
+}
+
+CZpMaterialPage::~CZpMaterialPage() {
+  if (m_pLegend && m_pLegend->m_hWnd) m_pLegend->DestroyWindow();
+}
+
+void CZpMaterialPage::ButtonPressed(int code) {
+  if (code != prew::kWeldLegendButton) return;
+  // The button opens the legend and closes it again.
+  if (m_pLegend) {
+    if (m_pLegend->m_hWnd) m_pLegend->DestroyWindow();
+    m_pLegend.reset();
+    return;
+  }
+  auto legend = std::make_unique<CZpWeldLegendDlg>();
+  if (!legend->Create(CZpWeldLegendDlg::IDD, this)) {
+    AfxMessageBox("Error creating Dialog");
+    return;
+  }
+  // Left of the pages, over the sketch, so the cell being typed stays in sight.
+  CRect r;
+  GetWindowRect(&r);
+  const int h = r.Height();
+  legend->MoveWindow(r.left - r.Width(), r.top + h / 4, r.Width(), h / 2);
+  legend->ShowWindow(SW_SHOW);
+  m_pLegend = std::move(legend);
+}
+
+// ---- the dialog ---------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CZpMainDlg, CDialog)
+ON_NOTIFY(TCN_SELCHANGE, CZpMainDlg::IDC_TAB, OnSelchangeTab)
+ON_MESSAGE(prew::kTableUpdate, OnTableUpdate)
+ON_MESSAGE(prew::kSketchUpdate, OnSketchUpdate)
+END_MESSAGE_MAP()
+
+CZpMainDlg::CZpMainDlg(CDTQ_XuanBi_ZP* wall, int mode, CWnd* parent)
+    : CDialog(IDD, parent), m_pData(wall), m_nMode(dynamic_cast<CDTQ_FuBi_ZP*>(wall) ? 1 : 0) {
+  (void)mode;
+}
+
+CZpMainDlg::~CZpMainDlg() = default;
+
+void CZpMainDlg::BuildLayout(CDialogLayout& l) {
+  l.caption = Counterfort() ? "装配式扶壁挡土墙" : "装配式悬臂挡土墙";
+  l.absolute = true;
+  l.size = CSize(1200, 700);
+  l.Place(CtlKind::Static, IDC_NAME_LABEL, "说明", CRect(8, 10, 48, 32));
+  l.Place(CtlKind::Edit, IDC_NAME, "", CRect(52, 8, 560, 34));
+  l.Place(CtlKind::Frame, IDC_SKETCH, "IDC_BTN_TU", CRect(8, 40, 560, 690));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(568, 8, 1192, 38));
+  l.Place(CtlKind::Button, ID_READ, "读取数据文件...", CRect(568, 660, 690, 690));
+  l.Place(CtlKind::Button, ID_SAVE, "数据存盘到文件...", CRect(696, 660, 830, 690));
+  l.Place(CtlKind::Button, ID_TEMPLATE, "保存为模板...", CRect(836, 660, 950, 690));
+  l.Place(CtlKind::Button, IDC_CALCULATE, "计算", CRect(1016, 660, 1100, 690));
+  l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1108, 660, 1192, 690));
+}
+
+void CZpMainDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_TAB, m_tab);
+  DDX_Text(dx, IDC_NAME, m_strDescription);
+}
+
+BOOL CZpMainDlg::OnInitDialog() {
+  m_strDescription = m_pData->m_strTitle;
+  auto basic = std::make_unique<CZpBasicPage>(kPageArea);
+  basic->Host(&basic->m_tabBasic, 8006, CRect(4, 4, 330, 606), true);
+  auto loads = std::make_unique<CZpPage>(kPageIds[kLoads], kPageArea);
+  loads->Label(8017, "车辆荷载：", CRect(4, 4, 200, 22));
+  loads->Host(&m_tabSoilColumnCount, 8012, CRect(4, 24, 300, 50), true);
+  loads->Host(&m_tabSoilColumns, 8013, CRect(4, 54, 320, 180), false);
+  loads->Label(8014, "人群荷载：", CRect(4, 186, 200, 204));
+  loads->Host(&m_tabCrowd, 8015, CRect(4, 206, 300, 262), false);
+  loads->Label(8016, "墙顶冲击荷载：", CRect(4, 268, 200, 286));
+  loads->Host(&m_tabImpactCount, 8008, CRect(4, 288, 300, 314), true);
+  loads->Host(&m_tabImpact, 8009, CRect(4, 318, 200, 440), false);
+  loads->Label(8011, "地震参数：", CRect(4, 446, 200, 464));
+  loads->Host(&m_tabSeismic, 8010, CRect(4, 466, 360, 606), true);
+  auto materials = std::make_unique<CZpMaterialPage>(kPageArea);
+  materials->Host(&materials->m_tabFoundation, 8008, CRect(4, 4, 310, 330), true);
+  materials->Host(&materials->m_tabMaterial, 8009, CRect(314, 4, 620, 330), true);
+  materials->Host(&materials->m_tabSafety, 8010, CRect(4, 334, 400, 606), true);
+  auto stability = std::make_unique<CZpPage>(kPageIds[kStability], kPageArea);
+  stability->Host(&m_tabStability, 1018, CRect(4, 4, 364, 400), false);
+  m_pages[kBasic] = std::move(basic);
+  m_pages[kLoads] = std::move(loads);
+  m_pages[kCombinations] = std::make_unique<CZpLoadCombPage>(kPageArea);
+  m_pages[kMaterials] = std::move(materials);
+  m_pages[kStability] = std::move(stability);
+  CDialog::OnInitDialog();
+  CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
+  for (int page = 0; page < kPages; ++page) {
+    m_tab.InsertItem(page, kPageNames[page]);
+    m_pages[page]->SetModel(m_pData);
+    m_pages[page]->CreateOver(this);
+    m_pages[page]->ShowWindow(page == 0 ? SW_SHOW : SW_HIDE);
+  }
+  m_tab.SetCurSel(0);
+  RedrawSketch();
+  ShowWindow(SW_SHOWMAXIMIZED);
+  return TRUE;
+}
+
+void CZpMainDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
+  const int page = m_tab.GetCurSel();
+  for (int p = 0; p < kPages; ++p)
+    if (m_pages[p]) m_pages[p]->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  if (page >= 0 && page < kStability) m_pages[page]->FitGrids();
+  RedrawSketch();
+  if (result) *result = 0;
+}
+
+// Which combinations are calculated names the result drawings.
+LRESULT CZpMainDlg::OnTableUpdate(WPARAM, LPARAM) {
+  m_pData->SetFileName(m_pData->m_strBaseName);
+  return 0;
+}
+
+LRESULT CZpMainDlg::OnSketchUpdate(WPARAM, LPARAM) {
+  RedrawSketch();
+  return 0;
+}
+
+BOOL CZpMainDlg::OnCommand(WPARAM wp, LPARAM lp) {
+  switch (wp) {
+    case ID_READ: OnReadData(); return TRUE;
+    case ID_SAVE: OnSaveData(); return TRUE;
+    case ID_TEMPLATE: OnSaveTemplate(); return TRUE;
+    case ID_CALCULATE: OnOK(); return TRUE;
+    case ID_RETURN: OnCancel(); return TRUE;
+    default: return CDialog::OnCommand(wp, lp);
+  }
+}
+
+void CZpMainDlg::RedrawSketch() {
+  // The pane keeps the old drawing until the new one is complete.
+  auto sketch = std::make_unique<CBase_SGT>();
+  sketch->New_MemDxf();
+  sketch->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  const CString lin = ProgramFile("acad.lin");
+  sketch->Add_LType(lin, "DASHED");
+  sketch->Add_LType(lin, "CENTER2");
+  sketch->Write_Tables();
+  std::unique_ptr<CDTQ_Wall> copy(m_pData->NewCopy());
+  auto* drawn = static_cast<CDTQ_XuanBi_ZP*>(copy.get());
+  // The sketch routines take the size in millimetres; files hold it in metres.
+  if (drawn->m_fTextH < 100) drawn->m_fTextH *= 1000;
+  drawn->Draw_JianTu(sketch.get(), 0, 0, 1000.0f);
+  if (auto* f = dynamic_cast<CDTQ_FuBi_ZP*>(drawn)) Draw_HoldfastQiang_ZTWD(f, sketch.get());
+  else Draw_HoldfastQiang_ZTWD(drawn, sketch.get());
+  m_dxfWnd.SetDxf(sketch.get());
+  m_pSketch = std::move(sketch);
+  ++m_nSketches;
+  if (m_dxfWnd.m_hWnd) {
+    m_dxfWnd.All();
+    m_dxfWnd.Invalidate();
+  }
+}
+
+void CZpMainDlg::RefreshPages() {
+  m_strDescription = m_pData->m_strTitle;
+  UpdateData(FALSE);
+  for (auto& p : m_pages) p->UpdateGrids();
+  RedrawSketch();
+}
+
+void CZpMainDlg::TakeDescription() {
+  UpdateData(TRUE);
+  m_pData->m_strTitle = m_strDescription;
+}
+
+void CZpMainDlg::OnCancel() {
+  TakeDescription();
+  EndDialog(IDCANCEL);
+}
+
+CString CZpMainDlg::AskDataFile(BOOL open) {
+  CFileDialog dlg(open, "DAT", "*.DAT", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kDataFilter, this);
+  dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
+  if (dlg.DoModal() != IDOK) return CString();
+  return dlg.GetPathName();
+}
+
+void CZpMainDlg::OnReadData() {
+  const CString item = m_pData->m_strBaseName, file = m_pData->m_strFileName;
+  const CString path = AskDataFile(TRUE);
+  // A file that cannot be read is told by the reader and leaves the wall as it was.
+  CString p = path;
+  if (!path.IsEmpty() && m_pData->LoadData(p.GetBuffer()) == 1) RefreshPages();
+  m_tabStability.UpdateTable();
+  m_pData->m_strFileName = file;
+  m_pData->SetFileName(item);
+}
+
+void CZpMainDlg::OnSaveData() {
+  const CString path = AskDataFile(FALSE);
+  if (path.IsEmpty()) return;
+  TakeDescription();
+  const CString item = m_pData->m_strBaseName, file = m_pData->m_strFileName;
+  CString p = path;
+  m_pData->SaveData(p.GetBuffer());
+  m_pData->m_strFileName = file;
+  m_pData->SetFileName(item);
+}
+
+void CZpMainDlg::OnSaveTemplate() {
+  // The template library belongs to the program that calls the dialog; without
+  // one of its own the dialog stores nothing rather than another program's index.
+  TakeDescription();
+  AfxMessageBox("不能保存模板 !");
+}

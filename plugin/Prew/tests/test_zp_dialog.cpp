@@ -1,0 +1,461 @@
+// The prefabricated-wall dialog run modally through the layer's hook on default
+// walls of both kinds: its title and tabs, the grids' row sets, limits and
+// dependent values, the pages that follow a row, the calculate command with its
+// book and drawings, and the data-file commands.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTextDocument>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/gui/report_book.h"
+#include "prew/ZpMainDlg.h"
+#include "prew/exports.h"
+#include "suite/dxf_audit.h"
+#include "suite/gui_test.h"
+#include "suite/test_support.h"
+
+namespace {
+
+std::string S(const CString& s) { return s.GetString(); }
+
+std::string BookText(const std::string& path) {
+  QTextDocument doc;
+  if (!LoadReportFile(path.c_str(), &doc)) return {};
+  return doc.toPlainText().toStdString();
+}
+
+std::string Saved(CDTQ_XuanBi_ZP& w, const std::string& path) {
+  std::string p = path;
+  w.SaveData(p.data());
+  return suite_test::ReadFile(path);
+}
+
+class ZpDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    G_strWorkPath = work.Folder().c_str();
+    G_strExePath = program.Folder().c_str();
+    G_guifan = 2010;
+    ClearMessageLog();
+  }
+  void TearDown() override { SetModalHook(nullptr); }
+  void Use(std::unique_ptr<CDTQ_XuanBi_ZP> w) {
+    wall = std::move(w);
+    wall->SetFileName("ZP1");
+    wall->m_strTitle = "装配式墙1";
+  }
+  // Runs Dlg_ZP; act does what the engineer does; the dialog is left with
+  // "返回" when act did not end it.
+  int Run(const std::function<void(CZpMainDlg&)>& act, int mode = 0) {
+    SetModalHook([&](CDialog& d) {
+      if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+        if (fileAnswer.empty()) return static_cast<int>(IDCANCEL);
+        f->SetPathName(fileAnswer.c_str());
+        return static_cast<int>(IDOK);
+      }
+      auto* dlg = dynamic_cast<CZpMainDlg*>(&d);
+      if (!dlg) return static_cast<int>(IDCANCEL);
+      title = S(dlg->GetWindowText());
+      act(*dlg);
+      if (!dlg->IsEnded()) dlg->ClickButton(CZpMainDlg::IDC_RETURN);
+      return dlg->GetModalResult();
+    });
+    const int r = Dlg_ZP(wall.get(), mode);
+    SetModalHook(nullptr);
+    return r;
+  }
+  // Whether a text was told, in a message box or in the calculation messages.
+  bool Told(const std::string& part) {
+    for (const std::string& t : boxes.texts)
+      if (t.find(part) != std::string::npos) return true;
+    for (const JsMessage& m : MessageLog())
+      if (S(m.text).find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  suite_test::TempDir work{"prew_work"}, program{"prew_program"};
+  suite_test::BoxRecorder boxes;
+  std::unique_ptr<CDTQ_XuanBi_ZP> wall;
+  std::string fileAnswer, title;
+};
+
+TEST_F(ZpDialog, TitleAndCalculationFollowTheWallsClassAndTheTabsStandInOrder) {
+  struct Case {
+    bool counterfort;
+    int mode;
+    const char* title;
+  };
+  // A counterfort wall handed over with the cantilever's mode is still a counterfort wall.
+  for (const Case& c : {Case{false, 0, "装配式悬臂挡土墙"}, Case{true, 1, "装配式扶壁挡土墙"}, Case{true, 0, "装配式扶壁挡土墙"}}) {
+    SCOPED_TRACE(c.title);
+    if (c.counterfort) Use(std::make_unique<CDTQ_FuBi_ZP>());
+    else Use(std::make_unique<CDTQ_XuanBi_ZP>());
+    std::vector<std::string> tabs;
+    bool counterfort = false;
+    EXPECT_EQ(Run(
+                  [&](CZpMainDlg& d) {
+                    for (int i = 0; i < d.Tabs().GetItemCount(); ++i) tabs.push_back(S(d.Tabs().GetItemText(i)));
+                    counterfort = d.Counterfort();
+                  },
+                  c.mode),
+              1);
+    EXPECT_EQ(title, c.title);
+    EXPECT_EQ(counterfort, c.counterfort);
+    EXPECT_EQ(tabs, (std::vector<std::string>{"基本信息", "荷载信息", "荷载组合", "材料参数", "整体稳定"}));
+  }
+  EXPECT_EQ(Dlg_ZP(nullptr, 0), 0);
+  // A cantilever handed over as a counterfort wall is refused before any dialog.
+  Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  title.clear();
+  boxes.texts.clear();
+  EXPECT_EQ(Run([](CZpMainDlg&) {}, 1), 1);
+  EXPECT_TRUE(title.empty());
+  EXPECT_TRUE(Told("不是扶壁式挡土墙"));
+}
+
+TEST_F(ZpDialog, ReturnAnswersOneAndLeavesEveryEditInTheWall) {
+  Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  G_guifan = 2002;
+  EXPECT_EQ(Run([&](CZpMainDlg& d) {
+              CZpBasicTable& t = d.Basic().m_tabBasic;
+              t.DealChangeData(t.FindRow("挡土墙总高H(m)"), 2, "6.5");
+              d.GetDlgItem(CZpMainDlg::IDC_NAME)->SetWindowText("北侧挡墙");
+            }),
+            1);
+  EXPECT_FLOAT_EQ(wall->m_fH, 6.5f);
+  EXPECT_EQ(S(wall->m_strTitle), "北侧挡墙");
+  EXPECT_EQ(G_guifan, 2002);  // the caller's edition is given back
+}
+
+TEST_F(ZpDialog, ADialogLeftWithoutAnEditKeepsTheWallsBytes) {
+  for (bool counterfort : {false, true}) {
+    SCOPED_TRACE(counterfort);
+    if (counterfort) Use(std::make_unique<CDTQ_FuBi_ZP>());
+    else Use(std::make_unique<CDTQ_XuanBi_ZP>());
+    const std::string before = Saved(*wall, work.File("before.DAT"));
+    Run([&](CZpMainDlg& d) {
+      for (int page = 0; page < CZpMainDlg::kPages; ++page) d.Tabs().UserSelect(page);
+    });
+    EXPECT_EQ(Saved(*wall, work.File("after.DAT")), before);
+  }
+}
+
+TEST_F(ZpDialog, ATabSwitchRedrawsTheSketch) {
+  Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  Run([&](CZpMainDlg& d) {
+    const int before = d.SketchCount();
+    d.Tabs().UserSelect(CZpMainDlg::kLoads);
+    d.Tabs().UserSelect(CZpMainDlg::kBasic);
+    EXPECT_EQ(d.SketchCount(), before + 2);
+    EXPECT_TRUE(d.GetPage(CZpMainDlg::kBasic).IsWindowVisible());
+    EXPECT_FALSE(d.GetPage(CZpMainDlg::kLoads).IsWindowVisible());
+  });
+}
+
+// ---- grids --------------------------------------------------------------------
+
+TEST_F(ZpDialog, BasicGridShowsTheRowsOfTheBaseFormAndTheWallKind) {
+  struct Case {
+    bool counterfort;
+    int baseForm;
+    const char* after;  // the row after "挡墙构造形式"
+  };
+  for (const Case& c : {Case{false, 0, "预制面板纵向长度Bx(m)"}, Case{true, 0, "基础顶面至肋板顶面高度Hs2(m)"},
+                        Case{false, 1, " └基底倾斜坡度            1:"}, Case{true, 2, " ├齿槽距墙趾距离(m)"}}) {
+    SCOPED_TRACE(c.after);
+    std::unique_ptr<CDTQ_XuanBi_ZP> w;
+    if (c.counterfort) w = std::make_unique<CDTQ_FuBi_ZP>();
+    else w = std::make_unique<CDTQ_XuanBi_ZP>();
+    w->m_nGouZaoXingShi = c.baseForm;
+    CZpBasicTable t;
+    t.m_pData = w.get();
+    t.ReSetCellData();
+    const int form = t.FindRow("挡墙构造形式");
+    ASSERT_GT(form, 0);
+    EXPECT_EQ(S(t.Text(form + 1, 1)), c.after);
+    EXPECT_EQ(t.FindRow("肋板厚度t1(m)") > 0, c.counterfort);
+  }
+}
+
+TEST(ZpTableColumns, CaptionColumnFollowsTheWidthWithinItsBounds) {
+  struct Case {
+    int width, caption, value;
+  };
+  for (const Case& c : {Case{400, 180, 400}, Case{300, 150, 300}, Case{200, 120, 200}, Case{100, 120, 120}}) {
+    CZpSafetyTable t;
+    t.FitColumns(c.width);
+    EXPECT_EQ(t.m_nCaptionRight, c.caption) << c.width;
+    EXPECT_EQ(t.m_nValueRight, c.value) << c.width;
+  }
+}
+
+TEST_F(ZpDialog, BasicGridLimitsTheSlopeAndFollowsTheStandard) {
+  Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  CDTQ_XuanBi_ZP& w = *wall;
+  w.m_fH = 6, w.m_fHs = 5, w.m_fT = 0.3f, w.m_fB1 = 0.5f, w.m_fB2 = 1.2f, w.m_nGouZaoXingShi = 1;
+  w.m_nGuiFanYiJu = 1, w.m_nGuJin = 4, w.m_fJiDiPo = 0.1f;
+  Run([&](CZpMainDlg& d) {
+    CZpBasicTable& t = d.Basic().m_tabBasic;
+    const int slope = t.FindRow(" └基底倾斜坡度            1:");
+    ASSERT_GT(slope, 0);
+    t.DealChangeData(slope, 2, "0.6");  // beyond (H − Hs)/(t + B1 + B2) = 0.5
+    EXPECT_FLOAT_EQ(w.m_fJiDiPo, 0.1f);
+    t.DealChangeData(slope, 2, "0.5");
+    EXPECT_FLOAT_EQ(w.m_fJiDiPo, 0.5f);
+    EXPECT_NEAR(w.m_fJiDiJiao, 26.565f, 0.01f);
+    t.DealChangeData(1, 2, "国标");
+    EXPECT_EQ(w.m_nGuiFanYiJu, 0);
+    EXPECT_EQ(w.m_nGuJin, 3);
+    EXPECT_EQ(w.m_nBiaoZhun, int(BZ_TONGYONG));
+    EXPECT_EQ(G_guifan, 2010);
+    w.m_nDiJiTuLeiXing = 1;
+    t.DealChangeData(1, 2, "市政");
+    EXPECT_EQ(w.m_nBiaoZhun, int(BZ_GONGLU));
+    EXPECT_FLOAT_EQ(w.m_Option.m_fValue[2], 0.2f);
+  });
+  EXPECT_FALSE(boxes.texts.empty());  // the refused slope was told
+}
+
+TEST_F(ZpDialog, LoadGridsFollowTheirCountsAndDeriveTheCrowdColumn) {
+  Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  CDTQ_XuanBi_ZP& w = *wall;
+  w.m_nGuiFanYiJu = 1, w.m_nTuYaLiFangFa = 0, w.m_fLanGanGao = 1.0f, w.m_nChongJiNum = 1;
+  w.m_fTianTu_Gama = 20, w.m_PoXian[0].m_fRenQunQ = 10, w.m_PoXian[0].m_nTuZhuNum = 0;
+  Run([&](CZpMainDlg& d) {
+    EXPECT_EQ(S(d.m_tabCrowd.Text(1, 4)), "0.500");
+    d.m_tabImpact.DealChangeData(1, 3, "1.2");  // above the crash barrier
+    EXPECT_FLOAT_EQ(w.m_fChongJiH[0], 0.4f);
+    d.m_tabImpactCount.DealChangeData(1, 2, "3");
+    EXPECT_EQ(d.m_tabImpact.GetHangNum(), 3);
+    d.m_tabSoilColumnCount.DealChangeData(1, 2, "1");
+    ASSERT_EQ(d.m_tabSoilColumns.GetHangNum(), 1);
+    d.m_tabSoilColumns.DealChangeData(1, 5, "城—A级");
+    EXPECT_EQ(w.m_PoXian[0].m_TuZhu[0].m_nGongLu, 2);
+    EXPECT_EQ(S(d.m_tabSoilColumns.Text(1, 3)), "满布");
+    EXPECT_EQ(S(d.m_tabSoilColumns.Text(1, 4)), "未知");
+    d.m_tabSoilColumns.DealChangeData(1, 5, "用户交互");
+    d.m_tabSoilColumns.DealChangeData(1, 3, "2.5");
+    EXPECT_FLOAT_EQ(w.m_PoXian[0].m_TuZhu[0].m_fB0, 2.5f);
+    d.m_tabSeismic.DealChangeData(1, 2, "8");
+    EXPECT_EQ(w.m_DiZhen.m_nD, 1);
+    EXPECT_FLOAT_EQ(w.m_DiZhen.m_fKh[1], 0.1f);
+    EXPECT_FLOAT_EQ(w.m_DiZhen.m_fCz, 0.3f);
+  });
+}
+
+TEST_F(ZpDialog, CombinationChoiceSetsParticipationUnderRankineOnly) {
+  for (int method : {0, 1}) {
+    SCOPED_TRACE(method);
+    Use(std::make_unique<CDTQ_XuanBi_ZP>());
+    wall->m_nTuYaLiFangFa = method;
+    wall->m_bZuHe1_CheLiang = 0;
+    wall->Init_LoadGroup(method);
+    const CDTQ_HeZaiZuHe before = wall->m_ZuHe[0];
+    Run([&](CZpMainDlg& d) {
+      CZpLoadCombPage& p = d.Combinations();
+      p.m_tabComb.DealChangeData(1, 5, "只考虑车辆荷载");
+      EXPECT_EQ(wall->m_bZuHe1_CheLiang, 1);
+      if (method == 1) {
+        EXPECT_EQ(wall->m_ZuHe[0].m_bCanYu[4], 1);
+        EXPECT_EQ(wall->m_ZuHe[0].m_bCanYu[5], 0);
+      } else {
+        for (int i = 0; i < CDTQ_HeZaiZuHe::kItems; ++i) EXPECT_EQ(wall->m_ZuHe[0].m_bCanYu[i], before.m_bCanYu[i]);
+      }
+    });
+  }
+}
+
+TEST_F(ZpDialog, SelectingACombinationShowsItsLoadItems) {
+  Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  wall->m_nTuYaLiFangFa = 1;
+  wall->Init_LoadGroup(1);
+  wall->m_ZuHe[0].m_nBiaoZhi = 1;  // combination Ⅰ takes quasi-permanent values
+  Run([&](CZpMainDlg& d) {
+    CZpLoadCombPage& p = d.Combinations();
+    d.Tabs().UserSelect(CZpMainDlg::kCombinations);
+    p.m_tabComb.MoveEdit(3, 1);
+    EXPECT_EQ(p.m_tabItems.m_nCurComb, 2);
+    EXPECT_EQ(p.m_tabItems.GetHangNum(), wall->m_ZuHe[2].m_nHeZaiNum);
+    EXPECT_EQ(S(p.m_tabItems.Text(1, 2)), S(wall->m_ZuHe[2].m_strHeZaiName[0]));
+    p.m_tabComb.MoveEdit(1, 1);
+    EXPECT_EQ(p.m_tabItems.m_nCurComb, 0);
+    const int vehicle = 5;  // "车辆荷载", a variable load
+    EXPECT_EQ(S(p.m_tabItems.Text(vehicle, 2)), "车辆荷载");
+    EXPECT_EQ(S(p.m_tabItems.Text(vehicle, 6)), "---");
+  });
+}
+
+TEST_F(ZpDialog, MaterialAndSafetyRowsFollowTheWallKindAndTheWeldButtonToggles) {
+  struct Case {
+    bool counterfort;
+    int safetyRows;
+  };
+  for (const Case& c : {Case{false, 11}, Case{true, 14}}) {
+    SCOPED_TRACE(c.counterfort);
+    if (c.counterfort) Use(std::make_unique<CDTQ_FuBi_ZP>());
+    else Use(std::make_unique<CDTQ_XuanBi_ZP>());
+    Run([&](CZpMainDlg& d) {
+      CZpMaterialPage& p = d.Materials();
+      EXPECT_EQ(p.m_tabSafety.GetHangNum(), c.safetyRows);
+      EXPECT_EQ(p.m_tabMaterial.FindRow("肋板裂缝计算钢筋直径(mm)") > 0, c.counterfort);
+      EXPECT_EQ(p.m_tabMaterial.FindRow("焊缝焊脚尺寸hf(mm)") > 0, c.counterfort);
+      if (!c.counterfort) return;
+      p.SendMessage(WM_TABLE_BUTTON, 0, prew::kWeldLegendButton);
+      EXPECT_TRUE(p.LegendOpen());
+      p.SendMessage(WM_TABLE_BUTTON, 0, prew::kWeldLegendButton);
+      EXPECT_FALSE(p.LegendOpen());
+    });
+  }
+  // No legend figure in the program folder: told once.
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "在" + program.Folder() + "wmf下找不到HanFengTuLi.wmf文件");
+}
+
+TEST_F(ZpDialog, FoundationTypeSetsTheBaseEccentricityAndStabilityRowsFollowTheFlag) {
+  Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  wall->m_nGuiFanYiJu = 1, wall->m_bZTWD = 1, wall->m_nZTWD_MuBiao = 0;
+  Run([&](CZpMainDlg& d) {
+    CZpFoundationTable& f = d.Materials().m_tabFoundation;
+    EXPECT_EQ(f.FindRow("地基土类型"), 10);
+    f.DealChangeData(10, 2, "坚硬岩石地基");
+    EXPECT_FLOAT_EQ(wall->m_Option.m_fValue[2], 0.25f);
+    CZpStabilityTable& s = d.m_tabStability;
+    EXPECT_GT(s.GetHangNum(), 1);
+    s.DealChangeData(s.FindRow("稳定计算目标"), 2, "给定圆心计算安全系数");
+    EXPECT_GT(s.FindRow("搜索范围最小半径R(m)"), 0);
+    EXPECT_EQ(s.FindRow("搜索时的圆心步长(m)"), 0);
+    s.DealChangeData(1, 2, "否");
+    EXPECT_EQ(s.GetHangNum(), 1);
+  });
+}
+
+TEST_F(ZpDialog, TheWallFigureGivesWayToTheLiftingFigureOnItsRows) {
+  Use(std::make_unique<CDTQ_FuBi_ZP>());
+  Run([&](CZpMainDlg& d) {
+    CZpBasicPage& p = d.Basic();
+    EXPECT_NE(S(p.FigureShown()).find("Tulifubi.wmf"), std::string::npos);
+    p.m_tabBasic.MoveEdit(p.m_tabBasic.FindRow("吊点距面板两侧边缘距离a1(m)"), 1);
+    EXPECT_NE(S(p.FigureShown()).find("DiaoZhuangTu.wmf"), std::string::npos);
+    p.m_tabBasic.MoveEdit(1, 1);
+    EXPECT_NE(S(p.FigureShown()).find("Tulifubi.wmf"), std::string::npos);
+  });
+}
+
+// ---- calculate and data files -------------------------------------------------
+
+class ZpCalculation : public ZpDialog, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ZpCalculation, CalculatesTheWallWritesBookAndDrawingsAndCloses) {
+  const bool counterfort = GetParam();
+  if (counterfort) Use(std::make_unique<CDTQ_FuBi_ZP>());
+  else Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  const std::string tag = counterfort ? "_FBZP" : "_XBZP";
+  EXPECT_EQ(Run([](CZpMainDlg& d) { d.ClickButton(CZpMainDlg::IDC_CALCULATE); }, counterfort ? 1 : 0), 0);
+  const std::string book = work.File("ZP1" + tag + ".RTF");
+  ASSERT_TRUE(std::filesystem::exists(book)) << book;
+  const std::string text = BookText(book);
+  for (const char* part : {"[ 简图 ]", "[ 已知条件 ]", "1. 基本信息", "2. 荷载信息", "4. 材料信息", "[ 计算结果 ]"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  // The input is printed from the grids, the calculation's own pages follow it.
+  const size_t input = text.find("[ 已知条件 ]"), results = text.find("[ 计算结果 ]");
+  for (const char* row : {"挡土墙总高H(m)", "墙后填土容重(kN/m3)", "滑动稳定安全系数", "组合名称"}) {
+    const size_t at = text.find(row, input);
+    EXPECT_TRUE(at != std::string::npos && at < results) << row;
+  }
+  EXPECT_NE(text.find(counterfort ? "装配式扶壁式挡土墙验算" : "装配式悬臂式挡土墙验算", results), std::string::npos);
+  EXPECT_NE(text.find("荷载组合Ⅰ", results), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(work.File("ZP1" + tag + ".TXT")));
+  ASSERT_GT(wall->GetResultNum(), 1);
+  for (int i = 0; i < wall->GetResultNum(); ++i) {
+    const std::string dxf = work.File(S(wall->GetDxfFileName(i)));
+    ASSERT_TRUE(std::filesystem::exists(dxf)) << dxf;
+    const suite_test::DxfAudit a = suite_test::AuditDxf(dxf);
+    if (a.skipped) continue;
+    EXPECT_TRUE(a.Clean()) << dxf << a.output;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothKinds, ZpCalculation, ::testing::Bool());
+
+TEST_F(ZpDialog, AnImpactAboveTheBarrierStopsTheCommandBeforeAnythingIsDeleted) {
+  Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  wall->m_nChongJiNum = 1, wall->m_fLanGanGao = 1.0f, wall->m_fChongJiH[0] = 1.5f;
+  const std::string old = work.File("ZP1_XBZP_JT.DXF");
+  suite_test::WriteFile(old, "old");
+  bool open = false;
+  EXPECT_EQ(Run([&](CZpMainDlg& d) {
+              d.ClickButton(CZpMainDlg::IDC_CALCULATE);
+              open = !d.IsEnded();
+            }),
+            1);
+  EXPECT_TRUE(open);
+  EXPECT_EQ(suite_test::ReadFile(old), "old");
+  EXPECT_TRUE(Told("第1个冲击荷载超出了防撞栏干高度"));
+}
+
+// A wall the calculation refuses is told; the book holds what was written, and
+// the dialog stays open for corrections.
+TEST_F(ZpDialog, ARefusedWallKeepsTheDialogOpen) {
+  Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  wall->m_nWaiLiNum = 1;
+  bool open = false;
+  EXPECT_EQ(Run([&](CZpMainDlg& d) {
+              d.ClickButton(CZpMainDlg::IDC_CALCULATE);
+              open = !d.IsEnded();
+            }),
+            1);
+  EXPECT_TRUE(open);
+  EXPECT_TRUE(Told("墙上附加外力的计算尚未提供"));
+  EXPECT_NE(BookText(work.File("ZP1_XBZP.RTF")).find("[ 计算结果 ]"), std::string::npos);
+}
+
+TEST_F(ZpDialog, ReadingADataFileKeepsTheItemsNames) {
+  Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  CDTQ_XuanBi_ZP other;
+  other.SetFileName("OTHER");
+  other.m_fH = 7.25f;
+  fileAnswer = work.File("other.DAT");
+  Saved(other, fileAnswer);
+  const std::string rtf = S(wall->m_strResultRtf[0]);
+  Run([&](CZpMainDlg& d) {
+    d.SendMessage(WM_COMMAND, CZpMainDlg::ID_READ, 0);
+    EXPECT_FLOAT_EQ(d.Basic().m_tabBasic.m_pData->m_fH, 7.25f);
+    EXPECT_EQ(S(d.Basic().m_tabBasic.Text(d.Basic().m_tabBasic.FindRow("挡土墙总高H(m)"), 2)), "7.250");
+  });
+  EXPECT_FLOAT_EQ(wall->m_fH, 7.25f);
+  EXPECT_EQ(S(wall->m_strBaseName), "ZP1");
+  EXPECT_EQ(S(wall->m_strResultRtf[0]), rtf);
+}
+
+TEST_F(ZpDialog, ADamagedDataFileIsToldAndTheWallKept) {
+  Use(std::make_unique<CDTQ_XuanBi_ZP>());
+  wall->m_fH = 5.5f;
+  fileAnswer = work.File("bad.DAT");
+  suite_test::WriteFile(fileAnswer, "NOT_A_WALL\n1,2,3\n");
+  Run([&](CZpMainDlg& d) { d.SendMessage(WM_COMMAND, CZpMainDlg::ID_READ, 0); });
+  EXPECT_FLOAT_EQ(wall->m_fH, 5.5f);
+  EXPECT_EQ(S(wall->m_strBaseName), "ZP1");
+  EXPECT_TRUE(Told("bad.DAT")) << MessageLog().size();
+}
+
+TEST_F(ZpDialog, SavingADataFileWritesTheWallAndKeepsItsNames) {
+  Use(std::make_unique<CDTQ_FuBi_ZP>());
+  fileAnswer = work.File("saved.DAT");
+  Run([&](CZpMainDlg& d) { d.SendMessage(WM_COMMAND, CZpMainDlg::ID_SAVE, 0); });
+  CDTQ_FuBi_ZP back;
+  std::string p = fileAnswer;
+  EXPECT_EQ(back.LoadData(p.data()), 1);
+  EXPECT_EQ(S(wall->m_strBaseName), "ZP1");
+}
+
+}  // namespace
+
+SUITE_GUI_TEST_MAIN()
