@@ -120,10 +120,12 @@ int CJPDTQ_JiSuan_MaoGan::YanSuan(int comb, int) {
   // Each step gets the item's model afresh: no step sees what an earlier one changed.
   hold.reset(CopyOf(item));
   m = dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get());
-  Out(lattice ? "(三) 格构梁配筋计算\n" : "(三) 立柱配筋计算\n");
+  int section = 2;
+  // The columns' reinforcement writes its own section where it is designed.
+  if (lattice) Out("(%s) 格构梁配筋计算\n", Get_ChineseNum(++section).c_str());
   PeiJin_JiSuan(m);
   if (m->m_Ban.m_bHaveBan && !dynamic_cast<CJPDTQ_PaiZhuang*>(item)) {
-    Out("(四) 挡土板内力配筋计算\n");
+    Out("(%s) 挡土板内力配筋计算\n", Get_ChineseNum(++section).c_str());
     hold.reset(CopyOf(item));
     Ban_JiSuan(dynamic_cast<CJPDTQ_MaoGan_Base*>(hold.get()));
     GetAs_ZuHeOne_FinalPeiJin_Ban(m_fBanAs);
